@@ -1,0 +1,62 @@
+// veassert.h - failed checks, internal errors and internal warnings.
+//
+// Every function of the suite checks its preconditions with ASERTO and
+// reports branches that must never run with ERROR_INTERNO.  A report is
+// logged in \usr\VELK\BRALDEN\ERRORES.LST (ERR_TEST.LST when VELKTEST is set)
+// and shown in an Abort/Retry/Ignore box; Abort ends the program with exit
+// code 4, Ignore lets the caller go on after the failed check (so the code
+// after a check must still be safe).  In a test run (VELKTEST set, PARARTEST
+// not set) every failed check and every warning ends the program with code 4
+// without a box.  The dialog engine may install graphic handlers once.
+//
+// A re-entrance guard keeps a report from starting while another one is shown
+// or while the program is ending through error_salir; exit handlers of other
+// modules ask error_en_curso() and skip their own reports then.
+//
+// Each source file names itself before using the macros:
+//     #define MODULO_FUENTE "velkio (BASICOS)"
+#pragma once
+
+#include <cstdarg>
+#include "plat_base.h"
+
+// --- failed checks and internal errors ---
+int error_aserto(const char *expresion, const char *fichero_fuente, int linea);
+int error_interno(const char *expresion, const char *fichero_fuente, int linea);
+int error_interno_msg(const char *expresion, const char *fichero_fuente, int linea,
+                      const char *mensaje, BOOL mensaje_entorno);
+int error_interno_msg_defecto(const char *expresion, const char *fichero_fuente, int linea,
+                              const char *mensaje, BOOL mensaje_entorno);
+
+typedef int (*error_grafico_t)(const char *expresion, const char *fichero_fuente, int linea,
+                               const char *mensaje, BOOL mensaje_entorno);
+typedef BOOL (*aviso_grafico_t)(const char *formato, BOOL catalogo_entorno, BOOL pregunta,
+                                va_list argumentos);
+void error_registra_funciones_graficas(error_grafico_t error_grafico, aviso_grafico_t aviso_grafico);
+
+// --- pieces for handlers ---
+BOOL error_en_curso(void);
+void error_marca_en_curso(void);
+void error_desmarca_en_curso(void);
+int error_graba_log(const char *expresion, const char *fichero_fuente, int linea);
+char *error_texto(const char *expresion, const char *fichero_fuente, int linea,
+                  const char *mensaje, BOOL formateado);   // free with cad_libera
+[[noreturn]] void error_salir(int codigo);
+
+// --- warnings (veaviso) ---
+int aviso_interno(const char *formato, BOOL catalogo_entorno, ...);
+[[noreturn]] void aviso_interno_y_salir(int codigo_salida, const char *formato, BOOL catalogo_entorno, ...);
+void pregunta_interna_o_salir(int codigo_salida, const char *formato, BOOL catalogo_entorno, ...);
+int aviso_interno_entorno(const char *formato, ...);
+BOOL aviso_interno_pars(const char *formato, BOOL catalogo_entorno, BOOL pregunta, va_list argumentos);
+BOOL aviso_interno_pars_defecto(const char *formato, BOOL catalogo_entorno, BOOL pregunta, va_list argumentos);
+void aviso_registra_funcion_grafica(aviso_grafico_t aviso_grafico);
+
+// --- the check macros ---
+// ASERTO(c): reports "c" with the module and line when c is false; the
+// expression's value is not used afterwards, so callers follow with their own
+// safe path.  ASERTO_PUNTERO(p) reports "(p) != NULL".
+#define ASERTO(c) ((void)((c) ? 0 : error_aserto(#c, MODULO_FUENTE, __LINE__)))
+#define ASERTO_TEXTO(c, texto) ((void)((c) ? 0 : error_aserto((texto), MODULO_FUENTE, __LINE__)))
+#define ASERTO_PUNTERO(p) ASERTO_TEXTO((p) != NULL, "(" #p ") != NULL")
+#define ERROR_INTERNO() ((void)error_interno("", MODULO_FUENTE, __LINE__))

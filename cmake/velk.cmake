@@ -1,0 +1,37 @@
+# Helpers shared by every folder of the suite.
+#
+# velk_library(NAME DEPENDS dep...)
+#   One static library from every .cpp of the calling folder; the folder is
+#   its public include directory.
+# velk_tests(NAME DEPENDS dep...)
+#   One test executable for each tests/*.cpp of the calling folder, each
+#   linked with GoogleTest and the listed libraries, its tests registered one
+#   by one with CTest.
+
+function(velk_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${_src})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_DEPENDS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  endif()
+endfunction()
+
+function(velk_tests name)
+  if(NOT VELK_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  foreach(_t ${_tests})
+    get_filename_component(_base ${_t} NAME_WE)
+    set(_exe ${name}_${_base})
+    add_executable(${_exe} ${_t})
+    target_link_libraries(${_exe} PRIVATE ${ARG_DEPENDS} velk_prueba GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${_exe}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES TIMEOUT 120)
+  endforeach()
+endfunction()

@@ -1,0 +1,72 @@
+// prueba_unidad.h - a throw-away drive for one test.
+//
+// UnidadPrueba makes a fresh folder under the system's temporary folder,
+// points the suite's drive setting (VELK_RAIZ) at it, clears the run
+// switches that change how reports behave (VELKTEST, PARARTEST, ENPRUEBA),
+// and on destruction removes the folder and restores the previous
+// environment.  Helpers read and write whole files by their Linux path.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+class UnidadPrueba {
+public:
+    UnidadPrueba() {
+        std::string plantilla = (std::filesystem::temp_directory_path() / "velkXXXXXX").string();
+        std::vector<char> buf(plantilla.begin(), plantilla.end());
+        buf.push_back('\0');
+        if (::mkdtemp(buf.data()) == nullptr) std::abort();
+        raiz_ = buf.data();
+        for (const char *v : {"VELK_RAIZ", "VELK_UNIDAD", "VELKTEST", "PARARTEST", "ENPRUEBA"})
+            guarda(v);
+        ::setenv("VELK_RAIZ", raiz_.c_str(), 1);
+        ::unsetenv("VELK_UNIDAD");
+        ::unsetenv("VELKTEST");
+        ::unsetenv("PARARTEST");
+        ::unsetenv("ENPRUEBA");
+        std::filesystem::create_directories(actual() / "usr" / "VELK" / "BRALDEN");
+    }
+    ~UnidadPrueba() {
+        std::error_code ec;
+        std::filesystem::remove_all(raiz_, ec);
+        for (auto &[k, v] : previo_) {
+            if (v) ::setenv(k.c_str(), v->c_str(), 1);
+            else ::unsetenv(k.c_str());
+        }
+    }
+    UnidadPrueba(const UnidadPrueba &) = delete;
+    UnidadPrueba &operator=(const UnidadPrueba &) = delete;
+
+    // Folder that holds one sub-folder per drive letter.
+    const std::filesystem::path &raiz() const { return raiz_; }
+    // Folder of the current drive (C unless VELK_UNIDAD says otherwise).
+    std::filesystem::path actual() const { return raiz_ / "C"; }
+    // Linux path of a path relative to the current drive's root ("usr/VELK/x").
+    std::filesystem::path en(const std::string &relativa) const { return actual() / relativa; }
+
+    static std::string lee(const std::filesystem::path &p) {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
+    static void escribe(const std::filesystem::path &p, const std::string &contenido) {
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream f(p, std::ios::binary | std::ios::trunc);
+        f.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
+    }
+
+private:
+    void guarda(const char *v) {
+        const char *p = ::getenv(v);
+        previo_[v] = p ? std::optional<std::string>(p) : std::nullopt;
+    }
+    std::filesystem::path raiz_;
+    std::map<std::string, std::optional<std::string>> previo_;
+};
