@@ -7,7 +7,8 @@
 // another descriptor of the same file never drops a lock and two streams of
 // one process conflict as two processes do.  A deny-write open that conflicts
 // fails before anything is truncated.  Byte-range locks are non-blocking
-// open-file-description locks too.
+// open-file-description locks too.  Sharing is kept for regular files only;
+// on a file system that keeps no locks at all, opens go on unshared.
 #pragma once
 
 #include <cstdio>
@@ -33,7 +34,9 @@ enum {
     PLAT_LK_NBLCK = 1,    // exclusive, non-blocking
     PLAT_LK_NBRLCK = 2    // shared (read), non-blocking
 };
-// 0 on success, -1 with errno EACCES when another holder has the region.
+// 0 on success, -1 with errno EACCES when another holder has the region, or
+// EINVAL for an empty or negative region or one that reaches the sharing marks
+// (regions must end below 2^63 - 64).
 int plat_bloquea(FILE *f, int64_t desde, int64_t longitud, int modo);
 
 // Flush the stream and the file's data to disk.  0 or -1.

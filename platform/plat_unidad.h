@@ -12,15 +12,19 @@
 //
 // so "\usr\VELK\BRALDEN\ERRORES.LST" becomes "$VELK_RAIZ/C/usr/VELK/BRALDEN/
 // ERRORES.LST".  Every component that already exists is found without regard
-// to case (the first match in directory order wins); components that do not
-// exist keep the spelling given.  Relative paths stay relative to the working
-// directory.  The settings are read on every call, so tests may change them.
+// to case (a name spelled exactly as on disk is taken as it is, otherwise the
+// first match in directory order wins); components that do not exist keep the
+// spelling given.  A drive letter without a separator ("C:REL") is read from
+// the drive's root.  ".." is left for the system to resolve, but at a drive's
+// root it is dropped, so that no suite path leaves its drive's folder.
+// Relative paths stay relative to the working directory.  The settings are
+// read on every call, so tests may change them.
 #pragma once
 
 #include "plat_base.h"
 
 // Folder that stands for drive `letra` (either case), into dest.  Returns 0, or
-// -1 when it does not fit.
+// -1 when it does not fit or `letra` is no letter (dest then holds "").
 int plat_carpeta_unidad(char letra, char *dest, size_t tam);
 
 // Letter of the current drive, upper case.
