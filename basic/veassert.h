@@ -42,6 +42,9 @@ int error_graba_log(const char *expresion, const char *fichero_fuente, int linea
 char *error_texto(const char *expresion, const char *fichero_fuente, int linea,
                   const char *mensaje, BOOL formateado);   // free with cad_libera
 [[noreturn]] void error_salir(int codigo);
+// CIERTO while a log record is being built; a warning raised from inside it
+// is dropped (it would write a record within the record).
+BOOL error_grabando_log(void);
 
 // --- warnings (veaviso) ---
 int aviso_interno(const char *formato, BOOL catalogo_entorno, ...);

@@ -1,0 +1,46 @@
+// velkconf.h - international settings and run switches.
+//
+// Internacional is the process-wide record of the concrete design code, the
+// steel codes that go with it, the language of every text (the two-digit
+// suffix of the message catalogs) and the unit system.  It is zero until
+// conf_lee_internacional runs during start-up and changes only through the
+// read and write functions here.  The record is plain data: nothing to free.
+//
+// The run switches are environment variables tested for presence only and
+// read at every use, never cached:
+//   VELKTEST   a test run: reports end the program with exit code 4
+//   PARARTEST  with VELKTEST, boxes are shown as in a normal run
+//   ENPRUEBA   extra debugging checks and warnings
+//   ARGS       hand-over parameters are echoed to the standard output
+#pragma once
+
+#include <cstdint>
+#include "plat_base.h"
+
+#define CONF_VELKTEST  "VELKTEST"
+#define CONF_PARARTEST "PARARTEST"
+#define CONF_ENPRUEBA  "ENPRUEBA"
+#define CONF_ARGS      "ARGS"
+
+typedef struct {
+    int32_t norma;              // concrete design code, 1 to 7
+    int32_t normaAceroConf;     // cold-formed steel code
+    int32_t normaAceroLam;      // rolled steel code
+    int32_t idioma;             // language number of the catalogs
+    int32_t sistema_unidades;   // unit system, 1 or 2
+} internacional_t;
+
+extern internacional_t Internacional;
+
+// --- settings file ---
+// Reads \usr\VELK\BRALDEN\internac.ini into Internacional (a missing key or
+// file gives the defaults) and copies the record to destino when given.
+void conf_lee_internacional(internacional_t *destino);
+// Writes only the values that differ from their defaults, then copies datos
+// into Internacional.
+void conf_graba_internacional(const internacional_t *datos);
+// Default steel codes of a concrete code (1 to 7); other codes leave both.
+void conf_normas_acero_defecto(int32_t norma, int32_t *normaAceroConf, int32_t *normaAceroLam);
+
+// --- run switches ---
+BOOL conf_modo_normal(void);   // CIERTO when VELKTEST is not set

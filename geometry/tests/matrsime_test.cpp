@@ -1,0 +1,123 @@
+// Symmetric relation matrices: one bit per unordered pair.
+#include "matrsime.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "array.h"
+#include "plat_caja.h"
+#include "prueba_unidad.h"
+
+namespace {
+
+class Relaciones : public ::testing::Test {
+protected:
+    void SetUp() override { plat_caja_reinicia(); }
+    void TearDown() override { plat_caja_reinicia(); }
+    std::string registro() const { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST")); }
+    int informes(const std::string &expresion) const
+    {
+        std::string log = registro(), buscado = "\"" + expresion + "\"";
+        int n = 0;
+        for (size_t p = log.find(buscado); p != std::string::npos; p = log.find(buscado, p + 1)) n++;
+        return n;
+    }
+
+    UnidadPrueba unidad;
+};
+
+TEST_F(Relaciones, NuevaMatrizVacia)
+{
+    matrsime_t *m = matrsime_crea();
+    EXPECT_EQ(m->bits, nullptr);
+    EXPECT_EQ(m->diagonal, '0');
+    EXPECT_EQ(m->dimension, 0);
+    EXPECT_EQ(m->dim_total, 0u);
+    matrsime_libera(m);
+}
+
+TEST_F(Relaciones, Orden4GuardaSeisParesEnSuSitio)
+{
+    matrsime_t *m = matrsime_crea();
+    matrsime_inicia(m, 4, '1');
+    EXPECT_EQ(m->dim_total, 6u);
+    ASSERT_NE(m->bits, nullptr);
+    EXPECT_EQ(arr_GetNumElementos(m->bits), 6u);
+    matrsime_pon(m, 3, 1, CIERTO);
+    EXPECT_TRUE(arr_GetBIT(m->bits, 4));
+    EXPECT_EQ(matrsime_valor(m, 1, 3), 1);
+    EXPECT_EQ(matrsime_valor(m, 3, 1), 1);
+    EXPECT_EQ(matrsime_valor(m, 0, 1), 0);
+    EXPECT_EQ(matrsime_valor(m, 2, 2), '1');
+    matrsime_pon(m, 1, 3, FALSO);
+    EXPECT_EQ(matrsime_valor(m, 3, 1), 0);
+    matrsime_libera(m);
+}
+
+TEST_F(Relaciones, CadaParTieneSuBitPropio)
+{
+    // Every pair of order 7, set alone, is read back at that pair only.
+    const uint16_t n = 7;
+    matrsime_t *m = matrsime_crea();
+    for (uint16_t i = 0; i < n; i++)
+        for (uint16_t j = i + 1; j < n; j++) {
+            matrsime_inicia(m, n, '1');
+            matrsime_pon(m, j, i, CIERTO);
+            for (uint16_t a = 0; a < n; a++)
+                for (uint16_t b = 0; b < n; b++) {
+                    if (a == b) continue;
+                    bool es_el_par = (a == i && b == j) || (a == j && b == i);
+                    EXPECT_EQ(matrsime_valor(m, a, b), es_el_par ? 1 : 0) << i << j << " " << a << b;
+                }
+        }
+    matrsime_libera(m);
+}
+
+TEST_F(Relaciones, IniciarDescartaLosBitsAnteriores)
+{
+    matrsime_t *m = matrsime_crea();
+    matrsime_inicia(m, 5, '1');
+    matrsime_pon(m, 0, 4, CIERTO);
+    matrsime_inicia(m, 3, '0');
+    EXPECT_EQ(m->dim_total, 3u);
+    EXPECT_EQ(matrsime_valor(m, 0, 2), 0);
+    EXPECT_EQ(matrsime_valor(m, 1, 1), '0');
+    matrsime_libera(m);
+}
+
+TEST_F(Relaciones, Orden1NoTieneParesNiBits)
+{
+    matrsime_t *m = matrsime_crea();
+    matrsime_inicia(m, 1, '1');
+    EXPECT_EQ(m->bits, nullptr);
+    EXPECT_EQ(m->dim_total, 0u);
+    matrsime_pon(m, 0, 0, CIERTO);
+    matrsime_pon(m, 0, 5, CIERTO);
+    EXPECT_EQ(matrsime_valor(m, 0, 0), '1');
+    EXPECT_EQ(registro(), "");
+    matrsime_libera(m);
+}
+
+TEST_F(Relaciones, ComprobacionesDeIndices)
+{
+    for (int i = 0; i < 20; i++) plat_caja_encola_respuesta(PLAT_ID_OMITIR);
+    matrsime_t *m = matrsime_crea();
+    matrsime_inicia(m, 0, '1');
+    EXPECT_EQ(informes("dim>0"), 1);
+    matrsime_inicia(m, 3, '1');
+    matrsime_pon(m, 1, 1, CIERTO);
+    EXPECT_EQ(informes("i != j"), 1);
+    matrsime_pon(m, 3, 0, CIERTO);
+    EXPECT_EQ(matrsime_valor(m, 0, 3), 0);
+    EXPECT_EQ(informes("i < matr->dimension"), 1);
+    EXPECT_EQ(informes("j < matr->dimension"), 1);
+    for (uint16_t a = 0; a < 3; a++)
+        for (uint16_t b = 0; b < 3; b++)
+            if (a != b) {
+                EXPECT_EQ(matrsime_valor(m, a, b), 0);
+            }
+    matrsime_libera(m);
+}
+
+}  // namespace
