@@ -161,10 +161,11 @@ array_t *arr_Copiar(const array_t *array)
     if (n == 0)
         return copia;
     size_t t = (size_t)n * sizeof(uint32_t);
-    copia->buffer = (char **)mem_calloc(n, sizeof(char *));
-    copia->max_long_filas = (uint32_t *)mem_malloc(t);
-    copia->long_filas = (uint32_t *)mem_malloc(t);
-    copia->acumulado_filas = (uint32_t *)mem_malloc(t);
+    size_t cap = arr_CapacidadTablas(n);
+    copia->buffer = (char **)mem_calloc(cap, sizeof(char *));
+    copia->max_long_filas = (uint32_t *)mem_malloc(cap * sizeof(uint32_t));
+    copia->long_filas = (uint32_t *)mem_malloc(cap * sizeof(uint32_t));
+    copia->acumulado_filas = (uint32_t *)mem_malloc(cap * sizeof(uint32_t));
     if (copia->buffer == NULL || copia->max_long_filas == NULL || copia->long_filas == NULL
         || copia->acumulado_filas == NULL) {
         arr_LiberaFilas(copia);
@@ -564,9 +565,10 @@ static int compara_punto2dx(const void *a, const void *b, void *contexto)
 /* Typed members                                                       */
 /* ------------------------------------------------------------------ */
 
-// Reads element i of the given type into *valor; leaves it alone on a failed check.
+// Element i of the given type through the checked lookup; defecto after a
+// failed check.
 template <class T>
-static T lee(const array_t *array, uint32_t i, uint32_t tipo, T defecto)
+[[gnu::noinline]] static T lee_comprobando(const array_t *array, uint32_t i, uint32_t tipo, T defecto)
 {
     const char *e = arr_DireccionTipo(array, i, tipo);
     if (e == NULL)
@@ -574,6 +576,32 @@ static T lee(const array_t *array, uint32_t i, uint32_t tipo, T defecto)
     T v;
     memcpy(&v, e, sizeof(T));
     return v;
+}
+
+// Element i of the given type: directly in the usual case, else checked.
+template <class T>
+static inline T lee(const array_t *array, uint32_t i, uint32_t tipo, T defecto)
+{
+    const char *e = arr_DireccionDirecta<T>(array, i, tipo);
+    if (__builtin_expect(e == NULL, 0))
+        return lee_comprobando<T>(array, i, tipo, defecto);
+    T v;
+    memcpy(&v, e, sizeof(T));
+    return v;
+}
+
+template <class T>
+static void anyade(array_t *array, const T &valor, uint32_t tipo)
+{
+    if (!arr_AnyadeDirecto(array, valor, tipo))
+        arr_AnyadirTipo(array, &valor, tipo);
+}
+
+template <class T>
+static void pon(array_t *array, uint32_t i, const T &valor, uint32_t tipo)
+{
+    if (!arr_SetDirecto(array, i, valor, tipo))
+        arr_SetTipo(array, i, &valor, tipo);
 }
 
 static BOOL existe(array_t *array, const void *valor, arr_funcion_t condicion, BOOL unico,
@@ -639,8 +667,8 @@ void arr_SetBIT(array_t *array, uint32_t pos, BOOL valor)
 
 void arr_RellenarBOOL(array_t *array, BOOL valor) { arr_RellenarTipo(array, &valor, elem_BOOL); }
 BOOL arr_GetBOOL(const array_t *array, uint32_t i) { return lee<BOOL>(array, i, elem_BOOL, FALSO); }
-void arr_SetBOOL(array_t *array, uint32_t i, BOOL valor) { arr_SetTipo(array, i, &valor, elem_BOOL); }
-void arr_AnyadirBOOL(array_t *array, BOOL valor) { arr_AnyadirTipo(array, &valor, elem_BOOL); }
+void arr_SetBOOL(array_t *array, uint32_t i, BOOL valor) { pon(array, i, valor, elem_BOOL); }
+void arr_AnyadirBOOL(array_t *array, BOOL valor) { anyade(array, valor, elem_BOOL); }
 void arr_InsertarBOOL(array_t *array, uint32_t i, BOOL valor) { arr_InsertarTipo(array, i, &valor, elem_BOOL); }
 void arr_BorrarBOOL(array_t *array, uint32_t i) { arr_BorrarTipo(array, i, elem_BOOL); }
 
@@ -652,18 +680,18 @@ BOOL arr_ExisteBOOL(array_t *array, BOOL valor, int32_t *pos)
 // --- elem_BYTE, elem_U_CHAR, elem_SHORT ---
 
 BYTE arr_GetByte(const array_t *array, uint32_t i) { return lee<BYTE>(array, i, elem_BYTE, 0); }
-void arr_SetByte(array_t *array, uint32_t i, BYTE valor) { arr_SetTipo(array, i, &valor, elem_BYTE); }
+void arr_SetByte(array_t *array, uint32_t i, BYTE valor) { pon(array, i, valor, elem_BYTE); }
 unsigned char arr_GetUChar(const array_t *array, uint32_t i) { return lee<unsigned char>(array, i, elem_U_CHAR, 0); }
-void arr_SetUChar(array_t *array, uint32_t i, unsigned char valor) { arr_SetTipo(array, i, &valor, elem_U_CHAR); }
+void arr_SetUChar(array_t *array, uint32_t i, unsigned char valor) { pon(array, i, valor, elem_U_CHAR); }
 int16_t arr_GetShort(const array_t *array, uint32_t i) { return lee<int16_t>(array, i, elem_SHORT, 0); }
-void arr_SetShort(array_t *array, uint32_t i, int16_t valor) { arr_SetTipo(array, i, &valor, elem_SHORT); }
+void arr_SetShort(array_t *array, uint32_t i, int16_t valor) { pon(array, i, valor, elem_SHORT); }
 
 // --- elem_CHAR ---
 
 void arr_RellenarChar(array_t *array, char valor) { arr_RellenarTipo(array, &valor, elem_CHAR); }
 char arr_GetChar(const array_t *array, uint32_t i) { return lee<char>(array, i, elem_CHAR, 0); }
-void arr_SetChar(array_t *array, uint32_t i, char valor) { arr_SetTipo(array, i, &valor, elem_CHAR); }
-void arr_AnyadirChar(array_t *array, char valor) { arr_AnyadirTipo(array, &valor, elem_CHAR); }
+void arr_SetChar(array_t *array, uint32_t i, char valor) { pon(array, i, valor, elem_CHAR); }
+void arr_AnyadirChar(array_t *array, char valor) { anyade(array, valor, elem_CHAR); }
 void arr_InsertarChar(array_t *array, uint32_t i, char valor) { arr_InsertarTipo(array, i, &valor, elem_CHAR); }
 void arr_BorrarChar(array_t *array, uint32_t i) { arr_BorrarTipo(array, i, elem_CHAR); }
 
@@ -694,8 +722,8 @@ char *cad_desde_array_char(const array_t *array)
 
 void arr_RellenarUShort(array_t *array, uint16_t valor) { arr_RellenarTipo(array, &valor, elem_U_SHORT); }
 uint16_t arr_GetUShort(const array_t *array, uint32_t i) { return lee<uint16_t>(array, i, elem_U_SHORT, 0); }
-void arr_SetUShort(array_t *array, uint32_t i, uint16_t valor) { arr_SetTipo(array, i, &valor, elem_U_SHORT); }
-void arr_AnyadirUShort(array_t *array, uint16_t valor) { arr_AnyadirTipo(array, &valor, elem_U_SHORT); }
+void arr_SetUShort(array_t *array, uint32_t i, uint16_t valor) { pon(array, i, valor, elem_U_SHORT); }
+void arr_AnyadirUShort(array_t *array, uint16_t valor) { anyade(array, valor, elem_U_SHORT); }
 void arr_InsertarUShort(array_t *array, uint32_t i, uint16_t valor) { arr_InsertarTipo(array, i, &valor, elem_U_SHORT); }
 void arr_BorrarUShort(array_t *array, uint32_t i) { arr_BorrarTipo(array, i, elem_U_SHORT); }
 
@@ -710,7 +738,8 @@ void arr_IncrementarUShort(array_t *array, uint32_t i, int16_t incremento)
     memcpy(&v, e, sizeof v);
     long long_elem = (long)v + incremento;
     ASERTO(long_elem >= 0);
-    ASERTO((unsigned long)long_elem < USHRT_MAX);
+    if (long_elem >= 0)
+        ASERTO((unsigned long)long_elem < USHRT_MAX);
     v = (uint16_t)long_elem;
     memcpy(e, &v, sizeof v);
 }
@@ -757,8 +786,8 @@ BOOL arr_SonIgualesUShort(const array_t *array1, const array_t *array2)
 
 void arr_RellenarULong(array_t *array, uint32_t valor) { arr_RellenarTipo(array, &valor, elem_U_LONG); }
 uint32_t arr_GetULong(const array_t *array, uint32_t i) { return lee<uint32_t>(array, i, elem_U_LONG, 0); }
-void arr_SetULong(array_t *array, uint32_t i, uint32_t valor) { arr_SetTipo(array, i, &valor, elem_U_LONG); }
-void arr_AnyadirULong(array_t *array, uint32_t valor) { arr_AnyadirTipo(array, &valor, elem_U_LONG); }
+void arr_SetULong(array_t *array, uint32_t i, uint32_t valor) { pon(array, i, valor, elem_U_LONG); }
+void arr_AnyadirULong(array_t *array, uint32_t valor) { anyade(array, valor, elem_U_LONG); }
 void arr_BorrarULong(array_t *array, uint32_t i) { arr_BorrarTipo(array, i, elem_U_LONG); }
 
 void arr_IncrementarULong(array_t *array, uint32_t i, int32_t incremento)
@@ -779,15 +808,15 @@ void arr_IncrementarULong(array_t *array, uint32_t i, int32_t incremento)
 
 void arr_RellenarLong(array_t *array, int32_t valor) { arr_RellenarTipo(array, &valor, elem_LONG); }
 int32_t arr_GetLong(const array_t *array, uint32_t i) { return lee<int32_t>(array, i, elem_LONG, 0); }
-void arr_SetLong(array_t *array, uint32_t i, int32_t valor) { arr_SetTipo(array, i, &valor, elem_LONG); }
-void arr_AnyadirLong(array_t *array, int32_t valor) { arr_AnyadirTipo(array, &valor, elem_LONG); }
+void arr_SetLong(array_t *array, uint32_t i, int32_t valor) { pon(array, i, valor, elem_LONG); }
+void arr_AnyadirLong(array_t *array, int32_t valor) { anyade(array, valor, elem_LONG); }
 
 // --- elem_DOUBLE ---
 
 void arr_RellenarDouble(array_t *array, double valor) { arr_RellenarTipo(array, &valor, elem_DOUBLE); }
 double arr_GetDouble(const array_t *array, uint32_t i) { return lee<double>(array, i, elem_DOUBLE, 0.0); }
-void arr_SetDouble(array_t *array, uint32_t i, double valor) { arr_SetTipo(array, i, &valor, elem_DOUBLE); }
-void arr_AnyadirDouble(array_t *array, double valor) { arr_AnyadirTipo(array, &valor, elem_DOUBLE); }
+void arr_SetDouble(array_t *array, uint32_t i, double valor) { pon(array, i, valor, elem_DOUBLE); }
+void arr_AnyadirDouble(array_t *array, double valor) { anyade(array, valor, elem_DOUBLE); }
 void arr_InsertarDouble(array_t *array, uint32_t i, double valor) { arr_InsertarTipo(array, i, &valor, elem_DOUBLE); }
 void arr_BorrarDouble(array_t *array, uint32_t i) { arr_BorrarTipo(array, i, elem_DOUBLE); }
 
@@ -826,8 +855,8 @@ BOOL arr_SonIgualesDouble(const array_t *array1, const array_t *array2, double t
 // --- elem_PUNTERO ---
 
 void *arr_GetPuntero(const array_t *array, uint32_t i) { return lee<void *>(array, i, elem_PUNTERO, NULL); }
-void arr_SetPuntero(array_t *array, uint32_t i, void *puntero) { arr_SetTipo(array, i, &puntero, elem_PUNTERO); }
-void arr_AnyadirPuntero(array_t *array, void *puntero) { arr_AnyadirTipo(array, &puntero, elem_PUNTERO); }
+void arr_SetPuntero(array_t *array, uint32_t i, void *puntero) { pon(array, i, puntero, elem_PUNTERO); }
+void arr_AnyadirPuntero(array_t *array, void *puntero) { anyade(array, puntero, elem_PUNTERO); }
 void arr_InsertarPuntero(array_t *array, uint32_t i, void *puntero) { arr_InsertarTipo(array, i, &puntero, elem_PUNTERO); }
 void arr_BorrarPuntero(array_t *array, uint32_t i) { arr_BorrarTipo(array, i, elem_PUNTERO); }
 void arr_AnyadirPunteroFijo(array_t *array, void *puntero) { arr_AnyadirPuntero(array, puntero); }
@@ -1178,13 +1207,13 @@ void arr_GetPunto2D(const array_t *array, uint32_t i, double *x, double *y)
 void arr_SetPunto2D(array_t *array, uint32_t i, double x, double y)
 {
     arr_punto2d_t p = { x, y };
-    arr_SetTipo(array, i, &p, elem_PUNTO2D);
+    pon(array, i, p, elem_PUNTO2D);
 }
 
 void arr_AnyadirPunto2D(array_t *array, double x, double y)
 {
     arr_punto2d_t p = { x, y };
-    arr_AnyadirTipo(array, &p, elem_PUNTO2D);
+    anyade(array, p, elem_PUNTO2D);
 }
 
 void arr_InsertarPunto2D(array_t *array, uint32_t i, double x, double y)
@@ -1253,7 +1282,7 @@ void arr_GetPunto2DX(const array_t *array, uint32_t i, double *x, double *y, voi
 void arr_AnyadirPunto2DX(array_t *array, double x, double y, void *datos)
 {
     arr_punto2dx_t p = { x, y, datos };
-    arr_AnyadirTipo(array, &p, elem_PUNTO2DX);
+    anyade(array, p, elem_PUNTO2DX);
 }
 
 void arr_InsertarPunto2DX(array_t *array, uint32_t i, double x, double y, void *datos)
@@ -1300,13 +1329,13 @@ void arr_GetPunto3D(const array_t *array, uint32_t i, double *x, double *y, doub
 void arr_SetPunto3D(array_t *array, uint32_t i, double x, double y, double z)
 {
     arr_punto3d_t p = { x, y, z };
-    arr_SetTipo(array, i, &p, elem_PUNTO3D);
+    pon(array, i, p, elem_PUNTO3D);
 }
 
 void arr_AnyadirPunto3D(array_t *array, double x, double y, double z)
 {
     arr_punto3d_t p = { x, y, z };
-    arr_AnyadirTipo(array, &p, elem_PUNTO3D);
+    anyade(array, p, elem_PUNTO3D);
 }
 
 void arr_InsertarPunto3D(array_t *array, uint32_t i, double x, double y, double z)

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <utility>
 
 #include "plat_proceso.h"
@@ -156,7 +157,7 @@ BOOL arr_Posicion(const array_t *array, uint32_t indice, posicion_array_t *posi)
     // No row holds more than L elements, so the row of indice is at least
     // indice / L; it is exactly that row while every row before it is full.
     // Each row holds at least one element, so it is at most row indice.
-    uint32_t lo = indice / array->long_max_fila_en_elem;
+    uint32_t lo = arr_FilaSupuesta(array, indice);
     uint32_t hi = array->num_filas - 1;
     if (hi > indice)
         hi = indice;
@@ -284,17 +285,27 @@ uint32_t arr_IncrementoFila(uint32_t long_actual, uint32_t elem_a_poner, uint32_
     return q < hueco ? (uint32_t)q : hueco;
 }
 
-// Resizes the four row tables to n entries.  The old tables stay in place
-// (and num_filas unchanged) when an allocation is refused.
-static BOOL redimensiona_tablas(array_t *array, uint32_t n)
+uint32_t arr_CapacidadTablas(uint32_t num_filas)
 {
-    char **buf = (char **)mem_realloc(array->buffer, (size_t)n * sizeof(char *));
+    return num_filas == 0 ? 0 : std::bit_ceil(num_filas);
+}
+
+// Makes room in the four row tables for n rows.  The tables hold
+// arr_CapacidadTablas(num_filas) entries or more, and never shrink while
+// rows remain.  When an allocation is refused the tables already enlarged
+// stay so, which breaks nothing: num_filas is left as it was.
+static BOOL asegura_tablas(array_t *array, uint32_t n)
+{
+    if (array->buffer != NULL && n <= arr_CapacidadTablas(array->num_filas))
+        return CIERTO;
+    uint32_t cap = arr_CapacidadTablas(n);
+    char **buf = (char **)mem_realloc(array->buffer, (size_t)cap * sizeof(char *));
     if (buf == NULL)
         return FALSO;
     array->buffer = buf;
     uint32_t **tablas[3] = { &array->max_long_filas, &array->long_filas, &array->acumulado_filas };
     for (uint32_t **t : tablas) {
-        uint32_t *nueva = (uint32_t *)mem_realloc(*t, (size_t)n * sizeof(uint32_t));
+        uint32_t *nueva = (uint32_t *)mem_realloc(*t, (size_t)cap * sizeof(uint32_t));
         if (nueva == NULL)
             return FALSO;
         *t = nueva;
@@ -309,25 +320,32 @@ void arr_AmpliaFila(array_t *array, uint32_t fila, uint32_t num)
     if (inc == 0)
         return;
     size_t s = array->size_elem;
-    char *nueva = (char *)mem_realloc(array->buffer[fila], (size_t)(cap + inc) * s);
-    if (nueva == NULL)
-        return;
+    size_t bytes = (size_t)(cap + inc) * s;
+    char *nueva = array->buffer[fila];
+    if (malloc_usable_size(nueva) < bytes) {   // the block may already have the room
+        nueva = (char *)mem_realloc(nueva, bytes);
+        if (nueva == NULL)
+            return;
+    }
     memset(nueva + (size_t)cap * s, 0, (size_t)inc * s);
     array->buffer[fila] = nueva;
     array->max_long_filas[fila] = cap + inc;
 }
 
-void arr_InsertaFila(array_t *array, uint32_t fila, uint32_t elem_a_poner)
+// A new empty row of capacity IncrementoFila(0, elem_a_poner, L) in a block
+// of at least slots_bloque slots (zeroed), so that later growth of the row
+// up to them needs no reallocation.
+static void inserta_fila(array_t *array, uint32_t fila, uint32_t elem_a_poner, uint32_t slots_bloque)
 {
     ASERTO(fila <= array->num_filas);
     ASERTO(array->num_filas < INT_MAX / sizeof(char *) - 1);
     if (fila > array->num_filas || array->num_filas >= INT_MAX / sizeof(char *) - 1)
         return;
     uint32_t cap = arr_IncrementoFila(0, elem_a_poner, array->long_max_fila_en_elem);
-    char *nueva = (char *)mem_calloc(cap, array->size_elem);
+    char *nueva = (char *)mem_calloc(slots_bloque > cap ? slots_bloque : cap, array->size_elem);
     if (nueva == NULL)
         return;
-    if (!redimensiona_tablas(array, array->num_filas + 1)) {
+    if (!asegura_tablas(array, array->num_filas + 1)) {
         mem_free(nueva);
         return;
     }
@@ -341,6 +359,11 @@ void arr_InsertaFila(array_t *array, uint32_t fila, uint32_t elem_a_poner)
     array->long_filas[fila] = 0;
     array->acumulado_filas[fila] = fila > 0 ? array->acumulado_filas[fila - 1] + array->long_filas[fila - 1] : 0;
     array->num_filas++;
+}
+
+void arr_InsertaFila(array_t *array, uint32_t fila, uint32_t elem_a_poner)
+{
+    inserta_fila(array, fila, elem_a_poner, 0);
 }
 
 void arr_BorraFila(array_t *array, uint32_t fila)
@@ -368,7 +391,6 @@ void arr_BorraFila(array_t *array, uint32_t fila)
     array->num_filas--;
     for (uint32_t k = fila; k < array->num_filas; k++)
         array->acumulado_filas[k] -= borrada;
-    redimensiona_tablas(array, array->num_filas);   // a refused shrink keeps the larger blocks
 }
 
 void arr_InsertaEnPosicion(array_t *array, const posicion_array_t *posi, const void *valor)
@@ -476,7 +498,7 @@ void arr_AnyadeFilas(array_t *array, uint32_t num)
     if ((uint64_t)array->num_filas + numfilas >= INT_MAX / sizeof(char *) - 1
         || (uint64_t)array->num_elems + num > UINT32_MAX)
         return;
-    if (!redimensiona_tablas(array, array->num_filas + numfilas))
+    if (!asegura_tablas(array, array->num_filas + numfilas))
         return;
     uint32_t inicio = array->num_elems;
     uint32_t hechas = 0;
@@ -527,10 +549,11 @@ void arr_QuitaFilasVacias(array_t *array)
         return;
     }
     uint32_t num_filas_final = array->num_filas - num_filas_a_borrar;
-    char **buffer = (char **)mem_malloc(num_filas_final * sizeof(char *));
-    uint32_t *max_long = (uint32_t *)mem_malloc(num_filas_final * sizeof(uint32_t));
-    uint32_t *lon = (uint32_t *)mem_malloc(num_filas_final * sizeof(uint32_t));
-    uint32_t *acum = (uint32_t *)mem_malloc(num_filas_final * sizeof(uint32_t));
+    size_t cap = arr_CapacidadTablas(num_filas_final);
+    char **buffer = (char **)mem_malloc(cap * sizeof(char *));
+    uint32_t *max_long = (uint32_t *)mem_malloc(cap * sizeof(uint32_t));
+    uint32_t *lon = (uint32_t *)mem_malloc(cap * sizeof(uint32_t));
+    uint32_t *acum = (uint32_t *)mem_malloc(cap * sizeof(uint32_t));
     if (buffer == NULL || max_long == NULL || lon == NULL || acum == NULL) {
         // Empty rows break no lookup; keep them rather than lose the rest.
         if (buffer) mem_free(buffer);
@@ -608,9 +631,18 @@ static void anyade(array_t *array, const void *valor)
     uint32_t L = array->long_max_fila_en_elem;
     if (array->num_filas > 0) {
         uint32_t ultima = array->num_filas - 1;
+        uint32_t lon = array->long_filas[ultima];
+        if (lon < array->max_long_filas[ultima]) {   // room in the last row: no move
+            memmove(array->buffer[ultima] + (size_t)lon * array->size_elem, valor, array->size_elem);
+            array->long_filas[ultima] = lon + 1;
+            array->num_elems++;
+            return;
+        }
         if (array->long_filas[ultima] >= L) {
             ASERTO(array->long_filas[array->num_filas - 1] == array->long_max_fila_en_elem);
-            arr_InsertaFila(array, array->num_filas, 0);
+            // An array that fills rows by appending will likely fill this
+            // one too: its block is made whole at once.
+            inserta_fila(array, array->num_filas, 0, L);
             if (array->num_filas == ultima + 1)
                 return;
         }
@@ -619,7 +651,7 @@ static void anyade(array_t *array, const void *valor)
         char *fila = (char *)mem_calloc(cap, array->size_elem);
         if (fila == NULL)
             return;
-        if (!redimensiona_tablas(array, 1)) {
+        if (!asegura_tablas(array, 1)) {
             mem_free(fila);
             return;
         }
@@ -944,8 +976,9 @@ void arr_RecorrerRangoTipo(array_t *array, uint32_t inicio, uint32_t fin, arr_fu
     posicion_array_t inic, final;
     if (!arr_Posicion(array, inicio, &inic) || !arr_Posicion(array, fin, &final))
         return;
-    ASERTO(arr_EsAnteriorIgualPosicion(&inic, &final));
-    if (!arr_EsAnteriorIgualPosicion(&inic, &final))
+    BOOL en_orden = arr_EsAnteriorIgualPosicion(&inic, &final);
+    ASERTO_TEXTO(en_orden, "arr_EsAnteriorIgualPosicion(&inic, &fin)");
+    if (!en_orden)
         return;
     uint32_t num = array->acumulado_filas[final.fila] + final.pos
                    - (array->acumulado_filas[inic.fila] + inic.pos) + 1;

@@ -18,6 +18,9 @@
 // a fifth of the current capacity plus 10, capped at L.
 #pragma once
 
+#include <bit>
+#include <cstring>
+
 #include "array.h"
 
 typedef struct posicion_array_t {   // place of an element: row and place in the row
@@ -41,6 +44,12 @@ BOOL arr_ModoPrueba(void);                     // ARRAYPRUEBA present, read at t
 // but does not make it FALSO.
 BOOL arr_Comprueba(const array_t *array);
 uint32_t arr_TamanyoElemento(uint32_t tipo_elem);   // 0 (and an internal error) when unknown
+
+// Entries allocated for the row tables of an array of num_filas rows: the
+// count rounded up to a power of two, so that adding rows one by one does
+// not copy the tables every time.  Whoever allocates the tables of an array
+// allocates this many entries.
+uint32_t arr_CapacidadTablas(uint32_t num_filas);
 
 // --- positions ---
 // Index to position, wrapping on circular arrays; FALSO when no element is there.
@@ -99,3 +108,79 @@ void arr_ordenar_interno(array_t *array, arr_compara_direcciones_t compara, void
 // and compares inline.
 int arr_ComparaDoubleDefecto(const void *a, const void *b, void *contexto);
 int arr_ComparaUShortDefecto(const void *a, const void *b, void *contexto);
+
+// --- fast paths of the typed members ---
+// They do the work of the generic operation when every check passes and no
+// row has to change, and otherwise return NULL or FALSO so that the caller
+// takes the generic operation, which makes (and reports) the checks.
+
+// Row of index i when every row before it is full, as in an array built by
+// appending, created, grown or compacted; the row holding i is never before it.
+inline uint32_t arr_FilaSupuesta(const array_t *array, uint32_t i)
+{
+    uint32_t L = array->long_max_fila_en_elem;
+    return (L & (L - 1)) == 0 ? i >> std::countr_zero(L) : i / L;   // a shift for powers of two
+}
+
+// Address of element i (an ordinary index) of a live array of tipo_elem,
+// whose elements are T (so that the row length is a constant), when its
+// supposed row holds it.
+template <class T>
+inline char *arr_DireccionDirecta(const array_t *array, uint32_t i, uint32_t tipo_elem)
+{
+    constexpr uint32_t L = LONG_MAX_FILA_EN_BYTES / sizeof(T);
+    if (array == NULL || array->mascara_debug != MASCARA_DEBUG || array->tipo_elem != tipo_elem
+        || i >= array->num_elems)
+        return NULL;
+    uint32_t f = i / L;
+    if (f >= array->num_filas)
+        return NULL;
+    // Row f starts at or before i (no row holds more than L); a damaged
+    // table that breaks this makes the unsigned difference fail the test.
+    uint32_t pos = i - array->acumulado_filas[f];
+    if (pos >= array->long_filas[f])
+        return NULL;
+    return array->buffer[f] + (size_t)pos * sizeof(T);
+}
+
+// The entry checks of a changing operation, when they pass without a report.
+inline BOOL arr_EntradaLimpia(const array_t *array, uint32_t tipo_elem)
+{
+    return (array != NULL && array->mascara_debug == MASCARA_DEBUG && array->en_bucle == FALSO
+            && array->tipo_elem == tipo_elem && !arr_ModoPrueba()) ? CIERTO : FALSO;
+}
+
+// Appends valor (an element of tipo_elem, sizeof(T) == size_elem) when the
+// last row has room.
+template <class T>
+inline BOOL arr_AnyadeDirecto(array_t *array, const T &valor, uint32_t tipo_elem)
+{
+    if (!arr_EntradaLimpia(array, tipo_elem) || array->num_filas == 0)
+        return FALSO;
+    // Every load before the stores: a store through the row may alias the
+    // record, and would make the compiler read it all again.
+    uint32_t u = array->num_filas - 1;
+    uint32_t *long_filas = array->long_filas;
+    uint32_t lon = long_filas[u];
+    if (lon >= array->max_long_filas[u])
+        return FALSO;
+    char *fila = array->buffer[u];
+    uint32_t total = array->num_elems;
+    long_filas[u] = lon + 1;
+    array->num_elems = total + 1;
+    memcpy(fila + (size_t)lon * sizeof(T), &valor, sizeof(T));
+    return CIERTO;
+}
+
+// Replaces element i (an ordinary index) held by its supposed row.
+template <class T>
+inline BOOL arr_SetDirecto(array_t *array, uint32_t i, const T &valor, uint32_t tipo_elem)
+{
+    if (!arr_EntradaLimpia(array, tipo_elem))
+        return FALSO;
+    char *e = arr_DireccionDirecta<T>(array, i, tipo_elem);
+    if (e == NULL)
+        return FALSO;
+    memmove(e, &valor, sizeof(T));
+    return CIERTO;
+}

@@ -6,7 +6,9 @@
 # velk_tests(NAME DEPENDS dep...)
 #   One test executable for each tests/*.cpp of the calling folder, each
 #   linked with GoogleTest and the listed libraries, its tests registered one
-#   by one with CTest.
+#   by one with CTest.  Test executables are built after the suite's
+#   catalogs (velk_tests_tras_catalogos, called once at the end of the top
+#   CMakeLists.txt), since the test drive starts with a copy of them.
 
 function(velk_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
@@ -29,9 +31,19 @@ function(velk_tests name)
     set(_exe ${name}_${_base})
     add_executable(${_exe} ${_t})
     target_link_libraries(${_exe} PRIVATE ${ARG_DEPENDS} velk_prueba GTest::gtest GTest::gmock GTest::gtest_main)
+    set_property(GLOBAL APPEND PROPERTY VELK_TEST_EXES ${_exe})
     gtest_discover_tests(${_exe}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       DISCOVERY_TIMEOUT 60
       PROPERTIES TIMEOUT 120)
   endforeach()
+endfunction()
+
+function(velk_tests_tras_catalogos)
+  get_property(_exes GLOBAL PROPERTY VELK_TEST_EXES)
+  if(TARGET velk_catalogos)
+    foreach(_exe ${_exes})
+      add_dependencies(${_exe} velk_catalogos)
+    endforeach()
+  endif()
 endfunction()

@@ -35,7 +35,8 @@ enum {                          // beeps (the system sounds)
     PLAT_PITIDO_SIMPLE = 0,
     PLAT_PITIDO_ERROR = 1,
     PLAT_PITIDO_PREGUNTA = 2,
-    PLAT_PITIDO_EXCLAMACION = 3
+    PLAT_PITIDO_EXCLAMACION = 3,
+    PLAT_PITIDO_INFORMACION = 4
 };
 
 // Shows a task-modal box (text and caption in the ANSI code page; caption NULL

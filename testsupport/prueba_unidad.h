@@ -4,7 +4,10 @@
 // points the suite's drive setting (VELK_RAIZ) at it, clears the run
 // switches that change how reports behave (VELKTEST, PARARTEST, ENPRUEBA),
 // and on destruction removes the folder and restores the previous
-// environment.  Helpers read and write whole files by their Linux path.
+// environment.  The new drive's \usr\VELK\BRALDEN starts with a copy of the
+// catalogs the build compiled (the suite's own texts), so reports and
+// messages read as in a real run.  Helpers read and write whole files by
+// their Linux path.
 #pragma once
 
 #include <cstdlib>
@@ -32,7 +35,14 @@ public:
         ::unsetenv("VELKTEST");
         ::unsetenv("PARARTEST");
         ::unsetenv("ENPRUEBA");
-        std::filesystem::create_directories(actual() / "usr" / "VELK" / "BRALDEN");
+        std::filesystem::path bralden = actual() / "usr" / "VELK" / "BRALDEN";
+        std::filesystem::create_directories(bralden);
+#ifdef VELK_UNIDAD_CONSTRUIDA
+        std::error_code ec;
+        std::filesystem::path construida = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "BRALDEN";
+        if (std::filesystem::is_directory(construida, ec))
+            std::filesystem::copy(construida, bralden, std::filesystem::copy_options::overwrite_existing, ec);
+#endif
     }
     ~UnidadPrueba() {
         std::error_code ec;

@@ -108,6 +108,11 @@ array_t *longs(const std::vector<int32_t> &v, uint32_t tipo_array = 0)
     return a;
 }
 
+void inserta(array_t *a, uint32_t i, int32_t v)
+{
+    arr_InsertarTipo(a, i, &v, elem_LONG);
+}
+
 std::vector<int32_t> secuencia(int32_t n)
 {
     std::vector<int32_t> v(n);
@@ -162,12 +167,15 @@ TEST_F(Arrays, AppendingGrowsTheRowThenStartsANewOne)
     EXPECT_EQ(capacidades.back(), 2048u);
     EXPECT_THAT(longitudes(a), ElementsAre(2048u, 1u));
     EXPECT_EQ(a->max_long_filas[1], 10u);
+    for (int i = 0; i < 10; i++)
+        arr_AnyadirChar(a, 'z');
+    EXPECT_EQ(a->max_long_filas[1], 23u);   // a new row grows as any other: 10 + 1 + 2 + 10
     EXPECT_TRUE(Sano(a));
     EXPECT_EQ(arr_GetChar(a, 2048), 'a' + 2048 % 26);
 
     char *texto = cad_desde_array_char(a);
     ASSERT_NE(texto, nullptr);
-    EXPECT_EQ(strlen(texto), 2049u);
+    EXPECT_EQ(strlen(texto), 2059u);
     EXPECT_EQ(texto[27], 'b');
     cad_libera(texto);
     arr_Destruir(a);
@@ -178,7 +186,7 @@ TEST_F(Arrays, InsertingIntoAFullRowMovesItsLastElementToRoomInTheNext)
     array_t *a = arr_Crear(513, elem_LONG, 0);
     for (uint32_t i = 0; i < 513; i++)
         arr_SetLong(a, i, (int32_t)i);
-    arr_InsertarTipo(a, 0, &(const int32_t &)-1, elem_LONG);
+    inserta(a, 0, -1);
     EXPECT_THAT(longitudes(a), ElementsAre(512u, 2u));
     std::vector<int32_t> esperado = secuencia(513);
     esperado.insert(esperado.begin(), -1);
@@ -203,7 +211,7 @@ TEST_F(Arrays, InsertingIntoAFullLastRowSplitsItInHalves)
         arr_InsertarTipo(a, c.indice, &nuevo, elem_LONG);
         uint32_t vieja = c.fila == 0 ? 257u : 256u;
         EXPECT_THAT(longitudes(a), ElementsAre(vieja, 513u - vieja));
-        EXPECT_EQ(a->max_long_filas[1], c.fila == 0 ? 266u : 267u);   // 256 moved + 10 (+1 grown)
+        EXPECT_EQ(a->max_long_filas[1], 266u);   // the 256 moved elements + 10
         EXPECT_EQ(((int32_t *)a->buffer[c.fila])[c.pos], nuevo);
         std::vector<int32_t> esperado = secuencia(512);
         esperado.insert(esperado.begin() + c.indice, nuevo);
@@ -282,6 +290,19 @@ TEST_F(Arrays, RandomEditsMatchAVectorModel)
         for (uint32_t i = 0; i + 1 < a->num_filas; i++)
             EXPECT_EQ(a->long_filas[i], 512u) << "row " << i;
         EXPECT_EQ(valores(a), modelo);
+
+        // The compacted array and a copy of it both grow on.
+        array_t *copia = arr_Copiar(a);
+        for (array_t *x : { a, copia }) {
+            for (int32_t i = 0; i < 5000; i++)
+                arr_AnyadirLong(x, i);
+            inserta(x, 1, -5);
+        }
+        EXPECT_TRUE(Sano(a));
+        EXPECT_TRUE(Sano(copia));
+        EXPECT_EQ(valores(a), valores(copia));
+        EXPECT_EQ(arr_GetLong(copia, 1), -5);
+        arr_Destruir(copia);
         arr_Destruir(a);
     }
 }
@@ -301,16 +322,15 @@ TEST_F(Arrays, GrowingCompactsFillsTheLastRowThenAddsRows)
 
     // A fragmented array is compacted first, and the spare room of its last
     // row is used before new rows.
-    a = longs(secuencia(600));
-    for (int i = 0; i < 20; i++)
-        arr_InsertarTipo(a, 0, &(const int32_t &)-1, elem_LONG);
-    ASSERT_NE(longitudes(a), std::vector<uint32_t>({ 512u, 108u }));
-    arr_Ampliar(a, 625);
-    EXPECT_EQ(a->long_filas[0], 512u);
-    EXPECT_EQ(a->num_elems, 625u);
-    EXPECT_EQ(arr_GetLong(a, 20), 0);
-    EXPECT_EQ(arr_GetLong(a, 619), 599);
-    EXPECT_EQ(arr_GetLong(a, 624), 0);
+    a = longs(secuencia(1024));
+    inserta(a, 0, -1);   // both rows full: the first one splits
+    ASSERT_THAT(longitudes(a), ElementsAre(257u, 256u, 512u));
+    arr_Ampliar(a, 1030);
+    EXPECT_THAT(longitudes(a), ElementsAre(512u, 512u, 6u));
+    EXPECT_EQ(a->max_long_filas[2], 512u);   // the spare room of the last row was used
+    EXPECT_EQ(arr_GetLong(a, 0), -1);
+    EXPECT_EQ(arr_GetLong(a, 1024), 1023);
+    EXPECT_EQ(arr_GetLong(a, 1029), 0);
     EXPECT_TRUE(Sano(a));
     arr_Destruir(a);
 }
@@ -369,7 +389,7 @@ TEST_F(Arrays, CircularIndicesWrapAndOthersAreRefused)
     int32_t v = 0;
     EXPECT_THAT(informes([&] { v = arr_GetLong(c, 14); }), ElementsAre(Informe("pos < array->num_elems * 2 + 4")));
     EXPECT_EQ(v, 14);   // after Ignore the index still wraps, inside the array
-    arr_InsertarTipo(c, 6, &(const int32_t &)99, elem_LONG);   // before element 1
+    inserta(c, 6, 99);   // before element 1
     EXPECT_EQ(valores(c), std::vector<int32_t>({ 10, 99, 11, 12, 13, 14 }));
 
     array_t *o = longs({ 10, 11, 12, 13, 14 });
@@ -678,7 +698,6 @@ TEST_F(Arrays, RangeWalkVisitsBothEnds)
 {
     array_t *a = longs(secuencia(513));
     int64_t suma = 0;
-    std::vector<int32_t> vistos;
     arr_RecorrerRangoTipo(a, 0, 512, (arr_funcion_t)suma_long, &suma, elem_LONG);
     EXPECT_EQ(suma, 512 * 513 / 2);
     suma = 0;
@@ -686,10 +705,25 @@ TEST_F(Arrays, RangeWalkVisitsBothEnds)
     EXPECT_EQ(suma, 510 + 511 + 512);
     EXPECT_THAT(informes([&] { arr_RecorrerRangoTipo(a, 5, 4, (arr_funcion_t)suma_long, &suma, elem_LONG); }),
                 ElementsAre(Informe("arr_EsAnteriorIgualPosicion(&inic, &fin)")));
+
+    // Stepping over the boundary between the two rows, both ways.
+    posicion_array_t p;
+    ASSERT_TRUE(arr_Posicion(a, 511, &p));
+    arr_SiguientePosicion(a, &p);
+    EXPECT_EQ(p.fila, 1u);
+    EXPECT_EQ(p.pos, 0u);
+    EXPECT_EQ(*(int32_t *)arr_DireccionPosicion(a, &p, elem_LONG), 512);
+    arr_AnteriorPosicion(a, &p);
+    EXPECT_EQ(p.fila, 0u);
+    EXPECT_EQ(p.pos, 511u);
+    posicion_array_t q = { 1, 0 };
+    EXPECT_TRUE(arr_EsAnteriorPosicion(&p, &q));
+    EXPECT_FALSE(arr_EsAnteriorPosicion(&q, &q));
+    EXPECT_TRUE(arr_EsAnteriorIgualPosicion(&q, &q));
+    EXPECT_THAT(informes([&] { q.pos = 1; arr_DireccionPosicion(a, &q, elem_LONG); }),
+                ElementsAre(Informe("posi->pos < array->long_filas[posi->fila]")));
     arr_Destruir(a);
 }
-
-void anota(void *p) { ((std::vector<void *> *)nullptr, (void)p); }
 
 TEST_F(Arrays, SelfConcatenationDoublesAndStringsReportTheWalk)
 {
@@ -825,7 +859,7 @@ TEST_F(Arrays, EverySortableTypeSortsByItsComparator)
     arr_OrdenarCADENA(c, [](const char *a, const char *b) {
         return (int)(b ? strlen(b) : 0) - (int)(a ? strlen(a) : 0);
     });
-    EXPECT_STREQ(arr_GetCADENA(c, 4 - 4), "PILAR");
+    EXPECT_STREQ(arr_GetCADENA(c, 0), "PILAR");
     arr_Destruir(c);
 
     array_t *q = arr_Crear(0, elem_PUNTO2D, 0);
@@ -910,9 +944,13 @@ TEST_F(Arrays, SortedSearchGivesTheEqualOrTheFirstGreaterPlace)
         leidos.push_back(*(int *)arr_GetPuntero(o, i));
     std::sort(datos.begin(), datos.end());
     EXPECT_EQ(leidos, datos);
-    BOOL encontrado;
-    EXPECT_EQ(arr_BuscarOrdenadoPuntero(arr_Crear(0, elem_PUNTERO, 0), por_entero, &diez, &encontrado), 0u);
     arr_DestruirPunteros(o, NULL);
+
+    array_t *vacio = arr_Crear(0, elem_PUNTERO, 0);
+    BOOL encontrado = CIERTO;
+    EXPECT_EQ(arr_BuscarOrdenadoPuntero(vacio, por_entero, &diez, &encontrado), 0u);
+    EXPECT_EQ(encontrado, FALSO);
+    arr_DestruirPunteros(vacio, NULL);
 }
 
 /* ---------------- ownership ---------------- */
@@ -978,20 +1016,26 @@ TEST_F(Arrays, CallersPointersAreFreedOnlyThroughTheirDestructors)
     arr_DestruirSiExiste(mismos);   // the array only
     arr_DestruirSiExiste(arr_nulo());
 
-    EXPECT_THAT(informes([&] { arr_Destruir(arr_Copiar(p)); }), ::testing::Each(Informe("ptr == NULL")));
+    array_t *dos = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(dos, arr_GetPuntero(p, 0));
+    arr_AnyadirPuntero(dos, NULL);
+    arr_AnyadirPuntero(dos, arr_GetPuntero(p, 1));
+    std::vector<std::string> textos = informes([&] { arr_Destruir(arr_Copiar(dos)); });
+    EXPECT_EQ(textos.size(), 4u);   // two pointers copied, the same two dropped
+    EXPECT_THAT(textos, ::testing::Each(Informe("ptr == NULL")));
+    arr_DestruirPunteros(dos, NULL);
+
     s_destruidos = 0;
     arr_ReducirPunteros(q, 100, destruye_entero);
     EXPECT_EQ(s_destruidos, 200);
     EXPECT_EQ(arr_GetNumElementos(q), 100u);
+    int *ultimo = (int *)arr_GetPuntero(q, 99);
     EXPECT_THAT(informes([&] { arr_Reducir(q, 99); }), ElementsAre(Informe("ptr == NULL")));
-    delete (int *)arr_GetPuntero(q, 98);   // the reduction above dropped element 99 after Ignore
-    arr_SetPuntero(q, 98, NULL);
+    delete ultimo;   // dropped after Ignore, still the caller's
     s_destruidos = 0;
     arr_DestruirPunteros(q, destruye_entero);
     EXPECT_EQ(s_destruidos, 99);
-    delete (int *)nullptr;
 
-    std::vector<void *> vistos;
     s_destruidos = 0;
     arr_RecorrerPunteros(p, destruye_entero);
     EXPECT_EQ(s_destruidos, 300);

@@ -1,0 +1,163 @@
+// Tests of the array check mode: with ARRAYPRUEBA set before the first array
+// operation of the process, every changing operation runs the full
+// consistency check, reports the first broken invariant of a damaged row
+// table and refuses to work over it; getters never run it.  The switch is
+// read once, so it is set here before any test runs.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "array.h"
+#include "arrayprv.h"
+#include "plat_caja.h"
+#include "prueba_unidad.h"
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+const bool s_modo_puesto = [] {
+    setenv("ARRAYPRUEBA", "", 1);   // present, even empty, is enough
+    return true;
+}();
+
+::testing::Matcher<std::string> Informe(const std::string &expresion)
+{
+    return HasSubstr(": " + expresion + "\n");
+}
+
+class ModoPrueba : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plat_caja_reinicia();
+        UnidadPrueba::escribe(unidad_.en("usr/VELK/version.ins"), "98.1.a\r\n");
+    }
+    void TearDown() override { plat_caja_reinicia(); }
+
+    static std::vector<std::string> informes(const std::function<void()> &f)
+    {
+        plat_caja_reinicia();
+        for (int i = 0; i < 16; i++)
+            plat_caja_encola_respuesta(PLAT_ID_OMITIR);
+        f();
+        std::vector<std::string> textos;
+        for (int i = 0; i < plat_caja_num_mostradas(); i++)
+            textos.push_back(plat_caja_mostrada(i)->texto);
+        plat_caja_reinicia();
+        return textos;
+    }
+
+    UnidadPrueba unidad_;
+};
+
+array_t *tres_filas()
+{
+    array_t *a = arr_Crear(0, elem_LONG, 0);
+    for (int32_t i = 0; i < 1100; i++)
+        arr_AnyadirLong(a, i);
+    return a;   // rows of 512, 512 and 76
+}
+
+TEST_F(ModoPrueba, TheSwitchIsReadOnce)
+{
+    ASSERT_TRUE(s_modo_puesto);
+    EXPECT_EQ(arr_ModoPrueba(), CIERTO);
+    unsetenv("ARRAYPRUEBA");
+    EXPECT_EQ(arr_ModoPrueba(), CIERTO);
+    setenv("ARRAYPRUEBA", "", 1);
+}
+
+TEST_F(ModoPrueba, SoundArraysPassEveryOperationQuietly)
+{
+    EXPECT_THAT(informes([] {
+                    array_t *a = tres_filas();
+                    for (uint32_t i = 0; i < 600; i += 7) {
+                        int32_t v = -(int32_t)i;
+                        arr_InsertarTipo(a, i, &v, elem_LONG);
+                    }
+                    arr_BorrarTipo(a, 3, elem_LONG);
+                    arr_Compactar(a);
+                    arr_Ampliar(a, 3000);
+                    arr_Reducir(a, 10);
+                    arr_Destruir(a);
+                }),
+                IsEmpty());
+}
+
+TEST_F(ModoPrueba, ADamagedRowTableIsReportedAndNotWorkedOver)
+{
+    struct Caso {
+        const char *expresion;
+        std::function<void(array_t *)> estropea;
+    };
+    const Caso casos[] = {
+        { "array->acumulado_filas[i] == array->acumulado_filas[i - 1] + array->long_filas[i - 1]",
+          [](array_t *a) { a->acumulado_filas[1]++; } },
+        { "array->long_filas[i] > 0", [](array_t *a) { a->long_filas[1] = 0; } },
+        { "array->long_filas[i] <= array->max_long_filas[i]", [](array_t *a) { a->max_long_filas[2] = 70; } },
+        { "array->max_long_filas[i] <= array->long_max_fila_en_elem",
+          [](array_t *a) { a->max_long_filas[0] = 513; } },
+        { "array->acumulado_filas[0] == 0", [](array_t *a) { a->acumulado_filas[0] = 1; } },
+        { "array->acumulado_filas[array->num_filas - 1] + array->long_filas[array->num_filas - 1] == array->num_elems",
+          [](array_t *a) { a->num_elems++; } },
+        { "array->num_bits == 0", [](array_t *a) { a->num_bits = 3; } },
+        { "array->buffer[i]", [](array_t *a) { a->buffer[2] = nullptr; } },
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.expresion);
+        array_t *a = tres_filas();
+        array_t guardado = *a;
+        char *fila2 = a->buffer[2];
+        uint32_t max[3] = { a->max_long_filas[0], a->max_long_filas[1], a->max_long_filas[2] };
+        uint32_t lon1 = a->long_filas[1], acum[3] = { a->acumulado_filas[0], a->acumulado_filas[1], a->acumulado_filas[2] };
+        c.estropea(a);
+        uint32_t cuenta = a->num_elems;
+        EXPECT_THAT(informes([&] { arr_AnyadirLong(a, 7); }), ElementsAre(Informe(c.expresion)));
+        EXPECT_EQ(a->num_elems, cuenta);   // refused
+        EXPECT_THAT(informes([&] { arr_Compactar(a); }), ElementsAre(Informe(c.expresion)));
+        // Getters make only the pointer, mark and type checks.
+        EXPECT_THAT(informes([&] { arr_GetLong(a, 5); }), IsEmpty());
+
+        a->buffer[2] = fila2;
+        for (int i = 0; i < 3; i++) {
+            a->max_long_filas[i] = max[i];
+            a->acumulado_filas[i] = acum[i];
+        }
+        a->long_filas[1] = lon1;
+        a->num_elems = guardado.num_elems;
+        a->num_bits = 0;
+        EXPECT_THAT(informes([&] { arr_AnyadirLong(a, 7); }), IsEmpty());
+        EXPECT_EQ(arr_GetLong(a, 1100), 7);
+        arr_Destruir(a);
+    }
+}
+
+TEST_F(ModoPrueba, AnArrayWithoutRowsMustHaveNoCountAndNoTables)
+{
+    array_t *a = arr_Crear(0, elem_DOUBLE, 0);
+    a->num_elems = 2;
+    EXPECT_THAT(informes([&] { arr_AnyadirDouble(a, 1.0); }), ElementsAre(Informe("array->num_elems == 0")));
+    a->num_elems = 0;
+    arr_AnyadirDouble(a, 1.0);
+    EXPECT_EQ(arr_GetDouble(a, 0), 1.0);
+    arr_Destruir(a);
+}
+
+TEST_F(ModoPrueba, AbortingTheReportEndsTheProgramWithCode4)
+{
+    array_t *a = tres_filas();
+    a->acumulado_filas[1]--;
+    EXPECT_EXIT(arr_AnyadirLong(a, 1), ::testing::ExitedWithCode(4),
+                "array->acumulado_filas\\[i\\] == array->acumulado_filas\\[i - 1\\]");
+    a->acumulado_filas[1]++;
+    arr_Destruir(a);
+}
+
+}  // namespace
