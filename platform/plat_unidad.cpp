@@ -12,6 +12,7 @@
 // ".." are passed through for the system to resolve, except that ".." at a
 // drive's root is dropped, as the original system stays at the root.
 #include "plat_unidad.h"
+#include "plat_nombre_corto.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -141,6 +142,12 @@ static std::string busca_en_directorio(const std::string &dir, const std::string
         }
     }
     ::closedir(d);
+    if (encontrado.empty() && componente.find('~') != std::string::npos) {
+        // A short alias listed by a scan ("INFORM~1.DAT") stands for a long name.
+        char largo[VELK_MAX_PATH * 4];
+        if (plat_nombre_largo(dir.empty() ? "." : dir.c_str(), componente.c_str(), largo, sizeof largo) == 0)
+            encontrado = largo;
+    }
     return encontrado;
 }
 

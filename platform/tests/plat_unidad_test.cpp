@@ -182,3 +182,16 @@ TEST_F(RutaSistema, SuiteFormIsTheInverseUnderDriveFolders)
 }
 
 }  // namespace
+
+// A short alias that a directory scan lists opens the long name it stands for.
+TEST(RutaSistemaAlias, AliasDeNombreLargo)
+{
+    UnidadPrueba u;
+    UnidadPrueba::escribe(u.en("usr/VELK/INFORME DE OBRA.DATOS"), "x");
+    char ruta[1024];
+    ASSERT_EQ(plat_ruta_sistema("\\usr\\VELK\\INFORM~1.DAT", ruta, sizeof ruta), 0);
+    EXPECT_EQ(fs::path(ruta), u.en("usr/VELK/INFORME DE OBRA.DATOS"));
+    // An alias that nothing stands for keeps its spelling.
+    ASSERT_EQ(plat_ruta_sistema("\\usr\\VELK\\OTRO~1.DAT", ruta, sizeof ruta), 0);
+    EXPECT_EQ(fs::path(ruta), u.en("usr/VELK/OTRO~1.DAT"));
+}
