@@ -41,7 +41,8 @@ public:
         std::error_code ec;
         std::filesystem::path construida = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "BRALDEN";
         if (std::filesystem::is_directory(construida, ec))
-            std::filesystem::copy(construida, bralden, std::filesystem::copy_options::overwrite_existing, ec);
+            std::filesystem::copy(construida, bralden,
+                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
 #endif
     }
     ~UnidadPrueba() {
