@@ -1,0 +1,87 @@
+// Tests of the locale values and the user name: the suite's separator
+// settings with their defaults, taken whatever the process locale says,
+// converted to the OEM code page; an unknown value; the upper-cased user.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <pwd.h>
+#include <string>
+#include <unistd.h>
+
+#include "plat_caja.h"
+#include "prueba_unidad.h"
+#include "sysdata.h"
+#include "velkstr.h"
+
+namespace {
+
+class DatosSistema : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plat_caja_reinicia();
+        for (const char *v : {"VELK_SEP_MILES", "VELK_SEP_DECIMAL", "LC_NUMERIC", "LANG"}) {
+            const char *p = getenv(v);
+            previo_.push_back({v, p ? std::optional<std::string>(p) : std::nullopt});
+            unsetenv(v);
+        }
+    }
+    void TearDown() override
+    {
+        for (auto &[k, v] : previo_) {
+            if (v) setenv(k.c_str(), v->c_str(), 1);
+            else unsetenv(k.c_str());
+        }
+        plat_caja_reinicia();
+    }
+    static std::string toma(char *s)
+    {
+        std::string r = s ? s : "<NULL>";
+        cad_libera(s);
+        return r;
+    }
+
+    UnidadPrueba u_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> previo_;
+};
+
+TEST_F(DatosSistema, SeparadoresDeLaConfiguracion)
+{
+    setenv("LC_NUMERIC", "en_US.UTF-8", 1);    // never looked at
+    setenv("LANG", "en_US.UTF-8", 1);
+    EXPECT_EQ(toma(sis_separador_millares()), ".");
+    EXPECT_EQ(toma(sis_info_local(PLAT_LOCAL_SEP_DECIMAL)), ",");
+
+    setenv("VELK_SEP_MILES", "\xC2\xB7", 1);   // a middle dot, 0xFA in the OEM page
+    setenv("VELK_SEP_DECIMAL", ".", 1);
+    EXPECT_EQ(toma(sis_separador_millares()), "\xFA");
+    EXPECT_EQ(toma(sis_info_local(PLAT_LOCAL_SEP_DECIMAL)), ".");
+
+    setenv("VELK_SEP_MILES", "", 1);           // set but empty: no separator
+    EXPECT_EQ(toma(sis_separador_millares()), "");
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+}
+
+TEST_F(DatosSistema, ValorDesconocidoEsComprobacionFallida)
+{
+    plat_caja_encola_respuesta(PLAT_ID_OMITIR);
+    EXPECT_EQ(toma(sis_info_local(99)), "");
+    ASSERT_EQ(plat_caja_num_mostradas(), 1);
+    EXPECT_NE(strstr(plat_caja_mostrada(0)->texto, "tamano != 0"), nullptr);
+}
+
+TEST_F(DatosSistema, NombreDeUsuarioEnMayusculas)
+{
+    std::string esperado;
+    struct passwd *pw = getpwuid(geteuid());
+    if (pw != nullptr && pw->pw_name[0] != '\0') esperado = pw->pw_name;
+    else if (getenv("USER") != nullptr) esperado = getenv("USER");
+    if (esperado.empty() || esperado.size() > SIS_MAX_USUARIO) esperado = SIS_USUARIO_DEFECTO;
+    for (char &c : esperado)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    EXPECT_EQ(toma(sis_nombre_usuario()), esperado);
+}
+
+}  // namespace
