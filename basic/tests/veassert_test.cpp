@@ -2,9 +2,14 @@
 // in the error log, the box and its answers, the test-run stops, the
 // re-entrance guard, and the version and date that the record carries.
 // Every test gets a fresh drive with a version file; boxes are answered from
-// the queue of the headless box layer.  Stops are death tests.
+// the queue of the headless box layer.  Stops are death tests.  Most tests
+// run as before a program's start-up (no settings read, so no catalog can
+// be read and labels are placeholders); the ones that need texts read the
+// settings and select the environment catalog as the start-up does, and
+// every test leaves the settings and the open catalogs as it found them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -30,6 +35,7 @@ protected:
     void SetUp() override
     {
         plat_caja_reinicia();
+        internacional_previo_ = Internacional;
         UnidadPrueba::escribe(unidad_.en("usr/VELK/version.ins"), "98.1.C\r\n");
     }
     void TearDown() override
@@ -37,6 +43,14 @@ protected:
         plat_caja_reinicia();
         error_desmarca_en_curso();
         unsetenv("VELK_UNIDAD_C");
+        msg_selecciona_catalogo(MSG_CATALOGO_ENTORNO, -1);   // frees the catalogs a test opened
+        Internacional = internacional_previo_;
+    }
+    // What a program's start-up does before its first text.
+    static void arranque()
+    {
+        conf_lee_internacional(NULL);
+        msg_selecciona_catalogo(MSG_CATALOGO_ENTORNO, static_cast<int16_t>(Internacional.idioma));
     }
 
     std::string log() const { return UnidadPrueba::lee(unidad_.en("usr/VELK/BRALDEN/ERRORES.LST")); }
@@ -65,6 +79,7 @@ protected:
     }
 
     UnidadPrueba unidad_;
+    internacional_t internacional_previo_ = {};
 };
 
 // ---------------------------------------------------------------------------
@@ -395,6 +410,7 @@ TEST_F(Informes, SegundoRegistroEsComprobacionFallida)
 
 TEST_F(Informes, VersionDelPrograma)
 {
+    arranque();   // the missing-file warning is expanded from the current catalog
     struct Caso {
         const char *contenido;
         const char *version;
@@ -417,7 +433,11 @@ TEST_F(Informes, VersionDelPrograma)
     char *v = ver_version_programa();
     EXPECT_STREQ(v, "98.1");
     cad_libera(v);
-    EXPECT_EQ(plat_caja_num_mostradas(), 1);   // the warning about the missing file
+    ASSERT_EQ(plat_caja_num_mostradas(), 1);   // the warning about the missing file
+    char esperado[512];
+    snprintf(esperado, sizeof esperado, msg_texto(MSG_CATALOGO_ENTORNO, 235), "\\usr\\velk\\version.ins");
+    cad_oem_a_ansi(esperado, 1);
+    EXPECT_STREQ(plat_caja_mostrada(0)->texto, esperado);
 }
 
 TEST_F(Informes, TextoDeFechaYFechaDeFichero)
@@ -453,13 +473,17 @@ TEST_F(Informes, TextosDeCatalogo)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
     error_desmarca_en_curso();
 
-    // Outside a report a missing catalog stops as a failed open does.
+    // Outside a report a missing catalog stops as a failed open does; a base
+    // without a drive is read from the program's drive.
     EXPECT_EXIT(msg_texto(MSG_CATALOGO_ENTORNO, 5), testing::ExitedWithCode(4), "ENTORNO.t00");
-    EXPECT_NE(log().find("(/usr/VELK/BRALDEN/ENTORNO.t00, 0)"), std::string::npos);
+    EXPECT_NE(log().find("(C:/usr/VELK/BRALDEN/ENTORNO.t00, 0)"), std::string::npos) << log();
 
-    // A number beyond the catalog's count is warned about.
-    UnidadPrueba::escribe(unidad_.en("usr/VELK/BRALDEN/ENTORNO.t00"), std::string("\x03\0\0\0", 4));
-    EXPECT_STREQ(msg_texto(MSG_CATALOGO_ENTORNO, 2), "msg2");
+    // A number beyond the catalog's count is warned about.  The catalog: a
+    // count, then {unused byte, 16-bit length, text} for texts 0 to 2.
+    UnidadPrueba::escribe(unidad_.en("usr/VELK/BRALDEN/ENTORNO.t00"),
+                          std::string("\x03\0\0\0" "\0\0\0" "\0\x03\0uno" "\0\x03\0dos", 19));
+    EXPECT_STREQ(msg_texto(MSG_CATALOGO_ENTORNO, 2), "dos");
+    EXPECT_STREQ(msg_texto(MSG_CATALOGO_ENTORNO, 0), "");
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
     EXPECT_STREQ(msg_texto(MSG_CATALOGO_ENTORNO, 3), "msg3");
     ASSERT_EQ(plat_caja_num_mostradas(), 1);

@@ -1,13 +1,17 @@
 // Tests of binary data files: the exact bytes of a header and of every typed
 // value in normal and debug mode, reading them back, the refusal of foreign
 // and newer files, the TM$ / '$' replacement, the debug mode kept per
-// stream, the title check and the last-file record.
+// stream, the title check and the last-file record.  Each test reads the
+// international settings as a program's start-up does, so warnings show the
+// environment catalog's texts.
 //
 // Writing in debug mode leaves the process writing every later header in
 // debug mode too, so each test that sets GRABARCONDEBUG writes in a child
 // process (EnHijo) and the parent looks at the files it left.
 #include <gtest/gtest.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -15,7 +19,9 @@
 #include "plat_caja.h"
 #include "prueba_unidad.h"
 #include "velkbin.h"
+#include "velkconf.h"
 #include "velkio.h"
+#include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -24,12 +30,26 @@ namespace {
 const char *const OBRA = "\\usr\\VELK\\OBRA.Q8E";
 const char *const FIRMA = "FIRMA";
 
+// The box text of warning n: the environment catalog's text filled with the
+// arguments, in the code page of the boxes.
+std::string aviso(uint16_t n, ...)
+{
+    char t[1024];
+    va_list args;
+    va_start(args, n);
+    vsnprintf(t, sizeof t, msg_texto(MSG_CATALOGO_ENTORNO, n), args);
+    va_end(args);
+    cad_oem_a_ansi(t, 1);
+    return t;
+}
+
 class FicheroBinario : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ::unsetenv("GRABARCONDEBUG");
         plat_caja_reinicia();
+        conf_lee_internacional(NULL);   // as at a program's start: texts in the settings' language
     }
     void TearDown() override
     {
@@ -369,7 +389,7 @@ TEST_F(FicheroBinario, TitleCheck)
     UnidadPrueba::escribe(u_.en("usr/VELK/OBRA.Q8E"), bueno);
     EXPECT_FALSE(bin_lee_titulo(OBRA, 2, FIRMA, sizeof titulo, titulo));   // newer: a warning
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_NE(std::string(plat_caja_mostrada(0)->texto).find("1984"), std::string::npos);
+    EXPECT_EQ(plat_caja_mostrada(0)->texto, aviso(1984, OBRA));
 }
 
 TEST_F(FicheroBinario, TitleCheckOfDebugFile)

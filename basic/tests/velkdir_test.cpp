@@ -1,9 +1,11 @@
 // Tests of paths, file names and directories: validation and splitting as
 // one table, derived names as another, the system form on a throw-away
-// drive, and the file and directory operations with their messages.  The
-// catalogs are not read here, so a warning's box shows its token ("#885#").
+// drive, and the file and directory operations with their messages.  Each
+// test reads the international settings as a program's start-up does, so a
+// warning's box shows the environment catalog's text filled in.
 #include <gtest/gtest.h>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -13,8 +15,10 @@
 
 #include "plat_caja.h"
 #include "prueba_unidad.h"
+#include "velkconf.h"
 #include "velkdir.h"
 #include "velkio.h"
+#include "velkmsg.h"
 #include "velkstr.h"
 
 namespace {
@@ -36,9 +40,26 @@ std::string cajas()
     return r;
 }
 
+// The box text of warning n: the environment catalog's text filled with the
+// arguments, in the code page of the boxes.
+std::string aviso(uint16_t n, ...)
+{
+    char t[1024];
+    va_list args;
+    va_start(args, n);
+    vsnprintf(t, sizeof t, msg_texto(MSG_CATALOGO_ENTORNO, n), args);
+    va_end(args);
+    cad_oem_a_ansi(t, 1);
+    return t;
+}
+
 class Directorios : public ::testing::Test {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
+    void SetUp() override
+    {
+        plat_caja_reinicia();
+        conf_lee_internacional(NULL);   // as at a program's start: texts in the settings' language
+    }
     void TearDown() override { plat_caja_reinicia(); }
     UnidadPrueba u;
 };
@@ -49,36 +70,37 @@ struct CasoRuta {
     const char *ruta;
     bool valida;
     const char *unidad, *dir, *nombre, *ext;
-    const char *aviso;     // token of the warning shown with avisar, "" none
+    uint16_t aviso;        // catalog text of the warning shown with avisar, 0 none
+    const char *argumento; // what the warning names
 };
 
 const CasoRuta casos_ruta[] = {
-    {"C:\\USR\\VELK\\A.DAT", true, "C:", "\\USR\\VELK\\", "A", "DAT", ""},
-    {"/usr/VELK/BRALDEN/ENTORNO", true, "", "/usr/VELK/BRALDEN/", "ENTORNO", "", ""},
-    {"\\usr/VELK\\BRALDEN/ENTORNO", true, "", "\\usr/VELK\\BRALDEN/", "ENTORNO", "", ""},
-    {"d:obras\\x.q8e", true, "d:", "obras\\", "x", "q8e", ""},
-    {"\\usr\\VELK\\", true, "", "\\usr\\VELK\\", "", "", ""},
-    {"A.", true, "", "", "A", "", ""},
-    {"", true, "", "", "", "", ""},
-    {"\\usr\\VELK\\ENTORNO.TXTX", false, "", "", "", "", "#1385#"},
-    {"\\usr\\LARGONOMBRE\\A.DAT", false, "", "", "", "", "#1385#"},
-    {"\\usr\\A.B.C", false, "", "", "", "", "#1385#"},
-    {"\\usr\\.DAT", false, "", "", "", "", "#1385#"},
-    {"\\usr\\\\VELK\\A", false, "", "", "", "", "#886#"},
-    {"C:\\\\A", false, "", "", "", "", "#886#"},
-    {"1:\\A.DAT", false, "", "", "", "", "#885#"},
-    {"\\usr\\MI OBRA\\A", false, "", "", "", "", "#885#"},
-    {"\\usr\\A*.DAT", false, "", "", "", "", "#885#"},
-    {"\\DATOS\\LPT1.TXT", false, "", "", "", "", "#1385#"},
-    {"con", false, "", "", "", "", "#1385#"},
-    {"\\X\\Aux.dat", false, "", "", "", "", "#1385#"},
-    {"\\X\\nul\\A.DAT", false, "", "", "", "", "#1385#"},
-    {"\\X\\COM5.DAT", false, "", "", "", "", "#1385#"},
-    {"\\X\\lpt9", false, "", "", "", "", "#1385#"},
-    {"\\X\\clock$", false, "", "", "", "", "#1385#"},
-    {"\\X\\COM10.DAT", true, "", "\\X\\", "COM10", "DAT", ""},
-    {"\\X\\CONSOLA.DAT", true, "", "\\X\\", "CONSOLA", "DAT", ""},
-    {"\\X\\$&#~%'()\\-_@^{}!.$$$", true, "", "\\X\\$&#~%'()\\", "-_@^{}!", "$$$", ""},
+    {"C:\\USR\\VELK\\A.DAT", true, "C:", "\\USR\\VELK\\", "A", "DAT", 0, ""},
+    {"/usr/VELK/BRALDEN/ENTORNO", true, "", "/usr/VELK/BRALDEN/", "ENTORNO", "", 0, ""},
+    {"\\usr/VELK\\BRALDEN/ENTORNO", true, "", "\\usr/VELK\\BRALDEN/", "ENTORNO", "", 0, ""},
+    {"d:obras\\x.q8e", true, "d:", "obras\\", "x", "q8e", 0, ""},
+    {"\\usr\\VELK\\", true, "", "\\usr\\VELK\\", "", "", 0, ""},
+    {"A.", true, "", "", "A", "", 0, ""},
+    {"", true, "", "", "", "", 0, ""},
+    {"\\usr\\VELK\\ENTORNO.TXTX", false, "", "", "", "", 1385, "ENTORNO.TXTX"},
+    {"\\usr\\LARGONOMBRE\\A.DAT", false, "", "", "", "", 1385, "LARGONOMBRE"},
+    {"\\usr\\A.B.C", false, "", "", "", "", 1385, "A.B.C"},
+    {"\\usr\\.DAT", false, "", "", "", "", 1385, ".DAT"},
+    {"\\usr\\\\VELK\\A", false, "", "", "", "", 886, "\\usr\\\\VELK\\A"},
+    {"C:\\\\A", false, "", "", "", "", 886, "C:\\\\A"},
+    {"1:\\A.DAT", false, "", "", "", "", 885, "1:"},
+    {"\\usr\\MI OBRA\\A", false, "", "", "", "", 885, "MI OBRA\\A"},
+    {"\\usr\\A*.DAT", false, "", "", "", "", 885, "A*.DAT"},
+    {"\\DATOS\\LPT1.TXT", false, "", "", "", "", 1385, "LPT1.TXT"},
+    {"con", false, "", "", "", "", 1385, "con"},
+    {"\\X\\Aux.dat", false, "", "", "", "", 1385, "Aux.dat"},
+    {"\\X\\nul\\A.DAT", false, "", "", "", "", 1385, "nul"},
+    {"\\X\\COM5.DAT", false, "", "", "", "", 1385, "COM5.DAT"},
+    {"\\X\\lpt9", false, "", "", "", "", 1385, "lpt9"},
+    {"\\X\\clock$", false, "", "", "", "", 1385, "clock$"},
+    {"\\X\\COM10.DAT", true, "", "\\X\\", "COM10", "DAT", 0, ""},
+    {"\\X\\CONSOLA.DAT", true, "", "\\X\\", "CONSOLA", "DAT", 0, ""},
+    {"\\X\\$&#~%'()\\-_@^{}!.$$$", true, "", "\\X\\$&#~%'()\\", "-_@^{}!", "$$$", 0, ""},
 };
 
 TEST_F(Directorios, ValidacionYPartesDeRutas)
@@ -97,11 +119,11 @@ TEST_F(Directorios, ValidacionYPartesDeRutas)
         EXPECT_STREQ(ext, c.ext);
 
         EXPECT_EQ(vdir_ruta_valida(c.ruta, CIERTO), c.valida ? CIERTO : FALSO);
-        if (c.aviso[0] == '\0') {
+        if (c.aviso == 0) {
             EXPECT_EQ(plat_caja_num_mostradas(), 0);
         } else {
             ASSERT_EQ(plat_caja_num_mostradas(), 1);
-            EXPECT_NE(std::string(plat_caja_mostrada(0)->texto).find(c.aviso), std::string::npos);
+            EXPECT_EQ(plat_caja_mostrada(0)->texto, aviso(c.aviso, c.argumento));
         }
     }
     EXPECT_EQ(vdir_ruta_valida(nullptr, CIERTO), FALSO);
@@ -312,7 +334,7 @@ TEST_F(Directorios, BorradoDeFicherosYDirectorios)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
     vdir_borra_fichero_avisa("\\usr\\VELK\\A.DAT");
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_NE(cajas().find("#994#"), std::string::npos);
+    EXPECT_EQ(plat_caja_mostrada(0)->texto, aviso(994, "\\usr\\VELK\\A.DAT"));
 
     plat_caja_reinicia();
     std::filesystem::create_directories(u.en("usr/VELK/VACIO"));
@@ -322,7 +344,8 @@ TEST_F(Directorios, BorradoDeFicherosYDirectorios)
     vdir_borra_directorio("\\usr\\VELK\\VACIO");
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
     vdir_borra_directorio_avisa("\\usr\\VELK\\VACIO");
-    EXPECT_NE(cajas().find("#1622#"), std::string::npos);
+    ASSERT_EQ(plat_caja_num_mostradas(), 1);
+    EXPECT_EQ(plat_caja_mostrada(0)->texto, aviso(1622, "\\usr\\VELK\\VACIO"));
 }
 
 TEST_F(Directorios, BorradoImposibleTerminaConCodigo4)
@@ -330,8 +353,10 @@ TEST_F(Directorios, BorradoImposibleTerminaConCodigo4)
     // A directory is no file to unlink; a full directory cannot be removed.
     std::filesystem::create_directories(u.en("usr/VELK/LLENO"));
     UnidadPrueba::escribe(u.en("usr/VELK/LLENO/A.DAT"), "x");
-    EXPECT_EXIT(vdir_borra_fichero("\\usr\\VELK\\LLENO"), testing::ExitedWithCode(4), "#995#");
-    EXPECT_EXIT(vdir_borra_directorio("\\usr\\VELK\\LLENO"), testing::ExitedWithCode(4), "#1623#");
+    EXPECT_EXIT(vdir_borra_fichero("\\usr\\VELK\\LLENO"), testing::ExitedWithCode(4),
+                "No se puede borrar el fichero .usr.VELK.LLENO");
+    EXPECT_EXIT(vdir_borra_directorio("\\usr\\VELK\\LLENO"), testing::ExitedWithCode(4),
+                "No se puede borrar el directorio .usr.VELK.LLENO");
     EXPECT_TRUE(std::filesystem::exists(u.en("usr/VELK/LLENO/A.DAT")));
 }
 
@@ -370,7 +395,7 @@ TEST_F(Directorios, CreacionDeDirectorios)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
     EXPECT_EQ(vdir_crea_ruta("\\usr\\VELK\\BLOQUEO\\X\\F.DAT", CIERTO), FALSO);
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_NE(cajas().find("#1385#"), std::string::npos);
+    EXPECT_EQ(plat_caja_mostrada(0)->texto, aviso(1385, "\\usr\\VELK\\BLOQUEO"));
     EXPECT_EQ(vdir_crea_directorio_si_no_existe("\\usr\\VELK\\BLOQUEO"), FALSO);
 
     plat_caja_reinicia();

@@ -1,9 +1,12 @@
 // Tests of the tracked file layer: the table of open streams and its
 // warnings, the stops (exit code 4, a record naming the file in ERRORES.LST)
-// run in child processes, locks, sharing and free space.
+// run in child processes, locks, sharing and free space.  Each test reads the
+// international settings as a program's start-up does, so warnings show the
+// environment catalog's texts.
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,11 +16,27 @@
 #include "plat_caja.h"
 #include "prueba_unidad.h"
 #include "veassert.h"
+#include "velkconf.h"
 #include "velkio.h"
+#include "velkmsg.h"
+#include "velkstr.h"
 
 namespace {
 
 const char MOD[] = "prueba (BASICOS)";
+
+// The box text of warning n: the environment catalog's text filled with the
+// arguments, in the code page of the boxes.
+std::string aviso(uint16_t n, ...)
+{
+    char t[1024];
+    va_list args;
+    va_start(args, n);
+    vsnprintf(t, sizeof t, msg_texto(MSG_CATALOGO_ENTORNO, n), args);
+    va_end(args);
+    cad_oem_a_ansi(t, 1);
+    return t;
+}
 
 std::string cajas()
 {
@@ -35,7 +54,11 @@ bool registrado(FILE *f)
 
 class Ficheros : public ::testing::Test {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
+    void SetUp() override
+    {
+        plat_caja_reinicia();
+        conf_lee_internacional(NULL);   // as at a program's start: texts in the settings' language
+    }
     void TearDown() override { plat_caja_reinicia(); }
 
     std::string errores() const { return UnidadPrueba::lee(u.en("usr/VELK/BRALDEN/ERRORES.LST")); }
@@ -376,7 +399,7 @@ TEST_F(Ficheros, EspacioLibre)
     vio_comprueba_espacio_disco("c:\\OBRAS\\A.DAT");
     EXPECT_EQ(errno, ENOSPC);
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_NE(cajas().find("#1336#"), std::string::npos);
+    EXPECT_EQ(plat_caja_mostrada(0)->texto, aviso(1336, 'C'));
 }
 
 }  // namespace

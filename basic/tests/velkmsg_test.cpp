@@ -5,6 +5,8 @@
 // empty open set; the catalogs are written byte by byte in the file format.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -332,6 +334,7 @@ TEST_F(Catalogos, InformeSinCatalogoDelEntornoSeMuestraConMarcadores)
 {
     // The report's log record is out before its text is built; without the
     // environment catalog the labels are placeholders and the box still shows.
+    std::filesystem::remove(unidad_.en("usr/VELK/BRALDEN/ENTORNO.t01"));
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     error_interno("x == 1", "prueba (BASICOS)", 3);
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
@@ -341,6 +344,7 @@ TEST_F(Catalogos, InformeSinCatalogoDelEntornoSeMuestraConMarcadores)
 
     // With the catalog the labels are its texts, and the caller's catalog
     // is current afterwards.
+    msg_selecciona_catalogo(CAT_PRUEBA, -1);  // nothing open: the new file is read
     escribe(MSG_CATALOGO_ENTORNO, 1,
             textos({{1996, "CABECERA"}, {1997, "Expr"}, {1998, "Fuente"}, {1999, "Linea"},
                     {2021, "Prog"}}));

@@ -11,6 +11,7 @@
 
 #include "plat_caja.h"
 #include "prueba_unidad.h"
+#include "velkconf.h"
 #include "velkmsg.h"
 #include "velkstr.h"
 
@@ -18,7 +19,11 @@ namespace {
 
 class Cadenas : public ::testing::Test {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
+    void SetUp() override
+    {
+        plat_caja_reinicia();
+        conf_lee_internacional(NULL);   // as at a program's start: texts in the settings' language
+    }
     void TearDown() override { plat_caja_reinicia(); }
 
     // The heap string's text; the string is freed.

@@ -3,6 +3,8 @@
 // final Ctrl-Z (separators, comments, quoted strings, boolean words, whole
 // lines), the read error on malformed values, and one record saved and
 // loaded by the same routine through a text file and a binary data file.
+// Each test reads the international settings as a program's start-up does,
+// so warnings show the environment catalog's texts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include "plat_caja.h"
 #include "prueba_unidad.h"
 #include "velkbin.h"
+#include "velkconf.h"
 #include "velkio.h"
 #include "velkstr.h"
 #include "velktxt.h"
@@ -22,7 +25,11 @@ const char *const RUTA = "\\usr\\VELK\\DATOS.TXT";
 
 class FicheroTexto : public ::testing::Test {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
+    void SetUp() override
+    {
+        plat_caja_reinicia();
+        conf_lee_internacional(NULL);   // as at a program's start: texts in the settings' language
+    }
     void TearDown() override { plat_caja_reinicia(); }
 
     std::string contenido() const { return UnidadPrueba::lee(u_.en("usr/VELK/DATOS.TXT")); }
@@ -257,7 +264,8 @@ TEST_F(FicheroTexto, WrongWordShowsTheWordsBeforeStopping)
             plat_caja_encola_respuesta(PLAT_ID_OK);
             txt_lee_bool(abre());
         },
-        ::testing::ExitedWithCode(4), "#801#");
+        ::testing::ExitedWithCode(4),
+        "\"SI\" donde se esperaba \"CIERTO\" o \"FALSO\".*Error leyendo fichero .*DATOS.TXT");
 }
 
 TEST_F(FicheroTexto, FailedChecksOfValues)

@@ -1,0 +1,84 @@
+// arrayfich.h - typed arrays stored whole in binary and text data files.
+//
+// An array is written at the current place of a file the caller opened
+// (velkbin.h for binary data files, velktxt.h for text data files) and read
+// back from there.  The form carries no version of its own: the version of
+// the enclosing file tells the caller what to read.
+//
+// Binary form: the count as bin_graba_ulong writes it (a type letter 'u'
+// before it in a debug-mode file; bits for elem_BIT, elements otherwise),
+// then the elements in index order, each exactly as held in memory (little
+// endian; elem_BIT the packed bytes), with no letters and independent of the
+// array's rows.  Strings go as bin_graba_cadena_opcional writes them (a
+// presence byte, then the string); pointer arrays as the caller's writer
+// gives each element.  Text form: the count on a line ("%lu\t"), then one
+// entry per element (one word line "1" / "0" per bit).
+//
+// Strings in the text form are whole lines of fewer than 2048 characters.
+// An array holding a string that a line cannot carry (one with a line feed,
+// or of 2048 characters or more) is written in the piece form instead: the
+// count line carries the note "; CADENAS EN TROZOS", and each string is its
+// length on a line followed by its text split at the line feeds, every piece
+// written in lines of 255 characters, a full line going on in the next one
+// (a piece whose length is a multiple of 255 ends with a shorter, maybe
+// empty, line).  Old files, which never carry the note, read as before.  A
+// NULL string has no text form: it is a failed check and is written empty.
+//
+// Reading appends: the elements already in the array are kept and the ones
+// read follow them (an elem_BIT array must be empty).  A stored count of 0
+// leaves the array untouched.  Strings read belong to the array; pointer
+// elements are whatever the caller's reader returns.  Every count is checked
+// against what the file still holds before anything is allocated or read
+// (each element form takes at least one byte, a text entry at least one
+// character); a count beyond it, or one that would take the array past 2^32
+// elements, is a read error that stops the program naming the file.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "array.h"
+#include "plat_base.h"
+
+// Element forms of pointer arrays, given by the caller.
+typedef void (*arr_graba_datos_t)(FILE *fichero, void *elemento);
+typedef void *(*arr_lee_datos_t)(FILE *fichero);
+
+// --- generic forms (tipo must be the array's element type) ---
+// Scalars and plain points only (not pointers, strings or points with data).
+void arr_GrabarBinTipo(array_t *array, FILE *fichero, uint32_t tipo);
+void arr_LeerBinTipo(array_t *array, FILE *fichero, uint32_t tipo);
+// Scalars, bits, strings and plain points.
+void arr_GrabarTxtTipo(array_t *array, FILE *fichero, uint32_t tipo);
+void arr_LeerTxtTipo(array_t *array, FILE *fichero, uint32_t tipo);
+
+// --- typed members, binary ---
+void arr_LeerBOOL(array_t *array, FILE *fichero);
+void arr_GrabarBOOL(array_t *array, FILE *fichero);
+void arr_LeerUShort(array_t *array, FILE *fichero);
+void arr_GrabarUShort(array_t *array, FILE *fichero);
+void arr_LeerDouble(array_t *array, FILE *fichero);
+void arr_GrabarDouble(array_t *array, FILE *fichero);
+void arr_LeerPunto2D(array_t *array, FILE *fichero);
+void arr_GrabarPunto2D(array_t *array, FILE *fichero);
+void arr_LeerPunto3D(array_t *array, FILE *fichero);
+
+// --- typed members, text ---
+void arr_LeerTxtBOOL(array_t *array, FILE *fichero);
+void arr_GrabarTxtBOOL(array_t *array, FILE *fichero);
+void arr_LeerTxtCADENA(array_t *array, FILE *fichero);
+void arr_GrabarTxtCADENA(array_t *array, FILE *fichero);
+void arr_LeerTxtPunto2D(array_t *array, FILE *fichero);
+void arr_GrabarTxtPunto2D(array_t *array, FILE *fichero);
+void arr_GrabarTxtPunto3D(array_t *array, FILE *fichero);
+
+// --- string arrays, binary (a NULL element stays NULL) ---
+void arr_GrabarCADENA(array_t *array, FILE *fichero);
+void arr_LeerCADENA(array_t *array, FILE *fichero);
+
+// --- pointer arrays: the count, then graba_datos(fichero, elemento) for
+// every element in index order / lee_datos(fichero) for every new one ---
+void arr_GrabarPunteros(array_t *array, FILE *fichero, arr_graba_datos_t graba_datos);
+void arr_LeerPunteros(array_t *array, FILE *fichero, arr_lee_datos_t lee_datos);
+void arr_GrabarTxtPunteros(array_t *array, FILE *fichero, arr_graba_datos_t graba_datos);
+void arr_LeerTxtPunteros(array_t *array, FILE *fichero, arr_lee_datos_t lee_datos);

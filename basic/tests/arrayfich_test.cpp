@@ -1,0 +1,597 @@
+// Tests of the file forms of typed arrays: golden bytes of the binary and
+// text forms, in ordinary and debug-mode files; reading back (appending to
+// what the array holds, a count of 0 leaving it as it was, rows of any
+// layout giving the same form); pointer arrays through the caller's element
+// forms; strings that a text line cannot carry; the refusal of types without
+// a form; and damaged counts, which stop the program naming the file before
+// anything is allocated.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "array.h"
+#include "arrayfich.h"
+#include "arrayprv.h"
+#include "plat_caja.h"
+#include "prueba_unidad.h"
+#include "velkbin.h"
+#include "velkio.h"
+#include "velkstr.h"
+#include "velktxt.h"
+
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+namespace {
+
+const char *const FICHERO = "\\usr\\VELK\\ARRAY.DAT";
+
+std::string B(std::initializer_list<int> b)
+{
+    std::string s;
+    for (int x : b)
+        s.push_back((char)x);
+    return s;
+}
+
+std::string Doble(double d)
+{
+    std::string s(8, '\0');
+    memcpy(s.data(), &d, 8);
+    return s;
+}
+
+// The expression line of a report box.
+::testing::Matcher<std::string> Informe(const std::string &expresion)
+{
+    return HasSubstr(": " + expresion + "\n");
+}
+
+class FormasArray : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::unsetenv("GRABARCONDEBUG");
+        plat_caja_reinicia();
+        UnidadPrueba::escribe(unidad_.en("usr/VELK/version.ins"), "98.1.a\r\n");
+    }
+    void TearDown() override { plat_caja_reinicia(); }
+
+    // The bytes graba leaves in a plain stream (no header, so no letters).
+    std::string Graba(const std::function<void(FILE *)> &graba) const
+    {
+        FILE *f = lc_fopen(FICHERO, "wb", "prueba", __LINE__);
+        graba(f);
+        lc_fclose(f);
+        return UnidadPrueba::lee(unidad_.en("usr/VELK/ARRAY.DAT"));
+    }
+    // Runs lee over a stream holding bytes.
+    void Lee(const std::string &bytes, const std::function<void(FILE *)> &lee) const
+    {
+        UnidadPrueba::escribe(unidad_.en("usr/VELK/ARRAY.DAT"), bytes);
+        FILE *f = lc_fopen(FICHERO, "rb", "prueba", __LINE__);
+        lee(f);
+        lc_fclose(f);
+    }
+
+    // Runs f answering every report with Ignore; the texts of the reports.
+    static std::vector<std::string> informes(const std::function<void()> &f)
+    {
+        plat_caja_reinicia();
+        for (int i = 0; i < 16; i++)
+            plat_caja_encola_respuesta(PLAT_ID_OMITIR);
+        f();
+        std::vector<std::string> textos;
+        for (int i = 0; i < plat_caja_num_mostradas(); i++)
+            textos.push_back(plat_caja_mostrada(i)->texto);
+        plat_caja_reinicia();
+        return textos;
+    }
+
+    UnidadPrueba unidad_;
+};
+
+std::vector<std::string> Cadenas(const array_t *a)
+{
+    std::vector<std::string> v;
+    for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) {
+        const char *s = arr_GetCADENA(a, i);
+        v.push_back(s != nullptr ? s : "<NULL>");
+    }
+    return v;
+}
+
+std::vector<double> Dobles(const array_t *a)
+{
+    std::vector<double> v;
+    for (uint32_t i = 0; i < arr_GetNumElementos(a); i++)
+        v.push_back(arr_GetDouble(a, i));
+    return v;
+}
+
+/* ---------------------------------------------------------------- binary form */
+
+struct CasoBinario {
+    const char *nombre;
+    uint32_t tipo;
+    std::function<void(array_t *)> llena;
+    std::string bytes;
+};
+
+std::vector<CasoBinario> CasosBinarios()
+{
+    return {
+        { "ushort", elem_U_SHORT, [](array_t *a) { for (uint16_t v : {1, 2, 515}) arr_AnyadirUShort(a, v); },
+          B({3, 0, 0, 0, 1, 0, 2, 0, 3, 2}) },
+        { "bits: the count in bits, the bytes packed", elem_BIT,
+          [](array_t *a) { arr_Ampliar(a, 10); arr_SetBIT(a, 0, CIERTO); arr_SetBIT(a, 9, CIERTO); },
+          B({10, 0, 0, 0, 1, 2}) },
+        { "BOOL", elem_BOOL, [](array_t *a) { arr_AnyadirBOOL(a, CIERTO); arr_AnyadirBOOL(a, FALSO); },
+          B({2, 0, 0, 0, 1, 0, 0, 0}) },
+        { "long", elem_LONG, [](array_t *a) { arr_AnyadirLong(a, -2); }, B({1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}) },
+        { "double", elem_DOUBLE, [](array_t *a) { arr_AnyadirDouble(a, 1.5); }, B({1, 0, 0, 0}) + Doble(1.5) },
+        { "2D points", elem_PUNTO2D, [](array_t *a) { arr_AnyadirPunto2D(a, 1.0, 2.0); },
+          B({1, 0, 0, 0}) + Doble(1.0) + Doble(2.0) },
+        { "3D points", elem_PUNTO3D, [](array_t *a) { arr_AnyadirPunto3D(a, 1.0, 2.0, -3.0); },
+          B({1, 0, 0, 0}) + Doble(1.0) + Doble(2.0) + Doble(-3.0) },
+        { "empty", elem_CHAR, [](array_t *) {}, B({0, 0, 0, 0}) },
+    };
+}
+
+TEST_F(FormasArray, BinaryFormOfEachTypeIsItsCountAndItsValues)
+{
+    for (const CasoBinario &c : CasosBinarios()) {
+        SCOPED_TRACE(c.nombre);
+        array_t *a = arr_Crear(0, c.tipo, 0);
+        c.llena(a);
+        std::string escrito = Graba([&](FILE *f) { arr_GrabarBinTipo(a, f, c.tipo); });
+        EXPECT_EQ(escrito, c.bytes);
+
+        // Read back into a new array and written again: the same bytes.
+        array_t *b = arr_Crear(0, c.tipo, 0);
+        Lee(escrito, [&](FILE *f) { arr_LeerBinTipo(b, f, c.tipo); });
+        EXPECT_EQ(arr_GetNumElementos(b), arr_GetNumElementos(a));
+        EXPECT_EQ(Graba([&](FILE *f) { arr_GrabarBinTipo(b, f, c.tipo); }), c.bytes);
+        arr_Destruir(a);
+        arr_Destruir(b);
+    }
+}
+
+TEST_F(FormasArray, TheFormDoesNotDependOnTheRows)
+{
+    // Three full rows of 256 doubles cut down to 100 each, against the same
+    // 300 values in compact rows of 256 and 44.
+    array_t *partido = arr_Crear(0, elem_DOUBLE, 0);
+    for (int i = 0; i < 768; i++)
+        arr_AnyadirDouble(partido, i);
+    for (uint32_t fila = 0; fila < 3; fila++)
+        for (int i = 0; i < 156; i++)
+            arr_BorrarDouble(partido, 100 * (fila + 1));
+    ASSERT_EQ(partido->num_filas, 3u);
+    ASSERT_THAT(std::vector<uint32_t>(partido->long_filas, partido->long_filas + 3), ElementsAre(100u, 100u, 100u));
+    array_t *compacto = arr_Crear(0, elem_DOUBLE, 0);
+    for (uint32_t i = 0; i < 300; i++)
+        arr_AnyadirDouble(compacto, arr_GetDouble(partido, i));
+    std::string esperado = Graba([&](FILE *f) { arr_GrabarDouble(compacto, f); });
+    EXPECT_EQ(Graba([&](FILE *f) { arr_GrabarDouble(partido, f); }), esperado);
+    ASSERT_EQ(esperado.size(), 4u + 300u * 8u);
+
+    // Read into the array of short rows: the values go on from its last
+    // element in index order.
+    Lee(esperado, [&](FILE *f) { arr_LeerDouble(partido, f); });
+    ASSERT_EQ(arr_GetNumElementos(partido), 600u);
+    for (uint32_t i = 0; i < 300; i++)
+        EXPECT_EQ(arr_GetDouble(partido, 300 + i), arr_GetDouble(compacto, i));
+    arr_Destruir(compacto);
+    arr_Destruir(partido);
+}
+
+TEST_F(FormasArray, ReadingAppendsAndACountOfZeroLeavesTheArray)
+{
+    array_t *a = arr_Crear(0, elem_DOUBLE, 0);
+    arr_AnyadirDouble(a, 1.0);
+    arr_AnyadirDouble(a, 2.0);
+    Lee(B({3, 0, 0, 0}) + Doble(3.0) + Doble(4.0) + Doble(5.0), [&](FILE *f) { arr_LeerDouble(a, f); });
+    EXPECT_THAT(Dobles(a), ElementsAre(1.0, 2.0, 3.0, 4.0, 5.0));
+
+    array_t *t = arr_Crear(0, elem_DOUBLE, 0);
+    arr_AnyadirDouble(t, 1.0);
+    arr_AnyadirDouble(t, 2.0);
+    Lee("3\t\r\n1.500000\t\r\n0.25\t\r\n-3.000000\t\r\n", [&](FILE *f) { arr_LeerTxtTipo(t, f, elem_DOUBLE); });
+    EXPECT_THAT(Dobles(t), ElementsAre(1.0, 2.0, 1.5, 0.25, -3.0));
+
+    array_t *vacio = arr_Crear(0, elem_DOUBLE, 0);
+    Lee(B({0, 0, 0, 0}), [&](FILE *f) { arr_LeerDouble(vacio, f); });
+    EXPECT_EQ(vacio->num_filas, 0u);         // not even an empty row
+    EXPECT_EQ(vacio->buffer, nullptr);
+    Lee(B({0, 0, 0, 0}), [&](FILE *f) { arr_LeerDouble(a, f); });
+    Lee("0\t\r\n", [&](FILE *f) { arr_LeerTxtTipo(t, f, elem_DOUBLE); });
+    EXPECT_EQ(arr_GetNumElementos(a), 5u);
+    EXPECT_EQ(arr_GetNumElementos(t), 5u);
+    arr_Destruir(vacio);
+    arr_Destruir(a);
+    arr_Destruir(t);
+}
+
+TEST_F(FormasArray, StringArraysKeepAbsentStrings)
+{
+    array_t *a = arr_Crear(0, elem_CADENA, 0);
+    arr_AnyadirCADENA(a, "AB");
+    arr_Ampliar(a, 2);                       // a NULL element
+    std::string escrito = Graba([&](FILE *f) { arr_GrabarCADENA(a, f); });
+    EXPECT_EQ(escrito, B({2, 0, 0, 0, 1, 2, 0, 'A', 'B', 0}));
+
+    array_t *b = arr_Crear(0, elem_CADENA, 0);
+    arr_AnyadirCADENA(b, "antes");
+    Lee(escrito, [&](FILE *f) { arr_LeerCADENA(b, f); });
+    EXPECT_THAT(Cadenas(b), ElementsAre("antes", "AB", "<NULL>"));
+    arr_Destruir(a);
+    arr_Destruir(b);
+}
+
+/* ---------------------------------------------------------------- debug-mode files */
+
+TEST_F(FormasArray, DebugModeFilesHaveALetterBeforeTheCountAndNoneBeforeTheValues)
+{
+    EXPECT_EXIT(
+        {
+            ::setenv("GRABARCONDEBUG", "1", 1);
+            FILE *f = bin_abre_escritura(FICHERO, 1, "A", "", NULL);
+            array_t *u = arr_Crear(0, elem_U_SHORT, 0);
+            for (uint16_t v : {1, 2, 515})
+                arr_AnyadirUShort(u, v);
+            array_t *c = arr_Crear(0, elem_CADENA, 0);
+            arr_AnyadirCADENA(c, "AB");
+            arr_Ampliar(c, 2);
+            arr_GrabarUShort(u, f);
+            arr_GrabarCADENA(c, f);
+            bin_cierra_escritura(f, FICHERO, NULL);
+            arr_Destruir(u);
+            arr_Destruir(c);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    std::string b = UnidadPrueba::lee(unidad_.en("usr/VELK/ARRAY.DAT"));
+    ASSERT_EQ(b[0], 1);
+    EXPECT_THAT(b, EndsWith(B({'u', 3, 0, 0, 0, 1, 0, 2, 0, 3, 2,
+                               'u', 2, 0, 0, 0, 'b', 1, 2, 0, 'A', 'B', 'b', 0})));
+
+    uint16_t version;
+    char *titulo;
+    FILE *f = bin_abre_lectura(FICHERO, 1, "A", NULL, &version, &titulo);
+    array_t *u = arr_Crear(0, elem_U_SHORT, 0);
+    array_t *c = arr_Crear(0, elem_CADENA, 0);
+    arr_LeerUShort(u, f);
+    arr_LeerCADENA(c, f);
+    bin_cierra_lectura(f, FICHERO, NULL);
+    cad_libera(titulo);
+    ASSERT_EQ(arr_GetNumElementos(u), 3u);
+    EXPECT_EQ(arr_GetUShort(u, 2), 515);
+    EXPECT_THAT(Cadenas(c), ElementsAre("AB", "<NULL>"));
+    arr_Destruir(u);
+    arr_Destruir(c);
+}
+
+TEST_F(FormasArray, ADebugLetterThatDoesNotMatchStops)
+{
+    // A debug-mode file whose count has the letter of a double.
+    EXPECT_EXIT(
+        {
+            ::setenv("GRABARCONDEBUG", "1", 1);
+            FILE *f = bin_abre_escritura(FICHERO, 1, "A", "", NULL);
+            bin_graba_double(1.0, f);
+            bin_cierra_escritura(f, FICHERO, NULL);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(
+        {
+            uint16_t version;
+            char *titulo;
+            FILE *f = bin_abre_lectura(FICHERO, 1, "A", NULL, &version, &titulo);
+            arr_LeerUShort(arr_Crear(0, elem_U_SHORT, 0), f);
+        },
+        ::testing::ExitedWithCode(4), "Error leyendo fichero .*ARRAY.DAT");
+}
+
+/* ---------------------------------------------------------------- pointer arrays */
+
+struct Registro {
+    uint16_t valor;
+};
+int s_llamadas = 0;
+void GrabaRegistro(FILE *f, void *e) { bin_graba_ushort(((Registro *)e)->valor, f); }
+void *LeeRegistro(FILE *f)
+{
+    s_llamadas++;
+    return new Registro{ bin_lee_ushort(f) };
+}
+void GrabaRegistroTxt(FILE *f, void *e) { txt_graba_ushort_ln(((Registro *)e)->valor, f); }
+void *LeeRegistroTxt(FILE *f) { return new Registro{ txt_lee_ushort_ln(f) }; }
+void Borra(void *e) { delete (Registro *)e; }
+
+TEST_F(FormasArray, PointerArraysGoThroughTheCallersElementForms)
+{
+    array_t *a = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint16_t i = 1; i <= 513; i++)
+        arr_AnyadirPuntero(a, new Registro{ i });
+    std::string escrito = Graba([&](FILE *f) { arr_GrabarPunteros(a, f, GrabaRegistro); });
+    ASSERT_EQ(escrito.size(), 4u + 513u * 2u);
+    EXPECT_EQ(escrito.substr(0, 6), B({0x01, 0x02, 0, 0, 1, 0}));
+
+    array_t *b = arr_Crear(0, elem_PUNTERO, 0);
+    s_llamadas = 0;
+    Lee(escrito, [&](FILE *f) { arr_LeerPunteros(b, f, LeeRegistro); });
+    EXPECT_EQ(s_llamadas, 513);
+    ASSERT_EQ(arr_GetNumElementos(b), 513u);
+    EXPECT_EQ(((Registro *)arr_GetPuntero(b, 512))->valor, 513);
+    // 256 pointers a row: the last one starts a row of its own.
+    ASSERT_EQ(b->num_filas, 3u);
+    EXPECT_EQ(b->long_filas[2], 1u);
+    EXPECT_EQ(b->acumulado_filas[2], 512u);
+
+    std::string texto = Graba([&](FILE *f) { arr_GrabarTxtPunteros(a, f, GrabaRegistroTxt); });
+    EXPECT_THAT(texto, ::testing::StartsWith("513\t\r\n1\t\r\n2\t\r\n"));
+    array_t *c = arr_Crear(0, elem_PUNTERO, 0);
+    Lee(texto, [&](FILE *f) { arr_LeerTxtPunteros(c, f, LeeRegistroTxt); });
+    ASSERT_EQ(arr_GetNumElementos(c), 513u);
+    EXPECT_EQ(((Registro *)arr_GetPuntero(c, 100))->valor, 101);
+
+    EXPECT_THAT(informes([&] { arr_GrabarPunteros(a, nullptr, nullptr); }),
+                ElementsAre(Informe("(graba_datos) != NULL")));
+    arr_DestruirPunteros(a, Borra);
+    arr_DestruirPunteros(b, Borra);
+    arr_DestruirPunteros(c, Borra);
+}
+
+/* ---------------------------------------------------------------- text form */
+
+TEST_F(FormasArray, TextFormOfEachType)
+{
+    struct Caso {
+        const char *nombre;
+        uint32_t tipo;
+        std::function<void(array_t *)> llena;
+        std::string texto;
+    } casos[] = {
+        { "bits as word lines", elem_BIT,
+          [](array_t *a) { arr_Ampliar(a, 3); arr_SetBIT(a, 0, CIERTO); arr_SetBIT(a, 2, CIERTO); },
+          "3\t\r\n1\r\n0\r\n1\r\n" },
+        { "BOOL", elem_BOOL, [](array_t *a) { arr_AnyadirBOOL(a, CIERTO); arr_AnyadirBOOL(a, FALSO); },
+          "2\t\r\nCIERTO\r\nFALSO\r\n" },
+        { "ushort", elem_U_SHORT, [](array_t *a) { arr_AnyadirUShort(a, 1); arr_AnyadirUShort(a, 65535); },
+          "2\t\r\n1\t\r\n65535\t\r\n" },
+        { "short", elem_SHORT, [](array_t *a) { arr_Ampliar(a, 1); arr_SetShort(a, 0, -7); }, "1\t\r\n-7\t\r\n" },
+        { "ulong", elem_U_LONG, [](array_t *a) { arr_AnyadirULong(a, 4000000000u); }, "1\t\r\n4000000000\t\r\n" },
+        { "long", elem_LONG, [](array_t *a) { arr_AnyadirLong(a, -2); }, "1\t\r\n-2\t\r\n" },
+        { "double", elem_DOUBLE, [](array_t *a) { arr_AnyadirDouble(a, 2.0); arr_AnyadirDouble(a, 0.25); },
+          "2\t\r\n2.000000\t\r\n0.25\t\r\n" },
+        { "2D points on one line", elem_PUNTO2D, [](array_t *a) { arr_AnyadirPunto2D(a, 1.0, 0.5); },
+          "1\t\r\n1.000000\t0.5\t\r\n" },
+        { "3D points on one line", elem_PUNTO3D, [](array_t *a) { arr_AnyadirPunto3D(a, 1.0, 2.0, -3.0); },
+          "1\t\r\n1.000000\t2.000000\t-3.000000\t\r\n" },
+        { "bytes", elem_BYTE, [](array_t *a) { arr_Ampliar(a, 1); arr_SetByte(a, 0, 'A'); }, "1\t\r\nA\t\r\n" },
+        // The char reader would skip a blank, a tab, a comma or a semicolon
+        // as a separator: char elements are taken from their lines as they stand.
+        { "chars that are separators", elem_CHAR,
+          [](array_t *a) { for (char ch : std::string(" \t,;\n\rx", 7)) arr_AnyadirChar(a, ch); arr_AnyadirChar(a, '\0'); },
+          std::string("8\t\r\n \t\r\n\t\t\r\n,\t\r\n;\t\r\n\r\n\t\r\n\r\t\r\nx\t\r\n", 33) + std::string("\0\t\r\n", 4) },
+        { "strings as lines", elem_CADENA,
+          [](array_t *a) { arr_AnyadirCADENA(a, "uno dos"); arr_AnyadirCADENA(a, ""); arr_AnyadirCADENA(a, "\"; x"); },
+          "3\t\r\nuno dos\r\n\r\n\"; x\r\n" },
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        array_t *a = arr_Crear(0, c.tipo, 0);
+        c.llena(a);
+        std::string escrito = Graba([&](FILE *f) { arr_GrabarTxtTipo(a, f, c.tipo); });
+        EXPECT_EQ(escrito, c.texto);
+
+        array_t *b = arr_Crear(0, c.tipo, 0);
+        Lee(escrito + "FIN\r\n", [&](FILE *f) {
+            arr_LeerTxtTipo(b, f, c.tipo);
+            char resto[16];
+            txt_lee_linea_buffer(f, resto, sizeof resto);   // the reader stopped where the form ends
+            EXPECT_STREQ(resto, "FIN");
+        });
+        EXPECT_EQ(arr_GetNumElementos(b), arr_GetNumElementos(a));
+        EXPECT_EQ(Graba([&](FILE *f) { arr_GrabarTxtTipo(b, f, c.tipo); }), c.texto);
+        arr_Destruir(a);
+        arr_Destruir(b);
+    }
+}
+
+TEST_F(FormasArray, TypedTextMembers)
+{
+    array_t *p = arr_Crear(0, elem_PUNTO2D, 0);
+    arr_AnyadirPunto2D(p, 1.0, 2.0);
+    std::string escrito = Graba([&](FILE *f) { arr_GrabarTxtPunto2D(p, f); });
+    EXPECT_EQ(escrito, "1\t\r\n1.000000\t2.000000\t\r\n");
+    Lee(escrito, [&](FILE *f) { arr_LeerTxtPunto2D(p, f); });
+    double x, y;
+    arr_GetPunto2D(p, 1, &x, &y);
+    EXPECT_EQ(x, 1.0);
+    EXPECT_EQ(y, 2.0);
+
+    array_t *b = arr_Crear(0, elem_BOOL, 0);
+    Lee("2\t\r\nFALSO\r\ncierto\r\n", [&](FILE *f) { arr_LeerTxtBOOL(b, f); });
+    ASSERT_EQ(arr_GetNumElementos(b), 2u);
+    EXPECT_EQ(arr_GetBOOL(b, 1), CIERTO);
+    arr_Destruir(p);
+    arr_Destruir(b);
+}
+
+/* ---------------------------------------------------------------- strings a line cannot carry */
+
+TEST_F(FormasArray, LongStringsAndLineFeedsReadBackAsWritten)
+{
+    std::vector<std::string> casos = {
+        std::string(300, 'a'),                   // longer than the old reader took
+        std::string(2047, 'b'),                  // the longest whole line
+        std::string(2048, 'c'),                  // too long for a line
+        "uno\ndos",
+        "\nal principio y al final\n",
+        "\r\n",                                  // CR LF inside
+        std::string(255, 'd') + "\n" + std::string(510, 'e'),   // pieces of whole lines
+        std::string(70000, 'f').substr(0, 65535),
+        "",
+    };
+    array_t *a = arr_Crear(0, elem_CADENA, 0);
+    for (const std::string &s : casos)
+        arr_AnyadirCADENA(a, s.c_str());
+    array_t *b = arr_Crear(0, elem_CADENA, 0);
+    Lee(Graba([&](FILE *f) { arr_GrabarTxtCADENA(a, f); }), [&](FILE *f) { arr_LeerTxtCADENA(b, f); });
+    EXPECT_EQ(Cadenas(b), casos);
+
+    // Strings that fit a line keep the form old files have.
+    array_t *c = arr_Crear(0, elem_CADENA, 0);
+    arr_AnyadirCADENA(c, casos[0].c_str());
+    EXPECT_EQ(Graba([&](FILE *f) { arr_GrabarTxtCADENA(c, f); }), "1\t\r\n" + casos[0] + "\r\n");
+    arr_Destruir(a);
+    arr_Destruir(b);
+    arr_Destruir(c);
+}
+
+TEST_F(FormasArray, ThePieceFormOfStrings)
+{
+    array_t *a = arr_Crear(0, elem_CADENA, 0);
+    arr_AnyadirCADENA(a, "a\nb");
+    arr_AnyadirCADENA(a, (std::string(255, 'x') + "\n").c_str());
+    EXPECT_EQ(Graba([&](FILE *f) { arr_GrabarTxtCADENA(a, f); }),
+              "2\t; CADENAS EN TROZOS\r\n"
+              "3\t\r\na\r\nb\r\n"
+              "256\t\r\n" + std::string(255, 'x') + "\r\n\r\n\r\n");
+    arr_Destruir(a);
+}
+
+TEST_F(FormasArray, OldTextFilesOfStringsStillRead)
+{
+    array_t *a = arr_Crear(0, elem_CADENA, 0);
+    Lee("3\t\r\n; not a note\r\n\r\nultima", [&](FILE *f) { arr_LeerTxtCADENA(a, f); });
+    EXPECT_THAT(Cadenas(a), ElementsAre("; not a note", "", "ultima"));
+    array_t *b = arr_Crear(0, elem_CADENA, 0);
+    Lee("2\tcomentario\nuno\ndos\n", [&](FILE *f) { arr_LeerTxtCADENA(b, f); });   // LF line ends
+    EXPECT_THAT(Cadenas(b), ElementsAre("uno", "dos"));
+    arr_Destruir(a);
+    arr_Destruir(b);
+}
+
+TEST_F(FormasArray, AnAbsentStringIsReportedAndWrittenEmpty)
+{
+    array_t *a = arr_Crear(0, elem_CADENA, 0);
+    arr_Ampliar(a, 1);
+    arr_AnyadirCADENA(a, "uno");
+    std::string escrito;
+    EXPECT_THAT(informes([&] { escrito = Graba([&](FILE *f) { arr_GrabarTxtCADENA(a, f); }); }),
+                ElementsAre(Informe("(cadena) != NULL")));
+    EXPECT_EQ(escrito, "2\t\r\n\r\nuno\r\n");   // the count and the lines stay in step
+    arr_Destruir(a);
+}
+
+/* ---------------------------------------------------------------- refusals */
+
+TEST_F(FormasArray, TypesWithoutAFormAreRefusedBeforeAnyByte)
+{
+    const char *sin_punteros =
+        "array->tipo_elem != elem_PUNTERO && array->tipo_elem != elem_CADENA && "
+        "array->tipo_elem != elem_PUNTO2DX && array->tipo_elem != elem_PUNTO3DX";
+    struct Caso {
+        const char *nombre;
+        uint32_t tipo;
+        std::function<void(array_t *, FILE *)> llamada;
+        std::string informe;
+    } casos[] = {
+        { "binary strings", elem_CADENA, [](array_t *a, FILE *f) { arr_GrabarBinTipo(a, f, elem_CADENA); }, sin_punteros },
+        { "binary pointers", elem_PUNTERO, [](array_t *a, FILE *f) { arr_GrabarBinTipo(a, f, elem_PUNTERO); }, sin_punteros },
+        { "binary points with data", elem_PUNTO2DX, [](array_t *a, FILE *f) { arr_GrabarBinTipo(a, f, elem_PUNTO2DX); }, sin_punteros },
+        { "another type", elem_DOUBLE, [](array_t *a, FILE *f) { arr_GrabarUShort(a, f); }, "array->tipo_elem == tipo" },
+        { "string form of a double array", elem_DOUBLE, [](array_t *a, FILE *f) { arr_GrabarCADENA(a, f); }, "array->tipo_elem == elem_CADENA" },
+        { "pointer form of a double array", elem_DOUBLE, [](array_t *a, FILE *f) { arr_GrabarPunteros(a, f, GrabaRegistro); }, "array->tipo_elem == elem_PUNTERO" },
+        { "text pointers", elem_PUNTERO, [](array_t *a, FILE *f) { arr_GrabarTxtTipo(a, f, elem_PUNTERO); }, "" },
+        { "NULL array", elem_DOUBLE, [](array_t *, FILE *f) { arr_GrabarDouble(nullptr, f); }, "(array) != NULL" },
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        array_t *a = arr_Crear(1, c.tipo, 0);
+        std::string escrito;
+        std::vector<std::string> t = informes([&] { escrito = Graba([&](FILE *f) { c.llamada(a, f); }); });
+        ASSERT_EQ(t.size(), 1u);
+        if (!arr_ModoPrueba()) {   // in check mode the full check makes the report
+            EXPECT_THAT(t[0], Informe(c.informe));
+        }
+        EXPECT_EQ(escrito, "");
+        arr_Destruir(a);
+    }
+}
+
+TEST_F(FormasArray, BitsAreOnlyReadIntoAnEmptyArray)
+{
+    array_t *a = arr_Crear(3, elem_BIT, 0);
+    arr_SetBIT(a, 1, CIERTO);
+    uint16_t siguiente = 0;
+    std::vector<std::string> t = informes([&] {
+        Lee(B({10, 0, 0, 0, 0xFF, 0xFF, 0x34, 0x12}), [&](FILE *f) {
+            arr_LeerBinTipo(a, f, elem_BIT);
+            siguiente = bin_lee_ushort(f);   // the bits were read past all the same
+        });
+    });
+    EXPECT_THAT(t, ElementsAre(Informe("array->num_elems == 0"), Informe("array->num_bits == 0")));
+    EXPECT_EQ(siguiente, 0x1234);
+    EXPECT_EQ(arr_GetNumElementos(a), 3u);
+    EXPECT_EQ(arr_GetBIT(a, 1), CIERTO);
+    arr_Destruir(a);
+}
+
+/* ---------------------------------------------------------------- damaged counts */
+
+TEST_F(FormasArray, ADamagedCountStopsNamingTheFileBeforeAnythingIsAllocated)
+{
+    struct Caso {
+        const char *nombre;
+        std::string bytes;
+        std::function<void(FILE *)> lee;
+    } casos[] = {
+        { "more doubles than the file holds", B({3, 0, 0, 0}) + Doble(1.0) + Doble(2.0),
+          [](FILE *f) { arr_LeerDouble(arr_Crear(0, elem_DOUBLE, 0), f); } },
+        { "a count of 4e9 doubles", B({0, 0x28, 0x6B, 0xEE}) + Doble(1.0),
+          [](FILE *f) { arr_LeerDouble(arr_Crear(0, elem_DOUBLE, 0), f); } },
+        { "a count that takes the array past 2^32", B({0xFF, 0xFF, 0xFF, 0xFF}) + std::string(64, '\0'),
+          [](FILE *f) { arr_LeerBinTipo(arr_Crear(2, elem_BYTE, 0), f, elem_BYTE); } },
+        { "bits", B({0xFF, 0xFF, 0xFF, 0xFF, 1}),
+          [](FILE *f) { arr_LeerBinTipo(arr_Crear(0, elem_BIT, 0), f, elem_BIT); } },
+        { "strings", B({0xFF, 0xFF, 0xFF, 0x7F, 0}),
+          [](FILE *f) { arr_LeerCADENA(arr_Crear(0, elem_CADENA, 0), f); } },
+        { "pointers", B({0xFF, 0xFF, 0xFF, 0x7F, 0}),
+          [](FILE *f) { arr_LeerPunteros(arr_Crear(0, elem_PUNTERO, 0), f, LeeRegistro); } },
+        { "a text count", "4000000000\t\r\n1\t\r\n",
+          [](FILE *f) { arr_LeerTxtTipo(arr_Crear(0, elem_DOUBLE, 0), f, elem_DOUBLE); } },
+        { "a text count of strings", "4000000000\t\r\nuno\r\n",
+          [](FILE *f) { arr_LeerTxtCADENA(arr_Crear(0, elem_CADENA, 0), f); } },
+        { "the length of a string in pieces", "1\t; CADENAS EN TROZOS\r\n60000\t\r\nuno\r\n",
+          [](FILE *f) { arr_LeerTxtCADENA(arr_Crear(0, elem_CADENA, 0), f); } },
+        { "a string in pieces longer than its length", "1\t; CADENAS EN TROZOS\r\n2\t\r\nuno\r\n",
+          [](FILE *f) { arr_LeerTxtCADENA(arr_Crear(0, elem_CADENA, 0), f); } },
+        { "a string line too long", "1\t\r\n" + std::string(2048, 'a') + "\r\n",
+          [](FILE *f) { arr_LeerTxtCADENA(arr_Crear(0, elem_CADENA, 0), f); } },
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        UnidadPrueba::escribe(unidad_.en("usr/VELK/ARRAY.DAT"), c.bytes);
+        EXPECT_EXIT(
+            {
+                FILE *f = lc_fopen(FICHERO, "rb", "prueba", __LINE__);
+                c.lee(f);
+            },
+            ::testing::ExitedWithCode(4), "Error leyendo fichero .*ARRAY.DAT");
+    }
+}
+
+}  // namespace

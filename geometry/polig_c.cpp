@@ -1,0 +1,920 @@
+// polig_c.cpp - bare polygons: measures, cleaning and ear-clipping triangulation.
+//
+// Every operation first copies the vertices out of the typed array into a
+// plain vector (one pass), works there and writes the result back when the
+// polygon changes: the typed array's row lookups would otherwise dominate
+// the quadratic loops.
+//
+// The triangulation walks a candidate triangle round the ring of remaining
+// vertices and clips it when it is an ear: its diagonal runs inside the
+// whole input polygon and, since that alone also passes triangles that turn
+// the wrong way or cover ground already clipped, the triangle has the
+// polygon's orientation and holds no remaining vertex.  The tests are
+// linear in the polygon and large polygons need a pass per vertex and more,
+// so the walk asks a uniform grid of the edges which of them can matter to
+// a diagonal or to the vertical line of the point test, and a grid of the
+// remaining vertices which of them can lie in a triangle.  What the grids
+// leave out cannot cut, reach or lie in the probe, so the answers, and
+// therefore the triangles, are those of the plain tests.
+#define MODULO_FUENTE "polig_c (GEOM2D)"
+
+#include "polig_c.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "defmath.h"
+#include "veassert.h"
+
+namespace {
+
+struct Pt {
+    double x, y;
+};
+
+typedef std::vector<Pt> Vertices;
+
+}   // namespace
+
+#define TOL_RECTA 0.00001          // normal distance of a vertex on a straight run
+#define TOL_POSICION 1e-6          // as the point test of velkcont
+#define LIMITE_PASADAS 500         // idle passes the ear walk allows on small polygons
+
+// ---------------------------------------------------------------------------
+// Vertices in and out of the typed array
+
+static Vertices s_carga(const array_t *poli)
+{
+    Vertices v;
+    if (poli == NULL)
+        return v;
+    const uint32_t n = arr_GetNumElementos(poli);
+    v.resize(n);
+    for (uint32_t i = 0; i < n; i++)
+        arr_GetPunto2D(poli, i, &v[i].x, &v[i].y);
+    return v;
+}
+
+static void s_guarda(array_t *poli, const Vertices &v)
+{
+    const uint32_t viejo = arr_GetNumElementos(poli);
+    const uint32_t nuevo = (uint32_t)v.size();
+    if (nuevo < viejo)
+        arr_Reducir(poli, nuevo);
+    for (uint32_t i = 0; i < nuevo; i++) {
+        if (i < viejo)
+            arr_SetPunto2D(poli, i, v[i].x, v[i].y);
+        else
+            arr_AnyadirPunto2D(poli, v[i].x, v[i].y);
+    }
+}
+
+static BOOL s_iguales(const Pt &a, const Pt &b)
+{
+    return (BOOL)(SON_IGUALES(a.x, b.x) && SON_IGUALES(a.y, b.y));
+}
+
+static BOOL s_iguales_xy(const Pt &a, double x, double y)
+{
+    return (BOOL)(SON_IGUALES(a.x, x) && SON_IGUALES(a.y, y));
+}
+
+static void s_get_vertice(const void *vertices, uint32_t i, double *x, double *y)
+{
+    const Vertices &v = *(const Vertices *)vertices;
+    *x = v[i].x;
+    *y = v[i].y;
+}
+
+static double s_area(const Vertices &v)
+{
+    const size_t n = v.size();
+    if (n < 3)
+        return 0.0;
+    double area = 0.0;
+    for (size_t i = 1; i < n; i++)
+        area += (v[i - 1].x - v[i].x) * (v[i - 1].y + v[i].y) / 2.0;
+    area += (v[n - 1].x - v[0].x) * (v[n - 1].y + v[0].y) / 2.0;
+    return area;
+}
+
+static int s_situacion(const Vertices &v, double x, double y)
+{
+    return lc_posicion_punto(x, y, &v, (int32_t)v.size(), FALSO, s_get_vertice);
+}
+
+static segmento_t s_segmento(const Pt &a, const Pt &b)
+{
+    segmento_t s = {};
+    s.x1 = a.x;
+    s.y1 = a.y;
+    s.x2 = b.x;
+    s.y2 = b.y;
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Measures
+
+double polig_calcula_area(const array_t *poli)
+{
+    ASERTO_PUNTERO(poli);
+    return s_area(s_carga(poli));
+}
+
+void polig_invierte(array_t *poli)
+{
+    ASERTO_PUNTERO(poli);
+    if (poli == NULL)
+        return;
+    const uint32_t n = arr_GetNumElementos(poli);
+    for (uint32_t i = 0; i < n / 2; i++) {
+        double xa, ya, xb, yb;
+        arr_GetPunto2D(poli, i, &xa, &ya);
+        arr_GetPunto2D(poli, n - 1 - i, &xb, &yb);
+        arr_SetPunto2D(poli, i, xb, yb);
+        arr_SetPunto2D(poli, n - 1 - i, xa, ya);
+    }
+}
+
+void polig_limites(const array_t *poli, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    ASERTO_PUNTERO(poli);
+    const Vertices v = s_carga(poli);
+    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+    if (!v.empty()) {
+        x0 = x1 = v[0].x;
+        y0 = y1 = v[0].y;
+        for (const Pt &p : v) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+    }
+    if (xmin != NULL) *xmin = x0;
+    if (ymin != NULL) *ymin = y0;
+    if (xmax != NULL) *xmax = x1;
+    if (ymax != NULL) *ymax = y1;
+}
+
+double polig_distancia_punto(const array_t *poli, double x, double y)
+{
+    ASERTO_PUNTERO(poli);
+    const Vertices v = s_carga(poli);
+    ASERTO(!v.empty());
+    if (v.empty())
+        return 0.0;
+    double d = mt_distancia(x, y, v[0].x, v[0].y);
+    if (d <= DEFMATH_TOLERANCIA)
+        return d;
+    const size_t n = v.size();
+    for (size_t i = 0; i < n; i++) {
+        const Pt &a = v[i];
+        const Pt &b = v[(i + 1) % n];
+        if (s_iguales(a, b))
+            continue;
+        double xp, yp;
+        const double di = mt_distancia_punto_segmento(x, y, a.x, a.y, b.x, b.y, &xp, &yp);
+        if (di < d)
+            d = di;
+        if (d <= DEFMATH_TOLERANCIA)
+            return 0.0;
+    }
+    return d;
+}
+
+// ---------------------------------------------------------------------------
+// Points against the polygon
+
+int polig_situacion_punto(const array_t *poli, double x, double y)
+{
+    ASERTO_PUNTERO(poli);
+    return s_situacion(s_carga(poli), x, y);
+}
+
+BOOL polig_tiene_puntos_repetidos(const array_t *poli)
+{
+    ASERTO_PUNTERO(poli);
+    Vertices v = s_carga(poli);
+    // In x order every pair within the tolerance in x is a window of
+    // neighbours; only those need the full comparison.
+    std::sort(v.begin(), v.end(), [](const Pt &a, const Pt &b) { return a.x < b.x; });
+    for (size_t i = 0; i < v.size(); i++)
+        for (size_t j = i + 1; j < v.size() && SON_IGUALES(v[i].x, v[j].x); j++)
+            if (SON_IGUALES(v[i].y, v[j].y))
+                return CIERTO;
+    return FALSO;
+}
+
+// ---------------------------------------------------------------------------
+// Segments
+
+void polig_corta_segmentos(segmento_t *seg1, segmento_t *seg2)
+{
+    ASERTO_TEXTO(seg1 && seg2, "seg1 && seg2");
+    if (seg1 == NULL || seg2 == NULL)
+        return;
+    mt_corta_segmentos_sin_extremos(seg1, seg2);
+    if (seg1->numcortes == 1 && seg2->numcortes == 1) {
+        segmento_t *s[2] = {seg1, seg2};
+        BOOL en_extremo[2];
+        for (int k = 0; k < 2; k++)
+            en_extremo[k] = (BOOL)((SON_IGUALES(s[k]->x3, s[k]->x1) && SON_IGUALES(s[k]->y3, s[k]->y1)) ||
+                                   (SON_IGUALES(s[k]->x3, s[k]->x2) && SON_IGUALES(s[k]->y3, s[k]->y2)));
+        for (int k = 0; k < 2; k++)
+            if (en_extremo[k])
+                s[k]->numcortes = 0;
+    }
+}
+
+// Area of the cyclic chain of vertices from i to j, both included.
+static double s_area_cadena(const Vertices &v, size_t i, size_t j)
+{
+    Vertices cadena;
+    const size_t n = v.size();
+    for (size_t k = i;; k = (k + 1) % n) {
+        cadena.push_back(v[k]);
+        if (k == j || cadena.size() > n)
+            break;
+    }
+    return s_area(cadena);
+}
+
+static BOOL s_diagonal_en_borde(const Vertices &v, double x1, double y1, double x2, double y2)
+{
+    const size_t n = v.size();
+    size_t f = 0;
+    BOOL encontrado = FALSO;
+    for (size_t i = 0; i < n && !encontrado; i++)
+        if (s_iguales_xy(v[i], x1, y1)) {
+            f = i;
+            encontrado = CIERTO;
+        }
+    ASERTO(encontrado);
+    if (!encontrado)
+        return FALSO;
+    while (f + 1 < n && s_iguales_xy(v[f + 1], x1, y1))
+        f++;
+    const size_t vertice_en_poligono = f, num_de_puntos = n;
+    ASERTO(vertice_en_poligono < num_de_puntos);
+
+    // A segment along one of the two edges at f splits nothing off.
+    const Pt &sig = v[(f + 1) % n];
+    const Pt &ant = v[(f + n - 1) % n];
+    const Pt &pf = v[f];
+    for (const Pt *otro : {&sig, &ant})
+        if ((s_iguales_xy(pf, x1, y1) && s_iguales_xy(*otro, x2, y2)) ||
+            (s_iguales_xy(*otro, x1, y1) && s_iguales_xy(pf, x2, y2)))
+            return FALSO;
+
+    size_t p = 0;
+    encontrado = FALSO;
+    for (size_t k = (f + 2) % n; k != f && !encontrado; k = (k + 1) % n)
+        if (s_iguales_xy(v[k], x2, y2)) {
+            p = k;
+            encontrado = CIERTO;
+        }
+    ASERTO(encontrado);
+    if (!encontrado)
+        return FALSO;
+
+    // A chain of zero area (the segment runs over collinear vertices) is no
+    // split into two parts.
+    const double area1 = s_area_cadena(v, f, p);
+    if (!(area1 > 0.0))
+        return FALSO;
+    return (BOOL)(s_area_cadena(v, p, f) > 0.0);
+}
+
+BOOL polig_diagonal_en_borde(const array_t *poli, double x1, double y1, double x2, double y2)
+{
+    ASERTO_PUNTERO(poli);
+    return s_diagonal_en_borde(s_carga(poli), x1, y1, x2, y2);
+}
+
+static BOOL s_diagonal_interior(const Vertices &v, const segmento_t *seg)
+{
+    if (SON_IGUALES(seg->x1, seg->x2) && SON_IGUALES(seg->y1, seg->y2))
+        return FALSO;
+    const double xm = (seg->x1 + seg->x2) / 2.0, ym = (seg->y1 + seg->y2) / 2.0;
+    const int sit = s_situacion(v, xm, ym);
+    if (sit == PUNTO_EXTERIOR)
+        return FALSO;
+    // A midpoint on the boundary says nothing of the rest of the segment:
+    // it must split the polygon well and still cross no edge.
+    if (sit == LC_PUNTO_FRONTERA && !s_diagonal_en_borde(v, seg->x1, seg->y1, seg->x2, seg->y2))
+        return FALSO;
+    segmento_t s = *seg;
+    const size_t n = v.size();
+    for (size_t k = 0; k < n; k++) {
+        segmento_t lado = s_segmento(v[k], v[(k + 1) % n]);
+        polig_corta_segmentos(&s, &lado);
+        if (s.numcortes > 0 && lado.numcortes > 0)
+            return FALSO;
+    }
+    return CIERTO;
+}
+
+BOOL polig_diagonal_interior(const array_t *poli, const segmento_t *seg)
+{
+    ASERTO_PUNTERO(poli);
+    ASERTO_PUNTERO(seg);
+    if (poli == NULL || seg == NULL)
+        return FALSO;
+    return s_diagonal_interior(s_carga(poli), seg);
+}
+
+// ---------------------------------------------------------------------------
+// Cleaning
+
+// Q lies on the segment P-R (R != P).
+static BOOL s_sobre_segmento(const Pt &Q, const Pt &P, const Pt &R)
+{
+    double t, d;
+    mt_posicion_punto_recta(Q.x, Q.y, P.x, P.y, R.x, R.y, &t, &d, NULL, NULL);
+    return (BOOL)(t >= -DEFMATH_TOLERANCIA && ES_MENOR_IGUAL(t, 1.0) && std::fabs(d) < TOL_RECTA);
+}
+
+static void s_elimina_picos_y_alineados(Vertices &v)
+{
+    size_t i = 0;
+    while (v.size() > 2 && i < v.size()) {
+        const size_t n = v.size();
+        const size_t sig = (i + 1) % n, sig2 = (i + 2) % n;
+        const Pt P = v[i], Q = v[sig], R = v[sig2];
+        if (s_iguales(P, R)) {
+            // A needle: Q goes out and R comes back to P.
+            if (sig == 0) {
+                ASERTO(sig2 == 1);
+                v.erase(v.begin() + 1);
+                v.erase(v.begin());
+                i -= 2;
+            } else if (sig2 == 0) {
+                v.erase(v.begin() + (long)sig);
+                v.erase(v.begin());
+                i -= 1;
+            } else {
+                ASERTO_TEXTO(i < sig, "i<sig");
+                ASERTO_TEXTO(sig < sig2, "sig<sig2");
+                v.erase(v.begin() + (long)sig2);
+                v.erase(v.begin() + (long)sig);
+            }
+            continue;
+        }
+        // Q on the run P-R, or the outline running past R and back (a Q
+        // exactly on P already passed the first test: P-Q has no length).
+        if (s_sobre_segmento(Q, P, R) ||
+            (!(P.x == Q.x && P.y == Q.y) && s_sobre_segmento(R, P, Q))) {
+            v.erase(v.begin() + (long)sig);
+            if (sig == 0)
+                i -= 1;
+            continue;
+        }
+        i++;
+    }
+}
+
+void polig_elimina_picos_y_alineados(array_t *poli)
+{
+    ASERTO_PUNTERO(poli);
+    if (poli == NULL)
+        return;
+    Vertices v = s_carga(poli);
+    const size_t antes = v.size();
+    s_elimina_picos_y_alineados(v);
+    if (v.size() != antes)
+        s_guarda(poli, v);
+}
+
+// Inserts the cuts of seg at position pos (appending when pos is the end).
+static void s_inserta_cortes(Vertices &v, size_t pos, const segmento_t &seg)
+{
+    const int32_t k = std::clamp(seg.numcortes, 0, 2);
+    const Pt cortes[2] = {{seg.x3, seg.y3}, {seg.x4, seg.y4}};
+    v.insert(v.begin() + (long)std::min(pos, v.size()), cortes, cortes + k);
+}
+
+// Removes needles pinched at a crossing point: a vertex equal to the one two
+// places on, met exactly once more in the rest of the outline.
+static BOOL s_elimina_picos_pinzados(Vertices &v)
+{
+    BOOL quitados = FALSO;
+    size_t j = 0;
+    while (j < v.size() && v.size() > 4) {
+        const size_t n = v.size();
+        if (!s_iguales(v[j], v[(j + 2) % n])) {
+            j++;
+            continue;
+        }
+        int veces = 0;
+        const size_t ant = (j + n - 1) % n;
+        for (size_t k = (j + 3) % n; k != ant; k = (k + 1) % n) {
+            ASERTO_TEXTO(k != j, "k!=j");
+            ASERTO_TEXTO(k != (j + 1) % n, "k!=(j+1)% arr_GetNumElementos(poli)");
+            ASERTO_TEXTO(k != (j + 2) % n, "k!=(j+2)% arr_GetNumElementos(poli)");
+            if (k == j)
+                break;
+            if (s_iguales(v[k], v[j]))
+                veces++;
+        }
+        if (veces != 1) {
+            j++;
+            continue;
+        }
+        quitados = CIERTO;
+        if (j == n - 1) {
+            v.erase(v.begin() + (long)j);
+            v.erase(v.begin());
+            j++;
+        } else {
+            v.erase(v.begin() + (long)(j + 1));
+            v.erase(v.begin() + (long)j);
+            j = 0;
+        }
+    }
+    return quitados;
+}
+
+void polig_inserta_autocortes(array_t *poli)
+{
+    ASERTO_PUNTERO(poli);
+    if (poli == NULL)
+        return;
+    Vertices v = s_carga(poli);
+    BOOL parado = FALSO, cambiado = FALSO;
+    for (size_t i = 0; !parado && v.size() > 0 && i < v.size() - 1; i++) {
+        for (size_t j = i + 1; j < v.size(); j++) {
+            // The search is quadratic and every cut makes it longer: past the
+            // limit it is reported once and ends, keeping the cuts found.
+            if (v.size() > POLIG_MAX_AUTOCORTES) {
+                ERROR_INTERNO();
+                parado = CIERTO;
+                break;
+            }
+            const Pt a1 = v[i], a2 = v[i + 1];
+            if (s_iguales(a1, a2))
+                break;
+            const Pt b1 = v[j], b2 = v[(j + 1) % v.size()];
+            if (s_iguales(b1, b2))
+                continue;
+            segmento_t A = s_segmento(a1, a2);
+            segmento_t B = s_segmento(b1, b2);
+            polig_corta_segmentos(&A, &B);
+            if (A.numcortes > 0 || B.numcortes > 0)
+                cambiado = CIERTO;
+            s_inserta_cortes(v, i + 1, A);
+            j += (size_t)std::clamp(A.numcortes, 0, 2);
+            s_inserta_cortes(v, j + 1, B);
+        }
+    }
+    if (v.size() > 4 && s_elimina_picos_pinzados(v))
+        cambiado = CIERTO;
+    if (cambiado)
+        s_guarda(poli, v);
+}
+
+// ---------------------------------------------------------------------------
+// Triangulation
+
+// (b - a) x (c - a): positive when a, b, c turn counter-clockwise.
+static double s_vectorial(const Pt &a, const Pt &b, const Pt &c)
+{
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+}
+
+namespace {
+
+// Uniform grid over the edges of the polygon (edge k from vertex k to k+1).
+// An edge is listed in every cell that holds a point within `margen` of it,
+// so that any probe that can cut the edge, or come near enough to it for the
+// tolerances of the intersection, meets it in a cell it visits.
+class Rejilla {
+public:
+    explicit Rejilla(const Vertices &v) : v_(v), n_(v.size())
+    {
+        xmin_ = xmax_ = v[0].x;
+        ymin_ = ymax_ = v[0].y;
+        for (const Pt &p : v) {
+            xmin_ = std::min(xmin_, p.x);
+            xmax_ = std::max(xmax_, p.x);
+            ymin_ = std::min(ymin_, p.y);
+            ymax_ = std::max(ymax_, p.y);
+        }
+        const double extension = std::max(xmax_ - xmin_, ymax_ - ymin_);
+        margen_ = 1e-4 + 1e-7 * (extension + std::fabs(xmin_) + std::fabs(ymin_));
+        x0_ = xmin_ - 2.0 * margen_;
+        y0_ = ymin_ - 2.0 * margen_;
+        const double ancho = (xmax_ - xmin_) + 4.0 * margen_;
+        const double alto = (ymax_ - ymin_) + 4.0 * margen_;
+        // About one edge a cell, the cells as square as the extent allows.
+        const double celda = std::sqrt(ancho * alto / (double)n_);
+        nx_ = (int)std::clamp(std::ceil(ancho / celda), 1.0, 4096.0);
+        ny_ = (int)std::clamp(std::ceil(alto / celda), 1.0, 4096.0);
+        cx_ = ancho / nx_;
+        cy_ = alto / ny_;
+
+        // Two passes: count the cells of each edge, then fill the lists.
+        inicio_.assign((size_t)nx_ * ny_ + 1, 0);
+        for (size_t k = 0; k < n_; k++)
+            recorre_lado(k, [&](size_t celda_) { inicio_[celda_ + 1]++; });
+        for (size_t c = 1; c < inicio_.size(); c++)
+            inicio_[c] += inicio_[c - 1];
+        lados_.resize(inicio_.back());
+        std::vector<uint32_t> lleno(inicio_.begin(), inicio_.end() - 1);
+        for (size_t k = 0; k < n_; k++)
+            recorre_lado(k, [&](size_t celda_) { lados_[lleno[celda_]++] = (uint32_t)k; });
+        marca_.assign(n_, 0);
+
+        // Twice the area as the point test sums it, over the same sides.
+        area2_ = 0.0;
+        Pt P = v[n_ - 1];
+        for (size_t i = 0; i < n_; i++) {
+            const Pt &Q = v[i];
+            if (!(std::fabs(P.x - Q.x) < TOL_POSICION && std::fabs(P.y - Q.y) < TOL_POSICION))
+                area2_ += (P.x - Q.x) * (P.y + Q.y);
+            P = Q;
+        }
+    }
+
+    // The answer of s_diagonal_interior for the segment.
+    BOOL diagonal_interior(const segmento_t *seg)
+    {
+        if (SON_IGUALES(seg->x1, seg->x2) && SON_IGUALES(seg->y1, seg->y2))
+            return FALSO;
+        const double xm = (seg->x1 + seg->x2) / 2.0, ym = (seg->y1 + seg->y2) / 2.0;
+        const int sit = situacion(xm, ym);
+        if (sit == PUNTO_EXTERIOR)
+            return FALSO;
+        if (sit == LC_PUNTO_FRONTERA &&
+            !s_diagonal_en_borde(v_, seg->x1, seg->y1, seg->x2, seg->y2))
+            return FALSO;
+
+        const double sx0 = std::min(seg->x1, seg->x2) - margen_;
+        const double sx1 = std::max(seg->x1, seg->x2) + margen_;
+        const double sy0 = std::min(seg->y1, seg->y2) - margen_;
+        const double sy1 = std::max(seg->y1, seg->y2) + margen_;
+        const Pt d1 = {seg->x1, seg->y1}, d2 = {seg->x2, seg->y2};
+        const double ld = std::hypot(seg->x2 - seg->x1, seg->y2 - seg->y1);
+        const double ux = (seg->x2 - seg->x1) / ld, uy = (seg->y2 - seg->y1) / ld;
+        segmento_t s = *seg;
+        nuevo_sello();
+        BOOL corta = FALSO;
+        recorre_segmento(seg->x1, seg->y1, seg->x2, seg->y2, [&](size_t celda) {
+            for (uint32_t e = inicio_[celda]; e < inicio_[celda + 1] && !corta; e++) {
+                const uint32_t k = lados_[e];
+                if (marca_[k] == sello_)
+                    continue;
+                marca_[k] = sello_;
+                const Pt &a = v_[k];
+                const Pt &b = v_[(k + 1) % n_];
+                if (std::max(a.x, b.x) < sx0 || std::min(a.x, b.x) > sx1 ||
+                    std::max(a.y, b.y) < sy0 || std::min(a.y, b.y) > sy1)
+                    continue;
+                // An edge wholly on one side of the diagonal's line, clear of
+                // the margin, cannot reach it (and the other way round).
+                if (lejos_de_recta(a, b, seg->x1, seg->y1, ux, uy))
+                    continue;
+                const double le = std::hypot(b.x - a.x, b.y - a.y);
+                if (le > 0.0 && lejos_de_recta(d1, d2, a.x, a.y, (b.x - a.x) / le, (b.y - a.y) / le))
+                    continue;
+                segmento_t lado = s_segmento(a, b);
+                polig_corta_segmentos(&s, &lado);
+                if (s.numcortes > 0 && lado.numcortes > 0)
+                    corta = CIERTO;
+            }
+            return !corta;
+        });
+        return (BOOL)!corta;
+    }
+
+private:
+    // The point test of lc_posicion_punto (boundary not inside) over the
+    // sides that can reach the point's vertical line at or below it: a side
+    // that cannot gives no cut that counts and no cut on the point.
+    int situacion(double x, double y)
+    {
+        if (x < xmin_ - TOL_POSICION || x > xmax_ + TOL_POSICION || y < ymin_ - TOL_POSICION ||
+            y > ymax_ + TOL_POSICION)
+            return PUNTO_EXTERIOR;
+        const int col = columna(x);
+        const int fila_tope = fila(y + margen_);
+        nuevo_sello();
+        int numcortes_abajo = 0;
+        for (int f = 0; f <= fila_tope; f++) {
+            const size_t celda = (size_t)f * nx_ + col;
+            for (uint32_t e = inicio_[celda]; e < inicio_[celda + 1]; e++) {
+                const uint32_t k = lados_[e];
+                if (marca_[k] == sello_)
+                    continue;
+                marca_[k] = sello_;
+                const Pt &P = v_[k];
+                const Pt &Q = v_[(k + 1) % n_];
+                if (std::min(P.x, Q.x) - margen_ > x || std::max(P.x, Q.x) + margen_ < x ||
+                    std::min(P.y, Q.y) - margen_ > y)
+                    continue;
+                if (std::fabs(P.x - Q.x) < TOL_POSICION && std::fabs(P.y - Q.y) < TOL_POSICION)
+                    continue;
+                // A side crossing the line from one side to the other, clear
+                // of the margin and wholly below the point, is a full
+                // crossing below it: the intersection would say just that.
+                if (std::min(P.x, Q.x) < x - margen_ && std::max(P.x, Q.x) > x + margen_ &&
+                    std::max(P.y, Q.y) < y - margen_) {
+                    numcortes_abajo += P.x < x ? 2 : -2;
+                    continue;
+                }
+                segmento_t vertical = {};
+                vertical.x1 = x;
+                vertical.y1 = ymin_ - 1.0;
+                vertical.x2 = x;
+                vertical.y2 = ymax_ + 1.0;
+                segmento_t lado = s_segmento(P, Q);
+                mt_corta_segmentos_sin_extremos(&vertical, &lado);
+                if (vertical.numcortes == 1) {
+                    if (std::fabs(vertical.y3 - y) < TOL_POSICION)
+                        return LC_PUNTO_FRONTERA;
+                    if (vertical.y3 < y)
+                        numcortes_abajo += medios_cortes(x, P.x, Q.x);
+                } else if (vertical.numcortes == 2) {
+                    const double bajo = std::fmin(vertical.y3, vertical.y4);
+                    const double alto = std::fmax(vertical.y3, vertical.y4);
+                    if (y >= bajo && y <= alto)
+                        return LC_PUNTO_FRONTERA;
+                    if (y > alto)
+                        numcortes_abajo += medios_cortes(x, P.x, Q.x);
+                }
+            }
+        }
+        if (numcortes_abajo != 0) {
+            if (area2_ > 0.0)
+                ASERTO_TEXTO(numcortes_abajo == 2, "numcortes_abajo == 2");
+            else
+                ASERTO_TEXTO(numcortes_abajo == -2, "numcortes_abajo == -2");
+        }
+        while (numcortes_abajo < 0)
+            numcortes_abajo += 4;
+        ASERTO_TEXTO(numcortes_abajo % 2 == 0, "numcortes_abajo % 2 == 0");
+        return ((numcortes_abajo / 2) % 2 == 1) ? LC_PUNTO_DENTRO : PUNTO_EXTERIOR;
+    }
+
+    // Both points on the same side of the line through (ox, oy) with unit
+    // direction (ux, uy), farther from it than the margin.
+    bool lejos_de_recta(const Pt &p, const Pt &q, double ox, double oy, double ux, double uy) const
+    {
+        const double dp = (p.y - oy) * ux - (p.x - ox) * uy;
+        const double dq = (q.y - oy) * ux - (q.x - ox) * uy;
+        return (dp > margen_ && dq > margen_) || (dp < -margen_ && dq < -margen_);
+    }
+
+    static int medios_cortes(double x, double Px, double Qx)
+    {
+        int n = 0;
+        if (Px < x) n++;
+        else if (Px > x) n--;
+        if (Qx > x) n++;
+        else if (Qx < x) n--;
+        return n;
+    }
+
+    int columna(double x) const
+    {
+        const double c = std::floor((x - x0_) / cx_);
+        return (int)std::clamp(c, 0.0, (double)(nx_ - 1));
+    }
+    int fila(double y) const
+    {
+        const double f = std::floor((y - y0_) / cy_);
+        return (int)std::clamp(f, 0.0, (double)(ny_ - 1));
+    }
+
+    void nuevo_sello()
+    {
+        if (++sello_ == 0) {   // wrapped round: old marks could match again
+            std::fill(marca_.begin(), marca_.end(), 0);
+            sello_ = 1;
+        }
+    }
+
+    // Calls visita(cell) for every cell holding a point within margen_ of the
+    // segment a-b, column by column; visita returns false to stop.
+    template <class F>
+    void recorre_segmento(double ax, double ay, double bx, double by, F visita) const
+    {
+        const double lx0 = std::min(ax, bx), lx1 = std::max(ax, bx);
+        const double ly0 = std::min(ay, by), ly1 = std::max(ay, by);
+        const int c0 = columna(lx0 - margen_), c1 = columna(lx1 + margen_);
+        for (int c = c0; c <= c1; c++) {
+            // The part of the segment whose x comes within the margin of the column.
+            const double xa = std::max(lx0, x0_ + c * cx_ - margen_);
+            const double xb = std::min(lx1, x0_ + (c + 1) * cx_ + margen_);
+            double ya = ly0, yb = ly1;
+            if (bx != ax && xa <= xb) {
+                const double pendiente = (by - ay) / (bx - ax);
+                const double y_a = ay + (xa - ax) * pendiente;
+                const double y_b = ay + (xb - ax) * pendiente;
+                ya = std::max(ly0, std::min(y_a, y_b));
+                yb = std::min(ly1, std::max(y_a, y_b));
+            }
+            const int f0 = fila(ya - margen_), f1 = fila(yb + margen_);
+            for (int f = f0; f <= f1; f++)
+                if (!visita((size_t)f * nx_ + c))
+                    return;
+        }
+    }
+
+    template <class F>
+    void recorre_lado(size_t k, F visita) const
+    {
+        const Pt &a = v_[k];
+        const Pt &b = v_[(k + 1) % n_];
+        recorre_segmento(a.x, a.y, b.x, b.y, [&](size_t celda) {
+            visita(celda);
+            return true;
+        });
+    }
+
+    const Vertices &v_;
+    size_t n_;
+    double xmin_, ymin_, xmax_, ymax_;
+    double margen_;
+    double x0_, y0_, cx_, cy_;
+    int nx_, ny_;
+    std::vector<uint32_t> inicio_;   // first list entry of each cell, and the end
+    std::vector<uint32_t> lados_;    // edge indices, cell after cell
+    std::vector<uint32_t> marca_;    // stamp of the last query that saw each edge
+    uint32_t sello_ = 0;
+    double area2_;
+};
+
+
+// Uniform grid over the vertices that are still in the ring, for the test
+// that no remaining vertex lies in a candidate ear.  Vertices taken out of
+// the ring are dropped from their cell the next time a query meets them.
+class RejillaVertices {
+public:
+    RejillaVertices(const Vertices &v, const std::vector<uint8_t> &quitado)
+        : v_(v), quitado_(quitado)
+    {
+        double xmin = v[0].x, xmax = v[0].x, ymin = v[0].y, ymax = v[0].y;
+        for (const Pt &p : v) {
+            xmin = std::min(xmin, p.x);
+            xmax = std::max(xmax, p.x);
+            ymin = std::min(ymin, p.y);
+            ymax = std::max(ymax, p.y);
+        }
+        const double ancho = std::max(xmax - xmin, 1e-9), alto = std::max(ymax - ymin, 1e-9);
+        const double celda = std::sqrt(ancho * alto / (double)v.size()) * 1.5;
+        nx_ = (int)std::clamp(std::ceil(ancho / celda), 1.0, 2048.0);
+        ny_ = (int)std::clamp(std::ceil(alto / celda), 1.0, 2048.0);
+        x0_ = xmin;
+        y0_ = ymin;
+        cx_ = ancho / nx_;
+        cy_ = alto / ny_;
+        celdas_.resize((size_t)nx_ * ny_);
+        for (uint32_t k = 0; k < v.size(); k++)
+            celdas_[(size_t)fila(v[k].y) * nx_ + columna(v[k].x)].push_back(k);
+    }
+
+    // CIERTO when a vertex still in the ring, other than the corners and not
+    // equal to one of them, lies inside the triangle or on its sides.
+    BOOL alguno_en_triangulo(uint32_t ia, uint32_t ib, uint32_t ic, double signo)
+    {
+        const Pt &a = v_[ia], &b = v_[ib], &c = v_[ic];
+        const int c0 = columna(std::min({a.x, b.x, c.x})), c1 = columna(std::max({a.x, b.x, c.x}));
+        const int f0 = fila(std::min({a.y, b.y, c.y})), f1 = fila(std::max({a.y, b.y, c.y}));
+        for (int f = f0; f <= f1; f++)
+            for (int col = c0; col <= c1; col++) {
+                std::vector<uint32_t> &lista = celdas_[(size_t)f * nx_ + col];
+                for (size_t e = 0; e < lista.size();) {
+                    const uint32_t k = lista[e];
+                    if (quitado_[k]) {
+                        lista[e] = lista.back();
+                        lista.pop_back();
+                        continue;
+                    }
+                    e++;
+                    if (k == ia || k == ib || k == ic)
+                        continue;
+                    const Pt &q = v_[k];
+                    if (signo * s_vectorial(a, b, q) >= 0.0 && signo * s_vectorial(b, c, q) >= 0.0 &&
+                        signo * s_vectorial(c, a, q) >= 0.0 && !s_iguales(q, a) &&
+                        !s_iguales(q, b) && !s_iguales(q, c))
+                        return CIERTO;
+                }
+            }
+        return FALSO;
+    }
+
+private:
+    int columna(double x) const
+    {
+        return (int)std::clamp(std::floor((x - x0_) / cx_), 0.0, (double)(nx_ - 1));
+    }
+    int fila(double y) const
+    {
+        return (int)std::clamp(std::floor((y - y0_) / cy_), 0.0, (double)(ny_ - 1));
+    }
+
+    const Vertices &v_;
+    const std::vector<uint8_t> &quitado_;
+    double x0_, y0_, cx_, cy_;
+    int nx_, ny_;
+    std::vector<std::vector<uint32_t>> celdas_;
+};
+
+}   // namespace
+
+void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
+{
+    ASERTO_PUNTERO(poli);
+    ASERTO_PUNTERO(p1);
+    ASERTO_PUNTERO(p2);
+    ASERTO_PUNTERO(p3);
+    if (poli == NULL || p1 == NULL || p2 == NULL || p3 == NULL)
+        return;
+    const Vertices v = s_carga(poli);
+    const uint32_t num_de_puntos = (uint32_t)v.size();
+    ASERTO(num_de_puntos >= 3);
+    if (num_de_puntos < 3)
+        return;
+
+    // The remaining vertices as a ring: the next one not removed is one step.
+    std::vector<uint32_t> sig(num_de_puntos);
+    std::vector<uint8_t> quitado(num_de_puntos, 0);
+    for (uint32_t i = 0; i < num_de_puntos; i++)
+        sig[i] = (i + 1) % num_de_puntos;
+    Rejilla rejilla(v);
+    RejillaVertices vertices(v, quitado);
+    const double signo = s_area(v) >= 0.0 ? 1.0 : -1.0;
+
+    uint32_t pto1 = 0, pto2 = 1, pto3 = 2;
+    uint32_t num_ptos_que_quedan = num_de_puntos;
+    // The diagonal test looks at the input polygon only, so it also passes
+    // candidates whose triangle turns the wrong way or covers ground already
+    // clipped.  An ear is therefore first sought among the candidates whose
+    // triangle also has the polygon's orientation and holds no remaining
+    // vertex; only when a whole round of the ring finds none (degenerate or
+    // self-crossing outlines) does the diagonal test alone decide, until
+    // the next ear.
+    BOOL estricto = CIERTO;
+    // Passes since the last ear (or since the strict round ended).  Every
+    // remaining candidate tried once with no ear means none will ever be
+    // found: the walk would go round for ever.  It is reported once and the
+    // triangles found are kept.
+    uint32_t cont_seguridad = 0;
+    BOOL parado = FALSO;
+    while (num_ptos_que_quedan > 3) {
+        if (estricto && cont_seguridad >= num_ptos_que_quedan) {
+            estricto = FALSO;
+            cont_seguridad = 0;
+        }
+        const uint32_t limite = std::max<uint32_t>(LIMITE_PASADAS, num_ptos_que_quedan);
+        if (!estricto && cont_seguridad >= limite) {
+            ASERTO_TEXTO(cont_seguridad < limite, "cont_seguridad++ < 500");
+            parado = CIERTO;
+            break;
+        }
+        cont_seguridad++;
+        ASERTO(pto1 < num_de_puntos);
+        ASERTO(pto3 < num_de_puntos);
+
+        BOOL oreja = CIERTO;
+        if (estricto)
+            oreja = (BOOL)(signo * s_vectorial(v[pto1], v[pto2], v[pto3]) > 0.0 &&
+                           !vertices.alguno_en_triangulo(pto1, pto2, pto3, signo));
+        if (oreja) {
+            segmento_t diagonal = s_segmento(v[pto1], v[pto3]);
+            oreja = rejilla.diagonal_interior(&diagonal);
+        }
+        if (oreja) {
+            arr_AnyadirULong(p1, pto1);
+            arr_AnyadirULong(p2, pto2);
+            arr_AnyadirULong(p3, pto3);
+            // pto2 leaves the ring.
+            sig[pto1] = pto3;
+            quitado[pto2] = 1;
+            num_ptos_que_quedan--;
+            cont_seguridad = 0;
+            estricto = CIERTO;
+            pto1 = pto3;
+            pto2 = sig[pto1];
+            pto3 = sig[pto2];
+            ASERTO(pto2 != pto1);
+            ASERTO(pto3 != pto1);
+        } else {
+            pto1 = pto2;
+            pto2 = pto3;
+            pto3 = sig[pto3];
+            ASERTO(pto3 != pto1);
+        }
+    }
+    if (!parado) {
+        ASERTO(num_ptos_que_quedan == 3);
+        arr_AnyadirULong(p1, pto1);
+        arr_AnyadirULong(p2, pto2);
+        arr_AnyadirULong(p3, pto3);
+    }
+    ASERTO(arr_GetNumElementos(p1) == arr_GetNumElementos(p2));
+    ASERTO(arr_GetNumElementos(p1) == arr_GetNumElementos(p3));
+}

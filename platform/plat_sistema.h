@@ -1,0 +1,75 @@
+// plat_sistema.h - the seam between the window system and the machine.
+//
+// The window system (plat_ventana.h) reaches the outside world only through
+// one table of functions: the real clock, the wait for something to happen,
+// the source of input events and the screen output.  Headless is the only
+// implementation today: its input source is the scripted input queue of
+// plat_entrada.h, its screen is the memory images of the windows (nothing is
+// shown), and its wait sleeps until the next timer or scripted event.  A
+// visible backend would fill the same table and nothing above it changes.
+//
+// Input events arrive in screen pixels and carry what the hardware gives: the
+// key's virtual key code, its PC scan code and the character it types; the
+// window system routes them to windows and turns them into messages.
+#pragma once
+
+#include "plat_base.h"
+#include "plat_region.h"
+
+// Kinds of input events.
+enum {
+    PLAT_EVT_TECLA = 1,      // a key went down or up
+    PLAT_EVT_MUEVE = 2,      // the pointer moved to (x, y)
+    PLAT_EVT_BOTON = 3,      // a pointer button went down or up at (x, y)
+    PLAT_EVT_ORDEN = 4,      // a window-frame action (close box, minimise, restore) on a window
+    PLAT_EVT_BANDEJA = 5     // a pointer action on a notification-area icon
+};
+
+// Pointer buttons.
+enum {
+    PLAT_BOTON_IZQUIERDO = 0,
+    PLAT_BOTON_DERECHO = 1,
+    PLAT_BOTON_CENTRAL = 2
+};
+
+typedef struct {
+    int tipo;                // PLAT_EVT_*
+    // PLAT_EVT_TECLA
+    uint16_t vk;             // virtual key code (PLAT_VK_* of plat_entrada.h)
+    uint8_t scan;            // PC scan code (set 1)
+    BOOL extendida;          // the key is one of the extended (grey) keys
+    BOOL abajo;              // down (CIERTO) or up
+    uint16_t caracter;       // character it types, ANSI code page; 0: the keyboard layout decides
+    // PLAT_EVT_MUEVE, PLAT_EVT_BOTON
+    int32_t x, y;            // screen pixels
+    int boton;               // PLAT_BOTON_*
+    BOOL doble;              // a button-down that is the second click of a double click
+    // PLAT_EVT_ORDEN, PLAT_EVT_BANDEJA
+    uintptr_t ventana;       // the window (a plat_hwnd_t value)
+    uint32_t orden;          // PLAT_SC_* for an order; the pointer message for the tray
+    uint32_t id;             // the tray icon's identifier
+} plat_evento_t;
+
+typedef struct {
+    const char *nombre;                          // "headless"
+    // Real monotonic clock in milliseconds.
+    uint64_t (*reloj_ms)(void);
+    // Waits, in real time, at most `ms` milliseconds or until an event may
+    // have come (PLAT_RELOJ_NUNCA: no limit).  Returns FALSO at once when
+    // there is no limit and nothing can ever come: that wait would never end.
+    BOOL (*espera)(uint64_t ms);
+    // Takes the next input event that is due at time `ahora`; FALSO when none.
+    BOOL (*lee_evento)(uint64_t ahora, plat_evento_t *ev);
+    // Time at which the next input event becomes due: `ahora` or earlier when
+    // one is due already, PLAT_RELOJ_NUNCA when none is known to come.
+    uint64_t (*proximo_evento)(uint64_t ahora);
+    // The composed screen changed inside `zona` (screen pixels); a visible
+    // backend copies that part of it out.  Headless does nothing.
+    void (*presenta)(const plat_rect_t *zona);
+} plat_sistema_t;
+
+// ---- The seam ----
+const plat_sistema_t *plat_sistema(void);            // the table in use (headless at start)
+const plat_sistema_t *plat_sistema_sin_pantalla(void); // the headless table
+// Puts another table in use (NULL: back to headless); returns the previous one.
+const plat_sistema_t *plat_sistema_instala(const plat_sistema_t *tabla);

@@ -1,0 +1,271 @@
+// The standard controls: what they draw (pixel checks of snapshots, PNG
+// included), what they tell their parent, and their state.
+#include "plat_control.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plat_png.h"
+#include "plat_ventana_prueba.h"
+
+namespace {
+
+class Control : public VentanaPrueba {
+protected:
+    // A 16 x 16 icon of one colour, registered under `nombre`.
+    static plat_icono_t icono_liso(const char *nombre, plat_color_t c)
+    {
+        std::vector<plat_color_t> px(16 * 16, c);
+        plat_icono_t i = plat_icono_crea(16, 16, px.data(), nullptr);
+        plat_icono_registra(nombre, i);
+        return i;
+    }
+
+    std::vector<MensajeVisto> ordenes(uint16_t codigo)
+    {
+        std::vector<MensajeVisto> r;
+        for (const MensajeVisto &v : vistos({PLAT_WM_COMMAND}))
+            if (PLAT_PALABRA_ALTA(v.wparam) == codigo) r.push_back(v);
+        return r;
+    }
+};
+
+TEST_F(Control, SnapshotShowsProgressBarsAndListView)
+{
+    const plat_color_t cara = plat_color_sistema(PLAT_COLOR_BTNFACE), resalte = plat_color_sistema(PLAT_COLOR_HIGHLIGHT),
+                       fondo = plat_color_sistema(PLAT_COLOR_WINDOW), tinta = plat_color_sistema(PLAT_COLOR_WINDOWTEXT);
+    plat_hwnd_t w = superior(30, 40, 300, 200);
+    plat_hwnd_t lisa = hija(w, 1, 10, 10, 200, 20, PLAT_CLASE_BARRA, PLAT_PBS_SMOOTH);
+    plat_hwnd_t bloques = hija(w, 2, 10, 40, 200, 21, PLAT_CLASE_BARRA);
+    plat_barra_pon_posicion(lisa, 50);
+    plat_barra_pon_rango(bloques, 0, 4);
+    plat_barra_pon_posicion(bloques, 1);   // a quarter: 50 pixels
+
+    plat_hwnd_t lista = hija(w, 3, 10, 70, 280, 120, PLAT_CLASE_LISTA, PLAT_LVS_REPORT);
+    plat_imagenes_t *il = plat_imagenes_crea(16, 16);
+    plat_imagenes_anyade_icono(il, icono_liso("VERDE", PLAT_RGB(0, 255, 0)));
+    plat_imagenes_anyade_icono(il, icono_liso("ROJO", PLAT_RGB(255, 0, 0)));
+    plat_lista_pon_imagenes(lista, il);
+    ASSERT_EQ(plat_lista_inserta_columna(lista, 0, "Fecha", 100), 0);
+    ASSERT_EQ(plat_lista_inserta_columna(lista, 1, "Incidencia", 180), 1);
+    ASSERT_EQ(plat_lista_inserta_elemento(lista, 0, "01/02/03", 1), 0);
+    ASSERT_EQ(plat_lista_inserta_elemento(lista, 99, "", 0), 1);
+    plat_lista_pon_texto(lista, 1, 1, "MMMMMMMM");
+    bombea();
+
+    plat_imagen_t *img = plat_ventana_imagen(w);
+    ASSERT_NE(img, nullptr);
+    ASSERT_EQ(img->ancho, 300);
+    // smooth bar: the left half in the highlight colour, the rest plain
+    EXPECT_EQ(plat_imagen_color(img, 10, 20), resalte);
+    EXPECT_EQ(plat_imagen_color(img, 109, 20), resalte);
+    EXPECT_EQ(plat_imagen_color(img, 110, 20), cara);
+    EXPECT_EQ(plat_imagen_color(img, 200, 20), cara);
+    // block bar: blocks of 14 with gaps of 2 up to 50 pixels
+    EXPECT_EQ(plat_imagen_color(img, 15, 50), resalte);
+    EXPECT_EQ(plat_imagen_color(img, 24 + 1, 50), cara);   // the first gap
+    EXPECT_EQ(plat_imagen_color(img, 26 + 2, 50), resalte);
+    EXPECT_EQ(plat_imagen_color(img, 70, 50), cara);
+
+    int32_t fila = plat_lista_alto_fila(lista);
+    plat_metricas_t m;
+    plat_fuente_metricas(plat_control_fuente(), &m);
+    int32_t y0 = 70 + m.alto + 6;   // rows start under the headers
+    EXPECT_EQ(plat_imagen_color(img, 60, 72), cara);                      // a header
+    EXPECT_EQ(plat_imagen_color(img, 12 + 8, y0 + fila / 2), PLAT_RGB(255, 0, 0));          // row 0: picture 1
+    EXPECT_EQ(plat_imagen_color(img, 12 + 8, y0 + fila + fila / 2), PLAT_RGB(0, 255, 0));   // row 1: picture 0
+    EXPECT_EQ(plat_imagen_color(img, 250, y0 + fila / 2), fondo);         // past the texts
+    int tinta_fila1 = 0;
+    for (int32_t x = 110; x < 200; x++)
+        for (int32_t y = y0 + fila; y < y0 + 2 * fila; y++)
+            if (plat_imagen_color(img, x, y) == tinta) tinta_fila1++;
+    EXPECT_GT(tinta_fila1, 20);   // the second column's text of row 1
+
+    // the same picture through a PNG file
+    ASSERT_EQ(plat_ventana_guarda_png(w, "\\usr\\VELK\\CAPTURA.PNG"), 0) << plat_png_error();
+    plat_imagen_t *leida = plat_png_lee("\\usr\\VELK\\CAPTURA.PNG");
+    ASSERT_NE(leida, nullptr) << plat_png_error();
+    for (auto [x, y] : {std::pair<int, int>{10, 20}, {110, 20}, {20, 90}, {250, 100}})
+        EXPECT_EQ(plat_imagen_color(leida, x, y), plat_imagen_color(img, x, y)) << x << "," << y;
+    plat_imagen_libera(leida);
+
+    // the screen holds the window at its place over the desktop
+    plat_imagen_t *pantalla = plat_pantalla_imagen();
+    ASSERT_NE(pantalla, nullptr);
+    EXPECT_EQ(plat_imagen_color(pantalla, 30 + 10, 40 + 20), resalte);
+    EXPECT_EQ(plat_imagen_color(pantalla, 5, 5), plat_color_sistema(PLAT_COLOR_BACKGROUND));
+    plat_imagen_libera(pantalla);
+    plat_imagen_libera(img);
+    // the list view destroys its image list with itself (the leak check sees it)
+}
+
+TEST_F(Control, PushButtonTellsItsParent)
+{
+    plat_hwnd_t w = superior(0, 0, 200, 100);
+    plat_hwnd_t b = hija(w, 7, 10, 10, 80, 24, PLAT_CLASE_BOTON, PLAT_WS_TABSTOP, "&Cancelar");
+    bombea();
+    struct { const char *nombre; std::function<void()> guion; size_t clics; } casos[] = {
+        {"clic", [] { plat_entrada_clic(20, 20, PLAT_BOTON_IZQUIERDO); }, 1},
+        {"soltado fuera", [] {
+             plat_entrada_mueve(20, 20);
+             plat_entrada_boton(PLAT_BOTON_IZQUIERDO, CIERTO);
+             plat_entrada_mueve(150, 80);
+             plat_entrada_boton(PLAT_BOTON_IZQUIERDO, FALSO);
+         }, 0},
+        {"vuelta dentro", [] {
+             plat_entrada_mueve(20, 20);
+             plat_entrada_boton(PLAT_BOTON_IZQUIERDO, CIERTO);
+             plat_entrada_mueve(150, 80);
+             plat_entrada_mueve(30, 15);
+             plat_entrada_boton(PLAT_BOTON_IZQUIERDO, FALSO);
+         }, 1},
+        {"espacio", [] { plat_entrada_tecla(PLAT_VK_SPACE); }, 1},
+        {"clic derecho", [] { plat_entrada_clic(20, 20, PLAT_BOTON_DERECHO); }, 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        g_vistos().clear();
+        c.guion();
+        bombea();
+        auto o = ordenes(PLAT_BN_CLICKED);
+        ASSERT_EQ(o.size(), c.clics);
+        for (const MensajeVisto &v : o) {
+            EXPECT_EQ(v.hwnd, w);
+            EXPECT_EQ(PLAT_PALABRA_BAJA(v.wparam), 7);
+            EXPECT_EQ((plat_hwnd_t)v.lparam, b);
+        }
+        EXPECT_EQ(plat_ventana_captura(), nullptr);
+    }
+    EXPECT_EQ(plat_ventana_foco(), b);   // the click gave it the focus
+    g_vistos().clear();
+    plat_mensaje_envia(b, PLAT_BM_CLICK, 0, 0);
+    plat_ventana_habilita(b, FALSO);
+    plat_mensaje_envia(b, PLAT_BM_CLICK, 0, 0);
+    plat_entrada_clic(20, 20, PLAT_BOTON_IZQUIERDO);
+    bombea();
+    EXPECT_EQ(ordenes(PLAT_BN_CLICKED).size(), 1u);
+}
+
+TEST_F(Control, ProgressBarKeepsItsPositionInRange)
+{
+    plat_hwnd_t w = superior(0, 0, 200, 100);
+    plat_hwnd_t b = hija(w, 1, 0, 0, 100, 10, PLAT_CLASE_BARRA);
+    int32_t min = -1, max = -1;
+    ASSERT_TRUE(plat_barra_rango(b, &min, &max));
+    EXPECT_EQ(min, 0);
+    EXPECT_EQ(max, 100);
+    EXPECT_FALSE(plat_barra_pon_rango(b, 5, 5));
+    struct { const char *que; std::function<int32_t()> hacer; int32_t devuelto, posicion; } pasos[] = {
+        {"poner", [&] { return plat_barra_pon_posicion(b, 30); }, 0, 30},
+        {"sobre el maximo", [&] { return plat_barra_pon_posicion(b, 500); }, 30, 100},
+        {"avance negativo", [&] { return plat_barra_avanza(b, -250); }, 100, 0},
+        {"rango nuevo", [&] { return (int32_t)plat_barra_pon_rango(b, 10, 40); }, 1, 10},
+        {"paso", [&] { return plat_barra_da_paso(b); }, 10, 20},
+        {"hasta el maximo", [&] { plat_barra_da_paso(b); return plat_barra_da_paso(b); }, 30, 40},
+        {"pasado el maximo", [&] { return plat_barra_da_paso(b); }, 40, 20},   // round from the minimum
+    };
+    for (const auto &p : pasos) {
+        EXPECT_EQ(p.hacer(), p.devuelto) << p.que;
+        EXPECT_EQ(plat_barra_posicion(b), p.posicion) << p.que;
+    }
+    // another kind of window is no bar
+    EXPECT_FALSE(plat_barra_pon_rango(w, 0, 10));
+    EXPECT_EQ(plat_barra_posicion(w), 0);
+}
+
+TEST_F(Control, ListViewRowsAndScrolling)
+{
+    plat_hwnd_t w = superior(0, 0, 300, 300);
+    plat_hwnd_t l = hija(w, 1, 0, 0, 200, 10, PLAT_CLASE_LISTA, PLAT_LVS_REPORT | PLAT_LVS_NOCOLUMNHEADER);
+    int32_t fila = plat_lista_alto_fila(l);
+    plat_ventana_mueve(l, 0, 0, 200, fila * 5 + fila / 2, CIERTO);
+    EXPECT_EQ(plat_lista_num_visibles(l), 5);
+    plat_lista_inserta_columna(l, 0, "Incidencia", 200);
+    for (int i = 0; i < 20; i++) plat_lista_inserta_elemento(l, i, std::to_string(i).c_str(), -1);
+    EXPECT_EQ(plat_lista_num_elementos(l), 20);
+    struct { int fila, primero; } casos[] = {{2, 0}, {12, 8}, {10, 8}, {3, 3}, {19, 15}};
+    for (const auto &c : casos) {
+        ASSERT_TRUE(plat_lista_asegura_visible(l, c.fila));
+        EXPECT_EQ(plat_lista_primero_visible(l), c.primero) << c.fila;
+    }
+    EXPECT_FALSE(plat_lista_asegura_visible(l, 20));
+    // deleting the oldest rows keeps the view inside the list
+    for (int i = 0; i < 17; i++) ASSERT_TRUE(plat_lista_borra_elemento(l, 0));
+    EXPECT_EQ(plat_lista_num_elementos(l), 3);
+    EXPECT_EQ(plat_lista_primero_visible(l), 0);
+    char t[8];
+    EXPECT_EQ(plat_lista_texto(l, 0, 0, t, sizeof t), 2);
+    EXPECT_STREQ(t, "17");
+    EXPECT_EQ(plat_lista_texto(l, 5, 0, t, sizeof t), -1);
+    // a long text is copied out bounded
+    std::string largo(300, 'x');
+    plat_lista_pon_texto(l, 0, 0, largo.c_str());
+    EXPECT_EQ(plat_lista_texto(l, 0, 0, t, sizeof t), 7);
+    EXPECT_EQ(std::string(t), "xxxxxxx");
+    EXPECT_TRUE(plat_lista_borra_todo(l));
+    EXPECT_EQ(plat_lista_num_elementos(l), 0);
+}
+
+TEST_F(Control, AnimationClipStateAndNotifications)
+{
+    plat_hwnd_t w = superior(0, 0, 200, 100);
+    plat_hwnd_t a = hija(w, 4, 10, 10, 32, 32, PLAT_CLASE_ANIMACION, PLAT_ACS_CENTER);
+    bombea();
+    EXPECT_FALSE(plat_animacion_abre(a, "\\UTIL\\VELK.AVI"));
+    plat_animacion_estado_t e;
+    ASSERT_TRUE(plat_animacion_estado(a, &e));
+    EXPECT_FALSE(e.abierta);
+    EXPECT_FALSE(plat_animacion_reproduce(a, 0, -1, -1));
+
+    UnidadPrueba::escribe(unidad_.en("usr/VELK/VELK.AVI"), "RIFF");
+    ASSERT_TRUE(plat_animacion_abre(a, "\\USR\\VELK\\VELK.AVI"));
+    ASSERT_TRUE(plat_animacion_reproduce(a, 48, 48, 1));   // one frame shown still
+    plat_animacion_estado(a, &e);
+    EXPECT_TRUE(e.abierta);
+    EXPECT_STREQ(e.clip, "\\USR\\VELK\\VELK.AVI");
+    EXPECT_FALSE(e.reproduciendo);
+    EXPECT_EQ(e.fotograma, 48);
+    g_vistos().clear();
+    ASSERT_TRUE(plat_animacion_reproduce(a, 0, -1, -1));
+    plat_animacion_estado(a, &e);
+    EXPECT_TRUE(e.reproduciendo);
+    EXPECT_EQ(e.repeticiones, -1);
+    ASSERT_TRUE(plat_animacion_para(a));
+    plat_entrada_clic(20, 20, PLAT_BOTON_IZQUIERDO);
+    bombea();
+    EXPECT_EQ(ordenes(PLAT_ACN_START).size(), 1u);
+    EXPECT_EQ(ordenes(PLAT_ACN_STOP).size(), 1u);
+    auto clic = ordenes(PLAT_STN_CLICKED);
+    ASSERT_EQ(clic.size(), 1u);
+    EXPECT_EQ(PLAT_PALABRA_BAJA(clic[0].wparam), 4);
+}
+
+TEST_F(Control, StaticIconAndText)
+{
+    plat_icono_t rojo = icono_liso("ICON_PROG", PLAT_RGB(255, 0, 0));
+    plat_hwnd_t w = superior(0, 0, 200, 100);
+    plat_hwnd_t i = hija(w, 1, 10, 10, 32, 32, PLAT_CLASE_ESTATICO, PLAT_SS_ICON, "ICON_PROG");
+    plat_hwnd_t t = hija(w, 2, 50, 10, 120, 20, PLAT_CLASE_ESTATICO, PLAT_SS_LEFTNOWORDWRAP, "Texto");
+    EXPECT_EQ(plat_estatico_icono(i), rojo);
+    bombea();
+    plat_imagen_t *img = plat_ventana_imagen(w);
+    EXPECT_EQ(plat_imagen_color(img, 10, 10), PLAT_RGB(255, 0, 0));
+    EXPECT_EQ(plat_imagen_color(img, 25, 25), PLAT_RGB(255, 0, 0));
+    EXPECT_EQ(plat_imagen_color(img, 27, 27), plat_color_sistema(PLAT_COLOR_BTNFACE));   // past the icon
+    int tinta = 0;
+    for (int32_t x = 50; x < 170; x++)
+        for (int32_t y = 10; y < 30; y++)
+            if (plat_imagen_color(img, x, y) == plat_color_sistema(PLAT_COLOR_WINDOWTEXT)) tinta++;
+    EXPECT_GT(tinta, 10);
+    plat_imagen_libera(img);
+    // the text follows WM_SETTEXT
+    char buf[16];
+    plat_ventana_pon_texto(t, "Otro");
+    EXPECT_EQ(plat_ventana_texto(t, buf, sizeof buf), 4);
+    EXPECT_STREQ(buf, "Otro");
+    plat_icono_destruye(rojo);
+}
+
+}  // namespace

@@ -1,0 +1,585 @@
+// The message model: sends and posts, the reading order, timers in virtual
+// time, blocking reads, destruction, input routing and key packing.
+#include "plat_ventana.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plat_control.h"
+#include "plat_reloj.h"
+#include "plat_ventana_prueba.h"
+
+namespace {
+
+constexpr uint32_t A = PLAT_WM_USUARIO + 1, B = PLAT_WM_USUARIO + 2, C = PLAT_WM_USUARIO + 3,
+                   D = PLAT_WM_USUARIO + 4;
+
+class Ventana : public VentanaPrueba {};
+
+TEST_F(Ventana, SendRunsAtOncePostsFollowInOrder)
+{
+    plat_hwnd_t w1 = superior(0, 0, 50, 50), w2 = superior(100, 0, 50, 50);
+    bombea();
+    g_vistos().clear();
+    g_reaccion() = [&](plat_hwnd_t h, uint32_t m, plat_wparam_t, plat_lparam_t, bool *hecho) -> plat_lresult_t {
+        if (h == w1 && m == A) {
+            plat_mensaje_publica(w2, B, 1, 0);
+            plat_mensaje_publica(w1, C, 2, 0);
+            *hecho = true;
+            return plat_mensaje_envia(w2, D, 0, 0) + 1;
+        }
+        if (m == D) {
+            *hecho = true;
+            return 41;
+        }
+        return 0;
+    };
+    EXPECT_EQ(plat_mensaje_envia(w1, A, 0, 0), 42);
+    // the send and the send it made ran; the posts wait
+    auto antes = vistos({A, B, C, D});
+    ASSERT_EQ(antes.size(), 2u);
+    EXPECT_EQ(antes[0].mensaje, A);
+    EXPECT_EQ(antes[1].mensaje, D);
+    EXPECT_EQ(plat_mensaje_num_cola(), 2);
+
+    plat_msg_t m;
+    ASSERT_EQ(plat_mensaje_lee(&m, nullptr, 0, 0), 1);
+    EXPECT_EQ(m.hwnd, w2);
+    EXPECT_EQ(m.mensaje, B);
+    ASSERT_EQ(plat_mensaje_lee(&m, nullptr, 0, 0), 1);
+    EXPECT_EQ(m.hwnd, w1);
+    EXPECT_EQ(m.mensaje, C);
+    EXPECT_EQ(m.wparam, 2u);
+}
+
+TEST_F(Ventana, PeekLeavesOrTakesAndFilters)
+{
+    plat_hwnd_t w1 = superior(0, 0, 50, 50), w2 = superior(100, 0, 50, 50);
+    bombea();
+    plat_mensaje_publica(w1, A, 0, 0);
+    plat_mensaje_publica(w2, B, 0, 0);
+    plat_msg_t m;
+    ASSERT_TRUE(plat_mensaje_mira(&m, nullptr, 0, 0, PLAT_PM_NOREMOVE));
+    EXPECT_EQ(m.mensaje, A);
+    ASSERT_TRUE(plat_mensaje_mira(&m, w2, 0, 0, PLAT_PM_REMOVE));   // the window filter passes A by
+    EXPECT_EQ(m.mensaje, B);
+    EXPECT_FALSE(plat_mensaje_mira(&m, nullptr, B, B, PLAT_PM_REMOVE));
+    ASSERT_TRUE(plat_mensaje_mira(&m, nullptr, A, A, PLAT_PM_REMOVE));
+    EXPECT_FALSE(plat_mensaje_mira(&m, nullptr, 0, 0, PLAT_PM_REMOVE));
+}
+
+TEST_F(Ventana, QuitComesAfterPostedMessagesWithItsCode)
+{
+    plat_hwnd_t w = superior(0, 0, 50, 50);
+    bombea();
+    plat_mensaje_publica_salida(7);
+    plat_mensaje_publica(w, A, 0, 0);
+    plat_msg_t m;
+    EXPECT_EQ(plat_mensaje_lee(&m, nullptr, 0, 0), 1);
+    EXPECT_EQ(m.mensaje, A);
+    EXPECT_EQ(plat_mensaje_lee(&m, nullptr, 0, 0), 0);
+    EXPECT_EQ(m.mensaje, PLAT_WM_QUIT);
+    EXPECT_EQ(m.wparam, 7u);
+}
+
+TEST_F(Ventana, TimersFireAtTheirPeriodsInVirtualTime)
+{
+    plat_hwnd_t w = superior(0, 0, 50, 50);
+    bombea();
+    ASSERT_EQ(plat_reloj_ms(), 0u);
+    ASSERT_TRUE(plat_temporizador_pon(w, 1, 100));
+    ASSERT_TRUE(plat_temporizador_pon(w, 2, 250));
+    struct { uintptr_t id; uint64_t t; } esperados[] = {
+        {1, 100}, {1, 200}, {2, 250}, {1, 300}, {1, 400}, {1, 500}, {2, 500},   // a tie: the older timer first
+    };
+    for (const auto &e : esperados) {
+        plat_msg_t m;
+        ASSERT_EQ(plat_mensaje_lee(&m, nullptr, 0, 0), 1);
+        EXPECT_EQ(m.mensaje, PLAT_WM_TIMER);
+        EXPECT_EQ(m.hwnd, w);
+        EXPECT_EQ(m.wparam, e.id) << "at " << e.t;
+        EXPECT_EQ(plat_reloj_ms(), e.t);
+    }
+    // a timer restarted with the same id keeps one timer, with the new period
+    ASSERT_TRUE(plat_temporizador_pon(w, 1, 1000));
+    EXPECT_EQ(plat_temporizador_vence(w, 1), 1500u);
+    EXPECT_TRUE(plat_temporizador_quita(w, 2));
+    EXPECT_FALSE(plat_temporizador_quita(w, 2));
+    // periods skipped while the clock jumps give one message, not a burst,
+    // and the next one comes a period after it
+    g_vistos().clear();
+    plat_reloj_avanza(5000);
+    bombea();
+    EXPECT_EQ(vistos({PLAT_WM_TIMER}).size(), 1u);
+    EXPECT_EQ(plat_temporizador_vence(w, 1), 6500u);
+}
+
+TEST_F(Ventana, RealTimeReadSleepsUntilTheTimer)
+{
+    plat_reloj_pon_modo(PLAT_RELOJ_REAL);
+    plat_hwnd_t w = superior(0, 0, 50, 50);
+    bombea();
+    uint64_t antes = plat_reloj_ms();
+    plat_temporizador_pon(w, 1, 30);
+    plat_msg_t m;
+    ASSERT_EQ(plat_mensaje_lee(&m, nullptr, 0, 0), 1);
+    EXPECT_EQ(m.mensaje, PLAT_WM_TIMER);
+    EXPECT_GE(plat_reloj_ms() - antes, 30u);
+}
+
+TEST_F(Ventana, TimersAndPaintWaitForPostedMessages)
+{
+    plat_hwnd_t w = superior(0, 0, 50, 50);
+    bombea();
+    plat_temporizador_pon(w, 1, 10);
+    plat_reloj_avanza(10);
+    plat_ventana_invalida(w, nullptr, FALSO);
+    plat_mensaje_publica(w, A, 0, 0);
+    std::vector<uint32_t> orden;
+    for (int i = 0; i < 3; i++) {
+        plat_msg_t m;
+        ASSERT_TRUE(plat_mensaje_mira(&m, nullptr, 0, 0, PLAT_PM_REMOVE));
+        orden.push_back(m.mensaje);
+        plat_mensaje_despacha(&m);
+    }
+    EXPECT_EQ(orden, (std::vector<uint32_t>{A, PLAT_WM_PAINT, PLAT_WM_TIMER}));
+}
+
+TEST_F(Ventana, BlockingReadWithNothingToWaitForEndsTheProgram)
+{
+    EXPECT_EXIT(
+        {
+            plat_msg_t m;
+            plat_mensaje_lee(&m, nullptr, 0, 0);
+        },
+        testing::ExitedWithCode(PLAT_SALIDA_BLOQUEO), "lectura bloqueante sin nada que esperar");
+}
+
+TEST_F(Ventana, BlockingHookMayRetryOrFail)
+{
+    plat_hwnd_t w = superior(0, 0, 50, 50);
+    bombea();
+    static plat_hwnd_t s_w;
+    static int s_llamadas;
+    s_w = w;
+    s_llamadas = 0;
+    plat_ventana_pon_gancho_bloqueo([]() -> BOOL {
+        s_llamadas++;
+        if (s_llamadas == 1) return plat_mensaje_publica(s_w, A, 0, 0);
+        return FALSO;
+    });
+    plat_msg_t m;
+    ASSERT_EQ(plat_mensaje_lee(&m, nullptr, 0, 0), 1);
+    EXPECT_EQ(m.mensaje, A);
+    EXPECT_EQ(plat_mensaje_lee(&m, nullptr, 0, 0), -1);
+    EXPECT_EQ(s_llamadas, 2);
+    // a read filtered on a window that never gets anything fails the same way
+    plat_mensaje_publica(w, A, 0, 0);
+    plat_hwnd_t otra = superior(0, 0, 5, 5);
+    bombea();
+    plat_mensaje_publica(w, A, 0, 0);
+    EXPECT_EQ(plat_mensaje_lee(&m, otra, 0, 0), -1);
+}
+
+TEST_F(Ventana, ScriptPauseHoldsInputUntilTheClockMoves)
+{
+    plat_hwnd_t w = superior(0, 0, 50, 50);
+    bombea();
+    plat_ventana_pon_foco(w);
+    plat_entrada_pausa(300);
+    plat_entrada_tecla(PLAT_VK_ESCAPE);
+    plat_temporizador_pon(w, 9, 200);
+    plat_msg_t m;
+    ASSERT_EQ(plat_mensaje_lee(&m, nullptr, 0, 0), 1);
+    EXPECT_EQ(m.mensaje, PLAT_WM_TIMER);
+    EXPECT_EQ(plat_reloj_ms(), 200u);
+    ASSERT_EQ(plat_mensaje_lee(&m, nullptr, 0, 0), 1);
+    EXPECT_EQ(m.mensaje, PLAT_WM_KEYDOWN);
+    EXPECT_EQ(plat_reloj_ms(), 300u);
+}
+
+TEST_F(Ventana, DestroyedWindowGetsNothingMore)
+{
+    plat_hwnd_t p = superior(0, 0, 100, 100);
+    plat_hwnd_t c1 = hija(p, 1, 0, 0, 10, 10), c2 = hija(c1, 2, 0, 0, 5, 5);
+    bombea();
+    plat_temporizador_pon(c1, 1, 10);
+    plat_mensaje_publica(c2, A, 0, 0);
+    plat_mensaje_publica(p, A, 0, 0);
+    g_vistos().clear();
+    ASSERT_TRUE(plat_ventana_destruye(p));
+
+    // children die first, each one's WM_NCDESTROY last for it
+    std::vector<std::pair<plat_hwnd_t, uint32_t>> muertes;
+    for (const MensajeVisto &v : vistos({PLAT_WM_DESTROY, PLAT_WM_NCDESTROY})) muertes.push_back({v.hwnd, v.mensaje});
+    std::vector<std::pair<plat_hwnd_t, uint32_t>> esperadas = {
+        {c2, PLAT_WM_DESTROY}, {c2, PLAT_WM_NCDESTROY}, {c1, PLAT_WM_DESTROY},
+        {c1, PLAT_WM_NCDESTROY}, {p, PLAT_WM_DESTROY}, {p, PLAT_WM_NCDESTROY}};
+    EXPECT_EQ(muertes, esperadas);
+
+    g_vistos().clear();
+    plat_reloj_avanza(100);
+    for (plat_hwnd_t h : {p, c1, c2}) {
+        EXPECT_FALSE(plat_ventana_valida(h));
+        EXPECT_EQ(plat_mensaje_envia(h, A, 0, 0), 0);
+        EXPECT_FALSE(plat_mensaje_publica(h, A, 0, 0));
+        EXPECT_FALSE(plat_ventana_muestra(h, PLAT_SW_SHOW));
+        EXPECT_FALSE(plat_temporizador_pon(h, 1, 10));
+        EXPECT_FALSE(plat_ventana_destruye(h));
+    }
+    EXPECT_EQ(bombea(), 0);
+    EXPECT_TRUE(g_vistos().empty());
+    EXPECT_EQ(plat_ventana_num_ventanas(), 0);
+    // a new window never gets an old handle
+    plat_hwnd_t nueva = superior(0, 0, 10, 10);
+    for (plat_hwnd_t h : {p, c1, c2}) EXPECT_NE(nueva, h);
+}
+
+TEST_F(Ventana, WindowDestroyedInsideItsOwnHandlerIsSafe)
+{
+    plat_hwnd_t w = superior(0, 0, 50, 50);
+    hija(w, 1, 0, 0, 10, 10);
+    bombea();
+    g_reaccion() = [&](plat_hwnd_t h, uint32_t m, plat_wparam_t, plat_lparam_t, bool *hecho) -> plat_lresult_t {
+        if (m == A) {
+            plat_ventana_destruye(h);
+            plat_mensaje_publica(h, B, 0, 0);   // refused: it is dead
+            *hecho = true;
+        }
+        if (m == PLAT_WM_DESTROY) plat_ventana_destruye(h);   // again, from inside
+        return 0;
+    };
+    plat_mensaje_publica(w, A, 0, 0);
+    plat_mensaje_publica(w, C, 0, 0);
+    bombea();
+    EXPECT_FALSE(plat_ventana_valida(w));
+    EXPECT_TRUE(vistos({B, C}).empty());
+    EXPECT_EQ(vistos({PLAT_WM_NCDESTROY}).size(), 2u);
+}
+
+TEST_F(Ventana, OwnedWindowsGoFirstAndHandActivationBack)
+{
+    plat_hwnd_t principal = superior(0, 0, 200, 200);
+    plat_hwnd_t dialogo = superior(20, 20, 50, 50, "Prueba", PLAT_WS_POPUP | PLAT_WS_VISIBLE, principal);
+    bombea();
+    EXPECT_EQ(plat_ventana_activa_actual(), dialogo);
+    EXPECT_EQ(plat_ventana_propietario(dialogo), principal);
+    EXPECT_EQ(plat_ventana_primera_hija(nullptr), dialogo);   // owned windows stay above
+    plat_ventana_activa(principal);
+    EXPECT_EQ(plat_ventana_primera_hija(nullptr), dialogo);
+    EXPECT_EQ(plat_ventana_ultimo_popup(principal), dialogo);
+
+    plat_ventana_activa(dialogo);
+    plat_ventana_destruye(dialogo);
+    EXPECT_EQ(plat_ventana_activa_actual(), principal);
+    EXPECT_EQ(plat_ventana_ultimo_popup(principal), principal);
+
+    plat_hwnd_t otro = superior(0, 0, 10, 10, "Prueba", PLAT_WS_POPUP | PLAT_WS_VISIBLE, principal);
+    g_vistos().clear();
+    plat_ventana_destruye(principal);
+    EXPECT_FALSE(plat_ventana_valida(otro));
+    auto d = vistos({PLAT_WM_DESTROY});
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0].hwnd, otro);
+}
+
+TEST_F(Ventana, ActivationAndFocusMessages)
+{
+    plat_hwnd_t w1 = superior(0, 0, 50, 50);
+    EXPECT_EQ(plat_ventana_activa_actual(), w1);
+    EXPECT_EQ(plat_ventana_foco(), w1);   // the default procedure takes the focus on activation
+    ASSERT_EQ(vistos({PLAT_WM_ACTIVATEAPP}).size(), 1u);
+    EXPECT_EQ(vistos({PLAT_WM_ACTIVATEAPP})[0].wparam, (plat_wparam_t)CIERTO);
+    plat_hwnd_t c = hija(w1, 5, 0, 0, 10, 10);
+    g_vistos().clear();
+    EXPECT_EQ(plat_ventana_pon_foco(c), w1);
+    auto f = vistos({PLAT_WM_SETFOCUS, PLAT_WM_KILLFOCUS});
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].mensaje, PLAT_WM_KILLFOCUS);
+    EXPECT_EQ(f[0].hwnd, w1);
+    EXPECT_EQ(f[0].wparam, (plat_wparam_t)c);
+    EXPECT_EQ(f[1].mensaje, PLAT_WM_SETFOCUS);
+    EXPECT_EQ(f[1].hwnd, c);
+
+    plat_hwnd_t w2 = superior(60, 0, 50, 50);
+    EXPECT_EQ(plat_ventana_activa_actual(), w2);
+    EXPECT_EQ(plat_ventana_foco(), w2);
+    // disabling the window that holds the focus takes it away
+    plat_ventana_habilita(w2, FALSO);
+    EXPECT_EQ(plat_ventana_foco(), nullptr);
+    EXPECT_FALSE(plat_ventana_habilitada(w2));
+    EXPECT_TRUE(plat_ventana_habilita(w2, CIERTO));   // it was disabled
+}
+
+TEST_F(Ventana, FramesAndPointMapping)
+{
+    const int32_t titulo = plat_metrica_sistema(PLAT_SM_CYCAPTION), marco = plat_metrica_sistema(PLAT_SM_CXDLGFRAME);
+    plat_hwnd_t w = plat_ventana_crea(0, "Prueba", "t", PLAT_WS_POPUP | PLAT_WS_CAPTION | PLAT_WS_VISIBLE, 100, 50,
+                                      200, 150, nullptr, 0, nullptr);
+    plat_hwnd_t c = hija(w, 1, 10, 20, 30, 30, "Prueba", PLAT_WS_BORDER);
+    plat_rect_t r;
+    plat_ventana_rect_cliente(w, &r);
+    EXPECT_EQ(r.der, 200 - 2 * marco);
+    EXPECT_EQ(r.abj, 150 - 2 * marco - titulo);
+    plat_punto_t pt = {0, 0};
+    plat_ventana_cliente_a_pantalla(c, &pt);
+    EXPECT_EQ(pt.x, 100 + marco + 10 + 1);
+    EXPECT_EQ(pt.y, 50 + marco + titulo + 20 + 1);
+    plat_ventana_pantalla_a_cliente(w, &pt);
+    EXPECT_EQ(pt.x, 11);
+    EXPECT_EQ(pt.y, 21);
+    // the window rectangle for a client rectangle is the inverse
+    plat_rect_t cli = plat_rect(0, 0, 60, 40);
+    plat_ventana_ajusta_rect(&cli, PLAT_WS_POPUP | PLAT_WS_CAPTION, 0);
+    EXPECT_EQ(cli.der - cli.izq, 60 + 2 * marco);
+    EXPECT_EQ(cli.abj - cli.arr, 40 + 2 * marco + titulo);
+    // size and move reach the procedure with the client size and origin
+    g_vistos().clear();
+    plat_ventana_mueve(c, 5, 6, 40, 22, CIERTO);
+    auto s = vistos({PLAT_WM_SIZE, PLAT_WM_MOVE});
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].mensaje, PLAT_WM_MOVE);
+    EXPECT_EQ(PLAT_X_PARAM(s[0].lparam), 6);
+    EXPECT_EQ(PLAT_Y_PARAM(s[0].lparam), 7);
+    EXPECT_EQ(PLAT_X_PARAM(s[1].lparam), 38);
+    EXPECT_EQ(PLAT_Y_PARAM(s[1].lparam), 20);
+}
+
+// ---- Keys ----
+
+struct CasoTecla {
+    const char *nombre;
+    std::function<void()> guion;
+    std::vector<uint32_t> mensajes;   // key and character messages in order
+    uint16_t vk;                      // of the first one
+    uint8_t scan;
+    bool extendida, alt;
+    uint16_t caracter;                // 0: none expected
+};
+
+TEST_F(Ventana, KeyMessagesCarryTheScanCodeAndTranslateToCharacters)
+{
+    const uint32_t KD = PLAT_WM_KEYDOWN, KU = PLAT_WM_KEYUP, CH = PLAT_WM_CHAR, SKD = PLAT_WM_SYSKEYDOWN,
+                   SKU = PLAT_WM_SYSKEYUP, SCH = PLAT_WM_SYSCHAR;
+    std::vector<CasoTecla> casos = {
+        {"letra", [] { plat_entrada_tecla('A'); }, {KD, CH, KU}, 'A', 0x1E, false, false, 'a'},
+        {"mayuscula", [] { plat_entrada_tecla_con('A', PLAT_MOD_MAYUS); }, {KD, KD, CH, KU, KU}, PLAT_VK_SHIFT, 0x2A,
+         false, false, 'A'},
+        {"flecha", [] { plat_entrada_tecla(PLAT_VK_LEFT); }, {KD, KU}, PLAT_VK_LEFT, 0x4B, true, false, 0},
+        {"intro", [] { plat_entrada_tecla(PLAT_VK_RETURN); }, {KD, CH, KU}, PLAT_VK_RETURN, 0x1C, false, false, 13},
+        {"teclado numerico", [] { plat_entrada_tecla(PLAT_VK_NUMPAD0 + 5); }, {KD, CH, KU}, PLAT_VK_NUMPAD0 + 5, 0x4C,
+         false, false, '5'},
+        {"control", [] { plat_entrada_tecla_con('C', PLAT_MOD_CONTROL); }, {KD, KD, CH, KU, KU}, PLAT_VK_CONTROL,
+         0x1D, false, false, 3},
+        {"alt", [] { plat_entrada_tecla_con('F', PLAT_MOD_ALT); }, {SKD, SKD, SCH, SKU, SKU}, PLAT_VK_MENU, 0x38,
+         false, true, 'f'},
+        {"sin tecla", [] { plat_entrada_escribe("\xC3\xB1"); }, {KD, CH, KU}, PLAT_VK_PACKET, 0, false, false, 0xF1},
+    };
+    plat_hwnd_t w = superior(0, 0, 50, 50);
+    bombea();
+    for (const CasoTecla &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        g_vistos().clear();
+        c.guion();
+        bombea();
+        auto t = vistos({KD, KU, CH, SKD, SKU, SCH});
+        std::vector<uint32_t> mensajes;
+        for (const MensajeVisto &v : t) mensajes.push_back(v.mensaje);
+        EXPECT_EQ(mensajes, c.mensajes);
+        ASSERT_FALSE(t.empty());
+        EXPECT_EQ(t[0].hwnd, w);
+        EXPECT_EQ(t[0].wparam, c.vk);
+        uint32_t lp = (uint32_t)t[0].lparam;
+        EXPECT_EQ(lp & 0xFFFF, 1u);                      // repeat count
+        EXPECT_EQ((lp >> 16) & 0xFF, c.scan);            // PC scan code
+        EXPECT_EQ(((lp >> 24) & 1) != 0, c.extendida);
+        EXPECT_EQ(((lp >> 29) & 1) != 0, c.alt);
+        EXPECT_EQ((lp >> 30) & 3, 0u);                   // was up, goes down
+        uint32_t ultimo = (uint32_t)t.back().lparam;
+        EXPECT_EQ((ultimo >> 30) & 3, 3u);               // was down, goes up
+        uint16_t caracter = 0;
+        for (const MensajeVisto &v : t)
+            if (v.mensaje == CH || v.mensaje == SCH) {
+                caracter = (uint16_t)v.wparam;
+                EXPECT_EQ(PLAT_SCAN_PARAM(v.lparam), PLAT_SCAN_PARAM(t[mensajes.size() > 3 ? 1 : 0].lparam));
+            }
+        EXPECT_EQ(caracter, c.caracter);
+    }
+    EXPECT_GE(plat_tecla_estado(PLAT_VK_NUMLOCK) & 1, 1);
+    EXPECT_GE(plat_tecla_estado('A'), 0);   // up again
+}
+
+TEST_F(Ventana, KeysOfADisabledWindowAreDropped)
+{
+    plat_hwnd_t w = superior(0, 0, 50, 50);
+    plat_hwnd_t c = hija(w, 1, 0, 0, 10, 10);
+    bombea();
+    plat_ventana_pon_foco(c);
+    plat_ventana_habilita(w, FALSO);
+    plat_ventana_pon_foco(c);
+    g_vistos().clear();
+    plat_entrada_tecla('Q');
+    bombea();
+    EXPECT_TRUE(vistos({PLAT_WM_KEYDOWN, PLAT_WM_KEYUP}).empty());
+    EXPECT_EQ(plat_entrada_pendientes(), 0);
+}
+
+// ---- Pointer ----
+
+TEST_F(Ventana, ClicksReachTheWindowUnderThePointerInClientPixels)
+{
+    plat_hwnd_t fondo = superior(0, 0, 300, 300);
+    plat_hwnd_t w = superior(100, 100, 100, 100);
+    plat_hwnd_t c = hija(w, 1, 10, 10, 40, 40);
+    plat_hwnd_t texto = hija(w, 2, 60, 10, 30, 20, PLAT_CLASE_ESTATICO, 0, "x");
+    plat_hwnd_t apagada = hija(w, 3, 60, 50, 30, 20);
+    plat_ventana_habilita(apagada, FALSO);
+    bombea();
+    struct { int32_t x, y; plat_hwnd_t destino; int32_t cx, cy; } casos[] = {
+        {115, 117, c, 5, 7},       // a child
+        {105, 160, w, 5, 60},      // the parent's own client area
+        {170, 115, w, 70, 15},     // a static text lets the click through to its parent
+        {170, 155, w, 70, 55},     // so does a disabled child
+        {20, 20, fondo, 20, 20},   // another window below
+    };
+    for (const auto &k : casos) {
+        g_vistos().clear();
+        plat_entrada_clic(k.x, k.y, PLAT_BOTON_IZQUIERDO);
+        bombea();
+        auto b = vistos({PLAT_WM_LBUTTONDOWN, PLAT_WM_LBUTTONUP});
+        ASSERT_EQ(b.size(), 2u) << k.x << "," << k.y;
+        EXPECT_EQ(b[0].hwnd, k.destino);
+        EXPECT_EQ(PLAT_X_PARAM(b[0].lparam), k.cx);
+        EXPECT_EQ(PLAT_Y_PARAM(b[0].lparam), k.cy);
+        EXPECT_EQ(b[0].wparam & PLAT_MK_LBUTTON, (plat_wparam_t)PLAT_MK_LBUTTON);
+        EXPECT_EQ(b[1].wparam & PLAT_MK_LBUTTON, 0u);
+        // the cursor request went to the window first
+        auto s = vistos({PLAT_WM_SETCURSOR});
+        ASSERT_FALSE(s.empty());
+        EXPECT_EQ(s[0].hwnd, k.destino);
+        EXPECT_EQ(PLAT_PALABRA_BAJA(s[0].lparam), PLAT_HT_CLIENT);
+    }
+    // the click on the window below brought it to the top
+    EXPECT_EQ(plat_ventana_activa_actual(), fondo);
+    (void)texto;
+}
+
+TEST_F(Ventana, DoubleClicksNeedTheClassStyleAndCaptureTakesThePointer)
+{
+    plat_hwnd_t con = superior(0, 0, 50, 50);
+    plat_hwnd_t sin = superior(100, 0, 50, 50, "PruebaSimple");
+    bombea();
+    plat_entrada_doble_clic(10, 10, PLAT_BOTON_IZQUIERDO);
+    plat_entrada_doble_clic(110, 10, PLAT_BOTON_DERECHO);
+    g_vistos().clear();
+    bombea();
+    std::vector<uint32_t> m;
+    for (const MensajeVisto &v : vistos({PLAT_WM_LBUTTONDOWN, PLAT_WM_LBUTTONUP, PLAT_WM_LBUTTONDBLCLK,
+                                         PLAT_WM_RBUTTONDOWN, PLAT_WM_RBUTTONUP, PLAT_WM_RBUTTONDBLCLK}))
+        m.push_back(v.mensaje);
+    EXPECT_EQ(m, (std::vector<uint32_t>{PLAT_WM_LBUTTONDOWN, PLAT_WM_LBUTTONUP, PLAT_WM_LBUTTONDBLCLK,
+                                        PLAT_WM_LBUTTONUP, PLAT_WM_RBUTTONDOWN, PLAT_WM_RBUTTONUP,
+                                        PLAT_WM_RBUTTONDOWN, PLAT_WM_RBUTTONUP}));
+    (void)sin;
+
+    plat_ventana_pon_captura(con);
+    g_vistos().clear();
+    plat_entrada_mueve(120, 30);
+    bombea();
+    auto mv = vistos({PLAT_WM_MOUSEMOVE});
+    ASSERT_EQ(mv.size(), 1u);
+    EXPECT_EQ(mv[0].hwnd, con);
+    EXPECT_EQ(PLAT_X_PARAM(mv[0].lparam), 120);
+    plat_ventana_quita_captura();
+    EXPECT_EQ(vistos({PLAT_WM_CAPTURECHANGED}).size(), 1u);
+}
+
+TEST_F(Ventana, FrameActionsFromTheScript)
+{
+    plat_hwnd_t w = plat_ventana_crea(0, "Prueba", "t", PLAT_WS_OVERLAPPED | PLAT_WS_SYSMENU | PLAT_WS_VISIBLE, 0, 0,
+                                      200, 100, nullptr, 0, nullptr);
+    bombea();
+    g_vistos().clear();
+    plat_entrada_orden((uintptr_t)w, PLAT_SC_MINIMIZE);
+    bombea();
+    EXPECT_TRUE(plat_ventana_minimizada(w));
+    auto s = vistos({PLAT_WM_SIZE});
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].wparam, (plat_wparam_t)PLAT_SIZE_MINIMIZED);
+    plat_entrada_orden((uintptr_t)w, PLAT_SC_RESTORE);
+    plat_entrada_orden((uintptr_t)w, PLAT_SC_CLOSE);
+    bombea();
+    EXPECT_FALSE(plat_ventana_valida(w));   // the default procedure destroys on WM_CLOSE
+    auto r = vistos({PLAT_WM_SIZE});
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[1].wparam, (plat_wparam_t)PLAT_SIZE_RESTORED);
+}
+
+// ---- Painting ----
+
+TEST_F(Ventana, PaintGoesToParentsFirstAndClipsToTheUpdateRegion)
+{
+    plat_hwnd_t w = superior(0, 0, 100, 100);
+    plat_hwnd_t c = hija(w, 1, 50, 50, 20, 20);
+    g_vistos().clear();
+    bombea();
+    auto p = vistos({PLAT_WM_PAINT});
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].hwnd, w);
+    EXPECT_EQ(p[1].hwnd, c);
+
+    // a paint of a 10 x 10 corner fills only that corner
+    plat_rect_t esquina = plat_rect(0, 0, 10, 10);
+    plat_ventana_invalida(w, &esquina, FALSO);
+    plat_rect_t caja;
+    ASSERT_TRUE(plat_ventana_rect_actualizacion(w, &caja));
+    EXPECT_EQ(caja.der, 10);
+    g_reaccion() = [&](plat_hwnd_t h, uint32_t m, plat_wparam_t, plat_lparam_t, bool *hecho) -> plat_lresult_t {
+        if (h == w && m == PLAT_WM_PAINT) {
+            plat_pintado_t ps;
+            plat_dc_t *dc = plat_ventana_comienza_pintado(h, &ps);
+            plat_rect_t todo = plat_rect(0, 0, 100, 100);
+            plat_brocha_t rojo = plat_brocha_solida(PLAT_RGB(255, 0, 0));
+            plat_dc_rellena_rect(dc, &todo, &rojo);
+            plat_ventana_termina_pintado(h, &ps);
+            *hecho = true;
+        }
+        return 0;
+    };
+    bombea();
+    EXPECT_FALSE(plat_ventana_rect_actualizacion(w, &caja));
+    plat_imagen_t *img = plat_ventana_imagen(w);
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(plat_imagen_color(img, 0, 0), PLAT_RGB(255, 0, 0));
+    EXPECT_EQ(plat_imagen_color(img, 9, 9), PLAT_RGB(255, 0, 0));
+    EXPECT_NE(plat_imagen_color(img, 10, 10), PLAT_RGB(255, 0, 0));
+    plat_imagen_libera(img);
+}
+
+TEST_F(Ventana, ContextsFollowTheirWindowAndDieWithIt)
+{
+    plat_hwnd_t w = superior(0, 0, 100, 100, "Prueba", PLAT_WS_POPUP);   // hidden
+    plat_hwnd_t c = hija(w, 1, 10, 10, 20, 20);
+    plat_dc_t *dc = plat_ventana_dc(c);
+    ASSERT_NE(dc, nullptr);
+    plat_brocha_t azul = plat_brocha_solida(PLAT_RGB(0, 0, 255));
+    plat_rect_t r = plat_rect(0, 0, 100, 100);
+    plat_dc_rellena_rect(dc, &r, &azul);   // hidden: nothing is drawn
+    plat_ventana_muestra(w, PLAT_SW_SHOW);
+    bombea();
+    plat_ventana_mueve(c, 40, 40, 20, 20, FALSO);
+    plat_dc_rellena_rect(dc, &r, &azul);   // the context moved with the child and is cut to it
+    plat_imagen_t *img = plat_ventana_imagen(w);
+    EXPECT_EQ(plat_imagen_color(img, 45, 45), PLAT_RGB(0, 0, 255));
+    EXPECT_NE(plat_imagen_color(img, 15, 15), PLAT_RGB(0, 0, 255));
+    EXPECT_NE(plat_imagen_color(img, 61, 45), PLAT_RGB(0, 0, 255));
+    plat_imagen_libera(img);
+    plat_ventana_destruye(w);
+    plat_dc_rellena_rect(dc, &r, &azul);   // safe: draws nothing
+    EXPECT_TRUE(plat_ventana_libera_dc(c, dc));
+    EXPECT_FALSE(plat_ventana_libera_dc(c, dc));
+}
+
+}  // namespace
