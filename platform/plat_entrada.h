@@ -97,8 +97,9 @@ void plat_entrada_boton(int boton, BOOL abajo);           // at the current posi
 void plat_entrada_clic(int32_t x, int32_t y, int boton);  // move, down, up
 // Move, down, up, second down marked as a double click, up.
 void plat_entrada_doble_clic(int32_t x, int32_t y, int boton);
-// Window-frame actions the user takes on a window: its close box, minimise
-// or restore (PLAT_SC_* of plat_ventana.h); the window gets WM_SYSCOMMAND.
+// Window-frame actions the user takes on a window (its handle as a number,
+// (uintptr_t)hwnd): its close box, minimise or restore (PLAT_SC_* of
+// plat_ventana.h); the window gets WM_SYSCOMMAND.
 void plat_entrada_orden(uintptr_t ventana, uint32_t orden);
 // A pointer action (a mouse message such as WM_LBUTTONDBLCLK) on the
 // notification icon `id` of `ventana` (plat_bandeja.h).

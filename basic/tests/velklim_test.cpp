@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <string>
 
 #include "plat_caja.h"
 #include "prueba_unidad.h"
@@ -50,10 +51,13 @@ TEST_F(Limites, VacioYCrecimientoPuntoAPunto)
 TEST_F(Limites, PuntoSobreLaMarcaSeInforma)
 {
     struct limites_t *lim = lim_crea();
+    // DBL_MAX is the empty mark of xmin and cannot be told from it.
+    plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     lim_anyade_punto(DBL_MAX, 0., lim);
-    ASSERT_EQ(plat_caja_num_mostradas(), 1);
+    ASSERT_EQ(plat_caja_num_mostradas(), 2);
     EXPECT_NE(std::string(plat_caja_mostrada(0)->texto).find("lim->xmin != DBL_MAX"), std::string::npos);
+    EXPECT_NE(std::string(plat_caja_mostrada(1)->texto).find("lim->xmax != DBL_MAX"), std::string::npos);
     lim_libera(lim);
 }
 
