@@ -618,8 +618,21 @@ int mt_resta_segmentos_colineales(double tolerancia, double ax1, double ay1, dou
         }
         return vale1 ? 1 : 0;
     }
-    ERROR_INTERNO();   // an end of a strictly inside b while the other sticks out
-    return 0;
+    // An end of a lies strictly inside b while the other sticks out: what
+    // remains of a is the piece that sticks out, on the side where it does.
+    int piezas = 0;
+    if (sale1 && dA1 > tol2) {
+        s_pon_pieza(invertido, xa1, ya1, bx1, by1, a1x, a1y, a2x, a2y);
+        piezas++;
+    }
+    if (sale2 && dA2 > tol2) {
+        if (piezas == 0)
+            s_pon_pieza(invertido, bx2, by2, xa2, ya2, a1x, a1y, a2x, a2y);
+        else
+            s_pon_pieza(invertido, bx2, by2, xa2, ya2, b1x, b1y, b2x, b2y);
+        piezas++;
+    }
+    return piezas;
 }
 
 // ---------------------------------------------------------------------------

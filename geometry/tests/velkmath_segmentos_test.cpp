@@ -408,6 +408,10 @@ TEST_F(Segmentos, RestaSegmentosColineales)
         {"b detrás de a", {12, 0, 20, 0}, 1, {0, 0, 10, 0}, {}},
         {"b en otra recta", {3, 1, 6, 1}, 1, {0, 0, 10, 0}, {}},
         {"b deja un resto menor que la tolerancia", {0.005, 0, 10, 0}, 0, {}, {}},
+        // Partial overlaps: one end of a inside b, the other sticking out.
+        {"b solapa el final y sigue", {6, 0, 15, 0}, 1, {0, 0, 6, 0}, {}},
+        {"b solapa el principio desde antes", {-5, 0, 4, 0}, 1, {4, 0, 10, 0}, {}},
+        {"b solapa el final y sigue, al revés", {15, 0, 6, 0}, 1, {0, 0, 6, 0}, {}},
     };
     for (const auto &k : casos) {
         double o[8];
