@@ -1,0 +1,925 @@
+// poliar_c.cpp - union, intersection and splitting of bare polygons.
+//
+// Everything here reads the cut tables of two polygons (polig_c_cortes.h):
+//   - a union merges two polygons that only touch and share one chain of
+//     edges run in opposite senses: the rest of one outline, then the rest
+//     of the other;
+//   - an intersection of crossing outlines is traced from the intersector's
+//     meeting points: along b while it runs inside a, along a while it runs
+//     inside b, changing outline at the meeting points by the codes of the
+//     next vertices or, when they do not decide, by which outline turns the
+//     intersection's way; walked vertices are marked '*' so that no piece is
+//     traced twice;
+//   - a hole that touches the outer polygon at two or more points cuts it
+//     into the pieces between the touching points.
+// Pieces are cleaned (repeated points, needles, straight runs) and split at
+// their self-crossings before they are appended; only counter-clockwise
+// pieces above AREA_MINIMA are kept.
+#define MODULO_FUENTE "poliar_c (GEOM2D)"
+
+#include "poliar_c.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "defmath.h"
+#include "polig_c.h"
+#include "polig_c_cortes.h"
+#include "polin2d.h"
+#include "veassert.h"
+#include "velkcont.h"
+#include "velkmath.h"
+
+namespace {
+
+struct Pt {
+    double x, y;
+};
+
+typedef std::vector<Pt> Vertices;
+
+// The six outputs of polig_cortes, freed with the record.
+struct Cortes {
+    array_t *punto_obj = NULL, *punto_int = NULL, *tipo_obj = NULL, *tipo_int = NULL;
+    array_t *corte_obj = NULL, *corte_int = NULL;
+    int relacion = 0;
+
+    Cortes(const array_t *obj, const array_t *inter, BOOL estricto)
+    {
+        relacion = polig_cortes(obj, inter, &punto_obj, &punto_int, &tipo_obj, &tipo_int,
+                                &corte_obj, &corte_int, estricto);
+    }
+    ~Cortes()
+    {
+        for (array_t *a : {punto_obj, punto_int, tipo_obj, tipo_int, corte_obj, corte_int})
+            if (a != NULL)
+                arr_Destruir(a);
+    }
+    Cortes(const Cortes &) = delete;
+    Cortes &operator=(const Cortes &) = delete;
+    BOOL vacias() const
+    {
+        return (BOOL)(punto_obj == NULL || punto_int == NULL || tipo_obj == NULL ||
+                      tipo_int == NULL || corte_obj == NULL || corte_int == NULL);
+    }
+};
+
+}   // namespace
+
+#define MAX_PASOS_POR_VERTICE 4   // a traced piece never takes more steps than this per vertex
+
+// ---------------------------------------------------------------------------
+// Vertices in and out of the typed arrays
+
+static BOOL s_iguales(const Pt &a, const Pt &b)
+{
+    return (BOOL)(SON_IGUALES(a.x, b.x) && SON_IGUALES(a.y, b.y));
+}
+
+static uint32_t s_sig(uint32_t i, size_t n)
+{
+    return (uint32_t)((i + 1) % n);
+}
+
+static uint32_t s_ant(uint32_t i, size_t n)
+{
+    return (uint32_t)((i + n - 1) % n);
+}
+
+static Vertices s_carga(const array_t *poli)
+{
+    Vertices v(poli != NULL ? arr_GetNumElementos(poli) : 0);
+    for (uint32_t i = 0; i < v.size(); i++)
+        arr_GetPunto2D(poli, i, &v[i].x, &v[i].y);
+    return v;
+}
+
+static array_t *s_crea(const Vertices &v)
+{
+    array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
+    for (const Pt &q : v)
+        arr_AnyadirPunto2D(a, q.x, q.y);
+    return a;
+}
+
+static std::vector<char> s_carga_codigos(const array_t *tipo)
+{
+    std::vector<char> t(arr_GetNumElementos(tipo));
+    for (uint32_t i = 0; i < t.size(); i++)
+        t[i] = arr_GetChar(tipo, i);
+    return t;
+}
+
+// The signed area as polig_calcula_area computes it.
+static double s_area(const Vertices &v)
+{
+    const size_t n = v.size();
+    if (n < 3)
+        return 0.0;
+    double area = 0.0;
+    for (size_t i = 1; i < n; i++)
+        area += (v[i - 1].x - v[i].x) * (v[i - 1].y + v[i].y) / 2.0;
+    area += (v[n - 1].x - v[0].x) * (v[n - 1].y + v[0].y) / 2.0;
+    return area;
+}
+
+static void s_get_vertice(const void *vertices, uint32_t i, double *x, double *y)
+{
+    const Vertices &v = *(const Vertices *)vertices;
+    *x = v[i].x;
+    *y = v[i].y;
+}
+
+static int s_situacion(const Vertices &v, double x, double y)
+{
+    if (v.size() < 3)
+        return PUNTO_EXTERIOR;
+    return lc_posicion_punto(x, y, &v, (int32_t)v.size(), FALSO, s_get_vertice);
+}
+
+static BOOL s_es_borde(char t)
+{
+    return (BOOL)(t == POLIG_CORTE || t == POLIG_FRONTERA);
+}
+
+static void s_libera_poligono(void *poli)
+{
+    if (poli != NULL)
+        arr_Destruir((array_t *)poli);
+}
+
+// ---------------------------------------------------------------------------
+// Removing
+
+void poliar_borra(array_t *poliarray, uint32_t i)
+{
+    ASERTO_PUNTERO(poliarray);
+    if (poliarray == NULL)
+        return;
+    ASERTO(i < arr_GetNumElementos(poliarray));
+    if (i >= arr_GetNumElementos(poliarray))
+        return;
+    s_libera_poligono(arr_GetPuntero(poliarray, i));
+    arr_BorrarPuntero(poliarray, i);
+}
+
+uint32_t poliar_elimina_vacios(array_t *poliarray)
+{
+    ASERTO_PUNTERO(poliarray);
+    if (poliarray == NULL)
+        return 0;
+    for (uint32_t i = arr_GetNumElementos(poliarray); i-- > 0;) {
+        const array_t *poli = (const array_t *)arr_GetPuntero(poliarray, i);
+        if (poli == NULL || arr_GetNumElementos(poli) == 0)
+            poliar_borra(poliarray, i);
+    }
+    return arr_GetNumElementos(poliarray);
+}
+
+// Frees every polygon and leaves the array empty.
+static void s_vacia(array_t *poliarray)
+{
+    for (uint32_t i = arr_GetNumElementos(poliarray); i-- > 0;)
+        poliar_borra(poliarray, i);
+}
+
+// ---------------------------------------------------------------------------
+// Loops and leaves
+
+// First vertex i (lowest) that has a later equal vertex, and the first such
+// j; FALSO when no vertex repeats.  Sorted by x, only neighbours within the
+// tolerance in x need the full comparison.
+static BOOL s_primer_repetido(const Vertices &v, size_t desde, size_t *pi, size_t *pj)
+{
+    const size_t n = v.size();
+    std::vector<size_t> orden(n);
+    for (size_t k = 0; k < n; k++)
+        orden[k] = k;
+    std::sort(orden.begin(), orden.end(), [&](size_t a, size_t b) { return v[a].x < v[b].x; });
+    std::vector<size_t> siguiente(n, SIZE_MAX);   // first later equal vertex of each
+    for (size_t a = 0; a < n; a++)
+        for (size_t b = a + 1; b < n && v[orden[b]].x - v[orden[a]].x <= DEFMATH_TOLERANCIA; b++) {
+            const size_t p = orden[a], q = orden[b];
+            if (!s_iguales(v[p], v[q]))
+                continue;
+            const size_t i = std::min(p, q), j = std::max(p, q);
+            siguiente[i] = std::min(siguiente[i], j);
+        }
+    for (size_t i = desde; i < n; i++)
+        if (siguiente[i] != SIZE_MAX) {
+            *pi = i;
+            *pj = siguiente[i];
+            return CIERTO;
+        }
+    return FALSO;
+}
+
+// Loop 1: vertices 0..i-1 then j..n-1; loop 2: vertices i..j-1.
+static void s_parte(const Vertices &v, size_t i, size_t j, Vertices *lazo1, Vertices *lazo2)
+{
+    lazo1->assign(v.begin(), v.begin() + (long)i);
+    lazo1->insert(lazo1->end(), v.begin() + (long)j, v.end());
+    lazo2->assign(v.begin() + (long)i, v.begin() + (long)j);
+}
+
+void poliar_anyade_lazos(array_t *poliarray, const array_t *poli)
+{
+    ASERTO_PUNTERO(poliarray);
+    ASERTO_TEXTO(poli != NULL, "poli");
+    if (poliarray == NULL || poli == NULL)
+        return;
+    // Loops still to split, the next one last: loop 1 is handled before loop 2.
+    std::vector<Vertices> pendientes;
+    pendientes.push_back(s_carga(poli));
+    while (!pendientes.empty()) {
+        Vertices v = std::move(pendientes.back());
+        pendientes.pop_back();
+        size_t i, j;
+        if (s_primer_repetido(v, 0, &i, &j)) {
+            Vertices lazo1, lazo2;
+            s_parte(v, i, j, &lazo1, &lazo2);
+            pendientes.push_back(std::move(lazo2));
+            pendientes.push_back(std::move(lazo1));
+            continue;
+        }
+        if (ES_MAYOR_CERO_PREC(s_area(v), AREA_MINIMA))
+            arr_AnyadirPuntero(poliarray, s_crea(v));
+    }
+}
+
+static void s_anyade_hojas(array_t *poliarray, array_t *nombres, const Vertices &v,
+                           const char *nombre)
+{
+    size_t desde = 0, i, j;
+    while (s_primer_repetido(v, desde, &i, &j)) {
+        Vertices lazo1, lazo2;
+        s_parte(v, i, j, &lazo1, &lazo2);
+        if (ES_MAYOR_CERO_PREC(s_area(lazo1), AREA_MINIMA) &&
+            ES_MAYOR_CERO_PREC(s_area(lazo2), AREA_MINIMA)) {
+            s_anyade_hojas(poliarray, nombres, lazo1, nombre);
+            s_anyade_hojas(poliarray, nombres, lazo2, nombre);
+            return;
+        }
+        desde = i + 1;
+    }
+    array_t *poli_hoja = s_crea(v);
+    ASERTO(ES_MAYOR_CERO_PREC(polig_calcula_area(poli_hoja), AREA_MINIMA));
+    arr_AnyadirPuntero(poliarray, poli_hoja);
+    if (nombres != NULL)
+        arr_AnyadirCADENA(nombres, nombre);
+}
+
+void poliar_anyade_hojas(array_t *poliarray, array_t *nombres, const array_t *poli,
+                         const char *nombre)
+{
+    ASERTO_PUNTERO(poliarray);
+    ASERTO_TEXTO(poli != NULL, "poli");
+    if (poliarray == NULL || poli == NULL)
+        return;
+    s_anyade_hojas(poliarray, nombres, s_carga(poli), nombre);
+}
+
+void poliar_triangulos_a_poligonos(array_t *poliarray, const array_t *puntos, const array_t *p1,
+                                   const array_t *p2, const array_t *p3)
+{
+    ASERTO_PUNTERO(poliarray);
+    ASERTO_PUNTERO(puntos);
+    ASERTO_PUNTERO(p1);
+    ASERTO_PUNTERO(p2);
+    ASERTO_PUNTERO(p3);
+    if (poliarray == NULL || puntos == NULL || p1 == NULL || p2 == NULL || p3 == NULL)
+        return;
+    const uint32_t num = arr_GetNumElementos(puntos);
+    const uint32_t n = std::min({arr_GetNumElementos(p1), arr_GetNumElementos(p2),
+                                 arr_GetNumElementos(p3)});
+    ASERTO(n == arr_GetNumElementos(p1) && n == arr_GetNumElementos(p2) &&
+           n == arr_GetNumElementos(p3));
+    for (uint32_t k = 0; k < n; k++) {
+        const uint32_t idx[3] = {arr_GetULong(p1, k), arr_GetULong(p2, k), arr_GetULong(p3, k)};
+        ASERTO(idx[0] < num && idx[1] < num && idx[2] < num);
+        if (idx[0] >= num || idx[1] >= num || idx[2] >= num)
+            continue;
+        array_t *tri = arr_Crear(0, elem_PUNTO2D, 0);
+        for (uint32_t e : idx) {
+            double x, y;
+            arr_GetPunto2D(puntos, e, &x, &y);
+            arr_AnyadirPunto2D(tri, x, y);
+        }
+        arr_AnyadirPuntero(poliarray, tri);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Union
+
+// The shared boundary of P (copy and codes) with W must be one chain: the
+// vertices of P not outside W form a single run that holds an edge.
+static BOOL s_una_cadena(const Vertices &p, const std::vector<char> &t, size_t *inicio)
+{
+    const size_t n = p.size();
+    size_t primero_fuera = SIZE_MAX;
+    for (size_t k = 0; k < n && primero_fuera == SIZE_MAX; k++)
+        if (t[k] == POLIG_FUERA)
+            primero_fuera = k;
+    *inicio = primero_fuera == SIZE_MAX ? 0 : (primero_fuera + 1) % n;
+    int cadenas = 0;
+    BOOL en_cadena = FALSO, con_lado = FALSO;
+    for (size_t paso = 0; paso < n; paso++) {
+        const size_t k = (*inicio + paso) % n;
+        const size_t s = (k + 1) % n;
+        if (t[k] == POLIG_FUERA) {
+            en_cadena = FALSO;
+            continue;
+        }
+        if (!en_cadena) {
+            en_cadena = CIERTO;
+            con_lado = FALSO;
+        }
+        // An edge of the run: the next vertex is on W too, and elsewhere.
+        if (!con_lado && t[s] != POLIG_FUERA && !s_iguales(p[k], p[s])) {
+            con_lado = CIERTO;
+            cadenas++;
+        }
+    }
+    return (BOOL)(cadenas <= 1);
+}
+
+// Merges W into P along their first shared edge chain: the new outline is P
+// from the chain's end to its start, then W from the chain's start back to
+// its end.  FALSO when they share no edge run the opposite way.
+static BOOL s_une_por_lado(const Vertices &p, const std::vector<char> &tp, const Vertices &w,
+                           const std::vector<char> &tw, Vertices *unido)
+{
+    const uint32_t num_obj = (uint32_t)p.size(), num_int = (uint32_t)w.size();
+    if (num_obj < 2 || num_int < 2 || tp.size() != num_obj || tw.size() != num_int)
+        return FALSO;
+    size_t inicio;
+    if (!s_una_cadena(p, tp, &inicio))
+        return FALSO;
+
+    BOOL hay_que_unir = FALSO;
+    uint32_t primer_obj = 0, ultimo_obj = 0, primer_int = 0, ultimo_int = 0;
+    for (uint32_t paso = 0; paso < num_obj && !hay_que_unir; paso++) {
+        const uint32_t i = (uint32_t)((inicio + paso) % num_obj), i1 = s_sig(i, num_obj);
+        if (tp[i] == POLIG_FUERA || tp[i1] == POLIG_FUERA || s_iguales(p[i], p[i1]))
+            continue;
+        for (uint32_t j = 0; j < num_int; j++) {
+            const uint32_t j1 = s_sig(j, num_int);
+            if (tw[j] == POLIG_FUERA || tw[j1] == POLIG_FUERA || s_iguales(w[j], w[j1]))
+                continue;
+            if (s_iguales(p[i], w[j1]) && s_iguales(p[i1], w[j])) {
+                ASERTO(hay_que_unir == FALSO);
+                hay_que_unir = CIERTO;
+                primer_obj = i;
+                ultimo_obj = i1;
+                primer_int = j;
+                ultimo_int = j1;
+                break;
+            }
+        }
+    }
+    if (!hay_que_unir)
+        return FALSO;
+
+    // The chain grows while P goes on along W backwards.  It may close on
+    // one of the two outlines, never on both: one polygon then fills a loop
+    // of the other pinched at a vertex, and the loop goes.
+    for (;;) {
+        const uint32_t sig_obj = s_sig(ultimo_obj, num_obj);
+        const uint32_t ant_int = s_ant(primer_int, num_int);
+        if (!s_iguales(p[sig_obj], w[ant_int]))
+            break;
+        ASERTO_TEXTO(sig_obj != primer_obj || ant_int != ultimo_int, "ultimo_obj != primer_obj");
+        if (sig_obj == primer_obj && ant_int == ultimo_int)
+            return FALSO;
+        ultimo_obj = sig_obj;
+        primer_int = ant_int;
+        if (ultimo_obj == primer_obj || primer_int == ultimo_int)
+            break;
+    }
+    ASERTO(primer_obj < num_obj);
+    ASERTO(ultimo_obj < num_obj);
+    ASERTO(primer_int < num_int);
+    ASERTO(ultimo_int < num_int);
+
+    unido->clear();
+    for (uint32_t k = ultimo_obj; k != primer_obj; k = s_sig(k, num_obj)) {
+        ASERTO((ultimo_obj+1)%num_obj < num_obj);
+        unido->push_back(p[k]);
+    }
+    for (uint32_t auxiliar = ultimo_int;; auxiliar = s_sig(auxiliar, num_int)) {
+        ASERTO(auxiliar < num_int);
+        unido->push_back(w[auxiliar]);
+        if (auxiliar == primer_int)
+            break;
+    }
+    const double x3 = unido->back().x, y3 = unido->back().y;
+    const double x4 = unido->front().x, y4 = unido->front().y;
+    ASERTO(SON_IGUALES(x3, x4) && SON_IGUALES(y3, y4));
+    return CIERTO;
+}
+
+void poliar_une(array_t *poliarray, array_t *nombres, const array_t *poli, BOOL forzar,
+                BOOL *anyadido)
+{
+    if (anyadido != NULL)
+        *anyadido = FALSO;
+    ASERTO_PUNTERO(poliarray);
+    ASERTO_TEXTO(poli != NULL, "poli");
+    if (poliarray == NULL || poli == NULL)
+        return;
+    array_t *W = arr_Copiar(poli);
+    BOOL unido = FALSO;
+    for (uint32_t n = arr_GetNumElementos(poliarray); n-- > 0;) {
+        if (n >= arr_GetNumElementos(poliarray))
+            continue;
+        const array_t *P = (const array_t *)arr_GetPuntero(poliarray, n);
+        if (P == NULL)
+            continue;
+        Vertices nuevo;
+        BOOL fusiona = FALSO;
+        {
+            Cortes c(P, W, FALSO);
+            const int result = c.relacion;
+            if (forzar)
+                ASERTO(result == 0);
+            if (result != POLIG_SEPARADOS || c.vacias())
+                continue;
+            const array_t *punto_obj = c.punto_obj, *punto_int = c.punto_int;
+            const array_t *corte_obj = c.corte_obj, *corte_int = c.corte_int;
+            ASERTO(punto_obj && punto_int && corte_obj && corte_int && punto_obj && punto_int);
+            fusiona = s_une_por_lado(s_carga(c.punto_obj), s_carga_codigos(c.tipo_obj),
+                                     s_carga(c.punto_int), s_carga_codigos(c.tipo_int), &nuevo);
+        }
+        if (!fusiona)
+            continue;
+        poliar_borra(poliarray, n);
+        if (nombres != NULL && n < arr_GetNumElementos(nombres))
+            arr_BorrarCADENA(nombres, n);
+        arr_Destruir(W);
+        W = s_crea(nuevo);
+        polin2d_limpia(W);
+        unido = CIERTO;
+    }
+    if (forzar || unido) {
+        polig_inserta_autocortes(W);
+        poliar_anyade_hojas(poliarray, nombres, W, POLIAR_SIN_NOMBRE);
+        if (anyadido != NULL)
+            *anyadido = CIERTO;
+    }
+    arr_Destruir(W);
+}
+
+// ---------------------------------------------------------------------------
+// Intersection
+
+namespace {
+
+// The state of the walk that traces the pieces of a intersected with b.
+struct Traza {
+    Vertices a, b;                 // the copies of a and b
+    std::vector<char> ta, tb;      // their codes, '*' once walked
+    std::vector<long> par_a, par_b;// partner of each vertex in the other copy, or -1
+};
+
+}   // namespace
+
+static long s_companero(const Vertices &otro, const std::vector<long> &par, uint32_t v,
+                        const Pt &q)
+{
+    if (par[v] >= 0)
+        return par[v];
+    for (size_t k = 0; k < otro.size(); k++)
+        if (s_iguales(otro[k], q))
+            return (long)k;
+    return -1;
+}
+
+// Preference at a meeting point from the codes after it: 1 a's outline, 2
+// b's, 0 neither.
+static int s_preferencia(char nb, char na)
+{
+    if ((nb == POLIG_FUERA && na != POLIG_FUERA) || (s_es_borde(nb) && na == POLIG_DENTRO))
+        return 1;
+    if ((nb != POLIG_FUERA && na == POLIG_FUERA) || (s_es_borde(na) && nb == POLIG_DENTRO))
+        return 2;
+    return 0;
+}
+
+// At v, from the direction back to atras, does the direction to primero come
+// before the direction to segundo counter-clockwise?
+static BOOL s_antes(const Pt &v, const Pt &atras, const Pt &primero, const Pt &segundo)
+{
+    return (BOOL)(mt_compara_angulos(v.x, v.y, atras.x, atras.y, primero.x, primero.y, segundo.x,
+                                     segundo.y) < 0);
+}
+
+// Traces the piece that starts at vertex s of b's copy; FALSO when the walk
+// broke down (the piece is then dropped).
+static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
+{
+    const size_t na = T.a.size(), nb = T.b.size();
+    const size_t num_obj = na, num_int = nb;
+    const size_t limite = MAX_PASOS_POR_VERTICE * (na + nb) + 8;
+    size_t pasos = 0;
+    BOOL en_b = CIERTO;
+    uint32_t cur = s;
+    pieza->clear();
+    for (;;) {
+        if (++pasos > limite) {
+            ERROR_INTERNO();
+            return FALSO;
+        }
+        if (en_b) {
+            pieza->push_back(T.b[cur]);
+            T.tb[cur] = '*';
+            cur = s_sig(cur, nb);
+            for (size_t vuelta = 0; T.tb[cur] == POLIG_DENTRO && vuelta < nb; vuelta++) {
+                pieza->push_back(T.b[cur]);
+                T.tb[cur] = '*';
+                cur = s_sig(cur, nb);
+            }
+            const uint32_t v = cur;
+            if (v == s)
+                return CIERTO;
+            const long k = s_companero(T.a, T.par_b, v, T.b[v]);
+            ASERTO(k >= 0 && (size_t)k < num_obj);
+            if (k < 0 || (size_t)k >= num_obj)
+                return FALSO;
+            const uint32_t u = (uint32_t)k;
+            const uint32_t sv = s_sig(v, nb), su = s_sig(u, na);
+            const char codigo_b = T.tb[sv], codigo_a = T.ta[su];
+            if (sv == s) {
+                if (!s_es_borde(T.tb[v]) ||
+                    !(codigo_a == POLIG_DENTRO ||
+                      s_antes(T.b[v], T.b[s_ant(v, nb)], T.b[sv], T.a[su]))) {
+                    pieza->push_back(T.b[v]);
+                    T.tb[v] = '*';
+                    return CIERTO;
+                }
+                en_b = FALSO;
+                cur = u;
+                continue;
+            }
+            const int pref = s_preferencia(codigo_b, codigo_a);
+            if (pref == 1) {
+                en_b = FALSO;
+                cur = u;
+            } else if (pref == 2) {
+                cur = v;
+            } else if (s_es_borde(codigo_b) && T.ta[u] == '*') {
+                cur = v;
+            } else if (s_antes(T.b[v], T.b[s_ant(v, nb)], T.b[sv], T.a[su])) {
+                en_b = FALSO;
+                cur = u;
+            } else {
+                T.ta[u] = '*';
+                cur = v;
+            }
+        } else {
+            pieza->push_back(T.a[cur]);
+            T.ta[cur] = '*';
+            cur = s_sig(cur, na);
+            for (size_t vuelta = 0; T.ta[cur] == POLIG_DENTRO && vuelta < na; vuelta++) {
+                pieza->push_back(T.a[cur]);
+                T.ta[cur] = '*';
+                cur = s_sig(cur, na);
+            }
+            const uint32_t w = cur;
+            const long j = s_companero(T.b, T.par_a, w, T.a[w]);
+            ASERTO(j >= 0 && (size_t)j < num_int);
+            if (j < 0 || (size_t)j >= num_int)
+                return FALSO;
+            const uint32_t v = (uint32_t)j;
+            if (v == s)
+                return CIERTO;
+            const uint32_t sv = s_sig(v, nb), sw = s_sig(w, na);
+            const char codigo_b = T.tb[sv], codigo_a = T.ta[sw];
+            if (sv == s) {
+                if (codigo_a == POLIG_DENTRO) {
+                    cur = w;
+                    continue;
+                }
+                pieza->push_back(T.b[v]);
+                T.tb[v] = '*';
+                return CIERTO;
+            }
+            const int pref = s_preferencia(codigo_b, codigo_a);
+            if (pref == 1) {
+                cur = w;
+            } else if (pref == 2) {
+                en_b = CIERTO;
+                cur = v;
+            } else if (s_es_borde(codigo_a) && T.tb[v] == '*') {
+                cur = w;
+            } else if (s_antes(T.a[w], T.a[s_ant(w, na)], T.a[sw], T.b[sv])) {
+                en_b = CIERTO;
+                cur = v;
+            } else {
+                T.tb[v] = '*';
+                cur = w;
+            }
+        }
+    }
+}
+
+// Cleans a traced piece and appends its simple loops; returns the area
+// appended.
+static double s_anyade_pieza(array_t *poliarray, const Vertices &pieza)
+{
+    array_t *poli_aux = s_crea(pieza);
+    polin2d_limpia(poli_aux);
+    double anyadida = 0.0;
+    const double area = polig_calcula_area(poli_aux);
+    if (arr_GetNumElementos(poli_aux) > 2 && ES_MAYOR_CERO_PREC(area, AREA_MINIMA)) {
+        polig_inserta_autocortes(poli_aux);
+        const uint32_t antes = arr_GetNumElementos(poliarray);
+        poliar_anyade_lazos(poliarray, poli_aux);
+        for (uint32_t k = antes; k < arr_GetNumElementos(poliarray); k++)
+            anyadida += polig_calcula_area((const array_t *)arr_GetPuntero(poliarray, k));
+    } else {
+        // A sliver left by the walk: rounding may leave it a hair below zero.
+        ASERTO_TEXTO(area >= -AREA_MINIMA, "polig_calcula_area(poli_aux) >= 0.0");
+    }
+    arr_Destruir(poli_aux);
+    return anyadida;
+}
+
+static void s_traza_interseccion(array_t *poliarray, const Cortes &c, double area_maxima)
+{
+    Traza T;
+    T.a = s_carga(c.punto_obj);
+    T.b = s_carga(c.punto_int);
+    T.ta = s_carga_codigos(c.tipo_obj);
+    T.tb = s_carga_codigos(c.tipo_int);
+    const size_t na = T.a.size(), nb = T.b.size();
+    if (na < 3 || nb < 3 || T.ta.size() != na || T.tb.size() != nb)
+        return;
+    T.par_a.assign(na, -1);
+    T.par_b.assign(nb, -1);
+    const uint32_t num = std::min(arr_GetNumElementos(c.corte_obj), arr_GetNumElementos(c.corte_int));
+    for (uint32_t k = 0; k < num; k++) {
+        const uint32_t ia = arr_GetULong(c.corte_obj, k), ib = arr_GetULong(c.corte_int, k);
+        if (ia < na && ib < nb) {
+            T.par_a[ia] = (long)ib;
+            T.par_b[ib] = (long)ia;
+        }
+    }
+
+    // The pieces are traced first and appended only if together they fit in
+    // the smaller operand: a walk gone astray must not hand back more than
+    // the intersection can hold.
+    std::vector<Vertices> piezas;
+    for (uint32_t s = 0; s < nb; s++) {
+        if (!s_es_borde(T.tb[s]))
+            continue;
+        const uint32_t sig = s_sig(s, nb);
+        const char t = T.tb[sig];
+        BOOL empieza = (BOOL)(t == POLIG_DENTRO);
+        if (!empieza && t != POLIG_FUERA && t != '*' && !s_iguales(T.b[s], T.b[sig]))
+            empieza = (BOOL)(s_situacion(T.a, (T.b[s].x + T.b[sig].x) / 2.0,
+                                         (T.b[s].y + T.b[sig].y) / 2.0) == LC_PUNTO_DENTRO);
+        if (!empieza)
+            continue;
+        Vertices pieza;
+        if (s_traza_pieza(T, s, &pieza))
+            piezas.push_back(std::move(pieza));
+    }
+    double total = 0.0;
+    for (const Vertices &p : piezas) {
+        const double area = s_area(p);
+        if (area > 0.0)
+            total += area;
+    }
+    ASERTO(total <= area_maxima + AREA_MINIMA);
+    if (total > area_maxima + AREA_MINIMA)
+        return;
+    for (const Vertices &p : piezas)
+        s_anyade_pieza(poliarray, p);
+}
+
+static void s_anyade_copia(array_t *poliarray, const array_t *poli)
+{
+    if (ES_MAYOR_CERO_PREC(polig_calcula_area(poli), AREA_MINIMA))
+        arr_AnyadirPuntero(poliarray, arr_Copiar(poli));
+}
+
+void poliar_interseca(array_t *poliarray, const array_t *a, const array_t *b)
+{
+    ASERTO_PUNTERO(poliarray);
+    ASERTO_TEXTO(a != NULL, "poli");
+    ASERTO_TEXTO(b != NULL, "poli");
+    if (poliarray == NULL || a == NULL || b == NULL)
+        return;
+    Cortes c(a, b, CIERTO);
+    switch (c.relacion) {
+    case POLIG_SEPARADOS:
+        break;
+    case POLIG_OBJ_DENTRO:
+        s_anyade_copia(poliarray, a);
+        break;
+    case POLIG_INT_DENTRO:
+    case POLIG_IGUALES:
+        s_anyade_copia(poliarray, b);
+        break;
+    case POLIG_SE_CORTAN:
+        if (!c.vacias())
+            s_traza_interseccion(poliarray, c,
+                                 std::min(polig_calcula_area(a), polig_calcula_area(b)));
+        break;
+    default:
+        ERROR_INTERNO();
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Contours with holes
+
+void poliar_separa_izda_dcha(array_t *contorno, const array_t *region_dcha,
+                             const array_t *region_izda, array_t *superf_izda,
+                             array_t *superf_dcha)
+{
+    ASERTO_PUNTERO(contorno);
+    ASERTO(superf_izda != NULL);
+    ASERTO(superf_dcha != NULL);
+    ASERTO_TEXTO(region_dcha != NULL, "poli");
+    ASERTO_TEXTO(region_izda != NULL, "poli");
+    if (contorno == NULL || superf_izda == NULL || superf_dcha == NULL || region_dcha == NULL ||
+        region_izda == NULL)
+        return;
+    for (uint32_t j = 0; j < arr_GetNumElementos(contorno); j++) {
+        array_t *poli = (array_t *)arr_GetPuntero(contorno, j);
+        if (poli == NULL)
+            continue;
+        const double area = polig_calcula_area(poli);
+        const BOOL hueco = (BOOL)(j > 0);
+        if (hueco)
+            ASERTO(area < 0.);
+        else
+            ASERTO(area > 0.);
+        // A hole is intersected as the material it cuts away.
+        const BOOL invertir = (BOOL)(area < 0.0);
+        if (invertir)
+            polig_invierte(poli);
+        poliar_interseca(superf_izda, region_izda, poli);
+        poliar_interseca(superf_dcha, region_dcha, poli);
+        if (invertir)
+            polig_invierte(poli);
+    }
+}
+
+void poliar_ajusta_huecos(array_t *contorno, uint32_t num_positivos)
+{
+    ASERTO_PUNTERO(contorno);
+    ASERTO(num_positivos > 0);
+    if (contorno == NULL || num_positivos == 0)
+        return;
+    for (uint32_t j = 1; j < arr_GetNumElementos(contorno); j++) {
+        array_t *hueco = (array_t *)arr_GetPuntero(contorno, j);
+        if (hueco == NULL || ES_MAYOR_CERO_PREC(polig_calcula_area(hueco), AREA_MINIMA))
+            continue;
+        ASERTO_TEXTO(polig_calcula_area(hueco) < -AREA_MINIMA,
+                     "polig_calcula_area(arr_GetPuntero(poliarray, j)) < -AREA_MINIMA");
+        polig_invierte(hueco);
+        BOOL encontrado = FALSO;
+        const uint32_t num = std::min(num_positivos, arr_GetNumElementos(contorno));
+        for (uint32_t k = 0; k < num && !encontrado; k++)
+            if (k != j)
+                encontrado = polig_ajusta_puntos_de_corte(
+                    (const array_t *)arr_GetPuntero(contorno, k), hueco);
+        ASERTO(encontrado);
+        polig_invierte(hueco);
+    }
+}
+
+// The pieces of the outer polygon between the points where the hole (its
+// copy counter-clockwise) touches it: each runs along the outer outline from
+// a touching point over the vertices outside the hole, then back along the
+// hole to where it started.
+static std::vector<Vertices> s_piezas_exterior(const Vertices &ext, const std::vector<char> &t,
+                                               const Vertices &hueco)
+{
+    std::vector<Vertices> piezas;
+    const size_t n = ext.size(), nh = hueco.size();
+    for (uint32_t k = 0; k < n; k++) {
+        if (!s_es_borde(t[k]) || t[s_sig(k, n)] != POLIG_FUERA)
+            continue;
+        Vertices pieza;
+        pieza.push_back(ext[k]);
+        uint32_t r = s_sig(k, n);
+        for (size_t paso = 0; t[r] == POLIG_FUERA && paso < n; paso++) {
+            pieza.push_back(ext[r]);
+            r = s_sig(r, n);
+        }
+        // Back along the hole from the point where the run ends to the
+        // point where it began.
+        uint32_t h = 0;
+        BOOL encontrado = FALSO;
+        for (uint32_t e = 0; e < nh && !encontrado; e++)
+            if (s_iguales(hueco[e], ext[r])) {
+                h = e;
+                encontrado = CIERTO;
+            }
+        BOOL cerrado = FALSO;
+        for (size_t paso = 0; encontrado && paso < nh; paso++) {
+            if (s_iguales(hueco[h], ext[k])) {
+                cerrado = CIERTO;
+                break;
+            }
+            pieza.push_back(hueco[h]);
+            h = s_ant(h, nh);
+        }
+        encontrado = cerrado;
+        ASERTO(encontrado);
+        if (encontrado)
+            piezas.push_back(std::move(pieza));
+    }
+    return piezas;
+}
+
+void poliar_resuelve_huecos_tocantes(array_t *contorno)
+{
+    ASERTO_PUNTERO(contorno);
+    if (contorno == NULL)
+        return;
+    poliar_elimina_vacios(contorno);
+    if (arr_GetNumElementos(contorno) < 2)
+        return;
+    if (!ES_MAYOR_CERO_PREC(polig_calcula_area((const array_t *)arr_GetPuntero(contorno, 0)),
+                            AREA_MINIMA))
+        return;
+    uint32_t num_positivos = 1;
+    uint32_t j = 1;
+    while (j < arr_GetNumElementos(contorno)) {
+        array_t *hueco = (array_t *)arr_GetPuntero(contorno, j);
+        array_t *exterior = (array_t *)arr_GetPuntero(contorno, 0);
+        ASERTO_TEXTO(polig_calcula_area(hueco) < -AREA_MINIMA,
+                     "polig_calcula_area(arr_GetPuntero(poliarray, j)) < -AREA_MINIMA");
+        polig_invierte(hueco);
+        int relacion;
+        std::vector<Vertices> piezas;
+        uint32_t bordes = 0;
+        {
+            Cortes c(hueco, exterior, CIERTO);
+            relacion = c.relacion;
+            if (relacion == POLIG_OBJ_DENTRO && !c.vacias()) {
+                const std::vector<char> t = s_carga_codigos(c.tipo_int);
+                bordes = (uint32_t)std::count_if(t.begin(), t.end(), s_es_borde);
+                if (bordes >= 2)
+                    piezas = s_piezas_exterior(s_carga(c.punto_int), t, s_carga(c.punto_obj));
+            }
+        }
+        if (relacion == POLIG_OBJ_DENTRO && bordes >= 2) {
+            // The first kept piece takes the outer polygon's place, the
+            // others go to the start of the array.
+            std::vector<array_t *> guardadas;
+            for (const Vertices &p : piezas) {
+                array_t *pieza = s_crea(p);
+                polin2d_limpia(pieza);
+                const double area = polig_calcula_area(pieza);
+                // Rounding may leave a sliver a hair below zero.
+                ASERTO_TEXTO(area >= -AREA_MINIMA, "area >= 0.0");
+                if (area >= AREA_MINIMA)
+                    guardadas.push_back(pieza);
+                else
+                    arr_Destruir(pieza);
+            }
+            // The hole goes first: it lies after every inserted piece.
+            poliar_borra(contorno, j);
+            if (guardadas.empty()) {
+                poliar_borra(contorno, 0);
+                num_positivos--;
+                j--;
+            } else {
+                arr_Destruir((array_t *)arr_GetPuntero(contorno, 0));
+                arr_SetPuntero(contorno, 0, guardadas[0]);
+                for (size_t g = 1; g < guardadas.size(); g++) {
+                    arr_InsertarPuntero(contorno, 0, guardadas[g]);
+                    num_positivos++;
+                    j++;
+                }
+                if (num_positivos > 0)
+                    poliar_ajusta_huecos(contorno, num_positivos);
+            }
+        } else if (relacion == POLIG_IGUALES) {
+            poliar_borra(contorno, j);
+            poliar_borra(contorno, 0);
+            num_positivos--;
+            j--;
+        } else {
+            polig_invierte(hueco);
+            j++;
+        }
+        // No outer polygon is left: the holes mean nothing any more.
+        if (arr_GetNumElementos(contorno) > 0 &&
+            polig_calcula_area((const array_t *)arr_GetPuntero(contorno, 0)) < -AREA_MINIMA) {
+            s_vacia(contorno);
+            return;
+        }
+        if (j == 0)
+            j = 1;
+    }
+}

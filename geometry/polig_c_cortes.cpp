@@ -1,0 +1,1103 @@
+// polig_c_cortes.cpp - cut tables of two polygons.
+//
+// The work is done on plain vectors (the typed arrays would make the
+// quadratic loops pay a row lookup for every vertex read) and the six
+// outputs are written once at the end.  The steps, in order:
+//   1. extent test: polygons whose extents do not meet give 0 at once;
+//   2. every vertex of each copy is located in the other polygon;
+//   3. every edge of the object's copy is cut against every edge of the
+//      intersector's copy (boxes first, so that far edges cost little); each
+//      cut is inserted as a vertex of its copy right away, so the edges read
+//      later are the pieces, and each meeting is recorded once: a crossing,
+//      the two ends of a collinear overlap, a vertex lying inside the other's
+//      edge (only when the outline really passes there, not when it touches
+//      from one side);
+//   4. pairs left by a needle of one outline at a doubled vertex of the
+//      other are merged;
+//   5. boundary marks: an edge that jumps from inside to outside gets its
+//      nearer end on the boundary, and every boundary vertex is matched by
+//      an equal vertex of the other copy (moved onto it or inserted);
+//   6. the tables are checked, the relation is read from the codes.
+// Inserting or removing a vertex renumbers every table entry above it, so
+// the tables stay valid at every step.
+#define MODULO_FUENTE "polig_c (GEOM2D)"
+
+#include "polig_c_cortes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "defmath.h"
+#include "polig_c.h"
+#include "veassert.h"
+#include "velkcont.h"
+#include "velkmath.h"
+
+namespace {
+
+struct Pt {
+    double x, y;
+};
+
+// A working copy: its vertices, their codes and its side of the tables.
+struct Copia {
+    std::vector<Pt> p;
+    std::vector<char> t;
+    std::vector<uint32_t> c;
+};
+
+struct Tablas {
+    Copia l[2];       // 0 the object, 1 the intersector
+    BOOL enprueba;    // ENPRUEBA: check the tables after every meeting
+};
+
+}   // namespace
+
+#define MARGEN_CAJA 0.0001        // boxes of edges this far apart cannot meet
+#define DISTANCIA_FRONTERA 0.1    // a boundary mark farther from the other outline is outside
+#define MAX_VUELTAS_LIMPIEZA 10000
+#define TOL_POSICION 1e-6         // the point test's on-boundary distance (velkcont)
+#define MARGEN_SITUACION 1e-5     // a side this far from the point's vertical line cannot reach it
+
+// ---------------------------------------------------------------------------
+// Points and polygons
+
+static BOOL s_iguales(const Pt &a, const Pt &b)
+{
+    return (BOOL)(SON_IGUALES(a.x, b.x) && SON_IGUALES(a.y, b.y));
+}
+
+static uint32_t s_sig(uint32_t i, size_t n)
+{
+    return (uint32_t)((i + 1) % n);
+}
+
+static uint32_t s_ant(uint32_t i, size_t n)
+{
+    return (uint32_t)((i + n - 1) % n);
+}
+
+static std::vector<Pt> s_carga(const array_t *poli)
+{
+    std::vector<Pt> v(arr_GetNumElementos(poli));
+    for (uint32_t i = 0; i < v.size(); i++)
+        arr_GetPunto2D(poli, i, &v[i].x, &v[i].y);
+    return v;
+}
+
+static segmento_t s_segmento(const Pt &a, const Pt &b)
+{
+    segmento_t s = {};
+    s.x1 = a.x;
+    s.y1 = a.y;
+    s.x2 = b.x;
+    s.y2 = b.y;
+    return s;
+}
+
+static void s_get_vertice(const void *vertices, uint32_t i, double *x, double *y)
+{
+    const std::vector<Pt> &v = *(const std::vector<Pt> *)vertices;
+    *x = v[i].x;
+    *y = v[i].y;
+}
+
+static int s_medios_cortes(double x, double Px, double Qx)
+{
+    int n = 0;
+    if (Px < x) n++;
+    else if (Px > x) n--;
+    if (Qx > x) n++;
+    else if (Qx < x) n--;
+    return n;
+}
+
+// LC_PUNTO_DENTRO, PUNTO_EXTERIOR or LC_PUNTO_FRONTERA, as polig_situacion_punto
+// (the crossing count of lc_posicion_punto along the vertical line through
+// the point).  A side that keeps clear of that line, or lies wholly above
+// the point, adds no crossing and cannot put the point on the boundary: it
+// is passed over without the intersection, so that locating every vertex of
+// one polygon in the other costs little more than reading it.
+static int s_situacion(const std::vector<Pt> &v, double x, double y)
+{
+    const size_t n = v.size();
+    if (n < 3)
+        return lc_posicion_punto(x, y, &v, (int32_t)n, FALSO, s_get_vertice);
+    double xmin = v[0].x, xmax = v[0].x, ymin = v[0].y, ymax = v[0].y;
+    for (const Pt &q : v) {
+        xmin = std::min(xmin, q.x);
+        xmax = std::max(xmax, q.x);
+        ymin = std::min(ymin, q.y);
+        ymax = std::max(ymax, q.y);
+    }
+    if (x < xmin - TOL_POSICION || x > xmax + TOL_POSICION || y < ymin - TOL_POSICION ||
+        y > ymax + TOL_POSICION)
+        return PUNTO_EXTERIOR;
+
+    double area = 0.0;   // twice the area, positive counter-clockwise
+    int numcortes_abajo = 0;
+    Pt P = v[n - 1];
+    for (size_t i = 0; i < n; i++) {
+        const Pt Q = v[i];
+        if (std::fabs(P.x - Q.x) < TOL_POSICION && std::fabs(P.y - Q.y) < TOL_POSICION) {
+            P = Q;
+            continue;
+        }
+        area += (P.x - Q.x) * (P.y + Q.y);
+        if (std::min(P.x, Q.x) - MARGEN_SITUACION > x || std::max(P.x, Q.x) + MARGEN_SITUACION < x ||
+            std::min(P.y, Q.y) - MARGEN_SITUACION > y) {
+            P = Q;
+            continue;
+        }
+        segmento_t vertical = {};
+        vertical.x1 = x;
+        vertical.y1 = ymin - 1.0;
+        vertical.x2 = x;
+        vertical.y2 = ymax + 1.0;
+        segmento_t lado = s_segmento(P, Q);
+        mt_corta_segmentos_sin_extremos(&vertical, &lado);
+        if (vertical.numcortes == 1) {
+            if (std::fabs(vertical.y3 - y) < TOL_POSICION)
+                return LC_PUNTO_FRONTERA;
+            if (vertical.y3 < y)
+                numcortes_abajo += s_medios_cortes(x, P.x, Q.x);
+        } else if (vertical.numcortes == 2) {
+            const double bajo = std::fmin(vertical.y3, vertical.y4);
+            const double alto = std::fmax(vertical.y3, vertical.y4);
+            if (y >= bajo && y <= alto)
+                return LC_PUNTO_FRONTERA;
+            if (y > alto)
+                numcortes_abajo += s_medios_cortes(x, P.x, Q.x);
+        }
+        P = Q;
+    }
+    if (numcortes_abajo != 0) {
+        if (area > 0.0)
+            ASERTO_TEXTO(numcortes_abajo == 2, "numcortes_abajo == 2");
+        else
+            ASERTO_TEXTO(numcortes_abajo == -2, "numcortes_abajo == -2");
+    }
+    while (numcortes_abajo < 0)
+        numcortes_abajo += 4;
+    return ((numcortes_abajo / 2) % 2 == 1) ? LC_PUNTO_DENTRO : PUNTO_EXTERIOR;
+}
+
+
+// Distance from q to the outline, as polig_distancia_punto (0 within the
+// tolerance); *vertice and *lado get the nearest vertex and the nearest edge
+// (its start), *pie the nearest point of that edge.  Each may be NULL.
+static double s_distancia(const std::vector<Pt> &v, const Pt &q, uint32_t *vertice, uint32_t *lado,
+                          Pt *pie, double *dist_vertice)
+{
+    const size_t n = v.size();
+    double dv = HUGE_VAL, de = HUGE_VAL;
+    uint32_t iv = 0, ie = UINT32_MAX;
+    Pt pe = q;
+    for (uint32_t k = 0; k < n; k++) {
+        const double d = mt_distancia(q.x, q.y, v[k].x, v[k].y);
+        if (d < dv) {
+            dv = d;
+            iv = k;
+        }
+        const Pt &a = v[k];
+        const Pt &b = v[s_sig(k, n)];
+        if (s_iguales(a, b))
+            continue;
+        double xp, yp;
+        const double di = mt_distancia_punto_segmento(q.x, q.y, a.x, a.y, b.x, b.y, &xp, &yp);
+        if (di < de) {
+            de = di;
+            ie = k;
+            pe = {xp, yp};
+        }
+    }
+    if (vertice != NULL)
+        *vertice = iv;
+    if (lado != NULL)
+        *lado = ie;
+    if (pie != NULL)
+        *pie = pe;
+    if (dist_vertice != NULL)
+        *dist_vertice = dv;
+    const double d = std::min(dv, de);
+    return d <= DEFMATH_TOLERANCIA ? 0.0 : d;
+}
+
+// ---------------------------------------------------------------------------
+// Vertices and pairs of the working copies
+
+static void s_inserta(Copia &c, uint32_t pos, const Pt &q, char codigo)
+{
+    pos = (uint32_t)std::min<size_t>(pos, c.p.size());
+    c.p.insert(c.p.begin() + pos, q);
+    c.t.insert(c.t.begin() + pos, codigo);
+    for (uint32_t &e : c.c)
+        if (e >= pos)
+            e++;
+}
+
+static void s_anyade_par(Tablas &T, uint32_t io, uint32_t ii)
+{
+    T.l[0].c.push_back(io);
+    T.l[1].c.push_back(ii);
+}
+
+static void s_borra_par(Tablas &T, size_t k)
+{
+    for (Copia &c : T.l)
+        if (k < c.c.size())
+            c.c.erase(c.c.begin() + (long)k);
+}
+
+// Entry of the table that holds vertex idx of the copy, searched from the
+// last one back; -1 when there is none.
+static long s_busca(const Copia &c, uint32_t idx)
+{
+    for (size_t k = c.c.size(); k-- > 0;)
+        if (c.c[k] == idx)
+            return (long)k;
+    return -1;
+}
+
+// Removes vertex pos of a copy together with the pairs that point at it.
+static void s_quita(Tablas &T, int lado, uint32_t pos)
+{
+    Copia &c = T.l[lado];
+    if (pos >= c.p.size())
+        return;
+    for (size_t k = c.c.size(); k-- > 0;)
+        if (c.c[k] == pos)
+            s_borra_par(T, k);
+    c.p.erase(c.p.begin() + pos);
+    c.t.erase(c.t.begin() + pos);
+    for (uint32_t &e : c.c)
+        if (e > pos)
+            e--;
+}
+
+// Appends the pair (io, ii).  An index already used by an earlier pair gets a
+// copy of its point right after it and the pair uses the copy, so that no
+// index repeats.  otro (may be NULL) is a pair still to be appended whose
+// indices follow the insertions.
+static void s_anyade_par_unico(Tablas &T, uint32_t io, uint32_t ii, uint32_t *otro)
+{
+    uint32_t idx[2] = {io, ii};
+    for (int lado = 0; lado < 2; lado++) {
+        Copia &c = T.l[lado];
+        if (idx[lado] >= c.p.size()) {
+            ERROR_INTERNO();
+            return;
+        }
+        if (s_busca(c, idx[lado]) >= 0) {
+            const uint32_t pos = idx[lado] + 1;
+            s_inserta(c, pos, c.p[idx[lado]], POLIG_CORTE);
+            idx[lado] = pos;
+            if (otro != NULL && otro[lado] >= pos)
+                otro[lado]++;
+        }
+    }
+    s_anyade_par(T, idx[0], idx[1]);
+}
+
+// ---------------------------------------------------------------------------
+// Table check
+
+static void s_comprueba_tablas(const Tablas &T)
+{
+    const std::vector<uint32_t> &corte_obj = T.l[0].c, &corte_int = T.l[1].c;
+    const size_t num_cortes_tabla = corte_obj.size();
+    ASERTO_TEXTO(num_cortes_tabla == corte_int.size(),
+                 "num_cortes_tabla == arr_GetNumElementos(corte_int)");
+    for (int lado = 0; lado < 2; lado++) {
+        const Copia &c = T.l[lado];
+        const size_t num_array = c.p.size();
+        for (size_t k = 0; k < c.c.size(); k++)
+            ASERTO_TEXTO(c.c[k] < num_array, lado == 0 ? "arr_GetULong(corte_array, k) < num_array"
+                                                       : "arr_GetULong(corte_otro, k) < num_otro");
+        std::vector<uint32_t> orden = c.c;
+        std::sort(orden.begin(), orden.end());
+        ASERTO_TEXTO(std::adjacent_find(orden.begin(), orden.end()) == orden.end(),
+                     "arr_GetULong(corte_array, k) != arr_GetULong(corte_array, l)");
+    }
+    const size_t n = std::min(num_cortes_tabla, corte_int.size());
+    for (size_t k = 0; k < n; k++) {
+        if (corte_obj[k] >= T.l[0].p.size() || corte_int[k] >= T.l[1].p.size())
+            continue;
+        const Pt &p1 = T.l[0].p[corte_obj[k]];
+        const Pt &p2 = T.l[1].p[corte_int[k]];
+        const double x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y;
+        ASERTO(SON_IGUALES(x1, x2) && SON_IGUALES(y1,y2));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Meetings of two edges
+
+// +1 left of the line, -1 right, 0 exactly on it.
+static int s_lado_recta(const Pt &q, const Pt &a, const Pt &b)
+{
+    double n;
+    mt_posicion_punto_recta(q.x, q.y, a.x, a.y, b.x, b.y, NULL, &n, NULL, NULL);
+    return n > 0.0 ? 1 : (n < 0.0 ? -1 : 0);
+}
+
+// The neighbours of the run of vertices equal to vertex v (v and its
+// copies): *antes the last different vertex before it, *despues the first
+// after it, *ultimo the last vertex of the run.  FALSO when the whole copy
+// is that one point.
+static BOOL s_vecinos_del_punto(const Copia &c, uint32_t v, uint32_t *antes, uint32_t *despues,
+                                uint32_t *ultimo)
+{
+    const size_t n = c.p.size();
+    uint32_t a = v, u = v;
+    size_t pasos = 0;
+    while (s_iguales(c.p[s_ant(a, n)], c.p[v]) && ++pasos < n)
+        a = s_ant(a, n);
+    while (s_iguales(c.p[s_sig(u, n)], c.p[v]) && ++pasos < n)
+        u = s_sig(u, n);
+    if (pasos >= n)
+        return FALSO;
+    *antes = s_ant(a, n);
+    *despues = s_sig(u, n);
+    *ultimo = u;
+    return CIERTO;
+}
+
+// Crossing of Y at the point where it meets the edge of X: 1 from left to
+// right, 2 from right to left, 3 it only touches.  s1 and s2 are the sides
+// of Y's neighbours before and after the point; V is the start of Y's edge
+// that met the cut when es_inicio.
+static int s_cruce(int s1, int s2, BOOL es_inicio)
+{
+    if ((s1 > 0 && s2 <= 0) || (s1 == 0 && s2 < 0) || (s1 == 0 && s2 == 0 && es_inicio))
+        return 1;
+    if ((s1 < 0 && s2 >= 0) || (s1 == 0 && s2 > 0 && !es_inicio) || (s1 == 0 && s2 == 0 && !es_inicio))
+        return 2;
+    if ((s1 > 0 && s2 > 0) || (s1 < 0 && s2 < 0) || (s1 == 0 && s2 > 0 && es_inicio))
+        return 3;
+    ERROR_INTERNO();
+    return 3;
+}
+
+// Pair oriented as the tables: object side first.
+static void s_par_orientado(Tablas &T, int lado_x, uint32_t ix, uint32_t iy, uint32_t *otro)
+{
+    if (lado_x == 0)
+        s_anyade_par_unico(T, ix, iy, otro);
+    else
+        s_anyade_par_unico(T, iy, ix, otro);
+}
+
+// The edge ex of copy X was cut (its cuts already inserted after ex) where it
+// meets the ends of edge ey of copy Y, which was not cut.
+static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t ey)
+{
+    Copia &X = T.l[lado_x];
+    Copia &Y = T.l[1 - lado_x];
+    const size_t nx = X.p.size();
+    size_t ny = Y.p.size();
+    const uint32_t corte = s_sig(ex, nx);
+    const uint32_t ys = ey, ye = s_sig(ey, ny);
+
+    if (numcortes == 2) {
+        // Y's edge lies along X's edge: its two ends, in the order of X's edge.
+        const uint32_t corte2 = s_sig(corte, nx);
+        uint32_t v1, v2;
+        if (s_iguales(X.p[corte], Y.p[ys]) && s_iguales(X.p[corte2], Y.p[ye])) {
+            v1 = ys;
+            v2 = ye;
+        } else if (s_iguales(X.p[corte], Y.p[ye]) && s_iguales(X.p[corte2], Y.p[ys])) {
+            v1 = ye;
+            v2 = ys;
+        } else {
+            const double x = X.p[corte].x, y = X.p[corte].y, x1 = Y.p[ys].x, y1 = Y.p[ys].y;
+            ASERTO(SON_IGUALES(x, x1) && SON_IGUALES(y, y1));
+            return;
+        }
+        uint32_t segundo[2];
+        segundo[lado_x] = corte2;
+        segundo[1 - lado_x] = v2;
+        s_par_orientado(T, lado_x, corte, v1, segundo);
+        s_anyade_par_unico(T, segundo[0], segundo[1], NULL);
+        return;
+    }
+
+    BOOL es_inicio;
+    uint32_t v;
+    if (s_iguales(X.p[corte], Y.p[ys])) {
+        v = ys;
+        es_inicio = CIERTO;
+    } else if (s_iguales(X.p[corte], Y.p[ye])) {
+        v = ye;
+        es_inicio = FALSO;
+    } else {
+        const double x = X.p[corte].x, y = X.p[corte].y, x2 = Y.p[ye].x, y2 = Y.p[ye].y;
+        ASERTO(SON_IGUALES(x, x2) && SON_IGUALES(y, y2));
+        return;
+    }
+
+    // A cut of the intersector at the object's vertex 0 when that vertex is
+    // itself an inserted point was met already.
+    if (lado_x == 1 && v == 0 && Y.t[0] == POLIG_CORTE) {
+        s_quita(T, lado_x, corte);
+        return;
+    }
+
+    const Pt inicio_x = X.p[ex];
+    const Pt fin_x = X.p[s_sig(corte, nx)];
+    const long k_previo = s_busca(Y, v);
+    if (k_previo < 0) {
+        // First meeting at V: recorded unless Y only touches X's edge there
+        // (both neighbours strictly on the same side).
+        uint32_t antes, despues, ultimo;
+        if (!s_vecinos_del_punto(Y, v, &antes, &despues, &ultimo))
+            return;
+        const int s1 = s_lado_recta(Y.p[antes], inicio_x, fin_x);
+        const int s2 = s_lado_recta(Y.p[despues], inicio_x, fin_x);
+        if ((s1 > 0 && s2 > 0) || (s1 < 0 && s2 < 0))
+            return;
+        s_par_orientado(T, lado_x, corte, v, NULL);
+        return;
+    }
+
+    // V was met before: a copy of V takes the new meeting.
+    uint32_t pos = ey + 1;
+    if (lado_x == 0 && v == 0 && Y.t[0] == POLIG_CORTE)
+        pos = 1;
+    s_inserta(Y, pos, Y.p[v], POLIG_CORTE);
+    ny = Y.p.size();
+    if (v >= pos)
+        v++;
+    const uint32_t copia = pos;
+    uint32_t antes, despues, ultimo;
+    if (!s_vecinos_del_punto(Y, v, &antes, &despues, &ultimo)) {
+        s_quita(T, 1 - lado_x, copia);
+        return;
+    }
+    const int s1 = s_lado_recta(Y.p[antes], inicio_x, fin_x);
+    const int s2 = s_lado_recta(Y.p[despues], inicio_x, fin_x);
+    int cruce = s_cruce(s1, s2, es_inicio);
+    if (cruce == 3) {
+        // Touching only, unless X arrives along Y's edge that leaves V.
+        if (s_lado_recta(inicio_x, Y.p[ultimo], Y.p[despues]) == 0)
+            cruce = 1;
+    }
+    switch (cruce) {
+    case 1:
+        s_par_orientado(T, lado_x, corte, copia, NULL);
+        break;
+    case 2: {
+        s_par_orientado(T, lado_x, corte, copia, NULL);
+        // V keeps its earlier pair; the X sides of the two pairs change
+        // places so that along X the pairs are met in crossing order.
+        const long k_nuevo = (long)X.c.size() - 1;
+        const long k_v = s_busca(Y, v);
+        if (k_v >= 0 && k_nuevo > 0 && k_v != k_nuevo)
+            std::swap(X.c[(size_t)k_v], X.c[(size_t)k_nuevo]);
+        break;
+    }
+    case 3:
+        s_quita(T, 1 - lado_x, copia);
+        s_quita(T, lado_x, corte);
+        break;
+    default:
+        ERROR_INTERNO();
+        break;
+    }
+}
+
+// Collinear overlap: the cut of each edge lies on an end of the other.  Both
+// cuts are already inserted after i and after j.
+static void s_solapa(Tablas &T, uint32_t i, uint32_t j)
+{
+    Copia &O = T.l[0];
+    Copia &I = T.l[1];
+    const size_t no = O.p.size(), ni = I.p.size();
+    const uint32_t corte_o = s_sig(i, no), fin_o = s_sig(corte_o, no);
+    const uint32_t corte_i = s_sig(j, ni), fin_i = s_sig(corte_i, ni);
+
+    uint32_t par_o;   // the intersector's vertex that the object's cut equals
+    if (s_iguales(O.p[corte_o], I.p[j]))
+        par_o = j;
+    else if (s_iguales(O.p[corte_o], I.p[fin_i]))
+        par_o = fin_i;
+    else {
+        const double x = O.p[corte_o].x, y = O.p[corte_o].y, x2 = I.p[fin_i].x, y2 = I.p[fin_i].y;
+        ASERTO(SON_IGUALES(x, x2) && SON_IGUALES(y, y2));
+        return;
+    }
+    uint32_t par_i;   // the object's vertex that the intersector's cut equals
+    if (s_iguales(I.p[corte_i], O.p[i]))
+        par_i = i;
+    else if (s_iguales(I.p[corte_i], O.p[fin_o]))
+        par_i = fin_o;
+    else {
+        const double x = I.p[corte_i].x, y = I.p[corte_i].y, x1 = O.p[i].x, y1 = O.p[i].y;
+        ASERTO(SON_IGUALES(x, x1) && SON_IGUALES(y, y1));
+        return;
+    }
+    uint32_t primero[2] = {corte_o, par_o};
+    uint32_t segundo[2] = {par_i, corte_i};
+    if (segundo[0] < primero[0])
+        std::swap(primero, segundo);
+    s_anyade_par_unico(T, primero[0], primero[1], segundo);
+    s_anyade_par_unico(T, segundo[0], segundo[1], NULL);
+}
+
+static void s_inserta_cortes(Copia &c, uint32_t tras, const segmento_t &s, int numcortes)
+{
+    if (numcortes >= 1)
+        s_inserta(c, tras + 1, {s.x3, s.y3}, POLIG_CORTE);
+    if (numcortes >= 2)
+        s_inserta(c, tras + 2, {s.x4, s.y4}, POLIG_CORTE);
+}
+
+static void s_corta_lados(Tablas &T)
+{
+    Copia &O = T.l[0];
+    Copia &I = T.l[1];
+    if (O.p.size() <= 1 || I.p.size() <= 1)
+        return;
+    for (uint32_t i = 0; i < O.p.size(); i++) {
+        for (uint32_t j = 0; j < I.p.size(); j++) {
+            const size_t no = O.p.size(), ni = I.p.size();
+            const Pt a = O.p[i], b = O.p[s_sig(i, no)];
+            const Pt c = I.p[j], d = I.p[s_sig(j, ni)];
+            // Boxes apart: no meeting, whatever the lengths of the edges.
+            if (std::max(a.x, b.x) + MARGEN_CAJA < std::min(c.x, d.x) ||
+                std::max(c.x, d.x) + MARGEN_CAJA < std::min(a.x, b.x) ||
+                std::max(a.y, b.y) + MARGEN_CAJA < std::min(c.y, d.y) ||
+                std::max(c.y, d.y) + MARGEN_CAJA < std::min(a.y, b.y))
+                continue;
+            if (s_iguales(a, b))
+                break;
+            if (s_iguales(c, d))
+                continue;
+            segmento_t seg1 = s_segmento(a, b);
+            segmento_t seg2 = s_segmento(c, d);
+            polig_corta_segmentos(&seg1, &seg2);
+            const int n1 = std::clamp(seg1.numcortes, 0, 2);
+            const int n2 = std::clamp(seg2.numcortes, 0, 2);
+            if (n1 == 0 && n2 == 0)
+                continue;
+            s_inserta_cortes(O, i, seg1, n1);
+            s_inserta_cortes(I, j, seg2, n2);
+            if (n1 > 0 && n2 > 0) {
+                ASERTO(seg2.numcortes == 1 && seg1.numcortes == 1);
+                if (n1 != 1 || n2 != 1)
+                    continue;   // left as inserted points, matched later
+                if (s_iguales({seg1.x3, seg1.y3}, {seg2.x3, seg2.y3}))
+                    s_anyade_par(T, i + 1, j + 1);
+                else
+                    s_solapa(T, i, j);
+            } else if (n1 > 0) {
+                s_toca(T, 0, i, n1, j);
+            } else {
+                s_toca(T, 1, j, n2, i);
+            }
+            if (T.enprueba)
+                s_comprueba_tablas(T);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Duplicate meetings at needles
+
+// Locates q in the polygon c ('p' outside, 'i' otherwise).
+static char s_situa_dentro_o_fuera(const std::vector<Pt> &c, const Pt &q)
+{
+    return s_situacion(c, q.x, q.y) == PUNTO_EXTERIOR ? POLIG_FUERA : POLIG_DENTRO;
+}
+
+// Two pairs whose A sides are consecutive equal vertices k, k+1 of copy A
+// and whose B sides are vertices m and m+2 of copy B with equal points: B
+// goes out to m+1 and comes back, a needle through one point of A's
+// outline.  The pair on m stays; the other pair, its A vertex and the
+// needle's tip and return vertex go.  (The two pairs may meet A in either
+// order, depending on which edge of the needle was cut first.)
+static BOOL s_limpia_un_pico(Tablas &T, int lado_a)
+{
+    Copia &A = T.l[lado_a];
+    Copia &B = T.l[1 - lado_a];
+    const size_t na = A.p.size(), nb = B.p.size();
+    if (na < 4 || nb < 5)
+        return FALSO;
+    for (size_t p = 0; p < A.c.size(); p++) {
+        const uint32_t k = A.c[p], k1 = s_sig(k, na);
+        if (!s_iguales(A.p[k], A.p[k1]))
+            continue;
+        long q = -1;
+        for (size_t r = 0; r < A.c.size() && q < 0; r++)
+            if (r != p && A.c[r] == k1)
+                q = (long)r;
+        if (q < 0)
+            continue;
+        const uint32_t mp = B.c[p], mq = B.c[(size_t)q];
+        size_t va;   // the pair that goes: the one on m + 2
+        uint32_t m;
+        if (s_sig(s_sig(mp, nb), nb) == mq) {
+            va = (size_t)q;
+            m = mp;
+        } else if (s_sig(s_sig(mq, nb), nb) == mp) {
+            va = p;
+            m = mq;
+        } else {
+            continue;
+        }
+        const uint32_t m1 = s_sig(m, nb), m2 = s_sig(m1, nb);
+        if (!s_iguales(B.p[m], B.p[m2]))
+            continue;
+
+        const Pt punta = B.p[m1];
+        const char codigo_punta = B.t[m1];
+        const uint32_t k_va = A.c[va];
+        s_borra_par(T, va);
+        // Pairs at the tip go; their A side is located again without it.
+        for (size_t r = A.c.size(); r-- > 0;)
+            if (B.c[r] == m1) {
+                const uint32_t ia = A.c[r];
+                if (ia < na && (A.t[ia] == POLIG_CORTE || A.t[ia] == POLIG_FRONTERA))
+                    A.t[ia] = POLIG_REVISAR;
+                s_borra_par(T, r);
+            }
+        if (codigo_punta == POLIG_FRONTERA)
+            for (size_t ia = 0; ia < na; ia++)
+                if (s_iguales(A.p[ia], punta) && A.t[ia] == POLIG_FRONTERA)
+                    A.t[ia] = POLIG_REVISAR;
+
+        // The vertices go, the highest index first; a vertex that follows a
+        // removed one and was an inserted point is now a plain boundary point.
+        const uint32_t tras_a = s_sig(k_va, na);
+        if (A.t[tras_a] == POLIG_CORTE)
+            A.t[tras_a] = POLIG_FRONTERA;
+        s_quita(T, lado_a, k_va);
+        const uint32_t tras_m2 = s_sig(m2, nb);
+        if (B.t[tras_m2] == POLIG_CORTE)
+            B.t[tras_m2] = POLIG_FRONTERA;
+        if (m2 > m1) {
+            s_quita(T, 1 - lado_a, m2);
+            s_quita(T, 1 - lado_a, m1);
+        } else {
+            s_quita(T, 1 - lado_a, m1);
+            s_quita(T, 1 - lado_a, m2);
+        }
+        for (size_t ia = 0; ia < A.p.size(); ia++)
+            if (A.t[ia] == POLIG_REVISAR)
+                A.t[ia] = s_situa_dentro_o_fuera(B.p, A.p[ia]);
+        return CIERTO;
+    }
+    return FALSO;
+}
+
+static void s_limpia_picos(Tablas &T)
+{
+    for (int lado = 0; lado < 2; lado++) {
+        int vueltas = 0;
+        while (s_limpia_un_pico(T, lado) && ++vueltas < MAX_VUELTAS_LIMPIEZA) {
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Boundary marks
+
+static BOOL s_es_borde(char t)
+{
+    return (BOOL)(t == POLIG_CORTE || t == POLIG_FRONTERA);
+}
+
+// An edge from inside to outside crossed the other outline somewhere the
+// cuts missed: its end nearer to that outline is put on it.
+static void s_marca_saltos(Copia &A, const Copia &B)
+{
+    const size_t n = A.p.size();
+    if (n < 2 || B.p.empty())
+        return;
+    for (uint32_t k = 0; k < n; k++) {
+        const uint32_t s = s_sig(k, n);
+        const char t1 = A.t[k], t2 = A.t[s];
+        if (!((t1 == POLIG_DENTRO && t2 == POLIG_FUERA) || (t1 == POLIG_FUERA && t2 == POLIG_DENTRO)))
+            continue;
+        const double d1 = s_distancia(B.p, A.p[k], NULL, NULL, NULL, NULL);
+        const double d2 = s_distancia(B.p, A.p[s], NULL, NULL, NULL, NULL);
+        uint32_t cerca;
+        if (d1 < d2)
+            cerca = k;
+        else if (d2 < d1)
+            cerca = s;
+        else
+            cerca = t1 == POLIG_DENTRO ? k : s;
+        A.t[cerca] = POLIG_FRONTERA;
+    }
+}
+
+// Every boundary mark of copy lado gets an equal boundary vertex in the other
+// copy: moved onto its nearest vertex, or inserted into the nearest edge and
+// paired; a mark far from the other outline was wrong and is outside.
+static void s_empareja_bordes(Tablas &T, int lado)
+{
+    Copia &A = T.l[lado];
+    Copia &B = T.l[1 - lado];
+    if (B.p.size() < 2)
+        return;
+    for (uint32_t q = 0; q < A.p.size(); q++) {
+        if (!s_es_borde(A.t[q]))
+            continue;
+        BOOL emparejado = FALSO;
+        for (size_t r = 0; r < B.p.size() && !emparejado; r++)
+            emparejado = (BOOL)(s_es_borde(B.t[r]) && s_iguales(A.p[q], B.p[r]));
+        if (emparejado)
+            continue;
+        uint32_t vertice, lado_b;
+        Pt pie;
+        double dv;
+        const double d = s_distancia(B.p, A.p[q], &vertice, &lado_b, &pie, &dv);
+        if (d >= DISTANCIA_FRONTERA || lado_b == UINT32_MAX) {
+            A.t[q] = POLIG_FUERA;
+            continue;
+        }
+        const size_t nb = B.p.size();
+        if (s_iguales(pie, B.p[lado_b]) || s_iguales(pie, B.p[s_sig(lado_b, nb)]) ||
+            dv <= d + DEFMATH_TOLERANCIA) {
+            B.t[vertice] = POLIG_FRONTERA;
+            A.p[q] = B.p[vertice];
+            continue;
+        }
+        const uint32_t pos = lado_b + 1;
+        s_inserta(B, pos, A.p[q], POLIG_CORTE);
+        if (s_busca(A, q) < 0) {
+            if (lado == 0)
+                s_anyade_par(T, q, pos);
+            else
+                s_anyade_par(T, pos, q);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Relation
+
+static array_t *s_array_puntos(const std::vector<Pt> &v)
+{
+    array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
+    for (const Pt &q : v)
+        arr_AnyadirPunto2D(a, q.x, q.y);
+    return a;
+}
+
+namespace {
+
+// The vertices of a copy in x order, to find a point among them quickly.
+class IndicePuntos {
+public:
+    explicit IndicePuntos(const std::vector<Pt> &v) : v_(v), orden_(v.size())
+    {
+        for (uint32_t k = 0; k < v.size(); k++)
+            orden_[k] = k;
+        std::sort(orden_.begin(), orden_.end(), [&](uint32_t a, uint32_t b) { return v[a].x < v[b].x; });
+    }
+    // The lowest index of a vertex equal to q, or UINT32_MAX.
+    uint32_t primero(const Pt &q) const
+    {
+        auto it = std::lower_bound(orden_.begin(), orden_.end(), q.x - 2.0 * DEFMATH_TOLERANCIA,
+                                   [&](uint32_t k, double x) { return v_[k].x < x; });
+        uint32_t mejor = UINT32_MAX;
+        for (; it != orden_.end() && v_[*it].x <= q.x + 2.0 * DEFMATH_TOLERANCIA; ++it)
+            if (*it < mejor && s_iguales(v_[*it], q))
+                mejor = *it;
+        return mejor;
+    }
+
+private:
+    const std::vector<Pt> &v_;
+    std::vector<uint32_t> orden_;
+};
+
+}   // namespace
+
+// The segment from p to q runs along an edge of v at the first vertex equal
+// to p (after the run of its copies): polig_diagonal_en_borde says FALSO
+// for it without looking further.
+static BOOL s_es_lado_en(const std::vector<Pt> &v, uint32_t f, const Pt &p, const Pt &q)
+{
+    const size_t n = v.size();
+    size_t pasos = 0;
+    while (pasos++ < n && s_iguales(v[s_sig(f, n)], p))
+        f = s_sig(f, n);
+    return (BOOL)(s_iguales(v[s_sig(f, n)], q) || s_iguales(v[s_ant(f, n)], q));
+}
+
+// Some edge of A (neither end outside, distinct ends) runs through B: its
+// midpoint inside B, or on B's boundary as a diagonal that splits B.
+static BOOL s_lado_atraviesa(const Copia &A, const Copia &B, const array_t *b_array)
+{
+    const size_t n = A.p.size();
+    const IndicePuntos indice(B.p);
+    for (uint32_t k = 0; k < n && n > 1; k++) {
+        const uint32_t s = s_sig(k, n);
+        if (A.t[k] == POLIG_FUERA || A.t[s] == POLIG_FUERA || s_iguales(A.p[k], A.p[s]))
+            continue;
+        const double xm = (A.p[k].x + A.p[s].x) / 2.0, ym = (A.p[k].y + A.p[s].y) / 2.0;
+        const int sit = s_situacion(B.p, xm, ym);
+        if (sit == LC_PUNTO_DENTRO)
+            return CIERTO;
+        if (sit != LC_PUNTO_FRONTERA)
+            continue;
+        // The diagonal test needs both ends among B's vertices.
+        const uint32_t f = indice.primero(A.p[k]);
+        if (f == UINT32_MAX || indice.primero(A.p[s]) == UINT32_MAX)
+            continue;
+        if (!s_es_lado_en(B.p, f, A.p[k], A.p[s]) &&
+            polig_diagonal_en_borde(b_array, A.p[k].x, A.p[k].y, A.p[s].x, A.p[s].y))
+            return CIERTO;
+    }
+    return FALSO;
+}
+
+// Some edge of A (neither end outside, distinct ends) has its midpoint outside B.
+static BOOL s_lado_fuera(const Copia &A, const Copia &B)
+{
+    const size_t n = A.p.size();
+    for (uint32_t k = 0; k < n && n > 1; k++) {
+        const uint32_t s = s_sig(k, n);
+        if (A.t[k] == POLIG_FUERA || A.t[s] == POLIG_FUERA || s_iguales(A.p[k], A.p[s]))
+            continue;
+        const double xm = (A.p[k].x + A.p[s].x) / 2.0, ym = (A.p[k].y + A.p[s].y) / 2.0;
+        if (s_situacion(B.p, xm, ym) == PUNTO_EXTERIOR)
+            return CIERTO;
+    }
+    return FALSO;
+}
+
+static int s_relacion(const Tablas &T, const array_t *obj_array, const array_t *int_array)
+{
+    BOOL todo_borde[2], sin_i[2], sin_p[2], todo_p[2];
+    for (int lado = 0; lado < 2; lado++) {
+        const std::vector<char> &t = T.l[lado].t;
+        // Inserted points lie on both outlines: they count as boundary.
+        todo_borde[lado] = (BOOL)std::all_of(t.begin(), t.end(), s_es_borde);
+        sin_i[lado] = (BOOL)(std::find(t.begin(), t.end(), POLIG_DENTRO) == t.end());
+        sin_p[lado] = (BOOL)(std::find(t.begin(), t.end(), POLIG_FUERA) == t.end());
+        todo_p[lado] = (BOOL)std::all_of(t.begin(), t.end(), [](char c) { return c == POLIG_FUERA; });
+    }
+    const Copia &O = T.l[0], &I = T.l[1];
+    if (todo_borde[0] && todo_borde[1])
+        return POLIG_IGUALES;
+    BOOL obj_atraviesa = FALSO, int_atraviesa = FALSO;
+    if (sin_i[0] && !todo_p[0])
+        obj_atraviesa = s_lado_atraviesa(O, I, int_array);
+    if (sin_i[1] && !todo_p[1] && !obj_atraviesa)
+        int_atraviesa = s_lado_atraviesa(I, O, obj_array);
+    if ((todo_p[0] && todo_p[1]) ||
+        (sin_i[1] && !todo_p[1] && !int_atraviesa && sin_i[0] && !todo_p[0] && !obj_atraviesa))
+        return POLIG_SEPARADOS;
+    if (sin_p[0] && sin_i[1] && !s_lado_fuera(O, I))
+        return POLIG_OBJ_DENTRO;
+    if (!(sin_p[1] && sin_i[0]))
+        return POLIG_SE_CORTAN;
+    return s_lado_fuera(I, O) ? POLIG_SE_CORTAN : POLIG_INT_DENTRO;
+}
+
+// ---------------------------------------------------------------------------
+// Cut tables
+
+static char s_codigo(int situacion)
+{
+    switch (situacion) {
+    case LC_PUNTO_DENTRO:
+        return POLIG_DENTRO;
+    case PUNTO_EXTERIOR:
+        return POLIG_FUERA;
+    case LC_PUNTO_FRONTERA:
+        return POLIG_FRONTERA;
+    default:
+        ERROR_INTERNO();
+        return POLIG_FUERA;
+    }
+}
+
+// Codes every vertex of copy A by its place in polygon B.
+static void s_situa(Copia &A, const std::vector<Pt> &B)
+{
+    const size_t num_otro = B.size();
+    ASERTO(num_otro >= 3);
+    A.t.assign(A.p.size(), POLIG_FUERA);
+    if (num_otro < 3)
+        return;
+    for (size_t k = 0; k < A.p.size(); k++)
+        A.t[k] = s_codigo(s_situacion(B, A.p[k].x, A.p[k].y));
+}
+
+static BOOL s_extensiones_se_tocan(const array_t *obj, const array_t *inter, BOOL estricto)
+{
+    double ox0, oy0, ox1, oy1, ix0, iy0, ix1, iy1;
+    polig_limites(obj, &ox0, &oy0, &ox1, &oy1);
+    polig_limites(inter, &ix0, &iy0, &ix1, &iy1);
+    if (estricto)
+        return (BOOL)(ox1 - ix0 > DEFMATH_TOLERANCIA && ox0 - ix1 < -DEFMATH_TOLERANCIA &&
+                      oy1 - iy0 > DEFMATH_TOLERANCIA && oy0 - iy1 < -DEFMATH_TOLERANCIA);
+    const double t = DEFMATH_TOLERANCIA;
+    return (BOOL)(ox1 + t >= ix0 - t && ix1 + t >= ox0 - t && oy1 + t >= iy0 - t && iy1 + t >= oy0 - t);
+}
+
+static array_t *s_array_codigos(const std::vector<char> &t)
+{
+    array_t *a = arr_Crear(0, elem_CHAR, 0);
+    for (char c : t)
+        arr_AnyadirChar(a, c);
+    return a;
+}
+
+static array_t *s_array_indices(const std::vector<uint32_t> &c)
+{
+    array_t *a = arr_Crear(0, elem_U_LONG, 0);
+    for (uint32_t e : c)
+        arr_AnyadirULong(a, e);
+    return a;
+}
+
+int polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
+                 array_t **punto_int, array_t **tipo_obj, array_t **tipo_int,
+                 array_t **corte_obj, array_t **corte_int, BOOL estricto)
+{
+    ASERTO(punto_obj != NULL);
+    ASERTO(punto_int != NULL);
+    ASERTO(tipo_obj != NULL);
+    ASERTO(tipo_int != NULL);
+    ASERTO(corte_obj != NULL);
+    ASERTO(corte_int != NULL);
+    if (punto_obj == NULL || punto_int == NULL || tipo_obj == NULL || tipo_int == NULL ||
+        corte_obj == NULL || corte_int == NULL)
+        return POLIG_SEPARADOS;
+    ASERTO(*punto_obj == NULL);
+    ASERTO(*punto_int == NULL);
+    ASERTO(*tipo_obj == NULL);
+    ASERTO(*tipo_int == NULL);
+    ASERTO(*corte_obj == NULL);
+    ASERTO(*corte_int == NULL);
+    // Outputs that are not empty are left alone: overwriting them would lose
+    // the caller's arrays.
+    if (*punto_obj != NULL || *punto_int != NULL || *tipo_obj != NULL || *tipo_int != NULL ||
+        *corte_obj != NULL || *corte_int != NULL)
+        return POLIG_SEPARADOS;
+    ASERTO_PUNTERO(obj);
+    ASERTO_PUNTERO(inter);
+    if (obj == NULL || inter == NULL || arr_GetNumElementos(obj) == 0 ||
+        arr_GetNumElementos(inter) == 0)
+        return POLIG_SEPARADOS;
+
+    if (!s_extensiones_se_tocan(obj, inter, estricto))
+        return POLIG_SEPARADOS;
+
+    Tablas T;
+    const char *enprueba = std::getenv("ENPRUEBA");
+    T.enprueba = (BOOL)(enprueba != NULL && enprueba[0] != '\0');
+    T.l[0].p = s_carga(obj);
+    T.l[1].p = s_carga(inter);
+    s_situa(T.l[1], T.l[0].p);
+    s_situa(T.l[0], T.l[1].p);
+
+    s_corta_lados(T);
+    s_limpia_picos(T);
+    for (int lado = 0; lado < 2; lado++)
+        s_marca_saltos(T.l[lado], T.l[1 - lado]);
+    for (int lado = 0; lado < 2; lado++)
+        s_empareja_bordes(T, lado);
+    s_comprueba_tablas(T);
+
+    *punto_obj = s_array_puntos(T.l[0].p);
+    *punto_int = s_array_puntos(T.l[1].p);
+    *tipo_obj = s_array_codigos(T.l[0].t);
+    *tipo_int = s_array_codigos(T.l[1].t);
+    // After an ignored table check the tables are cut to their common
+    // length, so that callers never read one past the other.
+    const size_t num = std::min(T.l[0].c.size(), T.l[1].c.size());
+    T.l[0].c.resize(num);
+    T.l[1].c.resize(num);
+    *corte_obj = s_array_indices(T.l[0].c);
+    *corte_int = s_array_indices(T.l[1].c);
+    return s_relacion(T, *punto_obj, *punto_int);
+}
+
+// ---------------------------------------------------------------------------
+// Snapping
+
+static void s_libera(array_t **a)
+{
+    for (int k = 0; k < 6; k++)
+        if (a[k] != NULL) {
+            arr_Destruir(a[k]);
+            a[k] = NULL;
+        }
+}
+
+static int s_cortes(const array_t *obj, const array_t *inter, array_t **a)
+{
+    return polig_cortes(obj, inter, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], CIERTO);
+}
+
+BOOL polig_ajusta_puntos_de_corte(const array_t *obj, array_t *inter)
+{
+    ASERTO_PUNTERO(obj);
+    ASERTO_PUNTERO(inter);
+    if (obj == NULL || inter == NULL)
+        return FALSO;
+    array_t *t[6] = {NULL, NULL, NULL, NULL, NULL, NULL};
+    int rel = s_cortes(obj, inter, t);
+    if (rel == POLIG_INT_DENTRO || rel == POLIG_IGUALES) {
+        s_libera(t);
+        return CIERTO;
+    }
+    BOOL resultado = FALSO;
+    if (t[1] != NULL && t[3] != NULL && t[0] != NULL) {
+        const uint32_t num_int = arr_GetNumElementos(t[1]);
+        uint32_t fuera = 0, unico = 0;
+        for (uint32_t k = 0; k < num_int && k < arr_GetNumElementos(t[3]); k++)
+            if (arr_GetChar(t[3], k) == POLIG_FUERA) {
+                fuera++;
+                unico = k;
+            }
+        if (fuera == 1) {
+            double x, y;
+            arr_GetPunto2D(t[1], unico, &x, &y);
+            double dmin = HUGE_VAL, xo = 0.0, yo = 0.0;
+            for (uint32_t k = 0; k < arr_GetNumElementos(t[0]); k++) {
+                double xk, yk;
+                arr_GetPunto2D(t[0], k, &xk, &yk);
+                const double d = mt_distancia(x, y, xk, yk);
+                if (d < dmin) {
+                    dmin = d;
+                    xo = xk;
+                    yo = yk;
+                }
+            }
+            if (dmin < AREA_MINIMA) {
+                uint32_t pos_en_poligonos_z = UINT32_MAX;
+                for (uint32_t k = 0; k < arr_GetNumElementos(inter) && pos_en_poligonos_z == UINT32_MAX; k++) {
+                    double xk, yk;
+                    arr_GetPunto2D(inter, k, &xk, &yk);
+                    if (SON_IGUALES(xk, x) && SON_IGUALES(yk, y))
+                        pos_en_poligonos_z = k;
+                }
+                ASERTO_TEXTO(pos_en_poligonos_z != UINT32_MAX, "pos_en_poligonos_z != ULONG_MAX");
+                if (pos_en_poligonos_z != UINT32_MAX) {
+                    double xv, yv;
+                    arr_GetPunto2D(inter, pos_en_poligonos_z, &xv, &yv);
+                    arr_SetPunto2D(inter, pos_en_poligonos_z, xo, yo);
+                    s_libera(t);
+                    rel = s_cortes(obj, inter, t);
+                    if (rel == POLIG_INT_DENTRO || rel == POLIG_IGUALES)
+                        resultado = CIERTO;
+                    else
+                        arr_SetPunto2D(inter, pos_en_poligonos_z, xv, yv);
+                }
+            }
+        }
+    }
+    s_libera(t);
+    return resultado;
+}
