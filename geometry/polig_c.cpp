@@ -437,6 +437,16 @@ static BOOL s_elimina_picos_pinzados(Vertices &v)
     return quitados;
 }
 
+// Whether the boxes of two edges lie apart by more than any cut tolerance.
+static BOOL s_cajas_separadas(const Pt &a1, const Pt &a2, const Pt &b1, const Pt &b2)
+{
+    const double margen = 0.01;
+    return (BOOL)(std::min(a1.x, a2.x) > std::max(b1.x, b2.x) + margen ||
+                  std::min(b1.x, b2.x) > std::max(a1.x, a2.x) + margen ||
+                  std::min(a1.y, a2.y) > std::max(b1.y, b2.y) + margen ||
+                  std::min(b1.y, b2.y) > std::max(a1.y, a2.y) + margen);
+}
+
 void polig_inserta_autocortes(array_t *poli)
 {
     ASERTO_PUNTERO(poli);
@@ -459,6 +469,8 @@ void polig_inserta_autocortes(array_t *poli)
             const Pt b1 = v[j], b2 = v[(j + 1) % v.size()];
             if (s_iguales(b1, b2))
                 continue;
+            if (s_cajas_separadas(a1, a2, b1, b2))
+                continue;   // edges far apart meet nowhere: spare the cut
             segmento_t A = s_segmento(a1, a2);
             segmento_t B = s_segmento(b1, b2);
             polig_corta_segmentos(&A, &B);
