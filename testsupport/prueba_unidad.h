@@ -8,6 +8,10 @@
 // catalogs the build compiled (the suite's own texts), so reports and
 // messages read as in a real run.  Helpers read and write whole files by
 // their Linux path.
+//
+// EntornoPrueba gives back in the same way the variables a test changes
+// itself: each gets the value it had before its first change when the object
+// goes.
 #pragma once
 
 #include <cstdlib>
@@ -20,6 +24,41 @@
 #include <vector>
 #include <unistd.h>
 
+class EntornoPrueba {
+public:
+    EntornoPrueba() = default;
+    // Sets one variable (valor NULL clears it) for the life of the object.
+    EntornoPrueba(const std::string &nombre, const char *valor) { pon(nombre, valor); }
+    ~EntornoPrueba() { devuelve(); }
+    EntornoPrueba(const EntornoPrueba &) = delete;
+    EntornoPrueba &operator=(const EntornoPrueba &) = delete;
+
+    // valor NULL clears the variable.
+    void pon(const std::string &nombre, const char *valor) {
+        guarda(nombre);
+        if (valor) ::setenv(nombre.c_str(), valor, 1);
+        else ::unsetenv(nombre.c_str());
+    }
+    void pon(const std::string &nombre, const std::string &valor) { pon(nombre, valor.c_str()); }
+    void quita(const std::string &nombre) { pon(nombre, nullptr); }
+    // Gives every variable changed so far its first value back now.
+    void devuelve() {
+        for (auto &[k, v] : previo_) {
+            if (v) ::setenv(k.c_str(), v->c_str(), 1);
+            else ::unsetenv(k.c_str());
+        }
+        previo_.clear();
+    }
+
+private:
+    void guarda(const std::string &nombre) {
+        if (previo_.count(nombre)) return;
+        const char *p = ::getenv(nombre.c_str());
+        previo_[nombre] = p ? std::optional<std::string>(p) : std::nullopt;
+    }
+    std::map<std::string, std::optional<std::string>> previo_;
+};
+
 class UnidadPrueba {
 public:
     UnidadPrueba() {
@@ -28,13 +67,9 @@ public:
         buf.push_back('\0');
         if (::mkdtemp(buf.data()) == nullptr) std::abort();
         raiz_ = buf.data();
-        for (const char *v : {"VELK_RAIZ", "VELK_UNIDAD", "VELKTEST", "PARARTEST", "ENPRUEBA"})
-            guarda(v);
-        ::setenv("VELK_RAIZ", raiz_.c_str(), 1);
-        ::unsetenv("VELK_UNIDAD");
-        ::unsetenv("VELKTEST");
-        ::unsetenv("PARARTEST");
-        ::unsetenv("ENPRUEBA");
+        entorno_.pon("VELK_RAIZ", raiz_.string());
+        for (const char *v : {"VELK_UNIDAD", "VELKTEST", "PARARTEST", "ENPRUEBA"})
+            entorno_.quita(v);
         std::filesystem::path bralden = actual() / "usr" / "VELK" / "BRALDEN";
         std::filesystem::create_directories(bralden);
 #ifdef VELK_UNIDAD_CONSTRUIDA
@@ -48,10 +83,7 @@ public:
     ~UnidadPrueba() {
         std::error_code ec;
         std::filesystem::remove_all(raiz_, ec);
-        for (auto &[k, v] : previo_) {
-            if (v) ::setenv(k.c_str(), v->c_str(), 1);
-            else ::unsetenv(k.c_str());
-        }
+        // entorno_ gives the variables back once the folder has gone.
     }
     UnidadPrueba(const UnidadPrueba &) = delete;
     UnidadPrueba &operator=(const UnidadPrueba &) = delete;
@@ -74,10 +106,6 @@ public:
     }
 
 private:
-    void guarda(const char *v) {
-        const char *p = ::getenv(v);
-        previo_[v] = p ? std::optional<std::string>(p) : std::nullopt;
-    }
     std::filesystem::path raiz_;
-    std::map<std::string, std::optional<std::string>> previo_;
+    EntornoPrueba entorno_;
 };

@@ -16,46 +16,19 @@
 #include "array.h"
 #include "arrayprv.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkstr.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace {
 
-// The expression line of a report box.
-::testing::Matcher<std::string> Informe(const std::string &expresion)
-{
-    return HasSubstr(": " + expresion + "\n");
-}
-
-class Arrays : public ::testing::Test {
+class Arrays : public PruebaVersion {
 protected:
-    void SetUp() override
-    {
-        plat_caja_reinicia();
-        UnidadPrueba::escribe(unidad_.en("usr/VELK/version.ins"), "98.1.a\r\n");
-    }
-    void TearDown() override { plat_caja_reinicia(); }
-
-    // Runs f answering every report with Ignore; the texts of the reports.
-    static std::vector<std::string> informes(const std::function<void()> &f)
-    {
-        plat_caja_reinicia();
-        for (int i = 0; i < 64; i++)
-            plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-        f();
-        std::vector<std::string> textos;
-        for (int i = 0; i < plat_caja_num_mostradas(); i++)
-            textos.push_back(plat_caja_mostrada(i)->texto);
-        plat_caja_reinicia();
-        return textos;
-    }
-
-    UnidadPrueba unidad_;
+    // The texts of the reports of f, up to 64: a walk reports once an element.
+    static std::vector<std::string> informes(const std::function<void()> &f) { return prueba_informes(f, 64); }
 };
 
 // Every row invariant, including the zero bytes past each row's length.

@@ -19,7 +19,7 @@
 #include "arrayfich.h"
 #include "arrayprv.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkbin.h"
 #include "velkio.h"
 #include "velkstr.h"
@@ -27,7 +27,6 @@
 
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace {
@@ -49,21 +48,13 @@ std::string Doble(double d)
     return s;
 }
 
-// The expression line of a report box.
-::testing::Matcher<std::string> Informe(const std::string &expresion)
-{
-    return HasSubstr(": " + expresion + "\n");
-}
-
-class FormasArray : public ::testing::Test {
+class FormasArray : public PruebaVersion {
 protected:
     void SetUp() override
     {
         ::unsetenv("GRABARCONDEBUG");
-        plat_caja_reinicia();
-        UnidadPrueba::escribe(unidad_.en("usr/VELK/version.ins"), "98.1.a\r\n");
+        PruebaVersion::SetUp();
     }
-    void TearDown() override { plat_caja_reinicia(); }
 
     // The bytes graba leaves in a plain stream (no header, so no letters).
     std::string Graba(const std::function<void(FILE *)> &graba) const
@@ -71,32 +62,16 @@ protected:
         FILE *f = lc_fopen(FICHERO, "wb", "prueba", __LINE__);
         graba(f);
         lc_fclose(f);
-        return UnidadPrueba::lee(unidad_.en("usr/VELK/ARRAY.DAT"));
+        return UnidadPrueba::lee(unidad.en("usr/VELK/ARRAY.DAT"));
     }
     // Runs lee over a stream holding bytes.
     void Lee(const std::string &bytes, const std::function<void(FILE *)> &lee) const
     {
-        UnidadPrueba::escribe(unidad_.en("usr/VELK/ARRAY.DAT"), bytes);
+        UnidadPrueba::escribe(unidad.en("usr/VELK/ARRAY.DAT"), bytes);
         FILE *f = lc_fopen(FICHERO, "rb", "prueba", __LINE__);
         lee(f);
         lc_fclose(f);
     }
-
-    // Runs f answering every report with Ignore; the texts of the reports.
-    static std::vector<std::string> informes(const std::function<void()> &f)
-    {
-        plat_caja_reinicia();
-        for (int i = 0; i < 16; i++)
-            plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-        f();
-        std::vector<std::string> textos;
-        for (int i = 0; i < plat_caja_num_mostradas(); i++)
-            textos.push_back(plat_caja_mostrada(i)->texto);
-        plat_caja_reinicia();
-        return textos;
-    }
-
-    UnidadPrueba unidad_;
 };
 
 std::vector<std::string> Cadenas(const array_t *a)
@@ -259,7 +234,7 @@ TEST_F(FormasArray, DebugModeFilesHaveALetterBeforeTheCountAndNoneBeforeTheValue
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
-    std::string b = UnidadPrueba::lee(unidad_.en("usr/VELK/ARRAY.DAT"));
+    std::string b = UnidadPrueba::lee(unidad.en("usr/VELK/ARRAY.DAT"));
     ASSERT_EQ(b[0], 1);
     EXPECT_THAT(b, EndsWith(B({'u', 3, 0, 0, 0, 1, 0, 2, 0, 3, 2,
                                'u', 2, 0, 0, 0, 'b', 1, 2, 0, 'A', 'B', 'b', 0})));
@@ -345,7 +320,7 @@ TEST_F(FormasArray, PointerArraysGoThroughTheCallersElementForms)
     ASSERT_EQ(arr_GetNumElementos(c), 513u);
     EXPECT_EQ(((Registro *)arr_GetPuntero(c, 100))->valor, 101);
 
-    EXPECT_THAT(informes([&] { arr_GrabarPunteros(a, nullptr, nullptr); }),
+    EXPECT_THAT(prueba_informes([&] { arr_GrabarPunteros(a, nullptr, nullptr); }),
                 ElementsAre(Informe("(graba_datos) != NULL")));
     arr_DestruirPunteros(a, Borra);
     arr_DestruirPunteros(b, Borra);
@@ -490,7 +465,7 @@ TEST_F(FormasArray, AnAbsentStringIsReportedAndWrittenEmpty)
     arr_Ampliar(a, 1);
     arr_AnyadirCADENA(a, "uno");
     std::string escrito;
-    EXPECT_THAT(informes([&] { escrito = Graba([&](FILE *f) { arr_GrabarTxtCADENA(a, f); }); }),
+    EXPECT_THAT(prueba_informes([&] { escrito = Graba([&](FILE *f) { arr_GrabarTxtCADENA(a, f); }); }),
                 ElementsAre(Informe("(cadena) != NULL")));
     EXPECT_EQ(escrito, "2\t\r\n\r\nuno\r\n");   // the count and the lines stay in step
     arr_Destruir(a);
@@ -522,7 +497,7 @@ TEST_F(FormasArray, TypesWithoutAFormAreRefusedBeforeAnyByte)
         SCOPED_TRACE(c.nombre);
         array_t *a = arr_Crear(1, c.tipo, 0);
         std::string escrito;
-        std::vector<std::string> t = informes([&] { escrito = Graba([&](FILE *f) { c.llamada(a, f); }); });
+        std::vector<std::string> t = prueba_informes([&] { escrito = Graba([&](FILE *f) { c.llamada(a, f); }); });
         ASSERT_EQ(t.size(), 1u);
         if (!arr_ModoPrueba()) {   // in check mode the full check makes the report
             EXPECT_THAT(t[0], Informe(c.informe));
@@ -537,7 +512,7 @@ TEST_F(FormasArray, BitsAreOnlyReadIntoAnEmptyArray)
     array_t *a = arr_Crear(3, elem_BIT, 0);
     arr_SetBIT(a, 1, CIERTO);
     uint16_t siguiente = 0;
-    std::vector<std::string> t = informes([&] {
+    std::vector<std::string> t = prueba_informes([&] {
         Lee(B({10, 0, 0, 0, 0xFF, 0xFF, 0x34, 0x12}), [&](FILE *f) {
             arr_LeerBinTipo(a, f, elem_BIT);
             siguiente = bin_lee_ushort(f);   // the bits were read past all the same
@@ -584,7 +559,7 @@ TEST_F(FormasArray, ADamagedCountStopsNamingTheFileBeforeAnythingIsAllocated)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        UnidadPrueba::escribe(unidad_.en("usr/VELK/ARRAY.DAT"), c.bytes);
+        UnidadPrueba::escribe(unidad.en("usr/VELK/ARRAY.DAT"), c.bytes);
         EXPECT_EXIT(
             {
                 FILE *f = lc_fopen(FICHERO, "rb", "prueba", __LINE__);

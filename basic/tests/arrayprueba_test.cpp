@@ -14,10 +14,9 @@
 #include "array.h"
 #include "arrayprv.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace {
@@ -27,35 +26,7 @@ const bool s_modo_puesto = [] {
     return true;
 }();
 
-::testing::Matcher<std::string> Informe(const std::string &expresion)
-{
-    return HasSubstr(": " + expresion + "\n");
-}
-
-class ModoPrueba : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        plat_caja_reinicia();
-        UnidadPrueba::escribe(unidad_.en("usr/VELK/version.ins"), "98.1.a\r\n");
-    }
-    void TearDown() override { plat_caja_reinicia(); }
-
-    static std::vector<std::string> informes(const std::function<void()> &f)
-    {
-        plat_caja_reinicia();
-        for (int i = 0; i < 16; i++)
-            plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-        f();
-        std::vector<std::string> textos;
-        for (int i = 0; i < plat_caja_num_mostradas(); i++)
-            textos.push_back(plat_caja_mostrada(i)->texto);
-        plat_caja_reinicia();
-        return textos;
-    }
-
-    UnidadPrueba unidad_;
-};
+class ModoPrueba : public PruebaVersion {};
 
 array_t *tres_filas()
 {
@@ -76,7 +47,7 @@ TEST_F(ModoPrueba, TheSwitchIsReadOnce)
 
 TEST_F(ModoPrueba, SoundArraysPassEveryOperationQuietly)
 {
-    EXPECT_THAT(informes([] {
+    EXPECT_THAT(prueba_informes([] {
                     array_t *a = tres_filas();
                     for (uint32_t i = 0; i < 600; i += 7) {
                         int32_t v = -(int32_t)i;
@@ -119,11 +90,11 @@ TEST_F(ModoPrueba, ADamagedRowTableIsReportedAndNotWorkedOver)
         uint32_t lon1 = a->long_filas[1], acum[3] = { a->acumulado_filas[0], a->acumulado_filas[1], a->acumulado_filas[2] };
         c.estropea(a);
         uint32_t cuenta = a->num_elems;
-        EXPECT_THAT(informes([&] { arr_AnyadirLong(a, 7); }), ElementsAre(Informe(c.expresion)));
+        EXPECT_THAT(prueba_informes([&] { arr_AnyadirLong(a, 7); }), ElementsAre(Informe(c.expresion)));
         EXPECT_EQ(a->num_elems, cuenta);   // refused
-        EXPECT_THAT(informes([&] { arr_Compactar(a); }), ElementsAre(Informe(c.expresion)));
+        EXPECT_THAT(prueba_informes([&] { arr_Compactar(a); }), ElementsAre(Informe(c.expresion)));
         // Getters make only the pointer, mark and type checks.
-        EXPECT_THAT(informes([&] { arr_GetLong(a, 5); }), IsEmpty());
+        EXPECT_THAT(prueba_informes([&] { arr_GetLong(a, 5); }), IsEmpty());
 
         a->buffer[2] = fila2;
         for (int i = 0; i < 3; i++) {
@@ -133,7 +104,7 @@ TEST_F(ModoPrueba, ADamagedRowTableIsReportedAndNotWorkedOver)
         a->long_filas[1] = lon1;
         a->num_elems = guardado.num_elems;
         a->num_bits = 0;
-        EXPECT_THAT(informes([&] { arr_AnyadirLong(a, 7); }), IsEmpty());
+        EXPECT_THAT(prueba_informes([&] { arr_AnyadirLong(a, 7); }), IsEmpty());
         EXPECT_EQ(arr_GetLong(a, 1100), 7);
         arr_Destruir(a);
     }
@@ -143,7 +114,7 @@ TEST_F(ModoPrueba, AnArrayWithoutRowsMustHaveNoCountAndNoTables)
 {
     array_t *a = arr_Crear(0, elem_DOUBLE, 0);
     a->num_elems = 2;
-    EXPECT_THAT(informes([&] { arr_AnyadirDouble(a, 1.0); }), ElementsAre(Informe("array->num_elems == 0")));
+    EXPECT_THAT(prueba_informes([&] { arr_AnyadirDouble(a, 1.0); }), ElementsAre(Informe("array->num_elems == 0")));
     a->num_elems = 0;
     arr_AnyadirDouble(a, 1.0);
     EXPECT_EQ(arr_GetDouble(a, 0), 1.0);

@@ -11,17 +11,14 @@
 #include <utility>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
 namespace {
 
-class ArraysUtil : public ::testing::Test {
+class ArraysUtil : public PruebaCajas {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
-    void TearDown() override { plat_caja_reinicia(); }
-
     static array_t *dobles(std::initializer_list<double> v)
     {
         array_t *a = arr_Crear(0, elem_DOUBLE, 0);
@@ -34,9 +31,6 @@ protected:
         for (auto [x, y] : v) arr_AnyadirPunto2D(a, x, y);
         return a;
     }
-    static std::string informe(int i) { return plat_caja_mostrada(i)->texto; }
-
-    UnidadPrueba unidad_;
 };
 
 TEST_F(ArraysUtil, ArraysDeArraysCopiaProfundaYReduccion)
@@ -86,7 +80,7 @@ TEST_F(ArraysUtil, TablaDeCadenas)
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     arr_TablaCadenas(a, nullptr, &tabla);
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_NE(informe(0).find("(num_cadenas) != NULL"), std::string::npos);
+    EXPECT_NE(prueba_caja(0).find("(num_cadenas) != NULL"), std::string::npos);
 }
 
 TEST_F(ArraysUtil, SumasYExtremosRecorrenTodasLasFilas)
@@ -147,7 +141,7 @@ TEST_F(ArraysUtil, TipoEquivocadoSeInformaYDaCero)
     arr_MinMaxDouble(u, &mn, nullptr, nullptr, nullptr);
     EXPECT_EQ(mn, DBL_MAX);
     ASSERT_EQ(plat_caja_num_mostradas(), 2);
-    EXPECT_NE(informe(0).find("array->tipo_elem == elem_DOUBLE"), std::string::npos);
+    EXPECT_NE(prueba_caja(0).find("array->tipo_elem == elem_DOUBLE"), std::string::npos);
     arr_Destruir(u);
 }
 
@@ -199,7 +193,7 @@ TEST_F(ArraysUtil, InterpolacionSinPuntosSeInforma)
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     EXPECT_EQ(arr_InterpolaPunto2D(1., vacia), 0.);
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_NE(informe(0).find("num_puntos > 0"), std::string::npos);
+    EXPECT_NE(prueba_caja(0).find("num_puntos > 0"), std::string::npos);
     arr_Destruir(vacia);
 }
 

@@ -10,19 +10,14 @@
 #include <string>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkstr.h"
 
 namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-class CompararAsignar : public ::testing::Test {
-protected:
-    void SetUp() override { plat_caja_reinicia(); }
-    void TearDown() override { plat_caja_reinicia(); }
-    UnidadPrueba unidad_;
-};
+class CompararAsignar : public PruebaCajas {};
 
 struct CasoDouble {
     double guardado, editado;

@@ -14,12 +14,13 @@
 
 #include "convers.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkconf.h"
 
 namespace {
 
-class Convers : public ::testing::Test {
+// Language 1, whose placeholder catalog is written before each test.
+class Convers : public PruebaCatalogo {
 protected:
     void SetUp() override
     {
@@ -27,48 +28,15 @@ protected:
         precision_ = prec_precision();
         Internacional.idioma = 1;
         Internacional.sistema_unidades = 1;
-        plat_caja_reinicia();
-        escribe_catalogo_entorno();
+        PruebaCatalogo::SetUp();
     }
     void TearDown() override
     {
-        plat_caja_reinicia();
+        PruebaCatalogo::TearDown();
         prec_pon_precision(precision_);
         Internacional = guardado_;
     }
 
-    // Environment catalog of language 1 in which text n is "msg" + n.
-    void escribe_catalogo_entorno()
-    {
-        const uint32_t n = 2300;
-        std::string c;
-        auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; i++) c += char((v >> (8 * i)) & 0xFF); };
-        u32(n);
-        for (uint32_t i = 0; i < n; i++) {
-            std::string t = "msg" + std::to_string(i);
-            c += '\0';
-            c += char(t.size() & 0xFF);
-            c += char(t.size() >> 8);
-            c += t;
-        }
-        UnidadPrueba::escribe(unidad_.en("usr/VELK/BRALDEN/ENTORNO.t01"), c);
-    }
-    static void omite(int n)
-    {
-        for (int i = 0; i < n; i++)
-            plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-    }
-    // Boxes shown so far whose text names the expression.
-    static int informes(const char *expresion)
-    {
-        int n = 0;
-        for (int i = 0; i < plat_caja_num_mostradas(); i++)
-            if (std::string(plat_caja_mostrada(i)->texto).find(expresion) != std::string::npos)
-                n++;
-        return n;
-    }
-
-    UnidadPrueba unidad_;
     internacional_t guardado_{};
     double precision_ = 0.0;
 };
@@ -217,14 +185,14 @@ TEST_F(Convers, ErroresDeConversion)
                                         << " sistema " << c.sistema);
         plat_caja_reinicia();
         Internacional.sistema_unidades = c.sistema;
-        omite(1);
+        prueba_omite(1);
         EXPECT_EQ(conv_convierte(c.sentido, c.tipo, 3.5), 3.5);
         ASSERT_EQ(plat_caja_num_mostradas(), 1);
-        EXPECT_EQ(informes(c.informe), 1);
+        EXPECT_EQ(prueba_cajas_con(c.informe), 1);
         if (c.sentido == 0 || c.sentido == 1) {
-            omite(1);
+            prueba_omite(1);
             EXPECT_STREQ(conv_texto_unidad(c.tipo), "");
-            EXPECT_EQ(informes(c.informe), 2);
+            EXPECT_EQ(prueba_cajas_con(c.informe), 2);
         }
     }
     // Without a valid system even the kind without conversion converts nothing.
@@ -237,31 +205,31 @@ TEST_F(Convers, ErroresDeConversion)
 TEST_F(Convers, CargaYLiberacionDeNombres)
 {
     // Before loading: reported, and an empty name rather than NULL.
-    omite(1);
+    prueba_omite(1);
     EXPECT_STREQ(conv_texto_unidad(CNV_DIMENSION_MM), "");
-    EXPECT_EQ(informes("(texto) != NULL"), 1);
+    EXPECT_EQ(prueba_cajas_con("(texto) != NULL"), 1);
 
     // Loading twice reports every name still set, and leaks none of them.
     conv_carga_textos();
     plat_caja_reinicia();
-    omite(500);   // the catalog module may show its own boxes in between
+    prueba_omite(500);   // the catalog module may show its own boxes in between
     conv_carga_textos();
-    EXPECT_EQ(informes("m_coefConv[0][i].txtConver == NULL"), NUM_CONVERSIONES);
-    EXPECT_EQ(informes("m_coefConv[1][i].txtConver == NULL"), NUM_CONVERSIONES);
+    EXPECT_EQ(prueba_cajas_con("m_coefConv[0][i].txtConver == NULL"), NUM_CONVERSIONES);
+    EXPECT_EQ(prueba_cajas_con("m_coefConv[1][i].txtConver == NULL"), NUM_CONVERSIONES);
     EXPECT_STREQ(conv_texto_unidad(CNV_DIMENSION_MM), "msg1191");
 
     // A change of language: freed and loaded again without a report.
     plat_caja_reinicia();
     conv_libera_textos();
     conv_carga_textos();
-    EXPECT_EQ(informes("txtConver"), 0);
+    EXPECT_EQ(prueba_cajas_con("txtConver"), 0);
     conv_libera_textos();
 
     // Freeing what is not loaded reports every name of both systems.
     plat_caja_reinicia();
-    omite(2 * NUM_CONVERSIONES);
+    prueba_omite(2 * NUM_CONVERSIONES);
     conv_libera_textos();
-    EXPECT_EQ(informes("m_coefConv[j][i].txtConver != NULL"), 2 * NUM_CONVERSIONES);
+    EXPECT_EQ(prueba_cajas_con("m_coefConv[j][i].txtConver != NULL"), 2 * NUM_CONVERSIONES);
 }
 
 // conv_inicia loads the names.  The program then ends normally whether they
@@ -323,10 +291,10 @@ TEST_F(Convers, RedondeoAUnaPrecision)
     for (const Error &e : errores) {
         SCOPED_TRACE(testing::Message() << e.valor << " a " << e.prec);
         plat_caja_reinicia();
-        omite(1);
+        prueba_omite(1);
         EXPECT_EQ(prec_redondea(e.valor, e.prec), e.esperado);
         EXPECT_EQ(plat_caja_num_mostradas(), 1);
-        EXPECT_EQ(informes(e.informe), 1);
+        EXPECT_EQ(prueba_cajas_con(e.informe), 1);
     }
 }
 
@@ -472,10 +440,10 @@ TEST_F(Convers, RedondeoAUnMultiplo)
     for (double ro : {0.0, -5.0}) {
         SCOPED_TRACE(ro);
         plat_caja_reinicia();
-        omite(1);
+        prueba_omite(1);
         EXPECT_EQ(mag_redondea_multiplo(7.5, ro), 7.5);
-        EXPECT_EQ(informes("ro > 0."), 1);
-        EXPECT_EQ(informes("magnitud (BASICOS)"), 1);
+        EXPECT_EQ(prueba_cajas_con("ro > 0."), 1);
+        EXPECT_EQ(prueba_cajas_con("magnitud (BASICOS)"), 1);
     }
 }
 

@@ -4,72 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <string>
 #include <unistd.h>
 
 #include "discos.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkconf.h"
 #include "velkmsg.h"
 #include "velkstr.h"
 
 namespace {
 
-// Settings changed by a test, given back at its end.
-class Ajustes {
-public:
-    ~Ajustes()
-    {
-        for (auto &[k, v] : previo_) {
-            if (v) setenv(k.c_str(), v->c_str(), 1);
-            else unsetenv(k.c_str());
-        }
-    }
-    void pon(const std::string &k, const std::string &v) { guarda(k); setenv(k.c_str(), v.c_str(), 1); }
-    void quita(const std::string &k) { guarda(k); unsetenv(k.c_str()); }
-
-private:
-    void guarda(const std::string &k)
-    {
-        if (previo_.count(k)) return;
-        const char *p = getenv(k.c_str());
-        previo_[k] = p ? std::optional<std::string>(p) : std::nullopt;
-    }
-    std::map<std::string, std::optional<std::string>> previo_;
-};
-
-// Environment catalog of the current language in which text n is "msg" + n,
-// for the reports and texts that read it.
-void escribe_catalogo_entorno(const UnidadPrueba &u)
-{
-    const uint32_t n = 2300;
-    std::string c;
-    for (int i = 0; i < 4; i++) c += char((n >> (8 * i)) & 0xFF);
-    for (uint32_t i = 0; i < n; i++) {
-        std::string t = "msg" + std::to_string(i);
-        c += '\0';
-        c += char(t.size() & 0xFF);
-        c += char(t.size() >> 8);
-        c += t;
-    }
-    char nombre[64];
-    snprintf(nombre, sizeof nombre, "usr/VELK/BRALDEN/ENTORNO.t%02d",
-             Internacional.idioma < 0 ? 0 : Internacional.idioma);
-    UnidadPrueba::escribe(u.en(nombre), c);
-}
-
-class Discos : public ::testing::Test {
+// The placeholder catalog for the reports and texts that read it.
+class Discos : public PruebaCatalogo {
 protected:
     void SetUp() override
     {
-        plat_caja_reinicia();
-        escribe_catalogo_entorno(u_);
+        PruebaCatalogo::SetUp();
         // Only the drives and ports that each test makes.
         for (char c = 'A'; c <= 'Z'; c++) {
             std::string l(1, c);
@@ -84,12 +38,9 @@ protected:
                 ajustes_.quita("VELK_RED_" + n);
             }
     }
-    void TearDown() override { plat_caja_reinicia(); }
+    void crea_unidad(char letra) { std::filesystem::create_directories(unidad.raiz() / std::string(1, letra)); }
 
-    void crea_unidad(char letra) { std::filesystem::create_directories(u_.raiz() / std::string(1, letra)); }
-
-    UnidadPrueba u_;
-    Ajustes ajustes_;
+    EntornoPrueba ajustes_;   // settings changed by a test, given back at its end
 };
 
 // ---------------------------------------------------------------- drives
@@ -107,7 +58,7 @@ TEST_F(Discos, TablaDeUnidadesDesdeLosAjustes)
     ajustes_.pon("VELK_TIPO_UNIDAD_H", "RED");
     ajustes_.pon("VELK_RED_UNIDAD_H", "\\\\" + std::string(70, 's'));   // longer than the buffer
     ajustes_.pon("VELK_TIPO_UNIDAD_R", "RAM");
-    ajustes_.pon("VELK_UNIDAD_X", (u_.raiz() / "no-existe").string());   // a drive without root
+    ajustes_.pon("VELK_UNIDAD_X", (unidad.raiz() / "no-existe").string());   // a drive without root
 
     dsc_tabla_unidades_t tabla = {0, nullptr};
     dsc_lee_unidades(&tabla);
@@ -201,8 +152,8 @@ TEST_F(Discos, DirectorioActualDeUnaUnidad)
 {
     crea_unidad('A');
     std::filesystem::path previo = std::filesystem::current_path();
-    std::filesystem::create_directories(u_.en("usr/VELK"));
-    std::filesystem::current_path(u_.en("usr/VELK"));
+    std::filesystem::create_directories(unidad.en("usr/VELK"));
+    std::filesystem::current_path(unidad.en("usr/VELK"));
 
     char *d = dsc_directorio_unidad(3, nullptr, 0);   // C:
     EXPECT_STREQ(d, "C:\\usr\\VELK");
@@ -243,11 +194,11 @@ TEST_F(Discos, DirectorioActualDeUnaUnidad)
 
 TEST_F(Discos, TablaDePuertos)
 {
-    std::filesystem::path lp = u_.raiz() / "lp0", tty = u_.raiz() / "ttyS1";
+    std::filesystem::path lp = unidad.raiz() / "lp0", tty = unidad.raiz() / "ttyS1";
     UnidadPrueba::escribe(lp, "");
     UnidadPrueba::escribe(tty, "");
     ajustes_.pon("VELK_PUERTO_LPT1", lp.string());
-    ajustes_.pon("VELK_PUERTO_LPT2", (u_.raiz() / "falta").string());   // does not open
+    ajustes_.pon("VELK_PUERTO_LPT2", (unidad.raiz() / "falta").string());   // does not open
     ajustes_.pon("VELK_PUERTO_COM2", tty.string());
     ajustes_.pon("VELK_PUERTO_COM7", tty.string());                     // never probed
     ajustes_.pon("VELK_RED_LPT1", "\\\\servidor\\laser");               // the local LPT1

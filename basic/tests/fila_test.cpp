@@ -12,7 +12,7 @@
 #include "array.h"
 #include "fila.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -29,34 +29,19 @@ std::vector<void *> Elementos(const array_t *a)
     return v;
 }
 
-class Filas : public ::testing::Test {
+class Filas : public PruebaVersion {
 protected:
     void SetUp() override
     {
-        plat_caja_reinicia();
-        UnidadPrueba::escribe(unidad_.en("usr/VELK/version.ins"), "98.1.a\r\n");
+        PruebaVersion::SetUp();
         fila_ = arr_Crear(0, elem_PUNTERO, 0);
     }
     void TearDown() override
     {
         arr_DestruirPunteros(fila_, nullptr);
-        plat_caja_reinicia();
+        PruebaVersion::TearDown();
     }
 
-    static std::vector<std::string> informes(const std::function<void()> &f)
-    {
-        plat_caja_reinicia();
-        for (int i = 0; i < 8; i++)
-            plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-        f();
-        std::vector<std::string> textos;
-        for (int i = 0; i < plat_caja_num_mostradas(); i++)
-            textos.push_back(plat_caja_mostrada(i)->texto);
-        plat_caja_reinicia();
-        return textos;
-    }
-
-    UnidadPrueba unidad_;
     array_t *fila_ = nullptr;
 };
 
@@ -104,7 +89,7 @@ TEST_F(Filas, NumbersOutOfRangeAreRefusedAndLeaveTheRow)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         void *r = P(-1);
-        std::vector<std::string> t = informes([&] { r = c.llamada(); });
+        std::vector<std::string> t = prueba_informes([&] { r = c.llamada(); }, 8);
         ASSERT_FALSE(t.empty());
         EXPECT_THAT(t[0], HasSubstr(c.informe));
         EXPECT_EQ(r, nullptr);

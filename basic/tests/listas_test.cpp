@@ -16,14 +16,13 @@
 #include "array.h"
 #include "listas.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkbin.h"
 #include "velkio.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 namespace {
@@ -71,40 +70,11 @@ lista_t *Lista(std::initializer_list<intptr_t> valores)
     return l;
 }
 
-class Listas : public ::testing::Test {
+class Listas : public PruebaVersion {
 protected:
-    void SetUp() override
-    {
-        plat_caja_reinicia();
-        UnidadPrueba::escribe(unidad_.en("usr/VELK/version.ins"), "98.1.a\r\n");
-    }
-    void TearDown() override { plat_caja_reinicia(); }
-
-    // Runs f answering every report with Ignore; the texts of the reports.
-    static std::vector<std::string> informes(const std::function<void()> &f)
-    {
-        plat_caja_reinicia();
-        for (int i = 0; i < 16; i++)
-            plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-        f();
-        std::vector<std::string> textos;
-        for (int i = 0; i < plat_caja_num_mostradas(); i++)
-            textos.push_back(plat_caja_mostrada(i)->texto);
-        plat_caja_reinicia();
-        return textos;
-    }
-
-    std::string bytes() const { return UnidadPrueba::lee(unidad_.en("usr/VELK/LISTA.BIN")); }
-    void pon_bytes(const std::string &b) const { UnidadPrueba::escribe(unidad_.en("usr/VELK/LISTA.BIN"), b); }
-
-    UnidadPrueba unidad_;
+    std::string bytes() const { return UnidadPrueba::lee(unidad.en("usr/VELK/LISTA.BIN")); }
+    void pon_bytes(const std::string &b) const { UnidadPrueba::escribe(unidad.en("usr/VELK/LISTA.BIN"), b); }
 };
-
-// The expression line of a report box.
-::testing::Matcher<std::string> Informe(const std::string &expresion)
-{
-    return HasSubstr(": " + expresion + "\n");
-}
 
 /* ---------------------------------------------------------------- insertion and removal */
 
@@ -182,7 +152,7 @@ TEST_F(Listas, DestructorsSkipNullElements)
     l_insertar_cola(mem_malloc(8), m);
     l_insertar_cola(nullptr, m);
     l_insertar_cola(mem_malloc(8), m);
-    EXPECT_THAT(informes([&] { l_liberar(m); }), IsEmpty());
+    EXPECT_THAT(prueba_informes([&] { l_liberar(m); }), IsEmpty());
 }
 
 TEST_F(Listas, BadArgumentsAreReportedAndLeaveTheListsAsTheyWere)
@@ -212,7 +182,7 @@ TEST_F(Listas, BadArgumentsAreReportedAndLeaveTheListsAsTheyWere)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        EXPECT_THAT(informes(c.llamada), ::testing::Contains(Informe(c.informe)));
+        EXPECT_THAT(prueba_informes(c.llamada), ::testing::Contains(Informe(c.informe)));
         EXPECT_TRUE(Sana(l));
         EXPECT_TRUE(Sana(otra));
         EXPECT_TRUE(Sana(vacia));
@@ -445,7 +415,7 @@ TEST_F(Listas, DebugModeFilesCarryNoLetterBeforeTheCount)
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");
-    std::string b = UnidadPrueba::lee(unidad_.en("usr/VELK/LISTA.DAT"));
+    std::string b = UnidadPrueba::lee(unidad.en("usr/VELK/LISTA.DAT"));
     ASSERT_EQ(b[0], 1);   // a debug-mode file
     EXPECT_THAT(b, ::testing::EndsWith(B({2, 0, 'u', 1, 0, 'u', 2, 0})));
 
@@ -465,7 +435,7 @@ TEST_F(Listas, AListTooLongForItsCountIsRefusedBeforeAnyByte)
     for (int i = 0; i <= 65535; i++)
         l_insertar_cola(P(1), l);
     FILE *f = lc_fopen(FICHERO, "wb", "prueba", __LINE__);
-    EXPECT_THAT(informes([&] { l_grabar(GrabaUShort, l, f); }),
+    EXPECT_THAT(prueba_informes([&] { l_grabar(GrabaUShort, l, f); }),
                 ElementsAre(Informe("l_longitud(lista) <= USHRT_MAX")));
     lc_fclose(f);
     EXPECT_EQ(bytes(), "");
@@ -494,7 +464,7 @@ TEST_F(Listas, AReaderThatGivesNullIsReported)
     pon_bytes(B({1, 0, 7, 0}));
     FILE *f = lc_fopen(FICHERO, "rb", "prueba", __LINE__);
     lista_t *l = nullptr;
-    EXPECT_THAT(informes([&] { l = l_leer(LeeNulo, f); }), ElementsAre(Informe("dato != NULL")));
+    EXPECT_THAT(prueba_informes([&] { l = l_leer(LeeNulo, f); }), ElementsAre(Informe("dato != NULL")));
     lc_fclose(f);
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l_longitud(l), 1);

@@ -3,52 +3,19 @@
 // (a count the file does not hold, a selection or a choice out of range).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "maildir.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
-#include "velkconf.h"
-#include "velkmsg.h"
+#include "prueba_informes.h"
 
 namespace {
 
-// Environment catalog of the current language in which text n is "msg" + n.
-void escribe_catalogo_entorno(const UnidadPrueba &u)
-{
-    const uint32_t n = 2300;
-    std::string c;
-    for (int i = 0; i < 4; i++) c += char((n >> (8 * i)) & 0xFF);
-    for (uint32_t i = 0; i < n; i++) {
-        std::string t = "msg" + std::to_string(i);
-        c += '\0';
-        c += char(t.size() & 0xFF);
-        c += char(t.size() >> 8);
-        c += t;
-    }
-    char nombre[64];
-    snprintf(nombre, sizeof nombre, "usr/VELK/BRALDEN/ENTORNO.t%02d",
-             Internacional.idioma < 0 ? 0 : Internacional.idioma);
-    UnidadPrueba::escribe(u.en(nombre), c);
-    msg_selecciona_catalogo(MSG_CATALOGO_ENTORNO, static_cast<int16_t>(Internacional.idioma));
-}
-
-class Correo : public ::testing::Test {
+// The placeholder catalog is the current one: texts read "msg" + n.
+class Correo : public PruebaCatalogoActual {
 protected:
-    void SetUp() override
-    {
-        plat_caja_reinicia();
-        escribe_catalogo_entorno(u_);
-    }
-    void TearDown() override
-    {
-        msg_selecciona_catalogo(NULL, static_cast<int16_t>(Internacional.idioma));
-        plat_caja_reinicia();
-    }
-    std::filesystem::path fichero() const { return u_.en("usr/VELK/MODEM/MAILDIR.CFG"); }
-    UnidadPrueba u_;
+    std::filesystem::path fichero() const { return unidad.en("usr/VELK/MODEM/MAILDIR.CFG"); }
 };
 
 const char s_fichero_dos_receptores[] =
@@ -90,7 +57,7 @@ TEST_F(Correo, IdaYVuelta)
     mldir_graba(m);
     mldir_libera(m);
     EXPECT_EQ(UnidadPrueba::lee(fichero()), s_fichero_dos_receptores);
-    EXPECT_FALSE(std::filesystem::exists(u_.en("usr/VELK/MODEM/MAILDIR.TM$")));
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/MODEM/MAILDIR.TM$")));
 
     m = mldir_crea();
     ASSERT_EQ(mldir_GetNumElementos(m), 2u);

@@ -20,40 +20,19 @@
 #include "plat_reloj.h"
 #include "plat_ventana.h"
 #include "progreso.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkconf.h"
 #include "velkio.h"
 #include "velkstr.h"
 #include "wedittxt.h"
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
 
 namespace {
 
 const char MOD[] = "prueba (BASICOS)";
-
-// The expression line of a report box.
-::testing::Matcher<std::string> Informe(const std::string &expresion)
-{
-    return HasSubstr(": " + expresion + "\n");
-}
-
-// Runs f answering every report with Ignore; the texts of the reports.
-std::vector<std::string> informes(const std::function<void()> &f)
-{
-    plat_caja_reinicia();
-    for (int i = 0; i < 16; i++)
-        plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-    f();
-    std::vector<std::string> textos;
-    for (int i = 0; i < plat_caja_num_mostradas(); i++)
-        textos.push_back(plat_caja_mostrada(i)->texto);
-    plat_caja_reinicia();
-    return textos;
-}
 
 // prg_escribe takes its arguments as a va_list.
 void escribe(progreso_t *p, BOOL temporal, BOOL completa, const char *formato, ...)
@@ -64,16 +43,13 @@ void escribe(progreso_t *p, BOOL temporal, BOOL completa, const char *formato, .
     va_end(args);
 }
 
-class Base : public ::testing::Test {
+class Base : public PruebaVersion {
 protected:
     void SetUp() override
     {
-        plat_caja_reinicia();
-        UnidadPrueba::escribe(u_.en("usr/VELK/version.ins"), "98.1.a\r\n");
+        PruebaVersion::SetUp();
         conf_lee_internacional(NULL);   // as at a program's start: texts in the settings' language
     }
-    void TearDown() override { plat_caja_reinicia(); }
-    UnidadPrueba u_;
 };
 
 // ---------------------------------------------------------------- text mode
@@ -85,7 +61,7 @@ protected:
         FILE *f = lc_fopen("\\PRG.LOG", "w", MOD, __LINE__);
         return prg_crea(NULL, NULL, titulo, 0, 0, FALSO, CIERTO, f, FALSO, FALSO);
     }
-    std::string log() const { return UnidadPrueba::lee(u_.en("PRG.LOG")); }
+    std::string log() const { return UnidadPrueba::lee(unidad.en("PRG.LOG")); }
 };
 
 TEST_F(ModoTexto, DisciplinaDeLineas)
@@ -192,7 +168,7 @@ TEST_F(ModoTexto, CancelarYEsperarNoTerminan)
 TEST_F(ModoTexto, TextoDe1023CaracteresSiYDe1024No)
 {
     const std::string t1023(1023, 'x');
-    EXPECT_THAT(informes([&] {
+    EXPECT_THAT(prueba_informes([&] {
                     progreso_t *p = crea("T");
                     prg_incidencia(p, 0, 0, 0, "%s", t1023.c_str());
                     prg_fin(p);
@@ -200,7 +176,7 @@ TEST_F(ModoTexto, TextoDe1023CaracteresSiYDe1024No)
                 IsEmpty());
     EXPECT_EQ(log(), "T\r\n" + t1023 + "\r\n");
 
-    EXPECT_THAT(informes([&] {
+    EXPECT_THAT(prueba_informes([&] {
                     progreso_t *p = crea("T");
                     prg_incidencia(p, 0, 0, 0, "%sy", t1023.c_str());
                     prg_fin(p);
@@ -213,7 +189,7 @@ TEST_F(ModoTexto, ErroresDeLosLlamantes)
 {
     const char *nulo = nullptr;
     progreso_t *p = nullptr;
-    EXPECT_THAT(informes([&] {
+    EXPECT_THAT(prueba_informes([&] {
                     FILE *f = lc_fopen("\\PRG.LOG", "w", MOD, __LINE__);
                     p = prg_crea(reinterpret_cast<plat_hwnd_t>(1), reinterpret_cast<void *>(2), "T", 0, 0,
                                  FALSO, CIERTO, f, FALSO, FALSO);
@@ -221,7 +197,7 @@ TEST_F(ModoTexto, ErroresDeLosLlamantes)
                 ElementsAre(Informe("hWndParent == 0"), Informe("hInst == 0")));
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->modo_texto);   // still a text report after Ignore
-    EXPECT_THAT(informes([&] {
+    EXPECT_THAT(prueba_informes([&] {
                     prg_mensaje(nullptr, "x");
                     prg_mensaje(p, nulo);
                     prg_cancelado(nullptr);
@@ -230,12 +206,12 @@ TEST_F(ModoTexto, ErroresDeLosLlamantes)
                             Informe("(progreso) != NULL")));
     // A temporary line that is not complete: after Ignore it is still blanked
     // by the next output instead of being left half-written.
-    EXPECT_THAT(informes([&] { escribe(p, CIERTO, FALSO, "tmp"); }), ElementsAre(Informe("!es_temporal")));
+    EXPECT_THAT(prueba_informes([&] { escribe(p, CIERTO, FALSO, "tmp"); }), ElementsAre(Informe("!es_temporal")));
     prg_incidencia(p, 0, 0, 0, "fin");
     prg_fin(p);
     EXPECT_EQ(log(), "T\r\ntmp\r   \rfin\r\n");
 
-    EXPECT_THAT(informes([&] {
+    EXPECT_THAT(prueba_informes([&] {
                     testing::internal::CaptureStdout();
                     progreso_t *q = prg_crea(NULL, NULL, nulo, 0, 0, FALSO, CIERTO, NULL, FALSO, FALSO);
                     prg_fin(q);

@@ -5,36 +5,29 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <pwd.h>
 #include <string>
 #include <unistd.h>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "sysdata.h"
 #include "velkstr.h"
 
 namespace {
 
-class DatosSistema : public ::testing::Test {
+class DatosSistema : public PruebaCajas {
 protected:
     void SetUp() override
     {
-        plat_caja_reinicia();
-        for (const char *v : {"VELK_SEP_MILES", "VELK_SEP_DECIMAL", "LC_NUMERIC", "LANG"}) {
-            const char *p = getenv(v);
-            previo_.push_back({v, p ? std::optional<std::string>(p) : std::nullopt});
-            unsetenv(v);
-        }
+        PruebaCajas::SetUp();
+        for (const char *v : {"VELK_SEP_MILES", "VELK_SEP_DECIMAL", "LC_NUMERIC", "LANG"})
+            entorno_.quita(v);   // given back at the end, whatever a test sets
     }
     void TearDown() override
     {
-        for (auto &[k, v] : previo_) {
-            if (v) setenv(k.c_str(), v->c_str(), 1);
-            else unsetenv(k.c_str());
-        }
-        plat_caja_reinicia();
+        entorno_.devuelve();
+        PruebaCajas::TearDown();
     }
     static std::string toma(char *s)
     {
@@ -43,8 +36,7 @@ protected:
         return r;
     }
 
-    UnidadPrueba u_;
-    std::vector<std::pair<std::string, std::optional<std::string>>> previo_;
+    EntornoPrueba entorno_;
 };
 
 TEST_F(DatosSistema, SeparadoresDeLaConfiguracion)

@@ -18,7 +18,7 @@
 #include "plat_caja.h"
 #include "plat_proceso.h"
 #include "plat_unidad.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "veassert.h"
 #include "velkconf.h"
 #include "velkmsg.h"
@@ -30,17 +30,17 @@ namespace {
 
 #define MODULO_FUENTE "prueba (BASICOS)"
 
-class Informes : public ::testing::Test {
+class Informes : public PruebaCajas {
 protected:
     void SetUp() override
     {
-        plat_caja_reinicia();
+        PruebaCajas::SetUp();
         internacional_previo_ = Internacional;
-        UnidadPrueba::escribe(unidad_.en("usr/VELK/version.ins"), "98.1.C\r\n");
+        UnidadPrueba::escribe(unidad.en("usr/VELK/version.ins"), "98.1.C\r\n");
     }
     void TearDown() override
     {
-        plat_caja_reinicia();
+        PruebaCajas::TearDown();
         error_desmarca_en_curso();
         unsetenv("VELK_UNIDAD_C");
         msg_selecciona_catalogo(MSG_CATALOGO_ENTORNO, -1);   // frees the catalogs a test opened
@@ -53,10 +53,10 @@ protected:
         msg_selecciona_catalogo(MSG_CATALOGO_ENTORNO, static_cast<int16_t>(Internacional.idioma));
     }
 
-    std::string log() const { return UnidadPrueba::lee(unidad_.en("usr/VELK/BRALDEN/ERRORES.LST")); }
+    std::string log() const { return prueba_registro(unidad); }
     std::string log_test() const
     {
-        return UnidadPrueba::lee(unidad_.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+        return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
     }
 
     // The running program as the log names it.
@@ -78,7 +78,6 @@ protected:
         return "- " + modulo() + " v." + version + " \r\n";
     }
 
-    UnidadPrueba unidad_;
     internacional_t internacional_previo_ = {};
 };
 
@@ -100,8 +99,8 @@ TEST_F(Informes, RegistroLlevaLaFechaDelProgramaCuandoSePuedeLeer)
     // on a drive; the log goes to drive D.
     setenv("VELK_UNIDAD_C", "/", 1);
     setenv("VELK_UNIDAD", "D", 1);
-    UnidadPrueba::escribe(unidad_.raiz() / "D/usr/VELK/version.ins", "98.1.c\n");
-    std::filesystem::create_directories(unidad_.raiz() / "D/usr/VELK/BRALDEN");
+    UnidadPrueba::escribe(unidad.raiz() / "D/usr/VELK/version.ins", "98.1.c\n");
+    std::filesystem::create_directories(unidad.raiz() / "D/usr/VELK/BRALDEN");
 
     std::string m = modulo();
     ASSERT_EQ(m.rfind("C:\\", 0), 0u) << m;
@@ -113,14 +112,14 @@ TEST_F(Informes, RegistroLlevaLaFechaDelProgramaCuandoSePuedeLeer)
     error_graba_log("x", "velkbin (BASICOS)", 5);
     std::string esperado = "- " + m + " v.98.1.c (" + texto_fecha + ")\r\n" +
                            "    \"x\" (velkbin (BASICOS), 5)\r\n";
-    EXPECT_EQ(UnidadPrueba::lee(unidad_.raiz() / "D/usr/VELK/BRALDEN/ERRORES.LST"), esperado);
+    EXPECT_EQ(UnidadPrueba::lee(unidad.raiz() / "D/usr/VELK/BRALDEN/ERRORES.LST"), esperado);
 }
 
 TEST_F(Informes, SinFicheroDeVersionElRegistroLlevaLaVersionPorDefectoYNadaMas)
 {
     // The version lookup warns about the missing file; inside a log record
     // that warning would log itself again and again.
-    std::filesystem::remove(unidad_.en("usr/VELK/version.ins"));
+    std::filesystem::remove(unidad.en("usr/VELK/version.ins"));
     error_graba_log("a", nullptr, 0);
     EXPECT_EQ(log(), cabecera("98.1") + "    \"a\" \r\n");
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
@@ -128,9 +127,9 @@ TEST_F(Informes, SinFicheroDeVersionElRegistroLlevaLaVersionPorDefectoYNadaMas)
 
 TEST_F(Informes, SinCarpetaDelLogElRegistroSeOmite)
 {
-    std::filesystem::remove_all(unidad_.en("usr/VELK/BRALDEN"));
+    std::filesystem::remove_all(unidad.en("usr/VELK/BRALDEN"));
     EXPECT_EQ(error_graba_log("a", nullptr, 0), 0);
-    EXPECT_FALSE(std::filesystem::exists(unidad_.en("usr/VELK/BRALDEN")));
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN")));
 }
 
 // ---------------------------------------------------------------------------
@@ -244,7 +243,7 @@ TEST_F(Informes, TrasErrorSalirUnaComprobacionEnLaSalidaNoHaceNada)
     // error_salir is the normal exit: the handler runs, and its failed check
     // is swallowed by the guard (no box, whose Abort would exit from exit).
     static std::string marca;
-    marca = unidad_.en("manejador.txt").string();
+    marca = unidad.en("manejador.txt").string();
     EXPECT_EXIT(
         {
             atexit([] {
@@ -422,14 +421,14 @@ TEST_F(Informes, VersionDelPrograma)
         {"", "98.1"},
     };
     for (const Caso &c : casos) {
-        UnidadPrueba::escribe(unidad_.en("usr/VELK/version.ins"), c.contenido);
+        UnidadPrueba::escribe(unidad.en("usr/VELK/version.ins"), c.contenido);
         char *v = ver_version_programa();
         EXPECT_STREQ(v, c.version) << c.contenido;
         cad_libera(v);
     }
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
-    std::filesystem::remove(unidad_.en("usr/VELK/version.ins"));
+    std::filesystem::remove(unidad.en("usr/VELK/version.ins"));
     char *v = ver_version_programa();
     EXPECT_STREQ(v, "98.1");
     cad_libera(v);
@@ -442,22 +441,19 @@ TEST_F(Informes, VersionDelPrograma)
 
 TEST_F(Informes, TextoDeFechaYFechaDeFichero)
 {
-    const char *tz = getenv("TZ");
-    std::string tz_previa = tz ? tz : "";
-    setenv("TZ", "UTC", 1);
+    EntornoPrueba tz("TZ", "UTC");
     tzset();
     time_t t = 883645500;   // Thursday 1 January 1998, 09:05 UTC
     EXPECT_STREQ(tiempo_texto_fecha(&t), "Jue  1 Ene 1998   9:05");
     t = 1703980740;   // Sunday 30 December 2023, 23:59
     EXPECT_STREQ(tiempo_texto_fecha(&t), "Sab 30 Dic 2023  23:59");
-    if (tz) setenv("TZ", tz_previa.c_str(), 1);
-    else unsetenv("TZ");
+    tz.devuelve();
     tzset();
 
     EXPECT_EQ(tiempo_fecha_fichero("\\usr\\VELK\\NOESTA.DAT"), -1);
-    UnidadPrueba::escribe(unidad_.en("usr/VELK/OBRA.DAT"), "x");
+    UnidadPrueba::escribe(unidad.en("usr/VELK/OBRA.DAT"), "x");
     struct stat st;
-    ASSERT_EQ(stat(unidad_.en("usr/VELK/OBRA.DAT").c_str(), &st), 0);
+    ASSERT_EQ(stat(unidad.en("usr/VELK/OBRA.DAT").c_str(), &st), 0);
     EXPECT_EQ(tiempo_fecha_fichero("\\USR\\velk\\obra.dat"), static_cast<long>(st.st_mtime));
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
@@ -480,7 +476,7 @@ TEST_F(Informes, TextosDeCatalogo)
 
     // A number beyond the catalog's count is warned about.  The catalog: a
     // count, then {unused byte, 16-bit length, text} for texts 0 to 2.
-    UnidadPrueba::escribe(unidad_.en("usr/VELK/BRALDEN/ENTORNO.t00"),
+    UnidadPrueba::escribe(unidad.en("usr/VELK/BRALDEN/ENTORNO.t00"),
                           std::string("\x03\0\0\0" "\0\0\0" "\0\x03\0uno" "\0\x03\0dos", 19));
     EXPECT_STREQ(msg_texto(MSG_CATALOGO_ENTORNO, 2), "dos");
     EXPECT_STREQ(msg_texto(MSG_CATALOGO_ENTORNO, 0), "");
@@ -495,7 +491,7 @@ TEST_F(Informes, LogDeMensajesDePrueba)
     setenv("VELKTEST", "", 1);
     msg_graba_log_test("uno\ndos");
     msg_graba_log_test("tres");
-    EXPECT_EQ(UnidadPrueba::lee(unidad_.en("usr/VELK/BRALDEN/MENSAJES.LST")),
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST")),
               "MENSAJE:\r\nuno\r\ndos\r\nMENSAJE:\r\ntres\r\n");
     unsetenv("VELKTEST");
     EXPECT_EXIT(msg_graba_log_test("x"), testing::ExitedWithCode(4), "getenv");   // Abort

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkstr.h"
 
 namespace {
@@ -74,12 +74,7 @@ std::vector<Grupo> agrupa(Estructura &e)
     return res;
 }
 
-class Agrupacion : public ::testing::Test {
-protected:
-    void SetUp() override { plat_caja_reinicia(); }
-    void TearDown() override { plat_caja_reinicia(); }
-    UnidadPrueba unidad_;
-};
+class Agrupacion : public PruebaCajas {};
 
 TEST_F(Agrupacion, IgualesEnUnGrupoEnOrdenDeSuPrimerMiembro)
 {

@@ -11,30 +11,10 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkb2c.h"
-#include "velkconf.h"
 
 namespace {
-
-// Environment catalog of the current language in which text n is "msg" + n.
-void escribe_catalogo_entorno(const UnidadPrueba &u)
-{
-    const uint32_t n = 2300;
-    std::string c;
-    for (int i = 0; i < 4; i++) c += char((n >> (8 * i)) & 0xFF);
-    for (uint32_t i = 0; i < n; i++) {
-        std::string t = "msg" + std::to_string(i);
-        c += '\0';
-        c += char(t.size() & 0xFF);
-        c += char(t.size() >> 8);
-        c += t;
-    }
-    char nombre[64];
-    snprintf(nombre, sizeof nombre, "usr/VELK/BRALDEN/ENTORNO.t%02d",
-             Internacional.idioma < 0 ? 0 : Internacional.idioma);
-    UnidadPrueba::escribe(u.en(nombre), c);
-}
 
 const int SECTOR_OPCION = 2;     // first sector of "OPCION  "
 const int SECTOR_SISMO = 4;      // first sector of "SISMO   "
@@ -59,20 +39,20 @@ std::string archivo(int sectores_directorio = 1)
     return a;
 }
 
-class Archivo : public ::testing::Test {
+// The placeholder catalog for the warnings.
+class Archivo : public PruebaCatalogo {
 protected:
     void SetUp() override
     {
-        plat_caja_reinicia();
-        escribe_catalogo_entorno(u_);
+        PruebaCatalogo::SetUp();
         UnidadPrueba::escribe(ruta_sistema(), archivo());
     }
     void TearDown() override
     {
         b2c_cierra_area();
-        plat_caja_reinicia();
+        PruebaCatalogo::TearDown();
     }
-    std::string ruta_sistema() const { return u_.en("USR/VELK/ARCHIVO/ARCHIVO.DAT").string(); }
+    std::string ruta_sistema() const { return unidad.en("USR/VELK/ARCHIVO/ARCHIVO.DAT").string(); }
     // The bytes of the archive file at (sector, offset), read from disk.
     std::string bytes(int sector, int offset, size_t n)
     {
@@ -91,7 +71,6 @@ protected:
         b2c_abre_area(B2C_FICHERO_AREA);
         ASSERT_EQ(b2c_selecciona_fichero("OPCION  "), SECTOR_OPCION);
     }
-    UnidadPrueba u_;
 };
 
 // ---------------------------------------------------------------- the directory

@@ -10,18 +10,15 @@
 // process (EnHijo) and the parent looks at the files it left.
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkbin.h"
-#include "velkconf.h"
 #include "velkio.h"
-#include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -30,37 +27,21 @@ namespace {
 const char *const OBRA = "\\usr\\VELK\\OBRA.Q8E";
 const char *const FIRMA = "FIRMA";
 
-// The box text of warning n: the environment catalog's text filled with the
-// arguments, in the code page of the boxes.
-std::string aviso(uint16_t n, ...)
-{
-    char t[1024];
-    va_list args;
-    va_start(args, n);
-    vsnprintf(t, sizeof t, msg_texto(MSG_CATALOGO_ENTORNO, n), args);
-    va_end(args);
-    cad_oem_a_ansi(t, 1);
-    return t;
-}
-
-class FicheroBinario : public ::testing::Test {
+class FicheroBinario : public PruebaArranque {
 protected:
     void SetUp() override
     {
         ::unsetenv("GRABARCONDEBUG");
-        plat_caja_reinicia();
-        conf_lee_internacional(NULL);   // as at a program's start: texts in the settings' language
+        PruebaArranque::SetUp();
     }
     void TearDown() override
     {
         ::unsetenv("GRABARCONDEBUG");
-        plat_caja_reinicia();
+        PruebaArranque::TearDown();
     }
-    std::string lee(const std::string &relativa) const { return UnidadPrueba::lee(u_.en(relativa)); }
-    bool existe(const std::string &relativa) const { return std::filesystem::exists(u_.en(relativa)); }
-    std::string log_errores() const { return lee("usr/VELK/BRALDEN/ERRORES.LST"); }
-
-    UnidadPrueba u_;
+    std::string lee(const std::string &relativa) const { return UnidadPrueba::lee(unidad.en(relativa)); }
+    bool existe(const std::string &relativa) const { return std::filesystem::exists(unidad.en(relativa)); }
+    std::string log_errores() const { return prueba_registro(unidad); }
 };
 
 // Runs fn in a child process that must end normally; the files it writes stay.
@@ -269,7 +250,7 @@ TEST_F(FicheroBinario, ForeignOrNewerFileEndsTheProgram)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         for (int respuesta : {PLAT_ID_ANULAR, PLAT_ID_OMITIR}) {
-            std::filesystem::remove(u_.en("usr/VELK/BRALDEN/ERRORES.LST"));
+            std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERRORES.LST"));
             EXPECT_EXIT(
                 {
                     plat_caja_encola_respuesta(respuesta);
@@ -333,7 +314,7 @@ TEST_F(FicheroBinario, BackupNameFollowsTheExtension)
 TEST_F(FicheroBinario, DamagedLengthStopsBeforeReading)
 {
     // The title claims 60000 characters that the file does not hold.
-    UnidadPrueba::escribe(u_.en("usr/VELK/OBRA.Q8E"), B({0, 1, 0, 5, 0}) + "FIRMA" + B({0x60, 0xEA}) + "ab");
+    UnidadPrueba::escribe(unidad.en("usr/VELK/OBRA.Q8E"), B({0, 1, 0, 5, 0}) + "FIRMA" + B({0x60, 0xEA}) + "ab");
     EXPECT_EXIT(
         {
             uint16_t version;
@@ -346,7 +327,7 @@ TEST_F(FicheroBinario, DamagedLengthStopsBeforeReading)
 
 TEST_F(FicheroBinario, BadBoolOrFlagByteStops)
 {
-    UnidadPrueba::escribe(u_.en("usr/VELK/X.BIN"), B({2, 'T'}));
+    UnidadPrueba::escribe(unidad.en("usr/VELK/X.BIN"), B({2, 'T'}));
     auto abre = [] { return lc_fopen("\\usr\\VELK\\X.BIN", "rb", "prueba", __LINE__); };
     EXPECT_EXIT(bin_lee_bool(abre()), ::testing::ExitedWithCode(4), "Error leyendo fichero");
     EXPECT_EXIT(
@@ -381,15 +362,15 @@ TEST_F(FicheroBinario, TitleCheck)
     const size_t cabecera = 1 + 2 + 2 + 5 + 2 + 6;
     for (size_t largo : {(size_t)0, (size_t)11, (size_t)12, cabecera - 1}) {
         SCOPED_TRACE(largo);
-        UnidadPrueba::escribe(u_.en("usr/VELK/OBRA.Q8E"), bueno.substr(0, largo));
+        UnidadPrueba::escribe(unidad.en("usr/VELK/OBRA.Q8E"), bueno.substr(0, largo));
         EXPECT_FALSE(bin_lee_titulo(OBRA, 3, FIRMA, sizeof titulo, titulo));
     }
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
-    UnidadPrueba::escribe(u_.en("usr/VELK/OBRA.Q8E"), bueno);
+    UnidadPrueba::escribe(unidad.en("usr/VELK/OBRA.Q8E"), bueno);
     EXPECT_FALSE(bin_lee_titulo(OBRA, 2, FIRMA, sizeof titulo, titulo));   // newer: a warning
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_EQ(plat_caja_mostrada(0)->texto, aviso(1984, OBRA));
+    EXPECT_EQ(plat_caja_mostrada(0)->texto, prueba_aviso(1984, OBRA));
 }
 
 TEST_F(FicheroBinario, TitleCheckOfDebugFile)
@@ -402,7 +383,7 @@ TEST_F(FicheroBinario, TitleCheckOfDebugFile)
     EXPECT_TRUE(bin_lee_titulo(OBRA, 3, FIRMA, sizeof titulo, titulo));
     EXPECT_STREQ(titulo, "Titulo");
     const std::string bueno = lee("usr/VELK/OBRA.Q8E");
-    UnidadPrueba::escribe(u_.en("usr/VELK/OBRA.Q8E"), bueno.substr(0, 1 + 1 + 2 + 2 + 5 + 2 + 5));
+    UnidadPrueba::escribe(unidad.en("usr/VELK/OBRA.Q8E"), bueno.substr(0, 1 + 1 + 2 + 2 + 5 + 2 + 5));
     EXPECT_FALSE(bin_lee_titulo(OBRA, 3, FIRMA, sizeof titulo, titulo));
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
@@ -431,13 +412,13 @@ TEST_F(FicheroBinario, LastFileRecord)
     EXPECT_EQ(lee("usr/VELK/ULTIMO.TXT"), std::string("0\t; version\r\n") + OBRA);
 
     // An LF record written by hand reads the same.
-    UnidadPrueba::escribe(u_.en("usr/VELK/ULTIMO.TXT"), "0\t; version\n\\OBRAS\\B.Q8E\n");
+    UnidadPrueba::escribe(unidad.en("usr/VELK/ULTIMO.TXT"), "0\t; version\n\\OBRAS\\B.Q8E\n");
     ruta = bin_lee_fich_ultimo(ultimo);
     EXPECT_STREQ(ruta, "\\OBRAS\\B.Q8E");
     cad_libera(ruta);
 
     // An empty record disappears; NULL deletes the record.
-    UnidadPrueba::escribe(u_.en("usr/VELK/ULTIMO.TXT"), "");
+    UnidadPrueba::escribe(unidad.en("usr/VELK/ULTIMO.TXT"), "");
     EXPECT_EQ(bin_lee_fich_ultimo(ultimo), nullptr);
     EXPECT_FALSE(existe("usr/VELK/ULTIMO.TXT"));
     bin_graba_fich_ultimo(OBRA, ultimo);
@@ -449,7 +430,7 @@ TEST_F(FicheroBinario, LastFileRecord)
 TEST_F(FicheroBinario, LastFileRecordDropsTheCurrentDrive)
 {
     const auto previa = std::filesystem::current_path();
-    std::filesystem::current_path(u_.en("usr"));
+    std::filesystem::current_path(unidad.en("usr"));
     const char *ultimo = "\\usr\\VELK\\ULTIMO.TXT";
     bin_graba_fich_ultimo("c:\\usr\\VELK\\OBRA.Q8E", ultimo);
     std::string en_c = lee("usr/VELK/ULTIMO.TXT");
@@ -462,7 +443,7 @@ TEST_F(FicheroBinario, LastFileRecordDropsTheCurrentDrive)
 
 TEST_F(FicheroBinario, NewerLastFileRecordIsAFailedCheck)
 {
-    UnidadPrueba::escribe(u_.en("usr/VELK/ULTIMO.TXT"), "1\t; version\r\n\\A.Q8E");
+    UnidadPrueba::escribe(unidad.en("usr/VELK/ULTIMO.TXT"), "1\t; version\r\n\\A.Q8E");
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     char *ruta = bin_lee_fich_ultimo("\\usr\\VELK\\ULTIMO.TXT");
     ASSERT_EQ(plat_caja_num_mostradas(), 1);

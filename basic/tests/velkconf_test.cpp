@@ -11,26 +11,26 @@
 #include <string>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkconf.h"
 #include "velkfile.h"
 
 namespace {
 
-class Internacionales : public ::testing::Test {
+class Internacionales : public PruebaCajas {
 protected:
     void SetUp() override
     {
-        plat_caja_reinicia();
+        PruebaCajas::SetUp();
         guardado_ = Internacional;
     }
     void TearDown() override
     {
         Internacional = guardado_;
         fich_pon_gancho_sustitucion(NULL);
-        plat_caja_reinicia();
+        PruebaCajas::TearDown();
     }
-    std::filesystem::path ini() const { return u_.en("usr/VELK/BRALDEN/internac.ini"); }
+    std::filesystem::path ini() const { return unidad.en("usr/VELK/BRALDEN/internac.ini"); }
     static internacional_t registro(int32_t n, int32_t c, int32_t l, int32_t i, int32_t s)
     {
         internacional_t r = {n, c, l, i, s};
@@ -45,7 +45,6 @@ protected:
         EXPECT_EQ(r.sistema_unidades, s);
     }
 
-    UnidadPrueba u_;
     internacional_t guardado_;
 };
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "veassert.h"
 
 namespace {
@@ -17,17 +17,13 @@ struct punto_prueba_t {
     double x, y;
 };
 
-class DatosGenerales : public ::testing::Test {
+class DatosGenerales : public PruebaRegistro {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
     void TearDown() override
     {
-        plat_caja_reinicia();
+        PruebaRegistro::TearDown();
         error_desmarca_en_curso();
     }
-    std::string registro() const { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST")); }
-
-    UnidadPrueba unidad;
 };
 
 TEST_F(DatosGenerales, ElTipoExactoDevuelveElDato)

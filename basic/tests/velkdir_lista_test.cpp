@@ -4,41 +4,17 @@
 // link back to its root, and deleting and renaming by pattern.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
-#include "velkconf.h"
+#include "prueba_informes.h"
 #include "velkdir_lista.h"
-#include "velkmsg.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Environment catalog of the current language in which text n is "msg" + n,
-// made the current catalog: a name holding a token would expand to it.
-void escribe_catalogo_entorno(const UnidadPrueba &u)
-{
-    const uint32_t n = 2300;
-    std::string c;
-    for (int i = 0; i < 4; i++) c += char((n >> (8 * i)) & 0xFF);
-    for (uint32_t i = 0; i < n; i++) {
-        std::string t = "msg" + std::to_string(i);
-        c += '\0';
-        c += char(t.size() & 0xFF);
-        c += char(t.size() >> 8);
-        c += t;
-    }
-    char nombre[64];
-    snprintf(nombre, sizeof nombre, "usr/VELK/BRALDEN/ENTORNO.t%02d",
-             Internacional.idioma < 0 ? 0 : Internacional.idioma);
-    UnidadPrueba::escribe(u.en(nombre), c);
-    msg_selecciona_catalogo(MSG_CATALOGO_ENTORNO, static_cast<int16_t>(Internacional.idioma));
-}
 
 std::vector<std::string> nombres(const vdir_lista_ficheros_t &l)
 {
@@ -49,24 +25,15 @@ std::vector<std::string> nombres(const vdir_lista_ficheros_t &l)
 
 typedef std::vector<std::string> Nombres;
 
-class Listas : public ::testing::Test {
+// The placeholder catalog is the current one: a name holding a token would
+// expand to its text.
+class Listas : public PruebaCatalogoActual {
 protected:
-    void SetUp() override
-    {
-        plat_caja_reinicia();
-        escribe_catalogo_entorno(u_);
-    }
-    void TearDown() override
-    {
-        msg_selecciona_catalogo(NULL, static_cast<int16_t>(Internacional.idioma));
-        plat_caja_reinicia();
-    }
     void fichero(const std::string &relativa, const std::string &contenido = "x")
     {
-        UnidadPrueba::escribe(u_.en(relativa), contenido);
+        UnidadPrueba::escribe(unidad.en(relativa), contenido);
     }
-    void carpeta(const std::string &relativa) { fs::create_directories(u_.en(relativa)); }
-    UnidadPrueba u_;
+    void carpeta(const std::string &relativa) { fs::create_directories(unidad.en(relativa)); }
     vdir_lista_ficheros_t ficheros_ = {}, directorios_ = {};
 };
 
@@ -167,9 +134,9 @@ TEST_F(Listas, ArbolConUnEnlaceEnBucle)
     fichero("ARBOL/B/C/Y.DAT");
     fichero("ARBOL/B/C/W.DAT");
     carpeta("ARBOL/B/C/D");
-    fs::create_directory_symlink(u_.en("ARBOL"), u_.en("ARBOL/B/BUCLE"));
-    fs::create_symlink(u_.en("ARBOL/A/X.DAT"), u_.en("ARBOL/A/ENLACE.DAT"));
-    fs::create_symlink(u_.en("ARBOL/A/NADA.DAT"), u_.en("ARBOL/A/ROTO.DAT"));
+    fs::create_directory_symlink(unidad.en("ARBOL"), unidad.en("ARBOL/B/BUCLE"));
+    fs::create_symlink(unidad.en("ARBOL/A/X.DAT"), unidad.en("ARBOL/A/ENLACE.DAT"));
+    fs::create_symlink(unidad.en("ARBOL/A/NADA.DAT"), unidad.en("ARBOL/A/ROTO.DAT"));
 
     // A one-level scan shows the link to a directory as a directory.
     vdir_lista_todo("\\ARBOL\\B", "*", &ficheros_, &directorios_);
@@ -232,10 +199,10 @@ TEST_F(Listas, BorrarPorPatron)
     fichero("TRABAJO/C.DAT");
     carpeta("TRABAJO/D.TMP");
     vdir_borra_patron("\\TRABAJO\\*.TMP");
-    EXPECT_FALSE(fs::exists(u_.en("TRABAJO/A.TMP")));
-    EXPECT_FALSE(fs::exists(u_.en("TRABAJO/b.tmp")));
-    EXPECT_TRUE(fs::exists(u_.en("TRABAJO/C.DAT")));
-    EXPECT_TRUE(fs::is_directory(u_.en("TRABAJO/D.TMP")));
+    EXPECT_FALSE(fs::exists(unidad.en("TRABAJO/A.TMP")));
+    EXPECT_FALSE(fs::exists(unidad.en("TRABAJO/b.tmp")));
+    EXPECT_TRUE(fs::exists(unidad.en("TRABAJO/C.DAT")));
+    EXPECT_TRUE(fs::is_directory(unidad.en("TRABAJO/D.TMP")));
     vdir_borra_patron("\\NOHAY\\*.*");
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
@@ -247,17 +214,17 @@ TEST_F(Listas, CambiarExtensionSinPerderElDestino)
     fichero("COPIA/A.BAK", "viejo A");
     fichero("COPIA/N.TXT", "otro");
     vdir_cambia_extension_ficheros("\\COPIA", ".DAT", "BAK");
-    EXPECT_EQ(UnidadPrueba::lee(u_.en("COPIA/A.BAK")), "nuevo A");   // replaced
-    EXPECT_EQ(UnidadPrueba::lee(u_.en("COPIA/B.BAK")), "nuevo B");
-    EXPECT_FALSE(fs::exists(u_.en("COPIA/A.DAT")));
-    EXPECT_FALSE(fs::exists(u_.en("COPIA/B.DAT")));
-    EXPECT_EQ(UnidadPrueba::lee(u_.en("COPIA/N.TXT")), "otro");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("COPIA/A.BAK")), "nuevo A");   // replaced
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("COPIA/B.BAK")), "nuevo B");
+    EXPECT_FALSE(fs::exists(unidad.en("COPIA/A.DAT")));
+    EXPECT_FALSE(fs::exists(unidad.en("COPIA/B.DAT")));
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("COPIA/N.TXT")), "otro");
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
     // To the same extension in another case: the file is its own target and
     // stays as it was.
     vdir_cambia_extension_ficheros("\\COPIA", "bak", "bak");
-    EXPECT_EQ(UnidadPrueba::lee(u_.en("COPIA/A.BAK")), "nuevo A");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("COPIA/A.BAK")), "nuevo A");
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
     // A rename that fails is a failed check and loses nothing.
@@ -266,8 +233,8 @@ TEST_F(Listas, CambiarExtensionSinPerderElDestino)
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     vdir_cambia_extension_ficheros("\\COPIA", "DAT", "BAK");
     EXPECT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_EQ(UnidadPrueba::lee(u_.en("COPIA/C.DAT")), "nuevo C");
-    EXPECT_TRUE(fs::is_directory(u_.en("COPIA/C.BAK/DENTRO")));
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("COPIA/C.DAT")), "nuevo C");
+    EXPECT_TRUE(fs::is_directory(unidad.en("COPIA/C.BAK/DENTRO")));
 }
 
 }  // namespace

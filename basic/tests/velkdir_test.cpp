@@ -5,7 +5,6 @@
 // warning's box shows the environment catalog's text filled in.
 #include <gtest/gtest.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -14,11 +13,9 @@
 #include <unistd.h>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
-#include "velkconf.h"
+#include "prueba_informes.h"
 #include "velkdir.h"
 #include "velkio.h"
-#include "velkmsg.h"
 #include "velkstr.h"
 
 namespace {
@@ -26,43 +23,10 @@ namespace {
 std::string toma(char *s)
 {
     EXPECT_NE(s, nullptr);
-    if (s == nullptr) return "<NULL>";
-    std::string r(s);
-    cad_libera(s);
-    return r;
+    return prueba_toma(s);
 }
 
-// Texts of the boxes shown since the last reset, one after another.
-std::string cajas()
-{
-    std::string r;
-    for (int i = 0; i < plat_caja_num_mostradas(); i++) r += std::string(plat_caja_mostrada(i)->texto) + "\n";
-    return r;
-}
-
-// The box text of warning n: the environment catalog's text filled with the
-// arguments, in the code page of the boxes.
-std::string aviso(uint16_t n, ...)
-{
-    char t[1024];
-    va_list args;
-    va_start(args, n);
-    vsnprintf(t, sizeof t, msg_texto(MSG_CATALOGO_ENTORNO, n), args);
-    va_end(args);
-    cad_oem_a_ansi(t, 1);
-    return t;
-}
-
-class Directorios : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        plat_caja_reinicia();
-        conf_lee_internacional(NULL);   // as at a program's start: texts in the settings' language
-    }
-    void TearDown() override { plat_caja_reinicia(); }
-    UnidadPrueba u;
-};
+class Directorios : public PruebaArranque {};
 
 // ---------------------------------------------------------------- validation
 
@@ -123,7 +87,7 @@ TEST_F(Directorios, ValidacionYPartesDeRutas)
             EXPECT_EQ(plat_caja_num_mostradas(), 0);
         } else {
             ASSERT_EQ(plat_caja_num_mostradas(), 1);
-            EXPECT_EQ(plat_caja_mostrada(0)->texto, aviso(c.aviso, c.argumento));
+            EXPECT_EQ(plat_caja_mostrada(0)->texto, prueba_aviso(c.aviso, c.argumento));
         }
     }
     EXPECT_EQ(vdir_ruta_valida(nullptr, CIERTO), FALSO);
@@ -143,7 +107,7 @@ TEST_F(Directorios, RutaDemasiadoLargaEsFalloDeComprobacion)
     char dir[VELK_MAX_PATH] = "?";
     EXPECT_EQ(vdir_analiza_ruta(ruta.c_str(), nullptr, dir, nullptr, nullptr, CIERTO), FALSO);
     EXPECT_STREQ(dir, "");
-    EXPECT_NE(cajas().find("longit < _MAX_PATH"), std::string::npos);
+    EXPECT_NE(prueba_cajas().find("longit < _MAX_PATH"), std::string::npos);
 }
 
 TEST_F(Directorios, NombresSueltos)
@@ -257,7 +221,7 @@ TEST_F(Directorios, PrecondicionesDeNombreBase)
     EXPECT_EQ(plat_caja_num_mostradas(), 2);
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     EXPECT_EQ(toma(vdir_extension_dolar(".ABCD")), ".ABC$");
-    EXPECT_NE(cajas().find("e.size() <= 4"), std::string::npos);
+    EXPECT_NE(prueba_cajas().find("e.size() <= 4"), std::string::npos);
 }
 
 TEST_F(Directorios, UnidadDelPrograma)
@@ -272,22 +236,22 @@ TEST_F(Directorios, FormaDeSistema)
 {
     char destino[VDIR_MAX_RUTA_SISTEMA];
     vdir_ruta_sistema("\\USR\\velk\\bralden\\X.DAT", destino, sizeof destino);
-    EXPECT_EQ(std::string(destino), u.en("usr/VELK/BRALDEN/X.DAT").string());
+    EXPECT_EQ(std::string(destino), unidad.en("usr/VELK/BRALDEN/X.DAT").string());
 
     vdir_ruta_sistema("c:/usr/VELK", destino, sizeof destino);
-    EXPECT_EQ(std::string(destino), u.en("usr/VELK").string());
+    EXPECT_EQ(std::string(destino), unidad.en("usr/VELK").string());
 
     vdir_ruta_sistema("D:\\OBRAS\\A.DAT", destino, sizeof destino);
-    EXPECT_EQ(std::string(destino), (u.raiz() / "D" / "OBRAS" / "A.DAT").string());
+    EXPECT_EQ(std::string(destino), (unidad.raiz() / "D" / "OBRAS" / "A.DAT").string());
 
     // OEM name bytes become UTF-8 for the file system.
     vdir_ruta_sistema("\\usr\\ESPA\xA5" "A.DAT", destino, sizeof destino);
-    EXPECT_EQ(std::string(destino), u.en("usr/ESPA\xC3\x91" "A.DAT").string());
+    EXPECT_EQ(std::string(destino), unidad.en("usr/ESPA\xC3\x91" "A.DAT").string());
 
     // The two-argument form writes at most 260 bytes.
     char corto[VELK_MAX_PATH];
     vdir_ruta_sistema("\\usr\\VELK", corto);
-    EXPECT_EQ(std::string(corto), u.en("usr/VELK").string());
+    EXPECT_EQ(std::string(corto), unidad.en("usr/VELK").string());
 
     // A form that does not fit is a failed check and leaves "".
     char diminuto[8] = "?";
@@ -301,7 +265,7 @@ TEST_F(Directorios, DirectorioActualEnFormaDeLaSuite)
 {
     char previo[4096];
     ASSERT_NE(getcwd(previo, sizeof previo), nullptr);
-    ASSERT_EQ(chdir(u.en("usr/VELK").c_str()), 0);
+    ASSERT_EQ(chdir(unidad.en("usr/VELK").c_str()), 0);
     std::string actual = toma(vdir_directorio_actual());
     ASSERT_EQ(chdir(previo), 0);
     EXPECT_EQ(actual, "C:\\usr\\VELK");
@@ -311,7 +275,7 @@ TEST_F(Directorios, DirectorioActualEnFormaDeLaSuite)
 
 TEST_F(Directorios, PruebaYLongitudDeFicheros)
 {
-    UnidadPrueba::escribe(u.en("usr/VELK/DATOS.DAT"), "0123456789");
+    UnidadPrueba::escribe(unidad.en("usr/VELK/DATOS.DAT"), "0123456789");
     EXPECT_EQ(vdir_existe_fichero("\\USR\\VELK\\datos.dat"), CIERTO);
     EXPECT_EQ(vdir_existe_fichero("\\usr\\VELK"), CIERTO);       // directories too
     EXPECT_EQ(vdir_existe_fichero("\\usr\\VELK\\OTRO.DAT"), FALSO);
@@ -326,51 +290,51 @@ TEST_F(Directorios, PruebaYLongitudDeFicheros)
 
 TEST_F(Directorios, BorradoDeFicherosYDirectorios)
 {
-    UnidadPrueba::escribe(u.en("usr/VELK/A.DAT"), "x");
+    UnidadPrueba::escribe(unidad.en("usr/VELK/A.DAT"), "x");
     vdir_borra_fichero("\\usr\\VELK\\a.dat");
-    EXPECT_FALSE(std::filesystem::exists(u.en("usr/VELK/A.DAT")));
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/A.DAT")));
 
     vdir_borra_fichero("\\usr\\VELK\\A.DAT");                   // missing: nothing at all
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
     vdir_borra_fichero_avisa("\\usr\\VELK\\A.DAT");
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_EQ(plat_caja_mostrada(0)->texto, aviso(994, "\\usr\\VELK\\A.DAT"));
+    EXPECT_EQ(plat_caja_mostrada(0)->texto, prueba_aviso(994, "\\usr\\VELK\\A.DAT"));
 
     plat_caja_reinicia();
-    std::filesystem::create_directories(u.en("usr/VELK/VACIO"));
+    std::filesystem::create_directories(unidad.en("usr/VELK/VACIO"));
     vdir_borra_directorio_avisa("\\usr\\VELK\\VACIO");
-    EXPECT_FALSE(std::filesystem::exists(u.en("usr/VELK/VACIO")));
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/VACIO")));
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
     vdir_borra_directorio("\\usr\\VELK\\VACIO");
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
     vdir_borra_directorio_avisa("\\usr\\VELK\\VACIO");
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_EQ(plat_caja_mostrada(0)->texto, aviso(1622, "\\usr\\VELK\\VACIO"));
+    EXPECT_EQ(plat_caja_mostrada(0)->texto, prueba_aviso(1622, "\\usr\\VELK\\VACIO"));
 }
 
 TEST_F(Directorios, BorradoImposibleTerminaConCodigo4)
 {
     // A directory is no file to unlink; a full directory cannot be removed.
-    std::filesystem::create_directories(u.en("usr/VELK/LLENO"));
-    UnidadPrueba::escribe(u.en("usr/VELK/LLENO/A.DAT"), "x");
+    std::filesystem::create_directories(unidad.en("usr/VELK/LLENO"));
+    UnidadPrueba::escribe(unidad.en("usr/VELK/LLENO/A.DAT"), "x");
     EXPECT_EXIT(vdir_borra_fichero("\\usr\\VELK\\LLENO"), testing::ExitedWithCode(4),
                 "No se puede borrar el fichero .usr.VELK.LLENO");
     EXPECT_EXIT(vdir_borra_directorio("\\usr\\VELK\\LLENO"), testing::ExitedWithCode(4),
                 "No se puede borrar el directorio .usr.VELK.LLENO");
-    EXPECT_TRUE(std::filesystem::exists(u.en("usr/VELK/LLENO/A.DAT")));
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/LLENO/A.DAT")));
 }
 
 TEST_F(Directorios, Renombrado)
 {
-    UnidadPrueba::escribe(u.en("usr/VELK/VIEJO.DAT"), "abc");
+    UnidadPrueba::escribe(unidad.en("usr/VELK/VIEJO.DAT"), "abc");
     vdir_renombra("\\usr\\VELK\\VIEJO.DAT", "\\usr\\VELK\\NUEVO.DAT");
-    EXPECT_FALSE(std::filesystem::exists(u.en("usr/VELK/VIEJO.DAT")));
-    EXPECT_EQ(UnidadPrueba::lee(u.en("usr/VELK/NUEVO.DAT")), "abc");
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/VIEJO.DAT")));
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/NUEVO.DAT")), "abc");
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     vdir_renombra("\\usr\\VELK\\VIEJO.DAT", "\\usr\\VELK\\OTRO.DAT");
-    EXPECT_NE(cajas().find("renombrado == 0"), std::string::npos);
+    EXPECT_NE(prueba_cajas().find("renombrado == 0"), std::string::npos);
     EXPECT_EQ(vdir_rename("\\usr\\VELK\\VIEJO.DAT", "\\usr\\VELK\\OTRO.DAT"), -1);
 }
 
@@ -378,30 +342,30 @@ TEST_F(Directorios, CreacionDeDirectorios)
 {
     // Only the directory part of a file's path is made.
     EXPECT_EQ(vdir_crea_ruta("\\usr\\VELK\\OBRAS\\N1\\PLANTA.DAT", FALSO), CIERTO);
-    EXPECT_TRUE(std::filesystem::is_directory(u.en("usr/VELK/OBRAS/N1")));
-    EXPECT_FALSE(std::filesystem::exists(u.en("usr/VELK/OBRAS/N1/PLANTA.DAT")));
+    EXPECT_TRUE(std::filesystem::is_directory(unidad.en("usr/VELK/OBRAS/N1")));
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/OBRAS/N1/PLANTA.DAT")));
 
     vdir_crea_directorios("C:/usr/VELK/OBRAS/N2/SUB");           // the whole text
-    EXPECT_TRUE(std::filesystem::is_directory(u.en("usr/VELK/OBRAS/N2/SUB")));
+    EXPECT_TRUE(std::filesystem::is_directory(unidad.en("usr/VELK/OBRAS/N2/SUB")));
     vdir_crea_directorios_de_fichero("\\usr\\velk\\obras\\n2\\sub\\X.DAT");   // exists already
     EXPECT_EQ(vdir_crea_directorio_si_no_existe("\\usr\\VELK\\OBRAS"), CIERTO);
     EXPECT_EQ(vdir_crea_directorio("\\usr\\VELK\\OBRAS\\N3"), CIERTO);
-    EXPECT_TRUE(std::filesystem::is_directory(u.en("usr/VELK/OBRAS/N3")));
+    EXPECT_TRUE(std::filesystem::is_directory(unidad.en("usr/VELK/OBRAS/N3")));
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
     // A file in the way: the first directory that cannot be made is named.
-    UnidadPrueba::escribe(u.en("usr/VELK/BLOQUEO"), "x");
+    UnidadPrueba::escribe(unidad.en("usr/VELK/BLOQUEO"), "x");
     EXPECT_EQ(vdir_crea_ruta("\\usr\\VELK\\BLOQUEO\\X\\F.DAT", FALSO), FALSO);
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
     EXPECT_EQ(vdir_crea_ruta("\\usr\\VELK\\BLOQUEO\\X\\F.DAT", CIERTO), FALSO);
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_EQ(plat_caja_mostrada(0)->texto, aviso(1385, "\\usr\\VELK\\BLOQUEO"));
+    EXPECT_EQ(plat_caja_mostrada(0)->texto, prueba_aviso(1385, "\\usr\\VELK\\BLOQUEO"));
     EXPECT_EQ(vdir_crea_directorio_si_no_existe("\\usr\\VELK\\BLOQUEO"), FALSO);
 
     plat_caja_reinicia();
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     EXPECT_EQ(vdir_crea_directorio("\\usr\\VELK\\BLOQUEO"), FALSO);
-    EXPECT_NE(cajas().find("creado == CIERTO"), std::string::npos);
+    EXPECT_NE(prueba_cajas().find("creado == CIERTO"), std::string::npos);
 
     // A required directory that cannot be made is an internal error.
     plat_caja_reinicia();
@@ -409,7 +373,7 @@ TEST_F(Directorios, CreacionDeDirectorios)
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     vdir_crea_directorios("\\usr\\VELK\\BLOQUEO\\Y");
     EXPECT_EQ(plat_caja_num_mostradas(), 2);                     // the warning, then the error
-    EXPECT_NE(cajas().find("velkdir (BASICOS)"), std::string::npos);
+    EXPECT_NE(prueba_cajas().find("velkdir (BASICOS)"), std::string::npos);
 }
 
 TEST_F(Directorios, EspacioEnDisco)
@@ -417,7 +381,7 @@ TEST_F(Directorios, EspacioEnDisco)
     uint32_t totales, libres, sectores, bytes;
     ASSERT_EQ(vdir_espacio_disco(0, &totales, &libres, &sectores, &bytes), CIERTO);
     struct statvfs sv;
-    ASSERT_EQ(statvfs(u.actual().c_str(), &sv), 0);
+    ASSERT_EQ(statvfs(unidad.actual().c_str(), &sv), 0);
     EXPECT_EQ(static_cast<uint64_t>(sectores) * bytes, static_cast<uint64_t>(sv.f_frsize));
     EXPECT_GT(totales, 0u);
     EXPECT_LE(libres, totales);

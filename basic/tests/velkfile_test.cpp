@@ -16,18 +16,15 @@
 
 #include "plat_caja.h"
 #include "plat_fichero.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkfile.h"
 #include "velkio.h"
 
 namespace {
 
-class Copias : public ::testing::Test {
+class Copias : public PruebaArranque {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
-    void TearDown() override { plat_caja_reinicia(); }
-
-    std::filesystem::path en(const char *nombre) const { return u_.en(std::string("usr/VELK/") + nombre); }
+    std::filesystem::path en(const char *nombre) const { return unidad.en(std::string("usr/VELK/") + nombre); }
     static std::string bytes(size_t n)
     {
         std::string s(n, '\0');
@@ -47,11 +44,9 @@ protected:
     size_t num_ficheros() const
     {
         size_t n = 0;
-        for (auto &e : std::filesystem::directory_iterator(u_.en("usr/VELK"))) n += e.is_regular_file();
+        for (auto &e : std::filesystem::directory_iterator(unidad.en("usr/VELK"))) n += e.is_regular_file();
         return n;
     }
-
-    UnidadPrueba u_;
 };
 
 TEST_F(Copias, CopiaExactaConLaFechaDelOrigen)

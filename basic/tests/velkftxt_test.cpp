@@ -8,19 +8,16 @@
 
 #include "array.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkftxt.h"
 
 namespace {
 
 const char *const RUTA = "\\usr\\VELK\\LINEAS.TXT";
 
-class Lineas : public ::testing::Test {
+class Lineas : public PruebaCajas {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
-    void TearDown() override { plat_caja_reinicia(); }
-
-    std::filesystem::path ruta() const { return u_.en("usr/VELK/LINEAS.TXT"); }
+    std::filesystem::path ruta() const { return unidad.en("usr/VELK/LINEAS.TXT"); }
     void pon(const std::string &texto) const { UnidadPrueba::escribe(ruta(), texto); }
     static std::vector<std::string> toma(array_t *a)
     {
@@ -34,8 +31,6 @@ protected:
         pon(texto);
         return toma(ftxt_lee_lineas(RUTA, partir));
     }
-
-    UnidadPrueba u_;
 };
 
 using V = std::vector<std::string>;
@@ -88,7 +83,7 @@ TEST_F(Lineas, GrabaConCRLFSustituyendoElFichero)
     EXPECT_EQ(UnidadPrueba::lee(ruta()), "uno\r\n\r\n\r\ncuatro\r\n");
     EXPECT_EQ(toma(ftxt_lee_lineas(RUTA, FALSO)), (V{"uno", "", "", "cuatro"}));
     int n = 0;
-    for (auto &e : std::filesystem::directory_iterator(u_.en("usr/VELK")))
+    for (auto &e : std::filesystem::directory_iterator(unidad.en("usr/VELK")))
         n += e.is_regular_file() ? 1 : 0;
     EXPECT_EQ(n, 1);   // no temporary file left behind
 }

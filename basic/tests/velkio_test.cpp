@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,36 +13,14 @@
 #include <sys/statvfs.h>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "veassert.h"
-#include "velkconf.h"
 #include "velkio.h"
-#include "velkmsg.h"
 #include "velkstr.h"
 
 namespace {
 
 const char MOD[] = "prueba (BASICOS)";
-
-// The box text of warning n: the environment catalog's text filled with the
-// arguments, in the code page of the boxes.
-std::string aviso(uint16_t n, ...)
-{
-    char t[1024];
-    va_list args;
-    va_start(args, n);
-    vsnprintf(t, sizeof t, msg_texto(MSG_CATALOGO_ENTORNO, n), args);
-    va_end(args);
-    cad_oem_a_ansi(t, 1);
-    return t;
-}
-
-std::string cajas()
-{
-    std::string r;
-    for (int i = 0; i < plat_caja_num_mostradas(); i++) r += std::string(plat_caja_mostrada(i)->texto) + "\n";
-    return r;
-}
 
 bool registrado(FILE *f)
 {
@@ -52,24 +29,16 @@ bool registrado(FILE *f)
     return r == CIERTO;
 }
 
-class Ficheros : public ::testing::Test {
+class Ficheros : public PruebaArranque {
 protected:
-    void SetUp() override
-    {
-        plat_caja_reinicia();
-        conf_lee_internacional(NULL);   // as at a program's start: texts in the settings' language
-    }
-    void TearDown() override { plat_caja_reinicia(); }
-
-    std::string errores() const { return UnidadPrueba::lee(u.en("usr/VELK/BRALDEN/ERRORES.LST")); }
+    std::string errores() const { return prueba_registro(unidad); }
     // Writes n 4-byte integers 0..n-1 to the drive path given.
     void crea(const std::string &relativa, int n) const
     {
         std::string s;
         for (int32_t i = 0; i < n; i++) s.append(reinterpret_cast<const char *>(&i), 4);
-        UnidadPrueba::escribe(u.en(relativa), s);
+        UnidadPrueba::escribe(unidad.en(relativa), s);
     }
-    UnidadPrueba u;
 };
 
 // ---------------------------------------------------------------- the table
@@ -140,7 +109,7 @@ TEST_F(Ficheros, DobleAperturaSeAvisaPeroNoSeRechaza)
     EXPECT_TRUE(registrado(g));
     EXPECT_STREQ(vio_nombre_fichero(g, nullptr), "\\USR\\velk\\a.dat");
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_NE(cajas().find("Se ha intentado abrir dos veces el fichero \\USR\\velk\\a.dat"), std::string::npos);
+    EXPECT_NE(prueba_cajas().find("Se ha intentado abrir dos veces el fichero \\USR\\velk\\a.dat"), std::string::npos);
     lc_fclose(g);
     lc_fclose(f);
     EXPECT_EQ(plat_caja_num_mostradas(), 1);
@@ -159,7 +128,7 @@ TEST_F(Ficheros, CerradoAEspaldasDeLaTabla)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
     setenv("ENPRUEBA", "1", 1);
     vio_registra_fichero("\\OTRO.DAT", f);
-    EXPECT_NE(cajas().find("Se ha intentado abrir \\OTRO.DAT en la misma direccion de \\NUEVO.DAT"),
+    EXPECT_NE(prueba_cajas().find("Se ha intentado abrir \\OTRO.DAT en la misma direccion de \\NUEVO.DAT"),
               std::string::npos);
     vio_desregistra_fichero(f);
     EXPECT_FALSE(registrado(f));
@@ -168,7 +137,7 @@ TEST_F(Ficheros, CerradoAEspaldasDeLaTabla)
     // closed all the same.
     plat_caja_reinicia();
     lc_fclose(f);
-    EXPECT_NE(cajas().find("se ha cerrado un fichero no abierto con velkio"), std::string::npos);
+    EXPECT_NE(prueba_cajas().find("se ha cerrado un fichero no abierto con velkio"), std::string::npos);
     unsetenv("ENPRUEBA");
     plat_caja_reinicia();
     lc_fclose(lc_fopen_sin_control("\\usr\\VELK\\A.DAT", "rb"));
@@ -195,7 +164,7 @@ TEST_F(Ficheros, FicherosAbiertosAlSalir)
         exit(0);
     };
     EXPECT_EXIT(deja_abierto_en_prueba(), testing::ExitedWithCode(0), "");
-    std::string log = UnidadPrueba::lee(u.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+    std::string log = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
     EXPECT_NE(log.find("ATENCION - No se han cerrado los siguientes ficheros:\r\n\\usr\\VELK\\A.DAT"),
               std::string::npos);
 
@@ -219,7 +188,7 @@ TEST_F(Ficheros, AperturaFallidaPara)
         << errores();
 
     // A file that exists but cannot be opened stops lc_fopen_si_existe too.
-    std::filesystem::create_directories(u.en("usr/VELK/CARPETA"));
+    std::filesystem::create_directories(unidad.en("usr/VELK/CARPETA"));
     EXPECT_EXIT(lc_fopen_si_existe("/usr/VELK/CARPETA", "wb"), testing::ExitedWithCode(4),
                 "Error ABRIENDO fichero /usr/VELK/CARPETA");
 }
@@ -284,7 +253,7 @@ TEST_F(Ficheros, CierreDeFicheroBorradoParaBajoEnprueba)
     auto borra_y_cierra = [this]() {
         setenv("ENPRUEBA", "1", 1);
         FILE *f = lc_fopen("/usr/VELK/EFIMERO.DAT", "rb", MOD, 1);
-        std::filesystem::remove(u.en("usr/VELK/EFIMERO.DAT"));
+        std::filesystem::remove(unidad.en("usr/VELK/EFIMERO.DAT"));
         lc_fclose(f);
     };
     EXPECT_EXIT(borra_y_cierra(), testing::ExitedWithCode(4),
@@ -319,7 +288,7 @@ TEST_F(Ficheros, CierreComprobandoTamanyo)
     lc_fseek(f, 4, SEEK_SET);
     lc_fclose_comprobando_tamanyo(f);                // a warning only
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_NE(cajas().find(" de tama\xF1o 10 en posici\xF3n 4"), std::string::npos) << cajas();
+    EXPECT_NE(prueba_cajas().find(" de tama\xF1o 10 en posici\xF3n 4"), std::string::npos) << prueba_cajas();
     EXPECT_FALSE(registrado(f));
 }
 
@@ -380,7 +349,7 @@ TEST_F(Ficheros, EspacioLibre)
     double usuario, total, libres;
     ASSERT_EQ(vio_espacio_libre_disco(0, &usuario, &total, &libres), CIERTO);
     struct statvfs sv;
-    ASSERT_EQ(statvfs(u.actual().c_str(), &sv), 0);
+    ASSERT_EQ(statvfs(unidad.actual().c_str(), &sv), 0);
     EXPECT_DOUBLE_EQ(total, static_cast<double>(sv.f_blocks) * static_cast<double>(sv.f_frsize));
     EXPECT_GT(total, 0.0);
     EXPECT_LE(libres, total);
@@ -399,7 +368,7 @@ TEST_F(Ficheros, EspacioLibre)
     vio_comprueba_espacio_disco("c:\\OBRAS\\A.DAT");
     EXPECT_EQ(errno, ENOSPC);
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_EQ(plat_caja_mostrada(0)->texto, aviso(1336, 'C'));
+    EXPECT_EQ(plat_caja_mostrada(0)->texto, prueba_aviso(1336, 'C'));
 }
 
 }  // namespace

@@ -7,16 +7,11 @@
 #include <string>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 
 namespace {
 
-class Limites : public ::testing::Test {
-protected:
-    void SetUp() override { plat_caja_reinicia(); }
-    void TearDown() override { plat_caja_reinicia(); }
-    UnidadPrueba unidad_;
-};
+class Limites : public PruebaCajas {};
 
 TEST_F(Limites, VacioYCrecimientoPuntoAPunto)
 {

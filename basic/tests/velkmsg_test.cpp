@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "sonido.h"
 #include "veassert.h"
 #include "velkconf.h"
@@ -68,11 +68,11 @@ static std::string nombre_actual()
     return s;
 }
 
-class Catalogos : public ::testing::Test {
+class Catalogos : public PruebaCajas {
 protected:
     void SetUp() override
     {
-        plat_caja_reinicia();
+        PruebaCajas::SetUp();
         idioma_previo_ = Internacional.idioma;
         Internacional.idioma = 1;
         msg_selecciona_catalogo(CAT_PRUEBA, -1);   // frees whatever an earlier test left open
@@ -87,7 +87,7 @@ protected:
         msg_selecciona_catalogo(CAT_PRUEBA, -1);
         error_desmarca_en_curso();
         Internacional.idioma = idioma_previo_;
-        plat_caja_reinicia();
+        PruebaCajas::TearDown();
     }
 
     void escribe(const char *base, int idioma, const std::vector<std::string> &t)
@@ -98,11 +98,10 @@ protected:
     {
         char ext[8];
         snprintf(ext, sizeof ext, ".t%02d", idioma);
-        UnidadPrueba::escribe(unidad_.en(std::string(base + 1) + ext), bytes);
+        UnidadPrueba::escribe(unidad.en(std::string(base + 1) + ext), bytes);
     }
-    std::string log() const { return UnidadPrueba::lee(unidad_.en("usr/VELK/BRALDEN/ERRORES.LST")); }
+    std::string log() const { return prueba_registro(unidad); }
 
-    UnidadPrueba unidad_;
     int32_t idioma_previo_ = 0;
 };
 
@@ -298,7 +297,7 @@ TEST_F(Catalogos, OtroIdiomaLiberaLosCatalogosAbiertos)
 
 TEST_F(Catalogos, BaseConUnidadSeLeeDeEsaUnidad)
 {
-    UnidadPrueba::escribe(unidad_.raiz() / "D/CAT/X.t01", catalogo({"de la unidad D"}));
+    UnidadPrueba::escribe(unidad.raiz() / "D/CAT/X.t01", catalogo({"de la unidad D"}));
     EXPECT_STREQ(msg_texto("D:/CAT/X", 0), "de la unidad D");
 }
 
@@ -334,7 +333,7 @@ TEST_F(Catalogos, InformeSinCatalogoDelEntornoSeMuestraConMarcadores)
 {
     // The report's log record is out before its text is built; without the
     // environment catalog the labels are placeholders and the box still shows.
-    std::filesystem::remove(unidad_.en("usr/VELK/BRALDEN/ENTORNO.t01"));
+    std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ENTORNO.t01"));
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     error_interno("x == 1", "prueba (BASICOS)", 3);
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
@@ -420,7 +419,7 @@ TEST_F(Catalogos, GruposSinCerrarAlSalirEnPrueba)
             exit(0);
         },
         testing::ExitedWithCode(4), "");
-    EXPECT_NE(UnidadPrueba::lee(unidad_.en("usr/VELK/BRALDEN/ERR_TEST.LST"))
+    EXPECT_NE(UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"))
                   .find("s_numGruposTextos == 0 && s_numTextos == NULL && s_textos == NULL"),
               std::string::npos);
 }
@@ -433,7 +432,7 @@ TEST_F(Catalogos, RegistroDeMensajesDePrueba)
     setenv("VELKTEST", "", 1);
     msg_graba_log_test("uno\ndos");
     msg_graba_log_test("tres");
-    EXPECT_EQ(UnidadPrueba::lee(unidad_.en("usr/VELK/BRALDEN/MENSAJES.LST")),
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST")),
               "MENSAJE:\r\nuno\r\ndos\r\nMENSAJE:\r\ntres\r\n");
     unsetenv("VELKTEST");
     EXPECT_EXIT(msg_graba_log_test("x"), testing::ExitedWithCode(4), "getenv");

@@ -8,17 +8,14 @@
 #include <string>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velknum.h"
 #include "velkstr.h"
 
 namespace {
 
-class Numeros : public ::testing::Test {
+class Numeros : public PruebaCajas {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
-    void TearDown() override { plat_caja_reinicia(); }
-
     static std::string texto(double v, char miles, char dec, BOOL exp, int d)
     {
         char *s = num_a_texto(v, miles, dec, exp, d);
@@ -26,18 +23,6 @@ protected:
         cad_libera(s);
         return r;
     }
-    static void omite(int n)
-    {
-        for (int i = 0; i < n; i++) plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-    }
-    static bool informado(const char *expresion)
-    {
-        for (int i = 0; i < plat_caja_num_mostradas(); i++)
-            if (strstr(plat_caja_mostrada(i)->texto, expresion) != nullptr) return true;
-        return false;
-    }
-
-    UnidadPrueba u_;
 };
 
 TEST_F(Numeros, NotacionYSeparadores)
@@ -138,29 +123,29 @@ TEST_F(Numeros, ComprobacionesFallidasNoDesbordan)
 {
     // Grouping that would not fit: reported, the text left as it was.
     char b[6] = "12345";
-    omite(1);
+    prueba_omite(1);
     num_separa_millares(b, sizeof b, '.');
-    EXPECT_TRUE(informado("longitud<tam_buffer"));
+    EXPECT_TRUE(prueba_informado("longitud<tam_buffer"));
     EXPECT_STREQ(b, "12345");
 
-    omite(1);
+    prueba_omite(1);
     EXPECT_EQ(texto(1.5, '.', 0, 0, 1), std::string("1"));   // the text stops at the zero separator
-    EXPECT_TRUE(informado("sep_decimales!=0"));
-    omite(1);
+    EXPECT_TRUE(prueba_informado("sep_decimales!=0"));
+    prueba_omite(1);
     EXPECT_EQ(texto(1.5, ',', ',', 0, 1), "1,5");
-    EXPECT_TRUE(informado("sep_millares!=sep_decimales"));
-    omite(1);
+    EXPECT_TRUE(prueba_informado("sep_millares!=sep_decimales"));
+    prueba_omite(1);
     EXPECT_EQ(texto(0.5, 0, ',', 0, 12), "0,500000000");   // taken as 9 decimals
-    EXPECT_TRUE(informado("decimales <= 9"));
+    EXPECT_TRUE(prueba_informado("decimales <= 9"));
 
     char corto[10];
-    omite(2);   // the size, then the grouping that does not fit it
+    prueba_omite(2);   // the size, then the grouping that does not fit it
     EXPECT_EQ(num_a_texto_buffer(123456789.0, 2, '.', ',', corto, sizeof corto, FALSO), 9);
-    EXPECT_TRUE(informado("tam_buffer > 20 && tam_buffer < 500"));
+    EXPECT_TRUE(prueba_informado("tam_buffer > 20 && tam_buffer < 500"));
     EXPECT_STREQ(corto, "123456789");
-    omite(1);
+    prueba_omite(1);
     EXPECT_EQ(num_a_texto_buffer(1.0, 2, 0, ',', NULL, 30, FALSO), 0);
-    EXPECT_TRUE(informado("(pBuffer) != NULL"));
+    EXPECT_TRUE(prueba_informado("(pBuffer) != NULL"));
 }
 
 }  // namespace

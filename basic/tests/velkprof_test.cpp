@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkfile.h"
 #include "velkprof.h"
 
@@ -20,23 +20,22 @@ namespace {
 
 const char *const PERFIL = "\\usr\\VELK\\PERFIL.INI";
 
-class Perfiles : public ::testing::Test {
+class Perfiles : public PruebaCajas {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
     void TearDown() override
     {
         prof_cierra();
         fich_pon_gancho_sustitucion(NULL);
-        plat_caja_reinicia();
+        PruebaCajas::TearDown();
     }
 
-    std::filesystem::path ruta() const { return u_.en("usr/VELK/PERFIL.INI"); }
+    std::filesystem::path ruta() const { return unidad.en("usr/VELK/PERFIL.INI"); }
     void pon(const std::string &texto) const { UnidadPrueba::escribe(ruta(), texto); }
     std::string contenido() const { return UnidadPrueba::lee(ruta()); }
     std::vector<std::string> ficheros() const
     {
         std::vector<std::string> r;
-        for (auto &e : std::filesystem::directory_iterator(u_.en("usr/VELK")))
+        for (auto &e : std::filesystem::directory_iterator(unidad.en("usr/VELK")))
             if (e.is_regular_file()) r.push_back(e.path().filename().string());
         return r;
     }
@@ -47,8 +46,6 @@ protected:
         prof_lee_cadena(seccion, clave, "<defecto>", b.data(), longitud, fichero);
         return b.data();
     }
-
-    UnidadPrueba u_;
 };
 
 TEST_F(Perfiles, BusquedaIgnoraMayusculasYRespetaBlancos)
@@ -149,7 +146,7 @@ TEST_F(Perfiles, ReescrituraInterrumpidaDejaElFicheroAntiguo)
     std::vector<std::string> f = ficheros();
     ASSERT_EQ(f.size(), 2u);
     std::string temporal = f[0] == "PERFIL.INI" ? f[1] : f[0];
-    EXPECT_EQ(UnidadPrueba::lee(u_.en("usr/VELK/" + temporal)), "[Datos]\r\nAncho=2\r\n");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/" + temporal)), "[Datos]\r\nAncho=2\r\n");
 
     // A later rewrite neither uses nor disturbs the leftover.
     prof_graba_cadena("Datos", "Ancho", "3", PERFIL);
@@ -190,7 +187,7 @@ TEST_F(Perfiles, FicheroActualYLlamadasActual)
     prof_graba_int_actual("N", -7);
     prof_graba_int_actual("M", 2147483647);
     EXPECT_EQ(prof_lee_int_actual("N", 0), -7);
-    EXPECT_EQ(UnidadPrueba::lee(u_.en("usr/VELK/ACTUAL.INI")), "\r\n[Sec]\r\nN=-7\r\nM=2147483647\r\n");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/ACTUAL.INI")), "\r\n[Sec]\r\nN=-7\r\nM=2147483647\r\n");
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 

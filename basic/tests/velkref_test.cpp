@@ -11,16 +11,11 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 
 namespace {
 
-class Referencias : public ::testing::Test {
-protected:
-    void SetUp() override { plat_caja_reinicia(); }
-    void TearDown() override { plat_caja_reinicia(); }
-    UnidadPrueba unidad_;
-};
+class Referencias : public PruebaCajas {};
 
 struct CasoRef {
     const char *ref;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "veassert.h"
 #include "velkconf.h"
 #include "velkspy.h"
@@ -28,24 +28,18 @@ const char ES[] =
     "    Se ha producido un error de falta de memoria RAM para el funcionamiento del programa.\n";
 const char PT[] = "   Produziu-se  um erro de falta de memoria RAM para o funcionmento do programa\n";
 
-class Memoria : public ::testing::Test {
+class Memoria : public PruebaVersion {
 protected:
     void SetUp() override
     {
-        plat_caja_reinicia();
+        PruebaVersion::SetUp();
         idioma_ = Internacional.idioma;
-        UnidadPrueba::escribe(unidad_.en("usr/VELK/version.ins"), "98.1.a\r\n");
     }
     void TearDown() override
     {
-        plat_caja_reinicia();
+        PruebaVersion::TearDown();
         Internacional.idioma = idioma_;
         error_desmarca_en_curso();
-    }
-    static std::string caja(int i)
-    {
-        const plat_caja_registro_t *c = plat_caja_mostrada(i);
-        return c ? c->texto : "<ninguna>";
     }
     // The two warnings are answered OK, the internal error with `respuesta`.
     static void responde_agotamiento(int respuesta)
@@ -55,7 +49,6 @@ protected:
         plat_caja_encola_respuesta(respuesta);
     }
 
-    UnidadPrueba unidad_;
     int32_t idioma_ = 0;
 };
 
@@ -87,7 +80,7 @@ TEST_F(Memoria, PeticionesDeCeroBytes)
         setenv("ENPRUEBA", "", 1);
         EXPECT_EQ(c.pide(), nullptr);
         ASSERT_EQ(plat_caja_num_mostradas(), 1);
-        EXPECT_EQ(caja(0), c.aviso);
+        EXPECT_EQ(prueba_caja(0), c.aviso);
         EXPECT_EQ(plat_caja_mostrada(0)->botones, PLAT_MB_OK);
     }
 }
@@ -108,7 +101,7 @@ TEST_F(Memoria, LiberarNull)
     setenv("ENPRUEBA", "", 1);
     mem_free(nullptr);
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_EQ(caja(0), "ATENCION - INTENTO DE LIBERAR UN BLOQUE NULL\n");
+    EXPECT_EQ(prueba_caja(0), "ATENCION - INTENTO DE LIBERAR UN BLOQUE NULL\n");
 }
 
 TEST_F(Memoria, BloquesNormales)
@@ -157,10 +150,10 @@ TEST_F(Memoria, AgotamientoIgnoradoDevuelveNull)
         responde_agotamiento(PLAT_ID_OMITIR);
         EXPECT_EQ(c.pide(viejo), nullptr);
         ASSERT_EQ(plat_caja_num_mostradas(), 3);
-        EXPECT_EQ(caja(0), ES);
-        EXPECT_EQ(caja(1), linea);
+        EXPECT_EQ(prueba_caja(0), ES);
+        EXPECT_EQ(prueba_caja(1), linea);
         EXPECT_EQ(plat_caja_mostrada(2)->botones, PLAT_MB_ANULAR_REINTENTAR_OMITIR);
-        EXPECT_NE(caja(2).find(": velkspy (BASICOS)\n"), std::string::npos);
+        EXPECT_NE(prueba_caja(2).find(": velkspy (BASICOS)\n"), std::string::npos);
         EXPECT_FALSE(error_en_curso());
         EXPECT_STREQ(viejo, "datos");   // a refused resize keeps the old block
         mem_free(viejo);
@@ -180,8 +173,8 @@ TEST_F(Memoria, TextoDeAgotamientoSegunIdioma)
         responde_agotamiento(PLAT_ID_OMITIR);
         mem_error_sin_memoria(2, 8, 3, nullptr);
         ASSERT_EQ(plat_caja_num_mostradas(), 3);
-        EXPECT_EQ(caja(0), c.texto);
-        EXPECT_EQ(caja(1), "\nERROR - calloc(3,8)\n");
+        EXPECT_EQ(prueba_caja(0), c.texto);
+        EXPECT_EQ(prueba_caja(1), "\nERROR - calloc(3,8)\n");
     }
 }
 
@@ -195,7 +188,7 @@ TEST_F(Memoria, AgotamientoAnuladoTerminaConCodigo4)
         },
         testing::ExitedWithCode(4), "");
     // The log holds the two warnings and the internal error.
-    const std::string log = UnidadPrueba::lee(unidad_.en("usr/VELK/BRALDEN/ERRORES.LST"));
+    const std::string log = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST"));
     EXPECT_NE(log.find("    \"" + std::string(ES, sizeof ES - 2) + "\r\n\" \r\n"), std::string::npos);
     EXPECT_NE(log.find("\"\" (velkspy (BASICOS), "), std::string::npos);
 }
@@ -209,7 +202,7 @@ TEST_F(Memoria, AgotamientoEnPruebaTerminaEnElPrimerAviso)
             exit(0);
         },
         testing::ExitedWithCode(4), "");
-    const std::string log = UnidadPrueba::lee(unidad_.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+    const std::string log = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
     EXPECT_NE(log.find("Se ha producido un error de falta de memoria RAM"), std::string::npos);
     EXPECT_EQ(log.find("ERROR - calloc"), std::string::npos);
 }

@@ -10,45 +10,20 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkconf.h"
 #include "velkmsg.h"
 #include "velkstr.h"
 
 namespace {
 
-class Cadenas : public ::testing::Test {
+class Cadenas : public PruebaArranque {
 protected:
-    void SetUp() override
-    {
-        plat_caja_reinicia();
-        conf_lee_internacional(NULL);   // as at a program's start: texts in the settings' language
-    }
-    void TearDown() override { plat_caja_reinicia(); }
-
     // The heap string's text; the string is freed.
     static std::string toma(char *s)
     {
         EXPECT_NE(s, nullptr);
-        if (s == nullptr)
-            return "<NULL>";
-        std::string r(s);
-        cad_libera(s);
-        return r;
-    }
-    // The next n failed checks are answered with Ignore.
-    static void omite(int n)
-    {
-        for (int i = 0; i < n; i++)
-            plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-    }
-    // True when some box shown so far names the expression.
-    static bool informado(const char *expresion)
-    {
-        for (int i = 0; i < plat_caja_num_mostradas(); i++)
-            if (strstr(plat_caja_mostrada(i)->texto, expresion) != nullptr)
-                return true;
-        return false;
+        return prueba_toma(s);
     }
     // Lines of an array (NULL entries shown as "<NULL>"), array freed.
     static std::vector<std::string> lineas(char **lista, int32_t n, int32_t a_liberar)
@@ -59,8 +34,6 @@ protected:
         cad_libera_lineas(a_liberar, lista);
         return r;
     }
-
-    UnidadPrueba unidad_;
 };
 
 using V = std::vector<std::string>;
@@ -105,12 +78,12 @@ TEST_F(Cadenas, MaquetacionDeColumnas)
 
 TEST_F(Cadenas, TextoMasAnchoQueLaColumnaSeCorta)
 {
-    omite(3);
+    prueba_omite(3);
     EXPECT_EQ(toma(cad_rellena_blancos("abcdef", 3)), "abc");
     EXPECT_EQ(toma(cad_alinea_derecha("abcdef", 3)), "abc");
     EXPECT_EQ(toma(cad_centra("abcdef", 3, FALSO)), "abc");
     EXPECT_EQ(plat_caja_num_mostradas(), 3);
-    EXPECT_TRUE(informado("size >= len"));
+    EXPECT_TRUE(prueba_informado("size >= len"));
 }
 
 TEST_F(Cadenas, Subrayado)
@@ -179,11 +152,11 @@ TEST_F(Cadenas, DivideEnLineasRechazaPiezasVacias)
     };
     for (const Caso &c : casos) {
         plat_caja_reinicia();
-        omite(1);
+        prueba_omite(1);
         char **lista = nullptr;
         const int32_t n = cad_divide_en_lineas(c.texto, '\n', &lista);
         EXPECT_EQ(plat_caja_num_mostradas(), 1) << c.texto;
-        EXPECT_TRUE(informado(c.expresion)) << c.texto;
+        EXPECT_TRUE(prueba_informado(c.expresion)) << c.texto;
         EXPECT_EQ(lineas(lista, n, n), c.tras_omitir) << c.texto;
     }
 }
@@ -195,10 +168,10 @@ TEST_F(Cadenas, DivideEnPalabras)
     EXPECT_EQ(lineas(lista, n, n), (V{"uno", "dos", "tres"}));
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
-    omite(1);
+    prueba_omite(1);
     const std::string largo(1000, 'x');
     n = cad_divide_en_palabras(largo.c_str(), &lista);
-    EXPECT_TRUE(informado("len < 1000"));
+    EXPECT_TRUE(prueba_informado("len < 1000"));
     EXPECT_EQ(lineas(lista, n, n), (V{largo}));
 }
 
@@ -217,7 +190,7 @@ TEST_F(Cadenas, AnyadeLineasYLibera)
 TEST_F(Cadenas, CuentaQueNoCasaConLaTablaNoSeUsa)
 {
     // A NULL array with lines counted would be filled past its one entry.
-    omite(1);
+    prueba_omite(1);
     char **lista = nullptr;
     int32_t n = 3;
     EXPECT_EQ(cad_anyade_linea_msg(&lista, "uno", &n), 1);
@@ -253,9 +226,9 @@ TEST_F(Cadenas, CampoPorNumero)
         EXPECT_EQ(toma(cad_campo_n(c.texto, ',', c.num)), c.esperado) << c.texto << " " << c.num;
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
-    omite(1);
+    prueba_omite(1);
     EXPECT_EQ(toma(cad_campo_n("a,,b", ',', 5)), "b");
-    EXPECT_TRUE(informado("num == 0"));
+    EXPECT_TRUE(prueba_informado("num == 0"));
 }
 
 TEST_F(Cadenas, CampoPorSeparadores)
@@ -310,7 +283,7 @@ TEST_F(Cadenas, BuscaPalabraCompleta)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
     // An empty word is refused instead of being found forever.
-    omite(1);
+    prueba_omite(1);
     EXPECT_EQ(cad_busca_palabra("abc", ""), nullptr);
     EXPECT_EQ(plat_caja_num_mostradas(), 1);
 }
@@ -346,7 +319,7 @@ TEST_F(Cadenas, ReemplazaDesdeUnaPosicion)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
     // A starting point outside the text is reported and the search starts over.
-    omite(1);
+    prueba_omite(1);
     const char ajeno[] = "dos";
     p = cad_reemplaza(&t, "tres", "3", ajeno);
     EXPECT_EQ(plat_caja_num_mostradas(), 1);
@@ -382,7 +355,7 @@ TEST_F(Cadenas, SustituyeTramo)
     EXPECT_EQ(toma(t), "cdefbcdef");
 
     // A stretch past the end is reported and cut at the end.
-    omite(2);
+    prueba_omite(2);
     t = cad_duplica("abcdef");
     cad_sustituye_tramo(&t, 4, 5, "Z");
     EXPECT_EQ(toma(t), "abcdZ");
@@ -404,14 +377,14 @@ TEST_F(Cadenas, QuitaExtremos)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
     // An end that is not there (even longer than the text) leaves it as is.
-    omite(2);
+    prueba_omite(2);
     cad_libera(t);
     t = cad_duplica("ab");
     cad_quita_subcadena_inicial(&t, "abcdef");
     cad_quita_subcadena_final(&t, "xab");
     EXPECT_STREQ(t, "ab");
-    EXPECT_TRUE(informado("cad_es_subcadena_inicial(*org, inicial)"));
-    EXPECT_TRUE(informado("cad_es_subcadena_final(*org, final)"));
+    EXPECT_TRUE(prueba_informado("cad_es_subcadena_inicial(*org, inicial)"));
+    EXPECT_TRUE(prueba_informado("cad_es_subcadena_final(*org, final)"));
     cad_libera(t);
 }
 
@@ -423,7 +396,7 @@ TEST_F(Cadenas, PrimerosYUltimos)
     EXPECT_EQ(toma(cad_ultimos_caracteres("abcdef", 6)), "abcdef");
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
-    omite(4);
+    prueba_omite(4);
     EXPECT_EQ(toma(cad_primeros_caracteres("abc", 9)), "abc");
     EXPECT_EQ(toma(cad_ultimos_caracteres("abc", 9)), "abc");
     EXPECT_EQ(toma(cad_ultimos_caracteres("abc", 0)), "");
@@ -467,10 +440,10 @@ TEST_F(Cadenas, CreaFormateaYAnyade)
     EXPECT_EQ(toma(t), "abcdabcd");
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
-    omite(1);
+    prueba_omite(1);
     const std::string largo(7000, 'x');
     EXPECT_EQ(toma(cad_formato("%s", largo.c_str())), std::string(5999, 'x'));
-    EXPECT_TRUE(informado("result >= 0"));
+    EXPECT_TRUE(prueba_informado("result >= 0"));
 }
 
 // ---------------------------------------------------------------------------
@@ -489,9 +462,9 @@ TEST_F(Cadenas, CadenaEnBlanco)
         EXPECT_EQ(cad_es_cadena_en_blanco(c.texto), c.esperado) << c.texto;
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
-    omite(1);
+    prueba_omite(1);
     EXPECT_EQ(cad_es_cadena_en_blanco(" \n "), CIERTO);
-    EXPECT_TRUE(informado("i + 1 == num_caracteres"));
+    EXPECT_TRUE(prueba_informado("i + 1 == num_caracteres"));
 }
 
 TEST_F(Cadenas, ComparaIgnorandoMayusculasSoloAscii)
@@ -535,12 +508,12 @@ TEST_F(Cadenas, Subcadenas)
 
 TEST_F(Cadenas, NuloComoTextoSeInformaSinRomper)
 {
-    omite(3);
+    prueba_omite(3);
     EXPECT_EQ(toma(cad_duplica(nullptr)), "");
     EXPECT_FALSE(cad_cadenas_iguales(nullptr, "a"));
     cad_libera(nullptr);
     EXPECT_EQ(plat_caja_num_mostradas(), 3);
-    EXPECT_TRUE(informado("(org) != NULL"));
+    EXPECT_TRUE(prueba_informado("(org) != NULL"));
 }
 
 // ---------------------------------------------------------------------------
@@ -612,14 +585,14 @@ TEST_F(Cadenas, BytesAjenosALasTablasDanUnSustituto)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
     // Asking for the check explicitly still gets it.
-    omite(1);
+    prueba_omite(1);
     EXPECT_EQ(cad_convierte_caracter_ansi(0x80, CIERTO), 0x80);
-    EXPECT_TRUE(informado("caracter < 0x80"));
+    EXPECT_TRUE(prueba_informado("caracter < 0x80"));
 }
 
 TEST_F(Cadenas, SentidoDesconocidoEsErrorInterno)
 {
-    omite(1);
+    prueba_omite(1);
     char texto[] = "a\xA0";
     cad_oem_a_ansi(texto, 7);
     EXPECT_STREQ(texto, "a\xA0");

@@ -10,33 +10,30 @@
 #include <sys/stat.h>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkconf.h"
 #include "velkstr.h"
 #include "velktime.h"
 
 namespace {
 
-class Fechas : public ::testing::Test {
+// Dates in UTC whatever the machine's time zone.
+class Fechas : public PruebaCajas {
 protected:
     void SetUp() override
     {
-        plat_caja_reinicia();
-        const char *tz = getenv("TZ");
-        tz_previa_ = tz ? std::optional<std::string>(tz) : std::nullopt;
-        setenv("TZ", "UTC", 1);
+        PruebaCajas::SetUp();
+        tz_.pon("TZ", "UTC");
         tzset();
     }
     void TearDown() override
     {
-        if (tz_previa_) setenv("TZ", tz_previa_->c_str(), 1);
-        else unsetenv("TZ");
+        tz_.devuelve();
         tzset();
-        plat_caja_reinicia();
+        PruebaCajas::TearDown();
     }
 
-    UnidadPrueba u_;
-    std::optional<std::string> tz_previa_;
+    EntornoPrueba tz_;
 };
 
 TEST_F(Fechas, AbreviaturasDeDiasYMeses)
@@ -69,7 +66,7 @@ TEST_F(Fechas, HoraQueNoSeConvierteTerminaConCodigo1)
     time_t imposible = static_cast<time_t>(INT64_MAX);
     // The message comes from the suite's environment catalog, in Spanish.
     std::filesystem::copy_file(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/BRALDEN/ENTORNO.t01",
-                               u_.en("usr/VELK/BRALDEN/ENTORNO.t01"),
+                               unidad.en("usr/VELK/BRALDEN/ENTORNO.t01"),
                                std::filesystem::copy_options::overwrite_existing);
     EXPECT_EXIT(
         {
@@ -109,9 +106,9 @@ TEST_F(Fechas, FechaDeFicheroConYSinAviso)
     EXPECT_NE(strstr(plat_caja_mostrada(0)->texto, "No existe el fichero \\usr\\VELK\\NOESTA.DAT"), nullptr)
         << plat_caja_mostrada(0)->texto;
 
-    UnidadPrueba::escribe(u_.en("usr/VELK/OBRA.DAT"), "x");
+    UnidadPrueba::escribe(unidad.en("usr/VELK/OBRA.DAT"), "x");
     struct stat st;
-    ASSERT_EQ(stat(u_.en("usr/VELK/OBRA.DAT").c_str(), &st), 0);
+    ASSERT_EQ(stat(unidad.en("usr/VELK/OBRA.DAT").c_str(), &st), 0);
     EXPECT_EQ(tiempo_fecha_fichero_aviso("\\usr\\velk\\obra.dat"), static_cast<long>(st.st_mtime));
     EXPECT_EQ(plat_caja_num_mostradas(), 1);
 }

@@ -12,9 +12,8 @@
 #include <string>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkbin.h"
-#include "velkconf.h"
 #include "velkio.h"
 #include "velkstr.h"
 #include "velktxt.h"
@@ -23,17 +22,10 @@ namespace {
 
 const char *const RUTA = "\\usr\\VELK\\DATOS.TXT";
 
-class FicheroTexto : public ::testing::Test {
+class FicheroTexto : public PruebaArranque {
 protected:
-    void SetUp() override
-    {
-        plat_caja_reinicia();
-        conf_lee_internacional(NULL);   // as at a program's start: texts in the settings' language
-    }
-    void TearDown() override { plat_caja_reinicia(); }
-
-    std::string contenido() const { return UnidadPrueba::lee(u_.en("usr/VELK/DATOS.TXT")); }
-    void pon(const std::string &texto) const { UnidadPrueba::escribe(u_.en("usr/VELK/DATOS.TXT"), texto); }
+    std::string contenido() const { return UnidadPrueba::lee(unidad.en("usr/VELK/DATOS.TXT")); }
+    void pon(const std::string &texto) const { UnidadPrueba::escribe(unidad.en("usr/VELK/DATOS.TXT"), texto); }
     // Writes through fn into a fresh file and returns what it holds.
     std::string graba(const std::function<void(FILE *)> &fn) const
     {
@@ -43,8 +35,6 @@ protected:
         return contenido();
     }
     static FILE *abre() { return lc_fopen(RUTA, "rb", "prueba", __LINE__); }
-
-    UnidadPrueba u_;
 };
 
 // CR LF on every line, LF only: both must read alike.
@@ -353,7 +343,7 @@ TEST_F(FicheroTexto, OneRoutineSavesAndLoadsBinary)
     registro(&r, f, CIERTO, CIERTO);
     bin_cierra_escritura(f, ruta, NULL);
     const std::string cabecera = std::string("\0\1\0\3\0REG\0\0", 10);
-    EXPECT_EQ(UnidadPrueba::lee(u_.en("usr/VELK/DATOS.BIN")),
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/DATOS.BIN")),
               cabecera + std::string("\3\0" "\0\0\0\0\0\0\x11\x40" "\1" "\x09\0PORTICO 1", 22));
 
     registro_t l = {0, 0, 0.0, FALSO, NULL};

@@ -16,8 +16,7 @@
 
 #include "defmath.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
-#include "velkconf.h"
+#include "prueba_informes.h"
 
 namespace {
 
@@ -27,52 +26,10 @@ const double FUERA = std::nextafter(T, 1.0);    // just outside it
 const double NAN_ = std::numeric_limits<double>::quiet_NaN();
 const double INF = std::numeric_limits<double>::infinity();
 
-class Defmath : public ::testing::Test {
+// The placeholder catalog, from which the report texts take their labels.
+class Defmath : public PruebaCatalogo {
 protected:
-    void SetUp() override
-    {
-        plat_caja_reinicia();
-        escribe_catalogo_entorno();
-    }
-    void TearDown() override { plat_caja_reinicia(); }
-
-    // The environment catalog that the report texts take their labels from:
-    // text n is "msg" + n.
-    void escribe_catalogo_entorno()
-    {
-        const uint32_t n = 2100;
-        std::string c;
-        auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; i++) c += char((v >> (8 * i)) & 0xFF); };
-        u32(n);
-        for (uint32_t i = 0; i < n; i++) {
-            std::string t = "msg" + std::to_string(i);
-            c += '\0';
-            c += char(t.size() & 0xFF);
-            c += char(t.size() >> 8);
-            c += t;
-        }
-        char nombre[64];
-        snprintf(nombre, sizeof nombre, "usr/VELK/BRALDEN/ENTORNO.t%02d",
-                 Internacional.idioma < 0 ? 0 : int(Internacional.idioma));
-        UnidadPrueba::escribe(unidad_.en(nombre), c);
-    }
-    static void omite(int n)
-    {
-        for (int i = 0; i < n; i++)
-            plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-    }
-    // Text of box i, "" when there is none.
-    static std::string caja(int i)
-    {
-        const plat_caja_registro_t *r = plat_caja_mostrada(i);
-        return r != nullptr ? r->texto : "";
-    }
-    static bool nombra(int i, const char *expresion)
-    {
-        return caja(i).find(expresion) != std::string::npos;
-    }
-
-    UnidadPrueba unidad_;
+    Defmath() : PruebaCatalogo(2100) {}
 };
 
 // ---------------------------------------------------------------------------
@@ -194,29 +151,29 @@ TEST_F(Defmath, MarcadoresDeValorSinFijar)
     for (const Caso &c : casos) {
         SCOPED_TRACE(testing::Message() << "a=" << c.a << " b=" << c.b);
         plat_caja_reinicia();
-        omite(1);
+        prueba_omite(1);
         EXPECT_EQ(c.f(c.a, c.b), c.esperado);
         ASSERT_EQ(plat_caja_num_mostradas(), 1);
-        EXPECT_TRUE(nombra(0, texto)) << caja(0);
-        EXPECT_TRUE(nombra(0, "defmath (BASICOS)")) << caja(0);
+        EXPECT_TRUE(prueba_caja_nombra(0, texto)) << prueba_caja(0);
+        EXPECT_TRUE(prueba_caja_nombra(0, "defmath (BASICOS)")) << prueba_caja(0);
     }
 }
 
 // A negative precision is reported before the operands are looked at.
 TEST_F(Defmath, PrecisionNegativa)
 {
-    omite(2);
+    prueba_omite(2);
     EXPECT_EQ(SON_IGUALES_PREC(DBL_MAX, 0.0, -1.0), FALSO);
     ASSERT_EQ(plat_caja_num_mostradas(), 2);
-    EXPECT_TRUE(nombra(0, "prec >= 0.0")) << caja(0);
-    EXPECT_TRUE(nombra(1, "a != DBL_MAX")) << caja(1);
+    EXPECT_TRUE(prueba_caja_nombra(0, "prec >= 0.0")) << prueba_caja(0);
+    EXPECT_TRUE(prueba_caja_nombra(1, "a != DBL_MAX")) << prueba_caja(1);
 
     plat_caja_reinicia();
-    omite(2);
+    prueba_omite(2);
     EXPECT_EQ(ES_MAYOR_PREC(0.5, 0.0, -0.1), CIERTO);   // 0.5 > -0.1
     EXPECT_EQ(ES_MENOR_PREC(0.5, 0.0, -1.0), CIERTO);   // 0.5 < 1.0: the precision as given
     EXPECT_EQ(plat_caja_num_mostradas(), 2);
-    EXPECT_TRUE(nombra(0, "prec >= 0.0") && nombra(1, "prec >= 0.0"));
+    EXPECT_TRUE(prueba_caja_nombra(0, "prec >= 0.0") && prueba_caja_nombra(1, "prec >= 0.0"));
 }
 
 // Without an answer the report's box is answered Abort: the program ends.
@@ -357,7 +314,7 @@ TEST_F(Defmath, Redondeos)
     for (const Caso &c : casos) {
         SCOPED_TRACE(testing::Message() << "forma " << c.f << " x=" << c.x);
         plat_caja_reinicia();
-        omite(1);
+        prueba_omite(1);
         int64_t r = 0;
         switch (c.f) {
         case ABAJO: r = redondea_abajo_int(c.x); break;
@@ -367,10 +324,10 @@ TEST_F(Defmath, Redondeos)
         }
         EXPECT_EQ(r, c.esperado);
         if (c.informe == nullptr) {
-            EXPECT_EQ(plat_caja_num_mostradas(), 0) << caja(0);
+            EXPECT_EQ(plat_caja_num_mostradas(), 0) << prueba_caja(0);
         } else {
             ASSERT_EQ(plat_caja_num_mostradas(), 1);
-            EXPECT_TRUE(nombra(0, c.informe)) << caja(0);
+            EXPECT_TRUE(prueba_caja_nombra(0, c.informe)) << prueba_caja(0);
         }
     }
 }
@@ -398,13 +355,13 @@ TEST_F(Defmath, RedondeoSinSigno)
     for (const Caso &c : casos) {
         SCOPED_TRACE(testing::Message() << "x=" << c.x);
         plat_caja_reinicia();
-        omite(1);
+        prueba_omite(1);
         EXPECT_EQ(redondea_uint(c.x), c.esperado);
         if (c.informe == nullptr) {
-            EXPECT_EQ(plat_caja_num_mostradas(), 0) << caja(0);
+            EXPECT_EQ(plat_caja_num_mostradas(), 0) << prueba_caja(0);
         } else {
             ASSERT_EQ(plat_caja_num_mostradas(), 1);
-            EXPECT_TRUE(nombra(0, c.informe)) << caja(0);
+            EXPECT_TRUE(prueba_caja_nombra(0, c.informe)) << prueba_caja(0);
         }
     }
 }

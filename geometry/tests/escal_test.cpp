@@ -15,29 +15,25 @@
 #include <string>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "veassert.h"
 
 namespace {
 
-class Escalas : public ::testing::Test {
+class Escalas : public PruebaRegistro {
 protected:
     void SetUp() override
     {
-        plat_caja_reinicia();
+        PruebaRegistro::SetUp();
         vista = vista_crea();
     }
     void TearDown() override
     {
         vista_libera(vista);
-        plat_caja_reinicia();
+        PruebaRegistro::TearDown();
         error_desmarca_en_curso();
     }
-    std::string registro() const { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST")); }
-    bool informado(const std::string &expresion) const
-    {
-        return registro().find("\"" + expresion + "\"") != std::string::npos;
-    }
+    bool informado(const std::string &expresion) const { return informes(expresion) > 0; }
     struct Ventana {
         double xm, ym, anchom, altom, ppm;
     };
@@ -48,7 +44,6 @@ protected:
         return v;
     }
 
-    UnidadPrueba unidad;
     vista_t *vista = nullptr;
 };
 

@@ -7,25 +7,11 @@
 
 #include "array.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 
 namespace {
 
-class Relaciones : public ::testing::Test {
-protected:
-    void SetUp() override { plat_caja_reinicia(); }
-    void TearDown() override { plat_caja_reinicia(); }
-    std::string registro() const { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST")); }
-    int informes(const std::string &expresion) const
-    {
-        std::string log = registro(), buscado = "\"" + expresion + "\"";
-        int n = 0;
-        for (size_t p = log.find(buscado); p != std::string::npos; p = log.find(buscado, p + 1)) n++;
-        return n;
-    }
-
-    UnidadPrueba unidad;
-};
+class Relaciones : public PruebaRegistro {};
 
 TEST_F(Relaciones, NuevaMatrizVacia)
 {

@@ -9,33 +9,20 @@
 #include <string>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkspy.h"
 
 namespace {
 
 using Punto = std::array<double, 3>;
 
-class Planos2d : public ::testing::Test {
+class Planos2d : public PruebaRegistro {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
+    Planos2d() : PruebaRegistro("plano2d (GEOM3D)") {}   // reports of this module only
     void TearDown() override
     {
         if (pl != nullptr) mem_free(pl);
-        plat_caja_reinicia();
-    }
-
-    void ignora_informes(int n = 20)
-    {
-        for (int i = 0; i < n; i++) plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-    }
-    std::string registro() const { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST")); }
-    int informes(const std::string &expresion) const
-    {
-        std::string log = registro(), buscado = "\"" + expresion + "\" (plano2d (GEOM3D), ";
-        int n = 0;
-        for (size_t p = log.find(buscado); p != std::string::npos; p = log.find(buscado, p + 1)) n++;
-        return n;
+        PruebaRegistro::TearDown();
     }
 
     // A new plane fed with these points.
@@ -51,7 +38,6 @@ protected:
         return {pl->ptosConocidos[i].x, pl->ptosConocidos[i].y, pl->ptosConocidos[i].z};
     }
 
-    UnidadPrueba unidad;
     plano2d_t *pl = nullptr;
 };
 

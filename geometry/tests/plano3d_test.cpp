@@ -12,33 +12,16 @@
 
 #include "array.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 
 namespace {
 
 // Every test has its own drive, so the error log holds only its reports.
 // Tests that expect reports queue Ignore answers; an unexpected report gets
 // Abort and ends the test program.
-class Planos : public ::testing::Test {
+class Planos : public PruebaRegistro {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
-    void TearDown() override { plat_caja_reinicia(); }
-
-    void ignora_informes(int n = 20)
-    {
-        for (int i = 0; i < n; i++) plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-    }
-    std::string registro() const { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST")); }
-    // Reports of this module logged with exactly this expression.
-    int informes(const std::string &expresion) const
-    {
-        std::string log = registro(), buscado = "\"" + expresion + "\" (plano3d (GEOM3D), ";
-        int n = 0;
-        for (size_t p = log.find(buscado); p != std::string::npos; p = log.find(buscado, p + 1)) n++;
-        return n;
-    }
-
-    UnidadPrueba unidad;
+    Planos() : PruebaRegistro("plano3d (GEOM3D)") {}   // reports of this module only
 };
 
 void espera_plano(const plano3d_t &p, double a, double b, double c, double d)

@@ -22,8 +22,7 @@
 #include "defmath.h"
 #include "plat_caja.h"
 #include "polig_c.h"
-#include "prueba_unidad.h"
-#include "velkconf.h"
+#include "prueba_informes.h"
 
 namespace {
 
@@ -251,44 +250,10 @@ Puntos aleatorio(int n, unsigned semilla)
     return p;
 }
 
-class PoligC : public ::testing::Test {
+// The placeholder catalog, from which reports take their labels.
+class PoligC : public PruebaCatalogo {
 protected:
-    void SetUp() override
-    {
-        plat_caja_reinicia();
-        escribe_catalogo_entorno();
-    }
-    void TearDown() override { plat_caja_reinicia(); }
-
-    // The environment catalog from which reports take their labels.
-    void escribe_catalogo_entorno()
-    {
-        const uint32_t n = 2100;
-        std::string c;
-        auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; i++) c += char((v >> (8 * i)) & 0xFF); };
-        u32(n);
-        for (uint32_t i = 0; i < n; i++) {
-            std::string t = "msg" + std::to_string(i);
-            c += '\0';
-            c += char(t.size() & 0xFF);
-            c += char(t.size() >> 8);
-            c += t;
-        }
-        char nombre[64];
-        snprintf(nombre, sizeof nombre, "usr/VELK/BRALDEN/ENTORNO.t%02d",
-                 Internacional.idioma < 0 ? 0 : int(Internacional.idioma));
-        UnidadPrueba::escribe(unidad_.en(nombre), c);
-    }
-    static int cajas_con(const char *texto)
-    {
-        int k = 0;
-        for (int i = 0; i < plat_caja_num_mostradas(); i++)
-            if (std::string(plat_caja_mostrada(i)->texto).find(texto) != std::string::npos)
-                k++;
-        return k;
-    }
-
-    UnidadPrueba unidad_;
+    PoligC() : PruebaCatalogo(2100) {}
 };
 
 // ---------------------------------------------------------------------------
@@ -612,7 +577,7 @@ TEST_F(PoligC, TriangulaSinOrejasAvisaUnaVezYPara)
     const Triangulos t = triangula(lazo);
     EXPECT_TRUE(t.a.empty());
     EXPECT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_EQ(cajas_con("cont_seguridad++ < 500"), 1);
+    EXPECT_EQ(prueba_cajas_con("cont_seguridad++ < 500"), 1);
 }
 
 TEST_F(PoligC, TriangulaSinOrejasParaConAbortar)

@@ -15,20 +15,19 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 
 namespace {
 
 using Pt = std::array<double, 2>;
 const double PI = std::numbers::pi;
 
-class Polilineas2d : public ::testing::Test {
+class Polilineas2d : public PruebaCajas {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
     void TearDown() override
     {
         for (array_t *a : creadas_) arr_Destruir(a);
-        plat_caja_reinicia();
+        PruebaCajas::TearDown();
     }
 
     array_t *pln(std::initializer_list<Pt> pts, uint32_t tipo = elem_PUNTO2D)
@@ -54,7 +53,6 @@ protected:
         return v;
     }
 
-    UnidadPrueba unidad_;
     std::vector<array_t *> creadas_;
 };
 

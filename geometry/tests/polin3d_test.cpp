@@ -10,31 +10,19 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 
 namespace {
 
-class Polilineas : public ::testing::Test {
+class Polilineas : public PruebaRegistro {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
+    Polilineas() : PruebaRegistro("polin3d (GEOM3D)") {}   // reports of this module only
     void TearDown() override
     {
         for (array_t *a : creadas_) arr_Destruir(a);
-        plat_caja_reinicia();
+        PruebaRegistro::TearDown();
     }
 
-    void ignora_informes(int n = 20)
-    {
-        for (int i = 0; i < n; i++) plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-    }
-    std::string registro() const { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST")); }
-    int informes(const std::string &expresion) const
-    {
-        std::string log = registro(), buscado = "\"" + expresion + "\" (polin3d (GEOM3D), ";
-        int n = 0;
-        for (size_t p = log.find(buscado); p != std::string::npos; p = log.find(buscado, p + 1)) n++;
-        return n;
-    }
     // A polyline freed at the end of the test.
     array_t *polilinea(std::initializer_list<std::array<double, 3>> puntos)
     {
@@ -50,7 +38,6 @@ protected:
         return p;
     }
 
-    UnidadPrueba unidad;
     std::vector<array_t *> creadas_;
 };
 

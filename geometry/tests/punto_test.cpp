@@ -18,7 +18,7 @@
 #include <string>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkio.h"
 
 namespace {
@@ -35,11 +35,11 @@ P pt(double x, double y)
     return P(p_crea(x, y));
 }
 
-class Puntos : public ::testing::Test {
+class Puntos : public PruebaRegistro {
 protected:
     void SetUp() override
     {
-        plat_caja_reinicia();
+        PruebaRegistro::SetUp();
         ::unsetenv("PCONTENIDO");
         ::unsetenv("COMP_PCONTENIDO");
     }
@@ -47,30 +47,8 @@ protected:
     {
         ::unsetenv("PCONTENIDO");
         ::unsetenv("COMP_PCONTENIDO");
-        plat_caja_reinicia();
+        PruebaRegistro::TearDown();
     }
-
-    void ignora_informes(int n = 10)
-    {
-        for (int i = 0; i < n; i++) plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-    }
-    int informes(const std::string &expresion) const
-    {
-        const std::string log = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST"));
-        const std::string buscado = "\"" + expresion + "\"";
-        int n = 0;
-        for (size_t p = log.find(buscado); p != std::string::npos; p = log.find(buscado, p + 1)) n++;
-        return n;
-    }
-    // Texts of the warning boxes shown since the last reset.
-    std::string avisos() const
-    {
-        std::string t;
-        for (int i = 0; i < plat_caja_num_mostradas(); i++) t += std::string(plat_caja_mostrada(i)->texto) + "\n";
-        return t;
-    }
-
-    UnidadPrueba unidad;
 };
 
 // --- creation and tolerance ---
@@ -94,7 +72,7 @@ TEST_F(Puntos, CreacionYAcceso)
     EXPECT_DOUBLE_EQ(p->x, 1.23);
     EXPECT_DOUBLE_EQ(p->y, -7.65);
 
-    ignora_informes();
+    ignora_informes(10);
     P r = pt(std::numeric_limits<double>::infinity(), 0);
     EXPECT_EQ(informes("x <= MAXDOUB && x >= MINDOUB && y <= MAXDOUB && y >= MINDOUB"), 1);
     p_asigna_y(NAN, p.get());
@@ -134,7 +112,7 @@ TEST_F(Puntos, AritmeticaYDistancias)
     EXPECT_EQ(m->x, 2.5);
     EXPECT_EQ(e->y, 10.);
 
-    ignora_informes();
+    ignora_informes(10);
     P i(p_intermedio(p.get(), q.get(), 1.5));
     EXPECT_EQ(informes("por >= 0. && por <= 1."), 1);
     P z(p_divide(0, q.get()));   // no infinite point
@@ -238,12 +216,12 @@ TEST_F(Puntos, ContenidoEnSegmentoNuloAvisa)
     EXPECT_TRUE(p_contenido(pt(2, 3).get(), s.get(), s.get()));   // p on s1: no message
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
     EXPECT_FALSE(p_contenido(otro.get(), s.get(), s.get()));
-    EXPECT_EQ(avisos(), "ERROR: p_contenido [2.000,3.000]\n");
+    EXPECT_EQ(prueba_cajas(), "ERROR: p_contenido [2.000,3.000]\n");
 
     plat_caja_reinicia();
     EXPECT_FALSE(p_contenido_recta(otro.get(), s.get(), s.get()));
     EXPECT_TRUE(p_contenido_recta(pt(2, 3).get(), s.get(), s.get()));
-    EXPECT_EQ(avisos(), "ERROR: p_contenido_r [2.000,3.000]\nERROR: p_contenido_r [2.000,3.000]\n");
+    EXPECT_EQ(prueba_cajas(), "ERROR: p_contenido_r [2.000,3.000]\nERROR: p_contenido_r [2.000,3.000]\n");
 }
 
 TEST_F(Puntos, ComparacionDeMetodosAvisaCuandoDifieren)
@@ -253,11 +231,11 @@ TEST_F(Puntos, ComparacionDeMetodosAvisaCuandoDifieren)
     // point 0.00002 off it is 0.0001 away in its measure.
     P s1 = pt(0, 0), s2 = pt(0.5, 0), p = pt(0.25, 0.00002);
     EXPECT_TRUE(p_contenido(p.get(), s1.get(), s2.get()));   // the default answer stands
-    EXPECT_EQ(avisos(),
+    EXPECT_EQ(prueba_cajas(),
               "AVISO: p_contenido distinto [0.250000,0.000020] [0.000000,0.000000]-[0.500000,0.000000]\n");
     plat_caja_reinicia();
     EXPECT_TRUE(p_contenido_recta(p.get(), s1.get(), s2.get()));
-    EXPECT_EQ(avisos(),
+    EXPECT_EQ(prueba_cajas(),
               "AVISO: p_contenido_recta distinto [0.250000,0.000020] [0.000000,0.000000]-[0.500000,0.000000]\n");
 
     plat_caja_reinicia();   // agreeing methods say nothing
@@ -307,7 +285,7 @@ TEST_F(Puntos, PiesDePerpendiculares)
     EXPECT_NEAR(d->x, 3.5, 1e-15);
     EXPECT_NEAR(d->y, 3.5, 1e-15);
 
-    ignora_informes();
+    ignora_informes(10);
     const double t = p_posicion_relativa_al_segmento(pt(1, 1).get(), q.get(), q.get());
     EXPECT_EQ(informes("!ES_CERO_PREC(den, p_EPS * p_EPS)"), 1);
     EXPECT_EQ(t, 0.);
@@ -401,7 +379,7 @@ TEST_F(Puntos, LadoDeUnaRecta)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
     EXPECT_TRUE(p_lado_recta(pt(3, -1).get(), o.get(), pt(0.00001, 0).get()));
-    EXPECT_EQ(avisos(), "ERROR p_lado [0.000010-0.000000]\n");
+    EXPECT_EQ(prueba_cajas(), "ERROR p_lado [0.000010-0.000000]\n");
 }
 
 // --- changes of axes, turns, justification ---
@@ -439,7 +417,7 @@ TEST_F(Puntos, GirosYSimetrias)
     EXPECT_NEAR(xs, 0, 1e-15);
     EXPECT_NEAR(ys, 3, 1e-15);
 
-    ignora_informes();
+    ignora_informes(10);
     p_cambio_ejes(1, 0, 1, 1, &xg, &yg);
     EXPECT_EQ(informes("xg && yg && SON_IGUALES(uno, 1.)"), 1);
 }
@@ -470,7 +448,7 @@ TEST_F(Puntos, PosicionesDeJustificacion)
     EXPECT_EQ(p->x, 2.);
     EXPECT_EQ(p->y, 1.);
 
-    ignora_informes();
+    ignora_informes(10);
     double x = NAN, y = NAN;
     p_cambia_posicion_xy(0, 0, 12, 2, 1, 1, 0, 1, &x, &y);   // read no table entry out of range
     EXPECT_EQ(informes("posicion > 0 && posicion < 10 && otra_posicion > 0 && otra_posicion < 10"), 1);

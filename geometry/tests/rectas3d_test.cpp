@@ -7,29 +7,13 @@
 #include <string>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 
 namespace {
 
-class Rectas : public ::testing::Test {
+class Rectas : public PruebaRegistro {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
-    void TearDown() override { plat_caja_reinicia(); }
-
-    void ignora_informes(int n = 20)
-    {
-        for (int i = 0; i < n; i++) plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-    }
-    std::string registro() const { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST")); }
-    int informes(const std::string &expresion) const
-    {
-        std::string log = registro(), buscado = "\"" + expresion + "\" (rectas3d (BASICOS), ";
-        int n = 0;
-        for (size_t p = log.find(buscado); p != std::string::npos; p = log.find(buscado, p + 1)) n++;
-        return n;
-    }
-
-    UnidadPrueba unidad;
+    Rectas() : PruebaRegistro("rectas3d (BASICOS)") {}   // reports of this module only
 };
 
 TEST_F(Rectas, PieYParametroSobreLaRecta)

@@ -13,15 +13,14 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 
 namespace {
 
 using Lim = std::array<double, 4>;   // xmin, ymin, xmax, ymax
 
-class Rectangulos : public ::testing::Test {
+class Rectangulos : public PruebaCajas {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
     void TearDown() override
     {
         for (limites_t *r : creados_) rec_Libera(r);
@@ -31,7 +30,7 @@ protected:
             else
                 arr_Destruir(a);
         }
-        plat_caja_reinicia();
+        PruebaCajas::TearDown();
     }
 
     limites_t *rec(const Lim &l)
@@ -57,9 +56,7 @@ protected:
     }
     static Lim lim(const limites_t *r) { return {r->xmin, r->ymin, r->xmax, r->ymax}; }
     static Lim en(const array_t *a, uint32_t i) { return lim(static_cast<const limites_t *>(arr_GetPuntero(a, i))); }
-    static std::string informe(int i) { return plat_caja_mostrada(i)->texto; }
 
-    UnidadPrueba unidad_;
     std::vector<limites_t *> creados_;
     std::vector<array_t *> arrays_;
 };
@@ -113,15 +110,15 @@ TEST_F(Rectangulos, CreacionSinAnchoSeInforma)
     limites_t *r = rec_Crea(0, 0, 0, 1);
     creados_.push_back(r);
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_NE(informe(0).find("ES_MAYOR_CERO_PREC(ancho, 1e-9) && ES_MAYOR_CERO_PREC(alto, 1e-9)"),
+    EXPECT_NE(prueba_caja(0).find("ES_MAYOR_CERO_PREC(ancho, 1e-9) && ES_MAYOR_CERO_PREC(alto, 1e-9)"),
               std::string::npos);
-    EXPECT_NE(informe(0).find("rectng (BASICOS)"), std::string::npos);
+    EXPECT_NE(prueba_caja(0).find("rectng (BASICOS)"), std::string::npos);
 
     plat_caja_reinicia();
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     rec_Area(vacio());
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_NE(informe(0).find("rec->calculados"), std::string::npos);
+    EXPECT_NE(prueba_caja(0).find("rec->calculados"), std::string::npos);
 }
 
 TEST_F(Rectangulos, CrecimientoPuntoAPuntoYPorRectangulos)
@@ -379,7 +376,7 @@ TEST_F(Rectangulos, EnvolventeAreaYDesplazamientoDeArrays)
     limites_t *ev = rec_Envolvente(vacia);
     creados_.push_back(ev);
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_NE(informe(0).find("arr_GetNumElementos(rectangulos) > 0"), std::string::npos);
+    EXPECT_NE(prueba_caja(0).find("arr_GetNumElementos(rectangulos) > 0"), std::string::npos);
     EXPECT_EQ(ev->calculados, 0);
 }
 
@@ -407,7 +404,7 @@ TEST_F(Rectangulos, LimitesDeUnArrayDePuntos)
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     arr_LimitesPuntos(p, &xmin, &ymin, &xmax, &ymax);
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
-    EXPECT_NE(informe(0).find("arr_GetNumElementos(pln) > 0"), std::string::npos);
+    EXPECT_NE(prueba_caja(0).find("arr_GetNumElementos(pln) > 0"), std::string::npos);
     EXPECT_EQ(xmin, DBL_MAX);
     EXPECT_EQ(xmax, -DBL_MAX);
 }

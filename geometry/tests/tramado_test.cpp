@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "veassert.h"
 #include "velkspy.h"
 
@@ -121,24 +121,13 @@ void comprueba_barrido(const std::vector<Poligono> &contornos, const tramado_t &
     }
 }
 
-class Tramado : public ::testing::Test {
+class Tramado : public PruebaRegistro {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
     void TearDown() override
     {
-        plat_caja_reinicia();
+        PruebaRegistro::TearDown();
         error_desmarca_en_curso();
     }
-    std::string registro() const { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST")); }
-    int informes(const std::string &expresion) const
-    {
-        const std::string log = registro(), buscado = "\"" + expresion + "\"";
-        int n = 0;
-        for (size_t p = log.find(buscado); p != std::string::npos; p = log.find(buscado, p + 1)) n++;
-        return n;
-    }
-
-    UnidadPrueba unidad;
 };
 
 TEST_F(Tramado, CuadradoFueraDeLaRejilla)

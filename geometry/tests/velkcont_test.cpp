@@ -7,7 +7,6 @@
 // related both ways round.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -15,8 +14,7 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
-#include "velkconf.h"
+#include "prueba_informes.h"
 #include "velkcont.h"
 #include "velkspy.h"
 
@@ -83,53 +81,24 @@ int posicion(const Puntos &p, double x, double y, BOOL frontera_dentro = FALSO)
     return lc_posicion_punto(x, y, &p, (int32_t)p.size(), frontera_dentro, get_punto);
 }
 
-class Velkcont : public ::testing::Test {
+// The placeholder catalog, from which reports take their labels.
+class Velkcont : public PruebaCatalogo {
 protected:
-    void SetUp() override
-    {
-        plat_caja_reinicia();
-        escribe_catalogo_entorno();
-    }
+    Velkcont() : PruebaCatalogo(2100) {}
     void TearDown() override
     {
         // No case is a failed check unless it says so.
         EXPECT_EQ(plat_caja_num_mostradas(), avisos_esperados_);
-        plat_caja_reinicia();
+        PruebaCatalogo::TearDown();
     }
 
-    // The environment catalog from which reports take their labels.
-    void escribe_catalogo_entorno()
-    {
-        const uint32_t n = 2100;
-        std::string c;
-        auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; i++) c += char((v >> (8 * i)) & 0xFF); };
-        u32(n);
-        for (uint32_t i = 0; i < n; i++) {
-            std::string t = "msg" + std::to_string(i);
-            c += '\0';
-            c += char(t.size() & 0xFF);
-            c += char(t.size() >> 8);
-            c += t;
-        }
-        char nombre[64];
-        snprintf(nombre, sizeof nombre, "usr/VELK/BRALDEN/ENTORNO.t%02d",
-                 Internacional.idioma < 0 ? 0 : int(Internacional.idioma));
-        UnidadPrueba::escribe(unidad_.en(nombre), c);
-    }
     // Failed checks answered with Ignore, the call going on.
     void omite(int n)
     {
-        for (int i = 0; i < n; i++)
-            plat_caja_encola_respuesta(PLAT_ID_OMITIR);
+        prueba_omite(n);
         avisos_esperados_ += n;
     }
-    static bool caja_con(int i, const char *texto)
-    {
-        const plat_caja_registro_t *r = plat_caja_mostrada(i);
-        return r != nullptr && std::string(r->texto).find(texto) != std::string::npos;
-    }
 
-    UnidadPrueba unidad_;
     int avisos_esperados_ = 0;
 };
 
@@ -208,13 +177,13 @@ TEST_F(Velkcont, ComprobacionesFallidasNoLeenFuera)
     omite(2);
     const Puntos dos = {{0, 0}, {1, 1}};
     const int pos = posicion(dos, 0.5, 0.5);
-    EXPECT_TRUE(caja_con(0, "numPuntos >= 3"));
+    EXPECT_TRUE(prueba_caja_nombra(0, "numPuntos >= 3"));
     EXPECT_TRUE(pos == PUNTO_EXTERIOR || pos == LC_PUNTO_FRONTERA);
 
     Contorno c(cuadrado(0, 0, 2, 2));
     double x = -1, y = -1;
     lc_punto_contorno(c.get(), 4, &x, &y);
-    EXPECT_TRUE(caja_con(1, "(int)iPto < contorno->numPuntos"));
+    EXPECT_TRUE(prueba_caja_nombra(1, "(int)iPto < contorno->numPuntos"));
     EXPECT_EQ(x, 0.0);
     EXPECT_EQ(y, 0.0);
 }

@@ -10,33 +10,14 @@
 #include <string>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 
 namespace {
 
 const double PI = 3.141592653589793;
 const double DOS_PI = 2 * PI;
 
-class Arcos : public ::testing::Test {
-protected:
-    void SetUp() override { plat_caja_reinicia(); }
-    void TearDown() override { plat_caja_reinicia(); }
-
-    void ignora_informes(int n = 10)
-    {
-        for (int i = 0; i < n; i++) plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-    }
-    int informes(const std::string &expresion) const
-    {
-        const std::string log = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST"));
-        const std::string buscado = "\"" + expresion + "\"";
-        int n = 0;
-        for (size_t p = log.find(buscado); p != std::string::npos; p = log.find(buscado, p + 1)) n++;
-        return n;
-    }
-
-    UnidadPrueba unidad;
-};
+class Arcos : public PruebaRegistro {};
 
 // --- pseudo-angle and angles ---
 
@@ -78,7 +59,7 @@ TEST_F(Arcos, PseudoAnguloCreceConElAnguloYVuelveARadianes)
 
 TEST_F(Arcos, PseudoAnguloDeDosPuntosIgualesSeInforma)
 {
-    ignora_informes();
+    ignora_informes(10);
     const double d = mt_lpdist(1, 1, 1, 1);
     EXPECT_EQ(informes("u != 0. || v != 0."), 1);
     EXPECT_TRUE(d >= 0 && d < 8);
@@ -287,7 +268,7 @@ TEST_F(Arcos, RaicesSinCancelacion)
 
 TEST_F(Arcos, RaicesConDiscriminanteNegativoSeInforma)
 {
-    ignora_informes();
+    ignora_informes(10);
     double r1, r2;
     EXPECT_EQ(mt_raices_ecuacion_2grado(1, 2, 5, &r1, &r2), 0);
     EXPECT_EQ(informes("discr >= 0."), 1);
@@ -340,7 +321,7 @@ TEST_F(Arcos, ArcoTangenteADosRectas)
 
 TEST_F(Arcos, ArcoTangenteARectasParalelasSeInforma)
 {
-    ignora_informes();
+    ignora_informes(10);
     double xc = NAN, yc = NAN;
     mt_arco_tangente_rectas(0, 0, 1, 0, 0, 5, 1, 0, 1, 1, &xc, &yc, NULL, NULL, NULL, NULL, NULL);
     EXPECT_EQ(informes(""), 1);

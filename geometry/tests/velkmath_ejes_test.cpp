@@ -12,32 +12,13 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 
 namespace {
 
 const double PI = 3.141592653589793;
 
-class Ejes : public ::testing::Test {
-protected:
-    void SetUp() override { plat_caja_reinicia(); }
-    void TearDown() override { plat_caja_reinicia(); }
-
-    void ignora_informes(int n = 10)
-    {
-        for (int i = 0; i < n; i++) plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-    }
-    int informes(const std::string &expresion) const
-    {
-        const std::string log = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST"));
-        const std::string buscado = "\"" + expresion + "\"";
-        int n = 0;
-        for (size_t p = log.find(buscado); p != std::string::npos; p = log.find(buscado, p + 1)) n++;
-        return n;
-    }
-
-    UnidadPrueba unidad;
-};
+class Ejes : public PruebaRegistro {};
 
 struct V3 {
     double x, y, z;
@@ -116,7 +97,7 @@ TEST_F(Ejes, EsquinaDeRayosParalelos)
     EXPECT_NEAR(yc, 4, 1e-15);   // each line on its own
     EXPECT_NEAR(yc2, 3, 1e-15);
 
-    ignora_informes();
+    ignora_informes(10);
     mt_esquina_paralelas(0, 0, 3, 1, 0, 1, 3, 1, 0, -1, &xc, &yc, NULL, NULL, NULL, NULL, NULL, NULL);
     EXPECT_EQ(informes("sep1 * sep2 >= 0."), 1);
 }
@@ -130,7 +111,7 @@ TEST_F(Ejes, RectanguloDeUnSegmento)
         EXPECT_EQ(x[i], ex[i]) << i;
         EXPECT_EQ(y[i], ey[i]) << i;
     }
-    ignora_informes();
+    ignora_informes(10);
     mt_rectangulo_segmento(0, 0, 10, 0, 1, 2, &x[0], &y[0], &x[1], &y[1], &x[2], &y[2], &x[3], NULL);
     EXPECT_EQ(informes("x1e && y1e && x2e && y2e && x3e && y3e && x4e && y4e"), 1);
 }
@@ -176,7 +157,7 @@ TEST_F(Ejes, TransformacionesDelPlano)
     mt_gira_traslada_escala(&x, &y, 10, 20, 0, 1, 2);
     EXPECT_EQ(x, 9.5);
     EXPECT_EQ(y, 21.);
-    ignora_informes();
+    ignora_informes(10);
     mt_gira_traslada_escala(&x, &y, 10, 20, 1, 0, 0.0);
     EXPECT_EQ(informes("divEscala != 0.0"), 1);
     EXPECT_TRUE(std::isfinite(x) && std::isfinite(y));
@@ -204,7 +185,7 @@ TEST_F(Ejes, Vectores3D)
     mt_vector_unitario_3D(&v.x, &v.y, &v.z);
     espera_v3(v, {0, 0, -1}, 0, "unitario");
 
-    ignora_informes();
+    ignora_informes(10);
     v = {0, 0, 0};
     mt_normaliza_vector_3D(&v.x, &v.y, &v.z);
     mt_vector_unitario_3D(&v.x, &v.y, &v.z);
@@ -241,7 +222,7 @@ TEST_F(Ejes, EjesLocalesDeUnaDireccion)
         espera_v3(e3, k.e3, 1e-12, k.nombre);
         espera_triedro(e1, e2, e3, k.nombre);
     }
-    ignora_informes();
+    ignora_informes(10);
     V3 e1, e2, e3;
     mt_ejes_locales_vector_3D(2, 0, 0, &e1.x, &e1.y, &e1.z, &e2.x, &e2.y, &e2.z, &e3.x, &e3.y, &e3.z, 0);
     EXPECT_GE(informes("SON_IGUALES(modulo, 1.)"), 1);
@@ -274,7 +255,7 @@ TEST_F(Ejes, EjesLocalesDeUnaBarra)
     espera_v3(e1, {1. / 3, 2. / 3, 2. / 3}, 1e-15, "oblicua");
     espera_triedro(e1, e2, e3, "oblicua");
 
-    ignora_informes();
+    ignora_informes(10);
     mt_ejes_locales_barra_3D(1, 1, 1, 1, 1, 1, 0, &e1.x, &e1.y, &e1.z, &e2.x, &e2.y, &e2.z, &e3.x, &e3.y, &e3.z);
     EXPECT_EQ(informes("ES_MAYOR_CERO(modulo)"), 1);
     espera_triedro(e1, e2, e3, "nula");
@@ -301,7 +282,7 @@ TEST_F(Ejes, EjesDeTresPuntosYGiroDeEjes)
     espera_v3(a, {std::cos(0.5), std::sin(0.5), 0}, 1e-15, "A girado");
     espera_v3(b, {-std::sin(0.5), std::cos(0.5), 0}, 1e-15, "B girado");
 
-    ignora_informes();
+    ignora_informes(10);
     mt_gira_ejes_3D(1, 1, &a.x, &a.y, &a.z, &b.x, &b.y, &b.z);
     EXPECT_EQ(informes("SON_IGUALES(daux, 1.)"), 1);
 }
@@ -342,7 +323,7 @@ TEST_F(Ejes, Centimetros)
     EXPECT_EQ(mt_centimetros(0.004999), 0.);
     EXPECT_EQ(mt_centimetros(0.005), 1.);
     EXPECT_EQ(mt_centimetros(1.234), 123.);
-    ignora_informes();
+    ignora_informes(10);
     mt_centimetros(200.);
     EXPECT_EQ(informes("dist_en_m >= 0.0 && dist_en_m < 200.0"), 1);
 }
@@ -368,7 +349,7 @@ TEST_F(Ejes, RepartoDeCentimetros)
     }
     mt_reparte_centimetros(0, NULL);
 
-    ignora_informes();
+    ignora_informes(10);
     double d[2] = {0.5, -0.1};
     mt_reparte_centimetros(2, d);
     EXPECT_EQ(informes("ES_MAYOR_IGUAL_CERO(distancias[i])"), 1);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "veassert.h"
 
 namespace {
@@ -73,26 +73,24 @@ Lista casco(Lista p)
     return h;
 }
 
-class Envolvente : public ::testing::Test {
+class Envolvente : public PruebaRegistro {
 protected:
     void SetUp() override
     {
-        plat_caja_reinicia();
+        PruebaRegistro::SetUp();
         mt_envolvente_inicializa(&e);
     }
     void TearDown() override
     {
         mt_envolvente_libera(&e);
-        plat_caja_reinicia();
+        PruebaRegistro::TearDown();
         error_desmarca_en_curso();
     }
     void anyade(const Lista &l)
     {
         for (const P &p : l) mt_envolvente_anyade_punto(&e, p.first, p.second);
     }
-    std::string registro() const { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST")); }
 
-    UnidadPrueba unidad;
     envolvente_t e{};
 };
 

@@ -14,30 +14,11 @@
 
 #include "convers.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 
 namespace {
 
-class Segmentos : public ::testing::Test {
-protected:
-    void SetUp() override { plat_caja_reinicia(); }
-    void TearDown() override { plat_caja_reinicia(); }
-
-    void ignora_informes(int n = 10)
-    {
-        for (int i = 0; i < n; i++) plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-    }
-    std::string registro() const { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST")); }
-    int informes(const std::string &expresion) const
-    {
-        const std::string log = registro(), buscado = "\"" + expresion + "\"";
-        int n = 0;
-        for (size_t p = log.find(buscado); p != std::string::npos; p = log.find(buscado, p + 1)) n++;
-        return n;
-    }
-
-    UnidadPrueba unidad;
-};
+class Segmentos : public PruebaRegistro {};
 
 segmento_t seg(double x1, double y1, double x2, double y2)
 {
@@ -117,7 +98,7 @@ TEST_F(Segmentos, ParametrosExactosEnLosEjes)
 
 TEST_F(Segmentos, SegmentoNuloSeInformaConElModuloDelLlamador)
 {
-    ignora_informes();
+    ignora_informes(10);
     double l = -1, c = -1, s = -1;
     mt_parametros_segmento(2, 3, 2, 3, &l, &c, &s, "llamador (PRUEBA)", 321);
     EXPECT_NE(registro().find("\"dy != 0. (mt_parametros_segmento)\" (llamador (PRUEBA), 321)"),
@@ -184,7 +165,7 @@ TEST_F(Segmentos, DistanciaPuntoRectaYPosicion)
 
 TEST_F(Segmentos, PosicionSinNadaQuePedirSeInforma)
 {
-    ignora_informes();
+    ignora_informes(10);
     mt_posicion_punto_recta(1, 1, 0, 0, 1, 0, NULL, NULL, NULL, NULL);
     EXPECT_EQ(informes("t != NULL || n != NULL"), 1);
     double x3;
@@ -208,7 +189,7 @@ TEST_F(Segmentos, CorteDeRectas)
         EXPECT_NEAR(x, k.x, 1e-12);
         EXPECT_NEAR(y, k.y, 1e-12);
     }
-    ignora_informes();
+    ignora_informes(10);
     double x = NAN, y = NAN;
     mt_corte_rectas(0, 0, 1, 1, 0, 1, 1, 2, &x, &y);   // parallel
     EXPECT_EQ(informes("fabs(a2 - a1) > .000001"), 1);
@@ -235,7 +216,7 @@ TEST_F(Segmentos, Proyecciones3D)
     EXPECT_FALSE(mt_punto_segmento_coordenada_3D(0, 5, 0, 10, 5, 30, 1, 5, &xc, &yc, &zc));   // flat in y
     EXPECT_EQ(xc, -1.);   // untouched
 
-    ignora_informes();
+    ignora_informes(10);
     EXPECT_FALSE(mt_punto_segmento_coordenada_3D(0, 0, 0, 1, 1, 1, 3, 0.5, &xc, &yc, &zc));
     EXPECT_NE(registro().find("\"\" (velkmath (BASICOS)"), std::string::npos);
     mt_punto_segmento_coordenada_3D(5, 0, 0, 1, 1, 1, 0, 0.5, &xc, &yc, &zc);
@@ -379,7 +360,7 @@ TEST_F(Segmentos, QuitaCortes)
     EXPECT_EQ(s.numcortes, 1);
     EXPECT_EQ(s.x3, 2.);
 
-    ignora_informes();
+    ignora_informes(10);
     s.numcortes = 0;
     mt_quita_primer_corte(&s);
     mt_quita_segundo_corte(&s);
@@ -426,7 +407,7 @@ TEST_F(Segmentos, RestaSegmentosColineales)
 
 TEST_F(Segmentos, RestaConBDemasiadoCortoSeInforma)
 {
-    ignora_informes();
+    ignora_informes(10);
     double o[8];
     const int n = mt_resta_segmentos_colineales(0.01, 0, 0, 10, 0, 5, 0, 5, 0, &o[0], &o[1], &o[2], &o[3], &o[4],
                                                 &o[5], &o[6], &o[7]);
@@ -469,7 +450,7 @@ TEST_F(Segmentos, ProyeccionesDeVista)
     EXPECT_EQ(p, -8.);
     EXPECT_EQ(q, 9.);
 
-    ignora_informes();
+    ignora_informes(10);
     double u = -1, v = -1;
     mt_proyeccion_3D_a_2D(6, x, y, z, &u, &v);
     EXPECT_EQ(u, -1.);   // outputs left unset

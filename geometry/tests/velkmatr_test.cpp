@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 
 namespace {
 
@@ -47,25 +47,8 @@ void espera_cerca(const Filas &obtenido, const Filas &esperado, double toleranci
 // Every test gets its own drive, so the error log it reads holds only its
 // own reports.  Tests that expect reports queue Ignore answers; elsewhere an
 // unexpected report gets Abort and ends the test program.
-class Matrices : public ::testing::Test {
+class Matrices : public PruebaRegistro {
 protected:
-    void SetUp() override { plat_caja_reinicia(); }
-    void TearDown() override { plat_caja_reinicia(); }
-
-    void ignora_informes(int n = 20)
-    {
-        for (int i = 0; i < n; i++) plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-    }
-    std::string registro() const { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST")); }
-    // Reports logged with exactly this expression.
-    int informes(const std::string &expresion) const { return cuenta(registro(), expresion); }
-    static int cuenta(const std::string &log, const std::string &expresion)
-    {
-        std::string buscado = "\"" + expresion + "\"";
-        int n = 0;
-        for (size_t p = log.find(buscado); p != std::string::npos; p = log.find(buscado, p + 1)) n++;
-        return n;
-    }
     // What the log has gained since the last call.
     std::string nuevos()
     {
@@ -75,7 +58,6 @@ protected:
         return parte;
     }
 
-    UnidadPrueba unidad;
     size_t leido_ = 0;
 };
 
@@ -419,7 +401,7 @@ TEST_F(Matrices, SistemasSingularesSeInforman)
         vmatr_matriz_t *x = vmatr_resuelve_sistema(a, b);
         EXPECT_NE(x, nullptr);
         std::string log = nuevos();
-        EXPECT_EQ(cuenta(log, c.expresion), 1) << log;
+        EXPECT_EQ(prueba_cuenta_informes(log, c.expresion), 1) << log;
         // One report a singular system: the elimination stops there.
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
         vmatr_libera_matriz(a);
@@ -677,7 +659,7 @@ TEST_F(Matrices, LimpiezaDeFilasConRigidezSeInforma)
         vmatr_matriz_t *c = vmatr_crea_matriz_identidad(2);
         vmatr_msim_t *p = vmatr_producto_congruente_msim(s, c, CIERTO);
         std::string log = nuevos();
-        EXPECT_EQ(cuenta(log, caso.expresion), 1) << log;
+        EXPECT_EQ(prueba_cuenta_informes(log, caso.expresion), 1) << log;
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
         EXPECT_EQ(vmatr_get_coef_msim(s, 1, 0), 0.);   // cleaned all the same
         vmatr_libera_msim(p);
@@ -702,8 +684,9 @@ TEST_F(Matrices, ComprobacionDeSemidefinida)
         vmatr_msim_t *s = msim_de(caso.s);
         vmatr_comprueba_msim(s);
         std::string log = nuevos();
-        EXPECT_EQ(cuenta(log, "valorii * valorjj >= cuad_valor * 0.99999"), caso.informes_producto) << log;
-        EXPECT_EQ(cuenta(log, "valor >= 0."), caso.informes_diagonal) << log;
+        EXPECT_EQ(prueba_cuenta_informes(log, "valorii * valorjj >= cuad_valor * 0.99999"), caso.informes_producto)
+            << log;
+        EXPECT_EQ(prueba_cuenta_informes(log, "valor >= 0."), caso.informes_diagonal) << log;
         vmatr_libera_msim(s);
     }
 }

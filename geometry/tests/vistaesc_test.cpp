@@ -9,27 +9,25 @@
 #include <string>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "veassert.h"
 
 namespace {
 
-class Vistas : public ::testing::Test {
+class Vistas : public PruebaRegistro {
 protected:
     void SetUp() override
     {
-        plat_caja_reinicia();
+        PruebaRegistro::SetUp();
         vista = vista_crea();
     }
     void TearDown() override
     {
         vista_libera(vista);
-        plat_caja_reinicia();
+        PruebaRegistro::TearDown();
         error_desmarca_en_curso();
     }
-    std::string registro() const { return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST")); }
 
-    UnidadPrueba unidad;
     vista_t *vista = nullptr;
 };
 

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -14,24 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Sets (or clears) one variable for the life of the object.
-class Variable {
-public:
-    Variable(const char *nombre, const char *valor) : nombre_(nombre) {
-        if (const char *p = ::getenv(nombre)) previo_ = p;
-        if (valor) ::setenv(nombre, valor, 1);
-        else ::unsetenv(nombre);
-    }
-    ~Variable() {
-        if (previo_) ::setenv(nombre_.c_str(), previo_->c_str(), 1);
-        else ::unsetenv(nombre_.c_str());
-    }
-
-private:
-    std::string nombre_;
-    std::optional<std::string> previo_;
-};
 
 class RutaSistema : public ::testing::Test {
 protected:
@@ -100,19 +81,19 @@ TEST_F(RutaSistema, RelativePathsStayRelativeToTheWorkingDirectory)
 TEST_F(RutaSistema, SettingsChooseTheDrives)
 {
     {
-        Variable v("VELK_UNIDAD", "d");
+        EntornoPrueba v("VELK_UNIDAD", "d");
         EXPECT_EQ(plat_unidad_actual(), 'D');
         EXPECT_EQ(sistema("\\A\\B\\F"), R("/D/a/B/F"));
     }
     fs::path otra = u.raiz() / "otra";
     fs::create_directories(otra / "Sub");
     {
-        Variable v("VELK_UNIDAD_E", (otra.string() + "/").c_str());
+        EntornoPrueba v("VELK_UNIDAD_E", (otra.string() + "/").c_str());
         EXPECT_EQ(sistema("e:\\SUB\\F"), otra.string() + "/Sub/F");
         EXPECT_EQ(sistema("\\SUB"), R("/C/SUB"));       // the current drive is still C
     }
     {
-        Variable v("VELK_UNIDAD", "7");                  // no letter: the default drive
+        EntornoPrueba v("VELK_UNIDAD", "7");             // no letter: the default drive
         EXPECT_EQ(plat_unidad_actual(), 'C');
     }
 }
@@ -120,14 +101,14 @@ TEST_F(RutaSistema, SettingsChooseTheDrives)
 TEST_F(RutaSistema, DriveFolderDefaults)
 {
     char r[VELK_MAX_PATH];
-    Variable raiz("VELK_RAIZ", nullptr);
+    EntornoPrueba raiz("VELK_RAIZ", nullptr);
     {
-        Variable home("HOME", "/casa/yo/");
+        EntornoPrueba home("HOME", "/casa/yo/");
         ASSERT_EQ(plat_carpeta_unidad('c', r, sizeof r), 0);
         EXPECT_STREQ(r, "/casa/yo/.velk/C");
     }
     {
-        Variable home("HOME", nullptr);
+        EntornoPrueba home("HOME", nullptr);
         ASSERT_EQ(plat_carpeta_unidad('Z', r, sizeof r), 0);
         EXPECT_STREQ(r, "/tmp/velk/Z");
     }
