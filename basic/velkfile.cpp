@@ -13,13 +13,12 @@
 #include "velkfile.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 #include "plat_fichero.h"
+#include "semaforo.h"
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkio.h"
@@ -29,7 +28,6 @@
 
 #define EXT_TEMPORAL ".TM~"
 #define MAX_INTENTOS_TEMPORAL 1024        // names tried for one temporary file
-#define ESPERA_BLOQUEO_MS 1000            // between two attempts at a held lock
 
 static fich_gancho_sustitucion_t s_gancho = NULL;
 static uint32_t s_contador_temporal = 0;
@@ -67,24 +65,6 @@ static void sincroniza_carpeta(const char *ruta)
     if (plat_sincroniza_directorio(sistema) != 0 && errno != EINVAL) vio_error_fatal(ruta);
 }
 
-// Bytes to lock for the whole of a file: its length on disk, 1 for an empty one.
-static int32_t bytes_fichero(FILE *f)
-{
-    struct stat st;
-    if (fstat(fileno(f), &st) != 0 || st.st_size <= 0) return 1;
-    return st.st_size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(st.st_size);
-}
-
-// Locks the whole file, trying again every second while another program
-// holds it.
-static int32_t bloquea_esperando(FILE *f)
-{
-    int32_t bytes = bytes_fichero(f);
-    while (!lc_bloquea(f, 0, SEEK_SET, bytes))
-        std::this_thread::sleep_for(std::chrono::milliseconds(ESPERA_BLOQUEO_MS));
-    return bytes;
-}
-
 // ---------------------------------------------------------------- open streams
 
 BOOL fich_copia_contenido(FILE *hsource, FILE *htarget)
@@ -119,12 +99,18 @@ void fich_copia_bloqueando(FILE *hsource, FILE *htarget)
     ASERTO_PUNTERO(hsource);
     ASERTO_PUNTERO(htarget);
     if (hsource == NULL || htarget == NULL) return;
-    int32_t bytes_origen = bloquea_esperando(hsource);
-    int32_t bytes_destino = bloquea_esperando(htarget);
-    BOOL copiado = fich_copia_contenido(hsource, htarget);
-    if (fflush(htarget) != 0) copiado = FALSO;   // the data must be out before the unlock
-    lc_desbloquea(htarget, 0, SEEK_SET, bytes_destino);
-    lc_desbloquea(hsource, 0, SEEK_SET, bytes_origen);
+    // Both whole files stay locked for the whole copy, so that no other
+    // program writes them meanwhile; a lock the user gave up waiting for
+    // means no copy.
+    sem_bloqueo_t *origen = sem_bloquea_fichero(hsource);
+    sem_bloqueo_t *destino = sem_bloquea_fichero(htarget);
+    BOOL copiado = FALSO;
+    if (sem_bloqueado(origen) && sem_bloqueado(destino)) {
+        copiado = fich_copia_contenido(hsource, htarget);
+        if (fflush(htarget) != 0) copiado = FALSO;   // the data must be out before the unlock
+    }
+    sem_desbloquea(destino);
+    sem_desbloquea(origen);
     if (!copiado) ERROR_INTERNO();
 }
 
