@@ -19,6 +19,7 @@
 #define MODULO_FUENTE "polig_c (GEOM2D)"
 
 #include "polig_c.h"
+#include "velkcont.h"
 
 #include <algorithm>
 #include <cmath>
@@ -636,26 +637,8 @@ private:
                     numcortes_abajo += P.x < x ? 2 : -2;
                     continue;
                 }
-                segmento_t vertical = {};
-                vertical.x1 = x;
-                vertical.y1 = ymin_ - 1.0;
-                vertical.x2 = x;
-                vertical.y2 = ymax_ + 1.0;
-                segmento_t lado = s_segmento(P, Q);
-                mt_corta_segmentos_sin_extremos(&vertical, &lado);
-                if (vertical.numcortes == 1) {
-                    if (std::fabs(vertical.y3 - y) < TOL_POSICION)
-                        return LC_PUNTO_FRONTERA;
-                    if (vertical.y3 < y)
-                        numcortes_abajo += medios_cortes(x, P.x, Q.x);
-                } else if (vertical.numcortes == 2) {
-                    const double bajo = std::fmin(vertical.y3, vertical.y4);
-                    const double alto = std::fmax(vertical.y3, vertical.y4);
-                    if (y >= bajo && y <= alto)
-                        return LC_PUNTO_FRONTERA;
-                    if (y > alto)
-                        numcortes_abajo += medios_cortes(x, P.x, Q.x);
-                }
+                if (lc_cruce_vertical_lado(x, y, ymin_, ymax_, P.x, P.y, Q.x, Q.y, &numcortes_abajo))
+                    return LC_PUNTO_FRONTERA;
             }
         }
         if (numcortes_abajo != 0) {
@@ -677,16 +660,6 @@ private:
         const double dp = (p.y - oy) * ux - (p.x - ox) * uy;
         const double dq = (q.y - oy) * ux - (q.x - ox) * uy;
         return (dp > margen_ && dq > margen_) || (dp < -margen_ && dq < -margen_);
-    }
-
-    static int medios_cortes(double x, double Px, double Qx)
-    {
-        int n = 0;
-        if (Px < x) n++;
-        else if (Px > x) n--;
-        if (Qx > x) n++;
-        else if (Qx < x) n--;
-        return n;
     }
 
     int columna(double x) const

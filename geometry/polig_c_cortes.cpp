@@ -105,16 +105,6 @@ static void s_get_vertice(const void *vertices, uint32_t i, double *x, double *y
     *y = v[i].y;
 }
 
-static int s_medios_cortes(double x, double Px, double Qx)
-{
-    int n = 0;
-    if (Px < x) n++;
-    else if (Px > x) n--;
-    if (Qx > x) n++;
-    else if (Qx < x) n--;
-    return n;
-}
-
 // LC_PUNTO_DENTRO, PUNTO_EXTERIOR or LC_PUNTO_FRONTERA, as polig_situacion_punto
 // (the crossing count of lc_posicion_punto along the vertical line through
 // the point).  A side that keeps clear of that line, or lies wholly above
@@ -152,26 +142,8 @@ static int s_situacion(const std::vector<Pt> &v, double x, double y)
             P = Q;
             continue;
         }
-        segmento_t vertical = {};
-        vertical.x1 = x;
-        vertical.y1 = ymin - 1.0;
-        vertical.x2 = x;
-        vertical.y2 = ymax + 1.0;
-        segmento_t lado = s_segmento(P, Q);
-        mt_corta_segmentos_sin_extremos(&vertical, &lado);
-        if (vertical.numcortes == 1) {
-            if (std::fabs(vertical.y3 - y) < TOL_POSICION)
-                return LC_PUNTO_FRONTERA;
-            if (vertical.y3 < y)
-                numcortes_abajo += s_medios_cortes(x, P.x, Q.x);
-        } else if (vertical.numcortes == 2) {
-            const double bajo = std::fmin(vertical.y3, vertical.y4);
-            const double alto = std::fmax(vertical.y3, vertical.y4);
-            if (y >= bajo && y <= alto)
-                return LC_PUNTO_FRONTERA;
-            if (y > alto)
-                numcortes_abajo += s_medios_cortes(x, P.x, Q.x);
-        }
+        if (lc_cruce_vertical_lado(x, y, ymin, ymax, P.x, P.y, Q.x, Q.y, &numcortes_abajo))
+            return LC_PUNTO_FRONTERA;
         P = Q;
     }
     if (numcortes_abajo != 0) {

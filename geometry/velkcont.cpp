@@ -36,6 +36,38 @@ static int s_medios_cortes(double x, double Px, double Qx)
     return n;
 }
 
+BOOL lc_cruce_vertical_lado(double x, double y, double ymin, double ymax, double Px, double Py,
+                            double Qx, double Qy, int *numcortes_abajo)
+{
+    segmento_t vertical = {};
+    vertical.x1 = x;
+    vertical.y1 = ymin - 1.0;
+    vertical.x2 = x;
+    vertical.y2 = ymax + 1.0;
+    segmento_t lado = {};
+    lado.x1 = Px;
+    lado.y1 = Py;
+    lado.x2 = Qx;
+    lado.y2 = Qy;
+    mt_corta_segmentos_sin_extremos(&vertical, &lado);
+
+    if (vertical.numcortes == 1) {
+        if (std::fabs(vertical.y3 - y) < TOL_POSICION)
+            return CIERTO;
+        if (vertical.y3 < y)
+            *numcortes_abajo += s_medios_cortes(x, Px, Qx);
+    } else if (vertical.numcortes == 2) {
+        // The side lies along the vertical line.
+        const double bajo = std::fmin(vertical.y3, vertical.y4);
+        const double alto = std::fmax(vertical.y3, vertical.y4);
+        if (y >= bajo && y <= alto)
+            return CIERTO;
+        if (y > alto)
+            *numcortes_abajo += s_medios_cortes(x, Px, Qx);
+    }
+    return FALSO;
+}
+
 int lc_posicion_punto(double x, double y, const void *poligono, int32_t numPuntos,
                       BOOL frontera_dentro, lc_get_punto_t GetPunto)
 {
@@ -76,32 +108,8 @@ int lc_posicion_punto(double x, double y, const void *poligono, int32_t numPunto
         }
         area += (Px - Qx) * (Py + Qy);
 
-        segmento_t vertical = {};
-        vertical.x1 = x;
-        vertical.y1 = ymin - 1.0;
-        vertical.x2 = x;
-        vertical.y2 = ymax + 1.0;
-        segmento_t lado = {};
-        lado.x1 = Px;
-        lado.y1 = Py;
-        lado.x2 = Qx;
-        lado.y2 = Qy;
-        mt_corta_segmentos_sin_extremos(&vertical, &lado);
-
-        if (vertical.numcortes == 1) {
-            if (std::fabs(vertical.y3 - y) < TOL_POSICION)
-                return frontera;
-            if (vertical.y3 < y)
-                numcortes_abajo += s_medios_cortes(x, Px, Qx);
-        } else if (vertical.numcortes == 2) {
-            // The side lies along the vertical line.
-            const double bajo = std::fmin(vertical.y3, vertical.y4);
-            const double alto = std::fmax(vertical.y3, vertical.y4);
-            if (y >= bajo && y <= alto)
-                return frontera;
-            if (y > alto)
-                numcortes_abajo += s_medios_cortes(x, Px, Qx);
-        }
+        if (lc_cruce_vertical_lado(x, y, ymin, ymax, Px, Py, Qx, Qy, &numcortes_abajo))
+            return frontera;
         Px = Qx;
         Py = Qy;
     }

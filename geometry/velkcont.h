@@ -55,6 +55,13 @@ typedef void (*lc_get_punto_t)(const void *poligono, uint32_t iPto, double *x, d
 // a point on the boundary counts as inside.  At least 3 vertices.
 int lc_posicion_punto(double x, double y, const void *poligono, int32_t numPuntos,
                       BOOL frontera_dentro, lc_get_punto_t GetPunto);
+// One step of lc_posicion_punto's crossing count, for point tests that walk
+// the sides themselves: cuts the side P-Q with the vertical line through
+// (x, y), drawn from ymin - 1 to ymax + 1 (the polygon's height), and adds to
+// *numcortes_abajo the half crossings of a cut below the point.  CIERTO when
+// the point lies on the side (the count is then left as it was).
+BOOL lc_cruce_vertical_lado(double x, double y, double ymin, double ymax, double Px, double Py,
+                            double Qx, double Qy, int *numcortes_abajo);
 // The accessor of lc_posicion_punto for an lc_contorno_t.
 void lc_punto_contorno(const void *contorno, uint32_t iPto, double *x, double *y);
 
