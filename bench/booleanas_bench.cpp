@@ -11,6 +11,8 @@
 // exponent of a least-squares line through log(time) against log(vertices).
 #include <benchmark/benchmark.h>
 
+#include "crecimiento.h"
+
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -128,58 +130,9 @@ void BM_une(benchmark::State &state)
 BENCHMARK(BM_interseca)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_une)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
 
-// The console report, keeping the time per operation of every size of each
-// benchmark for the fit.
-class Informe : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.complexity_n > 0)
-                medidas_[r.run_name.function_name].push_back(
-                    {(double)r.complexity_n, r.GetAdjustedRealTime()});
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void imprime_ajuste() const
-    {
-        for (const auto &[nombre, m] : medidas_) {
-            if (m.size() < 2)
-                continue;
-            double sx = 0., sy = 0., sxx = 0., sxy = 0., k = (double)m.size();
-            for (const auto &[n, t] : m) {
-                const double x = std::log(n), y = std::log(t);
-                sx += x;
-                sy += y;
-                sxx += x * x;
-                sxy += x * y;
-            }
-            const double exponente = (k * sxy - sx * sy) / (k * sxx - sx * sx);
-            std::printf("\n%s: time per operation against vertices of each polygon\n", nombre.c_str());
-            for (const auto &[n, t] : m)
-                std::printf("  %5.0f vertices: %14.1f us\n", n, t);
-            std::printf("Fitted growth: time ~ n^%.2f (log-log least squares)\n", exponente);
-            for (size_t i = 1; i < m.size(); i++)
-                std::printf("  from %.0f to %.0f: exponent %.2f\n", m[i - 1].first, m[i].first,
-                            std::log(m[i].second / m[i - 1].second) /
-                                std::log(m[i].first / m[i - 1].first));
-        }
-    }
-
-private:
-    std::map<std::string, std::vector<std::pair<double, double>>> medidas_;   // n, microseconds
-};
-
 }   // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    Informe informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    informe.imprime_ajuste();
-    benchmark::Shutdown();
-    return 0;
+    return crec_main(argc, argv, "time per operation against vertices of each polygon");
 }
