@@ -176,7 +176,7 @@ array_t *arr_Copiar(const array_t *array)
     memcpy(copia->acumulado_filas, array->acumulado_filas, t);
     for (uint32_t f = 0; f < n; f++) {
         size_t bytes = (size_t)array->max_long_filas[f] * array->size_elem;
-        copia->buffer[f] = (char *)mem_malloc(bytes);
+        copia->buffer[f] = arr_BloqueFila(copia, array->max_long_filas[f]);
         if (copia->buffer[f] == NULL) {
             copia->num_filas = f;   // keep what was copied, drop the rest
             copia->num_elems = f > 0 ? array->acumulado_filas[f] : 0;
@@ -565,44 +565,9 @@ static int compara_punto2dx(const void *a, const void *b, void *contexto)
 /* Typed members                                                       */
 /* ------------------------------------------------------------------ */
 
-// Element i of the given type through the checked lookup; defecto after a
-// failed check.
-template <class T>
-[[gnu::noinline]] static T lee_comprobando(const array_t *array, uint32_t i, uint32_t tipo, T defecto)
-{
-    const char *e = arr_DireccionTipo(array, i, tipo);
-    if (e == NULL)
-        return defecto;
-    T v;
-    memcpy(&v, e, sizeof(T));
-    return v;
-}
-
-// Element i of the given type: directly in the usual case, else checked.
-template <class T>
-static inline T lee(const array_t *array, uint32_t i, uint32_t tipo, T defecto)
-{
-    const char *e = arr_DireccionDirecta<T>(array, i, tipo);
-    if (__builtin_expect(e == NULL, 0))
-        return lee_comprobando<T>(array, i, tipo, defecto);
-    T v;
-    memcpy(&v, e, sizeof(T));
-    return v;
-}
-
-template <class T>
-static void anyade(array_t *array, const T &valor, uint32_t tipo)
-{
-    if (!arr_AnyadeDirecto(array, valor, tipo))
-        arr_AnyadirTipo(array, &valor, tipo);
-}
-
-template <class T>
-static void pon(array_t *array, uint32_t i, const T &valor, uint32_t tipo)
-{
-    if (!arr_SetDirecto(array, i, valor, tipo))
-        arr_SetTipo(array, i, &valor, tipo);
-}
+// The typed members read, set and append through the inline forms of
+// array.h: directly in the usual case, through the generic operation (with
+// its checks and reports) otherwise.
 
 static BOOL existe(array_t *array, const void *valor, arr_funcion_t condicion, BOOL unico,
                    int32_t *pos, uint32_t tipo)
@@ -666,9 +631,6 @@ void arr_SetBIT(array_t *array, uint32_t pos, BOOL valor)
 // --- elem_BOOL ---
 
 void arr_RellenarBOOL(array_t *array, BOOL valor) { arr_RellenarTipo(array, &valor, elem_BOOL); }
-BOOL arr_GetBOOL(const array_t *array, uint32_t i) { return lee<BOOL>(array, i, elem_BOOL, FALSO); }
-void arr_SetBOOL(array_t *array, uint32_t i, BOOL valor) { pon(array, i, valor, elem_BOOL); }
-void arr_AnyadirBOOL(array_t *array, BOOL valor) { anyade(array, valor, elem_BOOL); }
 void arr_InsertarBOOL(array_t *array, uint32_t i, BOOL valor) { arr_InsertarTipo(array, i, &valor, elem_BOOL); }
 void arr_BorrarBOOL(array_t *array, uint32_t i) { arr_BorrarTipo(array, i, elem_BOOL); }
 
@@ -677,21 +639,11 @@ BOOL arr_ExisteBOOL(array_t *array, BOOL valor, int32_t *pos)
     return existe(array, &valor, NULL, FALSO, pos, elem_BOOL);
 }
 
-// --- elem_BYTE, elem_U_CHAR, elem_SHORT ---
-
-BYTE arr_GetByte(const array_t *array, uint32_t i) { return lee<BYTE>(array, i, elem_BYTE, 0); }
-void arr_SetByte(array_t *array, uint32_t i, BYTE valor) { pon(array, i, valor, elem_BYTE); }
-unsigned char arr_GetUChar(const array_t *array, uint32_t i) { return lee<unsigned char>(array, i, elem_U_CHAR, 0); }
-void arr_SetUChar(array_t *array, uint32_t i, unsigned char valor) { pon(array, i, valor, elem_U_CHAR); }
-int16_t arr_GetShort(const array_t *array, uint32_t i) { return lee<int16_t>(array, i, elem_SHORT, 0); }
-void arr_SetShort(array_t *array, uint32_t i, int16_t valor) { pon(array, i, valor, elem_SHORT); }
+// --- elem_BYTE, elem_U_CHAR, elem_SHORT: inline in array.h ---
 
 // --- elem_CHAR ---
 
 void arr_RellenarChar(array_t *array, char valor) { arr_RellenarTipo(array, &valor, elem_CHAR); }
-char arr_GetChar(const array_t *array, uint32_t i) { return lee<char>(array, i, elem_CHAR, 0); }
-void arr_SetChar(array_t *array, uint32_t i, char valor) { pon(array, i, valor, elem_CHAR); }
-void arr_AnyadirChar(array_t *array, char valor) { anyade(array, valor, elem_CHAR); }
 void arr_InsertarChar(array_t *array, uint32_t i, char valor) { arr_InsertarTipo(array, i, &valor, elem_CHAR); }
 void arr_BorrarChar(array_t *array, uint32_t i) { arr_BorrarTipo(array, i, elem_CHAR); }
 
@@ -721,9 +673,6 @@ char *cad_desde_array_char(const array_t *array)
 // --- elem_U_SHORT ---
 
 void arr_RellenarUShort(array_t *array, uint16_t valor) { arr_RellenarTipo(array, &valor, elem_U_SHORT); }
-uint16_t arr_GetUShort(const array_t *array, uint32_t i) { return lee<uint16_t>(array, i, elem_U_SHORT, 0); }
-void arr_SetUShort(array_t *array, uint32_t i, uint16_t valor) { pon(array, i, valor, elem_U_SHORT); }
-void arr_AnyadirUShort(array_t *array, uint16_t valor) { anyade(array, valor, elem_U_SHORT); }
 void arr_InsertarUShort(array_t *array, uint32_t i, uint16_t valor) { arr_InsertarTipo(array, i, &valor, elem_U_SHORT); }
 void arr_BorrarUShort(array_t *array, uint32_t i) { arr_BorrarTipo(array, i, elem_U_SHORT); }
 
@@ -785,9 +734,6 @@ BOOL arr_SonIgualesUShort(const array_t *array1, const array_t *array2)
 // --- elem_U_LONG, elem_LONG ---
 
 void arr_RellenarULong(array_t *array, uint32_t valor) { arr_RellenarTipo(array, &valor, elem_U_LONG); }
-uint32_t arr_GetULong(const array_t *array, uint32_t i) { return lee<uint32_t>(array, i, elem_U_LONG, 0); }
-void arr_SetULong(array_t *array, uint32_t i, uint32_t valor) { pon(array, i, valor, elem_U_LONG); }
-void arr_AnyadirULong(array_t *array, uint32_t valor) { anyade(array, valor, elem_U_LONG); }
 void arr_BorrarULong(array_t *array, uint32_t i) { arr_BorrarTipo(array, i, elem_U_LONG); }
 
 void arr_IncrementarULong(array_t *array, uint32_t i, int32_t incremento)
@@ -807,16 +753,10 @@ void arr_IncrementarULong(array_t *array, uint32_t i, int32_t incremento)
 }
 
 void arr_RellenarLong(array_t *array, int32_t valor) { arr_RellenarTipo(array, &valor, elem_LONG); }
-int32_t arr_GetLong(const array_t *array, uint32_t i) { return lee<int32_t>(array, i, elem_LONG, 0); }
-void arr_SetLong(array_t *array, uint32_t i, int32_t valor) { pon(array, i, valor, elem_LONG); }
-void arr_AnyadirLong(array_t *array, int32_t valor) { anyade(array, valor, elem_LONG); }
 
 // --- elem_DOUBLE ---
 
 void arr_RellenarDouble(array_t *array, double valor) { arr_RellenarTipo(array, &valor, elem_DOUBLE); }
-double arr_GetDouble(const array_t *array, uint32_t i) { return lee<double>(array, i, elem_DOUBLE, 0.0); }
-void arr_SetDouble(array_t *array, uint32_t i, double valor) { pon(array, i, valor, elem_DOUBLE); }
-void arr_AnyadirDouble(array_t *array, double valor) { anyade(array, valor, elem_DOUBLE); }
 void arr_InsertarDouble(array_t *array, uint32_t i, double valor) { arr_InsertarTipo(array, i, &valor, elem_DOUBLE); }
 void arr_BorrarDouble(array_t *array, uint32_t i) { arr_BorrarTipo(array, i, elem_DOUBLE); }
 
@@ -854,9 +794,6 @@ BOOL arr_SonIgualesDouble(const array_t *array1, const array_t *array2, double t
 
 // --- elem_PUNTERO ---
 
-void *arr_GetPuntero(const array_t *array, uint32_t i) { return lee<void *>(array, i, elem_PUNTERO, NULL); }
-void arr_SetPuntero(array_t *array, uint32_t i, void *puntero) { pon(array, i, puntero, elem_PUNTERO); }
-void arr_AnyadirPuntero(array_t *array, void *puntero) { anyade(array, puntero, elem_PUNTERO); }
 void arr_InsertarPuntero(array_t *array, uint32_t i, void *puntero) { arr_InsertarTipo(array, i, &puntero, elem_PUNTERO); }
 void arr_BorrarPuntero(array_t *array, uint32_t i) { arr_BorrarTipo(array, i, elem_PUNTERO); }
 void arr_AnyadirPunteroFijo(array_t *array, void *puntero) { arr_AnyadirPuntero(array, puntero); }
@@ -1005,7 +942,7 @@ uint32_t arr_BuscarOrdenadoPuntero(array_t *array, arr_compara_puntero_t compara
     uint32_t n = array->num_elems;
     if (n == 0)
         return 0;
-    auto elemento = [array](uint32_t i) { return lee<void *>(array, i, elem_PUNTERO, NULL); };
+    auto elemento = [array](uint32_t i) { return arr_LeeDirecto<void *>(array, i, elem_PUNTERO, NULL); };
     BOOL previo = array->en_bucle;
     array->en_bucle = CIERTO;
     uint32_t posicion;
@@ -1081,11 +1018,6 @@ static char *copia_a_guardar(const char *item)
     char *copia = cad_duplica(item);
     ASERTO(copia);
     return copia;
-}
-
-const char *arr_GetCADENA(const array_t *array, uint32_t i)
-{
-    return lee<const char *>(array, i, elem_CADENA, NULL);
 }
 
 char *arr_GetCopiaCADENA(const array_t *array, uint32_t i)
@@ -1199,7 +1131,7 @@ void arr_GetPunto2D(const array_t *array, uint32_t i, double *x, double *y)
 {
     ASERTO_PUNTERO(x);
     ASERTO_PUNTERO(y);
-    arr_punto2d_t p = lee<arr_punto2d_t>(array, i, elem_PUNTO2D, arr_punto2d_t{ 0.0, 0.0 });
+    arr_punto2d_t p = arr_LeeDirecto<arr_punto2d_t>(array, i, elem_PUNTO2D, arr_punto2d_t{ 0.0, 0.0 });
     if (x != NULL) *x = p.x;
     if (y != NULL) *y = p.y;
 }
@@ -1207,13 +1139,13 @@ void arr_GetPunto2D(const array_t *array, uint32_t i, double *x, double *y)
 void arr_SetPunto2D(array_t *array, uint32_t i, double x, double y)
 {
     arr_punto2d_t p = { x, y };
-    pon(array, i, p, elem_PUNTO2D);
+    arr_PonDirecto(array, i, p, elem_PUNTO2D);
 }
 
 void arr_AnyadirPunto2D(array_t *array, double x, double y)
 {
     arr_punto2d_t p = { x, y };
-    anyade(array, p, elem_PUNTO2D);
+    arr_AnyadeDirecto(array, p, elem_PUNTO2D);
 }
 
 void arr_InsertarPunto2D(array_t *array, uint32_t i, double x, double y)
@@ -1273,7 +1205,7 @@ void arr_GetPunto2DX(const array_t *array, uint32_t i, double *x, double *y, voi
     ASERTO_PUNTERO(x);
     ASERTO_PUNTERO(y);
     ASERTO_PUNTERO(datos);
-    arr_punto2dx_t p = lee<arr_punto2dx_t>(array, i, elem_PUNTO2DX, arr_punto2dx_t{ 0.0, 0.0, NULL });
+    arr_punto2dx_t p = arr_LeeDirecto<arr_punto2dx_t>(array, i, elem_PUNTO2DX, arr_punto2dx_t{ 0.0, 0.0, NULL });
     if (x != NULL) *x = p.x;
     if (y != NULL) *y = p.y;
     if (datos != NULL) *datos = p.datos;
@@ -1282,7 +1214,7 @@ void arr_GetPunto2DX(const array_t *array, uint32_t i, double *x, double *y, voi
 void arr_AnyadirPunto2DX(array_t *array, double x, double y, void *datos)
 {
     arr_punto2dx_t p = { x, y, datos };
-    anyade(array, p, elem_PUNTO2DX);
+    arr_AnyadeDirecto(array, p, elem_PUNTO2DX);
 }
 
 void arr_InsertarPunto2DX(array_t *array, uint32_t i, double x, double y, void *datos)
@@ -1320,7 +1252,7 @@ void arr_GetPunto3D(const array_t *array, uint32_t i, double *x, double *y, doub
     ASERTO_PUNTERO(x);
     ASERTO_PUNTERO(y);
     ASERTO_PUNTERO(z);
-    arr_punto3d_t p = lee<arr_punto3d_t>(array, i, elem_PUNTO3D, arr_punto3d_t{ 0.0, 0.0, 0.0 });
+    arr_punto3d_t p = arr_LeeDirecto<arr_punto3d_t>(array, i, elem_PUNTO3D, arr_punto3d_t{ 0.0, 0.0, 0.0 });
     if (x != NULL) *x = p.x;
     if (y != NULL) *y = p.y;
     if (z != NULL) *z = p.z;
@@ -1329,13 +1261,13 @@ void arr_GetPunto3D(const array_t *array, uint32_t i, double *x, double *y, doub
 void arr_SetPunto3D(array_t *array, uint32_t i, double x, double y, double z)
 {
     arr_punto3d_t p = { x, y, z };
-    pon(array, i, p, elem_PUNTO3D);
+    arr_PonDirecto(array, i, p, elem_PUNTO3D);
 }
 
 void arr_AnyadirPunto3D(array_t *array, double x, double y, double z)
 {
     arr_punto3d_t p = { x, y, z };
-    anyade(array, p, elem_PUNTO3D);
+    arr_AnyadeDirecto(array, p, elem_PUNTO3D);
 }
 
 void arr_InsertarPunto3D(array_t *array, uint32_t i, double x, double y, double z)

@@ -14,7 +14,9 @@
 // for elem_CADENA, its strings (set, append and insert store copies; a string
 // element may be NULL).  The pointers of elem_PUNTERO and the datos of the
 // point types with data belong to the caller: arr_Destruir, arr_Copiar and
-// arr_Reducir refuse non-NULL ones ("ptr == NULL").
+// arr_Reducir refuse non-NULL ones ("ptr == NULL").  The blocks of freed
+// full rows go to a reserve of the array internals (at most 16 MB in all)
+// and serve later full rows, of any array.
 //
 // Rules: every operation that changes an array refuses to run while a walk,
 // search or pointer walk of the same array is calling back into the caller
@@ -25,9 +27,15 @@
 // row's length hold zero bytes; an array without rows has NULL tables.
 // Callers that read the row tables directly read rows in order, the first
 // long_filas[i] elements of each.
+//
+// The getters, setters and appenders of the scalar types and pointers (and
+// the string getter) are inline, at the end of this header: they do the work
+// themselves in the usual case and hand every other one, with its checks and
+// reports, to the generic operation.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include "plat_base.h"
 
 #define LONG_MAX_FILA_EN_BYTES 2048   // most bytes one row may hold
@@ -147,26 +155,26 @@ void arr_SetBIT(array_t *array, uint32_t pos, BOOL valor);
 
 // --- elem_BOOL ---
 void arr_RellenarBOOL(array_t *array, BOOL valor);
-BOOL arr_GetBOOL(const array_t *array, uint32_t i);
-void arr_SetBOOL(array_t *array, uint32_t i, BOOL valor);
-void arr_AnyadirBOOL(array_t *array, BOOL valor);
+inline BOOL arr_GetBOOL(const array_t *array, uint32_t i);
+inline void arr_SetBOOL(array_t *array, uint32_t i, BOOL valor);
+inline void arr_AnyadirBOOL(array_t *array, BOOL valor);
 void arr_InsertarBOOL(array_t *array, uint32_t i, BOOL valor);
 void arr_BorrarBOOL(array_t *array, uint32_t i);
 BOOL arr_ExisteBOOL(array_t *array, BOOL valor, int32_t *pos);
 
 // --- elem_BYTE, elem_U_CHAR, elem_SHORT ---
-BYTE arr_GetByte(const array_t *array, uint32_t i);
-void arr_SetByte(array_t *array, uint32_t i, BYTE valor);
-unsigned char arr_GetUChar(const array_t *array, uint32_t i);
-void arr_SetUChar(array_t *array, uint32_t i, unsigned char valor);
-int16_t arr_GetShort(const array_t *array, uint32_t i);
-void arr_SetShort(array_t *array, uint32_t i, int16_t valor);
+inline BYTE arr_GetByte(const array_t *array, uint32_t i);
+inline void arr_SetByte(array_t *array, uint32_t i, BYTE valor);
+inline unsigned char arr_GetUChar(const array_t *array, uint32_t i);
+inline void arr_SetUChar(array_t *array, uint32_t i, unsigned char valor);
+inline int16_t arr_GetShort(const array_t *array, uint32_t i);
+inline void arr_SetShort(array_t *array, uint32_t i, int16_t valor);
 
 // --- elem_CHAR ---
 void arr_RellenarChar(array_t *array, char valor);
-char arr_GetChar(const array_t *array, uint32_t i);
-void arr_SetChar(array_t *array, uint32_t i, char valor);
-void arr_AnyadirChar(array_t *array, char valor);
+inline char arr_GetChar(const array_t *array, uint32_t i);
+inline void arr_SetChar(array_t *array, uint32_t i, char valor);
+inline void arr_AnyadirChar(array_t *array, char valor);
 void arr_InsertarChar(array_t *array, uint32_t i, char valor);
 void arr_BorrarChar(array_t *array, uint32_t i);
 void arr_RecorrerChar(array_t *array, arr_accion_char_t accion, void *dato);
@@ -174,9 +182,9 @@ char *cad_desde_array_char(const array_t *array);   // new heap string of the el
 
 // --- elem_U_SHORT ---
 void arr_RellenarUShort(array_t *array, uint16_t valor);
-uint16_t arr_GetUShort(const array_t *array, uint32_t i);
-void arr_SetUShort(array_t *array, uint32_t i, uint16_t valor);
-void arr_AnyadirUShort(array_t *array, uint16_t valor);
+inline uint16_t arr_GetUShort(const array_t *array, uint32_t i);
+inline void arr_SetUShort(array_t *array, uint32_t i, uint16_t valor);
+inline void arr_AnyadirUShort(array_t *array, uint16_t valor);
 void arr_InsertarUShort(array_t *array, uint32_t i, uint16_t valor);   // i = count appends
 void arr_BorrarUShort(array_t *array, uint32_t i);
 // The sum must stay in 0 .. 65534.
@@ -192,22 +200,22 @@ BOOL arr_SonIgualesUShort(const array_t *array1, const array_t *array2);
 
 // --- elem_U_LONG, elem_LONG ---
 void arr_RellenarULong(array_t *array, uint32_t valor);
-uint32_t arr_GetULong(const array_t *array, uint32_t i);
-void arr_SetULong(array_t *array, uint32_t i, uint32_t valor);
-void arr_AnyadirULong(array_t *array, uint32_t valor);
+inline uint32_t arr_GetULong(const array_t *array, uint32_t i);
+inline void arr_SetULong(array_t *array, uint32_t i, uint32_t valor);
+inline void arr_AnyadirULong(array_t *array, uint32_t valor);
 void arr_BorrarULong(array_t *array, uint32_t i);
 // The sum must stay in 0 .. 4294967294.
 void arr_IncrementarULong(array_t *array, uint32_t i, int32_t incremento);
 void arr_RellenarLong(array_t *array, int32_t valor);
-int32_t arr_GetLong(const array_t *array, uint32_t i);
-void arr_SetLong(array_t *array, uint32_t i, int32_t valor);
-void arr_AnyadirLong(array_t *array, int32_t valor);
+inline int32_t arr_GetLong(const array_t *array, uint32_t i);
+inline void arr_SetLong(array_t *array, uint32_t i, int32_t valor);
+inline void arr_AnyadirLong(array_t *array, int32_t valor);
 
 // --- elem_DOUBLE ---
 void arr_RellenarDouble(array_t *array, double valor);
-double arr_GetDouble(const array_t *array, uint32_t i);
-void arr_SetDouble(array_t *array, uint32_t i, double valor);
-void arr_AnyadirDouble(array_t *array, double valor);
+inline double arr_GetDouble(const array_t *array, uint32_t i);
+inline void arr_SetDouble(array_t *array, uint32_t i, double valor);
+inline void arr_AnyadirDouble(array_t *array, double valor);
 void arr_InsertarDouble(array_t *array, uint32_t i, double valor);
 void arr_BorrarDouble(array_t *array, uint32_t i);
 BOOL arr_ExisteDouble(array_t *array, double valor, arr_cond_double_t condicion, int32_t *pos);
@@ -218,9 +226,9 @@ void arr_OrdenarDouble(array_t *array, arr_compara_double_t compara);   // NULL:
 BOOL arr_SonIgualesDouble(const array_t *array1, const array_t *array2, double tolerancia);
 
 // --- elem_PUNTERO ---
-void *arr_GetPuntero(const array_t *array, uint32_t i);
-void arr_SetPuntero(array_t *array, uint32_t i, void *puntero);
-void arr_AnyadirPuntero(array_t *array, void *puntero);
+inline void *arr_GetPuntero(const array_t *array, uint32_t i);
+inline void arr_SetPuntero(array_t *array, uint32_t i, void *puntero);
+inline void arr_AnyadirPuntero(array_t *array, void *puntero);
 void arr_InsertarPuntero(array_t *array, uint32_t i, void *puntero);
 void arr_BorrarPuntero(array_t *array, uint32_t i);
 BOOL arr_ExisteEstructura(array_t *array, void *dato, arr_cond_puntero_t condicion, int32_t *pos);
@@ -252,7 +260,7 @@ void arr_DestruirSiExiste(array_t *array);      // frees the array, not its reco
 void arr_AnyadirPunteroFijo(array_t *array, void *puntero);
 
 // --- elem_CADENA ---
-const char *arr_GetCADENA(const array_t *array, uint32_t i);   // still the array's
+inline const char *arr_GetCADENA(const array_t *array, uint32_t i);   // still the array's
 char *arr_GetCopiaCADENA(const array_t *array, uint32_t i);    // caller's copy, or NULL
 void arr_SetCADENA(array_t *array, uint32_t i, const char *cadena);
 void arr_AnyadirCADENA(array_t *array, const char *cadena);
@@ -304,3 +312,160 @@ void arr_BorrarPunto3D(array_t *array, uint32_t i);
 BOOL arr_ExistePunto3D(array_t *array, double x, double y, double z,
                        arr_cond_punto3d_t condicion, int32_t *pos);
 void arr_RecorrerPunto3D(array_t *array, arr_accion_punto3d_t accion, void *dato);
+
+// --- inline forms of the hot typed members ---
+// The getters, setters and appenders of the scalar types, pointers and the
+// string getter are defined here, so that a loop over an array pays no call
+// for each element.  Each does the work itself only when every check of the
+// member passes and nothing unusual is asked: the index is an ordinary one
+// and its element lies in row i / L, as in an array whose rows before it are
+// full (built by appending, created, grown or compacted), or, for an append,
+// the last row has a free slot.  In every other case it calls the generic
+// operation, which makes the checks, reports what fails and does the rest,
+// so results and reports are those of the generic operation.
+
+// CIERTO once the check mode has been read and found off: only then may a
+// changing member skip the generic entry checks.  Set by the check-mode
+// reading of the array internals and never changed afterwards.
+extern BOOL arr_EntradaSinPrueba;
+
+// The generic operations the inline members fall back on.  The value is
+// given by address and the bytes of one element of the type are copied.
+// Copies element i to *valor after the checks of a getter; *valor is left as
+// it is when a check fails.
+void arr_LeeTipo(const array_t *array, uint32_t i, void *valor, uint32_t tipo_elem);
+BOOL arr_SetTipo(array_t *array, uint32_t i, const void *valor, uint32_t tipo_elem);   // CIERTO when stored
+uint32_t arr_AnyadirTipo(array_t *array, const void *valor, uint32_t tipo_elem);       // new count
+
+// The address of element i of a live array of tipo_elem whose elements are
+// T goes to *e when row i / L holds it; false otherwise.  Row i / L is the
+// first row that can hold i (no row holds more than L).  The test of the row
+// alone decides: an index past the end (circular or wrong) lies in no row,
+// and a damaged start table that puts i before the row makes the unsigned
+// difference fail it.  Every load here is paid once an element in the
+// callers' loops, so there is no other test.
+template <class T>
+inline bool arr_DireccionDirecta(const array_t *array, uint32_t i, uint32_t tipo_elem, char **e)
+{
+    constexpr uint32_t L = LONG_MAX_FILA_EN_BYTES / sizeof(T);
+    if (array == NULL || array->mascara_debug != MASCARA_DEBUG || array->tipo_elem != tipo_elem)
+        return false;
+    uint32_t f = i / L;
+    if (f >= array->num_filas)
+        return false;
+    uint32_t pos = i - array->acumulado_filas[f];
+    if (pos >= array->long_filas[f])
+        return false;
+    *e = array->buffer[f] + (size_t)pos * sizeof(T);
+    return true;
+}
+
+// The entry checks of a changing member, when they pass without a report.
+// (The element type fixes size_elem, so sizeof(T) is the array's element
+// size wherever tipo_elem matches.)
+inline bool arr_EntradaDirecta(const array_t *array, uint32_t tipo_elem)
+{
+    return arr_EntradaSinPrueba && array != NULL && array->mascara_debug == MASCARA_DEBUG
+           && array->en_bucle == FALSO && array->tipo_elem == tipo_elem;
+}
+
+// The checked read, out of the callers' loops.
+template <class T>
+[[gnu::noinline, gnu::cold]] T arr_LeeComprobando(const array_t *array, uint32_t i, uint32_t tipo_elem,
+                                                  T defecto)
+{
+    T v = defecto;
+    arr_LeeTipo(array, i, &v, tipo_elem);
+    return v;
+}
+
+template <class T>
+inline T arr_LeeDirecto(const array_t *array, uint32_t i, uint32_t tipo_elem, T defecto)
+{
+    char *e;
+    if (__builtin_expect(arr_DireccionDirecta<T>(array, i, tipo_elem, &e), 1)) {
+        T v;
+        memcpy(&v, e, sizeof(T));
+        return v;
+    }
+    return arr_LeeComprobando<T>(array, i, tipo_elem, defecto);
+}
+
+template <class T>
+inline void arr_PonDirecto(array_t *array, uint32_t i, T valor, uint32_t tipo_elem)
+{
+    char *e;
+    if (__builtin_expect(arr_EntradaDirecta(array, tipo_elem)
+                         && arr_DireccionDirecta<T>(array, i, tipo_elem, &e), 1)) {
+        memcpy(e, &valor, sizeof(T));
+    } else {
+        T copia = valor;   // only this path needs the value in memory
+        arr_SetTipo(array, i, &copia, tipo_elem);
+    }
+}
+
+template <class T>
+inline void arr_AnyadeDirecto(array_t *array, T valor, uint32_t tipo_elem)
+{
+    if (__builtin_expect(arr_EntradaDirecta(array, tipo_elem) && array->num_filas > 0, 1)) {
+        // Every load before the stores: a store through the row may alias
+        // the record, and would make the compiler read it all again.
+        uint32_t u = array->num_filas - 1;
+        uint32_t *long_filas = array->long_filas;
+        uint32_t lon = long_filas[u];
+        if (__builtin_expect(lon < array->max_long_filas[u], 1)) {
+            char *fila = array->buffer[u];
+            uint32_t total = array->num_elems;
+            long_filas[u] = lon + 1;
+            array->num_elems = total + 1;
+            memcpy(fila + (size_t)lon * sizeof(T), &valor, sizeof(T));
+            return;
+        }
+    }
+    T copia = valor;
+    arr_AnyadirTipo(array, &copia, tipo_elem);
+}
+
+inline BOOL arr_GetBOOL(const array_t *array, uint32_t i) { return arr_LeeDirecto<BOOL>(array, i, elem_BOOL, FALSO); }
+inline void arr_SetBOOL(array_t *array, uint32_t i, BOOL valor) { arr_PonDirecto(array, i, valor, elem_BOOL); }
+inline void arr_AnyadirBOOL(array_t *array, BOOL valor) { arr_AnyadeDirecto(array, valor, elem_BOOL); }
+inline BYTE arr_GetByte(const array_t *array, uint32_t i) { return arr_LeeDirecto<BYTE>(array, i, elem_BYTE, 0); }
+inline void arr_SetByte(array_t *array, uint32_t i, BYTE valor) { arr_PonDirecto(array, i, valor, elem_BYTE); }
+inline unsigned char arr_GetUChar(const array_t *array, uint32_t i)
+{
+    return arr_LeeDirecto<unsigned char>(array, i, elem_U_CHAR, 0);
+}
+inline void arr_SetUChar(array_t *array, uint32_t i, unsigned char valor) { arr_PonDirecto(array, i, valor, elem_U_CHAR); }
+inline int16_t arr_GetShort(const array_t *array, uint32_t i) { return arr_LeeDirecto<int16_t>(array, i, elem_SHORT, 0); }
+inline void arr_SetShort(array_t *array, uint32_t i, int16_t valor) { arr_PonDirecto(array, i, valor, elem_SHORT); }
+inline char arr_GetChar(const array_t *array, uint32_t i) { return arr_LeeDirecto<char>(array, i, elem_CHAR, 0); }
+inline void arr_SetChar(array_t *array, uint32_t i, char valor) { arr_PonDirecto(array, i, valor, elem_CHAR); }
+inline void arr_AnyadirChar(array_t *array, char valor) { arr_AnyadeDirecto(array, valor, elem_CHAR); }
+inline uint16_t arr_GetUShort(const array_t *array, uint32_t i)
+{
+    return arr_LeeDirecto<uint16_t>(array, i, elem_U_SHORT, 0);
+}
+inline void arr_SetUShort(array_t *array, uint32_t i, uint16_t valor) { arr_PonDirecto(array, i, valor, elem_U_SHORT); }
+inline void arr_AnyadirUShort(array_t *array, uint16_t valor) { arr_AnyadeDirecto(array, valor, elem_U_SHORT); }
+inline uint32_t arr_GetULong(const array_t *array, uint32_t i)
+{
+    return arr_LeeDirecto<uint32_t>(array, i, elem_U_LONG, 0);
+}
+inline void arr_SetULong(array_t *array, uint32_t i, uint32_t valor) { arr_PonDirecto(array, i, valor, elem_U_LONG); }
+inline void arr_AnyadirULong(array_t *array, uint32_t valor) { arr_AnyadeDirecto(array, valor, elem_U_LONG); }
+inline int32_t arr_GetLong(const array_t *array, uint32_t i) { return arr_LeeDirecto<int32_t>(array, i, elem_LONG, 0); }
+inline void arr_SetLong(array_t *array, uint32_t i, int32_t valor) { arr_PonDirecto(array, i, valor, elem_LONG); }
+inline void arr_AnyadirLong(array_t *array, int32_t valor) { arr_AnyadeDirecto(array, valor, elem_LONG); }
+inline double arr_GetDouble(const array_t *array, uint32_t i) { return arr_LeeDirecto<double>(array, i, elem_DOUBLE, 0.0); }
+inline void arr_SetDouble(array_t *array, uint32_t i, double valor) { arr_PonDirecto(array, i, valor, elem_DOUBLE); }
+inline void arr_AnyadirDouble(array_t *array, double valor) { arr_AnyadeDirecto(array, valor, elem_DOUBLE); }
+inline void *arr_GetPuntero(const array_t *array, uint32_t i)
+{
+    return arr_LeeDirecto<void *>(array, i, elem_PUNTERO, NULL);
+}
+inline void arr_SetPuntero(array_t *array, uint32_t i, void *puntero) { arr_PonDirecto(array, i, puntero, elem_PUNTERO); }
+inline void arr_AnyadirPuntero(array_t *array, void *puntero) { arr_AnyadeDirecto(array, puntero, elem_PUNTERO); }
+inline const char *arr_GetCADENA(const array_t *array, uint32_t i)
+{
+    return arr_LeeDirecto<const char *>(array, i, elem_CADENA, NULL);
+}

@@ -5,11 +5,14 @@
 #include "arrayprv.h"
 
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
 #include <utility>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "plat_proceso.h"
 #include "veassert.h"
@@ -17,6 +20,8 @@
 
 static BOOL s_modo_prueba = FALSO;            // ARRAYPRUEBA present
 static BOOL s_modo_prueba_pendiente = CIERTO; // not read yet
+
+BOOL arr_EntradaSinPrueba = FALSO;            // read, and off
 
 /* ------------------------------------------------------------------ */
 /* Check mode, entry checks and the full check                         */
@@ -27,6 +32,7 @@ BOOL arr_ModoPrueba(void)
     if (s_modo_prueba_pendiente) {
         s_modo_prueba = plat_entorno_definido("ARRAYPRUEBA") ? CIERTO : FALSO;
         s_modo_prueba_pendiente = FALSO;
+        arr_EntradaSinPrueba = s_modo_prueba ? FALSO : CIERTO;
     }
     return s_modo_prueba;
 }
@@ -271,6 +277,57 @@ char *arr_DireccionTipo(const array_t *array, uint32_t i, uint32_t tipo_elem)
     return array->buffer[posi.fila] + (size_t)posi.pos * array->size_elem;
 }
 
+void arr_LeeTipo(const array_t *array, uint32_t i, void *valor, uint32_t tipo_elem)
+{
+    const char *e = arr_DireccionTipo(array, i, tipo_elem);
+    if (e != NULL)
+        memcpy(valor, e, arr_TamanyoElemento(tipo_elem));   // the caller's value has that size
+}
+
+/* ------------------------------------------------------------------ */
+/* Row blocks                                                          */
+/* ------------------------------------------------------------------ */
+
+// Blocks of LONG_MAX_FILA_EN_BYTES given back by freed full rows wait here
+// for the next full rows, most recent first.  8192 blocks are 16 MB.
+#define BLOQUES_RESERVA 8192
+static char *s_reserva[BLOQUES_RESERVA];
+static uint32_t s_num_reserva = 0;
+
+// Under AddressSanitizer a block in the reserve is marked unusable, so that
+// a use of a freed row is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define RESERVA_VEDA(p) ASAN_POISON_MEMORY_REGION((p), LONG_MAX_FILA_EN_BYTES)
+#define RESERVA_ABRE(p) ASAN_UNPOISON_MEMORY_REGION((p), LONG_MAX_FILA_EN_BYTES)
+#else
+#define RESERVA_VEDA(p) ((void)(p))
+#define RESERVA_ABRE(p) ((void)(p))
+#endif
+
+char *arr_BloqueFila(const array_t *array, uint32_t slots)
+{
+    size_t bytes = (size_t)slots * array->size_elem;
+    if (slots != array->long_max_fila_en_elem || bytes > LONG_MAX_FILA_EN_BYTES)
+        return (char *)mem_malloc(bytes);
+    if (s_num_reserva > 0) {
+        char *fila = s_reserva[--s_num_reserva];
+        RESERVA_ABRE(fila);
+        return fila;
+    }
+    return (char *)mem_malloc(LONG_MAX_FILA_EN_BYTES);
+}
+
+void arr_LiberaBloqueFila(char *fila)
+{
+    if (fila != NULL && s_num_reserva < BLOQUES_RESERVA
+        && malloc_usable_size(fila) >= LONG_MAX_FILA_EN_BYTES) {
+        RESERVA_VEDA(fila);
+        s_reserva[s_num_reserva++] = fila;
+        return;
+    }
+    mem_free(fila);
+}
+
 /* ------------------------------------------------------------------ */
 /* Rows                                                                */
 /* ------------------------------------------------------------------ */
@@ -280,7 +337,9 @@ uint32_t arr_IncrementoFila(uint32_t long_actual, uint32_t elem_a_poner, uint32_
     ASERTO_TEXTO((uint64_t)long_actual + elem_a_poner <= long_max, "long_actual + elem_a_poner <= long_max");
     if (long_actual >= long_max)
         return 0;
-    uint64_t q = (uint64_t)elem_a_poner + (uint64_t)std::trunc(0.2 * long_actual) + 10;
+    // A fifth of the capacity: 0.2 * long_actual truncated, which for every
+    // 32-bit count is exactly the integer fifth.
+    uint64_t q = (uint64_t)elem_a_poner + long_actual / 5 + 10;
     uint32_t hueco = long_max - long_actual;
     return q < hueco ? (uint32_t)q : hueco;
 }
@@ -342,18 +401,21 @@ static void inserta_fila(array_t *array, uint32_t fila, uint32_t elem_a_poner, u
     if (fila > array->num_filas || array->num_filas >= INT_MAX / sizeof(char *) - 1)
         return;
     uint32_t cap = arr_IncrementoFila(0, elem_a_poner, array->long_max_fila_en_elem);
-    char *nueva = (char *)mem_calloc(slots_bloque > cap ? slots_bloque : cap, array->size_elem);
+    char *nueva = arr_BloqueFila(array, slots_bloque > cap ? slots_bloque : cap);
     if (nueva == NULL)
         return;
+    memset(nueva, 0, (size_t)cap * array->size_elem);   // growth zeroes the slots it adds
     if (!asegura_tablas(array, array->num_filas + 1)) {
-        mem_free(nueva);
+        arr_LiberaBloqueFila(nueva);
         return;
     }
     uint32_t mover = array->num_filas - fila;
-    memmove(array->buffer + fila + 1, array->buffer + fila, mover * sizeof(char *));
-    memmove(array->max_long_filas + fila + 1, array->max_long_filas + fila, mover * sizeof(uint32_t));
-    memmove(array->long_filas + fila + 1, array->long_filas + fila, mover * sizeof(uint32_t));
-    memmove(array->acumulado_filas + fila + 1, array->acumulado_filas + fila, mover * sizeof(uint32_t));
+    if (mover > 0) {   // not for a row added at the end
+        memmove(array->buffer + fila + 1, array->buffer + fila, mover * sizeof(char *));
+        memmove(array->max_long_filas + fila + 1, array->max_long_filas + fila, mover * sizeof(uint32_t));
+        memmove(array->long_filas + fila + 1, array->long_filas + fila, mover * sizeof(uint32_t));
+        memmove(array->acumulado_filas + fila + 1, array->acumulado_filas + fila, mover * sizeof(uint32_t));
+    }
     array->buffer[fila] = nueva;
     array->max_long_filas[fila] = cap;
     array->long_filas[fila] = 0;
@@ -371,7 +433,7 @@ void arr_BorraFila(array_t *array, uint32_t fila)
     ASERTO(array->num_filas > 0);
     if (array->num_filas == 0 || fila >= array->num_filas)
         return;
-    mem_free(array->buffer[fila]);
+    arr_LiberaBloqueFila(array->buffer[fila]);
     if (array->num_filas == 1) {
         mem_free(array->buffer);
         mem_free(array->max_long_filas);
@@ -504,9 +566,10 @@ void arr_AnyadeFilas(array_t *array, uint32_t num)
     uint32_t hechas = 0;
     for (; hechas < numfilas; hechas++) {
         uint32_t lon = (hechas + 1 < numfilas || resto == 0) ? L : resto;
-        char *fila = (char *)mem_calloc(lon, array->size_elem);
+        char *fila = arr_BloqueFila(array, lon);
         if (fila == NULL)
             break;
+        memset(fila, 0, (size_t)lon * array->size_elem);
         uint32_t f = array->num_filas + hechas;
         array->buffer[f] = fila;
         array->max_long_filas[f] = lon;
@@ -521,7 +584,7 @@ void arr_AnyadeFilas(array_t *array, uint32_t num)
 void arr_LiberaFilas(array_t *array)
 {
     for (uint32_t i = 0; i < array->num_filas; i++)
-        mem_free(array->buffer[i]);
+        arr_LiberaBloqueFila(array->buffer[i]);
     if (array->buffer != NULL)
         mem_free(array->buffer);
     if (array->max_long_filas != NULL)
@@ -565,7 +628,7 @@ void arr_QuitaFilasVacias(array_t *array)
     uint32_t i_filas = 0;
     for (uint32_t i = 0; i < array->num_filas; i++) {
         if (array->long_filas[i] == 0) {
-            mem_free(array->buffer[i]);
+            arr_LiberaBloqueFila(array->buffer[i]);
             continue;
         }
         buffer[i_filas] = array->buffer[i];
@@ -629,26 +692,31 @@ void arr_RellenarTipo(array_t *array, const void *valor, uint32_t tipo)
 static void anyade(array_t *array, const void *valor)
 {
     uint32_t L = array->long_max_fila_en_elem;
+    size_t s = array->size_elem;
+    unsigned char copia[ARR_MAX_TAMANYO_ELEM];   // valor may lie in a row about to move
+    if (s > sizeof(copia)) {
+        ERROR_INTERNO();
+        return;
+    }
+    memcpy(copia, valor, s);
     if (array->num_filas > 0) {
         uint32_t ultima = array->num_filas - 1;
         uint32_t lon = array->long_filas[ultima];
-        if (lon < array->max_long_filas[ultima]) {   // room in the last row: no move
-            memmove(array->buffer[ultima] + (size_t)lon * array->size_elem, valor, array->size_elem);
-            array->long_filas[ultima] = lon + 1;
-            array->num_elems++;
-            return;
-        }
-        if (array->long_filas[ultima] >= L) {
+        if (lon >= L) {
             ASERTO(array->long_filas[array->num_filas - 1] == array->long_max_fila_en_elem);
             // An array that fills rows by appending will likely fill this
             // one too: its block is made whole at once.
             inserta_fila(array, array->num_filas, 0, L);
             if (array->num_filas == ultima + 1)
                 return;
+        } else if (lon == array->max_long_filas[ultima]) {
+            arr_AmpliaFila(array, ultima, 1);   // the usual growth of the last row
+            if (array->max_long_filas[ultima] == lon)
+                return;   // refused (reported by the allocation)
         }
     } else {
         uint32_t cap = arr_IncrementoFila(0, 1, L);
-        char *fila = (char *)mem_calloc(cap, array->size_elem);
+        char *fila = (char *)mem_calloc(cap, s);
         if (fila == NULL)
             return;
         if (!asegura_tablas(array, 1)) {
@@ -661,17 +729,32 @@ static void anyade(array_t *array, const void *valor)
         array->acumulado_filas[0] = 0;
         array->num_filas = 1;
     }
-    posicion_array_t posi = { array->num_filas - 1, array->long_filas[array->num_filas - 1] };
-    uint32_t antes = array->long_filas[posi.fila];
-    arr_InsertaEnPosicion(array, &posi, valor);
-    if (array->long_filas[posi.fila] > antes)
+    uint32_t u = array->num_filas - 1;
+    uint32_t lon = array->long_filas[u];
+    if (lon < array->max_long_filas[u]) {   // room in the last row: no move
+        memcpy(array->buffer[u] + (size_t)lon * s, copia, s);
+        array->long_filas[u] = lon + 1;
         array->num_elems++;
-    else if (antes == 0)
+        return;
+    }
+    // Only a damaged row table (a length above the capacity) gets here: the
+    // general insertion reports it.
+    posicion_array_t posi = { u, lon };
+    arr_InsertaEnPosicion(array, &posi, copia);
+    if (array->long_filas[u] > lon)
+        array->num_elems++;
+    else if (lon == 0)
         arr_QuitaFilasVacias(array);   // a refused allocation left the new row empty
 }
 
 uint32_t arr_AnyadirTipo(array_t *array, const void *valor, uint32_t tipo_elem)
 {
+    // The inline appenders come here every time a row grows: when the entry
+    // checks would pass without a report they are not made again.
+    if (arr_EntradaDirecta(array, tipo_elem)) {
+        anyade(array, valor);
+        return array->num_elems;
+    }
     if (!entrada(array))
         return 0;
     if (!tipo_correcto(array, tipo_elem))

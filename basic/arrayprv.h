@@ -7,9 +7,13 @@
 // which take the element type code and copy size_elem bytes from or to the
 // address they are given.
 //
-// Rules that hold: a row is one heap block of max_long_filas[i] slots whose
-// first long_filas[i] slots hold elements and the rest zero bytes; no row is
-// empty; a row never holds more than long_max_fila_en_elem (L) elements.  An
+// Rules that hold: a row is one heap block of at least max_long_filas[i]
+// slots whose first long_filas[i] slots hold elements and the others up to
+// max_long_filas[i] zero bytes; no row is empty; a row never holds more than
+// long_max_fila_en_elem (L) elements.  Blocks of full rows that arrays give
+// back are kept in a process-wide reserve (at most 16 MB) for later full
+// rows, so that building and freeing large arrays over and over does not
+// hand their memory back to the system and fault it in again.  An
 // index is found through acumulado_filas in O(1) when every row before it is
 // full (the usual case: built by appending, created, grown or compacted) and
 // by a binary search over the later rows otherwise.  Inserting into a full
@@ -65,13 +69,22 @@ char *arr_DireccionPosicion(const array_t *array, const posicion_array_t *posi, 
 char *arr_DireccionTipo(const array_t *array, uint32_t i, uint32_t tipo_elem);
 
 // --- elements given by address ---
-BOOL arr_SetTipo(array_t *array, uint32_t i, const void *valor, uint32_t tipo_elem);   // CIERTO when stored
+// arr_LeeTipo, arr_SetTipo and arr_AnyadirTipo are declared in array.h, for
+// its inline members.
 void arr_RellenarTipo(array_t *array, const void *valor, uint32_t tipo);
-uint32_t arr_AnyadirTipo(array_t *array, const void *valor, uint32_t tipo_elem);       // new count
 uint32_t arr_InsertarTipo(array_t *array, uint32_t i, const void *valor, uint32_t tipo_elem);
 uint32_t arr_BorrarTipo(array_t *array, uint32_t i, uint32_t tipo_elem);
 
 // --- rows ---
+// Row blocks.  A block of L slots (for a full row, or for a row added after
+// a full last row, which appending will likely fill) is one of
+// LONG_MAX_FILA_EN_BYTES bytes, from the reserve of blocks given back by
+// freed rows or new; any other a block of its own size.  The block is not
+// zeroed.  Every row block is given back through arr_LiberaBloqueFila, which
+// keeps the blocks of LONG_MAX_FILA_EN_BYTES or more in the reserve (up to
+// 8192 of them) and frees the others.
+char *arr_BloqueFila(const array_t *array, uint32_t slots);
+void arr_LiberaBloqueFila(char *fila);
 void arr_AnyadeFilas(array_t *array, uint32_t num);    // num elements in new rows at the end
 void arr_LiberaFilas(array_t *array);                  // frees rows and tables; count 0
 void arr_QuitaFilasVacias(array_t *array);
@@ -109,78 +122,11 @@ void arr_ordenar_interno(array_t *array, arr_compara_direcciones_t compara, void
 int arr_ComparaDoubleDefecto(const void *a, const void *b, void *contexto);
 int arr_ComparaUShortDefecto(const void *a, const void *b, void *contexto);
 
-// --- fast paths of the typed members ---
-// They do the work of the generic operation when every check passes and no
-// row has to change, and otherwise return NULL or FALSO so that the caller
-// takes the generic operation, which makes (and reports) the checks.
-
+// --- index to row ---
 // Row of index i when every row before it is full, as in an array built by
 // appending, created, grown or compacted; the row holding i is never before it.
 inline uint32_t arr_FilaSupuesta(const array_t *array, uint32_t i)
 {
     uint32_t L = array->long_max_fila_en_elem;
     return (L & (L - 1)) == 0 ? i >> std::countr_zero(L) : i / L;   // a shift for powers of two
-}
-
-// Address of element i (an ordinary index) of a live array of tipo_elem,
-// whose elements are T (so that the row length is a constant), when its
-// supposed row holds it.
-template <class T>
-inline char *arr_DireccionDirecta(const array_t *array, uint32_t i, uint32_t tipo_elem)
-{
-    constexpr uint32_t L = LONG_MAX_FILA_EN_BYTES / sizeof(T);
-    if (array == NULL || array->mascara_debug != MASCARA_DEBUG || array->tipo_elem != tipo_elem
-        || i >= array->num_elems)
-        return NULL;
-    uint32_t f = i / L;
-    if (f >= array->num_filas)
-        return NULL;
-    // Row f starts at or before i (no row holds more than L); a damaged
-    // table that breaks this makes the unsigned difference fail the test.
-    uint32_t pos = i - array->acumulado_filas[f];
-    if (pos >= array->long_filas[f])
-        return NULL;
-    return array->buffer[f] + (size_t)pos * sizeof(T);
-}
-
-// The entry checks of a changing operation, when they pass without a report.
-inline BOOL arr_EntradaLimpia(const array_t *array, uint32_t tipo_elem)
-{
-    return (array != NULL && array->mascara_debug == MASCARA_DEBUG && array->en_bucle == FALSO
-            && array->tipo_elem == tipo_elem && !arr_ModoPrueba()) ? CIERTO : FALSO;
-}
-
-// Appends valor (an element of tipo_elem, sizeof(T) == size_elem) when the
-// last row has room.
-template <class T>
-inline BOOL arr_AnyadeDirecto(array_t *array, const T &valor, uint32_t tipo_elem)
-{
-    if (!arr_EntradaLimpia(array, tipo_elem) || array->num_filas == 0)
-        return FALSO;
-    // Every load before the stores: a store through the row may alias the
-    // record, and would make the compiler read it all again.
-    uint32_t u = array->num_filas - 1;
-    uint32_t *long_filas = array->long_filas;
-    uint32_t lon = long_filas[u];
-    if (lon >= array->max_long_filas[u])
-        return FALSO;
-    char *fila = array->buffer[u];
-    uint32_t total = array->num_elems;
-    long_filas[u] = lon + 1;
-    array->num_elems = total + 1;
-    memcpy(fila + (size_t)lon * sizeof(T), &valor, sizeof(T));
-    return CIERTO;
-}
-
-// Replaces element i (an ordinary index) held by its supposed row.
-template <class T>
-inline BOOL arr_SetDirecto(array_t *array, uint32_t i, const T &valor, uint32_t tipo_elem)
-{
-    if (!arr_EntradaLimpia(array, tipo_elem))
-        return FALSO;
-    char *e = arr_DireccionDirecta<T>(array, i, tipo_elem);
-    if (e == NULL)
-        return FALSO;
-    memmove(e, &valor, sizeof(T));
-    return CIERTO;
 }

@@ -2,6 +2,13 @@
 // appending one by one, reading by index (in order and in a shuffled order),
 // and sorting (arr_OrdenarDouble against std::sort).  After the runs a
 // summary prints each array time over the matching vector time.
+//
+// The vector's append rounds depend on the allocator's history in the
+// process: glibc hands the freed 8 MB of a round back to the system and
+// faults it in again in the next one, unless earlier frees of many small
+// blocks left it keeping that memory; the time of those rounds then differs
+// several times over.  The array keeps the blocks of its freed full rows
+// for later rows, so its rounds do not depend on that history.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
