@@ -61,15 +61,33 @@ static uint32_t lee_sin_signo(const unsigned char *almacenado, uint32_t ancho)
     return ancho_entero(ancho) == 2 ? lee_be16(almacenado) : almacenado[0];
 }
 
-// A whole number into an unsigned field of 1 or 2 bytes; a value outside the
-// field is a failed check and becomes the nearest one inside it.
+// A value stored as a whole number is truncated toward zero, so 1.239 in
+// hundredths stores 123.  A value meant as exact in decimal may lie a hair
+// below its whole number after the binary product (0.29 x 100 gives
+// 28.999999999999996): within a few units of the last place it is taken as
+// that whole number, so that it does not lose a unit.
+static double trunca(double valor)
+{
+    double entero = std::round(valor);
+    if (std::fabs(valor - entero) <= 1e-9 * std::fmax(1.0, std::fabs(entero)))
+        return entero;
+    return std::trunc(valor);
+}
+
+// A value into an unsigned field of 1 or 2 bytes, truncated; a negative
+// value or one whose whole part the field cannot hold is a failed check and
+// becomes the nearest one inside it.
 static void graba_sin_signo(unsigned char *almacenado, uint32_t ancho, double valor)
 {
     uint32_t a = ancho_entero(ancho);
     double maximo = a == 2 ? 65535.0 : 255.0;
-    bool cabe = valor >= 0.0 && valor <= maximo;   // NaN does not
+    double entero = trunca(valor);
+    // A negative value is refused even where its truncation is 0; only noise
+    // around 0 counts as 0.  NaN fits nowhere.
+    bool cabe = valor >= -1e-9 && entero <= maximo;
     ASERTO(cabe);
-    if (!cabe) valor = std::isnan(valor) ? 0.0 : (valor < 0.0 ? 0.0 : maximo);
+    if (!cabe) entero = std::isnan(valor) ? 0.0 : (valor < 0.0 ? 0.0 : maximo);
+    valor = entero;
     uint16_t v = static_cast<uint16_t>(valor);
     if (a == 2) graba_be16(almacenado, v);
     else almacenado[0] = static_cast<unsigned char>(v);
@@ -202,8 +220,9 @@ static bool convierte(int sentido, uint8_t tipo, uint32_t ancho, unsigned char *
         return true;
     case B2C_SHORT: {
         int16_t v = *static_cast<const int16_t *>(valor);
+        // Width 1 keeps the low byte of the value (511 stores FF, -2 FE).
         if (ancho_entero(ancho) == 2) graba_be16(almacenado, static_cast<uint16_t>(v));
-        else graba_sin_signo(almacenado, 1, v);
+        else almacenado[0] = static_cast<unsigned char>(static_cast<uint16_t>(v) & 0xFF);
         return true;
     }
     case B2C_CADENA: {
@@ -215,7 +234,7 @@ static bool convierte(int sentido, uint8_t tipo, uint32_t ancho, unsigned char *
         graba_texto_entero(almacenado, ancho, *static_cast<const int16_t *>(valor));
         return true;
     case B2C_CENTESIMAS:
-        graba_sin_signo(almacenado, ancho, std::round(*static_cast<const double *>(valor) * 100.0));
+        graba_sin_signo(almacenado, ancho, *static_cast<const double *>(valor) * 100.0);
         return true;
     case B2C_SN: {
         int16_t v = *static_cast<const int16_t *>(valor);
@@ -234,7 +253,7 @@ static bool convierte(int sentido, uint8_t tipo, uint32_t ancho, unsigned char *
         return true;
     }
     case B2C_DOUBLE:
-        graba_sin_signo(almacenado, ancho, std::round(*static_cast<const double *>(valor)));
+        graba_sin_signo(almacenado, ancho, *static_cast<const double *>(valor));
         return true;
     case B2C_CADENA_BLANCOS: {
         const char *s = static_cast<const char *>(valor);

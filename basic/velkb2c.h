@@ -29,10 +29,13 @@
 //  12 decimal digits   <-> int32_t
 // Types 1, 5, 8 and 11 have width 1 or 2.  Reading a string fills the
 // caller's buffer with the field and a terminator (width + 1 bytes).  Writing
-// never goes past the field: numbers are rounded to the nearest integer
-// (types 5 and 8) and must fit the field (a failed check, then the nearest
-// value that does), texts longer than the field are a failed check and cut,
-// and the digits of types 3 and 12 are followed by a zero when it fits.
+// never goes past the field: numbers of types 5 and 8 are truncated toward
+// zero (1.239 in hundredths stores 123; a value a hair below a whole number
+// from binary error, as 0.29 x 100, keeps that number) and must fit the
+// field (a failed check, then the nearest value that does); type 1 at width
+// 1 keeps the low byte of the value (511 stores FF, -2 FE); texts longer
+// than the field are a failed check and cut, and the digits of types 3 and
+// 12 are followed by a zero when it fits.
 #pragma once
 
 #include <cstdint>

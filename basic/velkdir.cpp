@@ -32,11 +32,12 @@
 static const char s_caracteres_validos[] =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789$&#~%'()-_@^{}!";
 
-// Device names that are never file names, whatever their case or extension.
+// Device names that are never file names, whatever their case or extension:
+// those of the suite's systems and of their drivers, no more.  Other port
+// names (COM5, LPT4) are ordinary names; a name the file system itself
+// reports as a character device is refused apart.
 static const char *const s_dispositivos[] = {
-    "CON", "NUL", "PRN", "AUX",
-    "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7", "COM8", "COM9",
-    "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9",
+    "CON", "NUL", "LPT1", "LPT2", "LPT3", "PRN", "COM1", "COM2", "COM3", "COM4", "AUX",
     "CLOCK$", "IFS$HLP$", "SETVERXX", "$MMXXXX0", "&MMXXXX0", "XMSXXXX0",
 };
 

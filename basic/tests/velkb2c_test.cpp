@@ -230,15 +230,25 @@ TEST_F(Archivo, EscrituraDeCadaTipo)
         {B2C_SHORT, 2, 258, NULL, std::string("\x01\x02", 2)},
         {B2C_SHORT, 2, -2, NULL, "\xFF\xFE"},
         {B2C_SHORT, 1, 200, NULL, "\xC8"},
+        {B2C_SHORT, 1, 511, NULL, "\xFF"},                              // the low byte
+        {B2C_SHORT, 1, -2, NULL, "\xFE"},
+        {B2C_SHORT, 1, 300, NULL, "\x2C"},
         {B2C_TEXTO_SHORT, 5, 42, NULL, std::string("42\0\0\0", 5)},
         {B2C_TEXTO_SHORT, 3, 123, NULL, "123"},
         {B2C_CENTESIMAS, 2, 1.23, NULL, std::string("\x00\x7B", 2)},
         {B2C_CENTESIMAS, 2, 0.29, NULL, std::string("\x00\x1D", 2)},    // not 28
-        {B2C_CENTESIMAS, 2, 1.239, NULL, std::string("\x00\x7C", 2)},   // nearest
+        {B2C_CENTESIMAS, 2, 1.239, NULL, std::string("\x00\x7B", 2)},   // truncated, not 124
+        {B2C_CENTESIMAS, 2, 1.2399999, NULL, std::string("\x00\x7B", 2)},
+        {B2C_CENTESIMAS, 2, 300.7, NULL, std::string("\x75\x76", 2)},   // 30070, not 30069
+        {B2C_CENTESIMAS, 1, 2.55, NULL, "\xFF"},
+        {B2C_CENTESIMAS, 2, 0.0, NULL, std::string("\x00\x00", 2)},
         {B2C_SN, 1, 1, NULL, "S"},
         {B2C_SN, 1, 0, NULL, "N"},
         {B2C_DIGITO, 1, 4, NULL, "4"},
-        {B2C_DOUBLE, 2, 299.6, NULL, std::string("\x01\x2C", 2)},
+        {B2C_DOUBLE, 2, 299.6, NULL, std::string("\x01\x2B", 2)},     // truncated
+        {B2C_DOUBLE, 2, 300.7, NULL, std::string("\x01\x2C", 2)},
+        {B2C_DOUBLE, 1, 255.9, NULL, "\xFF"},
+        {B2C_DOUBLE, 2, 0.99999, NULL, std::string("\x00\x00", 2)},
         {B2C_TEXTO_LONG, 12, -2000000000, NULL, std::string("-2000000000\0", 12)},
         {B2C_CADENA, 4, 0, "AB", std::string("AB\0\0", 4)},
         {B2C_CADENA, 2, 0, "ABCD", "AB"},
@@ -285,8 +295,9 @@ TEST_F(Archivo, ValoresQueNoCabenEnElCampo)
         const char *texto;
         std::string almacenado;
     } casos[] = {
-        {B2C_SHORT, 1, 300, NULL, "\xFF"},
-        {B2C_SHORT, 1, -1, NULL, std::string("\x00", 1)},
+        {B2C_CENTESIMAS, 2, -0.001, NULL, std::string("\x00\x00", 2)},
+        {B2C_DOUBLE, 1, -0.5, NULL, std::string("\x00", 1)},
+        {B2C_DOUBLE, 1, 256.0, NULL, "\xFF"},
         {B2C_CENTESIMAS, 1, 7.0, NULL, "\xFF"},
         {B2C_CENTESIMAS, 2, -0.5, NULL, std::string("\x00\x00", 2)},
         {B2C_CENTESIMAS, 2, 1000.0, NULL, "\xFF\xFF"},
