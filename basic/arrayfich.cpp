@@ -14,7 +14,6 @@
 #include <bit>
 #include <climits>
 #include <cstring>
-#include <string>
 #include <sys/stat.h>
 
 #include "arrayprv.h"
@@ -27,8 +26,6 @@
 static_assert(std::endian::native == std::endian::little,
               "the binary form of an array is its rows' bytes");
 
-#define LONG_TROZO 255                       // characters of a line of a string in pieces
-#define NOTA_TROZOS "CADENAS EN TROZOS"      // comment of the count line of the piece form
 
 /* ------------------------------------------------------------------ */
 /* Shared checks                                                       */
@@ -224,60 +221,39 @@ void arr_LeerBinTipo(array_t *array, FILE *fichero, uint32_t tipo)
 /* Text form                                                           */
 /* ------------------------------------------------------------------ */
 
-// Whether a string can go as one whole line.
-static BOOL cabe_en_linea(const char *cadena)
+// Every string goes as one whole line, which cannot hold a line feed nor
+// TAM_BUFFER characters or more.  All are checked before the count goes out:
+// a string the form cannot carry fails its check and nothing at all is
+// written, so that the caller's file never gets a count without its lines.
+static BOOL cadenas_en_linea(const array_t *array)
 {
-    return (cadena == NULL || (strlen(cadena) < TAM_BUFFER && strchr(cadena, '\n') == NULL)) ? CIERTO : FALSO;
-}
-
-// A string in the piece form: its length, then each piece between line
-// feeds in lines of LONG_TROZO characters, a shorter line ending the piece.
-static void graba_en_trozos(const char *cadena, FILE *f)
-{
-    txt_graba_ulong_ln((uint32_t)strlen(cadena), f);
-    char linea[LONG_TROZO + 1];
-    const char *p = cadena;
-    for (;;) {
-        const char *fin = strchr(p, '\n');
-        size_t pieza = fin != NULL ? (size_t)(fin - p) : strlen(p);
-        size_t hecho = 0;
-        for (;;) {
-            size_t l = pieza - hecho < LONG_TROZO ? pieza - hecho : LONG_TROZO;
-            memcpy(linea, p + hecho, l);
-            linea[l] = '\0';
-            txt_graba_linea(linea, f);
-            hecho += l;
-            if (l < LONG_TROZO)
-                break;
+    BOOL caben = CIERTO;
+    cada_elemento(array, [&](const char *e) {
+        const char *str = *(const char *const *)e;
+        if (str == NULL || !caben)
+            return;
+        if (strchr(str, '\n') != NULL) {
+            ASERTO(strchr(str, '\n') == NULL);
+            caben = FALSO;
+        } else if (strlen(str) >= TAM_BUFFER) {
+            ASERTO(strlen(str) < TAM_BUFFER);
+            caben = FALSO;
         }
-        if (fin == NULL)
-            break;
-        p = fin + 1;
-    }
+    });
+    return caben;
 }
 
 static void graba_txt_cadenas(array_t *array, FILE *f)
 {
-    BOOL en_trozos = FALSO;
-    cada_elemento(array, [&](const char *e) {
-        if (!cabe_en_linea(*(const char *const *)e))
-            en_trozos = CIERTO;
-    });
-    if (en_trozos) {
-        txt_graba_ulong(array->num_elems, f);
-        txt_graba_comentario(NOTA_TROZOS, f);
-    } else {
-        txt_graba_ulong_ln(array->num_elems, f);
-    }
+    if (!cadenas_en_linea(array))
+        return;
+    txt_graba_ulong_ln(array->num_elems, f);
     cada_elemento(array, [&](const char *e) {
         const char *cadena = *(const char *const *)e;
         ASERTO_PUNTERO(cadena);   // no text form for an absent string: it goes empty
         if (cadena == NULL)
             cadena = "";
-        if (en_trozos)
-            graba_en_trozos(cadena, f);
-        else
-            txt_graba_linea(cadena, f);
+        txt_graba_linea(cadena, f);
     });
 }
 
@@ -390,60 +366,20 @@ static unsigned char lee_caracter(FILE *f)
     return (unsigned char)linea[0];
 }
 
-// One string of the piece form (see graba_en_trozos).
-static std::string lee_en_trozos(FILE *f)
-{
-    uint32_t largo = txt_lee_ulong_ln(f);
-    int64_t quedan = bytes_restantes(f);
-    if (quedan >= 0 && (uint64_t)quedan < largo)
-        vio_error_lectura(f);
-    std::string cadena;
-    cadena.reserve(largo);
-    char linea[TAM_BUFFER];
-    for (;;) {
-        if (!txt_lee_linea(f, linea, sizeof linea))
-            vio_error_lectura(f);
-        size_t l = strlen(linea);
-        if (l > LONG_TROZO || cadena.size() + l > largo)
-            vio_error_lectura(f);
-        cadena.append(linea, l);
-        if (l == LONG_TROZO)
-            continue;
-        if (cadena.size() == largo)
-            break;
-        cadena.push_back('\n');
-    }
-    return cadena;
-}
-
-// Whether the rest of a count line carries the note of the piece form.
-static BOOL es_nota_trozos(const char *resto)
-{
-    while (*resto == ' ' || *resto == '\t')
-        resto++;
-    return cad_cadenas_iguales(resto, "; " NOTA_TROZOS);
-}
-
+// Each string is a whole line of at most TAM_BUFFER - 1 characters.
 static void lee_txt_cadenas(array_t *array, FILE *f)
 {
-    uint32_t n = txt_lee_ulong(f);
-    char linea[TAM_BUFFER];
-    linea[0] = '\0';
-    BOOL en_trozos = txt_lee_linea(f, linea, sizeof linea) && es_nota_trozos(linea);
+    uint32_t n = txt_lee_ulong_ln(f);
     if (n == 0)
         return;
     uint32_t ya = array->num_elems;
     comprueba_cuenta(f, ya, n, n);
     if (!amplia(array, ya, n))
         return;
+    char linea[TAM_BUFFER];
     for (uint32_t i = 0; i < n; i++) {
-        if (en_trozos) {
-            std::string cadena = lee_en_trozos(f);
-            arr_SetCADENA(array, ya + i, cadena.c_str());
-        } else {
-            txt_lee_linea_buffer(f, linea, sizeof linea);
-            arr_SetCADENA(array, ya + i, linea);
-        }
+        txt_lee_linea_buffer(f, linea, sizeof linea);
+        arr_SetCADENA(array, ya + i, linea);
     }
 }
 

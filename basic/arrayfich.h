@@ -14,15 +14,12 @@
 // gives each element.  Text form: the count on a line ("%lu\t"), then one
 // entry per element (one word line "1" / "0" per bit).
 //
-// Strings in the text form are whole lines of fewer than 2048 characters.
-// An array holding a string that a line cannot carry (one with a line feed,
-// or of 2048 characters or more) is written in the piece form instead: the
-// count line carries the note "; CADENAS EN TROZOS", and each string is its
-// length on a line followed by its text split at the line feeds, every piece
-// written in lines of 255 characters, a full line going on in the next one
-// (a piece whose length is a multiple of 255 ends with a shorter, maybe
-// empty, line).  Old files, which never carry the note, read as before.  A
-// NULL string has no text form: it is a failed check and is written empty.
+// Strings in the text form are whole lines of fewer than 2048 characters
+// (TAM_BUFFER), and read back as such.  An array holding a string that a
+// line cannot carry (one with a line feed, or of 2048 characters or more)
+// has no text form: the write fails its check before anything is written.
+// A NULL string has no text form either: it is a failed check and is
+// written empty, keeping the count and the lines in step.
 //
 // Reading appends: the elements already in the array are kept and the ones
 // read follow them (an elem_BIT array must be empty).  A stored count of 0

@@ -2,9 +2,9 @@
 // text forms, in ordinary and debug-mode files; reading back (appending to
 // what the array holds, a count of 0 leaving it as it was, rows of any
 // layout giving the same form); pointer arrays through the caller's element
-// forms; strings that a text line cannot carry; the refusal of types without
-// a form; and damaged counts, which stop the program naming the file before
-// anything is allocated.
+// forms; strings that a text line cannot carry, refused before any byte;
+// the refusal of types without a form; and damaged counts, which stop the
+// program naming the file before anything is allocated.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "plat_caja.h"
 #include "prueba_informes.h"
 #include "velkbin.h"
+#include "velkdir.h"
 #include "velkio.h"
 #include "velkstr.h"
 #include "velktxt.h"
@@ -406,45 +407,71 @@ TEST_F(FormasArray, TypedTextMembers)
 
 /* ---------------------------------------------------------------- strings a line cannot carry */
 
-TEST_F(FormasArray, LongStringsAndLineFeedsReadBackAsWritten)
+TEST_F(FormasArray, StringsUpToTheLongestLineReadBackAsWritten)
 {
     std::vector<std::string> casos = {
         std::string(300, 'a'),                   // longer than the old reader took
         std::string(2047, 'b'),                  // the longest whole line
-        std::string(2048, 'c'),                  // too long for a line
-        "uno\ndos",
-        "\nal principio y al final\n",
-        "\r\n",                                  // CR LF inside
-        std::string(255, 'd') + "\n" + std::string(510, 'e'),   // pieces of whole lines
-        std::string(70000, 'f').substr(0, 65535),
+        "con un CR solo\r",                      // a lone CR is no line end
         "",
     };
     array_t *a = arr_Crear(0, elem_CADENA, 0);
     for (const std::string &s : casos)
         arr_AnyadirCADENA(a, s.c_str());
     array_t *b = arr_Crear(0, elem_CADENA, 0);
-    Lee(Graba([&](FILE *f) { arr_GrabarTxtCADENA(a, f); }), [&](FILE *f) { arr_LeerTxtCADENA(b, f); });
+    std::string escrito = Graba([&](FILE *f) { arr_GrabarTxtCADENA(a, f); });
+    EXPECT_EQ(escrito, "4\t\r\n" + casos[0] + "\r\n" + casos[1] + "\r\n" + casos[2] + "\r\n\r\n");
+    Lee(escrito, [&](FILE *f) { arr_LeerTxtCADENA(b, f); });
     EXPECT_EQ(Cadenas(b), casos);
-
-    // Strings that fit a line keep the form old files have.
-    array_t *c = arr_Crear(0, elem_CADENA, 0);
-    arr_AnyadirCADENA(c, casos[0].c_str());
-    EXPECT_EQ(Graba([&](FILE *f) { arr_GrabarTxtCADENA(c, f); }), "1\t\r\n" + casos[0] + "\r\n");
     arr_Destruir(a);
     arr_Destruir(b);
-    arr_Destruir(c);
 }
 
-TEST_F(FormasArray, ThePieceFormOfStrings)
+TEST_F(FormasArray, AStringNoLineCanCarryIsRefusedBeforeAnyByte)
 {
-    array_t *a = arr_Crear(0, elem_CADENA, 0);
-    arr_AnyadirCADENA(a, "a\nb");
-    arr_AnyadirCADENA(a, (std::string(255, 'x') + "\n").c_str());
-    EXPECT_EQ(Graba([&](FILE *f) { arr_GrabarTxtCADENA(a, f); }),
-              "2\t; CADENAS EN TROZOS\r\n"
-              "3\t\r\na\r\nb\r\n"
-              "256\t\r\n" + std::string(255, 'x') + "\r\n\r\n\r\n");
-    arr_Destruir(a);
+    struct Caso {
+        const char *nombre;
+        std::string cadena;
+        const char *informe;
+    } casos[] = {
+        { "a line feed", "uno\ndos", "strchr(str, '\\n') == NULL" },
+        { "CR LF inside", "uno\r\ndos", "strchr(str, '\\n') == NULL" },
+        { "2048 characters", std::string(2048, 'c'), "strlen(str) < TAM_BUFFER" },
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        array_t *a = arr_Crear(0, elem_CADENA, 0);
+        arr_AnyadirCADENA(a, "antes");
+        arr_AnyadirCADENA(a, c.cadena.c_str());
+        arr_AnyadirCADENA(a, "despues");
+        std::string escrito = "?";
+        EXPECT_THAT(prueba_informes([&] { escrito = Graba([&](FILE *f) { arr_GrabarTxtCADENA(a, f); }); }),
+                    ElementsAre(Informe(c.informe)));
+        EXPECT_EQ(escrito, "");
+        arr_Destruir(a);
+    }
+}
+
+TEST_F(FormasArray, ARefusedStringArrayLeavesTheOldFileWhole)
+{
+    // The caller writes the new version beside the old one and renames it
+    // over it at the end; the refusal, answered with Abort, ends the program
+    // before that and the old file stands as it was.
+    const std::string viejo = "1\t\r\nla version anterior\r\n";
+    UnidadPrueba::escribe(unidad.en("usr/VELK/LISTA.TXT"), viejo);
+    EXPECT_EXIT(
+        {
+            array_t *a = arr_Crear(0, elem_CADENA, 0);
+            arr_AnyadirCADENA(a, "primera");
+            arr_AnyadirCADENA(a, "dos\nlineas");
+            FILE *f = lc_fopen("\\usr\\VELK\\LISTA.TM$", "wb", "prueba", __LINE__);
+            arr_GrabarTxtCADENA(a, f);
+            lc_fclose(f);
+            vdir_renombra("\\usr\\VELK\\LISTA.TM$", "\\usr\\VELK\\LISTA.TXT");
+            exit(0);
+        },
+        ::testing::ExitedWithCode(4), "");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/LISTA.TXT")), viejo);
 }
 
 TEST_F(FormasArray, OldTextFilesOfStringsStillRead)
@@ -549,10 +576,6 @@ TEST_F(FormasArray, ADamagedCountStopsNamingTheFileBeforeAnythingIsAllocated)
         { "a text count", "4000000000\t\r\n1\t\r\n",
           [](FILE *f) { arr_LeerTxtTipo(arr_Crear(0, elem_DOUBLE, 0), f, elem_DOUBLE); } },
         { "a text count of strings", "4000000000\t\r\nuno\r\n",
-          [](FILE *f) { arr_LeerTxtCADENA(arr_Crear(0, elem_CADENA, 0), f); } },
-        { "the length of a string in pieces", "1\t; CADENAS EN TROZOS\r\n60000\t\r\nuno\r\n",
-          [](FILE *f) { arr_LeerTxtCADENA(arr_Crear(0, elem_CADENA, 0), f); } },
-        { "a string in pieces longer than its length", "1\t; CADENAS EN TROZOS\r\n2\t\r\nuno\r\n",
           [](FILE *f) { arr_LeerTxtCADENA(arr_Crear(0, elem_CADENA, 0), f); } },
         { "a string line too long", "1\t\r\n" + std::string(2048, 'a') + "\r\n",
           [](FILE *f) { arr_LeerTxtCADENA(arr_Crear(0, elem_CADENA, 0), f); } },
