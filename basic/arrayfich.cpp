@@ -1,4 +1,5 @@
-// arrayfich.cpp - typed arrays stored whole in binary and text data files.
+// arrayfich.cpp - typed arrays stored whole in binary and text data files
+// and in the records of indexed files.
 // See arrayfich.h for the forms.
 //
 // The binary form of scalars and plain points is the rows' bytes as they
@@ -17,6 +18,7 @@
 #include <sys/stat.h>
 
 #include "arrayprv.h"
+#include "idxdatos.h"
 #include "veassert.h"
 #include "velkbin.h"
 #include "velkio.h"
@@ -490,6 +492,252 @@ void arr_LeerTxtTipo(array_t *array, FILE *fichero, uint32_t tipo)
 }
 
 /* ------------------------------------------------------------------ */
+/* Indexed-record form                                                 */
+/* ------------------------------------------------------------------ */
+
+// Types with an indexed-record form: those of the text form.
+#define tiene_forma_idx tiene_texto
+
+// Bytes the indexed form of one element takes at the least (a string its
+// length, a bit its BOOL byte).
+static uint32_t minimo_idx(uint32_t tipo)
+{
+    switch (tipo) {
+    case elem_U_SHORT: case elem_SHORT: case elem_CADENA:
+        return 2;
+    case elem_U_LONG: case elem_LONG:
+        return 4;
+    case elem_DOUBLE:
+        return 8;
+    case elem_PUNTO2D:
+        return 16;
+    case elem_PUNTO3D:
+        return 24;
+    default:
+        return 1;
+    }
+}
+
+// Whether the buffer still holds n elements of at least minimo bytes each
+// after its cursor: a count beyond it is the buffer's own check of a read
+// past its data, and nothing is read.
+static BOOL cuenta_idx_cabe(const idx_datos_t *datos, uint32_t ya, uint32_t n, uint32_t minimo)
+{
+    uint64_t quedan = 0;
+    if (datos->offset >= 0 && (uint32_t)datos->offset <= datos->ocupado)
+        quedan = datos->ocupado - (uint32_t)datos->offset;
+    BOOL cabe = ((uint64_t)ya + n <= UINT32_MAX && (uint64_t)n * minimo <= quedan) ? CIERTO : FALSO;
+    ASERTO_TEXTO(cabe, "(unsigned long)(datos->offset + tam) <= datos->ocupado");
+    return cabe;
+}
+
+#define COMPRUEBA_BUFFER(b)    \
+    do {                       \
+        ASERTO_PUNTERO(b);     \
+        if ((b) == NULL)       \
+            return;            \
+    } while (0)
+
+// A BOOL element as the buffer stores it; a value other than CIERTO and
+// FALSO is the buffer's failed check and goes as CIERTO, so that the count
+// and the values stay in step.
+static void graba_bool_idx(BOOL v, idx_datos_t *b)
+{
+    if (v != CIERTO && v != FALSO) {
+        idx_graba_bool(v, b);
+        v = CIERTO;
+    }
+    idx_graba_bool(v, b);
+}
+
+void arr_GrabarIdxTipo(array_t *array, idx_datos_t *buffer, uint32_t tipo)
+{
+    if (!ENTRADA(array))
+        return;
+    ASERTO(array->tipo_elem == tipo);
+    if (array->tipo_elem != tipo)
+        return;
+    COMPRUEBA_BUFFER(buffer);
+    if (!tiene_forma_idx(tipo)) {
+        ERROR_INTERNO();
+        return;
+    }
+    if (tipo == elem_BIT) {
+        uint32_t n = array->num_bits;
+        idx_graba_ulong(n, buffer);
+        for (uint32_t i = 0; i < n; i++)
+            idx_graba_bool(arr_GetBIT(array, i), buffer);
+        return;
+    }
+    idx_graba_ulong(array->num_elems, buffer);
+    cada_elemento(array, [&](const char *e) {
+        switch (tipo) {
+        case elem_BYTE:
+        case elem_U_CHAR:
+        case elem_CHAR:
+            idx_graba_byte(*(const BYTE *)e, buffer);
+            break;
+        case elem_BOOL: {
+            BOOL v;
+            memcpy(&v, e, sizeof v);
+            graba_bool_idx(v, buffer);
+            break;
+        }
+        case elem_U_SHORT:
+        case elem_SHORT: {
+            uint16_t v;
+            memcpy(&v, e, sizeof v);
+            idx_graba_ushort(v, buffer);
+            break;
+        }
+        case elem_U_LONG:
+        case elem_LONG: {
+            uint32_t v;
+            memcpy(&v, e, sizeof v);
+            idx_graba_ulong(v, buffer);
+            break;
+        }
+        case elem_DOUBLE: {
+            double v;
+            memcpy(&v, e, sizeof v);
+            idx_graba_double(v, buffer);
+            break;
+        }
+        case elem_CADENA: {
+            const char *cadena = *(const char *const *)e;
+            ASERTO_PUNTERO(cadena);   // an absent string goes empty, keeping the count
+            idx_graba_cadena(cadena != NULL ? cadena : "", buffer);
+            break;
+        }
+        case elem_PUNTO2D: {
+            arr_punto2d_t p;
+            memcpy(&p, e, sizeof p);
+            idx_graba_double(p.x, buffer);
+            idx_graba_double(p.y, buffer);
+            break;
+        }
+        case elem_PUNTO3D: {
+            arr_punto3d_t p;
+            memcpy(&p, e, sizeof p);
+            idx_graba_double(p.x, buffer);
+            idx_graba_double(p.y, buffer);
+            idx_graba_double(p.z, buffer);
+            break;
+        }
+        default:
+            ERROR_INTERNO();
+            break;
+        }
+    });
+}
+
+// Reads one element of a scalar or point type into valor (an element's bytes).
+static void lee_entrada_idx(idx_datos_t *b, uint32_t tipo, void *valor)
+{
+    switch (tipo) {
+    case elem_BYTE:
+    case elem_U_CHAR:
+    case elem_CHAR:
+        *(BYTE *)valor = idx_lee_byte(b);
+        break;
+    case elem_BOOL: {
+        BOOL v = idx_lee_bool(b);
+        memcpy(valor, &v, sizeof v);
+        break;
+    }
+    case elem_U_SHORT:
+    case elem_SHORT: {
+        uint16_t v = idx_lee_ushort(b);
+        memcpy(valor, &v, sizeof v);
+        break;
+    }
+    case elem_U_LONG:
+    case elem_LONG: {
+        uint32_t v = idx_lee_ulong(b);
+        memcpy(valor, &v, sizeof v);
+        break;
+    }
+    case elem_DOUBLE: {
+        double v = idx_lee_double(b);
+        memcpy(valor, &v, sizeof v);
+        break;
+    }
+    case elem_PUNTO2D: {
+        arr_punto2d_t p;
+        p.x = idx_lee_double(b);
+        p.y = idx_lee_double(b);
+        memcpy(valor, &p, sizeof p);
+        break;
+    }
+    case elem_PUNTO3D: {
+        arr_punto3d_t p;
+        p.x = idx_lee_double(b);
+        p.y = idx_lee_double(b);
+        p.z = idx_lee_double(b);
+        memcpy(valor, &p, sizeof p);
+        break;
+    }
+    default:
+        ERROR_INTERNO();
+        break;
+    }
+}
+
+void arr_LeerIdxTipo(array_t *array, idx_datos_t *buffer, uint32_t tipo)
+{
+    if (!ENTRADA(array))
+        return;
+    ASERTO(array->tipo_elem == tipo);
+    if (array->tipo_elem != tipo)
+        return;
+    COMPRUEBA_BUFFER(buffer);
+    if (!tiene_forma_idx(tipo)) {
+        ERROR_INTERNO();
+        return;
+    }
+    uint32_t n = idx_lee_ulong(buffer);
+    if (n == 0)
+        return;
+    if (tipo == elem_BIT) {
+        if (!cuenta_idx_cabe(buffer, 0, n, 1))
+            return;
+        ASERTO(array->num_elems == 0);
+        ASERTO(array->num_bits == 0);
+        BOOL vacio = (array->num_elems == 0 && array->num_bits == 0) ? CIERTO : FALSO;
+        if (vacio && !amplia(array, 0, n))
+            return;
+        // Bits cannot follow bits already there: then they are read and dropped.
+        for (uint32_t i = 0; i < n; i++) {
+            BOOL bit = idx_lee_bool(buffer);
+            if (vacio)
+                arr_SetBIT(array, i, bit);
+        }
+        return;
+    }
+    uint32_t ya = array->num_elems;
+    if (!cuenta_idx_cabe(buffer, ya, n, minimo_idx(tipo)))
+        return;
+    if (!amplia(array, ya, n))
+        return;
+    if (tipo == elem_CADENA) {
+        for (uint32_t i = 0; i < n; i++) {
+            char *cadena = idx_lee_cadena(buffer);   // stored as a copy, then freed
+            if (cadena != NULL) {
+                arr_SetCADENA(array, ya + i, cadena);
+                cad_libera(cadena);
+            }
+        }
+        return;
+    }
+    unsigned char valor[ARR_MAX_TAMANYO_ELEM];
+    for (uint32_t i = 0; i < n; i++) {
+        memset(valor, 0, sizeof valor);
+        lee_entrada_idx(buffer, tipo, valor);
+        arr_SetTipo(array, ya + i, valor, tipo);
+    }
+}
+
+/* ------------------------------------------------------------------ */
 /* Members of the array interface                                      */
 /* ------------------------------------------------------------------ */
 
@@ -513,6 +761,9 @@ void arr_GrabarTxtCADENA(array_t *array, FILE *fichero) { arr_GrabarTxtTipo(arra
 void arr_LeerTxtPunto2D(array_t *array, FILE *fichero) { arr_LeerTxtTipo(array, fichero, elem_PUNTO2D); }
 void arr_GrabarTxtPunto2D(array_t *array, FILE *fichero) { arr_GrabarTxtTipo(array, fichero, elem_PUNTO2D); }
 void arr_GrabarTxtPunto3D(array_t *array, FILE *fichero) { arr_GrabarTxtTipo(array, fichero, elem_PUNTO3D); }
+
+void arr_LeerIdxPunto2D(array_t *array, idx_datos_t *buffer) { arr_LeerIdxTipo(array, buffer, elem_PUNTO2D); }
+void arr_GrabarIdxPunto2D(array_t *array, idx_datos_t *buffer) { arr_GrabarIdxTipo(array, buffer, elem_PUNTO2D); }
 
 // --- string arrays, binary ---
 
@@ -641,4 +892,68 @@ void arr_LeerTxtPunteros(array_t *array, FILE *fichero, arr_lee_datos_t lee_dato
 {
     if (ENTRADA_PUNTEROS(array, fichero, lee_datos))
         lee_punteros(array, fichero, lee_datos, CIERTO);
+}
+
+// --- pointer arrays in a record of an indexed file ---
+
+typedef struct {
+    idx_datos_t *buffer;
+    arr_graba_datos_idx_t graba_datos;
+    arr_lee_datos_idx_t lee_datos;
+} forma_punteros_idx_t;
+
+static void graba_puntero_idx(void **elemento, void *dato)
+{
+    forma_punteros_idx_t *forma = (forma_punteros_idx_t *)dato;
+    forma->graba_datos(forma->buffer, *elemento);
+}
+
+static void lee_puntero_idx(void **elemento, void *dato)
+{
+    forma_punteros_idx_t *forma = (forma_punteros_idx_t *)dato;
+    *elemento = forma->lee_datos(forma->buffer);
+}
+
+#define ENTRADA_PUNTEROS_IDX(array, buffer, funcion) \
+    entrada_punteros_idx((array), (buffer), (funcion) != NULL, "(" #funcion ") != NULL", __LINE__)
+
+static BOOL entrada_punteros_idx(const array_t *array, idx_datos_t *buffer, BOOL hay_funcion,
+                                 const char *texto_funcion, int linea)
+{
+    if (!entrada(array, MODULO_FUENTE, linea))
+        return FALSO;
+    ASERTO(array->tipo_elem == elem_PUNTERO);
+    if (array->tipo_elem != elem_PUNTERO)
+        return FALSO;
+    if (!hay_funcion) {
+        error_aserto(texto_funcion, MODULO_FUENTE, linea);
+        return FALSO;
+    }
+    ASERTO_PUNTERO(buffer);
+    return buffer != NULL ? CIERTO : FALSO;
+}
+
+void arr_GrabarIdxPunteros(array_t *array, idx_datos_t *buffer, arr_graba_datos_idx_t graba_datos)
+{
+    if (!ENTRADA_PUNTEROS_IDX(array, buffer, graba_datos))
+        return;
+    forma_punteros_idx_t forma = { buffer, graba_datos, NULL };
+    idx_graba_ulong(array->num_elems, buffer);
+    arr_RecorrerPuntero(array, graba_puntero_idx, &forma);
+}
+
+void arr_LeerIdxPunteros(array_t *array, idx_datos_t *buffer, arr_lee_datos_idx_t lee_datos)
+{
+    if (!ENTRADA_PUNTEROS_IDX(array, buffer, lee_datos))
+        return;
+    uint32_t n = idx_lee_ulong(buffer);
+    if (n == 0)
+        return;
+    uint32_t ya = array->num_elems;
+    if (!cuenta_idx_cabe(buffer, ya, n, 1))   // every element form takes a byte at least
+        return;
+    if (!amplia(array, ya, n))
+        return;
+    forma_punteros_idx_t forma = { buffer, NULL, lee_datos };
+    arr_RecorrerRangoTipo(array, ya, ya + n - 1, (arr_funcion_t)lee_puntero_idx, &forma, elem_PUNTERO);
 }

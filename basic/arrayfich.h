@@ -1,8 +1,10 @@
-// arrayfich.h - typed arrays stored whole in binary and text data files.
+// arrayfich.h - typed arrays stored whole in binary and text data files
+// and in the records of indexed files.
 //
 // An array is written at the current place of a file the caller opened
-// (velkbin.h for binary data files, velktxt.h for text data files) and read
-// back from there.  The form carries no version of its own: the version of
+// (velkbin.h for binary data files, velktxt.h for text data files), or at
+// the cursor of a data buffer of an indexed file (idxdatos.h), and read back
+// from there.  The form carries no version of its own: the version of
 // the enclosing file tells the caller what to read.
 //
 // Binary form: the count as bin_graba_ulong writes it (a type letter 'u'
@@ -35,11 +37,14 @@
 #include <cstdio>
 
 #include "array.h"
+#include "idxdatos.h"
 #include "plat_base.h"
 
 // Element forms of pointer arrays, given by the caller.
 typedef void (*arr_graba_datos_t)(FILE *fichero, void *elemento);
 typedef void *(*arr_lee_datos_t)(FILE *fichero);
+typedef void (*arr_graba_datos_idx_t)(idx_datos_t *buffer, void *elemento);
+typedef void *(*arr_lee_datos_idx_t)(idx_datos_t *buffer);
 
 // --- generic forms (tipo must be the array's element type) ---
 // Scalars and plain points only (not pointers, strings or points with data).
@@ -48,6 +53,9 @@ void arr_LeerBinTipo(array_t *array, FILE *fichero, uint32_t tipo);
 // Scalars, bits, strings and plain points.
 void arr_GrabarTxtTipo(array_t *array, FILE *fichero, uint32_t tipo);
 void arr_LeerTxtTipo(array_t *array, FILE *fichero, uint32_t tipo);
+// The types of the text form, in a record of an indexed file.
+void arr_GrabarIdxTipo(array_t *array, idx_datos_t *buffer, uint32_t tipo);
+void arr_LeerIdxTipo(array_t *array, idx_datos_t *buffer, uint32_t tipo);
 
 // --- typed members, binary ---
 void arr_LeerBOOL(array_t *array, FILE *fichero);
@@ -69,6 +77,10 @@ void arr_LeerTxtPunto2D(array_t *array, FILE *fichero);
 void arr_GrabarTxtPunto2D(array_t *array, FILE *fichero);
 void arr_GrabarTxtPunto3D(array_t *array, FILE *fichero);
 
+// --- typed members, indexed record ---
+void arr_LeerIdxPunto2D(array_t *array, idx_datos_t *buffer);
+void arr_GrabarIdxPunto2D(array_t *array, idx_datos_t *buffer);
+
 // --- string arrays, binary (a NULL element stays NULL) ---
 void arr_GrabarCADENA(array_t *array, FILE *fichero);
 void arr_LeerCADENA(array_t *array, FILE *fichero);
@@ -79,3 +91,5 @@ void arr_GrabarPunteros(array_t *array, FILE *fichero, arr_graba_datos_t graba_d
 void arr_LeerPunteros(array_t *array, FILE *fichero, arr_lee_datos_t lee_datos);
 void arr_GrabarTxtPunteros(array_t *array, FILE *fichero, arr_graba_datos_t graba_datos);
 void arr_LeerTxtPunteros(array_t *array, FILE *fichero, arr_lee_datos_t lee_datos);
+void arr_GrabarIdxPunteros(array_t *array, idx_datos_t *buffer, arr_graba_datos_idx_t graba_datos);
+void arr_LeerIdxPunteros(array_t *array, idx_datos_t *buffer, arr_lee_datos_idx_t lee_datos);

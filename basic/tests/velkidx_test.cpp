@@ -930,4 +930,86 @@ TEST_F(Indexado, CopiaYBorrado)
     EXPECT_TRUE(idx_cierra_abierto(f));
 }
 
+// ---------------------------------------------------------------- many keys in any order
+
+// FNV-1a of a file's bytes, to compare whole files with the ones this
+// sequence of writes gave before the keys were kept apart from the table.
+uint64_t huella(const std::string &bytes)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+// A fixed pseudo-random sequence, the same on every platform.
+struct Azar {
+    uint64_t x;
+    uint32_t siguiente(uint32_t n)
+    {
+        x = x * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<uint32_t>((x >> 33) % n);
+    }
+};
+
+std::string clave_de(uint32_t i)
+{
+    char k[16];
+    snprintf(k, sizeof k, "K%07u", i);
+    return k;
+}
+
+std::string registro_de(uint32_t i, uint32_t version)
+{
+    std::string r(1 + (i * 37 + version * 11) % 97, '\0');
+    for (size_t j = 0; j < r.size(); j++) r[j] = static_cast<char>('a' + (i + j + version) % 26);
+    return r;
+}
+
+TEST_F(Indexado, ClavesEnCualquierOrdenDanLosMismosFicheros)
+{
+    en_prueba();   // no time in the log: the bytes depend on the writes alone
+    const uint32_t n = 5000, mas = 2000;
+    std::vector<uint32_t> orden(n + mas);
+    for (uint32_t i = 0; i < n + mas; i++) orden[i] = i;
+    Azar azar{12345};
+    for (uint32_t i = n + mas - 1; i > 0; i--) std::swap(orden[i], orden[azar.siguiente(i + 1)]);
+    std::map<std::string, std::string> esperado;
+    auto pon = [&](idx_fichero_t *f, uint32_t i, uint32_t version) {
+        std::string r = registro_de(i, version);
+        graba(f, clave_de(i), r);
+        esperado[clave_de(i)] = r;
+    };
+
+    idx_crea_fichero(N, 8);
+    idx_fichero_t *f = idx_abre_exigiendo(N, IDX_FICH_ESCRITURA, FALSO);
+    ASSERT_NE(f, nullptr);
+    for (uint32_t k = 0; k < n; k++) pon(f, orden[k], 0);
+    // Rewrites of other sizes free blocks and fill holes; some keep theirs.
+    for (uint32_t k = 0; k < 1500; k++) pon(f, orden[azar.siguiente(n)], 1 + azar.siguiente(3));
+    ASSERT_TRUE(idx_guarda(f));
+    for (uint32_t k = n; k < n + mas; k++) {
+        pon(f, orden[k], 0);
+        if (k % 4 == 0) pon(f, orden[azar.siguiente(k)], 5 + azar.siguiente(3));
+        if (k % 500 == 0) {
+            EXPECT_TRUE(idx_existe_clave(f, clave_de(orden[k]).c_str()));
+        }
+    }
+    EXPECT_EQ(lee(f, clave_de(orden[n + 7])), esperado[clave_de(orden[n + 7])]);   // before the save
+    ASSERT_TRUE(idx_cierra_abierto(f));
+
+    std::string idx = lee_fichero(".IDX"), dat = lee_fichero(".DAT");
+    // The key table is in key order, whatever the order of the writes.
+    ASSERT_GE(idx.size(), 18u + (n + mas) * 20u);
+    EXPECT_EQ(idx.substr(10, 4), le(n + mas, 4));
+    std::vector<std::string> tabla;
+    for (uint32_t i = 0; i < n + mas; i++) tabla.push_back(idx.substr(18 + i * 20, 8));
+    std::vector<std::string> claves;
+    for (const auto &c : esperado) claves.push_back(c.first);
+    EXPECT_EQ(tabla, claves);
+    // And both files are byte for byte those this sequence always gave.
+    EXPECT_EQ(huella(idx), 1980282172749003819ull) << idx.size();
+    EXPECT_EQ(huella(dat), 16722616174460504392ull) << dat.size();
+    EXPECT_EQ(contenido_escribiendo(), esperado);
+}
+
 }   // namespace
