@@ -7,6 +7,14 @@
 // caller handed over) until the save writes them to N.DAT, sorted by offset
 // so that neighbouring blocks go out in one write.
 //
+// Keys: ocupado[] is the sorted table as read, and grows at its end while
+// new keys come in ascending order.  A new key that belongs inside it goes
+// into claves_nuevas instead, an ordered tree of key entries (the entry's
+// own key string is the tree's key); every search looks in both.  Before
+// anything reads the table by position (the save, idx_posicion_clave) the
+// tree is merged into it in one pass from the end: n + k moves for k new
+// keys, where inserting each in place would move the table k times.
+//
 // A save runs under locks on both files:
 //   1. the marker N.$$$ is made and put on disk, then the backups N.ID$ and
 //      N.DA$ are opened, filled, put on disk, and the marker deleted: from
@@ -31,6 +39,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -195,6 +204,8 @@ static void libera_memoria(void **copias, char **claves, uint32_t n)
     }
 }
 
+static void libera_claves_nuevas(idx_fichero_t *f);
+
 // Frees keys, free list, in-memory copies and the log, leaving an empty index.
 static void libera_indice(idx_fichero_t *f)
 {
@@ -203,6 +214,7 @@ static void libera_indice(idx_fichero_t *f)
     if (f->ocupado != NULL) mem_free(f->ocupado);
     f->ocupado = NULL;
     f->num_bloques_ocupados = f->cap_ocupado = 0;
+    libera_claves_nuevas(f);
     if (f->libre != NULL) mem_free(f->libre);
     f->libre = NULL;
     f->num_bloques_libres = f->cap_libre = 0;
@@ -240,36 +252,122 @@ static uint32_t idx_busca_posicion(const idx_fichero_t *f, const char *clave, BO
     return lo;
 }
 
-static idx_clave_t *idx_inserta_clave(idx_fichero_t *f, uint32_t pos, const char *clave)
+struct compara_claves {
+    bool operator()(const char *a, const char *b) const { return strcmp(a, b) < 0; }
+};
+
+struct idx_claves_nuevas_t {
+    std::map<const char *, idx_clave_t, compara_claves> claves;   // by the entry's own key
+};
+
+static void inicia_clave(idx_clave_t *e, char *copia)
 {
-    void *bloque = f->ocupado;
-    if (!crece(&bloque, &f->cap_ocupado, f->num_bloques_ocupados + 1, sizeof(idx_clave_t))) return NULL;
-    f->ocupado = static_cast<idx_clave_t *>(bloque);
-    char *copia = copia_clave(clave, f->tamClave);
-    if (copia == NULL) return NULL;
-    memmove(f->ocupado + pos + 1, f->ocupado + pos,
-            static_cast<size_t>(f->num_bloques_ocupados - pos) * sizeof(idx_clave_t));
-    f->num_bloques_ocupados++;
-    idx_clave_t *e = &f->ocupado[pos];
     e->clave = copia;
     e->offset_datos = e->offset_relaciones = IDX_SIN_BLOQUE;
     e->tamanyo_datos = e->tamanyo_relaciones = 0;
     e->bloque_en_memoria = e->relacion_en_memoria = FALSO;
     e->posicion_bloque = e->posicion_relacion = -1;
-    return e;
+}
+
+static uint32_t num_claves_nuevas(const idx_fichero_t *f)
+{
+    return f->claves_nuevas != NULL ? static_cast<uint32_t>(f->claves_nuevas->claves.size()) : 0;
+}
+
+static uint64_t num_claves(const idx_fichero_t *f)
+{
+    return static_cast<uint64_t>(f->num_bloques_ocupados) + num_claves_nuevas(f);
+}
+
+// Frees the tree and its keys.
+static void libera_claves_nuevas(idx_fichero_t *f)
+{
+    if (f->claves_nuevas == NULL) return;
+    for (auto &c : f->claves_nuevas->claves)
+        if (c.second.clave != NULL) cad_libera(c.second.clave);
+    delete f->claves_nuevas;
+    f->claves_nuevas = NULL;
+}
+
+// The entry of a key, in the table or among the new ones; NULL when absent.
+static idx_clave_t *idx_busca_clave(const idx_fichero_t *f, const char *clave)
+{
+    BOOL encontrado;
+    uint32_t pos = idx_busca_posicion(f, clave, &encontrado);
+    if (encontrado) return &f->ocupado[pos];
+    if (f->claves_nuevas == NULL) return NULL;
+    auto it = f->claves_nuevas->claves.find(clave);
+    return it != f->claves_nuevas->claves.end() ? &it->second : NULL;
+}
+
+// Merges the new keys into ocupado[]: both runs are in order and share no
+// key, so one pass from the end puts every entry in its place.
+static BOOL idx_fusiona_claves(idx_fichero_t *f)
+{
+    uint32_t k = num_claves_nuevas(f);
+    if (k == 0) {
+        libera_claves_nuevas(f);
+        return CIERTO;
+    }
+    void *bloque = f->ocupado;
+    if (num_claves(f) > UINT32_MAX ||
+        !crece(&bloque, &f->cap_ocupado, f->num_bloques_ocupados + k, sizeof(idx_clave_t)))
+        return FALSO;
+    f->ocupado = static_cast<idx_clave_t *>(bloque);
+    auto &nuevas = f->claves_nuevas->claves;
+    auto j = nuevas.rbegin();
+    uint32_t i = f->num_bloques_ocupados;   // entries of the table still to place
+    uint32_t destino = f->num_bloques_ocupados + k;
+    while (j != nuevas.rend()) {
+        if (i > 0 && strcmp(f->ocupado[i - 1].clave, j->second.clave) > 0)
+            f->ocupado[--destino] = f->ocupado[--i];
+        else
+            f->ocupado[--destino] = (j++)->second;
+    }
+    f->num_bloques_ocupados += k;
+    nuevas.clear();   // the key strings now belong to the table
+    libera_claves_nuevas(f);
+    return CIERTO;
+}
+
+// A new key, absent from the table and the tree.  At the end of the table
+// it is appended there (keys written in ascending order); otherwise it goes
+// into the tree.  NULL when the memory could not be had.
+static idx_clave_t *idx_inserta_clave(idx_fichero_t *f, uint32_t pos, const char *clave)
+{
+    if (num_claves(f) >= UINT32_MAX) return NULL;
+    char *copia = copia_clave(clave, f->tamClave);
+    if (copia == NULL) return NULL;
+    if (pos == f->num_bloques_ocupados && num_claves_nuevas(f) == 0) {
+        void *bloque = f->ocupado;
+        if (!crece(&bloque, &f->cap_ocupado, f->num_bloques_ocupados + 1, sizeof(idx_clave_t))) {
+            cad_libera(copia);
+            return NULL;
+        }
+        f->ocupado = static_cast<idx_clave_t *>(bloque);
+        idx_clave_t *e = &f->ocupado[f->num_bloques_ocupados++];
+        inicia_clave(e, copia);
+        return e;
+    }
+    if (f->claves_nuevas == NULL) f->claves_nuevas = new idx_claves_nuevas_t;
+    idx_clave_t e;
+    inicia_clave(&e, copia);
+    return &f->claves_nuevas->claves.emplace(copia, e).first->second;
 }
 
 // End of the furthest occupied data or relation block.
 static int32_t idx_calcula_tam_datos(const idx_fichero_t *f)
 {
     int64_t fin = 0;
-    for (uint32_t i = 0; i < f->num_bloques_ocupados; i++) {
-        const idx_clave_t *e = &f->ocupado[i];
+    auto mide = [&fin](const idx_clave_t *e) {
         if (e->tamanyo_datos > 0 && e->offset_datos != IDX_SIN_BLOQUE)
             fin = std::max(fin, static_cast<int64_t>(e->offset_datos) + e->tamanyo_datos);
         if (e->tamanyo_relaciones > 0 && e->offset_relaciones != IDX_SIN_BLOQUE)
             fin = std::max(fin, static_cast<int64_t>(e->offset_relaciones) + e->tamanyo_relaciones);
-    }
+    };
+    for (uint32_t i = 0; i < f->num_bloques_ocupados; i++) mide(&f->ocupado[i]);
+    if (f->claves_nuevas != NULL)
+        for (const auto &c : f->claves_nuevas->claves) mide(&c.second);
     return fin > INT32_MAX ? INT32_MAX : static_cast<int32_t>(fin);
 }
 
@@ -1007,7 +1105,7 @@ static void cierra_y_libera(idx_fichero_t *f, BOOL indice_leido)
 {
     if (f->bloqueo_idx != NULL) sem_desbloquea(f->bloqueo_idx);
     f->bloqueo_idx = NULL;
-    BOOL sin_claves = indice_leido && f->num_bloques_ocupados == 0;
+    BOOL sin_claves = indice_leido && num_claves(f) == 0;
     libera_indice(f);
     if (f->fdatos != NULL) {
         if (fflush(f->fdatos) != 0) vio_error_escritura(f->fdatos);
@@ -1032,6 +1130,10 @@ static BOOL idx_cierra_fichero(idx_fichero_t *f, BOOL liberar)
 {
     ASERTO_TEXTO(f->bloqueo_idx == NULL, "fichero->bloqueo_idx == NULL");
     if (f->tipo_acceso == IDX_FICH_ESCRITURA && f->modificado) {
+        if (!idx_fusiona_claves(f)) {
+            aviso_interno("No se han guardado los datos modificados", FALSO);
+            return FALSO;
+        }
         // The index lock covers the index as it will be, grown or not.
         int64_t actual = longitud(f->fidx);
         int64_t extra = std::max<int64_t>(0, tam_indice_previsto(f) - actual) + MARGEN_BLOQUEO_INDICE;
@@ -1285,30 +1387,45 @@ void idx_cierra_nivel_lectura(idx_fichero_t *fichero)
 
 // ---------------------------------------------------------------- public: keys and records
 
-unsigned long idx_posicion_clave(const idx_fichero_t *fichero, const char *clave)
+// The key's length is checked; FALSO (after the report) when it is wrong.
+static BOOL clave_valida(const idx_fichero_t *fichero, const char *clave)
 {
     ASERTO_PUNTERO(fichero);
     ASERTO_PUNTERO(clave);
-    if (fichero == NULL || clave == NULL) return ULONG_MAX;
+    if (fichero == NULL || clave == NULL) return FALSO;
     BOOL largo = strlen(clave) == fichero->tamClave;
     ASERTO_TEXTO(largo, "strlen(clave) == fichero->tamClave");
-    if (!largo) return ULONG_MAX;
+    return largo;
+}
+
+unsigned long idx_posicion_clave(const idx_fichero_t *fichero, const char *clave)
+{
+    if (!clave_valida(fichero, clave)) return ULONG_MAX;
+    // A position is one in the whole table: the new keys join it first.  The
+    // keys themselves do not change, only where they are kept.
+    if (!idx_fusiona_claves(const_cast<idx_fichero_t *>(fichero))) return ULONG_MAX;
     BOOL encontrado;
     uint32_t pos = idx_busca_posicion(fichero, clave, &encontrado);
     return encontrado ? pos : ULONG_MAX;
 }
 
+void idx_ordena_claves(idx_fichero_t *fichero)
+{
+    ASERTO_PUNTERO(fichero);
+    if (fichero != NULL) idx_fusiona_claves(fichero);
+}
+
 BOOL idx_existe_clave(const idx_fichero_t *fichero, const char *clave)
 {
-    return idx_posicion_clave(fichero, clave) != ULONG_MAX ? CIERTO : FALSO;
+    if (!clave_valida(fichero, clave)) return FALSO;
+    return idx_busca_clave(fichero, clave) != NULL ? CIERTO : FALSO;
 }
 
 idx_datos_t *idx_lee_datos(idx_fichero_t *fichero, const char *clave)
 {
-    unsigned long pos = idx_posicion_clave(fichero, clave);
-    ASERTO(pos != ULONG_MAX);
-    if (pos == ULONG_MAX) return NULL;
-    const idx_clave_t *e = &fichero->ocupado[pos];
+    const idx_clave_t *e = clave_valida(fichero, clave) ? idx_busca_clave(fichero, clave) : NULL;
+    ASERTO_TEXTO(e != NULL, "pos != ULONG_MAX");
+    if (e == NULL) return NULL;
     ASERTO(e->tamanyo_datos > 0);
     if (e->tamanyo_datos <= 0) return NULL;
     idx_datos_t *datos = idx_crea_datos(static_cast<uint32_t>(e->tamanyo_datos));
@@ -1353,9 +1470,8 @@ void idx_graba_datos(idx_fichero_t *fichero, const char *clave, idx_datos_t *dat
 
     BOOL encontrado;
     uint32_t pos = idx_busca_posicion(fichero, clave, &encontrado);
-    idx_clave_t *e = NULL;
-    if (encontrado) {
-        e = &fichero->ocupado[pos];
+    idx_clave_t *e = encontrado ? &fichero->ocupado[pos] : idx_busca_clave(fichero, clave);
+    if (e != NULL) {
         if (e->tamanyo_datos == tamanyo) {
             idx_guarda_bloque_memoria(fichero, e, copia);
             fichero->modificado = CIERTO;

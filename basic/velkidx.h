@@ -25,6 +25,9 @@
 // idx_cierra_abierto (files still open at exit are saved and closed then).
 // The whole index lives in memory; written records stay in memory until the
 // save, so nothing reaches N.DAT before idx_guarda or idx_cierra_abierto.
+// A new key costs a search in the table and in a tree of the keys new since
+// the last save (see claves_nuevas), never a move of the table; the table
+// written is the same whatever the order the keys came in.
 // Data buffers (idxdatos.h) handed to idx_graba_datos are consumed; those
 // from idx_lee_datos belong to the caller.
 //
@@ -80,6 +83,7 @@ typedef struct idx_entrada_registro_t {   // one save in the access log
 } idx_entrada_registro_t;
 
 typedef struct idx_fichero_t idx_fichero_t;
+typedef struct idx_claves_nuevas_t idx_claves_nuevas_t;   // kept by the module
 // Notification hook: called with the record, its datum and IDX_AVISO_LIBERA.
 typedef void (*idx_funcion_aviso_t)(idx_fichero_t *fichero, void *dato, int codigo);
 
@@ -94,7 +98,7 @@ struct idx_fichero_t {
     int32_t tam_fdatos;
 
     uint32_t num_bloques_ocupados;
-    idx_clave_t *ocupado;            // sorted by key
+    idx_clave_t *ocupado;            // sorted by key (see claves_nuevas)
     uint32_t num_bloques_libres;
     idx_libre_t *libre;              // unordered
 
@@ -118,6 +122,12 @@ struct idx_fichero_t {
     FILE *fcopia_datos;
     BOOL tam_exacto;                 // tam_fdatos is the computed end, not the file's length
     uint32_t cap_ocupado, cap_libre, cap_bloques, cap_relaciones;
+    // Keys written since ocupado[] was last brought up to date, in a search
+    // tree of their own (NULL when there are none): a key that does not go
+    // after the last one of ocupado[] waits there, so that writing keys in
+    // any order never moves the whole table.  They join ocupado[], in
+    // order, at the save, at idx_posicion_clave and at idx_ordena_claves.
+    idx_claves_nuevas_t *claves_nuevas;
 };
 
 // ---- files
@@ -157,6 +167,9 @@ void idx_cierra_nivel_lectura(idx_fichero_t *fichero);
 BOOL idx_existe_clave(const idx_fichero_t *fichero, const char *clave);
 // Position of a key of exactly tamClave characters in ocupado[], or ULONG_MAX.
 unsigned long idx_posicion_clave(const idx_fichero_t *fichero, const char *clave);
+// Brings the keys written since the last save into ocupado[], in order:
+// for a caller that reads ocupado[] and num_bloques_ocupados directly.
+void idx_ordena_claves(idx_fichero_t *fichero);
 // New buffer holding the record of an existing key, full, cursor at 0.  From
 // N.DAT it needs write access or an open read level.
 idx_datos_t *idx_lee_datos(idx_fichero_t *fichero, const char *clave);

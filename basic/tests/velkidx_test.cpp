@@ -108,13 +108,15 @@ std::string lee(idx_fichero_t *f, const std::string &clave)
 
 Contenido contenido(idx_fichero_t *f)
 {
+    idx_ordena_claves(f);   // the keys new since the save join the table
     Contenido c;
     for (uint32_t i = 0; i < f->num_bloques_ocupados; i++) c[f->ocupado[i].clave] = lee(f, f->ocupado[i].clave);
     return c;
 }
 
-std::map<std::string, int32_t> offsets(const idx_fichero_t *f)
+std::map<std::string, int32_t> offsets(idx_fichero_t *f)
 {
+    idx_ordena_claves(f);
     std::map<std::string, int32_t> o;
     for (uint32_t i = 0; i < f->num_bloques_ocupados; i++) o[f->ocupado[i].clave] = f->ocupado[i].offset_datos;
     return o;
@@ -992,6 +994,10 @@ TEST_F(Indexado, ClavesEnCualquierOrdenDanLosMismosFicheros)
         if (k % 4 == 0) pon(f, orden[azar.siguiente(k)], 5 + azar.siguiente(3));
         if (k % 500 == 0) {
             EXPECT_TRUE(idx_existe_clave(f, clave_de(orden[k]).c_str()));
+        }
+        if (k == n + 1000) {   // a position asked for halfway: the table is whole then
+            EXPECT_EQ(idx_posicion_clave(f, clave_de(0).c_str()), 0ul);
+            EXPECT_EQ(f->num_bloques_ocupados, esperado.size());
         }
     }
     EXPECT_EQ(lee(f, clave_de(orden[n + 7])), esperado[clave_de(orden[n + 7])]);   // before the save
