@@ -1222,8 +1222,14 @@ static void ordena_contiguo(T *v, size_t n, Menor menor)
                 i++;
                 j--;
             }
-            if (j >= m - 1)
-                j = m - 2;   // only an inconsistent comparator gets here
+            if (j >= m - 1) {
+                // Only a comparator that contradicts itself leaves the right
+                // part empty; in check mode that is reported, and the split
+                // is kept inside the range all the same.
+                if (arr_ModoPrueba())
+                    ASERTO_TEXTO(j < m - 1, "arr_EsAnteriorIgualPosicion(&izq, &(trozo->der))");
+                j = m - 2;
+            }
             size_t izq = j + 1, der = m - izq;
             int prof = t.prof - 1;
             if (izq < der) {
@@ -1272,6 +1278,48 @@ static void ordena_memoria(char *base, size_t n, size_t s, arr_compara_direccion
     }
 }
 
+static BOOL s_prueba_sin_memoria_orden = FALSO;   // see arr_PruebaSinMemoriaOrden
+
+// Heapsort over the rows as they are, element by element through their
+// addresses: no memory beyond one element, for when the work buffer of the
+// sort cannot be had.  Slower than the contiguous sort, never unsorted.
+static void ordena_en_filas(array_t *array, arr_compara_direcciones_t compara, void *contexto,
+                            uint32_t tipo_elem)
+{
+    size_t s = array->size_elem;
+    unsigned char t[ARR_MAX_TAMANYO_ELEM];
+    auto e = [&](uint32_t i) { return arr_DireccionTipo(array, i, tipo_elem); };
+    auto menor = [&](uint32_t a, uint32_t b) { return compara(e(a), e(b), contexto) < 0; };
+    auto cambia = [&](uint32_t a, uint32_t b) {
+        char *x = e(a), *y = e(b);
+        if (x == NULL || y == NULL)
+            return;
+        memcpy(t, x, s);
+        memcpy(x, y, s);
+        memcpy(y, t, s);
+    };
+    auto criba_filas = [&](uint32_t raiz, uint32_t n) {
+        for (;;) {
+            uint64_t hijo = 2 * (uint64_t)raiz + 1;
+            if (hijo >= n)
+                return;
+            if (hijo + 1 < n && menor((uint32_t)hijo, (uint32_t)hijo + 1))
+                hijo++;
+            if (!menor(raiz, (uint32_t)hijo))
+                return;
+            cambia(raiz, (uint32_t)hijo);
+            raiz = (uint32_t)hijo;
+        }
+    };
+    uint32_t n = array->num_elems;
+    for (uint32_t i = n / 2; i-- > 0;)
+        criba_filas(i, n);
+    for (uint32_t fin = n; fin-- > 1;) {
+        cambia(0, fin);
+        criba_filas(0, fin);
+    }
+}
+
 void arr_ordenar_interno(array_t *array, arr_compara_direcciones_t compara, void *contexto,
                          uint32_t tipo_elem)
 {
@@ -1291,9 +1339,20 @@ void arr_ordenar_interno(array_t *array, arr_compara_direcciones_t compara, void
     // Several rows: the suite has always restarted the standard generator
     // here, and callers' pseudo-random sequences may rely on it.
     srand(0);
-    char *todo = (char *)mem_malloc((size_t)array->num_elems * s);
-    if (todo == NULL)
+    size_t bytes = (size_t)array->num_elems * s;
+    char *todo;
+    if (s_prueba_sin_memoria_orden) {   // as an exhaustion answered with Ignore
+        s_prueba_sin_memoria_orden = FALSO;
+        mem_error_sin_memoria(1, bytes, 0, NULL);
+        todo = NULL;
+    } else {
+        todo = (char *)mem_malloc(bytes);
+    }
+    if (todo == NULL) {
+        // The exhaustion has been reported; the array is sorted where it lies.
+        ordena_en_filas(array, compara, contexto, tipo_elem);
         return;
+    }
     size_t hecho = 0;
     for (uint32_t f = 0; f < array->num_filas; f++) {
         memcpy(todo + hecho, array->buffer[f], (size_t)array->long_filas[f] * s);
@@ -1306,4 +1365,9 @@ void arr_ordenar_interno(array_t *array, arr_compara_direcciones_t compara, void
         hecho += (size_t)array->long_filas[f] * s;
     }
     mem_free(todo);
+}
+
+void arr_PruebaSinMemoriaOrden(void)
+{
+    s_prueba_sin_memoria_orden = CIERTO;
 }

@@ -114,9 +114,14 @@ void arr_RecorrerDatosDesde(array_t *array, uint32_t desde, arr_operacion_t oper
 // --- sort ---
 // compara receives the addresses of two elements and the caller's contexto.
 typedef int (*arr_compara_direcciones_t)(const void *a, const void *b, void *contexto);
-// Ascending by compara, not stable.  Several rows are compacted first.
+// Ascending by compara, not stable.  Several rows are compacted first and
+// sorted in one work buffer; when that buffer cannot be had, the exhaustion
+// is reported and the rows are sorted where they lie.
 void arr_ordenar_interno(array_t *array, arr_compara_direcciones_t compara, void *contexto,
                          uint32_t tipo_elem);
+// For tests: the next sort of several rows finds no memory for its work
+// buffer, as after an exhaustion report answered with Ignore.
+void arr_PruebaSinMemoriaOrden(void);
 // The default orders of doubles and unsigned shorts; the sort recognises them
 // and compares inline.
 int arr_ComparaDoubleDefecto(const void *a, const void *b, void *contexto);

@@ -1,7 +1,9 @@
 // indexado_bench - the indexed file against SQLite on 100,000 keyed records
 // of 200 bytes: writing them all (keys in ascending order, one save at the
 // end; SQLite in one transaction) and reading them back by key in a shuffled
-// order (inside one read level; SQLite through one prepared statement).
+// order (inside one read level; SQLite through one prepared statement); and
+// on 1,000,000 records of 200 bytes written with their keys in a shuffled
+// order, where each new key lands anywhere in the key table.
 // Both write to files of the same folder on disk and keep their default
 // durability: the indexed file puts its backups, data and index on disk at
 // the save, SQLite syncs its journal at the commit.  After the runs a summary
@@ -26,6 +28,7 @@
 namespace {
 
 const uint32_t NUM_REGISTROS = 100000;
+const uint32_t NUM_AZAR = 1000000;           // records of the shuffled writes
 const uint32_t TAM_REGISTRO = 200;
 const uint16_t TAM_CLAVE = 8;
 const char INDEXADO[] = "\\BENCH\\REGS";
@@ -63,9 +66,9 @@ Unidad &unidad()
 const std::vector<std::string> &claves()
 {
     static std::vector<std::string> c = [] {
-        std::vector<std::string> r(NUM_REGISTROS);
+        std::vector<std::string> r(NUM_AZAR);
         char k[16];
-        for (uint32_t i = 0; i < NUM_REGISTROS; i++) {
+        for (uint32_t i = 0; i < NUM_AZAR; i++) {
             snprintf(k, sizeof k, "R%07u", i);
             r[i] = k;
         }
@@ -85,6 +88,18 @@ const std::vector<uint32_t> &orden_barajado()
     return v;
 }
 
+// The keys 0 to NUM_AZAR - 1 in a shuffled order.
+const std::vector<uint32_t> &orden_azar()
+{
+    static std::vector<uint32_t> v = [] {
+        std::vector<uint32_t> r(NUM_AZAR);
+        for (uint32_t i = 0; i < NUM_AZAR; i++) r[i] = i;
+        std::shuffle(r.begin(), r.end(), std::mt19937(11));
+        return r;
+    }();
+    return v;
+}
+
 // The record of key i: 200 bytes that differ from record to record.
 void registro(uint32_t i, unsigned char *dest)
 {
@@ -99,14 +114,17 @@ void borra_indexado()
         std::filesystem::remove(unidad().carpeta() / (std::string("REGS") + ext));
 }
 
-void escribe_indexado()
+// The records of `orden` (every key of 0 to NUM_REGISTROS - 1 when empty).
+void escribe_indexado(const std::vector<uint32_t> &orden = {})
 {
     borra_indexado();
     idx_crea_fichero(INDEXADO, TAM_CLAVE);
     idx_fichero_t *f = idx_abre(INDEXADO, IDX_FICH_ESCRITURA, FALSO);
     unsigned char r[TAM_REGISTRO];
     const std::vector<std::string> &c = claves();
-    for (uint32_t i = 0; i < NUM_REGISTROS; i++) {
+    uint32_t n = orden.empty() ? NUM_REGISTROS : static_cast<uint32_t>(orden.size());
+    for (uint32_t k = 0; k < n; k++) {
+        uint32_t i = orden.empty() ? k : orden[k];
         registro(i, r);
         idx_datos_t *d = idx_crea_datos(TAM_REGISTRO);
         idx_graba_bytes(r, 1, TAM_REGISTRO, d);
@@ -122,6 +140,27 @@ void BM_Escritura_Indexado(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * NUM_REGISTROS);
 }
 BENCHMARK(BM_Escritura_Indexado)->Unit(benchmark::kMillisecond);
+
+void BM_EscrituraAzar_Indexado(benchmark::State &state)
+{
+    unidad();
+    orden_azar();
+    for (auto _ : state) escribe_indexado(orden_azar());
+    // One record checked whole after the runs.
+    idx_fichero_t *f = idx_abre(INDEXADO, IDX_FICH_LECTURA, FALSO);
+    idx_abre_nivel_lectura(f);
+    idx_datos_t *d = idx_lee_datos(f, claves()[654321].c_str());
+    unsigned char esperado[TAM_REGISTRO];
+    registro(654321, esperado);
+    if (d == nullptr || d->ocupado != TAM_REGISTRO || memcmp(d->datos, esperado, TAM_REGISTRO) != 0)
+        state.SkipWithError("datos");
+    if (d != nullptr) idx_libera_datos(d);
+    idx_cierra_nivel_lectura(f);
+    idx_cierra_abierto(f);
+    borra_indexado();
+    state.SetItemsProcessed(state.iterations() * NUM_AZAR);
+}
+BENCHMARK(BM_EscrituraAzar_Indexado)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LecturaBarajada_Indexado(benchmark::State &state)
 {
@@ -167,7 +206,8 @@ void ejecuta(sqlite3 *db, const char *sql)
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
 }
 
-void escribe_sqlite()
+// The records of `orden` (every key of 0 to NUM_REGISTROS - 1 when empty).
+void escribe_sqlite(const std::vector<uint32_t> &orden = {})
 {
     std::string ruta = ruta_sqlite();
     for (const char *ext : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(ruta + ext);
@@ -179,7 +219,9 @@ void escribe_sqlite()
     sqlite3_prepare_v2(db, "INSERT INTO registros VALUES(?1, ?2)", -1, &st, nullptr);
     unsigned char r[TAM_REGISTRO];
     const std::vector<std::string> &c = claves();
-    for (uint32_t i = 0; i < NUM_REGISTROS; i++) {
+    uint32_t n = orden.empty() ? NUM_REGISTROS : static_cast<uint32_t>(orden.size());
+    for (uint32_t k = 0; k < n; k++) {
+        uint32_t i = orden.empty() ? k : orden[k];
         registro(i, r);
         sqlite3_bind_text(st, 1, c[i].c_str(), TAM_CLAVE, SQLITE_STATIC);
         sqlite3_bind_blob(st, 2, r, TAM_REGISTRO, SQLITE_STATIC);
@@ -198,6 +240,17 @@ void BM_Escritura_SQLite(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * NUM_REGISTROS);
 }
 BENCHMARK(BM_Escritura_SQLite)->Unit(benchmark::kMillisecond);
+
+void BM_EscrituraAzar_SQLite(benchmark::State &state)
+{
+    unidad();
+    orden_azar();
+    for (auto _ : state) escribe_sqlite(orden_azar());
+    std::string ruta = ruta_sqlite();
+    for (const char *ext : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(ruta + ext);
+    state.SetItemsProcessed(state.iterations() * NUM_AZAR);
+}
+BENCHMARK(BM_EscrituraAzar_SQLite)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LecturaBarajada_SQLite(benchmark::State &state)
 {
@@ -267,18 +320,21 @@ int main(int argc, char **argv)
     struct Par {
         const char *prueba, *indexado, *sqlite;
         double objetivo;   // largest indexed time over SQLite time aimed at
+        uint32_t registros;
     };
     const Par pares[] = {
-        {"write", "BM_Escritura_Indexado", "BM_Escritura_SQLite", 2.0},
-        {"read by key", "BM_LecturaBarajada_Indexado", "BM_LecturaBarajada_SQLite", 1.0},
+        {"write", "BM_Escritura_Indexado", "BM_Escritura_SQLite", 2.0, NUM_REGISTROS},
+        {"read by key", "BM_LecturaBarajada_Indexado", "BM_LecturaBarajada_SQLite", 1.0, NUM_REGISTROS},
+        {"random write", "BM_EscrituraAzar_Indexado/iterations:1", "BM_EscrituraAzar_SQLite/iterations:1", 2.0,
+         NUM_AZAR},
     };
-    std::printf("\n100,000 records of 200 bytes, records per second:\n");
-    std::printf("  %-12s %14s %14s %8s\n", "", "indexed file", "SQLite", "ratio");
+    std::printf("\nRecords of 200 bytes, records per second:\n");
+    std::printf("  %-12s %10s %14s %14s %8s\n", "", "records", "indexed file", "SQLite", "ratio");
     for (const Par &p : pares) {
         double i = resumen.tiempo(p.indexado), s = resumen.tiempo(p.sqlite);
         if (i <= 0 || s <= 0) continue;
-        std::printf("  %-12s %14.0f %14.0f %7.2fx  (time ratio, aim at most %.1fx)\n", p.prueba,
-                    NUM_REGISTROS * 1000.0 / i, NUM_REGISTROS * 1000.0 / s, i / s, p.objetivo);
+        std::printf("  %-12s %10u %14.0f %14.0f %7.2fx  (time ratio, aim at most %.1fx)\n", p.prueba, p.registros,
+                    p.registros * 1000.0 / i, p.registros * 1000.0 / s, i / s, p.objetivo);
     }
     return 0;
 }

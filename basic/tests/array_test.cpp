@@ -20,6 +20,8 @@
 #include "velkstr.h"
 
 using ::testing::ElementsAre;
+using ::testing::Contains;
+using ::testing::HasSubstr;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
@@ -790,6 +792,69 @@ TEST_F(Arrays, DoublesSortLikeTheStandardSortInEveryLayout)
         suma += arr_GetDouble(grande, i);
     EXPECT_EQ(suma, 200000.0 * 200001.0 / 2);
     arr_Destruir(grande);
+}
+
+TEST_F(Arrays, ASortWithoutItsWorkBufferReportsItAndStillSorts)
+{
+    // Doubles in fragmented rows, strings by the default order and by the
+    // caller's, points by their y: each sort finds no memory for its work
+    // buffer, the exhaustion is reported and the array comes out sorted.
+    std::mt19937 azar(3);
+    std::uniform_real_distribution<double> dist(-1e3, 1e3);
+    array_t *d = arr_Crear(0, elem_DOUBLE, 0);
+    std::vector<double> modelo;
+    for (uint32_t i = 0; i < 1000; i++) {
+        double v = dist(azar);
+        arr_InsertarDouble(d, (i % 3 == 0) ? 0 : arr_GetNumElementos(d), v);
+        modelo.push_back(v);
+    }
+    modelo.push_back(modelo[10]);   // a repeated value
+    arr_AnyadirDouble(d, modelo[10]);
+    std::vector<std::string> t = informes([&] {
+        arr_PruebaSinMemoriaOrden();
+        arr_OrdenarDouble(d, NULL);
+    });
+    EXPECT_THAT(t, Contains(HasSubstr("malloc(8008)")));
+    std::sort(modelo.begin(), modelo.end());
+    std::vector<double> ordenado;
+    for (uint32_t i = 0; i < arr_GetNumElementos(d); i++)
+        ordenado.push_back(arr_GetDouble(d, i));
+    EXPECT_EQ(ordenado, modelo);
+    ASSERT_TRUE(Sano(d));
+    arr_Destruir(d);
+
+    array_t *c = arr_Crear(0, elem_CADENA, 0);
+    std::vector<std::string> cadenas;
+    for (uint32_t i = 0; i < 700; i++) {
+        std::string s = "c" + std::to_string((i * 7919) % 1000);
+        arr_AnyadirCADENA(c, s.c_str());
+        cadenas.push_back(s);
+    }
+    EXPECT_FALSE(informes([&] {
+                     arr_PruebaSinMemoriaOrden();
+                     arr_OrdenarCADENA(c, [](const char *a, const char *b) { return -strcmp(a, b); });
+                 }).empty());
+    std::sort(cadenas.begin(), cadenas.end(), std::greater<std::string>());
+    for (uint32_t i = 0; i < 700; i++)
+        ASSERT_EQ(arr_GetCADENA(c, i), cadenas[i]) << i;
+    arr_Destruir(c);
+
+    array_t *q = arr_Crear(0, elem_PUNTO2D, 0);
+    for (uint32_t i = 0; i < 300; i++)
+        arr_AnyadirPunto2D(q, i, (double)((i * 37) % 300));
+    EXPECT_FALSE(informes([&] {
+                     arr_PruebaSinMemoriaOrden();
+                     arr_OrdenarPunto2D(q, [](double, double y1, double, double y2) {
+                         return y1 < y2 ? -1 : (y1 > y2 ? 1 : 0);
+                     });
+                 }).empty());
+    for (uint32_t i = 0; i < 300; i++) {
+        double x, y;
+        arr_GetPunto2D(q, i, &x, &y);
+        ASSERT_EQ(y, (double)i);
+        ASSERT_EQ(((uint32_t)x * 37) % 300, i);   // each point kept whole
+    }
+    arr_Destruir(q);
 }
 
 TEST_F(Arrays, EverySortableTypeSortsByItsComparator)

@@ -131,4 +131,23 @@ TEST_F(ModoPrueba, AbortingTheReportEndsTheProgramWithCode4)
     arr_Destruir(a);
 }
 
+TEST_F(ModoPrueba, AComparatorThatContradictsItselfIsReportedAndTheSortEnds)
+{
+    // "a <= b" taken as "a < b": on equal values and one smaller last one
+    // the split would leave its right part empty.  The check reports it, the
+    // sort goes on inside the range and keeps the values.
+    array_t *a = arr_Crear(1000, elem_DOUBLE, 0);
+    arr_RellenarDouble(a, 5.0);
+    arr_SetDouble(a, 999, 1.0);
+    std::vector<std::string> t = prueba_informes(
+        [&] { arr_OrdenarDouble(a, [](double x, double y) { return x <= y ? -1 : 1; }); }, 200);
+    ASSERT_FALSE(t.empty());
+    EXPECT_THAT(t[0], Informe("arr_EsAnteriorIgualPosicion(&izq, &(trozo->der))"));
+    double suma = 0;
+    for (uint32_t i = 0; i < 1000; i++)
+        suma += arr_GetDouble(a, i);
+    EXPECT_EQ(suma, 999 * 5.0 + 1.0);
+    arr_Destruir(a);
+}
+
 }  // namespace
