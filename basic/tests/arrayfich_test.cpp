@@ -1,5 +1,5 @@
-// Tests of the file forms of typed arrays: golden bytes of the binary and
-// text forms, in ordinary and debug-mode files; reading back (appending to
+// Tests of the file forms of typed arrays: golden bytes of the binary, text
+// and indexed-record forms, in ordinary and debug-mode files; reading back (appending to
 // what the array holds, a count of 0 leaving it as it was, rows of any
 // layout giving the same form); pointer arrays through the caller's element
 // forms; strings that a text line cannot carry, refused before any byte;
@@ -21,6 +21,7 @@
 #include "plat_caja.h"
 #include "prueba_informes.h"
 #include "velkbin.h"
+#include "velkidx.h"
 #include "velkdir.h"
 #include "velkio.h"
 #include "velkstr.h"
@@ -496,6 +497,223 @@ TEST_F(FormasArray, AnAbsentStringIsReportedAndWrittenEmpty)
                 ElementsAre(Informe("(cadena) != NULL")));
     EXPECT_EQ(escrito, "2\t\r\n\r\nuno\r\n");   // the count and the lines stay in step
     arr_Destruir(a);
+}
+
+/* ---------------------------------------------------------------- indexed-record form */
+
+std::string Bytes(const idx_datos_t *d)
+{
+    return std::string(reinterpret_cast<const char *>(d->datos), d->ocupado);
+}
+
+// A buffer holding bytes, to be read from its start.
+idx_datos_t *BufferDe(const std::string &bytes)
+{
+    idx_datos_t *d = idx_crea_datos(bytes.empty() ? 1 : (uint32_t)bytes.size());
+    memcpy(d->datos, bytes.data(), bytes.size());
+    d->ocupado = (uint32_t)bytes.size();
+    return d;
+}
+
+std::string GrabaIdx(const std::function<void(idx_datos_t *)> &graba)
+{
+    idx_datos_t *d = idx_crea_datos(1);
+    graba(d);
+    std::string b = Bytes(d);
+    idx_libera_datos(d);
+    return b;
+}
+
+TEST_F(FormasArray, IndexedRecordFormGoldenBytesAndReadBack)
+{
+    struct Caso {
+        const char *nombre;
+        uint32_t tipo;
+        std::function<void(array_t *)> llena;
+        std::string bytes;
+    } casos[] = {
+        { "ushort", elem_U_SHORT, [](array_t *a) { for (uint16_t v : {1, 2, 515}) arr_AnyadirUShort(a, v); },
+          B({3, 0, 0, 0, 1, 0, 2, 0, 3, 2}) },
+        { "bits: one BOOL byte a bit", elem_BIT,
+          [](array_t *a) { arr_Ampliar(a, 10); arr_SetBIT(a, 0, CIERTO); arr_SetBIT(a, 9, CIERTO); },
+          B({10, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}) },
+        { "BOOL: one byte each", elem_BOOL, [](array_t *a) { arr_AnyadirBOOL(a, CIERTO); arr_AnyadirBOOL(a, FALSO); },
+          B({2, 0, 0, 0, 1, 0}) },
+        { "char", elem_CHAR, [](array_t *a) { arr_AnyadirChar(a, 'A'); arr_AnyadirChar(a, -1); },
+          B({2, 0, 0, 0, 0x41, 0xFF}) },
+        { "short", elem_SHORT, [](array_t *a) { arr_Ampliar(a, 1); arr_SetShort(a, 0, -3); }, B({1, 0, 0, 0, 0xFD, 0xFF}) },
+        { "ulong", elem_U_LONG, [](array_t *a) { arr_AnyadirULong(a, 0x01020304); }, B({1, 0, 0, 0, 4, 3, 2, 1}) },
+        { "long", elem_LONG, [](array_t *a) { arr_AnyadirLong(a, -2); }, B({1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}) },
+        { "double", elem_DOUBLE, [](array_t *a) { arr_AnyadirDouble(a, 1.5); }, B({1, 0, 0, 0}) + Doble(1.5) },
+        { "strings: length and characters", elem_CADENA,
+          [](array_t *a) { arr_AnyadirCADENA(a, "AB"); arr_AnyadirCADENA(a, ""); },
+          B({2, 0, 0, 0, 2, 0, 0x41, 0x42, 0, 0}) },
+        { "2D points", elem_PUNTO2D, [](array_t *a) { arr_AnyadirPunto2D(a, 1.0, 2.0); },
+          B({1, 0, 0, 0}) + Doble(1.0) + Doble(2.0) },
+        { "3D points", elem_PUNTO3D, [](array_t *a) { arr_AnyadirPunto3D(a, 1.0, 2.0, -3.0); },
+          B({1, 0, 0, 0}) + Doble(1.0) + Doble(2.0) + Doble(-3.0) },
+        { "empty", elem_DOUBLE, [](array_t *) {}, B({0, 0, 0, 0}) },
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        array_t *a = arr_Crear(0, c.tipo, 0);
+        c.llena(a);
+        EXPECT_EQ(GrabaIdx([&](idx_datos_t *d) { arr_GrabarIdxTipo(a, d, c.tipo); }), c.bytes);
+        // Read back into a fresh array (bits must go to an empty one) and
+        // written again: the same bytes, the buffer read to its end.
+        array_t *b = arr_Crear(0, c.tipo, 0);
+        idx_datos_t *d = BufferDe(c.bytes);
+        arr_LeerIdxTipo(b, d, c.tipo);
+        EXPECT_EQ((uint32_t)d->offset, d->ocupado);
+        idx_libera_datos(d);
+        EXPECT_EQ(arr_GetNumElementos(b), arr_GetNumElementos(a));
+        EXPECT_EQ(GrabaIdx([&](idx_datos_t *e) { arr_GrabarIdxTipo(b, e, c.tipo); }), c.bytes);
+        arr_Destruir(a);
+        arr_Destruir(b);
+    }
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+}
+
+TEST_F(FormasArray, IndexedRecordsAppendAndACountOfZeroLeavesTheArray)
+{
+    array_t *a = arr_Crear(0, elem_DOUBLE, 0);
+    arr_AnyadirDouble(a, 10.0);
+    arr_AnyadirDouble(a, 20.0);
+    idx_datos_t *d = BufferDe(B({3, 0, 0, 0}) + Doble(1.0) + Doble(2.0) + Doble(3.0) + B({0, 0, 0, 0}));
+    arr_LeerIdxTipo(a, d, elem_DOUBLE);
+    EXPECT_THAT(Dobles(a), ElementsAre(10.0, 20.0, 1.0, 2.0, 3.0));
+    array_t *vacio = arr_Crear(0, elem_DOUBLE, 0);
+    arr_LeerIdxTipo(vacio, d, elem_DOUBLE);   // the stored count of 0
+    EXPECT_EQ(vacio->num_filas, 0u);
+    EXPECT_EQ((uint32_t)d->offset, d->ocupado);
+    idx_libera_datos(d);
+    arr_Destruir(a);
+    arr_Destruir(vacio);
+
+    // The typed members of 2D points; a string read is the array's own copy.
+    array_t *p = arr_Crear(0, elem_PUNTO2D, 0);
+    arr_AnyadirPunto2D(p, -1.0, 4.0);
+    std::string escrito = GrabaIdx([&](idx_datos_t *e) { arr_GrabarIdxPunto2D(p, e); });
+    EXPECT_EQ(escrito, B({1, 0, 0, 0}) + Doble(-1.0) + Doble(4.0));
+    d = BufferDe(escrito);
+    arr_LeerIdxPunto2D(p, d);
+    idx_libera_datos(d);
+    double x, y;
+    arr_GetPunto2D(p, 1, &x, &y);
+    EXPECT_EQ(x, -1.0);
+    EXPECT_EQ(y, 4.0);
+    arr_Destruir(p);
+}
+
+void GrabaRegistroIdx(idx_datos_t *d, void *e) { idx_graba_ushort(((Registro *)e)->valor, d); }
+void *LeeRegistroIdx(idx_datos_t *d)
+{
+    s_llamadas++;
+    return new Registro{ idx_lee_ushort(d) };
+}
+
+TEST_F(FormasArray, IndexedRecordsOfPointersGoThroughTheCallersForm)
+{
+    array_t *a = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint16_t v : {7, 0x0102})
+        arr_AnyadirPuntero(a, new Registro{ v });
+    std::string escrito = GrabaIdx([&](idx_datos_t *d) { arr_GrabarIdxPunteros(a, d, GrabaRegistroIdx); });
+    EXPECT_EQ(escrito, B({2, 0, 0, 0, 7, 0, 2, 1}));
+
+    // 513 records: the last one lands first in a new row.
+    std::string muchos = B({0x01, 0x02, 0, 0});
+    for (int i = 0; i < 513; i++)
+        muchos += B({i & 0xFF, i >> 8});
+    array_t *b = arr_Crear(0, elem_PUNTERO, 0);
+    s_llamadas = 0;
+    idx_datos_t *d = BufferDe(muchos);
+    arr_LeerIdxPunteros(b, d, LeeRegistroIdx);
+    idx_libera_datos(d);
+    EXPECT_EQ(s_llamadas, 513);
+    ASSERT_EQ(arr_GetNumElementos(b), 513u);
+    EXPECT_EQ(((Registro *)arr_GetPuntero(b, 512))->valor, 512);
+    EXPECT_EQ(b->long_filas[b->num_filas - 1], 1u);
+    EXPECT_THAT(prueba_informes([&] { GrabaIdx([&](idx_datos_t *e) { arr_GrabarIdxPunteros(b, e, NULL); }); }),
+                ElementsAre(Informe("(graba_datos) != NULL")));
+    arr_DestruirPunteros(a, Borra);
+    arr_DestruirPunteros(b, Borra);
+}
+
+TEST_F(FormasArray, IndexedRecordRefusalsAndDamagedCounts)
+{
+    // A count the buffer cannot hold is its check of a read past the data:
+    // nothing is read, nothing is allocated, the array is as it was.
+    const char *pasado = "(unsigned long)(datos->offset + tam) <= datos->ocupado";
+    struct Caso {
+        const char *nombre;
+        uint32_t tipo;
+        std::string bytes;
+    } casos[] = {
+        { "three doubles in the room of two", elem_DOUBLE, B({3, 0, 0, 0}) + Doble(1.0) + Doble(2.0) },
+        { "4e9 bytes", elem_BYTE, B({0, 0x28, 0x6B, 0xEE, 1, 2}) },
+        { "strings", elem_CADENA, B({0xFF, 0xFF, 0xFF, 0x7F, 0, 0}) },
+        { "bits", elem_BIT, B({0xFF, 0xFF, 0, 0, 1}) },
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        array_t *a = arr_Crear(0, c.tipo, 0);
+        idx_datos_t *d = BufferDe(c.bytes);
+        EXPECT_THAT(prueba_informes([&] { arr_LeerIdxTipo(a, d, c.tipo); }), ElementsAre(Informe(pasado)));
+        EXPECT_EQ(arr_GetNumElementos(a), 0u);
+        idx_libera_datos(d);
+        arr_Destruir(a);
+    }
+    array_t *p = arr_Crear(0, elem_PUNTERO, 0);
+    idx_datos_t *d = BufferDe(B({0xFF, 0xFF, 0xFF, 0x7F, 0}));
+    EXPECT_THAT(prueba_informes([&] { arr_LeerIdxPunteros(p, d, LeeRegistroIdx); }), ElementsAre(Informe(pasado)));
+    EXPECT_EQ(arr_GetNumElementos(p), 0u);
+    idx_libera_datos(d);
+    arr_Destruir(p);
+
+    // Types without the form are an internal error and write nothing; an
+    // absent string is a failed check and goes empty, keeping the count.
+    for (uint32_t tipo : {elem_PUNTERO, elem_PUNTO2DX, elem_PUNTO3DX}) {
+        SCOPED_TRACE(tipo);
+        array_t *a = arr_Crear(1, tipo, 0);
+        std::string escrito = "?";
+        EXPECT_EQ(prueba_informes([&] { escrito = GrabaIdx([&](idx_datos_t *e) { arr_GrabarIdxTipo(a, e, tipo); }); }).size(), 1u);
+        EXPECT_EQ(escrito, "");
+        arr_Destruir(a);
+    }
+    array_t *c = arr_Crear(1, elem_CADENA, 0);
+    arr_AnyadirCADENA(c, "x");
+    std::string escrito;
+    EXPECT_THAT(prueba_informes([&] { escrito = GrabaIdx([&](idx_datos_t *e) { arr_GrabarIdxTipo(c, e, elem_CADENA); }); }),
+                ElementsAre(Informe("(cadena) != NULL")));
+    EXPECT_EQ(escrito, B({2, 0, 0, 0, 0, 0, 1, 0, 0x78}));
+    arr_Destruir(c);
+}
+
+TEST_F(FormasArray, AnArrayKeptInAnIndexedFileReadsBackAfterTheSave)
+{
+    const char *n = "\\usr\\VELK\\ARRAYS";
+    idx_crea_fichero(n, 4);
+    idx_fichero_t *f = idx_abre_exigiendo(n, IDX_FICH_ESCRITURA, FALSO);
+    ASSERT_NE(f, nullptr);
+    array_t *a = arr_Crear(0, elem_CADENA, 0);
+    for (const char *t : {"uno", "dos", "tres"})
+        arr_AnyadirCADENA(a, t);
+    idx_datos_t *d = idx_crea_datos(16);
+    arr_GrabarIdxTipo(a, d, elem_CADENA);
+    idx_graba_datos(f, "LIST", d);
+    ASSERT_TRUE(idx_cierra_abierto(f));
+
+    f = idx_abre_exigiendo(n, IDX_FICH_ESCRITURA, FALSO);
+    ASSERT_NE(f, nullptr);
+    d = idx_lee_datos(f, "LIST");
+    ASSERT_NE(d, nullptr);
+    array_t *b = arr_Crear(0, elem_CADENA, 0);
+    arr_LeerIdxTipo(b, d, elem_CADENA);
+    idx_libera_datos(d);
+    EXPECT_EQ(Cadenas(b), Cadenas(a));
+    idx_cierra_abierto(f);
+    arr_Destruir(a);
+    arr_Destruir(b);
 }
 
 /* ---------------------------------------------------------------- refusals */
