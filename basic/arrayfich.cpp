@@ -15,13 +15,13 @@
 #include <bit>
 #include <climits>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "arrayprv.h"
 #include "idxdatos.h"
 #include "veassert.h"
 #include "velkbin.h"
 #include "velkio.h"
+#include "velkrest.h"
 #include "velkstr.h"
 #include "velktxt.h"
 
@@ -59,17 +59,6 @@ static BOOL entrada(const array_t *array, const char *modulo, int linea)
             return;            \
     } while (0)
 
-// Bytes the stream still holds after its position; -1 when that cannot be
-// known (not a regular file).
-static int64_t bytes_restantes(FILE *f)
-{
-    struct stat st;
-    off_t pos = ftello(f);
-    if (pos < 0 || fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode))
-        return -1;
-    return st.st_size > pos ? (int64_t)(st.st_size - pos) : 0;
-}
-
 // A count n read from f, to follow the ya elements of an array, whose
 // elements take at least minimo bytes in all: a count that would take the
 // array past 2^32 elements or that the file cannot hold stops the program.
@@ -77,9 +66,7 @@ static void comprueba_cuenta(FILE *f, uint32_t ya, uint32_t n, uint64_t minimo)
 {
     if ((uint64_t)ya + n > UINT32_MAX)
         vio_error_lectura(f);
-    int64_t quedan = bytes_restantes(f);
-    if (quedan >= 0 && (uint64_t)quedan < minimo)
-        vio_error_lectura(f);
+    rest_exige(f, minimo);
 }
 
 // Grows the array by n elements after its ya (n bits of an empty elem_BIT

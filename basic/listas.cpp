@@ -11,10 +11,10 @@
 #include "listas.h"
 
 #include <climits>
-#include <sys/stat.h>
 
 #include "veassert.h"
 #include "velkio.h"
+#include "velkrest.h"
 #include "velkspy.h"
 
 // A NULL list is a failed check; the call returns valor.
@@ -578,17 +578,6 @@ BOOL l_condicion_igual(void *elemento, void *valor)
 /* Binary form                                                         */
 /* ------------------------------------------------------------------ */
 
-// Bytes the stream still holds after its position; -1 when that cannot be
-// known (not a regular file).
-static int64_t bytes_restantes(FILE *f)
-{
-    struct stat st;
-    off_t pos = ftello(f);
-    if (pos < 0 || fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode))
-        return -1;
-    return st.st_size > pos ? (int64_t)(st.st_size - pos) : 0;
-}
-
 void l_grabar(l_graba_elemento_t graba_elemento, const lista_t *lista, FILE *fichero)
 {
     COMPRUEBA_LISTA(lista, );
@@ -617,9 +606,7 @@ lista_t *l_leer(l_lee_elemento_t lee_elemento, FILE *fichero)
     uint16_t n = (uint16_t)(cuenta[0] | (cuenta[1] << 8));
     // Every element takes at least one byte: a count beyond what is left is
     // a damaged file, stopped before any element is read.
-    int64_t quedan = bytes_restantes(fichero);
-    if (quedan >= 0 && quedan < (int64_t)n)
-        vio_error_lectura(fichero);
+    rest_exige(fichero, n);
     lista_t *lista = l_crear();
     if (lista == NULL)
         return NULL;

@@ -12,13 +12,13 @@
 #include <cerrno>
 #include <cstring>
 #include <vector>
-#include <sys/stat.h>
 
 #include "plat_fichero.h"
 #include "plat_proceso.h"
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkio.h"
+#include "velkrest.h"
 #include "velkspy.h"
 #include "velkstr.h"
 #include "velktxt.h"
@@ -71,21 +71,10 @@ static void olvida_modo(FILE *f)
 // Raw little-endian pieces
 // ---------------------------------------------------------------------------
 
-// Bytes the file still holds after the current position; -1 when unknown
-// (not a regular file).
-static int64_t bytes_restantes(FILE *f)
-{
-    struct stat st;
-    off_t pos = ftello(f);
-    if (pos < 0 || fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-    return st.st_size > pos ? (int64_t)(st.st_size - pos) : 0;
-}
-
 // A length read from the file must fit in what the file still holds.
 static void comprueba_restantes(FILE *f, uint64_t n)
 {
-    int64_t quedan = bytes_restantes(f);
-    if (quedan >= 0 && (uint64_t)quedan < n) vio_error_lectura(f);
+    rest_exige(f, n);
 }
 
 static void escribe_crudo(FILE *f, const uint8_t *b, size_t n)
@@ -613,7 +602,7 @@ void bin_cierra_lectura(FILE *fichero, const char *nomfich, const char *fich_ult
 // any stop.
 static BOOL lee_si_quedan(FILE *f, void *destino, size_t n)
 {
-    int64_t quedan = bytes_restantes(f);
+    int64_t quedan = rest_bytes_restantes(f);
     if (quedan < 0 || (uint64_t)quedan < n) return FALSO;
     if (n > 0) lc_fread(destino, 1, n, f, MODULO_FUENTE, __LINE__);
     return CIERTO;
@@ -632,7 +621,7 @@ static BOOL examina_cabecera(FILE *f, const char *nomfich, uint16_t version_actu
                              const char *firma, uint16_t longitud, char *titulo)
 {
     size_t largo_firma = strlen(firma);
-    int64_t total = bytes_restantes(f);
+    int64_t total = rest_bytes_restantes(f);
     if (total < 0 || (uint64_t)total < largo_firma + 7) return FALSO;
 
     uint8_t debug = 0;

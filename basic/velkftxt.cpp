@@ -12,12 +12,12 @@
 #include <cstring>
 
 #include "veassert.h"
+#include "velkcar.h"
 #include "velkfile.h"
 #include "velkio.h"
 #include "velkstr.h"
 #include "velktxt.h"
 
-#define CTRL_Z 0x1A
 #define SIN_PENDIENTE (-2)
 
 typedef struct {
@@ -25,8 +25,8 @@ typedef struct {
     int pendiente;   // a character taken back, or SIN_PENDIENTE
 } lector_t;
 
-// Next character: CR LF gives '\n', a Ctrl-Z that ends the file gives EOF.  A
-// read error stops the program.
+// Next character (velkcar.h: CR LF, a final Ctrl-Z, read errors), or the
+// one taken back.
 static int lee_car(lector_t *l)
 {
     int c;
@@ -35,18 +35,7 @@ static int lee_car(lector_t *l)
         l->pendiente = SIN_PENDIENTE;
         return c;
     }
-    c = getc(l->f);
-    if (c == '\r') {
-        int d = getc(l->f);
-        if (d == '\n') return '\n';
-        if (d != EOF) ungetc(d, l->f);
-    } else if (c == CTRL_Z) {
-        int d = getc(l->f);
-        if (d == EOF) c = EOF;
-        else ungetc(d, l->f);
-    }
-    if (c == EOF && ferror(l->f)) vio_error_lectura(l->f);
-    return c;
+    return car_lee(l->f);
 }
 
 // One piece of a line into buffer (FTXT_TAM_LINEA bytes).  Answers -1 at the

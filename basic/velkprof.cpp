@@ -19,11 +19,11 @@
 #include <cstring>
 
 #include "veassert.h"
+#include "velkcar.h"
 #include "velkfile.h"
 #include "velkio.h"
 #include "velkstr.h"
 
-#define CTRL_Z 0x1A
 
 static FILE *s_actual = NULL;            // current profile file of prof_abre
 static FILE *s_salida = NULL;            // output of a rewrite in course
@@ -85,22 +85,10 @@ static int a_entero(const char *texto)
 
 // ---------------------------------------------------------------- lines in and out
 
-// Next character of the file: CR LF gives '\n', a Ctrl-Z that ends the file
-// gives EOF.  A read error stops the program.
+// Next character of the file (velkcar.h: CR LF, a final Ctrl-Z, read errors).
 static int lee_car(FILE *f)
 {
-    int c = getc(f);
-    if (c == '\r') {
-        int d = getc(f);
-        if (d == '\n') return '\n';
-        if (d != EOF) ungetc(d, f);
-    } else if (c == CTRL_Z) {
-        int d = getc(f);
-        if (d == EOF) c = EOF;
-        else ungetc(d, f);
-    }
-    if (c == EOF && ferror(f)) vio_error_lectura(f);
-    return c;
+    return car_lee(f);
 }
 
 static void prof_empieza_lectura(void)

@@ -18,11 +18,11 @@
 
 #include "veassert.h"
 #include "velkbin.h"
+#include "velkcar.h"
 #include "velkio.h"
 #include "velkmsg.h"
 #include "velkstr.h"
 
-#define CTRL_Z 0x1A
 #define TAM_PALABRA 80       // buffer of a boolean word line
 #define TAM_NUMERO 512       // longest number text read (a %lf of DBL_MAX fits)
 
@@ -30,21 +30,10 @@
 // Characters in and out
 // ---------------------------------------------------------------------------
 
-// Next character of the text: CR LF gives '\n', a Ctrl-Z at the very end of
-// the file gives EOF.  A lone CR or an inner Ctrl-Z is kept as it is.
+// Next character of the text (velkcar.h: CR LF and a final Ctrl-Z).
 static int lee_car(FILE *f)
 {
-    int c = getc(f);
-    if (c == '\r') {
-        int d = getc(f);
-        if (d == '\n') return '\n';
-        if (d != EOF) ungetc(d, f);
-    } else if (c == CTRL_Z) {
-        int d = getc(f);
-        if (d == EOF) return EOF;
-        ungetc(d, f);
-    }
-    return c;
+    return car_lee(f);
 }
 
 static void devuelve_car(int c, FILE *f)

@@ -1,0 +1,22 @@
+// velkrest.cpp - bytes left in a file.  See velkrest.h.
+#include "velkrest.h"
+
+#include <sys/stat.h>
+
+#include "velkio.h"
+
+int64_t rest_bytes_restantes(FILE *fichero)
+{
+    struct stat st;
+    off_t pos = ftello(fichero);
+    if (pos < 0 || fstat(fileno(fichero), &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    return st.st_size > pos ? (int64_t)(st.st_size - pos) : 0;
+}
+
+void rest_exige(FILE *fichero, uint64_t n)
+{
+    int64_t quedan = rest_bytes_restantes(fichero);
+    if (quedan >= 0 && (uint64_t)quedan < n)
+        vio_error_lectura(fichero);
+}
