@@ -256,8 +256,10 @@ struct compara_claves {
     bool operator()(const char *a, const char *b) const { return strcmp(a, b) < 0; }
 };
 
+typedef std::map<const char *, idx_clave_t, compara_claves> arbol_claves_t;
+
 struct idx_claves_nuevas_t {
-    std::map<const char *, idx_clave_t, compara_claves> claves;   // by the entry's own key
+    arbol_claves_t claves;   // by the entry's own key
 };
 
 static void inicia_clave(idx_clave_t *e, char *copia)
@@ -330,14 +332,27 @@ static BOOL idx_fusiona_claves(idx_fichero_t *f)
     return CIERTO;
 }
 
-// A new key, absent from the table and the tree.  At the end of the table
-// it is appended there (keys written in ascending order); otherwise it goes
-// into the tree.  NULL when the memory could not be had.
-static idx_clave_t *idx_inserta_clave(idx_fichero_t *f, uint32_t pos, const char *clave)
+// The entry of clave, made when absent (*nueva CIERTO then).  A new key at
+// the end of the table is appended there (keys written in ascending order);
+// any other goes into the tree, found and placed in one descent.  NULL when
+// the memory could not be had.
+static idx_clave_t *idx_inserta_clave(idx_fichero_t *f, const char *clave, BOOL *nueva)
 {
+    *nueva = FALSO;
+    BOOL encontrado;
+    uint32_t pos = idx_busca_posicion(f, clave, &encontrado);
+    if (encontrado) return &f->ocupado[pos];
+    arbol_claves_t *arbol = f->claves_nuevas != NULL ? &f->claves_nuevas->claves : NULL;
+    arbol_claves_t::iterator sitio{};
+    if (arbol != NULL) {
+        sitio = arbol->lower_bound(clave);
+        if (sitio != arbol->end() && strcmp(sitio->first, clave) == 0) return &sitio->second;
+    }
+
     if (num_claves(f) >= UINT32_MAX) return NULL;
     char *copia = copia_clave(clave, f->tamClave);
     if (copia == NULL) return NULL;
+    *nueva = CIERTO;
     if (pos == f->num_bloques_ocupados && num_claves_nuevas(f) == 0) {
         void *bloque = f->ocupado;
         if (!crece(&bloque, &f->cap_ocupado, f->num_bloques_ocupados + 1, sizeof(idx_clave_t))) {
@@ -349,10 +364,14 @@ static idx_clave_t *idx_inserta_clave(idx_fichero_t *f, uint32_t pos, const char
         inicia_clave(e, copia);
         return e;
     }
-    if (f->claves_nuevas == NULL) f->claves_nuevas = new idx_claves_nuevas_t;
+    if (arbol == NULL) {
+        f->claves_nuevas = new idx_claves_nuevas_t;
+        arbol = &f->claves_nuevas->claves;
+        sitio = arbol->end();
+    }
     idx_clave_t e;
     inicia_clave(&e, copia);
-    return &f->claves_nuevas->claves.emplace(copia, e).first->second;
+    return &arbol->emplace_hint(sitio, copia, e)->second;
 }
 
 // End of the furthest occupied data or relation block.
@@ -1468,10 +1487,13 @@ void idx_graba_datos(idx_fichero_t *fichero, const char *clave, idx_datos_t *dat
     datos->datos = NULL;
     mem_free(datos);
 
-    BOOL encontrado;
-    uint32_t pos = idx_busca_posicion(fichero, clave, &encontrado);
-    idx_clave_t *e = encontrado ? &fichero->ocupado[pos] : idx_busca_clave(fichero, clave);
-    if (e != NULL) {
+    BOOL nueva;
+    idx_clave_t *e = idx_inserta_clave(fichero, clave, &nueva);
+    if (e == NULL) {
+        mem_free(copia);
+        return;
+    }
+    if (!nueva) {
         if (e->tamanyo_datos == tamanyo) {
             idx_guarda_bloque_memoria(fichero, e, copia);
             fichero->modificado = CIERTO;
@@ -1479,12 +1501,6 @@ void idx_graba_datos(idx_fichero_t *fichero, const char *clave, idx_datos_t *dat
         }
         quita_bloque_memoria(fichero, e);
         idx_libera_bloque_clave(fichero, e);
-    } else {
-        e = idx_inserta_clave(fichero, pos, clave);
-        if (e == NULL) {
-            mem_free(copia);
-            return;
-        }
     }
     if (!idx_asigna_bloque(fichero, e, tamanyo)) {
         mem_free(copia);
