@@ -16,6 +16,17 @@
 // gives each element.  Text form: the count on a line ("%lu\t"), then one
 // entry per element (one word line "1" / "0" per bit).
 //
+// Indexed-record form (in a data buffer): the count as idx_graba_ulong
+// writes it (4 bytes; bits for elem_BIT), then per element the buffer's own
+// typed value: a BOOL byte per bit, one byte for elem_BYTE, elem_U_CHAR and
+// elem_CHAR, a BOOL byte for elem_BOOL, 2 bytes for the shorts, 4 for the
+// longs, 8 for a double, two or three doubles for a point, a string as a
+// 16-bit length and its characters; pointer arrays as the caller's writer
+// gives each element.  An elem_U_SHORT array [1, 2, 515] is
+//     03 00 00 00  01 00  02 00  03 02
+// A count the buffer cannot hold is the buffer's failed check of a read
+// past its data, and nothing is read.
+//
 // Strings in the text form are whole lines of fewer than 2048 characters
 // (TAM_BUFFER), and read back as such.  An array holding a string that a
 // line cannot carry (one with a line feed, or of 2048 characters or more)
