@@ -63,6 +63,7 @@ const CasoRuta casos_ruta[] = {
     {"\\X\\com4", false, "", "", "", "", 1385, "com4"},
     {"\\X\\lpt3", false, "", "", "", "", 1385, "lpt3"},
     {"\\X\\COM5.DAT", true, "", "\\X\\", "COM5", "DAT", 0, ""},
+    {"\\X\\COM5", true, "", "\\X\\", "COM5", "", 0, ""},
     {"\\X\\lpt9", true, "", "\\X\\", "lpt9", "", 0, ""},
     {"\\X\\clock$", false, "", "", "", "", 1385, "clock$"},
     {"\\X\\COM10.DAT", true, "", "\\X\\", "COM10", "DAT", 0, ""},
@@ -124,6 +125,9 @@ TEST_F(Directorios, NombresSueltos)
     EXPECT_EQ(vdir_nombre_base_valido(vacio), FALSO);
     char prn[] = "Prn";
     EXPECT_EQ(vdir_nombre_base_valido(prn), FALSO);
+    char com1[] = "COM1", com5[] = "COM5";   // only the systems' own ports are devices
+    EXPECT_EQ(vdir_nombre_base_valido(com1), FALSO);
+    EXPECT_EQ(vdir_nombre_base_valido(com5), CIERTO);
 
     char nombre[VDIR_MAX_NOMBRE], ext[VDIR_MAX_EXT];
     EXPECT_EQ(vdir_nombre_con_extension_valido("PLANTA.Q8E", nombre, ext), CIERTO);
