@@ -30,7 +30,7 @@ function(velk_tests name)
     get_filename_component(_base ${_t} NAME_WE)
     set(_exe ${name}_${_base})
     add_executable(${_exe} ${_t})
-    target_link_libraries(${_exe} PRIVATE ${ARG_DEPENDS} velk_prueba GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${_exe} PRIVATE ${ARG_DEPENDS} velk_prueba velk_prueba_main GTest::gtest GTest::gmock)
     set_property(GLOBAL APPEND PROPERTY VELK_TEST_EXES ${_exe})
     gtest_discover_tests(${_exe}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
