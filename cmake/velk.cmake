@@ -8,7 +8,9 @@
 #   linked with GoogleTest and the listed libraries, its tests registered one
 #   by one with CTest.  Test executables are built after the suite's
 #   catalogs (velk_tests_tras_catalogos, called once at the end of the top
-#   CMakeLists.txt), since the test drive starts with a copy of them.
+#   CMakeLists.txt), since the test drive starts with a copy of them.  The
+#   same call adds the test that runs every test program with the settings
+#   of a user's shell and checks that the user's drive stays untouched.
 
 function(velk_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
@@ -46,4 +48,11 @@ function(velk_tests_tras_catalogos)
       add_dependencies(${_exe} velk_catalogos)
     endforeach()
   endif()
+  set(_programas)
+  foreach(_exe ${_exes})
+    list(APPEND _programas $<TARGET_FILE:${_exe}>)
+  endforeach()
+  add_test(NAME Sellado.LasPruebasNoTocanLaUnidadDelUsuario
+           COMMAND bash ${PROJECT_SOURCE_DIR}/testsupport/sellado_test.sh ${_programas})
+  set_tests_properties(Sellado.LasPruebasNoTocanLaUnidadDelUsuario PROPERTIES TIMEOUT 300)
 endfunction()
