@@ -407,7 +407,7 @@ TEST_F(Listas, DebugModeFilesCarryNoLetterBeforeTheCount)
     const char *OBRA = "\\usr\\VELK\\LISTA.DAT";
     EXPECT_EXIT(
         {
-            ::setenv("GRABARCONDEBUG", "1", 1);
+            unidad.pon("GRABARCONDEBUG", "1");
             FILE *f = bin_abre_escritura(OBRA, 1, "L", "", NULL);
             lista_t *l = Lista({1, 2});
             l_grabar(GrabaUShort, l, f);

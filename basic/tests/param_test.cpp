@@ -32,7 +32,6 @@ protected:
     void SetUp() override
     {
         plat_caja_reinicia();
-        unsetenv("ARGS");
         previo_ = fs::current_path();
         fs::create_directories(u_.en("usr/VELK/OBRAS"));
         fs::current_path(u_.en("usr/VELK/OBRAS"));   // where the file is moved to
@@ -42,7 +41,6 @@ protected:
     {
         fs::current_path(previo_);
         fich_pon_gancho_sustitucion(nullptr);
-        unsetenv("ARGS");
         plat_caja_reinicia();
     }
 
@@ -115,7 +113,7 @@ TEST_F(Traspaso, OtroProcesoTomaElTraspasoUnaVez)
     std::sort(con_cfg.begin(), con_cfg.end());
     EXPECT_EQ(bralden(), con_cfg);   // no temporary left behind
 
-    setenv("ARGS", "", 1);
+    u_.pon("ARGS", "");
     testing::internal::CaptureStdout();
     EXPECT_TRUE(par_lee_programa_cfg(CIERTO));
     std::string salida = testing::internal::GetCapturedStdout();

@@ -29,16 +29,6 @@ const char *const FIRMA = "FIRMA";
 
 class FicheroBinario : public PruebaArranque {
 protected:
-    void SetUp() override
-    {
-        ::unsetenv("GRABARCONDEBUG");
-        PruebaArranque::SetUp();
-    }
-    void TearDown() override
-    {
-        ::unsetenv("GRABARCONDEBUG");
-        PruebaArranque::TearDown();
-    }
     std::string lee(const std::string &relativa) const { return UnidadPrueba::lee(unidad.en(relativa)); }
     bool existe(const std::string &relativa) const { return std::filesystem::exists(unidad.en(relativa)); }
     std::string log_errores() const { return prueba_registro(unidad); }
@@ -164,8 +154,8 @@ TEST_F(FicheroBinario, NormalModeBytesAndReadBack)
 
 TEST_F(FicheroBinario, DebugModeBytesAndReadBack)
 {
-    EnHijo([] {
-        ::setenv("GRABARCONDEBUG", "1", 1);
+    EnHijo([this] {
+        unidad.pon("GRABARCONDEBUG", "1");
         escribe_obra();
     });
     EXPECT_EQ(lee("usr/VELK/OBRA.Q8E"), DEBUG);
@@ -174,8 +164,8 @@ TEST_F(FicheroBinario, DebugModeBytesAndReadBack)
 
 TEST_F(FicheroBinario, DebugFileReadWithWrongFunctionStops)
 {
-    EnHijo([] {
-        ::setenv("GRABARCONDEBUG", "1", 1);
+    EnHijo([this] {
+        unidad.pon("GRABARCONDEBUG", "1");
         FILE *f = bin_abre_escritura(OBRA, 1, FIRMA, "", NULL);
         bin_graba_long(7, f);
         bin_cierra_escritura(f, OBRA, NULL);
@@ -199,7 +189,7 @@ TEST_F(FicheroBinario, DebugModeBelongsToEachStream)
 {
     EnHijo([this] {
         FILE *normal = bin_abre_escritura("\\usr\\VELK\\N.DAT", 1, FIRMA, "", NULL);
-        ::setenv("GRABARCONDEBUG", "1", 1);
+        unidad.pon("GRABARCONDEBUG", "1");
         FILE *debug = bin_abre_escritura("\\usr\\VELK\\D.DAT", 1, FIRMA, "", NULL);
         FILE *suelto = lc_fopen("\\usr\\VELK\\SUELTO.BIN", "wb", "prueba", __LINE__);
         bin_graba_ushort(5, normal);
@@ -375,8 +365,8 @@ TEST_F(FicheroBinario, TitleCheck)
 
 TEST_F(FicheroBinario, TitleCheckOfDebugFile)
 {
-    EnHijo([] {
-        ::setenv("GRABARCONDEBUG", "1", 1);
+    EnHijo([this] {
+        unidad.pon("GRABARCONDEBUG", "1");
         escribe_obra();
     });
     char titulo[16] = {};

@@ -236,7 +236,7 @@ TEST_F(Contornos, ColocaExigeContornoCentradoYFactorPositivo)
     Cnt2D_Coloca(cnt, -1., 0., 0., 0., 0., 0., 1);
     EXPECT_TRUE(informado("factor_escala > 0"));
 
-    setenv("ENPRUEBA", "1", 1);   // the test drive puts it back afterwards
+    unidad.pon("ENPRUEBA", "1");   // the test drive puts it back afterwards
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     Cnt2D_Coloca(cnt, 1., 0., 0., 0., 0., 0., 1);

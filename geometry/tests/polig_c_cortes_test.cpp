@@ -241,13 +241,13 @@ TEST_F(Cortes, ComprobacionTrasCadaEncuentro)
 {
     // Under ENPRUEBA the tables are checked after every meeting; a comb laid
     // over a comb makes crossings, overlaps and vertices on edges.
-    ::setenv("ENPRUEBA", "1", 1);
+    unidad.pon("ENPRUEBA", "1");
     Puntos otro = PEINE;
     for (auto &q : otro)
         q = {q.first + 0.5, 4.0 - q.second};
     std::reverse(otro.begin(), otro.end());
     const Tablas t = cortes(PEINE, otro, CIERTO);
-    ::unsetenv("ENPRUEBA");
+    unidad.quita("ENPRUEBA");
     EXPECT_EQ(t.relacion, POLIG_SE_CORTAN);
     comprueba_invariantes(t, PEINE, otro, "combs");
     EXPECT_FALSE(t.corte[0].empty());
