@@ -2,7 +2,9 @@
 #
 # velk_library(NAME DEPENDS dep...)
 #   One static library from every .cpp of the calling folder; the folder is
-#   its public include directory.
+#   its public include directory.  Every library it depends on must already
+#   be defined: the layers are added lowest first, so a link upwards (or a
+#   cycle) is refused when the build is configured.
 # velk_tests(NAME DEPENDS dep...)
 #   One test executable for each tests/*.cpp of the calling folder, each
 #   linked with GoogleTest and the listed libraries, its tests registered one
@@ -14,6 +16,12 @@
 
 function(velk_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  foreach(_dep ${ARG_DEPENDS})
+    if(NOT TARGET ${_dep})
+      message(FATAL_ERROR "${name} links ${_dep}, which is not a layer below it "
+                          "(see the order of the layers in the top CMakeLists.txt)")
+    endif()
+  endforeach()
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_library(${name} STATIC ${_src})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
