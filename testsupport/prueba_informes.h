@@ -136,6 +136,13 @@ inline std::string prueba_registro(const UnidadPrueba &u)
     return UnidadPrueba::lee(u.en("usr/VELK/BRALDEN/ERRORES.LST"));
 }
 
+// True when the error log of the drive holds a report whose expression is
+// exactly `expresion`.
+inline bool prueba_registrado(const UnidadPrueba &u, const std::string &expresion)
+{
+    return prueba_registro(u).find("\"" + expresion + "\"") != std::string::npos;
+}
+
 // Records of a log text whose expression is exactly `expresion`; with a
 // source text ("plano3d (GEOM3D)") only those of that source.
 inline int prueba_cuenta_informes(const std::string &registro, const std::string &expresion,

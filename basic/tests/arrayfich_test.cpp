@@ -19,6 +19,7 @@
 #include "arrayfich.h"
 #include "arrayprv.h"
 #include "plat_caja.h"
+#include "prueba_datos.h"
 #include "prueba_informes.h"
 #include "velkbin.h"
 #include "velkio.h"
@@ -33,13 +34,7 @@ namespace {
 
 const char *const FICHERO = "\\usr\\VELK\\ARRAY.DAT";
 
-std::string B(std::initializer_list<int> b)
-{
-    std::string s;
-    for (int x : b)
-        s.push_back((char)x);
-    return s;
-}
+constexpr auto &B = prueba_bytes;
 
 std::string Doble(double d)
 {

@@ -16,7 +16,7 @@
 #include "cwincmd.h"
 #include "param.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkfile.h"
 #include "velkprof.h"
 
@@ -65,12 +65,7 @@ protected:
         std::sort(r.begin(), r.end());
         return r;
     }
-    static bool informado(const char *expresion)
-    {
-        for (int i = 0; i < plat_caja_num_mostradas(); i++)
-            if (strstr(plat_caja_mostrada(i)->texto, expresion) != nullptr) return true;
-        return false;
-    }
+    static bool informado(const char *expresion) { return prueba_informado(expresion); }
     static void lanzado(const char *numero)
     {
         char *argv[] = {const_cast<char *>("prog"), const_cast<char *>(PAR_PALABRA_DEFECTO),

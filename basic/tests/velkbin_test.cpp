@@ -16,6 +16,7 @@
 #include <string>
 
 #include "plat_caja.h"
+#include "prueba_datos.h"
 #include "prueba_informes.h"
 #include "velkbin.h"
 #include "velkio.h"
@@ -46,12 +47,7 @@ void EnHijo(F fn)
         ::testing::ExitedWithCode(0), "");
 }
 
-std::string B(std::initializer_list<int> bytes)
-{
-    std::string s;
-    for (int b : bytes) s.push_back((char)b);
-    return s;
-}
+constexpr auto &B = prueba_bytes;
 
 // One value of every kind.
 void graba_valores(FILE *f)

@@ -20,6 +20,7 @@
 #include "array.h"
 #include "plat_caja.h"
 #include "polig_c_cortes.h"
+#include "prueba_geometria.h"
 #include "prueba_unidad.h"
 
 namespace {
@@ -27,26 +28,10 @@ namespace {
 typedef std::pair<double, double> Pt;
 typedef std::vector<Pt> Puntos;
 
-array_t *crea(const Puntos &p)
-{
-    array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
-    for (const auto &q : p)
-        arr_AnyadirPunto2D(a, q.first, q.second);
-    return a;
-}
+constexpr auto &crea = prueba_array_de_puntos;
+constexpr auto &puntos = prueba_puntos_de_array;
 
-Puntos puntos(const array_t *a)
-{
-    Puntos p(arr_GetNumElementos(a));
-    for (uint32_t i = 0; i < p.size(); i++)
-        arr_GetPunto2D(a, i, &p[i].first, &p[i].second);
-    return p;
-}
-
-Puntos rectangulo(double x0, double y0, double x1, double y1)
-{
-    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
+constexpr auto &rectangulo = prueba_rectangulo;
 
 bool iguales(const Pt &a, const Pt &b)
 {
