@@ -47,9 +47,11 @@ char *error_texto(const char *expresion, const char *fichero_fuente, int linea,
 BOOL error_grabando_log(void);
 
 // --- warnings (veaviso) ---
-int aviso_interno(const char *formato, BOOL catalogo_entorno, ...);
-[[noreturn]] void aviso_interno_y_salir(int codigo_salida, const char *formato, BOOL catalogo_entorno, ...);
-void pregunta_interna_o_salir(int codigo_salida, const char *formato, BOOL catalogo_entorno, ...);
+// catalogo_entorno (CIERTO or FALSO) is an int, not a BOOL: the parameter
+// before the variable arguments must be of a type that is not promoted.
+int aviso_interno(const char *formato, int catalogo_entorno, ...);
+[[noreturn]] void aviso_interno_y_salir(int codigo_salida, const char *formato, int catalogo_entorno, ...);
+void pregunta_interna_o_salir(int codigo_salida, const char *formato, int catalogo_entorno, ...);
 int aviso_interno_entorno(const char *formato, ...);
 BOOL aviso_interno_pars(const char *formato, BOOL catalogo_entorno, BOOL pregunta, va_list argumentos);
 BOOL aviso_interno_pars_defecto(const char *formato, BOOL catalogo_entorno, BOOL pregunta, va_list argumentos);

@@ -30,29 +30,29 @@ static aviso_grafico_t s_FuncPtr_aviso_interno_pars_grafico = NULL;
 
 // --- warnings ---
 
-int aviso_interno(const char *formato, BOOL catalogo_entorno, ...)
+int aviso_interno(const char *formato, int catalogo_entorno, ...)
 {
     va_list args;
     va_start(args, catalogo_entorno);
-    BOOL r = aviso_interno_pars(formato, catalogo_entorno, FALSO, args);
+    BOOL r = aviso_interno_pars(formato, catalogo_entorno ? CIERTO : FALSO, FALSO, args);
     va_end(args);
     return r;
 }
 
-void aviso_interno_y_salir(int codigo_salida, const char *formato, BOOL catalogo_entorno, ...)
+void aviso_interno_y_salir(int codigo_salida, const char *formato, int catalogo_entorno, ...)
 {
     va_list args;
     va_start(args, catalogo_entorno);
-    aviso_interno_pars(formato, catalogo_entorno, FALSO, args);
+    aviso_interno_pars(formato, catalogo_entorno ? CIERTO : FALSO, FALSO, args);
     va_end(args);
     error_salir(codigo_salida);
 }
 
-void pregunta_interna_o_salir(int codigo_salida, const char *formato, BOOL catalogo_entorno, ...)
+void pregunta_interna_o_salir(int codigo_salida, const char *formato, int catalogo_entorno, ...)
 {
     va_list args;
     va_start(args, catalogo_entorno);
-    BOOL si = aviso_interno_pars(formato, catalogo_entorno, CIERTO, args);
+    BOOL si = aviso_interno_pars(formato, catalogo_entorno ? CIERTO : FALSO, CIERTO, args);
     va_end(args);
     if (!si) error_salir(codigo_salida);
 }

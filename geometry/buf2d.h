@@ -4,7 +4,7 @@
 // bars and columns as a contour: a 32-bit count of polygons, then for each
 // polygon a 32-bit count of vertices and the vertices as x, y doubles, all
 // little-endian and without padding.  The element readers hand their open
-// buffer (frontlib/buffers.h), positioned at the contour, to these readers.
+// buffer (frontlib/buffers/buffers.h), positioned at the contour, to these readers.
 //
 // Records: the contour and the polygons returned are new and belong to the
 // caller (Cnt2D_Libera, Plg2D_Libera).  The buffer stays the caller's.

@@ -74,6 +74,35 @@ static FT_Library biblioteca(void)
     return s_biblioteca;
 }
 
+// Debian package that installs a face file of ours: the upright and bold
+// faces of Sans, Serif and Mono come with fonts-dejavu-core, the others
+// (oblique and italic faces, the condensed family) with fonts-dejavu-extra.
+static const char *paquete_de(const std::string &fichero)
+{
+    static const char *const s_nucleo[] = {
+        "DejaVuSans.ttf",     "DejaVuSans-Bold.ttf",     "DejaVuSerif.ttf",
+        "DejaVuSerif-Bold.ttf", "DejaVuSansMono.ttf",    "DejaVuSansMono-Bold.ttf",
+    };
+    for (const char *n : s_nucleo)
+        if (fichero == n) return "fonts-dejavu-core";
+    return "fonts-dejavu-extra";
+}
+
+// A face file that cannot be read is said once, on the error output, with
+// the package that brings it: text falls back to another face (or is not
+// drawn), so the user must learn what to install.
+static void avisa_falta(const std::string &ruta)
+{
+    size_t barra = ruta.find_last_of('/');
+    std::string fichero = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+    const char *paquete = paquete_de(fichero);
+    fprintf(stderr,
+            "plat_fuente: no se puede leer el fichero de fuente %s; lo instala el paquete %s "
+            "(apt-get install %s)\n",
+            ruta.c_str(), paquete, paquete);
+    fflush(stderr);
+}
+
 // Bytes of a face file, read once; NULL when it cannot be read.  The map
 // lives for the whole run because faces point into it.
 static const std::vector<FT_Byte> *lee_fichero(const std::string &ruta)
@@ -90,6 +119,7 @@ static const std::vector<FT_Byte> *lee_fichero(const std::string &ruta)
             datos.insert(datos.end(), buf, buf + n);
         fclose(f);
     }
+    if (datos.empty()) avisa_falta(ruta);
     auto &guardado = (*s_ficheros)[ruta];
     guardado.swap(datos);
     return guardado.empty() ? nullptr : &guardado;

@@ -4,7 +4,9 @@
 //  - outline fonts, made from a logical description (face name, height,
 //    weight, italic ...) and drawn by FreeType from the DejaVu faces
 //    installed on the system (folder /usr/share/fonts/truetype/dejavu, or
-//    the folder named by the setting VELK_FUENTES);
+//    the folder named by the setting VELK_FUENTES); a face file that cannot
+//    be read is named once on the error output with the Debian package
+//    that installs it (fonts-dejavu-core or fonts-dejavu-extra);
 //  - bitmap fonts, made from a table of glyph bitmaps that the caller has
 //    read (the suite's own raster font file is read by the dialog engine and
 //    handed over here).

@@ -108,13 +108,14 @@ inline ::testing::Matcher<std::string> Informe(const std::string &expresion)
 }
 
 // The box text of warning n: the environment catalog's text filled with the
-// arguments, in the code page of the boxes.
-inline std::string prueba_aviso(uint16_t n, ...)
+// arguments, in the code page of the boxes.  n is an int, the last named
+// parameter before the arguments being of a type that is not promoted.
+inline std::string prueba_aviso(int n, ...)
 {
     char t[1024];
     va_list args;
     va_start(args, n);
-    vsnprintf(t, sizeof t, msg_texto(MSG_CATALOGO_ENTORNO, n), args);
+    vsnprintf(t, sizeof t, msg_texto(MSG_CATALOGO_ENTORNO, static_cast<uint16_t>(n)), args);
     va_end(args);
     cad_oem_a_ansi(t, 1);
     return t;
@@ -133,6 +134,13 @@ inline std::string prueba_toma(char *s)
 inline std::string prueba_registro(const UnidadPrueba &u)
 {
     return UnidadPrueba::lee(u.en("usr/VELK/BRALDEN/ERRORES.LST"));
+}
+
+// True when the error log of the drive holds a report whose expression is
+// exactly `expresion`.
+inline bool prueba_registrado(const UnidadPrueba &u, const std::string &expresion)
+{
+    return prueba_registro(u).find("\"" + expresion + "\"") != std::string::npos;
 }
 
 // Records of a log text whose expression is exactly `expresion`; with a

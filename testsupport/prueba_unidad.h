@@ -1,13 +1,28 @@
-// prueba_unidad.h - a throw-away drive for one test.
+// prueba_unidad.h - a throw-away drive for one test, sealed off from the
+// settings of the shell that runs the tests.
 //
-// UnidadPrueba makes a fresh folder under the system's temporary folder,
-// points the suite's drive setting (VELK_RAIZ) at it, clears the run
-// switches that change how reports behave (VELKTEST, PARARTEST, ENPRUEBA),
-// and on destruction removes the folder and restores the previous
-// environment.  The new drive's \usr\VELK\BRALDEN starts with a copy of the
-// catalogs the build compiled (the suite's own texts), so reports and
-// messages read as in a real run.  Helpers read and write whole files by
-// their Linux path.
+// UnidadPrueba makes a fresh folder under the system's temporary folder and
+// points the suite's drive setting (VELK_RAIZ) at it.  Before that it clears
+// every setting of the suite (every VELK_* variable: drives, kinds of drive,
+// network names, ports, screen, fonts, separators) and every run switch the
+// suite reads (PRUEBA_INTERRUPTORES below), so that nothing of the user's
+// shell changes a result or reaches a file outside the test's drive.  A test
+// that needs a setting sets it through the drive (pon, quita).  On
+// destruction the folder goes and the environment is exactly as it was
+// before the drive was made, whatever the test set in between.
+//
+// The new drive's \usr\VELK\BRALDEN starts with a copy of the catalogs the
+// build compiled (the suite's own texts), so reports and messages read as in
+// a real run.  Helpers read and write whole files by their Linux path.
+//
+// Death tests: a child that ends through exit() never runs the destructors
+// of the drives it made, so an exit handler removes every drive still alive
+// that this same process made.  A forked child never removes the drives of
+// its parent, which go on being used after the child has gone.
+//
+// The test main (prueba_main.cpp) puts every test on a drive of its own
+// before its fixture is built, so a test with no drive of its own is sealed
+// too; a fixture's drive is made inside that one and gives it back.
 //
 // EntornoPrueba gives back in the same way the variables a test changes
 // itself: each gets the value it had before its first change when the object
@@ -21,8 +36,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+#include <sys/types.h>
 #include <unistd.h>
+
+extern char **environ;
 
 class EntornoPrueba {
 public:
@@ -59,6 +78,34 @@ private:
     std::map<std::string, std::optional<std::string>> previo_;
 };
 
+// Run switches the suite reads from the environment.  Every VELK_* setting
+// is cleared besides these.
+inline constexpr const char *PRUEBA_INTERRUPTORES[] = {
+    "VELKTEST",    "PARARTEST",      "ENPRUEBA",   "ARRAYPRUEBA",      "REDONDEAR", "GRABARCONDEBUG",
+    "CHEQUEA_IDX", "COMPROBARTAMANYO", "ARGS",     "PCONTENIDO",       "COMP_PCONTENIDO",
+};
+
+// True for a name the drive seals: a setting of the suite or a run switch.
+inline bool prueba_variable_sellada(const std::string &nombre)
+{
+    if (nombre.rfind("VELK_", 0) == 0) return true;
+    for (const char *v : PRUEBA_INTERRUPTORES)
+        if (nombre == v) return true;
+    return false;
+}
+
+// Names of the sealed variables set now.
+inline std::vector<std::string> prueba_variables_selladas()
+{
+    std::vector<std::string> r;
+    for (char **e = environ; e != nullptr && *e != nullptr; e++) {
+        std::string v = *e;
+        std::string nombre = v.substr(0, v.find('='));
+        if (prueba_variable_sellada(nombre)) r.push_back(nombre);
+    }
+    return r;
+}
+
 class UnidadPrueba {
 public:
     UnidadPrueba() {
@@ -67,9 +114,13 @@ public:
         buf.push_back('\0');
         if (::mkdtemp(buf.data()) == nullptr) std::abort();
         raiz_ = buf.data();
+        vivas().push_back({raiz_, ::getpid()});
+        static const bool registrado = (std::atexit(borra_al_salir) == 0);
+        (void)registrado;
+
+        for (const std::string &v : prueba_variables_selladas()) entorno_.quita(v);
+        for (const char *v : PRUEBA_INTERRUPTORES) entorno_.quita(v);
         entorno_.pon("VELK_RAIZ", raiz_.string());
-        for (const char *v : {"VELK_UNIDAD", "VELKTEST", "PARARTEST", "ENPRUEBA"})
-            entorno_.quita(v);
         std::filesystem::path bralden = actual() / "usr" / "VELK" / "BRALDEN";
         std::filesystem::create_directories(bralden);
 #ifdef VELK_UNIDAD_CONSTRUIDA
@@ -83,7 +134,13 @@ public:
     ~UnidadPrueba() {
         std::error_code ec;
         std::filesystem::remove_all(raiz_, ec);
-        // entorno_ gives the variables back once the folder has gone.
+        auto &v = vivas();
+        for (auto i = v.begin(); i != v.end(); ++i)
+            if (i->first == raiz_) { v.erase(i); break; }
+        // Settings the test set that were not there before go; the others
+        // get the value they had when the drive was made.
+        for (const std::string &n : prueba_variables_selladas()) ::unsetenv(n.c_str());
+        entorno_.devuelve();
     }
     UnidadPrueba(const UnidadPrueba &) = delete;
     UnidadPrueba &operator=(const UnidadPrueba &) = delete;
@@ -94,6 +151,11 @@ public:
     std::filesystem::path actual() const { return raiz_ / "C"; }
     // Linux path of a path relative to the current drive's root ("usr/VELK/x").
     std::filesystem::path en(const std::string &relativa) const { return actual() / relativa; }
+
+    // Sets a setting or switch for the rest of the test (valor NULL clears it).
+    void pon(const std::string &nombre, const char *valor) { entorno_.pon(nombre, valor); }
+    void pon(const std::string &nombre, const std::string &valor) { entorno_.pon(nombre, valor); }
+    void quita(const std::string &nombre) { entorno_.quita(nombre); }
 
     static std::string lee(const std::filesystem::path &p) {
         std::ifstream f(p, std::ios::binary);
@@ -106,6 +168,20 @@ public:
     }
 
 private:
+    // Drives alive in this program, each with the process that made it.
+    static std::vector<std::pair<std::filesystem::path, pid_t>> &vivas() {
+        static std::vector<std::pair<std::filesystem::path, pid_t>> v;
+        return v;
+    }
+    // At exit (a death test's child ends so), the drives this process made
+    // and did not get to remove.
+    static void borra_al_salir() {
+        std::error_code ec;
+        for (const auto &[raiz, pid] : vivas())
+            if (pid == ::getpid()) std::filesystem::remove_all(raiz, ec);
+        vivas().clear();
+    }
+
     std::filesystem::path raiz_;
     EntornoPrueba entorno_;
 };

@@ -204,7 +204,7 @@ TEST_F(Rapido, InCheckModeTheInlineSetterRunsTheFullCheck)
 {
     const std::string estilo = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    setenv("ARRAYPRUEBA", "", 1);
+    unidad.pon("ARRAYPRUEBA", "");
     EXPECT_EXIT(
         {
             array_t *a = arr_Crear(0, elem_LONG, 0);
@@ -215,7 +215,6 @@ TEST_F(Rapido, InCheckModeTheInlineSetterRunsTheFullCheck)
             std::exit(0);
         },
         ::testing::ExitedWithCode(4), "array->acumulado_filas\\[i\\] == array->acumulado_filas\\[i - 1\\]");
-    unsetenv("ARRAYPRUEBA");
     GTEST_FLAG_SET(death_test_style, estilo);
 }
 

@@ -19,6 +19,7 @@
 #include "arrayfich.h"
 #include "arrayprv.h"
 #include "plat_caja.h"
+#include "prueba_datos.h"
 #include "prueba_informes.h"
 #include "velkbin.h"
 #include "velkidx.h"
@@ -35,13 +36,7 @@ namespace {
 
 const char *const FICHERO = "\\usr\\VELK\\ARRAY.DAT";
 
-std::string B(std::initializer_list<int> b)
-{
-    std::string s;
-    for (int x : b)
-        s.push_back((char)x);
-    return s;
-}
+constexpr auto &B = prueba_bytes;
 
 std::string Doble(double d)
 {
@@ -52,12 +47,6 @@ std::string Doble(double d)
 
 class FormasArray : public PruebaVersion {
 protected:
-    void SetUp() override
-    {
-        ::unsetenv("GRABARCONDEBUG");
-        PruebaVersion::SetUp();
-    }
-
     // The bytes graba leaves in a plain stream (no header, so no letters).
     std::string Graba(const std::function<void(FILE *)> &graba) const
     {
@@ -220,7 +209,7 @@ TEST_F(FormasArray, DebugModeFilesHaveALetterBeforeTheCountAndNoneBeforeTheValue
 {
     EXPECT_EXIT(
         {
-            ::setenv("GRABARCONDEBUG", "1", 1);
+            unidad.pon("GRABARCONDEBUG", "1");
             FILE *f = bin_abre_escritura(FICHERO, 1, "A", "", NULL);
             array_t *u = arr_Crear(0, elem_U_SHORT, 0);
             for (uint16_t v : {1, 2, 515})
@@ -262,7 +251,7 @@ TEST_F(FormasArray, ADebugLetterThatDoesNotMatchStops)
     // A debug-mode file whose count has the letter of a double.
     EXPECT_EXIT(
         {
-            ::setenv("GRABARCONDEBUG", "1", 1);
+            unidad.pon("GRABARCONDEBUG", "1");
             FILE *f = bin_abre_escritura(FICHERO, 1, "A", "", NULL);
             bin_graba_double(1.0, f);
             bin_cierra_escritura(f, FICHERO, NULL);

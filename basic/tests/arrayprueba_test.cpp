@@ -2,7 +2,7 @@
 // operation of the process, every changing operation runs the full
 // consistency check, reports the first broken invariant of a damaged row
 // table and refuses to work over it; getters never run it.  The switch is
-// read once, so it is set here before any test runs.
+// read once, so each test's drive sets it before the test's first array.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -21,12 +21,14 @@ using ::testing::IsEmpty;
 
 namespace {
 
-const bool s_modo_puesto = [] {
-    setenv("ARRAYPRUEBA", "", 1);   // present, even empty, is enough
-    return true;
-}();
-
-class ModoPrueba : public PruebaVersion {};
+class ModoPrueba : public PruebaVersion {
+protected:
+    void SetUp() override
+    {
+        unidad.pon("ARRAYPRUEBA", "");   // present, even empty, is enough
+        PruebaVersion::SetUp();
+    }
+};
 
 array_t *tres_filas()
 {
@@ -38,11 +40,9 @@ array_t *tres_filas()
 
 TEST_F(ModoPrueba, TheSwitchIsReadOnce)
 {
-    ASSERT_TRUE(s_modo_puesto);
     EXPECT_EQ(arr_ModoPrueba(), CIERTO);
-    unsetenv("ARRAYPRUEBA");
+    unidad.quita("ARRAYPRUEBA");
     EXPECT_EQ(arr_ModoPrueba(), CIERTO);
-    setenv("ARRAYPRUEBA", "", 1);
 }
 
 TEST_F(ModoPrueba, SoundArraysPassEveryOperationQuietly)

@@ -14,7 +14,7 @@
 #include "plat_caja.h"
 #include "plat_proceso.h"
 #include "plat_unidad.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkstr.h"
 
 namespace {
@@ -54,12 +54,7 @@ protected:
         if (plat_ruta_suite(sistema, suite, sizeof suite) != 0) return "<no cabe>";
         return suite;
     }
-    static bool informado(const char *expresion)
-    {
-        for (int i = 0; i < plat_caja_num_mostradas(); i++)
-            if (strstr(plat_caja_mostrada(i)->texto, expresion) != nullptr) return true;
-        return false;
-    }
+    static bool informado(const char *expresion) { return prueba_informado(expresion); }
 
     UnidadPrueba unidad_;
 };

@@ -12,6 +12,7 @@
 #include "array.h"
 #include "fila.h"
 #include "plat_caja.h"
+#include "prueba_datos.h"
 #include "prueba_informes.h"
 
 using ::testing::ElementsAre;
@@ -19,7 +20,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-void *P(intptr_t v) { return (void *)v; }
+constexpr auto &P = prueba_puntero;
 
 std::vector<void *> Elementos(const array_t *a)
 {
@@ -45,7 +46,7 @@ protected:
     array_t *fila_ = nullptr;
 };
 
-BOOL MayorQue(void *e, void *v) { return (intptr_t)e > (intptr_t)v; }
+constexpr auto &MayorQue = prueba_mayor_que;
 
 TEST_F(Filas, ElementNumbersStartAtOne)
 {

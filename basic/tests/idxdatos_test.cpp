@@ -12,7 +12,7 @@
 
 #include "idxdatos.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkstr.h"
 
 using ::testing::ElementsAre;
@@ -32,10 +32,6 @@ std::vector<std::string> informes(const std::function<void()> &f)
     return textos;
 }
 
-::testing::Matcher<std::string> Informe(const std::string &expresion)
-{
-    return HasSubstr(": " + expresion + "\n");
-}
 
 std::string bytes(const idx_datos_t *d)
 {

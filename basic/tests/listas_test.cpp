@@ -16,6 +16,7 @@
 #include "array.h"
 #include "listas.h"
 #include "plat_caja.h"
+#include "prueba_datos.h"
 #include "prueba_informes.h"
 #include "velkbin.h"
 #include "velkio.h"
@@ -29,7 +30,7 @@ namespace {
 
 const char *const FICHERO = "\\usr\\VELK\\LISTA.BIN";
 
-void *P(intptr_t v) { return (void *)v; }
+constexpr auto &P = prueba_puntero;
 
 // The elements front to back, after checking every invariant of the record:
 // the length, the NULL ends, and the same nodes walked backwards.
@@ -253,7 +254,7 @@ TEST_F(Listas, WalksVisitInOrderAndMayRemoveTheCurrentNode)
 
 /* ---------------------------------------------------------------- searches */
 
-BOOL MayorQue(void *e, void *v) { return (intptr_t)e > (intptr_t)v; }
+constexpr auto &MayorQue = prueba_mayor_que;
 BOOL EsPar(void *e) { return (intptr_t)e % 2 == 0; }
 
 TEST_F(Listas, SearchesGiveTheFirstMatch)
@@ -371,13 +372,7 @@ void *LeeNulo(FILE *f)
     return nullptr;
 }
 
-std::string B(std::initializer_list<int> b)
-{
-    std::string s;
-    for (int x : b)
-        s.push_back((char)x);
-    return s;
-}
+constexpr auto &B = prueba_bytes;
 
 TEST_F(Listas, BinaryFormIsTheRawCountAndTheElements)
 {
@@ -407,7 +402,7 @@ TEST_F(Listas, DebugModeFilesCarryNoLetterBeforeTheCount)
     const char *OBRA = "\\usr\\VELK\\LISTA.DAT";
     EXPECT_EXIT(
         {
-            ::setenv("GRABARCONDEBUG", "1", 1);
+            unidad.pon("GRABARCONDEBUG", "1");
             FILE *f = bin_abre_escritura(OBRA, 1, "L", "", NULL);
             lista_t *l = Lista({1, 2});
             l_grabar(GrabaUShort, l, f);

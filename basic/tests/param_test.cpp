@@ -16,7 +16,7 @@
 #include "cwincmd.h"
 #include "param.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 #include "velkfile.h"
 #include "velkprof.h"
 
@@ -32,7 +32,6 @@ protected:
     void SetUp() override
     {
         plat_caja_reinicia();
-        unsetenv("ARGS");
         previo_ = fs::current_path();
         fs::create_directories(u_.en("usr/VELK/OBRAS"));
         fs::current_path(u_.en("usr/VELK/OBRAS"));   // where the file is moved to
@@ -42,7 +41,6 @@ protected:
     {
         fs::current_path(previo_);
         fich_pon_gancho_sustitucion(nullptr);
-        unsetenv("ARGS");
         plat_caja_reinicia();
     }
 
@@ -67,12 +65,7 @@ protected:
         std::sort(r.begin(), r.end());
         return r;
     }
-    static bool informado(const char *expresion)
-    {
-        for (int i = 0; i < plat_caja_num_mostradas(); i++)
-            if (strstr(plat_caja_mostrada(i)->texto, expresion) != nullptr) return true;
-        return false;
-    }
+    static bool informado(const char *expresion) { return prueba_informado(expresion); }
     static void lanzado(const char *numero)
     {
         char *argv[] = {const_cast<char *>("prog"), const_cast<char *>(PAR_PALABRA_DEFECTO),
@@ -115,7 +108,7 @@ TEST_F(Traspaso, OtroProcesoTomaElTraspasoUnaVez)
     std::sort(con_cfg.begin(), con_cfg.end());
     EXPECT_EQ(bralden(), con_cfg);   // no temporary left behind
 
-    setenv("ARGS", "", 1);
+    u_.pon("ARGS", "");
     testing::internal::CaptureStdout();
     EXPECT_TRUE(par_lee_programa_cfg(CIERTO));
     std::string salida = testing::internal::GetCapturedStdout();

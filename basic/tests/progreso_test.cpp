@@ -185,6 +185,16 @@ TEST_F(ModoTexto, TextoDe1023CaracteresSiYDe1024No)
     EXPECT_EQ(log(), "T\r\n" + t1023 + "\r\n");   // cut to what the buffer holds
 }
 
+// A message with no format at all: the NULL format is the point of the call.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-security"
+void mensaje_sin_formato(progreso_t *p)
+{
+    const char *nulo = nullptr;
+    prg_mensaje(p, nulo);
+}
+#pragma GCC diagnostic pop
+
 TEST_F(ModoTexto, ErroresDeLosLlamantes)
 {
     const char *nulo = nullptr;
@@ -199,7 +209,7 @@ TEST_F(ModoTexto, ErroresDeLosLlamantes)
     EXPECT_TRUE(p->modo_texto);   // still a text report after Ignore
     EXPECT_THAT(prueba_informes([&] {
                     prg_mensaje(nullptr, "x");
-                    prg_mensaje(p, nulo);
+                    mensaje_sin_formato(p);
                     prg_cancelado(nullptr);
                 }),
                 ElementsAre(Informe("(progreso) != NULL"), Informe("(formato) != NULL"),

@@ -22,6 +22,7 @@
 #include "plat_reloj.h"
 #include "plat_ventana.h"
 #include "prueba_unidad.h"
+#include "prueba_ventanas.h"
 #include "semaforo.h"
 #include "velkconf.h"
 #include "velkio.h"
@@ -41,19 +42,8 @@ bool escribe(FILE *f)
     return fputc('x', f) != EOF && fflush(f) == 0;
 }
 
-std::string texto_ventana(plat_hwnd_t h)
-{
-    char t[512] = "";
-    plat_ventana_texto(h, t, sizeof t);
-    return t;
-}
-
-plat_hwnd_t ventana_con_titulo(const std::string &titulo)
-{
-    for (plat_hwnd_t h = plat_ventana_primera_hija(NULL); h != NULL; h = plat_ventana_siguiente(h))
-        if (texto_ventana(h) == titulo) return h;
-    return NULL;
-}
+constexpr auto &texto_ventana = prueba_texto_ventana;
+constexpr auto &ventana_con_titulo = prueba_ventana_con_titulo;
 
 plat_hwnd_t hija_que_empieza(plat_hwnd_t padre, const std::string &inicio)
 {

@@ -41,17 +41,17 @@ protected:
 
 TEST_F(DatosSistema, SeparadoresDeLaConfiguracion)
 {
-    setenv("LC_NUMERIC", "en_US.UTF-8", 1);    // never looked at
-    setenv("LANG", "en_US.UTF-8", 1);
+    entorno_.pon("LC_NUMERIC", "en_US.UTF-8");    // never looked at
+    entorno_.pon("LANG", "en_US.UTF-8");
     EXPECT_EQ(toma(sis_separador_millares()), ".");
     EXPECT_EQ(toma(sis_info_local(PLAT_LOCAL_SEP_DECIMAL)), ",");
 
-    setenv("VELK_SEP_MILES", "\xC2\xB7", 1);   // a middle dot, 0xFA in the OEM page
-    setenv("VELK_SEP_DECIMAL", ".", 1);
+    entorno_.pon("VELK_SEP_MILES", "\xC2\xB7");   // a middle dot, 0xFA in the OEM page
+    entorno_.pon("VELK_SEP_DECIMAL", ".");
     EXPECT_EQ(toma(sis_separador_millares()), "\xFA");
     EXPECT_EQ(toma(sis_info_local(PLAT_LOCAL_SEP_DECIMAL)), ".");
 
-    setenv("VELK_SEP_MILES", "", 1);           // set but empty: no separator
+    entorno_.pon("VELK_SEP_MILES", "");           // set but empty: no separator
     EXPECT_EQ(toma(sis_separador_millares()), "");
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }

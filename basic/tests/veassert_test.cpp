@@ -42,7 +42,7 @@ protected:
     {
         PruebaCajas::TearDown();
         error_desmarca_en_curso();
-        unsetenv("VELK_UNIDAD_C");
+        unidad.quita("VELK_UNIDAD_C");
         msg_selecciona_catalogo(MSG_CATALOGO_ENTORNO, -1);   // frees the catalogs a test opened
         Internacional = internacional_previo_;
     }
@@ -97,8 +97,8 @@ TEST_F(Informes, RegistroLlevaLaFechaDelProgramaCuandoSePuedeLeer)
 {
     // Drive C stands for the file system's root, so the program's own file is
     // on a drive; the log goes to drive D.
-    setenv("VELK_UNIDAD_C", "/", 1);
-    setenv("VELK_UNIDAD", "D", 1);
+    unidad.pon("VELK_UNIDAD_C", "/");
+    unidad.pon("VELK_UNIDAD", "D");
     UnidadPrueba::escribe(unidad.raiz() / "D/usr/VELK/version.ins", "98.1.c\n");
     std::filesystem::create_directories(unidad.raiz() / "D/usr/VELK/BRALDEN");
 
@@ -264,7 +264,7 @@ TEST_F(Informes, EnPruebaSinPararLaComprobacionTerminaSinCaja)
 {
     EXPECT_EXIT(
         {
-            setenv("VELKTEST", "1", 1);
+            unidad.pon("VELKTEST", "1");
             error_interno("t", "velkbin (BASICOS)", 77);
             exit(0);   // not reached
         },
@@ -275,8 +275,8 @@ TEST_F(Informes, EnPruebaSinPararLaComprobacionTerminaSinCaja)
 
 TEST_F(Informes, EnPruebaConPararteLaCajaSeMuestraYElLogEsElDePrueba)
 {
-    setenv("VELKTEST", "", 1);
-    setenv("PARARTEST", "", 1);
+    unidad.pon("VELKTEST", "");
+    unidad.pon("PARARTEST", "");
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     error_interno("t", nullptr, 0);
     EXPECT_EQ(plat_caja_num_mostradas(), 1);
@@ -288,7 +288,7 @@ TEST_F(Informes, AvisoEnPruebaTerminaConCodigo4)
 {
     EXPECT_EXIT(
         {
-            setenv("VELKTEST", "1", 1);
+            unidad.pon("VELKTEST", "1");
             aviso_interno("Aviso %d", FALSO, 5);
             exit(0);
         },
@@ -488,12 +488,12 @@ TEST_F(Informes, TextosDeCatalogo)
 
 TEST_F(Informes, LogDeMensajesDePrueba)
 {
-    setenv("VELKTEST", "", 1);
+    unidad.pon("VELKTEST", "");
     msg_graba_log_test("uno\ndos");
     msg_graba_log_test("tres");
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST")),
               "MENSAJE:\r\nuno\r\ndos\r\nMENSAJE:\r\ntres\r\n");
-    unsetenv("VELKTEST");
+    unidad.quita("VELKTEST");
     EXPECT_EXIT(msg_graba_log_test("x"), testing::ExitedWithCode(4), "getenv");   // Abort
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "plat_caja.h"
+#include "prueba_datos.h"
 #include "prueba_informes.h"
 #include "velkbin.h"
 #include "velkio.h"
@@ -29,16 +30,6 @@ const char *const FIRMA = "FIRMA";
 
 class FicheroBinario : public PruebaArranque {
 protected:
-    void SetUp() override
-    {
-        ::unsetenv("GRABARCONDEBUG");
-        PruebaArranque::SetUp();
-    }
-    void TearDown() override
-    {
-        ::unsetenv("GRABARCONDEBUG");
-        PruebaArranque::TearDown();
-    }
     std::string lee(const std::string &relativa) const { return UnidadPrueba::lee(unidad.en(relativa)); }
     bool existe(const std::string &relativa) const { return std::filesystem::exists(unidad.en(relativa)); }
     std::string log_errores() const { return prueba_registro(unidad); }
@@ -56,12 +47,7 @@ void EnHijo(F fn)
         ::testing::ExitedWithCode(0), "");
 }
 
-std::string B(std::initializer_list<int> bytes)
-{
-    std::string s;
-    for (int b : bytes) s.push_back((char)b);
-    return s;
-}
+constexpr auto &B = prueba_bytes;
 
 // One value of every kind.
 void graba_valores(FILE *f)
@@ -164,8 +150,8 @@ TEST_F(FicheroBinario, NormalModeBytesAndReadBack)
 
 TEST_F(FicheroBinario, DebugModeBytesAndReadBack)
 {
-    EnHijo([] {
-        ::setenv("GRABARCONDEBUG", "1", 1);
+    EnHijo([this] {
+        unidad.pon("GRABARCONDEBUG", "1");
         escribe_obra();
     });
     EXPECT_EQ(lee("usr/VELK/OBRA.Q8E"), DEBUG);
@@ -174,8 +160,8 @@ TEST_F(FicheroBinario, DebugModeBytesAndReadBack)
 
 TEST_F(FicheroBinario, DebugFileReadWithWrongFunctionStops)
 {
-    EnHijo([] {
-        ::setenv("GRABARCONDEBUG", "1", 1);
+    EnHijo([this] {
+        unidad.pon("GRABARCONDEBUG", "1");
         FILE *f = bin_abre_escritura(OBRA, 1, FIRMA, "", NULL);
         bin_graba_long(7, f);
         bin_cierra_escritura(f, OBRA, NULL);
@@ -199,7 +185,7 @@ TEST_F(FicheroBinario, DebugModeBelongsToEachStream)
 {
     EnHijo([this] {
         FILE *normal = bin_abre_escritura("\\usr\\VELK\\N.DAT", 1, FIRMA, "", NULL);
-        ::setenv("GRABARCONDEBUG", "1", 1);
+        unidad.pon("GRABARCONDEBUG", "1");
         FILE *debug = bin_abre_escritura("\\usr\\VELK\\D.DAT", 1, FIRMA, "", NULL);
         FILE *suelto = lc_fopen("\\usr\\VELK\\SUELTO.BIN", "wb", "prueba", __LINE__);
         bin_graba_ushort(5, normal);
@@ -375,8 +361,8 @@ TEST_F(FicheroBinario, TitleCheck)
 
 TEST_F(FicheroBinario, TitleCheckOfDebugFile)
 {
-    EnHijo([] {
-        ::setenv("GRABARCONDEBUG", "1", 1);
+    EnHijo([this] {
+        unidad.pon("GRABARCONDEBUG", "1");
         escribe_obra();
     });
     char titulo[16] = {};

@@ -148,9 +148,9 @@ TEST_F(Internacionales, NormasDeAceroPorDefecto)
 TEST_F(Internacionales, ModoNormal)
 {
     EXPECT_EQ(conf_modo_normal(), CIERTO);
-    setenv("VELKTEST", "", 1);   // present, whatever its value
+    unidad.pon("VELKTEST", "");   // present, whatever its value
     EXPECT_EQ(conf_modo_normal(), FALSO);
-    unsetenv("VELKTEST");
+    unidad.quita("VELKTEST");
     EXPECT_EQ(conf_modo_normal(), CIERTO);
 }
 

@@ -26,7 +26,8 @@
 #include "plat_fichero.h"
 #include "plat_reloj.h"
 #include "plat_ventana.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
+#include "prueba_ventanas.h"
 #include "sysdata.h"
 #include "veassert.h"
 #include "velkconf.h"
@@ -140,19 +141,7 @@ std::vector<std::string> usuarios(const idx_fichero_t *f)
 
 // ---------------------------------------------------------------- windows
 
-std::string texto_ventana(plat_hwnd_t h)
-{
-    char t[512] = "";
-    plat_ventana_texto(h, t, sizeof t);
-    return t;
-}
-
-plat_hwnd_t ventana_con_titulo(const std::string &titulo)
-{
-    for (plat_hwnd_t h = plat_ventana_primera_hija(NULL); h != NULL; h = plat_ventana_siguiente(h))
-        if (texto_ventana(h) == titulo) return h;
-    return NULL;
-}
+constexpr auto &ventana_con_titulo = prueba_ventana_con_titulo;
 
 // A hidden window of the test whose timer closes a wait window once, as a
 // user who gives up (the confirmation gets its first button, Yes).
@@ -196,10 +185,6 @@ std::vector<std::string> cajas()
     return t;
 }
 
-::testing::Matcher<std::string> Informe(const std::string &expresion)
-{
-    return HasSubstr(": " + expresion + "\n");
-}
 
 // ---------------------------------------------------------------- fixture
 

@@ -103,7 +103,7 @@ TEST_F(Ficheros, DobleAperturaSeAvisaPeroNoSeRechaza)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
     lc_fclose(g);
 
-    setenv("ENPRUEBA", "1", 1);
+    unidad.pon("ENPRUEBA", "1");
     g = lc_fopen("\\USR\\velk\\a.dat", "rb", MOD, __LINE__);
     ASSERT_NE(g, nullptr);
     EXPECT_TRUE(registrado(g));
@@ -126,7 +126,7 @@ TEST_F(Ficheros, CerradoAEspaldasDeLaTabla)
     vio_registra_fichero("\\NUEVO.DAT", f);
     EXPECT_STREQ(vio_nombre_fichero(f, nullptr), "\\NUEVO.DAT");
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
-    setenv("ENPRUEBA", "1", 1);
+    unidad.pon("ENPRUEBA", "1");
     vio_registra_fichero("\\OTRO.DAT", f);
     EXPECT_NE(prueba_cajas().find("Se ha intentado abrir \\OTRO.DAT en la misma direccion de \\NUEVO.DAT"),
               std::string::npos);
@@ -138,7 +138,7 @@ TEST_F(Ficheros, CerradoAEspaldasDeLaTabla)
     plat_caja_reinicia();
     lc_fclose(f);
     EXPECT_NE(prueba_cajas().find("se ha cerrado un fichero no abierto con velkio"), std::string::npos);
-    unsetenv("ENPRUEBA");
+    unidad.quita("ENPRUEBA");
     plat_caja_reinicia();
     lc_fclose(lc_fopen_sin_control("\\usr\\VELK\\A.DAT", "rb"));
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
@@ -147,8 +147,8 @@ TEST_F(Ficheros, CerradoAEspaldasDeLaTabla)
 TEST_F(Ficheros, FicherosAbiertosAlSalir)
 {
     crea("usr/VELK/A.DAT", 1);
-    auto deja_abiertos = []() {
-        setenv("ENPRUEBA", "1", 1);
+    auto deja_abiertos = [this]() {
+        unidad.pon("ENPRUEBA", "1");
         lc_fopen("\\usr\\VELK\\A.DAT", "rb", MOD, __LINE__);
         lc_fopen("\\usr\\VELK\\B.DAT", "wb", MOD, __LINE__);
         exit(0);
@@ -157,9 +157,9 @@ TEST_F(Ficheros, FicherosAbiertosAlSalir)
                 "ATENCION - No se han cerrado los siguientes ficheros: .*A.DAT .*B.DAT");
 
     // In a test run the report goes to the message log instead of a box.
-    auto deja_abierto_en_prueba = []() {
-        setenv("ENPRUEBA", "1", 1);
-        setenv("VELKTEST", "1", 1);
+    auto deja_abierto_en_prueba = [this]() {
+        unidad.pon("ENPRUEBA", "1");
+        unidad.pon("VELKTEST", "1");
         lc_fopen("\\usr\\VELK\\A.DAT", "rb", MOD, __LINE__);
         exit(0);
     };
@@ -208,8 +208,8 @@ TEST_F(Ficheros, LecturaCortaPara)
     EXPECT_NE(errores().find("(/usr/VELK/TRES.DAT, 0)"), std::string::npos);
 
     // A zero-length read into NULL stops only under ENPRUEBA.
-    auto nada_a_null = []() {
-        setenv("ENPRUEBA", "1", 1);
+    auto nada_a_null = [this]() {
+        unidad.pon("ENPRUEBA", "1");
         FILE *f = lc_fopen("/usr/VELK/TRES.DAT", "rb", MOD, 12);
         lc_fread(nullptr, 4, 0, f, MOD, 21);
     };
@@ -251,7 +251,7 @@ TEST_F(Ficheros, CierreDeFicheroBorradoParaBajoEnprueba)
 {
     crea("usr/VELK/EFIMERO.DAT", 1);
     auto borra_y_cierra = [this]() {
-        setenv("ENPRUEBA", "1", 1);
+        unidad.pon("ENPRUEBA", "1");
         FILE *f = lc_fopen("/usr/VELK/EFIMERO.DAT", "rb", MOD, 1);
         std::filesystem::remove(unidad.en("usr/VELK/EFIMERO.DAT"));
         lc_fclose(f);

@@ -413,8 +413,8 @@ TEST_F(Catalogos, GruposSinCerrarAlSalirEnPrueba)
     const uint16_t uno[] = {5};
     EXPECT_EXIT(
         {
-            setenv("ENPRUEBA", "", 1);
-            setenv("VELKTEST", "", 1);
+            unidad.pon("ENPRUEBA", "");
+            unidad.pon("VELKTEST", "");
             msg_inic_textos(CAT_PRUEBA, 1, uno);
             exit(0);
         },
@@ -429,12 +429,12 @@ TEST_F(Catalogos, GruposSinCerrarAlSalirEnPrueba)
 
 TEST_F(Catalogos, RegistroDeMensajesDePrueba)
 {
-    setenv("VELKTEST", "", 1);
+    unidad.pon("VELKTEST", "");
     msg_graba_log_test("uno\ndos");
     msg_graba_log_test("tres");
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST")),
               "MENSAJE:\r\nuno\r\ndos\r\nMENSAJE:\r\ntres\r\n");
-    unsetenv("VELKTEST");
+    unidad.quita("VELKTEST");
     EXPECT_EXIT(msg_graba_log_test("x"), testing::ExitedWithCode(4), "getenv");
 }
 

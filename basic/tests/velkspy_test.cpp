@@ -72,12 +72,12 @@ TEST_F(Memoria, PeticionesDeCeroBytes)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        unsetenv("ENPRUEBA");
+        unidad.quita("ENPRUEBA");
         plat_caja_reinicia();
         EXPECT_EQ(c.pide(), nullptr);
         EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
-        setenv("ENPRUEBA", "", 1);
+        unidad.pon("ENPRUEBA", "");
         EXPECT_EQ(c.pide(), nullptr);
         ASSERT_EQ(plat_caja_num_mostradas(), 1);
         EXPECT_EQ(prueba_caja(0), c.aviso);
@@ -87,7 +87,7 @@ TEST_F(Memoria, PeticionesDeCeroBytes)
 
 TEST_F(Memoria, RecolocarACeroLiberaSinInforme)
 {
-    setenv("ENPRUEBA", "", 1);
+    unidad.pon("ENPRUEBA", "");
     void *p = mem_malloc(100);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(mem_realloc(p, 0), nullptr);   // the sanitizer reports a leak if p stays
@@ -98,7 +98,7 @@ TEST_F(Memoria, LiberarNull)
 {
     mem_free(nullptr);
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
-    setenv("ENPRUEBA", "", 1);
+    unidad.pon("ENPRUEBA", "");
     mem_free(nullptr);
     ASSERT_EQ(plat_caja_num_mostradas(), 1);
     EXPECT_EQ(prueba_caja(0), "ATENCION - INTENTO DE LIBERAR UN BLOQUE NULL\n");
@@ -106,7 +106,7 @@ TEST_F(Memoria, LiberarNull)
 
 TEST_F(Memoria, BloquesNormales)
 {
-    setenv("ENPRUEBA", "", 1);
+    unidad.pon("ENPRUEBA", "");
     char *b = mem_crea_bytes(64);
     ASSERT_NE(b, nullptr);
     for (int i = 0; i < 64; i++) ASSERT_EQ(b[i], 0);
@@ -197,7 +197,7 @@ TEST_F(Memoria, AgotamientoEnPruebaTerminaEnElPrimerAviso)
 {
     EXPECT_EXIT(
         {
-            setenv("VELKTEST", "", 1);
+            unidad.pon("VELKTEST", "");
             mem_calloc(2, ENORME);
             exit(0);
         },

@@ -601,7 +601,7 @@ TEST_F(Cadenas, SentidoDesconocidoEsErrorInterno)
 
 TEST_F(Cadenas, ComprobacionFallidaDetieneLaPrueba)
 {
-    setenv("VELKTEST", "1", 1);
+    unidad.pon("VELKTEST", "1");
     EXPECT_EXIT(cad_sustituye_tramo(nullptr, 0, 0, "x"), testing::ExitedWithCode(4), "");
 }
 

@@ -14,7 +14,9 @@
 
 #include "fichabie.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_datos.h"
+#include "prueba_geometria.h"
+#include "prueba_informes.h"
 #include "veassert.h"
 
 namespace {
@@ -23,23 +25,8 @@ typedef std::vector<std::pair<double, double>> Puntos;
 
 const char *const FICHERO = "\\usr\\VELK\\SECCION.BIN";
 
-std::string le32(int32_t v)
-{
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; i++)
-        s[i] = (char)((uint32_t)v >> (8 * i));
-    return s;
-}
-
-std::string le64(double d)
-{
-    uint64_t b;
-    memcpy(&b, &d, 8);
-    std::string s(8, '\0');
-    for (int i = 0; i < 8; i++)
-        s[i] = (char)(b >> (8 * i));
-    return s;
-}
+constexpr auto &le32 = prueba_le32;
+constexpr auto &le64 = prueba_le64;
 
 std::string poligono(const Puntos &p)
 {
@@ -49,13 +36,7 @@ std::string poligono(const Puntos &p)
     return s;
 }
 
-Puntos vertices(const Cnt2D *cnt, uint32_t i)
-{
-    Puntos p(Cnt2D_Plg2D_GetNumPuntos(cnt, i));
-    for (uint32_t j = 0; j < p.size(); j++)
-        Cnt2D_Plg2D_GetPunto(cnt, i, j, &p[j].first, &p[j].second);
-    return p;
-}
+constexpr auto &vertices = prueba_vertices;
 
 const Puntos CUADRADO = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 const Puntos HUECO = {{0.25, 0.25}, {0.25, 0.75}, {0.75, 0.75}, {0.75, 0.25}};
@@ -79,11 +60,7 @@ protected:
         fr_buffer_crea(&buf, tam_bloque, 'L');
         buf.fichero_lect = fr_abre_fichero(FICHERO, "rb");
     }
-    bool informado(const std::string &expresion) const
-    {
-        return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST"))
-                   .find("\"" + expresion + "\"") != std::string::npos;
-    }
+    bool informado(const std::string &expresion) const { return prueba_registrado(unidad, expresion); }
     UnidadPrueba unidad;
     fr_buffer_t buf;
 };

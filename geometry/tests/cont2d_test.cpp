@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_geometria.h"
+#include "prueba_informes.h"
 #include "veassert.h"
 #include "velkmath.h"
 
@@ -24,14 +25,9 @@ namespace {
 
 typedef std::vector<std::pair<double, double>> Puntos;
 
-struct Tramo {
-    double x1, y1, x2, y2;
-};
+typedef prueba_tramo_t Tramo;
 
-void recoge_tramo(void *datos, double x1, double y1, double x2, double y2)
-{
-    static_cast<std::vector<Tramo> *>(datos)->push_back({x1, y1, x2, y2});
-}
+constexpr auto &recoge_tramo = prueba_recoge_tramo;
 
 void anyade(Cnt2D *cnt, const Puntos &p)
 {
@@ -41,13 +37,7 @@ void anyade(Cnt2D *cnt, const Puntos &p)
         Cnt2D_Plg2D_AnyadePunto(cnt, i, q.first, q.second);
 }
 
-Puntos vertices(const Cnt2D *cnt, uint32_t i)
-{
-    Puntos p(Cnt2D_Plg2D_GetNumPuntos(cnt, i));
-    for (uint32_t j = 0; j < p.size(); j++)
-        Cnt2D_Plg2D_GetPunto(cnt, i, j, &p[j].first, &p[j].second);
-    return p;
-}
+constexpr auto &vertices = prueba_vertices;
 
 const Puntos CUADRADO = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};   // solid
 const Puntos HUECO = {{1, 1}, {1, 3}, {3, 3}, {3, 1}};      // clockwise, inside it
@@ -60,11 +50,7 @@ protected:
         plat_caja_reinicia();
         error_desmarca_en_curso();
     }
-    bool informado(const std::string &expresion) const
-    {
-        return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST"))
-                   .find("\"" + expresion + "\"") != std::string::npos;
-    }
+    bool informado(const std::string &expresion) const { return prueba_registrado(unidad, expresion); }
     UnidadPrueba unidad;
 };
 
@@ -236,7 +222,7 @@ TEST_F(Contornos, ColocaExigeContornoCentradoYFactorPositivo)
     Cnt2D_Coloca(cnt, -1., 0., 0., 0., 0., 0., 1);
     EXPECT_TRUE(informado("factor_escala > 0"));
 
-    setenv("ENPRUEBA", "1", 1);   // the test drive puts it back afterwards
+    unidad.pon("ENPRUEBA", "1");   // the test drive puts it back afterwards
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     Cnt2D_Coloca(cnt, 1., 0., 0., 0., 0., 0., 1);
@@ -245,13 +231,7 @@ TEST_F(Contornos, ColocaExigeContornoCentradoYFactorPositivo)
     Cnt2D_Libera(cnt);
 }
 
-double longitud(const std::vector<Tramo> &t)
-{
-    double l = 0.;
-    for (const auto &s : t)
-        l += std::hypot(s.x2 - s.x1, s.y2 - s.y1);
-    return l;
-}
+constexpr auto &longitud = prueba_longitud;
 
 TEST_F(Contornos, DibujaSinRepetirCadaAristaUnaVez)
 {

@@ -239,9 +239,9 @@ TEST_F(Escalas, ValoresGrandesSeAcotanYSeAvisanEnPrueba)
     for (bool enprueba : {false, true}) {
         plat_caja_reinicia();
         if (enprueba) {
-            setenv("ENPRUEBA", "1", 1);
+            unidad.pon("ENPRUEBA", "1");
         } else {
-            unsetenv("ENPRUEBA");
+            unidad.quita("ENPRUEBA");
         }
         escal_t *e = escal_crea(0, 0, 100, 100, 0., 0., 40000., 10., vista);
         const Ventana v = ventana(e);
@@ -254,7 +254,7 @@ TEST_F(Escalas, ValoresGrandesSeAcotanYSeAvisanEnPrueba)
         }
         escal_libera(e);
     }
-    unsetenv("ENPRUEBA");
+    unidad.quita("ENPRUEBA");
 }
 
 TEST_F(Escalas, LongitudesYRedondeo)

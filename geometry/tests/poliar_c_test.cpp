@@ -22,27 +22,15 @@
 #include "plat_caja.h"
 #include "polig_c.h"
 #include "poliar_c.h"
+#include "prueba_geometria.h"
 #include "prueba_unidad.h"
 
 namespace {
 
 typedef std::vector<std::pair<double, double>> Puntos;
 
-array_t *crea(const Puntos &p)
-{
-    array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
-    for (const auto &q : p)
-        arr_AnyadirPunto2D(a, q.first, q.second);
-    return a;
-}
-
-Puntos puntos(const array_t *a)
-{
-    Puntos p(arr_GetNumElementos(a));
-    for (uint32_t i = 0; i < p.size(); i++)
-        arr_GetPunto2D(a, i, &p[i].first, &p[i].second);
-    return p;
-}
+constexpr auto &crea = prueba_array_de_puntos;
+constexpr auto &puntos = prueba_puntos_de_array;
 
 double area(const Puntos &p)
 {
@@ -101,10 +89,7 @@ private:
     array_t *a_, *n_;
 };
 
-Puntos rectangulo(double x0, double y0, double x1, double y1)
-{
-    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
+constexpr auto &rectangulo = prueba_rectangulo;
 
 Puntos invierte(Puntos p)
 {

@@ -18,7 +18,8 @@
 
 #include "defmath.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_geometria.h"
+#include "prueba_informes.h"
 #include "rectng.h"
 #include "veassert.h"
 #include "velkcont.h"
@@ -27,14 +28,9 @@ namespace {
 
 typedef std::vector<std::pair<double, double>> Puntos;
 
-struct Tramo {
-    double x1, y1, x2, y2;
-};
+typedef prueba_tramo_t Tramo;
 
-void recoge_tramo(void *datos, double x1, double y1, double x2, double y2)
-{
-    static_cast<std::vector<Tramo> *>(datos)->push_back({x1, y1, x2, y2});
-}
+constexpr auto &recoge_tramo = prueba_recoge_tramo;
 
 class Poligonos : public ::testing::Test {
 protected:
@@ -67,11 +63,7 @@ protected:
             Plg2D_GetPunto(plg, i, &p[i].first, &p[i].second);
         return p;
     }
-    bool informado(const std::string &expresion) const
-    {
-        return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST"))
-                   .find("\"" + expresion + "\"") != std::string::npos;
-    }
+    bool informado(const std::string &expresion) const { return prueba_registrado(unidad, expresion); }
     UnidadPrueba unidad;
 
 private:
@@ -337,13 +329,7 @@ TEST_F(Poligonos, DibujaTodasLasAristasConLaDeCierreAlFinal)
     EXPECT_EQ(t[2].x2, 0.);
 }
 
-double longitud(const std::vector<Tramo> &t)
-{
-    double l = 0.;
-    for (const auto &s : t)
-        l += std::hypot(s.x2 - s.x1, s.y2 - s.y1);
-    return l;
-}
+constexpr auto &longitud = prueba_longitud;
 
 TEST_F(Poligonos, RayadoDeUnCuadrado)
 {

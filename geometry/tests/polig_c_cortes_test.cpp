@@ -20,6 +20,7 @@
 #include "array.h"
 #include "plat_caja.h"
 #include "polig_c_cortes.h"
+#include "prueba_geometria.h"
 #include "prueba_unidad.h"
 
 namespace {
@@ -27,26 +28,10 @@ namespace {
 typedef std::pair<double, double> Pt;
 typedef std::vector<Pt> Puntos;
 
-array_t *crea(const Puntos &p)
-{
-    array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
-    for (const auto &q : p)
-        arr_AnyadirPunto2D(a, q.first, q.second);
-    return a;
-}
+constexpr auto &crea = prueba_array_de_puntos;
+constexpr auto &puntos = prueba_puntos_de_array;
 
-Puntos puntos(const array_t *a)
-{
-    Puntos p(arr_GetNumElementos(a));
-    for (uint32_t i = 0; i < p.size(); i++)
-        arr_GetPunto2D(a, i, &p[i].first, &p[i].second);
-    return p;
-}
-
-Puntos rectangulo(double x0, double y0, double x1, double y1)
-{
-    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
+constexpr auto &rectangulo = prueba_rectangulo;
 
 bool iguales(const Pt &a, const Pt &b)
 {
@@ -241,13 +226,13 @@ TEST_F(Cortes, ComprobacionTrasCadaEncuentro)
 {
     // Under ENPRUEBA the tables are checked after every meeting; a comb laid
     // over a comb makes crossings, overlaps and vertices on edges.
-    ::setenv("ENPRUEBA", "1", 1);
+    unidad.pon("ENPRUEBA", "1");
     Puntos otro = PEINE;
     for (auto &q : otro)
         q = {q.first + 0.5, 4.0 - q.second};
     std::reverse(otro.begin(), otro.end());
     const Tablas t = cortes(PEINE, otro, CIERTO);
-    ::unsetenv("ENPRUEBA");
+    unidad.quita("ENPRUEBA");
     EXPECT_EQ(t.relacion, POLIG_SE_CORTAN);
     comprueba_invariantes(t, PEINE, otro, "combs");
     EXPECT_FALSE(t.corte[0].empty());

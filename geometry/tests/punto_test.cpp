@@ -40,13 +40,13 @@ protected:
     void SetUp() override
     {
         PruebaRegistro::SetUp();
-        ::unsetenv("PCONTENIDO");
-        ::unsetenv("COMP_PCONTENIDO");
+        unidad.quita("PCONTENIDO");
+        unidad.quita("COMP_PCONTENIDO");
     }
     void TearDown() override
     {
-        ::unsetenv("PCONTENIDO");
-        ::unsetenv("COMP_PCONTENIDO");
+        unidad.quita("PCONTENIDO");
+        unidad.quita("COMP_PCONTENIDO");
         PruebaRegistro::TearDown();
     }
 };
@@ -189,7 +189,7 @@ TEST_F(Puntos, ContenidoEnSegmentoYRecta)
 {
     P s1 = pt(0, 0), s2 = pt(10, 0);
     for (const bool alternativo : {false, true}) {
-        if (alternativo) ::setenv("PCONTENIDO", "", 1);
+        if (alternativo) unidad.pon("PCONTENIDO", "");
         for (const auto &k : CASOS_CONTENIDO) {
             P p = pt(k.x, k.y);
             EXPECT_EQ(p_contenido(p.get(), s1.get(), s2.get()), alternativo ? k.segmento_alt : k.segmento)
@@ -198,7 +198,7 @@ TEST_F(Puntos, ContenidoEnSegmentoYRecta)
                 << alternativo << " " << k.x << "," << k.y;
         }
     }
-    ::unsetenv("PCONTENIDO");
+    unidad.quita("PCONTENIDO");
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 
     // An oblique segment, and the half-line beyond s1.
@@ -226,7 +226,7 @@ TEST_F(Puntos, ContenidoEnSegmentoNuloAvisa)
 
 TEST_F(Puntos, ComparacionDeMetodosAvisaCuandoDifieren)
 {
-    ::setenv("COMP_PCONTENIDO", "1", 1);
+    unidad.pon("COMP_PCONTENIDO", "1");
     // A short segment: the alternative scales its direction by ten, so a
     // point 0.00002 off it is 0.0001 away in its measure.
     P s1 = pt(0, 0), s2 = pt(0.5, 0), p = pt(0.25, 0.00002);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 
 namespace {
 
@@ -42,10 +42,7 @@ protected:
         puntos_.push_back(p);
         return p;
     }
-    void ignora_informes(int n = 10)
-    {
-        for (int i = 0; i < n; i++) plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-    }
+    static void ignora_informes(int n = 10) { prueba_omite(n); }
     int informes(const std::string &expresion) const
     {
         const std::string l = UnidadPrueba::lee(unidad_.en("usr/VELK/BRALDEN/ERRORES.LST"));

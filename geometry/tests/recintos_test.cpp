@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_informes.h"
 
 namespace {
 
@@ -82,10 +82,7 @@ protected:
         }
     }
 
-    void ignora_informes(int n = 10)
-    {
-        for (int i = 0; i < n; i++) plat_caja_encola_respuesta(PLAT_ID_OMITIR);
-    }
+    static void ignora_informes(int n = 10) { prueba_omite(n); }
     std::string log() const { return UnidadPrueba::lee(unidad_.en("usr/VELK/BRALDEN/ERRORES.LST")); }
     int informes(const std::string &expresion) const
     {

@@ -364,6 +364,8 @@ TEST_F(Ejes, RepartoDeCentimetros)
 class Redondeo : public ::testing::Test {
 protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+
+    UnidadPrueba unidad;
 };
 
 int redondea_y_compara(double valor, double esperado)
@@ -376,9 +378,9 @@ TEST_F(Redondeo, SinLaVariableNoCambiaNada)
 {
     EXPECT_EXIT(
         {
-            ::unsetenv("REDONDEAR");
+            unidad.quita("REDONDEAR");
             int r = redondea_y_compara(1. / 3, 1. / 3);
-            ::setenv("REDONDEAR", "1", 1);   // too late: already decided
+            unidad.pon("REDONDEAR", "1");   // too late: already decided
             r |= redondea_y_compara(0.1 + 0.2, 0.1 + 0.2);
             std::exit(r);
         },
@@ -389,10 +391,10 @@ TEST_F(Redondeo, ConLaVariableRedondeaLaMantisaA12Decimales)
 {
     EXPECT_EXIT(
         {
-            ::setenv("REDONDEAR", "", 1);   // any value, even empty
+            unidad.pon("REDONDEAR", "");   // any value, even empty
             // 1/3 = 0.666...67 x 2^-1: the mantissa becomes 0.666666666667.
             int r = redondea_y_compara(1. / 3, std::ldexp(0.666666666667, -1));
-            ::unsetenv("REDONDEAR");        // the decision stays
+            unidad.quita("REDONDEAR");        // the decision stays
             r |= redondea_y_compara(0.1 + 0.2, std::ldexp(0.6, -1));
             r |= redondea_y_compara(-1000.0000000001, -1000.);
             r |= redondea_y_compara(0., 0.);

@@ -693,7 +693,7 @@ TEST_F(Matrices, ComprobacionDeSemidefinida)
 
 TEST_F(Matrices, ComprobacionTrasLimpiarConENPRUEBA)
 {
-    ::setenv("ENPRUEBA", "1", 1);
+    unidad.pon("ENPRUEBA", "1");
     vmatr_msim_t *s = msim_de({{1, 0}, {2, 1}});   // not semi-definite
     vmatr_matriz_t *c = vmatr_crea_matriz_identidad(2);
     ignora_informes();

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_geometria.h"
+#include "prueba_informes.h"
 #include "rectng.h"
 #include "veassert.h"
 
@@ -33,10 +34,7 @@ std::ostream &operator<<(std::ostream &os, const Tramo &t)
     return os << "(" << t.x1 << "," << t.y1 << ")-(" << t.x2 << "," << t.y2 << ")";
 }
 
-void recoge_tramo(void *datos, double x1, double y1, double x2, double y2)
-{
-    static_cast<std::vector<Tramo> *>(datos)->push_back({x1, y1, x2, y2});
-}
+constexpr auto &recoge_tramo = prueba_recoge_tramo;
 
 Plg2D *poligono(const Puntos &p)
 {
@@ -59,11 +57,7 @@ protected:
         plat_caja_reinicia();
         error_desmarca_en_curso();
     }
-    bool informado(const std::string &expresion) const
-    {
-        return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST"))
-                   .find("\"" + expresion + "\"") != std::string::npos;
-    }
+    bool informado(const std::string &expresion) const { return prueba_registrado(unidad, expresion); }
     std::vector<Tramo> dibuja(Zona2D *zona, double x1, double y1, double x2, double y2, BOOL fuera)
     {
         std::vector<Tramo> t;

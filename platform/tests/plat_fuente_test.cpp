@@ -2,13 +2,17 @@
 // bitmap fonts.
 #include "plat_fuente.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "prueba_unidad.h"
 
 namespace {
 
@@ -117,6 +121,37 @@ TEST_F(PlatTexto, FaceNamesMapToInstalledFaces)
     plat_fuente_logica_t roman = logica("", 12);
     roman.familia = PLAT_FAMILIA_ROMAN;
     EXPECT_EQ(base(plat_fuente_fichero(fuente(roman))), "DejaVuSerif.ttf");
+}
+
+// A face file the fonts folder lacks is named once, with the package that
+// installs it; with no face to fall back on no font is made.
+TEST_F(PlatTexto, AMissingFaceFileIsNamedWithItsPackage)
+{
+    UnidadPrueba u;
+    const std::string carpeta = (u.raiz() / "fuentes").string();
+    std::filesystem::create_directories(carpeta);
+    u.pon("VELK_FUENTES", carpeta);
+
+    plat_fuente_logica_t estrecha = logica("Arial Narrow", -12, 700, true);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(plat_fuente_crea(&estrecha), nullptr);
+    const std::string aviso = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(aviso, testing::HasSubstr(carpeta + "/DejaVuSansCondensed-BoldOblique.ttf; lo instala el paquete "
+                                                    "fonts-dejavu-extra"));
+    EXPECT_THAT(aviso, testing::HasSubstr(carpeta + "/DejaVuSansCondensed.ttf; lo instala el paquete "
+                                                    "fonts-dejavu-extra"));
+    EXPECT_THAT(aviso, testing::HasSubstr(carpeta + "/DejaVuSans.ttf; lo instala el paquete fonts-dejavu-core"));
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(plat_fuente_crea(&estrecha), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");   // said once
+
+    // Back on the installed faces nothing is said.
+    u.quita("VELK_FUENTES");
+    testing::internal::CaptureStderr();
+    plat_fuente_t *f = fuente(logica("Arial", -12));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(f, nullptr);
 }
 
 TEST_F(PlatTexto, MetricsAreConsistentAndFollowTheHeightRule)

@@ -17,7 +17,8 @@
 
 #include "fichabie.h"
 #include "plat_caja.h"
-#include "prueba_unidad.h"
+#include "prueba_datos.h"
+#include "prueba_informes.h"
 #include "veassert.h"
 #include "velkstr.h"
 
@@ -26,23 +27,8 @@ namespace {
 const char *const FICHERO = "\\usr\\VELK\\SOLVER.BIN";
 const char *const RUTA = "usr/VELK/SOLVER.BIN";
 
-std::string le32(int32_t v)
-{
-    std::string s(4, '\0');
-    for (int i = 0; i < 4; i++)
-        s[i] = (char)((uint32_t)v >> (8 * i));
-    return s;
-}
-
-std::string le64(double d)
-{
-    uint64_t b;
-    memcpy(&b, &d, 8);
-    std::string s(8, '\0');
-    for (int i = 0; i < 8; i++)
-        s[i] = (char)(b >> (8 * i));
-    return s;
-}
+constexpr auto &le32 = prueba_le32;
+constexpr auto &le64 = prueba_le64;
 
 class Buffers : public ::testing::Test {
 protected:
@@ -58,11 +44,7 @@ protected:
         plat_caja_reinicia();
         error_desmarca_en_curso();
     }
-    bool informado(const std::string &expresion) const
-    {
-        return UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ERRORES.LST"))
-                   .find("\"" + expresion + "\"") != std::string::npos;
-    }
+    bool informado(const std::string &expresion) const { return prueba_registrado(unidad, expresion); }
     // What the element-file reader does: one record into the read block.
     void carga(const std::string &registro)
     {
