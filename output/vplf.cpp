@@ -214,6 +214,7 @@ static BOOL lee_cola(vplf_t *salida, const char *ruta, BYTE *capa_mas_alta)
     salida->m_numBloques = n;
     salida->m_ComBloque = com;
     salida->m_FinBloque = fin;
+    salida->m_capacidad = n;
     *capa_mas_alta = capa;
     lc_fseek(f, static_cast<int32_t>(pos_fin), SEEK_SET);   // the next record overwrites the FF
     return CIERTO;
@@ -258,6 +259,7 @@ static void libera_tabla(vplf_t *salida)
     if (salida->m_FinBloque != NULL) mem_free(salida->m_FinBloque);
     salida->m_ComBloque = salida->m_FinBloque = NULL;
     salida->m_numBloques = 0;
+    salida->m_capacidad = 0;
 }
 
 void vplf_cierra(vplf_t *salida, BYTE capa_mas_alta)
@@ -512,8 +514,12 @@ uint16_t vplf_comienza_bloque(vplf_t *salida)
     }
     ASERTO(salida->m_numBloques < VPLF_MAX_BLOQUES);
     if (n >= VPLF_MAX_BLOQUES) return VPLF_MAX_BLOQUES;
-    salida->m_ComBloque = static_cast<uint32_t *>(mem_realloc(salida->m_ComBloque, (n + 1u) * sizeof(uint32_t)));
-    salida->m_FinBloque = static_cast<uint32_t *>(mem_realloc(salida->m_FinBloque, (n + 1u) * sizeof(uint32_t)));
+    if (salida->m_capacidad < n + 1u || salida->m_ComBloque == NULL) {   // the table grows by halves
+        uint32_t capacidad = n + 1u + (n + 1u) / 2u;
+        salida->m_ComBloque = static_cast<uint32_t *>(mem_realloc(salida->m_ComBloque, capacidad * sizeof(uint32_t)));
+        salida->m_FinBloque = static_cast<uint32_t *>(mem_realloc(salida->m_FinBloque, capacidad * sizeof(uint32_t)));
+        salida->m_capacidad = capacidad;
+    }
     salida->m_ComBloque[n] = static_cast<uint32_t>(lc_ftell(salida->m_file));
     salida->m_FinBloque[n] = 0;
     salida->m_numBloques = static_cast<uint16_t>(n + 1);

@@ -86,6 +86,7 @@ typedef struct vplf_t {
     uint32_t *m_ComBloque;       // offset of each block's FD
     uint32_t *m_FinBloque;       // offset of each block's FE; 0 while open
     BOOL msg_minimo_mostrado;    // "#131#" already shown for this file
+    uint32_t m_capacidad;        // entries allocated in both arrays (>= m_numBloques)
 } vplf_t;
 
 // --- state ---
