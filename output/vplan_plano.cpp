@@ -501,7 +501,10 @@ void vplan_dibuja_plano(vplan_salida_t *salida, const char *ruta, double xc, dou
             ASERTO(error == FALSO);
             break;
         }
-        if (codigo == VPLF_FIN) break;
+        if (codigo == VPLF_FIN) {
+            ASERTO_TEXTO(vplf_cola_completa(f), "codigo == 0xFF");
+            break;
+        }
         if (!repite_registro(&r, f, codigo)) break;
     }
     if (r.modo_polilinea) vplan_termina_polilinea(salida);   // a damaged file left it open
@@ -651,7 +654,10 @@ void vplan_copia_plano(vplan_salida_t *salida, const char *ruta, double xc, doub
             ASERTO(error == FALSO);
             break;
         }
-        if (codigo == VPLF_FIN) break;
+        if (codigo == VPLF_FIN) {
+            ASERTO_TEXTO(vplf_cola_completa(f), "codigo == 0xFF");
+            break;
+        }
         if (!copia_registro(salida, f, codigo, mapa_capas, xc, yc, coseno, seno, divEscala)) break;
     }
     lc_fclose(f);
@@ -761,7 +767,9 @@ BOOL vplan_limites_anyade_punto(double x, double y, envolvente_t *pol, int16_t m
     ASERTO_TEXTO(cabe_x, "nueva_x < (double)LONG_MAX && nueva_x > (double)LONG_MIN");
     ASERTO_TEXTO(cabe_y, "nueva_y < (double)LONG_MAX && nueva_y > (double)LONG_MIN");
     if (!cabe_x || !cabe_y) return FALSO;   // NaN fails both tests too
-    int32_t ix = static_cast<int32_t>(nueva_x + 0.5), iy = static_cast<int32_t>(nueva_y + 0.5);
+    // Halves round up on both sides of 0 (a truncation would move every
+    // negative point one unit towards 0).
+    int32_t ix = static_cast<int32_t>(std::floor(nueva_x + 0.5)), iy = static_cast<int32_t>(std::floor(nueva_y + 0.5));
     if (modo != 0) mt_envolvente_amplia_limites(ix, iy, pol);
     else mt_envolvente_anyade_punto(pol, ix, iy);
     return CIERTO;

@@ -54,6 +54,10 @@ int vplf_lee_cadena(FILE *file, char **texto);
 int vplf_lee_total(FILE *file, BYTE *indice, double *valor);
 int vplf_lee_cad(FILE *file, char **copia);   // a zero-terminated string
 
+// CIERTO when the bytes after an end code just read are a whole trailer
+// (8 bytes a block, the count, the highest layer); the position is kept.
+BOOL vplf_cola_completa(FILE *file);
+
 // --- tools ---
 #define VPLF_TODO_EL_FICHERO 0xFFFF   // block number of the whole file
 
