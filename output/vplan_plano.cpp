@@ -755,6 +755,22 @@ BOOL vplan_variables_plano(const char *ruta, int16_t num_conocidos, const char *
 
 /* ---------------------------------------------------------------- extents points */
 
+// CIERTO when the point lies strictly inside a convex counter-clockwise
+// outline: such a point changes nothing, and this test is far cheaper than
+// the outline's own.
+static BOOL dentro_estricto(const envolvente_t *pol, int32_t x, int32_t y)
+{
+    const int32_t n = pol->numVertices;
+    if (n < 3 || pol->vertice == NULL) return FALSO;
+    if (x <= pol->xmin || x >= pol->xmax || y <= pol->ymin || y >= pol->ymax) return FALSO;
+    for (int32_t k = 0; k < n; k++) {
+        const vertice_envolvente_t &a = pol->vertice[k == 0 ? n - 1 : k - 1], &b = pol->vertice[k];
+        int64_t cruz = (int64_t(b.x) - a.x) * (int64_t(y) - a.y) - (int64_t(b.y) - a.y) * (int64_t(x) - a.x);
+        if (cruz <= 0) return FALSO;
+    }
+    return CIERTO;
+}
+
 BOOL vplan_limites_anyade_punto(double x, double y, envolvente_t *pol, int16_t modo, double xc, double yc,
                                 double coseno, double seno, double divEscala)
 {
@@ -771,7 +787,7 @@ BOOL vplan_limites_anyade_punto(double x, double y, envolvente_t *pol, int16_t m
     // negative point one unit towards 0).
     int32_t ix = static_cast<int32_t>(std::floor(nueva_x + 0.5)), iy = static_cast<int32_t>(std::floor(nueva_y + 0.5));
     if (modo != 0) mt_envolvente_amplia_limites(ix, iy, pol);
-    else mt_envolvente_anyade_punto(pol, ix, iy);
+    else if (!dentro_estricto(pol, ix, iy)) mt_envolvente_anyade_punto(pol, ix, iy);
     return CIERTO;
 }
 
