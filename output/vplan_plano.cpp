@@ -21,6 +21,13 @@
 
 static char s_expandido[VPLF_MAX_CADENA];   // the result of the last expansion
 
+// A damaged plot file, named in the report.
+static void informa_plano(const char *comprobacion, const char *ruta, int linea)
+{
+    std::string t = std::string(comprobacion) + ": " + (ruta != NULL ? ruta : "");
+    error_aserto(t.c_str(), MODULO_FUENTE, linea);
+}
+
 /* ---------------------------------------------------------------- readers of a channel */
 
 static FILE *fichero_lectura(vplan_salida_t *salida)
@@ -324,6 +331,7 @@ typedef struct repeticion_t {
     int16_t familia;
     int32_t incremento;
     const texto_var_t *textoVar;
+    const char *ruta;
 } repeticion_t;
 
 static void punto(const repeticion_t *r, double *x, double *y)
@@ -457,7 +465,7 @@ static BOOL repite_registro(repeticion_t *r, FILE *f, BYTE codigo)
         ERROR_INTERNO();
         return FALSO;
     }
-    ASERTO(leidos > 0);
+    if (leidos <= 0) informa_plano("leidos > 0", r->ruta, __LINE__);
     return leidos > 0 ? CIERTO : FALSO;
 }
 
@@ -493,16 +501,17 @@ void vplan_dibuja_plano(vplan_salida_t *salida, const char *ruta, double xc, dou
     r.familia = static_cast<int16_t>(familia1 + familia2);
     r.incremento = incremento;
     r.textoVar = textoVar;
+    r.ruta = ruta;
     FILE *f = lectura->vplan_file->m_file;
     for (;;) {
         BYTE codigo;
         BOOL error = FALSO;
         if (vplf_lee_codigo(f, &codigo, &error) <= 0 || error) {
-            ASERTO(error == FALSO);
+            informa_plano("error == FALSO", ruta, __LINE__);
             break;
         }
         if (codigo == VPLF_FIN) {
-            ASERTO_TEXTO(vplf_cola_completa(f), "codigo == 0xFF");
+            if (!vplf_cola_completa(f)) informa_plano("codigo == 0xFF", ruta, __LINE__);
             break;
         }
         if (!repite_registro(&r, f, codigo)) break;
@@ -516,8 +525,8 @@ void vplan_dibuja_plano(vplan_salida_t *salida, const char *ruta, double xc, dou
 /* ---------------------------------------------------------------- copy */
 
 // One record of the source into the target's writer; FALSO stops the copy.
-static BOOL copia_registro(vplan_salida_t *salida, FILE *f, BYTE codigo, BYTE *mapa, double xc, double yc,
-                           double c, double s, double div)
+static BOOL copia_registro(vplan_salida_t *salida, FILE *f, const char *ruta, BYTE codigo, BYTE *mapa,
+                           double xc, double yc, double c, double s, double div)
 {
     vplf_t *vf = salida->vplan_file;
     FILE *df = vf->m_file;
@@ -630,7 +639,7 @@ static BOOL copia_registro(vplan_salida_t *salida, FILE *f, BYTE codigo, BYTE *m
         ERROR_INTERNO();
         return FALSO;
     }
-    ASERTO(leidos > 0);
+    if (leidos <= 0) informa_plano("leidos > 0", ruta, __LINE__);
     return leidos > 0 ? CIERTO : FALSO;
 }
 
@@ -651,14 +660,14 @@ void vplan_copia_plano(vplan_salida_t *salida, const char *ruta, double xc, doub
         BYTE codigo;
         BOOL error = FALSO;
         if (vplf_lee_codigo(f, &codigo, &error) <= 0) {
-            ASERTO(error == FALSO);
+            informa_plano("error == FALSO", ruta, __LINE__);
             break;
         }
         if (codigo == VPLF_FIN) {
-            ASERTO_TEXTO(vplf_cola_completa(f), "codigo == 0xFF");
+            if (!vplf_cola_completa(f)) informa_plano("codigo == 0xFF", ruta, __LINE__);
             break;
         }
-        if (!copia_registro(salida, f, codigo, mapa_capas, xc, yc, coseno, seno, divEscala)) break;
+        if (!copia_registro(salida, f, ruta, codigo, mapa_capas, xc, yc, coseno, seno, divEscala)) break;
     }
     lc_fclose(f);
 }

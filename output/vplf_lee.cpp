@@ -15,6 +15,13 @@
 #include "velkstr.h"
 #include "vplan_plano.h"
 
+// A damaged plot file, named in the report.
+static void informa_plano(const char *comprobacion, const char *ruta, int linea)
+{
+    std::string t = std::string(comprobacion) + ": " + (ruta != NULL ? ruta : "");
+    error_aserto(t.c_str(), MODULO_FUENTE, linea);
+}
+
 /* ---------------------------------------------------------------- the byte source */
 
 // Records are read from an open file or from a block held in memory.
@@ -782,17 +789,17 @@ BOOL vplf_copia_escalada(const char *origen, const char *destino, double f)
         BYTE codigo;
         BOOL error = FALSO;
         if (vplf_lee_codigo(o, &codigo, &error) < 0) {
-            ASERTO(error == FALSO);
+            informa_plano("error == FALSO", origen, __LINE__);
             bien = FALSO;
             break;
         }
         if (codigo == VPLF_FIN) {
             fin = vplf_cola_completa(o);
-            ASERTO_TEXTO(fin, "codigo == 0xFF");
+            if (!fin) informa_plano("codigo == 0xFF", origen, __LINE__);
             break;
         }
         bien = copia_registro(o, codigo, d, f, &capa_alta);
-        ASERTO_TEXTO(bien, "leidos > 0");
+        if (!bien) informa_plano("leidos > 0", origen, __LINE__);
     }
     lc_fclose(o);
     if (bien && fin && d->m_numBloques > 0 && d->m_FinBloque[d->m_numBloques - 1] == 0) {
