@@ -490,6 +490,7 @@ void vplan_dibuja_plano(vplan_salida_t *salida, const char *ruta, double xc, dou
     vplgen_t *g = salida->generico;
     vplgen_guarda_capas(g);
     vplgen_usa_colores_transformados(g);
+    BYTE capa_mas_alta = salida->m_CapaMasAlta;   // the file's layers are not the channel's
 
     repeticion_t r = {};
     r.destino = salida;
@@ -520,6 +521,7 @@ void vplan_dibuja_plano(vplan_salida_t *salida, const char *ruta, double xc, dou
     vplan_cierra_salida(lectura);
     vplgen_repone_capas(g);
     vplgen_deja_colores_transformados(g);
+    salida->m_CapaMasAlta = capa_mas_alta;
 }
 
 /* ---------------------------------------------------------------- copy */

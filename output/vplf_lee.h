@@ -64,6 +64,8 @@ BOOL vplf_cola_completa(FILE *file);
 // Outline of a block (of a state open for writing, closed and wholly
 // written) or of the whole file: the points of every drawing record,
 // transformed, enter pol (mode 0 its convex hull, else its extents only).
+// pol must have been started with mt_envolvente_inicializa: its old
+// vertices are freed and it starts empty.
 // FALSO when the file cannot be read, holds an unknown code, or gave no
 // point.  The file position is kept.
 BOOL vplf_contorno(vplf_t *salida, uint16_t bloque, int16_t familia, int32_t valor,

@@ -70,6 +70,8 @@ TEST_F(PlanosEnCanales, VisibilidadDeCapasYColoresDelFichero)
     EXPECT_EQ(s->generico->datosCopia, nullptr);
     EXPECT_EQ(s->generico->usar_colores_transformados, FALSO);
     EXPECT_STREQ(capadxf_nombre(dxfarray_capa(s->generico->datosCapa->ArrayCapasDxf, 3)), "PROPIA");
+    EXPECT_EQ(s->m_CapaMasAlta, 3);
+    EXPECT_EQ(vplan_define_capa(s, 255, "SIGUIENTE", 1, 1, 0, 0), 4);
     d.olvida();
     vplan_pon_capa(s, 3);
     EXPECT_THAT(d.llamadas, ElementsAre("pluma 4", "color 9", "tipo_linea 0"));
