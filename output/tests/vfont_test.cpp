@@ -108,6 +108,40 @@ TEST_F(Fuentes, LasFuentesDeLaInstalacion)
     EXPECT_GT(t['A'], 0.4);
     EXPECT_LT(t['A'], 1.0);
     EXPECT_GT(t[' '], 0.0);
+    // Each size serves the screen's bitmap texts too: the rows used below the
+    // blank top rows hold the capitals, the strip fits the file.
+    const int tamanos[10] = {9, 13, 16, 20, 24, 29, 37, 48, 60, 72};
+    const int omitidas[10] = {1, 2, 3, 4, 5, 6, 6, 9, 12, 15};
+    auto u16 = [](const std::string &b, size_t o) { return int(uint8_t(b[o]) | (uint8_t(b[o + 1]) << 8)); };
+    auto u32 = [&](const std::string &b, size_t o) { return uint32_t(u16(b, o)) | (uint32_t(u16(b, o + 2)) << 16); };
+    for (int k = 0; k < 10; k++) {
+        std::string f = UnidadPrueba::lee(planos / ("hlv" + std::to_string(tamanos[k]) + ".gft"));
+        ASSERT_GE(f.size(), 88u) << tamanos[k];
+        EXPECT_EQ(u16(f, 82), tamanos[k]);
+        EXPECT_EQ(u16(f, 36), 32);
+        EXPECT_EQ(u16(f, 38), 255);
+        EXPECT_GT(u16(f, 42), omitidas[k]);
+        EXPECT_EQ(f.size(), size_t(u32(f, 76)) + size_t(u16(f, 80)) * size_t(u16(f, 82)));
+        uint32_t tabla = u32(f, 72);
+        int ancho_max = u16(f, 50), columnas = 0;
+        for (int c = 0; c < 224; c++) {
+            int w = u16(f, tabla + 2 * size_t(c) + 2) - u16(f, tabla + 2 * size_t(c));
+            EXPECT_GE(w, 0);
+            EXPECT_LE(w, ancho_max);
+            columnas += w;
+        }
+        EXPECT_LE(columnas, 8 * u16(f, 80));
+        // The top of the capital H is the first row used.
+        int h = 'H' - 32, x0 = u16(f, tabla + 2 * size_t(h)), x1 = u16(f, tabla + 2 * size_t(h) + 2);
+        int primera = -1;
+        for (int r = 0; r < tamanos[k] && primera < 0; r++)
+            for (int x = x0; x < x1; x++)
+                if (uint8_t(f[u32(f, 76) + size_t(r) * size_t(u16(f, 80)) + size_t(x / 8)]) & (0x80 >> (x % 8))) {
+                    primera = r;
+                    break;
+                }
+        EXPECT_EQ(primera, omitidas[k]) << tamanos[k];
+    }
 #endif
 }
 

@@ -81,7 +81,6 @@ struct Glifo {
 bool genera(FT_Face cara, int t, int omitidas, std::string *salida)
 {
     const int H = t - omitidas;
-    const int base = omitidas + int(std::lround(H * 8.0 / 9.0));   // rows above the baseline
     // Size the outline so that the capital H is 8/9 of the rows used.
     FT_Set_Pixel_Sizes(cara, 0, 100);
     if (FT_Load_Char(cara, 'H', FT_LOAD_DEFAULT) != 0) return false;
@@ -89,6 +88,11 @@ bool genera(FT_Face cara, int t, int omitidas, std::string *salida)
     if (mayuscula <= 0) return false;
     FT_F26Dot6 tam = FT_F26Dot6(std::lround((H * 8.0 / 9.0) * 100.0 / mayuscula * 64.0));
     if (FT_Set_Char_Size(cara, 0, tam, 72, 72) != 0) return false;
+    // The baseline lies so that the top of the rendered capital H is the
+    // first row used (rows above the baseline, about 8/9 of H below the blanks).
+    if (FT_Load_Char(cara, 'H', FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return false;
+    const int base = omitidas + cara->glyph->bitmap_top;
+    if (base <= omitidas || base > t) return false;
 
     std::vector<Glifo> glifos(ULTIMO - PRIMERO + 1);
     for (int c = PRIMERO; c <= ULTIMO; c++) {
