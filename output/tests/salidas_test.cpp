@@ -417,6 +417,24 @@ TEST_F(Canales, LimitesDeLoDibujado)
     vplan_cierra_salida(l);
 }
 
+TEST_F(Canales, LimitesDeElipses)
+{
+    double x0, y0, x1, y1;
+    vplan_salida_t *l = vplan_crea_salida_limites();
+    vplan_elipse(l, 0, 0, 2, 1, 0.0, 1, 1, 0);   // q1 near 0: the two axis ends
+    vplan_limites_salida(l, &x0, &y0, &x1, &y1);
+    EXPECT_EQ(std::vector<double>({x0, y0, x1, y1}), std::vector<double>({-2, -1, 2, 1}));
+    vplan_cierra_salida(l);
+    l = vplan_crea_salida_limites();
+    vplan_elipse(l, 10, 0, 2, 1, M_PI, 1, 1, 0);   // 20 points of the ellipse, turned half a turn
+    vplan_limites_salida(l, &x0, &y0, &x1, &y1);
+    EXPECT_NEAR(x0, 8, 0.05);
+    EXPECT_NEAR(x1, 12, 0.05);
+    EXPECT_LE(y1, 1.0 + 1e-9);
+    EXPECT_GT(y1, 0.9);
+    vplan_cierra_salida(l);
+}
+
 /* ---------------------------------------------------------------- plot folders */
 
 TEST_F(Canales, CarpetasYNombresDePlanos)
