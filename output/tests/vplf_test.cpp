@@ -12,8 +12,10 @@
 
 #include "prueba_salidas.h"
 #include "vplan_atributos.h"
+#include "vplan_plano.h"
 #include "vplan_primitivas.h"
 #include "vplf_lee.h"
+#include "vplrect.h"
 
 namespace {
 
@@ -210,6 +212,36 @@ TEST_F(Escritor, CadaRegistroSeLeeConSusBytes)
     EXPECT_EQ(valor, 12.5);
     EXPECT_EQ(codigo(), VPLF_FIN);
     fclose(f);
+}
+
+TEST_F(Escritor, LecturaPorUnCanalDePlano)
+{
+    vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
+    vplan_linea(s, 1, 2, 3, 4);
+    vplan_graba_total(s, 2, 0.5);
+    vplan_cierra_salida(s);
+    s = vplan_crea_salida_fichero(PLANO, "rb");
+    BYTE c = 0;
+    BOOL error = CIERTO;
+    EXPECT_EQ(vplan_lee_codigo(s, &c, &error), 1);
+    EXPECT_EQ(error, FALSO);
+    EXPECT_EQ(c, VPLF_LINEA);
+    double v[4];
+    EXPECT_EQ(vplan_lee_linea(s, &v[0], &v[1], &v[2], &v[3]), 12);
+    EXPECT_EQ(std::vector<double>(v, v + 4), (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_EQ(vplan_lee_codigo(s, &c, &error), 1);
+    BYTE i;
+    double valor;
+    EXPECT_EQ(vplan_lee_total(s, &i, &valor), 9);
+    EXPECT_EQ(valor, 0.5);
+    EXPECT_EQ(vplan_lee_codigo(s, &c, &error), 1);
+    EXPECT_EQ(c, VPLF_FIN);
+    vplan_cierra_salida(s);
+    EXPECT_EQ(lee(PLANO_LINUX).size(), 1u + 12 + 10 + 4);
+    // Only plot-file channels are read.
+    vplan_salida_t *l = vplan_crea_salida_limites();
+    EXPECT_EQ(prueba_informes([&] { EXPECT_LT(vplan_lee_linea(l, &v[0], &v[1], &v[2], &v[3]), 1); }).size(), 2u);
+    vplan_cierra_salida(l);
 }
 
 TEST_F(Escritor, ReabrirAnyadeUnBloqueTrasLosDos)
