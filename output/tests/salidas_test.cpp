@@ -25,11 +25,11 @@ namespace {
 
 const char *const PLANO = "/usr/VELK/PLANOS/OBRA/P.FPL";
 
-class Canales : public PruebaSalidas {};
+class CanalesSalida : public PruebaSalidas {};
 
 /* ---------------------------------------------------------------- the stack */
 
-TEST_F(Canales, SinCanalNoHayPila)
+TEST_F(CanalesSalida, SinCanalNoHayPila)
 {
     EXPECT_EQ(vplan_salida_actual(), nullptr);
     vplan_salida_t *s = vplan_crea_salida_limites();
@@ -40,7 +40,7 @@ TEST_F(Canales, SinCanalNoHayPila)
     EXPECT_EQ(vplan_num_salidas(), 0);
 }
 
-TEST_F(Canales, TresCanalesYElDeEnMedioSeVa)
+TEST_F(CanalesSalida, TresCanalesYElDeEnMedioSeVa)
 {
     vplan_salida_t *a = vplan_crea_salida_limites();
     vplan_salida_t *b = vplan_crea_salida_fpl(PLANO);
@@ -55,7 +55,7 @@ TEST_F(Canales, TresCanalesYElDeEnMedioSeVa)
     EXPECT_EQ(vplan_salida_actual(), nullptr);
 }
 
-TEST_F(Canales, LaPantallaBajoUnPlano)
+TEST_F(CanalesSalida, LaPantallaBajoUnPlano)
 {
     DispositivoPrueba d;
     vplan_salida_t *p = d.abre(SALIDA_PANTALLA);
@@ -70,7 +70,7 @@ TEST_F(Canales, LaPantallaBajoUnPlano)
     vplan_cierra_salida(l);
 }
 
-TEST_F(Canales, UnCanalAjenoNoSeLibera)
+TEST_F(CanalesSalida, UnCanalAjenoNoSeLibera)
 {
     vplan_salida_t ajeno = {};
     ajeno.m_salida = SALIDA_LIMITES;
@@ -79,7 +79,7 @@ TEST_F(Canales, UnCanalAjenoNoSeLibera)
     EXPECT_THAT(cajas[0], Informe("i < numSalidas"));
 }
 
-TEST_F(Canales, DXFNoSeCreaSinSuEscritor)
+TEST_F(CanalesSalida, DXFNoSeCreaSinSuEscritor)
 {
     vplan_salida_t *s = reinterpret_cast<vplan_salida_t *>(1);
     EXPECT_EQ(prueba_informes([&] { s = vplan_crea_salida_dxf("/X.DXF"); }).size(), 1u);
@@ -92,7 +92,7 @@ TEST_F(Canales, DXFNoSeCreaSinSuEscritor)
 
 /* ---------------------------------------------------------------- the generic device and its layers */
 
-TEST_F(Canales, UnCanalGenericoNaceConLaCapaDefecto)
+TEST_F(CanalesSalida, UnCanalGenericoNaceConLaCapaDefecto)
 {
     DispositivoPrueba d;
     vplan_salida_t *s = d.abre();
@@ -105,7 +105,7 @@ TEST_F(Canales, UnCanalGenericoNaceConLaCapaDefecto)
     EXPECT_EQ(d.llamadas.back(), "destruye");
 }
 
-TEST_F(Canales, NumeracionDeCapas)
+TEST_F(CanalesSalida, NumeracionDeCapas)
 {
     DispositivoPrueba d;
     vplan_salida_t *s = d.abre();
@@ -130,7 +130,7 @@ TEST_F(Canales, NumeracionDeCapas)
     vplan_cierra_salida(s);
 }
 
-TEST_F(Canales, ValoresPorCapaYSinCambio)
+TEST_F(CanalesSalida, ValoresPorCapaYSinCambio)
 {
     DispositivoPrueba d;
     vplan_salida_t *s = d.abre();
@@ -155,7 +155,7 @@ TEST_F(Canales, ValoresPorCapaYSinCambio)
     vplan_cierra_salida(s);
 }
 
-TEST_F(Canales, DefinirConPluma255TomaLaActual)
+TEST_F(CanalesSalida, DefinirConPluma255TomaLaActual)
 {
     dxfarray_t *a = dxfarray_crea();
     capadxf_t *act = capadxf_crea(CIERTO, "PREVIA", 1);
@@ -177,7 +177,7 @@ TEST_F(Canales, DefinirConPluma255TomaLaActual)
     dxfarray_destruye(a);
 }
 
-TEST_F(Canales, ListaDeNombresDeCapasDXF)
+TEST_F(CanalesSalida, ListaDeNombresDeCapasDXF)
 {
     dxfarray_t *todas = dxfarray_crea();
     capadxf_t *c7 = capadxf_crea(CIERTO, "DEFECTO", 7), *c3 = capadxf_crea(CIERTO, "DEFECTO", 3);
@@ -196,7 +196,7 @@ TEST_F(Canales, ListaDeNombresDeCapasDXF)
     dxfarray_destruye(todas);
 }
 
-TEST_F(Canales, ColoresTransformadosDuranteUnaRepeticion)
+TEST_F(CanalesSalida, ColoresTransformadosDuranteUnaRepeticion)
 {
     DispositivoPrueba d;
     vplan_salida_t *s = d.abre();
@@ -217,7 +217,7 @@ TEST_F(Canales, ColoresTransformadosDuranteUnaRepeticion)
     vplan_cierra_salida(s);
 }
 
-TEST_F(Canales, DispositivoConDatosSinDestructor)
+TEST_F(CanalesSalida, DispositivoConDatosSinDestructor)
 {
     int dato = 0;
     vplgen_t *g = NULL;
@@ -228,7 +228,7 @@ TEST_F(Canales, DispositivoConDatosSinDestructor)
 
 /* ---------------------------------------------------------------- dispatch */
 
-TEST_F(Canales, LasPrimitivasLleganAlDispositivo)
+TEST_F(CanalesSalida, LasPrimitivasLleganAlDispositivo)
 {
     DispositivoPrueba d;
     vplan_salida_t *s = d.abre();
@@ -250,7 +250,7 @@ TEST_F(Canales, LasPrimitivasLleganAlDispositivo)
     vplan_cierra_salida(s);
 }
 
-TEST_F(Canales, PolilineasEnElDispositivo)
+TEST_F(CanalesSalida, PolilineasEnElDispositivo)
 {
     DispositivoPrueba d;
     vplan_salida_t *s = d.abre();
@@ -273,7 +273,7 @@ TEST_F(Canales, PolilineasEnElDispositivo)
     vplan_cierra_salida(s);
 }
 
-TEST_F(Canales, DispositivoConSoloLineas)
+TEST_F(CanalesSalida, DispositivoConSoloLineas)
 {
     DispositivoPrueba d;
     vplgen_funciones_t f = {};
@@ -289,7 +289,7 @@ TEST_F(Canales, DispositivoConSoloLineas)
     vplan_cierra_salida(s);
 }
 
-TEST_F(Canales, EscalaDeCien)
+TEST_F(CanalesSalida, EscalaDeCien)
 {
     vista_t *v = vista_crea();
     escal_t e = {};
@@ -305,7 +305,7 @@ TEST_F(Canales, EscalaDeCien)
     vista_libera(v);
 }
 
-TEST_F(Canales, RegistrosQueSoloGuardanLosPlanos)
+TEST_F(CanalesSalida, RegistrosQueSoloGuardanLosPlanos)
 {
     DispositivoPrueba d;
     vplan_salida_t *p = d.abre();
@@ -331,7 +331,7 @@ TEST_F(Canales, RegistrosQueSoloGuardanLosPlanos)
 
 /* ---------------------------------------------------------------- texts */
 
-TEST_F(Canales, CajasYEsquinasDeTextos)
+TEST_F(CanalesSalida, CajasYEsquinasDeTextos)
 {
     double xc, yc, px, py, rx, ry;
     vplan_caja_texto(3, 4, 5, 1, 1, 0, 2, &xc, &yc, &px, &py, &rx, &ry);
@@ -351,7 +351,7 @@ TEST_F(Canales, CajasYEsquinasDeTextos)
     EXPECT_NEAR(ys[2], 2, 1e-12);
 }
 
-TEST_F(Canales, TextosEnmarcados)
+TEST_F(CanalesSalida, TextosEnmarcados)
 {
     DispositivoPrueba d;
     vplan_salida_t *s = d.abre();
@@ -370,7 +370,7 @@ TEST_F(Canales, TextosEnmarcados)
     vplan_cierra_salida(s);
 }
 
-TEST_F(Canales, TextosConCampos)
+TEST_F(CanalesSalida, TextosConCampos)
 {
     DispositivoPrueba d;
     vplan_salida_t *s = d.abre();
@@ -386,7 +386,7 @@ TEST_F(Canales, TextosConCampos)
 
 /* ---------------------------------------------------------------- the limits channel */
 
-TEST_F(Canales, LimitesDeLoDibujado)
+TEST_F(CanalesSalida, LimitesDeLoDibujado)
 {
     double x0, y0, x1, y1;
     vplan_salida_t *l = vplan_crea_salida_limites();
@@ -417,7 +417,7 @@ TEST_F(Canales, LimitesDeLoDibujado)
     vplan_cierra_salida(l);
 }
 
-TEST_F(Canales, LimitesDeElipses)
+TEST_F(CanalesSalida, LimitesDeElipses)
 {
     double x0, y0, x1, y1;
     vplan_salida_t *l = vplan_crea_salida_limites();
@@ -437,7 +437,7 @@ TEST_F(Canales, LimitesDeElipses)
 
 /* ---------------------------------------------------------------- plot folders */
 
-TEST_F(Canales, CarpetasYNombresDePlanos)
+TEST_F(CanalesSalida, CarpetasYNombresDePlanos)
 {
     char r[VELK_MAX_PATH];
     vplan_nombre_fichero_plano(NULL, "OBRA", "PLANTA1", r);
@@ -469,7 +469,7 @@ TEST_F(Canales, CarpetasYNombresDePlanos)
     EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/GUARDA.TXT")));
 }
 
-TEST_F(Canales, UnaPlumaFueraDeRangoSeGuardaEnPlanos)
+TEST_F(CanalesSalida, UnaPlumaFueraDeRangoSeGuardaEnPlanos)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     vplan_pon_pluma(s, 5);

@@ -15,7 +15,7 @@
 
 namespace {
 
-class Fuentes : public PruebaCajas {
+class FuentesPlanos : public PruebaCajas {
 protected:
     void tipofont(const std::string &linea)
     {
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(Fuentes, LaProporcionEsLaMayorEntreFuentes)
+TEST_F(FuentesPlanos, LaProporcionEsLaMayorEntreFuentes)
 {
     tipofont("hlv,2,10,20");
     fuente("hlv10.gft", fuente_gft(10, 32, 126, 7, anchos(6)));
@@ -67,7 +67,7 @@ TEST_F(Fuentes, LaProporcionEsLaMayorEntreFuentes)
     EXPECT_DOUBLE_EQ(alto, 1.2);
 }
 
-TEST_F(Fuentes, FuentesDanyadasSeRechazanPorSuNombre)
+TEST_F(FuentesPlanos, FuentesDanyadasSeRechazanPorSuNombre)
 {
     struct { const char *que; std::string bytes; } casos[] = {
         {"cabecera corta", std::string(40, '\0')},
@@ -97,7 +97,7 @@ TEST_F(Fuentes, FuentesDanyadasSeRechazanPorSuNombre)
     EXPECT_EQ(prueba_informes([&] { vfont_lee_fuentes(0, t); }).size(), 1u);
 }
 
-TEST_F(Fuentes, LasFuentesDeLaInstalacion)
+TEST_F(FuentesPlanos, LasFuentesDeLaInstalacion)
 {
 #ifdef VELK_UNIDAD_CONSTRUIDA
     std::filesystem::path planos = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS";
@@ -147,7 +147,7 @@ TEST_F(Fuentes, LasFuentesDeLaInstalacion)
 
 /* ---------------------------------------------------------------- pens and text sizes */
 
-TEST_F(Fuentes, PlumasYTamanyosPorGrado)
+TEST_F(FuentesPlanos, PlumasYTamanyosPorGrado)
 {
     struct { int32_t div; int16_t grado; double alto; BYTE pluma; } casos[] = {
         {50, 2, 0.003, 2}, {100, 2, 0.00225, 2}, {1, 2, 0.225, 2}, {200, 2, 0.0015, 2},
@@ -164,7 +164,7 @@ TEST_F(Fuentes, PlumasYTamanyosPorGrado)
     EXPECT_EQ(prueba_informes([&] { plumytam_pluma_grosor(0, 5); }).size(), 1u);
 }
 
-TEST_F(Fuentes, GradosEnFicherosDeTexto)
+TEST_F(FuentesPlanos, GradosEnFicherosDeTexto)
 {
     const char *ruta = "/usr/VELK/GRADOS.TXT";
     FILE *f = lc_fopen(ruta, "wb", "prueba", __LINE__);

@@ -27,7 +27,7 @@ const char *const PLANO_LINUX = "usr/VELK/PLANOS/OBRA/P.FPL";
 const char *const COPIA = "/usr/VELK/PLANOS/OBRA/C.FPL";
 const char *const COPIA_LINUX = "usr/VELK/PLANOS/OBRA/C.FPL";
 
-class Lectores : public PruebaSalidas {
+class LectoresPlanos : public PruebaSalidas {
 protected:
     // A file with a record of every kind; the offsets of the record codes in *codigos.
     std::string fichero_completo(std::vector<size_t> *codigos = nullptr)
@@ -88,13 +88,13 @@ protected:
     }
 };
 
-TEST_F(Lectores, ElFicheroCompletoSeAcepta)
+TEST_F(LectoresPlanos, ElFicheroCompletoSeAcepta)
 {
     fichero_completo();
     EXPECT_EQ(aceptan(), 3);
 }
 
-TEST_F(Lectores, CadaPrefijoSeRechaza)
+TEST_F(LectoresPlanos, CadaPrefijoSeRechaza)
 {
     std::string f = fichero_completo();
     for (size_t k = 0; k < f.size(); k++) {
@@ -104,7 +104,7 @@ TEST_F(Lectores, CadaPrefijoSeRechaza)
     }
 }
 
-TEST_F(Lectores, UnCodigoCorruptoSeRechaza)
+TEST_F(LectoresPlanos, UnCodigoCorruptoSeRechaza)
 {
     std::vector<size_t> codigos;
     std::string f = fichero_completo(&codigos);
@@ -126,7 +126,7 @@ TEST_F(Lectores, UnCodigoCorruptoSeRechaza)
     }
 }
 
-TEST_F(Lectores, ContornoDeUnaLinea)
+TEST_F(LectoresPlanos, ContornoDeUnaLinea)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     vplan_linea(s, 0, 0, 1, 2);
@@ -142,7 +142,7 @@ TEST_F(Lectores, ContornoDeUnaLinea)
     mt_envolvente_libera(&pol);
 }
 
-TEST_F(Lectores, BloquesVaciosYConCoordenadasLargas)
+TEST_F(LectoresPlanos, BloquesVaciosYConCoordenadasLargas)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     vplan_comienza_bloque(s);
@@ -185,7 +185,7 @@ TEST_F(Lectores, BloquesVaciosYConCoordenadasLargas)
     fclose(f);
 }
 
-TEST_F(Lectores, UnMovimientoQueCambiaLaFormaNoEscribeNada)
+TEST_F(LectoresPlanos, UnMovimientoQueCambiaLaFormaNoEscribeNada)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     vplan_comienza_bloque(s);
@@ -201,7 +201,7 @@ TEST_F(Lectores, UnMovimientoQueCambiaLaFormaNoEscribeNada)
     vplan_cierra_salida(s);
 }
 
-TEST_F(Lectores, CopiaALaMitadReabiertaYAmpliada)
+TEST_F(LectoresPlanos, CopiaALaMitadReabiertaYAmpliada)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     vplan_define_capa(s, 255, "UNO", 1, 1, 0, 0);
@@ -249,7 +249,7 @@ TEST_F(Lectores, CopiaALaMitadReabiertaYAmpliada)
         EXPECT_EQ(prueba_informes([&] { EXPECT_FALSE(vplan_copia_fichero_plano(PLANO, COPIA, d)); }).size(), 1u) << d;
 }
 
-TEST_F(Lectores, Titulos)
+TEST_F(LectoresPlanos, Titulos)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     vplan_graba_cadena(s, "OCHOCARS");
@@ -274,7 +274,7 @@ TEST_F(Lectores, Titulos)
     EXPECT_EQ(lee(PLANO_LINUX), sin);
 }
 
-TEST_F(Lectores, VariablesDeTexto)
+TEST_F(LectoresPlanos, VariablesDeTexto)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     vplan_texto(s, "@Obra", 0, 0, 1, 1, 1, 1, 0, 0);

@@ -43,9 +43,9 @@ std::string direccion(double v)
 const char *const PLANO = "/usr/VELK/PLANOS/OBRA/P.FPL";
 const char *const PLANO_LINUX = "usr/VELK/PLANOS/OBRA/P.FPL";
 
-class Escritor : public PruebaSalidas {};
+class EscritorPlanos : public PruebaSalidas {};
 
-TEST_F(Escritor, CodificacionesDeLosValores)
+TEST_F(EscritorPlanos, CodificacionesDeLosValores)
 {
     struct { double v; const char *b; } coordenadas[] = {
         {0.0, "00 00 00"},       {-0.00001, "01 00 80"},          {83.88607, "FF FF 7F"},
@@ -64,7 +64,7 @@ TEST_F(Escritor, CodificacionesDeLosValores)
     EXPECT_EQ(vplf_decodifica_color(254), 254);
 }
 
-TEST_F(Escritor, TamanyoBajoLaResolucionAvisaUnaVezYGuardaUno)
+TEST_F(EscritorPlanos, TamanyoBajoLaResolucionAvisaUnaVezYGuardaUno)
 {
     std::string b1, b2;
     auto cajas = prueba_informes([&] {
@@ -79,7 +79,7 @@ TEST_F(Escritor, TamanyoBajoLaResolucionAvisaUnaVezYGuardaUno)
     EXPECT_EQ(cajas[0], prueba_aviso(131));
 }
 
-TEST_F(Escritor, AtributosCortosYLargos)
+TEST_F(EscritorPlanos, AtributosCortosYLargos)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     vplan_define_capa(s, 3, "C3", 1, 1, 0, 0);
@@ -95,7 +95,7 @@ TEST_F(Escritor, AtributosCortosYLargos)
     EXPECT_EQ(f.substr(antes - 4, 9), hex("0A 03 00 FF 03 FE 08 FE FE"));
 }
 
-TEST_F(Escritor, FicheroVacio)
+TEST_F(EscritorPlanos, FicheroVacio)
 {
     vplan_cierra_salida(vplan_crea_salida_fpl(PLANO));
     EXPECT_EQ(lee(PLANO_LINUX), hex("FF 00 00 00"));
@@ -104,7 +104,7 @@ TEST_F(Escritor, FicheroVacio)
     EXPECT_EQ(lee(PLANO_LINUX), hex("FF 00 00 00"));
 }
 
-TEST_F(Escritor, UnDibujoPequenyoByteAByte)
+TEST_F(EscritorPlanos, UnDibujoPequenyoByteAByte)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     EXPECT_EQ(vplan_define_capa(s, 255, "A", 2, 3, 1, 0), 1);
@@ -123,7 +123,7 @@ TEST_F(Escritor, UnDibujoPequenyoByteAByte)
     EXPECT_EQ(lee(PLANO_LINUX), esperado);
 }
 
-TEST_F(Escritor, CadaRegistroSeLeeConSusBytes)
+TEST_F(EscritorPlanos, CadaRegistroSeLeeConSusBytes)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     vplan_graba_cadena(s, "TITULO");
@@ -214,7 +214,7 @@ TEST_F(Escritor, CadaRegistroSeLeeConSusBytes)
     fclose(f);
 }
 
-TEST_F(Escritor, LecturaPorUnCanalDePlano)
+TEST_F(EscritorPlanos, LecturaPorUnCanalDePlano)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     vplan_linea(s, 1, 2, 3, 4);
@@ -244,7 +244,7 @@ TEST_F(Escritor, LecturaPorUnCanalDePlano)
     vplan_cierra_salida(l);
 }
 
-TEST_F(Escritor, ReabrirAnyadeUnBloqueTrasLosDos)
+TEST_F(EscritorPlanos, ReabrirAnyadeUnBloqueTrasLosDos)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     for (int b = 0; b < 2; b++) {
@@ -275,7 +275,7 @@ TEST_F(Escritor, ReabrirAnyadeUnBloqueTrasLosDos)
     EXPECT_EQ(uint8_t(despues[tabla - 1]), 0xFF);
 }
 
-TEST_F(Escritor, ReabrirUnFicheroDanyadoNoLoToca)
+TEST_F(EscritorPlanos, ReabrirUnFicheroDanyadoNoLoToca)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     vplan_comienza_bloque(s);
@@ -303,7 +303,7 @@ TEST_F(Escritor, ReabrirUnFicheroDanyadoNoLoToca)
     }
 }
 
-TEST_F(Escritor, ValoresQueElCampoNoCabeSeInformanYSeAcotan)
+TEST_F(EscritorPlanos, ValoresQueElCampoNoCabeSeInformanYSeAcotan)
 {
     struct { double v; const char *b; } coordenadas[] = {
         {1e5, "FF FF FF FE FF FF 7F"},
@@ -331,7 +331,7 @@ TEST_F(Escritor, ValoresQueElCampoNoCabeSeInformanYSeAcotan)
     EXPECT_EQ(c, 251);
 }
 
-TEST_F(Escritor, TextoLargoSeCortaA511)
+TEST_F(EscritorPlanos, TextoLargoSeCortaA511)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     std::string largo(600, 'a');
@@ -347,7 +347,7 @@ TEST_F(Escritor, TextoLargoSeCortaA511)
     fclose(f);
 }
 
-TEST_F(Escritor, CapaDeColorCeroAvisaYGuardaUno)
+TEST_F(EscritorPlanos, CapaDeColorCeroAvisaYGuardaUno)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     auto cajas = prueba_informes([&] { vplan_define_capa(s, 255, "N", 1, 0, 0, 0); });
@@ -357,7 +357,7 @@ TEST_F(Escritor, CapaDeColorCeroAvisaYGuardaUno)
     EXPECT_EQ(lee(PLANO_LINUX).substr(0, 7), hex("01 01 4E 00 01 02 00"));
 }
 
-TEST_F(Escritor, BloquesMalAbiertosOCerrados)
+TEST_F(EscritorPlanos, BloquesMalAbiertosOCerrados)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     auto cajas = prueba_informes([&] { vplan_termina_bloque(s); });
@@ -375,7 +375,7 @@ TEST_F(Escritor, BloquesMalAbiertosOCerrados)
     EXPECT_EQ(lee(PLANO_LINUX), hex("FD FE FF 00 00 00 00 01 00 00 00 01 00 00"));
 }
 
-TEST_F(Escritor, ElBloque65535SeRechaza)
+TEST_F(EscritorPlanos, ElBloque65535SeRechaza)
 {
     vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
     for (uint32_t b = 0; b < VPLF_MAX_BLOQUES; b++) {
