@@ -44,9 +44,9 @@
 // table).  Only a closed and empty state may be destroyed.
 //
 // Rules: either m_numBloques is 0 and both offset arrays are NULL, or both
-// hold m_numBloques entries; only the last block may be open (end 0).  The
-// block count stays below 65535 (65535 names the whole file in the outline
-// tools).  A value that a field cannot hold is reported and clamped; a text
+// hold m_numBloques entries; only the last block may be open (end 0).  Block
+// numbers stay below 65535 (65535 names the whole file in the outline
+// tools), so a file holds 65535 blocks at most.  A value that a field cannot hold is reported and clamped; a text
 // longer than 511 bytes is reported and cut.  Writes go through the stream's
 // buffer, one call a record.
 #pragma once
