@@ -24,6 +24,16 @@ namespace {
 const char *const PLANO = "/usr/VELK/PLANOS/BANCO/P.FPL";
 const int BLOQUES = 1000, POR_BLOQUE = 1000;
 
+// The drive's folder, removed when the benchmark ends.
+struct unidad_t {
+    std::filesystem::path raiz;
+    ~unidad_t()
+    {
+        std::error_code ec;
+        if (!raiz.empty()) std::filesystem::remove_all(raiz, ec);
+    }
+} s_unidad;
+
 // A drive with the plot folder and one font of proportion 0.5.
 void prepara_unidad()
 {
@@ -31,7 +41,9 @@ void prepara_unidad()
     if (hecho) return;
     hecho = true;
     char plantilla[] = "/tmp/velkbancoXXXXXX";
-    std::filesystem::path raiz = mkdtemp(plantilla);
+    if (mkdtemp(plantilla) == NULL) std::abort();
+    std::filesystem::path raiz = plantilla;
+    s_unidad.raiz = raiz;
     setenv("VELK_RAIZ", raiz.c_str(), 1);
     unsetenv("VELK_UNIDAD");
     std::filesystem::path planos = raiz / "C" / "usr" / "VELK" / "PLANOS";
