@@ -131,4 +131,10 @@ protected:
     {
         return lineas_crlf(escribe(f, compresion));
     }
+    // The listing written by f laid out, in readable form.
+    V paginas(const std::function<void(listado_t *)> &f, int32_t filas, int32_t columnas,
+              int16_t salida = FORMLIST_IMPRESORA, int32_t *ancho = nullptr)
+    {
+        return formatea(lineas(f), filas, columnas, salida, ancho);
+    }
 };
