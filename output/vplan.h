@@ -1,0 +1,96 @@
+// vplan.h - output channels and the channel stack.
+//
+// Every drawing of the suite goes through an output channel: the same
+// drawing calls make a plot file, a DXF file, a picture on the screen or a
+// panel, a printed page or only the extents of what would be drawn,
+// depending on the channel's kind.  Channels stand on one program-wide
+// stack; its top is the current channel (vplan_salida_actual), which drawing
+// code fetches before it draws.  Attributes and layers are in
+// vplan_atributos.h, the primitives in vplan_primitivas.h, plot files drawn
+// on channels in vplan_plano.h.
+//
+// Records: a channel owns its device state (the plot-file state vplf_t of
+// kind 1, the DXF state of kinds 3 and 4, the generic device of kinds 2, 5,
+// 6 and 7), created with it and freed with it.  The stack holds the channels
+// in the order of their creation and owns none of them; it exists exactly
+// while a channel exists.
+//
+//     stack:  [0] oldest ... [n-1] newest = vplan_salida_actual()
+//     any channel may leave it; those above move down one place.
+//
+// Rules: a plot-file channel is ended by vplan_cierra_salida (which writes
+// the trailer); vplan_destruye_salida writes nothing.  Every point drawn
+// through a channel gets its origin offset (dx, dy); lengths do not.
+// m_CapaMasAlta only grows, and stays at 253 or below.
+//
+// The screen and panel devices (display engine) and the printer device
+// (composition library) register themselves by creating their channels
+// through vplan_crea_salida_generica with their own callbacks.  The DXF
+// kinds need the DXF writer: until it is part of the program, creating them
+// is an internal error and gives NULL.
+#pragma once
+
+#include <cstdint>
+#include "escal.h"
+#include "plat_base.h"
+#include "vplf.h"
+#include "vplgen.h"
+
+// Kinds of channel (m_salida).
+#define SALIDA_ERR 0
+#define SALIDA_FILE 1
+#define SALIDA_PANTALLA 2
+#define SALIDA_DXF_2D 3
+#define SALIDA_DXF_3D 4
+#define SALIDA_LIMITES 5
+#define SALIDA_HDC 6
+#define SALIDA_PANEL 7
+
+typedef struct vplan_salida_t {
+    int32_t m_salida;        // kind; never SALIDA_ERR in a live channel
+    double dx, dy;           // origin offset
+    BYTE m_CapaMasAlta;      // highest layer defined so far
+    vplgen_t *generico;      // kinds 2, 5, 6, 7
+    vplf_t *vplan_file;      // kind 1
+    void *dxf;               // kinds 3, 4 (the DXF writer's state)
+} vplan_salida_t;
+
+// --- the stack ---
+vplan_salida_t *vplan_salida_actual(void);   // the top, NULL when no channel exists
+// The topmost screen channel; none is an internal error (NULL).
+vplan_salida_t *vplan_salida_pantalla_actual(void);
+int32_t vplan_num_salidas(void);             // channels on the stack
+int32_t vplan_salida(const vplan_salida_t *salida);   // its kind
+
+// --- creation, closing, destruction ---
+// Pushes a new channel; generico is required for kinds 2, 5, 6 and 7.
+vplan_salida_t *vplan_crea_salida(int32_t tipo_salida, vplgen_t *generico);
+// A plot-file channel on the file opened with modo ("wb", "w+b", "r+b",
+// "rb"); NULL (nothing pushed, the file untouched) when a file opened "r+b"
+// is damaged.
+vplan_salida_t *vplan_crea_salida_fichero(const char *ruta, const char *modo);
+vplan_salida_t *vplan_crea_salida_fpl(const char *ruta);   // a new plot file ("w+b")
+// Creates the plot folders and a new plot file of the job (dirBase may be NULL).
+vplan_salida_t *vplan_crea_plano(const char *dirBase, const char *nombreObra, const char *nombreBase);
+// DXF channels: an internal error and NULL until the DXF writer exists.
+vplan_salida_t *vplan_crea_salida_dxf(const char *ruta, ...);
+vplan_salida_t *vplan_crea_salida_dxf_3D(const char *ruta, ...);
+// A generic channel: creates the device, pushes the channel, defines layer
+// 0 "DEFECTO" (pen 1, colour 7, line type 0, extra 0) and makes it current.
+vplan_salida_t *vplan_crea_salida_generica(int32_t tipo_salida, void *datos, escal_t *escala,
+                                           const vplgen_funciones_t *funciones,
+                                           vplgen_destruye_t OnDestruyeDatosGraf);
+void vplan_pon_origen(vplan_salida_t *salida, double dx, double dy);
+// Finishes the device's file (plot-file trailer) and destroys the channel.
+void vplan_cierra_salida(vplan_salida_t *salida);
+// Takes the channel off the stack and frees it, writing nothing.
+void vplan_destruye_salida(vplan_salida_t *salida);
+void *vplan_datos_genericos(const vplan_salida_t *salida);   // the generic device's data
+
+// --- plot folders and names (paths of the current drive; names of 8 characters at most) ---
+// out receives VELK_MAX_PATH bytes at most.
+void vplan_nombre_fichero_plano(const char *dirBase, const char *nombreObra, const char *nombreBase, char *out);
+void vplan_directorio_planos(const char *dirBase, const char *nombreObra, char *out);
+void vplan_crea_directorios_planos(const char *dirBase, const char *nombreObra);
+void vplan_borra_directorio_planos(const char *dirBase, const char *nombreObra);
+void vplan_nombre_detalle(const char *sufijo, char *out);   // "/usr/VELK/PLANOS/DETAL%03d%s"

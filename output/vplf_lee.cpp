@@ -1,0 +1,889 @@
+// vplf_lee.cpp - plot-file readers and the tools that work on whole files.
+#define MODULO_FUENTE "vplf_lee (SALIDAS)"
+
+#include "vplf_lee.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "veassert.h"
+#include "velkdir.h"
+#include "velkio.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "vplan_plano.h"
+
+/* ---------------------------------------------------------------- the byte source */
+
+// Records are read from an open file or from a block held in memory.
+typedef struct lector_t {
+    FILE *f;
+    const uint8_t *m;
+    size_t n, p;
+} lector_t;
+
+static inline int lee_byte(lector_t *l)
+{
+    if (l->f != NULL) return getc(l->f);
+    return l->p < l->n ? l->m[l->p++] : -1;
+}
+
+static lector_t de_fichero(FILE *f) { return lector_t{f, NULL, 0, 0}; }
+
+static BOOL lee_bytes(lector_t *l, uint8_t *b, size_t n)
+{
+    if (l->f != NULL) return fread(b, 1, n, l->f) == n ? CIERTO : FALSO;
+    if (l->n - l->p < n) {
+        l->p = l->n;
+        return FALSO;
+    }
+    memcpy(b, l->m + l->p, n);
+    l->p += n;
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- values */
+
+// 3 or 7 bytes, -1 at the end.
+static int coordenada(lector_t *l, double *v)
+{
+    uint8_t b[4];
+    if (!lee_bytes(l, b, 3)) return -1;
+    int32_t n;
+    int leidos = 3;
+    if (b[0] == 0xFF && b[1] == 0xFF && b[2] == 0xFF) {
+        if (!lee_bytes(l, b, 4)) return -1;
+        n = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
+                                 (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24));
+        leidos = 7;
+    } else {
+        int32_t m = b[0] | (b[1] << 8) | ((b[2] & 0x7F) << 16);
+        n = (b[2] & 0x80) ? -m : m;
+    }
+    if (v != NULL) *v = n / 100000.;
+    return leidos;
+}
+
+static int tamanyo(lector_t *l, double *v)
+{
+    int b = lee_byte(l);
+    if (b < 0) return -1;
+    if (b != 0) {
+        if (v != NULL) *v = b / 10000.;
+        return 1;
+    }
+    uint8_t s[2];
+    if (!lee_bytes(l, s, 2)) return -1;
+    uint16_t dmm = static_cast<uint16_t>(s[0] | (s[1] << 8));
+    if (dmm == 0) return -1;   // a stored size is never 0
+    if (v != NULL) *v = dmm / 10000.;
+    return 3;
+}
+
+static int direccion(lector_t *l, double *v)
+{
+    uint8_t b[2];
+    if (!lee_bytes(l, b, 2)) return -1;
+    int16_t c = static_cast<int16_t>(b[0] | (b[1] << 8));
+    if (v != NULL) *v = c / 32767.;
+    return 2;
+}
+
+// A zero-terminated string of at most 512 bytes with the zero.
+static int cad(lector_t *l, char **copia)
+{
+    char b[VPLF_MAX_CADENA];
+    int leidos = 0;
+    for (;;) {
+        int c = lee_byte(l);
+        if (c < 0 || leidos >= VPLF_MAX_CADENA) return -1;
+        b[leidos++] = static_cast<char>(c);
+        if (c == 0) break;
+    }
+    if (copia != NULL) *copia = cad_duplica(b);
+    return leidos;
+}
+
+// Adds a partial count to a total; -1 once any part failed.
+static inline void suma(int *total, int parte) { *total = (*total < 0 || parte < 0) ? -1 : *total + parte; }
+
+static void libera(char **t)
+{
+    if (t != NULL && *t != NULL) {
+        cad_libera(*t);
+        *t = NULL;
+    }
+}
+
+/* ---------------------------------------------------------------- records on a byte source */
+
+static int atributos(lector_t *l, BYTE codigo, BYTE *inicial, BYTE *capa, BYTE *pluma, BYTE *color,
+                     BYTE *tipo_linea, BYTE *extra)
+{
+    uint8_t b[6];
+    if (codigo == VPLF_ATRIBUTOS) {
+        if (!lee_bytes(l, b, 6)) return -1;
+        if (inicial) *inicial = b[0];
+        if (capa) *capa = b[1];
+        if (pluma) *pluma = b[2];
+        if (color) *color = vplf_decodifica_color(b[3]);
+        if (tipo_linea) *tipo_linea = b[4];
+        if (extra) *extra = b[5];
+        return 6;
+    }
+    ASERTO(codigo == 0x0A);
+    if (codigo != VPLF_SOLO_CAPA || !lee_bytes(l, b, 1)) return -1;
+    if (inicial) *inicial = 255;
+    if (capa) *capa = b[0];
+    if (pluma) *pluma = 254;
+    if (color) *color = 254;
+    if (tipo_linea) *tipo_linea = 254;
+    if (extra) *extra = 254;
+    return 1;
+}
+
+static int capa_def(lector_t *l, BYTE *capa, char **nombre, BYTE *pluma, BYTE *color, BYTE *tipo_linea, BYTE *extra)
+{
+    if (nombre) *nombre = NULL;
+    uint8_t b[4];
+    int c = lee_byte(l);
+    if (c < 0) return -1;
+    int n = cad(l, nombre);
+    if (n < 0 || !lee_bytes(l, b, 4)) {
+        libera(nombre);
+        return -1;
+    }
+    if (capa) *capa = static_cast<BYTE>(c);
+    if (pluma) *pluma = b[0];
+    if (color) *color = vplf_decodifica_color(b[1]);
+    if (tipo_linea) *tipo_linea = b[2];
+    if (extra) *extra = b[3];
+    return 1 + n + 4;
+}
+
+static int coordenadas(lector_t *l, double **v, int num)
+{
+    int total = 0;
+    for (int i = 0; i < num && total >= 0; i++) suma(&total, coordenada(l, v[i]));
+    return total;
+}
+
+static int solido(lector_t *l, double **v, BOOL *relleno)
+{
+    int total = coordenadas(l, v, 8);
+    if (total < 0) return -1;
+    int b = lee_byte(l);
+    if (b != 0 && b != 1) return -1;   // the fill byte is 0 or 1
+    if (relleno) *relleno = b == 1 ? CIERTO : FALSO;
+    return total + 1;
+}
+
+static int32_t posicion(const lector_t *l) { return l->f != NULL ? static_cast<int32_t>(ftell(l->f)) : static_cast<int32_t>(l->p); }
+
+static int texto_cuerpo(lector_t *l, char **texto, double *x, double *y, BYTE *just, double *alto,
+                        double *ancho, double *c, double *s, double *longitud, int32_t *pos)
+{
+    if (texto) *texto = NULL;
+    int total = cad(l, texto);
+    if (total < 0) return -1;
+    if (pos) *pos = posicion(l);
+    suma(&total, coordenada(l, x));
+    suma(&total, coordenada(l, y));
+    int b = total >= 0 ? lee_byte(l) : -1;
+    if (b <= 0 || b >= 16) total = -1;   // justification 1..15
+    else {
+        if (just) *just = static_cast<BYTE>(b);
+        suma(&total, 1);
+    }
+    if (total >= 0) suma(&total, tamanyo(l, alto));
+    if (total >= 0) suma(&total, tamanyo(l, ancho));
+    if (total >= 0) suma(&total, direccion(l, c));
+    if (total >= 0) suma(&total, direccion(l, s));
+    if (total >= 0) suma(&total, coordenada(l, longitud));
+    if (total < 0) libera(texto);
+    return total;
+}
+
+static int clave_cuerpo(lector_t *l, char **clave, double *dx, double *dy, int32_t *pos)
+{
+    if (clave) *clave = NULL;
+    int total = cad(l, clave);
+    if (total < 0) return -1;
+    if (pos) *pos = posicion(l);
+    suma(&total, coordenada(l, dx));
+    if (total >= 0) suma(&total, coordenada(l, dy));
+    if (total < 0) libera(clave);
+    return total;
+}
+
+static int total_reg(lector_t *l, BYTE *indice, double *valor)
+{
+    uint8_t b[9];
+    if (!lee_bytes(l, b, 9)) return -1;
+    if (indice) *indice = b[0];
+    uint64_t bits = 0;
+    for (int i = 0; i < 8; i++) bits |= static_cast<uint64_t>(b[1 + i]) << (8 * i);
+    if (valor) memcpy(valor, &bits, 8);
+    return 9;
+}
+
+// Skips the payload of any drawing record; -1 for an unknown code or a short record.
+static int salta_registro(lector_t *l, BYTE codigo)
+{
+    double *nada[8] = {NULL};
+    switch (codigo) {
+    case VPLF_ATRIBUTOS:
+    case VPLF_SOLO_CAPA: return atributos(l, codigo, NULL, NULL, NULL, NULL, NULL, NULL);
+    case VPLF_CAPA: return capa_def(l, NULL, NULL, NULL, NULL, NULL, NULL);
+    case VPLF_LINEA: return coordenadas(l, nada, 4);
+    case VPLF_CIRCULO:
+    case VPLF_CIRCULO_RELLENO: return coordenadas(l, nada, 3);
+    case VPLF_ARCO: return coordenadas(l, nada, 6);
+    case VPLF_SOLIDO: return solido(l, nada, NULL);
+    case VPLF_VERTICE: return coordenadas(l, nada, 2);
+    case VPLF_TEXTO: return texto_cuerpo(l, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+    case VPLF_TEXTO_CON_CLAVE: {
+        int t = texto_cuerpo(l, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+        if (t >= 0) suma(&t, clave_cuerpo(l, NULL, NULL, NULL, NULL));
+        return t;
+    }
+    case VPLF_CADENA: return cad(l, NULL);
+    case VPLF_TOTAL: return total_reg(l, NULL, NULL);
+    case VPLF_COMIENZA_POLILINEA:
+    case VPLF_TERMINA_POLILINEA:
+    case VPLF_COMIENZA_BLOQUE:
+    case VPLF_TERMINA_BLOQUE: return 0;
+    default: return -1;
+    }
+}
+
+/* ---------------------------------------------------------------- record readers */
+
+int vplf_lee_codigo(FILE *file, BYTE *codigo, BOOL *fin)
+{
+    ASERTO_TEXTO(file != NULL, "file");
+    int c = file != NULL ? getc(file) : EOF;
+    if (fin) *fin = c == EOF ? CIERTO : FALSO;
+    if (c == EOF) return -1;
+    if (codigo) *codigo = static_cast<BYTE>(c);
+    return 1;
+}
+
+#define LECTOR(file)                                          \
+    ASERTO_TEXTO((file) != NULL, "file");                     \
+    if ((file) == NULL) return -1;                            \
+    lector_t l = de_fichero(file)
+
+int vplf_lee_atributos(FILE *file, BYTE codigo, BYTE *inicial, BYTE *capa, BYTE *pluma, BYTE *color,
+                       BYTE *tipo_linea, BYTE *extra)
+{
+    LECTOR(file);
+    return atributos(&l, codigo, inicial, capa, pluma, color, tipo_linea, extra);
+}
+
+int vplf_lee_capa(FILE *file, BYTE *capa, char **nombre, BYTE *pluma, BYTE *color, BYTE *tipo_linea, BYTE *extra)
+{
+    LECTOR(file);
+    return capa_def(&l, capa, nombre, pluma, color, tipo_linea, extra);
+}
+
+int vplf_lee_linea(FILE *file, double *x1, double *y1, double *x2, double *y2)
+{
+    LECTOR(file);
+    double *v[4] = {x1, y1, x2, y2};
+    return coordenadas(&l, v, 4);
+}
+
+int vplf_lee_circulo(FILE *file, double *xc, double *yc, double *r)
+{
+    LECTOR(file);
+    double *v[3] = {xc, yc, r};
+    return coordenadas(&l, v, 3);
+}
+
+int vplf_lee_arco(FILE *file, double *xc, double *yc, double *x1, double *y1, double *x2, double *y2)
+{
+    LECTOR(file);
+    double *v[6] = {xc, yc, x1, y1, x2, y2};
+    return coordenadas(&l, v, 6);
+}
+
+int vplf_lee_solido(FILE *file, double *x1, double *y1, double *x2, double *y2, double *x3, double *y3,
+                    double *x4, double *y4, BOOL *relleno)
+{
+    LECTOR(file);
+    double *v[8] = {x1, y1, x2, y2, x3, y3, x4, y4};
+    return solido(&l, v, relleno);
+}
+
+int vplf_lee_vertice(FILE *file, double *x, double *y)
+{
+    LECTOR(file);
+    double *v[2] = {x, y};
+    return coordenadas(&l, v, 2);
+}
+
+int vplf_lee_texto(FILE *file, char **texto, double *x, double *y, BYTE *justificacion, double *alto,
+                   double *ancho, double *coseno, double *seno, double *longitud, int32_t *pos)
+{
+    LECTOR(file);
+    return texto_cuerpo(&l, texto, x, y, justificacion, alto, ancho, coseno, seno, longitud, pos);
+}
+
+int vplf_lee_texto_con_clave(FILE *file, char **texto, double *x, double *y, BYTE *justificacion,
+                             double *alto, double *ancho, double *coseno, double *seno, double *longitud,
+                             int32_t *pos, char **clave, double *dx, double *dy, int32_t *pos_clave)
+{
+    LECTOR(file);
+    if (clave) *clave = NULL;
+    int t = texto_cuerpo(&l, texto, x, y, justificacion, alto, ancho, coseno, seno, longitud, pos);
+    if (t < 0) return -1;
+    int k = clave_cuerpo(&l, clave, dx, dy, pos_clave);
+    if (k < 0) {
+        libera(texto);
+        return -1;
+    }
+    return t + k;
+}
+
+int vplf_lee_cadena(FILE *file, char **texto)
+{
+    LECTOR(file);
+    if (texto) *texto = NULL;
+    return cad(&l, texto);
+}
+
+int vplf_lee_total(FILE *file, BYTE *indice, double *valor)
+{
+    LECTOR(file);
+    return total_reg(&l, indice, valor);
+}
+
+int vplf_lee_cad(FILE *file, char **copia)
+{
+    LECTOR(file);
+    if (copia) *copia = NULL;
+    return cad(&l, copia);
+}
+
+/* ---------------------------------------------------------------- checks of a block */
+
+// The block exists, is closed and lies wholly before the current position.
+static BOOL bloque_accesible(const vplf_t *salida, uint16_t bloque, long pos_actual)
+{
+    ASERTO(bloque < salida->m_numBloques);
+    if (bloque >= salida->m_numBloques || salida->m_FinBloque == NULL || salida->m_ComBloque == NULL) return FALSO;
+    ASERTO(salida->m_FinBloque[bloque] != 0);
+    if (salida->m_FinBloque[bloque] == 0) return FALSO;
+    ASERTO_TEXTO(pos_actual > static_cast<long>(salida->m_FinBloque[bloque]), "posActual > salida->m_FinBloque[bloque]");
+    return pos_actual > static_cast<long>(salida->m_FinBloque[bloque]) ? CIERTO : FALSO;
+}
+
+// The bytes of a block, FD to FE inclusive (a heap block of *n bytes); NULL when unreadable.
+static uint8_t *lee_bloque(vplf_t *salida, uint16_t bloque, size_t *n)
+{
+    uint32_t com = salida->m_ComBloque[bloque], fin = salida->m_FinBloque[bloque];
+    if (fin <= com) return NULL;
+    *n = static_cast<size_t>(fin - com) + 1;
+    uint8_t *b = static_cast<uint8_t *>(mem_malloc(*n));
+    if (fseek(salida->m_file, static_cast<long>(com), SEEK_SET) != 0 || fread(b, 1, *n, salida->m_file) != *n) {
+        mem_free(b);
+        return NULL;
+    }
+    return b;
+}
+
+/* ---------------------------------------------------------------- outline */
+
+typedef struct transf_t {
+    double dx, dy, c, s, div;
+} transf_t;
+
+// One record's points into the outline.
+static BOOL contorno_registro(lector_t *l, BYTE codigo, int32_t *pos, BOOL todo, int16_t *estilo,
+                              BYTE *capa_alta, int16_t familia, int32_t valor, const texto_var_t *tv,
+                              const totales_t *tot, envolvente_t *pol, int16_t modo, int32_t incremento,
+                              const transf_t *t)
+{
+    double v[8];
+    double *p[8] = {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]};
+    int n = -1;
+    switch (codigo) {
+    case VPLF_ATRIBUTOS:
+    case VPLF_SOLO_CAPA: {
+        BYTE extra = 255;
+        n = atributos(l, codigo, NULL, NULL, NULL, NULL, NULL, &extra);
+        if (n >= 0 && extra != 255 && extra != 254) *estilo = extra;
+        break;
+    }
+    case VPLF_CAPA: {
+        BYTE capa = 0;
+        n = capa_def(l, &capa, NULL, NULL, NULL, NULL, NULL);
+        if (n >= 0 && capa > *capa_alta) *capa_alta = capa;
+        break;
+    }
+    case VPLF_LINEA:
+        n = coordenadas(l, p, 4);
+        if (n >= 0) vplan_limites_linea(v[0], v[1], v[2], v[3], pol, modo, t->dx, t->dy, t->c, t->s, t->div);
+        break;
+    case VPLF_CIRCULO:
+    case VPLF_CIRCULO_RELLENO:
+        n = coordenadas(l, p, 3);
+        if (n >= 0) vplan_limites_circulo(v[0], v[1], v[2], pol, modo, t->dx, t->dy, t->c, t->s, t->div);
+        break;
+    case VPLF_ARCO:
+        n = coordenadas(l, p, 6);
+        if (n >= 0) vplan_limites_arco(v[0], v[1], v[2], v[3], v[4], v[5], pol, modo, t->dx, t->dy, t->c, t->s, t->div);
+        break;
+    case VPLF_SOLIDO:
+        n = solido(l, p, NULL);
+        if (n >= 0) {
+            const double xs[4] = {v[0], v[2], v[4], v[6]}, ys[4] = {v[1], v[3], v[5], v[7]};
+            vplan_limites_solido(xs, ys, pol, modo, t->dx, t->dy, t->c, t->s, t->div);
+        }
+        break;
+    case VPLF_VERTICE:
+        n = coordenadas(l, p, 2);
+        if (n >= 0) vplan_limites_anyade_punto(v[0], v[1], pol, modo, t->dx, t->dy, t->c, t->s, t->div);
+        break;
+    case VPLF_TEXTO:
+    case VPLF_TEXTO_CON_CLAVE: {
+        char *texto = NULL;
+        double x = 0, y = 0, alto = 0, ancho = 0, c = 1, s = 0, longitud = 0, ox = 0, oy = 0;
+        BYTE just = 1;
+        n = texto_cuerpo(l, &texto, &x, &y, &just, &alto, &ancho, &c, &s, &longitud, NULL);
+        if (n >= 0 && codigo == VPLF_TEXTO_CON_CLAVE) suma(&n, clave_cuerpo(l, NULL, &ox, &oy, NULL));
+        if (n >= 0) {
+            // The length is measured at the file's own height: the box is taken
+            // in the file's coordinates and transformed afterwards, as a whole.
+            vplan_expande_texto(texto, familia, valor, tv, tot, *estilo, alto, ancho, incremento, &longitud);
+            vplan_limites_texto(x + ox, y + oy, just, alto, c, s, longitud, pol, modo, t->dx, t->dy, t->c, t->s, t->div);
+        }
+        if (texto != NULL) cad_libera(texto);
+        break;
+    }
+    case VPLF_CADENA:
+        ASERTO_TEXTO(todo, "bloque == USHRT_MAX");
+        ASERTO(*pos == 1);
+        if (!todo || *pos != 1) return FALSO;
+        n = cad(l, NULL);
+        break;
+    case VPLF_TOTAL: n = total_reg(l, NULL, NULL); break;
+    case VPLF_COMIENZA_POLILINEA:
+    case VPLF_TERMINA_POLILINEA: n = 0; break;
+    case VPLF_COMIENZA_BLOQUE:
+    case VPLF_TERMINA_BLOQUE:
+        ASERTO_TEXTO(todo, "bloque == USHRT_MAX");
+        if (!todo) return FALSO;
+        n = 0;
+        break;
+    default: return FALSO;
+    }
+    if (n < 0) return FALSO;
+    *pos += n;
+    return CIERTO;
+}
+
+BOOL vplf_contorno(vplf_t *salida, uint16_t bloque, int16_t familia, int32_t valor,
+                   const struct texto_var_t *textoVar, const struct totales_t *totales, envolvente_t *pol,
+                   int16_t modo, int32_t incremento, BYTE *capa_mas_alta, double dx, double dy,
+                   double coseno, double seno, double divEscala)
+{
+    ASERTO(salida);
+    ASERTO_PUNTERO(pol);
+    if (salida == NULL || pol == NULL || salida->m_file == NULL) return FALSO;
+    if (!(std::isfinite(divEscala) && divEscala > 0.)) {
+        ASERTO(divEscala > 0.);
+        return FALSO;
+    }
+    const transf_t t = {dx, dy, coseno, seno, divEscala};
+    BOOL todo = bloque == VPLF_TODO_EL_FICHERO ? CIERTO : FALSO;
+    FILE *f = salida->m_file;
+    fflush(f);
+    long pos_actual = ftell(f);
+    uint8_t *bloque_mem = NULL;
+    size_t n_bloque = 0;
+    lector_t l;
+    if (todo) {
+        rewind(f);
+        l = de_fichero(f);
+    } else {
+        if (!bloque_accesible(salida, bloque, pos_actual)) return FALSO;
+        bloque_mem = lee_bloque(salida, bloque, &n_bloque);
+        fseek(f, pos_actual, SEEK_SET);
+        if (bloque_mem == NULL) return FALSO;
+        ASERTO(bloque_mem[0] == 0xFD);   // codigo == 0xFD
+        if (bloque_mem[0] != VPLF_COMIENZA_BLOQUE) {
+            mem_free(bloque_mem);
+            return FALSO;
+        }
+        l = lector_t{NULL, bloque_mem, n_bloque - 1, 1};   // the records between FD and FE
+    }
+    mt_envolvente_libera(pol);
+    mt_envolvente_inicializa(pol);
+    BYTE capa_alta = 0;
+    int16_t estilo = 0;
+    int32_t pos = todo ? 0 : 1;
+    BOOL bien = CIERTO, fin = FALSO;
+    while (bien) {
+        if (!todo && l.p >= l.n) break;   // the block's end offset reached
+        int c = lee_byte(&l);
+        if (c < 0) {
+            bien = FALSO;
+            break;
+        }
+        pos++;
+        if (c == VPLF_FIN) {
+            ASERTO_TEXTO(todo, "bloque == USHRT_MAX");
+            if (todo) fin = CIERTO;
+            else bien = FALSO;
+            break;
+        }
+        bien = contorno_registro(&l, static_cast<BYTE>(c), &pos, todo, &estilo, &capa_alta, familia, valor,
+                                 textoVar, totales, pol, modo, incremento, &t);
+    }
+    if (todo) fseek(f, pos_actual, SEEK_SET);
+    if (bloque_mem != NULL) {
+        if (bien && bloque_mem[n_bloque - 1] != VPLF_TERMINA_BLOQUE) bien = FALSO;
+        mem_free(bloque_mem);
+    }
+    if (todo && !fin) bien = FALSO;
+    if (capa_mas_alta != NULL) *capa_mas_alta = capa_alta;
+    if (!bien) return FALSO;
+    if (modo != 0) {
+        ASERTO(pol->numVertices == 0);
+    } else {
+        if (pol->numVertices == 0) return FALSO;
+        ASERTO(pol->numVertices >= 3);
+    }
+    BOOL puesto = pol->xmin != INT32_MAX && pol->ymin != INT32_MAX && pol->xmax != INT32_MIN && pol->ymax != INT32_MIN;
+    ASERTO_TEXTO(puesto, "pol->xmin != LONG_MAX && pol->ymin != LONG_MAX");
+    if (!puesto) return FALSO;
+    ASERTO(pol->xmax >= pol->xmin && pol->ymax >= pol->ymin);
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- move in place */
+
+// Moves one coordinate pair in the block's bytes; FALSO when either would change its form.
+static BOOL mueve_par(uint8_t *b, lector_t *l, double dx, double dy)
+{
+    for (int k = 0; k < 2; k++) {
+        size_t inicio = l->p;
+        double v;
+        int n = coordenada(l, &v);
+        if (n < 0) return FALSO;
+        uint8_t nuevo[8];
+        if (vplf_codifica_coordenada(v + (k == 0 ? dx : dy), nuevo) != n) return FALSO;
+        memcpy(b + inicio, nuevo, static_cast<size_t>(n));
+    }
+    return CIERTO;
+}
+
+static BOOL mueve_pares(uint8_t *b, lector_t *l, int pares, double dx, double dy)
+{
+    for (int i = 0; i < pares; i++)
+        if (!mueve_par(b, l, dx, dy)) return FALSO;
+    return CIERTO;
+}
+
+BOOL vplf_desplaza_bloque(vplf_t *salida, uint16_t bloque, double dx, double dy)
+{
+    ASERTO(salida);
+    if (salida == NULL || salida->m_file == NULL) return FALSO;
+    FILE *f = salida->m_file;
+    fflush(f);
+    long pos_actual = ftell(f);
+    if (!bloque_accesible(salida, bloque, pos_actual)) return FALSO;
+    size_t n = 0;
+    uint8_t *b = lee_bloque(salida, bloque, &n);
+    if (b == NULL) {
+        fseek(f, pos_actual, SEEK_SET);
+        ASERTO_TEXTO(FALSO, "error == FALSO");
+        return FALSO;
+    }
+    // The records are moved in a copy of the block; the file is written only
+    // when every record could be moved.
+    uint8_t *nuevo = static_cast<uint8_t *>(mem_malloc(n));
+    memcpy(nuevo, b, n);
+    lector_t l = {NULL, b, n - 1, 1};
+    BOOL bien = b[0] == VPLF_COMIENZA_BLOQUE && b[n - 1] == VPLF_TERMINA_BLOQUE;
+    while (bien && l.p < l.n) {
+        int c = lee_byte(&l);
+        switch (c) {
+        case VPLF_LINEA: bien = mueve_pares(nuevo, &l, 2, dx, dy); break;
+        case VPLF_CIRCULO:
+        case VPLF_CIRCULO_RELLENO: bien = mueve_pares(nuevo, &l, 1, dx, dy) && coordenada(&l, NULL) > 0; break;
+        case VPLF_ARCO: bien = mueve_pares(nuevo, &l, 3, dx, dy); break;
+        case VPLF_SOLIDO: {
+            bien = mueve_pares(nuevo, &l, 4, dx, dy);
+            int relleno = bien ? lee_byte(&l) : -1;
+            bien = relleno == 0 || relleno == 1;
+            break;
+        }
+        case VPLF_VERTICE: bien = mueve_pares(nuevo, &l, 1, dx, dy); break;
+        case VPLF_TEXTO:
+        case VPLF_TEXTO_CON_CLAVE: {
+            bien = cad(&l, NULL) > 0 && mueve_pares(nuevo, &l, 1, dx, dy);
+            int j = bien ? lee_byte(&l) : -1;
+            bien = bien && j > 0 && j < 16 && tamanyo(&l, NULL) > 0 && tamanyo(&l, NULL) > 0 &&
+                   direccion(&l, NULL) > 0 && direccion(&l, NULL) > 0 && coordenada(&l, NULL) > 0;
+            if (bien && c == VPLF_TEXTO_CON_CLAVE) bien = clave_cuerpo(&l, NULL, NULL, NULL, NULL) > 0;   // the offset stays
+            break;
+        }
+        case VPLF_ATRIBUTOS:
+        case VPLF_SOLO_CAPA:
+        case VPLF_CAPA:
+        case VPLF_TOTAL: bien = salta_registro(&l, static_cast<BYTE>(c)) > 0; break;
+        case VPLF_COMIENZA_POLILINEA:
+        case VPLF_TERMINA_POLILINEA: break;
+        default:   // a title, a block code or any other code inside a block
+            ERROR_INTERNO();
+            bien = FALSO;
+            break;
+        }
+    }
+    if (bien) bien = l.p == l.n ? CIERTO : FALSO;   // pos == salida->m_FinBloque[bloque]
+    ASERTO_TEXTO(bien, "pos == salida->m_FinBloque[bloque]");
+    if (bien) {
+        lc_fseek(f, static_cast<int32_t>(salida->m_ComBloque[bloque]), SEEK_SET);
+        lc_fwrite(nuevo, 1, n, f, MODULO_FUENTE, __LINE__);
+    }
+    lc_fseek(f, static_cast<int32_t>(pos_actual), SEEK_SET);
+    mem_free(nuevo);
+    mem_free(b);
+    return bien;
+}
+
+/* ---------------------------------------------------------------- scaled copy */
+
+// One record of the source, scaled, into the destination; FALSO when the source is damaged.
+static BOOL copia_registro(FILE *o, BYTE codigo, vplf_t *d, double f, BYTE *capa_alta)
+{
+    FILE *df = d->m_file;
+    double v[8];
+    double *p[8] = {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7]};
+    lector_t l = de_fichero(o);
+    switch (codigo) {
+    case VPLF_ATRIBUTOS:
+    case VPLF_SOLO_CAPA: {
+        BYTE a[6];
+        if (atributos(&l, codigo, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]) <= 0) return FALSO;
+        vplf_graba_atributos(a[0], a[1], a[2], a[3], a[4], a[5], df);
+        return CIERTO;
+    }
+    case VPLF_CAPA: {
+        BYTE a[5];
+        char *nombre = NULL;
+        if (capa_def(&l, &a[0], &nombre, &a[1], &a[2], &a[3], &a[4]) <= 0) return FALSO;
+        vplf_graba_capa(a[0], nombre, a[1], a[2], a[3], a[4], df);
+        if (a[0] > *capa_alta && a[0] <= VPLF_CAPA_MAXIMA) *capa_alta = a[0];
+        cad_libera(nombre);
+        return CIERTO;
+    }
+    case VPLF_CADENA: {
+        char *t = NULL;
+        if (cad(&l, &t) <= 0) return FALSO;
+        vplf_graba_cadena(t, df);
+        cad_libera(t);
+        return CIERTO;
+    }
+    case VPLF_TOTAL: {
+        BYTE i;
+        double valor;
+        if (total_reg(&l, &i, &valor) <= 0) return FALSO;
+        vplf_graba_total(i, valor, df);
+        return CIERTO;
+    }
+    case VPLF_LINEA:
+        if (coordenadas(&l, p, 4) <= 0) return FALSO;
+        vplf_graba_linea(v[0] / f, v[1] / f, v[2] / f, v[3] / f, df);
+        return CIERTO;
+    case VPLF_CIRCULO:
+    case VPLF_CIRCULO_RELLENO:
+        if (coordenadas(&l, p, 3) <= 0) return FALSO;
+        vplf_graba_circulo(v[0] / f, v[1] / f, v[2] / f, codigo == VPLF_CIRCULO_RELLENO ? CIERTO : FALSO, df);
+        return CIERTO;
+    case VPLF_ARCO:
+        if (coordenadas(&l, p, 6) <= 0) return FALSO;
+        vplf_graba_arco(v[0] / f, v[1] / f, v[2] / f, v[3] / f, v[4] / f, v[5] / f, df);
+        return CIERTO;
+    case VPLF_SOLIDO: {
+        BOOL relleno;
+        if (solido(&l, p, &relleno) <= 0) return FALSO;
+        vplf_graba_solido(v[0] / f, v[1] / f, v[2] / f, v[3] / f, v[4] / f, v[5] / f, v[6] / f, v[7] / f, relleno, df);
+        return CIERTO;
+    }
+    case VPLF_VERTICE:
+        if (coordenadas(&l, p, 2) <= 0) return FALSO;
+        vplf_graba_vertice(v[0] / f, v[1] / f, df);
+        return CIERTO;
+    case VPLF_TEXTO:
+    case VPLF_TEXTO_CON_CLAVE: {
+        char *texto = NULL, *clave = NULL;
+        double x, y, alto, ancho, c, s, lon, ox = 0, oy = 0;
+        BYTE just;
+        int n = texto_cuerpo(&l, &texto, &x, &y, &just, &alto, &ancho, &c, &s, &lon, NULL);
+        if (n > 0 && codigo == VPLF_TEXTO_CON_CLAVE) suma(&n, clave_cuerpo(&l, &clave, &ox, &oy, NULL));
+        if (n > 0) {
+            double nl = lon == -1.0 ? lon : lon / f;
+            if (codigo == VPLF_TEXTO)
+                vplf_graba_texto(d, texto, x / f, y / f, just, alto / f, ancho / f, c, s, nl);
+            else
+                vplf_graba_texto_con_clave(d, texto, x / f, y / f, just, alto / f, ancho / f, c, s, nl, clave,
+                                           ox / f, oy / f);
+        }
+        libera(&texto);
+        libera(&clave);
+        return n > 0 ? CIERTO : FALSO;
+    }
+    case VPLF_COMIENZA_POLILINEA:
+    case VPLF_TERMINA_POLILINEA: vplf_graba_codigo(codigo, df); return CIERTO;
+    case VPLF_COMIENZA_BLOQUE: return vplf_comienza_bloque(d) != VPLF_MAX_BLOQUES ? CIERTO : FALSO;
+    case VPLF_TERMINA_BLOQUE: return vplf_termina_bloque(d) != VPLF_MAX_BLOQUES ? CIERTO : FALSO;
+    default:
+        ERROR_INTERNO();
+        return FALSO;
+    }
+}
+
+BOOL vplf_copia_escalada(const char *origen, const char *destino, double f)
+{
+    ASERTO_PUNTERO(origen);
+    ASERTO_PUNTERO(destino);
+    if (origen == NULL || destino == NULL) return FALSO;
+    ASERTO_TEXTO(std::isfinite(f) && f > 0., "divisor > 0.");
+    if (!(std::isfinite(f) && f > 0.)) return FALSO;
+    std::string temporal = std::string(destino) + ".$$$";
+    FILE *o = lc_fopen(origen, "rb", MODULO_FUENTE, __LINE__);
+    vplf_t *d = vplf_crea();
+    BYTE sin_capa = 0;
+    vplf_abre(d, temporal.c_str(), "wb", &sin_capa);
+    BYTE capa_alta = 0;
+    BOOL bien = CIERTO, fin = FALSO;
+    while (bien) {
+        BYTE codigo;
+        BOOL error = FALSO;
+        if (vplf_lee_codigo(o, &codigo, &error) < 0) {
+            ASERTO(error == FALSO);
+            bien = FALSO;
+            break;
+        }
+        if (codigo == VPLF_FIN) {
+            fin = CIERTO;
+            break;
+        }
+        bien = copia_registro(o, codigo, d, f, &capa_alta);
+        ASERTO_TEXTO(bien, "leidos > 0");
+    }
+    lc_fclose(o);
+    if (bien && fin && d->m_numBloques > 0 && d->m_FinBloque[d->m_numBloques - 1] == 0) {
+        ASERTO_TEXTO(FALSO, "salida->m_FinBloque[salida->m_numBloques - 1] != 0L");   // a block left open in the source
+        bien = FALSO;
+    }
+    if (bien && fin) {
+        vplf_cierra(d, capa_alta);
+        vdir_rename(temporal.c_str(), destino) == 0 ? (void)0 : (void)(bien = FALSO);
+        ASERTO_TEXTO(bien, "rename == 0");
+    } else {
+        d->m_grabando = FALSO;   // the unfinished copy gets no trailer
+        vplf_cierra(d, 0);
+        vdir_remove(temporal.c_str());
+        bien = FALSO;
+    }
+    vplf_destruye(d);
+    return bien;
+}
+
+/* ---------------------------------------------------------------- title */
+
+char *vplf_lee_titulo(const char *ruta, BOOL *fin)
+{
+    if (fin) *fin = FALSO;
+    FILE *f = lc_fopen(ruta, "rb", MODULO_FUENTE, __LINE__);
+    BYTE codigo = 0;
+    char *titulo = NULL;
+    BOOL fin_codigo = FALSO;
+    if (vplf_lee_codigo(f, &codigo, &fin_codigo) > 0 && codigo == VPLF_CADENA) {
+        if (vplf_lee_cad(f, &titulo) < 0 && fin) *fin = CIERTO;
+    }
+    lc_fclose(f);
+    return titulo;
+}
+
+BOOL vplf_cambia_titulo(const char *ruta, const char *titulo)
+{
+    ASERTO_PUNTERO(titulo);
+    if (titulo == NULL) return FALSO;
+    FILE *f = lc_fopen(ruta, "r+b", MODULO_FUENTE, __LINE__);
+    BYTE codigo = 0;
+    BOOL fin = FALSO, hecho = FALSO;
+    char *viejo = NULL;
+    if (vplf_lee_codigo(f, &codigo, &fin) > 0 && codigo == VPLF_CADENA) {
+        int leidos = vplf_lee_cad(f, &viejo);
+        if (leidos > 0) {
+            size_t l = strlen(viejo);
+            ASERTO((size_t)leidos == l + 1);
+            char b[VPLF_MAX_CADENA];
+            snprintf(b, sizeof b, "%-*.*s", static_cast<int>(l), static_cast<int>(l), titulo);
+            lc_fseek(f, 0, SEEK_SET);
+            uint8_t c = VPLF_CADENA;
+            lc_fwrite(&c, 1, 1, f, MODULO_FUENTE, __LINE__);
+            lc_fwrite(b, 1, l + 1, f, MODULO_FUENTE, __LINE__);
+            hecho = CIERTO;
+        }
+        if (viejo != NULL) cad_libera(viejo);
+    }
+    lc_fclose(f);
+    return hecho;
+}
+
+/* ---------------------------------------------------------------- text variables */
+
+static BOOL nombre_en(const char *nombre, int32_t n, const char *const *lista)
+{
+    for (int32_t i = 0; i < n; i++)
+        if (lista[i] != NULL && cad_cadenas_iguales_may_o_min(lista[i], nombre)) return CIERTO;
+    return FALSO;
+}
+
+BOOL vplf_busca_textos_variables(const char *ruta, int16_t num_conocidos, const char *const *conocidos,
+                                 int16_t *num_nuevos, char ***nuevos)
+{
+    ASERTO_PUNTERO(num_nuevos);
+    ASERTO_PUNTERO(nuevos);
+    if (num_nuevos == NULL || nuevos == NULL) return FALSO;
+    FILE *f = lc_fopen(ruta, "rb", MODULO_FUENTE, __LINE__);
+    lector_t l = de_fichero(f);
+    BOOL resultado = FALSO;
+    for (;;) {
+        int c = lee_byte(&l);
+        if (c < 0) break;
+        if (c == VPLF_FIN) {
+            resultado = CIERTO;
+            break;
+        }
+        if (c == VPLF_TEXTO || c == VPLF_TEXTO_CON_CLAVE) {
+            char *texto = NULL;
+            int n = texto_cuerpo(&l, &texto, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+            if (n >= 0 && c == VPLF_TEXTO_CON_CLAVE) suma(&n, clave_cuerpo(&l, NULL, NULL, NULL, NULL));
+            if (n >= 0 && texto[0] == '@' && texto[1] != 0) {
+                const char *nombre = texto + 1;
+                if (!nombre_en(nombre, num_conocidos, conocidos) &&
+                    !nombre_en(nombre, *num_nuevos, const_cast<const char *const *>(*nuevos)) && *num_nuevos < INT16_MAX) {
+                    *nuevos = static_cast<char **>(mem_realloc(*nuevos, (*num_nuevos + 1) * sizeof(char *)));
+                    (*nuevos)[*num_nuevos] = cad_duplica(nombre);
+                    (*num_nuevos)++;
+                }
+            }
+            libera(&texto);
+            if (n < 0) break;
+            continue;
+        }
+        if (salta_registro(&l, static_cast<BYTE>(c)) < 0) break;
+    }
+    lc_fclose(f);
+    return resultado;
+}
