@@ -219,4 +219,19 @@ TEST_F(Tablas, ParticionesSobrePaginasRepitenCabeceraYCierran)
                     "r-7", "|h|", "[-]", "|4|", "[-]", "|5|", "L-J", "", "", ""}));
 }
 
+TEST_F(Tablas, SinLineaDeCierreLaReglaSeCierraAlPieDeLaPagina)
+{
+    V r = paginas([](listado_t *l) {
+        vlist_inicia_tabla(l, VELKLIST_IZQUIERDA, 1, 0, 0, 0);
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, 0, 0, "h");
+        for (uint16_t f = 1; f <= 5; f++) vlist_celda_printf(l, VELKLIST_IZQUIERDA, f, 0, 0, "%u", f);
+        for (uint16_t f = 1; f <= 5; f++) vlist_linea_horizontal_completa(l, f);
+        vlist_linea_vertical_completa(l, 0);
+        vlist_linea_vertical_completa(l, 1);
+        vlist_termina_tabla(l);
+    }, 8, 10);
+    EXPECT_EQ(r, (V{"|h|", "[-]", "|1|", "[-]", "|2|", "[-]", "|3|", "L-J",
+                    "|h|", "[-]", "|4|", "[-]", "|5|", "", "", ""}));
+}
+
 }   // namespace
