@@ -120,6 +120,7 @@ vplan_salida_t *vplan_crea_plano(const char *dirBase, const char *nombreObra, co
     char ruta[VELK_MAX_PATH];
     vplan_crea_directorios_planos(dirBase, nombreObra);
     vplan_nombre_fichero_plano(dirBase, nombreObra, nombreBase, ruta);
+    if (ruta[0] == 0) return NULL;
     return vplan_crea_salida_fpl(ruta);
 }
 
@@ -202,10 +203,27 @@ void *vplan_datos_genericos(const vplan_salida_t *salida)
 
 static const char *o_vacio(const char *t) { return t != NULL ? t : ""; }
 
+// A folder or file name of the plot tree: never a way out of it.
+static BOOL nombre_seguro(const char *nombre)
+{
+    if (nombre == NULL) return CIERTO;
+    if (strcmp(nombre, ".") == 0 || strcmp(nombre, "..") == 0) return FALSO;
+    return strpbrk(nombre, "/\\:") == NULL ? CIERTO : FALSO;
+}
+
+static BOOL nombres_seguros(const char *a, const char *b, const char *c)
+{
+    BOOL seguros = nombre_seguro(a) && nombre_seguro(b) && nombre_seguro(c);
+    ASERTO_TEXTO(seguros, "nombre sin separadores de carpeta");
+    return seguros;
+}
+
 void vplan_nombre_fichero_plano(const char *dirBase, const char *nombreObra, const char *nombreBase, char *out)
 {
     ASERTO_PUNTERO(out);
     if (out == NULL) return;
+    out[0] = 0;
+    if (!nombres_seguros(dirBase, nombreObra, nombreBase)) return;   // no path at all
     const char *obra = o_vacio(nombreObra), *base = o_vacio(nombreBase);
     ASERTO_TEXTO(strlen(obra) <= 8, "strlen(nombreObra) <= 8");
     ASERTO_TEXTO(strlen(base) <= 8, "strlen(nombreBase) <= 8");
@@ -221,6 +239,8 @@ void vplan_directorio_planos(const char *dirBase, const char *nombreObra, char *
 {
     ASERTO_PUNTERO(out);
     if (out == NULL) return;
+    out[0] = 0;
+    if (!nombres_seguros(dirBase, nombreObra, NULL)) return;
     const char *obra = o_vacio(nombreObra);
     ASERTO_TEXTO(strlen(obra) <= 8, "strlen(nombreObra) <= 8");
     if (dirBase != NULL) {
@@ -241,11 +261,13 @@ static void crea_si_falta(const char *ruta)
 void vplan_crea_directorios_planos(const char *dirBase, const char *nombreObra)
 {
     char ruta[VELK_MAX_PATH];
-    if (dirBase != NULL) {
-        snprintf(ruta, sizeof ruta, "/usr/VELK/PLANOS/%s", dirBase);
-        crea_si_falta(ruta);
-    }
     vplan_directorio_planos(dirBase, nombreObra, ruta);
+    if (ruta[0] == 0) return;
+    if (dirBase != NULL) {
+        char base[VELK_MAX_PATH];
+        snprintf(base, sizeof base, "/usr/VELK/PLANOS/%s", dirBase);
+        crea_si_falta(base);
+    }
     crea_si_falta(ruta);
 }
 
@@ -253,6 +275,7 @@ void vplan_borra_directorio_planos(const char *dirBase, const char *nombreObra)
 {
     char ruta[VELK_MAX_PATH], patron[VELK_MAX_PATH + 8];
     vplan_directorio_planos(dirBase, nombreObra, ruta);
+    if (ruta[0] == 0) return;   // nothing is deleted outside the plot tree
     snprintf(patron, sizeof patron, "%s\\*.*", ruta);
     vdir_borra_patron(patron);
     int result = vdir_rmdir(ruta);

@@ -88,7 +88,10 @@ void vplan_destruye_salida(vplan_salida_t *salida);
 void *vplan_datos_genericos(const vplan_salida_t *salida);   // the generic device's data
 
 // --- plot folders and names (paths of the current drive; names of 8 characters at most) ---
-// out receives VELK_MAX_PATH bytes at most.
+// out receives VELK_MAX_PATH bytes at most.  A name that holds a folder
+// separator or a drive colon, or is "." or "..", would lead out of the plot
+// tree: it is reported and the path comes out empty (vplan_crea_plano then
+// gives NULL, and nothing is created or deleted).
 void vplan_nombre_fichero_plano(const char *dirBase, const char *nombreObra, const char *nombreBase, char *out);
 void vplan_directorio_planos(const char *dirBase, const char *nombreObra, char *out);
 void vplan_crea_directorios_planos(const char *dirBase, const char *nombreObra);

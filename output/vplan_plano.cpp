@@ -21,6 +21,13 @@
 
 static char s_expandido[VPLF_MAX_CADENA];   // the result of the last expansion
 
+// A damaged plot file, named in the report.
+static void informa_plano(const char *comprobacion, const char *ruta, int linea)
+{
+    std::string t = std::string(comprobacion) + ": " + (ruta != NULL ? ruta : "");
+    error_aserto(t.c_str(), MODULO_FUENTE, linea);
+}
+
 /* ---------------------------------------------------------------- readers of a channel */
 
 static FILE *fichero_lectura(vplan_salida_t *salida)
@@ -324,6 +331,7 @@ typedef struct repeticion_t {
     int16_t familia;
     int32_t incremento;
     const texto_var_t *textoVar;
+    const char *ruta;
 } repeticion_t;
 
 static void punto(const repeticion_t *r, double *x, double *y)
@@ -457,7 +465,7 @@ static BOOL repite_registro(repeticion_t *r, FILE *f, BYTE codigo)
         ERROR_INTERNO();
         return FALSO;
     }
-    ASERTO(leidos > 0);
+    if (leidos <= 0) informa_plano("leidos > 0", r->ruta, __LINE__);
     return leidos > 0 ? CIERTO : FALSO;
 }
 
@@ -482,6 +490,7 @@ void vplan_dibuja_plano(vplan_salida_t *salida, const char *ruta, double xc, dou
     vplgen_t *g = salida->generico;
     vplgen_guarda_capas(g);
     vplgen_usa_colores_transformados(g);
+    BYTE capa_mas_alta = salida->m_CapaMasAlta;   // the file's layers are not the channel's
 
     repeticion_t r = {};
     r.destino = salida;
@@ -493,28 +502,33 @@ void vplan_dibuja_plano(vplan_salida_t *salida, const char *ruta, double xc, dou
     r.familia = static_cast<int16_t>(familia1 + familia2);
     r.incremento = incremento;
     r.textoVar = textoVar;
+    r.ruta = ruta;
     FILE *f = lectura->vplan_file->m_file;
     for (;;) {
         BYTE codigo;
         BOOL error = FALSO;
         if (vplf_lee_codigo(f, &codigo, &error) <= 0 || error) {
-            ASERTO(error == FALSO);
+            informa_plano("error == FALSO", ruta, __LINE__);
             break;
         }
-        if (codigo == VPLF_FIN) break;
+        if (codigo == VPLF_FIN) {
+            if (!vplf_cola_completa(f)) informa_plano("codigo == 0xFF", ruta, __LINE__);
+            break;
+        }
         if (!repite_registro(&r, f, codigo)) break;
     }
     if (r.modo_polilinea) vplan_termina_polilinea(salida);   // a damaged file left it open
     vplan_cierra_salida(lectura);
     vplgen_repone_capas(g);
     vplgen_deja_colores_transformados(g);
+    salida->m_CapaMasAlta = capa_mas_alta;
 }
 
 /* ---------------------------------------------------------------- copy */
 
 // One record of the source into the target's writer; FALSO stops the copy.
-static BOOL copia_registro(vplan_salida_t *salida, FILE *f, BYTE codigo, BYTE *mapa, double xc, double yc,
-                           double c, double s, double div)
+static BOOL copia_registro(vplan_salida_t *salida, FILE *f, const char *ruta, BYTE codigo, BYTE *mapa,
+                           double xc, double yc, double c, double s, double div)
 {
     vplf_t *vf = salida->vplan_file;
     FILE *df = vf->m_file;
@@ -627,7 +641,7 @@ static BOOL copia_registro(vplan_salida_t *salida, FILE *f, BYTE codigo, BYTE *m
         ERROR_INTERNO();
         return FALSO;
     }
-    ASERTO(leidos > 0);
+    if (leidos <= 0) informa_plano("leidos > 0", ruta, __LINE__);
     return leidos > 0 ? CIERTO : FALSO;
 }
 
@@ -648,11 +662,14 @@ void vplan_copia_plano(vplan_salida_t *salida, const char *ruta, double xc, doub
         BYTE codigo;
         BOOL error = FALSO;
         if (vplf_lee_codigo(f, &codigo, &error) <= 0) {
-            ASERTO(error == FALSO);
+            informa_plano("error == FALSO", ruta, __LINE__);
             break;
         }
-        if (codigo == VPLF_FIN) break;
-        if (!copia_registro(salida, f, codigo, mapa_capas, xc, yc, coseno, seno, divEscala)) break;
+        if (codigo == VPLF_FIN) {
+            if (!vplf_cola_completa(f)) informa_plano("codigo == 0xFF", ruta, __LINE__);
+            break;
+        }
+        if (!copia_registro(salida, f, ruta, codigo, mapa_capas, xc, yc, coseno, seno, divEscala)) break;
     }
     lc_fclose(f);
 }
@@ -749,6 +766,22 @@ BOOL vplan_variables_plano(const char *ruta, int16_t num_conocidos, const char *
 
 /* ---------------------------------------------------------------- extents points */
 
+// CIERTO when the point lies strictly inside a convex counter-clockwise
+// outline: such a point changes nothing, and this test is far cheaper than
+// the outline's own.
+static BOOL dentro_estricto(const envolvente_t *pol, int32_t x, int32_t y)
+{
+    const int32_t n = pol->numVertices;
+    if (n < 3 || pol->vertice == NULL) return FALSO;
+    if (x <= pol->xmin || x >= pol->xmax || y <= pol->ymin || y >= pol->ymax) return FALSO;
+    for (int32_t k = 0; k < n; k++) {
+        const vertice_envolvente_t &a = pol->vertice[k == 0 ? n - 1 : k - 1], &b = pol->vertice[k];
+        int64_t cruz = (int64_t(b.x) - a.x) * (int64_t(y) - a.y) - (int64_t(b.y) - a.y) * (int64_t(x) - a.x);
+        if (cruz <= 0) return FALSO;
+    }
+    return CIERTO;
+}
+
 BOOL vplan_limites_anyade_punto(double x, double y, envolvente_t *pol, int16_t modo, double xc, double yc,
                                 double coseno, double seno, double divEscala)
 {
@@ -761,9 +794,11 @@ BOOL vplan_limites_anyade_punto(double x, double y, envolvente_t *pol, int16_t m
     ASERTO_TEXTO(cabe_x, "nueva_x < (double)LONG_MAX && nueva_x > (double)LONG_MIN");
     ASERTO_TEXTO(cabe_y, "nueva_y < (double)LONG_MAX && nueva_y > (double)LONG_MIN");
     if (!cabe_x || !cabe_y) return FALSO;   // NaN fails both tests too
-    int32_t ix = static_cast<int32_t>(nueva_x + 0.5), iy = static_cast<int32_t>(nueva_y + 0.5);
+    // Halves round up on both sides of 0 (a truncation would move every
+    // negative point one unit towards 0).
+    int32_t ix = static_cast<int32_t>(std::floor(nueva_x + 0.5)), iy = static_cast<int32_t>(std::floor(nueva_y + 0.5));
     if (modo != 0) mt_envolvente_amplia_limites(ix, iy, pol);
-    else mt_envolvente_anyade_punto(pol, ix, iy);
+    else if (!dentro_estricto(pol, ix, iy)) mt_envolvente_anyade_punto(pol, ix, iy);
     return CIERTO;
 }
 

@@ -273,6 +273,9 @@ void vplf_cierra(vplf_t *salida, BYTE capa_mas_alta)
         if (n > 0) {
             ASERTO(salida->m_ComBloque != NULL && salida->m_FinBloque != NULL);
             ASERTO(salida->m_FinBloque[salida->m_numBloques - 1] != 0L);
+            // A block left open is closed here, so that the trailer is one a
+            // reader accepts.
+            if (salida->m_FinBloque[n - 1] == 0) vplf_termina_bloque(salida);
         }
         size_t tam = 1 + 8u * n + 3;
         uint8_t *b = static_cast<uint8_t *>(mem_malloc(tam));

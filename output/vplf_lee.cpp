@@ -15,6 +15,13 @@
 #include "velkstr.h"
 #include "vplan_plano.h"
 
+// A damaged plot file, named in the report.
+static void informa_plano(const char *comprobacion, const char *ruta, int linea)
+{
+    std::string t = std::string(comprobacion) + ": " + (ruta != NULL ? ruta : "");
+    error_aserto(t.c_str(), MODULO_FUENTE, linea);
+}
+
 /* ---------------------------------------------------------------- the byte source */
 
 // Records are read from an open file or from a block held in memory.
@@ -368,6 +375,21 @@ int vplf_lee_cad(FILE *file, char **copia)
     return cad(&l, copia);
 }
 
+/* ---------------------------------------------------------------- the trailer */
+
+BOOL vplf_cola_completa(FILE *file)
+{
+    if (file == NULL) return FALSO;
+    long pos = ftell(file);
+    if (pos < 0 || fseek(file, 0, SEEK_END) != 0) return FALSO;
+    long longitud = ftell(file);
+    uint8_t b[2];
+    BOOL bien = longitud - pos >= 3 && fseek(file, longitud - 3, SEEK_SET) == 0 && fread(b, 1, 2, file) == 2 &&
+                longitud - pos == 8L * (b[0] | (b[1] << 8)) + 3;
+    fseek(file, pos, SEEK_SET);
+    return bien;
+}
+
 /* ---------------------------------------------------------------- checks of a block */
 
 // The block exists, is closed and lies wholly before the current position.
@@ -537,7 +559,7 @@ BOOL vplf_contorno(vplf_t *salida, uint16_t bloque, int16_t familia, int32_t val
         pos++;
         if (c == VPLF_FIN) {
             ASERTO_TEXTO(todo, "bloque == USHRT_MAX");
-            if (todo) fin = CIERTO;
+            if (todo) fin = vplf_cola_completa(f);
             else bien = FALSO;
             break;
         }
@@ -767,16 +789,17 @@ BOOL vplf_copia_escalada(const char *origen, const char *destino, double f)
         BYTE codigo;
         BOOL error = FALSO;
         if (vplf_lee_codigo(o, &codigo, &error) < 0) {
-            ASERTO(error == FALSO);
+            informa_plano("error == FALSO", origen, __LINE__);
             bien = FALSO;
             break;
         }
         if (codigo == VPLF_FIN) {
-            fin = CIERTO;
+            fin = vplf_cola_completa(o);
+            if (!fin) informa_plano("codigo == 0xFF", origen, __LINE__);
             break;
         }
         bien = copia_registro(o, codigo, d, f, &capa_alta);
-        ASERTO_TEXTO(bien, "leidos > 0");
+        if (!bien) informa_plano("leidos > 0", origen, __LINE__);
     }
     lc_fclose(o);
     if (bien && fin && d->m_numBloques > 0 && d->m_FinBloque[d->m_numBloques - 1] == 0) {
@@ -862,7 +885,7 @@ BOOL vplf_busca_textos_variables(const char *ruta, int16_t num_conocidos, const 
         int c = lee_byte(&l);
         if (c < 0) break;
         if (c == VPLF_FIN) {
-            resultado = CIERTO;
+            resultado = vplf_cola_completa(f);
             break;
         }
         if (c == VPLF_TEXTO || c == VPLF_TEXTO_CON_CLAVE) {

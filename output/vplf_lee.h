@@ -54,12 +54,18 @@ int vplf_lee_cadena(FILE *file, char **texto);
 int vplf_lee_total(FILE *file, BYTE *indice, double *valor);
 int vplf_lee_cad(FILE *file, char **copia);   // a zero-terminated string
 
+// CIERTO when the bytes after an end code just read are a whole trailer
+// (8 bytes a block, the count, the highest layer); the position is kept.
+BOOL vplf_cola_completa(FILE *file);
+
 // --- tools ---
 #define VPLF_TODO_EL_FICHERO 0xFFFF   // block number of the whole file
 
 // Outline of a block (of a state open for writing, closed and wholly
 // written) or of the whole file: the points of every drawing record,
 // transformed, enter pol (mode 0 its convex hull, else its extents only).
+// pol must have been started with mt_envolvente_inicializa: its old
+// vertices are freed and it starts empty.
 // FALSO when the file cannot be read, holds an unknown code, or gave no
 // point.  The file position is kept.
 BOOL vplf_contorno(vplf_t *salida, uint16_t bloque, int16_t familia, int32_t valor,

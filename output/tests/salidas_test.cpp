@@ -439,6 +439,24 @@ TEST_F(Canales, CarpetasYNombresDePlanos)
     auto cajas = prueba_informes([&] { vplan_nombre_fichero_plano(NULL, "NUEVELETR", "P", r); });
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_THAT(cajas[0], Informe("strlen(nombreObra) <= 8"));
+
+    // Names that would lead out of the plot tree give no path and delete nothing.
+    UnidadPrueba::escribe(unidad.en("usr/VELK/GUARDA.TXT"), "x");
+    for (const char *obra : {"..", "../..", "A\\B", "C:X"}) {
+        vplan_salida_t *p = reinterpret_cast<vplan_salida_t *>(1);
+        EXPECT_GE(prueba_informes([&] { p = vplan_crea_plano(NULL, obra, "P"); }).size(), 1u) << obra;
+        EXPECT_EQ(p, nullptr) << obra;
+        EXPECT_GE(prueba_informes([&] { vplan_borra_directorio_planos(NULL, obra); }).size(), 1u) << obra;
+    }
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/GUARDA.TXT")));
+}
+
+TEST_F(Canales, UnaPlumaFueraDeRangoSeGuardaEnPlanos)
+{
+    vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
+    vplan_pon_pluma(s, 5);
+    vplan_cierra_salida(s);
+    EXPECT_EQ(lee("usr/VELK/PLANOS/OBRA/P.FPL").substr(0, 7), hex("00 FF FF 05 FF FF FF"));
 }
 
 }  // namespace

@@ -336,6 +336,11 @@ TEST_F(Escritor, BloquesMalAbiertosOCerrados)
     vplan_termina_bloque(s);
     vplan_cierra_salida(s);
     EXPECT_EQ(lee(PLANO_LINUX), hex("FD FE FF 00 00 00 00 01 00 00 00 01 00 00"));
+    // A block left open is reported and closed with the file.
+    s = vplan_crea_salida_fpl(PLANO);
+    vplan_comienza_bloque(s);
+    EXPECT_EQ(prueba_informes([&] { vplan_cierra_salida(s); }).size(), 1u);
+    EXPECT_EQ(lee(PLANO_LINUX), hex("FD FE FF 00 00 00 00 01 00 00 00 01 00 00"));
 }
 
 TEST_F(Escritor, ElBloque65535SeRechaza)
