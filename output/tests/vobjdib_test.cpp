@@ -7,6 +7,7 @@
 
 #include "prueba_dispositivo.h"
 #include "prueba_salidas.h"
+#include "convers.h"
 #include "vplan_primitivas.h"
 
 namespace {
@@ -175,6 +176,24 @@ TEST_F(Objetos, MarcaDeCentroYBloqueDeTextos)
     EXPECT_EQ(textos[1].substr(0, 19), "texto 'ABCD' 1 -1 8");
     EXPECT_EQ(llamadas("linea").front(), "linea -0.2 0.2 2.2 0.2");   // the box
     arr_Destruir(t);
+}
+
+TEST_F(Objetos, GuiasFlechaVerticalYCotaExterior)
+{
+    vplan_texto_con_guia(s, 0, 0, 1, 1, "AB", 0.2, 0.16, 0, CIERTO);   // text 0.2 long
+    EXPECT_EQ(d.llamadas[0], "linea 0 0 1 1");
+    EXPECT_EQ(d.llamadas[1], "linea 1 1 1.2 1");
+    EXPECT_EQ(d.llamadas[2].substr(0, 20), "texto 'AB' 1.1 1 2 0");
+    d.olvida();
+    vplan_flecha_vertical(s, 0, 1, 0, 0.2, 0.3);   // pointing down to y = 0
+    EXPECT_EQ(d.llamadas, (std::vector<std::string>{"linea 0 1 0 0", "linea 0 0 -0.1 0.3", "linea 0 0 0.1 0.3"}));
+    d.olvida();
+    // 0.01 + 0.01 at 1:1 with no unit: the text "0.02" (0.2 long) beyond the end.
+    vplan_cota_exterior(s, 0, 0, 0.01, 0.01, 1, 0.001, 1, 0, 0.1, 0.08, 0, CNV_NO_CONVERSION);
+    const auto t = llamadas("texto");
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].substr(0, 25), "texto '0.02' 0.211 0 3 0.");
+    EXPECT_NE(std::find(d.llamadas.begin(), d.llamadas.end(), "linea -0.01 0 0.01 0"), d.llamadas.end());
 }
 
 }   // namespace
