@@ -103,7 +103,10 @@ TEST_F(FuentesPlanos, LasFuentesDeLaInstalacion)
     std::filesystem::path planos = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS";
     ASSERT_TRUE(std::filesystem::exists(planos / "TIPOFONT.TXT"));
     std::filesystem::copy(planos, unidad.en("usr/VELK/PLANOS"), std::filesystem::copy_options::recursive);
-    const double *t = vfont_tabla_proporciones(0);
+    // Read the files afresh: an earlier test of this program may have left
+    // the table of a drive without fonts behind.
+    double t[256];
+    vfont_lee_fuentes(0, t);
     EXPECT_GT(t['W'], t['i']);
     EXPECT_GT(t['A'], 0.4);
     EXPECT_LT(t['A'], 1.0);
