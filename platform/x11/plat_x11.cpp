@@ -1,0 +1,849 @@
+// plat_x11.cpp - the system seam through Xlib.
+//
+// One connection, one top-level X window of the profile's size, one client
+// image of the same size (in shared memory when the server takes it) into
+// which changed zones of the composed screen are converted before they are
+// put to the window.  X events are read into a queue of seam events as the
+// window system asks for input or waits; Expose events only add to the zone
+// waiting to be copied.
+#include "plat_x11.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/cursorfont.h>
+#include <X11/extensions/XShm.h>
+#include <X11/keysym.h>
+#include <poll.h>
+#include <unistd.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <string>
+
+#include "plat_cp.h"
+#include "plat_dibujo.h"
+#include "plat_entrada.h"
+#include "plat_pantalla.h"
+#include "plat_reloj.h"
+#include "plat_ventana.h"
+
+namespace {
+
+struct estado_t {
+    Display *dpy = nullptr;
+    int pantalla = 0;
+    Window ventana = 0;
+    Visual *visual = nullptr;
+    int profundidad = 0;
+    Colormap mapa = 0;
+    bool mapa_propio = false;
+    GC gc = nullptr;
+    Atom wm_protocols = 0, wm_delete = 0;
+    XIM im = nullptr;
+    XIC ic = nullptr;
+    // the client image
+    XImage *imagen = nullptr;
+    XShmSegmentInfo shm{};
+    bool con_shm = false;        // the current image lives in shared memory
+    bool shm_permitida = true;   // the caller has not turned it off
+    bool shm_ofrecida = false;   // the server has the extension
+    int32_t ancho = 0, alto = 0;
+    int rs = 16, gs = 8, bs = 0;     // shifts of the 8-bit components in a pixel
+    int rb = 8, gb = 8, bb = 8;      // bits of each component
+    bool directo = false;            // pixels are 0x00RRGGBB words in host order
+    // the zone waiting to be copied out
+    bool sucio = false;
+    plat_rect_t zona{};
+    uint64_t ultima_copia = 0;
+    // input
+    std::deque<plat_evento_t> eventos;
+    Time ultimo_clic = 0;
+    int boton_clic = -1;
+    int x_clic = 0, y_clic = 0;
+    bool clic_fue_doble = false;
+    unsigned int mascara_bloq_num = 0;
+    bool repeticion_detectable = false;
+    // cursor
+    plat_cursor_t cursor_mostrado = nullptr;
+    bool cursor_puesto = false;
+    Cursor cursores[10] = {};
+    // errors
+    int errores = 0;
+    bool atrapando = false;
+    bool atrapado = false;
+};
+
+estado_t s;
+
+uint64_t reloj_real(void)
+{
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (uint64_t)t.tv_sec * 1000u + (uint64_t)t.tv_nsec / 1000000u;
+}
+
+// ---- Errors ----
+
+int manejador_error(Display *dpy, XErrorEvent *e)
+{
+    if (s.atrapando) {
+        s.atrapado = true;
+        return 0;
+    }
+    if (s.errores++ == 0) {
+        char texto[256];
+        XGetErrorText(dpy, e->error_code, texto, sizeof texto);
+        fprintf(stderr, "plat_x11: error del protocolo X: %s (peticion %d.%d)\n", texto, (int)e->request_code,
+                (int)e->minor_code);
+        fflush(stderr);
+    }
+    return 0;
+}
+
+int manejador_error_es(Display *)
+{
+    fprintf(stderr, "plat_x11: se ha perdido la conexion con el servidor X\n");
+    fflush(stderr);
+    _exit(PLAT_X11_SALIDA_CONEXION);
+}
+
+// ---- Pixels ----
+
+int primer_bit(unsigned long m)
+{
+    int n = 0;
+    while (m && !(m & 1)) {
+        m >>= 1;
+        n++;
+    }
+    return n;
+}
+
+int num_bits(unsigned long m)
+{
+    int n = 0;
+    for (; m; m >>= 1) n += (int)(m & 1);
+    return n;
+}
+
+void lee_formato(void)
+{
+    s.rs = primer_bit(s.visual->red_mask);
+    s.gs = primer_bit(s.visual->green_mask);
+    s.bs = primer_bit(s.visual->blue_mask);
+    s.rb = num_bits(s.visual->red_mask);
+    s.gb = num_bits(s.visual->green_mask);
+    s.bb = num_bits(s.visual->blue_mask);
+}
+
+unsigned long a_pixel(plat_color_t c)
+{
+    unsigned long r = (unsigned long)PLAT_ROJO(c) >> (8 - s.rb);
+    unsigned long g = (unsigned long)PLAT_VERDE(c) >> (8 - s.gb);
+    unsigned long b = (unsigned long)PLAT_AZUL(c) >> (8 - s.bb);
+    return (r << s.rs) | (g << s.gs) | (b << s.bs);
+}
+
+plat_color_t de_pixel(unsigned long p)
+{
+    auto comp = [](unsigned long v, int bits) -> uint32_t {
+        if (bits >= 8) return (uint32_t)(v >> (bits - 8)) & 0xFF;
+        uint32_t x = (uint32_t)v << (8 - bits);
+        return x | (x >> bits);
+    };
+    uint32_t r = comp((p & s.visual->red_mask) >> s.rs, s.rb);
+    uint32_t g = comp((p & s.visual->green_mask) >> s.gs, s.gb);
+    uint32_t b = comp((p & s.visual->blue_mask) >> s.bs, s.bb);
+    return PLAT_RGB(r, g, b);
+}
+
+// ---- The client image ----
+
+void libera_imagen(void)
+{
+    if (s.imagen == nullptr) return;
+    if (s.con_shm) {
+        XShmDetach(s.dpy, &s.shm);
+        XSync(s.dpy, False);
+        XDestroyImage(s.imagen);   // frees the structure only: data is the segment
+        shmdt(s.shm.shmaddr);
+        s.con_shm = false;
+    } else {
+        XDestroyImage(s.imagen);
+    }
+    s.imagen = nullptr;
+}
+
+XImage *imagen_compartida(int32_t ancho, int32_t alto)
+{
+    XImage *img = XShmCreateImage(s.dpy, s.visual, (unsigned)s.profundidad, ZPixmap, nullptr, &s.shm,
+                                  (unsigned)ancho, (unsigned)alto);
+    if (img == nullptr) return nullptr;
+    s.shm.shmid = shmget(IPC_PRIVATE, (size_t)img->bytes_per_line * (size_t)img->height, IPC_CREAT | 0600);
+    if (s.shm.shmid < 0) {
+        XDestroyImage(img);
+        return nullptr;
+    }
+    s.shm.shmaddr = img->data = (char *)shmat(s.shm.shmid, nullptr, 0);
+    if (s.shm.shmaddr == (char *)-1) {
+        shmctl(s.shm.shmid, IPC_RMID, nullptr);
+        img->data = nullptr;
+        XDestroyImage(img);
+        return nullptr;
+    }
+    s.shm.readOnly = False;
+    // an attach the server refuses (another machine, another namespace) is
+    // a protocol error: catch it here and go on without shared memory
+    XSync(s.dpy, False);
+    s.atrapando = true;
+    s.atrapado = false;
+    Status ok = XShmAttach(s.dpy, &s.shm);
+    XSync(s.dpy, False);
+    s.atrapando = false;
+    shmctl(s.shm.shmid, IPC_RMID, nullptr);   // gone once both sides detach
+    if (!ok || s.atrapado) {
+        shmdt(s.shm.shmaddr);
+        img->data = nullptr;
+        XDestroyImage(img);
+        return nullptr;
+    }
+    return img;
+}
+
+bool crea_imagen(int32_t ancho, int32_t alto)
+{
+    libera_imagen();
+    if (s.shm_permitida && s.shm_ofrecida) {
+        s.imagen = imagen_compartida(ancho, alto);
+        if (s.imagen) {
+            s.con_shm = true;
+        }
+    }
+    if (s.imagen == nullptr) {
+        s.imagen = XCreateImage(s.dpy, s.visual, (unsigned)s.profundidad, ZPixmap, 0, nullptr, (unsigned)ancho,
+                                (unsigned)alto, 32, 0);
+        if (s.imagen == nullptr) return false;
+        s.imagen->data = (char *)calloc((size_t)s.imagen->bytes_per_line, (size_t)alto);
+        if (s.imagen->data == nullptr) {
+            XDestroyImage(s.imagen);
+            s.imagen = nullptr;
+            return false;
+        }
+    }
+    s.ancho = ancho;
+    s.alto = alto;
+    const uint32_t uno = 1;
+    bool host_lsb = *(const unsigned char *)&uno == 1;
+    s.directo = s.imagen->bits_per_pixel == 32 && s.visual->red_mask == 0xFF0000 &&
+                s.visual->green_mask == 0xFF00 && s.visual->blue_mask == 0xFF &&
+                (s.imagen->byte_order == LSBFirst) == host_lsb;
+    return true;
+}
+
+// Converts the zone r of the composed screen into the client image.
+void convierte(const plat_imagen_t *img, const plat_rect_t &r)
+{
+    uint32_t tabla[256];
+    bool paleta = img->bits != 32;
+    if (paleta)
+        for (int i = 0; i < 256; i++) tabla[i] = plat_valor_a_color(img->bits, (uint32_t)i);
+    for (int32_t y = r.arr; y < r.abj; y++) {
+        const uint32_t *src = img->pixeles + (size_t)y * (size_t)img->ancho;
+        if (s.directo) {
+            uint32_t *dst = (uint32_t *)(s.imagen->data + (size_t)y * (size_t)s.imagen->bytes_per_line);
+            if (paleta) {
+                for (int32_t x = r.izq; x < r.der; x++) dst[x] = tabla[src[x] & 0xFF];
+            } else {
+                for (int32_t x = r.izq; x < r.der; x++) dst[x] = src[x] & 0xFFFFFF;
+            }
+        } else {
+            for (int32_t x = r.izq; x < r.der; x++) {
+                plat_color_t c = paleta ? tabla[src[x] & 0xFF] : (src[x] & 0xFFFFFF);
+                XPutPixel(s.imagen, x, y, a_pixel(c));
+            }
+        }
+    }
+}
+
+// ---- Cursor ----
+
+void pon_cursor(void)
+{
+    plat_cursor_t c = plat_cursor_actual();
+    if (s.cursor_puesto && c == s.cursor_mostrado) return;
+    s.cursor_puesto = true;
+    s.cursor_mostrado = c;
+    static const struct {
+        const char *nombre;
+        unsigned int forma;
+    } formas[] = {
+        {"flecha", XC_left_ptr}, {"espera", XC_watch},  {"cruz", XC_crosshair},
+        {"texto", XC_xterm},     {"ns", XC_sb_v_double_arrow}, {"eo", XC_sb_h_double_arrow},
+        {"todas", XC_fleur},     {"prohibido", XC_X_cursor},   {"mano", XC_hand2},
+    };
+    // a cursor file is drawn by the program over the screen; the crosshair
+    // stands for it
+    size_t elegido = 2;
+    const char *nombre = plat_cursor_nombre(c);
+    if (c == nullptr) elegido = 0;
+    for (size_t i = 0; i < sizeof formas / sizeof formas[0]; i++)
+        if (strcmp(nombre, formas[i].nombre) == 0) elegido = i;
+    if (s.cursores[elegido] == 0) s.cursores[elegido] = XCreateFontCursor(s.dpy, formas[elegido].forma);
+    XDefineCursor(s.dpy, s.ventana, s.cursores[elegido]);
+}
+
+// ---- Copying out ----
+
+void anyade_zona(const plat_rect_t &r)
+{
+    plat_rect_t z = r;
+    if (z.izq < 0) z.izq = 0;
+    if (z.arr < 0) z.arr = 0;
+    if (z.der > s.ancho) z.der = s.ancho;
+    if (z.abj > s.alto) z.abj = s.alto;
+    if (z.izq >= z.der || z.arr >= z.abj) return;
+    if (!s.sucio) {
+        s.zona = z;
+        s.sucio = true;
+        return;
+    }
+    if (z.izq < s.zona.izq) s.zona.izq = z.izq;
+    if (z.arr < s.zona.arr) s.zona.arr = z.arr;
+    if (z.der > s.zona.der) s.zona.der = z.der;
+    if (z.abj > s.zona.abj) s.zona.abj = z.abj;
+}
+
+void copia_pendiente(void)
+{
+    if (s.dpy == nullptr) return;
+    pon_cursor();
+    int32_t ancho = plat_pantalla_ancho(), alto = plat_pantalla_alto();
+    if (ancho != s.ancho || alto != s.alto) {   // the profile changed: follow it
+        if (!crea_imagen(ancho, alto)) return;
+        XSizeHints *h = XAllocSizeHints();
+        if (h) {
+            h->flags = PMinSize | PMaxSize;
+            h->min_width = h->max_width = ancho;
+            h->min_height = h->max_height = alto;
+            XSetWMNormalHints(s.dpy, s.ventana, h);
+            XFree(h);
+        }
+        XResizeWindow(s.dpy, s.ventana, (unsigned)ancho, (unsigned)alto);
+        s.sucio = false;
+        anyade_zona(plat_rect(0, 0, ancho, alto));
+    }
+    if (!s.sucio) return;
+    s.sucio = false;
+    plat_rect_t r = s.zona;
+    s.ultima_copia = reloj_real();
+    plat_imagen_t *img = plat_pantalla_imagen();
+    if (img == nullptr) return;
+    if (img->ancho == s.ancho && img->alto == s.alto) {
+        convierte(img, r);
+        int w = r.der - r.izq, h = r.abj - r.arr;
+        if (s.con_shm)
+            XShmPutImage(s.dpy, s.ventana, s.gc, s.imagen, r.izq, r.arr, r.izq, r.arr, (unsigned)w, (unsigned)h,
+                         False);
+        else
+            XPutImage(s.dpy, s.ventana, s.gc, s.imagen, r.izq, r.arr, r.izq, r.arr, (unsigned)w, (unsigned)h);
+        // the segment must not be written again before the server has read it
+        if (s.con_shm) XSync(s.dpy, False);
+        else XFlush(s.dpy);
+    }
+    plat_imagen_libera(img);
+}
+
+// ---- Keys ----
+
+struct tecla_pc_t {
+    uint16_t vk;
+    uint8_t scan;
+    bool extendida;
+};
+
+// Virtual key, PC scan code (set 1) and extended flag of each evdev key code
+// (the server's key code minus 8) on a standard PC keyboard; the letters'
+// virtual keys come from the layout, the keypad's from its Num Lock meaning.
+tecla_pc_t tecla_de_evdev(unsigned int ev)
+{
+    static const uint16_t fila[89] = {
+        0, PLAT_VK_ESCAPE, '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', PLAT_VK_OEM_MINUS, PLAT_VK_OEM_PLUS,
+        PLAT_VK_BACK, PLAT_VK_TAB, 'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', PLAT_VK_OEM_4,
+        PLAT_VK_OEM_6, PLAT_VK_RETURN, PLAT_VK_CONTROL, 'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L',
+        PLAT_VK_OEM_1, PLAT_VK_OEM_7, PLAT_VK_OEM_3, PLAT_VK_SHIFT, PLAT_VK_OEM_5, 'Z', 'X', 'C', 'V', 'B', 'N',
+        'M', PLAT_VK_OEM_COMMA, PLAT_VK_OEM_PERIOD, PLAT_VK_OEM_2, PLAT_VK_SHIFT, PLAT_VK_MULTIPLY, PLAT_VK_MENU,
+        PLAT_VK_SPACE, PLAT_VK_CAPITAL, PLAT_VK_F1, PLAT_VK_F1 + 1, PLAT_VK_F1 + 2, PLAT_VK_F1 + 3,
+        PLAT_VK_F1 + 4, PLAT_VK_F1 + 5, PLAT_VK_F1 + 6, PLAT_VK_F1 + 7, PLAT_VK_F1 + 8, PLAT_VK_F1 + 9,
+        PLAT_VK_NUMLOCK, PLAT_VK_SCROLL, PLAT_VK_NUMPAD0 + 7, PLAT_VK_NUMPAD0 + 8, PLAT_VK_NUMPAD0 + 9,
+        PLAT_VK_SUBTRACT, PLAT_VK_NUMPAD0 + 4, PLAT_VK_NUMPAD0 + 5, PLAT_VK_NUMPAD0 + 6, PLAT_VK_ADD,
+        PLAT_VK_NUMPAD0 + 1, PLAT_VK_NUMPAD0 + 2, PLAT_VK_NUMPAD0 + 3, PLAT_VK_NUMPAD0 + 0, PLAT_VK_DECIMAL,
+        0, 0, 0xE2 /* the key beside left Shift */, PLAT_VK_F1 + 10, PLAT_VK_F1 + 11};
+    if (ev < 89) return tecla_pc_t{fila[ev], (uint8_t)(fila[ev] ? ev : 0), false};
+    switch (ev) {
+    case 96: return {PLAT_VK_RETURN, 0x1C, true};       // keypad Enter
+    case 97: return {PLAT_VK_CONTROL, 0x1D, true};      // right Control
+    case 98: return {PLAT_VK_DIVIDE, 0x35, true};
+    case 99: return {0x2C, 0x37, true};                 // Print Screen
+    case 100: return {PLAT_VK_MENU, 0x38, true};        // right Alt (AltGr)
+    case 102: return {PLAT_VK_HOME, 0x47, true};
+    case 103: return {PLAT_VK_UP, 0x48, true};
+    case 104: return {PLAT_VK_PRIOR, 0x49, true};
+    case 105: return {PLAT_VK_LEFT, 0x4B, true};
+    case 106: return {PLAT_VK_RIGHT, 0x4D, true};
+    case 107: return {PLAT_VK_END, 0x4F, true};
+    case 108: return {PLAT_VK_DOWN, 0x50, true};
+    case 109: return {PLAT_VK_NEXT, 0x51, true};
+    case 110: return {PLAT_VK_INSERT, 0x52, true};
+    case 111: return {PLAT_VK_DELETE, 0x53, true};
+    case 119: return {PLAT_VK_PAUSE, 0x45, false};
+    case 125: return {0x5B, 0x5B, true};                // left Windows key
+    case 126: return {0x5C, 0x5C, true};                // right Windows key
+    case 127: return {0x5D, 0x5D, true};                // menu key
+    default: return {0, 0, false};
+    }
+}
+
+// The keypad's keys mean their digit with Num Lock and a cursor key without.
+uint16_t vk_teclado_numerico(KeySym ks, uint16_t vk)
+{
+    if (ks >= XK_KP_0 && ks <= XK_KP_9) return (uint16_t)(PLAT_VK_NUMPAD0 + (ks - XK_KP_0));
+    switch (ks) {
+    case XK_KP_Decimal: return PLAT_VK_DECIMAL;
+    case XK_KP_Home: return PLAT_VK_HOME;
+    case XK_KP_Up: return PLAT_VK_UP;
+    case XK_KP_Prior: return PLAT_VK_PRIOR;
+    case XK_KP_Left: return PLAT_VK_LEFT;
+    case XK_KP_Begin: return 0x0C;                      // Clear
+    case XK_KP_Right: return PLAT_VK_RIGHT;
+    case XK_KP_End: return PLAT_VK_END;
+    case XK_KP_Down: return PLAT_VK_DOWN;
+    case XK_KP_Next: return PLAT_VK_NEXT;
+    case XK_KP_Insert: return PLAT_VK_INSERT;
+    case XK_KP_Delete: return PLAT_VK_DELETE;
+    default: return vk;
+    }
+}
+
+// The character a UTF-8 text of one character stands for in the ANSI code
+// page; 0 for control characters, longer texts and characters it lacks.
+uint16_t caracter_ansi(const char *utf8, int n)
+{
+    if (n <= 0) return 0;
+    std::string t(utf8, (size_t)n);
+    char ansi[8];
+    size_t len = plat_utf8_a_ansi(t.c_str(), ansi, sizeof ansi);
+    if (len != 1) return 0;
+    unsigned char c = (unsigned char)ansi[0];
+    if (c == (unsigned char)PLAT_CP_SUSTITUTO && t != "?") return 0;
+    if (c < 0x20 || c == 0x7F) return 0;
+    return c;
+}
+
+void sincroniza_bloqueos(void)
+{
+    XkbStateRec st;
+    if (XkbGetState(s.dpy, XkbUseCoreKbd, &st) != Success) return;
+    struct {
+        uint16_t vk;
+        unsigned int mascara;
+    } bloq[2] = {{PLAT_VK_CAPITAL, LockMask}, {PLAT_VK_NUMLOCK, s.mascara_bloq_num}};
+    for (auto &b : bloq) {
+        if (b.mascara == 0) continue;
+        bool servidor = (st.locked_mods & b.mascara) != 0;
+        bool nuestro = (plat_tecla_estado(b.vk) & 1) != 0;
+        if (servidor != nuestro) {   // flip our toggle without a message
+            bool abajo = plat_tecla_estado(b.vk) < 0;
+            if (abajo) plat_entrada_registra_tecla(b.vk, FALSO);
+            plat_entrada_registra_tecla(b.vk, CIERTO);
+            if (!abajo) plat_entrada_registra_tecla(b.vk, FALSO);
+        }
+    }
+}
+
+void lee_tecla(XEvent &e, bool filtrado)
+{
+    bool abajo = e.type == KeyPress;
+    plat_evento_t ev;
+    memset(&ev, 0, sizeof ev);
+    ev.tipo = PLAT_EVT_TECLA;
+    ev.abajo = abajo ? CIERTO : FALSO;
+    unsigned int kc = e.xkey.keycode;
+    tecla_pc_t t = kc >= 8 ? tecla_de_evdev(kc - 8) : tecla_pc_t{0, 0, false};
+    KeySym ks = NoSymbol;
+    char texto[32];
+    int n = 0;
+    if (abajo && !filtrado) {
+        if (s.ic) {
+            Status st = 0;
+            n = Xutf8LookupString(s.ic, &e.xkey, texto, (int)sizeof texto - 1, &ks, &st);
+            if (st != XLookupChars && st != XLookupBoth) n = 0;
+            if (st == XBufferOverflow) n = 0;
+        } else {
+            char latin1[8];
+            int m = XLookupString(&e.xkey, latin1, (int)sizeof latin1, &ks, nullptr);
+            for (int i = 0; i < m && n < (int)sizeof texto - 2; i++) {   // Latin-1 to UTF-8
+                unsigned char c = (unsigned char)latin1[i];
+                if (c < 0x80) {
+                    texto[n++] = (char)c;
+                } else {
+                    texto[n++] = (char)(0xC0 | (c >> 6));
+                    texto[n++] = (char)(0x80 | (c & 0x3F));
+                }
+            }
+        }
+    }
+    if (ks == NoSymbol && kc >= 8) ks = XkbKeycodeToKeysym(s.dpy, (KeyCode)kc, 0, (e.xkey.state & s.mascara_bloq_num) ? 1 : 0);
+    uint16_t vk = t.vk;
+    if (kc >= 8 + 71 && kc <= 8 + 83 && kc != 8 + 74 && kc != 8 + 78) vk = vk_teclado_numerico(ks, vk);
+    if (vk >= 'A' && vk <= 'Z') {   // letters follow the layout
+        KeySym base = XkbKeycodeToKeysym(s.dpy, (KeyCode)kc, 0, 0);
+        if (base >= XK_a && base <= XK_z) vk = (uint16_t)('A' + (base - XK_a));
+    }
+    ev.caracter = filtrado ? 0 : caracter_ansi(texto, n);
+    if (vk == 0) {
+        if (ev.caracter == 0) return;   // a key this keyboard model lacks, typing nothing
+        vk = PLAT_VK_PACKET;            // a character an input method composed
+    }
+    if (filtrado) {
+        if (!abajo) return;
+        // a dead key or a step of a compose sequence: it types nothing yet
+        vk = PLAT_VK_PACKET;
+        t.scan = 0;
+        t.extendida = false;
+    }
+    ev.vk = vk;
+    ev.scan = t.scan;
+    ev.extendida = t.extendida ? CIERTO : FALSO;
+    s.eventos.push_back(ev);
+}
+
+// ---- Pointer ----
+
+void lee_boton(const XButtonEvent &b, bool abajo)
+{
+    int boton;
+    switch (b.button) {
+    case Button1: boton = PLAT_BOTON_IZQUIERDO; break;
+    case Button2: boton = PLAT_BOTON_CENTRAL; break;
+    case Button3: boton = PLAT_BOTON_DERECHO; break;
+    default: return;   // the wheel
+    }
+    plat_evento_t ev;
+    memset(&ev, 0, sizeof ev);
+    ev.tipo = PLAT_EVT_BOTON;
+    ev.x = b.x;
+    ev.y = b.y;
+    ev.boton = boton;
+    ev.abajo = abajo ? CIERTO : FALSO;
+    if (abajo) {
+        int cx = plat_metrica_sistema(PLAT_SM_CXDOUBLECLK) / 2, cy = plat_metrica_sistema(PLAT_SM_CYDOUBLECLK) / 2;
+        bool doble = !s.clic_fue_doble && s.boton_clic == boton && b.time - s.ultimo_clic <= PLAT_X11_DOBLE_MS &&
+                     abs(b.x - s.x_clic) <= cx && abs(b.y - s.y_clic) <= cy;
+        ev.doble = doble ? CIERTO : FALSO;
+        s.clic_fue_doble = doble;
+        s.boton_clic = boton;
+        s.ultimo_clic = b.time;
+        s.x_clic = b.x;
+        s.y_clic = b.y;
+    }
+    s.eventos.push_back(ev);
+}
+
+// ---- Reading the connection ----
+
+void procesa_evento(XEvent &e)
+{
+    bool filtrado = XFilterEvent(&e, None) != False;
+    switch (e.type) {
+    case KeyPress:
+        lee_tecla(e, filtrado);
+        break;
+    case KeyRelease:
+        if (!s.repeticion_detectable && XEventsQueued(s.dpy, QueuedAfterReading) > 0) {
+            XEvent sig;
+            XPeekEvent(s.dpy, &sig);
+            // a release followed at once by a press of the same key is auto-repeat
+            if (sig.type == KeyPress && sig.xkey.keycode == e.xkey.keycode && sig.xkey.time == e.xkey.time) break;
+        }
+        lee_tecla(e, filtrado);
+        break;
+    case MotionNotify: {
+        plat_evento_t ev;
+        memset(&ev, 0, sizeof ev);
+        ev.tipo = PLAT_EVT_MUEVE;
+        ev.x = e.xmotion.x;
+        ev.y = e.xmotion.y;
+        if (!s.eventos.empty() && s.eventos.back().tipo == PLAT_EVT_MUEVE) s.eventos.back() = ev;
+        else s.eventos.push_back(ev);
+        break;
+    }
+    case ButtonPress:
+    case ButtonRelease:
+        if (!filtrado) lee_boton(e.xbutton, e.type == ButtonPress);
+        break;
+    case Expose:
+        anyade_zona(plat_rect(e.xexpose.x, e.xexpose.y, e.xexpose.x + e.xexpose.width,
+                              e.xexpose.y + e.xexpose.height));
+        break;
+    case FocusIn:
+        sincroniza_bloqueos();
+        break;
+    case MappingNotify:
+        if (e.xmapping.request == MappingKeyboard || e.xmapping.request == MappingModifier)
+            XRefreshKeyboardMapping(&e.xmapping);
+        break;
+    case ClientMessage:
+        if (e.xclient.message_type == s.wm_protocols && (Atom)e.xclient.data.l[0] == s.wm_delete) {
+            plat_hwnd_t activa = plat_ventana_activa_actual();
+            if (activa == nullptr) activa = plat_ventana_primera_hija(nullptr);
+            if (activa == nullptr) break;
+            plat_evento_t ev;
+            memset(&ev, 0, sizeof ev);
+            ev.tipo = PLAT_EVT_ORDEN;
+            ev.ventana = (uintptr_t)activa;
+            ev.orden = PLAT_SC_CLOSE;
+            s.eventos.push_back(ev);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void procesa_conexion(void)
+{
+    if (s.dpy == nullptr) return;
+    while (XPending(s.dpy) > 0) {
+        XEvent e;
+        XNextEvent(s.dpy, &e);
+        procesa_evento(e);
+    }
+}
+
+// ---- The seam's table ----
+
+BOOL x11_espera(uint64_t ms)
+{
+    procesa_conexion();
+    if (!s.eventos.empty()) return CIERTO;
+    copia_pendiente();
+    if (XEventsQueued(s.dpy, QueuedAfterFlush) > 0) return CIERTO;
+    struct pollfd p;
+    p.fd = ConnectionNumber(s.dpy);
+    p.events = POLLIN;
+    p.revents = 0;
+    int espera = ms == PLAT_RELOJ_NUNCA ? -1 : (ms > 0x7FFFFFFF ? 0x7FFFFFFF : (int)ms);
+    int r = poll(&p, 1, espera);
+    if (r < 0 && errno != EINTR) manejador_error_es(s.dpy);
+    if (r > 0) procesa_conexion();   // a closed connection ends the program here
+    return CIERTO;
+}
+
+BOOL x11_lee_evento(uint64_t, plat_evento_t *ev)
+{
+    procesa_conexion();
+    // a program that never waits still shows what it draws
+    if (s.sucio && reloj_real() - s.ultima_copia >= 40) copia_pendiente();
+    if (s.eventos.empty()) return FALSO;
+    *ev = s.eventos.front();
+    s.eventos.pop_front();
+    return CIERTO;
+}
+
+uint64_t x11_proximo_evento(uint64_t ahora)
+{
+    procesa_conexion();
+    return s.eventos.empty() ? PLAT_RELOJ_NUNCA : ahora;
+}
+
+void x11_presenta(const plat_rect_t *zona)
+{
+    if (zona) anyade_zona(*zona);
+}
+
+const plat_sistema_t s_tabla = {
+    "x11", reloj_real, x11_espera, x11_lee_evento, x11_proximo_evento, x11_presenta,
+};
+
+void abre_metodo_entrada(void)
+{
+    std::string antes = setlocale(LC_CTYPE, nullptr) ? setlocale(LC_CTYPE, nullptr) : "C";
+    if (setlocale(LC_CTYPE, "") == nullptr || !XSupportsLocale()) setlocale(LC_CTYPE, "C");
+    XSetLocaleModifiers("");
+    s.im = XOpenIM(s.dpy, nullptr, nullptr, nullptr);
+    if (s.im == nullptr) {
+        XSetLocaleModifiers("@im=none");
+        s.im = XOpenIM(s.dpy, nullptr, nullptr, nullptr);
+    }
+    if (s.im)
+        s.ic = XCreateIC(s.im, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, s.ventana,
+                         XNFocusWindow, s.ventana, nullptr);
+    if (s.ic) XSetICFocus(s.ic);
+    setlocale(LC_CTYPE, antes.c_str());
+}
+
+}  // namespace
+
+BOOL plat_x11_abre(const char *pantalla, char *error, size_t tam)
+{
+    auto falla = [&](const char *texto) {
+        if (error && tam) snprintf(error, tam, "%s", texto);
+        return FALSO;
+    };
+    plat_x11_cierra();
+    XSetErrorHandler(manejador_error);
+    XSetIOErrorHandler(manejador_error_es);
+    const char *nombre = (pantalla && *pantalla) ? pantalla : nullptr;
+    if (nombre == nullptr && (getenv("DISPLAY") == nullptr || *getenv("DISPLAY") == 0))
+        return falla("DISPLAY no esta definido");
+    s.dpy = XOpenDisplay(nombre);
+    if (s.dpy == nullptr) {
+        char t[512];
+        snprintf(t, sizeof t, "no se puede abrir la pantalla \"%s\"", nombre ? nombre : getenv("DISPLAY"));
+        return falla(t);
+    }
+    s.pantalla = DefaultScreen(s.dpy);
+    XVisualInfo vi;
+    if (XMatchVisualInfo(s.dpy, s.pantalla, 24, TrueColor, &vi) ||
+        XMatchVisualInfo(s.dpy, s.pantalla, 32, TrueColor, &vi) ||
+        XMatchVisualInfo(s.dpy, s.pantalla, 16, TrueColor, &vi) ||
+        XMatchVisualInfo(s.dpy, s.pantalla, 15, TrueColor, &vi)) {
+        s.visual = vi.visual;
+        s.profundidad = vi.depth;
+    } else {
+        XCloseDisplay(s.dpy);
+        s.dpy = nullptr;
+        return falla("el servidor X no ofrece un visual de color verdadero");
+    }
+    lee_formato();
+    Window raiz = RootWindow(s.dpy, s.pantalla);
+    if (s.visual == DefaultVisual(s.dpy, s.pantalla)) {
+        s.mapa = DefaultColormap(s.dpy, s.pantalla);
+    } else {
+        s.mapa = XCreateColormap(s.dpy, raiz, s.visual, AllocNone);
+        s.mapa_propio = true;
+    }
+    int32_t ancho = plat_pantalla_ancho(), alto = plat_pantalla_alto();
+    XSetWindowAttributes a;
+    memset(&a, 0, sizeof a);
+    a.colormap = s.mapa;
+    a.background_pixel = a_pixel(plat_color_sistema(PLAT_COLOR_BACKGROUND));
+    a.border_pixel = 0;
+    a.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
+                   PointerMotionMask | FocusChangeMask | StructureNotifyMask;
+    // a profile larger than the server's screen still gets its whole window
+    s.ventana = XCreateWindow(s.dpy, raiz, 0, 0, (unsigned)ancho, (unsigned)alto, 0, s.profundidad, InputOutput,
+                              s.visual, CWColormap | CWBackPixel | CWBorderPixel | CWEventMask, &a);
+    s.gc = XCreateGC(s.dpy, s.ventana, 0, nullptr);
+    XStoreName(s.dpy, s.ventana, "VELK");
+    XClassHint *clase = XAllocClassHint();
+    if (clase) {
+        clase->res_name = const_cast<char *>("velk");
+        clase->res_class = const_cast<char *>("VELK");
+        XSetClassHint(s.dpy, s.ventana, clase);
+        XFree(clase);
+    }
+    XSizeHints *h = XAllocSizeHints();
+    if (h) {
+        h->flags = PPosition | PMinSize | PMaxSize;
+        h->x = h->y = 0;
+        h->min_width = h->max_width = ancho;
+        h->min_height = h->max_height = alto;
+        XSetWMNormalHints(s.dpy, s.ventana, h);
+        XFree(h);
+    }
+    s.wm_protocols = XInternAtom(s.dpy, "WM_PROTOCOLS", False);
+    s.wm_delete = XInternAtom(s.dpy, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(s.dpy, s.ventana, &s.wm_delete, 1);
+    Bool soportada = False;
+    s.repeticion_detectable = XkbSetDetectableAutoRepeat(s.dpy, True, &soportada) && soportada;
+    s.mascara_bloq_num = XkbKeysymToModifiers(s.dpy, XK_Num_Lock);
+    int mayor, menor;
+    Bool pixmaps;
+    s.shm_ofrecida = XShmQueryVersion(s.dpy, &mayor, &menor, &pixmaps) != False;
+    if (!crea_imagen(ancho, alto)) {
+        plat_x11_cierra();
+        return falla("no hay memoria para la imagen de la pantalla");
+    }
+    abre_metodo_entrada();
+    XMapWindow(s.dpy, s.ventana);
+    sincroniza_bloqueos();
+    s.sucio = false;
+    anyade_zona(plat_rect(0, 0, ancho, alto));
+    s.ultima_copia = 0;
+    XFlush(s.dpy);
+    return CIERTO;
+}
+
+const plat_sistema_t *plat_x11_sistema(void)
+{
+    return s.dpy ? &s_tabla : nullptr;
+}
+
+void plat_x11_cierra(void)
+{
+    if (s.dpy == nullptr) return;
+    if (plat_sistema() == &s_tabla) plat_sistema_instala(nullptr);
+    if (s.ic) XDestroyIC(s.ic);
+    if (s.im) XCloseIM(s.im);
+    libera_imagen();
+    for (Cursor &c : s.cursores)
+        if (c) XFreeCursor(s.dpy, c);
+    if (s.gc) XFreeGC(s.dpy, s.gc);
+    if (s.ventana) XDestroyWindow(s.dpy, s.ventana);
+    if (s.mapa_propio) XFreeColormap(s.dpy, s.mapa);
+    XCloseDisplay(s.dpy);
+    bool shm = s.shm_permitida;
+    s = estado_t();
+    s.shm_permitida = shm;
+}
+
+void plat_x11_presenta_ahora(void)
+{
+    if (s.dpy == nullptr) return;
+    procesa_conexion();
+    copia_pendiente();
+    XSync(s.dpy, False);
+}
+
+unsigned long plat_x11_ventana(void)
+{
+    return s.ventana;
+}
+
+BOOL plat_x11_usa_memoria_compartida(void)
+{
+    return s.con_shm ? CIERTO : FALSO;
+}
+
+void plat_x11_pon_memoria_compartida(BOOL usar)
+{
+    s.shm_permitida = usar != 0;
+    if (s.dpy == nullptr) return;
+    if (s.con_shm != (s.shm_permitida && s.shm_ofrecida)) crea_imagen(s.ancho, s.alto);
+}
+
+int plat_x11_num_errores(void)
+{
+    return s.errores;
+}
+
+BOOL plat_x11_lee_ventana(uint32_t *dest, int32_t ancho, int32_t alto)
+{
+    if (s.dpy == nullptr || dest == nullptr || ancho != s.ancho || alto != s.alto) return FALSO;
+    XSync(s.dpy, False);
+    XImage *img = XGetImage(s.dpy, s.ventana, 0, 0, (unsigned)ancho, (unsigned)alto, AllPlanes, ZPixmap);
+    if (img == nullptr) return FALSO;
+    for (int32_t y = 0; y < alto; y++)
+        for (int32_t x = 0; x < ancho; x++) dest[(size_t)y * (size_t)ancho + (size_t)x] = de_pixel(XGetPixel(img, x, y));
+    XDestroyImage(img);
+    return CIERTO;
+}
