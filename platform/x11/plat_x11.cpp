@@ -27,6 +27,7 @@
 #include <ctime>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "plat_cp.h"
 #include "plat_dibujo.h"
@@ -71,6 +72,10 @@ struct estado_t {
     bool clic_fue_doble = false;
     unsigned int mascara_bloq_num = 0;
     bool repeticion_detectable = false;
+    // the composed screen
+    plat_imagen_t *composicion = nullptr;
+    plat_dc_t *dc_composicion = nullptr;
+    bool componiendo = false;
     // cursor
     plat_cursor_t cursor_mostrado = nullptr;
     bool cursor_puesto = false;
@@ -321,6 +326,49 @@ void anyade_zona(const plat_rect_t &r)
     if (z.abj > s.zona.abj) s.zona.abj = z.abj;
 }
 
+// Composes the zone r of the screen as the window system's snapshot of it
+// does: the desktop colour, then the visible top-level windows that are not
+// minimised, bottom to top, each copied from its own image.  Only the zone
+// is touched, and nothing is painted: the window system paints on its own
+// turn, before it waits.
+bool compone(const plat_rect_t &r)
+{
+    int bits = plat_pantalla_bits();
+    if (s.composicion == nullptr || s.composicion->ancho != s.ancho || s.composicion->alto != s.alto ||
+        s.composicion->bits != bits) {
+        if (s.dc_composicion) plat_dc_libera(s.dc_composicion);
+        plat_imagen_libera(s.composicion);
+        s.dc_composicion = nullptr;
+        s.composicion = plat_imagen_crea(s.ancho, s.alto, bits);
+        if (s.composicion == nullptr) return false;
+        s.dc_composicion = plat_dc_crea(s.composicion);
+        if (s.dc_composicion == nullptr) return false;
+    }
+    uint32_t fondo = plat_color_a_valor(bits, plat_color_sistema(PLAT_COLOR_BACKGROUND));
+    for (int32_t y = r.arr; y < r.abj; y++) {
+        uint32_t *fila = s.composicion->pixeles + (size_t)y * (size_t)s.ancho;
+        for (int32_t x = r.izq; x < r.der; x++) fila[x] = fondo;
+    }
+    std::vector<plat_hwnd_t> pila;   // top first
+    for (plat_hwnd_t h = plat_ventana_primera_hija(nullptr); h; h = plat_ventana_siguiente(h)) pila.push_back(h);
+    s.componiendo = true;   // the contexts taken below report changes: they are not ones
+    for (auto it = pila.rbegin(); it != pila.rend(); ++it) {
+        plat_hwnd_t h = *it;
+        if (!plat_ventana_visible(h) || plat_ventana_minimizada(h)) continue;
+        plat_rect_t vr;
+        if (!plat_ventana_rect(h, &vr)) continue;
+        plat_rect_t z = plat_rect_interseccion(&vr, &r);
+        if (plat_rect_vacio(&z)) continue;
+        plat_dc_t *dc = plat_ventana_dc_marco(h);
+        if (dc == nullptr) continue;
+        plat_dc_copia(s.dc_composicion, z.izq, z.arr, z.der - z.izq, z.abj - z.arr, dc, z.izq - vr.izq,
+                      z.arr - vr.arr, PLAT_ROP_SRCCOPY);
+        plat_ventana_libera_dc(h, dc);
+    }
+    s.componiendo = false;
+    return true;
+}
+
 void copia_pendiente(void)
 {
     if (s.dpy == nullptr) return;
@@ -344,21 +392,16 @@ void copia_pendiente(void)
     s.sucio = false;
     plat_rect_t r = s.zona;
     s.ultima_copia = reloj_real();
-    plat_imagen_t *img = plat_pantalla_imagen();
-    if (img == nullptr) return;
-    if (img->ancho == s.ancho && img->alto == s.alto) {
-        convierte(img, r);
-        int w = r.der - r.izq, h = r.abj - r.arr;
-        if (s.con_shm)
-            XShmPutImage(s.dpy, s.ventana, s.gc, s.imagen, r.izq, r.arr, r.izq, r.arr, (unsigned)w, (unsigned)h,
-                         False);
-        else
-            XPutImage(s.dpy, s.ventana, s.gc, s.imagen, r.izq, r.arr, r.izq, r.arr, (unsigned)w, (unsigned)h);
-        // the segment must not be written again before the server has read it
-        if (s.con_shm) XSync(s.dpy, False);
-        else XFlush(s.dpy);
-    }
-    plat_imagen_libera(img);
+    if (!compone(r)) return;
+    convierte(s.composicion, r);
+    int w = r.der - r.izq, h = r.abj - r.arr;
+    if (s.con_shm)
+        XShmPutImage(s.dpy, s.ventana, s.gc, s.imagen, r.izq, r.arr, r.izq, r.arr, (unsigned)w, (unsigned)h, False);
+    else
+        XPutImage(s.dpy, s.ventana, s.gc, s.imagen, r.izq, r.arr, r.izq, r.arr, (unsigned)w, (unsigned)h);
+    // the segment must not be written again before the server has read it
+    if (s.con_shm) XSync(s.dpy, False);
+    else XFlush(s.dpy);
 }
 
 // ---- Keys ----
@@ -666,7 +709,7 @@ uint64_t x11_proximo_evento(uint64_t ahora)
 
 void x11_presenta(const plat_rect_t *zona)
 {
-    if (zona) anyade_zona(*zona);
+    if (zona && !s.componiendo) anyade_zona(*zona);
 }
 
 const plat_sistema_t s_tabla = {
@@ -795,6 +838,8 @@ void plat_x11_cierra(void)
     if (s.ic) XDestroyIC(s.ic);
     if (s.im) XCloseIM(s.im);
     libera_imagen();
+    if (s.dc_composicion) plat_dc_libera(s.dc_composicion);
+    plat_imagen_libera(s.composicion);
     for (Cursor &c : s.cursores)
         if (c) XFreeCursor(s.dpy, c);
     if (s.gc) XFreeGC(s.dpy, s.gc);

@@ -4,17 +4,18 @@
 // the suite's windows show on a real display and take its keyboard and
 // pointer.  One X window the size of the screen profile (plat_pantalla.h)
 // stands for the whole screen: it shows the composed screen of the window
-// system (plat_pantalla_imagen), converted from the profile's depth (32,
+// system (as plat_pantalla_imagen takes it), converted from the profile's depth (32,
 // 8, 4 or 1 bits) to the server's true-colour visual.
 //
 // Output.  `presenta` only records the changed zone; the zone is copied out
-// when the program is about to wait (the seam's wait), when it reads input,
-// and on plat_x11_presenta_ahora.  Copying asks the window system for the
-// composed screen first, and that paints pending updates: doing it inside
-// `presenta`, which the window system calls from its own work, would nest.
-// Expose events add their rectangles to the zone.  Images go out through
-// shared memory when the server offers it (MIT-SHM) and through plain image
-// requests otherwise, or when attaching the segment fails.
+// when the program is about to wait (the seam's wait), when it reads input
+// (at most every 40 ms), and on plat_x11_presenta_ahora.  Copying composes
+// the zone as the window system's snapshot of the screen does (desktop
+// colour, then the visible top-level windows, bottom to top, from their
+// images) without painting anything: the window system paints on its own
+// turn.  Expose events add their rectangles to the zone.  Images go out
+// through shared memory when the server offers it (MIT-SHM) and through
+// plain image requests otherwise, or when attaching the segment fails.
 //
 // Input.  Key presses and releases become PLAT_EVT_TECLA with the virtual
 // key (from the key's position, the keypad's from its Num Lock meaning and
