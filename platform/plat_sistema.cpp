@@ -52,6 +52,7 @@ static const plat_sistema_t s_headless = {
     headless_lee_evento,
     headless_proximo_evento,
     headless_presenta,
+    nullptr,   // boxes are answered by the test queue
 };
 
 static const plat_sistema_t *s_actual = &s_headless;

@@ -2,11 +2,13 @@
 //
 // The window system (plat_ventana.h) reaches the outside world only through
 // one table of functions: the real clock, the wait for something to happen,
-// the source of input events and the screen output.  Headless is the only
-// implementation today: its input source is the scripted input queue of
-// plat_entrada.h, its screen is the memory images of the windows (nothing is
-// shown), and its wait sleeps until the next timer or scripted event.  A
-// visible backend would fill the same table and nothing above it changes.
+// the source of input events, the screen output and the message boxes a
+// person answers.  Headless is the implementation in use at start: its
+// input source is the scripted input queue of plat_entrada.h, its screen is
+// the memory images of the windows (nothing is shown), its wait sleeps until
+// the next timer or scripted event, and its boxes are answered by the test
+// queue.  A visible one (x11/plat_x11.h) fills the same table and nothing
+// above it changes; x11/plat_caja_ventana.h gives it boxes as windows.
 //
 // Input events arrive in screen pixels and carry what the hardware gives: the
 // key's virtual key code, its PC scan code and the character it types; the
@@ -66,6 +68,10 @@ typedef struct {
     // The composed screen changed inside `zona` (screen pixels); a visible
     // backend copies that part of it out.  Headless does nothing.
     void (*presenta)(const plat_rect_t *zona);
+    // Asks a person through a message box shown on this screen (plat_caja.h
+    // arguments) and returns the button pressed.  NULL (headless): nobody
+    // is there to see one, and the test queue of plat_caja answers.
+    int (*caja)(const char *texto, const char *titulo, int botones, int icono);
 } plat_sistema_t;
 
 // ---- The seam ----

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "plat_caja_ventana.h"
 #include "plat_cp.h"
 #include "plat_dibujo.h"
 #include "plat_entrada.h"
@@ -713,7 +714,7 @@ void x11_presenta(const plat_rect_t *zona)
 }
 
 const plat_sistema_t s_tabla = {
-    "x11", reloj_real, x11_espera, x11_lee_evento, x11_proximo_evento, x11_presenta,
+    "x11", reloj_real, x11_espera, x11_lee_evento, x11_proximo_evento, x11_presenta, plat_caja_en_ventana,
 };
 
 void abre_metodo_entrada(void)

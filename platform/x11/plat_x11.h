@@ -33,6 +33,9 @@
 // state of Caps Lock and Num Lock in line with the server's.  The cursor in
 // use (plat_cursor_actual) is shown as an X cursor chosen by its kind.
 //
+// Message boxes with no test answer queued are windows on this screen
+// (plat_caja_ventana.h) that the person answers.
+//
 // Failures.  A display that cannot be opened is an error of
 // plat_x11_abre (the caller says so and ends).  Losing the connection ends
 // the program with a message and PLAT_X11_SALIDA_CONEXION.  Protocol errors

@@ -5,12 +5,13 @@
 //
 // The dialog holds texts, a progress bar that moves on a timer, a report
 // list and the Aceptar and Cancelar buttons; Enter, Escape, Tab, the mouse
-// and the close box work it.  It prints "resultado: 1" for Aceptar and
+// and the close box work it.  Cancelar asks first, in a message box.  It prints "resultado: 1" for Aceptar and
 // "resultado: 2" for Cancelar (or the close box).  Headless, nobody can
 // answer, so it answers itself with Enter.
 #include <cstdio>
 #include <cstring>
 
+#include "plat_caja.h"
 #include "plat_control.h"
 #include "plat_dialogo.h"
 #include "plat_entrada.h"
@@ -28,6 +29,10 @@ static plat_lresult_t proc_demo(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, pla
     switch (m) {
     case PLAT_WM_COMMAND: {
         uint16_t id = PLAT_PALABRA_BAJA(wp);
+        if (id == PLAT_IDCANCEL &&
+            plat_caja_mensaje("Los datos no se guardaran.\n\xBF" "Cerrar la ventana?", "VELK", PLAT_MB_SINO,
+                              PLAT_MB_PREGUNTA) != PLAT_ID_SI)
+            return 0;
         if (id == PLAT_IDOK || id == PLAT_IDCANCEL) {
             plat_modal_termina(&s_modal, id);
             return 0;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "plat_caja.h"
 #include "plat_control.h"
 #include "plat_dialogo.h"
 #include "plat_pantalla.h"
@@ -494,6 +495,50 @@ TEST_F(X11, TheCloseBoxCancelsTheDialog)
     plat_temporizador_pon(d, 77, 5000);
     EXPECT_EQ(plat_bucle_modal(d, &modal, CIERTO), PLAT_MODAL_TERMINADO);
     EXPECT_EQ(modal.resultado, PLAT_IDCANCEL);
+}
+
+// ---- Message boxes ----
+
+TEST_F(X11, AMessageBoxIsAWindowThePersonAnswers)
+{
+    struct Caso {
+        int botones;
+        std::vector<KeySym> teclas;
+        int respuesta;
+    } casos[] = {
+        {PLAT_MB_OK, {XK_Return}, PLAT_ID_OK},
+        {PLAT_MB_OK, {XK_Escape}, PLAT_ID_OK},
+        {PLAT_MB_SINO, {XK_Return}, PLAT_ID_SI},
+        {PLAT_MB_SINO, {XK_Tab, XK_Return}, PLAT_ID_NO},
+        {PLAT_MB_SINO, {XK_Escape, XK_Tab, XK_Return}, PLAT_ID_NO},   // no cancel on a question
+        {PLAT_MB_ANULAR_REINTENTAR_OMITIR, {XK_Tab, XK_Tab, XK_Return}, PLAT_ID_OMITIR},
+    };
+    abre();
+    plat_caja_reinicia();
+    plat_hwnd_t d = crea_dialogo();
+    ASSERT_NE(d, nullptr);
+    bombea(100);
+    int n = 0;
+    for (const Caso &c : casos) {
+        for (KeySym ks : c.teclas) {
+            tecla(ks, true);
+            tecla(ks, false);
+        }
+        XSync(otro_, False);
+        EXPECT_EQ(plat_caja_mensaje("Se ha terminado el calculo.\nQuiere verlo?", "VELK", c.botones,
+                                    PLAT_MB_PREGUNTA),
+                  c.respuesta)
+            << "box " << n;
+        n++;
+        // the box is gone and the dialog works again
+        EXPECT_EQ(plat_ventana_activa_actual(), d);
+        EXPECT_TRUE(plat_ventana_habilitada(d));
+    }
+    ASSERT_EQ(plat_caja_num_mostradas(), n);
+    EXPECT_EQ(plat_caja_mostrada(n - 1)->respuesta, PLAT_ID_OMITIR);
+    // a queued test answer still comes first
+    plat_caja_encola_respuesta(PLAT_ID_NO);
+    EXPECT_EQ(plat_caja_mensaje("?", "VELK", PLAT_MB_SINO, 0), PLAT_ID_NO);
 }
 
 // ---- The wait ----
