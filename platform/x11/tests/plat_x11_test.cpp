@@ -393,6 +393,84 @@ TEST_F(X11, KeysArriveAsTheSameMessagesAsWhenScriptedHeadless)
     EXPECT_EQ(por_x11, g_vistos) << "X11:\n" << describe(por_x11) << "headless:\n" << describe(g_vistos);
 }
 
+// The characters of WM_CHAR for the key down (vk 'Q' position) in turn.
+std::vector<plat_wparam_t> caracteres()
+{
+    std::vector<plat_wparam_t> r;
+    for (const Visto &v : g_vistos)
+        if (v.mensaje == PLAT_WM_CHAR) r.push_back(v.wparam);
+    return r;
+}
+
+TEST_F(X11, TheLayoutsCharacterArrivesInTheAnsiCodePage)
+{
+    abre();
+    plat_hwnd_t h = plat_ventana_crea(0, "RegistroX", "teclas", PLAT_WS_POPUP | PLAT_WS_VISIBLE, 0, 0, 300, 200,
+                                      nullptr, 0, nullptr);
+    plat_ventana_pon_foco(h);
+    KeyCode kc = XKeysymToKeycode(otro_, XK_q);
+    struct Caso {
+        KeySym en_la_tecla;
+        plat_wparam_t caracter;   // what WM_CHAR carries
+    } casos[] = {
+        {XK_eacute, 0xE9},
+        {XK_ntilde, 0xF1},
+        {XK_EuroSign, 0x80},
+        {XK_Cyrillic_a, 'q'},   // not in the code page: the window system's own rule
+    };
+    for (const Caso &c : casos) {
+        KeySym ks[2] = {c.en_la_tecla, c.en_la_tecla};
+        XChangeKeyboardMapping(otro_, kc, 2, ks, 1);
+        XSync(otro_, False);
+        bombea(100);
+        g_vistos.clear();
+        XTestFakeKeyEvent(otro_, kc, True, 0);
+        XTestFakeKeyEvent(otro_, kc, False, 0);
+        XSync(otro_, False);
+        bombea(2000, [] { return !g_vistos.empty() && g_vistos.back().mensaje == PLAT_WM_KEYUP; });
+        EXPECT_EQ(caracteres(), std::vector<plat_wparam_t>{c.caracter}) << "keysym " << c.en_la_tecla;
+        ASSERT_FALSE(g_vistos.empty());
+        EXPECT_EQ(g_vistos.front().wparam, (plat_wparam_t)'Q');
+    }
+
+    // a dead key types nothing by itself and composes with the next one
+    KeySym muerta[2] = {XK_dead_acute, XK_dead_acute};
+    XChangeKeyboardMapping(otro_, kc, 2, muerta, 1);
+    XSync(otro_, False);
+    bombea(100);
+    g_vistos.clear();
+    XTestFakeKeyEvent(otro_, kc, True, 0);
+    XTestFakeKeyEvent(otro_, kc, False, 0);
+    tecla(XK_e, true);
+    tecla(XK_e, false);
+    XSync(otro_, False);
+    bombea(2000, [] {
+        int n = 0;
+        for (const Visto &v : g_vistos) n += v.mensaje == PLAT_WM_KEYUP && v.wparam == 'E';
+        return n > 0;
+    });
+    EXPECT_EQ(caracteres(), std::vector<plat_wparam_t>{0xE9}) << describe(g_vistos);
+}
+
+TEST_F(X11, GainingTheFocusTakesTheServersLockKeys)
+{
+    abre();
+    EXPECT_EQ(plat_tecla_estado(PLAT_VK_CAPITAL) & 1, 0);
+    EXPECT_EQ(plat_tecla_estado(PLAT_VK_NUMLOCK) & 1, 1);
+    XSetInputFocus(otro_, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XkbLockModifiers(otro_, XkbUseCoreKbd, LockMask, LockMask);
+    unsigned int num = XkbKeysymToModifiers(otro_, XK_Num_Lock);
+    XkbLockModifiers(otro_, XkbUseCoreKbd, num, 0);
+    XSync(otro_, False);
+    bombea(50);
+    XSetInputFocus(otro_, (Window)plat_x11_ventana(), RevertToParent, CurrentTime);
+    XSync(otro_, False);
+    bombea(1000, [] { return (plat_tecla_estado(PLAT_VK_CAPITAL) & 1) != 0; });
+    EXPECT_EQ(plat_tecla_estado(PLAT_VK_CAPITAL) & 1, 1);
+    EXPECT_EQ(plat_tecla_estado(PLAT_VK_NUMLOCK) & 1, 0);
+    EXPECT_GE(plat_tecla_estado(PLAT_VK_CAPITAL), 0);   // toggled, not held down
+}
+
 TEST_F(X11, AHeldKeyRepeatsAsKeyDownsWithThePreviousStateBit)
 {
     abre();
