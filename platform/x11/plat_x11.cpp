@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "plat_caja.h"
 #include "plat_caja_ventana.h"
 #include "plat_cp.h"
 #include "plat_dibujo.h"
@@ -78,9 +79,9 @@ struct estado_t {
     plat_dc_t *dc_composicion = nullptr;
     bool componiendo = false;
     // cursor
-    plat_cursor_t cursor_mostrado = nullptr;
+    int forma_cursor = 0;
     bool cursor_puesto = false;
-    Cursor cursores[10] = {};
+    Cursor cursores[1 + XC_num_glyphs / 2] = {};   // [0] hidden, then by font shape
     // errors
     int errores = 0;
     bool atrapando = false;
@@ -281,29 +282,45 @@ void convierte(const plat_imagen_t *img, const plat_rect_t &r)
 
 // ---- Cursor ----
 
-void pon_cursor(void)
+// The X cursor shape of each kind (by its name), -1 for a hidden cursor.
+int forma_de(plat_cursor_t c)
 {
-    plat_cursor_t c = plat_cursor_actual();
-    if (s.cursor_puesto && c == s.cursor_mostrado) return;
-    s.cursor_puesto = true;
-    s.cursor_mostrado = c;
     static const struct {
         const char *nombre;
-        unsigned int forma;
+        int forma;
     } formas[] = {
-        {"flecha", XC_left_ptr}, {"espera", XC_watch},  {"cruz", XC_crosshair},
-        {"texto", XC_xterm},     {"ns", XC_sb_v_double_arrow}, {"eo", XC_sb_h_double_arrow},
-        {"todas", XC_fleur},     {"prohibido", XC_X_cursor},   {"mano", XC_hand2},
+        {"flecha", XC_left_ptr}, {"espera", XC_watch}, {"cruz", XC_crosshair}, {"texto", XC_xterm},
+        {"ns", XC_sb_v_double_arrow}, {"eo", XC_sb_h_double_arrow}, {"todas", XC_fleur},
+        {"prohibido", XC_X_cursor}, {"mano", XC_hand2},
     };
-    // a cursor file is drawn by the program over the screen; the crosshair
-    // stands for it
-    size_t elegido = 2;
+    if (plat_contador_cursor() < 0) return -1;   // hidden by the show count
+    if (c == nullptr) return XC_left_ptr;        // no class cursor: the server's arrow
     const char *nombre = plat_cursor_nombre(c);
-    if (c == nullptr) elegido = 0;
-    for (size_t i = 0; i < sizeof formas / sizeof formas[0]; i++)
-        if (strcmp(nombre, formas[i].nombre) == 0) elegido = i;
-    if (s.cursores[elegido] == 0) s.cursores[elegido] = XCreateFontCursor(s.dpy, formas[elegido].forma);
-    XDefineCursor(s.dpy, s.ventana, s.cursores[elegido]);
+    for (const auto &f : formas)
+        if (strcmp(nombre, f.nombre) == 0) return f.forma;
+    return XC_crosshair;   // a cursor file: the program's own pointer, a cross stands for it
+}
+
+void pon_cursor(void)
+{
+    int forma = forma_de(plat_cursor_actual());
+    if (s.cursor_puesto && forma == s.forma_cursor) return;
+    s.cursor_puesto = true;
+    s.forma_cursor = forma;
+    Cursor &c = s.cursores[forma < 0 ? 0 : 1 + forma / 2];
+    if (c == 0) {
+        if (forma < 0) {
+            static const char vacio[1] = {0};
+            Pixmap p = XCreateBitmapFromData(s.dpy, s.ventana, vacio, 1, 1);
+            XColor negro;
+            memset(&negro, 0, sizeof negro);
+            c = XCreatePixmapCursor(s.dpy, p, p, &negro, &negro, 0, 0);
+            XFreePixmap(s.dpy, p);
+        } else {
+            c = XCreateFontCursor(s.dpy, (unsigned)forma);
+        }
+    }
+    XDefineCursor(s.dpy, s.ventana, c);
 }
 
 // ---- Copying out ----
@@ -678,6 +695,7 @@ BOOL x11_espera(uint64_t ms)
 {
     procesa_conexion();
     if (!s.eventos.empty()) return CIERTO;
+    pon_cursor();
     copia_pendiente();
     if (XEventsQueued(s.dpy, QueuedAfterFlush) > 0) return CIERTO;
     struct pollfd p;
@@ -875,6 +893,11 @@ void plat_x11_pon_memoria_compartida(BOOL usar)
     s.shm_permitida = usar != 0;
     if (s.dpy == nullptr) return;
     if (s.con_shm != (s.shm_permitida && s.shm_ofrecida)) crea_imagen(s.ancho, s.alto);
+}
+
+int plat_x11_forma_cursor(void)
+{
+    return s.cursor_puesto ? s.forma_cursor : 0;
 }
 
 int plat_x11_num_errores(void)

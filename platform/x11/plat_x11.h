@@ -31,7 +31,9 @@
 // is marked as a double click.  The close box (WM_DELETE_WINDOW) is the
 // close order of the active window.  Gaining the focus brings the toggle
 // state of Caps Lock and Num Lock in line with the server's.  The cursor in
-// use (plat_cursor_actual) is shown as an X cursor chosen by its kind.
+// use (plat_cursor_actual) is shown as an X cursor chosen by its kind (a
+// cursor file as a crosshair, none as the arrow), and hidden while the
+// show count of plat_muestra_cursor is below zero.
 //
 // Message boxes with no test answer queued are windows on this screen
 // (plat_caja_ventana.h) that the person answers.
@@ -73,7 +75,9 @@ unsigned long plat_x11_ventana(void);     // the X window (0 when none)
 BOOL plat_x11_usa_memoria_compartida(void);
 // Turns shared memory off (or on again, where offered) for later copies.
 void plat_x11_pon_memoria_compartida(BOOL usar);
-int plat_x11_num_errores(void);           // protocol errors seen since opening
+int plat_x11_num_errores(void);
+// The X cursor font shape shown (XC_*), -1 while the cursor is hidden.
+int plat_x11_forma_cursor(void);           // protocol errors seen since opening
 // The screen window's pixels as the server holds them, 0x00RRGGBB row by
 // row (ancho * alto values of the profile); CIERTO when read.
 BOOL plat_x11_lee_ventana(uint32_t *dest, int32_t ancho, int32_t alto);

@@ -8,6 +8,7 @@
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <X11/cursorfont.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -283,7 +284,8 @@ TEST_P(X11Pantalla, ShowsTheHeadlessPictureAndRepaintsItWhenUncovered)
 }
 
 INSTANTIATE_TEST_SUITE_P(Perfiles, X11Pantalla,
-                         ::testing::Values(Perfil{32, true}, Perfil{32, false}, Perfil{8, true}),
+                         ::testing::Values(Perfil{32, true}, Perfil{32, false}, Perfil{8, true}, Perfil{4, false},
+                                           Perfil{1, true}),
                          [](const ::testing::TestParamInfo<Perfil> &i) {
                              return std::to_string(i.param.bits) + (i.param.compartida ? "Shm" : "Plain");
                          });
@@ -573,6 +575,32 @@ TEST_F(X11, TheCloseBoxCancelsTheDialog)
     plat_temporizador_pon(d, 77, 5000);
     EXPECT_EQ(plat_bucle_modal(d, &modal, CIERTO), PLAT_MODAL_TERMINADO);
     EXPECT_EQ(modal.resultado, PLAT_IDCANCEL);
+}
+
+TEST_F(X11, TheCursorInUseIsShownByItsKind)
+{
+    abre();
+    struct Caso {
+        int idc;   // 0: none
+        int forma;
+    } casos[] = {
+        {PLAT_IDC_FLECHA, XC_left_ptr}, {PLAT_IDC_ESPERA, XC_watch}, {PLAT_IDC_CRUZ, XC_crosshair},
+        {PLAT_IDC_TEXTO, XC_xterm},     {PLAT_IDC_NS, XC_sb_v_double_arrow}, {PLAT_IDC_EO, XC_sb_h_double_arrow},
+        {PLAT_IDC_TODAS, XC_fleur},     {PLAT_IDC_PROHIBIDO, XC_X_cursor},   {PLAT_IDC_MANO, XC_hand2},
+        {0, XC_left_ptr},
+    };
+    for (const Caso &c : casos) {
+        plat_cursor_pon(c.idc ? plat_cursor_sistema(c.idc) : nullptr);
+        plat_sistema()->espera(0);
+        EXPECT_EQ(plat_x11_forma_cursor(), c.forma) << "kind " << c.idc;
+    }
+    plat_muestra_cursor(FALSO);
+    plat_sistema()->espera(0);
+    EXPECT_EQ(plat_x11_forma_cursor(), -1);
+    plat_muestra_cursor(CIERTO);
+    plat_sistema()->espera(0);
+    EXPECT_EQ(plat_x11_forma_cursor(), XC_left_ptr);
+    EXPECT_EQ(plat_x11_num_errores(), 0);
 }
 
 // ---- Message boxes ----
