@@ -127,7 +127,7 @@ class X11 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!servidor_.arranca()) GTEST_SKIP() << "no virtual X server: " << servidor_.error();
+        if (!servidor_.arranca(ipc_aparte())) GTEST_SKIP() << "no virtual X server: " << servidor_.error();
         otro_ = XOpenDisplay(servidor_.pantalla().c_str());
         ASSERT_NE(otro_, nullptr);
         // Num Lock on, as the window system starts
@@ -148,6 +148,8 @@ protected:
         g_modal = nullptr;
         g_vistos.clear();
     }
+
+    virtual bool ipc_aparte() const { return false; }
 
     // A fresh window system with our classes, on real time.
     void reinicia()
@@ -289,6 +291,23 @@ INSTANTIATE_TEST_SUITE_P(Perfiles, X11Pantalla,
                          [](const ::testing::TestParamInfo<Perfil> &i) {
                              return std::to_string(i.param.bits) + (i.param.compartida ? "Shm" : "Plain");
                          });
+
+// A server that cannot attach our shared memory: the attach fails and the
+// picture goes out as plain images, with no error reported.
+class X11SinMemoriaComun : public X11 {
+protected:
+    bool ipc_aparte() const override { return true; }
+};
+
+TEST_F(X11SinMemoriaComun, AFailedSharedMemoryAttachFallsBackToPlainImages)
+{
+    abre();
+    ASSERT_NE(crea_dialogo(), nullptr);
+    bombea(200);
+    EXPECT_FALSE(plat_x11_usa_memoria_compartida());
+    EXPECT_EQ(diferencias(), 0);
+    EXPECT_EQ(plat_x11_num_errores(), 0);
+}
 
 TEST_F(X11, AProfileLargerThanTheServersScreenStillGetsItsWholeWindow)
 {

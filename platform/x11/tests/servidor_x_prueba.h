@@ -40,7 +40,9 @@ public:
     ~ServidorX() { para(); }
 
     // Starts the server; false (with the reason in error()) when it cannot.
-    bool arranca()
+    // With ipc_aparte the server runs in an IPC namespace of its own, where
+    // it cannot see our shared-memory segments.
+    bool arranca(bool ipc_aparte = false)
     {
         std::string xvfb = busca_xvfb();
         if (xvfb.empty()) {
@@ -67,8 +69,12 @@ public:
                 dup2(nulo, 2);
             }
             std::string fd = std::to_string(tubo[1]);
-            execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-                  "tcp", "-noreset", (char *)nullptr);
+            if (ipc_aparte)
+                execlp("unshare", "unshare", "--ipc", xvfb.c_str(), "-displayfd", fd.c_str(), "-screen", "0",
+                       "1024x768x24", "-nolisten", "tcp", "-noreset", (char *)nullptr);
+            else
+                execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+                      "tcp", "-noreset", (char *)nullptr);
             _exit(127);
         }
         close(tubo[1]);
