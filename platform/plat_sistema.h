@@ -24,7 +24,8 @@ enum {
     PLAT_EVT_MUEVE = 2,      // the pointer moved to (x, y)
     PLAT_EVT_BOTON = 3,      // a pointer button went down or up at (x, y)
     PLAT_EVT_ORDEN = 4,      // a window-frame action (close box, minimise, restore) on a window
-    PLAT_EVT_BANDEJA = 5     // a pointer action on a notification-area icon
+    PLAT_EVT_BANDEJA = 5,    // a pointer action on a notification-area icon
+    PLAT_EVT_ACTIVA = 6      // the program's screen gained (abajo CIERTO) or lost the keyboard focus
 };
 
 // Pointer buttons.
@@ -40,7 +41,7 @@ typedef struct {
     uint16_t vk;             // virtual key code (PLAT_VK_* of plat_entrada.h)
     uint8_t scan;            // PC scan code (set 1)
     BOOL extendida;          // the key is one of the extended (grey) keys
-    BOOL abajo;              // down (CIERTO) or up
+    BOOL abajo;              // down (CIERTO) or up; PLAT_EVT_ACTIVA: gained
     uint16_t caracter;       // character it types, ANSI code page; 0: the keyboard layout decides
     // PLAT_EVT_MUEVE, PLAT_EVT_BOTON
     int32_t x, y;            // screen pixels

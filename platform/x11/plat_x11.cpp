@@ -655,8 +655,19 @@ void procesa_evento(XEvent &e)
                               e.xexpose.y + e.xexpose.height));
         break;
     case FocusIn:
-        sincroniza_bloqueos();
+    case FocusOut: {
+        // grabs (a menu of another client, a drag) and moves inside the
+        // window are not changes of the program's activation
+        if (e.xfocus.mode != NotifyNormal && e.xfocus.mode != NotifyWhileGrabbed) break;
+        if (e.xfocus.detail == NotifyInferior || e.xfocus.detail == NotifyPointer) break;
+        if (e.type == FocusIn) sincroniza_bloqueos();
+        plat_evento_t ev;
+        memset(&ev, 0, sizeof ev);
+        ev.tipo = PLAT_EVT_ACTIVA;
+        ev.abajo = e.type == FocusIn ? CIERTO : FALSO;
+        s.eventos.push_back(ev);
         break;
+    }
     case MappingNotify:
         if (e.xmapping.request == MappingKeyboard || e.xmapping.request == MappingModifier)
             XRefreshKeyboardMapping(&e.xmapping);
@@ -694,8 +705,8 @@ void procesa_conexion(void)
 BOOL x11_espera(uint64_t ms)
 {
     procesa_conexion();
-    if (!s.eventos.empty()) return CIERTO;
     pon_cursor();
+    if (!s.eventos.empty()) return CIERTO;
     copia_pendiente();
     if (XEventsQueued(s.dpy, QueuedAfterFlush) > 0) return CIERTO;
     struct pollfd p;

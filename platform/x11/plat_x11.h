@@ -29,8 +29,9 @@
 // PLAT_EVT_MUEVE and PLAT_EVT_BOTON in screen pixels; a press of the same
 // button within PLAT_X11_DOBLE_MS and the double-click box of the metrics
 // is marked as a double click.  The close box (WM_DELETE_WINDOW) is the
-// close order of the active window.  Gaining the focus brings the toggle
-// state of Caps Lock and Num Lock in line with the server's.  The cursor in
+// close order of the active window.  Gaining and losing the keyboard focus
+// are PLAT_EVT_ACTIVA (the program's activation); gaining it also brings
+// the toggle state of Caps Lock and Num Lock in line with the server's.  The cursor in
 // use (plat_cursor_actual) is shown as an X cursor chosen by its kind (a
 // cursor file as a crosshair, none as the arrow), and hidden while the
 // show count of plat_muestra_cursor is below zero.

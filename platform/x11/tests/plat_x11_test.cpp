@@ -492,6 +492,30 @@ TEST_F(X11, GainingTheFocusTakesTheServersLockKeys)
     EXPECT_GE(plat_tecla_estado(PLAT_VK_CAPITAL), 0);   // toggled, not held down
 }
 
+TEST_F(X11, FocusLostAndGainedReachTheSeamAsTheProgramsActivation)
+{
+    abre();
+    plat_evento_t ev;
+    uint64_t fin = ahora_ms() + 500;
+    while (ahora_ms() < fin) {   // what opening brought
+        while (plat_sistema()->lee_evento(0, &ev)) {
+        }
+        plat_sistema()->espera(20);
+    }
+    XSetInputFocus(otro_, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XSync(otro_, False);
+    XSetInputFocus(otro_, (Window)plat_x11_ventana(), RevertToParent, CurrentTime);
+    XSync(otro_, False);
+    std::vector<int> visto;
+    fin = ahora_ms() + 2000;
+    while (visto.size() < 2 && ahora_ms() < fin) {
+        while (plat_sistema()->lee_evento(0, &ev))
+            if (ev.tipo == PLAT_EVT_ACTIVA) visto.push_back(ev.abajo ? 1 : 0);
+        plat_sistema()->espera(20);
+    }
+    EXPECT_EQ(visto, (std::vector<int>{0, 1}));
+}
+
 TEST_F(X11, AHeldKeyRepeatsAsKeyDownsWithThePreviousStateBit)
 {
     abre();
