@@ -5,7 +5,14 @@
 //
 // The dialog holds texts, a progress bar that moves on a timer, a report
 // list and the Aceptar and Cancelar buttons; Enter, Escape, Tab, the mouse
-// and the close box work it.  Cancelar asks first, in a message box.  It prints "resultado: 1" for Aceptar and
+// and the close box work it.  Cancelar asks first, in a message box.
+//
+//     VELK_VENTANAS=x11 velkdemo progreso
+//
+// shows instead the suite's progress window over a made-up calculation of
+// some twenty seconds (its texts are the suite's catalogs: VELK_RAIZ names
+// a drive that holds them, such as the build's own <build>/unidad); it prints "resultado: terminado", or "resultado:
+// cancelado" when its Cancel button was pressed and confirmed.  It prints "resultado: 1" for Aceptar and
 // "resultado: 2" for Cancelar (or the close box).  Headless, nobody can
 // answer, so it answers itself with Enter.
 #include <cstdio>
@@ -18,6 +25,8 @@
 #include "plat_reloj.h"
 #include "plat_ventana.h"
 #include "plat_ventanas.h"
+#include "progreso.h"
+#include "velkconf.h"
 
 static plat_modal_t s_modal;
 static plat_hwnd_t s_barra;
@@ -89,9 +98,49 @@ static plat_hwnd_t crea_dialogo(void)
     return d;
 }
 
-int main(void)
+// The progress window over a made-up calculation: one plan a second, its
+// steps on the bar.
+static int progreso(void)
+{
+    progreso_t *p = prg_crea_grande(nullptr, nullptr, "VELK - calculo de la obra");
+    if (p == nullptr) {
+        fprintf(stderr, "velkdemo: no se pudo crear la ventana de progreso\n");
+        return 1;
+    }
+    static const char *plantas[] = {"Cimentacion", "Planta baja", "Planta 1", "Planta 2", "Planta 3",
+                                    "Planta 4",    "Planta 5",    "Planta 6", "Planta 7", "Cubierta"};
+    const int pasos = 20;
+    prg_pon_rango(p, 0, 10 * pasos);
+    prg_muestra_barra(p, CIERTO);
+    for (int i = 0; i < 10; i++) {
+        prg_incidencia(p, FALSO, CIERTO, 1, "Calculando %s", plantas[i]);
+        for (int j = 1; j <= pasos; j++) {
+            prg_mensaje_temporal(p, "%s: paso %d de %d", plantas[i], j, pasos);
+            prg_pon_avance(p, i * pasos + j);
+            plat_reloj_duerme(100);
+            if (prg_cancelado(&p)) {
+                printf("resultado: cancelado\n");
+                return 0;
+            }
+        }
+    }
+    prg_incidencia(p, FALSO, CIERTO, 1, "Calculo terminado");
+    plat_reloj_duerme(1000);
+    prg_fin(p);
+    printf("resultado: terminado\n");
+    return 0;
+}
+
+int main(int argc, char **argv)
 {
     const char *sistema = plat_ventanas_inicia();
+    if (argc > 1 && strcmp(argv[1], "progreso") == 0) {
+        if (strcmp(sistema, "headless") == 0) plat_reloj_pon_modo(PLAT_RELOJ_VIRTUAL);
+        conf_lee_internacional(NULL);   // the window's texts come in the settings' language
+        int r = progreso();
+        plat_ventanas_termina();
+        return r;
+    }
     plat_hwnd_t d = crea_dialogo();
     if (d == nullptr) {
         fprintf(stderr, "velkdemo: no se pudo crear el dialogo\n");
