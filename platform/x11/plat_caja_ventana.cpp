@@ -14,21 +14,19 @@
 #include "plat_pantalla.h"
 #include "plat_ventana.h"
 
-namespace {
+static const char *const CLASE = "PlatCajaMensaje";
 
-const char *const CLASE = "PlatCajaMensaje";
-
-struct caja_t {
+struct caja_ventana_t {
     plat_modal_t modal;
     int botones;
 };
 
-struct boton_t {
+struct boton_caja_t {
     int id;
     const char *texto;
 };
 
-std::vector<boton_t> botones_de(int botones)
+static std::vector<boton_caja_t> botones_de(int botones)
 {
     switch (botones) {
     case PLAT_MB_SINO: return {{PLAT_ID_SI, "&S\xED"}, {PLAT_ID_NO, "&No"}};
@@ -38,16 +36,16 @@ std::vector<boton_t> botones_de(int botones)
     }
 }
 
-plat_lresult_t proc_caja(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, plat_lparam_t lp)
+static plat_lresult_t proc_caja(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, plat_lparam_t lp)
 {
-    caja_t *c = (caja_t *)plat_ventana_datos(h);
+    caja_ventana_t *c = (caja_ventana_t *)plat_ventana_datos(h);
     if (m == PLAT_WM_COMMAND && c) {
         int id = PLAT_PALABRA_BAJA(wp);
         if (id == PLAT_IDCANCEL) {   // Escape and the close box
             if (c->botones == PLAT_MB_OK) plat_modal_termina(&c->modal, PLAT_ID_OK);
             return 0;
         }
-        for (const boton_t &b : botones_de(c->botones))
+        for (const boton_caja_t &b : botones_de(c->botones))
             if (b.id == id) plat_modal_termina(&c->modal, id);
         return 0;
     }
@@ -55,7 +53,7 @@ plat_lresult_t proc_caja(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, plat_lpara
 }
 
 // Size of the text drawn in the controls' font, one line per line feed.
-void mide(const std::string &texto, int32_t *ancho, int32_t *alto)
+static void mide(const std::string &texto, int32_t *ancho, int32_t *alto)
 {
     *ancho = 0;
     *alto = 0;
@@ -87,12 +85,11 @@ void mide(const std::string &texto, int32_t *ancho, int32_t *alto)
     plat_imagen_libera(img);
 }
 
-}  // namespace
 
 int plat_caja_en_ventana(const char *texto, const char *titulo, int botones, int icono)
 {
     (void)icono;
-    std::vector<boton_t> lista = botones_de(botones);
+    std::vector<boton_caja_t> lista = botones_de(botones);
     plat_clase_t cl;
     if (!plat_clase_lee(CLASE, &cl)) {
         memset(&cl, 0, sizeof cl);
@@ -125,7 +122,7 @@ int plat_caja_en_ventana(const char *texto, const char *titulo, int botones, int
         if (plat_ventana_habilitada(v)) deshabilitadas.push_back(v);
     for (plat_hwnd_t v : deshabilitadas) plat_ventana_habilita(v, FALSO);
 
-    caja_t c;
+    caja_ventana_t c;
     memset(&c, 0, sizeof c);
     c.botones = botones;
     int respuesta = lista[0].id;

@@ -38,9 +38,7 @@
 #include "plat_reloj.h"
 #include "plat_ventana.h"
 
-namespace {
-
-struct estado_t {
+struct x11_estado_t {
     Display *dpy = nullptr;
     int pantalla = 0;
     Window ventana = 0;
@@ -88,9 +86,9 @@ struct estado_t {
     bool atrapado = false;
 };
 
-estado_t s;
+static x11_estado_t s_x11;   // the one connection and its window
 
-uint64_t reloj_real(void)
+static uint64_t reloj_real(void)
 {
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
@@ -99,13 +97,13 @@ uint64_t reloj_real(void)
 
 // ---- Errors ----
 
-int manejador_error(Display *dpy, XErrorEvent *e)
+static int manejador_error(Display *dpy, XErrorEvent *e)
 {
-    if (s.atrapando) {
-        s.atrapado = true;
+    if (s_x11.atrapando) {
+        s_x11.atrapado = true;
         return 0;
     }
-    if (s.errores++ == 0) {
+    if (s_x11.errores++ == 0) {
         char texto[256];
         XGetErrorText(dpy, e->error_code, texto, sizeof texto);
         fprintf(stderr, "plat_x11: error del protocolo X: %s (peticion %d.%d)\n", texto, (int)e->request_code,
@@ -115,7 +113,7 @@ int manejador_error(Display *dpy, XErrorEvent *e)
     return 0;
 }
 
-int manejador_error_es(Display *)
+static int manejador_error_es(Display *)
 {
     fprintf(stderr, "plat_x11: se ha perdido la conexion con el servidor X\n");
     fflush(stderr);
@@ -124,7 +122,7 @@ int manejador_error_es(Display *)
 
 // ---- Pixels ----
 
-int primer_bit(unsigned long m)
+static int primer_bit(unsigned long m)
 {
     int n = 0;
     while (m && !(m & 1)) {
@@ -134,90 +132,90 @@ int primer_bit(unsigned long m)
     return n;
 }
 
-int num_bits(unsigned long m)
+static int num_bits(unsigned long m)
 {
     int n = 0;
     for (; m; m >>= 1) n += (int)(m & 1);
     return n;
 }
 
-void lee_formato(void)
+static void lee_formato(void)
 {
-    s.rs = primer_bit(s.visual->red_mask);
-    s.gs = primer_bit(s.visual->green_mask);
-    s.bs = primer_bit(s.visual->blue_mask);
-    s.rb = num_bits(s.visual->red_mask);
-    s.gb = num_bits(s.visual->green_mask);
-    s.bb = num_bits(s.visual->blue_mask);
+    s_x11.rs = primer_bit(s_x11.visual->red_mask);
+    s_x11.gs = primer_bit(s_x11.visual->green_mask);
+    s_x11.bs = primer_bit(s_x11.visual->blue_mask);
+    s_x11.rb = num_bits(s_x11.visual->red_mask);
+    s_x11.gb = num_bits(s_x11.visual->green_mask);
+    s_x11.bb = num_bits(s_x11.visual->blue_mask);
 }
 
-unsigned long a_pixel(plat_color_t c)
+static unsigned long a_pixel(plat_color_t c)
 {
-    unsigned long r = (unsigned long)PLAT_ROJO(c) >> (8 - s.rb);
-    unsigned long g = (unsigned long)PLAT_VERDE(c) >> (8 - s.gb);
-    unsigned long b = (unsigned long)PLAT_AZUL(c) >> (8 - s.bb);
-    return (r << s.rs) | (g << s.gs) | (b << s.bs);
+    unsigned long r = (unsigned long)PLAT_ROJO(c) >> (8 - s_x11.rb);
+    unsigned long g = (unsigned long)PLAT_VERDE(c) >> (8 - s_x11.gb);
+    unsigned long b = (unsigned long)PLAT_AZUL(c) >> (8 - s_x11.bb);
+    return (r << s_x11.rs) | (g << s_x11.gs) | (b << s_x11.bs);
 }
 
-plat_color_t de_pixel(unsigned long p)
+static plat_color_t de_pixel(unsigned long p)
 {
     auto comp = [](unsigned long v, int bits) -> uint32_t {
         if (bits >= 8) return (uint32_t)(v >> (bits - 8)) & 0xFF;
         uint32_t x = (uint32_t)v << (8 - bits);
         return x | (x >> bits);
     };
-    uint32_t r = comp((p & s.visual->red_mask) >> s.rs, s.rb);
-    uint32_t g = comp((p & s.visual->green_mask) >> s.gs, s.gb);
-    uint32_t b = comp((p & s.visual->blue_mask) >> s.bs, s.bb);
+    uint32_t r = comp((p & s_x11.visual->red_mask) >> s_x11.rs, s_x11.rb);
+    uint32_t g = comp((p & s_x11.visual->green_mask) >> s_x11.gs, s_x11.gb);
+    uint32_t b = comp((p & s_x11.visual->blue_mask) >> s_x11.bs, s_x11.bb);
     return PLAT_RGB(r, g, b);
 }
 
 // ---- The client image ----
 
-void libera_imagen(void)
+static void libera_imagen(void)
 {
-    if (s.imagen == nullptr) return;
-    if (s.con_shm) {
-        XShmDetach(s.dpy, &s.shm);
-        XSync(s.dpy, False);
-        XDestroyImage(s.imagen);   // frees the structure only: data is the segment
-        shmdt(s.shm.shmaddr);
-        s.con_shm = false;
+    if (s_x11.imagen == nullptr) return;
+    if (s_x11.con_shm) {
+        XShmDetach(s_x11.dpy, &s_x11.shm);
+        XSync(s_x11.dpy, False);
+        XDestroyImage(s_x11.imagen);   // frees the structure only: data is the segment
+        shmdt(s_x11.shm.shmaddr);
+        s_x11.con_shm = false;
     } else {
-        XDestroyImage(s.imagen);
+        XDestroyImage(s_x11.imagen);
     }
-    s.imagen = nullptr;
+    s_x11.imagen = nullptr;
 }
 
-XImage *imagen_compartida(int32_t ancho, int32_t alto)
+static XImage *imagen_compartida(int32_t ancho, int32_t alto)
 {
-    XImage *img = XShmCreateImage(s.dpy, s.visual, (unsigned)s.profundidad, ZPixmap, nullptr, &s.shm,
+    XImage *img = XShmCreateImage(s_x11.dpy, s_x11.visual, (unsigned)s_x11.profundidad, ZPixmap, nullptr, &s_x11.shm,
                                   (unsigned)ancho, (unsigned)alto);
     if (img == nullptr) return nullptr;
-    s.shm.shmid = shmget(IPC_PRIVATE, (size_t)img->bytes_per_line * (size_t)img->height, IPC_CREAT | 0600);
-    if (s.shm.shmid < 0) {
+    s_x11.shm.shmid = shmget(IPC_PRIVATE, (size_t)img->bytes_per_line * (size_t)img->height, IPC_CREAT | 0600);
+    if (s_x11.shm.shmid < 0) {
         XDestroyImage(img);
         return nullptr;
     }
-    s.shm.shmaddr = img->data = (char *)shmat(s.shm.shmid, nullptr, 0);
-    if (s.shm.shmaddr == (char *)-1) {
-        shmctl(s.shm.shmid, IPC_RMID, nullptr);
+    s_x11.shm.shmaddr = img->data = (char *)shmat(s_x11.shm.shmid, nullptr, 0);
+    if (s_x11.shm.shmaddr == (char *)-1) {
+        shmctl(s_x11.shm.shmid, IPC_RMID, nullptr);
         img->data = nullptr;
         XDestroyImage(img);
         return nullptr;
     }
-    s.shm.readOnly = False;
+    s_x11.shm.readOnly = False;
     // an attach the server refuses (another machine, another namespace) is
     // a protocol error: catch it here and go on without shared memory
-    XSync(s.dpy, False);
-    s.atrapando = true;
-    s.atrapado = false;
-    Status ok = XShmAttach(s.dpy, &s.shm);
-    XSync(s.dpy, False);
-    s.atrapando = false;
-    shmctl(s.shm.shmid, IPC_RMID, nullptr);   // gone once both sides detach
-    if (!ok || s.atrapado) {
-        shmdt(s.shm.shmaddr);
+    XSync(s_x11.dpy, False);
+    s_x11.atrapando = true;
+    s_x11.atrapado = false;
+    Status ok = XShmAttach(s_x11.dpy, &s_x11.shm);
+    XSync(s_x11.dpy, False);
+    s_x11.atrapando = false;
+    shmctl(s_x11.shm.shmid, IPC_RMID, nullptr);   // gone once both sides detach
+    if (!ok || s_x11.atrapado) {
+        shmdt(s_x11.shm.shmaddr);
         img->data = nullptr;
         XDestroyImage(img);
         return nullptr;
@@ -225,38 +223,38 @@ XImage *imagen_compartida(int32_t ancho, int32_t alto)
     return img;
 }
 
-bool crea_imagen(int32_t ancho, int32_t alto)
+static bool crea_imagen(int32_t ancho, int32_t alto)
 {
     libera_imagen();
-    if (s.shm_permitida && s.shm_ofrecida) {
-        s.imagen = imagen_compartida(ancho, alto);
-        if (s.imagen) {
-            s.con_shm = true;
+    if (s_x11.shm_permitida && s_x11.shm_ofrecida) {
+        s_x11.imagen = imagen_compartida(ancho, alto);
+        if (s_x11.imagen) {
+            s_x11.con_shm = true;
         }
     }
-    if (s.imagen == nullptr) {
-        s.imagen = XCreateImage(s.dpy, s.visual, (unsigned)s.profundidad, ZPixmap, 0, nullptr, (unsigned)ancho,
+    if (s_x11.imagen == nullptr) {
+        s_x11.imagen = XCreateImage(s_x11.dpy, s_x11.visual, (unsigned)s_x11.profundidad, ZPixmap, 0, nullptr, (unsigned)ancho,
                                 (unsigned)alto, 32, 0);
-        if (s.imagen == nullptr) return false;
-        s.imagen->data = (char *)calloc((size_t)s.imagen->bytes_per_line, (size_t)alto);
-        if (s.imagen->data == nullptr) {
-            XDestroyImage(s.imagen);
-            s.imagen = nullptr;
+        if (s_x11.imagen == nullptr) return false;
+        s_x11.imagen->data = (char *)calloc((size_t)s_x11.imagen->bytes_per_line, (size_t)alto);
+        if (s_x11.imagen->data == nullptr) {
+            XDestroyImage(s_x11.imagen);
+            s_x11.imagen = nullptr;
             return false;
         }
     }
-    s.ancho = ancho;
-    s.alto = alto;
+    s_x11.ancho = ancho;
+    s_x11.alto = alto;
     const uint32_t uno = 1;
     bool host_lsb = *(const unsigned char *)&uno == 1;
-    s.directo = s.imagen->bits_per_pixel == 32 && s.visual->red_mask == 0xFF0000 &&
-                s.visual->green_mask == 0xFF00 && s.visual->blue_mask == 0xFF &&
-                (s.imagen->byte_order == LSBFirst) == host_lsb;
+    s_x11.directo = s_x11.imagen->bits_per_pixel == 32 && s_x11.visual->red_mask == 0xFF0000 &&
+                s_x11.visual->green_mask == 0xFF00 && s_x11.visual->blue_mask == 0xFF &&
+                (s_x11.imagen->byte_order == LSBFirst) == host_lsb;
     return true;
 }
 
 // Converts the zone r of the composed screen into the client image.
-void convierte(const plat_imagen_t *img, const plat_rect_t &r)
+static void convierte(const plat_imagen_t *img, const plat_rect_t &r)
 {
     uint32_t tabla[256];
     bool paleta = img->bits != 32;
@@ -264,8 +262,8 @@ void convierte(const plat_imagen_t *img, const plat_rect_t &r)
         for (int i = 0; i < 256; i++) tabla[i] = plat_valor_a_color(img->bits, (uint32_t)i);
     for (int32_t y = r.arr; y < r.abj; y++) {
         const uint32_t *src = img->pixeles + (size_t)y * (size_t)img->ancho;
-        if (s.directo) {
-            uint32_t *dst = (uint32_t *)(s.imagen->data + (size_t)y * (size_t)s.imagen->bytes_per_line);
+        if (s_x11.directo) {
+            uint32_t *dst = (uint32_t *)(s_x11.imagen->data + (size_t)y * (size_t)s_x11.imagen->bytes_per_line);
             if (paleta) {
                 for (int32_t x = r.izq; x < r.der; x++) dst[x] = tabla[src[x] & 0xFF];
             } else {
@@ -274,7 +272,7 @@ void convierte(const plat_imagen_t *img, const plat_rect_t &r)
         } else {
             for (int32_t x = r.izq; x < r.der; x++) {
                 plat_color_t c = paleta ? tabla[src[x] & 0xFF] : (src[x] & 0xFFFFFF);
-                XPutPixel(s.imagen, x, y, a_pixel(c));
+                XPutPixel(s_x11.imagen, x, y, a_pixel(c));
             }
         }
     }
@@ -283,7 +281,7 @@ void convierte(const plat_imagen_t *img, const plat_rect_t &r)
 // ---- Cursor ----
 
 // The X cursor shape of each kind (by its name), -1 for a hidden cursor.
-int forma_de(plat_cursor_t c)
+static int forma_de(plat_cursor_t c)
 {
     static const struct {
         const char *nombre;
@@ -301,47 +299,47 @@ int forma_de(plat_cursor_t c)
     return XC_crosshair;   // a cursor file: the program's own pointer, a cross stands for it
 }
 
-void pon_cursor(void)
+static void pon_cursor(void)
 {
     int forma = forma_de(plat_cursor_actual());
-    if (s.cursor_puesto && forma == s.forma_cursor) return;
-    s.cursor_puesto = true;
-    s.forma_cursor = forma;
-    Cursor &c = s.cursores[forma < 0 ? 0 : 1 + forma / 2];
+    if (s_x11.cursor_puesto && forma == s_x11.forma_cursor) return;
+    s_x11.cursor_puesto = true;
+    s_x11.forma_cursor = forma;
+    Cursor &c = s_x11.cursores[forma < 0 ? 0 : 1 + forma / 2];
     if (c == 0) {
         if (forma < 0) {
             static const char vacio[1] = {0};
-            Pixmap p = XCreateBitmapFromData(s.dpy, s.ventana, vacio, 1, 1);
+            Pixmap p = XCreateBitmapFromData(s_x11.dpy, s_x11.ventana, vacio, 1, 1);
             XColor negro;
             memset(&negro, 0, sizeof negro);
-            c = XCreatePixmapCursor(s.dpy, p, p, &negro, &negro, 0, 0);
-            XFreePixmap(s.dpy, p);
+            c = XCreatePixmapCursor(s_x11.dpy, p, p, &negro, &negro, 0, 0);
+            XFreePixmap(s_x11.dpy, p);
         } else {
-            c = XCreateFontCursor(s.dpy, (unsigned)forma);
+            c = XCreateFontCursor(s_x11.dpy, (unsigned)forma);
         }
     }
-    XDefineCursor(s.dpy, s.ventana, c);
+    XDefineCursor(s_x11.dpy, s_x11.ventana, c);
 }
 
 // ---- Copying out ----
 
-void anyade_zona(const plat_rect_t &r)
+static void anyade_zona(const plat_rect_t &r)
 {
     plat_rect_t z = r;
     if (z.izq < 0) z.izq = 0;
     if (z.arr < 0) z.arr = 0;
-    if (z.der > s.ancho) z.der = s.ancho;
-    if (z.abj > s.alto) z.abj = s.alto;
+    if (z.der > s_x11.ancho) z.der = s_x11.ancho;
+    if (z.abj > s_x11.alto) z.abj = s_x11.alto;
     if (z.izq >= z.der || z.arr >= z.abj) return;
-    if (!s.sucio) {
-        s.zona = z;
-        s.sucio = true;
+    if (!s_x11.sucio) {
+        s_x11.zona = z;
+        s_x11.sucio = true;
         return;
     }
-    if (z.izq < s.zona.izq) s.zona.izq = z.izq;
-    if (z.arr < s.zona.arr) s.zona.arr = z.arr;
-    if (z.der > s.zona.der) s.zona.der = z.der;
-    if (z.abj > s.zona.abj) s.zona.abj = z.abj;
+    if (z.izq < s_x11.zona.izq) s_x11.zona.izq = z.izq;
+    if (z.arr < s_x11.zona.arr) s_x11.zona.arr = z.arr;
+    if (z.der > s_x11.zona.der) s_x11.zona.der = z.der;
+    if (z.abj > s_x11.zona.abj) s_x11.zona.abj = z.abj;
 }
 
 // Composes the zone r of the screen as the window system's snapshot of it
@@ -349,27 +347,27 @@ void anyade_zona(const plat_rect_t &r)
 // minimised, bottom to top, each copied from its own image.  Only the zone
 // is touched, and nothing is painted: the window system paints on its own
 // turn, before it waits.
-bool compone(const plat_rect_t &r)
+static bool compone(const plat_rect_t &r)
 {
     int bits = plat_pantalla_bits();
-    if (s.composicion == nullptr || s.composicion->ancho != s.ancho || s.composicion->alto != s.alto ||
-        s.composicion->bits != bits) {
-        if (s.dc_composicion) plat_dc_libera(s.dc_composicion);
-        plat_imagen_libera(s.composicion);
-        s.dc_composicion = nullptr;
-        s.composicion = plat_imagen_crea(s.ancho, s.alto, bits);
-        if (s.composicion == nullptr) return false;
-        s.dc_composicion = plat_dc_crea(s.composicion);
-        if (s.dc_composicion == nullptr) return false;
+    if (s_x11.composicion == nullptr || s_x11.composicion->ancho != s_x11.ancho || s_x11.composicion->alto != s_x11.alto ||
+        s_x11.composicion->bits != bits) {
+        if (s_x11.dc_composicion) plat_dc_libera(s_x11.dc_composicion);
+        plat_imagen_libera(s_x11.composicion);
+        s_x11.dc_composicion = nullptr;
+        s_x11.composicion = plat_imagen_crea(s_x11.ancho, s_x11.alto, bits);
+        if (s_x11.composicion == nullptr) return false;
+        s_x11.dc_composicion = plat_dc_crea(s_x11.composicion);
+        if (s_x11.dc_composicion == nullptr) return false;
     }
     uint32_t fondo = plat_color_a_valor(bits, plat_color_sistema(PLAT_COLOR_BACKGROUND));
     for (int32_t y = r.arr; y < r.abj; y++) {
-        uint32_t *fila = s.composicion->pixeles + (size_t)y * (size_t)s.ancho;
+        uint32_t *fila = s_x11.composicion->pixeles + (size_t)y * (size_t)s_x11.ancho;
         for (int32_t x = r.izq; x < r.der; x++) fila[x] = fondo;
     }
     std::vector<plat_hwnd_t> pila;   // top first
     for (plat_hwnd_t h = plat_ventana_primera_hija(nullptr); h; h = plat_ventana_siguiente(h)) pila.push_back(h);
-    s.componiendo = true;   // the contexts taken below report changes: they are not ones
+    s_x11.componiendo = true;   // the contexts taken below report changes: they are not ones
     for (auto it = pila.rbegin(); it != pila.rend(); ++it) {
         plat_hwnd_t h = *it;
         if (!plat_ventana_visible(h) || plat_ventana_minimizada(h)) continue;
@@ -379,52 +377,52 @@ bool compone(const plat_rect_t &r)
         if (plat_rect_vacio(&z)) continue;
         plat_dc_t *dc = plat_ventana_dc_marco(h);
         if (dc == nullptr) continue;
-        plat_dc_copia(s.dc_composicion, z.izq, z.arr, z.der - z.izq, z.abj - z.arr, dc, z.izq - vr.izq,
+        plat_dc_copia(s_x11.dc_composicion, z.izq, z.arr, z.der - z.izq, z.abj - z.arr, dc, z.izq - vr.izq,
                       z.arr - vr.arr, PLAT_ROP_SRCCOPY);
         plat_ventana_libera_dc(h, dc);
     }
-    s.componiendo = false;
+    s_x11.componiendo = false;
     return true;
 }
 
-void copia_pendiente(void)
+static void copia_pendiente(void)
 {
-    if (s.dpy == nullptr) return;
+    if (s_x11.dpy == nullptr) return;
     pon_cursor();
     int32_t ancho = plat_pantalla_ancho(), alto = plat_pantalla_alto();
-    if (ancho != s.ancho || alto != s.alto) {   // the profile changed: follow it
+    if (ancho != s_x11.ancho || alto != s_x11.alto) {   // the profile changed: follow it
         if (!crea_imagen(ancho, alto)) return;
         XSizeHints *h = XAllocSizeHints();
         if (h) {
             h->flags = PMinSize | PMaxSize;
             h->min_width = h->max_width = ancho;
             h->min_height = h->max_height = alto;
-            XSetWMNormalHints(s.dpy, s.ventana, h);
+            XSetWMNormalHints(s_x11.dpy, s_x11.ventana, h);
             XFree(h);
         }
-        XResizeWindow(s.dpy, s.ventana, (unsigned)ancho, (unsigned)alto);
-        s.sucio = false;
+        XResizeWindow(s_x11.dpy, s_x11.ventana, (unsigned)ancho, (unsigned)alto);
+        s_x11.sucio = false;
         anyade_zona(plat_rect(0, 0, ancho, alto));
     }
-    if (!s.sucio) return;
-    s.sucio = false;
-    plat_rect_t r = s.zona;
-    s.ultima_copia = reloj_real();
+    if (!s_x11.sucio) return;
+    s_x11.sucio = false;
+    plat_rect_t r = s_x11.zona;
+    s_x11.ultima_copia = reloj_real();
     if (!compone(r)) return;
-    convierte(s.composicion, r);
+    convierte(s_x11.composicion, r);
     int w = r.der - r.izq, h = r.abj - r.arr;
-    if (s.con_shm)
-        XShmPutImage(s.dpy, s.ventana, s.gc, s.imagen, r.izq, r.arr, r.izq, r.arr, (unsigned)w, (unsigned)h, False);
+    if (s_x11.con_shm)
+        XShmPutImage(s_x11.dpy, s_x11.ventana, s_x11.gc, s_x11.imagen, r.izq, r.arr, r.izq, r.arr, (unsigned)w, (unsigned)h, False);
     else
-        XPutImage(s.dpy, s.ventana, s.gc, s.imagen, r.izq, r.arr, r.izq, r.arr, (unsigned)w, (unsigned)h);
+        XPutImage(s_x11.dpy, s_x11.ventana, s_x11.gc, s_x11.imagen, r.izq, r.arr, r.izq, r.arr, (unsigned)w, (unsigned)h);
     // the segment must not be written again before the server has read it
-    if (s.con_shm) XSync(s.dpy, False);
-    else XFlush(s.dpy);
+    if (s_x11.con_shm) XSync(s_x11.dpy, False);
+    else XFlush(s_x11.dpy);
 }
 
 // ---- Keys ----
 
-struct tecla_pc_t {
+struct x11_tecla_t {
     uint16_t vk;
     uint8_t scan;
     bool extendida;
@@ -433,7 +431,7 @@ struct tecla_pc_t {
 // Virtual key, PC scan code (set 1) and extended flag of each evdev key code
 // (the server's key code minus 8) on a standard PC keyboard; the letters'
 // virtual keys come from the layout, the keypad's from its Num Lock meaning.
-tecla_pc_t tecla_de_evdev(unsigned int ev)
+static x11_tecla_t tecla_de_evdev(unsigned int ev)
 {
     static const uint16_t fila[89] = {
         0, PLAT_VK_ESCAPE, '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', PLAT_VK_OEM_MINUS, PLAT_VK_OEM_PLUS,
@@ -447,7 +445,7 @@ tecla_pc_t tecla_de_evdev(unsigned int ev)
         PLAT_VK_SUBTRACT, PLAT_VK_NUMPAD0 + 4, PLAT_VK_NUMPAD0 + 5, PLAT_VK_NUMPAD0 + 6, PLAT_VK_ADD,
         PLAT_VK_NUMPAD0 + 1, PLAT_VK_NUMPAD0 + 2, PLAT_VK_NUMPAD0 + 3, PLAT_VK_NUMPAD0 + 0, PLAT_VK_DECIMAL,
         0, 0, 0xE2 /* the key beside left Shift */, PLAT_VK_F1 + 10, PLAT_VK_F1 + 11};
-    if (ev < 89) return tecla_pc_t{fila[ev], (uint8_t)(fila[ev] ? ev : 0), false};
+    if (ev < 89) return x11_tecla_t{fila[ev], (uint8_t)(fila[ev] ? ev : 0), false};
     switch (ev) {
     case 96: return {PLAT_VK_RETURN, 0x1C, true};       // keypad Enter
     case 97: return {PLAT_VK_CONTROL, 0x1D, true};      // right Control
@@ -473,7 +471,7 @@ tecla_pc_t tecla_de_evdev(unsigned int ev)
 }
 
 // The keypad's keys mean their digit with Num Lock and a cursor key without.
-uint16_t vk_teclado_numerico(KeySym ks, uint16_t vk)
+static uint16_t vk_teclado_numerico(KeySym ks, uint16_t vk)
 {
     if (ks >= XK_KP_0 && ks <= XK_KP_9) return (uint16_t)(PLAT_VK_NUMPAD0 + (ks - XK_KP_0));
     switch (ks) {
@@ -495,7 +493,7 @@ uint16_t vk_teclado_numerico(KeySym ks, uint16_t vk)
 
 // The character a UTF-8 text of one character stands for in the ANSI code
 // page; 0 for control characters, longer texts and characters it lacks.
-uint16_t caracter_ansi(const char *utf8, int n)
+static uint16_t caracter_ansi(const char *utf8, int n)
 {
     if (n <= 0) return 0;
     std::string t(utf8, (size_t)n);
@@ -508,14 +506,14 @@ uint16_t caracter_ansi(const char *utf8, int n)
     return c;
 }
 
-void sincroniza_bloqueos(void)
+static void sincroniza_bloqueos(void)
 {
     XkbStateRec st;
-    if (XkbGetState(s.dpy, XkbUseCoreKbd, &st) != Success) return;
+    if (XkbGetState(s_x11.dpy, XkbUseCoreKbd, &st) != Success) return;
     struct {
         uint16_t vk;
         unsigned int mascara;
-    } bloq[2] = {{PLAT_VK_CAPITAL, LockMask}, {PLAT_VK_NUMLOCK, s.mascara_bloq_num}};
+    } bloq[2] = {{PLAT_VK_CAPITAL, LockMask}, {PLAT_VK_NUMLOCK, s_x11.mascara_bloq_num}};
     for (auto &b : bloq) {
         if (b.mascara == 0) continue;
         bool servidor = (st.locked_mods & b.mascara) != 0;
@@ -529,7 +527,7 @@ void sincroniza_bloqueos(void)
     }
 }
 
-void lee_tecla(XEvent &e, bool filtrado)
+static void lee_tecla(XEvent &e, bool filtrado)
 {
     bool abajo = e.type == KeyPress;
     plat_evento_t ev;
@@ -537,14 +535,14 @@ void lee_tecla(XEvent &e, bool filtrado)
     ev.tipo = PLAT_EVT_TECLA;
     ev.abajo = abajo ? CIERTO : FALSO;
     unsigned int kc = e.xkey.keycode;
-    tecla_pc_t t = kc >= 8 ? tecla_de_evdev(kc - 8) : tecla_pc_t{0, 0, false};
+    x11_tecla_t t = kc >= 8 ? tecla_de_evdev(kc - 8) : x11_tecla_t{0, 0, false};
     KeySym ks = NoSymbol;
     char texto[32];
     int n = 0;
     if (abajo && !filtrado) {
-        if (s.ic) {
+        if (s_x11.ic) {
             Status st = 0;
-            n = Xutf8LookupString(s.ic, &e.xkey, texto, (int)sizeof texto - 1, &ks, &st);
+            n = Xutf8LookupString(s_x11.ic, &e.xkey, texto, (int)sizeof texto - 1, &ks, &st);
             if (st != XLookupChars && st != XLookupBoth) n = 0;
             if (st == XBufferOverflow) n = 0;
         } else {
@@ -561,11 +559,11 @@ void lee_tecla(XEvent &e, bool filtrado)
             }
         }
     }
-    if (ks == NoSymbol && kc >= 8) ks = XkbKeycodeToKeysym(s.dpy, (KeyCode)kc, 0, (e.xkey.state & s.mascara_bloq_num) ? 1 : 0);
+    if (ks == NoSymbol && kc >= 8) ks = XkbKeycodeToKeysym(s_x11.dpy, (KeyCode)kc, 0, (e.xkey.state & s_x11.mascara_bloq_num) ? 1 : 0);
     uint16_t vk = t.vk;
     if (kc >= 8 + 71 && kc <= 8 + 83 && kc != 8 + 74 && kc != 8 + 78) vk = vk_teclado_numerico(ks, vk);
     if (vk >= 'A' && vk <= 'Z') {   // letters follow the layout
-        KeySym base = XkbKeycodeToKeysym(s.dpy, (KeyCode)kc, 0, 0);
+        KeySym base = XkbKeycodeToKeysym(s_x11.dpy, (KeyCode)kc, 0, 0);
         if (base >= XK_a && base <= XK_z) vk = (uint16_t)('A' + (base - XK_a));
     }
     ev.caracter = filtrado ? 0 : caracter_ansi(texto, n);
@@ -583,12 +581,12 @@ void lee_tecla(XEvent &e, bool filtrado)
     ev.vk = vk;
     ev.scan = t.scan;
     ev.extendida = t.extendida ? CIERTO : FALSO;
-    s.eventos.push_back(ev);
+    s_x11.eventos.push_back(ev);
 }
 
 // ---- Pointer ----
 
-void lee_boton(const XButtonEvent &b, bool abajo)
+static void lee_boton(const XButtonEvent &b, bool abajo)
 {
     int boton;
     switch (b.button) {
@@ -606,21 +604,21 @@ void lee_boton(const XButtonEvent &b, bool abajo)
     ev.abajo = abajo ? CIERTO : FALSO;
     if (abajo) {
         int cx = plat_metrica_sistema(PLAT_SM_CXDOUBLECLK) / 2, cy = plat_metrica_sistema(PLAT_SM_CYDOUBLECLK) / 2;
-        bool doble = !s.clic_fue_doble && s.boton_clic == boton && b.time - s.ultimo_clic <= PLAT_X11_DOBLE_MS &&
-                     abs(b.x - s.x_clic) <= cx && abs(b.y - s.y_clic) <= cy;
+        bool doble = !s_x11.clic_fue_doble && s_x11.boton_clic == boton && b.time - s_x11.ultimo_clic <= PLAT_X11_DOBLE_MS &&
+                     abs(b.x - s_x11.x_clic) <= cx && abs(b.y - s_x11.y_clic) <= cy;
         ev.doble = doble ? CIERTO : FALSO;
-        s.clic_fue_doble = doble;
-        s.boton_clic = boton;
-        s.ultimo_clic = b.time;
-        s.x_clic = b.x;
-        s.y_clic = b.y;
+        s_x11.clic_fue_doble = doble;
+        s_x11.boton_clic = boton;
+        s_x11.ultimo_clic = b.time;
+        s_x11.x_clic = b.x;
+        s_x11.y_clic = b.y;
     }
-    s.eventos.push_back(ev);
+    s_x11.eventos.push_back(ev);
 }
 
 // ---- Reading the connection ----
 
-void procesa_evento(XEvent &e)
+static void procesa_evento(XEvent &e)
 {
     bool filtrado = XFilterEvent(&e, None) != False;
     switch (e.type) {
@@ -628,9 +626,9 @@ void procesa_evento(XEvent &e)
         lee_tecla(e, filtrado);
         break;
     case KeyRelease:
-        if (!s.repeticion_detectable && XEventsQueued(s.dpy, QueuedAfterReading) > 0) {
+        if (!s_x11.repeticion_detectable && XEventsQueued(s_x11.dpy, QueuedAfterReading) > 0) {
             XEvent sig;
-            XPeekEvent(s.dpy, &sig);
+            XPeekEvent(s_x11.dpy, &sig);
             // a release followed at once by a press of the same key is auto-repeat
             if (sig.type == KeyPress && sig.xkey.keycode == e.xkey.keycode && sig.xkey.time == e.xkey.time) break;
         }
@@ -642,8 +640,8 @@ void procesa_evento(XEvent &e)
         ev.tipo = PLAT_EVT_MUEVE;
         ev.x = e.xmotion.x;
         ev.y = e.xmotion.y;
-        if (!s.eventos.empty() && s.eventos.back().tipo == PLAT_EVT_MUEVE) s.eventos.back() = ev;
-        else s.eventos.push_back(ev);
+        if (!s_x11.eventos.empty() && s_x11.eventos.back().tipo == PLAT_EVT_MUEVE) s_x11.eventos.back() = ev;
+        else s_x11.eventos.push_back(ev);
         break;
     }
     case ButtonPress:
@@ -665,7 +663,7 @@ void procesa_evento(XEvent &e)
         memset(&ev, 0, sizeof ev);
         ev.tipo = PLAT_EVT_ACTIVA;
         ev.abajo = e.type == FocusIn ? CIERTO : FALSO;
-        s.eventos.push_back(ev);
+        s_x11.eventos.push_back(ev);
         break;
     }
     case MappingNotify:
@@ -673,7 +671,7 @@ void procesa_evento(XEvent &e)
             XRefreshKeyboardMapping(&e.xmapping);
         break;
     case ClientMessage:
-        if (e.xclient.message_type == s.wm_protocols && (Atom)e.xclient.data.l[0] == s.wm_delete) {
+        if (e.xclient.message_type == s_x11.wm_protocols && (Atom)e.xclient.data.l[0] == s_x11.wm_delete) {
             plat_hwnd_t activa = plat_ventana_activa_actual();
             if (activa == nullptr) activa = plat_ventana_primera_hija(nullptr);
             if (activa == nullptr) break;
@@ -682,7 +680,7 @@ void procesa_evento(XEvent &e)
             ev.tipo = PLAT_EVT_ORDEN;
             ev.ventana = (uintptr_t)activa;
             ev.orden = PLAT_SC_CLOSE;
-            s.eventos.push_back(ev);
+            s_x11.eventos.push_back(ev);
         }
         break;
     default:
@@ -690,80 +688,79 @@ void procesa_evento(XEvent &e)
     }
 }
 
-void procesa_conexion(void)
+static void procesa_conexion(void)
 {
-    if (s.dpy == nullptr) return;
-    while (XPending(s.dpy) > 0) {
+    if (s_x11.dpy == nullptr) return;
+    while (XPending(s_x11.dpy) > 0) {
         XEvent e;
-        XNextEvent(s.dpy, &e);
+        XNextEvent(s_x11.dpy, &e);
         procesa_evento(e);
     }
 }
 
 // ---- The seam's table ----
 
-BOOL x11_espera(uint64_t ms)
+static BOOL x11_espera(uint64_t ms)
 {
     procesa_conexion();
     pon_cursor();
-    if (!s.eventos.empty()) return CIERTO;
+    if (!s_x11.eventos.empty()) return CIERTO;
     copia_pendiente();
-    if (XEventsQueued(s.dpy, QueuedAfterFlush) > 0) return CIERTO;
+    if (XEventsQueued(s_x11.dpy, QueuedAfterFlush) > 0) return CIERTO;
     struct pollfd p;
-    p.fd = ConnectionNumber(s.dpy);
+    p.fd = ConnectionNumber(s_x11.dpy);
     p.events = POLLIN;
     p.revents = 0;
     int espera = ms == PLAT_RELOJ_NUNCA ? -1 : (ms > 0x7FFFFFFF ? 0x7FFFFFFF : (int)ms);
     int r = poll(&p, 1, espera);
-    if (r < 0 && errno != EINTR) manejador_error_es(s.dpy);
+    if (r < 0 && errno != EINTR) manejador_error_es(s_x11.dpy);
     if (r > 0) procesa_conexion();   // a closed connection ends the program here
     return CIERTO;
 }
 
-BOOL x11_lee_evento(uint64_t, plat_evento_t *ev)
+static BOOL x11_lee_evento(uint64_t, plat_evento_t *ev)
 {
     procesa_conexion();
     // a program that never waits still shows what it draws
-    if (s.sucio && reloj_real() - s.ultima_copia >= 40) copia_pendiente();
-    if (s.eventos.empty()) return FALSO;
-    *ev = s.eventos.front();
-    s.eventos.pop_front();
+    if (s_x11.sucio && reloj_real() - s_x11.ultima_copia >= 40) copia_pendiente();
+    if (s_x11.eventos.empty()) return FALSO;
+    *ev = s_x11.eventos.front();
+    s_x11.eventos.pop_front();
     return CIERTO;
 }
 
-uint64_t x11_proximo_evento(uint64_t ahora)
+static uint64_t x11_proximo_evento(uint64_t ahora)
 {
     procesa_conexion();
-    return s.eventos.empty() ? PLAT_RELOJ_NUNCA : ahora;
+    return s_x11.eventos.empty() ? PLAT_RELOJ_NUNCA : ahora;
 }
 
-void x11_presenta(const plat_rect_t *zona)
+static void x11_presenta(const plat_rect_t *zona)
 {
-    if (zona && !s.componiendo) anyade_zona(*zona);
+    if (zona && !s_x11.componiendo) anyade_zona(*zona);
 }
 
-const plat_sistema_t s_tabla = {
+static const plat_sistema_t s_tabla = {
     "x11", reloj_real, x11_espera, x11_lee_evento, x11_proximo_evento, x11_presenta, plat_caja_en_ventana,
 };
 
-void abre_metodo_entrada(void)
+static void abre_metodo_entrada(void)
 {
     std::string antes = setlocale(LC_CTYPE, nullptr) ? setlocale(LC_CTYPE, nullptr) : "C";
     if (setlocale(LC_CTYPE, "") == nullptr || !XSupportsLocale()) setlocale(LC_CTYPE, "C");
     XSetLocaleModifiers("");
-    s.im = XOpenIM(s.dpy, nullptr, nullptr, nullptr);
-    if (s.im == nullptr) {
+    s_x11.im = XOpenIM(s_x11.dpy, nullptr, nullptr, nullptr);
+    if (s_x11.im == nullptr) {
         XSetLocaleModifiers("@im=none");
-        s.im = XOpenIM(s.dpy, nullptr, nullptr, nullptr);
+        s_x11.im = XOpenIM(s_x11.dpy, nullptr, nullptr, nullptr);
     }
-    if (s.im)
-        s.ic = XCreateIC(s.im, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, s.ventana,
-                         XNFocusWindow, s.ventana, nullptr);
-    if (s.ic) XSetICFocus(s.ic);
+    if (s_x11.im)
+        s_x11.ic = XCreateIC(s_x11.im, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, s_x11.ventana,
+                         XNFocusWindow, s_x11.ventana, nullptr);
+    if (s_x11.ic) XSetICFocus(s_x11.ic);
     setlocale(LC_CTYPE, antes.c_str());
 }
 
-}  // namespace
 
 BOOL plat_x11_abre(const char *pantalla, char *error, size_t tam)
 {
@@ -777,51 +774,51 @@ BOOL plat_x11_abre(const char *pantalla, char *error, size_t tam)
     const char *nombre = (pantalla && *pantalla) ? pantalla : nullptr;
     if (nombre == nullptr && (getenv("DISPLAY") == nullptr || *getenv("DISPLAY") == 0))
         return falla("DISPLAY no esta definido");
-    s.dpy = XOpenDisplay(nombre);
-    if (s.dpy == nullptr) {
+    s_x11.dpy = XOpenDisplay(nombre);
+    if (s_x11.dpy == nullptr) {
         char t[512];
         snprintf(t, sizeof t, "no se puede abrir la pantalla \"%s\"", nombre ? nombre : getenv("DISPLAY"));
         return falla(t);
     }
-    s.pantalla = DefaultScreen(s.dpy);
+    s_x11.pantalla = DefaultScreen(s_x11.dpy);
     XVisualInfo vi;
-    if (XMatchVisualInfo(s.dpy, s.pantalla, 24, TrueColor, &vi) ||
-        XMatchVisualInfo(s.dpy, s.pantalla, 32, TrueColor, &vi) ||
-        XMatchVisualInfo(s.dpy, s.pantalla, 16, TrueColor, &vi) ||
-        XMatchVisualInfo(s.dpy, s.pantalla, 15, TrueColor, &vi)) {
-        s.visual = vi.visual;
-        s.profundidad = vi.depth;
+    if (XMatchVisualInfo(s_x11.dpy, s_x11.pantalla, 24, TrueColor, &vi) ||
+        XMatchVisualInfo(s_x11.dpy, s_x11.pantalla, 32, TrueColor, &vi) ||
+        XMatchVisualInfo(s_x11.dpy, s_x11.pantalla, 16, TrueColor, &vi) ||
+        XMatchVisualInfo(s_x11.dpy, s_x11.pantalla, 15, TrueColor, &vi)) {
+        s_x11.visual = vi.visual;
+        s_x11.profundidad = vi.depth;
     } else {
-        XCloseDisplay(s.dpy);
-        s.dpy = nullptr;
+        XCloseDisplay(s_x11.dpy);
+        s_x11.dpy = nullptr;
         return falla("el servidor X no ofrece un visual de color verdadero");
     }
     lee_formato();
-    Window raiz = RootWindow(s.dpy, s.pantalla);
-    if (s.visual == DefaultVisual(s.dpy, s.pantalla)) {
-        s.mapa = DefaultColormap(s.dpy, s.pantalla);
+    Window raiz = RootWindow(s_x11.dpy, s_x11.pantalla);
+    if (s_x11.visual == DefaultVisual(s_x11.dpy, s_x11.pantalla)) {
+        s_x11.mapa = DefaultColormap(s_x11.dpy, s_x11.pantalla);
     } else {
-        s.mapa = XCreateColormap(s.dpy, raiz, s.visual, AllocNone);
-        s.mapa_propio = true;
+        s_x11.mapa = XCreateColormap(s_x11.dpy, raiz, s_x11.visual, AllocNone);
+        s_x11.mapa_propio = true;
     }
     int32_t ancho = plat_pantalla_ancho(), alto = plat_pantalla_alto();
     XSetWindowAttributes a;
     memset(&a, 0, sizeof a);
-    a.colormap = s.mapa;
+    a.colormap = s_x11.mapa;
     a.background_pixel = a_pixel(plat_color_sistema(PLAT_COLOR_BACKGROUND));
     a.border_pixel = 0;
     a.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
                    PointerMotionMask | FocusChangeMask | StructureNotifyMask;
     // a profile larger than the server's screen still gets its whole window
-    s.ventana = XCreateWindow(s.dpy, raiz, 0, 0, (unsigned)ancho, (unsigned)alto, 0, s.profundidad, InputOutput,
-                              s.visual, CWColormap | CWBackPixel | CWBorderPixel | CWEventMask, &a);
-    s.gc = XCreateGC(s.dpy, s.ventana, 0, nullptr);
-    XStoreName(s.dpy, s.ventana, "VELK");
+    s_x11.ventana = XCreateWindow(s_x11.dpy, raiz, 0, 0, (unsigned)ancho, (unsigned)alto, 0, s_x11.profundidad, InputOutput,
+                              s_x11.visual, CWColormap | CWBackPixel | CWBorderPixel | CWEventMask, &a);
+    s_x11.gc = XCreateGC(s_x11.dpy, s_x11.ventana, 0, nullptr);
+    XStoreName(s_x11.dpy, s_x11.ventana, "VELK");
     XClassHint *clase = XAllocClassHint();
     if (clase) {
         clase->res_name = const_cast<char *>("velk");
         clase->res_class = const_cast<char *>("VELK");
-        XSetClassHint(s.dpy, s.ventana, clase);
+        XSetClassHint(s_x11.dpy, s_x11.ventana, clase);
         XFree(clase);
     }
     XSizeHints *h = XAllocSizeHints();
@@ -830,97 +827,97 @@ BOOL plat_x11_abre(const char *pantalla, char *error, size_t tam)
         h->x = h->y = 0;
         h->min_width = h->max_width = ancho;
         h->min_height = h->max_height = alto;
-        XSetWMNormalHints(s.dpy, s.ventana, h);
+        XSetWMNormalHints(s_x11.dpy, s_x11.ventana, h);
         XFree(h);
     }
-    s.wm_protocols = XInternAtom(s.dpy, "WM_PROTOCOLS", False);
-    s.wm_delete = XInternAtom(s.dpy, "WM_DELETE_WINDOW", False);
-    XSetWMProtocols(s.dpy, s.ventana, &s.wm_delete, 1);
+    s_x11.wm_protocols = XInternAtom(s_x11.dpy, "WM_PROTOCOLS", False);
+    s_x11.wm_delete = XInternAtom(s_x11.dpy, "WM_DELETE_WINDOW", False);
+    XSetWMProtocols(s_x11.dpy, s_x11.ventana, &s_x11.wm_delete, 1);
     Bool soportada = False;
-    s.repeticion_detectable = XkbSetDetectableAutoRepeat(s.dpy, True, &soportada) && soportada;
-    s.mascara_bloq_num = XkbKeysymToModifiers(s.dpy, XK_Num_Lock);
+    s_x11.repeticion_detectable = XkbSetDetectableAutoRepeat(s_x11.dpy, True, &soportada) && soportada;
+    s_x11.mascara_bloq_num = XkbKeysymToModifiers(s_x11.dpy, XK_Num_Lock);
     int mayor, menor;
     Bool pixmaps;
-    s.shm_ofrecida = XShmQueryVersion(s.dpy, &mayor, &menor, &pixmaps) != False;
+    s_x11.shm_ofrecida = XShmQueryVersion(s_x11.dpy, &mayor, &menor, &pixmaps) != False;
     if (!crea_imagen(ancho, alto)) {
         plat_x11_cierra();
         return falla("no hay memoria para la imagen de la pantalla");
     }
     abre_metodo_entrada();
-    XMapWindow(s.dpy, s.ventana);
+    XMapWindow(s_x11.dpy, s_x11.ventana);
     sincroniza_bloqueos();
-    s.sucio = false;
+    s_x11.sucio = false;
     anyade_zona(plat_rect(0, 0, ancho, alto));
-    s.ultima_copia = 0;
-    XFlush(s.dpy);
+    s_x11.ultima_copia = 0;
+    XFlush(s_x11.dpy);
     return CIERTO;
 }
 
 const plat_sistema_t *plat_x11_sistema(void)
 {
-    return s.dpy ? &s_tabla : nullptr;
+    return s_x11.dpy ? &s_tabla : nullptr;
 }
 
 void plat_x11_cierra(void)
 {
-    if (s.dpy == nullptr) return;
+    if (s_x11.dpy == nullptr) return;
     if (plat_sistema() == &s_tabla) plat_sistema_instala(nullptr);
-    if (s.ic) XDestroyIC(s.ic);
-    if (s.im) XCloseIM(s.im);
+    if (s_x11.ic) XDestroyIC(s_x11.ic);
+    if (s_x11.im) XCloseIM(s_x11.im);
     libera_imagen();
-    if (s.dc_composicion) plat_dc_libera(s.dc_composicion);
-    plat_imagen_libera(s.composicion);
-    for (Cursor &c : s.cursores)
-        if (c) XFreeCursor(s.dpy, c);
-    if (s.gc) XFreeGC(s.dpy, s.gc);
-    if (s.ventana) XDestroyWindow(s.dpy, s.ventana);
-    if (s.mapa_propio) XFreeColormap(s.dpy, s.mapa);
-    XCloseDisplay(s.dpy);
-    bool shm = s.shm_permitida;
-    s = estado_t();
-    s.shm_permitida = shm;
+    if (s_x11.dc_composicion) plat_dc_libera(s_x11.dc_composicion);
+    plat_imagen_libera(s_x11.composicion);
+    for (Cursor &c : s_x11.cursores)
+        if (c) XFreeCursor(s_x11.dpy, c);
+    if (s_x11.gc) XFreeGC(s_x11.dpy, s_x11.gc);
+    if (s_x11.ventana) XDestroyWindow(s_x11.dpy, s_x11.ventana);
+    if (s_x11.mapa_propio) XFreeColormap(s_x11.dpy, s_x11.mapa);
+    XCloseDisplay(s_x11.dpy);
+    bool shm = s_x11.shm_permitida;
+    s_x11 = x11_estado_t();
+    s_x11.shm_permitida = shm;
 }
 
 void plat_x11_presenta_ahora(void)
 {
-    if (s.dpy == nullptr) return;
+    if (s_x11.dpy == nullptr) return;
     procesa_conexion();
     copia_pendiente();
-    XSync(s.dpy, False);
+    XSync(s_x11.dpy, False);
 }
 
 unsigned long plat_x11_ventana(void)
 {
-    return s.ventana;
+    return s_x11.ventana;
 }
 
 BOOL plat_x11_usa_memoria_compartida(void)
 {
-    return s.con_shm ? CIERTO : FALSO;
+    return s_x11.con_shm ? CIERTO : FALSO;
 }
 
 void plat_x11_pon_memoria_compartida(BOOL usar)
 {
-    s.shm_permitida = usar != 0;
-    if (s.dpy == nullptr) return;
-    if (s.con_shm != (s.shm_permitida && s.shm_ofrecida)) crea_imagen(s.ancho, s.alto);
+    s_x11.shm_permitida = usar != 0;
+    if (s_x11.dpy == nullptr) return;
+    if (s_x11.con_shm != (s_x11.shm_permitida && s_x11.shm_ofrecida)) crea_imagen(s_x11.ancho, s_x11.alto);
 }
 
 int plat_x11_forma_cursor(void)
 {
-    return s.cursor_puesto ? s.forma_cursor : 0;
+    return s_x11.cursor_puesto ? s_x11.forma_cursor : 0;
 }
 
 int plat_x11_num_errores(void)
 {
-    return s.errores;
+    return s_x11.errores;
 }
 
 BOOL plat_x11_lee_ventana(uint32_t *dest, int32_t ancho, int32_t alto)
 {
-    if (s.dpy == nullptr || dest == nullptr || ancho != s.ancho || alto != s.alto) return FALSO;
-    XSync(s.dpy, False);
-    XImage *img = XGetImage(s.dpy, s.ventana, 0, 0, (unsigned)ancho, (unsigned)alto, AllPlanes, ZPixmap);
+    if (s_x11.dpy == nullptr || dest == nullptr || ancho != s_x11.ancho || alto != s_x11.alto) return FALSO;
+    XSync(s_x11.dpy, False);
+    XImage *img = XGetImage(s_x11.dpy, s_x11.ventana, 0, 0, (unsigned)ancho, (unsigned)alto, AllPlanes, ZPixmap);
     if (img == nullptr) return FALSO;
     for (int32_t y = 0; y < alto; y++)
         for (int32_t x = 0; x < ancho; x++) dest[(size_t)y * (size_t)ancho + (size_t)x] = de_pixel(XGetPixel(img, x, y));
