@@ -233,8 +233,8 @@ static bool crea_imagen(int32_t ancho, int32_t alto)
         }
     }
     if (s_x11.imagen == nullptr) {
-        s_x11.imagen = XCreateImage(s_x11.dpy, s_x11.visual, (unsigned)s_x11.profundidad, ZPixmap, 0, nullptr, (unsigned)ancho,
-                                (unsigned)alto, 32, 0);
+        s_x11.imagen = XCreateImage(s_x11.dpy, s_x11.visual, (unsigned)s_x11.profundidad, ZPixmap, 0, nullptr,
+                                    (unsigned)ancho, (unsigned)alto, 32, 0);
         if (s_x11.imagen == nullptr) return false;
         s_x11.imagen->data = (char *)calloc((size_t)s_x11.imagen->bytes_per_line, (size_t)alto);
         if (s_x11.imagen->data == nullptr) {
@@ -350,8 +350,8 @@ static void anyade_zona(const plat_rect_t &r)
 static bool compone(const plat_rect_t &r)
 {
     int bits = plat_pantalla_bits();
-    if (s_x11.composicion == nullptr || s_x11.composicion->ancho != s_x11.ancho || s_x11.composicion->alto != s_x11.alto ||
-        s_x11.composicion->bits != bits) {
+    if (s_x11.composicion == nullptr || s_x11.composicion->ancho != s_x11.ancho ||
+        s_x11.composicion->alto != s_x11.alto || s_x11.composicion->bits != bits) {
         if (s_x11.dc_composicion) plat_dc_libera(s_x11.dc_composicion);
         plat_imagen_libera(s_x11.composicion);
         s_x11.dc_composicion = nullptr;
@@ -412,9 +412,11 @@ static void copia_pendiente(void)
     convierte(s_x11.composicion, r);
     int w = r.der - r.izq, h = r.abj - r.arr;
     if (s_x11.con_shm)
-        XShmPutImage(s_x11.dpy, s_x11.ventana, s_x11.gc, s_x11.imagen, r.izq, r.arr, r.izq, r.arr, (unsigned)w, (unsigned)h, False);
+        XShmPutImage(s_x11.dpy, s_x11.ventana, s_x11.gc, s_x11.imagen, r.izq, r.arr, r.izq, r.arr, (unsigned)w,
+                     (unsigned)h, False);
     else
-        XPutImage(s_x11.dpy, s_x11.ventana, s_x11.gc, s_x11.imagen, r.izq, r.arr, r.izq, r.arr, (unsigned)w, (unsigned)h);
+        XPutImage(s_x11.dpy, s_x11.ventana, s_x11.gc, s_x11.imagen, r.izq, r.arr, r.izq, r.arr, (unsigned)w,
+                  (unsigned)h);
     // the segment must not be written again before the server has read it
     if (s_x11.con_shm) XSync(s_x11.dpy, False);
     else XFlush(s_x11.dpy);
@@ -559,7 +561,8 @@ static void lee_tecla(XEvent &e, bool filtrado)
             }
         }
     }
-    if (ks == NoSymbol && kc >= 8) ks = XkbKeycodeToKeysym(s_x11.dpy, (KeyCode)kc, 0, (e.xkey.state & s_x11.mascara_bloq_num) ? 1 : 0);
+    if (ks == NoSymbol && kc >= 8)
+        ks = XkbKeycodeToKeysym(s_x11.dpy, (KeyCode)kc, 0, (e.xkey.state & s_x11.mascara_bloq_num) ? 1 : 0);
     uint16_t vk = t.vk;
     if (kc >= 8 + 71 && kc <= 8 + 83 && kc != 8 + 74 && kc != 8 + 78) vk = vk_teclado_numerico(ks, vk);
     if (vk >= 'A' && vk <= 'Z') {   // letters follow the layout
@@ -604,8 +607,9 @@ static void lee_boton(const XButtonEvent &b, bool abajo)
     ev.abajo = abajo ? CIERTO : FALSO;
     if (abajo) {
         int cx = plat_metrica_sistema(PLAT_SM_CXDOUBLECLK) / 2, cy = plat_metrica_sistema(PLAT_SM_CYDOUBLECLK) / 2;
-        bool doble = !s_x11.clic_fue_doble && s_x11.boton_clic == boton && b.time - s_x11.ultimo_clic <= PLAT_X11_DOBLE_MS &&
-                     abs(b.x - s_x11.x_clic) <= cx && abs(b.y - s_x11.y_clic) <= cy;
+        bool doble = !s_x11.clic_fue_doble && s_x11.boton_clic == boton &&
+                     b.time - s_x11.ultimo_clic <= PLAT_X11_DOBLE_MS && abs(b.x - s_x11.x_clic) <= cx &&
+                     abs(b.y - s_x11.y_clic) <= cy;
         ev.doble = doble ? CIERTO : FALSO;
         s_x11.clic_fue_doble = doble;
         s_x11.boton_clic = boton;
@@ -755,8 +759,8 @@ static void abre_metodo_entrada(void)
         s_x11.im = XOpenIM(s_x11.dpy, nullptr, nullptr, nullptr);
     }
     if (s_x11.im)
-        s_x11.ic = XCreateIC(s_x11.im, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, s_x11.ventana,
-                         XNFocusWindow, s_x11.ventana, nullptr);
+        s_x11.ic = XCreateIC(s_x11.im, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow,
+                             s_x11.ventana, XNFocusWindow, s_x11.ventana, nullptr);
     if (s_x11.ic) XSetICFocus(s_x11.ic);
     setlocale(LC_CTYPE, antes.c_str());
 }
@@ -810,8 +814,9 @@ BOOL plat_x11_abre(const char *pantalla, char *error, size_t tam)
     a.event_mask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
                    PointerMotionMask | FocusChangeMask | StructureNotifyMask;
     // a profile larger than the server's screen still gets its whole window
-    s_x11.ventana = XCreateWindow(s_x11.dpy, raiz, 0, 0, (unsigned)ancho, (unsigned)alto, 0, s_x11.profundidad, InputOutput,
-                              s_x11.visual, CWColormap | CWBackPixel | CWBorderPixel | CWEventMask, &a);
+    s_x11.ventana =
+        XCreateWindow(s_x11.dpy, raiz, 0, 0, (unsigned)ancho, (unsigned)alto, 0, s_x11.profundidad, InputOutput,
+                      s_x11.visual, CWColormap | CWBackPixel | CWBorderPixel | CWEventMask, &a);
     s_x11.gc = XCreateGC(s_x11.dpy, s_x11.ventana, 0, nullptr);
     XStoreName(s_x11.dpy, s_x11.ventana, "VELK");
     XClassHint *clase = XAllocClassHint();
@@ -920,7 +925,8 @@ BOOL plat_x11_lee_ventana(uint32_t *dest, int32_t ancho, int32_t alto)
     XImage *img = XGetImage(s_x11.dpy, s_x11.ventana, 0, 0, (unsigned)ancho, (unsigned)alto, AllPlanes, ZPixmap);
     if (img == nullptr) return FALSO;
     for (int32_t y = 0; y < alto; y++)
-        for (int32_t x = 0; x < ancho; x++) dest[(size_t)y * (size_t)ancho + (size_t)x] = de_pixel(XGetPixel(img, x, y));
+        for (int32_t x = 0; x < ancho; x++)
+            dest[(size_t)y * (size_t)ancho + (size_t)x] = de_pixel(XGetPixel(img, x, y));
     XDestroyImage(img);
     return CIERTO;
 }
