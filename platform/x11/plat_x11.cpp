@@ -561,10 +561,12 @@ static void lee_tecla(XEvent &e, bool filtrado)
             }
         }
     }
-    if (ks == NoSymbol && kc >= 8)
-        ks = XkbKeycodeToKeysym(s_x11.dpy, (KeyCode)kc, 0, (e.xkey.state & s_x11.mascara_bloq_num) ? 1 : 0);
+    bool numerico = kc >= 8 + 71 && kc <= 8 + 83 && kc != 8 + 74 && kc != 8 + 78;   // the keypad's digits
+    if (ks == NoSymbol && kc >= 8)   // a release: the key's own symbol (the keypad's by Num Lock)
+        ks = XkbKeycodeToKeysym(s_x11.dpy, (KeyCode)kc, 0,
+                                (numerico && (e.xkey.state & s_x11.mascara_bloq_num)) ? 1 : 0);
     uint16_t vk = t.vk;
-    if (kc >= 8 + 71 && kc <= 8 + 83 && kc != 8 + 74 && kc != 8 + 78) vk = vk_teclado_numerico(ks, vk);
+    if (numerico) vk = vk_teclado_numerico(ks, vk);
     if (vk >= 'A' && vk <= 'Z') {   // letters follow the layout
         KeySym base = XkbKeycodeToKeysym(s_x11.dpy, (KeyCode)kc, 0, 0);
         if (base >= XK_a && base <= XK_z) vk = (uint16_t)('A' + (base - XK_a));
@@ -584,6 +586,18 @@ static void lee_tecla(XEvent &e, bool filtrado)
     ev.vk = vk;
     ev.scan = t.scan;
     ev.extendida = t.extendida ? CIERTO : FALSO;
+    if (vk == PLAT_VK_MENU && t.extendida && (ks == XK_ISO_Level3_Shift || ks == XK_Mode_switch)) {
+        // AltGr is Control and right Alt together, as PC layouts give it, so
+        // that what it types comes as characters and not as Alt commands
+        plat_evento_t control = ev;
+        control.vk = PLAT_VK_CONTROL;
+        control.scan = 0x1D;
+        control.extendida = FALSO;
+        if (abajo) s_x11.eventos.push_back(control);
+        s_x11.eventos.push_back(ev);
+        if (!abajo) s_x11.eventos.push_back(control);
+        return;
+    }
     s_x11.eventos.push_back(ev);
 }
 

@@ -24,7 +24,8 @@
 // and, for a key-down, the printable character the layout, dead keys and
 // compose sequences give, in the ANSI code page (0 when the code page lacks
 // it or the key types a control character: the window system's own rule
-// then answers).  Auto-repeat comes as repeated key-downs, never as up and
+// then answers).  AltGr comes as Control and right Alt together, as on a
+// PC, so that the characters it types are characters and not Alt commands.  Auto-repeat comes as repeated key-downs, never as up and
 // down pairs.  Pointer moves and buttons (left, middle, right) become
 // PLAT_EVT_MUEVE and PLAT_EVT_BOTON in screen pixels; a press of the same
 // button within PLAT_X11_DOBLE_MS and the double-click box of the metrics

@@ -473,6 +473,42 @@ TEST_F(X11, TheLayoutsCharacterArrivesInTheAnsiCodePage)
     EXPECT_EQ(caracteres(), std::vector<plat_wparam_t>{0xE9}) << describe(g_vistos);
 }
 
+TEST_F(X11, AltGrTypesCharactersNotAltCommands)
+{
+    abre();
+    plat_hwnd_t h = plat_ventana_crea(0, "RegistroX", "teclas", PLAT_WS_POPUP | PLAT_WS_VISIBLE, 0, 0, 300, 200,
+                                      nullptr, 0, nullptr);
+    plat_ventana_pon_foco(h);
+    // right Alt as the AltGr of European layouts, and a key whose third
+    // level is '@'
+    KeyCode altgr = XKeysymToKeycode(otro_, XK_Alt_R);
+    ASSERT_NE(altgr, 0);
+    KeySym nivel3[1] = {XK_ISO_Level3_Shift};
+    XChangeKeyboardMapping(otro_, altgr, 1, nivel3, 1);
+    XSync(otro_, False);
+    bombea(100);
+    g_vistos.clear();
+    XTestFakeKeyEvent(otro_, altgr, True, 0);
+    tecla(XK_2, true);
+    tecla(XK_2, false);
+    XTestFakeKeyEvent(otro_, altgr, False, 0);
+    XSync(otro_, False);
+    bombea(2000, [] {
+        int n = 0;
+        for (const Visto &v : g_vistos) n += v.mensaje == PLAT_WM_KEYUP && v.wparam == PLAT_VK_CONTROL;
+        return n > 0;
+    });
+    std::vector<std::pair<uint32_t, plat_wparam_t>> visto;
+    for (const Visto &v : g_vistos)
+        if (v.mensaje != PLAT_WM_CHAR) visto.push_back({v.mensaje, v.wparam});
+    std::vector<std::pair<uint32_t, plat_wparam_t>> esperado = {
+        {PLAT_WM_KEYDOWN, PLAT_VK_CONTROL}, {PLAT_WM_KEYDOWN, PLAT_VK_MENU}, {PLAT_WM_KEYDOWN, '2'},
+        {PLAT_WM_KEYUP, '2'},               {PLAT_WM_KEYUP, PLAT_VK_MENU},    {PLAT_WM_KEYUP, PLAT_VK_CONTROL},
+    };
+    EXPECT_EQ(visto, esperado) << describe(g_vistos);
+    for (const Visto &v : g_vistos) EXPECT_NE(v.mensaje, (uint32_t)PLAT_WM_SYSCHAR);
+}
+
 TEST_F(X11, GainingTheFocusTakesTheServersLockKeys)
 {
     abre();
