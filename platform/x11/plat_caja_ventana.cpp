@@ -11,6 +11,7 @@
 #include "plat_dialogo.h"
 #include "plat_dibujo.h"
 #include "plat_fuente.h"
+#include "plat_icono.h"
 #include "plat_pantalla.h"
 #include "plat_ventana.h"
 
@@ -86,9 +87,20 @@ static void mide(const std::string &texto, int32_t *ancho, int32_t *alto)
 }
 
 
+// The system icon a box shows for its kind; NULL for none.
+static plat_icono_t icono_de(int icono)
+{
+    switch (icono) {
+    case PLAT_MB_ERROR: return plat_icono_sistema(PLAT_IDI_ERROR);
+    case PLAT_MB_PREGUNTA: return plat_icono_sistema(PLAT_IDI_PREGUNTA);
+    case PLAT_MB_EXCLAMACION: return plat_icono_sistema(PLAT_IDI_AVISO);
+    case PLAT_MB_INFORMACION: return plat_icono_sistema(PLAT_IDI_INFORMACION);
+    default: return nullptr;
+    }
+}
+
 int plat_caja_en_ventana(const char *texto, const char *titulo, int botones, int icono)
 {
-    (void)icono;
     std::vector<boton_caja_t> lista = botones_de(botones);
     plat_clase_t cl;
     if (!plat_clase_lee(CLASE, &cl)) {
@@ -104,8 +116,12 @@ int plat_caja_en_ventana(const char *texto, const char *titulo, int botones, int
     mide(t, &tw, &th);
     int32_t max_texto = plat_pantalla_ancho() - 80;
     if (tw > max_texto) tw = max_texto;
+    plat_icono_t imagen = icono_de(icono);
+    const int32_t lado_icono = 32;
+    int32_t xt = imagen ? margen + lado_icono + margen : margen;   // where the text starts
+    if (imagen && th < lado_icono) th = lado_icono;
     int32_t fila = (int32_t)lista.size() * (ancho_boton + hueco) - hueco;
-    int32_t cw = tw + 2 * margen;
+    int32_t cw = xt + tw + margen;
     if (cw < fila + 2 * margen) cw = fila + 2 * margen;
     if (cw < 220) cw = 220;
     int32_t ch = margen + th + margen + alto_boton + margen;
@@ -130,8 +146,14 @@ int plat_caja_en_ventana(const char *texto, const char *titulo, int botones, int
                                          titulo ? titulo : "", estilo, x, y, w, h, propietario, 0, nullptr);
     if (caja) {
         plat_ventana_pon_datos(caja, (intptr_t)&c);
-        plat_ventana_crea(0, PLAT_CLASE_ESTATICO, t.c_str(), PLAT_WS_CHILD | PLAT_WS_VISIBLE | PLAT_SS_NOPREFIX,
-                          margen, margen, tw, th, caja, -1, nullptr);
+        if (imagen) {
+            plat_hwnd_t e = plat_ventana_crea(0, PLAT_CLASE_ESTATICO, "", PLAT_WS_CHILD | PLAT_WS_VISIBLE | PLAT_SS_ICON,
+                                              margen, margen, lado_icono, lado_icono, caja, -1, nullptr);
+            plat_estatico_pon_icono(e, imagen);
+        }
+        plat_ventana_crea(0, PLAT_CLASE_ESTATICO, t.c_str(),
+                          PLAT_WS_CHILD | PLAT_WS_VISIBLE | PLAT_SS_NOPREFIX | (imagen ? PLAT_SS_CENTERIMAGE : 0), xt,
+                          margen, tw, th, caja, -1, nullptr);
         int32_t bx = (cw - fila) / 2, by = margen + th + margen;
         for (size_t i = 0; i < lista.size(); i++)
             plat_ventana_crea(0, PLAT_CLASE_BOTON, lista[i].texto,

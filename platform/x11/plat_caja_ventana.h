@@ -2,8 +2,8 @@
 //
 // What a visible system seam puts in its `caja` entry (plat_sistema.h): the
 // box is a dialog window of the window system, centred on the screen and
-// owned by the active window, with the text (one line per line feed) and
-// the buttons of its set: "Aceptar"; "Sí" and "No"; "Anular", "Reintentar"
+// owned by the active window, with the system icon of its kind, the text
+// (one line per line feed) and the buttons of its set: "Aceptar"; "Sí" and "No"; "Anular", "Reintentar"
 // and "Omitir".  It is task-modal: the program's other top-level windows
 // are disabled until it is answered.  The first button has the focus;
 // Enter presses the focused button, Tab moves between them, the mouse
