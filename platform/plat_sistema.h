@@ -7,8 +7,9 @@
 // input source is the scripted input queue of plat_entrada.h, its screen is
 // the memory images of the windows (nothing is shown), its wait sleeps until
 // the next timer or scripted event, and its boxes are answered by the test
-// queue.  A visible one (x11/plat_x11.h) fills the same table and nothing
-// above it changes; x11/plat_caja_ventana.h gives it boxes as windows.
+// queue, and its tray icons are records.  A visible one (x11/plat_x11.h)
+// fills the same table and nothing above it changes; x11/plat_caja_ventana.h
+// gives it boxes as windows.
 //
 // Input events arrive in screen pixels and carry what the hardware gives: the
 // key's virtual key code, its PC scan code and the character it types; the
@@ -73,6 +74,11 @@ typedef struct {
     // arguments) and returns the button pressed.  NULL (headless): nobody
     // is there to see one, and the test queue of plat_caja answers.
     int (*caja)(const char *texto, const char *titulo, int botones, int icono);
+    // A notification-area icon of window `ventana` was added, changed or
+    // removed (orden: PLAT_NIM_* of plat_bandeja.h) with its picture and tip
+    // as they are now; the pointer actions on it come back as
+    // PLAT_EVT_BANDEJA.  NULL (headless): the icons are only records.
+    void (*bandeja)(int orden, uintptr_t ventana, uint32_t id, struct plat_icono_opaco *icono, const char *tip);
 } plat_sistema_t;
 
 // ---- The seam ----

@@ -147,7 +147,8 @@ int plat_caja_en_ventana(const char *texto, const char *titulo, int botones, int
     if (caja) {
         plat_ventana_pon_datos(caja, (intptr_t)&c);
         if (imagen) {
-            plat_hwnd_t e = plat_ventana_crea(0, PLAT_CLASE_ESTATICO, "", PLAT_WS_CHILD | PLAT_WS_VISIBLE | PLAT_SS_ICON,
+            plat_hwnd_t e = plat_ventana_crea(0, PLAT_CLASE_ESTATICO, "",
+                                              PLAT_WS_CHILD | PLAT_WS_VISIBLE | PLAT_SS_ICON,
                                               margen, margen, lado_icono, lado_icono, caja, -1, nullptr);
             plat_estatico_pon_icono(e, imagen);
         }

@@ -32,11 +32,23 @@
 #include "plat_caja.h"
 #include "plat_caja_ventana.h"
 #include "plat_cp.h"
+#include "plat_bandeja.h"
 #include "plat_dibujo.h"
 #include "plat_entrada.h"
+#include "plat_icono.h"
 #include "plat_pantalla.h"
 #include "plat_reloj.h"
 #include "plat_ventana.h"
+
+struct x11_bandeja_t {
+    uintptr_t ventana;       // the window system's window and the icon's id name it
+    uint32_t id;
+    Window w;                // 0 while there is no tray manager to dock in
+    plat_icono_t icono;
+    Time ultimo_clic;
+    int boton_clic;
+    bool clic_fue_doble;
+};
 
 struct x11_estado_t {
     Display *dpy = nullptr;
@@ -80,6 +92,8 @@ struct x11_estado_t {
     int forma_cursor = 0;
     bool cursor_puesto = false;
     Cursor cursores[1 + XC_num_glyphs / 2] = {};   // [0] hidden, then by font shape
+    // notification-area icons, each a window docked in the tray manager's
+    std::vector<x11_bandeja_t> bandeja;
     // errors
     int errores = 0;
     bool atrapando = false;
@@ -634,10 +648,174 @@ static void lee_boton(const XButtonEvent &b, bool abajo)
     s_x11.eventos.push_back(ev);
 }
 
+// ---- Notification area ----
+//
+// The freedesktop system tray: the manager owns the selection
+// _NET_SYSTEM_TRAY_S<screen>; an icon is a small window of ours, docked by
+// the request SYSTEM_TRAY_REQUEST_DOCK (0) sent to the manager.  With no
+// manager the icons are not shown.
+
+#define LADO_BANDEJA 24
+
+static Window gestor_bandeja(void)
+{
+    char nombre[64];
+    snprintf(nombre, sizeof nombre, "_NET_SYSTEM_TRAY_S%d", s_x11.pantalla);
+    return XGetSelectionOwner(s_x11.dpy, XInternAtom(s_x11.dpy, nombre, False));
+}
+
+static void pinta_icono(const x11_bandeja_t &b)
+{
+    if (b.w == 0) return;
+    XImage *img = XCreateImage(s_x11.dpy, s_x11.visual, (unsigned)s_x11.profundidad, ZPixmap, 0, nullptr, LADO_BANDEJA,
+                               LADO_BANDEJA, 32, 0);
+    if (img == nullptr) return;
+    img->data = (char *)calloc((size_t)img->bytes_per_line, LADO_BANDEJA);
+    if (img->data == nullptr) {
+        XDestroyImage(img);
+        return;
+    }
+    int32_t iw = 0, ih = 0;
+    if (!plat_icono_tamanyo(b.icono, &iw, &ih)) iw = ih = 0;
+    plat_color_t fondo = plat_color_sistema(PLAT_COLOR_BTNFACE);
+    for (int y = 0; y < LADO_BANDEJA; y++)
+        for (int x = 0; x < LADO_BANDEJA; x++) {
+            plat_color_t c = PLAT_COLOR_INVALIDO;
+            if (iw > 0 && ih > 0) c = plat_icono_color(b.icono, x * iw / LADO_BANDEJA, y * ih / LADO_BANDEJA);
+            XPutPixel(img, x, y, a_pixel(c == PLAT_COLOR_INVALIDO ? fondo : c));
+        }
+    XPutImage(s_x11.dpy, b.w, s_x11.gc, img, 0, 0, 0, 0, LADO_BANDEJA, LADO_BANDEJA);
+    XDestroyImage(img);
+}
+
+static void pon_tip(const x11_bandeja_t &b, const char *tip)
+{
+    if (b.w == 0) return;
+    char utf8[4 * 64 + 1];
+    plat_ansi_a_utf8(tip ? tip : "", utf8, sizeof utf8);
+    Atom cadena = XInternAtom(s_x11.dpy, "UTF8_STRING", False);
+    XChangeProperty(s_x11.dpy, b.w, XInternAtom(s_x11.dpy, "_NET_WM_NAME", False), cadena, 8, PropModeReplace,
+                    (const unsigned char *)utf8, (int)strlen(utf8));
+}
+
+static void docka(x11_bandeja_t &b)
+{
+    Window gestor = gestor_bandeja();
+    if (gestor == None) return;
+    XSetWindowAttributes a;
+    memset(&a, 0, sizeof a);
+    a.colormap = s_x11.mapa;
+    a.border_pixel = 0;
+    a.background_pixel = a_pixel(plat_color_sistema(PLAT_COLOR_BTNFACE));
+    a.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+    b.w = XCreateWindow(s_x11.dpy, RootWindow(s_x11.dpy, s_x11.pantalla), 0, 0, LADO_BANDEJA, LADO_BANDEJA, 0,
+                        s_x11.profundidad, InputOutput, s_x11.visual,
+                        CWColormap | CWBorderPixel | CWBackPixel | CWEventMask, &a);
+    long info[2] = {0, 1};   // XEmbed version 0, mapped
+    Atom xembed = XInternAtom(s_x11.dpy, "_XEMBED_INFO", False);
+    XChangeProperty(s_x11.dpy, b.w, xembed, xembed, 32, PropModeReplace, (const unsigned char *)info, 2);
+    XEvent e;
+    memset(&e, 0, sizeof e);
+    e.xclient.type = ClientMessage;
+    e.xclient.window = gestor;
+    e.xclient.message_type = XInternAtom(s_x11.dpy, "_NET_SYSTEM_TRAY_OPCODE", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = CurrentTime;
+    e.xclient.data.l[1] = 0;   // SYSTEM_TRAY_REQUEST_DOCK
+    e.xclient.data.l[2] = (long)b.w;
+    XSendEvent(s_x11.dpy, gestor, False, NoEventMask, &e);
+    XFlush(s_x11.dpy);
+}
+
+static void x11_bandeja(int orden, uintptr_t ventana, uint32_t id, plat_icono_t icono, const char *tip)
+{
+    size_t i = 0;
+    while (i < s_x11.bandeja.size() && !(s_x11.bandeja[i].ventana == ventana && s_x11.bandeja[i].id == id)) i++;
+    if (orden == PLAT_NIM_ADD && i == s_x11.bandeja.size()) {
+        x11_bandeja_t b{ventana, id, 0, icono, 0, -1, false};
+        docka(b);
+        pon_tip(b, tip);
+        s_x11.bandeja.push_back(b);
+        return;
+    }
+    if (i == s_x11.bandeja.size()) return;
+    x11_bandeja_t &b = s_x11.bandeja[i];
+    if (orden == PLAT_NIM_MODIFY) {
+        b.icono = icono;
+        pon_tip(b, tip);
+        pinta_icono(b);
+    } else if (orden == PLAT_NIM_DELETE) {
+        if (b.w) XDestroyWindow(s_x11.dpy, b.w);
+        s_x11.bandeja.erase(s_x11.bandeja.begin() + (long)i);
+    }
+}
+
+// Icons of windows that died go with them, as the area drops them.
+static void limpia_bandeja(void)
+{
+    for (size_t i = 0; i < s_x11.bandeja.size();) {
+        if (plat_ventana_valida((plat_hwnd_t)s_x11.bandeja[i].ventana)) {
+            i++;
+            continue;
+        }
+        if (s_x11.bandeja[i].w) XDestroyWindow(s_x11.dpy, s_x11.bandeja[i].w);
+        s_x11.bandeja.erase(s_x11.bandeja.begin() + (long)i);
+    }
+}
+
+static x11_bandeja_t *icono_de_ventana(Window w)
+{
+    for (x11_bandeja_t &b : s_x11.bandeja)
+        if (b.w == w) return &b;
+    return nullptr;
+}
+
+// A pointer event on a tray icon: its mouse message, double clicks by the
+// same rule as on the screen.
+static void evento_bandeja(x11_bandeja_t &b, const XEvent &e)
+{
+    uint32_t m;
+    if (e.type == MotionNotify) {
+        m = PLAT_WM_MOUSEMOVE;
+    } else {
+        int boton;
+        switch (e.xbutton.button) {
+        case Button1: boton = 0; break;
+        case Button3: boton = 1; break;
+        case Button2: boton = 2; break;
+        default: return;
+        }
+        bool abajo = e.type == ButtonPress;
+        m = (uint32_t)(PLAT_WM_LBUTTONDOWN + 3 * boton + (abajo ? 0 : 1));
+        if (abajo) {
+            bool doble = !b.clic_fue_doble && b.boton_clic == boton &&
+                         e.xbutton.time - b.ultimo_clic <= PLAT_X11_DOBLE_MS;
+            if (doble) m = (uint32_t)(PLAT_WM_LBUTTONDBLCLK + 3 * boton);
+            b.clic_fue_doble = doble;
+            b.boton_clic = boton;
+            b.ultimo_clic = e.xbutton.time;
+        }
+    }
+    plat_evento_t ev;
+    memset(&ev, 0, sizeof ev);
+    ev.tipo = PLAT_EVT_BANDEJA;
+    ev.ventana = b.ventana;
+    ev.id = b.id;
+    ev.orden = m;
+    s_x11.eventos.push_back(ev);
+}
+
 // ---- Reading the connection ----
 
 static void procesa_evento(XEvent &e)
 {
+    x11_bandeja_t *b = e.type != MappingNotify && e.xany.window != s_x11.ventana ? icono_de_ventana(e.xany.window)
+                                                                                   : nullptr;
+    if (b) {   // one of the tray icons
+        if (e.type == Expose && e.xexpose.count == 0) pinta_icono(*b);
+        else if (e.type == ButtonPress || e.type == ButtonRelease || e.type == MotionNotify) evento_bandeja(*b, e);
+        return;
+    }
     bool filtrado = XFilterEvent(&e, None) != False;
     switch (e.type) {
     case KeyPress:
@@ -721,6 +899,7 @@ static void procesa_conexion(void)
 static BOOL x11_espera(uint64_t ms)
 {
     procesa_conexion();
+    limpia_bandeja();
     pon_cursor();
     if (!s_x11.eventos.empty()) return CIERTO;
     copia_pendiente();
@@ -760,6 +939,7 @@ static void x11_presenta(const plat_rect_t *zona)
 
 static const plat_sistema_t s_tabla = {
     "x11", reloj_real, x11_espera, x11_lee_evento, x11_proximo_evento, x11_presenta, plat_caja_en_ventana,
+    x11_bandeja,
 };
 
 static void abre_metodo_entrada(void)
@@ -883,6 +1063,8 @@ void plat_x11_cierra(void)
     if (plat_sistema() == &s_tabla) plat_sistema_instala(nullptr);
     if (s_x11.ic) XDestroyIC(s_x11.ic);
     if (s_x11.im) XCloseIM(s_x11.im);
+    for (const x11_bandeja_t &b : s_x11.bandeja)
+        if (b.w) XDestroyWindow(s_x11.dpy, b.w);
     libera_imagen();
     if (s_x11.dc_composicion) plat_dc_libera(s_x11.dc_composicion);
     plat_imagen_libera(s_x11.composicion);
@@ -920,6 +1102,13 @@ void plat_x11_pon_memoria_compartida(BOOL usar)
     s_x11.shm_permitida = usar != 0;
     if (s_x11.dpy == nullptr) return;
     if (s_x11.con_shm != (s_x11.shm_permitida && s_x11.shm_ofrecida)) crea_imagen(s_x11.ancho, s_x11.alto);
+}
+
+unsigned long plat_x11_ventana_bandeja(uintptr_t ventana, uint32_t id)
+{
+    for (const x11_bandeja_t &b : s_x11.bandeja)
+        if (b.ventana == ventana && b.id == id) return b.w;
+    return 0;
 }
 
 int plat_x11_forma_cursor(void)

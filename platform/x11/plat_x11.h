@@ -25,8 +25,8 @@
 // compose sequences give, in the ANSI code page (0 when the code page lacks
 // it or the key types a control character: the window system's own rule
 // then answers).  AltGr comes as Control and right Alt together, as on a
-// PC, so that the characters it types are characters and not Alt commands.  Auto-repeat comes as repeated key-downs, never as up and
-// down pairs.  Pointer moves and buttons (left, middle, right) become
+// PC, so that the characters it types are characters and not Alt commands.
+// Auto-repeat comes as repeated key-downs, never as up and down pairs.  Pointer moves and buttons (left, middle, right) become
 // PLAT_EVT_MUEVE and PLAT_EVT_BOTON in screen pixels; a press of the same
 // button within PLAT_X11_DOBLE_MS and the double-click box of the metrics
 // is marked as a double click.  The close box (WM_DELETE_WINDOW) is the
@@ -38,7 +38,11 @@
 // show count of plat_muestra_cursor is below zero.
 //
 // Message boxes with no test answer queued are windows on this screen
-// (plat_caja_ventana.h) that the person answers.
+// (plat_caja_ventana.h) that the person answers.  Notification-area icons
+// dock in the desktop's system tray (the freedesktop protocol) when it has
+// one, drawn at 24 x 24, with their tip as the icon window's name; pointer
+// actions on them come as PLAT_EVT_BANDEJA with the mouse message (double
+// clicks by the same rule).
 //
 // Failures.  A display that cannot be opened is an error of
 // plat_x11_abre (the caller says so and ends).  Losing the connection ends
@@ -78,6 +82,8 @@ BOOL plat_x11_usa_memoria_compartida(void);
 // Turns shared memory off (or on again, where offered) for later copies.
 void plat_x11_pon_memoria_compartida(BOOL usar);
 int plat_x11_num_errores(void);
+// The X window of a tray icon (0 when it is not docked or not there).
+unsigned long plat_x11_ventana_bandeja(uintptr_t ventana, uint32_t id);
 // The X cursor font shape shown (XC_*), -1 while the cursor is hidden.
 int plat_x11_forma_cursor(void);           // protocol errors seen since opening
 // The screen window's pixels as the server holds them, 0x00RRGGBB row by

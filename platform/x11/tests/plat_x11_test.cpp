@@ -6,6 +6,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/XKBlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <X11/cursorfont.h>
@@ -17,9 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "plat_bandeja.h"
 #include "plat_caja.h"
 #include "plat_control.h"
 #include "plat_dialogo.h"
+#include "plat_icono.h"
 #include "plat_pantalla.h"
 #include "plat_png.h"
 #include "plat_reloj.h"
@@ -76,7 +79,8 @@ std::vector<Visto> g_vistos;
 
 plat_lresult_t proc_registro(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, plat_lparam_t lp)
 {
-    if ((m >= PLAT_WM_KEYDOWN && m <= PLAT_WM_SYSCHAR) || (m >= PLAT_WM_LBUTTONDOWN && m <= PLAT_WM_MBUTTONDBLCLK))
+    if ((m >= PLAT_WM_KEYDOWN && m <= PLAT_WM_SYSCHAR) || (m >= PLAT_WM_LBUTTONDOWN && m <= PLAT_WM_MBUTTONDBLCLK) ||
+        m >= PLAT_WM_USUARIO)
         g_vistos.push_back(Visto{m, wp, lp, plat_tecla_estado(PLAT_VK_SHIFT) < 0,
                                  plat_tecla_estado(PLAT_VK_CONTROL) < 0});
     return plat_proc_defecto(h, m, wp, lp);
@@ -724,6 +728,87 @@ TEST_F(X11, AMessageBoxIsAWindowThePersonAnswers)
     // a queued test answer still comes first
     plat_caja_encola_respuesta(PLAT_ID_NO);
     EXPECT_EQ(plat_caja_mensaje("?", "VELK", PLAT_MB_SINO, 0), PLAT_ID_NO);
+}
+
+// ---- The notification area ----
+
+TEST_F(X11, ATrayIconDocksInTheTrayAndItsClicksComeBack)
+{
+    // the test plays the desktop's tray manager
+    Window gestor = XCreateSimpleWindow(otro_, DefaultRootWindow(otro_), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(otro_, XInternAtom(otro_, "_NET_SYSTEM_TRAY_S0", False), gestor, CurrentTime);
+    XSync(otro_, False);
+    abre();
+    plat_hwnd_t h = plat_ventana_crea(0, "RegistroX", "bandeja", PLAT_WS_POPUP, 0, 0, 10, 10, nullptr, 0, nullptr);
+    ASSERT_NE(h, nullptr);
+    plat_bandeja_t icono{};
+    icono.hwnd = h;
+    icono.id = 7;
+    icono.campos = PLAT_NIF_MESSAGE | PLAT_NIF_ICON | PLAT_NIF_TIP;
+    icono.mensaje = PLAT_WM_USUARIO + 5;
+    icono.icono = plat_icono_sistema(PLAT_IDI_ERROR);
+    snprintf(icono.tip, sizeof icono.tip, "Calculando");
+    ASSERT_TRUE(plat_bandeja_orden(PLAT_NIM_ADD, &icono));
+    Window w = (Window)plat_x11_ventana_bandeja((uintptr_t)h, 7);
+    ASSERT_NE(w, 0u);
+
+    // the dock request names the icon's window
+    Window pedida = 0;
+    Atom orden = XInternAtom(otro_, "_NET_SYSTEM_TRAY_OPCODE", False);
+    for (int i = 0; i < 200 && pedida == 0; i++) {
+        while (XPending(otro_)) {
+            XEvent e;
+            XNextEvent(otro_, &e);
+            if (e.type == ClientMessage && e.xclient.message_type == orden && e.xclient.data.l[1] == 0)
+                pedida = (Window)e.xclient.data.l[2];
+        }
+        if (pedida == 0) plat_sistema()->espera(10);
+    }
+    EXPECT_EQ(pedida, w);
+
+    // docked (here: shown at a corner), it is drawn and takes clicks
+    XMoveWindow(otro_, w, 900, 10);
+    XMapRaised(otro_, w);
+    XSync(otro_, False);
+    bombea(200);
+    XImage *img = XGetImage(otro_, w, 0, 0, 24, 24, AllPlanes, ZPixmap);
+    ASSERT_NE(img, nullptr);
+    int32_t iw, ih;
+    ASSERT_TRUE(plat_icono_tamanyo(icono.icono, &iw, &ih));
+    plat_color_t centro_icono = plat_icono_color(icono.icono, iw / 2, ih / 2);
+    ASSERT_NE(centro_icono, PLAT_COLOR_INVALIDO);
+    unsigned long p = XGetPixel(img, 12, 12);
+    XDestroyImage(img);
+    EXPECT_EQ(p & 0xFFFFFF, (unsigned long)centro_icono);
+
+    g_vistos.clear();
+    clic(905, 15);
+    clic(905, 15);
+    XSync(otro_, False);
+    std::vector<plat_lparam_t> acciones;
+    bombea(3000, [&] {
+        acciones.clear();
+        for (const Visto &v : g_vistos)
+            if (v.mensaje == PLAT_WM_USUARIO + 5 && v.wparam == 7 && v.lparam != PLAT_WM_MOUSEMOVE)
+                acciones.push_back(v.lparam);
+        return acciones.size() >= 4;
+    });
+    EXPECT_EQ(acciones, (std::vector<plat_lparam_t>{PLAT_WM_LBUTTONDOWN, PLAT_WM_LBUTTONUP, PLAT_WM_LBUTTONDBLCLK,
+                                                    PLAT_WM_LBUTTONUP}));
+
+    // taken away, its window goes
+    ASSERT_TRUE(plat_bandeja_orden(PLAT_NIM_DELETE, &icono));
+    EXPECT_EQ(plat_x11_ventana_bandeja((uintptr_t)h, 7), 0u);
+    plat_x11_presenta_ahora();   // our requests reach the server
+    XSync(otro_, False);
+    Window raiz, padre, *hijas = nullptr;
+    unsigned int n = 0;
+    ASSERT_TRUE(XQueryTree(otro_, DefaultRootWindow(otro_), &raiz, &padre, &hijas, &n));
+    bool sigue = false;
+    for (unsigned int i = 0; i < n; i++) sigue = sigue || hijas[i] == w;
+    if (hijas) XFree(hijas);
+    EXPECT_FALSE(sigue);
+    EXPECT_EQ(plat_x11_num_errores(), 0);
 }
 
 // ---- The wait ----
