@@ -240,6 +240,21 @@ protected:
         XTestFakeButtonEvent(otro_, 1, False, 0);
     }
 
+    // Whether the server still has the top-level window w, once our own
+    // requests have reached it.
+    bool existe(Window w)
+    {
+        plat_x11_presenta_ahora();
+        XSync(otro_, False);
+        Window raiz, padre, *hijas = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(otro_, DefaultRootWindow(otro_), &raiz, &padre, &hijas, &n)) return false;
+        bool esta = false;
+        for (unsigned int i = 0; i < n; i++) esta = esta || hijas[i] == w;
+        if (hijas) XFree(hijas);
+        return esta;
+    }
+
     static void centro(plat_hwnd_t h, int *x, int *y)
     {
         plat_rect_t r;
@@ -799,16 +814,36 @@ TEST_F(X11, ATrayIconDocksInTheTrayAndItsClicksComeBack)
     // taken away, its window goes
     ASSERT_TRUE(plat_bandeja_orden(PLAT_NIM_DELETE, &icono));
     EXPECT_EQ(plat_x11_ventana_bandeja((uintptr_t)h, 7), 0u);
-    plat_x11_presenta_ahora();   // our requests reach the server
-    XSync(otro_, False);
-    Window raiz, padre, *hijas = nullptr;
-    unsigned int n = 0;
-    ASSERT_TRUE(XQueryTree(otro_, DefaultRootWindow(otro_), &raiz, &padre, &hijas, &n));
-    bool sigue = false;
-    for (unsigned int i = 0; i < n; i++) sigue = sigue || hijas[i] == w;
-    if (hijas) XFree(hijas);
-    EXPECT_FALSE(sigue);
+    EXPECT_FALSE(existe(w));
     EXPECT_EQ(plat_x11_num_errores(), 0);
+}
+
+TEST_F(X11, WithoutATrayIconsAreOnlyRecordedAndTheyGoWithTheirWindow)
+{
+    abre();
+    plat_hwnd_t h = plat_ventana_crea(0, "RegistroX", "bandeja", PLAT_WS_POPUP, 0, 0, 10, 10, nullptr, 0, nullptr);
+    plat_bandeja_t icono{};
+    icono.hwnd = h;
+    icono.id = 1;
+    icono.campos = PLAT_NIF_ICON;
+    icono.icono = plat_icono_sistema(PLAT_IDI_INFORMACION);
+    ASSERT_TRUE(plat_bandeja_orden(PLAT_NIM_ADD, &icono));
+    EXPECT_EQ(plat_x11_ventana_bandeja((uintptr_t)h, 1), 0u);   // no tray manager: nothing docked
+    EXPECT_EQ(plat_bandeja_num(), 1);
+
+    // a manager comes; a new icon docks, and goes when its window dies
+    Window gestor = XCreateSimpleWindow(otro_, DefaultRootWindow(otro_), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(otro_, XInternAtom(otro_, "_NET_SYSTEM_TRAY_S0", False), gestor, CurrentTime);
+    XSync(otro_, False);
+    icono.id = 2;
+    ASSERT_TRUE(plat_bandeja_orden(PLAT_NIM_ADD, &icono));
+    Window w = (Window)plat_x11_ventana_bandeja((uintptr_t)h, 2);
+    ASSERT_NE(w, 0u);
+    EXPECT_TRUE(existe(w));
+    plat_ventana_destruye(h);
+    plat_sistema()->espera(0);
+    EXPECT_EQ(plat_x11_ventana_bandeja((uintptr_t)h, 2), 0u);
+    EXPECT_FALSE(existe(w));
 }
 
 // ---- The wait ----
