@@ -1,6 +1,7 @@
 // plat_bandeja.cpp - the notification area, recorded.
 //
 // A list of the icons there now, in the order they came, and two counters.
+// A visible system seam is told of every change, to show it.
 // Before every lookup the icons of dead windows are dropped, as the shell
 // drops them when their window goes.
 #include "plat_bandeja.h"
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+#include "plat_sistema.h"
 
 static std::vector<plat_bandeja_t> s_iconos;
 static int s_altas = 0, s_bajas = 0;
@@ -40,6 +43,12 @@ static void aplica(plat_bandeja_t *b, const plat_bandeja_t *d)
     b->campos |= d->campos;
 }
 
+// A screen that shows the area shows the change too.
+static void muestra(int orden, const plat_bandeja_t *b)
+{
+    if (plat_sistema()->bandeja) plat_sistema()->bandeja(orden, (uintptr_t)b->hwnd, b->id, b->icono, b->tip);
+}
+
 BOOL plat_bandeja_orden(int orden, const plat_bandeja_t *datos)
 {
     if (datos == nullptr || !plat_ventana_valida(datos->hwnd)) return FALSO;
@@ -54,14 +63,17 @@ BOOL plat_bandeja_orden(int orden, const plat_bandeja_t *datos)
         aplica(&nuevo, datos);
         s_iconos.push_back(nuevo);
         s_altas++;
+        muestra(orden, &s_iconos.back());
         return CIERTO;
     }
     case PLAT_NIM_MODIFY:
         if (b == nullptr) return FALSO;
         aplica(b, datos);
+        muestra(orden, b);
         return CIERTO;
     case PLAT_NIM_DELETE:
         if (b == nullptr) return FALSO;
+        muestra(orden, b);
         s_iconos.erase(s_iconos.begin() + (b - s_iconos.data()));
         s_bajas++;
         return CIERTO;

@@ -6,7 +6,8 @@
 // (wparam: the icon's identifier, lparam: the pointer message, such as
 // WM_LBUTTONDBLCLK).  Headless there is no area: the icons are records that
 // tests read, and the user's actions come from the input script
-// (plat_entrada_bandeja).  Icons of a window that has died are dropped.
+// (plat_entrada_bandeja).  A visible screen (plat_sistema.h) also shows them
+// in its own notification area and sends the user's actions.  Icons of a window that has died are dropped.
 #pragma once
 
 #include "plat_base.h"

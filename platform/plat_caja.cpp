@@ -1,6 +1,8 @@
 // plat_caja.cpp - headless message boxes, beeps and cursor.
 //
-// A box takes the oldest queued answer that is one of its buttons; an answer
+// On a screen a person sees (the system seam has a box of its own) a box
+// with nothing queued is shown there and answered by them.  Otherwise a
+// box takes the oldest queued answer that is one of its buttons; an answer
 // that is not (Yes queued for an OK box) is a mistake of the test that queued
 // it, so the box says so on standard error and takes its first button, as it
 // does with an empty queue.  Every box is recorded in order; texts longer than
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "plat_cp.h"
+#include "plat_sistema.h"
 
 static std::deque<int> s_cola;                        // queued answers
 static std::vector<plat_caja_registro_t> s_mostradas; // boxes shown
@@ -91,7 +94,11 @@ int plat_caja_mensaje(const char *texto, const char *titulo, int botones, int ic
         botones != PLAT_MB_ANULAR_REINTENTAR_OMITIR)
         botones = PLAT_MB_OK;                      // the system shows OK for unknown sets
     int respuesta = primer_boton(botones);
-    if (!s_cola.empty()) {
+    if (s_cola.empty() && plat_sistema()->caja) {
+        // a person sees the screen: the box is theirs to answer
+        int r = plat_sistema()->caja(texto ? texto : "", titulo ? titulo : TITULO_DEFECTO, botones, icono);
+        if (es_boton(botones, r)) respuesta = r;
+    } else if (!s_cola.empty()) {
         int pedida = s_cola.front();
         s_cola.pop_front();
         if (es_boton(botones, pedida))

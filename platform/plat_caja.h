@@ -1,7 +1,9 @@
 // plat_caja.h - message boxes, beeps and the cursor, headless.
 //
-// The programs of the suite ask the user through system message boxes.  Here
-// a box is answered from a queue that tests fill; when the queue is empty the
+// The programs of the suite ask the user through system message boxes.  On
+// a visible screen (plat_sistema.h) a box with no test answer queued is a
+// window there, answered by the person; headless a box is answered from a
+// queue that tests fill; when the queue is empty the
 // answer is the box's first button (OK, Yes, Abort), which is what a user
 // pressing Enter on the original system got.  Every box shown is kept in a
 // record (text, caption, buttons, icon, answer) that tests read, and written

@@ -71,6 +71,18 @@ void plat_reloj_avanza(uint64_t ms)
     s_virtual = (ms > PLAT_RELOJ_NUNCA - 1 - s_virtual) ? PLAT_RELOJ_NUNCA - 1 : s_virtual + ms;
 }
 
+// Real time: the seam's wait may come back early when an event may have
+// arrived.  The window system's wait stops as soon as the seam has input
+// due (it must take it before the timer it waits for); a sleep waits again
+// for what is left whatever comes.
+static void espera_real(uint64_t hasta, bool hasta_entrada)
+{
+    for (uint64_t ahora = plat_reloj_ms(); ahora < hasta; ahora = plat_reloj_ms()) {
+        if (hasta_entrada && plat_sistema()->proximo_evento(ahora) <= ahora) return;
+        if (!plat_sistema()->espera(hasta - ahora)) break;
+    }
+}
+
 void plat_reloj_espera_hasta(uint64_t hasta)
 {
     if (hasta == PLAT_RELOJ_NUNCA) return;
@@ -78,16 +90,18 @@ void plat_reloj_espera_hasta(uint64_t hasta)
         if (hasta > s_virtual) s_virtual = hasta;
         return;
     }
-    // Real time: the seam's wait may come back early when an event may have
-    // arrived, so wait again for what is left.
-    for (uint64_t ahora = plat_reloj_ms(); ahora < hasta; ahora = plat_reloj_ms())
-        if (!plat_sistema()->espera(hasta - ahora)) break;
+    espera_real(hasta, true);
 }
 
 void plat_reloj_duerme(uint64_t ms)
 {
     uint64_t ahora = plat_reloj_ms();
-    plat_reloj_espera_hasta(ms > PLAT_RELOJ_NUNCA - 1 - ahora ? PLAT_RELOJ_NUNCA - 1 : ahora + ms);
+    uint64_t hasta = ms > PLAT_RELOJ_NUNCA - 1 - ahora ? PLAT_RELOJ_NUNCA - 1 : ahora + ms;
+    if (s_modo == PLAT_RELOJ_VIRTUAL) {
+        if (hasta > s_virtual) s_virtual = hasta;
+        return;
+    }
+    espera_real(hasta, false);
 }
 
 void plat_reloj_reinicia_virtual(uint64_t inicio)

@@ -41,7 +41,10 @@ BOOL plat_reloj_es_virtual(void);
 void plat_reloj_avanza(uint64_t ms);
 // Waits ms milliseconds: sleeps in real mode, advances in virtual mode.
 void plat_reloj_duerme(uint64_t ms);
-// Waits until the clock reads `hasta` (nothing when it already does).
+// Waits until the clock reads `hasta` (nothing when it already does), or in
+// real mode until the system seam has input due, whichever comes first: the
+// window system's blocking read waits here for its next timer and must not
+// keep input waiting behind it.
 void plat_reloj_espera_hasta(uint64_t hasta);
 
 // ---- For tests ----

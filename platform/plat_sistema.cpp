@@ -52,6 +52,8 @@ static const plat_sistema_t s_headless = {
     headless_lee_evento,
     headless_proximo_evento,
     headless_presenta,
+    nullptr,   // boxes are answered by the test queue
+    nullptr,   // tray icons are only recorded
 };
 
 static const plat_sistema_t *s_actual = &s_headless;

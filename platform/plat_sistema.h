@@ -2,11 +2,14 @@
 //
 // The window system (plat_ventana.h) reaches the outside world only through
 // one table of functions: the real clock, the wait for something to happen,
-// the source of input events and the screen output.  Headless is the only
-// implementation today: its input source is the scripted input queue of
-// plat_entrada.h, its screen is the memory images of the windows (nothing is
-// shown), and its wait sleeps until the next timer or scripted event.  A
-// visible backend would fill the same table and nothing above it changes.
+// the source of input events, the screen output and the message boxes a
+// person answers.  Headless is the implementation in use at start: its
+// input source is the scripted input queue of plat_entrada.h, its screen is
+// the memory images of the windows (nothing is shown), its wait sleeps until
+// the next timer or scripted event, and its boxes are answered by the test
+// queue, and its tray icons are records.  A visible one (x11/plat_x11.h)
+// fills the same table and nothing above it changes; x11/plat_caja_ventana.h
+// gives it boxes as windows.
 //
 // Input events arrive in screen pixels and carry what the hardware gives: the
 // key's virtual key code, its PC scan code and the character it types; the
@@ -22,7 +25,8 @@ enum {
     PLAT_EVT_MUEVE = 2,      // the pointer moved to (x, y)
     PLAT_EVT_BOTON = 3,      // a pointer button went down or up at (x, y)
     PLAT_EVT_ORDEN = 4,      // a window-frame action (close box, minimise, restore) on a window
-    PLAT_EVT_BANDEJA = 5     // a pointer action on a notification-area icon
+    PLAT_EVT_BANDEJA = 5,    // a pointer action on a notification-area icon
+    PLAT_EVT_ACTIVA = 6      // the program's screen gained (abajo CIERTO) or lost the keyboard focus
 };
 
 // Pointer buttons.
@@ -38,7 +42,7 @@ typedef struct {
     uint16_t vk;             // virtual key code (PLAT_VK_* of plat_entrada.h)
     uint8_t scan;            // PC scan code (set 1)
     BOOL extendida;          // the key is one of the extended (grey) keys
-    BOOL abajo;              // down (CIERTO) or up
+    BOOL abajo;              // down (CIERTO) or up; PLAT_EVT_ACTIVA: gained
     uint16_t caracter;       // character it types, ANSI code page; 0: the keyboard layout decides
     // PLAT_EVT_MUEVE, PLAT_EVT_BOTON
     int32_t x, y;            // screen pixels
@@ -66,6 +70,15 @@ typedef struct {
     // The composed screen changed inside `zona` (screen pixels); a visible
     // backend copies that part of it out.  Headless does nothing.
     void (*presenta)(const plat_rect_t *zona);
+    // Asks a person through a message box shown on this screen (plat_caja.h
+    // arguments) and returns the button pressed.  NULL (headless): nobody
+    // is there to see one, and the test queue of plat_caja answers.
+    int (*caja)(const char *texto, const char *titulo, int botones, int icono);
+    // A notification-area icon of window `ventana` was added, changed or
+    // removed (orden: PLAT_NIM_* of plat_bandeja.h) with its picture and tip
+    // as they are now; the pointer actions on it come back as
+    // PLAT_EVT_BANDEJA.  NULL (headless): the icons are only records.
+    void (*bandeja)(int orden, uintptr_t ventana, uint32_t id, struct plat_icono_opaco *icono, const char *tip);
 } plat_sistema_t;
 
 // ---- The seam ----
