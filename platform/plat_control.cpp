@@ -14,6 +14,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "plat_cajalista.h"
+#include "plat_combo.h"
+#include "plat_desplaza.h"
+#include "plat_edicion.h"
 #include "plat_fichero.h"
 #include "plat_pantalla.h"
 #include "plat_unidad.h"
@@ -981,4 +985,8 @@ void plat_control_registra_estandar(void)
     c.estilo = PLAT_CS_DBLCLKS;
     c.proc = proc_lista;
     plat_clase_registra(&c);
+    plat_edicion_registra();
+    plat_combo_registra();
+    plat_cajalista_registra();
+    plat_desplaza_registra();
 }

@@ -225,6 +225,23 @@ BOOL plat_clase_lee(const char *nombre, plat_clase_t *clase)
     return CIERTO;
 }
 
+BOOL plat_clase_superclase(const char *base, const char *nombre, plat_proc_t proc, plat_proc_t *proc_base)
+{
+    plat_clase_t c;
+    if (proc == nullptr || !plat_clase_lee(base, &c)) return FALSO;
+    plat_proc_t original = c.proc;
+    plat_brocha_t fondo;
+    if (c.fondo) {
+        fondo = *c.fondo;
+        c.fondo = &fondo;
+    }
+    c.nombre = nombre;
+    c.proc = proc;
+    if (!plat_clase_registra(&c)) return FALSO;
+    if (proc_base) *proc_base = original;
+    return CIERTO;
+}
+
 BOOL plat_clase_borra(const char *nombre)
 {
     long i = busca_clase(nombre);
