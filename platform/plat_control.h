@@ -75,6 +75,7 @@ enum {
     PLAT_SS_CENTERIMAGE = 0x0200,     // text centred vertically; icon centred
     PLAT_SS_SUNKEN = 0x1000
 };
+#define PLAT_BOTON_CAJA 13   // side of a check box's square and a radio button's circle, pixels
 enum {                                  // button kinds (low 4 bits) and styles
     PLAT_BS_PUSHBUTTON = 0x0000, PLAT_BS_DEFPUSHBUTTON = 0x0001, PLAT_BS_CHECKBOX = 0x0002,
     PLAT_BS_AUTOCHECKBOX = 0x0003, PLAT_BS_RADIOBUTTON = 0x0004, PLAT_BS_AUTORADIOBUTTON = 0x0009,
