@@ -327,7 +327,9 @@ static plat_lresult_t proc_desplaza(plat_hwnd_t h, uint32_t m, plat_wparam_t wp,
         if (plat_ventana_estilo(h) & PLAT_WS_TABSTOP) plat_ventana_pon_foco(h);
         if (!busca(h, PLAT_SB_CTL, false)) return 0;
         plat_punto_t p = {PLAT_X_PARAM(lp), PLAT_Y_PARAM(lp)};
-        if (raton(h, PLAT_SB_CTL, rect_control(h), PLAT_WM_LBUTTONDOWN, p)) plat_ventana_pon_captura(h);
+        plat_rect_t r = rect_control(h);
+        if (plat_rect_contiene(&r, p.x, p.y) && raton(h, PLAT_SB_CTL, r, PLAT_WM_LBUTTONDOWN, p))
+            plat_ventana_pon_captura(h);
         return 0;
     }
     case PLAT_WM_MOUSEMOVE:
