@@ -48,9 +48,14 @@
 #define PLAT_CLASE_COMBO_LISTA "ComboLBox"
 
 // ---- Styles (low 16 bits) ----
-enum { PLAT_CBS_SIMPLE = 0x0001, PLAT_CBS_DROPDOWN = 0x0002, PLAT_CBS_DROPDOWNLIST = 0x0003,
-       PLAT_CBS_OWNERDRAWFIXED = 0x0010, PLAT_CBS_AUTOHSCROLL = 0x0040, PLAT_CBS_SORT = 0x0100,
-       PLAT_CBS_HASSTRINGS = 0x0200, PLAT_CBS_NOINTEGRALHEIGHT = 0x0400 };
+constexpr uint32_t PLAT_CBS_SIMPLE = 0x0001;
+constexpr uint32_t PLAT_CBS_DROPDOWN = 0x0002;
+constexpr uint32_t PLAT_CBS_DROPDOWNLIST = 0x0003;
+constexpr uint32_t PLAT_CBS_OWNERDRAWFIXED = 0x0010;
+constexpr uint32_t PLAT_CBS_AUTOHSCROLL = 0x0040;
+constexpr uint32_t PLAT_CBS_SORT = 0x0100;
+constexpr uint32_t PLAT_CBS_HASSTRINGS = 0x0200;
+constexpr uint32_t PLAT_CBS_NOINTEGRALHEIGHT = 0x0400;
 
 // ---- Messages (the original system's numbers) ----
 enum {

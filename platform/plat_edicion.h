@@ -73,15 +73,20 @@
 #define PLAT_EDICION_MARGEN 2   // pixels between the client edge and the text
 
 // ---- Styles (low 16 bits) ----
-enum {
-    PLAT_ES_LEFT = 0x0000, PLAT_ES_CENTER = 0x0001, PLAT_ES_RIGHT = 0x0002,   // single-line
-    PLAT_ES_MULTILINE = 0x0004, PLAT_ES_UPPERCASE = 0x0008, PLAT_ES_LOWERCASE = 0x0010,
-    PLAT_ES_PASSWORD = 0x0020,          // shown as '*'
-    PLAT_ES_AUTOVSCROLL = 0x0040, PLAT_ES_AUTOHSCROLL = 0x0080, PLAT_ES_NOHIDESEL = 0x0100,
-    PLAT_ES_OEMCONVERT = 0x0400,        // accepted, nothing to do
-    PLAT_ES_READONLY = 0x0800, PLAT_ES_WANTRETURN = 0x1000,
-    PLAT_ES_NUMBER = 0x2000             // only digits are typed (others beep)
-};
+constexpr uint32_t PLAT_ES_LEFT = 0x0000;
+constexpr uint32_t PLAT_ES_CENTER = 0x0001;
+constexpr uint32_t PLAT_ES_RIGHT = 0x0002;   // single-line
+constexpr uint32_t PLAT_ES_MULTILINE = 0x0004;
+constexpr uint32_t PLAT_ES_UPPERCASE = 0x0008;
+constexpr uint32_t PLAT_ES_LOWERCASE = 0x0010;
+constexpr uint32_t PLAT_ES_PASSWORD = 0x0020;   // shown as '*'
+constexpr uint32_t PLAT_ES_AUTOVSCROLL = 0x0040;
+constexpr uint32_t PLAT_ES_AUTOHSCROLL = 0x0080;
+constexpr uint32_t PLAT_ES_NOHIDESEL = 0x0100;
+constexpr uint32_t PLAT_ES_OEMCONVERT = 0x0400;   // accepted, nothing to do
+constexpr uint32_t PLAT_ES_READONLY = 0x0800;
+constexpr uint32_t PLAT_ES_WANTRETURN = 0x1000;
+constexpr uint32_t PLAT_ES_NUMBER = 0x2000;   // only digits are typed (others beep)
 
 // ---- Messages (the original system's numbers) ----
 enum {

@@ -340,7 +340,10 @@ plat_hwnd_t plat_ventana_anterior(plat_hwnd_t hwnd);
 plat_hwnd_t plat_ventana_hija_por_id(plat_hwnd_t padre, int32_t id);   // first direct child with the id
 BOOL plat_ventana_es_descendiente(plat_hwnd_t padre, plat_hwnd_t hwnd); // child, grandchild ...
 // The owned window of hwnd (or of its owned windows) that was active last,
-// when it still lives; else hwnd itself.
+// when it still lives; else hwnd itself.  (A press on a window of an
+// inactive top-level window first asks the window clicked WM_MOUSEACTIVATE:
+// the default passes it to the parent, else answers PLAT_MA_ACTIVATE; the
+// NOACTIVATE answers keep the active window, the EAT ones drop the press.)
 plat_hwnd_t plat_ventana_ultimo_popup(plat_hwnd_t hwnd);
 
 // ---- Attributes ----

@@ -335,4 +335,48 @@ TEST_F(Edicion, RichEditDrawsWithItsDefaultCharacterFormat)
     EXPECT_EQ(plat_mensaje_envia(e, PLAT_EM_SETCHARFORMAT, PLAT_SCF_DEFAULT, (plat_lparam_t)&f), 0);
 }
 
+
+TEST_F(Edicion, InADialogTabSelectsTheWholeTextAndEnterAccepts)
+{
+    g_como_dialogo() = true;
+    plat_hwnd_t dlg = superior(50, 50, 300, 200);
+    plat_hwnd_t a = hija(dlg, 11, 10, 10, 100, 20, PLAT_CLASE_EDICION, PLAT_WS_TABSTOP | PLAT_ES_AUTOHSCROLL, "uno");
+    plat_hwnd_t b = hija(dlg, 12, 10, 40, 100, 20, PLAT_CLASE_EDICION, PLAT_WS_TABSTOP | PLAT_ES_AUTOHSCROLL, "dos");
+    plat_hwnd_t m = hija(dlg, 13, 10, 70, 100, 60, PLAT_CLASE_EDICION,
+                         PLAT_WS_TABSTOP | PLAT_ES_MULTILINE | PLAT_ES_WANTRETURN, "");
+    int ordenes = 0;
+    g_reaccion() = [&](plat_hwnd_t h, uint32_t msg, plat_wparam_t wp, plat_lparam_t, bool *) -> plat_lresult_t {
+        if (h == dlg && msg == PLAT_WM_COMMAND && PLAT_PALABRA_BAJA(wp) == PLAT_IDOK) ordenes++;
+        return 0;
+    };
+    plat_ventana_pon_foco(a);
+    auto paso = [&] {
+        plat_msg_t msg;
+        while (plat_mensaje_mira(&msg, nullptr, 0, 0, PLAT_PM_REMOVE))
+            if (!plat_dialogo_mensaje(dlg, &msg)) {
+                plat_mensaje_traduce(&msg);
+                plat_mensaje_despacha(&msg);
+            }
+    };
+    plat_entrada_tecla(PLAT_VK_TAB);
+    paso();
+    EXPECT_EQ(plat_ventana_foco(), b);
+    EXPECT_EQ(estado(b).ancla, 0);
+    EXPECT_EQ(estado(b).cursor, 3);
+    plat_entrada_escribe("x");
+    paso();
+    EXPECT_EQ(texto(b), "x");
+    plat_entrada_tecla(PLAT_VK_RETURN);   // a single-line edit: the dialog accepts
+    paso();
+    EXPECT_EQ(ordenes, 1);
+    plat_entrada_tecla(PLAT_VK_TAB);
+    plat_entrada_escribe("l1\nl2");      // a multi-line edit that wants Enter keeps it
+    paso();
+    EXPECT_EQ(texto(m), "l1\r\nl2");
+    EXPECT_EQ(ordenes, 1);
+    plat_entrada_tecla_con(PLAT_VK_TAB, PLAT_MOD_MAYUS);
+    paso();
+    EXPECT_EQ(plat_ventana_foco(), b);
+}
+
 }  // namespace
