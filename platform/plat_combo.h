@@ -13,7 +13,8 @@
 // by the combo's top-level window, shown without activation) just under the
 // field, as wide as the combo, holding as many lines (PLAT_CB_SETITEMHEIGHT
 // with 0 sets their height; the font's height at start) as fit the dropped
-// height, and a vertical bar when there are more.  While it is open the
+// height, and a vertical bar when there are more and the combo was made with
+// PLAT_WS_VSCROLL (the style is the list's; the field never has a bar).  While it is open the
 // combo holds the pointer capture: a release over a line chooses it, a
 // press outside the combo and the list closes it without a choice.  Keys
 // while it is open: Up, Down, Page Up, Page Down, Home and End move the
