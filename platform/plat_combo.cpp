@@ -427,8 +427,8 @@ static plat_lresult_t proc_combo(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, pl
         return 0;
     case PLAT_WM_GETFONT:
         return (plat_lresult_t)fuente_de(c);
-    case PLAT_WM_GETDLGCODE:
-        return PLAT_DLGC_WANTARROWS | PLAT_DLGC_WANTCHARS;
+    case PLAT_WM_GETDLGCODE:   // while open, Enter and Escape are the list's
+        return PLAT_DLGC_WANTARROWS | PLAT_DLGC_WANTCHARS | (c->abierta ? PLAT_DLGC_WANTALLKEYS : 0);
     case PLAT_WM_ERASEBKGND:
         return 1;
     case PLAT_WM_ENABLE:

@@ -23,7 +23,9 @@
 // field opens it; F4 and Alt+Down open it; Up, Down, Home, End and a letter
 // (the next text that starts with it, case ignored) change the selection at
 // once, except that with the extended interface (PLAT_CB_SETEXTENDEDUI) F4
-// does nothing and Down opens the list.
+// does nothing and Down opens the list.  While the list is open the combo
+// wants every key (WM_GETDLGCODE), so that a dialog leaves Enter and Escape
+// to it.
 //
 // Notifications to the parent (WM_COMMAND): PLAT_CBN_DROPDOWN when the list
 // opens (before it shows), PLAT_CBN_SELCHANGE when the selection changes by

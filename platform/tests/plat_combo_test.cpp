@@ -185,6 +185,14 @@ TEST_F(Combo, KeysWithAndWithoutTheExtendedInterface)
         EXPECT_EQ(estado(c_).abierta != 0, c.abierta);
         EXPECT_EQ(plat_mensaje_envia(c_, PLAT_CB_GETCURSEL, 0, 0), c.seleccion);
     }
+    // in a dialog, Enter and Escape are the open list's, not the dialog's
+    plat_mensaje_envia(c_, PLAT_CB_SHOWDROPDOWN, 1, 0);
+    plat_msg_t m{};
+    m.mensaje = PLAT_WM_KEYDOWN;
+    m.wparam = PLAT_VK_RETURN;
+    EXPECT_TRUE(plat_mensaje_envia(c_, PLAT_WM_GETDLGCODE, PLAT_VK_RETURN, (plat_lparam_t)&m) & PLAT_DLGC_WANTALLKEYS);
+    plat_mensaje_envia(c_, PLAT_CB_SHOWDROPDOWN, 0, 0);
+    EXPECT_FALSE(plat_mensaje_envia(c_, PLAT_WM_GETDLGCODE, PLAT_VK_RETURN, (plat_lparam_t)&m) & PLAT_DLGC_WANTALLKEYS);
     // losing the focus closes without a choice
     plat_mensaje_envia(c_, PLAT_CB_SHOWDROPDOWN, 1, 0);
     plat_ventana_pon_foco(w_);
