@@ -90,7 +90,9 @@
 //
 // The rest of the window system: plat_dialogo.h (default dialog procedure,
 // dialog keyboard, accelerators, modal loops), plat_control.h (standard
-// controls), plat_icono.h (icons, image lists), plat_bandeja.h (tray icons),
+// controls and owner draw), plat_edicion.h (edits and rich edits),
+// plat_combo.h (drop-down lists), plat_cajalista.h (list boxes),
+// plat_desplaza.h (scroll bars of controls and windows), plat_icono.h (icons, image lists), plat_bandeja.h (tray icons),
 // plat_dlgcomun.h (open, save and folder dialogs), plat_entrada.h (keys,
 // pointer, cursors, the input script), plat_reloj.h (time), plat_sistema.h
 // (the seam to the machine); drawing is plat_dibujo.h and plat_fuente.h,

@@ -379,7 +379,7 @@ TEST_F(Edicion, InADialogTabSelectsTheWholeTextAndEnterAccepts)
     EXPECT_EQ(plat_ventana_foco(), b);
 }
 
-// What an edit shows after a run of edits, drawn piece by piece, is what a
+// What an edit shows after a run of edits, drawn a bit at a time, is what a
 // fresh edit with the same text, selection and view draws whole.
 TEST_F(Edicion, PartialRedrawsAddUpToTheWholePicture)
 {
