@@ -45,16 +45,18 @@
 // view, position the first line shown, and scrolls on WM_VSCROLL.
 //
 // Drawing: the background brush and colours from the parent, the text with
-// the control's font (WM_SETFONT; the controls' font by default) from a
-// margin of PLAT_EDICION_MARGEN pixels, one line a font height, the
+// the control's font (WM_SETFONT; the controls' font by default)
+// PLAT_EDICION_MARGEN pixels from the left edge and one from the top, one
+// line a font height, the
 // selection in the highlight colours while the edit has the focus (or with
 // PLAT_ES_NOHIDESEL), and, while it has the focus, the caret: a solid
 // vertical line of the text colour one pixel wide and a font height tall
 // just left of the caret's character.  A disabled edit draws its text grey.
 //
 // WM_GETDLGCODE: PLAT_DLGC_WANTCHARS | PLAT_DLGC_HASSETSEL |
-// PLAT_DLGC_WANTARROWS; a multi-line edit also wants every key but Tab and
-// Escape.  Gaining the focus does not select anything (PLAT_EM_SETSEL does).
+// PLAT_DLGC_WANTARROWS; a multi-line edit also wants every key but Tab,
+// Escape and, without PLAT_ES_WANTRETURN, Enter.  Gaining the focus selects
+// nothing itself (the dialog's focus moves select the whole text).
 //
 // Rich edit.  PLAT_EM_SETCHARFORMAT with PLAT_SCF_DEFAULT (or PLAT_SCF_ALL,
 // same thing here: there is one format) sets the face, size in twips,

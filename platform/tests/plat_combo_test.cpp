@@ -199,4 +199,28 @@ TEST_F(Combo, KeysWithAndWithoutTheExtendedInterface)
     EXPECT_FALSE(estado(c_).abierta);
 }
 
+TEST_F(Combo, DestroyedWhileOpenTakesItsListAlong)
+{
+    plat_mensaje_envia(c_, PLAT_CB_SHOWDROPDOWN, 1, 0);
+    plat_hwnd_t lista = estado(c_).lista;
+    ASSERT_TRUE(plat_ventana_valida(lista));
+    plat_ventana_destruye(w_);   // the dialog, its combo and the list it owns
+    EXPECT_FALSE(plat_ventana_valida(lista));
+    EXPECT_FALSE(plat_ventana_valida(c_));
+    EXPECT_EQ(plat_ventana_captura(), nullptr);
+    c_ = nullptr;
+    bombea();
+    // a combo alone, opened and destroyed
+    plat_hwnd_t w = superior(0, 0, 200, 200);
+    plat_hwnd_t c = plat_ventana_crea(0, PLAT_CLASE_COMBO, "", PLAT_WS_CHILD | PLAT_WS_VISIBLE | PLAT_CBS_DROPDOWNLIST,
+                                      0, 0, 100, 100, w, 1, nullptr);
+    plat_mensaje_envia(c, PLAT_CB_ADDSTRING, 0, (plat_lparam_t)"a");
+    plat_mensaje_envia(c, PLAT_CB_SHOWDROPDOWN, 1, 0);
+    lista = estado(c).lista;
+    plat_ventana_destruye(c);
+    EXPECT_FALSE(plat_ventana_valida(lista));
+    EXPECT_EQ(plat_ventana_captura(), nullptr);
+    EXPECT_EQ(plat_mensaje_envia(c, PLAT_CB_GETCOUNT, 0, 0), 0);   // a dead handle answers nothing
+}
+
 }  // namespace
