@@ -12,6 +12,7 @@
 
 #include "plat_caja.h"
 #include "plat_control.h"
+#include "plat_edicion.h"
 
 static std::unordered_map<uintptr_t, uintptr_t> s_foco_guardado;
 
@@ -52,6 +53,30 @@ plat_hwnd_t plat_dialogo_siguiente_tab(plat_hwnd_t dialogo, plat_hwnd_t control,
     return nullptr;
 }
 
+// The next (or previous) visible and enabled control of the group of
+// `control`, going round inside the group: a group runs from a control with
+// PLAT_WS_GROUP to the one before the next such control.
+static plat_hwnd_t siguiente_en_grupo(plat_hwnd_t dlg, plat_hwnd_t control, bool atras)
+{
+    if (control == nullptr) return nullptr;
+    std::vector<plat_hwnd_t> hijas;
+    for (plat_hwnd_t h = plat_ventana_primera_hija(dlg); h; h = plat_ventana_siguiente(h)) hijas.push_back(h);
+    long n = (long)hijas.size(), k = -1;
+    for (long i = 0; i < n; i++)
+        if (hijas[(size_t)i] == control) k = i;
+    if (k < 0) return nullptr;
+    long inicio = k, fin = k;
+    while (inicio > 0 && !(plat_ventana_estilo(hijas[(size_t)inicio]) & PLAT_WS_GROUP)) inicio--;
+    while (fin + 1 < n && !(plat_ventana_estilo(hijas[(size_t)fin + 1]) & PLAT_WS_GROUP)) fin++;
+    long largo = fin - inicio + 1;
+    for (long paso = 1; paso < largo; paso++) {
+        long i = inicio + (((k - inicio) + (atras ? -paso : paso)) % largo + largo) % largo;
+        uint32_t e = plat_ventana_estilo(hijas[(size_t)i]);
+        if ((e & PLAT_WS_VISIBLE) && !(e & PLAT_WS_DISABLED)) return hijas[(size_t)i];
+    }
+    return nullptr;
+}
+
 // ---- Default dialog procedure ----
 
 static void devuelve_foco(plat_hwnd_t dlg)
@@ -87,7 +112,13 @@ plat_lresult_t plat_proc_dialogo_defecto(plat_hwnd_t hwnd, uint32_t mensaje, pla
         plat_hwnd_t destino = PLAT_PALABRA_BAJA(lparam)
                                   ? (plat_hwnd_t)wparam
                                   : plat_dialogo_siguiente_tab(hwnd, plat_ventana_foco(), wparam ? CIERTO : FALSO);
-        if (destino && plat_ventana_es_descendiente(hwnd, destino)) plat_ventana_pon_foco(destino);
+        if (destino && plat_ventana_es_descendiente(hwnd, destino)) {
+            plat_ventana_pon_foco(destino);
+            // a control that takes selections (an edit) gets its whole text selected
+            if (plat_ventana_foco() == destino &&
+                (plat_mensaje_envia(destino, PLAT_WM_GETDLGCODE, 0, 0) & PLAT_DLGC_HASSETSEL))
+                plat_mensaje_envia(destino, PLAT_EM_SETSEL, 0, -1);
+        }
         return 0;
     }
     case PLAT_WM_CLOSE: {
@@ -212,6 +243,16 @@ BOOL plat_dialogo_mensaje(plat_hwnd_t dialogo, const plat_msg_t *msg)
         case PLAT_VK_ESCAPE:
             orden(dialogo, PLAT_IDCANCEL);
             return CIERTO;
+        case PLAT_VK_LEFT:
+        case PLAT_VK_UP:
+        case PLAT_VK_RIGHT:
+        case PLAT_VK_DOWN: {
+            if (codigo & PLAT_DLGC_WANTARROWS) break;
+            bool atras = msg->wparam == PLAT_VK_LEFT || msg->wparam == PLAT_VK_UP;
+            plat_hwnd_t sig = siguiente_en_grupo(dialogo, plat_dialogo_control_foco(dialogo), atras);
+            if (sig) plat_mensaje_envia(dialogo, PLAT_WM_NEXTDLGCTL, (plat_wparam_t)sig, 1);
+            return CIERTO;
+        }
         default:
             break;
         }

@@ -18,6 +18,10 @@
 //     WM_COMMAND with identifier PLAT_IDOK (1), notification 0 and no control
 //     (lparam 0), unless the dialog's control 1 is disabled (then a beep);
 //   - Escape sends WM_COMMAND with PLAT_IDCANCEL (2) in the same way;
+//   - the arrow keys, when the focused control wants none, move the focus
+//     (WM_NEXTDLGCTL) to the next (Right, Down) or previous (Left, Up)
+//     visible and enabled control of its group, going round inside it (a
+//     group starts at a control with PLAT_WS_GROUP);
 //   - the character messages of Tab, Enter and Escape are swallowed when
 //     their key was handled so;
 //   - a character typed with Alt (WM_SYSCHAR), or without when the focused
@@ -31,7 +35,8 @@
 // The default dialog procedure keeps, per dialog, the control that had the
 // focus when the dialog was deactivated and gives it back on activation
 // (else the first control of the tab order, else the dialog itself); moves
-// the focus on WM_NEXTDLGCTL; turns WM_CLOSE into the cancel command posted
+// the focus on WM_NEXTDLGCTL (and selects the whole text of a control that
+// answers PLAT_DLGC_HASSETSEL, an edit); turns WM_CLOSE into the cancel command posted
 // to itself; erases with the class background or the button face colour.
 #pragma once
 
