@@ -78,6 +78,7 @@ protected:
     static void reinicia_motor()
     {
         res_ReiniciaModulo();
+        msg_selecciona_catalogo(nullptr, -1);
         dlg_ReiniciaModulo();
         bucle_ReiniciaModulo();
         dlgevt_ReiniciaModulo();
