@@ -14,6 +14,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "plat_cajalista.h"
+#include "plat_combo.h"
+#include "plat_desplaza.h"
+#include "plat_edicion.h"
 #include "plat_fichero.h"
 #include "plat_pantalla.h"
 #include "plat_unidad.h"
@@ -39,6 +43,7 @@ typedef struct {
     plat_icono_t icono;
     // button
     bool pulsado, captura, tecla;
+    unsigned marca;                    // PLAT_BST_UNCHECKED, CHECKED or INDETERMINATE
     // progress bar
     int32_t min, max, pos, paso;
     // animation
@@ -84,6 +89,7 @@ static control_t *crea_estado(plat_hwnd_t h, tipo_t tipo)
     c->fuente = nullptr;
     c->icono = nullptr;
     c->pulsado = c->captura = c->tecla = false;
+    c->marca = 0;
     c->min = 0;
     c->max = 100;
     c->pos = 0;
@@ -340,23 +346,208 @@ plat_icono_t plat_estatico_icono(plat_hwnd_t hwnd)
     return c ? c->icono : nullptr;
 }
 
-// ---- Push button ----
+// ---- Buttons ----
+
+static unsigned tipo_boton(uint32_t estilo)
+{
+    return estilo & 0x0F;
+}
+
+static bool es_marcable(unsigned tipo)
+{
+    return tipo == PLAT_BS_CHECKBOX || tipo == PLAT_BS_AUTOCHECKBOX || tipo == PLAT_BS_RADIOBUTTON ||
+           tipo == PLAT_BS_AUTORADIOBUTTON || tipo == 5 /* 3-state */ || tipo == 6;
+}
+
+static bool es_radio(unsigned tipo)
+{
+    return tipo == PLAT_BS_RADIOBUTTON || tipo == PLAT_BS_AUTORADIOBUTTON;
+}
+
+// An owner-drawn button's drawing, sent to its parent at once on a context
+// of the button.
+static void dibujo_propio(plat_hwnd_t h, uint32_t accion)
+{
+    control_t *c = estado(h, BOTON);
+    plat_hwnd_t p = plat_ventana_padre(h);
+    if (c == nullptr || p == nullptr || !plat_ventana_visible(h)) return;
+    plat_dc_t *dc = plat_ventana_dc(h);
+    if (dc == nullptr) return;
+    plat_dibujo_item_t di{};
+    di.tipo_control = PLAT_ODT_BUTTON;
+    di.id_control = plat_ventana_id(h);
+    di.item = 0;
+    di.accion = accion;
+    if (c->pulsado) di.estado |= PLAT_ODS_SELECTED;
+    if (plat_ventana_foco() == h) di.estado |= PLAT_ODS_FOCUS;
+    if (!plat_ventana_habilitada(h)) di.estado |= PLAT_ODS_DISABLED;
+    if (c->marca) di.estado |= PLAT_ODS_CHECKED;
+    di.hwnd = h;
+    di.dc = dc;
+    plat_ventana_rect_cliente(h, &di.rect);
+    plat_mensaje_envia(p, PLAT_WM_DRAWITEM, (plat_wparam_t)di.id_control, (plat_lparam_t)&di);
+    plat_ventana_libera_dc(h, dc);
+}
+
+// The pressed look changed: an owner-drawn button is told, others repaint.
+static void cambia_pulsado(plat_hwnd_t h, control_t *c, bool pulsado)
+{
+    if (c->pulsado == pulsado) return;
+    c->pulsado = pulsado;
+    if (tipo_boton(plat_ventana_estilo(h)) == PLAT_BS_OWNERDRAW) dibujo_propio(h, PLAT_ODA_SELECT);
+    else redibuja(h);
+}
+
+// What an automatic box or radio button does to itself when clicked.
+static void marca_automatica(plat_hwnd_t h)
+{
+    unsigned tipo = tipo_boton(plat_ventana_estilo(h));
+    if (tipo == PLAT_BS_AUTOCHECKBOX) {
+        control_t *c = estado(h, BOTON);
+        if (c) plat_mensaje_envia(h, PLAT_BM_SETCHECK, c->marca ? PLAT_BST_UNCHECKED : PLAT_BST_CHECKED, 0);
+    } else if (tipo == PLAT_BS_AUTORADIOBUTTON) {
+        // the other automatic radio buttons of its group (up to the next PLAT_WS_GROUP) go off
+        plat_hwnd_t inicio = h;
+        while (!(plat_ventana_estilo(inicio) & PLAT_WS_GROUP) && plat_ventana_anterior(inicio))
+            inicio = plat_ventana_anterior(inicio);
+        for (plat_hwnd_t o = inicio; o; o = plat_ventana_siguiente(o)) {
+            if (o != inicio && (plat_ventana_estilo(o) & PLAT_WS_GROUP)) break;
+            if (o != h && tipo_boton(plat_ventana_estilo(o)) == PLAT_BS_AUTORADIOBUTTON)
+                plat_mensaje_envia(o, PLAT_BM_SETCHECK, PLAT_BST_UNCHECKED, 0);
+        }
+        plat_mensaje_envia(h, PLAT_BM_SETCHECK, PLAT_BST_CHECKED, 0);
+    }
+}
 
 static void suelta_boton(plat_hwnd_t h, bool pulsar)
 {
     control_t *c = estado(h, BOTON);
     if (c == nullptr) return;
     bool estaba = c->pulsado;
-    c->pulsado = c->captura = c->tecla = false;
-    redibuja(h);
-    if (pulsar && estaba) notifica(h, PLAT_BN_CLICKED);
+    c->captura = c->tecla = false;
+    cambia_pulsado(h, c, false);
+    if (pulsar && estaba) {
+        marca_automatica(h);
+        notifica(h, PLAT_BN_CLICKED);
+    }
+}
+
+// Square box or circle of a check box or radio button, checked or not.
+static void dibuja_caja(plat_dc_t *dc, const plat_rect_t &caja, bool radio, unsigned marca, bool habilitado)
+{
+    plat_color_t fondo = plat_color_sistema(habilitado ? PLAT_COLOR_WINDOW : PLAT_COLOR_BTNFACE);
+    plat_color_t tinta = plat_color_sistema(habilitado ? PLAT_COLOR_WINDOWTEXT : PLAT_COLOR_GRAYTEXT);
+    if (radio) {
+        plat_pluma_t p = plat_pluma(PLAT_PS_SOLID, 1, plat_color_sistema(PLAT_COLOR_BTNSHADOW));
+        plat_brocha_t b = plat_brocha_solida(fondo);
+        plat_pluma_t pv = plat_dc_pon_pluma(dc, &p);
+        plat_brocha_t bv = plat_dc_pon_brocha(dc, &b);
+        plat_dc_elipse(dc, caja.izq, caja.arr, caja.der, caja.abj);
+        if (marca) {
+            plat_pluma_t pt = plat_pluma(PLAT_PS_SOLID, 1, tinta);
+            plat_brocha_t bt = plat_brocha_solida(tinta);
+            plat_dc_pon_pluma(dc, &pt);
+            plat_dc_pon_brocha(dc, &bt);
+            plat_dc_elipse(dc, caja.izq + 4, caja.arr + 4, caja.der - 4, caja.abj - 4);
+        }
+        plat_dc_pon_pluma(dc, &pv);
+        plat_dc_pon_brocha(dc, &bv);
+        return;
+    }
+    bordes(dc, caja, plat_color_sistema(PLAT_COLOR_BTNSHADOW), plat_color_sistema(PLAT_COLOR_BTNHIGHLIGHT));
+    bordes(dc, encogido(caja, 1), plat_color_sistema(PLAT_COLOR_3DDKSHADOW), plat_color_sistema(PLAT_COLOR_3DLIGHT));
+    rellena(dc, encogido(caja, 2), fondo);
+    if (marca) {
+        // a tick: three pixels thick, from the lower left up to the right
+        int32_t x0 = caja.izq + 3, y0 = caja.arr + 5;
+        for (int32_t i = 0; i < 7; i++) {
+            int32_t y = i < 3 ? y0 + i : y0 + 4 - i;
+            if (marca == PLAT_BST_INDETERMINATE) y = y0 + 1;
+            rellena(dc, plat_rect(x0 + i, y, x0 + i + 1, y + 3), tinta);
+        }
+    }
+}
+
+static void pinta_marcable(plat_hwnd_t h, control_t *c, plat_dc_t *dc, uint32_t estilo)
+{
+    plat_rect_t cli;
+    plat_ventana_rect_cliente(h, &cli);
+    plat_dc_pon_color_texto(dc, plat_color_sistema(PLAT_COLOR_WINDOWTEXT));
+    plat_dc_pon_color_fondo(dc, plat_color_sistema(PLAT_COLOR_BTNFACE));
+    plat_brocha_t fondo = colores_del_padre(h, dc, PLAT_WM_CTLCOLORBTN);
+    plat_dc_rellena_rect(dc, &cli, &fondo);
+    bool habilitado = plat_ventana_habilitada(h) != 0;
+    int32_t lado = PLAT_BOTON_CAJA;
+    int32_t y = cli.arr + (cli.abj - cli.arr - lado) / 2;
+    bool izquierda = !(estilo & PLAT_BS_LEFTTEXT);
+    int32_t x = izquierda ? cli.izq : cli.der - lado;
+    dibuja_caja(dc, plat_rect(x, y, x + lado, y + lado), es_radio(tipo_boton(estilo)), c ? c->marca : 0,
+                habilitado);
+    plat_rect_t rt = izquierda ? plat_rect(cli.izq + lado + 4, cli.arr, cli.der, cli.abj)
+                               : plat_rect(cli.izq, cli.arr, cli.der - lado - 4, cli.abj);
+    plat_dc_pon_fuente(dc, fuente_de(c));
+    plat_dc_pon_modo_fondo(dc, PLAT_TRANSPARENT);
+    if (!habilitado) plat_dc_pon_color_texto(dc, plat_color_sistema(PLAT_COLOR_GRAYTEXT));
+    std::string texto = texto_de(h);
+    unsigned horizontal = (estilo & PLAT_BS_CENTER) == PLAT_BS_CENTER ? PLAT_DT_CENTER
+                          : (estilo & PLAT_BS_RIGHT)                 ? PLAT_DT_RIGHT
+                                                                      : PLAT_DT_LEFT;
+    texto_con_prefijo(dc, texto, rt, horizontal, true, true);
+    if (plat_ventana_foco() == h && !texto.empty()) {
+        // the focus mark round the text
+        plat_metricas_t m;
+        plat_dc_metricas(dc, &m);
+        int32_t ancho = 0, alto = 0;
+        plat_dc_tamanyo_texto(dc, texto.c_str(), (int)texto.size(), &ancho, &alto);
+        int32_t ty = rt.arr + (rt.abj - rt.arr - m.alto) / 2;
+        plat_rect_t rf = plat_rect(rt.izq - 1, ty - 1, std::min(rt.der, rt.izq + ancho + 1), ty + m.alto + 1);
+        plat_dc_rect_foco(dc, &rf);
+    }
+}
+
+static void pinta_pulsador(plat_hwnd_t h, control_t *c, plat_dc_t *dc, bool por_defecto)
+{
+    plat_rect_t cli;
+    plat_ventana_rect_cliente(h, &cli);
+    rellena(dc, cli, plat_color_sistema(PLAT_COLOR_BTNFACE));
+    plat_rect_t r2 = cli;
+    bool foco = plat_ventana_foco() == h;
+    if (por_defecto || foco) {
+        bordes(dc, r2, plat_color_sistema(PLAT_COLOR_WINDOWFRAME), plat_color_sistema(PLAT_COLOR_WINDOWFRAME));
+        r2 = encogido(r2, 1);
+    }
+    bool pulsado = c && c->pulsado;
+    if (pulsado) {
+        bordes(dc, r2, plat_color_sistema(PLAT_COLOR_BTNSHADOW), plat_color_sistema(PLAT_COLOR_BTNSHADOW));
+    } else {
+        bordes(dc, r2, plat_color_sistema(PLAT_COLOR_BTNHIGHLIGHT), plat_color_sistema(PLAT_COLOR_3DDKSHADOW));
+        bordes(dc, encogido(r2, 1), plat_color_sistema(PLAT_COLOR_3DLIGHT), plat_color_sistema(PLAT_COLOR_BTNSHADOW));
+    }
+    plat_rect_t rt = encogido(r2, 2);
+    if (pulsado) {
+        rt.izq += 1;
+        rt.arr += 1;
+        rt.der += 1;
+        rt.abj += 1;
+    }
+    plat_dc_pon_fuente(dc, fuente_de(c));
+    plat_dc_pon_modo_fondo(dc, PLAT_TRANSPARENT);
+    plat_dc_pon_color_texto(dc, plat_color_sistema(plat_ventana_habilitada(h) ? PLAT_COLOR_BTNTEXT
+                                                                             : PLAT_COLOR_GRAYTEXT));
+    texto_con_prefijo(dc, texto_de(h), rt, PLAT_DT_CENTER, true, true);
+    if (foco) {
+        plat_rect_t rf = encogido(r2, 3);
+        plat_dc_rect_foco(dc, &rf);
+    }
 }
 
 static plat_lresult_t proc_boton(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, plat_lparam_t lp)
 {
     control_t *c = estado(h, BOTON);
     uint32_t estilo = plat_ventana_estilo(h);
-    bool por_defecto = (estilo & 0x0F) == PLAT_BS_DEFPUSHBUTTON;
+    unsigned tipo = tipo_boton(estilo);
+    bool por_defecto = tipo == PLAT_BS_DEFPUSHBUTTON;
+    bool propio = tipo == PLAT_BS_OWNERDRAW;
     plat_lresult_t r;
     switch (m) {
     case PLAT_WM_NCCREATE:
@@ -364,6 +555,8 @@ static plat_lresult_t proc_boton(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, pl
         crea_estado(h, BOTON);
         return 1;
     case PLAT_WM_GETDLGCODE:
+        if (es_radio(tipo)) return PLAT_DLGC_BUTTON | PLAT_DLGC_RADIOBUTTON;
+        if (es_marcable(tipo)) return PLAT_DLGC_BUTTON;
         return PLAT_DLGC_BUTTON | (por_defecto ? PLAT_DLGC_DEFPUSHBUTTON : PLAT_DLGC_UNDEFPUSHBUTTON);
     case PLAT_WM_LBUTTONDOWN:
     case PLAT_WM_LBUTTONDBLCLK:
@@ -371,18 +564,15 @@ static plat_lresult_t proc_boton(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, pl
         plat_ventana_pon_foco(h);
         plat_ventana_pon_captura(h);
         if ((c = estado(h, BOTON)) == nullptr) return 0;
-        c->pulsado = c->captura = true;
-        redibuja(h);
+        c->captura = true;
+        cambia_pulsado(h, c, true);
         return 0;
     case PLAT_WM_MOUSEMOVE:
         if (c && c->captura) {
             plat_rect_t cli;
             plat_ventana_rect_cliente(h, &cli);
             bool dentro = plat_rect_contiene(&cli, PLAT_X_PARAM(lp), PLAT_Y_PARAM(lp)) != 0;
-            if (dentro != c->pulsado) {
-                c->pulsado = dentro;
-                redibuja(h);
-            }
+            cambia_pulsado(h, c, dentro);
         }
         return 0;
     case PLAT_WM_LBUTTONUP:
@@ -397,8 +587,8 @@ static plat_lresult_t proc_boton(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, pl
         return 0;
     case PLAT_WM_KEYDOWN:
         if (c && wp == PLAT_VK_SPACE && !c->tecla) {
-            c->tecla = c->pulsado = true;
-            redibuja(h);
+            c->tecla = true;
+            cambia_pulsado(h, c, true);
         }
         return 0;
     case PLAT_WM_KEYUP:
@@ -407,7 +597,9 @@ static plat_lresult_t proc_boton(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, pl
     case PLAT_WM_CHAR:
         return 0;
     case PLAT_WM_SETFOCUS:
-        redibuja(h);
+        if (propio) dibujo_propio(h, PLAT_ODA_FOCUS);
+        else redibuja(h);
+        if (estilo & PLAT_BS_NOTIFY) notifica(h, PLAT_BN_SETFOCUS);
         return 0;
     case PLAT_WM_KILLFOCUS:
         if (c && (c->tecla || c->captura)) {
@@ -417,48 +609,54 @@ static plat_lresult_t proc_boton(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, pl
             }
             suelta_boton(h, false);
         }
-        redibuja(h);
+        if (propio) dibujo_propio(h, PLAT_ODA_FOCUS);
+        else redibuja(h);
+        if (estilo & PLAT_BS_NOTIFY) notifica(h, PLAT_BN_KILLFOCUS);
         return 0;
     case PLAT_BM_CLICK:
-        if (c && plat_ventana_habilitada(h) && plat_ventana_visible(h)) notifica(h, PLAT_BN_CLICKED);
+        if (c && plat_ventana_habilitada(h) && plat_ventana_visible(h)) {
+            marca_automatica(h);
+            notifica(h, PLAT_BN_CLICKED);
+        }
+        return 0;
+    case PLAT_BM_GETCHECK:
+        return c ? c->marca : 0;
+    case PLAT_BM_SETCHECK:
+        if (c && es_marcable(tipo)) {
+            unsigned nueva = wp > 2 ? (unsigned)PLAT_BST_CHECKED : (unsigned)wp;
+            if (nueva != c->marca) {
+                c->marca = nueva;
+                redibuja(h);
+            }
+        }
+        return 0;
+    case PLAT_BM_GETSTATE:
+        if (c == nullptr) return 0;
+        return (plat_lresult_t)(c->marca | (c->pulsado ? PLAT_BST_PUSHED : 0) |
+                                (plat_ventana_foco() == h ? PLAT_BST_FOCUS : 0));
+    case PLAT_BM_SETSTATE:
+        if (c) cambia_pulsado(h, c, wp != 0);
+        return 0;
+    case PLAT_BM_SETSTYLE:
+        plat_ventana_pon_estilo(h, (estilo & 0xFFFF0000u) | ((uint32_t)wp & 0xFFFF));
+        if (lp) redibuja(h);
         return 0;
     case PLAT_WM_PAINT: {
         plat_pintado_t ps;
         plat_dc_t *dc = plat_ventana_comienza_pintado(h, &ps);
         if (dc == nullptr) return 0;
         c = estado(h, BOTON);
-        plat_rect_t cli;
-        plat_ventana_rect_cliente(h, &cli);
-        rellena(dc, cli, plat_color_sistema(PLAT_COLOR_BTNFACE));
-        plat_rect_t r2 = cli;
-        bool foco = plat_ventana_foco() == h;
-        if (por_defecto || foco) {
-            bordes(dc, r2, plat_color_sistema(PLAT_COLOR_WINDOWFRAME), plat_color_sistema(PLAT_COLOR_WINDOWFRAME));
-            r2 = encogido(r2, 1);
+        if (propio) {
+            plat_rect_t cli;
+            plat_ventana_rect_cliente(h, &cli);
+            plat_brocha_t fondo = colores_del_padre(h, dc, PLAT_WM_CTLCOLORBTN);
+            plat_dc_rellena_rect(dc, &cli, &fondo);
+            plat_ventana_termina_pintado(h, &ps);
+            dibujo_propio(h, PLAT_ODA_DRAWENTIRE);
+            return 0;
         }
-        bool pulsado = c && c->pulsado;
-        if (pulsado) {
-            bordes(dc, r2, plat_color_sistema(PLAT_COLOR_BTNSHADOW), plat_color_sistema(PLAT_COLOR_BTNSHADOW));
-        } else {
-            bordes(dc, r2, plat_color_sistema(PLAT_COLOR_BTNHIGHLIGHT), plat_color_sistema(PLAT_COLOR_3DDKSHADOW));
-            bordes(dc, encogido(r2, 1), plat_color_sistema(PLAT_COLOR_3DLIGHT), plat_color_sistema(PLAT_COLOR_BTNSHADOW));
-        }
-        plat_rect_t rt = encogido(r2, 2);
-        if (pulsado) {
-            rt.izq += 1;
-            rt.arr += 1;
-            rt.der += 1;
-            rt.abj += 1;
-        }
-        plat_dc_pon_fuente(dc, fuente_de(c));
-        plat_dc_pon_modo_fondo(dc, PLAT_TRANSPARENT);
-        plat_dc_pon_color_texto(dc, plat_color_sistema(plat_ventana_habilitada(h) ? PLAT_COLOR_BTNTEXT
-                                                                                 : PLAT_COLOR_GRAYTEXT));
-        texto_con_prefijo(dc, texto_de(h), rt, PLAT_DT_CENTER, true, true);
-        if (foco) {
-            plat_rect_t rf = encogido(r2, 3);
-            plat_dc_rect_foco(dc, &rf);
-        }
+        if (es_marcable(tipo)) pinta_marcable(h, c, dc, estilo);
+        else pinta_pulsador(h, c, dc, por_defecto);
         plat_ventana_termina_pintado(h, &ps);
         return 0;
     }
@@ -981,4 +1179,8 @@ void plat_control_registra_estandar(void)
     c.estilo = PLAT_CS_DBLCLKS;
     c.proc = proc_lista;
     plat_clase_registra(&c);
+    plat_edicion_registra();
+    plat_combo_registra();
+    plat_cajalista_registra();
+    plat_desplaza_registra();
 }

@@ -1,12 +1,14 @@
-// plat_control.h - the standard controls: static text and icon, push button,
-// progress bar, animation clip and report-style list view.
+// plat_control.h - the standard controls: static text and icon, buttons
+// (push button, check box, radio button, owner-drawn button), progress bar,
+// animation clip and report-style list view, and the owner-draw records.
 //
 // Each control is a window class registered by the window system from the
 // start, under the name the original system gave it, and is created with
 // plat_ventana_crea as a child (PLAT_WS_CHILD) with its control identifier:
 //
 //   PLAT_CLASE_ESTATICO  "STATIC"             text, or an icon with PLAT_SS_ICON
-//   PLAT_CLASE_BOTON     "BUTTON"             push button
+//   PLAT_CLASE_BOTON     "BUTTON"             push button, check box, radio
+//                                             button, owner-drawn button
 //   PLAT_CLASE_BARRA     "msctls_progress32"  progress bar
 //   PLAT_CLASE_ANIMACION "SysAnimate32"       animation clip
 //   PLAT_CLASE_LISTA     "SysListView32"      report-style list view
@@ -20,7 +22,7 @@
 //
 // Notifications go to the parent as WM_COMMAND with the control's identifier
 // and a notification code in the high word of wparam and the control in
-// lparam: a push button sends PLAT_BN_CLICKED when pressed and released
+// lparam: a button of any kind sends PLAT_BN_CLICKED when pressed and released
 // over it (pointer), when Space is released on it, and on PLAT_BM_CLICK; a
 // static text with PLAT_SS_NOTIFY and an animation clip send PLAT_STN_CLICKED
 // on a left click; an animation clip sends PLAT_ACN_START and PLAT_ACN_STOP
@@ -37,8 +39,19 @@
 // highlight colour while it plays.  Headless, a clip is never decoded: its
 // state (file, playing, frames asked) is what there is to see.
 //
-// Edit, combo, list box, tree, scroll bar and rich-edit controls come with
-// the dialog engine, on the same model.
+// Buttons.  The kind is the low 4 bits of the style (PLAT_BS_*).  Check boxes
+// and radio buttons are not automatic: a click only notifies, and the
+// parent sets the check state (PLAT_BM_SETCHECK).  They draw a box (a
+// circle for radio buttons) with the text at its right, vertically centred,
+// and the focus mark round the text.  An owner-drawn button draws nothing
+// itself: it sends its parent WM_DRAWITEM with a plat_dibujo_item_t whose
+// context is clipped to the button, PLAT_ODA_DRAWENTIRE when it is painted,
+// PLAT_ODA_SELECT when its pressed state changes and PLAT_ODA_FOCUS when it
+// gains or loses the focus.  The pressed state is what PLAT_BM_GETSTATE
+// answers with PLAT_BST_PUSHED.
+//
+// Edit and rich-edit controls: plat_edicion.h; drop-down-list combo boxes:
+// plat_combo.h; list boxes: plat_cajalista.h; scroll bars: plat_desplaza.h.
 #pragma once
 
 #include "plat_base.h"
@@ -62,7 +75,16 @@ enum {
     PLAT_SS_CENTERIMAGE = 0x0200,     // text centred vertically; icon centred
     PLAT_SS_SUNKEN = 0x1000
 };
-enum { PLAT_BS_PUSHBUTTON = 0x0000, PLAT_BS_DEFPUSHBUTTON = 0x0001 };   // button kinds (low 4 bits)
+#define PLAT_BOTON_CAJA 13   // side of a check box's square and a radio button's circle, pixels
+enum {                                  // button kinds (low 4 bits) and styles
+    PLAT_BS_PUSHBUTTON = 0x0000, PLAT_BS_DEFPUSHBUTTON = 0x0001, PLAT_BS_CHECKBOX = 0x0002,
+    PLAT_BS_AUTOCHECKBOX = 0x0003, PLAT_BS_RADIOBUTTON = 0x0004, PLAT_BS_AUTORADIOBUTTON = 0x0009,
+    PLAT_BS_OWNERDRAW = 0x000B,
+    PLAT_BS_LEFTTEXT = 0x0020,            // box at the right of the text
+    PLAT_BS_LEFT = 0x0100, PLAT_BS_RIGHT = 0x0200, PLAT_BS_CENTER = 0x0300,
+    PLAT_BS_TOP = 0x0400, PLAT_BS_BOTTOM = 0x0800, PLAT_BS_VCENTER = 0x0C00,
+    PLAT_BS_MULTILINE = 0x2000, PLAT_BS_NOTIFY = 0x4000
+};
 enum { PLAT_PBS_SMOOTH = 0x0001 };                                     // progress bar
 enum { PLAT_ACS_CENTER = 0x0001, PLAT_ACS_TRANSPARENT = 0x0002, PLAT_ACS_AUTOPLAY = 0x0004 };
 enum { PLAT_LVS_REPORT = 0x0001, PLAT_LVS_SINGLESEL = 0x0004, PLAT_LVS_SHOWSELALWAYS = 0x0008,
@@ -70,8 +92,42 @@ enum { PLAT_LVS_REPORT = 0x0001, PLAT_LVS_SINGLESEL = 0x0004, PLAT_LVS_SHOWSELAL
        PLAT_LVS_NOCOLUMNHEADER = 0x4000 };
 
 // ---- Messages and notifications ----
-enum { PLAT_BM_CLICK = 0x00F5 };            // a button presses itself
-enum { PLAT_BN_CLICKED = 0, PLAT_STN_CLICKED = 0, PLAT_ACN_START = 1, PLAT_ACN_STOP = 2 };
+enum {
+    PLAT_BM_GETCHECK = 0x00F0,    // answer PLAT_BST_UNCHECKED or PLAT_BST_CHECKED
+    PLAT_BM_SETCHECK = 0x00F1,    // wparam the state; redraws when it changes
+    PLAT_BM_GETSTATE = 0x00F2,    // check state | PLAT_BST_PUSHED | PLAT_BST_FOCUS
+    PLAT_BM_SETSTATE = 0x00F3,    // wparam: pressed or not (no notification)
+    PLAT_BM_SETSTYLE = 0x00F4,    // wparam: the new kind and style bits; lparam: redraw
+    PLAT_BM_CLICK = 0x00F5        // a button presses itself
+};
+enum { PLAT_BST_UNCHECKED = 0, PLAT_BST_CHECKED = 1, PLAT_BST_INDETERMINATE = 2, PLAT_BST_PUSHED = 4,
+       PLAT_BST_FOCUS = 8 };
+enum { PLAT_BN_CLICKED = 0, PLAT_BN_DOUBLECLICKED = 5, PLAT_BN_SETFOCUS = 6, PLAT_BN_KILLFOCUS = 7,
+       PLAT_STN_CLICKED = 0, PLAT_ACN_START = 1, PLAT_ACN_STOP = 2 };
+
+// ---- Owner draw (WM_DRAWITEM, WM_MEASUREITEM) ----
+enum { PLAT_ODT_MENU = 1, PLAT_ODT_LISTBOX = 2, PLAT_ODT_COMBOBOX = 3, PLAT_ODT_BUTTON = 4 };
+enum { PLAT_ODA_DRAWENTIRE = 1, PLAT_ODA_SELECT = 2, PLAT_ODA_FOCUS = 4 };
+enum { PLAT_ODS_SELECTED = 0x0001, PLAT_ODS_GRAYED = 0x0002, PLAT_ODS_DISABLED = 0x0004,
+       PLAT_ODS_CHECKED = 0x0008, PLAT_ODS_FOCUS = 0x0010, PLAT_ODS_COMBOBOXEDIT = 0x1000 };
+typedef struct {                  // lparam of WM_DRAWITEM; valid during the send only
+    uint32_t tipo_control;        // PLAT_ODT_*
+    int32_t id_control;
+    int32_t item;                 // list line, -1 for none (an empty list's focus); 0 for a button
+    uint32_t accion;              // PLAT_ODA_*
+    uint32_t estado;              // PLAT_ODS_*
+    plat_hwnd_t hwnd;             // the control
+    plat_dc_t *dc;                // on the control, clipped to it (the control's client pixels)
+    plat_rect_t rect;             // what to draw: the button, or the line's cell
+    uintptr_t datos;              // the line's datum (list boxes), 0 otherwise
+} plat_dibujo_item_t;
+typedef struct {                  // lparam of WM_MEASUREITEM, sent when the control is created
+    uint32_t tipo_control;
+    int32_t id_control;
+    int32_t item;
+    int32_t ancho, alto;          // the owner sets alto (the control's font height comes in)
+    uintptr_t datos;
+} plat_medida_item_t;
 
 // ---- Fonts ----
 // The controls' font: "MS Sans Serif" of 11 pixels (module-owned).
@@ -141,6 +197,7 @@ plat_imagenes_t *plat_lista_pon_imagenes(plat_hwnd_t hwnd, plat_imagenes_t *imag
 plat_imagenes_t *plat_lista_imagenes(plat_hwnd_t hwnd);
 
 // ---- For the window system ----
-// Registers the five classes (called by the window system before its first
-// class lookup and after each reset).
+// Registers the standard classes, these and those of plat_edicion.h,
+// plat_combo.h, plat_cajalista.h and plat_desplaza.h (called by the window
+// system before its first class lookup and after each reset).
 void plat_control_registra_estandar(void);

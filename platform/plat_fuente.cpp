@@ -22,7 +22,10 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -201,11 +204,138 @@ static plat_fuente_t *abre_cara(const plat_fuente_logica_t &lf, const std::strin
     return f;
 }
 
+// ---- Installed raster families ----
+//
+// Each member keeps its own copy of the glyph table; the description points
+// into the copy.  Members stay in the order they were installed, origin
+// after origin.
+
+namespace {
+struct miembro_t {
+    std::string origen;              // as given
+    std::string familia;
+    plat_fuente_mapa_t mapa;         // anchos and bits point into the vectors below
+    std::vector<uint8_t> anchos, bits;
+};
+}  // namespace
+
+static std::vector<std::unique_ptr<miembro_t>> &miembros_instalados(void)
+{
+    static std::vector<std::unique_ptr<miembro_t>> *s_miembros = new std::vector<std::unique_ptr<miembro_t>>;
+    return *s_miembros;
+}
+
+static bool iguales_sin_caso(const std::string &a, const char *b)
+{
+    size_t n = strlen(b);
+    if (a.size() != n) return false;
+    for (size_t i = 0; i < n; i++)
+        if (tolower((unsigned char)a[i]) != tolower((unsigned char)b[i])) return false;
+    return true;
+}
+
+int plat_fuente_instala_familia(const char *origen, const char *familia, const plat_fuente_mapa_t *miembros, int n)
+{
+    if (origen == nullptr || familia == nullptr || miembros == nullptr || n < 1) return 0;
+    size_t lo = strnlen(origen, VELK_MAX_PATH), lf = strnlen(familia, 32);
+    if (lo == 0 || lo > VELK_MAX_PATH - 1 || lf == 0 || lf > 31) return 0;
+    auto &todos = miembros_instalados();
+    for (const auto &m : todos)
+        if (iguales_sin_caso(m->origen, origen)) return 0;
+    std::vector<std::unique_ptr<miembro_t>> nuevos;
+    for (int i = 0; i < n; i++) {
+        plat_fuente_t *prueba = plat_fuente_crea_mapa(&miembros[i]);   // the same checks
+        if (prueba == nullptr) return 0;
+        plat_fuente_libera(prueba);
+        const plat_fuente_mapa_t &p = miembros[i];
+        auto m = std::make_unique<miembro_t>();
+        m->origen.assign(origen, lo);
+        m->familia.assign(familia, lf);
+        m->mapa = p;
+        size_t glifos = size_t(p.ultimo - p.primero + 1);
+        if (p.anchos) m->anchos.assign(p.anchos, p.anchos + glifos);
+        m->bits.assign(p.bits, p.bits + glifos * size_t(p.alto) * size_t(p.bytes_fila));
+        m->mapa.anchos = p.anchos ? m->anchos.data() : nullptr;
+        m->mapa.bits = m->bits.data();
+        memset(m->mapa.cara, 0, sizeof m->mapa.cara);
+        memcpy(m->mapa.cara, familia, lf);
+        nuevos.push_back(std::move(m));
+    }
+    for (auto &m : nuevos) todos.push_back(std::move(m));
+    return n;
+}
+
+BOOL plat_fuente_quita_familia(const char *origen)
+{
+    if (origen == nullptr) return FALSO;
+    auto &todos = miembros_instalados();
+    size_t antes = todos.size();
+    todos.erase(std::remove_if(todos.begin(), todos.end(),
+                               [&](const std::unique_ptr<miembro_t> &m) { return iguales_sin_caso(m->origen, origen); }),
+                todos.end());
+    return todos.size() != antes ? CIERTO : FALSO;
+}
+
+int plat_fuente_enumera(const char *familia, plat_fuente_logica_t *dest, int max)
+{
+    if (familia == nullptr) return 0;
+    int n = 0;
+    for (const auto &m : miembros_instalados()) {
+        if (!iguales_sin_caso(m->familia, familia)) continue;
+        if (dest && n < max) {
+            plat_fuente_logica_t &d = dest[n];
+            memset(&d, 0, sizeof d);
+            d.alto = m->mapa.alto;
+            d.ancho = m->mapa.anchos ? 0 : m->mapa.ancho;
+            d.peso = m->mapa.peso;
+            d.cursiva = m->mapa.cursiva;
+            d.paso = m->mapa.anchos ? PLAT_PASO_VARIABLE : PLAT_PASO_FIJO;
+            memcpy(d.cara, m->familia.c_str(), m->familia.size() + 1);
+        }
+        n++;
+    }
+    return n;
+}
+
+// The installed member nearest the description, or NULL when its face is no
+// installed family.
+static const miembro_t *miembro_para(const plat_fuente_logica_t &d)
+{
+    const miembro_t *mejor = nullptr;
+    int64_t mejor_alto = 0, mejor_ancho = 0;
+    for (const auto &m : miembros_instalados()) {
+        if (!iguales_sin_caso(m->familia, d.cara)) continue;
+        int64_t alto = d.alto == 0 ? 0 : std::llabs(std::llabs((int64_t)d.alto) - m->mapa.alto);
+        int64_t ancho = 0;
+        if (d.ancho > 0) {
+            plat_fuente_t *f = plat_fuente_crea_mapa(&m->mapa);
+            if (f) ancho = std::llabs((int64_t)d.ancho - f->met.ancho_medio);
+            plat_fuente_libera(f);
+        }
+        bool gana = mejor == nullptr || alto < mejor_alto ||
+                    (alto == mejor_alto && (ancho < mejor_ancho ||
+                                            (ancho == mejor_ancho && m->mapa.alto < mejor->mapa.alto)));
+        if (gana) {
+            mejor = m.get();
+            mejor_alto = alto;
+            mejor_ancho = ancho;
+        }
+    }
+    return mejor;
+}
+
 plat_fuente_t *plat_fuente_crea(const plat_fuente_logica_t *lf)
 {
     if (lf == nullptr) return nullptr;
     plat_fuente_logica_t d = *lf;
     d.cara[sizeof d.cara - 1] = '\0';
+    if (const miembro_t *m = miembro_para(d)) {
+        plat_fuente_mapa_t p = m->mapa;
+        p.escape = d.escape;
+        p.subrayado = d.subrayado;
+        p.tachado = d.tachado;
+        return plat_fuente_crea_mapa(&p);
+    }
     int familia, estilo;
     elige_cara(d, &familia, &estilo);
     std::string carpeta = carpeta_caras() + "/";

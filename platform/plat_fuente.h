@@ -7,7 +7,13 @@
 //    the folder named by the setting VELK_FUENTES);
 //  - bitmap fonts, made from a table of glyph bitmaps that the caller has
 //    read (the suite's own raster font file is read by the dialog engine and
-//    handed over here).
+//    handed over here), one at a time or installed as a family: a family
+//    installed under a name (plat_fuente_instala_familia, as a font file
+//    was added to the original system) answers plat_fuente_crea for that
+//    face name with its member nearest the height asked (the cell height
+//    for a positive height, the character height for a negative one; the
+//    smaller of two as near; then the width nearest when one is given), and
+//    plat_fuente_enumera lists its members in the order they were given.
 // plat_fuente_crea* make a font and plat_fuente_libera frees it; a context
 // keeps only a pointer to its font, so a font must outlive the contexts it
 // is selected into.  plat_fuente_defecto is the module's own and is never
@@ -126,6 +132,23 @@ void plat_fuente_descripcion(const plat_fuente_t *f, plat_fuente_logica_t *lf);
 // The face file an outline font uses ("" for a bitmap font).
 const char *plat_fuente_fichero(const plat_fuente_t *f);
 void plat_fuente_metricas(const plat_fuente_t *f, plat_metricas_t *m);
+
+// ---- Installed raster families ----
+// Installs the members (glyph tables, copied) as the family `familia`, all
+// under the name `origen` (the font file they came from; any text that
+// names them, case ignored).  Answers the number of members installed: 0
+// when a table is inconsistent, n is below 1, a name is empty or longer
+// than 31 bytes (familia) or VELK_MAX_PATH - 1 bytes (origen), or `origen`
+// is installed already.  A family may come from several origins; fonts made
+// from it stay valid after it is removed.
+int plat_fuente_instala_familia(const char *origen, const char *familia, const plat_fuente_mapa_t *miembros, int n);
+// Removes what was installed under `origen`; FALSO when nothing was.
+BOOL plat_fuente_quita_familia(const char *origen);
+// The members of a family (case ignored), in the order installed: copies at
+// most `max` descriptions into dest (NULL: none), each one that
+// plat_fuente_crea turns into that member (its cell height, its face name,
+// escapement 0); answers how many members there are.
+int plat_fuente_enumera(const char *familia, plat_fuente_logica_t *dest, int max);
 
 // ---- The font and alignment of a context ----
 // Selects a font (NULL: the default one); returns the previous one.

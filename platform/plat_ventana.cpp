@@ -36,6 +36,7 @@
 
 #include "plat_bandeja.h"
 #include "plat_control.h"
+#include "plat_desplaza.h"
 #include "plat_dlgcomun.h"
 #include "plat_fuente.h"
 #include "plat_icono.h"
@@ -110,6 +111,8 @@ static plat_rect_t s_area = {0, 0, 0, 0};
 static uint32_t s_tiempo_mensaje = 0;
 static plat_punto_t s_punto_mensaje = {0, 0};
 static bool s_estandar = false;               // standard classes registered
+static uintptr_t s_barra_ventana = 0;         // a window whose own scroll bar tracks the pointer
+static int s_barra_cual = 0;                  // which: PLAT_SB_VERT or PLAT_SB_HORZ
 
 // At the end of the program the records still alive give back what they
 // hold outside themselves (contexts, update regions, images).
@@ -225,6 +228,23 @@ BOOL plat_clase_lee(const char *nombre, plat_clase_t *clase)
     return CIERTO;
 }
 
+BOOL plat_clase_superclase(const char *base, const char *nombre, plat_proc_t proc, plat_proc_t *proc_base)
+{
+    plat_clase_t c;
+    if (proc == nullptr || !plat_clase_lee(base, &c)) return FALSO;
+    plat_proc_t original = c.proc;
+    plat_brocha_t fondo;
+    if (c.fondo) {
+        fondo = *c.fondo;
+        c.fondo = &fondo;
+    }
+    c.nombre = nombre;
+    c.proc = proc;
+    if (!plat_clase_registra(&c)) return FALSO;
+    if (proc_base) *proc_base = original;
+    return CIERTO;
+}
+
 BOOL plat_clase_borra(const char *nombre)
 {
     long i = busca_clase(nombre);
@@ -330,6 +350,23 @@ static int32_t acota32(int64_t v)
 static plat_rect_t rect_de(int64_t x, int64_t y, int64_t ancho, int64_t alto)
 {
     return plat_rect(acota32(x), acota32(y), acota32(x + ancho), acota32(y + alto));
+}
+
+// The rectangles of the window's own scroll bars, window pixels; false for
+// a bar it does not have.
+static bool rect_barra(const ventana_t *v, int barra, plat_rect_t *r)
+{
+    uint32_t bit = barra == PLAT_SB_VERT ? PLAT_WS_VSCROLL : PLAT_WS_HSCROLL;
+    if (!(v->estilo & bit)) return false;
+    bordes_t b = bordes(v);
+    int64_t x1 = (int64_t)v->ancho - b.der, y1 = (int64_t)v->alto - b.abj;
+    if (x1 < b.izq) x1 = b.izq;
+    if (y1 < b.arr) y1 = b.arr;
+    if (barra == PLAT_SB_VERT)
+        *r = rect_de(x1, b.arr, plat_metrica_sistema(PLAT_SM_CXVSCROLL), y1 - b.arr);
+    else
+        *r = rect_de(b.izq, y1, x1 - b.izq, plat_metrica_sistema(PLAT_SM_CYHSCROLL));
+    return true;
 }
 
 static bool visible_real(const ventana_t *v)
@@ -681,6 +718,14 @@ static void pinta_marco(uintptr_t n)
         borde_3d(dc, r, plat_color_sistema(PLAT_COLOR_BTNSHADOW), plat_color_sistema(PLAT_COLOR_BTNHIGHLIGHT));
         encoge(r, 1);
     }
+    plat_rect_t rv, rh;
+    bool hay_v = rect_barra(v, PLAT_SB_VERT, &rv), hay_h = rect_barra(v, PLAT_SB_HORZ, &rh);
+    if (hay_v && hay_h) {   // the square where the two meet
+        plat_rect_t esquina = plat_rect(rv.izq, rh.arr, rv.der, rh.abj);
+        plat_brocha_t cara = plat_brocha_solida(plat_color_sistema(PLAT_COLOR_BTNFACE));
+        plat_dc_rellena_rect(dc, &esquina, &cara);
+    }
+    if (hay_v || hay_h) plat_desplaza_pinta_ventana(mango(n), dc, hay_v ? &rv : nullptr, hay_h ? &rh : nullptr);
     libera_dc(dc);
 }
 
@@ -1002,6 +1047,8 @@ static void destruye_arbol(uintptr_t n)
     quita_mensajes_de(n);
     envia(n, PLAT_WM_DESTROY, 0, 0);
     envia(n, PLAT_WM_NCDESTROY, 0, 0);
+    plat_desplaza_olvida(mango(n));
+    if (s_barra_ventana == n) s_barra_ventana = 0;
     v = busca(n);
     if (v == nullptr) return;
     if (s_foco == n) s_foco = 0;
@@ -1459,9 +1506,19 @@ BOOL plat_ventana_coloca(plat_hwnd_t hwnd, plat_hwnd_t despues_de, int32_t x, in
             if (es_hija(v) && (v->estilo & PLAT_WS_VISIBLE)) invalida_todo(v, true);
         }
     }
+    bool cambia = ancho != v->ancho || alto != v->alto;
     cambia_geometria(n, x, y, ancho, alto, !(flags & PLAT_SWP_NOREDRAW));
     v = busca(n);
     if (v == nullptr) return CIERTO;
+    if ((flags & PLAT_SWP_FRAMECHANGED) && !cambia) {
+        // the same window rectangle with another frame: a new client area
+        actualiza_dcs();
+        if (!(flags & PLAT_SWP_NOREDRAW) && (v->estilo & PLAT_WS_VISIBLE)) invalida_todo(v, true);
+        else v->marco_pendiente = true;
+        envia_tamanyo_y_posicion(n, true, true);
+        v = busca(n);
+        if (v == nullptr) return CIERTO;
+    }
     if (flags & PLAT_SWP_SHOWWINDOW)
         plat_ventana_muestra(hwnd, (flags & PLAT_SWP_NOACTIVATE) ? PLAT_SW_SHOWNA : PLAT_SW_SHOW);
     else if (flags & PLAT_SWP_HIDEWINDOW)
@@ -1698,6 +1755,22 @@ static void convierte_raton(const plat_evento_t &ev)
         plat_entrada_registra_tecla(vks[b], ev.abajo);
         m = (uint32_t)(PLAT_WM_LBUTTONDOWN + 3 * b + (ev.abajo ? 0 : 1));
     }
+    if (s_barra_ventana) {   // a window's own bar tracks the pointer
+        ventana_t *w = busca(s_barra_ventana);
+        plat_rect_t rv, rb;
+        if (w == nullptr || !plat_ventana_rect(mango(w->id), &rv) || !rect_barra(w, s_barra_cual, &rb)) {
+            s_barra_ventana = 0;
+        } else {
+            uint32_t mb = m == PLAT_WM_LBUTTONUP ? m : (uint32_t)PLAT_WM_MOUSEMOVE;
+            plat_punto_t pv = {pt.x - rv.izq, pt.y - rv.arr};
+            uintptr_t sigue = s_barra_ventana;
+            if (m == PLAT_WM_MOUSEMOVE || m == PLAT_WM_LBUTTONUP) {
+                if (!plat_desplaza_raton_ventana(mango(sigue), s_barra_cual, &rb, mb, pv) && s_barra_ventana == sigue)
+                    s_barra_ventana = 0;
+            }
+            return;
+        }
+    }
     uintptr_t destino;
     int ht;
     if (busca(s_captura)) {
@@ -1714,6 +1787,18 @@ static void convierte_raton(const plat_evento_t &ev)
         envia(destino, PLAT_WM_SETCURSOR, (plat_wparam_t)destino, PLAT_HAZ_PARAM(ht, m));
     }
     ventana_t *v = busca(destino);
+    if (v && (ht == PLAT_HT_VSCROLL || ht == PLAT_HT_HSCROLL) && m == PLAT_WM_LBUTTONDOWN && puede_recibir(v)) {
+        int cual = ht == PLAT_HT_VSCROLL ? PLAT_SB_VERT : PLAT_SB_HORZ;
+        plat_rect_t rv, rb;
+        if (plat_ventana_rect(mango(destino), &rv) && rect_barra(v, cual, &rb)) {
+            plat_punto_t pv = {pt.x - rv.izq, pt.y - rv.arr};
+            if (plat_desplaza_raton_ventana(mango(destino), cual, &rb, PLAT_WM_LBUTTONDOWN, pv)) {
+                s_barra_ventana = destino;
+                s_barra_cual = cual;
+            }
+        }
+        return;
+    }
     if (v == nullptr || ht != PLAT_HT_CLIENT || !puede_recibir(v)) return;
     if (ev.tipo == PLAT_EVT_BOTON && ev.abajo && ev.doble && v->clase < s_clases.size() &&
         (s_clases[v->clase].estilo & PLAT_CS_DBLCLKS))
@@ -2050,6 +2135,10 @@ plat_lresult_t plat_proc_defecto(plat_hwnd_t hwnd, uint32_t mensaje, plat_wparam
         if ((v->estilo & PLAT_WS_CAPTION) == PLAT_WS_CAPTION && c.y < 0 &&
             c.y >= -plat_metrica_sistema(PLAT_SM_CYCAPTION))
             return PLAT_HT_CAPTION;
+        plat_rect_t rb;
+        int32_t wx = pt.x - r.izq, wy = pt.y - r.arr;
+        if (rect_barra(v, PLAT_SB_VERT, &rb) && plat_rect_contiene(&rb, wx, wy)) return PLAT_HT_VSCROLL;
+        if (rect_barra(v, PLAT_SB_HORZ, &rb) && plat_rect_contiene(&rb, wx, wy)) return PLAT_HT_HSCROLL;
         return PLAT_HT_BORDER;
     }
     case PLAT_WM_SYSCOMMAND:
@@ -2371,6 +2460,7 @@ void plat_ventana_reinicia(void)
     s_dcs.clear();
     s_clases.clear();
     s_estandar = false;
+    s_barra_ventana = 0;
     s_cola.clear();
     s_entrada.clear();
     s_salir = false;

@@ -136,6 +136,9 @@ enum {
     PLAT_WM_SHOWWINDOW = 0x0018,      // wparam: shown now; lparam 0 (a show call of its own)
     PLAT_WM_ACTIVATEAPP = 0x001C,     // wparam: the program becomes active
     PLAT_WM_SETCURSOR = 0x0020,       // wparam: window under the pointer; lparam: hit code low, mouse message high
+    PLAT_WM_MOUSEACTIVATE = 0x0021,   // a click on an inactive window: wparam its top-level window; answer PLAT_MA_*
+    PLAT_WM_DRAWITEM = 0x002B,        // to the owner of an owner-drawn control: wparam id; lparam plat_dibujo_item_t *
+    PLAT_WM_MEASUREITEM = 0x002C,     // wparam id; lparam plat_medida_item_t * (plat_control.h)
     PLAT_WM_NEXTDLGCTL = 0x0028,      // lparam low 1: wparam is the window; else wparam 0 next, 1 previous
     PLAT_WM_SETFONT = 0x0030,         // wparam: const plat_fuente_t *; lparam: redraw
     PLAT_WM_GETFONT = 0x0031,
@@ -173,6 +176,11 @@ enum {
     PLAT_WM_MBUTTONDOWN = 0x0207,
     PLAT_WM_MBUTTONUP = 0x0208,
     PLAT_WM_MBUTTONDBLCLK = 0x0209,
+    PLAT_WM_CUT = 0x0300,             // edit controls: the selection to the clipboard and away
+    PLAT_WM_COPY = 0x0301,
+    PLAT_WM_PASTE = 0x0302,
+    PLAT_WM_CLEAR = 0x0303,           // the selection away
+    PLAT_WM_UNDO = 0x0304,
     PLAT_WM_USUARIO = 0x0400,         // first private message of a program
     PLAT_WM_APLICACION = 0x8000
 };
@@ -193,7 +201,9 @@ enum { PLAT_SB_LINEUP = 0, PLAT_SB_LINEDOWN = 1, PLAT_SB_PAGEUP = 2, PLAT_SB_PAG
        PLAT_SB_ENDSCROLL = 8 };
 // Hit-test codes.
 enum { PLAT_HT_TRANSPARENT = -1, PLAT_HT_NOWHERE = 0, PLAT_HT_CLIENT = 1, PLAT_HT_CAPTION = 2,
-       PLAT_HT_BORDER = 18 };
+       PLAT_HT_HSCROLL = 6, PLAT_HT_VSCROLL = 7, PLAT_HT_BORDER = 18 };
+// WM_MOUSEACTIVATE answers.
+enum { PLAT_MA_ACTIVATE = 1, PLAT_MA_ACTIVATEANDEAT = 2, PLAT_MA_NOACTIVATE = 3, PLAT_MA_NOACTIVATEANDEAT = 4 };
 // Dialog codes (WM_GETDLGCODE).
 enum { PLAT_DLGC_WANTARROWS = 0x0001, PLAT_DLGC_WANTTAB = 0x0002, PLAT_DLGC_WANTALLKEYS = 0x0004,
        PLAT_DLGC_WANTMESSAGE = 0x0004, PLAT_DLGC_HASSETSEL = 0x0008, PLAT_DLGC_DEFPUSHBUTTON = 0x0010,
@@ -228,7 +238,7 @@ enum {
     PLAT_WS_CAPTION = 0x00C00000,      // border and dialog frame together
     PLAT_WS_BORDER = 0x00800000,
     PLAT_WS_DLGFRAME = 0x00400000,
-    PLAT_WS_VSCROLL = 0x00200000,      // room kept for a scroll bar (the bars come later)
+    PLAT_WS_VSCROLL = 0x00200000,      // the window's own scroll bars (plat_desplaza.h)
     PLAT_WS_HSCROLL = 0x00100000,
     PLAT_WS_SYSMENU = 0x00080000,
     PLAT_WS_THICKFRAME = 0x00040000,
@@ -295,6 +305,13 @@ BOOL plat_clase_registra(const plat_clase_t *clase);
 // make a class on top of another; FALSO when there is none.
 BOOL plat_clase_lee(const char *nombre, plat_clase_t *clase);
 BOOL plat_clase_borra(const char *nombre);   // FALSO while windows of it exist
+// Registers the class `nombre` as a copy of `base` (its style, cursor,
+// background and icon) whose procedure is `proc`; the base class's
+// procedure goes into *proc_base, where `proc` finds it to pass on what it
+// leaves (with plat_ventana_llama).  The base class's state (a standard
+// control's, for one) belongs to windows of the new class as well.  FALSO
+// when the base is unknown, the name taken or proc NULL.
+BOOL plat_clase_superclase(const char *base, const char *nombre, plat_proc_t proc, plat_proc_t *proc_base);
 
 // ---- Creating and destroying ----
 // Creates a window: WM_NCCREATE and WM_CREATE (either may refuse it: the
@@ -396,8 +413,9 @@ BOOL plat_ventana_rect_cliente(plat_hwnd_t hwnd, plat_rect_t *r);
 BOOL plat_ventana_mueve(plat_hwnd_t hwnd, int32_t x, int32_t y, int32_t ancho, int32_t alto, BOOL repintar);
 enum {                                  // plat_ventana_coloca flags
     PLAT_SWP_NOSIZE = 0x0001, PLAT_SWP_NOMOVE = 0x0002, PLAT_SWP_NOZORDER = 0x0004,
-    PLAT_SWP_NOREDRAW = 0x0008, PLAT_SWP_NOACTIVATE = 0x0010, PLAT_SWP_SHOWWINDOW = 0x0040,
-    PLAT_SWP_HIDEWINDOW = 0x0080
+    PLAT_SWP_NOREDRAW = 0x0008, PLAT_SWP_NOACTIVATE = 0x0010,
+    PLAT_SWP_FRAMECHANGED = 0x0020,    // the frame styles changed: the client area is worked out again
+    PLAT_SWP_SHOWWINDOW = 0x0040, PLAT_SWP_HIDEWINDOW = 0x0080
 };
 #define PLAT_HWND_ARRIBA ((plat_hwnd_t)0)    // top of the stacking order
 #define PLAT_HWND_ABAJO ((plat_hwnd_t)1)     // bottom

@@ -268,4 +268,169 @@ TEST_F(Control, StaticIconAndText)
     plat_icono_destruye(rojo);
 }
 
+TEST_F(Control, CheckBoxesAndRadioButtonsOnlyNotify)
+{
+    plat_hwnd_t w = superior(0, 0, 300, 120);
+    plat_hwnd_t caja = hija(w, 3, 10, 10, 120, 20, PLAT_CLASE_BOTON, (uint32_t)PLAT_BS_CHECKBOX | PLAT_WS_TABSTOP, "Caja");
+    plat_hwnd_t r1 = hija(w, 4, 10, 40, 120, 20, PLAT_CLASE_BOTON, (uint32_t)PLAT_BS_RADIOBUTTON | PLAT_WS_GROUP, "Uno");
+    plat_hwnd_t r2 = hija(w, 5, 10, 70, 120, 20, PLAT_CLASE_BOTON, PLAT_BS_RADIOBUTTON, "Dos");
+    bombea();
+    EXPECT_EQ(plat_mensaje_envia(caja, PLAT_WM_GETDLGCODE, 0, 0), PLAT_DLGC_BUTTON);
+    EXPECT_EQ(plat_mensaje_envia(r1, PLAT_WM_GETDLGCODE, 0, 0), (plat_lresult_t)(PLAT_DLGC_BUTTON | PLAT_DLGC_RADIOBUTTON));
+    g_vistos().clear();
+    plat_entrada_clic(20, 20, PLAT_BOTON_IZQUIERDO);
+    plat_entrada_clic(20, 50, PLAT_BOTON_IZQUIERDO);
+    bombea();
+    auto o = ordenes(PLAT_BN_CLICKED);
+    ASSERT_EQ(o.size(), 2u);
+    EXPECT_EQ(PLAT_PALABRA_BAJA(o[0].wparam), 3);
+    EXPECT_EQ(PLAT_PALABRA_BAJA(o[1].wparam), 4);
+    // not automatic: the parent sets the marks
+    EXPECT_EQ(plat_mensaje_envia(caja, PLAT_BM_GETCHECK, 0, 0), PLAT_BST_UNCHECKED);
+    EXPECT_EQ(plat_mensaje_envia(r1, PLAT_BM_GETCHECK, 0, 0), PLAT_BST_UNCHECKED);
+    plat_mensaje_envia(caja, PLAT_BM_SETCHECK, PLAT_BST_CHECKED, 0);
+    plat_mensaje_envia(r2, PLAT_BM_SETCHECK, PLAT_BST_CHECKED, 0);
+    EXPECT_EQ(plat_mensaje_envia(caja, PLAT_BM_GETCHECK, 0, 0), PLAT_BST_CHECKED);
+    EXPECT_EQ(plat_mensaje_envia(r1, PLAT_BM_GETCHECK, 0, 0), PLAT_BST_UNCHECKED);   // no group logic
+    EXPECT_EQ(plat_mensaje_envia(r1, PLAT_BM_GETSTATE, 0, 0), PLAT_BST_FOCUS);
+    // the box shows the mark: ink inside the checked square, none in an empty circle
+    plat_imagen_t *img = plat_ventana_imagen(w);
+    ASSERT_NE(img, nullptr);
+    auto tinta_en = [&](int32_t x0, int32_t y0) {
+        int n = 0;
+        for (int32_t y = y0 + 3; y < y0 + PLAT_BOTON_CAJA - 3; y++)
+            for (int32_t x = x0 + 3; x < x0 + PLAT_BOTON_CAJA - 3; x++)
+                n += plat_imagen_color(img, x, y) == plat_color_sistema(PLAT_COLOR_WINDOWTEXT);
+        return n;
+    };
+    int32_t dy = (20 - PLAT_BOTON_CAJA) / 2;
+    EXPECT_GT(tinta_en(10, 10 + dy), 5);
+    EXPECT_EQ(tinta_en(10, 40 + dy), 0);
+    EXPECT_GT(tinta_en(10, 70 + dy), 5);
+    EXPECT_EQ(plat_imagen_color(img, 10 + 6, 40 + dy + 6), plat_color_sistema(PLAT_COLOR_WINDOW));
+    plat_imagen_libera(img);
+    // an automatic box toggles itself
+    plat_hwnd_t aut = hija(w, 6, 150, 10, 120, 20, PLAT_CLASE_BOTON, PLAT_BS_AUTOCHECKBOX, "Auto");
+    plat_mensaje_envia(aut, PLAT_BM_CLICK, 0, 0);
+    EXPECT_EQ(plat_mensaje_envia(aut, PLAT_BM_GETCHECK, 0, 0), PLAT_BST_CHECKED);
+}
+
+TEST_F(Control, OwnerDrawnButtonAsksItsParentToDraw)
+{
+    std::vector<plat_dibujo_item_t> pedidos;
+    g_reaccion() = [&](plat_hwnd_t, uint32_t m, plat_wparam_t, plat_lparam_t lp, bool *hecho) -> plat_lresult_t {
+        if (m != PLAT_WM_DRAWITEM) return 0;
+        const plat_dibujo_item_t *di = (const plat_dibujo_item_t *)lp;
+        pedidos.push_back(*di);
+        if (di->accion & PLAT_ODA_DRAWENTIRE) {
+            plat_brocha_t b = plat_brocha_solida(PLAT_RGB(0, 0, 255));
+            plat_rect_t todo = plat_rect(-50, -50, 500, 500);
+            plat_dc_rellena_rect(di->dc, &todo, &b);   // the context keeps it to the button
+        }
+        *hecho = true;
+        return 1;
+    };
+    plat_hwnd_t w = superior(0, 0, 200, 100);
+    plat_hwnd_t b = hija(w, 9, 20, 20, 32, 32, PLAT_CLASE_BOTON, (uint32_t)PLAT_BS_OWNERDRAW | PLAT_WS_TABSTOP);
+    bombea();
+    ASSERT_FALSE(pedidos.empty());
+    EXPECT_EQ(pedidos[0].tipo_control, (uint32_t)PLAT_ODT_BUTTON);
+    EXPECT_EQ(pedidos[0].id_control, 9);
+    EXPECT_EQ(pedidos[0].accion, (uint32_t)PLAT_ODA_DRAWENTIRE);
+    EXPECT_EQ(pedidos[0].hwnd, b);
+    EXPECT_EQ(pedidos[0].rect.der, 32);
+    plat_imagen_t *img = plat_ventana_imagen(w);
+    EXPECT_EQ(plat_imagen_color(img, 20, 20), PLAT_RGB(0, 0, 255));
+    EXPECT_EQ(plat_imagen_color(img, 51, 51), PLAT_RGB(0, 0, 255));
+    EXPECT_NE(plat_imagen_color(img, 52, 30), PLAT_RGB(0, 0, 255));
+    plat_imagen_libera(img);
+    // press, release: focus change, then two selection changes, and the click
+    pedidos.clear();
+    g_vistos().clear();
+    plat_entrada_clic(30, 30, PLAT_BOTON_IZQUIERDO);
+    bombea();
+    std::vector<uint32_t> acciones;
+    for (const auto &p : pedidos) acciones.push_back(p.accion);
+    ASSERT_GE(acciones.size(), 3u);
+    EXPECT_EQ(acciones[0], (uint32_t)PLAT_ODA_FOCUS);
+    EXPECT_TRUE(pedidos[0].estado & PLAT_ODS_FOCUS);
+    EXPECT_EQ(acciones[1], (uint32_t)PLAT_ODA_SELECT);
+    EXPECT_TRUE(pedidos[1].estado & PLAT_ODS_SELECTED);
+    EXPECT_EQ(acciones[2], (uint32_t)PLAT_ODA_SELECT);
+    EXPECT_FALSE(pedidos[2].estado & PLAT_ODS_SELECTED);
+    EXPECT_EQ(ordenes(PLAT_BN_CLICKED).size(), 1u);
+    EXPECT_EQ(plat_mensaje_envia(b, PLAT_WM_GETDLGCODE, 0, 0),
+              (plat_lresult_t)(PLAT_DLGC_BUTTON | PLAT_DLGC_UNDEFPUSHBUTTON));
+}
+
+TEST_F(Control, SuperclassChainsItsProcedureAndKeepsTheControlState)
+{
+    static plat_proc_t s_base = nullptr;
+    static int s_vistos = 0;
+    s_vistos = 0;
+    auto proc = [](plat_hwnd_t h, uint32_t m, plat_wparam_t wp, plat_lparam_t lp) -> plat_lresult_t {
+        if (m == PLAT_WM_GETDLGCODE) s_vistos++;
+        return plat_ventana_llama(s_base, h, m, wp, lp);
+    };
+    ASSERT_TRUE(plat_clase_superclase(PLAT_CLASE_BOTON, "_RadioBoton", proc, &s_base));
+    EXPECT_FALSE(plat_clase_superclase(PLAT_CLASE_BOTON, "_RadioBoton", proc, &s_base));   // the name is taken
+    EXPECT_FALSE(plat_clase_superclase("NoExiste", "_Otra", proc, &s_base));
+    plat_clase_t base, nueva;
+    ASSERT_TRUE(plat_clase_lee(PLAT_CLASE_BOTON, &base));
+    ASSERT_TRUE(plat_clase_lee("_RadioBoton", &nueva));
+    EXPECT_EQ(s_base, base.proc);
+    EXPECT_EQ(nueva.estilo, base.estilo);
+    plat_hwnd_t w = superior(0, 0, 200, 100);
+    plat_hwnd_t r = hija(w, 1, 10, 10, 100, 20, "_RadioBoton", PLAT_BS_RADIOBUTTON, "Radio");
+    EXPECT_EQ(plat_mensaje_envia(r, PLAT_WM_GETDLGCODE, 0, 0), (plat_lresult_t)(PLAT_DLGC_BUTTON | PLAT_DLGC_RADIOBUTTON));
+    EXPECT_EQ(s_vistos, 1);
+    plat_mensaje_envia(r, PLAT_BM_SETCHECK, PLAT_BST_CHECKED, 0);
+    EXPECT_EQ(plat_mensaje_envia(r, PLAT_BM_GETCHECK, 0, 0), PLAT_BST_CHECKED);
+    char clase[32];
+    plat_ventana_clase(r, clase, sizeof clase);
+    EXPECT_STREQ(clase, "_RadioBoton");
+}
+
+TEST_F(Control, UpdateRegionServesAsAClip)
+{
+    // a dialog that paints through the clip of its update region, the way
+    // the dialog engine paints: region first, then validation, then drawing
+    plat_hwnd_t w = superior(0, 0, 100, 100, "PruebaSimple");
+    bombea();
+    plat_rect_t parte = plat_rect(10, 10, 30, 30);
+    plat_ventana_valida_rect(w, nullptr);
+    plat_ventana_invalida(w, &parte, FALSO);
+    plat_region_t *reg = plat_region_crea();
+    ASSERT_TRUE(plat_ventana_region_actualizacion(w, reg));
+    plat_dc_t *dc = plat_ventana_dc(w);
+    plat_dc_pon_clip(dc, reg);
+    plat_ventana_valida_rect(w, nullptr);
+    EXPECT_FALSE(plat_ventana_rect_actualizacion(w, nullptr));
+    plat_brocha_t rojo = plat_brocha_solida(PLAT_RGB(255, 0, 0));
+    plat_rect_t todo = plat_rect(0, 0, 100, 100);
+    plat_dc_rellena_rect(dc, &todo, &rojo);
+    plat_dc_pon_clip(dc, nullptr);
+    plat_ventana_libera_dc(w, dc);
+    plat_region_libera(reg);
+    plat_imagen_t *img = plat_ventana_imagen(w);
+    EXPECT_EQ(plat_imagen_color(img, 10, 10), PLAT_RGB(255, 0, 0));
+    EXPECT_EQ(plat_imagen_color(img, 29, 29), PLAT_RGB(255, 0, 0));
+    EXPECT_NE(plat_imagen_color(img, 30, 30), PLAT_RGB(255, 0, 0));
+    EXPECT_NE(plat_imagen_color(img, 5, 5), PLAT_RGB(255, 0, 0));
+    plat_imagen_libera(img);
+    // the window rectangle for a client area and a style, as the frame is drawn
+    plat_rect_t r = plat_rect(100, 100, 200, 150);
+    plat_ventana_ajusta_rect(&r, PLAT_WS_POPUP | PLAT_WS_CAPTION | PLAT_WS_VSCROLL, PLAT_WS_EX_CLIENTEDGE);
+    plat_hwnd_t v = plat_ventana_crea(PLAT_WS_EX_CLIENTEDGE, "Prueba", "t", PLAT_WS_POPUP | PLAT_WS_CAPTION | PLAT_WS_VSCROLL,
+                                      r.izq, r.arr, r.der - r.izq, r.abj - r.arr, nullptr, 0, nullptr);
+    plat_rect_t cli;
+    plat_ventana_rect_cliente(v, &cli);
+    EXPECT_EQ(cli.der, 100);
+    EXPECT_EQ(cli.abj, 50);
+    plat_punto_t o = {0, 0};
+    plat_ventana_cliente_a_pantalla(v, &o);
+    EXPECT_EQ(o.x, 100);
+    EXPECT_EQ(o.y, 100);
+}
+
 }  // namespace

@@ -437,4 +437,78 @@ TEST_F(PlatFuenteMapa, InconsistentTablesAreRefused)
     EXPECT_EQ(plat_fuente_crea_mapa(nullptr), nullptr);
 }
 
+TEST_F(PlatFuenteMapa, InstalledFamilyAnswersItsFaceName)
+{
+    // three members of cells 5, 9 and 13 rows: the same glyphs, taller cells
+    std::vector<std::vector<uint8_t>> tablas;
+    plat_fuente_mapa_t miembros[3];
+    for (int i = 0; i < 3; i++) {
+        int32_t alto = 5 + 4 * i;
+        tablas.emplace_back((size_t)(2 * alto), 0);
+        for (int g = 0; g < 2; g++)
+            for (int r = 0; r < 5; r++) tablas.back()[(size_t)(g * alto + r)] = bits[g * 5 + r];
+        miembros[i] = mapa();
+        miembros[i].alto = alto;
+        miembros[i].ascenso = 4;
+        miembros[i].bits = tablas.back().data();
+    }
+    ASSERT_EQ(plat_fuente_instala_familia("C:\\usr\\VELK\\BRALDEN\\RORO.FON", "RORO", miembros, 3), 3);
+    EXPECT_EQ(plat_fuente_instala_familia("c:\\USR\\velk\\bralden\\roro.fon", "RORO", miembros, 3), 0);   // already in
+    for (auto &t : tablas) std::fill(t.begin(), t.end(), 0);   // the tables were copied
+    plat_fuente_logica_t lf[4];
+    ASSERT_EQ(plat_fuente_enumera("roro", lf, 4), 3);
+    EXPECT_EQ(lf[0].alto, 5);
+    EXPECT_EQ(lf[2].alto, 13);
+    EXPECT_STREQ(lf[1].cara, "RORO");
+    struct { int32_t pedido; int32_t alto; } casos[] = {{9, 9}, {-13, 13}, {11, 9}, {7, 5}, {40, 13}, {0, 5}};
+    for (const auto &c : casos) {
+        plat_fuente_logica_t d{};
+        d.alto = c.pedido;
+        strcpy(d.cara, "Roro");
+        plat_fuente_t *f = plat_fuente_crea(&d);
+        ASSERT_NE(f, nullptr);
+        fuentes.push_back(f);
+        plat_metricas_t met;
+        plat_fuente_metricas(f, &met);
+        EXPECT_TRUE(met.de_mapa) << c.pedido;
+        EXPECT_EQ(met.alto, c.alto) << c.pedido;
+    }
+    // an enumerated description rotated a quarter turn draws the member turned
+    lf[1].escape = 900;
+    plat_fuente_t *girada = plat_fuente_crea(&lf[1]);
+    ASSERT_NE(girada, nullptr);
+    fuentes.push_back(girada);
+    plat_fuente_logica_t desc;
+    plat_fuente_descripcion(girada, &desc);
+    EXPECT_EQ(desc.escape, 900);
+    plat_dc_pon_fuente(dc, girada);
+    plat_dc_texto(dc, 50, 50, "A", -1);
+    EXPECT_EQ(tinta().n, 10);
+    // removed: the name is an outline face again, the fonts made stay good
+    EXPECT_TRUE(plat_fuente_quita_familia("C:\\USR\\VELK\\BRALDEN\\RORO.FON"));
+    EXPECT_FALSE(plat_fuente_quita_familia("C:\\USR\\VELK\\BRALDEN\\RORO.FON"));
+    EXPECT_EQ(plat_fuente_enumera("RORO", nullptr, 0), 0);
+    plat_fuente_logica_t d{};
+    d.alto = 9;
+    strcpy(d.cara, "RORO");
+    plat_fuente_t *f = plat_fuente_crea(&d);
+    ASSERT_NE(f, nullptr);
+    fuentes.push_back(f);
+    plat_metricas_t met;
+    plat_fuente_metricas(f, &met);
+    EXPECT_FALSE(met.de_mapa);
+    plat_imagen_rellena(img, BLANCO);
+    plat_dc_pon_fuente(dc, girada);
+    plat_dc_texto(dc, 50, 50, "B", -1);
+    EXPECT_EQ(tinta().n, 13);
+    // refused installs
+    plat_fuente_mapa_t malo = mapa();
+    malo.defecto = 'Z';
+    EXPECT_EQ(plat_fuente_instala_familia("X.FON", "RORO", &malo, 1), 0);
+    EXPECT_EQ(plat_fuente_instala_familia("X.FON", "", miembros, 1), 0);
+    EXPECT_EQ(plat_fuente_instala_familia("X.FON", "UNA FAMILIA DE NOMBRE MUY LARGOS", miembros, 1), 0);
+    EXPECT_EQ(plat_fuente_instala_familia("X.FON", "RORO", miembros, 0), 0);
+    EXPECT_EQ(plat_fuente_enumera("RORO", nullptr, 0), 0);
+}
+
 }  // namespace
