@@ -7,6 +7,7 @@
 
 #include "dialogos.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "bucledlg.h"
@@ -16,7 +17,7 @@
 #include "fuentes.h"
 #include "iconos.h"
 #include "plat_caja.h"
-#include "plat_dlg_extra.h"
+#include "plat_edicion.h"
 #include "plat_fuente.h"
 #include "plat_pantalla.h"
 #include "recurgen.h"
@@ -515,7 +516,6 @@ static void superclase(const char *nombre, const char *base, plat_proc_t proc, p
 
 void dlg_InicDialogos(void)
 {
-    platx_registra_clases();
     registra_clase(DLG_CLASS_SB, PLAT_CS_VREDRAW | PLAT_CS_HREDRAW | PLAT_CS_SAVEBITS, dlg_ProcDialogo,
                    plat_cursor_sistema(PLAT_IDC_FLECHA));
     registra_clase(DLG_HELP_CLASS, PLAT_CS_VREDRAW | PLAT_CS_HREDRAW | PLAT_CS_SAVEBITS, dlg_ProcAyuda, NULL);
@@ -827,7 +827,14 @@ void dlg_FuenteRTF(qitem qitem)
 {
     ASERTO(qitem->tipo == _RTFText);
     if (qitem->tipo != _RTFText || qitem->hWControl == NULL) return;
-    plat_mensaje_envia(qitem->hWControl, DW_EM_SETCHARFORMAT, 0, 0);   // the control's default format
+    plat_formato_car_t f = {};
+    f.mascara = PLAT_CFM_FACE | PLAT_CFM_SIZE | PLAT_CFM_COLOR | PLAT_CFM_CHARSET;
+    f.efectos = PLAT_CFE_AUTOCOLOR;
+    f.alto = 9 * 20;            // 9 points in twips
+    f.juego = 1;                // default character set
+    f.paso_familia = 0x20;      // Swiss family
+    snprintf(f.cara, sizeof f.cara, "%s", "MS Sans Serif");
+    plat_mensaje_envia(qitem->hWControl, PLAT_EM_SETCHARFORMAT, PLAT_SCF_DEFAULT, reinterpret_cast<plat_lparam_t>(&f));
 }
 
 /* ---------------------------------------------------------------- size and place */

@@ -14,7 +14,7 @@
 #include "iconos.h"
 #include "plat_caja.h"
 #include "plat_control.h"
-#include "plat_dlg_extra.h"
+#include "plat_desplaza.h"
 #include "plat_pantalla.h"
 #include "sonido.h"
 #include "veassert.h"
@@ -266,7 +266,7 @@ static void pinta_dialogo(qdlog q, plat_hwnd_t hdlg)
     dlg_MarcaPintado();
 }
 
-static void dibujo_propietario(qdlog q, const platx_dibujo_item_t *d)
+static void dibujo_propietario(qdlog q, const plat_dibujo_item_t *d)
 {
     ASERTO_TEXTO(d != NULL && d->tipo_control == DW_ODT_BUTTON, "lpdis->CtlType == ODT_BUTTON");
     if (d == NULL || d->tipo_control != DW_ODT_BUTTON) return;
@@ -291,13 +291,6 @@ static void dibujo_propietario(qdlog q, const platx_dibujo_item_t *d)
     bucle_RestauraVentana(d->hwnd, d->dc, hOld, dcOld);
 }
 
-typedef struct {
-    uint32_t cbSize, fMask;
-    int32_t nMin, nMax;
-    uint32_t nPage;
-    int32_t nPos, nTrackPos;
-} info_barra_t;
-
 static void desplazamiento(qdlog q, uint32_t wMsg, plat_wparam_t wparam, plat_hwnd_t hwndScrollBar)
 {
     ASERTO(wMsg == PLAT_WM_HSCROLL || wMsg == PLAT_WM_VSCROLL);
@@ -309,21 +302,22 @@ static void desplazamiento(qdlog q, uint32_t wMsg, plat_wparam_t wparam, plat_hw
     m.wparam = wparam;
     m.lparam = reinterpret_cast<plat_lparam_t>(hwndScrollBar);
     ses_SesionDialogo(q, &m, 0, 1);
-    info_barra_t info = {sizeof(info_barra_t), 0x17, 0, 0, 0, 0, 0};
+    plat_desplaza_info_t info = {};
+    info.mascara = PLAT_SIF_ALL;
     BOOL resB = plat_mensaje_envia(hwndScrollBar, DW_SBM_GETSCROLLINFO, 0, reinterpret_cast<plat_lparam_t>(&info)) != 0;
     ASERTO(resB);
     struct evento_t ev;
     evento_raton(q, &ev);
-    ev.posicion = POS_EVT(info.nPos, 0);
-    int32_t page = static_cast<int32_t>(info.nPage);
+    ev.posicion = POS_EVT(info.pos, 0);
+    int32_t page = static_cast<int32_t>(info.pagina);
     switch (PLAT_PALABRA_BAJA(wparam)) {
-    case PLAT_SB_LINEUP: s_pendiente = info.nPos - 1 < info.nMin ? info.nMin : info.nPos - 1; break;
-    case PLAT_SB_LINEDOWN: s_pendiente = info.nPos + 1 > info.nMax ? info.nMax : info.nPos + 1; break;
-    case PLAT_SB_PAGEUP: s_pendiente = info.nPos - page < info.nMin ? info.nMin : info.nPos - page; break;
-    case PLAT_SB_PAGEDOWN: s_pendiente = info.nPos + page > info.nMax ? info.nMax : info.nPos + page; break;
+    case PLAT_SB_LINEUP: s_pendiente = info.pos - 1 < info.min ? info.min : info.pos - 1; break;
+    case PLAT_SB_LINEDOWN: s_pendiente = info.pos + 1 > info.max ? info.max : info.pos + 1; break;
+    case PLAT_SB_PAGEUP: s_pendiente = info.pos - page < info.min ? info.min : info.pos - page; break;
+    case PLAT_SB_PAGEDOWN: s_pendiente = info.pos + page > info.max ? info.max : info.pos + page; break;
     case PLAT_SB_THUMBPOSITION: s_pendiente = static_cast<int16_t>(PLAT_PALABRA_ALTA(wparam)); break;
-    case PLAT_SB_TOP: s_pendiente = info.nMin; break;
-    case PLAT_SB_BOTTOM: s_pendiente = info.nMax; break;
+    case PLAT_SB_TOP: s_pendiente = info.min; break;
+    case PLAT_SB_BOTTOM: s_pendiente = info.max; break;
     case PLAT_SB_ENDSCROLL: {
         qitem it = item_de(hwndScrollBar);
         ASERTO_TEXTO(it != NULL, "(qitem) != NULL");
@@ -334,7 +328,7 @@ static void desplazamiento(qdlog q, uint32_t wMsg, plat_wparam_t wparam, plat_hw
         s_pendiente = 0x7FFF;
         if (it->func != NULL) {
             int32_t nueva = static_cast<int32_t>(plat_mensaje_envia(hwndScrollBar, DW_SBM_GETPOS, 0, 0));
-            ev.posicion = POS_EVT(info.nPos, nueva);
+            ev.posicion = POS_EVT(info.pos, nueva);
             it->func(q, it, &ev);
         }
         break;
@@ -445,7 +439,7 @@ plat_lresult_t dlg_ProcDialogo(plat_hwnd_t hdlg, uint32_t msg, plat_wparam_t wpa
     case PLAT_WM_CTLCOLORBTN: case PLAT_WM_CTLCOLOREDIT: case PLAT_WM_CTLCOLORSCROLLBAR: case PLAT_WM_CTLCOLORSTATIC:
         return color_control(q, msg, wparam, lparam);
     case DW_WM_DRAWITEM:
-        dibujo_propietario(q, reinterpret_cast<const platx_dibujo_item_t *>(lparam));
+        dibujo_propietario(q, reinterpret_cast<const plat_dibujo_item_t *>(lparam));
         return 1;
     case PLAT_WM_NEXTDLGCTL:
         if (PLAT_PALABRA_BAJA(lparam) == 1) {

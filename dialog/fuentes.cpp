@@ -25,11 +25,6 @@
 #include "velkstr.h"
 
 namespace {
-struct miembro_t {
-    std::string ruta;               // the font file it came from
-    plat_fuente_mapa_t mapa;
-    std::vector<uint8_t> bits;
-};
 struct slot_t {
     const plat_fuente_t *fuente;
     BYTE ancho, alto;
@@ -43,15 +38,15 @@ struct fuente_pool_t {
 };
 }   // namespace
 
-static std::vector<miembro_t> s_instaladas;   // the system's installed raster members
-static std::vector<miembro_t> s_familia;      // the three members enumerated
+static std::vector<plat_fuente_logica_t> s_familia;   // the three members enumerated
 static std::vector<fuente_pool_t> s_pool;
 static slot_t s_slots[FNT_NUM_SLOTS] = {};
 static uint16_t s_indFontAct = USHRT_MAX;
 static BOOL s_anyadida = FALSO;
+static std::string s_origen;                          // the font file this module installed
 static BOOL s_creadas = FALSO;
 
-/* ---------------------------------------------------------------- installed families */
+/* ---------------------------------------------------------------- the font file */
 
 static uint16_t u16(const uint8_t *p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
@@ -67,57 +62,36 @@ int fnt_AnyadeRecurso(const char *ruta)
     if (d.size() < 10 || memcmp(d.data(), "VELKFON1", 8) != 0) return 0;
     int num = u16(d.data() + 8);
     size_t pos = 10;
-    std::vector<miembro_t> nuevos;
+    std::vector<plat_fuente_mapa_t> miembros;
     for (int k = 0; k < num; k++) {
         if (d.size() - pos < 26) return 0;
         const uint8_t *h = d.data() + pos;
-        miembro_t m;
-        m.ruta = ruta;
-        memset(&m.mapa, 0, sizeof m.mapa);
-        memcpy(m.mapa.cara, h, 16);
-        m.mapa.cara[15] = '\0';
-        m.mapa.ancho = u16(h + 16);
-        m.mapa.alto = u16(h + 18);
-        m.mapa.ascenso = u16(h + 20);
-        m.mapa.primero = h[22];
-        m.mapa.ultimo = h[23];
-        m.mapa.bytes_fila = u16(h + 24);
+        plat_fuente_mapa_t m;
+        memset(&m, 0, sizeof m);
+        memcpy(m.cara, h, 16);
+        m.cara[15] = '\0';
+        m.ancho = u16(h + 16);
+        m.alto = u16(h + 18);
+        m.ascenso = u16(h + 20);
+        m.primero = h[22];
+        m.ultimo = h[23];
+        m.bytes_fila = u16(h + 24);
         pos += 26;
-        if (m.mapa.ultimo < m.mapa.primero || m.mapa.alto <= 0 || m.mapa.bytes_fila <= 0) return 0;
-        size_t tam = static_cast<size_t>(m.mapa.ultimo - m.mapa.primero + 1) * static_cast<size_t>(m.mapa.alto) *
-                     static_cast<size_t>(m.mapa.bytes_fila);
-        if (d.size() - pos < tam) return 0;
-        m.bits.assign(d.begin() + static_cast<long>(pos), d.begin() + static_cast<long>(pos + tam));
+        if (m.ultimo < m.primero || m.alto <= 0 || m.bytes_fila <= 0) return 0;
+        size_t tam = static_cast<size_t>(m.ultimo - m.primero + 1) * static_cast<size_t>(m.alto) *
+                     static_cast<size_t>(m.bytes_fila);
+        if (d.size() - pos < tam) return 0;   // glyphs cut short: a damaged file
+        m.bits = d.data() + pos;
+        m.defecto = m.primero;
+        m.peso = 400;
         pos += tam;
-        m.mapa.defecto = m.mapa.primero;
-        m.mapa.peso = 400;
-        nuevos.push_back(std::move(m));
+        miembros.push_back(m);
     }
-    for (auto &m : nuevos) s_instaladas.push_back(std::move(m));
-    for (auto &m : s_instaladas) m.mapa.bits = m.bits.data();
-    return num;
+    if (miembros.empty()) return 0;
+    return plat_fuente_instala_familia(ruta, miembros[0].cara, miembros.data(), static_cast<int>(miembros.size()));
 }
 
-BOOL fnt_QuitaRecurso(const char *ruta)
-{
-    size_t antes = s_instaladas.size();
-    for (size_t i = 0; i < s_instaladas.size();)
-        if (s_instaladas[i].ruta == ruta) s_instaladas.erase(s_instaladas.begin() + static_cast<long>(i));
-        else i++;
-    for (auto &m : s_instaladas) m.mapa.bits = m.bits.data();
-    return s_instaladas.size() != antes;
-}
-
-int fnt_EnumeraFamilia(const char *familia, plat_fuente_mapa_t *miembros, int max)
-{
-    int n = 0;
-    for (auto &m : s_instaladas) {
-        if (cad_cadenas_compara(m.mapa.cara, familia) != 0) continue;
-        if (miembros != NULL && n < max) miembros[n] = m.mapa;
-        n++;
-    }
-    return n;
-}
+BOOL fnt_QuitaRecurso(const char *ruta) { return plat_fuente_quita_familia(ruta); }
 
 /* ---------------------------------------------------------------- the slots */
 
@@ -132,11 +106,10 @@ static const int s_tabla[3][3] = {{0, 0, 1}, {0, 1, 1}, {1, 2, 2}};
 
 static int enumera(void)
 {
-    s_familia.clear();
-    for (auto &m : s_instaladas)
-        if (cad_cadenas_compara(m.mapa.cara, FNT_FAMILIA) == 0 && s_familia.size() < 3) s_familia.push_back(m);
-    for (auto &m : s_familia) m.mapa.bits = m.bits.data();
-    return static_cast<int>(s_familia.size());
+    plat_fuente_logica_t lf[3];
+    int n = plat_fuente_enumera(FNT_FAMILIA, lf, 3);
+    s_familia.assign(lf, lf + (n < 3 ? n : 3));
+    return n;
 }
 
 static void busca_familia(void)
@@ -151,6 +124,7 @@ static void busca_familia(void)
         if (plat_ruta_sistema(ruta.c_str(), sistema, sizeof sistema) == 0 && fnt_AnyadeRecurso(sistema) > 0) {
             numFonts = enumera();
             s_anyadida = CIERTO;
+            s_origen = sistema;
         }
     }
     ASERTO(numFonts==0 || numFonts==3);
@@ -161,9 +135,9 @@ static const plat_fuente_t *fuente_de(int miembro, int32_t escape)
 {
     for (auto &p : s_pool)
         if (p.miembro == miembro && p.escape == escape) return p.fuente;
-    plat_fuente_mapa_t m = s_familia[static_cast<size_t>(miembro)].mapa;
-    m.escape = escape;
-    plat_fuente_t *f = plat_fuente_crea_mapa(&m);
+    plat_fuente_logica_t lf = s_familia[static_cast<size_t>(miembro)];
+    lf.escape = escape;
+    plat_fuente_t *f = plat_fuente_crea(&lf);
     ASERTO_TEXTO(f != NULL, "hFont");
     if (f != NULL) s_pool.push_back({miembro, escape, f});
     return f;
@@ -265,11 +239,7 @@ void fnt_LiberaFuentes(plat_dc_t *hdc, BOOL quitarRecurso)
     if (hdc != NULL) plat_dc_pon_fuente(hdc, NULL);
     for (auto &s : s_slots) s.fuente = NULL;
     if (quitarRecurso && s_anyadida) {
-        char *u = vdir_unidad_programa();
-        std::string ruta = std::string(u) + FNT_FICHERO;
-        cad_libera(u);
-        char sistema[VELK_MAX_PATH * 2];
-        if (plat_ruta_sistema(ruta.c_str(), sistema, sizeof sistema) == 0) fnt_QuitaRecurso(sistema);
+        fnt_QuitaRecurso(s_origen.c_str());
         s_anyadida = FALSO;
         for (auto &p : s_pool) plat_fuente_libera(p.fuente);
         s_pool.clear();
@@ -284,7 +254,7 @@ void fnt_ReiniciaModulo(void)
     for (auto &p : s_pool) plat_fuente_libera(p.fuente);
     s_pool.clear();
     s_familia.clear();
-    s_instaladas.clear();
+    if (s_anyadida) fnt_QuitaRecurso(s_origen.c_str());
     for (auto &s : s_slots) s = slot_t{};
     s_indFontAct = USHRT_MAX;
     s_anyadida = FALSO;

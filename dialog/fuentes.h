@@ -47,8 +47,8 @@ uint16_t fnt_Rotacion(int16_t slot);
 BOOL fnt_FamiliaAnyadida(void);             // this module installed the font file
 void fnt_ReiniciaModulo(void);
 
-// The installed families (a stand-in for the system's font table until the
-// platform installs raster fonts itself).
-int fnt_AnyadeRecurso(const char *ruta);   // members added, 0 when the file is unusable
+// Installs the members of a font file (a Linux path) in the system's table
+// of raster families under that path: the number installed, 0 when the file
+// is missing, foreign or damaged.  fnt_QuitaRecurso takes them out again.
+int fnt_AnyadeRecurso(const char *ruta);
 BOOL fnt_QuitaRecurso(const char *ruta);
-int fnt_EnumeraFamilia(const char *familia, plat_fuente_mapa_t *miembros, int max);
