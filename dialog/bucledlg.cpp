@@ -359,8 +359,12 @@ static void bucle_dialogo(param_bucle_t *p)
         ses_SesionAceleraBucle(q->hdlg, &anterior, &contador);
         int resGetMessage = plat_mensaje_lee(&m, NULL, 0, 0);
         ASERTO(resGetMessage != (BOOL)-1);
-        if (resGetMessage < 0) {
-            deshace_por_salida(q, 0);
+        if (resGetMessage < 0) {   // nothing can ever come: the run ends as cancelled
+            if (!(q->estado & DLOG_TERMINADO) && mdlog == q) {
+                q->estado = DLOG_TERMINADO;
+                q->resultado = 0;
+                desencadena(q);
+            }
             return;
         }
         if (resGetMessage == 0) {

@@ -23,6 +23,7 @@
 #include "dxenlace.h"
 #include "fuentes.h"
 #include "plat_caja.h"
+#include "plat_desplaza.h"
 #include "plat_entrada.h"
 #include "plat_pantalla.h"
 #include "plat_reloj.h"
