@@ -33,6 +33,8 @@
 #include "rescomp.h"
 #include "velkconf.h"
 #include "velkmsg.h"
+#include "velkspy.h"
+#include "plat_edicion.h"
 
 inline plat_lresult_t prueba_proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l)
 {
