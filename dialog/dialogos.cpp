@@ -202,7 +202,7 @@ static qitem nuevo_item(qdlog qdlog, const char *fichRes, int16_t id, int16_t x1
         if (datos != NULL) {
             ASERTO_PUNTERO(fichRes);
             if (fichRes != NULL)
-                it->datos = res_LeeIcono(fichRes, *static_cast<int16_t *>(datos), RES_IDIOMA_DEFECTO);
+                it->datos = res_LeeIcono(fichRes, *static_cast<int16_t *>(datos), res_IdiomaActual());
         }
     } else if (tipo == _PopUpItem) {
         it->flags = 1;

@@ -259,7 +259,8 @@ static void pinta_dialogo(qdlog q, plat_hwnd_t hdlg)
             q->fdib = f;
         }
         treponer();
-        if (dc != NULL) plat_dc_pon_clip(dc, NULL);
+        // item repaints may have switched the target and back: the context is a new one
+        if (bucle_GetHDC() != NULL) plat_dc_pon_clip(bucle_GetHDC(), NULL);
         bucle_RestauraVentana(hdlg, NULL, hOld, dcOld);
     }
     bucle_PopRgnUpdate();
@@ -631,6 +632,7 @@ static void pinta_usuario(plat_hwnd_t hwnd, qitem it)
             if (it->datos == reinterpret_cast<void *>(i_FuncUsrItemVacio2)) plat_ventana_invalida(hwnd, NULL, CIERTO);
             it->datos = reinterpret_cast<void *>(f);
             treponer();
+            dc = bucle_GetHDC();   // the draw function may have switched the target and back
             plat_rect_t ri = {it->ritem.left, it->ritem.top, it->ritem.right + 1, it->ritem.bottom + 1};
             if (dc != NULL && (it->flags & ITEM_MARCADO)) plat_dc_invierte_rect(dc, &ri);
             if (dc != NULL && plat_ventana_foco() == hwnd) plat_dc_rect_foco(dc, &ri);

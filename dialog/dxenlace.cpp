@@ -248,7 +248,7 @@ static void li_pon_celda(item_t *qitem, uint16_t lin, uint16_t col)
 }
 static void pop_lee(item_t *qitem, const char *fichRes, int16_t id, BOOL crudo)
 {
-    menu_t *m = static_cast<menu_t *>(res_LeeRecurso(fichRes, static_cast<int16_t>(crudo ? 1000 + rs_MENU : rs_MENU), id, RES_IDIOMA_DEFECTO));
+    menu_t *m = static_cast<menu_t *>(res_LeeRecurso(fichRes, static_cast<int16_t>(crudo ? 1000 + rs_MENU : rs_MENU), id, res_IdiomaActual()));
     qitem->datos = m;
     if (m == NULL || qitem->hWControl == NULL) return;
     for (int16_t k = 0; k < m->nitems; k++) {

@@ -251,6 +251,12 @@ void res_CambiaIdioma(int16_t indFRes, int16_t idioma)
 }
 
 int16_t res_GetIdiomaDefecto(void) { return s_idiomaDefecto; }
+
+int16_t res_IdiomaActual(void)
+{
+    if (s_idiomaDefecto > 0) return s_idiomaDefecto;
+    return Internacional.idioma > 0 ? static_cast<int16_t>(Internacional.idioma) : RES_IDIOMA_NINGUNO;
+}
 int16_t res_NumRecursos(void) { return s_sfr.numFRes; }
 int16_t res_IndiceActual(void) { return s_sfr.indActual; }
 const fres_t *res_Recurso(int16_t ind) { return (ind >= 0 && ind < s_sfr.numFRes) ? &s_sfr.fres[ind] : NULL; }

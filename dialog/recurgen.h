@@ -75,6 +75,9 @@ void res_CierraRecursos(void);
 void i_CierraUltimoFRes(void);
 void res_CambiaIdioma(int16_t indFRes, int16_t idioma);
 int16_t res_GetIdiomaDefecto(void);
+// The language records of a set are read in by item constructors: the
+// default language, else that of the international settings.
+int16_t res_IdiomaActual(void);
 int16_t res_NumRecursos(void);                 // sets open
 const fres_t *res_Recurso(int16_t ind);        // an open set (tests)
 int16_t res_IndiceActual(void);
