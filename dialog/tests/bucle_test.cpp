@@ -382,3 +382,104 @@ TEST_F(Bucle, EventoDeTecladoConLaTeclaDelBuffer)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(Bucle, SalirDeUnCampoConElRatonOConTabulador)
+{
+    qdlog d = dialogo();
+    qitem ok = item(d, 0, _BotonOK, "Aceptar", 0);
+    qitem e1 = item(d, 1, _EditText, "[10]", 1);
+    qitem e2 = item(d, 2, _EditText, "[10]", 2);
+    (void)ok;
+    guion.inicio = [&](qdlog) {
+        plat_entrada_tecla(PLAT_VK_TAB);     // left unchanged: no callback
+        plat_entrada_escribe("z");
+        clic(e1);                            // left by a click: a pointer event
+    };
+    guion.cada = [&](qdlog, qevt) {
+        if (!s_llamadas.empty() && plat_entrada_pendientes() == 0) dlg_TerminaDlog(2);
+    };
+    EXPECT_EQ(dlg_EjecutaDlog(d), 2);
+    EXPECT_EQ(s_llamadas, (std::vector<std::string>{"2r"}));
+    EXPECT_STREQ(e2->text, "z");
+    dlg_LiberaDlog(d);
+}
+
+TEST_F(Bucle, DesplegableSoloLlamaConUnaEleccionNueva)
+{
+    recursos("POP.r00", "MENU 20\n COLORES 0 0 0 0\n ENTRADA \"Uno\" 0 0 0\n ENTRADA \"Dos\" 0 0 0\nFIN\n");
+    catalogo("POP", 1, {});
+    qdlog d = dialogo();
+    item(d, 0, _BotonOK, "Aceptar", 0);
+    int16_t ref = 20;
+    qitem p = dlg_NuevoItem(d, "/usr/VELK/POP", 3, 8, 60, 0, 0, 4, nullptr, 7, _PopUpItem, &ref, func_item);
+    ASSERT_NE(p->datos, nullptr);
+    EXPECT_EQ(static_cast<menu_t *>(p->datos)->nitems, 2);
+    guion.inicio = [&](qdlog) {
+        plat_mensaje_envia(p->hWControl, PLAT_CB_SHOWDROPDOWN, 1, 0);
+        plat_mensaje_envia(p->hWControl, PLAT_CB_SHOWDROPDOWN, 0, 0);   // no new choice
+        plat_mensaje_envia(p->hWControl, PLAT_CB_SHOWDROPDOWN, 1, 0);
+        plat_mensaje_envia(p->hWControl, PLAT_CB_SETCURSEL, 1, 0);
+        plat_mensaje_envia(p->hWControl, PLAT_CB_SHOWDROPDOWN, 0, 0);   // entry 1 chosen
+    };
+    guion.cada = [&](qdlog, qevt) {
+        if (guion.llamadas == 20) dlg_TerminaDlog(1);
+    };
+    EXPECT_EQ(dlg_EjecutaDlog(d), 1);
+    EXPECT_EQ(s_llamadas, (std::vector<std::string>{"3t", "0r"}));
+    EXPECT_EQ(static_cast<menu_t *>(p->datos)->seleccion, 1);
+    dlg_LiberaDlog(d);
+}
+
+static int s_dibujos = 0;
+static void dibuja_dos_veces(qdlog, qitem it)
+{
+    if (++s_dibujos == 1) it->datos = reinterpret_cast<void *>(i_FuncUsrItemVacio2);   // asks for one more
+}
+
+TEST_F(Bucle, ElementoDeUsuarioQuePideOtroPintado)
+{
+    s_dibujos = 0;
+    qdlog d = dialogo();
+    item(d, 0, _BotonOK, "Aceptar", 0);
+    qitem u = dlg_NuevoItem(d, nullptr, 4, 8, 60, 100, 90, 1, "", 7, _UserItem, reinterpret_cast<void *>(dibuja_dos_veces),
+                            nullptr);
+    guion.cada = [&](qdlog, qevt) {
+        if (guion.llamadas == 30) dlg_TerminaDlog(1);
+    };
+    EXPECT_EQ(dlg_EjecutaDlog(d), 1);
+    EXPECT_EQ(s_dibujos, 2);
+    EXPECT_EQ(u->datos, reinterpret_cast<void *>(dibuja_dos_veces));
+    dlg_LiberaDlog(d);
+}
+
+TEST_F(Bucle, ActivarElDialogoDeAbajoTraeElQueCorre)
+{
+    qdlog exterior = dialogo("Exterior");
+    item(exterior, 0, _BotonOK, "Aceptar", 0);
+    qdlog interior = dialogo("Interior");
+    item(interior, 0, _BotonOK, "Aceptar", 0);
+    bool hecho = false, interior_activo = false;
+    int vueltas = 0;
+    guion.cada = [&](qdlog q, qevt) {
+        if (q == exterior && !hecho) {
+            hecho = true;
+            dlg_EjecutaDlog(interior);
+            dlg_TerminaDlog(1);
+        } else if (q == interior) {
+            ++vueltas;
+            if (vueltas == 5) plat_ventana_activa(exterior->hdlg);   // the user clicks the dialog below
+            if (vueltas == 40) {
+                interior_activo = plat_ventana_activa_actual() == interior->hdlg;
+                dlg_TerminaDlog(1);
+            }
+        }
+    };
+    EXPECT_EQ(dlg_EjecutaDlog(exterior), 1);
+    EXPECT_TRUE(interior_activo);
+    dlg_LiberaDlog(interior);
+    dlg_LiberaDlog(exterior);
+}
+
+}   // namespace

@@ -24,6 +24,7 @@
 #include "fuentes.h"
 #include "plat_caja.h"
 #include "plat_desplaza.h"
+#include "plat_combo.h"
 #include "plat_entrada.h"
 #include "plat_pantalla.h"
 #include "plat_reloj.h"

@@ -280,3 +280,32 @@ TEST_F(Recursos, LecturaCrudaYOtrasClases)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(Recursos, TextoDeTeclaDeFuncionLargoNoDaTecla)
+{
+    qdlog d = dlg_CreaDlog(0, 0, 0, 0, "T", 7, 0);
+    struct { const char *texto; int teclas; } casos[] = {
+        {"<Ctrl+Shift+Alt+F9xy>A", 1},    // 19 characters between the brackets
+        {"<Ctrl+Shift+Alt+F9xyz>B", 0},   // 20: over the key buffer, no key
+        {"<F0>C", 0},
+        {"[4]<Ctl+F10>D", 1},
+    };
+    int total = 0;
+    int16_t id = 0;
+    for (auto c : casos) {
+        qitem it = dlg_NuevoItem(d, nullptr, id++, 8, 8, 0, 0, 1, c.texto, 7, _BotonTecla, nullptr, nullptr);
+        i_TeclaFuncion(d, it);
+        total += c.teclas;
+        int n = d->hAccTable != nullptr ? plat_aceleradores_lee(d->hAccTable, nullptr, 0) : 0;
+        EXPECT_EQ(n, total) << c.texto;
+    }
+    plat_acelerador_t a[2];
+    plat_aceleradores_lee(d->hAccTable, a, 2);
+    EXPECT_EQ(a[0].modificadores, PLAT_FACC_CONTROL | PLAT_FACC_MAYUS | PLAT_FACC_ALT);
+    EXPECT_EQ(a[1].vk, PLAT_VK_F1 + 9);
+    dlg_LiberaDlog(d);
+}
+
+}   // namespace
