@@ -37,6 +37,7 @@ struct combo_t {
     bool extendida = false;
     const plat_fuente_t *fuente = nullptr;
     uintptr_t lista = 0;                 // the open list's window
+    bool barra = false;                  // made with PLAT_WS_VSCROLL: the list gets a bar when it needs one
     bool ajustando = false;
 };
 
@@ -134,7 +135,7 @@ static void abre(plat_hwnd_t h)
     asegura_visible(c);
     plat_rect_t r = rect_lista(h, c);
     uint32_t est = PLAT_WS_POPUP | PLAT_WS_BORDER;
-    if ((int32_t)c->textos.size() > num_visibles(c)) est |= PLAT_WS_VSCROLL;
+    if (c->barra && (int32_t)c->textos.size() > num_visibles(c)) est |= PLAT_WS_VSCROLL;
     plat_hwnd_t l = plat_ventana_crea(PLAT_WS_EX_TOPMOST | PLAT_WS_EX_TOOLWINDOW, PLAT_CLASE_COMBO_LISTA, "", est, r.izq,
                                       r.arr, r.der - r.izq, r.abj - r.arr, plat_ventana_raiz(h), 0, nullptr);
     if ((c = estado(h)) == nullptr) {
@@ -387,7 +388,12 @@ static plat_lresult_t proc_combo(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, pl
     switch (m) {
     case PLAT_WM_NCCREATE: {
         if (!plat_proc_defecto(h, m, wp, lp)) return 0;
-        s_combos[(uintptr_t)h] = std::make_unique<combo_t>();
+        auto nuevo = std::make_unique<combo_t>();
+        // the scroll bar style is the list's: the field has no bar of its own
+        uint32_t e = plat_ventana_estilo(h);
+        nuevo->barra = (e & PLAT_WS_VSCROLL) != 0;
+        plat_ventana_pon_estilo(h, e & ~(uint32_t)(PLAT_WS_VSCROLL | PLAT_WS_HSCROLL));
+        s_combos[(uintptr_t)h] = std::move(nuevo);
         return 1;
     }
     case PLAT_WM_DESTROY:
@@ -421,8 +427,8 @@ static plat_lresult_t proc_combo(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, pl
         return 0;
     case PLAT_WM_GETFONT:
         return (plat_lresult_t)fuente_de(c);
-    case PLAT_WM_GETDLGCODE:
-        return PLAT_DLGC_WANTARROWS | PLAT_DLGC_WANTCHARS;
+    case PLAT_WM_GETDLGCODE:   // while open, Enter and Escape are the list's
+        return PLAT_DLGC_WANTARROWS | PLAT_DLGC_WANTCHARS | (c->abierta ? PLAT_DLGC_WANTALLKEYS : 0);
     case PLAT_WM_ERASEBKGND:
         return 1;
     case PLAT_WM_ENABLE:

@@ -13,7 +13,8 @@
 // by the combo's top-level window, shown without activation) just under the
 // field, as wide as the combo, holding as many lines (PLAT_CB_SETITEMHEIGHT
 // with 0 sets their height; the font's height at start) as fit the dropped
-// height, and a vertical bar when there are more.  While it is open the
+// height, and a vertical bar when there are more and the combo was made with
+// PLAT_WS_VSCROLL (the style is the list's; the field never has a bar).  While it is open the
 // combo holds the pointer capture: a release over a line chooses it, a
 // press outside the combo and the list closes it without a choice.  Keys
 // while it is open: Up, Down, Page Up, Page Down, Home and End move the
@@ -22,7 +23,9 @@
 // field opens it; F4 and Alt+Down open it; Up, Down, Home, End and a letter
 // (the next text that starts with it, case ignored) change the selection at
 // once, except that with the extended interface (PLAT_CB_SETEXTENDEDUI) F4
-// does nothing and Down opens the list.
+// does nothing and Down opens the list.  While the list is open the combo
+// wants every key (WM_GETDLGCODE), so that a dialog leaves Enter and Escape
+// to it.
 //
 // Notifications to the parent (WM_COMMAND): PLAT_CBN_DROPDOWN when the list
 // opens (before it shows), PLAT_CBN_SELCHANGE when the selection changes by
@@ -48,9 +51,14 @@
 #define PLAT_CLASE_COMBO_LISTA "ComboLBox"
 
 // ---- Styles (low 16 bits) ----
-enum { PLAT_CBS_SIMPLE = 0x0001, PLAT_CBS_DROPDOWN = 0x0002, PLAT_CBS_DROPDOWNLIST = 0x0003,
-       PLAT_CBS_OWNERDRAWFIXED = 0x0010, PLAT_CBS_AUTOHSCROLL = 0x0040, PLAT_CBS_SORT = 0x0100,
-       PLAT_CBS_HASSTRINGS = 0x0200, PLAT_CBS_NOINTEGRALHEIGHT = 0x0400 };
+constexpr uint32_t PLAT_CBS_SIMPLE = 0x0001;
+constexpr uint32_t PLAT_CBS_DROPDOWN = 0x0002;
+constexpr uint32_t PLAT_CBS_DROPDOWNLIST = 0x0003;
+constexpr uint32_t PLAT_CBS_OWNERDRAWFIXED = 0x0010;
+constexpr uint32_t PLAT_CBS_AUTOHSCROLL = 0x0040;
+constexpr uint32_t PLAT_CBS_SORT = 0x0100;
+constexpr uint32_t PLAT_CBS_HASSTRINGS = 0x0200;
+constexpr uint32_t PLAT_CBS_NOINTEGRALHEIGHT = 0x0400;
 
 // ---- Messages (the original system's numbers) ----
 enum {

@@ -76,15 +76,24 @@ enum {
     PLAT_SS_SUNKEN = 0x1000
 };
 #define PLAT_BOTON_CAJA 13   // side of a check box's square and a radio button's circle, pixels
-enum {                                  // button kinds (low 4 bits) and styles
-    PLAT_BS_PUSHBUTTON = 0x0000, PLAT_BS_DEFPUSHBUTTON = 0x0001, PLAT_BS_CHECKBOX = 0x0002,
-    PLAT_BS_AUTOCHECKBOX = 0x0003, PLAT_BS_RADIOBUTTON = 0x0004, PLAT_BS_AUTORADIOBUTTON = 0x0009,
-    PLAT_BS_OWNERDRAW = 0x000B,
-    PLAT_BS_LEFTTEXT = 0x0020,            // box at the right of the text
-    PLAT_BS_LEFT = 0x0100, PLAT_BS_RIGHT = 0x0200, PLAT_BS_CENTER = 0x0300,
-    PLAT_BS_TOP = 0x0400, PLAT_BS_BOTTOM = 0x0800, PLAT_BS_VCENTER = 0x0C00,
-    PLAT_BS_MULTILINE = 0x2000, PLAT_BS_NOTIFY = 0x4000
-};
+// Button kinds (low 4 bits) and styles: plain numbers, to combine with the
+// window styles.
+constexpr uint32_t PLAT_BS_PUSHBUTTON = 0x0000;
+constexpr uint32_t PLAT_BS_DEFPUSHBUTTON = 0x0001;
+constexpr uint32_t PLAT_BS_CHECKBOX = 0x0002;
+constexpr uint32_t PLAT_BS_AUTOCHECKBOX = 0x0003;
+constexpr uint32_t PLAT_BS_RADIOBUTTON = 0x0004;
+constexpr uint32_t PLAT_BS_AUTORADIOBUTTON = 0x0009;
+constexpr uint32_t PLAT_BS_OWNERDRAW = 0x000B;
+constexpr uint32_t PLAT_BS_LEFTTEXT = 0x0020;   // box at the right of the text
+constexpr uint32_t PLAT_BS_LEFT = 0x0100;
+constexpr uint32_t PLAT_BS_RIGHT = 0x0200;
+constexpr uint32_t PLAT_BS_CENTER = 0x0300;
+constexpr uint32_t PLAT_BS_TOP = 0x0400;
+constexpr uint32_t PLAT_BS_BOTTOM = 0x0800;
+constexpr uint32_t PLAT_BS_VCENTER = 0x0C00;
+constexpr uint32_t PLAT_BS_MULTILINE = 0x2000;
+constexpr uint32_t PLAT_BS_NOTIFY = 0x4000;
 enum { PLAT_PBS_SMOOTH = 0x0001 };                                     // progress bar
 enum { PLAT_ACS_CENTER = 0x0001, PLAT_ACS_TRANSPARENT = 0x0002, PLAT_ACS_AUTOPLAY = 0x0004 };
 enum { PLAT_LVS_REPORT = 0x0001, PLAT_LVS_SINGLESEL = 0x0004, PLAT_LVS_SHOWSELALWAYS = 0x0008,

@@ -213,8 +213,14 @@ static void envia_codigo(plat_hwnd_t h, int barra, int codigo, int32_t pos)
 
 static void redibuja_barra(plat_hwnd_t h, int barra)
 {
-    if (barra == PLAT_SB_CTL) plat_ventana_invalida(h, nullptr, CIERTO);
-    else plat_ventana_redibuja(h, nullptr, nullptr, PLAT_RDW_FRAME | PLAT_RDW_INVALIDATE | PLAT_RDW_NOCHILDREN);
+    if (barra == PLAT_SB_CTL) {
+        plat_ventana_invalida(h, nullptr, CIERTO);
+        return;
+    }
+    // a window's bar is frame: the frame is drawn again, the client area stays
+    plat_region_t *nada = plat_region_crea();
+    plat_ventana_redibuja(h, nullptr, nada, PLAT_RDW_FRAME | PLAT_RDW_INVALIDATE);
+    plat_region_libera(nada);
 }
 
 // Rectangle of a control's bar (its client area, or the system thickness

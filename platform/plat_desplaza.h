@@ -45,9 +45,12 @@
 #define PLAT_DESPLAZA_PULGAR_MIN 8
 
 // ---- Styles of the control (low 16 bits) ----
-enum { PLAT_SBS_HORZ = 0x0000, PLAT_SBS_VERT = 0x0001,
-       PLAT_SBS_TOPALIGN = 0x0002, PLAT_SBS_LEFTALIGN = 0x0002,        // system thickness at that edge
-       PLAT_SBS_BOTTOMALIGN = 0x0004, PLAT_SBS_RIGHTALIGN = 0x0004 };
+constexpr uint32_t PLAT_SBS_HORZ = 0x0000;
+constexpr uint32_t PLAT_SBS_VERT = 0x0001;
+constexpr uint32_t PLAT_SBS_TOPALIGN = 0x0002;
+constexpr uint32_t PLAT_SBS_LEFTALIGN = 0x0002;   // system thickness at that edge
+constexpr uint32_t PLAT_SBS_BOTTOMALIGN = 0x0004;
+constexpr uint32_t PLAT_SBS_RIGHTALIGN = 0x0004;
 
 // ---- Which bar ----
 enum { PLAT_SB_HORZ = 0, PLAT_SB_VERT = 1, PLAT_SB_CTL = 2, PLAT_SB_BOTH = 3 };

@@ -12,6 +12,7 @@
 
 #include "plat_caja.h"
 #include "plat_control.h"
+#include "plat_edicion.h"
 
 static std::unordered_map<uintptr_t, uintptr_t> s_foco_guardado;
 
@@ -87,7 +88,13 @@ plat_lresult_t plat_proc_dialogo_defecto(plat_hwnd_t hwnd, uint32_t mensaje, pla
         plat_hwnd_t destino = PLAT_PALABRA_BAJA(lparam)
                                   ? (plat_hwnd_t)wparam
                                   : plat_dialogo_siguiente_tab(hwnd, plat_ventana_foco(), wparam ? CIERTO : FALSO);
-        if (destino && plat_ventana_es_descendiente(hwnd, destino)) plat_ventana_pon_foco(destino);
+        if (destino && plat_ventana_es_descendiente(hwnd, destino)) {
+            plat_ventana_pon_foco(destino);
+            // a control that takes selections (an edit) gets its whole text selected
+            if (plat_ventana_foco() == destino &&
+                (plat_mensaje_envia(destino, PLAT_WM_GETDLGCODE, 0, 0) & PLAT_DLGC_HASSETSEL))
+                plat_mensaje_envia(destino, PLAT_EM_SETSEL, 0, -1);
+        }
         return 0;
     }
     case PLAT_WM_CLOSE: {

@@ -31,7 +31,8 @@
 // The default dialog procedure keeps, per dialog, the control that had the
 // focus when the dialog was deactivated and gives it back on activation
 // (else the first control of the tab order, else the dialog itself); moves
-// the focus on WM_NEXTDLGCTL; turns WM_CLOSE into the cancel command posted
+// the focus on WM_NEXTDLGCTL (and selects the whole text of a control that
+// answers PLAT_DLGC_HASSETSEL, an edit); turns WM_CLOSE into the cancel command posted
 // to itself; erases with the class background or the button face colour.
 #pragma once
 

@@ -50,8 +50,10 @@ struct edicion_t {
     int32_t fin_tecleo = -1;                   // where the typing that undo takes as one step ends
     bool arrastrando = false;
     bool barra_v = false;                      // made with its window's vertical bar
+    bool clave = false;                        // PLAT_ES_PASSWORD, read at each message
     // lines
     std::vector<linea_t> lineas;
+    std::vector<int32_t> xs;                   // xs[i]: width of the text before position i
     bool lineas_al_dia = false;
     const plat_fuente_t *fuente_medida = nullptr;
     std::array<int32_t, 256> anchos{};
@@ -160,13 +162,20 @@ static int32_t alto_linea(edicion_t *e)
 }
 
 // The character shown for byte i.
-static unsigned char visto(plat_hwnd_t h, const edicion_t *e, size_t i)
+static unsigned char visto(plat_hwnd_t, const edicion_t *e, size_t i)
 {
-    return (estilo(h) & PLAT_ES_PASSWORD) ? (unsigned char)'*' : (unsigned char)e->texto[i];
+    return e->clave ? (unsigned char)'*' : (unsigned char)e->texto[i];
 }
 
+static const std::vector<linea_t> &lineas(plat_hwnd_t h, edicion_t *e);
+
+// Width of the text from desde to hasta (on one line), from the running
+// widths kept with the lines.
 static int32_t ancho_tramo(plat_hwnd_t h, edicion_t *e, int32_t desde, int32_t hasta)
 {
+    if (hasta <= desde) return 0;
+    lineas(h, e);
+    if ((size_t)hasta < e->xs.size()) return e->xs[(size_t)hasta] - e->xs[(size_t)desde];
     int32_t a = 0;
     for (int32_t i = desde; i < hasta; i++) a += e->anchos[visto(h, e, (size_t)i)];
     return a;
@@ -191,6 +200,9 @@ static const std::vector<linea_t> &lineas(plat_hwnd_t h, edicion_t *e)
     if (e->lineas_al_dia) return e->lineas;
     e->lineas.clear();
     int32_t n = (int32_t)e->texto.size();
+    e->xs.resize((size_t)n + 1);
+    e->xs[0] = 0;
+    for (int32_t i = 0; i < n; i++) e->xs[(size_t)i + 1] = e->xs[(size_t)i] + e->anchos[visto(h, e, (size_t)i)];
     if (!multilinea(h)) {
         e->lineas.push_back(linea_t{0, n});
         e->lineas_al_dia = true;
@@ -293,7 +305,12 @@ static void pon_barra(plat_hwnd_t h, edicion_t *e)
     i.max = std::max<int32_t>(0, (int32_t)lineas(h, e).size() - 1);
     i.pagina = (uint32_t)visibles(h, e);
     i.pos = e->primera;
-    plat_desplaza_pon_info(h, PLAT_SB_VERT, &i, CIERTO);
+    plat_desplaza_info_t antes{};
+    antes.mascara = PLAT_SIF_ALL;
+    plat_desplaza_info(h, PLAT_SB_VERT, &antes);
+    bool igual = antes.min == i.min && antes.max == i.max && antes.pagina == i.pagina && antes.pos == i.pos &&
+                 (plat_ventana_estilo(h) & PLAT_WS_VSCROLL);
+    if (!igual) plat_desplaza_pon_info(h, PLAT_SB_VERT, &i, CIERTO);   // the frame is drawn only on a change
 }
 
 static void acota_primera(plat_hwnd_t h, edicion_t *e)
@@ -339,11 +356,27 @@ static int32_t acota_pos(const edicion_t *e, int64_t pos)
     return p;
 }
 
-static void cambia_texto(plat_hwnd_t h, edicion_t *e)
+// The text changed from position `desde` on: what is drawn from there (to
+// the right of it on a single line, from its line down on several) is
+// drawn again, or everything when the view moved.
+static void cambia_texto(plat_hwnd_t h, edicion_t *e, int32_t desde = -1)
 {
+    plat_punto_t p = {0, 0};
+    int32_t primera = e->primera, desp_x = e->desp_x;
+    bool parcial = desde >= 0 && !(!multilinea(h) && (estilo(h) & 3) != PLAT_ES_LEFT);
+    if (parcial) p = punto_de(h, e, desde);   // with the old lines
     e->lineas_al_dia = false;
     asegura_cursor(h, e);
-    redibuja(h);
+    if (parcial && primera == e->primera && desp_x == e->desp_x) {
+        plat_rect_t cli;
+        plat_ventana_rect_cliente(h, &cli);
+        // a line above may take a word back when its neighbour shrinks
+        plat_rect_t r = multilinea(h) ? plat_rect(0, std::max(0, p.y - alto_linea(e)), cli.der, cli.abj)
+                                      : plat_rect(std::max(0, p.x - 1), 0, cli.der, cli.abj);
+        plat_ventana_invalida(h, &r, CIERTO);
+    } else {
+        redibuja(h);
+    }
     notifica(h, PLAT_EN_UPDATE);
     notifica(h, PLAT_EN_CHANGE);
 }
@@ -369,7 +402,7 @@ static bool reemplaza(plat_hwnd_t h, edicion_t *e, std::string nuevo, bool acota
             prueba.replace((size_t)a, (size_t)(b - a), nuevo);
             prepara_medidas(e);
             int32_t ancho = 0;
-            for (unsigned char c : prueba) ancho += e->anchos[(estilo(h) & PLAT_ES_PASSWORD) ? '*' : c];
+            for (unsigned char c : prueba) ancho += e->anchos[e->clave ? '*' : c];
             if (ancho > ancho_util(h) && prueba.size() > e->texto.size()) {
                 notifica(h, PLAT_EN_MAXTEXT);
                 return false;
@@ -389,7 +422,8 @@ static bool reemplaza(plat_hwnd_t h, edicion_t *e, std::string nuevo, bool acota
     e->cursor = e->ancla = acota_pos(e, (int64_t)a + (int64_t)nuevo.size());
     e->fin_tecleo = (deshacer && nuevo.size() == 1) ? e->cursor : -1;
     e->modificado = true;
-    cambia_texto(h, e);
+    // the old caret (at a or past it) lies in what is drawn again
+    cambia_texto(h, e, a);
     return true;
 }
 
@@ -550,7 +584,7 @@ static void caracter(plat_hwnd_t h, edicion_t *e, unsigned char c)
 
 // ---- Drawing ----
 
-static void dibuja(plat_hwnd_t h, edicion_t *e, plat_dc_t *dc)
+static void dibuja(plat_hwnd_t h, edicion_t *e, plat_dc_t *dc, const plat_rect_t &zona)
 {
     plat_rect_t cli;
     plat_ventana_rect_cliente(h, &cli);
@@ -583,22 +617,36 @@ static void dibuja(plat_hwnd_t h, edicion_t *e, plat_dc_t *dc)
     std::string vista;
     for (int32_t k = e->primera; k < (int32_t)ls.size(); k++) {
         int32_t y = 1 + (k - e->primera) * alto;
-        if (y >= cli.abj) break;
+        if (y >= cli.abj || y >= zona.abj) break;
+        if (y + alto <= zona.arr) continue;
         const linea_t &l = ls[(size_t)k];
-        vista.clear();
-        for (int32_t i = l.inicio; i < l.inicio + l.largo; i++) vista += (char)visto(h, e, (size_t)i);
+        // only the characters in view are drawn: from the first that reaches
+        // the client area to the last that starts inside it
         int32_t x = x_linea(h, e, l);
+        int32_t i0 = l.inicio, fin = l.inicio + l.largo;
+        int32_t izq = std::max(0, zona.izq), der = std::min(cli.der, zona.der);
+        if (x < izq) {   // the first character that reaches izq, by the running widths
+            const int32_t *xs = e->xs.data();
+            int32_t base = xs[l.inicio] - x;   // xs value at the client's x = 0
+            const int32_t *p = std::upper_bound(xs + l.inicio + 1, xs + fin + 1, base + izq);
+            i0 = (int32_t)(p - xs) - 1;
+            x = xs[i0] - base;
+        }
+        int32_t i1 = i0, x1 = x;
+        while (i1 < fin && x1 < der) x1 += e->anchos[visto(h, e, (size_t)i1++)];
+        vista.clear();
+        for (int32_t i = i0; i < i1; i++) vista += (char)visto(h, e, (size_t)i);
         plat_dc_pon_color_texto(dc, tinta);
         plat_dc_texto(dc, x, y, vista.c_str(), (int)vista.size());
         if (ver_sel) {
-            int32_t a = std::max(sel_min(e), l.inicio), b = std::min(sel_max(e), l.inicio + l.largo);
+            int32_t a = std::max(sel_min(e), i0), b = std::min(sel_max(e), i1);
             if (b > a) {
-                int32_t xa = x + ancho_tramo(h, e, l.inicio, a), xb = xa + ancho_tramo(h, e, a, b);
+                int32_t xa = x + ancho_tramo(h, e, i0, a), xb = xa + ancho_tramo(h, e, a, b);
                 plat_rect_t rs = plat_rect(xa, y, xb, y + alto);
                 plat_brocha_t bs = plat_brocha_solida(plat_color_sistema(PLAT_COLOR_HIGHLIGHT));
                 plat_dc_rellena_rect(dc, &rs, &bs);
                 plat_dc_pon_color_texto(dc, plat_color_sistema(PLAT_COLOR_HIGHLIGHTTEXT));
-                plat_dc_texto(dc, xa, y, vista.c_str() + (a - l.inicio), (int)(b - a));
+                plat_dc_texto(dc, xa, y, vista.c_str() + (a - i0), (int)(b - a));
             }
         }
     }
@@ -616,6 +664,7 @@ static plat_lresult_t proc_edicion(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, 
 {
     edicion_t *e = estado(h);
     if (e == nullptr && m != PLAT_WM_NCCREATE) return plat_proc_defecto(h, m, wp, lp);
+    if (e) e->clave = (estilo(h) & PLAT_ES_PASSWORD) != 0;
     switch (m) {
     case PLAT_WM_NCCREATE: {
         if (!plat_proc_defecto(h, m, wp, lp)) return 0;
@@ -937,7 +986,7 @@ static plat_lresult_t proc_edicion(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, 
         plat_pintado_t ps;
         plat_dc_t *dc = plat_ventana_comienza_pintado(h, &ps);
         if (dc == nullptr) return 0;
-        if ((e = estado(h)) != nullptr) dibuja(h, e, dc);
+        if ((e = estado(h)) != nullptr) dibuja(h, e, dc, ps.rect);
         plat_ventana_termina_pintado(h, &ps);
         return 0;
     }
@@ -965,6 +1014,7 @@ BOOL plat_edicion_estado(plat_hwnd_t h, plat_edicion_estado_t *r)
     if (r) memset(r, 0, sizeof *r);
     edicion_t *e = estado(h);
     if (e == nullptr || r == nullptr) return FALSO;
+    e->clave = (estilo(h) & PLAT_ES_PASSWORD) != 0;
     r->ancla = e->ancla;
     r->cursor = e->cursor;
     r->longitud = (int32_t)e->texto.size();

@@ -45,16 +45,18 @@
 // view, position the first line shown, and scrolls on WM_VSCROLL.
 //
 // Drawing: the background brush and colours from the parent, the text with
-// the control's font (WM_SETFONT; the controls' font by default) from a
-// margin of PLAT_EDICION_MARGEN pixels, one line a font height, the
+// the control's font (WM_SETFONT; the controls' font by default)
+// PLAT_EDICION_MARGEN pixels from the left edge and one from the top, one
+// line a font height, the
 // selection in the highlight colours while the edit has the focus (or with
 // PLAT_ES_NOHIDESEL), and, while it has the focus, the caret: a solid
 // vertical line of the text colour one pixel wide and a font height tall
 // just left of the caret's character.  A disabled edit draws its text grey.
 //
 // WM_GETDLGCODE: PLAT_DLGC_WANTCHARS | PLAT_DLGC_HASSETSEL |
-// PLAT_DLGC_WANTARROWS; a multi-line edit also wants every key but Tab and
-// Escape.  Gaining the focus does not select anything (PLAT_EM_SETSEL does).
+// PLAT_DLGC_WANTARROWS; a multi-line edit also wants every key but Tab,
+// Escape and, without PLAT_ES_WANTRETURN, Enter.  Gaining the focus selects
+// nothing itself (the dialog's focus moves select the whole text).
 //
 // Rich edit.  PLAT_EM_SETCHARFORMAT with PLAT_SCF_DEFAULT (or PLAT_SCF_ALL,
 // same thing here: there is one format) sets the face, size in twips,
@@ -73,15 +75,20 @@
 #define PLAT_EDICION_MARGEN 2   // pixels between the client edge and the text
 
 // ---- Styles (low 16 bits) ----
-enum {
-    PLAT_ES_LEFT = 0x0000, PLAT_ES_CENTER = 0x0001, PLAT_ES_RIGHT = 0x0002,   // single-line
-    PLAT_ES_MULTILINE = 0x0004, PLAT_ES_UPPERCASE = 0x0008, PLAT_ES_LOWERCASE = 0x0010,
-    PLAT_ES_PASSWORD = 0x0020,          // shown as '*'
-    PLAT_ES_AUTOVSCROLL = 0x0040, PLAT_ES_AUTOHSCROLL = 0x0080, PLAT_ES_NOHIDESEL = 0x0100,
-    PLAT_ES_OEMCONVERT = 0x0400,        // accepted, nothing to do
-    PLAT_ES_READONLY = 0x0800, PLAT_ES_WANTRETURN = 0x1000,
-    PLAT_ES_NUMBER = 0x2000             // only digits are typed (others beep)
-};
+constexpr uint32_t PLAT_ES_LEFT = 0x0000;
+constexpr uint32_t PLAT_ES_CENTER = 0x0001;
+constexpr uint32_t PLAT_ES_RIGHT = 0x0002;   // single-line
+constexpr uint32_t PLAT_ES_MULTILINE = 0x0004;
+constexpr uint32_t PLAT_ES_UPPERCASE = 0x0008;
+constexpr uint32_t PLAT_ES_LOWERCASE = 0x0010;
+constexpr uint32_t PLAT_ES_PASSWORD = 0x0020;   // shown as '*'
+constexpr uint32_t PLAT_ES_AUTOVSCROLL = 0x0040;
+constexpr uint32_t PLAT_ES_AUTOHSCROLL = 0x0080;
+constexpr uint32_t PLAT_ES_NOHIDESEL = 0x0100;
+constexpr uint32_t PLAT_ES_OEMCONVERT = 0x0400;   // accepted, nothing to do
+constexpr uint32_t PLAT_ES_READONLY = 0x0800;
+constexpr uint32_t PLAT_ES_WANTRETURN = 0x1000;
+constexpr uint32_t PLAT_ES_NUMBER = 0x2000;   // only digits are typed (others beep)
 
 // ---- Messages (the original system's numbers) ----
 enum {

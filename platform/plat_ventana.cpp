@@ -1781,7 +1781,13 @@ static void convierte_raton(const plat_evento_t &ev)
         if (destino == 0) return;
         if (ev.tipo == PLAT_EVT_BOTON && ev.abajo) {
             ventana_t *r = raiz(busca(destino));
-            if (r && r->id != s_activa && puede_recibir(r)) activa_interna(r->id, true);
+            if (r && r->id != s_activa && puede_recibir(r)) {
+                // the window clicked says whether the click activates and whether it is eaten
+                uintptr_t rn = r->id;
+                plat_lresult_t ma = envia(destino, PLAT_WM_MOUSEACTIVATE, (plat_wparam_t)rn, PLAT_HAZ_PARAM(ht, m));
+                if (ma != PLAT_MA_NOACTIVATE && ma != PLAT_MA_NOACTIVATEANDEAT && busca(rn)) activa_interna(rn, true);
+                if (ma == PLAT_MA_ACTIVATEANDEAT || ma == PLAT_MA_NOACTIVATEANDEAT) return;
+            }
         }
         if (busca(destino) == nullptr) return;
         envia(destino, PLAT_WM_SETCURSOR, (plat_wparam_t)destino, PLAT_HAZ_PARAM(ht, m));
@@ -2156,6 +2162,12 @@ plat_lresult_t plat_proc_defecto(plat_hwnd_t hwnd, uint32_t mensaje, plat_wparam
             envia(r->id, PLAT_WM_SYSCOMMAND, PLAT_SC_CLOSE, 0);
         return 0;
     }
+    case PLAT_WM_MOUSEACTIVATE:
+        if (es_hija(v) && busca(v->padre)) {   // the parent may answer for its children
+            plat_lresult_t r = envia(v->padre, PLAT_WM_MOUSEACTIVATE, wparam, lparam);
+            if (r) return r;
+        }
+        return PLAT_MA_ACTIVATE;
     case PLAT_WM_CTLCOLORBTN:
     case PLAT_WM_CTLCOLORSTATIC:
     case PLAT_WM_CTLCOLORDLG:

@@ -90,7 +90,9 @@
 //
 // The rest of the window system: plat_dialogo.h (default dialog procedure,
 // dialog keyboard, accelerators, modal loops), plat_control.h (standard
-// controls), plat_icono.h (icons, image lists), plat_bandeja.h (tray icons),
+// controls and owner draw), plat_edicion.h (edits and rich edits),
+// plat_combo.h (drop-down lists), plat_cajalista.h (list boxes),
+// plat_desplaza.h (scroll bars of controls and windows), plat_icono.h (icons, image lists), plat_bandeja.h (tray icons),
 // plat_dlgcomun.h (open, save and folder dialogs), plat_entrada.h (keys,
 // pointer, cursors, the input script), plat_reloj.h (time), plat_sistema.h
 // (the seam to the machine); drawing is plat_dibujo.h and plat_fuente.h,
@@ -340,7 +342,10 @@ plat_hwnd_t plat_ventana_anterior(plat_hwnd_t hwnd);
 plat_hwnd_t plat_ventana_hija_por_id(plat_hwnd_t padre, int32_t id);   // first direct child with the id
 BOOL plat_ventana_es_descendiente(plat_hwnd_t padre, plat_hwnd_t hwnd); // child, grandchild ...
 // The owned window of hwnd (or of its owned windows) that was active last,
-// when it still lives; else hwnd itself.
+// when it still lives; else hwnd itself.  (A press on a window of an
+// inactive top-level window first asks the window clicked WM_MOUSEACTIVATE:
+// the default passes it to the parent, else answers PLAT_MA_ACTIVATE; the
+// NOACTIVATE answers keep the active window, the EAT ones drop the press.)
 plat_hwnd_t plat_ventana_ultimo_popup(plat_hwnd_t hwnd);
 
 // ---- Attributes ----

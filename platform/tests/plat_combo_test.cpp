@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "plat_desplaza.h"
 #include "plat_ventana_prueba.h"
 
 namespace {
@@ -55,6 +56,9 @@ TEST_F(Combo, FieldKeepsItsHeightAndTheRestIsTheList)
     plat_rect_t r;
     plat_ventana_rect(c_, &r);
     EXPECT_EQ(r.der - r.izq, 113);
+    plat_rect_t cli;
+    plat_ventana_rect_cliente(c_, &cli);
+    EXPECT_EQ(cli.der, 113);   // the scroll bar style is the list's, not the field's
     EXPECT_EQ(r.abj - r.arr, e.alto_campo);
     EXPECT_EQ(e.alto_desplegado, 121 - e.alto_campo);
     EXPECT_EQ(e.alto_elemento, 17);
@@ -84,6 +88,7 @@ TEST_F(Combo, OpeningAndClosingByProgramReportTheChoice)
     plat_ventana_rect(e.lista, &rl);
     plat_ventana_rect(c_, &rc);
     EXPECT_EQ(rl.arr, rc.abj);
+    EXPECT_TRUE(plat_ventana_estilo(e.lista) & PLAT_WS_VSCROLL);   // 7 lines, 5 in view
     EXPECT_EQ(plat_mensaje_envia(c_, PLAT_CB_GETDROPPEDSTATE, 0, 0), 1);
     // the replay of a choice: closed, selected, opened and closed again
     plat_mensaje_envia(c_, PLAT_CB_SHOWDROPDOWN, 0, 0);
@@ -129,6 +134,17 @@ TEST_F(Combo, PointerChoosesALineOrClosesWithoutAChoice)
     EXPECT_EQ(plat_mensaje_envia(c_, PLAT_CB_GETCURSEL, 0, 0), 4);
     esperado = {PLAT_CBN_DROPDOWN, PLAT_CBN_SELENDCANCEL, PLAT_CBN_CLOSEUP};
     EXPECT_EQ(codigos(), esperado);
+    // a press on the list's lower arrow scrolls it and keeps it open
+    plat_mensaje_envia(c_, PLAT_CB_SHOWDROPDOWN, 1, 0);
+    plat_combo_estado_t e = estado(c_);
+    ASSERT_EQ(e.primera, 0);
+    plat_rect_t rl;
+    plat_ventana_rect(e.lista, &rl);
+    plat_entrada_clic(rl.der - 4, rl.abj - 4, PLAT_BOTON_IZQUIERDO);
+    bombea();
+    EXPECT_TRUE(estado(c_).abierta);
+    EXPECT_EQ(estado(c_).primera, 1);
+    EXPECT_EQ(plat_desplaza_posicion(e.lista, PLAT_SB_VERT), 1);
 }
 
 TEST_F(Combo, KeysWithAndWithoutTheExtendedInterface)
@@ -169,10 +185,42 @@ TEST_F(Combo, KeysWithAndWithoutTheExtendedInterface)
         EXPECT_EQ(estado(c_).abierta != 0, c.abierta);
         EXPECT_EQ(plat_mensaje_envia(c_, PLAT_CB_GETCURSEL, 0, 0), c.seleccion);
     }
+    // in a dialog, Enter and Escape are the open list's, not the dialog's
+    plat_mensaje_envia(c_, PLAT_CB_SHOWDROPDOWN, 1, 0);
+    plat_msg_t m{};
+    m.mensaje = PLAT_WM_KEYDOWN;
+    m.wparam = PLAT_VK_RETURN;
+    EXPECT_TRUE(plat_mensaje_envia(c_, PLAT_WM_GETDLGCODE, PLAT_VK_RETURN, (plat_lparam_t)&m) & PLAT_DLGC_WANTALLKEYS);
+    plat_mensaje_envia(c_, PLAT_CB_SHOWDROPDOWN, 0, 0);
+    EXPECT_FALSE(plat_mensaje_envia(c_, PLAT_WM_GETDLGCODE, PLAT_VK_RETURN, (plat_lparam_t)&m) & PLAT_DLGC_WANTALLKEYS);
     // losing the focus closes without a choice
     plat_mensaje_envia(c_, PLAT_CB_SHOWDROPDOWN, 1, 0);
     plat_ventana_pon_foco(w_);
     EXPECT_FALSE(estado(c_).abierta);
+}
+
+TEST_F(Combo, DestroyedWhileOpenTakesItsListAlong)
+{
+    plat_mensaje_envia(c_, PLAT_CB_SHOWDROPDOWN, 1, 0);
+    plat_hwnd_t lista = estado(c_).lista;
+    ASSERT_TRUE(plat_ventana_valida(lista));
+    plat_ventana_destruye(w_);   // the dialog, its combo and the list it owns
+    EXPECT_FALSE(plat_ventana_valida(lista));
+    EXPECT_FALSE(plat_ventana_valida(c_));
+    EXPECT_EQ(plat_ventana_captura(), nullptr);
+    c_ = nullptr;
+    bombea();
+    // a combo alone, opened and destroyed
+    plat_hwnd_t w = superior(0, 0, 200, 200);
+    plat_hwnd_t c = plat_ventana_crea(0, PLAT_CLASE_COMBO, "", PLAT_WS_CHILD | PLAT_WS_VISIBLE | PLAT_CBS_DROPDOWNLIST,
+                                      0, 0, 100, 100, w, 1, nullptr);
+    plat_mensaje_envia(c, PLAT_CB_ADDSTRING, 0, (plat_lparam_t)"a");
+    plat_mensaje_envia(c, PLAT_CB_SHOWDROPDOWN, 1, 0);
+    lista = estado(c).lista;
+    plat_ventana_destruye(c);
+    EXPECT_FALSE(plat_ventana_valida(lista));
+    EXPECT_EQ(plat_ventana_captura(), nullptr);
+    EXPECT_EQ(plat_mensaje_envia(c, PLAT_CB_GETCOUNT, 0, 0), 0);   // a dead handle answers nothing
 }
 
 }  // namespace

@@ -196,6 +196,15 @@ TEST_F(Desplaza, WindowBarLivesInTheFrameAndHidesWhenNotNeeded)
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(r[0].first, PLAT_SB_THUMBTRACK);
     EXPECT_EQ(r[1], std::make_pair((int)PLAT_SB_THUMBPOSITION, 40));   // the end of the run
+    // a new position moves the thumb drawn in the frame
+    plat_desplaza_pon_posicion(v, PLAT_SB_VERT, 40, CIERTO);
+    plat_desplaza_estado(v, PLAT_SB_VERT, &e);
+    plat_imagen_t *img = plat_ventana_imagen(w_);
+    ASSERT_NE(img, nullptr);
+    const plat_color_t oscuro = plat_color_sistema(PLAT_COLOR_3DDKSHADOW);
+    EXPECT_EQ(plat_imagen_color(img, 20 + e.rect.izq + 5, 20 + e.pulgar.abj - 1), oscuro);   // its lower edge
+    EXPECT_NE(plat_imagen_color(img, 20 + e.rect.izq + 5, 20 + e.pulgar.arr - 3), oscuro);   // channel above
+    plat_imagen_libera(img);
     // a page that holds the range hides it: the client area grows and WM_SIZE says so
     g_vistos().clear();
     pon(v, PLAT_SB_VERT, 0, 5, 10, 0);

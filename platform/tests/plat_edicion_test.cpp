@@ -335,4 +335,102 @@ TEST_F(Edicion, RichEditDrawsWithItsDefaultCharacterFormat)
     EXPECT_EQ(plat_mensaje_envia(e, PLAT_EM_SETCHARFORMAT, PLAT_SCF_DEFAULT, (plat_lparam_t)&f), 0);
 }
 
+
+TEST_F(Edicion, InADialogTabSelectsTheWholeTextAndEnterAccepts)
+{
+    g_como_dialogo() = true;
+    plat_hwnd_t dlg = superior(50, 50, 300, 200);
+    plat_hwnd_t a = hija(dlg, 11, 10, 10, 100, 20, PLAT_CLASE_EDICION, PLAT_WS_TABSTOP | PLAT_ES_AUTOHSCROLL, "uno");
+    plat_hwnd_t b = hija(dlg, 12, 10, 40, 100, 20, PLAT_CLASE_EDICION, PLAT_WS_TABSTOP | PLAT_ES_AUTOHSCROLL, "dos");
+    plat_hwnd_t m = hija(dlg, 13, 10, 70, 100, 60, PLAT_CLASE_EDICION,
+                         PLAT_WS_TABSTOP | PLAT_ES_MULTILINE | PLAT_ES_WANTRETURN, "");
+    int ordenes = 0;
+    g_reaccion() = [&](plat_hwnd_t h, uint32_t msg, plat_wparam_t wp, plat_lparam_t, bool *) -> plat_lresult_t {
+        if (h == dlg && msg == PLAT_WM_COMMAND && PLAT_PALABRA_BAJA(wp) == PLAT_IDOK) ordenes++;
+        return 0;
+    };
+    plat_ventana_pon_foco(a);
+    auto paso = [&] {
+        plat_msg_t msg;
+        while (plat_mensaje_mira(&msg, nullptr, 0, 0, PLAT_PM_REMOVE))
+            if (!plat_dialogo_mensaje(dlg, &msg)) {
+                plat_mensaje_traduce(&msg);
+                plat_mensaje_despacha(&msg);
+            }
+    };
+    plat_entrada_tecla(PLAT_VK_TAB);
+    paso();
+    EXPECT_EQ(plat_ventana_foco(), b);
+    EXPECT_EQ(estado(b).ancla, 0);
+    EXPECT_EQ(estado(b).cursor, 3);
+    plat_entrada_escribe("x");
+    paso();
+    EXPECT_EQ(texto(b), "x");
+    plat_entrada_tecla(PLAT_VK_RETURN);   // a single-line edit: the dialog accepts
+    paso();
+    EXPECT_EQ(ordenes, 1);
+    plat_entrada_tecla(PLAT_VK_TAB);
+    plat_entrada_escribe("l1\nl2");      // a multi-line edit that wants Enter keeps it
+    paso();
+    EXPECT_EQ(texto(m), "l1\r\nl2");
+    EXPECT_EQ(ordenes, 1);
+    plat_entrada_tecla_con(PLAT_VK_TAB, PLAT_MOD_MAYUS);
+    paso();
+    EXPECT_EQ(plat_ventana_foco(), b);
+}
+
+// What an edit shows after a run of edits, drawn a bit at a time, is what a
+// fresh edit with the same text, selection and view draws whole.
+TEST_F(Edicion, PartialRedrawsAddUpToTheWholePicture)
+{
+    struct {
+        const char *nombre;
+        uint32_t estilo;
+        int32_t alto;
+        const char *escrito;
+        int borrados;
+    } casos[] = {
+        {"una linea que corre", PLAT_ES_AUTOHSCROLL, 20, "una frase bastante larga para correr", 3},
+        {"una linea corta", 0, 20, "corta", 3},
+        {"varias lineas partidas", PLAT_ES_MULTILINE, 80, "palabras que se parten en lineas y vuelven", 9},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        plat_hwnd_t e = hija(w_, 20, 10, 10, 120, c.alto, PLAT_CLASE_EDICION, c.estilo, "");
+        plat_ventana_pon_foco(e);
+        bombea();
+        for (const char *p = c.escrito; *p; p++) {
+            char uno[2] = {*p, 0};
+            plat_entrada_escribe(uno);
+            bombea();
+            plat_imagen_libera(plat_ventana_imagen(w_));   // painted after every key
+        }
+        for (int i = 0; i < c.borrados; i++) {
+            plat_entrada_tecla(i % 2 ? PLAT_VK_LEFT : PLAT_VK_BACK);
+            bombea();
+            plat_imagen_libera(plat_ventana_imagen(w_));
+        }
+        plat_edicion_estado_t s = estado(e);
+        plat_imagen_t *antes = plat_ventana_imagen(w_);
+        // the same state in a fresh edit at the same place
+        std::string t = texto(e);
+        plat_ventana_destruye(e);
+        plat_hwnd_t f = hija(w_, 21, 10, 10, 120, c.alto, PLAT_CLASE_EDICION, c.estilo, t.c_str());
+        plat_ventana_pon_foco(f);
+        plat_mensaje_envia(f, PLAT_EM_SETSEL, 0, s.cursor);
+        plat_mensaje_envia(f, PLAT_EM_SETSEL, s.cursor, s.cursor);
+        ASSERT_EQ(estado(f).desplazamiento_x, s.desplazamiento_x);
+        ASSERT_EQ(estado(f).primera_linea, s.primera_linea);
+        plat_imagen_t *despues = plat_ventana_imagen(w_);
+        int distintos = 0;
+        for (int32_t y = 10; y < 10 + c.alto; y++)
+            for (int32_t x = 10; x < 130; x++)
+                distintos += plat_imagen_valor(antes, x, y) != plat_imagen_valor(despues, x, y);
+        EXPECT_EQ(distintos, 0);
+        plat_imagen_libera(antes);
+        plat_imagen_libera(despues);
+        plat_ventana_destruye(f);
+    }
+}
+
 }  // namespace

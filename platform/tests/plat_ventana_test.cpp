@@ -582,4 +582,42 @@ TEST_F(Ventana, ContextsFollowTheirWindowAndDieWithIt)
     EXPECT_FALSE(plat_ventana_libera_dc(c, dc));
 }
 
+TEST_F(Ventana, PressOnAnInactiveWindowAsksMouseActivation)
+{
+    plat_hwnd_t a = superior(0, 0, 100, 100);
+    plat_hwnd_t b = superior(200, 0, 100, 100);
+    plat_hwnd_t hb = hija(b, 1, 10, 10, 50, 50);
+    plat_ventana_activa(a);
+    bombea();
+    struct { plat_lresult_t respuesta; bool activa; bool clic; } casos[] = {
+        {0, true, true},   // the default: MA_ACTIVATE
+        {PLAT_MA_NOACTIVATE, false, true},
+        {PLAT_MA_NOACTIVATEANDEAT, false, false},
+        {PLAT_MA_ACTIVATEANDEAT, true, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.respuesta);
+        plat_ventana_activa(a);
+        bombea();
+        g_vistos().clear();
+        g_reaccion() = [&](plat_hwnd_t h, uint32_t m, plat_wparam_t, plat_lparam_t, bool *hecho) -> plat_lresult_t {
+            if (h == b && m == PLAT_WM_MOUSEACTIVATE && c.respuesta) {   // the parent answers for its child
+                *hecho = true;
+                return c.respuesta;
+            }
+            return 0;
+        };
+        plat_entrada_clic(220, 20, PLAT_BOTON_IZQUIERDO);
+        bombea();
+        auto ma = vistos({PLAT_WM_MOUSEACTIVATE});
+        ASSERT_GE(ma.size(), 1u);
+        EXPECT_EQ(ma[0].hwnd, hb);
+        EXPECT_EQ((plat_hwnd_t)ma[0].wparam, b);
+        EXPECT_EQ(plat_ventana_activa_actual() == b, c.activa);
+        bool hubo_clic = false;
+        for (const MensajeVisto &v : vistos({PLAT_WM_LBUTTONDOWN})) hubo_clic |= v.hwnd == hb;
+        EXPECT_EQ(hubo_clic, c.clic);
+    }
+}
+
 }  // namespace
