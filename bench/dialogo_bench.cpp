@@ -1,7 +1,8 @@
 // A dialog of 150 items read from a set of 1,000 records, run, typed into
 // and ended: the time to read, build and paint it the first time, and the
 // time of each of 2,000 keys typed into an edit field through the message
-// filter, the keyboard buffer and the run loop.  Three runs, each printed.
+// filter, the keyboard buffer and the run loop (letters and backspaces, so
+// that every key changes the field).  Three runs, each printed.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +42,9 @@ void al_pintar(qdlog)
 {
     if (s_m.pintado != reloj::time_point{}) return;
     s_m.pintado = reloj::now();
-    for (int i = 0; i < NUM_TECLAS; i++) plat_entrada_tecla(static_cast<uint16_t>('A' + i % 26));
+    // 30 letters, then letters and backspaces in turn: every key changes the field
+    for (int i = 0; i < NUM_TECLAS; i++)
+        plat_entrada_tecla(i < 30 || i % 2 == 0 ? static_cast<uint16_t>('A' + i % 26) : static_cast<uint16_t>(PLAT_VK_BACK));
 }
 
 int16_t func_dialogo(qdlog, qevt e)
