@@ -238,12 +238,13 @@ void res_CambiaIdioma(int16_t indFRes, int16_t idioma)
         if (indFRes >= 0 && k != indFRes) continue;
         fres_t *f = &s_sfr.fres[k];
         if (f->hfIdioma != NULL) {
-            lc_fclose(f->hfIdioma);
-            f->hfIdioma = NULL;
             char r[RES_MAX_RUTA + 8];
             snprintf(r, sizeof r, "%s.r%02hd", f->nombre, idioma);
-            if (vdir_existe_fichero(r)) f->hfIdioma = lc_fopen_si_existe(r, "rb");
-            ASERTO_TEXTO(f->hfIdioma != NULL, "pFRes->hfIdioma != NULL");
+            BOOL existe = vdir_existe_fichero(r);
+            ASERTO_TEXTO(existe, "pFRes->hfIdioma != NULL");
+            if (!existe) continue;   // the set keeps the language it has
+            lc_fclose(f->hfIdioma);
+            f->hfIdioma = lc_fopen_si_existe(r, "rb");
         }
         f->idioma = idioma;
         selecciona_catalogo_set(f);

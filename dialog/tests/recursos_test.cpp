@@ -309,3 +309,39 @@ TEST_F(Recursos, TextoDeTeclaDeFuncionLargoNoDaTecla)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(Recursos, CambioDeIdiomaYConjuntoDeSoloCatalogo)
+{
+    recursos("PRUEBA.r05", "STRING 1\n\"cinco\"\nFIN\n");
+    catalogo("PRUEBA", 5, {});
+    ASSERT_EQ(res_AbreRecursos("/usr/VELK/PRUEBA", 3), 0);
+    EXPECT_EQ(cadena("/usr/VELK/PRUEBA", 1, 3), "idioma tres uno");
+    res_CambiaIdioma(-1, 5);
+    EXPECT_EQ(res_Recurso(0)->idioma, 5);
+    EXPECT_EQ(res_GetIdiomaDefecto(), 5);
+    EXPECT_EQ(cadena("/usr/VELK/PRUEBA", 1, 5), "cinco");
+    res_CambiaIdioma(4, 3);   // an index of 4 or more is ignored
+    EXPECT_EQ(res_Recurso(0)->idioma, 5);
+    auto cajas = prueba_informes([] { res_CambiaIdioma(0, 2); });   // no language file 2
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_THAT(cajas[0], Informe("pFRes->hfIdioma != NULL"));
+    EXPECT_EQ(res_Recurso(0)->idioma, 5);   // the set keeps its language
+    EXPECT_EQ(cadena("/usr/VELK/PRUEBA", 1, 5), "cinco");
+    res_CierraRecursos();
+
+    // a catalog-only set opens no file and makes its catalog current
+    res_InicRecursosCatalogo("/usr/VELK/OTRO", 1);
+    ASSERT_EQ(res_NumRecursos(), 1);
+    EXPECT_EQ(res_Recurso(0)->tipo, 1);
+    EXPECT_EQ(res_Recurso(0)->hfBase, nullptr);
+    char *actual = msg_nombre_catalogo_actual();
+    ASSERT_NE(actual, nullptr);
+    EXPECT_NE(std::string(actual).find("/usr/VELK/OTRO"), std::string::npos);
+    cad_libera(actual);
+    res_CierraRecursos();
+    EXPECT_EQ(res_NumRecursos(), 0);
+}
+
+}   // namespace
