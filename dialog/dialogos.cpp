@@ -17,6 +17,7 @@
 #include "fuentes.h"
 #include "iconos.h"
 #include "plat_caja.h"
+#include "plat_combo.h"
 #include "plat_edicion.h"
 #include "plat_fuente.h"
 #include "plat_pantalla.h"
@@ -214,7 +215,16 @@ static qitem nuevo_item(qdlog qdlog, const char *fichRes, int16_t id, int16_t x1
                 dx_Enlaces()->pop_LeePopUp(it, fichRes, *static_cast<int16_t *>(datos),
                                            (qdlog->flags & DLOG_CRUDO) != 0);
         }
-        (void)flags;   // entries shown at once: the pop-up module's
+        if (it->hWControl != NULL) {
+            // the flags argument is the number of entries the dropped list shows
+            int32_t n = flags > 0 ? flags : 1;
+            plat_hwnd_t hw = it->hWControl;
+            int32_t linea = static_cast<int32_t>(plat_mensaje_envia(hw, PLAT_CB_GETITEMHEIGHT, 0, 0));
+            int32_t campo = static_cast<int32_t>(plat_mensaje_envia(hw, PLAT_CB_GETITEMHEIGHT, static_cast<plat_wparam_t>(-1), 0)) + 6;
+            if (it->ritem.right <= it->ritem.left) it->ritem.right = static_cast<int16_t>(it->ritem.left + 10 * d_FONTX());
+            it->ritem.bottom = static_cast<int16_t>(it->ritem.top + campo - 1);
+            plat_ventana_mueve(hw, it->ritem.left, it->ritem.top, it->ritem.right - it->ritem.left, campo + n * linea, FALSO);
+        }
     }
     if (con_ventana && tipo != _ListaItem && tipo != _PopUpItem) dlg_CreaVentanaItem(qdlog, it, tipo);
     if (it->ritem.right == 0) dlg_ColocaItem(it, x1, y1);

@@ -259,6 +259,12 @@ static void pop_lee(item_t *qitem, const char *fichRes, int16_t id, BOOL crudo)
     }
     plat_mensaje_envia(qitem->hWControl, DW_CB_SETCURSEL, 0, 0);
     m->seleccion = 0;
+    // as wide as its longest entry, with room for the button
+    size_t largo = 1;
+    for (int16_t k = 0; k < m->nitems; k++)
+        if (m->items[k].texto != NULL && strlen(m->items[k].texto) > largo) largo = strlen(m->items[k].texto);
+    qitem->ritem.right = static_cast<int16_t>(qitem->ritem.left + (largo + 2) * static_cast<size_t>(d_FONTX()) +
+                                              static_cast<size_t>(plat_metrica_sistema(PLAT_SM_CXVSCROLL)));
 }
 static BOOL pop_cambio(item_t *qitem)
 {

@@ -416,6 +416,10 @@ TEST_F(Bucle, DesplegableSoloLlamaConUnaEleccionNueva)
     qitem p = dlg_NuevoItem(d, "/usr/VELK/POP", 3, 8, 60, 0, 0, 4, nullptr, 7, _PopUpItem, &ref, func_item);
     ASSERT_NE(p->datos, nullptr);
     EXPECT_EQ(static_cast<menu_t *>(p->datos)->nitems, 2);
+    plat_combo_estado_t ce;
+    ASSERT_TRUE(plat_combo_estado(p->hWControl, &ce));
+    EXPECT_EQ(ce.alto_desplegado, 4 * ce.alto_elemento);   // four entries shown at once
+    EXPECT_EQ(p->ritem.right - p->ritem.left, 5 * d_FONTX() + plat_metrica_sistema(PLAT_SM_CXVSCROLL));
     guion.inicio = [&](qdlog) {
         plat_mensaje_envia(p->hWControl, PLAT_CB_SHOWDROPDOWN, 1, 0);
         plat_mensaje_envia(p->hWControl, PLAT_CB_SHOWDROPDOWN, 0, 0);   // no new choice
