@@ -561,8 +561,9 @@ static plat_lresult_t proc_boton(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, pl
     case PLAT_WM_LBUTTONDOWN:
     case PLAT_WM_LBUTTONDBLCLK:
         if (c == nullptr) return 0;
-        plat_ventana_pon_foco(h);
+        // the capture first, so that the focus it gains knows it comes from the pointer
         plat_ventana_pon_captura(h);
+        plat_ventana_pon_foco(h);
         if ((c = estado(h, BOTON)) == nullptr) return 0;
         c->captura = true;
         cambia_pulsado(h, c, true);
@@ -600,6 +601,11 @@ static plat_lresult_t proc_boton(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, pl
         if (propio) dibujo_propio(h, PLAT_ODA_FOCUS);
         else redibuja(h);
         if (estilo & PLAT_BS_NOTIFY) notifica(h, PLAT_BN_SETFOCUS);
+        // a radio button reached by the keyboard, unchecked, is clicked
+        if (es_radio(tipo) && (c = estado(h, BOTON)) != nullptr && !c->marca && plat_ventana_captura() != h) {
+            marca_automatica(h);
+            notifica(h, PLAT_BN_CLICKED);
+        }
         return 0;
     case PLAT_WM_KILLFOCUS:
         if (c && (c->tecla || c->captura)) {

@@ -41,7 +41,9 @@
 //
 // Buttons.  The kind is the low 4 bits of the style (PLAT_BS_*).  Check boxes
 // and radio buttons are not automatic: a click only notifies, and the
-// parent sets the check state (PLAT_BM_SETCHECK).  They draw a box (a
+// parent sets the check state (PLAT_BM_SETCHECK).  A radio button that gains
+// the focus unchecked, other than by a press of the pointer on it (the
+// dialog's arrow keys), notifies a click as well.  They draw a box (a
 // circle for radio buttons) with the text at its right, vertically centred,
 // and the focus mark round the text.  An owner-drawn button draws nothing
 // itself: it sends its parent WM_DRAWITEM with a plat_dibujo_item_t whose

@@ -53,6 +53,30 @@ plat_hwnd_t plat_dialogo_siguiente_tab(plat_hwnd_t dialogo, plat_hwnd_t control,
     return nullptr;
 }
 
+// The next (or previous) visible and enabled control of the group of
+// `control`, going round inside the group: a group runs from a control with
+// PLAT_WS_GROUP to the one before the next such control.
+static plat_hwnd_t siguiente_en_grupo(plat_hwnd_t dlg, plat_hwnd_t control, bool atras)
+{
+    if (control == nullptr) return nullptr;
+    std::vector<plat_hwnd_t> hijas;
+    for (plat_hwnd_t h = plat_ventana_primera_hija(dlg); h; h = plat_ventana_siguiente(h)) hijas.push_back(h);
+    long n = (long)hijas.size(), k = -1;
+    for (long i = 0; i < n; i++)
+        if (hijas[(size_t)i] == control) k = i;
+    if (k < 0) return nullptr;
+    long inicio = k, fin = k;
+    while (inicio > 0 && !(plat_ventana_estilo(hijas[(size_t)inicio]) & PLAT_WS_GROUP)) inicio--;
+    while (fin + 1 < n && !(plat_ventana_estilo(hijas[(size_t)fin + 1]) & PLAT_WS_GROUP)) fin++;
+    long largo = fin - inicio + 1;
+    for (long paso = 1; paso < largo; paso++) {
+        long i = inicio + (((k - inicio) + (atras ? -paso : paso)) % largo + largo) % largo;
+        uint32_t e = plat_ventana_estilo(hijas[(size_t)i]);
+        if ((e & PLAT_WS_VISIBLE) && !(e & PLAT_WS_DISABLED)) return hijas[(size_t)i];
+    }
+    return nullptr;
+}
+
 // ---- Default dialog procedure ----
 
 static void devuelve_foco(plat_hwnd_t dlg)
@@ -219,6 +243,16 @@ BOOL plat_dialogo_mensaje(plat_hwnd_t dialogo, const plat_msg_t *msg)
         case PLAT_VK_ESCAPE:
             orden(dialogo, PLAT_IDCANCEL);
             return CIERTO;
+        case PLAT_VK_LEFT:
+        case PLAT_VK_UP:
+        case PLAT_VK_RIGHT:
+        case PLAT_VK_DOWN: {
+            if (codigo & PLAT_DLGC_WANTARROWS) break;
+            bool atras = msg->wparam == PLAT_VK_LEFT || msg->wparam == PLAT_VK_UP;
+            plat_hwnd_t sig = siguiente_en_grupo(dialogo, plat_dialogo_control_foco(dialogo), atras);
+            if (sig) plat_mensaje_envia(dialogo, PLAT_WM_NEXTDLGCTL, (plat_wparam_t)sig, 1);
+            return CIERTO;
+        }
         default:
             break;
         }

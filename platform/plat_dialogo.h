@@ -18,6 +18,10 @@
 //     WM_COMMAND with identifier PLAT_IDOK (1), notification 0 and no control
 //     (lparam 0), unless the dialog's control 1 is disabled (then a beep);
 //   - Escape sends WM_COMMAND with PLAT_IDCANCEL (2) in the same way;
+//   - the arrow keys, when the focused control wants none, move the focus
+//     (WM_NEXTDLGCTL) to the next (Right, Down) or previous (Left, Up)
+//     visible and enabled control of its group, going round inside it (a
+//     group starts at a control with PLAT_WS_GROUP);
 //   - the character messages of Tab, Enter and Escape are swallowed when
 //     their key was handled so;
 //   - a character typed with Alt (WM_SYSCHAR), or without when the focused

@@ -483,6 +483,21 @@ static bool es_palabra(unsigned char c)
     return c != ' ' && c != '\t' && c != '\r' && c != '\n';
 }
 
+// The start of the previous word (dir < 0) or of the next one.
+static int32_t palabra(const edicion_t *e, int32_t pos, int dir)
+{
+    int32_t n = (int32_t)e->texto.size();
+    auto es = [&](int32_t i) { return es_palabra((unsigned char)e->texto[(size_t)i]); };
+    if (dir < 0) {
+        while (pos > 0 && !es(pos - 1)) pos--;
+        while (pos > 0 && es(pos - 1)) pos--;
+        return pos;
+    }
+    while (pos < n && es(pos)) pos++;
+    while (pos < n && !es(pos)) pos++;
+    return acota_pos(e, pos);
+}
+
 static void tecla(plat_hwnd_t h, edicion_t *e, plat_wparam_t vk)
 {
     bool mayus = plat_tecla_estado(PLAT_VK_SHIFT) < 0, control = plat_tecla_estado(PLAT_VK_CONTROL) < 0;
@@ -491,11 +506,13 @@ static void tecla(plat_hwnd_t h, edicion_t *e, plat_wparam_t vk)
     int32_t x = punto_de(h, e, e->cursor).x;
     switch (vk) {
     case PLAT_VK_LEFT:
-        if (!mayus && sel_max(e) > sel_min(e)) mueve_cursor(h, e, sel_min(e), false);
+        if (control) mueve_cursor(h, e, palabra(e, e->cursor, -1), mayus);
+        else if (!mayus && sel_max(e) > sel_min(e)) mueve_cursor(h, e, sel_min(e), false);
         else mueve_cursor(h, e, paso(e, e->cursor, -1), mayus);
         break;
     case PLAT_VK_RIGHT:
-        if (!mayus && sel_max(e) > sel_min(e)) mueve_cursor(h, e, sel_max(e), false);
+        if (control) mueve_cursor(h, e, palabra(e, e->cursor, 1), mayus);
+        else if (!mayus && sel_max(e) > sel_min(e)) mueve_cursor(h, e, sel_max(e), false);
         else mueve_cursor(h, e, paso(e, e->cursor, 1), mayus);
         break;
     case PLAT_VK_UP:

@@ -29,7 +29,8 @@
 //
 // Keys: characters (WM_CHAR) replace the selection; Backspace (8) and
 // Delete remove; Left, Right, Up, Down, Home, End, Page Up and Page Down
-// move the caret (with Shift they extend the selection); Ctrl+C, Ctrl+X,
+// move the caret (with Shift they extend the selection; Ctrl+Left and
+// Ctrl+Right go by words, Ctrl+Home and Ctrl+End to the ends); Ctrl+C, Ctrl+X,
 // Ctrl+V and Ctrl+Z (characters 3, 24, 22, 26) copy, cut, paste and undo
 // through the program's own clipboard (shared by all edits).  The pointer
 // places the caret, drags a selection, and a double click selects a word.

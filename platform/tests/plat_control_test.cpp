@@ -433,4 +433,55 @@ TEST_F(Control, UpdateRegionServesAsAClip)
     EXPECT_EQ(o.y, 100);
 }
 
+TEST_F(Control, ArrowKeysWalkARadioGroupAndClickWhatTheyReach)
+{
+    g_como_dialogo() = true;
+    plat_hwnd_t d = superior(0, 0, 300, 200);
+    const uint32_t radio = PLAT_BS_RADIOBUTTON;
+    plat_hwnd_t r1 = hija(d, 1, 10, 10, 100, 20, PLAT_CLASE_BOTON, radio | PLAT_WS_GROUP | PLAT_WS_TABSTOP, "Uno");
+    plat_hwnd_t r2 = hija(d, 2, 10, 40, 100, 20, PLAT_CLASE_BOTON, radio, "Dos");
+    plat_hwnd_t r3 = hija(d, 3, 10, 70, 100, 20, PLAT_CLASE_BOTON, radio | PLAT_WS_DISABLED, "Tres");
+    plat_hwnd_t r4 = hija(d, 4, 10, 100, 100, 20, PLAT_CLASE_BOTON, radio, "Cuatro");
+    plat_hwnd_t otro = hija(d, 5, 150, 10, 100, 20, PLAT_CLASE_BOTON, PLAT_WS_GROUP | PLAT_WS_TABSTOP, "Otro");
+    plat_mensaje_envia(r1, PLAT_BM_SETCHECK, PLAT_BST_CHECKED, 0);
+    plat_ventana_pon_foco(r1);
+    bombea();
+    auto pulsa = [&](uint16_t vk) {
+        plat_entrada_tecla(vk);
+        plat_msg_t m;
+        while (plat_mensaje_mira(&m, nullptr, 0, 0, PLAT_PM_REMOVE))
+            if (!plat_dialogo_mensaje(d, &m)) {
+                plat_mensaje_traduce(&m);
+                plat_mensaje_despacha(&m);
+            }
+    };
+    struct { uint16_t vk; plat_hwnd_t foco; int clic; } casos[] = {
+        {PLAT_VK_DOWN, r2, 2},    // unchecked: reaching it is a click
+        {PLAT_VK_DOWN, r4, 4},    // the disabled one is passed over
+        {PLAT_VK_DOWN, r1, 0},    // round inside the group; checked: no click
+        {PLAT_VK_UP, r4, 4},
+        {PLAT_VK_LEFT, r2, 2},
+    };
+    for (const auto &c : casos) {
+        g_vistos().clear();
+        pulsa(c.vk);
+        EXPECT_EQ(plat_ventana_foco(), c.foco);
+        auto o = ordenes(PLAT_BN_CLICKED);
+        if (c.clic == 0) {
+            EXPECT_TRUE(o.empty());
+        } else {
+            ASSERT_EQ(o.size(), 1u);
+            EXPECT_EQ(PLAT_PALABRA_BAJA(o[0].wparam), c.clic);
+        }
+    }
+    EXPECT_NE(plat_ventana_foco(), otro);   // never out of the group
+    // a press of the pointer clicks once, on release
+    g_vistos().clear();
+    plat_entrada_clic(20, 110, PLAT_BOTON_IZQUIERDO);
+    bombea();
+    EXPECT_EQ(ordenes(PLAT_BN_CLICKED).size(), 1u);
+    EXPECT_EQ(plat_ventana_foco(), r4);
+    (void)r3;
+}
+
 }  // namespace

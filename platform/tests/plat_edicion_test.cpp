@@ -77,6 +77,13 @@ TEST_F(Edicion, TypingEditsTheTextAtTheCaret)
          }, "Xyz", 3, 1},
         {"izquierda pliega al principio", [] { plat_entrada_tecla(PLAT_VK_LEFT); }, "Xyz", 1, 1},
         {"deshacer vuelve atras", [] { plat_entrada_tecla_con('Z', PLAT_MOD_CONTROL); }, "Xb", 1, 2},
+        {"palabras", [] {
+             plat_entrada_tecla_con(PLAT_VK_END, PLAT_MOD_CONTROL);
+             plat_entrada_escribe(" dos  tres");
+             plat_entrada_tecla_con(PLAT_VK_LEFT, PLAT_MOD_CONTROL);
+             plat_entrada_tecla_con(PLAT_VK_LEFT, PLAT_MOD_CONTROL);
+         }, "Xb dos  tres", 3, 3},
+        {"palabra siguiente", [] { plat_entrada_tecla_con(PLAT_VK_RIGHT, PLAT_MOD_CONTROL); }, "Xb dos  tres", 8, 8},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -88,9 +95,11 @@ TEST_F(Edicion, TypingEditsTheTextAtTheCaret)
         EXPECT_EQ(s.cursor, c.cursor);
     }
     uint32_t a = 9, b = 9;
+    plat_mensaje_envia(e, PLAT_EM_SETSEL, 5, 2);   // caret before the anchor: answered in order
     plat_mensaje_envia(e, PLAT_EM_GETSEL, (plat_wparam_t)&a, (plat_lparam_t)&b);
-    EXPECT_EQ(a, 1u);
-    EXPECT_EQ(b, 2u);
+    EXPECT_EQ(a, 2u);
+    EXPECT_EQ(b, 5u);
+    EXPECT_EQ(estado(e).cursor, 2);
     EXPECT_TRUE(plat_mensaje_envia(e, PLAT_EM_GETMODIFY, 0, 0));
 }
 
