@@ -11,7 +11,11 @@
 //      later are the pieces, and each meeting is recorded once: a crossing,
 //      the two ends of a collinear overlap, a vertex lying inside the other's
 //      edge (only when the outline really passes there, not when it touches
-//      from one side);
+//      from one side); a vertex a hair from the other's edge whose two edges
+//      cross it within the tolerance of each other is put on that edge, so
+//      that neither crossing is lost nor the vertex left without a partner,
+//      and a meeting at a vertex met again from its second edge is not
+//      decided twice;
 //   4. pairs left by a needle of one outline at a doubled vertex of the
 //      other are merged;
 //   5. boundary marks: an edge that jumps from inside to outside gets its
@@ -68,6 +72,11 @@ struct Tablas {
 static BOOL s_iguales(const Pt &a, const Pt &b)
 {
     return (BOOL)(SON_IGUALES(a.x, b.x) && SON_IGUALES(a.y, b.y));
+}
+
+static BOOL s_es_borde(char t)
+{
+    return (BOOL)(t == POLIG_CORTE || t == POLIG_FRONTERA);
 }
 
 static uint32_t s_sig(uint32_t i, size_t n)
@@ -417,6 +426,25 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
         s_quita(T, lado_x, corte);
         return;
     }
+    // A cut within the tolerance of an end e of X's own edge (the end rule
+    // of the cut spares a lone cut) is the meeting of vertex e with Y met a
+    // second time, from Y's edge that continues past it, when V is e paired
+    // already or the point that an earlier cut of Y's edge at e inserted:
+    // that meeting was decided then, a crossing recorded or a touch left
+    // out, and deciding it again would record one crossing twice or a touch
+    // as a crossing.
+    for (const uint32_t e : {ex, s_sig(corte, nx)}) {
+        if (!s_iguales(X.p[corte], X.p[e]) || !s_iguales(Y.p[v], X.p[e]))
+            continue;
+        const long k = s_busca(X, e);
+        const BOOL par_con_v = (BOOL)(k >= 0 && (size_t)k < Y.c.size() &&
+                                      s_iguales(Y.p[Y.c[(size_t)k]], Y.p[v]));
+        const BOOL insertado_en_e = (BOOL)(Y.t[v] == POLIG_CORTE && s_busca(Y, v) < 0);
+        if (par_con_v || insertado_en_e) {
+            s_quita(T, lado_x, corte);
+            return;
+        }
+    }
 
     const Pt inicio_x = X.p[ex];
     const Pt fin_x = X.p[s_sig(corte, nx)];
@@ -527,6 +555,84 @@ static void s_inserta_cortes(Copia &c, uint32_t tras, const segmento_t &s, int n
         s_inserta(c, tras + 2, {s.x4, s.y4}, POLIG_CORTE);
 }
 
+// 1, 0 or -1: the side of q from the line a-b (exactly on it is 0).
+static int s_signo_lado(const Pt &q, const Pt &a, const Pt &b)
+{
+    const double v = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+    return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0);
+}
+
+// Cuts the edges a-b and c-d as polig_corta_segmentos does, and tells of a
+// crossing that its end rule would lose.  That rule drops a lone cut lying
+// within the tolerance of its own edge's end; when both cuts go so, and the
+// two ends they lie near are not one point, the edges still cross there: a
+// vertex of one outline lies a hair from an edge of the other and its two
+// edges cross that edge close together, the first crossing already made a
+// vertex of the copies.  Dropped, the second crossing would be recorded by
+// no pair of edges and the vertex would keep no partner.  The edges cross
+// when each one's ends lie on either side of the other's line, an end on the
+// line counting with the right, so that of the two edges meeting at a
+// vertex only one takes the crossing.  *fin_ab and *fin_cd (0 the first end,
+// 1 the second) say which ends the lost crossing lies at; -1 when none was.
+static void s_corta(const Pt &a, const Pt &b, const Pt &c, const Pt &d, segmento_t *seg1,
+                    segmento_t *seg2, int *fin_ab, int *fin_cd)
+{
+    *fin_ab = *fin_cd = -1;
+    *seg1 = s_segmento(a, b);
+    *seg2 = s_segmento(c, d);
+    mt_corta_segmentos_sin_extremos(seg1, seg2);
+    const BOOL sueltos = (BOOL)(seg1->numcortes == 1 && seg2->numcortes == 1);
+    const Pt c1 = {seg1->x3, seg1->y3}, c2 = {seg2->x3, seg2->y3};
+    polig_corta_segmentos(seg1, seg2);
+    if (!sueltos || seg1->numcortes != 0 || seg2->numcortes != 0)
+        return;
+    const BOOL en_a = s_iguales(c1, a), en_b = s_iguales(c1, b);
+    const BOOL en_c = s_iguales(c2, c), en_d = s_iguales(c2, d);
+    if (!(en_a || en_b) || !(en_c || en_d))
+        return;
+    const Pt &extremo1 = en_a ? a : b, &extremo2 = en_c ? c : d;
+    if (s_iguales(extremo1, extremo2) || !s_iguales(c1, c2))
+        return;
+    if ((s_signo_lado(a, c, d) > 0) == (s_signo_lado(b, c, d) > 0) ||
+        (s_signo_lado(c, a, b) > 0) == (s_signo_lado(d, a, b) > 0))
+        return;
+    *fin_ab = en_a ? 0 : 1;
+    *fin_cd = en_c ? 0 : 1;
+}
+
+// The crossing of object edge i and intersector edge j that s_corta gave
+// back, at end vo of the object's copy and end vi of the intersector's.  One
+// of the two ends is the first crossing, paired already; the other is the
+// vertex a hair from the edge.  That vertex is put on the edge: its point is
+// inserted into the other copy on the edge (code 'c'), it is coded as lying
+// on the boundary, and the two are paired.  The outline then touches the
+// edge at the vertex instead of crossing it twice within the tolerance, and
+// the result loses no more than the sliver beyond the edge.  When neither
+// end or both are paired, the crossing is inserted into both copies as it
+// is.
+static void s_cruce_perdido(Tablas &T, uint32_t i, uint32_t j, uint32_t vo, uint32_t vi,
+                            const Pt &corte)
+{
+    Copia &O = T.l[0];
+    Copia &I = T.l[1];
+    const BOOL par_o = (BOOL)(s_busca(O, vo) >= 0), par_i = (BOOL)(s_busca(I, vi) >= 0);
+    if (par_o && !par_i) {
+        s_inserta(O, i + 1, I.p[vi], POLIG_CORTE);
+        if (!s_es_borde(I.t[vi]))
+            I.t[vi] = POLIG_FRONTERA;
+        s_anyade_par(T, i + 1, vi);
+    } else if (par_i && !par_o) {
+        s_inserta(I, j + 1, O.p[vo], POLIG_CORTE);
+        if (!s_es_borde(O.t[vo]))
+            O.t[vo] = POLIG_FRONTERA;
+        s_anyade_par(T, vo, j + 1);
+    } else {
+        s_inserta(O, i + 1, corte, POLIG_CORTE);
+        s_inserta(I, j + 1, corte, POLIG_CORTE);
+        s_anyade_par(T, i + 1, j + 1);
+    }
+}
+
 static void s_corta_lados(Tablas &T)
 {
     Copia &O = T.l[0];
@@ -548,9 +654,16 @@ static void s_corta_lados(Tablas &T)
                 break;
             if (s_iguales(c, d))
                 continue;
-            segmento_t seg1 = s_segmento(a, b);
-            segmento_t seg2 = s_segmento(c, d);
-            polig_corta_segmentos(&seg1, &seg2);
+            segmento_t seg1, seg2;
+            int fin_o, fin_i;
+            s_corta(a, b, c, d, &seg1, &seg2, &fin_o, &fin_i);
+            if (fin_o >= 0) {
+                s_cruce_perdido(T, i, j, fin_o == 0 ? i : s_sig(i, no),
+                                fin_i == 0 ? j : s_sig(j, ni), {seg1.x3, seg1.y3});
+                if (T.enprueba)
+                    s_comprueba_tablas(T);
+                continue;
+            }
             const int n1 = std::clamp(seg1.numcortes, 0, 2);
             const int n2 = std::clamp(seg2.numcortes, 0, 2);
             if (n1 == 0 && n2 == 0)
@@ -623,6 +736,11 @@ static BOOL s_limpia_un_pico(Tablas &T, int lado_a)
         const uint32_t m1 = s_sig(m, nb), m2 = s_sig(m1, nb);
         if (!s_iguales(B.p[m], B.p[m2]))
             continue;
+        // A tip that is a copy of one of its ends is no needle: B runs
+        // straight through points a hair apart that two crossings met.
+        const auto misma = [](const Pt &p, const Pt &q) { return p.x == q.x && p.y == q.y; };
+        if (misma(B.p[m1], B.p[m]) || misma(B.p[m1], B.p[m2]))
+            continue;
 
         const Pt punta = B.p[m1];
         const char codigo_punta = B.t[m1];
@@ -676,11 +794,6 @@ static void s_limpia_picos(Tablas &T)
 
 // ---------------------------------------------------------------------------
 // Boundary marks
-
-static BOOL s_es_borde(char t)
-{
-    return (BOOL)(t == POLIG_CORTE || t == POLIG_FRONTERA);
-}
 
 // An edge from inside to outside crossed the other outline somewhere the
 // cuts missed: its end nearer to that outline is put on it.
