@@ -355,8 +355,11 @@ static BOOL s_une_por_lado(const Vertices &p, const std::vector<char> &tp, const
     const uint32_t num_obj = (uint32_t)p.size(), num_int = (uint32_t)w.size();
     if (num_obj < 2 || num_int < 2 || tp.size() != num_obj || tw.size() != num_int)
         return FALSO;
-    size_t inicio;
-    if (!s_una_cadena(p, tp, &inicio))
+    // The shared boundary must be one chain seen from either outline: the
+    // run of P's vertices on W may bridge a notch of W between two chains
+    // (a bar over both arms of a U), which only W's codes show.
+    size_t inicio, inicio_w;
+    if (!s_una_cadena(p, tp, &inicio) || !s_una_cadena(w, tw, &inicio_w))
         return FALSO;
 
     BOOL hay_que_unir = FALSO;

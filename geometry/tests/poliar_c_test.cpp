@@ -297,6 +297,9 @@ TEST_F(Booleanas, UnionPorTabla)
         {"L and the square of its notch", {L}, rectangulo(1, 1, 2, 2), true, {4.0}},
         {"U and the bar filling its notch", {U}, rectangulo(1, 1, 2, 2), true, {6.0}},
         {"U and a bar over both arms (would enclose a hole)", {U}, rectangulo(0, 2, 3, 3), false, {5.0}},
+        {"bar over both arms of a U (would enclose a hole)", {rectangulo(0, 2, 3, 3)}, U, false, {3.0}},
+        {"bar over both arms of a comb", {rectangulo(0, 3, 7, 4)}, PEINE, false, {7.0}},
+        {"bar along the whole base of a comb", {rectangulo(0, -1, 7, 0)}, PEINE, true, {22.0}},
         {"comb and a bar over the tooth tips", {PEINE}, rectangulo(0, 3, 7, 4), false, {15.0}},
     };
     for (const auto &k : casos) {
