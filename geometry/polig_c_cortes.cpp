@@ -224,6 +224,9 @@ static void s_anyade_par(Tablas &T, uint32_t io, uint32_t ii)
 {
     T.l[0].c.push_back(io);
     T.l[1].c.push_back(ii);
+    const size_t num_cortes_tabla = T.l[0].c.size();
+    ASERTO_TEXTO(T.l[1].c.size() == num_cortes_tabla,
+                 "arr_GetNumElementos(corte_otro) == num_cortes_tabla");
 }
 
 static void s_borra_par(Tablas &T, size_t k)
@@ -295,6 +298,8 @@ static void s_comprueba_tablas(const Tablas &T)
     for (int lado = 0; lado < 2; lado++) {
         const Copia &c = T.l[lado];
         const size_t num_array = c.p.size();
+        ASERTO_TEXTO(c.t.size() == num_array, lado == 0 ? "arr_GetNumElementos(tipo_array) == num_array"
+                                                        : "arr_GetNumElementos(tipo_otro) == num_otro");
         for (size_t k = 0; k < c.c.size(); k++)
             ASERTO_TEXTO(c.c[k] < num_array, lado == 0 ? "arr_GetULong(corte_array, k) < num_array"
                                                        : "arr_GetULong(corte_otro, k) < num_otro");
@@ -325,25 +330,23 @@ static int s_lado_recta(const Pt &q, const Pt &a, const Pt &b)
     return n > 0.0 ? 1 : (n < 0.0 ? -1 : 0);
 }
 
-// The neighbours of the run of vertices equal to vertex v (v and its
-// copies): *antes the last different vertex before it, *despues the first
-// after it, *ultimo the last vertex of the run.  FALSO when the whole copy
-// is that one point.
-static BOOL s_vecinos_del_punto(const Copia &c, uint32_t v, uint32_t *antes, uint32_t *despues,
-                                uint32_t *ultimo)
+// The neighbours of vertex v, or of v and its copy when copia is not v (the
+// copy lies right before or right after v): *antes the vertex before them,
+// *despues the one after them, *ultimo the later of the two.  They are taken
+// as they are, even when they repeat v's point: such a neighbour lies on
+// the line of the cut edge and its side is 0.  FALSO when the copy holds no
+// vertex besides them.
+static BOOL s_vecinos_del_punto(const Copia &c, uint32_t v, uint32_t copia, uint32_t *antes,
+                                uint32_t *despues, uint32_t *ultimo)
 {
     const size_t n = c.p.size();
-    uint32_t a = v, u = v;
-    size_t pasos = 0;
-    while (s_iguales(c.p[s_ant(a, n)], c.p[v]) && ++pasos < n)
-        a = s_ant(a, n);
-    while (s_iguales(c.p[s_sig(u, n)], c.p[v]) && ++pasos < n)
-        u = s_sig(u, n);
-    if (pasos >= n)
+    const size_t en_el_punto = copia == v ? 1 : 2;
+    if (n <= en_el_punto)
         return FALSO;
-    *antes = s_ant(a, n);
-    *despues = s_sig(u, n);
-    *ultimo = u;
+    const uint32_t primero = (copia != v && s_sig(copia, n) == v) ? copia : v;
+    *ultimo = (copia != v && s_sig(v, n) == copia) ? copia : v;
+    *antes = s_ant(primero, n);
+    *despues = s_sig(*ultimo, n);
     return CIERTO;
 }
 
@@ -380,6 +383,13 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
     Copia &Y = T.l[1 - lado_x];
     const size_t nx = X.p.size();
     size_t ny = Y.p.size();
+    ASERTO_TEXTO((numcortes == 2) || (numcortes == 1), "(seg->numcortes == 2) || (seg->numcortes == 1)");
+    const size_t num_otro = ny;
+    ASERTO(num_otro >= 3);
+    const uint32_t origen_otro = ey;
+    ASERTO(origen_otro < num_otro);
+    if (numcortes < 1 || numcortes > 2 || origen_otro >= num_otro || num_otro < 2)
+        return;
     const uint32_t corte = s_sig(ex, nx);
     const uint32_t ys = ey, ye = s_sig(ey, ny);
 
@@ -453,7 +463,7 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
         // First meeting at V: recorded unless Y only touches X's edge there
         // (both neighbours strictly on the same side).
         uint32_t antes, despues, ultimo;
-        if (!s_vecinos_del_punto(Y, v, &antes, &despues, &ultimo))
+        if (!s_vecinos_del_punto(Y, v, v, &antes, &despues, &ultimo))
             return;
         const int s1 = s_lado_recta(Y.p[antes], inicio_x, fin_x);
         const int s2 = s_lado_recta(Y.p[despues], inicio_x, fin_x);
@@ -473,7 +483,7 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
         v++;
     const uint32_t copia = pos;
     uint32_t antes, despues, ultimo;
-    if (!s_vecinos_del_punto(Y, v, &antes, &despues, &ultimo)) {
+    if (!s_vecinos_del_punto(Y, v, copia, &antes, &despues, &ultimo)) {
         s_quita(T, 1 - lado_x, copia);
         return;
     }
@@ -745,6 +755,11 @@ static BOOL s_limpia_un_pico(Tablas &T, int lado_a)
         const Pt punta = B.p[m1];
         const char codigo_punta = B.t[m1];
         const uint32_t k_va = A.c[va];
+        const size_t num_obj = na;
+        const uint32_t indice_pto_obj = k_va;
+        ASERTO(indice_pto_obj < num_obj);
+        if (indice_pto_obj >= num_obj)
+            return FALSO;
         s_borra_par(T, va);
         // Pairs at the tip go; their A side is located again without it.
         for (size_t r = A.c.size(); r-- > 0;)
@@ -1100,11 +1115,18 @@ int polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
     *tipo_int = s_array_codigos(T.l[1].t);
     // After an ignored table check the tables are cut to their common
     // length, so that callers never read one past the other.
+    ASERTO_TEXTO(T.l[0].c.size() == T.l[1].c.size(),
+                 "arr_GetNumElementos(*corte_obj) == arr_GetNumElementos(*corte_int)");
     const size_t num = std::min(T.l[0].c.size(), T.l[1].c.size());
     T.l[0].c.resize(num);
     T.l[1].c.resize(num);
     *corte_obj = s_array_indices(T.l[0].c);
     *corte_int = s_array_indices(T.l[1].c);
+    const array_t *tipo1 = *tipo_obj, *tipo2 = *tipo_int;
+    const uint32_t num1 = arr_GetNumElementos(*punto_obj), num2 = arr_GetNumElementos(*punto_int);
+    ASERTO(tipo1);
+    ASERTO(num1 == arr_GetNumElementos(tipo1));
+    ASERTO(arr_GetNumElementos(tipo2) == num2);
     return s_relacion(T, *punto_obj, *punto_int);
 }
 

@@ -178,6 +178,10 @@ TEST_F(Booleanas, InterseccionPorAreaYNumeroDePiezas)
         {"comb and a bar flush with the base", PEINE, rectangulo(-1, 0.5, 8, 1), 1, 3.5},
         {"comb and a bar inside one slot", PEINE, rectangulo(1, 1, 2, 3), 0, 0.0},
         {"a piece of 0.0001 is dropped", cuadrado, rectangulo(1.99, 1.99, 3, 3), 0, 0.0},
+        {"repeated apex touching a side from outside", cuadrado, {{1, 0}, {1, 0}, {0.5, -1}, {1.5, -1}}, 0, 0.0},
+        {"repeated apex touching a side from inside", cuadrado, {{1, 0}, {1, 0}, {1.5, 1}, {0.5, 1}}, 1, 0.5},
+        {"an outline through a repeated point of a side", cuadrado, {{0.5, -1}, {3, -1}, {3, 1}, {1, 1}, {1, 0}, {1, 0}}, 1, 1.0},
+        {"an outline through a side at a repeated vertex", {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}, {{0.5, -1}, {3, -1}, {3, 1}, {1, 1}, {1, 0}}, 1, 1.0},
         {"a needle through a side", rectangulo(0.5, 0, 2.5, 2), {{0, 0}, {2, 0}, {2, 1.5}, {3.5, 1.5}, {2, 1.5}, {2, 2}, {0, 2}}, 1, 3.0},
     };
     for (const auto &k : casos)
