@@ -36,15 +36,14 @@
 
 #include "defmath.h"
 #include "polig_c.h"
+#include "polig_c_prv.h"
 #include "veassert.h"
 #include "velkcont.h"
 #include "velkmath.h"
 
-namespace {
+typedef pcp_pt_t Pt;
 
-struct Pt {
-    double x, y;
-};
+namespace {
 
 // A working copy: its vertices, their codes and its side of the tables.
 struct Copia {
@@ -69,49 +68,9 @@ struct Tablas {
 // ---------------------------------------------------------------------------
 // Points and polygons
 
-static BOOL s_iguales(const Pt &a, const Pt &b)
-{
-    return (BOOL)(SON_IGUALES(a.x, b.x) && SON_IGUALES(a.y, b.y));
-}
-
 static BOOL s_es_borde(char t)
 {
     return (BOOL)(t == POLIG_CORTE || t == POLIG_FRONTERA);
-}
-
-static uint32_t s_sig(uint32_t i, size_t n)
-{
-    return (uint32_t)((i + 1) % n);
-}
-
-static uint32_t s_ant(uint32_t i, size_t n)
-{
-    return (uint32_t)((i + n - 1) % n);
-}
-
-static std::vector<Pt> s_carga(const array_t *poli)
-{
-    std::vector<Pt> v(arr_GetNumElementos(poli));
-    for (uint32_t i = 0; i < v.size(); i++)
-        arr_GetPunto2D(poli, i, &v[i].x, &v[i].y);
-    return v;
-}
-
-static segmento_t s_segmento(const Pt &a, const Pt &b)
-{
-    segmento_t s = {};
-    s.x1 = a.x;
-    s.y1 = a.y;
-    s.x2 = b.x;
-    s.y2 = b.y;
-    return s;
-}
-
-static void s_get_vertice(const void *vertices, uint32_t i, double *x, double *y)
-{
-    const std::vector<Pt> &v = *(const std::vector<Pt> *)vertices;
-    *x = v[i].x;
-    *y = v[i].y;
 }
 
 // LC_PUNTO_DENTRO, PUNTO_EXTERIOR or LC_PUNTO_FRONTERA, as polig_situacion_punto
@@ -124,7 +83,7 @@ static int s_situacion(const std::vector<Pt> &v, double x, double y)
 {
     const size_t n = v.size();
     if (n < 3)
-        return lc_posicion_punto(x, y, &v, (int32_t)n, FALSO, s_get_vertice);
+        return lc_posicion_punto(x, y, &v, (int32_t)n, FALSO, pcp_get_vertice);
     double xmin = v[0].x, xmax = v[0].x, ymin = v[0].y, ymax = v[0].y;
     for (const Pt &q : v) {
         xmin = std::min(xmin, q.x);
@@ -155,15 +114,7 @@ static int s_situacion(const std::vector<Pt> &v, double x, double y)
             return LC_PUNTO_FRONTERA;
         P = Q;
     }
-    if (numcortes_abajo != 0) {
-        if (area > 0.0)
-            ASERTO_TEXTO(numcortes_abajo == 2, "numcortes_abajo == 2");
-        else
-            ASERTO_TEXTO(numcortes_abajo == -2, "numcortes_abajo == -2");
-    }
-    while (numcortes_abajo < 0)
-        numcortes_abajo += 4;
-    return ((numcortes_abajo / 2) % 2 == 1) ? LC_PUNTO_DENTRO : PUNTO_EXTERIOR;
+    return lc_situacion_por_cortes(numcortes_abajo, area);
 }
 
 
@@ -184,8 +135,8 @@ static double s_distancia(const std::vector<Pt> &v, const Pt &q, uint32_t *verti
             iv = k;
         }
         const Pt &a = v[k];
-        const Pt &b = v[s_sig(k, n)];
-        if (s_iguales(a, b))
+        const Pt &b = v[pcp_sig(k, n)];
+        if (pcp_iguales(a, b))
             continue;
         double xp, yp;
         const double di = mt_distancia_punto_segmento(q.x, q.y, a.x, a.y, b.x, b.y, &xp, &yp);
@@ -343,10 +294,10 @@ static BOOL s_vecinos_del_punto(const Copia &c, uint32_t v, uint32_t copia, uint
     const size_t en_el_punto = copia == v ? 1 : 2;
     if (n <= en_el_punto)
         return FALSO;
-    const uint32_t primero = (copia != v && s_sig(copia, n) == v) ? copia : v;
-    *ultimo = (copia != v && s_sig(v, n) == copia) ? copia : v;
-    *antes = s_ant(primero, n);
-    *despues = s_sig(*ultimo, n);
+    const uint32_t primero = (copia != v && pcp_sig(copia, n) == v) ? copia : v;
+    *ultimo = (copia != v && pcp_sig(v, n) == copia) ? copia : v;
+    *antes = pcp_ant(primero, n);
+    *despues = pcp_sig(*ultimo, n);
     return CIERTO;
 }
 
@@ -390,17 +341,17 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
     ASERTO(origen_otro < num_otro);
     if (numcortes < 1 || numcortes > 2 || origen_otro >= num_otro || num_otro < 2)
         return;
-    const uint32_t corte = s_sig(ex, nx);
-    const uint32_t ys = ey, ye = s_sig(ey, ny);
+    const uint32_t corte = pcp_sig(ex, nx);
+    const uint32_t ys = ey, ye = pcp_sig(ey, ny);
 
     if (numcortes == 2) {
         // Y's edge lies along X's edge: its two ends, in the order of X's edge.
-        const uint32_t corte2 = s_sig(corte, nx);
+        const uint32_t corte2 = pcp_sig(corte, nx);
         uint32_t v1, v2;
-        if (s_iguales(X.p[corte], Y.p[ys]) && s_iguales(X.p[corte2], Y.p[ye])) {
+        if (pcp_iguales(X.p[corte], Y.p[ys]) && pcp_iguales(X.p[corte2], Y.p[ye])) {
             v1 = ys;
             v2 = ye;
-        } else if (s_iguales(X.p[corte], Y.p[ye]) && s_iguales(X.p[corte2], Y.p[ys])) {
+        } else if (pcp_iguales(X.p[corte], Y.p[ye]) && pcp_iguales(X.p[corte2], Y.p[ys])) {
             v1 = ye;
             v2 = ys;
         } else {
@@ -418,10 +369,10 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
 
     BOOL es_inicio;
     uint32_t v;
-    if (s_iguales(X.p[corte], Y.p[ys])) {
+    if (pcp_iguales(X.p[corte], Y.p[ys])) {
         v = ys;
         es_inicio = CIERTO;
-    } else if (s_iguales(X.p[corte], Y.p[ye])) {
+    } else if (pcp_iguales(X.p[corte], Y.p[ye])) {
         v = ye;
         es_inicio = FALSO;
     } else {
@@ -443,12 +394,12 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
     // that meeting was decided then, a crossing recorded or a touch left
     // out, and deciding it again would record one crossing twice or a touch
     // as a crossing.
-    for (const uint32_t e : {ex, s_sig(corte, nx)}) {
-        if (!s_iguales(X.p[corte], X.p[e]) || !s_iguales(Y.p[v], X.p[e]))
+    for (const uint32_t e : {ex, pcp_sig(corte, nx)}) {
+        if (!pcp_iguales(X.p[corte], X.p[e]) || !pcp_iguales(Y.p[v], X.p[e]))
             continue;
         const long k = s_busca(X, e);
         const BOOL par_con_v = (BOOL)(k >= 0 && (size_t)k < Y.c.size() &&
-                                      s_iguales(Y.p[Y.c[(size_t)k]], Y.p[v]));
+                                      pcp_iguales(Y.p[Y.c[(size_t)k]], Y.p[v]));
         const BOOL insertado_en_e = (BOOL)(Y.t[v] == POLIG_CORTE && s_busca(Y, v) < 0);
         if (par_con_v || insertado_en_e) {
             s_quita(T, lado_x, corte);
@@ -457,7 +408,7 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
     }
 
     const Pt inicio_x = X.p[ex];
-    const Pt fin_x = X.p[s_sig(corte, nx)];
+    const Pt fin_x = X.p[pcp_sig(corte, nx)];
     const long k_previo = s_busca(Y, v);
     if (k_previo < 0) {
         // First meeting at V: recorded unless Y only touches X's edge there
@@ -526,13 +477,13 @@ static void s_solapa(Tablas &T, uint32_t i, uint32_t j)
     Copia &O = T.l[0];
     Copia &I = T.l[1];
     const size_t no = O.p.size(), ni = I.p.size();
-    const uint32_t corte_o = s_sig(i, no), fin_o = s_sig(corte_o, no);
-    const uint32_t corte_i = s_sig(j, ni), fin_i = s_sig(corte_i, ni);
+    const uint32_t corte_o = pcp_sig(i, no), fin_o = pcp_sig(corte_o, no);
+    const uint32_t corte_i = pcp_sig(j, ni), fin_i = pcp_sig(corte_i, ni);
 
     uint32_t par_o;   // the intersector's vertex that the object's cut equals
-    if (s_iguales(O.p[corte_o], I.p[j]))
+    if (pcp_iguales(O.p[corte_o], I.p[j]))
         par_o = j;
-    else if (s_iguales(O.p[corte_o], I.p[fin_i]))
+    else if (pcp_iguales(O.p[corte_o], I.p[fin_i]))
         par_o = fin_i;
     else {
         const double x = O.p[corte_o].x, y = O.p[corte_o].y, x2 = I.p[fin_i].x, y2 = I.p[fin_i].y;
@@ -540,9 +491,9 @@ static void s_solapa(Tablas &T, uint32_t i, uint32_t j)
         return;
     }
     uint32_t par_i;   // the object's vertex that the intersector's cut equals
-    if (s_iguales(I.p[corte_i], O.p[i]))
+    if (pcp_iguales(I.p[corte_i], O.p[i]))
         par_i = i;
-    else if (s_iguales(I.p[corte_i], O.p[fin_o]))
+    else if (pcp_iguales(I.p[corte_i], O.p[fin_o]))
         par_i = fin_o;
     else {
         const double x = I.p[corte_i].x, y = I.p[corte_i].y, x1 = O.p[i].x, y1 = O.p[i].y;
@@ -588,20 +539,20 @@ static void s_corta(const Pt &a, const Pt &b, const Pt &c, const Pt &d, segmento
                     segmento_t *seg2, int *fin_ab, int *fin_cd)
 {
     *fin_ab = *fin_cd = -1;
-    *seg1 = s_segmento(a, b);
-    *seg2 = s_segmento(c, d);
+    *seg1 = pcp_segmento(a, b);
+    *seg2 = pcp_segmento(c, d);
     mt_corta_segmentos_sin_extremos(seg1, seg2);
     const BOOL sueltos = (BOOL)(seg1->numcortes == 1 && seg2->numcortes == 1);
     const Pt c1 = {seg1->x3, seg1->y3}, c2 = {seg2->x3, seg2->y3};
     polig_corta_segmentos(seg1, seg2);
     if (!sueltos || seg1->numcortes != 0 || seg2->numcortes != 0)
         return;
-    const BOOL en_a = s_iguales(c1, a), en_b = s_iguales(c1, b);
-    const BOOL en_c = s_iguales(c2, c), en_d = s_iguales(c2, d);
+    const BOOL en_a = pcp_iguales(c1, a), en_b = pcp_iguales(c1, b);
+    const BOOL en_c = pcp_iguales(c2, c), en_d = pcp_iguales(c2, d);
     if (!(en_a || en_b) || !(en_c || en_d))
         return;
     const Pt &extremo1 = en_a ? a : b, &extremo2 = en_c ? c : d;
-    if (s_iguales(extremo1, extremo2) || !s_iguales(c1, c2))
+    if (pcp_iguales(extremo1, extremo2) || !pcp_iguales(c1, c2))
         return;
     if ((s_signo_lado(a, c, d) > 0) == (s_signo_lado(b, c, d) > 0) ||
         (s_signo_lado(c, a, b) > 0) == (s_signo_lado(d, a, b) > 0))
@@ -652,24 +603,24 @@ static void s_corta_lados(Tablas &T)
     for (uint32_t i = 0; i < O.p.size(); i++) {
         for (uint32_t j = 0; j < I.p.size(); j++) {
             const size_t no = O.p.size(), ni = I.p.size();
-            const Pt a = O.p[i], b = O.p[s_sig(i, no)];
-            const Pt c = I.p[j], d = I.p[s_sig(j, ni)];
+            const Pt a = O.p[i], b = O.p[pcp_sig(i, no)];
+            const Pt c = I.p[j], d = I.p[pcp_sig(j, ni)];
             // Boxes apart: no meeting, whatever the lengths of the edges.
             if (std::max(a.x, b.x) + MARGEN_CAJA < std::min(c.x, d.x) ||
                 std::max(c.x, d.x) + MARGEN_CAJA < std::min(a.x, b.x) ||
                 std::max(a.y, b.y) + MARGEN_CAJA < std::min(c.y, d.y) ||
                 std::max(c.y, d.y) + MARGEN_CAJA < std::min(a.y, b.y))
                 continue;
-            if (s_iguales(a, b))
+            if (pcp_iguales(a, b))
                 break;
-            if (s_iguales(c, d))
+            if (pcp_iguales(c, d))
                 continue;
             segmento_t seg1, seg2;
             int fin_o, fin_i;
             s_corta(a, b, c, d, &seg1, &seg2, &fin_o, &fin_i);
             if (fin_o >= 0) {
-                s_cruce_perdido(T, i, j, fin_o == 0 ? i : s_sig(i, no),
-                                fin_i == 0 ? j : s_sig(j, ni), {seg1.x3, seg1.y3});
+                s_cruce_perdido(T, i, j, fin_o == 0 ? i : pcp_sig(i, no),
+                                fin_i == 0 ? j : pcp_sig(j, ni), {seg1.x3, seg1.y3});
                 if (T.enprueba)
                     s_comprueba_tablas(T);
                 continue;
@@ -684,7 +635,7 @@ static void s_corta_lados(Tablas &T)
                 ASERTO(seg2.numcortes == 1 && seg1.numcortes == 1);
                 if (n1 != 1 || n2 != 1)
                     continue;   // left as inserted points, matched later
-                if (s_iguales({seg1.x3, seg1.y3}, {seg2.x3, seg2.y3}))
+                if (pcp_iguales({seg1.x3, seg1.y3}, {seg2.x3, seg2.y3}))
                     s_anyade_par(T, i + 1, j + 1);
                 else
                     s_solapa(T, i, j);
@@ -722,8 +673,8 @@ static BOOL s_limpia_un_pico(Tablas &T, int lado_a)
     if (na < 4 || nb < 5)
         return FALSO;
     for (size_t p = 0; p < A.c.size(); p++) {
-        const uint32_t k = A.c[p], k1 = s_sig(k, na);
-        if (!s_iguales(A.p[k], A.p[k1]))
+        const uint32_t k = A.c[p], k1 = pcp_sig(k, na);
+        if (!pcp_iguales(A.p[k], A.p[k1]))
             continue;
         long q = -1;
         for (size_t r = 0; r < A.c.size() && q < 0; r++)
@@ -734,17 +685,17 @@ static BOOL s_limpia_un_pico(Tablas &T, int lado_a)
         const uint32_t mp = B.c[p], mq = B.c[(size_t)q];
         size_t va;   // the pair that goes: the one on m + 2
         uint32_t m;
-        if (s_sig(s_sig(mp, nb), nb) == mq) {
+        if (pcp_sig(pcp_sig(mp, nb), nb) == mq) {
             va = (size_t)q;
             m = mp;
-        } else if (s_sig(s_sig(mq, nb), nb) == mp) {
+        } else if (pcp_sig(pcp_sig(mq, nb), nb) == mp) {
             va = p;
             m = mq;
         } else {
             continue;
         }
-        const uint32_t m1 = s_sig(m, nb), m2 = s_sig(m1, nb);
-        if (!s_iguales(B.p[m], B.p[m2]))
+        const uint32_t m1 = pcp_sig(m, nb), m2 = pcp_sig(m1, nb);
+        if (!pcp_iguales(B.p[m], B.p[m2]))
             continue;
         // A tip that is a copy of one of its ends is no needle: B runs
         // straight through points a hair apart that two crossings met.
@@ -771,16 +722,16 @@ static BOOL s_limpia_un_pico(Tablas &T, int lado_a)
             }
         if (codigo_punta == POLIG_FRONTERA)
             for (size_t ia = 0; ia < na; ia++)
-                if (s_iguales(A.p[ia], punta) && A.t[ia] == POLIG_FRONTERA)
+                if (pcp_iguales(A.p[ia], punta) && A.t[ia] == POLIG_FRONTERA)
                     A.t[ia] = POLIG_REVISAR;
 
         // The vertices go, the highest index first; a vertex that follows a
         // removed one and was an inserted point is now a plain boundary point.
-        const uint32_t tras_a = s_sig(k_va, na);
+        const uint32_t tras_a = pcp_sig(k_va, na);
         if (A.t[tras_a] == POLIG_CORTE)
             A.t[tras_a] = POLIG_FRONTERA;
         s_quita(T, lado_a, k_va);
-        const uint32_t tras_m2 = s_sig(m2, nb);
+        const uint32_t tras_m2 = pcp_sig(m2, nb);
         if (B.t[tras_m2] == POLIG_CORTE)
             B.t[tras_m2] = POLIG_FRONTERA;
         if (m2 > m1) {
@@ -818,7 +769,7 @@ static void s_marca_saltos(Copia &A, const Copia &B)
     if (n < 2 || B.p.empty())
         return;
     for (uint32_t k = 0; k < n; k++) {
-        const uint32_t s = s_sig(k, n);
+        const uint32_t s = pcp_sig(k, n);
         const char t1 = A.t[k], t2 = A.t[s];
         if (!((t1 == POLIG_DENTRO && t2 == POLIG_FUERA) || (t1 == POLIG_FUERA && t2 == POLIG_DENTRO)))
             continue;
@@ -849,7 +800,7 @@ static void s_empareja_bordes(Tablas &T, int lado)
             continue;
         BOOL emparejado = FALSO;
         for (size_t r = 0; r < B.p.size() && !emparejado; r++)
-            emparejado = (BOOL)(s_es_borde(B.t[r]) && s_iguales(A.p[q], B.p[r]));
+            emparejado = (BOOL)(s_es_borde(B.t[r]) && pcp_iguales(A.p[q], B.p[r]));
         if (emparejado)
             continue;
         uint32_t vertice, lado_b;
@@ -861,7 +812,7 @@ static void s_empareja_bordes(Tablas &T, int lado)
             continue;
         }
         const size_t nb = B.p.size();
-        if (s_iguales(pie, B.p[lado_b]) || s_iguales(pie, B.p[s_sig(lado_b, nb)]) ||
+        if (pcp_iguales(pie, B.p[lado_b]) || pcp_iguales(pie, B.p[pcp_sig(lado_b, nb)]) ||
             dv <= d + DEFMATH_TOLERANCIA) {
             B.t[vertice] = POLIG_FRONTERA;
             A.p[q] = B.p[vertice];
@@ -881,14 +832,6 @@ static void s_empareja_bordes(Tablas &T, int lado)
 // ---------------------------------------------------------------------------
 // Relation
 
-static array_t *s_array_puntos(const std::vector<Pt> &v)
-{
-    array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
-    for (const Pt &q : v)
-        arr_AnyadirPunto2D(a, q.x, q.y);
-    return a;
-}
-
 namespace {
 
 // The vertices of a copy in x order, to find a point among them quickly.
@@ -907,7 +850,7 @@ public:
                                    [&](uint32_t k, double x) { return v_[k].x < x; });
         uint32_t mejor = UINT32_MAX;
         for (; it != orden_.end() && v_[*it].x <= q.x + 2.0 * DEFMATH_TOLERANCIA; ++it)
-            if (*it < mejor && s_iguales(v_[*it], q))
+            if (*it < mejor && pcp_iguales(v_[*it], q))
                 mejor = *it;
         return mejor;
     }
@@ -926,9 +869,9 @@ static BOOL s_es_lado_en(const std::vector<Pt> &v, uint32_t f, const Pt &p, cons
 {
     const size_t n = v.size();
     size_t pasos = 0;
-    while (pasos++ < n && s_iguales(v[s_sig(f, n)], p))
-        f = s_sig(f, n);
-    return (BOOL)(s_iguales(v[s_sig(f, n)], q) || s_iguales(v[s_ant(f, n)], q));
+    while (pasos++ < n && pcp_iguales(v[pcp_sig(f, n)], p))
+        f = pcp_sig(f, n);
+    return (BOOL)(pcp_iguales(v[pcp_sig(f, n)], q) || pcp_iguales(v[pcp_ant(f, n)], q));
 }
 
 // Some edge of A (neither end outside, distinct ends) runs through B: its
@@ -938,8 +881,8 @@ static BOOL s_lado_atraviesa(const Copia &A, const Copia &B, const array_t *b_ar
     const size_t n = A.p.size();
     const IndicePuntos indice(B.p);
     for (uint32_t k = 0; k < n && n > 1; k++) {
-        const uint32_t s = s_sig(k, n);
-        if (A.t[k] == POLIG_FUERA || A.t[s] == POLIG_FUERA || s_iguales(A.p[k], A.p[s]))
+        const uint32_t s = pcp_sig(k, n);
+        if (A.t[k] == POLIG_FUERA || A.t[s] == POLIG_FUERA || pcp_iguales(A.p[k], A.p[s]))
             continue;
         const double xm = (A.p[k].x + A.p[s].x) / 2.0, ym = (A.p[k].y + A.p[s].y) / 2.0;
         const int sit = s_situacion(B.p, xm, ym);
@@ -963,8 +906,8 @@ static BOOL s_lado_fuera(const Copia &A, const Copia &B)
 {
     const size_t n = A.p.size();
     for (uint32_t k = 0; k < n && n > 1; k++) {
-        const uint32_t s = s_sig(k, n);
-        if (A.t[k] == POLIG_FUERA || A.t[s] == POLIG_FUERA || s_iguales(A.p[k], A.p[s]))
+        const uint32_t s = pcp_sig(k, n);
+        if (A.t[k] == POLIG_FUERA || A.t[s] == POLIG_FUERA || pcp_iguales(A.p[k], A.p[s]))
             continue;
         const double xm = (A.p[k].x + A.p[s].x) / 2.0, ym = (A.p[k].y + A.p[s].y) / 2.0;
         if (s_situacion(B.p, xm, ym) == PUNTO_EXTERIOR)
@@ -1096,8 +1039,8 @@ int polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
     Tablas T;
     const char *enprueba = std::getenv("ENPRUEBA");
     T.enprueba = (BOOL)(enprueba != NULL && enprueba[0] != '\0');
-    T.l[0].p = s_carga(obj);
-    T.l[1].p = s_carga(inter);
+    T.l[0].p = pcp_carga(obj);
+    T.l[1].p = pcp_carga(inter);
     s_situa(T.l[1], T.l[0].p);
     s_situa(T.l[0], T.l[1].p);
 
@@ -1109,8 +1052,8 @@ int polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
         s_empareja_bordes(T, lado);
     s_comprueba_tablas(T);
 
-    *punto_obj = s_array_puntos(T.l[0].p);
-    *punto_int = s_array_puntos(T.l[1].p);
+    *punto_obj = pcp_crea(T.l[0].p);
+    *punto_int = pcp_crea(T.l[1].p);
     *tipo_obj = s_array_codigos(T.l[0].t);
     *tipo_int = s_array_codigos(T.l[1].t);
     // After an ignored table check the tables are cut to their common
