@@ -32,6 +32,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 #include "defmath.h"
@@ -50,6 +51,7 @@ struct Copia {
     std::vector<Pt> p;
     std::vector<char> t;
     std::vector<uint32_t> c;
+    std::vector<uint32_t> e;   // the edge of the polygon each vertex lies on (from its start)
 };
 
 struct Tablas {
@@ -117,6 +119,99 @@ static int s_situacion(const std::vector<Pt> &v, double x, double y)
     return lc_situacion_por_cortes(numcortes_abajo, area);
 }
 
+namespace {
+
+// s_situacion for many points of one polygon that does not change.  The
+// sides are listed in vertical strips, each side in every strip that its x
+// range (widened by the margin) meets; a point is tested against the sides
+// of its strip only.  A side outside the strip fails s_situacion's first
+// test, and the sum of half crossings does not depend on the order of the
+// sides, so the answer is s_situacion's.
+class Localizador {
+public:
+    explicit Localizador(const std::vector<Pt> &v) : v_(v), n_(v.size())
+    {
+        if (n_ < 3)
+            return;
+        xmin_ = xmax_ = v[0].x;
+        ymin_ = ymax_ = v[0].y;
+        for (const Pt &q : v) {
+            xmin_ = std::min(xmin_, q.x);
+            xmax_ = std::max(xmax_, q.x);
+            ymin_ = std::min(ymin_, q.y);
+            ymax_ = std::max(ymax_, q.y);
+        }
+        area_ = 0.0;
+        for (size_t i = 0; i < n_; i++) {
+            const Pt &P = v[(i + n_ - 1) % n_], &Q = v[i];
+            if (!(std::fabs(P.x - Q.x) < TOL_POSICION && std::fabs(P.y - Q.y) < TOL_POSICION))
+                area_ += (P.x - Q.x) * (P.y + Q.y);
+        }
+        x0_ = xmin_ - 2.0 * MARGEN_SITUACION;
+        const double ancho = (xmax_ - xmin_) + 4.0 * MARGEN_SITUACION;
+        num_ = (int)std::clamp((double)n_, 1.0, 65536.0);
+        paso_ = ancho / num_;
+        inicio_.assign((size_t)num_ + 1, 0);
+        for (int vuelta = 0; vuelta < 2; vuelta++) {
+            std::vector<uint32_t> lleno(inicio_.begin(), inicio_.end() - 1);
+            for (size_t i = 0; i < n_; i++) {
+                const Pt &P = v[(i + n_ - 1) % n_], &Q = v[i];
+                const int c0 = columna(std::min(P.x, Q.x) - MARGEN_SITUACION);
+                const int c1 = columna(std::max(P.x, Q.x) + MARGEN_SITUACION);
+                for (int c = c0; c <= c1; c++) {
+                    if (vuelta == 0)
+                        inicio_[(size_t)c + 1]++;
+                    else
+                        lados_[lleno[(size_t)c]++] = (uint32_t)i;
+                }
+            }
+            if (vuelta == 0) {
+                for (size_t c = 1; c < inicio_.size(); c++)
+                    inicio_[c] += inicio_[c - 1];
+                lados_.resize(inicio_.back());
+            }
+        }
+    }
+
+    int situacion(double x, double y) const
+    {
+        if (n_ < 3)
+            return lc_posicion_punto(x, y, &v_, (int32_t)n_, FALSO, pcp_get_vertice);
+        if (x < xmin_ - TOL_POSICION || x > xmax_ + TOL_POSICION || y < ymin_ - TOL_POSICION ||
+            y > ymax_ + TOL_POSICION)
+            return PUNTO_EXTERIOR;
+        const int c = columna(x);
+        int numcortes_abajo = 0;
+        for (uint32_t e = inicio_[(size_t)c]; e < inicio_[(size_t)c + 1]; e++) {
+            const size_t i = lados_[e];
+            const Pt &P = v_[(i + n_ - 1) % n_], &Q = v_[i];
+            if (std::fabs(P.x - Q.x) < TOL_POSICION && std::fabs(P.y - Q.y) < TOL_POSICION)
+                continue;
+            if (std::min(P.x, Q.x) - MARGEN_SITUACION > x || std::max(P.x, Q.x) + MARGEN_SITUACION < x ||
+                std::min(P.y, Q.y) - MARGEN_SITUACION > y)
+                continue;
+            if (lc_cruce_vertical_lado(x, y, ymin_, ymax_, P.x, P.y, Q.x, Q.y, &numcortes_abajo))
+                return LC_PUNTO_FRONTERA;
+        }
+        return lc_situacion_por_cortes(numcortes_abajo, area_);
+    }
+
+private:
+    int columna(double x) const
+    {
+        return (int)std::clamp(std::floor((x - x0_) / paso_), 0.0, (double)(num_ - 1));
+    }
+
+    const std::vector<Pt> &v_;
+    size_t n_;
+    double xmin_ = 0.0, xmax_ = 0.0, ymin_ = 0.0, ymax_ = 0.0, area_ = 0.0;
+    double x0_ = 0.0, paso_ = 1.0;
+    int num_ = 1;
+    std::vector<uint32_t> inicio_;   // first entry of each strip, and the end
+    std::vector<uint32_t> lados_;    // side indices, strip after strip
+};
+
+}   // namespace
 
 // Distance from q to the outline, as polig_distancia_punto (0 within the
 // tolerance); *vertice and *lado get the nearest vertex and the nearest edge
@@ -166,6 +261,7 @@ static void s_inserta(Copia &c, uint32_t pos, const Pt &q, char codigo)
     pos = (uint32_t)std::min<size_t>(pos, c.p.size());
     c.p.insert(c.p.begin() + pos, q);
     c.t.insert(c.t.begin() + pos, codigo);
+    c.e.insert(c.e.begin() + pos, pos > 0 ? c.e[pos - 1] : 0);
     for (uint32_t &e : c.c)
         if (e >= pos)
             e++;
@@ -208,6 +304,7 @@ static void s_quita(Tablas &T, int lado, uint32_t pos)
             s_borra_par(T, k);
     c.p.erase(c.p.begin() + pos);
     c.t.erase(c.t.begin() + pos);
+    c.e.erase(c.e.begin() + pos);
     for (uint32_t &e : c.c)
         if (e > pos)
             e--;
@@ -594,14 +691,89 @@ static void s_cruce_perdido(Tablas &T, uint32_t i, uint32_t j, uint32_t vo, uint
     }
 }
 
+#define MARGEN_CANDIDATO 0.002   // edges this far apart are never compared (a piece
+                                 // of an edge strays from it far less)
+
+// For each edge k of polygon a (from vertex k to the next), the edges of b,
+// in increasing order, whose boxes come within MARGEN_CANDIDATO of its box:
+// a sweep over x of the boxes of both polygons, each box compared with the
+// boxes of the other still open at its left side.
+static std::vector<std::vector<uint32_t>> s_candidatos(const std::vector<Pt> &a,
+                                                       const std::vector<Pt> &b)
+{
+    struct Caja {
+        double x0, x1, y0, y1;
+        uint32_t lado;
+        int poligono;
+    };
+    std::vector<Caja> cajas;
+    const std::vector<Pt> *pol[2] = {&a, &b};
+    const double m = MARGEN_CANDIDATO / 2.0;
+    for (int k = 0; k < 2; k++) {
+        const std::vector<Pt> &v = *pol[k];
+        for (uint32_t i = 0; i < v.size(); i++) {
+            const Pt &p = v[i], &q = v[pcp_sig(i, v.size())];
+            cajas.push_back({std::min(p.x, q.x) - m, std::max(p.x, q.x) + m, std::min(p.y, q.y) - m,
+                             std::max(p.y, q.y) + m, i, k});
+        }
+    }
+    std::sort(cajas.begin(), cajas.end(), [](const Caja &u, const Caja &w) { return u.x0 < w.x0; });
+    std::vector<std::vector<uint32_t>> candidatos(a.size());
+    std::vector<const Caja *> abiertas[2];
+    for (const Caja &c : cajas) {
+        for (std::vector<const Caja *> &lista : abiertas) {
+            size_t quedan = 0;
+            for (const Caja *o : lista)
+                if (o->x1 >= c.x0)
+                    lista[quedan++] = o;
+            lista.resize(quedan);
+        }
+        for (const Caja *o : abiertas[1 - c.poligono]) {
+            if (o->y1 < c.y0 || c.y1 < o->y0)
+                continue;
+            if (c.poligono == 0)
+                candidatos[c.lado].push_back(o->lado);
+            else
+                candidatos[o->lado].push_back(c.lado);
+        }
+        abiertas[c.poligono].push_back(&c);
+    }
+    for (std::vector<uint32_t> &lista : candidatos)
+        std::sort(lista.begin(), lista.end());
+    return candidatos;
+}
+
+// The index of the first vertex of copy c that lies on polygon edge lado
+// (the copy's size when there is none).
+static uint32_t s_primero_del_lado(const Copia &c, uint32_t lado)
+{
+    return (uint32_t)(std::lower_bound(c.e.begin(), c.e.end(), lado) - c.e.begin());
+}
+
 static void s_corta_lados(Tablas &T)
 {
     Copia &O = T.l[0];
     Copia &I = T.l[1];
     if (O.p.size() <= 1 || I.p.size() <= 1)
         return;
+    const std::vector<std::vector<uint32_t>> candidatos = s_candidatos(O.p, I.p);
     for (uint32_t i = 0; i < O.p.size(); i++) {
-        for (uint32_t j = 0; j < I.p.size(); j++) {
+        // The edges of the intersector's copy in index order, as a walk over
+        // all of them would meet them, but only the pieces of the polygon's
+        // edges that come near this edge's polygon edge: no other can pass
+        // the box test.  The pieces of one polygon edge are consecutive.
+        const std::vector<uint32_t> &lista = candidatos[O.e[i]];
+        size_t l = 0;
+        uint32_t j = lista.empty() ? (uint32_t)I.p.size() : s_primero_del_lado(I, lista[0]);
+        for (; j < I.p.size(); j++) {
+            while (l < lista.size() && lista[l] < I.e[j])
+                l++;
+            if (l == lista.size())
+                break;
+            if (lista[l] != I.e[j]) {
+                j = s_primero_del_lado(I, lista[l]) - 1;
+                continue;
+            }
             const size_t no = O.p.size(), ni = I.p.size();
             const Pt a = O.p[i], b = O.p[pcp_sig(i, no)];
             const Pt c = I.p[j], d = I.p[pcp_sig(j, ni)];
@@ -795,12 +967,28 @@ static void s_empareja_bordes(Tablas &T, int lado)
     Copia &B = T.l[1 - lado];
     if (B.p.size() < 2)
         return;
+    // The boundary points of B by strips of x twice the tolerance wide: an
+    // equal point lies in its own strip or a neighbouring one.  B only gains
+    // boundary points below, and they join the strips as they come.
+    std::unordered_map<int64_t, std::vector<Pt>> bordes_b;
+    const auto franja = [](double x) { return (int64_t)std::floor(x / (2.0 * DEFMATH_TOLERANCIA)); };
+    for (size_t r = 0; r < B.p.size(); r++)
+        if (s_es_borde(B.t[r]))
+            bordes_b[franja(B.p[r].x)].push_back(B.p[r]);
     for (uint32_t q = 0; q < A.p.size(); q++) {
         if (!s_es_borde(A.t[q]))
             continue;
         BOOL emparejado = FALSO;
-        for (size_t r = 0; r < B.p.size() && !emparejado; r++)
-            emparejado = (BOOL)(s_es_borde(B.t[r]) && pcp_iguales(A.p[q], B.p[r]));
+        const int64_t f = franja(A.p[q].x);
+        for (int64_t g = f - 1; g <= f + 1 && !emparejado; g++) {
+            const auto it = bordes_b.find(g);
+            if (it != bordes_b.end())
+                for (const Pt &r : it->second)
+                    if (pcp_iguales(A.p[q], r)) {
+                        emparejado = CIERTO;
+                        break;
+                    }
+        }
         if (emparejado)
             continue;
         uint32_t vertice, lado_b;
@@ -814,12 +1002,15 @@ static void s_empareja_bordes(Tablas &T, int lado)
         const size_t nb = B.p.size();
         if (pcp_iguales(pie, B.p[lado_b]) || pcp_iguales(pie, B.p[pcp_sig(lado_b, nb)]) ||
             dv <= d + DEFMATH_TOLERANCIA) {
+            if (!s_es_borde(B.t[vertice]))
+                bordes_b[franja(B.p[vertice].x)].push_back(B.p[vertice]);
             B.t[vertice] = POLIG_FRONTERA;
             A.p[q] = B.p[vertice];
             continue;
         }
         const uint32_t pos = lado_b + 1;
         s_inserta(B, pos, A.p[q], POLIG_CORTE);
+        bordes_b[franja(A.p[q].x)].push_back(A.p[q]);
         if (s_busca(A, q) < 0) {
             if (lado == 0)
                 s_anyade_par(T, q, pos);
@@ -880,12 +1071,13 @@ static BOOL s_lado_atraviesa(const Copia &A, const Copia &B, const array_t *b_ar
 {
     const size_t n = A.p.size();
     const IndicePuntos indice(B.p);
+    const Localizador loc(B.p);
     for (uint32_t k = 0; k < n && n > 1; k++) {
         const uint32_t s = pcp_sig(k, n);
         if (A.t[k] == POLIG_FUERA || A.t[s] == POLIG_FUERA || pcp_iguales(A.p[k], A.p[s]))
             continue;
         const double xm = (A.p[k].x + A.p[s].x) / 2.0, ym = (A.p[k].y + A.p[s].y) / 2.0;
-        const int sit = s_situacion(B.p, xm, ym);
+        const int sit = loc.situacion(xm, ym);
         if (sit == LC_PUNTO_DENTRO)
             return CIERTO;
         if (sit != LC_PUNTO_FRONTERA)
@@ -905,12 +1097,13 @@ static BOOL s_lado_atraviesa(const Copia &A, const Copia &B, const array_t *b_ar
 static BOOL s_lado_fuera(const Copia &A, const Copia &B)
 {
     const size_t n = A.p.size();
+    const Localizador loc(B.p);
     for (uint32_t k = 0; k < n && n > 1; k++) {
         const uint32_t s = pcp_sig(k, n);
         if (A.t[k] == POLIG_FUERA || A.t[s] == POLIG_FUERA || pcp_iguales(A.p[k], A.p[s]))
             continue;
         const double xm = (A.p[k].x + A.p[s].x) / 2.0, ym = (A.p[k].y + A.p[s].y) / 2.0;
-        if (s_situacion(B.p, xm, ym) == PUNTO_EXTERIOR)
+        if (loc.situacion(xm, ym) == PUNTO_EXTERIOR)
             return CIERTO;
     }
     return FALSO;
@@ -971,8 +1164,9 @@ static void s_situa(Copia &A, const std::vector<Pt> &B)
     A.t.assign(A.p.size(), POLIG_FUERA);
     if (num_otro < 3)
         return;
+    const Localizador loc(B);
     for (size_t k = 0; k < A.p.size(); k++)
-        A.t[k] = s_codigo(s_situacion(B, A.p[k].x, A.p[k].y));
+        A.t[k] = s_codigo(loc.situacion(A.p[k].x, A.p[k].y));
 }
 
 static BOOL s_extensiones_se_tocan(const array_t *obj, const array_t *inter, BOOL estricto)
@@ -1041,6 +1235,11 @@ int polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
     T.enprueba = (BOOL)(enprueba != NULL && enprueba[0] != '\0');
     T.l[0].p = pcp_carga(obj);
     T.l[1].p = pcp_carga(inter);
+    for (Copia &c : T.l) {
+        c.e.resize(c.p.size());
+        for (uint32_t k = 0; k < c.e.size(); k++)
+            c.e[k] = k;
+    }
     s_situa(T.l[1], T.l[0].p);
     s_situa(T.l[0], T.l[1].p);
 
