@@ -79,13 +79,6 @@ static std::vector<char> s_carga_codigos(const array_t *tipo)
     return t;
 }
 
-static int s_situacion(const Vertices &v, double x, double y)
-{
-    if (v.size() < 3)
-        return PUNTO_EXTERIOR;
-    return lc_posicion_punto(x, y, &v, (int32_t)v.size(), FALSO, pcp_get_vertice);
-}
-
 static BOOL s_es_borde(char t)
 {
     return (BOOL)(t == POLIG_CORTE || t == POLIG_FRONTERA);
@@ -622,6 +615,7 @@ static void s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
     // the smaller operand: a walk gone astray must not hand back more than
     // the intersection can hold.
     std::vector<Vertices> piezas;
+    const pcp_localizador_t loc_a(T.a);   // a's copy does not change while the walk marks it
     for (uint32_t s = 0; s < nb; s++) {
         if (!s_es_borde(T.tb[s]))
             continue;
@@ -629,7 +623,7 @@ static void s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
         const char t = T.tb[sig];
         BOOL empieza = (BOOL)(t == POLIG_DENTRO);
         if (!empieza && t != POLIG_FUERA && t != '*' && !pcp_iguales(T.b[s], T.b[sig]))
-            empieza = (BOOL)(s_situacion(T.a, (T.b[s].x + T.b[sig].x) / 2.0,
+            empieza = (BOOL)(loc_a.situacion((T.b[s].x + T.b[sig].x) / 2.0,
                                          (T.b[s].y + T.b[sig].y) / 2.0) == LC_PUNTO_DENTRO);
         if (!empieza)
             continue;

@@ -404,6 +404,8 @@ void polig_inserta_autocortes(array_t *poli)
     Vertices v = pcp_carga(poli);
     BOOL parado = FALSO, cambiado = FALSO;
     for (size_t i = 0; !parado && v.size() > 0 && i < v.size() - 1; i++) {
+        // Edge i changes only when its own cuts are inserted after it.
+        BOOL a_nula = pcp_iguales(v[i], v[i + 1]);
         for (size_t j = i + 1; j < v.size(); j++) {
             // The search is quadratic and every cut makes it longer: past the
             // limit it is reported once and ends, keeping the cuts found.
@@ -412,14 +414,15 @@ void polig_inserta_autocortes(array_t *poli)
                 parado = CIERTO;
                 break;
             }
-            const Pt a1 = v[i], a2 = v[i + 1];
-            if (pcp_iguales(a1, a2))
+            if (a_nula)
                 break;
+            const Pt a1 = v[i], a2 = v[i + 1];
             const Pt b1 = v[j], b2 = v[(j + 1) % v.size()];
-            if (pcp_iguales(b1, b2))
+            // Edges far apart, or one wholly off the other's line, meet
+            // nowhere: spare the cut (and an edge of no length meets nothing).
+            if (s_cajas_separadas(a1, a2, b1, b2) || pcp_iguales(b1, b2) ||
+                pcp_lados_lejos(a1, a2, b1, b2))
                 continue;
-            if (s_cajas_separadas(a1, a2, b1, b2))
-                continue;   // edges far apart meet nowhere: spare the cut
             segmento_t A = pcp_segmento(a1, a2);
             segmento_t B = pcp_segmento(b1, b2);
             polig_corta_segmentos(&A, &B);
@@ -428,6 +431,8 @@ void polig_inserta_autocortes(array_t *poli)
             s_inserta_cortes(v, i + 1, A);
             j += (size_t)std::clamp(A.numcortes, 0, 2);
             s_inserta_cortes(v, j + 1, B);
+            if (A.numcortes > 0)
+                a_nula = pcp_iguales(v[i], v[i + 1]);
         }
     }
     if (v.size() > 4 && s_elimina_picos_pinzados(v))

@@ -64,8 +64,8 @@ struct Tablas {
 #define MARGEN_CAJA 0.0001        // boxes of edges this far apart cannot meet
 #define DISTANCIA_FRONTERA 0.1    // a boundary mark farther from the other outline is outside
 #define MAX_VUELTAS_LIMPIEZA 10000
-#define TOL_POSICION 1e-6         // the point test's on-boundary distance (velkcont)
-#define MARGEN_SITUACION 1e-5     // a side this far from the point's vertical line cannot reach it
+#define TOL_POSICION PCP_TOL_POSICION
+#define MARGEN_SITUACION PCP_MARGEN_SITUACION
 
 // ---------------------------------------------------------------------------
 // Points and polygons
@@ -119,99 +119,6 @@ static int s_situacion(const std::vector<Pt> &v, double x, double y)
     return lc_situacion_por_cortes(numcortes_abajo, area);
 }
 
-namespace {
-
-// s_situacion for many points of one polygon that does not change.  The
-// sides are listed in vertical strips, each side in every strip that its x
-// range (widened by the margin) meets; a point is tested against the sides
-// of its strip only.  A side outside the strip fails s_situacion's first
-// test, and the sum of half crossings does not depend on the order of the
-// sides, so the answer is s_situacion's.
-class Localizador {
-public:
-    explicit Localizador(const std::vector<Pt> &v) : v_(v), n_(v.size())
-    {
-        if (n_ < 3)
-            return;
-        xmin_ = xmax_ = v[0].x;
-        ymin_ = ymax_ = v[0].y;
-        for (const Pt &q : v) {
-            xmin_ = std::min(xmin_, q.x);
-            xmax_ = std::max(xmax_, q.x);
-            ymin_ = std::min(ymin_, q.y);
-            ymax_ = std::max(ymax_, q.y);
-        }
-        area_ = 0.0;
-        for (size_t i = 0; i < n_; i++) {
-            const Pt &P = v[(i + n_ - 1) % n_], &Q = v[i];
-            if (!(std::fabs(P.x - Q.x) < TOL_POSICION && std::fabs(P.y - Q.y) < TOL_POSICION))
-                area_ += (P.x - Q.x) * (P.y + Q.y);
-        }
-        x0_ = xmin_ - 2.0 * MARGEN_SITUACION;
-        const double ancho = (xmax_ - xmin_) + 4.0 * MARGEN_SITUACION;
-        num_ = (int)std::clamp((double)n_, 1.0, 65536.0);
-        paso_ = ancho / num_;
-        inicio_.assign((size_t)num_ + 1, 0);
-        for (int vuelta = 0; vuelta < 2; vuelta++) {
-            std::vector<uint32_t> lleno(inicio_.begin(), inicio_.end() - 1);
-            for (size_t i = 0; i < n_; i++) {
-                const Pt &P = v[(i + n_ - 1) % n_], &Q = v[i];
-                const int c0 = columna(std::min(P.x, Q.x) - MARGEN_SITUACION);
-                const int c1 = columna(std::max(P.x, Q.x) + MARGEN_SITUACION);
-                for (int c = c0; c <= c1; c++) {
-                    if (vuelta == 0)
-                        inicio_[(size_t)c + 1]++;
-                    else
-                        lados_[lleno[(size_t)c]++] = (uint32_t)i;
-                }
-            }
-            if (vuelta == 0) {
-                for (size_t c = 1; c < inicio_.size(); c++)
-                    inicio_[c] += inicio_[c - 1];
-                lados_.resize(inicio_.back());
-            }
-        }
-    }
-
-    int situacion(double x, double y) const
-    {
-        if (n_ < 3)
-            return lc_posicion_punto(x, y, &v_, (int32_t)n_, FALSO, pcp_get_vertice);
-        if (x < xmin_ - TOL_POSICION || x > xmax_ + TOL_POSICION || y < ymin_ - TOL_POSICION ||
-            y > ymax_ + TOL_POSICION)
-            return PUNTO_EXTERIOR;
-        const int c = columna(x);
-        int numcortes_abajo = 0;
-        for (uint32_t e = inicio_[(size_t)c]; e < inicio_[(size_t)c + 1]; e++) {
-            const size_t i = lados_[e];
-            const Pt &P = v_[(i + n_ - 1) % n_], &Q = v_[i];
-            if (std::fabs(P.x - Q.x) < TOL_POSICION && std::fabs(P.y - Q.y) < TOL_POSICION)
-                continue;
-            if (std::min(P.x, Q.x) - MARGEN_SITUACION > x || std::max(P.x, Q.x) + MARGEN_SITUACION < x ||
-                std::min(P.y, Q.y) - MARGEN_SITUACION > y)
-                continue;
-            if (lc_cruce_vertical_lado(x, y, ymin_, ymax_, P.x, P.y, Q.x, Q.y, &numcortes_abajo))
-                return LC_PUNTO_FRONTERA;
-        }
-        return lc_situacion_por_cortes(numcortes_abajo, area_);
-    }
-
-private:
-    int columna(double x) const
-    {
-        return (int)std::clamp(std::floor((x - x0_) / paso_), 0.0, (double)(num_ - 1));
-    }
-
-    const std::vector<Pt> &v_;
-    size_t n_;
-    double xmin_ = 0.0, xmax_ = 0.0, ymin_ = 0.0, ymax_ = 0.0, area_ = 0.0;
-    double x0_ = 0.0, paso_ = 1.0;
-    int num_ = 1;
-    std::vector<uint32_t> inicio_;   // first entry of each strip, and the end
-    std::vector<uint32_t> lados_;    // side indices, strip after strip
-};
-
-}   // namespace
 
 // Distance from q to the outline, as polig_distancia_punto (0 within the
 // tolerance); *vertice and *lado get the nearest vertex and the nearest edge
@@ -785,7 +692,7 @@ static void s_corta_lados(Tablas &T)
                 continue;
             if (pcp_iguales(a, b))
                 break;
-            if (pcp_iguales(c, d))
+            if (pcp_iguales(c, d) || pcp_lados_lejos(a, b, c, d))
                 continue;
             segmento_t seg1, seg2;
             int fin_o, fin_i;
@@ -1071,7 +978,7 @@ static BOOL s_lado_atraviesa(const Copia &A, const Copia &B, const array_t *b_ar
 {
     const size_t n = A.p.size();
     const IndicePuntos indice(B.p);
-    const Localizador loc(B.p);
+    const pcp_localizador_t loc(B.p);
     for (uint32_t k = 0; k < n && n > 1; k++) {
         const uint32_t s = pcp_sig(k, n);
         if (A.t[k] == POLIG_FUERA || A.t[s] == POLIG_FUERA || pcp_iguales(A.p[k], A.p[s]))
@@ -1097,7 +1004,7 @@ static BOOL s_lado_atraviesa(const Copia &A, const Copia &B, const array_t *b_ar
 static BOOL s_lado_fuera(const Copia &A, const Copia &B)
 {
     const size_t n = A.p.size();
-    const Localizador loc(B.p);
+    const pcp_localizador_t loc(B.p);
     for (uint32_t k = 0; k < n && n > 1; k++) {
         const uint32_t s = pcp_sig(k, n);
         if (A.t[k] == POLIG_FUERA || A.t[s] == POLIG_FUERA || pcp_iguales(A.p[k], A.p[s]))
@@ -1164,7 +1071,7 @@ static void s_situa(Copia &A, const std::vector<Pt> &B)
     A.t.assign(A.p.size(), POLIG_FUERA);
     if (num_otro < 3)
         return;
-    const Localizador loc(B);
+    const pcp_localizador_t loc(B);
     for (size_t k = 0; k < A.p.size(); k++)
         A.t[k] = s_codigo(loc.situacion(A.p[k].x, A.p[k].y));
 }
