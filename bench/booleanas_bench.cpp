@@ -5,14 +5,19 @@
 //     nearby centres, whose outlines cross a few dozen times and whose
 //     intersection is one large piece: 10, 100 and 1,000 vertices each;
 //   - intersection of two spiky stars (radii drawn between 0.3 and 1) whose
-//     centres lie 1.2 apart, so that the spikes of one run between those of
-//     the other: the outlines cross about as many times as they have
-//     vertices and the intersection is hundreds of small pieces; 100, 1,000
-//     and 10,000 vertices each;
+//     centres lie 1.2 apart, so that the long spikes of one run across many
+//     of the other: the crossings grow as the square of the vertices and the
+//     intersection is hundreds of small pieces; 100, 300 and 1,000 vertices;
+//   - intersection of two wavy bands of width 0.5 along x, one on a sine and
+//     the other on the sine turned upside down, which cross each other every
+//     two units: a few crossings and a small piece every two units, the
+//     number of crossings growing as the vertices do; 1,000 and 10,000
+//     vertices each (the large piece of the first case would pass the size
+//     above which the self-crossing insertion reports, 1,999 points);
 //   - union of the upper and lower halves of a star, which share the
 //     diameter as one chain of edges run in opposite senses.
-// The candidate edge pairs of the cut tables come from a sweep over x, so the
-// growth of the cut tables is n log n plus the number of crossings.  After
+// The candidate edge pairs of the cut tables come from a sweep over x, so
+// their search grows as n log n plus the pairs that come near each other.  After
 // the library's own report, the time per operation of each size is printed
 // with the fitted exponent of its growth, and each intersection's time is
 // set beside Clipper's of the same size.
@@ -92,6 +97,25 @@ Puntos estrella_de_pinchos(int n, double xc, double yc, unsigned semilla)
     for (int i = 0; i < n; i++) {
         const double ang = 2.0 * PI * i / n, r = radio(gen);
         p.push_back({xc + r * std::cos(ang), yc + r * std::sin(ang)});
+    }
+    return p;
+}
+
+// n vertices: a band of width 0.5 about y = signo * sin(pi x / 2) for x
+// from x0 to x0 + n / 10, counter-clockwise: its lower side left to right,
+// then its upper side back.
+Puntos banda(int n, double signo, double x0)
+{
+    const int lado = n / 2;
+    const double largo = n / 10.0;
+    Puntos p;
+    for (int k = 0; k < lado; k++) {
+        const double x = x0 + largo * k / (lado - 1);
+        p.push_back({x, signo * std::sin(PI * x / 2.0) - 0.25});
+    }
+    for (int k = lado - 1; k >= 0; k--) {
+        const double x = x0 + largo * k / (lado - 1);
+        p.push_back({x, signo * std::sin(PI * x / 2.0) + 0.25});
     }
     return p;
 }
@@ -186,6 +210,17 @@ void BM_interseca_pinchos_clipper(benchmark::State &state)
     interseca_clipper(state, estrella_de_pinchos(n, 0.0, 0.0, 5), estrella_de_pinchos(n, 1.2, 0.0, 6));
 }
 
+void BM_interseca_bandas(benchmark::State &state)
+{
+    const int n = (int)state.range(0);
+    interseca(state, banda(n, 1.0, 0.0), banda(n, -1.0, 0.7));
+}
+void BM_interseca_bandas_clipper(benchmark::State &state)
+{
+    const int n = (int)state.range(0);
+    interseca_clipper(state, banda(n, 1.0, 0.0), banda(n, -1.0, 0.7));
+}
+
 void BM_une(benchmark::State &state)
 {
     const int n = (int)state.range(0);
@@ -208,10 +243,12 @@ void BM_une(benchmark::State &state)
     arr_Destruir(abajo);
 }
 
-BENCHMARK(BM_interseca)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_interseca_clipper)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_interseca_pinchos)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_interseca_pinchos_clipper)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_clipper)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_pinchos)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_pinchos_clipper)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_bandas)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_bandas_clipper)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_une)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 // The growth report, and the time of each intersection beside Clipper's.
@@ -227,7 +264,7 @@ public:
     }
     void imprime_razones() const
     {
-        for (const char *nombre : {"BM_interseca", "BM_interseca_pinchos"}) {
+        for (const char *nombre : {"BM_interseca", "BM_interseca_pinchos", "BM_interseca_bandas"}) {
             const auto propio = tiempos_.find(nombre);
             const auto ref = tiempos_.find(std::string(nombre) + "_clipper");
             if (propio == tiempos_.end() || ref == tiempos_.end())

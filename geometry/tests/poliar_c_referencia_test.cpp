@@ -363,4 +363,36 @@ TEST_F(Referencia_, ParesAleatoriosDeEstrellas)
     }
 }
 
+TEST_F(Referencia_, EstrellasDePinchosConCientosDePiezas)
+{
+    // Two stars of a thousand vertices at random radii whose centres lie
+    // 1.2 apart: their spikes run across each other and the intersection is
+    // hundreds of pieces, most of them below AREA_MINIMA.  Every piece the
+    // reference finds above AREA_MINIMA comes out, neither lost nor merged
+    // with a neighbour at a shared point; those a hair from the limit may go
+    // either way.
+    std::mt19937 gen(7);
+    const Puntos a = estrella(gen, 1000, 0.0, 0.0, 0.6, 1.0);
+    const Puntos b = estrella(gen, 1000, 1.2, 0.01, 0.6, 1.0);
+    const Referencia ref = referencia(a, b);
+    int seguras = 0, posibles = 0;
+    double area_esperada = 0.0, holgura = 0.0;
+    for (double s : ref.areas) {
+        seguras += s > 1.01 * AREA_MINIMA;
+        posibles += s > 0.99 * AREA_MINIMA;
+        if (s > AREA_MINIMA)
+            area_esperada += s;
+        if (s > 0.99 * AREA_MINIMA && s < 1.01 * AREA_MINIMA)
+            holgura += s;
+    }
+    ASSERT_GT(seguras, 50);
+    for (int orden = 0; orden < 2; orden++) {
+        const Resultado r = orden ? interseca(b, a) : interseca(a, b);
+        EXPECT_EQ(r.informes, 0) << orden;
+        EXPECT_GE((int)r.areas.size(), seguras) << orden;
+        EXPECT_LE((int)r.areas.size(), posibles) << orden;
+        EXPECT_NEAR(suma(r.areas), area_esperada, 1e-6 + holgura) << orden;
+    }
+}
+
 }   // namespace
