@@ -396,6 +396,47 @@ static BOOL s_cajas_separadas(const Pt &a1, const Pt &a2, const Pt &b1, const Pt
                   std::min(b1.y, b2.y) > std::max(a1.y, a2.y) + margen);
 }
 
+#define MARGEN_CANDIDATO_AUTOCORTES 0.012   // above the box margin of s_cajas_separadas
+
+// For each edge k (from vertex k to the next), the edges from k on, in
+// increasing order and k itself among them, whose boxes come within
+// MARGEN_CANDIDATO_AUTOCORTES of its box: a sweep over x of the boxes, each
+// compared with those still open at its left side.
+static std::vector<std::vector<uint32_t>> s_candidatos_autocortes(const Vertices &v)
+{
+    struct Caja {
+        double x0, x1, y0, y1;
+        uint32_t lado;
+    };
+    const double m = MARGEN_CANDIDATO_AUTOCORTES / 2.0;
+    std::vector<Caja> cajas(v.size());
+    for (uint32_t k = 0; k < v.size(); k++) {
+        const Pt &p = v[k], &q = v[pcp_sig(k, v.size())];
+        cajas[k] = {std::min(p.x, q.x) - m, std::max(p.x, q.x) + m, std::min(p.y, q.y) - m,
+                    std::max(p.y, q.y) + m, k};
+    }
+    std::sort(cajas.begin(), cajas.end(), [](const Caja &u, const Caja &w) { return u.x0 < w.x0; });
+    std::vector<std::vector<uint32_t>> candidatos(v.size());
+    std::vector<const Caja *> abiertas;
+    for (const Caja &c : cajas) {
+        size_t quedan = 0;
+        for (const Caja *o : abiertas)
+            if (o->x1 >= c.x0)
+                abiertas[quedan++] = o;
+        abiertas.resize(quedan);
+        candidatos[c.lado].push_back(c.lado);
+        for (const Caja *o : abiertas) {
+            if (o->y1 < c.y0 || c.y1 < o->y0)
+                continue;
+            candidatos[std::min(o->lado, c.lado)].push_back(std::max(o->lado, c.lado));
+        }
+        abiertas.push_back(&c);
+    }
+    for (std::vector<uint32_t> &lista : candidatos)
+        std::sort(lista.begin(), lista.end());
+    return candidatos;
+}
+
 void polig_inserta_autocortes(array_t *poli)
 {
     ASERTO_PUNTERO(poli);
@@ -403,19 +444,46 @@ void polig_inserta_autocortes(array_t *poli)
         return;
     Vertices v = pcp_carga(poli);
     BOOL parado = FALSO, cambiado = FALSO;
+    // The pairs of edges are walked in the order of the whole quadratic
+    // search, but only those whose polygon edges come near each other: any
+    // other pair fails the box test.  lado[k] is the polygon edge that
+    // vertex k lies on; the cuts inserted into an edge take its number, so
+    // the pieces of one polygon edge are consecutive.
+    const std::vector<std::vector<uint32_t>> candidatos = s_candidatos_autocortes(v);
+    std::vector<uint32_t> lado(v.size());
+    for (uint32_t k = 0; k < lado.size(); k++)
+        lado[k] = k;
+    const auto inserta = [&](size_t pos, const segmento_t &seg) {
+        const int32_t k = std::clamp(seg.numcortes, 0, 2);
+        pos = std::min(pos, v.size());
+        s_inserta_cortes(v, pos, seg);
+        lado.insert(lado.begin() + (long)pos, (size_t)k, lado[pos - 1]);
+    };
     for (size_t i = 0; !parado && v.size() > 0 && i < v.size() - 1; i++) {
+        // The search is quadratic and every cut makes it longer: past the
+        // limit it is reported once and ends, keeping the cuts found.
+        if (v.size() > POLIG_MAX_AUTOCORTES) {
+            ERROR_INTERNO();
+            parado = CIERTO;
+            break;
+        }
         // Edge i changes only when its own cuts are inserted after it.
         BOOL a_nula = pcp_iguales(v[i], v[i + 1]);
+        if (a_nula)
+            continue;
+        const std::vector<uint32_t> &lista = candidatos[lado[i]];
+        size_t l = 0;
         for (size_t j = i + 1; j < v.size(); j++) {
-            // The search is quadratic and every cut makes it longer: past the
-            // limit it is reported once and ends, keeping the cuts found.
-            if (v.size() > POLIG_MAX_AUTOCORTES) {
-                ERROR_INTERNO();
-                parado = CIERTO;
+            while (l < lista.size() && lista[l] < lado[j])
+                l++;
+            if (l == lista.size())
                 break;
+            if (lista[l] != lado[j]) {
+                const size_t siguiente =
+                    (size_t)(std::lower_bound(lado.begin(), lado.end(), lista[l]) - lado.begin());
+                j = std::max(siguiente, j + 1) - 1;
+                continue;
             }
-            if (a_nula)
-                break;
             const Pt a1 = v[i], a2 = v[i + 1];
             const Pt b1 = v[j], b2 = v[(j + 1) % v.size()];
             // Edges far apart, or one wholly off the other's line, meet
@@ -428,11 +496,21 @@ void polig_inserta_autocortes(array_t *poli)
             polig_corta_segmentos(&A, &B);
             if (A.numcortes > 0 || B.numcortes > 0)
                 cambiado = CIERTO;
-            s_inserta_cortes(v, i + 1, A);
+            inserta(i + 1, A);
             j += (size_t)std::clamp(A.numcortes, 0, 2);
-            s_inserta_cortes(v, j + 1, B);
+            inserta(j + 1, B);
             if (A.numcortes > 0)
                 a_nula = pcp_iguales(v[i], v[i + 1]);
+            // The next step of the search checks the limit, then the edge.
+            if (j + 1 < v.size()) {
+                if (v.size() > POLIG_MAX_AUTOCORTES) {
+                    ERROR_INTERNO();
+                    parado = CIERTO;
+                    break;
+                }
+                if (a_nula)
+                    break;
+            }
         }
     }
     if (v.size() > 4 && s_elimina_picos_pinzados(v))
