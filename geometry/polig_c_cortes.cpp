@@ -1,12 +1,17 @@
 // polig_c_cortes.cpp - cut tables of two polygons.
 //
 // The work is done on plain vectors (the typed arrays would make the
-// quadratic loops pay a row lookup for every vertex read) and the six
-// outputs are written once at the end.  The steps, in order:
+// loops pay a row lookup for every vertex read) and the six outputs are
+// written once at the end.  The steps, in order:
 //   1. extent test: polygons whose extents do not meet give 0 at once;
-//   2. every vertex of each copy is located in the other polygon;
-//   3. every edge of the object's copy is cut against every edge of the
-//      intersector's copy (boxes first, so that far edges cost little); each
+//   2. every vertex of each copy is located in the other polygon (by
+//      vertical strips of the other's sides);
+//   3. every edge of the object's copy is cut against the edges of the
+//      intersector's copy, in the order of the copies, but only against the
+//      pieces of the polygon edges whose boxes a sweep over x found near
+//      its own polygon edge (each vertex of a copy remembers the polygon
+//      edge it lies on, and a piece never strays from it by as much as the
+//      sweep's margin), and only where the boxes of the pieces meet; each
 //      cut is inserted as a vertex of its copy right away, so the edges read
 //      later are the pieces, and each meeting is recorded once: a crossing,
 //      the two ends of a collinear overlap, a vertex lying inside the other's
