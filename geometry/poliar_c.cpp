@@ -425,6 +425,8 @@ struct Traza {
     Vertices a, b;                 // the copies of a and b
     std::vector<char> ta, tb;      // their codes, '*' once walked
     std::vector<long> par_a, par_b;// partner of each vertex in the other copy, or -1
+    std::vector<int> pieza_a, pieza_b;   // the walk that took each vertex into its piece, or -1
+    int walk = 0;                  // the number of the walk under way
 };
 
 }   // namespace
@@ -460,7 +462,10 @@ static BOOL s_antes(const Pt &v, const Pt &atras, const Pt &primero, const Pt &s
 }
 
 // Traces the piece that starts at vertex s of b's copy; FALSO when the walk
-// broke down (the piece is then dropped).
+// broke down (the piece is then dropped, and reported when the walk lost its
+// way).  A walk that comes to a vertex which an earlier piece took started
+// from a meeting point a hair from one of that piece's: it would go round
+// that piece again, never reaching its own start, and is dropped quietly.
 static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
 {
     const size_t na = T.a.size(), nb = T.b.size();
@@ -476,12 +481,16 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
             return FALSO;
         }
         if (en_b) {
+            if (T.pieza_b[cur] >= 0 && T.pieza_b[cur] != T.walk)
+                return FALSO;
             pieza->push_back(T.b[cur]);
             T.tb[cur] = '*';
+            T.pieza_b[cur] = T.walk;
             cur = pcp_sig(cur, nb);
             for (size_t vuelta = 0; T.tb[cur] == POLIG_DENTRO && vuelta < nb; vuelta++) {
                 pieza->push_back(T.b[cur]);
                 T.tb[cur] = '*';
+                T.pieza_b[cur] = T.walk;
                 cur = pcp_sig(cur, nb);
             }
             const uint32_t v = cur;
@@ -522,12 +531,16 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
                 cur = v;
             }
         } else {
+            if (T.pieza_a[cur] >= 0 && T.pieza_a[cur] != T.walk)
+                return FALSO;
             pieza->push_back(T.a[cur]);
             T.ta[cur] = '*';
+            T.pieza_a[cur] = T.walk;
             cur = pcp_sig(cur, na);
             for (size_t vuelta = 0; T.ta[cur] == POLIG_DENTRO && vuelta < na; vuelta++) {
                 pieza->push_back(T.a[cur]);
                 T.ta[cur] = '*';
+                T.pieza_a[cur] = T.walk;
                 cur = pcp_sig(cur, na);
             }
             const uint32_t w = cur;
@@ -602,6 +615,8 @@ static void s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
         return;
     T.par_a.assign(na, -1);
     T.par_b.assign(nb, -1);
+    T.pieza_a.assign(na, -1);
+    T.pieza_b.assign(nb, -1);
     const uint32_t num = std::min(arr_GetNumElementos(c.corte_obj), arr_GetNumElementos(c.corte_int));
     for (uint32_t k = 0; k < num; k++) {
         const uint32_t ia = arr_GetULong(c.corte_obj, k), ib = arr_GetULong(c.corte_int, k);
@@ -628,6 +643,7 @@ static void s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
         if (!empieza)
             continue;
         Vertices pieza;
+        T.walk++;
         if (s_traza_pieza(T, s, &pieza))
             piezas.push_back(std::move(pieza));
     }

@@ -363,6 +363,22 @@ TEST_F(Referencia_, ParesAleatoriosDeEstrellas)
     }
 }
 
+TEST_F(Referencia_, UnCaminoQueLlegaAUnaPiezaYaTrazada)
+{
+    // Pair 288 of spikier stars drawn as in the random pairs: a meeting
+    // point a hair from a vertex of a piece already traced starts a walk
+    // that goes round that piece again; it used to run into the step limit.
+    std::mt19937 gen(2024);
+    std::uniform_real_distribution<double> centro(-0.6, 0.6);
+    std::uniform_int_distribution<int> vertices(5, 200);
+    for (int caso = 0; caso <= 288; caso++) {
+        const Puntos a = estrella(gen, vertices(gen), centro(gen), centro(gen), 0.5, 1.5);
+        const Puntos b = estrella(gen, vertices(gen), centro(gen), centro(gen), 0.5, 1.5);
+        if (caso == 288)
+            compara(a, b, 2e-5, "case 288");
+    }
+}
+
 TEST_F(Referencia_, EstrellasDePinchosConCientosDePiezas)
 {
     // Two stars of a thousand vertices at random radii whose centres lie

@@ -178,6 +178,8 @@ TEST_F(Booleanas, InterseccionPorAreaYNumeroDePiezas)
         {"comb and a bar flush with the base", PEINE, rectangulo(-1, 0.5, 8, 1), 1, 3.5},
         {"comb and a bar inside one slot", PEINE, rectangulo(1, 1, 2, 3), 0, 0.0},
         {"a piece of 0.0001 is dropped", cuadrado, rectangulo(1.99, 1.99, 3, 3), 0, 0.0},
+        {"two L shapes whose common part is two squares meeting at a corner", {{0, 0}, {2, 0}, {2, 2}, {1, 2}, {1, 1}, {0, 1}}, {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {0, 2}}, 2, 2.0},
+        {"two pieces meeting at a vertex of one and an edge of the other", {{0, 0}, {2, 0}, {2, 2}, {1, 2}, {1, 1}, {0, 1}}, {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {0, 2}, {0, 1.5}}, 2, 2.0},
         {"repeated apex touching a side from outside", cuadrado, {{1, 0}, {1, 0}, {0.5, -1}, {1.5, -1}}, 0, 0.0},
         {"repeated apex touching a side from inside", cuadrado, {{1, 0}, {1, 0}, {1.5, 1}, {0.5, 1}}, 1, 0.5},
         {"an outline through a repeated point of a side", cuadrado, {{0.5, -1}, {3, -1}, {3, 1}, {1, 1}, {1, 0}, {1, 0}}, 1, 1.0},
