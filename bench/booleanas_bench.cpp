@@ -1,17 +1,31 @@
-// Time to intersect and to unite pairs of polygons of 10, 100 and 1,000
-// vertices each.
-//   - intersection: two star-shaped polygons with random radii about two
-//     nearby centres, so that their outlines cross a few dozen times;
-//   - union: the upper and lower halves of such a star, which share the
+// Time to intersect and to unite pairs of polygons, beside Clipper (the
+// polygon clipping library of the libpolyclipping-dev package) on the same
+// inputs in the same run.
+//   - intersection of two star-shaped polygons with random radii about two
+//     nearby centres, whose outlines cross a few dozen times and whose
+//     intersection is one large piece: 10, 100 and 1,000 vertices each;
+//   - intersection of two spiky stars (radii drawn between 0.3 and 1) whose
+//     centres lie 1.2 apart, so that the long spikes of one run across many
+//     of the other: the crossings grow as the square of the vertices and the
+//     intersection is hundreds of small pieces; 100, 300 and 1,000 vertices;
+//   - intersection of two wavy bands of width 0.5 along x, one on a sine and
+//     the other on the sine turned upside down, which cross each other every
+//     two units: a few crossings and a small piece every two units, the
+//     number of crossings growing as the vertices do; 1,000 and 10,000
+//     vertices each (the large piece of the first case would pass the size
+//     above which the self-crossing insertion reports, 1,999 points);
+//   - union of the upper and lower halves of a star, which share the
 //     diameter as one chain of edges run in opposite senses.
-// The cut tables compare every edge of one polygon with every edge of the
-// other, so the growth is expected to be about quadratic; the boxes of the
-// edges are compared first, so most pairs cost little.  After the library's
-// own report the time per operation of each size is printed with the
-// exponent of a least-squares line through log(time) against log(vertices).
+// The candidate edge pairs of the cut tables come from a sweep over x, so
+// their search grows as n log n plus the pairs that come near each other.  After
+// the library's own report, the time per operation of each size is printed
+// with the fitted exponent of its growth, and each intersection's time is
+// set beside Clipper's of the same size.
 #include <benchmark/benchmark.h>
 
 #include "crecimiento.h"
+
+#include <clipper.hpp>
 
 #include <cmath>
 #include <cstdio>
@@ -27,6 +41,7 @@
 namespace {
 
 const double PI = 3.14159265358979323846;
+const double ESCALA_CLIPPER = 1e9;   // Clipper works on integers
 
 // Radius of a random star-shaped outline at angle ang: two waves of random
 // phase and a jitter of each vertex below a tenth of the vertex spacing, so
@@ -51,14 +66,56 @@ struct Contorno {
     }
 };
 
+typedef std::vector<std::pair<double, double>> Puntos;
+
+array_t *crea(const Puntos &p)
+{
+    array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
+    for (const auto &q : p)
+        arr_AnyadirPunto2D(a, q.first, q.second);
+    return a;
+}
+
 // n vertices at equal angle steps, the first at giro.
-array_t *estrella(int n, double xc, double yc, double giro, unsigned semilla)
+Puntos estrella(int n, double xc, double yc, double giro, unsigned semilla)
 {
     const Contorno c(n, semilla);
-    array_t *p = arr_Crear(0, elem_PUNTO2D, 0);
+    Puntos p;
     for (int i = 0; i < n; i++) {
         const double ang = giro + 2.0 * PI * i / n, r = c.radio(i, ang);
-        arr_AnyadirPunto2D(p, xc + r * std::cos(ang), yc + r * std::sin(ang));
+        p.push_back({xc + r * std::cos(ang), yc + r * std::sin(ang)});
+    }
+    return p;
+}
+
+// n vertices at equal angle steps, each at a radius drawn between 0.3 and 1.
+Puntos estrella_de_pinchos(int n, double xc, double yc, unsigned semilla)
+{
+    std::mt19937 gen(semilla);
+    std::uniform_real_distribution<double> radio(0.3, 1.0);
+    Puntos p;
+    for (int i = 0; i < n; i++) {
+        const double ang = 2.0 * PI * i / n, r = radio(gen);
+        p.push_back({xc + r * std::cos(ang), yc + r * std::sin(ang)});
+    }
+    return p;
+}
+
+// n vertices: a band of width 0.5 about y = signo * sin(pi x / 2) for x
+// from x0 to x0 + n / 10, counter-clockwise: its lower side left to right,
+// then its upper side back.
+Puntos banda(int n, double signo, double x0)
+{
+    const int lado = n / 2;
+    const double largo = n / 10.0;
+    Puntos p;
+    for (int k = 0; k < lado; k++) {
+        const double x = x0 + largo * k / (lado - 1);
+        p.push_back({x, signo * std::sin(PI * x / 2.0) - 0.25});
+    }
+    for (int k = lado - 1; k >= 0; k--) {
+        const double x = x0 + largo * k / (lado - 1);
+        p.push_back({x, signo * std::sin(PI * x / 2.0) + 0.25});
     }
     return p;
 }
@@ -86,11 +143,19 @@ void libera(array_t *poliarray)
     arr_DestruirPunteros(poliarray, [](void *p) { arr_Destruir((array_t *)p); });
 }
 
-void BM_interseca(benchmark::State &state)
+ClipperLib::Path camino(const Puntos &p)
 {
-    const int n = (int)state.range(0);
-    array_t *a = estrella(n, 0.0, 0.0, 0.0, 1);
-    array_t *b = estrella(n, 0.3, 0.2, PI / n, 2);
+    ClipperLib::Path c;
+    for (const auto &q : p)
+        c.push_back(ClipperLib::IntPoint((ClipperLib::cInt)std::llround(q.first * ESCALA_CLIPPER),
+                                         (ClipperLib::cInt)std::llround(q.second * ESCALA_CLIPPER)));
+    return c;
+}
+
+// The suite's intersection of a and b, timed; counts the pieces.
+void interseca(benchmark::State &state, const Puntos &pa, const Puntos &pb)
+{
+    array_t *a = crea(pa), *b = crea(pb);
     uint32_t piezas = 0;
     for (auto _ : state) {
         array_t *r = arr_Crear(0, elem_PUNTERO, 0);
@@ -100,9 +165,60 @@ void BM_interseca(benchmark::State &state)
         libera(r);
     }
     state.counters["piezas"] = piezas;
-    state.SetComplexityN(n);
+    state.SetComplexityN(state.range(0));
     arr_Destruir(a);
     arr_Destruir(b);
+}
+
+// Clipper's intersection of the same polygons (converted once, outside the
+// timing), the pieces counted as the paths of the solution.
+void interseca_clipper(benchmark::State &state, const Puntos &pa, const Puntos &pb)
+{
+    const ClipperLib::Path a = camino(pa), b = camino(pb);
+    size_t piezas = 0;
+    for (auto _ : state) {
+        ClipperLib::Clipper c;
+        c.AddPath(a, ClipperLib::ptSubject, true);
+        c.AddPath(b, ClipperLib::ptClip, true);
+        ClipperLib::Paths solucion;
+        c.Execute(ClipperLib::ctIntersection, solucion, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+        piezas = solucion.size();
+        benchmark::DoNotOptimize(piezas);
+    }
+    state.counters["piezas"] = (double)piezas;
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_interseca(benchmark::State &state)
+{
+    const int n = (int)state.range(0);
+    interseca(state, estrella(n, 0.0, 0.0, 0.0, 1), estrella(n, 0.3, 0.2, PI / n, 2));
+}
+void BM_interseca_clipper(benchmark::State &state)
+{
+    const int n = (int)state.range(0);
+    interseca_clipper(state, estrella(n, 0.0, 0.0, 0.0, 1), estrella(n, 0.3, 0.2, PI / n, 2));
+}
+void BM_interseca_pinchos(benchmark::State &state)
+{
+    const int n = (int)state.range(0);
+    interseca(state, estrella_de_pinchos(n, 0.0, 0.0, 5), estrella_de_pinchos(n, 1.2, 0.0, 6));
+}
+void BM_interseca_pinchos_clipper(benchmark::State &state)
+{
+    const int n = (int)state.range(0);
+    interseca_clipper(state, estrella_de_pinchos(n, 0.0, 0.0, 5), estrella_de_pinchos(n, 1.2, 0.0, 6));
+}
+
+void BM_interseca_bandas(benchmark::State &state)
+{
+    const int n = (int)state.range(0);
+    interseca(state, banda(n, 1.0, 0.0), banda(n, -1.0, 0.7));
+}
+void BM_interseca_bandas_clipper(benchmark::State &state)
+{
+    const int n = (int)state.range(0);
+    interseca_clipper(state, banda(n, 1.0, 0.0), banda(n, -1.0, 0.7));
 }
 
 void BM_une(benchmark::State &state)
@@ -128,11 +244,56 @@ void BM_une(benchmark::State &state)
 }
 
 BENCHMARK(BM_interseca)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_clipper)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_pinchos)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_pinchos_clipper)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_bandas)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_bandas_clipper)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_une)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+// The growth report, and the time of each intersection beside Clipper's.
+class Informe : public crec_informe_t {
+public:
+    Informe() : crec_informe_t("time per operation against vertices of each polygon") {}
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.complexity_n > 0)
+                tiempos_[r.run_name.function_name][r.complexity_n] = r.GetAdjustedRealTime();
+        crec_informe_t::ReportRuns(runs);
+    }
+    void imprime_razones() const
+    {
+        for (const char *nombre : {"BM_interseca", "BM_interseca_pinchos", "BM_interseca_bandas"}) {
+            const auto propio = tiempos_.find(nombre);
+            const auto ref = tiempos_.find(std::string(nombre) + "_clipper");
+            if (propio == tiempos_.end() || ref == tiempos_.end())
+                continue;
+            std::printf("\n%s beside Clipper (same polygons, same run):\n", nombre);
+            for (const auto &[n, t] : propio->second) {
+                const auto r = ref->second.find(n);
+                if (r != ref->second.end() && r->second > 0.0)
+                    std::printf("  %6lld vertices: %12.1f us, Clipper %10.1f us, ratio %6.2f\n",
+                                (long long)n, t, r->second, t / r->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, std::map<int64_t, double>> tiempos_;   // microseconds
+};
 
 }   // namespace
 
 int main(int argc, char **argv)
 {
-    return crec_main(argc, argv, "time per operation against vertices of each polygon");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Informe informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    informe.imprime_ajuste();
+    informe.imprime_razones();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -27,18 +27,16 @@
 #include "defmath.h"
 #include "polig_c.h"
 #include "polig_c_cortes.h"
+#include "polig_c_prv.h"
 #include "polin2d.h"
 #include "veassert.h"
 #include "velkcont.h"
 #include "velkmath.h"
 
+typedef pcp_pt_t Pt;
+typedef pcp_vertices_t Vertices;
+
 namespace {
-
-struct Pt {
-    double x, y;
-};
-
-typedef std::vector<Pt> Vertices;
 
 // The six outputs of polig_cortes, freed with the record.
 struct Cortes {
@@ -73,70 +71,12 @@ struct Cortes {
 // ---------------------------------------------------------------------------
 // Vertices in and out of the typed arrays
 
-static BOOL s_iguales(const Pt &a, const Pt &b)
-{
-    return (BOOL)(SON_IGUALES(a.x, b.x) && SON_IGUALES(a.y, b.y));
-}
-
-static uint32_t s_sig(uint32_t i, size_t n)
-{
-    return (uint32_t)((i + 1) % n);
-}
-
-static uint32_t s_ant(uint32_t i, size_t n)
-{
-    return (uint32_t)((i + n - 1) % n);
-}
-
-static Vertices s_carga(const array_t *poli)
-{
-    Vertices v(poli != NULL ? arr_GetNumElementos(poli) : 0);
-    for (uint32_t i = 0; i < v.size(); i++)
-        arr_GetPunto2D(poli, i, &v[i].x, &v[i].y);
-    return v;
-}
-
-static array_t *s_crea(const Vertices &v)
-{
-    array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
-    for (const Pt &q : v)
-        arr_AnyadirPunto2D(a, q.x, q.y);
-    return a;
-}
-
 static std::vector<char> s_carga_codigos(const array_t *tipo)
 {
     std::vector<char> t(arr_GetNumElementos(tipo));
     for (uint32_t i = 0; i < t.size(); i++)
         t[i] = arr_GetChar(tipo, i);
     return t;
-}
-
-// The signed area as polig_calcula_area computes it.
-static double s_area(const Vertices &v)
-{
-    const size_t n = v.size();
-    if (n < 3)
-        return 0.0;
-    double area = 0.0;
-    for (size_t i = 1; i < n; i++)
-        area += (v[i - 1].x - v[i].x) * (v[i - 1].y + v[i].y) / 2.0;
-    area += (v[n - 1].x - v[0].x) * (v[n - 1].y + v[0].y) / 2.0;
-    return area;
-}
-
-static void s_get_vertice(const void *vertices, uint32_t i, double *x, double *y)
-{
-    const Vertices &v = *(const Vertices *)vertices;
-    *x = v[i].x;
-    *y = v[i].y;
-}
-
-static int s_situacion(const Vertices &v, double x, double y)
-{
-    if (v.size() < 3)
-        return PUNTO_EXTERIOR;
-    return lc_posicion_punto(x, y, &v, (int32_t)v.size(), FALSO, s_get_vertice);
 }
 
 static BOOL s_es_borde(char t)
@@ -202,7 +142,7 @@ static BOOL s_primer_repetido(const Vertices &v, size_t desde, size_t *pi, size_
     for (size_t a = 0; a < n; a++)
         for (size_t b = a + 1; b < n && v[orden[b]].x - v[orden[a]].x <= DEFMATH_TOLERANCIA; b++) {
             const size_t p = orden[a], q = orden[b];
-            if (!s_iguales(v[p], v[q]))
+            if (!pcp_iguales(v[p], v[q]))
                 continue;
             const size_t i = std::min(p, q), j = std::max(p, q);
             siguiente[i] = std::min(siguiente[i], j);
@@ -232,7 +172,7 @@ void poliar_anyade_lazos(array_t *poliarray, const array_t *poli)
         return;
     // Loops still to split, the next one last: loop 1 is handled before loop 2.
     std::vector<Vertices> pendientes;
-    pendientes.push_back(s_carga(poli));
+    pendientes.push_back(pcp_carga(poli));
     while (!pendientes.empty()) {
         Vertices v = std::move(pendientes.back());
         pendientes.pop_back();
@@ -244,8 +184,8 @@ void poliar_anyade_lazos(array_t *poliarray, const array_t *poli)
             pendientes.push_back(std::move(lazo1));
             continue;
         }
-        if (ES_MAYOR_CERO_PREC(s_area(v), AREA_MINIMA))
-            arr_AnyadirPuntero(poliarray, s_crea(v));
+        if (ES_MAYOR_CERO_PREC(pcp_area(v), AREA_MINIMA))
+            arr_AnyadirPuntero(poliarray, pcp_crea(v));
     }
 }
 
@@ -256,15 +196,15 @@ static void s_anyade_hojas(array_t *poliarray, array_t *nombres, const Vertices 
     while (s_primer_repetido(v, desde, &i, &j)) {
         Vertices lazo1, lazo2;
         s_parte(v, i, j, &lazo1, &lazo2);
-        if (ES_MAYOR_CERO_PREC(s_area(lazo1), AREA_MINIMA) &&
-            ES_MAYOR_CERO_PREC(s_area(lazo2), AREA_MINIMA)) {
+        if (ES_MAYOR_CERO_PREC(pcp_area(lazo1), AREA_MINIMA) &&
+            ES_MAYOR_CERO_PREC(pcp_area(lazo2), AREA_MINIMA)) {
             s_anyade_hojas(poliarray, nombres, lazo1, nombre);
             s_anyade_hojas(poliarray, nombres, lazo2, nombre);
             return;
         }
         desde = i + 1;
     }
-    array_t *poli_hoja = s_crea(v);
+    array_t *poli_hoja = pcp_crea(v);
     ASERTO(ES_MAYOR_CERO_PREC(polig_calcula_area(poli_hoja), AREA_MINIMA));
     arr_AnyadirPuntero(poliarray, poli_hoja);
     if (nombres != NULL)
@@ -278,7 +218,7 @@ void poliar_anyade_hojas(array_t *poliarray, array_t *nombres, const array_t *po
     ASERTO_TEXTO(poli != NULL, "poli");
     if (poliarray == NULL || poli == NULL)
         return;
-    s_anyade_hojas(poliarray, nombres, s_carga(poli), nombre);
+    s_anyade_hojas(poliarray, nombres, pcp_carga(poli), nombre);
 }
 
 void poliar_triangulos_a_poligonos(array_t *poliarray, const array_t *puntos, const array_t *p1,
@@ -338,7 +278,7 @@ static BOOL s_una_cadena(const Vertices &p, const std::vector<char> &t, size_t *
             con_lado = FALSO;
         }
         // An edge of the run: the next vertex is on W too, and elsewhere.
-        if (!con_lado && t[s] != POLIG_FUERA && !s_iguales(p[k], p[s])) {
+        if (!con_lado && t[s] != POLIG_FUERA && !pcp_iguales(p[k], p[s])) {
             con_lado = CIERTO;
             cadenas++;
         }
@@ -355,21 +295,24 @@ static BOOL s_une_por_lado(const Vertices &p, const std::vector<char> &tp, const
     const uint32_t num_obj = (uint32_t)p.size(), num_int = (uint32_t)w.size();
     if (num_obj < 2 || num_int < 2 || tp.size() != num_obj || tw.size() != num_int)
         return FALSO;
-    size_t inicio;
-    if (!s_una_cadena(p, tp, &inicio))
+    // The shared boundary must be one chain seen from either outline: the
+    // run of P's vertices on W may bridge a notch of W between two chains
+    // (a bar over both arms of a U), which only W's codes show.
+    size_t inicio, inicio_w;
+    if (!s_una_cadena(p, tp, &inicio) || !s_una_cadena(w, tw, &inicio_w))
         return FALSO;
 
     BOOL hay_que_unir = FALSO;
     uint32_t primer_obj = 0, ultimo_obj = 0, primer_int = 0, ultimo_int = 0;
     for (uint32_t paso = 0; paso < num_obj && !hay_que_unir; paso++) {
-        const uint32_t i = (uint32_t)((inicio + paso) % num_obj), i1 = s_sig(i, num_obj);
-        if (tp[i] == POLIG_FUERA || tp[i1] == POLIG_FUERA || s_iguales(p[i], p[i1]))
+        const uint32_t i = (uint32_t)((inicio + paso) % num_obj), i1 = pcp_sig(i, num_obj);
+        if (tp[i] == POLIG_FUERA || tp[i1] == POLIG_FUERA || pcp_iguales(p[i], p[i1]))
             continue;
         for (uint32_t j = 0; j < num_int; j++) {
-            const uint32_t j1 = s_sig(j, num_int);
-            if (tw[j] == POLIG_FUERA || tw[j1] == POLIG_FUERA || s_iguales(w[j], w[j1]))
+            const uint32_t j1 = pcp_sig(j, num_int);
+            if (tw[j] == POLIG_FUERA || tw[j1] == POLIG_FUERA || pcp_iguales(w[j], w[j1]))
                 continue;
-            if (s_iguales(p[i], w[j1]) && s_iguales(p[i1], w[j])) {
+            if (pcp_iguales(p[i], w[j1]) && pcp_iguales(p[i1], w[j])) {
                 ASERTO(hay_que_unir == FALSO);
                 hay_que_unir = CIERTO;
                 primer_obj = i;
@@ -387,9 +330,9 @@ static BOOL s_une_por_lado(const Vertices &p, const std::vector<char> &tp, const
     // one of the two outlines, never on both: one polygon then fills a loop
     // of the other pinched at a vertex, and the loop goes.
     for (;;) {
-        const uint32_t sig_obj = s_sig(ultimo_obj, num_obj);
-        const uint32_t ant_int = s_ant(primer_int, num_int);
-        if (!s_iguales(p[sig_obj], w[ant_int]))
+        const uint32_t sig_obj = pcp_sig(ultimo_obj, num_obj);
+        const uint32_t ant_int = pcp_ant(primer_int, num_int);
+        if (!pcp_iguales(p[sig_obj], w[ant_int]))
             break;
         ASERTO_TEXTO(sig_obj != primer_obj || ant_int != ultimo_int, "ultimo_obj != primer_obj");
         if (sig_obj == primer_obj && ant_int == ultimo_int)
@@ -405,11 +348,11 @@ static BOOL s_une_por_lado(const Vertices &p, const std::vector<char> &tp, const
     ASERTO(ultimo_int < num_int);
 
     unido->clear();
-    for (uint32_t k = ultimo_obj; k != primer_obj; k = s_sig(k, num_obj)) {
+    for (uint32_t k = ultimo_obj; k != primer_obj; k = pcp_sig(k, num_obj)) {
         ASERTO((ultimo_obj+1)%num_obj < num_obj);
         unido->push_back(p[k]);
     }
-    for (uint32_t auxiliar = ultimo_int;; auxiliar = s_sig(auxiliar, num_int)) {
+    for (uint32_t auxiliar = ultimo_int;; auxiliar = pcp_sig(auxiliar, num_int)) {
         ASERTO(auxiliar < num_int);
         unido->push_back(w[auxiliar]);
         if (auxiliar == primer_int)
@@ -450,8 +393,8 @@ void poliar_une(array_t *poliarray, array_t *nombres, const array_t *poli, BOOL 
             const array_t *punto_obj = c.punto_obj, *punto_int = c.punto_int;
             const array_t *corte_obj = c.corte_obj, *corte_int = c.corte_int;
             ASERTO(punto_obj && punto_int && corte_obj && corte_int && punto_obj && punto_int);
-            fusiona = s_une_por_lado(s_carga(c.punto_obj), s_carga_codigos(c.tipo_obj),
-                                     s_carga(c.punto_int), s_carga_codigos(c.tipo_int), &nuevo);
+            fusiona = s_une_por_lado(pcp_carga(c.punto_obj), s_carga_codigos(c.tipo_obj),
+                                     pcp_carga(c.punto_int), s_carga_codigos(c.tipo_int), &nuevo);
         }
         if (!fusiona)
             continue;
@@ -459,7 +402,7 @@ void poliar_une(array_t *poliarray, array_t *nombres, const array_t *poli, BOOL 
         if (nombres != NULL && n < arr_GetNumElementos(nombres))
             arr_BorrarCADENA(nombres, n);
         arr_Destruir(W);
-        W = s_crea(nuevo);
+        W = pcp_crea(nuevo);
         polin2d_limpia(W);
         unido = CIERTO;
     }
@@ -482,6 +425,8 @@ struct Traza {
     Vertices a, b;                 // the copies of a and b
     std::vector<char> ta, tb;      // their codes, '*' once walked
     std::vector<long> par_a, par_b;// partner of each vertex in the other copy, or -1
+    std::vector<int> pieza_a, pieza_b;   // the walk that took each vertex into its piece, or -1
+    int walk = 0;                  // the number of the walk under way
 };
 
 }   // namespace
@@ -492,7 +437,7 @@ static long s_companero(const Vertices &otro, const std::vector<long> &par, uint
     if (par[v] >= 0)
         return par[v];
     for (size_t k = 0; k < otro.size(); k++)
-        if (s_iguales(otro[k], q))
+        if (pcp_iguales(otro[k], q))
             return (long)k;
     return -1;
 }
@@ -517,7 +462,10 @@ static BOOL s_antes(const Pt &v, const Pt &atras, const Pt &primero, const Pt &s
 }
 
 // Traces the piece that starts at vertex s of b's copy; FALSO when the walk
-// broke down (the piece is then dropped).
+// broke down (the piece is then dropped, and reported when the walk lost its
+// way).  A walk that comes to a vertex which an earlier piece took started
+// from a meeting point a hair from one of that piece's: it would go round
+// that piece again, never reaching its own start, and is dropped quietly.
 static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
 {
     const size_t na = T.a.size(), nb = T.b.size();
@@ -533,13 +481,17 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
             return FALSO;
         }
         if (en_b) {
+            if (T.pieza_b[cur] >= 0 && T.pieza_b[cur] != T.walk)
+                return FALSO;
             pieza->push_back(T.b[cur]);
             T.tb[cur] = '*';
-            cur = s_sig(cur, nb);
+            T.pieza_b[cur] = T.walk;
+            cur = pcp_sig(cur, nb);
             for (size_t vuelta = 0; T.tb[cur] == POLIG_DENTRO && vuelta < nb; vuelta++) {
                 pieza->push_back(T.b[cur]);
                 T.tb[cur] = '*';
-                cur = s_sig(cur, nb);
+                T.pieza_b[cur] = T.walk;
+                cur = pcp_sig(cur, nb);
             }
             const uint32_t v = cur;
             if (v == s)
@@ -549,12 +501,12 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
             if (k < 0 || (size_t)k >= num_obj)
                 return FALSO;
             const uint32_t u = (uint32_t)k;
-            const uint32_t sv = s_sig(v, nb), su = s_sig(u, na);
+            const uint32_t sv = pcp_sig(v, nb), su = pcp_sig(u, na);
             const char codigo_b = T.tb[sv], codigo_a = T.ta[su];
             if (sv == s) {
                 if (!s_es_borde(T.tb[v]) ||
                     !(codigo_a == POLIG_DENTRO ||
-                      s_antes(T.b[v], T.b[s_ant(v, nb)], T.b[sv], T.a[su]))) {
+                      s_antes(T.b[v], T.b[pcp_ant(v, nb)], T.b[sv], T.a[su]))) {
                     pieza->push_back(T.b[v]);
                     T.tb[v] = '*';
                     return CIERTO;
@@ -571,7 +523,7 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
                 cur = v;
             } else if (s_es_borde(codigo_b) && T.ta[u] == '*') {
                 cur = v;
-            } else if (s_antes(T.b[v], T.b[s_ant(v, nb)], T.b[sv], T.a[su])) {
+            } else if (s_antes(T.b[v], T.b[pcp_ant(v, nb)], T.b[sv], T.a[su])) {
                 en_b = FALSO;
                 cur = u;
             } else {
@@ -579,13 +531,17 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
                 cur = v;
             }
         } else {
+            if (T.pieza_a[cur] >= 0 && T.pieza_a[cur] != T.walk)
+                return FALSO;
             pieza->push_back(T.a[cur]);
             T.ta[cur] = '*';
-            cur = s_sig(cur, na);
+            T.pieza_a[cur] = T.walk;
+            cur = pcp_sig(cur, na);
             for (size_t vuelta = 0; T.ta[cur] == POLIG_DENTRO && vuelta < na; vuelta++) {
                 pieza->push_back(T.a[cur]);
                 T.ta[cur] = '*';
-                cur = s_sig(cur, na);
+                T.pieza_a[cur] = T.walk;
+                cur = pcp_sig(cur, na);
             }
             const uint32_t w = cur;
             const long j = s_companero(T.b, T.par_a, w, T.a[w]);
@@ -595,7 +551,7 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
             const uint32_t v = (uint32_t)j;
             if (v == s)
                 return CIERTO;
-            const uint32_t sv = s_sig(v, nb), sw = s_sig(w, na);
+            const uint32_t sv = pcp_sig(v, nb), sw = pcp_sig(w, na);
             const char codigo_b = T.tb[sv], codigo_a = T.ta[sw];
             if (sv == s) {
                 if (codigo_a == POLIG_DENTRO) {
@@ -614,7 +570,7 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
                 cur = v;
             } else if (s_es_borde(codigo_a) && T.tb[v] == '*') {
                 cur = w;
-            } else if (s_antes(T.a[w], T.a[s_ant(w, na)], T.a[sw], T.b[sv])) {
+            } else if (s_antes(T.a[w], T.a[pcp_ant(w, na)], T.a[sw], T.b[sv])) {
                 en_b = CIERTO;
                 cur = v;
             } else {
@@ -629,7 +585,7 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
 // appended.
 static double s_anyade_pieza(array_t *poliarray, const Vertices &pieza)
 {
-    array_t *poli_aux = s_crea(pieza);
+    array_t *poli_aux = pcp_crea(pieza);
     polin2d_limpia(poli_aux);
     double anyadida = 0.0;
     const double area = polig_calcula_area(poli_aux);
@@ -650,8 +606,8 @@ static double s_anyade_pieza(array_t *poliarray, const Vertices &pieza)
 static void s_traza_interseccion(array_t *poliarray, const Cortes &c, double area_maxima)
 {
     Traza T;
-    T.a = s_carga(c.punto_obj);
-    T.b = s_carga(c.punto_int);
+    T.a = pcp_carga(c.punto_obj);
+    T.b = pcp_carga(c.punto_int);
     T.ta = s_carga_codigos(c.tipo_obj);
     T.tb = s_carga_codigos(c.tipo_int);
     const size_t na = T.a.size(), nb = T.b.size();
@@ -659,6 +615,8 @@ static void s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
         return;
     T.par_a.assign(na, -1);
     T.par_b.assign(nb, -1);
+    T.pieza_a.assign(na, -1);
+    T.pieza_b.assign(nb, -1);
     const uint32_t num = std::min(arr_GetNumElementos(c.corte_obj), arr_GetNumElementos(c.corte_int));
     for (uint32_t k = 0; k < num; k++) {
         const uint32_t ia = arr_GetULong(c.corte_obj, k), ib = arr_GetULong(c.corte_int, k);
@@ -672,24 +630,26 @@ static void s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
     // the smaller operand: a walk gone astray must not hand back more than
     // the intersection can hold.
     std::vector<Vertices> piezas;
+    const pcp_localizador_t loc_a(T.a);   // a's copy does not change while the walk marks it
     for (uint32_t s = 0; s < nb; s++) {
         if (!s_es_borde(T.tb[s]))
             continue;
-        const uint32_t sig = s_sig(s, nb);
+        const uint32_t sig = pcp_sig(s, nb);
         const char t = T.tb[sig];
         BOOL empieza = (BOOL)(t == POLIG_DENTRO);
-        if (!empieza && t != POLIG_FUERA && t != '*' && !s_iguales(T.b[s], T.b[sig]))
-            empieza = (BOOL)(s_situacion(T.a, (T.b[s].x + T.b[sig].x) / 2.0,
+        if (!empieza && t != POLIG_FUERA && t != '*' && !pcp_iguales(T.b[s], T.b[sig]))
+            empieza = (BOOL)(loc_a.situacion((T.b[s].x + T.b[sig].x) / 2.0,
                                          (T.b[s].y + T.b[sig].y) / 2.0) == LC_PUNTO_DENTRO);
         if (!empieza)
             continue;
         Vertices pieza;
+        T.walk++;
         if (s_traza_pieza(T, s, &pieza))
             piezas.push_back(std::move(pieza));
     }
     double total = 0.0;
     for (const Vertices &p : piezas) {
-        const double area = s_area(p);
+        const double area = pcp_area(p);
         if (area > 0.0)
             total += area;
     }
@@ -805,32 +765,32 @@ static std::vector<Vertices> s_piezas_exterior(const Vertices &ext, const std::v
     std::vector<Vertices> piezas;
     const size_t n = ext.size(), nh = hueco.size();
     for (uint32_t k = 0; k < n; k++) {
-        if (!s_es_borde(t[k]) || t[s_sig(k, n)] != POLIG_FUERA)
+        if (!s_es_borde(t[k]) || t[pcp_sig(k, n)] != POLIG_FUERA)
             continue;
         Vertices pieza;
         pieza.push_back(ext[k]);
-        uint32_t r = s_sig(k, n);
+        uint32_t r = pcp_sig(k, n);
         for (size_t paso = 0; t[r] == POLIG_FUERA && paso < n; paso++) {
             pieza.push_back(ext[r]);
-            r = s_sig(r, n);
+            r = pcp_sig(r, n);
         }
         // Back along the hole from the point where the run ends to the
         // point where it began.
         uint32_t h = 0;
         BOOL encontrado = FALSO;
         for (uint32_t e = 0; e < nh && !encontrado; e++)
-            if (s_iguales(hueco[e], ext[r])) {
+            if (pcp_iguales(hueco[e], ext[r])) {
                 h = e;
                 encontrado = CIERTO;
             }
         BOOL cerrado = FALSO;
         for (size_t paso = 0; encontrado && paso < nh; paso++) {
-            if (s_iguales(hueco[h], ext[k])) {
+            if (pcp_iguales(hueco[h], ext[k])) {
                 cerrado = CIERTO;
                 break;
             }
             pieza.push_back(hueco[h]);
-            h = s_ant(h, nh);
+            h = pcp_ant(h, nh);
         }
         encontrado = cerrado;
         ASERTO(encontrado);
@@ -869,7 +829,7 @@ void poliar_resuelve_huecos_tocantes(array_t *contorno)
                 const std::vector<char> t = s_carga_codigos(c.tipo_int);
                 bordes = (uint32_t)std::count_if(t.begin(), t.end(), s_es_borde);
                 if (bordes >= 2)
-                    piezas = s_piezas_exterior(s_carga(c.punto_int), t, s_carga(c.punto_obj));
+                    piezas = s_piezas_exterior(pcp_carga(c.punto_int), t, pcp_carga(c.punto_obj));
             }
         }
         if (relacion == POLIG_OBJ_DENTRO && bordes >= 2) {
@@ -877,7 +837,7 @@ void poliar_resuelve_huecos_tocantes(array_t *contorno)
             // others go to the start of the array.
             std::vector<array_t *> guardadas;
             for (const Vertices &p : piezas) {
-                array_t *pieza = s_crea(p);
+                array_t *pieza = pcp_crea(p);
                 polin2d_limpia(pieza);
                 const double area = polig_calcula_area(pieza);
                 // Rounding may leave a sliver a hair below zero.

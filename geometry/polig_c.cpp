@@ -19,6 +19,7 @@
 #define MODULO_FUENTE "polig_c (GEOM2D)"
 
 #include "polig_c.h"
+#include "polig_c_prv.h"
 #include "velkcont.h"
 
 #include <algorithm>
@@ -28,15 +29,8 @@
 #include "defmath.h"
 #include "veassert.h"
 
-namespace {
-
-struct Pt {
-    double x, y;
-};
-
-typedef std::vector<Pt> Vertices;
-
-}   // namespace
+typedef pcp_pt_t Pt;
+typedef pcp_vertices_t Vertices;
 
 #define TOL_RECTA 0.00001          // normal distance of a vertex on a straight run
 #define TOL_POSICION 1e-6          // as the point test of velkcont
@@ -44,18 +38,6 @@ typedef std::vector<Pt> Vertices;
 
 // ---------------------------------------------------------------------------
 // Vertices in and out of the typed array
-
-static Vertices s_carga(const array_t *poli)
-{
-    Vertices v;
-    if (poli == NULL)
-        return v;
-    const uint32_t n = arr_GetNumElementos(poli);
-    v.resize(n);
-    for (uint32_t i = 0; i < n; i++)
-        arr_GetPunto2D(poli, i, &v[i].x, &v[i].y);
-    return v;
-}
 
 static void s_guarda(array_t *poli, const Vertices &v)
 {
@@ -71,48 +53,14 @@ static void s_guarda(array_t *poli, const Vertices &v)
     }
 }
 
-static BOOL s_iguales(const Pt &a, const Pt &b)
-{
-    return (BOOL)(SON_IGUALES(a.x, b.x) && SON_IGUALES(a.y, b.y));
-}
-
 static BOOL s_iguales_xy(const Pt &a, double x, double y)
 {
     return (BOOL)(SON_IGUALES(a.x, x) && SON_IGUALES(a.y, y));
 }
 
-static void s_get_vertice(const void *vertices, uint32_t i, double *x, double *y)
-{
-    const Vertices &v = *(const Vertices *)vertices;
-    *x = v[i].x;
-    *y = v[i].y;
-}
-
-static double s_area(const Vertices &v)
-{
-    const size_t n = v.size();
-    if (n < 3)
-        return 0.0;
-    double area = 0.0;
-    for (size_t i = 1; i < n; i++)
-        area += (v[i - 1].x - v[i].x) * (v[i - 1].y + v[i].y) / 2.0;
-    area += (v[n - 1].x - v[0].x) * (v[n - 1].y + v[0].y) / 2.0;
-    return area;
-}
-
 static int s_situacion(const Vertices &v, double x, double y)
 {
-    return lc_posicion_punto(x, y, &v, (int32_t)v.size(), FALSO, s_get_vertice);
-}
-
-static segmento_t s_segmento(const Pt &a, const Pt &b)
-{
-    segmento_t s = {};
-    s.x1 = a.x;
-    s.y1 = a.y;
-    s.x2 = b.x;
-    s.y2 = b.y;
-    return s;
+    return lc_posicion_punto(x, y, &v, (int32_t)v.size(), FALSO, pcp_get_vertice);
 }
 
 // ---------------------------------------------------------------------------
@@ -121,7 +69,7 @@ static segmento_t s_segmento(const Pt &a, const Pt &b)
 double polig_calcula_area(const array_t *poli)
 {
     ASERTO_PUNTERO(poli);
-    return s_area(s_carga(poli));
+    return pcp_area(pcp_carga(poli));
 }
 
 void polig_invierte(array_t *poli)
@@ -142,7 +90,7 @@ void polig_invierte(array_t *poli)
 void polig_limites(const array_t *poli, double *xmin, double *ymin, double *xmax, double *ymax)
 {
     ASERTO_PUNTERO(poli);
-    const Vertices v = s_carga(poli);
+    const Vertices v = pcp_carga(poli);
     double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
     if (!v.empty()) {
         x0 = x1 = v[0].x;
@@ -163,7 +111,7 @@ void polig_limites(const array_t *poli, double *xmin, double *ymin, double *xmax
 double polig_distancia_punto(const array_t *poli, double x, double y)
 {
     ASERTO_PUNTERO(poli);
-    const Vertices v = s_carga(poli);
+    const Vertices v = pcp_carga(poli);
     ASERTO(!v.empty());
     if (v.empty())
         return 0.0;
@@ -174,7 +122,7 @@ double polig_distancia_punto(const array_t *poli, double x, double y)
     for (size_t i = 0; i < n; i++) {
         const Pt &a = v[i];
         const Pt &b = v[(i + 1) % n];
-        if (s_iguales(a, b))
+        if (pcp_iguales(a, b))
             continue;
         double xp, yp;
         const double di = mt_distancia_punto_segmento(x, y, a.x, a.y, b.x, b.y, &xp, &yp);
@@ -192,13 +140,13 @@ double polig_distancia_punto(const array_t *poli, double x, double y)
 int polig_situacion_punto(const array_t *poli, double x, double y)
 {
     ASERTO_PUNTERO(poli);
-    return s_situacion(s_carga(poli), x, y);
+    return s_situacion(pcp_carga(poli), x, y);
 }
 
 BOOL polig_tiene_puntos_repetidos(const array_t *poli)
 {
     ASERTO_PUNTERO(poli);
-    Vertices v = s_carga(poli);
+    Vertices v = pcp_carga(poli);
     // In x order every pair within the tolerance in x is a window of
     // neighbours; only those need the full comparison.
     std::sort(v.begin(), v.end(), [](const Pt &a, const Pt &b) { return a.x < b.x; });
@@ -240,7 +188,7 @@ static double s_area_cadena(const Vertices &v, size_t i, size_t j)
         if (k == j || cadena.size() > n)
             break;
     }
-    return s_area(cadena);
+    return pcp_area(cadena);
 }
 
 static BOOL s_diagonal_en_borde(const Vertices &v, double x1, double y1, double x2, double y2)
@@ -292,7 +240,7 @@ static BOOL s_diagonal_en_borde(const Vertices &v, double x1, double y1, double 
 BOOL polig_diagonal_en_borde(const array_t *poli, double x1, double y1, double x2, double y2)
 {
     ASERTO_PUNTERO(poli);
-    return s_diagonal_en_borde(s_carga(poli), x1, y1, x2, y2);
+    return s_diagonal_en_borde(pcp_carga(poli), x1, y1, x2, y2);
 }
 
 static BOOL s_diagonal_interior(const Vertices &v, const segmento_t *seg)
@@ -310,7 +258,7 @@ static BOOL s_diagonal_interior(const Vertices &v, const segmento_t *seg)
     segmento_t s = *seg;
     const size_t n = v.size();
     for (size_t k = 0; k < n; k++) {
-        segmento_t lado = s_segmento(v[k], v[(k + 1) % n]);
+        segmento_t lado = pcp_segmento(v[k], v[(k + 1) % n]);
         polig_corta_segmentos(&s, &lado);
         if (s.numcortes > 0 && lado.numcortes > 0)
             return FALSO;
@@ -324,7 +272,7 @@ BOOL polig_diagonal_interior(const array_t *poli, const segmento_t *seg)
     ASERTO_PUNTERO(seg);
     if (poli == NULL || seg == NULL)
         return FALSO;
-    return s_diagonal_interior(s_carga(poli), seg);
+    return s_diagonal_interior(pcp_carga(poli), seg);
 }
 
 // ---------------------------------------------------------------------------
@@ -345,7 +293,7 @@ static void s_elimina_picos_y_alineados(Vertices &v)
         const size_t n = v.size();
         const size_t sig = (i + 1) % n, sig2 = (i + 2) % n;
         const Pt P = v[i], Q = v[sig], R = v[sig2];
-        if (s_iguales(P, R)) {
+        if (pcp_iguales(P, R)) {
             // A needle: Q goes out and R comes back to P.
             if (sig == 0) {
                 ASERTO(sig2 == 1);
@@ -382,7 +330,7 @@ void polig_elimina_picos_y_alineados(array_t *poli)
     ASERTO_PUNTERO(poli);
     if (poli == NULL)
         return;
-    Vertices v = s_carga(poli);
+    Vertices v = pcp_carga(poli);
     const size_t antes = v.size();
     s_elimina_picos_y_alineados(v);
     if (v.size() != antes)
@@ -405,7 +353,7 @@ static BOOL s_elimina_picos_pinzados(Vertices &v)
     size_t j = 0;
     while (j < v.size() && v.size() > 4) {
         const size_t n = v.size();
-        if (!s_iguales(v[j], v[(j + 2) % n])) {
+        if (!pcp_iguales(v[j], v[(j + 2) % n])) {
             j++;
             continue;
         }
@@ -417,7 +365,7 @@ static BOOL s_elimina_picos_pinzados(Vertices &v)
             ASERTO_TEXTO(k != (j + 2) % n, "k!=(j+2)% arr_GetNumElementos(poli)");
             if (k == j)
                 break;
-            if (s_iguales(v[k], v[j]))
+            if (pcp_iguales(v[k], v[j]))
                 veces++;
         }
         if (veces != 1) {
@@ -448,38 +396,121 @@ static BOOL s_cajas_separadas(const Pt &a1, const Pt &a2, const Pt &b1, const Pt
                   std::min(b1.y, b2.y) > std::max(a1.y, a2.y) + margen);
 }
 
+#define MARGEN_CANDIDATO_AUTOCORTES 0.012   // above the box margin of s_cajas_separadas
+
+// For each edge k (from vertex k to the next), the edges from k on, in
+// increasing order and k itself among them, whose boxes come within
+// MARGEN_CANDIDATO_AUTOCORTES of its box: a sweep over x of the boxes, each
+// compared with those still open at its left side.
+static std::vector<std::vector<uint32_t>> s_candidatos_autocortes(const Vertices &v)
+{
+    struct Caja {
+        double x0, x1, y0, y1;
+        uint32_t lado;
+    };
+    const double m = MARGEN_CANDIDATO_AUTOCORTES / 2.0;
+    std::vector<Caja> cajas(v.size());
+    for (uint32_t k = 0; k < v.size(); k++) {
+        const Pt &p = v[k], &q = v[pcp_sig(k, v.size())];
+        cajas[k] = {std::min(p.x, q.x) - m, std::max(p.x, q.x) + m, std::min(p.y, q.y) - m,
+                    std::max(p.y, q.y) + m, k};
+    }
+    std::sort(cajas.begin(), cajas.end(), [](const Caja &u, const Caja &w) { return u.x0 < w.x0; });
+    std::vector<std::vector<uint32_t>> candidatos(v.size());
+    std::vector<const Caja *> abiertas;
+    for (const Caja &c : cajas) {
+        size_t quedan = 0;
+        for (const Caja *o : abiertas)
+            if (o->x1 >= c.x0)
+                abiertas[quedan++] = o;
+        abiertas.resize(quedan);
+        candidatos[c.lado].push_back(c.lado);
+        for (const Caja *o : abiertas) {
+            if (o->y1 < c.y0 || c.y1 < o->y0)
+                continue;
+            candidatos[std::min(o->lado, c.lado)].push_back(std::max(o->lado, c.lado));
+        }
+        abiertas.push_back(&c);
+    }
+    for (std::vector<uint32_t> &lista : candidatos)
+        std::sort(lista.begin(), lista.end());
+    return candidatos;
+}
+
 void polig_inserta_autocortes(array_t *poli)
 {
     ASERTO_PUNTERO(poli);
     if (poli == NULL)
         return;
-    Vertices v = s_carga(poli);
+    Vertices v = pcp_carga(poli);
     BOOL parado = FALSO, cambiado = FALSO;
+    // The pairs of edges are walked in the order of the whole quadratic
+    // search, but only those whose polygon edges come near each other: any
+    // other pair fails the box test.  lado[k] is the polygon edge that
+    // vertex k lies on; the cuts inserted into an edge take its number, so
+    // the pieces of one polygon edge are consecutive.
+    const std::vector<std::vector<uint32_t>> candidatos = s_candidatos_autocortes(v);
+    std::vector<uint32_t> lado(v.size());
+    for (uint32_t k = 0; k < lado.size(); k++)
+        lado[k] = k;
+    const auto inserta = [&](size_t pos, const segmento_t &seg) {
+        const int32_t k = std::clamp(seg.numcortes, 0, 2);
+        pos = std::min(pos, v.size());
+        s_inserta_cortes(v, pos, seg);
+        lado.insert(lado.begin() + (long)pos, (size_t)k, lado[pos - 1]);
+    };
     for (size_t i = 0; !parado && v.size() > 0 && i < v.size() - 1; i++) {
+        // The search is quadratic and every cut makes it longer: past the
+        // limit it is reported once and ends, keeping the cuts found.
+        if (v.size() > POLIG_MAX_AUTOCORTES) {
+            ERROR_INTERNO();
+            parado = CIERTO;
+            break;
+        }
+        // Edge i changes only when its own cuts are inserted after it.
+        BOOL a_nula = pcp_iguales(v[i], v[i + 1]);
+        if (a_nula)
+            continue;
+        const std::vector<uint32_t> &lista = candidatos[lado[i]];
+        size_t l = 0;
         for (size_t j = i + 1; j < v.size(); j++) {
-            // The search is quadratic and every cut makes it longer: past the
-            // limit it is reported once and ends, keeping the cuts found.
-            if (v.size() > POLIG_MAX_AUTOCORTES) {
-                ERROR_INTERNO();
-                parado = CIERTO;
+            while (l < lista.size() && lista[l] < lado[j])
+                l++;
+            if (l == lista.size())
                 break;
+            if (lista[l] != lado[j]) {
+                const size_t siguiente =
+                    (size_t)(std::lower_bound(lado.begin(), lado.end(), lista[l]) - lado.begin());
+                j = std::max(siguiente, j + 1) - 1;
+                continue;
             }
             const Pt a1 = v[i], a2 = v[i + 1];
-            if (s_iguales(a1, a2))
-                break;
             const Pt b1 = v[j], b2 = v[(j + 1) % v.size()];
-            if (s_iguales(b1, b2))
+            // Edges far apart, or one wholly off the other's line, meet
+            // nowhere: spare the cut (and an edge of no length meets nothing).
+            if (s_cajas_separadas(a1, a2, b1, b2) || pcp_iguales(b1, b2) ||
+                pcp_lados_lejos(a1, a2, b1, b2))
                 continue;
-            if (s_cajas_separadas(a1, a2, b1, b2))
-                continue;   // edges far apart meet nowhere: spare the cut
-            segmento_t A = s_segmento(a1, a2);
-            segmento_t B = s_segmento(b1, b2);
+            segmento_t A = pcp_segmento(a1, a2);
+            segmento_t B = pcp_segmento(b1, b2);
             polig_corta_segmentos(&A, &B);
             if (A.numcortes > 0 || B.numcortes > 0)
                 cambiado = CIERTO;
-            s_inserta_cortes(v, i + 1, A);
+            inserta(i + 1, A);
             j += (size_t)std::clamp(A.numcortes, 0, 2);
-            s_inserta_cortes(v, j + 1, B);
+            inserta(j + 1, B);
+            if (A.numcortes > 0)
+                a_nula = pcp_iguales(v[i], v[i + 1]);
+            // The next step of the search checks the limit, then the edge.
+            if (j + 1 < v.size()) {
+                if (v.size() > POLIG_MAX_AUTOCORTES) {
+                    ERROR_INTERNO();
+                    parado = CIERTO;
+                    break;
+                }
+                if (a_nula)
+                    break;
+            }
         }
     }
     if (v.size() > 4 && s_elimina_picos_pinzados(v))
@@ -592,7 +623,7 @@ public:
                 const double le = std::hypot(b.x - a.x, b.y - a.y);
                 if (le > 0.0 && lejos_de_recta(d1, d2, a.x, a.y, (b.x - a.x) / le, (b.y - a.y) / le))
                     continue;
-                segmento_t lado = s_segmento(a, b);
+                segmento_t lado = pcp_segmento(a, b);
                 polig_corta_segmentos(&s, &lado);
                 if (s.numcortes > 0 && lado.numcortes > 0)
                     corta = CIERTO;
@@ -641,16 +672,7 @@ private:
                     return LC_PUNTO_FRONTERA;
             }
         }
-        if (numcortes_abajo != 0) {
-            if (area2_ > 0.0)
-                ASERTO_TEXTO(numcortes_abajo == 2, "numcortes_abajo == 2");
-            else
-                ASERTO_TEXTO(numcortes_abajo == -2, "numcortes_abajo == -2");
-        }
-        while (numcortes_abajo < 0)
-            numcortes_abajo += 4;
-        ASERTO_TEXTO(numcortes_abajo % 2 == 0, "numcortes_abajo % 2 == 0");
-        return ((numcortes_abajo / 2) % 2 == 1) ? LC_PUNTO_DENTRO : PUNTO_EXTERIOR;
+        return lc_situacion_por_cortes(numcortes_abajo, area2_);
     }
 
     // Both points on the same side of the line through (ox, oy) with unit
@@ -783,8 +805,8 @@ public:
                         continue;
                     const Pt &q = v_[k];
                     if (signo * s_vectorial(a, b, q) >= 0.0 && signo * s_vectorial(b, c, q) >= 0.0 &&
-                        signo * s_vectorial(c, a, q) >= 0.0 && !s_iguales(q, a) &&
-                        !s_iguales(q, b) && !s_iguales(q, c))
+                        signo * s_vectorial(c, a, q) >= 0.0 && !pcp_iguales(q, a) &&
+                        !pcp_iguales(q, b) && !pcp_iguales(q, c))
                         return CIERTO;
                 }
             }
@@ -818,7 +840,7 @@ void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
     ASERTO_PUNTERO(p3);
     if (poli == NULL || p1 == NULL || p2 == NULL || p3 == NULL)
         return;
-    const Vertices v = s_carga(poli);
+    const Vertices v = pcp_carga(poli);
     const uint32_t num_de_puntos = (uint32_t)v.size();
     ASERTO(num_de_puntos >= 3);
     if (num_de_puntos < 3)
@@ -831,7 +853,7 @@ void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
         sig[i] = (i + 1) % num_de_puntos;
     Rejilla rejilla(v);
     RejillaVertices vertices(v, quitado);
-    const double signo = s_area(v) >= 0.0 ? 1.0 : -1.0;
+    const double signo = pcp_area(v) >= 0.0 ? 1.0 : -1.0;
 
     uint32_t pto1 = 0, pto2 = 1, pto3 = 2;
     uint32_t num_ptos_que_quedan = num_de_puntos;
@@ -869,7 +891,7 @@ void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
             oreja = (BOOL)(signo * s_vectorial(v[pto1], v[pto2], v[pto3]) > 0.0 &&
                            !vertices.alguno_en_triangulo(pto1, pto2, pto3, signo));
         if (oreja) {
-            segmento_t diagonal = s_segmento(v[pto1], v[pto3]);
+            segmento_t diagonal = pcp_segmento(v[pto1], v[pto3]);
             oreja = rejilla.diagonal_interior(&diagonal);
         }
         if (oreja) {

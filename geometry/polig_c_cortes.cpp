@@ -1,17 +1,26 @@
 // polig_c_cortes.cpp - cut tables of two polygons.
 //
 // The work is done on plain vectors (the typed arrays would make the
-// quadratic loops pay a row lookup for every vertex read) and the six
-// outputs are written once at the end.  The steps, in order:
+// loops pay a row lookup for every vertex read) and the six outputs are
+// written once at the end.  The steps, in order:
 //   1. extent test: polygons whose extents do not meet give 0 at once;
-//   2. every vertex of each copy is located in the other polygon;
-//   3. every edge of the object's copy is cut against every edge of the
-//      intersector's copy (boxes first, so that far edges cost little); each
+//   2. every vertex of each copy is located in the other polygon (by
+//      vertical strips of the other's sides);
+//   3. every edge of the object's copy is cut against the edges of the
+//      intersector's copy, in the order of the copies, but only against the
+//      pieces of the polygon edges whose boxes a sweep over x found near
+//      its own polygon edge (each vertex of a copy remembers the polygon
+//      edge it lies on, and a piece never strays from it by as much as the
+//      sweep's margin), and only where the boxes of the pieces meet; each
 //      cut is inserted as a vertex of its copy right away, so the edges read
 //      later are the pieces, and each meeting is recorded once: a crossing,
 //      the two ends of a collinear overlap, a vertex lying inside the other's
 //      edge (only when the outline really passes there, not when it touches
-//      from one side);
+//      from one side); a vertex a hair from the other's edge whose two edges
+//      cross it within the tolerance of each other is put on that edge, so
+//      that neither crossing is lost nor the vertex left without a partner,
+//      and a meeting at a vertex met again from its second edge is not
+//      decided twice;
 //   4. pairs left by a needle of one outline at a doubled vertex of the
 //      other are merged;
 //   5. boundary marks: an edge that jumps from inside to outside gets its
@@ -28,25 +37,26 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 #include "defmath.h"
 #include "polig_c.h"
+#include "polig_c_prv.h"
 #include "veassert.h"
 #include "velkcont.h"
 #include "velkmath.h"
 
-namespace {
+typedef pcp_pt_t Pt;
 
-struct Pt {
-    double x, y;
-};
+namespace {
 
 // A working copy: its vertices, their codes and its side of the tables.
 struct Copia {
     std::vector<Pt> p;
     std::vector<char> t;
     std::vector<uint32_t> c;
+    std::vector<uint32_t> e;   // the edge of the polygon each vertex lies on (from its start)
 };
 
 struct Tablas {
@@ -59,50 +69,15 @@ struct Tablas {
 #define MARGEN_CAJA 0.0001        // boxes of edges this far apart cannot meet
 #define DISTANCIA_FRONTERA 0.1    // a boundary mark farther from the other outline is outside
 #define MAX_VUELTAS_LIMPIEZA 10000
-#define TOL_POSICION 1e-6         // the point test's on-boundary distance (velkcont)
-#define MARGEN_SITUACION 1e-5     // a side this far from the point's vertical line cannot reach it
+#define TOL_POSICION PCP_TOL_POSICION
+#define MARGEN_SITUACION PCP_MARGEN_SITUACION
 
 // ---------------------------------------------------------------------------
 // Points and polygons
 
-static BOOL s_iguales(const Pt &a, const Pt &b)
+static BOOL s_es_borde(char t)
 {
-    return (BOOL)(SON_IGUALES(a.x, b.x) && SON_IGUALES(a.y, b.y));
-}
-
-static uint32_t s_sig(uint32_t i, size_t n)
-{
-    return (uint32_t)((i + 1) % n);
-}
-
-static uint32_t s_ant(uint32_t i, size_t n)
-{
-    return (uint32_t)((i + n - 1) % n);
-}
-
-static std::vector<Pt> s_carga(const array_t *poli)
-{
-    std::vector<Pt> v(arr_GetNumElementos(poli));
-    for (uint32_t i = 0; i < v.size(); i++)
-        arr_GetPunto2D(poli, i, &v[i].x, &v[i].y);
-    return v;
-}
-
-static segmento_t s_segmento(const Pt &a, const Pt &b)
-{
-    segmento_t s = {};
-    s.x1 = a.x;
-    s.y1 = a.y;
-    s.x2 = b.x;
-    s.y2 = b.y;
-    return s;
-}
-
-static void s_get_vertice(const void *vertices, uint32_t i, double *x, double *y)
-{
-    const std::vector<Pt> &v = *(const std::vector<Pt> *)vertices;
-    *x = v[i].x;
-    *y = v[i].y;
+    return (BOOL)(t == POLIG_CORTE || t == POLIG_FRONTERA);
 }
 
 // LC_PUNTO_DENTRO, PUNTO_EXTERIOR or LC_PUNTO_FRONTERA, as polig_situacion_punto
@@ -115,7 +90,7 @@ static int s_situacion(const std::vector<Pt> &v, double x, double y)
 {
     const size_t n = v.size();
     if (n < 3)
-        return lc_posicion_punto(x, y, &v, (int32_t)n, FALSO, s_get_vertice);
+        return lc_posicion_punto(x, y, &v, (int32_t)n, FALSO, pcp_get_vertice);
     double xmin = v[0].x, xmax = v[0].x, ymin = v[0].y, ymax = v[0].y;
     for (const Pt &q : v) {
         xmin = std::min(xmin, q.x);
@@ -146,15 +121,7 @@ static int s_situacion(const std::vector<Pt> &v, double x, double y)
             return LC_PUNTO_FRONTERA;
         P = Q;
     }
-    if (numcortes_abajo != 0) {
-        if (area > 0.0)
-            ASERTO_TEXTO(numcortes_abajo == 2, "numcortes_abajo == 2");
-        else
-            ASERTO_TEXTO(numcortes_abajo == -2, "numcortes_abajo == -2");
-    }
-    while (numcortes_abajo < 0)
-        numcortes_abajo += 4;
-    return ((numcortes_abajo / 2) % 2 == 1) ? LC_PUNTO_DENTRO : PUNTO_EXTERIOR;
+    return lc_situacion_por_cortes(numcortes_abajo, area);
 }
 
 
@@ -175,8 +142,8 @@ static double s_distancia(const std::vector<Pt> &v, const Pt &q, uint32_t *verti
             iv = k;
         }
         const Pt &a = v[k];
-        const Pt &b = v[s_sig(k, n)];
-        if (s_iguales(a, b))
+        const Pt &b = v[pcp_sig(k, n)];
+        if (pcp_iguales(a, b))
             continue;
         double xp, yp;
         const double di = mt_distancia_punto_segmento(q.x, q.y, a.x, a.y, b.x, b.y, &xp, &yp);
@@ -206,6 +173,7 @@ static void s_inserta(Copia &c, uint32_t pos, const Pt &q, char codigo)
     pos = (uint32_t)std::min<size_t>(pos, c.p.size());
     c.p.insert(c.p.begin() + pos, q);
     c.t.insert(c.t.begin() + pos, codigo);
+    c.e.insert(c.e.begin() + pos, pos > 0 ? c.e[pos - 1] : 0);
     for (uint32_t &e : c.c)
         if (e >= pos)
             e++;
@@ -215,6 +183,9 @@ static void s_anyade_par(Tablas &T, uint32_t io, uint32_t ii)
 {
     T.l[0].c.push_back(io);
     T.l[1].c.push_back(ii);
+    const size_t num_cortes_tabla = T.l[0].c.size();
+    ASERTO_TEXTO(T.l[1].c.size() == num_cortes_tabla,
+                 "arr_GetNumElementos(corte_otro) == num_cortes_tabla");
 }
 
 static void s_borra_par(Tablas &T, size_t k)
@@ -245,6 +216,7 @@ static void s_quita(Tablas &T, int lado, uint32_t pos)
             s_borra_par(T, k);
     c.p.erase(c.p.begin() + pos);
     c.t.erase(c.t.begin() + pos);
+    c.e.erase(c.e.begin() + pos);
     for (uint32_t &e : c.c)
         if (e > pos)
             e--;
@@ -286,6 +258,8 @@ static void s_comprueba_tablas(const Tablas &T)
     for (int lado = 0; lado < 2; lado++) {
         const Copia &c = T.l[lado];
         const size_t num_array = c.p.size();
+        ASERTO_TEXTO(c.t.size() == num_array, lado == 0 ? "arr_GetNumElementos(tipo_array) == num_array"
+                                                        : "arr_GetNumElementos(tipo_otro) == num_otro");
         for (size_t k = 0; k < c.c.size(); k++)
             ASERTO_TEXTO(c.c[k] < num_array, lado == 0 ? "arr_GetULong(corte_array, k) < num_array"
                                                        : "arr_GetULong(corte_otro, k) < num_otro");
@@ -316,25 +290,23 @@ static int s_lado_recta(const Pt &q, const Pt &a, const Pt &b)
     return n > 0.0 ? 1 : (n < 0.0 ? -1 : 0);
 }
 
-// The neighbours of the run of vertices equal to vertex v (v and its
-// copies): *antes the last different vertex before it, *despues the first
-// after it, *ultimo the last vertex of the run.  FALSO when the whole copy
-// is that one point.
-static BOOL s_vecinos_del_punto(const Copia &c, uint32_t v, uint32_t *antes, uint32_t *despues,
-                                uint32_t *ultimo)
+// The neighbours of vertex v, or of v and its copy when copia is not v (the
+// copy lies right before or right after v): *antes the vertex before them,
+// *despues the one after them, *ultimo the later of the two.  They are taken
+// as they are, even when they repeat v's point: such a neighbour lies on
+// the line of the cut edge and its side is 0.  FALSO when the copy holds no
+// vertex besides them.
+static BOOL s_vecinos_del_punto(const Copia &c, uint32_t v, uint32_t copia, uint32_t *antes,
+                                uint32_t *despues, uint32_t *ultimo)
 {
     const size_t n = c.p.size();
-    uint32_t a = v, u = v;
-    size_t pasos = 0;
-    while (s_iguales(c.p[s_ant(a, n)], c.p[v]) && ++pasos < n)
-        a = s_ant(a, n);
-    while (s_iguales(c.p[s_sig(u, n)], c.p[v]) && ++pasos < n)
-        u = s_sig(u, n);
-    if (pasos >= n)
+    const size_t en_el_punto = copia == v ? 1 : 2;
+    if (n <= en_el_punto)
         return FALSO;
-    *antes = s_ant(a, n);
-    *despues = s_sig(u, n);
-    *ultimo = u;
+    const uint32_t primero = (copia != v && pcp_sig(copia, n) == v) ? copia : v;
+    *ultimo = (copia != v && pcp_sig(v, n) == copia) ? copia : v;
+    *antes = pcp_ant(primero, n);
+    *despues = pcp_sig(*ultimo, n);
     return CIERTO;
 }
 
@@ -371,17 +343,24 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
     Copia &Y = T.l[1 - lado_x];
     const size_t nx = X.p.size();
     size_t ny = Y.p.size();
-    const uint32_t corte = s_sig(ex, nx);
-    const uint32_t ys = ey, ye = s_sig(ey, ny);
+    ASERTO_TEXTO((numcortes == 2) || (numcortes == 1), "(seg->numcortes == 2) || (seg->numcortes == 1)");
+    const size_t num_otro = ny;
+    ASERTO(num_otro >= 3);
+    const uint32_t origen_otro = ey;
+    ASERTO(origen_otro < num_otro);
+    if (numcortes < 1 || numcortes > 2 || origen_otro >= num_otro || num_otro < 2)
+        return;
+    const uint32_t corte = pcp_sig(ex, nx);
+    const uint32_t ys = ey, ye = pcp_sig(ey, ny);
 
     if (numcortes == 2) {
         // Y's edge lies along X's edge: its two ends, in the order of X's edge.
-        const uint32_t corte2 = s_sig(corte, nx);
+        const uint32_t corte2 = pcp_sig(corte, nx);
         uint32_t v1, v2;
-        if (s_iguales(X.p[corte], Y.p[ys]) && s_iguales(X.p[corte2], Y.p[ye])) {
+        if (pcp_iguales(X.p[corte], Y.p[ys]) && pcp_iguales(X.p[corte2], Y.p[ye])) {
             v1 = ys;
             v2 = ye;
-        } else if (s_iguales(X.p[corte], Y.p[ye]) && s_iguales(X.p[corte2], Y.p[ys])) {
+        } else if (pcp_iguales(X.p[corte], Y.p[ye]) && pcp_iguales(X.p[corte2], Y.p[ys])) {
             v1 = ye;
             v2 = ys;
         } else {
@@ -399,10 +378,10 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
 
     BOOL es_inicio;
     uint32_t v;
-    if (s_iguales(X.p[corte], Y.p[ys])) {
+    if (pcp_iguales(X.p[corte], Y.p[ys])) {
         v = ys;
         es_inicio = CIERTO;
-    } else if (s_iguales(X.p[corte], Y.p[ye])) {
+    } else if (pcp_iguales(X.p[corte], Y.p[ye])) {
         v = ye;
         es_inicio = FALSO;
     } else {
@@ -417,15 +396,34 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
         s_quita(T, lado_x, corte);
         return;
     }
+    // A cut within the tolerance of an end e of X's own edge (the end rule
+    // of the cut spares a lone cut) is the meeting of vertex e with Y met a
+    // second time, from Y's edge that continues past it, when V is e paired
+    // already or the point that an earlier cut of Y's edge at e inserted:
+    // that meeting was decided then, a crossing recorded or a touch left
+    // out, and deciding it again would record one crossing twice or a touch
+    // as a crossing.
+    for (const uint32_t e : {ex, pcp_sig(corte, nx)}) {
+        if (!pcp_iguales(X.p[corte], X.p[e]) || !pcp_iguales(Y.p[v], X.p[e]))
+            continue;
+        const long k = s_busca(X, e);
+        const BOOL par_con_v = (BOOL)(k >= 0 && (size_t)k < Y.c.size() &&
+                                      pcp_iguales(Y.p[Y.c[(size_t)k]], Y.p[v]));
+        const BOOL insertado_en_e = (BOOL)(Y.t[v] == POLIG_CORTE && s_busca(Y, v) < 0);
+        if (par_con_v || insertado_en_e) {
+            s_quita(T, lado_x, corte);
+            return;
+        }
+    }
 
     const Pt inicio_x = X.p[ex];
-    const Pt fin_x = X.p[s_sig(corte, nx)];
+    const Pt fin_x = X.p[pcp_sig(corte, nx)];
     const long k_previo = s_busca(Y, v);
     if (k_previo < 0) {
         // First meeting at V: recorded unless Y only touches X's edge there
         // (both neighbours strictly on the same side).
         uint32_t antes, despues, ultimo;
-        if (!s_vecinos_del_punto(Y, v, &antes, &despues, &ultimo))
+        if (!s_vecinos_del_punto(Y, v, v, &antes, &despues, &ultimo))
             return;
         const int s1 = s_lado_recta(Y.p[antes], inicio_x, fin_x);
         const int s2 = s_lado_recta(Y.p[despues], inicio_x, fin_x);
@@ -445,7 +443,7 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
         v++;
     const uint32_t copia = pos;
     uint32_t antes, despues, ultimo;
-    if (!s_vecinos_del_punto(Y, v, &antes, &despues, &ultimo)) {
+    if (!s_vecinos_del_punto(Y, v, copia, &antes, &despues, &ultimo)) {
         s_quita(T, 1 - lado_x, copia);
         return;
     }
@@ -488,13 +486,13 @@ static void s_solapa(Tablas &T, uint32_t i, uint32_t j)
     Copia &O = T.l[0];
     Copia &I = T.l[1];
     const size_t no = O.p.size(), ni = I.p.size();
-    const uint32_t corte_o = s_sig(i, no), fin_o = s_sig(corte_o, no);
-    const uint32_t corte_i = s_sig(j, ni), fin_i = s_sig(corte_i, ni);
+    const uint32_t corte_o = pcp_sig(i, no), fin_o = pcp_sig(corte_o, no);
+    const uint32_t corte_i = pcp_sig(j, ni), fin_i = pcp_sig(corte_i, ni);
 
     uint32_t par_o;   // the intersector's vertex that the object's cut equals
-    if (s_iguales(O.p[corte_o], I.p[j]))
+    if (pcp_iguales(O.p[corte_o], I.p[j]))
         par_o = j;
-    else if (s_iguales(O.p[corte_o], I.p[fin_i]))
+    else if (pcp_iguales(O.p[corte_o], I.p[fin_i]))
         par_o = fin_i;
     else {
         const double x = O.p[corte_o].x, y = O.p[corte_o].y, x2 = I.p[fin_i].x, y2 = I.p[fin_i].y;
@@ -502,9 +500,9 @@ static void s_solapa(Tablas &T, uint32_t i, uint32_t j)
         return;
     }
     uint32_t par_i;   // the object's vertex that the intersector's cut equals
-    if (s_iguales(I.p[corte_i], O.p[i]))
+    if (pcp_iguales(I.p[corte_i], O.p[i]))
         par_i = i;
-    else if (s_iguales(I.p[corte_i], O.p[fin_o]))
+    else if (pcp_iguales(I.p[corte_i], O.p[fin_o]))
         par_i = fin_o;
     else {
         const double x = I.p[corte_i].x, y = I.p[corte_i].y, x1 = O.p[i].x, y1 = O.p[i].y;
@@ -527,30 +525,190 @@ static void s_inserta_cortes(Copia &c, uint32_t tras, const segmento_t &s, int n
         s_inserta(c, tras + 2, {s.x4, s.y4}, POLIG_CORTE);
 }
 
+// 1, 0 or -1: the side of q from the line a-b (exactly on it is 0).
+static int s_signo_lado(const Pt &q, const Pt &a, const Pt &b)
+{
+    const double v = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+    return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0);
+}
+
+// Cuts the edges a-b and c-d as polig_corta_segmentos does, and tells of a
+// crossing that its end rule would lose.  That rule drops a lone cut lying
+// within the tolerance of its own edge's end; when both cuts go so, and the
+// two ends they lie near are not one point, the edges still cross there: a
+// vertex of one outline lies a hair from an edge of the other and its two
+// edges cross that edge close together, the first crossing already made a
+// vertex of the copies.  Dropped, the second crossing would be recorded by
+// no pair of edges and the vertex would keep no partner.  The edges cross
+// when each one's ends lie on either side of the other's line, an end on the
+// line counting with the right, so that of the two edges meeting at a
+// vertex only one takes the crossing.  *fin_ab and *fin_cd (0 the first end,
+// 1 the second) say which ends the lost crossing lies at; -1 when none was.
+static void s_corta(const Pt &a, const Pt &b, const Pt &c, const Pt &d, segmento_t *seg1,
+                    segmento_t *seg2, int *fin_ab, int *fin_cd)
+{
+    *fin_ab = *fin_cd = -1;
+    *seg1 = pcp_segmento(a, b);
+    *seg2 = pcp_segmento(c, d);
+    mt_corta_segmentos_sin_extremos(seg1, seg2);
+    const BOOL sueltos = (BOOL)(seg1->numcortes == 1 && seg2->numcortes == 1);
+    const Pt c1 = {seg1->x3, seg1->y3}, c2 = {seg2->x3, seg2->y3};
+    polig_corta_segmentos(seg1, seg2);
+    if (!sueltos || seg1->numcortes != 0 || seg2->numcortes != 0)
+        return;
+    const BOOL en_a = pcp_iguales(c1, a), en_b = pcp_iguales(c1, b);
+    const BOOL en_c = pcp_iguales(c2, c), en_d = pcp_iguales(c2, d);
+    if (!(en_a || en_b) || !(en_c || en_d))
+        return;
+    const Pt &extremo1 = en_a ? a : b, &extremo2 = en_c ? c : d;
+    if (pcp_iguales(extremo1, extremo2) || !pcp_iguales(c1, c2))
+        return;
+    if ((s_signo_lado(a, c, d) > 0) == (s_signo_lado(b, c, d) > 0) ||
+        (s_signo_lado(c, a, b) > 0) == (s_signo_lado(d, a, b) > 0))
+        return;
+    *fin_ab = en_a ? 0 : 1;
+    *fin_cd = en_c ? 0 : 1;
+}
+
+// The crossing of object edge i and intersector edge j that s_corta gave
+// back, at end vo of the object's copy and end vi of the intersector's.  One
+// of the two ends is the first crossing, paired already; the other is the
+// vertex a hair from the edge.  That vertex is put on the edge: its point is
+// inserted into the other copy on the edge (code 'c'), it is coded as lying
+// on the boundary, and the two are paired.  The outline then touches the
+// edge at the vertex instead of crossing it twice within the tolerance, and
+// the result loses no more than the sliver beyond the edge.  When neither
+// end or both are paired, the crossing is inserted into both copies as it
+// is.
+static void s_cruce_perdido(Tablas &T, uint32_t i, uint32_t j, uint32_t vo, uint32_t vi,
+                            const Pt &corte)
+{
+    Copia &O = T.l[0];
+    Copia &I = T.l[1];
+    const BOOL par_o = (BOOL)(s_busca(O, vo) >= 0), par_i = (BOOL)(s_busca(I, vi) >= 0);
+    if (par_o && !par_i) {
+        s_inserta(O, i + 1, I.p[vi], POLIG_CORTE);
+        if (!s_es_borde(I.t[vi]))
+            I.t[vi] = POLIG_FRONTERA;
+        s_anyade_par(T, i + 1, vi);
+    } else if (par_i && !par_o) {
+        s_inserta(I, j + 1, O.p[vo], POLIG_CORTE);
+        if (!s_es_borde(O.t[vo]))
+            O.t[vo] = POLIG_FRONTERA;
+        s_anyade_par(T, vo, j + 1);
+    } else {
+        s_inserta(O, i + 1, corte, POLIG_CORTE);
+        s_inserta(I, j + 1, corte, POLIG_CORTE);
+        s_anyade_par(T, i + 1, j + 1);
+    }
+}
+
+#define MARGEN_CANDIDATO 0.002   // edges this far apart are never compared (a piece
+                                 // of an edge strays from it far less)
+
+// For each edge k of polygon a (from vertex k to the next), the edges of b,
+// in increasing order, whose boxes come within MARGEN_CANDIDATO of its box:
+// a sweep over x of the boxes of both polygons, each box compared with the
+// boxes of the other still open at its left side.
+static std::vector<std::vector<uint32_t>> s_candidatos(const std::vector<Pt> &a,
+                                                       const std::vector<Pt> &b)
+{
+    struct Caja {
+        double x0, x1, y0, y1;
+        uint32_t lado;
+        int poligono;
+    };
+    std::vector<Caja> cajas;
+    const std::vector<Pt> *pol[2] = {&a, &b};
+    const double m = MARGEN_CANDIDATO / 2.0;
+    for (int k = 0; k < 2; k++) {
+        const std::vector<Pt> &v = *pol[k];
+        for (uint32_t i = 0; i < v.size(); i++) {
+            const Pt &p = v[i], &q = v[pcp_sig(i, v.size())];
+            cajas.push_back({std::min(p.x, q.x) - m, std::max(p.x, q.x) + m, std::min(p.y, q.y) - m,
+                             std::max(p.y, q.y) + m, i, k});
+        }
+    }
+    std::sort(cajas.begin(), cajas.end(), [](const Caja &u, const Caja &w) { return u.x0 < w.x0; });
+    std::vector<std::vector<uint32_t>> candidatos(a.size());
+    std::vector<const Caja *> abiertas[2];
+    for (const Caja &c : cajas) {
+        for (std::vector<const Caja *> &lista : abiertas) {
+            size_t quedan = 0;
+            for (const Caja *o : lista)
+                if (o->x1 >= c.x0)
+                    lista[quedan++] = o;
+            lista.resize(quedan);
+        }
+        for (const Caja *o : abiertas[1 - c.poligono]) {
+            if (o->y1 < c.y0 || c.y1 < o->y0)
+                continue;
+            if (c.poligono == 0)
+                candidatos[c.lado].push_back(o->lado);
+            else
+                candidatos[o->lado].push_back(c.lado);
+        }
+        abiertas[c.poligono].push_back(&c);
+    }
+    for (std::vector<uint32_t> &lista : candidatos)
+        std::sort(lista.begin(), lista.end());
+    return candidatos;
+}
+
+// The index of the first vertex of copy c that lies on polygon edge lado
+// (the copy's size when there is none).
+static uint32_t s_primero_del_lado(const Copia &c, uint32_t lado)
+{
+    return (uint32_t)(std::lower_bound(c.e.begin(), c.e.end(), lado) - c.e.begin());
+}
+
 static void s_corta_lados(Tablas &T)
 {
     Copia &O = T.l[0];
     Copia &I = T.l[1];
     if (O.p.size() <= 1 || I.p.size() <= 1)
         return;
+    const std::vector<std::vector<uint32_t>> candidatos = s_candidatos(O.p, I.p);
     for (uint32_t i = 0; i < O.p.size(); i++) {
-        for (uint32_t j = 0; j < I.p.size(); j++) {
+        // The edges of the intersector's copy in index order, as a walk over
+        // all of them would meet them, but only the pieces of the polygon's
+        // edges that come near this edge's polygon edge: no other can pass
+        // the box test.  The pieces of one polygon edge are consecutive.
+        const std::vector<uint32_t> &lista = candidatos[O.e[i]];
+        size_t l = 0;
+        uint32_t j = lista.empty() ? (uint32_t)I.p.size() : s_primero_del_lado(I, lista[0]);
+        for (; j < I.p.size(); j++) {
+            while (l < lista.size() && lista[l] < I.e[j])
+                l++;
+            if (l == lista.size())
+                break;
+            if (lista[l] != I.e[j]) {
+                j = s_primero_del_lado(I, lista[l]) - 1;
+                continue;
+            }
             const size_t no = O.p.size(), ni = I.p.size();
-            const Pt a = O.p[i], b = O.p[s_sig(i, no)];
-            const Pt c = I.p[j], d = I.p[s_sig(j, ni)];
+            const Pt a = O.p[i], b = O.p[pcp_sig(i, no)];
+            const Pt c = I.p[j], d = I.p[pcp_sig(j, ni)];
             // Boxes apart: no meeting, whatever the lengths of the edges.
             if (std::max(a.x, b.x) + MARGEN_CAJA < std::min(c.x, d.x) ||
                 std::max(c.x, d.x) + MARGEN_CAJA < std::min(a.x, b.x) ||
                 std::max(a.y, b.y) + MARGEN_CAJA < std::min(c.y, d.y) ||
                 std::max(c.y, d.y) + MARGEN_CAJA < std::min(a.y, b.y))
                 continue;
-            if (s_iguales(a, b))
+            if (pcp_iguales(a, b))
                 break;
-            if (s_iguales(c, d))
+            if (pcp_iguales(c, d) || pcp_lados_lejos(a, b, c, d))
                 continue;
-            segmento_t seg1 = s_segmento(a, b);
-            segmento_t seg2 = s_segmento(c, d);
-            polig_corta_segmentos(&seg1, &seg2);
+            segmento_t seg1, seg2;
+            int fin_o, fin_i;
+            s_corta(a, b, c, d, &seg1, &seg2, &fin_o, &fin_i);
+            if (fin_o >= 0) {
+                s_cruce_perdido(T, i, j, fin_o == 0 ? i : pcp_sig(i, no),
+                                fin_i == 0 ? j : pcp_sig(j, ni), {seg1.x3, seg1.y3});
+                if (T.enprueba)
+                    s_comprueba_tablas(T);
+                continue;
+            }
             const int n1 = std::clamp(seg1.numcortes, 0, 2);
             const int n2 = std::clamp(seg2.numcortes, 0, 2);
             if (n1 == 0 && n2 == 0)
@@ -561,7 +719,7 @@ static void s_corta_lados(Tablas &T)
                 ASERTO(seg2.numcortes == 1 && seg1.numcortes == 1);
                 if (n1 != 1 || n2 != 1)
                     continue;   // left as inserted points, matched later
-                if (s_iguales({seg1.x3, seg1.y3}, {seg2.x3, seg2.y3}))
+                if (pcp_iguales({seg1.x3, seg1.y3}, {seg2.x3, seg2.y3}))
                     s_anyade_par(T, i + 1, j + 1);
                 else
                     s_solapa(T, i, j);
@@ -599,8 +757,8 @@ static BOOL s_limpia_un_pico(Tablas &T, int lado_a)
     if (na < 4 || nb < 5)
         return FALSO;
     for (size_t p = 0; p < A.c.size(); p++) {
-        const uint32_t k = A.c[p], k1 = s_sig(k, na);
-        if (!s_iguales(A.p[k], A.p[k1]))
+        const uint32_t k = A.c[p], k1 = pcp_sig(k, na);
+        if (!pcp_iguales(A.p[k], A.p[k1]))
             continue;
         long q = -1;
         for (size_t r = 0; r < A.c.size() && q < 0; r++)
@@ -611,22 +769,32 @@ static BOOL s_limpia_un_pico(Tablas &T, int lado_a)
         const uint32_t mp = B.c[p], mq = B.c[(size_t)q];
         size_t va;   // the pair that goes: the one on m + 2
         uint32_t m;
-        if (s_sig(s_sig(mp, nb), nb) == mq) {
+        if (pcp_sig(pcp_sig(mp, nb), nb) == mq) {
             va = (size_t)q;
             m = mp;
-        } else if (s_sig(s_sig(mq, nb), nb) == mp) {
+        } else if (pcp_sig(pcp_sig(mq, nb), nb) == mp) {
             va = p;
             m = mq;
         } else {
             continue;
         }
-        const uint32_t m1 = s_sig(m, nb), m2 = s_sig(m1, nb);
-        if (!s_iguales(B.p[m], B.p[m2]))
+        const uint32_t m1 = pcp_sig(m, nb), m2 = pcp_sig(m1, nb);
+        if (!pcp_iguales(B.p[m], B.p[m2]))
+            continue;
+        // A tip that is a copy of one of its ends is no needle: B runs
+        // straight through points a hair apart that two crossings met.
+        const auto misma = [](const Pt &p, const Pt &q) { return p.x == q.x && p.y == q.y; };
+        if (misma(B.p[m1], B.p[m]) || misma(B.p[m1], B.p[m2]))
             continue;
 
         const Pt punta = B.p[m1];
         const char codigo_punta = B.t[m1];
         const uint32_t k_va = A.c[va];
+        const size_t num_obj = na;
+        const uint32_t indice_pto_obj = k_va;
+        ASERTO(indice_pto_obj < num_obj);
+        if (indice_pto_obj >= num_obj)
+            return FALSO;
         s_borra_par(T, va);
         // Pairs at the tip go; their A side is located again without it.
         for (size_t r = A.c.size(); r-- > 0;)
@@ -638,16 +806,16 @@ static BOOL s_limpia_un_pico(Tablas &T, int lado_a)
             }
         if (codigo_punta == POLIG_FRONTERA)
             for (size_t ia = 0; ia < na; ia++)
-                if (s_iguales(A.p[ia], punta) && A.t[ia] == POLIG_FRONTERA)
+                if (pcp_iguales(A.p[ia], punta) && A.t[ia] == POLIG_FRONTERA)
                     A.t[ia] = POLIG_REVISAR;
 
         // The vertices go, the highest index first; a vertex that follows a
         // removed one and was an inserted point is now a plain boundary point.
-        const uint32_t tras_a = s_sig(k_va, na);
+        const uint32_t tras_a = pcp_sig(k_va, na);
         if (A.t[tras_a] == POLIG_CORTE)
             A.t[tras_a] = POLIG_FRONTERA;
         s_quita(T, lado_a, k_va);
-        const uint32_t tras_m2 = s_sig(m2, nb);
+        const uint32_t tras_m2 = pcp_sig(m2, nb);
         if (B.t[tras_m2] == POLIG_CORTE)
             B.t[tras_m2] = POLIG_FRONTERA;
         if (m2 > m1) {
@@ -677,11 +845,6 @@ static void s_limpia_picos(Tablas &T)
 // ---------------------------------------------------------------------------
 // Boundary marks
 
-static BOOL s_es_borde(char t)
-{
-    return (BOOL)(t == POLIG_CORTE || t == POLIG_FRONTERA);
-}
-
 // An edge from inside to outside crossed the other outline somewhere the
 // cuts missed: its end nearer to that outline is put on it.
 static void s_marca_saltos(Copia &A, const Copia &B)
@@ -690,7 +853,7 @@ static void s_marca_saltos(Copia &A, const Copia &B)
     if (n < 2 || B.p.empty())
         return;
     for (uint32_t k = 0; k < n; k++) {
-        const uint32_t s = s_sig(k, n);
+        const uint32_t s = pcp_sig(k, n);
         const char t1 = A.t[k], t2 = A.t[s];
         if (!((t1 == POLIG_DENTRO && t2 == POLIG_FUERA) || (t1 == POLIG_FUERA && t2 == POLIG_DENTRO)))
             continue;
@@ -716,12 +879,28 @@ static void s_empareja_bordes(Tablas &T, int lado)
     Copia &B = T.l[1 - lado];
     if (B.p.size() < 2)
         return;
+    // The boundary points of B by strips of x twice the tolerance wide: an
+    // equal point lies in its own strip or a neighbouring one.  B only gains
+    // boundary points below, and they join the strips as they come.
+    std::unordered_map<int64_t, std::vector<Pt>> bordes_b;
+    const auto franja = [](double x) { return (int64_t)std::floor(x / (2.0 * DEFMATH_TOLERANCIA)); };
+    for (size_t r = 0; r < B.p.size(); r++)
+        if (s_es_borde(B.t[r]))
+            bordes_b[franja(B.p[r].x)].push_back(B.p[r]);
     for (uint32_t q = 0; q < A.p.size(); q++) {
         if (!s_es_borde(A.t[q]))
             continue;
         BOOL emparejado = FALSO;
-        for (size_t r = 0; r < B.p.size() && !emparejado; r++)
-            emparejado = (BOOL)(s_es_borde(B.t[r]) && s_iguales(A.p[q], B.p[r]));
+        const int64_t f = franja(A.p[q].x);
+        for (int64_t g = f - 1; g <= f + 1 && !emparejado; g++) {
+            const auto it = bordes_b.find(g);
+            if (it != bordes_b.end())
+                for (const Pt &r : it->second)
+                    if (pcp_iguales(A.p[q], r)) {
+                        emparejado = CIERTO;
+                        break;
+                    }
+        }
         if (emparejado)
             continue;
         uint32_t vertice, lado_b;
@@ -733,14 +912,17 @@ static void s_empareja_bordes(Tablas &T, int lado)
             continue;
         }
         const size_t nb = B.p.size();
-        if (s_iguales(pie, B.p[lado_b]) || s_iguales(pie, B.p[s_sig(lado_b, nb)]) ||
+        if (pcp_iguales(pie, B.p[lado_b]) || pcp_iguales(pie, B.p[pcp_sig(lado_b, nb)]) ||
             dv <= d + DEFMATH_TOLERANCIA) {
+            if (!s_es_borde(B.t[vertice]))
+                bordes_b[franja(B.p[vertice].x)].push_back(B.p[vertice]);
             B.t[vertice] = POLIG_FRONTERA;
             A.p[q] = B.p[vertice];
             continue;
         }
         const uint32_t pos = lado_b + 1;
         s_inserta(B, pos, A.p[q], POLIG_CORTE);
+        bordes_b[franja(A.p[q].x)].push_back(A.p[q]);
         if (s_busca(A, q) < 0) {
             if (lado == 0)
                 s_anyade_par(T, q, pos);
@@ -752,14 +934,6 @@ static void s_empareja_bordes(Tablas &T, int lado)
 
 // ---------------------------------------------------------------------------
 // Relation
-
-static array_t *s_array_puntos(const std::vector<Pt> &v)
-{
-    array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
-    for (const Pt &q : v)
-        arr_AnyadirPunto2D(a, q.x, q.y);
-    return a;
-}
 
 namespace {
 
@@ -779,7 +953,7 @@ public:
                                    [&](uint32_t k, double x) { return v_[k].x < x; });
         uint32_t mejor = UINT32_MAX;
         for (; it != orden_.end() && v_[*it].x <= q.x + 2.0 * DEFMATH_TOLERANCIA; ++it)
-            if (*it < mejor && s_iguales(v_[*it], q))
+            if (*it < mejor && pcp_iguales(v_[*it], q))
                 mejor = *it;
         return mejor;
     }
@@ -798,9 +972,9 @@ static BOOL s_es_lado_en(const std::vector<Pt> &v, uint32_t f, const Pt &p, cons
 {
     const size_t n = v.size();
     size_t pasos = 0;
-    while (pasos++ < n && s_iguales(v[s_sig(f, n)], p))
-        f = s_sig(f, n);
-    return (BOOL)(s_iguales(v[s_sig(f, n)], q) || s_iguales(v[s_ant(f, n)], q));
+    while (pasos++ < n && pcp_iguales(v[pcp_sig(f, n)], p))
+        f = pcp_sig(f, n);
+    return (BOOL)(pcp_iguales(v[pcp_sig(f, n)], q) || pcp_iguales(v[pcp_ant(f, n)], q));
 }
 
 // Some edge of A (neither end outside, distinct ends) runs through B: its
@@ -809,12 +983,13 @@ static BOOL s_lado_atraviesa(const Copia &A, const Copia &B, const array_t *b_ar
 {
     const size_t n = A.p.size();
     const IndicePuntos indice(B.p);
+    const pcp_localizador_t loc(B.p);
     for (uint32_t k = 0; k < n && n > 1; k++) {
-        const uint32_t s = s_sig(k, n);
-        if (A.t[k] == POLIG_FUERA || A.t[s] == POLIG_FUERA || s_iguales(A.p[k], A.p[s]))
+        const uint32_t s = pcp_sig(k, n);
+        if (A.t[k] == POLIG_FUERA || A.t[s] == POLIG_FUERA || pcp_iguales(A.p[k], A.p[s]))
             continue;
         const double xm = (A.p[k].x + A.p[s].x) / 2.0, ym = (A.p[k].y + A.p[s].y) / 2.0;
-        const int sit = s_situacion(B.p, xm, ym);
+        const int sit = loc.situacion(xm, ym);
         if (sit == LC_PUNTO_DENTRO)
             return CIERTO;
         if (sit != LC_PUNTO_FRONTERA)
@@ -834,12 +1009,13 @@ static BOOL s_lado_atraviesa(const Copia &A, const Copia &B, const array_t *b_ar
 static BOOL s_lado_fuera(const Copia &A, const Copia &B)
 {
     const size_t n = A.p.size();
+    const pcp_localizador_t loc(B.p);
     for (uint32_t k = 0; k < n && n > 1; k++) {
-        const uint32_t s = s_sig(k, n);
-        if (A.t[k] == POLIG_FUERA || A.t[s] == POLIG_FUERA || s_iguales(A.p[k], A.p[s]))
+        const uint32_t s = pcp_sig(k, n);
+        if (A.t[k] == POLIG_FUERA || A.t[s] == POLIG_FUERA || pcp_iguales(A.p[k], A.p[s]))
             continue;
         const double xm = (A.p[k].x + A.p[s].x) / 2.0, ym = (A.p[k].y + A.p[s].y) / 2.0;
-        if (s_situacion(B.p, xm, ym) == PUNTO_EXTERIOR)
+        if (loc.situacion(xm, ym) == PUNTO_EXTERIOR)
             return CIERTO;
     }
     return FALSO;
@@ -900,8 +1076,9 @@ static void s_situa(Copia &A, const std::vector<Pt> &B)
     A.t.assign(A.p.size(), POLIG_FUERA);
     if (num_otro < 3)
         return;
+    const pcp_localizador_t loc(B);
     for (size_t k = 0; k < A.p.size(); k++)
-        A.t[k] = s_codigo(s_situacion(B, A.p[k].x, A.p[k].y));
+        A.t[k] = s_codigo(loc.situacion(A.p[k].x, A.p[k].y));
 }
 
 static BOOL s_extensiones_se_tocan(const array_t *obj, const array_t *inter, BOOL estricto)
@@ -968,8 +1145,13 @@ int polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
     Tablas T;
     const char *enprueba = std::getenv("ENPRUEBA");
     T.enprueba = (BOOL)(enprueba != NULL && enprueba[0] != '\0');
-    T.l[0].p = s_carga(obj);
-    T.l[1].p = s_carga(inter);
+    T.l[0].p = pcp_carga(obj);
+    T.l[1].p = pcp_carga(inter);
+    for (Copia &c : T.l) {
+        c.e.resize(c.p.size());
+        for (uint32_t k = 0; k < c.e.size(); k++)
+            c.e[k] = k;
+    }
     s_situa(T.l[1], T.l[0].p);
     s_situa(T.l[0], T.l[1].p);
 
@@ -981,17 +1163,24 @@ int polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
         s_empareja_bordes(T, lado);
     s_comprueba_tablas(T);
 
-    *punto_obj = s_array_puntos(T.l[0].p);
-    *punto_int = s_array_puntos(T.l[1].p);
+    *punto_obj = pcp_crea(T.l[0].p);
+    *punto_int = pcp_crea(T.l[1].p);
     *tipo_obj = s_array_codigos(T.l[0].t);
     *tipo_int = s_array_codigos(T.l[1].t);
     // After an ignored table check the tables are cut to their common
     // length, so that callers never read one past the other.
+    ASERTO_TEXTO(T.l[0].c.size() == T.l[1].c.size(),
+                 "arr_GetNumElementos(*corte_obj) == arr_GetNumElementos(*corte_int)");
     const size_t num = std::min(T.l[0].c.size(), T.l[1].c.size());
     T.l[0].c.resize(num);
     T.l[1].c.resize(num);
     *corte_obj = s_array_indices(T.l[0].c);
     *corte_int = s_array_indices(T.l[1].c);
+    const array_t *tipo1 = *tipo_obj, *tipo2 = *tipo_int;
+    const uint32_t num1 = arr_GetNumElementos(*punto_obj), num2 = arr_GetNumElementos(*punto_int);
+    ASERTO(tipo1);
+    ASERTO(num1 == arr_GetNumElementos(tipo1));
+    ASERTO(arr_GetNumElementos(tipo2) == num2);
     return s_relacion(T, *punto_obj, *punto_int);
 }
 

@@ -114,8 +114,13 @@ int lc_posicion_punto(double x, double y, const void *poligono, int32_t numPunto
         Py = Qy;
     }
 
+    return lc_situacion_por_cortes(numcortes_abajo, area);
+}
+
+int lc_situacion_por_cortes(int numcortes_abajo, double area2)
+{
     if (numcortes_abajo != 0) {
-        if (area > 0.0)
+        if (area2 > 0.0)
             ASERTO_TEXTO(numcortes_abajo == 2, "numcortes_abajo == 2");
         else
             ASERTO_TEXTO(numcortes_abajo == -2, "numcortes_abajo == -2");

@@ -62,6 +62,11 @@ int lc_posicion_punto(double x, double y, const void *poligono, int32_t numPunto
 // the point lies on the side (the count is then left as it was).
 BOOL lc_cruce_vertical_lado(double x, double y, double ymin, double ymax, double Px, double Py,
                             double Qx, double Qy, int *numcortes_abajo);
+// The end of such a count: LC_PUNTO_DENTRO or PUNTO_EXTERIOR from the half
+// crossings summed over every side; area2 is twice the polygon's signed
+// area, whose sign a point inside gives the count (a count of neither 0 nor
+// that +-2 is reported: the outline crosses itself).
+int lc_situacion_por_cortes(int numcortes_abajo, double area2);
 // The accessor of lc_posicion_punto for an lc_contorno_t.
 void lc_punto_contorno(const void *contorno, uint32_t iPto, double *x, double *y);
 

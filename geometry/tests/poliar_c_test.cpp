@@ -163,6 +163,12 @@ TEST_F(Booleanas, InterseccionPorAreaYNumeroDePiezas)
         {"comb and a bar flush with the base", PEINE, rectangulo(-1, 0.5, 8, 1), 1, 3.5},
         {"comb and a bar inside one slot", PEINE, rectangulo(1, 1, 2, 3), 0, 0.0},
         {"a piece of 0.0001 is dropped", cuadrado, rectangulo(1.99, 1.99, 3, 3), 0, 0.0},
+        {"two L shapes whose common part is two squares meeting at a corner", {{0, 0}, {2, 0}, {2, 2}, {1, 2}, {1, 1}, {0, 1}}, {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {0, 2}}, 2, 2.0},
+        {"two pieces meeting at a vertex of one and an edge of the other", {{0, 0}, {2, 0}, {2, 2}, {1, 2}, {1, 1}, {0, 1}}, {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {0, 2}, {0, 1.5}}, 2, 2.0},
+        {"repeated apex touching a side from outside", cuadrado, {{1, 0}, {1, 0}, {0.5, -1}, {1.5, -1}}, 0, 0.0},
+        {"repeated apex touching a side from inside", cuadrado, {{1, 0}, {1, 0}, {1.5, 1}, {0.5, 1}}, 1, 0.5},
+        {"an outline through a repeated point of a side", cuadrado, {{0.5, -1}, {3, -1}, {3, 1}, {1, 1}, {1, 0}, {1, 0}}, 1, 1.0},
+        {"an outline through a side at a repeated vertex", {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}}, {{0.5, -1}, {3, -1}, {3, 1}, {1, 1}, {1, 0}}, 1, 1.0},
         {"a needle through a side", rectangulo(0.5, 0, 2.5, 2), {{0, 0}, {2, 0}, {2, 1.5}, {3.5, 1.5}, {2, 1.5}, {2, 2}, {0, 2}}, 1, 3.0},
     };
     for (const auto &k : casos)
@@ -282,6 +288,9 @@ TEST_F(Booleanas, UnionPorTabla)
         {"L and the square of its notch", {L}, rectangulo(1, 1, 2, 2), true, {4.0}},
         {"U and the bar filling its notch", {U}, rectangulo(1, 1, 2, 2), true, {6.0}},
         {"U and a bar over both arms (would enclose a hole)", {U}, rectangulo(0, 2, 3, 3), false, {5.0}},
+        {"bar over both arms of a U (would enclose a hole)", {rectangulo(0, 2, 3, 3)}, U, false, {3.0}},
+        {"bar over both arms of a comb", {rectangulo(0, 3, 7, 4)}, PEINE, false, {7.0}},
+        {"bar along the whole base of a comb", {rectangulo(0, -1, 7, 0)}, PEINE, true, {22.0}},
         {"comb and a bar over the tooth tips", {PEINE}, rectangulo(0, 3, 7, 4), false, {15.0}},
     };
     for (const auto &k : casos) {

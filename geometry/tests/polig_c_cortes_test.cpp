@@ -182,6 +182,46 @@ TEST_F(Cortes, RelacionYPuntosDeEncuentro)
         }
 }
 
+TEST_F(Cortes, PuntosRepetidosEnElPuntoDeEncuentro)
+{
+    // The neighbours of a vertex that meets the other's edge are the
+    // vertices right before and after it (and its copy), even when they
+    // repeat its point: such a neighbour lies on the line of the edge, so a
+    // repeated apex touching a side is not told apart as a touch and its
+    // first meeting is recorded; the relation stays that of the touch.  A
+    // vertex meeting a vertex is matched by the boundary marks, not paired.
+    const Puntos cuadrado_repetido = {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}};
+    const struct {
+        const char *nombre;
+        Puntos obj, inter;
+        BOOL estricto;
+        int relacion;
+        std::vector<Pt> pares;
+    } casos[] = {
+        {"repeated apex touching a side from outside", CUADRADO, {{1, 0}, {1, 0}, {0.5, -1}, {1.5, -1}}, FALSO, POLIG_SEPARADOS, {{1, 0}}},
+        {"repeated apex touching a side from inside", CUADRADO, {{1, 0}, {1, 0}, {1.5, 1}, {0.5, 1}}, CIERTO, POLIG_INT_DENTRO, {{1, 0}}},
+        {"apex touching a repeated vertex from outside", cuadrado_repetido, {{1, 0}, {0.5, -1}, {1.5, -1}}, FALSO, POLIG_SEPARADOS, {}},
+        {"outline through a repeated point of a side", CUADRADO, {{0.5, -1}, {3, -1}, {3, 1}, {1, 1}, {1, 0}, {1, 0}}, CIERTO, POLIG_SE_CORTAN, {{1, 0}, {2, 1}}},
+        {"outline through a side at a repeated vertex", cuadrado_repetido, {{0.5, -1}, {3, -1}, {3, 1}, {1, 1}, {1, 0}}, CIERTO, POLIG_SE_CORTAN, {{2, 1}}},
+    };
+    for (const auto &k : casos)
+        for (int orden = 0; orden < 2; orden++) {
+            const std::string nombre = std::string(k.nombre) + (orden ? " (int, obj)" : " (obj, int)");
+            const Puntos &obj = orden ? k.inter : k.obj, &inter = orden ? k.obj : k.inter;
+            const Tablas t = cortes(obj, inter, k.estricto);
+            int esperada = k.relacion;
+            if (orden && esperada == POLIG_OBJ_DENTRO)
+                esperada = POLIG_INT_DENTRO;
+            else if (orden && esperada == POLIG_INT_DENTRO)
+                esperada = POLIG_OBJ_DENTRO;
+            EXPECT_EQ(t.relacion, esperada) << nombre;
+            comprueba_invariantes(t, obj, inter, nombre);
+            std::vector<Pt> pares = k.pares;
+            std::sort(pares.begin(), pares.end());
+            EXPECT_EQ(t.pares(), pares) << nombre;
+        }
+}
+
 TEST_F(Cortes, CodigosDeLosVertices)
 {
     // Squares shifted by half a side: each has one vertex inside the other,

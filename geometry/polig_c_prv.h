@@ -1,0 +1,221 @@
+// polig_c_prv.h - the working vertices of bare polygons (private to the
+// polygon modules polig_c, polig_c_cortes and poliar_c).
+//
+// The polygon operations copy the vertices out of the typed array into a
+// plain vector once, work there and write back only what changes: the
+// typed array's row lookups would otherwise dominate their loops.  This
+// header holds what the three modules share about those vectors.
+//
+// Records: pcp_pt_t is one vertex (x, y); pcp_vertices_t the vertices of a
+// polygon in order, the last one joined to the first.  Both are values
+// owned by whoever holds them.  pcp_localizador_t locates many points in one
+// polygon that does not change; it reads the polygon it was made from.
+//
+// Rules:
+//   - next and previous indices are cyclic (the next of n-1 is 0);
+//   - two points are equal when SON_IGUALES holds on x and on y (0.00005);
+//   - the signed area is positive for counter-clockwise vertices and 0.0
+//     below three vertices, summed edge by edge as polig_calcula_area does.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "array.h"
+#include "defmath.h"
+#include "plat_base.h"
+#include "velkcont.h"
+#include "velkmath.h"
+
+struct pcp_pt_t {
+    double x, y;
+};
+typedef std::vector<pcp_pt_t> pcp_vertices_t;
+
+// --- points and indices ---
+inline BOOL pcp_iguales(const pcp_pt_t &a, const pcp_pt_t &b)
+{
+    return (BOOL)(SON_IGUALES(a.x, b.x) && SON_IGUALES(a.y, b.y));
+}
+
+inline uint32_t pcp_sig(uint32_t i, size_t n)   // next vertex of n
+{
+    return (uint32_t)((i + 1) % n);
+}
+
+inline uint32_t pcp_ant(uint32_t i, size_t n)   // previous vertex of n
+{
+    return (uint32_t)((i + n - 1) % n);
+}
+
+// --- vertices in and out of the typed array ---
+// The vertices of poli (elem_PUNTO2D); none for NULL.
+inline pcp_vertices_t pcp_carga(const array_t *poli)
+{
+    pcp_vertices_t v(poli != NULL ? arr_GetNumElementos(poli) : 0);
+    for (uint32_t i = 0; i < v.size(); i++)
+        arr_GetPunto2D(poli, i, &v[i].x, &v[i].y);
+    return v;
+}
+
+// A new typed array of elem_PUNTO2D holding v; it belongs to the caller.
+inline array_t *pcp_crea(const pcp_vertices_t &v)
+{
+    array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
+    for (const pcp_pt_t &q : v)
+        arr_AnyadirPunto2D(a, q.x, q.y);
+    return a;
+}
+
+// The accessor of lc_posicion_punto for a pcp_vertices_t.
+inline void pcp_get_vertice(const void *vertices, uint32_t i, double *x, double *y)
+{
+    const pcp_vertices_t &v = *(const pcp_vertices_t *)vertices;
+    *x = v[i].x;
+    *y = v[i].y;
+}
+
+// --- measures ---
+inline double pcp_area(const pcp_vertices_t &v)
+{
+    const size_t n = v.size();
+    if (n < 3)
+        return 0.0;
+    double area = 0.0;
+    for (size_t i = 1; i < n; i++)
+        area += (v[i - 1].x - v[i].x) * (v[i - 1].y + v[i].y) / 2.0;
+    area += (v[n - 1].x - v[0].x) * (v[n - 1].y + v[0].y) / 2.0;
+    return area;
+}
+
+// The straight segment record from a to b, with no cuts.
+inline segmento_t pcp_segmento(const pcp_pt_t &a, const pcp_pt_t &b)
+{
+    segmento_t s = {};
+    s.x1 = a.x;
+    s.y1 = a.y;
+    s.x2 = b.x;
+    s.y2 = b.y;
+    return s;
+}
+
+// CIERTO when one of the segments a-b and c-d lies wholly on one side of the
+// other's line, farther from it than PCP_LEJOS: the intersection of the
+// segments (mt_corta_segmentos, whose snapping to the ends reaches 1e-6)
+// then has no cut on either, and the pair need not be cut at all.
+#define PCP_LEJOS 1e-5
+inline BOOL pcp_lados_lejos(const pcp_pt_t &a, const pcp_pt_t &b, const pcp_pt_t &c,
+                            const pcp_pt_t &d)
+{
+    const auto de_un_lado = [](const pcp_pt_t &p, const pcp_pt_t &q, const pcp_pt_t &r,
+                               const pcp_pt_t &s) {
+        const double lx = q.x - p.x, ly = q.y - p.y;
+        const double margen = PCP_LEJOS * std::hypot(lx, ly);
+        if (!(margen > 0.0))
+            return false;
+        const double dr = lx * (r.y - p.y) - ly * (r.x - p.x);
+        const double ds = lx * (s.y - p.y) - ly * (s.x - p.x);
+        return (dr > margen && ds > margen) || (dr < -margen && ds < -margen);
+    };
+    return (BOOL)(de_un_lado(a, b, c, d) || de_un_lado(c, d, a, b));
+}
+
+// --- points against a polygon that does not change ---
+// The answer of lc_posicion_punto (boundary not inside) for many points of
+// one polygon.  The sides are listed in vertical strips, each side in every
+// strip that its x range, widened by PCP_MARGEN_SITUACION, meets; a point is
+// tested against the sides of its strip that reach down to it only.  Any
+// other side keeps clear of the point's vertical line or lies wholly above
+// the point, so it adds no crossing and cannot put the point on the
+// boundary; the sum of half crossings does not depend on the order of the
+// sides, so the answers are lc_posicion_punto's.  The polygon must outlive
+// the record and not change while it is used.
+#define PCP_TOL_POSICION 1e-6       // the point test's on-boundary distance (velkcont)
+#define PCP_MARGEN_SITUACION 1e-5   // a side this far from the vertical line cannot reach it
+class pcp_localizador_t {
+public:
+    explicit pcp_localizador_t(const pcp_vertices_t &v) : v_(v), n_(v.size())
+    {
+        if (n_ < 3)
+            return;
+        xmin_ = xmax_ = v[0].x;
+        ymin_ = ymax_ = v[0].y;
+        for (const pcp_pt_t &q : v) {
+            xmin_ = std::min(xmin_, q.x);
+            xmax_ = std::max(xmax_, q.x);
+            ymin_ = std::min(ymin_, q.y);
+            ymax_ = std::max(ymax_, q.y);
+        }
+        area_ = 0.0;
+        for (size_t i = 0; i < n_; i++) {
+            const pcp_pt_t &P = v[(i + n_ - 1) % n_], &Q = v[i];
+            if (!(std::fabs(P.x - Q.x) < PCP_TOL_POSICION && std::fabs(P.y - Q.y) < PCP_TOL_POSICION))
+                area_ += (P.x - Q.x) * (P.y + Q.y);
+        }
+        x0_ = xmin_ - 2.0 * PCP_MARGEN_SITUACION;
+        const double ancho = (xmax_ - xmin_) + 4.0 * PCP_MARGEN_SITUACION;
+        num_ = (int)std::clamp((double)n_, 1.0, 65536.0);
+        paso_ = ancho / num_;
+        inicio_.assign((size_t)num_ + 1, 0);
+        for (int vuelta = 0; vuelta < 2; vuelta++) {
+            std::vector<uint32_t> lleno(inicio_.begin(), inicio_.end() - 1);
+            for (size_t i = 0; i < n_; i++) {
+                const pcp_pt_t &P = v[(i + n_ - 1) % n_], &Q = v[i];
+                const int c0 = columna(std::min(P.x, Q.x) - PCP_MARGEN_SITUACION);
+                const int c1 = columna(std::max(P.x, Q.x) + PCP_MARGEN_SITUACION);
+                for (int c = c0; c <= c1; c++) {
+                    if (vuelta == 0)
+                        inicio_[(size_t)c + 1]++;
+                    else
+                        lados_[lleno[(size_t)c]++] = (uint32_t)i;
+                }
+            }
+            if (vuelta == 0) {
+                for (size_t c = 1; c < inicio_.size(); c++)
+                    inicio_[c] += inicio_[c - 1];
+                lados_.resize(inicio_.back());
+            }
+        }
+    }
+
+    int situacion(double x, double y) const
+    {
+        if (n_ < 3)
+            return lc_posicion_punto(x, y, &v_, (int32_t)n_, FALSO, pcp_get_vertice);
+        if (x < xmin_ - PCP_TOL_POSICION || x > xmax_ + PCP_TOL_POSICION || y < ymin_ - PCP_TOL_POSICION ||
+            y > ymax_ + PCP_TOL_POSICION)
+            return PUNTO_EXTERIOR;
+        const int c = columna(x);
+        int numcortes_abajo = 0;
+        for (uint32_t e = inicio_[(size_t)c]; e < inicio_[(size_t)c + 1]; e++) {
+            const size_t i = lados_[e];
+            const pcp_pt_t &P = v_[(i + n_ - 1) % n_], &Q = v_[i];
+            if (std::fabs(P.x - Q.x) < PCP_TOL_POSICION && std::fabs(P.y - Q.y) < PCP_TOL_POSICION)
+                continue;
+            if (std::min(P.x, Q.x) - PCP_MARGEN_SITUACION > x || std::max(P.x, Q.x) + PCP_MARGEN_SITUACION < x ||
+                std::min(P.y, Q.y) - PCP_MARGEN_SITUACION > y)
+                continue;
+            if (lc_cruce_vertical_lado(x, y, ymin_, ymax_, P.x, P.y, Q.x, Q.y, &numcortes_abajo))
+                return LC_PUNTO_FRONTERA;
+        }
+        return lc_situacion_por_cortes(numcortes_abajo, area_);
+    }
+
+private:
+    int columna(double x) const
+    {
+        return (int)std::clamp(std::floor((x - x0_) / paso_), 0.0, (double)(num_ - 1));
+    }
+
+    const pcp_vertices_t &v_;
+    size_t n_;
+    double xmin_ = 0.0, xmax_ = 0.0, ymin_ = 0.0, ymax_ = 0.0, area_ = 0.0;
+    double x0_ = 0.0, paso_ = 1.0;
+    int num_ = 1;
+    std::vector<uint32_t> inicio_;   // first entry of each strip, and the end
+    std::vector<uint32_t> lados_;    // side indices, strip after strip
+};
+

@@ -1,0 +1,414 @@
+// Intersections of polygons checked against a slow reference written here.
+//
+// The reference cuts the plane into horizontal slabs at every vertex height
+// of both polygons and at every height where an edge of one crosses an edge
+// of the other (all pairs compared).  Inside a slab no edge starts, ends or
+// crosses another, so every interval of the intersection on a horizontal
+// line is bounded by the same two edges from the slab's bottom to its top:
+// the area of the slab is exact by the trapezoid rule, and two intervals of
+// neighbouring slabs belong to one piece when they overlap along the line
+// the slabs share (a touch at one point joins nothing).  The pieces are the
+// connected sets of intervals, each with its area.
+//
+// The operation under test is held to that reference on:
+//   - wedges whose tip lies 1e-7 to 1e-2 from an edge of the other polygon,
+//     on either side of it, in both orders of the operands;
+//   - the polygons of a near touch that used to lose the whole result;
+//   - random pairs of star-shaped polygons with real coordinates;
+//   - noisy star-shaped outlines of a thousand vertices that cross each
+//     other hundreds of times.
+// Pieces whose area is close to AREA_MINIMA (dropped by the operation) are
+// left out of the piece count.  Any report ends the test program: a box
+// with nothing queued answers Abort.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "array.h"
+#include "defmath.h"
+#include "plat_caja.h"
+#include "poliar_c.h"
+#include "polig_c.h"
+#include "prueba_unidad.h"
+
+namespace {
+
+struct P {
+    double x, y;
+};
+typedef std::vector<P> Puntos;
+
+array_t *crea(const Puntos &p)
+{
+    array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
+    for (const P &q : p)
+        arr_AnyadirPunto2D(a, q.x, q.y);
+    return a;
+}
+
+Puntos puntos(const array_t *a)
+{
+    Puntos p(arr_GetNumElementos(a));
+    for (uint32_t i = 0; i < p.size(); i++)
+        arr_GetPunto2D(a, i, &p[i].x, &p[i].y);
+    return p;
+}
+
+double area(const Puntos &p)
+{
+    double s = 0.0;
+    for (size_t i = 0; i < p.size(); i++) {
+        const P &a = p[i], &b = p[(i + 1) % p.size()];
+        s += a.x * b.y - b.x * a.y;
+    }
+    return s / 2.0;
+}
+
+// ---------------------------------------------------------------------------
+// The reference
+
+// x of the edge a-b at height y (a.y != b.y).
+double x_en(const P &a, const P &b, double y)
+{
+    return a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+}
+
+// One end of an interval: an edge of polygon 0 or 1.
+struct Borde {
+    int poligono;
+    size_t lado;
+};
+
+struct Intervalo {
+    Borde izq, dcha;
+    double abajo_izq, abajo_dcha, arriba_izq, arriba_dcha;
+    size_t pieza;
+};
+
+struct Referencia {
+    std::vector<double> areas;   // of every piece
+};
+
+// The intervals of polygon p on the line y (even-odd), as pairs of edges.
+std::vector<std::pair<size_t, size_t>> intervalos(const Puntos &p, double y)
+{
+    std::vector<std::pair<double, size_t>> cortes;
+    for (size_t k = 0; k < p.size(); k++) {
+        const P &a = p[k], &b = p[(k + 1) % p.size()];
+        if ((a.y <= y) != (b.y <= y))
+            cortes.push_back({x_en(a, b, y), k});
+    }
+    std::sort(cortes.begin(), cortes.end(),
+              [](const auto &u, const auto &v) { return u.first < v.first; });
+    std::vector<std::pair<size_t, size_t>> r;
+    for (size_t k = 0; k + 1 < cortes.size(); k += 2)
+        r.push_back({cortes[k].second, cortes[k + 1].second});
+    return r;
+}
+
+size_t raiz(std::vector<size_t> &padre, size_t k)
+{
+    while (padre[k] != k)
+        k = padre[k] = padre[padre[k]];
+    return k;
+}
+
+Referencia referencia(const Puntos &a, const Puntos &b)
+{
+    const Puntos *pol[2] = {&a, &b};
+    std::vector<double> alturas;
+    for (const Puntos *p : pol)
+        for (const P &q : *p)
+            alturas.push_back(q.y);
+    for (size_t i = 0; i < a.size(); i++)
+        for (size_t j = 0; j < b.size(); j++) {
+            const P &p1 = a[i], &p2 = a[(i + 1) % a.size()];
+            const P &q1 = b[j], &q2 = b[(j + 1) % b.size()];
+            const double d = (p2.x - p1.x) * (q2.y - q1.y) - (p2.y - p1.y) * (q2.x - q1.x);
+            if (d == 0.0)
+                continue;
+            const double t = ((q1.x - p1.x) * (q2.y - q1.y) - (q1.y - p1.y) * (q2.x - q1.x)) / d;
+            const double u = ((q1.x - p1.x) * (p2.y - p1.y) - (q1.y - p1.y) * (p2.x - p1.x)) / d;
+            if (t >= 0.0 && t <= 1.0 && u >= 0.0 && u <= 1.0)
+                alturas.push_back(p1.y + t * (p2.y - p1.y));
+        }
+    std::sort(alturas.begin(), alturas.end());
+    alturas.erase(std::unique(alturas.begin(), alturas.end()), alturas.end());
+
+    auto x_borde = [&](const Borde &e, double y) {
+        const Puntos &p = *pol[e.poligono];
+        return x_en(p[e.lado], p[(e.lado + 1) % p.size()], y);
+    };
+    std::vector<std::vector<Intervalo>> franjas;
+    std::vector<double> area_intervalo;
+    for (size_t f = 0; f + 1 < alturas.size(); f++) {
+        const double y0 = alturas[f], y1 = alturas[f + 1], ym = (y0 + y1) / 2.0;
+        if (!(y1 > y0))
+            continue;
+        const auto ia = intervalos(a, ym), ib = intervalos(b, ym);
+        std::vector<Intervalo> franja;
+        for (const auto &u : ia)
+            for (const auto &v : ib) {
+                const Borde ua = {0, u.first}, ub = {0, u.second};
+                const Borde va = {1, v.first}, vb = {1, v.second};
+                const Borde izq = x_borde(ua, ym) >= x_borde(va, ym) ? ua : va;
+                const Borde dcha = x_borde(ub, ym) <= x_borde(vb, ym) ? ub : vb;
+                if (!(x_borde(dcha, ym) > x_borde(izq, ym)))
+                    continue;
+                Intervalo it = {izq, dcha, x_borde(izq, y0), x_borde(dcha, y0), x_borde(izq, y1),
+                                x_borde(dcha, y1), area_intervalo.size()};
+                area_intervalo.push_back(((it.abajo_dcha - it.abajo_izq) + (it.arriba_dcha - it.arriba_izq)) /
+                                         2.0 * (y1 - y0));
+                franja.push_back(it);
+            }
+        franjas.push_back(std::move(franja));
+    }
+    // Intervals of neighbouring slabs that overlap along the shared line
+    // are one piece.  Slabs are neighbours when one's top is the other's
+    // bottom; every slab kept has a positive height, so consecutive kept
+    // slabs always share their line.
+    std::vector<size_t> padre(area_intervalo.size());
+    std::iota(padre.begin(), padre.end(), 0);
+    for (size_t f = 0; f + 1 < franjas.size(); f++)
+        for (const Intervalo &u : franjas[f])
+            for (const Intervalo &v : franjas[f + 1]) {
+                const double solape =
+                    std::min(u.arriba_dcha, v.abajo_dcha) - std::max(u.arriba_izq, v.abajo_izq);
+                if (solape > 1e-12)
+                    padre[raiz(padre, u.pieza)] = raiz(padre, v.pieza);
+            }
+    std::vector<double> por_raiz(area_intervalo.size(), 0.0);
+    for (size_t k = 0; k < area_intervalo.size(); k++)
+        por_raiz[raiz(padre, k)] += area_intervalo[k];
+    Referencia r;
+    for (size_t k = 0; k < area_intervalo.size(); k++)
+        if (raiz(padre, k) == k)
+            r.areas.push_back(por_raiz[k]);
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// The operation
+
+struct Resultado {
+    std::vector<double> areas;
+    int informes = 0;
+};
+
+Resultado interseca(const Puntos &a, const Puntos &b)
+{
+    array_t *pa = crea(a), *pb = crea(b);
+    array_t *r = arr_Crear(0, elem_PUNTERO, 0);
+    plat_caja_reinicia();
+    for (int k = 0; k < 64; k++)
+        plat_caja_encola_respuesta(PLAT_ID_OMITIR);
+    poliar_interseca(r, pa, pb);
+    Resultado res;
+    res.informes = plat_caja_num_mostradas();
+    plat_caja_reinicia();
+    for (uint32_t k = 0; k < arr_GetNumElementos(r); k++)
+        res.areas.push_back(area(puntos((const array_t *)arr_GetPuntero(r, k))));
+    arr_DestruirPunteros(r, [](void *p) { arr_Destruir((array_t *)p); });
+    arr_Destruir(pa);
+    arr_Destruir(pb);
+    return res;
+}
+
+double suma(const std::vector<double> &v)
+{
+    return std::accumulate(v.begin(), v.end(), 0.0);
+}
+
+// Pieces clearly above AREA_MINIMA; -1 when some piece is close enough to it
+// that the operation may keep or drop it.
+int piezas_claras(const std::vector<double> &areas)
+{
+    int n = 0;
+    for (double s : areas) {
+        if (s > 0.1 * AREA_MINIMA && s < 10.0 * AREA_MINIMA)
+            return -1;
+        if (s >= 10.0 * AREA_MINIMA)
+            n++;
+    }
+    return n;
+}
+
+class Referencia_ : public ::testing::Test {
+protected:
+    void SetUp() override { plat_caja_reinicia(); }
+    void TearDown() override { plat_caja_reinicia(); }
+    UnidadPrueba unidad;
+
+    // The operation against the reference, in both orders.  tol_area bounds
+    // the difference of the total areas.
+    void compara(const Puntos &a, const Puntos &b, double tol_area, const std::string &nombre)
+    {
+        const Referencia ref = referencia(a, b);
+        const int esperadas = piezas_claras(ref.areas);
+        // Pieces up to AREA_MINIMA are dropped; those near it may go either way.
+        double esperada = 0.0, dudosa = 0.0;
+        for (double s : ref.areas) {
+            if (s > AREA_MINIMA)
+                esperada += s;
+            if (s > 0.1 * AREA_MINIMA && s < 10.0 * AREA_MINIMA)
+                dudosa += s;
+        }
+        for (int orden = 0; orden < 2; orden++) {
+            const Resultado r = orden ? interseca(b, a) : interseca(a, b);
+            const std::string n = nombre + (orden ? " (b, a)" : " (a, b)");
+            EXPECT_EQ(r.informes, 0) << n;
+            EXPECT_NEAR(suma(r.areas), esperada, tol_area + dudosa) << n;
+            const int obtenidas = piezas_claras(r.areas);
+            if (esperadas >= 0 && obtenidas >= 0) {
+                EXPECT_EQ(obtenidas, esperadas) << n;
+            }
+        }
+    }
+};
+
+Puntos estrella(std::mt19937 &gen, int n, double xc, double yc, double rmin, double rmax)
+{
+    std::uniform_real_distribution<double> radio(rmin, rmax);
+    std::uniform_real_distribution<double> giro(0.0, 2.0 * M_PI);
+    const double g = giro(gen);
+    Puntos p;
+    for (int i = 0; i < n; i++) {
+        const double ang = g + 2.0 * M_PI * i / n;
+        const double r = radio(gen);
+        p.push_back({xc + r * std::cos(ang), yc + r * std::sin(ang)});
+    }
+    return p;
+}
+
+// ---------------------------------------------------------------------------
+
+TEST_F(Referencia_, LaReferenciaMideFigurasConocidas)
+{
+    const Puntos cuadrado = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+    const Puntos desplazado = {{1, 1}, {3, 1}, {3, 3}, {1, 3}};
+    Referencia r = referencia(cuadrado, desplazado);
+    ASSERT_EQ(r.areas.size(), 1u);
+    EXPECT_NEAR(r.areas[0], 1.0, 1e-12);
+    // A U and a bar over both arms: two pieces.
+    const Puntos U = {{0, 0}, {3, 0}, {3, 2}, {2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    r = referencia(U, {{-1, 1.5}, {4, 1.5}, {4, 2.5}, {-1, 2.5}});
+    ASSERT_EQ(r.areas.size(), 2u);
+    EXPECT_NEAR(suma(r.areas), 1.0, 1e-12);
+
+    // Two L shapes whose common part is two squares meeting at one corner.
+    r = referencia({{0, 0}, {2, 0}, {2, 2}, {1, 2}, {1, 1}, {0, 1}},
+                   {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {0, 2}});
+    EXPECT_EQ(r.areas.size(), 2u);
+    EXPECT_NEAR(suma(r.areas), 2.0, 1e-12);
+}
+
+TEST_F(Referencia_, EjemploDeUnVerticeCercaDeUnLado)
+{
+    // b's first vertex lies 4.5e-5 outside an edge of a, and both of b's
+    // edges there cross that edge: one piece.
+    const Puntos a = {{-1, -3}, {3.8023, -2.02133}, {3.04726, -0.5203}};
+    const Puntos b = {{3.64457, -1.70766}, {-1, -1.6}, {1, -6}};
+    for (int orden = 0; orden < 2; orden++) {
+        const Resultado r = orden ? interseca(b, a) : interseca(a, b);
+        EXPECT_EQ(r.informes, 0) << orden;
+        ASSERT_EQ(r.areas.size(), 1u) << orden;
+        EXPECT_NEAR(r.areas[0], 2.411675, 5e-7) << orden;
+    }
+    compara(a, b, 1e-4, "example");
+}
+
+TEST_F(Referencia_, CunyasConLaPuntaCercaDeUnLado)
+{
+    // A square and a wedge whose tip lies at distance d from the square's
+    // right side, inside or outside, for sides and wedges at several slopes.
+    const double distancias[] = {1e-7, 1e-6, 4.5e-5, 5e-5, 7e-5, 1e-4, 2.4e-4, 1e-3, 1e-2};
+    for (double giro : {0.0, 0.3, 1.1}) {
+        const double c = std::cos(giro), s = std::sin(giro);
+        auto gira = [&](Puntos p) {
+            for (P &q : p)
+                q = {0.7 + c * q.x - s * q.y, -0.2 + s * q.x + c * q.y};
+            return p;
+        };
+        const Puntos cuadrado = gira({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+        for (double d : distancias)
+            for (double lado : {1.0, -1.0})
+                for (double abertura : {0.3, 1.5}) {
+                    // The tip at (2 + lado * d, 1.1), the wedge opening to the left.
+                    const Puntos cunya = gira({{2.0 + lado * d, 1.1}, {0.5, 1.1 + abertura}, {0.5, 1.1 - abertura * 0.7}});
+                    // A tip within the tolerance of the side may be put on
+                    // it: the wedge then loses the strip it moved through.
+                    compara(cuadrado, cunya, 1e-9 + 3.0 * std::min(d, 1e-4),
+                            "turn " + std::to_string(giro) + " d " + std::to_string(d) +
+                                (lado > 0 ? " outside" : " inside") + " opening " + std::to_string(abertura));
+                }
+    }
+}
+
+TEST_F(Referencia_, ParesAleatoriosDeEstrellas)
+{
+    std::mt19937 gen(2024);
+    std::uniform_real_distribution<double> centro(-0.6, 0.6);
+    std::uniform_int_distribution<int> vertices(5, 200);
+    for (int caso = 0; caso < 300; caso++) {
+        const Puntos a = estrella(gen, vertices(gen), centro(gen), centro(gen), 0.3, 1.7);
+        const Puntos b = estrella(gen, vertices(gen), centro(gen), centro(gen), 0.3, 1.7);
+        compara(a, b, 2e-5, "case " + std::to_string(caso));
+    }
+}
+
+TEST_F(Referencia_, UnCaminoQueLlegaAUnaPiezaYaTrazada)
+{
+    // Pair 288 of spikier stars drawn as in the random pairs: a meeting
+    // point a hair from a vertex of a piece already traced starts a walk
+    // that goes round that piece again; it used to run into the step limit.
+    std::mt19937 gen(2024);
+    std::uniform_real_distribution<double> centro(-0.6, 0.6);
+    std::uniform_int_distribution<int> vertices(5, 200);
+    for (int caso = 0; caso <= 288; caso++) {
+        const Puntos a = estrella(gen, vertices(gen), centro(gen), centro(gen), 0.5, 1.5);
+        const Puntos b = estrella(gen, vertices(gen), centro(gen), centro(gen), 0.5, 1.5);
+        if (caso == 288)
+            compara(a, b, 2e-5, "case 288");
+    }
+}
+
+TEST_F(Referencia_, EstrellasDePinchosConCientosDePiezas)
+{
+    // Two stars of a thousand vertices at random radii whose centres lie
+    // 1.2 apart: their spikes run across each other and the intersection is
+    // hundreds of pieces, most of them below AREA_MINIMA.  Every piece the
+    // reference finds above AREA_MINIMA comes out, neither lost nor merged
+    // with a neighbour at a shared point; those a hair from the limit may go
+    // either way.
+    std::mt19937 gen(7);
+    const Puntos a = estrella(gen, 1000, 0.0, 0.0, 0.6, 1.0);
+    const Puntos b = estrella(gen, 1000, 1.2, 0.01, 0.6, 1.0);
+    const Referencia ref = referencia(a, b);
+    int seguras = 0, posibles = 0;
+    double area_esperada = 0.0, holgura = 0.0;
+    for (double s : ref.areas) {
+        seguras += s > 1.01 * AREA_MINIMA;
+        posibles += s > 0.99 * AREA_MINIMA;
+        if (s > AREA_MINIMA)
+            area_esperada += s;
+        if (s > 0.99 * AREA_MINIMA && s < 1.01 * AREA_MINIMA)
+            holgura += s;
+    }
+    ASSERT_GT(seguras, 50);
+    for (int orden = 0; orden < 2; orden++) {
+        const Resultado r = orden ? interseca(b, a) : interseca(a, b);
+        EXPECT_EQ(r.informes, 0) << orden;
+        EXPECT_GE((int)r.areas.size(), seguras) << orden;
+        EXPECT_LE((int)r.areas.size(), posibles) << orden;
+        EXPECT_NEAR(suma(r.areas), area_esperada, 1e-6 + holgura) << orden;
+    }
+}
+
+}   // namespace
