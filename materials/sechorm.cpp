@@ -2,12 +2,15 @@
 #include "sechorm.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "acero.h"
 #include "acerolam.h"
 #include "datmater.h"
 #include "veassert.h"
+#include "velkio.h"
 #include "velkmatr.h"
 #include "velkspy.h"
 #include "vmatrfij.h"
@@ -286,7 +289,48 @@ struct seccion_t {
     double dimX, dimY;      // m (diam in dimY for a circle)
     int nb;
     const barra_sec_t *barras;
+    FILE *traza;            // pilrect.lst or pilcirc.lst, when asked for
+    const barra_sec_t *barras_dadas;   // the caller's layout, for the trace
 };
+
+/* ---------------------------------------------------------------- traces */
+
+static void s_traza_lados(const seccion_t *s)
+{
+    if (s->circular) fprintf(s->traza, "diam = %lf\n", s->dimY);
+    else fprintf(s->traza, "dimX = %lf, dimY = %lf\n", s->dimX, s->dimY);
+}
+
+static void s_traza_barras(const seccion_t *s)
+{
+    FILE *t = s->traza;
+    fprintf(t, "numBarras = %d\n", s->nb);
+    for (int i = 0; i < s->nb; i++) {
+        const barra_sec_t *b = &s->barras_dadas[i];
+        fprintf(t, "Barra = %d, x = %lf, y = %lf, diam = %lf, area = %lf\n", i, b->x, b->y, b->diam, b->area);
+    }
+}
+
+static FILE *s_abre_traza(const char *variable, const char *nombre)
+{
+    if (getenv(variable) == NULL) return NULL;
+    return lc_fopen(nombre, "wt", MODULO_FUENTE, __LINE__);
+}
+
+static void s_traza_evaluacion(const seccion_t *s, int np, const double *D, const double obj[3], const char *etiqueta,
+                               double n, double mx, double my, double N7, double M7x, double M7y)
+{
+    if (np == 3)
+        fprintf(s->traza,
+                "D1[0] = %.10lf, D1[1] = %.10lf, D1[2] = %.10lf, n%s = %.10lf, mx%s = %.10lf, my%s = %.10lf, "
+                "n%s-N7 = %.10lf, mx%s-M7x = %.10lf, my%s-M7y = %.10lf\n",
+                D[0], D[1], D[2], etiqueta, n, etiqueta, mx, etiqueta, my, etiqueta, n - N7, etiqueta, mx - M7x,
+                etiqueta, my - M7y);
+    else
+        fprintf(s->traza, "D1 = %.10lf, D2 = %.10lf, ndelta = %.10lf, mdelta = %.10lf, ndelta-N7 = %.10lf, mdelta-M7 = %.10lf\n",
+                D[0], D[1], n, mx, n - N7, mx - M7x);
+    (void)obj;
+}
 
 struct esfuerzos_t {
     double N, Mx, My;
@@ -469,8 +513,25 @@ static int s_itera(const seccion_t *s, int np, const double obj[3], double D[3],
     for (;;) {
         double res[3] = {obj[0] - f->N, obj[1] - f->Mx, obj[2] - f->My};
         if (std::fabs(res[0]) < 1e-5 && std::fabs(res[1]) < 1e-7 && (np == 2 || std::fabs(res[2]) < 1e-7)) return 1;
+        if (s->traza) {
+            if (np == 3) {
+                fprintf(s->traza, "D1[0] = %.10lf, D1[1] = %.10lf, D1[2] = %.10lf, n = %.10lf, mx = %.10lf, my = %.10lf\n",
+                        D[0], D[1], D[2], obj[0], obj[1], obj[2]);
+                fprintf(s->traza, "N7 = %.10lf, M7x = %.10lf, M7y = %.10lf, n = %.10lf, mx = %.10lf, my = %.10lf, "
+                        "n-N7 = %.10lf, mx-M7x = %.10lf, my-M7y = %.10lf\n",
+                        f->N, f->Mx, f->My, obj[0], obj[1], obj[2], res[0], res[1], res[2]);
+            } else {
+                fprintf(s->traza, "D1 = %.10lf, D2 = %.10lf, n = %.10lf, m = %.10lf\n", D[0], D[1], obj[0], obj[1]);
+                fprintf(s->traza, "N7 = %.10lf, M7 = %.10lf, n = %.10lf, m = %.10lf, n-N7 = %.10lf, m-M7 = %.10lf\n",
+                        f->N, f->Mx, obj[0], obj[1], res[0], res[1]);
+            }
+        }
         s_pasos++;
         if (s_pasos > MAX_PASOS) {
+            if (s->traza) {
+                s_traza_lados(s);
+                s_traza_barras(s);
+            }
             if (np == 3)
                 aviso_interno("No se consigue el equilibrio en el pilar rectangular\n"
                               "Axil Calculo = %lf, Axil Equilibrio = %lf, diferencia = %lf\n"
@@ -490,14 +551,17 @@ static int s_itera(const seccion_t *s, int np, const double obj[3], double D[3],
         esfuerzos_t ft, fi, fk;
         for (int i = 0; i < 3; i++) Dt[i] = D[i] + (i < np ? h : 0.);
         s_evalua(s, Dt, &ft);
+        if (s->traza) s_traza_evaluacion(s, np, Dt, obj, "delta1", ft.N, ft.Mx, ft.My, f->N, f->Mx, f->My);
         double J[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
         for (int i = 0; i < np; i++) {
             memcpy(Dk, D, sizeof Dk);
             Dk[i] += h;
             s_evalua(s, Dk, &fi);
+            if (s->traza) s_traza_evaluacion(s, np, Dk, obj, "delta0", fi.N, fi.Mx, fi.My, f->N, f->Mx, f->My);
             memcpy(Dk, Dt, sizeof Dk);
             Dk[i] -= h;
             s_evalua(s, Dk, &fk);
+            if (s->traza) s_traza_evaluacion(s, np, Dk, obj, "delta0", fk.N, fk.Mx, fk.My, f->N, f->Mx, f->My);
             double a0 = fi.N - f->N, b0 = ft.N - fk.N;
             double a1 = fi.Mx - f->Mx, b1 = ft.Mx - fk.Mx;
             double a2 = fi.My - f->My, b2 = ft.My - fk.My;
@@ -534,6 +598,19 @@ static int s_itera(const seccion_t *s, int np, const double obj[3], double D[3],
             vmatr_invierte_2x2(M2);
             vmatr_producto_2x2(M2, res, paso);
         }
+        if (s->traza) {
+            if (np == 3)
+                fprintf(s->traza, "D2 = |%.10lf, %.10lf, %.10lf|\n     |%.10lf, %.10lf, %.10lf|\n     |%.10lf, %.10lf, %.10lf|\n",
+                        J[0][0], J[0][1], J[0][2], J[1][0], J[1][1], J[1][2], J[2][0], J[2][1], J[2][2]);
+            else
+                fprintf(s->traza, "D2 = |%.10lf, %.10lf|\n     |%.10lf, %.10lf|\n", J[0][0], J[0][1], J[1][0], J[1][1]);
+            if (np == 3)
+                fprintf(s->traza, "valores teoricos = %.10lf, %.10lf, %.10lf -> %.10lf, %.10lf, %.10lf\n", paso[0],
+                        paso[1], paso[2], D[0] + paso[0], D[1] + paso[1], D[2] + paso[2]);
+            else
+                fprintf(s->traza, "valores teoricos = %.10lf, %.10lf -> %.10lf, %.10lf\n", paso[0], paso[1],
+                        D[0] + paso[0], D[1] + paso[1]);
+        }
         double smax = 0.;
         for (int i = 0; i < np; i++) {
             if (!std::isfinite(paso[i])) return 0;
@@ -558,6 +635,15 @@ static int s_itera(const seccion_t *s, int np, const double obj[3], double D[3],
             *f = fn;
             memcpy(D, Dn, sizeof Dn);
             return 0;
+        }
+        if (s->traza) {
+            if (np == 3)
+                fprintf(s->traza, "valores aplicados = %.10lf, %.10lf, %.10lf -> %.10lf, %.10lf, %.10lf\n",
+                        Dn[0] - D[0], Dn[1] - D[1], Dn[2] - D[2], Dn[0], Dn[1], Dn[2]);
+            else
+                fprintf(s->traza, "valores aplicados = %.10lf, %.10lf -> %.10lf, %.10lf\n", Dn[0] - D[0],
+                        Dn[1] - D[1], Dn[0], Dn[1]);
+            fprintf(s->traza, ">>>> %d\n", s_pasos);
         }
         memcpy(D, Dn, sizeof Dn);
         *f = fn;
@@ -592,11 +678,19 @@ int sechorm_equilibrio_rectangular(double n, double mx, double my, uint16_t indH
     s.dimY = dimY;
     s.nb = posBarras->numero;
     s.barras = posBarras->barra;
+    s.barras_dadas = posBarras->barra;
     ASERTO(mx >= 0. && my >= 0.);
+    s.traza = s_abre_traza("PILRECT", "pilrect.lst");
+    if (s.traza) {
+        s_traza_lados(&s);
+        fprintf(s.traza, "n = %.10lf, mx = %.10lf, my = %.10lf\n", n, mx, my);
+        s_traza_barras(&s);
+    }
     double obj[3] = {n, mx, my};
     double D[3];
     esfuerzos_t f;
     int ok = std::isfinite(n) && std::isfinite(mx) && std::isfinite(my) ? s_itera(&s, 3, obj, D, &f) : 0;
+    if (s.traza) lc_fclose(s.traza);
     if (std::isfinite(n) && std::isfinite(mx) && std::isfinite(my)) {
         double gx = 2. * D[2] / dimX, gy = 2. * D[1] / dimY, g = std::sqrt(gx * gx + gy * gy);
         if (gradiente_y) *gradiente_y = g > 0. ? gy / g : 1.;
@@ -654,10 +748,14 @@ int sechorm_equilibrio_circular(double n, double mx, double my, uint16_t indHorm
     s.dimX = s.dimY = diam;
     s.nb = posBarras->numero;
     s.barras = giradas;
+    s.barras_dadas = posBarras->barra;
+    s.traza = s_abre_traza("PILCIRC", "pilcirc.lst");
+    if (s.traza) fprintf(s.traza, "n = %.10lf, m = %.10lf\n", n, m);
     double obj[3] = {n, m, 0.};
     double D[3];
     esfuerzos_t f;
     int ok = s_itera(&s, 2, obj, D, &f);
+    if (s.traza) lc_fclose(s.traza);
     if (giradas != pila) mem_free(giradas);
     if (E1) *E1 = D[0] - D[1];
     if (E2) *E2 = D[0] + D[1];

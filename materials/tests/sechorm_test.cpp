@@ -441,6 +441,30 @@ TEST_F(Secciones, CirculoPlanoElegidoYDireccionDelMomento)
     EXPECT_GE(informes("b->x * b->x + b->y * b->y < R * R"), 1);
 }
 
+TEST_F(Secciones, PlanoNoFinitoYTraza)
+{
+    Seccion s = dos_capas(0.3, 0.1, 2, 0.0002);
+    pos_barras_t p = s.pos();
+    double ap = 0;
+    EXPECT_EQ(sechorm_equilibrio_rectangular(NAN, 0, 0, 0, 1, 1.0, BARR_BARRAS, 0, 0, 0.3, 0.3, &p, nullptr, nullptr,
+                                             nullptr, nullptr, nullptr, nullptr, &ap), 0);
+    EXPECT_DOUBLE_EQ(ap, 1.);
+    EXPECT_EQ(sechorm_equilibrio_circular(10, INFINITY, 0, 0, 1, 1.0, BARR_BARRAS, 0, 0, 0.3, &p, nullptr, nullptr,
+                                          nullptr, nullptr, &ap), 0);
+    // The trace of a call when PILRECT is set, in the current folder.
+    std::filesystem::path antes = std::filesystem::current_path();
+    std::filesystem::current_path(unidad.actual());
+    EntornoPrueba e("PILRECT", "1");
+    ASSERT_EQ(sechorm_equilibrio_rectangular(20, 0, 2, 0, 1, 1.0, BARR_BARRAS, 0, 0, 0.3, 0.3, &p, nullptr, nullptr,
+                                             nullptr, nullptr, nullptr, nullptr, nullptr), 1);
+    std::string t = UnidadPrueba::lee(unidad.actual() / "pilrect.lst");
+    std::filesystem::current_path(antes);
+    EXPECT_EQ(t.rfind("dimX = 0.300000, dimY = 0.300000\nn = 20.0000000000, mx = 0.0000000000, my = 2.0000000000\n"
+                      "numBarras = 4\n", 0), 0u) << t.substr(0, 200);
+    EXPECT_NE(t.find("D2 = |"), std::string::npos);
+    EXPECT_NE(t.find(">>>> 1\n"), std::string::npos);
+}
+
 TEST_F(Secciones, LiberaPosBarras)
 {
     pos_barras_t p = {2, (barra_sec_t *)mem_calloc(2, sizeof(barra_sec_t))};
