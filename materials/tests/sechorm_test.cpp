@@ -352,6 +352,42 @@ TEST_F(Secciones, CapacidadCreceConElArmadoYAxilDeAgotamiento)
     EXPECT_TRUE(registro().empty());
 }
 
+// Near capacity a Newton step may overshoot the strain limits: the step is
+// brought back, so the largest moment that passes is the largest one any
+// admissible plane gives at that axial force.
+TEST_F(Secciones, CapacidadHastaElLimiteDeLosPlanos)
+{
+    const double X = 0.4, Y = 0.4;
+    Seccion s;
+    for (double x : {-0.15, 0.15})
+        for (double y : {-0.15, 0., 0.15}) {
+            s.barras.push_back({x, y, 0.016, 0.0002});
+            if (y != 0. && x < 0.) s.barras.push_back({0., y, 0.016, 0.0002});
+        }
+    double mejor = 0;
+    for (double d0 = -0.003; d0 < 0.002; d0 += 0.00002)
+        for (double d1 = 0; d1 < 0.004; d1 += 0.00002) {
+            double emax = d0 + 2 * d1, eb = d0 - 2 * d1 * 0.75;
+            if (emax > 0.0035 || eb < -0.01) continue;
+            if (d0 - 2 * d1 > 0 && (4 * emax + 3 * (d0 - 2 * d1)) / 7 > 0.002) continue;
+            double N, Mx, My;
+            fuerzas(s, X, Y, d0, d1, d1, N, Mx, My);
+            if (std::fabs(N - 100) < 0.5 && Mx > mejor) mejor = Mx;
+        }
+    pos_barras_t p = s.pos();
+    double a = 0, b = 30;
+    for (int i = 0; i < 30; i++) {
+        double m = (a + b) / 2;
+        if (sechorm_equilibrio_rectangular(100, m, m, 0, 1, 1.0, BARR_BARRAS, 0, 0, X, Y, &p, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr, nullptr, nullptr))
+            a = m;
+        else
+            b = m;
+    }
+    EXPECT_GT(mejor, 5.);
+    EXPECT_NEAR(a, mejor, 0.01 * mejor);
+}
+
 TEST_F(Secciones, EscaladoPorNormaYTensionesAdmisibles)
 {
     const double X = 0.3, Y = 0.4;
