@@ -192,6 +192,74 @@ void sechorm_integra_rectangulo(const double def[4], double dimX, double dimY, u
     if (My) *My = my / 100000.;
 }
 
+/* ---------------------------------------------------------------- strips */
+
+// One segment [a, c] of a strip of length L, in cm: adds N, Sw and Ss about
+// the strip's start.
+static void s_segmento(const ley_hormigon_t *ley, double a, double c, double ea, double ec, double ba, double bc,
+                       double off, double L, double *N, double *Sw, double *Ss)
+{
+    double l = c - a;
+    if (!(l > 0.) || !(L > 0.)) return;
+    double n, ss;
+    double lin = (2. * ba * ea + ba * ec + bc * ea + 2. * bc * ec) / 6.;
+    double mom = (ba * ea + ba * ec + bc * ea + 3. * bc * ec) / 12.;
+    if (ley->lineal) {
+        n = ley->Ec * l * lin;
+        ss = ley->Ec * l * l * mom;
+    } else {
+        double A = 1000. * ley->pico, B = 250. * A;
+        n = A * l * lin - B * l *
+                              (3. * ba * ea * ea + 2. * ba * ea * ec + ba * ec * ec + bc * ea * ea + 2. * bc * ea * ec +
+                               3. * bc * ec * ec) / 12.;
+        ss = A * l * l * mom - B * l * l *
+                                   (3. * ba * ea * ea + 4. * ba * ea * ec + 3. * ba * ec * ec + 2. * bc * ea * ea +
+                                    6. * bc * ea * ec + 12. * bc * ec * ec) / 60.;
+    }
+    double offp = off * l / L;
+    double sw = n * ba / 2. + (bc / 2. + offp - ba / 2.) * ss / l;
+    *N += n;
+    *Ss += ss + n * a;
+    *Sw += sw + n * off * a / L;
+}
+
+void sechorm_integra_franja(double e1, double e2, double L, double b1, double b2, double off, uint16_t indHorm,
+                            uint16_t es_pilar, double factor, int tipo_norma, double *N, double *Sw, double *Ss)
+{
+    double n = 0., sw = 0., ss = 0.;
+    ley_hormigon_t ley;
+    ASERTO(e2 >= e1);
+    if (s_ley(indHorm, es_pilar, factor, tipo_norma == TIPO_TA, &ley) && L > 0. && e2 >= e1) {
+        double Lc = L * 100., b1c = b1 * 100., b2c = b2 * 100., offc = off * 100.;
+        auto b = [&](double s) { return b1c + (b2c - b1c) * s / Lc; };
+        auto e = [&](double s) { return e1 + (e2 - e1) * s / Lc; };
+        if (e1 == e2) {
+            if (e1 > 0.) {
+                double ez = (!ley.lineal && e1 >= 0.002) ? 0.002 : e1;
+                s_segmento(&ley, 0., Lc, ez, ez, b1c, b2c, offc, Lc, &n, &sw, &ss);
+            }
+        } else {
+            double s0 = -e1 * Lc / (e2 - e1);
+            double a = s0 > 0. ? s0 : 0.;
+            if (ley.lineal) {
+                if (a < Lc) s_segmento(&ley, a, Lc, e(a), e2, b(a), b2c, offc, Lc, &n, &sw, &ss);
+            } else {
+                double s2 = (0.002 - e1) * Lc / (e2 - e1);
+                double c = s2 < Lc ? s2 : Lc;
+                if (c > a) s_segmento(&ley, a, c, a == s0 ? 0. : e1, c == s2 ? 0.002 : e2, b(a), b(c), offc, Lc,
+                                      &n, &sw, &ss);
+                if (s2 < Lc) {
+                    double p = s2 > 0. ? s2 : 0.;
+                    s_segmento(&ley, p, Lc, 0.002, 0.002, b(p), b2c, offc, Lc, &n, &sw, &ss);
+                }
+            }
+        }
+    }
+    if (N) *N = n / 1000.;
+    if (Sw) *Sw = sw / 100000.;
+    if (Ss) *Ss = ss / 100000.;
+}
+
 /* ---------------------------------------------------------------- circles */
 
 struct primitivas_t {

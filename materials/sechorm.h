@@ -55,6 +55,12 @@ double sechorm_tension_hormigon(uint16_t indHorm, uint16_t es_pilar, double fact
 // Corner strains as drawn above; N (t), Mx, My (t.m).
 void sechorm_integra_rectangulo(const double deformaciones[4], double dimX, double dimY, uint16_t indHorm,
                                 uint16_t es_pilar, double factor, int tipo_norma, double *N, double *Mx, double *My);
+// Strip of length L (m) along s, strains e1 <= e2 and widths b1, b2 at its
+// ends, its far chord starting off (m) across: N (t), the transverse first
+// moment Sw and the longitudinal one Ss about the strip's start (t.m).  A
+// strip of no length, or a segment of it of no length, adds nothing.
+void sechorm_integra_franja(double e1, double e2, double L, double b1, double b2, double off, uint16_t indHorm,
+                            uint16_t es_pilar, double factor, int tipo_norma, double *N, double *Sw, double *Ss);
 // Centre strain d0 and increase d1 >= 0 to the top (y = +diam/2); N, M = sum of force times y.
 void sechorm_integra_circulo(double d0, double d1, double diam, uint16_t indHorm, uint16_t es_pilar,
                              double factor, int tipo_norma, double *N, double *M);

@@ -149,6 +149,42 @@ TEST_F(Secciones, RectanguloContraIntegracionNumerica)
     EXPECT_NEAR(My / N, Y / 2, 0.01);
 }
 
+TEST_F(Secciones, FranjasContraIntegracionNumerica)
+{
+    const double L = 0.5, b1 = 0.1, b2 = 0.3, off = -0.05;
+    const struct {
+        double e1, e2;
+        bool lineal;
+    } casos[] = {{-0.001, 0.003, false}, {0.0005, 0.0015, false}, {0.001, 0.001, false}, {0.0025, 0.0025, false},
+                 {-0.002, -0.001, false}, {0.0, 0.0, false}, {0.0, 0.003, false}, {-0.0005, 0.001, true},
+                 {0.0, 0.0, true}};
+    for (const auto &c : casos) {
+        double N, Sw, Ss;
+        sechorm_integra_franja(c.e1, c.e2, L, b1, b2, off, 0, 1, 1.0, c.lineal ? TIPO_TA : 0, &N, &Sw, &Ss);
+        // Fine midpoint sums in cm and kp.
+        const int n = 200000;
+        double Lc = L * 100, n0 = 0, sw = 0, ss = 0;
+        for (int i = 0; i < n; i++) {
+            double sp = (i + 0.5) * Lc / n, e = c.e1 + (c.e2 - c.e1) * sp / Lc;
+            double b = (b1 + (b2 - b1) * sp / Lc) * 100;
+            double f = sigma(e, c.lineal) * b * Lc / n;
+            n0 += f;
+            ss += f * sp;
+            sw += f * (off * 100 * sp / Lc + b / 2);
+        }
+        double escala = std::fabs(n0 / 1000) + 1e-12;
+        EXPECT_NEAR(N, n0 / 1000, 1e-6 * escala) << c.e1 << " " << c.e2;
+        EXPECT_NEAR(Ss, ss / 100000, 1e-6 * escala * L) << c.e1 << " " << c.e2;
+        EXPECT_NEAR(Sw, sw / 100000, 1e-6 * escala * L) << c.e1 << " " << c.e2;
+        EXPECT_TRUE(std::isfinite(N) && std::isfinite(Sw) && std::isfinite(Ss));
+    }
+    double N = -1, Sw = -1, Ss = -1;   // no length: nothing, and no division by it
+    sechorm_integra_franja(0.001, 0.002, 0, b1, b2, off, 0, 1, 1.0, 0, &N, &Sw, &Ss);
+    EXPECT_EQ(N, 0.);
+    EXPECT_EQ(Sw, 0.);
+    EXPECT_EQ(Ss, 0.);
+}
+
 TEST_F(Secciones, CirculoContraIntegracionNumerica)
 {
     const double D = 0.5, R = 25;
