@@ -437,14 +437,17 @@ TEST_F(Secciones, EscaladoPorNormaYTensionesAdmisibles)
     ASSERT_EQ(sechorm_equilibrio_rectangular(N / 1.925, 0, 0, 0, 1, 1.0, BARR_BARRAS, 0, 0, X, Y, &p, nullptr,
                                              nullptr, nullptr, &emax, nullptr, nullptr, nullptr), 1);
     EXPECT_NEAR(emax, 0.0015, 1e-6);
-    // Code 6: 0.7 of the integrated forces.
-    fuerzas(s, X, Y, 0.0005, 0.0012, 0.0003, N, Mx, My);
-    DatMater.normaHorm = 6;
+    // Codes 6 and 7: 0.7 of the integrated forces.
     double emin;
-    ASSERT_EQ(sechorm_equilibrio_rectangular(0.7 * N, 0.7 * Mx, 0.7 * My, 0, 1, 1.0, BARR_BARRAS, 0, 0, X, Y, &p,
-                                             nullptr, nullptr, &emin, &emax, nullptr, nullptr, nullptr), 1);
-    EXPECT_NEAR(emax, 0.002, 1e-6);
-    EXPECT_NEAR(emin, 0.0005 - 0.0015, 1e-6);
+    for (int norma : {6, 7}) {
+        DatMater.normaHorm = 1;
+        fuerzas(s, X, Y, 0.0005, 0.0012, 0.0003, N, Mx, My);
+        DatMater.normaHorm = norma;
+        ASSERT_EQ(sechorm_equilibrio_rectangular(0.7 * N, 0.7 * Mx, 0.7 * My, 0, 1, 1.0, BARR_BARRAS, 0, 0, X, Y, &p,
+                                                 nullptr, nullptr, &emin, &emax, nullptr, nullptr, nullptr), 1);
+        EXPECT_NEAR(emax, 0.002, 1e-6) << norma;
+        EXPECT_NEAR(emin, 0.0005 - 0.0015, 1e-6) << norma;
+    }
     DatMater.normaHorm = 1;
     // Allowable stresses: a uniform 0.0025 is accepted (no centre limit).
     double d[4] = {0.0025, 0.0025, 0.0025, 0.0025};
