@@ -199,7 +199,7 @@ std::string vpldxf_nombre_tabla(const vpldxf_t *salida, const char *nombre)
         if (salida->paraWindows && c >= 0x80) c = cad_convierte_caracter(c, 1);
         r += prohibido_en_tabla(c) ? '_' : static_cast<char>(c);
     }
-    if (r.empty()) r = "_";
+    if (r.empty()) r.push_back('_');
     return r;
 }
 

@@ -175,7 +175,10 @@ void exporta(const std::filesystem::path &fichero, const EsperadoDxf &e)
     const char *carpeta = std::getenv("VELK_AUDITORIA_DXF");
     if (carpeta == nullptr || carpeta[0] == 0) return;
     const ::testing::TestInfo *t = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string base = std::string(carpeta) + "/" + t->test_suite_name() + "." + t->name();
+    static std::map<std::string, int> s_escritos;   // a test may write several files
+    std::string prueba = std::string(t->test_suite_name()) + "." + t->name();
+    int n = s_escritos[prueba]++;
+    std::string base = std::string(carpeta) + "/" + prueba + (n > 0 ? "-" + std::to_string(n) : "");
     std::filesystem::copy_file(fichero, base + ".dxf", std::filesystem::copy_options::overwrite_existing);
     UnidadPrueba::escribe(base + ".json", e.json());
 }
@@ -195,10 +198,20 @@ protected:
         vplan_pon_capa(s, 0);
         return s;
     }
+    // Closes the channel and hands the file to the audit with what its own
+    // groups hold: a reader must count the same entities and layers.
     std::vector<grupo_t> cierra(vplan_salida_t *s)
     {
         vplan_cierra_salida(s);
-        return grupos(lineas_crlf(lee(DXF_LINUX)));
+        std::vector<grupo_t> g = grupos(lineas_crlf(lee(DXF_LINUX)));
+        EsperadoDxf e;
+        std::map<std::string, int> cuentas;
+        for (const grupo_t &x : entidades(g))
+            if (x.first == 0 && x.second != "VERTEX" && x.second != "SEQEND") cuentas[x.second]++;
+        for (auto &[k, v] : cuentas) e.cuenta(k, v);
+        for (const std::string &c : nombres_capas(g)) e.capa(c);
+        exporta(fichero(), e);
+        return g;
     }
     std::filesystem::path fichero() const { return unidad.en(DXF_LINUX); }
 };
