@@ -331,6 +331,7 @@ static BOOL diagonal_valida(const std::vector<double> &u, const std::vector<doub
     if (lc_posicion_punto(mx, my, &pol, n, CIERTO, punto_plano) == PUNTO_EXTERIOR) return FALSO;
     for (int32_t i = 0; i < n; i++) {
         int32_t k = (i + 1) % n;
+        if (SON_IGUALES(u[i], u[k]) && SON_IGUALES(v[i], v[k])) continue;   // a repeated point: no edge
         segmento_t s1 = {}, s2 = {};
         s1.x1 = u[a]; s1.y1 = v[a]; s1.x2 = u[c]; s1.y2 = v[c];
         s2.x1 = u[i]; s2.y1 = v[i]; s2.x2 = u[k]; s2.y2 = v[k];

@@ -404,6 +404,22 @@ TEST_F(EscritorDxf, CarasDeFormasVariasMuestranSoloSusLados)
         circulo.push_back({5. * std::cos(a), 5. * std::sin(a), 2. + std::cos(a)});
     }
     formas.push_back(circulo);
+    std::vector<std::array<double, 3>> estrella;                                         // 24 points, upright
+    for (int i = 0; i < 24; i++) {
+        double a = 2. * M_PI * i / 24., r = i % 2 ? 1. : 3.;
+        estrella.push_back({r * std::cos(a), 1., r * std::sin(a)});
+    }
+    formas.push_back(estrella);
+    std::vector<std::array<double, 3>> peine = {{0, 0, 0}, {9, 0, 0}};                     // a comb of 5 teeth
+    for (int i = 4; i >= 0; i--) {
+        peine.push_back({2. * i + 1., 3., 0});
+        peine.push_back({2. * i, 3., 0});
+        if (i > 0) {
+            peine.push_back({2. * i, 1., 0});
+            peine.push_back({2. * i - 1., 1., 0});
+        }
+    }
+    formas.push_back(peine);
     for (const auto &f : formas) {
         vplan_salida_t *s = abre(CIERTO);
         EXPECT_TRUE(prueba_informes([&] { escribe_cara(this, s, f); }).empty()) << f.size();
@@ -411,6 +427,14 @@ TEST_F(EscritorDxf, CarasDeFormasVariasMuestranSoloSusLados)
         EXPECT_EQ(valor(e, 72), std::to_string(f.size() - 2));
         comprueba_caras(caras(e), int(f.size()));
     }
+}
+
+TEST_F(EscritorDxf, CaraQueRepiteSuPrimerPunto)
+{
+    const std::vector<std::array<double, 3>> p = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {2, 1, 0}, {0, 4, 0}, {0, 0, 0}};
+    vplan_salida_t *s = abre(CIERTO);
+    EXPECT_TRUE(prueba_informes([&] { escribe_cara(this, s, p); }).empty());
+    comprueba_caras(caras(entidades(cierra(s))), int(p.size()));
 }
 
 TEST_F(EscritorDxf, CaraDegeneradaSeCortaEnAbanicoConAviso)
