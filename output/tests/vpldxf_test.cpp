@@ -318,6 +318,30 @@ TEST_F(EscritorDxf, TextoConvertidoConFiYSinSaltosDeLinea)
     EXPECT_EQ(valor(e, 1), "%%c12  c/20 \xF1");   // OEM n tilde is ANSI 0xF1
 }
 
+TEST_F(EscritorDxf, SinAutocadNiWindowsElTextoVaTalCual)
+{
+    vplan_salida_t *s = abre(FALSO, 1, FALSO, FALSO);
+    vplan_define_capa(s, 1, "A\xA4", 1, 2, 0, 0);
+    vplan_pon_capa(s, 1);
+    vplan_texto_con_longitud(s, "\xA4", 0., 0., 1, 0.3, 0.2, 1., 0., 1.);
+    std::vector<grupo_t> g = cierra(s);
+    std::vector<grupo_t> e = entidades(g);
+    EXPECT_EQ(valor(e, 1), "\xA4");
+    EXPECT_EQ(valor(e, 41), "<ninguno>");
+    EXPECT_EQ(valor(e, 8), "A\xA4");
+    EXPECT_EQ(nombres_capas(g), (std::vector<std::string>{"DEFECTO", "A\xA4"}));
+}
+
+TEST_F(EscritorDxf, CerrarSinCapasSeInformaYElFicheroSeEscribe)
+{
+    vplan_salida_t *s = vplan_crea_salida_dxf(DXF, 1, "", "txt", CIERTO, CIERTO);
+    ASSERT_NE(s, nullptr);
+    auto cajas = prueba_informes([&] { vplan_cierra_salida(s); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_THAT(cajas[0], Informe("num_capas_definidas > 0"));
+    EXPECT_EQ(valor(tabla(grupos(lineas_crlf(lee(DXF_LINUX))), "LAYER"), 70), "0");
+}
+
 TEST_F(EscritorDxf, CirculoRellenoDelEjemplo)
 {
     vplan_salida_t *s = abre(FALSO, 2);
@@ -696,7 +720,12 @@ TEST_F(EscritorDxf, Dibujo2DDeCadaClaseYJustificacion)
         vplan_texto_con_longitud(s, "Viga 30x60", 20., 2. * j, BYTE(j), 0.3, 0.25, 0.6, 0.8, 1.5);
         x.texto(i, "dxf.text", "Viga 30x60");
         x.valor(i, "TEXT", "dxf.height", {0.2});
-        x.valor(i++, "TEXT", "dxf.rotation", {std::atan2(0.8, 0.6) * 180. / M_PI});
+        x.valor(i, "TEXT", "dxf.rotation", {std::atan2(0.8, 0.6) * 180. / M_PI});
+        if (j == 10) {   // on its base line: from the anchor along the direction
+            x.valor(i, "TEXT", "dxf.insert", {20., 20., 0.});
+            x.valor(i, "TEXT", "dxf.align_point", {20.9, 21.2, 0.});
+        }
+        i++;
     }
     x.cuenta("LINE", 1);
     x.cuenta("CIRCLE", 1);
