@@ -376,6 +376,18 @@ TEST_F(EscritorDxf, ArcoConSusAngulosYElCanalConOrigen)
     EXPECT_EQ(valor(e, 51), "270.000000");
 }
 
+TEST_F(EscritorDxf, PrimitivasQueElCanalNoDibuja)
+{
+    vplan_salida_t *s = abre(CIERTO);
+    EXPECT_EQ(prueba_informes([&] { vplan_texto(s, "AB", 0., 0., 1, 0.3, 0.2, 1., 0., 0); }).size(), 1u);
+    EXPECT_EQ(prueba_informes([&] { vplan_elipse(s, 0., 0., 2., 1., 0., 1., 0., 0); }).size(), 1u);
+    EXPECT_TRUE(entidades(cierra(s)).empty());
+    s = abre();
+    EXPECT_EQ(prueba_informes([&] { vplan_linea_3D(s, 0., 0., 0., 1., 1., 1.); }).size(), 1u);
+    EXPECT_EQ(prueba_informes([&] { vplan_comienza_cara_3D(s); }).size(), 1u);
+    EXPECT_TRUE(entidades(cierra(s)).empty());
+}
+
 /* ---------------------------------------------------------------- faces */
 
 // Faces of a polygon: n - 2 of them, every edge of the polygon visible
@@ -397,18 +409,17 @@ void comprueba_caras(const std::vector<std::vector<int>> &c, int n)
     EXPECT_EQ(visibles, lados);
 }
 
-std::vector<grupo_t> escribe_cara(EscritorDxf *, vplan_salida_t *s, const std::vector<std::array<double, 3>> &p)
+void escribe_cara(vplan_salida_t *s, const std::vector<std::array<double, 3>> &p)
 {
     vplan_comienza_cara_3D(s);
     for (const auto &q : p) vplan_vertice_3D(s, q[0], q[1], q[2]);
     vplan_termina_cara_3D(s);
-    return {};
 }
 
 TEST_F(EscritorDxf, CaraCuadradaDelEjemplo)
 {
     vplan_salida_t *s = abre(CIERTO);
-    escribe_cara(this, s, {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}});
+    escribe_cara(s, {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}});
     std::vector<grupo_t> e = entidades(cierra(s));
     EXPECT_EQ(std::vector<grupo_t>(e.begin(), e.begin() + 6),
               (std::vector<grupo_t>{{0, "POLYLINE"}, {8, "DEFECTO"}, {66, "1"}, {70, "64"}, {71, "4"}, {72, "2"}}));
@@ -446,7 +457,7 @@ TEST_F(EscritorDxf, CarasDeFormasVariasMuestranSoloSusLados)
     formas.push_back(peine);
     for (const auto &f : formas) {
         vplan_salida_t *s = abre(CIERTO);
-        EXPECT_TRUE(prueba_informes([&] { escribe_cara(this, s, f); }).empty()) << f.size();
+        EXPECT_TRUE(prueba_informes([&] { escribe_cara(s, f); }).empty()) << f.size();
         std::vector<grupo_t> e = entidades(cierra(s));
         EXPECT_EQ(valor(e, 72), std::to_string(f.size() - 2));
         comprueba_caras(caras(e), int(f.size()));
@@ -457,14 +468,14 @@ TEST_F(EscritorDxf, CaraQueRepiteSuPrimerPunto)
 {
     const std::vector<std::array<double, 3>> p = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {2, 1, 0}, {0, 4, 0}, {0, 0, 0}};
     vplan_salida_t *s = abre(CIERTO);
-    EXPECT_TRUE(prueba_informes([&] { escribe_cara(this, s, p); }).empty());
+    EXPECT_TRUE(prueba_informes([&] { escribe_cara(s, p); }).empty());
     comprueba_caras(caras(entidades(cierra(s))), int(p.size()));
 }
 
 TEST_F(EscritorDxf, CaraDegeneradaSeCortaEnAbanicoConAviso)
 {
     vplan_salida_t *s = abre(CIERTO);
-    auto cajas = prueba_informes([&] { escribe_cara(this, s, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}); });
+    auto cajas = prueba_informes([&] { escribe_cara(s, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}); });
     EXPECT_EQ(cajas.size(), 1u);
     std::vector<grupo_t> e = entidades(cierra(s));
     EXPECT_EQ(caras(e), (std::vector<std::vector<int>>{{1, 2, -3}, {-1, 3, 4}}));
@@ -745,10 +756,10 @@ TEST_F(EscritorDxf, Dibujo3DConCarasYLineas)
     EsperadoDxf x;
     vplan_linea_3D(s, 0., 0., 0., 2., 4., 6.);
     x.valor(0, "LINE", "dxf.end", {1., 2., 3.});
-    escribe_cara(this, s, {{0, 0, 2}, {2, 0, 2}, {2, 2, 2}, {0, 2, 2}});
+    escribe_cara(s, {{0, 0, 2}, {2, 0, 2}, {2, 2, 2}, {0, 2, 2}});
     x.valor(1, "POLYLINE", "len.vertices", {6.});   // 4 points and 2 faces
     x.valor(1, "POLYLINE", "vertices.2.dxf.location", {1., 1., 1.});
-    escribe_cara(this, s, {{0, 0, 0}, {8, 0, 0}, {8, 0, 2}, {2, 0, 2}, {2, 0, 8}, {0, 0, 8}});
+    escribe_cara(s, {{0, 0, 0}, {8, 0, 0}, {8, 0, 2}, {2, 0, 2}, {2, 0, 8}, {0, 0, 8}});
     x.valor(2, "POLYLINE", "len.vertices", {10.});
     vplan_linea(s, 0., 0., 4., 0.);
     vplan_circulo(s, 0., 0., 2.);
