@@ -13,6 +13,7 @@
 #include "velkdir_lista.h"
 #include "velkspy.h"
 #include "vplan_atributos.h"
+#include "vpldxf.h"
 
 static array_t *s_salidas = NULL;            // the stack; NULL while no channel exists
 static vplan_salida_t *s_actual = NULL;      // its top, kept for the getter
@@ -95,8 +96,14 @@ vplan_salida_t *vplan_crea_salida(int32_t tipo_salida, vplgen_t *generico)
         apila(s);
         return s;
     }
-    // SALIDA_ERR, an unknown kind, or a DXF kind without the DXF writer.
-    ERROR_INTERNO();
+    if (tipo_salida == SALIDA_DXF_2D || tipo_salida == SALIDA_DXF_3D) {
+        vplan_salida_t *s = static_cast<vplan_salida_t *>(mem_calloc(1, sizeof(vplan_salida_t)));
+        s->m_salida = tipo_salida;
+        s->dxf = vpldxf_crea();
+        apila(s);
+        return s;
+    }
+    ERROR_INTERNO();   // an unknown kind
     return NULL;
 }
 
@@ -124,18 +131,28 @@ vplan_salida_t *vplan_crea_plano(const char *dirBase, const char *nombreObra, co
     return vplan_crea_salida_fpl(ruta);
 }
 
-vplan_salida_t *vplan_crea_salida_dxf(const char *ruta, ...)
+static vplan_salida_t *crea_dxf(int32_t tipo, const char *ruta, int32_t divEscala, const char *phi,
+                                const char *tipoLetra, BOOL paraAutocad, BOOL paraWindows)
 {
-    (void)ruta;
-    ERROR_INTERNO();   // the DXF writer is not part of this program
-    return NULL;
+    vplan_salida_t *s = vplan_crea_salida(tipo, NULL);
+    if (s == NULL) return NULL;
+    if (!vpldxf_abre(s->dxf, ruta, divEscala, phi, tipoLetra, paraAutocad, paraWindows, tipo)) {
+        vplan_destruye_salida(s);
+        return NULL;
+    }
+    return s;
 }
 
-vplan_salida_t *vplan_crea_salida_dxf_3D(const char *ruta, ...)
+vplan_salida_t *vplan_crea_salida_dxf(const char *ruta, int32_t divEscala, const char *phi,
+                                      const char *tipoLetra, BOOL paraAutocad, BOOL paraWindows)
 {
-    (void)ruta;
-    ERROR_INTERNO();
-    return NULL;
+    return crea_dxf(SALIDA_DXF_2D, ruta, divEscala, phi, tipoLetra, paraAutocad, paraWindows);
+}
+
+vplan_salida_t *vplan_crea_salida_dxf_3D(const char *ruta, int32_t divEscala, const char *phi,
+                                         const char *tipoLetra, BOOL paraAutocad, BOOL paraWindows)
+{
+    return crea_dxf(SALIDA_DXF_3D, ruta, divEscala, phi, tipoLetra, paraAutocad, paraWindows);
 }
 
 vplan_salida_t *vplan_crea_salida_generica(int32_t tipo_salida, void *datos, escal_t *escala,
@@ -172,6 +189,8 @@ void vplan_cierra_salida(vplan_salida_t *salida)
     if (salida == NULL) return;
     if (salida->m_salida == SALIDA_FILE && salida->vplan_file != NULL && salida->vplan_file->m_file != NULL)
         vplf_cierra(salida->vplan_file, salida->m_CapaMasAlta);
+    if ((salida->m_salida == SALIDA_DXF_2D || salida->m_salida == SALIDA_DXF_3D) && salida->dxf != NULL)
+        vpldxf_cierra(salida->dxf);
     vplan_destruye_salida(salida);
 }
 
@@ -184,6 +203,8 @@ void vplan_destruye_salida(vplan_salida_t *salida)
         if (salida->vplan_file != NULL) vplf_destruye(salida->vplan_file);
     } else if (es_generica(salida->m_salida)) {
         if (salida->generico != NULL) vplgen_destruye(&salida->generico);
+    } else if (salida->m_salida == SALIDA_DXF_2D || salida->m_salida == SALIDA_DXF_3D) {
+        if (salida->dxf != NULL) vpldxf_destruye(salida->dxf);
     } else {
         ERROR_INTERNO();
     }

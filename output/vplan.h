@@ -26,8 +26,8 @@
 // The screen and panel devices (display engine) and the printer device
 // (composition library) register themselves by creating their channels
 // through vplan_crea_salida_generica with their own callbacks.  The DXF
-// kinds need the DXF writer: until it is part of the program, creating them
-// is an internal error and gives NULL.
+// kinds run on the DXF writer (vpldxf.h), which writes its file when the
+// channel is closed.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +52,7 @@ typedef struct vplan_salida_t {
     BYTE m_CapaMasAlta;      // highest layer defined so far
     vplgen_t *generico;      // kinds 2, 5, 6, 7
     vplf_t *vplan_file;      // kind 1
-    void *dxf;               // kinds 3, 4 (the DXF writer's state)
+    struct vpldxf_t *dxf;    // kinds 3, 4 (the DXF writer's state)
 } vplan_salida_t;
 
 // --- the stack ---
@@ -72,16 +72,22 @@ vplan_salida_t *vplan_crea_salida_fichero(const char *ruta, const char *modo);
 vplan_salida_t *vplan_crea_salida_fpl(const char *ruta);   // a new plot file ("w+b")
 // Creates the plot folders and a new plot file of the job (dirBase may be NULL).
 vplan_salida_t *vplan_crea_plano(const char *dirBase, const char *nombreObra, const char *nombreBase);
-// DXF channels: an internal error and NULL until the DXF writer exists.
-vplan_salida_t *vplan_crea_salida_dxf(const char *ruta, ...);
-vplan_salida_t *vplan_crea_salida_dxf_3D(const char *ruta, ...);
+// DXF channels (vpldxf_abre): the file, the scale divisor (>= 1), what
+// replaces the diameter sign in texts, the font of the text style, texts
+// with their width factor, texts and layer names in the Windows code page.
+// NULL (nothing pushed) when the writer refuses to open, e.g. for a missing
+// or incomplete header template.
+vplan_salida_t *vplan_crea_salida_dxf(const char *ruta, int32_t divEscala, const char *phi,
+                                      const char *tipoLetra, BOOL paraAutocad, BOOL paraWindows);
+vplan_salida_t *vplan_crea_salida_dxf_3D(const char *ruta, int32_t divEscala, const char *phi,
+                                         const char *tipoLetra, BOOL paraAutocad, BOOL paraWindows);
 // A generic channel: creates the device, pushes the channel, defines layer
 // 0 "DEFECTO" (pen 1, colour 7, line type 0, extra 0) and makes it current.
 vplan_salida_t *vplan_crea_salida_generica(int32_t tipo_salida, void *datos, escal_t *escala,
                                            const vplgen_funciones_t *funciones,
                                            vplgen_destruye_t OnDestruyeDatosGraf);
 void vplan_pon_origen(vplan_salida_t *salida, double dx, double dy);
-// Finishes the device's file (plot-file trailer) and destroys the channel.
+// Finishes the device's file (plot-file trailer, DXF file) and destroys the channel.
 void vplan_cierra_salida(vplan_salida_t *salida);
 // Takes the channel off the stack and frees it, writing nothing.
 void vplan_destruye_salida(vplan_salida_t *salida);

@@ -4,6 +4,7 @@
 #include "vplan_atributos.h"
 
 #include "veassert.h"
+#include "vpldxf.h"
 
 void vplan_atributos(vplan_salida_t *salida, BYTE inicial, BYTE capa, BYTE pluma, BYTE color,
                      BYTE tipo_linea, BYTE extra)
@@ -24,7 +25,12 @@ void vplan_atributos(vplan_salida_t *salida, BYTE inicial, BYTE capa, BYTE pluma
     case SALIDA_PANEL:
         vplgen_atributos(salida->generico, capa, pluma, color, tipo_linea, extra);
         break;
-    default:   // DXF kinds have no writer in this program
+    case SALIDA_DXF_2D:
+    case SALIDA_DXF_3D:   // the leading attribute is a plot-file value
+        if (capa != VPLAN_NOCAMBIAR) ASERTO_TEXTO(capa <= salida->m_CapaMasAlta, "capadxf <= salida->m_CapaMasAlta");
+        vpldxf_atributos(salida->dxf, capa, pluma, color, tipo_linea, extra);
+        break;
+    default:
         ERROR_INTERNO();
         break;
     }
@@ -86,6 +92,10 @@ BYTE vplan_define_capa(vplan_salida_t *salida, BYTE numero, const char *nombre, 
     case SALIDA_HDC:
     case SALIDA_PANEL:
         vplgen_define_capa(salida->generico, numero, nombre, pluma, color, tipo_linea, extra);
+        break;
+    case SALIDA_DXF_2D:
+    case SALIDA_DXF_3D:
+        vpldxf_define_capa(salida->dxf, numero, nombre, pluma, color, tipo_linea, extra);
         break;
     default:
         ERROR_INTERNO();

@@ -8,7 +8,8 @@
 //
 // By kind: plot files write attribute and layer records (vplf.h); generic
 // channels keep the layers in their device (vplgen.h) and tell the device
-// the pen, colour and line type; the limits channel ignores them.
+// the pen, colour and line type; DXF channels keep them in the DXF writer
+// (vpldxf.h); the limits channel ignores them.
 //
 // Rules: layers are numbered 0..253.  An automatic number (255) is the
 // channel's m_CapaMasAlta + 1 and is handed out only while m_CapaMasAlta is

@@ -17,6 +17,7 @@
 #include "vfont.h"
 #include "vplan_atributos.h"
 #include "vplan_primitivas.h"
+#include "vpldxf.h"
 #include "vplf_lee.h"
 
 static char s_expandido[VPLF_MAX_CADENA];   // the result of the last expansion
@@ -479,7 +480,8 @@ void vplan_dibuja_plano(vplan_salida_t *salida, const char *ruta, double xc, dou
     if (salida == NULL) return;
     int32_t t = salida->m_salida;
     BOOL generica = t == SALIDA_PANTALLA || t == SALIDA_LIMITES || t == SALIDA_HDC || t == SALIDA_PANEL;
-    if (!generica || salida->generico == NULL) {   // plot files, and DXF without its writer
+    BOOL dxf = (t == SALIDA_DXF_2D || t == SALIDA_DXF_3D) && salida->dxf != NULL;
+    if ((!generica || salida->generico == NULL) && !dxf) {   // plot files
         ERROR_INTERNO();
         return;
     }
@@ -488,8 +490,14 @@ void vplan_dibuja_plano(vplan_salida_t *salida, const char *ruta, double xc, dou
     vplan_salida_t *lectura = vplan_crea_salida_fichero(ruta, "rb");
     if (lectura == NULL) return;
     vplgen_t *g = salida->generico;
-    vplgen_guarda_capas(g);
-    vplgen_usa_colores_transformados(g);
+    if (dxf) {
+        // The file numbers its layers from 0: the channel's own go to the
+        // layer table first, so that no number is defined twice.
+        if (dxfarray_num_capas_definidas(salida->dxf->ArrayCapasDxf) > 0) vpldxf_cierra_capas(salida->dxf);
+    } else {
+        vplgen_guarda_capas(g);
+        vplgen_usa_colores_transformados(g);
+    }
     BYTE capa_mas_alta = salida->m_CapaMasAlta;   // the file's layers are not the channel's
 
     repeticion_t r = {};
@@ -519,8 +527,12 @@ void vplan_dibuja_plano(vplan_salida_t *salida, const char *ruta, double xc, dou
     }
     if (r.modo_polilinea) vplan_termina_polilinea(salida);   // a damaged file left it open
     vplan_cierra_salida(lectura);
-    vplgen_repone_capas(g);
-    vplgen_deja_colores_transformados(g);
+    if (dxf) {
+        vpldxf_cierra_capas(salida->dxf);
+    } else {
+        vplgen_repone_capas(g);
+        vplgen_deja_colores_transformados(g);
+    }
     salida->m_CapaMasAlta = capa_mas_alta;
 }
 

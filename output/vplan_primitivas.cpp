@@ -8,6 +8,7 @@
 
 #include "veassert.h"
 #include "vfont.h"
+#include "vpldxf_entidades.h"
 
 // The channel's kind, or SALIDA_ERR when it cannot be drawn on.
 static int32_t tipo(const vplan_salida_t *salida)
@@ -25,13 +26,18 @@ static int32_t tipo(const vplan_salida_t *salida)
     case SALIDA_HDC:
     case SALIDA_PANEL:
         return salida->generico != NULL ? salida->m_salida : SALIDA_ERR;
-    default:   // DXF kinds have no writer in this program
+    case SALIDA_DXF_2D:
+    case SALIDA_DXF_3D:
+        return salida->dxf != NULL ? salida->m_salida : SALIDA_ERR;
+    default:
         ERROR_INTERNO();
         return SALIDA_ERR;
     }
 }
 
 static BOOL generica(int32_t t) { return t == SALIDA_PANTALLA || t == SALIDA_LIMITES || t == SALIDA_HDC || t == SALIDA_PANEL; }
+
+static BOOL es_dxf(int32_t t) { return t == SALIDA_DXF_2D || t == SALIDA_DXF_3D; }
 
 static FILE *fichero(const vplan_salida_t *salida) { return salida->vplan_file->m_file; }
 
@@ -43,6 +49,7 @@ void vplan_linea(vplan_salida_t *salida, double x1, double y1, double x2, double
     if (t == SALIDA_ERR) return;
     x1 += salida->dx; y1 += salida->dy; x2 += salida->dx; y2 += salida->dy;
     if (t == SALIDA_FILE) vplf_graba_linea(x1, y1, x2, y2, fichero(salida));
+    else if (es_dxf(t)) vpldxf_linea(salida->dxf, x1, y1, x2, y2);
     else vplgen_linea(salida->generico, x1, y1, x2, y2);
 }
 
@@ -64,19 +71,31 @@ void vplan_triangulo(vplan_salida_t *salida, double x1, double y1, double x2, do
     vplan_linea(salida, x3, y3, x1, y1);
 }
 
-// The 3D primitives need a DXF 3D channel, which this program cannot make.
-static void solo_3D(const vplan_salida_t *salida)
+// The 3D primitives are drawn by DXF 3D channels only, without the origin offset.
+static BOOL solo_3D(const vplan_salida_t *salida)
 {
     ASERTO_TEXTO(salida != NULL, "salida");
-    if (salida == NULL) return;
+    if (salida == NULL) return FALSO;
     ASERTO(salida->m_salida == SALIDA_DXF_3D);
-    if (salida->m_salida == SALIDA_DXF_3D) ERROR_INTERNO();
+    return salida->m_salida == SALIDA_DXF_3D && salida->dxf != NULL ? CIERTO : FALSO;
 }
 
-void vplan_linea_3D(vplan_salida_t *salida, double, double, double, double, double, double) { solo_3D(salida); }
-void vplan_comienza_cara_3D(vplan_salida_t *salida) { solo_3D(salida); }
-void vplan_vertice_3D(vplan_salida_t *salida, double, double, double) { solo_3D(salida); }
-void vplan_termina_cara_3D(vplan_salida_t *salida) { solo_3D(salida); }
+void vplan_linea_3D(vplan_salida_t *salida, double x1, double y1, double z1, double x2, double y2, double z2)
+{
+    if (solo_3D(salida)) vpldxf_linea_3D(salida->dxf, x1, y1, z1, x2, y2, z2);
+}
+void vplan_comienza_cara_3D(vplan_salida_t *salida)
+{
+    if (solo_3D(salida)) vpldxf_comienza_cara_3D(salida->dxf);
+}
+void vplan_vertice_3D(vplan_salida_t *salida, double x, double y, double z)
+{
+    if (solo_3D(salida)) vpldxf_vertice_3D(salida->dxf, x, y, z);
+}
+void vplan_termina_cara_3D(vplan_salida_t *salida)
+{
+    if (solo_3D(salida)) vpldxf_termina_cara_3D(salida->dxf);
+}
 
 /* ---------------------------------------------------------------- circles, arcs, ellipses */
 
@@ -86,6 +105,8 @@ static void circulo(vplan_salida_t *salida, double x, double y, double radio, BO
     if (t == SALIDA_ERR) return;
     x += salida->dx; y += salida->dy;
     if (t == SALIDA_FILE) vplf_graba_circulo(x, y, radio, relleno, fichero(salida));
+    else if (es_dxf(t) && relleno) vpldxf_circulo_relleno(salida->dxf, x, y, radio);
+    else if (es_dxf(t)) vpldxf_circulo(salida->dxf, x, y, radio);
     else vplgen_circulo(salida->generico, x, y, radio, relleno);
 }
 
@@ -99,6 +120,7 @@ void vplan_arco(vplan_salida_t *salida, double xc, double yc, double x1, double 
     xc += salida->dx; yc += salida->dy;
     x1 += salida->dx; y1 += salida->dy; x2 += salida->dx; y2 += salida->dy;
     if (t == SALIDA_FILE) vplf_graba_arco(xc, yc, x1, y1, x2, y2, fichero(salida));
+    else if (es_dxf(t)) vpldxf_arco(salida->dxf, xc, yc, x1, y1, x2, y2);
     else vplgen_arco(salida->generico, xc, yc, x1, y1, x2, y2);
 }
 
@@ -132,6 +154,7 @@ void vplan_solido(vplan_salida_t *salida, double x1, double y1, double x2, doubl
     x1 += dx; x2 += dx; x3 += dx; x4 += dx;
     y1 += dy; y2 += dy; y3 += dy; y4 += dy;
     if (t == SALIDA_FILE) vplf_graba_solido(x1, y1, x2, y2, x3, y3, x4, y4, relleno, fichero(salida));
+    else if (es_dxf(t)) vpldxf_solido(salida->dxf, x1, y1, x2, y2, x3, y3, x4, y4);
     else vplgen_solido(salida->generico, x1, y1, x2, y2, x3, y3, x4, y4, relleno);
 }
 
@@ -144,6 +167,7 @@ void vplan_comienza_polilinea(vplan_salida_t *salida)
 {
     int32_t t = tipo(salida);
     if (t == SALIDA_FILE) vplf_comienza_polilinea(fichero(salida));
+    else if (es_dxf(t)) vpldxf_comienza_polilinea(salida->dxf);
     else if (t != SALIDA_ERR) vplgen_comienza_polilinea(salida->generico);
 }
 
@@ -153,6 +177,7 @@ void vplan_vertice(vplan_salida_t *salida, double x, double y)
     if (t == SALIDA_ERR) return;
     x += salida->dx; y += salida->dy;
     if (t == SALIDA_FILE) vplf_graba_vertice(x, y, fichero(salida));
+    else if (es_dxf(t)) vpldxf_vertice(salida->dxf, x, y);
     else vplgen_vertice(salida->generico, x, y);
 }
 
@@ -160,6 +185,7 @@ void vplan_termina_polilinea(vplan_salida_t *salida)
 {
     int32_t t = tipo(salida);
     if (t == SALIDA_FILE) vplf_termina_polilinea(fichero(salida));
+    else if (es_dxf(t)) vpldxf_termina_polilinea(salida->dxf);
     else if (t != SALIDA_ERR) vplgen_termina_polilinea(salida->generico);
 }
 
@@ -204,6 +230,10 @@ void vplan_texto_con_longitud(vplan_salida_t *salida, const char *texto, double 
     x += salida->dx; y += salida->dy;
     if (t == SALIDA_FILE)
         vplf_graba_texto(salida->vplan_file, texto, x, y, justificacion, alto, ancho, coseno, seno, longitud);
+    else if (t == SALIDA_DXF_2D)
+        vpldxf_texto(salida->dxf, texto, x, y, justificacion, alto, ancho, coseno, seno, longitud);
+    else if (t == SALIDA_DXF_3D)
+        ERROR_INTERNO();   // texts have no place in a 3D drawing
     else
         vplgen_texto(salida->generico, texto, x, y, justificacion, alto, ancho, coseno, seno, longitud);
 }
@@ -231,6 +261,11 @@ void vplan_texto_con_clave(vplan_salida_t *salida, const char *texto, double x, 
     if (t == SALIDA_FILE)
         vplf_graba_texto_con_clave(salida->vplan_file, texto, x + salida->dx, y + salida->dy, justificacion,
                                    alto, ancho, coseno, seno, l, clave, ox, oy);
+    else if (t == SALIDA_DXF_2D)
+        vpldxf_texto(salida->dxf, texto, x + salida->dx + ox, y + salida->dy + oy, justificacion, alto, ancho,
+                     coseno, seno, l);
+    else if (t == SALIDA_DXF_3D)
+        ERROR_INTERNO();
     else
         vplgen_texto(salida->generico, texto, x + salida->dx, y + salida->dy, justificacion, alto, ancho,
                      coseno, seno, l);

@@ -79,17 +79,6 @@ TEST_F(CanalesSalida, UnCanalAjenoNoSeLibera)
     EXPECT_THAT(cajas[0], Informe("i < numSalidas"));
 }
 
-TEST_F(CanalesSalida, DXFNoSeCreaSinSuEscritor)
-{
-    vplan_salida_t *s = reinterpret_cast<vplan_salida_t *>(1);
-    EXPECT_EQ(prueba_informes([&] { s = vplan_crea_salida_dxf("/X.DXF"); }).size(), 1u);
-    EXPECT_EQ(s, nullptr);
-    EXPECT_EQ(prueba_informes([&] { s = vplan_crea_salida_dxf_3D("/X.DXF"); }).size(), 1u);
-    EXPECT_EQ(s, nullptr);
-    EXPECT_EQ(prueba_informes([&] { s = vplan_crea_salida(SALIDA_DXF_2D, NULL); }).size(), 1u);
-    EXPECT_EQ(s, nullptr);
-}
-
 /* ---------------------------------------------------------------- the generic device and its layers */
 
 TEST_F(CanalesSalida, UnCanalGenericoNaceConLaCapaDefecto)
