@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Independent audit of the DXF files the writer's tests write.
 
-Runs the test program with VELK_AUDITORIA_DXF naming a fresh folder, so that
+Runs the test program with PRUEBA_AUDITORIA_DXF naming a fresh folder, so that
 every DXF a test writes lands there beside a .json of what a reader must
 find in it, then reads each file with ezdxf: readfile must raise no
 structure error, the auditor must report no error, the entity counts, the
@@ -129,7 +129,7 @@ def main(args):
         programa, carpeta = args
         shutil.rmtree(carpeta, ignore_errors=True)
         os.makedirs(carpeta)
-        entorno = dict(os.environ, VELK_AUDITORIA_DXF=carpeta)
+        entorno = dict(os.environ, PRUEBA_AUDITORIA_DXF=carpeta)
         r = subprocess.run([programa], env=entorno, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         if r.returncode != 0:
             print(r.stdout.decode(errors="replace")[-4000:])

@@ -1,7 +1,7 @@
 // Tests of the DXF writer and its entities: group lines, the entities of
 // every kind, faces cut into triangles, extents, the header template, the
 // LAYER table and its names, the crash-safe write, and drawings handed to
-// the independent audit (audita_dxf.py): with VELK_AUDITORIA_DXF naming a
+// the independent audit (audita_dxf.py): with PRUEBA_AUDITORIA_DXF naming a
 // folder, every file the tests write is copied there with what a reader
 // must find in it.
 #include "vpldxf.h"
@@ -172,7 +172,7 @@ private:
 // Copies the file and its expectations into the audit folder, when there is one.
 void exporta(const std::filesystem::path &fichero, const EsperadoDxf &e)
 {
-    const char *carpeta = std::getenv("VELK_AUDITORIA_DXF");
+    const char *carpeta = std::getenv("PRUEBA_AUDITORIA_DXF");
     if (carpeta == nullptr || carpeta[0] == 0) return;
     const ::testing::TestInfo *t = ::testing::UnitTest::GetInstance()->current_test_info();
     static std::map<std::string, int> s_escritos;   // a test may write several files
