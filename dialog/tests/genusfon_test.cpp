@@ -212,6 +212,30 @@ TEST_F(TextosMapaBits, AmpliacionSoloDentroDeSuBloque)
     EXPECT_EQ(l.pixeles, esperado);
 }
 
+TEST_F(TextosMapaBits, TextoGiradoYAmpliadoDentroDeSuCaja)
+{
+    // 30 degrees, 70 rows across: the enlarged height-23 glyphs, rotated and filled.
+    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6), h = 70.5 / c;
+    Lienzo plano, girado;
+    texto(&plano, "HK", 70.5);
+    texto(&girado, "HK", h, s, c);
+    ASSERT_FALSE(girado.pixeles.empty());
+    double prop = 0;
+    vfont_longitud_texto("HK", 1.0, 0, 0, &prop);
+    for (auto &p : girado.pixeles) {
+        double dx = p.first - 100, dy = p.second - 500;
+        double u = dx * c - dy * s, v = dx * s + dy * c;   // along the text, down across it
+        EXPECT_GE(u, -3);
+        EXPECT_LE(u, prop * h + 3);
+        EXPECT_GE(v, -3);
+        EXPECT_LE(v, h + 3);
+    }
+    // Every glyph pixel lands on a pixel of its own; the fills of the
+    // diagonal steps add less than half as many again.
+    EXPECT_GE(girado.pixeles.size(), plano.pixeles.size());
+    EXPECT_LT(girado.pixeles.size(), plano.pixeles.size() * 3 / 2);
+}
+
 TEST_F(TextosMapaBits, LasDiezFuentesDeLaInstalacion)
 {
     const int alturas[10] = {8, 11, 13, 16, 19, 23, 31, 39, 48, 57};
