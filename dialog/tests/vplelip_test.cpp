@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "prueba_informes.h"
+
 namespace {
 
 // A target whose world unit is one pixel (zone 1024 x 768) and whose
@@ -257,6 +259,22 @@ TEST(ElipsesPantalla, AnilloMuchoMayorQueLaZonaSoloDondeLaCruza)
     // The same ring passing wholly below the zone draws nothing.
     r.llamadas.clear();
     velip_elipse(&d, xc, -100 - R, R, R, 0.3, 1, 1, FALSO);
+    EXPECT_TRUE(r.llamadas.empty());
+}
+
+class ElipsesZona : public PruebaCajas {};
+
+TEST_F(ElipsesZona, UnaZonaDesconocidaSeInformaYNoDibuja)
+{
+    Registro r;
+    velip_destino_t d = destino(&r, 2);
+    d.zona = 3;
+    auto cajas = prueba_informes([&] {
+        velip_circulo(&d, 100, 100, 10, FALSO);
+        velip_arco(&d, 100, 100, 110, 100, 100, 110);
+    });
+    ASSERT_EQ(cajas.size(), 2u);
+    EXPECT_THAT(cajas[0], Informe("zona == ZONA_MAPA"));
     EXPECT_TRUE(r.llamadas.empty());
 }
 
