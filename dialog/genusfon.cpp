@@ -1,0 +1,807 @@
+// genusfon.cpp - drawing texts pixel by pixel from bitmap fonts, with a glyph cache.
+#define MODULO_FUENTE "genusfon (DIALOGOS)"
+
+#include "genusfon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "veassert.h"
+#include "velkio.h"
+#include "velkspy.h"
+#include "vfont.h"
+
+static const int NUMERO[GEN_NUM_TAMANOS] = {9, 13, 16, 20, 24, 29, 37, 48, 60, 72};
+static const int ALTURA[GEN_NUM_TAMANOS] = {8, 11, 13, 16, 19, 23, 31, 39, 48, 57};
+static const int OMITIDAS[GEN_NUM_TAMANOS] = {1, 2, 3, 4, 5, 6, 6, 9, 12, 15};
+
+/* ---------------------------------------------------------------- module state */
+
+static array_t *un_bitmapgenusarray = NULL;   // the glyph cache
+static uint32_t s_contador = 0;               // next use stamp
+
+static FILE *s_FichFont = NULL;
+static int s_indice = -1;                     // size open (or found damaged)
+static BOOL s_danyado = FALSO;                // the open size's file is unusable
+static BOOL s_informado[GEN_NUM_TAMANOS];     // a damaged file is reported once a run
+static BOOL s_salida_registrada = FALSO;
+
+// Header of the open file, checked on opening.
+static int32_t s_primero, s_ultimo, s_base, s_paso, s_bytes_fila, s_filas;
+static uint32_t s_pos_mapa;
+static std::vector<uint16_t> s_columnas;      // start columns, last - first + 2
+
+static int factor_ampliacion = 0;
+static int32_t m_diferencia = 0;
+static int32_t s_filasOmitidas = 0;
+static double s_desplazamiento = 0;           // shift along the text, pixels
+
+// Values of the previous call: a call with the same ones keeps the font.
+static int16_t old_tipo = INT16_MAX;
+static double old_alto = 1e300, old_seno = 1e300, old_coseno = 1e300;
+static int32_t old_pixels_alto = INT32_MAX;
+static BOOL s_hay_fuente = FALSO;             // the previous call found a size
+
+/* ---------------------------------------------------------------- bitmaps */
+
+bitmap_t *bmp_Crea(int32_t ancho, int32_t alto)
+{
+    bitmap_t *b = static_cast<bitmap_t *>(mem_calloc(1, sizeof(bitmap_t)));
+    b->ancho = std::max(0, ancho);
+    b->alto = std::max(0, alto);
+    uint32_t n = static_cast<uint32_t>(b->ancho) * static_cast<uint32_t>(b->alto);
+    b->m_bitmap = n > 0 ? arr_Crear(n, elem_BIT, 0) : NULL;
+    return b;
+}
+
+void bmp_Libera(bitmap_t *bitmap)
+{
+    if (bitmap == NULL) return;
+    if (bitmap->m_bitmap != NULL) arr_Destruir(bitmap->m_bitmap);
+    mem_free(bitmap);
+}
+
+void bmp_Limpia(bitmap_t *bitmap)
+{
+    ASERTO(bitmap != NULL);
+    if (bitmap != NULL && bitmap->m_bitmap != NULL) arr_RellenarBIT(bitmap->m_bitmap, FALSO);
+}
+
+void bmp_PonBit(bitmap_t *bitmap, uint32_t i)
+{
+    ASERTO(bitmap != NULL && bitmap->m_bitmap != NULL);
+    if (bitmap != NULL && bitmap->m_bitmap != NULL && i < arr_GetNumElementos(bitmap->m_bitmap))
+        arr_SetBIT(bitmap->m_bitmap, i, CIERTO);
+}
+
+BOOL bmp_GetBit(const bitmap_t *bitmap, uint32_t i)
+{
+    if (bitmap == NULL || bitmap->m_bitmap == NULL || i >= arr_GetNumElementos(bitmap->m_bitmap)) return FALSO;
+    return arr_GetBIT(bitmap->m_bitmap, i);
+}
+
+// Pixel (x, y) of a bitmap; clear outside it.
+static BOOL pixel_de(const bitmap_t *b, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= b->ancho || y >= b->alto) return FALSO;
+    return bmp_GetBit(b, static_cast<uint32_t>(y) * static_cast<uint32_t>(b->ancho) + static_cast<uint32_t>(x));
+}
+
+// Sets (x, y) only when it lies inside the bitmap.
+static void pon_pixel(bitmap_t *b, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= b->ancho || y >= b->alto) return;
+    bmp_PonBit(b, static_cast<uint32_t>(y) * static_cast<uint32_t>(b->ancho) + static_cast<uint32_t>(x));
+}
+
+/* ---------------------------------------------------------------- bitmap arrays */
+
+array_t *bmpa_Crea(uint32_t n) { return n > 0 ? arr_Crear(n, elem_PUNTERO, 0) : NULL; }
+
+bitmap_t *bmpa_Get(const array_t *a, uint32_t i)
+{
+    ASERTO(a != NULL && i < arr_GetNumElementos(a));
+    if (a == NULL || i >= arr_GetNumElementos(a)) return NULL;
+    bitmap_t *b = static_cast<bitmap_t *>(arr_GetPuntero(a, i));
+    ASERTO(b != NULL);
+    return b;
+}
+
+void bmpa_Pon(array_t *a, uint32_t i, bitmap_t *bitmap) { bmp_Libera(bmpa_Cambia(a, i, bitmap)); }
+
+bitmap_t *bmpa_Cambia(array_t *a, uint32_t i, bitmap_t *bitmap)
+{
+    ASERTO(a != NULL && i < arr_GetNumElementos(a));
+    if (a == NULL || i >= arr_GetNumElementos(a)) return bitmap;
+    bitmap_t *antes = static_cast<bitmap_t *>(arr_GetPuntero(a, i));
+    arr_SetPuntero(a, i, bitmap);
+    return antes;
+}
+
+void bmpa_Libera(array_t *a)
+{
+    if (a == NULL) return;
+    for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) {
+        bmp_Libera(static_cast<bitmap_t *>(arr_GetPuntero(a, i)));
+        arr_SetPuntero(a, i, NULL);
+    }
+    arr_Destruir(a);
+}
+
+/* ---------------------------------------------------------------- the glyph cache */
+
+array_t *bmpg_Crea(void) { return arr_Crear(NUM_PTRS_GENUS, elem_PUNTERO, 0); }
+
+static void libera_entrada(bitmapgenus_t *e)
+{
+    if (e == NULL) return;
+    bmp_Libera(e->bitmap);
+    mem_free(e);
+}
+
+void bmpg_Libera(array_t *cache)
+{
+    if (cache == NULL) return;
+    for (uint32_t i = 0; i < arr_GetNumElementos(cache); i++) {
+        libera_entrada(static_cast<bitmapgenus_t *>(arr_GetPuntero(cache, i)));
+        arr_SetPuntero(cache, i, NULL);
+    }
+    arr_Destruir(cache);
+}
+
+uint32_t bmpg_Contador(void) { return s_contador; }
+void bmpg_PonContador(uint32_t valor) { s_contador = valor; }
+
+// The next stamp.  Before the counter would reach the largest value, the
+// cached stamps are renumbered 0, 1, 2 ... in their order, so that the
+// least recently used stays the least and the counter starts low again.
+static uint32_t sello(array_t *cache)
+{
+    if (s_contador >= UINT32_MAX - 1 && cache != NULL) {
+        std::vector<bitmapgenus_t *> e;
+        for (uint32_t i = 0; i < arr_GetNumElementos(cache); i++) {
+            bitmapgenus_t *g = static_cast<bitmapgenus_t *>(arr_GetPuntero(cache, i));
+            if (g != NULL) e.push_back(g);
+        }
+        std::stable_sort(e.begin(), e.end(), [](const bitmapgenus_t *a, const bitmapgenus_t *b) {
+            return a->vez_usada < b->vez_usada;
+        });
+        for (size_t i = 0; i < e.size(); i++) e[i]->vez_usada = static_cast<uint32_t>(i);
+        s_contador = static_cast<uint32_t>(e.size());
+    }
+    return s_contador++;
+}
+
+BOOL bmpg_Busca(array_t *cache, int16_t alto, uint8_t caracter, bitmapgenus_t **bitmapgenus)
+{
+    ASERTO(cache != NULL && bitmapgenus != NULL);
+    if (cache == NULL || bitmapgenus == NULL) return FALSO;
+    *bitmapgenus = NULL;
+    for (uint32_t i = 0; i < arr_GetNumElementos(cache); i++) {
+        bitmapgenus_t *g = static_cast<bitmapgenus_t *>(arr_GetPuntero(cache, i));
+        if (g != NULL && g->alto == alto && g->caracter == caracter) {
+            g->vez_usada = sello(cache);
+            *bitmapgenus = g;
+            return CIERTO;
+        }
+    }
+    return FALSO;
+}
+
+void bmpg_Guarda(array_t *cache, bitmapgenus_t *bitmapgenus)
+{
+    ASERTO(cache != NULL && bitmapgenus != NULL);
+    if (cache == NULL || bitmapgenus == NULL) return;
+    bitmapgenus->vez_usada = sello(cache);
+    uint32_t n = arr_GetNumElementos(cache), menor = 0;
+    for (uint32_t i = 0; i < n; i++) {
+        bitmapgenus_t *g = static_cast<bitmapgenus_t *>(arr_GetPuntero(cache, i));
+        if (g == NULL) {
+            arr_SetPuntero(cache, i, bitmapgenus);
+            return;
+        }
+        if (g->vez_usada < static_cast<bitmapgenus_t *>(arr_GetPuntero(cache, menor))->vez_usada) menor = i;
+    }
+    libera_entrada(static_cast<bitmapgenus_t *>(arr_GetPuntero(cache, menor)));
+    arr_SetPuntero(cache, menor, bitmapgenus);
+}
+
+/* ---------------------------------------------------------------- the font file */
+
+void gen_Termina(void)
+{
+    if (s_FichFont != NULL) lc_fclose(s_FichFont);
+    s_FichFont = NULL;
+    s_indice = -1;
+    s_danyado = FALSO;
+    s_columnas.clear();
+    bmpg_Libera(un_bitmapgenusarray);
+    un_bitmapgenusarray = NULL;
+    old_tipo = INT16_MAX;
+    old_alto = old_seno = old_coseno = 1e300;
+    old_pixels_alto = INT32_MAX;
+    s_hay_fuente = FALSO;
+    for (BOOL &b : s_informado) b = FALSO;
+}
+
+static void al_salir(void) { gen_Termina(); }
+
+static std::string ruta_fuente(int indice)
+{
+    return std::string(GEN_CARPETA) + "\\hlv" + std::to_string(NUMERO[indice]) + ".gft";
+}
+
+static int32_t le16(const uint8_t *b) { return static_cast<int16_t>(b[0] | (b[1] << 8)); }
+static uint32_t le32(const uint8_t *b)
+{
+    return uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
+}
+
+static BOOL lee_en(FILE *f, uint64_t pos, void *b, size_t n)
+{
+    return pos <= 0x7FFFFFFF && fseek(f, static_cast<long>(pos), SEEK_SET) == 0 && fread(b, 1, n, f) == n
+               ? CIERTO
+               : FALSO;
+}
+
+// Checks the open file's header, column table and glyphs against the file;
+// the name of the failed check, or NULL when the font is sound.
+static const char *comprueba_fuente(FILE *f, int indice)
+{
+    if (fseek(f, 0, SEEK_END) != 0) return "fichero legible";
+    long longitud = ftell(f);
+    uint8_t c[84];
+    if (longitud < 84 || !lee_en(f, 0, c, sizeof c)) return "cabecera completa";
+    s_primero = le16(c + 36);
+    s_ultimo = le16(c + 38);
+    s_base = le16(c + 42);
+    s_paso = le16(c + 50);
+    uint32_t pos_tabla = le32(c + 72);
+    s_pos_mapa = le32(c + 76);
+    s_bytes_fila = le16(c + 80);
+    s_filas = le16(c + 82);
+    if (!(0 <= s_primero && s_primero <= s_ultimo && s_ultimo <= 255)) return "0 <= primero <= ultimo <= 255";
+    if (!(s_filas > OMITIDAS[indice] && s_filas <= 1024)) return "filas del mapa > filas omitidas";
+    if (!(s_base > 0 && s_base <= s_filas)) return "0 < linea base <= filas del mapa";
+    if (!(s_paso > 0 && s_paso <= 4096)) return "0 < anchura de fila <= 4096";
+    if (s_bytes_fila <= 0) return "bytes por fila > 0";
+    uint64_t n = static_cast<uint64_t>(s_ultimo - s_primero + 2);
+    if (static_cast<uint64_t>(pos_tabla) + 2 * n > static_cast<uint64_t>(longitud))
+        return "tabla de columnas dentro del fichero";
+    if (static_cast<uint64_t>(s_pos_mapa) + uint64_t(s_bytes_fila) * uint64_t(s_filas) > uint64_t(longitud))
+        return "mapa de bits dentro del fichero";
+    std::vector<uint8_t> t(2 * n);
+    if (!lee_en(f, pos_tabla, t.data(), t.size())) return "tabla de columnas legible";
+    s_columnas.assign(n, 0);
+    for (size_t i = 0; i < n; i++) s_columnas[i] = static_cast<uint16_t>(t[2 * i] | (t[2 * i + 1] << 8));
+    for (size_t i = 0; i + 1 < n; i++) {
+        int32_t w = int32_t(s_columnas[i + 1]) - int32_t(s_columnas[i]);
+        if (w < 0) return "columna inicial creciente";
+        if (w > s_paso) return "anchura <= anchura de fila";
+        if (int64_t(s_columnas[i + 1]) > 8 * int64_t(s_bytes_fila)) return "caracter dentro del mapa";
+    }
+    return NULL;
+}
+
+// Opens the file of size indice; a damaged or missing one is reported once
+// and leaves the size marked damaged (its texts are boxes).
+static void abre_fuente(int indice)
+{
+    if (s_FichFont != NULL) lc_fclose(s_FichFont);
+    s_FichFont = NULL;
+    s_columnas.clear();
+    s_indice = indice;
+    s_danyado = FALSO;
+    if (!s_salida_registrada) {
+        std::atexit(al_salir);
+        s_salida_registrada = CIERTO;
+    }
+    std::string ruta = ruta_fuente(indice);
+    FILE *f = lc_fopen_si_existe(ruta.c_str(), "rb");
+    const char *fallo = f == NULL ? "fichero de fuente presente" : comprueba_fuente(f, indice);
+    if (fallo != NULL) {
+        if (f != NULL) lc_fclose(f);
+        s_danyado = CIERTO;
+        s_columnas.clear();
+        if (!s_informado[indice]) {
+            s_informado[indice] = CIERTO;
+            std::string t = std::string(fallo) + ": " + ruta;
+            error_aserto(t.c_str(), MODULO_FUENTE, __LINE__);
+        }
+        return;
+    }
+    s_FichFont = f;
+}
+
+// Width of a character of the open font; 0 outside its range.
+static int32_t ancho_car(unsigned char c)
+{
+    if (s_danyado || c < s_primero || c > s_ultimo) return 0;
+    size_t i = size_t(c - s_primero);
+    return int32_t(s_columnas[i + 1]) - int32_t(s_columnas[i]);
+}
+
+// Reads a glyph: H rows of the stride width from the strip.
+static bitmap_t *gen_LeeCaracter(unsigned char c)
+{
+    ASERTO(s_FichFont != NULL);
+    const int32_t H = s_filas - s_filasOmitidas, w = ancho_car(c);
+    bitmap_t *b = bmp_Crea(s_paso, H);
+    if (s_FichFont == NULL || w <= 0) return b;
+    const int32_t inicio = s_columnas[size_t(c - s_primero)];
+    const size_t nbytes = size_t((inicio + w - 1) / 8 - inicio / 8 + 1);
+    std::vector<uint8_t> fila(nbytes);
+    for (int32_t r = 0; r < H; r++) {
+        uint64_t pos = uint64_t(s_pos_mapa) + uint64_t(s_filasOmitidas + r) * uint64_t(s_bytes_fila) +
+                       uint64_t(inicio / 8);
+        if (!lee_en(s_FichFont, pos, fila.data(), nbytes)) break;
+        for (int32_t j = 0; j < w; j++) {
+            int32_t k = inicio % 8 + j;
+            if (fila[size_t(k / 8)] & (0x80 >> (k % 8))) pon_pixel(b, j, r);
+        }
+    }
+    return b;
+}
+
+// The cached glyph of c in the open font, read and stored when absent.
+static const bitmap_t *glifo(unsigned char c)
+{
+    bitmapgenus_t *g = NULL;
+    if (bmpg_Busca(un_bitmapgenusarray, static_cast<int16_t>(s_filas), c, &g)) return g->bitmap;
+    g = static_cast<bitmapgenus_t *>(mem_calloc(1, sizeof(bitmapgenus_t)));
+    g->bitmap = gen_LeeCaracter(c);
+    g->alto = static_cast<int16_t>(s_filas);
+    g->caracter = c;
+    bmpg_Guarda(un_bitmapgenusarray, g);
+    return g->bitmap;
+}
+
+/* ---------------------------------------------------------------- choosing the size */
+
+BOOL gen_EligeFuente(int32_t filas, int *indice, int *factor, int32_t *diferencia)
+{
+    if (filas < ALTURA[0]) return FALSO;
+    for (int nivel = 3; nivel >= 0; nivel--) {
+        const int32_t f = nivel == 3 ? 27 : nivel == 2 ? 9 : nivel == 1 ? 3 : 1;
+        const int desde = nivel > 0 ? 5 : 0;
+        if (int64_t(ALTURA[desde]) * f > filas) continue;
+        int mejor = desde;
+        for (int i = desde; i < GEN_NUM_TAMANOS && int64_t(ALTURA[i]) * f <= filas; i++)
+            if (filas - ALTURA[i] * f < filas - ALTURA[mejor] * f) mejor = i;
+        *indice = mejor;
+        *factor = nivel;
+        *diferencia = filas - ALTURA[mejor] * f;
+        return CIERTO;
+    }
+    return FALSO;
+}
+
+/* ---------------------------------------------------------------- geometry of a text */
+
+// Direction of the text (world units) by the record's flag.
+static void direccion(const genus_texto_t *t, double *dc, double *ds)
+{
+    if (t->direccion != 0) {
+        *dc = t->coseno;
+        *ds = t->seno;
+    } else {
+        *dc = t->seno;
+        *ds = -t->coseno;
+    }
+}
+
+// Moves of the justification: left by fh * L, up by the vertical share of h or b.
+static BOOL justifica(int32_t j, double L, double h, double b, double *izq, double *arriba)
+{
+    if (j < 1 || j > 15) {
+        error_interno("justificacion 1..15", MODULO_FUENTE, __LINE__);
+        return FALSO;
+    }
+    int m = j % 3;
+    *izq = m == 1 ? 0 : m == 2 ? L / 2 : L;
+    int g = (j - 1) / 3;
+    *arriba = g == 0 ? h : g == 1 ? h / 2 : g == 2 ? 0 : g == 3 ? b : b / 2;
+    return CIERTO;
+}
+
+// Top-left point of the glyphs (world) for a height h and baseline distance b.
+static void arriba_izquierda(const genus_texto_t *t, double h, double b, double *x, double *y)
+{
+    double izq = 0, arr = 0, dc, ds;
+    justifica(t->justificacion, t->longitud, h, b, &izq, &arr);
+    direccion(t, &dc, &ds);
+    double lx = -izq, ly = arr;   // in the text's own frame, turned about the point
+    *x = t->x + lx * dc - ly * ds;
+    *y = t->y + lx * ds + ly * dc;
+}
+
+// The text box (BL, BR, TL, TR) for the given height.
+static void caja_texto(genus_texto_t *t, double h)
+{
+    double izq = 0, arr = 0, dc, ds;
+    if (!justifica(t->justificacion, t->longitud, h, 8.0 * h / 9.0, &izq, &arr)) return;
+    int g = (t->justificacion - 1) / 3;
+    double abajo = g == 0 ? 0 : g == 1 ? h / 2 : g == 2 ? h : g == 3 ? h / 9 : 5 * h / 9;
+    direccion(t, &dc, &ds);
+    double lx[4] = {-izq, -izq + t->longitud, -izq, -izq + t->longitud};
+    double ly[4] = {-abajo, -abajo, -abajo + h, -abajo + h};
+    for (int i = 0; i < 4; i++) {
+        t->esquinas[2 * i] = t->x + lx[i] * dc - ly[i] * ds;
+        t->esquinas[2 * i + 1] = t->y + lx[i] * ds + ly[i] * dc;
+    }
+}
+
+// Steps along the text: cumulative pixel offsets and the diagonal flag of
+// each step, for n steps of the direction in pixels (rows downwards).
+typedef struct pasos_t {
+    std::vector<int> x, y;
+    std::vector<char> diagonal;   // step i -> i + 1 moved diagonally
+    int fx, fy;                   // fill offset
+} pasos_t;
+
+static void prepara_pasos(const genus_texto_t *t, int n, pasos_t *p)
+{
+    double dc, ds;
+    direccion(t, &dc, &ds);
+    double m = std::max(std::fabs(dc), std::fabs(ds));
+    double ex = n * dc / m, ey = -n * ds / m;   // pixel rows grow downwards
+    double sm = std::max(t->fx, t->fy);
+    if (sm > 0) {
+        ex *= t->fx / sm;
+        ey *= t->fy / sm;
+    }
+    int ix = static_cast<int>(std::lround(ex)), iy = static_cast<int>(std::lround(ey));
+    int mayor = std::max(std::abs(ix), std::abs(iy)), menor = std::min(std::abs(ix), std::abs(iy));
+    BOOL en_x = std::abs(ix) >= std::abs(iy) ? CIERTO : FALSO;
+    int sx = ix < 0 ? -1 : 1, sy = iy < 0 ? -1 : 1;
+    p->x.assign(size_t(n) + 1, 0);
+    p->y.assign(size_t(n) + 1, 0);
+    p->diagonal.assign(size_t(n) + 1, 0);
+    int64_t err = int64_t(mayor) - 2 * int64_t(menor);
+    for (int i = 0; i < n; i++) {
+        int x = p->x[size_t(i)], y = p->y[size_t(i)];
+        if (mayor == 0) {
+            // no extent: a straight step along x
+            x += 1;
+        } else if (err > 0) {
+            if (en_x) x += sx;
+            else y += sy;
+            err -= 2 * int64_t(menor);
+        } else {
+            x += sx;
+            y += sy;
+            p->diagonal[size_t(i)] = 1;
+            err += 2 * int64_t(mayor) - 2 * int64_t(menor);
+        }
+        p->x[size_t(i) + 1] = x;
+        p->y[size_t(i) + 1] = y;
+    }
+    p->diagonal[size_t(n)] = err <= 0 ? 1 : 0;
+    // Fill offset: horizontal when sine and cosine have opposite signs.
+    if ((t->seno < 0) != (t->coseno < 0) && t->seno != 0 && t->coseno != 0) {
+        p->fx = t->coseno >= 0 ? -1 : 1;
+        p->fy = 0;
+    } else {
+        p->fx = 0;
+        p->fy = t->coseno >= 0 ? 1 : -1;
+        if (t->modo == 0) p->fy = -p->fy;
+    }
+}
+
+// Across offset of row r: the along walk turned a right angle (downwards).
+static inline int ax(const pasos_t *p, int r) { return -p->y[size_t(r)]; }
+static inline int ay(const pasos_t *p, int r) { return p->x[size_t(r)]; }
+
+static void plota(const genus_texto_t *t, int x, int y)
+{
+    if (x < INT16_MIN || x > INT16_MAX || y < INT16_MIN || y > INT16_MAX) return;
+    t->f.pixel(t->datos, static_cast<int16_t>(x), static_cast<int16_t>(y));
+}
+
+// Outline of the text box, for texts too large to step through.
+static void dibuja_contorno(const genus_texto_t *t)
+{
+    if (t->f.linea == NULL) return;
+    const double *e = t->esquinas;
+    t->f.linea(t->datos, e[0], e[1], e[2], e[3]);
+    t->f.linea(t->datos, e[2], e[3], e[6], e[7]);
+    t->f.linea(t->datos, e[6], e[7], e[4], e[5]);
+    t->f.linea(t->datos, e[4], e[5], e[0], e[1]);
+}
+
+/* ---------------------------------------------------------------- the box of texts without bitmap */
+
+static void dibuja_caja(const genus_texto_t *t, double m)
+{
+    double pix = t->f.long_a_pixels(t->datos, t->alto) * m;
+    if (!(pix < 1e9)) pix = 1e9;
+    int64_t filas = static_cast<int64_t>(std::floor(pix));
+    if (filas <= 0) {
+        if (t->f.linea != NULL) t->f.linea(t->datos, t->esquinas[0], t->esquinas[1], t->esquinas[2], t->esquinas[3]);
+        return;
+    }
+    double lpix = t->f.long_a_pixels(t->datos, t->longitud) * m;
+    if (!(lpix < 1e9)) lpix = 1e9;
+    int64_t columnas = std::max(filas, static_cast<int64_t>(std::ceil(lpix)));
+    if (filas > GEN_MAX_PASOS || columnas > GEN_MAX_PASOS) {
+        dibuja_contorno(t);
+        return;
+    }
+    double x, y;
+    arriba_izquierda(t, t->alto, 8.0 * t->alto / 9.0, &x, &y);
+    int16_t ox, oy;
+    t->f.a_pixels(t->datos, x, y, &ox, &oy);
+    pasos_t p;
+    prepara_pasos(t, int(std::max(filas, columnas)), &p);
+    BOOL girado = t->seno != 0 ? CIERTO : FALSO;
+    for (int j = 0; j < columnas; j++) {
+        int bx = ox + p.x[size_t(j)], by = oy + p.y[size_t(j)];
+        BOOL diag = j > 0 && p.diagonal[size_t(j - 1)] ? CIERTO : FALSO;
+        int lfx = INT32_MIN, lfy = INT32_MIN;
+        for (int r = 0; r < filas; r++) {
+            int px = bx + ax(&p, r), py = by + ay(&p, r);
+            plota(t, px, py);
+            if (!girado || !diag) continue;
+            if (p.diagonal[size_t(r)]) {
+                plota(t, px + p.fx, py + p.fy);
+                lfx = px + p.fx;
+                lfy = py + p.fy;
+            }
+            if (r > 0 && p.diagonal[size_t(r - 1)]) {
+                int qx = bx + ax(&p, r - 1) + p.fx, qy = by + ay(&p, r - 1) + p.fy;
+                if (qx != lfx || qy != lfy) {
+                    plota(t, qx, qy);
+                    lfx = qx;
+                    lfy = qy;
+                }
+            }
+        }
+    }
+}
+
+/* ---------------------------------------------------------------- drawing from bitmaps */
+
+// One enlargement level: every pixel a 3 x 3 cell, smoothed by its
+// neighbours; writes only inside the new bitmap.
+static bitmap_t *amplia(const bitmap_t *b)
+{
+    bitmap_t *n = bmp_Crea(3 * b->ancho, 3 * b->alto);
+    for (int y = 0; y < b->alto; y++)
+        for (int x = 0; x < b->ancho; x++) {
+            if (!pixel_de(b, x, y)) continue;
+            const int X = 3 * x, Y = 3 * y;
+            pon_pixel(n, X + 1, Y + 1);
+            pon_pixel(n, X, Y + 1);
+            pon_pixel(n, X + 2, Y + 1);
+            pon_pixel(n, X + 1, Y);
+            pon_pixel(n, X + 1, Y + 2);
+            if (pixel_de(b, x, y + 1)) {
+                pon_pixel(n, X, Y + 2);
+                pon_pixel(n, X, Y + 3);
+                pon_pixel(n, X + 2, Y + 2);
+                pon_pixel(n, X + 2, Y + 3);
+            }
+            if (pixel_de(b, x + 1, y)) {
+                pon_pixel(n, X + 2, Y);
+                pon_pixel(n, X + 2, Y + 2);
+                pon_pixel(n, X + 3, Y);
+                pon_pixel(n, X + 3, Y + 2);
+            }
+            if (pixel_de(b, x + 1, y - 1)) {
+                pon_pixel(n, X + 2, Y);
+                pon_pixel(n, X + 2, Y - 1);
+                pon_pixel(n, X + 3, Y);
+                pon_pixel(n, X + 3, Y - 1);
+            }
+            if (pixel_de(b, x + 1, y + 1)) {
+                pon_pixel(n, X + 2, Y + 2);
+                pon_pixel(n, X + 2, Y + 3);
+                pon_pixel(n, X + 3, Y + 2);
+                pon_pixel(n, X + 3, Y + 3);
+            }
+        }
+    return n;
+}
+
+// Plots one glyph (w columns of the stride-wide bitmap) from pixel (ox, oy).
+static void plota_glifo(const genus_texto_t *t, const bitmap_t *g, int32_t w, int ox, int oy, const pasos_t *p)
+{
+    const int32_t H = g->alto;
+    array_t *niveles = bmpa_Crea(uint32_t(factor_ampliacion) + 1);
+    bitmap_t *base = bmp_Crea(w, H);
+    for (int r = 0; r < H; r++)
+        for (int j = 0; j < w; j++)
+            if (pixel_de(g, j, r)) pon_pixel(base, j, r);
+    bmpa_Pon(niveles, 0, base);
+    for (int k = 1; k <= factor_ampliacion; k++) bmpa_Pon(niveles, uint32_t(k), amplia(bmpa_Get(niveles, uint32_t(k - 1))));
+    const bitmap_t *b = bmpa_Get(niveles, uint32_t(factor_ampliacion));
+    const int bloque = factor_ampliacion == 3 ? 27 : factor_ampliacion == 2 ? 9 : factor_ampliacion == 1 ? 3 : 1;
+    const int R = b->alto, W = b->ancho;
+    for (int j = 0; j < W && j < int(p->x.size()); j++) {
+        const int bx = ox + p->x[size_t(j)], by = oy + p->y[size_t(j)];
+        const BOOL D = j > 0 && std::abs(p->x[size_t(j)] - p->x[size_t(j - 1)]) +
+                                        std::abs(p->y[size_t(j)] - p->y[size_t(j - 1)]) > 1
+                           ? CIERTO
+                           : FALSO;
+        int Fx = 0, Fy = 0;
+        if (j % bloque == 0) Fx = Fy = 0;
+        auto C = [&](int r) { return pixel_de(b, j, r); };
+        auto L = [&](int r) { return j > 0 && pixel_de(b, j - 1, r); };
+        auto S = [&](int r) { return r >= 0 && r < int(p->diagonal.size()) && p->diagonal[size_t(r)]; };
+        auto P = [&](int r, int *x, int *y) {
+            *x = bx + ax(p, r);
+            *y = by + ay(p, r);
+        };
+        for (int r = 0; r + 1 < R; r++) {
+            int x, y;
+            P(r, &x, &y);
+            BOOL relleno = FALSO;
+            if (C(r)) {
+                plota(t, x, y);
+                if (S(r) && L(r + 1) && D) {
+                    Fx = x + p->fx;
+                    Fy = y + p->fy;
+                    plota(t, Fx, Fy);
+                    relleno = CIERTO;
+                }
+                if (r > 0 && S(r - 1) && L(r - 1) && (D || !L(r))) {
+                    int qx, qy;
+                    P(r - 1, &qx, &qy);
+                    qx += p->fx;
+                    qy += p->fy;
+                    if (qx != Fx || qy != Fy) {
+                        plota(t, qx, qy);
+                        Fx = qx;
+                        Fy = qy;
+                        relleno = CIERTO;
+                    }
+                }
+            }
+            if (!relleno && S(r) && L(r) && C(r + 1) && (D || !L(r + 1))) {
+                int qx = x + p->fx, qy = y + p->fy;
+                if (qx != Fx || qy != Fy) {
+                    plota(t, qx, qy);
+                    Fx = qx;
+                    Fy = qy;
+                }
+            }
+        }
+        if (R > 0 && C(R - 1)) {
+            int x, y;
+            P(R - 1, &x, &y);
+            plota(t, x, y);
+        }
+    }
+    bmpa_Libera(niveles);
+}
+
+static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)
+{
+    ASERTO(s_FichFont != NULL && t->m_texto != NULL);
+    if (s_FichFont == NULL || t->m_texto == NULL) return;
+    const int32_t H = s_filas - s_filasOmitidas;
+    const int bloque = factor_ampliacion == 3 ? 27 : factor_ampliacion == 2 ? 9 : factor_ampliacion == 1 ? 3 : 1;
+    double prop = 0;
+    for (const unsigned char *c = reinterpret_cast<const unsigned char *>(t->m_texto); *c; c++) prop += tabla[*c];
+    double col = std::max(double(H), std::ceil(prop * s_filas)) * bloque;
+    if (!(col <= GEN_MAX_PASOS) || H * bloque > GEN_MAX_PASOS) {
+        dibuja_contorno(t);
+        return;
+    }
+    pasos_t p;
+    prepara_pasos(t, int(col), &p);
+    double x0, y0;
+    double b = double(s_base - s_filasOmitidas) * t->alto / double(s_base);
+    arriba_izquierda(t, t->alto, b, &x0, &y0);
+    double natural = prop * t->alto;
+    double estira = natural != 0 ? t->longitud / natural : 0;
+    t->dx = static_cast<int16_t>(m_diferencia * t->seno / 2 + static_cast<int16_t>(s_desplazamiento * t->coseno));
+    t->dy = static_cast<int16_t>(m_diferencia * t->coseno / 2 - static_cast<int16_t>(s_desplazamiento * t->seno));
+    double dc, ds;
+    direccion(t, &dc, &ds);
+    double S = 0;
+    for (const unsigned char *c = reinterpret_cast<const unsigned char *>(t->m_texto); *c; c++) {
+        int32_t w = ancho_car(*c);
+        if (w <= 0) continue;
+        double pr = tabla[*c];
+        double k = std::floor((pr - double(w) / s_filas) * 5000) / 10000;
+        double a = (S + k) * t->alto * estira, l = double(w) / s_filas * t->alto;
+        S += pr;
+        double ox = x0 + a * dc, oy = y0 + a * ds;         // top-left of the cell
+        double bx = ox + t->alto * ds, by = oy - t->alto * dc;   // bottom-left
+        double e[8] = {bx, by, bx + l * dc, by + l * ds, ox, oy, ox + l * dc, oy + l * ds};
+        if (t->f.visible != NULL && !t->f.visible(t->datos, e, t->ventana)) continue;
+        int16_t px, py;
+        t->f.a_pixels(t->datos, ox, oy, &px, &py);
+        plota_glifo(t, glifo(*c), w, px + t->dx, py + t->dy, &p);
+    }
+}
+
+/* ---------------------------------------------------------------- the text */
+
+void gen_DibujaTexto(int16_t tipo, const char *texto, double x, double y, double alto, double seno, double coseno,
+                     double seno_alto, double coseno_alto, int32_t justificacion, double longitud,
+                     int16_t direccion_flag, double fx, double fy, const int32_t ventana[8], int16_t modo,
+                     const gen_funciones_t *funciones, void *datos)
+{
+    ASERTO(texto != NULL && funciones != NULL);
+    if (texto == NULL || funciones == NULL) return;
+    if (un_bitmapgenusarray == NULL) un_bitmapgenusarray = bmpg_Crea();
+    genus_texto_t gtxt{};
+    gtxt.seno = seno;
+    gtxt.coseno = coseno;
+    gtxt.justificacion = justificacion;
+    gtxt.alto = alto;
+    gtxt.longitud = longitud;
+    gtxt.direccion = direccion_flag;
+    gtxt.x = gtxt.x0 = x;
+    gtxt.y = gtxt.y0 = y;
+    gtxt.fx = fx;
+    gtxt.fy = fy;
+    gtxt.tipo = tipo;
+    gtxt.f = *funciones;
+    gtxt.datos = datos;
+    gtxt.modo = modo;
+    if (ventana != NULL) memcpy(gtxt.ventana, ventana, sizeof gtxt.ventana);
+    if (justificacion < 1 || justificacion > 15) {
+        error_interno("justificacion 1..15", MODULO_FUENTE, __LINE__);
+        return;
+    }
+    caja_texto(&gtxt, alto);
+    if (gtxt.f.visible != NULL && !gtxt.f.visible(datos, gtxt.esquinas, gtxt.ventana)) return;
+    gtxt.num_car = static_cast<int32_t>(strlen(texto));
+    if (gtxt.num_car == 0) return;
+    gtxt.m_texto = static_cast<char *>(mem_malloc(size_t(gtxt.num_car) + 1));
+    memcpy(gtxt.m_texto, texto, size_t(gtxt.num_car) + 1);
+    double prop = 0;
+    vfont_longitud_texto(gtxt.m_texto, 1.0, 0.0, 0, &prop);
+    if (longitud * 1.01 < prop * alto && prop > 0) gtxt.alto = longitud / prop;
+    const double *tabla = vfont_tabla_proporciones(0);
+    ASERTO(tabla != NULL);
+    if (modo == 0) {
+        ASERTO(gtxt.f.trasladar_punto != NULL);
+        if (gtxt.f.trasladar_punto != NULL) gtxt.f.trasladar_punto(datos, &gtxt.x, &gtxt.y);
+        caja_texto(&gtxt, alto);
+    }
+    gtxt.f.a_pixels(datos, gtxt.x, gtxt.y, &gtxt.px, &gtxt.py);
+    double pix = gtxt.f.long_a_pixels(datos, gtxt.alto);
+    double m = std::max(std::fabs(seno_alto), std::fabs(coseno_alto));
+    double filas_d = std::floor(pix * m);
+    int32_t filas = filas_d < 1e9 ? static_cast<int32_t>(filas_d) : 1000000000;
+    BOOL igual = std::fabs(double(tipo) - old_tipo) < 1e-9 && std::fabs(alto - old_alto) < 1e-9 &&
+                 std::fabs(seno - old_seno) < 1e-9 && std::fabs(coseno - old_coseno) < 1e-9 &&
+                 filas == old_pixels_alto;
+    if (!igual) {
+        old_tipo = tipo;
+        old_alto = alto;
+        old_seno = seno;
+        old_coseno = coseno;
+        old_pixels_alto = filas;
+        s_hay_fuente = FALSO;
+        if (filas >= 2 && filas <= GEN_MAX_PASOS) {   // taller texts are drawn as their box
+            if (tipo != 0) {
+                error_interno("tipo de fuente 0", MODULO_FUENTE, __LINE__);
+            } else {
+                int indice = 0, nivel = 0;
+                int32_t dif = 0;
+                if (gen_EligeFuente(filas, &indice, &nivel, &dif)) {
+                    factor_ampliacion = nivel;
+                    m_diferencia = dif;
+                    s_filasOmitidas = OMITIDAS[indice];
+                    s_desplazamiento = indice < 3 ? 0.5 : indice < 6 ? 1 : indice < 8 ? 1.5 : 3;
+                    if (indice != s_indice) abre_fuente(indice);
+                    s_hay_fuente = CIERTO;
+                }
+            }
+        }
+    }
+    gtxt.s_filasOmitidas = s_filasOmitidas;
+    if (s_hay_fuente && !s_danyado && s_FichFont != NULL) dibuja_bitmaps(&gtxt, tabla);
+    else dibuja_caja(&gtxt, m);
+    mem_free(gtxt.m_texto);
+}

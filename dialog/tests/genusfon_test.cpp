@@ -1,0 +1,364 @@
+// Tests of the bitmap texts: the choice of size, texts at 0 and 90 degrees
+// against the glyph bits of the installation's fonts, the enlargement rule,
+// boxes for texts too low or far too tall, the glyph cache with its use
+// stamps, and damaged font files drawn as boxes with one report.
+#include "genusfon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "prueba_informes.h"
+#include "velkspy.h"
+#include "vfont.h"
+
+namespace {
+
+typedef std::set<std::pair<int, int>> Pixeles;
+
+// World units are pixels, y upwards on a window 1000 rows high.
+struct Lienzo {
+    Pixeles pixeles;
+    int num_pixeles = 0;
+    int lineas = 0;
+};
+
+gen_funciones_t funciones()
+{
+    gen_funciones_t f{};
+    f.a_pixels = [](void *, double x, double y, int16_t *px, int16_t *py) {
+        *px = int16_t(std::lround(x));
+        *py = int16_t(std::lround(1000 - y));
+    };
+    f.long_a_pixels = [](void *, double l) { return l; };
+    f.pixels_a_long = [](void *, int16_t n) { return double(n); };
+    f.pixel = [](void *d, int16_t x, int16_t y) {
+        auto *l = static_cast<Lienzo *>(d);
+        l->pixeles.insert({x, y});
+        l->num_pixeles++;
+    };
+    f.visible = [](void *, const double *, const int32_t *) -> BOOL { return CIERTO; };
+    f.linea = [](void *d, double, double, double, double) { static_cast<Lienzo *>(d)->lineas++; };
+    return f;
+}
+
+const int32_t VENTANA[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+
+// Draws texto with its top-left corner at (100, 500) (justification 7).
+void texto(Lienzo *l, const char *t, double alto, double seno = 0, double coseno = 1)
+{
+    double prop = 0;
+    vfont_longitud_texto(t, 1.0, 0, 0, &prop);
+    gen_funciones_t f = funciones();
+    gen_DibujaTexto(0, t, 100, 500, alto, seno, coseno, seno, coseno, 7, prop * alto, 1, 1.0, 1.0, VENTANA, 1, &f, l);
+}
+
+uint32_t u16(const std::string &b, size_t o) { return uint8_t(b[o]) | (uint32_t(uint8_t(b[o + 1])) << 8); }
+uint32_t u32(const std::string &b, size_t o) { return u16(b, o) | (u16(b, o + 2) << 16); }
+
+// A glyph read straight from a .gft file: rows below the skipped ones.
+struct Glifo {
+    int ancho = 0, alto = 0;
+    std::vector<std::vector<bool>> px;
+    bool en(int x, int y) const { return x >= 0 && y >= 0 && x < ancho && y < alto && px[size_t(y)][size_t(x)]; }
+};
+
+Glifo glifo(const std::string &f, unsigned char c, int omitidas)
+{
+    Glifo g;
+    uint32_t tabla = u32(f, 72), mapa = u32(f, 76), bpf = u16(f, 80), filas = u16(f, 82);
+    uint32_t x0 = u16(f, tabla + 2 * (c - 32)), x1 = u16(f, tabla + 2 * (c - 32) + 2);
+    g.ancho = int(x1 - x0);
+    g.alto = int(filas) - omitidas;
+    g.px.assign(size_t(g.alto), std::vector<bool>(size_t(g.ancho), false));
+    for (int r = 0; r < g.alto; r++)
+        for (int j = 0; j < g.ancho; j++) {
+            uint32_t x = x0 + uint32_t(j);
+            g.px[size_t(r)][size_t(j)] = (uint8_t(f[mapa + (uint32_t(omitidas + r)) * bpf + x / 8]) >> (7 - x % 8)) & 1;
+        }
+    return g;
+}
+
+// The enlargement rule written out plainly, clipped to the new glyph.
+Glifo amplia(const Glifo &g)
+{
+    Glifo n;
+    n.ancho = 3 * g.ancho;
+    n.alto = 3 * g.alto;
+    n.px.assign(size_t(n.alto), std::vector<bool>(size_t(n.ancho), false));
+    auto pon = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < n.ancho && y < n.alto) n.px[size_t(y)][size_t(x)] = true;
+    };
+    for (int y = 0; y < g.alto; y++)
+        for (int x = 0; x < g.ancho; x++) {
+            if (!g.en(x, y)) continue;
+            int X = 3 * x, Y = 3 * y;
+            for (auto p : {std::pair{1, 1}, {0, 1}, {2, 1}, {1, 0}, {1, 2}}) pon(X + p.first, Y + p.second);
+            if (g.en(x, y + 1))
+                for (auto p : {std::pair{0, 2}, {0, 3}, {2, 2}, {2, 3}}) pon(X + p.first, Y + p.second);
+            if (g.en(x + 1, y))
+                for (auto p : {std::pair{2, 0}, {2, 2}, {3, 0}, {3, 2}}) pon(X + p.first, Y + p.second);
+            if (g.en(x + 1, y - 1))
+                for (auto p : {std::pair{2, 0}, {2, -1}, {3, 0}, {3, -1}}) pon(X + p.first, Y + p.second);
+            if (g.en(x + 1, y + 1))
+                for (auto p : {std::pair{2, 2}, {2, 3}, {3, 2}, {3, 3}}) pon(X + p.first, Y + p.second);
+        }
+    return n;
+}
+
+Pixeles normaliza(const Pixeles &p)
+{
+    int x0 = 1 << 30, y0 = 1 << 30;
+    for (auto &q : p) {
+        x0 = std::min(x0, q.first);
+        y0 = std::min(y0, q.second);
+    }
+    Pixeles r;
+    for (auto &q : p) r.insert({q.first - x0, q.second - y0});
+    return r;
+}
+
+class TextosMapaBits : public PruebaCajas {
+protected:
+    void SetUp() override
+    {
+        PruebaCajas::SetUp();
+        std::filesystem::path planos = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS";
+        ASSERT_TRUE(std::filesystem::exists(planos / "hlv29.gft"));
+        std::filesystem::copy(planos, unidad.en("usr/VELK/PLANOS"), std::filesystem::copy_options::recursive);
+        vfont_tabla_proporciones(0);
+        gen_Termina();
+    }
+    void TearDown() override
+    {
+        gen_Termina();
+        PruebaCajas::TearDown();
+    }
+    std::string fuente(int n) const { return UnidadPrueba::lee(unidad.en("usr/VELK/PLANOS/hlv" + std::to_string(n) + ".gft")); }
+    // Where the glyph of c lands for a text of texto() at level 0, size index 5.
+    std::pair<int, int> origen(unsigned char c, double alto, int ancho) const
+    {
+        double pr = vfont_tabla_proporciones(0)[c];
+        double k = std::floor((pr - double(ancho) / 29) * 5000) / 10000;
+        return {int(std::lround(100 + k * alto)) + 1, 500};
+    }
+};
+
+TEST(TamanosMapaBits, EleccionDelTamano)
+{
+    struct { int filas; BOOL hay; int indice, nivel, diferencia; } casos[] = {
+        {30, CIERTO, 5, 0, 7},   // height 23, file hlv29
+        {70, CIERTO, 5, 1, 1},   // 3 x 23 = 69
+        {7, FALSO, 0, 0, 0},
+        {8, CIERTO, 0, 0, 0},
+        {57, CIERTO, 9, 0, 0},
+        {2000, CIERTO, 9, 3, 2000 - 57 * 27},
+    };
+    for (auto &c : casos) {
+        int i = -1, n = -1;
+        int32_t d = -1;
+        EXPECT_EQ(gen_EligeFuente(c.filas, &i, &n, &d), c.hay) << c.filas;
+        if (!c.hay) continue;
+        EXPECT_EQ(i, c.indice) << c.filas;
+        EXPECT_EQ(n, c.nivel) << c.filas;
+        EXPECT_EQ(d, c.diferencia) << c.filas;
+    }
+}
+
+TEST_F(TextosMapaBits, ACeroGradosLosBitsDelGlifo)
+{
+    Glifo g = glifo(fuente(29), 'H', 6);
+    ASSERT_EQ(g.alto, 23);
+    Lienzo l;
+    texto(&l, "H", 23);
+    auto o = origen('H', 23, g.ancho);
+    Pixeles esperado;
+    for (int r = 0; r < g.alto; r++)
+        for (int j = 0; j < g.ancho; j++)
+            if (g.en(j, r)) esperado.insert({o.first + j, o.second + r});
+    ASSERT_FALSE(esperado.empty());
+    EXPECT_EQ(l.pixeles, esperado);
+    EXPECT_EQ(l.num_pixeles, int(esperado.size()));
+}
+
+TEST_F(TextosMapaBits, ANoventaGradosLosMismosBitsGirados)
+{
+    Glifo g = glifo(fuente(29), 'R', 6);
+    Lienzo l;
+    texto(&l, "R", 23, 1.0, 0.0);
+    Pixeles esperado;
+    for (int r = 0; r < g.alto; r++)
+        for (int j = 0; j < g.ancho; j++)
+            if (g.en(j, r)) esperado.insert({r, -j});   // along the text is up, across is right
+    EXPECT_EQ(normaliza(l.pixeles), normaliza(esperado));
+}
+
+TEST_F(TextosMapaBits, AmpliacionSoloDentroDeSuBloque)
+{
+    // 70 rows: the height-23 glyph enlarged three times (69 rows).
+    Glifo g = amplia(glifo(fuente(29), 'K', 6));
+    Lienzo l;
+    texto(&l, "K", 70);
+    auto o = origen('K', 70, g.ancho / 3);
+    Pixeles esperado;
+    for (int r = 0; r < g.alto; r++)
+        for (int j = 0; j < g.ancho; j++)
+            if (g.en(j, r)) esperado.insert({o.first + j, o.second + r});
+    EXPECT_EQ(l.pixeles, esperado);
+}
+
+TEST_F(TextosMapaBits, TextoGiradoYAmpliadoDentroDeSuCaja)
+{
+    // 30 degrees, 70 rows across: the enlarged height-23 glyphs, rotated and filled.
+    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6), h = 70.5 / c;
+    Lienzo plano, girado;
+    texto(&plano, "HK", 70.5);
+    texto(&girado, "HK", h, s, c);
+    ASSERT_FALSE(girado.pixeles.empty());
+    double prop = 0;
+    vfont_longitud_texto("HK", 1.0, 0, 0, &prop);
+    for (auto &p : girado.pixeles) {
+        double dx = p.first - 100, dy = p.second - 500;
+        double u = dx * c - dy * s, v = dx * s + dy * c;   // along the text, down across it
+        EXPECT_GE(u, -3);
+        EXPECT_LE(u, prop * h + 3);
+        EXPECT_GE(v, -3);
+        EXPECT_LE(v, h + 3);
+    }
+    // Every glyph pixel lands on a pixel of its own; the fills of the
+    // diagonal steps add less than half as many again.
+    EXPECT_GE(girado.pixeles.size(), plano.pixeles.size());
+    EXPECT_LT(girado.pixeles.size(), plano.pixeles.size() * 3 / 2);
+}
+
+TEST_F(TextosMapaBits, LasDiezFuentesDeLaInstalacion)
+{
+    const int alturas[10] = {8, 11, 13, 16, 19, 23, 31, 39, 48, 57};
+    for (int h : alturas) {
+        Lienzo l;
+        auto cajas = prueba_informes([&] { texto(&l, "H", h); });
+        EXPECT_TRUE(cajas.empty()) << h;
+        // The glyph rows fill the text's height: the top of the H is on the first.
+        int y0 = 1 << 30, y1 = -1;
+        for (auto &p : l.pixeles) {
+            y0 = std::min(y0, p.second);
+            y1 = std::max(y1, p.second);
+        }
+        EXPECT_EQ(y0, 500) << h;
+        EXPECT_LT(y1, 500 + h) << h;
+        EXPECT_GE(y1, 500 + h * 3 / 4) << h;
+    }
+}
+
+TEST_F(TextosMapaBits, CajasParaTextosBajosYDemasiadoAltos)
+{
+    // 7 rows: a filled box of 7 rows and the text's length.
+    {
+        Lienzo l;
+        texto(&l, "AB", 7);
+        double prop = 0;
+        vfont_longitud_texto("AB", 1.0, 0, 0, &prop);
+        int columnas = std::max(7, int(std::ceil(prop * 7)));
+        Pixeles esperado;
+        for (int j = 0; j < columnas; j++)
+            for (int r = 0; r < 7; r++) esperado.insert({100 + j, 500 + r});
+        EXPECT_EQ(l.pixeles, esperado);
+        EXPECT_EQ(l.num_pixeles, int(esperado.size()));
+    }
+    // Under a pixel high: the bottom edge only.
+    {
+        Lienzo l;
+        texto(&l, "AB", 0.5);
+        EXPECT_EQ(l.num_pixeles, 0);
+        EXPECT_EQ(l.lineas, 1);
+    }
+    // Far taller than any screen: the outline of its box, no pixel.
+    {
+        Lienzo l;
+        texto(&l, "AB", 1e6);
+        EXPECT_EQ(l.num_pixeles, 0);
+        EXPECT_EQ(l.lineas, 4);
+    }
+}
+
+TEST(CacheGlifos, ReemplazaElMenosUsadoYRenumeraLosSellos)
+{
+    array_t *cache = bmpg_Crea();
+    auto guarda = [&](int c) {
+        auto *g = static_cast<bitmapgenus_t *>(mem_calloc(1, sizeof(bitmapgenus_t)));
+        g->bitmap = bmp_Crea(4, 4);
+        g->alto = 23;
+        g->caracter = uint8_t(c);
+        bmpg_Guarda(cache, g);
+    };
+    auto esta = [&](int c) {
+        bitmapgenus_t *g = NULL;
+        return bmpg_Busca(cache, 23, uint8_t(c), &g) == CIERTO && g != NULL && g->caracter == c;
+    };
+    for (int c = 0; c < 32; c++) guarda(c);
+    EXPECT_TRUE(esta(0));   // refreshed: 1 is now the least recently used
+    guarda(100);
+    EXPECT_TRUE(esta(100));
+    EXPECT_FALSE(esta(1));
+    EXPECT_TRUE(esta(0));
+    bitmapgenus_t *g = NULL;
+    EXPECT_FALSE(bmpg_Busca(cache, 24, 0, &g));   // another height is another glyph
+    EXPECT_EQ(g, nullptr);
+
+    // The counter about to wrap: stamps are renumbered in their order.
+    bmpg_PonContador(UINT32_MAX - 2);
+    EXPECT_TRUE(esta(5));
+    EXPECT_TRUE(esta(6));
+    EXPECT_LT(bmpg_Contador(), 100u);
+    guarda(101);   // replaces the least recently used: 2
+    EXPECT_FALSE(esta(2));
+    EXPECT_TRUE(esta(5));
+    EXPECT_TRUE(esta(6));
+    EXPECT_TRUE(esta(3));
+    bmpg_Libera(cache);
+}
+
+TEST_F(TextosMapaBits, FuentesDanyadasDibujanCajasConUnInforme)
+{
+    const std::string buena = fuente(29);
+    auto pon16 = [](std::string b, size_t o, int v) {
+        b[o] = char(v & 0xFF);
+        b[o + 1] = char((v >> 8) & 0xFF);
+        return b;
+    };
+    auto pon32 = [&](std::string b, size_t o, uint32_t v) { return pon16(pon16(b, o, int(v & 0xFFFF)), o + 2, int(v >> 16)); };
+    uint32_t tabla = u32(buena, 72);
+    struct { const char *que; std::string bytes; } casos[] = {
+        {"primer codigo sobre el ultimo", pon16(pon16(buena, 36, 200), 38, 100)},
+        {"tabla de columnas tras el final", pon32(buena, 72, uint32_t(buena.size()) - 10)},
+        {"mapa tras el final", pon32(buena, 76, 0x7FFFFF00u)},
+        {"anchura sobre la de fila", pon16(buena, 50, 1)},
+        {"columna decreciente", pon16(buena, tabla + 2 * ('H' - 32), 0xFFFF)},
+        {"cabecera corta", buena.substr(0, 60)},
+        {"mapa cortado", buena.substr(0, buena.size() - 50)},
+        {"sin fichero", ""},
+    };
+    double prop = 0;
+    vfont_longitud_texto("HA", 1.0, 0, 0, &prop);
+    const int columnas = std::max(30, int(std::ceil(prop * 30)));
+    for (auto &c : casos) {
+        gen_Termina();
+        if (c.bytes.empty()) std::filesystem::remove(unidad.en("usr/VELK/PLANOS/hlv29.gft"));
+        else UnidadPrueba::escribe(unidad.en("usr/VELK/PLANOS/hlv29.gft"), c.bytes);
+        Lienzo l;
+        auto cajas = prueba_informes([&] {
+            texto(&l, "HA", 30);
+            texto(&l, "HA", 29.5);   // same size again: no second report
+        });
+        ASSERT_EQ(cajas.size(), 1u) << c.que;
+        EXPECT_NE(cajas[0].find("hlv29.gft"), std::string::npos) << c.que;
+        EXPECT_EQ(int(l.pixeles.size()), 30 * columnas) << c.que;
+    }
+}
+
+}  // namespace
