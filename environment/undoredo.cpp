@@ -106,12 +106,15 @@ static void destruye_desde(int desde)
         destruye_slot(i);
 }
 
-static void apila(void *dato, int32_t tipo, const char *texto)
+// Pushes a snapshot of dato with its expanded text, which the slot takes over.
+static void apila(void *dato, int32_t tipo, char *expandido)
 {
     PilaUndoRedo_t *p = PilaUndoRedo;
     ASERTO(unre_copiar_dato != NULL);
-    if (unre_copiar_dato == NULL)
+    if (unre_copiar_dato == NULL) {
+        cad_libera(expandido);
         return;
+    }
     int nuevo;
     if (p->indice < p->ultimo) {
         // A new action after some undos cuts the redo tail.
@@ -134,7 +137,7 @@ static void apila(void *dato, int32_t tipo, const char *texto)
     }
     p->dato[nuevo] = unre_copiar_dato(dato, tipo);
     p->tipo[nuevo] = tipo;
-    p->texto[nuevo] = msg_expande(texto != NULL ? texto : "");
+    p->texto[nuevo] = expandido;
     p->ultimo = (int16_t)nuevo;
     p->indice = (int16_t)nuevo;
 }
@@ -212,7 +215,7 @@ void unre_antes_de_accion(void *dato, int32_t tipo, const char *texto)
         p->ultimo = p->indice;
     }
     if (p->indice == -1 || p->tipo[p->indice] != tipo) {
-        apila(dato, tipo, texto);
+        apila(dato, tipo, cad_duplica(p->ultimo_texto));
     } else if (unre_comparar_dato(p->dato[p->indice], dato, tipo) == 0) {
         aviso_interno("Atencion: no coinciden las estructuras de UNDO-REDO", FALSO);
     }
@@ -240,10 +243,11 @@ void unre_despues_de_accion(void *dato, int32_t tipo, const char *texto)
                            "PilaUndoRedo->tipo[PilaUndoRedo->indice] == tipo");
     cad_libera(p->ultimo_texto);
     p->ultimo_texto = NULL;
-    cad_libera(textoInterpretado);
-    if (!coincide)
+    if (!coincide) {
+        cad_libera(textoInterpretado);
         return;   // nothing pushed: the runs stay consistent
-    apila(dato, tipo, texto);
+    }
+    apila(dato, tipo, textoInterpretado);
     actualiza_botones();
 }
 
