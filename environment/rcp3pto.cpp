@@ -123,7 +123,8 @@ static void boton2(rcpOpc *rcp, vplan_salida_t *salida, void *datos, void *datos
         if (pregunta(r->OnBoton2PrimerPunto, rcp, salida, datos, r) == 1)
             suelta(&r->primerPunto);
     } else if (pregunta(r->OnBoton2SinPunto, rcp, salida, datos, r) == 1) {
-        rcpopc_Finalizar(rcp);
+        if (!rcpopc_Finalizado(rcp))   // an end already under way needs no second request
+            rcpopc_Finalizar(rcp);
     }
 }
 

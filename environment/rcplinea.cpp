@@ -151,7 +151,8 @@ static void boton2(rcpOpc *rcp, vplan_salida_t *salida, void *datos, void *datos
     } else {
         const int16_t a = rcpLinea->OnBoton2SinPunto != NULL ? rcpLinea->OnBoton2SinPunto(rcp, salida, datos, rcpLinea->datos) : 1;
         if (a != 0)
-            rcpopc_Finalizar(rcp);
+            if (!rcpopc_Finalizado(rcp))   // an end already under way needs no second request
+                rcpopc_Finalizar(rcp);
     }
 }
 

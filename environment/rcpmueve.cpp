@@ -112,7 +112,8 @@ static void boton2(rcpOpc *rcp, vplan_salida_t *salida, void *datos, void *datos
                           ? rcpMueve->OnBoton2SinSeleccion(rcp, salida, datos, rcpMueve->datos)
                           : 1;
     if (a != 0)
-        rcpopc_Finalizar(rcp);
+        if (!rcpopc_Finalizado(rcp))   // an end already under way needs no second request
+            rcpopc_Finalizar(rcp);
 }
 
 static void magnitud(rcpOpc *rcp, void *datos, void *datosOpcion, double m)

@@ -70,7 +70,8 @@ static void boton2(rcpOpc *rcp, vplan_salida_t *salida, void *datos, void *datos
     rcpSelec_t *rcpSelec = selec(datosOpcion);
     const int16_t a = rcpSelec->OnBoton2 != NULL ? rcpSelec->OnBoton2(rcp, salida, datos, rcpSelec->datos) : 1;
     if (a != 0)
-        rcpopc_Finalizar(rcp);
+        if (!rcpopc_Finalizado(rcp))   // an end already under way needs no second request
+            rcpopc_Finalizar(rcp);
 }
 
 static void magnitud(rcpOpc *rcp, void *datos, void *datosOpcion, double m)

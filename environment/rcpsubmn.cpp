@@ -49,7 +49,8 @@ static void elige(rcpOpc *rcp, ReceptorSubmenu_t *m, vplan_salida_t *salida, voi
         m->idOpcionActiva = RCPSUBMN_NINGUNA;
     }
     m->idOpcionActiva = RCPSUBMN_NINGUNA;
-    rcpopc_Finalizar(rcp);
+    if (!rcpopc_Finalizado(rcp))   // an end already under way needs no second request
+        rcpopc_Finalizar(rcp);
 }
 
 static void comenzar(rcpOpc *rcp, vplan_salida_t *salida, void *datos, void *datosOpcion)

@@ -146,6 +146,15 @@ TEST_F(Submenu, RechazarAlEmpezarTerminaEnElPrimerEvento)
     rcpopc_Libera(&rcp);
 }
 
+TEST_F(Submenu, FinEnElPrimerEventoConElMenuRechazadoTerminaSinInformes)
+{
+    s_elecciones = {-1};
+    rcpOpc *rcp = rcpsubmn_Crear(3, "Anotar", nullptr, "linea", linea(), nullptr, nullptr, menu, nullptr);
+    EXPECT_EQ(trata(rcp, fin()), 3);
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+    rcpopc_Libera(&rcp);
+}
+
 TEST_F(Submenu, EligeSiguienteOpcionYTerminaAlRechazar)
 {
     s_elecciones = {1, 0, -1};
