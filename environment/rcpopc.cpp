@@ -21,7 +21,7 @@ rcpOpc *rcpopc_Crear(int16_t identificador, void *datosOpcion, rcpopc_comenzar_t
     if (datosOpcion != NULL)
         ASERTO_PUNTERO(OnLiberaDatos);
     else
-        ASERTO(OnLiberaDatos == NULL);
+        ASERTO_TEXTO(OnLiberaDatos == NULL, "OnLiberaDatos == NULL");
     rcpOpc *rcp = (rcpOpc *)mem_calloc(1, sizeof(rcpOpc));
     rcp->identificador = identificador;
     rcp->datosOpcion = datosOpcion;
@@ -88,7 +88,7 @@ int rcpopc_TratarEvento(rcpOpc *rcp, evtOpc *evt)
     }
     if (!rcp->finalizar)
         return resultado;
-    ASERTO(rcp->principio == FALSO);
+    ASERTO_TEXTO(rcp->principio == FALSO, "rcpOpc->principio == FALSO");
     int16_t acepta = 1;
     if (rcp->OnTerminar != NULL)
         acepta = rcp->OnTerminar(rcp, evt->salida, evt->datos, rcp->datosOpcion);
@@ -108,7 +108,7 @@ void rcpopc_Libera(rcpOpc **rcp)
     if (r->OnLiberaDatos != NULL)
         r->OnLiberaDatos(&r->datosOpcion);
     else
-        ASERTO(r->datosOpcion == NULL);
+        ASERTO_TEXTO(r->datosOpcion == NULL, "(*rcpOpc)->datosOpcion == NULL");
     if (r->p_anterior != NULL)
         p_libera(r->p_anterior);
     if (r->p != NULL)
@@ -137,7 +137,7 @@ void rcpopc_ComienzaMover(rcpOpc *rcp)
 {
     ASERTO_PUNTERO(rcp);
     if (rcp == NULL) return;
-    ASERTO(rcp->moviendo == FALSO);
+    ASERTO_TEXTO(rcp->moviendo == FALSO, "rcpOpc->moviendo == FALSO");
     rcp->moviendo = CIERTO;
 }
 
@@ -145,7 +145,7 @@ void rcpopc_TerminaMover(rcpOpc *rcp)
 {
     ASERTO_PUNTERO(rcp);
     if (rcp == NULL) return;
-    ASERTO(rcp->moviendo == CIERTO);
+    ASERTO_TEXTO(rcp->moviendo == CIERTO, "rcpOpc->moviendo == CIERTO");
     rcp->moviendo = FALSO;
 }
 
@@ -153,7 +153,7 @@ void rcpopc_ActivaCaptura(rcpOpc *rcp)
 {
     ASERTO_PUNTERO(rcp);
     if (rcp == NULL) return;
-    ASERTO(rcp->capturar == FALSO);
+    ASERTO_TEXTO(rcp->capturar == FALSO, "rcpOpc->capturar == FALSO");
     rcp->capturar = CIERTO;
 }
 
@@ -161,7 +161,7 @@ void rcpopc_DesactivaCaptura(rcpOpc *rcp)
 {
     ASERTO_PUNTERO(rcp);
     if (rcp == NULL) return;
-    ASERTO(rcp->capturar == CIERTO);
+    ASERTO_TEXTO(rcp->capturar == CIERTO, "rcpOpc->capturar == CIERTO");
     rcp->capturar = FALSO;
 }
 
@@ -169,7 +169,7 @@ void rcpopc_Finalizar(rcpOpc *rcp)
 {
     ASERTO_PUNTERO(rcp);
     if (rcp == NULL) return;
-    ASERTO(rcp->finalizar == FALSO);
+    ASERTO_TEXTO(rcp->finalizar == FALSO, "rcpOpc->finalizar == FALSO");
     rcp->finalizar = CIERTO;
 }
 
@@ -177,7 +177,7 @@ void rcpopc_EsperaMagnitudCalculadora(rcpOpc *rcp)
 {
     ASERTO_PUNTERO(rcp);
     if (rcp == NULL) return;
-    ASERTO(rcp->esperaMagnitudCalculadora == FALSO);
+    ASERTO_TEXTO(rcp->esperaMagnitudCalculadora == FALSO, "rcpOpc->esperaMagnitudCalculadora == FALSO");
     rcp->esperaMagnitudCalculadora = CIERTO;
 }
 

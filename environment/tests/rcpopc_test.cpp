@@ -224,4 +224,33 @@ TEST_F(PruebaReceptor, TerminarDesdeFueraLiberaAunqueElMandoRechace)
     EXPECT_EQ(registro_texto(), "Comenzar Aparece(1,1) Dibuja(1,1) Borra(1,1) Desaparece(-) Terminar");
 }
 
+TEST_F(PruebaReceptor, DatosSinLiberarSeInforman)
+{
+    int dato = 0;
+    rcpOpc *rcp = nullptr;
+    auto textos = prueba_informes([&] {
+        rcp = rcpopc_Crear(1, &dato, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                           nullptr, nullptr);
+        rcpopc_Libera(&rcp);
+    });
+    ASSERT_EQ(textos.size(), 2u);
+    EXPECT_THAT(textos[0], Informe("(OnLiberaDatos) != NULL"));
+    EXPECT_THAT(textos[1], Informe("(*rcpOpc)->datosOpcion == NULL"));
+    EXPECT_EQ(rcp, nullptr);
+}
+
+TEST_F(PruebaReceptor, ConmutadoresEnElEstadoEquivocadoSeInforman)
+{
+    s_mando = Mando();
+    rcpOpc *rcp = crea_receptor();
+    auto textos = prueba_informes([&] {
+        rcpopc_TerminaMover(rcp);
+        rcpopc_ActivaCaptura(rcp);
+    });
+    ASSERT_EQ(textos.size(), 2u);
+    EXPECT_THAT(textos[0], Informe("rcpOpc->moviendo == CIERTO"));
+    EXPECT_THAT(textos[1], Informe("rcpOpc->capturar == FALSO"));
+    rcpopc_Libera(&rcp);
+}
+
 }  // namespace
