@@ -23,6 +23,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "banco_unidad.h"
 #include "velkidx.h"
 
 namespace {
@@ -34,32 +35,19 @@ const uint16_t TAM_CLAVE = 8;
 const char INDEXADO[] = "\\BENCH\\REGS";
 const char *const EXTENSIONES[] = {".IDX", ".DAT", ".ID$", ".DA$", ".$$$"};
 
-// A drive of its own under the temporary folder, removed at the end.
+// The benchmark's drive and its folder \\BENCH.
 struct Unidad {
-    std::filesystem::path raiz;
-    Unidad()
-    {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "velkbenchXXXXXX").string();
-        std::vector<char> buf(plantilla.begin(), plantilla.end());
-        buf.push_back('\0');
-        if (mkdtemp(buf.data()) == nullptr) std::abort();
-        raiz = buf.data();
-        setenv("VELK_RAIZ", raiz.c_str(), 1);
-        unsetenv("VELK_UNIDAD");
-        unsetenv("VELKTEST");
-        std::filesystem::create_directories(raiz / "C" / "BENCH");
-    }
-    ~Unidad()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(raiz, ec);
-    }
-    std::filesystem::path carpeta() const { return raiz / "C" / "BENCH"; }
+    std::filesystem::path carpeta() const { return banco_unidad().en("BENCH"); }
 };
 
 Unidad &unidad()
 {
     static Unidad u;
+    static bool hecho = false;
+    if (!hecho) {
+        hecho = true;
+        std::filesystem::create_directories(u.carpeta());
+    }
     return u;
 }
 

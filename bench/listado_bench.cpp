@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "banco_unidad.h"
 #include "array.h"
 #include "formlist.h"
 #include "velkconf.h"
@@ -25,35 +26,19 @@
 
 namespace {
 
-// A drive of its own under the temporary folder, removed at the end.
-struct Unidad {
-    std::filesystem::path raiz;
-    Unidad()
-    {
-        std::string plantilla = (std::filesystem::temp_directory_path() / "velkbenchXXXXXX").string();
-        std::vector<char> buf(plantilla.begin(), plantilla.end());
-        buf.push_back('\0');
-        if (mkdtemp(buf.data()) == nullptr) std::abort();
-        raiz = buf.data();
-        setenv("VELK_RAIZ", raiz.c_str(), 1);
-        unsetenv("VELK_UNIDAD");
-        unsetenv("VELKTEST");
-        std::filesystem::create_directories(raiz / "C" / "BENCH");
+// The benchmark's drive, with the build's catalogs that the listings read.
+BancoUnidad &unidad()
+{
+    static bool hecho = false;
+    BancoUnidad &u = banco_unidad();
+    if (!hecho) {
+        hecho = true;
+        std::filesystem::create_directories(u.en("BENCH"));
         std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C", raiz / "C",
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C", u.raiz / "C",
                               std::filesystem::copy_options::recursive, ec);
         conf_lee_internacional(NULL);   // the language of the catalogs, as at a program's start
     }
-    ~Unidad()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(raiz, ec);
-    }
-};
-
-Unidad &unidad()
-{
-    static Unidad u;
     return u;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "banco_unidad.h"
 #include "velkmath_envolvente.h"
 #include "vplan.h"
 #include "vplan_atributos.h"
@@ -24,29 +25,13 @@ namespace {
 const char *const PLANO = "/usr/VELK/PLANOS/BANCO/P.FPL";
 const int BLOQUES = 1000, POR_BLOQUE = 1000;
 
-// The drive's folder, removed when the benchmark ends.
-struct unidad_t {
-    std::filesystem::path raiz;
-    ~unidad_t()
-    {
-        std::error_code ec;
-        if (!raiz.empty()) std::filesystem::remove_all(raiz, ec);
-    }
-} s_unidad;
-
 // A drive with the plot folder and one font of proportion 0.5.
 void prepara_unidad()
 {
     static bool hecho = false;
     if (hecho) return;
     hecho = true;
-    char plantilla[] = "/tmp/velkbancoXXXXXX";
-    if (mkdtemp(plantilla) == NULL) std::abort();
-    std::filesystem::path raiz = plantilla;
-    s_unidad.raiz = raiz;
-    setenv("VELK_RAIZ", raiz.c_str(), 1);
-    unsetenv("VELK_UNIDAD");
-    std::filesystem::path planos = raiz / "C" / "usr" / "VELK" / "PLANOS";
+    std::filesystem::path planos = banco_unidad().en("usr/VELK/PLANOS");
     std::filesystem::create_directories(planos / "BANCO");
     std::ofstream(planos / "TIPOFONT.TXT", std::ios::binary) << "Banco\r\nbnc,1,10\r\n";
     std::string f(88, '\0');

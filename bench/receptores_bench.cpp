@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "banco_unidad.h"
 #include "rcplinea.h"
 #include "rcpmueve.h"
 #include "undoredo.h"
@@ -22,27 +23,12 @@ const int EVENTOS = 1000000;
 const int EDICIONES = 10000;
 const size_t TAM_DATO = 1 << 20;
 
-// The drive's folder, removed when the benchmark ends.
-struct unidad_t {
-    std::filesystem::path raiz;
-    ~unidad_t()
-    {
-        std::error_code ec;
-        if (!raiz.empty()) std::filesystem::remove_all(raiz, ec);
-    }
-} s_unidad;
-
 void prepara_unidad()
 {
     static bool hecho = false;
     if (hecho) return;
     hecho = true;
-    char plantilla[] = "/tmp/velkbancoXXXXXX";
-    if (mkdtemp(plantilla) == NULL) std::abort();
-    s_unidad.raiz = plantilla;
-    setenv("VELK_RAIZ", plantilla, 1);
-    unsetenv("VELK_UNIDAD");
-    std::filesystem::create_directories(s_unidad.raiz / "C" / "usr" / "VELK" / "BRALDEN");
+    std::filesystem::create_directories(banco_unidad().en("usr/VELK/BRALDEN"));
 }
 
 long s_llamadas = 0;

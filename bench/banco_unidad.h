@@ -1,0 +1,47 @@
+// A drive of the benchmark's own: a fresh folder under the temporary
+// directory that VELK_RAIZ names, with drive C current and the test-run
+// switches off, removed when the program ends.  Every benchmark that writes
+// files makes its drive here, so none of them touches the user's drive.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
+
+struct BancoUnidad {
+    std::filesystem::path raiz;
+
+    BancoUnidad()
+    {
+        std::string plantilla = (std::filesystem::temp_directory_path() / "velkbancoXXXXXX").string();
+        std::vector<char> buf(plantilla.begin(), plantilla.end());
+        buf.push_back('\0');
+        if (mkdtemp(buf.data()) == nullptr) std::abort();
+        raiz = buf.data();
+        setenv("VELK_RAIZ", raiz.c_str(), 1);
+        unsetenv("VELK_UNIDAD");
+        unsetenv("VELKTEST");
+        std::filesystem::create_directories(raiz / "C");
+    }
+    ~BancoUnidad()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(raiz, ec);
+    }
+    BancoUnidad(const BancoUnidad &) = delete;
+    BancoUnidad &operator=(const BancoUnidad &) = delete;
+
+    // The folder of drive C that stands for the suite's path `ruta` (forward slashes).
+    std::filesystem::path en(const std::string &ruta) const { return raiz / "C" / ruta; }
+};
+
+// The benchmark's drive, made on first use.
+inline BancoUnidad &banco_unidad()
+{
+    static BancoUnidad u;
+    return u;
+}
