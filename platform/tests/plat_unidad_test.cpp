@@ -70,12 +70,12 @@ TEST_F(RutaSistema, RelativePathsStayRelativeToTheWorkingDirectory)
     std::string a = sistema("obras\\CASA.Q8E");
     std::string b = sistema("OBRAS\\..\\USR\\NADA");
     std::string c = sistema("NADA/OBRAS");
-    std::string d = sistema("..\\..\\X");                 // may leave the working directory
+    std::string d = sistema("..\\..\\VELKNADA");          // may leave the working directory (a name nothing there holds)
     ASSERT_EQ(::chdir(previo), 0);
     EXPECT_EQ(a, "Obras/Casa.q8e");
     EXPECT_EQ(b, "Obras/../usr/NADA");
     EXPECT_EQ(c, "NADA/OBRAS");
-    EXPECT_EQ(d, "../../X");
+    EXPECT_EQ(d, "../../VELKNADA");
 }
 
 TEST_F(RutaSistema, SettingsChooseTheDrives)

@@ -19,19 +19,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "fuente.h"
 #include "plat_cp.h"
 
-static std::string formatea(const char *formato, ...) __attribute__((format(printf, 1, 2)));
-
-static std::string formatea(const char *formato, ...)
-{
-    char t[1024];
-    va_list args;
-    va_start(args, formato);
-    vsnprintf(t, sizeof t, formato, args);
-    va_end(args);
-    return t;
-}
 
 static const char *s_nombres_tipo[4] = {"MENU", "DIALOGO", "STRING", "ICONO"};
 
@@ -44,92 +34,12 @@ struct palabra_t {
     std::string valor;   // OEM bytes for a text, the word as written otherwise
 };
 
-static int valor_hex(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-static size_t largo_utf8(unsigned char b)
-{
-    if (b < 0x80) return 1;
-    if (b >= 0xC2 && b <= 0xDF) return 2;
-    if (b >= 0xE0 && b <= 0xEF) return 3;
-    if (b >= 0xF0 && b <= 0xF4) return 4;
-    return 0;
-}
-
 // Reads a quoted text starting after its opening quote at *i; leaves *i past
 // the closing quote.  False with the reason.
 static bool lee_texto(const std::string &l, size_t *i, std::string *oem, std::string *motivo)
 {
-    size_t k = *i;
-    while (true) {
-        if (k >= l.size()) {
-            *motivo = "texto sin comillas de cierre";
-            return false;
-        }
-        unsigned char c = static_cast<unsigned char>(l[k]);
-        if (c == '"') {
-            *i = k + 1;
-            return true;
-        }
-        if (c == '\\') {
-            if (k + 1 >= l.size()) {
-                *motivo = "barra invertida al final del texto";
-                return false;
-            }
-            char e = l[k + 1];
-            if (e == 'n') *oem += '\n';
-            else if (e == 't') *oem += '\t';
-            else if (e == '\\') *oem += '\\';
-            else if (e == '"') *oem += '"';
-            else if (e == 'x') {
-                int a = k + 2 < l.size() ? valor_hex(l[k + 2]) : -1;
-                int b = k + 3 < l.size() ? valor_hex(l[k + 3]) : -1;
-                if (a < 0 || b < 0 || a * 16 + b == 0) {
-                    *motivo = "\\x debe ir seguido de dos cifras hexadecimales (no 00)";
-                    return false;
-                }
-                *oem += static_cast<char>(a * 16 + b);
-                k += 4;
-                continue;
-            } else {
-                *motivo = formatea("secuencia de escape desconocida \\%c", e);
-                return false;
-            }
-            k += 2;
-            continue;
-        }
-        if (c < 0x80) {
-            if (c < 0x20) {
-                *motivo = "caracter de control dentro de un texto (use \\xHH)";
-                return false;
-            }
-            *oem += static_cast<char>(c);
-            k++;
-            continue;
-        }
-        size_t n = largo_utf8(c);
-        bool valido = n > 0 && k + n <= l.size();
-        for (size_t j = 1; valido && j < n; j++)
-            valido = (static_cast<unsigned char>(l[k + j]) & 0xC0) == 0x80;
-        if (!valido) {
-            *motivo = formatea("UTF-8 no valido en la columna %zu", k + 1);
-            return false;
-        }
-        std::string caracter = l.substr(k, n);
-        char convertido[8];
-        size_t lc = plat_utf8_a_oem(caracter.c_str(), convertido, sizeof convertido);
-        if (lc != 1 || convertido[0] == PLAT_CP_SUSTITUTO) {
-            *motivo = "el caracter '" + caracter + "' no existe en la pagina de codigos 850";
-            return false;
-        }
-        *oem += convertido[0];
-        k += n;
-    }
+    static const fte_reglas_t reglas = {true, false, false};
+    return fte_decodifica(l, i, reglas, oem, motivo);
 }
 
 static bool parte_linea(const std::string &l, std::vector<palabra_t> *pal, std::string *motivo)
@@ -216,7 +126,7 @@ struct compilador_t {
 
     bool falla(const std::string &motivo)
     {
-        *error = formatea("%s:%d: ", nombre.c_str(), linea) + motivo;
+        *error = fte_formatea("%s:%d: ", nombre.c_str(), linea) + motivo;
         return false;
     }
     void byte(std::vector<uint8_t> &v, long b) { v.push_back(static_cast<uint8_t>(b & 0xFF)); }
@@ -233,13 +143,13 @@ struct compilador_t {
     bool num_byte(const palabra_t &p, const char *que, long *v)
     {
         if (p.clase != PAL_PALABRA || !entero(p.valor, -128, 255, v))
-            return falla(formatea("%s debe ser un numero de -128 a 255", que));
+            return falla(fte_formatea("%s debe ser un numero de -128 a 255", que));
         return true;
     }
     bool num_int16(const palabra_t &p, const char *que, long *v)
     {
         if (!entero(p.valor, -32768, 32767, v))
-            return falla(formatea("%s debe ser un numero de -32768 a 32767", que));
+            return falla(fte_formatea("%s debe ser un numero de -32768 a 32767", que));
         return true;
     }
 
@@ -253,7 +163,7 @@ struct compilador_t {
             return falla(t == RESC_ICONO ? "ICONO lleva numero y lado en pixeles" : "se esperaba el numero del registro");
         if (!num_int16(p[1], "el numero del registro", &id)) return false;
         if (!vistos.insert({t, id}).second)
-            return falla(formatea("%s %ld repetido", s_nombres_tipo[t], id));
+            return falla(fte_formatea("%s %ld repetido", s_nombres_tipo[t], id));
         tipo = t;
         linea_registro = linea;
         num = 0;
@@ -384,8 +294,8 @@ struct compilador_t {
     {
         if (p.size() != 1 || p[0].clase != PAL_PALABRA) return falla("cada fila del icono es una palabra de '#' y '.'");
         const std::string &f = p[0].valor;
-        if (static_cast<long>(f.size()) != npix) return falla(formatea("la fila debe tener %ld puntos", npix));
-        if (num >= npix) return falla(formatea("el icono tiene mas de %ld filas", npix));
+        if (static_cast<long>(f.size()) != npix) return falla(fte_formatea("la fila debe tener %ld puntos", npix));
+        if (num >= npix) return falla(fte_formatea("el icono tiene mas de %ld filas", npix));
         for (long b = 0; b < npix / 8; b++) {
             uint8_t v = 0;
             for (int j = 0; j < 8; j++) {
@@ -412,11 +322,11 @@ struct compilador_t {
             cuerpo.assign(colores, colores + 4);
             cuerpo.insert(cuerpo.end(), items.begin(), items.end());
         } else if (tipo == RESC_ICONO) {
-            if (num != npix) return falla(formatea("el icono tiene %ld filas y debe tener %ld", num, npix));
+            if (num != npix) return falla(fte_formatea("el icono tiene %ld filas y debe tener %ld", num, npix));
             num = npix;
         }
         if (cuerpo.size() > 65535)
-            return falla(formatea("el cuerpo de %s %ld ocupa %zu bytes (maximo 65535)", s_nombres_tipo[tipo], id,
+            return falla(fte_formatea("el cuerpo de %s %ld ocupa %zu bytes (maximo 65535)", s_nombres_tipo[tipo], id,
                                   cuerpo.size()));
         int16(*salida, tipo);
         int16(*salida, id);
@@ -462,7 +372,7 @@ struct compilador_t {
         }
         if (tipo >= 0) {
             linea = linea_registro;
-            return falla(formatea("%s %ld sin FIN", s_nombres_tipo[tipo], id));
+            return falla(fte_formatea("%s %ld sin FIN", s_nombres_tipo[tipo], id));
         }
         return true;
     }
@@ -526,7 +436,7 @@ static std::string cita(const std::string &oem)
         else if (c == '\\') r += "\\\\";
         else if (c == '\n') r += "\\n";
         else if (c == '\t') r += "\\t";
-        else if (c < 0x20 || c == 0x7F) r += formatea("\\x%02X", c);
+        else if (c < 0x20 || c == 0x7F) r += fte_formatea("\\x%02X", c);
         else if (c < 0x80) r += static_cast<char>(c);
         else {
             char uno[2] = {static_cast<char>(c), 0}, u[8];
@@ -534,7 +444,7 @@ static std::string cita(const std::string &oem)
             char vuelta[4];
             plat_utf8_a_oem(u, vuelta, sizeof vuelta);
             if (static_cast<unsigned char>(vuelta[0]) == c) r += u;
-            else r += formatea("\\x%02X", c);
+            else r += fte_formatea("\\x%02X", c);
         }
     }
     return r + "\"";
@@ -547,7 +457,7 @@ bool resc_lista(const std::vector<uint8_t> &fichero, const std::string &nombre, 
     size_t pos = 0;
     while (pos < fichero.size()) {
         if (fichero.size() - pos < RESC_TAM_CABECERA) {
-            *error = formatea("%s: cabecera cortada en el byte %zu", nombre.c_str(), pos);
+            *error = fte_formatea("%s: cabecera cortada en el byte %zu", nombre.c_str(), pos);
             return false;
         }
         const uint8_t *h = fichero.data() + pos;
@@ -557,23 +467,23 @@ bool resc_lista(const std::vector<uint8_t> &fichero, const std::string &nombre, 
         size_t lon = static_cast<size_t>(h[6] | (h[7] << 8));
         pos += RESC_TAM_CABECERA;
         if (tipo < 0 || tipo > 3) {
-            *error = formatea("%s: registro de tipo %d fuera de 0..3", nombre.c_str(), tipo);
+            *error = fte_formatea("%s: registro de tipo %d fuera de 0..3", nombre.c_str(), tipo);
             return false;
         }
-        std::string que = formatea("%s %d", s_nombres_tipo[tipo], id);
+        std::string que = fte_formatea("%s %d", s_nombres_tipo[tipo], id);
         if (lon > fichero.size() - pos) {
-            *error = formatea("%s: el cuerpo de %s pasa del final del fichero", nombre.c_str(), que.c_str());
+            *error = fte_formatea("%s: el cuerpo de %s pasa del final del fichero", nombre.c_str(), que.c_str());
             return false;
         }
         lector_t l{fichero.data() + pos, lon};
         pos += lon;
-        if (tipo == RESC_ICONO) r += formatea("ICONO %d %d\n", id, num);
-        else r += formatea("%s %d\n", s_nombres_tipo[tipo], id);
+        if (tipo == RESC_ICONO) r += fte_formatea("ICONO %d %d\n", id, num);
+        else r += fte_formatea("%s %d\n", s_nombres_tipo[tipo], id);
         if (num < 0) l.mal = true;
         if (tipo == RESC_DIALOGO) {
             std::string t = l.texto();
             int ct = l.u8(), cf = l.u8();
-            r += "  TITULO " + cita(t) + "\n" + formatea("  COLORES %d %d\n", ct, cf);
+            r += "  TITULO " + cita(t) + "\n" + fte_formatea("  COLORES %d %d\n", ct, cf);
             for (int k = 0; k < num && !l.mal; k++) {
                 int kind = l.s8();
                 if (kind < 0 || kind > 16) {
@@ -581,10 +491,10 @@ bool resc_lista(const std::vector<uint8_t> &fichero, const std::string &nombre, 
                     break;
                 }
                 std::string ref;
-                if (kind == 7 || kind == 8) ref = formatea("@%d", l.s16());
+                if (kind == 7 || kind == 8) ref = fte_formatea("@%d", l.s16());
                 else ref = cita(l.texto());
                 int f = l.s8(), c = l.s8(), b3 = l.s8(), b4 = l.s8();
-                r += formatea("  ITEM %d ", kind) + ref + formatea(" %d %d %d %d\n", f, c, b3, b4);
+                r += fte_formatea("  ITEM %d ", kind) + ref + fte_formatea(" %d %d %d %d\n", f, c, b3, b4);
                 if (kind == 10) {
                     int nc = l.s8();
                     if (nc < 0) l.mal = true;
@@ -593,7 +503,7 @@ bool resc_lista(const std::vector<uint8_t> &fichero, const std::string &nombre, 
                         int an = l.s8(), tp = l.u8(), es = l.s8();
                         std::string fo = l.texto();
                         if (tp <= 0x20 || tp >= 0x7F || tp == '"') l.mal = true;
-                        r += "    COLUMNA " + cita(ti) + formatea(" %d %c %d ", an, tp, es) + cita(fo) + "\n";
+                        r += "    COLUMNA " + cita(ti) + fte_formatea(" %d %c %d ", an, tp, es) + cita(fo) + "\n";
                     }
                 }
             }
@@ -602,11 +512,11 @@ bool resc_lista(const std::vector<uint8_t> &fichero, const std::string &nombre, 
         } else if (tipo == RESC_MENU) {
             int c[4];
             for (int &x : c) x = l.u8();
-            r += formatea("  COLORES %d %d %d %d\n", c[0], c[1], c[2], c[3]);
+            r += fte_formatea("  COLORES %d %d %d %d\n", c[0], c[1], c[2], c[3]);
             for (int k = 0; k < num && !l.mal; k++) {
                 std::string t = l.texto();
                 int e = l.s8(), v1 = l.s16(), v2 = l.s16();
-                r += "  ENTRADA " + cita(t) + formatea(" %d %d %d\n", e, v1, v2);
+                r += "  ENTRADA " + cita(t) + fte_formatea(" %d %d %d\n", e, v1, v2);
             }
         } else {
             if (num % 8 != 0 || num <= 0) l.mal = true;
@@ -620,7 +530,7 @@ bool resc_lista(const std::vector<uint8_t> &fichero, const std::string &nombre, 
             }
         }
         if (l.mal || l.i != l.n) {
-            *error = formatea("%s: %s danyado (su cuerpo no cuadra con sus cuentas)", nombre.c_str(), que.c_str());
+            *error = fte_formatea("%s: %s danyado (su cuerpo no cuadra con sus cuentas)", nombre.c_str(), que.c_str());
             return false;
         }
         r += "FIN\n\n";
@@ -631,58 +541,18 @@ bool resc_lista(const std::vector<uint8_t> &fichero, const std::string &nombre, 
 
 // ---------------------------------------------------------------- files
 
-static bool lee_fichero(const char *ruta, std::string *datos, std::string *error)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f) {
-        *error = formatea("%s: no se puede abrir (%s)", ruta, strerror(errno));
-        return false;
-    }
-    datos->assign((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) {
-        *error = formatea("%s: error de lectura", ruta);
-        return false;
-    }
-    return true;
-}
-
 bool resc_compila_fichero(const char *fuente, const char *salida, std::string *error)
 {
     std::string texto;
     std::vector<uint8_t> bytes;
-    if (!lee_fichero(fuente, &texto, error) || !resc_compila(texto, fuente, &bytes, error)) return false;
-    std::string plantilla = std::string(salida) + ".XXXXXX";
-    std::vector<char> temporal(plantilla.begin(), plantilla.end());
-    temporal.push_back('\0');
-    int fd = ::mkstemp(temporal.data());
-    if (fd < 0) {
-        *error = formatea("%s: no se puede escribir (%s)", salida, strerror(errno));
-        return false;
-    }
-    size_t hecho = 0;
-    bool bien = true;
-    while (bien && hecho < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) bien = false;
-        else hecho += static_cast<size_t>(n);
-    }
-    int causa = errno;
-    bien = bien && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
-    if (::close(fd) != 0) bien = false;
-    if (bien && ::rename(temporal.data(), salida) != 0) bien = false;
-    if (!bien) {
-        if (causa == 0) causa = errno;
-        ::unlink(temporal.data());
-        *error = formatea("%s: no se puede escribir (%s)", salida, strerror(causa));
-    }
-    return bien;
+    return fte_lee_fichero(fuente, &texto, error) && resc_compila(texto, fuente, &bytes, error) &&
+           fte_escribe_fichero(salida, bytes, error);
 }
 
 bool resc_lista_fichero(const char *fichero, std::string *fuente, std::string *error)
 {
     std::string datos;
-    if (!lee_fichero(fichero, &datos, error)) return false;
+    if (!fte_lee_fichero(fichero, &datos, error)) return false;
     std::vector<uint8_t> bytes(datos.begin(), datos.end());
     return resc_lista(bytes, fichero, fuente, error);
 }
