@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "creaconf.h"
-#include "polisec.h"
+#include "geomnomb.h"
 #include "veassert.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "creaconf.h"
 #include "defmath.h"
-#include "polisec.h"
+#include "geomnomb.h"
 #include "veassert.h"
 
 static const double PI = 3.141592653589793;

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "polisec.h"
+#include "geomnomb.h"
 #include "veassert.h"
 #include "velkmath.h"
 

@@ -1,0 +1,736 @@
+// datmater.cpp - reading and freeing the materials record; laps and
+// anchorages.  The accessors are in dmatacc.cpp.
+#include "datmater.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "acerolam.h"
+#include "defmath.h"
+#include "veassert.h"
+#include "velkio.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "velktxt.h"
+
+#define MODULO_FUENTE "datmater.c (DATMATER)"
+
+datmater_t DatMater;
+
+// A content check of a reader: reports the text and ends the reading step
+// with FALSO, so that the caller frees the part being read.
+#define EXIGE(c, texto) do { if (!(c)) { error_aserto((texto), MODULO_FUENTE, __LINE__); return FALSO; } } while (0)
+
+/* ---------------------------------------------------------------- freeing */
+
+static void s_libera_cadena(char **c)
+{
+    if (*c != NULL) cad_libera(*c);
+    *c = NULL;
+}
+
+// comprobar: the part was fully read, so every table the record names must
+// be there; a part left half read after a failed check is freed quietly.
+static void s_libera_hormigon(BOOL comprobar)
+{
+    datmater_t &d = DatMater;
+    if (d.normaHorm == 0 && !comprobar && d.hormigon == NULL && d.acero == NULL && d.serie == NULL)
+        return;
+    d.normaHorm = 0;
+    if (comprobar) ASERTO(DatMater.hormigon != NULL);
+    if (d.hormigon != NULL) {
+        for (uint16_t i = 0; i < d.numHorms; i++) {
+            s_libera_cadena(&d.hormigon[i].nombre);
+            s_libera_cadena(&d.hormigon[i].texto);
+        }
+        mem_free(d.hormigon);
+        d.hormigon = NULL;
+    }
+    if (comprobar) ASERTO(DatMater.aceroDif != NULL);
+    if (d.aceroDif != NULL) {
+        for (uint16_t i = 0; i < d.numAcerosDif; i++) s_libera_cadena(&d.aceroDif[i].nombre);
+        mem_free(d.aceroDif);
+        d.aceroDif = NULL;
+    }
+    if (d.mat_acero != NULL) {
+        for (uint16_t i = 0; i < d.numAceros; i++) {
+            if (comprobar) ASERTO(DatMater.mat_acero[i].hormigon != NULL);
+            mat_acero_horm_t *h = d.mat_acero[i].hormigon;
+            if (h == NULL) continue;
+            for (uint16_t j = 0; j < d.numHorms; j++) {
+                if (comprobar) {
+                    if (h[j].compatibilidad) {
+                        ASERTO(DatMater.mat_acero[i].hormigon[j].diametro != NULL);
+                        ASERTO(DatMater.mat_acero[i].hormigon[j].cuanmin != NULL);
+                    } else {
+                        ASERTO(DatMater.mat_acero[i].hormigon[j].diametro == NULL);
+                        ASERTO(DatMater.mat_acero[i].hormigon[j].cuanmin == NULL);
+                    }
+                }
+                if (h[j].diametro != NULL) mem_free(h[j].diametro);
+                if (h[j].cuanmin != NULL) mem_free(h[j].cuanmin);
+            }
+            mem_free(h);
+        }
+        mem_free(d.mat_acero);
+        d.mat_acero = NULL;
+    }
+    if (comprobar) ASERTO(DatMater.acero != NULL);
+    if (d.acero != NULL) {
+        for (uint16_t i = 0; i < d.numAceros; i++) {
+            s_libera_cadena(&d.acero[i].nombre);
+            if (d.acero[i].indAceroDif != NULL) mem_free(d.acero[i].indAceroDif);
+        }
+        mem_free(d.acero);
+        d.acero = NULL;
+    }
+    if (d.serie != NULL) {
+        for (uint16_t s = 0; s < d.numSeries; s++) {
+            serie_diametros_t *serie = &d.serie[s];
+            if (serie->diam == NULL) continue;
+            for (uint16_t i = 0; i < serie->numDiams; i++) {
+                diametro_t *di = &serie->diam[i];
+                s_libera_cadena(&di->nombre);
+                if (comprobar) {
+                    if (di->utilizable_en_pilares || di->utilizable_en_pantallas) ASERTO_TEXTO(di->datosPil != NULL, "serie[s].diam[i].datosPil != NULL");
+                    else ASERTO_TEXTO(di->datosPil == NULL, "serie[s].diam[i].datosPil == NULL");
+                }
+                if (di->datosPil != NULL) {
+                    if (di->datosPil->indDiamEstrMin != NULL) mem_free(di->datosPil->indDiamEstrMin);
+                    mem_free(di->datosPil);
+                }
+            }
+            mem_free(serie->diam);
+        }
+        mem_free(d.serie);
+        d.serie = NULL;
+    }
+    if (comprobar) ASERTO(DatMater.diamAbs != NULL);
+    if (d.diamAbs != NULL) mem_free(d.diamAbs);
+    d.diamAbs = NULL;
+    d.numDiamsAbs = 0;
+    if (comprobar) ASERTO(DatMater.CuantiaGeoPilaresPorAcero_SinAccDin != NULL);
+    if (d.CuantiaGeoPilaresPorAcero_SinAccDin != NULL) mem_free(d.CuantiaGeoPilaresPorAcero_SinAccDin);
+    if (comprobar) ASERTO(DatMater.CuantiaGeoPilaresPorAcero_ConAccDin != NULL);
+    if (d.CuantiaGeoPilaresPorAcero_ConAccDin != NULL) mem_free(d.CuantiaGeoPilaresPorAcero_ConAccDin);
+    d.CuantiaGeoPilaresPorAcero_SinAccDin = NULL;
+    d.CuantiaGeoPilaresPorAcero_ConAccDin = NULL;
+    d.numHorms = 0;
+    d.numAcerosDif = 0;
+    d.numAceros = 0;
+    d.numSeries = 0;
+}
+
+static void s_libera_conformado(BOOL comprobar)
+{
+    datmater_t &d = DatMater;
+    if (d.normaAceroConf == 0 && d.aceroPerfilConf == NULL) return;
+    if (comprobar) ASERTO(DatMater.aceroPerfilConf != NULL);
+    if (d.aceroPerfilConf != NULL) {
+        for (uint16_t i = 0; i < d.numAcerosPerfilConf; i++) {
+            s_libera_cadena(&d.aceroPerfilConf[i].nombre);
+            s_libera_cadena(&d.aceroPerfilConf[i].texto);
+        }
+        mem_free(d.aceroPerfilConf);
+        d.aceroPerfilConf = NULL;
+    }
+    d.numAcerosPerfilConf = 0;
+    d.normaAceroConf = 0;
+}
+
+void dmater_libera(void)
+{
+    if (DatMater.normaHorm != 0) s_libera_hormigon(CIERTO);
+    if (DatMater.normaAceroConf != 0) s_libera_conformado(CIERTO);
+    acerolam_libera();
+}
+
+/* ---------------------------------------------------------------- reading helpers */
+
+static double s_factor_unidades(int sistema)
+{
+    return sistema == 2 ? DATMATER_FACTOR_MPA : 1.;
+}
+
+// Reads the "DN" or "EF" text of a steel; another text is taken as EF.
+static int32_t s_lee_tipo_acero(FILE *f)
+{
+    char *t = txt_lee_cadena(f);
+    int32_t tipo = EF;
+    if (cad_cadenas_iguales(t, "DN")) tipo = DN;
+    else ASERTO(cad_cadenas_iguales(t, "EF"));
+    cad_libera(t);
+    return tipo;
+}
+
+static BOOL s_lee_cabecera(FILE *f, int *sistema)
+{
+    int sist = txt_lee_int(f);
+    int version = txt_lee_int_ln(f);
+    if (sist != 1 && sist != 2) {
+        error_aserto("sist_unidades == 2", MODULO_FUENTE, __LINE__);
+        return FALSO;
+    }
+    EXIGE(version == 1, "version == 1");
+    *sistema = sist;
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- laps and anchorages of codes 5 to 7 */
+
+static double s_max(double a, double b) { return a > b ? a : b; }
+
+static uint16_t s_redondea_longitud(double l)
+{
+    double r = std::floor(l + 0.5);
+    if (!(r > 0.)) return 0;
+    if (r > 65535.) return 65535;
+    return (uint16_t)r;
+}
+
+// Basic anchorage length lb of a position.
+static double s_lb(int32_t norma, int posicion, double fi, double fcd, double fyd, double k, uint16_t g)
+{
+    if (posicion != POS_I && posicion != POS_II) {
+        error_aserto("posicion_anclaje == POS_I", MODULO_FUENTE, __LINE__);
+        posicion = POS_I;
+    }
+    double fic = fi / 10.;
+    if (norma == 5) {
+        double fcd_m = fcd / DATMATER_FACTOR_MPA, fyd_m = fyd / DATMATER_FACTOR_MPA, k_m = k / DATMATER_FACTOR_MPA;
+        double r = (g == 0 || g == 1) ? std::sqrt(fcd_m) : std::cbrt(fcd_m * fcd_m);
+        double lb = (fi / 10. / 4.) * fyd_m / (k_m * r);
+        if (posicion == POS_II) lb *= 1.5;
+        lb = s_max(lb, fi);
+        return s_max(lb, 10.);
+    }
+    if (norma == NORMA_ACI || norma == NORMA_ACI_CHILE) {
+        double c = fi < 22. ? 0.12121212121212123 : 0.15151515151515152;
+        double lb = c * fic * fyd / std::sqrt(fcd);
+        if (posicion == POS_II) lb *= 1.3;
+        lb = s_max(lb, 0.113 * fic * fyd / std::sqrt(fcd));
+        return s_max(lb, 30.);
+    }
+    ERROR_INTERNO();
+    return 0.;
+}
+
+double dmater_long_calculada(int32_t norma, int tipo, double fi, double fcd, double fyd, double k, uint16_t g)
+{
+    if (norma != 5 && norma != NORMA_ACI && norma != NORMA_ACI_CHILE) {
+        ERROR_INTERNO();
+        return 0.;
+    }
+    BOOL aci = norma != 5;
+    double fic = fi / 10.;
+    if (tipo < 0) {   // lap
+        if (!aci) return s_lb(norma, POS_I, fi, fcd, fyd, k, g);
+        return s_max(s_max(0.075 * fic * fyd / std::sqrt(fcd), 0.0043 * fic * fyd), 20.);
+    }
+    int pos = tipo < 5 ? POS_I : POS_II;
+    switch (tipo % 5) {
+    case 0:
+        return s_lb(norma, pos, fi, fcd, fyd, k, g);
+    case 1:
+        if (aci) return 30.;
+        return s_max(s_max(s_lb(norma, pos, fi, fcd, fyd, k, g) / 3., 10. * fic), 10.);
+    case 2:
+        if (aci) return s_max(s_max(318. * fic / std::sqrt(fcd) * fyd / 4200., 8. * fic), 15.);
+        else {
+            double lb = s_lb(norma, pos, fi, fcd, fyd, k, g);
+            double n = (g == 2 || g == 3) ? 10. : 15.;
+            return s_max(s_max(s_max(lb - n * fic, lb / 3.), 10. * fic), 10.);
+        }
+    case 3: {
+        double k2 = s_redondea_longitud(dmater_long_calculada(norma, tipo - 1, fi, fcd, fyd, k, g));
+        if (aci) return s_max(s_max(8. * fic, 15.), k2);
+        return s_max(s_max(k2 / 3., 10. * fic), 10.);
+    }
+    default: {   // hook
+        if (aci) {
+            if (fi <= 25.4) return 16. * fic;
+            if (fi < 43.) return 17. * fic;
+            ASERTO_TEXTO(fi <= 57.33, "fi_mm <= 57.33");
+            return 18. * fic;
+        }
+        static const double t_fino[5] = {2., 2., 2.5, 2.5, 3.};
+        static const double t_grueso[5] = {2.5, 2.5, 4., 4., 4.};
+        if (g >= 5) {
+            error_aserto("indAceroDif < 5", MODULO_FUENTE, __LINE__);
+            g = 4;
+        }
+        double t = fic < 1.9 ? t_fino[g] : t_grueso[g];
+        return redondea_arriba_int((9. + t) * fic);
+    }
+    }
+}
+
+uint8_t dmater_long_en_byte(uint16_t longitud_cm)
+{
+    if (longitud_cm > 255) {
+        error_aserto("longitud_cm <= 255", MODULO_FUENTE, __LINE__);
+        return 255;
+    }
+    return (uint8_t)longitud_cm;
+}
+
+// Computes the laps and anchorages of every compatible pair (codes 5 to 7).
+static BOOL s_calcula_anclajes(int32_t norma)
+{
+    datmater_t &d = DatMater;
+    for (uint16_t a = 0; a < d.numAceros; a++) {
+        const acero_t *ac = &d.acero[a];
+        const serie_diametros_t *serie = &d.serie[ac->serie];
+        for (uint16_t h = 0; h < d.numHorms; h++) {
+            mat_acero_horm_t *par = &d.mat_acero[a].hormigon[h];
+            if (!par->compatibilidad) continue;
+            double fcd = d.hormigon[h].fck / d.hormigon[h].gamma_c;
+            for (uint16_t i = 0; i < serie->numDiams; i++) {
+                const diametro_t *di = &serie->diam[i];
+                uint16_t g = ac->indAceroDif[i];
+                const acero_dif_t *grado = &d.aceroDif[g];
+                double fyd = grado->fyk / grado->gamma_s;
+                uint16_t v[DATMATER_BYTES_MITAD];
+                for (int k = 0; k < 10; k++) {
+                    v[1 + k] = s_redondea_longitud(dmater_long_calculada(norma, k, di->diametro_mm, fcd, fyd,
+                                                                         grado->coef_adherencia, g));
+                    EXIGE(v[1 + k] > 0, "anclaje > 0");
+                }
+                v[0] = 0;
+                if (di->utilizable_en_pilares || di->utilizable_en_pantallas) {
+                    v[0] = s_redondea_longitud(dmater_long_calculada(norma, -1, di->diametro_mm, fcd, fyd,
+                                                                     grado->coef_adherencia, g));
+                    EXIGE(v[0] > 0, "solape > 0");
+                }
+                for (int m = 0; m < 2; m++)
+                    memcpy(&par->diametro[i][m * DATMATER_BYTES_MITAD], v, sizeof v);
+            }
+        }
+    }
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- the concrete-code file */
+
+// One line of integers, one per concrete, for steel a and diameter i of its
+// series: the anchorages (byte >= 1) or the laps (byte 0).
+static BOOL s_lee_linea_longitudes(FILE *f, uint16_t a, uint16_t i, int acc_din, int byte)
+{
+    datmater_t &d = DatMater;
+    for (uint16_t h = 0; h < d.numHorms; h++) {
+        int v = (h + 1 < d.numHorms) ? txt_lee_int(f) : txt_lee_int_ln(f);
+        mat_acero_horm_t *par = &d.mat_acero[a].hormigon[h];
+        if (par->compatibilidad) {
+            if (byte == 0) EXIGE(v > 0, "solape > 0");
+            else EXIGE(v > 0, "anclaje > 0");
+            EXIGE(v <= 65535, "longitud <= 65535");
+            par->diametro[i][acc_din * DATMATER_BYTES_MITAD + byte] = (uint16_t)v;
+        } else if (byte == 0) {
+            EXIGE(v == 0, "solape == 0");
+        }
+    }
+    return CIERTO;
+}
+
+static BOOL s_numera_diametros(void)
+{
+    datmater_t &d = DatMater;
+    uint32_t total = 0;
+    for (uint16_t s = 0; s < d.numSeries; s++) total += d.serie[s].numDiams;
+    d.diamAbs = (diam_abs_t *)mem_calloc(total > 0 ? total : 1, sizeof(diam_abs_t));
+    d.numDiamsAbs = 0;
+    for (;;) {
+        int mejor_s = -1, mejor_i = -1;
+        for (uint16_t s = 0; s < d.numSeries; s++)
+            for (uint16_t i = 0; i < d.serie[s].numDiams; i++) {
+                const diametro_t *di = &d.serie[s].diam[i];
+                if (di->indDiamAbs != USHRT_MAX) continue;
+                if (mejor_s < 0 || di->area_m2 < d.serie[mejor_s].diam[mejor_i].area_m2) {
+                    mejor_s = s;
+                    mejor_i = i;
+                }
+            }
+        if (mejor_s < 0) break;
+        uint16_t serie = (uint16_t)mejor_s, indDiam = (uint16_t)mejor_i;
+        uint16_t nuevo = d.numDiamsAbs++;
+        d.diamAbs[nuevo].serie = serie;
+        d.diamAbs[nuevo].indDiam = indDiam;
+        const diametro_t *elegido = &d.serie[serie].diam[indDiam];
+        for (uint16_t i = 0; i < d.numSeries; i++)
+            for (uint16_t j = 0; j < d.serie[i].numDiams; j++) {
+                diametro_t *di = &d.serie[i].diam[j];
+                if (cad_cadenas_iguales(di->nombre, elegido->nombre)) {
+                    EXIGE(di->diametro_mm == elegido->diametro_mm,
+                          "DatMater.serie[i].diam[j].diametro_mm == DatMater.serie[serie].diam[indDiam].diametro_mm");
+                    EXIGE(di->area_m2 == elegido->area_m2,
+                          "DatMater.serie[i].diam[j].area_m2 == DatMater.serie[serie].diam[indDiam].area_m2");
+                    di->indDiamAbs = nuevo;
+                } else {
+                    EXIGE(di->diametro_mm != elegido->diametro_mm,
+                          "DatMater.serie[i].diam[j].diametro_mm != DatMater.serie[serie].diam[indDiam].diametro_mm");
+                    EXIGE(di->area_m2 != elegido->area_m2,
+                          "DatMater.serie[i].diam[j].area_m2 != DatMater.serie[serie].diam[indDiam].area_m2");
+                }
+            }
+        EXIGE(elegido->indDiamAbs == nuevo, "DatMater.serie[serie].diam[indDiam].indDiamAbs == DatMater.numDiamsAbs - 1");
+    }
+    EXIGE(d.numDiamsAbs <= DATMATER_MAX_DIAMS_ABS, "DatMater.numDiamsAbs <= 127");
+    return CIERTO;
+}
+
+static BOOL s_lee_datmater(FILE *f, int32_t norma)
+{
+    datmater_t &d = DatMater;
+    int sistema = 1;
+    if (!s_lee_cabecera(f, &sistema)) return FALSO;
+    double u = s_factor_unidades(sistema);
+
+    // 2-3: concretes
+    uint16_t n = txt_lee_ushort(f);
+    uint16_t defecto = txt_lee_ushort_ln(f);
+    EXIGE(n > 0, "DatMater.numHorms > 0");
+    EXIGE(defecto > 0 && defecto <= n, "DatMater.hormDefecto > 0 && DatMater.hormDefecto <= DatMater.numHorms");
+    d.hormigon = (hormigon_t *)mem_calloc(n, sizeof(hormigon_t));
+    d.numHorms = n;
+    d.hormDefecto = (uint16_t)(defecto - 1);
+    for (uint16_t i = 0; i < n; i++) {
+        hormigon_t *h = &d.hormigon[i];
+        h->nombre = txt_lee_cadena(f);
+        h->fck = txt_lee_double(f) * u;
+        h->gamma_c = txt_lee_double(f);
+        h->Ec = txt_lee_double(f) * u;
+        h->texto = txt_lee_cadena_ln(f);
+    }
+
+    // 4: steel grades
+    n = txt_lee_ushort_ln(f);
+    EXIGE(n > 0, "DatMater.numAcerosDif > 0");
+    d.aceroDif = (acero_dif_t *)mem_calloc(n, sizeof(acero_dif_t));
+    d.numAcerosDif = n;
+    for (uint16_t i = 0; i < n; i++) {
+        acero_dif_t *g = &d.aceroDif[i];
+        g->nombre = txt_lee_cadena(f);
+        g->fyk = txt_lee_double(f) * u;
+        g->gamma_s = txt_lee_double(f);
+        g->Es = txt_lee_double(f) * u;
+        g->tipo = s_lee_tipo_acero(f);
+        g->coef_adherencia = txt_lee_double_ln(f) * u;
+    }
+
+    // 5: steels offered to the user
+    n = txt_lee_ushort(f);
+    defecto = txt_lee_ushort_ln(f);
+    EXIGE(n > 0, "DatMater.numAceros > 0");
+    EXIGE(n <= DATMATER_MAX_ACEROS, "DatMater.numAceros <= 255");
+    EXIGE(defecto > 0 && defecto <= n, "DatMater.aceroDefecto > 0 && DatMater.aceroDefecto <= DatMater.numAceros");
+    EXIGE(n >= d.numAcerosDif, "DatMater.numAceros >= DatMater.numAcerosDif");
+    d.acero = (acero_t *)mem_calloc(n, sizeof(acero_t));
+    d.numAceros = n;
+    d.aceroDefecto = (uint16_t)(defecto - 1);
+    uint16_t numDiamsAcero[DATMATER_MAX_ACEROS];
+    for (uint16_t i = 0; i < n; i++) {
+        acero_t *a = &d.acero[i];
+        a->nombre = txt_lee_cadena(f);
+        a->fyk = txt_lee_double(f) * u;
+        a->gamma_s = txt_lee_double(f);
+        a->Es = txt_lee_double(f) * u;
+        a->tipo = s_lee_tipo_acero(f);
+        uint16_t serie = txt_lee_ushort(f);
+        EXIGE(serie > 0, "DatMater.acero[i].serie > 0");
+        a->serie = (uint16_t)(serie - 1);
+        uint16_t nd = txt_lee_ushort(f);
+        EXIGE(nd > 0, "DatMater.serie[i].numDiams > 0");
+        numDiamsAcero[i] = nd;
+        a->indAceroDif = (uint16_t *)mem_calloc(nd, sizeof(uint16_t));
+        for (uint16_t j = 0; j < nd; j++) {
+            uint16_t g = (j + 1 < nd) ? txt_lee_ushort(f) : txt_lee_ushort_ln(f);
+            EXIGE(g > 0, "DatMater.acero[i].indAceroDif[j] > 0");
+            EXIGE(g <= d.numAcerosDif, "DatMater.acero[i].indAceroDif[j] < DatMater.numAcerosDif");
+            a->indAceroDif[j] = (uint16_t)(g - 1);
+        }
+    }
+
+    // 6: compatibility
+    d.mat_acero = (mat_acero_t *)mem_calloc(d.numAceros, sizeof(mat_acero_t));
+    for (uint16_t a = 0; a < d.numAceros; a++)
+        d.mat_acero[a].hormigon = (mat_acero_horm_t *)mem_calloc(d.numHorms, sizeof(mat_acero_horm_t));
+    for (uint16_t a = 0; a < d.numAceros; a++)
+        for (uint16_t h = 0; h < d.numHorms; h++) {
+            int compatible = (h + 1 < d.numHorms) ? txt_lee_int(f) : txt_lee_int_ln(f);
+            mat_acero_horm_t *par = &d.mat_acero[a].hormigon[h];
+            if (compatible == 1) {
+                par->compatibilidad = CIERTO;
+                par->cuanmin = (double *)mem_calloc(DATMATER_NUM_CUANMIN, sizeof(double));
+            } else {
+                EXIGE(compatible == 0, "compatible == 0");
+            }
+        }
+
+    // 7-11: coefficients and column ratios
+    d.coefMultFcd_parabola_rect = txt_lee_double_ln(f);
+    EXIGE(d.coefMultFcd_parabola_rect >= 0.75 && d.coefMultFcd_parabola_rect <= 1.,
+          "DatMater.coefMultFcd_parabola_rect >= 0.75 && DatMater.coefMultFcd_parabola_rect <= 1.");
+    d.coefMultFcd_diagrama_rect = txt_lee_double_ln(f);
+    EXIGE(d.coefMultFcd_diagrama_rect >= 0.75 && d.coefMultFcd_diagrama_rect <= 1.,
+          "DatMater.coefMultFcd_diagrama_rect >= 0.75 && DatMater.coefMultFcd_diagrama_rect <= 1.");
+    d.alargamiento_en_rotura_acero = txt_lee_double_ln(f);
+    EXIGE(d.alargamiento_en_rotura_acero >= 0.002 && d.alargamiento_en_rotura_acero <= 0.02,
+          "DatMater.alargamiento_en_rotura_acero >= 0.002 && DatMater.alargamiento_en_rotura_acero <= 0.02");
+    d.coefReductor_resistencia_horm_pilares = txt_lee_double_ln(f);
+    EXIGE(d.coefReductor_resistencia_horm_pilares >= 0.65 && d.coefReductor_resistencia_horm_pilares <= 1.,
+          "DatMater.coefReductor_resistencia_horm_pilares >= 0.65 && DatMater.coefReductor_resistencia_horm_pilares <= 1.");
+    int tipo_norma = txt_lee_int(f);
+    d.coefCompatibilizacion_TA = txt_lee_double_ln(f);
+    if (tipo_norma == 1) d.tipo_norma = 0;
+    else {
+        EXIGE(tipo_norma == 2, "tipo_norma == 2");
+        d.tipo_norma = TIPO_TA;
+    }
+    EXIGE(d.coefCompatibilizacion_TA >= 8. && d.coefCompatibilizacion_TA <= 25.,
+          "DatMater.coefCompatibilizacion_TA >= 8. && DatMater.coefCompatibilizacion_TA <= 25.");
+    d.cuantiaMecMinCaraPilares = txt_lee_double_ln(f);
+    d.CuantiaGeoPilaresPorAcero_SinAccDin = (double *)mem_calloc(d.numAceros, sizeof(double));
+    d.CuantiaGeoPilaresPorAcero_ConAccDin = (double *)mem_calloc(d.numAceros, sizeof(double));
+    for (uint16_t a = 0; a < d.numAceros; a++) {
+        d.CuantiaGeoPilaresPorAcero_SinAccDin[a] = txt_lee_double(f);
+        d.CuantiaGeoPilaresPorAcero_ConAccDin[a] = txt_lee_double_ln(f);
+    }
+    d.cuantiaMecMinPilares = txt_lee_double_ln(f);
+    d.cuantiaGeoMaxPilares = txt_lee_double_ln(f);
+    d.coefCuantiaMinAxilHorm = txt_lee_double_ln(f);
+    d.coefCuantiaMinAxilAcero = txt_lee_double_ln(f);
+
+    // 12: minimum ratios
+    for (int k = 0; k < DATMATER_NUM_CUANMIN; k++)
+        for (uint16_t a = 0; a < d.numAceros; a++)
+            for (uint16_t h = 0; h < d.numHorms; h++) {
+                double v = (h + 1 < d.numHorms) ? txt_lee_double(f) : txt_lee_double_ln(f);
+                mat_acero_horm_t *par = &d.mat_acero[a].hormigon[h];
+                if (par->compatibilidad) par->cuanmin[k] = v;
+            }
+
+    // 13: up to the marker ";#15"
+    for (;;) {
+        char linea[256];
+        txt_lee_linea_buffer(f, linea, sizeof linea);
+        if (linea[0] == ';' && linea[1] == '#') {
+            char *fin = NULL;
+            long v = strtol(linea + 2, &fin, 10);
+            if (fin != linea + 2 && v == 15) break;
+        }
+    }
+
+    // 14: bar series
+    n = txt_lee_ushort_ln(f);
+    EXIGE(n > 0, "DatMater.numSeries > 0");
+    for (uint16_t i = 0; i < d.numAceros; i++)
+        EXIGE(d.acero[i].serie < n, "DatMater.acero[i].serie < DatMater.numSeries");
+    d.serie = (serie_diametros_t *)mem_calloc(n, sizeof(serie_diametros_t));
+    d.numSeries = n;
+    for (uint16_t i = 0; i < d.numSeries; i++) {
+        uint16_t nd = txt_lee_ushort_ln(f);
+        EXIGE(nd > 0, "DatMater.serie[i].numDiams > 0");
+        for (uint16_t j = 0; j < d.numAceros; j++)
+            if (d.acero[j].serie == i)
+                EXIGE(numDiamsAcero[j] == nd, "numDiamsAcero[j] == DatMater.serie[i].numDiams");
+        d.serie[i].diam = (diametro_t *)mem_calloc(nd, sizeof(diametro_t));
+        d.serie[i].numDiams = nd;
+        for (uint16_t j = 0; j < nd; j++) {
+            diametro_t *di = &d.serie[i].diam[j];
+            di->indDiamAbs = USHRT_MAX;
+            (void)txt_lee_double(f);
+            di->nombre = txt_lee_cadena(f);
+            di->diametro_mm = txt_lee_double(f);
+            di->area_m2 = txt_lee_double_ln(f);
+        }
+    }
+
+    // 15: column data
+    for (uint16_t i = 0; i < d.numSeries; i++) {
+        uint16_t m = txt_lee_ushort_ln(f);
+        for (uint16_t l = 0; l < m; l++) {
+            uint16_t indDiam = txt_lee_ushort(f);
+            EXIGE(indDiam < d.serie[i].numDiams, "indDiam < DatMater.serie[i].numDiams");
+            diametro_t *di = &d.serie[i].diam[indDiam];
+            EXIGE(di->utilizable_en_pilares == FALSO, "DatMater.serie[i].diam[indDiam].utilizable_en_pilares == FALSO");
+            EXIGE(di->utilizable_en_pantallas == FALSO, "DatMater.serie[i].diam[indDiam].utilizable_en_pantallas == FALSO");
+            uint16_t pil = txt_lee_ushort(f);
+            uint16_t pant = txt_lee_ushort(f);
+            EXIGE(pil || pant, "DatMater.serie[i].diam[indDiam].utilizable_en_pilares || DatMater.serie[i].diam[indDiam].utilizable_en_pantallas");
+            di->utilizable_en_pilares = pil ? CIERTO : FALSO;
+            di->utilizable_en_pantallas = pant ? CIERTO : FALSO;
+            di->datosPil = (datos_pil_t *)mem_calloc(1, sizeof(datos_pil_t));
+            di->datosPil->indDiamEstrMin = (uint16_t *)mem_calloc(d.numSeries, sizeof(uint16_t));
+            di->datosPil->sep_max_cm = txt_lee_double(f);
+            di->datosPil->factor_sep_lado_min = txt_lee_double(f);
+            di->datosPil->factor_sep_nucleo_min = txt_lee_double(f);
+            for (uint16_t k = 0; k < d.numSeries; k++) {
+                uint16_t e = (k + 1 < d.numSeries) ? txt_lee_ushort(f) : txt_lee_ushort_ln(f);
+                EXIGE(e < d.serie[k].numDiams, "DatMater.serie[i].diam[indDiam].datosPil->indDiamEstrMin[k] < DatMater.serie[k].numDiams");
+                di->datosPil->indDiamEstrMin[k] = e;
+            }
+        }
+    }
+
+    // 16-17: distinct diameters; lap tables of the compatible pairs
+    if (!s_numera_diametros()) return FALSO;
+    for (uint16_t a = 0; a < d.numAceros; a++)
+        for (uint16_t h = 0; h < d.numHorms; h++) {
+            mat_acero_horm_t *par = &d.mat_acero[a].hormigon[h];
+            if (par->compatibilidad)
+                par->diametro = (long_anclaje_t *)mem_calloc(d.serie[d.acero[a].serie].numDiams, sizeof(long_anclaje_t));
+        }
+
+    // 18-19: laps and anchorages, read (codes 1 to 4) or computed
+    if (norma >= 5) return s_calcula_anclajes(norma);
+    for (uint16_t s = 0; s < d.numSeries; s++)
+        for (int acc = 0; acc < 2; acc++)
+            for (int k = 0; k < 10; k++)
+                for (uint16_t i = 0; i < d.serie[s].numDiams; i++)
+                    for (uint16_t a = 0; a < d.numAceros; a++)
+                        if (d.acero[a].serie == s && !s_lee_linea_longitudes(f, a, i, acc, 1 + k)) return FALSO;
+    for (uint16_t s = 0; s < d.numSeries; s++)
+        for (int acc = 0; acc < 2; acc++)
+            for (uint16_t i = 0; i < d.serie[s].numDiams; i++) {
+                const diametro_t *di = &d.serie[s].diam[i];
+                if (!di->utilizable_en_pilares && !di->utilizable_en_pantallas) continue;
+                for (uint16_t a = 0; a < d.numAceros; a++)
+                    if (d.acero[a].serie == s && !s_lee_linea_longitudes(f, a, i, acc, 0)) return FALSO;
+            }
+    return CIERTO;
+}
+
+void dmater_lee_datmater_fichero(int32_t norma, const char *ruta)
+{
+    if (norma < 1 || norma > 7) {
+        ERROR_INTERNO();
+        return;
+    }
+    if (norma == DatMater.normaHorm) return;
+    s_libera_hormigon(DatMater.normaHorm != 0);
+    char defecto[64];
+    snprintf(defecto, sizeof defecto, "/usr/VELK/CONFIG/DATMATER.N%02d", (int)norma);
+    FILE *f = lc_fopen(ruta != NULL ? ruta : defecto, "rt", MODULO_FUENTE, __LINE__);
+    if (f == NULL) return;
+    DatMater.normaHorm = norma;
+    BOOL bien = s_lee_datmater(f, norma);
+    lc_fclose(f);
+    if (!bien) s_libera_hormigon(FALSO);
+}
+
+void dmater_lee_datmater(int32_t norma, int configurable)
+{
+    (void)configurable;   // every caller reads the installed file
+    dmater_lee_datmater_fichero(norma, NULL);
+}
+
+/* ---------------------------------------------------------------- the cold-formed steels file */
+
+static BOOL s_lee_acerocnf(FILE *f)
+{
+    datmater_t &d = DatMater;
+    int sistema = 1;
+    if (!s_lee_cabecera(f, &sistema)) return FALSO;
+    double u = s_factor_unidades(sistema);
+    uint16_t n = txt_lee_ushort(f);
+    uint16_t defecto = txt_lee_ushort_ln(f);
+    EXIGE(n > 0, "DatMater.numAcerosPerfilConf > 0");
+    EXIGE(defecto > 0 && defecto <= n,
+          "DatMater.aceroPerfilConfDefecto > 0 && DatMater.aceroPerfilConfDefecto <= DatMater.numAcerosPerfilConf");
+    d.aceroPerfilConf = (acero_perfil_conf_t *)mem_calloc(n, sizeof(acero_perfil_conf_t));
+    d.numAcerosPerfilConf = n;
+    d.aceroPerfilConfDefecto = (uint16_t)(defecto - 1);
+    for (uint16_t i = 0; i < n; i++) {
+        acero_perfil_conf_t *a = &d.aceroPerfilConf[i];
+        a->nombre = txt_lee_cadena(f);
+        a->fy = txt_lee_double(f) * u;
+        a->valor_2 = txt_lee_double(f);
+        a->E = txt_lee_double(f) * u;
+        a->nu = txt_lee_double(f);
+        a->valor_5 = txt_lee_double(f);
+        a->valor_6 = txt_lee_double(f);
+        a->texto = txt_lee_cadena(f);
+        a->valor_norma = txt_lee_double_ln(f);
+    }
+    return CIERTO;
+}
+
+void dmater_lee_acerocnf_fichero(int32_t norma, const char *ruta)
+{
+    if (norma < 1 || norma > 4) {
+        ERROR_INTERNO();
+        return;
+    }
+    if (norma == DatMater.normaAceroConf) return;
+    s_libera_conformado(DatMater.normaAceroConf != 0);
+    char defecto[64];
+    snprintf(defecto, sizeof defecto, "/usr/VELK/CONFIG/ACEROCNF.N%02d", (int)norma);
+    FILE *f = lc_fopen(ruta != NULL ? ruta : defecto, "rt", MODULO_FUENTE, __LINE__);
+    if (f == NULL) return;
+    DatMater.normaAceroConf = norma;
+    BOOL bien = s_lee_acerocnf(f);
+    lc_fclose(f);
+    if (!bien) s_libera_conformado(FALSO);
+}
+
+void dmater_lee_acerocnf(int32_t norma)
+{
+    dmater_lee_acerocnf_fichero(norma, NULL);
+}
+
+/* ---------------------------------------------------------------- lap and anchorage accessors */
+
+static uint16_t s_longitud(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din, int byte)
+{
+    datmater_t &d = DatMater;
+    ASERTO(acero < DatMater.numAceros);
+    ASERTO(horm < DatMater.numHorms);
+    if (acero >= d.numAceros || horm >= d.numHorms) return 0;
+    const mat_acero_horm_t *par = &d.mat_acero[acero].hormigon[horm];
+    ASERTO(DatMater.mat_acero[acero].hormigon[horm].compatibilidad);
+    ASERTO(DatMater.mat_acero[acero].hormigon[horm].diametro != NULL);
+    if (!par->compatibilidad || par->diametro == NULL) return 0;
+    ASERTO(indDiam < DatMater.serie[DatMater.acero[acero].serie].numDiams);
+    if (indDiam >= d.serie[d.acero[acero].serie].numDiams) return 0;
+    ASERTO(acc_din == FALSO || acc_din == CIERTO);
+    int mitad = acc_din ? 1 : 0;
+    uint16_t v = par->diametro[indDiam][mitad * DATMATER_BYTES_MITAD + byte];
+    if (byte == 0) ASERTO_TEXTO(v > 0, "solape > 0");
+    else ASERTO_TEXTO(v > 0, "anclaje > 0");
+    return v;
+}
+
+uint16_t dmater_long_solape(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din)
+{
+    return s_longitud(acero, horm, indDiam, acc_din, 0);
+}
+
+uint16_t dmater_anclaje(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din, int tipo)
+{
+    if (tipo < 0 || tipo > 9) {
+        ERROR_INTERNO();
+        return 0;
+    }
+    return s_longitud(acero, horm, indDiam, acc_din, 1 + tipo);
+}
+
+uint16_t dmater_anclaje_minimo_pos_I(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din)
+{
+    return s_longitud(acero, horm, indDiam, acc_din, 2);
+}
+
+uint16_t dmater_long_patilla_pos_I(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din)
+{
+    return s_longitud(acero, horm, indDiam, acc_din, 5);
+}
+
+uint16_t dmater_anclaje_minimo_pos_II(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din)
+{
+    return s_longitud(acero, horm, indDiam, acc_din, 7);
+}
+
+uint16_t dmater_long_patilla_pos_II(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din)
+{
+    return s_longitud(acero, horm, indDiam, acc_din, 10);
+}

@@ -1,0 +1,255 @@
+// datmater.h - the materials record of the design codes in force (dmater_).
+//
+// DatMater is the one process-wide record of the materials a job may use:
+// the concretes, reinforcing steels and bar-diameter series of the concrete
+// code, with the steel-concrete compatibility, minimum ratios, lap and
+// anchorage lengths and the column coefficients; the cold-formed steels of
+// the cold-formed steel code; and the rolled and anchor-bolt steels of the
+// rolled steel code (acerolam.h).  Everything comes from the installed text
+// files \usr\VELK\CONFIG\DATMATER.Nnn, ACEROCNF.Nnn and ACEROLAM.Nnn, which
+// the programs only read.
+//
+// Units: the record holds stresses and moduli in kp/cm2, bar diameters in mm,
+// bar areas in m2, laps and anchorages in whole cm.  The accessors return t/m2
+// (1 kp/cm2 = 10 t/m2) unless their name ends in _kp_cm2, _mm or _cm2.  Files
+// in unit system 2 give stresses in MPa, multiplied by 1 / 0.0981 as read.
+//
+// Rules that hold after a successful read:
+//   - every index is 0-based and below its count; USHRT_MAX means none;
+//   - compatibilidad is CIERTO exactly when cuanmin and diametro are present;
+//   - datosPil is present exactly when a diameter is usable in columns or in
+//     shear walls;
+//   - two diameters with one name share diametro_mm, area_m2 and indDiamAbs,
+//     and diameters with different names differ in both;
+//   - numAceros <= 255 and numDiamsAbs <= 127 (consumers keep them in bytes).
+// A failed content check that the user goes on from frees the part being
+// read and leaves it unloaded (its code 0), so nothing indexes a table that
+// was half built.
+//
+// Laps and anchorages per steel-concrete pair and diameter (diametro):
+//     [0]       [1 .. 10]              [11]      [12 .. 21]
+//     solape    anchorage kinds 0..9   solape    anchorage kinds 0..9
+//     \______ acc_din FALSO _______/   \______ acc_din CIERTO ______/
+// Kinds 0..4 are bond position I, kinds 5..9 the same lengths in position II.
+// They are held in 16 bits and never capped: a length of 300 cm stays 300.
+//
+// Each part (concrete, cold-formed, rolled) is loaded and freed on its own;
+// asking for the code already loaded reads nothing.  dmater_libera empties
+// all three.  Single-threaded.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+#include "plat_base.h"
+
+struct array_t;
+
+#define NORMA_ACI 6
+#define NORMA_ACI_CHILE 7
+#define TIPO_TA 1                // allowable stresses (tipo_norma)
+#define DN 0                     // steel kinds: bilinear and curved laws
+#define EF 1
+#define POS_I 0                  // bond positions of the anchorages
+#define POS_II 1
+#define DATMATER_NUM_CUANMIN 7
+#define DATMATER_BYTES_MITAD 11  // solape and ten anchorages
+#define DATMATER_MAX_ACEROS 255
+#define DATMATER_MAX_DIAMS_ABS 127
+#define DATMATER_FACTOR_MPA 10.19367991845056   // MPa to kp/cm2
+#define DATMATER_CATALOGO "/usr/VELK/BRALDEN/DATMATER"
+
+// Steel material families, texts 0 to 4 of the DATMATER catalog.
+enum {
+    DATMATER_LAMINADO = 0,
+    DATMATER_ARMADO = 1,
+    DATMATER_CONFORMADO = 2,
+    DATMATER_PERNOS = 3,
+    DATMATER_ARMADURA_PANTALLAS = 4,
+};
+
+struct hormigon_t {
+    char *nombre;
+    char *texto;
+    double fck;        // kp/cm2
+    double gamma_c;
+    double Ec;         // kp/cm2
+};
+
+struct acero_dif_t {
+    char *nombre;
+    double fyk, gamma_s, Es;   // kp/cm2
+    int32_t tipo;              // DN or EF
+    double coef_adherencia;    // kp/cm2
+};
+
+struct acero_t {
+    char *nombre;
+    double fyk, gamma_s, Es;
+    int32_t tipo;
+    uint16_t serie;
+    uint16_t *indAceroDif;     // one per diameter of its series
+};
+
+struct datos_pil_t {
+    double sep_max_cm;
+    double factor_sep_lado_min;
+    double factor_sep_nucleo_min;
+    uint16_t *indDiamEstrMin;  // [numSeries]
+};
+
+struct diametro_t {
+    char *nombre;
+    double diametro_mm;
+    double area_m2;
+    uint16_t indDiamAbs;
+    int16_t utilizable_en_pilares;
+    int16_t utilizable_en_pantallas;
+    datos_pil_t *datosPil;
+};
+
+struct serie_diametros_t {
+    uint16_t numDiams;
+    diametro_t *diam;
+};
+
+struct diam_abs_t {
+    uint16_t serie;
+    uint16_t indDiam;
+};
+
+typedef uint16_t long_anclaje_t[2 * DATMATER_BYTES_MITAD];
+
+struct mat_acero_horm_t {
+    int16_t compatibilidad;
+    double *cuanmin;           // [7] when compatible
+    long_anclaje_t *diametro;  // one entry per diameter of the steel's series
+};
+
+struct mat_acero_t {
+    mat_acero_horm_t *hormigon;   // [numHorms]
+};
+
+struct acero_perfil_conf_t {
+    char *nombre;
+    char *texto;
+    double fy;          // kp/cm2
+    double valor_2;
+    double E;           // kp/cm2
+    double nu;
+    double valor_5, valor_6;
+    double valor_norma;
+};
+
+struct datmater_t {
+    int32_t normaHorm;
+    int32_t normaAceroConf;
+    int32_t normaAceroLam;
+    uint16_t numHorms;
+    uint16_t hormDefecto;
+    hormigon_t *hormigon;
+    uint16_t numAcerosDif;
+    acero_dif_t *aceroDif;
+    uint16_t numAceros;
+    uint16_t aceroDefecto;
+    acero_t *acero;
+    uint16_t numSeries;
+    serie_diametros_t *serie;
+    uint16_t numDiamsAbs;
+    diam_abs_t *diamAbs;
+    uint16_t numAcerosPerfilConf;
+    uint16_t aceroPerfilConfDefecto;
+    acero_perfil_conf_t *aceroPerfilConf;
+    array_t *aceros_laminados;                  // acerolam.h
+    uint16_t acero_laminado_defecto;
+    array_t *series_espesores;
+    array_t *aceros_pernos_anclaje;
+    uint16_t acero_pernos_anclaje_defecto;
+    array_t *series_diametros_pernos_anclaje;
+    mat_acero_t *mat_acero;                     // [numAceros]
+    double coefMultFcd_parabola_rect;
+    double coefMultFcd_diagrama_rect;
+    double alargamiento_en_rotura_acero;
+    double coefReductor_resistencia_horm_pilares;
+    double cuantiaMecMinCaraPilares;
+    double *CuantiaGeoPilaresPorAcero_SinAccDin;
+    double *CuantiaGeoPilaresPorAcero_ConAccDin;
+    double cuantiaMecMinPilares;
+    double cuantiaGeoMaxPilares;
+    double coefCuantiaMinAxilHorm;
+    double coefCuantiaMinAxilAcero;
+    int32_t tipo_norma;
+    double coefCompatibilizacion_TA;
+};
+
+extern datmater_t DatMater;
+
+// --- loading and freeing ---
+void dmater_lee_datmater(int32_t norma, int configurable);   // concrete code 1..7
+void dmater_lee_acerocnf(int32_t norma);                     // cold-formed code 1..4
+void dmater_libera(void);
+// Reads a concrete-code file from a path of the suite's drive (the installed
+// file of the code when ruta is NULL); norma picks the lap rules.
+void dmater_lee_datmater_fichero(int32_t norma, const char *ruta);
+void dmater_lee_acerocnf_fichero(int32_t norma, const char *ruta);
+
+// --- laps and anchorages (cm) ---
+uint16_t dmater_long_solape(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din);
+uint16_t dmater_anclaje_minimo_pos_I(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din);
+uint16_t dmater_long_patilla_pos_I(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din);
+uint16_t dmater_anclaje_minimo_pos_II(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din);
+uint16_t dmater_long_patilla_pos_II(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din);
+// Any anchorage kind 0..9.
+uint16_t dmater_anclaje(uint16_t acero, uint16_t horm, uint16_t indDiam, BOOL acc_din, int tipo);
+// A length held in a one-byte stored field: the length itself when it fits,
+// else 255 after a report, so that a short value never passes unnoticed.
+uint8_t dmater_long_en_byte(uint16_t longitud_cm);
+// Lap (tipo -1) or anchorage (kind 0..9) of codes 5 to 7 for one bar, before
+// rounding: fcd, fyd and k in kp/cm2, fi in mm, g the steel grade index.
+double dmater_long_calculada(int32_t norma, int tipo, double fi_mm, double fcd, double fyd,
+                             double k, uint16_t g);
+
+// --- strengths and moduli (t/m2) ---
+double dmater_fcd(uint16_t indHorm);
+double dmater_fck(uint16_t indHorm);
+double dmater_fcd_pilares(uint16_t indHorm);
+double dmater_fyd(uint16_t indAcero);
+double dmater_fyk(uint16_t indAcero);
+double dmater_Es(uint16_t indAcero);
+double dmater_Ec(uint16_t indHorm);
+double dmater_fc_compresion_oblicua(uint16_t indHorm);
+double dmater_cortante_max_bielas(double anguloArmadoTransversal_grad, uint16_t indHorm);
+double dmater_fcv(uint16_t indHorm);
+
+// --- bar stress ---
+#define BARR_BARRAS 1   // tipo_barras: reinforcing steel; 0 anchor-bolt steel
+// Stress in t/m2 at a signed strain; relacion (optional) gets sigma / fyd
+// capped at 1 on the side of the strain's sign.
+double dmater_tension_barra(int tipo_barras, uint16_t indice, uint16_t indHorm, double deformacion,
+                            int tipo_norma, double *relacion);
+// The law's fyd in kp/cm2 of a bar kind, for callers that run the law
+// themselves over many bars.
+double dmater_fyd_barra_kp_cm2(int tipo_barras, uint16_t indice);
+
+// --- bar series and diameters ---
+const serie_diametros_t *dmater_serie_diametros_acero(uint16_t indAcero);
+const diametro_t *dmater_diametro_acero(uint16_t indAcero, uint16_t indDiam);
+const char *dmater_nombre_acero_dif(uint16_t indAcero, uint16_t indDiam);
+uint16_t dmater_ind_diam_abs(uint16_t indAcero, uint16_t indDiam);
+const diametro_t *dmater_diametro_abs(uint16_t indDiamAbs);
+double dmater_diam_mm_diametro(const serie_diametros_t *diametros, uint16_t indice);
+double dmater_area_m2_diametro(const serie_diametros_t *diametros, uint16_t indice);
+const char *dmater_nombre_diametro(const serie_diametros_t *diametros, uint16_t indice);
+// First bar whose area reaches area; beyond the largest bar, that bar after
+// an internal error.
+uint16_t dmater_ind_diam_area_min(uint16_t indAcero, double area);
+BOOL dmater_utilizable_en_pilares(uint16_t indAcero, uint16_t indDiam);
+BOOL dmater_utilizable_en_pantallas(uint16_t indAcero, uint16_t indDiam);
+
+// --- ties of columns ---
+double dmater_estr_pilares_sep_max_cm(uint16_t indAcero, uint16_t indDiam);
+double dmater_estr_pilares_factor_lado(uint16_t indAcero, uint16_t indDiam);
+double dmater_estr_pilares_factor_nucleo(uint16_t indAcero, uint16_t indDiam);
+uint16_t dmater_ind_diam_estr_min(uint16_t indAcero, uint16_t indAceroEstr, uint16_t indDiam);
+
+// --- names ---
+const char *dmater_nombre_tipo_material(int tipo);

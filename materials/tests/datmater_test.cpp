@@ -1,0 +1,423 @@
+// Tests of the materials record: the reading rules of the concrete-code and
+// cold-formed files, the content checks (each leaves the part unloaded),
+// the installed files, laps and anchorages read and computed, and the
+// accessors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "acero.h"
+#include "materiales_prueba.h"
+
+namespace {
+
+class Materiales : public PruebaMateriales {};
+
+TEST_F(Materiales, ReglasDeLectura)
+{
+    lee_texto(1, prueba_datmater(1, 2));
+    ASSERT_EQ(DatMater.normaHorm, 1);
+    // MPa to kp/cm2 on the stresses only.
+    EXPECT_NEAR(DatMater.hormigon[0].fck, 25 * 10.19367991845056, 1e-9);
+    EXPECT_NEAR(DatMater.hormigon[0].fck, 254.842, 1e-3);
+    EXPECT_DOUBLE_EQ(DatMater.hormigon[0].gamma_c, 1.5);
+    EXPECT_NEAR(DatMater.acero[1].Es, 200000 * 10.19367991845056, 1e-6);
+    EXPECT_NEAR(DatMater.aceroDif[0].coef_adherencia, 0.65 * 10.19367991845056, 1e-9);
+    EXPECT_STREQ(DatMater.hormigon[1].texto, "segundo");
+    // 1-based defaults stored 0-based.
+    EXPECT_EQ(DatMater.hormDefecto, 0);
+    EXPECT_EQ(DatMater.aceroDefecto, 1);
+    EXPECT_EQ(DatMater.acero[1].serie, 1);
+    EXPECT_EQ(DatMater.acero[0].indAceroDif[2], 1);
+    EXPECT_EQ(DatMater.tipo_norma, 0);
+    EXPECT_DOUBLE_EQ(DatMater.coefMultFcd_diagrama_rect, 0.8);
+    EXPECT_DOUBLE_EQ(DatMater.CuantiaGeoPilaresPorAcero_ConAccDin[1], 0.008);
+    EXPECT_DOUBLE_EQ(DatMater.coefCuantiaMinAxilAcero, 0.12);
+    // Ratios of compatible pairs only; block k in element k.
+    EXPECT_NEAR(DatMater.mat_acero[0].hormigon[1].cuanmin[6], 0.0071, 1e-12);
+    EXPECT_EQ(DatMater.mat_acero[1].hormigon[1].cuanmin, nullptr);
+    EXPECT_EQ(DatMater.mat_acero[1].hormigon[1].diametro, nullptr);
+    // Distinct diameters by area; the shared name "16" is one entry.
+    ASSERT_EQ(DatMater.numDiamsAbs, 4);
+    EXPECT_EQ(DatMater.serie[1].diam[0].indDiamAbs, 1);
+    EXPECT_EQ(DatMater.serie[0].diam[1].indDiamAbs, 1);
+    EXPECT_EQ(DatMater.diamAbs[1].serie, 0);
+    EXPECT_EQ(DatMater.serie[1].diam[1].indDiamAbs, 3);
+    // Column data only for usable diameters.
+    EXPECT_EQ(DatMater.serie[0].diam[0].datosPil, nullptr);
+    EXPECT_TRUE(DatMater.serie[1].diam[1].utilizable_en_pantallas);
+    EXPECT_FALSE(DatMater.serie[1].diam[1].utilizable_en_pilares);
+    EXPECT_EQ(DatMater.serie[1].diam[1].datosPil->indDiamEstrMin[0], 1);
+}
+
+TEST_F(Materiales, SistemaUnoNoConvierte)
+{
+    lee_texto(1, prueba_datmater(1, 1));
+    ASSERT_EQ(DatMater.normaHorm, 1);
+    EXPECT_DOUBLE_EQ(DatMater.hormigon[0].fck, 25.);
+}
+
+TEST_F(Materiales, LongitudesLeidasSinTope)
+{
+    lee_texto(2, prueba_datmater(2));
+    ASSERT_EQ(DatMater.normaHorm, 2);
+    const int numDiams[2] = {3, 2};
+    for (uint16_t a = 0; a < 2; a++)
+        for (uint16_t h = 0; h < 2; h++) {
+            if (a == 1 && h == 1) continue;
+            for (int acc = 0; acc < 2; acc++)
+                for (int k = 0; k < 10; k++)
+                    for (uint16_t d = 0; d < numDiams[a]; d++)
+                        ASSERT_EQ(dmater_anclaje(a, h, d, acc, k), prueba_longitud(a, acc, k, d, h))
+                            << a << h << acc << k << d;
+        }
+    // Values above 255 are kept whole (kind 9 reaches 290 and more).
+    EXPECT_EQ(dmater_long_patilla_pos_II(0, 1, 2, CIERTO), prueba_longitud(0, 1, 9, 2, 1));
+    EXPECT_GT(dmater_long_patilla_pos_II(0, 1, 2, CIERTO), 255);
+    EXPECT_EQ(dmater_anclaje_minimo_pos_I(0, 0, 1, FALSO), prueba_longitud(0, 0, 1, 1, 0));
+    EXPECT_EQ(dmater_long_patilla_pos_I(0, 0, 1, FALSO), prueba_longitud(0, 0, 4, 1, 0));
+    EXPECT_EQ(dmater_anclaje_minimo_pos_II(1, 0, 1, FALSO), prueba_longitud(1, 0, 6, 1, 0));
+    EXPECT_EQ(dmater_long_solape(0, 1, 2, CIERTO), prueba_longitud(0, 1, -1, 2, 1));
+    EXPECT_EQ(dmater_long_solape(1, 0, 1, FALSO), prueba_longitud(1, 0, -1, 1, 0));
+    // A stored one-byte form reports what it cannot hold.
+    ignora_informes(1);
+    EXPECT_EQ(dmater_long_en_byte(300), 255);
+    EXPECT_EQ(informes("longitud_cm <= 255"), 1);
+    EXPECT_EQ(dmater_long_en_byte(200), 200);
+}
+
+TEST_F(Materiales, LongitudesFallanSinSolapeOIncompatibles)
+{
+    lee_texto(1, prueba_datmater(1));
+    ignora_informes(4);
+    EXPECT_EQ(dmater_long_solape(0, 0, 0, FALSO), 0);   // "12" usable in neither
+    EXPECT_EQ(informes("solape > 0"), 1);
+    EXPECT_EQ(dmater_anclaje_minimo_pos_I(1, 1, 0, FALSO), 0);
+    EXPECT_EQ(informes("DatMater.mat_acero[acero].hormigon[horm].compatibilidad"), 1);
+    EXPECT_EQ(dmater_long_solape(0, 0, 3, FALSO), 0);
+    EXPECT_EQ(informes("indDiam < DatMater.serie[DatMater.acero[acero].serie].numDiams"), 1);
+}
+
+TEST_F(Materiales, NormasCincoASieteTerminanTrasLosPilares)
+{
+    for (int norma : {5, 6, 7}) {
+        dmater_libera();
+        // Anything after the column data would be a foreign value: none is read.
+        lee_texto(norma, prueba_datmater(norma));
+        ASSERT_EQ(DatMater.normaHorm, norma);
+        EXPECT_GT(dmater_anclaje(0, 0, 1, FALSO, 0), 0);
+        EXPECT_EQ(DatMater.mat_acero[0].hormigon[0].diametro[0][0], 0);   // not usable: no lap
+        EXPECT_GT(dmater_long_solape(0, 0, 1, FALSO), 0);
+        // Both halves get the same values.
+        for (int b = 0; b < DATMATER_BYTES_MITAD; b++)
+            EXPECT_EQ(DatMater.mat_acero[0].hormigon[1].diametro[2][b],
+                      DatMater.mat_acero[0].hormigon[1].diametro[2][DATMATER_BYTES_MITAD + b]);
+    }
+}
+
+// Each case breaks one line of the small file; the reader reports the check
+// and leaves the concrete part unloaded and empty.
+TEST_F(Materiales, ComprobacionesDeContenido)
+{
+    const struct {
+        std::string de, a, informe;
+        int norma;
+    } casos[] = {
+        {"2\t1\t; unidades", "3\t1\t; unidades", "sist_unidades == 2", 1},
+        {"\t1\t; unidades", "\t2\t; unidades", "version == 1", 1},
+        {"2\t1\t; hormigones", "0\t1\t; hormigones", "DatMater.numHorms > 0", 1},
+        {"2\t1\t; hormigones", "2\t3\t; hormigones", "DatMater.hormDefecto > 0 && DatMater.hormDefecto <= DatMater.numHorms", 1},
+        {"2\t2\t; aceros", "2\t0\t; aceros", "DatMater.aceroDefecto > 0 && DatMater.aceroDefecto <= DatMater.numAceros", 1},
+        {"2\t2\t; aceros", "256\t1\t; aceros", "DatMater.numAceros <= 255", 1},
+        {"\"S2\"\t500\t1.15\t200000\t\"EF\"\t2", "\"S2\"\t500\t1.15\t200000\t\"EF\"\t0", "DatMater.acero[i].serie > 0", 1},
+        {"\t1\t3\t1\t1\t2\n", "\t1\t3\t1\t1\t3\n", "DatMater.acero[i].indAceroDif[j] < DatMater.numAcerosDif", 1},
+        {"1\t0\t; compatibilidad", "1\t2\t; compatibilidad", "compatible == 0", 1},
+        {"0.85\t; parabola", "0.7\t; parabola", "DatMater.coefMultFcd_parabola_rect >= 0.75 && DatMater.coefMultFcd_parabola_rect <= 1.", 1},
+        {"0.01\t; alargamiento", "0.03\t; alargamiento", "DatMater.alargamiento_en_rotura_acero >= 0.002 && DatMater.alargamiento_en_rotura_acero <= 0.02", 1},
+        {"0.9\t; pilares", "0.6\t; pilares", "DatMater.coefReductor_resistencia_horm_pilares >= 0.65 && DatMater.coefReductor_resistencia_horm_pilares <= 1.", 1},
+        {"1\t15\t; formato", "3\t15\t; formato", "tipo_norma == 2", 1},
+        {"1\t15\t; formato", "1\t30\t; formato", "DatMater.coefCompatibilizacion_TA >= 8. && DatMater.coefCompatibilizacion_TA <= 25.", 1},
+        {"2\t; series", "1\t; series", "DatMater.acero[i].serie < DatMater.numSeries", 5},
+        {"3\t; serie 1", "4\t; serie 1", "numDiamsAcero[j] == DatMater.serie[i].numDiams", 5},
+        {"2\t1\t0\t30", "3\t1\t0\t30", "indDiam < DatMater.serie[i].numDiams", 5},
+        {"2\t1\t0\t30", "1\t1\t0\t30", "DatMater.serie[i].diam[indDiam].utilizable_en_pilares == FALSO", 5},
+        {"2\t1\t0\t30", "2\t0\t0\t30", "DatMater.serie[i].diam[indDiam].utilizable_en_pilares || DatMater.serie[i].diam[indDiam].utilizable_en_pantallas", 5},
+        {"1\t0\t1\t28\t0\t0\t1\t0", "1\t0\t1\t28\t0\t0\t1\t2", "DatMater.serie[i].diam[indDiam].datosPil->indDiamEstrMin[k] < DatMater.serie[k].numDiams", 5},
+        {"1\t\"16\"\t16\t0.000201", "1\t\"16\"\t16\t0.000202", "DatMater.serie[i].diam[j].area_m2 == DatMater.serie[serie].diam[indDiam].area_m2", 5},
+        {"2\t\"25\"\t25\t0.000491", "2\t\"25\"\t25\t0.000314", "DatMater.serie[i].diam[j].area_m2 != DatMater.serie[serie].diam[indDiam].area_m2", 5},
+        {"2\t\"25\"\t25\t0.000491", "2\t\"25\"\t20\t0.000491", "DatMater.serie[i].diam[j].diametro_mm != DatMater.serie[serie].diam[indDiam].diametro_mm", 5},
+        {"\n200\t201\n", "\n0\t201\n", "anclaje > 0", 1},
+    };
+    for (const auto &c : casos) {
+        std::string t = prueba_datmater(c.norma);
+        size_t p = t.find(c.de);
+        ASSERT_NE(p, std::string::npos) << c.de;
+        t.replace(p, c.de.size(), c.a);
+        dmater_libera();
+        ignora_informes(4);
+        lee_texto(c.norma, t);
+        EXPECT_GE(informes(c.informe), 1) << c.informe;
+        EXPECT_EQ(DatMater.normaHorm, 0) << c.informe;
+        EXPECT_EQ(DatMater.hormigon, nullptr);
+        EXPECT_EQ(DatMater.mat_acero, nullptr);
+        EXPECT_EQ(DatMater.serie, nullptr);
+        EXPECT_EQ(DatMater.numAceros, 0);
+        plat_caja_reinicia();
+    }
+}
+
+TEST_F(Materiales, SolapesDeParesIncompatiblesYDiametrosSinUso)
+{
+    std::string t = prueba_datmater(1);
+    // The last lap line is of S2 with concrete 2, incompatible: it must be 0.
+    size_t p = t.rfind("\t0\n");
+    ASSERT_NE(p, std::string::npos);
+    t.replace(p, 3, "\t7\n");
+    ignora_informes(2);
+    lee_texto(1, t);
+    EXPECT_EQ(informes("solape == 0"), 1);
+    EXPECT_EQ(DatMater.normaHorm, 0);
+}
+
+TEST_F(Materiales, FicherosInstalados)
+{
+    for (int n = 1; n <= 7; n++) {
+        dmater_lee_datmater(n, 1);
+        ASSERT_EQ(DatMater.normaHorm, n);
+        EXPECT_GT(DatMater.numHorms, 0);
+        EXPECT_LE(DatMater.numAceros, 255);
+        EXPECT_LE(DatMater.numDiamsAbs, 127);
+        for (uint16_t a = 0; a < DatMater.numAceros; a++) {
+            EXPECT_GT(dmater_fyd(a), 10000.);
+            for (uint16_t h = 0; h < DatMater.numHorms; h++)
+                for (uint16_t d = 0; d < DatMater.serie[DatMater.acero[a].serie].numDiams; d++) {
+                    EXPECT_GT(dmater_anclaje(a, h, d, FALSO, 0), 0);
+                    if (dmater_utilizable_en_pilares(a, d)) {
+                        EXPECT_GT(dmater_long_solape(a, h, d, CIERTO), 0);
+                    }
+                }
+        }
+        for (uint16_t h = 0; h < DatMater.numHorms; h++) dmater_Ec(h);
+        for (uint16_t a = 0; a < DatMater.numAceros; a++) dmater_Es(a);
+    }
+    for (int n = 1; n <= 4; n++) {
+        dmater_lee_acerocnf(n);
+        ASSERT_EQ(DatMater.normaAceroConf, n);
+        EXPECT_GT(DatMater.aceroPerfilConf[0].fy, 1000.);
+    }
+    for (int n = 1; n <= 6; n++) {
+        int32_t sistema = Internacional.sistema_unidades;
+        acerolam_lee(n);
+        ASSERT_EQ(DatMater.normaAceroLam, n);
+        EXPECT_EQ(Internacional.sistema_unidades, sistema);
+        EXPECT_GT(acerolam_num_diametros_perno_anclaje(0), 0u);
+        EXPECT_GT(acerolam_limite_elastico_kp_cm2(0), 1000.);
+    }
+    dmater_libera();
+    EXPECT_EQ(DatMater.normaHorm, 0);
+    EXPECT_EQ(DatMater.normaAceroConf, 0);
+    EXPECT_EQ(DatMater.normaAceroLam, 0);
+    dmater_libera();   // twice is harmless
+    EXPECT_EQ(informes(""), 0);
+    EXPECT_TRUE(registro().empty());
+}
+
+TEST_F(Materiales, LaNormaCargadaNoSeLeeOtraVez)
+{
+    dmater_lee_datmater(1, 1);
+    ASSERT_EQ(DatMater.normaHorm, 1);
+    const hormigon_t *antes = DatMater.hormigon;
+    std::filesystem::remove(unidad.en("usr/VELK/CONFIG/DATMATER.N01"));
+    dmater_lee_datmater(1, 1);   // a read would stop the test: the file is gone
+    EXPECT_EQ(DatMater.hormigon, antes);
+    dmater_lee_acerocnf(2);
+    std::filesystem::remove(unidad.en("usr/VELK/CONFIG/ACEROCNF.N02"));
+    dmater_lee_acerocnf(2);
+    EXPECT_EQ(DatMater.normaAceroConf, 2);
+}
+
+TEST_F(Materiales, Conformados)
+{
+    UnidadPrueba::escribe(unidad.en("usr/VELK/CONFIG/C.DAT"),
+                          "2\t1\n2\t2\n\"A\"\t250\t330\t210000\t0.3\t1\t1.1\t\"t\"\t200\n"
+                          "\"B\"\t350\t420\t210000\t0.3\t1\t1.1\t\"u\"\t180\n");
+    dmater_lee_acerocnf_fichero(1, "/usr/VELK/CONFIG/C.DAT");
+    ASSERT_EQ(DatMater.normaAceroConf, 1);
+    EXPECT_EQ(DatMater.aceroPerfilConfDefecto, 1);
+    EXPECT_NEAR(DatMater.aceroPerfilConf[1].fy, 350 * 10.19367991845056, 1e-9);
+    EXPECT_DOUBLE_EQ(DatMater.aceroPerfilConf[1].valor_2, 420.);   // not a stress: kept
+    EXPECT_DOUBLE_EQ(DatMater.aceroPerfilConf[1].valor_norma, 180.);
+    EXPECT_STREQ(DatMater.aceroPerfilConf[0].texto, "t");
+    dmater_libera();
+    UnidadPrueba::escribe(unidad.en("usr/VELK/CONFIG/C.DAT"), "1\t1\n1\t2\n\"A\"\t2500\t0\t2100000\t0.3\t1\t1\t\"t\"\t200\n");
+    ignora_informes(1);
+    dmater_lee_acerocnf_fichero(1, "/usr/VELK/CONFIG/C.DAT");
+    EXPECT_EQ(informes("DatMater.aceroPerfilConfDefecto > 0 && DatMater.aceroPerfilConfDefecto <= DatMater.numAcerosPerfilConf"), 1);
+    EXPECT_EQ(DatMater.normaAceroConf, 0);
+    EXPECT_EQ(DatMater.aceroPerfilConf, nullptr);
+}
+
+/* ---------------------------------------------------------------- computed laps, codes 5 to 7 */
+
+// The rules written out again, for one bar: fcd, fyd and k in kp/cm2.
+struct Longitudes {
+    int v[11];
+};
+
+static int redondea(double l) { return (int)std::floor(l + 0.5); }
+
+static Longitudes calcula(int norma, double fi, double fcd, double fyd, double k, int g, bool usable)
+{
+    Longitudes r{};
+    double fic = fi / 10.;
+    auto lb = [&](int pos) {
+        double l;
+        if (norma == 5) {
+            const double F = 10.19367991845056;
+            double fcdm = fcd / F;
+            double rr = (g <= 1) ? std::sqrt(fcdm) : std::pow(fcdm * fcdm, 1. / 3.);
+            l = fi / 40. * (fyd / F) / ((k / F) * rr);
+            if (pos == 1) l *= 1.5;
+            l = std::max(l, fi);
+            return std::max(l, 10.);
+        }
+        l = (fi < 22 ? 4. / 33. : 5. / 33.) * fic * fyd / std::sqrt(fcd);
+        if (pos == 1) l *= 1.3;
+        l = std::max(l, 0.113 * fic * fyd / std::sqrt(fcd));
+        return std::max(l, 30.);
+    };
+    for (int pos = 0; pos < 2; pos++) {
+        double b = lb(pos);
+        int base = 1 + 5 * pos;
+        r.v[base] = redondea(b);
+        r.v[base + 1] = norma == 5 ? redondea(std::max({b / 3., 10 * fic, 10.})) : 30;
+        double k2 = norma == 5 ? std::max({b - ((g == 2 || g == 3) ? 10 : 15) * fic, b / 3., 10 * fic, 10.})
+                               : std::max({318 * fic / std::sqrt(fcd) * fyd / 4200, 8 * fic, 15.});
+        r.v[base + 2] = redondea(k2);
+        r.v[base + 3] = norma == 5 ? redondea(std::max({r.v[base + 2] / 3., 10 * fic, 10.}))
+                                   : redondea(std::max({8 * fic, 15., (double)r.v[base + 2]}));
+        double patilla;
+        if (norma == 5) {
+            const double fino[5] = {2, 2, 2.5, 2.5, 3}, grueso[5] = {2.5, 2.5, 4, 4, 4};
+            patilla = std::ceil((9 + (fic < 1.9 ? fino[g] : grueso[g])) * fic - 0.00005);
+        } else {
+            patilla = (fi <= 25.4 ? 16 : fi < 43 ? 17 : 18) * fic;
+        }
+        r.v[base + 4] = redondea(patilla);
+    }
+    if (usable)
+        r.v[0] = norma == 5 ? redondea(lb(0))
+                            : redondea(std::max({0.075 * fic * fyd / std::sqrt(fcd), 0.0043 * fic * fyd, 20.}));
+    return r;
+}
+
+TEST_F(Materiales, LongitudesCalculadasDeLosFicherosInstalados)
+{
+    for (int norma : {5, 6, 7}) {
+        dmater_libera();
+        dmater_lee_datmater(norma, 1);
+        ASSERT_EQ(DatMater.normaHorm, norma);
+        for (uint16_t a = 0; a < DatMater.numAceros; a++)
+            for (uint16_t h = 0; h < DatMater.numHorms; h++) {
+                const serie_diametros_t *s = dmater_serie_diametros_acero(a);
+                for (uint16_t d = 0; d < s->numDiams; d++) {
+                    uint16_t g = DatMater.acero[a].indAceroDif[d];
+                    const acero_dif_t &gr = DatMater.aceroDif[g];
+                    bool usable = s->diam[d].utilizable_en_pilares || s->diam[d].utilizable_en_pantallas;
+                    Longitudes e = calcula(norma, s->diam[d].diametro_mm, DatMater.hormigon[h].fck / DatMater.hormigon[h].gamma_c,
+                                           gr.fyk / gr.gamma_s, gr.coef_adherencia, g, usable);
+                    for (int b = 0; b < 11; b++)
+                        ASSERT_EQ(DatMater.mat_acero[a].hormigon[h].diametro[d][b], e.v[b])
+                            << "norma " << norma << " acero " << a << " horm " << h << " diam " << d << " byte " << b;
+                }
+            }
+    }
+}
+
+TEST(LongitudesCalculadas, EjemplosDeLaNormaAci)
+{
+    // phi 12, fcd 166.67, fyd 3652: lb(I) 41.14 and kind 1 always 30.
+    EXPECT_NEAR(dmater_long_calculada(6, 0, 12, 166.67, 3652, 0, 1), 41.14, 0.01);
+    EXPECT_DOUBLE_EQ(dmater_long_calculada(6, 1, 12, 166.67, 3652, 0, 1), 30.);
+    EXPECT_NEAR(dmater_long_calculada(6, 4, 25.4, 166.67, 3652, 0, 1), 40.64, 1e-9);
+    EXPECT_NEAR(dmater_long_calculada(7, 9, 25.5, 166.67, 3652, 0, 1), 43.35, 1e-9);
+    // Code 5, grade 2, phi 20: t = 4, hook ceil(13 x 2) = 26.
+    EXPECT_DOUBLE_EQ(dmater_long_calculada(5, 4, 20, 200, 4000, 4, 2), 26.);
+}
+
+/* ---------------------------------------------------------------- accessors */
+
+TEST_F(Materiales, Accesores)
+{
+    lee_texto(1, prueba_datmater(1, 1));
+    ASSERT_EQ(DatMater.normaHorm, 1);
+    // A concrete of fck 250 kp/cm2, gamma_c 1.5; reduction 0.9 in columns.
+    DatMater.hormigon[0].fck = 250;
+    DatMater.hormigon[0].Ec = 270000;
+    EXPECT_NEAR(dmater_fcd(0), 1666.67, 0.005);
+    EXPECT_DOUBLE_EQ(dmater_fck(0), 2500.);
+    EXPECT_NEAR(dmater_fcd_pilares(0), 1500., 1e-9);
+    EXPECT_NEAR(dmater_fc_compresion_oblicua(0), 901.99, 0.01);
+    EXPECT_NEAR(dmater_cortante_max_bielas(90., 0), 451.0, 0.01);
+    EXPECT_NEAR(dmater_cortante_max_bielas(45., 0), 750.0, 1e-6);
+    EXPECT_NEAR(dmater_fcv(0), 178.6, 0.05);
+    DatMater.normaHorm = 6;
+    EXPECT_NEAR(dmater_fc_compresion_oblicua(0), 0.85 * 901.99, 0.01);
+    EXPECT_NEAR(dmater_fcv(0), 0.9 * 178.6, 0.05);
+    DatMater.normaHorm = 1;
+    DatMater.acero[0].Es = 2100000;
+    EXPECT_DOUBLE_EQ(dmater_Es(0), 21000000.);
+    DatMater.acero[0].Es = 2600000;
+    ignora_informes(1);
+    dmater_Es(0);
+    EXPECT_EQ(informes("Es > 1.5e6 && Es < 2.5e6"), 1);
+    EXPECT_DOUBLE_EQ(dmater_Ec(0), 2700000.);
+    // Diameters.
+    EXPECT_EQ(dmater_ind_diam_area_min(0, 0.000201), 1);   // equal area: that bar
+    EXPECT_EQ(dmater_ind_diam_area_min(0, 0.0002), 1);
+    EXPECT_EQ(dmater_ind_diam_area_min(0, 0.00001), 0);
+    ignora_informes(1);
+    EXPECT_EQ(dmater_ind_diam_area_min(0, 0.01), 2);       // beyond the largest: the largest
+    EXPECT_EQ(informes(""), 1);
+    EXPECT_STREQ(dmater_nombre_acero_dif(0, 2), "G2");
+    EXPECT_EQ(dmater_ind_diam_abs(1, 0), 1);
+    EXPECT_STREQ(dmater_diametro_abs(3)->nombre, "25");
+    EXPECT_DOUBLE_EQ(dmater_diam_mm_diametro(dmater_serie_diametros_acero(1), 1), 25.);
+    EXPECT_DOUBLE_EQ(dmater_area_m2_diametro(dmater_serie_diametros_acero(1), 1), 0.000491);
+    EXPECT_TRUE(dmater_utilizable_en_pilares(0, 2));
+    EXPECT_FALSE(dmater_utilizable_en_pantallas(0, 2));
+    EXPECT_DOUBLE_EQ(dmater_estr_pilares_sep_max_cm(0, 2), 30.);
+    EXPECT_DOUBLE_EQ(dmater_estr_pilares_factor_nucleo(0, 2), 0.5);
+    EXPECT_DOUBLE_EQ(dmater_estr_pilares_factor_lado(1, 1), 0.);
+    EXPECT_EQ(dmater_ind_diam_estr_min(0, 1, 2), 1);        // tie steel S2 is of series 1
+    EXPECT_EQ(dmater_ind_diam_estr_min(1, 0, 1), 1);
+    ignora_informes(2);
+    dmater_estr_pilares_sep_max_cm(0, 0);
+    EXPECT_EQ(informes("DatMater.serie[serie].diam[indDiam].datosPil != NULL"), 1);
+    EXPECT_STREQ(dmater_nombre_tipo_material(DATMATER_CONFORMADO), "Acero conformado");
+}
+
+TEST_F(Materiales, TensionDeBarra)
+{
+    lee_texto(1, prueba_datmater(1, 2));
+    ASSERT_EQ(DatMater.normaHorm, 1);
+    double rel = 0;
+    double fyd = 400 * 10.19367991845056 / 1.15;
+    double Es = 200000 * 10.19367991845056;
+    EXPECT_NEAR(dmater_tension_barra(BARR_BARRAS, 0, 0, 0.001, 0, &rel), Es * 0.001 * 10, 1e-6);
+    EXPECT_NEAR(rel, Es * 0.001 / fyd, 1e-12);
+    EXPECT_NEAR(dmater_tension_barra(BARR_BARRAS, 0, 0, -0.01, 0, &rel), (-fyd - 0.01) * 10, 1e-6);
+    EXPECT_DOUBLE_EQ(rel, -1.);   // capped on the strain's side
+    dmater_tension_barra(BARR_BARRAS, 0, 0, 0.01, 0, &rel);
+    EXPECT_DOUBLE_EQ(rel, 1.);
+    // Allowable stresses: modular ratio 15 times Ec.
+    EXPECT_NEAR(dmater_tension_barra(BARR_BARRAS, 0, 0, -0.001, TIPO_TA, nullptr),
+                -0.001 * 15 * 27000 * 10.19367991845056 * 10, 1e-6);
+    // Anchor bolts: the strain itself for non-negative strains.
+    acerolam_lee(1);
+    EXPECT_DOUBLE_EQ(dmater_tension_barra(0, 0, 0, 0.002, 0, nullptr), 0.02);
+    EXPECT_LT(dmater_tension_barra(0, 0, 0, -0.0005, 0, nullptr), 0.);
+}
+
+}  // namespace
