@@ -3,8 +3,12 @@
 
 #include "opccalc.h"
 
+#include <climits>
 #include <cstdarg>
 #include <cstring>
+#include <initializer_list>
+
+#include "datmater.h"
 
 #include "veassert.h"
 #include "velkbin.h"
@@ -268,6 +272,505 @@ void opccalc_graba_opcpil(int norma, opcPil_t *opcPil)
     char *temporal = NULL;
     FILE *f = fich_abre_temporal(ruta, "wb", &temporal);
     opccalc_serializa_opcpil(opcPil, f, CIERTO, FALSO);
+    fich_cierra_sustituyendo(f, temporal, ruta);
+    cad_libera(temporal);
+    cad_libera(ruta);
+}
+
+// ---------------------------------------------------------------------------
+// Beam options
+// ---------------------------------------------------------------------------
+
+namespace {
+
+BOOL codigo_A(int norma)
+{
+    return norma == 3 || norma == 5 || norma == 6 || norma == 7;
+}
+
+void tres_reales(paso_t &p, uint16_t desde, double *v, const char *comentario)
+{
+    if (!presente(p, desde))
+        return;
+    if (p.binario) {
+        for (int i = 0; i < 3; i++) bin_double(&v[i], p.f, p.grabar);
+    } else if (p.grabar) {
+        escribe(p.f, "%lf, %lf, %lf\t%s\n", v[0], v[1], v[2], comentario);
+    } else {
+        for (int i = 0; i < 3; i++) v[i] = txt_lee_double(p.f);
+        txt_salta_linea(p.f);
+    }
+}
+
+void dos_enteros(paso_t &p, uint16_t desde, uint16_t *a, uint16_t *b, const char *comentario)
+{
+    if (!presente(p, desde))
+        return;
+    if (p.binario) {
+        bin_ushort(a, p.f, p.grabar);
+        bin_ushort(b, p.f, p.grabar);
+    } else if (p.grabar) {
+        escribe(p.f, "%hu, %hu\t%s\n", *a, *b, comentario);
+    } else {
+        *a = txt_lee_ushort(p.f);
+        *b = txt_lee_ushort(p.f);
+        txt_salta_linea(p.f);
+    }
+}
+
+void entero_real(paso_t &p, uint16_t desde, uint16_t *a, double *b, const char *comentario)
+{
+    if (!presente(p, desde))
+        return;
+    if (p.binario) {
+        bin_ushort(a, p.f, p.grabar);
+        bin_double(b, p.f, p.grabar);
+    } else if (p.grabar) {
+        escribe(p.f, "%hu, %lf\t%s\n", *a, *b, comentario);
+    } else {
+        *a = txt_lee_ushort(p.f);
+        *b = txt_lee_double(p.f);
+        txt_salta_linea(p.f);
+    }
+}
+
+void linea(paso_t &p, uint16_t desde, char **cadena)
+{
+    if (!presente(p, desde))
+        return;
+    if (p.grabar && *cadena == NULL)
+        *cadena = cad_duplica("");
+    char *previa = p.grabar ? NULL : *cadena;
+    fich_cadena(cadena, p.f, p.grabar, p.binario);
+    if (previa != NULL && previa != *cadena)
+        cad_libera(previa);
+}
+
+void libera_familias(pretensadas_t *pr)
+{
+    ASERTO((pr->num_familias == 0) == (pr->familia == NULL));
+    for (uint16_t i = 0; pr->familia != NULL && i < pr->num_familias; i++) {
+        familia_pretensada_t *f = &pr->familia[i];
+        for (uint16_t j = 0; f->tipo != NULL && j < f->num_tipos; j++)
+            if (f->tipo[j].nombre) cad_libera(f->tipo[j].nombre);
+        if (f->tipo) mem_free(f->tipo);
+        if (f->nombre) cad_libera(f->nombre);
+    }
+    if (pr->familia) mem_free(pr->familia);
+    pr->familia = NULL;
+    pr->num_familias = 0;
+}
+
+void pretensadas(paso_t &p, pretensadas_t *pr)
+{
+    if (!presente(p, 10))
+        return;
+    if (!p.binario) {
+        if (p.grabar) escribe(p.f, "; Vigas Pretensadas\n");
+        else txt_salta_linea(p.f);
+    }
+    tres_reales(p, 10, &pr->tension_rotura,
+                "; tension rotura acero, lim. elastico acero (kp/cm2), coef. seguridad");
+    if (p.binario) {
+        bin_ushort(&pr->indAceroEstr, p.f, p.grabar);
+        bin_ushort(&pr->indDiamMinEstr, p.f, p.grabar);
+        bin_double(&pr->sep_max_estribos, p.f, p.grabar);
+    } else if (p.grabar) {
+        escribe(p.f, "%hu, %hu, %lf\t%s\n", pr->indAceroEstr, pr->indDiamMinEstr,
+                pr->sep_max_estribos,
+                "; ind. acero estr., ind. diam. min. estr., sep. max. estribos (metros)");
+    } else {
+        pr->indAceroEstr = txt_lee_ushort(p.f);
+        pr->indDiamMinEstr = txt_lee_ushort(p.f);
+        pr->sep_max_estribos = txt_lee_double(p.f);
+        txt_salta_linea(p.f);
+    }
+    uint16_t n = pr->num_familias;
+    if (!p.grabar) libera_familias(pr);
+    entero(p, 10, &n, "; num. familias");
+    if (!p.grabar && n > 0) {
+        pr->familia = (familia_pretensada_t *)mem_calloc(n, sizeof(familia_pretensada_t));
+        pr->num_familias = n;
+    }
+    for (uint16_t i = 0; i < pr->num_familias; i++) {
+        familia_pretensada_t *f = &pr->familia[i];
+        linea(p, 10, &f->nombre);
+        if (p.binario) {
+            bin_double(&f->alma, p.f, p.grabar);
+            bin_double(&f->canto_tacon, p.f, p.grabar);
+            bin_double(&f->descuelgue, p.f, p.grabar);
+            bin_double(&f->sep_bovedillas, p.f, p.grabar);
+            bin_ushort(&f->indHorm, p.f, p.grabar);
+        } else if (p.grabar) {
+            escribe(p.f, "%lf, %lf, %lf, %lf, %hu\t%s\n", f->alma, f->canto_tacon, f->descuelgue,
+                    f->sep_bovedillas, f->indHorm,
+                    "; alma, canto tacon, descuelgue, sep. bovedillas (metros), ind. horm.");
+        } else {
+            f->alma = txt_lee_double(p.f);
+            f->canto_tacon = txt_lee_double(p.f);
+            f->descuelgue = txt_lee_double(p.f);
+            f->sep_bovedillas = txt_lee_double(p.f);
+            f->indHorm = txt_lee_ushort(p.f);
+            txt_salta_linea(p.f);
+        }
+        uint16_t nt = f->num_tipos;
+        entero(p, 10, &nt, "; num. tipos");
+        if (!p.grabar && nt > 0) {
+            f->tipo = (tipo_pretensada_t *)mem_calloc(nt, sizeof(tipo_pretensada_t));
+            f->num_tipos = nt;
+        }
+        for (uint16_t j = 0; j < f->num_tipos; j++) {
+            tipo_pretensada_t *t = &f->tipo[j];
+            linea(p, 10, &t->nombre);
+            if (p.binario) {
+                bin_double(&t->area_activa_mm2, p.f, p.grabar);
+                bin_double(&t->fck_destesar, p.f, p.grabar);
+                bin_ushort(&t->num_min_bovedillas, p.f, p.grabar);
+            } else if (p.grabar) {
+                escribe(p.f, "%lf, %lf, %hu\t%s\n", t->area_activa_mm2, t->fck_destesar,
+                        t->num_min_bovedillas,
+                        "; secc. arm. activa (mm2), Fck al destesar (kp/cm2), num. min. bovedillas");
+            } else {
+                t->area_activa_mm2 = txt_lee_double(p.f);
+                t->fck_destesar = txt_lee_double(p.f);
+                t->num_min_bovedillas = txt_lee_ushort(p.f);
+                txt_salta_linea(p.f);
+            }
+        }
+    }
+}
+
+void celosias_defecto(opcVigas_t *o)
+{
+    static const viga_celosia_t ANCHOS[5] = {
+        {0.25, 2, 3}, {0.3, 2, 4}, {0.35, 2, 5}, {0.4, 2, 6}, {0.45, 2, 7}};
+    o->viga_celosia = (viga_celosia_t *)mem_malloc(sizeof(ANCHOS));
+    memcpy(o->viga_celosia, ANCHOS, sizeof(ANCHOS));
+    o->num_anchos_vigas_celosia = 5;
+}
+
+}   // namespace
+
+void opccalc_torsion_defecto(int norma, opcVigas_t *o)
+{
+    ASERTO_PUNTERO(o);
+    if (o == NULL)
+        return;
+    const BOOL A = codigo_A(norma);
+    o->torsion_largas = 0.001;
+    o->torsion_cortas = A ? 0.001 : 0.2;
+    o->torsion_losas = A ? 0.001 : 0.2;
+    o->torsion_retis = A ? 0.16 : 0.2;
+    o->torsion_viguetas = 0.001;
+    o->torsion_inclinadas = 0.001;
+    o->longitudBarraTorsion = 0.2;
+}
+
+opcVigas_t *opccalc_opcvigas_defecto(int norma)
+{
+    opcVigas_t *o = (opcVigas_t *)mem_calloc(1, sizeof(opcVigas_t));
+    const BOOL n5 = norma == 5, A = codigo_A(norma);
+    o->long_refuerzo_estribos_despreciar = 0.0;
+    o->long_min_refuerzo_estribos = 0.8;
+    o->capacidad_traccion_celosia = 2.1;
+    o->resistencia_cortante_celosia = 1.28;
+    o->celosia_refuerzo_con_estribos = FALSO;
+    o->long_macizado_despreciar = 0.0;
+    o->long_min_macizado = 0.5;
+    o->altura_bovedilla_rebajada = 0.13;
+    o->ancho_bovedilla_rebajada = 0.2;
+    o->simetria_estribos = FALSO;
+    o->estribos_distinto_diametro = n5 ? FALSO : CIERTO;
+    o->negativos_simetricos_un_tramo = FALSO;
+    o->porcentaje_negativos_simetricos = 0.0;
+    for (int i = 0; i < 3; i++) {
+        o->recubrimiento[i] = n5 ? 1.5 : 2.0;
+        o->recubrimiento_cimentacion[i] = 4.0;
+    }
+    o->armadura_montaje = n5 ? FALSO : CIERTO;
+    o->crit_montaje_interior = 1;
+    o->crit_montaje_extremo = 5;
+    o->solape_portaestribos = 0.2;
+    o->long_min_portaestribos = 0.8;
+    o->pata_positivos_siempre = n5 ? CIERTO : FALSO;
+    o->crit_pata_positivos = n5 ? 1 : 0;
+    o->pata_maxima_positivos_metros = 0.25;
+    o->crit_pata_negativos = n5 ? 1 : 0;
+    o->pata_maxima_negativos_metros = 0.25;
+    o->errores = errvig_crea_defecto();
+    o->numerar_primero_horizontales = CIERTO;
+    o->horizontales_abajo_arriba = A ? FALSO : CIERTO;
+    o->verticales_izq_der = CIERTO;
+    o->dibujar_verticales_abajo_arriba = CIERTO;
+    o->crit_numeracion_vigas = A ? 1 : 0;
+    o->texto_numeracion_vigas = cad_duplica("V-");
+    o->texto_numeracion_3 = cad_duplica("a");
+    o->crit_numeracion_losas = CRITNUML_NO_INCLUIR_GRUPO;
+    o->losas_en_horizontal = CIERTO;
+    o->losas_abajo_arriba = FALSO;
+    o->losas_izq_der = CIERTO;
+    o->prefijo_numeracion_losas = cad_duplica(norma == 3 || norma == 6 || norma == 7 ? "" : "L");
+    o->separador_numeracion_losas = cad_duplica("");
+    o->pretensadas.tension_rotura = 18000.0;
+    o->pretensadas.limite_elastico = 15300.0;
+    o->pretensadas.coef_seguridad = 1.1;
+    o->pretensadas.indAceroEstr = DatMater.aceroDefecto;
+    o->pretensadas.indDiamMinEstr = 0;
+    o->pretensadas.sep_max_estribos = 0.18;
+    o->macizar_antes_de_celosias = CIERTO;
+    o->porc_long_min_negativos[0] = 22;
+    o->porc_long_min_negativos[1] = 20;
+    o->porc_long_min_negativos[2] = 18;
+    o->porc_long_min_positivos[0] = o->porc_long_min_positivos[1] = 60;
+    o->porc_long_max_negativos = 49;
+    o->coefs_armado_de_jacenas.coef_ParaMultiplicarEsfuerzos_de_Negativos = 1.0;
+    o->coefs_armado_de_jacenas.coef_ParaMultiplicarEsfuerzos_de_Positivos = 1.0;
+    o->multiplica_duplicando = FALSO;
+    o->crit_montaje_separacion = A ? 0 : 1;
+    o->coef_canto_pilar_cuantias = A ? 0.33 : 1.0;
+    o->anclar_en_apoyo = A ? CIERTO : FALSO;
+    o->long_anclaje_recta_italia = 0.7;
+    o->long_anclaje_reduccion_italia = 0.7;
+    o->coefs_redistribucion_de_negativos.coef_RedistribucionNegativosVigas = 0.15;
+    o->coefs_redistribucion_de_negativos.coef_RedistribucionNegativosForjado = 0.25;
+    opccalc_torsion_defecto(norma, o);
+    o->consideracion_torsion = n5 ? 0.05 : 0.01;
+    return o;
+}
+
+void opccalc_libera_opcvigas(opcVigas_t *o)
+{
+    ASERTO_PUNTERO(o);
+    if (o == NULL)
+        return;
+    ASERTO((o->num_anchos_vigas_celosia == 0) == (o->viga_celosia == NULL));
+    if (o->viga_celosia) mem_free(o->viga_celosia);
+    if (o->errores) errvig_libera(o->errores);
+    for (char *s : {o->texto_numeracion_vigas, o->texto_numeracion_3, o->prefijo_numeracion_losas,
+                    o->separador_numeracion_losas})
+        if (s != NULL) cad_libera(s);
+    libera_familias(&o->pretensadas);
+    mem_free(o);
+}
+
+void opccalc_serializa_opcvigas(opcVigas_t *o, opcPanyos_t *opcPanyos, FILE *fichero,
+                                BOOL grabar, BOOL binario, BOOL *reescribir)
+{
+    ASERTO_PUNTERO(o);
+    if (o == NULL)
+        return;
+    paso_t p = {fichero, grabar, binario, Version_actual_Vigas, FALSO};
+    version(p, Version_actual_Vigas, "; version", "version <= Version_actual_Vigas");
+    real(p, 0, &o->long_refuerzo_estribos_despreciar, "; longitud de refuerzo de estribos a despreciar (metros)");
+    real(p, 0, &o->long_min_refuerzo_estribos, "; longitud minima de refuerzo de estribos (metros)");
+    real(p, 0, &o->capacidad_traccion_celosia, "; capacidad mecanica de traccion de una celosia (Toneladas)");
+    real(p, 0, &o->resistencia_cortante_celosia, "; resistencia a cortante de una celosia (Toneladas)");
+    palabra(p, 0, &o->celosia_refuerzo_con_estribos, "utilizar_celosia_refuerzo_con_estribos",
+            "no_utilizar_celosia_refuerzo_con_estribos");
+    real(p, 0, &o->long_macizado_despreciar, "; longitud de macizado a despreciar (metros)");
+    real(p, 0, &o->long_min_macizado, "; longitud minima de macizado (metros)");
+    real(p, 0, &o->altura_bovedilla_rebajada, "; altura de la bovedilla rebajada (metros)");
+    real(p, 0, &o->ancho_bovedilla_rebajada, "; ancho de la bovedilla rebajada (metros)");
+    // Lattice widths: read only into an empty list.
+    uint16_t n = o->num_anchos_vigas_celosia;
+    entero(p, 0, &n, "; numero de anchos para colocar celosias");
+    viga_celosia_t *destino = o->viga_celosia;
+    viga_celosia_t *leidas = NULL;
+    if (!grabar && presente(p, 0) && n > 0) {
+        leidas = (viga_celosia_t *)mem_calloc(n, sizeof(viga_celosia_t));
+        destino = leidas;
+    }
+    for (uint16_t i = 0; presente(p, 0) && i < n; i++) {
+        viga_celosia_t *v = &destino[i];
+        if (binario) {
+            bin_double(&v->ancho, fichero, grabar);
+            bin_ushort(&v->num_min, fichero, grabar);
+            bin_ushort(&v->num_max, fichero, grabar);
+        } else if (grabar) {
+            escribe(fichero, "%lf, %hu, %hu\t%s\n", v->ancho, v->num_min, v->num_max,
+                    "; ancho (metros), numero minimo y numero maximo");
+        } else {
+            v->ancho = txt_lee_double(fichero);
+            v->num_min = txt_lee_ushort(fichero);
+            v->num_max = txt_lee_ushort(fichero);
+            txt_salta_linea(fichero);
+        }
+    }
+    if (leidas != NULL) {
+        if (o->num_anchos_vigas_celosia == 0) {
+            o->viga_celosia = leidas;
+            o->num_anchos_vigas_celosia = n;
+        } else {
+            mem_free(leidas);
+        }
+    }
+    palabra(p, 1, &o->simetria_estribos, "simetria_en_armadura_de_estribos", "no_simetria_en_armadura_de_estribos");
+    palabra(p, 1, &o->estribos_distinto_diametro, "estribos_de_distinto_diametro_en_una_viga",
+            "no_estribos_de_distinto_diametro_en_una_viga");
+    palabra(p, 2, &o->negativos_simetricos_un_tramo, "negativos_simetricos_en_vigas_de_un_solo_tramo",
+            "no_negativos_simetricos_en_vigas_de_un_solo_tramo");
+    real(p, 2, &o->porcentaje_negativos_simetricos, "; porcentaje de diferencia para negativos simetricos");
+    tres_reales(p, 2, o->recubrimiento,
+                "; recubrimiento geometrico superior, inferior y lateral vigas normales (cent\xa1metros)");
+    tres_reales(p, 9, o->recubrimiento_cimentacion,
+                "; recubrimiento geometrico superior, inferior y lateral vigas cimentacion (cent\xa1metros)");
+    palabra(p, 3, &o->armadura_montaje, "disponer_armadura_de_montaje", "disponer_armadura_portaestribos");
+    dos_enteros(p, 3, &o->crit_montaje_interior, &o->crit_montaje_extremo, "; crit. montaje interior y extremo");
+    dos_reales(p, 3, &o->solape_portaestribos, &o->long_min_portaestribos,
+               "; solape portaestribos con negativos y longitud minima portaestribos (metros)");
+    palabra(p, 4, &o->pata_positivos_siempre, "disponer_pata_en_positivos_aunque_no_se_necesite",
+            "no_disponer_pata_en_positivos_si_no_se_necesita");
+    entero_real(p, 4, &o->crit_pata_positivos, &o->pata_maxima_positivos_metros, "; crit. pata positivos y pata maxima");
+    entero_real(p, 4, &o->crit_pata_negativos, &o->pata_maxima_negativos_metros, "; crit. pata negativos y pata maxima");
+    if (presente(p, 5)) {
+        uint16_t ne = o->errores != NULL ? errvig_numero_errores(o->errores) : 0;
+        entero(p, 5, &ne, "; Numero de posibles errores de vigas");
+        if (!grabar) {
+            if (o->errores) errvig_libera(o->errores);
+            o->errores = (errvigas_t *)mem_calloc(1, sizeof(errvigas_t));
+        }
+        for (uint16_t i = 0; i < ne; i++) {
+            uint16_t k = grabar ? (uint16_t)errvig_indError_pos(i, o->errores) : 0;
+            uint16_t g = grabar ? (uint16_t)errvig_tipoError_pos(i, o->errores) : 0;
+            if (binario) {
+                bin_ushort(&k, fichero, grabar);
+                bin_ushort(&g, fichero, grabar);
+            } else if (grabar) {
+                escribe(fichero, "%hu, %hu\n", k, g);
+            } else {
+                k = txt_lee_ushort(fichero);
+                g = txt_lee_ushort(fichero);
+                txt_salta_linea(fichero);
+            }
+            if (!grabar) {
+                ASERTO(k <= CHAR_MAX);
+                ASERTO(g <= ERRVIGA_GRAVE);
+                if (k <= CHAR_MAX && g <= ERRVIGA_GRAVE)
+                    errvig_asigna(k, g, o->errores);
+            }
+        }
+    }
+    palabra(p, 6, &o->numerar_primero_horizontales, "numerar_primero_porticos_horizontales",
+            "numerar_primero_porticos_verticales");
+    palabra(p, 6, &o->horizontales_abajo_arriba, "numerar_porticos_horizontales_de_abajo_a_arriba",
+            "numerar_porticos_horizontales_de_arriba_a_abajo");
+    palabra(p, 6, &o->verticales_izq_der, "numerar_porticos_verticales_de_izq_a_der",
+            "numerar_porticos_verticales_de_der_a_izq");
+    palabra(p, 6, &o->dibujar_verticales_abajo_arriba, "dibujar_porticos_verticales_de_abajo_a_arriba",
+            "dibujar_porticos_verticales_de_arriba_a_abajo");
+    entero(p, 7, &o->crit_numeracion_vigas, "; crit. numeracion de vigas");
+    if (presente(p, 7)) {
+        ASERTO(o->crit_numeracion_vigas <= 3);
+        if (o->crit_numeracion_vigas == 1 || o->crit_numeracion_vigas == 2)
+            linea(p, 7, &o->texto_numeracion_vigas);
+        else if (o->crit_numeracion_vigas == 3)
+            linea(p, 7, &o->texto_numeracion_3);
+    }
+    entero(p, 8, &o->crit_numeracion_losas, "; crit. numeracion de losas");
+    palabra(p, 8, &o->losas_en_horizontal, "numerar_losas_en_horizontal", "numerar_losas_en_vertical");
+    palabra(p, 8, &o->losas_abajo_arriba, "numerar_losas_de_abajo_a_arriba", "numerar_losas_de_arriba_a_abajo");
+    palabra(p, 8, &o->losas_izq_der, "numerar_losas_de_izq_a_der", "numerar_losas_de_der_a_izq");
+    linea(p, 8, &o->prefijo_numeracion_losas);
+    if (o->crit_numeracion_losas == CRITNUML_INCLUIR_GRUPO)
+        linea(p, 8, &o->separador_numeracion_losas);
+    pretensadas(p, &o->pretensadas);
+    palabra(p, 11, &o->macizar_antes_de_celosias, "macizar_vigas_prefabricadas_antes_de_aumentar_celosias",
+            "aumentar_celosias_antes_de_macizar_vigas_prefabricadas");
+    if (p.parar)
+        return;
+    if (!grabar && p.version < 12) {
+        // Rows 42 to 62 come only from version 12 (or from the legacy
+        // minimum-ratio file): reported; the defaults stand and the file is
+        // written again in the current form.
+        ASERTO_TEXTO(p.version >= 12, "version >= 12");
+        if (reescribir) *reescribir = CIERTO;
+        return;
+    }
+    if (!grabar && (p.version == 12 || p.version == 13)) {
+        opcPanyos_t *panyos = opcPanyos != NULL ? opcPanyos : opcpanyo_defecto(1);
+        opcpanyo_serializa_cuantias(panyos, fichero, FALSO, binario);
+        opcpanyo_serializa_forjados_usuales(&panyos->coefs_armados_en_forjados_usuales[0], fichero,
+                                            FALSO, binario);
+        if (opcPanyos == NULL) opcpanyo_libera(panyos);
+        if (reescribir) *reescribir = CIERTO;
+    }
+    for (int i = 0; i < 3; i++)
+        entero(p, 12, &o->porc_long_min_negativos[i], "; porcentaje longitud minima armado de negativos");
+    for (int i = 0; i < 2; i++)
+        entero(p, 12, &o->porc_long_min_positivos[i], "; porcentaje longitud minima armado de positivos");
+    entero(p, 12, &o->porc_long_max_negativos, "; porcentaje coeficiente longitud maxima de negativos");
+    real(p, 12, &o->coefs_armado_de_jacenas.coef_ParaMultiplicarEsfuerzos_de_Negativos,
+         "; coeficiente para multiplicar esfuerzos de negativos ");
+    real(p, 12, &o->coefs_armado_de_jacenas.coef_ParaMultiplicarEsfuerzos_de_Positivos,
+         "; coeficiente para multiplicar esfuerzos de positivos ");
+    ASERTO(o->coefs_armado_de_jacenas.coef_ParaMultiplicarEsfuerzos_de_Negativos >= 1.);
+    ASERTO(o->coefs_armado_de_jacenas.coef_ParaMultiplicarEsfuerzos_de_Positivos >= 1.);
+    palabra(p, 12, &o->multiplica_duplicando, "multiplica_esfuerzo_duplicando", "no_multiplica_esfuerzo");
+    entero(p, 12, &o->crit_montaje_separacion, "; criterio montaje para separacion de barras");
+    real(p, 12, &o->coef_canto_pilar_cuantias, "; coeficiente canto pilar para cuantias");
+    palabra(p, 12, &o->anclar_en_apoyo, "anclar_en_apoyo_cuantia_igual_cortante", "no_anclar_en_apoyo");
+    real(p, 12, &o->long_anclaje_recta_italia, "; longitud anclaje recta norma italiana");
+    real(p, 12, &o->long_anclaje_reduccion_italia, "; longitud anclaje reduccion norma italiana");
+    coefs_redistribucion_t *r = &o->coefs_redistribucion_de_negativos;
+    real(p, 12, &r->coef_RedistribucionNegativosVigas, "; coeficiente redistribucion negativos vigas");
+    real(p, 12, &r->coef_RedistribucionNegativosForjado, "; coeficiente redistribucion negativos forjado");
+    ASERTO(r->coef_RedistribucionNegativosVigas >= 0. && r->coef_RedistribucionNegativosVigas < 1.);
+    ASERTO(r->coef_RedistribucionNegativosForjado >= 0. && r->coef_RedistribucionNegativosForjado < 1.);
+    real(p, 12, &o->torsion_largas,
+         "; coeficiente reductor de rigidez a torsion de vigas de mas de longitudBarraTorsion");
+    real(p, 12, &o->torsion_cortas, "; coeficiente reductor de rigidez a torsion de barras cortas");
+    real(p, 12, &o->torsion_losas, "; coeficiente reductor de rigidez a torsion de vigas a las que llegan losas");
+    real(p, 12, &o->torsion_retis, "; coeficiente reductor de rigidez a torsion de vigas a las que llegan retis");
+    real(p, 12, &o->torsion_viguetas, "; coeficiente reductor de rigidez a torsion de viguetas");
+    real(p, 12, &o->torsion_inclinadas, "; coeficiente reductor de rigidez a torsion de vigas inclinadas");
+    if (!grabar && p.version == 12) {
+        for (int i = 0; i < 3; i++) {
+            double ignorado = 0.;
+            real(p, 12, &ignorado, "");
+        }
+    }
+    real(p, 12, &o->longitudBarraTorsion, "; longitud barra torsion");
+    real(p, 12, &o->consideracion_torsion, "; consideracion armado a torsion en vigas");
+}
+
+char *opccalc_nombre_opcvigas(int norma)
+{
+    return cad_formato("/usr/VELK/CONFIG/OPCVIGAS.N%02d", norma);
+}
+
+opcVigas_t *opccalc_lee_opcvigas(int norma, opcPanyos_t **opcPanyos)
+{
+    ASERTO((int)norma > 0);
+    opcVigas_t *o = opccalc_opcvigas_defecto(norma);
+    char *ruta = opccalc_nombre_opcvigas(norma);
+    FILE *f = lc_fopen_si_existe(ruta, "r");
+    BOOL reescribir = FALSO;
+    if (f == NULL) {
+        celosias_defecto(o);
+    } else {
+        opccalc_serializa_opcvigas(o, opcPanyos != NULL ? *opcPanyos : NULL, f, FALSO, FALSO,
+                                   &reescribir);
+        lc_fclose(f);
+    }
+    if (reescribir) {
+        opccalc_graba_opcvigas(norma, o);
+        if (opcPanyos != NULL && *opcPanyos != NULL)
+            opcpanyo_graba(norma, *opcPanyos);
+    }
+    cad_libera(ruta);
+    return o;
+}
+
+void opccalc_graba_opcvigas(int norma, opcVigas_t *opcVigas)
+{
+    ASERTO_PUNTERO(opcVigas);
+    if (opcVigas == NULL)
+        return;
+    char *ruta = opccalc_nombre_opcvigas(norma);
+    vdir_crea_directorios_de_fichero(ruta);
+    char *temporal = NULL;
+    FILE *f = fich_abre_temporal(ruta, "wb", &temporal);
+    opccalc_serializa_opcvigas(opcVigas, NULL, f, CIERTO, FALSO, NULL);
     fich_cierra_sustituyendo(f, temporal, ruta);
     cad_libera(temporal);
     cad_libera(ruta);

@@ -32,6 +32,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include "errvig.h"
+#include "opcpanyo.h"
 #include "plat_base.h"
 
 #define Version_actual_Pilares 7
@@ -74,3 +76,112 @@ void opccalc_libera_opcpil(opcPil_t *opcPil);
 // The whole record in a text option file or a binary job file.
 void opccalc_serializa_opcpil(opcPil_t *opcPil, FILE *fichero, BOOL grabar, BOOL binario);
 char *opccalc_nombre_opcpil(int norma);   // new string, free with cad_libera
+
+// ---------------------------------------------------------------------------
+// Beam options, file version 14 (/usr/VELK/CONFIG/OPCVIGAS.N<code>)
+// ---------------------------------------------------------------------------
+// Rows in the order of the file; "A" codes (3, 5, 6, 7) and "B" codes (the
+// others) have their own defaults for some rows.  A file of version 12 or 13
+// holds the slab panel lines (opcpanyo) after row 41, and version 12 three
+// ignored reals before row 61; rows 42 to 62 are only in files from version
+// 12.  The writer writes version 14 without the panel lines.
+#define Version_actual_Vigas 14
+#define CRITNUM_NO_NUMERAR 0
+#define CRITNUML_NO_INCLUIR_GRUPO 0
+#define CRITNUML_INCLUIR_GRUPO 1
+#define ARMMON_ANCLADA_EN_PROLONGACION 3
+
+typedef struct {
+    double ancho;
+    uint16_t num_min, num_max;
+} viga_celosia_t;
+
+typedef struct {
+    char *nombre;
+    double area_activa_mm2, fck_destesar;
+    uint16_t num_min_bovedillas;
+} tipo_pretensada_t;
+
+typedef struct {
+    char *nombre;
+    double alma, canto_tacon, descuelgue, sep_bovedillas;
+    uint16_t indHorm;
+    uint16_t num_tipos;
+    tipo_pretensada_t *tipo;
+} familia_pretensada_t;
+
+typedef struct {
+    double tension_rotura, limite_elastico, coef_seguridad;
+    uint16_t indAceroEstr, indDiamMinEstr;
+    double sep_max_estribos;
+    uint16_t num_familias;
+    familia_pretensada_t *familia;
+} pretensadas_t;
+
+typedef struct {
+    double coef_ParaMultiplicarEsfuerzos_de_Negativos;
+    double coef_ParaMultiplicarEsfuerzos_de_Positivos;
+} coefs_armado_de_jacenas_t;
+
+typedef struct {
+    double coef_RedistribucionNegativosVigas;
+    double coef_RedistribucionNegativosForjado;
+} coefs_redistribucion_t;
+
+typedef struct {
+    double long_refuerzo_estribos_despreciar, long_min_refuerzo_estribos;
+    double capacidad_traccion_celosia, resistencia_cortante_celosia;
+    BOOL celosia_refuerzo_con_estribos;
+    double long_macizado_despreciar, long_min_macizado;
+    double altura_bovedilla_rebajada, ancho_bovedilla_rebajada;
+    uint16_t num_anchos_vigas_celosia;
+    viga_celosia_t *viga_celosia;
+    BOOL simetria_estribos, estribos_distinto_diametro, negativos_simetricos_un_tramo;
+    double porcentaje_negativos_simetricos;
+    double recubrimiento[3], recubrimiento_cimentacion[3];   // cm: top, bottom, side
+    BOOL armadura_montaje;
+    uint16_t crit_montaje_interior, crit_montaje_extremo;
+    double solape_portaestribos, long_min_portaestribos;
+    BOOL pata_positivos_siempre;
+    uint16_t crit_pata_positivos;
+    double pata_maxima_positivos_metros;
+    uint16_t crit_pata_negativos;
+    double pata_maxima_negativos_metros;
+    errvigas_t *errores;
+    BOOL numerar_primero_horizontales, horizontales_abajo_arriba, verticales_izq_der;
+    BOOL dibujar_verticales_abajo_arriba;
+    uint16_t crit_numeracion_vigas;
+    char *texto_numeracion_vigas;   // criteria 1 and 2
+    char *texto_numeracion_3;       // criterion 3
+    uint16_t crit_numeracion_losas;
+    BOOL losas_en_horizontal, losas_abajo_arriba, losas_izq_der;
+    char *prefijo_numeracion_losas;
+    char *separador_numeracion_losas;
+    pretensadas_t pretensadas;
+    BOOL macizar_antes_de_celosias;
+    uint16_t porc_long_min_negativos[3], porc_long_min_positivos[2], porc_long_max_negativos;
+    coefs_armado_de_jacenas_t coefs_armado_de_jacenas;
+    BOOL multiplica_duplicando;
+    uint16_t crit_montaje_separacion;
+    double coef_canto_pilar_cuantias;
+    BOOL anclar_en_apoyo;
+    double long_anclaje_recta_italia, long_anclaje_reduccion_italia;
+    coefs_redistribucion_t coefs_redistribucion_de_negativos;
+    double torsion_largas, torsion_cortas, torsion_losas, torsion_retis, torsion_viguetas,
+        torsion_inclinadas, longitudBarraTorsion;
+    double consideracion_torsion;
+} opcVigas_t;
+
+opcVigas_t *opccalc_opcvigas_defecto(int norma);
+void opccalc_torsion_defecto(int norma, opcVigas_t *opcVigas);
+// The defaults with the five lattice widths (no file).
+opcVigas_t *opccalc_lee_opcvigas(int norma, opcPanyos_t **opcPanyos);
+void opccalc_graba_opcvigas(int norma, opcVigas_t *opcVigas);
+void opccalc_libera_opcvigas(opcVigas_t *opcVigas);
+// The record in a text option file or a binary job file; opcPanyos takes
+// the panel lines of versions 12 and 13 (may be NULL: they are skipped into
+// a throw-away record).  *reescribir (may be NULL) is set when the file is
+// of a form that must be written again.
+void opccalc_serializa_opcvigas(opcVigas_t *opcVigas, opcPanyos_t *opcPanyos, FILE *fichero,
+                                BOOL grabar, BOOL binario, BOOL *reescribir);
+char *opccalc_nombre_opcvigas(int norma);
