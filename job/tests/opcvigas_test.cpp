@@ -172,3 +172,52 @@ TEST_F(Opcvigas, FicheroPosteriorNoSeLee)
     EXPECT_DOUBLE_EQ(o->long_refuerzo_estribos_despreciar, 0.0);
     opccalc_libera_opcvigas(o);
 }
+
+// The legacy minimum-ratio file is converted into the files of codes 1 to
+// 6 (never 7) and deleted; the caller's panel options are those of its code.
+TEST_F(Opcvigas, ConversionDeCuanminf)
+{
+    std::string c;
+    const char *valores[] = {
+        "0.05", "0.005", "0.09", "0.005", "0.3",                    // panel ratios
+        "2.5", "0.12", "0.35", "0.22", "0.3", "0.18", "0.55", "0.25",  // usual floors
+        "0.22", "0.6", "0.49",                                       // fractions
+        "0.1", "0.2",                                                // redistribution
+        "0.2", "0.18", "0.6",                                        // more fractions
+        "1.2", "1.1", "1", "1", "0.5", "0.3", "0", "0.6", "0.65",     // 45 46 47 48 49 61 50 52 51
+        "0.01", "0.02", "0.03", "0.04", "0.05", "0.06", "1", "2", "3", // torsion and three ignored
+        "0.07"};
+    for (const char *v : valores) c += std::string(v) + "\r\n";
+    prueba_escribe("/usr/VELK/BRALDEN/cuanminf.def", c);
+    opcPanyos_t *p = opcpanyo_defecto(7);
+    opcVigas_t *o = opccalc_lee_opcvigas(7, &p);
+    EXPECT_FALSE(vdir_existe_fichero("/usr/VELK/BRALDEN/cuanminf.def"));
+    for (int k = 1; k <= 6; k++) {
+        char *r = opccalc_nombre_opcvigas(k);
+        EXPECT_TRUE(vdir_existe_fichero(r)) << k;
+        cad_libera(r);
+    }
+    EXPECT_FALSE(vdir_existe_fichero("/usr/VELK/CONFIG/OPCVIGAS.N07"));
+    EXPECT_DOUBLE_EQ(p->cuantias_minimas_negativos_forjado[0], 0.04);   // code 7's own
+    opccalc_libera_opcvigas(o);
+    opcpanyo_libera(p);
+
+    o = opccalc_lee_opcvigas(3, NULL);
+    EXPECT_EQ(o->porc_long_min_negativos[0], 22);
+    EXPECT_EQ(o->porc_long_min_negativos[1], 20);
+    EXPECT_EQ(o->porc_long_min_negativos[2], 18);
+    EXPECT_EQ(o->porc_long_min_positivos[1], 60);
+    EXPECT_EQ(o->porc_long_max_negativos, 49);
+    EXPECT_DOUBLE_EQ(o->coefs_redistribucion_de_negativos.coef_RedistribucionNegativosForjado, 0.2);
+    EXPECT_DOUBLE_EQ(o->coefs_armado_de_jacenas.coef_ParaMultiplicarEsfuerzos_de_Negativos, 1.2);
+    EXPECT_TRUE(o->multiplica_duplicando);
+    EXPECT_DOUBLE_EQ(o->longitudBarraTorsion, 0.3);
+    EXPECT_DOUBLE_EQ(o->long_anclaje_recta_italia, 0.65);
+    EXPECT_DOUBLE_EQ(o->torsion_inclinadas, 0.06);
+    EXPECT_DOUBLE_EQ(o->consideracion_torsion, 0.07);
+    opccalc_libera_opcvigas(o);
+    opcPanyos_t *q = opcpanyo_lee(3);
+    EXPECT_DOUBLE_EQ(q->cuantias_minimas_negativos_forjado[0], 0.05);
+    EXPECT_DOUBLE_EQ(q->coefs_armados_en_forjados_usuales[0].coef_LongitudTramoVuelo[1], 0.55);
+    opcpanyo_libera(q);
+}
