@@ -10,6 +10,7 @@
 
 #include "anclaje.h"
 #include "datmater.h"
+#include "pretarch.h"
 #include "defmath.h"
 
 #include "veassert.h"
@@ -370,7 +371,7 @@ void libera_familias(pretensadas_t *pr)
 void pretensadas(paso_t &p, pretensadas_t *pr)
 {
     if (!presente(p, 10))
-        return;
+        return;   // older files: the caller takes the old archive's block
     if (!p.binario) {
         if (p.grabar) escribe(p.f, "; Vigas Pretensadas\n");
         else txt_salta_linea(p.f);
@@ -444,6 +445,19 @@ void pretensadas(paso_t &p, pretensadas_t *pr)
             }
         }
     }
+}
+
+// Prestressed options of the old options archive: when found they replace
+// the whole prestressed block (the current families are freed first).
+BOOL pretensadas_archivo_antiguo(opcVigas_t *o)
+{
+    pretensadas_t leidas;
+    memset(&leidas, 0, sizeof(leidas));
+    if (!pret_lee_archivo_antiguo(&leidas))
+        return FALSO;
+    libera_familias(&o->pretensadas);
+    o->pretensadas = leidas;
+    return CIERTO;
 }
 
 void celosias_defecto(opcVigas_t *o)
@@ -782,6 +796,8 @@ void opccalc_serializa_opcvigas(opcVigas_t *o, opcPanyos_t *opcPanyos, FILE *fic
     if (o->crit_numeracion_losas == CRITNUML_INCLUIR_GRUPO)
         linea(p, 8, &o->separador_numeracion_losas);
     pretensadas(p, &o->pretensadas);
+    if (!grabar && !p.parar && p.version < 10 && pretensadas_archivo_antiguo(o) && reescribir)
+        *reescribir = CIERTO;
     palabra(p, 11, &o->macizar_antes_de_celosias, "macizar_vigas_prefabricadas_antes_de_aumentar_celosias",
             "aumentar_celosias_antes_de_macizar_vigas_prefabricadas");
     if (p.parar)
@@ -872,6 +888,7 @@ opcVigas_t *opccalc_lee_opcvigas(int norma, opcPanyos_t **opcPanyos)
                 lc_fclose(f);
             } else {
                 celosias_defecto(v);
+                pretensadas_archivo_antiguo(v);
                 lee_cuanminf(c, v, panyos);
             }
             opccalc_graba_opcvigas(c, v);
@@ -893,6 +910,8 @@ opcVigas_t *opccalc_lee_opcvigas(int norma, opcPanyos_t **opcPanyos)
     BOOL reescribir = FALSO;
     if (f == NULL) {
         celosias_defecto(o);
+        if (pretensadas_archivo_antiguo(o))
+            reescribir = CIERTO;
     } else {
         opccalc_serializa_opcvigas(o, opcPanyos != NULL ? *opcPanyos : NULL, f, FALSO, FALSO,
                                    &reescribir);

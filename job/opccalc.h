@@ -110,7 +110,7 @@ typedef struct {
     tipo_pretensada_t *tipo;
 } familia_pretensada_t;
 
-typedef struct {
+typedef struct pretensadas_t {
     double tension_rotura, limite_elastico, coef_seguridad;
     uint16_t indAceroEstr, indDiamMinEstr;
     double sep_max_estribos;

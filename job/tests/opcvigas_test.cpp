@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "falsos.h"
 #include "fichero_prueba.h"
 #include "opccalc.h"
 #include "prueba_informes.h"
@@ -220,4 +221,39 @@ TEST_F(Opcvigas, ConversionDeCuanminf)
     EXPECT_DOUBLE_EQ(q->cuantias_minimas_negativos_forjado[0], 0.05);
     EXPECT_DOUBLE_EQ(q->coefs_armados_en_forjados_usuales[0].coef_LongitudTramoVuelo[1], 0.55);
     opcpanyo_libera(q);
+}
+
+// With no option file, the old options archive's prestressed options are
+// taken and the file is written at once; a file older than version 10
+// takes them too.
+TEST_F(Opcvigas, PretensadasDelArchivoAntiguo)
+{
+    pretensadas_t archivo = {};
+    archivo.tension_rotura = 19000;
+    archivo.limite_elastico = 16000;
+    archivo.coef_seguridad = 1.15;
+    archivo.indAceroEstr = 1;
+    archivo.sep_max_estribos = 0.2;
+    prueba_pretensadas_archivo = &archivo;
+    opcVigas_t *o = opccalc_lee_opcvigas(5, NULL);
+    EXPECT_DOUBLE_EQ(o->pretensadas.tension_rotura, 19000);
+    EXPECT_TRUE(vdir_existe_fichero("/usr/VELK/CONFIG/OPCVIGAS.N05"));
+    opccalc_libera_opcvigas(o);
+
+    vdir_crea_directorios_de_fichero("/usr/VELK/CONFIG/OPCVIGAS.N06");
+    // Version 9: the defaults' text up to the prestressed block.
+    opcVigas_t *d = opccalc_opcvigas_defecto(6);
+    d->long_refuerzo_estribos_despreciar = 0.1;
+    std::string v9 = prueba_graba("/usr/VELK/BRALDEN/V.TXT", false,
+                                  [&](FILE *f) { opccalc_serializa_opcvigas(d, NULL, f, CIERTO, FALSO, NULL); });
+    opccalc_libera_opcvigas(d);
+    v9 = "9" + v9.substr(2, v9.find("; Vigas Pretensadas") - 2);
+    prueba_escribe("/usr/VELK/CONFIG/OPCVIGAS.N06", v9);
+    std::vector<std::string> t = prueba_informes([&] { o = opccalc_lee_opcvigas(6, NULL); });
+    prueba_pretensadas_archivo = nullptr;
+    EXPECT_DOUBLE_EQ(o->long_refuerzo_estribos_despreciar, 0.1);
+    EXPECT_DOUBLE_EQ(o->pretensadas.coef_seguridad, 1.15);
+    ASSERT_FALSE(t.empty());   // rows 42 on need version 12
+    EXPECT_THAT(t[0], Informe("version >= 12"));
+    opccalc_libera_opcvigas(o);
 }
