@@ -96,6 +96,19 @@ TEST_F(Opcvigas, TextoDeLaNorma1YLecturaDeVuelta)
     EXPECT_NE(t.find("\r\n0\t; num. familias\r\nmacizar_vigas_prefabricadas_antes_de_aumentar_celosias\r\n"
                      "22\t; porcentaje longitud minima armado de negativos\r\n"),
               std::string::npos);
+    // Code 5 differs in its own rows only.
+    opcVigas_t *o5 = opccalc_lee_opcvigas(5, NULL);
+    opccalc_graba_opcvigas(5, o5);
+    opccalc_libera_opcvigas(o5);
+    const std::string t5 = fichero("/usr/VELK/CONFIG/OPCVIGAS.N05");
+    for (const char *l : {"\r\nno_estribos_de_distinto_diametro_en_una_viga\r\n",
+                          "\r\n1.500000, 1.500000, 1.500000\t; recubrimiento geometrico superior",
+                          "\r\ndisponer_armadura_portaestribos\r\n",
+                          "\r\ndisponer_pata_en_positivos_aunque_no_se_necesite\r\n1, 0.250000\t; crit. pata positivos",
+                          "\r\nnumerar_porticos_horizontales_de_arriba_a_abajo\r\n",
+                          "\r\n1\t; crit. numeracion de vigas\r\nV-\r\n",
+                          "\r\n0.050000\t; consideracion armado a torsion en vigas\r\n"})
+        EXPECT_NE(t5.find(l), std::string::npos) << l;
     opcVigas_t *r = opccalc_lee_opcvigas(1, NULL);
     EXPECT_EQ(r->num_anchos_vigas_celosia, 5);
     EXPECT_EQ(errvig_numero_errores(r->errores), 64);
