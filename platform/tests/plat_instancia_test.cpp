@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "plat_instancia.h"
+#include "plat_reloj.h"
 #include "plat_ventana.h"
 #include "plat_ventana_prueba.h"
 
@@ -153,6 +154,21 @@ TEST_F(Instancia, SecondStartBringsTheFirstForwardAndTouchesNoFile)
 
     bombea();   // the first instance's loop sees the request
     EXPECT_EQ(plat_instancia_num_peticiones(), 1);
+    EXPECT_FALSE(plat_ventana_minimizada(h));
+    EXPECT_EQ(plat_ventana_activa_actual(), h);
+}
+
+TEST_F(Instancia, BlockingReadInRealTimeWakesForASecondStart)
+{
+    plat_hwnd_t h = principal_minimizada();
+    ASSERT_EQ(plat_instancia_toma("TRABEX"), PLAT_INSTANCIA_PRIMERA);
+    bombea();
+    plat_reloj_pon_modo(PLAT_RELOJ_REAL);
+    plat_ventana_pon_gancho_bloqueo([]() -> BOOL { return FALSO; });   // nothing else could wake it
+    pid_t segundo = arranca("TRABEX", 0);
+    plat_msg_t m;
+    EXPECT_EQ(plat_mensaje_lee(&m, nullptr, 0, 0), 1);   // the restored window's paint
+    EXPECT_EQ(espera_fin(segundo), 0);
     EXPECT_FALSE(plat_ventana_minimizada(h));
     EXPECT_EQ(plat_ventana_activa_actual(), h);
 }
