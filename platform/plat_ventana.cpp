@@ -761,7 +761,9 @@ static void envia_tamanyo_y_posicion(uintptr_t n, bool mover, bool dimensionar)
     v = busca(n);
     if (v && dimensionar) {
         bool min = (v->estilo & PLAT_WS_MINIMIZE) != 0;
-        int tipo = min ? PLAT_SIZE_MINIMIZED : plat_ventana_maximizada(mango(n)) ? PLAT_SIZE_MAXIMIZED : PLAT_SIZE_RESTORED;
+        int tipo = min                                ? PLAT_SIZE_MINIMIZED
+                   : plat_ventana_maximizada(mango(n)) ? PLAT_SIZE_MAXIMIZED
+                                                       : PLAT_SIZE_RESTORED;
         envia(n, PLAT_WM_SIZE, tipo,
               min ? 0 : PLAT_HAZ_PARAM(ancho_cliente(v), alto_cliente(v)));
     }
