@@ -444,7 +444,7 @@ static plat_cursor_t s_cursor_actual = nullptr;
 static int s_num_cambios = 0;
 
 static const char *const s_nombres_sistema[] = {
-    "", "flecha", "espera", "cruz", "texto", "ns", "eo", "todas", "prohibido", "mano"
+    "", "flecha", "espera", "cruz", "texto", "ns", "eo", "todas", "prohibido", "mano", "arranque"
 };
 
 static plat_cursor_t mango(size_t i)
@@ -460,7 +460,7 @@ static const cursor_t *del_mango(plat_cursor_t c)
 
 plat_cursor_t plat_cursor_sistema(int idc)
 {
-    if (idc < PLAT_IDC_FLECHA || idc > PLAT_IDC_MANO) return nullptr;
+    if (idc < PLAT_IDC_FLECHA || idc > PLAT_IDC_ARRANQUE) return nullptr;
     for (size_t i = 0; i < s_cursores.size(); i++)
         if (s_cursores[i].idc == idc) return mango(i);
     s_cursores.push_back(cursor_t{idc, s_nombres_sistema[idc]});

@@ -130,7 +130,8 @@ enum {                                  // system cursor shapes
     PLAT_IDC_EO,                        // west-east arrows
     PLAT_IDC_TODAS,                     // four-way arrows
     PLAT_IDC_PROHIBIDO,                 // forbidden action
-    PLAT_IDC_MANO                       // hand
+    PLAT_IDC_MANO,                      // hand
+    PLAT_IDC_ARRANQUE                   // arrow with hourglass: a program is starting
 };
 plat_cursor_t plat_cursor_sistema(int idc);          // NULL for an unknown shape
 // A cursor file by its suite path ("\usr\VELK\cruz.cur"): NULL when the file
@@ -140,7 +141,7 @@ plat_cursor_t plat_cursor_carga_fichero(const char *ruta);
 plat_cursor_t plat_cursor_pon(plat_cursor_t cursor);
 plat_cursor_t plat_cursor_actual(void);
 // Name of a cursor: the shape's name ("flecha", "espera", "cruz", "texto",
-// "ns", "eo", "todas", "prohibido", "mano") or the file's path as given; ""
+// "ns", "eo", "todas", "prohibido", "mano", "arranque") or the file's path as given; ""
 // for NULL.
 const char *plat_cursor_nombre(plat_cursor_t cursor);
 int plat_cursor_num_cambios(void);   // times plat_cursor_pon changed the shape

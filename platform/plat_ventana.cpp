@@ -23,6 +23,8 @@
 // stacking or visibility, or die, every registered context gets its image,
 // origin and visible region again.
 #include "plat_ventana.h"
+#include "plat_instancia.h"
+#include "plat_ventana_sis.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -759,7 +761,10 @@ static void envia_tamanyo_y_posicion(uintptr_t n, bool mover, bool dimensionar)
     v = busca(n);
     if (v && dimensionar) {
         bool min = (v->estilo & PLAT_WS_MINIMIZE) != 0;
-        envia(n, PLAT_WM_SIZE, min ? PLAT_SIZE_MINIMIZED : PLAT_SIZE_RESTORED,
+        int tipo = min                                ? PLAT_SIZE_MINIMIZED
+                   : plat_ventana_maximizada(mango(n)) ? PLAT_SIZE_MAXIMIZED
+                                                       : PLAT_SIZE_RESTORED;
+        envia(n, PLAT_WM_SIZE, tipo,
               min ? 0 : PLAT_HAZ_PARAM(ancho_cliente(v), alto_cliente(v)));
     }
 }
@@ -1328,6 +1333,9 @@ BOOL plat_ventana_muestra(plat_hwnd_t hwnd, int modo)
     ventana_t *v = busca(hwnd);
     if (v == nullptr) return FALSO;
     uintptr_t n = v->id;
+    BOOL hecho;
+    if (plat_vsis_muestra(hwnd, modo, &hecho)) return hecho;   // maximising and leaving it
+    if ((v = busca(n)) == nullptr) return FALSO;
     bool era_visible = (v->estilo & PLAT_WS_VISIBLE) != 0;
     if (modo == PLAT_SW_HIDE) {
         if (!era_visible) return FALSO;
@@ -1446,6 +1454,10 @@ static bool cambia_geometria(uintptr_t n, int32_t x, int32_t y, int32_t ancho, i
     if (v == nullptr) return false;
     if (ancho < 0) ancho = 0;
     if (alto < 0) alto = 0;
+    if (!es_hija(v) && (ancho != v->ancho || alto != v->alto)) {
+        plat_vsis_limita(mango(n), &ancho, &alto);   // the window's track sizes
+        if ((v = busca(n)) == nullptr) return false;
+    }
     bool mover = x != v->x || y != v->y;
     bool dimensionar = ancho != v->ancho || alto != v->alto;
     if (!mover && !dimensionar) return true;
@@ -1903,6 +1915,7 @@ static bool busca_mensaje(plat_msg_t *msg, uintptr_t filtro, uint32_t min, uint3
         if (quitar) s_salir = false;
         return true;
     }
+    plat_instancia_atiende();   // a second start of the program asks us to come forward
     toma_entrada();
     for (size_t i = 0; i < s_entrada.size();) {
         if (s_entrada[i].hwnd && busca(s_entrada[i].hwnd) == nullptr) {
@@ -1960,6 +1973,8 @@ static bool espera_algo(uintptr_t filtro, uint32_t min, uint32_t max)
         uint64_t e = plat_sistema()->proximo_evento(ahora);
         if (e < proximo) proximo = e;
     }
+    if (plat_instancia_escucha() && !plat_reloj_es_virtual() && ahora + PLAT_INSTANCIA_VIGILA_MS < proximo)
+        proximo = ahora + PLAT_INSTANCIA_VIGILA_MS;   // wake to look for a second start
     if (proximo == PLAT_RELOJ_NUNCA) {
         if (!plat_reloj_es_virtual() && plat_sistema()->espera(PLAT_RELOJ_NUNCA)) return true;
         if (s_gancho) return s_gancho() != 0;

@@ -93,6 +93,8 @@
 // controls and owner draw), plat_edicion.h (edits and rich edits),
 // plat_combo.h (drop-down lists), plat_cajalista.h (list boxes),
 // plat_desplaza.h (scroll bars of controls and windows), plat_icono.h (icons, image lists), plat_bandeja.h (tray icons),
+// plat_ventana_sis.h (size limits, maximised windows), plat_instancia.h
+// (one instance per program),
 // plat_dlgcomun.h (open, save and folder dialogs), plat_entrada.h (keys,
 // pointer, cursors, the input script), plat_reloj.h (time), plat_sistema.h
 // (the seam to the machine); drawing is plat_dibujo.h and plat_fuente.h,
@@ -482,7 +484,7 @@ plat_punto_t plat_mensaje_punto(void);
 // (WM_NCCREATE, WM_SETTEXT, WM_GETTEXT ...), destroys on WM_CLOSE, validates
 // on WM_PAINT, erases with the class background, draws the frame, sets the
 // class cursor, gives itself the focus when activated, carries out
-// WM_SYSCOMMAND (close, minimise, restore) and Alt+F4, answers colour
+// WM_SYSCOMMAND (close, minimise, maximise, restore) and Alt+F4, answers colour
 // requests with the system colours.  0 for the rest.
 plat_lresult_t plat_proc_defecto(plat_hwnd_t hwnd, uint32_t mensaje, plat_wparam_t wparam, plat_lparam_t lparam);
 
