@@ -20,8 +20,11 @@
 
 #include "plat_bandeja.h"
 #include "plat_caja.h"
+#include "plat_cajalista.h"
+#include "plat_combo.h"
 #include "plat_control.h"
 #include "plat_dialogo.h"
+#include "plat_edicion.h"
 #include "plat_icono.h"
 #include "plat_pantalla.h"
 #include "plat_png.h"
@@ -98,8 +101,9 @@ std::string describe(const std::vector<Visto> &v)
     return r;
 }
 
-// A dialog with the standard controls: texts, push buttons, a progress bar
-// and a report list.
+// A dialog with the standard controls: texts, an edit, a progress bar, a
+// check box, radio buttons, a combo, a list box with its scroll bar, a
+// report list and push buttons.
 plat_hwnd_t crea_dialogo()
 {
     plat_hwnd_t d = plat_ventana_crea(0, "DialogoX", "Datos de la obra",
@@ -112,11 +116,30 @@ plat_hwnd_t crea_dialogo()
                                  nullptr);
     };
     hija(PLAT_CLASE_ESTATICO, "&Nombre de la obra:", 0, 12, 12, 200, 18, 100);
-    hija(PLAT_CLASE_ESTATICO, "Edificio Norte, 7 plantas", PLAT_SS_SUNKEN, 12, 34, 300, 20, 101);
-    plat_hwnd_t barra = hija(PLAT_CLASE_BARRA, "", 0, 12, 64, 300, 18, 102);
+    plat_hwnd_t edicion = hija(PLAT_CLASE_EDICION, "Edificio Norte", PLAT_WS_TABSTOP | PLAT_WS_BORDER |
+                               PLAT_ES_AUTOHSCROLL, 12, 32, 300, 22, 101);
+    plat_mensaje_envia(edicion, PLAT_EM_SETSEL, 0, 8);
+    plat_hwnd_t barra = hija(PLAT_CLASE_BARRA, "", 0, 12, 60, 300, 14, 102);
     plat_barra_pon_rango(barra, 0, 100);
     plat_barra_pon_posicion(barra, 40);
-    plat_hwnd_t lista = hija(PLAT_CLASE_LISTA, "", PLAT_WS_TABSTOP, 12, 92, 410, 140, 103);
+    plat_hwnd_t sotano = hija(PLAT_CLASE_BOTON, "&Sotano", PLAT_WS_TABSTOP | PLAT_BS_AUTOCHECKBOX, 12, 80, 130,
+                              18, 104);
+    plat_mensaje_envia(sotano, PLAT_BM_SETCHECK, 1, 0);
+    plat_hwnd_t hormigon = hija(PLAT_CLASE_BOTON, "&Hormigon", PLAT_WS_TABSTOP | PLAT_WS_GROUP |
+                                PLAT_BS_AUTORADIOBUTTON, 160, 80, 120, 18, 105);
+    plat_mensaje_envia(hormigon, PLAT_BM_SETCHECK, 1, 0);
+    hija(PLAT_CLASE_BOTON, "Ace&ro", PLAT_BS_AUTORADIOBUTTON, 290, 80, 120, 18, 106);
+    plat_hwnd_t combo = hija(PLAT_CLASE_COMBO, "", PLAT_WS_TABSTOP | PLAT_WS_GROUP | PLAT_CBS_DROPDOWNLIST |
+                             PLAT_WS_VSCROLL, 12, 104, 190, 120, 107);
+    const char *normas[] = {"EHE-08", "EH-91", "Codigo Estructural"};
+    for (const char *n : normas) plat_mensaje_envia(combo, PLAT_CB_ADDSTRING, 0, (plat_lparam_t)n);
+    plat_mensaje_envia(combo, PLAT_CB_SETCURSEL, 1, 0);
+    plat_hwnd_t caja = hija(PLAT_CLASE_CAJALISTA, "", PLAT_WS_TABSTOP | PLAT_WS_BORDER | PLAT_WS_VSCROLL, 212,
+                            104, 210, 70, 108);
+    const char *pilares[] = {"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8"};
+    for (const char *n : pilares) plat_mensaje_envia(caja, PLAT_LB_ADDSTRING, 0, (plat_lparam_t)n);
+    plat_mensaje_envia(caja, PLAT_LB_SETCURSEL, 2, 0);
+    plat_hwnd_t lista = hija(PLAT_CLASE_LISTA, "", PLAT_WS_TABSTOP, 12, 182, 410, 60, 103);
     plat_lista_inserta_columna(lista, 0, "Planta", 120);
     plat_lista_inserta_columna(lista, 1, "Cota", 80);
     const char *plantas[] = {"Cimentacion", "Planta baja", "Planta 1"};
@@ -124,6 +147,7 @@ plat_hwnd_t crea_dialogo()
     hija(PLAT_CLASE_BOTON, "Aceptar", (uint32_t)PLAT_WS_TABSTOP | PLAT_BS_DEFPUSHBUTTON, 236, 250, 88, 26, PLAT_IDOK);
     hija(PLAT_CLASE_BOTON, "Cancelar", PLAT_WS_TABSTOP, 334, 250, 88, 26, PLAT_IDCANCEL);
     plat_ventana_muestra(d, PLAT_SW_SHOW);
+    plat_ventana_pon_foco(edicion);
     return d;
 }
 
