@@ -595,6 +595,24 @@ TEST_F(X11, FocusLostAndGainedReachTheSeamAsTheProgramsActivation)
     EXPECT_EQ(visto, (std::vector<int>{0, 1}));
 }
 
+TEST_F(X11, AnotherClientTakingTheFocusDeactivatesTheDialogUntilItComesBack)
+{
+    abre();
+    plat_hwnd_t d = crea_dialogo();
+    ASSERT_NE(d, nullptr);
+    plat_hwnd_t edicion = plat_ventana_foco();
+    bombea(200);
+    ASSERT_EQ(plat_ventana_activa_actual(), d);
+    XSetInputFocus(otro_, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XSync(otro_, False);
+    EXPECT_TRUE(bombea(2000, [] { return plat_ventana_activa_actual() == nullptr; }));
+    EXPECT_EQ(plat_ventana_foco(), nullptr);
+    XSetInputFocus(otro_, (Window)plat_x11_ventana(), RevertToParent, CurrentTime);
+    XSync(otro_, False);
+    EXPECT_TRUE(bombea(2000, [&] { return plat_ventana_activa_actual() == d; }));
+    EXPECT_EQ(plat_ventana_foco(), edicion);   // back in the control that had it
+}
+
 TEST_F(X11, AHeldKeyRepeatsAsKeyDownsWithThePreviousStateBit)
 {
     abre();
