@@ -54,6 +54,7 @@ static const plat_sistema_t s_headless = {
     headless_presenta,
     nullptr,   // boxes are answered by the test queue
     nullptr,   // tray icons are only recorded
+    nullptr,   // file dialogs are answered by the test queue
 };
 
 static const plat_sistema_t *s_actual = &s_headless;

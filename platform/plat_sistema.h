@@ -79,6 +79,15 @@ typedef struct {
     // as they are now; the pointer actions on it come back as
     // PLAT_EVT_BANDEJA.  NULL (headless): the icons are only records.
     void (*bandeja)(int orden, uintptr_t ventana, uint32_t id, struct plat_icono_opaco *icono, const char *tip);
+    // Asks a person for a file or a folder through a dialog shown on this
+    // screen (tipo PLAT_DLGCOMUN_* of plat_dlgcomun.h; ANSI texts, suite
+    // paths): `carpeta` the folder it opens in, `nombre` the name it starts
+    // with, `patrones` the files it lists ("*.txt;*.dat"; "" every file).
+    // CIERTO with the path picked or typed in `ruta` (bounded by tam), FALSO
+    // when cancelled; plat_dlgcomun checks the answer and asks again.  NULL
+    // (headless): the test queue of plat_dlgcomun answers.
+    BOOL (*dlgfichero)(int tipo, const char *titulo, const char *carpeta, const char *nombre, const char *patrones,
+                       char *ruta, size_t tam);
 } plat_sistema_t;
 
 // ---- The seam ----

@@ -24,6 +24,7 @@
 #include "plat_combo.h"
 #include "plat_control.h"
 #include "plat_dialogo.h"
+#include "plat_dlgcomun.h"
 #include "plat_edicion.h"
 #include "plat_icono.h"
 #include "plat_pantalla.h"
@@ -785,6 +786,79 @@ TEST_F(X11, AMessageBoxIsAWindowThePersonAnswers)
     // a queued test answer still comes first
     plat_caja_encola_respuesta(PLAT_ID_NO);
     EXPECT_EQ(plat_caja_mensaje("?", "VELK", PLAT_MB_SINO, 0), PLAT_ID_NO);
+}
+
+// ---- The file dialogs ----
+
+TEST_F(X11, TheFileDialogsAreWindowsThePersonAnswers)
+{
+    UnidadPrueba::escribe(unidad_.en("obras/a.txt"), "a");
+    UnidadPrueba::escribe(unidad_.en("obras/b.dat"), "b");
+    UnidadPrueba::escribe(unidad_.en("obras/sub/c.txt"), "c");
+    struct Caso {
+        const char *caso;
+        int tipo;
+        std::vector<KeySym> teclas;
+        bool aceptado;
+        const char *ruta;
+        int cajas;   // message boxes that explained a refused answer
+    } casos[] = {
+        {"a name typed gets the default extension", PLAT_DLGCOMUN_ABRIR, {XK_a, XK_Return}, true, "C:\\obras\\a.txt", 0},
+        {"a missing file is refused and asked again", PLAT_DLGCOMUN_ABRIR,
+         {XK_z, XK_Return, XK_Return, XK_a, XK_Return}, true, "C:\\obras\\a.txt", 1},
+        {"a folder typed opens it", PLAT_DLGCOMUN_ABRIR, {XK_s, XK_u, XK_b, XK_Return, XK_c, XK_Return}, true,
+         "C:\\obras\\sub\\c.txt", 0},
+        {"Escape cancels", PLAT_DLGCOMUN_ABRIR, {XK_Escape}, false, "", 0},
+        {"a new name to save", PLAT_DLGCOMUN_GUARDAR, {XK_n, XK_Return}, true, "C:\\obras\\n.txt", 0},
+        {"a folder", PLAT_DLGCOMUN_CARPETA, {XK_s, XK_u, XK_b, XK_Return}, true, "C:\\obras\\sub", 0},
+        {"the folder shown", PLAT_DLGCOMUN_CARPETA, {XK_Return}, true, "C:\\obras", 0},
+    };
+    abre();
+    plat_caja_reinicia();
+    plat_dlgcomun_reinicia();
+    plat_hwnd_t d = crea_dialogo();
+    ASSERT_NE(d, nullptr);
+    bombea(100);
+    for (const Caso &c : casos) {
+        int cajas = plat_caja_num_mostradas();
+        for (KeySym ks : c.teclas) {
+            tecla(ks, true);
+            tecla(ks, false);
+        }
+        XSync(otro_, False);
+        char fichero[260] = "";
+        BOOL ok;
+        if (c.tipo == PLAT_DLGCOMUN_CARPETA) {
+            ok = plat_dlgcomun_carpeta(d, "Carpeta de la obra", "C:\\obras", fichero, sizeof fichero);
+        } else {
+            plat_dlgfich_t f{};
+            f.propietario = d;
+            f.filtro = "Texto (*.txt)\0*.txt\0Todos (*.*)\0*.*\0\0";
+            f.indice_filtro = 1;
+            f.fichero = fichero;
+            f.tam_fichero = sizeof fichero;
+            f.directorio_inicial = "C:\\obras";
+            f.extension = "txt";
+            f.opciones = PLAT_OFN_PATHMUSTEXIST | (c.tipo == PLAT_DLGCOMUN_ABRIR ? (uint32_t)PLAT_OFN_FILEMUSTEXIST : 0u);
+            ok = c.tipo == PLAT_DLGCOMUN_ABRIR ? plat_dlgcomun_abre(&f) : plat_dlgcomun_guarda(&f);
+        }
+        EXPECT_EQ(ok != FALSO, c.aceptado) << c.caso;
+        if (c.aceptado) {
+            EXPECT_STREQ(fichero, c.ruta) << c.caso;
+        }
+        EXPECT_EQ(plat_caja_num_mostradas() - cajas, c.cajas) << c.caso;
+        // the dialog is gone and the program's window works again
+        EXPECT_EQ(plat_ventana_activa_actual(), d) << c.caso;
+        EXPECT_TRUE(plat_ventana_habilitada(d)) << c.caso;
+    }
+    // a queued test answer still comes first
+    plat_dlgcomun_encola("C:\\obras\\b.dat", FALSO);
+    char fichero[260] = "";
+    plat_dlgfich_t f{};
+    f.fichero = fichero;
+    f.tam_fichero = sizeof fichero;
+    EXPECT_TRUE(plat_dlgcomun_abre(&f));
+    EXPECT_STREQ(fichero, "C:\\obras\\b.dat");
 }
 
 // ---- The notification area ----
