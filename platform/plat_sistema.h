@@ -88,6 +88,14 @@ typedef struct {
     // (headless): the test queue of plat_dlgcomun answers.
     BOOL (*dlgfichero)(int tipo, const char *titulo, const char *carpeta, const char *nombre, const char *patrones,
                        char *ruta, size_t tam);
+    // Asks a person to set up printing through the print dialog shown on
+    // this screen: `impresoras` the printers offered (`num` of them),
+    // *elegida the one chosen (its index, the first choice on entry),
+    // *orientacion 1 portrait or 2 landscape, *copias 1 to 999.  CIERTO
+    // when accepted.  NULL (headless): the test queue of plat_impresora
+    // answers.
+    BOOL (*dlgimpresora)(const char *const *impresoras, int num, int *elegida, int16_t *orientacion,
+                         int16_t *copias);
 } plat_sistema_t;
 
 // ---- The seam ----

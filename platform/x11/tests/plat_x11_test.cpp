@@ -27,6 +27,7 @@
 #include "plat_dlgcomun.h"
 #include "plat_edicion.h"
 #include "plat_icono.h"
+#include "plat_impresora.h"
 #include "plat_pantalla.h"
 #include "plat_png.h"
 #include "plat_reloj.h"
@@ -859,6 +860,49 @@ TEST_F(X11, TheFileDialogsAreWindowsThePersonAnswers)
     f.tam_fichero = sizeof fichero;
     EXPECT_TRUE(plat_dlgcomun_abre(&f));
     EXPECT_STREQ(fichero, "C:\\obras\\b.dat");
+}
+
+TEST_F(X11, ThePrintDialogIsAWindowThePersonAnswers)
+{
+    EntornoPrueba entorno("VELK_IMPRESORAS", (unidad_.raiz() / "impresoras.ini").string().c_str());
+    UnidadPrueba::escribe(unidad_.raiz() / "impresoras.ini",
+                          "[windows]\ndevice=Laser,VIRTUAL,LPT1:\n[devices]\nLaser=VIRTUAL,LPT1:\n"
+                          "Matricial=VIRTUAL,LPT2:\n");
+    struct Caso {
+        const char *caso;
+        std::vector<KeySym> teclas;
+        bool aceptado;
+        const char *impresora;
+        int orientacion, copias;
+    } casos[] = {
+        {"the default as it stands", {XK_Return}, true, "Laser", 1, 1},
+        {"another printer, landscape, three copies", {XK_Down, XK_Tab, XK_Down, XK_Tab, XK_3, XK_Return}, true,
+         "Matricial", 2, 3},
+        {"Escape cancels", {XK_Down, XK_Escape}, false, "Matricial", 2, 3},
+    };
+    abre();
+    plat_imp_reinicia_dialogo();
+    plat_hwnd_t d = crea_dialogo();
+    ASSERT_NE(d, nullptr);
+    bombea(100);
+    plat_imp_modo_t *modo = nullptr;
+    plat_imp_nombres_t *nombres = nullptr;
+    for (const Caso &c : casos) {
+        for (KeySym ks : c.teclas) {
+            tecla(ks, true);
+            tecla(ks, false);
+        }
+        XSync(otro_, False);
+        EXPECT_EQ(plat_imp_dialogo_configura(d, &modo, &nombres) != FALSO, c.aceptado) << c.caso;
+        ASSERT_NE(modo, nullptr) << c.caso;
+        EXPECT_STREQ(nombres->dispositivo, c.impresora) << c.caso;
+        EXPECT_EQ(modo->orientacion, c.orientacion) << c.caso;
+        EXPECT_EQ(modo->copias, c.copias) << c.caso;
+        EXPECT_EQ(plat_ventana_activa_actual(), d) << c.caso;
+        EXPECT_TRUE(plat_ventana_habilitada(d)) << c.caso;
+    }
+    plat_imp_libera_modo(modo);
+    plat_imp_libera_nombres(nombres);
 }
 
 // ---- The notification area ----
