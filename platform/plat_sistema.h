@@ -2,14 +2,16 @@
 //
 // The window system (plat_ventana.h) reaches the outside world only through
 // one table of functions: the real clock, the wait for something to happen,
-// the source of input events, the screen output and the message boxes a
-// person answers.  Headless is the implementation in use at start: its
-// input source is the scripted input queue of plat_entrada.h, its screen is
-// the memory images of the windows (nothing is shown), its wait sleeps until
-// the next timer or scripted event, and its boxes are answered by the test
-// queue, and its tray icons are records.  A visible one (x11/plat_x11.h)
-// fills the same table and nothing above it changes; x11/plat_caja_ventana.h
-// gives it boxes as windows.
+// the source of input events, the screen output and the message boxes and
+// the file and print dialogs a person answers.  Headless is the
+// implementation in use at start: its input source is the scripted input
+// queue of plat_entrada.h, its screen is the memory images of the windows
+// (nothing is shown), its wait sleeps until the next timer or scripted
+// event, its boxes and dialogs are answered by the test queues, and its
+// tray icons are records.  A visible one (x11/plat_x11.h) fills the same
+// table and nothing above it changes; x11/plat_caja_ventana.h,
+// x11/plat_dlgfich_ventana.h and x11/plat_dlgimp_ventana.h give it boxes
+// and dialogs as windows.
 //
 // Input events arrive in screen pixels and carry what the hardware gives: the
 // key's virtual key code, its PC scan code and the character it types; the

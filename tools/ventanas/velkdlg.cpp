@@ -9,8 +9,9 @@
 // or the close box), then one line per item that holds a value: the text
 // of an edit ("texto N: ..."), the mark of a check box or radio button
 // ("marca N: 0|1").  Headless nobody can answer, so the program clicks
-// Aceptar itself.  Exit code 0 after a run, 1 when the dialog cannot be
-// read or made, 5 when the window system cannot be opened.
+// Aceptar itself.  Exit code 0 after a run, 1 when the set has no such
+// dialog or it cannot be made, 2 for arguments it cannot take, 5 when the
+// window system cannot be opened.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "plat_entrada.h"
 #include "plat_pantalla.h"
 #include "plat_reloj.h"
+#include "plat_unidad.h"
 #include "plat_ventana.h"
 #include "plat_ventanas.h"
 #include "recurgen.h"
@@ -43,6 +45,28 @@ static int16_t func_dialogo(qdlog d, qevt)
         plat_entrada_clic((r.izq + r.der) / 2, (r.arr + r.abj) / 2, 0);
     }
     return 1;
+}
+
+// Whether the set (base file or the language file in use) holds the
+// dialog: the engine treats a missing record as an internal error, a
+// person who typed a wrong number deserves a plain message.
+static bool tiene_dialogo(const char *ruta, int16_t id)
+{
+    char extensiones[2][16];
+    snprintf(extensiones[0], sizeof extensiones[0], ".r%02d", res_IdiomaActual() > 0 ? res_IdiomaActual() : 0);
+    snprintf(extensiones[1], sizeof extensiones[1], ".r00");
+    for (const char *ext : extensiones) {
+        char suite[128], sistema[1024];
+        snprintf(suite, sizeof suite, "%s%s", ruta, ext);
+        if (plat_ruta_sistema(suite, sistema, sizeof sistema) != 0) continue;
+        FILE *f = fopen(sistema, "rb");
+        if (f == nullptr) continue;
+        cabres_t cab;
+        bool esta = i_GetPosRegRes(f, rs_DIALOGO, id, &cab) != FALSO;
+        fclose(f);
+        if (esta) return true;
+    }
+    return false;
 }
 
 static plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l)
@@ -91,7 +115,9 @@ int main(int argc, char **argv)
 
     char ruta[96];
     snprintf(ruta, sizeof ruta, "/usr/VELK/BRALDEN/%s", conjunto);
-    qdlog d = res_LeeDialogo(ruta, static_cast<int16_t>(numero), res_IdiomaActual());
+    qdlog d = tiene_dialogo(ruta, static_cast<int16_t>(numero))
+                  ? res_LeeDialogo(ruta, static_cast<int16_t>(numero), res_IdiomaActual())
+                  : nullptr;
     if (d == nullptr) {
         fprintf(stderr, "velkdlg: el conjunto %s no tiene el dialogo %ld\n", conjunto, numero);
         plat_ventanas_termina();
