@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "plat_caja.h"
 #include "plat_cp.h"
 #include "plat_fichero.h"
+#include "plat_sistema.h"
 #include "plat_unidad.h"
 
 namespace {
@@ -114,11 +116,46 @@ static plat_dlgcomun_registro_t nuevo_registro(int tipo, plat_hwnd_t propietario
     return r;
 }
 
-// Takes the next answer that passes `valida`; false when the queue ran dry
-// or the answer is a cancel.
+// Asks the person through the seam's dialog until an answer passes
+// `valida` (each refused one is explained in a message box and the dialog
+// comes back with it); false when cancelled.
 template <typename F>
-static bool toma_respuesta(plat_dlgcomun_registro_t &r, F valida, std::string *ruta, BOOL *solo_lectura)
+static bool pregunta(plat_dlgcomun_registro_t &r, F valida, const std::string &base, const std::string &patrones,
+                     std::string *ruta)
 {
+    std::string carpeta = base, nombre = r.fichero;
+    for (;;) {
+        char elegida[VELK_MAX_PATH * 2];
+        if (!plat_sistema()->dlgfichero(r.tipo, r.titulo, carpeta.c_str(), nombre.c_str(), patrones.c_str(), elegida,
+                                        sizeof elegida)) {
+            traza(r, "cancelado");
+            return false;
+        }
+        std::string completa = elegida, motivo;
+        if (valida(completa, &motivo)) {
+            *ruta = completa;
+            return true;
+        }
+        traza(r, ("respuesta rechazada (" + motivo + "): " + elegida).c_str());
+        plat_caja_mensaje(("No se puede elegir " + completa + ": " + motivo + ".").c_str(),
+                          r.titulo[0] ? r.titulo : nullptr, PLAT_MB_OK, PLAT_MB_EXCLAMACION);
+        size_t barra = completa.find_last_of("\\/");
+        carpeta = barra == std::string::npos ? base : carpeta_de(completa);
+        nombre = barra == std::string::npos ? completa : completa.substr(barra + 1);
+    }
+}
+
+// Takes the next answer that passes `valida`; false when the queue ran dry
+// or the answer is a cancel.  With nothing queued and a screen to show it
+// on, the person answers (the read-only box then stays as it was given).
+template <typename F>
+static bool toma_respuesta(plat_dlgcomun_registro_t &r, F valida, std::string *ruta, BOOL *solo_lectura,
+                           const std::string &base, const std::string &patrones)
+{
+    if (s_respuestas.empty() && plat_sistema()->dlgfichero != nullptr) {
+        *solo_lectura = (r.opciones & PLAT_OFN_READONLY) ? CIERTO : FALSO;
+        return pregunta(r, valida, base, patrones, ruta);
+    }
     while (!s_respuestas.empty()) {
         respuesta_t a = s_respuestas.front();
         s_respuestas.pop_front();
@@ -196,9 +233,14 @@ static BOOL dialogo_fichero(plat_dlgfich_t *d, int tipo)
         }
         return true;
     };
+    std::string patrones;   // the files the filter shown first lets through
+    if (r.num_filtros > 0) {
+        uint32_t k = r.indice_filtro >= 1 && r.indice_filtro <= (uint32_t)r.num_filtros ? r.indice_filtro - 1 : 0;
+        patrones = r.filtros[k][1];
+    }
     std::string elegida;
     BOOL solo_lectura = FALSO;
-    bool ok = toma_respuesta(r, valida, &elegida, &solo_lectura);
+    bool ok = toma_respuesta(r, valida, &elegida, &solo_lectura, base, patrones);
     if (ok && (d->fichero == nullptr || elegida.size() + 1 > d->tam_fichero)) {
         s_error = PLAT_FNERR_BUFFERTOOSMALL;
         traza(r, "la ruta elegida no cabe");
@@ -249,7 +291,7 @@ BOOL plat_dlgcomun_carpeta(plat_hwnd_t propietario, const char *titulo, const ch
     };
     std::string elegida;
     BOOL solo_lectura = FALSO;
-    bool ok = toma_respuesta(r, valida, &elegida, &solo_lectura);
+    bool ok = toma_respuesta(r, valida, &elegida, &solo_lectura, base, std::string());
     if (ok && (dest == nullptr || elegida.size() + 1 > tam)) {
         s_error = PLAT_FNERR_BUFFERTOOSMALL;
         traza(r, "la ruta elegida no cabe");

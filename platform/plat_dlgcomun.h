@@ -19,6 +19,13 @@
 // to choose again, and the next answer is taken.  With no answer left the
 // dialog is cancelled.  Each of these is written to standard error.
 // Confirmations the dialog asks for (replace, create) count as accepted.
+//
+// With nothing queued and a seam that shows dialogs (the `dlgfichero` entry
+// of plat_sistema.h, such as the X11 window system's), a person answers in
+// a dialog window: it opens in the initial folder with the initial name and
+// lists the files of the filter shown first; an answer the checks above
+// refuse is explained in a message box and the dialog comes back.  The
+// read-only box is not shown there: it comes back as it was given.
 #pragma once
 
 #include "plat_base.h"

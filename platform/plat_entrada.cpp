@@ -347,6 +347,14 @@ void plat_entrada_bandeja(uintptr_t ventana, uint32_t id, uint32_t mensaje_raton
     pon_evento(ev);
 }
 
+void plat_entrada_activa(BOOL gana)
+{
+    plat_evento_t ev{};
+    ev.tipo = PLAT_EVT_ACTIVA;
+    ev.abajo = gana;
+    pon_evento(ev);
+}
+
 void plat_entrada_pausa(uint64_t ms)
 {
     entrada_t e{};

@@ -104,6 +104,9 @@ void plat_entrada_orden(uintptr_t ventana, uint32_t orden);
 // A pointer action (a mouse message such as WM_LBUTTONDBLCLK) on the
 // notification icon `id` of `ventana` (plat_bandeja.h).
 void plat_entrada_bandeja(uintptr_t ventana, uint32_t id, uint32_t mensaje_raton);
+// The program's screen gains (CIERTO) or loses the keyboard focus to
+// another program: the program is activated or deactivated.
+void plat_entrada_activa(BOOL gana);
 // Holds back the events queued after it until the clock has moved on by ms,
 // counted from the moment every event before it has been taken.
 void plat_entrada_pausa(uint64_t ms);

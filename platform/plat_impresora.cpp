@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <strings.h>
 #include <sys/stat.h>
@@ -16,6 +17,7 @@
 
 #include "plat_fichero.h"
 #include "plat_png.h"
+#include "plat_sistema.h"
 #include "plat_unidad.h"
 
 #define PPP_DEFECTO 300
@@ -345,6 +347,107 @@ BOOL plat_imp_dialogo_defecto(plat_imp_modo_t **modo, plat_imp_nombres_t **nombr
 
 void plat_imp_libera_modo(plat_imp_modo_t *modo) { free(modo); }
 void plat_imp_libera_nombres(plat_imp_nombres_t *nombres) { free(nombres); }
+
+namespace {
+struct respuesta_configura {
+    bool cancela;
+    std::string impresora;
+    int orientacion, copias;
+};
+}   // namespace
+static std::deque<respuesta_configura> s_configura;
+
+void plat_imp_encola_configura(const char *impresora, int orientacion, int copias)
+{
+    respuesta_configura r;
+    r.cancela = impresora == NULL;
+    r.impresora = impresora ? impresora : "";
+    r.orientacion = orientacion;
+    r.copias = copias;
+    s_configura.push_back(r);
+}
+
+void plat_imp_reinicia_dialogo(void) { s_configura.clear(); }
+
+BOOL plat_imp_dialogo_configura(struct plat_ventana_opaca *propietario, plat_imp_modo_t **modo,
+                                plat_imp_nombres_t **nombres)
+{
+    (void)propietario;
+    if (modo == NULL || nombres == NULL)
+        return FALSO;
+    std::vector<std::string> lista;
+    for (const auto &kv : claves("devices"))
+        lista.push_back(kv.first);
+    if (lista.empty())
+        return FALSO;
+    // the printer chosen first: the one passed in, else the default
+    std::string actual;
+    if (*nombres != NULL)
+        actual = (*nombres)->dispositivo;
+    if (actual.empty()) {
+        char def[256];
+        plat_perfil_lee("windows", "device", "", def, sizeof def);
+        std::vector<std::string> c = campos(def);
+        if (!c.empty())
+            actual = c[0];
+    }
+    int elegida = 0;
+    for (size_t i = 0; i < lista.size(); i++)
+        if (lista[i] == actual)
+            elegida = (int)i;
+    int16_t orientacion = *modo != NULL && (*modo)->orientacion == 2 ? 2 : 1;
+    int16_t copias = *modo != NULL && (*modo)->copias >= 1 ? (*modo)->copias : 1;
+
+    bool ok = false;
+    if (s_configura.empty() && plat_sistema()->dlgimpresora != NULL) {
+        std::vector<const char *> nombres_c;
+        for (const std::string &n : lista)
+            nombres_c.push_back(n.c_str());
+        ok = plat_sistema()->dlgimpresora(nombres_c.data(), (int)nombres_c.size(), &elegida, &orientacion,
+                                          &copias) != FALSO;
+    } else {
+        while (!s_configura.empty()) {
+            respuesta_configura r = s_configura.front();
+            s_configura.pop_front();
+            if (r.cancela)
+                break;
+            size_t i = 0;
+            while (i < lista.size() && lista[i] != r.impresora)
+                i++;
+            if (i == lista.size()) {
+                fprintf(stderr, "plat_impresora: respuesta rechazada (no hay tal impresora): %s\n",
+                        r.impresora.c_str());
+                continue;
+            }
+            elegida = (int)i;
+            orientacion = r.orientacion == 2 ? 2 : 1;
+            copias = (int16_t)(r.copias < 1 ? 1 : r.copias > 999 ? 999 : r.copias);
+            ok = true;
+            break;
+        }
+    }
+    impresora imp;
+    if (!ok || elegida < 0 || (size_t)elegida >= lista.size() || !busca_impresora(lista[(size_t)elegida].c_str(), imp))
+        return FALSO;
+    plat_imp_modo_t *m = (plat_imp_modo_t *)calloc(1, sizeof(plat_imp_modo_t));
+    plat_imp_nombres_t *n = (plat_imp_nombres_t *)calloc(1, sizeof(plat_imp_nombres_t));
+    if (m == NULL || n == NULL) {
+        free(m);
+        free(n);
+        return FALSO;
+    }
+    copia(m->dispositivo, sizeof m->dispositivo, imp.nombre);
+    m->orientacion = orientacion;
+    m->copias = copias < 1 ? 1 : copias > 999 ? 999 : copias;
+    copia(n->controlador, sizeof n->controlador, imp.controlador);
+    copia(n->dispositivo, sizeof n->dispositivo, imp.nombre);
+    copia(n->puerto, sizeof n->puerto, imp.puerto);
+    plat_imp_libera_modo(*modo);
+    plat_imp_libera_nombres(*nombres);
+    *modo = m;
+    *nombres = n;
+    return CIERTO;
+}
 
 // ---------------------------------------------------------------------------
 // Device contexts

@@ -72,6 +72,21 @@ typedef struct {
 BOOL plat_imp_dialogo_defecto(plat_imp_modo_t **modo, plat_imp_nombres_t **nombres);
 void plat_imp_libera_modo(plat_imp_modo_t *modo);
 void plat_imp_libera_nombres(plat_imp_nombres_t *nombres);
+// The print dialog in its set-up mode: the person picks one of the
+// profile's printers (the one *nombres names, else the default, chosen
+// first), the orientation and the number of copies (1 to 999).  CIERTO when
+// accepted: *modo and *nombres become new handles of the choice and the ones
+// passed in are freed; FALSO when cancelled or with no printer, the handles
+// untouched.  A seam with a screen shows it (the `dlgimpresora` entry of
+// plat_sistema.h); headless, and whenever an answer is queued, the test
+// queue answers, and with nothing queued the dialog is cancelled.
+struct plat_ventana_opaca;
+BOOL plat_imp_dialogo_configura(struct plat_ventana_opaca *propietario, plat_imp_modo_t **modo,
+                                plat_imp_nombres_t **nombres);
+// Tests: queues an answer (impresora NULL: cancel; a name the profile lacks
+// is passed over, as the dialog could not offer it).
+void plat_imp_encola_configura(const char *impresora, int orientacion, int copias);
+void plat_imp_reinicia_dialogo(void);   // empties the queue
 
 // --- device contexts ---
 typedef struct plat_imp_t plat_imp_t;

@@ -54,6 +54,8 @@ static const plat_sistema_t s_headless = {
     headless_presenta,
     nullptr,   // boxes are answered by the test queue
     nullptr,   // tray icons are only recorded
+    nullptr,   // file dialogs are answered by the test queue
+    nullptr,   // and so is the print dialog
 };
 
 static const plat_sistema_t *s_actual = &s_headless;

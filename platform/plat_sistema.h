@@ -2,14 +2,16 @@
 //
 // The window system (plat_ventana.h) reaches the outside world only through
 // one table of functions: the real clock, the wait for something to happen,
-// the source of input events, the screen output and the message boxes a
-// person answers.  Headless is the implementation in use at start: its
-// input source is the scripted input queue of plat_entrada.h, its screen is
-// the memory images of the windows (nothing is shown), its wait sleeps until
-// the next timer or scripted event, and its boxes are answered by the test
-// queue, and its tray icons are records.  A visible one (x11/plat_x11.h)
-// fills the same table and nothing above it changes; x11/plat_caja_ventana.h
-// gives it boxes as windows.
+// the source of input events, the screen output and the message boxes and
+// the file and print dialogs a person answers.  Headless is the
+// implementation in use at start: its input source is the scripted input
+// queue of plat_entrada.h, its screen is the memory images of the windows
+// (nothing is shown), its wait sleeps until the next timer or scripted
+// event, its boxes and dialogs are answered by the test queues, and its
+// tray icons are records.  A visible one (x11/plat_x11.h) fills the same
+// table and nothing above it changes; x11/plat_caja_ventana.h,
+// x11/plat_dlgfich_ventana.h and x11/plat_dlgimp_ventana.h give it boxes
+// and dialogs as windows.
 //
 // Input events arrive in screen pixels and carry what the hardware gives: the
 // key's virtual key code, its PC scan code and the character it types; the
@@ -79,6 +81,23 @@ typedef struct {
     // as they are now; the pointer actions on it come back as
     // PLAT_EVT_BANDEJA.  NULL (headless): the icons are only records.
     void (*bandeja)(int orden, uintptr_t ventana, uint32_t id, struct plat_icono_opaco *icono, const char *tip);
+    // Asks a person for a file or a folder through a dialog shown on this
+    // screen (tipo PLAT_DLGCOMUN_* of plat_dlgcomun.h; ANSI texts, suite
+    // paths): `carpeta` the folder it opens in, `nombre` the name it starts
+    // with, `patrones` the files it lists ("*.txt;*.dat"; "" every file).
+    // CIERTO with the path picked or typed in `ruta` (bounded by tam), FALSO
+    // when cancelled; plat_dlgcomun checks the answer and asks again.  NULL
+    // (headless): the test queue of plat_dlgcomun answers.
+    BOOL (*dlgfichero)(int tipo, const char *titulo, const char *carpeta, const char *nombre, const char *patrones,
+                       char *ruta, size_t tam);
+    // Asks a person to set up printing through the print dialog shown on
+    // this screen: `impresoras` the printers offered (`num` of them),
+    // *elegida the one chosen (its index, the first choice on entry),
+    // *orientacion 1 portrait or 2 landscape, *copias 1 to 999.  CIERTO
+    // when accepted.  NULL (headless): the test queue of plat_impresora
+    // answers.
+    BOOL (*dlgimpresora)(const char *const *impresoras, int num, int *elegida, int16_t *orientacion,
+                         int16_t *copias);
 } plat_sistema_t;
 
 // ---- The seam ----

@@ -107,6 +107,7 @@ static std::vector<temporizador_t> s_temporizadores;
 static std::vector<dc_registrado_t> s_dcs;
 static uintptr_t s_activa = 0, s_foco = 0, s_captura = 0;
 static bool s_programa_activo = false;
+static uintptr_t s_activa_fuera = 0;   // the active window when another program took the focus
 static plat_gancho_bloqueo_t s_gancho = nullptr;
 static bool s_hay_area = false;
 static plat_rect_t s_area = {0, 0, 0, 0};
@@ -949,6 +950,43 @@ static uintptr_t elige_otra(uintptr_t saliente)
             return h;
     }
     return 0;
+}
+
+// Another program took the keyboard focus (gana FALSO) or gave it back.
+// Losing it deactivates the active window (WM_NCACTIVATE, WM_ACTIVATE with
+// WA_INACTIVE and no window of ours as the other one, the focus taken) and
+// the program (WM_ACTIVATEAPP to every top-level window); gaining it
+// activates again the window that was active, or, when that one has gone or
+// cannot be active, the topmost one that can.
+static void activa_desde_fuera(bool gana)
+{
+    if (!gana) {
+        uintptr_t vieja = busca(s_activa) ? s_activa : 0;
+        if (vieja == 0 && !s_programa_activo) return;
+        s_activa_fuera = vieja;
+        s_activa = 0;
+        if (vieja != 0) {
+            ventana_t *vv = busca(vieja);
+            bool min = (vv->estilo & PLAT_WS_MINIMIZE) != 0;
+            envia(vieja, PLAT_WM_NCACTIVATE, FALSO, 0);
+            envia(vieja, PLAT_WM_ACTIVATE, PLAT_HAZ_WPARAM(PLAT_WA_INACTIVE, min ? 1 : 0), 0);
+            quita_foco_en(vieja);
+        }
+        if (s_programa_activo) {
+            s_programa_activo = false;
+            envia_a_superiores(PLAT_WM_ACTIVATEAPP, FALSO, 0);
+        }
+        actualiza_dcs();
+        return;
+    }
+    if (s_programa_activo && busca(s_activa)) return;
+    uintptr_t n = s_activa_fuera;
+    s_activa_fuera = 0;
+    ventana_t *v = busca(n);
+    if (v == nullptr || v->destruyendo || !(v->estilo & PLAT_WS_VISIBLE) || (v->estilo & PLAT_WS_DISABLED) ||
+        (v->estilo & PLAT_WS_MINIMIZE))
+        n = elige_otra(0);
+    if (n != 0) activa_interna(n, false);
 }
 
 plat_hwnd_t plat_ventana_activa(plat_hwnd_t hwnd)
@@ -1841,6 +1879,9 @@ static void convierte_evento(const plat_evento_t &ev)
         if (v && puede_recibir(v)) pon_entrada(v->id, PLAT_WM_SYSCOMMAND, ev.orden, 0, 0);
         break;
     }
+    case PLAT_EVT_ACTIVA:
+        activa_desde_fuera(ev.abajo != FALSO);
+        break;
     case PLAT_EVT_BANDEJA: {
         uint32_t m = 0;
         if (busca(ev.ventana) && plat_bandeja_mensaje_de(ev.ventana, ev.id, &m))
@@ -2495,6 +2536,7 @@ void plat_ventana_reinicia(void)
     s_temporizadores.clear();
     s_activa = s_foco = s_captura = 0;
     s_programa_activo = false;
+    s_activa_fuera = 0;
     s_gancho = nullptr;
     s_hay_area = false;
     s_tiempo_mensaje = 0;

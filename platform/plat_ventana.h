@@ -396,7 +396,12 @@ BOOL plat_ventana_habilitada(plat_hwnd_t hwnd);   // its own flag only
 // Makes the top-level window of hwnd the active window and brings it (and
 // its owned windows) to the top: WM_NCACTIVATE and WM_ACTIVATE to the old and
 // the new one, WM_ACTIVATEAPP when the program becomes active or inactive.
-// Returns the previous active window.
+// Returns the previous active window.  When the screen's focus goes to
+// another program (PLAT_EVT_ACTIVA of the seam) the active window is
+// deactivated as if another program's window took over (WM_ACTIVATE with
+// WA_INACTIVE and no window, the focus taken, WM_ACTIVATEAPP FALSO) and no
+// window is active; when it comes back, the same window is activated again
+// (or the topmost one that can be, should it have gone).
 plat_hwnd_t plat_ventana_activa(plat_hwnd_t hwnd);
 plat_hwnd_t plat_ventana_activa_actual(void);
 // Keyboard focus: WM_KILLFOCUS to the old window, WM_SETFOCUS to the new,

@@ -95,6 +95,38 @@ TEST_F(Impresora, DialogoEnModoDeDevolverLaPredeterminada)
     plat_imp_libera_nombres(nombres);
 }
 
+TEST_F(Impresora, DialogoDeConfiguracionContestadoPorLaCola)
+{
+    plat_imp_reinicia_dialogo();
+    plat_imp_modo_t *modo = nullptr;
+    plat_imp_nombres_t *nombres = nullptr;
+    EXPECT_FALSE(plat_imp_dialogo_configura(nullptr, &modo, &nombres));   // no profile: no printer
+    pon_perfil(PERFIL);
+    EXPECT_FALSE(plat_imp_dialogo_configura(nullptr, &modo, &nombres));   // nothing queued: cancelled
+    EXPECT_EQ(modo, nullptr);
+    ASSERT_TRUE(plat_imp_dialogo_defecto(&modo, &nombres));
+    plat_imp_modo_t *previo = modo;
+    // a printer the profile lacks is passed over; copies are kept in range
+    plat_imp_encola_configura("Nadie", 1, 1);
+    plat_imp_encola_configura("Matricial", 2, 5000);
+    ASSERT_TRUE(plat_imp_dialogo_configura(nullptr, &modo, &nombres));
+    EXPECT_NE(modo, previo);
+    EXPECT_STREQ(modo->dispositivo, "Matricial");
+    EXPECT_EQ(modo->orientacion, 2);
+    EXPECT_EQ(modo->copias, 999);
+    EXPECT_STREQ(nombres->dispositivo, "Matricial");
+    EXPECT_STREQ(nombres->controlador, "VIRTUAL");
+    EXPECT_STREQ(nombres->puerto, "LPT2:");
+    // a cancel leaves the handles as they were
+    plat_imp_encola_configura(nullptr, 0, 0);
+    plat_imp_modo_t *antes = modo;
+    EXPECT_FALSE(plat_imp_dialogo_configura(nullptr, &modo, &nombres));
+    EXPECT_EQ(modo, antes);
+    EXPECT_STREQ(nombres->dispositivo, "Matricial");
+    plat_imp_libera_modo(modo);
+    plat_imp_libera_nombres(nombres);
+}
+
 TEST_F(Impresora, CapacidadesYModosDeMapa)
 {
     pon_perfil(PERFIL);

@@ -44,7 +44,7 @@ void presenta(const plat_rect_t *)
 {
 }
 
-const plat_sistema_t s_falso = {"falso", reloj, espera, lee_evento, proximo, presenta, nullptr, nullptr};
+const plat_sistema_t s_falso = {"falso", reloj, espera, lee_evento, proximo, presenta, nullptr, nullptr, nullptr, nullptr};
 
 class RelojReal : public ::testing::Test {
 protected:

@@ -313,6 +313,67 @@ TEST_F(Ventana, ActivationAndFocusMessages)
     EXPECT_TRUE(plat_ventana_habilita(w2, CIERTO));   // it was disabled
 }
 
+TEST_F(Ventana, LosingAndRegainingTheScreensFocusDeactivatesAndReactivatesTheProgram)
+{
+    g_como_dialogo() = true;   // the dialog procedure keeps the focused control across
+    plat_hwnd_t principal = superior(0, 0, 200, 200);
+    plat_hwnd_t dialogo = superior(20, 20, 100, 100, "Prueba", PLAT_WS_POPUP | PLAT_WS_VISIBLE, principal);
+    plat_hwnd_t campo = hija(dialogo, 7, 0, 0, 10, 10);
+    hija(dialogo, 8, 0, 20, 10, 10);
+    plat_ventana_pon_foco(campo);
+    bombea();
+    g_vistos().clear();
+
+    plat_entrada_activa(FALSO);
+    bombea();
+    EXPECT_EQ(plat_ventana_activa_actual(), nullptr);
+    EXPECT_EQ(plat_ventana_foco(), nullptr);
+    auto a = vistos({PLAT_WM_ACTIVATE, PLAT_WM_ACTIVATEAPP, PLAT_WM_KILLFOCUS});
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].mensaje, PLAT_WM_ACTIVATE);
+    EXPECT_EQ(a[0].hwnd, dialogo);
+    EXPECT_EQ(PLAT_PALABRA_BAJA(a[0].wparam), PLAT_WA_INACTIVE);
+    EXPECT_EQ(a[0].lparam, 0);   // the other window is not ours
+    EXPECT_EQ(a[1].mensaje, PLAT_WM_KILLFOCUS);
+    EXPECT_EQ(a[1].hwnd, campo);
+    for (int i = 2; i < 4; i++) {   // every top-level window hears the program lost it
+        EXPECT_EQ(a[i].mensaje, PLAT_WM_ACTIVATEAPP);
+        EXPECT_EQ(a[i].wparam, (plat_wparam_t)FALSO);
+    }
+    // losing it again changes nothing
+    g_vistos().clear();
+    plat_entrada_activa(FALSO);
+    bombea();
+    EXPECT_TRUE(vistos({PLAT_WM_ACTIVATE, PLAT_WM_ACTIVATEAPP}).empty());
+
+    g_vistos().clear();
+    plat_entrada_activa(CIERTO);
+    bombea();
+    EXPECT_EQ(plat_ventana_activa_actual(), dialogo);
+    EXPECT_EQ(plat_ventana_foco(), campo);
+    auto b = vistos({PLAT_WM_ACTIVATEAPP});
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].wparam, (plat_wparam_t)CIERTO);
+    auto c = vistos({PLAT_WM_ACTIVATE});
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].hwnd, dialogo);
+    EXPECT_EQ(PLAT_PALABRA_BAJA(c[0].wparam), PLAT_WA_ACTIVE);
+    // gaining it while active changes nothing
+    g_vistos().clear();
+    plat_entrada_activa(CIERTO);
+    bombea();
+    EXPECT_TRUE(vistos({PLAT_WM_ACTIVATE, PLAT_WM_ACTIVATEAPP}).empty());
+
+    // the window that was active went away meanwhile: the topmost one that can takes it
+    plat_entrada_activa(FALSO);
+    bombea();
+    plat_ventana_destruye(dialogo);
+    EXPECT_EQ(plat_ventana_activa_actual(), nullptr);
+    plat_entrada_activa(CIERTO);
+    bombea();
+    EXPECT_EQ(plat_ventana_activa_actual(), principal);
+}
+
 TEST_F(Ventana, FramesAndPointMapping)
 {
     const int32_t titulo = plat_metrica_sistema(PLAT_SM_CYCAPTION), marco = plat_metrica_sistema(PLAT_SM_CXDLGFRAME);

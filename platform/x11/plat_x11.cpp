@@ -31,6 +31,8 @@
 
 #include "plat_caja.h"
 #include "plat_caja_ventana.h"
+#include "plat_dlgfich_ventana.h"
+#include "plat_dlgimp_ventana.h"
 #include "plat_cp.h"
 #include "plat_bandeja.h"
 #include "plat_dibujo.h"
@@ -939,7 +941,7 @@ static void x11_presenta(const plat_rect_t *zona)
 
 static const plat_sistema_t s_tabla = {
     "x11", reloj_real, x11_espera, x11_lee_evento, x11_proximo_evento, x11_presenta, plat_caja_en_ventana,
-    x11_bandeja,
+    x11_bandeja, plat_dlgfich_en_ventana, plat_dlgimp_en_ventana,
 };
 
 static void abre_metodo_entrada(void)

@@ -37,8 +37,9 @@
 // cursor file as a crosshair, none as the arrow), and hidden while the
 // show count of plat_muestra_cursor is below zero.
 //
-// Message boxes with no test answer queued are windows on this screen
-// (plat_caja_ventana.h) that the person answers.  Notification-area icons
+// Message boxes, file dialogs and the print set-up dialog with no test
+// answer queued are windows on this screen (plat_caja_ventana.h,
+// plat_dlgfich_ventana.h, plat_dlgimp_ventana.h) that the person answers.  Notification-area icons
 // dock in the desktop's system tray (the freedesktop protocol) when it has
 // one, drawn at 24 x 24, with their tip as the icon window's name; pointer
 // actions on them come as PLAT_EVT_BANDEJA with the mouse message (double

@@ -20,9 +20,14 @@
 
 #include "plat_bandeja.h"
 #include "plat_caja.h"
+#include "plat_cajalista.h"
+#include "plat_combo.h"
 #include "plat_control.h"
 #include "plat_dialogo.h"
+#include "plat_dlgcomun.h"
+#include "plat_edicion.h"
 #include "plat_icono.h"
+#include "plat_impresora.h"
 #include "plat_pantalla.h"
 #include "plat_png.h"
 #include "plat_reloj.h"
@@ -98,8 +103,9 @@ std::string describe(const std::vector<Visto> &v)
     return r;
 }
 
-// A dialog with the standard controls: texts, push buttons, a progress bar
-// and a report list.
+// A dialog with the standard controls: texts, an edit, a progress bar, a
+// check box, radio buttons, a combo, a list box with its scroll bar, a
+// report list and push buttons.
 plat_hwnd_t crea_dialogo()
 {
     plat_hwnd_t d = plat_ventana_crea(0, "DialogoX", "Datos de la obra",
@@ -112,11 +118,30 @@ plat_hwnd_t crea_dialogo()
                                  nullptr);
     };
     hija(PLAT_CLASE_ESTATICO, "&Nombre de la obra:", 0, 12, 12, 200, 18, 100);
-    hija(PLAT_CLASE_ESTATICO, "Edificio Norte, 7 plantas", PLAT_SS_SUNKEN, 12, 34, 300, 20, 101);
-    plat_hwnd_t barra = hija(PLAT_CLASE_BARRA, "", 0, 12, 64, 300, 18, 102);
+    plat_hwnd_t edicion = hija(PLAT_CLASE_EDICION, "Edificio Norte", PLAT_WS_TABSTOP | PLAT_WS_BORDER |
+                               PLAT_ES_AUTOHSCROLL, 12, 32, 300, 22, 101);
+    plat_mensaje_envia(edicion, PLAT_EM_SETSEL, 0, 8);
+    plat_hwnd_t barra = hija(PLAT_CLASE_BARRA, "", 0, 12, 60, 300, 14, 102);
     plat_barra_pon_rango(barra, 0, 100);
     plat_barra_pon_posicion(barra, 40);
-    plat_hwnd_t lista = hija(PLAT_CLASE_LISTA, "", PLAT_WS_TABSTOP, 12, 92, 410, 140, 103);
+    plat_hwnd_t sotano = hija(PLAT_CLASE_BOTON, "&Sotano", PLAT_WS_TABSTOP | PLAT_BS_AUTOCHECKBOX, 12, 80, 130,
+                              18, 104);
+    plat_mensaje_envia(sotano, PLAT_BM_SETCHECK, 1, 0);
+    plat_hwnd_t hormigon = hija(PLAT_CLASE_BOTON, "&Hormigon", PLAT_WS_TABSTOP | PLAT_WS_GROUP |
+                                PLAT_BS_AUTORADIOBUTTON, 160, 80, 120, 18, 105);
+    plat_mensaje_envia(hormigon, PLAT_BM_SETCHECK, 1, 0);
+    hija(PLAT_CLASE_BOTON, "Ace&ro", PLAT_BS_AUTORADIOBUTTON, 290, 80, 120, 18, 106);
+    plat_hwnd_t combo = hija(PLAT_CLASE_COMBO, "", PLAT_WS_TABSTOP | PLAT_WS_GROUP | PLAT_CBS_DROPDOWNLIST |
+                             PLAT_WS_VSCROLL, 12, 104, 190, 120, 107);
+    const char *normas[] = {"EHE-08", "EH-91", "Codigo Estructural"};
+    for (const char *n : normas) plat_mensaje_envia(combo, PLAT_CB_ADDSTRING, 0, (plat_lparam_t)n);
+    plat_mensaje_envia(combo, PLAT_CB_SETCURSEL, 1, 0);
+    plat_hwnd_t caja = hija(PLAT_CLASE_CAJALISTA, "", PLAT_WS_TABSTOP | PLAT_WS_BORDER | PLAT_WS_VSCROLL, 212,
+                            104, 210, 70, 108);
+    const char *pilares[] = {"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8"};
+    for (const char *n : pilares) plat_mensaje_envia(caja, PLAT_LB_ADDSTRING, 0, (plat_lparam_t)n);
+    plat_mensaje_envia(caja, PLAT_LB_SETCURSEL, 2, 0);
+    plat_hwnd_t lista = hija(PLAT_CLASE_LISTA, "", PLAT_WS_TABSTOP, 12, 182, 410, 60, 103);
     plat_lista_inserta_columna(lista, 0, "Planta", 120);
     plat_lista_inserta_columna(lista, 1, "Cota", 80);
     const char *plantas[] = {"Cimentacion", "Planta baja", "Planta 1"};
@@ -124,6 +149,7 @@ plat_hwnd_t crea_dialogo()
     hija(PLAT_CLASE_BOTON, "Aceptar", (uint32_t)PLAT_WS_TABSTOP | PLAT_BS_DEFPUSHBUTTON, 236, 250, 88, 26, PLAT_IDOK);
     hija(PLAT_CLASE_BOTON, "Cancelar", PLAT_WS_TABSTOP, 334, 250, 88, 26, PLAT_IDCANCEL);
     plat_ventana_muestra(d, PLAT_SW_SHOW);
+    plat_ventana_pon_foco(edicion);
     return d;
 }
 
@@ -571,6 +597,24 @@ TEST_F(X11, FocusLostAndGainedReachTheSeamAsTheProgramsActivation)
     EXPECT_EQ(visto, (std::vector<int>{0, 1}));
 }
 
+TEST_F(X11, AnotherClientTakingTheFocusDeactivatesTheDialogUntilItComesBack)
+{
+    abre();
+    plat_hwnd_t d = crea_dialogo();
+    ASSERT_NE(d, nullptr);
+    plat_hwnd_t edicion = plat_ventana_foco();
+    bombea(200);
+    ASSERT_EQ(plat_ventana_activa_actual(), d);
+    XSetInputFocus(otro_, PointerRoot, RevertToPointerRoot, CurrentTime);
+    XSync(otro_, False);
+    EXPECT_TRUE(bombea(2000, [] { return plat_ventana_activa_actual() == nullptr; }));
+    EXPECT_EQ(plat_ventana_foco(), nullptr);
+    XSetInputFocus(otro_, (Window)plat_x11_ventana(), RevertToParent, CurrentTime);
+    XSync(otro_, False);
+    EXPECT_TRUE(bombea(2000, [&] { return plat_ventana_activa_actual() == d; }));
+    EXPECT_EQ(plat_ventana_foco(), edicion);   // back in the control that had it
+}
+
 TEST_F(X11, AHeldKeyRepeatsAsKeyDownsWithThePreviousStateBit)
 {
     abre();
@@ -743,6 +787,122 @@ TEST_F(X11, AMessageBoxIsAWindowThePersonAnswers)
     // a queued test answer still comes first
     plat_caja_encola_respuesta(PLAT_ID_NO);
     EXPECT_EQ(plat_caja_mensaje("?", "VELK", PLAT_MB_SINO, 0), PLAT_ID_NO);
+}
+
+// ---- The file dialogs ----
+
+TEST_F(X11, TheFileDialogsAreWindowsThePersonAnswers)
+{
+    UnidadPrueba::escribe(unidad_.en("obras/a.txt"), "a");
+    UnidadPrueba::escribe(unidad_.en("obras/b.dat"), "b");
+    UnidadPrueba::escribe(unidad_.en("obras/sub/c.txt"), "c");
+    struct Caso {
+        const char *caso;
+        int tipo;
+        std::vector<KeySym> teclas;
+        bool aceptado;
+        const char *ruta;
+        int cajas;   // message boxes that explained a refused answer
+    } casos[] = {
+        {"a name typed gets the default extension", PLAT_DLGCOMUN_ABRIR, {XK_a, XK_Return}, true, "C:\\obras\\a.txt", 0},
+        {"a missing file is refused and asked again", PLAT_DLGCOMUN_ABRIR,
+         {XK_z, XK_Return, XK_Return, XK_a, XK_Return}, true, "C:\\obras\\a.txt", 1},
+        {"a folder typed opens it", PLAT_DLGCOMUN_ABRIR, {XK_s, XK_u, XK_b, XK_Return, XK_c, XK_Return}, true,
+         "C:\\obras\\sub\\c.txt", 0},
+        {"Escape cancels", PLAT_DLGCOMUN_ABRIR, {XK_Escape}, false, "", 0},
+        {"a new name to save", PLAT_DLGCOMUN_GUARDAR, {XK_n, XK_Return}, true, "C:\\obras\\n.txt", 0},
+        {"a folder", PLAT_DLGCOMUN_CARPETA, {XK_s, XK_u, XK_b, XK_Return}, true, "C:\\obras\\sub", 0},
+        {"the folder shown", PLAT_DLGCOMUN_CARPETA, {XK_Return}, true, "C:\\obras", 0},
+    };
+    abre();
+    plat_caja_reinicia();
+    plat_dlgcomun_reinicia();
+    plat_hwnd_t d = crea_dialogo();
+    ASSERT_NE(d, nullptr);
+    bombea(100);
+    for (const Caso &c : casos) {
+        int cajas = plat_caja_num_mostradas();
+        for (KeySym ks : c.teclas) {
+            tecla(ks, true);
+            tecla(ks, false);
+        }
+        XSync(otro_, False);
+        char fichero[260] = "";
+        BOOL ok;
+        if (c.tipo == PLAT_DLGCOMUN_CARPETA) {
+            ok = plat_dlgcomun_carpeta(d, "Carpeta de la obra", "C:\\obras", fichero, sizeof fichero);
+        } else {
+            plat_dlgfich_t f{};
+            f.propietario = d;
+            f.filtro = "Texto (*.txt)\0*.txt\0Todos (*.*)\0*.*\0\0";
+            f.indice_filtro = 1;
+            f.fichero = fichero;
+            f.tam_fichero = sizeof fichero;
+            f.directorio_inicial = "C:\\obras";
+            f.extension = "txt";
+            f.opciones = PLAT_OFN_PATHMUSTEXIST | (c.tipo == PLAT_DLGCOMUN_ABRIR ? (uint32_t)PLAT_OFN_FILEMUSTEXIST : 0u);
+            ok = c.tipo == PLAT_DLGCOMUN_ABRIR ? plat_dlgcomun_abre(&f) : plat_dlgcomun_guarda(&f);
+        }
+        EXPECT_EQ(ok != FALSO, c.aceptado) << c.caso;
+        if (c.aceptado) {
+            EXPECT_STREQ(fichero, c.ruta) << c.caso;
+        }
+        EXPECT_EQ(plat_caja_num_mostradas() - cajas, c.cajas) << c.caso;
+        // the dialog is gone and the program's window works again
+        EXPECT_EQ(plat_ventana_activa_actual(), d) << c.caso;
+        EXPECT_TRUE(plat_ventana_habilitada(d)) << c.caso;
+    }
+    // a queued test answer still comes first
+    plat_dlgcomun_encola("C:\\obras\\b.dat", FALSO);
+    char fichero[260] = "";
+    plat_dlgfich_t f{};
+    f.fichero = fichero;
+    f.tam_fichero = sizeof fichero;
+    EXPECT_TRUE(plat_dlgcomun_abre(&f));
+    EXPECT_STREQ(fichero, "C:\\obras\\b.dat");
+}
+
+TEST_F(X11, ThePrintDialogIsAWindowThePersonAnswers)
+{
+    EntornoPrueba entorno("VELK_IMPRESORAS", (unidad_.raiz() / "impresoras.ini").string().c_str());
+    UnidadPrueba::escribe(unidad_.raiz() / "impresoras.ini",
+                          "[windows]\ndevice=Laser,VIRTUAL,LPT1:\n[devices]\nLaser=VIRTUAL,LPT1:\n"
+                          "Matricial=VIRTUAL,LPT2:\n");
+    struct Caso {
+        const char *caso;
+        std::vector<KeySym> teclas;
+        bool aceptado;
+        const char *impresora;
+        int orientacion, copias;
+    } casos[] = {
+        {"the default as it stands", {XK_Return}, true, "Laser", 1, 1},
+        {"another printer, landscape, three copies", {XK_Down, XK_Tab, XK_Down, XK_Tab, XK_3, XK_Return}, true,
+         "Matricial", 2, 3},
+        {"Escape cancels", {XK_Down, XK_Escape}, false, "Matricial", 2, 3},
+    };
+    abre();
+    plat_imp_reinicia_dialogo();
+    plat_hwnd_t d = crea_dialogo();
+    ASSERT_NE(d, nullptr);
+    bombea(100);
+    plat_imp_modo_t *modo = nullptr;
+    plat_imp_nombres_t *nombres = nullptr;
+    for (const Caso &c : casos) {
+        for (KeySym ks : c.teclas) {
+            tecla(ks, true);
+            tecla(ks, false);
+        }
+        XSync(otro_, False);
+        EXPECT_EQ(plat_imp_dialogo_configura(d, &modo, &nombres) != FALSO, c.aceptado) << c.caso;
+        ASSERT_NE(modo, nullptr) << c.caso;
+        EXPECT_STREQ(nombres->dispositivo, c.impresora) << c.caso;
+        EXPECT_EQ(modo->orientacion, c.orientacion) << c.caso;
+        EXPECT_EQ(modo->copias, c.copias) << c.caso;
+        EXPECT_EQ(plat_ventana_activa_actual(), d) << c.caso;
+        EXPECT_TRUE(plat_ventana_habilitada(d)) << c.caso;
+    }
+    plat_imp_libera_modo(modo);
+    plat_imp_libera_nombres(nombres);
 }
 
 // ---- The notification area ----
