@@ -402,14 +402,21 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
     // already or the point that an earlier cut of Y's edge at e inserted:
     // that meeting was decided then, a crossing recorded or a touch left
     // out, and deciding it again would record one crossing twice or a touch
-    // as a crossing.
+    // as a crossing.  The cut of the second edge may lie a little beyond the
+    // tolerance from e while V, inserted by the first edge and left
+    // unpaired as a touch, lies within it: a tip of X a hair beyond Y's edge
+    // whose two edges cross it almost at one point.  Recording the second
+    // cut alone would give Y's outline one crossing where it passes the tip
+    // twice, and the walk of an intersection round it would lose its way.
     for (const uint32_t e : {ex, pcp_sig(corte, nx)}) {
-        if (!pcp_iguales(X.p[corte], X.p[e]) || !pcp_iguales(Y.p[v], X.p[e]))
+        if (!pcp_iguales(Y.p[v], X.p[e]))
             continue;
         const long k = s_busca(X, e);
         const BOOL par_con_v = (BOOL)(k >= 0 && (size_t)k < Y.c.size() &&
                                       pcp_iguales(Y.p[Y.c[(size_t)k]], Y.p[v]));
         const BOOL insertado_en_e = (BOOL)(Y.t[v] == POLIG_CORTE && s_busca(Y, v) < 0);
+        if (!pcp_iguales(X.p[corte], X.p[e]) && !(insertado_en_e && k < 0))
+            continue;
         if (par_con_v || insertado_en_e) {
             s_quita(T, lado_x, corte);
             return;

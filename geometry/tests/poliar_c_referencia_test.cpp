@@ -13,7 +13,8 @@
 // The operation under test is held to that reference on:
 //   - wedges whose tip lies 1e-7 to 1e-2 from an edge of the other polygon,
 //     on either side of it, in both orders of the operands;
-//   - the polygons of a near touch that used to lose the whole result;
+//   - the polygons of a near touch that used to lose the whole result, and
+//     spiky stars whose tips poke a hair beyond an edge of the other;
 //   - random pairs of star-shaped polygons with real coordinates;
 //   - noisy star-shaped outlines of a thousand vertices that cross each
 //     other hundreds of times.
@@ -376,6 +377,41 @@ TEST_F(Referencia_, UnCaminoQueLlegaAUnaPiezaYaTrazada)
         const Puntos b = estrella(gen, vertices(gen), centro(gen), centro(gen), 0.5, 1.5);
         if (caso == 288)
             compara(a, b, 2e-5, "case 288");
+    }
+}
+
+TEST_F(Referencia_, PuntasQueAsomanUnPeloPorUnLado)
+{
+    // Pairs of spikier stars drawn as in the random pairs, 0.5 to 1.5: in
+    // each, a tip of one lies some 4e-5 beyond an edge of the other and its
+    // two edges cross that edge 2e-5 apart.  Only one crossing used to be
+    // recorded in one of the orders: the walk went round in circles into
+    // the step limit and lost most of the result (seed 1, pair 1209; seed
+    // 6, pair 1283), or two pieces came out merged (seed 6, pair 50).  The
+    // two orders now give the same pieces.
+    struct Caso {
+        unsigned semilla;
+        int par;
+    };
+    const Caso casos[] = {{1, 1209}, {6, 1283}, {6, 50}};
+    for (const Caso &c : casos) {
+        std::mt19937 gen(c.semilla);
+        std::uniform_real_distribution<double> centro(-0.6, 0.6);
+        std::uniform_int_distribution<int> vertices(5, 200);
+        for (int caso = 0; caso <= c.par; caso++) {
+            const Puntos a = estrella(gen, vertices(gen), centro(gen), centro(gen), 0.5, 1.5);
+            const Puntos b = estrella(gen, vertices(gen), centro(gen), centro(gen), 0.5, 1.5);
+            if (caso < c.par)
+                continue;
+            const std::string nombre = "seed " + std::to_string(c.semilla) + " pair " + std::to_string(c.par);
+            compara(a, b, 2e-5, nombre);
+            std::vector<double> ab = interseca(a, b).areas, ba = interseca(b, a).areas;
+            std::sort(ab.begin(), ab.end());
+            std::sort(ba.begin(), ba.end());
+            ASSERT_EQ(ab.size(), ba.size()) << nombre;
+            for (size_t k = 0; k < ab.size(); k++)
+                EXPECT_NEAR(ab[k], ba[k], 1e-9) << nombre << " piece " << k;
+        }
     }
 }
 
