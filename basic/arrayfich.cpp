@@ -5,6 +5,8 @@
 // The binary form of scalars and plain points is the rows' bytes as they
 // stand (the suite's stored values are little-endian, as the memory of the
 // machines it runs on), so a row is written or read with one call.  The
+// text and indexed-record forms, and the pointer forms of all three, are one
+// walk over the elements each way, run over a form's primitives.  The
 // generic forms report as the row storage does ("arrayprv"), the typed,
 // string and pointer members as the array interface ("array"), whose
 // sources they are part of.
