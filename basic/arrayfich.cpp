@@ -5,6 +5,8 @@
 // The binary form of scalars and plain points is the rows' bytes as they
 // stand (the suite's stored values are little-endian, as the memory of the
 // machines it runs on), so a row is written or read with one call.  The
+// text and indexed-record forms, and the pointer forms of all three, are one
+// walk over the elements each way, run over a form's primitives.  The
 // generic forms report as the row storage does ("arrayprv"), the typed,
 // string and pointer members as the array interface ("array"), whose
 // sources they are part of.
@@ -50,7 +52,21 @@ static BOOL entrada(const array_t *array, const char *modulo, int linea)
     return CIERTO;
 }
 
-#define ENTRADA(array) entrada((array), MODULO_FUENTE, __LINE__)
+// Those and the array's element type, whose failed check reports texto.
+static BOOL entrada_tipo(const array_t *array, uint32_t tipo, const char *texto, const char *modulo,
+                         int linea)
+{
+    if (!entrada(array, modulo, linea))
+        return FALSO;
+    if (array->tipo_elem != tipo) {
+        error_aserto(texto, modulo, linea);
+        return FALSO;
+    }
+    return CIERTO;
+}
+
+#define ENTRADA_TIPO(array, tipo) \
+    entrada_tipo((array), (tipo), "array->tipo_elem == " #tipo, MODULO_FUENTE, __LINE__)
 
 #define COMPRUEBA_FICHERO(f)   \
     do {                       \
@@ -115,10 +131,7 @@ static void cada_elemento(const array_t *array, Visita visita)
 
 void arr_GrabarBinTipo(array_t *array, FILE *fichero, uint32_t tipo)
 {
-    if (!ENTRADA(array))
-        return;
-    ASERTO(array->tipo_elem == tipo);
-    if (array->tipo_elem != tipo)
+    if (!ENTRADA_TIPO(array, tipo))
         return;
     ASERTO(array->tipo_elem != elem_PUNTERO && array->tipo_elem != elem_CADENA && array->tipo_elem != elem_PUNTO2DX && array->tipo_elem != elem_PUNTO3DX);
     if (es_de_punteros(tipo))
@@ -160,10 +173,7 @@ static void descarta(FILE *f, uint64_t n)
 
 void arr_LeerBinTipo(array_t *array, FILE *fichero, uint32_t tipo)
 {
-    if (!ENTRADA(array))
-        return;
-    ASERTO(array->tipo_elem == tipo);
-    if (array->tipo_elem != tipo)
+    if (!ENTRADA_TIPO(array, tipo))
         return;
     ASERTO(array->tipo_elem != elem_PUNTERO && array->tipo_elem != elem_CADENA && array->tipo_elem != elem_PUNTO2DX && array->tipo_elem != elem_PUNTO3DX);
     if (es_de_punteros(tipo))
@@ -207,7 +217,7 @@ void arr_LeerBinTipo(array_t *array, FILE *fichero, uint32_t tipo)
 }
 
 /* ------------------------------------------------------------------ */
-/* Text form                                                           */
+/* Text and indexed-record forms                                       */
 /* ------------------------------------------------------------------ */
 
 // Every string goes as one whole line, which cannot hold a line feed nor
@@ -232,111 +242,6 @@ static BOOL cadenas_en_linea(const array_t *array)
     return caben;
 }
 
-static void graba_txt_cadenas(array_t *array, FILE *f)
-{
-    if (!cadenas_en_linea(array))
-        return;
-    txt_graba_ulong_ln(array->num_elems, f);
-    cada_elemento(array, [&](const char *e) {
-        const char *cadena = *(const char *const *)e;
-        ASERTO_PUNTERO(cadena);   // no text form for an absent string: it goes empty
-        if (cadena == NULL)
-            cadena = "";
-        txt_graba_linea(cadena, f);
-    });
-}
-
-void arr_GrabarTxtTipo(array_t *array, FILE *fichero, uint32_t tipo)
-{
-    if (!ENTRADA(array))
-        return;
-    ASERTO(array->tipo_elem == tipo);
-    if (array->tipo_elem != tipo)
-        return;
-    COMPRUEBA_FICHERO(fichero);
-    if (!tiene_texto(tipo)) {
-        ERROR_INTERNO();
-        return;
-    }
-    if (tipo == elem_CADENA) {
-        graba_txt_cadenas(array, fichero);
-        return;
-    }
-    if (tipo == elem_BIT) {
-        uint32_t n = array->num_bits;
-        txt_graba_ulong_ln(n, fichero);
-        for (uint32_t i = 0; i < n; i++)
-            txt_graba_palabra_bool(fichero, arr_GetBIT(array, i), "1", "0");
-        return;
-    }
-    txt_graba_ulong_ln(array->num_elems, fichero);
-    cada_elemento(array, [&](const char *e) {
-        switch (tipo) {
-        case elem_BYTE:
-        case elem_U_CHAR:
-            txt_graba_uchar_ln(*(const unsigned char *)e, fichero);
-            break;
-        case elem_CHAR:
-            txt_graba_char_ln(*e, fichero);
-            break;
-        case elem_BOOL: {
-            BOOL v;
-            memcpy(&v, e, sizeof v);
-            txt_graba_bool(v, fichero);
-            break;
-        }
-        case elem_U_SHORT: {
-            uint16_t v;
-            memcpy(&v, e, sizeof v);
-            txt_graba_ushort_ln(v, fichero);
-            break;
-        }
-        case elem_SHORT: {
-            int16_t v;
-            memcpy(&v, e, sizeof v);
-            txt_graba_short_ln(v, fichero);
-            break;
-        }
-        case elem_U_LONG: {
-            uint32_t v;
-            memcpy(&v, e, sizeof v);
-            txt_graba_ulong_ln(v, fichero);
-            break;
-        }
-        case elem_LONG: {
-            int32_t v;
-            memcpy(&v, e, sizeof v);
-            txt_graba_long_ln(v, fichero);
-            break;
-        }
-        case elem_DOUBLE: {
-            double v;
-            memcpy(&v, e, sizeof v);
-            txt_graba_double_ln(v, fichero);
-            break;
-        }
-        case elem_PUNTO2D: {
-            arr_punto2d_t p;
-            memcpy(&p, e, sizeof p);
-            txt_graba_double(p.x, fichero);
-            txt_graba_double_ln(p.y, fichero);
-            break;
-        }
-        case elem_PUNTO3D: {
-            arr_punto3d_t p;
-            memcpy(&p, e, sizeof p);
-            txt_graba_double(p.x, fichero);
-            txt_graba_double(p.y, fichero);
-            txt_graba_double_ln(p.z, fichero);
-            break;
-        }
-        default:
-            ERROR_INTERNO();
-            break;
-        }
-    });
-}
-
 // A char entry is the character and a tab on a line of their own.  The
 // character is taken from the line as it stands: the general char reader
 // skips blanks, tabs, commas and semicolons first, and would lose a char
@@ -355,138 +260,8 @@ static unsigned char lee_caracter(FILE *f)
     return (unsigned char)linea[0];
 }
 
-// Each string is a whole line of at most TAM_BUFFER - 1 characters.
-static void lee_txt_cadenas(array_t *array, FILE *f)
-{
-    uint32_t n = txt_lee_ulong_ln(f);
-    if (n == 0)
-        return;
-    uint32_t ya = array->num_elems;
-    comprueba_cuenta(f, ya, n, n);
-    if (!amplia(array, ya, n))
-        return;
-    char linea[TAM_BUFFER];
-    for (uint32_t i = 0; i < n; i++) {
-        txt_lee_linea_buffer(f, linea, sizeof linea);
-        arr_SetCADENA(array, ya + i, linea);
-    }
-}
-
-// Reads one entry of a scalar or point type into valor (an element's bytes).
-static void lee_entrada(FILE *f, uint32_t tipo, void *valor)
-{
-    switch (tipo) {
-    case elem_BYTE:
-    case elem_U_CHAR:
-    case elem_CHAR:
-        *(unsigned char *)valor = lee_caracter(f);
-        break;
-    case elem_BOOL: {
-        BOOL v = txt_lee_bool(f);
-        memcpy(valor, &v, sizeof v);
-        break;
-    }
-    case elem_U_SHORT: {
-        uint16_t v = txt_lee_ushort_ln(f);
-        memcpy(valor, &v, sizeof v);
-        break;
-    }
-    case elem_SHORT: {
-        int16_t v = txt_lee_short_ln(f);
-        memcpy(valor, &v, sizeof v);
-        break;
-    }
-    case elem_U_LONG: {
-        uint32_t v = txt_lee_ulong_ln(f);
-        memcpy(valor, &v, sizeof v);
-        break;
-    }
-    case elem_LONG: {
-        int32_t v = txt_lee_long_ln(f);
-        memcpy(valor, &v, sizeof v);
-        break;
-    }
-    case elem_DOUBLE: {
-        double v = txt_lee_double_ln(f);
-        memcpy(valor, &v, sizeof v);
-        break;
-    }
-    case elem_PUNTO2D: {
-        arr_punto2d_t p;
-        p.x = txt_lee_double(f);
-        p.y = txt_lee_double_ln(f);
-        memcpy(valor, &p, sizeof p);
-        break;
-    }
-    case elem_PUNTO3D: {
-        arr_punto3d_t p;
-        p.x = txt_lee_double(f);
-        p.y = txt_lee_double(f);
-        p.z = txt_lee_double_ln(f);
-        memcpy(valor, &p, sizeof p);
-        break;
-    }
-    default:
-        ERROR_INTERNO();
-        break;
-    }
-}
-
-void arr_LeerTxtTipo(array_t *array, FILE *fichero, uint32_t tipo)
-{
-    if (!ENTRADA(array))
-        return;
-    ASERTO(array->tipo_elem == tipo);
-    if (array->tipo_elem != tipo)
-        return;
-    COMPRUEBA_FICHERO(fichero);
-    if (!tiene_texto(tipo)) {
-        ERROR_INTERNO();
-        return;
-    }
-    if (tipo == elem_CADENA) {
-        lee_txt_cadenas(array, fichero);
-        return;
-    }
-    uint32_t n = txt_lee_ulong_ln(fichero);
-    if (n == 0)
-        return;
-    if (tipo == elem_BIT) {
-        comprueba_cuenta(fichero, 0, n, n);
-        ASERTO(array->num_elems == 0);
-        ASERTO(array->num_bits == 0);
-        BOOL vacio = (array->num_elems == 0 && array->num_bits == 0) ? CIERTO : FALSO;
-        if (vacio && !amplia(array, 0, n))
-            return;
-        // Bits cannot follow bits already there: then they are read and dropped.
-        for (uint32_t i = 0; i < n; i++) {
-            BOOL bit = txt_lee_palabra_bool(fichero, "1", "0");
-            if (vacio)
-                arr_SetBIT(array, i, bit);
-        }
-        return;
-    }
-    uint32_t ya = array->num_elems;
-    comprueba_cuenta(fichero, ya, n, n);
-    if (!amplia(array, ya, n))
-        return;
-    unsigned char valor[ARR_MAX_TAMANYO_ELEM];
-    for (uint32_t i = 0; i < n; i++) {
-        memset(valor, 0, sizeof valor);
-        lee_entrada(fichero, tipo, valor);
-        arr_SetTipo(array, ya + i, valor, tipo);
-    }
-}
-
-/* ------------------------------------------------------------------ */
-/* Indexed-record form                                                 */
-/* ------------------------------------------------------------------ */
-
-// Types with an indexed-record form: those of the text form.
-#define tiene_forma_idx tiene_texto
-
 // Bytes the indexed form of one element takes at the least (a string its
-// length, a bit its BOOL byte).
+// length, a bit its BOOL byte, a pointer element a byte).
 static uint32_t minimo_idx(uint32_t tipo)
 {
     switch (tipo) {
@@ -518,13 +293,6 @@ static BOOL cuenta_idx_cabe(const idx_datos_t *datos, uint32_t ya, uint32_t n, u
     return cabe;
 }
 
-#define COMPRUEBA_BUFFER(b)    \
-    do {                       \
-        ASERTO_PUNTERO(b);     \
-        if ((b) == NULL)       \
-            return;            \
-    } while (0)
-
 // A BOOL element as the buffer stores it; a value other than CIERTO and
 // FALSO is the buffer's failed check and goes as CIERTO, so that the count
 // and the values stay in step.
@@ -537,78 +305,189 @@ static void graba_bool_idx(BOOL v, idx_datos_t *b)
     idx_graba_bool(v, b);
 }
 
-void arr_GrabarIdxTipo(array_t *array, idx_datos_t *buffer, uint32_t tipo)
-{
-    if (!ENTRADA(array))
-        return;
-    ASERTO(array->tipo_elem == tipo);
-    if (array->tipo_elem != tipo)
-        return;
-    COMPRUEBA_BUFFER(buffer);
-    if (!tiene_forma_idx(tipo)) {
-        ERROR_INTERNO();
-        return;
+// The primitives of each form, over which the walks below run.  cuenta /
+// lee_cuenta carry an array's count; cabe tells whether what is left of
+// the source can hold n elements of tipo to follow ya of them (a data
+// file stops the program when it cannot); admite is the form's own check
+// of an array before anything is written.  The rest carry one value each;
+// a real that ends an entry goes with ultimo set (the text form closes the
+// line with it).
+struct forma_bin {
+    typedef FILE *destino_t;
+    typedef arr_graba_datos_t graba_datos_t;
+    typedef arr_lee_datos_t lee_datos_t;
+    static void cuenta(uint32_t n, FILE *f) { bin_graba_ulong(n, f); }
+    static uint32_t lee_cuenta(FILE *f) { return bin_lee_ulong(f); }
+    static BOOL cabe(FILE *f, uint32_t ya, uint32_t n, uint32_t) { comprueba_cuenta(f, ya, n, n); return CIERTO; }
+};
+
+struct forma_txt : forma_bin {
+    static constexpr const char *destino_nulo = "(fichero) != NULL";
+    static void cuenta(uint32_t n, FILE *f) { txt_graba_ulong_ln(n, f); }
+    static uint32_t lee_cuenta(FILE *f) { return txt_lee_ulong_ln(f); }
+    static BOOL admite(const array_t *array, uint32_t tipo) { return tipo != elem_CADENA || cadenas_en_linea(array); }
+
+    static void graba_bit(BOOL v, FILE *f) { txt_graba_palabra_bool(f, v, "1", "0"); }
+    static void graba_uchar(unsigned char v, FILE *f) { txt_graba_uchar_ln(v, f); }
+    static void graba_char(char v, FILE *f) { txt_graba_char_ln(v, f); }
+    static void graba_bool(BOOL v, FILE *f) { txt_graba_bool(v, f); }
+    static void graba_ushort(uint16_t v, FILE *f) { txt_graba_ushort_ln(v, f); }
+    static void graba_short(int16_t v, FILE *f) { txt_graba_short_ln(v, f); }
+    static void graba_ulong(uint32_t v, FILE *f) { txt_graba_ulong_ln(v, f); }
+    static void graba_long(int32_t v, FILE *f) { txt_graba_long_ln(v, f); }
+    static void graba_real(double v, FILE *f, BOOL ultimo)
+    {
+        if (ultimo)
+            txt_graba_double_ln(v, f);
+        else
+            txt_graba_double(v, f);
     }
+    static void graba_cadena(const char *v, FILE *f) { txt_graba_linea(v, f); }
+
+    static BOOL lee_bit(FILE *f) { return txt_lee_palabra_bool(f, "1", "0"); }
+    static unsigned char lee_caracter(FILE *f) { return ::lee_caracter(f); }
+    static BOOL lee_bool(FILE *f) { return txt_lee_bool(f); }
+    static uint16_t lee_ushort(FILE *f) { return txt_lee_ushort_ln(f); }
+    static int16_t lee_short(FILE *f) { return txt_lee_short_ln(f); }
+    static uint32_t lee_ulong(FILE *f) { return txt_lee_ulong_ln(f); }
+    static int32_t lee_long(FILE *f) { return txt_lee_long_ln(f); }
+    static double lee_real(FILE *f, BOOL ultimo) { return ultimo ? txt_lee_double_ln(f) : txt_lee_double(f); }
+    // Each string is a whole line of at most TAM_BUFFER - 1 characters.
+    static void lee_cadena(FILE *f, array_t *array, uint32_t i)
+    {
+        char linea[TAM_BUFFER];
+        txt_lee_linea_buffer(f, linea, sizeof linea);
+        arr_SetCADENA(array, i, linea);
+    }
+};
+
+struct forma_idx {
+    typedef idx_datos_t *destino_t;
+    typedef arr_graba_datos_idx_t graba_datos_t;
+    typedef arr_lee_datos_idx_t lee_datos_t;
+    static constexpr const char *destino_nulo = "(buffer) != NULL";
+    static void cuenta(uint32_t n, idx_datos_t *b) { idx_graba_ulong(n, b); }
+    static uint32_t lee_cuenta(idx_datos_t *b) { return idx_lee_ulong(b); }
+    static BOOL cabe(idx_datos_t *b, uint32_t ya, uint32_t n, uint32_t tipo) { return cuenta_idx_cabe(b, ya, n, minimo_idx(tipo)); }
+    static BOOL admite(const array_t *, uint32_t) { return CIERTO; }
+
+    static void graba_bit(BOOL v, idx_datos_t *b) { idx_graba_bool(v, b); }
+    static void graba_uchar(unsigned char v, idx_datos_t *b) { idx_graba_byte(v, b); }
+    static void graba_char(char v, idx_datos_t *b) { idx_graba_byte((BYTE)v, b); }
+    static void graba_bool(BOOL v, idx_datos_t *b) { graba_bool_idx(v, b); }
+    static void graba_ushort(uint16_t v, idx_datos_t *b) { idx_graba_ushort(v, b); }
+    static void graba_short(int16_t v, idx_datos_t *b) { idx_graba_ushort((uint16_t)v, b); }
+    static void graba_ulong(uint32_t v, idx_datos_t *b) { idx_graba_ulong(v, b); }
+    static void graba_long(int32_t v, idx_datos_t *b) { idx_graba_ulong((uint32_t)v, b); }
+    static void graba_real(double v, idx_datos_t *b, BOOL) { idx_graba_double(v, b); }
+    static void graba_cadena(const char *v, idx_datos_t *b) { idx_graba_cadena(v, b); }
+
+    static BOOL lee_bit(idx_datos_t *b) { return idx_lee_bool(b); }
+    static unsigned char lee_caracter(idx_datos_t *b) { return idx_lee_byte(b); }
+    static BOOL lee_bool(idx_datos_t *b) { return idx_lee_bool(b); }
+    static uint16_t lee_ushort(idx_datos_t *b) { return idx_lee_ushort(b); }
+    static int16_t lee_short(idx_datos_t *b) { return (int16_t)idx_lee_ushort(b); }
+    static uint32_t lee_ulong(idx_datos_t *b) { return idx_lee_ulong(b); }
+    static int32_t lee_long(idx_datos_t *b) { return (int32_t)idx_lee_ulong(b); }
+    static double lee_real(idx_datos_t *b, BOOL) { return idx_lee_double(b); }
+    static void lee_cadena(idx_datos_t *b, array_t *array, uint32_t i)
+    {
+        char *cadena = idx_lee_cadena(b);   // stored as a copy, then freed
+        if (cadena != NULL) {
+            arr_SetCADENA(array, i, cadena);
+            cad_libera(cadena);
+        }
+    }
+};
+
+// An element's value of type T, from its bytes / into them.
+template <class T>
+static T valor_de(const char *e)
+{
+    T v;
+    memcpy(&v, e, sizeof v);
+    return v;
+}
+
+template <class T>
+static void pon_valor(void *valor, T v)
+{
+    memcpy(valor, &v, sizeof v);
+}
+
+// The entry checks of the text and indexed forms; FALSO: do not go on.
+template <class F>
+static BOOL entrada_forma(const array_t *array, typename F::destino_t d, uint32_t tipo, int linea)
+{
+    if (!entrada_tipo(array, tipo, "array->tipo_elem == tipo", MODULO_FUENTE, linea))
+        return FALSO;
+    ASERTO_TEXTO(d != NULL, F::destino_nulo);
+    if (d == NULL)
+        return FALSO;
+    if (!tiene_texto(tipo)) {
+        ERROR_INTERNO();
+        return FALSO;
+    }
+    return CIERTO;
+}
+
+template <class F>
+static void graba_tipo(array_t *array, typename F::destino_t d, uint32_t tipo, int linea)
+{
+    if (!entrada_forma<F>(array, d, tipo, linea) || !F::admite(array, tipo))
+        return;
     if (tipo == elem_BIT) {
         uint32_t n = array->num_bits;
-        idx_graba_ulong(n, buffer);
+        F::cuenta(n, d);
         for (uint32_t i = 0; i < n; i++)
-            idx_graba_bool(arr_GetBIT(array, i), buffer);
+            F::graba_bit(arr_GetBIT(array, i), d);
         return;
     }
-    idx_graba_ulong(array->num_elems, buffer);
+    F::cuenta(array->num_elems, d);
     cada_elemento(array, [&](const char *e) {
         switch (tipo) {
         case elem_BYTE:
         case elem_U_CHAR:
+            F::graba_uchar(*(const unsigned char *)e, d);
+            break;
         case elem_CHAR:
-            idx_graba_byte(*(const BYTE *)e, buffer);
+            F::graba_char(*e, d);
             break;
-        case elem_BOOL: {
-            BOOL v;
-            memcpy(&v, e, sizeof v);
-            graba_bool_idx(v, buffer);
+        case elem_BOOL:
+            F::graba_bool(valor_de<BOOL>(e), d);
             break;
-        }
         case elem_U_SHORT:
-        case elem_SHORT: {
-            uint16_t v;
-            memcpy(&v, e, sizeof v);
-            idx_graba_ushort(v, buffer);
+            F::graba_ushort(valor_de<uint16_t>(e), d);
             break;
-        }
+        case elem_SHORT:
+            F::graba_short(valor_de<int16_t>(e), d);
+            break;
         case elem_U_LONG:
-        case elem_LONG: {
-            uint32_t v;
-            memcpy(&v, e, sizeof v);
-            idx_graba_ulong(v, buffer);
+            F::graba_ulong(valor_de<uint32_t>(e), d);
             break;
-        }
-        case elem_DOUBLE: {
-            double v;
-            memcpy(&v, e, sizeof v);
-            idx_graba_double(v, buffer);
+        case elem_LONG:
+            F::graba_long(valor_de<int32_t>(e), d);
             break;
-        }
+        case elem_DOUBLE:
+            F::graba_real(valor_de<double>(e), d, CIERTO);
+            break;
         case elem_CADENA: {
             const char *cadena = *(const char *const *)e;
-            ASERTO_PUNTERO(cadena);   // an absent string goes empty, keeping the count
-            idx_graba_cadena(cadena != NULL ? cadena : "", buffer);
+            ASERTO_PUNTERO(cadena);   // an absent string has no form: it goes empty, keeping the count
+            F::graba_cadena(cadena != NULL ? cadena : "", d);
             break;
         }
         case elem_PUNTO2D: {
-            arr_punto2d_t p;
-            memcpy(&p, e, sizeof p);
-            idx_graba_double(p.x, buffer);
-            idx_graba_double(p.y, buffer);
+            arr_punto2d_t p = valor_de<arr_punto2d_t>(e);
+            F::graba_real(p.x, d, FALSO);
+            F::graba_real(p.y, d, CIERTO);
             break;
         }
         case elem_PUNTO3D: {
-            arr_punto3d_t p;
-            memcpy(&p, e, sizeof p);
-            idx_graba_double(p.x, buffer);
-            idx_graba_double(p.y, buffer);
-            idx_graba_double(p.z, buffer);
+            arr_punto3d_t p = valor_de<arr_punto3d_t>(e);
+            F::graba_real(p.x, d, FALSO);
+            F::graba_real(p.y, d, FALSO);
+            F::graba_real(p.z, d, CIERTO);
             break;
         }
         default:
@@ -619,49 +498,46 @@ void arr_GrabarIdxTipo(array_t *array, idx_datos_t *buffer, uint32_t tipo)
 }
 
 // Reads one element of a scalar or point type into valor (an element's bytes).
-static void lee_entrada_idx(idx_datos_t *b, uint32_t tipo, void *valor)
+template <class F>
+static void lee_entrada(typename F::destino_t d, uint32_t tipo, void *valor)
 {
     switch (tipo) {
     case elem_BYTE:
     case elem_U_CHAR:
     case elem_CHAR:
-        *(BYTE *)valor = idx_lee_byte(b);
+        *(unsigned char *)valor = F::lee_caracter(d);
         break;
-    case elem_BOOL: {
-        BOOL v = idx_lee_bool(b);
-        memcpy(valor, &v, sizeof v);
+    case elem_BOOL:
+        pon_valor(valor, F::lee_bool(d));
         break;
-    }
     case elem_U_SHORT:
-    case elem_SHORT: {
-        uint16_t v = idx_lee_ushort(b);
-        memcpy(valor, &v, sizeof v);
+        pon_valor(valor, F::lee_ushort(d));
         break;
-    }
+    case elem_SHORT:
+        pon_valor(valor, F::lee_short(d));
+        break;
     case elem_U_LONG:
-    case elem_LONG: {
-        uint32_t v = idx_lee_ulong(b);
-        memcpy(valor, &v, sizeof v);
+        pon_valor(valor, F::lee_ulong(d));
         break;
-    }
-    case elem_DOUBLE: {
-        double v = idx_lee_double(b);
-        memcpy(valor, &v, sizeof v);
+    case elem_LONG:
+        pon_valor(valor, F::lee_long(d));
         break;
-    }
+    case elem_DOUBLE:
+        pon_valor(valor, F::lee_real(d, CIERTO));
+        break;
     case elem_PUNTO2D: {
         arr_punto2d_t p;
-        p.x = idx_lee_double(b);
-        p.y = idx_lee_double(b);
-        memcpy(valor, &p, sizeof p);
+        p.x = F::lee_real(d, FALSO);
+        p.y = F::lee_real(d, CIERTO);
+        pon_valor(valor, p);
         break;
     }
     case elem_PUNTO3D: {
         arr_punto3d_t p;
-        p.x = idx_lee_double(b);
-        p.y = idx_lee_double(b);
-        p.z = idx_lee_double(b);
-        memcpy(valor, &p, sizeof p);
+        p.x = F::lee_real(d, FALSO);
+        p.y = F::lee_real(d, FALSO);
+        p.z = F::lee_real(d, CIERTO);
+        pon_valor(valor, p);
         break;
     }
     default:
@@ -670,23 +546,16 @@ static void lee_entrada_idx(idx_datos_t *b, uint32_t tipo, void *valor)
     }
 }
 
-void arr_LeerIdxTipo(array_t *array, idx_datos_t *buffer, uint32_t tipo)
+template <class F>
+static void lee_tipo(array_t *array, typename F::destino_t d, uint32_t tipo, int linea)
 {
-    if (!ENTRADA(array))
+    if (!entrada_forma<F>(array, d, tipo, linea))
         return;
-    ASERTO(array->tipo_elem == tipo);
-    if (array->tipo_elem != tipo)
-        return;
-    COMPRUEBA_BUFFER(buffer);
-    if (!tiene_forma_idx(tipo)) {
-        ERROR_INTERNO();
-        return;
-    }
-    uint32_t n = idx_lee_ulong(buffer);
+    uint32_t n = F::lee_cuenta(d);
     if (n == 0)
         return;
     if (tipo == elem_BIT) {
-        if (!cuenta_idx_cabe(buffer, 0, n, 1))
+        if (!F::cabe(d, 0, n, tipo))
             return;
         ASERTO(array->num_elems == 0);
         ASERTO(array->num_bits == 0);
@@ -695,33 +564,48 @@ void arr_LeerIdxTipo(array_t *array, idx_datos_t *buffer, uint32_t tipo)
             return;
         // Bits cannot follow bits already there: then they are read and dropped.
         for (uint32_t i = 0; i < n; i++) {
-            BOOL bit = idx_lee_bool(buffer);
+            BOOL bit = F::lee_bit(d);
             if (vacio)
                 arr_SetBIT(array, i, bit);
         }
         return;
     }
     uint32_t ya = array->num_elems;
-    if (!cuenta_idx_cabe(buffer, ya, n, minimo_idx(tipo)))
+    if (!F::cabe(d, ya, n, tipo))
         return;
     if (!amplia(array, ya, n))
         return;
     if (tipo == elem_CADENA) {
-        for (uint32_t i = 0; i < n; i++) {
-            char *cadena = idx_lee_cadena(buffer);   // stored as a copy, then freed
-            if (cadena != NULL) {
-                arr_SetCADENA(array, ya + i, cadena);
-                cad_libera(cadena);
-            }
-        }
+        for (uint32_t i = 0; i < n; i++)
+            F::lee_cadena(d, array, ya + i);
         return;
     }
     unsigned char valor[ARR_MAX_TAMANYO_ELEM];
     for (uint32_t i = 0; i < n; i++) {
         memset(valor, 0, sizeof valor);
-        lee_entrada_idx(buffer, tipo, valor);
+        lee_entrada<F>(d, tipo, valor);
         arr_SetTipo(array, ya + i, valor, tipo);
     }
+}
+
+void arr_GrabarTxtTipo(array_t *array, FILE *fichero, uint32_t tipo)
+{
+    graba_tipo<forma_txt>(array, fichero, tipo, __LINE__);
+}
+
+void arr_LeerTxtTipo(array_t *array, FILE *fichero, uint32_t tipo)
+{
+    lee_tipo<forma_txt>(array, fichero, tipo, __LINE__);
+}
+
+void arr_GrabarIdxTipo(array_t *array, idx_datos_t *buffer, uint32_t tipo)
+{
+    graba_tipo<forma_idx>(array, buffer, tipo, __LINE__);
+}
+
+void arr_LeerIdxTipo(array_t *array, idx_datos_t *buffer, uint32_t tipo)
+{
+    lee_tipo<forma_idx>(array, buffer, tipo, __LINE__);
 }
 
 /* ------------------------------------------------------------------ */
@@ -761,10 +645,7 @@ static void graba_cadena(char **elemento, void *fichero)
 
 void arr_GrabarCADENA(array_t *array, FILE *fichero)
 {
-    if (!ENTRADA(array))
-        return;
-    ASERTO(array->tipo_elem == elem_CADENA);
-    if (array->tipo_elem != elem_CADENA)
+    if (!ENTRADA_TIPO(array, elem_CADENA))
         return;
     COMPRUEBA_FICHERO(fichero);
     bin_graba_ulong(array->num_elems, fichero);
@@ -773,10 +654,7 @@ void arr_GrabarCADENA(array_t *array, FILE *fichero)
 
 void arr_LeerCADENA(array_t *array, FILE *fichero)
 {
-    if (!ENTRADA(array))
-        return;
-    ASERTO(array->tipo_elem == elem_CADENA);
-    if (array->tipo_elem != elem_CADENA)
+    if (!ENTRADA_TIPO(array, elem_CADENA))
         return;
     COMPRUEBA_FICHERO(fichero);
     uint32_t n = bin_lee_ulong(fichero);
@@ -794,153 +672,102 @@ void arr_LeerCADENA(array_t *array, FILE *fichero)
     }
 }
 
-// --- pointer arrays ---
+// --- pointer arrays: binary, text and indexed record ---
 
-typedef struct {
-    FILE *fichero;
-    arr_graba_datos_t graba_datos;
-    arr_lee_datos_t lee_datos;
-} forma_punteros_t;
+template <class F>
+struct forma_punteros_t {
+    typename F::destino_t destino;
+    typename F::graba_datos_t graba_datos;
+    typename F::lee_datos_t lee_datos;
+};
 
+template <class F>
 static void graba_puntero(void **elemento, void *dato)
 {
-    forma_punteros_t *forma = (forma_punteros_t *)dato;
-    forma->graba_datos(forma->fichero, *elemento);
+    forma_punteros_t<F> *forma = (forma_punteros_t<F> *)dato;
+    forma->graba_datos(forma->destino, *elemento);
 }
 
+template <class F>
 static void lee_puntero(void **elemento, void *dato)
 {
-    forma_punteros_t *forma = (forma_punteros_t *)dato;
-    *elemento = forma->lee_datos(forma->fichero);
+    forma_punteros_t<F> *forma = (forma_punteros_t<F> *)dato;
+    *elemento = forma->lee_datos(forma->destino);
 }
 
-// The checks shared by the four pointer forms; FALSO: do not go on.
-#define ENTRADA_PUNTEROS(array, fichero, funcion) \
-    entrada_punteros((array), (fichero), (funcion) != NULL, "(" #funcion ") != NULL", __LINE__)
+// The checks shared by the six pointer forms; FALSO: do not go on.
+#define ENTRADA_PUNTEROS(array, destino, funcion)                                  \
+    entrada_punteros((array), (destino) != NULL, "(" #destino ") != NULL",         \
+                     (funcion) != NULL, "(" #funcion ") != NULL", __LINE__)
 
-static BOOL entrada_punteros(const array_t *array, FILE *fichero, BOOL hay_funcion,
-                             const char *texto_funcion, int linea)
+static BOOL entrada_punteros(const array_t *array, BOOL hay_destino, const char *texto_destino,
+                             BOOL hay_funcion, const char *texto_funcion, int linea)
 {
-    if (!entrada(array, MODULO_FUENTE, linea))
-        return FALSO;
-    ASERTO(array->tipo_elem == elem_PUNTERO);
-    if (array->tipo_elem != elem_PUNTERO)
+    if (!entrada_tipo(array, elem_PUNTERO, "array->tipo_elem == elem_PUNTERO", MODULO_FUENTE, linea))
         return FALSO;
     if (!hay_funcion) {
         error_aserto(texto_funcion, MODULO_FUENTE, linea);
         return FALSO;
     }
-    ASERTO_PUNTERO(fichero);
-    return fichero != NULL ? CIERTO : FALSO;
+    ASERTO_TEXTO(hay_destino, texto_destino);
+    return hay_destino;
 }
 
-static void graba_punteros(array_t *array, FILE *fichero, arr_graba_datos_t graba_datos, BOOL texto)
+template <class F>
+static void graba_punteros(array_t *array, typename F::destino_t d, typename F::graba_datos_t graba_datos)
 {
-    forma_punteros_t forma = { fichero, graba_datos, NULL };
-    if (texto)
-        txt_graba_ulong_ln(array->num_elems, fichero);
-    else
-        bin_graba_ulong(array->num_elems, fichero);
-    arr_RecorrerPuntero(array, graba_puntero, &forma);
+    forma_punteros_t<F> forma = { d, graba_datos, NULL };
+    F::cuenta(array->num_elems, d);
+    arr_RecorrerPuntero(array, graba_puntero<F>, &forma);
 }
 
-static void lee_punteros(array_t *array, FILE *fichero, arr_lee_datos_t lee_datos, BOOL texto)
+template <class F>
+static void lee_punteros(array_t *array, typename F::destino_t d, typename F::lee_datos_t lee_datos)
 {
-    uint32_t n = texto ? txt_lee_ulong_ln(fichero) : bin_lee_ulong(fichero);
+    uint32_t n = F::lee_cuenta(d);
     if (n == 0)
         return;
     uint32_t ya = array->num_elems;
-    comprueba_cuenta(fichero, ya, n, n);   // every element form takes a byte at least
+    if (!F::cabe(d, ya, n, elem_PUNTERO))   // every element form takes a byte at least
+        return;
     if (!amplia(array, ya, n))
         return;
-    forma_punteros_t forma = { fichero, NULL, lee_datos };
-    arr_RecorrerRangoTipo(array, ya, ya + n - 1, (arr_funcion_t)lee_puntero, &forma, elem_PUNTERO);
+    forma_punteros_t<F> forma = { d, NULL, lee_datos };
+    arr_RecorrerRangoTipo(array, ya, ya + n - 1, (arr_funcion_t)&lee_puntero<F>, &forma, elem_PUNTERO);
 }
 
 void arr_GrabarPunteros(array_t *array, FILE *fichero, arr_graba_datos_t graba_datos)
 {
     if (ENTRADA_PUNTEROS(array, fichero, graba_datos))
-        graba_punteros(array, fichero, graba_datos, FALSO);
+        graba_punteros<forma_bin>(array, fichero, graba_datos);
 }
 
 void arr_LeerPunteros(array_t *array, FILE *fichero, arr_lee_datos_t lee_datos)
 {
     if (ENTRADA_PUNTEROS(array, fichero, lee_datos))
-        lee_punteros(array, fichero, lee_datos, FALSO);
+        lee_punteros<forma_bin>(array, fichero, lee_datos);
 }
 
 void arr_GrabarTxtPunteros(array_t *array, FILE *fichero, arr_graba_datos_t graba_datos)
 {
     if (ENTRADA_PUNTEROS(array, fichero, graba_datos))
-        graba_punteros(array, fichero, graba_datos, CIERTO);
+        graba_punteros<forma_txt>(array, fichero, graba_datos);
 }
 
 void arr_LeerTxtPunteros(array_t *array, FILE *fichero, arr_lee_datos_t lee_datos)
 {
     if (ENTRADA_PUNTEROS(array, fichero, lee_datos))
-        lee_punteros(array, fichero, lee_datos, CIERTO);
-}
-
-// --- pointer arrays in a record of an indexed file ---
-
-typedef struct {
-    idx_datos_t *buffer;
-    arr_graba_datos_idx_t graba_datos;
-    arr_lee_datos_idx_t lee_datos;
-} forma_punteros_idx_t;
-
-static void graba_puntero_idx(void **elemento, void *dato)
-{
-    forma_punteros_idx_t *forma = (forma_punteros_idx_t *)dato;
-    forma->graba_datos(forma->buffer, *elemento);
-}
-
-static void lee_puntero_idx(void **elemento, void *dato)
-{
-    forma_punteros_idx_t *forma = (forma_punteros_idx_t *)dato;
-    *elemento = forma->lee_datos(forma->buffer);
-}
-
-#define ENTRADA_PUNTEROS_IDX(array, buffer, funcion) \
-    entrada_punteros_idx((array), (buffer), (funcion) != NULL, "(" #funcion ") != NULL", __LINE__)
-
-static BOOL entrada_punteros_idx(const array_t *array, idx_datos_t *buffer, BOOL hay_funcion,
-                                 const char *texto_funcion, int linea)
-{
-    if (!entrada(array, MODULO_FUENTE, linea))
-        return FALSO;
-    ASERTO(array->tipo_elem == elem_PUNTERO);
-    if (array->tipo_elem != elem_PUNTERO)
-        return FALSO;
-    if (!hay_funcion) {
-        error_aserto(texto_funcion, MODULO_FUENTE, linea);
-        return FALSO;
-    }
-    ASERTO_PUNTERO(buffer);
-    return buffer != NULL ? CIERTO : FALSO;
+        lee_punteros<forma_txt>(array, fichero, lee_datos);
 }
 
 void arr_GrabarIdxPunteros(array_t *array, idx_datos_t *buffer, arr_graba_datos_idx_t graba_datos)
 {
-    if (!ENTRADA_PUNTEROS_IDX(array, buffer, graba_datos))
-        return;
-    forma_punteros_idx_t forma = { buffer, graba_datos, NULL };
-    idx_graba_ulong(array->num_elems, buffer);
-    arr_RecorrerPuntero(array, graba_puntero_idx, &forma);
+    if (ENTRADA_PUNTEROS(array, buffer, graba_datos))
+        graba_punteros<forma_idx>(array, buffer, graba_datos);
 }
 
 void arr_LeerIdxPunteros(array_t *array, idx_datos_t *buffer, arr_lee_datos_idx_t lee_datos)
 {
-    if (!ENTRADA_PUNTEROS_IDX(array, buffer, lee_datos))
-        return;
-    uint32_t n = idx_lee_ulong(buffer);
-    if (n == 0)
-        return;
-    uint32_t ya = array->num_elems;
-    if (!cuenta_idx_cabe(buffer, ya, n, 1))   // every element form takes a byte at least
-        return;
-    if (!amplia(array, ya, n))
-        return;
-    forma_punteros_idx_t forma = { buffer, NULL, lee_datos };
-    arr_RecorrerRangoTipo(array, ya, ya + n - 1, (arr_funcion_t)lee_puntero_idx, &forma, elem_PUNTERO);
+    if (ENTRADA_PUNTEROS(array, buffer, lee_datos))
+        lee_punteros<forma_idx>(array, buffer, lee_datos);
 }
