@@ -24,7 +24,9 @@ protected:
     {
         Internacional.norma = norma_;
         EXPECT_EQ(prueba_obra_vivos(), 0);
-        if (!esperados_) EXPECT_EQ(registro(), "");
+        if (!esperados_) {
+            EXPECT_EQ(registro(), "");
+        }
         PruebaRegistro::TearDown();
     }
     int32_t norma_ = 0;
