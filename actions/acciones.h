@@ -110,3 +110,5 @@ estab_global_t *obcmb_crea_estab_global(void);
 void obcmb_libera_estab_global(estab_global_t *estab_global);
 asigCCE_t *cce_crea_asignacion(void);
 void cce_libera_asignacion(asigCCE_t *asigCCE);
+// New string: the display name of hypothesis n (free with cad_libera).
+char *obcmb_nombre_hipotesis(const datosCalc_t *datosCalc, uint16_t n);

@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "velkspy.h"
+#include "velkstr.h"
+
+#include <cstdio>
 
 static int s_vivos = 0;
 
@@ -220,4 +223,12 @@ void descpiez_extension(const descpiez_t *p, array_t *, double *L, double *R, do
     *R = p->R;
     *B = p->B;
     *T = p->T;
+}
+
+// "H" + the hypothesis number.
+char *obcmb_nombre_hipotesis(const datosCalc_t *, uint16_t n)
+{
+    char buf[16];
+    snprintf(buf, sizeof buf, "H%u", (unsigned)n);
+    return cad_duplica(buf);
 }

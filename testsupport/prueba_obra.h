@@ -14,6 +14,7 @@
 //     inserts its levels after those of the associations below it);
 //   - base plates (steel/placas.h): a configuration and plate data that
 //     are plain blocks;
+//   - hypothesis names: "H" + the number;
 //   - column pieces (steel/piezas.h): rectangles and circles with their
 //     extents, and steel members (prueba_pieza_metalica) with given extents.
 //   prueba_obra_vivos() counts the fake records alive, so that a test can
