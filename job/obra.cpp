@@ -159,7 +159,7 @@ static void libera_tramos(tramos_pilar_t *t)
     t->numTramos = 0;
 }
 
-static void libera_pilar(pilar_t *p, array_t *series_perfiles)
+void obra_libera_pilar(pilar_t *p, array_t *series_perfiles)
 {
     ASERTO(p->ref != NULL && p->planta != NULL);
     ASERTO(p->calc == NULL && p->result == NULL);
@@ -261,7 +261,7 @@ void obra_libera(obra_t *obra)
     obra->planta = NULL;
     if (obra->nombreCim != NULL) cad_libera(obra->nombreCim);
     obra->nombreCim = NULL;
-    for (uint16_t i = 0; i < obra->numPilares; i++) libera_pilar(&obra->pilar[i], obra->datosRes.series_perfiles);
+    for (uint16_t i = 0; i < obra->numPilares; i++) obra_libera_pilar(&obra->pilar[i], obra->datosRes.series_perfiles);
     if (obra->pilar != NULL) mem_free(obra->pilar);
     obra->pilar = NULL;
     if (obra->datosRes.series_perfiles != NULL) arr_Destruir(obra->datosRes.series_perfiles);

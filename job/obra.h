@@ -295,6 +295,8 @@ void obra_libera(obra_t *obra);
 void obra_libera_calculo(obra_t *obra);      // requires calculada
 void obra_libera_resultados(obra_t *obra);   // requires con_resultados
 void obra_libera_resultados_pilares_y_pantallas(obra_t *obra);
+// Frees what one column owns (no calc or result may remain); the slot stays.
+void obra_libera_pilar(pilar_t *pilar, array_t *series_perfiles);
 
 // --- small accessors ---
 BOOL obra_es_de_estructura(const obra_t *obra);   // also for a record with neither flag

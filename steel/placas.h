@@ -10,3 +10,5 @@ void configpl_libera(configPlacas_t *config);
 
 typedef struct datancl_t datancl_t;   // base-plate data of a steel column
 void datancl_libera(datancl_t *datos);
+struct descpiez_t;
+datancl_t *datancl_defecto(const struct descpiez_t *pieza);   // default plate data of a steel piece

@@ -198,6 +198,7 @@ void cota_resta_niveles_asoc(cota_puntos_t *p, uint16_t asoc, uint16_t n)
 configPlacas_t *configpl_crea(void) { return nuevo<configPlacas_t>(); }
 void configpl_libera(configPlacas_t *c) { libera(c); }
 datancl_t *prueba_placa(void) { return nuevo<datancl_t>(); }
+datancl_t *datancl_defecto(const descpiez_t *) { return nuevo<datancl_t>(); }
 void datancl_libera(datancl_t *d) { libera(d); }
 
 // --- pieces ---
