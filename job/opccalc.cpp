@@ -8,7 +8,10 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "anclaje.h"
 #include "datmater.h"
+#include "pretarch.h"
+#include "defmath.h"
 
 #include "veassert.h"
 #include "velkbin.h"
@@ -283,6 +286,10 @@ void opccalc_graba_opcpil(int norma, opcPil_t *opcPil)
 
 namespace {
 
+// Code of the option file being read (the legacy file's Italian lengths
+// are handed over only for code 4).
+int s_norma_lectura = 0;
+
 BOOL codigo_A(int norma)
 {
     return norma == 3 || norma == 5 || norma == 6 || norma == 7;
@@ -364,7 +371,7 @@ void libera_familias(pretensadas_t *pr)
 void pretensadas(paso_t &p, pretensadas_t *pr)
 {
     if (!presente(p, 10))
-        return;
+        return;   // older files: the caller takes the old archive's block
     if (!p.binario) {
         if (p.grabar) escribe(p.f, "; Vigas Pretensadas\n");
         else txt_salta_linea(p.f);
@@ -440,6 +447,19 @@ void pretensadas(paso_t &p, pretensadas_t *pr)
     }
 }
 
+// Prestressed options of the old options archive: when found they replace
+// the whole prestressed block (the current families are freed first).
+BOOL pretensadas_archivo_antiguo(opcVigas_t *o)
+{
+    pretensadas_t leidas;
+    memset(&leidas, 0, sizeof(leidas));
+    if (!pret_lee_archivo_antiguo(&leidas))
+        return FALSO;
+    libera_familias(&o->pretensadas);
+    o->pretensadas = leidas;
+    return CIERTO;
+}
+
 void celosias_defecto(opcVigas_t *o)
 {
     static const viga_celosia_t ANCHOS[5] = {
@@ -447,6 +467,108 @@ void celosias_defecto(opcVigas_t *o)
     o->viga_celosia = (viga_celosia_t *)mem_malloc(sizeof(ANCHOS));
     memcpy(o->viga_celosia, ANCHOS, sizeof(ANCHOS));
     o->num_anchos_vigas_celosia = 5;
+}
+
+
+const char *const CUANMINF = "/usr/VELK/BRALDEN/cuanminf.def";
+
+// The legacy minimum-ratio file: lines of up to 30 characters, one number
+// each, read in a fixed order until the first line that is not a number.
+struct cuanminf_t {
+    FILE *f;
+    BOOL fin;
+    BOOL lee(double *v)
+    {
+        if (fin)
+            return FALSO;
+        char linea_[64];
+        if (fgets(linea_, sizeof(linea_), f) == NULL) {
+            fin = CIERTO;
+            return FALSO;
+        }
+        linea_[30] = '\0';
+        char *final = NULL;
+        const double x = strtod(linea_, &final);
+        if (final == linea_) {
+            fin = CIERTO;
+            return FALSO;
+        }
+        *v = x;
+        return CIERTO;
+    }
+};
+
+void lee_cuanminf(int norma, opcVigas_t *o, opcPanyos_t *panyos)
+{
+    FILE *f = lc_fopen(CUANMINF, "r", MODULO_FUENTE, __LINE__);
+    cuanminf_t c = {f, FALSO};
+    double v;
+    // 1. The slab panel options.
+    for (int i = 0; i < 5; i++)
+        if (c.lee(&v)) panyos->cuantias_minimas_negativos_forjado[i] = v;
+    coefs_armados_forjados_t *s = &panyos->coefs_armados_en_forjados_usuales[0];
+    if (c.lee(&v)) s->coef_Canto_de_TramoExterior = v;
+    if (c.lee(&v)) s->coef_LongitudExtremo_de_TramoExterior = v;
+    if (c.lee(&v)) s->coef_LongitudInterior_de_TramoExterior[0] = v;
+    if (c.lee(&v)) s->coef_LongitudInterior_de_TramoExterior[1] = s->coef_LongitudInterior_de_TramoExterior[2] = v;
+    if (c.lee(&v)) s->coef_Longitud_de_TramoInterior[0] = v;
+    if (c.lee(&v)) s->coef_Longitud_de_TramoInterior[1] = s->coef_Longitud_de_TramoInterior[2] = v;
+    if (c.lee(&v)) {
+        s->coef_LongitudTramoVuelo[0] = 1.0;
+        s->coef_LongitudTramoVuelo[1] = v;
+        s->coef_LongitudTramoVuelo[2] = 0.;
+    }
+    if (c.lee(&v)) s->longitud_TramoInterior_SeparacionExtremos = v;
+    // 2. Minimum and maximum lengths of the bars, as fractions.
+    auto porc = [](double x) { return (uint16_t)redondea_int(x * 100.); };
+    if (c.lee(&v)) o->porc_long_min_negativos[0] = o->porc_long_min_negativos[1] = o->porc_long_min_negativos[2] = porc(v);
+    if (c.lee(&v)) o->porc_long_min_positivos[0] = o->porc_long_min_positivos[1] = porc(v);
+    if (c.lee(&v)) o->porc_long_max_negativos = porc(v);
+    // 3. Redistribution of the top moments.
+    coefs_redistribucion_t *r = &o->coefs_redistribucion_de_negativos;
+    if (c.lee(&v)) {
+        ASERTO(v >= 0. && v < 1.);
+        r->coef_RedistribucionNegativosVigas = v;
+    }
+    if (c.lee(&v)) {
+        ASERTO(v >= 0. && v < 1.);
+        r->coef_RedistribucionNegativosForjado = v;
+    }
+    // 4. Further length fractions.
+    if (c.lee(&v)) o->porc_long_min_negativos[1] = o->porc_long_min_negativos[2] = porc(v);
+    if (c.lee(&v)) o->porc_long_min_negativos[2] = porc(v);
+    if (c.lee(&v)) o->porc_long_min_positivos[1] = porc(v);
+    // 5. Force coefficients, criteria and the Italian anchorages.
+    coefs_armado_de_jacenas_t *j = &o->coefs_armado_de_jacenas;
+    if (c.lee(&v)) j->coef_ParaMultiplicarEsfuerzos_de_Negativos = v;
+    if (c.lee(&v)) j->coef_ParaMultiplicarEsfuerzos_de_Positivos = v;
+    if (c.lee(&v)) o->multiplica_duplicando = (int)v != 0;
+    if (c.lee(&v)) o->crit_montaje_separacion = (uint16_t)(int)v;
+    if (c.lee(&v)) o->coef_canto_pilar_cuantias = v;
+    if (c.lee(&v)) o->longitudBarraTorsion = v;
+    if (c.lee(&v)) o->anclar_en_apoyo = (int)v != 0;
+    if (c.lee(&v)) o->long_anclaje_reduccion_italia = v;
+    if (c.lee(&v)) {
+        o->long_anclaje_recta_italia = v;
+        anclaje_italia_asigna(norma, o->long_anclaje_reduccion_italia, o->long_anclaje_recta_italia);
+    }
+    // 6. Torsion coefficients, three ignored values; 7. the torsion threshold.
+    double *torsion[6] = {&o->torsion_largas, &o->torsion_cortas, &o->torsion_losas,
+                          &o->torsion_retis, &o->torsion_viguetas, &o->torsion_inclinadas};
+    int leidos = 0;
+    for (int i = 0; i < 9; i++) {
+        if (!c.lee(&v))
+            break;
+        if (i < 6) *torsion[i] = v;
+        leidos++;
+    }
+    if (leidos >= 2 && leidos < 9) {
+        o->torsion_retis = o->torsion_losas;
+        o->torsion_viguetas = o->torsion_largas;
+    }
+    if (leidos == 9 && c.lee(&v))
+        o->consideracion_torsion = v;
+    lc_fclose(f);
 }
 
 }   // namespace
@@ -674,10 +796,21 @@ void opccalc_serializa_opcvigas(opcVigas_t *o, opcPanyos_t *opcPanyos, FILE *fic
     if (o->crit_numeracion_losas == CRITNUML_INCLUIR_GRUPO)
         linea(p, 8, &o->separador_numeracion_losas);
     pretensadas(p, &o->pretensadas);
+    if (!grabar && !p.parar && p.version < 10 && pretensadas_archivo_antiguo(o) && reescribir)
+        *reescribir = CIERTO;
     palabra(p, 11, &o->macizar_antes_de_celosias, "macizar_vigas_prefabricadas_antes_de_aumentar_celosias",
             "aumentar_celosias_antes_de_macizar_vigas_prefabricadas");
     if (p.parar)
         return;
+    if (!grabar && !binario && vdir_existe_fichero(CUANMINF)) {
+        // The legacy file replaces what follows: both records take its
+        // values and the option files are written again.
+        opcPanyos_t *panyos = opcPanyos != NULL ? opcPanyos : opcpanyo_defecto(1);
+        lee_cuanminf(s_norma_lectura, o, panyos);
+        if (opcPanyos == NULL) opcpanyo_libera(panyos);
+        if (reescribir) *reescribir = CIERTO;
+        return;
+    }
     if (!grabar && p.version < 12) {
         // Rows 42 to 62 come only from version 12 (or from the legacy
         // minimum-ratio file): reported; the defaults stand and the file is
@@ -741,12 +874,44 @@ char *opccalc_nombre_opcvigas(int norma)
 opcVigas_t *opccalc_lee_opcvigas(int norma, opcPanyos_t **opcPanyos)
 {
     ASERTO((int)norma > 0);
+    if (vdir_existe_fichero(CUANMINF)) {
+        // Converted once into the beam and panel files of codes 1 to 6,
+        // then deleted.
+        for (int c = 1; c <= 6; c++) {
+            opcPanyos_t *panyos = opcpanyo_lee(c);
+            char *r = opccalc_nombre_opcvigas(c);
+            FILE *f = lc_fopen_si_existe(r, "r");
+            opcVigas_t *v = opccalc_opcvigas_defecto(c);
+            s_norma_lectura = c;
+            if (f != NULL) {
+                opccalc_serializa_opcvigas(v, panyos, f, FALSO, FALSO, NULL);
+                lc_fclose(f);
+            } else {
+                celosias_defecto(v);
+                pretensadas_archivo_antiguo(v);
+                lee_cuanminf(c, v, panyos);
+            }
+            opccalc_graba_opcvigas(c, v);
+            opcpanyo_graba(c, panyos);
+            opccalc_libera_opcvigas(v);
+            opcpanyo_libera(panyos);
+            cad_libera(r);
+        }
+        vdir_borra_fichero(CUANMINF);   // a failed deletion ends the program
+        if (opcPanyos != NULL) {
+            if (*opcPanyos != NULL) opcpanyo_libera(*opcPanyos);
+            *opcPanyos = opcpanyo_lee(norma);
+        }
+    }
+    s_norma_lectura = norma;
     opcVigas_t *o = opccalc_opcvigas_defecto(norma);
     char *ruta = opccalc_nombre_opcvigas(norma);
     FILE *f = lc_fopen_si_existe(ruta, "r");
     BOOL reescribir = FALSO;
     if (f == NULL) {
         celosias_defecto(o);
+        if (pretensadas_archivo_antiguo(o))
+            reescribir = CIERTO;
     } else {
         opccalc_serializa_opcvigas(o, opcPanyos != NULL ? *opcPanyos : NULL, f, FALSO, FALSO,
                                    &reescribir);

@@ -80,6 +80,9 @@ char *opccalc_nombre_opcpil(int norma);   // new string, free with cad_libera
 // ---------------------------------------------------------------------------
 // Beam options, file version 14 (/usr/VELK/CONFIG/OPCVIGAS.N<code>)
 // ---------------------------------------------------------------------------
+// opcVigas_t owns its lattice widths, error list, numbering texts, slab
+// prefix and separator and prestressed families; opccalc_libera_opcvigas
+// frees them with the record.
 // Rows in the order of the file; "A" codes (3, 5, 6, 7) and "B" codes (the
 // others) have their own defaults for some rows.  A file of version 12 or 13
 // holds the slab panel lines (opcpanyo) after row 41, and version 12 three
@@ -110,7 +113,7 @@ typedef struct {
     tipo_pretensada_t *tipo;
 } familia_pretensada_t;
 
-typedef struct {
+typedef struct pretensadas_t {
     double tension_rotura, limite_elastico, coef_seguridad;
     uint16_t indAceroEstr, indDiamMinEstr;
     double sep_max_estribos;
@@ -174,7 +177,11 @@ typedef struct {
 
 opcVigas_t *opccalc_opcvigas_defecto(int norma);
 void opccalc_torsion_defecto(int norma, opcVigas_t *opcVigas);
-// The defaults with the five lattice widths (no file).
+// The code's options: its file, or the defaults with the five lattice widths
+// and the old archive's prestressed options when there is none.  A legacy
+// cuanminf.def is first converted into the files of codes 1 to 6 and
+// deleted; *opcPanyos (may be NULL) takes the panel lines of old files and
+// is replaced by the code's panel options after a conversion.
 opcVigas_t *opccalc_lee_opcvigas(int norma, opcPanyos_t **opcPanyos);
 void opccalc_graba_opcvigas(int norma, opcVigas_t *opcVigas);
 void opccalc_libera_opcvigas(opcVigas_t *opcVigas);

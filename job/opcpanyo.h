@@ -53,7 +53,7 @@ opcPanyos_t *opcpanyo_lee(int norma);
 void opcpanyo_graba(int norma, opcPanyos_t *opcPanyos);
 void opcpanyo_libera(opcPanyos_t *opcPanyos);
 void opcpanyo_serializa(opcPanyos_t *opcPanyos, FILE *fichero, BOOL grabar, BOOL binario);
-// The pieces the beam option files of versions 12 and 13 hold.
+// The two parts of the record that beam option files of versions 12 and 13 hold.
 void opcpanyo_serializa_cuantias(opcPanyos_t *opcPanyos, FILE *fichero, BOOL grabar, BOOL binario);
 void opcpanyo_serializa_forjados_usuales(coefs_armados_forjados_t *coefs, FILE *fichero,
                                          BOOL grabar, BOOL binario);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "falsos.h"
 #include "fichero_prueba.h"
 #include "opccalc.h"
 #include "prueba_informes.h"
@@ -95,6 +96,19 @@ TEST_F(Opcvigas, TextoDeLaNorma1YLecturaDeVuelta)
     EXPECT_NE(t.find("\r\n0\t; num. familias\r\nmacizar_vigas_prefabricadas_antes_de_aumentar_celosias\r\n"
                      "22\t; porcentaje longitud minima armado de negativos\r\n"),
               std::string::npos);
+    // Code 5 differs in its own rows only.
+    opcVigas_t *o5 = opccalc_lee_opcvigas(5, NULL);
+    opccalc_graba_opcvigas(5, o5);
+    opccalc_libera_opcvigas(o5);
+    const std::string t5 = fichero("/usr/VELK/CONFIG/OPCVIGAS.N05");
+    for (const char *l : {"\r\nno_estribos_de_distinto_diametro_en_una_viga\r\n",
+                          "\r\n1.500000, 1.500000, 1.500000\t; recubrimiento geometrico superior",
+                          "\r\ndisponer_armadura_portaestribos\r\n",
+                          "\r\ndisponer_pata_en_positivos_aunque_no_se_necesite\r\n1, 0.250000\t; crit. pata positivos",
+                          "\r\nnumerar_porticos_horizontales_de_arriba_a_abajo\r\n",
+                          "\r\n1\t; crit. numeracion de vigas\r\nV-\r\n",
+                          "\r\n0.050000\t; consideracion armado a torsion en vigas\r\n"})
+        EXPECT_NE(t5.find(l), std::string::npos) << l;
     opcVigas_t *r = opccalc_lee_opcvigas(1, NULL);
     EXPECT_EQ(r->num_anchos_vigas_celosia, 5);
     EXPECT_EQ(errvig_numero_errores(r->errores), 64);
@@ -170,5 +184,89 @@ TEST_F(Opcvigas, FicheroPosteriorNoSeLee)
     ASSERT_FALSE(t.empty());
     EXPECT_THAT(t[0], Informe("version <= Version_actual_Vigas"));
     EXPECT_DOUBLE_EQ(o->long_refuerzo_estribos_despreciar, 0.0);
+    opccalc_libera_opcvigas(o);
+}
+
+// The legacy minimum-ratio file is converted into the files of codes 1 to
+// 6 (never 7) and deleted; the caller's panel options are those of its code.
+TEST_F(Opcvigas, ConversionDeCuanminf)
+{
+    std::string c;
+    const char *valores[] = {
+        "0.05", "0.005", "0.09", "0.005", "0.3",                    // panel ratios
+        "2.5", "0.12", "0.35", "0.22", "0.3", "0.18", "0.55", "0.25",  // usual floors
+        "0.22", "0.6", "0.49",                                       // fractions
+        "0.1", "0.2",                                                // redistribution
+        "0.2", "0.18", "0.6",                                        // more fractions
+        "1.2", "1.1", "1", "1", "0.5", "0.3", "0", "0.6", "0.65",     // 45 46 47 48 49 61 50 52 51
+        "0.01", "0.02", "0.03", "0.04", "0.05", "0.06", "1", "2", "3", // torsion and three ignored
+        "0.07"};
+    for (const char *v : valores) c += std::string(v) + "\r\n";
+    prueba_escribe("/usr/VELK/BRALDEN/cuanminf.def", c);
+    opcPanyos_t *p = opcpanyo_defecto(7);
+    opcVigas_t *o = opccalc_lee_opcvigas(7, &p);
+    EXPECT_FALSE(vdir_existe_fichero("/usr/VELK/BRALDEN/cuanminf.def"));
+    for (int k = 1; k <= 6; k++) {
+        char *r = opccalc_nombre_opcvigas(k);
+        EXPECT_TRUE(vdir_existe_fichero(r)) << k;
+        cad_libera(r);
+    }
+    EXPECT_FALSE(vdir_existe_fichero("/usr/VELK/CONFIG/OPCVIGAS.N07"));
+    EXPECT_DOUBLE_EQ(p->cuantias_minimas_negativos_forjado[0], 0.04);   // code 7's own
+    opccalc_libera_opcvigas(o);
+    opcpanyo_libera(p);
+
+    o = opccalc_lee_opcvigas(3, NULL);
+    EXPECT_EQ(o->porc_long_min_negativos[0], 22);
+    EXPECT_EQ(o->porc_long_min_negativos[1], 20);
+    EXPECT_EQ(o->porc_long_min_negativos[2], 18);
+    EXPECT_EQ(o->porc_long_min_positivos[1], 60);
+    EXPECT_EQ(o->porc_long_max_negativos, 49);
+    EXPECT_DOUBLE_EQ(o->coefs_redistribucion_de_negativos.coef_RedistribucionNegativosForjado, 0.2);
+    EXPECT_DOUBLE_EQ(o->coefs_armado_de_jacenas.coef_ParaMultiplicarEsfuerzos_de_Negativos, 1.2);
+    EXPECT_TRUE(o->multiplica_duplicando);
+    EXPECT_DOUBLE_EQ(o->longitudBarraTorsion, 0.3);
+    EXPECT_DOUBLE_EQ(o->long_anclaje_recta_italia, 0.65);
+    EXPECT_DOUBLE_EQ(o->torsion_inclinadas, 0.06);
+    EXPECT_DOUBLE_EQ(o->consideracion_torsion, 0.07);
+    opccalc_libera_opcvigas(o);
+    opcPanyos_t *q = opcpanyo_lee(3);
+    EXPECT_DOUBLE_EQ(q->cuantias_minimas_negativos_forjado[0], 0.05);
+    EXPECT_DOUBLE_EQ(q->coefs_armados_en_forjados_usuales[0].coef_LongitudTramoVuelo[1], 0.55);
+    opcpanyo_libera(q);
+}
+
+// With no option file, the old options archive's prestressed options are
+// taken and the file is written at once; a file older than version 10
+// takes them too.
+TEST_F(Opcvigas, PretensadasDelArchivoAntiguo)
+{
+    pretensadas_t archivo = {};
+    archivo.tension_rotura = 19000;
+    archivo.limite_elastico = 16000;
+    archivo.coef_seguridad = 1.15;
+    archivo.indAceroEstr = 1;
+    archivo.sep_max_estribos = 0.2;
+    prueba_pretensadas_archivo = &archivo;
+    opcVigas_t *o = opccalc_lee_opcvigas(5, NULL);
+    EXPECT_DOUBLE_EQ(o->pretensadas.tension_rotura, 19000);
+    EXPECT_TRUE(vdir_existe_fichero("/usr/VELK/CONFIG/OPCVIGAS.N05"));
+    opccalc_libera_opcvigas(o);
+
+    vdir_crea_directorios_de_fichero("/usr/VELK/CONFIG/OPCVIGAS.N06");
+    // Version 9: the defaults' text up to the prestressed block.
+    opcVigas_t *d = opccalc_opcvigas_defecto(6);
+    d->long_refuerzo_estribos_despreciar = 0.1;
+    std::string v9 = prueba_graba("/usr/VELK/BRALDEN/V.TXT", false,
+                                  [&](FILE *f) { opccalc_serializa_opcvigas(d, NULL, f, CIERTO, FALSO, NULL); });
+    opccalc_libera_opcvigas(d);
+    v9 = "9" + v9.substr(2, v9.find("; Vigas Pretensadas") - 2);
+    prueba_escribe("/usr/VELK/CONFIG/OPCVIGAS.N06", v9);
+    std::vector<std::string> t = prueba_informes([&] { o = opccalc_lee_opcvigas(6, NULL); });
+    prueba_pretensadas_archivo = nullptr;
+    EXPECT_DOUBLE_EQ(o->long_refuerzo_estribos_despreciar, 0.1);
+    EXPECT_DOUBLE_EQ(o->pretensadas.coef_seguridad, 1.15);
+    ASSERT_FALSE(t.empty());   // rows 42 on need version 12
+    EXPECT_THAT(t[0], Informe("version >= 12"));
     opccalc_libera_opcvigas(o);
 }
