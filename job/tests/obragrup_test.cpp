@@ -289,3 +289,38 @@ TEST_F(ObraGrupos, MarcasDePlantasParaBorrar)
     for (auto r : rangos)
         EXPECT_EQ(obra_comprueba_datos_despues_de_borrar_plantas(r.gpi, r.gpf, plantas), r.valido) << r.gpi << "-" << r.gpf;
 }
+
+// Out-of-range floors and groups are failed checks after which nothing
+// changes.
+class ObraGruposFallos : public ObraGrupos {
+protected:
+    void TearDown() override
+    {
+        INVARIANTES();
+        obra_libera(&o);
+        datsismo_libera_planta(&sismo_planta_);
+        datsismo_libera_grupo(&sismo_grupo_);
+        EXPECT_EQ(prueba_obra_vivos(), 0);
+        PruebaRegistro::TearDown();
+    }
+};
+
+TEST_F(ObraGruposFallos, IndicesFueraDeRangoNoCambianNada)
+{
+    ignora_informes();
+    planta_t p = plantilla_planta(3.0);
+    obra_inserta_planta(&o, 8, &p);
+    obra_borra_planta(&o, 0);
+    obra_borra_planta(&o, 8);
+    obra_borra_grupo(&o, 6);
+    obra_resta_plantas_grupo(&o, 2, 3);   // a group keeps one floor at least
+    obra_suma_plantas_grupo(&o, 0, 1);
+    EXPECT_EQ(o.numPlantas, 7);
+    EXPECT_EQ(o.numGrupos, 5);
+    EXPECT_EQ(o.grupo[1].numPlantas, 3);
+    EXPECT_EQ(informes("k <= obra->numPlantas"), 1);
+    EXPECT_EQ(informes("planta >= 1 && planta <= obra->numPlantas"), 2);
+    EXPECT_EQ(informes("g >= 1 && g <= obra->numGrupos"), 1);
+    EXPECT_EQ(informes("obra->grupo[grupo - 1].numPlantas > numPlantasEliminar"), 1);
+    EXPECT_EQ(informes("grupo >= 1 && grupo <= obra->numGrupos"), 1);
+}
