@@ -22,7 +22,8 @@
 //
 // prueba_invariantes_obra(obra) checks every invariant of the job record
 // and returns the broken ones, one a line ("" when all hold); tests run it
-// after each operation on a job.
+// after each operation on a job.  It does not yet check the job's bar
+// series (at least one after creation), which come with the job materials.
 #pragma once
 
 #include <cmath>
