@@ -324,3 +324,28 @@ TEST_F(ObraGruposFallos, IndicesFueraDeRangoNoCambianNada)
     EXPECT_EQ(informes("obra->grupo[grupo - 1].numPlantas > numPlantasEliminar"), 1);
     EXPECT_EQ(informes("grupo >= 1 && grupo <= obra->numGrupos"), 1);
 }
+
+TEST_F(ObraGrupos, LosNombresPorDefectoSiguenLaNumeracion)
+{
+    obra_pon_nombre_planta(&o, 6, "Atico");
+    obra_pon_nombre_grupo(&o, 2, "Tipo");
+    planta_t p = plantilla_planta(3.0);
+    obra_inserta_planta(&o, 3, &p);
+    obra_suma_plantas_grupo(&o, 2, 1);
+    INVARIANTES();
+    EXPECT_EQ(prueba_toma(obra_nombre_planta(&o, 5)), "Planta 5");   // was floor 4
+    EXPECT_EQ(prueba_toma(obra_nombre_planta(&o, 7)), "Atico");
+    EXPECT_EQ(prueba_toma(obra_nombre_grupo(&o, 2)), "Tipo");
+
+    // Down to one floor the group loses its name; grown again it shows
+    // its range name.
+    for (uint16_t planta : {4, 3, 2}) {
+        obra_borra_planta(&o, planta);
+        obra_resta_plantas_grupo(&o, 2, 1);
+    }
+    INVARIANTES();
+    EXPECT_EQ(o.grupo[1].nombreGrupo, nullptr);
+    obra_inserta_planta(&o, 2, &p);
+    obra_suma_plantas_grupo(&o, 2, 1);
+    EXPECT_EQ(prueba_toma(obra_nombre_grupo(&o, 2)), "Plantas 2 y 3");
+}
