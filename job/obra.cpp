@@ -6,9 +6,11 @@
 
 #include <cstring>
 
+#include "obrapath.h"
 #include "piezas.h"
 #include "veassert.h"
 #include "velkconf.h"
+#include "velkdir.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -360,6 +362,19 @@ void obra_libera_resultados(obra_t *obra)
 {
     // The walls have no results until they are part of the job.
     obra_libera_resultados_pilares_y_pantallas(obra);
+}
+
+void obra_borra_ficheros_calculo(const char *nombre)
+{
+    static const char *const extensiones[] = {".EHP", ".EPP", ".DEP", ".DPP"};
+    ASERTO_PUNTERO(nombre);
+    if (nombre == NULL) return;
+    for (const char *ext : extensiones) {
+        if (!opath_existe_fichero_obra_tmp(nombre, ext)) continue;
+        char *ruta = opath_fichero_obra_tmp(nombre, ext);
+        vdir_borra_fichero_avisa(ruta);
+        cad_libera(ruta);
+    }
 }
 
 // ---------------------------------------------------------------- accessors

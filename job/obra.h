@@ -298,6 +298,10 @@ void obra_libera_resultados_pilares_y_pantallas(obra_t *obra);
 // Frees what one column owns (no calc or result may remain); the slot stays.
 void obra_libera_pilar(pilar_t *pilar, array_t *series_perfiles);
 
+// Deletes the calculation files named as the job (extensions EHP, EPP,
+// DEP and DPP) in its temporary folder, those that exist.
+void obra_borra_ficheros_calculo(const char *nombre);
+
 // --- small accessors ---
 BOOL obra_es_de_estructura(const obra_t *obra);   // also for a record with neither flag
 void obra_pon_cota_cimentacion(obra_t *obra, double cota);

@@ -215,3 +215,14 @@ TEST_F(Obra, SinEstructuraNiConductosEsUnFallo)
     obra_libera(&o);
     EXPECT_EQ(informes("con_estructura || con_conductos"), 1);
 }
+
+TEST_F(Obra, SeBorranLosFicherosDeCalculoQueExisten)
+{
+    for (const char *f : {"CASA.EHP", "CASA.DPP", "CASA.LST", "OTRA.EHP"})
+        UnidadPrueba::escribe(unidad.en(std::string("OBRAS/CASA.TMP/") + f), "x");
+    obra_borra_ficheros_calculo("C:\\OBRAS\\CASA.Q8E");
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("OBRAS/CASA.TMP/CASA.EHP")));
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("OBRAS/CASA.TMP/CASA.DPP")));
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("OBRAS/CASA.TMP/CASA.LST")));
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("OBRAS/CASA.TMP/OTRA.EHP")));
+}
