@@ -11,7 +11,7 @@
 // destruction the folder goes and the environment is exactly as it was
 // before the drive was made, whatever the test set in between.
 //
-// The new drive's \usr\VELK\BRALDEN starts with a copy of the catalogs the
+// The new drive's \usr\VELK\BRALDEN (and \usr\VELK\Q8W) starts with a copy of the catalogs the
 // build compiled (the suite's own texts), so reports and messages read as in
 // a real run.  Helpers read and write whole files by their Linux path.
 //
@@ -83,6 +83,8 @@ private:
 inline constexpr const char *PRUEBA_INTERRUPTORES[] = {
     "VELKTEST",    "PARARTEST",      "ENPRUEBA",   "ARRAYPRUEBA",      "REDONDEAR", "GRABARCONDEBUG",
     "CHEQUEA_IDX", "COMPROBARTAMANYO", "ARGS",     "PCONTENIDO",       "COMP_PCONTENIDO",
+    "AVISOS_BARRAS", "MAS_SECCIONES", "TEST_Q8W", "REHTABACOS", "COORD_EXC", "USO0", "MOSTRAR_ERR",
+    "CAMB_CASET", "PILPANT0",
 };
 
 // True for a name the drive seals: a setting of the suite or a run switch.
@@ -129,6 +131,13 @@ public:
         if (std::filesystem::is_directory(construida, ec))
             std::filesystem::copy(construida, bralden,
                                   std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+        // The column-entry catalogs of \usr\VELK\Q8W as well.
+        std::filesystem::path q8w = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "Q8W";
+        if (std::filesystem::is_directory(q8w, ec)) {
+            std::filesystem::create_directories(actual() / "usr" / "VELK" / "Q8W");
+            std::filesystem::copy(q8w, actual() / "usr" / "VELK" / "Q8W",
+                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+        }
 #endif
     }
     ~UnidadPrueba() {

@@ -1,0 +1,114 @@
+// acciones.h - what the job record uses of the load combinations and of the
+// seismic and wind actions.
+//
+// The load-combination and action subsystems own these records; the job
+// holds them and reads the fields below.  Only the wind record is laid out
+// whole here: it lives inside the job record and the job file stores it
+// field by field.  The operations are declared here and defined by those
+// subsystems (tests link the fakes of testsupport/prueba_obra.h).
+//
+// viento_t, in field order (32-bit values are stored as u16 in the job
+// file; the unnamed values are kept and stored as they are):
+//   viento (code 0 none .. 9), viento_x, viento_y (BOOL),
+//   coef_mas_x, coef_menos_x, coef_mas_y, coef_menos_y,
+//   dobles_1[2], aplicar_estab_global (BOOL), factor_desplazamientos,
+//   enteros_1[4], dobles_2[3], entero_2,
+//   viento_BRASIL (code block), dobles_3[2], entero_3, dobles_4[2],
+//   viento_PARAGUAY (code block), viento_GENERAL (pressure curve),
+//   cierre_doble_1, cierre_entero, cierre_doble_2.
+#pragma once
+
+#include <cstdint>
+#include "array.h"
+#include "plat_base.h"
+
+#define MAX_CCE 8          // additional load cases of a job at most
+#define VNT_NINGUNO 0
+
+// --- wind ---
+typedef struct {
+    double valor;          // first double of the block
+    int32_t entero_1;
+    int32_t entero_2;
+    double factor;
+    double factor_topografico_mas_x;
+    double factor_topografico_menos_x;
+    double factor_topografico_mas_y;
+    double factor_topografico_menos_y;
+} viento_codigo_t;
+
+typedef struct {
+    char *nombre_curva_presiones;     // owned, NULL for no curve
+    array_t *puntos_curva_presiones;  // 2D points, NULL exactly when the name is
+    double valores[4];
+} viento_general_t;
+
+typedef struct {
+    int32_t viento;
+    BOOL viento_x;
+    BOOL viento_y;
+    double coef_mas_x, coef_menos_x, coef_mas_y, coef_menos_y;
+    double dobles_1[2];
+    BOOL aplicar_estab_global;
+    double factor_desplazamientos;
+    int32_t enteros_1[4];
+    double dobles_2[3];
+    int32_t entero_2;
+    viento_codigo_t viento_BRASIL;
+    double dobles_3[2];
+    int32_t entero_3;
+    double dobles_4[2];
+    viento_codigo_t viento_PARAGUAY;
+    viento_general_t viento_GENERAL;
+    double cierre_doble_1;
+    int32_t cierre_entero;
+    double cierre_doble_2;
+} viento_t;
+
+// --- seismic (owned by the action subsystem) ---
+typedef struct datsismo_t datsismo_t;            // the job's seismic record
+typedef struct datsismo_grupo_t datsismo_grupo_t;
+typedef struct datsismo_planta_t datsismo_planta_t;
+
+datsismo_t *datsismo_crea(void);
+void datsismo_libera(datsismo_t **sismo);
+datsismo_grupo_t *datsismo_copia_grupo(const datsismo_grupo_t *registro);
+datsismo_planta_t *datsismo_copia_planta(const datsismo_planta_t *registro);
+void datsismo_libera_grupo(datsismo_grupo_t **registro);
+void datsismo_libera_planta(datsismo_planta_t **registro);
+// Adds delta to each of the two heights that is positive; one that becomes
+// 0 or less is set to -1.0 (unset).
+void datsismo_desplaza_alturas(datsismo_t *sismo, double delta);
+
+// --- load combinations ---
+typedef struct {
+    uint16_t numHipotesisGravitatoria;
+    uint16_t *hipGravitatoria;        // numHipotesisGravitatoria entries
+} estab_global_t;
+
+// The fields of the combination data the job reads and sets.
+typedef struct {
+    uint16_t numHipotesisFrontEstaticas;
+    uint16_t numHipotesisRealEstaticas;
+    uint16_t numTipos[5];             // hypotheses per nature 1..5
+    uint16_t *indiceH;                // numHipotesisRealEstaticas entries
+    double *coefH;                    // numHipotesisRealEstaticas entries
+    uint16_t grupos[5];               // chosen groups: kinds 5, 1, 8, 7, 3
+    BOOL accion_dinamica;
+    estab_global_t *estab_global;
+} datosCalc_t;
+
+typedef struct {
+    signed char numCCE;               // at most MAX_CCE
+    signed char naturaleza[MAX_CCE];  // -2..4, -1 for a new case
+    uint16_t hipotesis[MAX_CCE];
+} asigCCE_t;
+
+datosCalc_t *obcmb_crea_datos_calc(void);
+void obcmb_libera_datos_calc(datosCalc_t *datosCalc);   // members; the caller frees the record
+estab_global_t *obcmb_crea_estab_global(void);
+void obcmb_libera_estab_global(estab_global_t *estab_global);
+asigCCE_t *cce_crea_asignacion(void);
+void cce_libera_asignacion(asigCCE_t *asigCCE);
+// New string: the display name of hypothesis n (free with cad_libera).
+char *obcmb_nombre_hipotesis(const datosCalc_t *datosCalc, uint16_t n);
