@@ -580,3 +580,84 @@ TEST_F(Dxf, KillDuringRemovalLeavesTheOldSetWhole)
     ASSERT_TRUE(dxc_abre_juego("/usr/VELK/PLANTILL.DXC"));
     EXPECT_EQ(dxc_num_ficheros(), 3);
 }
+
+// ---- files of later releases written by ezdxf ----
+
+namespace {
+
+const char *const GENERADOR = R"(
+import sys, math, ezdxf
+doc = ezdxf.new(sys.argv[1])
+doc.linetypes.add("RAYAS", pattern=[1.0, 0.5, -0.5])
+doc.layers.add("ROJA", color=1, linetype="RAYAS")
+doc.layers.add("VERDE", color=3)
+doc.layers.add("BLANCA", color=7)
+interior = doc.blocks.new("INTERIOR", base_point=(0, 0))
+interior.add_line((0, 0), (1, 0), dxfattribs={"layer": "VERDE"})
+exterior = doc.blocks.new("EXTERIOR", base_point=(0, 0))
+exterior.add_blockref("INTERIOR", (1, 0))
+arco = doc.blocks.new("ARCO", base_point=(0, 0))
+arco.add_arc((0, 0), 1, 0, 90)
+msp = doc.modelspace()
+pts = [(math.cos(i * 2 * math.pi / 200), math.sin(i * 2 * math.pi / 200)) for i in range(200)]
+msp.add_lwpolyline(pts, close=True, dxfattribs={"layer": "ROJA"})
+msp.add_blockref("EXTERIOR", (0, 0), dxfattribs={"layer": "BLANCA", "rotation": 90})
+msp.add_blockref("ARCO", (5, 5), dxfattribs={"layer": "VERDE", "xscale": -1})
+msp.add_text("HOLA", dxfattribs={"layer": "VERDE", "height": 0.25}).set_placement((3, 4))
+doc.saveas(sys.argv[2])
+)";
+
+}  // namespace
+
+TEST_F(Dxf, GeneratedR2000AndR2010Files)
+{
+    if (access("/usr/bin/python3", X_OK) != 0 ||
+        system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "sin /usr/bin/python3 con ezdxf: ficheros R2000 y R2010 no probados";
+    std::string guion = linux("/usr/VELK/GENERA.PY");
+    escribe("/usr/VELK/GENERA.PY", GENERADOR);
+    for (const char *version : {"R2000", "R2010"}) {
+        SCOPED_TRACE(version);
+        std::string dxf = linux(std::string("/usr/VELK/") + version + ".DXF");
+        std::string orden = "/usr/bin/python3 '" + guion + "' " + version + " '" + dxf + "'";
+        ASSERT_EQ(system(orden.c_str()), 0);
+        ASSERT_TRUE(dxc_anyade_dxf((std::string("/usr/VELK/") + version + ".DXF").c_str()))
+            << (s_avisos.empty() ? "" : s_avisos.back());
+        dibujo_leido d = lee_dibujo((int16_t)(dxc_num_ficheros() - 1));
+        const capa_leida *roja = nullptr, *verde = nullptr, *blanca = nullptr;
+        for (const auto &c : d.capas) {
+            if (c.nombre == "ROJA") roja = &c;
+            if (c.nombre == "VERDE") verde = &c;
+            if (c.nombre == "BLANCA") blanca = &c;
+        }
+        ASSERT_TRUE(roja && verde && blanca);
+        EXPECT_EQ(roja->color, 1);
+        EXPECT_EQ(verde->color, 3);
+        EXPECT_EQ(blanca->color, 0);
+        EXPECT_EQ(roja->patron, 0xFF00);   // dash 0.5, gap 0.5
+        EXPECT_EQ(verde->patron, 0xFFFF);
+        ASSERT_EQ(roja->registros.size(), 200u);   // closed: 200 segments
+        EXPECT_NEAR(roja->registros[199].v[2], 1.0, 1e-9);
+        ASSERT_EQ(blanca->registros.size(), 1u);   // nested, turned 90 degrees
+        const auto &n = blanca->registros[0];
+        EXPECT_NEAR(n.v[0], 0, 1e-9); EXPECT_NEAR(n.v[1], 1, 1e-9);
+        EXPECT_NEAR(n.v[2], 0, 1e-9); EXPECT_NEAR(n.v[3], 2, 1e-9);
+        bool arco = false, texto = false;
+        for (const auto &r : verde->registros) {
+            if (r.tag == 'A') {
+                arco = true;
+                EXPECT_NEAR(r.v[0], 5, 1e-9);
+                EXPECT_NEAR(r.v[2], 1, 1e-9);     // positive radius
+                EXPECT_NEAR(r.v[4], 90, 1e-9);    // mirrored into the second quadrant
+                EXPECT_NEAR(r.v[5], 180, 1e-9);
+            }
+            if (r.tag == 'T') {
+                texto = true;
+                EXPECT_STREQ(r.texto, "HOLA");
+                EXPECT_NEAR(r.v[0], 3, 1e-9);
+            }
+        }
+        EXPECT_TRUE(arco);
+        EXPECT_TRUE(texto);
+    }
+}
