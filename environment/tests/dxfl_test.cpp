@@ -661,3 +661,22 @@ TEST_F(Dxf, GeneratedR2000AndR2010Files)
         EXPECT_TRUE(texto);
     }
 }
+
+TEST_F(Dxf, StoredNegativeColoursAndRadiiStillRead)
+{
+    anyade(con_eof(seccion("ENTITIES", {"0", "CIRCLE", "8", "A", "10", "1", "20", "2", "40", "3"})));
+    dxc_cierra_juego();
+    std::string j = lee_todo("/usr/VELK/PLANTILL.DXC");
+    unsigned char *b = (unsigned char *)j.data();
+    dxfe_pon16(b + 702 + 36 + 96, -3);                 // the layer's colour
+    int32_t reg = dxfe_toma32(b + 702 + 36);
+    ASSERT_EQ(j[reg], 'C');
+    dxfe_pon_doble(b + reg + 1 + 16, -3.0);            // the circle's radius, as old sets stored it
+    escribe("/usr/VELK/VIEJO.DXC", j);
+    ASSERT_TRUE(dxc_abre_juego("/usr/VELK/VIEJO.DXC"));
+    dibujo_leido d = lee_dibujo(0);
+    ASSERT_EQ(d.capas.size(), 1u);
+    EXPECT_EQ(d.capas[0].color, 3);
+    ASSERT_EQ(d.capas[0].registros.size(), 1u);
+    EXPECT_DOUBLE_EQ(std::fabs(d.capas[0].registros[0].v[2]), 3.0);
+}
