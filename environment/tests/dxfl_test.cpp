@@ -680,3 +680,35 @@ TEST_F(Dxf, StoredNegativeColoursAndRadiiStillRead)
     ASSERT_EQ(d.capas[0].registros.size(), 1u);
     EXPECT_DOUBLE_EQ(std::fabs(d.capas[0].registros[0].v[2]), 3.0);
 }
+
+TEST_F(Dxf, InsertGridAndTextsInBlocks)
+{
+    std::string b = bloque("MARCA", 0, 0, une({linea("0", 0, 0, 1, 0),
+                                               {"0", "TEXT", "8", "0", "10", "2", "20", "0", "40", "1", "1", "X"}}));
+    std::vector<std::string> rejilla = insert("MARCA", 100, 200, 1, 1, 0, "R");
+    rejilla.insert(rejilla.end(), {"70", "3", "71", "2", "44", "10", "45", "5"});
+    dibujo_leido d = anyade(con_bloques(b, une({rejilla, insert("MARCA", 0, 0, 2, 2, 90, "G")})));
+    const capa_leida *r = nullptr, *g = nullptr;
+    for (const auto &c : d.capas) {
+        if (c.nombre == "R") r = &c;
+        if (c.nombre == "G") g = &c;
+    }
+    ASSERT_TRUE(r && g);
+    std::vector<std::pair<double, double>> inicios;
+    for (const auto &x : r->registros)
+        if (x.tag == 'L') inicios.push_back({x.v[0] - 100, x.v[1] - 200});
+    std::vector<std::pair<double, double>> esperado = {{0, 0}, {0, 5}, {10, 0}, {10, 5}, {20, 0}, {20, 5}};
+    ASSERT_EQ(inicios.size(), esperado.size());
+    for (size_t i = 0; i < esperado.size(); i++) {
+        EXPECT_NEAR(inicios[i].first, esperado[i].first, 1e-9) << i;
+        EXPECT_NEAR(inicios[i].second, esperado[i].second, 1e-9) << i;
+    }
+    const dxfe_registro_t *t = nullptr;
+    for (const auto &x : g->registros)
+        if (x.tag == 'T') t = &x;
+    ASSERT_NE(t, nullptr);   // at its own point (2, 0) scaled and turned: (0, 4)
+    EXPECT_NEAR(t->v[0], 0, 1e-9);
+    EXPECT_NEAR(t->v[1], 4, 1e-9);
+    EXPECT_NEAR(t->v[2], 90, 1e-9);
+    EXPECT_NEAR(t->v[3], 2, 1e-9);
+}
