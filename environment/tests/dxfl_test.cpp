@@ -712,3 +712,20 @@ TEST_F(Dxf, InsertGridAndTextsInBlocks)
     EXPECT_NEAR(t->v[2], 90, 1e-9);
     EXPECT_NEAR(t->v[3], 2, 1e-9);
 }
+
+TEST_F(Dxf, LongBlockNamesStayApart)
+{
+    std::string comun(40, 'B');   // the names differ only after their 40th character
+    std::string b = bloque((comun + "UNO").c_str(), 0, 0, linea("0", 0, 0, 1, 0)) +
+                    bloque((comun + "DOS").c_str(), 0, 0, linea("0", 0, 0, 2, 0));
+    dibujo_leido d = anyade(con_bloques(b, une({insert((comun + "UNO").c_str(), 0, 0, 1, 1, 0, "U"),
+                                                insert((comun + "DOS").c_str(), 0, 0, 1, 1, 0, "D")})));
+    for (const auto &c : d.capas) {
+        if (c.nombre == "U") {
+            EXPECT_DOUBLE_EQ(c.registros.at(0).v[2], 1);
+        }
+        if (c.nombre == "D") {
+            EXPECT_DOUBLE_EQ(c.registros.at(0).v[2], 2);
+        }
+    }
+}
