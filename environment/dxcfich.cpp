@@ -338,13 +338,10 @@ BOOL dxc_quita_fichero(int16_t nf)
 
 // --- accessors ---
 
-static int16_t s_ultimo = -1;   // last drawing given, for siguiente
-
 dxc_fichero_t *dxc_fichero(int16_t nf, BOOL siguiente)
 {
     (void)siguiente;   // records are reached by index in either mode
     if (nf < 0 || nf >= s_dxc.num || s_dxc.f == NULL) return NULL;
-    s_ultimo = nf;
     if (!s_dxc.disco && s_dxc.lista != NULL) return &s_dxc.lista[nf];
     dxc_fichero_t *d = (dxc_fichero_t *)mint_malloc(sizeof *d);
     if (d == NULL || !lee_fichero(nf, d, FALSO)) {

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "memintento.h"
 
 // --- little-endian fields ---
 

@@ -12,7 +12,6 @@
 #include "dxfentf.h"
 #include "dxflgrup.h"
 #include "memintento.h"
-#include "progreso.h"
 #include "velkdir.h"
 
 static const int MAXTIPOS = 40;
