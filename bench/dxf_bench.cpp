@@ -2,7 +2,8 @@
 // tests audit) written through a DXF channel, with the process's peak
 // memory after it; then the same file read by ezdxf (the system's Python
 // with python3-ezdxf), timed inside Python so that its start-up does not
-// count.  The passes run in order in a drive of their own.
+// count, and by our reader into a template set, to be put beside ezdxf's
+// time.  The passes run in order in a drive of their own.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "dxcfich.h"
 #include "dxf_dibujo_prueba.h"
 #include "velkconf.h"
 #include "velkdir.h"
@@ -113,8 +115,27 @@ void BM_EzdxfLeeElFichero(benchmark::State &estado)
     }
 }
 
+// The same file read by our reader into a new template set.
+void BM_LeePlantilla(benchmark::State &estado)
+{
+    prepara_unidad();
+    dxc_inicia(CIERTO);
+    for (auto _ : estado) {
+        if (!dxc_crea_juego("/usr/VELK/PLANOS/BANCO/B.DXC") || !dxc_anyade_dxf(DXF)) {
+            estado.SkipWithError("no se lee el fichero DXF");
+            break;
+        }
+    }
+    char r[4096];
+    vdir_ruta_sistema("/usr/VELK/PLANOS/BANCO/B.DXC", r, sizeof r);
+    estado.counters["juego_MB"] = double(std::filesystem::file_size(r)) / 1048576.;
+    estado.counters["entidades/s"] = benchmark::Counter(ENTIDADES, benchmark::Counter::kIsRate);
+    dxc_termina();
+}
+
 }  // namespace
 
 BENCHMARK(BM_EscribeCienMil)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EzdxfLeeElFichero)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeePlantilla)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
