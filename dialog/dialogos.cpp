@@ -14,6 +14,7 @@
 #include "dlgevt.h"
 #include "dlgwin.h"
 #include "dxenlace.h"
+#include "popupitm.h"
 #include "fuentes.h"
 #include "iconos.h"
 #include "plat_caja.h"
@@ -209,15 +210,15 @@ static qitem nuevo_item(qdlog qdlog, const char *fichRes, int16_t id, int16_t x1
         it->flags = 1;
         it->datos = NULL;
         if (con_ventana) dlg_CreaVentanaItem(qdlog, it, tipo);
+        // the flags argument is the number of entries the dropped list shows
+        int16_t n = flags > 0 ? flags : 1;
         if (datos != NULL) {
             ASERTO_PUNTERO(fichRes);
             if (fichRes != NULL)
-                dx_Enlaces()->pop_LeePopUp(it, fichRes, *static_cast<int16_t *>(datos),
-                                           (qdlog->flags & DLOG_CRUDO) != 0);
+                pop_LeePopUp(qdlog, it, fichRes, *static_cast<int16_t *>(datos), n, 0,
+                             static_cast<int16_t>((qdlog->flags & DLOG_CRUDO) != 0 ? static_cast<int>(rs_MENU_RAW) : static_cast<int>(rs_MENU)));
         }
-        if (it->hWControl != NULL) {
-            // the flags argument is the number of entries the dropped list shows
-            int32_t n = flags > 0 ? flags : 1;
+        if (it->datos == NULL && it->hWControl != NULL) {
             plat_hwnd_t hw = it->hWControl;
             int32_t linea = static_cast<int32_t>(plat_mensaje_envia(hw, PLAT_CB_GETITEMHEIGHT, 0, 0));
             int32_t campo = static_cast<int32_t>(plat_mensaje_envia(hw, PLAT_CB_GETITEMHEIGHT, static_cast<plat_wparam_t>(-1), 0)) + 6;

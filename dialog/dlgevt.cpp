@@ -11,6 +11,7 @@
 #include "dlgwin.h"
 #include "dxcolor.h"
 #include "dxenlace.h"
+#include "popupitm.h"
 #include "iconos.h"
 #include "plat_caja.h"
 #include "plat_control.h"
@@ -191,7 +192,7 @@ void dlg_ComandoItem(qdlog q, qitem it, uint16_t notificacion)
         }
         break;
     case _PopUpItem:
-        if (notificacion == DW_CBN_CLOSEUP && dx_Enlaces()->pop_CambioSeleccion(it)) {
+        if (notificacion == DW_CBN_CLOSEUP && pop_CambioSeleccionItem(it)) {
             plat_msg_t m = {};
             m.hwnd = q->hdlg;
             m.mensaje = DLG_MSG_POPUP;

@@ -92,23 +92,6 @@ void td_tableta_a_pantalla(double xt, double yt, int16_t *x, int16_t *y);
 
 /* ---------------------------------------------------------------- items built later */
 
-// The menu record that MENU resources and pop-ups hold.
-typedef struct {
-    char *texto;
-    BYTE estado;
-    int16_t valor1, valor2;
-} menu_entrada_t;
-typedef struct menu_t {
-    char *tipo_control;       // "MENU"
-    int16_t id;
-    BYTE colores[4];
-    int16_t nitems;
-    menu_entrada_t *items;    // nitems entries, NULL when none
-    int16_t seleccion;
-} menu_t;
-menu_t *mnu_CreaMenu(int16_t nitems);
-void mnu_LiberaMenu(menu_t *menu);
-
 // A list column as a DIALOGO record stores it.
 typedef struct {
     const char *titulo;
@@ -138,9 +121,6 @@ typedef struct {
     char *(*li_TextoActual)(struct item_t *qitem);
     void (*li_AceptaEdicion)(struct item_t *qitem);
     void (*li_ActualizaAyuda)(struct item_t *qitem);
-    // pop-ups: reads the pop-up's MENU record into the item's data
-    void (*pop_LeePopUp)(struct item_t *qitem, const char *fichRes, int16_t id, BOOL crudo);
-    BOOL (*pop_CambioSeleccion)(struct item_t *qitem);
     // scroll texts
     void (*st_Libera)(void *st);
     // dialog extensions: the message text groups on the stack at a run start

@@ -707,11 +707,11 @@ static menu_t *i_LeeMenu(const cabres_t *cab, const uint8_t *cuerpo, const char 
         const char *t = c.texto();
         BOOL exp;
         char *u = usa_texto(t, crudo, &exp);
-        m->items[k].texto = cad_duplica(u);
+        m->mdef[k].texto = cad_duplica(u);
         libera_texto(u, exp);
-        m->items[k].estado = static_cast<BYTE>(c.u8());
-        m->items[k].valor1 = static_cast<int16_t>(c.s16());
-        m->items[k].valor2 = static_cast<int16_t>(c.s16());
+        m->mdef[k].estado = static_cast<BYTE>(c.u8());
+        m->mdef[k].valor1 = static_cast<int16_t>(c.s16());
+        m->mdef[k].valor2 = static_cast<int16_t>(c.s16());
     }
     return m;
 }
