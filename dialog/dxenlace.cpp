@@ -197,38 +197,11 @@ void td_tableta_a_pantalla(double xt, double yt, int16_t *x, int16_t *y)
 
 /* ---------------------------------------------------------------- items built later: least behaviour */
 
-static void li_crea(dialogo_t *qdlog, item_t *qitem, int ncols, const dx_columna_t *, BOOL crudo)
-{
-    lista_celdas_t *l = static_cast<lista_celdas_t *>(mem_calloc(1, sizeof(lista_celdas_t)));
-    l->ncols = static_cast<uint16_t>(ncols);
-    qitem->datos = l;
-    if (!crudo && qdlog->hdlg != NULL) dlg_CreaVentanaItem(qdlog, qitem, _ListaItem);
-}
-static void li_libera(void *lista) { mem_free(lista); }
-static void li_ajusta(item_t *qitem)
-{
-    const rect16_t &r = qitem->ritem;
-    if (qitem->hWControl != NULL)
-        plat_ventana_mueve(qitem->hWControl, r.left, r.top, r.right - r.left, r.bottom - r.top + 1, FALSO);
-}
-static char *li_texto(item_t *qitem) { return qitem->text; }
-static void li_nada(item_t *) {}
-static void li_navega(item_t *, int16_t) {}
-static void li_pon_celda(item_t *qitem, uint16_t lin, uint16_t col)
-{
-    lista_celdas_t *l = static_cast<lista_celdas_t *>(qitem->datos);
-    if (l != NULL) {
-        l->edlin = lin;
-        l->edcol = col;
-    }
-}
 static void st_libera(void *) {}
 static void guarda_nivel(dialogo_t *qdlog) { qdlog->extension = static_cast<int16_t>(msg_num_grupos_textos()); }
 static void hlp_olvida(void) {}
 
-static const dx_enlaces_t s_defecto = {li_navega, li_pon_celda, li_crea, li_libera, li_ajusta, li_texto,
-                                       li_nada, li_nada, st_libera, guarda_nivel,
-                                       hlp_olvida};
+static const dx_enlaces_t s_defecto = {st_libera, guarda_nivel, hlp_olvida};
 static dx_enlaces_t s_enlaces = s_defecto;
 
 dx_enlaces_t dx_PonEnlaces(const dx_enlaces_t *e)
@@ -237,8 +210,6 @@ dx_enlaces_t dx_PonEnlaces(const dx_enlaces_t *e)
     s_enlaces = s_defecto;
     if (e != NULL) {
 #define TOMA(f) if (e->f != NULL) s_enlaces.f = e->f
-        TOMA(li_TeclaNavegacion); TOMA(li_SetCeldaActual); TOMA(li_CreaLista); TOMA(li_LiberaLista);
-        TOMA(li_AjustaTamanyo); TOMA(li_TextoActual); TOMA(li_AceptaEdicion); TOMA(li_ActualizaAyuda);
         TOMA(st_Libera); TOMA(dlg_GuardaNivelTextos);
         TOMA(hlp_OlvidaCelda);
 #undef TOMA
@@ -250,7 +221,7 @@ const dx_enlaces_t *dx_Enlaces(void) { return &s_enlaces; }
 
 void dx_RegistraClasesItems(void)
 {
-    for (const char *n : {"_ListaItem", "_ScrollText", "_ArbolItem"}) {
+    for (const char *n : {"_ScrollText", "_ArbolItem"}) {
         plat_clase_t c;
         if (plat_clase_lee(n, &c)) continue;
         memset(&c, 0, sizeof c);

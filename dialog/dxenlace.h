@@ -111,16 +111,6 @@ typedef struct {
 } lista_celdas_t;
 
 typedef struct {
-    // lists
-    void (*li_TeclaNavegacion)(struct item_t *qitem, int16_t codigo);
-    void (*li_SetCeldaActual)(struct item_t *qitem, uint16_t lin, uint16_t col);
-    void (*li_CreaLista)(struct dialogo_t *qdlog, struct item_t *qitem, int ncols, const dx_columna_t *cols,
-                         BOOL crudo);
-    void (*li_LiberaLista)(void *lista);
-    void (*li_AjustaTamanyo)(struct item_t *qitem);
-    char *(*li_TextoActual)(struct item_t *qitem);
-    void (*li_AceptaEdicion)(struct item_t *qitem);
-    void (*li_ActualizaAyuda)(struct item_t *qitem);
     // scroll texts
     void (*st_Libera)(void *st);
     // dialog extensions: the message text groups on the stack at a run start

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "listaitm.h"
 #include "bkteclado.h"
 #include "plat_pantalla.h"
 #include "veassert.h"
@@ -643,7 +644,7 @@ static qdlog i_LeeDialogo(const char *fichRes, const cabres_t *cab, const uint8_
                 cols[j].titulo = exps[j][0];
                 cols[j].formato = fo;
             }
-            if (it != NULL) dx_Enlaces()->li_CreaLista(d, it, ncols, cols, crudo);
+            if (it != NULL) li_CreaLista(d, it, ncols, cols, crudo);
             for (int j = 0; j < ncols; j++) libera_texto(exps[j][0], expb[j][0]);
         }
         if (it != NULL && !crudo && tipo == _BotonTecla) tecla_funcion_item(d, it, texto);
