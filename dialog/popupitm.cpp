@@ -120,7 +120,7 @@ void pop_SetSeleccion(qdlog qdlog, int16_t id, int16_t indice)
     if (indice < -1 || indice >= m->nitems) return;
     if (it->hWControl != NULL) plat_mensaje_envia(it->hWControl, PLAT_CB_SETCURSEL, static_cast<plat_wparam_t>(indice), 0);
     m->seleccionada = indice;
-    dlg_RedibujaItem(qdlog, it);
+    if (it->hWControl != NULL) dlg_RedibujaItem(qdlog, it);
 }
 
 int16_t pop_CambioSeleccionItem(qitem it)
