@@ -411,12 +411,6 @@ static void rellena(plat_dc_t *dc, int32_t x1, int32_t y1, int32_t x2, int32_t y
     plat_dc_rellena_rect(dc, &r, &b);
 }
 
-static void linea(plat_dc_t *dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    plat_dc_mueve_a(dc, x1, y1, NULL);
-    plat_dc_linea_a(dc, x2, y2);
-}
-
 static void pon_fuente(plat_dc_t *dc)
 {
     if (fnt_Creadas()) fnt_PonFuente(dc, static_cast<uint16_t>(tfuente_actual()), fnt_Rotacion(tfuente_actual()));
@@ -478,21 +472,15 @@ static void dibuja_celda(qitem it, qlista l, plat_dc_t *dc, int16_t lin, int16_t
     plat_color_t texto = actual ? sis(gris ? PLAT_COLOR_INACTIVECAPTIONTEXT : PLAT_COLOR_HIGHLIGHTTEXT)
                                 : sis(gris ? PLAT_COLOR_GRAYTEXT : PLAT_COLOR_BTNTEXT);
     plat_color_t fondo_actual = sis(foco ? PLAT_COLOR_HIGHLIGHT : PLAT_COLOR_ACTIVECAPTION);
-    // the grid
-    plat_pluma_t negra = {};
-    negra.estilo = PLAT_PS_SOLID;
-    negra.ancho = 1;
-    negra.color = 0;
-    plat_pluma_t antes = plat_dc_pon_pluma(dc, &negra);
+    // the grid, as one-pixel fills (faster than pen lines)
     if (l->rejillaV) {
-        linea(dc, r.left, r.top, r.left, r.bottom + 1);
-        linea(dc, r.right, r.top, r.right, r.bottom + 1);
+        rellena(dc, r.left, r.top, r.left + 1, r.bottom + 1, 0);
+        rellena(dc, r.right, r.top, r.right + 1, r.bottom + 1, 0);
     }
     if (l->rejillaH) {
-        linea(dc, r.left, r.top, r.right + 1, r.top);
-        linea(dc, r.left, r.bottom, r.right + 1, r.bottom);
+        rellena(dc, r.left, r.top, r.right + 1, r.top + 1, 0);
+        rellena(dc, r.left, r.bottom, r.right + 1, r.bottom + 1, 0);
     }
-    plat_dc_pon_pluma(dc, &antes);
     qcol qc = real ? &l->col[col] : NULL;
     BOOL editando = li_Editando(l);
     if (qc == NULL || qc->funcDibujo != dibujo_normal) {
@@ -835,9 +823,13 @@ void li_SetCeldaActual(qitem it, int16_t lin, int16_t col)
     int16_t ol = l->edlin, oc = l->edcol;
     l->edlin = lin;
     l->edcol = col;
-    li_RedibujaCelda(it, ol, oc);
-    li_RedibujaCelda(it, lin, col);
+    // a scroll draws the whole view again; without one the two cells are drawn
+    int16_t antes_l = l->lsup, antes_c = l->cizq;
     li_HazVisibleCelda(it, &pl, &pc);
+    if (l->lsup == antes_l && l->cizq == antes_c) {
+        li_RedibujaCelda(it, ol, oc);
+        li_RedibujaCelda(it, lin, col);
+    }
 }
 
 void li_MueveCelda(qdlog, qitem it, int16_t dLin, int16_t dCol)
