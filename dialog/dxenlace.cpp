@@ -198,10 +198,9 @@ void td_tableta_a_pantalla(double xt, double yt, int16_t *x, int16_t *y)
 /* ---------------------------------------------------------------- items built later: least behaviour */
 
 static void st_libera(void *) {}
-static void guarda_nivel(dialogo_t *qdlog) { qdlog->extension = static_cast<int16_t>(msg_num_grupos_textos()); }
 static void hlp_olvida(void) {}
 
-static const dx_enlaces_t s_defecto = {st_libera, guarda_nivel, hlp_olvida};
+static const dx_enlaces_t s_defecto = {st_libera, hlp_olvida};
 static dx_enlaces_t s_enlaces = s_defecto;
 
 dx_enlaces_t dx_PonEnlaces(const dx_enlaces_t *e)
@@ -210,7 +209,7 @@ dx_enlaces_t dx_PonEnlaces(const dx_enlaces_t *e)
     s_enlaces = s_defecto;
     if (e != NULL) {
 #define TOMA(f) if (e->f != NULL) s_enlaces.f = e->f
-        TOMA(st_Libera); TOMA(dlg_GuardaNivelTextos);
+        TOMA(st_Libera);
         TOMA(hlp_OlvidaCelda);
 #undef TOMA
     }

@@ -113,8 +113,6 @@ typedef struct {
 typedef struct {
     // scroll texts
     void (*st_Libera)(void *st);
-    // dialog extensions: the message text groups on the stack at a run start
-    void (*dlg_GuardaNivelTextos)(struct dialogo_t *qdlog);
     // item help
     void (*hlp_OlvidaCelda)(void);
 } dx_enlaces_t;
