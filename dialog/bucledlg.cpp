@@ -7,6 +7,7 @@
 #include "bkteclado.h"
 #include "dlgevt.h"
 #include "dxenlace.h"
+#include "dlgextns.h"
 #include "fuentes.h"
 #include "plat_dialogo.h"
 #include "sonido.h"
@@ -404,7 +405,7 @@ static int16_t ejecuta(qdlog q, dlg_func_fin_t funcFin, BOOL centrar)
     if (mdlog != NULL) mdlog->dlgSiguiente = q;
     q->dlgAnterior = mdlog;
     q->dlgSiguiente = NULL;
-    dx_Enlaces()->dlg_GuardaNivelTextos(q);
+    dlg_GuardaNivelTextos(q);
     // 2. focus
     plat_hwnd_t foco = plat_ventana_foco();
     // 3. placement

@@ -14,6 +14,8 @@
 #include "dlgevt.h"
 #include "dlgwin.h"
 #include "dxenlace.h"
+#include "listaitm.h"
+#include "popupitm.h"
 #include "fuentes.h"
 #include "iconos.h"
 #include "plat_caja.h"
@@ -209,15 +211,15 @@ static qitem nuevo_item(qdlog qdlog, const char *fichRes, int16_t id, int16_t x1
         it->flags = 1;
         it->datos = NULL;
         if (con_ventana) dlg_CreaVentanaItem(qdlog, it, tipo);
+        // the flags argument is the number of entries the dropped list shows
+        int16_t n = flags > 0 ? flags : 1;
         if (datos != NULL) {
             ASERTO_PUNTERO(fichRes);
             if (fichRes != NULL)
-                dx_Enlaces()->pop_LeePopUp(it, fichRes, *static_cast<int16_t *>(datos),
-                                           (qdlog->flags & DLOG_CRUDO) != 0);
+                pop_LeePopUp(qdlog, it, fichRes, *static_cast<int16_t *>(datos), n, 0,
+                             static_cast<int16_t>((qdlog->flags & DLOG_CRUDO) != 0 ? static_cast<int>(rs_MENU_RAW) : static_cast<int>(rs_MENU)));
         }
-        if (it->hWControl != NULL) {
-            // the flags argument is the number of entries the dropped list shows
-            int32_t n = flags > 0 ? flags : 1;
+        if (it->datos == NULL && it->hWControl != NULL) {
             plat_hwnd_t hw = it->hWControl;
             int32_t linea = static_cast<int32_t>(plat_mensaje_envia(hw, PLAT_CB_GETITEMHEIGHT, 0, 0));
             int32_t campo = static_cast<int32_t>(plat_mensaje_envia(hw, PLAT_CB_GETITEMHEIGHT, static_cast<plat_wparam_t>(-1), 0)) + 6;
@@ -259,7 +261,7 @@ void dlg_LiberaDlog(qdlog qdlog)
             case _EditText: case _RTFText: mem_free(it->datos); break;
             case _Icono: ico_Libera(static_cast<qicon>(it->datos)); break;
             case _PopUpItem: mnu_LiberaMenu(static_cast<menu_t *>(it->datos)); break;
-            case _ListaItem: dx_Enlaces()->li_LiberaLista(it->datos); break;
+            case _ListaItem: li_LiberaRegistro(static_cast<qlista>(it->datos)); break;
             case _ScrollText: dx_Enlaces()->st_Libera(it->datos); break;
             default: break;
             }
@@ -441,7 +443,7 @@ uint32_t dlg_PrimeraCeldaLista(qitem it, uint16_t lin, uint16_t col, BOOL poner)
     if (poner) {
         if (lin < l->nlineas) l->lsup = lin;
         if (col < l->ncols) l->cizq = col;
-        dx_Enlaces()->li_TeclaNavegacion(it, 0);
+        li_TeclaNavegacion(it, 0);
     }
     return antes;
 }
@@ -473,7 +475,7 @@ uint32_t dlg_CeldaActualLista(qitem it, uint16_t lin, uint16_t col, int16_t modo
         dlg_PrimeraCeldaLista(it, static_cast<uint16_t>(primera), l->cizq, CIERTO);
     }
     if (dlg_ItemVisible(it)) {
-        dx_Enlaces()->li_SetCeldaActual(it, lin, col);
+        li_SetCeldaActual(it, static_cast<int16_t>(lin), static_cast<int16_t>(col));
     } else {
         l->edlin = lin;
         l->edcol = col;
@@ -536,6 +538,7 @@ void dlg_InicDialogos(void)
     superclase("_UserItem", "BUTTON", dlg_ProcUserItem, &BUCLE_OLDBUTTONWNDPROC);
     superclase("_RadioBoton", "BUTTON", dlg_ProcRadio, &BUCLE_OLDBUTTONWNDPROC);
     superclase("_BarraScroll", "ScrollBar", dlg_ProcScroll, &BUCLE_OLDSCROLLBARWNDPROC);
+    li_InicClases();
     dx_RegistraClasesItems();
     dlg_LeeAreaTrabajo();
 }
@@ -693,7 +696,7 @@ void dlg_MueveVentanaItem(qitem qitem)
         w = r.right - r.left + 1;
         break;
     case _ListaItem:
-        dx_Enlaces()->li_AjustaTamanyo(qitem);
+        li_AjustaTamanyo(qitem);
         return;
     default:
         break;
@@ -803,7 +806,7 @@ char *dlg_GetTextoItem(qitem qitem)
 {
     ASERTO_PUNTERO(qitem);
     if (qitem == NULL) return NULL;
-    if (qitem->tipo == _ListaItem) return dx_Enlaces()->li_TextoActual(qitem);
+    if (qitem->tipo == _ListaItem) return li_TextoActual(qitem);
     if ((qitem->tipo == _EditText || qitem->tipo == _RTFText) && qitem->hWControl != NULL) {
         int n = plat_ventana_long_texto(qitem->hWControl);
         char *t = mem_crea_bytes(static_cast<size_t>(n) + 2);

@@ -11,6 +11,8 @@
 #include "dlgwin.h"
 #include "dxcolor.h"
 #include "dxenlace.h"
+#include "listaitm.h"
+#include "popupitm.h"
 #include "iconos.h"
 #include "plat_caja.h"
 #include "plat_control.h"
@@ -148,7 +150,7 @@ void dlg_AceptaItemFoco(qdlog qdlog, qevt qevt)
     qitem f = dlg_GetItemFoco(qdlog);
     if (f == NULL) return;
     if (f->tipo == _EditText) dlg_AceptaTextoEdicion(qdlog, f, qevt);
-    else if (f->tipo == _ListaItem) dx_Enlaces()->li_AceptaEdicion(f);
+    else if (f->tipo == _ListaItem) li_AceptaEdicion(qdlog, f);
 }
 
 void dlg_ComandoItem(qdlog q, qitem it, uint16_t notificacion)
@@ -191,7 +193,7 @@ void dlg_ComandoItem(qdlog q, qitem it, uint16_t notificacion)
         }
         break;
     case _PopUpItem:
-        if (notificacion == DW_CBN_CLOSEUP && dx_Enlaces()->pop_CambioSeleccion(it)) {
+        if (notificacion == DW_CBN_CLOSEUP && pop_CambioSeleccionItem(it)) {
             plat_msg_t m = {};
             m.hwnd = q->hdlg;
             m.mensaje = DLG_MSG_POPUP;
@@ -422,7 +424,7 @@ plat_lresult_t dlg_ProcDialogo(plat_hwnd_t hdlg, uint32_t msg, plat_wparam_t wpa
         plat_ventana_pantalla_a_cliente(hdlg, &p);
         plat_hwnd_t h = plat_ventana_hija_en_punto(hdlg, p);
         qitem it = h != hdlg ? item_de(h) : NULL;
-        if (it != NULL && it->tipo == _ListaItem) dx_Enlaces()->li_ActualizaAyuda(it);
+        if (it != NULL && it->tipo == _ListaItem) li_ActualizaAyuda(it);
         return 0;
     }
     case PLAT_WM_HSCROLL: case PLAT_WM_VSCROLL:

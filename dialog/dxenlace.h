@@ -92,23 +92,6 @@ void td_tableta_a_pantalla(double xt, double yt, int16_t *x, int16_t *y);
 
 /* ---------------------------------------------------------------- items built later */
 
-// The menu record that MENU resources and pop-ups hold.
-typedef struct {
-    char *texto;
-    BYTE estado;
-    int16_t valor1, valor2;
-} menu_entrada_t;
-typedef struct menu_t {
-    char *tipo_control;       // "MENU"
-    int16_t id;
-    BYTE colores[4];
-    int16_t nitems;
-    menu_entrada_t *items;    // nitems entries, NULL when none
-    int16_t seleccion;
-} menu_t;
-menu_t *mnu_CreaMenu(int16_t nitems);
-void mnu_LiberaMenu(menu_t *menu);
-
 // A list column as a DIALOGO record stores it.
 typedef struct {
     const char *titulo;
@@ -128,23 +111,8 @@ typedef struct {
 } lista_celdas_t;
 
 typedef struct {
-    // lists
-    void (*li_TeclaNavegacion)(struct item_t *qitem, int16_t codigo);
-    void (*li_SetCeldaActual)(struct item_t *qitem, uint16_t lin, uint16_t col);
-    void (*li_CreaLista)(struct dialogo_t *qdlog, struct item_t *qitem, int ncols, const dx_columna_t *cols,
-                         BOOL crudo);
-    void (*li_LiberaLista)(void *lista);
-    void (*li_AjustaTamanyo)(struct item_t *qitem);
-    char *(*li_TextoActual)(struct item_t *qitem);
-    void (*li_AceptaEdicion)(struct item_t *qitem);
-    void (*li_ActualizaAyuda)(struct item_t *qitem);
-    // pop-ups: reads the pop-up's MENU record into the item's data
-    void (*pop_LeePopUp)(struct item_t *qitem, const char *fichRes, int16_t id, BOOL crudo);
-    BOOL (*pop_CambioSeleccion)(struct item_t *qitem);
     // scroll texts
     void (*st_Libera)(void *st);
-    // dialog extensions: the message text groups on the stack at a run start
-    void (*dlg_GuardaNivelTextos)(struct dialogo_t *qdlog);
     // item help
     void (*hlp_OlvidaCelda)(void);
 } dx_enlaces_t;

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "listaitm.h"
 #include "bkteclado.h"
 #include "plat_pantalla.h"
 #include "veassert.h"
@@ -643,7 +644,7 @@ static qdlog i_LeeDialogo(const char *fichRes, const cabres_t *cab, const uint8_
                 cols[j].titulo = exps[j][0];
                 cols[j].formato = fo;
             }
-            if (it != NULL) dx_Enlaces()->li_CreaLista(d, it, ncols, cols, crudo);
+            if (it != NULL) li_CreaLista(d, it, ncols, cols, crudo);
             for (int j = 0; j < ncols; j++) libera_texto(exps[j][0], expb[j][0]);
         }
         if (it != NULL && !crudo && tipo == _BotonTecla) tecla_funcion_item(d, it, texto);
@@ -707,11 +708,11 @@ static menu_t *i_LeeMenu(const cabres_t *cab, const uint8_t *cuerpo, const char 
         const char *t = c.texto();
         BOOL exp;
         char *u = usa_texto(t, crudo, &exp);
-        m->items[k].texto = cad_duplica(u);
+        m->mdef[k].texto = cad_duplica(u);
         libera_texto(u, exp);
-        m->items[k].estado = static_cast<BYTE>(c.u8());
-        m->items[k].valor1 = static_cast<int16_t>(c.s16());
-        m->items[k].valor2 = static_cast<int16_t>(c.s16());
+        m->mdef[k].estado = static_cast<BYTE>(c.u8());
+        m->mdef[k].valor1 = static_cast<int16_t>(c.s16());
+        m->mdef[k].valor2 = static_cast<int16_t>(c.s16());
     }
     return m;
 }

@@ -31,6 +31,7 @@
 #include "dialogos.h"
 #include "dxenlace.h"
 #include "iconos.h"
+#include "menures.h"
 
 #define MAX_FRES 4
 #define RES_MAX_RUTA 259       // characters of a set's full path

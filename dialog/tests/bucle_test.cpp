@@ -416,10 +416,8 @@ TEST_F(Bucle, DesplegableSoloLlamaConUnaEleccionNueva)
     qitem p = dlg_NuevoItem(d, "/usr/VELK/POP", 3, 8, 60, 0, 0, 4, nullptr, 7, _PopUpItem, &ref, func_item);
     ASSERT_NE(p->datos, nullptr);
     EXPECT_EQ(static_cast<menu_t *>(p->datos)->nitems, 2);
-    plat_combo_estado_t ce;
-    ASSERT_TRUE(plat_combo_estado(p->hWControl, &ce));
-    EXPECT_EQ(ce.alto_desplegado, 4 * ce.alto_elemento);   // four entries shown at once
-    EXPECT_EQ(p->ritem.right - p->ritem.left, 5 * d_FONTX() + plat_metrica_sistema(PLAT_SM_CXVSCROLL));
+    EXPECT_EQ(static_cast<menu_t *>(p->datos)->nmaxitbar, 4);   // four entries shown at once
+    EXPECT_EQ(p->ritem.right - p->ritem.left, (3 + 3) * d_FONTX() + 8);
     guion.inicio = [&](qdlog) {
         plat_mensaje_envia(p->hWControl, PLAT_CB_SHOWDROPDOWN, 1, 0);
         plat_mensaje_envia(p->hWControl, PLAT_CB_SHOWDROPDOWN, 0, 0);   // no new choice
@@ -432,7 +430,7 @@ TEST_F(Bucle, DesplegableSoloLlamaConUnaEleccionNueva)
     };
     EXPECT_EQ(dlg_EjecutaDlog(d), 1);
     EXPECT_EQ(s_llamadas, (std::vector<std::string>{"3t", "0r"}));
-    EXPECT_EQ(static_cast<menu_t *>(p->datos)->seleccion, 1);
+    EXPECT_EQ(static_cast<menu_t *>(p->datos)->seleccionada, 1);
     dlg_LiberaDlog(d);
 }
 

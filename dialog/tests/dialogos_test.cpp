@@ -1,6 +1,7 @@
 // Tests of the dialog and item records and their windows: the text rules,
 // window styles by kind, sizes and places, accelerators, list cells and the
 // assertions of the accessors.
+#include "listaitm.h"
 #include "prueba_dialogo.h"
 
 namespace {
@@ -206,10 +207,10 @@ TEST_F(Dialogos, CeldasDeListas)
 {
     qdlog d = dlg_CreaDlogSinVentana(0, 0, 0, 0, "T", 7, 0);
     qitem it = dlg_NuevoItemSinVentana(d, nullptr, 1, 8, 8, 100, 100, 1, "", 7, _ListaItem, nullptr, nullptr);
-    lista_celdas_t *l = static_cast<lista_celdas_t *>(mem_calloc(1, sizeof(lista_celdas_t)));
-    it->datos = l;
-    l->ncols = 3;
-    l->nlineas = 100;
+    const dx_columna_t cols[3] = {{"A", 4, 'i', 1, "%d"}, {"B", 4, 'i', 1, "%d"}, {"C", 4, 'i', 1, "%d"}};
+    li_CreaLista(d, it, 3, cols, FALSO);
+    qlista l = li_Lista(it);
+    li_DefineLineas(it, 100, nullptr, nullptr);
     l->nvisibles = 10;
     dlg_CeldaActualLista(it, 95, 1, 2);
     EXPECT_EQ(l->lsup, 90);

@@ -273,9 +273,9 @@ TEST_F(Recursos, LecturaCrudaYOtrasClases)
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->nitems, 2);
     EXPECT_EQ(std::vector<int>(m->colores, m->colores + 4), std::vector<int>({7, 0, 1, 15}));
-    EXPECT_STREQ(m->items[1].texto, "Doce");
-    EXPECT_EQ(m->items[0].valor2, 20);
-    EXPECT_EQ(m->items[1].valor1, -1);
+    EXPECT_STREQ(m->mdef[1].texto, "Doce");
+    EXPECT_EQ(m->mdef[0].valor2, 20);
+    EXPECT_EQ(m->mdef[1].valor1, -1);
     mnu_LiberaMenu(m);
 }
 

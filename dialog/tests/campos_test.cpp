@@ -1,0 +1,157 @@
+// Tests of numbers in items and of numeric fields: writing and reading
+// numbers, filling pop-ups from texts, rounding, the recommended-range
+// question, silent reads, range texts in the user's units.
+#include <cfloat>
+
+#include "control.h"
+#include "convers.h"
+#include "herram.h"
+#include "menures.h"
+#include "popupitm.h"
+#include "prueba_dialogo.h"
+
+namespace {
+
+class Campos : public PruebaDialogo {
+protected:
+    qdlog d = nullptr;
+    qitem e = nullptr;
+    void SetUp() override
+    {
+        PruebaDialogo::SetUp();
+        Internacional.sistema_unidades = 1;
+        d = dlg_CreaDlog(0, 0, 0, 0, "T", 7, 0);
+        e = dlg_NuevoItem(d, nullptr, 1, 8, 8, 0, 0, 1, "[20]", 7, _EditText, nullptr, nullptr);
+
+    }
+    void TearDown() override
+    {
+        dlg_LiberaDlog(d);
+        PruebaDialogo::TearDown();
+    }
+    void escribe(const char *t) { dlg_SetTextoItem(d, e, t); }
+    std::string texto() const { return dlg_GetTextoItem(e); }
+};
+
+TEST_F(Campos, NumerosEscritosEnElementos)
+{
+    struct { double v; uint16_t dec; const char *texto; } casos[] = {
+        {2.5, 3, "2.5"}, {2.0, 3, "2"}, {120.0, 0, "120"}, {1e-9, 3, "0"}, {-0.25, 1, "-0.2"},
+        {1e300, 2, "1e+300"},    // the fixed text does not fit: %g
+        {1.5, 255, "1.5"},       // 255 decimals do not fit either
+        {123456.789, 2, "123456.79"},
+    };
+    for (const auto &c : casos) {
+        h_SetValorItem(d, e, c.v, c.dec);
+        EXPECT_EQ(texto(), c.texto) << c.v << " " << c.dec;
+    }
+    h_SetValorItemRango(d, e, 0, 10, 11, 2);
+    EXPECT_EQ(texto(), "");
+}
+
+TEST_F(Campos, NumerosLeidos)
+{
+    struct { const char *texto; double min, max; int16_t r; double v; } casos[] = {
+        {"12abc", 0, 100, 1, 12}, {"abc", 0, 100, 0, -1}, {"100", 0, 100, 1, 100}, {"100.01", 0, 100, 0, -1},
+        {"", 0, 100, 0, -1},
+    };
+    for (const auto &c : casos) {
+        escribe(c.texto);
+        double v = -1;
+        EXPECT_EQ(h_LeeValorItem(e, c.min, c.max, &v), c.r) << c.texto;
+        EXPECT_EQ(v, c.v) << c.texto;
+    }
+}
+
+TEST_F(Campos, DesplegableLlenadoConTextos)
+{
+    qitem p = dlg_NuevoItem(d, nullptr, 2, 8, 40, 0, 0, 5, nullptr, 7, _PopUpItem, nullptr, nullptr);
+    dlg_SetDatosItem(p, mnu_CreaMenu(1));
+    std::string largo(70, 'x');
+    const char *textos[2] = {"abc", largo.c_str()};
+    h_LlenaPopUp(d, p, textos, 2, 1, 10, 8);
+    qmenu m = static_cast<qmenu>(p->datos);
+    ASSERT_EQ(m->nitems, 2);
+    EXPECT_EQ(strlen(mnu_GetTextoOpcion(m, 0)), 59u);
+    EXPECT_EQ(std::string(mnu_GetTextoOpcion(m, 0)), "abc" + std::string(56, ' '));
+    EXPECT_EQ(std::string(mnu_GetTextoOpcion(m, 1)), std::string(57, 'x') + "..");
+    EXPECT_EQ(m->nmaxitbar, 2);
+    EXPECT_EQ(m->seleccionada, 1);
+    EXPECT_EQ(m->colores[2], 4);
+}
+
+TEST_F(Campos, RedondeoYValorIgual)
+{
+    double v = 0;
+    escribe("12.3456");
+    EXPECT_EQ(ctl_LeeValorEdit(d, e, 0, 100, &v, 2), CTL_CAMBIADO);
+    EXPECT_DOUBLE_EQ(v, 12.35);
+    EXPECT_EQ(texto(), "12.35");
+    escribe("12.3500001");
+    EXPECT_EQ(ctl_LeeValorEdit(d, e, 0, 100, &v, 2), CTL_SIN_CAMBIO);
+    EXPECT_DOUBLE_EQ(v, 12.35);
+    escribe("500");
+    EXPECT_EQ(ctl_LeeValorEdit(d, e, 0, 100, &v, 2), CTL_INVALIDO);
+    EXPECT_EQ(texto(), "12.35");   // the last good value
+}
+
+TEST_F(Campos, RangoRecomendado)
+{
+    double v = 5;
+    int16_t cambiado = -1;
+    plat_caja_vacia_cola();
+    int base = plat_caja_num_mostradas();
+    escribe("9");
+    plat_caja_encola_respuesta(PLAT_ID_NO);
+    ctl_LeeValorRango(d, e, 0, 10, &v, 2, CTL_SIN_UNIDAD, "canto", 1, 8, nullptr, &cambiado, nullptr);
+    EXPECT_EQ(v, 5);                // answered no: the previous value
+    EXPECT_EQ(cambiado, 0);
+    EXPECT_EQ(texto(), "5");
+    ASSERT_EQ(plat_caja_num_mostradas(), base + 1);
+    EXPECT_NE(strstr(plat_caja_mostrada(base)->texto, "canto"), nullptr);
+    escribe("9");
+    plat_caja_encola_respuesta(PLAT_ID_SI);
+    ctl_LeeValorRango(d, e, 0, 10, &v, 2, CTL_SIN_UNIDAD, "canto", 1, 8, nullptr, &cambiado, nullptr);
+    EXPECT_EQ(v, 9);
+    EXPECT_EQ(cambiado, 1);
+    // silent: result 3, no question; a text that is no number: 2, no message
+    int r = -1;
+    escribe("9.5");
+    ctl_LeeValorRango(d, e, 0, 10, &v, 2, CTL_SIN_UNIDAD, "canto", 1, 8, nullptr, nullptr, &r);
+    EXPECT_EQ(r, CTL_NO_RECOMENDADO);
+    escribe("abc");
+    ctl_LeeValorRango(d, e, 0, 10, &v, 2, CTL_SIN_UNIDAD, "canto", 1, 8, nullptr, nullptr, &r);
+    EXPECT_EQ(r, CTL_INVALIDO);
+    EXPECT_EQ(plat_caja_num_mostradas(), base + 2);
+    // out of the hard range, not silent: the range message
+    escribe("20");
+    ctl_LeeValorRango(d, e, 0, 10, &v, 2, CTL_SIN_UNIDAD, nullptr, 0, 10, nullptr, &cambiado, nullptr);
+    ASSERT_EQ(plat_caja_num_mostradas(), base + 3);
+    EXPECT_NE(strstr(plat_caja_mostrada(base + 2)->texto, "entre 0.00 y 10.00"), nullptr);
+    EXPECT_EQ(texto(), "9.5");
+}
+
+TEST_F(Campos, TextosDeRangoEnUnidadesDelUsuario)
+{
+    char t[CTL_MAX_RANGO + 1];
+    ctl_TextoRango(t, -DBL_MAX, 100, CTL_SIN_UNIDAD, 0, "m");
+    EXPECT_STREQ(t, "hasta 100 m");
+    ctl_TextoRango(t, 2, DBL_MAX, CTL_SIN_UNIDAD, 1, "m");
+    EXPECT_STREQ(t, "desde 2.0 m");
+    // a kind that converts by 100: 1.5 internal units are 150 for the user
+    ASSERT_DOUBLE_EQ(conv_convierte(1, 11, 1.5), 150);
+    ctl_TextoRango(t, 0, 1.5, 11, 0, "u");
+    EXPECT_STREQ(t, "entre 0 y 150 u");
+    std::string largo(300, 'u');
+    ctl_TextoRango(t, 0, 1.5, 11, 0, largo.c_str());
+    EXPECT_EQ(strlen(t), static_cast<size_t>(CTL_MAX_RANGO));
+    double v = 0;
+    escribe("100");   // typed in user units: 100 is 1 internal unit
+    ctl_LeeValorRango(d, e, 0, 1.5, &v, 0, 11, nullptr, 0, 1.5, "u", nullptr, nullptr);
+    EXPECT_DOUBLE_EQ(v, 1.0);
+    EXPECT_EQ(texto(), "100");
+    EXPECT_EQ(ctl_CompruebaValor(0, 1.5, 0, 1.5, 2.0, 11, 0, "x", "u"), 0);
+    EXPECT_EQ(ctl_CompruebaValor(0, 1.5, 0, 1.5, 1.0, 11, 0, "x", "u"), 1);
+}
+
+}   // namespace

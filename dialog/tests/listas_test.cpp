@@ -1,0 +1,376 @@
+// Tests of list items: layout, the conversions of the column types, moves
+// of the current cell, keys, in-place editing and its storing, and the
+// colours of the current cell with and without the focus.
+#include "listaitm.h"
+#include "prueba_dialogo.h"
+
+namespace {
+
+struct datos_t {
+    int16_t i[100][4];
+    double d[100];
+    char s[100][9];
+};
+static datos_t *s_datos = nullptr;
+static std::vector<std::string> s_cambios;
+static int s_dobles = 0;
+
+static void *dato(int16_t, int16_t lin, int16_t col)
+{
+    if (col == 1) return &s_datos->d[lin];
+    if (col == 2) return s_datos->s[lin];
+    return &s_datos->i[lin][col];
+}
+static void cambio(int16_t, int16_t lin, int16_t col, void *d)
+{
+    char t[64];
+    if (col == 1) {
+        s_datos->d[lin] = *static_cast<double *>(d);
+        snprintf(t, sizeof t, "%d,%d=%.17g", lin, col, s_datos->d[lin]);
+    } else if (col == 2) {
+        snprintf(s_datos->s[lin], sizeof s_datos->s[lin], "%s", static_cast<char *>(d));
+        snprintf(t, sizeof t, "%d,%d=%s", lin, col, s_datos->s[lin]);
+    } else {
+        s_datos->i[lin][col] = *static_cast<int16_t *>(d);
+        snprintf(t, sizeof t, "%d,%d=%d", lin, col, s_datos->i[lin][col]);
+    }
+    s_cambios.push_back(t);
+}
+static void doble(qdlog, qitem, int16_t, int16_t) { s_dobles++; }
+static BOOL sin_bloqueo() { return FALSO; }
+
+class Listas : public PruebaDialogo {
+protected:
+    datos_t datos{};
+    qdlog d = nullptr;
+    qitem it = nullptr, ok = nullptr, otro = nullptr;
+    qlista l = nullptr;
+
+    void SetUp() override
+    {
+        PruebaDialogo::SetUp();
+        s_datos = &datos;
+        s_cambios.clear();
+        s_dobles = 0;
+        plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
+        for (int k = 0; k < 100; k++) {
+            for (int c = 0; c < 4; c++) datos.i[k][c] = static_cast<int16_t>(k * 10 + c);
+            datos.d[k] = k + 0.5;
+            snprintf(datos.s[k], sizeof datos.s[k], "t%d", k);
+        }
+    }
+    void TearDown() override
+    {
+        if (d != nullptr) dlg_LiberaDlog(d);
+        PruebaDialogo::TearDown();
+    }
+    // A shown dialog with OK, a list of columns i(5) d(10) s(8) i(4, read-only) and 100 lines, and an edit.
+    void crea(const char *titulo = "Tabla", int16_t lineas = 100, BOOL cancelar = CIERTO)
+    {
+        d = dlg_CreaDlog(100, 100, 700, 500, "Prueba", 7, 0);
+        ok = dlg_NuevoItem(d, nullptr, 0, 8, 8, 0, 0, 1, "Aceptar", 7, _BotonOK, nullptr, nullptr);
+        if (cancelar) dlg_NuevoItem(d, nullptr, 1, 100, 8, 0, 0, 1, "Cancelar", 7, _BotonCancel, nullptr, nullptr);
+        it = dlg_NuevoItem(d, nullptr, 5, 8, 40, 400, 40 + 200, 1, titulo, 7, _ListaItem, nullptr, nullptr);
+        const dx_columna_t cols[4] = {{"Num#Numero de orden", 5, 'i', 1, "%d"}, {"Valor", 10, 'd', 1, "%.3f"},
+                                      {"Nombre", 8, 's', 1, "%s"}, {"Fijo", 4, 'i', 0, "%d"}};
+        li_CreaLista(d, it, 4, cols, FALSO);
+        otro = dlg_NuevoItem(d, nullptr, 6, 8, 260, 0, 0, 1, "[10]", 7, _EditText, nullptr, nullptr);
+        l = li_Lista(it);
+        li_DefineLineas(it, lineas, dato, cambio);
+        plat_ventana_mueve(d->hdlg, 0, 0, 800, 600, FALSO);
+        plat_ventana_muestra(d->hdlg, PLAT_SW_SHOW);
+        plat_ventana_habilita(d->hdlg, CIERTO);   // as a run leaves it
+        plat_ventana_activa(d->hdlg);
+        dlg_ProcesaMensajes(d);
+        plat_ventana_pon_foco(l->edtext);
+        dlg_ProcesaMensajes(d);
+    }
+    void tecla(uint16_t vk)
+    {
+        plat_mensaje_envia(l->edtext, PLAT_WM_KEYDOWN, vk, 0);
+        dlg_ProcesaMensajes(d);
+    }
+    void escribe(const char *t)
+    {
+        for (; *t; t++) plat_mensaje_envia(l->edtext, PLAT_WM_CHAR, static_cast<unsigned char>(*t), 0);
+    }
+    static plat_color_t pixel(plat_hwnd_t h, int32_t x, int32_t y)
+    {
+        plat_imagen_t *img = plat_ventana_imagen(h);
+        plat_color_t c = plat_imagen_color(img, x, y);
+        plat_imagen_libera(img);
+        return c;
+    }
+    std::pair<int, int> celda() const { return {l->edlin, l->edcol}; }
+};
+
+TEST_F(Listas, Disposicion)
+{
+    crea();
+    if (d_FONTY() != 16 || d_FONTX() != 8) GTEST_SKIP() << "font cell " << d_FONTX() << "x" << d_FONTY();
+    int16_t x, y, w, a;
+    li_CalculaMarco(it, 600, 200, &x, &y, &w, &a);
+    EXPECT_EQ(y, 28);
+    EXPECT_EQ(a, 28 + 6 * 24);   // six whole lines
+    EXPECT_EQ(li_AnchoColumnas(l, 0, 1), 48);
+    EXPECT_EQ(li_AnchoColumnas(l, 1, 2), 88);
+    dlg_SetTextoItem(d, it, "");
+    li_CalculaMarco(it, 600, 200, &x, &y, &w, &a);
+    EXPECT_EQ(y, 0);   // no title bar: the header starts at the top
+    EXPECT_GT(l->nvisibles, 0);
+    EXPECT_NE(l->edtext, nullptr);
+    EXPECT_EQ(plat_ventana_foco(), l->edtext);
+}
+
+TEST_F(Listas, ConversionesDeColumnas)
+{
+    crea();
+    struct caso_t {
+        int col;
+        const char *texto;
+        BOOL aceptado;
+        double valor;
+    } casos[] = {
+        {0, "123", CIERTO, 123},        {0, "-32768", CIERTO, -32768}, {0, "40000", FALSO, 0},
+        {0, "abc", CIERTO, 0},          {1, "0.100000000001", CIERTO, 0.1 + 1e-12},
+        {1, "1e300", CIERTO, 1e300},    {1, "", CIERTO, 0},
+    };
+    for (const auto &c : casos) {
+        qcol q = &l->col[c.col];
+        double dd = -1;
+        int16_t ii = -1;
+        void *p = c.col == 1 ? static_cast<void *>(&dd) : static_cast<void *>(&ii);
+        EXPECT_EQ(q->deTexto(p, c.texto, q->ancho), c.aceptado) << c.texto;
+        if (!c.aceptado) {
+            EXPECT_EQ(ii, -1) << "refused text keeps the datum";
+            continue;
+        }
+        if (c.col == 1) EXPECT_DOUBLE_EQ(dd, c.valor) << c.texto;   // a double keeps its digits
+        else EXPECT_EQ(ii, c.valor) << c.texto;
+    }
+    // 'l' values outside 32 bits are refused; 'f' and 's'
+    dx_columna_t mas[3] = {{"L", 12, 'l', 1, "%ld"}, {"F", 8, 'f', 1, "%.2f"}, {"S", 3, 's', 1, "%s"}};
+    qitem it2 = dlg_NuevoItemSinVentana(d, nullptr, 9, 0, 0, 100, 100, 1, "", 7, _ListaItem, nullptr, nullptr);
+    li_CreaLista(d, it2, 3, mas, CIERTO);
+    qlista l2 = li_Lista(it2);
+    int32_t v = 7;
+    EXPECT_FALSE(l2->col[0].deTexto(&v, "3000000000", 12));
+    EXPECT_EQ(v, 7);
+    EXPECT_TRUE(l2->col[0].deTexto(&v, "-2147483648", 12));
+    EXPECT_EQ(v, INT32_MIN);
+    char t[LI_MAX_TEXTO + 1];
+    l2->col[0].aTexto(&v, t, "%ld", 12);
+    EXPECT_STREQ(t, "-2147483648");
+    float f = 0;
+    EXPECT_TRUE(l2->col[1].deTexto(&f, "2.5", 8));
+    l2->col[1].aTexto(&f, t, "%.2f", 8);
+    EXPECT_STREQ(t, "2.50");
+    char s[4];
+    EXPECT_TRUE(l2->col[2].deTexto(s, "abcdef", 3));
+    EXPECT_STREQ(s, "abc");
+    l2->col[2].aTexto("abcdef", t, "%s", 3);
+    EXPECT_STREQ(t, "abc");   // strings are cut to the width
+    // a huge number is formatted with bounds into the shared buffer
+    double grande = 1e300;
+    l->col[1].aTexto(&grande, t, "%f", 10);
+    EXPECT_EQ(strlen(t), static_cast<size_t>(LI_MAX_TEXTO));
+    EXPECT_EQ(l2->col[0].tamanyo, 4);
+    EXPECT_EQ(l->col[2].tamanyo, 9);
+}
+
+TEST_F(Listas, MovimientosQueCruzanLineas)
+{
+    crea();
+    struct caso_t {
+        int lin, col, dlin, dcol, elin, ecol;
+    } casos[] = {
+        {0, 3, 0, 1, 1, 0},    // right on the last column: column 0 of the next line
+        {99, 3, 0, 1, 99, 3},  // last cell: nothing
+        {0, 0, 0, -1, 0, 0},   // first cell: nothing
+        {3, 0, 0, -1, 2, 3},   // column 0: the last column of the line above
+        {98, 1, 5, 0, 99, 1},  // lines kept within the list
+    };
+    for (const auto &c : casos) {
+        li_SetCeldaActual(it, static_cast<int16_t>(c.lin), static_cast<int16_t>(c.col));
+        li_MueveCelda(d, it, static_cast<int16_t>(c.dlin), static_cast<int16_t>(c.dcol));
+        EXPECT_EQ(celda(), std::make_pair(c.elin, c.ecol)) << c.lin << "," << c.col;
+    }
+    li_TeclaNavegacion(it, 5);
+    EXPECT_EQ(celda(), std::make_pair(99, 3));
+    li_TeclaNavegacion(it, 71);
+    EXPECT_EQ(celda(), std::make_pair(0, 3));
+    li_TeclaNavegacion(it, 4);
+    EXPECT_EQ(celda(), std::make_pair(0, 0));
+}
+
+TEST_F(Listas, AvancePaginaYVista)
+{
+    crea();
+    ASSERT_GE(l->nvisibles, 2);
+    int16_t v = l->nvisibles;
+    li_SetCeldaActual(it, 2, 0);
+    EXPECT_EQ(l->lsup, 0);
+    tecla(PLAT_VK_NEXT);
+    EXPECT_EQ(celda(), std::make_pair(2 + v, 0));
+    EXPECT_EQ(l->lsup, v);   // the view follows the page
+    tecla(PLAT_VK_END);
+    EXPECT_EQ(l->edlin, 99);
+    EXPECT_EQ(l->lsup, 100 - v);
+    tecla(PLAT_VK_HOME);
+    EXPECT_EQ(celda(), std::make_pair(0, 0));
+    EXPECT_EQ(l->lsup, 0);
+    li_Desplaza(it, 500, -3);   // clamped
+    EXPECT_EQ(l->lsup, 100 - v);
+    EXPECT_EQ(l->cizq, 0);
+}
+
+TEST_F(Listas, EscribirYEscape)
+{
+    crea();
+    li_SetCeldaActual(it, 4, 0);
+    escribe("7");
+    EXPECT_TRUE(li_Editando(l));
+    EXPECT_STREQ(li_TextoActual(it), "7");
+    tecla(PLAT_VK_ESCAPE);
+    EXPECT_FALSE(li_Editando(l));
+    EXPECT_TRUE(s_cambios.empty());
+    EXPECT_EQ(datos.i[4][0], 40);
+    EXPECT_STREQ(li_TextoCelda(it, 4, 0), "40");
+    // a read-only cell takes no typing
+    li_SetCeldaActual(it, 4, 3);
+    escribe("9");
+    EXPECT_FALSE(li_Editando(l));
+}
+
+TEST_F(Listas, IntroGuardaYAvanza)
+{
+    crea();
+    li_SetCeldaActual(it, 1, 0);
+    escribe("12");
+    tecla(PLAT_VK_RETURN);
+    EXPECT_EQ(s_cambios, (std::vector<std::string>{"1,0=12"}));
+    EXPECT_EQ(celda(), std::make_pair(1, 1));   // the next editable column
+    escribe("0.100000000001");   // longer than the column: the editor stops at its width
+    EXPECT_LE(strlen(li_TextoActual(it)), 10u);
+    tecla(PLAT_VK_RETURN);
+    ASSERT_EQ(s_cambios.size(), 2u);
+    EXPECT_EQ(celda(), std::make_pair(1, 2));
+    li_SetCeldaActual(it, 1, 2);
+    escribe("nombre");
+    tecla(PLAT_VK_RETURN);   // the last editable column: the first editable one of the next line
+    EXPECT_EQ(s_cambios.back(), "1,2=nombre");
+    EXPECT_EQ(celda(), std::make_pair(2, 0));
+    // out of range: refused, the cell keeps its value
+    escribe("40000");
+    tecla(PLAT_VK_RETURN);
+    EXPECT_EQ(s_cambios.size(), 3u);
+    EXPECT_EQ(datos.i[2][0], 20);
+}
+
+TEST_F(Listas, IntroEnLaUltimaLineaPasaElFoco)
+{
+    crea();
+    li_SetCeldaActual(it, 99, 2);
+    escribe("x");
+    tecla(PLAT_VK_RETURN);
+    EXPECT_EQ(s_cambios, (std::vector<std::string>{"99,2=x"}));
+    EXPECT_EQ(celda(), std::make_pair(99, 2));
+    dlg_ProcesaMensajes(d);
+    EXPECT_NE(plat_ventana_foco(), l->edtext);
+}
+
+TEST_F(Listas, IntroConDobleClic)
+{
+    crea();
+    li_SetFuncDobleClic(it, doble);
+    li_SetCeldaActual(it, 3, 1);
+    tecla(PLAT_VK_RETURN);
+    EXPECT_EQ(s_dobles, 1);
+    EXPECT_EQ(celda(), std::make_pair(3, 1));
+}
+
+TEST_F(Listas, ClicEnOtraCeldaGuardaLaEdicion)
+{
+    crea();
+    li_SetCeldaActual(it, 0, 0);
+    escribe("5");
+    rect16_t r;
+    li_RectCelda(l, 2, 1, &r);
+    plat_mensaje_envia(l->hceldas, PLAT_WM_LBUTTONDOWN, PLAT_MK_LBUTTON,
+                       static_cast<plat_lparam_t>((r.left + 3) | ((r.top + 3) << 16)));
+    EXPECT_EQ(s_cambios, (std::vector<std::string>{"0,0=5"}));
+    EXPECT_EQ(celda(), std::make_pair(2, 1));
+    EXPECT_FALSE(li_Editando(l));
+    // Insert edits the cell with its text; the focus leaving the list stores it
+    tecla(PLAT_VK_INSERT);
+    EXPECT_TRUE(li_Editando(l));
+    EXPECT_STREQ(li_TextoActual(it), "2.500");
+    plat_ventana_pon_foco(otro->hWControl);
+    EXPECT_EQ(s_cambios.size(), 2u);
+    EXPECT_FALSE(li_Editando(l));
+}
+
+TEST_F(Listas, EscapeSinEdicionPulsaCancelar)
+{
+    crea("Tabla", 100, FALSO);
+    tecla(PLAT_VK_ESCAPE);   // no Cancel button: nothing
+    EXPECT_FALSE(li_Editando(l));
+}
+
+TEST_F(Listas, ColoresDeLaCeldaActual)
+{
+    crea();
+    li_SetCeldaActual(it, 1, 0);
+    rect16_t r;
+    li_RectCelda(l, 1, 0, &r);
+    li_RedibujaCeldas(it, 0, 0, 0, 0);
+    EXPECT_EQ(pixel(l->hceldas, r.left + 4, r.bottom - 4), plat_color_sistema(PLAT_COLOR_HIGHLIGHT));
+    EXPECT_EQ(pixel(l->hceldas, r.left + 4, r.bottom + 4), plat_color_sistema(PLAT_COLOR_WINDOW));
+    plat_ventana_pon_foco(otro->hWControl);
+    li_RedibujaCeldas(it, 0, 0, 0, 0);
+    EXPECT_EQ(pixel(l->hceldas, r.left + 4, r.bottom - 4), plat_color_sistema(PLAT_COLOR_ACTIVECAPTION));
+}
+
+TEST_F(Listas, MuestraDeColorCodigoCero)
+{
+    crea();
+    dx_columna_t c[1] = {{"Color", 4, 'c', 1, "%d"}};
+    qitem it2 = dlg_NuevoItem(d, nullptr, 9, 8, 300, 200, 300 + 120, 1, "", 7, _ListaItem, nullptr, nullptr);
+    li_CreaLista(d, it2, 1, c, FALSO);
+    datos.i[0][0] = 0;
+    li_DefineLineas(it2, 2, dato, cambio);
+    qlista l2 = li_Lista(it2);
+    plat_ventana_muestra(it2->hWControl, PLAT_SW_SHOW);
+    li_SetCeldaActual(it2, 1, 0);
+    li_RedibujaCeldas(it2, 0, 0, 0, 0);
+    rect16_t r;
+    li_RectCelda(l2, 0, 0, &r);
+    EXPECT_EQ(pixel(l2->hceldas, r.left + 6, r.top + 6), pal_Color(7));
+}
+
+TEST_F(Listas, SinLineas)
+{
+    crea("Tabla", 0);
+    EXPECT_EQ(celda(), std::make_pair(-1, -1));
+    EXPECT_FALSE(dlg_ItemHabilitado(it));
+    li_DefineLineas(it, 5, dato, cambio);
+    EXPECT_EQ(celda(), std::make_pair(0, 0));
+    EXPECT_TRUE(dlg_ItemHabilitado(it));
+}
+
+TEST_F(Listas, TextosDeAyuda)
+{
+    crea();
+    li_SetAyudaCeldas(it, 1);
+    rect16_t r;
+    li_RectCelda(l, 0, 0, &r);
+    int16_t col;
+    char *t = li_TextoAyuda(it, 0, {r.left + 2, 2}, &col);
+    ASSERT_NE(t, nullptr);
+    EXPECT_STREQ(t, "Numero de orden");
+    cad_libera(t);
+    EXPECT_EQ(li_TextoAyuda(it, 1, {r.left + 2, r.top + 2}, &col), nullptr);   // "0" fits
+    EXPECT_STREQ(li_TextoCelda(it, 0, 2), "t0");
+}
+
+}   // namespace
