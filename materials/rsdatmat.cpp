@@ -5,29 +5,46 @@
 
 #include "acerolam.h"
 #include "datmater.h"
+#include "dialogos.h"
+#include "herram.h"
 #include "veassert.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
 #define MODULO_FUENTE "rsdatmat.c (DATMATER)"
 
-static rsdatmat_tipo_item_t s_tipo_item = NULL;
-static rsdatmat_llena_popup_t s_llena_popup = NULL;
+static_assert(RSDATMAT_POPUP_ITEM == _PopUpItem, "the pop-up kind is the engine's");
+
+// The engine's own calls.
+static int tipo_item_motor(const void *item)
+{
+    return dlg_GetTipoItem((qitem)const_cast<void *>(item), -1);
+}
+
+static void llena_popup_motor(void *dlog, void *item, char **textos, uint16_t n, uint16_t seleccion, int ancho,
+                              int filas)
+{
+    int16_t cuantos = n > INT16_MAX ? INT16_MAX : (int16_t)n;
+    h_LlenaPopUp((qdlog)dlog, (qitem)item, textos, cuantos, (int16_t)seleccion, (int16_t)ancho, (int16_t)filas);
+}
+
+static rsdatmat_tipo_item_t s_tipo_item = tipo_item_motor;
+static rsdatmat_llena_popup_t s_llena_popup = llena_popup_motor;
 
 void rsdatmat_registra_dialogos(rsdatmat_tipo_item_t tipo_item, rsdatmat_llena_popup_t llena_popup)
 {
-    s_tipo_item = tipo_item;
-    s_llena_popup = llena_popup;
+    s_tipo_item = tipo_item != NULL ? tipo_item : tipo_item_motor;
+    s_llena_popup = llena_popup != NULL ? llena_popup : llena_popup_motor;
 }
 
 static BOOL s_es_popup(const void *item)
 {
-    return item != NULL && (s_tipo_item == NULL || s_tipo_item(item) == RSDATMAT_POPUP_ITEM);
+    return item != NULL && s_tipo_item(item) == RSDATMAT_POPUP_ITEM;
 }
 
 static void s_llena(void *qdlog, void *item, char **textos, uint16_t n, uint16_t seleccion, int ancho, int filas)
 {
-    if (s_llena_popup != NULL) s_llena_popup(qdlog, item, textos, n, seleccion, ancho, filas);
+    s_llena_popup(qdlog, item, textos, n, seleccion, ancho, filas);
 }
 
 static int s_filas(uint16_t n, int maximo) { return n < maximo ? n : maximo; }

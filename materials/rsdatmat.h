@@ -8,10 +8,11 @@
 // diameter lists hold the record's own strings (only the array is freed);
 // the rolled-steel and expanded diameter lists hold copies, freed with it.
 //
-// The dialog engine is reached through two calls it registers once
-// (rsdatmat_registra_dialogos): the kind of an item (a pop-up is
-// RSDATMAT_POPUP_ITEM, the engine's _PopUpItem) and h_LlenaPopUp.  Until it
-// registers them the lists are built and checked but not shown.
+// The dialog engine is reached through two calls: the kind of an item (a
+// pop-up is RSDATMAT_POPUP_ITEM, the engine's _PopUpItem) and h_LlenaPopUp.
+// They are the engine's own unless others are registered
+// (rsdatmat_registra_dialogos, which tests use to watch the lists; NULL puts
+// the engine's back).
 #pragma once
 
 #include <cstdint>

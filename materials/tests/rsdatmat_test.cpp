@@ -1,11 +1,14 @@
 // Tests of the material drop-down lists through a recording pop-up filler:
-// the texts, the selection, the width and the rows shown.
+// the texts, the selection, the width and the rows shown; and once through
+// the dialog engine's own pop-up on a dialog without windows.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "dialogos.h"
 #include "materiales_prueba.h"
+#include "menures.h"
 #include "rsdatmat.h"
 
 namespace {
@@ -96,6 +99,23 @@ TEST_F(Listas, ItemQueNoEsPopUp)
     EXPECT_EQ(informes("popUp->tipo == _PopUpItem"), 1);
     rsdatmat_popup_hormigones(nullptr, &popup, 5);
     EXPECT_EQ(informes("indHormSel < DatMater.numHorms"), 1);
+}
+
+// With nothing registered the lists go to the engine's own pop-up item.
+TEST_F(PruebaMateriales, ListaEnElDesplegableDelMotor)
+{
+    lee_texto(1, prueba_datmater(1));
+    qdlog d = dlg_CreaDlogSinVentana(0, 0, 0, 0, "T", 7, 0);
+    ASSERT_NE(d, nullptr);
+    qitem p = dlg_NuevoItemSinVentana(d, nullptr, 2, 8, 40, 0, 0, 5, nullptr, 7, _PopUpItem, nullptr, nullptr);
+    dlg_SetDatosItem(p, mnu_CreaMenu(1));
+    rsdatmat_popup_hormigones(d, p, 1);
+    qmenu m = static_cast<qmenu>(dlg_GetDatosItem(p));
+    ASSERT_EQ(m->nitems, 2);
+    EXPECT_EQ(std::string(mnu_GetTextoOpcion(m, 0)).substr(0, 5), "HA-25");
+    EXPECT_EQ(std::string(mnu_GetTextoOpcion(m, 1)).substr(0, 5), "HA-30");
+    EXPECT_EQ(m->seleccionada, 1);
+    dlg_LiberaDlog(d);
 }
 
 }  // namespace
