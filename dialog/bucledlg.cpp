@@ -137,7 +137,9 @@ void dlg_LeePuntero(qdlog qdlog, uint32_t *posicion, BYTE *boton)
 {
     double rx, ry;
     int16_t x, y;
-    if (cur_LeePuntero(&rx, &ry)) {
+    cur_LeePuntero();
+    cur_PosicionPuntero(&rx, &ry);
+    if (td_puntero_raton()) {
         x = static_cast<int16_t>(rx);
         y = static_cast<int16_t>(ry);
     } else {
@@ -433,7 +435,7 @@ static int16_t ejecuta(qdlog q, dlg_func_fin_t funcFin, BOOL centrar)
     glinea(0xFFFF);
     gmodo(0);
     tfondo(d_NCOLORES() == 2 ? 0 : q->colfondo);
-    ttinta(7);
+    tcolor(7);
     // 6. show
     dlg_MuestraDlog(q, q->dlgAnterior);
     // 7, 8. run

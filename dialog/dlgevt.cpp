@@ -625,7 +625,7 @@ static void pinta_usuario(plat_hwnd_t hwnd, qitem it)
             plat_region_libera(reg);
             tguardar();
             tfondo(d_NCOLORES() == 2 ? 0 : q->colfondo);
-            ttinta(7);
+            tcolor(7);
             it->datos = reinterpret_cast<void *>(i_FuncUsrItemVacio1);
             f(q, it);
             ASERTO_TEXTO(it->datos == reinterpret_cast<void *>(i_FuncUsrItemVacio1) || it->datos == reinterpret_cast<void *>(i_FuncUsrItemVacio2), "qitem->datos == i_FuncUsrItemVacio1 || qitem->datos == i_FuncUsrItemVacio2");
