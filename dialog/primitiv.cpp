@@ -523,7 +523,7 @@ void d_TextoXor(plat_dc_t *hdc, const char *texto)
 
 void d_OemAAnsi(char *texto)
 {
-    ASERTO(texto != NULL);   // "str != NULL"
+    ASERTO_TEXTO(texto != NULL, "str != NULL");
     if (texto == NULL) return;
     static const unsigned char de[6] = {0xED, 0x8E, 0x99, 0x84, 0x94, 0xC4};
     static const unsigned char a[6] = {0xD8, 0xC3, 0xD5, 0xE3, 0xF5, 0x97};

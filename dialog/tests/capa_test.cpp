@@ -6,6 +6,9 @@
 #include "atrib.h"
 #include "cursores.h"
 #include "escalas.h"
+#include "linmens.h"
+#include "textofmt.h"
+#include "velkstr.h"
 #include "primitiv.h"
 #include "punto.h"
 #include "raton.h"
@@ -553,6 +556,68 @@ TEST_F(Capa, ControlTPierdeLaTeclaSiguiente)
     EXPECT_EQ(cur_LeeTecla(), 'b');
     EXPECT_EQ(grabadas, 1);
     cur_PonSesion(nullptr);
+}
+
+static std::string mensaje()
+{
+    char *m = nullptr;
+    int16_t f, b;
+    lm_GetMensaje(&m, &f, &b);
+    std::string r = m != nullptr ? m : "";
+    if (m != nullptr) cad_libera(m);
+    return r;
+}
+
+TEST_F(Capa, LineaDeMensajes)
+{
+    ASSERT_FALSE(fnt_Creadas());   // 8-pixel cells
+    d_DefineTamanyo(640, 480);
+    d_DefineZonas(1, nullptr);
+    ASSERT_EQ(lm_Ancho(), 80);
+    lm_Mensaje2("123456789", "abcdefg", CIERTO);
+    std::string m = mensaje();
+    ASSERT_EQ(m.size(), 80u);
+    EXPECT_EQ(m.substr(73), "abcdefg");   // columns 74 to 80
+    // a narrower window moves the right-hand part to the new end
+    d_DefineTamanyo(400, 480);
+    d_DefineZonas(1, nullptr);
+    lm_Redibuja();
+    m = mensaje();
+    ASSERT_EQ(m.size(), 50u);
+    EXPECT_EQ(m.substr(0, 9), "123456789");
+    EXPECT_EQ(m.substr(43), "abcdefg");
+    // colours of the kept message, not of the next one
+    lm_MensajeColor("hola", 12, 1);
+    lm_ColorTexto(4);
+    char *t = nullptr;
+    int16_t f, b;
+    lm_GetMensaje(&t, &f, &b);
+    EXPECT_STREQ(t, "hola");
+    EXPECT_EQ(f, 12);
+    EXPECT_EQ(b, 1);
+    cad_libera(t);
+    // a formatted text is kept cut at 160 characters
+    lm_Mensaje("%s", std::string(300, 'a').c_str());
+    EXPECT_EQ(mensaje(), std::string(160, 'a'));
+    lm_Mensaje(nullptr);
+    EXPECT_EQ(mensaje(), "");
+    EXPECT_TRUE(lm_HayMensaje());
+    // a window wide enough for 250 characters is painted without a longer buffer
+    d_DefineTamanyo(2000, 480);
+    d_DefineZonas(1, nullptr);
+    lm_MensajeColor("ancho", 7, 12);
+    lm_Libera();
+}
+
+TEST_F(Capa, TextoFormateadoConLimites)
+{
+    plat_hwnd_t h;
+    plat_dc_t *dv;
+    bucle_ActivaVentana(principal, nullptr, &h, &dv);
+    d_MueveA(0, 0);
+    EXPECT_EQ(d_TextoFormato("%-*s", 10, "abc"), 10);
+    EXPECT_EQ(d_TextoFormato2("%s", std::string(500, 'x').c_str()), TXF_TAM_BUFFER - 1);
+    bucle_RestauraVentana(principal, nullptr, h, dv);
 }
 
 }   // namespace
