@@ -305,7 +305,7 @@ int16_t dlg_TerminaDlog(int16_t resultado)
         }
         sonido_pitido(resultado == 1 ? 0 : 1);
     }
-    dx_Enlaces()->hlp_OlvidaCelda();
+    hlp_OlvidaCelda();
     if (boton != NULL && boton->func != NULL) boton->func(q, boton, &s_evento);
     desencadena(q);
     return 1;

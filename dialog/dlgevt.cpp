@@ -403,7 +403,7 @@ plat_lresult_t dlg_ProcDialogo(plat_hwnd_t hdlg, uint32_t msg, plat_wparam_t wpa
         if (wparam != 0) {
             q->itemFoco = NULL;
         } else {
-            dx_Enlaces()->hlp_OlvidaCelda();
+            hlp_OlvidaCelda();
             if (!plat_ventana_minimizada(hdlg)) q->itemFoco = dlg_GetItemFoco(q);
         }
         break;
@@ -413,7 +413,7 @@ plat_lresult_t dlg_ProcDialogo(plat_hwnd_t hdlg, uint32_t msg, plat_wparam_t wpa
     case PLAT_WM_SETCURSOR: {
         qitem it = item_de(reinterpret_cast<plat_hwnd_t>(wparam));
         if (reinterpret_cast<plat_hwnd_t>(wparam) == hdlg || (it != NULL && it->tipo != _ListaItem))
-            dx_Enlaces()->hlp_OlvidaCelda();
+            hlp_OlvidaCelda();
         break;
     }
     case PLAT_WM_TIMER: {

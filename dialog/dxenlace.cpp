@@ -104,11 +104,9 @@ static BOOL pop_cambio(item_t *qitem)
 }
 static void st_libera(void *) {}
 static void guarda_nivel(dialogo_t *qdlog) { qdlog->extension = static_cast<int16_t>(msg_num_grupos_textos()); }
-static void hlp_olvida(void) {}
 
 static const dx_enlaces_t s_defecto = {li_navega, li_pon_celda, li_crea, li_libera, li_ajusta, li_texto,
-                                       li_nada, li_nada, pop_lee, pop_cambio, st_libera, guarda_nivel,
-                                       hlp_olvida};
+                                       li_nada, li_nada, pop_lee, pop_cambio, st_libera, guarda_nivel};
 static dx_enlaces_t s_enlaces = s_defecto;
 
 dx_enlaces_t dx_PonEnlaces(const dx_enlaces_t *e)
@@ -120,7 +118,6 @@ dx_enlaces_t dx_PonEnlaces(const dx_enlaces_t *e)
         TOMA(li_TeclaNavegacion); TOMA(li_SetCeldaActual); TOMA(li_CreaLista); TOMA(li_LiberaLista);
         TOMA(li_AjustaTamanyo); TOMA(li_TextoActual); TOMA(li_AceptaEdicion); TOMA(li_ActualizaAyuda);
         TOMA(pop_LeePopUp); TOMA(pop_CambioSeleccion); TOMA(st_Libera); TOMA(dlg_GuardaNivelTextos);
-        TOMA(hlp_OlvidaCelda);
 #undef TOMA
     }
     return antes;
@@ -180,6 +177,7 @@ void dx_Reinicia(void)
     esc_Reinicia();
     cur_Reinicia();
     td_Reinicia();
+    hlp_Reinicia();
     s_enlaces = s_defecto;
     s_ses = ses_ganchos_t{};
 }

@@ -1,8 +1,8 @@
 // dxenlace.h - what the dialog core calls in the layers built after it.
 //
 // The dialog manager, its loops and its resource reader call into the screen
-// layer (zonas.h, atrib.h, primitiv.h, cursores.h, tableta.h, included
-// here), item help, lists, pop-ups, menus, scroll texts, trees, the dialog
+// layer (zonas.h, atrib.h, primitiv.h, cursores.h, tableta.h) and item help
+// (ayuda.h), included here, lists, pop-ups, menus, scroll texts, trees, the dialog
 // extensions and the session recorder.  Each of those lives in its own
 // module when it is built; until then this module gives the least behaviour
 // that keeps dialogs working:
@@ -17,6 +17,7 @@
 #include "plat_base.h"
 #include "plat_ventana.h"
 #include "atrib.h"
+#include "ayuda.h"
 #include "cursores.h"
 #include "primitiv.h"
 #include "tableta.h"
@@ -80,8 +81,6 @@ typedef struct {
     void (*st_Libera)(void *st);
     // dialog extensions: the message text groups on the stack at a run start
     void (*dlg_GuardaNivelTextos)(struct dialogo_t *qdlog);
-    // item help
-    void (*hlp_OlvidaCelda)(void);
 } dx_enlaces_t;
 // Installs a table (NULL entries keep the least behaviour); returns the old one.
 dx_enlaces_t dx_PonEnlaces(const dx_enlaces_t *enlaces);

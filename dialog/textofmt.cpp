@@ -5,15 +5,13 @@
 
 #include <cstdio>
 
+#include "ayuda.h"
 #include "bucledlg.h"
 #include "primitiv.h"
 #include "veassert.h"
 
 static char s_buffer[TXF_TAM_BUFFER];
 static char s_buffer2[TXF_TAM_BUFFER];
-static txf_ejecuta_ayuda_t s_ayuda = NULL;
-
-void txf_PonEjecutaAyuda(txf_ejecuta_ayuda_t func) { s_ayuda = func; }
 
 int16_t dlg_EjecutaDlogEnPosicion(qdlog qdlog, int16_t x, int16_t y, BOOL conAyuda, dlg_func_fin_t funcFin)
 {
@@ -26,7 +24,7 @@ int16_t dlg_EjecutaDlogEnPosicion(qdlog qdlog, int16_t x, int16_t y, BOOL conAyu
     r.right = static_cast<int16_t>(x + ancho);
     r.bottom = static_cast<int16_t>(y + alto);
     qdlog->rectAplicado = r;
-    if (conAyuda && s_ayuda != NULL) return s_ayuda(qdlog);
+    if (conAyuda) return hlp_EjecutaDlogAyudaSinCentrar(qdlog, funcFin);
     return dlg_EjecutaDlogFuncSinCentrar(qdlog, funcFin);
 }
 

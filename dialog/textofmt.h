@@ -19,6 +19,3 @@ int16_t dlg_EjecutaDlogEnPosicion(qdlog qdlog, int16_t x, int16_t y, BOOL conAyu
 // The number of characters written (at most TXF_TAM_BUFFER - 1).
 int d_TextoFormato(const char *formato, ...) __attribute__((format(printf, 1, 2)));
 int d_TextoFormato2(const char *formato, ...) __attribute__((format(printf, 1, 2)));
-// The help layer's run, installed when item help exists (NULL: funcFin's run).
-typedef int16_t (*txf_ejecuta_ayuda_t)(qdlog qdlog);
-void txf_PonEjecutaAyuda(txf_ejecuta_ayuda_t func);

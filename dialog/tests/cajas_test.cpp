@@ -4,7 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "ayuda.h"
 #include "dlginfo.h"
+#include "plat_ayuda.h"
+#include "velkstr.h"
 #include "prueba_dialogo.h"
 
 namespace {
@@ -138,6 +141,78 @@ TEST_F(CajasMuerte, ErrorIgnorableConCodigo)
             di_DlogErrorIgnorar("Fallo", 4);
         },
         ::testing::ExitedWithCode(4), "");
+}
+
+static std::string partido(const std::string &t)
+{
+    char *p = hlp_PartirTexto(t.c_str());
+    std::string r = p;
+    cad_libera(p);
+    return r;
+}
+
+TEST_F(Cajas, TextosDeAyudaPartidos)
+{
+    // 50 characters whose 30th is the only blank: 29 and 20
+    std::string t = std::string(29, 'a') + " " + std::string(20, 'b');
+    EXPECT_EQ(partido(t), std::string(29, 'a') + "\n" + std::string(20, 'b'));
+    // a ';' stays at the end of its line
+    t = std::string(30, 'a') + ";" + std::string(10, 'b');
+    EXPECT_EQ(partido(t), std::string(30, 'a') + ";\n" + std::string(10, 'b'));
+    // a word longer than the limit with no break is cut at 35
+    t = std::string(50, 'x');
+    EXPECT_EQ(partido(t), std::string(35, 'x') + "\n" + std::string(15, 'x'));
+    int16_t ancho, alto;
+    hlp_MedidaTexto("abc\nabcdef", &ancho, &alto);
+    EXPECT_EQ(alto, 2);
+    EXPECT_EQ(ancho, 7);   // the newline counts on the second line
+}
+
+TEST_F(Cajas, RetardoDeLaAyuda)
+{
+    struct { const char *valor; int32_t retardo; } casos[] = {{nullptr, 1}, {"0", 1}, {"abc", 1}, {"3", 3}};
+    for (auto c : casos) {
+        EntornoPrueba e("TIEMPO", c.valor);
+        hlp_Reinicia();
+        EXPECT_EQ(hlp_Retardo(), c.retardo) << (c.valor ? c.valor : "(sin valor)");
+    }
+    hlp_Reinicia();
+}
+
+TEST_F(Cajas, VentanaDeAyudaEnLaPantalla)
+{
+    // near the right edge the tip ends 10 pixels before it
+    hlp_MuestraAyuda(nullptr, static_cast<uint32_t>((100 << 16) | 1010), "una ayuda");
+    ASSERT_TRUE(hlp_HayVentanaAyuda());
+    plat_rect_t r;
+    plat_ventana_rect(hlp_VentanaAyuda(), &r);
+    EXPECT_EQ(r.der - 4, plat_pantalla_ancho() - 10);
+    hlp_OlvidaCelda();
+    EXPECT_FALSE(hlp_HayVentanaAyuda());
+    // more lines than the drawing zone holds: the lines that fit, no failed check
+    std::string largo;
+    for (int i = 0; i < 200; i++) largo += "linea\n";
+    auto cajas = prueba_informes([&] { hlp_MuestraAyuda(nullptr, 0, largo.c_str()); });
+    EXPECT_TRUE(cajas.empty()) << prueba_cajas();
+    EXPECT_TRUE(hlp_HayVentanaAyuda());
+    hlp_CierraVentanaAyuda();
+}
+
+TEST_F(Cajas, FicherosDeAyuda)
+{
+    Internacional.idioma = 1;
+    char *n = hlp_NombreFichero("C:\\usr\\VELK\\AYUDAPRO");
+    EXPECT_STREQ(n, "C:\\usr\\VELK\\AYUDAP00.HLP");
+    cad_libera(n);
+    plat_ayuda_reinicia();
+    bytes("AYUDAP00.HLP", "ayuda");
+    EXPECT_EQ(hlp_AyudaFichero(principal, "\\usr\\VELK\\AYUDAPRO", 12), 1);
+    ASSERT_EQ(plat_ayuda_num_peticiones(), 1);
+    EXPECT_STREQ(plat_ayuda_peticion(0)->fichero, "\\usr\\VELK\\AYUDAP00.HLP");
+    EXPECT_EQ(plat_ayuda_peticion(0)->contexto, 12);
+    // a missing file is told in a box, not as a failed check
+    teclas({PLAT_VK_RETURN});
+    EXPECT_EQ(hlp_AyudaFichero(principal, "\\usr\\VELK\\OTRA", 1), 0);
 }
 
 }   // namespace
