@@ -57,7 +57,12 @@ static int16_t s_indice = 0;   // kept by the middle button or option that ended
 int16_t di_CodigoPendiente(void) { return s_codigoPendiente; }
 
 static dlg_func_t s_observador = NULL;
-void di_PonObservador(dlg_func_t func) { s_observador = func; }
+static dlg_func_dib_t s_observadorDib = NULL;
+void di_PonObservador(dlg_func_t func, dlg_func_dib_t dib)
+{
+    s_observador = func;
+    s_observadorDib = dib;
+}
 
 static BOOL en_test(void) { return getenv("VELKTEST") != NULL; }
 static BOOL se_muestra_en_test(void) { return getenv("PARARTEST") != NULL || getenv("SESIONES") != NULL; }
@@ -224,6 +229,7 @@ static int16_t ejecuta_caja(const caja_t &c)
     }
     s_indice = 0;
     if (s_observador != NULL) dlg_SetFuncDlog(d, s_observador);
+    if (s_observadorDib != NULL) dlg_SetFuncDib(d, s_observadorDib);
     int16_t r = dlg_EjecutaDlogFunc(d, fin_caja);
     int16_t resultado = r == 1 ? 0 : r == 0 ? static_cast<int16_t>(c.numBotones - 1) : s_indice;
     if ((r == 1 || r == -1) && c.tipoCheq == _CajaChequeo && c.estados != NULL) {

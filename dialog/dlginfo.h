@@ -62,5 +62,6 @@ int16_t di_DlogOpcionesEntorno(const char *titulo, int16_t numOpciones, const ch
 int16_t di_DlogOpcionesVisibles(const char *titulo, int16_t numOpciones, const char *textos[], const int16_t visibles[]);
 
 int16_t di_CodigoPendiente(void);
-// The event callback every box runs with (NULL: none); tests answer boxes through it.
-void di_PonObservador(dlg_func_t func);   // exit code of the error box being shown (0: none)
+// The event callback and the after-paint callback every box runs with (NULL:
+// none); tests answer boxes through them.
+void di_PonObservador(dlg_func_t func, dlg_func_dib_t dib);   // exit code of the error box being shown (0: none)

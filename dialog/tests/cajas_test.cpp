@@ -42,11 +42,11 @@ protected:
         PruebaDialogo::SetUp();
         plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
         res_InicRecursos(ENTORNO_RECURSOS, 1);
-        di_PonObservador(responde);
+        di_PonObservador(responde, nullptr);
     }
     void TearDown() override
     {
-        di_PonObservador(nullptr);
+        di_PonObservador(nullptr, nullptr);
         PruebaDialogo::TearDown();
     }
     std::string log_test()
