@@ -5,6 +5,7 @@
 
 #include "atrib.h"
 #include "cursores.h"
+#include "dlgrect.h"
 #include "escalas.h"
 #include "linmens.h"
 #include "textofmt.h"
@@ -618,6 +619,34 @@ TEST_F(Capa, TextoFormateadoConLimites)
     EXPECT_EQ(d_TextoFormato("%-*s", 10, "abc"), 10);
     EXPECT_EQ(d_TextoFormato2("%s", std::string(500, 'x').c_str()), TXF_TAM_BUFFER - 1);
     bucle_RestauraVentana(principal, nullptr, h, dv);
+}
+
+TEST_F(Capa, RectangulosDeDialogos)
+{
+    rect16_t r = {10, 20, 5, 8};
+    int16_t h, v, dh, dv;
+    dlg_NormalizaRect(&r, &h, &v, &dh, &dv);
+    EXPECT_EQ(h, 5);
+    EXPECT_EQ(v, 8);
+    EXPECT_EQ(dh, 6);
+    EXPECT_EQ(dv, 13);
+    rect16_t c = {0, 0, 10, 10};
+    struct { int16_t x, y; BOOL dentro; } puntos[] = {{5, 5, CIERTO}, {0, 5, FALSO}, {10, 5, FALSO}, {5, 0, FALSO}, {5, 10, FALSO}};
+    for (auto p : puntos) EXPECT_EQ(dlg_PuntoEnRect(punto16_t{p.x, p.y}, &c), p.dentro) << p.x << "," << p.y;
+    EXPECT_EQ(dlg_AnchoCaracter('\0'), 0);
+    // the wait moves a virtual clock on instead of spinning on it
+    ASSERT_TRUE(plat_reloj_es_virtual());
+    uint64_t antes = plat_reloj_ms();
+    dlg_Espera(160);
+    EXPECT_GE(plat_reloj_ms() - antes, 160u);
+    activa();
+    rect16_t b = {20, 20, 40, 40};
+    dlg_BorraRect(nullptr, &b);   // no dialog runs: colour 0
+    EXPECT_EQ(px(30, 30), pal_Color(0));
+    plat_color_t antesPx = px(30, 30);
+    dlg_Parpadea(&b);
+    EXPECT_EQ(px(30, 30), antesPx);
+    desactiva();
 }
 
 }   // namespace
