@@ -6,6 +6,7 @@
 
 #include "ayuda.h"
 #include "dlginfo.h"
+#include "elcolor.h"
 #include "plat_ayuda.h"
 #include "velkstr.h"
 #include "prueba_dialogo.h"
@@ -213,6 +214,22 @@ TEST_F(Cajas, FicherosDeAyuda)
     // a missing file is told in a box, not as a failed check
     teclas({PLAT_VK_RETURN});
     EXPECT_EQ(hlp_AyudaFichero(principal, "\\usr\\VELK\\OTRA", 1), 0);
+}
+
+TEST_F(Cajas, SelectorDeColor)
+{
+    // the picker's dialog is not a box: its keys wait in the script until it shows
+    plat_entrada_pausa(500);
+    plat_entrada_tecla(PLAT_VK_RETURN);
+    EXPECT_EQ(dx_EligeColor(16), 16);   // the focus on item 17: accepted at once
+    plat_entrada_pausa(500);
+    plat_entrada_tecla(PLAT_VK_ESCAPE);
+    EXPECT_EQ(dx_EligeColor(4), -1);
+    for (int16_t c : {int16_t(-1), int16_t(17)}) {
+        auto cajas = prueba_informes([c] { EXPECT_EQ(dx_EligeColor(c), -1); });
+        ASSERT_FALSE(cajas.empty());
+        EXPECT_THAT(cajas[0], Informe("col >= 0 && col <= 16"));
+    }
 }
 
 }   // namespace
