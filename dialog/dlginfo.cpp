@@ -141,6 +141,50 @@ static void dibuja_texto(qdlog, qitem it)
     }
 }
 
+static void pon_texto(qitem qitem, const std::string &t)
+{
+    di_LiberaTextoDlog(qitem);
+    qitem->datosExtra = new std::string(t);
+    qitem->datos = reinterpret_cast<void *>(dibuja_texto);
+}
+
+void di_TextoEnDlog(qdlog qdlog, qitem qitem, const char *formato, ...)
+{
+    ASERTO_PUNTERO(qdlog);
+    ASERTO_PUNTERO(qitem);
+    if (qitem == NULL) return;
+    va_list ap;
+    va_start(ap, formato);
+    std::string t = formatea(formato, FALSO, ap);
+    va_end(ap);
+    pon_texto(qitem, t);
+}
+
+void di_TextoEnDlogEntorno(qdlog qdlog, qitem qitem, const char *formato, ...)
+{
+    ASERTO_PUNTERO(qdlog);
+    ASERTO_PUNTERO(qitem);
+    if (qitem == NULL) return;
+    va_list ap;
+    va_start(ap, formato);
+    std::string t = formatea(formato, CIERTO, ap);
+    va_end(ap);
+    pon_texto(qitem, t);
+}
+
+void di_LiberaTextoDlog(qitem qitem)
+{
+    if (qitem == NULL) return;
+    if (qitem->datos == reinterpret_cast<void *>(dibuja_texto)) delete static_cast<std::string *>(qitem->datosExtra);
+    qitem->datosExtra = NULL;
+}
+
+const char *di_TextoDeItem(qitem qitem)
+{
+    if (qitem == NULL || qitem->datos != reinterpret_cast<void *>(dibuja_texto) || qitem->datosExtra == NULL) return NULL;
+    return static_cast<const std::string *>(qitem->datosExtra)->c_str();
+}
+
 static int16_t boton_medio(qdlog, qitem it, qevt)
 {
     s_indice = static_cast<int16_t>(reinterpret_cast<intptr_t>(it->datosExtra));
@@ -190,20 +234,19 @@ static int16_t ejecuta_caja(const caja_t &c)
         return 0;
     }
     int16_t id = 0, fila = 1, x, y;
-    std::string *texto = NULL;
+    qitem itemTexto = NULL;
     if (c.conTexto) {
         int16_t ref = s_tipos[tipo].icono;
         res_CeldaAPunto(1, 1, &x, &y);
         dlg_NuevoItem(d, ENTORNO_RECURSOS, id++, x, y, 0, 0, 1, NULL, s_tipos[tipo].colorIcono, _Icono, &ref, NULL);
-        texto = new std::string(c.texto);
         std::vector<std::string> ls = lineas(c.texto);
         size_t ancho = 1;
         for (auto &l : ls) ancho = std::max(ancho, largo_visible(l));
         res_CeldaAPunto(1, 6, &x, &y);
-        qitem t = dlg_NuevoItem(d, NULL, id++, x, y, static_cast<int16_t>(x + ancho * d_FONTX()),
-                                static_cast<int16_t>(y + ls.size() * d_FONTY()), 1, NULL, 7, _UserItem,
-                                reinterpret_cast<void *>(dibuja_texto), NULL);
-        t->datosExtra = texto;
+        itemTexto = dlg_NuevoItem(d, NULL, id++, x, y, static_cast<int16_t>(x + ancho * d_FONTX()),
+                                  static_cast<int16_t>(y + ls.size() * d_FONTY()), 1, NULL, 7, _UserItem,
+                                  reinterpret_cast<void *>(dibuja_texto), NULL);
+        pon_texto(itemTexto, c.texto);
         fila = static_cast<int16_t>(1 + std::max<size_t>(3, (ls.size() * d_FONTY() + d_FONTY()) / std::max<int16_t>(1, d_FONTY())));
     }
     for (int16_t k = 0; k < c.numOpciones; k++) {
@@ -238,8 +281,8 @@ static int16_t ejecuta_caja(const caja_t &c)
             if (it != NULL) static_cast<int *>(c.estados)[k] = (it->flags & 2) ? 1 : 0;
         }
     }
+    di_LiberaTextoDlog(itemTexto);   // the text record first, then the dialog
     dlg_LiberaDlog(d);
-    delete texto;
     greponer();
     treponer();
     return resultado;

@@ -61,6 +61,13 @@ int16_t di_DlogOpciones(const char *titulo, int16_t numOpciones, const char *tex
 int16_t di_DlogOpcionesEntorno(const char *titulo, int16_t numOpciones, const char *textos[]);
 int16_t di_DlogOpcionesVisibles(const char *titulo, int16_t numOpciones, const char *textos[], const int16_t visibles[]);
 
+// Formatted text (colour escapes, one line a '\n') drawn in a user item of any
+// dialog; di_LiberaTextoDlog frees it before the dialog is freed.
+void di_TextoEnDlog(qdlog qdlog, qitem qitem, const char *formato, ...);
+void di_TextoEnDlogEntorno(qdlog qdlog, qitem qitem, const char *formato, ...);
+void di_LiberaTextoDlog(qitem qitem);
+const char *di_TextoDeItem(qitem qitem);   // the text attached, NULL when none
+
 int16_t di_CodigoPendiente(void);
 // The event callback and the after-paint callback every box runs with (NULL:
 // none); tests answer boxes through them.

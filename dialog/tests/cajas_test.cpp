@@ -232,4 +232,17 @@ TEST_F(Cajas, SelectorDeColor)
     }
 }
 
+TEST_F(Cajas, TextoFormateadoEnUnItem)
+{
+    qdlog d = dlg_CreaDlog(0, 0, 0, 0, "Texto", 7, 0);
+    qitem u = dlg_NuevoItem(d, nullptr, 0, 8, 8, 200, 40, 1, nullptr, 7, _UserItem, nullptr, nullptr);
+    di_TextoEnDlog(d, u, "\x03\x0D%d vigas\n%s", 3, "fin");
+    EXPECT_STREQ(di_TextoDeItem(u), "\x03\x0D" "3 vigas\nfin");
+    di_TextoEnDlog(d, u, "otra");   // replaced, the old record freed
+    EXPECT_STREQ(di_TextoDeItem(u), "otra");
+    di_LiberaTextoDlog(u);
+    EXPECT_EQ(u->datosExtra, nullptr);
+    dlg_LiberaDlog(d);
+}
+
 }   // namespace
