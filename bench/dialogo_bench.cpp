@@ -116,6 +116,7 @@ int main()
     plat_ventana_rect_cliente(principal, &cli);
     bucle_SetVentanaPrincipal(principal);
     d_DefineTamanyo(static_cast<int16_t>(cli.der), static_cast<int16_t>(cli.abj));
+    d_DefineZonas(1, nullptr);
     dlg_InicDialogos();
     pal_CreaCache();
     if (std::filesystem::exists(bralden / "RORO.FON")) fnt_CreaFuentesVentana(principal);

@@ -138,7 +138,9 @@ void dlg_LeePuntero(qdlog qdlog, uint32_t *posicion, BYTE *boton)
 {
     double rx, ry;
     int16_t x, y;
-    if (cur_LeePuntero(&rx, &ry)) {
+    cur_LeePuntero();
+    cur_PosicionPuntero(&rx, &ry);
+    if (td_puntero_raton()) {
         x = static_cast<int16_t>(rx);
         y = static_cast<int16_t>(ry);
     } else {
@@ -304,7 +306,7 @@ int16_t dlg_TerminaDlog(int16_t resultado)
         }
         sonido_pitido(resultado == 1 ? 0 : 1);
     }
-    dx_Enlaces()->hlp_OlvidaCelda();
+    hlp_OlvidaCelda();
     if (boton != NULL && boton->func != NULL) boton->func(q, boton, &s_evento);
     desencadena(q);
     return 1;
@@ -434,7 +436,7 @@ static int16_t ejecuta(qdlog q, dlg_func_fin_t funcFin, BOOL centrar)
     glinea(0xFFFF);
     gmodo(0);
     tfondo(d_NCOLORES() == 2 ? 0 : q->colfondo);
-    ttinta(7);
+    tcolor(7);
     // 6. show
     dlg_MuestraDlog(q, q->dlgAnterior);
     // 7, 8. run

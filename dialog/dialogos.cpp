@@ -553,7 +553,9 @@ void dlg_ReiniciaModulo(void)
 
 void dlg_SeleccionaFuente(qdlog qdlog)
 {
-    if (qdlog != NULL) tfuente((qdlog->flags & DLOG_FUENTE_GRANDE) ? 0 : 1);
+    if (qdlog == NULL) return;
+    if (qdlog->flags & DLOG_FUENTE_GRANDE) tfuente0();
+    else tfuente1();
 }
 
 /* ---------------------------------------------------------------- item windows */

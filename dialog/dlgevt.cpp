@@ -405,7 +405,7 @@ plat_lresult_t dlg_ProcDialogo(plat_hwnd_t hdlg, uint32_t msg, plat_wparam_t wpa
         if (wparam != 0) {
             q->itemFoco = NULL;
         } else {
-            dx_Enlaces()->hlp_OlvidaCelda();
+            hlp_OlvidaCelda();
             if (!plat_ventana_minimizada(hdlg)) q->itemFoco = dlg_GetItemFoco(q);
         }
         break;
@@ -415,7 +415,7 @@ plat_lresult_t dlg_ProcDialogo(plat_hwnd_t hdlg, uint32_t msg, plat_wparam_t wpa
     case PLAT_WM_SETCURSOR: {
         qitem it = item_de(reinterpret_cast<plat_hwnd_t>(wparam));
         if (reinterpret_cast<plat_hwnd_t>(wparam) == hdlg || (it != NULL && it->tipo != _ListaItem))
-            dx_Enlaces()->hlp_OlvidaCelda();
+            hlp_OlvidaCelda();
         break;
     }
     case PLAT_WM_TIMER: {
@@ -627,7 +627,7 @@ static void pinta_usuario(plat_hwnd_t hwnd, qitem it)
             plat_region_libera(reg);
             tguardar();
             tfondo(d_NCOLORES() == 2 ? 0 : q->colfondo);
-            ttinta(7);
+            tcolor(7);
             it->datos = reinterpret_cast<void *>(i_FuncUsrItemVacio1);
             f(q, it);
             ASERTO_TEXTO(it->datos == reinterpret_cast<void *>(i_FuncUsrItemVacio1) || it->datos == reinterpret_cast<void *>(i_FuncUsrItemVacio2), "qitem->datos == i_FuncUsrItemVacio1 || qitem->datos == i_FuncUsrItemVacio2");

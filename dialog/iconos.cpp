@@ -3,6 +3,8 @@
 
 #include "iconos.h"
 
+#include "primitiv.h"
+
 #include <cstring>
 
 #include "bucledlg.h"
@@ -30,17 +32,6 @@ void img_Define(int16_t ancho, int16_t alto, uint8_t *imagen)
 int16_t img_Ancho(const uint8_t *imagen) { return static_cast<int16_t>(imagen[0] | (imagen[1] << 8)); }
 int16_t img_Alto(const uint8_t *imagen) { return static_cast<int16_t>(imagen[2] | (imagen[3] << 8)); }
 uint8_t *img_Bits(uint8_t *imagen) { return imagen + 4; }
-
-int32_t d_TamanyoImagen(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
-{
-    int32_t f = ((x2 - x1 + 32) / 32) * 4 * (y2 - y1 + 1);
-    switch (plat_pantalla_bits()) {
-    case 1: return f + 4;
-    case 4: return 4 * f + 4;
-    case 8: return 8 * f + 4;
-    default: return 32 * f + 4;
-    }
-}
 
 qicon ico_Crea(int16_t id, int16_t npix, const uint8_t *datos)
 {
@@ -70,19 +61,6 @@ void ico_Libera(qicon qicon)
     mem_free(qicon->imagen);
     cad_libera(qicon->tipo);
     mem_free(qicon);
-}
-
-void d_DibujaMascara(int16_t x, int16_t y, int16_t lado, const uint8_t *bits, int16_t colorFondo, int16_t colorTinta)
-{
-    plat_dc_t *dc = bucle_GetHDC();
-    if (dc == NULL || bits == NULL) return;
-    plat_color_t fondo = pal_Color(colorFondo), tinta = pal_Color(colorTinta);
-    int32_t fila = bytes_fila(lado);
-    for (int32_t r = 0; r < lado; r++)
-        for (int32_t c = 0; c < lado; c++) {
-            BOOL on = (bits[r * fila + c / 8] & (0x80 >> (c % 8))) != 0;
-            plat_dc_pon_pixel(dc, x + c, y + r, on ? tinta : fondo);
-        }
 }
 
 void ico_Dibuja(qicon qicon, punto16_t pos, int16_t colorTinta, int16_t colorFondo)

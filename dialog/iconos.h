@@ -1,5 +1,4 @@
-// iconos.h - icon images of ICONO resources, and two image helpers of the
-// screen layer.
+// iconos.h - icon images of ICONO resources.
 //
 // An icon record owns its type tag "ICONO" and its image block:
 //
@@ -34,10 +33,3 @@ int16_t img_Ancho(const uint8_t *imagen);
 int16_t img_Alto(const uint8_t *imagen);
 uint8_t *img_Bits(uint8_t *imagen);
 
-// Draws a one-bit lado x lado picture (rows of whole 16-bit words) at (x, y)
-// on the active drawing context: set bits in colorTinta, clear ones in
-// colorFondo.
-void d_DibujaMascara(int16_t x, int16_t y, int16_t lado, const uint8_t *bits, int16_t colorFondo,
-                     int16_t colorTinta);
-// Bytes needed to keep an image of the rectangle at the screen's depth.
-int32_t d_TamanyoImagen(int16_t x1, int16_t y1, int16_t x2, int16_t y2);

@@ -569,7 +569,8 @@ static qdlog i_LeeDialogo(const char *fichRes, const cabres_t *cab, const uint8_
     const char *tit = c.texto();
     BOOL grande = tit[0] == '@';
     if (grande) tit++;
-    tfuente(grande ? 0 : 1);
+    if (grande) tfuente0();
+    else tfuente1();
     BOOL tit_exp;
     char *titulo = usa_texto(tit, crudo, &tit_exp);
     BYTE colortit = res_ColorRecurso(c.s8());

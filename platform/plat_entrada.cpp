@@ -8,6 +8,7 @@
 // Cursor handles are 1-based indices into a table that lives for the run;
 // cursor names are kept in that table, so a handle is never dangling.
 #include "plat_entrada.h"
+#include "plat_cursores.h"
 
 #include <cstring>
 #include <deque>
@@ -481,6 +482,14 @@ plat_cursor_t plat_cursor_carga_fichero(const char *ruta)
     char sistema[VELK_MAX_PATH * 4];
     if (plat_ruta_sistema(ruta, sistema, sizeof sistema) != 0) return nullptr;
     if (plat_existe(sistema) != 1 || plat_es_directorio(sistema) == 1) return nullptr;
+    for (size_t i = 0; i < s_cursores.size(); i++)
+        if (s_cursores[i].idc == 0 && s_cursores[i].nombre == ruta) return mango(i);
+    s_cursores.push_back(cursor_t{0, ruta});
+    return mango(s_cursores.size() - 1);
+}
+
+plat_cursor_t plat_cursor_registra_forma(const char *ruta)
+{
     for (size_t i = 0; i < s_cursores.size(); i++)
         if (s_cursores[i].idc == 0 && s_cursores[i].nombre == ruta) return mango(i);
     s_cursores.push_back(cursor_t{0, ruta});

@@ -77,7 +77,7 @@ TEST_F(Bucle, EscapeSinCancelarDaCero)
     EXPECT_EQ(dlg_GetDlogPtr(), nullptr);
     EXPECT_FALSE(plat_ventana_visible(d->hdlg));
     EXPECT_TRUE(plat_ventana_habilitada(principal));
-    EXPECT_EQ(dx_NivelPilas(), 0);
+    EXPECT_EQ(atr_Pendientes(), 0);
     dlg_LiberaDlog(d);
 }
 

@@ -66,6 +66,7 @@ protected:
         plat_ventana_rect_cliente(principal, &cli);
         bucle_SetVentanaPrincipal(principal);
         d_DefineTamanyo(static_cast<int16_t>(cli.der), static_cast<int16_t>(cli.abj));
+        d_DefineZonas(1, nullptr);   // the drawing zone takes the whole client area
         dlg_InicDialogos();
         pal_CreaCache();
         prueba_omite(50);

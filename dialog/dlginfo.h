@@ -1,0 +1,74 @@
+// dlginfo.h - message and question boxes.
+//
+// Every program reports errors, informs and asks through these boxes.  A
+// box is an ordinary dialog built item by item (icon, formatted text,
+// options, buttons), run modally and freed before the call returns.  Texts
+// are printf formats expanded from the message catalog first (the Entorno
+// forms from the ENTORNO catalog); the formatted text is built in a buffer
+// of DI_TAM_TEXTO bytes and cut there.
+//
+// Results: the index of the button chosen, from 0.  Enter and the first
+// button give 0; Escape, closing and the last button give the last index.
+//
+// Kinds of box (tipoVentana): 0 information, 1 error, 2 question, 3, 4
+// listing; each has its colours and its ENTORNO icon.
+//
+// Test runs (VELKTEST set): a box with one button appends "MENSAJE:" and its
+// text to /usr/VELK/BRALDEN/MENSAJES.LST and, unless PARARTEST or SESIONES
+// is set, is not shown and answers 0; so an error box with an exit code ends
+// the program with its code.
+//
+// Error boxes with an exit code: the exit button ends the program at once
+// (error_salir); Escape, closing or ignore ask #2148# of ENTORNO: no ends
+// the program, yes closes the box.
+// Every precondition is an assertion with source "dlginfo (DIALOGOS)".
+#pragma once
+
+#include "dialogos.h"
+
+#define DI_TAM_TEXTO 2048
+#define ENTORNO_RECURSOS "/usr/VELK/BRALDEN/ENTORNO"
+
+/* ---------------------------------------------------------------- button labels */
+
+const char *di_TextoAceptar(int16_t idioma);
+const char *di_TextoCancelar(int16_t idioma);
+const char *di_TextoContinuar(int16_t idioma);
+const char *di_TextoSalir(int16_t idioma);
+const char *di_TextoIgnorar(int16_t idioma);
+const char *di_TextoSi(int16_t idioma);
+const char *di_TextoNo(int16_t idioma);
+const char *di_TextoImprimir(int16_t idioma);
+
+/* ---------------------------------------------------------------- boxes */
+
+int16_t di_DlogBotones(const char *titulo, int16_t tipoVentana, const char *texto, int16_t numBotones,
+                       const char *textosBotones[], BOOL entorno, ...);
+int16_t di_DlogGeneral(const char *titulo, int16_t tipoVentana, const char *texto, int16_t numBotones,
+                       const char *textosBotones[], int16_t numOpciones, int16_t tipoCheq,
+                       const char *textosOpciones[], void *estados, BOOL entorno, ...);
+int16_t di_DlogInfo(const char *formato, ...);
+int16_t di_DlogInfoEntorno(const char *formato, ...);
+int16_t di_DlogError(const char *formato, int16_t codigoSalida, ...);
+int16_t di_DlogErrorEntorno(const char *formato, int16_t codigoSalida, ...);
+int16_t di_DlogErrorIgnorar(const char *formato, int16_t codigoSalida, ...);
+int16_t di_DlogErrorIgnorarEntorno(const char *formato, int16_t codigoSalida, ...);
+int16_t di_DlogSiNo(const char *formato, ...);
+int16_t di_DlogSiNoEntorno(const char *formato, ...);
+int16_t di_DlogSiNoCancelarEntorno(int16_t *respuesta, const char *formato, ...);
+int16_t di_DlogCajaChequeo(const char *texto, const char *etiqueta, int *marcada, ...);
+int16_t di_DlogOpciones(const char *titulo, int16_t numOpciones, const char *textos[]);
+int16_t di_DlogOpcionesEntorno(const char *titulo, int16_t numOpciones, const char *textos[]);
+int16_t di_DlogOpcionesVisibles(const char *titulo, int16_t numOpciones, const char *textos[], const int16_t visibles[]);
+
+// Formatted text (colour escapes, one line a '\n') drawn in a user item of any
+// dialog; di_LiberaTextoDlog frees it before the dialog is freed.
+void di_TextoEnDlog(qdlog qdlog, qitem qitem, const char *formato, ...);
+void di_TextoEnDlogEntorno(qdlog qdlog, qitem qitem, const char *formato, ...);
+void di_LiberaTextoDlog(qitem qitem);
+const char *di_TextoDeItem(qitem qitem);   // the text attached, NULL when none
+
+int16_t di_CodigoPendiente(void);
+// The event callback and the after-paint callback every box runs with (NULL:
+// none); tests answer boxes through them.
+void di_PonObservador(dlg_func_t func, dlg_func_dib_t dib);   // exit code of the error box being shown (0: none)

@@ -1,0 +1,248 @@
+// Tests of the message and question boxes driven by scripted keys: Escape
+// and Enter answers, the exit rule of error boxes as death tests, the
+// test-run log MENSAJES.LST and the button labels by language.
+#include <fstream>
+#include <sstream>
+
+#include "ayuda.h"
+#include "dlginfo.h"
+#include "elcolor.h"
+#include "plat_ayuda.h"
+#include "velkstr.h"
+#include "prueba_dialogo.h"
+
+namespace {
+
+static BOOL sin_bloqueo() { return FALSO; }
+
+// The keys that answer the next boxes, one a box, sent at each box's first event.
+static std::vector<uint16_t> s_teclas;
+static qdlog s_ultima = nullptr;
+static int s_llamadas = 0;
+static int16_t responde(qdlog d, qevt)
+{
+    if (++s_llamadas > 20000) dlg_TerminaDlog(99);   // a box nobody answers
+    if (d != s_ultima && !s_teclas.empty()) {
+        s_ultima = d;
+        plat_entrada_tecla(s_teclas.front());
+        s_teclas.erase(s_teclas.begin());
+    }
+    return 1;
+}
+static void teclas(std::initializer_list<uint16_t> t)
+{
+    s_teclas.assign(t);
+    s_ultima = nullptr;
+    s_llamadas = 0;
+}
+
+class Cajas : public PruebaDialogo {
+protected:
+    void SetUp() override
+    {
+        PruebaDialogo::SetUp();
+        plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
+        res_InicRecursos(ENTORNO_RECURSOS, 1);
+        di_PonObservador(responde, nullptr);
+    }
+    void TearDown() override
+    {
+        di_PonObservador(nullptr, nullptr);
+        PruebaDialogo::TearDown();
+    }
+    std::string log_test()
+    {
+        std::ifstream f(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"), std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(Cajas, RespuestasDeSiNo)
+{
+    teclas({PLAT_VK_ESCAPE});
+    EXPECT_EQ(di_DlogSiNo("¿Seguro?"), 0);
+    teclas({PLAT_VK_RETURN});
+    EXPECT_EQ(di_DlogSiNo("¿Seguro?"), 1);
+    int16_t r = 7;
+    teclas({PLAT_VK_ESCAPE});
+    EXPECT_EQ(di_DlogSiNoCancelarEntorno(&r, "¿Guardar %s?", "CASA"), 0);
+    EXPECT_EQ(r, 7);   // cancelled: the answer is left alone
+    teclas({PLAT_VK_RETURN});
+    EXPECT_EQ(di_DlogSiNoCancelarEntorno(&r, "¿Guardar?"), 1);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(dlg_GetDlogPtr(), nullptr);
+    EXPECT_EQ(atr_Pendientes(), 0);
+    // three options: Enter is the cancel button
+    const char *o[3] = {"Uno", "Dos", "Tres"};
+    teclas({PLAT_VK_RETURN});
+    EXPECT_EQ(di_DlogOpciones("Elija", 3, o), 0);
+    const int16_t vis[4] = {0, 1, 0, 1};
+    const char *o4[4] = {"A", "B", "C", "D"};
+    teclas({PLAT_VK_ESCAPE});
+    EXPECT_EQ(di_DlogOpcionesVisibles("Elija", 4, o4, vis), 0);
+}
+
+TEST_F(Cajas, EtiquetasPorIdioma)
+{
+    EXPECT_STREQ(di_TextoSi(5), "  SI  ");
+    EXPECT_STREQ(di_TextoNo(5), "  NON  ");
+    EXPECT_STREQ(di_TextoImprimir(5), "STAMPARE");
+    EXPECT_STREQ(di_TextoNo(3), "  N\x8EO  ");
+    EXPECT_STREQ(di_TextoAceptar(9), "ACEPTAR");   // any other number: the first row
+    EXPECT_STREQ(di_TextoIgnorar(2), "IGNORAR");
+}
+
+TEST_F(Cajas, RegistroDeUnaPrueba)
+{
+    EntornoPrueba e("VELKTEST", "1");
+    EntornoPrueba p("PARARTEST", nullptr);
+    EntornoPrueba s("SESIONES", nullptr);
+    EXPECT_EQ(di_DlogInfo("Hay %d vigas", 3), 0);   // not shown: nothing to answer
+    EXPECT_NE(log_test().find("MENSAJE:\r\nHay 3 vigas"), std::string::npos) << log_test();
+    // a text beyond the buffer is cut, never written past it
+    di_DlogInfo("%s", std::string(5000, 'z').c_str());
+    std::string l = log_test();
+    EXPECT_NE(l.find(std::string(DI_TAM_TEXTO - 1, 'z')), std::string::npos);
+    EXPECT_EQ(l.find(std::string(DI_TAM_TEXTO, 'z')), std::string::npos);
+    // a question is shown
+    teclas({PLAT_VK_RETURN});
+    EXPECT_EQ(di_DlogSiNo("¿Sigo?"), 1);
+}
+
+using CajasMuerte = Cajas;
+
+TEST_F(CajasMuerte, ErrorConCodigoEnUnaPrueba)
+{
+    EntornoPrueba e("VELKTEST", "1");
+    EntornoPrueba p("PARARTEST", nullptr);
+    EntornoPrueba s("SESIONES", nullptr);
+    EXPECT_EXIT(di_DlogError("Fallo", 4), ::testing::ExitedWithCode(4), "");
+    EXPECT_EQ(di_DlogError("Aviso", 0), 0);
+}
+
+TEST_F(CajasMuerte, ErrorIgnorableConCodigo)
+{
+    // ignore (Escape), then yes to the question: returns 1
+    teclas({PLAT_VK_ESCAPE, PLAT_VK_RETURN});
+    EXPECT_EQ(di_DlogErrorIgnorar("Fallo %d", 4, 1), 1);
+    EXPECT_EQ(di_CodigoPendiente(), 0);
+    // ignore, then no: ends with code 4
+    EXPECT_EXIT(
+        {
+            teclas({PLAT_VK_ESCAPE, PLAT_VK_ESCAPE});
+            di_DlogErrorIgnorar("Fallo", 4);
+        },
+        ::testing::ExitedWithCode(4), "");
+    // the exit button ends at once
+    EXPECT_EXIT(
+        {
+            teclas({PLAT_VK_RETURN});
+            di_DlogErrorIgnorar("Fallo", 4);
+        },
+        ::testing::ExitedWithCode(4), "");
+}
+
+static std::string partido(const std::string &t)
+{
+    char *p = hlp_PartirTexto(t.c_str());
+    std::string r = p;
+    cad_libera(p);
+    return r;
+}
+
+TEST_F(Cajas, TextosDeAyudaPartidos)
+{
+    // 50 characters whose 30th is the only blank: 29 and 20
+    std::string t = std::string(29, 'a') + " " + std::string(20, 'b');
+    EXPECT_EQ(partido(t), std::string(29, 'a') + "\n" + std::string(20, 'b'));
+    // a ';' stays at the end of its line
+    t = std::string(30, 'a') + ";" + std::string(10, 'b');
+    EXPECT_EQ(partido(t), std::string(30, 'a') + ";\n" + std::string(10, 'b'));
+    // a word longer than the limit with no break is cut at 35
+    t = std::string(50, 'x');
+    EXPECT_EQ(partido(t), std::string(35, 'x') + "\n" + std::string(15, 'x'));
+    int16_t ancho, alto;
+    hlp_MedidaTexto("abc\nabcdef", &ancho, &alto);
+    EXPECT_EQ(alto, 2);
+    EXPECT_EQ(ancho, 7);   // the newline counts on the second line
+}
+
+TEST_F(Cajas, RetardoDeLaAyuda)
+{
+    struct { const char *valor; int32_t retardo; } casos[] = {{nullptr, 1}, {"0", 1}, {"abc", 1}, {"3", 3}};
+    for (auto c : casos) {
+        EntornoPrueba e("TIEMPO", c.valor);
+        hlp_Reinicia();
+        EXPECT_EQ(hlp_Retardo(), c.retardo) << (c.valor ? c.valor : "(sin valor)");
+    }
+    hlp_Reinicia();
+}
+
+TEST_F(Cajas, VentanaDeAyudaEnLaPantalla)
+{
+    // near the right edge the tip ends 10 pixels before it
+    hlp_MuestraAyuda(nullptr, static_cast<uint32_t>((100 << 16) | 1010), "una ayuda");
+    ASSERT_TRUE(hlp_HayVentanaAyuda());
+    plat_rect_t r;
+    plat_ventana_rect(hlp_VentanaAyuda(), &r);
+    EXPECT_EQ(r.der - 4, plat_pantalla_ancho() - 10);
+    hlp_OlvidaCelda();
+    EXPECT_FALSE(hlp_HayVentanaAyuda());
+    // more lines than the drawing zone holds: the lines that fit, no failed check
+    std::string largo;
+    for (int i = 0; i < 200; i++) largo += "linea\n";
+    auto cajas = prueba_informes([&] { hlp_MuestraAyuda(nullptr, 0, largo.c_str()); });
+    EXPECT_TRUE(cajas.empty()) << prueba_cajas();
+    EXPECT_TRUE(hlp_HayVentanaAyuda());
+    hlp_CierraVentanaAyuda();
+}
+
+TEST_F(Cajas, FicherosDeAyuda)
+{
+    Internacional.idioma = 1;
+    char *n = hlp_NombreFichero("C:\\usr\\VELK\\AYUDAPRO");
+    EXPECT_STREQ(n, "C:\\usr\\VELK\\AYUDAP00.HLP");
+    cad_libera(n);
+    plat_ayuda_reinicia();
+    bytes("AYUDAP00.HLP", "ayuda");
+    EXPECT_EQ(hlp_AyudaFichero(principal, "\\usr\\VELK\\AYUDAPRO", 12), 1);
+    ASSERT_EQ(plat_ayuda_num_peticiones(), 1);
+    EXPECT_STREQ(plat_ayuda_peticion(0)->fichero, "\\usr\\VELK\\AYUDAP00.HLP");
+    EXPECT_EQ(plat_ayuda_peticion(0)->contexto, 12);
+    // a missing file is told in a box, not as a failed check
+    teclas({PLAT_VK_RETURN});
+    EXPECT_EQ(hlp_AyudaFichero(principal, "\\usr\\VELK\\OTRA", 1), 0);
+}
+
+TEST_F(Cajas, SelectorDeColor)
+{
+    // the picker's dialog is not a box: its keys wait in the script until it shows
+    plat_entrada_pausa(500);
+    plat_entrada_tecla(PLAT_VK_RETURN);
+    EXPECT_EQ(dx_EligeColor(16), 16);   // the focus on item 17: accepted at once
+    plat_entrada_pausa(500);
+    plat_entrada_tecla(PLAT_VK_ESCAPE);
+    EXPECT_EQ(dx_EligeColor(4), -1);
+    for (int16_t c : {int16_t(-1), int16_t(17)}) {
+        auto cajas = prueba_informes([c] { EXPECT_EQ(dx_EligeColor(c), -1); });
+        ASSERT_FALSE(cajas.empty());
+        EXPECT_THAT(cajas[0], Informe("col >= 0 && col <= 16"));
+    }
+}
+
+TEST_F(Cajas, TextoFormateadoEnUnItem)
+{
+    qdlog d = dlg_CreaDlog(0, 0, 0, 0, "Texto", 7, 0);
+    qitem u = dlg_NuevoItem(d, nullptr, 0, 8, 8, 200, 40, 1, nullptr, 7, _UserItem, nullptr, nullptr);
+    di_TextoEnDlog(d, u, "\x03\x0D%d vigas\n%s", 3, "fin");
+    EXPECT_STREQ(di_TextoDeItem(u), "\x03\x0D" "3 vigas\nfin");
+    di_TextoEnDlog(d, u, "otra");   // replaced, the old record freed
+    EXPECT_STREQ(di_TextoDeItem(u), "otra");
+    di_LiberaTextoDlog(u);
+    EXPECT_EQ(u->datosExtra, nullptr);
+    dlg_LiberaDlog(d);
+}
+
+}   // namespace
