@@ -3,6 +3,8 @@
 
 #include "dibudlog.h"
 
+#include "atrib.h"
+
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -116,7 +118,7 @@ static void texto(const char *arg, BOOL centrado)
     s_y = py(y);
     if (dc == NULL) return;
     plat_dc_pon_modo_fondo(dc, PLAT_TRANSPARENT);
-    plat_dc_pon_color_texto(dc, pal_Color(ttinta_actual()));
+    plat_dc_pon_color_texto(dc, pal_Color(tcolor_actual()));
     plat_dc_texto(dc, s_x, s_y, s_textos[n], -1);
 }
 

@@ -22,8 +22,6 @@
 #include "velkspy.h"
 #include "velkstr.h"
 
-}
-
 /* ---------------------------------------------------------------- items built later: least behaviour */
 
 static void st_libera(void *) {}

@@ -30,6 +30,7 @@
 #include "plat_ventanas.h"
 #include "recurgen.h"
 #include "velkconf.h"
+#include "zonas.h"
 
 static bool s_sin_pantalla = false;
 
@@ -109,6 +110,7 @@ int main(int argc, char **argv)
     plat_ventana_rect_cliente(principal, &cli);
     bucle_SetVentanaPrincipal(principal);
     d_DefineTamanyo(static_cast<int16_t>(cli.der), static_cast<int16_t>(cli.abj));
+    d_DefineZonas(1, nullptr);   // the drawing zone takes the whole window
     dlg_InicDialogos();
     pal_CreaCache();
     fnt_CreaFuentesVentana(principal);
