@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "banco_dialogo.h"
 #include "bucledlg.h"
 #include "dialogos.h"
 #include "dxcolor.h"
@@ -83,16 +84,7 @@ std::string fuente_del_conjunto()
 
 int main()
 {
-    char plantilla[] = "/tmp/velkbenchXXXXXX";
-    if (mkdtemp(plantilla) == nullptr) return 1;
-    std::filesystem::path raiz = plantilla, bralden = raiz / "C" / "usr" / "VELK" / "BRALDEN";
-    std::filesystem::create_directories(bralden);
-    setenv("VELK_RAIZ", plantilla, 1);
-#ifdef VELK_UNIDAD_BUILD_DIR
-    std::error_code ec;
-    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_BUILD_DIR) / "C" / "usr" / "VELK" / "BRALDEN", bralden,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
-#endif
+    std::filesystem::path bralden = banco_bralden();
     std::vector<uint8_t> bytes;
     std::string error;
     if (!resc_compila(fuente_del_conjunto(), "BENCH.00.txt", &bytes, &error)) {
@@ -104,22 +96,7 @@ int main()
     std::ofstream((bralden / "BENCH.t01").string(), std::ios::binary).write("\0\0\0\0", 4);
     printf("conjunto de 1000 registros: %zu bytes\n", bytes.size());
 
-    Internacional.idioma = 1;
-    plat_clase_t c = {};
-    c.nombre = "BancoPrincipal";
-    c.proc = proc_principal;
-    plat_clase_registra(&c);
-    plat_hwnd_t principal = plat_ventana_crea(0, "BancoPrincipal", "Principal",
-                                              PLAT_WS_OVERLAPPED | PLAT_WS_CAPTION | PLAT_WS_VISIBLE, 0, 0, 1024, 768,
-                                              nullptr, 0, nullptr);
-    plat_rect_t cli;
-    plat_ventana_rect_cliente(principal, &cli);
-    bucle_SetVentanaPrincipal(principal);
-    d_DefineTamanyo(static_cast<int16_t>(cli.der), static_cast<int16_t>(cli.abj));
-    d_DefineZonas(1, nullptr);
-    dlg_InicDialogos();
-    pal_CreaCache();
-    if (std::filesystem::exists(bralden / "RORO.FON")) fnt_CreaFuentesVentana(principal);
+    banco_inicia_motor(proc_principal);
 
     double peor_pintado = 0, peor_tecla = 0;
     for (int vuelta = 1; vuelta <= 3; vuelta++) {
@@ -144,6 +121,5 @@ int main()
     printf("peor: %.2f ms hasta el primer pintado (objetivo < 20 ms), %.2f us por tecla (objetivo < 50 us)\n",
            peor_pintado, peor_tecla);
     res_CierraRecursos();
-    std::filesystem::remove_all(raiz);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "banco_dialogo.h"
 #include "bucledlg.h"
 #include "dialogos.h"
 #include "dxcolor.h"
@@ -73,31 +74,8 @@ void mide(int16_t lineas, double *ms_abrir, double *ms_paginas)
 
 int main()
 {
-    char plantilla[] = "/tmp/velkbenchXXXXXX";
-    if (mkdtemp(plantilla) == nullptr) return 1;
-    std::filesystem::path raiz = plantilla, bralden = raiz / "C" / "usr" / "VELK" / "BRALDEN";
-    std::filesystem::create_directories(bralden);
-    setenv("VELK_RAIZ", plantilla, 1);
-#ifdef VELK_UNIDAD_BUILD_DIR
-    std::error_code ec;
-    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_BUILD_DIR) / "C" / "usr" / "VELK" / "BRALDEN", bralden,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
-#endif
-    Internacional.idioma = 1;
-    plat_clase_t c = {};
-    c.nombre = "BancoPrincipal";
-    c.proc = proc_principal;
-    plat_clase_registra(&c);
-    plat_hwnd_t principal = plat_ventana_crea(0, "BancoPrincipal", "Principal",
-                                              PLAT_WS_OVERLAPPED | PLAT_WS_CAPTION | PLAT_WS_VISIBLE, 0, 0, 1024, 768,
-                                              nullptr, 0, nullptr);
-    plat_rect_t cli;
-    plat_ventana_rect_cliente(principal, &cli);
-    bucle_SetVentanaPrincipal(principal);
-    d_DefineTamanyo(static_cast<int16_t>(cli.der), static_cast<int16_t>(cli.abj));
-    dlg_InicDialogos();
-    pal_CreaCache();
-    if (std::filesystem::exists(bralden / "RORO.FON")) fnt_CreaFuentesVentana(principal);
+    std::filesystem::path bralden = banco_bralden();
+    banco_inicia_motor(proc_principal);
 
     double pagina[2] = {0, 0};
     const int16_t tamanyos[2] = {1000, 30000};
@@ -116,6 +94,5 @@ int main()
     }
     printf("coste de una pagina con 30000 lineas frente a 1000: %.1f %% (objetivo: dentro del 20 %%)\n",
            100.0 * (pagina[1] - pagina[0]) / pagina[0]);
-    std::filesystem::remove_all(raiz);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "banco_dialogo.h"
 #include "atrib.h"
 #include "bucledlg.h"
 #include "dialogos.h"
@@ -52,32 +53,8 @@ double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::durati
 
 int main()
 {
-    char plantilla[] = "/tmp/velkbenchXXXXXX";
-    if (mkdtemp(plantilla) == nullptr) return 1;
-    std::filesystem::path raiz = plantilla, bralden = raiz / "C" / "usr" / "VELK" / "BRALDEN";
-    std::filesystem::create_directories(bralden);
-    setenv("VELK_RAIZ", plantilla, 1);
-    unsetenv("VELKTEST");
-#ifdef VELK_UNIDAD_BUILD_DIR
-    std::error_code ec;
-    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_BUILD_DIR) / "C" / "usr" / "VELK" / "BRALDEN", bralden,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
-#endif
-    Internacional.idioma = 1;
-    plat_clase_t c = {};
-    c.nombre = "BancoPrincipal";
-    c.proc = proc_principal;
-    plat_clase_registra(&c);
-    plat_hwnd_t principal = plat_ventana_crea(0, "BancoPrincipal", "Principal",
-                                              PLAT_WS_OVERLAPPED | PLAT_WS_CAPTION | PLAT_WS_VISIBLE, 0, 0, 1024, 768,
-                                              nullptr, 0, nullptr);
-    plat_rect_t cli;
-    plat_ventana_rect_cliente(principal, &cli);
-    bucle_SetVentanaPrincipal(principal);
-    d_DefineTamanyo(static_cast<int16_t>(cli.der), static_cast<int16_t>(cli.abj));
-    d_DefineZonas(1, nullptr);
-    dlg_InicDialogos();
-    pal_CreaCache();
+    std::filesystem::path bralden = banco_bralden();
+    plat_hwnd_t principal = banco_inicia_motor(proc_principal);
     res_InicRecursos(ENTORNO_RECURSOS, 1);
     ginicializa();
     tinicializa();
@@ -125,6 +102,5 @@ int main()
                ms(a, b) / ms(b, e));
     }
     bucle_RestauraVentana(principal, nullptr, hv, dcv);
-    std::filesystem::remove_all(raiz);
     return 0;
 }
