@@ -10,8 +10,8 @@
 #include "bucledlg.h"
 #include "convers.h"
 #include "defmath.h"
+#include "dlginfo.h"
 #include "herram.h"
-#include "plat_caja.h"
 #include "veassert.h"
 #include "velkmsg.h"
 
@@ -56,26 +56,17 @@ void ctl_TextoRango(char *texto, double inicio, double fin, int tipo, uint16_t d
 }
 
 // The confirmation of a value outside the recommended range: CIERTO keeps it.
-// The question goes through the message box of the platform until the
-// dialog boxes of the engine give theirs.
 static BOOL pregunta_recomendado(const char *rango, const char *nombre)
 {
-    char t[512];
-    const char *f = texto_entorno(nombre != NULL ? 2198 : 2334);
-    if (f == NULL) f = nombre != NULL ? "%s (%s)?" : "%s?";
-    if (nombre != NULL) snprintf(t, sizeof t, f, rango, nombre);
-    else snprintf(t, sizeof t, f, rango);
-    return plat_caja_mensaje(t, "", PLAT_MB_SINO, PLAT_MB_PREGUNTA) == PLAT_ID_SI;
+    if (nombre != NULL) return di_DlogSiNoEntorno("#2198#", rango, nombre) != 0;
+    return di_DlogSiNoEntorno("#2334#", rango) != 0;
 }
 
+// The message of a value outside the hard range; it never ends the program.
 static void mensaje_rango(const char *rango, const char *nombre)
 {
-    char t[512];
-    const char *f = texto_entorno(nombre != NULL ? 2199 : 2335);
-    if (f == NULL) f = nombre != NULL ? "%s: %s" : "%s";
-    if (nombre != NULL) snprintf(t, sizeof t, f, nombre, rango);
-    else snprintf(t, sizeof t, f, rango);
-    plat_caja_mensaje(t, "", PLAT_MB_OK, PLAT_MB_ERROR);
+    if (nombre != NULL) di_DlogErrorEntorno("#2199#", 0, nombre, rango);
+    else di_DlogErrorEntorno("#2335#", 0, rango);
 }
 
 /* ---------------------------------------------------------------- reading fields */

@@ -8,7 +8,8 @@
 // limit (not both).  Result codes of a read: CTL_SIN_CAMBIO, CTL_CAMBIADO,
 // CTL_INVALIDO (not a number, or out of the hard range) and CTL_NO_RECOMENDADO
 // (outside the recommended range; only in silent mode).  Messages use the
-// ENTORNO texts 2198 to 2202, 2334 and 2335; range texts are bounded at
+// ENTORNO texts 2198 to 2202, 2334 and 2335, shown in the engine's error and
+// yes/no boxes (an error box here never ends the program); range texts are bounded at
 // CTL_MAX_RANGO characters.  The field always shows the last good value.
 // Preconditions are assertions with source "control (DIALOGOS)".
 #pragma once

@@ -424,7 +424,7 @@ plat_lresult_t dlg_ProcDialogo(plat_hwnd_t hdlg, uint32_t msg, plat_wparam_t wpa
         plat_ventana_pantalla_a_cliente(hdlg, &p);
         plat_hwnd_t h = plat_ventana_hija_en_punto(hdlg, p);
         qitem it = h != hdlg ? item_de(h) : NULL;
-        if (it != NULL && it->tipo == _ListaItem) li_ActualizaAyuda(it);
+        if (it != NULL && it->tipo == _ListaItem) li_ActualizaAyuda(q, it);
         return 0;
     }
     case PLAT_WM_HSCROLL: case PLAT_WM_VSCROLL:

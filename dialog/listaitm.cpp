@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ayuda.h"
 #include "bucledlg.h"
 #include "dlgwin.h"
 #include "dxcolor.h"
@@ -786,9 +787,10 @@ char *li_TextoAyuda(qitem it, int16_t zona, plat_punto_t p, int16_t *pcol)
     return strlen(s_texto) > c->ancho ? cad_duplica(s_texto) : NULL;
 }
 
-// The help window belongs to the item help; until it is there the tip is
-// worked out and dropped.
-void li_ActualizaAyuda(qitem it)
+// Called on each timer tick while the pointer is over the list: the tip of
+// the cell or title under it goes to the item help, which shows it once per
+// column (the line is always -1); no tip makes the help forget the cell.
+void li_ActualizaAyuda(qdlog qdlog, qitem it)
 {
     qlista l = li_Lista(it);
     if (l == NULL || l->hceldas == NULL) return;
@@ -801,6 +803,13 @@ void li_ActualizaAyuda(qitem it)
     plat_ventana_mapea_puntos(NULL, h, &q, 1);
     int16_t col;
     char *t = li_TextoAyuda(it, zona, q, &col);
+    plat_hwnd_t dueno = qdlog != NULL && qdlog->hdlg != NULL ? qdlog->hdlg : bucle_GetVentanaPrincipal();
+    if (dueno != NULL) {
+        BOOL resB = plat_ventana_pantalla_a_cliente(dueno, &p);
+        ASERTO(resB);
+    }
+    uint32_t posicion = static_cast<uint32_t>(static_cast<uint16_t>(p.x)) | (static_cast<uint32_t>(static_cast<uint16_t>(p.y)) << 16);
+    hlp_AyudaCelda(qdlog, posicion, t, -1, t != NULL ? col : static_cast<int16_t>(-1));
     if (t != NULL) cad_libera(t);
 }
 

@@ -147,7 +147,8 @@ int16_t li_MaxColIzq(qlista qlista);
 // The tip for a point of the header (zona 0) or the cells (zona 1): a new
 // string (cad_libera) or NULL for none.
 char *li_TextoAyuda(qitem qitem, int16_t zona, plat_punto_t punto, int16_t *col);
-void li_ActualizaAyuda(qitem qitem);
+// The tip under the pointer handed to the item help (each timer tick of the dialog).
+void li_ActualizaAyuda(qdlog qdlog, qitem qitem);
 
 /* ---------------------------------------------------------------- current cell, keys, editing */
 

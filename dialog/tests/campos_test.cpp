@@ -5,12 +5,39 @@
 
 #include "control.h"
 #include "convers.h"
+#include "dlginfo.h"
 #include "herram.h"
 #include "menures.h"
 #include "popupitm.h"
 #include "prueba_dialogo.h"
 
 namespace {
+
+// The boxes of the engine are answered by key, one key a box, at the box's
+// first event; the text of each box shown is kept.
+static BOOL sin_bloqueo() { return FALSO; }
+static std::vector<uint16_t> s_teclas;
+static std::vector<std::string> s_cajas;
+static qdlog s_ultima = nullptr;
+static int s_llamadas = 0;
+static int16_t responde(qdlog d, qevt)
+{
+    if (++s_llamadas > 20000) dlg_TerminaDlog(99);   // a box nobody answers
+    if (d != s_ultima) {
+        s_ultima = d;
+        const char *t = di_TextoDeItem(dlg_GetItem(d, 1));
+        s_cajas.push_back(t != nullptr ? t : "");
+        plat_entrada_tecla(s_teclas.empty() ? PLAT_VK_RETURN : s_teclas.front());
+        if (!s_teclas.empty()) s_teclas.erase(s_teclas.begin());
+    }
+    return 1;
+}
+static void teclas(std::initializer_list<uint16_t> t)
+{
+    s_teclas.assign(t);
+    s_ultima = nullptr;
+    s_llamadas = 0;
+}
 
 class Campos : public PruebaDialogo {
 protected:
@@ -22,10 +49,15 @@ protected:
         Internacional.sistema_unidades = 1;
         d = dlg_CreaDlog(0, 0, 0, 0, "T", 7, 0);
         e = dlg_NuevoItem(d, nullptr, 1, 8, 8, 0, 0, 1, "[20]", 7, _EditText, nullptr, nullptr);
-
+        plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
+        res_InicRecursos(ENTORNO_RECURSOS, 1);
+        s_cajas.clear();
+        teclas({});
+        di_PonObservador(responde, nullptr);
     }
     void TearDown() override
     {
+        di_PonObservador(nullptr, nullptr);
         dlg_LiberaDlog(d);
         PruebaDialogo::TearDown();
     }
@@ -99,18 +131,17 @@ TEST_F(Campos, RangoRecomendado)
 {
     double v = 5;
     int16_t cambiado = -1;
-    plat_caja_vacia_cola();
-    int base = plat_caja_num_mostradas();
     escribe("9");
-    plat_caja_encola_respuesta(PLAT_ID_NO);
+    teclas({PLAT_VK_ESCAPE});   // no
     ctl_LeeValorRango(d, e, 0, 10, &v, 2, CTL_SIN_UNIDAD, "canto", 1, 8, nullptr, &cambiado, nullptr);
     EXPECT_EQ(v, 5);                // answered no: the previous value
     EXPECT_EQ(cambiado, 0);
     EXPECT_EQ(texto(), "5");
-    ASSERT_EQ(plat_caja_num_mostradas(), base + 1);
-    EXPECT_NE(strstr(plat_caja_mostrada(base)->texto, "canto"), nullptr);
+    ASSERT_EQ(s_cajas.size(), 1u);
+    EXPECT_NE(s_cajas[0].find("entre 1.00 y 8.00 . "), std::string::npos) << s_cajas[0];
+    EXPECT_NE(s_cajas[0].find("Acepta el valor de canto?"), std::string::npos) << s_cajas[0];
     escribe("9");
-    plat_caja_encola_respuesta(PLAT_ID_SI);
+    teclas({PLAT_VK_RETURN});   // yes
     ctl_LeeValorRango(d, e, 0, 10, &v, 2, CTL_SIN_UNIDAD, "canto", 1, 8, nullptr, &cambiado, nullptr);
     EXPECT_EQ(v, 9);
     EXPECT_EQ(cambiado, 1);
@@ -122,13 +153,18 @@ TEST_F(Campos, RangoRecomendado)
     escribe("abc");
     ctl_LeeValorRango(d, e, 0, 10, &v, 2, CTL_SIN_UNIDAD, "canto", 1, 8, nullptr, nullptr, &r);
     EXPECT_EQ(r, CTL_INVALIDO);
-    EXPECT_EQ(plat_caja_num_mostradas(), base + 2);
-    // out of the hard range, not silent: the range message
+    EXPECT_EQ(s_cajas.size(), 2u);
+    // out of the hard range, not silent: the range message, without and with a name
     escribe("20");
     ctl_LeeValorRango(d, e, 0, 10, &v, 2, CTL_SIN_UNIDAD, nullptr, 0, 10, nullptr, &cambiado, nullptr);
-    ASSERT_EQ(plat_caja_num_mostradas(), base + 3);
-    EXPECT_NE(strstr(plat_caja_mostrada(base + 2)->texto, "entre 0.00 y 10.00"), nullptr);
+    ASSERT_EQ(s_cajas.size(), 3u);
+    EXPECT_EQ(s_cajas[2], "El valor debe estar entre 0.00 y 10.00 ");   // the message without a name
     EXPECT_EQ(texto(), "9.5");
+    escribe("-1");
+    ctl_LeeValorRango(d, e, 0, 10, &v, 2, CTL_SIN_UNIDAD, "canto", 0, 10, nullptr, &cambiado, nullptr);
+    ASSERT_EQ(s_cajas.size(), 4u);
+    EXPECT_EQ(s_cajas[3], "El valor de canto debe estar entre 0.00 y 10.00 ");
+    EXPECT_EQ(dlg_GetDlogPtr(), nullptr);   // every box has gone
 }
 
 TEST_F(Campos, TextosDeRangoEnUnidadesDelUsuario)

@@ -1,6 +1,7 @@
 // Tests of list items: layout, the conversions of the column types, moves
 // of the current cell, keys, in-place editing and its storing, and the
 // colours of the current cell with and without the focus.
+#include "ayuda.h"
 #include "listaitm.h"
 #include "prueba_dialogo.h"
 
@@ -371,6 +372,36 @@ TEST_F(Listas, TextosDeAyuda)
     cad_libera(t);
     EXPECT_EQ(li_TextoAyuda(it, 1, {r.left + 2, r.top + 2}, &col), nullptr);   // "0" fits
     EXPECT_STREQ(li_TextoCelda(it, 0, 2), "t0");
+}
+
+// The pointer resting on a cell whose text is cut shows the whole text as a
+// tip after the delay; a cell that fits takes the tip away.
+TEST_F(Listas, AyudaBajoElPuntero)
+{
+    datos.d[0] = 123456789.25;   // "123456789.250" does not fit 10 characters
+    crea();
+    li_SetAyudaCeldas(it, 1);
+    auto apunta = [&](int16_t lin, int16_t col) {
+        rect16_t r;
+        li_RectCelda(l, lin, col, &r);
+        plat_punto_t p = {static_cast<int16_t>(r.left + 3), static_cast<int16_t>(r.top + 3)};
+        plat_ventana_mapea_puntos(l->hceldas, nullptr, &p, 1);
+        plat_cursor_pon_posicion(p.x, p.y);
+    };
+    apunta(0, 1);
+    li_ActualizaAyuda(d, it);
+    EXPECT_FALSE(hlp_HayVentanaAyuda());   // the delay starts
+    plat_reloj_avanza(static_cast<uint64_t>(hlp_Retardo()) * 1000 + 1000);
+    li_ActualizaAyuda(d, it);
+    ASSERT_TRUE(hlp_HayVentanaAyuda());
+    char t[64] = "";
+    plat_ventana_texto(plat_ventana_primera_hija(hlp_VentanaAyuda()), t, sizeof t);
+    EXPECT_STREQ(t, "123456789.250");
+    li_ActualizaAyuda(d, it);   // the same cell: the same window
+    EXPECT_TRUE(hlp_HayVentanaAyuda());
+    apunta(0, 0);               // "0" fits: no tip
+    li_ActualizaAyuda(d, it);
+    EXPECT_FALSE(hlp_HayVentanaAyuda());
 }
 
 }   // namespace
