@@ -27,7 +27,7 @@ static int16_t responde(qdlog d, qevt)
         s_ultima = d;
         const char *t = di_TextoDeItem(dlg_GetItem(d, 1));
         s_cajas.push_back(t != nullptr ? t : "");
-        plat_entrada_tecla(s_teclas.empty() ? PLAT_VK_RETURN : s_teclas.front());
+        plat_entrada_tecla(s_teclas.empty() ? static_cast<uint16_t>(PLAT_VK_RETURN) : s_teclas.front());
         if (!s_teclas.empty()) s_teclas.erase(s_teclas.begin());
     }
     return 1;
