@@ -549,29 +549,13 @@ int16_t di_DlogRadioBotones(const char *titulo, const char *texto, int16_t numOp
     return 1;
 }
 
-// The entry length of an edit buffer: the width of its "[N]" prefix, else
-// the length of the text it holds (all the buffer is known to hold).
-static size_t largo_entrada(const char *buffer)
-{
-    if (buffer[0] == '[') {
-        const char *c = strchr(buffer, ']');
-        if (c != NULL && c > buffer + 1) {
-            size_t n = 0;
-            const char *d = buffer + 1;
-            for (; d < c && *d >= '0' && *d <= '9' && n < 100000; d++) n = n * 10 + static_cast<size_t>(*d - '0');
-            if (d == c) return n;
-        }
-    }
-    return strlen(buffer);
-}
-
 static int16_t edita_texto(const char *titulo, const char *texto, char *buffer, dlg_func_item_t funcValidar,
                            BOOL entorno, va_list ap)
 {
     ASERTO_PUNTERO(buffer);
     if (buffer == NULL) return 0;
     std::string t = formatea(texto, entorno, ap);
-    size_t largo = largo_entrada(buffer);
+    size_t largo = strlen(buffer);   // all the buffer is known to hold
     std::string campo = expande(buffer, entorno);
     int16_t idioma = res_GetIdiomaDefecto();
     const char *b[2] = {di_TextoAceptar(idioma), di_TextoCancelar(idioma)};

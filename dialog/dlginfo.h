@@ -66,9 +66,9 @@ int16_t di_DlogOpcionesVisibles(const char *titulo, int16_t numOpciones, const c
 // marcada (from 0) starts marked and the marked one is returned there.
 int16_t di_DlogRadioBotones(const char *titulo, const char *texto, int16_t numOpciones, const char *textos[],
                             int *marcada, ...);
-// One edit field holding buffer (expanded; a "[N]" prefix gives the entry
-// length, else the length of its text): the accepted text is written back
-// cut to the entry length, so buffer holds that many characters and the end.
+// One edit field holding buffer (expanded; a "[N]" prefix gives the field's
+// width): the accepted text is written back cut to the length of the text
+// the buffer held on entry, all it is known to hold.
 // funcValidar is the field's callback, called whenever the field is committed.
 int16_t di_DlogEditTexto(const char *titulo, const char *texto, char *buffer, dlg_func_item_t funcValidar, ...);
 int16_t di_DlogEditTextoEntorno(const char *titulo, const char *texto, char *buffer, dlg_func_item_t funcValidar, ...);

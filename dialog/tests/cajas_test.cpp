@@ -330,6 +330,11 @@ TEST_F(Cajas, EditTextoCortadoASuLargo)
     EXPECT_EQ(di_DlogEditTexto("Nombre", "Nombre de la %s", buf, validador, "planta"), 1);
     EXPECT_STREQ(buf, "viga");
     EXPECT_EQ(s_validados, std::vector<std::string>{"viga"});
+    // cut to the length of the text the buffer held on entry, prefix included
+    char siete[8] = "[10]abc";
+    guion([](qdlog) { plat_entrada_escribe("vigas-largas"); });
+    EXPECT_EQ(di_DlogEditTexto("Nombre", "x", siete, nullptr), 1);
+    EXPECT_STREQ(siete, "vigas-l");
     // no prefix: the buffer holds only its own text, the rest is cut
     char corto[3] = "ab";
     guion([](qdlog) { plat_entrada_escribe("xyz12"); });
