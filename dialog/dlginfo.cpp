@@ -4,6 +4,7 @@
 #include "dlginfo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -214,6 +215,8 @@ typedef struct {
     const char **opciones;
     void *estados;
     BOOL entorno;
+    dlg_func_item_t funcEdit;               // callback of every edit field
+    std::vector<std::string> *editados;     // edit fields read back on accept
 } caja_t;
 
 static int16_t ejecuta_caja(const caja_t &c)
@@ -255,9 +258,12 @@ static int16_t ejecuta_caja(const caja_t &c)
         BYTE flags = 1, color = 7;
         if (c.tipoCheq == _CajaChequeo && c.estados != NULL && static_cast<int *>(c.estados)[k]) flags = 3;
         if (c.tipoCheq == _Boton && c.estados != NULL && static_cast<int *>(c.estados)[k] == 0) flags = 0, color = 8;
-        qitem it = dlg_NuevoItem(d, NULL, id++, x, y, 0, 0, flags, o.c_str(), color, static_cast<BYTE>(c.tipoCheq), NULL,
-                                 c.tipoCheq == _Boton ? boton_medio : NULL);
+        if (c.tipoCheq == _RadioBoton && c.estados != NULL && *static_cast<int *>(c.estados) == k) flags = 3;
+        dlg_func_item_t f = c.tipoCheq == _Boton ? boton_medio : c.tipoCheq == _EditText ? c.funcEdit : NULL;
+        qitem it = dlg_NuevoItem(d, NULL, id++, x, y, 0, 0, flags, o.c_str(), color, static_cast<BYTE>(c.tipoCheq), NULL, f);
+        if (it == NULL) continue;
         if (c.tipoCheq == _Boton) it->datosExtra = reinterpret_cast<void *>(static_cast<intptr_t>(c.numBotones + k));
+        if (c.tipoCheq == _EditText && k == 0) d->itemFoco = it;   // the first edit field has the focus
     }
     int16_t col = 1;
     fila++;
@@ -281,6 +287,20 @@ static int16_t ejecuta_caja(const caja_t &c)
             if (it != NULL) static_cast<int *>(c.estados)[k] = (it->flags & 2) ? 1 : 0;
         }
     }
+    int16_t primera = c.conTexto ? 2 : 0;   // id of the first option item
+    if ((r == 1 || r == -1) && c.tipoCheq == _RadioBoton && c.estados != NULL && c.numOpciones > 0) {
+        int16_t marcado = d->radio[0] != NULL ? static_cast<int16_t>(d->radio[0]->id - primera) : -1;
+        if (marcado >= 0 && marcado < c.numOpciones) *static_cast<int *>(c.estados) = marcado;
+    }
+    if ((r == 1 || r == -1) && c.tipoCheq == _EditText && c.editados != NULL) {
+        c.editados->clear();
+        for (int16_t k = 0; k < c.numOpciones; k++) {
+            qitem it = dlg_GetItem(d, static_cast<int16_t>(primera + k));
+            const char *t = it != NULL ? dlg_GetTextoItem(it) : NULL;
+            if (it != NULL) c.editados->push_back(t != NULL ? t : "");
+        }
+        ASERTO(static_cast<int16_t>(c.editados->size()) == c.numOpciones);
+    }
     di_LiberaTextoDlog(itemTexto);   // the text record first, then the dialog
     dlg_LiberaDlog(d);
     greponer();
@@ -296,7 +316,7 @@ static int16_t caja_botones(const char *titulo, int16_t tipo, const std::string 
         msg_graba_log_test(texto.c_str());
         if (!se_muestra_en_test()) return 0;
     }
-    caja_t c = {titulo, tipo, texto, CIERTO, numBotones, botones, 0, 0, NULL, NULL, entorno};
+    caja_t c = {titulo, tipo, texto, CIERTO, numBotones, botones, 0, 0, NULL, NULL, entorno, NULL, NULL};
     return ejecuta_caja(c);
 }
 
@@ -326,7 +346,8 @@ int16_t di_DlogGeneral(const char *titulo, int16_t tipoVentana, const char *text
         return 0;
     }
     caja_t c = {titulo, tipoVentana, t, texto != NULL, numBotones, textosBotones, numOpciones, tipoCheq,
-                textosOpciones, estados, entorno};
+                textosOpciones, tipoCheq == _EditText ? NULL : estados, entorno,
+                tipoCheq == _EditText ? reinterpret_cast<dlg_func_item_t>(estados) : NULL, NULL};
     return ejecuta_caja(c);
 }
 
@@ -466,7 +487,7 @@ int16_t di_DlogCajaChequeo(const char *texto, const char *etiqueta, int *marcada
     const char *b[2] = {di_TextoAceptar(idioma), di_TextoCancelar(idioma)};
     const char *o[1] = {etiqueta};
     int estado[1] = {marcada != NULL && *marcada ? 1 : 0};
-    caja_t c = {NULL, 2, t, texto != NULL, 2, b, 1, _CajaChequeo, o, estado, FALSO};
+    caja_t c = {NULL, 2, t, texto != NULL, 2, b, 1, _CajaChequeo, o, estado, FALSO, NULL, NULL};
     int16_t r = ejecuta_caja(c);
     if (r != 0) return 0;
     if (marcada != NULL) *marcada = estado[0];
@@ -476,7 +497,7 @@ int16_t di_DlogCajaChequeo(const char *texto, const char *etiqueta, int *marcada
 static int16_t opciones(const char *titulo, int16_t n, const char *textos[], BOOL entorno)
 {
     const char *b[1] = {di_TextoCancelar(res_GetIdiomaDefecto())};
-    caja_t c = {titulo, 2, "", FALSO, 1, b, n, _Boton, textos, NULL, entorno};
+    caja_t c = {titulo, 2, "", FALSO, 1, b, n, _Boton, textos, NULL, entorno, NULL, NULL};
     int16_t r = ejecuta_caja(c);
     return r >= 1 ? r : 0;   // option k (from 0) ends the box as button result 1 + k
 }
@@ -504,4 +525,124 @@ int16_t di_DlogOpcionesVisibles(const char *titulo, int16_t numOpciones, const c
     if (v.empty()) return 0;
     int16_t r = di_DlogOpciones(titulo, static_cast<int16_t>(v.size()), v.data());
     return r == 0 ? 0 : static_cast<int16_t>(pos[static_cast<size_t>(r - 1)] + 1);
+}
+
+/* ---------------------------------------------------------------- input boxes */
+
+// The input boxes follow the rule of di_DlogGeneral in a test run: with two
+// buttons they are always shown.
+int16_t di_DlogRadioBotones(const char *titulo, const char *texto, int16_t numOpciones, const char *textos[],
+                            int *marcada, ...)
+{
+    ASERTO_TEXTO(marcada != NULL, "aEstadoCajasChequeo != NULL");
+    if (marcada == NULL) return 0;
+    va_list ap;
+    va_start(ap, marcada);
+    std::string t = formatea(texto, FALSO, ap);
+    va_end(ap);
+    int16_t idioma = res_GetIdiomaDefecto();
+    const char *b[2] = {di_TextoAceptar(idioma), di_TextoCancelar(idioma)};
+    int elegida = *marcada;
+    caja_t c = {titulo, 2, t, texto != NULL, 2, b, numOpciones, _RadioBoton, textos, &elegida, FALSO, NULL, NULL};
+    if (ejecuta_caja(c) != 0) return 0;
+    *marcada = elegida;
+    return 1;
+}
+
+static int16_t edita_texto(const char *titulo, const char *texto, char *buffer, dlg_func_item_t funcValidar,
+                           BOOL entorno, va_list ap)
+{
+    ASERTO_PUNTERO(buffer);
+    if (buffer == NULL) return 0;
+    std::string t = formatea(texto, entorno, ap);
+    size_t largo = strlen(buffer);   // all the buffer is known to hold
+    std::string campo = expande(buffer, entorno);
+    int16_t idioma = res_GetIdiomaDefecto();
+    const char *b[2] = {di_TextoAceptar(idioma), di_TextoCancelar(idioma)};
+    const char *o[1] = {campo.c_str()};
+    std::vector<std::string> editados;
+    caja_t c = {titulo, 2, t, texto != NULL, 2, b, 1, _EditText, o, NULL, entorno, funcValidar, &editados};
+    if (ejecuta_caja(c) != 0 || editados.size() != 1) return 0;
+    size_t n = std::min(largo, editados[0].size());   // never past the entry length
+    memcpy(buffer, editados[0].data(), n);
+    buffer[n] = '\0';
+    return 1;
+}
+
+int16_t di_DlogEditTexto(const char *titulo, const char *texto, char *buffer, dlg_func_item_t funcValidar, ...)
+{
+    va_list ap;
+    va_start(ap, funcValidar);
+    int16_t r = edita_texto(titulo, texto, buffer, funcValidar, FALSO, ap);
+    va_end(ap);
+    return r;
+}
+
+int16_t di_DlogEditTextoEntorno(const char *titulo, const char *texto, char *buffer, dlg_func_item_t funcValidar, ...)
+{
+    va_list ap;
+    va_start(ap, funcValidar);
+    int16_t r = edita_texto(titulo, texto, buffer, funcValidar, CIERTO, ap);
+    va_end(ap);
+    return r;
+}
+
+// The numeric field of di_DlogEditValor: its range, step, last accepted value
+// and the caller's callback.
+static struct {
+    double min, max, paso, ultimo;
+    int anchoEdit;
+    dlg_func_item_t func;
+} s_datosEditNum = {0, 0, 0, 0, 0, NULL};
+
+static double a_paso(double v, double paso) { return paso > 0 ? std::floor(v / paso + 0.5) * paso : v; }
+
+// Whenever the field is committed: a text that is no number or lies outside
+// the range gives back the last accepted value; the value goes to the step
+// and back into the field; then the caller's callback decides.
+static int16_t valida_valor(qdlog d, qitem it, qevt e)
+{
+    const char *t = dlg_GetTextoItem(it);
+    char *fin = NULL;
+    double v = t != NULL ? strtod(t, &fin) : 0;
+    if (t == NULL || fin == t || !std::isfinite(v) || v < s_datosEditNum.min || v > s_datosEditNum.max)
+        v = s_datosEditNum.ultimo;
+    v = a_paso(v, s_datosEditNum.paso);
+    s_datosEditNum.ultimo = v;
+    char buf[64];
+    snprintf(buf, sizeof buf, "%*g", s_datosEditNum.anchoEdit, v);
+    dlg_SetTextoItem(d, it, buf);
+    return s_datosEditNum.func != NULL ? s_datosEditNum.func(d, it, e) : 1;
+}
+
+int16_t di_DlogEditValor(const char *titulo, const char *texto, double *valor, double min, double max, double paso,
+                         dlg_func_item_t func, ...)
+{
+    ASERTO_PUNTERO(valor);
+    if (valor == NULL) return 0;
+    double v = a_paso(*valor, paso);
+    ASERTO_TEXTO(v >= min && v <= max, "*edit >= valor_min && *edit <= valor_max");
+    if (!(v >= min && v <= max)) return 0;
+    char a[64], b[64];
+    int ancho = std::max(snprintf(a, sizeof a, "%g", max + paso), snprintf(b, sizeof b, "%g", min - paso));
+    ASERTO_TEXTO(ancho < 25, "s_datosEditNum.anchoEdit < 25");
+    if (ancho >= 25) return 0;
+    va_list ap;
+    va_start(ap, func);
+    std::string t = formatea(texto, FALSO, ap);
+    va_end(ap);
+    auto antes = s_datosEditNum;   // a box asked from the caller's callback keeps this one's field
+    s_datosEditNum = {min, max, paso, v, ancho, func};
+    char campo[64];
+    snprintf(campo, sizeof campo, "[%d]%*g", ancho, ancho, v);
+    int16_t idioma = res_GetIdiomaDefecto();
+    const char *botones[2] = {di_TextoAceptar(idioma), di_TextoCancelar(idioma)};
+    const char *o[1] = {campo};
+    std::vector<std::string> editados;
+    caja_t c = {titulo, 2, t, texto != NULL, 2, botones, 1, _EditText, o, NULL, FALSO, valida_valor, &editados};
+    int16_t r = ejecuta_caja(c);
+    s_datosEditNum = antes;
+    if (r != 0 || editados.size() != 1) return 0;
+    *valor = strtod(editados[0].c_str(), NULL);
+    return 1;
 }

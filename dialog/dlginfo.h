@@ -61,6 +61,24 @@ int16_t di_DlogOpciones(const char *titulo, int16_t numOpciones, const char *tex
 int16_t di_DlogOpcionesEntorno(const char *titulo, int16_t numOpciones, const char *textos[]);
 int16_t di_DlogOpcionesVisibles(const char *titulo, int16_t numOpciones, const char *textos[], const int16_t visibles[]);
 
+// Input boxes (kind 2, accept and cancel); each returns 1 when accepted, else
+// 0 with the caller's value left alone.  Radio buttons: the option at
+// marcada (from 0) starts marked and the marked one is returned there.
+int16_t di_DlogRadioBotones(const char *titulo, const char *texto, int16_t numOpciones, const char *textos[],
+                            int *marcada, ...);
+// One edit field holding buffer (expanded; a "[N]" prefix gives the field's
+// width): the accepted text is written back cut to the length of the text
+// the buffer held on entry, all it is known to hold.
+// funcValidar is the field's callback, called whenever the field is committed.
+int16_t di_DlogEditTexto(const char *titulo, const char *texto, char *buffer, dlg_func_item_t funcValidar, ...);
+int16_t di_DlogEditTextoEntorno(const char *titulo, const char *texto, char *buffer, dlg_func_item_t funcValidar, ...);
+// One numeric field: *valor goes to the nearest multiple of paso and must lie
+// in [min, max].  Each commit of the field reads it; a text that is no number
+// or is out of range gives back the last accepted value; the value goes to
+// the step and back into the field, then func (when given) is called.
+int16_t di_DlogEditValor(const char *titulo, const char *texto, double *valor, double min, double max, double paso,
+                         dlg_func_item_t func, ...);
+
 // Formatted text (colour escapes, one line a '\n') drawn in a user item of any
 // dialog; di_LiberaTextoDlog frees it before the dialog is freed.
 void di_TextoEnDlog(qdlog qdlog, qitem qitem, const char *formato, ...);

@@ -2,6 +2,7 @@
 // and Enter answers, the exit rule of error boxes as death tests, the
 // test-run log MENSAJES.LST and the button labels by language.
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "ayuda.h"
@@ -243,6 +244,133 @@ TEST_F(Cajas, TextoFormateadoEnUnItem)
     di_LiberaTextoDlog(u);
     EXPECT_EQ(u->datosExtra, nullptr);
     dlg_LiberaDlog(d);
+}
+
+// Input boxes: a script runs at the box's first event, then the box is
+// accepted from the keyboard (or left to the script's own keys).
+static std::function<void(qdlog)> s_guion;
+static bool s_aceptar = true;
+static int s_eventos = 0;
+static int16_t guion_caja(qdlog d, qevt)
+{
+    ++s_eventos;
+    if (s_eventos == 1 && s_guion) s_guion(d);
+    if (s_eventos == 200 && s_aceptar) plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDOK, 0);
+    if (s_eventos > 20000) dlg_TerminaDlog(99);
+    return 1;
+}
+static void guion(std::function<void(qdlog)> g, bool aceptar = true)
+{
+    s_guion = std::move(g);
+    s_aceptar = aceptar;
+    s_eventos = 0;
+    di_PonObservador(guion_caja, nullptr);
+}
+static void clic(qitem it)
+{
+    plat_rect_t r;
+    plat_ventana_rect(it->hWControl, &r);
+    plat_entrada_clic((r.izq + r.der) / 2, (r.arr + r.abj) / 2, 0);
+}
+static std::vector<std::string> s_validados;
+static int16_t validador(qdlog, qitem it, qevt)
+{
+    s_validados.push_back(dlg_GetTextoItem(it));
+    return 1;
+}
+
+TEST_F(Cajas, EditValorAlPasoYAlUltimoValorAceptado)
+{
+    struct {
+        const char *escrito;   // nullptr: nothing typed
+        double esperado;
+    } casos[] = {{nullptr, 0.25}, {"1.2", 0.25}, {"0.73", 0.75}, {"-0.1", 0.25}, {"abc", 0.25}, {"1", 1.0}};
+    for (auto c : casos) {
+        double v = 0.26;
+        std::string inicial;
+        guion([&](qdlog d) {
+            qitem campo = dlg_GetItem(d, 2);   // icon, text, then the field
+            inicial = dlg_GetTextoItem(campo);
+            if (c.escrito != nullptr) plat_entrada_escribe(c.escrito);
+        });
+        EXPECT_EQ(di_DlogEditValor("Valor", "Recubrimiento (%s)", &v, 0.0, 1.0, 0.05, nullptr, "m"), 1)
+            << (c.escrito ? c.escrito : "(nada)");
+        EXPECT_NEAR(v, c.esperado, 1e-9) << (c.escrito ? c.escrito : "(nada)");
+        EXPECT_EQ(inicial, " 0.25");   // width of "-0.05", the larger of "1.05" and "-0.05"
+    }
+    // cancelled: the value is left alone
+    double v = 0.26;
+    guion([](qdlog) { plat_entrada_escribe("0.5"); plat_entrada_tecla(PLAT_VK_ESCAPE); }, false);
+    EXPECT_EQ(di_DlogEditValor("Valor", "x", &v, 0.0, 1.0, 0.05, nullptr), 0);
+    EXPECT_EQ(v, 0.26);
+    // the caller's callback runs after the field is rewritten
+    s_validados.clear();
+    guion([](qdlog) { plat_entrada_escribe("0.42"); });
+    EXPECT_EQ(di_DlogEditValor("Valor", "x", &v, 0.0, 1.0, 0.05, validador), 1);
+    EXPECT_EQ(s_validados, std::vector<std::string>{"  0.4"});
+    EXPECT_NEAR(v, 0.4, 1e-9);
+    EXPECT_EQ(dlg_GetDlogPtr(), nullptr);
+    EXPECT_EQ(atr_Pendientes(), 0);
+}
+
+TEST_F(Cajas, EditValorFueraDeRango)
+{
+    double v = 2.0;
+    auto cajas = prueba_informes([&] { EXPECT_EQ(di_DlogEditValor("Valor", "x", &v, 0.0, 1.0, 0.05, nullptr), 0); });
+    ASSERT_FALSE(cajas.empty());
+    EXPECT_THAT(cajas[0], Informe("*edit >= valor_min && *edit <= valor_max"));
+    EXPECT_EQ(v, 2.0);
+}
+
+TEST_F(Cajas, EditTextoCortadoASuLargo)
+{
+    char buf[16] = "[10]abc";
+    s_validados.clear();
+    guion([](qdlog) { plat_entrada_escribe("viga"); });
+    EXPECT_EQ(di_DlogEditTexto("Nombre", "Nombre de la %s", buf, validador, "planta"), 1);
+    EXPECT_STREQ(buf, "viga");
+    EXPECT_EQ(s_validados, std::vector<std::string>{"viga"});
+    // cut to the length of the text the buffer held on entry, prefix included
+    char siete[8] = "[10]abc";
+    guion([](qdlog) { plat_entrada_escribe("vigas-largas"); });
+    EXPECT_EQ(di_DlogEditTexto("Nombre", "x", siete, nullptr), 1);
+    EXPECT_STREQ(siete, "vigas-l");
+    // no prefix: the buffer holds only its own text, the rest is cut
+    char corto[3] = "ab";
+    guion([](qdlog) { plat_entrada_escribe("xyz12"); });
+    EXPECT_EQ(di_DlogEditTextoEntorno("Nombre", "x", corto, nullptr), 1);
+    EXPECT_STREQ(corto, "xy");
+    // cancelled: the buffer is left alone
+    char otro[16] = "[10]abc";
+    guion([](qdlog) { plat_entrada_escribe("zz"); plat_entrada_tecla(PLAT_VK_ESCAPE); }, false);
+    EXPECT_EQ(di_DlogEditTexto("Nombre", nullptr, otro, nullptr), 0);
+    EXPECT_STREQ(otro, "[10]abc");
+}
+
+TEST_F(Cajas, RadioBotones)
+{
+    const char *o[3] = {"Zapata", "Losa", "Pilotes"};
+    int marcada = 1;
+    int16_t alInicio = -1;
+    guion([&](qdlog d) {
+        alInicio = dlg_RadioMarcado(d, 0);
+        clic(dlg_GetItem(d, 4));   // the third option
+    });
+    EXPECT_EQ(di_DlogRadioBotones("Cimiento", "Tipo de %s", 3, o, &marcada, "cimiento"), 1);
+    EXPECT_EQ(alInicio, 3);   // ids: icon 0, text 1, options from 2
+    EXPECT_EQ(marcada, 2);
+    // cancelled after a change: the mark is left alone
+    guion([](qdlog d) { clic(dlg_GetItem(d, 2)); plat_entrada_tecla(PLAT_VK_ESCAPE); }, false);
+    EXPECT_EQ(di_DlogRadioBotones("Cimiento", "x", 3, o, &marcada), 0);
+    EXPECT_EQ(marcada, 2);
+    // shown in a test run: two buttons
+    EntornoPrueba e("VELKTEST", "1");
+    EntornoPrueba p("PARARTEST", nullptr);
+    EntornoPrueba s("SESIONES", nullptr);
+    guion([](qdlog d) { clic(dlg_GetItem(d, 2)); });
+    EXPECT_EQ(di_DlogRadioBotones("Cimiento", "x", 3, o, &marcada), 1);
+    EXPECT_EQ(marcada, 0);
+    EXPECT_EQ(log_test().find("MENSAJE:"), std::string::npos);
 }
 
 }   // namespace
