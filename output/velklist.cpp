@@ -360,37 +360,28 @@ void vlist_cabecera(listado_t *listado, const char *titulo, const char *etiqueta
     listado->estado = VELKLIST_NINGUNO;
 }
 
-void vlist_inicia_cabecera(listado_t *listado)
+// A section that holds lines opens from no section and closes back to none.
+static BOOL abre_seccion(listado_t *listado, int32_t tipo)
 {
     if (!en_estado(listado, VELKLIST_NINGUNO))
-        return;
-    escribe_escape(listado, VELKLIST_CABECERA, CIERTO);
-    listado->estado = VELKLIST_CABECERA;
+        return FALSO;
+    escribe_escape(listado, tipo, CIERTO);
+    listado->estado = tipo;
+    return CIERTO;
 }
 
-void vlist_termina_cabecera(listado_t *listado)
+static void cierra_seccion(listado_t *listado, int32_t tipo)
 {
-    if (!en_estado(listado, VELKLIST_CABECERA))
+    if (!en_estado(listado, tipo))
         return;
-    escribe_escape(listado, VELKLIST_CABECERA, FALSO);
+    escribe_escape(listado, tipo, FALSO);
     listado->estado = VELKLIST_NINGUNO;
 }
 
-void vlist_inicia_pie(listado_t *listado)
-{
-    if (!en_estado(listado, VELKLIST_NINGUNO))
-        return;
-    escribe_escape(listado, VELKLIST_PIE, CIERTO);
-    listado->estado = VELKLIST_PIE;
-}
-
-void vlist_termina_pie(listado_t *listado)
-{
-    if (!en_estado(listado, VELKLIST_PIE))
-        return;
-    escribe_escape(listado, VELKLIST_PIE, FALSO);
-    listado->estado = VELKLIST_NINGUNO;
-}
+void vlist_inicia_cabecera(listado_t *listado) { abre_seccion(listado, VELKLIST_CABECERA); }
+void vlist_termina_cabecera(listado_t *listado) { cierra_seccion(listado, VELKLIST_CABECERA); }
+void vlist_inicia_pie(listado_t *listado) { abre_seccion(listado, VELKLIST_PIE); }
+void vlist_termina_pie(listado_t *listado) { cierra_seccion(listado, VELKLIST_PIE); }
 
 void vlist_pie_vacio(listado_t *listado)
 {
@@ -409,11 +400,8 @@ void vlist_salto_pagina(listado_t *listado)
 
 void vlist_inicia_bloque(listado_t *listado)
 {
-    if (!en_estado(listado, VELKLIST_NINGUNO))
-        return;
-    escribe_escape(listado, VELKLIST_BLOQUE, CIERTO);
-    escribe(listado, linea_cuenta(0));
-    listado->estado = VELKLIST_BLOQUE;
+    if (abre_seccion(listado, VELKLIST_BLOQUE))
+        escribe(listado, linea_cuenta(0));
 }
 
 void vlist_inicia_bloque_filas(listado_t *listado, uint16_t filas)
@@ -421,18 +409,11 @@ void vlist_inicia_bloque_filas(listado_t *listado, uint16_t filas)
     if (!en_estado(listado, VELKLIST_NINGUNO))
         return;
     ASERTO(filas > 0);
-    escribe_escape(listado, VELKLIST_BLOQUE, CIERTO);
+    abre_seccion(listado, VELKLIST_BLOQUE);
     escribe(listado, linea_cuenta(filas > 0 ? filas : 1));
-    listado->estado = VELKLIST_BLOQUE;
 }
 
-void vlist_termina_bloque(listado_t *listado)
-{
-    if (!en_estado(listado, VELKLIST_BLOQUE))
-        return;
-    escribe_escape(listado, VELKLIST_BLOQUE, FALSO);
-    listado->estado = VELKLIST_NINGUNO;
-}
+void vlist_termina_bloque(listado_t *listado) { cierra_seccion(listado, VELKLIST_BLOQUE); }
 
 // ---------------------------------------------------------------------------
 // Text
