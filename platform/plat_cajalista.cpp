@@ -6,6 +6,7 @@
 // on insertion with PLAT_LBS_SORT).  Every change that moves lines or the
 // view sets the window's bars again; a bar that appears or goes changes the
 // client area, whose WM_SIZE sets them once more (a flag stops the loop).
+#include "plat_textos_prv.h"
 #include "plat_cajalista.h"
 
 #include <algorithm>
@@ -164,25 +165,10 @@ static void selecciona(plat_hwnd_t h, caja_t *c, int32_t i)
     if (cambio) notifica(h, PLAT_LBN_SELCHANGE);
 }
 
-static bool igual_prefijo(const std::string &t, const char *p, bool exacto)
-{
-    size_t n = strlen(p);
-    if (exacto ? t.size() != n : t.size() < n) return false;
-    for (size_t i = 0; i < n; i++)
-        if (tolower((unsigned char)t[i]) != tolower((unsigned char)p[i])) return false;
-    return true;
-}
-
 static int32_t busca_texto(const caja_t *c, int32_t desde, const char *p, bool exacto)
 {
-    int32_t n = (int32_t)c->textos.size();
-    if (p == nullptr || n == 0) return PLAT_LB_ERR;
-    int32_t inicio = (desde < 0 || desde >= n) ? 0 : desde + 1;
-    for (int32_t k = 0; k < n; k++) {
-        int32_t i = (inicio + k) % n;
-        if (igual_prefijo(c->textos[(size_t)i], p, exacto)) return i;
-    }
-    return PLAT_LB_ERR;
+    int32_t i = plat_busca_texto(c->textos, desde, p, exacto);
+    return i < 0 ? PLAT_LB_ERR : i;
 }
 
 static plat_rect_t celda(plat_hwnd_t h, const caja_t *c, int32_t i)

@@ -8,6 +8,7 @@
 // The window keeps the field's height: a WM_SIZE with another height takes
 // the extra as the dropped height and sizes the window back, and the nested
 // WM_SIZE of that (the field's height) changes nothing.
+#include "plat_textos_prv.h"
 #include "plat_combo.h"
 
 #include <algorithm>
@@ -185,25 +186,10 @@ static void cambia_seleccion(plat_hwnd_t h, combo_t *c, int32_t i)
     notifica(h, PLAT_CBN_SELCHANGE);
 }
 
-static bool igual_prefijo(const std::string &t, const char *p, bool exacto)
-{
-    size_t n = strlen(p);
-    if (exacto ? t.size() != n : t.size() < n) return false;
-    for (size_t i = 0; i < n; i++)
-        if (tolower((unsigned char)t[i]) != tolower((unsigned char)p[i])) return false;
-    return true;
-}
-
 static int32_t busca_texto(const combo_t *c, int32_t desde, const char *p, bool exacto)
 {
-    int32_t n = (int32_t)c->textos.size();
-    if (p == nullptr || n == 0) return PLAT_CB_ERR;
-    int32_t inicio = (desde < 0 || desde >= n) ? 0 : desde + 1;
-    for (int32_t k = 0; k < n; k++) {
-        int32_t i = (inicio + k) % n;
-        if (igual_prefijo(c->textos[(size_t)i], p, exacto)) return i;
-    }
-    return PLAT_CB_ERR;
+    int32_t i = plat_busca_texto(c->textos, desde, p, exacto);
+    return i < 0 ? PLAT_CB_ERR : i;
 }
 
 // Line of the open list under a point of the combo's client area; -1 off
