@@ -6,7 +6,6 @@
 // on insertion with PLAT_LBS_SORT).  Every change that moves lines or the
 // view sets the window's bars again; a bar that appears or goes changes the
 // client area, whose WM_SIZE sets them once more (a flag stops the loop).
-#include "plat_textos_prv.h"
 #include "plat_cajalista.h"
 
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include "plat_control.h"
 #include "plat_desplaza.h"
 #include "plat_pantalla.h"
+#include "plat_textos_prv.h"
 
 namespace {
 

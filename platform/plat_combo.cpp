@@ -8,7 +8,6 @@
 // The window keeps the field's height: a WM_SIZE with another height takes
 // the extra as the dropped height and sizes the window back, and the nested
 // WM_SIZE of that (the field's height) changes nothing.
-#include "plat_textos_prv.h"
 #include "plat_combo.h"
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include "plat_control.h"
 #include "plat_desplaza.h"
 #include "plat_pantalla.h"
+#include "plat_textos_prv.h"
 
 namespace {
 
