@@ -29,7 +29,7 @@ static rect_metros_t s_met = E0_MET0, s_ant = E0_MET0;
 static double s_escala = 0, s_aspecto = 0;
 static int16_t s_fondo = 0;
 static int16_t s_salida = e0_PANTALLA;
-static e0_gancho_t s_gancho = NULL;
+static esc_cambio_ventana_t s_gancho = NULL;
 
 // escala2: corners of the visible window in the world and their box
 static double s_esq[4][2];
@@ -518,11 +518,12 @@ void e0_SetEstado(const rect_metros_t *vm, const rect_pixels_t *vp, const rect_m
     esc2_InvalidaVentana();
 }
 
-void e0_PonGancho(e0_gancho_t gancho) { s_gancho = gancho; }
-void e0_SetSalida(int16_t salida, int16_t)
+void esc_PonCambioVentana(esc_cambio_ventana_t gancho) { s_gancho = gancho; }
+esc_cambio_ventana_t esc_CambioVentana(void) { return s_gancho; }
+void e0_SetSalida(struct vplan_salida_t *salida, int16_t tipo)
 {
-    s_salida = salida;
-    if (s_gancho != NULL) s_gancho(salida, 1);
+    s_salida = tipo;
+    if (s_gancho != NULL && salida != NULL) s_gancho(salida, 1);
 }
 int16_t e0_Salida(void) { return s_salida; }
 

@@ -21,6 +21,7 @@
 #include "plat_base.h"
 
 struct punto_t;
+struct vplan_salida_t;
 
 enum { e0_USERITEM = 0, e0_PANTALLA = 1 };
 
@@ -97,10 +98,15 @@ void e0_GetEstado(rect_metros_t *ventanaMetros, rect_pixels_t *ventanaPixels, re
                   double *aspecto, double *escala);
 void e0_SetEstado(const rect_metros_t *ventanaMetros, const rect_pixels_t *ventanaPixels,
                   const rect_metros_t *anterior, const double *aspecto, const double *escala);
-// The screen channel's hook, called with the new output and 1 on every change.
-typedef void (*e0_gancho_t)(int16_t salida, int16_t cambio);
-void e0_PonGancho(e0_gancho_t gancho);
-void e0_SetSalida(int16_t salida, int16_t tipo);
+// The window-change hook of the screen channels (vplpanta.h): one global
+// function, called with (channel, zone) whenever the scales or the e0 output
+// change.  NULL: none installed.
+typedef void (*esc_cambio_ventana_t)(struct vplan_salida_t *salida, int32_t zona);
+void esc_PonCambioVentana(esc_cambio_ventana_t gancho);
+esc_cambio_ventana_t esc_CambioVentana(void);
+// Sets the e0 output (e0_USERITEM or e0_PANTALLA), then runs the hook with
+// (salida, 1) so that the channel takes its new window (not for a NULL channel).
+void e0_SetSalida(struct vplan_salida_t *salida, int16_t tipo);
 int16_t e0_Salida(void);
 
 /* ---------------------------------------------------------------- escala2 */

@@ -412,7 +412,7 @@ TEST_F(Capa, EscalasDePantallaYMapa)
     // a user item: absolute lengths, rotation ignored
     e0_VentanaPixels(0, 99, 199, 0, 3);
     e0_VentanaMetros(0, 0, 20, 10, 0);
-    e0_SetSalida(e0_USERITEM, 0);
+    e0_SetSalida(nullptr, e0_USERITEM);
     EXPECT_EQ(esc_MetrosAPixels(-1.0), 10);
     esc_SetGiro(1, 0, 1);
     x = 3;
@@ -420,7 +420,7 @@ TEST_F(Capa, EscalasDePantallaYMapa)
     esc_Gira(&x, &y);
     EXPECT_EQ(x, 3);
     EXPECT_EQ(y, 4);
-    e0_SetSalida(e0_PANTALLA, 0);
+    e0_SetSalida(nullptr, e0_PANTALLA);
     esc_SetGiro(0, 1, 0);
     // no rotation: the horizontal line ends at the window's left and right pixel edges
     double x1, x2;
