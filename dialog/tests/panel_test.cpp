@@ -58,7 +58,8 @@ TEST_F(Paneles, MarcosElevadoYHundido)
     EXPECT_EQ(px(150, 98), pal_Color(15));
     EXPECT_EQ(px(98, 120), pal_Color(15));
     EXPECT_EQ(px(151, 98), pal_Color(7));
-    EXPECT_EQ(px(151, 121), pal_Color(7));
+    EXPECT_EQ(px(151, 120), pal_Color(7));
+    EXPECT_EQ(px(150, 121), pal_Color(7));
     EXPECT_EQ(px(98, 121), pal_Color(7));
     EXPECT_FALSE(tinta(120, 110));
     blanco();
@@ -96,12 +97,12 @@ TEST_F(Paneles, PaletasDeDosColores)
     ASSERT_EQ(lsx_Inicia(), 2);
     for (int16_t i = 0; i < LSX_NUM_CAMPOS; i++) EXPECT_EQ(lsx_Campo(0, i), lsx_Campo(1, i)) << i;
     lsx_MarcoElevado(100, 100, 50, 20);
-    const plat_color_t claro = px(98, 98), oscuro = px(151, 121);
+    const plat_color_t claro = px(98, 98), oscuro = px(151, 120);
     EXPECT_EQ(claro, oscuro);
     blanco();
     lsx_MarcoHundido(100, 100, 50, 20);
     EXPECT_EQ(px(98, 98), claro);
-    EXPECT_EQ(px(151, 121), claro);
+    EXPECT_EQ(px(151, 120), claro);
     plat_pantalla_configura(1024, 768, 32);
     EXPECT_EQ(lsx_Inicia(), 16);
     EXPECT_NE(lsx_Campo(0, 8), lsx_Campo(1, 8));
