@@ -112,7 +112,7 @@ int16_t herr_CambiaZona(vplan_salida_t *salida, qdlog qdlog, const rect16_t *rec
 
 int16_t herr_LimitesPlano(const char *fichero, double *xmin, double *ymin, double *xmax, double *ymax)
 {
-    if (fichero == NULL) return 0;
+    if (fichero == NULL || !vdir_existe_fichero(fichero)) return 0;
     envolvente_t env;
     mt_envolvente_inicializa(&env);
     const uint16_t r = vplan_limites_plano(fichero, -1, 0, NULL, NULL, &env, 1, 0, NULL);
@@ -140,7 +140,7 @@ void herr_DibujaPlano(plat_hwnd_t hwnd, vplan_salida_t *salida, const char *fich
     gmodo(modo);
     gcolor(7);
     vplan_pon_color(salida, 7);
-    vplan_dibuja_plano(salida, fichero, x0, y0, capas, NULL, 0, -1, 0, coseno, seno, divisor, CIERTO, NULL, NULL);
+    vplan_dibuja_plano(salida, fichero, x0, y0, capas, NULL, 0, -1, 0, coseno, seno, divisor, FALSO, NULL, NULL);
     greponer();
     if (hwnd != NULL) bucle_RestauraVentana(hwnd, NULL, hOld, dcOld);
 }
