@@ -189,7 +189,8 @@ static int16_t itm_ZoomFin(struct rcpOpc *, vplan_salida_t *, void *, void *dato
     DatosZoom_t *z = zoom_de(datosLinea);
     if (z == NULL) return 1;
     z->datos->zoomActivado = 0;
-    dlg_RedibujaItem(z->dlg, z->it);
+    if (z->it->hWControl != NULL) dlg_RedibujaItem(z->dlg, z->it);
+    else itm_FuncDibujo(z->dlg, z->it);   // an item without a window draws at once
     return 1;
 }
 

@@ -418,6 +418,7 @@ static void proporciona(rect16_t *r, int x0, int y0, int x1, int y1)
 
 static void aplica_rect(mui_t *ui)
 {
+    if (e0_Aspecto() == 0 || e0_Escala() == 0) return;   // a view never fitted: no proportions
     const rect16_t &r = ui->t->zoom->rect;
     double ax = r.left, ay = r.top, bx = r.right, by = r.bottom;
     mui_PixelsAMetros(&ax, &ay);
