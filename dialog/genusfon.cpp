@@ -326,9 +326,13 @@ static int32_t ancho_car(unsigned char c)
     return int32_t(s_columnas[i + 1]) - int32_t(s_columnas[i]);
 }
 
+static uint32_t s_glifos_leidos = 0;   // cache misses, for measures
+uint32_t gen_GlifosLeidos(void) { return s_glifos_leidos; }
+
 // Reads a glyph: H rows of the stride width from the strip.
 static bitmap_t *gen_LeeCaracter(unsigned char c)
 {
+    s_glifos_leidos++;
     ASERTO(s_FichFont != NULL);
     const int32_t H = s_filas - s_filasOmitidas, w = ancho_car(c);
     bitmap_t *b = bmp_Crea(s_paso, H);

@@ -142,3 +142,5 @@ BOOL gen_EligeFuente(int32_t filas, int *indice, int *factor_ampliacion, int32_t
 
 // Closes the font file and frees the glyph cache (the exit handler).
 void gen_Termina(void);
+// Glyphs read from font files since the start (cache misses); for measures.
+uint32_t gen_GlifosLeidos(void);

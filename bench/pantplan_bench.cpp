@@ -1,0 +1,133 @@
+// The screen output on a 1024 x 768 drawing zone: 100,000 lines, 10,000
+// circles and 5,000 texts of heights 8 to 300 pixels at any angle drawn
+// through a screen channel; then the same drawing with the view zoomed so
+// that a hundredth of it is visible (culling), and a text repeated a
+// thousand times (the glyph cache).  Three runs, each printed.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "atrib.h"
+#include "banco_dialogo.h"
+#include "escalas.h"
+#include "genusfon.h"
+#include "punto.h"
+#include "vfont.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
+#include "vplpanta.h"
+
+namespace {
+
+using reloj = std::chrono::steady_clock;
+double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l)
+{
+    return plat_proc_defecto(h, m, w, l);
+}
+
+struct Linea { double x1, y1, x2, y2; BYTE color; };
+struct Circulo { double x, y, r; };
+struct Texto { double x, y, alto, c, s; std::string t; };
+
+struct Dibujo {
+    std::vector<Linea> lineas;
+    std::vector<Circulo> circulos;
+    std::vector<Texto> textos;
+};
+
+// World metres equal pixels at the start: the zone is about 1024 x 768.
+Dibujo dibujo(double ancho, double alto)
+{
+    std::mt19937 g(12345);
+    std::uniform_real_distribution<double> ux(0, ancho), uy(0, alto), u01(0, 1);
+    Dibujo d;
+    for (int i = 0; i < 100000; i++) {
+        double x = ux(g), y = uy(g), l = 5 + 60 * u01(g), a = 6.2831853 * u01(g);
+        d.lineas.push_back({x, y, x + l * std::cos(a), y + l * std::sin(a), BYTE(1 + i % 15)});
+    }
+    for (int i = 0; i < 10000; i++) d.circulos.push_back({ux(g), uy(g), 2 + 40 * u01(g)});
+    const char *palabras[] = {"PILAR", "VIGA 30x60", "FORJADO", "P-12", "Muro", "Zapata", "0.45"};
+    for (int i = 0; i < 5000; i++) {
+        double a = 6.2831853 * u01(g);
+        d.textos.push_back({ux(g), uy(g), 8 + 292 * std::pow(u01(g), 3), std::cos(a), std::sin(a), palabras[i % 7]});
+    }
+    return d;
+}
+
+void dibuja(vplan_salida_t *s, const Dibujo &d)
+{
+    for (auto &l : d.lineas) {
+        vplan_pon_color(s, l.color);
+        vplan_linea(s, l.x1, l.y1, l.x2, l.y2);
+    }
+    vplan_pon_color(s, 7);
+    for (auto &c : d.circulos) vplan_circulo(s, c.x, c.y, c.r);
+    for (auto &t : d.textos) vplan_texto(s, t.t.c_str(), t.x, t.y, 1, t.alto, t.alto, t.c, t.s, 0);
+}
+
+}   // namespace
+
+int main()
+{
+    banco_bralden();
+    std::error_code ec;
+    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_BUILD_DIR) / "C" / "usr" / "VELK" / "PLANOS",
+                          banco_unidad().en("usr/VELK/PLANOS"),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+    plat_hwnd_t principal = banco_inicia_motor(proc_principal);
+    plat_hwnd_t h = nullptr;
+    plat_dc_t *dc = nullptr;
+    bucle_ActivaVentana(principal, nullptr, &h, &dc);
+    ginicializa();
+    tinicializa();
+    esc_Inicializa();
+    vfont_tabla_proporciones(0);
+    vplan_salida_t *s = vplpanta_abre(1);
+
+    punto_t o;
+    double ancho = 0, alto = 0;
+    esc_DatosPantalla(&o, &ancho, &alto, nullptr);
+    Dibujo d = dibujo(ancho, alto);
+    punto_t o_todo = o, e_todo = {o.x + ancho, o.y + alto};
+    // a tenth of each side around the centre: a hundredth of the drawing
+    punto_t o_zoom = {o.x + 0.45 * ancho, o.y + 0.45 * alto}, e_zoom = {o.x + 0.55 * ancho, o.y + 0.55 * alto};
+
+    for (int vuelta = 0; vuelta < 3; vuelta++) {
+        esc_CambiaVentanaPantalla(&o_todo, &e_todo);
+        vplpanta_cambia_ventana_pant(s, 1);
+        uint32_t leidos0 = gen_GlifosLeidos();
+        reloj::time_point t0 = reloj::now();
+        dibuja(s, d);
+        reloj::time_point t1 = reloj::now();
+        uint32_t leidos1 = gen_GlifosLeidos();
+        esc_CambiaVentanaPantalla(&o_zoom, &e_zoom);
+        vplpanta_cambia_ventana_pant(s, 1);
+        reloj::time_point t2 = reloj::now();
+        dibuja(s, d);
+        reloj::time_point t3 = reloj::now();
+        esc_CambiaVentanaPantalla(&o_todo, &e_todo);
+        vplpanta_cambia_ventana_pant(s, 1);
+        // one label a thousand times: after its first drawing every glyph is in the cache
+        vplan_texto(s, "P-12", 500, 400, 1, 20, 20, 1, 0, 0);
+        uint32_t leidos2 = gen_GlifosLeidos();
+        reloj::time_point t4 = reloj::now();
+        for (int i = 0; i < 1000; i++) vplan_texto(s, "P-12", 100 + (i % 40) * 20, 100 + (i / 40) * 20, 1, 20, 20, 1, 0, 0);
+        reloj::time_point t5 = reloj::now();
+        uint32_t leidos3 = gen_GlifosLeidos();
+        const double todo = ms(t0, t1), zoom = ms(t2, t3);
+        printf("dibujo completo (100000 lineas, 10000 circulos, 5000 textos): %.1f ms, %u glifos leidos\n", todo,
+               leidos1 - leidos0);
+        printf("dibujo ampliado (1/100 visible): %.1f ms (%.3f del completo)\n", zoom, todo > 0 ? zoom / todo : 0.0);
+        printf("texto repetido 1000 veces: %.1f ms, %u glifos leidos del fichero\n", ms(t4, t5), leidos3 - leidos2);
+    }
+    vplan_cierra_salida(s);
+    bucle_RestauraVentana(principal, nullptr, h, dc);
+    return 0;
+}
