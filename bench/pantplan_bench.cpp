@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -61,21 +62,30 @@ Dibujo dibujo(double ancho, double alto)
     return d;
 }
 
-void dibuja(vplan_salida_t *s, const Dibujo &d)
+// Draws everything; the times of the lines, the circles and the texts in partes.
+void dibuja(vplan_salida_t *s, const Dibujo &d, double partes[3])
 {
+    reloj::time_point t0 = reloj::now();
     for (auto &l : d.lineas) {
         vplan_pon_color(s, l.color);
         vplan_linea(s, l.x1, l.y1, l.x2, l.y2);
     }
+    reloj::time_point t1 = reloj::now();
     vplan_pon_color(s, 7);
     for (auto &c : d.circulos) vplan_circulo(s, c.x, c.y, c.r);
+    reloj::time_point t2 = reloj::now();
     for (auto &t : d.textos) vplan_texto(s, t.t.c_str(), t.x, t.y, 1, t.alto, t.alto, t.c, t.s, 0);
+    reloj::time_point t3 = reloj::now();
+    partes[0] = ms(t0, t1);
+    partes[1] = ms(t1, t2);
+    partes[2] = ms(t2, t3);
 }
 
 }   // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    const int vueltas = argc > 1 ? atoi(argv[1]) : 3;
     banco_bralden();
     std::error_code ec;
     std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_BUILD_DIR) / "C" / "usr" / "VELK" / "PLANOS",
@@ -99,18 +109,19 @@ int main()
     // a tenth of each side around the centre: a hundredth of the drawing
     punto_t o_zoom = {o.x + 0.45 * ancho, o.y + 0.45 * alto}, e_zoom = {o.x + 0.55 * ancho, o.y + 0.55 * alto};
 
-    for (int vuelta = 0; vuelta < 3; vuelta++) {
+    for (int vuelta = 0; vuelta < vueltas; vuelta++) {
         esc_CambiaVentanaPantalla(&o_todo, &e_todo);
         vplpanta_cambia_ventana_pant(s, 1);
         uint32_t leidos0 = gen_GlifosLeidos();
+        double p1[3], p2[3];
         reloj::time_point t0 = reloj::now();
-        dibuja(s, d);
+        dibuja(s, d, p1);
         reloj::time_point t1 = reloj::now();
         uint32_t leidos1 = gen_GlifosLeidos();
         esc_CambiaVentanaPantalla(&o_zoom, &e_zoom);
         vplpanta_cambia_ventana_pant(s, 1);
         reloj::time_point t2 = reloj::now();
-        dibuja(s, d);
+        dibuja(s, d, p2);
         reloj::time_point t3 = reloj::now();
         esc_CambiaVentanaPantalla(&o_todo, &e_todo);
         vplpanta_cambia_ventana_pant(s, 1);
@@ -122,9 +133,11 @@ int main()
         reloj::time_point t5 = reloj::now();
         uint32_t leidos3 = gen_GlifosLeidos();
         const double todo = ms(t0, t1), zoom = ms(t2, t3);
-        printf("dibujo completo (100000 lineas, 10000 circulos, 5000 textos): %.1f ms, %u glifos leidos\n", todo,
-               leidos1 - leidos0);
-        printf("dibujo ampliado (1/100 visible): %.1f ms (%.3f del completo)\n", zoom, todo > 0 ? zoom / todo : 0.0);
+        printf("dibujo completo (100000 lineas, 10000 circulos, 5000 textos): %.1f ms (%.1f + %.1f + %.1f), %u glifos "
+               "leidos\n",
+               todo, p1[0], p1[1], p1[2], leidos1 - leidos0);
+        printf("dibujo ampliado (1/100 visible): %.1f ms (%.1f + %.1f + %.1f), %.3f del completo\n", zoom, p2[0], p2[1],
+               p2[2], todo > 0 ? zoom / todo : 0.0);
         printf("texto repetido 1000 veces: %.1f ms, %u glifos leidos del fichero\n", ms(t4, t5), leidos3 - leidos2);
     }
     vplan_cierra_salida(s);

@@ -570,43 +570,59 @@ static void dibuja_caja(const genus_texto_t *t, double m)
 
 /* ---------------------------------------------------------------- drawing from bitmaps */
 
+// A glyph being enlarged and plotted: one byte a pixel, column by column,
+// so that the plotting loop (down each column) reads memory in order.
+struct malla_t {
+    int ancho = 0, alto = 0;
+    std::vector<uint8_t> px;
+    malla_t(int w, int h) : ancho(w), alto(h), px(size_t(w > 0 && h > 0 ? w : 0) * size_t(h > 0 ? h : 0)) {}
+    BOOL en(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < ancho && y < alto && px[size_t(x) * size_t(alto) + size_t(y)] != 0;
+    }
+    void pon(int x, int y)
+    {
+        if (x >= 0 && y >= 0 && x < ancho && y < alto) px[size_t(x) * size_t(alto) + size_t(y)] = 1;
+    }
+};
+
 // One enlargement level: every pixel a 3 x 3 cell, smoothed by its
-// neighbours; writes only inside the new bitmap.
-static bitmap_t *amplia(const bitmap_t *b)
+// neighbours; writes only inside the new grid.
+static malla_t amplia(const malla_t &b)
 {
-    bitmap_t *n = bmp_Crea(3 * b->ancho, 3 * b->alto);
-    for (int y = 0; y < b->alto; y++)
-        for (int x = 0; x < b->ancho; x++) {
-            if (!pixel_de(b, x, y)) continue;
+    malla_t n(3 * b.ancho, 3 * b.alto);
+    for (int x = 0; x < b.ancho; x++)
+        for (int y = 0; y < b.alto; y++) {
+            if (!b.en(x, y)) continue;
             const int X = 3 * x, Y = 3 * y;
-            pon_pixel(n, X + 1, Y + 1);
-            pon_pixel(n, X, Y + 1);
-            pon_pixel(n, X + 2, Y + 1);
-            pon_pixel(n, X + 1, Y);
-            pon_pixel(n, X + 1, Y + 2);
-            if (pixel_de(b, x, y + 1)) {
-                pon_pixel(n, X, Y + 2);
-                pon_pixel(n, X, Y + 3);
-                pon_pixel(n, X + 2, Y + 2);
-                pon_pixel(n, X + 2, Y + 3);
+            n.pon(X + 1, Y + 1);
+            n.pon(X, Y + 1);
+            n.pon(X + 2, Y + 1);
+            n.pon(X + 1, Y);
+            n.pon(X + 1, Y + 2);
+            if (b.en(x, y + 1)) {
+                n.pon(X, Y + 2);
+                n.pon(X, Y + 3);
+                n.pon(X + 2, Y + 2);
+                n.pon(X + 2, Y + 3);
             }
-            if (pixel_de(b, x + 1, y)) {
-                pon_pixel(n, X + 2, Y);
-                pon_pixel(n, X + 2, Y + 2);
-                pon_pixel(n, X + 3, Y);
-                pon_pixel(n, X + 3, Y + 2);
+            if (b.en(x + 1, y)) {
+                n.pon(X + 2, Y);
+                n.pon(X + 2, Y + 2);
+                n.pon(X + 3, Y);
+                n.pon(X + 3, Y + 2);
             }
-            if (pixel_de(b, x + 1, y - 1)) {
-                pon_pixel(n, X + 2, Y);
-                pon_pixel(n, X + 2, Y - 1);
-                pon_pixel(n, X + 3, Y);
-                pon_pixel(n, X + 3, Y - 1);
+            if (b.en(x + 1, y - 1)) {
+                n.pon(X + 2, Y);
+                n.pon(X + 2, Y - 1);
+                n.pon(X + 3, Y);
+                n.pon(X + 3, Y - 1);
             }
-            if (pixel_de(b, x + 1, y + 1)) {
-                pon_pixel(n, X + 2, Y + 2);
-                pon_pixel(n, X + 2, Y + 3);
-                pon_pixel(n, X + 3, Y + 2);
-                pon_pixel(n, X + 3, Y + 3);
+            if (b.en(x + 1, y + 1)) {
+                n.pon(X + 2, Y + 2);
+                n.pon(X + 2, Y + 3);
+                n.pon(X + 3, Y + 2);
+                n.pon(X + 3, Y + 3);
             }
         }
     return n;
@@ -616,26 +632,32 @@ static bitmap_t *amplia(const bitmap_t *b)
 static void plota_glifo(const genus_texto_t *t, const bitmap_t *g, int32_t w, int ox, int oy, const pasos_t *p)
 {
     const int32_t H = g->alto;
-    array_t *niveles = bmpa_Crea(uint32_t(factor_ampliacion) + 1);
-    bitmap_t *base = bmp_Crea(w, H);
+    malla_t nivel(w, H);
     for (int r = 0; r < H; r++)
         for (int j = 0; j < w; j++)
-            if (pixel_de(g, j, r)) pon_pixel(base, j, r);
-    bmpa_Pon(niveles, 0, base);
-    for (int k = 1; k <= factor_ampliacion; k++) bmpa_Pon(niveles, uint32_t(k), amplia(bmpa_Get(niveles, uint32_t(k - 1))));
-    const bitmap_t *b = bmpa_Get(niveles, uint32_t(factor_ampliacion));
+            if (pixel_de(g, j, r)) nivel.pon(j, r);
+    for (int k = 1; k <= factor_ampliacion; k++) nivel = amplia(nivel);
+    const malla_t &b = nivel;
     const int bloque = factor_ampliacion == 3 ? 27 : factor_ampliacion == 2 ? 9 : factor_ampliacion == 1 ? 3 : 1;
-    const int R = b->alto, W = b->ancho;
+    const int R = b.alto, W = b.ancho;
     for (int j = 0; j < W && j < int(p->x.size()); j++) {
         const int bx = ox + p->x[size_t(j)], by = oy + p->y[size_t(j)];
+        if (t->f.caja_visible != NULL && R > 0) {
+            // the column runs straight from its first row to its last; the
+            // fills stray one pixel at most
+            const int x0 = bx + ax(p, 0), y0 = by + ay(p, 0), x1 = bx + ax(p, R - 1), y1 = by + ay(p, R - 1);
+            if (!t->f.caja_visible(t->datos, std::min(x0, x1) - 2, std::min(y0, y1) - 2, std::max(x0, x1) + 2,
+                                   std::max(y0, y1) + 2))
+                continue;
+        }
         const BOOL D = j > 0 && std::abs(p->x[size_t(j)] - p->x[size_t(j - 1)]) +
                                         std::abs(p->y[size_t(j)] - p->y[size_t(j - 1)]) > 1
                            ? CIERTO
                            : FALSO;
         int Fx = 0, Fy = 0;
         if (j % bloque == 0) Fx = Fy = 0;
-        auto C = [&](int r) { return pixel_de(b, j, r); };
-        auto L = [&](int r) { return j > 0 && pixel_de(b, j - 1, r); };
+        auto C = [&](int r) { return b.en(j, r); };
+        auto L = [&](int r) { return j > 0 && b.en(j - 1, r); };
         auto S = [&](int r) { return r >= 0 && r < int(p->diagonal.size()) && p->diagonal[size_t(r)]; };
         auto P = [&](int r, int *x, int *y) {
             *x = bx + ax(p, r);
@@ -681,7 +703,6 @@ static void plota_glifo(const genus_texto_t *t, const bitmap_t *g, int32_t w, in
             plota(t, x, y);
         }
     }
-    bmpa_Libera(niveles);
 }
 
 static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)

@@ -103,6 +103,10 @@ typedef struct gen_funciones_t {
     BOOL (*visible)(void *datos, const double esquinas[8], const int32_t ventana[8]);
     void (*trasladar_punto)(void *datos, double *x, double *y);   // genusfon_trasladar_punto
     void (*linea)(void *datos, double x1, double y1, double x2, double y2);
+    // Whether a pixel of the box (x0, y0) - (x1, y1) (window pixels, both
+    // corners included) can show; columns of a glyph outside it are skipped.
+    // Optional: NULL plots every column.
+    BOOL (*caja_visible)(void *datos, int x0, int y0, int x1, int y1);
 } gen_funciones_t;
 
 /* ---------------------------------------------------------------- the text record */

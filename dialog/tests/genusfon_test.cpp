@@ -212,6 +212,30 @@ TEST_F(TextosMapaBits, AmpliacionSoloDentroDeSuBloque)
     EXPECT_EQ(l.pixeles, esperado);
 }
 
+// Columns whose box cannot show are skipped; every pixel that can show is kept.
+TEST_F(TextosMapaBits, ColumnasFueraDeLaCajaVisibleSeOmiten)
+{
+    for (double seno : {0.0, 0.6}) {
+        const double coseno = std::sqrt(1 - seno * seno);
+        Lienzo todo, recortado;
+        texto(&todo, "HKM", 200, seno, coseno);
+        gen_funciones_t f = funciones();
+        f.caja_visible = [](void *, int x0, int, int x1, int) -> BOOL { return x1 >= 170 && x0 <= 210; };
+        double prop = 0;
+        vfont_longitud_texto("HKM", 1.0, 0, 0, &prop);
+        gen_DibujaTexto(0, "HKM", 100, 500, 200, seno, coseno, seno, coseno, 7, prop * 200, 1, 1.0, 1.0, VENTANA, 1, &f,
+                        &recortado);
+        Pixeles dentro_todo, dentro_rec;
+        for (auto p : todo.pixeles)
+            if (p.first >= 170 && p.first <= 210) dentro_todo.insert(p);
+        for (auto p : recortado.pixeles)
+            if (p.first >= 170 && p.first <= 210) dentro_rec.insert(p);
+        ASSERT_FALSE(dentro_todo.empty()) << seno;
+        EXPECT_EQ(dentro_rec, dentro_todo) << seno;
+        EXPECT_LT(recortado.num_pixeles, todo.num_pixeles / 2) << seno;
+    }
+}
+
 TEST_F(TextosMapaBits, TextoGiradoYAmpliadoDentroDeSuCaja)
 {
     // 30 degrees, 70 rows across: the enlarged height-23 glyphs, rotated and filled.
