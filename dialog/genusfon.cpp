@@ -656,14 +656,20 @@ static void plota_glifo(const genus_texto_t *t, const bitmap_t *g, int32_t w, in
                            : FALSO;
         int Fx = 0, Fy = 0;
         if (j % bloque == 0) Fx = Fy = 0;
-        auto C = [&](int r) { return b.en(j, r); };
-        auto L = [&](int r) { return j > 0 && b.en(j - 1, r); };
-        auto S = [&](int r) { return r >= 0 && r < int(p->diagonal.size()) && p->diagonal[size_t(r)]; };
+        // the column and the one before it, read straight from the grid
+        const uint8_t *col = b.px.data() + size_t(j) * size_t(R);
+        const uint8_t *ant = j > 0 ? col - R : NULL;
+        const char *diag = p->diagonal.data();
+        const int nd = int(p->diagonal.size());
+        auto C = [&](int r) -> BOOL { return r >= 0 && r < R && col[r] != 0; };
+        auto L = [&](int r) -> BOOL { return ant != NULL && r >= 0 && r < R && ant[r] != 0; };
+        auto S = [&](int r) -> BOOL { return r >= 0 && r < nd && diag[r] != 0; };
         auto P = [&](int r, int *x, int *y) {
             *x = bx + ax(p, r);
             *y = by + ay(p, r);
         };
         for (int r = 0; r + 1 < R; r++) {
+            if (!col[r] && !(S(r) && L(r) && col[r + 1] && (D || !L(r + 1)))) continue;   // nothing at this row
             int x, y;
             P(r, &x, &y);
             BOOL relleno = FALSO;
