@@ -20,7 +20,6 @@
 #include "primitiv.h"
 #include "recurgen.h"
 #include "sonido.h"
-#include "utildlg.h"
 #include "veassert.h"
 #include "zonas.h"
 
@@ -88,7 +87,7 @@ int dlgcalc_decimales_paso(double paso)
         return -1;
     for (int d = 0; d < DLGCALC_MAX_DECIMALES; d++) {
         const double v = paso * std::pow(10.0, d);
-        if (std::fabs(v - std::round(v)) <= 1e-9 * std::fmax(1.0, v))
+        if (std::round(v) >= 1.0 && std::fabs(v - std::round(v)) <= 1e-9 * v)
             return d;
     }
     return DLGCALC_MAX_DECIMALES;
@@ -449,9 +448,14 @@ static int16_t func_item(qdlog q, qitem it, qevt e)
     return 1;
 }
 
+static void (*s_observador)(void) = NULL;
+void dlgcalc_pon_observador(void (*observador)(void)) { s_observador = observador; }
+
 static int16_t func_evento(qdlog q, qevt e)
 {
     (void)q;
+    if (s_observador != NULL)
+        s_observador();
     if (evt_EsTeclado(e)) {
         const BYTE c = evt_GetTecla(e);
         const char k = static_cast<char>(toupper(c));
@@ -493,6 +497,21 @@ static void mueve_item(qitem it, int16_t dy)
     it->ritem.bottom = static_cast<int16_t>(it->ritem.bottom + dy);
     if (it->hWControl != NULL)
         dlg_MueveVentanaItem(it);
+}
+
+// The keys get the width of the widest, each keeping its left edge.
+static void iguala_teclas(qdlog q)
+{
+    int16_t ancho = 0;
+    for (qitem it = q->primerItem; it != NULL; it = it->siguiente)
+        if (it->id >= 0 && it->id <= 24 && it->ritem.right - it->ritem.left > ancho)
+            ancho = static_cast<int16_t>(it->ritem.right - it->ritem.left);
+    for (qitem it = q->primerItem; it != NULL; it = it->siguiente)
+        if (it->id >= 0 && it->id <= 24) {
+            it->ritem.right = static_cast<int16_t>(it->ritem.left + ancho);
+            if (it->hWControl != NULL)
+                dlg_MueveVentanaItem(it);
+        }
 }
 
 int16_t dlgcalc_ejecuta(double regla, double paso, const double *valorDft, const char *const *textos, int16_t n,
@@ -570,7 +589,7 @@ int16_t dlgcalc_ejecuta(double regla, double paso, const double *valorDft, const
             mueve_item(it, static_cast<int16_t>(margen - arriba));
     m_rectRegla = {static_cast<int16_t>(rg->ritem.left + 2), static_cast<int16_t>(rg->ritem.top + 2),
                    static_cast<int16_t>(rg->ritem.right - 2), static_cast<int16_t>(rg->ritem.bottom - 2)};
-    dlg_IgualaAnchoBotones(q, 0, 24);
+    iguala_teclas(q);
     int16_t w, h, at;
     dlg_TamanyoDlog(q, &w, &h, &at, CIERTO);
     dlg_DimensionaDlog(q, NULL, w, h, at);
@@ -606,4 +625,20 @@ void dlgcalc_valores(double *destino, int16_t numVal)
         return;
     for (int16_t i = 0; i < numVal && i < m_NumCampos; i++)
         destino[i] = m_valores[i];
+}
+
+// ---------------------------------------------------------------- the running dialog
+
+int16_t dlgcalc_campo_activo(void) { return m_displayAct != NULL ? indice_campo(m_displayAct) : -1; }
+
+const char *dlgcalc_texto_campo(int16_t i) { return i >= 0 && i < m_NumCampos ? m_textos[i] : ""; }
+
+void dlgcalc_area_regla(int16_t *izq, int16_t *der, int16_t *y)
+{
+    if (izq != NULL)
+        *izq = m_rectRegla.left;
+    if (der != NULL)
+        *der = m_rectRegla.right;
+    if (y != NULL)
+        *y = static_cast<int16_t>((m_rectRegla.top + m_rectRegla.bottom) / 2);
 }

@@ -50,3 +50,10 @@ void dlgcalc_valores(double *destino, int16_t numVal);   // the first numVal val
 int dlgcalc_decimales_paso(double paso);
 // The value at pixel dx of a slider of `ancho` pixels, range `regla` and step `paso`.
 double dlgcalc_valor_regla(int32_t dx, int32_t ancho, double regla, double paso);
+
+// --- the running dialog (tests) ---
+int16_t dlgcalc_campo_activo(void);           // index of the active field, -1 when none runs
+const char *dlgcalc_texto_campo(int16_t i);   // the text a field shows
+// Called at every event of the running dialog (tests drive it from there).
+void dlgcalc_pon_observador(void (*observador)(void));
+void dlgcalc_area_regla(int16_t *izq, int16_t *der, int16_t *y);   // the slider, dialog client pixels
