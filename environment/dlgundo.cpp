@@ -8,7 +8,6 @@
 #include "dialogos.h"
 #include "dlginfo.h"
 #include "dlgrect.h"
-#include "entganch.h"
 #include "herram.h"
 #include "recurgen.h"
 #include "undoredo.h"
@@ -61,11 +60,4 @@ BOOL dlgu_ejecuta(BOOL *activado, uint16_t *num_acciones)
     }
     dlg_LiberaDlog(q);
     return r == 1 ? CIERTO : FALSO;
-}
-
-void dlgu_registra_gancho(void)
-{
-    entg_ganchos_t g = *entg_ganchos();
-    g.dialogo_undo = dlgu_ejecuta;
-    entg_registra(&g);
 }

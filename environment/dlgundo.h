@@ -6,8 +6,7 @@
 // range reverts to the last good one as soon as it is left.
 //
 // dlgu_ejecuta is the undo stack's settings hook (entganch.h,
-// dialogo_undo); dlgu_registra_gancho puts it in the table, keeping the
-// other slots.  No state beyond one run.
+// dialogo_undo; entpant.h puts it in the table).  No state beyond one run.
 #pragma once
 
 #include <cstdint>
@@ -18,4 +17,3 @@
 
 // Runs the dialog on the two values; CIERTO (values written) when accepted.
 BOOL dlgu_ejecuta(BOOL *activado, uint16_t *num_acciones);
-void dlgu_registra_gancho(void);
