@@ -137,9 +137,14 @@ static BOOL juego_sano(FILE *f)
 
 // --- the module ---
 
+int16_t plantillasDXF = 0;
+
+BOOL dxc_con_DXF(void) { return s_dxc.con_DXF; }
+
 void dxc_inicia(BOOL con_DXF)
 {
     dxc_cierra_juego();
+    plantillasDXF = 0;
     s_dxc.con_DXF = con_DXF;
     s_dxc.disco = FALSO;
 }
