@@ -73,6 +73,7 @@ BOOL dxc_anyade_dxf(const char *ruta);   // "#1340#" when full
 BOOL dxc_quita_fichero(int16_t nf);      // after the user confirms
 int16_t dxc_num_ficheros(void);
 FILE *dxc_juego(void);                   // the open set file, or NULL
+const char *dxc_ruta_juego(void);        // the path of the last set opened or created ("" none)
 BOOL dxc_modo_disco(void);
 
 // --- accessors ---

@@ -112,7 +112,9 @@ void dxc_transforma(dxc_fichero_t *f, double dx, double dy, double escx, double 
     }
     progreso_t *prg = NULL;
     if (bucle_GetVentanaPrincipal() != NULL) {
-        prg = prg_crea_grande(bucle_GetVentanaPrincipal(), NULL, msg_texto_actual(1305));
+        char *titulo = msg_copia_texto_entorno(1305, 0);
+        prg = prg_crea_grande(bucle_GetVentanaPrincipal(), NULL, titulo != NULL ? titulo : "");
+        msg_libera_copia(titulo);
         if (prg != NULL && fin > f->posicion)
             prg_pon_rango(prg, 0.0, static_cast<double>(fin - f->posicion));
     }
