@@ -5,6 +5,9 @@
 #include <cfloat>
 
 #include "atrib.h"
+#include "dxc.h"
+#include "dxcop.h"
+#include "prueba_plantillas.h"
 #include "entestad.h"
 #include "escalas.h"
 #include "mmzoom.h"
@@ -272,6 +275,29 @@ TEST_F(Pantalla, TamanyoDeLosRotulos)
     treponer();
     auto cajas = prueba_informes([] { ro_inicia(0.6, 0.6, 7); treponer(); ro_dibuja_rotulo(vplan_salida_actual(), nullptr, "x"); });
     EXPECT_FALSE(cajas.empty());
+}
+
+TEST_F(Pantalla, LasPlantillasSeDibujanSoloCuandoSeMuestran)
+{
+    const punto_t o = {0, 0}, e = {100, 80};
+    esc_CambiaVentanaPantalla(&o, &e);
+    dxc_inicia(CIERTO);
+    ASSERT_TRUE(dxc_crea_juego(PRUEBA_JUEGO));
+    anyade_dibujo({L(10, 40, 90, 40), arco('C', 50, 40, 200, 0, 0, 0)}, 10, 40, 90, 40);
+    ASSERT_TRUE(dxc_pon_capa(0, 0, 96, 1));
+    double x = 50, y = 40;
+    esc_PuntoAPixels(&x, &y);
+    const int px = static_cast<int>(x), py = d_YSIZE() - 1 - static_cast<int>(y);
+    const auto antes = todo();
+    dxc_dibuja_plantillas(vplan_salida_actual());
+    EXPECT_EQ(todo(), antes);                          // templates not shown
+    plantillasDXF = 1;
+    dxc_dibuja_plantillas(vplan_salida_actual());
+    d_Clip(CLIP_NO, 0, 0, 0, 0);
+    EXPECT_EQ(plat_dc_lee_pixel(dc, px, py), pal_Color(1));
+    EXPECT_EQ(atr_Pendientes(), 0);
+    dxc_termina();
+    plantillasDXF = 0;
 }
 
 }   // namespace
