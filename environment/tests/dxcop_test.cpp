@@ -129,4 +129,42 @@ TEST_F(Opciones, SinDibujosNiCapturaPropiaNoHayDialogo)
     dxc_captura_aplicacion(FALSO);
 }
 
+TEST_F(Opciones, ElDialogoDeCapturasEligeElTipo)
+{
+    ASSERT_TRUE(dxc_crea_juego(PRUEBA_JUEGO));
+    anyade_dibujo({L(0, 0, 1, 1)}, 0, 0, 1, 1);
+    dxc_reinicia_capturas();
+    EXPECT_EQ(dxc_tipo_captura(), 0);
+    plat_entrada_pausa(500);
+    plat_entrada_tecla_con('E', PLAT_MOD_ALT);   // "_Extremo"
+    dxc_opciones_captura();
+    EXPECT_EQ(dxc_tipo_captura(), 4);
+    dxc_pon_capturas_activas(CIERTO);
+    plat_entrada_pausa(500);
+    plat_entrada_tecla(PLAT_VK_ESCAPE);
+    dxc_opciones_captura();
+    EXPECT_EQ(dlg_GetDlogPtr(), nullptr);
+    dxc_reinicia_capturas();
+}
+
+TEST_F(Opciones, MoverYEscalarDesdeSuDialogo)
+{
+    ASSERT_TRUE(dxc_crea_juego(PRUEBA_JUEGO));
+    anyade_dibujo({L(1, 1, 3, 2)}, 1, 1, 3, 2);
+    plat_entrada_pausa(500);
+    for (const char *t : {"10", "5", "-3"}) {
+        plat_entrada_tecla(PLAT_VK_BACK);
+        plat_entrada_escribe(t);
+        plat_entrada_tecla(PLAT_VK_TAB);
+    }
+    plat_entrada_tecla_con('A', PLAT_MOD_ALT);   // "_Aceptar"
+    dxc_mueve_plantilla();
+    EXPECT_EQ(dlg_GetDlogPtr(), nullptr);
+    dxc_fichero_t *f = dxc_fichero(0, FALSO);
+    EXPECT_EQ(f->xmin, 11);   // moved by (10, 5); the scale -3 became 1
+    EXPECT_EQ(f->ymin, 6);
+    EXPECT_EQ(f->xmax, 13);
+    dxc_suelta(f);
+}
+
 }   // namespace
