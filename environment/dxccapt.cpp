@@ -325,7 +325,7 @@ dxc_captura_t *dxc_captura(char tecla, const punto_t *punto, dxc_func_captura_t 
         return NULL;
     if (tecla == s_tecla && punto != NULL) {
         olvida_reposo();
-        dxc_captura_t *c = busca(punto, std::round(ente_radio_captura()), func_captura, datos);
+        dxc_captura_t *c = busca(punto, ente_radio_captura(), func_captura, datos);
         if (c != NULL)
             redondea(c);
         return c;
