@@ -94,6 +94,20 @@ TEST_F(DlgCalc, DosCamposXIntroYIntro)
     EXPECT_EQ(atr_Pendientes(), 0);
 }
 
+TEST_F(DlgCalc, FlechasEntreCamposEInicioAcepta)
+{
+    const double dft[2] = {1, 2};
+    const char *textos[2] = {"Y", "X"};
+    int tras_arriba = -9, tras_abajo = -9;
+    pasos({[] { plat_entrada_escribe("6"); plat_entrada_tecla(PLAT_VK_UP); },
+           [&] { tras_arriba = dlgcalc_campo_activo(); plat_entrada_tecla(PLAT_VK_DOWN); },
+           [&] { tras_abajo = dlgcalc_campo_activo(); plat_entrada_escribe("8"); plat_entrada_tecla(PLAT_VK_HOME); }});
+    EXPECT_EQ(dlgcalc_ejecuta(5, 0.5, dft, textos, 2, FALSO, nullptr, nullptr, nullptr, 0), 1);
+    EXPECT_EQ(tras_arriba, 0);              // previous wraps from the highest field to field 0
+    EXPECT_EQ(tras_abajo, 1);               // next from field 0 wraps to the last
+    EXPECT_EQ(valores(2), (std::vector<double>{1, 8}));   // field 0 kept its default, X retyped
+}
+
 TEST_F(DlgCalc, SinTerminarConIntroLaVueltaNoAcepta)
 {
     const double dft[1] = {3};

@@ -30,6 +30,10 @@ static void punto(punto_t *p) { *p = s_punto; }
 static BOOL modo_zoom() { return s_modo_zoom; }
 static void dibuja_zona() { s_redibujos++; }
 static void cambio() { s_cambios++; }
+static punto_t s_min = {0, 0}, s_max = {1, 1};
+static int s_totales = 0;
+static BOOL limites(punto_t *a, punto_t *b, BOOL) { *a = s_min; *b = s_max; return CIERTO; }
+static void total() { s_totales++; }
 
 class Pantalla : public PruebaDialogo {
 protected:
@@ -51,6 +55,9 @@ protected:
         sh.modo_zoom = modo_zoom;
         sh.dibuja_zona = dibuja_zona;
         sh.cambio_ventana = cambio;
+        sh.limites_totales = limites;
+        sh.ventana_total = total;
+        s_totales = 0;
         ente_registra(&sh);
         s_zona = ENTE_ZONA_MAPA;
         s_modo_zoom = FALSO;
@@ -298,6 +305,34 @@ TEST_F(Pantalla, LasPlantillasSeDibujanSoloCuandoSeMuestran)
     EXPECT_EQ(atr_Pendientes(), 0);
     dxc_termina();
     plantillasDXF = 0;
+}
+
+TEST_F(Pantalla, AjustarLaVistaTrasUnZoomSoloRedibuja)
+{
+    const punto_t o = {0, 0}, e = {100, 80};
+    esc_VentanaMapa(&o, &e);
+    mm_ventana_inicial();
+    s_min = {10, 10};
+    s_max = {20, 20};
+    const int r0 = s_redibujos;
+    ls_ajusta_vista();                  // inside the window: a redraw
+    EXPECT_EQ(s_redibujos, r0 + 1);
+    EXPECT_EQ(s_totales, 0);
+    s_max = {5000, 5000};
+    ls_ajusta_vista();                  // out of view: the whole model
+    EXPECT_EQ(s_totales, 1);
+    s_zona = ENTE_ZONA_MAPA;
+    s_punto = {10, 10};
+    mm_evento_zoom('1');
+    s_punto = {40, 30};
+    ASSERT_EQ(mm_evento_zoom('1'), 2);
+    ls_ajusta_vista();                  // after a window zoom: only a redraw
+    EXPECT_EQ(s_totales, 1);
+    ls_ajusta_vista_margen();
+    EXPECT_EQ(s_totales, 1);
+    mm_ventana_anterior();              // the flag takes its former value
+    ls_ajusta_vista();
+    EXPECT_EQ(s_totales, 2);
 }
 
 }   // namespace
