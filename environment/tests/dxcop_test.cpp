@@ -167,4 +167,26 @@ TEST_F(Opciones, MoverYEscalarDesdeSuDialogo)
     dxc_suelta(f);
 }
 
+TEST_F(Opciones, GestionDeDibujosQuitaYMuestraCapas)
+{
+    ASSERT_TRUE(dxc_crea_juego(PRUEBA_JUEGO));
+    anyade_dibujo({L(0, 0, 1, 1)}, 0, 0, 1, 1);
+    anyade_dibujo({L(0, 0, 2, 2)}, 0, 0, 2, 2);
+    plantillasDXF = 1;
+    plat_entrada_pausa(500);
+    plat_entrada_tecla_con('C', PLAT_MOD_ALT);   // "_Capas" of the first drawing
+    plat_entrada_pausa(500);
+    plat_entrada_tecla(PLAT_VK_ESCAPE);          // the layers closed
+    plat_entrada_pausa(500);
+    plat_entrada_tecla_con('Q', PLAT_MOD_ALT);   // "_Quitar"
+    plat_entrada_pausa(500);
+    plat_entrada_tecla(PLAT_VK_ESCAPE);          // the drawings closed
+    dxc_gestiona_plantillas();
+    EXPECT_EQ(dlg_GetDlogPtr(), nullptr);
+    EXPECT_EQ(dxc_num_ficheros(), 1);            // no question installed: removed
+    plantillasDXF = 0;
+    dxc_gestiona_plantillas();                   // templates hidden: nothing
+    EXPECT_EQ(dxc_num_ficheros(), 1);
+}
+
 }   // namespace
