@@ -8,15 +8,16 @@
 #include "entestad.h"
 #include "escalas.h"
 #include "mmzoom.h"
+#include "vplpanta.h"
 #include "veassert.h"
 
 void ls_redibuja(void)
 {
     if (ente_hay_ventana_plano()) {
-        e0_SetSalida(e0_USERITEM, 0);
+        e0_SetSalida(NULL, e0_USERITEM);   // the plan item sets its own channel
         ente_redibuja_plano();
     } else {
-        e0_SetSalida(e0_PANTALLA, 1);
+        e0_SetSalida(vplpanta_pantalla_entorno(), e0_PANTALLA);
         ente_dibuja_zona();
     }
 }
@@ -27,7 +28,7 @@ void ls_ventana_mitad(void)
         ente_plano_a_limites();
         return;
     }
-    e0_SetSalida(e0_PANTALLA, 1);
+    e0_SetSalida(vplpanta_pantalla_entorno(), e0_PANTALLA);
     punto_t pmin, pmax;
     if (!ente_limites_totales(&pmin, &pmax, CIERTO))
         return;
