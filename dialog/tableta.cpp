@@ -448,12 +448,13 @@ BOOL td_lee_paquete(uint32_t msg, plat_wparam_t wParam, plat_lparam_t lParam, do
     *y = p.pkY;
     uint16_t evento = static_cast<uint16_t>(p.pkButtons >> 16);
     *boton = evento == PLAT_TBN_DOWN ? static_cast<char>('1' + (p.pkButtons & 0xFF)) : '0';
-    if (s_funcPaquete != NULL) s_funcPaquete(p.pkContext, *x, *y, *boton);
     *esPantalla = p.pkContext == s_areas.areaTabletaPantalla ? CIERTO : FALSO;
+    // recorded before the callback, so that it maps this packet and not the one before
     s_pcontexto = p.pkContext;
     s_px = static_cast<int32_t>(*x);
     s_py = static_cast<int32_t>(*y);
     s_pboton = *boton;
+    if (s_funcPaquete != NULL) s_funcPaquete(p.pkContext, *x, *y, *boton);
     return CIERTO;
 }
 
