@@ -56,9 +56,14 @@ static BOOL s_hayFiltro = FALSO;
 static qdlog s_dlgArch = NULL;
 static pdsf_t *s_pdsf = NULL;
 
+// A bounded copy: what does not fit n - 1 characters is left out.
 static void copia(char *dst, size_t n, const char *org)
 {
-    snprintf(dst, n, "%s", org != NULL ? org : "");
+    if (n == 0) return;
+    if (org == NULL) org = "";
+    size_t l = strnlen(org, n - 1);
+    memcpy(dst, org, l);
+    dst[l] = '\0';
 }
 
 /* ---------------------------------------------------------------- the process's directory */

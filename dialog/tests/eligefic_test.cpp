@@ -184,8 +184,11 @@ TEST_F(EligeFichero, UnBorradoQueFallaAvisaYSigue)
         UnidadPrueba::escribe(unidad.en("DATOS/BETA.DXF/DENTRO"), "x");
         GuionPrueba::clic_id(15);
     });
+    int cajas = plat_caja_num_mostradas();
+    std::string aviso;
     guion.paso([&] {
         abierto = dlg_GetDlogPtr() != nullptr;
+        if (plat_caja_num_mostradas() > cajas) aviso = plat_caja_mostrada(cajas)->texto;
         despues = lineas(6);
         li_SetCeldaActual(item(6), 0, 0);   // ALFA.DXF is deleted
         GuionPrueba::clic_id(15);
@@ -195,6 +198,7 @@ TEST_F(EligeFichero, UnBorradoQueFallaAvisaYSigue)
     EXPECT_EQ(elige("*.DXF", 5), ELIGE_CANCELADO);
     EXPECT_EQ(antes, 4);
     EXPECT_TRUE(abierto);
+    EXPECT_NE(aviso.find("BETA.DXF"), std::string::npos) << aviso;   // the failure is told
     EXPECT_EQ(despues, 3);   // BETA.DXF is now a directory
     EXPECT_TRUE(fs::is_directory(unidad.en("DATOS/BETA.DXF")));
     EXPECT_FALSE(fs::exists(unidad.en("DATOS/ALFA.DXF")));
