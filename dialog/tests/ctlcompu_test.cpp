@@ -5,6 +5,8 @@
 #include "ctlcompu.h"
 #include "dlginfo.h"
 #include "escalas.h"
+#include "menures.h"
+#include "popupitm.h"
 #include "velkstr.h"
 #include "prueba_dialogo.h"
 #include "prueba_guion.h"
@@ -198,6 +200,23 @@ TEST_F(Controles, DialogoDePlanta)
     EXPECT_EQ((boton.left + boton.right) / 2, (vista.left + vista.right) / 2);   // centred under the view
     EXPECT_GT(boton.top, vista.bottom);
     EXPECT_GE(e.dibujos, 1);
+}
+
+TEST_F(Controles, DesplegableDeUnidades)
+{
+    qdlog v = dlg_CreaDlog(0, 0, 0, 0, "T", 7, 0);
+    qitem pop = dlg_NuevoItem(v, nullptr, 1, 8, 8, 0, 0, 1, "", 7, _PopUpItem, nullptr, nullptr);
+    dsc_tabla_unidades_t tabla = {};
+    dsc_anyade_unidad(&tabla, 2, DSC_FIJO, nullptr);
+    dsc_anyade_unidad(&tabla, 3, DSC_EXTRAIBLE, nullptr);
+    EXPECT_EQ(ctl_PopUpDiscos(v, pop, &tabla, 3), 1);
+    qmenu m = static_cast<qmenu>(dlg_GetDatosItem(pop));
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(mnu_NumOpciones(m), 2);
+    EXPECT_EQ(std::string(mnu_GetTextoOpcion(m, 0)).rfind("C: ", 0), 0u);
+    EXPECT_EQ(pop_GetSeleccion(v, 1), 1);
+    dsc_libera_unidades(&tabla);
+    dlg_LiberaDlog(v);
 }
 
 }   // namespace

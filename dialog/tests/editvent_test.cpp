@@ -212,4 +212,30 @@ TEST_F(EditaEnSitio, PuntoDeCotas)
     EXPECT_EQ(r.size(), 1u);   // neither horizontal nor vertical
 }
 
+TEST_F(EditaEnSitio, LaCajaQuedaJuntoAlPunto)
+{
+    // below right of the point (mode 3), then pushed back inside the drawing area
+    struct {
+        double x, y;
+    } puntos[] = {{300, 400}, {1020, 400}};
+    for (auto p : puntos) {
+        rect16_t r = {};
+        guion.paso([&] {
+            r = caja()->rect;
+            plat_entrada_tecla(PLAT_VK_ESCAPE);
+        });
+        char *res = nullptr;
+        EXPECT_EQ(edv_EditaTextoSinEstructura(p.x, p.y, "abc", 6, [](const char *) -> int16_t { return 1; }, &res), 0);
+        double px = p.x, py = p.y;
+        esc_PuntoAPixels(&px, &py);
+        int16_t izq, der, inf, sup;
+        esc_GetVentanaPixels(&izq, &der, &inf, &sup, nullptr);
+        int16_t w = static_cast<int16_t>(r.right - r.left);
+        if (px + w <= der) EXPECT_EQ(r.left, static_cast<int16_t>(px)) << p.x;
+        else EXPECT_NEAR(r.right, der, 2) << p.x;   // its right edge on the area's (the frame aside)
+        EXPECT_EQ(r.top, static_cast<int16_t>(d_YSIZE() - 1 - static_cast<int32_t>(py))) << p.x;
+        EXPECT_GT(w, 0);
+    }
+}
+
 }   // namespace
