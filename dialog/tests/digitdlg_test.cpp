@@ -6,6 +6,8 @@
 #include "bkteclado.h"
 #include "digitdlg.h"
 #include "dlginfo.h"
+#include "dxcolor.h"
+#include "escalas.h"
 #include "plat_tableta.h"
 #include "velkmsg.h"
 #include "prueba_dialogo.h"
@@ -204,6 +206,32 @@ TEST_F(Digitalizador, CancelarLaPreguntaDevuelveUno)
     EXPECT_EQ(td_configura_tableta(), 1);
     EXPECT_EQ(td_Areas()->Raton, 1);
     EXPECT_EQ(td_modo(), 0);
+}
+
+TEST_F(Digitalizador, ElDibujoMuestraAreasYZona)
+{
+    configura(DOS_AREAS);
+    plat_color_t area = 0, fuera = 0, zona = 0;
+    guion.paso([&] {
+        qdlog d = dlg_GetDlogPtr();
+        qitem it = dlg_GetItem(d, 1);
+        e0_VentanaPixels(it->ritem.left, it->ritem.bottom, it->ritem.right, it->ritem.top, 0);
+        e0_VentanaMetros(0, 0, 30000, 20000, 1);
+        plat_dc_t *dc = plat_ventana_dc(d->hdlg);
+        auto en = [&](double x, double y) {
+            e0_PuntoAPixels(&x, &y);
+            return plat_dc_lee_pixel(dc, static_cast<int>(x), d_YSIZE() - 1 - static_cast<int>(y));
+        };
+        area = en(2000, 2500);
+        fuera = en(25000, 3000);
+        zona = en(15000, 12000);
+        plat_ventana_libera_dc(d->hdlg, dc);
+        plat_entrada_tecla(PLAT_VK_ESCAPE);
+    });
+    EXPECT_EQ(td_edita_areas(td_Areas()), 0);
+    EXPECT_EQ(area, pal_Color(15));
+    EXPECT_EQ(zona, pal_Color(15));
+    EXPECT_EQ(fuera, pal_Color(0));
 }
 
 }   // namespace

@@ -3,6 +3,7 @@
 // the check that keeps the dialog open, the preselected function, and the
 // point dialog.
 #include "dlginfo.h"
+#include "escalas.h"
 #include "grafunc.h"
 #include "listaitm.h"
 #include "velkmsg.h"
@@ -183,6 +184,49 @@ TEST_F(Graficos, IntroducirUnPunto)
     EXPECT_EQ(dlg_IntroducePunto(&x, &y), 0);
     EXPECT_EQ(visto, "12.5");
     EXPECT_DOUBLE_EQ(x, 12.5);
+}
+
+static int16_t tres_puntos(qdlog, qitem, array_t **pts, int16_t *selec)
+{
+    *pts = arr_Crear(0, elem_PUNTO2D, 0);
+    arr_AnyadirPunto2D(*pts, 0, 0);
+    arr_AnyadirPunto2D(*pts, 1, 2);
+    arr_AnyadirPunto2D(*pts, 3, 1);
+    *selec = -1;
+    return 1;
+}
+
+TEST_F(Graficos, ElGraficoSigueLosPuntosYSigueHorizontal)
+{
+    plat_dc_t *dc = plat_ventana_dc(principal);
+    plat_hwnd_t hv;
+    plat_dc_t *dcv;
+    bucle_ActivaVentana(principal, dc, &hv, &dcv);
+    qdlog d = dlg_CreaDlogSinVentana(0, 0, 0, 0, "T", 7, 0);
+    qitem it = dlg_NuevoItemSinVentana(d, nullptr, 10, 0, 0, 0, 0, 1, "", 7, _UserItem, nullptr, nullptr);
+    it->ritem = {100, 100, 500, 400};
+    gr_DefineGrafico(d, it, "T", "Sa", tres_puntos);
+    EXPECT_FALSE(dlg_ItemHabilitado(it));
+    gr_DibujaGrafico(d, it);
+    // the same scale: world (0, 0)-(7.5, 2) on the item less 25 pixels above and 15 below
+    e0_VentanaPixels(100, 400 - 15, 500, 100 + 25, 0);
+    e0_VentanaMetros(0, 0, 7.5, 2, 0);
+    auto tinta = [&](double x, double y, int16_t color) {
+        e0_PuntoAPixels(&x, &y);
+        int px = static_cast<int>(x), py = d_YSIZE() - 1 - static_cast<int>(y);
+        for (int dx = -1; dx <= 1; dx++)
+            for (int dy = -1; dy <= 1; dy++)
+                if (plat_dc_lee_pixel(dc, px + dx, py + dy) == pal_Color(color)) return true;
+        return false;
+    };
+    EXPECT_TRUE(tinta(0.5, 1, 4));    // the first segment, (0, 0) to (1, 2)
+    EXPECT_TRUE(tinta(2, 1.5, 4));    // the second, to (3, 1)
+    EXPECT_TRUE(tinta(5, 1, 4));      // the last value carried on to x = 6
+    EXPECT_FALSE(tinta(7, 1, 4));     // and no further
+    EXPECT_TRUE(tinta(0, 1, 1));      // the y axis
+    dlg_LiberaDlog(d);
+    bucle_RestauraVentana(principal, dc, hv, dcv);
+    plat_ventana_libera_dc(principal, dc);
 }
 
 }   // namespace
