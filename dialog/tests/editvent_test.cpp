@@ -7,6 +7,7 @@
 #include "escalas.h"
 #include "plat_edicion.h"
 #include "prueba_dialogo.h"
+#include "prueba_dispositivo.h"
 #include "prueba_guion.h"
 
 namespace {
@@ -236,6 +237,40 @@ TEST_F(EditaEnSitio, LaCajaQuedaJuntoAlPunto)
         EXPECT_EQ(r.top, static_cast<int16_t>(d_YSIZE() - 1 - static_cast<int32_t>(py))) << p.x;
         EXPECT_GT(w, 0);
     }
+}
+
+// Recorded calls that start with que.
+static int cuenta(const std::string &t, const std::string &que)
+{
+    int n = 0;
+    std::string todo = "\n" + t;
+    for (size_t p = todo.find("\n" + que); p != std::string::npos; p = todo.find("\n" + que, p + 1)) n++;
+    return n;
+}
+
+TEST_F(EditaEnSitio, LaCotaSeResaltaMientrasSeEdita)
+{
+    DispositivoPrueba disp;
+    vplan_salida_t *s = disp.abre();
+    std::string durante;
+    guion.paso([&] {
+        durante = disp.todas();
+        escribe("2,5");
+    });
+    double v = 0;
+    edv_cota_valor_t c = {0, 1, 4, 1, 0.5, 1, s, 1.0, 2, 0, 10, 0, 10, &v};
+    EXPECT_EQ(edv_EditaValorCota(&c), 1);
+    EXPECT_DOUBLE_EQ(v, 2.5);
+    EXPECT_DOUBLE_EQ(c.y1, 1.5);   // the line moved above by dist
+    std::string todo = disp.todas();
+    EXPECT_EQ(cuenta(durante, "xor 1"), 1);
+    EXPECT_EQ(cuenta(durante, "xor 0"), 0);
+    int lineas = cuenta(durante, "linea ") + cuenta(durante, "poligono ");
+    EXPECT_GT(lineas, 0);
+    EXPECT_EQ(cuenta(todo, "linea ") + cuenta(todo, "poligono "), 2 * lineas);   // drawn again: removed
+    EXPECT_EQ(cuenta(todo, "xor 0"), 1);
+    EXPECT_NE(durante.find("color 7"), std::string::npos);
+    vplan_destruye_salida(s);
 }
 
 }   // namespace
