@@ -255,27 +255,26 @@ static void entra_directorio(qdlog q)
 
 static void dobleclic_directorio(qdlog q, qitem, int16_t, int16_t) { entra_directorio(q); }
 
-static void acepta(qdlog q)
+// Accept (item 11, Enter, a double click in the file list) ends the run
+// with 1 through this close check: with no files it enters the selected
+// directory instead and the dialog goes on; without a current file it beeps.
+static int16_t cierre(qdlog q, int16_t resultado)
 {
     pdsf_t *p = s_pdsf;
+    if (p == NULL || resultado != 1) return 1;
     if (p->fichs.numero == 0) {
         entra_directorio(q);
-        return;
+        return 0;
     }
     if (linea_actual(p->itFichs) >= 0) {
         p->resultado = ELIGE_FICHERO;
-        dlg_TerminaDlog(1);
-        return;
+        return 1;
     }
     sonido_pitido(1);
+    return 0;
 }
 
-static void dobleclic_fichero(qdlog q, qitem, int16_t, int16_t) { acepta(q); }
-static int16_t func_aceptar(qdlog q, qitem, qevt)
-{
-    acepta(q);
-    return 1;
-}
+static void dobleclic_fichero(qdlog, qitem, int16_t, int16_t) { dlg_TerminaDlog(1); }
 
 static int16_t func_nuevo(qdlog, qitem, qevt)
 {
@@ -415,7 +414,6 @@ static void prepara(const char *filtro, int16_t tipo, int16_t idDialogo, int16_t
     }
     llena_unidades(q);
     dlg_SetFuncItem(dlg_GetItem(q, ID_UNIDAD), func_unidad);
-    dlg_SetFuncItem(dlg_GetItem(q, ID_ACEPTAR), func_aceptar);
     qitem nuevo = dlg_GetItem(q, ID_NUEVO), borrar = NULL;
     for (qitem it = q->primerItem; it != NULL; it = it->siguiente)
         if (it->id == ID_BORRAR) borrar = it;
@@ -462,7 +460,7 @@ int16_t dlg_EligeFichero(const char *filtro, char *ruta, int16_t tipo, int16_t f
             pon_letra_titulo();
             q->itemFoco = datos.itFichs;
             datos.resultado = ELIGE_CANCELADO;
-            if (dlg_EjecutaDlog(q) == 0) datos.resultado = ELIGE_CANCELADO;
+            if (dlg_EjecutaDlogFunc(q, cierre) == 0) datos.resultado = ELIGE_CANCELADO;
             if (datos.resultado != ELIGE_FICHERO) break;
             char dir[VELK_MAX_PATH];
             copia(dir, sizeof dir, s_dirActual);

@@ -234,4 +234,30 @@ TEST_F(Digitalizador, ElDibujoMuestraAreasYZona)
     EXPECT_EQ(fuera, pal_Color(0));
 }
 
+TEST_F(Digitalizador, ElegirLaTabletaAbreLasAreas)
+{
+    td_lee_configuracion();   // no file: the mouse, the zone the whole tablet
+    guion.paso([] {
+        qitem segunda = nullptr;
+        int n = 0;
+        for (qitem it = dlg_GetDlogPtr()->primerItem; it != nullptr; it = it->siguiente)
+            if (it->tipo == _RadioBoton && ++n == 2) segunda = it;
+        ASSERT_NE(segunda, nullptr);
+        GuionPrueba::clic_item(segunda);
+    });
+    guion.paso([] { plat_entrada_tecla(PLAT_VK_RETURN); });   // the device chosen
+    guion.paso([] { plat_entrada_tecla(PLAT_VK_RETURN); });   // the information box
+    int16_t id = 0;
+    guion.paso([&] {
+        id = dlg_GetDlogPtr()->id;
+        GuionPrueba::clic_id(0);
+    });
+    EXPECT_EQ(td_configura_tableta(), 1);
+    EXPECT_EQ(id, TD_DIALOGO_AREAS);
+    EXPECT_EQ(td_Areas()->Raton, 0);
+    EXPECT_EQ(td_modo(), -1);
+    EXPECT_TRUE(td_contextos_abiertos());
+    EXPECT_EQ(plat_tableta_num_contextos(), 1);   // the screen zone
+}
+
 }   // namespace

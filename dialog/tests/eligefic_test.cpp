@@ -254,4 +254,23 @@ TEST_F(EligeFichero, RutaConUnidadQueNoExiste)
     EXPECT_EQ(dlg_RutaConUnidad("Q:\\DATOS\\ALFA.DXF"), 0);
 }
 
+TEST_F(EligeFichero, AceptarSinFicherosEntraEnElDirectorio)
+{
+    std::string dentro;
+    bool abierto = false;
+    guion.paso([] {
+        li_SetCeldaActual(item(7), 2, 0);   // SUB2
+        GuionPrueba::clic_id(11);
+    });
+    guion.paso([&] {
+        abierto = dlg_GetDlogPtr() != nullptr;
+        dentro = dlg_GetTextoItem(item(5));
+        EXPECT_EQ(lineas(6), 0);
+        plat_entrada_tecla(PLAT_VK_ESCAPE);
+    });
+    EXPECT_EQ(elige("*.XYZ"), ELIGE_CANCELADO);
+    EXPECT_TRUE(abierto);
+    EXPECT_EQ(dentro, "C:\\DATOS\\SUB2");
+}
+
 }   // namespace
