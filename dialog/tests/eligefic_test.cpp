@@ -8,6 +8,8 @@
 #include "dlginfo.h"
 #include "eligefic.h"
 #include "listaitm.h"
+#include "menures.h"
+#include "popupitm.h"
 #include "plat_fichero.h"
 #include "prueba_dialogo.h"
 #include "prueba_guion.h"
@@ -271,6 +273,49 @@ TEST_F(EligeFichero, AceptarSinFicherosEntraEnElDirectorio)
     EXPECT_EQ(elige("*.XYZ"), ELIGE_CANCELADO);
     EXPECT_TRUE(abierto);
     EXPECT_EQ(dentro, "C:\\DATOS\\SUB2");
+}
+
+TEST_F(EligeFichero, OtraUnidadYElCampoDelNombre)
+{
+    UnidadPrueba::escribe(unidad.raiz() / "D" / "PLANO.DXF", "x");
+    std::string dir, titulo;
+    bool nombreOculto = false, etiquetaOculta = false;
+    guion.paso([&] {
+        qdlog d = dlg_GetDlogPtr();
+        nombreOculto = !dlg_ItemVisible(item(1));
+        etiquetaOculta = !dlg_ItemVisible(item(0));
+        qitem pop = item(4);
+        qmenu m = static_cast<qmenu>(dlg_GetDatosItem(pop));
+        int16_t d_ = -1;
+        for (int16_t k = 0; k < mnu_NumOpciones(m); k++)
+            if (mnu_GetTextoOpcion(m, k)[0] == 'D') d_ = k;
+        ASSERT_GE(d_, 0);
+        pop_SetSeleccion(d, 4, d_);
+        pop->func(d, pop, dlg_EventoActual());   // the list closes on drive D
+    });
+    guion.paso([&] {
+        dir = dlg_GetTextoItem(item(5));
+        titulo = li_Lista(item(7))->col[0].titulo;
+        EXPECT_EQ(lineas(6), 1);
+        li_SetCeldaActual(item(6), 0, 0);
+        plat_entrada_tecla(PLAT_VK_RETURN);
+    });
+    EXPECT_EQ(dlg_EligeFichero("*.DXF", ruta, 1, 0, 98, nullptr, 1), ELIGE_FICHERO);
+    EXPECT_TRUE(nombreOculto);
+    EXPECT_TRUE(etiquetaOculta);
+    EXPECT_EQ(dir, "D:\\");
+    EXPECT_EQ(titulo.substr(0, 9), "Unidad D:");
+    EXPECT_STREQ(ruta, "D:\\PLANO.DXF");
+    // bit 0: the name field shown, disabled
+    bool visible = false, habilitado = true;
+    guion.paso([&] {
+        visible = dlg_ItemVisible(item(1));
+        habilitado = dlg_ItemHabilitado(item(1));
+        plat_entrada_tecla(PLAT_VK_ESCAPE);
+    });
+    dlg_EligeFichero("*.DXF", ruta, 1, ELIGE_NOMBRE_DESHABILITADO, 98, nullptr, 1);
+    EXPECT_TRUE(visible);
+    EXPECT_FALSE(habilitado);
 }
 
 }   // namespace
