@@ -89,6 +89,7 @@ TEST_F(EligeFichero, ElFiltroEligeLaExtension)
     EXPECT_EQ(elige(""), ELIGE_CANCELADO);
     EXPECT_EQ(campo, "*.*");
     EXPECT_EQ(nombres.size(), 5u);
+    EXPECT_EQ(dlg_EligeFichero(nullptr, ruta, 1, 0, 98, nullptr, 1), ELIGE_CANCELADO);   // no dialog at all
 }
 
 TEST_F(EligeFichero, EnLaRaizNoHayPadreYLaRutaLlevaUnaBarra)
