@@ -260,4 +260,44 @@ TEST_F(Digitalizador, ElegirLaTabletaAbreLasAreas)
     EXPECT_EQ(plat_tableta_num_contextos(), 1);   // the screen zone
 }
 
+TEST_F(Digitalizador, ModificarUnArea)
+{
+    configura(DOS_AREAS);
+    plat_hctx_t antes = td_Areas()->area[1].areaTableta;
+    guion.paso([] { GuionPrueba::clic_id(11); });
+    guion.paso([] {
+        EXPECT_TRUE(prompt_con(1341));
+        pluma(6000, 6000);   // chooses the second area
+    });
+    guion.paso([] {
+        EXPECT_TRUE(prompt_con(1265));
+        EXPECT_EQ(td_PuntosAreas(), 0);
+        pluma(6000, 5500);
+    });
+    guion.paso([] { pluma(7000, 7500); });
+    guion.paso([] { pluma(6100, 5600); });
+    responde_punto("0", "0");
+    guion.paso([] { pluma(6100, 6600); });
+    responde_punto("0", "5");
+    guion.paso([] {
+        EXPECT_EQ(td_ModoAreas(), TD_MODO_NINGUNO);
+        GuionPrueba::clic_id(0);
+    });
+    EXPECT_EQ(td_edita_areas(td_Areas()), 1);
+    td_areas_t *a = td_Areas();
+    ASSERT_EQ(a->numAreas, 2);
+    EXPECT_EQ(a->area[0].xo, 1000);   // the first one untouched
+    const td_area_t &r = a->area[1];
+    EXPECT_EQ(r.xo, 6000);
+    EXPECT_EQ(r.yo, 5500);
+    EXPECT_EQ(r.xe, 7000);
+    EXPECT_EQ(r.ye, 7500);
+    EXPECT_EQ(r.tx1, 100);
+    EXPECT_EQ(r.ty2, 1100);
+    EXPECT_DOUBLE_EQ(r.Y2, 5);
+    EXPECT_NE(r.areaTableta, 0u);
+    EXPECT_NE(r.areaTableta, antes);   // its context opened again on the new rectangle
+    EXPECT_FALSE(plat_tableta_contexto(antes, nullptr, nullptr));
+}
+
 }   // namespace
