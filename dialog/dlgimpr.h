@@ -19,7 +19,7 @@
 // Text groups pushed while a dialog is open (ENTORNO): the choice 934, 935,
 // 1043, 1044 (invalid name; overwrite question with name and folder;
 // create-folder question; no printer); the set-up 1036, 1037, 1038, 1039,
-// 1374 (index 3: margins too large for the named printer).
+// 1374 (index 3, 1039: margins too large for the named printer).
 //
 // Rules: a test run (VELKTEST) chooses the file at once; an existing file is
 // overwritten only after the question; the folder and the file name hold

@@ -200,6 +200,9 @@ capitulo_t *frt_GetCapitulo(const formato_t *frt, int32_t indice)
 /* ---------------------------------------------------------------- the dialog */
 
 static formato_t s_copia = {NULL, 0, NULL};
+static dlg_func_t s_observador = NULL;
+
+void frt_PonObservador(dlg_func_t func) { s_observador = func; }
 static int16_t s_xCaja = 0;
 
 // Whether every chapter above the one at pre-order index is marked.
@@ -312,6 +315,7 @@ static void prepara_1115(qdlog qdlog)
     dlg_TamanyoDlog(qdlog, &ancho, &alto, &altoTitulo, FALSO);
     dlg_DimensionaDlog(qdlog, &qdlog->rect, ancho, alto, altoTitulo);
     dlg_ColocaDlogEnRect(qdlog, &qdlog->rect);
+    if (s_observador != NULL) dlg_SetFuncDlog(qdlog, s_observador);
 }
 
 int16_t frt_Dialogo(formato_t *frt)

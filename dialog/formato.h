@@ -65,3 +65,5 @@ capitulo_t *frt_GetCapitulo(const formato_t *frt, int32_t indice);   // pre-orde
 
 // Lets the user mark chapters; accepted marks are written back into frt.
 int16_t frt_Dialogo(formato_t *frt);
+// Tests: the event function of the chapter dialog (NULL: none).
+void frt_PonObservador(dlg_func_t func);

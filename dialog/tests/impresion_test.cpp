@@ -110,7 +110,9 @@ TEST_F(Impresion, ReservasYSaltosDePagina)
         BOOL saltado = 2;
         EXPECT_EQ(ima_aimprimir(nullptr, c.nLineas, c.nBloque, cabecera, nullptr, &saltado, static_cast<BYTE>(c.conservar)),
                   c.resultado);
-        if (c.resultado) EXPECT_EQ(saltado, c.saltado);
+        if (c.resultado) {
+            EXPECT_EQ(saltado, c.saltado);
+        }
         EXPECT_EQ(im_NumeroPagina(), c.paginas);
         EXPECT_EQ(s_cabeceras, c.cabeceras);
         if (c.saltado) {
@@ -123,7 +125,9 @@ TEST_F(Impresion, ReservasYSaltosDePagina)
         }
         EXPECT_EQ(im_FinImpresion(nullptr), c.resultado);
         // later calls of a failed job do nothing
-        if (!c.resultado) EXPECT_EQ(contenido(), "");
+        if (!c.resultado) {
+            EXPECT_EQ(contenido(), "");
+        }
     }
 }
 
