@@ -51,8 +51,6 @@ static std::string expande(const char *t, BOOL entorno)
     return r;
 }
 
-static qitem s_listado = NULL;   // the box's scroll-text item while it runs
-
 // A test run without sessions: the first event presses print.
 static int16_t evento_listado(qdlog, qevt)
 {
@@ -126,14 +124,12 @@ static int16_t caja_listado(const char *titulo, const std::string *texto, const 
         col = static_cast<int16_t>(col + strlen(botones[k]) + 4);
     }
     dlg_SetFuncDlog(d, evento_listado);
-    s_listado = st;
     const int16_t r = dlg_EjecutaDlog(d);
     int16_t resultado = 1;
     if (r == 1) {
         resultado = 0;
         if (st != NULL) im_ImprimeItemScroll(st);
     }
-    s_listado = NULL;
     di_LiberaTextoDlog(itemTexto);
     dlg_LiberaDlog(d);
     greponer();

@@ -16,6 +16,7 @@
 #include "plat_fuente.h"
 #include "plat_impresora.h"
 #include "scrtext.h"
+#include "velklist.h"
 #include "velkstr.h"
 #include "prueba_dialogo.h"
 
@@ -431,6 +432,27 @@ TEST_F(Dialogos, TextosDeUnItemDeTextoDesplazable)
 
     EXPECT_STREQ(st_NombreFichero(con), ST_FICHERO_DEFECTO);   // no record yet: the default name
     dlg_LiberaDlog(d);   // frees both records
+}
+
+TEST_F(Dialogos, TablaMasAnchaQueElItemSeDesplazaEnHorizontal)
+{
+    listado_t *l = vlist_abre_listado("\\TABLA.LST", VELKLIST_NO_COMPRIMIDO);
+    vlist_inicia_tabla(l, VELKLIST_IZQUIERDA, 1, 0, 6, 0);   // six header columns that cannot be split
+    for (uint16_t c = 0; c < 12; c++) {
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, 0, c, 0, "Columna");
+        vlist_celda_texto(l, VELKLIST_IZQUIERDA, 1, c, 0, "1234567890");
+    }
+    vlist_termina_tabla(l);
+    vlist_cierra_listado(l);
+    qdlog d = dlg_CreaDlog(10, 10, 600, 400, "Listado", 1, 0);
+    qitem it = dlg_NuevoItem(d, nullptr, 0, 10, 10, 300, 200, 1, "", 7, _ScrollText, nullptr, nullptr);
+    st_LeeFichero(d, it, "\\TABLA.LST", "\\TABLA.TXT");
+    plat_hwnd_t lista = plat_ventana_hija_por_id(it->hWControl, ST_ID_LISTA);
+    plat_rect_t r;
+    plat_ventana_rect_cliente(it->hWControl, &r);
+    EXPECT_GE(plat_mensaje_envia(lista, PLAT_LB_GETHORIZONTALEXTENT, 0, 0), 6 * 11 * d_FONTX());
+    EXPECT_GT(plat_mensaje_envia(lista, PLAT_LB_GETHORIZONTALEXTENT, 0, 0), r.der - r.izq);
+    dlg_LiberaDlog(d);
 }
 
 TEST_F(Dialogos, BarrasVerticalesDeUnaLineaLleganALosBordes)
