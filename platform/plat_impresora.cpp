@@ -721,7 +721,7 @@ BOOL plat_imp_termina_pagina(plat_imp_t *dc)
         return FALSO;
     char n[32];
     snprintf(n, sizeof n, "-%03d.png", dc->paginas);
-    const BOOL bien = plat_png_escribe(dc->pagina, (dc->documento + n).c_str()) == 0;
+    const BOOL bien = plat_png_escribe_nuevo(dc->pagina, (dc->documento + n).c_str()) == 0;
     graba_transcripcion(dc);
     return bien;
 }

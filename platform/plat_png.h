@@ -20,6 +20,9 @@
 
 // 0, or -1 when the file cannot be written (plat_png_error says why).
 int plat_png_escribe(const plat_imagen_t *img, const char *ruta);
+// The same without waiting for the disk: for new files of output (printed
+// pages), still written whole under a temporary name and renamed.
+int plat_png_escribe_nuevo(const plat_imagen_t *img, const char *ruta);
 // A new image, or NULL (plat_png_error says why).
 plat_imagen_t *plat_png_lee(const char *ruta);
 // Text of the last failure of either, naming the file; "" after a success.
