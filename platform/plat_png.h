@@ -5,8 +5,9 @@
 // named by suite paths ("\usr\VELK\TEMPORAL\PANTALLA.PNG"), mapped to the
 // Linux file system by plat_ruta_sistema.
 //
-// Writing stores the colours of the pixels (8-bit red, green and blue), so
-// an image of any depth gives the picture it shows; the file is written
+// Writing stores the colours of the pixels (8-bit red, green and blue; a
+// one-bit image, black and white, as one-bit grey), so an image of any
+// depth gives the picture it shows; the file is written
 // under a temporary name in the same folder and renamed over the old one
 // only when complete, so that no moment leaves a half-written file.
 // Reading accepts any PNG (palette, grey, 16-bit, interlaced, with or
