@@ -218,6 +218,9 @@ static int16_t fin_salida(qdlog qdlog, int16_t resultado)
         return 0;
     if (vdir_existe_fichero(ruta))
         return di_DlogSiNoEntorno(msg_texto_grupo(1, MODULO_FUENTE, __LINE__), m_nombreFichero, m_directorio) ? 1 : 0;
+    // a folder that is not there yet (a default path) is made, so that the
+    // file can be opened; one that cannot be made keeps the dialog open
+    if (m_directorio[0] != '\0' && !es_directorio(m_directorio) && !vdir_crea_ruta(ruta, CIERTO)) return 0;
     return 1;
 }
 
@@ -225,7 +228,7 @@ static int16_t evento_test(qdlog qdlog, qevt qevt)
 {
     evento(qdlog, qevt);
     pon_modo_fichero(qdlog);
-    dlg_TerminaDlog(1);
+    if (!dlg_TerminaDlog(1)) dlg_TerminaDlog(0);   // a file that cannot be taken: cancelled, not asked again
     return 0;
 }
 

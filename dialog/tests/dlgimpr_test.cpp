@@ -135,6 +135,16 @@ TEST_F(Dialogos, EnUnaPruebaSeEligeElFicheroAlInstante)
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("LISTADOS/SALIDA.TXT")), "hola");
 }
 
+TEST_F(Dialogos, CarpetaPorDefectoQueNoExisteSeCreaAlAceptar)
+{
+    unidad.pon("VELKTEST", "1");
+    char ruta[] = "\\usr\\VELK\\Q8W\\DATOS\\LISTADO.TXT";
+    vimpr_salida_t *s = im_SeleccionaSalida(nullptr, FALSO, ruta);
+    ASSERT_NE(s, nullptr);
+    vimpr_cierra_salida(s);
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/LISTADO.TXT")));
+}
+
 TEST_F(Dialogos, FicheroExistenteSoloTrasLaPregunta)
 {
     for (int16_t respuesta : {0, 1}) {   // no, yes
@@ -250,6 +260,29 @@ TEST_F(Dialogos, MargenesQueNoCabenEnLaPagina)
     dgi_ConfiguraImpresoras();
     const std::string cfg = UnidadPrueba::lee(unidad.en("usr/VELK/PLANOS/imprwin.cfg"));
     EXPECT_NE(cfg.find("0\t7\t20\t0"), std::string::npos) << cfg;   // top, bottom, left, right
+}
+
+TEST_F(Dialogos, IntroEnElMargenInferiorLoTomaYVuelveAlPrimero)
+{
+    pon_perfil();
+    int16_t foco = -1;
+    guion(
+        [](qdlog d) {
+            dlg_SetFoco(d, dlg_GetItem(d, 5), 0);
+            dlg_SetTextoItem(d, dlg_GetItem(d, 5), "12");
+            plat_entrada_tecla(PLAT_VK_RETURN);
+        },
+        [&](qdlog d) {
+            if (s_eventos == 100) {
+                qitem f = dlg_GetItemFoco(d);
+                foco = f != nullptr ? f->id : -2;
+                plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDOK, 0);
+            }
+        });
+    dgi_ConfiguraImpresoras();
+    EXPECT_EQ(foco, 2);
+    const std::string cfg = UnidadPrueba::lee(unidad.en("usr/VELK/PLANOS/imprwin.cfg"));
+    EXPECT_NE(cfg.find("0\t12\t0\t0"), std::string::npos) << cfg;   // bottom 12
 }
 
 TEST_F(Dialogos, PageSetupAbreElDialogoDePagina)
