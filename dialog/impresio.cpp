@@ -736,6 +736,8 @@ BOOL im_ImprimeItemScroll(qitem qitem)
 
 /* ---------------------------------------------------------------- tests */
 
+progreso_t *im_Progreso(void) { return IMA_PROGRESO; }
+
 void im_Reinicia(void)
 {
     if (salida_prn != NULL) {

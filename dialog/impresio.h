@@ -107,3 +107,4 @@ BOOL im_ImprimeItemScroll(qitem qitem);
 /* ---------------------------------------------------------------- tests */
 
 void im_Reinicia(void);   // ends a job left open, resets the indentation
+struct progreso_t *im_Progreso(void);   // the job's progress window, NULL when none

@@ -11,6 +11,8 @@
 #include "dlginfo.h"
 #include "formato.h"
 #include "impresio.h"
+#include "progreso.h"
+#include "wedittxt.h"
 #include "plat_impresora.h"
 #include "plat_png.h"
 #include "plat_unidad.h"
@@ -203,6 +205,28 @@ TEST_F(Impresion, MargenIzquierdoYSangria)
         EXPECT_EQ(a, c.ancho);   // the indentation outlives the job
         EXPECT_EQ(n, c.nivel);
     }
+}
+
+TEST_F(Impresion, ElUsuarioDetieneElTrabajo)
+{
+    vimpr_salida_t *s = fichero();
+    const char *valores[] = {"Listado de vigas", "Planta 1", nullptr};
+    ASSERT_TRUE(im_ComienzaImpresion(s, nullptr, valores));
+    progreso_t *p = im_Progreso();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(ima_aimprimir(nullptr, 1, 1, nullptr, nullptr, nullptr, CIERTO));
+    ASSERT_TRUE(im_Imprime("prueba", nullptr, "uno\n"));   // the first poll enables the button
+    plat_rect_t r;
+    ASSERT_TRUE(plat_ventana_rect(p->ventana->hwndCancelar, &r));
+    plat_entrada_clic((r.izq + r.der) / 2, (r.arr + r.abj) / 2, PLAT_BOTON_IZQUIERDO);
+    plat_caja_encola_respuesta(PLAT_ID_SI);
+    EXPECT_TRUE(im_Imprime("prueba", nullptr, "dos\n"));    // this poll takes the click
+    EXPECT_FALSE(im_Imprime("prueba", nullptr, "tres\n"));  // this one asks, and the user stops
+    EXPECT_EQ(im_Progreso(), nullptr);   // the window went with the stop
+    EXPECT_FALSE(ima_aimprimir(nullptr, 1, 1, nullptr, nullptr, nullptr, CIERTO));
+    EXPECT_FALSE(im_Imprime("prueba", nullptr, "cuatro\n"));
+    EXPECT_FALSE(im_FinImpresion(nullptr));
+    EXPECT_EQ(contenido().find("cuatro"), std::string::npos);
 }
 
 TEST_F(Impresion, FechaYHoraDelComienzo)
