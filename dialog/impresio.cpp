@@ -409,7 +409,6 @@ BOOL im_FinImpresion(vimpr_salida_t *salida)
     if (s_hora != NULL) cad_libera(s_hora);
     s_fecha = s_hora = NULL;
     ASERTO_TEXTO(!s_cerrarPag && !s_cerrarDoc, "!s_cerrarPag && !s_cerrarDoc");
-    cur_Restaura();
     return s_continuar;
 }
 
