@@ -51,9 +51,14 @@ static std::string expande(const char *t, BOOL entorno)
     return r;
 }
 
+static dlg_func_t s_observador = NULL;
+
+void di_PonObservadorListado(dlg_func_t func) { s_observador = func; }
+
 // A test run without sessions: the first event presses print.
-static int16_t evento_listado(qdlog, qevt)
+static int16_t evento_listado(qdlog qdlog, qevt qevt)
 {
+    if (s_observador != NULL && s_observador(qdlog, qevt) == 0) return 0;
     if (en_test() && !con_sesiones()) {
         dlg_TerminaDlog(1);
         return 0;
@@ -94,7 +99,7 @@ static int16_t caja_listado(const char *titulo, const std::string *texto, const 
             }
         }
         res_CeldaAPunto(1, 6, &x, &y);
-        itemTexto = dlg_NuevoItem(d, NULL, id++, x, y, static_cast<int16_t>(x + ancho * d_FONTX()),
+        itemTexto = dlg_NuevoItem(d, NULL, id++, x, y, static_cast<int16_t>(x + (ancho + 2) * d_FONTX()),
                                   static_cast<int16_t>(y + filas * d_FONTY()), 1, NULL, 7, _UserItem, NULL, NULL);
         di_TextoEnDlog(d, itemTexto, "%s", texto->c_str());
         fila = static_cast<int16_t>(fila + (filas > 2 ? filas : 2) + 1);
@@ -112,7 +117,12 @@ static int16_t caja_listado(const char *titulo, const std::string *texto, const 
             arr_Destruir(copia);
         }
     }
-    fila = static_cast<int16_t>(fila + DI_FILAS_LISTADO + 2);
+    // the buttons under the listing, which is measured in its own lines
+    int16_t x2, y2;
+    res_CeldaAPunto(static_cast<int16_t>(fila + 1), 1, &x2, &y2);
+    const int32_t celda = y2 > y ? y2 - y : 1;
+    const int32_t alto = DI_FILAS_LISTADO * (d_FONTY() + 4);
+    fila = static_cast<int16_t>(fila + (alto + celda - 1) / celda + 1);
     const int16_t idioma = res_GetIdiomaDefecto();
     const char *botones[2] = {di_TextoImprimir(idioma), di_TextoContinuar(idioma)};
     int16_t col = 1;

@@ -34,5 +34,8 @@ int16_t di_DlogEditScrollFich(const char *titulo, const char *texto, const char 
 int16_t di_DlogEditScrollLineasEntorno(const char *titulo, const char *texto, const array_t *lineas,
                                        const char *nombreFichero, ...);
 
+// Tests: an event function the listing boxes call first (NULL: none).
+void di_PonObservadorListado(dlg_func_t func);
+
 #define DI_FILAS_LISTADO 18     // rows of the listing item
 #define DI_COLUMNAS_LISTADO 78  // its columns
