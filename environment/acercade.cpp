@@ -24,6 +24,12 @@
 #include "version.h"
 #include "zonas.h"
 
+// Frees a string of this module, which may be absent.
+static void libera_cadena(char *t)
+{
+    if (t != NULL) cad_libera(t);
+}
+
 /* ---------------------------------------------------------------- about box */
 
 void inf_AcercaDe(const char *programa, inf_accion_t accion)
@@ -40,7 +46,7 @@ void inf_AcercaDe(const char *programa, inf_accion_t accion)
     texto += ": \x03\x05";
     texto += version != NULL ? version : "";
     texto += "\x03\xFF";
-    cad_libera(version);
+    libera_cadena(version);
     int16_t idioma = res_GetIdiomaDefecto();
     const char *botones[2] = {di_TextoContinuar(idioma), "#1001#"};
     while (true) {
@@ -136,7 +142,7 @@ static void muestra(uint16_t elemento, BOOL en_menu, const char *extra, int line
     }
     hlp_MuestraAyuda(NULL, (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) | static_cast<uint16_t>(x), texto);
     s_mostrada = hlp_HayVentanaAyuda();
-    cad_libera(texto);
+    libera_cadena(texto);
     reinicia_reposo();
 }
 

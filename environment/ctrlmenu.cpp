@@ -12,6 +12,12 @@
 #include "velkmsg.h"
 #include "winprog.h"
 
+// Frees a point that may be absent.
+static void libera_punto(punto_t *p)
+{
+    if (p != NULL) p_libera(p);
+}
+
 static int16_t s_opcion = -1, s_menu = -1;
 static int16_t s_opcion_ant = -1, s_menu_ant = -1;
 static int16_t s_mostrado = 0;
@@ -31,7 +37,7 @@ static void reinicia_teclado(void)
 {
     if (entp_ganchos()->c2_punto_tecleado != NULL) {
         punto_t *p = entp_ganchos()->c2_punto_tecleado(FALSO);
-        if (p != NULL) p_libera(p);
+        if (p != NULL) libera_punto(p);
     }
 }
 
@@ -217,9 +223,9 @@ static BOOL s_dibujado = FALSO;
 
 void opm_reinicia(void)
 {
-    p_libera(s_actual);
-    p_libera(s_anterior);
-    p_libera(s_teclado);
+    libera_punto(s_actual);
+    libera_punto(s_anterior);
+    libera_punto(s_teclado);
     s_actual = s_anterior = s_teclado = NULL;
     s_valor = DBL_MAX;
     s_tecla = -1;
@@ -231,9 +237,9 @@ void opm_evento(int tecla, punto_t **actual, punto_t **anterior, punto_t **punto
     ASERTO_TEXTO(valor_teclado == NULL || punto_teclado == NULL, "pmcal == NULL");
     if (valor_teclado != NULL && punto_teclado != NULL) valor_teclado = NULL;
     const entp_ganchos_t *g = entp_ganchos();
-    p_libera(s_teclado);
+    libera_punto(s_teclado);
     s_teclado = NULL;
-    p_libera(s_anterior);
+    libera_punto(s_anterior);
     s_anterior = s_actual;
     s_actual = NULL;
     if (punto_teclado != NULL && g->c2_punto_tecleado != NULL) s_teclado = g->c2_punto_tecleado(CIERTO);
@@ -306,7 +312,7 @@ punto_t *opm_punto_efectivo(double *radio)
         BOOL movido = c != NULL && !p_igual(c, s_actual);
         if (c != NULL) {
             p_asigna_punto(s_actual, c);
-            p_libera(c);
+            libera_punto(c);
         }
         if (radio != NULL) *radio = movido ? 0 : menu_radio_captura();
         return s_actual;

@@ -2,7 +2,10 @@
 #define MODULO_FUENTE "entorno (ENTORNO)"
 #include "entorno.h"
 
+#include <cstdio>
 #include <cstring>
+
+#include "plat_unidad.h"
 
 #include "acercade.h"
 #include "atrib.h"
@@ -37,6 +40,18 @@
 #include "velkstr.h"
 #include "winprog.h"
 #include "zonas.h"
+
+// Frees a point that may be absent.
+static void libera_punto(punto_t *p)
+{
+    if (p != NULL) p_libera(p);
+}
+
+// Frees a string of this module, which may be absent.
+static void libera_cadena(char *t)
+{
+    if (t != NULL) cad_libera(t);
+}
 
 int16_t normas_inicializadas = 0, hay_normaHorm = FALSO, hay_normaAceroConf = FALSO, hay_normaAceroLam = FALSO;
 int16_t con_DXF = FALSO;
@@ -188,6 +203,18 @@ static void salir_de_linea(void *dialogo) { ls_salir(dialogo); }
 
 /* ---------------------------------------------------------------- start */
 
+// Whether a base path has a resource file (its base language file).
+static BOOL tiene_recursos(const char *base)
+{
+    char suite[300], sistema[1024];
+    snprintf(suite, sizeof suite, "%s.r00", base != NULL ? base : "");
+    if (plat_ruta_sistema(suite, sistema, sizeof sistema) != 0) return FALSO;
+    FILE *f = fopen(sistema, "rb");
+    if (f == NULL) return FALSO;
+    fclose(f);
+    return CIERTO;
+}
+
 static void comprueba_estado_graficos(void)
 {
     if (s_WinProg.tipo_entorno == 1 || s_WinProg.tipo_entorno == 2) {
@@ -206,7 +233,7 @@ void ent_inicia_graficos(const char *catalogo, int16_t normaHorm, int16_t normaA
         s_WinProg.estado_entorno = 1;
         if (s_WinProg.tipo_entorno == 0) s_WinProg.tipo_entorno = 1;
     }
-    cad_libera(vdir_unidad_programa());
+    libera_cadena(vdir_unidad_programa());
     hay_normaHorm = normaHorm ? CIERTO : FALSO;
     hay_normaAceroConf = normaAceroConf ? CIERTO : FALSO;
     hay_normaAceroLam = normaAceroLam ? CIERTO : FALSO;
@@ -224,15 +251,19 @@ void ent_inicia_graficos(const char *catalogo, int16_t normaHorm, int16_t normaA
     plat_fpu_reinicia();
     dlg_InicDialogos();
     res_AbreRecursos(ENTORNO_RECURSOS, idioma);
-    res_InicRecursos(catalogo, idioma);
+    if (tiene_recursos(catalogo)) res_InicRecursos(catalogo, idioma);
+    else res_InicRecursosCatalogo(catalogo, idioma);   // a program with texts and no dialogs of its own
     dlg_InstalaFuncionesError();
     esc_Inicializa();
+    win_pon_escalas(CIERTO);
     punto_t o = {0, 0}, e = {10, 10}, o2 = o, e2 = e;
     esc_AjustaVentana(&o, &e, &o2, &e2, 0);
     esc_CambiaVentanaPantalla(&o2, &e2);
     esc_VentanaMapa(&o2, &e2);
-    e0_VentanaPixels(d_PANTX(), d_PANTY(), static_cast<int16_t>(d_PANTX() + d_PANTXSIZE()),
-                     static_cast<int16_t>(d_PANTY() + d_PANTYSIZE()), col_Colores.bgpant);
+    // e0 takes window rows: the drawing zone's bottom row, then its top row.
+    e0_VentanaPixels(d_PANTX(), static_cast<int16_t>(d_YSIZE() - d_PANTY() - 1),
+                     static_cast<int16_t>(d_PANTX() + d_PANTXSIZE()),
+                     static_cast<int16_t>(d_YSIZE() - (d_PANTY() + d_PANTYSIZE())), col_Colores.bgpant);
     td_modo_raton();
     conv_inicia();
     comprueba_estado_graficos();
@@ -261,7 +292,7 @@ void ent_inicializa(const char *catalogo, int16_t dxf, int16_t normaHorm, int16_
     cur_Cruz();
     if (entp_ganchos()->c2_punto_tecleado != NULL) {
         punto_t *p = entp_ganchos()->c2_punto_tecleado(FALSO);
-        if (p != NULL) p_libera(p);
+        if (p != NULL) libera_punto(p);
     }
     d_Clip(CLIP_NO, 0, 0, 0, 0);
     if (bucle_GetHDC() != NULL) separadores();
@@ -316,6 +347,7 @@ void ent_termina(void)
 void ent_termina_graficos(void)
 {
     res_CierraRecursos();
+    win_pon_escalas(FALSO);
     esc_Libera();
 }
 

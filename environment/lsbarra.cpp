@@ -13,6 +13,12 @@
 #include "velkstr.h"
 #include "zonas.h"
 
+// Frees a string of this module, which may be absent.
+static void libera_cadena(char *t)
+{
+    if (t != NULL) cad_libera(t);
+}
+
 static void coloca(lsb_barra_t *bar)
 {
     int16_t a = static_cast<int16_t>(bar->x + bar->margen_x);
@@ -78,7 +84,7 @@ void lsb_libera(lsb_barra_t *bar)
 {
     if (bar == NULL) return;
     for (int16_t i = 0; i < bar->nbotones; i++) {
-        cad_libera(bar->botones[i]->texto);
+        libera_cadena(bar->botones[i]->texto);
         free(bar->botones[i]);
     }
     free(bar->botones);

@@ -9,6 +9,12 @@
 #include "veassert.h"
 #include "velkstr.h"
 
+// Frees a string of this module, which may be absent.
+static void libera_cadena(char *t)
+{
+    if (t != NULL) cad_libera(t);
+}
+
 static char *s_texto1 = NULL, *s_texto2 = NULL;
 static int16_t s_tinta = 7, s_fondo = 11;
 static BOOL s_iniciada = FALSO;
@@ -21,8 +27,8 @@ void mens_inicializa(void)
 
 void mens_reinicia(void)
 {
-    cad_libera(s_texto1);
-    cad_libera(s_texto2);
+    libera_cadena(s_texto1);
+    libera_cadena(s_texto2);
     s_texto1 = s_texto2 = NULL;
     s_tinta = 7;
     s_fondo = 11;
@@ -33,8 +39,8 @@ void mens_pon_textos(const char *texto1, const char *texto2, int16_t tinta, int1
 {
     char *n1 = texto1 != NULL ? cad_duplica(texto1) : NULL;
     char *n2 = texto2 != NULL ? cad_duplica(texto2) : NULL;
-    cad_libera(s_texto1);
-    cad_libera(s_texto2);
+    libera_cadena(s_texto1);
+    libera_cadena(s_texto2);
     s_texto1 = n1;
     s_texto2 = n2;
     s_tinta = tinta;

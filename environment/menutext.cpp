@@ -20,6 +20,12 @@
 #include "velkmsg.h"
 #include "zonas.h"
 
+// Frees a point that may be absent.
+static void libera_punto(punto_t *p)
+{
+    if (p != NULL) p_libera(p);
+}
+
 opcion_menu_t menus[2][MENU_NUMOPS];
 
 static menu_puntero_t s_p = {1, 0, 0, 0, 0, 0, 0, ZONA_OTRA, 0};
@@ -95,7 +101,7 @@ void menu_lee_pulsacion(int16_t solo_leer)
         punto_t *a = ls_ajusta_punto(&sin);
         s_p.xmetros = a->x;
         s_p.ymetros = a->y;
-        p_libera(a);
+        libera_punto(a);
         break;
     }
     case ZONA_MAPA:
@@ -105,7 +111,7 @@ void menu_lee_pulsacion(int16_t solo_leer)
         if (m != NULL) {
             s_p.xmetros = s_p.xmetros_sin_filtro = m->x;
             s_p.ymetros = s_p.ymetros_sin_filtro = m->y;
-            p_libera(m);
+            libera_punto(m);
         }
         break;
     }
@@ -184,7 +190,7 @@ void menu_dibuja_en_zona(menu_func_zona_t funcion, const punto_t *punto, double 
     }
     if (p == NULL) return;
     funcion(p, l);
-    p_libera(p);
+    libera_punto(p);
     d_Clip(CLIP_NO, 0, 0, 0, 0);
 }
 
@@ -409,7 +415,7 @@ void menu_carga_textos(void)
         for (int i = 0; i < MENU_NUMOPS && menus[m][i].selec != MENU_FIN; i++) {
             opcion_menu_t *e = &menus[m][i];
             if (e->num_msg == MENU_TEXTO_FIJO) continue;
-            msg_libera_copia(e->texto);
+            if (e->texto != NULL) msg_libera_copia(e->texto);
             e->texto = msg_copia_texto_actual(e->num_msg, 0);
         }
 }
@@ -419,7 +425,7 @@ void menu_libera_textos(void)
     for (int m = 0; m < 2; m++)
         for (int i = 0; i < MENU_NUMOPS; i++) {
             opcion_menu_t *e = &menus[m][i];
-            if (e->num_msg != MENU_TEXTO_FIJO) msg_libera_copia(e->texto);
+            if (e->num_msg != MENU_TEXTO_FIJO && e->texto != NULL) msg_libera_copia(e->texto);
             e->texto = NULL;
             if (e->selec == MENU_FIN) break;
         }

@@ -19,6 +19,18 @@
 #include "velkstr.h"
 #include "zonas.h"
 
+// Frees a point that may be absent.
+static void libera_punto(punto_t *p)
+{
+    if (p != NULL) p_libera(p);
+}
+
+// Frees a string of this module, which may be absent.
+static void libera_cadena(char *t)
+{
+    if (t != NULL) cad_libera(t);
+}
+
 static micono_t *s_actual = NULL;
 static micono_t *s_oculto = NULL;
 static int s_pendiente = -1;
@@ -56,7 +68,7 @@ void micono_libera(micono_t *m)
     if (s_actual == m) micono_cierra_actual();
     for (int i = 0; i < m->niconos; i++) micono_libera(m->submenus[i]);
     free(m->submenus);
-    cad_libera(m->titulo);
+    libera_cadena(m->titulo);
     free(m);
 }
 
@@ -489,7 +501,7 @@ const char *ptx_texto(const ptx_t *p) { return p != NULL ? p->texto : NULL; }
 void ptx_libera(ptx_t *p)
 {
     if (p == NULL) return;
-    p_libera(p->punto);
-    cad_libera(p->texto);
+    libera_punto(p->punto);
+    libera_cadena(p->texto);
     free(p);
 }

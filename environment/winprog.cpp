@@ -33,12 +33,19 @@
 #include "velkstr.h"
 #include "zonas.h"
 
+// Frees a string of this module, which may be absent.
+static void libera_cadena(char *t)
+{
+    if (t != NULL) cad_libera(t);
+}
+
 winprog_t s_WinProg;
 
 #define MAX_SALIDAS 16
 static void (*s_salidas[MAX_SALIDAS])(void);
 static int s_nsalidas = 0;
 static BOOL s_primera_colocacion = CIERTO;   // the size callback's first call
+static BOOL s_escalas = FALSO;               // the screen and map scales exist
 
 static plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l);
 
@@ -64,10 +71,11 @@ void win_ejecuta_salidas(void)
 void win_reinicia(void)
 {
     s_nsalidas = 0;
-    cad_libera(s_WinProg.clase);
+    libera_cadena(s_WinProg.clase);
     memset(&s_WinProg, 0, sizeof s_WinProg);
     s_WinProg.dialogo_bucle = &s_WinProg;
     s_primera_colocacion = CIERTO;
+    s_escalas = FALSO;
 }
 
 /* ---------------------------------------------------------------- the record */
@@ -115,7 +123,7 @@ int win_inicializa(uintptr_t instancia, const char *programa)
     s_WinProg.dialogo_bucle = &s_WinProg;
     s_WinProg.estado_entorno = 0;
     s_WinProg.tipo_entorno = 0;
-    cad_libera(s_WinProg.clase);
+    libera_cadena(s_WinProg.clase);
     s_WinProg.clase = nombre_clase(programa);
     bucle_SetInstancia(instancia);
     // Finding no other instance and claiming the program is one step.
@@ -139,7 +147,7 @@ void win_termina(void)
         plat_ventana_destruye(s_WinProg.hWndMain);
     }
     s_WinProg.hWndMain = NULL;
-    cad_libera(s_WinProg.clase);
+    libera_cadena(s_WinProg.clase);
     s_WinProg.clase = NULL;
 }
 
@@ -342,8 +350,11 @@ static void limites(plat_minmax_t *mm)
 
 /* ---------------------------------------------------------------- paint */
 
+void win_pon_escalas(BOOL hechas) { s_escalas = hechas ? CIERTO : FALSO; }
+
 static void rehace_escalas(void)
 {
+    if (!s_escalas) return;
     double xmin, ymin, xmax, ymax;
     esc_GetVentanaMetros(&xmin, &ymin, &xmax, &ymax);
     esc_Inicializa();

@@ -86,6 +86,7 @@ void win_termina(void);
 // ---- the window ----
 plat_hwnd_t win_crea_ventana(void);
 void win_actualiza(void);
+void win_pon_escalas(BOOL hechas);         // the scales exist: a resize renews them
 int16_t win_bucle(void *dialogo, void *datos, winp_func_evento_t evento);
 void win_cierra(void);                      // the close request
 // Placement file: CIERTO and the values when it could be read whole.
