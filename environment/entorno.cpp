@@ -140,7 +140,7 @@ void ent_ventana_total(void)
         xmax = ymax = 10;
     }
     punto_t o = {xmin, ymin}, e = {xmax, ymax}, o2 = o, e2 = e;
-    esc_AjustaVentana(&o, &e, &o2, &e2, 0);
+    esc_AjustaVentana(&o, &e, &o2, &e2, 2);
     esc_CambiaVentanaPantalla(&o2, &e2);
     ent_redibuja_dibujo();
 }
@@ -257,7 +257,7 @@ void ent_inicia_graficos(const char *catalogo, int16_t normaHorm, int16_t normaA
     esc_Inicializa();
     win_pon_escalas(CIERTO);
     punto_t o = {0, 0}, e = {10, 10}, o2 = o, e2 = e;
-    esc_AjustaVentana(&o, &e, &o2, &e2, 0);
+    esc_AjustaVentana(&o, &e, &o2, &e2, 2);
     esc_CambiaVentanaPantalla(&o2, &e2);
     esc_VentanaMapa(&o2, &e2);
     // e0 takes window rows: the drawing zone's bottom row, then its top row.
@@ -265,7 +265,9 @@ void ent_inicia_graficos(const char *catalogo, int16_t normaHorm, int16_t normaA
                      static_cast<int16_t>(d_PANTX() + d_PANTXSIZE()),
                      static_cast<int16_t>(d_YSIZE() - (d_PANTY() + d_PANTYSIZE())), col_Colores.bgpant);
     td_modo_raton();
-    conv_inicia();
+    static BOOL unidades = FALSO;   // the unit names load once a run
+    if (!unidades) conv_inicia();
+    unidades = CIERTO;
     comprueba_estado_graficos();
     if (con_sesiones && entp_ganchos()->ses_InicSesiones != NULL) entp_ganchos()->ses_InicSesiones();
 }
