@@ -316,7 +316,7 @@ static void abre(micono_t *m)
     if (m->hijo != m) abre(m->hijo);
 }
 
-// Takes the menus off the screen; `cerrar` also marks them closed.
+// Takes the menus off the screen; `cerrar` also forgets the open sub-menus.
 static void quita(micono_t *m, BOOL cerrar)
 {
     if (m->hijo != m) {
@@ -326,8 +326,7 @@ static void quita(micono_t *m, BOOL cerrar)
     if (m->fondo != 0) d_RestauraFondo(m->fondo);
     m->fondo = 0;
     m->oldfila = m->oldcolumna = 0;
-    if (cerrar) m->abierto = 0;
-    else m->abierto = 0;   // a hidden menu is drawn again whole when it comes back
+    m->abierto = 0;   // a hidden menu is drawn again whole when it comes back
 }
 
 void micono_cierra_actual(void)
@@ -381,29 +380,26 @@ static BOOL dentro_de(const micono_t *m, int x, int fila)
            fila < m->y + m->filas * m->dy + 2;
 }
 
-static int pulsacion(micono_t *m, int x, int fila, char *tecla)
+// The click step on the open chain from m; es_hijo when m is a sub-menu.
+// A positive result counts plain icons through the whole tree; 0 is a pick
+// outside a sub-menu, which closes it; -1 nothing chosen.
+static int pulsacion(micono_t *m, int x, int fila, char *tecla, BOOL es_hijo)
 {
     if (m->hijo != m) {
-        int r = pulsacion(m->hijo, x, fila, tecla);
         int icono_hijo = 0;
         for (int i = 1; i <= m->niconos; i++)
             if (m->submenus[i - 1] == m->hijo) icono_hijo = i;
+        int r = pulsacion(m->hijo, x, fila, tecla, CIERTO);
         if (r > 0) return r + hojas_antes(m, icono_hijo);
-        if (r == 0) {
-            quita(m->hijo, CIERTO);
-            m->hijo = m;
-        }
-        if (dentro_de(m, x, fila) || r == 0) {
-            // falls through to this level when the child did not take the pick
-        } else {
-            return -1;
-        }
-        if (r == -1 && !dentro_de(m, x, fila)) return -1;
+        if (r != 0) return -1;
+        quita(m->hijo, CIERTO);   // a pick outside the sub-menu: this level takes it
+        m->hijo = m;
     }
     int icono = micono_icono_en(m, x, fila);
     if (icono == 0 && m->seleccion > 0 && !micono_deshabilitado(m, m->seleccion)) resalta(m, m->seleccion);
     else resalta(m, icono > 0 ? icono : 0);
-    if (*tecla != '1' || !dentro_de(m, x, fila)) return m->hijo == m && !dentro_de(m, x, fila) && *tecla == '1' ? 0 : -1;
+    if (*tecla != '1') return -1;
+    if (!dentro_de(m, x, fila)) return es_hijo ? 0 : -1;
     if (icono <= 0) return -1;
     if (m->submenus[icono - 1] == NULL) return hojas_antes(m, icono) + 1;
     m->hijo = m->submenus[icono - 1];
@@ -435,7 +431,7 @@ int micono_evento(char tecla)
     if (menu_zona_pulsacion() == ZONA_PANTALLA) {
         BOOL pendiente_antes = s_pendiente >= 0;
         if (!pendiente_antes) {
-            int r = pulsacion(s_actual, px, fila, &tecla);
+            int r = pulsacion(s_actual, px, fila, &tecla, FALSO);
             if (r > 0) s_pendiente = r;
         }
         if (en_cadena(s_actual, px, fila)) {
