@@ -179,13 +179,16 @@ void ayu_AyudaPuntero(int tecla)
         s_ultimo = elemento;
         return;
     }
-    if (!hlp_HayVentanaAyuda() && !s_mostrada) {
+    if (!hlp_HayVentanaAyuda()) {
         if (f1 || segundos() - s_inicio >= static_cast<uint64_t>(hlp_Retardo())) muestra(e, en_menu, extra, linea);
     }
     s_ultimo = elemento;
 }
 
 /* ---------------------------------------------------------------- crack-width limit */
+
+static dlg_func_t s_observador_fisura = NULL;
+void dgfisura_pon_observador(int16_t (*func)(struct dialogo_t *, struct evento_t *)) { s_observador_fisura = func; }
 
 typedef struct {
     int16_t hace;
@@ -234,6 +237,7 @@ int16_t dgfisura_LimiteFisuracion(int16_t *haceFisura, double *limFisuracion)
     if (!f.hace) dlg_VisibilidadItem(campo, FALSO);
     qitem texto = dlg_GetItem(d, 5);
     di_TextoEnDlogEntorno(d, texto, "#833#");
+    if (s_observador_fisura != NULL) dlg_SetFuncDlog(d, s_observador_fisura);
     dlg_HabilitaItem(texto, FALSO);
     int16_t r = dlg_EjecutaDlog(d);
     di_LiberaTextoDlog(texto);

@@ -38,3 +38,5 @@ uint16_t ayu_texto_elemento(uint16_t elemento);   // the catalog number, 0 when 
 void ayu_reinicia(void);
 
 int16_t dgfisura_LimiteFisuracion(int16_t *haceFisura, double *limFisuracion);
+// The event function the crack-width dialog runs with (tests; NULL none).
+void dgfisura_pon_observador(int16_t (*func)(struct dialogo_t *, struct evento_t *));
