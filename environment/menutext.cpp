@@ -11,6 +11,7 @@
 #include "entprox.h"
 #include "escalas.h"
 #include "linestat.h"
+#include "listas.h"
 #include "linstatx.h"
 #include "primitiv.h"
 #include "punto.h"
@@ -192,6 +193,27 @@ void menu_dibuja_en_zona(menu_func_zona_t funcion, const punto_t *punto, double 
     funcion(p, l);
     libera_punto(p);
     d_Clip(CLIP_NO, 0, 0, 0, 0);
+}
+
+static void dibuja_recinto(menu_func_segmento_t funcion, const lista_t *recinto, BOOL mapa)
+{
+    if (funcion == NULL || recinto == NULL) return;
+    for (nodo_lista_t *n = l_primero(recinto); n != NULL; n = l_siguiente(n, recinto)) {
+        nodo_lista_t *s = l_siguiente(n, recinto);
+        if (s == NULL) s = l_primero(recinto);
+        const punto_t *a = static_cast<const punto_t *>(l_dato(n)), *b = static_cast<const punto_t *>(l_dato(s));
+        if (a == NULL || b == NULL) continue;
+        if (mapa) d_DibujaEnMapa(funcion, a, b);
+        else d_DibujaEnPantalla(funcion, a, b);
+    }
+}
+
+void menu_dibuja_recinto_mapa(menu_func_segmento_t funcion, const lista_t *recinto) { dibuja_recinto(funcion, recinto, CIERTO); }
+void menu_dibuja_recinto_pantalla(menu_func_segmento_t funcion, const lista_t *recinto) { dibuja_recinto(funcion, recinto, FALSO); }
+
+void menu_olvida_ventana_zoom(void)
+{
+    if (entp_ganchos()->mm_libera != NULL) entp_ganchos()->mm_libera();
 }
 
 /* ---------------------------------------------------------------- layout */

@@ -31,7 +31,7 @@
 #include "plat_base.h"
 
 struct punto_t;
-struct recinto_t;
+struct lista_t;
 
 #define MENU_NUMOPS 36
 #define MENU_TEXTO_FIJO 0xFFFF       // num_msg of a fixed text
@@ -80,6 +80,11 @@ int menu_zona_de_pixel(int16_t x, int16_t y);   // the zone rule alone
 typedef void (*menu_func_segmento_t)(struct punto_t *p1, struct punto_t *p2);
 typedef void (*menu_func_zona_t)(struct punto_t *p, double longitud);
 void menu_dibuja_en_zona(menu_func_zona_t funcion, const struct punto_t *punto, double longitud, int zona);
+// Every edge of a region (each vertex with the next, the last with the
+// first) converted to map or drawing-zone pixels and clipped to the zone.
+void menu_dibuja_recinto_mapa(menu_func_segmento_t funcion, const struct lista_t *recinto);
+void menu_dibuja_recinto_pantalla(menu_func_segmento_t funcion, const struct lista_t *recinto);
+void menu_olvida_ventana_zoom(void);   // the zoom window's two points are forgotten
 
 // ---- menus ----
 void menu_dibuja(opcion_menu_t *menu);

@@ -1,5 +1,7 @@
 // Text menus, pointer zones, menu control and the pick state of options.
 #include "prueba_entorno.h"
+#include "listas.h"
+#include "recintos.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -291,6 +293,30 @@ TEST_F(Menus, EstadoDeLaEleccion)
     opm_evento('0', &actual, nullptr, nullptr, nullptr);
     EXPECT_EQ(actual, nullptr);
     EXPECT_TRUE(opm_punto_perdido());
+}
+
+}   // namespace
+
+namespace {
+
+static std::vector<std::pair<punto_t, punto_t>> s_lados;
+static void lado(punto_t *a, punto_t *b) { s_lados.push_back({*a, *b}); }
+
+TEST_F(PruebaEntorno, UnRecintoSeDibujaLadoALadoCerrado)
+{
+    arranca();
+    lista_t *r = l_crear();
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}, {0.0, 3.0}}) l_insertar_cola(p_crea(x, y), r);
+    s_lados.clear();
+    menu_dibuja_recinto_pantalla(lado, r);
+    ASSERT_EQ(s_lados.size(), 4u);
+    // pixels of the drawing zone: the last edge comes back to the first vertex
+    punto_t *p0 = esc_PuntoAPantalla(static_cast<punto_t *>(l_dato(l_primero(r))));
+    EXPECT_NEAR(s_lados[3].second.x, p0->x, 1);
+    EXPECT_NEAR(s_lados[3].second.y, p0->y, 1);
+    EXPECT_NEAR(s_lados[0].first.x, p0->x, 1);
+    p_libera(p0);
+    r_libera(r);
 }
 
 }   // namespace
