@@ -3,6 +3,7 @@
 #include "entorno.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "plat_unidad.h"
@@ -348,6 +349,10 @@ void ent_termina(void)
 
 void ent_termina_graficos(void)
 {
+    if (getenv("VELKTEST") != NULL) {
+        gcomprueba();   // attribute saves never restored
+        tcomprueba();
+    }
     res_CierraRecursos();
     win_pon_escalas(FALSO);
     esc_Libera();

@@ -1,7 +1,7 @@
 // entprox.h - the shell's calls into the environment's neighbours.
 //
-// The main loop, the status line and the start-up call pieces that are
-// built in other modules of the environment and of the session recorder:
+// The main loop, the status line and the start-up call code that lives in
+// other modules of the environment and in the session recorder:
 // the keyboard coordinate entry, the reference messages, redraw and zoom,
 // the drawing-area hooks with the origin and axis entry, the annotations,
 // the DXF templates and their snaps, the environment configuration, the

@@ -66,8 +66,7 @@ static void pon_cursor_zona(void)
     {
         punto_t p = {s_p.xmetros, s_p.ymetros};
         ls_pon_cursor(&p);
-        if (ls_zoom_activo()) cur_PonCursor(CUR_LUPA);
-        else cur_Aplica();
+        cur_MuestraCursor(ls_zoom_activo() ? static_cast<int16_t>(CUR_LUPA) : cur_Actual());
         break;
     }
     case ZONA_MAPA: cur_MuestraCursor(CUR_LUPA); break;

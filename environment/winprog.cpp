@@ -307,7 +307,7 @@ static void coloca(int32_t ancho, int32_t alto)
     dlg_LeeAreaTrabajo();
     if (s_WinProg.flags & WINP_PRIMERA) {
         s_WinProg.flags &= static_cast<uint16_t>(~WINP_PRIMERA);
-        if (s_WinProg.tipo_entorno == 2 || s_WinProg.tipo_entorno == 1 || s_WinProg.tipo_entorno == 3) {
+        if (s_WinProg.tipo_entorno == 2) {   // the plain windows are shown by their programs
             plat_ventana_muestra(s_WinProg.hWndMain,
                                  (s_WinProg.flags & WINP_MAXIMA) ? PLAT_SW_SHOWMAXIMIZED : PLAT_SW_SHOWNORMAL);
             plat_ventana_actualiza(s_WinProg.hWndMain);

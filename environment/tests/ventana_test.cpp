@@ -232,6 +232,12 @@ TEST_F(Ventana, NombreDeClaseYTitulo)
     EXPECT_STREQ(s_WinProg.clase, "VELKENT");
     EXPECT_EQ(s_WinProg.estado_entorno, 4);
     EXPECT_EQ(s_WinProg.tipo_entorno, 2);
+    // no menus given: both empty, the menu zone shows no option
+    EXPECT_EQ(menus[0][0].selec, MENU_FIN);
+    EXPECT_EQ(menus[1][0].selec, MENU_FIN);
+    EXPECT_FALSE(menu_caja_opcion(menus[0], 0, nullptr, nullptr, nullptr, nullptr));
+    // without DXF templates their snap button is disabled
+    EXPECT_EQ(ls_estado_boton(21), 1);
 }
 
 TEST_F(Ventana, ElMarcoSeDibujaConLosSeparadores)

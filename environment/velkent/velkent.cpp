@@ -15,6 +15,7 @@
 //     derecho X Y     second button there
 //     mueve X Y       pointer to X, Y
 //     boton N         pick status-line button N
+//     icono N         pick icon N of the icon menu on the screen
 //     pausa MS        wait MS milliseconds
 //     responde si|no  answer of the next question box
 //     cierra          the system close command of the main window
@@ -258,6 +259,10 @@ static void orden(const std::string &linea)
                     lsb_boton_t *bt = bar->botones[k];
                     clic(bt->x + bt->ancho / 2, bt->y + bt->alto / 2, 0);
                 }
+    } else if (c == "icono" && sscanf(linea.c_str(), "%*s %d", &a) == 1) {
+        const micono_t *m = micono_actual();
+        if (m != NULL && a >= 1 && a <= m->niconos)
+            clic(m->x + ((a - 1) % m->columnas) * m->dx + m->dx / 2, m->y + ((a - 1) / m->columnas) * m->dy + m->dy / 2, 0);
     } else if (c == "pausa" && sscanf(linea.c_str(), "%*s %d", &a) == 1) {
         plat_entrada_pausa(static_cast<uint64_t>(a > 0 ? a : 0));
     } else if (c == "responde" && sscanf(linea.c_str(), "%*s %511s", texto) == 1) {
@@ -309,7 +314,7 @@ static void gancho(void **dialogo, void **)
 
 static const char *s_guion_propio[] = {
     "estado", "menu 0 0", "pausa 100", "menu 0 1", "clic 200 200", "menu 1 1", "menu 1 0", "menu 0 2",
-    "pausa 50", "clic 300 330", "boton 8", "estado", "responde no", "cierra", "pausa 50", "estado",
+    "pausa 50", "icono 4", "boton 8", "estado", "responde no", "cierra", "pausa 50", "estado",
 };
 
 static bool lee_guion(const char *ruta)
