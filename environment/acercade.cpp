@@ -96,7 +96,7 @@ uint16_t ayu_ElementoBajoPuntero(const char **extra, int *linea, BOOL *en_menu)
     if (linea != NULL) *linea = -1;
     if (en_menu != NULL) *en_menu = FALSO;
     int zona = menu_zona_pulsacion();
-    if (zona == ZONA_MENU) {
+    if (zona == MENU_ZONA_MENU) {
         opcion_menu_t *m = menu_mostrado();
         int i = menu_opcion_en_punto(m, menu_punto_pixels());
         if (m == NULL || i < 0 || i >= MENU_NUMOPS) return AYU_NINGUNO;
@@ -106,7 +106,7 @@ uint16_t ayu_ElementoBajoPuntero(const char **extra, int *linea, BOOL *en_menu)
         if (n < 0) return AYU_NINGUNO;
         return static_cast<uint16_t>(n);
     }
-    if (zona == ZONA_ESTADO) {
+    if (zona == MENU_ZONA_ESTADO) {
         int16_t x, y;
         menu_pixels_pulsacion(&x, &y);
         uint16_t id = ls_boton_en_punto(x, y, CIERTO);

@@ -35,8 +35,8 @@ static void *contexto_programa(void *contexto)
 
 static void reinicia_teclado(void)
 {
-    if (entp_ganchos()->c2_punto_tecleado != NULL) {
-        punto_t *p = entp_ganchos()->c2_punto_tecleado(FALSO);
+    if (entx_ganchos()->c2_punto_tecleado != NULL) {
+        punto_t *p = entx_ganchos()->c2_punto_tecleado(FALSO);
         if (p != NULL) libera_punto(p);
     }
 }
@@ -57,7 +57,7 @@ static void llama_para_terminar(void **contexto)
 int ctrlm_evento(char tecla, void *contexto)
 {
     contexto = contexto_programa(contexto);
-    if (menu_zona_pulsacion() == ZONA_MENU) {
+    if (menu_zona_pulsacion() == MENU_ZONA_MENU) {
         s_en_zona_menu = CIERTO;
         if (menu_actual() != s_mostrado) {
             s_mostrado = static_cast<int16_t>(menu_actual());
@@ -65,7 +65,7 @@ int ctrlm_evento(char tecla, void *contexto)
         }
         int16_t i = static_cast<int16_t>(menu_pulsacion(tecla, menus[s_mostrado], menu_punto_pixels()));
         uint16_t n = (i >= 0 && i < MENU_NUMOPS) ? menus[s_mostrado][i].num_msg : 0;
-        if (entp_ganchos()->ses_SesionMenu != NULL) entp_ganchos()->ses_SesionMenu(&i, &n);
+        if (entx_ganchos()->ses_SesionMenu != NULL) entx_ganchos()->ses_SesionMenu(&i, &n);
         if (i >= MENU_NUMOPS) i = -1;
         if (i != -1 && n != menus[s_mostrado][i].num_msg) {
             int m, k;
@@ -236,7 +236,7 @@ void opm_evento(int tecla, punto_t **actual, punto_t **anterior, punto_t **punto
 {
     ASERTO_TEXTO(valor_teclado == NULL || punto_teclado == NULL, "pmcal == NULL");
     if (valor_teclado != NULL && punto_teclado != NULL) valor_teclado = NULL;
-    const entp_ganchos_t *g = entp_ganchos();
+    const entx_ganchos_t *g = entx_ganchos();
     libera_punto(s_teclado);
     s_teclado = NULL;
     libera_punto(s_anterior);
@@ -248,7 +248,7 @@ void opm_evento(int tecla, punto_t **actual, punto_t **anterior, punto_t **punto
     if (punto_teclado == NULL && valor_teclado == NULL && actual != NULL && g->c2_punto_tecleado != NULL)
         s_actual = g->c2_punto_tecleado(CIERTO);
     s_tecla = tecla;
-    if (s_actual == NULL && menu_zona_pulsacion() == ZONA_PANTALLA) s_actual = p_copia(menu_punto_pulsacion());
+    if (s_actual == NULL && menu_zona_pulsacion() == MENU_ZONA_PANTALLA) s_actual = p_copia(menu_punto_pulsacion());
     if ((tecla == '2' || tecla == -1 || tecla == '1') && g->c2_reinicia != NULL) g->c2_reinicia();
     if (actual != NULL) *actual = s_actual;
     if (anterior != NULL) *anterior = s_anterior;
@@ -290,9 +290,9 @@ void opm_pon_punto(const punto_t *p)
 punto_t *opm_punto_capturado(int, const punto_t *p)
 {
     if (p == NULL) return NULL;
-    if (entp_ganchos()->dxc_captura != NULL) {
+    if (entx_ganchos()->dxc_captura != NULL) {
         punto_t r = *p, p1 = *p;
-        int tipo = entp_ganchos()->dxc_captura(p, &r, &p1);
+        int tipo = entx_ganchos()->dxc_captura(p, &r, &p1);
         switch (tipo) {
         case 0: break;
         case 1: case 5: case 6: return p_crea(r.x, r.y);

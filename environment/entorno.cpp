@@ -58,7 +58,7 @@ int16_t normas_inicializadas = 0, hay_normaHorm = FALSO, hay_normaAceroConf = FA
 int16_t con_DXF = FALSO;
 static ent_func_salir_t s_func_salir = NULL;
 static ent_gancho_evento_t s_gancho = NULL;
-static ent_pasada_t s_pasada = {'0', 0, ZONA_OTRA};
+static ent_pasada_t s_pasada = {'0', 0, MENU_ZONA_OTRA};
 static BOOL s_limites_teclado = CIERTO;
 
 /* ---------------------------------------------------------------- hooks the shell fills */
@@ -103,10 +103,11 @@ static void registra_ganchos(void)
     memset(&g, 0, sizeof g);
     const entg_ganchos_t *viejos = entg_ganchos();
     g = *viejos;
-    g.actualiza_undo_redo = gancho_undo_redo;
-    g.dibuja_display = gancho_display;
-    g.limita_a_display = gancho_limita_display;
-    g.pon_limites_dibujo = gancho_limites;
+    // Slots the keyboard-entry display module has filled already stay its own.
+    if (g.actualiza_undo_redo == NULL) g.actualiza_undo_redo = gancho_undo_redo;
+    if (g.dibuja_display == NULL) g.dibuja_display = gancho_display;
+    if (g.limita_a_display == NULL) g.limita_a_display = gancho_limita_display;
+    if (g.pon_limites_dibujo == NULL) g.pon_limites_dibujo = gancho_limites;
     entg_registra(&g);
 }
 
@@ -122,15 +123,15 @@ void ent_redibuja_dibujo(void)
 {
     int16_t antes = e0_Salida();
     e0_SetSalida(e0_PANTALLA, 1);
-    if (entp_ganchos()->ls_redibuja != NULL) entp_ganchos()->ls_redibuja();
-    if (entp_ganchos()->ls_dibuja_mapa != NULL) entp_ganchos()->ls_dibuja_mapa();
+    if (entx_ganchos()->ls_redibuja != NULL) entx_ganchos()->ls_redibuja();
+    if (entx_ganchos()->ls_dibuja_mapa != NULL) entx_ganchos()->ls_dibuja_mapa();
     e0_SetSalida(antes, 1);
 }
 
 void ent_ventana_total(void)
 {
-    if (entp_ganchos()->ls_ventana_total != NULL) {
-        entp_ganchos()->ls_ventana_total();
+    if (entx_ganchos()->ls_ventana_total != NULL) {
+        entx_ganchos()->ls_ventana_total();
         return;
     }
     // No model extents are known here: the window shown is refitted to the zone.
@@ -270,7 +271,7 @@ void ent_inicia_graficos(const char *catalogo, int16_t normaHorm, int16_t normaA
     if (!unidades) conv_inicia();
     unidades = CIERTO;
     comprueba_estado_graficos();
-    if (con_sesiones && entp_ganchos()->ses_InicSesiones != NULL) entp_ganchos()->ses_InicSesiones();
+    if (con_sesiones && entx_ganchos()->ses_InicSesiones != NULL) entx_ganchos()->ses_InicSesiones();
 }
 
 void ent_inicializa(const char *catalogo, int16_t dxf, int16_t normaHorm, int16_t normaAceroConf,
@@ -290,11 +291,11 @@ void ent_inicializa(const char *catalogo, int16_t dxf, int16_t normaHorm, int16_
     ASERTO(func_salir != NULL);
     s_func_salir = func_salir;
     ls_registra_salir(func_salir);
-    if (entp_ganchos()->vplpanta_abre_entorno != NULL) entp_ganchos()->vplpanta_abre_entorno(1);
+    if (entx_ganchos()->vplpanta_abre_entorno != NULL) entx_ganchos()->vplpanta_abre_entorno(1);
     win_registra_salida(ent_termina);
     cur_Cruz();
-    if (entp_ganchos()->c2_punto_tecleado != NULL) {
-        punto_t *p = entp_ganchos()->c2_punto_tecleado(FALSO);
+    if (entx_ganchos()->c2_punto_tecleado != NULL) {
+        punto_t *p = entx_ganchos()->c2_punto_tecleado(FALSO);
         if (p != NULL) libera_punto(p);
     }
     d_Clip(CLIP_NO, 0, 0, 0, 0);
@@ -307,13 +308,13 @@ void ent_inicializa(const char *catalogo, int16_t dxf, int16_t normaHorm, int16_
         menu_dibuja(menus[0]);
     }
     mens_inicializa();
-    if (entp_ganchos()->mm_ventana_inicial != NULL) entp_ganchos()->mm_ventana_inicial();
-    if (entp_ganchos()->c2_reinicia != NULL) entp_ganchos()->c2_reinicia();
+    if (entx_ganchos()->mm_ventana_inicial != NULL) entx_ganchos()->mm_ventana_inicial();
+    if (entx_ganchos()->c2_reinicia != NULL) entx_ganchos()->c2_reinicia();
     calc_redibuja_display();
     ASERTO_TEXTO(dxf == FALSO || dxf == CIERTO, "con_DXF == FALSO");
     con_DXF = dxf == CIERTO ? CIERTO : FALSO;
-    if (con_DXF && entp_ganchos()->dxc_inicia != NULL) entp_ganchos()->dxc_inicia(1);
-    if (entp_ganchos()->ls_registra_edicion_csm != NULL) entp_ganchos()->ls_registra_edicion_csm();
+    if (con_DXF && entx_ganchos()->dxc_inicia != NULL) entx_ganchos()->dxc_inicia(1);
+    if (entx_ganchos()->ls_registra_edicion_csm != NULL) entx_ganchos()->ls_registra_edicion_csm();
     ASERTO_TEXTO(s_WinProg.estado_entorno == 3, "s_WinProg.estado_entorno == 3");
     ASERTO_TEXTO(s_WinProg.tipo_entorno == 2, "s_WinProg.tipo_entorno == 2");
     s_WinProg.estado_entorno = 4;
@@ -336,13 +337,13 @@ void ent_termina(void)
 {
     mens_pon_textos(NULL, NULL, 2, 7);
     ent_vacia_mensajes();
-    if (con_DXF && entp_ganchos()->dxc_termina != NULL) entp_ganchos()->dxc_termina();
+    if (con_DXF && entx_ganchos()->dxc_termina != NULL) entx_ganchos()->dxc_termina();
     lm_Libera();
     menu_libera_textos();
-    if (entp_ganchos()->vplpanta_cierra_entorno != NULL) entp_ganchos()->vplpanta_cierra_entorno();
+    if (entx_ganchos()->vplpanta_cierra_entorno != NULL) entx_ganchos()->vplpanta_cierra_entorno();
     ls_libera();
-    if (entp_ganchos()->mm_libera != NULL) entp_ganchos()->mm_libera();
-    if (entp_ganchos()->ls_libera_csm != NULL) entp_ganchos()->ls_libera_csm();
+    if (entx_ganchos()->mm_libera != NULL) entx_ganchos()->mm_libera();
+    if (entx_ganchos()->ls_libera_csm != NULL) entx_ganchos()->ls_libera_csm();
     micono_cierra_actual();
     mens_reinicia();
 }
@@ -367,11 +368,11 @@ const ent_pasada_t *ent_ultima_pasada(void) { return &s_pasada; }
 
 static void paso_origen(char tecla)
 {
-    if (entp_ganchos()->ls_opcion_origen != NULL) {
-        entp_ganchos()->ls_opcion_origen(tecla);
+    if (entx_ganchos()->ls_opcion_origen != NULL) {
+        entx_ganchos()->ls_opcion_origen(tecla);
         return;
     }
-    if (menu_zona_pulsacion() != ZONA_PANTALLA) return;
+    if (menu_zona_pulsacion() != MENU_ZONA_PANTALLA) return;
     if (tecla == '1') {
         ls_pon_punto_origen(menu_punto_pulsacion());
         ls_origen_off();
@@ -383,7 +384,7 @@ static void paso_origen(char tecla)
 
 int16_t ent_evento(void *dialogo, void *datos)
 {
-    const entp_ganchos_t *g = entp_ganchos();
+    const entx_ganchos_t *g = entx_ganchos();
     ses_LeeSesionEscalas();
     if (s_gancho != NULL) {
         s_gancho(&dialogo, &datos);
@@ -404,10 +405,10 @@ int16_t ent_evento(void *dialogo, void *datos)
     menu_lee_pulsacion(0);
     int zona = menu_zona_pulsacion();
     s_pasada.zona = zona;
-    if (g->c2_entrada_teclado != NULL) g->c2_entrada_teclado(tecla_teclado, boton == '1' && zona == ZONA_TECLADO);
+    if (g->c2_entrada_teclado != NULL) g->c2_entrada_teclado(tecla_teclado, boton == '1' && zona == MENU_ZONA_TECLADO);
     if (boton == '1' || boton == '2') hlp_CierraVentanaAyuda();
     else ayu_AyudaPuntero(tecla_teclado);
-    if (zona == ZONA_ESTADO && boton == '1') {
+    if (zona == MENU_ZONA_ESTADO && boton == '1') {
         ls_pulsacion(dialogo);
         return 1;
     }
@@ -434,6 +435,6 @@ void ent_reinicia(void)
     con_DXF = FALSO;
     s_func_salir = NULL;
     s_gancho = NULL;
-    s_pasada = {'0', 0, ZONA_OTRA};
+    s_pasada = {'0', 0, MENU_ZONA_OTRA};
     s_limites_teclado = CIERTO;
 }

@@ -4,16 +4,16 @@
 
 #include <cstring>
 
-static entp_ganchos_t s_ganchos;   // zeroed: every slot empty
+static entx_ganchos_t s_ganchos;   // zeroed: every slot empty
 
-void entp_registra(const entp_ganchos_t *ganchos)
+void entx_registra(const entx_ganchos_t *ganchos)
 {
     if (ganchos == NULL)
-        entp_reinicia();
+        entx_reinicia();
     else
         s_ganchos = *ganchos;
 }
 
-void entp_reinicia(void) { memset(&s_ganchos, 0, sizeof s_ganchos); }
+void entx_reinicia(void) { memset(&s_ganchos, 0, sizeof s_ganchos); }
 
-const entp_ganchos_t *entp_ganchos(void) { return &s_ganchos; }
+const entx_ganchos_t *entx_ganchos(void) { return &s_ganchos; }

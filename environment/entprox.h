@@ -8,13 +8,13 @@
 // screen plan channel and the session recorder (its scale replay and its
 // close of the main window go through the dialog engine's own hooks,
 // dxenlace.h).  The shell reaches them only
-// through this table, which their modules fill (entp_registra) when they
+// through this table, which their modules fill (entx_registra) when they
 // start.  An empty slot does the least that keeps the shell working: no
 // typed point or value, no view change, no annotation record, no template,
 // no session (the recorded values pass through unchanged), cancelled
 // dialogs.  The few defaults that do more say so below.
 //
-// Record: entp_ganchos_t, plain function pointers copied into module state.
+// Record: entx_ganchos_t, plain function pointers copied into module state.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,7 @@
 
 struct punto_t;
 
-typedef struct entp_ganchos_t {
+typedef struct entx_ganchos_t {
     // --- keyboard coordinate entry ---
     void (*c2_entrada_teclado)(int tecla, BOOL pulsado_en_zona);
     // A new point typed at the keyboard entry, or NULL; con_salida FALSO
@@ -75,9 +75,9 @@ typedef struct entp_ganchos_t {
                                double *xsf, double *ysf, int *zona, int *menu_act);
     void (*ses_SesionMenu)(int16_t *indice, uint16_t *num_msg);
     void (*ses_SesionLinStat)(uint16_t *id);
-} entp_ganchos_t;
+} entx_ganchos_t;
 
 // --- the table ---
-void entp_registra(const entp_ganchos_t *ganchos);   // copies the table
-void entp_reinicia(void);                            // every slot empty
-const entp_ganchos_t *entp_ganchos(void);            // never NULL
+void entx_registra(const entx_ganchos_t *ganchos);   // copies the table
+void entx_reinicia(void);                            // every slot empty
+const entx_ganchos_t *entx_ganchos(void);            // never NULL

@@ -201,7 +201,7 @@ void ls_info(void) { inf_AcercaDe(NULL, s_info); }
 
 static BOOL editando_csm(void)
 {
-    return entp_ganchos()->ls_editando_csm != NULL ? entp_ganchos()->ls_editando_csm() : FALSO;
+    return entx_ganchos()->ls_editando_csm != NULL ? entx_ganchos()->ls_editando_csm() : FALSO;
 }
 static BOOL csm_suspendida(void) { return lsv_entrando_csm && (s_zoom || s_origen || s_giro); }
 
@@ -506,13 +506,13 @@ void ls_entrada_csm_off(void)
 void ls_entrada_csm_termina(void)
 {
     if (!lsv_entrando_csm) return;
-    if (entp_ganchos()->ls_evento_csm != NULL) entp_ganchos()->ls_evento_csm(-1);
+    if (entx_ganchos()->ls_evento_csm != NULL) entx_ganchos()->ls_evento_csm(-1);
     ls_entrada_csm_off();
 }
 
 static void redibuja_dibujo(void)
 {
-    if (entp_ganchos()->ls_redibuja != NULL) entp_ganchos()->ls_redibuja();
+    if (entx_ganchos()->ls_redibuja != NULL) entx_ganchos()->ls_redibuja();
 }
 
 BOOL ls_csm_visibles(void) { return s_csm_visibles; }
@@ -653,13 +653,13 @@ void ls_pon_giro(int16_t giro, double coseno, double seno)
 
 static void ventana_total(void)
 {
-    if (entp_ganchos()->ls_ventana_total != NULL) entp_ganchos()->ls_ventana_total();
+    if (entx_ganchos()->ls_ventana_total != NULL) entx_ganchos()->ls_ventana_total();
 }
 
 int ls_giro_evento(int tecla)
 {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int r = entp_ganchos()->ls_dos_puntos_giro != NULL ? entp_ganchos()->ls_dos_puntos_giro(tecla, &x1, &y1, &x2, &y2)
+    int r = entx_ganchos()->ls_dos_puntos_giro != NULL ? entx_ganchos()->ls_dos_puntos_giro(tecla, &x1, &y1, &x2, &y2)
                                                         : (tecla == -1 ? 1 : 0);
     if (r == 2) {
         double dx = x2 - x1, dy = y2 - y1, l = sqrt(dx * dx + dy * dy);
@@ -691,7 +691,7 @@ static void boton_giro(void)
     esc_GetGiro(&giro, &c, &s);
     if (s_giro) ls_giro_evento(-1);
     ls_giro_off();
-    int nuevo = entp_ganchos()->dlgeje_EligeEje != NULL ? entp_ganchos()->dlgeje_EligeEje(giro) : -1;
+    int nuevo = entx_ganchos()->dlgeje_EligeEje != NULL ? entx_ganchos()->dlgeje_EligeEje(giro) : -1;
     if (nuevo < 0) return;
     if (nuevo == giro && nuevo != 2) return;
     if (nuevo == 0) {
@@ -712,8 +712,8 @@ static void tras_cambio_configuracion(void)
 {
     menu_carga_textos();
     menu_redibuja_actual();
-    if (editando_csm() && entp_ganchos()->ls_actualiza_detalles_csm != NULL)
-        entp_ganchos()->ls_actualiza_detalles_csm();
+    if (editando_csm() && entx_ganchos()->ls_actualiza_detalles_csm != NULL)
+        entx_ganchos()->ls_actualiza_detalles_csm();
 }
 
 static int tableta_configuracion(int)
@@ -726,11 +726,11 @@ static int tableta_configuracion(int)
 
 static void configuracion(void)
 {
-    if (entp_ganchos()->cfe_DlogConfiguracion == NULL) return;
+    if (entx_ganchos()->cfe_DlogConfiguracion == NULL) return;
     int16_t x, y;
     menu_pixels_pulsacion(&x, &y);
     int16_t arriba = static_cast<int16_t>(d_YSIZE() - (d_PANTY() + d_PANTYSIZE()) + 16);
-    entp_ganchos()->cfe_DlogConfiguracion(x, arriba, tras_cambio_configuracion,
+    entx_ganchos()->cfe_DlogConfiguracion(x, arriba, tras_cambio_configuracion,
                                           lsv_con_undo_redo ? unre_opciones : NULL, tableta_configuracion);
 }
 
@@ -747,7 +747,7 @@ uint16_t ls_boton_en_punto(int16_t x, int16_t y, BOOL con_literales)
 
 static void accion(uint16_t id)
 {
-    const entp_ganchos_t *g = entp_ganchos();
+    const entx_ganchos_t *g = entx_ganchos();
     switch (id) {
     case 1:
         if (!editando_csm()) break;
@@ -786,14 +786,14 @@ static void accion(uint16_t id)
     case 24: ls_info(); break;
     case 25:
         if (unre_posible_UNDO()) {
-            lsb_pon_estado(LSX_PULSADO, 25, lsv_barBotones);
+            lsb_pon_estado(PB_PULSADO, 25, lsv_barBotones);
             unre_deshacer();
         }
         ls_actualiza_undo_redo();
         break;
     case 26:
         if (unre_posible_REDO()) {
-            lsb_pon_estado(LSX_PULSADO, 26, lsv_barBotones);
+            lsb_pon_estado(PB_PULSADO, 26, lsv_barBotones);
             unre_rehacer();
         }
         ls_actualiza_undo_redo();
@@ -808,7 +808,7 @@ int16_t ls_pulsacion(void *)
     int16_t x, y;
     menu_pixels_pulsacion(&x, &y);
     uint16_t id = ls_boton_en_punto(x, y, FALSO);
-    if (entp_ganchos()->ses_SesionLinStat != NULL) entp_ganchos()->ses_SesionLinStat(&id);
+    if (entx_ganchos()->ses_SesionLinStat != NULL) entx_ganchos()->ses_SesionLinStat(&id);
     if (id == LSB_SEPARADOR) {
         treponer();
         return 0;

@@ -122,7 +122,7 @@ void lsb_anyade_boton(const char *texto, uint16_t id, lsb_barra_t *bar)
     coloca(bar);
 }
 
-void lsb_anyade_dibujo(lsx_func_dibujo_t funcDib, uint16_t id, lsb_barra_t *bar)
+void lsb_anyade_dibujo(pb_func_dibujo_t funcDib, uint16_t id, lsb_barra_t *bar)
 {
     ASERTO(id != LSB_SEPARADOR);
     ASERTO_PUNTERO(funcDib);
@@ -142,7 +142,7 @@ void lsb_anyade_literal(const char *texto, uint16_t id, lsb_barra_t *bar)
 {
     ASERTO_PUNTERO(texto);
     if (texto == NULL) return;
-    lsb_boton_t *b = anyade(bar, id, LSB_LITERAL, LSX_PULSADO);
+    lsb_boton_t *b = anyade(bar, id, LSB_LITERAL, PB_PULSADO);
     if (b == NULL) return;
     b->texto = cad_duplica(texto);
     coloca(bar);
@@ -213,9 +213,9 @@ void lsb_dibuja_boton(const lsb_boton_t *b, BOOL marco)
     if (b == NULL || b->tipo == LSB_SEPARADOR_TIPO) return;
     en_principal([&] {
         if (b->tipo == LSB_DIBUJO)
-            lsx_boton_dibujo(b->funcDib, b->id, b->x, b->y, b->ancho, b->alto, b->estado, marco);
+            pb_boton_dibujo(b->funcDib, b->id, b->x, b->y, b->ancho, b->alto, b->estado, marco);
         else
-            lsx_boton_texto(b->texto, b->x, b->y, b->ancho, b->alto, b->estado, marco);
+            pb_boton_texto(b->texto, b->x, b->y, b->ancho, b->alto, b->estado, marco);
     });
 }
 
@@ -241,8 +241,8 @@ void lsb_pulsa(BOOL pulsado, uint16_t id, lsb_barra_t *bar)
 {
     lsb_boton_t *b = lsb_boton(id, bar);
     if (b == NULL || b->tipo == LSB_LITERAL) return;
-    if (pulsado && b->estado == 0) b->estado = LSX_PULSADO;
-    else if (!pulsado && b->estado == LSX_PULSADO) b->estado = 0;
+    if (pulsado && b->estado == 0) b->estado = PB_PULSADO;
+    else if (!pulsado && b->estado == PB_PULSADO) b->estado = 0;
     lsb_dibuja_boton(b, CIERTO);
 }
 
@@ -265,7 +265,7 @@ void lsb_escribe_literal(const char *texto, int16_t columna, uint16_t id, lsb_ba
     if (b == NULL) return;
     ASERTO_TEXTO(b->tipo == LSB_LITERAL, "boton->tipo == LSB_LITERAL");
     if (b->tipo != LSB_LITERAL) return;
-    en_principal([&] { lsx_texto_en_columna(texto, columna, b->x, b->y, b->ancho, b->alto, b->estado); });
+    en_principal([&] { pb_texto_en_columna(texto, columna, b->x, b->y, b->ancho, b->alto, b->estado); });
 }
 
 uint16_t lsb_boton_en_punto(int16_t x, int16_t y, const lsb_barra_t *bar)

@@ -20,7 +20,7 @@
 #pragma once
 
 #include <cstdint>
-#include "linstatx.h"
+#include "pintabot.h"
 #include "plat_base.h"
 
 #define LSB_SEPARADOR 0xFFFF   // id of separators, and "no button"
@@ -30,10 +30,10 @@ enum { LSB_SEPARADOR_TIPO = 1, LSB_TEXTO = 2, LSB_DIBUJO = 3, LSB_LITERAL = 4 };
 typedef struct lsb_boton_t {
     uint16_t id;
     int16_t x, y, ancho, alto;
-    int16_t estado;               // LSX_* bits
+    int16_t estado;               // PB_* bits
     int32_t tipo;                 // LSB_SEPARADOR_TIPO .. LSB_LITERAL
     char *texto;                  // owned; kinds 2 and 4
-    lsx_func_dibujo_t funcDib;    // kind 3
+    pb_func_dibujo_t funcDib;    // kind 3
 } lsb_boton_t;
 
 typedef struct lsb_barra_t {
@@ -53,7 +53,7 @@ void lsb_libera(lsb_barra_t *bar);
 
 // ---- buttons ----
 void lsb_anyade_boton(const char *texto, uint16_t id, lsb_barra_t *bar);
-void lsb_anyade_dibujo(lsx_func_dibujo_t funcDib, uint16_t id, lsb_barra_t *bar);
+void lsb_anyade_dibujo(pb_func_dibujo_t funcDib, uint16_t id, lsb_barra_t *bar);
 void lsb_anyade_separador(lsb_barra_t *bar);
 void lsb_anyade_literal(const char *texto, uint16_t id, lsb_barra_t *bar);
 lsb_boton_t *lsb_boton(uint16_t id, lsb_barra_t *bar);   // NULL (internal error) when absent

@@ -12,7 +12,7 @@
 #include "escalas.h"
 #include "linestat.h"
 #include "listas.h"
-#include "linstatx.h"
+#include "pintabot.h"
 #include "primitiv.h"
 #include "punto.h"
 #include "sonido.h"
@@ -29,7 +29,7 @@ static void libera_punto(punto_t *p)
 
 opcion_menu_t menus[2][MENU_NUMOPS];
 
-static menu_puntero_t s_p = {1, 0, 0, 0, 0, 0, 0, ZONA_OTRA, 0};
+static menu_puntero_t s_p = {1, 0, 0, 0, 0, 0, 0, MENU_ZONA_OTRA, 0};
 static punto_t s_punto = {0, 0}, s_pixels = {0, 0}, s_tableta = {0, 0};
 
 static opcion_menu_t *s_mostrado = NULL;      // menu shown
@@ -49,31 +49,31 @@ static BOOL menu_vacio(int n) { return menus[n][0].selec == MENU_FIN; }
 
 int menu_zona_de_pixel(int16_t x, int16_t y)
 {
-    if (dentro(x, y, d_PANTX(), d_PANTY(), d_PANTXSIZE(), d_PANTYSIZE())) return ZONA_PANTALLA;
-    if (dentro(x, y, d_MAPAX(), d_MAPAY(), d_MAPAXSIZE(), d_MAPAYSIZE())) return ZONA_MAPA;
-    if (dentro(x, y, d_MENUX(), d_MENUY(), d_MENUXSIZE(), d_MENUYSIZE())) return ZONA_MENU;
-    if (dentro(x, y, d_TECLX(), d_TECLY(), d_TECLXSIZE(), d_TECLYSIZE())) return ZONA_TECLADO;
+    if (dentro(x, y, d_PANTX(), d_PANTY(), d_PANTXSIZE(), d_PANTYSIZE())) return MENU_ZONA_PANTALLA;
+    if (dentro(x, y, d_MAPAX(), d_MAPAY(), d_MAPAXSIZE(), d_MAPAYSIZE())) return MENU_ZONA_MAPA;
+    if (dentro(x, y, d_MENUX(), d_MENUY(), d_MENUXSIZE(), d_MENUYSIZE())) return MENU_ZONA_MENU;
+    if (dentro(x, y, d_TECLX(), d_TECLY(), d_TECLXSIZE(), d_TECLYSIZE())) return MENU_ZONA_TECLADO;
     if (dentro(x, y, d_ESTX(), d_ESTY(), d_ESTXSIZE(), d_ESTYSIZE()) ||
         (x >= 0 && x < d_ESTX() && y >= d_ESTY() && y < d_ESTY() + d_ESTYSIZE()))
-        return ZONA_ESTADO;
-    return ZONA_OTRA;
+        return MENU_ZONA_ESTADO;
+    return MENU_ZONA_OTRA;
 }
 
 static void pon_cursor_zona(void)
 {
     switch (s_p.zona) {
-    case ZONA_PANTALLA:
+    case MENU_ZONA_PANTALLA:
     {
         punto_t p = {s_p.xmetros, s_p.ymetros};
         ls_pon_cursor(&p);
         cur_MuestraCursor(ls_zoom_activo() ? static_cast<int16_t>(CUR_LUPA) : cur_Actual());
         break;
     }
-    case ZONA_MAPA: cur_MuestraCursor(CUR_LUPA); break;
-    case ZONA_TECLADO: cur_MuestraCursor(CUR_MANO); break;
-    case ZONA_MENU: cur_MuestraCursor(CUR_FLECHA); break;
-    case ZONA_ESTADO:
-    case ZONA_OTRA: cur_MuestraCursor(CUR_FLECHA2); break;
+    case MENU_ZONA_MAPA: cur_MuestraCursor(CUR_LUPA); break;
+    case MENU_ZONA_TECLADO: cur_MuestraCursor(CUR_MANO); break;
+    case MENU_ZONA_MENU: cur_MuestraCursor(CUR_FLECHA); break;
+    case MENU_ZONA_ESTADO:
+    case MENU_ZONA_OTRA: cur_MuestraCursor(CUR_FLECHA2); break;
     default: ERROR_INTERNO(); break;
     }
 }
@@ -91,7 +91,7 @@ void menu_lee_pulsacion(int16_t solo_leer)
     int16_t px = s_p.xpant, py = s_p.ypant;
     s_p.zona = menu_zona_de_pixel(px, py);
     switch (s_p.zona) {
-    case ZONA_PANTALLA:
+    case MENU_ZONA_PANTALLA:
     {
         double mx = px, my = py;
         esc_PixelsAPunto(&mx, &my);
@@ -104,7 +104,7 @@ void menu_lee_pulsacion(int16_t solo_leer)
         libera_punto(a);
         break;
     }
-    case ZONA_MAPA:
+    case MENU_ZONA_MAPA:
     {
         punto_t pix = {static_cast<double>(px), static_cast<double>(py)};
         punto_t *m = esc_MapaAPunto(&pix);
@@ -115,21 +115,21 @@ void menu_lee_pulsacion(int16_t solo_leer)
         }
         break;
     }
-    case ZONA_MENU:
+    case MENU_ZONA_MENU:
         if (tecla == '2') {
             int inicio = s_p.menu_act, n = 1 - inicio;
             while (menu_vacio(n) && n != inicio) n = 1 - n;
             s_p.menu_act = n;
         }
         break;
-    case ZONA_ESTADO:
+    case MENU_ZONA_ESTADO:
         s_p.ypant = d_ESTYPULSACION();
         break;
     default:
         break;
     }
-    if (entp_ganchos()->ses_SesionVentanas != NULL)
-        entp_ganchos()->ses_SesionVentanas(&s_p.en_pantalla, &s_p.xpant, &s_p.ypant, &s_p.xmetros, &s_p.ymetros,
+    if (entx_ganchos()->ses_SesionVentanas != NULL)
+        entx_ganchos()->ses_SesionVentanas(&s_p.en_pantalla, &s_p.xpant, &s_p.ypant, &s_p.xmetros, &s_p.ymetros,
                                            &s_p.xmetros_sin_filtro, &s_p.ymetros_sin_filtro, &s_p.zona,
                                            &s_p.menu_act);
     if (!solo_leer) pon_cursor_zona();
@@ -145,7 +145,7 @@ void menu_pon_actual(int n)
 
 punto_t *menu_punto_pulsacion(void)
 {
-    if (s_p.zona == ZONA_MAPA || s_p.zona == ZONA_PANTALLA) p_asigna(s_p.xmetros, s_p.ymetros, &s_punto);
+    if (s_p.zona == MENU_ZONA_MAPA || s_p.zona == MENU_ZONA_PANTALLA) p_asigna(s_p.xmetros, s_p.ymetros, &s_punto);
     else p_asigna(s_p.xpant, s_p.ypant, &s_punto);
     return &s_punto;
 }
@@ -158,7 +158,7 @@ punto_t *menu_punto_pixels(void)
 
 punto_t *menu_punto_pulsacion_tableta(void)
 {
-    if (s_p.zona == ZONA_MAPA || s_p.zona == ZONA_PANTALLA) p_asigna(s_p.xmetros_sin_filtro, s_p.ymetros_sin_filtro, &s_tableta);
+    if (s_p.zona == MENU_ZONA_MAPA || s_p.zona == MENU_ZONA_PANTALLA) p_asigna(s_p.xmetros_sin_filtro, s_p.ymetros_sin_filtro, &s_tableta);
     else p_asigna(s_p.xpant, s_p.ypant, &s_tableta);
     return &s_tableta;
 }
@@ -212,7 +212,7 @@ void menu_dibuja_recinto_pantalla(menu_func_segmento_t funcion, const lista_t *r
 
 void menu_olvida_ventana_zoom(void)
 {
-    if (entp_ganchos()->mm_libera != NULL) entp_ganchos()->mm_libera();
+    if (entx_ganchos()->mm_libera != NULL) entx_ganchos()->mm_libera();
 }
 
 /* ---------------------------------------------------------------- layout */
@@ -271,7 +271,7 @@ static void dibuja_opcion(const opcion_menu_t *menu, int i, BOOL resaltar)
     if (bucle_GetHDC() == NULL) return;
     if (e->texto == NULL) {
         int16_t fondo;
-        lsx_colores(0, &fondo, NULL);
+        pb_colores(0, &fondo, NULL);
         d_RellenaRectangulo(col_Colores.bgmenu[0], x, y, w, h);
         return;
     }
@@ -279,7 +279,7 @@ static void dibuja_opcion(const opcion_menu_t *menu, int i, BOOL resaltar)
     strncpy(t, e->texto, MENU_CARACTERES);
     t[MENU_CARACTERES] = '\0';
     d_RellenaRectangulo(col_Colores.bgmenu[0], x, y, w, h);
-    lsx_boton_texto(t, static_cast<int16_t>(x + 2), static_cast<int16_t>(y + 2), static_cast<int16_t>(w - 4),
+    pb_boton_texto(t, static_cast<int16_t>(x + 2), static_cast<int16_t>(y + 2), static_cast<int16_t>(w - 4),
                     static_cast<int16_t>(h - 4), estado, CIERTO);
 }
 
@@ -457,7 +457,7 @@ void menu_reinicia(void)
     menu_libera_textos();
     for (int m = 0; m < 2; m++)
         for (int i = 0; i < MENU_NUMOPS; i++) menus[m][i] = {-1, MENU_TEXTO_FIJO, NULL, MENU_FIN, NULL};
-    s_p = {1, 0, 0, 0, 0, 0, 0, ZONA_OTRA, 0};
+    s_p = {1, 0, 0, 0, 0, 0, 0, MENU_ZONA_OTRA, 0};
     s_mostrado = NULL;
     s_sel = -1;
     s_menu_sel = NULL;

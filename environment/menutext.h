@@ -38,7 +38,7 @@ struct lista_t;
 #define MENU_FIN 255                 // selec of the end marker
 #define MENU_CARACTERES 12           // characters of an option shown
 
-enum { ZONA_MAPA = 0, ZONA_PANTALLA = 1, ZONA_TECLADO = 2, ZONA_MENU = 3, ZONA_ESTADO = 6, ZONA_OTRA = 9 };
+enum { MENU_ZONA_MAPA = 0, MENU_ZONA_PANTALLA = 1, MENU_ZONA_TECLADO = 2, MENU_ZONA_MENU = 3, MENU_ZONA_ESTADO = 6, MENU_ZONA_OTRA = 9 };
 enum { MENU_DESHABILITADA = 0, MENU_HABILITADA = 1, MENU_OCULTA = 2 };
 
 typedef int (*menu_func_t)(char tecla, int opcion, void *contexto);   // -1: the option has ended

@@ -428,7 +428,7 @@ int micono_evento(char tecla)
     int16_t px, py;
     menu_pixels_pulsacion(&px, &py);
     int fila = d_YSIZE() - py - 1;
-    if (menu_zona_pulsacion() == ZONA_PANTALLA) {
+    if (menu_zona_pulsacion() == MENU_ZONA_PANTALLA) {
         BOOL pendiente_antes = s_pendiente >= 0;
         if (!pendiente_antes) {
             int r = pulsacion(s_actual, px, fila, &tecla, FALSO);

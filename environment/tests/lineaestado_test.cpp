@@ -51,16 +51,16 @@ TEST_F(Barras, BotonesDeTextoCada20PixelesYSeparadorNuncaTocado)
 TEST_F(Barras, PulsarUnBotonEncendidoNoLoMuestraPulsado)
 {
     arranca();
-    lsb_pon_estado(LSX_ACTIVO, 17, lsv_barBotones);
+    lsb_pon_estado(PB_ACTIVO, 17, lsv_barBotones);
     lsb_pulsa(CIERTO, 17, lsv_barBotones);
-    EXPECT_EQ(lsb_boton(17, lsv_barBotones)->estado, LSX_ACTIVO);
+    EXPECT_EQ(lsb_boton(17, lsv_barBotones)->estado, PB_ACTIVO);
     lsb_pon_estado(0, 9, lsv_barBotones);
     lsb_pulsa(CIERTO, 9, lsv_barBotones);
-    EXPECT_EQ(lsb_boton(9, lsv_barBotones)->estado, LSX_PULSADO);
+    EXPECT_EQ(lsb_boton(9, lsv_barBotones)->estado, PB_PULSADO);
     lsb_pulsa(FALSO, 9, lsv_barBotones);
     EXPECT_EQ(lsb_boton(9, lsv_barBotones)->estado, 0);
     lsb_pulsa(CIERTO, 7, lsv_barBotones);   // a literal stays as it is
-    EXPECT_EQ(lsb_boton(7, lsv_barBotones)->estado, LSX_PULSADO);
+    EXPECT_EQ(lsb_boton(7, lsv_barBotones)->estado, PB_PULSADO);
 }
 
 TEST_F(Barras, TextoDeOtraLongitudSeRechaza)
@@ -230,9 +230,9 @@ static BOOL editando(void) { return CIERTO; }
 
 TEST_F(LineaEstado, ModosExcluyentesYEntradaDeAnotacionesSuspendida)
 {
-    entp_ganchos_t g = {};
+    entx_ganchos_t g = {};
     g.ls_editando_csm = editando;
-    entp_registra(&g);
+    entx_registra(&g);
     ls_zoom_on();
     EXPECT_TRUE(ls_opciones_bloqueadas());
     ls_origen_on();
@@ -275,9 +275,9 @@ static int dos_puntos(int tecla, double *x1, double *y1, double *x2, double *y2)
 
 TEST_F(LineaEstado, GiroPorDosPuntos)
 {
-    entp_ganchos_t g = {};
+    entx_ganchos_t g = {};
     g.ls_dos_puntos_giro = dos_puntos;
-    entp_registra(&g);
+    entx_registra(&g);
     const double r = sqrt(0.5);
     struct {
         double x2, y2;
@@ -333,7 +333,7 @@ TEST_F(LineaEstado, LaLecturaDelCursorSigueAlPuntero)
     ls_pon_paso(1);
     int px = d_PANTX() + 200, py = d_YSIZE() - (d_PANTY() + 200);
     mueve(px, py);
-    EXPECT_EQ(menu_zona_pulsacion(), ZONA_PANTALLA);
+    EXPECT_EQ(menu_zona_pulsacion(), MENU_ZONA_PANTALLA);
     const menu_puntero_t *p = menu_puntero();
     double dx, dy, l, a;
     origen(0, 0);

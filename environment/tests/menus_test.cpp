@@ -213,12 +213,12 @@ TEST_F(Menus, ZonasDelPuntero)
         int16_t x, y;   // pointer pixels, y from the bottom
         int zona;
     } casos[] = {
-        {"dibujo", static_cast<int16_t>(d_PANTXSIZE() / 2), static_cast<int16_t>(d_PANTY() + d_PANTYSIZE() / 2), ZONA_PANTALLA},
-        {"mapa", static_cast<int16_t>(d_MAPAX() + d_MAPAXSIZE() / 2), static_cast<int16_t>(d_MAPAY() + d_MAPAYSIZE() / 2), ZONA_MAPA},
-        {"menu", static_cast<int16_t>(d_MENUX() + 3), static_cast<int16_t>(d_MENUY() + 3), ZONA_MENU},
-        {"teclado", static_cast<int16_t>(d_TECLX() + 3), static_cast<int16_t>(d_TECLY() + 1), ZONA_TECLADO},
-        {"linea de estado", static_cast<int16_t>(d_ESTX() + 3), static_cast<int16_t>(d_ESTY() + 3), ZONA_ESTADO},
-        {"linea de mensajes", 5, 2, ZONA_OTRA},
+        {"dibujo", static_cast<int16_t>(d_PANTXSIZE() / 2), static_cast<int16_t>(d_PANTY() + d_PANTYSIZE() / 2), MENU_ZONA_PANTALLA},
+        {"mapa", static_cast<int16_t>(d_MAPAX() + d_MAPAXSIZE() / 2), static_cast<int16_t>(d_MAPAY() + d_MAPAYSIZE() / 2), MENU_ZONA_MAPA},
+        {"menu", static_cast<int16_t>(d_MENUX() + 3), static_cast<int16_t>(d_MENUY() + 3), MENU_ZONA_MENU},
+        {"teclado", static_cast<int16_t>(d_TECLX() + 3), static_cast<int16_t>(d_TECLY() + 1), MENU_ZONA_TECLADO},
+        {"linea de estado", static_cast<int16_t>(d_ESTX() + 3), static_cast<int16_t>(d_ESTY() + 3), MENU_ZONA_ESTADO},
+        {"linea de mensajes", 5, 2, MENU_ZONA_OTRA},
     };
     for (const auto &c : casos) EXPECT_EQ(menu_zona_de_pixel(c.x, c.y), c.zona) << c.nombre;
     // the band left of the bars, at their height, counts as status line
@@ -227,13 +227,13 @@ TEST_F(Menus, ZonasDelPuntero)
     static int16_t e[4];
     e[0] = ox, e[1] = oy, e[2] = ex, e[3] = ey;
     d_DefineZonas(0, [](int16_t *a, int16_t *b, int16_t *c, int16_t *d) { *a = e[0], *b = e[1], *c = e[2], *d = e[3]; });
-    EXPECT_EQ(menu_zona_de_pixel(10, static_cast<int16_t>(d_ESTY() + 2)), ZONA_ESTADO);
-    EXPECT_EQ(menu_zona_de_pixel(0, static_cast<int16_t>(d_ESTY() + 2)), ZONA_ESTADO);
+    EXPECT_EQ(menu_zona_de_pixel(10, static_cast<int16_t>(d_ESTY() + 2)), MENU_ZONA_ESTADO);
+    EXPECT_EQ(menu_zona_de_pixel(0, static_cast<int16_t>(d_ESTY() + 2)), MENU_ZONA_ESTADO);
     // a status-line event reports the line's reference row
     d_DefineZonas(0, ls_extension);
     lsb_boton_t *b = lsb_boton(9, lsv_barBotones);
     mueve(b->x + 1, b->y + 1);
-    EXPECT_EQ(menu_zona_pulsacion(), ZONA_ESTADO);
+    EXPECT_EQ(menu_zona_pulsacion(), MENU_ZONA_ESTADO);
     EXPECT_EQ(menu_puntero()->ypant, d_ESTYPULSACION());
 }
 
@@ -250,10 +250,10 @@ static void reinicia_teclado() { s_reinicios++; }
 
 TEST_F(Menus, EstadoDeLaEleccion)
 {
-    entp_ganchos_t g = {};
+    entx_ganchos_t g = {};
     g.c2_punto_tecleado = tecleado;
     g.c2_reinicia = reinicia_teclado;
-    entp_registra(&g);
+    entx_registra(&g);
     int px = d_PANTXSIZE() / 2, py = d_YSIZE() - (d_PANTY() + d_PANTYSIZE() / 2);
     mueve(px, py);
     punto_t *actual = nullptr, *anterior = nullptr;

@@ -124,7 +124,7 @@ protected:
     static void reinicia_todo()
     {
         ent_reinicia();
-        entp_reinicia();
+        entx_reinicia();
         entg_reinicia();
         res_ReiniciaModulo();
         msg_selecciona_catalogo(nullptr, -1);

@@ -190,9 +190,9 @@ static void cuenta_total(void) { s_totales++; }
 
 TEST_F(Ventana, RedimensionarReajustaElModeloAlPintar)
 {
-    entp_ganchos_t g = {};
+    entx_ganchos_t g = {};
     g.ls_ventana_total = cuenta_total;
-    entp_registra(&g);
+    entx_registra(&g);
     ASSERT_TRUE(win_graba_tamvent(0, 0, 800, 600, 0));
     arranca();
     s_totales = 0;
@@ -269,7 +269,7 @@ static int r_opcion(char, int opcion, void *)
 
 TEST_F(Ventana, OrdenFijoDeUnaPasada)
 {
-    entp_ganchos_t g = {};
+    entx_ganchos_t g = {};
     g.rf_evento = r_rf;
     g.c2_entrada_teclado = r_c2;
     g.mm_evento_zoom = r_zoom;
@@ -277,7 +277,7 @@ TEST_F(Ventana, OrdenFijoDeUnaPasada)
     g.ls_opcion_origen = r_origen;
     g.ls_dos_puntos_giro = r_giro;
     g.ls_editando_csm = r_editando;
-    entp_registra(&g);
+    entx_registra(&g);
     static const opcion_menu_t m0[] = {{-1, MENU_TEXTO_FIJO, const_cast<char *>("Uno"), MENU_HABILITADA, r_opcion},
                                        {-1, MENU_TEXTO_FIJO, nullptr, MENU_FIN, nullptr}};
     const opcion_menu_t *const m[2] = {m0, nullptr};

@@ -1,6 +1,6 @@
-// linstatx.cpp - the button painter of the status line and the text menus.
-#define MODULO_FUENTE "linstatx (ENTORNO)"
-#include "linstatx.h"
+// pintabot.cpp - the button painter of the status line and the text menus.
+#define MODULO_FUENTE "pintabot (ENTORNO)"
+#include "pintabot.h"
 
 #include <cstring>
 
@@ -10,28 +10,28 @@
 #include "primitiv.h"
 #include "zonas.h"
 
-void lsx_colores(int16_t estado, int16_t *fondo, int16_t *tinta)
+void pb_colores(int16_t estado, int16_t *fondo, int16_t *tinta)
 {
     int16_t f = col_Colores.bgmenu[0], t = col_Colores.fgmenu[0];
-    if (estado & (LSX_ACTIVO | LSX_ELEGIDO)) {
+    if (estado & (PB_ACTIVO | PB_ELEGIDO)) {
         f = col_Colores.bgmenu[2];
         t = col_Colores.fgmenu[2];
     }
-    if (estado & LSX_RESALTADO) {
+    if (estado & PB_RESALTADO) {
         f = col_Colores.bgmenu[1];
         t = col_Colores.fgmenu[1];
     }
-    if (estado & LSX_PULSADO) {
+    if (estado & PB_PULSADO) {
         f = col_Colores.bgmenu[3];
         t = col_Colores.fgmenu[3];
     }
-    if (estado & LSX_DESHABILITADO) t = 8;
+    if (estado & PB_DESHABILITADO) t = 8;
     if (f == t) t = f == 7 ? 15 : 7;   // never ink on its own background
     if (fondo != NULL) *fondo = f;
     if (tinta != NULL) *tinta = t;
 }
 
-BOOL lsx_es_simbolo(unsigned char c)
+BOOL pb_es_simbolo(unsigned char c)
 {
     switch (c) {
     case 0x09: case 0x0B: case 0x10: case 0x11: case 0x12: case 0x1D:
@@ -116,7 +116,7 @@ static void escribe_celdas(const char *texto, int16_t x, int16_t y, int16_t alto
     gcolor(tinta);
     for (const unsigned char *c = reinterpret_cast<const unsigned char *>(texto); *c != '\0'; c++) {
         if (x + ux > xmax + 1) break;
-        if (lsx_es_simbolo(*c)) {
+        if (pb_es_simbolo(*c)) {
             dibuja_simbolo(*c, x, ty, ux, uy);
         } else if (*c != ' ') {
             char t[2] = {static_cast<char>(*c), '\0'};
@@ -142,12 +142,12 @@ static void fondo_y_marco(int16_t x, int16_t y, int16_t ancho, int16_t alto, int
                           int16_t *tinta)
 {
     int16_t fondo;
-    lsx_colores(estado, &fondo, tinta);
+    pb_colores(estado, &fondo, tinta);
     d_RellenaRectangulo(fondo, x, y, ancho, alto);
-    if (con_marco && !(estado & LSX_SIN_MARCO)) marco(x, y, ancho, alto, (estado & (LSX_PULSADO | LSX_ACTIVO)) != 0);
+    if (con_marco && !(estado & PB_SIN_MARCO)) marco(x, y, ancho, alto, (estado & (PB_PULSADO | PB_ACTIVO)) != 0);
 }
 
-void lsx_boton_texto(const char *texto, int16_t x, int16_t y, int16_t ancho, int16_t alto, int16_t estado,
+void pb_boton_texto(const char *texto, int16_t x, int16_t y, int16_t ancho, int16_t alto, int16_t estado,
                      BOOL con_marco)
 {
     if (bucle_GetHDC() == NULL || ancho <= 0 || alto <= 0) return;
@@ -166,7 +166,7 @@ void lsx_boton_texto(const char *texto, int16_t x, int16_t y, int16_t ancho, int
     greponer();
 }
 
-void lsx_boton_dibujo(lsx_func_dibujo_t func, uint16_t id, int16_t x, int16_t y, int16_t ancho, int16_t alto,
+void pb_boton_dibujo(pb_func_dibujo_t func, uint16_t id, int16_t x, int16_t y, int16_t ancho, int16_t alto,
                       int16_t estado, BOOL con_marco)
 {
     if (bucle_GetHDC() == NULL || ancho <= 0 || alto <= 0) return;
@@ -181,7 +181,7 @@ void lsx_boton_dibujo(lsx_func_dibujo_t func, uint16_t id, int16_t x, int16_t y,
     greponer();
 }
 
-void lsx_texto_en_columna(const char *texto, int16_t columna, int16_t x, int16_t y, int16_t ancho, int16_t alto,
+void pb_texto_en_columna(const char *texto, int16_t columna, int16_t x, int16_t y, int16_t ancho, int16_t alto,
                           int16_t estado)
 {
     if (bucle_GetHDC() == NULL || texto == NULL || columna < 0) return;
@@ -195,7 +195,7 @@ void lsx_texto_en_columna(const char *texto, int16_t columna, int16_t x, int16_t
     tguardar();
     gmodo_normal();
     int16_t fondo, tinta;
-    lsx_colores(estado, &fondo, &tinta);
+    pb_colores(estado, &fondo, &tinta);
     d_RellenaRectangulo(fondo, tx, static_cast<int16_t>(y + 1), largo, static_cast<int16_t>(alto - 2));
     escribe_celdas(texto, tx, y, alto, xmax, tinta);
     treponer();
