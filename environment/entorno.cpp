@@ -270,7 +270,12 @@ void ent_inicia_graficos(const char *catalogo, int16_t normaHorm, int16_t normaA
     static BOOL unidades = FALSO;   // the unit names load once a run
     if (!unidades) conv_inicia();
     unidades = CIERTO;
-    comprueba_estado_graficos();
+    if (s_WinProg.estado_entorno == 3) {
+        comprueba_estado_graficos();
+    } else {
+        ASERTO_TEXTO(s_WinProg.estado_entorno == 1, "s_WinProg.estado_entorno == 1");
+        ASERTO_TEXTO(s_WinProg.tipo_entorno == 1 || s_WinProg.tipo_entorno == 3, "s_WinProg.tipo_entorno == 1");
+    }
     if (con_sesiones && entx_ganchos()->ses_InicSesiones != NULL) entx_ganchos()->ses_InicSesiones();
 }
 

@@ -231,6 +231,8 @@ TEST_F(Avisos, AcercaDeEnUnaPruebaSoloEjecutaLaAccion)
 
 TEST_F(Avisos, AcercaDeConOpcionLaEjecutaYVuelve)
 {
+    UnidadPrueba::escribe(unidad.en("usr/VELK/version.ins"), "98.1.c\r\n");
+    plat_caja_reinicia();
     prueba_entorno::teclas() = {PLAT_VK_RIGHT, PLAT_VK_RETURN};
     s_acciones = 0;
     static int cajas = 0;
@@ -259,6 +261,7 @@ TEST_F(Avisos, AcercaDeConOpcionLaEjecutaYVuelve)
     inf_AcercaDe(nullptr, accion);
     EXPECT_EQ(s_acciones, 1);
     EXPECT_EQ(cajas, 2);
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
 static double s_limite_escrito = 0;

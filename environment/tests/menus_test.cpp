@@ -320,3 +320,44 @@ TEST_F(PruebaEntorno, UnRecintoSeDibujaLadoALadoCerrado)
 }
 
 }   // namespace
+
+namespace {
+
+class Pintado : public Menus {
+protected:
+    // A pixel just inside the painted box of option i of the menu shown.
+    plat_color_t dentro_de_opcion(int i)
+    {
+        int16_t bx, by, w, h;
+        menu_caja_opcion(menu_mostrado(), i, &bx, &by, &w, &h);
+        return pixel(d_MENUX() + bx + 4, d_YSIZE() - (d_MENUY() + d_MENUYSIZE()) + by + 4);
+    }
+};
+
+TEST_F(Pintado, EstadosDeLasOpcionesEnPantalla)
+{
+    EXPECT_EQ(dentro_de_opcion(0), pal_Color(col_Colores.bgmenu[0]));
+    elige(0, 0);
+    EXPECT_EQ(dentro_de_opcion(0), pal_Color(col_Colores.bgmenu[1]));   // chosen, pointer on it
+    mueve(10, d_YSIZE() / 2);
+    EXPECT_EQ(dentro_de_opcion(0), pal_Color(col_Colores.bgmenu[2]));   // chosen
+    EXPECT_EQ(dentro_de_opcion(1), pal_Color(col_Colores.bgmenu[0]));
+    int x, y;
+    centro_opcion(0, 1, &x, &y);
+    mueve(x, y);
+    EXPECT_EQ(dentro_de_opcion(1), pal_Color(col_Colores.bgmenu[1]));   // hover
+    centro_opcion(0, 2, &x, &y);
+    mueve(x, y);
+    EXPECT_EQ(dentro_de_opcion(1), pal_Color(col_Colores.bgmenu[0]));
+    EXPECT_EQ(dentro_de_opcion(2), pal_Color(col_Colores.bgmenu[0]));   // disabled: no hover colours
+}
+
+TEST_F(Pintado, BotonEncendidoDeLaLineaDeEstado)
+{
+    lsb_boton_t *b = lsb_boton(17, lsv_barBotones);
+    EXPECT_EQ(pixel(b->x + 2, b->y + 2), pal_Color(col_Colores.bgmenu[0]));
+    ls_ortogonal_on();
+    EXPECT_EQ(pixel(b->x + 2, b->y + 2), pal_Color(col_Colores.bgmenu[2]));
+}
+
+}   // namespace

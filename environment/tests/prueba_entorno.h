@@ -152,6 +152,7 @@ protected:
         ent_inicializa("/usr/VELK/BRALDEN/UNIDIR", 0, 1, 1, 1, prueba_entorno::salir, con_undo, menus_programa);
         win_pon_dialogo_bucle(&contexto);
         pasa();
+        EXPECT_EQ(plat_caja_num_mostradas(), 0) << "a check failed while starting";
     }
 
     // Passes of the main loop while anything is waiting (input, posted

@@ -331,3 +331,22 @@ TEST_F(Ventana, ElGanchoDeLaAplicacionCambiaElDialogoDelBucle)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(PruebaEntorno, VentanaSencillaSinEntornoCompleto)
+{
+    plat_caja_reinicia();
+    ASSERT_EQ(win_inicializa(1, "C:\\HALVET\\Halvet.exe"), 1);
+    EXPECT_STREQ(s_WinProg.clase, "HALVET");
+    ent_inicia_graficos("/usr/VELK/BRALDEN/UNIDIR", 0, 0, 0, 0);
+    EXPECT_EQ(s_WinProg.estado_entorno, 1);
+    EXPECT_EQ(s_WinProg.tipo_entorno, 1);
+    ASSERT_NE(s_WinProg.hWndMain, nullptr);
+    EXPECT_FALSE(plat_ventana_maximizada(s_WinProg.hWndMain));
+    EXPECT_EQ(d_PANTXSIZE(), d_XSIZE());   // the drawing zone takes the whole window
+    EXPECT_FALSE(std::filesystem::exists(tamvent()));
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);   // no check failed on the way
+}
+
+}   // namespace
