@@ -361,3 +361,62 @@ TEST_F(Pintado, BotonEncendidoDeLaLineaDeEstado)
 }
 
 }   // namespace
+
+namespace {
+
+static int16_t s_indice_grabado = -1;
+static uint16_t s_num_grabado = 0;
+static void replay_menu(int16_t *indice, uint16_t *num)
+{
+    if (*indice == -1) return;
+    *indice = s_indice_grabado;   // the recorded choice: the same index, another catalog number
+    *num = s_num_grabado;
+}
+
+TEST_F(PruebaEntorno, UnaReproduccionEncuentraLaOpcionPorSuNumero)
+{
+    static const opcion_menu_t m0[] = {{-1, 200, nullptr, MENU_HABILITADA, op_a}, {-1, 201, nullptr, MENU_HABILITADA, op_b},
+                                       FIN};
+    static const opcion_menu_t m1[] = {{-1, 202, nullptr, MENU_HABILITADA, op_c}, FIN};
+    const opcion_menu_t *const m[2] = {m0, m1};
+    entx_ganchos_t g = {};
+    g.ses_SesionMenu = replay_menu;
+    entx_registra(&g);
+    arranca(m);
+    ASSERT_NE(menus[0][0].texto, nullptr);   // catalog texts loaded
+    EXPECT_STREQ(menus[0][0].texto, msg_texto_actual(200));
+    s_llamadas.clear();
+    s_indice_grabado = 0;
+    s_num_grabado = 202;   // recorded on menus where it stood elsewhere
+    elige(0, 1);
+    int mn, i;
+    ctrlm_opcion_actual(&mn, &i);
+    EXPECT_EQ(mn, 1);
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(menu_actual(), 1);
+    EXPECT_NE(std::find(s_llamadas.begin(), s_llamadas.end(), "c 0 0"), s_llamadas.end());
+}
+
+static int s_tableta = -1;
+static int configuracion(int16_t, int16_t, void (*tras)(void), void (*undo)(void), int (*tableta)(int))
+{
+    EXPECT_NE(tras, nullptr);
+    EXPECT_NE(undo, nullptr);   // the status line has undo and redo
+    s_tableta = tableta(1);
+    return 1;
+}
+
+TEST_F(PruebaEntorno, ConfiguracionSinTabletaAvisa)
+{
+    entx_ganchos_t g = {};
+    g.cfe_DlogConfiguracion = configuracion;
+    entx_registra(&g);
+    arranca();
+    prueba_entorno::teclas() = {PLAT_VK_RETURN};
+    lsb_boton_t *b = lsb_boton(22, lsv_barBotones);
+    clic(b->x + 2, b->y + 2);
+    EXPECT_EQ(s_tableta, 0);
+    EXPECT_TRUE(prueba_entorno::teclas().empty());   // the warning box came and was answered
+}
+
+}   // namespace
