@@ -103,7 +103,7 @@ static int op_punto(char tecla, int opcion, void *)
 static const char *const s_dib1[] = {"C\x00\x00\x10", NULL};
 static const char *const s_dib2[] = {"R\xF0\xF4\x20\x10", NULL};
 static const char *const s_dib3[] = {"L\xF0\xF0\x10\x10L\xF0\x10\x10\xF0", NULL};
-static const char *const s_dib4[] = {"E\x00\x00\x18\x0C", NULL};
+static const char *const s_dib4[] = {"E\x01\x01\x18\x0C", NULL};
 static const char *const s_dib5[] = {"r\xF0\xF0\x10\x10", NULL};
 static const char *const s_dib6[] = {"T\xF4\xF8" "A", NULL};
 static const micono_dibujo_t s_dibujos[6] = {s_dib1, s_dib2, s_dib3, s_dib4, s_dib5, s_dib6};
