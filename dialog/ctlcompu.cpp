@@ -181,13 +181,13 @@ static void toma_escala(qdlog q, qitem it, const ctl_escala_t *e, estado_e0_t *a
     antes->salida = e0_Salida();
     e0_VentanaPixels(it->ritem.left, it->ritem.bottom, it->ritem.right, it->ritem.top, q->colfondo);
     e0_VentanaMetros(e->xmin, e->ymin, e->xmax, e->ymax, 1);
-    e0_SetSalida(e0_USERITEM, 0);
+    e0_SetSalida(NULL, e0_USERITEM);   // the item draws with the screen primitives
 }
 
 static void deja_escala(const estado_e0_t *antes)
 {
     e0_SetEstado(&antes->metros, &antes->pixels, &antes->anterior, &antes->aspecto, &antes->escala);
-    e0_SetSalida(antes->salida, 0);
+    e0_SetSalida(NULL, antes->salida);
 }
 
 void ctl_DibujaUserItemEscala(qdlog q, qitem it)

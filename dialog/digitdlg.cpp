@@ -83,7 +83,7 @@ static void toma_dibujo(datos_t *d, escala_t *e)
     e->salida = e0_Salida();
     e0_VentanaPixels(it->ritem.left, it->ritem.bottom, it->ritem.right, it->ritem.top, d->q->colfondo);
     e0_VentanaMetros(0, 0, d->areas->xmax, d->areas->ymax, 1);
-    e0_SetSalida(e0_USERITEM, 0);
+    e0_SetSalida(NULL, e0_USERITEM);
     bucle_ActivaVentana(d->q->hdlg, NULL, &e->hOld, &e->dcOld);
     gguardar();
 }
@@ -94,7 +94,7 @@ static void deja_dibujo(datos_t *d, escala_t *e)
     greponer();
     bucle_RestauraVentana(d->q->hdlg, NULL, e->hOld, e->dcOld);
     e0_SetEstado(&e->vm, &e->vp, &e->ant, &e->asp, &e->esc);
-    e0_SetSalida(e->salida, 0);
+    e0_SetSalida(NULL, e->salida);
 }
 
 static void a_pixel(double x, double y, int16_t *px, int16_t *py)

@@ -182,7 +182,7 @@ void gr_DibujaGrafico(qdlog q, qitem it)
         e0_VentanaPixels(it->ritem.left, static_cast<int16_t>(it->ritem.bottom - 15), it->ritem.right,
                          static_cast<int16_t>(it->ritem.top + 25), q != NULL ? q->colfondo : 0);
         e0_VentanaMetros(0, 0, xfin + margen, yfin, 0);
-        e0_SetSalida(e0_USERITEM, 0);
+        e0_SetSalida(NULL, e0_USERITEM);
         double quince = e0_PixelsAMetros(15);
         gcolor(1);
         glinea(0xFFFF);
@@ -214,7 +214,7 @@ void gr_DibujaGrafico(qdlog q, qitem it)
             linea(xm, 0, xm, ym);
         }
         e0_SetEstado(&vm, &vp, &ant, &asp, &esc);
-        e0_SetSalida(salida, 0);
+        e0_SetSalida(NULL, salida);
     }
     greponer();
     if (liberar && p != NULL) arr_Destruir(p);

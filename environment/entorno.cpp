@@ -24,6 +24,7 @@
 #include "entganch.h"
 #include "entprox.h"
 #include "escalas.h"
+#include "vplpanta.h"
 #include "fuentes.h"
 #include "linestat.h"
 #include "linmens.h"
@@ -122,10 +123,10 @@ void ent_cambio_tamanyo(int16_t primera)
 void ent_redibuja_dibujo(void)
 {
     int16_t antes = e0_Salida();
-    e0_SetSalida(e0_PANTALLA, 1);
+    e0_SetSalida(vplpanta_pantalla_entorno(), e0_PANTALLA);
     if (entx_ganchos()->ls_redibuja != NULL) entx_ganchos()->ls_redibuja();
     if (entx_ganchos()->ls_dibuja_mapa != NULL) entx_ganchos()->ls_dibuja_mapa();
-    e0_SetSalida(antes, 1);
+    e0_SetSalida(NULL, antes);
 }
 
 void ent_ventana_total(void)
