@@ -20,3 +20,7 @@ descpiez_t *descpiez_copia(const descpiez_t *pieza, array_t *series_perfiles);
 void descpiez_libera(descpiez_t *pieza, array_t *series_perfiles, int modo);
 // The four extents of the section about its reference point.
 void descpiez_extension(const descpiez_t *pieza, array_t *series_perfiles, double *L, double *R, double *B, double *T);
+// The member of a steel piece follows a new concrete or rolled steel code;
+// other kinds are left alone.  *avisado makes each warning show once.
+void descpiez_cambia_norma_hormigon(descpiez_t *pieza, BOOL *avisado);
+void descpiez_cambia_acero_lam(descpiez_t *pieza, BOOL *avisado);
