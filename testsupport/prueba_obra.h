@@ -292,6 +292,7 @@ protected:
         dmater_libera();
         Internacional = internacional_;
         prueba_tablas_sin_fichero(false);
+        for (int t = 0; t <= 8; t++) prueba_grupos_cmb(t, 0);
         EXPECT_EQ(prueba_obra_vivos(), 0);
         PruebaRegistro::TearDown();
     }
