@@ -309,3 +309,69 @@ TEST_F(ObraPantallas, ConductosVerticales)
     EXPECT_EQ(h.tipo, COND_RECTANGULAR);
     EXPECT_EQ(h.entero_1, 7);
 }
+
+TEST_F(ObraPantallas, LosTiposSiguenALasPlantasYGruposDeLaObra)
+{
+    uint16_t a = pon_tipo("A", 0, 1), b = pon_tipo("B", 1, 3);
+    pon_tipo("C", 0, 3);
+    usa(a, 0, "WA");
+    usa(b, 1, "WB");
+    usa(2, 2, "WC");
+    anchos_t *w = (anchos_t *)o.pantallas->geoTipo[b].SegBase.lista[0].datos;
+    for (uint16_t k = 0; k < w->numPlantas; k++) w->anchoIzq[k] = (uint16_t)(200 + k);
+    INVARIANTES(o);
+    auto planta = [&](double h) {
+        planta_t p{};
+        p.altura = h;
+        p.horm_pilares_y_pantallas = o.horm_pilares_y_pantallas;
+        p.horm_adicional = o.horm_adicional;
+        return p;
+    };
+    // 1. a floor inside group 2, below its third floor
+    planta_t p = planta(2.5);
+    obra_inserta_planta(&o, 3, &p);
+    obra_suma_plantas_grupo(&o, 2, 1);
+    INVARIANTES(o);
+    EXPECT_EQ(izq(b, 0), (std::vector<uint16_t>{200, 201, 202, 202, 203, 204}));
+    EXPECT_EQ(geo_pantalla_tipo(o.pantallas, a)->numPlantas, 1);
+    // 2. a group of one floor on top, 3. another above group 1
+    for (uint16_t abajo : {3, 1}) {
+        p = planta(3.0);
+        obra_inserta_planta(&o, obra_primera_planta_grupo(&o, abajo) + obra_numplantas_grupo(&o, abajo) - 1, &p);
+        grupo_t g{};
+        g.numPlantas = 1;
+        obra_inserta_grupo(&o, abajo, &g);
+        obra_renumera_grupos(&o, 1, 1, abajo);
+        INVARIANTES(o);
+    }
+    const pantalla_t *pb = geo_pantalla_tipo(o.pantallas, b);
+    EXPECT_EQ(pb->gpi, 1);
+    EXPECT_EQ(pb->gpf, 4);
+    EXPECT_EQ(pb->numPlantas, 7);
+    EXPECT_EQ(geo_pantalla_tipo(o.pantallas, a)->gpf, 1);
+    // 4. group 1 goes with type A and its wall; B now starts on the one-floor group above.
+    ASSERT_TRUE(obra_se_puede_borrar_grupo(&o, 1));
+    obra_borra_grupo(&o, 1);
+    INVARIANTES(o);
+    ASSERT_EQ(o.pantallas->numGeoTipo, 2);
+    ASSERT_EQ(o.pantallas->numGeoUsadas, 2);
+    EXPECT_STREQ(o.pantallas->geoUsada[0].pantUsada.ref, "WB");
+    EXPECT_EQ(o.pantallas->geoUsada[0].geoTipo, 0);
+    pb = geo_pantalla_tipo(o.pantallas, 0);
+    EXPECT_EQ(pb->gpi, 1);
+    EXPECT_EQ(pb->gpf, 3);
+    // 5. a group whose neighbour above holds several floors may not go
+    // while a type starts there and runs on.
+    EXPECT_FALSE(obra_se_puede_borrar_grupo(&o, 1));
+    // 6. the top floor of B's range cannot be marked: B would lose its top.
+    BOOL marcas[16] = {};
+    uint16_t tope = obra_primera_planta_grupo(&o, 3);
+    EXPECT_FALSE(obra_se_puede_marcar_planta_para_borrar(&o, tope, marcas));
+    EXPECT_TRUE(obra_se_puede_marcar_planta_para_borrar(&o, (uint16_t)(tope - 1), marcas));
+    // 7. a floor of the multi-floor group goes.
+    obra_borra_planta(&o, (uint16_t)(tope - 1));
+    obra_resta_plantas_grupo(&o, 2, 1);
+    INVARIANTES(o);
+    EXPECT_EQ(geo_pantalla_tipo(o.pantallas, 0)->numPlantas, 5);
+    EXPECT_EQ(geo_pantalla_tipo(o.pantallas, 1)->numPlantas, 6);
+}
