@@ -315,13 +315,15 @@ void cpant_libera_calc(pantUsada_t *u, const pantalla_t *p)
     u->calc = NULL;
 }
 
+static void libera_armado(void *a) { armado2d_libera((armado_t *)a); }
+
 void cpant_libera_result(pantUsada_t *u, const pantalla_t *p)
 {
     result_pantalla_t *r = u->result;
     ASERTO(r != NULL && p->numPlantas > 0 && r->planta != NULL);
     if (r == NULL) return;
     for (uint16_t k = 0; r->planta != NULL && k < p->numPlantas; k++)
-        if (r->planta[k] != NULL) arr_DestruirPunteros(r->planta[k], (arr_operacion_t)armado2d_libera);
+        if (r->planta[k] != NULL) arr_DestruirPunteros(r->planta[k], libera_armado);
     if (r->planta != NULL) mem_free(r->planta);
     mem_free(r);
     u->result = NULL;

@@ -22,7 +22,7 @@
 //   group:      0 (cim)  1 (3 floors)   2 (1)   3 (2 floors)
 //   a column gpi 2, gpf 3: primeraPlanta 4, numPlantas 2 (floors 5, 6)
 //
-// Invariants (obra_comprueba_invariantes of the tests checks them all):
+// Invariants (prueba_invariantes_obra of the tests checks them all):
 //   - datosCalc, datosPlanosEstr, desplRotulosCim exist exactly for a
 //     structure job;
 //   - calcCim and every calc exist exactly when calculada, every result
@@ -31,7 +31,18 @@
 //   - the point set has numGrupos+1 associations laid out as in cotas.h and
 //     numPlantas+1 levels: level 0 is cotaCim, level i+1 level i plus
 //     planta[i].altura;
-//   - a named job has titulo_1.
+//   - a named job has titulo_1;
+//   - datosRes holds at least one bar series and each beam series list at
+//     least one series (obramat.h) while the job lives;
+//   - every column, duct and used shear wall stands on a point of the
+//     point set marked on exactly the groups gpi..gpf it spans.
+//
+// The job's operations live in the modules named after them: obramat
+// (materials, series, design data), obragrup (groups and floors), obranom
+// (names), obrapunt (points, contours, setting-out lines), obrapil
+// (columns), obracond (ducts and used shear walls), geoobra and cpant
+// (shear-wall types), desrot (label displacements), obcmb (hypotheses),
+// pretobra (prestressed families).
 //
 // Ownership: the record owns everything it points at, except the elements
 // of muros and empujes_terreno (their arrays' destructors) and the column
