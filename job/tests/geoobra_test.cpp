@@ -179,6 +179,18 @@ TEST_F(ObraPantallas, BorrarUnTipoBorraSusPantallasYRenumeraLasOtras)
     EXPECT_EQ(ip_num_pantalla_esta_en_grupo(&o, 0, 2), PANT_NO_EXISTE);
     EXPECT_EQ(ip_num_pantalla_esta_en_grupo(&o, 2, 2), PANT_INTERMEDIA);
     EXPECT_FALSE(obra_referencia_valida(&o, "W3", CIERTO, -1));   // a column may not take a wall's name
+    // Default references skip the walls' too.
+    geoUsada_t d;
+    obra_pantusada_defecto(&o, &d);
+    EXPECT_STREQ(d.pantUsada.ref, "W5");
+    EXPECT_EQ(d.geoTipo, 2);
+    EXPECT_EQ(d.pantUsada.numDesplRotulos, 1);
+    EXPECT_EQ(d.pantUsada.desplRotulos[0][4], -1.01);
+    obra_libera_geousada(&o, &d);
+    pilar_t p;
+    obra_pilar_defecto(&o, &p);
+    EXPECT_STREQ(p.ref, "W5");   // from the first wall's reference when the job has no column
+    obra_libera_pilar(&p, NULL);
     obra_borra_tipo_pantalla(&o, 1);
     INVARIANTES(o);
     ASSERT_EQ(o.pantallas->numGeoTipo, 2);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "cpant.h"
 #include "obra_fixture.h"
 #include "obracond.h"
 #include "obrapil.h"
@@ -112,6 +113,22 @@ TEST_F(ObraPuntos, LiberarUnPuntoRenumeraATodosSusUsuarios)
     obra_anyade_vertice_contorno(&o, 0, 6);
     ASSERT_TRUE(obra_inserta_linea_replanteo(&o, "L", 7));
     ASSERT_TRUE(obra_inserta_linea_replanteo(&o, "M", 2));
+    // A used shear wall on point 8.
+    uint16_t pw = prueba_anyade_punto(o.puntos, 8, 80);
+    void *datos = NULL;
+    cpant_crea_pantalla(&datos, &o);
+    pantalla_t *pt = (pantalla_t *)datos;
+    cad_libera(pt->nombre);
+    pt->nombre = cad_duplica("M");
+    const double xy[2][2] = {{0, 0}, {1, 0}};
+    const uint16_t tramo[1][2] = {{0, 1}};
+    geo_t g;
+    prueba_geo_pantalla(&g, xy, 2, tramo, 1, 100, 100, pt);
+    geo_pon_tipo(o.pantallas, 0, &g, &o);
+    geoUsada_t u;
+    obra_pantusada_defecto(&o, &u);
+    obra_inserta_pantusada(&o, &u, pw);
+    obra_libera_geousada(&o, &u);
     INVARIANTES(o);
     EXPECT_TRUE(obra_punto_usado(&o, 2));
     EXPECT_FALSE(obra_libera_punto(&o, 2, OBRA_NINGUNO));   // the line still stands there
@@ -122,6 +139,7 @@ TEST_F(ObraPuntos, LiberarUnPuntoRenumeraATodosSusUsuarios)
     EXPECT_EQ(o.conductoVert[0].punto, 3);
     EXPECT_EQ(vertices(0), (std::vector<uint16_t>{4, 5}));
     EXPECT_EQ(o.lineaRepl[0].punto, 6);
+    EXPECT_EQ(o.pantallas->geoUsada[0].pantUsada.punto, 7);
     EXPECT_EQ(obra_pilar_en_punto(&o, 2), 0);
     EXPECT_EQ(obra_conducto_en_punto(&o, 3), 0);
     EXPECT_EQ(obra_conducto_en_punto(&o, 2), -1);
