@@ -387,3 +387,47 @@ TEST_F(ObraPantallas, LosTiposSiguenALasPlantasYGruposDeLaObra)
     EXPECT_EQ(geo_pantalla_tipo(o.pantallas, 0)->numPlantas, 5);
     EXPECT_EQ(geo_pantalla_tipo(o.pantallas, 1)->numPlantas, 6);
 }
+
+TEST_F(ObraPantallas, ElCalculoYLosResultadosDeLasPantallasSeLiberan)
+{
+    uint16_t t = pon_tipo("A", 0, 3);
+    uint16_t i = usa(t, 0);
+    const pantalla_t *p = geo_pantalla_tipo(o.pantallas, t);
+    pantUsada_t *u = &o.pantallas->geoUsada[i].pantUsada;
+    // A mesh numbering of two vertices (one shared) and two legs.
+    calc_pantalla_t *c = (calc_pantalla_t *)mem_calloc(1, sizeof(calc_pantalla_t));
+    c->numVertices = 2;
+    c->verticePant = (vertice_pant_t *)mem_calloc(2, sizeof(vertice_pant_t));
+    c->verticePant[0].comun = 'S';
+    c->verticePant[1].comun = 'N';
+    c->numSegmentos = 2;
+    c->segmentoPant = (segmento_pant_t *)mem_calloc(2, sizeof(segmento_pant_t));
+    for (int s = 0; s < 2; s++) c->segmentoPant[s].nudoInter = (uint32_t *)mem_calloc(1, sizeof(uint32_t));
+    c->parteDePlanta = (uint32_t *)mem_calloc(p->numPlantas + 1, sizeof(uint32_t));
+    c->primerNudoDePlanta = (uint32_t *)mem_calloc(p->numPlantas + 1, sizeof(uint32_t));
+    c->aristasDePlanta = (aristas_planta_t *)mem_calloc(p->numPlantas, sizeof(aristas_planta_t));
+    for (uint16_t k = 0; k < p->numPlantas; k++) {
+        arista_pant_t *a = (arista_pant_t *)mem_calloc(2, sizeof(arista_pant_t));
+        a[0].nudoInter = (uint32_t *)mem_calloc(1, sizeof(uint32_t));
+        a[0].parteInter = (uint32_t *)mem_calloc(1, sizeof(uint32_t));
+        c->aristasDePlanta[k].arista = a;
+    }
+    u->calc = c;
+    result_pantalla_t *r = (result_pantalla_t *)mem_calloc(1, sizeof(result_pantalla_t));
+    r->planta = (array_t **)mem_calloc(p->numPlantas, sizeof(array_t *));
+    for (uint16_t k = 0; k < p->numPlantas; k++) {
+        r->planta[k] = arr_Crear(0, elem_PUNTERO, 0);
+        arr_AnyadirPuntero(r->planta[k], armado2d_crea());
+        arr_AnyadirPuntero(r->planta[k], armado2d_crea());
+    }
+    u->result = r;
+    o.calculada = o.con_resultados = CIERTO;
+    o.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+    for (uint16_t g = 0; g < o.numGrupos; g++) o.grupo[g].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+    INVARIANTES(o);
+    obra_libera_resultados(&o);
+    EXPECT_EQ(u->result, nullptr);
+    obra_libera_calculo(&o);
+    EXPECT_EQ(u->calc, nullptr);
+    EXPECT_EQ(o.calculada, FALSO);
+}

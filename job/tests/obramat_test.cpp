@@ -8,6 +8,7 @@
 #include "datmater.h"
 #include "obra_fixture.h"
 #include "obramat.h"
+#include "velkspy.h"
 #include "velkstr.h"
 
 class ObraMateriales : public PruebaObra {
@@ -195,4 +196,45 @@ TEST_F(ObraMateriales, LaDescripcionPorDefectoDeLaSerieCeroNoSeGuarda)
         cad_libera(d);
     }
     cad_libera(defecto);
+}
+
+TEST_F(ObraMateriales, LaNormaDePruebaEligeLosGruposDeHormigon)
+{
+    crea({1});
+    o.calculada = CIERTO;
+    o.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+    o.grupo[0].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+    // No concrete group in the library: FALSO, but the code has changed.
+    EXPECT_FALSE(obra_pon_norma_hormigon_prueba(2, &o));
+    EXPECT_EQ(o.normaHorm, 2);
+    EXPECT_EQ(o.calculada, FALSO);
+    prueba_grupos_cmb(CMB_HORMIGON, 2);
+    EXPECT_TRUE(obra_pon_norma_hormigon_prueba(2, &o));
+    EXPECT_EQ(o.datosCalc->grupos[CMB_USO_HORMIGON], 1);
+    EXPECT_EQ(o.datosCalc->grupos[CMB_USO_ACERO_CON], 1);
+    EXPECT_EQ(o.datosCalc->numTipos[0], 1);
+}
+
+TEST_F(ObraMateriales, LasOtrasNormasCambianSusRanuras)
+{
+    crea({1});
+    obra_cambia_norma_acero_conf(&o, 2);
+    EXPECT_EQ(DatMater.normaAceroConf, 2);
+    EXPECT_STREQ(o.acero_perfiles_conf_pilares.nombre, DatMater.aceroPerfilConf[DatMater.aceroPerfilConfDefecto].nombre);
+    obra_cambia_norma_acero_lam_y_piezas(&o, 2);
+    EXPECT_EQ(DatMater.normaAceroLam, 2);
+    EXPECT_EQ(o.acero_perfiles_lam_pilares.indice, DatMater.acero_laminado_defecto);
+    EXPECT_EQ(o.normaAceroLam, 2);
+    char *n = obra_nombre_material(&o.acero_pernos_anclaje);
+    EXPECT_STREQ(n, o.acero_pernos_anclaje.nombre);
+    cad_libera(n);
+    material_t m;
+    obra_copia_material(&m, &o.horm_forjados);
+    EXPECT_NE(m.nombre, o.horm_forjados.nombre);
+    obra_libera_material(&m, MAT_HORMIGON);
+    EXPECT_EQ(m.indice, OBRA_NINGUNO);
+    EXPECT_EQ(m.nombre, nullptr);
+    double gamma, fck, Ec;
+    EXPECT_EQ(obra_datos_hormigon(CIERTO, &o, &gamma, &fck, &Ec), o.horm_forjados_cimentacion.indice);
+    EXPECT_EQ(fck, DatMater.hormigon[o.horm_forjados_cimentacion.indice].fck);
 }
