@@ -142,8 +142,8 @@ void geo_pon_tipo(geoObra_t *g, uint16_t numGeo, geo_t *geo, obra_t *obra)
         ASERTO(numGeo == g->numGeoTipo);
         if (numGeo != g->numGeoTipo) return;
         g->geoTipo = (geo_t *)mem_realloc(g->geoTipo, (g->numGeoTipo + 1) * sizeof(geo_t));
+        reenlaza_todos(g);   // the earlier records moved with the array
         g->numGeoTipo++;
-        reenlaza_todos(g);
     }
     cotpant_mueve(&g->geoTipo[numGeo], geo, NULL, NULL, obra);
 }
