@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include "array.h"
 #include "plat_base.h"
 
@@ -162,3 +163,25 @@ void obcmb_cierra_libreria(void);
 // Selects a group of kind tipo for the job (1 when the library has one).
 void obcmb_selecciona_grupo(int tipo, uint16_t *seleccion);
 BOOL obcmb_reselecciona_grupos(datosCalc_t *datosCalc, BOOL uso_1, BOOL uso_2, BOOL uso_3, BOOL uso_4, BOOL uso_5);
+
+// --- the job file and the other services the job reaches ---
+typedef struct coefs_comb_t coefs_comb_t;   // combination coefficients over the solver hypotheses
+// A new record read from the job file (its own version first from job
+// version 56, or with no version given); the writer writes its version.
+datosCalc_t *datoscalc_lee(FILE *fichero, const uint16_t *version_obra, const datsismo_t *sismo);
+void datoscalc_graba(const datosCalc_t *datosCalc, FILE *fichero);
+void datoscalc_libera(datosCalc_t *datosCalc);
+asigCCE_t *cce_lee_asignacion(FILE *fichero);
+void cce_graba_asignacion(const asigCCE_t *asigCCE, FILE *fichero);
+uint16_t obcmb_numHipFrontTotal(const datosCalc_t *datosCalc);
+uint16_t obcmb_numHipRealTotal(const datosCalc_t *datosCalc);
+void obcmb_crea_coefs_comb_front(int modo, const datosCalc_t *datosCalc, const datsismo_t *sismo, coefs_comb_t **coefs);
+void obcmb_libera_coefs_comb(coefs_comb_t **coefs);
+// The seismic record in the job file (its own u16 version from job version
+// 46; at most 53).
+datsismo_t *datsismo_lee(const uint16_t *version_obra, FILE *fichero);
+void datsismo_graba(const datsismo_t *sismo, FILE *fichero);
+datsismo_grupo_t *datsismo_lee_grupo(const uint16_t *version_obra, FILE *fichero);
+void datsismo_graba_grupo(const datsismo_grupo_t *registro, FILE *fichero);
+datsismo_planta_t *datsismo_lee_planta(const uint16_t *version_obra, FILE *fichero);
+void datsismo_graba_planta(const datsismo_planta_t *registro, FILE *fichero);

@@ -136,5 +136,14 @@ BOOL cota_borra_punto_libre(uint32_t referencia, uint16_t asoc, cota_puntos_t *p
 cota_segmentos_t *cota_segmentos(BOOL de_base, uint16_t asoc, cota_puntos_t *puntos);
 void cota_borra_segmento(uint16_t seg, BOOL de_base, uint16_t numAsoc, cota_segmentos_t *segmentos);
 
+// The point set in a binary data file.
+void cota_lee_puntos(cota_puntos_t *puntos, FILE *fichero, uint16_t version);
+void cota_graba_puntos(const cota_puntos_t *puntos, FILE *fichero);
+// Shortens chains of points that refer to another with a zero offset.
+void cota_simplifica_referencias(cota_puntos_t *puntos);
+// Points the set's links and owner at the job record after it moved.
+void cota_reasigna_obra(cota_puntos_t *puntos, void *obra);
+
 // --- geometries ---
 void cgeo_reenlaza(geo_t *geo);   // after the record moved in memory
+void *cota_asocs_geometria(int modo, uint16_t asoc, geo_t *geo);   // the association table of a geometry

@@ -3,6 +3,7 @@
 // defines these operations (tests: testsupport/prueba_obra.h).
 #pragma once
 
+#include <cstdio>
 #include "plat_base.h"
 struct array_t;
 
@@ -25,3 +26,13 @@ void datancl_extension_arranque(const struct descpiez_t *pieza, const void *miem
 // The plate takes the default rolled and anchor-bolt steels of the codes
 // now loaded; *avisado makes the warning show once.
 void datancl_cambia_acero_lam(datancl_t *datos, BOOL *avisado);
+
+// --- the job file ---
+typedef struct resancl_t resancl_t;   // the plate result of a column
+configPlacas_t *configpl_lee(FILE *fichero);
+void configpl_graba(const configPlacas_t *config, FILE *fichero);
+datancl_t *datancl_lee(FILE *fichero);
+void datancl_graba(const datancl_t *datos, FILE *fichero);
+resancl_t *resancl_lee(const datancl_t *datos, FILE *fichero);
+void resancl_graba(const datancl_t *datos, const resancl_t *resultado, FILE *fichero);
+void resancl_libera(const datancl_t *datos, resancl_t *resultado);
