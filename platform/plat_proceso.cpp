@@ -1,9 +1,22 @@
-// plat_proceso.cpp - the running process: module file and environment.
+// plat_proceso.cpp - the running process: module file and environment;
+// other programs started and waited for (posix_spawn, waitpid).
 #include "plat_proceso.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <spawn.h>
+#include <string>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+#include "plat_unidad.h"
+
+extern char **environ;
 
 int plat_ruta_modulo(char *dest, size_t tam)
 {
@@ -26,4 +39,60 @@ const char *plat_entorno(const char *nombre)
 int plat_entorno_definido(const char *nombre)
 {
     return plat_entorno(nombre) != nullptr;
+}
+
+// --- starting other programs ---
+
+static bool es_ejecutable(const std::string &ruta)
+{
+    struct stat st;
+    return !ruta.empty() && ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(ruta.c_str(), X_OK) == 0;
+}
+
+int plat_proceso_busca(const char *programa, char *dest, size_t tam)
+{
+    if (dest == nullptr || tam == 0) return -1;
+    dest[0] = '\0';
+    if (programa == nullptr || programa[0] == '\0') return -1;
+    char sistema[4096];
+    if (plat_ruta_sistema(programa, sistema, sizeof sistema) != 0) return -1;
+    std::string r = sistema;
+    std::string otra;
+    size_t barra = r.find_last_of('/');
+    size_t punto = r.find_last_of('.');
+    bool con_exe = punto != std::string::npos && (barra == std::string::npos || punto > barra) &&
+                   strcasecmp(r.c_str() + punto, ".exe") == 0;
+    if (con_exe) {
+        // Look the name up again without its extension, so that its case is found on disk.
+        std::string sin(programa, strlen(programa) - 4);
+        if (plat_ruta_sistema(sin.c_str(), sistema, sizeof sistema) == 0) otra = sistema;
+    } else {
+        std::string con = std::string(programa) + ".exe";
+        if (plat_ruta_sistema(con.c_str(), sistema, sizeof sistema) == 0) otra = sistema;
+    }
+    const std::string *elegida = es_ejecutable(r) ? &r : es_ejecutable(otra) ? &otra : nullptr;
+    if (elegida == nullptr || elegida->size() >= tam) return -1;
+    memcpy(dest, elegida->c_str(), elegida->size() + 1);
+    return 0;
+}
+
+int plat_proceso_ejecuta(const char *programa, const char *const argumentos[])
+{
+    char ruta[4096];
+    if (plat_proceso_busca(programa, ruta, sizeof ruta) != 0) return -1;
+    std::vector<char *> argv;
+    argv.push_back(ruta);
+    for (size_t i = 0; argumentos != nullptr && argumentos[i] != nullptr; i++)
+        argv.push_back(const_cast<char *>(argumentos[i]));
+    argv.push_back(nullptr);
+    fflush(nullptr);   // nothing buffered is written twice or lost
+    pid_t pid;
+    if (posix_spawn(&pid, ruta, nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int estado = 0;
+    while (::waitpid(pid, &estado, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    if (WIFEXITED(estado)) return WEXITSTATUS(estado);
+    if (WIFSIGNALED(estado)) return 128 + WTERMSIG(estado);
+    return -1;
 }
