@@ -45,13 +45,14 @@ int16_t ses_NombreValido(const char *nombre)
     if (puntos > 2) return error_nombre(1, nombre);
     if (es_separador(nombre[i])) i++;
     // The counter is reset at a separator and then counts the separator
-    // itself, so a component after one takes eight characters.
+    // itself, so a component after one takes eight characters; two
+    // separators in a row are an empty component.
     int contador = 0;
     for (; nombre[i] != '\0'; i++) {
         char c = nombre[i];
         if (strchr(SES_CARACTERES, c) != NULL || es_separador(c)) {
             if (es_separador(c)) {
-                if (contador == 0) return error_nombre(2, nombre);
+                if (contador == 0 || (i > 0 && es_separador(nombre[i - 1]))) return error_nombre(2, nombre);
                 contador = 0;
             }
         } else if (c == ':') {
@@ -118,6 +119,9 @@ static void dibuja_marco(qdlog, qitem it)
     }
 }
 
+static dlg_func_t s_funcPrueba = NULL;
+void ses_PonFuncionDialogoNombre(dlg_func_t func) { s_funcPrueba = func; }
+
 static int16_t al_cerrar(qdlog q, int16_t resultado)
 {
     if (resultado <= 0) return 1;
@@ -135,6 +139,7 @@ int16_t ses_PideNombreSesion(char *nombre, BOOL *con_delay)
     dlg_SetDatosItem(dlg_GetItem(q, SES_ITEM_MARCO), reinterpret_cast<void *>(dibuja_marco));
     dlg_SetTextoItem(q, dlg_GetItem(q, SES_ITEM_NOMBRE), nombre);
     dlg_MarcaItem(dlg_GetItem(q, SES_ITEM_RETARDO), *con_delay);
+    if (s_funcPrueba != NULL) dlg_SetFuncDlog(q, s_funcPrueba);
     int16_t r = dlg_EjecutaDlogFunc(q, al_cerrar);
     int16_t aceptado = r > 0 ? 1 : 0;
     if (aceptado) {

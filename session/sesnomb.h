@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "dialogos.h"
 #include "plat_base.h"
 
 #define SES_DIALOGO_NOMBRE 306
@@ -28,3 +29,5 @@ int16_t ses_NombreValido(const char *nombre);
 // close, 0 it stays open (after its message).  The question before an
 // existing file is replaced: yes deletes it, no keeps it, cancel stays.
 int16_t ses_CompruebaNombre(const char *nombre);
+// The dialog's event function for a test run (NULL: none), which answers it.
+void ses_PonFuncionDialogoNombre(dlg_func_t func);
