@@ -49,30 +49,41 @@ static bool es_ejecutable(const std::string &ruta)
     return !ruta.empty() && ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(ruta.c_str(), X_OK) == 0;
 }
 
+// The executable named by a path, else the same path without its ".exe"
+// (or with it, when it had none); empty when neither is one.
+static std::string con_o_sin_exe(const std::string &r, const std::string &otra)
+{
+    if (es_ejecutable(r)) return r;
+    if (es_ejecutable(otra)) return otra;
+    return std::string();
+}
+
+static bool termina_en_exe(const std::string &r)
+{
+    size_t barra = r.find_last_of("/\\");
+    size_t punto = r.find_last_of('.');
+    return punto != std::string::npos && (barra == std::string::npos || punto > barra) &&
+           strcasecmp(r.c_str() + punto, ".exe") == 0;
+}
+
 int plat_proceso_busca(const char *programa, char *dest, size_t tam)
 {
     if (dest == nullptr || tam == 0) return -1;
     dest[0] = '\0';
     if (programa == nullptr || programa[0] == '\0') return -1;
-    char sistema[4096];
-    if (plat_ruta_sistema(programa, sistema, sizeof sistema) != 0) return -1;
-    std::string r = sistema;
-    std::string otra;
-    size_t barra = r.find_last_of('/');
-    size_t punto = r.find_last_of('.');
-    bool con_exe = punto != std::string::npos && (barra == std::string::npos || punto > barra) &&
-                   strcasecmp(r.c_str() + punto, ".exe") == 0;
-    if (con_exe) {
-        // Look the name up again without its extension, so that its case is found on disk.
-        std::string sin(programa, strlen(programa) - 4);
-        if (plat_ruta_sistema(sin.c_str(), sistema, sizeof sistema) == 0) otra = sistema;
-    } else {
-        std::string con = std::string(programa) + ".exe";
-        if (plat_ruta_sistema(con.c_str(), sistema, sizeof sistema) == 0) otra = sistema;
+    std::string dado = programa;
+    bool con_exe = termina_en_exe(dado);
+    std::string otro = con_exe ? dado.substr(0, dado.size() - 4) : dado + ".exe";
+    // A Linux path that names a program as it stands.
+    std::string elegida = dado[0] == '/' ? con_o_sin_exe(dado, otro) : std::string();
+    if (elegida.empty()) {
+        char a[4096], b[4096];
+        if (plat_ruta_sistema(dado.c_str(), a, sizeof a) != 0) return -1;
+        if (plat_ruta_sistema(otro.c_str(), b, sizeof b) != 0) b[0] = '\0';
+        elegida = con_o_sin_exe(a, b);
     }
-    const std::string *elegida = es_ejecutable(r) ? &r : es_ejecutable(otra) ? &otra : nullptr;
-    if (elegida == nullptr || elegida->size() >= tam) return -1;
-    memcpy(dest, elegida->c_str(), elegida->size() + 1);
+    if (elegida.empty() || elegida.size() >= tam) return -1;
+    memcpy(dest, elegida.c_str(), elegida.size() + 1);
     return 0;
 }
 
