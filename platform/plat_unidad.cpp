@@ -237,6 +237,17 @@ int plat_pon_carpeta_actual(char letra, const char *carpeta)
     if (plat_ruta_sistema(oem.data(), sistema, sizeof sistema) != 0) return -1;
     struct stat st;
     if (::stat(sistema, &st) != 0 || !S_ISDIR(st.st_mode)) return -1;
+    // Kept with the names as found on disk.
+    char en_disco[4096];
+    if (plat_ruta_suite(sistema, en_disco, sizeof en_disco) == 0 && mayuscula(en_disco[0]) == letra &&
+        en_disco[1] == ':') {
+        std::vector<char> u(3 * strlen(en_disco) + 1);
+        plat_oem_a_utf8(en_disco + 2, u.data(), u.size());
+        nueva = u.data();
+        while (!nueva.empty() && es_separador(nueva.back())) nueva.pop_back();
+        for (char &ch : nueva)
+            if (ch == '/') ch = '\\';
+    }
     s_carpetas[letra - 'A'] = nueva;
     return 0;
 }
