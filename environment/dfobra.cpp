@@ -1,0 +1,86 @@
+// dfobra.cpp - the files of a job and the deletion of a whole job.
+#define MODULO_FUENTE "dfobra (ENTORNO)"
+
+#include "dfobra.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "dlginfo.h"
+#include "veassert.h"
+#include "velkdir.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+static dfich_func_ficheros_t FuncFicherosObra = NULL;
+
+void dfich_PonFuncionFicheros(dfich_func_ficheros_t f) { FuncFicherosObra = f; }
+
+void dfich_LiberaFicheros(int16_t n, char **ficheros)
+{
+    if (ficheros == NULL) return;
+    for (int16_t i = 0; i < n; i++) cad_libera(ficheros[i]);
+    mem_free(ficheros);
+}
+
+int16_t dfich_FicherosObra(const char *fichOrg, const char *fichDst, char ***ficheros, char ***ficherosDst,
+                           int16_t primerTipo, int16_t operacion)
+{
+    ASERTO_PUNTERO(FuncFicherosObra);
+    std::vector<char *> todos, destinos;
+    for (int16_t tipo = primerTipo; tipo <= 3 && FuncFicherosObra != NULL; tipo++) {
+        char **f = NULL, **d = NULL;
+        int16_t n = FuncFicherosObra(fichOrg, fichDst, tipo, ficheros != NULL ? &f : NULL,
+                                     ficherosDst != NULL && fichDst != NULL ? &d : NULL, operacion);
+        for (int16_t i = 0; i < n && f != NULL; i++) todos.push_back(f[i]);
+        for (int16_t i = 0; i < n && d != NULL; i++) destinos.push_back(d[i]);
+        if (f != NULL) mem_free(f);
+        if (d != NULL) mem_free(d);
+    }
+    auto entrega = [](const std::vector<char *> &v, char ***destino) {
+        if (destino == NULL) return;
+        *destino = static_cast<char **>(mem_malloc((v.size() + 1) * sizeof(char *)));
+        for (size_t i = 0; i < v.size(); i++) (*destino)[i] = v[i];
+        (*destino)[v.size()] = NULL;
+    };
+    entrega(todos, ficheros);
+    if (fichDst != NULL) entrega(destinos, ficherosDst);
+    else if (ficherosDst != NULL) *ficherosDst = NULL;
+    return static_cast<int16_t>(todos.size());
+}
+
+int16_t dfich_BorraFichero(const char *ruta)
+{
+    if (ruta == NULL) return 0;
+    if (vdir_remove(ruta) == 0) return 1;
+    return vdir_rmdir(ruta) == 0 ? 1 : 0;
+}
+
+// A file whose permission bits allow no writing (whoever runs the program).
+static bool solo_lectura(const char *ruta)
+{
+    char sistema[VELK_MAX_PATH];
+    vdir_ruta_sistema(ruta, sistema, sizeof sistema);
+    std::error_code ec;
+    auto p = std::filesystem::status(sistema, ec).permissions();
+    return !ec && (p & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+}
+
+int16_t dfich_BorraObra(const char *ruta)
+{
+    char **f = NULL;
+    int16_t n = dfich_FicherosObra(ruta, NULL, &f, NULL, 0, DFICH_BORRADO);
+    int16_t r = 0;
+    if (n > 0) {
+        r = 1;
+        for (int16_t i = 0; i < n && r; i++)
+            if (vdir_existe_fichero(f[i]) && solo_lectura(f[i])) {
+                di_DlogErrorEntorno("#2224#", 0, f[i]);
+                r = 0;
+            }
+        for (int16_t i = 0; i < n && r; i++)
+            if (vdir_existe_fichero(f[i])) dfich_BorraFichero(f[i]);
+    }
+    dfich_LiberaFicheros(n, f);
+    return r;
+}
