@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cursores.h"
+#include "dfobra.h"
 #include "dlginfo.h"
 #include "veassert.h"
 #include "velkdir.h"
@@ -131,4 +132,34 @@ BOOL dfich_CopiaFicheros(int16_t n, const char *const origenes[], const char *co
             vdir_borra_fichero(viejos[i]);
     cur_Restaura();
     return CIERTO;
+}
+
+/* ---------------------------------------------------------------- a whole job */
+
+BOOL dfich_CopiaObraRutas(const char *forgExt, const char *fdstExt, int unidad, const char *titulo,
+                          int32_t offsetTitulo, int16_t tamComent)
+{
+    ASERTO(forgExt != NULL && fdstExt != NULL);
+    if (forgExt == NULL || fdstExt == NULL) return FALSO;
+    ASERTO(strpbrk(fdstExt, "*?,") == NULL);
+    ASERTO(!cad_cadenas_iguales_may_o_min(forgExt, fdstExt));
+    if (strpbrk(fdstExt, "*?,") != NULL || cad_cadenas_iguales_may_o_min(forgExt, fdstExt)) return FALSO;
+    char **org = NULL, **dst = NULL, **viejos = NULL;
+    int16_t n = dfich_FicherosObra(forgExt, fdstExt, &org, &dst, 0, DFICH_COPIA);
+    int16_t nviejos = vdir_existe_fichero(fdstExt) ? dfich_FicherosObra(fdstExt, NULL, &viejos, NULL, 0, DFICH_BORRADO) : 0;
+    BOOL hecho = dfich_CopiaFicheros(n, org, dst, unidad, nviejos, viejos);
+    dfich_LiberaFicheros(n, org);
+    dfich_LiberaFicheros(n, dst);
+    dfich_LiberaFicheros(nviejos, viejos);
+    if (hecho && offsetTitulo >= 0 && titulo != NULL && tamComent > 0 && vdir_existe_fichero(fdstExt)) {
+        FILE *f = lc_fopen(fdstExt, "r+b", MODULO_FUENTE, __LINE__);
+        lc_fseek(f, offsetTitulo, SEEK_SET);
+        size_t n_titulo = strlen(titulo);
+        if (n_titulo > static_cast<size_t>(tamComent)) n_titulo = static_cast<size_t>(tamComent);
+        lc_fwrite(titulo, 1, n_titulo, f, MODULO_FUENTE, __LINE__);
+        if (n_titulo == static_cast<size_t>(tamComent)) lc_fseek(f, offsetTitulo + tamComent - 1, SEEK_SET);
+        lc_fwrite("", 1, 1, f, MODULO_FUENTE, __LINE__);
+        lc_fclose(f);
+    }
+    return hecho;
 }

@@ -38,5 +38,15 @@ int16_t dfich_CompruebaEspacio(int16_t n, const char *const ficheros[], int unid
 BOOL dfich_CopiaFicheros(int16_t n, const char *const origenes[], const char *const destinos[], int unidad,
                          int16_t nviejos, const char *const viejos[]);
 
+// Copies the job forgExt (full path with its extension) to fdstExt: its
+// files of kinds 0 to 3 come from the program's callback (dfobra.h) with
+// their destination names, the old job of that name is replaced only at the
+// end, and when offsetTitulo is not negative the copy's primary file gets
+// the title there (at most tamComent characters, then a zero byte, which
+// takes the last character's place when the title filled them all).
+// CIERTO when the copy was made.
+BOOL dfich_CopiaObraRutas(const char *forgExt, const char *fdstExt, int unidad, const char *titulo,
+                          int32_t offsetTitulo, int16_t tamComent);
+
 // Writes a number with '.' after every three digits from the right.
 void dfich_FormateaBytes(uint64_t bytes, char *texto, size_t tam);

@@ -5,6 +5,8 @@
 #include "prueba_dialogo.h"
 
 #include "dfcopia.h"
+#include "dfobra.h"
+#include "velkspy.h"
 #include "dlginfo.h"
 #include "velkfile.h"
 
@@ -178,6 +180,43 @@ TEST_F(Copia, CopiaInterrumpidaDejaLaObraViejaEntera)
     EXPECT_EXIT(dfich_CopiaFicheros(2, org, dst, 3, 2, viejos), ::testing::ExitedWithCode(9), "");
     EXPECT_EQ(lee("DESTINO/B.Q8E"), "primario viejo");
     EXPECT_EQ(lee("DESTINO/B.Q8S"), "secundario viejo");
+}
+
+// The jobs <name>.Q8E with their secondary file <name>.Q8S.
+static int16_t ficheros(const char *org, const char *dst, int16_t tipo, char ***f, char ***d, int16_t)
+{
+    if (tipo > 1) return 0;
+    const char *ext = tipo == 0 ? ".Q8E" : ".Q8S";
+    auto nombre = [&](const char *base) { return cad_duplica((std::string(base).substr(0, strlen(base) - 4) + ext).c_str()); };
+    if (f != nullptr) {
+        *f = static_cast<char **>(mem_malloc(sizeof(char *)));
+        (*f)[0] = nombre(org);
+    }
+    if (d != nullptr && dst != nullptr) {
+        *d = static_cast<char **>(mem_malloc(sizeof(char *)));
+        (*d)[0] = nombre(dst);
+    }
+    return 1;
+}
+
+TEST_F(Copia, ObraEnteraConSuTitulo)
+{
+    dfich_PonFuncionFicheros(ficheros);
+    s_libres = 100;
+    UnidadPrueba::escribe(unidad.en("OBRAS/X.Q8E"), "0123456789TITULO VIEJO......");
+    UnidadPrueba::escribe(unidad.en("OBRAS/X.Q8S"), "resultados");
+    UnidadPrueba::escribe(unidad.en("DESTINO/Y.Q8S"), "resultados viejos");
+    UnidadPrueba::escribe(unidad.en("DESTINO/Y.Q8E"), "vieja");
+    ASSERT_TRUE(dfich_CopiaObraRutas("\\OBRAS\\X.Q8E", "\\DESTINO\\Y.Q8E", 3, "NUEVO", 10, 8));
+    EXPECT_EQ(lee("DESTINO/Y.Q8E"), std::string("0123456789NUEVO\0 VIEJO......", 28));
+    EXPECT_EQ(lee("DESTINO/Y.Q8S"), "resultados");
+    // a title as long as the room: the zero takes its last character's place
+    ASSERT_TRUE(dfich_CopiaObraRutas("\\OBRAS\\X.Q8E", "\\DESTINO\\Z.Q8E", 3, "ABCDEFGHIJ", 10, 8));
+    EXPECT_EQ(lee("DESTINO/Z.Q8E"), std::string("0123456789ABCDEFG\0IEJO......", 28));
+    // no title offset: the title bytes of the copied file stay
+    ASSERT_TRUE(dfich_CopiaObraRutas("\\OBRAS\\X.Q8E", "\\DESTINO\\W.Q8E", 3, "OTRO", -1, 8));
+    EXPECT_EQ(lee("DESTINO/W.Q8E"), lee("OBRAS/X.Q8E"));
+    dfich_PonFuncionFicheros(nullptr);
 }
 
 }  // namespace
