@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "dfobra.h"
 #include "plat_proceso.h"
 #include "veassert.h"
 #include "velkdir.h"
@@ -53,4 +54,25 @@ BOOL dfich_EnviaFicheros(int16_t nprimarios, const char *const primarios[], int1
     int resultSpawn = plat_proceso_ejecuta(DFICH_PROGRAMA_CORREO, NULL);
     ASERTO(resultSpawn == 0);
     return resultSpawn == 0 ? CIERTO : FALSO;
+}
+
+static dfich_func_envio_t s_seleccion = NULL;
+
+void dfich_PonSeleccionEnvio(dfich_func_envio_t f) { s_seleccion = f; }
+
+BOOL dfich_EnviaObraRuta(const char *ruta)
+{
+    ASERTO_PUNTERO(ruta);
+    if (ruta == NULL) return FALSO;
+    char **prim = NULL, **sec = NULL;
+    int16_t np = dfich_FicherosTipo(ruta, 0, &prim, DFICH_ENVIO);
+    int16_t ns = dfich_FicherosObra(ruta, NULL, &sec, NULL, 1, DFICH_ENVIO);
+    int32_t bp = dfich_BytesFicheros(np, prim), bs = dfich_BytesFicheros(ns, sec);
+    int16_t estado = 1;
+    BOOL hecho = FALSO;
+    if (s_seleccion == NULL || s_seleccion(ruta, bp, bs, &estado))
+        hecho = dfich_EnviaFicheros(np, prim, ns, sec, estado ? CIERTO : FALSO);
+    dfich_LiberaFicheros(np, prim);
+    dfich_LiberaFicheros(ns, sec);
+    return hecho;
 }

@@ -32,3 +32,15 @@ void dfich_TextoTamanyo(int32_t bytes, char *texto, size_t tam);
 // with 0.
 BOOL dfich_EnviaFicheros(int16_t nprimarios, const char *const primarios[], int16_t nsecundarios,
                          const char *const secundarios[], BOOL con_secundarios);
+
+// The send choice (dialog 2000 of the send dialogs): the job's path, its
+// primary and secondary bytes and the include-secondary flag in and out;
+// non-zero to go on.  NULL (no dialog): the job goes with every file.
+typedef int16_t (*dfich_func_envio_t)(const char *ruta, int32_t bytesPrimarios, int32_t bytesSecundarios,
+                                      int16_t *estado);
+void dfich_PonSeleccionEnvio(dfich_func_envio_t senv_SeleccionaEnvio);
+// Sends the job `ruta` (full path with its extension): its files of kind 0
+// and of kinds 1 to 3 through the program's callback (dfobra.h), the choice,
+// then the list and the mail program.  CIERTO when the mail program ran
+// and ended with 0.
+BOOL dfich_EnviaObraRuta(const char *ruta);

@@ -49,6 +49,14 @@ int16_t dfich_FicherosObra(const char *fichOrg, const char *fichDst, char ***fic
     return static_cast<int16_t>(todos.size());
 }
 
+int16_t dfich_FicherosTipo(const char *fichOrg, int16_t tipo, char ***ficheros, int16_t operacion)
+{
+    ASERTO_PUNTERO(FuncFicherosObra);
+    if (ficheros != NULL) *ficheros = NULL;
+    if (FuncFicherosObra == NULL) return 0;
+    return FuncFicherosObra(fichOrg, NULL, tipo, ficheros, NULL, operacion);
+}
+
 int16_t dfich_BorraFichero(const char *ruta)
 {
     if (ruta == NULL) return 0;

@@ -27,6 +27,8 @@ void dfich_PonFuncionFicheros(dfich_func_ficheros_t FuncFicherosObra);
 int16_t dfich_FicherosObra(const char *fichOrg, const char *fichDst, char ***ficheros, char ***ficherosDst,
                            int16_t primerTipo, int16_t operacion);
 void dfich_LiberaFicheros(int16_t n, char **ficheros);
+// The files of one kind alone; the number of names.
+int16_t dfich_FicherosTipo(const char *fichOrg, int16_t tipo, char ***ficheros, int16_t operacion);
 
 // Removes a file, or else an (empty) folder of that name; 1 when it went.
 int16_t dfich_BorraFichero(const char *ruta);

@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 
 #include "dfenvio.h"
+#include "dfobra.h"
+#include "velkspy.h"
+#include "velkstr.h"
 #include "prueba_informes.h"
 
 namespace {
@@ -72,6 +75,49 @@ TEST_F(Envio, ProgramaQueFallaSeInforma)
     std::filesystem::remove(unidad.en("usr/VELK/WIN32/PELNO"));
     cajas = prueba_informes([&] { EXPECT_FALSE(dfich_EnviaFicheros(1, prim, 0, nullptr, FALSO)); });
     EXPECT_EQ(cajas.size(), 1u);   // not installed: reported the same way
+}
+
+}  // namespace
+
+namespace {
+
+// The job X.Q8E with its secondary file X.Q8S.
+static int16_t ficheros(const char *org, const char *, int16_t tipo, char ***f, char ***, int16_t)
+{
+    if (tipo > 1) return 0;
+    std::string base(org);
+    base = base.substr(0, base.size() - 4) + (tipo == 0 ? ".Q8E" : ".Q8S");
+    if (f != nullptr) {
+        *f = static_cast<char **>(mem_malloc(sizeof(char *)));
+        (*f)[0] = cad_duplica(base.c_str());
+    }
+    return 1;
+}
+
+static int32_t s_bp = -1, s_bs = -1;
+static int16_t sin_secundarios(const char *, int32_t bp, int32_t bs, int16_t *estado)
+{
+    s_bp = bp;
+    s_bs = bs;
+    *estado = 0;
+    return 1;
+}
+
+TEST_F(Envio, ObraConLaEleccionDeFicheros)
+{
+    instala_pelno(0);
+    dfich_PonFuncionFicheros(ficheros);
+    UnidadPrueba::escribe(unidad.en("OBRAS/X.Q8E"), std::string(30, 'e'));
+    UnidadPrueba::escribe(unidad.en("OBRAS/X.Q8S"), std::string(7, 's'));
+    ASSERT_TRUE(dfich_EnviaObraRuta("\\OBRAS\\X.Q8E"));   // no choice dialog: every file
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("recibida")), "\\OBRAS\\X.Q8E\r\n\\OBRAS\\X.Q8S\r\n");
+    dfich_PonSeleccionEnvio(sin_secundarios);
+    ASSERT_TRUE(dfich_EnviaObraRuta("\\OBRAS\\X.Q8E"));
+    EXPECT_EQ(s_bp, 30);
+    EXPECT_EQ(s_bs, 7);
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("recibida")), "\\OBRAS\\X.Q8E\r\n");
+    dfich_PonSeleccionEnvio(nullptr);
+    dfich_PonFuncionFicheros(nullptr);
 }
 
 }  // namespace
