@@ -70,3 +70,23 @@ TEST(ProgramaConSesion, LaReproduccionSigueEnElSiguientePrograma)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProgramaConSesion, TeclasEnUnItemYCancelar)
+{
+    UnidadPrueba unidad;
+    GuionSesion g;
+    g.tecla('D').clic_item(1, 3).teclas_item(1, 3, "5").clic_aceptar(1)
+     .tecla('D').clic_item(1, 4).clic_cancelar(1)
+     .cierra();
+    ResultadoSesion r = prueba_ejecuta_sesion(unidad, g, VELKSES_PROGRAMA, {}, {SALIDA});
+    EXPECT_EQ(r.codigo, 0);
+    const std::string &s = r.ficheros[SALIDA];
+    // the key went into the number field after its text
+    EXPECT_NE(s.find("dialogo 1\ntexto 1 Edificio Norte\ntexto 3 75\n"), std::string::npos) << s;
+    EXPECT_NE(s.find("tecla 68\ndialogo 0\n"), std::string::npos) << s;   // the second run cancelled
+    EXPECT_EQ(s.substr(s.size() - 4), "fin\n");
+}
+
+}  // namespace
