@@ -3,12 +3,16 @@
 
 #include "dfobra.h"
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "dlginfo.h"
 #include "veassert.h"
 #include "velkdir.h"
+#include "velkio.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -91,4 +95,55 @@ int16_t dfich_BorraObra(const char *ruta)
     }
     dfich_LiberaFicheros(n, f);
     return r;
+}
+
+/* ---------------------------------------------------------------- names of jobs */
+
+static char s_extension[VDIR_MAX_EXT] = "";
+static std::string s_seleccionada;
+
+void dfich_FijaExtension(const char *ext)
+{
+    ASERTO(ext != NULL);
+    if (ext == NULL) return;
+    ASERTO(*ext != '.');
+    ASERTO(strlen(ext) <= 3);
+    if (*ext == '.' || strlen(ext) > 3) return;
+    snprintf(s_extension, sizeof s_extension, "%s", ext);
+}
+
+const char *dfich_Extension(void) { return s_extension; }
+
+void dfich_PonObraSeleccionada(const char *ruta) { s_seleccionada = ruta != NULL ? ruta : ""; }
+
+int16_t dfich_ValidaNombreObra(const char *rutaSinExt, int16_t flag)
+{
+    ASERTO_PUNTERO(rutaSinExt);
+    if (rutaSinExt == NULL) return 0;
+    char ruta[VELK_MAX_PATH];
+    snprintf(ruta, sizeof ruta, "%s.%s", rutaSinExt, s_extension);
+    char nombre[VDIR_MAX_NOMBRE] = "";
+    BOOL valida = vdir_analiza_ruta(ruta, NULL, NULL, nombre, NULL, FALSO) && nombre[0] != '\0' &&
+                  vdir_nombre_base_valido(nombre);
+    if (!valida) {
+        di_DlogErrorEntorno("#665#", 0, ruta);
+        return 0;
+    }
+    if (flag == 0 && !s_seleccionada.empty() && cad_cadenas_iguales_may_o_min(ruta, s_seleccionada.c_str())) {
+        di_DlogErrorEntorno("#738#", 0, ruta);
+        return 0;
+    }
+    if (vdir_existe_fichero(ruta)) {
+        if (!di_DlogSiNoEntorno("#664#", ruta)) return 0;
+        return dfich_BorraObra(ruta);
+    }
+    // The name must take a file: made and removed at once.
+    FILE *f = lc_fopen_sin_control(ruta, "w+b");
+    if (f == NULL) {
+        di_DlogErrorEntorno("#665#", 0, ruta);
+        return 0;
+    }
+    fclose(f);
+    vdir_remove(ruta);
+    return 1;
 }

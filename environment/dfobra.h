@@ -35,3 +35,15 @@ int16_t dfich_BorraFichero(const char *ruta);
 // Deletes every file of the job: 1 when deleted; 0 when the list is empty or
 // a file of it cannot be written (error 2224 with its name, nothing deleted).
 int16_t dfich_BorraObra(const char *ruta);
+
+// ---- names of jobs
+// The job extension (without the point, at most 3 characters).
+void dfich_FijaExtension(const char *ext);
+const char *dfich_Extension(void);
+// The job selected in the job file dialog (full path with its extension;
+// NULL: none), which a new name may not repeat.
+void dfich_PonObraSeleccionada(const char *ruta);
+// Checks the name of a job to be made (path without extension): 1 to go
+// on.  An invalid name "#665#"; with flag 0 the selected job "#738#"; an
+// existing job asks "#664#", and yes deletes it (1 when that succeeds).
+int16_t dfich_ValidaNombreObra(const char *rutaSinExt, int16_t flag);

@@ -4,6 +4,7 @@
 #include "prueba_dialogo.h"
 
 #include "dfobra.h"
+#include "dlginfo.h"
 #include "velkspy.h"
 
 namespace {
@@ -87,6 +88,50 @@ TEST_F(Obra, SoloLecturaORehusadaNoBorraNada)
     s_rehusa = true;   // the job open in the program
     EXPECT_EQ(dfich_BorraObra("\\OBRAS\\X.Q8E"), 0);
     EXPECT_TRUE(existe("OBRAS/X.Q8E"));
+}
+
+}  // namespace
+
+namespace {
+
+static BOOL sin_bloqueo() { return FALSO; }
+static uint16_t s_tecla = PLAT_VK_RETURN;
+static qdlog s_ultima = nullptr;
+static int16_t responde(qdlog d, qevt)
+{
+    if (d != s_ultima) {
+        s_ultima = d;
+        plat_entrada_tecla(s_tecla);
+    }
+    return 1;
+}
+
+TEST_F(Obra, NombreDeUnaObraNueva)
+{
+    plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
+    res_InicRecursos(ENTORNO_RECURSOS, 1);
+    di_PonObservador(responde, nullptr);
+    dfich_FijaExtension("Q8E");
+    dfich_PonObraSeleccionada("\\OBRAS\\X.Q8E");
+    EXPECT_EQ(dfich_ValidaNombreObra("\\OBRAS\\NUEVA", 0), 1);
+    EXPECT_FALSE(existe("OBRAS/NUEVA.Q8E"));   // tried and removed
+    EXPECT_EQ(dfich_ValidaNombreObra("\\OBRAS\\MAL NOMBRE", 0), 0);
+    EXPECT_EQ(dfich_ValidaNombreObra("\\OBRAS\\x", 0), 0);   // the selected job
+    EXPECT_EQ(dfich_ValidaNombreObra("\\NOHAY\\NUEVA", 1), 0);   // a folder that is not there
+    std::string m = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+    EXPECT_NE(m.find("MAL NOMBRE"), std::string::npos) << m;
+    EXPECT_NE(m.find("\\OBRAS\\x.Q8E"), std::string::npos) << m;
+    s_tecla = PLAT_VK_ESCAPE;                 // "#664#" answered no: the job stays
+    s_ultima = nullptr;
+    EXPECT_EQ(dfich_ValidaNombreObra("\\OBRAS\\X", 1), 0);
+    EXPECT_TRUE(existe("OBRAS/X.Q8E"));
+    s_tecla = PLAT_VK_RETURN;                 // yes: the old job goes
+    s_ultima = nullptr;
+    EXPECT_EQ(dfich_ValidaNombreObra("\\OBRAS\\X", 1), 1);
+    EXPECT_FALSE(existe("OBRAS/X.Q8E"));
+    EXPECT_FALSE(existe("OBRAS/X.Q8S"));
+    di_PonObservador(nullptr, nullptr);
+    dfich_PonObraSeleccionada(nullptr);
 }
 
 }  // namespace
