@@ -281,7 +281,7 @@ int dlg_ErrorInternoGrafico(const char *expresion, const char *fichero_fuente, i
     (void)entorno;
     if (error_en_curso()) return 0;
     error_marca_en_curso();
-    ses_FinSesion();
+    dx_FinSesion();
     error_graba_log(expresion, fichero_fuente, linea);
     if (getenv("VELKTEST") != NULL && getenv("PARARTEST") == NULL) error_salir(4);
     while (true) {

@@ -356,10 +356,10 @@ static void bucle_dialogo(param_bucle_t *p)
     qdlog q = p->dlog;
     int32_t anterior = 0, contador = 0;
     while (true) {
-        ses_LeeSesionEscalas();
+        dx_LeeSesionEscalas();
         plat_msg_t m;
-        if (!plat_mensaje_mira(&m, NULL, 0, 0, PLAT_PM_NOREMOVE | PLAT_PM_NOYIELD)) ses_SesionDialogo(q, NULL, 1, 0);
-        ses_SesionAceleraBucle(q->hdlg, &anterior, &contador);
+        if (!plat_mensaje_mira(&m, NULL, 0, 0, PLAT_PM_NOREMOVE | PLAT_PM_NOYIELD)) dx_SesionDialogo(q, NULL, 1, 0);
+        dx_SesionAceleraBucle(q->hdlg, &anterior, &contador);
         int resGetMessage = plat_mensaje_lee(&m, NULL, 0, 0);
         ASERTO(resGetMessage != (BOOL)-1);
         if (resGetMessage < 0) {   // nothing can ever come: the run ends as cancelled
@@ -376,7 +376,7 @@ static void bucle_dialogo(param_bucle_t *p)
         }
         BOOL propio = m.hwnd == q->hdlg || plat_ventana_es_descendiente(q->hdlg, m.hwnd);
         if (propio) {
-            ses_SesionDialogo(q, &m, 0, 1);
+            dx_SesionDialogo(q, &m, 0, 1);
             bk_FiltraMensaje(m.hwnd, m.mensaje, m.wparam, m.lparam, 1);
         }
         BOOL consumido = FALSO;
@@ -487,8 +487,8 @@ int16_t bucle_Principal(void *datos, void *arg, bucle_func_t func_bucle)
         plat_mensaje_traduce(&m);
         plat_mensaje_despacha(&m);
         if (func_bucle(datos, arg) == 0) return 1;
-        ses_SesionCierraMain(s_principal, CIERTO, FALSO);
-        ses_SesionAceleraBucle(s_principal, &anterior, &contador);
+        dx_SesionCierraMain(s_principal, CIERTO, FALSO);
+        dx_SesionAceleraBucle(s_principal, &anterior, &contador);
     }
 }
 

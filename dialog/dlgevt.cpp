@@ -199,7 +199,7 @@ void dlg_ComandoItem(qdlog q, qitem it, uint16_t notificacion)
             m.mensaje = DLG_MSG_POPUP;
             m.wparam = static_cast<plat_wparam_t>(plat_mensaje_envia(it->hWControl, DW_CB_GETCURSEL, 0, 0));
             m.lparam = it->id;
-            ses_SesionDialogo(q, &m, 0, 1);
+            dx_SesionDialogo(q, &m, 0, 1);
             if (it->func != NULL) llama_item(q, it, &ev);
         }
         break;
@@ -304,7 +304,7 @@ static void desplazamiento(qdlog q, uint32_t wMsg, plat_wparam_t wparam, plat_hw
     m.mensaje = wMsg;
     m.wparam = wparam;
     m.lparam = reinterpret_cast<plat_lparam_t>(hwndScrollBar);
-    ses_SesionDialogo(q, &m, 0, 1);
+    dx_SesionDialogo(q, &m, 0, 1);
     plat_desplaza_info_t info = {};
     info.mascara = PLAT_SIF_ALL;
     BOOL resB = plat_mensaje_envia(hwndScrollBar, DW_SBM_GETSCROLLINFO, 0, reinterpret_cast<plat_lparam_t>(&info)) != 0;
@@ -488,7 +488,7 @@ plat_lresult_t dlg_ProcDialogo(plat_hwnd_t hdlg, uint32_t msg, plat_wparam_t wpa
         plat_msg_t m = {};
         m.hwnd = hdlg;
         m.mensaje = msg;
-        ses_SesionDialogo(q, &m, 0, 1);
+        dx_SesionDialogo(q, &m, 0, 1);
         qitem c = q->CancelBoton, o = q->OKBoton;
         if (c != NULL && (c->flags & ITEM_HABILITADO) && !(c->flags & ITEM_OCULTO)) {
             dlg_TerminaDlog(0);

@@ -47,23 +47,23 @@ void ses_PonGanchos(const ses_ganchos_t *g)
     if (g != NULL) s_ses = *g;
     else s_ses = ses_ganchos_t{};
 }
-void ses_LeeSesionEscalas(void)
+void dx_LeeSesionEscalas(void)
 {
     if (s_ses.LeeSesionEscalas != NULL) s_ses.LeeSesionEscalas();
 }
-void ses_SesionDialogo(dialogo_t *qdlog, const plat_msg_t *msg, BOOL ocioso, BOOL grabar)
+void dx_SesionDialogo(dialogo_t *qdlog, const plat_msg_t *msg, BOOL ocioso, BOOL grabar)
 {
     if (s_ses.SesionDialogo != NULL) s_ses.SesionDialogo(qdlog, msg, ocioso, grabar);
 }
-void ses_SesionAceleraBucle(plat_hwnd_t hwnd, int32_t *anterior, int32_t *contador)
+void dx_SesionAceleraBucle(plat_hwnd_t hwnd, int32_t *anterior, int32_t *contador)
 {
     if (s_ses.SesionAceleraBucle != NULL) s_ses.SesionAceleraBucle(hwnd, anterior, contador);
 }
-void ses_SesionCierraMain(plat_hwnd_t hwnd, BOOL reproducir, BOOL grabar)
+void dx_SesionCierraMain(plat_hwnd_t hwnd, BOOL reproducir, BOOL grabar)
 {
     if (s_ses.SesionCierraMain != NULL) s_ses.SesionCierraMain(hwnd, reproducir, grabar);
 }
-void ses_FinSesion(void)
+void dx_FinSesion(void)
 {
     if (s_ses.FinSesion != NULL) s_ses.FinSesion();
 }

@@ -9,6 +9,8 @@
 //   - trees: a window class of the default procedure;
 //   - session recorder: every hook does nothing while no session is being
 //     recorded or replayed (the table ses_ganchos_t, filled by subsystem 4).
+//     The engine calls the recorder through the dx_ forwarders below, whose
+//     names leave the recorder's own exports (ses_...) free.
 // Module state lives for the whole run; dx_Reinicia puts it back to start
 // (tests).
 #pragma once
@@ -58,11 +60,11 @@ typedef struct {
     void (*FinSesion)(void);
 } ses_ganchos_t;
 void ses_PonGanchos(const ses_ganchos_t *ganchos);   // NULL: no session
-void ses_LeeSesionEscalas(void);
-void ses_SesionDialogo(struct dialogo_t *qdlog, const plat_msg_t *msg, BOOL ocioso, BOOL grabar);
-void ses_SesionAceleraBucle(plat_hwnd_t hwnd, int32_t *anterior, int32_t *contador);
-void ses_SesionCierraMain(plat_hwnd_t hwnd, BOOL reproducir, BOOL grabar);
-void ses_FinSesion(void);
+void dx_LeeSesionEscalas(void);
+void dx_SesionDialogo(struct dialogo_t *qdlog, const plat_msg_t *msg, BOOL ocioso, BOOL grabar);
+void dx_SesionAceleraBucle(plat_hwnd_t hwnd, int32_t *anterior, int32_t *contador);
+void dx_SesionCierraMain(plat_hwnd_t hwnd, BOOL reproducir, BOOL grabar);
+void dx_FinSesion(void);
 
 /* ---------------------------------------------------------------- tests */
 

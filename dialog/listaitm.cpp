@@ -1380,7 +1380,7 @@ static plat_lresult_t proc_columnas(plat_hwnd_t h, uint32_t m, plat_wparam_t wp,
         msg.mensaje = m;
         msg.wparam = wp;
         msg.lparam = lp;
-        ses_SesionDialogo(d, &msg, 0, 1);
+        dx_SesionDialogo(d, &msg, 0, 1);
         desplaza_mensaje(l, m, wp);
         return 0;
     }

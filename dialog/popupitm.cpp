@@ -188,7 +188,7 @@ void pop_Despliega(qdlog qdlog, qitem it)
             plat_mensaje_despacha(&msg);
         }
         plat_msg_t mira;
-        if (!plat_mensaje_mira(&mira, NULL, 0, 0, PLAT_PM_NOREMOVE | PLAT_PM_NOYIELD)) ses_SesionDialogo(qdlog, NULL, 1, 0);
+        if (!plat_mensaje_mira(&mira, NULL, 0, 0, PLAT_PM_NOREMOVE | PLAT_PM_NOYIELD)) dx_SesionDialogo(qdlog, NULL, 1, 0);
     }
     ASERTO(continuar);
     it->func = s_apartada;

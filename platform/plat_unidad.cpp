@@ -4,7 +4,8 @@
 // component}.  A drive letter picks the drive's folder, a leading separator
 // picks the current drive's folder, and a path with neither stays relative to
 // the working directory.  A drive letter without a separator ("C:REL") has no
-// current directory of its own here, so it is read from the drive's root.
+// taken from the drive's current folder (plat_pon_carpeta_actual; the root
+// until one is set).
 // Repeated separators count as one.  The components are converted to UTF-8
 // and then looked up one by one: a component spelled as on disk is used as
 // is, otherwise the first entry of its directory equal to it without regard
@@ -169,6 +170,93 @@ char plat_unidad_actual(void)
     return (v != nullptr && es_letra(v[0])) ? mayuscula(v[0]) : 'C';
 }
 
+// --- current folder of each drive ---
+
+// Current folder of each drive letter, suite form without the drive and
+// without a trailing separator ("" the root, "\OBRAS\X" below it), UTF-8.
+static std::string s_carpetas[26];
+
+static std::string carpeta_actual_de(char letra)
+{
+    if (!es_letra(letra)) return std::string();
+    return s_carpetas[mayuscula(letra) - 'A'];
+}
+
+int plat_carpeta_actual(char letra, char *dest, size_t tam)
+{
+    if (dest == nullptr || tam == 0) return -1;
+    dest[0] = '\0';
+    if (!es_letra(letra)) return -1;
+    std::string c = carpeta_actual_de(letra);
+    std::string r = c.empty() ? std::string("\\") : c;
+    for (char &ch : r)
+        if (ch == '/') ch = '\\';
+    std::vector<char> oem(r.size() + 1);
+    plat_utf8_a_oem(r.c_str(), oem.data(), oem.size());
+    return copia_resultado(oem.data(), dest, tam);
+}
+
+int plat_pon_carpeta_actual(char letra, const char *carpeta)
+{
+    if (!es_letra(letra) || carpeta == nullptr) return -1;
+    letra = mayuscula(letra);
+    size_t largo = strlen(carpeta);
+    std::vector<char> utf8(3 * largo + 1);
+    plat_oem_a_utf8(carpeta, utf8.data(), utf8.size());
+    std::string c(utf8.data());
+    if (c.size() >= 2 && c[1] == ':' && es_letra(c[0])) {
+        if (mayuscula(c[0]) != letra) return -1;
+        c = c.substr(2);
+    }
+    // Relative names go from the present current folder; "." and ".." are
+    // resolved here, ".." at the root stays at the root.
+    std::vector<std::string> partes;
+    std::string inicio = (!c.empty() && es_separador(c[0])) ? std::string() : s_carpetas[letra - 'A'];
+    std::string todo = inicio + "/" + c;
+    size_t i = 0;
+    while (i < todo.size()) {
+        while (i < todo.size() && es_separador(todo[i])) i++;
+        size_t a = i;
+        while (i < todo.size() && !es_separador(todo[i])) i++;
+        if (i == a) continue;
+        std::string n = todo.substr(a, i - a);
+        if (n == ".") continue;
+        if (n == "..") {
+            if (!partes.empty()) partes.pop_back();
+            continue;
+        }
+        partes.push_back(n);
+    }
+    std::string nueva;
+    for (const auto &p : partes) nueva += "\\" + p;
+    // The folder must exist on the drive.
+    std::string suite = std::string(1, letra) + ":" + (nueva.empty() ? std::string("\\") : nueva);
+    std::vector<char> oem(suite.size() * 2 + 1);
+    plat_utf8_a_oem(suite.c_str(), oem.data(), oem.size());
+    char sistema[4096];
+    if (plat_ruta_sistema(oem.data(), sistema, sizeof sistema) != 0) return -1;
+    struct stat st;
+    if (::stat(sistema, &st) != 0 || !S_ISDIR(st.st_mode)) return -1;
+    // Kept with the names as found on disk.
+    char en_disco[4096];
+    if (plat_ruta_suite(sistema, en_disco, sizeof en_disco) == 0 && mayuscula(en_disco[0]) == letra &&
+        en_disco[1] == ':') {
+        std::vector<char> u(3 * strlen(en_disco) + 1);
+        plat_oem_a_utf8(en_disco + 2, u.data(), u.size());
+        nueva = u.data();
+        while (!nueva.empty() && es_separador(nueva.back())) nueva.pop_back();
+        for (char &ch : nueva)
+            if (ch == '/') ch = '\\';
+    }
+    s_carpetas[letra - 'A'] = nueva;
+    return 0;
+}
+
+void plat_reinicia_carpetas_actuales(void)
+{
+    for (auto &c : s_carpetas) c.clear();
+}
+
 // --- paths ---
 
 int plat_ruta_sistema(const char *ruta_oem, char *dest, size_t tam)
@@ -186,10 +274,15 @@ int plat_ruta_sistema(const char *ruta_oem, char *dest, size_t tam)
     std::string base;
     size_t i = 0;
     bool absoluta = false;
+    std::string relativa;                            // "C:REL": the drive's current folder first
     if (ruta.size() >= 2 && ruta[1] == ':' && es_letra(ruta[0])) {
         base = carpeta_unidad(ruta[0]);
-        absoluta = true;                             // "C:REL" is read from the root too
+        absoluta = true;
         i = 2;
+        if (i < ruta.size() && !es_separador(ruta[i])) {
+            relativa = carpeta_actual_de(ruta[0]);
+            ruta = ruta.substr(0, 2) + relativa + "/" + ruta.substr(2);
+        }
     } else if (!ruta.empty() && es_separador(ruta[0])) {
         base = carpeta_unidad(plat_unidad_actual());
         absoluta = true;

@@ -40,3 +40,17 @@ int plat_ruta_sistema(const char *ruta_oem, char *dest, size_t tam);
 // folder are converted to OEM and returned with their slashes turned round.
 // Returns 0, or -1 when it does not fit.
 int plat_ruta_suite(const char *ruta_sistema, char *dest, size_t tam);
+
+// ---- Current folder of each drive ----
+// Every drive letter has a current folder (its root until one is set), as
+// on the original system: "X:NAME" (a drive letter without a separator) is
+// read from it.  The folder of `letra` in suite form without the drive
+// ("\" for the root, "\OBRAS\X" below it), into dest: 0, or -1 when it does
+// not fit or `letra` is no letter.
+int plat_carpeta_actual(char letra, char *dest, size_t tam);
+// Makes `carpeta` the current folder of drive `letra`: absolute ("\A\B",
+// "X:\A\B") or relative to the present one ("B", "..", "X:B"); ".." at the
+// root stays there.  0, or -1 (nothing changes) when the folder does not
+// exist or names another drive.
+int plat_pon_carpeta_actual(char letra, const char *carpeta);
+void plat_reinicia_carpetas_actuales(void);   // every drive back at its root (tests)
