@@ -391,7 +391,7 @@ static void paso_origen(char tecla)
 int16_t ent_evento(void *dialogo, void *datos)
 {
     const entx_ganchos_t *g = entx_ganchos();
-    ses_LeeSesionEscalas();
+    dx_LeeSesionEscalas();
     if (s_gancho != NULL) {
         s_gancho(&dialogo, &datos);
         win_pon_dialogo_bucle(dialogo);

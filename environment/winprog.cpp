@@ -521,7 +521,7 @@ static plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w,
             if (!plat_ventana_maximizada(h)) s_WinProg.flags &= static_cast<uint16_t>(~WINP_MAXIMA);
             break;
         case PLAT_SC_CLOSE:
-            ses_SesionCierraMain(h, FALSO, CIERTO);
+            dx_SesionCierraMain(h, FALSO, CIERTO);
             win_cierra();
             return 0;
         default:
