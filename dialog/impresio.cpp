@@ -154,32 +154,6 @@ static void libera_fuente(void)
     s_fuenteAnterior = NULL;
 }
 
-static void trazo(plat_dc_t *dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
-{
-    plat_dc_mueve_a(dc, x1, y1, NULL);
-    plat_dc_linea_a(dc, x2, y2);
-}
-
-// Strokes of the box-drawing codes 179 to 218, double ones drawn single.
-enum { T_VERT = 1, T_ARR = 2, T_ABA = 4, T_HOR = 8, T_IZQ = 16, T_DER = 32 };
-static int trazos_caja(unsigned char c)
-{
-    switch (c) {
-    case 179: case 186: return T_VERT;
-    case 180: case 181: case 182: case 185: return T_VERT | T_IZQ;
-    case 183: case 184: case 187: case 191: return T_ABA | T_IZQ;
-    case 188: case 189: case 190: case 217: return T_ARR | T_IZQ;
-    case 192: case 200: case 211: case 212: return T_ARR | T_DER;
-    case 193: case 202: case 207: case 208: return T_HOR | T_ARR;
-    case 194: case 203: case 209: case 210: return T_HOR | T_ABA;
-    case 195: case 198: case 199: case 204: return T_VERT | T_DER;
-    case 196: case 205: return T_HOR;
-    case 197: case 206: case 215: case 216: return T_VERT | T_HOR;
-    case 201: case 213: case 214: case 218: return T_ABA | T_DER;
-    default: return 0;
-    }
-}
-
 static void caracter_impresora(unsigned char c)
 {
     ASERTO(salida_prn != NULL && salida_prn->hdc != NULL);
@@ -198,18 +172,9 @@ static void caracter_impresora(unsigned char c)
     const int32_t w = ancho_celda();
     if (c >= 179 && c <= 218) {
         dibuja_tramo();
-        const int t = trazos_caja(c);
-        const int32_t x = s_x, y = s_y, h = alto_celda(), L = s_altoLinea;
-        const int32_t xm = x + w / 2, ym = y + h / 2;
-        plat_dc_t *dc = plat_imp_dc(salida_prn->hdc);
-        if (s_cerrarPag) {
-            if (t & T_VERT) trazo(dc, xm, y, xm, y + L);
-            if (t & T_ARR) trazo(dc, xm, y, xm, ym);
-            if (t & T_ABA) trazo(dc, xm, ym, xm, y + L);
-            if (t & T_HOR) trazo(dc, x, ym, x + w, ym);
-            if (t & T_IZQ) trazo(dc, x, ym, xm, ym);
-            if (t & T_DER) trazo(dc, xm, ym, x + w, ym);
-        }
+        if (s_cerrarPag)
+            st_TrazaCaracterCaja(plat_imp_dc(salida_prn->hdc), c, s_x, s_y, w, s_altoLinea,
+                                 s_y + alto_celda() / 2);
         s_x += w;
         return;
     }

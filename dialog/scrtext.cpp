@@ -173,6 +173,7 @@ void st_AjustaLista(qdlog qdlog, qitem qitem, int32_t extension)
 
 /* ---------------------------------------------------------------- drawing one line */
 
+// Strokes of the box-drawing codes 179 to 218, double ones drawn single.
 enum { T_VERT = 1, T_ARR = 2, T_ABA = 4, T_HOR = 8, T_IZQ = 16, T_DER = 32 };
 static int trazos_caja(unsigned char c)
 {
@@ -198,6 +199,22 @@ static void trazo(plat_dc_t *dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
     plat_dc_linea_a(dc, x2, y2);
 }
 
+BOOL st_TrazaCaracterCaja(plat_dc_t *dc, unsigned char c, int32_t x, int32_t y, int32_t ancho, int32_t alto,
+                          int32_t ym)
+{
+    const int t = trazos_caja(c);
+    if (t == 0) return FALSO;
+    if (dc == NULL) return CIERTO;
+    const int32_t xm = x + ancho / 2;
+    if (t & T_VERT) trazo(dc, xm, y, xm, y + alto);
+    if (t & T_ARR) trazo(dc, xm, y, xm, ym);
+    if (t & T_ABA) trazo(dc, xm, ym, xm, y + alto);
+    if (t & T_HOR) trazo(dc, x, ym, x + ancho, ym);
+    if (t & T_IZQ) trazo(dc, x, ym, xm, ym);
+    if (t & T_DER) trazo(dc, xm, ym, x + ancho, ym);
+    return CIERTO;
+}
+
 void st_DibujaLinea(plat_dc_t *dc, const plat_rect_t *celda, const char *linea)
 {
     if (dc == NULL || celda == NULL || linea == NULL || linea[0] == '\0') return;
@@ -220,8 +237,7 @@ void st_DibujaLinea(plat_dc_t *dc, const plat_rect_t *celda, const char *linea)
         tramo.clear();
     };
     for (const unsigned char *p = reinterpret_cast<const unsigned char *>(linea); *p != '\0'; p++, x += w) {
-        const int t = trazos_caja(*p);
-        if (t == 0) {
+        if (!st_TrazaCaracterCaja(NULL, *p, 0, 0, 0, 0, 0)) {
             char uno[2] = {static_cast<char>(*p), '\0'};
             d_OemAAnsi(uno);
             if (tramo.empty()) xTramo = x;
@@ -229,13 +245,7 @@ void st_DibujaLinea(plat_dc_t *dc, const plat_rect_t *celda, const char *linea)
             continue;
         }
         dibuja_tramo();
-        const int32_t xm = x + w / 2;
-        if (t & T_VERT) trazo(dc, xm, y, xm, y + L);
-        if (t & T_ARR) trazo(dc, xm, y, xm, ym);
-        if (t & T_ABA) trazo(dc, xm, ym, xm, y + L);
-        if (t & T_HOR) trazo(dc, x, ym, x + w, ym);
-        if (t & T_IZQ) trazo(dc, x, ym, xm, ym);
-        if (t & T_DER) trazo(dc, xm, ym, x + w, ym);
+        st_TrazaCaracterCaja(dc, *p, x, y, w, L, ym);
     }
     dibuja_tramo();
     plat_dc_pon_pluma(dc, &antes);

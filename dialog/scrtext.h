@@ -69,3 +69,8 @@ void st_AjustaLista(qdlog qdlog, qitem qitem, int32_t extension);
 
 // Draws one line into a cell of a context (the list box's owner draw).
 void st_DibujaLinea(plat_dc_t *dc, const plat_rect_t *celda, const char *linea);
+// Draws box-drawing code c (179 to 218, double ones single) as strokes in the
+// cell of width ancho from (x, y), alto high, its horizontal strokes at ym;
+// FALSO for any other code (then nothing is drawn).  dc NULL only answers.
+BOOL st_TrazaCaracterCaja(plat_dc_t *dc, unsigned char c, int32_t x, int32_t y, int32_t ancho, int32_t alto,
+                          int32_t ym);
