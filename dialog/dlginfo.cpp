@@ -20,6 +20,7 @@
 #include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "utilbmp.h"
 #include "zonas.h"
 
 /* ---------------------------------------------------------------- labels */
@@ -645,4 +646,35 @@ int16_t di_DlogEditValor(const char *titulo, const char *texto, double *valor, d
     if (r != 0 || editados.size() != 1) return 0;
     *valor = strtod(editados[0].c_str(), NULL);
     return 1;
+}
+
+/* ---------------------------------------------------------------- image box */
+
+int16_t di_DlogImagen(const char *titulo, const char *fichMMN, int16_t n)
+{
+    ASERTO_PUNTERO(fichMMN);
+    if (fichMMN == NULL) return 0;
+    gguardar();
+    tguardar();
+    ginicializa();
+    tinicializa();
+    std::string t = expande(titulo, FALSO);
+    qdlog d = dlg_CreaDlog(0, 0, 0, 0, t.empty() ? NULL : t.c_str(), 7, 0);
+    ASERTO((d) != NULL);
+    if (d == NULL) {
+        greponer();
+        treponer();
+        return 0;
+    }
+    int16_t x, y;
+    res_CeldaAPunto(1, 1, &x, &y);
+    qitem it = dlg_NuevoItem(d, NULL, 0, x, y, x, y, 0, NULL, 7, _UserItem, NULL, NULL);
+    if (it != NULL) ubmp_ImagenItem(d, it, fichMMN, n);
+    if (s_observador != NULL) dlg_SetFuncDlog(d, s_observador);
+    if (s_observadorDib != NULL) dlg_SetFuncDib(d, s_observadorDib);
+    dlg_EjecutaDlog(d);   // Enter and Escape end it
+    dlg_LiberaDlog(d);
+    greponer();
+    treponer();
+    return 0;
 }

@@ -79,6 +79,10 @@ int16_t di_DlogEditTextoEntorno(const char *titulo, const char *texto, char *buf
 int16_t di_DlogEditValor(const char *titulo, const char *texto, double *valor, double min, double max, double paso,
                          dlg_func_item_t func, ...);
 
+// A box without buttons showing image n of an image file in a disabled image
+// item; Enter or Escape closes it.  Returns 0 once it is closed.
+int16_t di_DlogImagen(const char *titulo, const char *fichMMN, int16_t n);
+
 // Formatted text (colour escapes, one line a '\n') drawn in a user item of any
 // dialog; di_LiberaTextoDlog frees it before the dialog is freed.
 void di_TextoEnDlog(qdlog qdlog, qitem qitem, const char *formato, ...);
