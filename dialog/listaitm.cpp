@@ -15,6 +15,7 @@
 #include "dlgwin.h"
 #include "dxcolor.h"
 #include "fuentes.h"
+#include "plat_contenido.h"
 #include "plat_desplaza.h"
 #include "plat_edicion.h"
 #include "plat_entrada.h"
@@ -682,15 +683,38 @@ void li_Desplaza(qitem it, int16_t lsup, int16_t cizq)
     if (cizq > l->ncols - 1) cizq = static_cast<int16_t>(l->ncols - 1);
     if (cizq < 0) cizq = 0;
     if (lsup == l->lsup && cizq == l->cizq) return;
-    int16_t dl = static_cast<int16_t>(lsup - l->lsup);
-    BOOL otra_col = cizq != l->cizq;
+    int16_t save_lsup = l->lsup, save_cizq = l->cizq;
     l->lsup = lsup;
     l->cizq = cizq;
-    if (otra_col) li_RedibujaCabecera(it);
-    // the lines that stay are drawn again as well: the cells window keeps no
-    // copy, so the whole view follows the visible cells only
-    (void)dl;
-    li_RedibujaCeldas(it, 0, static_cast<int16_t>(l->ncols + 1), l->lsup, l->nvisibles > 0 ? l->nvisibles : 1);
+    if (cizq != save_cizq) li_RedibujaCabecera(it);
+    int16_t nv = l->nvisibles > 0 ? l->nvisibles : 1;
+    int32_t dl = lsup - save_lsup;
+    BOOL todo = l->hceldas == NULL || dl >= nv || -dl >= nv;
+    if (!todo) {
+        // the cells that stay on screen move with the window's content; only
+        // what the move uncovered is drawn
+        int32_t dx = cizq > save_cizq ? -li_AnchoColumnas(l, save_cizq, cizq) : li_AnchoColumnas(l, cizq, save_cizq);
+        int32_t dy = -dl * li_AltoLinea();
+        plat_rect_t rc = {l->rcCeldas.left, l->rcCeldas.top, l->rcCeldas.right, l->rcCeldas.bottom};
+        if (dx <= -(rc.der - rc.izq) || dx >= rc.der - rc.izq) todo = CIERTO;
+        else if (plat_ventana_visible(l->hceldas)) {
+            plat_ventana_desplaza_contenido(l->hceldas, dx, dy, &rc, &rc, NULL);
+            plat_dc_t *dc = plat_ventana_dc(l->hceldas);
+            l->hdcAux = dc;
+            int16_t todas = static_cast<int16_t>(l->ncols + 1);
+            if (dl < 0) li_RedibujaCeldas(it, 0, todas, lsup, static_cast<int16_t>(-dl));
+            else if (dl > 0) li_RedibujaCeldas(it, 0, todas, static_cast<int16_t>(lsup + nv - dl), static_cast<int16_t>(dl + 1));
+            if (cizq < save_cizq) {
+                ASERTO(save_cizq > 0);
+                li_RedibujaCeldas(it, cizq, static_cast<int16_t>(save_cizq - cizq), lsup, nv);
+            } else if (cizq > save_cizq) {
+                li_RedibujaCeldas(it, cizq, static_cast<int16_t>(l->ncols + 1 - cizq), lsup, nv);
+            }
+            l->hdcAux = NULL;
+            if (dc != NULL) plat_ventana_libera_dc(l->hceldas, dc);
+        }
+    }
+    if (todo) li_RedibujaCeldas(it, 0, static_cast<int16_t>(l->ncols + 1), l->lsup, nv);
     pon_barras(l, CIERTO);
 }
 

@@ -1,6 +1,8 @@
 // Tests of list items: layout, the conversions of the column types, moves
 // of the current cell, keys, in-place editing and its storing, and the
 // colours of the current cell with and without the focus.
+#include <set>
+
 #include "ayuda.h"
 #include "listaitm.h"
 #include "prueba_dialogo.h"
@@ -15,9 +17,11 @@ struct datos_t {
 static datos_t *s_datos = nullptr;
 static std::vector<std::string> s_cambios;
 static int s_dobles = 0;
+static std::set<int> s_lineasPedidas;
 
 static void *dato(int16_t, int16_t lin, int16_t col)
 {
+    s_lineasPedidas.insert(lin);
     if (col == 1) return &s_datos->d[lin];
     if (col == 2) return s_datos->s[lin];
     return &s_datos->i[lin][col];
@@ -223,6 +227,33 @@ TEST_F(Listas, AvancePaginaYVista)
     li_Desplaza(it, 500, -3);   // clamped
     EXPECT_EQ(l->lsup, 100 - v);
     EXPECT_EQ(l->cizq, 0);
+}
+
+TEST_F(Listas, DesplazarUnaLineaMueveLasCeldas)
+{
+    crea();
+    li_SetCeldaActual(it, 0, 3);   // the current cell out of the way of the rows compared
+    ASSERT_GE(l->nvisibles, 3);
+    int16_t L = li_AltoLinea(), v = l->nvisibles;
+    plat_ventana_actualiza(l->hceldas);
+    plat_imagen_t *antes = plat_ventana_imagen(l->hceldas);
+    s_lineasPedidas.clear();
+    li_Desplaza(it, 1, 0);
+    EXPECT_EQ(l->lsup, 1);
+    EXPECT_EQ(s_lineasPedidas, std::set<int>{v});   // only the line that came into view is asked for
+    plat_imagen_t *despues = plat_ventana_imagen(l->hceldas);
+    int diferentes = 0;
+    for (int y = 0; y < (v - 1) * L; y += 3)
+        for (int x = 0; x < 200; x += 5)
+            if (plat_imagen_color(despues, x, y) != plat_imagen_color(antes, x, y + L)) diferentes++;
+    EXPECT_EQ(diferentes, 0);
+    plat_imagen_libera(antes);
+    plat_imagen_libera(despues);
+    // and back: the first line is drawn again
+    s_lineasPedidas.clear();
+    li_Desplaza(it, 0, 0);
+    EXPECT_EQ(s_lineasPedidas.count(0), 1u);
+    EXPECT_EQ(s_lineasPedidas.count(v - 1), 0u);
 }
 
 TEST_F(Listas, EscribirYEscape)
