@@ -232,10 +232,18 @@ void li_CreaLista(qdlog qdlog, qitem it, int ncols, const dx_columna_t *cols, BO
     if (!crudo && qdlog != NULL && qdlog->hdlg != NULL) dlg_CreaVentanaItem(qdlog, it, _ListaItem);
 }
 
+// The title cell pressed with the left button, while the button is down.
+static struct {
+    qlista l;
+    int16_t col;
+    BOOL dentro;
+} s_pulsada = {NULL, -1, FALSO};
+
 void li_LiberaRegistro(qlista l)
 {
     ASERTO_PUNTERO(l);
     if (l == NULL) return;
+    if (s_pulsada.l == l) s_pulsada = {NULL, -1, FALSO};
     ASERTO_PUNTERO(l->col);
     ASERTO(l->hdcAux == NULL);
     if (l->col != NULL) {
@@ -563,6 +571,21 @@ void li_DibujaCeldaNormal(qitem it, qlista l, int16_t, int16_t, int16_t lin, int
     l->col[col].funcDibujo = f;
 }
 
+// The raised edge of a title that can be clicked, sunken while it is pressed.
+static void borde_titulo(plat_dc_t *dc, const plat_rect_t &r, BOOL hundido)
+{
+    plat_pluma_t claro = plat_pluma(PLAT_PS_SOLID, 1, sis(PLAT_COLOR_BTNHIGHLIGHT));
+    plat_pluma_t oscuro = plat_pluma(PLAT_PS_SOLID, 1, sis(PLAT_COLOR_BTNSHADOW));
+    plat_pluma_t antes = plat_dc_pon_pluma(dc, hundido ? &oscuro : &claro);
+    plat_dc_mueve_a(dc, r.izq, r.abj - 1, NULL);
+    plat_dc_linea_a(dc, r.izq, r.arr);
+    plat_dc_linea_a(dc, r.der - 1, r.arr);
+    plat_dc_pon_pluma(dc, hundido ? &claro : &oscuro);
+    plat_dc_linea_a(dc, r.der - 1, r.abj - 1);
+    plat_dc_linea_a(dc, r.izq, r.abj - 1);
+    plat_dc_pon_pluma(dc, &antes);
+}
+
 static void dibuja_cabecera(qitem it, qlista l, plat_dc_t *dc)
 {
     plat_rect_t rc;
@@ -577,7 +600,8 @@ static void dibuja_cabecera(qitem it, qlista l, plat_dc_t *dc)
         int32_t w = c < l->ncols ? ancho_col(l, c) : rc.der - x;
         plat_rect_t r = {x, 0, x + w, rc.abj};
         rellena(dc, r.izq, r.arr, r.der, r.abj, sis(foco ? PLAT_COLOR_HIGHLIGHT : PLAT_COLOR_BTNFACE));
-        plat_dc_marco_rect(dc, &r, &negra);
+        if (l->PulsaColumna != NULL) borde_titulo(dc, r, s_pulsada.l == l && s_pulsada.col == c && s_pulsada.dentro);
+        else plat_dc_marco_rect(dc, &r, &negra);
         if (c < l->ncols) {
             const char *t = l->col[c].titulo;
             const char *h = strchr(t, '#');
@@ -1306,14 +1330,50 @@ static plat_lresult_t proc_cabecera(plat_hwnd_t h, uint32_t m, plat_wparam_t wp,
         return 0;
     }
     case PLAT_WM_LBUTTONDOWN: {
+        // the title is pressed: it stays sunken while the pointer is over it
+        // and the button down; released over it, it is a click
         plat_punto_t p = {PLAT_X_PARAM(lp), static_cast<int32_t>(l->rcCeldas.top + 1)};
         int16_t lin, col;
         if (!li_CeldaEnPunto(l, p, &lin, &col) || l->PulsaColumna == NULL) return 0;
         ASERTO(col < l->ncols);
+        if (col >= l->ncols) return 0;
+        s_pulsada = {l, col, CIERTO};
+        plat_ventana_pon_captura(h);
+        li_RedibujaCabecera(l->qitem);
+        return 0;
+    }
+    case PLAT_WM_MOUSEMOVE: {
+        if (s_pulsada.l != l || plat_ventana_captura() != h) return 0;
+        plat_punto_t p = {PLAT_X_PARAM(lp), static_cast<int32_t>(l->rcCeldas.top + 1)};
+        int16_t lin, col;
+        plat_rect_t rc;
+        plat_ventana_rect_cliente(h, &rc);
+        int32_t y = PLAT_Y_PARAM(lp);
+        BOOL dentro = y >= 0 && y < rc.abj && li_CeldaEnPunto(l, p, &lin, &col) && col == s_pulsada.col;
+        if (dentro != s_pulsada.dentro) {
+            s_pulsada.dentro = dentro;
+            li_RedibujaCabecera(l->qitem);
+        }
+        return 0;
+    }
+    case PLAT_WM_LBUTTONUP: {
+        if (s_pulsada.l != l) return 0;
+        BOOL clic = s_pulsada.dentro;
+        int16_t col = s_pulsada.col;
+        s_pulsada = {NULL, -1, FALSO};
+        if (plat_ventana_captura() == h) plat_ventana_quita_captura();
+        li_RedibujaCabecera(l->qitem);
+        if (!clic) return 0;
         qdlog d = dlg_GetDlogItem(l->qitem);
         if (l->PulsaColumna(d, l->qitem, col) != 0) li_TeclaNavegacion(l->qitem, 0);
         return 0;
     }
+    case PLAT_WM_CAPTURECHANGED:
+        if (s_pulsada.l == l && reinterpret_cast<plat_hwnd_t>(lp) != h) {
+            s_pulsada = {NULL, -1, FALSO};
+            li_RedibujaCabecera(l->qitem);
+        }
+        return 0;
     default: return plat_proc_defecto(h, m, wp, lp);
     }
 }

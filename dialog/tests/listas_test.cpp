@@ -256,6 +256,37 @@ TEST_F(Listas, DesplazarUnaLineaMueveLasCeldas)
     EXPECT_EQ(s_lineasPedidas.count(v - 1), 0u);
 }
 
+static int s_pulsaciones = 0;
+static int16_t pulsa(qdlog, qitem, int16_t col)
+{
+    s_pulsaciones += 10 + col;
+    return 0;
+}
+
+TEST_F(Listas, PulsarTituloSeSigueHastaSoltar)
+{
+    crea();
+    s_pulsaciones = 0;
+    li_SetFuncPulsaColumna(it, pulsa);
+    rect16_t r;
+    li_RectCelda(l, 0, 1, &r);
+    plat_lparam_t dentro = PLAT_HAZ_PARAM(r.left + 5, 5), fuera = PLAT_HAZ_PARAM(r.left + 5, 200);
+    plat_mensaje_envia(l->hcabecera, PLAT_WM_LBUTTONDOWN, PLAT_MK_LBUTTON, dentro);
+    EXPECT_EQ(plat_ventana_captura(), l->hcabecera);
+    EXPECT_EQ(s_pulsaciones, 0);   // nothing until the button comes up
+    EXPECT_EQ(pixel(l->hcabecera, r.left, 3), plat_color_sistema(PLAT_COLOR_BTNSHADOW));   // sunken
+    plat_mensaje_envia(l->hcabecera, PLAT_WM_MOUSEMOVE, PLAT_MK_LBUTTON, fuera);
+    EXPECT_EQ(pixel(l->hcabecera, r.left, 3), plat_color_sistema(PLAT_COLOR_BTNHIGHLIGHT));   // raised again
+    plat_mensaje_envia(l->hcabecera, PLAT_WM_LBUTTONUP, 0, fuera);
+    EXPECT_EQ(s_pulsaciones, 0);   // released outside: no click
+    EXPECT_EQ(plat_ventana_captura(), nullptr);
+    plat_mensaje_envia(l->hcabecera, PLAT_WM_LBUTTONDOWN, PLAT_MK_LBUTTON, dentro);
+    plat_mensaje_envia(l->hcabecera, PLAT_WM_MOUSEMOVE, PLAT_MK_LBUTTON, fuera);
+    plat_mensaje_envia(l->hcabecera, PLAT_WM_MOUSEMOVE, PLAT_MK_LBUTTON, dentro);
+    plat_mensaje_envia(l->hcabecera, PLAT_WM_LBUTTONUP, 0, dentro);
+    EXPECT_EQ(s_pulsaciones, 11);   // column 1, once
+}
+
 TEST_F(Listas, EscribirYEscape)
 {
     crea();
