@@ -636,6 +636,7 @@ static int16_t ejecuta_caja(const caja_t &c)
         dlg_func_item_t f = c.tipoCheq == _Boton ? boton_medio : c.tipoCheq == _EditText ? c.funcEdit : NULL;
         qitem it = dlg_NuevoItem(d, NULL, id++, x, y, 0, 0, flags, o.c_str(), color, static_cast<BYTE>(c.tipoCheq), NULL, f);
         if (it == NULL) continue;
+        if (c.tipoCheq == _Boton || c.tipoCheq == _CajaChequeo || c.tipoCheq == _RadioBoton) i_TeclaSubrayado(it);
         opciones.push_back(it);
         if (c.tipoCheq == _Boton) it->datosExtra = reinterpret_cast<void *>(static_cast<intptr_t>(c.numBotones + k));
         if (c.tipoCheq == _EditText && k == 0) d->itemFoco = it;   // the first edit field has the focus
@@ -645,6 +646,7 @@ static int16_t ejecuta_caja(const caja_t &c)
         BYTE kind = k == 0 ? _BotonOK : (k == c.numBotones - 1 ? _BotonCancel : _Boton);
         qitem it = dlg_NuevoItem(d, NULL, id++, x, y, 0, 0, 1, b.c_str(), 7, kind, NULL, kind == _Boton ? boton_medio : NULL);
         if (it == NULL) continue;
+        i_TeclaSubrayado(it);   // "_" before the hot-key letter
         botones.push_back(it);
         if (k == 0 && c.tipoCheq != _EditText) d->itemFoco = it;   // the first button has the focus
         if (kind == _Boton) it->datosExtra = reinterpret_cast<void *>(static_cast<intptr_t>(k));
