@@ -206,4 +206,36 @@ TEST_F(Menus, DespliegaCerradoSinEleccionVuelve)
     dlg_LiberaDlog(d);
 }
 
+TEST_F(Menus, DibujoConLosAtributosDePantalla)
+{
+    qmenu m = mnu_CreaMenu(3);
+    mnu_SetOpcion(m, 0, "Uno", 1);
+    mnu_SetOpcion(m, 1, "-", 0);
+    mnu_SetOpcion(m, 2, "Tres", 1);
+    mnu_IniciaMenu(m, 8, 5, 0);
+    m->colores[0] = 4;
+    m->colores[1] = 1;
+    m->colores[3] = 15;
+    int16_t r[4] = {20, 20, 120, static_cast<int16_t>(20 + 3 * d_FONTY() + 2)};
+    memcpy(m->rect, r, sizeof r);
+    plat_hwnd_t h;
+    plat_dc_t *dc;
+    bucle_ActivaVentana(principal, nullptr, &h, &dc);
+    gcolor(2);   // the caller's attributes are left as they were
+    mnu_DibujaMenu(m);
+    plat_dc_t *v = bucle_GetHDC();
+    EXPECT_EQ(plat_dc_lee_pixel(v, 20, 40), pal_Color(4));    // frame
+    EXPECT_EQ(plat_dc_lee_pixel(v, 120, 40), pal_Color(4));
+    EXPECT_EQ(plat_dc_lee_pixel(v, 60, 21), pal_Color(15));   // background
+    int32_t medio = 20 + 1 + d_FONTY() + d_FONTY() / 2;
+    EXPECT_EQ(plat_dc_lee_pixel(v, 60, medio), pal_Color(4));   // the separator line
+    int tinta = 0;
+    for (int y = 21; y < 21 + d_FONTY(); y++)
+        for (int x = 21; x < 60; x++) tinta += plat_dc_lee_pixel(v, x, y) != pal_Color(15);
+    EXPECT_GT(tinta, 0);   // "Uno" written
+    EXPECT_EQ(gcolor_actual(), 2);
+    bucle_RestauraVentana(principal, nullptr, h, dc);
+    mnu_LiberaMenu(m);
+}
+
 }   // namespace
