@@ -1,7 +1,10 @@
 // Tests of the item tools: 3D frames drawn and kept in a user item's flags,
 // columns with "Idem", pair pop-ups, short numbers, square buttons with the
 // plus/minus/copy images, pop-ups from a text, and heap arrays.
+#include <algorithm>
+
 #include "bucledlg.h"
+#include "escalas.h"
 #include "herram.h"
 #include "herram2.h"
 #include "menures.h"
@@ -187,6 +190,34 @@ TEST_F(Herramientas, PopUpDeUnTexto)
     EXPECT_EQ(m->seleccionada, 1);
     auto cajas = prueba_informes([&] { h_LlenaPopUpTexto(d, p, "uno\ndos", 3, 1, 4, 8); });   // count differs
     EXPECT_EQ(cajas.size(), 1u);
+}
+
+static BOOL sin_bloqueo() { return FALSO; }
+
+TEST_F(Herramientas, PopUpEnUnPuntoDelDibujo)
+{
+    plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
+    esc_Inicializa();
+    qitem user = dlg_NuevoItem(d, nullptr, 1, 100, 100, 300, 250, 1, nullptr, 7, _UserItem, nullptr, nullptr);
+    qitem p = popup(30, 1);
+    plat_ventana_muestra(d->hdlg, PLAT_SW_SHOW);
+    plat_ventana_activa(d->hdlg);
+    dlg_ProcesaMensajes(d);
+    const char *textos[4] = {"uno", "dos", "tres", "cuatro"};
+    // a point right of the user item: the pop-up is kept inside it
+    double wx = 5000, wy = 0;
+    double px = wx, py = wy;
+    esc_PuntoAPixels(&px, &py);
+    plat_mensaje_publica(p->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_DOWN, 0);
+    plat_mensaje_publica(p->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_RETURN, 0);
+    EXPECT_EQ(h_PopUpEnPunto(d, p, user, wx, wy, textos, 4, 6, 1, 4), 2);   // from "dos", one down
+    int16_t w = static_cast<int16_t>(p->ritem.right - p->ritem.left);
+    EXPECT_EQ(p->ritem.left, user->ritem.right - w);
+    int16_t h = static_cast<int16_t>(p->ritem.bottom - p->ritem.top);
+    int32_t top = static_cast<int32_t>(d_YSIZE() - py);
+    EXPECT_EQ(p->ritem.top, std::max<int32_t>(user->ritem.top, std::min<int32_t>(top, user->ritem.bottom - h)));
+    EXPECT_FALSE(dlg_ItemVisible(p));   // hidden again
+    esc_Libera();
 }
 
 TEST_F(Herramientas, GeometriaDeItems)
