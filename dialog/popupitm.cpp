@@ -192,7 +192,9 @@ BOOL pop_Despliega(qdlog qdlog, qitem it)
     }
     ASERTO(continuar);
     it->func = s_apartada;
-    BOOL elegido = s_elegido;
+    // a list closed with Escape puts its old entry back, which the close reports
+    // as a choice: only another entry counts as one
+    BOOL elegido = s_elegido && m->seleccionada != antes;
     if (!s_elegido) {
         m->seleccionada = antes;
         if (it->hWControl != NULL)

@@ -217,6 +217,10 @@ TEST_F(Herramientas, PopUpEnUnPuntoDelDibujo)
     int32_t top = static_cast<int32_t>(d_YSIZE() - py);
     EXPECT_EQ(p->ritem.top, std::max<int32_t>(user->ritem.top, std::min<int32_t>(top, user->ritem.bottom - h)));
     EXPECT_FALSE(dlg_ItemVisible(p));   // hidden again
+    // left without a choice: h_DespliegaPopUp answers -1
+    plat_mensaje_publica(p->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_ESCAPE, 0);
+    EXPECT_EQ(h_DespliegaPopUp(d, p), -1);
+    EXPECT_EQ(pop_GetSeleccion(d, 30), 2);
     esc_Libera();
 }
 

@@ -184,7 +184,7 @@ TEST_F(Menus, DespliegaEsperaLaEleccion)
     // the user opens nothing: the program opens the list, Down and Enter choose
     plat_mensaje_publica(p->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_DOWN, 0);
     plat_mensaje_publica(p->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_RETURN, 0);
-    pop_Despliega(d, p);
+    EXPECT_TRUE(pop_Despliega(d, p));
     EXPECT_EQ(pop_GetSeleccion(d, 3), 1);
     EXPECT_EQ(p->func, propia);   // put back
     EXPECT_EQ(s_llamadas, 0);     // the set-aside callback is not called for this choice
@@ -199,7 +199,7 @@ TEST_F(Menus, DespliegaCerradoSinEleccionVuelve)
     pop_SetSeleccion(d, 3, 2);
     dlg_func_item_t propia = p->func;
     plat_mensaje_publica(p->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_ESCAPE, 0);   // closes the list without a choice
-    pop_Despliega(d, p);
+    EXPECT_FALSE(pop_Despliega(d, p));
     EXPECT_EQ(p->func, propia);
     EXPECT_EQ(pop_GetSeleccion(d, 3), 2);
     EXPECT_EQ(s_llamadas, 0);
