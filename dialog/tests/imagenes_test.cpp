@@ -131,6 +131,18 @@ TEST_F(Imagenes, NivelesYNivelMaximo)
     bmc_LiberaMMN(m);
 }
 
+TEST_F(Imagenes, NivelMaximoParaLaPantalla)
+{
+    bytes("PANT.MMN", mmn({bmp(320, 240, 1), bmp(640, 480, 1), bmp(1024, 768, 1)}));
+    rect16_t r = {0, 0, 799, 599};   // a screen of 800 x 600
+    EXPECT_EQ(bmc_NivelMaximo("/usr/VELK/PANT.MMN", &r), 1);
+    // a later level as wide as a smaller fitting one breaks the rule of growing levels
+    bytes("IGUAL.MMN", mmn({bmp(100, 50, 1), bmp(100, 40, 1)}));
+    auto cajas = prueba_informes([&] { bmc_NivelMaximo("/usr/VELK/IGUAL.MMN", &r); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("tamxMaximo > dimx"), std::string::npos) << cajas[0];
+}
+
 TEST_F(Imagenes, FicherosDanyados)
 {
     std::string bueno = bmp(4, 4, 24);
