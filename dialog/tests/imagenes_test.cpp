@@ -285,6 +285,29 @@ TEST_F(Imagenes, CajaDeImagenSeCierraConEscape)
     EXPECT_LT(s_vueltas, 20000);
 }
 
+TEST_F(Imagenes, ImagenAmpliableMuestraElNivelDeLaPantalla)
+{
+    // levels 0 (small, shown in the item) and 1, which fits the full screen
+    bytes("AMP.MMN", mmn({bmp(12, 8, 24), bmp(200, 150, 24), bmp(5000, 5000, 1)}));
+    qitem it = usuario(40, 40, 50, 50);
+    bmc_ImagenAmpliable(d, it, "/usr/VELK/AMP.MMN");
+    EXPECT_EQ(reinterpret_cast<dlg_func_usr_t>(it->datos), bmc_DibujaImagenBoton);
+    s_nivelVisto = -1;
+    s_vueltas = 0;
+    di_PonObservador(escape, nullptr);
+    plat_ventana_pon_gancho_bloqueo([]() -> BOOL { return FALSO; });
+    evento_t e = {};
+    e.tipo = _EVT_MOUSE;
+    e.boton = '2';   // not the select button: nothing
+    EXPECT_EQ(h_ClicImagen(d, it, &e), 1);
+    EXPECT_EQ(s_nivelVisto, -1);
+    e.boton = '1';
+    h_ClicImagen(d, it, &e);
+    di_PonObservador(nullptr, nullptr);
+    EXPECT_EQ(s_nivelVisto, 1);   // the image box showed level 1
+    EXPECT_EQ(bmc_ImagenDeItem(it)->nivel, 0);
+}
+
 class Iconos : public PruebaDialogo {
 protected:
     plat_hwnd_t h_ = nullptr;
