@@ -614,6 +614,8 @@ static int16_t ejecuta_caja(const caja_t &c)
         treponer();
         return 0;
     }
+    // an Entorno box is built with the environment's resource set open
+    int16_t entornoAbierto = c.entorno ? res_AbreRecursos(ENTORNO_RECURSOS, RES_IDIOMA_DEFECTO) : -1;
     // every item at the first cell; the layout places them afterwards
     int16_t id = 0, x, y;
     res_CeldaAPunto(1, 1, &x, &y);
@@ -654,6 +656,7 @@ static int16_t ejecuta_caja(const caja_t &c)
     infoDlog_t *info = di_InfoTexto(itemTexto);
     if (info != NULL) dlg_SetDatosExtraDlog(d, info);   // the box finds its text through the dialog
     di_DisponCaja(d, titulo.empty() ? NULL : titulo.c_str(), itemIcono, info, opciones, botones, c.tipoCheq);
+    if (entornoAbierto >= 0) res_CierraRecursos();
     s_indice = 0;
     if (s_observador != NULL) dlg_SetFuncDlog(d, s_observador);
     if (s_observadorDib != NULL) dlg_SetFuncDib(d, s_observadorDib);

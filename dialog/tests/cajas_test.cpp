@@ -393,4 +393,13 @@ TEST_F(Cajas, LetrasRapidasDeLosBotones)
     EXPECT_EQ((palabra >> 8) & 0x7F, 0u);
 }
 
+TEST_F(Cajas, CajaEntornoDejaLosRecursosComoEstaban)
+{
+    int16_t antes = res_NumRecursos(), indice = res_IndiceActual();
+    guion([](qdlog) { plat_entrada_tecla(PLAT_VK_ESCAPE); }, false);
+    EXPECT_EQ(di_DlogSiNoEntorno("#2148#"), 0);
+    EXPECT_EQ(res_NumRecursos(), antes);   // the set opened to build the box is closed again
+    EXPECT_EQ(res_IndiceActual(), indice);
+}
+
 }   // namespace
