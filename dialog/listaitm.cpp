@@ -426,7 +426,10 @@ static void pon_fuente(plat_dc_t *dc)
     if (fnt_Creadas()) fnt_PonFuente(dc, static_cast<uint16_t>(tfuente_actual()), fnt_Rotacion(tfuente_actual()));
 }
 
-static void dibuja_celda(qitem it, qlista l, plat_dc_t *dc, int16_t lin, int16_t col, const rect16_t &r);
+// derecha, abajo: whether the cell draws its right and bottom grid lines (a
+// cell of a block leaves them to its neighbours, whose left and top lines lie there)
+static void dibuja_celda(qitem it, qlista l, plat_dc_t *dc, int16_t lin, int16_t col, const rect16_t &r,
+                         BOOL derecha = CIERTO, BOOL abajo = CIERTO);
 
 // Marker of the standard drawing inside a column's own drawing.
 static void dibujo_normal(qlista, int16_t, int16_t, int16_t, int16_t, int16_t, BOOL, const rect16_t *) { ERROR_INTERNO(); }
@@ -452,7 +455,7 @@ static void dibuja_celdas(qitem it, qlista l, int16_t primFila, int16_t ultFila,
         for (int16_t f = f1; f <= f2; f++) {
             rect16_t r = {static_cast<int16_t>(x), static_cast<int16_t>((f - l->lsup) * L),
                           static_cast<int16_t>(x + w), static_cast<int16_t>((f - l->lsup + 1) * L)};
-            dibuja_celda(it, l, dc, f, c, r);
+            dibuja_celda(it, l, dc, f, c, r, c == c2 || x + w >= l->rcCeldas.right, f == f2);
         }
         x += w;
     }
@@ -468,7 +471,8 @@ static void dibuja_celdas(qitem it, qlista l, int16_t primFila, int16_t ultFila,
     }
 }
 
-static void dibuja_celda(qitem it, qlista l, plat_dc_t *dc, int16_t lin, int16_t col, const rect16_t &r)
+static void dibuja_celda(qitem it, qlista l, plat_dc_t *dc, int16_t lin, int16_t col, const rect16_t &r,
+                         BOOL derecha, BOOL abajo)
 {
     BOOL foco = tiene_foco(l);
     BOOL real = lin >= 0 && lin < l->nlineas && col >= 0 && col < l->ncols;
@@ -485,11 +489,11 @@ static void dibuja_celda(qitem it, qlista l, plat_dc_t *dc, int16_t lin, int16_t
     // the grid, as one-pixel fills (faster than pen lines)
     if (l->rejillaV) {
         rellena(dc, r.left, r.top, r.left + 1, r.bottom + 1, 0);
-        rellena(dc, r.right, r.top, r.right + 1, r.bottom + 1, 0);
+        if (derecha) rellena(dc, r.right, r.top, r.right + 1, r.bottom + 1, 0);
     }
     if (l->rejillaH) {
         rellena(dc, r.left, r.top, r.right + 1, r.top + 1, 0);
-        rellena(dc, r.left, r.bottom, r.right + 1, r.bottom + 1, 0);
+        if (abajo) rellena(dc, r.left, r.bottom, r.right + 1, r.bottom + 1, 0);
     }
     qcol qc = real ? &l->col[col] : NULL;
     BOOL editando = li_Editando(l);

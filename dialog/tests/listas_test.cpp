@@ -394,6 +394,29 @@ TEST_F(Listas, ColoresDeLaCeldaActual)
     EXPECT_EQ(pixel(l->hceldas, r.left + 4, r.bottom - 4), plat_color_sistema(PLAT_COLOR_ACTIVECAPTION));
 }
 
+TEST_F(Listas, RejillaCompletaAlDibujarUnBloque)
+{
+    crea();
+    li_SetCeldaActual(it, 0, 3);
+    plat_ventana_actualiza(l->hceldas);
+    plat_dc_t *dc = plat_ventana_dc(l->hceldas);
+    plat_brocha_t blanco = plat_brocha_solida(PLAT_RGB(255, 255, 255));
+    plat_rect_t todo = {0, 0, 2000, 2000};
+    plat_dc_rellena_rect(dc, &todo, &blanco);
+    plat_ventana_libera_dc(l->hceldas, dc);
+    li_RedibujaCeldas(it, 0, 2, 0, 3);   // columns 0 and 1, lines 0 to 2
+    rect16_t r, u;
+    li_RectCelda(l, 1, 0, &r);
+    li_RectCelda(l, 2, 1, &u);
+    plat_color_t negro = PLAT_RGB(0, 0, 0);
+    EXPECT_EQ(pixel(l->hceldas, r.left, r.top + 5), negro);
+    EXPECT_EQ(pixel(l->hceldas, r.right, r.top + 5), negro);    // the next cell's left line
+    EXPECT_EQ(pixel(l->hceldas, r.left + 5, r.bottom), negro);  // the cell below's top line
+    EXPECT_EQ(pixel(l->hceldas, u.left + 5, u.bottom), negro);  // the block's last line closes it
+    EXPECT_EQ(pixel(l->hceldas, u.right, u.top + 5), negro);    // and its last column
+    EXPECT_EQ(pixel(l->hceldas, u.right + 5, u.top + 5), PLAT_RGB(255, 255, 255));   // outside: untouched
+}
+
 TEST_F(Listas, MuestraDeColorCodigoCero)
 {
     crea();
