@@ -263,13 +263,14 @@ void di_DibujaPagina(qdlog d, infoDlog_t *r, BOOL dibujar)
     size_t pos = static_cast<size_t>(std::max<int32_t>(0, r->desplazamiento));
     for (int16_t j = 0; j < r->lins; j++) {
         int16_t sangria = j < r->lins_icon ? r->cx_icon : 0;
-        rect16_t lr = {ri.left, static_cast<int16_t>(ri.top + m / 2 + j * h), ri.right,
+        // the line's rectangle starts right of the icon's room on the indented lines
+        rect16_t lr = {static_cast<int16_t>(ri.left + sangria), static_cast<int16_t>(ri.top + m / 2 + j * h), ri.right,
                        static_cast<int16_t>(ri.top + m / 2 + j * h + d_FONTY() - 1)};
         if (dibujar) dlg_RellenaRect(&lr, d != NULL ? d->colfondo : 0);
         if (pos >= n) continue;
         int32_t k = mide_linea(t, n, pos, r->cx - sangria, ancho);
         if (dibujar) {
-            d_MueveA(static_cast<int16_t>(ri.left + sangria + m / 2), lr.top);
+            d_MueveA(static_cast<int16_t>(lr.left + m / 2), lr.top);
             std::string trozo;
             tcolor(tinta);
             for (size_t i = pos; i < pos + static_cast<size_t>(k) && i < n; i++) {
@@ -301,7 +302,14 @@ void di_DibujaPagina(qdlog d, infoDlog_t *r, BOOL dibujar)
     }
 }
 
-void di_DibujaPaginaTexto(qdlog d, qitem it) { di_DibujaPagina(d, info_de_item(it), CIERTO); }
+// The item's draw function: while it runs the dialog manager parks another
+// function in datos, so the record is taken from datosExtra, where only this
+// function's items keep one.
+void di_DibujaPaginaTexto(qdlog d, qitem it)
+{
+    infoDlog_t *r = it != NULL && it->tipo == _UserItem ? static_cast<infoDlog_t *>(it->datosExtra) : NULL;
+    if (r != NULL && r->item == it) di_DibujaPagina(d, r, CIERTO);
+}
 
 // The scroll bar of a text that does not fit: the old page in x, the new in y.
 static int16_t pagina_texto(qdlog d, qitem it, qevt e)

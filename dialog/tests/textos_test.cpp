@@ -93,11 +93,26 @@ TEST_F(Textos, PalabraSinBlancosSeCortaAlMaximo)
 
 // The box's text: indented by the icon for the lines beside it.
 static infoDlog_t s_visto;
+static int s_tinta = 0;   // pixels of the text lines that are not the background
 static int16_t mira(qdlog q, qevt)
 {
     infoDlog_t *r = static_cast<infoDlog_t *>(dlg_GetDatosExtraDlog(q));
     if (r != nullptr && s_visto.item == nullptr) {
         s_visto = *r;
+        dlg_ProcesaMensajes(q);
+        plat_rect_t rc;
+        plat_ventana_rect_cliente(q->hdlg, &rc);
+        plat_punto_t o = {0, 0};
+        plat_ventana_cliente_a_pantalla(q->hdlg, &o);
+        plat_rect_t rv;
+        plat_ventana_rect(q->hdlg, &rv);
+        plat_imagen_t *img = plat_ventana_imagen(q->hdlg);
+        int dx = o.x - rv.izq, dy = o.y - rv.arr;   // client origin inside the window's picture
+        const rect16_t &ri = r->item->ritem;
+        for (int y = ri.top; y < ri.bottom; y++)
+            for (int x = ri.left + r->cx_icon; x < ri.right; x++)
+                s_tinta += plat_imagen_color(img, x + dx, y + dy) != pal_Color(q->colfondo);
+        plat_imagen_libera(img);
         plat_entrada_tecla(PLAT_VK_RETURN);
     }
     return 1;
@@ -106,6 +121,7 @@ static int16_t mira(qdlog q, qevt)
 TEST_F(Textos, SangriaDelIconoEnLasCajas)
 {
     s_visto = {};
+    s_tinta = 0;
     di_PonObservador(mira, nullptr);
     di_DlogSiNo("Una pregunta con un texto suficientemente largo para ocupar varias lineas de la caja, "
                 "junto al icono y debajo de el, hasta el final del texto.");
@@ -116,6 +132,7 @@ TEST_F(Textos, SangriaDelIconoEnLasCajas)
     int16_t npix = static_cast<int16_t>(s_visto.cx_icon - m / 2);
     EXPECT_EQ(s_visto.lins_icon, (npix + m + h - 1) / h);
     EXPECT_GE(s_visto.lins, s_visto.lins_icon);
+    EXPECT_GT(s_tinta, 100);   // the text is drawn in the box
 }
 
 }   // namespace
