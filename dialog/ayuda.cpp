@@ -338,6 +338,13 @@ void hlp_SetTextoAyudaItem(qdlog qdlog, int16_t id, const char *texto)
     e->texto = hlp_PartirTexto(texto != NULL ? texto : "");
 }
 
+void hlp_SetAyudaItem(qdlog qdlog, int16_t id, uint16_t numTexto)
+{
+    char *t = msg_copia_texto_actual(numTexto, 0);
+    hlp_SetTextoAyudaItem(qdlog, id, t != NULL ? t : "");
+    if (t != NULL) msg_libera_copia(t);
+}
+
 BOOL hlp_TieneAyuda(qdlog qdlog, int16_t id) { return elemento(registro(qdlog), id) != NULL; }
 
 /* ---------------------------------------------------------------- help files */

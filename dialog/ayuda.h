@@ -30,6 +30,7 @@ int16_t hlp_EjecutaDlogAyuda(qdlog qdlog, dlg_func_fin_t funcFin);
 int16_t hlp_EjecutaDlogAyudaSinCentrar(qdlog qdlog, dlg_func_fin_t funcFin);
 void hlp_LiberaAyuda(qdlog qdlog);
 void hlp_SetTextoAyudaItem(qdlog qdlog, int16_t id, const char *texto);
+void hlp_SetAyudaItem(qdlog qdlog, int16_t id, uint16_t numTexto);   // text numTexto of the current catalog
 BOOL hlp_TieneAyuda(qdlog qdlog, int16_t id);
 void hlp_CierraVentanaAyuda(void);
 BOOL hlp_HayVentanaAyuda(void);

@@ -135,13 +135,25 @@ uint16_t bmc_NivelMaximo(const char *ruta, const rect16_t *rect)
     uint16_t n = bmc_NumNiveles(ruta), nivelMaximo = USHRT_MAX;
     if (rect == NULL) return 0;
     int32_t w = rect->right - rect->left + 1, h = rect->bottom - rect->top + 1;
+    int32_t tamxMaximo = 0, tamyMaximo = 0;
     for (uint16_t k = 0; k < n; k++) {
         plat_imagen_t *img = bmc_LeeNivel(ruta, k);
         if (img == NULL) break;
-        BOOL cabe = img->ancho <= w && img->alto <= h;
+        int32_t dimx = img->ancho, dimy = img->alto;
         plat_imagen_libera(img);
-        if (!cabe) break;
-        nivelMaximo = k;
+        if (dimx > w || dimy > h) continue;
+        if (nivelMaximo == USHRT_MAX) {
+            nivelMaximo = k;   // the first level that fits
+        } else if (dimx > tamxMaximo) {
+            ASERTO(tamyMaximo < dimy);   // levels grow in both sizes
+            nivelMaximo = k;
+        } else {
+            ASERTO(tamxMaximo > dimx);
+            ASERTO(tamyMaximo > dimy);
+            continue;
+        }
+        tamxMaximo = dimx;
+        tamyMaximo = dimy;
     }
     ASERTO(nivelMaximo != USHRT_MAX);
     return nivelMaximo == USHRT_MAX ? 0 : nivelMaximo;

@@ -3,6 +3,8 @@
 
 #include "carpeta.h"
 
+#include "bmpmmn.h"
+
 #include <cstring>
 
 #include "bucledlg.h"
@@ -107,13 +109,15 @@ int16_t car_GetLengueta(qitem it)
 
 /* ---------------------------------------------------------------- drawing */
 
-static void linea(plat_dc_t *dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t color)
+// A solid line in the graphic attributes, restored afterwards.
+static void linea(plat_dc_t *, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int16_t color)
 {
     if (d_NCOLORES() <= 2 && (color == 15 || color == 8)) color = 7;
-    plat_pluma_t antes = plat_dc_pon_pluma(dc, pal_Pluma(dc, 0, color));
-    plat_dc_mueve_a(dc, x1, y1, NULL);
-    plat_dc_linea_a(dc, x2, y2);
-    plat_dc_pon_pluma(dc, &antes);
+    gguardar();
+    gcolor(color);
+    glinea(0xFFFF);
+    d_linea(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2), static_cast<int16_t>(y2));
+    greponer();
 }
 
 static void dibuja_lengueta(plat_dc_t *dc, carpeta_t *cap, int16_t k, int32_t x, int32_t T, int32_t W, BOOL activa)
@@ -137,10 +141,11 @@ static void dibuja_lengueta(plat_dc_t *dc, carpeta_t *cap, int16_t k, int32_t x,
         linea(dc, x + 1, T + H + 2, x + W, T + H + 2, 15);
     }
     int16_t t = activa ? 7 : (d_NCOLORES() <= 2 ? 7 : 8);
-    plat_color_t antes = plat_dc_pon_color_texto(dc, pal_Color(t));
-    plat_dc_pon_modo_fondo(dc, PLAT_TRANSPARENT);
-    plat_dc_texto(dc, x + d_FONTX(), T + (margen() + 10) / 2, cap->lengs[k].titulo, -1);
-    plat_dc_pon_color_texto(dc, antes);
+    tguardar();
+    tcolor(t);
+    d_MueveA(static_cast<int16_t>(x + d_FONTX()), static_cast<int16_t>(T + (margen() + 10) / 2));
+    d_TextoModo(cap->lengs[k].titulo, 0, PLAT_TRANSPARENT);
+    treponer();
 }
 
 // The drawn rectangle and the click area of an arrow button.
@@ -165,8 +170,17 @@ static void dibuja_botones(plat_dc_t *dc, qitem it, carpeta_t *cap)
         int32_t x1, x2;
         rect_boton(it, b, &x1, &x2);
         BOOL activo = b == CP_IZQUIERDO ? cap->primeraLengVisible > 0 : cap->primeraLengVisible < cap->nleng - cap->numVisibles;
-        plat_rect_t r = {x1, T + 1, x2, T + H - 1};
-        plat_dc_rellena_rect(dc, &r, pal_Brocha(dc, 7));
+        // the arrow pictures, loaded for each drawing; drawn boxes when they cannot be read
+        const char *imagen = b == CP_IZQUIERDO ? (activo ? CAR_BOT_ANT : CAR_BOT_ANT_D)
+                                               : (activo ? CAR_BOT_SIG : CAR_BOT_SIG_D);
+        mmn_t *m = NULL;
+        if (bmc_NumNiveles(imagen) > 0 && bmc_CreaMMN(imagen, &m)) {
+            bmc_Dibuja(m, static_cast<int16_t>(x1), static_cast<int16_t>(T + 1));
+            bmc_LiberaMMN(m);
+            continue;
+        }
+        d_RellenaRectangulo(7, static_cast<int16_t>(x1), static_cast<int16_t>(T + 1), static_cast<int16_t>(x2 - x1),
+                            static_cast<int16_t>(H - 2));
         linea(dc, x1, T + 1, x2, T + 1, 15);
         linea(dc, x1, T + 1, x1, T + H - 1, 15);
         linea(dc, x2, T + 1, x2, T + H - 1, 8);
@@ -204,8 +218,8 @@ void car_Dibuja(qdlog d, qitem it)
         linea(dc, L + k, B - k, R - k, B - k, 8);
         linea(dc, R - k, B - k, R - k, T + H, 8);
     }
-    plat_rect_t franja = {L, T, R + 1, T + H + 3};
-    plat_dc_rellena_rect(dc, &franja, pal_Brocha(dc, d != NULL ? d->colfondo : 0));
+    d_RellenaRectangulo(d != NULL ? d->colfondo : 0, static_cast<int16_t>(L), static_cast<int16_t>(T),
+                        static_cast<int16_t>(R + 1 - L), static_cast<int16_t>(H + 3));
     int32_t x = L;
     linea(dc, x, T + 3, x, T + H + 3, 15);
     linea(dc, x + 1, T + 3, x + 1, T + H + 3, 15);

@@ -4,7 +4,8 @@
 // its top and a 3D frame below it; each tab stands for a page, a range of
 // item identifiers of the dialog, and only the current page's items are
 // shown.  When the tabs do not fit, two arrow buttons at the right end of
-// the strip scroll them.  The tabs record (carpeta_t) is kept in the item's
+// the strip scroll them (pictures of the image files below, drawn boxes
+// when those cannot be read).  The tabs record (carpeta_t) is kept in the item's
 // text field with a free function of its own, so that freeing the dialog
 // frees it (car_LiberaCarpeta gives the item back as it was).  A page change
 // hides the old page at once and shows the new one at the next drawing.
@@ -22,6 +23,11 @@
 
 #define CP_DERECHO 0
 #define CP_IZQUIERDO 1
+// The arrow pictures (level 0), and their look when they cannot move (D).
+#define CAR_BOT_ANT "\\usr\\velk\\bralden\\bot_ant.mmn"
+#define CAR_BOT_ANT_D "\\usr\\velk\\bralden\\bot_antD.mmn"
+#define CAR_BOT_SIG "\\usr\\velk\\bralden\\bot_sig.mmn"
+#define CAR_BOT_SIG_D "\\usr\\velk\\bralden\\bot_sigD.mmn"
 
 typedef struct {
     int16_t idDesde, idHasta;   // item identifiers of the page, inclusive

@@ -14,6 +14,7 @@
 // Preconditions are assertions with source "control (DIALOGOS)".
 #pragma once
 
+#include "array.h"
 #include "dialogos.h"
 
 enum { CTL_SIN_CAMBIO = 0, CTL_CAMBIADO = 1, CTL_INVALIDO = 2, CTL_NO_RECOMENDADO = 3 };
@@ -38,3 +39,14 @@ int16_t ctl_CompruebaValor(double inicio, double fin, double inicioRecomendado, 
 // The text of a range in the user's units into texto (room for CTL_MAX_RANGO + 1).
 void ctl_TextoRango(char *texto, double inicio, double fin, int tipoUnidad, uint16_t decimales,
                     const char *unidadTexto);
+
+// A dialog of named fields (typed arrays of numCampos elements: names
+// elem_CADENA, values elem_DOUBLE, decimals elem_U_SHORT, limits
+// elem_PUNTO2D (x lower, y upper), patterns elem_CADENA whose length is the
+// field's width, unit kinds elem_LONG or NULL).  Each field is read by the
+// full rule with its limits as both ranges; accept checks every field and
+// stops at the first one refused.  1 when accepted (campos holds the new
+// values), 0 when cancelled (campos untouched).
+int16_t ctl_DlogCampos(const char *titulo, const array_t *nombreCampos, array_t *campos, const array_t *numDecimales,
+                       const array_t *limites, const array_t *formatoCampos, int16_t numCampos,
+                       const array_t *unidades, BOOL conMarco);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "arbitem.h"
 #include "bucledlg.h"
 #include "dlgevt.h"
 #include "dlgwin.h"
@@ -540,6 +541,7 @@ void dlg_InicDialogos(void)
     superclase("_RadioBoton", "BUTTON", dlg_ProcRadio, &BUCLE_OLDBUTTONWNDPROC);
     superclase("_BarraScroll", "ScrollBar", dlg_ProcScroll, &BUCLE_OLDSCROLLBARWNDPROC);
     li_InicClases();
+    arb_RegistraClase();
     dx_RegistraClasesItems();
     dlg_LeeAreaTrabajo();
 }

@@ -15,6 +15,7 @@
 #include "dxcolor.h"
 #include "dxenlace.h"
 #include "plat_fuente.h"
+#include "primitiv.h"
 #include "veassert.h"
 
 static int32_t s_x = 0, s_y = 0;              // current point, pixels
@@ -79,15 +80,13 @@ static void lee_numeros(const char *t, int n, int32_t *v)
 
 /* ---------------------------------------------------------------- drawing */
 
+// A segment in the current graphic attributes, its last pixel included.
 static void segmento(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    plat_dc_t *dc = bucle_GetHDC();
-    if (dc == NULL) return;
-    plat_pluma_t antes = plat_dc_pon_pluma(dc, pal_Pluma(dc, 0, gcolor_actual()));
-    plat_dc_mueve_a(dc, x1, y1, NULL);
-    plat_dc_linea_a(dc, x2, y2);
-    plat_dc_pon_pixel(dc, x2, y2, pal_Color(gcolor_actual()));
-    plat_dc_pon_pluma(dc, &antes);
+    if (bucle_GetHDC() == NULL) return;
+    greaplica();   // the pen of the current attributes on the active context
+    d_linea(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2), static_cast<int16_t>(y2));
+    d_Pixel(static_cast<int16_t>(x2), static_cast<int16_t>(y2));
 }
 
 static void linea(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
@@ -113,13 +112,11 @@ static void texto(const char *arg, BOOL centrado)
     if (s_textos == NULL || n < 0 || n >= s_ntextos || s_textos[n] == NULL) return;
     int32_t x = a[0] * 100 + b[0], y = a[1] * 100 + b[1];
     if (centrado) x -= 50 * static_cast<int32_t>(strlen(s_textos[n]));
-    plat_dc_t *dc = bucle_GetHDC();
     s_x = px(x);
     s_y = py(y);
-    if (dc == NULL) return;
-    plat_dc_pon_modo_fondo(dc, PLAT_TRANSPARENT);
-    plat_dc_pon_color_texto(dc, pal_Color(tcolor_actual()));
-    plat_dc_texto(dc, s_x, s_y, s_textos[n], -1);
+    if (bucle_GetHDC() == NULL) return;
+    d_MueveA(static_cast<int16_t>(s_x), static_cast<int16_t>(s_y));
+    d_TextoModo(s_textos[n], 0, PLAT_TRANSPARENT);   // in the current text attributes
 }
 
 static void ejecuta(const char *cmd, const char *arg)
@@ -224,6 +221,7 @@ void dd_DibujaCadenas(qdlog qdlog, qstrs q)
     s_grosor = 0;
     s_dlog = qdlog;
     int16_t color = gcolor_actual();
+    glinea(0xFFFF);
     if (!s_fijo) s_origen_x = s_origen_y = 0;
     uint16_t n = res_NumCadenas(q);
     if (n % 2 != 0) aviso_interno("Dibujo de dialogo: la orden %u no tiene argumento", 0, static_cast<unsigned>(n - 1));

@@ -4,6 +4,8 @@
 #include "dlginfo.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -13,6 +15,10 @@
 #include <vector>
 
 #include "atrib.h"
+#include "dlgextns.h"
+#include "dlgrect.h"
+#include "iconos.h"
+#include "plat_pantalla.h"
 #include "bucledlg.h"
 #include "primitiv.h"
 #include "recurgen.h"
@@ -20,6 +26,7 @@
 #include "velkmsg.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "utilbmp.h"
 #include "zonas.h"
 
 /* ---------------------------------------------------------------- labels */
@@ -89,102 +96,412 @@ static std::string expande(const char *t, BOOL entorno)
     return r;
 }
 
-// The lines of the formatted text, colour escapes kept.
-static std::vector<std::string> lineas(const std::string &t)
+/* ---------------------------------------------------------------- formatted text items */
+
+static BOOL pantalla_pequenya(void) { return plat_metrica_sistema(PLAT_SM_CYSCREEN) < 500; }
+static int16_t margen(void) { return pantalla_pequenya() ? 6 : 8; }
+static int16_t alto_fila(void) { return static_cast<int16_t>(d_FONTY() + (pantalla_pequenya() ? 9 : 12)); }
+
+// The whole formatted text, however long (the buffer grows until it fits).
+static char *formatea_todo(const char *formato, BOOL entorno, va_list ap)
 {
-    std::vector<std::string> v;
-    size_t a = 0;
+    char *f = entorno ? msg_expande_entorno(formato) : msg_expande(formato);
+    const char *usado = f != NULL ? f : formato;
+    size_t largo = strlen(usado), tam = std::max(largo + 100, largo * 3 / 2);
+    char *buf = NULL;
     for (;;) {
-        size_t b = t.find('\n', a);
-        v.push_back(t.substr(a, b == std::string::npos ? std::string::npos : b - a));
-        if (b == std::string::npos) break;
-        a = b + 1;
+        buf = static_cast<char *>(mem_malloc(tam));
+        va_list copia;
+        va_copy(copia, ap);
+        int n = vsnprintf(buf, tam, usado, copia);
+        va_end(copia);
+        if (n < 0) {
+            buf[0] = '\0';
+            break;
+        }
+        if (static_cast<size_t>(n) < tam) break;
+        mem_free(buf);
+        tam = std::max(tam + 100, tam * 3 / 2);
     }
-    return v;
+    if (f != NULL) cad_libera(f);
+    char *r = cad_duplica(buf);
+    mem_free(buf);
+    return r;
 }
 
-static size_t largo_visible(const std::string &l)
+// Widths of the characters in the current screen font, taken once a layout.
+namespace {
+struct anchos_t {
+    int16_t w[256];
+    anchos_t()
+    {
+        char t[2] = {0, 0};
+        for (int c = 0; c < 256; c++) {
+            t[0] = static_cast<char>(c);
+            w[c] = c == 0 ? 0 : d_AnchoTexto(t);
+        }
+    }
+    int16_t operator()(char c) const { return w[static_cast<unsigned char>(c)]; }
+};
+}   // namespace
+
+static BOOL es_escape(const char *t, size_t i, size_t n)
 {
-    size_t n = 0;
-    for (size_t i = 0; i < l.size(); i++) {
-        if (l[i] == '\x03' && i + 1 < l.size()) {
+    if (t[i] != '\x03') return FALSO;
+    ASERTO(i + 1 < n);
+    if (i + 1 < n) {
+        unsigned char c = static_cast<unsigned char>(t[i + 1]);
+        ASERTO((c >= 1 && c <= 16) || c == 0xFF);
+    }
+    return CIERTO;
+}
+
+// The characters of one drawn line from pos in width w: the line stops before
+// a line end; a character that passes w cuts it at the last blank of the line
+// before it, or just before it when the line has none.
+static int32_t mide_linea(const char *t, size_t n, size_t pos, int32_t w, const anchos_t &ancho)
+{
+    int32_t x = 0;
+    size_t i = pos, blanco = SIZE_MAX;
+    while (i < n && t[i] != '\n') {
+        if (es_escape(t, i, n)) {
+            i += i + 1 < n ? 2 : 1;
+            continue;
+        }
+        int16_t wc = ancho(t[i]);
+        if (x + wc > w) {
+            if (blanco != SIZE_MAX) return static_cast<int32_t>(blanco - pos);
+            return i > pos ? static_cast<int32_t>(i - pos) : 1;   // a character wider than the line stands alone
+        }
+        if (t[i] == ' ') blanco = i;
+        x += wc;
+        i++;
+    }
+    return static_cast<int32_t>(i - pos);
+}
+
+// Does the text fit lins lines of width cx, the first lins_icon starting at
+// cx_icon?  1 all placed; 2 the first word is wider than a line (and cx is
+// not the largest); 3 lines ran out on line ends alone; 0 ran out after
+// breaking lines.
+static int16_t cabe(const char *t, int16_t cx, int16_t lins, int16_t cx_icon, int16_t lins_icon, BOOL esMaximo,
+                    const anchos_t &ancho)
+{
+    size_t n = strlen(t), i = 0, blanco = SIZE_MAX, inicioLinea = 0;
+    int32_t linea = 0, x = lins_icon > 0 ? cx_icon : 0;
+    BOOL roto = FALSO;
+    auto nueva_linea = [&](size_t desde) {
+        linea++;
+        x = linea < lins_icon ? cx_icon : 0;
+        inicioLinea = desde;
+    };
+    while (i < n) {
+        if (linea >= lins) return roto ? 0 : 3;
+        if (es_escape(t, i, n)) {
+            i += i + 1 < n ? 2 : 1;
+            continue;
+        }
+        char c = t[i];
+        if (c == '\n') {
+            nueva_linea(i + 1);
             i++;
             continue;
         }
-        n++;
+        int16_t wc = ancho(c);
+        if (x + wc < cx) {
+            if (c == ' ') blanco = i;
+            x += wc;
+            i++;
+            continue;
+        }
+        roto = CIERTO;
+        if (c == ' ') {
+            nueva_linea(i + 1);
+            i++;
+        } else if (blanco != SIZE_MAX && blanco >= inicioLinea) {
+            i = blanco + 1;   // the word moves down whole
+            blanco = SIZE_MAX;
+            nueva_linea(i);
+        } else if (!esMaximo) {
+            return 2;
+        } else {
+            nueva_linea(i);   // the word is cut: this character begins the next line
+            if (x + wc >= cx && x == 0) i++;   // not even alone on a line: drop it there
+        }
     }
-    return n;
+    return 1;
 }
 
-// Draws the text item: each line at its row, colour escapes change the ink.
-static void dibuja_texto(qdlog, qitem it)
+static infoDlog_t *info_de_item(qitem it)
 {
-    const std::string *t = static_cast<const std::string *>(it->datosExtra);
-    if (t == NULL) return;
-    std::vector<std::string> ls = lineas(*t);
-    int16_t y = it->ritem.top;
-    for (const std::string &l : ls) {
-        d_MueveA(it->ritem.left, y);
-        std::string trozo;
-        for (size_t i = 0; i < l.size(); i++) {
-            if (l[i] == '\x03' && i + 1 < l.size()) {
-                d_Texto(trozo.c_str());
-                trozo.clear();
-                unsigned char c = static_cast<unsigned char>(l[++i]);
-                tcolor(c == 0xFF || c == 0 || c > 16 ? 7 : static_cast<int16_t>(c - 1));
+    if (it == NULL || it->tipo != _UserItem || it->datos != reinterpret_cast<void *>(di_DibujaPaginaTexto)) return NULL;
+    return static_cast<infoDlog_t *>(it->datosExtra);
+}
+
+void di_DibujaPagina(qdlog d, infoDlog_t *r, BOOL dibujar)
+{
+    if (r == NULL || r->item == NULL || r->ptxt == NULL) return;
+    const char *t = r->ptxt;
+    size_t n = strlen(t);
+    anchos_t ancho;
+    int16_t m = margen(), h = alto_fila();
+    const rect16_t &ri = r->item->ritem;
+    int16_t tinta = 7;
+    for (size_t i = 0; i < static_cast<size_t>(r->desplazamiento) && i < n; i++)
+        if (t[i] == '\x03' && i + 1 < n) {
+            unsigned char c = static_cast<unsigned char>(t[++i]);
+            tinta = c == 0xFF ? 7 : static_cast<int16_t>(c >= 1 && c <= 16 ? c - 1 : 7);
+        }
+    if (dibujar) {
+        tguardar();
+        gguardar();
+        if (d_NCOLORES() > 2 && d != NULL) {
+            tfondo(d->colfondo);
+            gfondo(d->colfondo);
+        }
+    }
+    size_t pos = static_cast<size_t>(std::max<int32_t>(0, r->desplazamiento));
+    for (int16_t j = 0; j < r->lins; j++) {
+        int16_t sangria = j < r->lins_icon ? r->cx_icon : 0;
+        // the line's rectangle starts right of the icon's room on the indented lines
+        rect16_t lr = {static_cast<int16_t>(ri.left + sangria), static_cast<int16_t>(ri.top + m / 2 + j * h), ri.right,
+                       static_cast<int16_t>(ri.top + m / 2 + j * h + d_FONTY() - 1)};
+        if (dibujar) dlg_RellenaRect(&lr, d != NULL ? d->colfondo : 0);
+        if (pos >= n) continue;
+        int32_t k = mide_linea(t, n, pos, r->cx - sangria, ancho);
+        if (dibujar) {
+            d_MueveA(static_cast<int16_t>(lr.left + m / 2), lr.top);
+            std::string trozo;
+            tcolor(tinta);
+            for (size_t i = pos; i < pos + static_cast<size_t>(k) && i < n; i++) {
+                if (t[i] == '\x03' && i + 1 < n) {
+                    if (!trozo.empty()) d_TextoModo(trozo.c_str(), 0, PLAT_TRANSPARENT);
+                    trozo.clear();
+                    unsigned char c = static_cast<unsigned char>(t[++i]);
+                    tinta = c == 0xFF ? 7 : static_cast<int16_t>(c >= 1 && c <= 16 ? c - 1 : 7);
+                    tcolor(tinta);
+                    continue;
+                }
+                trozo += t[i];
+            }
+            if (!trozo.empty()) d_TextoModo(trozo.c_str(), 0, PLAT_TRANSPARENT);
+        } else {
+            for (size_t i = pos; i < pos + static_cast<size_t>(k) && i < n; i++)
+                if (t[i] == '\x03' && i + 1 < n) {
+                    unsigned char c = static_cast<unsigned char>(t[++i]);
+                    tinta = c == 0xFF ? 7 : static_cast<int16_t>(c >= 1 && c <= 16 ? c - 1 : 7);
+                }
+        }
+        pos += static_cast<size_t>(k);
+        if (pos < n && (t[pos] == ' ' || t[pos] == '\n')) pos++;
+    }
+    r->numCaracteres = static_cast<int16_t>(std::min<size_t>(pos - static_cast<size_t>(r->desplazamiento), SHRT_MAX));
+    if (dibujar) {
+        greponer();
+        treponer();
+    }
+}
+
+// The item's draw function: while it runs the dialog manager parks another
+// function in datos, so the record is taken from datosExtra, where only this
+// function's items keep one.
+void di_DibujaPaginaTexto(qdlog d, qitem it)
+{
+    infoDlog_t *r = it != NULL && it->tipo == _UserItem ? static_cast<infoDlog_t *>(it->datosExtra) : NULL;
+    if (r != NULL && r->item == it) di_DibujaPagina(d, r, CIERTO);
+}
+
+// The scroll bar of a text that does not fit: the old page in x, the new in y.
+static int16_t pagina_texto(qdlog d, qitem it, qevt e)
+{
+    if (d == NULL || it == NULL || e == NULL) return 1;
+    infoDlog_t *r = NULL;
+    for (qitem k = d->primerItem; k != NULL && r == NULL; k = k->siguiente) r = info_de_item(k);
+    if (r == NULL) return 1;
+    int32_t antes = static_cast<int16_t>(e->posicion & 0xFFFF), ahora = static_cast<int16_t>(e->posicion >> 16);
+    di_IrAPagina(d, r, antes, ahora);
+    return 1;
+}
+
+void di_IrAPagina(qdlog d, infoDlog_t *r, int32_t antes, int32_t ahora)
+{
+    if (r == NULL || antes == ahora) return;
+    int32_t p = antes;
+    if (ahora < antes) {
+        r->desplazamiento = 0;
+        p = 0;
+    }
+    size_t n = r->ptxt != NULL ? strlen(r->ptxt) : 0;
+    while (p < ahora && static_cast<size_t>(r->desplazamiento) < n) {
+        di_DibujaPagina(d, r, FALSO);
+        if (r->numCaracteres <= 0) break;
+        r->desplazamiento += r->numCaracteres;
+        p++;
+    }
+    if (r->item != NULL) dlg_RedibujaItem(d, r->item);
+}
+
+int16_t di_Cabe(const infoDlog_t *r, int16_t cx, int16_t lins, BOOL esMaximo)
+{
+    if (r == NULL || r->ptxt == NULL) return 1;
+    anchos_t ancho;
+    return cabe(r->ptxt, cx, lins, r->cx_icon, r->lins_icon, esMaximo, ancho);
+}
+
+int32_t di_NumPaginas(qdlog d, infoDlog_t *r)
+{
+    if (r == NULL || r->ptxt == NULL) return 0;
+    size_t n = strlen(r->ptxt);
+    int32_t guarda = r->desplazamiento, paginas = 0;
+    r->desplazamiento = 0;
+    while (static_cast<size_t>(r->desplazamiento) < n) {
+        di_DibujaPagina(d, r, FALSO);
+        paginas++;
+        if (r->numCaracteres <= 0) break;
+        r->desplazamiento += r->numCaracteres;
+    }
+    r->desplazamiento = guarda;
+    return paginas;
+}
+
+BOOL di_DimensionaTexto(qdlog d, infoDlog_t *r, int16_t cx_min, int16_t cx_max, int16_t lins_min, int16_t lins_max)
+{
+    if (r == NULL || r->item == NULL) return CIERTO;
+    ASERTO_TEXTO(r->cx_icon <= cx_min, "cx_icon<=cx_min");
+    ASERTO_TEXTO(r->cx_icon < cx_max, "cx_icon<cx_max");
+    ASERTO_TEXTO(r->lins_icon <= lins_min, "lins_icon<=lins_min");
+    ASERTO_TEXTO(cx_max > 0, "cx_max>0");
+    ASERTO_TEXTO(lins_min <= lins_max, "lins<=lins_max");
+    ASERTO_TEXTO(lins_max > 0, "lins_max>0");
+    if (cx_max <= 0 || lins_max <= 0) return CIERTO;
+    if (lins_min > lins_max) lins_min = lins_max;
+    anchos_t ancho;
+    const char *t = r->ptxt != NULL ? r->ptxt : "";
+    size_t n = strlen(t);
+    // starting width: the words of the first line up to 0.6 of the largest
+    double limite = 0.6 * cx_max;
+    int32_t x = r->cx_icon;
+    size_t i = 0;
+    BOOL primera = CIERTO;
+    while (x < limite && i < n) {
+        size_t j = i;
+        int32_t ww = 0;
+        while (j < n && t[j] != ' ' && t[j] != '\n') {
+            if (t[j] == '\x03' && j + 1 < n) {
+                j += 2;
                 continue;
             }
-            trozo += l[i];
+            ww += ancho(t[j]);
+            j++;
         }
-        d_Texto(trozo.c_str());
-        tcolor(7);
-        y = static_cast<int16_t>(y + d_FONTY());
+        if (x + ww > limite) break;
+        x += (primera ? 0 : ancho(' ')) + ww;
+        primera = FALSO;
+        if (j >= n || t[j] == '\n') break;
+        i = j + 1;
     }
+    int16_t cx = static_cast<int16_t>(std::max<int32_t>(x, cx_min)), lins = lins_min;
+    ASERTO_TEXTO(cx <= cx_max, "cx<=cx_max");
+    if (cx > cx_max) cx = cx_max;
+    BOOL cabido = FALSO;
+    for (;;) {
+        int16_t res = cabe(t, cx, lins, r->cx_icon, r->lins_icon, cx >= cx_max, ancho);
+        if (res == 1) {
+            cabido = CIERTO;
+            break;
+        }
+        if (cx >= cx_max && lins >= lins_max) break;
+        double fx = static_cast<double>(cx) / cx_max, fy = static_cast<double>(lins) / lins_max;
+        BOOL linea = fx >= 0.6 && (1.35 * fy <= fx || fx >= 0.99999);
+        if (res == 2) linea = FALSO;
+        if (res == 3) {
+            if (lins >= lins_max) break;
+            linea = CIERTO;
+        }
+        if (linea && lins >= lins_max) linea = FALSO;
+        if (!linea && cx >= cx_max) linea = CIERTO;
+        if (linea) lins++;
+        else cx = static_cast<int16_t>(std::min<int32_t>(cx + d_FONTX(), cx_max));
+    }
+    if (!cabido) cx = static_cast<int16_t>(cx - plat_metrica_sistema(PLAT_SM_CXVSCROLL) - 1);
+    int16_t m = margen(), h = alto_fila();
+    rect16_t &ri = r->item->ritem;
+    ri.right = static_cast<int16_t>(ri.left + cx + m);
+    ri.bottom = static_cast<int16_t>(ri.top + lins * h);
+    r->cx = cx;
+    r->lins = lins;
+    if (r->item->hWControl != NULL) dlg_MueveVentanaItem(r->item);
+    if (!cabido && d != NULL) {
+        int16_t id = d->ultimoItem != NULL ? static_cast<int16_t>(d->ultimoItem->id + 1) : 0;
+        int16_t ancho_barra = static_cast<int16_t>(plat_metrica_sistema(PLAT_SM_CXVSCROLL));
+        qitem barra = dlg_NuevoItem(d, NULL, id, static_cast<int16_t>(ri.right + 1), ri.top,
+                                    static_cast<int16_t>(ri.right + ancho_barra), ri.bottom, 1, "", 7, _BarraScroll,
+                                    NULL, pagina_texto);
+        int32_t paginas = di_NumPaginas(d, r);
+        if (barra != NULL) scr_SetRango(d, barra, static_cast<int16_t>(std::min<int32_t>(paginas, SHRT_MAX)), 1);
+        r->desplazamiento = 0;
+    }
+    return cabido;
 }
 
-static void pon_texto(qitem qitem, const std::string &t)
+static void pon_texto(qdlog d, qitem qitem, char *t)
 {
     di_LiberaTextoDlog(qitem);
-    qitem->datosExtra = new std::string(t);
-    qitem->datos = reinterpret_cast<void *>(dibuja_texto);
+    ASERTO(qitem->tipo == _UserItem);
+    infoDlog_t *r = static_cast<infoDlog_t *>(mem_calloc(1, sizeof(infoDlog_t)));
+    r->item = qitem;
+    r->ptxt = t;
+    r->cx = static_cast<int16_t>(qitem->ritem.right - qitem->ritem.left - margen());
+    r->lins = static_cast<int16_t>((qitem->ritem.bottom - qitem->ritem.top) / alto_fila());
+    qitem->datosExtra = r;
+    qitem->datos = reinterpret_cast<void *>(di_DibujaPaginaTexto);
+    (void)d;
+}
+
+static void texto_en_dlog(qdlog qdlog, qitem qitem, const char *formato, BOOL entorno, va_list ap)
+{
+    ASERTO_PUNTERO(qdlog);
+    ASERTO_PUNTERO(qitem);
+    ASERTO_PUNTERO(formato);
+    if (qitem == NULL || formato == NULL) return;
+    tguardar();
+    dlg_SeleccionaFuente(qdlog);
+    pon_texto(qdlog, qitem, formatea_todo(formato, entorno, ap));
+    treponer();
 }
 
 void di_TextoEnDlog(qdlog qdlog, qitem qitem, const char *formato, ...)
 {
-    ASERTO_PUNTERO(qdlog);
-    ASERTO_PUNTERO(qitem);
-    if (qitem == NULL) return;
     va_list ap;
     va_start(ap, formato);
-    std::string t = formatea(formato, FALSO, ap);
+    texto_en_dlog(qdlog, qitem, formato, FALSO, ap);
     va_end(ap);
-    pon_texto(qitem, t);
 }
 
 void di_TextoEnDlogEntorno(qdlog qdlog, qitem qitem, const char *formato, ...)
 {
-    ASERTO_PUNTERO(qdlog);
-    ASERTO_PUNTERO(qitem);
-    if (qitem == NULL) return;
     va_list ap;
     va_start(ap, formato);
-    std::string t = formatea(formato, CIERTO, ap);
+    texto_en_dlog(qdlog, qitem, formato, CIERTO, ap);
     va_end(ap);
-    pon_texto(qitem, t);
 }
 
 void di_LiberaTextoDlog(qitem qitem)
 {
-    if (qitem == NULL) return;
-    if (qitem->datos == reinterpret_cast<void *>(dibuja_texto)) delete static_cast<std::string *>(qitem->datosExtra);
+    infoDlog_t *r = info_de_item(qitem);
+    if (r == NULL) return;
+    cad_libera(r->ptxt);
+    mem_free(r);
     qitem->datosExtra = NULL;
 }
 
 const char *di_TextoDeItem(qitem qitem)
 {
-    if (qitem == NULL || qitem->datos != reinterpret_cast<void *>(dibuja_texto) || qitem->datosExtra == NULL) return NULL;
-    return static_cast<const std::string *>(qitem->datosExtra)->c_str();
+    infoDlog_t *r = info_de_item(qitem);
+    return r != NULL ? r->ptxt : NULL;
 }
+
+infoDlog_t *di_InfoTexto(qitem qitem) { return info_de_item(qitem); }
 
 static int16_t boton_medio(qdlog, qitem it, qevt)
 {
@@ -219,6 +536,75 @@ typedef struct {
     std::vector<std::string> *editados;     // edit fields read back on accept
 } caja_t;
 
+/* ---------------------------------------------------------------- box layout */
+
+static int16_t ancho_de(qitem it) { return static_cast<int16_t>(it->ritem.right - it->ritem.left); }
+static int16_t alto_de(qitem it) { return static_cast<int16_t>(it->ritem.bottom - it->ritem.top); }
+static void coloca(qitem it, int32_t left, int32_t top, int32_t ancho, int32_t alto)
+{
+    it->ritem = {static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(left + ancho),
+                 static_cast<int16_t>(top + alto)};
+    if (it->hWControl != NULL) dlg_MueveVentanaItem(it);
+}
+
+static void di_DisponCaja(qdlog d, const char *titulo, qitem icono, infoDlog_t *info, const std::vector<qitem> &opciones,
+                   const std::vector<qitem> &botones, int16_t tipoOpcion)
+{
+    int16_t m = margen(), h = alto_fila();
+    rect16_t W;
+    dlg_AreaTrabajo(&W);
+    int32_t t = titulo != NULL ? 5 : 0, c = titulo != NULL ? plat_metrica_sistema(PLAT_SM_CYCAPTION) : 0;
+    int32_t anchoTitulo = titulo != NULL ? d_AnchoTexto(titulo) + 3 * plat_metrica_sistema(PLAT_SM_CXSMSIZE) : 0;
+    int32_t cx_icon = 0, altoIcono = 0;
+    if (icono != NULL && icono->datos != NULL) {
+        int16_t npix = static_cast<qicon>(icono->datos)->npix;
+        cx_icon = npix + m / 2;
+        altoIcono = npix + m;
+    }
+    int32_t nOpciones = static_cast<int32_t>(opciones.size()), masAncha = 0, fila = 0;
+    for (qitem o : opciones) masAncha = std::max<int32_t>(masAncha, ancho_de(o) + m);
+    for (qitem b : botones) fila += ancho_de(b) + m;
+    int32_t fx = std::max<int16_t>(1, d_FONTX());
+    int32_t cx_max = fx * ((W.right - W.left - m - t - 2) / fx - 3);
+    if (tipoOpcion == _ScrollText) masAncha = cx_max;
+    int32_t cx_min = std::max({anchoTitulo, fila, masAncha});
+    int32_t lins_icon = altoIcono > 0 ? (altoIcono + h - 1) / h : 0;
+    int32_t lins_max = std::max<int32_t>((W.bottom - W.top - t - c - 2) / h - 3 - nOpciones, lins_icon);
+    if (info != NULL) {
+        info->cx_icon = static_cast<int16_t>(cx_icon);
+        info->lins_icon = static_cast<int16_t>(lins_icon);
+        cx_min = std::max<int32_t>(cx_min, cx_icon);
+        cx_max = std::max<int32_t>(std::min<int32_t>(cx_max, SHRT_MAX), cx_icon + 1);
+        cx_min = std::min(cx_min, cx_max);
+        di_DimensionaTexto(d, info, static_cast<int16_t>(cx_min), static_cast<int16_t>(cx_max),
+                           static_cast<int16_t>(lins_icon), static_cast<int16_t>(std::max<int32_t>(lins_max, 1)));
+    }
+    rect16_t R;
+    if (info != NULL && info->item != NULL) R = info->item->ritem;
+    else R = {m, m, static_cast<int16_t>(m + cx_min - m / 2), m};
+    int32_t Rw = R.right - R.left, k = 1;
+    if (tipoOpcion == _ScrollText && nOpciones > 0) {
+        k = ((W.bottom - R.bottom - t - c - 2) / h - 3) / nOpciones;
+        if (k < 1) k = 1;
+    }
+    int32_t xo = R.left + (Rw - masAncha) / 2;
+    for (int32_t j = 0; j < nOpciones; j++) {
+        qitem o = opciones[static_cast<size_t>(j)];
+        int32_t ancho = o->tipo == _Boton || o->tipo == _ScrollText ? masAncha : ancho_de(o);
+        int32_t alto = o->tipo == _ScrollText ? k * h : alto_de(o);
+        coloca(o, xo, R.bottom + m / 2 + j * k * h, ancho, alto);
+    }
+    int32_t libre = Rw - fila, x = R.left, n = static_cast<int32_t>(botones.size());
+    int32_t top = R.bottom + m / 2 + (nOpciones > 0 ? (nOpciones * k + 1) * h : 0);
+    for (int32_t i = 0; i < n; i++) {
+        qitem b = botones[static_cast<size_t>(i)];
+        int32_t hueco = libre / (n - i), w = ancho_de(b);
+        coloca(b, x + hueco / 2 + m / 2, top, w, alto_de(b));
+        x += hueco + m + w;
+        libre -= hueco;
+    }
+}
+
 static int16_t ejecuta_caja(const caja_t &c)
 {
     ASERTO(c.tipo >= 0 && c.tipo <= 4);
@@ -236,25 +622,23 @@ static int16_t ejecuta_caja(const caja_t &c)
         treponer();
         return 0;
     }
-    int16_t id = 0, fila = 1, x, y;
-    qitem itemTexto = NULL;
+    // an Entorno box is built with the environment's resource set open
+    int16_t entornoAbierto = c.entorno ? res_AbreRecursos(ENTORNO_RECURSOS, RES_IDIOMA_DEFECTO) : -1;
+    // every item at the first cell; the layout places them afterwards
+    int16_t id = 0, x, y;
+    res_CeldaAPunto(1, 1, &x, &y);
+    qitem itemTexto = NULL, itemIcono = NULL;
+    std::vector<qitem> opciones, botones;
     if (c.conTexto) {
         int16_t ref = s_tipos[tipo].icono;
-        res_CeldaAPunto(1, 1, &x, &y);
-        dlg_NuevoItem(d, ENTORNO_RECURSOS, id++, x, y, 0, 0, 1, NULL, s_tipos[tipo].colorIcono, _Icono, &ref, NULL);
-        std::vector<std::string> ls = lineas(c.texto);
-        size_t ancho = 1;
-        for (auto &l : ls) ancho = std::max(ancho, largo_visible(l));
-        res_CeldaAPunto(1, 6, &x, &y);
-        itemTexto = dlg_NuevoItem(d, NULL, id++, x, y, static_cast<int16_t>(x + ancho * d_FONTX()),
-                                  static_cast<int16_t>(y + ls.size() * d_FONTY()), 1, NULL, 7, _UserItem,
-                                  reinterpret_cast<void *>(dibuja_texto), NULL);
-        pon_texto(itemTexto, c.texto);
-        fila = static_cast<int16_t>(1 + std::max<size_t>(3, (ls.size() * d_FONTY() + d_FONTY()) / std::max<int16_t>(1, d_FONTY())));
+        itemIcono = dlg_NuevoItem(d, ENTORNO_RECURSOS, id++, x, y, 0, 0, 1, NULL, s_tipos[tipo].colorIcono, _Icono,
+                                  &ref, NULL);
+        itemTexto = dlg_NuevoItem(d, NULL, id++, x, y, static_cast<int16_t>(x + 1), static_cast<int16_t>(y + 1), 1,
+                                  NULL, 7, _UserItem, NULL, NULL);
+        if (itemTexto != NULL) pon_texto(d, itemTexto, cad_duplica(c.texto.c_str()));
     }
     for (int16_t k = 0; k < c.numOpciones; k++) {
         std::string o = expande(c.opciones[k], c.entorno);
-        res_CeldaAPunto(fila++, 1, &x, &y);
         BYTE flags = 1, color = 7;
         if (c.tipoCheq == _CajaChequeo && c.estados != NULL && static_cast<int *>(c.estados)[k]) flags = 3;
         if (c.tipoCheq == _Boton && c.estados != NULL && static_cast<int *>(c.estados)[k] == 0) flags = 0, color = 8;
@@ -262,20 +646,25 @@ static int16_t ejecuta_caja(const caja_t &c)
         dlg_func_item_t f = c.tipoCheq == _Boton ? boton_medio : c.tipoCheq == _EditText ? c.funcEdit : NULL;
         qitem it = dlg_NuevoItem(d, NULL, id++, x, y, 0, 0, flags, o.c_str(), color, static_cast<BYTE>(c.tipoCheq), NULL, f);
         if (it == NULL) continue;
+        if (c.tipoCheq == _Boton || c.tipoCheq == _CajaChequeo || c.tipoCheq == _RadioBoton) i_TeclaSubrayado(it);
+        opciones.push_back(it);
         if (c.tipoCheq == _Boton) it->datosExtra = reinterpret_cast<void *>(static_cast<intptr_t>(c.numBotones + k));
         if (c.tipoCheq == _EditText && k == 0) d->itemFoco = it;   // the first edit field has the focus
     }
-    int16_t col = 1;
-    fila++;
     for (int16_t k = 0; k < c.numBotones; k++) {
         std::string b = expande(c.botones[k], c.entorno);
         BYTE kind = k == 0 ? _BotonOK : (k == c.numBotones - 1 ? _BotonCancel : _Boton);
-        res_CeldaAPunto(fila, col, &x, &y);
         qitem it = dlg_NuevoItem(d, NULL, id++, x, y, 0, 0, 1, b.c_str(), 7, kind, NULL, kind == _Boton ? boton_medio : NULL);
+        if (it == NULL) continue;
+        i_TeclaSubrayado(it);   // "_" before the hot-key letter
+        botones.push_back(it);
         if (k == 0 && c.tipoCheq != _EditText) d->itemFoco = it;   // the first button has the focus
         if (kind == _Boton) it->datosExtra = reinterpret_cast<void *>(static_cast<intptr_t>(k));
-        col = static_cast<int16_t>(col + b.size() + 4);
     }
+    infoDlog_t *info = di_InfoTexto(itemTexto);
+    if (info != NULL) dlg_SetDatosExtraDlog(d, info);   // the box finds its text through the dialog
+    di_DisponCaja(d, titulo.empty() ? NULL : titulo.c_str(), itemIcono, info, opciones, botones, c.tipoCheq);
+    if (entornoAbierto >= 0) res_CierraRecursos();
     s_indice = 0;
     if (s_observador != NULL) dlg_SetFuncDlog(d, s_observador);
     if (s_observadorDib != NULL) dlg_SetFuncDib(d, s_observadorDib);
@@ -301,6 +690,7 @@ static int16_t ejecuta_caja(const caja_t &c)
         }
         ASERTO(static_cast<int16_t>(c.editados->size()) == c.numOpciones);
     }
+    dlg_SetDatosExtraDlog(d, NULL);
     di_LiberaTextoDlog(itemTexto);   // the text record first, then the dialog
     dlg_LiberaDlog(d);
     greponer();
@@ -645,4 +1035,35 @@ int16_t di_DlogEditValor(const char *titulo, const char *texto, double *valor, d
     if (r != 0 || editados.size() != 1) return 0;
     *valor = strtod(editados[0].c_str(), NULL);
     return 1;
+}
+
+/* ---------------------------------------------------------------- image box */
+
+int16_t di_DlogImagen(const char *titulo, const char *fichMMN, int16_t n)
+{
+    ASERTO_PUNTERO(fichMMN);
+    if (fichMMN == NULL) return 0;
+    gguardar();
+    tguardar();
+    ginicializa();
+    tinicializa();
+    std::string t = expande(titulo, FALSO);
+    qdlog d = dlg_CreaDlog(0, 0, 0, 0, t.empty() ? NULL : t.c_str(), 7, 0);
+    ASERTO((d) != NULL);
+    if (d == NULL) {
+        greponer();
+        treponer();
+        return 0;
+    }
+    int16_t x, y;
+    res_CeldaAPunto(1, 1, &x, &y);
+    qitem it = dlg_NuevoItem(d, NULL, 0, x, y, x, y, 0, NULL, 7, _UserItem, NULL, NULL);
+    if (it != NULL) ubmp_ImagenItem(d, it, fichMMN, n);
+    if (s_observador != NULL) dlg_SetFuncDlog(d, s_observador);
+    if (s_observadorDib != NULL) dlg_SetFuncDib(d, s_observadorDib);
+    dlg_EjecutaDlog(d);   // Enter and Escape end it
+    dlg_LiberaDlog(d);
+    greponer();
+    treponer();
+    return 0;
 }

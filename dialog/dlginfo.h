@@ -79,12 +79,44 @@ int16_t di_DlogEditTextoEntorno(const char *titulo, const char *texto, char *buf
 int16_t di_DlogEditValor(const char *titulo, const char *texto, double *valor, double min, double max, double paso,
                          dlg_func_item_t func, ...);
 
-// Formatted text (colour escapes, one line a '\n') drawn in a user item of any
-// dialog; di_LiberaTextoDlog frees it before the dialog is freed.
+// A box without buttons showing image n of an image file in a disabled image
+// item; Enter or Escape closes it.  Returns 0 once it is closed.
+int16_t di_DlogImagen(const char *titulo, const char *fichMMN, int16_t n);
+
+// Formatted text (colour escapes 0x03 + colour byte 1..16, 0xFF back to
+// colour 7; '\n' ends a line) drawn in a user item of any dialog, broken
+// into lines at blanks, a page of `lins` lines at a time.  The text record
+// below is the item's datosExtra (a box also keeps it as the dialog's);
+// di_LiberaTextoDlog frees it before the dialog is freed.
+typedef struct {
+    qitem item;               // the user item showing the text
+    char *ptxt;               // owned: the formatted text
+    int32_t desplazamiento;   // offset of the page shown
+    int16_t numCaracteres;    // characters taken by the page laid out last
+    int16_t cx;               // width of a text line, pixels
+    int16_t lins;             // text lines of the item
+    int16_t cx_icon;          // indent of the first lins_icon lines (the icon's room)
+    int16_t lins_icon;
+} infoDlog_t;
 void di_TextoEnDlog(qdlog qdlog, qitem qitem, const char *formato, ...);
 void di_TextoEnDlogEntorno(qdlog qdlog, qitem qitem, const char *formato, ...);
 void di_LiberaTextoDlog(qitem qitem);
 const char *di_TextoDeItem(qitem qitem);   // the text attached, NULL when none
+infoDlog_t *di_InfoTexto(qitem qitem);      // its record, NULL when none
+// Fit test of the text in lins lines of width cx (the first lins_icon lines
+// from cx_icon): 1 all placed, 2 the first word wider than a line (cx not yet
+// the largest), 3 lines ran out on line ends alone, 0 ran out after breaking.
+int16_t di_Cabe(const infoDlog_t *r, int16_t cx, int16_t lins, BOOL esMaximo);
+// Sizes the text item between the bounds; FALSO when it does not fit, and
+// then a scroll bar item (the dialog's last id + 1) pages it.
+BOOL di_DimensionaTexto(qdlog qdlog, infoDlog_t *r, int16_t cx_min, int16_t cx_max, int16_t lins_min,
+                        int16_t lins_max);
+// A page from desplazamiento: drawn, or only measured (numCaracteres set).
+void di_DibujaPagina(qdlog qdlog, infoDlog_t *r, BOOL dibujar);
+void di_DibujaPaginaTexto(qdlog qdlog, qitem qitem);   // the item's draw function
+int32_t di_NumPaginas(qdlog qdlog, infoDlog_t *r);
+// From page antes to page ahora (each from 0) and redraws.
+void di_IrAPagina(qdlog qdlog, infoDlog_t *r, int32_t antes, int32_t ahora);
 
 int16_t di_CodigoPendiente(void);
 // The event callback and the after-paint callback every box runs with (NULL:

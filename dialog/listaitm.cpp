@@ -15,6 +15,7 @@
 #include "dlgwin.h"
 #include "dxcolor.h"
 #include "fuentes.h"
+#include "plat_contenido.h"
 #include "plat_desplaza.h"
 #include "plat_edicion.h"
 #include "plat_entrada.h"
@@ -231,10 +232,18 @@ void li_CreaLista(qdlog qdlog, qitem it, int ncols, const dx_columna_t *cols, BO
     if (!crudo && qdlog != NULL && qdlog->hdlg != NULL) dlg_CreaVentanaItem(qdlog, it, _ListaItem);
 }
 
+// The title cell pressed with the left button, while the button is down.
+static struct {
+    qlista l;
+    int16_t col;
+    BOOL dentro;
+} s_pulsada = {NULL, -1, FALSO};
+
 void li_LiberaRegistro(qlista l)
 {
     ASERTO_PUNTERO(l);
     if (l == NULL) return;
+    if (s_pulsada.l == l) s_pulsada = {NULL, -1, FALSO};
     ASERTO_PUNTERO(l->col);
     ASERTO(l->hdcAux == NULL);
     if (l->col != NULL) {
@@ -417,7 +426,10 @@ static void pon_fuente(plat_dc_t *dc)
     if (fnt_Creadas()) fnt_PonFuente(dc, static_cast<uint16_t>(tfuente_actual()), fnt_Rotacion(tfuente_actual()));
 }
 
-static void dibuja_celda(qitem it, qlista l, plat_dc_t *dc, int16_t lin, int16_t col, const rect16_t &r);
+// derecha, abajo: whether the cell draws its right and bottom grid lines (a
+// cell of a block leaves them to its neighbours, whose left and top lines lie there)
+static void dibuja_celda(qitem it, qlista l, plat_dc_t *dc, int16_t lin, int16_t col, const rect16_t &r,
+                         BOOL derecha = CIERTO, BOOL abajo = CIERTO);
 
 // Marker of the standard drawing inside a column's own drawing.
 static void dibujo_normal(qlista, int16_t, int16_t, int16_t, int16_t, int16_t, BOOL, const rect16_t *) { ERROR_INTERNO(); }
@@ -443,7 +455,7 @@ static void dibuja_celdas(qitem it, qlista l, int16_t primFila, int16_t ultFila,
         for (int16_t f = f1; f <= f2; f++) {
             rect16_t r = {static_cast<int16_t>(x), static_cast<int16_t>((f - l->lsup) * L),
                           static_cast<int16_t>(x + w), static_cast<int16_t>((f - l->lsup + 1) * L)};
-            dibuja_celda(it, l, dc, f, c, r);
+            dibuja_celda(it, l, dc, f, c, r, c == c2 || x + w >= l->rcCeldas.right, f == f2);
         }
         x += w;
     }
@@ -459,7 +471,8 @@ static void dibuja_celdas(qitem it, qlista l, int16_t primFila, int16_t ultFila,
     }
 }
 
-static void dibuja_celda(qitem it, qlista l, plat_dc_t *dc, int16_t lin, int16_t col, const rect16_t &r)
+static void dibuja_celda(qitem it, qlista l, plat_dc_t *dc, int16_t lin, int16_t col, const rect16_t &r,
+                         BOOL derecha, BOOL abajo)
 {
     BOOL foco = tiene_foco(l);
     BOOL real = lin >= 0 && lin < l->nlineas && col >= 0 && col < l->ncols;
@@ -476,11 +489,11 @@ static void dibuja_celda(qitem it, qlista l, plat_dc_t *dc, int16_t lin, int16_t
     // the grid, as one-pixel fills (faster than pen lines)
     if (l->rejillaV) {
         rellena(dc, r.left, r.top, r.left + 1, r.bottom + 1, 0);
-        rellena(dc, r.right, r.top, r.right + 1, r.bottom + 1, 0);
+        if (derecha) rellena(dc, r.right, r.top, r.right + 1, r.bottom + 1, 0);
     }
     if (l->rejillaH) {
         rellena(dc, r.left, r.top, r.right + 1, r.top + 1, 0);
-        rellena(dc, r.left, r.bottom, r.right + 1, r.bottom + 1, 0);
+        if (abajo) rellena(dc, r.left, r.bottom, r.right + 1, r.bottom + 1, 0);
     }
     qcol qc = real ? &l->col[col] : NULL;
     BOOL editando = li_Editando(l);
@@ -562,6 +575,21 @@ void li_DibujaCeldaNormal(qitem it, qlista l, int16_t, int16_t, int16_t lin, int
     l->col[col].funcDibujo = f;
 }
 
+// The raised edge of a title that can be clicked, sunken while it is pressed.
+static void borde_titulo(plat_dc_t *dc, const plat_rect_t &r, BOOL hundido)
+{
+    plat_pluma_t claro = plat_pluma(PLAT_PS_SOLID, 1, sis(PLAT_COLOR_BTNHIGHLIGHT));
+    plat_pluma_t oscuro = plat_pluma(PLAT_PS_SOLID, 1, sis(PLAT_COLOR_BTNSHADOW));
+    plat_pluma_t antes = plat_dc_pon_pluma(dc, hundido ? &oscuro : &claro);
+    plat_dc_mueve_a(dc, r.izq, r.abj - 1, NULL);
+    plat_dc_linea_a(dc, r.izq, r.arr);
+    plat_dc_linea_a(dc, r.der - 1, r.arr);
+    plat_dc_pon_pluma(dc, hundido ? &claro : &oscuro);
+    plat_dc_linea_a(dc, r.der - 1, r.abj - 1);
+    plat_dc_linea_a(dc, r.izq, r.abj - 1);
+    plat_dc_pon_pluma(dc, &antes);
+}
+
 static void dibuja_cabecera(qitem it, qlista l, plat_dc_t *dc)
 {
     plat_rect_t rc;
@@ -576,7 +604,8 @@ static void dibuja_cabecera(qitem it, qlista l, plat_dc_t *dc)
         int32_t w = c < l->ncols ? ancho_col(l, c) : rc.der - x;
         plat_rect_t r = {x, 0, x + w, rc.abj};
         rellena(dc, r.izq, r.arr, r.der, r.abj, sis(foco ? PLAT_COLOR_HIGHLIGHT : PLAT_COLOR_BTNFACE));
-        plat_dc_marco_rect(dc, &r, &negra);
+        if (l->PulsaColumna != NULL) borde_titulo(dc, r, s_pulsada.l == l && s_pulsada.col == c && s_pulsada.dentro);
+        else plat_dc_marco_rect(dc, &r, &negra);
         if (c < l->ncols) {
             const char *t = l->col[c].titulo;
             const char *h = strchr(t, '#');
@@ -682,15 +711,38 @@ void li_Desplaza(qitem it, int16_t lsup, int16_t cizq)
     if (cizq > l->ncols - 1) cizq = static_cast<int16_t>(l->ncols - 1);
     if (cizq < 0) cizq = 0;
     if (lsup == l->lsup && cizq == l->cizq) return;
-    int16_t dl = static_cast<int16_t>(lsup - l->lsup);
-    BOOL otra_col = cizq != l->cizq;
+    int16_t save_lsup = l->lsup, save_cizq = l->cizq;
     l->lsup = lsup;
     l->cizq = cizq;
-    if (otra_col) li_RedibujaCabecera(it);
-    // the lines that stay are drawn again as well: the cells window keeps no
-    // copy, so the whole view follows the visible cells only
-    (void)dl;
-    li_RedibujaCeldas(it, 0, static_cast<int16_t>(l->ncols + 1), l->lsup, l->nvisibles > 0 ? l->nvisibles : 1);
+    if (cizq != save_cizq) li_RedibujaCabecera(it);
+    int16_t nv = l->nvisibles > 0 ? l->nvisibles : 1;
+    int32_t dl = lsup - save_lsup;
+    BOOL todo = l->hceldas == NULL || dl >= nv || -dl >= nv;
+    if (!todo) {
+        // the cells that stay on screen move with the window's content; only
+        // what the move uncovered is drawn
+        int32_t dx = cizq > save_cizq ? -li_AnchoColumnas(l, save_cizq, cizq) : li_AnchoColumnas(l, cizq, save_cizq);
+        int32_t dy = -dl * li_AltoLinea();
+        plat_rect_t rc = {l->rcCeldas.left, l->rcCeldas.top, l->rcCeldas.right, l->rcCeldas.bottom};
+        if (dx <= -(rc.der - rc.izq) || dx >= rc.der - rc.izq) todo = CIERTO;
+        else if (plat_ventana_visible(l->hceldas)) {
+            plat_ventana_desplaza_contenido(l->hceldas, dx, dy, &rc, &rc, NULL);
+            plat_dc_t *dc = plat_ventana_dc(l->hceldas);
+            l->hdcAux = dc;
+            int16_t todas = static_cast<int16_t>(l->ncols + 1);
+            if (dl < 0) li_RedibujaCeldas(it, 0, todas, lsup, static_cast<int16_t>(-dl));
+            else if (dl > 0) li_RedibujaCeldas(it, 0, todas, static_cast<int16_t>(lsup + nv - dl), static_cast<int16_t>(dl + 1));
+            if (cizq < save_cizq) {
+                ASERTO(save_cizq > 0);
+                li_RedibujaCeldas(it, cizq, static_cast<int16_t>(save_cizq - cizq), lsup, nv);
+            } else if (cizq > save_cizq) {
+                li_RedibujaCeldas(it, cizq, static_cast<int16_t>(l->ncols + 1 - cizq), lsup, nv);
+            }
+            l->hdcAux = NULL;
+            if (dc != NULL) plat_ventana_libera_dc(l->hceldas, dc);
+        }
+    }
+    if (todo) li_RedibujaCeldas(it, 0, static_cast<int16_t>(l->ncols + 1), l->lsup, nv);
     pon_barras(l, CIERTO);
 }
 
@@ -1282,14 +1334,50 @@ static plat_lresult_t proc_cabecera(plat_hwnd_t h, uint32_t m, plat_wparam_t wp,
         return 0;
     }
     case PLAT_WM_LBUTTONDOWN: {
+        // the title is pressed: it stays sunken while the pointer is over it
+        // and the button down; released over it, it is a click
         plat_punto_t p = {PLAT_X_PARAM(lp), static_cast<int32_t>(l->rcCeldas.top + 1)};
         int16_t lin, col;
         if (!li_CeldaEnPunto(l, p, &lin, &col) || l->PulsaColumna == NULL) return 0;
         ASERTO(col < l->ncols);
+        if (col >= l->ncols) return 0;
+        s_pulsada = {l, col, CIERTO};
+        plat_ventana_pon_captura(h);
+        li_RedibujaCabecera(l->qitem);
+        return 0;
+    }
+    case PLAT_WM_MOUSEMOVE: {
+        if (s_pulsada.l != l || plat_ventana_captura() != h) return 0;
+        plat_punto_t p = {PLAT_X_PARAM(lp), static_cast<int32_t>(l->rcCeldas.top + 1)};
+        int16_t lin, col;
+        plat_rect_t rc;
+        plat_ventana_rect_cliente(h, &rc);
+        int32_t y = PLAT_Y_PARAM(lp);
+        BOOL dentro = y >= 0 && y < rc.abj && li_CeldaEnPunto(l, p, &lin, &col) && col == s_pulsada.col;
+        if (dentro != s_pulsada.dentro) {
+            s_pulsada.dentro = dentro;
+            li_RedibujaCabecera(l->qitem);
+        }
+        return 0;
+    }
+    case PLAT_WM_LBUTTONUP: {
+        if (s_pulsada.l != l) return 0;
+        BOOL clic = s_pulsada.dentro;
+        int16_t col = s_pulsada.col;
+        s_pulsada = {NULL, -1, FALSO};
+        if (plat_ventana_captura() == h) plat_ventana_quita_captura();
+        li_RedibujaCabecera(l->qitem);
+        if (!clic) return 0;
         qdlog d = dlg_GetDlogItem(l->qitem);
         if (l->PulsaColumna(d, l->qitem, col) != 0) li_TeclaNavegacion(l->qitem, 0);
         return 0;
     }
+    case PLAT_WM_CAPTURECHANGED:
+        if (s_pulsada.l == l && reinterpret_cast<plat_hwnd_t>(lp) != h) {
+            s_pulsada = {NULL, -1, FALSO};
+            li_RedibujaCabecera(l->qitem);
+        }
+        return 0;
     default: return plat_proc_defecto(h, m, wp, lp);
     }
 }

@@ -136,18 +136,27 @@ void mnu_SeleccionaOpcion(qmenu m, int16_t numOp, BOOL redibujar)
 
 /* ---------------------------------------------------------------- drawing */
 
-static void linea(plat_dc_t *dc, int32_t x1, int32_t y, int32_t x2, int16_t color, BOOL punteada)
+// A horizontal line in the graphic attributes (dotted on two-colour screens).
+static void linea(int32_t x1, int32_t y, int32_t x2, int16_t color, BOOL punteada)
 {
     if (x2 <= x1) return;
-    plat_pluma_t antes = plat_dc_pon_pluma(dc, pal_Pluma(dc, punteada ? 1 : 0, color));
-    plat_dc_mueve_a(dc, x1, y, NULL);
-    plat_dc_linea_a(dc, x2, y);
-    plat_dc_pon_pluma(dc, &antes);
+    gguardar();
+    gcolor(color);
+    glinea(punteada ? 0xAAAA : 0xFFFF);
+    d_linea(static_cast<int16_t>(x1), static_cast<int16_t>(y), static_cast<int16_t>(x2), static_cast<int16_t>(y));
+    greponer();
 }
 
-static void marca_pagina(plat_dc_t *dc, int32_t x, int32_t y, int16_t color)
+static void marca_pagina(int32_t x, int32_t y, int16_t color)
 {
-    for (int k = 0; k < 3; k++) linea(dc, x, y + 3 * k, x + 6, color, FALSO);
+    for (int k = 0; k < 3; k++) linea(x, y + 3 * k, x + 6, color, FALSO);
+}
+
+static void texto(int32_t x, int32_t y, const char *t, int16_t tinta)
+{
+    tcolor(tinta);
+    d_MueveA(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    d_TextoModo(t, 0, PLAT_TRANSPARENT);
 }
 
 void mnu_DibujaMenu(qmenu m)
@@ -160,14 +169,17 @@ void mnu_DibujaMenu(qmenu m)
     int32_t izq = m->rect[0], arr = m->rect[1], der = m->rect[2], abj = m->rect[3];
     if (der < izq || abj < arr) return;
     tguardar();
-    plat_rect_t zona = {izq, arr, der + 1, abj + 1};
-    plat_dc_rellena_rect(dc, &zona, pal_Brocha(dc, dos ? 0 : m->colores[3]));
-    plat_dc_marco_rect(dc, &zona, pal_Brocha(dc, dos ? 7 : m->colores[0]));
+    d_RellenaRectangulo(dos ? 0 : m->colores[3], static_cast<int16_t>(izq), static_cast<int16_t>(arr),
+                        static_cast<int16_t>(der + 1 - izq), static_cast<int16_t>(abj + 1 - arr));
+    gguardar();
+    ginicializa();
+    gcolor(dos ? 7 : m->colores[0]);
+    d_Rectangulo(static_cast<int16_t>(izq), static_cast<int16_t>(arr), static_cast<int16_t>(der), static_cast<int16_t>(abj));
+    greponer();
     int16_t tmarca = dos ? 7 : (m->colores[1] != 0 ? m->colores[1] : m->colores[3]);
     int16_t pagina = m->nmaxitbar > 0 ? m->nmaxitbar : m->nitems;
-    if (m->primero > 0) marca_pagina(dc, izq + 2, arr + 2, tmarca);
-    if (m->primero + pagina < m->nitems) marca_pagina(dc, der - 8, abj - 8, tmarca);
-    int prev = plat_dc_pon_modo_fondo(dc, PLAT_TRANSPARENT);
+    if (m->primero > 0) marca_pagina(izq + 2, arr + 2, tmarca);
+    if (m->primero + pagina < m->nitems) marca_pagina(der - 8, abj - 8, tmarca);
     for (int16_t k = 0; k < pagina && m->primero + k < m->nitems; k++) {
         const menu_entrada_t *e = &m->mdef[m->primero + k];
         const char *t = e->texto != NULL ? e->texto : "";
@@ -176,26 +188,23 @@ void mnu_DibujaMenu(qmenu m)
         int16_t tinta = sel ? m->colores[2] : m->colores[e->estado ? 1 : 0];
         if (dos) {
             tinta = sel ? 0 : 7;
-            if (sel) {
-                plat_rect_t banda = {izq + 1, y, der, y + fy};
-                plat_dc_rellena_rect(dc, &banda, pal_Brocha(dc, 7));
-            }
+            if (sel) d_RellenaRectangulo(7, static_cast<int16_t>(izq + 1), static_cast<int16_t>(y),
+                                         static_cast<int16_t>(der - izq - 1), fy);
         }
-        plat_dc_pon_color_texto(dc, pal_Color(tinta));
         int32_t largo = static_cast<int32_t>(strlen(t));
         if (e->estado == 0 && e->valor1 == 0) {
             int32_t medio = y + fy / 2;
             int16_t cl = dos ? 7 : m->colores[0];
             if (strcmp(t, "-") == 0) {
-                linea(dc, izq, medio, der, cl, dos);
+                linea(izq, medio, der, cl, dos);
             } else {
                 int32_t x = izq + (der - izq - largo * fx) / 2;
-                linea(dc, izq, medio, x - 1, cl, dos);
-                plat_dc_texto(dc, x, y, t, -1);
-                linea(dc, x + largo * fx + 1, medio, der, cl, dos);
+                linea(izq, medio, x - 1, cl, dos);
+                texto(x, y, t, tinta);
+                linea(x + largo * fx + 1, medio, der, cl, dos);
             }
         } else {
-            plat_dc_texto(dc, izq + 1, y, t, -1);
+            texto(izq + 1, y, t, tinta);
         }
     }
     if (m->realzada >= 0 && !(dos && m->primero + m->realzada == m->seleccionada)) {
@@ -203,6 +212,5 @@ void mnu_DibujaMenu(qmenu m)
         plat_rect_t banda = {izq + 1, y, der, y + fy};
         plat_dc_invierte_rect(dc, &banda);
     }
-    plat_dc_pon_modo_fondo(dc, prev);
     treponer();
 }

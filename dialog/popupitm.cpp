@@ -149,14 +149,14 @@ static int16_t una_vez(qdlog, qitem, qevt)
     return 1;
 }
 
-void pop_Despliega(qdlog qdlog, qitem it)
+BOOL pop_Despliega(qdlog qdlog, qitem it)
 {
     ASERTO_PUNTERO(it);
-    if (qdlog == NULL || it == NULL) return;
+    if (qdlog == NULL || it == NULL) return FALSO;
     ASERTO(it->tipo == _PopUpItem);
     ASERTO_PUNTERO(it->hWControl);
     qmenu m = static_cast<qmenu>(it->datos);
-    if (it->tipo != _PopUpItem || it->hWControl == NULL || m == NULL) return;
+    if (it->tipo != _PopUpItem || it->hWControl == NULL || m == NULL) return FALSO;
     qitem foco = dlg_GetItemFoco(qdlog);
     int16_t antes = m->seleccionada;
     dlg_OcultaItem(qdlog, it);
@@ -192,6 +192,9 @@ void pop_Despliega(qdlog qdlog, qitem it)
     }
     ASERTO(continuar);
     it->func = s_apartada;
+    // a list closed with Escape puts its old entry back, which the close reports
+    // as a choice: only another entry counts as one
+    BOOL elegido = s_elegido && m->seleccionada != antes;
     if (!s_elegido) {
         m->seleccionada = antes;
         if (it->hWControl != NULL)
@@ -200,4 +203,5 @@ void pop_Despliega(qdlog qdlog, qitem it)
     s_apartada = apartada_antes;
     s_elegido = elegido_antes;
     if (foco != NULL) dlg_SetFoco(qdlog, foco, 0);
+    return elegido;
 }

@@ -34,5 +34,6 @@ int16_t pop_CambioSeleccion(qdlog qdlog, int16_t id);
 int16_t pop_CambioSeleccionItem(qitem qitem);
 // Opens the item's list under program control and waits until it closes;
 // the caller reads the choice with pop_GetSeleccion.  A list closed without
-// a choice leaves the selection as it was.
-void pop_Despliega(qdlog qdlog, qitem qitem);
+// a choice leaves the selection as it was.  CIERTO when an entry other than
+// the one selected before was chosen.
+BOOL pop_Despliega(qdlog qdlog, qitem qitem);

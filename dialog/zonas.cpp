@@ -11,6 +11,7 @@
 #include "fuentes.h"
 #include "plat_dibujo.h"
 #include "plat_paleta.h"
+#include "utilbmp.h"
 #include "veassert.h"
 
 static int16_t s_xsize, s_ysize;
@@ -22,7 +23,6 @@ static int16_t s_estx, s_esty, s_estxsize, s_estysize, s_estypulsacion;
 static int32_t s_bitCount;
 static int16_t s_tabla[PC_NUMCOLORES];
 static BOOL s_16sinPaleta;
-static h_imagenes_t s_imagenes;
 
 /* ---------------------------------------------------------------- getters */
 
@@ -193,18 +193,12 @@ int16_t d_FicheroPorResolucion(int16_t porResolucion)
     return s_xsize < 1024 || s_ysize < 768 ? 1 : 2;
 }
 
-void h_PonImagenes(const h_imagenes_t *imagenes)
-{
-    if (imagenes != NULL) s_imagenes = *imagenes;
-    else s_imagenes = h_imagenes_t{};
-}
-
 int16_t h_BotonImagenResolucion(dialogo_t *qdlog, item_t *qitem, const char *fichMMN[3], h_func_boton_t func,
                                 int16_t conMarco, int16_t desplMono, int16_t porResolucion, int16_t n)
 {
     ASERTO_PUNTERO(fichMMN);
     int16_t f = d_FicheroPorResolucion(porResolucion);
-    if (fichMMN != NULL && s_imagenes.h_BotonImagen != NULL) s_imagenes.h_BotonImagen(qdlog, qitem, fichMMN[f], func, conMarco);
+    if (fichMMN != NULL) h_BotonImagen(qdlog, qitem, fichMMN[f], func, conMarco);
     h_ImagenResolucion(qdlog, qitem, desplMono, n);
     return f;
 }
@@ -212,7 +206,7 @@ int16_t h_BotonImagenResolucion(dialogo_t *qdlog, item_t *qitem, const char *fic
 void h_ImagenResolucion(dialogo_t *qdlog, item_t *qitem, int16_t desplMono, int16_t n)
 {
     if (desplMono != -1 && d_NCOLORES() <= 2) n = static_cast<int16_t>(n + desplMono);
-    if (s_imagenes.bmc_ImagenItem != NULL) s_imagenes.bmc_ImagenItem(qdlog, qitem, n);
+    if (bmc_ImagenDeItem(qitem) != NULL) bmc_ImagenItem(qdlog, qitem, n);
 }
 
 void zon_Reinicia(void)
@@ -226,5 +220,4 @@ void zon_Reinicia(void)
     s_bitCount = 0;
     for (int16_t c = 0; c < PC_NUMCOLORES; c++) s_tabla[c] = c;
     s_16sinPaleta = FALSO;
-    s_imagenes = h_imagenes_t{};
 }

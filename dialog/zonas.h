@@ -84,19 +84,12 @@ int16_t d_IndicePaleta(int16_t idColor);   // the palette table entry (tests)
 
 // The image file (0..2) an image button takes for the client size.
 int16_t d_FicheroPorResolucion(int16_t porResolucion);
-// Image buttons by screen size: the image items are built later; these
-// select the file and image number and hand them to the image layer.
-typedef void (*h_func_boton_t)(struct dialogo_t *qdlog, struct item_t *qitem);
+// Image buttons by screen size (the image items of utilbmp.h): the file is
+// chosen by the client size, the image number gets the two-colour offset.
+typedef int16_t (*h_func_boton_t)(struct dialogo_t *qdlog, struct item_t *qitem, struct evento_t *qevt);
 int16_t h_BotonImagenResolucion(struct dialogo_t *qdlog, struct item_t *qitem, const char *fichMMN[3],
                                 h_func_boton_t func, int16_t conMarco, int16_t desplMono, int16_t porResolucion,
                                 int16_t n);
 void h_ImagenResolucion(struct dialogo_t *qdlog, struct item_t *qitem, int16_t desplMono, int16_t n);
-// The image layer's entry points, installed when it exists (NULL: nothing).
-typedef struct {
-    void (*h_BotonImagen)(struct dialogo_t *qdlog, struct item_t *qitem, const char *fichMMN, h_func_boton_t func,
-                          int16_t conMarco);
-    void (*bmc_ImagenItem)(struct dialogo_t *qdlog, struct item_t *qitem, int16_t n);
-} h_imagenes_t;
-void h_PonImagenes(const h_imagenes_t *imagenes);
 
 void zon_Reinicia(void);   // tests: every value back to 0

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "plat_arbol.h"
 #include "plat_cajalista.h"
 #include "plat_combo.h"
 #include "plat_desplaza.h"
@@ -1189,4 +1190,5 @@ void plat_control_registra_estandar(void)
     plat_combo_registra();
     plat_cajalista_registra();
     plat_desplaza_registra();
+    plat_arbol_registra();
 }

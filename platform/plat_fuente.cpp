@@ -794,6 +794,38 @@ static int64_t dibuja(plat_dc_t *dc, const plat_fuente_t *f, const std::vector<u
         // Skip glyphs whose box misses the visible area (their size bounds them).
         int64_t radio = int64_t(g.ancho) + g.alto + std::abs(g.izq) + std::abs(g.arriba) + 2;
         if (px + radio < caja.izq || px - radio >= caja.der || py + radio < caja.arr || py - radio >= caja.abj) continue;
+        if (!(f->de_mapa && f->cuarto != 0)) {
+            // an upright glyph wholly inside one visible rectangle is written
+            // without a visibility test a pixel
+            int64_t x0 = px + g.izq, y0 = py - g.arriba;
+            const plat_rect_t *dentro = nullptr;
+            for (const plat_rect_t &r : dib_visibles(dc))
+                if (x0 >= r.izq && x0 + g.ancho <= r.der && y0 >= r.arr && y0 + g.alto <= r.abj) {
+                    dentro = &r;
+                    break;
+                }
+            if (dentro != nullptr) {
+                for (int32_t v = 0; v < g.alto; v++) {
+                    uint32_t *fila = dc->imagen->pixeles + (y0 + v) * dc->imagen->ancho + x0;
+                    const uint8_t *cob = &g.cob[size_t(v) * size_t(g.ancho)];
+                    for (int32_t u = 0; u < g.ancho; u++) {
+                        uint8_t a = cob[u];
+                        if (a == 0) continue;
+                        if (mezcla) {
+                            uint32_t d = fila[u];
+                            auto canal = [&](int sh) {
+                                int dv = (d >> sh) & 0xFF, cv = (dc->color_texto >> sh) & 0xFF;
+                                return static_cast<uint32_t>(dv + ((cv - dv) * a + 127) / 255) << sh;
+                            };
+                            fila[u] = canal(16) | canal(8) | canal(0);
+                        } else if (a >= 128) {
+                            fila[u] = valor;
+                        }
+                    }
+                }
+                continue;
+            }
+        }
         for (int32_t v = 0; v < g.alto; v++)
             for (int32_t u = 0; u < g.ancho; u++) {
                 uint8_t a = g.cob[size_t(v) * size_t(g.ancho) + size_t(u)];

@@ -373,4 +373,33 @@ TEST_F(Cajas, RadioBotones)
     EXPECT_EQ(log_test().find("MENSAJE:"), std::string::npos);
 }
 
+TEST_F(Cajas, LetrasRapidasDeLosBotones)
+{
+    std::string texto;
+    uintptr_t palabra = 0;
+    guion([&](qdlog d) {
+        qitem b = dlg_GetItem(d, 3);   // icon, text, first button, second button
+        texto = b->text;
+        palabra = reinterpret_cast<uintptr_t>(b->datos);
+        char v[32] = "";
+        plat_ventana_texto(b->hWControl, v, sizeof v);
+        texto += std::string("|") + v;
+        plat_entrada_tecla(PLAT_VK_ESCAPE);
+    }, false);
+    const char *botones[2] = {"_Repetir", "_Salir"};
+    EXPECT_EQ(di_DlogBotones("Caja", 2, "Elija", 2, botones, FALSO), 1);
+    EXPECT_EQ(texto, "Salir|&Salir");   // the mark leaves the label and underlines its letter
+    EXPECT_EQ(palabra & 0xFF, 31u);      // Alt+S
+    EXPECT_EQ((palabra >> 8) & 0x7F, 0u);
+}
+
+TEST_F(Cajas, CajaEntornoDejaLosRecursosComoEstaban)
+{
+    int16_t antes = res_NumRecursos(), indice = res_IndiceActual();
+    guion([](qdlog) { plat_entrada_tecla(PLAT_VK_ESCAPE); }, false);
+    EXPECT_EQ(di_DlogSiNoEntorno("#2148#"), 0);
+    EXPECT_EQ(res_NumRecursos(), antes);   // the set opened to build the box is closed again
+    EXPECT_EQ(res_IndiceActual(), indice);
+}
+
 }   // namespace

@@ -2,8 +2,11 @@
 // numbers, filling pop-ups from texts, rounding, the recommended-range
 // question, silent reads, range texts in the user's units.
 #include <cfloat>
+#include <functional>
 
 #include "control.h"
+#include "dlgedt.h"
+#include "utilbmp.h"
 #include "convers.h"
 #include "dlginfo.h"
 #include "herram.h"
@@ -188,6 +191,138 @@ TEST_F(Campos, TextosDeRangoEnUnidadesDelUsuario)
     EXPECT_EQ(texto(), "100");
     EXPECT_EQ(ctl_CompruebaValor(0, 1.5, 0, 1.5, 2.0, 11, 0, "x", "u"), 0);
     EXPECT_EQ(ctl_CompruebaValor(0, 1.5, 0, 1.5, 1.0, 11, 0, "x", "u"), 1);
+}
+
+// Keys typed into the focus: the field emptied first, then the text, then Tab.
+static void teclea_campo(const char *t)
+{
+    plat_entrada_tecla(PLAT_VK_END);
+    for (int k = 0; k < 12; k++) plat_entrada_tecla(PLAT_VK_BACK);
+    for (; *t; t++) plat_entrada_tecla(*t == '.' ? static_cast<uint16_t>(PLAT_VK_OEM_PERIOD) : static_cast<uint16_t>(*t));
+    plat_entrada_tecla(PLAT_VK_TAB);
+}
+
+// The steps of a dialog built inside the call under test: one step at each
+// idle turn of its loop (the session recorder's turn) with no key left
+// queued, while its title matches; a step queues keys or posts a command.
+static std::string s_tituloGuion;
+static std::vector<std::function<void(qdlog)>> s_pasos;
+static void turno(qdlog d, const plat_msg_t *, BOOL, BOOL)
+{
+    if (!s_pasos.empty() && plat_entrada_pendientes() == 0 && d != nullptr && d->titulo != nullptr &&
+        s_tituloGuion == d->titulo) {
+        auto paso = s_pasos.front();
+        s_pasos.erase(s_pasos.begin());
+        paso(d);
+    }
+}
+static void guion(const char *titulo, std::vector<std::function<void(qdlog)>> pasos)
+{
+    s_tituloGuion = titulo;
+    s_pasos = std::move(pasos);
+    ses_ganchos_t h = {};
+    h.SesionDialogo = turno;
+    ses_PonGanchos(&h);
+}
+static void acepta(qdlog d) { plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDOK, 0); }
+static void cancela(qdlog d) { plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDCANCEL, 0); }
+
+// A box answered with Enter, and the dialog under it cancelled afterwards.
+static int16_t responde_y_cancela(qdlog d, qevt)
+{
+    if (++s_llamadas > 20000) dlg_TerminaDlog(99);
+    if (d != s_ultima) {
+        s_ultima = d;
+        const char *t = di_TextoDeItem(dlg_GetItem(d, 1));
+        s_cajas.push_back(t != nullptr ? t : "");
+        plat_entrada_tecla(PLAT_VK_RETURN);
+        s_pasos.push_back(cancela);   // then the dialog under it is cancelled
+    }
+    return 1;
+}
+
+class DialogoCampos : public Campos {
+protected:
+    array_t *nombres = nullptr, *valores = nullptr, *decimales = nullptr, *limites = nullptr, *formatos = nullptr;
+    void SetUp() override
+    {
+        Campos::SetUp();
+        nombres = arr_Crear(0, elem_CADENA, 0);
+        valores = arr_Crear(0, elem_DOUBLE, 0);
+        decimales = arr_Crear(0, elem_U_SHORT, 0);
+        limites = arr_Crear(0, elem_PUNTO2D, 0);
+        formatos = arr_Crear(0, elem_CADENA, 0);
+    }
+    void TearDown() override
+    {
+        for (array_t *a : {nombres, valores, decimales, limites, formatos}) arr_Destruir(a);
+        Campos::TearDown();
+    }
+    void campo(const char *nombre, double v, double lo, double hi)
+    {
+        arr_AnyadirCADENA(nombres, nombre);
+        arr_AnyadirDouble(valores, v);
+        arr_AnyadirUShort(decimales, 2);
+        arr_AnyadirPunto2D(limites, lo, hi);
+        arr_AnyadirCADENA(formatos, "[8]");
+    }
+};
+
+TEST_F(DialogoCampos, AceptarSeParaEnElPrimerCampoMalo)
+{
+    campo("ancho", 500, 0, 100);
+    campo("canto", 700, 0, 100);
+    di_PonObservador(responde_y_cancela, nullptr);
+    guion("Datos", {acepta});   // refused at the first field
+    EXPECT_EQ(ctl_DlogCampos("Datos", nombres, valores, decimales, limites, formatos, 2, nullptr, CIERTO), 0);
+    ASSERT_EQ(s_cajas.size(), 1u);   // one message, for the first field only
+    EXPECT_NE(s_cajas[0].find("ancho"), std::string::npos) << s_cajas[0];
+    EXPECT_EQ(arr_GetDouble(valores, 0), 500);   // cancelled: untouched
+    EXPECT_EQ(dlg_GetDlogPtr(), nullptr);
+}
+
+TEST_F(DialogoCampos, ValoresTecleadosYAceptados)
+{
+    campo("ancho", 5, 0, 100);
+    campo("canto", 7, 0, 100);
+    array_t *unidades = arr_Crear(0, elem_LONG, 0);
+    arr_AnyadirLong(unidades, CTL_SIN_UNIDAD);
+    arr_AnyadirLong(unidades, CTL_SIN_UNIDAD);
+    guion("Datos", {[](qdlog) {
+                        teclea_campo("12.3456");   // rounded to 12.35
+                        teclea_campo("300");       // out of range: the message, and the field keeps 7
+                    },
+                    acepta});
+    EXPECT_EQ(ctl_DlogCampos("Datos", nombres, valores, decimales, limites, formatos, 2, unidades, FALSO), 1);
+    EXPECT_DOUBLE_EQ(arr_GetDouble(valores, 0), 12.35);
+    EXPECT_DOUBLE_EQ(arr_GetDouble(valores, 1), 7);
+    ASSERT_EQ(s_cajas.size(), 1u);
+    EXPECT_NE(s_cajas[0].find("canto"), std::string::npos) << s_cajas[0];
+    arr_Destruir(unidades);
+}
+
+TEST_F(Campos, ValoresDeUnDialogoDeRecursos)
+{
+    recursos("EDT.r00", "DIALOGO 5\n  TITULO \"Valores\"\n  COLORES 0 7\n"
+                        "  ITEM 6 \"[8]\" 1 10 1 0\n  ITEM 6 \"[8]\" 2 10 1 0\n"
+                        "  ITEM 0 \"Aceptar\" 6 1 1 0\n  ITEM 1 \"Cancelar\" 6 14 1 0\n"
+                        "  ITEM 9 \"\" 3 1 2 4\nFIN\n");
+    catalogo("EDT", 1, {});
+    double v[2] = {2.5, 4}, mn[2] = {0, 0}, mx[2] = {10, 10};
+    int16_t dec[2] = {1, 0};
+    guion("Valores", {[](qdlog) {
+                          teclea_campo("11");   // outside [0, 10]: given back silently
+                          teclea_campo("6");
+                      },
+                      acepta});
+    EXPECT_EQ(edt_EditaValores("/usr/VELK/EDT", 5, 0, 2, v, mn, mx, dec, "/usr/VELK/BRALDEN/BTO.MMN", 4, 1, 1), 1);
+    EXPECT_DOUBLE_EQ(v[0], 2.5);
+    EXPECT_DOUBLE_EQ(v[1], 6);
+    EXPECT_TRUE(s_cajas.empty());
+    // cancelled: nothing copied
+    guion("Valores", {[](qdlog) { teclea_campo("3"); }, cancela});
+    EXPECT_EQ(edt_EditaValores("/usr/VELK/EDT", 5, 0, 2, v, mn, mx, dec, nullptr, -1, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(v[0], 2.5);
 }
 
 }   // namespace

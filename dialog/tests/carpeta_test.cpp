@@ -2,6 +2,7 @@
 // with the arrow buttons, choosing tabs by click and by program, a page
 // callback that shows its own items, and a dialog freed with the record
 // still in place.
+#include "bucledlg.h"
 #include "carpeta.h"
 #include "prueba_dialogo.h"
 
@@ -91,6 +92,33 @@ TEST_F(Carpetas, FlechasDesplazanLaTira)
     EXPECT_FALSE(visible(11));
     clic(2 * 96 + 10, 150);   // below the strip: nothing
     EXPECT_EQ(car_GetLengueta(u), 3);
+}
+
+TEST_F(Carpetas, FlechasConSusImagenes)
+{
+    if (d_FONTX() != 8) GTEST_SKIP();
+    crea(5, 500);
+    plat_hwnd_t h;
+    plat_dc_t *dc;
+    bucle_ActivaVentana(principal, nullptr, &h, &dc);
+    plat_dc_t *v = bucle_GetHDC();
+    plat_rect_t todo = {0, 0, 600, 300};
+    plat_brocha_t b = plat_brocha_solida(0x123456);
+    plat_dc_rellena_rect(v, &todo, &b);
+    car_Dibuja(d, u);
+    // left arrow at x = 500 - 4 * 8 - 3, disabled at the start; right arrow at 500 - 2 * 8 - 3, enabled
+    plat_color_t borde = PLAT_RGB(128, 128, 128);   // the frame of the pictures (colour 8 of the image palette)
+    EXPECT_EQ(plat_dc_lee_pixel(v, 500 - 4 * 8 - 3, 1), borde);
+    EXPECT_EQ(plat_dc_lee_pixel(v, 500 - 2 * 8 - 3, 1), borde);
+    int negro = 0, gris = 0;
+    for (int y = 1; y < 12; y++)
+        for (int x = 0; x < 12; x++) {
+            negro += plat_dc_lee_pixel(v, 500 - 2 * 8 - 3 + x, 1 + y) == PLAT_RGB(0, 0, 0);
+            gris += plat_dc_lee_pixel(v, 500 - 4 * 8 - 3 + x, 1 + y) == PLAT_RGB(0, 0, 0);
+        }
+    EXPECT_GT(negro, 0);   // the enabled arrow is drawn in black
+    EXPECT_EQ(gris, 0);    // the disabled one is not
+    bucle_RestauraVentana(principal, nullptr, h, dc);
 }
 
 TEST_F(Carpetas, EleccionPorPrograma)

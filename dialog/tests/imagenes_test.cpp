@@ -1,9 +1,17 @@
 // Tests of image files: BMP levels of 1, 8 and 24 bits bottom-up and
 // top-down, the level chosen by size, the image record, and damaged files
 // that are refused with a report and no bitmap.
+#include <climits>
+
+#include "atrib.h"
 #include "bmpmmn.h"
+#include "dibicon.h"
+#include "dlginfo.h"
+#include "escalas.h"
 #include "plat_bmp.h"
 #include "prueba_dialogo.h"
+#include "utilbmp.h"
+#include "zonas.h"
 
 namespace {
 
@@ -56,7 +64,27 @@ static std::string mmn(const std::vector<std::string> &niveles)
     return s;
 }
 
-class Imagenes : public PruebaDialogo {};
+class Imagenes : public PruebaDialogo {
+protected:
+    qdlog d = nullptr;
+    void TearDown() override
+    {
+        dlg_LiberaDlog(d);
+        PruebaDialogo::TearDown();
+    }
+    qitem usuario(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
+    {
+        if (d == nullptr) d = dlg_CreaDlogSinVentana(0, 0, 300, 200, "T", 7, 0);
+        return dlg_NuevoItemSinVentana(d, nullptr, 0, x1, y1, x2, y2, 1, nullptr, 7, _UserItem, nullptr, nullptr);
+    }
+};
+
+static int s_clics = 0;
+static int16_t clic(qdlog, qitem, qevt)
+{
+    s_clics++;
+    return 7;
+}
 
 TEST_F(Imagenes, ProfundidadesYSentidos)
 {
@@ -103,6 +131,18 @@ TEST_F(Imagenes, NivelesYNivelMaximo)
     bmc_LiberaMMN(m);
 }
 
+TEST_F(Imagenes, NivelMaximoParaLaPantalla)
+{
+    bytes("PANT.MMN", mmn({bmp(320, 240, 1), bmp(640, 480, 1), bmp(1024, 768, 1)}));
+    rect16_t r = {0, 0, 799, 599};   // a screen of 800 x 600
+    EXPECT_EQ(bmc_NivelMaximo("/usr/VELK/PANT.MMN", &r), 1);
+    // a later level as wide as a smaller fitting one breaks the rule of growing levels
+    bytes("IGUAL.MMN", mmn({bmp(100, 50, 1), bmp(100, 40, 1)}));
+    auto cajas = prueba_informes([&] { bmc_NivelMaximo("/usr/VELK/IGUAL.MMN", &r); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("tamxMaximo > dimx"), std::string::npos) << cajas[0];
+}
+
 TEST_F(Imagenes, FicherosDanyados)
 {
     std::string bueno = bmp(4, 4, 24);
@@ -127,6 +167,202 @@ TEST_F(Imagenes, FicherosDanyados)
         prueba_informes([&] { EXPECT_FALSE(bmc_CreaMMN(ruta.c_str(), &m)); });
         EXPECT_EQ(m, nullptr);
     }
+}
+
+TEST(ImagenesFormato, DesplazamientoDeNivel)
+{
+    // three levels of 100, 200 and 300 bytes: level 2 starts at 2 + 12 + 300
+    std::string f = mmn({std::string(100, 'a'), std::string(200, 'b'), std::string(300, 'c')});
+    EXPECT_EQ(f.find('c'), 314u);
+}
+
+TEST_F(Imagenes, ItemAjustadoALaImagenYSuCentro)
+{
+    bytes("IMG.MMN", mmn({bmp(31, 21, 24), bmp(5, 5, 24)}));
+    qitem it = usuario(100, 100, 111, 111);
+    h_BotonImagen(d, it, "/usr/VELK/IMG.MMN", nullptr, 1);
+    EXPECT_EQ(it->ritem.left, 90);    // 100 - (32 - 11) / 2
+    EXPECT_EQ(it->ritem.right, 122);
+    EXPECT_EQ(it->ritem.top, 95);     // 100 - (22 - 11) / 2
+    EXPECT_EQ(it->ritem.bottom, 117);
+    ASSERT_NE(bmc_ImagenDeItem(it), nullptr);
+    EXPECT_EQ(it->funcLiberaDatos_text, bmc_LiberaImagenItem);
+    EXPECT_EQ(it->func, h_ClicImagen);
+    EXPECT_EQ(reinterpret_cast<dlg_func_usr_t>(it->datos), h_DibujaImagenMarco);
+    // near the dialog's edge the item is kept at the grid margin
+    qitem borde = usuario(2, 3, 4, 5);
+    h_BotonImagen(d, borde, "/usr/VELK/IMG.MMN", nullptr, 0);
+    EXPECT_EQ(borde->ritem.left, 8);
+    EXPECT_EQ(borde->ritem.top, 8);
+    EXPECT_EQ(borde->ritem.right, 40);
+    EXPECT_EQ(reinterpret_cast<dlg_func_usr_t>(borde->datos), h_DibujaImagenSinMarco);
+    // another level: the item fits it on the same centre
+    bmc_ImagenItem(d, it, 1);
+    EXPECT_EQ(bmc_ImagenDeItem(it)->nivel, 1);
+    EXPECT_EQ(it->ritem.right - it->ritem.left, 6);
+    // a text set on an image item frees the image first (ASan would see a leak)
+    dlg_SetTextoItem(d, borde, "texto");
+    EXPECT_EQ(bmc_ImagenDeItem(borde), nullptr);
+    EXPECT_STREQ(borde->text, "texto");
+}
+
+TEST_F(Imagenes, ClicPasaAlaFuncionDelBoton)
+{
+    bytes("IMG.MMN", mmn({bmp(4, 4, 24)}));
+    qitem it = usuario(20, 20, 30, 30);
+    bmc_BotonImagen3D(d, it, "/usr/VELK/IMG.MMN", clic);
+    EXPECT_EQ(reinterpret_cast<dlg_func_usr_t>(it->datos), bmc_DibujaImagenBoton);
+    s_clics = 0;
+    evento_t e = {};
+    e.tipo = _EVT_KEYB;
+    EXPECT_EQ(h_ClicImagen(d, it, &e), 7);
+    e.tipo = 5;   // neither mouse nor keyboard
+    EXPECT_EQ(h_ClicImagen(d, it, &e), 1);
+    EXPECT_EQ(s_clics, 1);
+    // a damaged file leaves the item without an image, reported
+    bytes("MAL.MMN", "xx");
+    qitem mal = usuario(40, 40, 50, 50);
+    auto cajas = prueba_informes([&] { h_BotonImagen(d, mal, "/usr/VELK/MAL.MMN", clic, 1); });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(bmc_ImagenDeItem(mal), nullptr);
+    e.tipo = _EVT_MOUSE;
+    EXPECT_EQ(h_ClicImagen(d, mal, &e), 1);
+}
+
+TEST_F(Imagenes, LogoYBotonesDeLaSuite)
+{
+    // the images the build packs: the logo's one-bit level on a two-colour screen
+    qitem logo = usuario(20, 20, 30, 30);
+    h_ImagenLogo(d, logo);
+    ASSERT_NE(bmc_ImagenDeItem(logo), nullptr);
+    EXPECT_EQ(bmc_ImagenDeItem(logo)->nivel, 0);
+    EXPECT_FALSE(dlg_ItemHabilitado(logo));
+    plat_pantalla_configura(1024, 768, 1);
+    ASSERT_EQ(d_NCOLORES(), 2);
+    qitem mono = usuario(20, 60, 30, 70);
+    h_ImagenLogo(d, mono);
+    ASSERT_NE(bmc_ImagenDeItem(mono), nullptr);
+    EXPECT_EQ(bmc_ImagenDeItem(mono)->nivel, 1);
+    // plus, minus and copy: images 3, 4, 5 on two colours
+    const char *f[3] = {"/usr/VELK/BRALDEN/BTO.MMN", "/usr/VELK/BRALDEN/BTO.MMN", "/usr/VELK/BRALDEN/BTO.MMN"};
+    qitem menos = usuario(100, 100, 110, 110);
+    EXPECT_EQ(h_BotonImagenResolucion(d, menos, f, clic, 1, 3, 0, 1), 0);
+    EXPECT_EQ(bmc_ImagenDeItem(menos)->nivel, 4);
+    plat_pantalla_configura(1024, 768, 32);
+    h_ImagenResolucion(d, menos, 3, 2);
+    EXPECT_EQ(bmc_ImagenDeItem(menos)->nivel, 2);
+    for (const char *n : {"VELKLOGO", "TIPAPEL1", "TIPAPEL2", "TIPAPEL3", "bot_ant", "bot_antD", "bot_sig", "bot_sigD"}) {
+        std::string r = std::string("/usr/VELK/BRALDEN/") + n + ".MMN";
+        EXPECT_GE(bmc_NumNiveles(r.c_str()), 1) << n;
+    }
+    EXPECT_EQ(bmc_NumNiveles("/usr/VELK/BRALDEN/BTO.MMN"), 6);
+    EXPECT_EQ(bmc_NumNiveles("/usr/VELK/BRALDEN/TIPAPEL2.MMN"), 3);
+}
+
+static int s_nivelVisto = -1, s_vueltas = 0;
+static int16_t escape(qdlog q, qevt)
+{
+    if (++s_vueltas > 20000) dlg_TerminaDlog(99);   // a box nobody closes
+    if (s_nivelVisto < 0) {
+        mmn_t *m = bmc_ImagenDeItem(q->primerItem);
+        s_nivelVisto = m != nullptr ? m->nivel : 99;
+        EXPECT_FALSE(dlg_ItemHabilitado(q->primerItem));
+        plat_entrada_tecla(PLAT_VK_ESCAPE);
+    }
+    return 1;
+}
+
+TEST_F(Imagenes, CajaDeImagenSeCierraConEscape)
+{
+    bytes("IMG.MMN", mmn({bmp(12, 8, 24), bmp(40, 30, 24)}));
+    s_nivelVisto = -1;
+    s_vueltas = 0;
+    di_PonObservador(escape, nullptr);
+    plat_ventana_pon_gancho_bloqueo([]() -> BOOL { return FALSO; });
+    EXPECT_EQ(di_DlogImagen("Imagen", "/usr/VELK/IMG.MMN", 1), 0);
+    di_PonObservador(nullptr, nullptr);
+    EXPECT_EQ(s_nivelVisto, 1);
+    EXPECT_LT(s_vueltas, 20000);
+}
+
+TEST_F(Imagenes, ImagenAmpliableMuestraElNivelDeLaPantalla)
+{
+    // levels 0 (small, shown in the item) and 1, which fits the full screen
+    bytes("AMP.MMN", mmn({bmp(12, 8, 24), bmp(200, 150, 24), bmp(5000, 5000, 1)}));
+    qitem it = usuario(40, 40, 50, 50);
+    bmc_ImagenAmpliable(d, it, "/usr/VELK/AMP.MMN");
+    EXPECT_EQ(reinterpret_cast<dlg_func_usr_t>(it->datos), bmc_DibujaImagenBoton);
+    s_nivelVisto = -1;
+    s_vueltas = 0;
+    di_PonObservador(escape, nullptr);
+    plat_ventana_pon_gancho_bloqueo([]() -> BOOL { return FALSO; });
+    evento_t e = {};
+    e.tipo = _EVT_MOUSE;
+    e.boton = '2';   // not the select button: nothing
+    EXPECT_EQ(h_ClicImagen(d, it, &e), 1);
+    EXPECT_EQ(s_nivelVisto, -1);
+    e.boton = '1';
+    h_ClicImagen(d, it, &e);
+    di_PonObservador(nullptr, nullptr);
+    EXPECT_EQ(s_nivelVisto, 1);   // the image box showed level 1
+    EXPECT_EQ(bmc_ImagenDeItem(it)->nivel, 0);
+}
+
+class Iconos : public PruebaDialogo {
+protected:
+    plat_hwnd_t h_ = nullptr;
+    plat_dc_t *dc_ = nullptr;
+    void SetUp() override
+    {
+        PruebaDialogo::SetUp();
+        esc_Inicializa();
+        bucle_ActivaVentana(principal, nullptr, &h_, &dc_);
+        plat_brocha_t blanco = plat_brocha_solida(0xFFFFFF);
+        plat_rect_t r = {0, 0, d_XSIZE(), d_YSIZE()};
+        plat_dc_rellena_rect(bucle_GetHDC(), &r, &blanco);
+    }
+    void TearDown() override
+    {
+        bucle_RestauraVentana(principal, nullptr, h_, dc_);
+        esc_Libera();
+        PruebaDialogo::TearDown();
+    }
+    plat_color_t px(int x, int y) { return plat_dc_lee_pixel(bucle_GetHDC(), x, y); }
+};
+
+TEST_F(Iconos, DibujadoYBorradoDevuelveElFondo)
+{
+    bytes("ICO.MMN", mmn({bmp(10, 10, 24)}));
+    icono_mmn_t *ic = dic_CreaIcono("/usr/VELK/ICO.MMN");
+    ASSERT_NE(ic, nullptr);
+    EXPECT_EQ(ic->handle_icono, INT_MAX);
+    double x, y;
+    ASSERT_EQ(dic_PosicionIcono(&x, &y, 100, 100, 10, 10), 1);
+    EXPECT_EQ(x, 95);
+    EXPECT_EQ(y, d_YSIZE() - (d_PANTY() + 100) - 5);
+    int xi = static_cast<int>(x), yi = static_cast<int>(y);
+    EXPECT_EQ(dic_DibujaIcono(100, 100, 10, 10, ic), 1);
+    EXPECT_GT(ic->handle_icono, 0);
+    EXPECT_EQ(px(xi + 2, yi + 1), static_cast<plat_color_t>(2 * 16 | 1));
+    dic_BorraIcono(ic);
+    EXPECT_EQ(ic->handle_icono, INT_MAX);
+    EXPECT_EQ(px(xi + 2, yi + 1), 0xFFFFFFu);
+    for (int k = 0; k < 20; k++) dic_DibujaIcono(100, 100, 10, 10, ic);   // each drops the slot before
+    dic_BorraIcono(ic);
+    // off the screen: nothing drawn, nothing restored, and a second erase is refused
+    EXPECT_EQ(dic_DibujaIcono(-50, 100, 10, 10, ic), 0);
+    EXPECT_EQ(ic->handle_icono, 0);
+    dic_BorraIcono(ic);
+    EXPECT_EQ(ic->handle_icono, INT_MAX);
+    auto cajas = prueba_informes([&] { dic_BorraIcono(ic); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("handle_icono != INT_MAX"), std::string::npos) << cajas[0];
+    // the sixteen slots are all free again
+    int16_t h[16];
+    for (int k = 0; k < 16; k++) h[k] = d_GuardaFondo(0, 0, 2, 2);
+    EXPECT_GT(h[15], 0);
+    for (int k = 0; k < 16; k++) d_LiberaFondo(h[k]);
+    dic_LiberaIcono(ic);
 }
 
 }   // namespace

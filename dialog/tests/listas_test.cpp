@@ -1,6 +1,8 @@
 // Tests of list items: layout, the conversions of the column types, moves
 // of the current cell, keys, in-place editing and its storing, and the
 // colours of the current cell with and without the focus.
+#include <set>
+
 #include "ayuda.h"
 #include "listaitm.h"
 #include "prueba_dialogo.h"
@@ -15,9 +17,11 @@ struct datos_t {
 static datos_t *s_datos = nullptr;
 static std::vector<std::string> s_cambios;
 static int s_dobles = 0;
+static std::set<int> s_lineasPedidas;
 
 static void *dato(int16_t, int16_t lin, int16_t col)
 {
+    s_lineasPedidas.insert(lin);
     if (col == 1) return &s_datos->d[lin];
     if (col == 2) return s_datos->s[lin];
     return &s_datos->i[lin][col];
@@ -225,6 +229,64 @@ TEST_F(Listas, AvancePaginaYVista)
     EXPECT_EQ(l->cizq, 0);
 }
 
+TEST_F(Listas, DesplazarUnaLineaMueveLasCeldas)
+{
+    crea();
+    li_SetCeldaActual(it, 0, 3);   // the current cell out of the way of the rows compared
+    ASSERT_GE(l->nvisibles, 3);
+    int16_t L = li_AltoLinea(), v = l->nvisibles;
+    plat_ventana_actualiza(l->hceldas);
+    plat_imagen_t *antes = plat_ventana_imagen(l->hceldas);
+    s_lineasPedidas.clear();
+    li_Desplaza(it, 1, 0);
+    EXPECT_EQ(l->lsup, 1);
+    EXPECT_EQ(s_lineasPedidas, std::set<int>{v});   // only the line that came into view is asked for
+    plat_imagen_t *despues = plat_ventana_imagen(l->hceldas);
+    int diferentes = 0;
+    for (int y = 0; y < (v - 1) * L; y += 3)
+        for (int x = 0; x < 200; x += 5)
+            if (plat_imagen_color(despues, x, y) != plat_imagen_color(antes, x, y + L)) diferentes++;
+    EXPECT_EQ(diferentes, 0);
+    plat_imagen_libera(antes);
+    plat_imagen_libera(despues);
+    // and back: the first line is drawn again
+    s_lineasPedidas.clear();
+    li_Desplaza(it, 0, 0);
+    EXPECT_EQ(s_lineasPedidas.count(0), 1u);
+    EXPECT_EQ(s_lineasPedidas.count(v - 1), 0u);
+}
+
+static int s_pulsaciones = 0;
+static int16_t pulsa(qdlog, qitem, int16_t col)
+{
+    s_pulsaciones += 10 + col;
+    return 0;
+}
+
+TEST_F(Listas, PulsarTituloSeSigueHastaSoltar)
+{
+    crea();
+    s_pulsaciones = 0;
+    li_SetFuncPulsaColumna(it, pulsa);
+    rect16_t r;
+    li_RectCelda(l, 0, 1, &r);
+    plat_lparam_t dentro = PLAT_HAZ_PARAM(r.left + 5, 5), fuera = PLAT_HAZ_PARAM(r.left + 5, 200);
+    plat_mensaje_envia(l->hcabecera, PLAT_WM_LBUTTONDOWN, PLAT_MK_LBUTTON, dentro);
+    EXPECT_EQ(plat_ventana_captura(), l->hcabecera);
+    EXPECT_EQ(s_pulsaciones, 0);   // nothing until the button comes up
+    EXPECT_EQ(pixel(l->hcabecera, r.left, 3), plat_color_sistema(PLAT_COLOR_BTNSHADOW));   // sunken
+    plat_mensaje_envia(l->hcabecera, PLAT_WM_MOUSEMOVE, PLAT_MK_LBUTTON, fuera);
+    EXPECT_EQ(pixel(l->hcabecera, r.left, 3), plat_color_sistema(PLAT_COLOR_BTNHIGHLIGHT));   // raised again
+    plat_mensaje_envia(l->hcabecera, PLAT_WM_LBUTTONUP, 0, fuera);
+    EXPECT_EQ(s_pulsaciones, 0);   // released outside: no click
+    EXPECT_EQ(plat_ventana_captura(), nullptr);
+    plat_mensaje_envia(l->hcabecera, PLAT_WM_LBUTTONDOWN, PLAT_MK_LBUTTON, dentro);
+    plat_mensaje_envia(l->hcabecera, PLAT_WM_MOUSEMOVE, PLAT_MK_LBUTTON, fuera);
+    plat_mensaje_envia(l->hcabecera, PLAT_WM_MOUSEMOVE, PLAT_MK_LBUTTON, dentro);
+    plat_mensaje_envia(l->hcabecera, PLAT_WM_LBUTTONUP, 0, dentro);
+    EXPECT_EQ(s_pulsaciones, 11);   // column 1, once
+}
+
 TEST_F(Listas, EscribirYEscape)
 {
     crea();
@@ -330,6 +392,29 @@ TEST_F(Listas, ColoresDeLaCeldaActual)
     plat_ventana_pon_foco(otro->hWControl);
     li_RedibujaCeldas(it, 0, 0, 0, 0);
     EXPECT_EQ(pixel(l->hceldas, r.left + 4, r.bottom - 4), plat_color_sistema(PLAT_COLOR_ACTIVECAPTION));
+}
+
+TEST_F(Listas, RejillaCompletaAlDibujarUnBloque)
+{
+    crea();
+    li_SetCeldaActual(it, 0, 3);
+    plat_ventana_actualiza(l->hceldas);
+    plat_dc_t *dc = plat_ventana_dc(l->hceldas);
+    plat_brocha_t blanco = plat_brocha_solida(PLAT_RGB(255, 255, 255));
+    plat_rect_t todo = {0, 0, 2000, 2000};
+    plat_dc_rellena_rect(dc, &todo, &blanco);
+    plat_ventana_libera_dc(l->hceldas, dc);
+    li_RedibujaCeldas(it, 0, 2, 0, 3);   // columns 0 and 1, lines 0 to 2
+    rect16_t r, u;
+    li_RectCelda(l, 1, 0, &r);
+    li_RectCelda(l, 2, 1, &u);
+    plat_color_t negro = PLAT_RGB(0, 0, 0);
+    EXPECT_EQ(pixel(l->hceldas, r.left, r.top + 5), negro);
+    EXPECT_EQ(pixel(l->hceldas, r.right, r.top + 5), negro);    // the next cell's left line
+    EXPECT_EQ(pixel(l->hceldas, r.left + 5, r.bottom), negro);  // the cell below's top line
+    EXPECT_EQ(pixel(l->hceldas, u.left + 5, u.bottom), negro);  // the block's last line closes it
+    EXPECT_EQ(pixel(l->hceldas, u.right, u.top + 5), negro);    // and its last column
+    EXPECT_EQ(pixel(l->hceldas, u.right + 5, u.top + 5), PLAT_RGB(255, 255, 255));   // outside: untouched
 }
 
 TEST_F(Listas, MuestraDeColorCodigoCero)

@@ -184,7 +184,7 @@ TEST_F(Menus, DespliegaEsperaLaEleccion)
     // the user opens nothing: the program opens the list, Down and Enter choose
     plat_mensaje_publica(p->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_DOWN, 0);
     plat_mensaje_publica(p->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_RETURN, 0);
-    pop_Despliega(d, p);
+    EXPECT_TRUE(pop_Despliega(d, p));
     EXPECT_EQ(pop_GetSeleccion(d, 3), 1);
     EXPECT_EQ(p->func, propia);   // put back
     EXPECT_EQ(s_llamadas, 0);     // the set-aside callback is not called for this choice
@@ -199,11 +199,43 @@ TEST_F(Menus, DespliegaCerradoSinEleccionVuelve)
     pop_SetSeleccion(d, 3, 2);
     dlg_func_item_t propia = p->func;
     plat_mensaje_publica(p->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_ESCAPE, 0);   // closes the list without a choice
-    pop_Despliega(d, p);
+    EXPECT_FALSE(pop_Despliega(d, p));
     EXPECT_EQ(p->func, propia);
     EXPECT_EQ(pop_GetSeleccion(d, 3), 2);
     EXPECT_EQ(s_llamadas, 0);
     dlg_LiberaDlog(d);
+}
+
+TEST_F(Menus, DibujoConLosAtributosDePantalla)
+{
+    qmenu m = mnu_CreaMenu(3);
+    mnu_SetOpcion(m, 0, "Uno", 1);
+    mnu_SetOpcion(m, 1, "-", 0);
+    mnu_SetOpcion(m, 2, "Tres", 1);
+    mnu_IniciaMenu(m, 8, 5, 0);
+    m->colores[0] = 4;
+    m->colores[1] = 1;
+    m->colores[3] = 15;
+    int16_t r[4] = {20, 20, 120, static_cast<int16_t>(20 + 3 * d_FONTY() + 2)};
+    memcpy(m->rect, r, sizeof r);
+    plat_hwnd_t h;
+    plat_dc_t *dc;
+    bucle_ActivaVentana(principal, nullptr, &h, &dc);
+    gcolor(2);   // the caller's attributes are left as they were
+    mnu_DibujaMenu(m);
+    plat_dc_t *v = bucle_GetHDC();
+    EXPECT_EQ(plat_dc_lee_pixel(v, 20, 40), pal_Color(4));    // frame
+    EXPECT_EQ(plat_dc_lee_pixel(v, 120, 40), pal_Color(4));
+    EXPECT_EQ(plat_dc_lee_pixel(v, 60, 21), pal_Color(15));   // background
+    int32_t medio = 20 + 1 + d_FONTY() + d_FONTY() / 2;
+    EXPECT_EQ(plat_dc_lee_pixel(v, 60, medio), pal_Color(4));   // the separator line
+    int tinta = 0;
+    for (int y = 21; y < 21 + d_FONTY(); y++)
+        for (int x = 21; x < 60; x++) tinta += plat_dc_lee_pixel(v, x, y) != pal_Color(15);
+    EXPECT_GT(tinta, 0);   // "Uno" written
+    EXPECT_EQ(gcolor_actual(), 2);
+    bucle_RestauraVentana(principal, nullptr, h, dc);
+    mnu_LiberaMenu(m);
 }
 
 }   // namespace
