@@ -106,7 +106,7 @@ void ctl_BotonImagen(qdlog q, qitem it, const char *imagenes[3], BOOL conMarco, 
 {
     ASERTO_PUNTERO(it);
     if (it == NULL) return;
-    h_BotonImagenResolucion(q, it, imagenes, func, conMarco, desplMono, porResolucion, n);
+    h_BotonImagenResolucion(q, it, imagenes, pulsa_boton_imagen, conMarco, desplMono, porResolucion, n);
     it->datosExtra = reinterpret_cast<void *>(func);
     it->func = pulsa_boton_imagen;
 }

@@ -12,6 +12,7 @@
 #include "formato.h"
 #include "impresio.h"
 #include "progreso.h"
+#include "recurgen.h"
 #include "wedittxt.h"
 #include "plat_impresora.h"
 #include "plat_png.h"
@@ -45,6 +46,7 @@ protected:
     void SetUp() override
     {
         PruebaDialogo::SetUp();
+        res_InicRecursos(ENTORNO_RECURSOS, 1);   // the boxes of a job's failures are ENTORNO's
         unidad.pon("VELK_IMPRESORAS", perfil().string());
         im_Reinicia();
         s_cajas.clear();
