@@ -75,8 +75,7 @@ void di_PonObservador(dlg_func_t func, dlg_func_dib_t dib)
 static BOOL en_test(void) { return getenv("VELKTEST") != NULL; }
 static BOOL se_muestra_en_test(void) { return getenv("PARARTEST") != NULL || getenv("SESIONES") != NULL; }
 
-// The format expanded from its catalog and formatted with bounds.
-static std::string formatea(const char *formato, BOOL entorno, va_list ap)
+std::string di_FormateaTexto(const char *formato, BOOL entorno, va_list ap)
 {
     if (formato == NULL) return "";
     char *f = entorno ? msg_expande_entorno(formato) : msg_expande(formato);
@@ -87,7 +86,7 @@ static std::string formatea(const char *formato, BOOL entorno, va_list ap)
     return buf;   // cut at DI_TAM_TEXTO - 1 characters
 }
 
-static std::string expande(const char *t, BOOL entorno)
+std::string di_ExpandeTexto(const char *t, BOOL entorno)
 {
     if (t == NULL) return "";
     char *e = entorno ? msg_expande_entorno(t) : msg_expande(t);
@@ -95,6 +94,7 @@ static std::string expande(const char *t, BOOL entorno)
     if (e != NULL) cad_libera(e);
     return r;
 }
+
 
 /* ---------------------------------------------------------------- formatted text items */
 
@@ -614,7 +614,7 @@ static int16_t ejecuta_caja(const caja_t &c)
     tguardar();
     ginicializa();
     tinicializa();
-    std::string titulo = expande(c.titulo, c.entorno);
+    std::string titulo = di_ExpandeTexto(c.titulo, c.entorno);
     qdlog d = dlg_CreaDlog(0, 0, 0, 0, titulo.empty() ? NULL : titulo.c_str(), s_tipos[tipo].titulo, s_tipos[tipo].fondo);
     ASERTO((d) != NULL);
     if (d == NULL) {
@@ -638,7 +638,7 @@ static int16_t ejecuta_caja(const caja_t &c)
         if (itemTexto != NULL) pon_texto(d, itemTexto, cad_duplica(c.texto.c_str()));
     }
     for (int16_t k = 0; k < c.numOpciones; k++) {
-        std::string o = expande(c.opciones[k], c.entorno);
+        std::string o = di_ExpandeTexto(c.opciones[k], c.entorno);
         BYTE flags = 1, color = 7;
         if (c.tipoCheq == _CajaChequeo && c.estados != NULL && static_cast<int *>(c.estados)[k]) flags = 3;
         if (c.tipoCheq == _Boton && c.estados != NULL && static_cast<int *>(c.estados)[k] == 0) flags = 0, color = 8;
@@ -652,7 +652,7 @@ static int16_t ejecuta_caja(const caja_t &c)
         if (c.tipoCheq == _EditText && k == 0) d->itemFoco = it;   // the first edit field has the focus
     }
     for (int16_t k = 0; k < c.numBotones; k++) {
-        std::string b = expande(c.botones[k], c.entorno);
+        std::string b = di_ExpandeTexto(c.botones[k], c.entorno);
         BYTE kind = k == 0 ? _BotonOK : (k == c.numBotones - 1 ? _BotonCancel : _Boton);
         qitem it = dlg_NuevoItem(d, NULL, id++, x, y, 0, 0, 1, b.c_str(), 7, kind, NULL, kind == _Boton ? boton_medio : NULL);
         if (it == NULL) continue;
@@ -715,7 +715,7 @@ int16_t di_DlogBotones(const char *titulo, int16_t tipoVentana, const char *text
 {
     va_list ap;
     va_start(ap, entorno);
-    std::string t = formatea(texto, entorno, ap);
+    std::string t = di_FormateaTexto(texto, entorno, ap);
     va_end(ap);
     return caja_botones(titulo, tipoVentana, t, numBotones, textosBotones, entorno);
 }
@@ -726,7 +726,7 @@ int16_t di_DlogGeneral(const char *titulo, int16_t tipoVentana, const char *text
 {
     va_list ap;
     va_start(ap, entorno);
-    std::string t = formatea(texto, entorno, ap);
+    std::string t = di_FormateaTexto(texto, entorno, ap);
     va_end(ap);
     if (tipoCheq == _Boton) ASERTO(numBotones <= 2);
     if (tipoCheq == _CajaChequeo || tipoCheq == _RadioBoton) ASERTO_TEXTO(estados != NULL, "aEstadoCajasChequeo != NULL");
@@ -743,7 +743,7 @@ int16_t di_DlogGeneral(const char *titulo, int16_t tipoVentana, const char *text
 
 static int16_t info(const char *formato, BOOL entorno, va_list ap)
 {
-    std::string t = formatea(formato, entorno, ap);
+    std::string t = di_FormateaTexto(formato, entorno, ap);
     const char *b[1] = {di_TextoContinuar(res_GetIdiomaDefecto())};
     caja_botones(NULL, 0, t, 1, b, entorno);
     return 0;
@@ -770,7 +770,7 @@ int16_t di_DlogInfoEntorno(const char *formato, ...)
 // One-button error box, or exit-and-ignore with ignorar.
 static int16_t error_caja(const char *formato, int16_t codigo, BOOL entorno, BOOL ignorar, va_list ap)
 {
-    std::string t = formatea(formato, entorno, ap);
+    std::string t = di_FormateaTexto(formato, entorno, ap);
     int16_t idioma = res_GetIdiomaDefecto();
     const char *b[2] = {codigo != 0 ? di_TextoSalir(idioma) : di_TextoContinuar(idioma), di_TextoIgnorar(idioma)};
     int16_t antes = s_codigoPendiente;
@@ -822,7 +822,7 @@ int16_t di_DlogErrorIgnorarEntorno(const char *formato, int16_t codigoSalida, ..
 static int16_t si_no(const char *formato, BOOL entorno, int16_t numBotones, va_list ap)
 {
     ASERTO(numBotones == 2 || numBotones == 3);
-    std::string t = formatea(formato, entorno, ap);
+    std::string t = di_FormateaTexto(formato, entorno, ap);
     int16_t idioma = res_GetIdiomaDefecto();
     const char *b[3] = {di_TextoSi(idioma), di_TextoNo(idioma), di_TextoCancelar(idioma)};
     int16_t antes = s_codigoPendiente;
@@ -867,7 +867,7 @@ int16_t di_DlogCajaChequeo(const char *texto, const char *etiqueta, int *marcada
     ASERTO_PUNTERO(marcada);
     va_list ap;
     va_start(ap, marcada);
-    std::string t = formatea(texto, FALSO, ap);
+    std::string t = di_FormateaTexto(texto, FALSO, ap);
     va_end(ap);
     if (en_test() && !se_muestra_en_test()) {
         msg_graba_log_test(t.c_str());
@@ -928,7 +928,7 @@ int16_t di_DlogRadioBotones(const char *titulo, const char *texto, int16_t numOp
     if (marcada == NULL) return 0;
     va_list ap;
     va_start(ap, marcada);
-    std::string t = formatea(texto, FALSO, ap);
+    std::string t = di_FormateaTexto(texto, FALSO, ap);
     va_end(ap);
     int16_t idioma = res_GetIdiomaDefecto();
     const char *b[2] = {di_TextoAceptar(idioma), di_TextoCancelar(idioma)};
@@ -944,9 +944,9 @@ static int16_t edita_texto(const char *titulo, const char *texto, char *buffer, 
 {
     ASERTO_PUNTERO(buffer);
     if (buffer == NULL) return 0;
-    std::string t = formatea(texto, entorno, ap);
+    std::string t = di_FormateaTexto(texto, entorno, ap);
     size_t largo = strlen(buffer);   // all the buffer is known to hold
-    std::string campo = expande(buffer, entorno);
+    std::string campo = di_ExpandeTexto(buffer, entorno);
     int16_t idioma = res_GetIdiomaDefecto();
     const char *b[2] = {di_TextoAceptar(idioma), di_TextoCancelar(idioma)};
     const char *o[1] = {campo.c_str()};
@@ -1019,7 +1019,7 @@ int16_t di_DlogEditValor(const char *titulo, const char *texto, double *valor, d
     if (ancho >= 25) return 0;
     va_list ap;
     va_start(ap, func);
-    std::string t = formatea(texto, FALSO, ap);
+    std::string t = di_FormateaTexto(texto, FALSO, ap);
     va_end(ap);
     auto antes = s_datosEditNum;   // a box asked from the caller's callback keeps this one's field
     s_datosEditNum = {min, max, paso, v, ancho, func};
@@ -1047,7 +1047,7 @@ int16_t di_DlogImagen(const char *titulo, const char *fichMMN, int16_t n)
     tguardar();
     ginicializa();
     tinicializa();
-    std::string t = expande(titulo, FALSO);
+    std::string t = di_ExpandeTexto(titulo, FALSO);
     qdlog d = dlg_CreaDlog(0, 0, 0, 0, t.empty() ? NULL : t.c_str(), 7, 0);
     ASERTO((d) != NULL);
     if (d == NULL) {

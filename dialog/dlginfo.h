@@ -24,10 +24,21 @@
 // Every precondition is an assertion with source "dlginfo (DIALOGOS)".
 #pragma once
 
+#include <cstdarg>
+#include <string>
+
 #include "dialogos.h"
 
 #define DI_TAM_TEXTO 2048
 #define ENTORNO_RECURSOS "/usr/VELK/BRALDEN/ENTORNO"
+
+/* ---------------------------------------------------------------- box texts */
+
+// A format expanded from its catalog (ENTORNO's when entorno) and formatted
+// with the arguments, cut at DI_TAM_TEXTO - 1 characters; "" for NULL.
+std::string di_FormateaTexto(const char *formato, BOOL entorno, va_list ap);
+// A text expanded from its catalog, as it stands when it has no number.
+std::string di_ExpandeTexto(const char *texto, BOOL entorno);
 
 /* ---------------------------------------------------------------- button labels */
 

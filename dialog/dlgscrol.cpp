@@ -31,25 +31,6 @@
 static BOOL en_test(void) { return getenv("VELKTEST") != NULL; }
 static BOOL con_sesiones(void) { return getenv("SESIONES") != NULL; }
 
-static std::string formatea(const char *formato, BOOL entorno, va_list ap)
-{
-    if (formato == NULL) return "";
-    char *f = entorno ? msg_expande_entorno(formato) : msg_expande(formato);
-    char buf[DI_TAM_TEXTO];
-    const int n = vsnprintf(buf, sizeof buf, f != NULL ? f : formato, ap);
-    if (f != NULL) cad_libera(f);
-    if (n < 0) buf[0] = '\0';
-    return buf;
-}
-
-static std::string expande(const char *t, BOOL entorno)
-{
-    if (t == NULL) return "";
-    char *e = entorno ? msg_expande_entorno(t) : msg_expande(t);
-    std::string r = e != NULL ? e : t;
-    if (e != NULL) cad_libera(e);
-    return r;
-}
 
 static dlg_func_t s_observador = NULL;
 
@@ -75,7 +56,7 @@ static int16_t caja_listado(const char *titulo, const std::string *texto, const 
     tguardar();
     ginicializa();
     tinicializa();
-    const std::string t = expande(titulo, entorno);
+    const std::string t = di_ExpandeTexto(titulo, entorno);
     qdlog d = dlg_CreaDlog(0, 0, 0, 0, t.empty() ? NULL : t.c_str(), COLOR_TITULO, COLOR_FONDO);
     ASERTO_TEXTO((d) != NULL, "(qdlog) != NULL");
     if (d == NULL) {
@@ -152,7 +133,7 @@ int16_t di_DlogEditScroll(const char *titulo, const char *texto, const char *fic
     ASERTO_PUNTERO(fichero);
     va_list ap;
     va_start(ap, nombreFichero);
-    const std::string t = formatea(texto, FALSO, ap);
+    const std::string t = di_FormateaTexto(texto, FALSO, ap);
     va_end(ap);
     return caja_listado(titulo, texto != NULL ? &t : NULL, fichero, NULL, nombreFichero, FALSO);
 }
@@ -163,7 +144,7 @@ int16_t di_DlogEditScrollEntorno(const char *titulo, const char *texto, const ch
     ASERTO_PUNTERO(fichero);
     va_list ap;
     va_start(ap, nombreFichero);
-    const std::string t = formatea(texto, CIERTO, ap);
+    const std::string t = di_FormateaTexto(texto, CIERTO, ap);
     va_end(ap);
     return caja_listado(titulo, texto != NULL ? &t : NULL, fichero, NULL, nombreFichero, CIERTO);
 }
@@ -174,7 +155,7 @@ int16_t di_DlogEditScrollLineasEntorno(const char *titulo, const char *texto, co
     ASERTO_PUNTERO(lineas);
     va_list ap;
     va_start(ap, nombreFichero);
-    const std::string t = formatea(texto, CIERTO, ap);
+    const std::string t = di_FormateaTexto(texto, CIERTO, ap);
     va_end(ap);
     return caja_listado(titulo, texto != NULL ? &t : NULL, NULL, lineas, nombreFichero, CIERTO);
 }
@@ -185,12 +166,12 @@ int16_t di_DlogEditScrollFich(const char *titulo, const char *texto, const char 
     ASERTO_PUNTERO(fichero);
     va_list ap;
     va_start(ap, nombreFichero);
-    const std::string t = formatea(texto, FALSO, ap);
+    const std::string t = di_FormateaTexto(texto, FALSO, ap);
     va_end(ap);
     if (en_test()) {
         FILE *log = lc_fopen(LOG_TEST, "a", MODULO_FUENTE, __LINE__);
         fputs("Texto que se visualiza con di_DlogEditScrollFich\n", log);
-        const std::string tit = expande(titulo, FALSO);
+        const std::string tit = di_ExpandeTexto(titulo, FALSO);
         if (!tit.empty()) fprintf(log, "%s\n", tit.c_str());
         FILE *f = fichero != NULL ? lc_fopen_si_existe(fichero, "r") : NULL;
         if (f != NULL) {
