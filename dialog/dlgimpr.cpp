@@ -241,6 +241,7 @@ static void prepara_1117(qdlog qdlog)
     dlg_SetTextoItem(qdlog, dlg_GetItem(qdlog, 6), m_directorio);
     dlg_SetTextoItem(qdlog, nombre, m_nombreFichero);
     dlg_OcultaItem(qdlog, dlg_GetItem(qdlog, 8));
+    h_MarcoUserItem(dlg_GetItem(qdlog, 9), H_MARCO_HUNDIDO, 2);
     if (m_sel_fichero) {
         pon_modo_fichero(qdlog);
     } else {
@@ -272,6 +273,7 @@ static void prepara_1118(qdlog qdlog)
 {
     for (qitem it = qdlog->primerItem; it != NULL; it = it->siguiente) it->func = item_solo;
     dlg_OcultaItem(qdlog, dlg_GetItem(qdlog, 4));
+    h_MarcoUserItem(dlg_GetItem(qdlog, 5), H_MARCO_HUNDIDO, 2);
     if (lista_impresoras->numero == 0) {
         dgi_ConfiguraImpresoras();
         relee_lista();

@@ -18,6 +18,7 @@
 #include "scrtext.h"
 #include "velklist.h"
 #include "velkstr.h"
+#include "herram.h"
 #include "prueba_dialogo.h"
 
 namespace {
@@ -53,6 +54,13 @@ static int16_t responde_caja(qdlog d, qevt)
     s_cajas.push_back(t != nullptr ? t : "");
     dlg_TerminaDlog(s_respuesta);
     return 0;
+}
+
+// The item was made a passive frame, sunken, two pixels thick.
+static bool es_marco_hundido_de_2(qitem it)
+{
+    return it != nullptr && it->datos == reinterpret_cast<void *>(h_DibujaMarcoUserItem) &&
+           ((it->flags >> 2) & 3) == H_MARCO_HUNDIDO && ((it->flags >> 4) & 7) + 1 == 2 && !dlg_ItemHabilitado(it);
 }
 
 static void ejecuta_item(qdlog d, int16_t id)
@@ -115,9 +123,11 @@ TEST_F(Dialogos, EnUnaPruebaSeEligeElFicheroAlInstante)
     std::filesystem::create_directories(unidad.en("LISTADOS"));
     unidad.pon("VELKTEST", "1");
     std::string carpeta, nombre;
+    bool marco = false;
     guion([&](qdlog d) {
         carpeta = dlg_GetTextoItem(dlg_GetItem(d, 6));
         nombre = dlg_GetTextoItem(dlg_GetItem(d, 7));
+        marco = es_marco_hundido_de_2(dlg_GetItem(d, 9));
     });
     char ruta[] = "C:\\LISTADOS\\SALIDA.TXT   ";
     vimpr_datos_t d = {};
@@ -125,6 +135,7 @@ TEST_F(Dialogos, EnUnaPruebaSeEligeElFicheroAlInstante)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(carpeta, "C:\\LISTADOS");
     EXPECT_EQ(nombre, "SALIDA.TXT");
+    EXPECT_TRUE(marco);
     EXPECT_STREQ(ruta, "C:\\LISTADOS\\SALIDA.TXT");
     ASSERT_NE(s->file, nullptr);
     EXPECT_EQ(s->hdc, nullptr);
@@ -212,10 +223,15 @@ TEST_F(Dialogos, NombreDemasiadoLargoRechazado)
 TEST_F(Dialogos, SoloImpresora)
 {
     pon_perfil();
-    guion([](qdlog d) { plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDOK, 0); });
+    bool marco = false;
+    guion([&](qdlog d) {
+        marco = es_marco_hundido_de_2(dlg_GetItem(d, 5));
+        plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDOK, 0);
+    });
     vimpr_datos_t d = {};
     vimpr_salida_t *s = im_SeleccionaSalida(&d, CIERTO, nullptr);
     ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(marco);
     EXPECT_EQ(s->file, nullptr);
     EXPECT_NE(s->hdc, nullptr);
     EXPECT_EQ(d.lineasPag, 80);    // page height, mm
