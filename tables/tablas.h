@@ -51,3 +51,34 @@ void tablosas_libera(tabla_armado_t *tabla);   // solid, waffle, drop-panel and 
 void tabpunz_libera(tabla_armado_t *tabla);
 void tablamon_libera(tabla_armado_t *tabla);
 void tabvigas_libera(tabla_armado_t *tabla);   // bottom, top, stirrup and skin tables
+
+// --- the job's tables against the installed ones ---
+// Each compares the job's table *tabla with the installed table of code
+// norma and lets the user take the installed one, which then replaces *tabla
+// and sets *cambios.  titulo names the table to the user (NULL: none); lista
+// 0 solid slabs, 1 foundation slabs.
+void tabcomp_pilares(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *barras,
+                     const serie_diametros_t *estribos, const char *titulo, BOOL *cambios);
+void tabcomp_pantalla(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, char tipo,
+                      uint16_t indice_acero, const char *titulo, BOOL *cambios);
+void tabcomp_losas(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, char tipo,
+                   const char *titulo, int lista, BOOL *cambios);
+void tabcomp_reti(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, char tipo, int flag,
+                  const char *titulo, BOOL *cambios);
+void tabcomp_unisup(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, char tipo, int flag,
+                    const char *titulo, BOOL *cambios);
+void tabcomp_abacos(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, char tipo,
+                    const char *titulo, BOOL *cambios);
+void tabcomp_punzonamiento(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros,
+                           const char *titulo, int lista, BOOL *cambios);
+void tabcomp_montaje(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *montaje,
+                     const serie_diametros_t *estribos, BOOL porta_estribos, const char *titulo, BOOL cimentacion,
+                     BOOL *cambios);
+void tabcomp_vigas_pos(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, const char *titulo,
+                       BOOL cimentacion, BOOL *cambios);
+void tabcomp_vigas_neg(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, int con_montaje,
+                       int prolongacion_recta, const char *titulo, BOOL cimentacion, BOOL *cambios);
+void tabcomp_estribos_vigas(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros,
+                            const char *titulo, BOOL cimentacion, BOOL *cambios);
+void tabcomp_piel(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, const char *titulo,
+                  BOOL cimentacion, BOOL *cambios);
