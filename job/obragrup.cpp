@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "murgrup.h"
 #include "obranom.h"
 #include "piezas.h"
 #include "veassert.h"
@@ -502,6 +503,9 @@ static BOOL elementos_validos(const obra_t *obra, const mapas_t *m)
         if (!obra_comprueba_datos_despues_de_borrar_plantas(m->gpi_de_gpi[d->gpi], m->gpf_de_gpf[d->gpf], m->plantas_de_grupo))
             return FALSO;
     }
+    // walls (murgrup.h)
+    if (!obra_comprueba_datos_muros_despues_de_borrar_plantas(obra, m->gpi_de_gpi, m->gpf_de_gpf, m->plantas_de_grupo))
+        return FALSO;
     return CIERTO;
 }
 
