@@ -202,8 +202,7 @@ void mur_lee_graba_muros(array_t *muros, obra_t *obra, FILE *fichero, BOOL graba
         return;
     }
     uint16_t formato = bin_lee_ushort(fichero);
-    ASERTO(formato <= FMUR_FORMATO);
-    if (formato > FMUR_FORMATO) vio_error_lectura(fichero);
+    if (formato > FMUR_FORMATO) vio_error_lectura(fichero);   // a newer file: nothing of it is read
     if (formato == 0) return;
     uint32_t n = bin_lee_ulong(fichero);
     murlee_exige(fichero, (uint64_t)n * BYTES_MIN_MURO);

@@ -36,7 +36,9 @@ protected:
         obra_libera(&o);
         datsismo_libera_planta(&sismo_planta_);
         datsismo_libera_grupo(&sismo_grupo_);
-        EXPECT_EQ(registro(), "");
+        if (!con_informes_) {
+            EXPECT_EQ(registro(), "");
+        }
         PruebaRegistro::TearDown();
     }
 
@@ -93,6 +95,7 @@ protected:
         return m->datosPlantas[npl - m->primeraPlanta - 1].tipoApoyoEnMuro;
     }
 
+    bool con_informes_ = false;   // death tests leave their reports in the log
     datsismo_planta_t *sismo_planta_ = prueba_sismo_planta(7);
     datsismo_grupo_t *sismo_grupo_ = prueba_sismo_grupo(7);
     obra_t o;
