@@ -19,11 +19,28 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include "array.h"
 #include "plat_base.h"
 
 #define MAX_CCE 8          // additional load cases of a job at most
 #define VNT_NINGUNO 0
+#define VNT_BRASIL 5
+#define VNT_PARAGUAY 7
+#define VNT_MAX 9
+
+// Kinds of combination groups; datosCalc_t.grupos keeps one selection a
+// kind in the order CMB_USO_* gives.
+#define CMB_HORMIGON 1
+#define CMB_DESPLAZAM 3
+#define CMB_ACERO_CON 5
+#define CMB_ACERO_LAM 7
+#define CMB_CIMENTACT 8
+#define CMB_USO_ACERO_CON 0
+#define CMB_USO_HORMIGON 1
+#define CMB_USO_CIMENTACT 2
+#define CMB_USO_ACERO_LAM 3
+#define CMB_USO_DESPLAZAM 4
 
 // --- wind ---
 typedef struct {
@@ -79,6 +96,8 @@ void datsismo_libera_planta(datsismo_planta_t **registro);
 // Adds delta to each of the two heights that is positive; one that becomes
 // 0 or less is set to -1.0 (unset).
 void datsismo_desplaza_alturas(datsismo_t *sismo, double delta);
+// CIERTO when a seismic action is defined along x or y.
+BOOL sismocal_hay_sismo_automatico(const datsismo_t *sismo);
 
 // --- load combinations ---
 typedef struct {
@@ -112,3 +131,57 @@ asigCCE_t *cce_crea_asignacion(void);
 void cce_libera_asignacion(asigCCE_t *asigCCE);
 // New string: the display name of hypothesis n (free with cad_libera).
 char *obcmb_nombre_hipotesis(const datosCalc_t *datosCalc, uint16_t n);
+
+// --- hypotheses and combination groups ---
+// The hypotheses are kept in nature order: those of nature 1 first, then
+// nature 2, and so on; numTipos[n] counts those of nature n+1.
+typedef struct foto_hipotesis_t foto_hipotesis_t;   // a snapshot of the structure
+
+// Combination groups of kind tipo (CMB_HORMIGON, _DESPLAZAM, _ACERO_CON,
+// _ACERO_LAM, _CIMENTACT only) in the open library.
+int grupocmb_num_grupos(int tipo);
+// Adds one hypothesis of nature naturaleza (0..4, an index) with coef1, or
+// two when coef2 is not 0, after those of that nature and of the natures
+// before it.  aplicar_estab_global and factor (> 0) for wind and seismic
+// natures only; else FALSO and 0.
+void obcmb_anyade_hipotesis(datosCalc_t *datosCalc, int naturaleza, double coef1, double coef2,
+                            BOOL aplicar_estab_global, double factor_desplazamientos);
+// The seismic hypotheses of a record with automatic seismic action.
+void obcmb_anyade_hipotesis_sismo(const datsismo_t *sismo, datosCalc_t *datosCalc);
+// New snapshot of the hypothesis structure; the list is emptied.
+foto_hipotesis_t *obcmb_foto_hipotesis(datosCalc_t *datosCalc);
+// Whether the rebuilt list has the snapshot's structure; when not, the
+// group selections of the five uses are reset.  Frees the snapshot.
+BOOL obcmb_compara_hipotesis(datosCalc_t *datosCalc, foto_hipotesis_t *foto);
+// Opens the library of combination groups of the three codes and fills the
+// selection of the flagged uses (CMB_USO_* order).
+void obcmb_abre_libreria(datosCalc_t *datosCalc, int32_t normaHorm, int32_t normaAceroConf, int32_t normaAceroLam,
+                         BOOL uso_1, BOOL uso_2, BOOL uso_3, BOOL uso_4, BOOL uso_5);
+void obcmb_cierra_libreria(void);
+// For each flagged use: group 1 when the library has exactly one, and a
+// selection beyond the groups cleared; CIERTO when a selection changed.
+// Selects a group of kind tipo for the job (1 when the library has one).
+void obcmb_selecciona_grupo(int tipo, uint16_t *seleccion);
+BOOL obcmb_reselecciona_grupos(datosCalc_t *datosCalc, BOOL uso_1, BOOL uso_2, BOOL uso_3, BOOL uso_4, BOOL uso_5);
+
+// --- the job file and the other services the job reaches ---
+typedef struct coefs_comb_t coefs_comb_t;   // combination coefficients over the solver hypotheses
+// A new record read from the job file (its own version first from job
+// version 56, or with no version given); the writer writes its version.
+datosCalc_t *datoscalc_lee(FILE *fichero, const uint16_t *version_obra, const datsismo_t *sismo);
+void datoscalc_graba(const datosCalc_t *datosCalc, FILE *fichero);
+void datoscalc_libera(datosCalc_t *datosCalc);
+asigCCE_t *cce_lee_asignacion(FILE *fichero);
+void cce_graba_asignacion(const asigCCE_t *asigCCE, FILE *fichero);
+uint16_t obcmb_numHipFrontTotal(const datosCalc_t *datosCalc);
+uint16_t obcmb_numHipRealTotal(const datosCalc_t *datosCalc);
+void obcmb_crea_coefs_comb_front(int modo, const datosCalc_t *datosCalc, const datsismo_t *sismo, coefs_comb_t **coefs);
+void obcmb_libera_coefs_comb(coefs_comb_t **coefs);
+// The seismic record in the job file (its own u16 version from job version
+// 46; at most 53).
+datsismo_t *datsismo_lee(const uint16_t *version_obra, FILE *fichero);
+void datsismo_graba(const datsismo_t *sismo, FILE *fichero);
+datsismo_grupo_t *datsismo_lee_grupo(const uint16_t *version_obra, FILE *fichero);
+void datsismo_graba_grupo(const datsismo_grupo_t *registro, FILE *fichero);
+datsismo_planta_t *datsismo_lee_planta(const uint16_t *version_obra, FILE *fichero);
+void datsismo_graba_planta(const datsismo_planta_t *registro, FILE *fichero);

@@ -38,7 +38,7 @@ typedef struct {
     uint16_t indDiamH, indDiamV;
 } cara_armado_t;
 
-typedef struct armado {
+typedef struct armado_t {
     cara_armado_t caraIzq, caraDer;
     uint16_t numRamas;
     uint16_t indDiamTrans;
@@ -47,11 +47,11 @@ typedef struct armado {
     uint32_t numErrores;
     uint16_t *errores;     // criteria broken, numErrores entries
     double factor;
-} armado;
+} armado_t;
 
-armado *armado2d_crea(void);
-armado *armado2d_copia(const armado *a);
-void armado2d_libera(armado *a);
-BOOL armado2d_iguales(const armado *a, const armado *b);
-void armado2d_graba(FILE *fichero, const armado *a);
-armado *armado2d_lee(FILE *fichero, BOOL conVersion);
+armado_t *armado2d_crea(void);
+armado_t *armado2d_copia(const armado_t *a);
+void armado2d_libera(armado_t *a);
+BOOL armado2d_iguales(const armado_t *a, const armado_t *b);
+void armado2d_graba(FILE *fichero, const armado_t *a);
+armado_t *armado2d_lee(FILE *fichero, BOOL conVersion);

@@ -14,6 +14,7 @@
 #include "plat_cp.h"
 #include "plat_entrada.h"
 #include "raton.h"
+#include "tableta.h"
 #include "veassert.h"
 #include "velkstr.h"
 
@@ -210,6 +211,24 @@ plat_lresult_t bk_FiltraMensaje(plat_hwnd_t hwnd, uint32_t msg, plat_wparam_t wp
     if (msg == PLAT_WM_KEYDOWN) bk_GuardaTecla(static_cast<uint16_t>(wparam), lparam);
     else if (msg == PLAT_WM_CHAR) bk_GuardaCaracter(static_cast<uint16_t>(wparam), lparam);
     if (msg == PLAT_WM_ACTIVATEAPP && hwnd == bucle_GetVentanaPrincipal()) s_app_activa = wparam != 0;
+    if (msg == PLAT_WT_PACKET && s_app_activa) {
+        double x, y;
+        char boton;
+        BOOL pantalla;
+        if (!td_lee_paquete(msg, wparam, lparam, &x, &y, &boton, &pantalla)) return plat_proc_defecto(hwnd, msg, wparam, lparam);
+        if (pantalla) {
+            s_tableta_actual = FALSO;
+            return plat_proc_defecto(hwnd, msg, wparam, lparam);
+        }
+        if (!td_tableta_a_real(x, y, NULL, NULL)) return plat_proc_defecto(hwnd, msg, wparam, lparam);
+        s_tableta_actual = CIERTO;
+        // a move over an area moves the mouse state; a press is read through the pointer
+        if (boton == td_boton_ninguno())
+            rat_Mensaje(PLAT_WM_MOUSEMOVE, 0,
+                        static_cast<plat_lparam_t>((static_cast<uint32_t>(static_cast<int32_t>(y)) << 16) |
+                                                   (static_cast<uint32_t>(static_cast<int32_t>(x)) & 0xFFFF)));
+        return 0;
+    }
     if (msg >= PLAT_WM_MOUSEMOVE && msg <= PLAT_WM_MBUTTONDBLCLK && s_app_activa) {
         if (enDialogo) {
             plat_punto_t p = {PLAT_X_PARAM(lparam), PLAT_Y_PARAM(lparam)};

@@ -24,6 +24,7 @@
 #include "plat_fuente.h"
 #include "plat_pantalla.h"
 #include "recurgen.h"
+#include "scrtext.h"
 #include "veassert.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -262,7 +263,7 @@ void dlg_LiberaDlog(qdlog qdlog)
             case _Icono: ico_Libera(static_cast<qicon>(it->datos)); break;
             case _PopUpItem: mnu_LiberaMenu(static_cast<menu_t *>(it->datos)); break;
             case _ListaItem: li_LiberaRegistro(static_cast<qlista>(it->datos)); break;
-            case _ScrollText: dx_Enlaces()->st_Libera(it->datos); break;
+            case _ScrollText: st_Libera(it); break;
             default: break;
             }
         }

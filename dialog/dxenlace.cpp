@@ -17,6 +17,7 @@
 #include "plat_pantalla.h"
 #include "raton.h"
 #include "recurgen.h"
+#include "scrtext.h"
 #include "veassert.h"
 #include "velkmsg.h"
 #include "velkspy.h"
@@ -24,27 +25,10 @@
 
 /* ---------------------------------------------------------------- items built later: least behaviour */
 
-static void st_libera(void *) {}
-static const dx_enlaces_t s_defecto = {st_libera};
-static dx_enlaces_t s_enlaces = s_defecto;
-
-dx_enlaces_t dx_PonEnlaces(const dx_enlaces_t *e)
-{
-    dx_enlaces_t antes = s_enlaces;
-    s_enlaces = s_defecto;
-    if (e != NULL) {
-#define TOMA(f) if (e->f != NULL) s_enlaces.f = e->f
-        TOMA(st_Libera);
-#undef TOMA
-    }
-    return antes;
-}
-
-const dx_enlaces_t *dx_Enlaces(void) { return &s_enlaces; }
-
 void dx_RegistraClasesItems(void)
 {
-    for (const char *n : {"_ScrollText", "_ArbolItem"}) {
+    st_RegistraClase();
+    for (const char *n : {"_ArbolItem"}) {
         plat_clase_t c;
         if (plat_clase_lee(n, &c)) continue;
         memset(&c, 0, sizeof c);
@@ -95,6 +79,5 @@ void dx_Reinicia(void)
     cur_Reinicia();
     td_Reinicia();
     hlp_Reinicia();
-    s_enlaces = s_defecto;
     s_ses = ses_ganchos_t{};
 }

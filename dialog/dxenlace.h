@@ -6,8 +6,7 @@
 // extensions and the session recorder.  Each of those lives in its own
 // module when it is built; until then this module gives the least behaviour
 // that keeps dialogs working:
-//   - lists, pop-ups, menus, scroll texts, trees: the records and windows
-//     below, through a hook table (dx_enlaces_t) the later modules fill;
+//   - trees: a window class of the default procedure;
 //   - session recorder: every hook does nothing while no session is being
 //     recorded or replayed (the table ses_ganchos_t, filled by subsystem 4).
 // Module state lives for the whole run; dx_Reinicia puts it back to start
@@ -46,14 +45,7 @@ typedef struct {
     uint16_t lsup, cizq;          // first visible line and column
 } lista_celdas_t;
 
-typedef struct {
-    // scroll texts
-    void (*st_Libera)(void *st);
-} dx_enlaces_t;
-// Installs a table (NULL entries keep the least behaviour); returns the old one.
-dx_enlaces_t dx_PonEnlaces(const dx_enlaces_t *enlaces);
-const dx_enlaces_t *dx_Enlaces(void);
-// Registers the classes of lists, scroll texts and trees when nobody has.
+// Registers the classes of scroll texts and trees when nobody has.
 void dx_RegistraClasesItems(void);
 
 /* ---------------------------------------------------------------- session recorder */

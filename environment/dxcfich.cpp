@@ -4,10 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "bucledlg.h"
 #include "dxfentf.h"
+#include "progreso.h"
+#include "velkmsg.h"
 #include "dxfl.h"
 #include "dxflgrup.h"
 #include "memintento.h"
@@ -20,13 +24,14 @@ static const int BLOQUE = 36;
 static struct {
     FILE *f;
     char ruta[4096];          // Linux path of the open set
+    char nombre[1024];        // the set's path as the suite gave it
     int16_t num;
     BOOL disco;
     BOOL con_DXF;
     dxc_fichero_t *lista;     // memory mode: num records
     dxc_gancho_confirma_t confirma;
     dxc_gancho_quita_t quita;
-} s_dxc = {NULL, {0}, 0, FALSO, FALSO, NULL, NULL, NULL};
+} s_dxc = {NULL, {0}, {0}, 0, FALSO, FALSO, NULL, NULL, NULL};
 
 // --- file helpers ---
 
@@ -137,9 +142,14 @@ static BOOL juego_sano(FILE *f)
 
 // --- the module ---
 
+int16_t plantillasDXF = 0;
+
+BOOL dxc_con_DXF(void) { return s_dxc.con_DXF; }
+
 void dxc_inicia(BOOL con_DXF)
 {
     dxc_cierra_juego();
+    plantillasDXF = 0;
     s_dxc.con_DXF = con_DXF;
     s_dxc.disco = FALSO;
 }
@@ -168,6 +178,7 @@ BOOL dxc_crea_juego(const char *ruta)
 {
     dxc_cierra_juego();
     vdir_ruta_sistema(ruta, s_dxc.ruta, sizeof s_dxc.ruta);
+    snprintf(s_dxc.nombre, sizeof s_dxc.nombre, "%s", ruta);
     s_dxc.f = fopen(s_dxc.ruta, "w+b");
     if (s_dxc.f == NULL) return FALSO;
     registra_salida();
@@ -181,10 +192,44 @@ BOOL dxc_crea_juego(const char *ruta)
     return CIERTO;
 }
 
+// The small progress window of a set being read or a drawing being added,
+// with text 2337 and the path; none without a main window.
+static progreso_t *abre_progreso(const char *ruta, BOOL anyadiendo)
+{
+    if (bucle_GetVentanaPrincipal() == NULL)
+        return NULL;
+    char *titulo = msg_copia_texto_entorno(anyadiendo ? 2336 : 2337, 0);
+    progreso_t *p = prg_crea_pequenyo(bucle_GetVentanaPrincipal(), NULL, titulo != NULL ? titulo : "");
+    msg_libera_copia(titulo);
+    if (p != NULL) {
+        char *leyendo = msg_copia_texto_entorno(2337, 0);
+        prg_mensaje(p, "%s %s", leyendo != NULL ? leyendo : "", ruta != NULL ? ruta : "");
+        msg_libera_copia(leyendo);
+    }
+    return p;
+}
+
+static void cierra_progreso(progreso_t *p)
+{
+    if (p != NULL)
+        prg_fin(p);
+}
+
+static BOOL abre_juego(const char *ruta);
+
 BOOL dxc_abre_juego(const char *ruta)
+{
+    progreso_t *p = abre_progreso(ruta, FALSO);
+    const BOOL bien = abre_juego(ruta);
+    cierra_progreso(p);
+    return bien;
+}
+
+static BOOL abre_juego(const char *ruta)
 {
     dxc_cierra_juego();
     vdir_ruta_sistema(ruta, s_dxc.ruta, sizeof s_dxc.ruta);
+    snprintf(s_dxc.nombre, sizeof s_dxc.nombre, "%s", ruta);
     FILE *f = fopen(s_dxc.ruta, "r+b");
     if (f == NULL) return FALSO;
     if (!juego_sano(f)) {
@@ -215,6 +260,7 @@ BOOL dxc_reabre(void)
 }
 
 int16_t dxc_num_ficheros(void) { return s_dxc.num; }
+const char *dxc_ruta_juego(void) { return s_dxc.nombre; }
 FILE *dxc_juego(void) { return s_dxc.f; }
 BOOL dxc_modo_disco(void) { return s_dxc.disco; }
 
@@ -238,7 +284,8 @@ BOOL dxc_anyade_dxf(const char *ruta)
     }
     fseek(s_dxc.f, 0, SEEK_END);
     long inicio = ftell(s_dxc.f);
-    BOOL bien = dxf_a_plantilla(NULL, ruta, s_dxc.f);
+    progreso_t *progreso = abre_progreso(ruta, CIERTO);
+    BOOL bien = dxf_a_plantilla(progreso, ruta, s_dxc.f);
     if (bien) {
         unsigned char b[BLOQUE], e[ENTRADA], c[2];
         bien = lee_en(s_dxc.f, inicio, b, sizeof b);
@@ -255,6 +302,7 @@ BOOL dxc_anyade_dxf(const char *ruta)
         if (ftruncate(fileno(s_dxc.f), inicio) != 0) { /* the set keeps a tail no entry names */ }
     }
     dxc_reabre();
+    cierra_progreso(progreso);
     return bien;
 }
 

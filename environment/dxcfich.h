@@ -55,8 +55,14 @@ typedef struct dxc_fichero_t {
 } dxc_fichero_t;
 
 // --- the module ---
-void dxc_inicia(BOOL con_DXF);
+void dxc_inicia(BOOL con_DXF);            // also hides the templates
 void dxc_termina(void);
+BOOL dxc_con_DXF(void);                   // the program uses templates at all
+
+// Templates shown under the drawing (the environment record's flag, read by
+// the dialog engine's plan views); cleared at start, set when a set is
+// opened or created through the options (dxcop.h).
+extern int16_t plantillasDXF;
 
 // --- sets ---
 BOOL dxc_crea_juego(const char *ruta);
@@ -67,6 +73,7 @@ BOOL dxc_anyade_dxf(const char *ruta);   // "#1340#" when full
 BOOL dxc_quita_fichero(int16_t nf);      // after the user confirms
 int16_t dxc_num_ficheros(void);
 FILE *dxc_juego(void);                   // the open set file, or NULL
+const char *dxc_ruta_juego(void);        // the path of the last set opened or created ("" none)
 BOOL dxc_modo_disco(void);
 
 // --- accessors ---

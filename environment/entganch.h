@@ -2,9 +2,9 @@
 // undo stack reach the environment's screen.
 //
 // The status line, its keyboard-entry display and the undo settings dialog
-// belong to the environment shell, which is built above this layer.  The
-// modules here call them only through this table, which the shell fills once
-// at start-up (entg_registra).  An empty slot does the least that still
+// belong to the environment's screen, built above this layer.  The modules
+// here call them only through this table, which the shell fills once at
+// start-up (entg_registra; entpant.h fills the display and dialog slots).  An empty slot does the least that still
 // works: nothing is drawn, the drawing limits are left as they are, and the
 // settings dialog counts as cancelled.
 //

@@ -26,7 +26,10 @@
 //   5. boundary marks: an edge that jumps from inside to outside gets its
 //      nearer end on the boundary, and every boundary vertex is matched by
 //      an equal vertex of the other copy (moved onto it or inserted);
-//   6. the tables are checked, the relation is read from the codes.
+//   6. a needle of one copy, narrower than the tolerance where a point of
+//      the other meets both its edges but paired there once, loses its tip
+//      and its unpaired end;
+//   7. the tables are checked, the relation is read from the codes.
 // Inserting or removing a vertex renumbers every table entry above it, so
 // the tables stay valid at every step.
 #define MODULO_FUENTE "polig_c (GEOM2D)"
@@ -840,12 +843,62 @@ static BOOL s_limpia_un_pico(Tablas &T, int lado_a)
     return FALSO;
 }
 
+// A needle of copy A whose base is one point of B's outline: A runs along
+// one edge to m, out to the tip m+1 and back to m+2 on the other edge, with
+// m and m+2 equal points (the needle is narrower than the tolerance there).
+// B meets A at that point once, so only one of m and m+2 can be paired; the
+// other was inserted when the second edge was cut and, left unpaired, would
+// send a walk arriving there to B's vertex of the first, round the needle
+// again.  The needle encloses nothing: its tip and unpaired end go, and the
+// pair stays on the end that has it.
+static BOOL s_limpia_una_aguja(Tablas &T, int lado_a)
+{
+    Copia &A = T.l[lado_a];
+    const Copia &B = T.l[1 - lado_a];
+    const size_t na = A.p.size();
+    if (na < 5)
+        return FALSO;
+    for (uint32_t m = 0; m < na; m++) {
+        const uint32_t m1 = pcp_sig(m, na), m2 = pcp_sig(m1, na);
+        if (!pcp_iguales(A.p[m], A.p[m2]) || pcp_iguales(A.p[m1], A.p[m]) ||
+            pcp_iguales(A.p[m1], A.p[m2]) || s_es_borde(A.t[m1]) || s_busca(A, m1) >= 0)
+            continue;
+        const long pm = s_busca(A, m), pm2 = s_busca(A, m2);
+        if ((pm >= 0) == (pm2 >= 0))
+            continue;
+        const uint32_t suelto = pm >= 0 ? m2 : m;
+        const uint32_t otro = B.c[(size_t)(pm >= 0 ? pm : pm2)];
+        if (A.t[suelto] != POLIG_CORTE || otro >= B.p.size() || !pcp_iguales(A.p[suelto], B.p[otro]))
+            continue;
+        // The higher index first, so that the other stays where it is.
+        if (suelto > m1) {
+            s_quita(T, lado_a, suelto);
+            s_quita(T, lado_a, m1);
+        } else {
+            s_quita(T, lado_a, m1);
+            s_quita(T, lado_a, suelto);
+        }
+        return CIERTO;
+    }
+    return FALSO;
+}
+
+static void s_limpia_agujas(Tablas &T)
+{
+    for (int lado = 0; lado < 2; lado++) {
+        int vueltas = 0;
+        while (s_limpia_una_aguja(T, lado) && ++vueltas < MAX_VUELTAS_LIMPIEZA) {
+        }
+    }
+}
+
 static void s_limpia_picos(Tablas &T)
 {
     for (int lado = 0; lado < 2; lado++) {
         int vueltas = 0;
         while (s_limpia_un_pico(T, lado) && ++vueltas < MAX_VUELTAS_LIMPIEZA) {
         }
+
     }
 }
 
@@ -1168,6 +1221,7 @@ int polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
         s_marca_saltos(T.l[lado], T.l[1 - lado]);
     for (int lado = 0; lado < 2; lado++)
         s_empareja_bordes(T, lado);
+    s_limpia_agujas(T);
     s_comprueba_tablas(T);
 
     *punto_obj = pcp_crea(T.l[0].p);

@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-#include "muros.h"
+#include "murobra.h"
 
 void mur_asigna_grupos(muro_t *muro, obra_t *obra, uint16_t gpi, uint16_t gpf);
 BOOL mur_muro_en_grupo(uint16_t id, uint16_t grupo, const obra_t *obra);

@@ -8,7 +8,7 @@
 
 #include "ccepreg.h"
 #include "empter.h"
-#include "muros.h"
+#include "murobra.h"
 #include "obramsg.h"
 #include "plat_caja.h"
 #include "veassert.h"

@@ -6,7 +6,12 @@
 
 #include <cstring>
 
-#include "muros.h"
+#include "acerolam.h"
+#include "cpant.h"
+#include "datmater.h"
+#include "murobra.h"
+#include "obcmb.h"
+#include "obramat.h"
 #include "obrapath.h"
 #include "piezas.h"
 #include "veassert.h"
@@ -87,28 +92,6 @@ static datosCalc_t *datos_calc_defecto(void)
     return d;
 }
 
-static void material_vacio(material_t *m, int32_t tipo)
-{
-    m->tipo = tipo;
-    m->indice = 0;
-    m->nombre = NULL;
-    m->serie = OBRA_NINGUNO;
-}
-
-static material_t *materiales(obra_t *obra) { return &obra->horm_forjados; }
-
-static const int32_t s_tipos_materiales[OBRA_NUM_MATERIALES] = {
-    MAT_HORMIGON, MAT_HORMIGON, MAT_HORMIGON, MAT_HORMIGON,
-    MAT_ACERO, MAT_ACERO, MAT_ACERO, MAT_ACERO, MAT_ACERO, MAT_ACERO, MAT_ACERO, MAT_ACERO, MAT_ACERO, MAT_ACERO,
-    MAT_ACERO_PERFIL_CONF, MAT_ACERO_PERFIL_LAM, MAT_ACERO_PERNOS,
-};
-
-static void libera_nombre_material(material_t *m)
-{
-    if (m->nombre != NULL) cad_libera(m->nombre);
-    m->nombre = NULL;
-}
-
 // ---------------------------------------------------------------- life
 
 void obra_crea(obra_t *obra, BOOL con_estructura, BOOL con_conductos)
@@ -131,11 +114,18 @@ void obra_crea(obra_t *obra, BOOL con_estructura, BOOL con_conductos)
     obra->pantallas = (geoObra_t *)mem_calloc(1, sizeof(geoObra_t));
     geo_inicializa(obra->pantallas);
 
+    // Materials of the codes in force, the beam series, the design data.
     obra->normaHorm = Internacional.norma;
     obra->normaAceroConf = Internacional.normaAceroConf;
     obra->normaAceroLam = Internacional.normaAceroLam;
-    for (int i = 0; i < OBRA_NUM_MATERIALES; i++)
-        material_vacio(&materiales(obra)[i], s_tipos_materiales[i]);
+    dmater_lee_datmater(obra->normaHorm, 1);
+    dmater_lee_acerocnf(obra->normaAceroConf);
+    acerolam_lee(obra->normaAceroLam);
+    obra_crea_series_vigas(&obra->datosRes.VigasNormales);
+    obra_crea_series_vigas(&obra->datosRes.VigasCimentacion);
+    ASERTO(obra->numPlantas == 0);
+    obra_materiales_defecto(obra);
+    obra_crea_datos_res(obra);
 
     obra->configPlacas = configpl_crea();
     viento_defecto(&obra->viento, obra->normaHorm);
@@ -143,6 +133,11 @@ void obra_crea(obra_t *obra, BOOL con_estructura, BOOL con_conductos)
     obra->asigCCE = cce_crea_asignacion();
     obra->muros = arr_Crear(0, elem_PUNTERO, 0);
     obra->empujes_terreno = arr_Crear(0, elem_PUNTERO, 0);
+
+    if (obra->con_estructura) {
+        obcmb_abre_grupos(obra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
+        obcmb_rehace_hipotesis(obra);
+    }
 
     obra->coefPilaresHorm[0] = obra->coefPilaresHorm[1] = 1.0;
     obra->coefPilaresAcero[0] = obra->coefPilaresAcero[1] = 1.0;
@@ -198,6 +193,7 @@ void obra_libera_pilar(pilar_t *p, array_t *series_perfiles)
 void obra_libera(obra_t *obra)
 {
     // 1. design data, base plates, points
+    obra_libera_datos_res(obra);
     if (obra->configPlacas != NULL) configpl_libera(obra->configPlacas);
     obra->configPlacas = NULL;
     cota_vacia_puntos(obra->puntos, NULL, NULL);
@@ -217,11 +213,7 @@ void obra_libera(obra_t *obra)
     obra->asigCCE = NULL;
 
     // 3. material names
-    for (int i = 0; i < OBRA_NUM_MATERIALES; i++) libera_nombre_material(&materiales(obra)[i]);
-    for (uint16_t i = 0; i < obra->numPlantas; i++) {
-        libera_nombre_material(&obra->planta[i].horm_pilares_y_pantallas);
-        libera_nombre_material(&obra->planta[i].horm_adicional);
-    }
+    obra_libera_materiales(obra);
 
     // 4. seismic record and wind curve
     datsismo_libera(&obra->sismo);
@@ -235,11 +227,15 @@ void obra_libera(obra_t *obra)
     g->nombre_curva_presiones = NULL;
     g->puntos_curva_presiones = NULL;
 
+    // 5. beam series with their descriptions
+    obra_libera_series_vigas(&obra->datosRes.VigasNormales, FALSO);
+    obra_libera_series_vigas(&obra->datosRes.VigasCimentacion, FALSO);
+
     // 6. a named job: everything it holds
     if (obra->nombre != NULL) {
         if (obra->calculada) obra_libera_calculo(obra);
         if (obra->con_resultados) obra_libera_resultados(obra);
-        mur_libera_muros_obra(obra);   // walls (muros.h), while the groups still stand
+        mur_libera_muros_obra(obra);   // walls (murobra.h), while the groups still stand
         cad_libera(obra->nombre);
         obra->nombre = NULL;
         ASERTO_PUNTERO(obra->titulo_1);
@@ -333,6 +329,12 @@ void obra_libera_calculo(obra_t *obra)
             p->planta[k].calc = NULL;
         }
     }
+    geoObra_t *go = obra->pantallas;
+    for (uint16_t i = 0; i < go->numGeoUsadas; i++) {
+        ASERTO_PUNTERO(go->geoUsada[i].pantUsada.calc);
+        const pantalla_t *pt = geo_pantalla_usada(go, i);
+        if (go->geoUsada[i].pantUsada.calc != NULL && pt != NULL) cpant_libera_calc(&go->geoUsada[i].pantUsada, pt);
+    }
     for (uint16_t i = 0; i < obra->numGrupos; i++) {
         ASERTO_PUNTERO(obra->grupo[i].calc);
         if (obra->grupo[i].calc != NULL) mem_free(obra->grupo[i].calc);
@@ -357,13 +359,18 @@ void obra_libera_resultados_pilares_y_pantallas(obra_t *obra)
             p->planta[k].result = NULL;
         }
     }
+    geoObra_t *go = obra->pantallas;
+    for (uint16_t i = 0; i < go->numGeoUsadas; i++) {
+        const pantalla_t *pt = geo_pantalla_usada(go, i);
+        if (go->geoUsada[i].pantUsada.result != NULL && pt != NULL) cpant_libera_result(&go->geoUsada[i].pantUsada, pt);
+    }
     obra->con_resultados = FALSO;
 }
 
 void obra_libera_resultados(obra_t *obra)
 {
     obra_libera_resultados_pilares_y_pantallas(obra);
-    obra_libera_armados_muros(obra);   // walls (muros.h)
+    obra_libera_armados_muros(obra);   // walls (murobra.h)
 }
 
 void obra_borra_ficheros_calculo(const char *nombre)

@@ -22,7 +22,7 @@
 //   group:      0 (cim)  1 (3 floors)   2 (1)   3 (2 floors)
 //   a column gpi 2, gpf 3: primeraPlanta 4, numPlantas 2 (floors 5, 6)
 //
-// Invariants (obra_comprueba_invariantes of the tests checks them all):
+// Invariants (prueba_invariantes_obra of the tests checks them all):
 //   - datosCalc, datosPlanosEstr, desplRotulosCim exist exactly for a
 //     structure job;
 //   - calcCim and every calc exist exactly when calculada, every result
@@ -31,7 +31,18 @@
 //   - the point set has numGrupos+1 associations laid out as in cotas.h and
 //     numPlantas+1 levels: level 0 is cotaCim, level i+1 level i plus
 //     planta[i].altura;
-//   - a named job has titulo_1.
+//   - a named job has titulo_1;
+//   - datosRes holds at least one bar series and each beam series list at
+//     least one series (obramat.h) while the job lives;
+//   - every column, duct and used shear wall stands on a point of the
+//     point set marked on exactly the groups gpi..gpf it spans.
+//
+// The job's operations live in the modules named after them: obramat
+// (materials, series, design data), obragrup (groups and floors), obranom
+// (names), obrapunt (points, contours, setting-out lines), obrapil
+// (columns), obracond (ducts and used shear walls), geoobra and cpant
+// (shear-wall types), desrot (label displacements), obcmb (hypotheses),
+// pretobra (prestressed families).
 //
 // Ownership: the record owns everything it points at, except the elements
 // of muros and empujes_terreno (their arrays' destructors) and the column
@@ -50,7 +61,11 @@
 #include "plat_base.h"
 #include "opccalc.h"
 #include "opcpanyo.h"
+#include "muros.h"
 #include "placas.h"
+#include "tablas.h"
+
+struct serie_diametros_t;
 
 #define OBRA_NINGUNO USHRT_MAX
 #define OBRA_NUM_MATERIALES 17
@@ -78,10 +93,6 @@ typedef struct descpiez_t descpiez_t;          // column piece (steel profiles)
 typedef struct datancl_t datancl_t;            // base-plate data of a column
 typedef struct calc_pilar_t calc_pilar_t;      // calculation data of a column
 typedef struct result_pilar_t result_pilar_t;  // design result of a column
-typedef struct tabla_armado_t tabla_armado_t;  // a reinforcement table
-typedef struct opcMurFab_t opcMurFab_t;        // masonry-wall options
-typedef struct serie_barras_t serie_barras_t;  // a bar-diameter series
-typedef struct serie_vigas_t serie_vigas_t;    // a beam series
 
 // Material slot: kind, index in the list of its kind, owned name, series.
 typedef struct {
@@ -196,14 +207,33 @@ typedef struct {
     datsismo_planta_t *sismo;
 } planta_t;
 
+// The nine tables of a beam series, in this order.
+enum {
+    SV_TABLA_MONTAJE, SV_TABLA_PORTAESTRIBOS, SV_TABLA_INF,
+    SV_TABLA_SUP_MONT_RECTA, SV_TABLA_SUP_SIN_MONT_RECTA,
+    SV_TABLA_SUP_MONT_PATILLA, SV_TABLA_SUP_SIN_MONT_PATILLA,
+    SV_TABLA_ESTRIBOS, SV_TABLA_PIEL, SV_NUM_TABLAS
+};
+
 typedef struct {
-    uint16_t numSeries;
+    char *descripcion;         // NULL only for series 0: the default text
+    uint16_t valor;            // 7 for a new series; kept and stored
+    material_t acero_pos_vigas;
+    material_t acero_neg_vigas;
+    material_t acero_montaje_vigas;
+    material_t acero_alma_vigas;
+    material_t acero_estr_vigas;
+    tabla_armado_t *tabla[SV_NUM_TABLAS];   // NULL when no table file exists
+} serie_vigas_t;
+
+typedef struct {
+    uint16_t numSeries;        // at least 1 while the job lives
     serie_vigas_t *serie;
 } lista_series_vigas_t;
 
 typedef struct {
     uint16_t numSeries;
-    serie_barras_t *serie;
+    serie_diametros_t *serie;  // deep copy of the materials record's series
     lista_series_vigas_t VigasNormales;
     lista_series_vigas_t VigasCimentacion;
     tabla_armado_t *tablaPil, *tablaPantV, *tablaPantH;
@@ -227,7 +257,7 @@ typedef struct {
     double valor[8];
 } opc_conductos_t;
 
-typedef struct {
+typedef struct obra_t {
     BOOL con_estructura;
     BOOL con_conductos;
     BOOL calculada;

@@ -5,8 +5,11 @@
 
 #include <cstring>
 
+#include "cpant.h"
+#include "obracond.h"
 #include "murgrup.h"
 #include "obranom.h"
+#include "obrapil.h"
 #include "piezas.h"
 #include "veassert.h"
 #include "velkspy.h"
@@ -78,6 +81,9 @@ static void descalcula(obra_t *obra)
     if (obra->con_resultados) obra_libera_resultados(obra);
     if (obra->calculada) obra_libera_calculo(obra);
 }
+
+// The wall data of shear-wall type t.
+static pantalla_t *tipo_pantalla(obra_t *obra, uint16_t t) { return geo_pantalla(&obra->pantallas->geoTipo[t]); }
 
 // ---------------------------------------------------------------- floors
 
@@ -154,6 +160,8 @@ void obra_inserta_planta(obra_t *obra, uint16_t k, const planta_t *plantilla)
             d->numPlantas++;
         }
     }
+    for (uint16_t t = 0; t < obra->pantallas->numGeoTipo; t++)
+        cpant_inserta_planta(tipo_pantalla(obra, t), &obra->pantallas->geoTipo[t].SegBase, k);
 }
 
 // Removes storey i of a column, freeing its piece and spans.
@@ -232,6 +240,8 @@ void obra_borra_planta(obra_t *obra, uint16_t planta)
             }
         }
     }
+    for (uint16_t t = 0; t < obra->pantallas->numGeoTipo; t++)
+        cpant_borra_planta(tipo_pantalla(obra, t), &obra->pantallas->geoTipo[t].SegBase, planta);
     libera_planta(&obra->planta[planta - 1]);
     memmove(&obra->planta[planta - 1], &obra->planta[planta], (obra->numPlantas - planta) * sizeof(planta_t));
     obra->numPlantas--;
@@ -339,6 +349,16 @@ void obra_renumera_grupos(obra_t *obra, int modo, uint16_t n, uint16_t b)
         }
         comprueba_rango(obra, d->gpi, d->gpf, d->primeraPlanta, d->numPlantas);
     }
+    for (uint16_t t = 0; t < obra->pantallas->numGeoTipo; t++) {
+        pantalla_t *p = tipo_pantalla(obra, t);
+        if (b < p->gpi) {
+            p->gpi += nuevos;
+            p->gpf += nuevos;
+        } else if (b < p->gpf) {
+            p->gpf += nuevos;
+        }
+        comprueba_rango(obra, p->gpi, p->gpf, p->primeraPlanta, p->numPlantas);
+    }
     uint16_t viejos = (uint16_t)(obra->numGrupos + 1 - nuevos);
     if (nuevos == 0 || b >= viejos) return;
     for (uint16_t i = 0; i < obra->numContornos; i++) amplia_visibles(&obra->contorno[i].visible_en_grupos, viejos, nuevos, b);
@@ -346,12 +366,20 @@ void obra_renumera_grupos(obra_t *obra, int modo, uint16_t n, uint16_t b)
         amplia_visibles(&obra->lineaRepl[i].visible_en_grupos, viejos, nuevos, b);
 }
 
+static BOOL extremo_borrable(const obra_t *obra, uint16_t gpi, uint16_t gpf, uint16_t g)
+{
+    if (gpi == g && gpi + 1 < gpf && obra_numplantas_grupo(obra, (uint16_t)(g + 1)) != 1) return FALSO;
+    if (gpf == g && gpi + 1 < gpf && (g <= 1 || obra->grupo[g - 2].numPlantas != 1)) return FALSO;
+    return CIERTO;
+}
+
 BOOL obra_se_puede_borrar_grupo(const obra_t *obra, uint16_t g)
 {
-    for (uint16_t c = 0; c < obra->numPilares; c++) {
-        const pilar_t *p = &obra->pilar[c];
-        if (p->gpi == g && p->gpi + 1 < p->gpf && obra_numplantas_grupo(obra, (uint16_t)(g + 1)) != 1) return FALSO;
-        if (p->gpf == g && p->gpi + 1 < p->gpf && (g <= 1 || obra->grupo[g - 2].numPlantas != 1)) return FALSO;
+    for (uint16_t c = 0; c < obra->numPilares; c++)
+        if (!extremo_borrable(obra, obra->pilar[c].gpi, obra->pilar[c].gpf, g)) return FALSO;
+    for (uint16_t t = 0; t < obra->pantallas->numGeoTipo; t++) {
+        const pantalla_t *p = geo_pantalla(&obra->pantallas->geoTipo[t]);
+        if (!extremo_borrable(obra, p->gpi, p->gpf, g)) return FALSO;
     }
     return CIERTO;
 }
@@ -395,25 +423,25 @@ void obra_borra_grupo(obra_t *obra, uint16_t g)
         }
         if (obra->calculada) obra_libera_calculo(obra);
         if (obra->con_resultados) obra_libera_resultados(obra);
-        obra_libera_pilar(p, obra->datosRes.series_perfiles);
-        memmove(p, p + 1, (obra->numPilares - c - 1) * sizeof(pilar_t));
-        if (--obra->numPilares == 0) {
-            mem_free(obra->pilar);
-            obra->pilar = NULL;
+        obra_borra_pilar(obra, c);
+    }
+    for (uint16_t t = 0; t < obra->pantallas->numGeoTipo;) {
+        const pantalla_t *p = tipo_pantalla(obra, t);
+        if (!solo_en_grupo(p->gpi, p->gpf, g)) {
+            t++;
+            continue;
         }
+        if (obra->calculada) obra_libera_calculo(obra);
+        if (obra->con_resultados) obra_libera_resultados(obra);
+        obra_borra_tipo_pantalla(obra, t);
     }
     for (uint16_t c = 0; c < obra->numConductosVert;) {
-        conductoVert_t *d = &obra->conductoVert[c];
+        const conductoVert_t *d = &obra->conductoVert[c];
         if (!solo_en_grupo(d->gpi, d->gpf, g)) {
             c++;
             continue;
         }
-        if (d->planta != NULL) mem_free(d->planta);
-        memmove(d, d + 1, (obra->numConductosVert - c - 1) * sizeof(conductoVert_t));
-        if (--obra->numConductosVert == 0) {
-            mem_free(obra->conductoVert);
-            obra->conductoVert = NULL;
-        }
+        obra_borra_conducto(obra, c);
     }
     // 2. its floors
     uint16_t primera = obra_primera_planta_grupo(obra, g);
@@ -422,6 +450,10 @@ void obra_borra_grupo(obra_t *obra, uint16_t g)
     for (uint16_t c = 0; c < obra->numPilares; c++) renumera_borrado(obra, g, &obra->pilar[c].gpi, &obra->pilar[c].gpf);
     for (uint16_t c = 0; c < obra->numConductosVert; c++)
         renumera_borrado(obra, g, &obra->conductoVert[c].gpi, &obra->conductoVert[c].gpf);
+    for (uint16_t t = 0; t < obra->pantallas->numGeoTipo; t++) {
+        pantalla_t *p = tipo_pantalla(obra, t);
+        renumera_borrado(obra, g, &p->gpi, &p->gpf);
+    }
     uint16_t entradas = (uint16_t)(obra->numGrupos + 1);
     for (uint16_t i = 0; i < obra->numContornos; i++) quita_visible(obra->contorno[i].visible_en_grupos, entradas, g);
     for (uint16_t i = 0; i < obra->numLineasRepl; i++) quita_visible(obra->lineaRepl[i].visible_en_grupos, entradas, g);
@@ -445,6 +477,10 @@ void obra_borra_grupo(obra_t *obra, uint16_t g)
     for (uint16_t c = 0; c < obra->numConductosVert; c++) {
         const conductoVert_t *d = &obra->conductoVert[c];
         comprueba_rango(obra, d->gpi, d->gpf, d->primeraPlanta, d->numPlantas);
+    }
+    for (uint16_t t = 0; t < obra->pantallas->numGeoTipo; t++) {
+        const pantalla_t *p = tipo_pantalla(obra, t);
+        comprueba_rango(obra, p->gpi, p->gpf, p->primeraPlanta, p->numPlantas);
     }
     actualiza_si_coherente(obra);
 }
@@ -501,6 +537,11 @@ static BOOL elementos_validos(const obra_t *obra, const mapas_t *m)
     for (uint16_t c = 0; c < obra->numConductosVert; c++) {
         const conductoVert_t *d = &obra->conductoVert[c];
         if (!obra_comprueba_datos_despues_de_borrar_plantas(m->gpi_de_gpi[d->gpi], m->gpf_de_gpf[d->gpf], m->plantas_de_grupo))
+            return FALSO;
+    }
+    for (uint16_t t = 0; t < obra->pantallas->numGeoTipo; t++) {
+        const pantalla_t *p = geo_pantalla(&obra->pantallas->geoTipo[t]);
+        if (!obra_comprueba_datos_despues_de_borrar_plantas(m->gpi_de_gpi[p->gpi], m->gpf_de_gpf[p->gpf], m->plantas_de_grupo))
             return FALSO;
     }
     // walls (murgrup.h)

@@ -367,12 +367,51 @@ void plat_imp_encola_configura(const char *impresora, int orientacion, int copia
     s_configura.push_back(r);
 }
 
-void plat_imp_reinicia_dialogo(void) { s_configura.clear(); }
+static std::deque<respuesta_configura> s_pagina;
+static int s_veces_configura = 0, s_veces_pagina = 0;
+
+void plat_imp_encola_pagina(const char *impresora, int orientacion)
+{
+    respuesta_configura r;
+    r.cancela = impresora == NULL;
+    r.impresora = impresora ? impresora : "";
+    r.orientacion = orientacion;
+    r.copias = 1;
+    s_pagina.push_back(r);
+}
+
+void plat_imp_reinicia_dialogo(void)
+{
+    s_configura.clear();
+    s_pagina.clear();
+    s_veces_configura = s_veces_pagina = 0;
+}
+
+int plat_imp_veces_configura(void) { return s_veces_configura; }
+int plat_imp_veces_pagina(void) { return s_veces_pagina; }
+
+static BOOL dialogo_impresora(std::deque<respuesta_configura> &cola, plat_imp_modo_t **modo,
+                              plat_imp_nombres_t **nombres);
 
 BOOL plat_imp_dialogo_configura(struct plat_ventana_opaca *propietario, plat_imp_modo_t **modo,
                                 plat_imp_nombres_t **nombres)
 {
     (void)propietario;
+    s_veces_configura++;
+    return dialogo_impresora(s_configura, modo, nombres);
+}
+
+BOOL plat_imp_dialogo_pagina(struct plat_ventana_opaca *propietario, plat_imp_modo_t **modo,
+                             plat_imp_nombres_t **nombres)
+{
+    (void)propietario;
+    s_veces_pagina++;
+    return dialogo_impresora(s_pagina, modo, nombres);
+}
+
+static BOOL dialogo_impresora(std::deque<respuesta_configura> &s_cola, plat_imp_modo_t **modo,
+                              plat_imp_nombres_t **nombres)
+{
     if (modo == NULL || nombres == NULL)
         return FALSO;
     std::vector<std::string> lista;
@@ -399,16 +438,16 @@ BOOL plat_imp_dialogo_configura(struct plat_ventana_opaca *propietario, plat_imp
     int16_t copias = *modo != NULL && (*modo)->copias >= 1 ? (*modo)->copias : 1;
 
     bool ok = false;
-    if (s_configura.empty() && plat_sistema()->dlgimpresora != NULL) {
+    if (s_cola.empty() && plat_sistema()->dlgimpresora != NULL) {
         std::vector<const char *> nombres_c;
         for (const std::string &n : lista)
             nombres_c.push_back(n.c_str());
         ok = plat_sistema()->dlgimpresora(nombres_c.data(), (int)nombres_c.size(), &elegida, &orientacion,
                                           &copias) != FALSO;
     } else {
-        while (!s_configura.empty()) {
-            respuesta_configura r = s_configura.front();
-            s_configura.pop_front();
+        while (!s_cola.empty()) {
+            respuesta_configura r = s_cola.front();
+            s_cola.pop_front();
             if (r.cancela)
                 break;
             size_t i = 0;
@@ -625,10 +664,28 @@ static void graba_transcripcion(const plat_imp_t *dc)
         unlink(tmp.c_str());
 }
 
+// CIERTO when VELK_IMP_FALLO names the call (for page n, or every page).
+static bool falla(const char *llamada, int pagina)
+{
+    const char *v = getenv("VELK_IMP_FALLO");
+    if (v == NULL || v[0] == '\0')
+        return false;
+    const size_t n = strlen(llamada);
+    for (const std::string &c : campos(v)) {
+        if (c.compare(0, n, llamada) != 0)
+            continue;
+        if (c.size() == n)
+            return true;
+        if (c[n] == ':' && atoi(c.c_str() + n + 1) == pagina)
+            return true;
+    }
+    return false;
+}
+
 int plat_imp_inicia_documento(plat_imp_t *dc, const char *nombre)
 {
     (void)nombre;
-    if (dc == NULL || dc->en_documento)
+    if (dc == NULL || dc->en_documento || falla("StartDoc", 0))
         return 0;
     std::string imp;
     for (char c : dc->imp.nombre)
@@ -646,7 +703,7 @@ int plat_imp_inicia_documento(plat_imp_t *dc, const char *nombre)
 
 BOOL plat_imp_inicia_pagina(plat_imp_t *dc)
 {
-    if (dc == NULL || !dc->en_documento || dc->en_pagina)
+    if (dc == NULL || !dc->en_documento || dc->en_pagina || falla("StartPage", dc->paginas + 1))
         return FALSO;
     plat_imagen_rellena(dc->pagina, PLAT_RGB(255, 255, 255));
     dc->en_pagina = true;
@@ -660,9 +717,11 @@ BOOL plat_imp_termina_pagina(plat_imp_t *dc)
         return FALSO;
     dc->en_pagina = false;
     dc->paginas++;
+    if (falla("EndPage", dc->paginas))
+        return FALSO;
     char n[32];
     snprintf(n, sizeof n, "-%03d.png", dc->paginas);
-    const BOOL bien = plat_png_escribe(dc->pagina, (dc->documento + n).c_str()) == 0;
+    const BOOL bien = plat_png_escribe_nuevo(dc->pagina, (dc->documento + n).c_str()) == 0;
     graba_transcripcion(dc);
     return bien;
 }

@@ -86,7 +86,16 @@ BOOL plat_imp_dialogo_configura(struct plat_ventana_opaca *propietario, plat_imp
 // Tests: queues an answer (impresora NULL: cancel; a name the profile lacks
 // is passed over, as the dialog could not offer it).
 void plat_imp_encola_configura(const char *impresora, int orientacion, int copias);
-void plat_imp_reinicia_dialogo(void);   // empties the queue
+void plat_imp_reinicia_dialogo(void);   // empties both queues
+// The page-setup dialog: the same choice as the set-up mode, answered from
+// a queue of its own (plat_imp_encola_pagina); with nothing queued it is
+// shown on a screen or cancelled headless.
+BOOL plat_imp_dialogo_pagina(struct plat_ventana_opaca *propietario, plat_imp_modo_t **modo,
+                             plat_imp_nombres_t **nombres);
+void plat_imp_encola_pagina(const char *impresora, int orientacion);
+// Tests: how many times each dialog was shown (answered or cancelled).
+int plat_imp_veces_configura(void);
+int plat_imp_veces_pagina(void);
 
 // --- device contexts ---
 typedef struct plat_imp_t plat_imp_t;
@@ -114,6 +123,13 @@ void plat_imp_a_dispositivo(const plat_imp_t *dc, int32_t *x, int32_t *y);
 plat_dc_t *plat_imp_dc(plat_imp_t *dc);
 
 // --- documents and pages ---
+// Failures for tests: the setting VELK_IMP_FALLO, read at every call, lists
+// the calls that fail, separated by commas:
+//   StartDoc      plat_imp_inicia_documento answers 0
+//   StartPage[:N] plat_imp_inicia_pagina answers FALSO (for the N-th page
+//                 of a document only, from 1, when N is given)
+//   EndPage[:N]   plat_imp_termina_pagina answers FALSO; the page is closed
+//                 all the same and its image is not written
 // Job number (> 0), or 0 when a document is already open.
 int plat_imp_inicia_documento(plat_imp_t *dc, const char *nombre);
 BOOL plat_imp_inicia_pagina(plat_imp_t *dc);      // a white page

@@ -59,6 +59,33 @@ static bool escribe_flujo(FILE *f, const plat_imagen_t *img, contexto_png_t *ctx
     fila = static_cast<png_bytep>(malloc(size_t(img->ancho) * 3));
     if (fila == nullptr) png_error(png, "sin memoria");
     png_init_io(png, f);
+    if (img->bits == 1) {
+        // Black and white (printed pages): one bit a pixel, quickly packed;
+        // read back as the same two colours.
+        png_set_IHDR(png, info, static_cast<png_uint_32>(img->ancho), static_cast<png_uint_32>(img->alto), 1,
+                     PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_compression_level(png, 1);
+        png_write_info(png, info);
+        const size_t bytes = (size_t(img->ancho) + 7) / 8;
+        const size_t enteros = size_t(img->ancho) / 8;
+        for (int32_t y = 0; y < img->alto; y++) {
+            const uint32_t *p = img->pixeles + int64_t(y) * img->ancho;
+            for (size_t b = 0; b < enteros; b++, p += 8)   // eight pixels a byte, no branch
+                fila[b] = static_cast<png_byte>((p[0] & 1) << 7 | (p[1] & 1) << 6 | (p[2] & 1) << 5 | (p[3] & 1) << 4 |
+                                                (p[4] & 1) << 3 | (p[5] & 1) << 2 | (p[6] & 1) << 1 | (p[7] & 1));
+            if (enteros < bytes) {
+                png_byte u = 0;
+                for (int32_t x = 0; x < img->ancho % 8; x++) u = static_cast<png_byte>(u | (p[x] & 1) << (7 - x));
+                fila[enteros] = u;
+            }
+            png_write_row(png, fila);
+        }
+        png_write_end(png, info);
+        free(fila);
+        png_destroy_write_struct(&png, &info);
+        return true;
+    }
     png_set_IHDR(png, info, static_cast<png_uint_32>(img->ancho), static_cast<png_uint_32>(img->alto), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -77,7 +104,7 @@ static bool escribe_flujo(FILE *f, const plat_imagen_t *img, contexto_png_t *ctx
     return true;
 }
 
-int plat_png_escribe(const plat_imagen_t *img, const char *ruta)
+static int escribe(const plat_imagen_t *img, const char *ruta, bool sincroniza)
 {
     s_error[0] = '\0';
     if (img == nullptr || img->pixeles == nullptr || img->ancho < 1 || img->alto < 1) {
@@ -112,7 +139,7 @@ int plat_png_escribe(const plat_imagen_t *img, const char *ruta)
     ctx.mensaje[0] = '\0';
     bool ok = escribe_flujo(f, img, &ctx);
     if (!ok) pon_error("No se puede escribir %s: %s", ruta, ctx.mensaje[0] ? ctx.mensaje : "error de PNG");
-    if (ok && plat_sincroniza(f) != 0) {
+    if (ok && sincroniza && plat_sincroniza(f) != 0) {
         pon_error("No se puede escribir %s: %s", ruta, strerror(errno));
         ok = false;
     }
@@ -138,6 +165,10 @@ int plat_png_escribe(const plat_imagen_t *img, const char *ruta)
     }
     return 0;
 }
+
+int plat_png_escribe(const plat_imagen_t *img, const char *ruta) { return escribe(img, ruta, true); }
+
+int plat_png_escribe_nuevo(const plat_imagen_t *img, const char *ruta) { return escribe(img, ruta, false); }
 
 // ---- reading ----
 

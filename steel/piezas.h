@@ -4,7 +4,9 @@
 // (tests: testsupport/prueba_obra.h).
 #pragma once
 
+#include <cstdio>
 #include "array.h"
+#include "plat_base.h"
 
 #define DESCPIEZ_RECTANGULO 0
 #define DESCPIEZ_CIRCULO 1
@@ -20,3 +22,31 @@ descpiez_t *descpiez_copia(const descpiez_t *pieza, array_t *series_perfiles);
 void descpiez_libera(descpiez_t *pieza, array_t *series_perfiles, int modo);
 // The four extents of the section about its reference point.
 void descpiez_extension(const descpiez_t *pieza, array_t *series_perfiles, double *L, double *R, double *B, double *T);
+// The member of a steel piece follows a new concrete or rolled steel code;
+// other kinds are left alone.  *avisado makes each warning show once.
+void descpiez_cambia_norma_hormigon(descpiez_t *pieza, BOOL *avisado);
+void descpiez_cambia_acero_lam(descpiez_t *pieza, BOOL *avisado);
+
+// --- the rest of the piece and member library the job files use ---
+typedef struct perfil_t perfil_t;                 // a profile reference
+typedef struct miembro_metalico_t miembro_metalico_t;
+typedef struct tablas_perfiles_antiguas_t tablas_perfiles_antiguas_t;
+
+descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto);
+BOOL descperf_tipo_perfil_igual(const descpiez_t *a, const descpiez_t *b);
+miembro_metalico_t *descpiez_piezamet(const descpiez_t *pieza);
+BOOL descpiez_traspuesta(const descpiez_t *pieza);
+BOOL pzmetopr_seccion_constante(const miembro_metalico_t *miembro);
+void pzmetcal_extension(const miembro_metalico_t *miembro, array_t *series_perfiles, BOOL orientacion, void *a, int b,
+                        double *L, double *R, double *B, double *T);
+// The job's profile series in the job file; serperf_libera frees one series.
+array_t *serperf_lee(FILE *fichero);
+void serperf_graba(const array_t *series, FILE *fichero);
+void serperf_libera(void *serie);
+descpiez_t *descpiez_lee(array_t *series_perfiles, int modo, FILE *fichero);
+void descpiez_graba(const descpiez_t *pieza, array_t *series_perfiles, int modo, FILE *fichero);
+perfil_t *perfil_lee_ref(array_t *series, FILE *fichero, int modo);
+void perfil_graba_ref(const perfil_t *perfil, array_t *series, int modo, FILE *fichero);
+tablas_perfiles_antiguas_t *antperf_lee_tablas(FILE *fichero, int modo, array_t **series);
+void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *tablas, array_t **series_perfiles,
+                                         BOOL mostrar_fichero);

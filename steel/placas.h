@@ -3,6 +3,10 @@
 // defines these operations (tests: testsupport/prueba_obra.h).
 #pragma once
 
+#include <cstdio>
+#include "plat_base.h"
+struct array_t;
+
 typedef struct configPlacas_t configPlacas_t;
 
 configPlacas_t *configpl_crea(void);   // with its defaults
@@ -12,3 +16,23 @@ typedef struct datancl_t datancl_t;   // base-plate data of a steel column
 void datancl_libera(datancl_t *datos);
 struct descpiez_t;
 datancl_t *datancl_defecto(const struct descpiez_t *pieza);   // default plate data of a steel piece
+datancl_t *datancl_copia(const datancl_t *datos);   // deep copy
+// Extents of a column start including its base plate (pieza the first
+// storey's piece; miembro the designed member, resultado the plate result,
+// both may be NULL).
+void datancl_extension_arranque(const struct descpiez_t *pieza, const void *miembro, struct array_t *series_perfiles,
+                                int modo, const datancl_t *datos, const void *resultado, double *L, double *R,
+                                double *B, double *T);
+// The plate takes the default rolled and anchor-bolt steels of the codes
+// now loaded; *avisado makes the warning show once.
+void datancl_cambia_acero_lam(datancl_t *datos, BOOL *avisado);
+
+// --- the job file ---
+typedef struct resancl_t resancl_t;   // the plate result of a column
+configPlacas_t *configpl_lee(FILE *fichero);
+void configpl_graba(const configPlacas_t *config, FILE *fichero);
+datancl_t *datancl_lee(FILE *fichero);
+void datancl_graba(const datancl_t *datos, FILE *fichero);
+resancl_t *resancl_lee(const datancl_t *datos, FILE *fichero);
+void resancl_graba(const datancl_t *datos, const resancl_t *resultado, FILE *fichero);
+void resancl_libera(const datancl_t *datos, resancl_t *resultado);

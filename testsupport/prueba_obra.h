@@ -17,18 +17,48 @@
 //   - hypothesis names: "H" + the number;
 //   - column pieces (steel/piezas.h): rectangles and circles with their
 //     extents, and steel members (prueba_pieza_metalica) with given extents.
+//   - reinforcement tables (tables/tablas.h): records that remember their
+//     kind (TABLA_*), bar type, series and flags; prueba_tablas_sin_fichero
+//     makes every builder answer NULL after its warning (counted by
+//     prueba_avisos_tablas), as when no table file is installed;
+//   - point memberships and segments (cotas.h) kept beside the point set:
+//     prueba_anyade_punto, prueba_anyade_segmento, prueba_punto_asociado;
+//     a removed base point lowers the higher segment references; a group
+//     inserted between two marked groups of a point is marked too;
+//   - shear-wall geometries (columnentry/muros.h): freed through their
+//     hooks, moved by copy and re-link; prueba_geo_pantalla builds a type;
+//   - hypotheses (acciones.h): kept in nature order in indiceH / coefH,
+//     every call of obcmb_anyade_hipotesis logged in prueba_hipotesis; a set
+//     number of groups per kind (prueba_grupos_cmb); the seismic record
+//     says whether it is automatic and how many hypotheses it adds;
+//   - base plates: prueba_margen_placa beyond the piece on every side;
+//   - masonry-wall options, wall reinforcement: plain blocks;
+//   - the default column reference "P1".
 //   prueba_obra_vivos() counts the fake records alive, so that a test can
 //   see a freed job hold none.
 //
 // prueba_invariantes_obra(obra) checks every invariant of the job record
 // and returns the broken ones, one a line ("" when all hold); tests run it
-// after each operation on a job.  It does not yet check the job's bar
-// series (at least one after creation), which come with the job materials.
+// after each operation on a job.
+//
+// PruebaObra is the fixture of the job tests: a drive holding the build's
+// installed materials files, Spanish catalogs, an empty materials record at
+// both ends, and no fake record left alive at the end.
 #pragma once
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "acerolam.h"
+#include "datmater.h"
+#include "geoobra.h"
+#include "muros.h"
+#include "prueba_informes.h"
+#include "tablas.h"
+#include "velkconf.h"
 
 #include "acciones.h"
 #include "cotas.h"
@@ -38,7 +68,44 @@
 
 struct datsismo_t {
     double alturas[2];
+    bool automatico;
+    int hipotesis;    // seismic hypotheses it adds
 };
+enum {
+    TABLA_PILARES = 1, TABLA_PANTALLA, TABLA_LOSAS, TABLA_RETI, TABLA_ABACOS, TABLA_UNIDIR, TABLA_PUNZ,
+    TABLA_MONTAJE, TABLA_VIGAS_INF, TABLA_VIGAS_SUP, TABLA_VIGAS_ESTR, TABLA_VIGAS_PIEL,
+};
+struct tabla_armado_t {
+    int clase;            // TABLA_*
+    char tipo;            // 'V', 'H', 'I', 'S' or 0
+    uint16_t serie, serie_2;
+    int opciones;         // 1 foundation, 2 and 4 the builder's two flags
+};
+struct opcMurFab_t {
+    int32_t norma;
+};
+struct prueba_hipotesis_t {
+    int naturaleza;
+    double coef1, coef2;
+    bool estab_global;
+    double factor;
+};
+extern std::vector<prueba_hipotesis_t> prueba_hipotesis;
+extern double prueba_margen_placa;
+void prueba_tablas_sin_fichero(bool sin);
+int prueba_avisos_tablas(void);
+void prueba_grupos_cmb(int tipo, int n);
+bool prueba_libreria_cmb_abierta(void);
+uint16_t prueba_anyade_punto(cota_puntos_t *p, double x, double y, int32_t tipo = 0, char direccion = 'H');
+// A segment of association asoc (USHRT_MAX: the base) between two references.
+uint16_t prueba_anyade_segmento(cota_puntos_t *p, uint16_t asoc, uint32_t origen, uint32_t extremo);
+bool prueba_punto_asociado(cota_puntos_t *p, uint16_t punto, uint16_t asoc);
+int prueba_puntos_asoc_borrados(void);
+// A shear-wall type of the given points and legs (base point indexes),
+// each leg with widths izq / der on every floor of pantalla (a pantalla_t
+// the geometry takes).
+void prueba_geo_pantalla(geo_t *geo, const double (*xy)[2], uint16_t puntos, const uint16_t (*tramos)[2],
+                         uint16_t numTramos, uint16_t izq, uint16_t der, void *pantalla);
 struct datsismo_grupo_t {
     int valor;
 };
@@ -136,6 +203,97 @@ inline std::string prueba_invariantes_obra(const obra_t *o)
     for (uint16_t i = 0; i < o->numConductosVert; i++) {
         const conductoVert_t *c = &o->conductoVert[i];
         rango("conducto", i, c->gpi, c->gpf, c->primeraPlanta, c->numPlantas);
+        if ((c->planta != NULL) != (c->numPlantas != 0)) e << "conducto " << i << ": planta[]\n";
+    }
+    // Bar series and beam series.
+    if (o->datosRes.numSeries < 1 || o->datosRes.serie == NULL) e << "numSeries\n";
+    for (const lista_series_vigas_t *l : {&o->datosRes.VigasNormales, &o->datosRes.VigasCimentacion})
+        if (l->numSeries < 1 || l->serie == NULL) e << "series de vigas\n";
+    // Shear-wall types and used walls.
+    const geoObra_t *go = o->pantallas;
+    if (go != NULL) {
+        if ((go->geoTipo != NULL) != (go->numGeoTipo != 0) || (go->geoUsada != NULL) != (go->numGeoUsadas != 0))
+            e << "pantallas: arrays\n";
+        for (uint16_t t = 0; t < go->numGeoTipo; t++) {
+            const geo_t *g = &go->geoTipo[t];
+            const pantalla_t *pt = (const pantalla_t *)g->pdatos;
+            if (g->SegBase.puntos != &g->PunBase) e << "tipo " << t << ": sin reenlazar\n";
+            if (pt == NULL) {
+                e << "tipo " << t << ": sin datos\n";
+                continue;
+            }
+            rango("tipo de pantalla", t, pt->gpi, pt->gpf, pt->primeraPlanta, pt->numPlantas);
+            for (uint16_t k = 0; k < g->SegBase.numero; k++) {
+                const anchos_t *a = (const anchos_t *)g->SegBase.lista[k].datos;
+                if (a != NULL && a->numPlantas != pt->numPlantas) e << "tipo " << t << " tramo " << k << ": anchos\n";
+            }
+        }
+        for (uint16_t i = 0; i < go->numGeoUsadas; i++) {
+            const pantUsada_t *u = &go->geoUsada[i].pantUsada;
+            if (go->geoUsada[i].geoTipo >= go->numGeoTipo) e << "pantalla " << i << ": tipo\n";
+            if ((u->calc != NULL) != calc || (u->result != NULL) != res) e << "pantalla " << i << ": calc o result\n";
+        }
+    }
+    // Every element on a point is marked on exactly the groups it spans.
+    if (p != NULL) {
+        cota_puntos_t *pp = const_cast<cota_puntos_t *>(p);
+        auto marcas = [&](const char *que, unsigned i, uint16_t punto, uint16_t gpi, uint16_t gpf) {
+            if (punto == USHRT_MAX) return;
+            if (punto >= p->PunBase.numero) {
+                e << que << " " << i << ": punto " << punto << "\n";
+                return;
+            }
+            for (uint16_t a = 0; a < p->numAsoc; a++)
+                if (prueba_punto_asociado(pp, punto, a) != (a >= gpi && a <= gpf))
+                    e << que << " " << i << ": asociacion " << a << " del punto\n";
+        };
+        for (uint16_t i = 0; i < o->numPilares; i++)
+            marcas("pilar", i, o->pilar[i].punto, o->pilar[i].gpi, o->pilar[i].gpf);
+        for (uint16_t i = 0; i < o->numConductosVert; i++)
+            marcas("conducto", i, o->conductoVert[i].punto, o->conductoVert[i].gpi, o->conductoVert[i].gpf);
+        for (uint16_t i = 0; go != NULL && i < go->numGeoUsadas; i++) {
+            uint16_t t = go->geoUsada[i].geoTipo;
+            const pantalla_t *pt = t < go->numGeoTipo ? (const pantalla_t *)go->geoTipo[t].pdatos : NULL;
+            if (pt != NULL) marcas("pantalla", i, go->geoUsada[i].pantUsada.punto, pt->gpi, pt->gpf);
+        }
+        for (uint16_t i = 0; i < o->numContornos; i++)
+            for (uint16_t v = 0; v < o->contorno[i].numVertices; v++)
+                if (o->contorno[i].punto[v] >= p->PunBase.numero) e << "contorno " << i << ": punto\n";
+        for (uint16_t i = 0; i < o->numLineasRepl; i++)
+            if (o->lineaRepl[i].punto >= p->PunBase.numero) e << "linea " << i << ": punto\n";
     }
     return e.str();
 }
+
+// The fixture of the job tests.
+class PruebaObra : public PruebaRegistro {
+protected:
+    explicit PruebaObra(std::string fuente = "") : PruebaRegistro(std::move(fuente)) {}
+    void SetUp() override
+    {
+        PruebaRegistro::SetUp();
+        std::error_code ec;
+        std::filesystem::path org = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG";
+        std::filesystem::path dst = unidad.en("usr/VELK/CONFIG");
+        std::filesystem::create_directories(dst, ec);
+        std::filesystem::copy(org, dst, std::filesystem::copy_options::recursive |
+                                            std::filesystem::copy_options::overwrite_existing, ec);
+        conf_lee_internacional(NULL);
+        internacional_ = Internacional;
+        Internacional.idioma = 1;
+        dmater_libera();
+        prueba_hipotesis.clear();
+    }
+    void TearDown() override
+    {
+        dmater_libera();
+        Internacional = internacional_;
+        prueba_tablas_sin_fichero(false);
+        for (int t = 0; t <= 8; t++) prueba_grupos_cmb(t, 0);
+        EXPECT_EQ(prueba_obra_vivos(), 0);
+        PruebaRegistro::TearDown();
+    }
+
+private:
+    internacional_t internacional_{};
+};

@@ -85,6 +85,7 @@ inline constexpr const char *PRUEBA_INTERRUPTORES[] = {
     "CHEQUEA_IDX", "COMPROBARTAMANYO", "ARGS",     "PCONTENIDO",       "COMP_PCONTENIDO",
     "AVISOS_BARRAS", "MAS_SECCIONES", "TEST_Q8W", "REHTABACOS", "COORD_EXC", "USO0", "MOSTRAR_ERR",
     "CAMB_CASET", "PILPANT0",
+    "PAGESETUP", "DEBUG_PRINT", "NOCOMPRESION", "SESIONES",
 };
 
 // True for a name the drive seals: a setting of the suite or a run switch.

@@ -387,13 +387,15 @@ TEST_F(Referencia_, PuntasQueAsomanUnPeloPorUnLado)
     // two edges cross that edge 2e-5 apart.  Only one crossing used to be
     // recorded in one of the orders: the walk went round in circles into
     // the step limit and lost most of the result (seed 1, pair 1209; seed
-    // 6, pair 1283), or two pieces came out merged (seed 6, pair 50).  The
-    // two orders now give the same pieces.
+    // 6, pair 1283), or two pieces came out merged (seed 6, pair 50).  In
+    // seed 9, pair 1037 a narrow spike of one has both edges through the tip
+    // of a spike of the other: the second meeting there had no partner and
+    // the walk lost its way.  The two orders now give the same pieces.
     struct Caso {
         unsigned semilla;
         int par;
     };
-    const Caso casos[] = {{1, 1209}, {6, 1283}, {6, 50}};
+    const Caso casos[] = {{1, 1209}, {6, 1283}, {6, 50}, {9, 1037}};
     for (const Caso &c : casos) {
         std::mt19937 gen(c.semilla);
         std::uniform_real_distribution<double> centro(-0.6, 0.6);
@@ -448,3 +450,23 @@ TEST_F(Referencia_, EstrellasDePinchosConCientosDePiezas)
 }
 
 }   // namespace
+
+
+TEST_F(Referencia_, AgujaCuyaBaseEsUnPuntoDelOtro)
+{
+    // a's spike at its second vertex is narrower than the tolerance where
+    // b's spike tip touches it: both of a's edges pass through that one
+    // point of b.  Cut from that pair of stars down to four and five
+    // vertices; the whole result used to be lost with a failed check in one
+    // order.
+    const Puntos a = {{-0.67167055605245407, -0.92729379121000322},
+                      {-0.45473706449520801, -0.21955564037449715},
+                      {-0.46296905905610714, -1.0011081218631195},
+                      {-0.3945463850215738, 1.4137260415678761}};
+    const Puntos b = {{-1.2993866622943551, -0.11360426277491792},
+                      {-0.45471992458211341, -0.21976084007968177},
+                      {-0.50367178248123035, -0.2379619024309334},
+                      {-0.44751201775413729, -0.92614436755023999},
+                      {0.4241199912772538, 0.24811201425826601}};
+    compara(a, b, 2e-5, "aguja");
+}

@@ -50,7 +50,7 @@
 
 #include <cstdio>
 
-#include "muros.h"
+#include "murobra.h"
 
 #define FMUR_FORMATO 10
 #define FMUR_FICHERO "MUROS.DAT"

@@ -10,7 +10,7 @@
 
 #include "fichero_prueba.h"
 #include "fmuros.h"
-#include "muros.h"
+#include "murobra.h"
 #include "obragrup.h"
 #include "prueba_informes.h"
 #include "prueba_obra.h"
@@ -18,12 +18,11 @@
 #include "velkspy.h"
 #include "velkstr.h"
 
-class ObraMuros : public PruebaRegistro {
+class ObraMuros : public PruebaObra {
 protected:
     void SetUp() override
     {
-        PruebaRegistro::SetUp();
-        conf_lee_internacional(NULL);
+        PruebaObra::SetUp();
         obra_crea(&o, CIERTO, FALSO);
         o.nombre = cad_duplica("/OBRAS/M.Q8E");
         o.titulo_1 = cad_duplica("M");
@@ -39,7 +38,7 @@ protected:
         if (!con_informes_) {
             EXPECT_EQ(registro(), "");
         }
-        PruebaRegistro::TearDown();
+        PruebaObra::TearDown();
     }
 
     void anyade_grupo(uint16_t n)
@@ -47,6 +46,8 @@ protected:
         for (uint16_t i = 0; i < n; i++) {
             planta_t p{};
             p.altura = 3.0;
+            p.horm_pilares_y_pantallas = o.horm_pilares_y_pantallas;   // copied by the insertion
+            p.horm_adicional = o.horm_adicional;
             p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
             p.anchoVientoX = p.anchoVientoY = -1.0;
             p.sismo = sismo_planta_;

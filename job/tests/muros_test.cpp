@@ -87,7 +87,7 @@ TEST_F(ObraMuros, CopiaConYSinArmado)
     mur_asigna_tipo_cimentacion(MURO_ZAPATA_CORRIDA, m);
     m->cimentacion->estado_calculo = 1;
     m->cimentacion->arm_zapata_corrida = (arm_zapata_corrida_t *)mem_calloc(1, sizeof(arm_zapata_corrida_t));
-    m->armados = (armado **)mem_calloc(m->numPlantas, sizeof(armado *));
+    m->armados = (armado_t **)mem_calloc(m->numPlantas, sizeof(armado_t *));
     for (uint16_t k = 0; k < m->numPlantas; k++) m->armados[k] = armado2d_crea();
     m->rehacerDibujo = 1;
     VALIDO(m);
@@ -379,6 +379,8 @@ TEST_F(ObraMuros, BorrarEInsertarPlantasYGrupos)
     for (int i = 0; i < 2; i++) {
         planta_t p{};
         p.altura = 3.0;
+        p.horm_pilares_y_pantallas = o.horm_pilares_y_pantallas;
+        p.horm_adicional = o.horm_adicional;
         p.anchoVientoX = p.anchoVientoY = -1.0;
         p.sismo = sismo_planta_;
         obra_inserta_planta(&o, 1, &p);

@@ -5,18 +5,19 @@
 #include <cstring>
 
 #include "obra.h"
+#include "obramat.h"
 #include "prueba_informes.h"
 #include "prueba_obra.h"
 #include "velkconf.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
-class Obra : public PruebaRegistro {
+class Obra : public PruebaObra {
 protected:
-    Obra() : PruebaRegistro("obra (ENTPIL2)") {}
+    Obra() : PruebaObra("obra (ENTPIL2)") {}
     void SetUp() override
     {
-        PruebaRegistro::SetUp();
+        PruebaObra::SetUp();
         conf_lee_internacional(NULL);
         norma_ = Internacional.norma;
     }
@@ -27,7 +28,7 @@ protected:
         if (!esperados_) {
             EXPECT_EQ(registro(), "");
         }
-        PruebaRegistro::TearDown();
+        PruebaObra::TearDown();
     }
     int32_t norma_ = 0;
     bool esperados_ = false;   // the test expects failed checks
@@ -151,6 +152,8 @@ TEST_F(Obra, LiberarUnaObraConNombreCalculadaQuitaCalculoYResultados)
     o.planta[0].altura = 3.0;
     o.planta[0].sismo = prueba_sismo_planta(1);
     o.planta[0].nombrePlanta = cad_duplica("Baja");
+    obra_material_defecto(&o.planta[0].horm_pilares_y_pantallas, MAT_HORMIGON);
+    obra_material_defecto(&o.planta[0].horm_adicional, MAT_HORMIGON);
     cota_inserta_asoc(1, 1, o.puntos, 1);
     obra_actualiza_niveles(&o);
 
@@ -158,6 +161,8 @@ TEST_F(Obra, LiberarUnaObraConNombreCalculadaQuitaCalculoYResultados)
     o.pilar = (pilar_t *)mem_calloc(1, sizeof(pilar_t));
     pilar_t &p = o.pilar[0];
     p.ref = cad_duplica("P1");
+    p.punto = prueba_anyade_punto(o.puntos, 0.0, 0.0);
+    cota_asocia_punto(p.punto, 0, 1, o.puntos);
     p.gpi = 0;
     p.gpf = 1;
     p.numPlantas = 1;

@@ -16,12 +16,12 @@
 
 #define INVARIANTES() EXPECT_EQ(prueba_invariantes_obra(&o), "")
 
-class ObraGrupos : public PruebaRegistro {
+class ObraGrupos : public PruebaObra {
 protected:
-    ObraGrupos() : PruebaRegistro("obragrup (ENTPIL2)") {}
+    ObraGrupos() : PruebaObra("obragrup (ENTPIL2)") {}
     void SetUp() override
     {
-        PruebaRegistro::SetUp();
+        PruebaObra::SetUp();
         conf_lee_internacional(NULL);
         obra_crea(&o, CIERTO, CIERTO);
         o.nombre = cad_duplica("/OBRAS/G.Q8E");
@@ -45,13 +45,15 @@ protected:
         datsismo_libera_grupo(&sismo_grupo_);
         EXPECT_EQ(prueba_obra_vivos(), 0);
         EXPECT_EQ(registro(), "");
-        PruebaRegistro::TearDown();
+        PruebaObra::TearDown();
     }
 
     planta_t plantilla_planta(double altura)
     {
         planta_t p{};
         p.altura = altura;
+        p.horm_pilares_y_pantallas = o.horm_pilares_y_pantallas;   // copied by the insertion
+        p.horm_adicional = o.horm_adicional;
         p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
         p.anchoVientoX = p.anchoVientoY = -1.0;
         p.sismo = sismo_planta_;
@@ -88,6 +90,8 @@ protected:
         p->cimentacion_o_apeo = 'C';
         p->gpi = gpi;
         p->gpf = gpf;
+        p->punto = prueba_anyade_punto(o.puntos, o.numPilares, 0.0);
+        cota_asocia_punto(p->punto, gpi, gpf, o.puntos);
         obra_plantas_de_grupos(&o, gpi, gpf, &p->primeraPlanta, &p->numPlantas);
         p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
         for (uint16_t k = 0; k < p->numPlantas; k++) {
@@ -103,6 +107,8 @@ protected:
         *d = conductoVert_t{};
         d->gpi = gpi;
         d->gpf = gpf;
+        d->punto = prueba_anyade_punto(o.puntos, o.numConductosVert, 5.0);
+        cota_asocia_punto(d->punto, gpi, gpf, o.puntos);
         obra_plantas_de_grupos(&o, gpi, gpf, &d->primeraPlanta, &d->numPlantas);
         d->planta = (planta_conducto_t *)mem_calloc(d->numPlantas, sizeof(planta_conducto_t));
         for (uint16_t k = 0; k < d->numPlantas; k++) {
@@ -301,7 +307,7 @@ protected:
         datsismo_libera_planta(&sismo_planta_);
         datsismo_libera_grupo(&sismo_grupo_);
         EXPECT_EQ(prueba_obra_vivos(), 0);
-        PruebaRegistro::TearDown();
+        PruebaObra::TearDown();
     }
 };
 

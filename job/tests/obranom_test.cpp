@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "obramat.h"
 #include "obranom.h"
 #include "prueba_informes.h"
 #include "prueba_obra.h"
@@ -27,6 +28,8 @@ static void anyade_grupo(obra_t *o, uint16_t n)
         *p = planta_t{};
         p->altura = 3.0;
         p->sismo = prueba_sismo_planta(0);
+        obra_material_defecto(&p->horm_pilares_y_pantallas, MAT_HORMIGON);
+        obra_material_defecto(&p->horm_adicional, MAT_HORMIGON);
     }
     o->numPlantas += n;
     o->numGrupos++;
@@ -34,18 +37,18 @@ static void anyade_grupo(obra_t *o, uint16_t n)
     obra_actualiza_niveles(o);
 }
 
-class ObraNombres : public PruebaRegistro {
+class ObraNombres : public PruebaObra {
 protected:
-    ObraNombres() : PruebaRegistro("obranom (ENTPIL2)") {}
+    ObraNombres() : PruebaObra("obranom (ENTPIL2)") {}
     void SetUp() override
     {
-        PruebaRegistro::SetUp();
+        PruebaObra::SetUp();
         conf_lee_internacional(NULL);
     }
     void TearDown() override
     {
         EXPECT_EQ(prueba_obra_vivos(), 0);
-        PruebaRegistro::TearDown();
+        PruebaObra::TearDown();
     }
     // A structure job (or a duct job) with groups of 1, 3 and 1 floors.
     void crea(BOOL estructura = CIERTO)

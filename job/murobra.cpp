@@ -1,8 +1,8 @@
-// muros.cpp - the walls of the job: records, lookups, orientation,
+// murobra.cpp - the walls of the job: records, lookups, orientation,
 // references, foundations and the checked setters of wall data.
-#define MODULO_FUENTE "muros (ENTPIL2)"
+#define MODULO_FUENTE "murobra (ENTPIL2)"
 
-#include "muros.h"
+#include "murobra.h"
 
 #include <cmath>
 #include <cstring>
@@ -225,7 +225,7 @@ muro_t *mur_copia(const muro_t *muro, obra_t *obra, BOOL con_armados)
     c->empujes = empmu_copia(muro->empujes);
     c->armados = NULL;
     if (con_armados && muro->armados != NULL && muro->numPlantas > 0) {
-        c->armados = (armado **)mem_calloc(muro->numPlantas, sizeof(armado *));
+        c->armados = (armado_t **)mem_calloc(muro->numPlantas, sizeof(armado_t *));
         for (uint16_t k = 0; k < muro->numPlantas; k++)
             c->armados[k] = muro->armados[k] != NULL ? armado2d_copia(muro->armados[k]) : NULL;
     }

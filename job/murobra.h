@@ -1,4 +1,4 @@
-// muros.h - the walls of the job: basement walls of reinforced concrete and
+// murobra.h - the walls of the job: basement walls of reinforced concrete and
 // masonry walls standing on the job's setting-out, their foundations and the
 // checked setters of their data.
 //
@@ -15,7 +15,7 @@
 //     datosPlantas ---> [numPlantas] floor records, [k] = floor primeraPlanta+1+k
 //     desnivel_ult_grupo[2], referencia, id, org, ext, rehacerDibujo
 //     empujes --------> empujes_muro (never NULL)
-//     armados --------> NULL or [numPlantas] armado * (NULL on masonry floors)
+//     armados --------> NULL or [numPlantas] armado_t * (NULL on masonry floors)
 //
 // Ownership: a wall owns everything it points at; the job's array muros
 // (elem_PUNTERO) holds the walls, freed with mur_libera_muros.
@@ -118,7 +118,7 @@ typedef struct muro_t {
     punto_t org, ext;
     int32_t rehacerDibujo;
     empujes_muro *empujes;
-    armado **armados;
+    armado_t **armados;
 } muro_t;
 
 // --- creation, copy and freeing ---

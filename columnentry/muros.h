@@ -1,0 +1,30 @@
+// muros.h - what the job uses of the walls subsystem: shear-wall
+// geometries, the reinforcement of a wall leg, the masonry-wall options.
+//
+// Declared here for the job; the walls subsystem defines them (tests:
+// testsupport/prueba_obra.h).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include "armado2d.h"
+#include "plat_base.h"
+
+struct obra_t;
+struct geo_t;
+
+typedef struct opcMurFab_t opcMurFab_t;   // masonry-wall options of a code
+
+// --- masonry-wall options ---
+opcMurFab_t *opmurfab_lee(int32_t norma);   // the code's installed options
+void opmurfab_libera(opcMurFab_t *opciones);
+
+// --- reinforcement records (armado2d.h) ---
+
+// --- shear-wall geometries ---
+// Releases a geometry: its data and leg widths through its hooks, then its
+// points and segments.
+void cotpant_libera(struct geo_t *geo, void *captura, void *datos_app);
+// Moves a geometry into destino (re-linked, data moved through the hooks);
+// origen is left an empty geometry of the same kind.
+void cotpant_mueve(struct geo_t *destino, struct geo_t *origen, void *captura, void *datos_app, struct obra_t *obra);

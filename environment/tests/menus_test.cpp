@@ -1,0 +1,422 @@
+// Text menus, pointer zones, menu control and the pick state of options.
+#include "prueba_entorno.h"
+#include "listas.h"
+#include "recintos.h"
+
+#include <algorithm>
+#include <cfloat>
+
+namespace {
+
+static std::vector<std::string> s_llamadas;
+static int s_fin_primera = 0;
+
+static int registra(const char *nombre, char tecla, int opcion)
+{
+    char t[64];
+    snprintf(t, sizeof t, "%s %c %d", nombre, tecla, opcion);
+    s_llamadas.push_back(t);
+    return opcion == -1 ? -1 : 0;
+}
+static int op_a(char t, int o, void *) { return registra("a", t, o); }
+static int op_b(char t, int o, void *) { return registra("b", t, o); }
+static int op_c(char t, int o, void *) { return registra("c", t, o); }
+static int op_una_vez(char t, int o, void *)
+{
+    registra("u", t, o);
+    s_fin_primera++;
+    return -1;
+}
+
+#define OP(t, f) {-1, MENU_TEXTO_FIJO, const_cast<char *>(t), MENU_HABILITADA, f}
+#define FIN {-1, MENU_TEXTO_FIJO, nullptr, MENU_FIN, nullptr}
+
+class Menus : public PruebaEntorno {
+protected:
+    opcion_menu_t m0[8] = {OP("A", op_a), OP("B", op_b), {-1, MENU_TEXTO_FIJO, const_cast<char *>("Apagada"), MENU_DESHABILITADA, op_c},
+                           OP("Una vez", op_una_vez), FIN};
+    opcion_menu_t m1[4] = {OP("C", op_c), OP("A2", op_a), FIN};
+    void SetUp() override
+    {
+        PruebaEntorno::SetUp();
+        s_llamadas.clear();
+        s_fin_primera = 0;
+        const opcion_menu_t *const m[2] = {m0, m1};
+        arranca(m);
+        ctrlm_usa_contexto_programa(0);
+    }
+    void derecho_en_menu()
+    {
+        int x, y;
+        centro_opcion(menu_actual(), 0, &x, &y);
+        clic(x, y, 1);
+    }
+    bool hubo(const std::string &l) { return std::find(s_llamadas.begin(), s_llamadas.end(), l) != s_llamadas.end(); }
+};
+
+TEST_F(Menus, SieteOpcionesEnDoscientosPixeles)
+{
+    // a client size whose menu zone is 200 pixels high, on a screen of size class 0 or 1
+    bool hallado = false;
+    for (int16_t w = 700; w < 1000 && !hallado; w++)
+        for (int16_t h = 200; h < 700 && !hallado; h++) {
+            d_DefineTamanyo(w, h);
+            d_DefineZonas(0, ls_extension);
+            hallado = d_MENUYSIZE() == 200 && d_TAMPANT() != 2;
+        }
+    ASSERT_TRUE(hallado);
+    ASSERT_NE(d_TAMPANT(), 2);
+    opcion_menu_t siete[8];
+    for (int i = 0; i < 7; i++) siete[i] = OP("x", op_a);
+    siete[7] = FIN;
+    std::vector<int> tops, altos;
+    for (int i = 0; i < 7; i++) {
+        int16_t x, y, w, a;
+        ASSERT_TRUE(menu_caja_opcion(siete, i, &x, &y, &w, &a));
+        tops.push_back(y);
+        altos.push_back(a);
+        EXPECT_EQ(x, 1);
+        EXPECT_EQ(w, d_MENUXSIZE() - 2);
+    }
+    EXPECT_EQ(altos, (std::vector<int>{29, 29, 28, 28, 28, 28, 28}));
+    EXPECT_EQ(tops, (std::vector<int>{1, 30, 59, 87, 115, 143, 171}));
+    // hiding one lays the others out again: 198 / 6 = 33 each
+    siete[3].selec = MENU_OCULTA;
+    EXPECT_FALSE(menu_caja_opcion(siete, 3, nullptr, nullptr, nullptr, nullptr));
+    int16_t y, a;
+    menu_caja_opcion(siete, 4, nullptr, &y, nullptr, &a);
+    EXPECT_EQ(a, 33);
+    EXPECT_EQ(y, 1 + 3 * 33);
+    // the hit test finds each box, and nothing outside the zone
+    punto_t p = {static_cast<double>(d_MENUX() + 5), static_cast<double>(d_MENUY() + d_MENUYSIZE() - 1 - 40)};
+    EXPECT_EQ(menu_opcion_en_punto(siete, &p), 1);
+    punto_t fuera = {static_cast<double>(d_MENUX() - 1), p.y};
+    EXPECT_EQ(menu_opcion_en_punto(siete, &fuera), -1);
+}
+
+TEST_F(Menus, OcultarUnaOpcionDelMenuMostradoLoRecoloca)
+{
+    int16_t a0, a1;
+    menu_caja_opcion(menus[0], 0, nullptr, nullptr, nullptr, &a0);
+    EXPECT_EQ(menu_oculta_opcion(1, menus[0]), 1);
+    EXPECT_EQ(menu_oculta_opcion(1, menus[0]), 0);   // hidden already
+    menu_caja_opcion(menus[0], 0, nullptr, nullptr, nullptr, &a1);
+    EXPECT_GT(a1, a0);
+    EXPECT_EQ(menu_activa_opcion(0, menus[0]), 0);     // enabled already
+    EXPECT_EQ(menu_desactiva_opcion(2, menus[0]), 0);  // not enabled
+    EXPECT_EQ(menu_oculta_opcion(MENU_NUMOPS, menus[0]), 0);   // no index past the menu
+}
+
+TEST_F(Menus, ElSegundoBotonMuestraElOtroMenuSalvoVacio)
+{
+    EXPECT_EQ(menu_actual(), 0);
+    derecho_en_menu();
+    EXPECT_EQ(menu_actual(), 1);
+    EXPECT_EQ(menu_mostrado(), menus[1]);
+    derecho_en_menu();
+    EXPECT_EQ(menu_actual(), 0);
+    // with the other menu empty the menu shown stays
+    ctrlm_vacia_menus();
+    const opcion_menu_t *const solo[2] = {m0, nullptr};
+    ctrlm_pon_menus(solo);
+    derecho_en_menu();
+    EXPECT_EQ(menu_actual(), 0);
+    EXPECT_EQ(menu_mostrado(), menus[0]);
+}
+
+TEST_F(Menus, ElegirUnaOpcionApagadaNoSeleccionaNiSuena)
+{
+    int pitidos = plat_num_pitidos();
+    elige(0, 2);
+    EXPECT_EQ(menu_seleccionada(), -1);
+    EXPECT_EQ(plat_num_pitidos(), pitidos);
+    EXPECT_TRUE(s_llamadas.empty());
+    int m, i;
+    ctrlm_opcion_actual(&m, &i);
+    EXPECT_EQ(i, -1);
+}
+
+TEST_F(Menus, VolverAElegirLaOpcionEnCursoNoLaReinicia)
+{
+    elige(0, 0);
+    EXPECT_TRUE(hubo("a 0 0"));
+    EXPECT_EQ(menu_seleccionada(), 0);
+    elige(0, 0);
+    EXPECT_FALSE(hubo("a 0 -1"));   // never ended, so never started again
+    EXPECT_EQ(menu_seleccionada(), 0);
+}
+
+TEST_F(Menus, ElMismoIndiceEnElOtroMenuTerminaYEmpieza)
+{
+    elige(0, 0);
+    s_llamadas.clear();
+    derecho_en_menu();
+    elige(1, 0);
+    auto fin = std::find(s_llamadas.begin(), s_llamadas.end(), "a 0 -1");
+    ASSERT_NE(fin, s_llamadas.end());
+    ASSERT_NE(fin + 1, s_llamadas.end());
+    EXPECT_EQ(*(fin + 1), "c 0 0");   // in the same pass, with the no-button key
+    int m, i;
+    ctrlm_opcion_actual(&m, &i);
+    EXPECT_EQ(m, 1);
+    EXPECT_EQ(i, 0);
+}
+
+TEST_F(Menus, UnaOpcionQueTerminaEnSuPrimeraLlamada)
+{
+    elige(0, 3);
+    pasa();
+    EXPECT_EQ(s_fin_primera, 1);
+    EXPECT_EQ(menu_seleccionada(), -1);
+    int m, i;
+    ctrlm_opcion_actual(&m, &i);
+    EXPECT_EQ(i, -1);
+    EXPECT_EQ(ctrlm_reactiva_anterior(&contexto), 1);
+    pasa();
+    mueve(10, 300);
+    EXPECT_EQ(s_fin_primera, 2);
+}
+
+TEST_F(Menus, ConElZoomActivoLasOpcionesNoSeLlamanYElegirOtraLoApaga)
+{
+    elige(0, 0);
+    ls_zoom_on();
+    s_llamadas.clear();
+    mueve(100, 300);
+    mueve(110, 300);
+    EXPECT_TRUE(s_llamadas.empty());
+    elige(0, 1);
+    EXPECT_FALSE(ls_zoom_activo());
+    EXPECT_TRUE(hubo("a 0 -1"));
+    EXPECT_TRUE(hubo("b 0 1"));
+}
+
+TEST_F(Menus, OpcionPorProgramaYTerminarDesdeFuera)
+{
+    ctrlm_activa_opcion(1, 1, &contexto);
+    EXPECT_EQ(menu_actual(), 1);
+    mueve(100, 300);
+    EXPECT_TRUE(hubo("a 0 1"));
+    ctrlm_termina_opcion('0', &contexto);
+    EXPECT_TRUE(hubo("a 0 -1"));
+    EXPECT_EQ(menu_seleccionada(), -1);
+    int m, i;
+    EXPECT_TRUE(ctrlm_busca_opcion(MENU_TEXTO_FIJO, &m, &i));
+    EXPECT_EQ(m, 0);
+    EXPECT_EQ(i, 0);
+}
+
+TEST_F(Menus, ZonasDelPuntero)
+{
+    struct {
+        const char *nombre;
+        int16_t x, y;   // pointer pixels, y from the bottom
+        int zona;
+    } casos[] = {
+        {"dibujo", static_cast<int16_t>(d_PANTXSIZE() / 2), static_cast<int16_t>(d_PANTY() + d_PANTYSIZE() / 2), MENU_ZONA_PANTALLA},
+        {"mapa", static_cast<int16_t>(d_MAPAX() + d_MAPAXSIZE() / 2), static_cast<int16_t>(d_MAPAY() + d_MAPAYSIZE() / 2), MENU_ZONA_MAPA},
+        {"menu", static_cast<int16_t>(d_MENUX() + 3), static_cast<int16_t>(d_MENUY() + 3), MENU_ZONA_MENU},
+        {"teclado", static_cast<int16_t>(d_TECLX() + 3), static_cast<int16_t>(d_TECLY() + 1), MENU_ZONA_TECLADO},
+        {"linea de estado", static_cast<int16_t>(d_ESTX() + 3), static_cast<int16_t>(d_ESTY() + 3), MENU_ZONA_ESTADO},
+        {"linea de mensajes", 5, 2, MENU_ZONA_OTRA},
+    };
+    for (const auto &c : casos) EXPECT_EQ(menu_zona_de_pixel(c.x, c.y), c.zona) << c.nombre;
+    // the band left of the bars, at their height, counts as status line
+    d_DefineTamanyo(d_XSIZE(), d_YSIZE());
+    int16_t ox = 40, oy = 0, ex = 400, ey = 30;
+    static int16_t e[4];
+    e[0] = ox, e[1] = oy, e[2] = ex, e[3] = ey;
+    d_DefineZonas(0, [](int16_t *a, int16_t *b, int16_t *c, int16_t *d) { *a = e[0], *b = e[1], *c = e[2], *d = e[3]; });
+    EXPECT_EQ(menu_zona_de_pixel(10, static_cast<int16_t>(d_ESTY() + 2)), MENU_ZONA_ESTADO);
+    EXPECT_EQ(menu_zona_de_pixel(0, static_cast<int16_t>(d_ESTY() + 2)), MENU_ZONA_ESTADO);
+    // a status-line event reports the line's reference row
+    d_DefineZonas(0, ls_extension);
+    lsb_boton_t *b = lsb_boton(9, lsv_barBotones);
+    mueve(b->x + 1, b->y + 1);
+    EXPECT_EQ(menu_zona_pulsacion(), MENU_ZONA_ESTADO);
+    EXPECT_EQ(menu_puntero()->ypant, d_ESTYPULSACION());
+}
+
+static punto_t *s_tecleado = nullptr;
+static int s_reinicios = 0;
+static punto_t *tecleado(BOOL con_salida)
+{
+    if (!con_salida || s_tecleado == nullptr) return nullptr;
+    punto_t *p = s_tecleado;
+    s_tecleado = nullptr;
+    return p;
+}
+static void reinicia_teclado() { s_reinicios++; }
+
+TEST_F(Menus, EstadoDeLaEleccion)
+{
+    entx_ganchos_t g = {};
+    g.c2_punto_tecleado = tecleado;
+    g.c2_reinicia = reinicia_teclado;
+    entx_registra(&g);
+    int px = d_PANTXSIZE() / 2, py = d_YSIZE() - (d_PANTY() + d_PANTYSIZE() / 2);
+    mueve(px, py);
+    punto_t *actual = nullptr, *anterior = nullptr;
+    opm_evento('0', &actual, &anterior, nullptr, nullptr);
+    ASSERT_NE(actual, nullptr);
+    EXPECT_TRUE(opm_punto_nuevo());
+    EXPECT_TRUE(opm_hay_que_dibujar());
+    opm_dibujado();
+    opm_evento('0', &actual, &anterior, nullptr, nullptr);
+    EXPECT_TRUE(opm_hay_ambos());
+    EXPECT_FALSE(opm_punto_cambiado());
+    EXPECT_FALSE(opm_hay_que_borrar());
+    // a typed point becomes the current point over the drawing zone
+    s_tecleado = p_crea(7, 8);
+    opm_evento('0', &actual, &anterior, nullptr, nullptr);
+    EXPECT_EQ(actual->x, 7);
+    EXPECT_EQ(actual->y, 8);
+    EXPECT_TRUE(opm_punto_cambiado());
+    EXPECT_TRUE(opm_hay_que_borrar());
+    // the second button resets the keyboard entry
+    int antes = s_reinicios;
+    opm_evento('2', &actual, &anterior, nullptr, nullptr);
+    EXPECT_TRUE(opm_tecla_boton2());
+    EXPECT_EQ(s_reinicios, antes + 1);
+    // a typed value when asked for, DBL_MAX without one
+    double valor = 0;
+    opm_evento('0', nullptr, nullptr, nullptr, &valor);
+    EXPECT_EQ(valor, DBL_MAX);
+    // a pick: the effective point is the current one, with the picking radius
+    opm_evento('1', &actual, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(opm_pulsado());
+    double radio = 0;
+    punto_t *e = opm_punto_efectivo(&radio);
+    EXPECT_EQ(e, actual);
+    EXPECT_DOUBLE_EQ(radio, menu_radio_captura());
+    mueve(10, 5);   // off the drawing zone: no point
+    opm_evento('0', &actual, nullptr, nullptr, nullptr);
+    EXPECT_EQ(actual, nullptr);
+    EXPECT_TRUE(opm_punto_perdido());
+}
+
+}   // namespace
+
+namespace {
+
+static std::vector<std::pair<punto_t, punto_t>> s_lados;
+static void lado(punto_t *a, punto_t *b) { s_lados.push_back({*a, *b}); }
+
+TEST_F(PruebaEntorno, UnRecintoSeDibujaLadoALadoCerrado)
+{
+    arranca();
+    lista_t *r = l_crear();
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}, {0.0, 3.0}}) l_insertar_cola(p_crea(x, y), r);
+    s_lados.clear();
+    menu_dibuja_recinto_pantalla(lado, r);
+    ASSERT_EQ(s_lados.size(), 4u);
+    // pixels of the drawing zone: the last edge comes back to the first vertex
+    punto_t *p0 = esc_PuntoAPantalla(static_cast<punto_t *>(l_dato(l_primero(r))));
+    EXPECT_NEAR(s_lados[3].second.x, p0->x, 1);
+    EXPECT_NEAR(s_lados[3].second.y, p0->y, 1);
+    EXPECT_NEAR(s_lados[0].first.x, p0->x, 1);
+    p_libera(p0);
+    r_libera(r);
+}
+
+}   // namespace
+
+namespace {
+
+class Pintado : public Menus {
+protected:
+    // A pixel just inside the painted box of option i of the menu shown.
+    plat_color_t dentro_de_opcion(int i)
+    {
+        int16_t bx, by, w, h;
+        menu_caja_opcion(menu_mostrado(), i, &bx, &by, &w, &h);
+        return pixel(d_MENUX() + bx + 4, d_YSIZE() - (d_MENUY() + d_MENUYSIZE()) + by + 4);
+    }
+};
+
+TEST_F(Pintado, EstadosDeLasOpcionesEnPantalla)
+{
+    EXPECT_EQ(dentro_de_opcion(0), pal_Color(col_Colores.bgmenu[0]));
+    elige(0, 0);
+    EXPECT_EQ(dentro_de_opcion(0), pal_Color(col_Colores.bgmenu[1]));   // chosen, pointer on it
+    mueve(10, d_YSIZE() / 2);
+    EXPECT_EQ(dentro_de_opcion(0), pal_Color(col_Colores.bgmenu[2]));   // chosen
+    EXPECT_EQ(dentro_de_opcion(1), pal_Color(col_Colores.bgmenu[0]));
+    int x, y;
+    centro_opcion(0, 1, &x, &y);
+    mueve(x, y);
+    EXPECT_EQ(dentro_de_opcion(1), pal_Color(col_Colores.bgmenu[1]));   // hover
+    centro_opcion(0, 2, &x, &y);
+    mueve(x, y);
+    EXPECT_EQ(dentro_de_opcion(1), pal_Color(col_Colores.bgmenu[0]));
+    EXPECT_EQ(dentro_de_opcion(2), pal_Color(col_Colores.bgmenu[0]));   // disabled: no hover colours
+}
+
+TEST_F(Pintado, BotonEncendidoDeLaLineaDeEstado)
+{
+    lsb_boton_t *b = lsb_boton(17, lsv_barBotones);
+    EXPECT_EQ(pixel(b->x + 2, b->y + 2), pal_Color(col_Colores.bgmenu[0]));
+    ls_ortogonal_on();
+    EXPECT_EQ(pixel(b->x + 2, b->y + 2), pal_Color(col_Colores.bgmenu[2]));
+}
+
+}   // namespace
+
+namespace {
+
+static int16_t s_indice_grabado = -1;
+static uint16_t s_num_grabado = 0;
+static void replay_menu(int16_t *indice, uint16_t *num)
+{
+    if (*indice == -1) return;
+    *indice = s_indice_grabado;   // the recorded choice: the same index, another catalog number
+    *num = s_num_grabado;
+}
+
+TEST_F(PruebaEntorno, UnaReproduccionEncuentraLaOpcionPorSuNumero)
+{
+    static const opcion_menu_t m0[] = {{-1, 200, nullptr, MENU_HABILITADA, op_a}, {-1, 201, nullptr, MENU_HABILITADA, op_b},
+                                       FIN};
+    static const opcion_menu_t m1[] = {{-1, 202, nullptr, MENU_HABILITADA, op_c}, FIN};
+    const opcion_menu_t *const m[2] = {m0, m1};
+    entx_ganchos_t g = {};
+    g.ses_SesionMenu = replay_menu;
+    entx_registra(&g);
+    arranca(m);
+    ASSERT_NE(menus[0][0].texto, nullptr);   // catalog texts loaded
+    EXPECT_STREQ(menus[0][0].texto, msg_texto_actual(200));
+    s_llamadas.clear();
+    s_indice_grabado = 0;
+    s_num_grabado = 202;   // recorded on menus where it stood elsewhere
+    elige(0, 1);
+    int mn, i;
+    ctrlm_opcion_actual(&mn, &i);
+    EXPECT_EQ(mn, 1);
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(menu_actual(), 1);
+    EXPECT_NE(std::find(s_llamadas.begin(), s_llamadas.end(), "c 0 0"), s_llamadas.end());
+}
+
+static int s_tableta = -1;
+static int configuracion(int16_t, int16_t, void (*tras)(void), void (*undo)(void), int (*tableta)(int))
+{
+    EXPECT_NE(tras, nullptr);
+    EXPECT_NE(undo, nullptr);   // the status line has undo and redo
+    s_tableta = tableta(1);
+    return 1;
+}
+
+TEST_F(PruebaEntorno, ConfiguracionSinTabletaAvisa)
+{
+    entx_ganchos_t g = {};
+    g.cfe_DlogConfiguracion = configuracion;
+    entx_registra(&g);
+    arranca();
+    prueba_entorno::teclas() = {PLAT_VK_RETURN};
+    lsb_boton_t *b = lsb_boton(22, lsv_barBotones);
+    clic(b->x + 2, b->y + 2);
+    EXPECT_EQ(s_tableta, 0);
+    EXPECT_TRUE(prueba_entorno::teclas().empty());   // the warning box came and was answered
+}
+
+}   // namespace

@@ -1,0 +1,373 @@
+// velkent - a small program on the interactive environment, in the place of
+// a floor program: the environment started with its flags, two menus of a
+// few options, the application's event hook and an exit that asks the exit
+// question.
+//
+//     VELK_RAIZ=<build>/unidad [VELK_VENTANAS=x11] velkent [GUION]
+//
+// On an X11 screen a person drives it.  Headless it follows a script: the
+// file GUION, or the built-in one (a session of menu picks that ends
+// through the exit question).  One command a line, run one at a time, each
+// when the input of the previous one has been taken:
+//
+//     menu M I        pick option I of menu M (shows menu M first)
+//     clic X Y        first button at client pixel X, Y (rows from the top)
+//     derecho X Y     second button there
+//     mueve X Y       pointer to X, Y
+//     boton N         pick status-line button N
+//     icono N         pick icon N of the icon menu on the screen
+//     pausa MS        wait MS milliseconds
+//     responde si|no  answer of the next question box
+//     cierra          the system close command of the main window
+//     maximiza | restaura | tamanyo W H
+//     png RUTA        the main window as a PNG file (suite path)
+//     estado          print the state reached
+//     espera_peticion wait (real time) until another start asks for the window
+//     # ...           a comment
+//
+// It prints what its options see ("opcion ..."), the answers of the exit
+// question ("salir: ...") and "resultado: N" at the end (exit code 0; 2 for
+// a script it cannot read).
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "acercade.h"
+#include "bucledlg.h"
+#include "ctrlmenu.h"
+#include "dialogos.h"
+#include "dlginfo.h"
+#include "entorno.h"
+#include "final.h"
+#include "linestat.h"
+#include "mensajes.h"
+#include "menutext.h"
+#include "micono.h"
+#include "plat_entrada.h"
+#include "plat_instancia.h"
+#include "plat_reloj.h"
+#include "plat_ventana.h"
+#include "plat_ventana_sis.h"
+#include "plat_ventanas.h"
+#include "punto.h"
+#include "winprog.h"
+#include "zonas.h"
+
+static bool s_sin_pantalla = true;
+static std::vector<std::string> s_guion;
+static size_t s_paso = 0;
+static std::vector<bool> s_respuestas;
+static bool s_esperando_peticion = false;
+static int s_pasadas_contar = 0;
+static micono_t *s_iconos = NULL;
+
+typedef struct {
+    int modo;   // the program's mode, shown by the event hook
+} contexto_t;
+static contexto_t s_contexto = {0};
+
+/* ---------------------------------------------------------------- options */
+
+static int op_contar(char tecla, int opcion, void *)
+{
+    if (opcion == -1) {
+        printf("opcion contar: terminada desde fuera\n");
+        return -1;
+    }
+    if (tecla == '0' && s_pasadas_contar == 0) printf("opcion contar: empieza\n");
+    if (++s_pasadas_contar < 3) return 0;
+    printf("opcion contar: %d pasadas\n", s_pasadas_contar);
+    s_pasadas_contar = 0;
+    return -1;
+}
+
+static int op_punto(char tecla, int opcion, void *)
+{
+    if (opcion == -1) return -1;
+    punto_t *actual = NULL;
+    opm_evento(tecla, &actual, NULL, NULL, NULL);
+    if (tecla == '0') mens_pon_textos("Indique un punto", NULL, 7, 11);
+    if (opm_pulsado()) {
+        printf("opcion punto: %.3f %.3f\n", actual->x, actual->y);
+        return -1;
+    }
+    if (opm_tecla_boton2()) {
+        printf("opcion punto: anulada\n");
+        return -1;
+    }
+    return 0;
+}
+
+static const char *const s_dib1[] = {"C\x00\x00\x10", NULL};
+static const char *const s_dib2[] = {"R\xF0\xF4\x20\x10", NULL};
+static const char *const s_dib3[] = {"L\xF0\xF0\x10\x10L\xF0\x10\x10\xF0", NULL};
+static const char *const s_dib4[] = {"E\x01\x01\x18\x0C", NULL};
+static const char *const s_dib5[] = {"r\xF0\xF0\x10\x10", NULL};
+static const char *const s_dib6[] = {"T\xF4\xF8" "A", NULL};
+static const micono_dibujo_t s_dibujos[6] = {s_dib1, s_dib2, s_dib3, s_dib4, s_dib5, s_dib6};
+
+static int op_iconos(char, int opcion, void *)
+{
+    if (opcion == -1) {
+        micono_cierra_actual();
+        return -1;
+    }
+    if (s_iconos == NULL) {
+        // "C" with a zero operand would end the string: the circle is built here.
+        static char circulo[5] = {'C', 1, 1, 12, 0};
+        static const char *const d1[] = {circulo, NULL};
+        static micono_dibujo_t dibujos[6];
+        for (int i = 0; i < 6; i++) dibujos[i] = s_dibujos[i];
+        dibujos[0] = d1;
+        s_iconos = micono_crea(80, 50, 6, dibujos, 1);
+        char *viejo = micono_pon_titulo(s_iconos, "Variante");
+        free(viejo);
+    }
+    int r = micono_ejecuta(s_iconos);
+    if (r < 0) return 0;
+    printf("opcion iconos: %d\n", r);
+    micono_cierra_actual();
+    return -1;
+}
+
+static int op_origen(char, int opcion, void *)
+{
+    if (opcion == -1) return -1;
+    punto_t *p = p_crea(0, 0);
+    ls_pon_punto_origen(p);
+    p_libera(p);
+    printf("opcion origen: 0 0\n");
+    return -1;
+}
+
+static int op_ortogonal(char, int opcion, void *)
+{
+    if (opcion == -1) return -1;
+    ls_ortogonal_cambia();
+    printf("opcion ortogonal: %d\n", ls_ortogonal() ? 1 : 0);
+    return -1;
+}
+
+static void func_salir(void *);
+
+static int op_salir(char, int opcion, void *dialogo)
+{
+    if (opcion == -1) return -1;
+    func_salir(dialogo);
+    return -1;
+}
+
+#define FIJA(texto, f) {-1, MENU_TEXTO_FIJO, const_cast<char *>(texto), MENU_HABILITADA, f}
+static const opcion_menu_t s_menu0[] = {
+    FIJA("Contar", op_contar),
+    FIJA("Punto", op_punto),
+    FIJA("Iconos", op_iconos),
+    {-1, MENU_TEXTO_FIJO, const_cast<char *>("\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"), MENU_DESHABILITADA, NULL},
+    FIJA("Salir", op_salir),
+    {-1, MENU_TEXTO_FIJO, NULL, MENU_FIN, NULL},
+};
+static const opcion_menu_t s_menu1[] = {
+    FIJA("Origen", op_origen),
+    FIJA("Ortogonal", op_ortogonal),
+    {-1, MENU_TEXTO_FIJO, const_cast<char *>("Desactivada"), MENU_DESHABILITADA, op_contar},
+    {-1, MENU_TEXTO_FIJO, NULL, MENU_FIN, NULL},
+};
+
+/* ---------------------------------------------------------------- exit */
+
+static void func_salir(void *)
+{
+    int16_t r = final_confirma(NULL);
+    printf("salir: %s\n", r ? "si" : "no");
+    fflush(stdout);
+    if (r) plat_ventana_destruye(s_WinProg.hWndMain);
+}
+
+// Boxes answer themselves from the script: Enter accepts, Escape cancels.
+static int16_t responde(qdlog d, qevt)
+{
+    static qdlog ultima = NULL;
+    if (d != ultima) {
+        ultima = d;
+        bool si = true;
+        if (!s_respuestas.empty()) {
+            si = s_respuestas.front();
+            s_respuestas.erase(s_respuestas.begin());
+        }
+        plat_entrada_tecla(si ? PLAT_VK_RETURN : PLAT_VK_ESCAPE);
+    }
+    return 1;
+}
+
+/* ---------------------------------------------------------------- the script */
+
+static void a_pantalla(int x, int y, int32_t *sx, int32_t *sy)
+{
+    plat_punto_t p = {x, y};
+    plat_ventana_cliente_a_pantalla(s_WinProg.hWndMain, &p);
+    *sx = p.x;
+    *sy = p.y;
+}
+
+static void clic(int x, int y, int boton)
+{
+    int32_t sx, sy;
+    a_pantalla(x, y, &sx, &sy);
+    plat_entrada_clic(sx, sy, boton);
+    plat_entrada_pausa(10);
+}
+
+static void estado(void)
+{
+    int m, i;
+    ctrlm_opcion_actual(&m, &i);
+    plat_rect_t r;
+    plat_ventana_rect(s_WinProg.hWndMain, &r);
+    printf("estado: opcion %d %d, menu %d, paso %.3f, ortogonal %d, ventana %d %d %d %d%s\n", m, i, menu_actual(),
+           ls_paso(), ls_ortogonal() ? 1 : 0, r.izq, r.arr, r.der - r.izq, r.abj - r.arr,
+           plat_ventana_maximizada(s_WinProg.hWndMain) ? " maximizada" : "");
+}
+
+static void orden(const std::string &linea)
+{
+    char o[64] = "";
+    int a = 0, b = 0;
+    char texto[512] = "";
+    if (sscanf(linea.c_str(), "%63s", o) != 1 || o[0] == '#') return;
+    std::string c = o;
+    if (c == "menu" && sscanf(linea.c_str(), "%*s %d %d", &a, &b) == 2) {
+        if (a != menu_actual() && (a == 0 || a == 1)) ctrlm_muestra_menu(a);
+        int16_t x, y, w, h;
+        if ((a == 0 || a == 1) && menu_caja_opcion(menus[a], b, &x, &y, &w, &h)) {
+            int16_t arriba = static_cast<int16_t>(d_YSIZE() - (d_MENUY() + d_MENUYSIZE()));
+            clic(d_MENUX() + x + w / 2, arriba + y + h / 2, 0);
+        }
+    } else if ((c == "clic" || c == "derecho") && sscanf(linea.c_str(), "%*s %d %d", &a, &b) == 2) {
+        clic(a, b, c == "clic" ? 0 : 1);
+    } else if (c == "mueve" && sscanf(linea.c_str(), "%*s %d %d", &a, &b) == 2) {
+        int32_t sx, sy;
+        a_pantalla(a, b, &sx, &sy);
+        plat_entrada_mueve(sx, sy);
+        plat_entrada_pausa(10);
+    } else if (c == "boton" && sscanf(linea.c_str(), "%*s %d", &a) == 1) {
+        lsb_barra_t *barras[3] = {lsv_barSistema, lsv_barLiterales, lsv_barBotones};
+        for (lsb_barra_t *bar : barras)
+            for (int k = 0; bar != NULL && k < bar->nbotones; k++)
+                if (bar->botones[k]->id == a && bar->botones[k]->tipo != LSB_SEPARADOR_TIPO) {
+                    lsb_boton_t *bt = bar->botones[k];
+                    clic(bt->x + bt->ancho / 2, bt->y + bt->alto / 2, 0);
+                }
+    } else if (c == "icono" && sscanf(linea.c_str(), "%*s %d", &a) == 1) {
+        const micono_t *m = micono_actual();
+        if (m != NULL && a >= 1 && a <= m->niconos)
+            clic(m->x + ((a - 1) % m->columnas) * m->dx + m->dx / 2, m->y + ((a - 1) / m->columnas) * m->dy + m->dy / 2, 0);
+    } else if (c == "pausa" && sscanf(linea.c_str(), "%*s %d", &a) == 1) {
+        plat_entrada_pausa(static_cast<uint64_t>(a > 0 ? a : 0));
+    } else if (c == "responde" && sscanf(linea.c_str(), "%*s %511s", texto) == 1) {
+        s_respuestas.push_back(strcmp(texto, "si") == 0);
+    } else if (c == "cierra") {
+        plat_mensaje_publica(s_WinProg.hWndMain, PLAT_WM_SYSCOMMAND, PLAT_SC_CLOSE, 0);
+    } else if (c == "maximiza") {
+        plat_mensaje_publica(s_WinProg.hWndMain, PLAT_WM_SYSCOMMAND, PLAT_SC_MAXIMIZE, 0);
+    } else if (c == "restaura") {
+        plat_mensaje_publica(s_WinProg.hWndMain, PLAT_WM_SYSCOMMAND, PLAT_SC_RESTORE, 0);
+    } else if (c == "tamanyo" && sscanf(linea.c_str(), "%*s %d %d", &a, &b) == 2) {
+        plat_rect_t r;
+        plat_ventana_rect(s_WinProg.hWndMain, &r);
+        plat_ventana_mueve(s_WinProg.hWndMain, r.izq, r.arr, a, b, CIERTO);
+    } else if (c == "png" && sscanf(linea.c_str(), "%*s %511s", texto) == 1) {
+        printf("png: %s\n", plat_ventana_guarda_png(s_WinProg.hWndMain, texto) == 0 ? texto : "no se pudo escribir");
+    } else if (c == "estado") {
+        estado();
+    } else if (c == "espera_peticion") {
+        s_esperando_peticion = true;
+    } else {
+        printf("guion: orden desconocida: %s\n", linea.c_str());
+    }
+    fflush(stdout);
+}
+
+// The application's event hook: every pass, the context record becomes the
+// loop dialog; headless, the next script command runs once the input of the
+// previous one has been taken.
+static void gancho(void **dialogo, void **)
+{
+    *dialogo = &s_contexto;
+    if (!s_sin_pantalla) return;
+    if (s_esperando_peticion) {
+        if (plat_instancia_num_peticiones() == 0) return;
+        printf("activada por otra instancia\n");
+        s_esperando_peticion = false;
+    }
+    if (plat_entrada_pendientes() > 0 || dlg_GetDlogPtr() != NULL) return;
+    if (s_paso < s_guion.size()) {
+        orden(s_guion[s_paso++]);
+    } else if (s_paso == s_guion.size()) {
+        // The script has ended: leave through the exit question.
+        s_paso++;
+        s_respuestas.push_back(true);
+        orden("cierra");
+    }
+}
+
+static const char *s_guion_propio[] = {
+    "estado", "menu 0 0", "pausa 100", "menu 0 1", "clic 200 200", "menu 1 1", "menu 1 0", "menu 0 2",
+    "pausa 50", "icono 4", "boton 8", "estado", "responde no", "cierra", "pausa 50", "estado",
+};
+
+static bool lee_guion(const char *ruta)
+{
+    FILE *f = fopen(ruta, "r");
+    if (f == NULL) return false;
+    char linea[600];
+    while (fgets(linea, sizeof linea, f) != NULL) {
+        linea[strcspn(linea, "\r\n")] = '\0';
+        s_guion.push_back(linea);
+    }
+    fclose(f);
+    return true;
+}
+
+static int principal(int argc, char **argv)
+{
+    if (argc > 1 && !lee_guion(argv[1])) {
+        fprintf(stderr, "velkent: no se puede leer el guion %s\n", argv[1]);
+        return 2;
+    }
+    if (argc <= 1)
+        for (const char *l : s_guion_propio) s_guion.push_back(l);
+    ent_inicializa("/usr/VELK/BRALDEN/UNIDIR", 0, 1, 1, 1, func_salir, 1, NULL);
+    ctrlm_usa_contexto_programa(1);
+    ls_registra_info(NULL);
+    const opcion_menu_t *const m[2] = {s_menu0, s_menu1};
+    ctrlm_pon_menus(m);
+    mens_pon_textos("Elija una opcion del menu", NULL, 7, 11);
+    met_fin_mensaje();
+    ent_pon_gancho_evento(gancho);
+    di_PonObservador(s_sin_pantalla ? responde : NULL, NULL);
+    ent_bucle_principal(&s_contexto, const_cast<char *>("/usr/VELK/BRALDEN/UNIDIR"));
+    micono_libera(s_iconos);
+    printf("resultado: 0\n");
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    const char *sistema = plat_ventanas_inicia();
+    s_sin_pantalla = strcmp(sistema, "headless") == 0;
+    bool tiempo_real = false;
+    for (int i = 1; i < argc && s_sin_pantalla; i++) {
+        FILE *f = fopen(argv[i], "r");
+        char l[128];
+        while (f != NULL && fgets(l, sizeof l, f) != NULL)
+            if (strncmp(l, "espera_peticion", 15) == 0) tiempo_real = true;
+        if (f != NULL) fclose(f);
+    }
+    if (s_sin_pantalla && !tiempo_real) plat_reloj_pon_modo(PLAT_RELOJ_VIRTUAL);
+    setvbuf(stdout, NULL, _IOLBF, 0);
+    int r = win_main(argc, argv, principal);
+    plat_ventanas_termina();
+    return r;
+}

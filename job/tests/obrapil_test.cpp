@@ -1,0 +1,227 @@
+// Tests of the columns of the job: references, the default column, insert,
+// move and delete with their points, the section geometry, the label
+// factors and the span kinds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "obra_fixture.h"
+#include "obracond.h"
+#include "obrapil.h"
+#include "obrapunt.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+class ObraPilares : public PruebaObra {
+protected:
+    ObraPilares() : PruebaObra("obrapil (ENTPIL2)") {}
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        prueba_obra_grupos(&o, {1, 2, 1, 3});
+        o.datosPlanosEstr->numPlanosCargasCim = 2;
+        for (int i = 0; i < 6; i++) prueba_anyade_punto(o.puntos, 1.0 + i, 2.0 * i);
+    }
+    void TearDown() override
+    {
+        INVARIANTES(o);
+        obra_libera(&o);
+        PruebaObra::TearDown();
+    }
+    // Inserts a default column named ref on point punto; its index.
+    uint16_t inserta(const char *ref, uint16_t punto)
+    {
+        pilar_t p;
+        obra_pilar_defecto(&o, &p);
+        if (ref != nullptr) {
+            cad_libera(p.ref);
+            p.ref = cad_duplica(ref);
+        }
+        uint16_t i = obra_inserta_pilar(&o, &p, punto);
+        obra_libera_pilar(&p, NULL);
+        return i;
+    }
+    obra_t o;
+};
+
+TEST_F(ObraPilares, ElPilarPorDefecto)
+{
+    pilar_t p;
+    obra_pilar_defecto(&o, &p);
+    EXPECT_STREQ(p.ref, "P1");
+    EXPECT_EQ(p.punto, OBRA_NINGUNO);
+    EXPECT_EQ(p.cimentacion_o_apeo, 'C');
+    EXPECT_EQ(p.gpi, 0);
+    EXPECT_EQ(p.gpf, 3);   // the top group holds three floors: the highest of one below it
+    EXPECT_EQ(p.primeraPlanta, 0);
+    EXPECT_EQ(p.numPlantas, 4);
+    EXPECT_TRUE(obra_pilar_valido(&o, &p));
+    for (uint16_t k = 0; k < p.numPlantas; k++) {
+        double L, R, B, T;
+        obra_extension_planta_pilar(&o, &p.planta[k], &L, &R, &B, &T);
+        EXPECT_DOUBLE_EQ(L + R, 0.30);
+        EXPECT_EQ(p.planta[k].tramos.numTramos, 1);
+        EXPECT_EQ(p.planta[k].tramos.tramo[0].cota_inferior, TRAMO_COTA_SIN_ASIGNAR);
+        EXPECT_EQ(p.planta[k].coef[3], 1.0);
+    }
+    ASSERT_NE(p.desplRotulos, nullptr);
+    EXPECT_EQ(p.desplRotulos[1][0], 1.01);
+    EXPECT_EQ(p.desplRotulos[1][5], 1.01);
+    EXPECT_EQ(p.desplRotulos[1][2], -1.01);
+    EXPECT_EQ(p.tipo_tramo_apoyo_gpi, TRAMO_PILAR_ULTIMO);
+    obra_libera_pilar(&p, NULL);
+}
+
+TEST_F(ObraPilares, ReferenciasPorDefectoSaltanLasUsadas)
+{
+    inserta(nullptr, 0);                  // P1
+    EXPECT_STREQ(o.pilar[0].ref, "P1");
+    inserta("P3", 1);
+    pilar_t p;
+    obra_pilar_defecto(&o, &p);
+    EXPECT_STREQ(p.ref, "P2");
+    obra_libera_pilar(&p, NULL);
+    inserta("P2", 2);
+    obra_pilar_defecto(&o, &p);
+    EXPECT_STREQ(p.ref, "P4");            // P2 and P3 are used
+    obra_libera_pilar(&p, NULL);
+    EXPECT_FALSE(obra_referencia_valida(&o, "P3", CIERTO, -1));
+    EXPECT_TRUE(obra_referencia_valida(&o, "P3", CIERTO, 1));   // its own
+    EXPECT_FALSE(obra_referencia_valida(&o, "P3", FALSO, 0));   // a wall may not take it
+    EXPECT_FALSE(obra_referencia_valida(&o, "   ", CIERTO, -1));
+    EXPECT_TRUE(obra_referencia_valida(&o, "p3", CIERTO, -1));
+    // A reference with no next one within the field restarts from P1.
+    char *r = obra_referencia_defecto(&o, "99999", 5);
+    EXPECT_STREQ(r, "P4");
+    cad_libera(r);
+}
+
+TEST_F(ObraPilares, InsertarMoverYBorrarLlevanSuPunto)
+{
+    uint16_t a = inserta("A", 0);
+    inserta("B", 1);
+    EXPECT_TRUE(prueba_punto_asociado(o.puntos, 0, 3));
+    EXPECT_FALSE(prueba_punto_asociado(o.puntos, 0, 4));
+    EXPECT_FALSE(obra_se_puede_introducir_pilar_en_punto(&o, 0));
+    // The old point has a setting-out line: it stays, unmarked.
+    o.puntos->PunBase.lista[0].tipo = COTA_HORVER;
+    ASSERT_TRUE(obra_inserta_linea_replanteo(&o, "L", 0));
+    obra_mueve_pilar(&o, a, 4);
+    INVARIANTES(o);
+    EXPECT_EQ(o.pilar[a].punto, 4);
+    for (uint16_t g = 0; g <= 4; g++) EXPECT_FALSE(prueba_punto_asociado(o.puntos, 0, g));
+    // Deleting B releases point 1: every higher index drops.
+    uint16_t n = o.puntos->PunBase.numero;
+    obra_borra_pilar(&o, 1);
+    INVARIANTES(o);
+    EXPECT_EQ(o.numPilares, 1);
+    EXPECT_EQ(o.puntos->PunBase.numero, n - 1);
+    EXPECT_EQ(o.pilar[0].punto, 3);
+    EXPECT_EQ(o.lineaRepl[0].punto, 0);
+    obra_borra_pilar(&o, 0);
+    EXPECT_EQ(o.pilar, nullptr);
+    EXPECT_EQ(o.puntos->PunBase.numero, n - 2);
+}
+
+TEST_F(ObraPilares, PuntosDeFijacionConGiro)
+{
+    uint16_t i = inserta("A", 2);   // point (3, 4)
+    pilar_t &p = o.pilar[i];
+    for (uint16_t k = 0; k < p.numPlantas; k++) {
+        descpiez_libera(p.planta[k].pieza, NULL, 0);
+        p.planta[k].pieza = prueba_pieza_metalica(0.15, 0.25, 0.20, 0.30);   // L R B T
+    }
+    p.dat_placa_anclaje = prueba_placa();
+    const double L = 0.15, R = 0.25, B = 0.20, T = 0.30;
+    const double offs[9][2] = {{0, 0}, {L, B}, {-R, B}, {L, -T}, {-R, -T}, {0, B}, {-R, 0}, {0, -T}, {L, 0}};
+    p.desplazamiento_x = 0.05;
+    p.desplazamiento_y = -0.02;
+    for (double giro : {0.0, 0.7}) {
+        p.giro = giro;
+        for (int32_t f = 0; f <= 8; f++) {
+            p.fijacion = f;
+            double x, y;
+            obra_centro_pilar_planta(&o, i, 1, &x, &y);
+            double u = offs[f][0] + 0.05, v = offs[f][1] - 0.02;
+            EXPECT_NEAR(x, 3.0 + u * std::cos(giro) - v * std::sin(giro), 1e-12) << f;
+            EXPECT_NEAR(y, 4.0 + u * std::sin(giro) + v * std::cos(giro), 1e-12) << f;
+            // The corners of a storey above the first: (-L,-B) (R,-B) (R,T) (-L,T) about the centre.
+            double cx[4], cy[4];
+            obra_esquinas_pilar_planta(&o, i, 1, cx, cy);
+            const double cu[4] = {-L, R, R, -L}, cv[4] = {-B, -B, T, T};
+            for (int k = 0; k < 4; k++) {
+                EXPECT_NEAR(cx[k], x + cu[k] * std::cos(giro) - cv[k] * std::sin(giro), 1e-12);
+                EXPECT_NEAR(cy[k], y + cu[k] * std::sin(giro) + cv[k] * std::cos(giro), 1e-12);
+            }
+            // The first storey of a steel column takes the base plate.
+            double L0, R0, B0, T0;
+            obra_extension_pilar(&o, i, 0, CIERTO, &L0, &R0, &B0, &T0);
+            EXPECT_NEAR(R0, R + prueba_margen_placa, 1e-12);
+            double gx, gy;
+            obra_centro_geometrico_pilar_planta(&o, i, 1, FALSO, &gx, &gy);
+            double du = (R - L) / 2, dv = (T - B) / 2;
+            EXPECT_NEAR(gx, x + du * std::cos(giro) - dv * std::sin(giro), 1e-12);
+        }
+    }
+    // Fixing point 1 with 0.15 / 0.20 and no turn: 0.15 right and 0.20 above.
+    p.giro = 0;
+    p.fijacion = 1;
+    p.desplazamiento_x = p.desplazamiento_y = 0;
+    double x, y;
+    obra_centro_pilar_planta(&o, i, 1, &x, &y);
+    EXPECT_NEAR(x - 3.0, 0.15, 1e-12);
+    EXPECT_NEAR(y - 4.0, 0.20, 1e-12);
+}
+
+TEST_F(ObraPilares, FactoresDeRotulos)
+{
+    // Label factor 1.5 on the right: 0.5 m beyond the right edge; -0.5:
+    // halfway to the left edge plus the margin on that side.
+    double x, y;
+    obra_posicion_rotulo(0, 0, 0, 0.2, 0.3, 0.1, 0.4, 1.5, -0.5, &x, &y);
+    EXPECT_NEAR(x, 0.3 + 0.5, 1e-12);
+    EXPECT_NEAR(y, -0.05, 1e-12);
+    uint16_t i = inserta("A", 1);
+    o.pilar[i].giro = 0.4;
+    std::mt19937 gen(7);
+    std::uniform_real_distribution<double> f(-3.0, 3.0);
+    for (int k = 0; k < 200; k++) {
+        double fx = f(gen), fy = f(gen), px, py, gx, gy;
+        obra_posicion_rotulo_pilar(&o, i, fx, fy, 0.05, &px, &py);
+        obra_factores_rotulo_pilar(&o, i, px, py, 0.05, &gx, &gy);
+        EXPECT_NEAR(gx, fx, 1e-9);
+        EXPECT_NEAR(gy, fy, 1e-9);
+    }
+    // A side of no extent gives factor 0, never a NaN.
+    double fx, fy;
+    obra_factores_rotulo(0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, &fx, &fy);
+    EXPECT_EQ(fx, 0.0);
+    EXPECT_EQ(fy, 0.0);
+    obra_factores_rotulo(0, 0, 0, 0.2, 0.0, 0.0, 0.3, 0.0, -0.1, &fx, &fy);
+    EXPECT_FALSE(std::isnan(fx));
+    EXPECT_FALSE(std::isnan(fy));
+}
+
+TEST_F(ObraPilares, TiposDeTramo)
+{
+    struct {
+        uint16_t i, n;
+        double inf, sup;
+        int32_t tipo;
+    } casos[] = {
+        {0, 2, 1.0, 2.0, TRAMO_PILAR_DISTINTO},        {0, 2, 1.0, 1.00004, TRAMO_PILAR_FICTICIO},
+        {1, 2, 1.0, 1.0, TRAMO_PILAR_ULTIMO},          {0, 1, TRAMO_COTA_SIN_ASIGNAR, TRAMO_COTA_SIN_ASIGNAR, TRAMO_PILAR_SIN_ASIGNAR},
+        {0, 3, 1.0, 1.0001, TRAMO_PILAR_DISTINTO},
+    };
+    for (const auto &c : casos) EXPECT_EQ(obra_tipo_tramo(c.i, c.n, c.inf, c.sup), c.tipo) << c.i << " " << c.inf;
+    uint16_t i = inserta("A", 0);
+    pilar_t &p = o.pilar[i];
+    p.tipo_tramo_apoyo_gpi = TRAMO_PILAR_SIN_ASIGNAR;
+    p.planta[0].tramos.tramo[0].cota_inferior = p.planta[0].tramos.tramo[0].cota_superior = 2.0;
+    obra_asigna_tipos_tramo_pilares(&o);
+    EXPECT_EQ(p.tipo_tramo_apoyo_gpi, TRAMO_PILAR_ULTIMO);
+    EXPECT_EQ(p.planta[0].tramos.tramo[0].tipo_tramo, TRAMO_PILAR_ULTIMO);
+    EXPECT_EQ(p.planta[1].tramos.tramo[0].tipo_tramo, TRAMO_PILAR_SIN_ASIGNAR);
+}

@@ -1,0 +1,53 @@
+// tablas.h - what the job uses of the reinforcement tables.
+//
+// A reinforcement table lists, for one element kind of one concrete code,
+// the bar layouts the design may choose among, for one bar-diameter series.
+// The job keeps its own tables (datosRes, and nine in every beam series);
+// the tables subsystem builds each from the installed table files and frees
+// it.  Every builder answers NULL after its own warning (a text that begins
+// "No hay tablas de armado definidas para") when none of its files exists:
+// a missing table is not an error.  The tables subsystem defines these
+// operations (tests: testsupport/prueba_obra.h).
+//
+// Arguments: norma the concrete code; serie the index of the bar series in
+// the materials record; diametros the job's copy of that series.
+#pragma once
+
+#include <cstdint>
+#include "plat_base.h"
+
+struct serie_diametros_t;
+typedef struct tabla_armado_t tabla_armado_t;
+
+// --- builders from the installed files ---
+tabla_armado_t *tabpil_crea(int32_t norma, uint16_t serie_barras, const serie_diametros_t *diametros_barras,
+                            uint16_t serie_estribos, const serie_diametros_t *diametros_estribos);
+// tipo 'V' vertical or 'H' horizontal bars of shear walls.
+tabla_armado_t *tabpant_crea(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, char tipo, int modo);
+// tipo 'I' bottom or 'S' top bars.
+tabla_armado_t *tablosas_crea_losas(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, char tipo,
+                                    BOOL cimentacion);
+tabla_armado_t *tablosas_crea_reticulares(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, char tipo);
+tabla_armado_t *tablosas_crea_abacos(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, char tipo);
+tabla_armado_t *tablosas_crea_unidireccionales(int32_t norma, uint16_t serie, const serie_diametros_t *diametros,
+                                               char tipo);
+tabla_armado_t *tabpunz_crea(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, BOOL cimentacion);
+// Montage bars (porta_estribos FALSO) or stirrup-holder bars of beams.
+tabla_armado_t *tablamon_crea(int32_t norma, uint16_t serie_montaje, const serie_diametros_t *diametros_montaje,
+                              uint16_t serie_estribos, const serie_diametros_t *diametros_estribos,
+                              BOOL porta_estribos, BOOL cimentacion, int modo);
+tabla_armado_t *tabvigas_crea_inf(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, BOOL cimentacion);
+tabla_armado_t *tabvigas_crea_sup(int32_t norma, uint16_t serie, const serie_diametros_t *diametros,
+                                  BOOL con_montaje, BOOL prolongacion_recta, BOOL cimentacion);
+tabla_armado_t *tabvigas_crea_estribos(int32_t norma, uint16_t serie, const serie_diametros_t *diametros,
+                                       BOOL cimentacion);
+tabla_armado_t *tabvigas_crea_piel(int32_t norma, uint16_t serie, const serie_diametros_t *diametros,
+                                   BOOL cimentacion);
+
+// --- release, one a kind; the callers test for none first ---
+void tabpil_libera(tabla_armado_t *tabla);
+void tabpant_libera(tabla_armado_t *tabla);
+void tablosas_libera(tabla_armado_t *tabla);   // solid, waffle, drop-panel and one-way tables
+void tabpunz_libera(tabla_armado_t *tabla);
+void tablamon_libera(tabla_armado_t *tabla);
+void tabvigas_libera(tabla_armado_t *tabla);   // bottom, top, stirrup and skin tables
