@@ -4,6 +4,7 @@
 #include "cce_falso.h"
 
 #include "ccepreg.h"
+#include "acciones.h"
 #include "empter.h"
 
 BOOL prueba_respuesta_cce = CIERTO;
@@ -37,4 +38,10 @@ void empter_borra_cce(uint16_t cce, array_t *, void (*renumera)(uint32_t indice,
             i++;
         }
     }
+}
+
+// The solver hypotheses of the combination data: its front static ones.
+uint16_t obcmb_numHipFrontTotal(const datosCalc_t *datosCalc)
+{
+    return datosCalc != NULL ? datosCalc->numHipotesisFrontEstaticas : 0;
 }
