@@ -9,6 +9,7 @@
 #include "ccepreg.h"
 #include "empter.h"
 #include "murobra.h"
+#include "obcmb.h"
 #include "obramsg.h"
 #include "plat_caja.h"
 #include "veassert.h"
@@ -184,4 +185,24 @@ void obcce_borra_cce(uint16_t cce, obra_t *obra)
 {
     obcarpil_borra_cce(cce, obra);
     empter_borra_cce(cce, obra->empujes_terreno, mur_renumera_empujes, obra->muros);
+}
+
+BOOL obcce_sin_sismo_automatico(const obra_t *obra)
+{
+    return obra->sismo == NULL || !sismocal_hay_sismo_automatico(obra->sismo) ? CIERTO : FALSO;
+}
+
+BOOL obcce_edita_cce(obra_t *obra, BOOL (*sePuedeBorrarCCE)(uint16_t, int, BOOL, obra_t *),
+                     void (*borrarCCE)(uint16_t, obra_t *))
+{
+    ASERTO((sePuedeBorrarCCE == NULL) == (borrarCCE == NULL));
+    if (sePuedeBorrarCCE == NULL || borrarCCE == NULL) {
+        sePuedeBorrarCCE = obcce_se_puede_borrar_cce;
+        borrarCCE = obcce_borra_cce;
+    }
+    if (!cce_dialogo(obcce_sin_viento(obra), obcce_sin_sismo_automatico(obra), obra->asigCCE, sePuedeBorrarCCE,
+                     borrarCCE, obra))
+        return FALSO;
+    obcmb_rehace_hipotesis(obra);
+    return CIERTO;
 }

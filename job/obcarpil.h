@@ -63,3 +63,8 @@ BOOL obcce_se_puede_borrar_cce(uint16_t cce, int naturaleza, BOOL silencioso, ob
 // the rest and the walls' pressure indices.
 void obcce_borra_cce(uint16_t cce, obra_t *obra);
 BOOL obcce_sin_viento(const obra_t *obra);
+BOOL obcce_sin_sismo_automatico(const obra_t *obra);
+// Runs the dialog of the load cases with the two callbacks (both NULL: the
+// two above); when it changed anything the hypotheses are rebuilt (CIERTO).
+BOOL obcce_edita_cce(obra_t *obra, BOOL (*sePuedeBorrarCCE)(uint16_t, int, BOOL, obra_t *),
+                     void (*borrarCCE)(uint16_t, obra_t *));

@@ -113,3 +113,17 @@ TEST_F(CargasPilares, BorrarUnCasoRenumeraCargasYEmpujes)
     arr_SetPuntero(o.empujes_terreno, 0, NULL);
     arr_Reducir(o.empujes_terreno, 0);
 }
+
+TEST_F(CargasPilares, ElDialogoBorraConLasFuncionesDeLaObra)
+{
+    pon_vert(0, 1, CARGA_N, 10);
+    prueba_cce_dialogo_borra = -1;
+    EXPECT_FALSE(obcce_edita_cce(&o, NULL, NULL));
+    prueba_cce_dialogo_borra = 0;
+    plat_caja_reinicia();
+    EXPECT_TRUE(obcce_edita_cce(&o, NULL, NULL));
+    EXPECT_EQ(vert(0)[0].cce, 0) << "case 1 became case 0";
+    EXPECT_EQ(prueba_preguntas_cce, 0) << "case 0 was used by nothing";
+    plat_caja_reinicia();
+    prueba_cce_dialogo_borra = -1;
+}

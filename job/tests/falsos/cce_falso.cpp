@@ -45,3 +45,16 @@ uint16_t obcmb_numHipFrontTotal(const datosCalc_t *datosCalc)
 {
     return datosCalc != NULL ? datosCalc->numHipotesisFrontEstaticas : 0;
 }
+
+// The dialog deletes case prueba_cce_dialogo_borra (when it is not -1)
+// after asking whether it may, and reports a change when it deleted it.
+int prueba_cce_dialogo_borra = -1;
+
+BOOL cce_dialogo(BOOL, BOOL, void *, cce_se_puede_borrar_t sePuedeBorrarCCE, cce_borra_t borrarCCE, struct obra_t *obra)
+{
+    if (prueba_cce_dialogo_borra < 0) return FALSO;
+    uint16_t cce = (uint16_t)prueba_cce_dialogo_borra;
+    if (!sePuedeBorrarCCE(cce, 1, FALSO, obra)) return FALSO;
+    borrarCCE(cce, obra);
+    return CIERTO;
+}

@@ -9,3 +9,4 @@
 extern BOOL prueba_respuesta_cce;               // answer to every question
 extern int prueba_preguntas_cce;                // questions asked
 extern std::vector<int> prueba_cce_de_empujes;  // the case of each law, by index
+extern int prueba_cce_dialogo_borra;            // case the dialog deletes, -1 none
