@@ -1,0 +1,102 @@
+// Tests of the shear-wall plan contours: a straight leg, an L, a step
+// between thicknesses and a closed square ring, whose corners, perimeter,
+// area and centre of gravity are computed here by hand.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "contpant.h"
+#include "cpant.h"
+#include "geoobra.h"
+#include "prueba_informes.h"
+#include "prueba_obra.h"
+
+class ContornosPantalla : public PruebaRegistro {
+protected:
+    // A type of the given points and legs, every leg with izq/der mm.
+    void contornos(std::vector<std::array<double, 2>> xy, std::vector<std::array<uint16_t, 2>> tramos,
+                   std::vector<std::array<uint16_t, 2>> anchos, contPant_t *cp)
+    {
+        void *d = NULL;
+        cpant_crea_pantalla(&d, NULL);
+        ((pantalla_t *)d)->numPlantas = 1;
+        geo_t g;
+        prueba_geo_pantalla(&g, (const double(*)[2])xy.data(), (uint16_t)xy.size(),
+                            (const uint16_t(*)[2])tramos.data(), (uint16_t)tramos.size(), anchos[0][0], anchos[0][1], d);
+        for (size_t s = 1; s < anchos.size(); s++) {
+            anchos_t *a = (anchos_t *)g.SegBase.lista[s].datos;
+            a->anchoIzq[0] = anchos[s][0];
+            a->anchoDer[0] = anchos[s][1];
+        }
+        ip_contornos(&g.SegBase, 0, 0.0, 0.0, 1.0, 0.0, cp, FALSO);
+        cotpant_libera(&g, NULL, NULL);
+    }
+    static double area_con_signo(const contorno_pant_t &k)
+    {
+        double a = 0;
+        for (uint16_t j = 0; j < k.numero; j++) {
+            const vertice_pant_cont_t &u = k.vertice[j], &w = k.vertice[(j + 1) % k.numero];
+            a += u.x * w.y - w.x * u.y;
+        }
+        return a / 2;
+    }
+    static bool tiene(const contorno_pant_t &k, double x, double y)
+    {
+        for (uint16_t j = 0; j < k.numero; j++)
+            if (fabs(k.vertice[j].x - x) < 1e-9 && fabs(k.vertice[j].y - y) < 1e-9) return true;
+        return false;
+    }
+};
+
+TEST_F(ContornosPantalla, FormasSencillasCalculadasAMano)
+{
+    struct Caso {
+        const char *nombre;
+        std::vector<std::array<double, 2>> xy;
+        std::vector<std::array<uint16_t, 2>> tramos;
+        std::vector<std::array<uint16_t, 2>> anchos;
+        size_t contornos, vertices;
+        double perimetro, area, xg, yg;
+        std::vector<std::array<double, 2>> esquinas;
+    } casos[] = {
+        {"recto", {{0, 0}, {4, 0}}, {{0, 1}}, {{150, 150}}, 1, 4, 8.6, 1.2, 2.0, 0.0, {{0, -0.15}, {4, 0.15}}},
+        {"L", {{0, 0}, {4, 0}, {4, 3}}, {{0, 1}, {1, 2}}, {{100, 100}, {100, 100}}, 1, 6, 14.4, 1.4,
+         (0.82 * 2.05 + 0.58 * 4.0) / 1.4, 0.58 * 1.55 / 1.4, {{4.1, -0.1}, {3.9, 0.1}}},
+        {"escalon", {{0, 0}, {2, 0}, {4, 0}}, {{0, 1}, {1, 2}}, {{200, 200}, {100, 100}}, 1, 8, 8.8, 1.2,
+         (0.8 * 1.0 + 0.4 * 3.0) / 1.2, 0.0, {{2, -0.2}, {2, -0.1}, {2, 0.2}, {2, 0.1}}},
+        {"anillo", {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{0, 1}, {1, 2}, {2, 3}, {3, 0}},
+         {{100, 100}, {100, 100}, {100, 100}, {100, 100}}, 2, 4, 32.0, 4.2 * 4.2 - 3.8 * 3.8, 2.0, 2.0,
+         {{-0.1, -0.1}, {4.1, 4.1}}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        contPant_t cp;
+        contornos(c.xy, c.tramos, c.anchos, &cp);
+        ASSERT_EQ(cp.numero, c.contornos);
+        EXPECT_EQ(cp.contorno[0].numero, c.vertices);
+        double p, a, xg, yg;
+        ip_perimetro_superficie_contornos(&cp, &p, &a);
+        EXPECT_NEAR(p, c.perimetro, 1e-9);
+        EXPECT_NEAR(a, c.area, 1e-9);
+        ip_centro_gravedad_contornos(&cp, &xg, &yg);
+        EXPECT_NEAR(xg, c.xg, 1e-9);
+        EXPECT_NEAR(yg, c.yg, 1e-9);
+        bool alguna = false;
+        for (const auto &e : c.esquinas) {
+            bool esta = false;
+            for (uint16_t i = 0; i < cp.numero; i++) esta = esta || tiene(cp.contorno[i], e[0], e[1]);
+            EXPECT_TRUE(esta) << e[0] << " " << e[1];
+            alguna = true;
+        }
+        EXPECT_TRUE(alguna);
+        // Outer rings counter-clockwise, the ring of a cell clockwise.
+        EXPECT_GT(area_con_signo(cp.contorno[0]), 0.0);
+        if (cp.numero == 2) {
+            EXPECT_LT(area_con_signo(cp.contorno[1]), 0.0);
+        }
+        ip_libera_contPant(&cp);
+        EXPECT_EQ(cp.contorno, nullptr);
+    }
+}
