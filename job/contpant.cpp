@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "geoobra.h"
+#include "obra.h"
+#include "obragrup.h"
 #include "veassert.h"
 #include "velkspy.h"
 
@@ -266,4 +268,75 @@ void ip_centro_gravedad_contornos(const contPant_t *cp, double *xg, double *yg)
     ASERTO(A > 0.0);
     *xg = A > 0.0 ? Mx / A : 0.0;
     *yg = A > 0.0 ? My / A : 0.0;
+}
+
+// ---------------------------------------------------------------- used walls
+
+// Wall floor of the last job floor of group ngrupo.
+static uint16_t planta_de_grupo(const obra_t *obra, const pantalla_t *pt, uint16_t ngrupo)
+{
+    int ultima = (int)obra_primera_planta_grupo(obra, ngrupo) + (int)obra_numplantas_grupo(obra, ngrupo) - 1;
+    int ind = ultima - 1 - (int)pt->primeraPlanta;
+    ASERTO(ind >= 0 && ind < (int)pt->numPlantas);
+    if (ind < 0) ind = 0;
+    if (ind >= (int)pt->numPlantas) ind = pt->numPlantas - 1;
+    return (uint16_t)ind;
+}
+
+void ip_espesores_lado(const obra_t *obra, uint16_t ngrupo, uint16_t lado, const geo_t *geo, double *izq, double *der)
+{
+    const pantalla_t *pt = geo_pantalla(geo);
+    uint16_t p = ngrupo == pt->gpi ? 0 : planta_de_grupo(obra, pt, ngrupo);
+    const anchos_t *an = (const anchos_t *)geo->SegBase.lista[lado].datos;
+    *izq = *der = 0.0;
+    if (an == NULL || an->numPlantas == 0) return;
+    ASERTO(p < an->numPlantas);
+    if (p >= an->numPlantas) p = (uint16_t)(an->numPlantas - 1);
+    *izq = an->anchoIzq[p] / 1000.0;
+    *der = an->anchoDer[p] / 1000.0;
+}
+
+void ip_contornos_planta(const obra_t *obra, uint16_t npant, uint16_t indPlanta, contPant_t *cp)
+{
+    const geoObra_t *go = obra->pantallas;
+    ASERTO(npant < go->numGeoUsadas);
+    const geoUsada_t *u = &go->geoUsada[npant];
+    const geo_t *tipo = &go->geoTipo[u->geoTipo];
+    ASERTO(indPlanta < geo_pantalla(tipo)->numPlantas);
+    const pantUsada_t *pu = &u->pantUsada;
+    double c = cos(pu->giro), s = sin(pu->giro), px = 0.0, py = 0.0;
+    cota_xy_punto(pu->punto, &obra->puntos->PunBase, &px, &py);
+    double x0 = px + pu->desplazamiento_x * c - pu->desplazamiento_y * s;
+    double y0 = py + pu->desplazamiento_x * s + pu->desplazamiento_y * c;
+    ip_contornos(&tipo->SegBase, indPlanta, x0, y0, c, s, cp, FALSO);
+}
+
+void ip_contornos_grupo(const obra_t *obra, uint16_t npant, uint16_t ngrupo, contPant_t *cp)
+{
+    const pantalla_t *pt = geo_pantalla_usada(obra->pantallas, npant);
+    uint16_t p;
+    if (ngrupo == pt->gpi) p = 0;
+    else if (ngrupo == pt->gpf) p = (uint16_t)(pt->numPlantas - 1);
+    else {
+        ASERTO(pt->gpi < ngrupo && ngrupo < pt->gpf);
+        p = planta_de_grupo(obra, pt, ngrupo);
+    }
+    ip_contornos_planta(obra, npant, p, cp);
+}
+
+void ip_perimetro_superficie(const obra_t *obra, uint16_t npant, uint16_t indPlanta, double *perimetro,
+                             double *superficie)
+{
+    contPant_t cp;
+    ip_contornos_planta(obra, npant, indPlanta, &cp);
+    ip_perimetro_superficie_contornos(&cp, perimetro, superficie);
+    ip_libera_contPant(&cp);
+}
+
+void ip_centro_gravedad(const obra_t *obra, uint16_t npant, uint16_t indPlanta, double *xg, double *yg)
+{
+    contPant_t cp;
+    ip_contornos_planta(obra, npant, indPlanta, &cp);
+    ip_centro_gravedad_contornos(&cp, xg, yg);
+    ip_libera_contPant(&cp);
 }

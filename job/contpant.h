@@ -47,3 +47,15 @@ void ip_libera_contPant(contPant_t *contPant);
 // Perimeter and area of a contour set (cells subtract their area).
 void ip_perimetro_superficie_contornos(const contPant_t *contPant, double *perimetro, double *superficie);
 void ip_centro_gravedad_contornos(const contPant_t *contPant, double *xg, double *yg);
+
+// --- the used walls of a job ---
+struct obra_t;
+// Left and right thickness (m) of leg lado of type geo in the plan of group
+// ngrupo: wall floor 0 at the type's gpi, else that of the group's last floor.
+void ip_espesores_lado(const struct obra_t *obra, uint16_t ngrupo, uint16_t lado, const struct geo_t *geo,
+                       double *izq, double *der);
+void ip_contornos_planta(const struct obra_t *obra, uint16_t npant, uint16_t indPlanta, contPant_t *contPant);
+void ip_contornos_grupo(const struct obra_t *obra, uint16_t npant, uint16_t ngrupo, contPant_t *contPant);
+void ip_perimetro_superficie(const struct obra_t *obra, uint16_t npant, uint16_t indPlanta, double *perimetro,
+                             double *superficie);
+void ip_centro_gravedad(const struct obra_t *obra, uint16_t npant, uint16_t indPlanta, double *xg, double *yg);

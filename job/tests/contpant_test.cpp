@@ -11,6 +11,8 @@
 #include "cpant.h"
 #include "geoobra.h"
 #include "prueba_informes.h"
+#include "obra_fixture.h"
+#include "obracond.h"
 #include "prueba_obra.h"
 
 class ContornosPantalla : public PruebaRegistro {
@@ -99,4 +101,66 @@ TEST_F(ContornosPantalla, FormasSencillasCalculadasAMano)
         ip_libera_contPant(&cp);
         EXPECT_EQ(cp.contorno, nullptr);
     }
+}
+
+// A used wall placed at a job point, turned and shifted.
+class ContornosPantallaUsada : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        prueba_obra_grupos(&o, {1, 2, 1});   // floors 1 | 2 3 | 4
+        prueba_anyade_punto(o.puntos, 0.0, 0.0);
+        prueba_anyade_punto(o.puntos, 10.0, 5.0);
+    }
+    void TearDown() override
+    {
+        obra_libera(&o);
+        PruebaObra::TearDown();
+    }
+    obra_t o;
+};
+
+TEST_F(ContornosPantallaUsada, GiroYDesplazamientoYPlantaDeCadaGrupo)
+{
+    void *d = NULL;
+    cpant_crea_pantalla(&d, &o);
+    pantalla_t *p = (pantalla_t *)d;
+    p->gpi = 0;
+    p->gpf = 3;
+    obra_plantas_de_grupos(&o, 0, 3, &p->primeraPlanta, &p->numPlantas);   // 4 floors
+    const double xy[2][2] = {{0, 0}, {4, 0}};
+    const uint16_t tramos[1][2] = {{0, 1}};
+    geo_t g;
+    prueba_geo_pantalla(&g, xy, 2, tramos, 1, 150, 150, p);
+    anchos_t *an = (anchos_t *)g.SegBase.lista[0].datos;
+    for (uint16_t k = 0; k < 4; k++) an->anchoIzq[k] = an->anchoDer[k] = (uint16_t)(200 - 25 * k);
+    geo_pon_tipo(o.pantallas, 0, &g, &o);
+    geoUsada_t u;
+    obra_pantusada_defecto(&o, &u);
+    u.geoTipo = 0;
+    u.pantUsada.giro = M_PI / 2;
+    u.pantUsada.desplazamiento_x = 1.0;
+    uint16_t i = obra_inserta_pantusada(&o, &u, 1);
+    obra_libera_geousada(&o, &u);
+
+    double per, area, xg, yg;
+    ip_perimetro_superficie(&o, i, 1, &per, &area);
+    EXPECT_NEAR(area, 4 * 0.35, 1e-9);
+    EXPECT_NEAR(per, 2 * (4 + 0.35), 1e-9);
+    ip_centro_gravedad(&o, i, 0, &xg, &yg);
+    EXPECT_NEAR(xg, 10.0, 1e-9) << "the leg runs up from (10, 6)";
+    EXPECT_NEAR(yg, 5.0 + 1.0 + 2.0, 1e-9);
+    // Group 2 (floors 2 and 3) is drawn with its last floor, wall floor 2.
+    double izq, der;
+    ip_espesores_lado(&o, 2, 0, &o.pantallas->geoTipo[0], &izq, &der);
+    EXPECT_DOUBLE_EQ(izq, 0.15);
+    ip_espesores_lado(&o, 0, 0, &o.pantallas->geoTipo[0], &izq, &der);
+    EXPECT_DOUBLE_EQ(der, 0.2);
+    contPant_t cp;
+    ip_contornos_grupo(&o, i, 3, &cp);
+    double a3;
+    ip_perimetro_superficie_contornos(&cp, &per, &a3);
+    EXPECT_NEAR(a3, 4 * 0.25, 1e-9) << "the top group takes the last wall floor";
+    ip_libera_contPant(&cp);
 }
