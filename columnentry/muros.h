@@ -7,21 +7,19 @@
 
 #include <cstdint>
 #include <cstdio>
+#include "armado2d.h"
 #include "plat_base.h"
 
 struct obra_t;
 struct geo_t;
 
 typedef struct opcMurFab_t opcMurFab_t;   // masonry-wall options of a code
-typedef struct armado_t armado_t;         // reinforcement of a wall storey or leg floor
 
 // --- masonry-wall options ---
 opcMurFab_t *opmurfab_lee(int32_t norma);   // the code's installed options
 void opmurfab_libera(opcMurFab_t *opciones);
 
-// --- reinforcement records ---
-armado_t *armado2d_crea(void);
-void armado2d_libera(armado_t *armado);
+// --- reinforcement records (armado2d.h) ---
 
 // --- shear-wall geometries ---
 // Releases a geometry: its data and leg widths through its hooks, then its

@@ -9,6 +9,7 @@
 #include "acerolam.h"
 #include "cpant.h"
 #include "datmater.h"
+#include "murobra.h"
 #include "obcmb.h"
 #include "obramat.h"
 #include "obrapath.h"
@@ -234,6 +235,7 @@ void obra_libera(obra_t *obra)
     if (obra->nombre != NULL) {
         if (obra->calculada) obra_libera_calculo(obra);
         if (obra->con_resultados) obra_libera_resultados(obra);
+        mur_libera_muros_obra(obra);   // walls (murobra.h), while the groups still stand
         cad_libera(obra->nombre);
         obra->nombre = NULL;
         ASERTO_PUNTERO(obra->titulo_1);
@@ -287,8 +289,8 @@ void obra_libera(obra_t *obra)
     obra->numGrupos = obra->numPlantas = obra->numPilares = 0;
     obra->numConductosVert = obra->numContornos = obra->numLineasRepl = 0;
 
-    // Walls and earth pressures: their elements come with their own
-    // modules; an empty job holds none.
+    // Walls and earth pressures: the walls went with a named job above; an
+    // empty job holds none.
     ASERTO(arr_GetNumElementos(obra->muros) == 0);
     ASERTO(arr_GetNumElementos(obra->empujes_terreno) == 0);
     arr_Destruir(obra->muros);
@@ -367,8 +369,8 @@ void obra_libera_resultados_pilares_y_pantallas(obra_t *obra)
 
 void obra_libera_resultados(obra_t *obra)
 {
-    // The walls have no results until they are part of the job.
     obra_libera_resultados_pilares_y_pantallas(obra);
+    obra_libera_armados_muros(obra);   // walls (murobra.h)
 }
 
 void obra_borra_ficheros_calculo(const char *nombre)

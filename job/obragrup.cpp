@@ -7,6 +7,7 @@
 
 #include "cpant.h"
 #include "obracond.h"
+#include "murgrup.h"
 #include "obranom.h"
 #include "obrapil.h"
 #include "piezas.h"
@@ -543,6 +544,9 @@ static BOOL elementos_validos(const obra_t *obra, const mapas_t *m)
         if (!obra_comprueba_datos_despues_de_borrar_plantas(m->gpi_de_gpi[p->gpi], m->gpf_de_gpf[p->gpf], m->plantas_de_grupo))
             return FALSO;
     }
+    // walls (murgrup.h)
+    if (!obra_comprueba_datos_muros_despues_de_borrar_plantas(obra, m->gpi_de_gpi, m->gpf_de_gpf, m->plantas_de_grupo))
+        return FALSO;
     return CIERTO;
 }
 

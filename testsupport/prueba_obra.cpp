@@ -355,8 +355,6 @@ opcMurFab_t *opmurfab_lee(int32_t norma)
     return o;
 }
 void opmurfab_libera(opcMurFab_t *o) { libera(o); }
-armado_t *armado2d_crea(void) { return nuevo<armado_t>(); }
-void armado2d_libera(armado_t *a) { libera(a); }
 
 void cgeo_reenlaza(geo_t *geo) { geo->SegBase.puntos = &geo->PunBase; }
 void cotpant_libera(geo_t *geo, void *, void *)

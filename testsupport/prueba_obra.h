@@ -84,9 +84,6 @@ struct tabla_armado_t {
 struct opcMurFab_t {
     int32_t norma;
 };
-struct armado_t {
-    int valor;
-};
 struct prueba_hipotesis_t {
     int naturaleza;
     double coef1, coef2;

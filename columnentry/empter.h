@@ -1,0 +1,20 @@
+// empter.h - what the job uses of the earth-pressure laws of the walls
+// subsystem: whether a load case is used by a law, and the deletion of the
+// laws that use it.
+#pragma once
+
+#include <cstdint>
+
+#include "array.h"
+#include "plat_base.h"
+
+
+// When some law of empujes_terreno has case cce in one of its situations,
+// asks the question of text 52 of the earth-pressure catalog and answers
+// the user's choice; CIERTO otherwise.
+BOOL empter_cce_usado(uint16_t cce, int naturaleza, array_t *empujes_terreno);
+// Deletes every law whose first situation, or second when it has one, is
+// case cce, calling renumera(indice, muros) after each deletion with the
+// deleted law's index.
+void empter_borra_cce(uint16_t cce, array_t *empujes_terreno, void (*renumera)(uint32_t indice, array_t *muros),
+                      array_t *muros);

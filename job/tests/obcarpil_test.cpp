@@ -1,0 +1,129 @@
+// Tests of the column loads per load case and of deleting a load case:
+// removal and renumbering of column loads and of the walls' pressure
+// indices, and the questions asked.
+#include "muros_prueba.h"
+
+#include "cce_falso.h"
+#include "obcarpil.h"
+#include "plat_caja.h"
+
+class CargasPilares : public ObraMuros {
+protected:
+    void SetUp() override
+    {
+        ObraMuros::SetUp();
+        o.asigCCE->numCCE = 3;
+        prueba_respuesta_cce = CIERTO;
+        prueba_preguntas_cce = 0;
+        prueba_cce_de_empujes.clear();
+        o.pilar = (pilar_t *)mem_calloc(2, sizeof(pilar_t));
+        o.numPilares = 2;
+    }
+    void TearDown() override
+    {
+        for (uint16_t i = 0; i < o.numPilares; i++) {
+            if (o.pilar[i].cargaVert != NULL) mem_free(o.pilar[i].cargaVert);
+            if (o.pilar[i].cargaHorz != NULL) mem_free(o.pilar[i].cargaHorz);
+        }
+        mem_free(o.pilar);
+        o.pilar = NULL;
+        o.numPilares = 0;
+        ObraMuros::TearDown();
+    }
+    carga_vert_pilar_t *vert(uint16_t i) { return (carga_vert_pilar_t *)o.pilar[i].cargaVert; }
+    void pon_vert(uint16_t i, uint16_t cce, int32_t tipo, double v)
+    {
+        carga_vert_pilar_t *c = vert(i);
+        obcarpil_asigna_carga_vert(&o.pilar[i].numCargasVert, &c, cce, 3, v, tipo);
+        o.pilar[i].cargaVert = c;
+    }
+    void pon_horz(uint16_t i, uint16_t cce)
+    {
+        pilar_t *p = &o.pilar[i];
+        p->cargaHorz = mem_realloc(p->cargaHorz, (p->numCargasHorz + 1) * sizeof(carga_horz_pilar_t));
+        ((carga_horz_pilar_t *)p->cargaHorz)[p->numCargasHorz++] = carga_horz_pilar_t{1, CARGA_UNIFORME, cce, 2.0, 0.5, 1.5};
+    }
+};
+
+TEST_F(CargasPilares, QuitarUnaComponenteMueveLaUltimaAlHueco)
+{
+    pon_vert(0, 0, CARGA_N, 10);
+    pon_vert(0, 1, CARGA_MX, 3);
+    pon_vert(0, 1, CARGA_T, 1);
+    pon_vert(0, 1, CARGA_MX, 0);
+    ASSERT_EQ(o.pilar[0].numCargasVert, 2);
+    EXPECT_EQ(vert(0)[0].tipo, CARGA_N);
+    EXPECT_EQ(vert(0)[1].tipo, CARGA_T);
+    pon_vert(0, 0, CARGA_N, 12);   // the existing record takes the value
+    EXPECT_EQ(o.pilar[0].numCargasVert, 2);
+    carga_vert_pilar_t *c = vert(0);
+    obcarpil_asigna_cargas_vert(&o.pilar[0].numCargasVert, &c, 2, 3, 1, 2, 0, 0, 5, 0);
+    o.pilar[0].cargaVert = c;
+    double v[6];
+    obcarpil_suma_cargas_vert(o.pilar[0].numCargasVert, vert(0), 2, 3, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+    const double esperado[6] = {1, 2, 0, 0, 5, 0};
+    for (int i = 0; i < 6; i++) EXPECT_EQ(v[i], esperado[i]) << i;
+    obcarpil_suma_cargas_vert(o.pilar[1].numCargasVert, vert(1), 0, 3, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+    for (double x : v) EXPECT_EQ(x, 0.0);
+    EXPECT_STREQ(obcarpil_texto_componente(CARGA_QY), "Qy");
+}
+
+TEST_F(CargasPilares, BorrarUnCasoRenumeraCargasYEmpujes)
+{
+    pon_vert(0, 0, CARGA_N, 10);
+    pon_vert(0, 1, CARGA_MX, 3);
+    pon_vert(1, 2, CARGA_N, 7);
+    pon_horz(1, 0);
+    pon_horz(1, 2);
+    // Laws 0 (case 0), 1 (case 2) and 2 (case 0); a wall with laws 1 and 2.
+    prueba_cce_de_empujes = {0, 2, 0};
+    for (int i = 0; i < 3; i++) arr_AnyadirPuntero(o.empujes_terreno, &o);
+    muro_t *m = muro(0, 1);
+    m->empujes->indEmpujeIzq = 1;
+    m->empujes->indEmpujeDer = 2;
+
+    plat_caja_reinicia();
+    EXPECT_TRUE(obcce_se_puede_borrar_cce(0, 1, FALSO, &o));
+    EXPECT_EQ(prueba_preguntas_cce, 2) << "one question for the columns, one for the laws";
+    EXPECT_EQ(plat_caja_num_mostradas(), 1) << "the information box";
+    obcce_borra_cce(0, &o);
+    for (int i = 0; i < 2; i++) arr_BorrarPuntero(o.empujes_terreno, 0);   // what the laws' module does
+
+    ASSERT_EQ(o.pilar[0].numCargasVert, 1);
+    EXPECT_EQ(vert(0)[0].cce, 0);
+    EXPECT_EQ(vert(0)[0].tipo, CARGA_MX);
+    EXPECT_EQ(vert(1)[0].cce, 1);
+    ASSERT_EQ(o.pilar[1].numCargasHorz, 1);
+    EXPECT_EQ(((carga_horz_pilar_t *)o.pilar[1].cargaHorz)[0].cce, 1);
+    EXPECT_EQ(m->empujes->indEmpujeIzq, 0u);
+    EXPECT_EQ(m->empujes->indEmpujeDer, EMPMU_NINGUNO);
+    EXPECT_EQ(prueba_cce_de_empujes, std::vector<int>{1});
+
+    // A refused question changes nothing; an unused case asks nothing.
+    prueba_respuesta_cce = FALSO;
+    prueba_preguntas_cce = 0;
+    EXPECT_FALSE(obcce_se_puede_borrar_cce(1, 1, CIERTO, &o));
+    o.asigCCE->numCCE = 4;
+    plat_caja_reinicia();
+    EXPECT_TRUE(obcce_se_puede_borrar_cce(3, 1, FALSO, &o));
+    EXPECT_EQ(prueba_preguntas_cce, 1);
+    EXPECT_EQ(plat_caja_num_mostradas(), 1);
+    plat_caja_reinicia();
+    m->empujes->indEmpujeIzq = EMPMU_NINGUNO;   // the stand-in laws go
+    arr_SetPuntero(o.empujes_terreno, 0, NULL);
+    arr_Reducir(o.empujes_terreno, 0);
+}
+
+TEST_F(CargasPilares, ElDialogoBorraConLasFuncionesDeLaObra)
+{
+    pon_vert(0, 1, CARGA_N, 10);
+    prueba_cce_dialogo_borra = -1;
+    EXPECT_FALSE(obcce_edita_cce(&o, NULL, NULL));
+    prueba_cce_dialogo_borra = 0;
+    plat_caja_reinicia();
+    EXPECT_TRUE(obcce_edita_cce(&o, NULL, NULL));
+    EXPECT_EQ(vert(0)[0].cce, 0) << "case 1 became case 0";
+    EXPECT_EQ(prueba_preguntas_cce, 0) << "case 0 was used by nothing";
+    plat_caja_reinicia();
+    prueba_cce_dialogo_borra = -1;
+}
