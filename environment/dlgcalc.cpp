@@ -376,7 +376,8 @@ static void texto_regla(char *t, size_t n, double v)
         snprintf(num, sizeof num, "*");
     else
         *r.ptr = '\0';
-    snprintf(t, n, "G%18s", num);
+    if (snprintf(t, n, "G%18s", num) < 0 && n > 0)
+        t[0] = '\0';
 }
 
 static void raton_regla(int16_t x, int16_t y)

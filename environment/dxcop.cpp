@@ -186,7 +186,11 @@ static BOOL pide_nombre(const char *carpeta, char *ruta, size_t n)
     if (bien) {
         const size_t l = strlen(carpeta);
         const BOOL barra = l > 0 && (carpeta[l - 1] == '\\' || carpeta[l - 1] == '/');
-        snprintf(ruta, n, "%s%s%s.dxc", carpeta, barra || l == 0 ? "" : "\\", t);
+        const int w = snprintf(ruta, n, "%s%s%s.dxc", carpeta, barra || l == 0 ? "" : "\\", t);
+        if (w < 0 || (size_t)w >= n) {   // a cut path would name another file
+            ruta[0] = '\0';
+            bien = FALSO;
+        }
     }
     dlg_LiberaDlog(q);
     return bien;
