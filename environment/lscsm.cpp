@@ -37,9 +37,9 @@ static BOOL edita_defecto(void *datos, int16_t *tipo)
 static int16_t detalles_cambiados(void)
 {
     if (lsv_datos_cosmetica == NULL) return 0;
-    const int16_t antes = s_modificada;
-    ls_actualiza_detalles_csm(lsv_datos_cosmetica);
-    return s_modificada != antes ? 1 : 0;
+    if (!csm_revisa_detalles(lsv_datos_cosmetica)) return 0;
+    s_modificada = 1;
+    return 1;
 }
 
 static int16_t detalle_en_uso(const char *nombre)

@@ -205,6 +205,9 @@ TEST_F(Anotaciones, LaEntradaQuedaEnSuspensoBajoOtroModo)
     EXPECT_EQ(cancelaciones(), 0u);
     ls_origen_off();
     EXPECT_TRUE(ls_entrando_csm());
+    plat_entrada_tecla('Q');
+    pasa();   // back in the mode: the main loop feeds the receiver again
+    EXPECT_GT(fcsm::estado().eventos.size(), antes);
     ls_boton_csm();
     EXPECT_FALSE(ls_entrada_csm_activa());
     EXPECT_EQ(cancelaciones(), 1u);
@@ -255,13 +258,14 @@ TEST_F(Anotaciones, DetalleEnUsoYDetallesCambiados)
     EXPECT_EQ(ls_biblio_actualiza(), 0);
     fcsm::estado().revisaCambia = 1;
     EXPECT_EQ(ls_biblio_actualiza(), 1);
-    EXPECT_EQ(fcsm::estado().revisiones, 2);
+    EXPECT_EQ(ls_biblio_actualiza(), 1);   // still told when the record was already modified
+    EXPECT_EQ(fcsm::estado().revisiones, 3);
     int16_t modificada = -1;
     ls_termina_edicion_csm(&vista, &modificada);
     EXPECT_EQ(modificada, 1);
     // another record checked while none is edited is not marked
     ls_actualiza_detalles_csm(&vista);
-    EXPECT_EQ(fcsm::estado().revisiones, 3);
+    EXPECT_EQ(fcsm::estado().revisiones, 4);
 }
 
 TEST_F(Anotaciones, LosValoresPorDefectoAceptadosMarcanLaVista)
