@@ -1,0 +1,105 @@
+// anotac.h - what the environment uses of the view annotations.
+//
+// A view of the main program can carry user annotations: dimensions, lines,
+// texts at a point, inserted details and arcs, with a defaults record that
+// says which kind and option the next annotation action uses and the style
+// values of each kind.  The annotation subsystem owns these records and
+// defines the operations below; the environment edits a record through
+// them from the status line, draws it and asks about its details.
+//
+// Records:
+//   cosmetica_t      owned by the application (one a view); the environment
+//                    only holds it while the view is edited.
+//   csm_defecto_t    opaque; a working copy made by csm_copia_defecto is
+//                    owned by its caller and freed with csm_libera_defecto.
+//
+// Rules: kinds are CSM_ACOTACION..CSM_ARCO, options 0..4; a detail scale is a
+// divisor from 1 to 2000; detail names are paths below the detail folders.
+#pragma once
+
+#include <cstdint>
+#include "plat_base.h"
+
+struct rcpOpc;
+struct vplan_salida_t;
+
+#define CSM_ACOTACION 0
+#define CSM_LINEA 1
+#define CSM_TEXTO_PUNTO 2
+#define CSM_DETALLE 3
+#define CSM_ARCO 4
+#define CSM_NUM_TIPOS 5
+
+typedef struct csm_defecto_t csm_defecto_t;
+
+typedef struct csm_entidad_t {
+    int16_t tipo;              // CSM_ACOTACION..CSM_ARCO
+    void *datos;               // the kind's own record, the subsystem's
+} csm_entidad_t;
+
+typedef struct cosmetica_t {
+    int32_t numEntidades;
+    csm_entidad_t *entidades;  // numEntidades annotations
+    csm_defecto_t *defecto;
+} cosmetica_t;
+
+/* ---------------------------------------------------------------- the option receiver */
+
+// The defaults entry: datos is the event's typed data ("struct cosmetica_t *");
+// CIERTO when accepted, with the record's default kind in *tipo.
+typedef BOOL (*csm_edita_defecto_t)(void *datos, int16_t *tipo);
+// The entity dialogs: each shows the values given and writes back the
+// accepted or the given ones.
+typedef void (*csm_dlg_pluma_t)(int16_t *pluma);
+typedef void (*csm_dlg_cota_t)(int16_t *pluma, int16_t *tamanyo, double **valorTexto, double longitud,
+                               int16_t *decimales, int16_t *unidades, int16_t *tipoCota);
+typedef void (*csm_dlg_detalle_t)(char **nombre, uint16_t *divEscala, double x1, double y1, double x2, double y2);
+typedef void (*csm_dlg_texto_t)(int16_t *pluma, int16_t *tamanyo, char **texto);
+
+// A submenu receiver with the five annotation options; apertura in model units.
+struct rcpOpc *csm_crea_opciones(csm_edita_defecto_t editaDefecto, double apertura, csm_dlg_pluma_t dlgArco,
+                                 csm_dlg_cota_t dlgCota, csm_dlg_detalle_t dlgDetalle, csm_dlg_pluma_t dlgLinea,
+                                 csm_dlg_texto_t dlgTexto);
+
+/* ---------------------------------------------------------------- drawing and extents */
+
+// Draws the annotations; *cambiada set when the drawing changed the record.
+void csm_dibuja_pantalla(struct vplan_salida_t *salida, cosmetica_t *cosmetica, double apertura, int16_t *cambiada,
+                         int16_t modo);
+// Extents of the annotations (margen: a tenth of the size each side, at least 1); 1 when any.
+int16_t csm_limites(struct vplan_salida_t *salida, const cosmetica_t *cosmetica, double *xmin, double *ymin,
+                    double *xmax, double *ymax, int16_t margen);
+// Inserts the detail's plot file at 1/escala; 1 when it reaches beyond 300 units.
+int16_t csm_detalle_excede(const char *nombre, uint16_t escala, double x1, double y1, double x2, double y2);
+
+/* ---------------------------------------------------------------- details */
+
+// Drops details whose plot file is missing ("#1730#" each), resets a
+// missing default library; 1 when anything changed.
+int16_t csm_revisa_detalles(cosmetica_t *cosmetica);
+// 1 when a detail's file equals "/" + nombre + ".fpl", ignoring case.
+int16_t csm_usa_detalle(const cosmetica_t *cosmetica, const char *nombre);
+
+/* ---------------------------------------------------------------- dimension texts */
+
+// 0 refused ("#1670#" when too many decimals), 1 good, 2 accepted after "#1671#".
+int16_t csm_valida_texto_cota(const char *texto, int16_t unidades, int16_t decimales);
+int16_t csm_decimales_texto_cota(const char *texto);
+
+/* ---------------------------------------------------------------- the defaults record */
+
+csm_defecto_t *csm_copia_defecto(const cosmetica_t *cosmetica);
+void csm_libera_defecto(csm_defecto_t **defecto);
+void csm_asigna_defecto(cosmetica_t *cosmetica, const csm_defecto_t *defecto);
+void csm_defecto_tipo_opcion(const csm_defecto_t *defecto, int16_t *tipo, int16_t *opcion);
+void csm_pon_defecto_tipo_opcion(csm_defecto_t *defecto, int16_t tipo, int16_t opcion);
+// The style values of the defaults' current kind; the detail name is a copy
+// owned by the caller (NULL when none).
+void csm_lee_valores_defecto(const csm_defecto_t *defecto, int16_t *pluma, int16_t *lineas, int16_t *tamanyo,
+                             int16_t *unidades, int16_t *decimales, char **detalle, uint16_t *escala,
+                             int16_t *tipoCota);
+void csm_pon_valores_defecto(csm_defecto_t *defecto, int16_t pluma, int16_t lineas, int16_t tamanyo,
+                             int16_t unidades, int16_t decimales, const char *detalle, uint16_t escala,
+                             int16_t tipoCota);
+int16_t csm_tipo_defecto(const cosmetica_t *cosmetica);
+int16_t csm_hay_entidad_tipo(int16_t tipo, const cosmetica_t *cosmetica);

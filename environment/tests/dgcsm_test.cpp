@@ -1,0 +1,219 @@
+// The annotation dialogs driven from the keyboard: the dimension's text
+// value and its units, the refusals of the dimension, text, detail and
+// defaults dialogs, and cancelling that gives back what was given.
+#include <cstdlib>
+
+#include "dgcsm.h"
+#include "dlginfo.h"
+#include "prueba_anotac.h"
+#include "prueba_dialogo.h"
+#include "velkstr.h"
+
+namespace {
+
+static BOOL sin_bloqueo() { return FALSO; }
+static int s_cajas = 0;
+static qdlog s_ultima = nullptr;
+// A refusal box: counted, closed, and the dialog under it cancelled.
+static int16_t responde(qdlog d, qevt)
+{
+    if (d == s_ultima) return 1;
+    s_ultima = d;
+    s_cajas++;
+    plat_entrada_tecla(PLAT_VK_RETURN);
+    plat_entrada_pausa(300);
+    plat_entrada_tecla(PLAT_VK_ESCAPE);
+    return 1;
+}
+
+class DialogosAnotacion : public PruebaDialogo {
+protected:
+    void SetUp() override
+    {
+        PruebaDialogo::SetUp();
+        res_InicRecursos(ENTORNO_RECURSOS, 1);
+        plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
+        di_PonObservador(responde, nullptr);
+        fcsm::reinicia();
+        s_cajas = 0;
+        s_ultima = nullptr;
+    }
+    void TearDown() override
+    {
+        di_PonObservador(nullptr, nullptr);
+        PruebaDialogo::TearDown();
+    }
+    // Types into the field with the focus after clearing it, then accepts.
+    static void teclea_y_acepta(const char *texto)
+    {
+        plat_entrada_pausa(500);
+        for (int i = 0; i < 8; i++) plat_entrada_tecla(PLAT_VK_BACK);
+        plat_entrada_escribe(texto);
+        plat_entrada_tecla_con('A', PLAT_MOD_ALT);   // "_Aceptar"
+    }
+    static void cancela()
+    {
+        plat_entrada_pausa(500);
+        plat_entrada_tecla(PLAT_VK_ESCAPE);
+    }
+};
+
+TEST_F(DialogosAnotacion, UnidadesYTextoDeCota)
+{
+    EXPECT_DOUBLE_EQ(dgcsm_ConvierteUnidades(2.5, 1, 0), 250.0);
+    EXPECT_DOUBLE_EQ(dgcsm_ConvierteUnidades(250.0, 1, 1), 2.5);
+    EXPECT_DOUBLE_EQ(dgcsm_ConvierteUnidades(2.5, 2, 0), 2500.0);
+    EXPECT_DOUBLE_EQ(dgcsm_ConvierteUnidades(2.5, 0, 1), 2.5);
+    struct {
+        double l;
+        int16_t u, d;
+        const char *texto;
+    } casos[] = {{2.5, 1, 0, "250"}, {2.5, 0, 2, "2.50"}, {0.1234, 2, 0, "123"}, {2.5, 1, 1, "250.0"}};
+    for (const auto &c : casos) {
+        char *t = dgcsm_TextoCota(c.l, c.u, c.d);
+        EXPECT_STREQ(t, c.texto);
+        cad_libera(t);
+    }
+    for (int16_t e = 0; e < 6; e++) {
+        int16_t u = -1, d = -1;
+        ASSERT_TRUE(dgcsm_UnidadesEntrada(e, &u, &d));
+        EXPECT_EQ(dgcsm_EntradaUnidades(u, d), e);
+    }
+    EXPECT_EQ(dgcsm_EntradaUnidades(2, 1), -1);
+}
+
+TEST_F(DialogosAnotacion, CotaSinCambiosNoTomaValorPropio)
+{
+    int16_t pluma = 3, tam = 1, dec = 0, uni = 1, tipo = 2;
+    double *valor = nullptr;
+    plat_entrada_pausa(500);
+    plat_entrada_tecla_con('A', PLAT_MOD_ALT);
+    dgcsm_DlogCota(&pluma, &tam, &valor, 2.5, &dec, &uni, &tipo);
+    EXPECT_EQ(valor, nullptr);
+    EXPECT_EQ(uni, 1);
+    EXPECT_EQ(dec, 0);
+    EXPECT_EQ(pluma, 3);
+    EXPECT_EQ(tipo, 2);
+    EXPECT_EQ(s_cajas, 0);
+}
+
+TEST_F(DialogosAnotacion, CotaConTextoNuevoEnCentimetros)
+{
+    int16_t pluma = 0, tam = 0, dec = 0, uni = 1, tipo = 0;
+    double *valor = nullptr;
+    teclea_y_acepta("300");
+    dgcsm_DlogCota(&pluma, &tam, &valor, 2.5, &dec, &uni, &tipo);
+    ASSERT_NE(valor, nullptr);
+    EXPECT_DOUBLE_EQ(*valor, 3.0);
+    // shown from its own value next time; accepting it unchanged keeps it
+    plat_entrada_pausa(500);
+    plat_entrada_tecla_con('A', PLAT_MOD_ALT);
+    dgcsm_DlogCota(&pluma, &tam, &valor, 2.5, &dec, &uni, &tipo);
+    ASSERT_NE(valor, nullptr);
+    EXPECT_DOUBLE_EQ(*valor, 3.0);
+    free(valor);
+}
+
+TEST_F(DialogosAnotacion, CotaConDemasiadosDecimalesSeRechaza)
+{
+    int16_t pluma = 0, tam = 0, dec = 0, uni = 1, tipo = 0;
+    double *valor = nullptr;
+    teclea_y_acepta("2.555");   // centimetres take one decimal at most: "#1670#", then cancelled
+    dgcsm_DlogCota(&pluma, &tam, &valor, 2.5, &dec, &uni, &tipo);
+    EXPECT_EQ(s_cajas, 1);
+    EXPECT_EQ(valor, nullptr);
+    EXPECT_EQ(dec, 0);
+    EXPECT_EQ(uni, 1);
+}
+
+TEST_F(DialogosAnotacion, TextoVacioSeRechaza)
+{
+    int16_t pluma = 1, tam = 2;
+    char *texto = cad_duplica("Hola");
+    teclea_y_acepta("   ");
+    dgcsm_DlogTexto(&pluma, &tam, &texto);
+    EXPECT_EQ(s_cajas, 1);
+    EXPECT_STREQ(texto, "Hola");
+    teclea_y_acepta("Eje 3");
+    dgcsm_DlogTexto(&pluma, &tam, &texto);
+    EXPECT_STREQ(texto, "Eje 3");
+    cad_libera(texto);
+}
+
+TEST_F(DialogosAnotacion, EscalaDeDetalleFueraDeRangoYNombreNormalizado)
+{
+    for (const char *escala : {"0", "2001"}) {
+        s_cajas = 0;
+        s_ultima = nullptr;
+        char *nombre = cad_duplica("lib/viga.fpl");
+        uint16_t div = 50;
+        teclea_y_acepta(escala);   // "#1698#", then cancelled
+        dgcsm_DlogDetalle(&nombre, &div, 0, 0, 10, 10);
+        EXPECT_EQ(s_cajas, 1) << escala;
+        EXPECT_EQ(div, 50) << escala;
+        EXPECT_STREQ(nombre, "/LIB/VIGA.FPL");   // cancelled, still normalised
+        cad_libera(nombre);
+    }
+}
+
+TEST_F(DialogosAnotacion, DetalleSinFicheroNoSeAcepta)
+{
+    char *nombre = cad_duplica("\\lib\\nohay.fpl");
+    uint16_t div = 50;
+    teclea_y_acepta("100");
+    plat_entrada_pausa(500);
+    plat_entrada_tecla(PLAT_VK_ESCAPE);   // no message: the dialog stays until cancelled
+    dgcsm_DlogDetalle(&nombre, &div, 0, 0, 10, 10);
+    EXPECT_EQ(s_cajas, 0);
+    EXPECT_EQ(div, 50);
+    EXPECT_STREQ(nombre, "\\LIB\\NOHAY.FPL");
+    cad_libera(nombre);
+}
+
+TEST_F(DialogosAnotacion, EligeDetalleSoloCambiaConOtroNombre)
+{
+    char *nombre = cad_duplica("LIB/VIGA");
+    EXPECT_EQ(dgcsm_EligeDetalle(&nombre), 0);   // cancelled
+    fcsm::estado().detalleElegido = "lib/viga";
+    EXPECT_EQ(dgcsm_EligeDetalle(&nombre), 0);   // the same, ignoring case
+    EXPECT_STREQ(nombre, "LIB/VIGA");
+    fcsm::estado().detalleElegido = "lib/pilar";
+    EXPECT_EQ(dgcsm_EligeDetalle(&nombre), 1);
+    EXPECT_STREQ(nombre, "lib/pilar");
+    cad_libera(nombre);
+}
+
+TEST_F(DialogosAnotacion, ValoresPorDefecto)
+{
+    csm_defecto_t defecto;
+    defecto.tipo = CSM_ACOTACION;
+    defecto.valores[CSM_ACOTACION].pluma = 4;
+    csm_entidad_t textos[1] = {{CSM_TEXTO_PUNTO, nullptr}};
+    cosmetica_t vista = {1, textos, &defecto};
+    // cancelled: the record unchanged
+    defecto.opcion = 0;
+    cancela();
+    EXPECT_EQ(dgcsm_DlogDefecto(&vista), 0);
+    EXPECT_EQ(defecto.valores[CSM_ACOTACION].pluma, 4);
+    // option 0 offers every kind, even without annotations of it
+    cosmetica_t vacia = {0, nullptr, &defecto};
+    plat_entrada_pausa(500);
+    plat_entrada_tecla_con('A', PLAT_MOD_ALT);
+    EXPECT_EQ(dgcsm_DlogDefecto(&vacia), 1);
+    EXPECT_EQ(s_cajas, 0);
+    EXPECT_EQ(defecto.tipo, CSM_ACOTACION);
+    EXPECT_EQ(defecto.valores[CSM_ACOTACION].pluma, 4);
+    // another option: a kind the record has none of is refused ("#1638#")
+    defecto.opcion = 2;
+    plat_entrada_pausa(500);
+    plat_entrada_tecla_con('A', PLAT_MOD_ALT);
+    EXPECT_EQ(dgcsm_DlogDefecto(&vista), 0);
+    EXPECT_EQ(s_cajas, 1);
+    defecto.tipo = CSM_TEXTO_PUNTO;
+    plat_entrada_pausa(500);
+    plat_entrada_tecla_con('A', PLAT_MOD_ALT);
+    EXPECT_EQ(dgcsm_DlogDefecto(&vista), 1);
+    EXPECT_EQ(s_cajas, 1);
+}
+
+}   // namespace

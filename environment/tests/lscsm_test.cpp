@@ -1,0 +1,290 @@
+// Editing a view's annotations from the status line, on the running
+// environment with stand-ins of the annotation subsystem: start and end of
+// editing with the modified flag, the annotation button and its entry mode
+// (also while another mode of the status line holds it), the events fed to
+// the option receiver, drawing and extents, and the detail library's
+// questions.
+#include "prueba_entorno.h"
+#include "prueba_anotac.h"
+
+#include "lscsm.h"
+#include "velkdgen.h"
+
+namespace {
+
+// Boxes and dialogs answered with the next key of s_teclas, their texts kept.
+static std::vector<uint16_t> s_teclas;
+static std::string s_textos;
+static qdlog s_ultima = nullptr;
+static int16_t responde(qdlog d, qevt)
+{
+    if (d == s_ultima) return 1;
+    s_ultima = d;
+    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
+        if (it->text != nullptr) s_textos += std::string(it->text) + "|";
+    uint16_t t = PLAT_VK_ESCAPE;
+    if (!s_teclas.empty()) {
+        t = s_teclas.front();
+        s_teclas.erase(s_teclas.begin());
+    }
+    plat_entrada_tecla(t);
+    return 1;
+}
+
+static int s_preparadas = 0;
+static int16_t s_prepara_cambia = 0;
+static cosmetica_t *s_preparada = nullptr;
+
+static void prepara(cosmetica_t *c, int16_t *cambiada)
+{
+    s_preparadas++;
+    s_preparada = c;
+    *cambiada = s_prepara_cambia;
+}
+
+class Anotaciones : public PruebaEntorno {
+protected:
+    csm_defecto_t defecto;
+    csm_entidad_t entidades[2] = {{CSM_TEXTO_PUNTO, nullptr}, {CSM_DETALLE, const_cast<char *>("/Lib/Viga.FPL")}};
+    cosmetica_t vista = {2, entidades, &defecto};
+
+    void SetUp() override
+    {
+        PruebaEntorno::SetUp();
+        fcsm::reinicia();
+        s_preparadas = 0;
+        s_prepara_cambia = 0;
+        s_preparada = nullptr;
+        entx_ganchos_t g = {};
+        g.ls_evento_csm = ls_evento_csm_entorno;
+        g.ls_boton_csm = ls_boton_csm;
+        g.ls_editando_csm = ls_editando_csm;
+        g.ls_actualiza_detalles_csm = ls_actualiza_detalles_edicion_csm;
+        g.ls_libera_csm = ls_libera_csm;
+        entx_registra(&g);
+        arranca();
+        ls_registra_edicion_csm(prepara);
+        s_teclas.clear();
+        s_textos.clear();
+        s_ultima = nullptr;
+        di_PonObservador(responde, nullptr);
+    }
+    void TearDown() override
+    {
+        if (ls_editando_csm()) ls_termina_edicion_csm(&vista, nullptr);
+        ls_libera_csm();
+        PruebaEntorno::TearDown();
+    }
+    size_t cancelaciones() const
+    {
+        size_t n = 0;
+        for (const auto &e : fcsm::estado().eventos) n += e.finalizar ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(Anotaciones, ComienzoYFinConLaMarcaDeModificada)
+{
+    EXPECT_EQ(fcsm::estado().creados, 1);
+    EXPECT_TRUE(fcsm::estado().dialogos);
+    EXPECT_FALSE(ls_editando_csm());
+    struct {
+        int16_t preparaCambia;
+        bool marca;
+        int16_t esperada;
+    } casos[] = {
+        {0, false, 0},
+        {1, false, 1},   // prepara changed it: modified though the user did nothing
+        {0, true, 1},
+    };
+    for (const auto &c : casos) {
+        s_prepara_cambia = c.preparaCambia;
+        ls_comienza_edicion_csm(&vista);
+        EXPECT_TRUE(ls_editando_csm());
+        EXPECT_EQ(ls_datos_csm(), &vista);
+        EXPECT_EQ(s_preparada, &vista);
+        if (c.marca) ls_marca_modificada_csm();
+        int16_t modificada = -1;
+        ls_termina_edicion_csm(&vista, &modificada);
+        EXPECT_EQ(modificada, c.esperada) << c.preparaCambia << c.marca;
+        EXPECT_FALSE(ls_editando_csm());
+    }
+    EXPECT_EQ(s_preparadas, 3);
+    ls_comprueba_fin_csm();
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+    // the flag is cleared when editing starts again
+    ls_comienza_edicion_csm(&vista);
+    int16_t modificada = -1;
+    ls_termina_edicion_csm(&vista, &modificada);
+    EXPECT_EQ(modificada, 0);
+}
+
+TEST_F(Anotaciones, ElBotonSinVistaEditadaNoHaceNada)
+{
+    ls_boton_csm();
+    EXPECT_FALSE(ls_entrada_csm_activa());
+    ls_comienza_edicion_csm(&vista);
+    ls_boton_csm();
+    EXPECT_TRUE(ls_entrando_csm());
+    EXPECT_TRUE(ls_csm_visibles());
+    ls_evento_csm('x');
+    ls_boton_csm();   // off again: one cancel to the receiver
+    EXPECT_FALSE(ls_entrada_csm_activa());
+    EXPECT_EQ(cancelaciones(), 1u);
+}
+
+TEST_F(Anotaciones, TerminarLaEdicionSaleDeLaEntrada)
+{
+    ls_comienza_edicion_csm(&vista);
+    ls_boton_csm();
+    ASSERT_TRUE(ls_entrando_csm());
+    ls_evento_csm('x');   // the receiver started
+    int16_t modificada = -1;
+    ls_termina_edicion_csm(&vista, &modificada);
+    EXPECT_FALSE(ls_entrada_csm_activa());
+    EXPECT_EQ(cancelaciones(), 1u);
+    EXPECT_EQ(modificada, 0);
+}
+
+TEST_F(Anotaciones, ElReceptorQueTerminaSacaDeLaEntradaUnaSolaVez)
+{
+    ls_comienza_edicion_csm(&vista);
+    ls_boton_csm();
+    EXPECT_EQ(ls_evento_csm('x'), 0);   // first event: the option starts
+    EXPECT_EQ(ls_evento_csm('F'), -1);
+    EXPECT_FALSE(ls_entrada_csm_activa());
+    EXPECT_EQ(cancelaciones(), 0u);     // left without a second cancel
+    EXPECT_EQ(ls_evento_csm('x'), 0);   // outside the mode nothing is fed
+    EXPECT_EQ(fcsm::estado().eventos.size(), 1u);
+    // every event carries the edited record as typed data
+    for (const auto &e : fcsm::estado().eventos)
+        EXPECT_EQ(e.cosmetica, &vista);
+}
+
+TEST_F(Anotaciones, EventosYRespuestasDelReceptor)
+{
+    ls_comienza_edicion_csm(&vista);
+    ls_boton_csm();
+    ls_evento_csm('x');
+    struct {
+        int tecla;
+        int32_t tipo;
+        BOOL finalizar;
+        int respuesta;
+    } casos[] = {
+        {'1', 1, FALSO, 2},
+        {'2', 3, FALSO, 1},
+        {'q', 0, FALSO, 0},
+        {-1, 0, CIERTO, -1},
+    };
+    for (const auto &c : casos) {
+        fcsm::estado().eventos.clear();
+        EXPECT_EQ(ls_opcion_csm(vplan_salida_actual(), c.tecla, &vista), c.respuesta) << c.tecla;
+        ASSERT_EQ(fcsm::estado().eventos.size(), 1u);
+        const auto &e = fcsm::estado().eventos[0];
+        EXPECT_EQ(e.tipo, c.tipo) << c.tecla;
+        EXPECT_EQ(e.finalizar, c.finalizar) << c.tecla;
+        ls_evento_csm('x');   // a cancel ended the option: start the next one
+    }
+}
+
+TEST_F(Anotaciones, LaEntradaQuedaEnSuspensoBajoOtroModo)
+{
+    ls_comienza_edicion_csm(&vista);
+    ls_boton_csm();
+    ls_evento_csm('x');
+    ls_origen_on();
+    EXPECT_TRUE(ls_entrada_csm_activa());
+    EXPECT_FALSE(ls_entrando_csm());
+    const size_t antes = fcsm::estado().eventos.size();
+    plat_entrada_tecla('Q');
+    pasa();   // the main loop keeps the events from the receiver
+    EXPECT_EQ(fcsm::estado().eventos.size(), antes);
+    ls_boton_csm();   // the button waits for the other mode to end
+    EXPECT_TRUE(ls_entrada_csm_activa());
+    EXPECT_EQ(cancelaciones(), 0u);
+    ls_origen_off();
+    EXPECT_TRUE(ls_entrando_csm());
+    plat_entrada_tecla('Q');
+    pasa();   // back in the mode: the main loop feeds the receiver again
+    EXPECT_GT(fcsm::estado().eventos.size(), antes);
+    ls_boton_csm();
+    EXPECT_FALSE(ls_entrada_csm_activa());
+    EXPECT_EQ(cancelaciones(), 1u);
+}
+
+TEST_F(Anotaciones, DibujoYLimitesSoloConAnotacionesVisibles)
+{
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ls_dibuja_csm(vplan_salida_actual());
+    EXPECT_EQ(ls_limites_csm(nullptr, &x1, &y1, &x2, &y2, 1), 0);   // nothing edited
+    ls_comienza_edicion_csm(&vista);
+    ls_csm_visibles_off();
+    ls_dibuja_csm(vplan_salida_actual());
+    EXPECT_EQ(fcsm::estado().dibujos, 0);
+    EXPECT_EQ(ls_limites_csm(nullptr, &x1, &y1, &x2, &y2, 1), 0);
+    ls_csm_visibles_on();
+    EXPECT_EQ(ls_limites_csm(nullptr, &x1, &y1, &x2, &y2, 1), 1);
+    EXPECT_DOUBLE_EQ(x1, -1.0);
+    EXPECT_DOUBLE_EQ(y2, 6.0);
+    ls_dibuja_csm(vplan_salida_actual());
+    int16_t modificada = -1;
+    ls_termina_edicion_csm(&vista, &modificada);
+    EXPECT_EQ(modificada, 0);
+    fcsm::estado().dibujaCambia = 1;   // a drawing that changed the record
+    ls_comienza_edicion_csm(&vista);
+    ls_dibuja_csm(vplan_salida_actual());
+    ls_termina_edicion_csm(&vista, &modificada);
+    EXPECT_EQ(modificada, 1);
+    EXPECT_EQ(fcsm::estado().dibujos, 2);
+}
+
+TEST_F(Anotaciones, DetalleEnUsoYDetallesCambiados)
+{
+    // nothing edited: every detail may go, and nothing is checked
+    EXPECT_EQ(ls_biblio_detalle_en_uso("LIB/VIGA"), 0);
+    EXPECT_EQ(ls_biblio_actualiza(), 0);
+    EXPECT_EQ(fcsm::estado().revisiones, 0);
+    ls_comienza_edicion_csm(&vista);
+    EXPECT_EQ(ls_detalle_usado_csm("lib/viga"), 1);
+    EXPECT_EQ(ls_detalle_usado_csm("lib/pilar"), 0);
+    s_teclas = {PLAT_VK_RETURN};
+    EXPECT_EQ(ls_biblio_detalle_en_uso("lib/viga"), 1);
+    EXPECT_NE(s_textos, "");   // the box "#1879#" was shown
+    s_textos.clear();
+    EXPECT_EQ(ls_biblio_detalle_en_uso("lib/pilar"), 0);
+    EXPECT_EQ(s_textos, "");   // no box for a detail not in use
+    // a check that drops nothing leaves the record unmodified, one that does marks it
+    EXPECT_EQ(ls_biblio_actualiza(), 0);
+    fcsm::estado().revisaCambia = 1;
+    EXPECT_EQ(ls_biblio_actualiza(), 1);
+    EXPECT_EQ(ls_biblio_actualiza(), 1);   // still told when the record was already modified
+    EXPECT_EQ(fcsm::estado().revisiones, 3);
+    int16_t modificada = -1;
+    ls_termina_edicion_csm(&vista, &modificada);
+    EXPECT_EQ(modificada, 1);
+    // another record checked while none is edited is not marked
+    ls_actualiza_detalles_csm(&vista);
+    EXPECT_EQ(fcsm::estado().revisiones, 4);
+}
+
+TEST_F(Anotaciones, LosValoresPorDefectoAceptadosMarcanLaVista)
+{
+    ls_comienza_edicion_csm(&vista);
+    ls_boton_csm();
+    ls_evento_csm('x');
+    defecto.tipo = CSM_TEXTO_PUNTO;
+    plat_entrada_pausa(500);
+    plat_entrada_tecla(PLAT_VK_ESCAPE);
+    ls_evento_csm('D');
+    EXPECT_EQ(fcsm::estado().tipoDefecto, -1);   // cancelled
+    plat_entrada_pausa(500);
+    plat_entrada_tecla_con('A', PLAT_MOD_ALT);   // "_Aceptar"
+    ls_evento_csm('D');
+    EXPECT_EQ(fcsm::estado().tipoDefecto, CSM_TEXTO_PUNTO);
+    int16_t modificada = -1;
+    ls_termina_edicion_csm(&vista, &modificada);
+    EXPECT_EQ(modificada, 1);
+}
+
+}   // namespace

@@ -1,0 +1,16 @@
+// bibdet.h - what the environment uses of the detail library.
+//
+// Details are plot files kept in libraries, one sub-folder a library, below
+// the detail folder of the plans subsystem, which defines these operations.
+// Its chooser asks the environment (lscsm.h) whether a detail is in use
+// before deleting it, and tells it after a library changed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The detail folder (or the named library's sub-folder), made when missing.
+void bib_directorio(const char *biblioteca, char *buffer, size_t n, const char *descripcion);
+// The detail library dialog: 1 with "library/detail" in buffer (at least
+// _MAX_PATH bytes), 0 when cancelled.
+int16_t dgbib_EligeDetalle(char *buffer);
