@@ -15,6 +15,10 @@
 #include "entestad.h"
 #include "entorno.h"
 #include "entpant.h"
+#include "itmpant.h"
+#include "mui.h"
+#include "rcplinea.h"
+#include "rcpopc.h"
 #include "entprox.h"
 #include "escalas.h"
 #include "linestat.h"
@@ -168,6 +172,35 @@ void entc_dibuja_zona(void)
     mm_olvida_dibujo();
 }
 
+/* ---------------------------------------------------------------- dialogs' plan views */
+
+static rcpOpc *linea_crear(int16_t id, void *datos, itm_fin_linea_t fin, itm_punto_linea_t segundo,
+                           itm_banda_linea_t banda, itm_libera_linea_t libera)
+{
+    return rcplinea_Crear(id, datos, NULL, fin, NULL, NULL, segundo, NULL, banda, NULL, NULL, libera);
+}
+
+static evtOpc *evento_crea(void *datos, vplan_salida_t *s, double x, double y, char tecla, int32_t tipo,
+                           BOOL sinPunto, BOOL finalizar)
+{
+    return evtopc_Crea(datos, s, x, y, tecla, tipo, sinPunto, finalizar, DBL_MAX, NULL);
+}
+
+static const itm_receptores_t s_receptores = {linea_crear,   rcplinea_PrimerPunto, rcpopc_IdentificadorOpcion,
+                                              evento_crea,   evtopc_Libera,        rcpopc_TratarEvento,
+                                              rcpopc_Finalizar, rcpopc_Libera};
+
+const itm_receptores_t *entc_receptores(void) { return &s_receptores; }
+
+static mui_plantillas_t s_plantillas = {0, 0};
+
+void entc_actualiza_plantillas(void)
+{
+    const BOOL cargadas = dxc_juego() != NULL && dxc_num_ficheros() > 0;
+    s_plantillas.cargadas = cargadas ? 1 : 0;
+    s_plantillas.mostradas = cargadas && con_DXF ? 1 : 0;
+}
+
 /* ---------------------------------------------------------------- connecting */
 
 #define LLENA(campo, funcion) \
@@ -222,6 +255,15 @@ void entc_conecta(void)
     entp_registra_ganchos();
     dxc_pon_confirmaciones();
     ses_ConectaDialogos(datos_pantalla, cambia_pantalla);
+
+    itm_RegistraReceptores(&s_receptores);
+    entc_actualiza_plantillas();
+    mui_PonPlantillasDXF(&s_plantillas);
 }
 
-void entc_desconecta(void) { ses_DesconectaDialogos(); }
+void entc_desconecta(void)
+{
+    ses_DesconectaDialogos();
+    itm_RegistraReceptores(NULL);
+    mui_PonPlantillasDXF(NULL);
+}

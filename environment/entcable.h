@@ -7,7 +7,9 @@
 // point, status-line modes, grid step, drawing-zone services).  At start-up
 // entc_conecta fills both with the real modules, connects the session
 // recorder to the dialog engine's hooks and has the display, undo-dialog
-// and template-removal hooks installed by their modules.  A slot a caller
+// and template-removal hooks installed by their modules, registers the
+// option receivers with the dialogs' plan-view items and hands them the
+// template state.  A slot a caller
 // filled before the start (a test, a program with its own service) stays
 // its own.
 //
@@ -21,6 +23,15 @@ void entc_conecta(void);
 // hooks of the dialog engine); the tables themselves are emptied by
 // entx_reinicia and ente_reinicia.
 void entc_desconecta(void);
+
+// The option receivers as the plan-view items of dialogs reach them
+// (itm_RegistraReceptores): lines, option events, their end and freeing.
+struct itm_receptores_t;
+const struct itm_receptores_t *entc_receptores(void);
+
+// Refreshes the DXF template state the plan views' template button reads
+// (mui_PonPlantillasDXF): a set with drawings is open, templates in use.
+void entc_actualiza_plantillas(void);
 
 // The shell's redraw of the drawing zone: the zone cleared to its
 // background; any zoom rectangle on it is gone.

@@ -291,6 +291,7 @@ void ent_inicializa(const char *catalogo, int16_t dxf, int16_t normaHorm, int16_
     ASERTO_TEXTO(dxf == FALSO || dxf == CIERTO, "con_DXF == FALSO");
     con_DXF = dxf == CIERTO ? CIERTO : FALSO;
     if (con_DXF && entx_ganchos()->dxc_inicia != NULL) entx_ganchos()->dxc_inicia(1);
+    entc_actualiza_plantillas();
     if (entx_ganchos()->ls_registra_edicion_csm != NULL) entx_ganchos()->ls_registra_edicion_csm();
     ASERTO_TEXTO(s_WinProg.estado_entorno == 3, "s_WinProg.estado_entorno == 3");
     ASERTO_TEXTO(s_WinProg.tipo_entorno == 2, "s_WinProg.tipo_entorno == 2");
@@ -394,6 +395,7 @@ int16_t ent_evento(void *dialogo, void *datos)
     if (ls_origen_activo()) paso_origen(tecla);
     if (ls_giro_activo()) ls_giro_evento(tecla);
     if (g->mm_evento_zoom != NULL && g->mm_evento_zoom(tecla) == 2 && g->ls_redibuja != NULL) g->ls_redibuja();
+    entc_actualiza_plantillas();   // a command may have opened or closed a template set
     return 1;
 }
 
