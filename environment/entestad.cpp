@@ -16,6 +16,8 @@ void ente_registra(const ente_shell_t *shell)
 
 void ente_reinicia(void) { memset(&s_shell, 0, sizeof s_shell); }
 
+const ente_shell_t *ente_tabla(void) { return &s_shell; }
+
 // ---------------------------------------------------------------- the pointer
 
 int16_t ente_zona_pulsacion(void) { return s_shell.zona_pulsacion != NULL ? s_shell.zona_pulsacion() : static_cast<int16_t>(ENTE_ZONA_FUERA); }

@@ -67,6 +67,7 @@ typedef struct ente_shell_t {
 // --- the table ---
 void ente_registra(const ente_shell_t *shell);   // copies the table; NULL empties it
 void ente_reinicia(void);
+const ente_shell_t *ente_tabla(void);          // the table as registered, never NULL
 
 // --- reads with the empty-slot defaults above ---
 int16_t ente_zona_pulsacion(void);

@@ -21,6 +21,8 @@
 #include "dlginfo.h"
 #include "dxcolor.h"
 #include "dxenlace.h"
+#include "entcable.h"
+#include "entestad.h"
 #include "entganch.h"
 #include "entprox.h"
 #include "escalas.h"
@@ -29,6 +31,7 @@
 #include "linestat.h"
 #include "linmens.h"
 #include "mensajes.h"
+#include "mmzoom.h"
 #include "micono.h"
 #include "plat_fpu.h"
 #include "primitiv.h"
@@ -60,7 +63,6 @@ int16_t con_DXF = FALSO;
 static ent_func_salir_t s_func_salir = NULL;
 static ent_gancho_evento_t s_gancho = NULL;
 static ent_pasada_t s_pasada = {'0', 0, MENU_ZONA_OTRA};
-static BOOL s_limites_teclado = CIERTO;
 
 /* ---------------------------------------------------------------- hooks the shell fills */
 
@@ -69,46 +71,13 @@ static void gancho_undo_redo(void)
     if (ls_con_undo_redo()) ls_actualiza_undo_redo();
 }
 
-static void gancho_display(char operador, const char *numero, char marca)
-{
-    if (bucle_GetHDC() == NULL || d_TECLXSIZE() <= 0) return;
-    int16_t x = d_TECLX(), y = static_cast<int16_t>(d_YSIZE() - (d_TECLY() + d_TECLYSIZE()));
-    gguardar();
-    tguardar();
-    d_RellenaRectangulo(col_Colores.bgdispteclado, x, y, d_TECLXSIZE(), d_TECLYSIZE());
-    char t[64];
-    snprintf(t, sizeof t, "%c%s%c", operador != 0 ? operador : ' ', numero != NULL ? numero : "", marca != 0 ? marca : ' ');
-    tcolor(col_Colores.fgdispteclado);
-    d_MueveA(static_cast<int16_t>(x + 1), y);
-    d_Texto(t);
-    treponer();
-    greponer();
-}
-
-static void gancho_limita_display(void)
-{
-    if (s_limites_teclado) d_ClipTeclado();
-}
-
-static BOOL gancho_limites(BOOL activos)
-{
-    BOOL antes = s_limites_teclado;
-    s_limites_teclado = activos ? CIERTO : FALSO;
-    if (!activos) d_Clip(CLIP_NO, 0, 0, 0, 0);
-    return antes;
-}
-
 static void registra_ganchos(void)
 {
     entg_ganchos_t g;
     memset(&g, 0, sizeof g);
     const entg_ganchos_t *viejos = entg_ganchos();
     g = *viejos;
-    // Slots the keyboard-entry display module has filled already stay its own.
     if (g.actualiza_undo_redo == NULL) g.actualiza_undo_redo = gancho_undo_redo;
-    if (g.dibuja_display == NULL) g.dibuja_display = gancho_display;
-    if (g.limita_a_display == NULL) g.limita_a_display = gancho_limita_display;
-    if (g.pon_limites_dibujo == NULL) g.pon_limites_dibujo = gancho_limites;
     entg_registra(&g);
 }
 
@@ -200,6 +169,7 @@ void ent_redibuja_marco(void)
     mens_dibuja_linea();
     treponer();
     greponer();
+    mm_olvida_dibujo();   // the zoom rectangle went with the zone
 }
 
 static void salir_de_linea(void *dialogo) { ls_salir(dialogo); }
@@ -292,6 +262,7 @@ void ent_inicializa(const char *catalogo, int16_t dxf, int16_t normaHorm, int16_
                            ent_redibuja_marco, salir_de_linea);
     ls_pon_con_undo_redo(lsv_con_undo_redo ? CIERTO : FALSO);
     registra_ganchos();
+    entc_conecta();   // the modules behind the shell's tables (before the session starts)
     ent_inicia_graficos(catalogo, normaHorm, normaAceroConf, normaAceroLam, 1);
     ctrlm_vacia_menus();
     ASERTO(func_salir != NULL);
@@ -320,6 +291,7 @@ void ent_inicializa(const char *catalogo, int16_t dxf, int16_t normaHorm, int16_
     ASERTO_TEXTO(dxf == FALSO || dxf == CIERTO, "con_DXF == FALSO");
     con_DXF = dxf == CIERTO ? CIERTO : FALSO;
     if (con_DXF && entx_ganchos()->dxc_inicia != NULL) entx_ganchos()->dxc_inicia(1);
+    entc_actualiza_plantillas();
     if (entx_ganchos()->ls_registra_edicion_csm != NULL) entx_ganchos()->ls_registra_edicion_csm();
     ASERTO_TEXTO(s_WinProg.estado_entorno == 3, "s_WinProg.estado_entorno == 3");
     ASERTO_TEXTO(s_WinProg.tipo_entorno == 2, "s_WinProg.tipo_entorno == 2");
@@ -423,6 +395,7 @@ int16_t ent_evento(void *dialogo, void *datos)
     if (ls_origen_activo()) paso_origen(tecla);
     if (ls_giro_activo()) ls_giro_evento(tecla);
     if (g->mm_evento_zoom != NULL && g->mm_evento_zoom(tecla) == 2 && g->ls_redibuja != NULL) g->ls_redibuja();
+    entc_actualiza_plantillas();   // a command may have opened or closed a template set
     return 1;
 }
 
@@ -436,11 +409,13 @@ void ent_reinicia(void)
     ayu_reinicia();
     micono_reinicia();
     win_reinicia();
+    entc_desconecta();
+    ente_reinicia();
+    vplpanta_cierra_entorno();
     normas_inicializadas = 0;
     hay_normaHorm = hay_normaAceroConf = hay_normaAceroLam = FALSO;
     con_DXF = FALSO;
     s_func_salir = NULL;
     s_gancho = NULL;
     s_pasada = {'0', 0, MENU_ZONA_OTRA};
-    s_limites_teclado = CIERTO;
 }

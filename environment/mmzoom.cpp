@@ -50,10 +50,15 @@ BOOL mm_convierte_ventana(const punto_t *a, const punto_t *b, int16_t codigo, pu
     return e->x > o->x && e->y > o->y ? CIERTO : FALSO;
 }
 
+// Both zones' drawing clips to its zone; the limits in force before come
+// back, so that what the shell paints next (menus, status line) is not cut.
 static void dibuja_xor(punto_t *o, punto_t *e)
 {
+    int16_t cmd, x1, y1, x2, y2;
+    d_GetClip(&cmd, &x1, &y1, &x2, &y2);
     d_DibujaEnMapa(vikp_rectangulo_xor, o, e);
     d_DibujaEnPantalla(vikp_rectangulo_xor, o, e);
+    d_Clip(cmd, x1, y1, x2, y2);
 }
 
 // Erases the rectangle on screen and, with origen, draws the window of the

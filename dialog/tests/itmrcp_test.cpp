@@ -3,6 +3,7 @@
 // entered with the line receiver suspends a picking receiver and resumes it.
 #include <cfloat>
 
+#include "entcable.h"
 #include "itmpant.h"
 #include "lsx.h"
 #include "rcplinea.h"
@@ -10,20 +11,6 @@
 #include "pantplan_prueba.h"
 
 namespace {
-
-rcpOpc *linea_crear(int16_t id, void *datos, itm_fin_linea_t fin, itm_punto_linea_t segundo, itm_banda_linea_t banda,
-                    itm_libera_linea_t libera)
-{
-    return rcplinea_Crear(id, datos, NULL, fin, NULL, NULL, segundo, NULL, banda, NULL, NULL, libera);
-}
-evtOpc *evento_crea(void *datos, vplan_salida_t *s, double x, double y, char tecla, int32_t tipo, BOOL sinPunto,
-                    BOOL finalizar)
-{
-    return evtopc_Crea(datos, s, x, y, tecla, tipo, sinPunto, finalizar, DBL_MAX, NULL);
-}
-
-const itm_receptores_t TABLA = {linea_crear, rcplinea_PrimerPunto, rcpopc_IdentificadorOpcion, evento_crea,
-                                evtopc_Libera, rcpopc_TratarEvento, rcpopc_Finalizar, rcpopc_Libera};
 
 int g_comienzos = 0, g_puntos = 0;
 void comienza(rcpOpc *, vplan_salida_t *, void *, void *) { g_comienzos++; }
@@ -42,7 +29,7 @@ class ItemConReceptores : public PruebaPantalla {};
 
 TEST_F(ItemConReceptores, ZoomConElReceptorDeLineas)
 {
-    itm_RegistraReceptores(&TABLA);
+    itm_RegistraReceptores(entc_receptores());
     g_comienzos = g_puntos = 0;
     qdlog d = dlg_CreaDlogSinVentana(0, 0, 0, 0, "T", 7, 0);
     qitem it = dlg_NuevoItemSinVentana(d, nullptr, 1, 50, 50, 450, int16_t(210 + d_FONTY() + 9), 1, "plano", 7,

@@ -22,6 +22,9 @@
 //     maximiza | restaura | tamanyo W H
 //     png RUTA        the main window as a PNG file (suite path)
 //     estado          print the state reached
+//     modelo          print the lines drawn and whether undo / redo are possible
+//     marca NOMBRE    keep the lines as they are now under NOMBRE
+//     compara NOMBRE  print whether the lines are those kept under NOMBRE
 //     espera_peticion wait (real time) until another start asks for the window
 //     # ...           a comment
 //
@@ -31,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +56,7 @@
 #include "plat_ventana_sis.h"
 #include "plat_ventanas.h"
 #include "punto.h"
+#include "undoredo.h"
 #include "winprog.h"
 #include "zonas.h"
 
@@ -159,6 +164,105 @@ static int op_salir(char, int opcion, void *dialogo)
     return -1;
 }
 
+/* ---------------------------------------------------------------- the model: lines, with undo */
+
+typedef struct {
+    double x1, y1, x2, y2;
+} linea_t;
+typedef std::vector<linea_t> modelo_t;
+static modelo_t s_modelo;
+static std::map<std::string, modelo_t> s_marcas;   // states kept by the script's "marca"
+
+enum { TIPO_MODELO = 1 };
+
+static void *copia_modelo(void *dato, int32_t) { return new modelo_t(*static_cast<modelo_t *>(dato)); }
+static void destruye_modelo(void *copia, int32_t) { delete static_cast<modelo_t *>(copia); }
+static int compara_modelo(void *guardado, void *dato, int32_t)
+{
+    const modelo_t &a = *static_cast<modelo_t *>(guardado), &b = *static_cast<modelo_t *>(dato);
+    if (a.size() != b.size()) return 0;
+    for (size_t i = 0; i < a.size(); i++)
+        if (a[i].x1 != b[i].x1 || a[i].y1 != b[i].y1 || a[i].x2 != b[i].x2 || a[i].y2 != b[i].y2) return 0;
+    return 1;
+}
+static int instala_modelo(void *nuevo, void *, int32_t, void *)
+{
+    s_modelo = *static_cast<modelo_t *>(nuevo);
+    delete static_cast<modelo_t *>(nuevo);
+    printf("modelo instalado: %zu lineas\n", s_modelo.size());
+    return 1;
+}
+
+// Two picked points, for the line and the move commands.
+static bool s_hay_primero = false;
+static punto_t s_primero = {0, 0};
+
+// Takes a pick: true with both points in *a and *b.
+static bool dos_puntos(char tecla, const char *primero, const char *segundo, punto_t *a, punto_t *b, bool *anulada)
+{
+    punto_t *actual = NULL;
+    opm_evento(tecla, &actual, NULL, NULL, NULL);
+    *anulada = false;
+    if (tecla == '0' && !s_hay_primero) mens_pon_textos(primero, NULL, 7, 11);
+    if (opm_tecla_boton2()) {
+        s_hay_primero = false;
+        *anulada = true;
+        return false;
+    }
+    if (!opm_pulsado() || actual == NULL) return false;
+    if (!s_hay_primero) {
+        s_primero = *actual;
+        s_hay_primero = true;
+        mens_pon_textos(segundo, NULL, 7, 11);
+        return false;
+    }
+    *a = s_primero;
+    *b = *actual;
+    s_hay_primero = false;
+    return true;
+}
+
+static int op_linea(char tecla, int opcion, void *)
+{
+    if (opcion == -1) {
+        s_hay_primero = false;
+        return -1;
+    }
+    punto_t a, b;
+    bool anulada;
+    if (!dos_puntos(tecla, "Primer punto de la linea", "Segundo punto de la linea", &a, &b, &anulada))
+        return anulada ? -1 : 0;
+    unre_antes_de_accion(&s_modelo, TIPO_MODELO, "Linea");
+    s_modelo.push_back({a.x, a.y, b.x, b.y});
+    unre_despues_de_accion(&s_modelo, TIPO_MODELO, "Linea");
+    ls_actualiza_undo_redo();
+    printf("opcion linea: %zu lineas\n", s_modelo.size());
+    return -1;
+}
+
+static int op_mover(char tecla, int opcion, void *)
+{
+    if (opcion == -1) {
+        s_hay_primero = false;
+        return -1;
+    }
+    punto_t a, b;
+    bool anulada;
+    if (!dos_puntos(tecla, "Punto base", "Punto de destino", &a, &b, &anulada)) return anulada ? -1 : 0;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    unre_antes_de_accion(&s_modelo, TIPO_MODELO, "Mover");
+    for (linea_t &l : s_modelo) {
+        l.x1 += dx;
+        l.x2 += dx;
+        l.y1 += dy;
+        l.y2 += dy;
+    }
+    unre_despues_de_accion(&s_modelo, TIPO_MODELO, "Mover");
+    ls_actualiza_undo_redo();
+    printf("opcion mover: %zu lineas, %s\n", s_modelo.size(), dx != 0 || dy != 0 ? "desplazadas" : "en su sitio");
+    return -1;
+}
+
 #define FIJA(texto, f) {-1, MENU_TEXTO_FIJO, const_cast<char *>(texto), MENU_HABILITADA, f}
 static const opcion_menu_t s_menu0[] = {
     FIJA("Contar", op_contar),
@@ -172,6 +276,8 @@ static const opcion_menu_t s_menu1[] = {
     FIJA("Origen", op_origen),
     FIJA("Ortogonal", op_ortogonal),
     {-1, MENU_TEXTO_FIJO, const_cast<char *>("Desactivada"), MENU_DESHABILITADA, op_contar},
+    FIJA("Linea", op_linea),
+    FIJA("Mover", op_mover),
     {-1, MENU_TEXTO_FIJO, NULL, MENU_FIN, NULL},
 };
 
@@ -281,6 +387,15 @@ static void orden(const std::string &linea)
         printf("png: %s\n", plat_ventana_guarda_png(s_WinProg.hWndMain, texto) == 0 ? texto : "no se pudo escribir");
     } else if (c == "estado") {
         estado();
+    } else if (c == "modelo") {
+        printf("modelo: %zu lineas, deshacer %d, rehacer %d\n", s_modelo.size(), unre_posible_UNDO() ? 1 : 0,
+               unre_posible_REDO() ? 1 : 0);
+    } else if (c == "marca" && sscanf(linea.c_str(), "%*s %511s", texto) == 1) {
+        s_marcas[texto] = s_modelo;
+    } else if (c == "compara" && sscanf(linea.c_str(), "%*s %511s", texto) == 1) {
+        auto m = s_marcas.find(texto);
+        bool igual = m != s_marcas.end() && compara_modelo(&m->second, &s_modelo, TIPO_MODELO);
+        printf("compara %s: %s\n", texto, igual ? "igual" : "distinto");
     } else if (c == "espera_peticion") {
         s_esperando_peticion = true;
     } else {
@@ -339,6 +454,8 @@ static int principal(int argc, char **argv)
     if (argc <= 1)
         for (const char *l : s_guion_propio) s_guion.push_back(l);
     ent_inicializa("/usr/VELK/BRALDEN/UNIDIR", 0, 1, 1, 1, func_salir, 1, NULL);
+    unre_crea();
+    unre_registra_funciones(copia_modelo, destruye_modelo, compara_modelo, instala_modelo, NULL);
     ctrlm_usa_contexto_programa(1);
     ls_registra_info(NULL);
     const opcion_menu_t *const m[2] = {s_menu0, s_menu1};
@@ -349,6 +466,7 @@ static int principal(int argc, char **argv)
     di_PonObservador(s_sin_pantalla ? responde : NULL, NULL);
     ent_bucle_principal(&s_contexto, const_cast<char *>("/usr/VELK/BRALDEN/UNIDIR"));
     micono_libera(s_iconos);
+    unre_libera();
     printf("resultado: 0\n");
     return 0;
 }
