@@ -10,6 +10,7 @@
 
 #include "dfcopia.h"
 #include "dlginfo.h"
+#include "dlgcopia.h"
 #include "dlgobra.h"
 #include "plat_unidad.h"
 #include "velkdir.h"
@@ -70,6 +71,23 @@ static int16_t nueva(char *ruta, int16_t, char *t, int16_t *, int16_t esNueva)
     snprintf(ruta, VELK_MAX_PATH, "%s", s_nuevaRuta.c_str());
     snprintf(t, 64, "%s", esNueva ? "Nueva" : t);
     return 1;
+}
+
+// The main program's answer for a copy: the copy dialog.
+static std::function<void(qdlog)> s_guionCopia;
+static qdlog s_vistoCopia = nullptr;
+static int16_t guion_copia(qdlog d, qevt)
+{
+    if (d == s_vistoCopia) return 1;
+    s_vistoCopia = d;
+    if (s_guionCopia) s_guionCopia(d);
+    if ((d->estado & DLOG_TERMINADO) == 0) dlg_TerminaDlog(0);
+    return 1;
+}
+static int16_t copia_por_dialogo(char *ruta, int16_t tam, char *t, int16_t *unidad, int16_t esNueva)
+{
+    if (esNueva) return 0;
+    return dfich_DialogoCopia(ruta, tam, t, unidad, 0, 0);
 }
 
 // What the test does inside the running dialog, once.
@@ -345,6 +363,53 @@ TEST_F(DialogoObras, EnPruebaEmpiezaEnSesionesDatos)
     s_guion = [&] { vistas = nombres(); };
     ejecuta("\\OBRAS");
     EXPECT_EQ(vistas, (std::vector<std::string>{"PRUEBA"}));
+}
+
+TEST_F(DialogoObras, DialogoDeCopiaEligeCarpetaYNombre)
+{
+    dfich_PonFuncionDialogoCopia(guion_copia);
+    s_vistoCopia = nullptr;
+    std::vector<std::string> vista;
+    bool tituloEditable = true;
+    std::string nombreInicial;
+    s_guionCopia = [&](qdlog d) {
+        nombreInicial = dlg_GetTextoItem(dlg_GetItem(d, 1));
+        tituloEditable = dlg_ItemHabilitado(dlg_GetItem(d, 3));
+        dfich_EntraCarpetaCopia(2);   // "..", "CON.EXT", "SUB": into SUB
+        vista.push_back(dfich_CarpetaCopia());
+        dlg_SetTextoItem(d, dlg_GetItem(d, 1), "DELTA");
+        dlg_TerminaDlog(1);
+    };
+    char n[256] = "", t[64] = "", r[VELK_MAX_PATH] = "\\OBRAS";
+    s_guion = [&] {
+        dfich_PonObraActual(busca("GAMMA"));
+        dfich_PulsaBoton(9);
+    };
+    EXPECT_EQ(dfich_SeleccionaObra("Q8E", r, n, 64, t, ficheros, titulo, copia_por_dialogo, -1), DFICH_NADA);
+    EXPECT_EQ(nombreInicial, "GAMMA");
+    EXPECT_FALSE(tituloEditable);
+    EXPECT_EQ(vista, (std::vector<std::string>{"C:\\OBRAS\\SUB"}));
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/SUB/DELTA.Q8E")), "OBRAMedia");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/SUB/DELTA.Q8S")), "resultados");
+
+    // Onto an existing job: "#664#" asked once, yes replaces it; a name the
+    // check refuses keeps the dialog open.
+    s_tecla = PLAT_VK_RETURN;
+    s_cajas = 0;
+    s_visto = s_vistoCopia = nullptr;
+    bool abiertoTrasInvalido = false;
+    s_guionCopia = [&](qdlog d) {
+        dlg_SetTextoItem(d, dlg_GetItem(d, 1), "MAL*");
+        dlg_TerminaDlog(1);
+        abiertoTrasInvalido = (d->estado & DLOG_TERMINADO) == 0;
+        dlg_SetTextoItem(d, dlg_GetItem(d, 1), "BETA");
+        dlg_TerminaDlog(1);
+    };
+    dfich_SeleccionaObra("Q8E", r, n, 64, t, ficheros, titulo, copia_por_dialogo, -1);
+    EXPECT_TRUE(abiertoTrasInvalido);
+    EXPECT_EQ(s_cajas, 2);   // "#665#", then "#664#"
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/BETA.Q8E")), "OBRAMedia");
+    dfich_PonFuncionDialogoCopia(nullptr);
 }
 
 }   // namespace
