@@ -16,6 +16,7 @@
 #include "cursores.h"
 #include "dfcopia.h"
 #include "dfenvio.h"
+#include "dlgenvio.h"
 #include "dlginfo.h"
 #include "herram.h"
 #include "listaitm.h"
@@ -468,6 +469,7 @@ static void envia(void)
         sonido_pitido(SONIDO_INFORMACION);
         return;
     }
+    dfich_PonSeleccionEnvio(senv_SeleccionaEnvio);
     dfich_EnviaObraRuta(ruta_obra(s_actual).c_str());
 }
 

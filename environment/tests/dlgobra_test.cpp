@@ -11,6 +11,10 @@
 #include "dfcopia.h"
 #include "dlginfo.h"
 #include "dlgcopia.h"
+#include "dlgenvio.h"
+#include "maildir.h"
+#include "popupitm.h"
+#include <sys/stat.h>
 #include "dlgobra.h"
 #include "plat_unidad.h"
 #include "velkdir.h"
@@ -410,6 +414,131 @@ TEST_F(DialogoObras, DialogoDeCopiaEligeCarpetaYNombre)
     EXPECT_EQ(s_cajas, 2);   // "#665#", then "#664#"
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/BETA.Q8E")), "OBRAMedia");
     dfich_PonFuncionDialogoCopia(nullptr);
+}
+
+// The send dialogs' script: each dialog seen once, by its number.
+static std::function<void(qdlog)> s_guionEnvio;
+static std::vector<int16_t> s_envios;
+static int16_t guion_envio(qdlog d, qevt)
+{
+    for (int16_t id : s_envios)
+        if (id == d->id) return 1;
+    s_envios.push_back(d->id);
+    if (s_guionEnvio) s_guionEnvio(d);
+    if ((d->estado & DLOG_TERMINADO) == 0) dlg_TerminaDlog(1);
+    return 1;
+}
+static void pulsa(qdlog d, int16_t id, bool marcar)
+{
+    qitem it = dlg_GetItem(d, id);
+    if (it->tipo == _RadioBoton) dlg_MarcaRadioId(d, id);
+    else dlg_MarcaItem(it, marcar ? CIERTO : FALSO);
+    it->func(d, it, nullptr);
+}
+
+class EnvioObras : public DialogoObras {
+protected:
+    void SetUp() override
+    {
+        DialogoObras::SetUp();
+        senv_PonFuncionDialogo(guion_envio);
+        s_envios.clear();
+        s_guionEnvio = nullptr;
+        std::string p = "usr/VELK/WIN32/PELNO";
+        UnidadPrueba::escribe(unidad.en(p), "#!/bin/sh\ncp \"$VELK_RAIZ/C/usr/VELK/MODEM/LISTA\" \"$VELK_RAIZ/C/recibida\"\n"
+                                            "cp \"$VELK_RAIZ/C/usr/VELK/MODEM/MAILDIR.CFG\" \"$VELK_RAIZ/C/directorio\"\nexit 0\n");
+        ::chmod(unidad.en(p).c_str(), 0755);
+    }
+    void TearDown() override
+    {
+        senv_PonFuncionDialogo(nullptr);
+        DialogoObras::TearDown();
+    }
+};
+
+TEST_F(EnvioObras, SoloComprimirSinDestinatarioYConSecundarios)
+{
+    std::string tam, tamCon;
+    bool caja = false;
+    s_guionEnvio = [&](qdlog d) {
+        caja = dlg_ItemVisible(dlg_GetItem(d, 4));
+        tam = dlg_GetTextoItem(dlg_GetItem(d, 8));
+        pulsa(d, 4, false);   // without the secondary files
+        tamCon = dlg_GetTextoItem(dlg_GetItem(d, 8));
+        pulsa(d, 6, true);    // pack only
+    };
+    s_guion = [&] {
+        dfich_PonObraActual(busca("GAMMA"));
+        dfich_PulsaBoton(11);
+    };
+    ejecuta("\\OBRAS");
+    EXPECT_EQ(s_envios, (std::vector<int16_t>{SENV_DIALOGO}));   // no recipient dialog
+    EXPECT_TRUE(caja);
+    EXPECT_EQ(tam, "    19 Bytes");    // 9 + 10
+    EXPECT_EQ(tamCon, "     9 Bytes");
+    std::string lista = UnidadPrueba::lee(unidad.en("recibida"));
+    EXPECT_NE(lista.find("GAMMA.Q8E"), std::string::npos);
+    EXPECT_EQ(lista.find("GAMMA.Q8S"), std::string::npos);
+    mldir_t *m = mldir_crea();
+    mldir_lee(m);
+    EXPECT_EQ(mldir_comprimir_o_enviar(m), 1);   // 1: pack only
+    mldir_libera(m);
+}
+
+TEST_F(EnvioObras, SinSecundariosYDestinatarioElegido)
+{
+    mldir_t *m = mldir_crea();
+    mldir_lee(m);
+    mldir_pon_receptor(m, 0, "Uno");
+    mldir_duplica_seleccion(m);
+    mldir_pon_receptor(m, 1, "Dos");
+    mldir_pon_seleccion(m, 0);
+    mldir_graba(m);
+    mldir_libera(m);
+    bool caja = true;
+    s_guionEnvio = [&](qdlog d) {
+        if (d->id == SENV_DIALOGO) {
+            caja = dlg_ItemVisible(dlg_GetItem(d, 4));
+            pulsa(d, 7, true);   // send by mail
+        } else if (d->id == DMOD_DIALOGO) {
+            pop_SetSeleccion(d, 7, 1);
+            pulsa(d, 7, true);
+        }
+    };
+    s_guion = [&] {
+        dfich_PonObraActual(busca("ALFA"));
+        dfich_PulsaBoton(11);
+    };
+    ejecuta("\\OBRAS");
+    EXPECT_FALSE(caja);
+    EXPECT_EQ(s_envios, (std::vector<int16_t>{SENV_DIALOGO, DMOD_DIALOGO}));
+    std::string dir = UnidadPrueba::lee(unidad.en("directorio"));
+    m = mldir_crea();
+    mldir_lee(m);
+    EXPECT_EQ(mldir_seleccion(m), 1u);   // the chosen recipient, as the mail program found it
+    EXPECT_EQ(mldir_comprimir_o_enviar(m), 0);
+    mldir_libera(m);
+    EXPECT_NE(dir.find("Dos"), std::string::npos);
+}
+
+TEST_F(EnvioObras, CancelarElDirectorioDejaElFichero)
+{
+    mldir_t *m = mldir_crea();
+    mldir_lee(m);
+    while (mldir_GetNumElementos(m) > 1) mldir_borra_seleccion(m);
+    mldir_graba(m);
+    const uint32_t n = mldir_GetNumElementos(m);
+    std::string antes = UnidadPrueba::lee(unidad.en("usr/VELK/MODEM/MAILDIR.CFG"));
+    s_guionEnvio = [&](qdlog d) {
+        pulsa(d, 7, true);    // remove: refused, the only entry
+        pulsa(d, 6, true);    // add
+        dlg_TerminaDlog(0);
+    };
+    EXPECT_EQ(smail_EditaDirectorio(m), 0);
+    EXPECT_EQ(mldir_GetNumElementos(m), n);
+    mldir_graba(m);
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/MODEM/MAILDIR.CFG")), antes);
+    mldir_libera(m);
 }
 
 }   // namespace
