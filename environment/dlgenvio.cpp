@@ -74,8 +74,7 @@ int16_t senv_SeleccionaEnvio(const char *ruta, int32_t bytesPrimarios, int32_t b
     ASERTO(bytesPrimarios > 0);
     ASERTO(bytesSecundarios >= 0);
     if (estado == NULL) return 0;
-    datos_envio_t d = {bytesPrimarios, bytesSecundarios, *estado, mldir_crea(), ruta};
-    mldir_lee(d.mldir);
+    datos_envio_t d = {bytesPrimarios, bytesSecundarios, *estado, mldir_crea(), ruta};   // read from its file
     mldir_pon_nombre(d.mldir, ruta != NULL ? ruta : "");
     qdlog q = lee(SENV_DIALOGO);
     if (q == NULL) {

@@ -480,7 +480,6 @@ TEST_F(EnvioObras, SoloComprimirSinDestinatarioYConSecundarios)
     EXPECT_NE(lista.find("GAMMA.Q8E"), std::string::npos);
     EXPECT_EQ(lista.find("GAMMA.Q8S"), std::string::npos);
     mldir_t *m = mldir_crea();
-    mldir_lee(m);
     EXPECT_EQ(mldir_comprimir_o_enviar(m), 1);   // 1: pack only
     mldir_libera(m);
 }
@@ -488,7 +487,6 @@ TEST_F(EnvioObras, SoloComprimirSinDestinatarioYConSecundarios)
 TEST_F(EnvioObras, SinSecundariosYDestinatarioElegido)
 {
     mldir_t *m = mldir_crea();
-    mldir_lee(m);
     mldir_pon_receptor(m, 0, "Uno");
     mldir_duplica_seleccion(m);
     mldir_pon_receptor(m, 1, "Dos");
@@ -514,7 +512,6 @@ TEST_F(EnvioObras, SinSecundariosYDestinatarioElegido)
     EXPECT_EQ(s_envios, (std::vector<int16_t>{SENV_DIALOGO, DMOD_DIALOGO}));
     std::string dir = UnidadPrueba::lee(unidad.en("directorio"));
     m = mldir_crea();
-    mldir_lee(m);
     EXPECT_EQ(mldir_seleccion(m), 1u);   // the chosen recipient, as the mail program found it
     EXPECT_EQ(mldir_comprimir_o_enviar(m), 0);
     mldir_libera(m);
@@ -524,7 +521,6 @@ TEST_F(EnvioObras, SinSecundariosYDestinatarioElegido)
 TEST_F(EnvioObras, CancelarElDirectorioDejaElFichero)
 {
     mldir_t *m = mldir_crea();
-    mldir_lee(m);
     while (mldir_GetNumElementos(m) > 1) mldir_borra_seleccion(m);
     mldir_graba(m);
     const uint32_t n = mldir_GetNumElementos(m);
