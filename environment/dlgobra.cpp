@@ -510,8 +510,10 @@ void dfich_CambiaUnidad(int16_t pos)
         plat_carpeta_actual(letra(unidad), c, sizeof c);
         carpeta = std::string(1, letra(unidad)) + ":" + c;
     }
+    // A drive without medium has no "." in its folder.
     std::string punto = carpeta + (carpeta.size() > 3 ? "\\." : ".");
-    if (!vdir_existe_fichero(carpeta.c_str()) || entra_carpeta(carpeta.c_str()) != 0) {
+    if (!vdir_existe_fichero(carpeta.c_str()) || !vdir_existe_fichero(punto.c_str()) ||
+        entra_carpeta(carpeta.c_str()) != 0) {
         s_unidad = vieja;
         for (uint16_t i = 0; i < m_TablaDiscos.numDiscos && s_dlg != NULL; i++)
             if (m_TablaDiscos.discos[i].unidad + 1 == vieja) pop_SetSeleccion(s_dlg, IT_UNIDADES, static_cast<int16_t>(i));

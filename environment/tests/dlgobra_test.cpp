@@ -359,6 +359,35 @@ TEST_F(DialogoObras, CopiaSobreOtraObra)
     EXPECT_EQ(tras.size(), 3u);
 }
 
+TEST_F(DialogoObras, OtraUnidadYVueltaASuCarpeta)
+{
+    UnidadPrueba::escribe(unidad.raiz() / "D" / "OBRASD" / "DOS.Q8E", "OBRAEn D");
+    std::vector<std::string> enD, vuelta;
+    std::string carpetaD, carpetaC;
+    s_guion = [&] {
+        const dsc_tabla_unidades_t *t = dfich_TablaDiscos();
+        int16_t posC = -1, posD = -1;
+        for (uint16_t i = 0; i < t->numDiscos; i++) {
+            if (t->discos[i].unidad == 2) posC = static_cast<int16_t>(i);
+            if (t->discos[i].unidad == 3) posD = static_cast<int16_t>(i);
+        }
+        ASSERT_GE(posD, 0);
+        dfich_CambiaUnidad(posD);   // D's own folder: its root
+        for (int16_t i = 0; i < dfich_NumCarpetas(); i++)
+            if (strcmp(dfich_LineaCarpeta(i)->nombre, "OBRASD") == 0) dfich_EntraCarpetaLista(i);
+        enD = nombres();
+        carpetaD = dfich_CarpetaListada();
+        dfich_CambiaUnidad(posC);   // back where C was left
+        vuelta = nombres();
+        carpetaC = dfich_CarpetaListada();
+    };
+    ejecuta("\\OBRAS");
+    EXPECT_EQ(enD, (std::vector<std::string>{"DOS"}));
+    EXPECT_EQ(carpetaD, "D:\\OBRASD");
+    EXPECT_EQ(carpetaC, "C:\\OBRAS");
+    EXPECT_EQ(vuelta.size(), 3u);
+}
+
 TEST_F(DialogoObras, EnPruebaEmpiezaEnSesionesDatos)
 {
     unidad.pon("VELKTEST", "1");
