@@ -226,12 +226,14 @@ TEST_F(DialogoObras, RaizSinPuntoPuntoYCarpetaSinObras)
 {
     std::vector<std::string> raiz, vacia;
     int16_t obrasVacia = -1;
+    std::vector<bool> botones;
     s_guion = [&] {
         raiz = carpetas();
         for (int16_t i = 0; i < dfich_NumCarpetas(); i++)
             if (strcmp(dfich_LineaCarpeta(i)->nombre, "VACIA") == 0) dfich_EntraCarpetaLista(i);
         vacia = carpetas();
         obrasVacia = dfich_NumObras();
+        for (int16_t id : {7, 8, 9, 10, 11, 12}) botones.push_back(dlg_ItemVisible(dlg_GetItem(s_visto, id)));
     };
     ejecuta("C:\\");
     ASSERT_FALSE(raiz.empty());
@@ -239,6 +241,7 @@ TEST_F(DialogoObras, RaizSinPuntoPuntoYCarpetaSinObras)
     EXPECT_EQ(std::count(raiz.begin(), raiz.end(), "OBRAS"), 1);
     EXPECT_EQ(vacia, (std::vector<std::string>{".."}));
     EXPECT_EQ(obrasVacia, 0);
+    EXPECT_EQ(botones, (std::vector<bool>{false, true, false, false, false, false}));   // only "new"
 }
 
 TEST_F(DialogoObras, AbrirDevuelveElTituloDeEsaObra)
