@@ -1,0 +1,572 @@
+// Tests of the job file dialog on a fixture folder: the lists and their
+// sorts, ".." only below a drive root, open handing back the job's own
+// title, a new job, deleting (a read-only file and the open job stop it),
+// the secondary files, the copy with its old job replaced and the test-run
+// start folder.
+#include "prueba_dialogo.h"
+
+#include <chrono>
+#include <functional>
+
+#include "dfcopia.h"
+#include "dlginfo.h"
+#include "dlgcopia.h"
+#include "dlgenvio.h"
+#include "maildir.h"
+#include "popupitm.h"
+#include <sys/stat.h>
+#include "dlgobra.h"
+#include "plat_unidad.h"
+#include "velkdir.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+static bool s_rehusa = false;
+
+// A job X.Q8E: the primary file, kind 1 "X.Q8S" and kind 3 "X.Q8R".
+static int16_t ficheros(const char *org, const char *dst, int16_t tipo, char ***f, char ***d, int16_t operacion)
+{
+    if (operacion == DFICH_BORRADO && s_rehusa) return 0;
+    static const char *const ext[4] = {".Q8E", ".Q8S", nullptr, ".Q8R"};
+    if (ext[tipo] == nullptr) return 0;
+    auto nombre = [&](const char *base) {
+        std::string s = base;
+        return cad_duplica((s.substr(0, s.size() - 4) + ext[tipo]).c_str());
+    };
+    if (operacion == DFICH_EXISTEN) {
+        char sis[VELK_MAX_PATH];
+        char *n = nombre(org);
+        vdir_ruta_sistema(n, sis, sizeof sis);
+        cad_libera(n);
+        return fs::exists(sis) ? 1 : 0;
+    }
+    if (f != nullptr) {
+        *f = static_cast<char **>(mem_malloc(sizeof(char *)));
+        (*f)[0] = nombre(org);
+    }
+    if (d != nullptr && dst != nullptr) {
+        *d = static_cast<char **>(mem_malloc(sizeof(char *)));
+        (*d)[0] = nombre(dst);
+    }
+    return 1;
+}
+
+// A job file starts "OBRA" and holds its title from byte 4 on.
+static int16_t titulo(const char *fichero, int16_t tam, char *t)
+{
+    char sis[VELK_MAX_PATH];
+    vdir_ruta_sistema(fichero, sis, sizeof sis);
+    std::string s = UnidadPrueba::lee(sis);
+    if (s.compare(0, 4, "OBRA") != 0) return 0;
+    snprintf(t, static_cast<size_t>(tam), "%s", s.substr(4).c_str());
+    return 1;
+}
+
+static std::string s_nuevaRuta;
+static int s_nuevas = 0;
+static int16_t nueva(char *ruta, int16_t, char *t, int16_t *, int16_t esNueva)
+{
+    s_nuevas++;
+    if (s_nuevaRuta.empty()) return 0;
+    snprintf(ruta, VELK_MAX_PATH, "%s", s_nuevaRuta.c_str());
+    snprintf(t, 64, "%s", esNueva ? "Nueva" : t);
+    return 1;
+}
+
+// The main program's answer for a copy: the copy dialog.
+static std::function<void(qdlog)> s_guionCopia;
+static qdlog s_vistoCopia = nullptr;
+static int16_t guion_copia(qdlog d, qevt)
+{
+    if (d == s_vistoCopia) return 1;
+    s_vistoCopia = d;
+    if (s_guionCopia) s_guionCopia(d);
+    if ((d->estado & DLOG_TERMINADO) == 0) dlg_TerminaDlog(0);
+    return 1;
+}
+static int16_t copia_por_dialogo(char *ruta, int16_t tam, char *t, int16_t *unidad, int16_t esNueva)
+{
+    if (esNueva) return 0;
+    return dfich_DialogoCopia(ruta, tam, t, unidad, 0, 0);
+}
+
+// What the test does inside the running dialog, once.
+static std::function<void()> s_guion;
+static qdlog s_visto = nullptr;
+static int16_t guion(qdlog d, qevt)
+{
+    if (d == s_visto) return 1;
+    s_visto = d;
+    if (s_guion) s_guion();
+    if ((d->estado & DLOG_TERMINADO) == 0) dlg_TerminaDlog(0);   // nothing chosen: close
+    return 1;
+}
+
+// The key that answers every box.
+static uint16_t s_tecla = PLAT_VK_ESCAPE;
+static int s_cajas = 0;
+static qdlog s_caja = nullptr;
+static int16_t responde(qdlog d, qevt)
+{
+    if (d != s_caja) {
+        s_caja = d;
+        s_cajas++;
+        plat_entrada_tecla(s_tecla);
+    }
+    return 1;
+}
+static BOOL sin_bloqueo() { return FALSO; }
+
+class DialogoObras : public PruebaDialogo {
+protected:
+    void SetUp() override
+    {
+        PruebaDialogo::SetUp();
+        plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
+        res_InicRecursos(ENTORNO_RECURSOS, 1);
+        di_PonObservador(responde, nullptr);
+        dfich_PonFuncionDialogo(guion);
+        s_guion = nullptr;
+        s_visto = nullptr;
+        s_caja = nullptr;
+        s_cajas = 0;
+        s_tecla = PLAT_VK_ESCAPE;
+        s_rehusa = false;
+        s_nuevaRuta.clear();
+        s_nuevas = 0;
+        plat_reinicia_carpetas_actuales();
+        dfich_OlvidaUltimaObra();
+        obra("OBRAS/ALFA", "Zeta de la obra", 300);
+        obra("OBRAS/BETA", "alfa", 100);
+        obra("OBRAS/GAMMA", "Media", 200);
+        UnidadPrueba::escribe(unidad.en("OBRAS/OTRA.Q8E"), "NADA");   // not a job of ours
+        UnidadPrueba::escribe(unidad.en("OBRAS/GAMMA.Q8S"), "resultados");
+        fs::create_directories(unidad.en("OBRAS/SUB"));
+        fs::create_directories(unidad.en("OBRAS/.oculta"));
+        fs::create_directories(unidad.en("OBRAS/CON.EXT"));
+        fs::create_directories(unidad.en("VACIA"));
+    }
+    void TearDown() override
+    {
+        dfich_PonFuncionDialogo(nullptr);
+        di_PonObservador(nullptr, nullptr);
+        fs::permissions(unidad.en("OBRAS"), fs::perms::owner_all, fs::perm_options::add);
+        PruebaDialogo::TearDown();
+    }
+    // A job written `antes` seconds ago.
+    void obra(const std::string &rel, const std::string &t, int antes)
+    {
+        fs::path p = unidad.en(rel + ".Q8E");
+        UnidadPrueba::escribe(p, "OBRA" + t);
+        fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::seconds(antes));
+    }
+    int16_t ejecuta(const char *carpeta, char *ruta = nullptr, char *nombre = nullptr, char *t = nullptr)
+    {
+        char r[VELK_MAX_PATH];
+        snprintf(r, sizeof r, "%s", carpeta);
+        char n[256] = "", tt[64] = "";
+        int16_t res = dfich_SeleccionaObra("Q8E", r, n, 64, tt, ficheros, titulo, nueva, -1);
+        if (ruta != nullptr) strcpy(ruta, r);
+        if (nombre != nullptr) strcpy(nombre, n);
+        if (t != nullptr) strcpy(t, tt);
+        return res;
+    }
+    static std::vector<std::string> nombres()
+    {
+        std::vector<std::string> v;
+        for (int16_t i = 0; i < dfich_NumObras(); i++) v.push_back(dfich_LineaObra(i)->nombre);
+        return v;
+    }
+    static std::vector<std::string> carpetas()
+    {
+        std::vector<std::string> v;
+        for (int16_t i = 0; i < dfich_NumCarpetas(); i++) v.push_back(dfich_LineaCarpeta(i)->nombre);
+        return v;
+    }
+    static int16_t busca(const char *n)
+    {
+        for (int16_t i = 0; i < dfich_NumObras(); i++)
+            if (strcmp(dfich_LineaObra(i)->nombre, n) == 0) return i;
+        return -1;
+    }
+};
+
+TEST_F(DialogoObras, ListasYLasTresOrdenaciones)
+{
+    std::vector<std::vector<std::string>> vistas;
+    std::vector<std::string> dirs;
+    s_guion = [&] {
+        dirs = carpetas();
+        vistas.push_back(nombres());   // opened: newest first
+        dfich_PulsaOrden(DFICH_ORDEN_NOMBRE);
+        vistas.push_back(nombres());
+        dfich_PulsaOrden(DFICH_ORDEN_TITULO);
+        vistas.push_back(nombres());
+    };
+    EXPECT_EQ(ejecuta("\\OBRAS"), DFICH_NADA);
+    EXPECT_EQ(dirs, (std::vector<std::string>{"..", "SUB"}));
+    ASSERT_EQ(vistas.size(), 3u);
+    EXPECT_EQ(vistas[0], (std::vector<std::string>{"BETA", "GAMMA", "ALFA"}));
+    EXPECT_EQ(vistas[1], (std::vector<std::string>{"ALFA", "BETA", "GAMMA"}));
+    EXPECT_EQ(vistas[2], (std::vector<std::string>{"BETA", "GAMMA", "ALFA"}));   // alfa, Media, Zeta
+    // The next opening marks the date button again.
+    s_visto = nullptr;
+    vistas.clear();
+    s_guion = [&] { vistas.push_back(nombres()); };
+    ejecuta("\\OBRAS");
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_EQ(vistas[0][0], "BETA");
+}
+
+TEST_F(DialogoObras, RaizSinPuntoPuntoYCarpetaSinObras)
+{
+    std::vector<std::string> raiz, vacia;
+    int16_t obrasVacia = -1;
+    std::vector<bool> botones;
+    s_guion = [&] {
+        raiz = carpetas();
+        for (int16_t i = 0; i < dfich_NumCarpetas(); i++)
+            if (strcmp(dfich_LineaCarpeta(i)->nombre, "VACIA") == 0) dfich_EntraCarpetaLista(i);
+        vacia = carpetas();
+        obrasVacia = dfich_NumObras();
+        for (int16_t id : {7, 8, 9, 10, 11, 12}) botones.push_back(dlg_ItemVisible(dlg_GetItem(s_visto, id)));
+    };
+    ejecuta("C:\\");
+    ASSERT_FALSE(raiz.empty());
+    EXPECT_NE(raiz[0], "..");
+    EXPECT_EQ(std::count(raiz.begin(), raiz.end(), "OBRAS"), 1);
+    EXPECT_EQ(vacia, (std::vector<std::string>{".."}));
+    EXPECT_EQ(obrasVacia, 0);
+    EXPECT_EQ(botones, (std::vector<bool>{false, true, false, false, false, false}));   // only "new"
+}
+
+TEST_F(DialogoObras, AbrirDevuelveElTituloDeEsaObra)
+{
+    s_guion = [&] {
+        dfich_PonObraActual(busca("GAMMA"));
+        dfich_PulsaBoton(7);
+    };
+    char ruta[VELK_MAX_PATH], nombre[256], t[64];
+    EXPECT_EQ(ejecuta("\\OBRAS", ruta, nombre, t), DFICH_ABIERTA);
+    EXPECT_STREQ(nombre, "GAMMA");
+    EXPECT_STREQ(t, "Media");
+    EXPECT_STREQ(ruta, "C:\\OBRAS");
+    // The next opening selects that job again.
+    s_visto = nullptr;
+    int16_t actual = -1;
+    s_guion = [&] { actual = dfich_ObraActual(); };
+    EXPECT_EQ(ejecuta("\\OBRAS"), DFICH_NADA);
+    EXPECT_EQ(actual, 1);   // BETA, GAMMA, ALFA by date
+}
+
+TEST_F(DialogoObras, CancelarDevuelveLaCarpetaRecordada)
+{
+    s_guion = [&] {
+        dfich_PonObraActual(busca("ALFA"));
+        dfich_PulsaBoton(7);
+    };
+    ejecuta("\\OBRAS");
+    s_visto = nullptr;
+    std::string entrada;
+    s_guion = [&] {
+        dfich_EntraCarpetaLista(1);   // SUB
+        entrada = dfich_CarpetaListada();
+    };
+    char ruta[VELK_MAX_PATH] = "";
+    EXPECT_EQ(ejecuta("\\OBRAS", ruta), DFICH_NADA);
+    EXPECT_EQ(entrada, "C:\\OBRAS\\SUB");
+    EXPECT_STREQ(ruta, "\\OBRAS");   // untouched on cancel
+    s_visto = nullptr;
+    s_guion = [&] { entrada = dfich_CarpetaListada(); };
+    ejecuta("\\VACIA");   // the remembered folder wins
+    EXPECT_EQ(entrada, "C:\\OBRAS");
+}
+
+TEST_F(DialogoObras, NuevaObra)
+{
+    s_nuevaRuta = "C:\\OBRAS\\SUB\\NUEVA.Q8E";
+    s_guion = [&] { dfich_PulsaBoton(8); };
+    char ruta[VELK_MAX_PATH], nombre[256], t[64];
+    EXPECT_EQ(ejecuta("\\OBRAS", ruta, nombre, t), DFICH_NUEVA);
+    EXPECT_STREQ(ruta, "C:\\OBRAS\\SUB");
+    EXPECT_STREQ(nombre, "NUEVA");
+    EXPECT_STREQ(t, "Nueva");
+}
+
+TEST_F(DialogoObras, BorrarSoloLecturaYObraAbierta)
+{
+    s_tecla = PLAT_VK_RETURN;   // yes to "#912#"
+    std::vector<std::string> tras;
+    s_guion = [&] {
+        dfich_PonObraActual(busca("ALFA"));
+        dfich_PulsaBoton(10);
+        tras = nombres();
+    };
+    ejecuta("\\OBRAS");
+    EXPECT_EQ(tras, (std::vector<std::string>{"BETA", "GAMMA"}));
+    EXPECT_FALSE(fs::exists(unidad.en("OBRAS/ALFA.Q8E")));
+
+    // A read-only file stops the deletion; so does the program's refusal.
+    fs::permissions(unidad.en("OBRAS/GAMMA.Q8S"), fs::perms::owner_write, fs::perm_options::remove);
+    s_visto = nullptr;
+    s_guion = [&] {
+        dfich_PonObraActual(busca("GAMMA"));
+        dfich_PulsaBoton(10);
+        tras = nombres();
+        s_rehusa = true;
+        dfich_PonObraActual(busca("BETA"));
+        dfich_PulsaBoton(10);
+        tras.push_back(std::to_string(dfich_NumObras()));
+    };
+    ejecuta("\\OBRAS");
+    EXPECT_EQ(tras, (std::vector<std::string>{"BETA", "GAMMA", "2"}));
+    EXPECT_TRUE(fs::exists(unidad.en("OBRAS/GAMMA.Q8E")));
+    EXPECT_TRUE(fs::exists(unidad.en("OBRAS/BETA.Q8E")));
+    fs::permissions(unidad.en("OBRAS/GAMMA.Q8S"), fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(DialogoObras, FicherosSecundarios)
+{
+    std::vector<bool> visible;
+    s_guion = [&] {
+        qdlog d = s_visto;
+        dfich_PonObraActual(busca("ALFA"));
+        visible.push_back(dlg_ItemVisible(dlg_GetItem(d, 12)));
+        dfich_PonObraActual(busca("GAMMA"));
+        visible.push_back(dlg_ItemVisible(dlg_GetItem(d, 12)));
+        dfich_PulsaBoton(12);
+        visible.push_back(dlg_ItemVisible(dlg_GetItem(d, 12)));
+    };
+    ejecuta("\\OBRAS");
+    EXPECT_EQ(visible, (std::vector<bool>{false, true, false}));
+    EXPECT_FALSE(fs::exists(unidad.en("OBRAS/GAMMA.Q8S")));
+    EXPECT_TRUE(fs::exists(unidad.en("OBRAS/GAMMA.Q8E")));
+}
+
+TEST_F(DialogoObras, CopiaSobreOtraObra)
+{
+    std::vector<std::string> tras;
+    s_nuevaRuta = "C:\\OBRAS\\BETA.Q8E";   // the caller's copy dialog said yes to replacing it
+    s_guion = [&] {
+        dfich_PonObraActual(busca("GAMMA"));
+        dfich_PulsaBoton(9);
+        tras = nombres();
+    };
+    EXPECT_EQ(ejecuta("\\OBRAS"), DFICH_NADA);   // closed: nothing chosen
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/BETA.Q8E")), "OBRAMedia");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/BETA.Q8S")), "resultados");
+    EXPECT_EQ(tras.size(), 3u);
+}
+
+TEST_F(DialogoObras, OtraUnidadYVueltaASuCarpeta)
+{
+    UnidadPrueba::escribe(unidad.raiz() / "D" / "OBRASD" / "DOS.Q8E", "OBRAEn D");
+    std::vector<std::string> enD, vuelta;
+    std::string carpetaD, carpetaC;
+    s_guion = [&] {
+        const dsc_tabla_unidades_t *t = dfich_TablaDiscos();
+        int16_t posC = -1, posD = -1;
+        for (uint16_t i = 0; i < t->numDiscos; i++) {
+            if (t->discos[i].unidad == 2) posC = static_cast<int16_t>(i);
+            if (t->discos[i].unidad == 3) posD = static_cast<int16_t>(i);
+        }
+        ASSERT_GE(posD, 0);
+        dfich_CambiaUnidad(posD);   // D's own folder: its root
+        for (int16_t i = 0; i < dfich_NumCarpetas(); i++)
+            if (strcmp(dfich_LineaCarpeta(i)->nombre, "OBRASD") == 0) dfich_EntraCarpetaLista(i);
+        enD = nombres();
+        carpetaD = dfich_CarpetaListada();
+        dfich_CambiaUnidad(posC);   // back where C was left
+        vuelta = nombres();
+        carpetaC = dfich_CarpetaListada();
+    };
+    ejecuta("\\OBRAS");
+    EXPECT_EQ(enD, (std::vector<std::string>{"DOS"}));
+    EXPECT_EQ(carpetaD, "D:\\OBRASD");
+    EXPECT_EQ(carpetaC, "C:\\OBRAS");
+    EXPECT_EQ(vuelta.size(), 3u);
+}
+
+TEST_F(DialogoObras, EnPruebaEmpiezaEnSesionesDatos)
+{
+    unidad.pon("VELKTEST", "1");
+    obra("SESIONES/DATOS/PRUEBA", "De la prueba", 10);
+    std::vector<std::string> vistas;
+    s_guion = [&] { vistas = nombres(); };
+    ejecuta("\\OBRAS");
+    EXPECT_EQ(vistas, (std::vector<std::string>{"PRUEBA"}));
+}
+
+TEST_F(DialogoObras, DialogoDeCopiaEligeCarpetaYNombre)
+{
+    dfich_PonFuncionDialogoCopia(guion_copia);
+    s_vistoCopia = nullptr;
+    std::vector<std::string> vista;
+    bool tituloEditable = true;
+    std::string nombreInicial;
+    s_guionCopia = [&](qdlog d) {
+        nombreInicial = dlg_GetTextoItem(dlg_GetItem(d, 1));
+        tituloEditable = dlg_ItemHabilitado(dlg_GetItem(d, 3));
+        dfich_EntraCarpetaCopia(2);   // "..", "CON.EXT", "SUB": into SUB
+        vista.push_back(dfich_CarpetaCopia());
+        dlg_SetTextoItem(d, dlg_GetItem(d, 1), "DELTA");
+        dlg_TerminaDlog(1);
+    };
+    char n[256] = "", t[64] = "", r[VELK_MAX_PATH] = "\\OBRAS";
+    s_guion = [&] {
+        dfich_PonObraActual(busca("GAMMA"));
+        dfich_PulsaBoton(9);
+    };
+    EXPECT_EQ(dfich_SeleccionaObra("Q8E", r, n, 64, t, ficheros, titulo, copia_por_dialogo, -1), DFICH_NADA);
+    EXPECT_EQ(nombreInicial, "GAMMA");
+    EXPECT_FALSE(tituloEditable);
+    EXPECT_EQ(vista, (std::vector<std::string>{"C:\\OBRAS\\SUB"}));
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/SUB/DELTA.Q8E")), "OBRAMedia");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/SUB/DELTA.Q8S")), "resultados");
+
+    // Onto an existing job: "#664#" asked once, yes replaces it; a name the
+    // check refuses keeps the dialog open.
+    s_tecla = PLAT_VK_RETURN;
+    s_cajas = 0;
+    s_visto = s_vistoCopia = nullptr;
+    bool abiertoTrasInvalido = false;
+    s_guionCopia = [&](qdlog d) {
+        dlg_SetTextoItem(d, dlg_GetItem(d, 1), "MAL*");
+        dlg_TerminaDlog(1);
+        abiertoTrasInvalido = (d->estado & DLOG_TERMINADO) == 0;
+        dlg_SetTextoItem(d, dlg_GetItem(d, 1), "BETA");
+        dlg_TerminaDlog(1);
+    };
+    dfich_SeleccionaObra("Q8E", r, n, 64, t, ficheros, titulo, copia_por_dialogo, -1);
+    EXPECT_TRUE(abiertoTrasInvalido);
+    EXPECT_EQ(s_cajas, 2);   // "#665#", then "#664#"
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/BETA.Q8E")), "OBRAMedia");
+    dfich_PonFuncionDialogoCopia(nullptr);
+}
+
+// The send dialogs' script: each dialog seen once, by its number.
+static std::function<void(qdlog)> s_guionEnvio;
+static std::vector<int16_t> s_envios;
+static int16_t guion_envio(qdlog d, qevt)
+{
+    for (int16_t id : s_envios)
+        if (id == d->id) return 1;
+    s_envios.push_back(d->id);
+    if (s_guionEnvio) s_guionEnvio(d);
+    if ((d->estado & DLOG_TERMINADO) == 0) dlg_TerminaDlog(1);
+    return 1;
+}
+static void pulsa(qdlog d, int16_t id, bool marcar)
+{
+    qitem it = dlg_GetItem(d, id);
+    if (it->tipo == _RadioBoton) dlg_MarcaRadioId(d, id);
+    else dlg_MarcaItem(it, marcar ? CIERTO : FALSO);
+    it->func(d, it, nullptr);
+}
+
+class EnvioObras : public DialogoObras {
+protected:
+    void SetUp() override
+    {
+        DialogoObras::SetUp();
+        senv_PonFuncionDialogo(guion_envio);
+        s_envios.clear();
+        s_guionEnvio = nullptr;
+        std::string p = "usr/VELK/WIN32/PELNO";
+        UnidadPrueba::escribe(unidad.en(p), "#!/bin/sh\ncp \"$VELK_RAIZ/C/usr/VELK/MODEM/LISTA\" \"$VELK_RAIZ/C/recibida\"\n"
+                                            "cp \"$VELK_RAIZ/C/usr/VELK/MODEM/MAILDIR.CFG\" \"$VELK_RAIZ/C/directorio\"\nexit 0\n");
+        ::chmod(unidad.en(p).c_str(), 0755);
+    }
+    void TearDown() override
+    {
+        senv_PonFuncionDialogo(nullptr);
+        DialogoObras::TearDown();
+    }
+};
+
+TEST_F(EnvioObras, SoloComprimirSinDestinatarioYConSecundarios)
+{
+    std::string tam, tamCon;
+    bool caja = false;
+    s_guionEnvio = [&](qdlog d) {
+        caja = dlg_ItemVisible(dlg_GetItem(d, 4));
+        tam = dlg_GetTextoItem(dlg_GetItem(d, 8));
+        pulsa(d, 4, false);   // without the secondary files
+        tamCon = dlg_GetTextoItem(dlg_GetItem(d, 8));
+        pulsa(d, 6, true);    // pack only
+    };
+    s_guion = [&] {
+        dfich_PonObraActual(busca("GAMMA"));
+        dfich_PulsaBoton(11);
+    };
+    ejecuta("\\OBRAS");
+    EXPECT_EQ(s_envios, (std::vector<int16_t>{SENV_DIALOGO}));   // no recipient dialog
+    EXPECT_TRUE(caja);
+    EXPECT_EQ(tam, "    19 Bytes");    // 9 + 10
+    EXPECT_EQ(tamCon, "     9 Bytes");
+    std::string lista = UnidadPrueba::lee(unidad.en("recibida"));
+    EXPECT_NE(lista.find("GAMMA.Q8E"), std::string::npos);
+    EXPECT_EQ(lista.find("GAMMA.Q8S"), std::string::npos);
+    mldir_t *m = mldir_crea();
+    EXPECT_EQ(mldir_comprimir_o_enviar(m), 1);   // 1: pack only
+    mldir_libera(m);
+}
+
+TEST_F(EnvioObras, SinSecundariosYDestinatarioElegido)
+{
+    mldir_t *m = mldir_crea();
+    mldir_pon_receptor(m, 0, "Uno");
+    mldir_duplica_seleccion(m);
+    mldir_pon_receptor(m, 1, "Dos");
+    mldir_pon_seleccion(m, 0);
+    mldir_graba(m);
+    mldir_libera(m);
+    bool caja = true;
+    s_guionEnvio = [&](qdlog d) {
+        if (d->id == SENV_DIALOGO) {
+            caja = dlg_ItemVisible(dlg_GetItem(d, 4));
+            pulsa(d, 7, true);   // send by mail
+        } else if (d->id == DMOD_DIALOGO) {
+            pop_SetSeleccion(d, 7, 1);
+            pulsa(d, 7, true);
+        }
+    };
+    s_guion = [&] {
+        dfich_PonObraActual(busca("ALFA"));
+        dfich_PulsaBoton(11);
+    };
+    ejecuta("\\OBRAS");
+    EXPECT_FALSE(caja);
+    EXPECT_EQ(s_envios, (std::vector<int16_t>{SENV_DIALOGO, DMOD_DIALOGO}));
+    std::string dir = UnidadPrueba::lee(unidad.en("directorio"));
+    m = mldir_crea();
+    EXPECT_EQ(mldir_seleccion(m), 1u);   // the chosen recipient, as the mail program found it
+    EXPECT_EQ(mldir_comprimir_o_enviar(m), 0);
+    mldir_libera(m);
+    EXPECT_NE(dir.find("Dos"), std::string::npos);
+}
+
+TEST_F(EnvioObras, CancelarElDirectorioDejaElFichero)
+{
+    mldir_t *m = mldir_crea();
+    while (mldir_GetNumElementos(m) > 1) mldir_borra_seleccion(m);
+    mldir_graba(m);
+    const uint32_t n = mldir_GetNumElementos(m);
+    std::string antes = UnidadPrueba::lee(unidad.en("usr/VELK/MODEM/MAILDIR.CFG"));
+    s_guionEnvio = [&](qdlog d) {
+        pulsa(d, 7, true);    // remove: refused, the only entry
+        pulsa(d, 6, true);    // add
+        dlg_TerminaDlog(0);
+    };
+    EXPECT_EQ(smail_EditaDirectorio(m), 0);
+    EXPECT_EQ(mldir_GetNumElementos(m), n);
+    mldir_graba(m);
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/MODEM/MAILDIR.CFG")), antes);
+    mldir_libera(m);
+}
+
+}   // namespace
