@@ -7,7 +7,7 @@
 //     0                       ; version
 //     job path (a whole line)
 //     ; path completo de la obra a enviar
-//     compress (0) or send (1) ; comprimir solo o enviar por correo
+//     pack only (1) or send (0) ; comprimir solo o enviar por correo
 //     number of receivers n   ; numero de entradas de correo
 //     selected receiver       ; entrada seleccionada
 //     n times: the receiver's name and its address, a whole line each
@@ -35,14 +35,14 @@ typedef struct {
 } mldir_entrada_t;
 
 typedef struct {
-    int16_t comprimir_o_enviar;  // 0 only compress the job, 1 send it by mail
+    int16_t comprimir_o_enviar;  // 1 only compress the job, 0 send it by mail
     char *nombre;                // full path of the job to send, heap string
     uint32_t seleccion;          // index of the selected receiver
     array_t *array;              // pointer array of mldir_entrada_t
 } mldir_t;
 
 // ---- the record and its file
-mldir_t *mldir_crea(void);       // an empty record, then mldir_lee
+mldir_t *mldir_crea(void);       // a record read from the file (mldir_lee)
 // Reads MAILDIR.CFG into an empty record (the default directory when the
 // file is missing).
 void mldir_lee(mldir_t *mldir);

@@ -116,7 +116,7 @@ const char *dfich_Extension(void) { return s_extension; }
 
 void dfich_PonObraSeleccionada(const char *ruta) { s_seleccionada = ruta != NULL ? ruta : ""; }
 
-int16_t dfich_ValidaNombreObra(const char *rutaSinExt, int16_t flag)
+static int16_t valida_nombre(const char *rutaSinExt, int16_t flag, BOOL borrarExistente)
 {
     ASERTO_PUNTERO(rutaSinExt);
     if (rutaSinExt == NULL) return 0;
@@ -135,7 +135,7 @@ int16_t dfich_ValidaNombreObra(const char *rutaSinExt, int16_t flag)
     }
     if (vdir_existe_fichero(ruta)) {
         if (!di_DlogSiNoEntorno("#664#", ruta)) return 0;
-        return dfich_BorraObra(ruta);
+        return borrarExistente ? dfich_BorraObra(ruta) : static_cast<int16_t>(1);
     }
     // The name must take a file: made and removed at once.
     FILE *f = lc_fopen_sin_control(ruta, "w+b");
@@ -146,4 +146,11 @@ int16_t dfich_ValidaNombreObra(const char *rutaSinExt, int16_t flag)
     fclose(f);
     vdir_remove(ruta);
     return 1;
+}
+
+int16_t dfich_ValidaNombreObra(const char *rutaSinExt, int16_t flag) { return valida_nombre(rutaSinExt, flag, CIERTO); }
+
+int16_t dfich_ValidaNombreDestinoCopia(const char *rutaSinExt, int16_t flag)
+{
+    return valida_nombre(rutaSinExt, flag, FALSO);
 }

@@ -47,3 +47,7 @@ void dfich_PonObraSeleccionada(const char *ruta);
 // on.  An invalid name "#665#"; with flag 0 the selected job "#738#"; an
 // existing job asks "#664#", and yes deletes it (1 when that succeeds).
 int16_t dfich_ValidaNombreObra(const char *rutaSinExt, int16_t flag);
+// The same for the destination of a copy, but yes to "#664#" leaves the old
+// job in place: the copy replaces it only once every file has been copied,
+// so that a copy that fails never leaves the destination without a job.
+int16_t dfich_ValidaNombreDestinoCopia(const char *rutaSinExt, int16_t flag);

@@ -108,7 +108,7 @@ static std::string destino_sin_ext(qdlog q)
 static int16_t al_terminar(qdlog q, int16_t resultado)
 {
     if (resultado != 1) return 1;
-    return dfich_ValidaNombreObra(destino_sin_ext(q).c_str(), s_flag) == 1 ? 1 : 0;
+    return dfich_ValidaNombreDestinoCopia(destino_sin_ext(q).c_str(), s_flag) == 1 ? 1 : 0;
 }
 
 int16_t dfich_DialogoCopia(char *ruta, int16_t tam, char *titulo, int16_t *unidad, int16_t flag, int16_t editTitulo)

@@ -8,9 +8,9 @@
 //          8 list     the sub-folders of the destination folder (double
 //                     click enters one, ".." goes up)
 //          9 text     the destination folder
-// Accepting checks the destination with dfich_ValidaNombreObra (which may
-// ask to replace an existing job and deletes it on yes); the dialog closes
-// only when that gives 1.
+// Accepting checks the destination with dfich_ValidaNombreDestinoCopia
+// (which may ask to replace an existing job; the copy replaces it once every
+// file is copied); the dialog closes only when that gives 1.
 #pragma once
 
 #include <cstdint>

@@ -125,8 +125,12 @@ TEST_F(Obra, NombreDeUnaObraNueva)
     s_ultima = nullptr;
     EXPECT_EQ(dfich_ValidaNombreObra("\\OBRAS\\X", 1), 0);
     EXPECT_TRUE(existe("OBRAS/X.Q8E"));
-    s_tecla = PLAT_VK_RETURN;                 // yes: the old job goes
-    s_ultima = nullptr;
+    s_tecla = PLAT_VK_RETURN;                 // a copy's destination: yes, and the old job
+    s_ultima = nullptr;                       // waits for the copy to replace it
+    EXPECT_EQ(dfich_ValidaNombreDestinoCopia("\\OBRAS\\X", 1), 1);
+    EXPECT_TRUE(existe("OBRAS/X.Q8E"));
+    EXPECT_TRUE(existe("OBRAS/X.Q8S"));
+    s_ultima = nullptr;                       // a new job: yes, and the old job goes
     EXPECT_EQ(dfich_ValidaNombreObra("\\OBRAS\\X", 1), 1);
     EXPECT_FALSE(existe("OBRAS/X.Q8E"));
     EXPECT_FALSE(existe("OBRAS/X.Q8S"));
