@@ -2,6 +2,7 @@
 // more, counts past 32 bits, the thousands points of its questions, a copy
 // that replaces an old job, a read-only old file that stops it, and a copy
 // killed midway that leaves the old job whole.
+#include "prueba_cajas.h"
 #include "prueba_dialogo.h"
 
 #include "dfcopia.h"
@@ -23,19 +24,11 @@ static BOOL disco(int, uint32_t *t, uint32_t *l, uint32_t *s, uint32_t *b)
 }
 
 // The key that answers the next box, and the boxes seen.
-static uint16_t s_tecla = PLAT_VK_ESCAPE;
-static int s_cajas = 0;
-static qdlog s_ultima = nullptr;
-static int16_t responde(qdlog d, qevt)
-{
-    if (d != s_ultima) {
-        s_ultima = d;
-        s_cajas++;
-        plat_entrada_tecla(s_tecla);
-    }
-    return 1;
-}
-static BOOL sin_bloqueo() { return FALSO; }
+static uint16_t &s_tecla = caja_tecla;
+static int &s_cajas = caja_vistas;
+static qdlog &s_ultima = caja_ultima;
+static int16_t (*const responde)(qdlog, qevt) = caja_responde;
+static BOOL (*const sin_bloqueo)() = caja_sin_bloqueo;
 
 class Copia : public PruebaDialogo {
 protected:

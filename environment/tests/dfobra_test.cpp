@@ -1,6 +1,7 @@
 // Tests of a job's files and its deletion: the kinds joined with their
 // destinations, a whole job deleted, a read-only file that stops it, and a
 // deletion the program refuses.
+#include "prueba_cajas.h"
 #include "prueba_dialogo.h"
 
 #include "dfobra.h"
@@ -94,20 +95,14 @@ TEST_F(Obra, SoloLecturaORehusadaNoBorraNada)
 
 namespace {
 
-static BOOL sin_bloqueo() { return FALSO; }
-static uint16_t s_tecla = PLAT_VK_RETURN;
-static qdlog s_ultima = nullptr;
-static int16_t responde(qdlog d, qevt)
-{
-    if (d != s_ultima) {
-        s_ultima = d;
-        plat_entrada_tecla(s_tecla);
-    }
-    return 1;
-}
+static BOOL (*const sin_bloqueo)() = caja_sin_bloqueo;
+static uint16_t &s_tecla = caja_tecla;
+static qdlog &s_ultima = caja_ultima;
+static int16_t (*const responde)(qdlog, qevt) = caja_responde;
 
 TEST_F(Obra, NombreDeUnaObraNueva)
 {
+    s_tecla = PLAT_VK_RETURN;
     plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
     res_InicRecursos(ENTORNO_RECURSOS, 1);
     di_PonObservador(responde, nullptr);

@@ -3,6 +3,7 @@
 // title, a new job, deleting (a read-only file and the open job stop it),
 // the secondary files, the copy with its old job replaced and the test-run
 // start folder.
+#include "prueba_cajas.h"
 #include "prueba_dialogo.h"
 
 #include <chrono>
@@ -107,19 +108,11 @@ static int16_t guion(qdlog d, qevt)
 }
 
 // The key that answers every box.
-static uint16_t s_tecla = PLAT_VK_ESCAPE;
-static int s_cajas = 0;
-static qdlog s_caja = nullptr;
-static int16_t responde(qdlog d, qevt)
-{
-    if (d != s_caja) {
-        s_caja = d;
-        s_cajas++;
-        plat_entrada_tecla(s_tecla);
-    }
-    return 1;
-}
-static BOOL sin_bloqueo() { return FALSO; }
+static uint16_t &s_tecla = caja_tecla;
+static int &s_cajas = caja_vistas;
+static qdlog &s_caja = caja_ultima;
+static int16_t (*const responde)(qdlog, qevt) = caja_responde;
+static BOOL (*const sin_bloqueo)() = caja_sin_bloqueo;
 
 class DialogoObras : public PruebaDialogo {
 protected:
