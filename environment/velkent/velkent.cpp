@@ -3,7 +3,7 @@
 // few options, the application's event hook and an exit that asks the exit
 // question.
 //
-//     VELK_RAIZ=<build>/unidad [VELK_VENTANAS=x11] velkent [GUION]
+//     VELK_RAIZ=<build>/unidad [VELK_VENTANAS=x11] velkent [-f FINAL] [GUION]
 //
 // On an X11 screen a person drives it.  Headless it follows a script: the
 // file GUION, or the built-in one (a session of menu picks that ends
@@ -30,7 +30,14 @@
 //
 // It prints what its options see ("opcion ..."), the answers of the exit
 // question ("salir: ...") and "resultado: N" at the end (exit code 0; 2 for
-// a script it cannot read).
+// a script it cannot read or a bad argument).  With -f, the state it ends
+// in (the lines, undo and redo, the current option and menu, the grid step,
+// the orthogonal mode, the answers of the exit question) is also written to
+// the file FINAL (a suite path), whatever size its window had.
+//
+// A session replayed from the session control file drives it instead of a
+// script: no script command runs and no question box answers itself, so
+// that only the recorded input reaches it.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -55,7 +62,9 @@
 #include "plat_ventana.h"
 #include "plat_ventana_sis.h"
 #include "plat_ventanas.h"
+#include "plat_unidad.h"
 #include "punto.h"
+#include "sesion.h"
 #include "undoredo.h"
 #include "winprog.h"
 #include "zonas.h"
@@ -67,6 +76,8 @@ static std::vector<bool> s_respuestas;
 static bool s_esperando_peticion = false;
 static int s_pasadas_contar = 0;
 static micono_t *s_iconos = NULL;
+static bool s_reproduccion = false;        // a replayed session drives the program
+static std::string s_salidas;              // the answers of the exit question, in order
 
 typedef struct {
     int modo;   // the program's mode, shown by the event hook
@@ -287,6 +298,7 @@ static void func_salir(void *)
 {
     int16_t r = final_confirma(NULL);
     printf("salir: %s\n", r ? "si" : "no");
+    s_salidas += r ? " si" : " no";
     fflush(stdout);
     if (r) plat_ventana_destruye(s_WinProg.hWndMain);
 }
@@ -295,7 +307,7 @@ static void func_salir(void *)
 static int16_t responde(qdlog d, qevt)
 {
     static qdlog ultima = NULL;
-    if (d != ultima) {
+    if (d != ultima && !s_reproduccion) {
         ultima = d;
         bool si = true;
         if (!s_respuestas.empty()) {
@@ -410,7 +422,7 @@ static void orden(const std::string &linea)
 static void gancho(void **dialogo, void **)
 {
     *dialogo = &s_contexto;
-    if (!s_sin_pantalla) return;
+    if (!s_sin_pantalla || s_reproduccion) return;
     if (s_esperando_peticion) {
         if (plat_instancia_num_peticiones() == 0) return;
         printf("activada por otra instancia\n");
@@ -445,15 +457,43 @@ static bool lee_guion(const char *ruta)
     return true;
 }
 
+// The state reached, in terms that do not depend on the window's size.
+static bool escribe_final(const char *ruta)
+{
+    char sistema[1024];
+    if (plat_ruta_sistema(ruta, sistema, sizeof sistema) != 0) return false;
+    FILE *f = fopen(sistema, "w");
+    if (f == NULL) return false;
+    int m, i;
+    ctrlm_opcion_actual(&m, &i);
+    fprintf(f, "opcion %d %d, menu %d, paso %.3f, ortogonal %d\n", m, i, menu_actual(), ls_paso(),
+            ls_ortogonal() ? 1 : 0);
+    fprintf(f, "salir:%s\n", s_salidas.c_str());
+    fprintf(f, "deshacer %d, rehacer %d\n", unre_posible_UNDO() ? 1 : 0, unre_posible_REDO() ? 1 : 0);
+    for (const linea_t &l : s_modelo) fprintf(f, "linea %.4f %.4f %.4f %.4f\n", l.x1, l.y1, l.x2, l.y2);
+    return fclose(f) == 0;
+}
+
 static int principal(int argc, char **argv)
 {
-    if (argc > 1 && !lee_guion(argv[1])) {
-        fprintf(stderr, "velkent: no se puede leer el guion %s\n", argv[1]);
+    const char *final = NULL;
+    int a = 1;
+    if (a + 1 < argc && strcmp(argv[a], "-f") == 0) {
+        final = argv[a + 1];
+        a += 2;
+    }
+    if (a < argc && (argv[a][0] == '-' || a + 1 < argc)) {
+        fprintf(stderr, "velkent: argumentos: [-f FINAL] [GUION]\n");
         return 2;
     }
-    if (argc <= 1)
+    if (a < argc && !lee_guion(argv[a])) {
+        fprintf(stderr, "velkent: no se puede leer el guion %s\n", argv[a]);
+        return 2;
+    }
+    if (a >= argc)
         for (const char *l : s_guion_propio) s_guion.push_back(l);
     ent_inicializa("/usr/VELK/BRALDEN/UNIDIR", 0, 1, 1, 1, func_salir, 1, NULL);
+    s_reproduccion = ses_TipoSesion() == SES_REPRODUCIENDO;
     unre_crea();
     unre_registra_funciones(copia_modelo, destruye_modelo, compara_modelo, instala_modelo, NULL);
     ctrlm_usa_contexto_programa(1);
@@ -465,6 +505,7 @@ static int principal(int argc, char **argv)
     ent_pon_gancho_evento(gancho);
     di_PonObservador(s_sin_pantalla ? responde : NULL, NULL);
     ent_bucle_principal(&s_contexto, const_cast<char *>("/usr/VELK/BRALDEN/UNIDIR"));
+    if (final != NULL && !escribe_final(final)) fprintf(stderr, "velkent: no se puede escribir %s\n", final);
     micono_libera(s_iconos);
     unre_libera();
     printf("resultado: 0\n");
@@ -477,6 +518,10 @@ int main(int argc, char **argv)
     s_sin_pantalla = strcmp(sistema, "headless") == 0;
     bool tiempo_real = false;
     for (int i = 1; i < argc && s_sin_pantalla; i++) {
+        if (strcmp(argv[i], "-f") == 0) {
+            i++;
+            continue;
+        }
         FILE *f = fopen(argv[i], "r");
         char l[128];
         while (f != NULL && fgets(l, sizeof l, f) != NULL)
