@@ -19,18 +19,8 @@
 #include "veassert.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "vplpanta.h"
 #include "zonas.h"
-
-static ctl_salida_pantalla_t s_salida = {};
-static ctl_vista_plano_t s_vista = {};
-
-void ctl_PonSalidaPantalla(const ctl_salida_pantalla_t *salida) { s_salida = salida != NULL ? *salida : ctl_salida_pantalla_t{}; }
-void ctl_PonVistaPlano(const ctl_vista_plano_t *vista) { s_vista = vista != NULL ? *vista : ctl_vista_plano_t{}; }
-void ctl_Reinicia(void)
-{
-    s_salida = ctl_salida_pantalla_t{};
-    s_vista = ctl_vista_plano_t{};
-}
 
 static int16_t margen(void) { return plat_metrica_sistema(PLAT_SM_CYSCREEN) < 500 ? 6 : 8; }
 
@@ -142,6 +132,18 @@ void ctl_BotonesMasMenos(qdlog q, int16_t idLista, int16_t idMas, int16_t idMeno
 
 /* ---------------------------------------------------------------- scaled user items */
 
+// The text field holds rec from now on, with its own free function; the
+// text or record it held is freed first.
+static void pon_registro(qitem it, void *rec, dlg_libera_texto_t libera)
+{
+    if (it->text != NULL) {
+        if (it->funcLiberaDatos_text != NULL) it->funcLiberaDatos_text(it);
+        else cad_libera(it->text);
+    }
+    it->text = static_cast<char *>(rec);
+    it->funcLiberaDatos_text = libera;
+}
+
 ctl_escala_t *ctl_EscalaUserItem(qitem it)
 {
     if (it == NULL || it->tipo != _UserItem || it->datos != reinterpret_cast<void *>(ctl_DibujaUserItemEscala))
@@ -175,30 +177,31 @@ struct estado_e0_t {
 };
 }   // namespace
 
-static void toma_escala(qdlog q, qitem it, const ctl_escala_t *e, estado_e0_t *antes)
+// The e0 scale on the item; the channel's window follows the output switch.
+static void toma_escala(qdlog q, qitem it, const ctl_escala_t *e, vplan_salida_t *s, estado_e0_t *antes)
 {
     e0_GetEstado(&antes->metros, &antes->pixels, &antes->anterior, &antes->aspecto, &antes->escala);
     antes->salida = e0_Salida();
     e0_VentanaPixels(it->ritem.left, it->ritem.bottom, it->ritem.right, it->ritem.top, q->colfondo);
     e0_VentanaMetros(e->xmin, e->ymin, e->xmax, e->ymax, 1);
-    e0_SetSalida(NULL, e0_USERITEM);   // the item draws with the screen primitives
+    e0_SetSalida(s, e0_USERITEM);
 }
 
-static void deja_escala(const estado_e0_t *antes)
+static void deja_escala(vplan_salida_t *s, const estado_e0_t *antes)
 {
     e0_SetEstado(&antes->metros, &antes->pixels, &antes->anterior, &antes->aspecto, &antes->escala);
-    e0_SetSalida(NULL, antes->salida);
+    e0_SetSalida(s, antes->salida);
 }
 
 void ctl_DibujaUserItemEscala(qdlog q, qitem it)
 {
     ctl_escala_t *e = reinterpret_cast<ctl_escala_t *>(it->text);
     if (e == NULL) return;
-    vplan_salida_t *s = s_salida.abre != NULL ? s_salida.abre(q) : NULL;
+    vplan_salida_t *s = vplpanta_abre(1);
     double x0, y0, x1, y1;
     if (e->funcLimites == NULL || e->funcLimites(q, it, e->datos, &x0, &y0, &x1, &y1) == 0) {
         e->hayEscala = 0;
-        if (s != NULL && s_salida.cierra != NULL) s_salida.cierra(s);
+        vplan_cierra_salida(s);
         return;
     }
     e->hayEscala = 1;
@@ -207,25 +210,25 @@ void ctl_DibujaUserItemEscala(qdlog q, qitem it)
     e->xmax = x1;
     e->ymax = y1;
     estado_e0_t antes;
-    toma_escala(q, it, e, &antes);
+    toma_escala(q, it, e, s, &antes);
     if (e->funcDibujo != NULL) e->funcDibujo(q, it, e->datos);
-    deja_escala(&antes);
-    if (s != NULL && s_salida.cierra != NULL) s_salida.cierra(s);
+    deja_escala(s, &antes);
+    vplan_cierra_salida(s);
 }
 
 int16_t ctl_PulsaUserItemEscala(qdlog q, qitem it, qevt ev)
 {
     ctl_escala_t *e = reinterpret_cast<ctl_escala_t *>(it->text);
     if (e == NULL || e->funcPulsacion == NULL || !e->hayEscala || ev == NULL || ev->tipo != _EVT_MOUSE) return 1;
-    vplan_salida_t *s = s_salida.abre != NULL ? s_salida.abre(q) : NULL;
+    vplan_salida_t *s = vplpanta_abre(1);
     estado_e0_t antes;
-    toma_escala(q, it, e, &antes);
+    toma_escala(q, it, e, s, &antes);
     double x = static_cast<int16_t>(ev->posicion & 0xFFFF);
     double y = d_YSIZE() - static_cast<int16_t>(ev->posicion >> 16);
     esc_PixelsAPunto(&x, &y);
     e->funcPulsacion(q, it, ev, s, e->datos, x, y);
-    deja_escala(&antes);
-    if (s != NULL && s_salida.cierra != NULL) s_salida.cierra(s);
+    deja_escala(s, &antes);
+    vplan_cierra_salida(s);
     return 1;
 }
 
@@ -238,15 +241,63 @@ void ctl_UserItemEscala(qdlog q, qitem it, ctl_func_limites_t funcLimites, ctl_f
     ASERTO(it->tipo == _UserItem);
     ctl_escala_t *e = static_cast<ctl_escala_t *>(mem_calloc(1, sizeof(ctl_escala_t)));
     *e = ctl_escala_t{funcLimites, funcDibujo, funcPulsacion, funcLibera, 0, 0, 0, 0, 0, datos};
-    // the text field holds the record from now on, with its own free function
-    if (it->text != NULL) {
-        if (it->funcLiberaDatos_text != NULL) it->funcLiberaDatos_text(it);
-        else cad_libera(it->text);
-    }
-    it->text = reinterpret_cast<char *>(e);
-    it->funcLiberaDatos_text = libera_escala;
+    pon_registro(it, e, libera_escala);
     it->datos = reinterpret_cast<void *>(ctl_DibujaUserItemEscala);
     it->func = ctl_PulsaUserItemEscala;
+}
+
+/* ---------------------------------------------------------------- plan views */
+
+static void libera_plano(qitem it)
+{
+    ctl_plano_t *p = reinterpret_cast<ctl_plano_t *>(it->text);
+    if (p == NULL) return;
+    if (p->ui != NULL) mui_LiberaUserItem(it);
+    mem_free(p);
+    it->text = NULL;
+}
+
+ctl_plano_t *ctl_PlanoDeItem(qitem it)
+{
+    if (it == NULL || it->funcLiberaDatos_text != libera_plano) return NULL;
+    return reinterpret_cast<ctl_plano_t *>(it->text);
+}
+
+static ctl_plano_t *plano_de(mui_t *ui) { return ui != NULL ? ctl_PlanoDeItem(ui->qitem) : NULL; }
+
+static void dibuja_plano(mui_t *ui)
+{
+    ctl_plano_t *p = plano_de(ui);
+    if (p != NULL && p->funcDibujo != NULL) p->funcDibujo(ui->qdlog, ui->qitem, p->datos);
+}
+
+static int16_t limites_plano(mui_t *ui, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    ctl_plano_t *p = plano_de(ui);
+    if (p == NULL || p->funcLimites == NULL) return 0;
+    return p->funcLimites(ui->qdlog, ui->qitem, p->datos, xmin, ymin, xmax, ymax);
+}
+
+static void raton_plano(qdlog q, mui_t *ui, qevt ev)
+{
+    ctl_plano_t *p = plano_de(ui);
+    if (p != NULL && p->funcEvento != NULL) p->funcEvento(q, ui->qitem, ev);
+}
+
+mui_t *ctl_PlanoUserItem(qdlog q, qitem it, ctl_func_dibujo_t funcDibujo, ctl_func_limites_t funcLimites,
+                         dlg_func_item_t funcEvento, void *datos)
+{
+    ASERTO_PUNTERO(it);
+    if (it == NULL) return NULL;
+    ASERTO(it->tipo == _UserItem);
+    if (it->tipo != _UserItem) return NULL;
+    ctl_plano_t *p = static_cast<ctl_plano_t *>(mem_calloc(1, sizeof(ctl_plano_t)));
+    *p = ctl_plano_t{funcDibujo, funcLimites, funcEvento, datos, NULL};
+    // the record first: making the view already asks for its limits
+    pon_registro(it, p, libera_plano);
+    p->ui = mui_CreaUserItem(q, it, dibuja_plano, limites_plano, raton_plano, 1, NULL, NULL);
+    if (p->ui != NULL) mui_UserItemPlano(q, it);
+    return p->ui;
 }
 
 /* ---------------------------------------------------------------- the plan-view dialog */
@@ -289,12 +340,14 @@ void ctl_DlogPlano(BOOL conTexto, const char *titulo, ctl_func_dibujo_t funcDibu
     boton->ritem.left = static_cast<int16_t>(boton->ritem.right - wb);
     boton->ritem.bottom = static_cast<int16_t>(boton->ritem.top + hb);
     dlg_MueveVentanaItem(boton);
-    if (s_vista.crea != NULL) s_vista.crea(q, vista, funcDibujo, funcLimites, funcEvento, 1);
-    else ctl_UserItemEscala(q, vista, funcLimites, funcDibujo, NULL, NULL, datosExtra);
+    // the view draws through a screen channel of the dialog's own, on top
+    // of whatever channel the caller has open
+    vplan_salida_t *s = vplpanta_abre(1);
+    ctl_PlanoUserItem(q, vista, funcDibujo, funcLimites, funcEvento, datosExtra);
     int16_t r = dlg_EjecutaDlog(q);
     if (resultado != NULL) *resultado = r;
-    if (s_vista.libera != NULL) s_vista.libera(vista);
-    dlg_LiberaDlog(q);
+    dlg_LiberaDlog(q);   // the plan view goes with its item
+    vplan_cierra_salida(s);
 }
 
 /* ---------------------------------------------------------------- the picture grid */

@@ -13,16 +13,25 @@
 // scale is set on the item's rectangle with a margin of 10 % and restored
 // afterwards.
 //
-// The plan-view dialog (ENTORNO DIALOGO 4204) shows its view through the
-// plan-view items when their module has installed its entry points
-// (ctl_PonVistaPlano); until then the view is a scaled user item drawn by
-// funcDibujo within funcLimites.
+// Drawings and clicks of a scaled item run with a screen channel of their
+// own (vplpanta.h) on top of the channel stack, so funcDibujo draws through
+// vplan_salida_actual() into the item; funcPulsacion gets that channel.
+// The channel is closed afterwards and the stack is as before.
+//
+// The plan-view dialog (ENTORNO DIALOGO 4204) shows a plan view (mui.h) in
+// item 2, with the view's buttons (previous view, fit, reduced view,
+// redraw, zoom window).  The item keeps a ctl_plano_t in its text field,
+// freed with the item together with the view's mui_t record; the view's
+// draw, limits and pointer functions call funcDibujo, funcLimites and
+// funcEvento with the dialog, the item and datosExtra.  The dialog runs
+// with a screen channel of its own, closed after the dialog is freed.
 //
 // Preconditions are assertions with source "control (DIALOGOS)".
 #pragma once
 
 #include "dialogos.h"
 #include "discos.h"
+#include "mui.h"
 #include "vplan.h"
 
 #define CTL_BTO_MMN "/usr/VELK/BRALDEN/BTO.MMN"
@@ -45,22 +54,6 @@ typedef struct {
     double xmin, ymin, xmax, ymax;
     void *datos;
 } ctl_escala_t;
-
-// The screen plan output a scaled item draws through (opened on the
-// dialog, closed after); NULL entries: no channel of its own.
-typedef struct {
-    vplan_salida_t *(*abre)(qdlog qdlog);
-    void (*cierra)(vplan_salida_t *salida);
-} ctl_salida_pantalla_t;
-void ctl_PonSalidaPantalla(const ctl_salida_pantalla_t *salida);
-
-// The plan-view items' entry points (NULL: the least behaviour above).
-typedef struct {
-    void (*crea)(qdlog qdlog, qitem qitem, ctl_func_dibujo_t funcDibujo, ctl_func_limites_t funcLimites,
-                 dlg_func_item_t funcEvento, int16_t zoom);
-    void (*libera)(qitem qitem);
-} ctl_vista_plano_t;
-void ctl_PonVistaPlano(const ctl_vista_plano_t *vista);
 
 /* ---------------------------------------------------------------- job key */
 
@@ -85,6 +78,23 @@ ctl_escala_t *ctl_EscalaUserItem(qitem qitem);   // the record, NULL for another
 void ctl_DibujaUserItemEscala(qdlog qdlog, qitem qitem);
 int16_t ctl_PulsaUserItemEscala(qdlog qdlog, qitem qitem, qevt qevt);
 
+/* ---------------------------------------------------------------- plan views */
+
+// The caller's functions of a plan view made by ctl_PlanoUserItem.
+typedef struct {
+    ctl_func_dibujo_t funcDibujo;
+    ctl_func_limites_t funcLimites;   // NULL: the view has no limits
+    dlg_func_item_t funcEvento;       // pointer events in the drawing area; may be NULL
+    void *datos;
+    mui_t *ui;                        // the item's plan view
+} ctl_plano_t;
+
+// Makes a user item a plan view drawn by funcDibujo within funcLimites;
+// the plan view and the record are freed with the item.
+mui_t *ctl_PlanoUserItem(qdlog qdlog, qitem qitem, ctl_func_dibujo_t funcDibujo, ctl_func_limites_t funcLimites,
+                         dlg_func_item_t funcEvento, void *datos);
+ctl_plano_t *ctl_PlanoDeItem(qitem qitem);   // the record, NULL for another item
+
 /* ---------------------------------------------------------------- dialogs */
 
 void ctl_DlogPlano(BOOL conTexto, const char *titulo, ctl_func_dibujo_t funcDibujo, ctl_func_limites_t funcLimites,
@@ -97,5 +107,3 @@ int16_t ctl_DlogBitmaps(int16_t numBitmaps, const int16_t visibles[], const char
 
 void ctl_SetTextoCortado(qdlog qdlog, qitem qitem, const char *texto, int16_t pos);
 uint16_t ctl_PopUpDiscos(qdlog qdlog, qitem qitemPopUp, const dsc_tabla_unidades_t *tabla, uint16_t numero);
-
-void ctl_Reinicia(void);   // tests: no output or plan-view entry points

@@ -1,13 +1,19 @@
 // Tests of the composite controls: the job key read back upper-cased, a
 // cut text, the picture grid with hidden pictures, scaled user items with
 // and without a world window, the plus and minus buttons beside a list and
-// the plan-view dialog's layout.
+// the plan-view dialog: its layout, the plan it shows through its screen
+// channel, its zoom buttons and zoom window, and the view freed with it.
+#include <algorithm>
+
 #include "ctlcompu.h"
 #include "dlginfo.h"
 #include "escalas.h"
+#include "lsx.h"
 #include "menures.h"
 #include "popupitm.h"
 #include "velkstr.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
 #include "prueba_dialogo.h"
 #include "prueba_guion.h"
 
@@ -22,7 +28,7 @@ protected:
         PruebaDialogo::SetUp();
         res_InicRecursos(ENTORNO_RECURSOS, 1);
         esc_Inicializa();
-        ctl_Reinicia();
+        lsx_Inicia();
         guion.instala(principal);
         d = dlg_CreaDlogSinVentana(0, 0, 0, 0, "T", 7, 0);
     }
@@ -98,10 +104,12 @@ TEST_F(Controles, RejillaDeImagenesConOcultas)
 
 struct Escena {
     int16_t limites = 0;
-    int dibujos = 0, pulsaciones = 0, liberada = 0;
-    int16_t salidaAlDibujar = -1;
+    int dibujos = 0, pulsaciones = 0, liberada = 0, eventos = 0;
+    int16_t salidaAlDibujar = -1, itemDelEvento = -1;
+    int canalAlDibujar = -1, canalAlPulsar = -1;   // kind of the channel on top
     double x = 0, y = 0;
 };
+static int tipo_canal(vplan_salida_t *s) { return s != nullptr ? vplan_salida(s) : -1; }
 static int16_t limites(qdlog, qitem, void *p, double *x0, double *y0, double *x1, double *y1)
 {
     *x0 = 0, *y0 = 0, *x1 = 10, *y1 = 10;
@@ -111,11 +119,13 @@ static void dibujo(qdlog, qitem, void *p)
 {
     static_cast<Escena *>(p)->dibujos++;
     static_cast<Escena *>(p)->salidaAlDibujar = e0_Salida();
+    static_cast<Escena *>(p)->canalAlDibujar = tipo_canal(vplan_salida_actual());
 }
-static void pulsacion(qdlog, qitem, qevt, vplan_salida_t *, void *p, double x, double y)
+static void pulsacion(qdlog, qitem, qevt, vplan_salida_t *s, void *p, double x, double y)
 {
     Escena *e = static_cast<Escena *>(p);
     e->pulsaciones++;
+    e->canalAlPulsar = s == vplan_salida_actual() ? tipo_canal(s) : -2;
     e->x = x;
     e->y = y;
 }
@@ -144,9 +154,13 @@ TEST_F(Controles, ElementoConEscala)
     ctl_DibujaUserItemEscala(d, it);
     EXPECT_EQ(e.dibujos, 1);
     EXPECT_EQ(e.salidaAlDibujar, e0_USERITEM);
+    EXPECT_EQ(e.canalAlDibujar, SALIDA_PANTALLA);   // a screen channel on top while it draws
     EXPECT_EQ(e0_Salida(), antes);
+    EXPECT_EQ(vplan_salida_actual(), nullptr);      // and closed after
     ctl_PulsaUserItemEscala(d, it, &clic);
     EXPECT_EQ(e.pulsaciones, 1);
+    EXPECT_EQ(e.canalAlPulsar, SALIDA_PANTALLA);
+    EXPECT_EQ(vplan_salida_actual(), nullptr);
     EXPECT_NEAR(e.x, 5, 0.1);
     EXPECT_NEAR(e.y, 5, 0.1);
     EXPECT_EQ(e0_Salida(), antes);
@@ -200,6 +214,127 @@ TEST_F(Controles, DialogoDePlanta)
     EXPECT_EQ((boton.left + boton.right) / 2, (vista.left + vista.right) / 2);   // centred under the view
     EXPECT_GT(boton.top, vista.bottom);
     EXPECT_GE(e.dibujos, 1);
+    EXPECT_EQ(e.canalAlDibujar, SALIDA_PANTALLA);
+}
+
+// A cross through the current output channel: (0, 5)-(10, 5) and (5, 0)-(5, 10).
+static void cruz(qdlog, qitem, void *p)
+{
+    static_cast<Escena *>(p)->dibujos++;
+    vplan_salida_t *s = vplan_salida_actual();
+    if (s == nullptr) return;
+    vplan_pon_color(s, 4);
+    vplan_linea(s, 0, 5, 10, 5);
+    vplan_linea(s, 5, 0, 5, 10);
+}
+static int16_t evento_plano(qdlog q, qitem it, qevt ev)
+{
+    Escena *e = static_cast<Escena *>(dlg_GetDatosExtraDlog(q));
+    if (ev->boton != '1') return 1;   // pointer moves come too
+    e->eventos++;
+    e->itemDelEvento = it->id;
+    return 1;
+}
+
+// The drawing area of the running dialog's plan view, as the dialog shows it.
+struct Plano {
+    int izq = 0, der = 0, sup = 0, inf = 0, cx = 0, cy = 0;
+    int largo = 0;          // inked pixels of the longest row within 12 of the centre
+    bool centro = false;    // the centre is inked
+    int menor() const { return std::min(der - izq, inf - sup); }
+};
+static Plano mira_plano()
+{
+    qdlog p = dlg_GetDlogPtr();
+    qitem it = dlg_GetItem(p, 2);
+    Plano v;
+    v.izq = it->ritem.left;
+    v.der = it->ritem.right;
+    v.sup = it->ritem.top + d_FONTY() + 9;   // under the button row
+    v.inf = it->ritem.bottom;
+    v.cx = (v.izq + v.der) / 2;
+    v.cy = (v.sup + v.inf) / 2;
+    plat_dc_t *dc = plat_ventana_dc(p->hdlg);
+    // the middle of a quarter of the area, away from the cross in every view
+    const plat_color_t fondo = plat_dc_lee_pixel(dc, v.cx + (v.der - v.izq) / 4, v.cy + (v.inf - v.sup) / 4);
+    for (int y = v.cy - 12; y <= v.cy + 12; y++) {
+        int n = 0;
+        for (int x = v.izq + 3; x <= v.der - 3; x++) n += plat_dc_lee_pixel(dc, x, y) != fondo;
+        v.largo = std::max(v.largo, n);
+        if (y >= v.cy - 1 && y <= v.cy + 1)
+            for (int x = v.cx - 1; x <= v.cx + 1; x++) v.centro = v.centro || plat_dc_lee_pixel(dc, x, y) != fondo;
+    }
+    plat_ventana_libera_dc(p->hdlg, dc);
+    return v;
+}
+// A click at a dialog pixel of the running dialog.
+static void clic_en(int x, int y)
+{
+    plat_punto_t pt = {x, y};
+    plat_ventana_cliente_a_pantalla(dlg_GetDlogPtr()->hdlg, &pt);
+    plat_entrada_clic(pt.x, pt.y, 0);
+}
+static void clic_boton(int i)
+{
+    qitem it = dlg_GetItem(dlg_GetDlogPtr(), 2);
+    int16_t bx, by, bw, bh;
+    lsx_CajaBoton(it->ritem.left, it->ritem.top, mui_Etiquetas(), int16_t(i), &bx, &by, &bw, &bh, nullptr);
+    clic_en(bx + bw / 2, by + bh / 2);
+}
+
+TEST_F(Controles, DialogoDePlantaMuestraElPlanoYAmplia)
+{
+    Escena e;
+    e.limites = 1;
+    std::vector<Plano> vistas;
+    qitem vista = nullptr;
+    mui_t *ui = nullptr;
+    guion.paso([] {});   // the first painting
+    guion.paso([&] {
+        vista = dlg_GetItem(dlg_GetDlogPtr(), 2);
+        ui = mui_Busca(vista);
+        vistas.push_back(mira_plano());
+        clic_en(vistas[0].cx + 30, vistas[0].cy + 30);   // in the plan: the caller's event function
+    });
+    guion.paso([&] { clic_boton(2); });   // reduced view
+    guion.paso([&] {
+        vistas.push_back(mira_plano());
+        clic_boton(1);                     // fit
+    });
+    guion.paso([&] {
+        vistas.push_back(mira_plano());
+        clic_boton(4);                     // zoom window
+    });
+    guion.paso([&] { clic_en(vistas[0].cx - 20, vistas[0].cy - 20); });
+    guion.paso([&] { clic_en(vistas[0].cx + 20, vistas[0].cy + 20); });
+    guion.paso([&] {
+        vistas.push_back(mira_plano());
+        GuionPrueba::clic_id(1);   // the plan holds the focus, and Enter with it
+    });
+    int16_t r = -1;
+    ctl_DlogPlano(CIERTO, "Planta", cruz, limites, evento_plano, &e, &r);
+    EXPECT_EQ(r, 1);
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(vistas.size(), 4u);
+    EXPECT_EQ(e.eventos, 1);
+    EXPECT_EQ(e.itemDelEvento, 2);
+    // 0..10 with 10 % each side on the shorter side of the area: the world
+    // point (5, 5) at its centre and the 10 m line 10/12 of that side
+    const Plano &a = vistas[0];
+    EXPECT_TRUE(a.centro);
+    EXPECT_NEAR(a.largo, 10.0 * a.menor() / 12, 6);
+    // the reduced view shows -6..16
+    EXPECT_TRUE(vistas[1].centro);
+    EXPECT_NEAR(vistas[1].largo, 10.0 * a.menor() / 22, 6);
+    // fit brings the first view back
+    EXPECT_NEAR(vistas[2].largo, 10.0 * a.menor() / 12, 6);
+    // a 40-pixel zoom window round the centre: the line crosses the whole area
+    EXPECT_TRUE(vistas[3].centro);
+    EXPECT_GE(vistas[3].largo, a.der - a.izq - 8);
+    // the plan view went with the dialog, and so did its channel
+    EXPECT_EQ(mui_Busca(vista), nullptr);
+    EXPECT_EQ(vplan_salida_actual(), nullptr);
+    EXPECT_EQ(e0_Salida(), e0_PANTALLA);
 }
 
 TEST_F(Controles, DesplegableDeUnidades)
