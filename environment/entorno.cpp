@@ -264,6 +264,7 @@ void ent_inicializa(const char *catalogo, int16_t dxf, int16_t normaHorm, int16_
     registra_ganchos();
     entc_conecta();   // the modules behind the shell's tables (before the session starts)
     ent_inicia_graficos(catalogo, normaHorm, normaAceroConf, normaAceroLam, 1);
+    td_lee_configuracion();   // the tablet, when one is configured and answers, drives the pointer from here
     ctrlm_vacia_menus();
     ASERTO(func_salir != NULL);
     s_func_salir = func_salir;
@@ -271,6 +272,8 @@ void ent_inicializa(const char *catalogo, int16_t dxf, int16_t normaHorm, int16_
     if (entx_ganchos()->vplpanta_abre_entorno != NULL) entx_ganchos()->vplpanta_abre_entorno(1);
     win_registra_salida(ent_termina);
     cur_Cruz();
+    // with the tablet the screen cursor starts on the drawing zone's top left corner
+    d_PosicionaCursor(d_PANTX(), static_cast<int16_t>(d_YSIZE() - (d_PANTY() + d_PANTYSIZE())));
     if (entx_ganchos()->c2_punto_tecleado != NULL) {
         punto_t *p = entx_ganchos()->c2_punto_tecleado(FALSO);
         if (p != NULL) libera_punto(p);
@@ -333,6 +336,8 @@ void ent_termina_graficos(void)
         tcomprueba();
     }
     res_CierraRecursos();
+    td_fin();
+    td_libera();
     win_pon_escalas(FALSO);
     esc_Libera();
 }

@@ -11,6 +11,7 @@
 #include "bucledlg.h"
 #include "atrib.h"
 #include "convers.h"
+#include "digitdlg.h"
 #include "ctrlmenu.h"
 #include "dlginfo.h"
 #include "dxcolor.h"
@@ -20,6 +21,7 @@
 #include "primitiv.h"
 #include "punto.h"
 #include "sonido.h"
+#include "tableta.h"
 #include "undoredo.h"
 #include "veassert.h"
 #include "zonas.h"
@@ -716,16 +718,25 @@ static void tras_cambio_configuracion(void)
         entx_ganchos()->ls_actualiza_detalles_csm();
 }
 
-static int tableta_configuracion(int)
+// The digitizer button of the configuration dialog: the tablet dialog when
+// a tablet is installed, written when accepted; otherwise the file is read
+// again when asked (releer), so that a cancelled edit leaves no trace.
+static int tableta_configuracion(int releer)
 {
-    // No digitizer tablet is supported by this build: say so.
-    const char *botones[1] = {"#8#"};
-    di_DlogBotones("", 1, "#1388#", 1, botones, CIERTO);
-    return 0;
+    if (!td_hay_tableta_instalada()) {
+        const char *botones[1] = {"#8#"};
+        di_DlogBotones("", 1, "#1388#", 1, botones, CIERTO);
+        return 0;
+    }
+    int r = td_configura_tableta();
+    if (r == 1) td_graba_configuracion();
+    else if (releer) td_lee_configuracion();
+    return r;
 }
 
 static void configuracion(void)
 {
+    td_lee_configuracion();
     if (entx_ganchos()->cfe_DlogConfiguracion == NULL) return;
     int16_t x, y;
     menu_pixels_pulsacion(&x, &y);

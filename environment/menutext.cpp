@@ -76,6 +76,32 @@ static void pon_cursor_zona(void)
     case MENU_ZONA_OTRA: cur_MuestraCursor(CUR_FLECHA2); break;
     default: ERROR_INTERNO(); break;
     }
+    // with the tablet the screen cursor follows the pointer (nothing with the mouse)
+    d_PosicionaCursor(s_p.xpant, static_cast<int16_t>(d_YSIZE() - 1 - s_p.ypant));
+}
+
+// A point digitised on one of the tablet's areas: zone 1 at the point's
+// pixel in the view, or at twice the screen size when the view does not show
+// it, so that no zone test takes it for the screen.
+static void punto_de_tableta(double mx, double my)
+{
+    s_p.zona = MENU_ZONA_PANTALLA;
+    s_p.xmetros_sin_filtro = mx;
+    s_p.ymetros_sin_filtro = my;
+    double px = mx, py = my;
+    esc_PuntoAPixels(&px, &py);
+    if (px >= d_PANTX() && px < d_PANTX() + d_PANTXSIZE() && py >= d_PANTY() && py < d_PANTY() + d_PANTYSIZE()) {
+        s_p.xpant = static_cast<int16_t>(px);
+        s_p.ypant = static_cast<int16_t>(py);
+    } else {
+        s_p.xpant = static_cast<int16_t>(2 * d_XSIZE());
+        s_p.ypant = static_cast<int16_t>(2 * d_YSIZE());
+    }
+    punto_t sin = {mx, my};
+    punto_t *a = ls_ajusta_punto(&sin);
+    s_p.xmetros = a->x;
+    s_p.ymetros = a->y;
+    libera_punto(a);
 }
 
 void menu_lee_pulsacion(int16_t solo_leer)
@@ -84,16 +110,24 @@ void menu_lee_pulsacion(int16_t solo_leer)
     cur_PosicionPuntero(&x, &y);
     char tecla = cur_BotonPuntero();
     s_p.en_pantalla = 1;
-    s_p.xpant = static_cast<int16_t>(x);
-    s_p.ypant = static_cast<int16_t>(y);
-    // This build reads the pointer from the mouse only (tableta.h): the
-    // tablet's drawing area never gives a point.
+    double mx = 0, my = 0;
+    if (td_puntero_raton()) {
+        s_p.xpant = static_cast<int16_t>(x);
+        s_p.ypant = static_cast<int16_t>(y);
+    } else if (!solo_leer && td_tableta_a_real(x, y, &mx, &my)) {
+        s_p.en_pantalla = 0;
+    } else {
+        // the tablet away from its areas moves a pointer on the screen
+        td_tableta_a_pantalla(x, y, &s_p.xpant, &s_p.ypant);
+    }
     int16_t px = s_p.xpant, py = s_p.ypant;
-    s_p.zona = menu_zona_de_pixel(px, py);
-    switch (s_p.zona) {
+    s_p.zona = s_p.en_pantalla ? menu_zona_de_pixel(px, py) : MENU_ZONA_PANTALLA;
+    if (!s_p.en_pantalla) punto_de_tableta(mx, my);
+    else switch (s_p.zona) {
     case MENU_ZONA_PANTALLA:
     {
-        double mx = px, my = py;
+        mx = px;
+        my = py;
         esc_PixelsAPunto(&mx, &my);
         s_p.xmetros_sin_filtro = mx;
         s_p.ymetros_sin_filtro = my;

@@ -10,6 +10,13 @@
 //     zona  0 map   1 drawing zone   2 keyboard entry   3 menu
 //           6 status line (and the band left of it)   9 elsewhere
 //
+// With the digitizer tablet driving the pointer, a point digitised on one of
+// its areas gives the model point directly (en_pantalla 0): zone 1, at the
+// point's pixel in the view, or at twice the screen size when the view does
+// not show it.  Elsewhere on the tablet, and when only reading, the tablet's
+// position is taken to the screen and zoned by pixel.  With the tablet the
+// screen cursor is put on the pointer after the zone's cursor is chosen.
+//
 // The getters hand out three points owned by this module, overwritten by
 // the next call.
 //

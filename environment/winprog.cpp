@@ -28,6 +28,7 @@
 #include "plat_ventana_sis.h"
 #include "primitiv.h"
 #include "punto.h"
+#include "tableta.h"
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkstr.h"
@@ -490,6 +491,7 @@ static plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w,
         break;
     case PLAT_WM_ACTIVATEAPP:
         bk_PonAplicacionActiva(w != 0);
+        td_activa(w != 0 ? CIERTO : FALSO);   // the tablet takes packets only while the program is active
         break;
     case PLAT_WM_TIMER:
         ASERTO_TEXTO(w == WINP_TEMPORIZADOR, "wParam == NUM_MAGIC_VELK");

@@ -1,5 +1,6 @@
 // Text menus, pointer zones, menu control and the pick state of options.
 #include "prueba_entorno.h"
+#include "plat_tableta.h"
 #include "listas.h"
 #include "recintos.h"
 
@@ -419,4 +420,148 @@ TEST_F(PruebaEntorno, ConfiguracionSinTabletaAvisa)
     EXPECT_TRUE(prueba_entorno::teclas().empty());   // the warning box came and was answered
 }
 
+// The environment with the fake tablet: one area of 2000 x 3000 units at
+// (1000, 1000), 100 units a metre, so that tablet (1000 + 100 X, 1000 + 100 Y)
+// is model point (X, Y); the screen zone is the tablet's right half.
+static const char *CONFIGURACION =
+    "Tableta\n"
+    "15000 0 30000 20000; Zona Pantalla\n"
+    "1; Numero de Areas Digitalizadoras\n"
+    "Zona 1\n"
+    "1000 1000 3000 4000\n"
+    "0 0 100 0\n"
+    "0.0000 0.0000 1.0000 0.0000\n";
+
+class ConTableta : public PruebaEntorno {
+protected:
+    void SetUp() override
+    {
+        PruebaEntorno::SetUp();
+        plat_tableta_reinicia();
+        unidad.pon("VELK_TABLETA", "30000x20000");
+        UnidadPrueba::escribe(unidad.en("usr/VELK/BRALDEN/cfgdigit.cfg"), CONFIGURACION);
+    }
+    void TearDown() override
+    {
+        PruebaEntorno::TearDown();
+        plat_tableta_reinicia();
+    }
+    // A pen event at model point (X, Y) of the area, then the passes it starts.
+    void pluma(double X, double Y, uint16_t evento = PLAT_TBN_NONE)
+    {
+        ASSERT_NE(plat_tableta_pluma(static_cast<int32_t>(1000 + 100 * X), static_cast<int32_t>(1000 + 100 * Y), evento, 0),
+                  0u);
+        pasa();
+    }
+};
+
+TEST_F(ConTableta, ZonasDelPunteroConLaTableta)
+{
+    arranca();
+    ASSERT_EQ(td_modo(), -1);
+    ASSERT_TRUE(td_contextos_abiertos());
+    double vx0, vy0, vx1, vy1;
+    esc_GetVentanaMetros(&vx0, &vy0, &vx1, &vy1);
+    struct {
+        const char *nombre;
+        double X, Y;       // model point digitised
+        bool en_vista;     // the view shows it
+    } casos[] = {
+        {"en la vista", (vx0 + vx1) / 2, (vy0 + vy1) / 2, true},
+        {"cerca del borde de la vista", vx1 - 0.5, vy1 - 0.5, true},
+        {"fuera de la vista a la derecha", vx1 + 3, (vy0 + vy1) / 2, false},
+        {"fuera de la vista arriba", (vx0 + vx1) / 2, vy1 + 2, false},
+    };
+    ASSERT_GE(vx0 + vx1, 0.0);
+    ASSERT_LE(vx1 + 3, 20.0);   // every case lies inside the area
+    ASSERT_LE(vy1 + 2, 30.0);
+    for (const auto &c : casos) {
+        pluma(c.X, c.Y);
+        const menu_puntero_t *p = menu_puntero();
+        EXPECT_EQ(p->en_pantalla, 0) << c.nombre;
+        EXPECT_EQ(p->zona, MENU_ZONA_PANTALLA) << c.nombre;
+        EXPECT_NEAR(p->xmetros_sin_filtro, c.X, 0.011) << c.nombre;
+        EXPECT_NEAR(p->ymetros_sin_filtro, c.Y, 0.011) << c.nombre;
+        if (c.en_vista) {
+            double px = p->xmetros_sin_filtro, py = p->ymetros_sin_filtro;
+            esc_PuntoAPixels(&px, &py);
+            EXPECT_EQ(p->xpant, static_cast<int16_t>(px)) << c.nombre;
+            EXPECT_EQ(p->ypant, static_cast<int16_t>(py)) << c.nombre;
+            EXPECT_EQ(menu_zona_de_pixel(p->xpant, p->ypant), MENU_ZONA_PANTALLA) << c.nombre;
+        } else {
+            EXPECT_EQ(p->xpant, 2 * d_XSIZE()) << c.nombre;
+            EXPECT_EQ(p->ypant, 2 * d_YSIZE()) << c.nombre;
+        }
+        // the tablet's read-out is the point as digitised; the other the adjusted one
+        punto_t *t = menu_punto_pulsacion_tableta();
+        EXPECT_DOUBLE_EQ(t->x, p->xmetros_sin_filtro) << c.nombre;
+        EXPECT_DOUBLE_EQ(t->y, p->ymetros_sin_filtro) << c.nombre;
+        punto_t *a = menu_punto_pulsacion();
+        EXPECT_DOUBLE_EQ(a->x, p->xmetros) << c.nombre;
+        EXPECT_DOUBLE_EQ(a->y, p->ymetros) << c.nombre;
+    }
+    // only reading: the tablet's point is taken to the screen, its zone by pixel
+    pluma(casos[0].X, casos[0].Y);
+    menu_lee_pulsacion(1);
+    EXPECT_EQ(menu_puntero()->en_pantalla, 1);
+    EXPECT_EQ(menu_zona_pulsacion(), menu_zona_de_pixel(menu_puntero()->xpant, menu_puntero()->ypant));
+    // the mouse takes over (its first move only takes the pointer back): zones by pixel again
+    int x, y;
+    centro_opcion(menu_actual(), 0, &x, &y);
+    mueve(x, y);
+    mueve(x + 1, y);
+    EXPECT_TRUE(td_puntero_raton());
+    EXPECT_EQ(menu_puntero()->en_pantalla, 1);
+    EXPECT_EQ(menu_zona_pulsacion(), MENU_ZONA_MENU);
+}
+
+TEST_F(ConTableta, ElProgramaInactivoNoTomaLaTableta)
+{
+    arranca();
+    plat_mensaje_envia(s_WinProg.hWndMain, PLAT_WM_ACTIVATEAPP, 0, 0);
+    EXPECT_EQ(plat_tableta_pluma(1500, 1500, PLAT_TBN_NONE, 0), 0u);
+    plat_mensaje_envia(s_WinProg.hWndMain, PLAT_WM_ACTIVATEAPP, 1, 0);
+    EXPECT_NE(plat_tableta_pluma(1500, 1500, PLAT_TBN_NONE, 0), 0u);
+}
+
+static int s_digitalizador = -1;
+static int configuracion_tableta(int16_t, int16_t, void (*)(void), void (*)(void), int (*tableta)(int))
+{
+    s_digitalizador = tableta(1);
+    return 1;
+}
+
+TEST_F(ConTableta, ElBotonDelDigitalizadorAbreElDialogoDeLaTableta)
+{
+    entx_ganchos_t g = {};
+    g.cfe_DlogConfiguracion = configuracion_tableta;
+    entx_registra(&g);
+    arranca();
+    // the hand-written file has bare line ends; the program writes CRLF
+    struct {
+        const char *nombre;
+        std::vector<uint16_t> teclas;
+        int resultado;
+        bool escrito;
+    } casos[] = {
+        {"pregunta cancelada", {PLAT_VK_ESCAPE}, 1, true},
+    };
+    for (const auto &c : casos) {
+        UnidadPrueba::escribe(unidad.en("usr/VELK/BRALDEN/cfgdigit.cfg"), CONFIGURACION);
+        s_digitalizador = -1;
+        prueba_entorno::teclas() = c.teclas;
+        lsb_boton_t *b = lsb_boton(22, lsv_barBotones);
+        clic(b->x + 2, b->y + 2);
+        EXPECT_TRUE(prueba_entorno::teclas().empty()) << c.nombre;
+        EXPECT_EQ(s_digitalizador, c.resultado) << c.nombre;
+        std::string f = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/cfgdigit.cfg"));
+        EXPECT_EQ(f.find("\r\n") != std::string::npos, c.escrito) << c.nombre << ": " << f;
+        // either way the configuration in use is the file's
+        EXPECT_EQ(td_Areas()->Raton, 0) << c.nombre;
+        EXPECT_EQ(td_Areas()->numAreas, 1) << c.nombre;
+        EXPECT_TRUE(td_contextos_abiertos()) << c.nombre;
+    }
+}
+
 }   // namespace
+
