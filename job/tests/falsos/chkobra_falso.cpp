@@ -1,0 +1,96 @@
+// chkobra_falso.cpp - stand-ins of the checks before calculation that later
+// subsystems own: span heights, names marked on the plan, the plan drawing's
+// channel, the point set's chains, the shear-wall tables, the seismic
+// checks, the earth pressures of walls; and the steel-concrete pair test of
+// the main job file, which reads the materials record as the real one does.
+#include "chkobra_falso.h"
+
+#include "acciones.h"
+#include "cotas.h"
+#include "datmater.h"
+#include "dlginfo.h"
+#include "empter.h"
+#include "entpil.h"
+#include "fobra.h"
+#include "pilares.h"
+#include "tablas.h"
+
+#define DEBIL __attribute__((weak))
+
+std::vector<std::string> prueba_chk_llamadas;
+BOOL prueba_chk_tramos_cortos = FALSO;
+BOOL prueba_chk_tabla_pantalla_mal = FALSO;
+BOOL prueba_chk_norma_sismo_mal = FALSO;
+BOOL prueba_chk_datos_sismo_mal = FALSO;
+std::vector<std::pair<double, double>> prueba_chk_niveles_empujes;
+
+DEBIL BOOL chkpilar_tramos_correctos(const struct obra_t *)
+{
+    prueba_chk_llamadas.push_back("tramos");
+    return prueba_chk_tramos_cortos;
+}
+
+DEBIL BOOL oppilar_nombres_repetidos(struct obra_t *)
+{
+    prueba_chk_llamadas.push_back("marca repetidos");
+    return CIERTO;
+}
+
+DEBIL BOOL oppilar_nombres_en_blanco(struct obra_t *)
+{
+    prueba_chk_llamadas.push_back("marca en blanco");
+    return CIERTO;
+}
+
+DEBIL void oppilar_desmarca_pilares_y_pantallas(struct obra_t *) { prueba_chk_llamadas.push_back("desmarca"); }
+
+DEBIL struct vplan_salida_t *obradib_abre_salida(void)
+{
+    prueba_chk_llamadas.push_back("abre salida");
+    return NULL;
+}
+
+DEBIL void cota_simplifica_referencias(cota_puntos_t *) { prueba_chk_llamadas.push_back("simplifica"); }
+
+DEBIL BOOL tabpant_comprueba_tabla(const tabla_armado_t *, uint16_t, BOOL diametros, BOOL, int)
+{
+    prueba_chk_llamadas.push_back(diametros ? "tabla V" : "tabla H");
+    return prueba_chk_tabla_pantalla_mal;
+}
+
+DEBIL BOOL sismo_norma_calculable(const datsismo_t *, BOOL *calculable)
+{
+    prueba_chk_llamadas.push_back("norma sismo");
+    if (calculable != NULL) *calculable = !prueba_chk_norma_sismo_mal;
+    return !prueba_chk_norma_sismo_mal;
+}
+
+DEBIL BOOL sismo_datos_correctos(const datsismo_t *)
+{
+    prueba_chk_llamadas.push_back("datos sismo");
+    return !prueba_chk_datos_sismo_mal;
+}
+
+DEBIL BOOL empujes_muro_entre_cotas(uint32_t izq, uint32_t der, const array_t *, double z0, double z1)
+{
+    for (uint32_t i : {izq, der}) {
+        if (i == 0xFFFFFFFFu) continue;
+        if (i >= prueba_chk_niveles_empujes.size()) return FALSO;
+        const auto &n = prueba_chk_niveles_empujes[i];
+        if (n.first < z0 - 0.0001 || n.second > z1 + 0.0001) return FALSO;
+    }
+    return CIERTO;
+}
+
+// The pair's compatibility in the materials record; an incompatible pair
+// is reported with the steel's and the concrete's names.
+DEBIL BOOL obra_acero_compatible(int horm, int acero)
+{
+    prueba_chk_llamadas.push_back("par " + std::to_string(horm) + " " + std::to_string(acero));
+    if (DatMater.mat_acero == NULL || acero < 0 || acero >= DatMater.numAceros || horm < 0 ||
+        horm >= DatMater.numHorms || DatMater.mat_acero[acero].hormigon == NULL)
+        return CIERTO;
+    if (DatMater.mat_acero[acero].hormigon[horm].compatibilidad) return CIERTO;
+    di_DlogError("#1528#", 0, DatMater.acero[acero].nombre, DatMater.hormigon[horm].nombre);
+    return FALSO;
+}
