@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chkobra.h"
+#include "cajas_obra.h"
 #include "chkobra_falso.h"
 #include "cpant.h"
 #include "datmater.h"
@@ -417,6 +418,79 @@ TEST_F(Comprobaciones, ParesDeMaterialesEnSuOrden)
     prueba_chk_llamadas.clear();
     EXPECT_TRUE(obra_comprueba_materiales(&o));
     EXPECT_EQ(prueba_chk_llamadas.size(), primero + 1);
+}
+
+// The questions: answered through the boxes.
+class PreguntasComprobaciones : public Comprobaciones {
+protected:
+    void SetUp() override
+    {
+        Comprobaciones::SetUp();
+        ventanas_arranca();
+    }
+    void TearDown() override
+    {
+        ventanas_para();
+        Comprobaciones::TearDown();
+    }
+};
+
+TEST_F(PreguntasComprobaciones, AlturaDeVientoYObraSinPlantas)
+{
+    // Floors of 40 m pass the 90 m of code 1: the second button stops.
+    o.viento.viento = 1;
+    for (uint16_t p = 0; p < o.numPlantas; p++) {
+        o.planta[p].altura = 40.0;
+        o.planta[p].anchoVientoX = o.planta[p].anchoVientoY = 10.0;
+    }
+    obra_actualiza_niveles(&o);
+    BOOL fallo = FALSO;
+    cajas_teclas() = {PLAT_VK_ESCAPE};
+    corre(3, &fallo);
+    EXPECT_TRUE(fallo);
+    EXPECT_EQ(cajas_vistas(), 1);
+    cajas_teclas() = {PLAT_VK_RETURN};   // the first goes on
+    corre(3, &fallo);
+    EXPECT_FALSE(fallo);
+    EXPECT_EQ(cajas_vistas(), 2);
+    o.planta[2].altura = 10.0;           // 90 m exactly: no question
+    obra_actualiza_niveles(&o);
+    corre(3, &fallo);
+    EXPECT_FALSE(fallo);
+    EXPECT_EQ(cajas_vistas(), 2);
+
+    // A structure job without floors asks in mode 1 only; no stops.
+    obra_t vacia;
+    obra_crea(&vacia, CIERTO, FALSO);
+    vacia.nombre = cad_duplica("\\OBRAS\\V.q8e");
+    vacia.titulo_1 = cad_duplica("V");
+    for (uint16_t &g : vacia.datosCalc->grupos) g = 1;
+    cajas_teclas() = {PLAT_VK_ESCAPE};
+    EXPECT_TRUE(obra_comprueba_antes_de_calcular(&vacia, 1, NULL));
+    EXPECT_EQ(cajas_vistas(), 3);
+    cajas_teclas() = {PLAT_VK_RETURN};
+    EXPECT_FALSE(obra_comprueba_antes_de_calcular(&vacia, 1, NULL));
+    EXPECT_FALSE(obra_comprueba_antes_de_calcular(&vacia, 3, NULL));
+    EXPECT_EQ(cajas_vistas(), 4);
+    obra_libera(&vacia);
+}
+
+TEST_F(PreguntasComprobaciones, GruposDeCombinacionFueraDeUnaPrueba)
+{
+    o.datosCalc->grupos[3] = 0;   // no rolled-steel group chosen
+    BOOL fallo = FALSO;
+    corre(4, &fallo);
+    EXPECT_FALSE(fallo);          // a test run does not ask for them
+    EXPECT_EQ(cajas_vistas(), 0);
+    unidad.quita("VELKTEST");
+    cajas_teclas() = {PLAT_VK_RETURN};
+    corre(4, &fallo);
+    EXPECT_TRUE(fallo);
+    EXPECT_EQ(cajas_vistas(), 1);
+    o.datosCalc->grupos[3] = 2;
+    corre(4, &fallo);
+    EXPECT_FALSE(fallo);
+    EXPECT_EQ(cajas_vistas(), 1);
 }
 
 }  // namespace
