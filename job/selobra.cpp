@@ -93,9 +93,7 @@ void selobra_borra_grupo(const obra_t *obra, uint16_t grupo)
     for (bool pln : {true, false}) {
         char *f = fichero_grupo(obra, grupo, pln);
         if (vdir_existe_fichero(f)) {
-            char sis[VELK_MAX_PATH];
-            vdir_ruta_sistema(f, sis);
-            int borra_pln = vdir_remove(sis);
+            int borra_pln = vdir_remove(f);
             ASERTO(borra_pln == 0);
         }
         cad_libera(f);
@@ -111,10 +109,7 @@ static void traslada_grupo(const obra_t *obra, uint16_t desde, uint16_t hasta, b
             if (copiar) {
                 fich_copia(org, dst);
             } else {
-                char a[VELK_MAX_PATH], b[VELK_MAX_PATH];
-                vdir_ruta_sistema(org, a);
-                vdir_ruta_sistema(dst, b);
-                int renombra_pln = vdir_rename(a, b);
+                int renombra_pln = vdir_rename(org, dst);
                 ASERTO(renombra_pln == 0);
             }
         }
@@ -183,7 +178,12 @@ static BOOL lee_obra(obra_t *obra, const char *ruta, BOOL est, BOOL cond)
 {
     obra_crea(obra, est, cond);
     obra->nombre = cad_duplica(ruta);
-    if (!obra_lee(obra, muestra_fichero)) return FALSO;
+    if (!obra_lee(obra, muestra_fichero)) {
+        // Nothing was read: the record is an empty job again, without a name.
+        cad_libera(obra->nombre);
+        obra->nombre = NULL;
+        return FALSO;
+    }
     obra_compara_tablas(obra);
     return CIERTO;
 }

@@ -95,6 +95,7 @@ inline void ventanas_arranca()
     d_DefineZonas(1, nullptr);
     dlg_InicDialogos();
     pal_CreaCache();
+    res_InicRecursos(ENTORNO_RECURSOS, 1);
     plat_ventana_pon_gancho_bloqueo(cajas_sin_bloqueo);
     cajas_teclas().clear();
     cajas_vistas() = 0;
