@@ -163,9 +163,11 @@ static BOOL pantallas_correctas(const obra_t *obra)
     return CIERTO;
 }
 
-// Step 7: no name borne twice among columns and used shear walls, none blank.
+// Step 7: no name borne twice among columns and used shear walls, none
+// blank; the plan drawing's channel is open for the step, to show the marks.
 static BOOL nombres_correctos(obra_t *obra)
 {
+    vplan_salida_t *salida = obradib_abre_salida();
     std::vector<const char *> nombres;
     for (uint16_t i = 0; i < obra->numPilares; i++) nombres.push_back(texto(obra->pilar[i].ref));
     for (uint16_t k = 0; obra->pantallas != NULL && k < obra->pantallas->numGeoUsadas; k++)
@@ -176,9 +178,10 @@ static BOOL nombres_correctos(obra_t *obra)
             if (cad_cadenas_iguales(nombres[a], nombres[b])) repetidos = true;
     for (size_t a = 0; a < nombres.size() && !repetidos && !en_blanco; a++)
         if (cad_es_cadena_en_blanco(nombres[a])) en_blanco = true;
-    if (!repetidos && !en_blanco) return CIERTO;
-
-    vplan_salida_t *salida = obradib_abre_salida();
+    if (!repetidos && !en_blanco) {
+        if (salida != NULL) vplan_cierra_salida(salida);
+        return CIERTO;
+    }
     {
         CatalogoObra cat;
         if (repetidos) {

@@ -167,11 +167,18 @@ protected:
 
 // The dialog's script: at its first event, the order and the line, then accept.
 int16_t s_orden = 0, s_linea = 0, s_fin = 1;
+std::vector<int16_t> s_fines;   // when not empty, the answers of the next runs
+int s_dialogos = 0;
 std::vector<std::string> s_vistas;
 int16_t guion(qdlog, qevt)
 {
     static int n = 0;
     if (++n > 1000) dlg_TerminaDlog(0);
+    s_dialogos++;
+    if (!s_fines.empty()) {
+        s_fin = s_fines.front();
+        s_fines.erase(s_fines.begin());
+    }
     s_vistas.clear();
     if (s_orden) dgobrasd_pulsa_orden(s_orden);
     for (uint16_t i = 0; i < dgobrasd_num_obras(); i++) s_vistas.push_back(dgobrasd_obra(i)->nombre);
@@ -220,6 +227,19 @@ TEST_F(Recuperacion, ElDialogoYLaObraElegida)
     s_fin = 0;
     EXPECT_FALSE(selobra_recupera_obra(&o));
     EXPECT_STREQ(o.nombre, ruta);
+
+    // The job exists already: #664# answered no shows the dialog again.
+    pon("usr/VELK/Q8W/DATOS/ABCDEFSD.q8e", "ya hay una");
+    prueba_importa_llamadas.clear();
+    s_dialogos = 0;
+    s_fines = {1, 0};
+    cajas_teclas() = {PLAT_VK_ESCAPE};
+    EXPECT_FALSE(selobra_recupera_obra(&o));
+    EXPECT_EQ(cajas_vistas(), 1);
+    EXPECT_EQ(s_dialogos, 2);
+    EXPECT_TRUE(prueba_importa_llamadas.empty());
+    EXPECT_TRUE(existe(dat("GR001.PLN")));
+    s_fines.clear();
 }
 
 TEST_F(Recuperacion, FicherosDeUnaObraDeTresGrupos)
