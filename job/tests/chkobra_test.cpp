@@ -53,7 +53,7 @@ public:
         PruebaObra::SetUp();
         unidad.pon("VELKTEST", "1");   // one-button boxes go to MENSAJES.LST
         prueba_chk_llamadas.clear();
-        prueba_chk_tramos_cortos = prueba_chk_tabla_pantalla_mal = FALSO;
+        prueba_chk_tabla_pantalla_mal = FALSO;
         prueba_chk_norma_sismo_mal = prueba_chk_datos_sismo_mal = FALSO;
         prueba_chk_niveles_empujes.clear();
         s_llamadas_muros = 0;
@@ -170,8 +170,13 @@ const std::vector<Caso> &casos()
          [] { return entpil2(1654); }, {1, 2, 3, 4}, "P1"},
         {"pilar a 300.001 m", [](Comprobaciones *t) { t->pilar("P9", 300.001, 0); }, [] { return entorno(675); },
          {1, 2, 3, 4}, "300"},
-        {"tramo corto", [](Comprobaciones *) { prueba_chk_tramos_cortos = CIERTO; }, [] { return std::string(); },
-         {1, 3, 4}, NULL},
+        {"tramo de 0.04 m",
+         [](Comprobaciones *t) {
+             uint16_t i = t->pilar("P1", 0, 0);
+             tramo_pilar_t *tr = &t->o.pilar[i].planta[0].tramos.tramo[0];
+             tr->cota_inferior = tr->cota_superior = -2.96;   // the first storey is 3 m high
+         },
+         [] { return std::string(); }, {1, 3, 4}, NULL},
         {"pilares solapados",
          [](Comprobaciones *t) {
              t->pilar("P1", 1, 1);
@@ -332,7 +337,9 @@ TEST_F(Comprobaciones, ElPrimerFalloPorOrden)
 TEST_F(Comprobaciones, BordesDeLosLimites)
 {
     BOOL fallo = CIERTO;
-    pilar("P1", 300.0, -300.0);   // exactly 300 m passes
+    uint16_t c = pilar("P1", 300.0, -300.0);   // exactly 300 m passes
+    tramo_pilar_t *tr = &o.pilar[c].planta[0].tramos.tramo[0];
+    tr->cota_inferior = tr->cota_superior = -2.95;   // a span of 0.05 m passes
     uint16_t i = pilar("P2", 0, 0);
     double zb, zt;
     cotas(i, &zb, &zt);
@@ -393,31 +400,38 @@ TEST_F(Comprobaciones, DosMurosConEmpujesFuera)
 
 TEST_F(Comprobaciones, ParesDeMaterialesEnSuOrden)
 {
-    // Each floor's two concretes against both families; the first
-    // incompatible pair stops the others.
-    prueba_chk_llamadas.clear();
-    EXPECT_FALSE(obra_comprueba_materiales(&o));
-    std::vector<std::string> pares;
-    for (const std::string &l : prueba_chk_llamadas)
-        if (l.rfind("par ", 0) == 0) pares.push_back(l);
-    const size_t normal = 6 + 4 * o.datosRes.VigasNormales.numSeries;
-    const size_t cim = 4 + 4 * o.datosRes.VigasCimentacion.numSeries;
-    EXPECT_EQ(pares.size(), (normal + cim) * (1 + o.numPlantas * 2));
-    EXPECT_EQ(pares[0], "par " + std::to_string(o.horm_forjados.indice) + " " +
-                            std::to_string(o.acero_barras_pilares.indice));
-    EXPECT_EQ(pares[1], "par " + std::to_string(o.horm_forjados.indice) + " " +
-                            std::to_string(o.acero_inf_losas.indice));
+    auto materiales = [&](BOOL *fallo) {
+        const std::filesystem::path f = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
+        std::filesystem::remove(f);
+        *fallo = obra_comprueba_materiales(&o);
+        return UnidadPrueba::lee(f);
+    };
+    BOOL fallo = CIERTO;
+    EXPECT_EQ(materiales(&fallo), "");
+    EXPECT_FALSE(fallo);
 
-    // The foundation slabs' top steel against the last floor's additional
-    // concrete fails; nothing after its first use runs.
-    const std::string par = "par " + std::to_string(o.planta[2].horm_adicional.indice) + " " +
-                            std::to_string(o.acero_sup_losas_cimentacion.indice);
-    const size_t primero = (size_t)(std::find(pares.begin(), pares.end(), par) - pares.begin());
-    ASSERT_LT(primero, pares.size());
-    incompatible(o.planta[2].horm_adicional.indice, o.acero_sup_losas_cimentacion.indice);
-    prueba_chk_llamadas.clear();
-    EXPECT_TRUE(obra_comprueba_materiales(&o));
-    EXPECT_EQ(prueba_chk_llamadas.size(), primero + 1);
+    // The last floor's additional concrete made another one, incompatible
+    // with the column bars: that pair fails.
+    ASSERT_GE(DatMater.numHorms, 2);
+    const uint16_t c1 = o.horm_forjados_cimentacion.indice;
+    const uint16_t c2 = (uint16_t)(c1 == 0 ? 1 : 0);
+    o.planta[2].horm_adicional.indice = c2;
+    incompatible(c2, o.acero_barras_pilares.indice);
+    std::string m = materiales(&fallo);
+    EXPECT_TRUE(fallo);
+    EXPECT_NE(m.find(DatMater.hormigon[c2].nombre), std::string::npos) << m;
+    EXPECT_NE(m.find(DatMater.acero[o.acero_barras_pilares.indice].nombre), std::string::npos) << m;
+
+    // The foundation slabs' concrete against their top steel comes before
+    // any floor: only that pair is reported.
+    incompatible(c1, o.acero_sup_losas_cimentacion.indice);
+    m = materiales(&fallo);
+    EXPECT_TRUE(fallo);
+    EXPECT_NE(m.find(DatMater.hormigon[c1].nombre), std::string::npos) << m;
+    EXPECT_EQ(m.find(DatMater.hormigon[c2].nombre), std::string::npos) << m;
+    size_t n = 0;
+    for (size_t q = m.find("MENSAJE:"); q != std::string::npos; q = m.find("MENSAJE:", q + 1)) n++;
+    EXPECT_EQ(n, 1u) << m;
 }
 
 // The questions: answered through the boxes.

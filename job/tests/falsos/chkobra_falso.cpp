@@ -12,22 +12,31 @@
 #include "empter.h"
 #include "entpil.h"
 #include "fobra.h"
+#include "obtramo.h"
 #include "pilares.h"
 #include "tablas.h"
 
 #define DEBIL __attribute__((weak))
 
 std::vector<std::string> prueba_chk_llamadas;
-BOOL prueba_chk_tramos_cortos = FALSO;
 BOOL prueba_chk_tabla_pantalla_mal = FALSO;
 BOOL prueba_chk_norma_sismo_mal = FALSO;
 BOOL prueba_chk_datos_sismo_mal = FALSO;
 std::vector<std::pair<double, double>> prueba_chk_niveles_empujes;
 
-DEBIL BOOL chkpilar_tramos_correctos(const struct obra_t *)
+// Every span of every column at least 0.05 m from the top of its lower
+// support zone to the top of its upper one (the warning is the column
+// subsystem's; here the failure is only logged).
+DEBIL BOOL chkpilar_tramos_correctos(const struct obra_t *obra)
 {
     prueba_chk_llamadas.push_back("tramos");
-    return prueba_chk_tramos_cortos;
+    for (uint16_t i = 0; i < obra->numPilares; i++)
+        for (uint16_t t = 0; t < obtramo_num_tramos(&obra->pilar[i]); t++) {
+            double abajo = 0, superior = 0;
+            obtramo_cotas(obra, &obra->pilar[i], t, NULL, &abajo, NULL, &superior);
+            if (superior - abajo < 0.05 - 1e-9) return CIERTO;
+        }
+    return FALSO;
 }
 
 DEBIL BOOL oppilar_nombres_repetidos(struct obra_t *)
@@ -91,6 +100,7 @@ DEBIL BOOL obra_acero_compatible(int horm, int acero)
         horm >= DatMater.numHorms || DatMater.mat_acero[acero].hormigon == NULL)
         return CIERTO;
     if (DatMater.mat_acero[acero].hormigon[horm].compatibilidad) return CIERTO;
-    di_DlogError("#1528#", 0, DatMater.acero[acero].nombre, DatMater.hormigon[horm].nombre);
+    // The text is the job file's (#1528#); the names follow it here in any case.
+    di_DlogError("#1528# %s %s", 0, DatMater.acero[acero].nombre, DatMater.hormigon[horm].nombre);
     return FALSO;
 }
