@@ -48,5 +48,6 @@ void descpiez_graba(const descpiez_t *pieza, array_t *series_perfiles, int modo,
 perfil_t *perfil_lee_ref(array_t *series, FILE *fichero, int modo);
 void perfil_graba_ref(const perfil_t *perfil, array_t *series, int modo, FILE *fichero);
 tablas_perfiles_antiguas_t *antperf_lee_tablas(FILE *fichero, int modo, array_t **series);
+// mostrar_fichero shows the conversion report (a text file) to the user.
 void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *tablas, array_t **series_perfiles,
-                                         BOOL mostrar_fichero);
+                                         void (*mostrar_fichero)(const char *fichero));
