@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include <unistd.h>
+
 #include "fpilar.h"
 #include "obcarpil.h"
 #include "obra_fixture.h"
@@ -448,6 +450,43 @@ TEST_F(FPilar, SinCalculoNiResultadosNoHayNadaDeEllos)
     EXPECT_NE(leido().dat_placa_anclaje, nullptr);
 }
 
+// Debug mode sticks to the run once a header was written with it: the
+// debug file is written and read back in a process of its own.
+TEST_F(FPilar, EnUnFicheroDeDepuracionCadaValorLlevaSuMarca)
+{
+    pilar(CIRC, 2);
+    calcula();
+    con_resultados(CIRC);
+    const std::string normal = graba(o, 0);
+    EXPECT_EXIT(
+        {
+            unidad.pon("GRABARCONDEBUG", "1");
+            const std::string depuracion = graba(o, 0);
+            bool ok = depuracion.size() > normal.size() + 100;
+            // The reader follows the header's mode.
+            uint16_t v;
+            char *titulo;
+            prepara(&o2);
+            prueba_anyade_punto(o2.puntos, 1.0, 2.0);
+            o2.calculada = CIERTO;
+            o2.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+            for (uint16_t g = 0; g < o2.numGrupos; g++)
+                o2.grupo[g].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+            o2.con_resultados = CIERTO;
+            o2.numPilares = 1;
+            o2.pilar = (pilar_t *)mem_calloc(1, sizeof(pilar_t));
+            FILE *f = bin_abre_lectura(ruta(), 60, FIRMA, NULL, &v, &titulo);
+            cad_libera(titulo);
+            fpil_lee_pilar(f, 60, &o2, 0, NULL);
+            ok = ok && fgetc(f) == EOF;
+            bin_cierra_lectura(f, ruta(), NULL);
+            ok = ok && graba(o2, 0) == depuracion;
+            fprintf(stderr, ok ? "igual\n" : "distinto\n");
+            _exit(0);
+        },
+        testing::ExitedWithCode(0), "igual");
+}
+
 // ---------------------------------------------------------------- older versions
 
 // A rectangular column with calculation data and results as a file of that
@@ -527,6 +566,18 @@ TEST_F(FPilar, CadaVersionLeeLoQueGuardaYDaLoDemasPorDefecto)
         EXPECT_EQ(q.numCargasVert, c.vert ? 1 : 0);
         EXPECT_EQ(q.cargaVert == NULL, !c.vert);
     }
+}
+
+TEST_F(FPilar, UnFicheroDeVersionCeroMarcaElPuntoEnLosGruposDelPilar)
+{
+    calcula();
+    o.con_resultados = CIERTO;
+    ASSERT_TRUE(lee(rect_antiguo(0), 0));
+    for (uint16_t a = 0; a <= 2; a++) EXPECT_TRUE(prueba_punto_asociado(o2.puntos, leido().punto, a)) << a;
+    obra_libera(&o2);
+    o2 = obra_t{};
+    ASSERT_TRUE(lee(rect_antiguo(1), 1));
+    EXPECT_FALSE(prueba_punto_asociado(o2.puntos, leido().punto, 1));
 }
 
 // A steel column of that version: its piece (old form before the piece
