@@ -16,6 +16,7 @@
 #include "fichero_prueba.h"
 #include "fobra.h"
 #include "fopcion.h"
+#include "obcarpil.h"
 #include "obcmb.h"
 #include "obra_fixture.h"
 #include "obrafich.h"
@@ -215,6 +216,45 @@ protected:
         u->desplRotulos = (double (*)[6])mem_calloc(2, sizeof(double[6]));
         u->desplRotulos[1][5] = 0.01;
 
+        // Uncalculated: a concrete column from the foundation to group 3
+        // (storeys 1 to 5), with its label displacements and loads.
+        if (!calculada) {
+        uint16_t pc = prueba_anyade_punto(p, 1, 1);
+        cota_asocia_punto(pc, 0, 3, p);
+        o->numPilares = 1;
+        o->pilar = (pilar_t *)mem_calloc(1, sizeof(pilar_t));
+        pilar_t *c1 = &o->pilar[0];
+        c1->ref = cad_duplica("P3");
+        c1->punto = pc;
+        c1->cimentacion_o_apeo = 'C';
+        c1->giro = 0.25;
+        c1->fijacion = 4;
+        c1->gpf = 3;
+        c1->numPlantas = 5;
+        c1->cota_inf_apoyo_gpi = -1.0;
+        c1->cota_sup_apoyo_gpi = -0.8;
+        c1->planta = (planta_pilar_t *)mem_calloc(5, sizeof(planta_pilar_t));
+        for (uint16_t k = 0; k < 5; k++) {
+            planta_pilar_t &pp = c1->planta[k];
+            pp.coef[0] = pp.coef[1] = pp.coef[3] = 1.0;
+            pp.coef[2] = 0.5 + k;
+            pp.pieza = k < 2 ? descpiez_crea_rectangulo(0.3, 0.4) : descpiez_crea_circulo(0.35);
+            pp.tramos.numTramos = 1;
+            pp.tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
+            pp.tramos.tramo[0] = {-0.3, 0.0, TRAMO_PILAR_ULTIMO};
+        }
+        c1->desplRotulos = (double (*)[6])mem_calloc(2, sizeof(double[6]));
+        c1->desplRotulos[1][2] = 0.125;
+        carga_horz_pilar_t *ch = (carga_horz_pilar_t *)mem_calloc(1, sizeof(carga_horz_pilar_t));
+        ch[0] = {3, CARGA_UNIFORME, 1, 0.5, 0.25, 2.5};
+        c1->cargaHorz = ch;
+        c1->numCargasHorz = 1;
+        carga_vert_pilar_t *cv = (carga_vert_pilar_t *)mem_calloc(1, sizeof(carga_vert_pilar_t));
+        cv[0] = {CARGA_MX, 1, -3.0};
+        c1->cargaVert = cv;
+        c1->numCargasVert = 1;
+        }
+
         obcmb_rehace_hipotesis(o);
         if (!calculada) return;
         o->calculada = o->con_resultados = CIERTO;
@@ -276,6 +316,36 @@ protected:
         return (armado_t *)arr_GetPuntero(o->pantallas->geoUsada[0].pantUsada.result->planta[0], s);
     }
 };
+
+TEST_F(FicheroObra, UnaObraSinCalcularConSuPilarSeGrabaIgualTrasLeerla)
+{
+    obra_t o;
+    rica(&o, "/OBRAS/SC.Q8A", false);
+    INVARIANTES(o);
+    obra_graba(&o);
+    const std::string primera = lee("/OBRAS/SC.Q8A");
+    obra_t r;
+    obra_crea(&r, CIERTO, CIERTO);
+    r.nombre = cad_duplica("/OBRAS/SC.Q8A");
+    ASSERT_TRUE(obra_lee(&r, NULL));
+    INVARIANTES(r);
+    ASSERT_EQ(r.numPilares, 1);
+    const pilar_t &c = r.pilar[0];
+    EXPECT_STREQ(c.ref, "P3");
+    EXPECT_EQ(c.giro, 0.25);
+    EXPECT_EQ(c.numPlantas, 5);
+    EXPECT_EQ(c.planta[3].coef[2], 3.5);
+    EXPECT_EQ(descpiez_tipo(c.planta[2].pieza), DESCPIEZ_CIRCULO);
+    EXPECT_EQ(c.desplRotulos[1][2], 0.125);
+    ASSERT_EQ(c.numCargasHorz, 1);
+    EXPECT_EQ(((const carga_horz_pilar_t *)c.cargaHorz)[0].cota2, 2.5);
+    EXPECT_EQ(r.calcCim, nullptr);
+    EXPECT_EQ(r.pantallas->geoUsada[0].pantUsada.calc, nullptr);
+    obra_graba(&r);
+    EXPECT_EQ(lee("/OBRAS/SC.Q8A"), primera);
+    obra_libera(&r);
+    obra_libera(&o);
+}
 
 TEST_F(FicheroObra, UnaObraRicaSeLeeIgualYSeGrabaConLosMismosBytes)
 {
