@@ -726,3 +726,28 @@ TEST_F(FicheroObra, FicheroDeDepuracionConSusMarcasDeTipo)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(FicheroObra, AceroIncompatibleConUnHormigonSeAvisa)
+{
+    obra_t o;
+    obra_crea(&o, CIERTO, FALSO);
+    ASSERT_GT(DatMater.numAceros, 0);
+    ASSERT_GT(DatMater.numHorms, 0);
+    mat_acero_horm_t &par = DatMater.mat_acero[0].hormigon[0];
+    const int16_t antes = par.compatibilidad;
+    par.compatibilidad = CIERTO;
+    plat_caja_reinicia();
+    EXPECT_TRUE(obra_acero_compatible(0, 0));
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+    par.compatibilidad = FALSO;
+    EXPECT_FALSE(obra_acero_compatible(0, 0));
+    std::string esperado = std::string("El acero ") + DatMater.acero[0].nombre + " no es compatible con el hormig";
+    EXPECT_EQ(prueba_cajas_con(esperado), 1) << prueba_cajas();
+    par.compatibilidad = antes;
+    plat_caja_reinicia();
+    obra_libera(&o);
+}
+
+}   // namespace
