@@ -14,6 +14,7 @@
 #include "obramat.h"
 #include "obrapath.h"
 #include "piezas.h"
+#include "pilares.h"
 #include "veassert.h"
 #include "velkconf.h"
 #include "velkdir.h"
@@ -267,8 +268,13 @@ void obra_libera(obra_t *obra)
     if (obra->datosRes.series_perfiles != NULL) arr_Destruir(obra->datosRes.series_perfiles);
     obra->datosRes.series_perfiles = NULL;
     geo_libera(obra->pantallas);
-    for (uint16_t i = 0; i < obra->numConductosVert; i++)
-        if (obra->conductoVert[i].planta != NULL) mem_free(obra->conductoVert[i].planta);
+    for (uint16_t i = 0; i < obra->numConductosVert; i++) {
+        conductoVert_t *c = &obra->conductoVert[i];
+        for (uint16_t k = 0; c->planta != NULL && k < c->numPlantas; k++)
+            for (auto &v : c->planta[k].valor)
+                if (v.valor != NULL) mem_free(v.valor);
+        if (c->planta != NULL) mem_free(c->planta);
+    }
     if (obra->conductoVert != NULL) mem_free(obra->conductoVert);
     obra->conductoVert = NULL;
     for (uint16_t i = 0; i < obra->numContornos; i++) {
@@ -322,10 +328,10 @@ void obra_libera_calculo(obra_t *obra)
     if (!obra->calculada) return;
     for (uint16_t i = 0; i < obra->numPilares; i++) {
         pilar_t *p = &obra->pilar[i];
-        if (p->calc != NULL) mem_free(p->calc);
+        pilcalc_libera(p->calc);
         p->calc = NULL;
         for (uint16_t k = 0; k < p->numPlantas; k++) {
-            if (p->planta[k].calc != NULL) mem_free(p->planta[k].calc);
+            pilcalc_libera(p->planta[k].calc);
             p->planta[k].calc = NULL;
         }
     }
@@ -352,10 +358,10 @@ void obra_libera_resultados_pilares_y_pantallas(obra_t *obra)
     if (!obra->con_resultados) return;
     for (uint16_t i = 0; i < obra->numPilares; i++) {
         pilar_t *p = &obra->pilar[i];
-        if (p->result != NULL) mem_free(p->result);
+        pires_libera(p->result, p->dat_placa_anclaje, obra->datosRes.series_perfiles);
         p->result = NULL;
         for (uint16_t k = 0; k < p->numPlantas; k++) {
-            if (p->planta[k].result != NULL) mem_free(p->planta[k].result);
+            pires_libera_planta(p->planta[k].result, obra->datosRes.series_perfiles);
             p->planta[k].result = NULL;
         }
     }
@@ -411,6 +417,12 @@ BOOL obra_hay_muros(const obra_t *obra)
 datsismo_t *obra_sismo(obra_t *obra) { return obra->sismo; }
 
 // ---------------------------------------------------------------- levels
+
+void obra_recalcula_niveles(obra_t *obra)
+{
+    s_cota_superior = obra_cota_planta(obra, obra->numPlantas);
+    obra_actualiza_niveles(obra);
+}
 
 double obra_cota_planta(const obra_t *obra, uint16_t planta)
 {

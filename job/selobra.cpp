@@ -179,9 +179,13 @@ static BOOL lee_obra(obra_t *obra, const char *ruta, BOOL est, BOOL cond)
     obra_crea(obra, est, cond);
     obra->nombre = cad_duplica(ruta);
     if (!obra_lee(obra, muestra_fichero)) {
-        // Nothing was read: the record is an empty job again, without a name.
+        // Nothing was read: the record is an empty job again, without a
+        // name or the titles the reader may have set.
         cad_libera(obra->nombre);
         obra->nombre = NULL;
+        if (obra->titulo_1 != NULL) cad_libera(obra->titulo_1);
+        if (obra->titulo_2 != NULL) cad_libera(obra->titulo_2);
+        obra->titulo_1 = obra->titulo_2 = NULL;
         return FALSO;
     }
     obra_compara_tablas(obra);

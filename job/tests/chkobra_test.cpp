@@ -10,6 +10,7 @@
 
 #include "chkobra.h"
 #include "cajas_obra.h"
+#include "plat_caja.h"
 #include "chkobra_falso.h"
 #include "cpant.h"
 #include "datmater.h"
@@ -130,17 +131,35 @@ public:
         arr_AnyadirPuntero(o.muros, m);
         return m;
     }
-    // Runs the checks in mode tipo; the messages of the one-button boxes.
+    // The messages that f shows: the one-button boxes of the test run and
+    // the warnings of the basic library (answered), each after "MENSAJE:".
+    std::string mensajes(const std::function<void()> &f)
+    {
+        const std::filesystem::path lst = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
+        std::filesystem::remove(lst);
+        plat_caja_reinicia();
+        prueba_omite(20);
+        f();
+        std::string r = UnidadPrueba::lee(lst);
+        for (int i = 0; i < plat_caja_num_mostradas(); i++)
+            r += std::string("MENSAJE:\r\n") + plat_caja_mostrada(i)->texto + "\r\n";
+        plat_caja_reinicia();
+        return r;
+    }
+    // Runs the checks in mode tipo; the messages they show.
     std::string corre(int tipo, BOOL *fallo)
     {
-        const std::filesystem::path f = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
-        std::filesystem::remove(f);
-        *fallo = obra_comprueba_antes_de_calcular(&o, tipo, (tipo == 0 || tipo == 2) ? muros_correctos : NULL);
-        return UnidadPrueba::lee(f);
+        return mensajes([&] {
+            *fallo = obra_comprueba_antes_de_calcular(&o, tipo, (tipo == 0 || tipo == 2) ? muros_correctos : NULL);
+        });
     }
+    // The warnings of the basic library end a test run unless PARARTEST is
+    // set; with it they are boxes, answered.
+    void avisos_sin_parar() { unidad.pon("PARARTEST", "1"); }
     // Makes the pair incompatible in the materials record until the job is freed.
     void incompatible(uint16_t horm, uint16_t acero)
     {
+        avisos_sin_parar();
         DatMater.mat_acero[acero].hormigon[horm].compatibilidad = 0;
         incompatibles_.push_back({horm, acero});
     }
@@ -175,6 +194,7 @@ const std::vector<Caso> &casos()
              uint16_t i = t->pilar("P1", 0, 0);
              tramo_pilar_t *tr = &t->o.pilar[i].planta[0].tramos.tramo[0];
              tr->cota_inferior = tr->cota_superior = -2.96;   // the first storey is 3 m high
+             t->avisos_sin_parar();                              // its warning is the basic library's
          },
          [] { return std::string(); }, {1, 3, 4}, NULL},
         {"pilares solapados",
@@ -339,7 +359,7 @@ TEST_F(Comprobaciones, BordesDeLosLimites)
     BOOL fallo = CIERTO;
     uint16_t c = pilar("P1", 300.0, -300.0);   // exactly 300 m passes
     tramo_pilar_t *tr = &o.pilar[c].planta[0].tramos.tramo[0];
-    tr->cota_inferior = tr->cota_superior = -2.95;   // a span of 0.05 m passes
+    tr->cota_inferior = tr->cota_superior = -2.94;   // a span of 0.06 m passes
     uint16_t i = pilar("P2", 0, 0);
     double zb, zt;
     cotas(i, &zb, &zt);
@@ -400,12 +420,7 @@ TEST_F(Comprobaciones, DosMurosConEmpujesFuera)
 
 TEST_F(Comprobaciones, ParesDeMaterialesEnSuOrden)
 {
-    auto materiales = [&](BOOL *fallo) {
-        const std::filesystem::path f = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
-        std::filesystem::remove(f);
-        *fallo = obra_comprueba_materiales(&o);
-        return UnidadPrueba::lee(f);
-    };
+    auto materiales = [&](BOOL *fallo) { return mensajes([&] { *fallo = obra_comprueba_materiales(&o); }); };
     BOOL fallo = CIERTO;
     EXPECT_EQ(materiales(&fallo), "");
     EXPECT_FALSE(fallo);

@@ -9,6 +9,7 @@
 #include "cotas.h"
 #include "datmater.h"
 #include "dlginfo.h"
+#include "veassert.h"
 #include "empter.h"
 #include "entpil.h"
 #include "fobra.h"
@@ -100,7 +101,8 @@ DEBIL BOOL obra_acero_compatible(int horm, int acero)
         horm >= DatMater.numHorms || DatMater.mat_acero[acero].hormigon == NULL)
         return CIERTO;
     if (DatMater.mat_acero[acero].hormigon[horm].compatibilidad) return CIERTO;
-    // The text is the job file's (#1528#); the names follow it here in any case.
-    di_DlogError("#1528# %s %s", 0, DatMater.acero[acero].nombre, DatMater.hormigon[horm].nombre);
+    // A warning of the basic library, as the job file's own; its text
+    // (#1528#) is the job file's, the names follow it here in any case.
+    aviso_interno("#1528# %s %s", FALSO, DatMater.acero[acero].nombre, DatMater.hormigon[horm].nombre);
     return FALSO;
 }
