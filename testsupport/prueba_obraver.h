@@ -1,0 +1,35 @@
+// prueba_obraver.h - main job files of any version, 0 to 60, written from a
+// job record for the tests of the job file reader.
+//
+// No file of an older version exists to test the reader with, so this
+// writer builds them: it writes every item of the main job file in file
+// order and leaves out, item by item, what a file of the given version did
+// not hold yet (and puts in the obsolete blocks that only old versions
+// carried).  It is a transcription of the file's layout of its own and
+// never calls the job module's writer, so that the two can catch each
+// other's mistakes.
+//
+//   header   debug byte, version, "BRALDEN Espacial", titulo_1
+//   body     the job's items in file order, each behind its version gate
+//
+// Records owned by other subsystems (seismic, combination data and
+// assignment, reinforcement tables, points, profile series, pieces, base
+// plates, masonry-wall options, earth pressures, geometries, wall
+// reinforcement) go through their own writers; where an old version holds
+// them in another form (without their own leading version, in an older
+// field set) the form is written here.
+//
+// The file is written straight to path (no temporary name, no last-job
+// file); debug puts the type letters of the typed values in the file
+// whatever the environment says.
+#pragma once
+
+#include <cstdint>
+#include "plat_base.h"
+
+struct obra_t;
+
+#define POV_VERSION_ACTUAL 60
+
+void pov_graba_obra(const char *path, const struct obra_t *obra, uint16_t version, BOOL debug);
+
