@@ -24,6 +24,7 @@
 #include "opccalc.h"
 #include "opcpanyo.h"
 #include "pilares.h"
+#include "prueba_pilar.h"
 #include "piezas.h"
 #include "placas.h"
 #include "tablas.h"
@@ -37,6 +38,9 @@
 static FILE *s_f = NULL;
 static uint16_t s_version = 0;
 static BOOL s_debug = FALSO;
+static const pov_perfiles_t *s_perfiles = NULL;
+// Old series index of the storey being written (files before 40).
+static uint16_t s_serie_antigua = 0;
 
 static bool V(uint16_t desde) { return s_version >= desde; }
 
@@ -107,13 +111,17 @@ static void datos_calc(const datosCalc_t *d)
 }
 
 // The old profile tables that files before 40 hold at the place of the
-// profile series: an empty block (no old tables), as a job without steel
-// pieces had.
-static void tablas_perfiles_antiguas(const obra_t *o)
+// profile series: the fakes' form, a u16 count of tables; one table stands
+// for them when the job has steel pieces (their profiles name it).
+static bool hay_acero(const obra_t *o)
 {
-    (void)o;
-    u16(0);
+    for (uint16_t i = 0; i < o->numPilares; i++)
+        for (uint16_t k = 0; k < o->pilar[i].numPlantas; k++)
+            if (descpiez_tipo(o->pilar[i].planta[k].pieza) == DESCPIEZ_METALICA) return true;
+    return false;
 }
+
+static void tablas_perfiles_antiguas(const obra_t *o) { u16(hay_acero(o) ? 1 : 0); }
 
 // ---------------------------------------------------------------------------
 // Header
@@ -888,11 +896,24 @@ static void pieza(const obra_t *o, const descpiez_t *p)
         f64(L + R);
         f64(B + T);
         break;
-    default:
-        // Steel pieces of old files name profiles this writer does not
-        // build (old tables before 40, references without a piece form).
-        ASERTO_TEXTO(FALSO, "old steel piece");
+    default: {
+        ASERTO_TEXTO(s_perfiles != NULL, "pov_pon_perfiles");
+        if (s_perfiles == NULL) break;
+        u16(3);
+        perfil_t *pf = s_perfiles->perfil(p);
+        if (V(40)) {
+            perfil_graba_ref(pf, o->datosRes.series_perfiles, 0, s_f);
+        } else {
+            uint16_t serie = 0, indice = 0;
+            s_perfiles->antiguo(pf, &serie, &indice);
+            u16(serie);
+            u16(indice);
+            s_serie_antigua = serie;
+        }
+        perfil_libera_ref(pf, o->datosRes.series_perfiles);
+        u16(descpiez_traspuesta(p) ? 1 : 0);
         break;
+    }
     }
 }
 
@@ -944,9 +965,14 @@ static void tramo_result(const obra_t *o, const tramo_result_t *r)
         grupo_estribos(&a->estrC);
         byte(a->numCercosTodaSeccion);
         tabla_graba_disp_cercos(s_f, a->barras.numBarras, a->disp_cercos);
-    } else {
-        ASERTO_TEXTO(V(40), "old profile tables");
+    } else if (V(40)) {
         perfil_graba_ref(r->rm.perfil, o->datosRes.series_perfiles, 0, s_f);
+    } else {   // the profile index in the storey's old series
+        ASERTO_PUNTERO(s_perfiles);
+        uint16_t serie = 0, indice = 0;
+        if (s_perfiles != NULL) s_perfiles->antiguo(r->rm.perfil, &serie, &indice);
+        ASERTO(serie == s_serie_antigua);
+        u16(indice);
     }
 }
 
@@ -976,10 +1002,12 @@ static void pilar(const obra_t *o, const pilar_t *c)
     f64(c->cota_sup_apoyo_gpi);
     if (V(45)) u16((uint32_t)c->tipo_tramo_apoyo_gpi);   // C9
     tramos(&c->tramos_gpi);                        // C10
+    uint16_t serie_antigua_primera = 0;
     for (uint16_t k = 0; k < c->numPlantas; k++) { // C11
         const planta_pilar_t *pp = &c->planta[k];
         f64s(pp->coef, 4);
         pieza(o, pp->pieza);
+        if (k == 0) serie_antigua_primera = s_serie_antigua;
         tramos(&pp->tramos);
         if (o->calculada) {
             ASERTO_PUNTERO(pp->calc);
@@ -992,7 +1020,10 @@ static void pilar(const obra_t *o, const pilar_t *c)
     }
     int primera = c->numPlantas > 0 ? descpiez_tipo(c->planta[0].pieza) : DESCPIEZ_RECTANGULO;
     bool metalica = primera == DESCPIEZ_METALICA;
-    if (s_version == 41) bol(FALSO);               // C12: no obsolete plate block
+    if (s_version == 41) {                         // C12: the obsolete plate block
+        bol(metalica);
+        if (metalica) prueba_graba_placa_antigua(7, s_f);
+    }
     if (metalica && V(42)) datancl_graba(c->dat_placa_anclaje, s_f);   // C13
     if (o->calculada) {                            // C14
         const calc_pilar_t *k = c->calc;
@@ -1013,7 +1044,14 @@ static void pilar(const obra_t *o, const pilar_t *c)
             bol(CIERTO);
         }
         f64(r->valor);
+        // The span results of the start group name profiles of the first
+        // storey's old series.
+        if (!V(40) && metalica) s_serie_antigua = serie_antigua_primera;
         for (uint16_t t = 0; t < c->tramos_gpi.numTramos; t++) tramo_result(o, &r->tramo[t]);
+        if (metalica && s_version == 41) {   // the obsolete plate result
+            u16(0);
+            prueba_graba_res_placa_antigua(0.5, s_f);
+        }
         if (metalica && V(42)) resancl_graba(c->dat_placa_anclaje, r->res_placa_anclaje, s_f);
     }
     uint16_t n = o->datosPlanosEstr != NULL ? o->datosPlanosEstr->numPlanosCargasCim : 0;
@@ -1024,6 +1062,8 @@ static void pilar(const obra_t *o, const pilar_t *c)
 // ---------------------------------------------------------------------------
 // The file
 // ---------------------------------------------------------------------------
+
+void pov_pon_perfiles(const pov_perfiles_t *perfiles) { s_perfiles = perfiles; }
 
 void pov_graba_obra(const char *path, const obra_t *o, uint16_t version, BOOL debug)
 {

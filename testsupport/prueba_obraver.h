@@ -28,8 +28,22 @@
 #include "plat_base.h"
 
 struct obra_t;
+struct descpiez_t;
+struct perfil_t;
 
 #define POV_VERSION_ACTUAL 60
 
 void pov_graba_obra(const char *path, const struct obra_t *obra, uint16_t version, BOOL debug);
+
+// The profiles of steel pieces for the old piece form of files before 44,
+// which the piece library gives no access to: perfil gives a new reference
+// to the profile of a steel piece (freed with perfil_libera_ref), antiguo
+// the old series index and profile index that name a profile in the old
+// profile tables of files before 40.  Without them an old file holds no
+// steel piece.
+typedef struct {
+    struct perfil_t *(*perfil)(const struct descpiez_t *pieza);
+    void (*antiguo)(const struct perfil_t *perfil, uint16_t *serie, uint16_t *indice);
+} pov_perfiles_t;
+void pov_pon_perfiles(const pov_perfiles_t *perfiles);   // NULL: none
 
