@@ -7,6 +7,14 @@
 
 #include "array.h"
 #include "plat_base.h"
+#include <cstdio>
+
+// --- the laws in the main job file ---
+// A new list of laws read from the file: its own u16 version (at most the
+// current one) first; numCCE the job's additional load cases.
+array_t *empujes_lee(FILE *fichero, uint16_t numCCE);
+void empujes_graba(const array_t *lista, FILE *fichero);
+void empujes_libera(array_t *lista);   // the list and its laws
 
 
 // When some law of empujes_terreno has case cce in one of its situations,

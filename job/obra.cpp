@@ -268,8 +268,13 @@ void obra_libera(obra_t *obra)
     if (obra->datosRes.series_perfiles != NULL) arr_Destruir(obra->datosRes.series_perfiles);
     obra->datosRes.series_perfiles = NULL;
     geo_libera(obra->pantallas);
-    for (uint16_t i = 0; i < obra->numConductosVert; i++)
-        if (obra->conductoVert[i].planta != NULL) mem_free(obra->conductoVert[i].planta);
+    for (uint16_t i = 0; i < obra->numConductosVert; i++) {
+        conductoVert_t *c = &obra->conductoVert[i];
+        for (uint16_t k = 0; c->planta != NULL && k < c->numPlantas; k++)
+            for (auto &v : c->planta[k].valor)
+                if (v.valor != NULL) mem_free(v.valor);
+        if (c->planta != NULL) mem_free(c->planta);
+    }
     if (obra->conductoVert != NULL) mem_free(obra->conductoVert);
     obra->conductoVert = NULL;
     for (uint16_t i = 0; i < obra->numContornos; i++) {
@@ -412,6 +417,12 @@ BOOL obra_hay_muros(const obra_t *obra)
 datsismo_t *obra_sismo(obra_t *obra) { return obra->sismo; }
 
 // ---------------------------------------------------------------- levels
+
+void obra_recalcula_niveles(obra_t *obra)
+{
+    s_cota_superior = obra_cota_planta(obra, obra->numPlantas);
+    obra_actualiza_niveles(obra);
+}
 
 double obra_cota_planta(const obra_t *obra, uint16_t planta)
 {

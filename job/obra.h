@@ -346,3 +346,6 @@ datsismo_t *obra_sismo(obra_t *obra);
 // the top level since the last update.
 void obra_actualiza_niveles(obra_t *obra);
 double obra_cota_planta(const obra_t *obra, uint16_t planta);
+// The same for a record just read: the levels are set and the seismic
+// heights, stored with the job, are left as they are.
+void obra_recalcula_niveles(obra_t *obra);

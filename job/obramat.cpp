@@ -387,6 +387,14 @@ momentos_minimos_t *obra_momentos_minimos_obra(obra_t *o) { return &o->datosRes.
 // ---------------------------------------------------------------- design data
 
 static const serie_diametros_t *diams(const obra_t *o, const material_t *m) { return lista_de(o, m); }
+static void crea_tablas_serie(obra_t *obra, serie_vigas_t *s, BOOL cim);
+
+const serie_diametros_t *obra_diametros_material(const obra_t *obra, const material_t *material)
+{
+    return lista_de(obra, material);
+}
+
+void obra_crea_tablas_serie_vigas(obra_t *obra, serie_vigas_t *s, BOOL cim) { crea_tablas_serie(obra, s, cim); }
 
 static void crea_tablas_serie(obra_t *obra, serie_vigas_t *s, BOOL cim)
 {

@@ -59,11 +59,15 @@ void obra_crea_datos_res(obra_t *obra);
 void obra_libera_datos_res(obra_t *obra);
 void obra_crea_series_vigas(lista_series_vigas_t *lista);   // one empty series
 void obra_libera_series_vigas(lista_series_vigas_t *lista, BOOL con_materiales);
+// The nine tables of a beam series from the installed tables of the code.
+void obra_crea_tablas_serie_vigas(obra_t *obra, serie_vigas_t *serie, BOOL cimentacion);
 serie_vigas_t *obra_serie_vigas(uint16_t nSerie, BOOL cimentacion, obra_t *obra);
 char *obra_descripcion_serie(const lista_series_vigas_t *lista, uint16_t serie);   // new string
 void obra_pon_descripcion_serie(lista_series_vigas_t *lista, uint16_t serie, const char *nombre);
 
 // --- diameter lists (entries of datosRes.serie) ---
+// The job's diameter list of a slot's series (NULL past the job's series).
+const serie_diametros_t *obra_diametros_material(const obra_t *obra, const material_t *material);
 const serie_diametros_t *obra_diametros_barras_pilares(const obra_t *obra);
 const serie_diametros_t *obra_diametros_estr_pilares(const obra_t *obra);
 const serie_diametros_t *obra_diametros_inf_losas(const obra_t *obra, BOOL cimentacion);

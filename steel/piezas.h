@@ -48,8 +48,9 @@ void descpiez_graba(const descpiez_t *pieza, array_t *series_perfiles, int modo,
 perfil_t *perfil_lee_ref(array_t *series, FILE *fichero, int modo);
 void perfil_graba_ref(const perfil_t *perfil, array_t *series, int modo, FILE *fichero);
 tablas_perfiles_antiguas_t *antperf_lee_tablas(FILE *fichero, int modo, array_t **series);
+// mostrar_fichero shows the conversion report (a text file) to the user.
 void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *tablas, array_t **series_perfiles,
-                                         BOOL mostrar_fichero);
+                                         void (*mostrar_fichero)(const char *fichero));
 // A profile named by the old profile tables of files written before the
 // profile series: serie_antigua and perfil index them.  New reference.
 perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include "plat_base.h"
 
 struct serie_diametros_t;
@@ -94,3 +95,52 @@ typedef struct disp_cercos_t disp_cercos_t;
 void tabla_lee_disp_cercos(FILE *fichero, uint16_t numero_de_barras, disp_cercos_t **disposicion);
 void tabla_graba_disp_cercos(FILE *fichero, uint16_t numero_de_barras, const disp_cercos_t *disposicion);
 void tabla_libera_disp_cercos(disp_cercos_t *disposicion);
+
+// --- the job's tables in the main job file ---
+// Each table is stored with the diameter list of the material slot it
+// serves (and the kind and flags its builder takes); a table the job lacks
+// (NULL) is stored as such and read back as NULL.  After reading, the job
+// puts the slot's series into the table (tabla_pon_series) and matches the
+// table against the slot's current diameters (tabla_ajusta_*).
+tabla_armado_t *tabla_lee_pilares(FILE *fichero, const serie_diametros_t *barras, const serie_diametros_t *estribos);
+void tabla_graba_pilares(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *barras,
+                         const serie_diametros_t *estribos);
+void tabla_ajusta_pilares(tabla_armado_t *tabla, const serie_diametros_t *barras, const serie_diametros_t *estribos);
+tabla_armado_t *tabla_lee_pantalla(FILE *fichero, const serie_diametros_t *diametros, char tipo, int modo);
+void tabla_graba_pantalla(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *diametros, char tipo,
+                          int modo);
+void tabla_ajusta_pantalla(tabla_armado_t *tabla, const serie_diametros_t *diametros);
+tabla_armado_t *tabla_lee_losas(FILE *fichero, const serie_diametros_t *diametros, char tipo, int lista);
+void tabla_graba_losas(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *diametros, char tipo,
+                       int lista);
+void tabla_ajusta_losas(tabla_armado_t *tabla, const serie_diametros_t *diametros);
+tabla_armado_t *tabla_lee_reti(FILE *fichero, const serie_diametros_t *diametros, char tipo, int flag);
+void tabla_graba_reti(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *diametros, char tipo,
+                      int flag);
+void tabla_ajusta_reti(tabla_armado_t *tabla, const serie_diametros_t *diametros);
+void tabla_ajusta_unisup(tabla_armado_t *tabla, const serie_diametros_t *diametros);
+tabla_armado_t *tabla_lee_abacos(FILE *fichero, const serie_diametros_t *diametros, char tipo);
+void tabla_graba_abacos(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *diametros, char tipo);
+void tabla_ajusta_abacos(tabla_armado_t *tabla, const serie_diametros_t *diametros);
+// Diameter tables: punching tables and the web-bar table of beam series.
+tabla_armado_t *tabla_lee_diametros(FILE *fichero, const serie_diametros_t *diametros);
+void tabla_graba_diametros(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *diametros);
+void tabla_ajusta_diametros(tabla_armado_t *tabla, const serie_diametros_t *diametros);
+tabla_armado_t *tabla_lee_montaje(FILE *fichero, const serie_diametros_t *montaje, const serie_diametros_t *estribos,
+                                  BOOL porta_estribos, BOOL cimentacion);
+void tabla_graba_montaje(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *montaje,
+                         const serie_diametros_t *estribos, BOOL porta_estribos, BOOL cimentacion);
+void tabla_ajusta_montaje(tabla_armado_t *tabla, const serie_diametros_t *montaje, const serie_diametros_t *estribos);
+// tipo 'I' bottom (flags 0, 0) or 'S' top bars (with montage, straight).
+tabla_armado_t *tabla_lee_vigas(FILE *fichero, const serie_diametros_t *diametros, char tipo, int flag1, int flag2,
+                                BOOL cimentacion);
+void tabla_graba_vigas(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *diametros, char tipo,
+                       int flag1, int flag2, BOOL cimentacion);
+void tabla_ajusta_vigas(tabla_armado_t *tabla, const serie_diametros_t *diametros);
+tabla_armado_t *tabla_lee_estribos_vigas(FILE *fichero, const serie_diametros_t *diametros, BOOL cimentacion);
+void tabla_graba_estribos_vigas(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *diametros,
+                                BOOL cimentacion);
+void tabla_ajusta_estribos_vigas(tabla_armado_t *tabla, const serie_diametros_t *diametros);
+// The series of the slot(s) a table serves (serie_2: the tie series of the
+// column table and of montage tables; OBRA_NINGUNO otherwise).
+void tabla_pon_series(tabla_armado_t *tabla, uint16_t serie, uint16_t serie_2);

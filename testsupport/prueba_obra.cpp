@@ -661,3 +661,375 @@ static void asocia_borrada(cota_puntos_t *p, uint16_t asoc)
         i->segs.erase(i->segs.begin() + asoc);
     }
 }
+
+// --- the records of other subsystems in the main job file ---
+// Each fake's stored form begins with its own u16 version where the real
+// one's does (from the job file version the real one takes it), then the
+// fake's fields; an older job file gives the same fields without it.
+#include "arrayfich.h"
+#include "empter.h"
+#include "entpil.h"
+#include "velkbin.h"
+#include "velkio.h"
+#include "velkrest.h"
+
+uint16_t prueba_version_sismo = 0, prueba_version_datos_calc = 0;
+int prueba_tablas_ajustadas = 0, prueba_cotas_superiores = 0, prueba_conversiones_perfiles = 0;
+
+static uint16_t version_propia(const uint16_t *version_obra, uint16_t desde, uint16_t actual, FILE *f)
+{
+    if (version_obra == NULL || *version_obra >= desde) {
+        uint16_t v = bin_lee_ushort(f);
+        if (v > actual) vio_error_lectura(f);
+        return v;
+    }
+    return *version_obra;
+}
+
+datsismo_t *datsismo_lee(const uint16_t *version_obra, FILE *f)
+{
+    prueba_version_sismo = version_propia(version_obra, 46, 53, f);
+    datsismo_t *s = nuevo<datsismo_t>();
+    s->alturas[0] = bin_lee_double(f);
+    s->alturas[1] = bin_lee_double(f);
+    s->automatico = bin_lee_bool(f) != 0;
+    s->hipotesis = bin_lee_ushort(f);
+    return s;
+}
+void datsismo_graba(const datsismo_t *s, FILE *f)
+{
+    bin_graba_ushort(53, f);
+    bin_graba_double(s->alturas[0], f);
+    bin_graba_double(s->alturas[1], f);
+    bin_graba_bool(s->automatico ? CIERTO : FALSO, f);
+    bin_graba_ushort((uint16_t)s->hipotesis, f);
+}
+datsismo_grupo_t *datsismo_lee_grupo(const uint16_t *version_obra, FILE *f)
+{
+    version_propia(version_obra, 46, 53, f);
+    return prueba_sismo_grupo(bin_lee_long(f));
+}
+void datsismo_graba_grupo(const datsismo_grupo_t *r, FILE *f)
+{
+    bin_graba_ushort(53, f);
+    bin_graba_long(r != NULL ? r->valor : 0, f);
+}
+datsismo_planta_t *datsismo_lee_planta(const uint16_t *version_obra, FILE *f)
+{
+    version_propia(version_obra, 46, 53, f);
+    return prueba_sismo_planta(bin_lee_long(f));
+}
+void datsismo_graba_planta(const datsismo_planta_t *r, FILE *f)
+{
+    bin_graba_ushort(53, f);
+    bin_graba_long(r != NULL ? r->valor : 0, f);
+}
+
+// Combination data: u16 version (1), front and real counts, five natures,
+// per real hypothesis its index and coefficient, five groups, the dynamic
+// flag, then the global-stability list (a count and the hypotheses).
+datosCalc_t *datoscalc_lee(FILE *f, const uint16_t *version_obra, const datsismo_t *)
+{
+    prueba_version_datos_calc = version_propia(version_obra, 56, 1, f);
+    datosCalc_t *d = nuevo<datosCalc_t>();
+    d->numHipotesisFrontEstaticas = bin_lee_ushort(f);
+    d->numHipotesisRealEstaticas = bin_lee_ushort(f);
+    for (uint16_t &n : d->numTipos) n = bin_lee_ushort(f);
+    uint16_t n = d->numHipotesisRealEstaticas;
+    rest_exige(f, 10u * n);
+    d->indiceH = n > 0 ? (uint16_t *)mem_calloc(n, sizeof(uint16_t)) : NULL;
+    d->coefH = n > 0 ? (double *)mem_calloc(n, sizeof(double)) : NULL;
+    for (uint16_t i = 0; i < n; i++) {
+        d->indiceH[i] = bin_lee_ushort(f);
+        d->coefH[i] = bin_lee_double(f);
+    }
+    for (uint16_t &g : d->grupos) g = bin_lee_ushort(f);
+    d->accion_dinamica = bin_lee_bool(f);
+    uint16_t ne = bin_lee_ushort(f);
+    rest_exige(f, 2u * ne);
+    estab_global_t *e = nuevo<estab_global_t>();
+    e->numHipotesisGravitatoria = ne;
+    e->hipGravitatoria = ne > 0 ? (uint16_t *)mem_calloc(ne, sizeof(uint16_t)) : NULL;
+    for (uint16_t i = 0; i < ne; i++) e->hipGravitatoria[i] = bin_lee_ushort(f);
+    d->estab_global = e;
+    return d;
+}
+void datoscalc_graba(const datosCalc_t *d, FILE *f)
+{
+    bin_graba_ushort(1, f);
+    bin_graba_ushort(d->numHipotesisFrontEstaticas, f);
+    bin_graba_ushort(d->numHipotesisRealEstaticas, f);
+    for (uint16_t n : d->numTipos) bin_graba_ushort(n, f);
+    for (uint16_t i = 0; i < d->numHipotesisRealEstaticas; i++) {
+        bin_graba_ushort(d->indiceH[i], f);
+        bin_graba_double(d->coefH[i], f);
+    }
+    for (uint16_t g : d->grupos) bin_graba_ushort(g, f);
+    bin_graba_bool(d->accion_dinamica ? CIERTO : FALSO, f);
+    const estab_global_t *e = d->estab_global;
+    uint16_t ne = e != NULL ? e->numHipotesisGravitatoria : 0;
+    bin_graba_ushort(ne, f);
+    for (uint16_t i = 0; i < ne; i++) bin_graba_ushort(e->hipGravitatoria[i], f);
+}
+
+// Additional load cases: byte numCCE (0 to 8), its natures, its hypotheses.
+asigCCE_t *cce_lee_asignacion(FILE *f)
+{
+    asigCCE_t *a = nuevo<asigCCE_t>();
+    a->numCCE = (signed char)bin_lee_byte(f);
+    if (a->numCCE < 0 || a->numCCE > MAX_CCE) vio_error_lectura(f);
+    for (int i = 0; i < a->numCCE; i++) a->naturaleza[i] = (signed char)bin_lee_byte(f);
+    for (int i = 0; i < a->numCCE; i++) a->hipotesis[i] = bin_lee_ushort(f);
+    return a;
+}
+void cce_graba_asignacion(const asigCCE_t *a, FILE *f)
+{
+    bin_graba_byte((BYTE)a->numCCE, f);
+    for (int i = 0; i < a->numCCE; i++) bin_graba_byte((BYTE)a->naturaleza[i], f);
+    for (int i = 0; i < a->numCCE; i++) bin_graba_ushort(a->hipotesis[i], f);
+}
+
+// Reinforcement tables: bool present, then u16 kind, char bar type, u16
+// flags; the series come from the job.
+static void graba_tabla(FILE *f, const tabla_armado_t *t)
+{
+    bin_graba_bool(t != NULL ? CIERTO : FALSO, f);
+    if (t == NULL) return;
+    bin_graba_ushort((uint16_t)t->clase, f);
+    bin_graba_char(t->tipo, f);
+    bin_graba_ushort((uint16_t)t->opciones, f);
+}
+static tabla_armado_t *lee_tabla(FILE *f)
+{
+    if (!bin_lee_bool(f)) return NULL;
+    tabla_armado_t *t = nuevo<tabla_armado_t>();
+    t->clase = bin_lee_ushort(f);
+    t->tipo = bin_lee_char(f);
+    t->opciones = bin_lee_ushort(f);
+    return t;
+}
+#define TABLA_FICHERO(nombre, parametros, ...)                                                   \
+    tabla_armado_t *tabla_lee_##nombre(FILE *f, __VA_ARGS__) { return lee_tabla(f); }            \
+    void tabla_graba_##nombre(FILE *f, const tabla_armado_t *t, __VA_ARGS__) { graba_tabla(f, t); }
+TABLA_FICHERO(pilares, 0, const serie_diametros_t *, const serie_diametros_t *)
+TABLA_FICHERO(pantalla, 0, const serie_diametros_t *, char, int)
+TABLA_FICHERO(losas, 0, const serie_diametros_t *, char, int)
+TABLA_FICHERO(reti, 0, const serie_diametros_t *, char, int)
+TABLA_FICHERO(abacos, 0, const serie_diametros_t *, char)
+TABLA_FICHERO(diametros, 0, const serie_diametros_t *)
+TABLA_FICHERO(montaje, 0, const serie_diametros_t *, const serie_diametros_t *, BOOL, BOOL)
+TABLA_FICHERO(vigas, 0, const serie_diametros_t *, char, int, int, BOOL)
+TABLA_FICHERO(estribos_vigas, 0, const serie_diametros_t *, BOOL)
+void tabla_ajusta_pilares(tabla_armado_t *, const serie_diametros_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
+void tabla_ajusta_pantalla(tabla_armado_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
+void tabla_ajusta_losas(tabla_armado_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
+void tabla_ajusta_reti(tabla_armado_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
+void tabla_ajusta_unisup(tabla_armado_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
+void tabla_ajusta_abacos(tabla_armado_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
+void tabla_ajusta_diametros(tabla_armado_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
+void tabla_ajusta_montaje(tabla_armado_t *, const serie_diametros_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
+void tabla_ajusta_vigas(tabla_armado_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
+void tabla_ajusta_estribos_vigas(tabla_armado_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
+void tabla_pon_series(tabla_armado_t *t, uint16_t serie, uint16_t serie_2)
+{
+    t->serie = serie;
+    t->serie_2 = serie_2 == USHRT_MAX ? 0 : serie_2;
+}
+
+// Profile series: u16 count, then a name each (the series are their names).
+array_t *serperf_lee(FILE *f)
+{
+    uint16_t n = bin_lee_ushort(f);
+    if (n == 0) return NULL;
+    rest_exige(f, 2u * n);
+    array_t *a = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint16_t i = 0; i < n; i++) arr_AnyadirPuntero(a, bin_lee_cadena(f));
+    return a;
+}
+void serperf_graba(const array_t *series, FILE *f)
+{
+    uint16_t n = series != NULL ? (uint16_t)arr_GetNumElementos(series) : 0;
+    bin_graba_ushort(n, f);
+    for (uint16_t i = 0; i < n; i++) bin_graba_cadena((const char *)arr_GetPuntero(series, i), f);
+}
+void serperf_libera(void *serie) { cad_libera((char *)serie); }
+// Old profile tables: u16 count of tables (none: NULL).
+struct tablas_perfiles_antiguas_t {
+    uint16_t n;
+};
+tablas_perfiles_antiguas_t *antperf_lee_tablas(FILE *f, int, array_t **)
+{
+    uint16_t n = bin_lee_ushort(f);
+    if (n == 0) return NULL;
+    tablas_perfiles_antiguas_t *t = nuevo<tablas_perfiles_antiguas_t>();
+    t->n = n;
+    return t;
+}
+void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *t, array_t **, void (*mostrar)(const char *))
+{
+    prueba_conversiones_perfiles++;
+    if (mostrar != NULL) mostrar("PERFILES.TXT");
+    libera(t);
+}
+
+// Base-plate configuration and masonry-wall options: one 32-bit value.
+configPlacas_t *configpl_lee(FILE *f)
+{
+    configPlacas_t *c = nuevo<configPlacas_t>();
+    c->valor = bin_lee_long(f);
+    return c;
+}
+void configpl_graba(const configPlacas_t *c, FILE *f) { bin_graba_long(c != NULL ? c->valor : 0, f); }
+opcMurFab_t *opmurfab_lee_bin(FILE *f, int32_t)
+{
+    opcMurFab_t *o = nuevo<opcMurFab_t>();
+    o->norma = bin_lee_long(f);
+    return o;
+}
+void opmurfab_graba_bin(const opcMurFab_t *o, FILE *f) { bin_graba_long(o != NULL ? o->norma : 0, f); }
+
+// Earth pressures: u16 version (1), u32 count, one 32-bit value a law.
+array_t *empujes_lee(FILE *f, uint16_t)
+{
+    if (bin_lee_ushort(f) > 1) vio_error_lectura(f);
+    uint32_t n = bin_lee_ulong(f);
+    rest_exige(f, 4ull * n);
+    array_t *a = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint32_t i = 0; i < n; i++) {
+        int32_t *v = nuevo<int32_t>();
+        *v = bin_lee_long(f);
+        arr_AnyadirPuntero(a, v);
+    }
+    return a;
+}
+void empujes_graba(const array_t *lista, FILE *f)
+{
+    bin_graba_ushort(1, f);
+    uint32_t n = lista != NULL ? arr_GetNumElementos(lista) : 0;
+    bin_graba_ulong(n, f);
+    for (uint32_t i = 0; i < n; i++) bin_graba_long(*(const int32_t *)arr_GetPuntero(lista, i), f);
+}
+static void libera_empuje(void *e) { libera((int32_t *)e); }
+void empujes_libera(array_t *lista)
+{
+    if (lista != NULL) arr_DestruirPunteros(lista, libera_empuje);
+}
+
+// Point set: points (kind, direction, x, y), associations, levels, then a
+// membership flag per point and association.
+void cota_graba_puntos(const cota_puntos_t *p, FILE *f)
+{
+    cota_puntos_t *pp = const_cast<cota_puntos_t *>(p);
+    bin_graba_ushort(p->PunBase.numero, f);
+    for (uint16_t i = 0; i < p->PunBase.numero; i++) {
+        const cota_punto_base_t *b = &p->PunBase.lista[i];
+        bin_graba_long(b->tipo, f);
+        bin_graba_char(b->direccion, f);
+        bin_graba_double(b->x, f);
+        bin_graba_double(b->y, f);
+    }
+    bin_graba_ushort(p->numAsoc, f);
+    for (uint16_t a = 0; a < p->numAsoc; a++) {
+        bin_graba_ushort(p->PunAsoc[a].primerNivel, f);
+        bin_graba_ushort(p->PunAsoc[a].ultimoNivel, f);
+    }
+    bin_graba_ushort(p->numNiveles, f);
+    for (uint16_t n = 0; n < p->numNiveles; n++) bin_graba_double(p->niveles[n], f);
+    for (uint16_t i = 0; i < p->PunBase.numero; i++)
+        for (uint16_t a = 0; a < p->numAsoc; a++) bin_graba_bool(prueba_punto_asociado(pp, i, a) ? CIERTO : FALSO, f);
+}
+void cota_lee_puntos(cota_puntos_t *p, FILE *f, uint16_t)
+{
+    s_vivos++;   // the set lives again
+    uint16_t n = bin_lee_ushort(f);
+    rest_exige(f, 21u * n);
+    p->PunBase.numero = n;
+    p->PunBase.lista = n > 0 ? (cota_punto_base_t *)mem_calloc(n, sizeof(cota_punto_base_t)) : NULL;
+    for (uint16_t i = 0; i < n; i++) {
+        cota_punto_base_t *b = &p->PunBase.lista[i];
+        b->tipo = bin_lee_long(f);
+        b->direccion = bin_lee_char(f);
+        b->x = bin_lee_double(f);
+        b->y = bin_lee_double(f);
+    }
+    uint16_t na = bin_lee_ushort(f);
+    rest_exige(f, 4u * na);
+    p->numAsoc = na;
+    p->PunAsoc = na > 0 ? (cota_asoc_t *)mem_calloc(na, sizeof(cota_asoc_t)) : NULL;
+    for (uint16_t a = 0; a < na; a++) {
+        p->PunAsoc[a].primerNivel = bin_lee_ushort(f);
+        p->PunAsoc[a].ultimoNivel = bin_lee_ushort(f);
+    }
+    uint16_t nn = bin_lee_ushort(f);
+    rest_exige(f, 8u * nn);
+    p->numNiveles = nn;
+    p->niveles = nn > 0 ? (double *)mem_calloc(nn, sizeof(double)) : NULL;
+    for (uint16_t k = 0; k < nn; k++) p->niveles[k] = bin_lee_double(f);
+    rest_exige(f, (uint64_t)n * na);
+    interno_puntos_t *in = interno(p);
+    for (uint16_t i = 0; i < n; i++)
+        for (uint16_t a = 0; a < na; a++) in->asoc[i][a] = bin_lee_bool(f) ? 1 : 0;
+}
+
+// Geometry: kind, data through its hooks, associations, points, segments
+// (ends and data through the segment hooks), levels.
+void cota_graba_geometria(const geo_t *g, FILE *f)
+{
+    bin_graba_long(g->tipo, f);
+    bin_graba_bool(g->pdatos != NULL ? CIERTO : FALSO, f);
+    if (g->pdatos != NULL) g->ganchos->graba(g->pdatos, f);
+    bin_graba_ushort(g->numAsoc, f);
+    bin_graba_ushort(g->PunBase.numero, f);
+    for (uint16_t i = 0; i < g->PunBase.numero; i++) {
+        bin_graba_long(g->PunBase.lista[i].tipo, f);
+        bin_graba_char(g->PunBase.lista[i].direccion, f);
+        bin_graba_double(g->PunBase.lista[i].x, f);
+        bin_graba_double(g->PunBase.lista[i].y, f);
+    }
+    bin_graba_ushort(g->SegBase.numero, f);
+    for (uint16_t s = 0; s < g->SegBase.numero; s++) {
+        const cota_segmento_t *sg = &g->SegBase.lista[s];
+        bin_graba_ulong(sg->origen.ind, f);
+        bin_graba_ulong(sg->extremo.ind, f);
+        bin_graba_bool(sg->datos != NULL ? CIERTO : FALSO, f);
+        if (sg->datos != NULL) g->SegBase.ganchos->graba(sg->datos, f);
+    }
+    bin_graba_ushort(g->numNiveles, f);
+    bin_graba_bool(g->nivelesCalculados ? CIERTO : FALSO, f);
+}
+void cota_lee_geometria(geo_t *g, const void *ganchos_datos, const void *ganchos_segmentos, obra_t *, FILE *f,
+                        uint16_t)
+{
+    g->ganchos = (const cota_ganchos_t *)ganchos_datos;
+    g->SegBase.ganchos = (const cota_ganchos_t *)ganchos_segmentos;
+    g->tipo = bin_lee_long(f);
+    if (bin_lee_bool(f)) g->ganchos->lee(&g->pdatos, f);
+    g->numAsoc = bin_lee_ushort(f);
+    uint16_t n = bin_lee_ushort(f);
+    rest_exige(f, 21u * n);
+    g->PunBase.numero = n;
+    g->PunBase.lista = n > 0 ? (cota_punto_base_t *)mem_calloc(n, sizeof(cota_punto_base_t)) : NULL;
+    for (uint16_t i = 0; i < n; i++) {
+        g->PunBase.lista[i].tipo = bin_lee_long(f);
+        g->PunBase.lista[i].direccion = bin_lee_char(f);
+        g->PunBase.lista[i].x = bin_lee_double(f);
+        g->PunBase.lista[i].y = bin_lee_double(f);
+    }
+    uint16_t ns = bin_lee_ushort(f);
+    rest_exige(f, 9u * ns);
+    g->SegBase.numero = ns;
+    g->SegBase.lista = ns > 0 ? (cota_segmento_t *)mem_calloc(ns, sizeof(cota_segmento_t)) : NULL;
+    for (uint16_t s = 0; s < ns; s++) {
+        cota_segmento_t *sg = &g->SegBase.lista[s];
+        sg->origen.ind = bin_lee_ulong(f);
+        sg->extremo.ind = bin_lee_ulong(f);
+        if (bin_lee_bool(f)) g->SegBase.ganchos->lee(&sg->datos, f);
+    }
+    g->numNiveles = bin_lee_ushort(f);
+    g->nivelesCalculados = bin_lee_bool(f);
+    cgeo_reenlaza(g);
+}
+
+// The column-entry drawing's top level: only counted.
+void obra_recuerda_cota_superior(obra_t *) { prueba_cotas_superiores++; }
+void obra_actualiza_cota_superior(obra_t *) {}

@@ -300,3 +300,10 @@ protected:
 private:
     internacional_t internacional_{};
 };
+
+// The fakes of the records the main job file holds (prueba_obra.cpp): the
+// version each versioned reader last used (its own, or the job file's for
+// older files), the tables matched after reading, the calls that remember
+// the top level and that convert old profile tables.
+extern uint16_t prueba_version_sismo, prueba_version_datos_calc;
+extern int prueba_tablas_ajustadas, prueba_cotas_superiores, prueba_conversiones_perfiles;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "dlginfo.h"
+#include "fobra.h"
 #include "obra.h"
 #include "veassert.h"
 #include "velkbin.h"
@@ -16,7 +17,7 @@
 #include "velkmsg.h"
 #include "velkstr.h"
 
-static obra_lector_t s_lector = NULL;   // the main job file's reader
+
 
 // Row of the kinds table; a record with neither flag is a failed check.
 static int tipo_obra(BOOL con_estructura, BOOL con_conductos)
@@ -164,19 +165,17 @@ void obra_graba_ultima_obra(const char *path, BOOL con_estructura, BOOL con_cond
     bin_graba_fich_ultimo(path, obra_nombre_fich_ultima_obra(con_estructura, con_conductos));
 }
 
-void obra_pon_lector(obra_lector_t lector) { s_lector = lector; }
-
 BOOL obra_abre_ultima_obra(obra_t *obra, obra_mostrar_fichero_t mostrar_fichero)
 {
     ASERTO(obra->nombre == NULL);
     char *ruta = obra_lee_ultima_obra(obra->con_estructura, obra->con_conductos);
     if (ruta == NULL) return FALSO;
-    if (obra->nombre != NULL || s_lector == NULL || !vdir_existe_fichero(ruta) || !obra_es_fichero_obra(ruta, 0, NULL)) {
+    if (obra->nombre != NULL || !vdir_existe_fichero(ruta) || !obra_es_fichero_obra(ruta, 0, NULL)) {
         cad_libera(ruta);
         return FALSO;
     }
     obra->nombre = ruta;
-    return s_lector(obra, mostrar_fichero);
+    return obra_lee(obra, mostrar_fichero);
 }
 
 void obra_graba_como_ultima_obra(const obra_t *obra)

@@ -40,8 +40,6 @@ struct obra_t;
 
 // Shows a text file to the user (the job file reader's report callback).
 typedef void (*obra_mostrar_fichero_t)(const char *fichero);
-// The reader of the main job file: fills a named, freshly made record.
-typedef BOOL (*obra_lector_t)(struct obra_t *obra, obra_mostrar_fichero_t mostrar_fichero);
 
 // ---- names
 const char *obra_extension_fichero(BOOL con_estructura, BOOL con_conductos);   // without the point
@@ -69,5 +67,3 @@ void obra_graba_ultima_obra(const char *path, BOOL con_estructura, BOOL con_cond
 // result of the job file reader, FALSO when there is no such job file.
 BOOL obra_abre_ultima_obra(struct obra_t *obra, obra_mostrar_fichero_t mostrar_fichero);
 void obra_graba_como_ultima_obra(const struct obra_t *obra);
-// The reader obra_abre_ultima_obra calls; with none it answers FALSO.
-void obra_pon_lector(obra_lector_t lector);

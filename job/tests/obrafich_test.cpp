@@ -7,6 +7,7 @@
 #include <string>
 
 #include "obra_fixture.h"
+#include "fobra.h"
 #include "obrafich.h"
 #include "plat_caja.h"
 #include "velkstr.h"
@@ -174,18 +175,8 @@ TEST_F(ObraFicheros, UltimaObraSinUnidadEnLaActualYConElLaEnOtra)
     EXPECT_FALSE(std::filesystem::exists(ult));
 }
 
-// The reader the last job is opened with: records the name it was given.
-std::string s_leida;
-BOOL lector_prueba(obra_t *obra, obra_mostrar_fichero_t)
-{
-    s_leida = obra->nombre;
-    obra->titulo_1 = cad_duplica("T");   // a named job has its title
-    return CIERTO;
-}
-
 TEST_F(ObraFicheros, AbreLaUltimaObraSoloSiEsUnFicheroDeObra)
 {
-    obra_pon_lector(lector_prueba);
     const std::filesystem::path f = unidad.en("usr/VELK/Q8W/DATOS/CASA.q8a");
     const char *ruta = "\\usr\\VELK\\Q8W\\DATOS\\CASA.q8a";
     struct Caso {
@@ -201,22 +192,27 @@ TEST_F(ObraFicheros, AbreLaUltimaObraSoloSiEsUnFicheroDeObra)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.que);
-        s_leida.clear();
         std::filesystem::remove(f);
-        if (c.contenido != NULL)
-            UnidadPrueba::escribe(f, c.contenido[0] != '\0' ? std::string(c.contenido)
-                                                            : cabecera(60, OBRA_FIRMA_FICHERO, "T"));
+        if (c.contenido != NULL && c.contenido[0] != '\0') UnidadPrueba::escribe(f, c.contenido);
+        if (c.contenido != NULL && c.contenido[0] == '\0') {   // a job file the writer made
+            obra_t e;
+            obra_crea(&e, CIERTO, CIERTO);
+            e.nombre = cad_duplica(ruta);
+            e.titulo_1 = cad_duplica("Casa");
+            obra_graba(&e);
+            obra_libera(&e);
+        }
         obra_graba_ultima_obra(c.ultima ? ruta : NULL, CIERTO, CIERTO);
         obra_t o;
         obra_crea(&o, CIERTO, CIERTO);
         EXPECT_EQ(obra_abre_ultima_obra(&o, NULL) == CIERTO, c.abre);
         EXPECT_EQ(o.nombre != NULL, c.abre);
         if (c.abre) {
-            EXPECT_EQ(s_leida, ruta);
+            EXPECT_STREQ(o.nombre, ruta);
+            EXPECT_STREQ(o.titulo_1, "Casa");
         }
         obra_libera(&o);
     }
-    obra_pon_lector(NULL);
 
     // The record's name is what it remembers as its kind's last job.
     obra_t o;
