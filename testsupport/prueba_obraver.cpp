@@ -16,7 +16,10 @@
 #include "arrayfich.h"
 #include "datmater.h"
 #include "empmu.h"
+#include "empter.h"
+#include "entpil.h"
 #include "errvig.h"
+#include "fopcion.h"
 #include "murobra.h"
 #include "obcarpil.h"
 #include "obra.h"
@@ -30,7 +33,9 @@
 #include "tablas.h"
 #include "veassert.h"
 #include "velkbin.h"
+#include "velkdir.h"
 #include "velkio.h"
+#include "velkstr.h"
 
 #define FIRMA_OBRA "BRALDEN Espacial"
 
@@ -67,7 +72,8 @@ static void f64s(const double *v, int n)
 // Writes a record through its own writer, which starts it with its own u16
 // version, and takes that version out again: the form of the job files
 // that predate the record's own version.
-template <typename F> static void sin_version_propia(F graba)
+// final: bytes to drop at the record's end as well.
+template <typename F> static void sin_version_propia(F graba, long final = 0)
 {
     fflush(s_f);
     long antes = ftell(s_f);
@@ -75,8 +81,8 @@ template <typename F> static void sin_version_propia(F graba)
     fflush(s_f);
     long despues = ftell(s_f);
     long quitar = s_debug ? 3 : 2;
-    ASERTO(despues - antes >= quitar);
-    std::vector<unsigned char> resto((size_t)(despues - antes - quitar));
+    ASERTO(despues - antes >= quitar + final);
+    std::vector<unsigned char> resto((size_t)(despues - antes - quitar - final));
     fseek(s_f, antes + quitar, SEEK_SET);
     if (!resto.empty()) lc_fread(resto.data(), resto.size(), 1, s_f, MODULO_FUENTE, __LINE__);
     fseek(s_f, antes, SEEK_SET);
@@ -103,11 +109,21 @@ static void sismo_planta(const datsismo_planta_t *d)
     else sin_version_propia([&] { datsismo_graba_planta(d, s_f); });
 }
 
-// Calculation data: their own version from 56.
+// Calculation data: their own version from 56; files up to 2 do not hold
+// the global-stability list, the last part of the record (a u16 count and
+// the hypotheses).
 static void datos_calc(const datosCalc_t *d)
 {
-    if (V(56)) datoscalc_graba(d, s_f);
-    else sin_version_propia([&] { datoscalc_graba(d, s_f); });
+    if (V(56)) {
+        datoscalc_graba(d, s_f);
+        return;
+    }
+    long lista = 0;
+    if (!V(3)) {
+        long n = d->estab_global != NULL ? d->estab_global->numHipotesisGravitatoria : 0;
+        lista = (2 + 2 * n) + (s_debug ? 1 + n : 0);
+    }
+    sin_version_propia([&] { datoscalc_graba(d, s_f); }, lista);
 }
 
 // The old profile tables that files before 40 hold at the place of the
@@ -131,7 +147,9 @@ static void tablas_perfiles_antiguas(const obra_t *o) { u16(hay_acero(o) ? 1 : 0
 // being read does; the header is then written with the typed writers.
 static FILE *abre(const char *path, uint16_t version, const char *titulo, BOOL debug)
 {
-    FILE *f = lc_fopen(path, "w+b", MODULO_FUENTE, __LINE__);
+    char *temporal = vdir_cambia_extension(path, "TM$");
+    FILE *f = lc_fopen(temporal, "w+b", MODULO_FUENTE, __LINE__);
+    cad_libera(temporal);
     s_debug = debug;
     BYTE b = debug ? 1 : 0;
     lc_fwrite(&b, 1, 1, f, MODULO_FUENTE, __LINE__);
@@ -530,33 +548,29 @@ static void opciones_vigas(const opcVigas_t *v, opcPanyos_t *panyos)
 }
 
 // Typed value of a duct storey: the kind, then (when not 0) the record,
-// which repeats the kind.
+// which repeats the kind.  The payload is the job's valor_tipado_t.
 static void valor_tipado(int32_t tipo, const void *valor)
 {
     u16((uint32_t)tipo);
     if (tipo == 0) return;
     u16((uint32_t)tipo);
+    static const valor_tipado_t cero = {};
+    const valor_tipado_t *v = valor != NULL ? (const valor_tipado_t *)valor : &cero;
     switch (tipo) {
-    case 1: {
-        const cond_ventilador_t *v = (const cond_ventilador_t *)valor;
-        u16(v->valor);
-        f64(v->caudal);
+    case 1:
+        u16(v->entero[0]);
+        f64(v->real[0]);
         break;
-    }
-    case 2: {
-        const cond_datos_ventilador_t *v = (const cond_datos_ventilador_t *)valor;
-        f64(v->valor);
-        if (V(23)) {
-            u16((uint32_t)v->entero);
-            for (int i = 0; i < 4; i++) u16(v->valores[i]);
-        }
+    case 2:
+        f64(v->real[0]);
+        if (V(23))
+            for (int i = 0; i < 5; i++) u16(v->entero[i]);
         break;
-    }
     case 3:
-        f64(*(const double *)valor);
+        f64(v->real[0]);
         break;
     case 4:
-        f64s((const double *)valor, 2);
+        f64s(v->real, 2);
         break;
     default:
         break;
@@ -1039,9 +1053,11 @@ static void pilar(const obra_t *o, const pilar_t *c)
         ASERTO_PUNTERO(r);
         if (!metalica) {
             tramo_result(o, &r->arranque);
-        } else if (!V(40)) {   // an old start result, which the reader replaces
+        } else if (!V(40)) {   // an old start result, which the reader drops
             u16(3);
-            bol(CIERTO);
+            bol(FALSO);
+            bol(FALSO);
+            u16(0);
         }
         f64(r->valor);
         // The span results of the start group name profiles of the first
@@ -1122,6 +1138,6 @@ void pov_graba_obra(const char *path, const obra_t *o, uint16_t version, BOOL de
     if (V(39) && !V(43)) muros_en_linea(o);                 // B38
     if (V(53)) empujes_graba(o->empujes_terreno, s_f);        // B39
 
-    bin_cierra_escritura(s_f, NULL, NULL);
+    bin_cierra_escritura(s_f, path, NULL);
     s_f = NULL;
 }

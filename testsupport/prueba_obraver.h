@@ -19,9 +19,10 @@
 // them in another form (without their own leading version, in an older
 // field set) the form is written here.
 //
-// The file is written straight to path (no temporary name, no last-job
-// file); debug puts the type letters of the typed values in the file
-// whatever the environment says.
+// The file is written as the binary data files are (a TM$ file renamed to
+// path, the previous one kept as backup), without a last-job file; debug
+// puts the type letters of the typed values in the file whatever the
+// environment says.
 #pragma once
 
 #include <cstdint>
