@@ -4,6 +4,8 @@
 
 #include "obtramo.h"
 
+#include "fobra.h"
+
 #include "datmater.h"
 #include "obragrup.h"
 #include "piezas.h"
@@ -235,7 +237,7 @@ void obtramo_registra_compatibilidad(obtramo_compatible_t compatible) { s_compat
 
 static BOOL compatible(obra_t *obra, uint16_t acero, uint16_t horm)
 {
-    return s_compatible != NULL ? s_compatible(obra, acero, horm) : CIERTO;
+    return s_compatible != NULL ? s_compatible(obra, acero, horm) : obra_acero_compatible(horm, acero);
 }
 
 // The longest lap, in metres, of the column bar diameters in one concrete.

@@ -54,8 +54,8 @@ void obtramo_longitudes_pandeo(const obra_t *obra, const pilar_t *pilar, uint16_
                                double *L);
 
 // Whether the column bar steel and a concrete may be used together (warning
-// the user when not); the job-file module registers its check, and with
-// none registered every pair is compatible.
+// the user when not): the job's compatibility test (obra_acero_compatible),
+// or the check a test registers in its place (NULL gives the job's back).
 typedef BOOL (*obtramo_compatible_t)(obra_t *obra, uint16_t acero, uint16_t hormigon);
 void obtramo_registra_compatibilidad(obtramo_compatible_t compatible);
 // The longest column bar usable at job floor planta: the maximum length of

@@ -686,8 +686,11 @@ static uint16_t version_propia(const uint16_t *version_obra, uint16_t desde, uin
     return *version_obra;
 }
 
+void (*prueba_durante_fichero)(void) = NULL;
+
 datsismo_t *datsismo_lee(const uint16_t *version_obra, FILE *f)
 {
+    if (prueba_durante_fichero != NULL) prueba_durante_fichero();
     prueba_version_sismo = version_propia(version_obra, 46, 53, f);
     datsismo_t *s = nuevo<datsismo_t>();
     s->alturas[0] = bin_lee_double(f);
@@ -698,6 +701,7 @@ datsismo_t *datsismo_lee(const uint16_t *version_obra, FILE *f)
 }
 void datsismo_graba(const datsismo_t *s, FILE *f)
 {
+    if (prueba_durante_fichero != NULL) prueba_durante_fichero();
     bin_graba_ushort(53, f);
     bin_graba_double(s->alturas[0], f);
     bin_graba_double(s->alturas[1], f);
@@ -997,13 +1001,16 @@ void cota_graba_geometria(const geo_t *g, FILE *f)
     bin_graba_ushort(g->numNiveles, f);
     bin_graba_bool(g->nivelesCalculados ? CIERTO : FALSO, f);
 }
-void cota_lee_geometria(geo_t *g, const void *ganchos_datos, const void *ganchos_segmentos, obra_t *, FILE *f,
+void cota_lee_geometria(geo_t *g, const void *ganchos_datos, const void *ganchos_segmentos, obra_t *obra, FILE *f,
                         uint16_t)
 {
     g->ganchos = (const cota_ganchos_t *)ganchos_datos;
     g->SegBase.ganchos = (const cota_ganchos_t *)ganchos_segmentos;
     g->tipo = bin_lee_long(f);
-    if (bin_lee_bool(f)) g->ganchos->lee(&g->pdatos, f);
+    if (bin_lee_bool(f)) {
+        if (g->ganchos->crea != NULL) g->ganchos->crea(&g->pdatos, obra);   // the holder the data are read into
+        g->ganchos->lee(&g->pdatos, f);
+    }
     g->numAsoc = bin_lee_ushort(f);
     uint16_t n = bin_lee_ushort(f);
     rest_exige(f, 21u * n);

@@ -307,3 +307,5 @@ private:
 // the top level and that convert old profile tables.
 extern uint16_t prueba_version_sismo, prueba_version_datos_calc;
 extern int prueba_tablas_ajustadas, prueba_cotas_superiores, prueba_conversiones_perfiles;
+// Called while the job's seismic record is read or written (the job file open).
+extern void (*prueba_durante_fichero)(void);
