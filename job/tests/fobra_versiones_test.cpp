@@ -55,6 +55,8 @@ const int MARCA_TABLA = 64;
 // span results that hold no reinforcement.
 bool s_con_pantallas = true;
 bool s_insuficientes = false;
+// Whether the steel column's anchorage is narrower than its member.
+bool s_anclaje_estrecho = false;
 
 // The parts of the round trip that the reader or its neighbours do not
 // handle yet are left out of the other tests and reported by their own.
@@ -1075,7 +1077,7 @@ void construye(obra_t *o, int clase, uint16_t version)
         if (c == 2) {   // an anchorage wider than the member
             datancl_t *pl = o->pilar[i].dat_placa_anclaje;
             pl->anclaje = true;
-            pl->ancho[0] = pl->ancho[1] = 10.0;
+            pl->ancho[0] = pl->ancho[1] = s_anclaje_estrecho ? 1.0 : 10.0;
         }
         if (c == 0) {
             pilar_t *y = &o->pilar[i];
@@ -1660,6 +1662,13 @@ protected:
         for (const Puerta &p : puertas())
             if (version < p.desde) p.ausente(&e, &base);
         obra_libera(&base);
+        // Plates of 42 and 43 narrower than their member take the defaults.
+        for (uint16_t i = 0; s_anclaje_estrecho && (version == 42 || version == 43) && i < e.numPilares; i++) {
+            pilar_t *x = &e.pilar[i];
+            if (x->dat_placa_anclaje == nullptr) continue;
+            datancl_libera(x->dat_placa_anclaje);
+            x->dat_placa_anclaje = datancl_defecto(x->planta[0].pieza);
+        }
         obra_crea(&l, CIERTO, CIERTO);
         l.nombre = cad_duplica(RUTA_OBRA);
         std::string r;
@@ -1722,6 +1731,17 @@ TEST_F(ObraVersiones, UnTramoSinArmadoGuardaSoloSuPrimeraMarca)
     s_insuficientes = true;
     for (uint16_t v : {27, 43, 44, 60}) comprueba(v, CON_RESULTADOS);
     s_insuficientes = false;
+}
+
+// A plate of a file of version 42 or 43 whose anchorage is narrower than
+// the steel member at its start is replaced by the default plate; from 44
+// it is kept as stored.
+TEST_F(ObraVersiones, PlacasEstrechasDeLasVersiones42y43)
+{
+    s_con_pantallas = estado().pantallas;
+    s_anclaje_estrecho = true;
+    for (uint16_t v : {41, 42, 43, 44}) comprueba(v, CON_RESULTADOS);
+    s_anclaje_estrecho = false;
 }
 
 // Files of version 0 associate each column's point with its groups, files
