@@ -19,6 +19,17 @@
 // them in another form (without their own leading version, in an older
 // field set) the form is written here.
 //
+// Choices for the items whose old form leaves room:
+//   - walls of versions 39 to 42 go inline in the walls file's format 10;
+//     from 43 the walls are not in this file (the caller writes MUROS.DAT);
+//   - the calculation data of files up to 2 leave out their last part, the
+//     global-stability list;
+//   - the obsolete anchor bolts of files up to 36 are one entry of two
+//     bolts; the old profile tables of files before 40 are one table when
+//     the job has steel pieces, none otherwise;
+//   - a version-41 steel column carries the obsolete plate block and plate
+//     result; a steel start result before 40 is stored, with profile 0.
+//
 // The file is written as the binary data files are (a TM$ file renamed to
 // path, the previous one kept as backup), without a last-job file; debug
 // puts the type letters of the typed values in the file whatever the
@@ -40,8 +51,8 @@ void pov_graba_obra(const char *path, const struct obra_t *obra, uint16_t versio
 // which the piece library gives no access to: perfil gives a new reference
 // to the profile of a steel piece (freed with perfil_libera_ref), antiguo
 // the old series index and profile index that name a profile in the old
-// profile tables of files before 40.  Without them an old file holds no
-// steel piece.
+// profile tables of files before 40.  Without them a steel piece cannot
+// be written in the old form (an assertion).
 typedef struct {
     struct perfil_t *(*perfil)(const struct descpiez_t *pieza);
     void (*antiguo)(const struct perfil_t *perfil, uint16_t *serie, uint16_t *indice);
