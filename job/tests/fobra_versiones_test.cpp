@@ -1733,6 +1733,37 @@ TEST_F(ObraVersiones, UnTramoSinArmadoGuardaSoloSuPrimeraMarca)
     s_insuficientes = false;
 }
 
+std::string bytes_de(const char *ruta)
+{
+    std::string r;
+    FILE *f = lc_fopen(ruta, "rb", "prueba", __LINE__);
+    int c;
+    while ((c = fgetc(f)) != EOF) r.push_back((char)c);
+    lc_fclose(f);
+    return r;
+}
+
+// At the current version the versioned writer and the job module's writer,
+// written apart from the same tables, give the same bytes, shear walls
+// included (which the reader cannot take back yet).
+TEST_F(ObraVersiones, LaVersionActualDaLosMismosBytesQueElGrabadorDeLaObra)
+{
+    for (int clase : {SIN_CALCULO, CALCULADA, CON_RESULTADOS}) {
+        SCOPED_TRACE("clase " + std::to_string(clase));
+        s_con_pantallas = true;
+        obra_t e;
+        construye(&e, clase, POV_VERSION_ACTUAL);
+        pov_graba_obra("/OBRAS/VERSION.Q8A", &e, POV_VERSION_ACTUAL, FALSO);
+        obra_graba(&e);
+        std::string a = bytes_de("/OBRAS/VERSION.Q8A"), b = bytes_de(RUTA_OBRA);
+        size_t i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i]) i++;
+        EXPECT_EQ(i, a.size()) << "first difference at byte " << i << " of " << a.size() << " and " << b.size();
+        EXPECT_EQ(a.size(), b.size());
+        obra_libera(&e);
+    }
+}
+
 // A plate of a file of version 42 or 43 whose anchorage is narrower than
 // the steel member at its start is replaced by the default plate; from 44
 // it is kept as stored.
