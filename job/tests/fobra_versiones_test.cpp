@@ -3,11 +3,15 @@
 // one rich job: every item a version stores comes back as written, every
 // item it does not store takes the value its reader gives an old file.
 //
-// The expectations of the old versions are one table (s_gates): from which
-// version an item is in the file and what the record holds when it is not.
-// A row brings the written record to what the reader must give back for a
-// file older than its version; the read record is then compared with it
-// field by field.
+// The expectations of the old versions are one table (puertas()): from
+// which version an item is in the file and what the record holds when it
+// is not.  After the rich job is written at a version, each row of a later
+// version brings it to what the reader must give back; the read record is
+// then compared with it field by field.  Each round trip runs in a process
+// of its own, since a file the reader refuses ends the program.  Parts of
+// the job that the reader or its fakes cannot take back yet are tried once
+// and, while they fail, left out of the other tests and skipped in their
+// own with the reason.
 #include <gtest/gtest.h>
 
 #include <cmath>
