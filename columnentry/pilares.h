@@ -31,9 +31,9 @@
 // least 6 bars, a tie group at least one tie.  The frees below free
 // everything a record holds.
 //
-// chkpilar_tramos_correctos and the name checks walk the job; they are
-// defined with the job (job/chkpilar.cpp).  pret_lee_archivo_antiguo
-// is in pretarch.h.
+// chkpilar_tramos_correctos walks the job's spans and is defined with the
+// job (job/chkpilar.cpp); the name checks oppilar_* are the column
+// subsystem's.  pret_lee_archivo_antiguo is in pretarch.h.
 #pragma once
 
 #include <cstdint>

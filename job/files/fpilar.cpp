@@ -4,6 +4,8 @@
 
 #include "fpilar.h"
 
+#include <sys/stat.h>
+
 #include "cotas.h"
 #include "obcarpil.h"
 #include "obra.h"
@@ -37,6 +39,18 @@
 static void exige(bool condicion, FILE *f)
 {
     if (!condicion) vio_error_lectura(f);
+}
+
+// A count read from the file must fit in what the file still holds, each
+// element taking at least `tamanyo` bytes, before its list is allocated.
+// Small counts cannot do harm and skip the look at the file.
+static void exige_lista(FILE *f, uint16_t n, unsigned tamanyo)
+{
+    if (n <= 16) return;
+    struct stat st;
+    long pos = ftell(f);
+    if (pos < 0 || fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    exige((uint64_t)st.st_size >= (uint64_t)pos + (uint64_t)n * tamanyo, f);
 }
 
 // A stored kind outside its values: the internal error, then the file is
@@ -262,6 +276,7 @@ void fpil_graba_pilar(FILE *f, const obra_t *obra, uint16_t indice)
 static void lee_tramos(FILE *f, uint16_t version, tramos_pilar_t *t)
 {
     t->numTramos = bin_lee_ushort(f);
+    exige_lista(f, t->numTramos, 16);
     t->tramo = t->numTramos > 0 ? (tramo_pilar_t *)mem_calloc(t->numTramos, sizeof(tramo_pilar_t)) : NULL;
     for (uint16_t i = 0; i < t->numTramos; i++) {
         t->tramo[i].cota_inferior = bin_lee_double(f);
@@ -548,6 +563,7 @@ void fpil_lee_pilar(FILE *f, uint16_t version, obra_t *obra, uint16_t indice, ta
     // C17
     if (version >= FPIL_V_CARGAS_HORZ) {
         uint16_t n = bin_lee_ushort(f);
+        exige_lista(f, n, 6 + 16);
         carga_horz_pilar_t *ch = n > 0 ? (carga_horz_pilar_t *)mem_calloc(n, sizeof(carga_horz_pilar_t)) : NULL;
         p->cargaHorz = ch;
         p->numCargasHorz = n;
@@ -564,6 +580,7 @@ void fpil_lee_pilar(FILE *f, uint16_t version, obra_t *obra, uint16_t indice, ta
     // C18
     if (version >= FPIL_V_CARGAS_VERT) {
         uint16_t n = bin_lee_ushort(f);
+        exige_lista(f, n, 4 + 8);
         carga_vert_pilar_t *cv = n > 0 ? (carga_vert_pilar_t *)mem_calloc(n, sizeof(carga_vert_pilar_t)) : NULL;
         p->cargaVert = cv;
         p->numCargasVert = n;

@@ -751,3 +751,33 @@ TEST_F(FicheroObra, AceroIncompatibleConUnHormigonSeAvisa)
 }
 
 }   // namespace
+
+namespace {
+
+TEST_F(FicheroObra, LaConfiguracionTomaLasNormasDeLaObraGrabada)
+{
+    obra_t o;
+    obra_crea(&o, CIERTO, FALSO);
+    o.nombre = cad_duplica("/OBRAS/NORMA.Q8E");
+    o.titulo_1 = cad_duplica("Norma");
+    const int32_t otra = o.normaHorm == 1 ? 2 : 1;
+    obra_cambia_norma_hormigon(&o, otra);
+    obra_graba(&o);
+    internacional_t c{};
+    conf_lee_internacional(&c);
+    EXPECT_EQ(c.norma, otra);
+    EXPECT_EQ(c.normaAceroConf, o.normaAceroConf);
+    EXPECT_EQ(c.normaAceroLam, o.normaAceroLam);
+
+    // Read back, the job keeps the code it was written with.
+    obra_t r;
+    obra_crea(&r, CIERTO, FALSO);
+    r.nombre = cad_duplica("/OBRAS/NORMA.Q8E");
+    ASSERT_TRUE(obra_lee(&r, NULL));
+    EXPECT_EQ(r.normaHorm, otra);
+    EXPECT_EQ(DatMater.normaHorm, otra);
+    obra_libera(&r);
+    obra_libera(&o);
+}
+
+}   // namespace

@@ -711,6 +711,7 @@ TEST_F(FPilar, UnRegistroDanyadoSeRechazaSinLeerLoQueSigue)
     const Defecto casos[] = {
         {"punto fuera del conjunto", punto, Bytes().u16(5).s, false},
         {"grupo final sobre los de la obra", gpf, Bytes().u16(3).s, false},
+        {"mas tramos de los que caben en el fichero", 59, Bytes().u16(60000).s, false},
         {"tipo de resultado desconocido", primer_result, Bytes().u16(7).s, true},
         {"tres barras de esquina", primer_result + 4, Bytes().b(3).s, false},
         {"caras impares", primer_result + 4 + 10, Bytes().b(3).s, false},
