@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "veassert.h"
@@ -213,8 +215,11 @@ void bmpg_Guarda(array_t *cache, bitmapgenus_t *bitmapgenus)
 
 /* ---------------------------------------------------------------- the font file */
 
+static void olvida_mallas(void);
+
 void gen_Termina(void)
 {
+    olvida_mallas();
     if (s_FichFont != NULL) lc_fclose(s_FichFont);
     s_FichFont = NULL;
     s_indice = -1;
@@ -518,7 +523,145 @@ static void dibuja_contorno(const genus_texto_t *t)
     t->f.linea(t->datos, e[4], e[5], e[0], e[1]);
 }
 
+/* ---------------------------------------------------------------- gathering a text by spans */
+
+// A box of window pixels, corners included; empty when x0 > x1 or y0 > y1.
+struct caja_px_t {
+    int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+    bool vacia() const { return x0 > x1 || y0 > y1; }
+    void une(const caja_px_t &o)
+    {
+        x0 = std::min(x0, o.x0);
+        y0 = std::min(y0, o.y0);
+        x1 = std::max(x1, o.x1);
+        y1 = std::max(y1, o.y1);
+    }
+    void corta(const caja_px_t &o)
+    {
+        x0 = std::max(x0, o.x0);
+        y0 = std::max(y0, o.y0);
+        x1 = std::min(x1, o.x1);
+        y1 = std::min(y1, o.y1);
+    }
+    bool toca(int a0, int b0, int a1, int b1) const { return a0 <= x1 && a1 >= x0 && b0 <= y1 && b1 >= y0; }
+};
+
+// The box that holds every pixel of a grid of W columns and R rows plotted
+// from (ox, oy) along the steps: the steps only grow (or only shrink) on
+// each axis, so the corners bound it; the fills stray one pixel at most.
+static caja_px_t caja_rejilla(int ox, int oy, int W, int R, const pasos_t *p)
+{
+    caja_px_t c;
+    if (W <= 0 || R <= 0) return c;
+    const int jx[2] = {p->x[0], p->x[size_t(W - 1)]}, jy[2] = {p->y[0], p->y[size_t(W - 1)]};
+    const int rx[2] = {-p->y[0], -p->y[size_t(R - 1)]}, ry[2] = {p->x[0], p->x[size_t(R - 1)]};
+    c.x0 = ox + std::min(jx[0], jx[1]) + std::min(rx[0], rx[1]) - 2;
+    c.x1 = ox + std::max(jx[0], jx[1]) + std::max(rx[0], rx[1]) + 2;
+    c.y0 = oy + std::min(jy[0], jy[1]) + std::min(ry[0], ry[1]) - 2;
+    c.y1 = oy + std::max(jy[0], jy[1]) + std::max(ry[0], ry[1]) + 2;
+    return c;
+}
+
+// One byte a pixel of a box within the clip; the text's pixels are set in
+// it and then put down row by row, each run in one span.
+struct mascara_t {
+    caja_px_t caja;
+    int ancho = 0;
+    uint8_t *px = nullptr;
+    bool dentro(int x, int y) const
+    {
+        return unsigned(x - caja.x0) < unsigned(ancho) && unsigned(y - caja.y0) <= unsigned(caja.y1 - caja.y0);
+    }
+    void pon(int x, int y)
+    {
+        if (dentro(x, y)) px[size_t(y - caja.y0) * size_t(ancho) + size_t(x - caja.x0)] = 1;
+    }
+};
+
+static std::vector<uint8_t> s_mascara;   // reused from text to text
+
+// The box outside which nothing shows, when the caller draws by spans.
+static BOOL recorte(const genus_texto_t *t, caja_px_t *c)
+{
+    if (t->f.recorte == NULL || t->f.tramo == NULL) return FALSO;
+    t->f.recorte(t->datos, &c->x0, &c->y0, &c->x1, &c->y1);
+    c->x0 = std::max(c->x0, int(INT16_MIN));
+    c->y0 = std::max(c->y0, int(INT16_MIN));
+    c->x1 = std::min(c->x1, int(INT16_MAX));
+    c->y1 = std::min(c->y1, int(INT16_MAX));
+    return CIERTO;
+}
+
+// A clear mask on the box (not empty).
+static mascara_t mascara(const caja_px_t &c)
+{
+    mascara_t m;
+    m.caja = c;
+    m.ancho = c.x1 - c.x0 + 1;
+    const size_t n = size_t(m.ancho) * size_t(c.y1 - c.y0 + 1);
+    if (s_mascara.size() < n) s_mascara.resize(n);
+    std::memset(s_mascara.data(), 0, n);
+    m.px = s_mascara.data();
+    return m;
+}
+
+// Puts the mask's pixels down, a span for every run of a row.
+static void vierte(const genus_texto_t *t, const mascara_t &m)
+{
+    for (int y = m.caja.y0; y <= m.caja.y1; y++) {
+        const uint8_t *f = m.px + size_t(y - m.caja.y0) * size_t(m.ancho);
+        int x = 0;
+        while (x < m.ancho) {
+            // whole words of clear pixels at a time
+            while (x + 8 <= m.ancho) {
+                uint64_t v;
+                std::memcpy(&v, f + x, 8);
+                if (v != 0) break;
+                x += 8;
+            }
+            while (x < m.ancho && f[x] == 0) x++;
+            if (x >= m.ancho) break;
+            int fin = x;
+            while (fin + 1 < m.ancho && f[fin + 1] != 0) fin++;
+            t->f.tramo(t->datos, static_cast<int16_t>(m.caja.x0 + x), static_cast<int16_t>(m.caja.x0 + fin),
+                       static_cast<int16_t>(y));
+            x = fin + 1;
+        }
+    }
+}
+
 /* ---------------------------------------------------------------- the box of texts without bitmap */
+
+// Walks the filled box of filas rows and columnas columns from (ox, oy).
+template <class Plota>
+static void recorre_caja(const genus_texto_t *t, int64_t filas, int64_t columnas, int ox, int oy, const pasos_t &p,
+                         Plota plota_px)
+{
+    BOOL girado = t->seno != 0 ? CIERTO : FALSO;
+    for (int j = 0; j < columnas; j++) {
+        int bx = ox + p.x[size_t(j)], by = oy + p.y[size_t(j)];
+        BOOL diag = j > 0 && p.diagonal[size_t(j - 1)] ? CIERTO : FALSO;
+        int lfx = INT32_MIN, lfy = INT32_MIN;
+        for (int r = 0; r < filas; r++) {
+            int px = bx + ax(&p, r), py = by + ay(&p, r);
+            plota_px(px, py);
+            if (!girado || !diag) continue;
+            if (p.diagonal[size_t(r)]) {
+                plota_px(px + p.fx, py + p.fy);
+                lfx = px + p.fx;
+                lfy = py + p.fy;
+            }
+            if (r > 0 && p.diagonal[size_t(r - 1)]) {
+                int qx = bx + ax(&p, r - 1) + p.fx, qy = by + ay(&p, r - 1) + p.fy;
+                if (qx != lfx || qy != lfy) {
+                    plota_px(qx, qy);
+                    lfx = qx;
+                    lfy = qy;
+                }
+            }
+        }
+    }
+}
 
 static void dibuja_caja(const genus_texto_t *t, double m)
 {
@@ -542,30 +685,17 @@ static void dibuja_caja(const genus_texto_t *t, double m)
     t->f.a_pixels(t->datos, x, y, &ox, &oy);
     pasos_t p;
     prepara_pasos(t, int(std::max(filas, columnas)), &p);
-    BOOL girado = t->seno != 0 ? CIERTO : FALSO;
-    for (int j = 0; j < columnas; j++) {
-        int bx = ox + p.x[size_t(j)], by = oy + p.y[size_t(j)];
-        BOOL diag = j > 0 && p.diagonal[size_t(j - 1)] ? CIERTO : FALSO;
-        int lfx = INT32_MIN, lfy = INT32_MIN;
-        for (int r = 0; r < filas; r++) {
-            int px = bx + ax(&p, r), py = by + ay(&p, r);
-            plota(t, px, py);
-            if (!girado || !diag) continue;
-            if (p.diagonal[size_t(r)]) {
-                plota(t, px + p.fx, py + p.fy);
-                lfx = px + p.fx;
-                lfy = py + p.fy;
-            }
-            if (r > 0 && p.diagonal[size_t(r - 1)]) {
-                int qx = bx + ax(&p, r - 1) + p.fx, qy = by + ay(&p, r - 1) + p.fy;
-                if (qx != lfx || qy != lfy) {
-                    plota(t, qx, qy);
-                    lfx = qx;
-                    lfy = qy;
-                }
-            }
-        }
+    caja_px_t clip;
+    if (recorte(t, &clip)) {
+        caja_px_t c = caja_rejilla(ox, oy, int(columnas), int(filas), &p);
+        c.corta(clip);
+        if (c.vacia()) return;
+        mascara_t k = mascara(c);
+        recorre_caja(t, filas, columnas, ox, oy, p, [&k](int px, int py) { k.pon(px, py); });
+        vierte(t, k);
+        return;
     }
+    recorre_caja(t, filas, columnas, ox, oy, p, [t](int px, int py) { plota(t, px, py); });
 }
 
 /* ---------------------------------------------------------------- drawing from bitmaps */
@@ -628,26 +758,54 @@ static malla_t amplia(const malla_t &b)
     return n;
 }
 
-// Plots one glyph (w columns of the stride-wide bitmap) from pixel (ox, oy).
-static void plota_glifo(const genus_texto_t *t, const bitmap_t *g, int32_t w, int ox, int oy, const pasos_t *p)
+// The enlarged grids of the glyphs, by size, enlargement level and
+// character: a text of a size and level seen before is laid out with no
+// enlarging.  Grids are dropped all together past a memory budget.
+#define GEN_BYTES_MALLAS (size_t(32) << 20)
+static std::unordered_map<uint32_t, std::shared_ptr<const malla_t>> s_mallas;
+static size_t s_bytes_mallas = 0;
+
+static void olvida_mallas(void)
 {
+    s_mallas.clear();
+    s_bytes_mallas = 0;
+}
+
+// The grid of glyph c (w columns of the stride-wide bitmap) of the open
+// font at the current enlargement level.
+static std::shared_ptr<const malla_t> malla_glifo(unsigned char c, int32_t w)
+{
+    const uint32_t clave = (uint32_t(s_indice) << 16) | (uint32_t(factor_ampliacion) << 8) | uint32_t(c);
+    auto it = s_mallas.find(clave);
+    if (it != s_mallas.end()) return it->second;
+    const bitmap_t *g = glifo(c);
     const int32_t H = g->alto;
     malla_t nivel(w, H);
     for (int r = 0; r < H; r++)
         for (int j = 0; j < w; j++)
             if (pixel_de(g, j, r)) nivel.pon(j, r);
     for (int k = 1; k <= factor_ampliacion; k++) nivel = amplia(nivel);
-    const malla_t &b = nivel;
+    if (s_bytes_mallas + nivel.px.size() > GEN_BYTES_MALLAS) olvida_mallas();
+    s_bytes_mallas += nivel.px.size();
+    auto m = std::make_shared<const malla_t>(std::move(nivel));
+    s_mallas.emplace(clave, m);
+    return m;
+}
+
+// Plots one glyph's grid from pixel (ox, oy) through plota_px; columns
+// whose box columna() refuses are skipped.
+template <class Plota, class Columna>
+static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plota plota_px, Columna columna)
+{
     const int bloque = factor_ampliacion == 3 ? 27 : factor_ampliacion == 2 ? 9 : factor_ampliacion == 1 ? 3 : 1;
     const int R = b.alto, W = b.ancho;
     for (int j = 0; j < W && j < int(p->x.size()); j++) {
         const int bx = ox + p->x[size_t(j)], by = oy + p->y[size_t(j)];
-        if (t->f.caja_visible != NULL && R > 0) {
+        if (R > 0) {
             // the column runs straight from its first row to its last; the
             // fills stray one pixel at most
             const int x0 = bx + ax(p, 0), y0 = by + ay(p, 0), x1 = bx + ax(p, R - 1), y1 = by + ay(p, R - 1);
-            if (!t->f.caja_visible(t->datos, std::min(x0, x1) - 2, std::min(y0, y1) - 2, std::max(x0, x1) + 2,
-                                   std::max(y0, y1) + 2))
+            if (!columna(std::min(x0, x1) - 2, std::min(y0, y1) - 2, std::max(x0, x1) + 2, std::max(y0, y1) + 2))
                 continue;
         }
         const BOOL D = j > 0 && std::abs(p->x[size_t(j)] - p->x[size_t(j - 1)]) +
@@ -674,11 +832,11 @@ static void plota_glifo(const genus_texto_t *t, const bitmap_t *g, int32_t w, in
             P(r, &x, &y);
             BOOL relleno = FALSO;
             if (C(r)) {
-                plota(t, x, y);
+                plota_px(x, y);
                 if (S(r) && L(r + 1) && D) {
                     Fx = x + p->fx;
                     Fy = y + p->fy;
-                    plota(t, Fx, Fy);
+                    plota_px(Fx, Fy);
                     relleno = CIERTO;
                 }
                 if (r > 0 && S(r - 1) && L(r - 1) && (D || !L(r))) {
@@ -687,7 +845,7 @@ static void plota_glifo(const genus_texto_t *t, const bitmap_t *g, int32_t w, in
                     qx += p->fx;
                     qy += p->fy;
                     if (qx != Fx || qy != Fy) {
-                        plota(t, qx, qy);
+                        plota_px(qx, qy);
                         Fx = qx;
                         Fy = qy;
                         relleno = CIERTO;
@@ -697,7 +855,7 @@ static void plota_glifo(const genus_texto_t *t, const bitmap_t *g, int32_t w, in
             if (!relleno && S(r) && L(r) && C(r + 1) && (D || !L(r + 1))) {
                 int qx = x + p->fx, qy = y + p->fy;
                 if (qx != Fx || qy != Fy) {
-                    plota(t, qx, qy);
+                    plota_px(qx, qy);
                     Fx = qx;
                     Fy = qy;
                 }
@@ -706,9 +864,45 @@ static void plota_glifo(const genus_texto_t *t, const bitmap_t *g, int32_t w, in
         if (R > 0 && C(R - 1)) {
             int x, y;
             P(R - 1, &x, &y);
-            plota(t, x, y);
+            plota_px(x, y);
         }
     }
+}
+
+// A glyph laid on the text: its grid and the pixel of its top-left corner.
+struct colocado_t {
+    std::shared_ptr<const malla_t> malla;
+    int ox, oy;
+};
+
+// Plots the laid glyphs: gathered in a mask and put down by spans when the
+// caller draws so, else pixel by pixel.
+static void plota_colocados(const genus_texto_t *t, const std::vector<colocado_t> &g, const pasos_t *p)
+{
+    caja_px_t clip;
+    if (recorte(t, &clip)) {
+        caja_px_t c;
+        for (const colocado_t &e : g) {
+            const int W = std::min(e.malla->ancho, int(p->x.size()));
+            caja_px_t u = caja_rejilla(e.ox, e.oy, W, e.malla->alto, p);
+            u.corta(clip);
+            if (!u.vacia()) c.une(u);
+        }
+        if (c.vacia()) return;
+        mascara_t k = mascara(c);
+        for (const colocado_t &e : g)
+            plota_malla(
+                *e.malla, e.ox, e.oy, p, [&k](int x, int y) { k.pon(x, y); },
+                [&k](int x0, int y0, int x1, int y1) { return k.caja.toca(x0, y0, x1, y1); });
+        vierte(t, k);
+        return;
+    }
+    for (const colocado_t &e : g)
+        plota_malla(
+            *e.malla, e.ox, e.oy, p, [t](int x, int y) { plota(t, x, y); },
+            [t](int x0, int y0, int x1, int y1) {
+                return t->f.caja_visible == NULL || t->f.caja_visible(t->datos, x0, y0, x1, y1);
+            });
 }
 
 static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)
@@ -736,6 +930,7 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)
     double dc, ds;
     direccion(t, &dc, &ds);
     double S = 0;
+    std::vector<colocado_t> colocados;
     for (const unsigned char *c = reinterpret_cast<const unsigned char *>(t->m_texto); *c; c++) {
         int32_t w = ancho_car(*c);
         if (w <= 0) continue;
@@ -749,8 +944,9 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)
         if (t->f.visible != NULL && !t->f.visible(t->datos, e, t->ventana)) continue;
         int16_t px, py;
         t->f.a_pixels(t->datos, ox, oy, &px, &py);
-        plota_glifo(t, glifo(*c), w, px + t->dx, py + t->dy, &p);
+        colocados.push_back({malla_glifo(*c, w), px + t->dx, py + t->dy});
     }
+    plota_colocados(t, colocados, &p);
 }
 
 /* ---------------------------------------------------------------- the text */

@@ -35,8 +35,10 @@
 //   is reported once for the run, naming the file, and its texts are drawn
 //   as boxes.
 // - Records: the text record (genus_texto_t) lives for one call.  The open
-//   font file and the glyph cache (32 glyphs, least recently used replaced)
-//   live to program exit or gen_Termina, which frees them.
+//   font file, the glyph cache (32 glyphs, least recently used replaced)
+//   and the enlarged glyphs (by size, enlargement level and character, all
+//   dropped past 32 MB) live to program exit or gen_Termina, which frees
+//   them.  A glyph enlarged before reads nothing from the file.
 // - Pixel coordinates are window pixels, rows from the top; the direction
 //   (cosine, sine) is in world units, y upwards.
 // - A text whose rows or columns exceed GEN_MAX_PASOS (many times any
@@ -107,6 +109,14 @@ typedef struct gen_funciones_t {
     // corners included) can show; columns of a glyph outside it are skipped.
     // Optional: NULL plots every column.
     BOOL (*caja_visible)(void *datos, int x0, int y0, int x1, int y1);
+    // Optional pair for drawing by spans: recorte gives the box (window
+    // pixels, corners included) outside which no pixel shows, and tramo
+    // puts down pixels x0 to x1 of row y as that many pixel calls would.
+    // With both, a text's pixels are gathered in a mask of its box within
+    // that clip and put down a run at a time, each pixel once; pixel and
+    // caja_visible are then not called.
+    void (*recorte)(void *datos, int *x0, int *y0, int *x1, int *y1);
+    void (*tramo)(void *datos, int16_t x0, int16_t x1, int16_t y);
 } gen_funciones_t;
 
 /* ---------------------------------------------------------------- the text record */

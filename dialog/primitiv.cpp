@@ -176,6 +176,17 @@ void d_PixelDC(plat_dc_t *hdc, int16_t x, int16_t y)
 }
 void d_Pixel(int16_t x, int16_t y) { d_PixelDC(bucle_GetHDC(), x, y); }
 
+// A one-row fill with a solid brush of the pen's colour: the same stored
+// value as setting each pixel, clipped the same way.
+void d_TramoDC(plat_dc_t *hdc, int16_t x0, int16_t x1, int16_t y)
+{
+    if (hdc == NULL || x1 < x0) return;
+    plat_brocha_t b = plat_brocha_solida(plat_dc_pluma(hdc).color);
+    plat_rect_t r = {x0, y, int32_t(x1) + 1, int32_t(y) + 1};
+    plat_dc_rellena_rect(hdc, &r, &b);
+}
+void d_Tramo(int16_t x0, int16_t x1, int16_t y) { d_TramoDC(bucle_GetHDC(), x0, x1, y); }
+
 void d_LineaDC(plat_dc_t *hdc, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 {
     if (hdc == NULL) return;

@@ -73,6 +73,9 @@ void d_DibujaEnMapa(d_func_puntos_t func, const struct punto_t *p1, const struct
 
 void d_PixelDC(plat_dc_t *hdc, int16_t x, int16_t y);
 void d_Pixel(int16_t x, int16_t y);
+// Pixels x0 to x1 of row y in the pen's colour, each as d_Pixel would set it.
+void d_TramoDC(plat_dc_t *hdc, int16_t x0, int16_t x1, int16_t y);
+void d_Tramo(int16_t x0, int16_t x1, int16_t y);
 void d_LineaDC(plat_dc_t *hdc, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void d_linea(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void d_linea_clip(double x1, double y1, double x2, double y2);

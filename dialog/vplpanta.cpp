@@ -326,8 +326,8 @@ static BOOL gen_visible(void *p, const double e[8], const int32_t *)
     const double xs[4] = {e[0], e[2], e[4], e[6]}, ys[4] = {e[1], e[3], e[5], e[7]};
     return visible_caja(static_cast<datosVplPantalla_t *>(p), xs, ys, 4);
 }
-// The clip in force: nothing outside it shows.
-static BOOL gen_caja_visible(void *, int x0, int y0, int x1, int y1)
+// The clip in force as a box: nothing outside it shows.
+static void gen_recorte(void *, int *x0, int *y0, int *x1, int *y1)
 {
     int16_t cmd, cx1, cy1, cx2, cy2;
     d_GetClip(&cmd, &cx1, &cy1, &cx2, &cy2);
@@ -336,8 +336,18 @@ static BOOL gen_caja_visible(void *, int x0, int y0, int x1, int y1)
         cx2 = static_cast<int16_t>(d_XSIZE() - 1);
         cy2 = static_cast<int16_t>(d_YSIZE() - 1);
     }
+    *x0 = cx1;
+    *y0 = cy1;
+    *x1 = cx2;
+    *y1 = cy2;
+}
+static BOOL gen_caja_visible(void *p, int x0, int y0, int x1, int y1)
+{
+    int cx1, cy1, cx2, cy2;
+    gen_recorte(p, &cx1, &cy1, &cx2, &cy2);
     return x0 <= cx2 && x1 >= cx1 && y0 <= cy2 && y1 >= cy1;
 }
+static void gen_tramo(void *, int16_t x0, int16_t x1, int16_t y) { d_Tramo(x0, x1, y); }
 
 static void gen_linea(void *p, double x1, double y1, double x2, double y2)
 {
@@ -358,7 +368,8 @@ static void op_texto(void *dg, const char *texto, double x, double y, BYTE justi
     esc_Gira(&coseno, &seno);
     const double k = d->divEscala;
     static const gen_funciones_t f = {gen_a_pixels, gen_long_a_pixels, gen_pixels_a_long, gen_pixel,
-                                      gen_visible, NULL, gen_linea, gen_caja_visible};
+                                      gen_visible, NULL, gen_linea, gen_caja_visible,
+                                      gen_recorte,  gen_tramo};
     gen_DibujaTexto(tipo, texto, x * k, y * k, alto * k, seno, coseno, seno, coseno, justificacion, longitud * k, 1,
                     1.0, 1.0, NULL, 1, &f, d);
 }
