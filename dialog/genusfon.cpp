@@ -717,58 +717,60 @@ struct malla_t {
 };
 
 // One enlargement level: every pixel a 3 x 3 cell, smoothed by its
-// neighbours; writes only inside the new grid.
+// neighbours.  Every write stays inside the new grid: the cells past the
+// right, top and bottom of a pixel's own are written only when the
+// neighbour that asks for them exists.
 static malla_t amplia(const malla_t &b)
 {
     malla_t n(3 * b.ancho, 3 * b.alto);
-    for (int x = 0; x < b.ancho; x++)
+    const size_t H = size_t(b.alto), H3 = size_t(n.alto);
+    for (int x = 0; x < b.ancho; x++) {
+        const uint8_t *c = b.px.data() + size_t(x) * H;
+        const uint8_t *d = x + 1 < b.ancho ? c + H : NULL;   // the next column
+        uint8_t *n0 = n.px.data() + size_t(3 * x) * H3, *n1 = n0 + H3, *n2 = n1 + H3;
+        uint8_t *n3 = d != NULL ? n2 + H3 : NULL;
         for (int y = 0; y < b.alto; y++) {
-            if (!b.en(x, y)) continue;
-            const int X = 3 * x, Y = 3 * y;
-            n.pon(X + 1, Y + 1);
-            n.pon(X, Y + 1);
-            n.pon(X + 2, Y + 1);
-            n.pon(X + 1, Y);
-            n.pon(X + 1, Y + 2);
-            if (b.en(x, y + 1)) {
-                n.pon(X, Y + 2);
-                n.pon(X, Y + 3);
-                n.pon(X + 2, Y + 2);
-                n.pon(X + 2, Y + 3);
-            }
-            if (b.en(x + 1, y)) {
-                n.pon(X + 2, Y);
-                n.pon(X + 2, Y + 2);
-                n.pon(X + 3, Y);
-                n.pon(X + 3, Y + 2);
-            }
-            if (b.en(x + 1, y - 1)) {
-                n.pon(X + 2, Y);
-                n.pon(X + 2, Y - 1);
-                n.pon(X + 3, Y);
-                n.pon(X + 3, Y - 1);
-            }
-            if (b.en(x + 1, y + 1)) {
-                n.pon(X + 2, Y + 2);
-                n.pon(X + 2, Y + 3);
-                n.pon(X + 3, Y + 2);
-                n.pon(X + 3, Y + 3);
-            }
+            if (!c[y]) continue;
+            const size_t Y = size_t(3 * y);
+            n1[Y + 1] = n0[Y + 1] = n2[Y + 1] = n1[Y] = n1[Y + 2] = 1;
+            if (y + 1 < b.alto && c[y + 1]) n0[Y + 2] = n0[Y + 3] = n2[Y + 2] = n2[Y + 3] = 1;
+            if (d == NULL) continue;
+            if (d[y]) n2[Y] = n2[Y + 2] = n3[Y] = n3[Y + 2] = 1;
+            if (y > 0 && d[y - 1]) n2[Y] = n2[Y - 1] = n3[Y] = n3[Y - 1] = 1;
+            if (y + 1 < b.alto && d[y + 1]) n2[Y + 2] = n2[Y + 3] = n3[Y + 2] = n3[Y + 3] = 1;
         }
+    }
     return n;
 }
 
 // The enlarged grids of the glyphs, by size, enlargement level and
 // character: a text of a size and level seen before is laid out with no
-// enlarging.  Grids are dropped all together past a memory budget.
-#define GEN_BYTES_MALLAS (size_t(32) << 20)
-static std::unordered_map<uint32_t, std::shared_ptr<const malla_t>> s_mallas;
+// enlarging.  Past a memory budget the least recently used grids go.
+#define GEN_BYTES_MALLAS (size_t(64) << 20)
+struct malla_guardada_t {
+    std::shared_ptr<const malla_t> malla;
+    uint64_t uso;
+};
+static std::unordered_map<uint32_t, malla_guardada_t> s_mallas;
 static size_t s_bytes_mallas = 0;
+static uint64_t s_uso_mallas = 0;
 
 static void olvida_mallas(void)
 {
     s_mallas.clear();
     s_bytes_mallas = 0;
+}
+
+// Drops the least recently used grids until n more bytes fit.
+static void haz_sitio(size_t n)
+{
+    while (!s_mallas.empty() && s_bytes_mallas + n > GEN_BYTES_MALLAS) {
+        auto viejo = s_mallas.begin();
+        for (auto it = s_mallas.begin(); it != s_mallas.end(); ++it)
+            if (it->second.uso < viejo->second.uso) viejo = it;
+        s_bytes_mallas -= viejo->second.malla->px.size();
+        s_mallas.erase(viejo);
+    }
 }
 
 // The grid of glyph c (w columns of the stride-wide bitmap) of the open
@@ -777,7 +779,10 @@ static std::shared_ptr<const malla_t> malla_glifo(unsigned char c, int32_t w)
 {
     const uint32_t clave = (uint32_t(s_indice) << 16) | (uint32_t(factor_ampliacion) << 8) | uint32_t(c);
     auto it = s_mallas.find(clave);
-    if (it != s_mallas.end()) return it->second;
+    if (it != s_mallas.end()) {
+        it->second.uso = ++s_uso_mallas;
+        return it->second.malla;
+    }
     const bitmap_t *g = glifo(c);
     const int32_t H = g->alto;
     malla_t nivel(w, H);
@@ -785,18 +790,47 @@ static std::shared_ptr<const malla_t> malla_glifo(unsigned char c, int32_t w)
         for (int j = 0; j < w; j++)
             if (pixel_de(g, j, r)) nivel.pon(j, r);
     for (int k = 1; k <= factor_ampliacion; k++) nivel = amplia(nivel);
-    if (s_bytes_mallas + nivel.px.size() > GEN_BYTES_MALLAS) olvida_mallas();
+    haz_sitio(nivel.px.size());
     s_bytes_mallas += nivel.px.size();
     auto m = std::make_shared<const malla_t>(std::move(nivel));
-    s_mallas.emplace(clave, m);
+    s_mallas.emplace(clave, malla_guardada_t{m, ++s_uso_mallas});
     return m;
 }
 
-// Plots one glyph's grid from pixel (ox, oy) through plota_px; columns
-// whose box columna() refuses are skipped.
-template <class Plota, class Columna>
-static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plota plota_px, Columna columna)
+// The rows r of [0, R) whose pixel v(r) lies in lo..hi, v monotone in r:
+// [*desde, *hasta).
+template <class V>
+static void filas_entre(int R, int lo, int hi, V v, int *desde, int *hasta)
 {
+    auto primera = [R](auto cumple) {
+        int a = 0, b = R;
+        while (a < b) {
+            int m = a + (b - a) / 2;
+            if (cumple(m)) b = m;
+            else a = m + 1;
+        }
+        return a;
+    };
+    if (v(0) <= v(R - 1)) {
+        *desde = std::max(*desde, primera([&](int r) { return v(r) >= lo; }));
+        *hasta = std::min(*hasta, primera([&](int r) { return v(r) > hi; }));
+    } else {
+        *desde = std::max(*desde, primera([&](int r) { return v(r) <= hi; }));
+        *hasta = std::min(*hasta, primera([&](int r) { return v(r) < lo; }));
+    }
+}
+
+// Plots one glyph's grid from pixel (ox, oy) through plota_px; columns
+// whose box columna() refuses are skipped.  With a limit, only the rows
+// whose pixel lies within two pixels of it are walked (nothing a row
+// farther away plots can fall inside), unless the limit holds pixel (0, 0),
+// which the walk's memory of the last fill treats apart.
+template <class Plota, class Columna>
+static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plota plota_px, Columna columna,
+                        const caja_px_t *limite = nullptr)
+{
+    if (limite != nullptr && limite->toca(0, 0, 0, 0)) limite = nullptr;
+    const std::vector<uint8_t> vacia(size_t(std::max(b.alto, 0)), 0);   // the column before the first
     const int bloque = factor_ampliacion == 3 ? 27 : factor_ampliacion == 2 ? 9 : factor_ampliacion == 1 ? 3 : 1;
     const int R = b.alto, W = b.ancho;
     for (int j = 0; j < W && j < int(p->x.size()); j++) {
@@ -816,30 +850,42 @@ static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plot
         if (j % bloque == 0) Fx = Fy = 0;
         // the column and the one before it, read straight from the grid
         const uint8_t *col = b.px.data() + size_t(j) * size_t(R);
-        const uint8_t *ant = j > 0 ? col - R : NULL;
-        const char *diag = p->diagonal.data();
-        const int nd = int(p->diagonal.size());
-        auto C = [&](int r) -> BOOL { return r >= 0 && r < R && col[r] != 0; };
-        auto L = [&](int r) -> BOOL { return ant != NULL && r >= 0 && r < R && ant[r] != 0; };
-        auto S = [&](int r) -> BOOL { return r >= 0 && r < nd && diag[r] != 0; };
+        const uint8_t *ant = j > 0 ? col - R : vacia.data();
+        const char *diag = p->diagonal.data();   // longer than R: the steps outnumber the rows
         auto P = [&](int r, int *x, int *y) {
             *x = bx + ax(p, r);
             *y = by + ay(p, r);
         };
-        for (int r = 0; r + 1 < R; r++) {
-            if (!col[r] && !(S(r) && L(r) && col[r + 1] && (D || !L(r + 1)))) continue;   // nothing at this row
+        int desde = 0, hasta = R - 1;
+        if (limite != nullptr && R > 1) {
+            filas_entre(R, limite->x0 - bx - 2, limite->x1 - bx + 2, [p](int r) { return ax(p, r); }, &desde, &hasta);
+            filas_entre(R, limite->y0 - by - 2, limite->y1 - by + 2, [p](int r) { return ay(p, r); }, &desde, &hasta);
+        }
+        for (int r = desde; r < hasta; r++) {
+            // rows clear in both columns plot nothing: skip them a word at a time
+            while (r + 8 <= hasta) {
+                uint64_t a, c;
+                std::memcpy(&a, ant + r, 8);
+                std::memcpy(&c, col + r, 8);
+                if ((a | c) != 0) break;
+                r += 8;
+            }
+            if (r >= hasta) break;
+            const bool c0 = col[r] != 0, c1 = col[r + 1] != 0, l0 = ant[r] != 0, l1 = ant[r + 1] != 0;
+            const bool s0 = diag[r] != 0;
+            if (!c0 && !(s0 && l0 && c1 && (D || !l1))) continue;   // nothing at this row
             int x, y;
             P(r, &x, &y);
             BOOL relleno = FALSO;
-            if (C(r)) {
+            if (c0) {
                 plota_px(x, y);
-                if (S(r) && L(r + 1) && D) {
+                if (s0 && l1 && D) {
                     Fx = x + p->fx;
                     Fy = y + p->fy;
                     plota_px(Fx, Fy);
                     relleno = CIERTO;
                 }
-                if (r > 0 && S(r - 1) && L(r - 1) && (D || !L(r))) {
+                if (r > 0 && diag[r - 1] && ant[r - 1] && (D || !l0)) {
                     int qx, qy;
                     P(r - 1, &qx, &qy);
                     qx += p->fx;
@@ -852,7 +898,7 @@ static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plot
                     }
                 }
             }
-            if (!relleno && S(r) && L(r) && C(r + 1) && (D || !L(r + 1))) {
+            if (!relleno && s0 && l0 && c1 && (D || !l1)) {
                 int qx = x + p->fx, qy = y + p->fy;
                 if (qx != Fx || qy != Fy) {
                     plota_px(qx, qy);
@@ -861,7 +907,7 @@ static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plot
                 }
             }
         }
-        if (R > 0 && C(R - 1)) {
+        if (R > 0 && col[R - 1]) {
             int x, y;
             P(R - 1, &x, &y);
             plota_px(x, y);
@@ -893,7 +939,7 @@ static void plota_colocados(const genus_texto_t *t, const std::vector<colocado_t
         for (const colocado_t &e : g)
             plota_malla(
                 *e.malla, e.ox, e.oy, p, [&k](int x, int y) { k.pon(x, y); },
-                [&k](int x0, int y0, int x1, int y1) { return k.caja.toca(x0, y0, x1, y1); });
+                [&k](int x0, int y0, int x1, int y1) { return k.caja.toca(x0, y0, x1, y1); }, &k.caja);
         vierte(t, k);
         return;
     }
