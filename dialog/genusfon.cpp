@@ -563,18 +563,20 @@ static caja_px_t caja_rejilla(int ox, int oy, int W, int R, const pasos_t *p)
 }
 
 // One byte a pixel of a box within the clip; the text's pixels are set in
-// it and then put down row by row, each run in one span.
+// it and then put down row by row, each run in one span.  The bytes run
+// MARGEN pixels past the box on every side, so that the walk of a glyph
+// column may set the pixels next to those it has checked without checking
+// them again; only the box is put down.
+#define MARGEN 3
 struct mascara_t {
     caja_px_t caja;
-    int ancho = 0;
+    int x0 = 0, y0 = 0;          // pixel of the first byte
+    int ancho = 0, alto = 0;     // with the margins
     uint8_t *px = nullptr;
-    bool dentro(int x, int y) const
-    {
-        return unsigned(x - caja.x0) < unsigned(ancho) && unsigned(y - caja.y0) <= unsigned(caja.y1 - caja.y0);
-    }
     void pon(int x, int y)
     {
-        if (dentro(x, y)) px[size_t(y - caja.y0) * size_t(ancho) + size_t(x - caja.x0)] = 1;
+        if (unsigned(x - x0) < unsigned(ancho) && unsigned(y - y0) < unsigned(alto))
+            px[size_t(y - y0) * size_t(ancho) + size_t(x - x0)] = 1;
     }
 };
 
@@ -597,32 +599,36 @@ static mascara_t mascara(const caja_px_t &c)
 {
     mascara_t m;
     m.caja = c;
-    m.ancho = c.x1 - c.x0 + 1;
-    const size_t n = size_t(m.ancho) * size_t(c.y1 - c.y0 + 1);
+    m.x0 = c.x0 - MARGEN;
+    m.y0 = c.y0 - MARGEN;
+    m.ancho = c.x1 - c.x0 + 1 + 2 * MARGEN;
+    m.alto = c.y1 - c.y0 + 1 + 2 * MARGEN;
+    const size_t n = size_t(m.ancho) * size_t(m.alto);
     if (s_mascara.size() < n) s_mascara.resize(n);
     std::memset(s_mascara.data(), 0, n);
     m.px = s_mascara.data();
     return m;
 }
 
-// Puts the mask's pixels down, a span for every run of a row.
+// Puts the box's pixels down, a span for every run of a row.
 static void vierte(const genus_texto_t *t, const mascara_t &m)
 {
+    const int w = m.caja.x1 - m.caja.x0 + 1;
     for (int y = m.caja.y0; y <= m.caja.y1; y++) {
-        const uint8_t *f = m.px + size_t(y - m.caja.y0) * size_t(m.ancho);
+        const uint8_t *f = m.px + size_t(y - m.y0) * size_t(m.ancho) + size_t(m.caja.x0 - m.x0);
         int x = 0;
-        while (x < m.ancho) {
+        while (x < w) {
             // whole words of clear pixels at a time
-            while (x + 8 <= m.ancho) {
+            while (x + 8 <= w) {
                 uint64_t v;
                 std::memcpy(&v, f + x, 8);
                 if (v != 0) break;
                 x += 8;
             }
-            while (x < m.ancho && f[x] == 0) x++;
-            if (x >= m.ancho) break;
+            while (x < w && f[x] == 0) x++;
+            if (x >= w) break;
             int fin = x;
-            while (fin + 1 < m.ancho && f[fin + 1] != 0) fin++;
+            while (fin + 1 < w && f[fin + 1] != 0) fin++;
             t->f.tramo(t->datos, static_cast<int16_t>(m.caja.x0 + x), static_cast<int16_t>(m.caja.x0 + fin),
                        static_cast<int16_t>(y));
             x = fin + 1;
@@ -820,34 +826,89 @@ static void filas_entre(int R, int lo, int hi, V v, int *desde, int *hasta)
     }
 }
 
+// The walk of one glyph column into a mask, for the rows [desde, hasta)
+// whose pixels lie within two pixels of the mask's box: the same pixels as
+// the walk of plota_malla.  That walk remembers its last fill and skips a
+// fill equal to it; away from pixel (0, 0), its first value, what that
+// changes is only whether the fill beside the previous row's pixel was
+// the last one set (k below), which a row clear in both columns resets, so
+// the walk starts from the last such row before desde.  desp[r] is row r's
+// offset in the mask from the column's first pixel, base that pixel's
+// place and df the offset of the fills.
+static void columna_en_mascara(mascara_t *m, const uint8_t *col, const uint8_t *ant, const char *diag, bool D,
+                               int desde, int hasta, ptrdiff_t base, const ptrdiff_t *desp, ptrdiff_t df)
+{
+    int r = desde;
+    while (r > 0 && (col[r - 1] | ant[r - 1]) != 0) r--;
+    bool k = false;
+    for (; r < desde; r++) {
+        const bool c0 = col[r] != 0, c1 = col[r + 1] != 0, l0 = ant[r] != 0, l1 = ant[r + 1] != 0;
+        const bool s0 = diag[r] != 0, sa = r > 0 && diag[r - 1] != 0, la = r > 0 && ant[r - 1] != 0;
+        const bool A = c0 && s0 && l1 && D, Bc = c0 && sa && la && (D || !l0), Cc = s0 && l0 && c1 && (D || !l1);
+        const bool Bp = Bc && (A || !k);
+        k = A ? !Bc : (Cc && !Bp);
+    }
+    uint8_t *M = m->px;
+    for (r = desde; r < hasta; r++) {
+        // rows clear in both columns set nothing: skip them a word at a time
+        if (r + 8 <= hasta) {
+            uint64_t a, c;
+            std::memcpy(&a, ant + r, 8);
+            std::memcpy(&c, col + r, 8);
+            if ((a | c) == 0) {
+                k = false;
+                r += 7;
+                continue;
+            }
+        }
+        const bool c0 = col[r] != 0, c1 = col[r + 1] != 0, l0 = ant[r] != 0, l1 = ant[r + 1] != 0;
+        const bool s0 = diag[r] != 0, sa = r > 0 && diag[r - 1] != 0, la = r > 0 && ant[r - 1] != 0;
+        const bool A = c0 && s0 && l1 && D, Bc = c0 && sa && la && (D || !l0), Cc = s0 && l0 && c1 && (D || !l1);
+        const bool Bp = Bc && (A || !k);
+        const bool C = Cc && !A && !Bp;
+        const ptrdiff_t i = base + desp[r];
+        M[i] |= uint8_t(c0);
+        M[i + df] |= uint8_t(A || C);
+        if (Bp) M[base + desp[r - 1] + df] = 1;
+        k = A ? !Bc : C;
+    }
+}
+
 // Plots one glyph's grid from pixel (ox, oy) through plota_px; columns
-// whose box columna() refuses are skipped.  With a limit, only the rows
-// whose pixel lies within two pixels of it are walked (nothing a row
-// farther away plots can fall inside), unless the limit holds pixel (0, 0),
-// which the walk's memory of the last fill treats apart.
+// whose box columna() refuses are skipped.  With a mask (and desp, the
+// offsets of columna_en_mascara), columns away from pixel (0, 0) are
+// walked straight into it, and only along their rows near its box.
 template <class Plota, class Columna>
 static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plota plota_px, Columna columna,
-                        const caja_px_t *limite = nullptr)
+                        mascara_t *m = nullptr, const ptrdiff_t *desp = nullptr)
 {
-    if (limite != nullptr && limite->toca(0, 0, 0, 0)) limite = nullptr;
-    const std::vector<uint8_t> vacia(size_t(std::max(b.alto, 0)), 0);   // the column before the first
+    static std::vector<uint8_t> vacia;   // the column before the first
+    if (vacia.size() < size_t(std::max(b.alto, 0))) vacia.assign(size_t(b.alto), 0);
     const int bloque = factor_ampliacion == 3 ? 27 : factor_ampliacion == 2 ? 9 : factor_ampliacion == 1 ? 3 : 1;
     const int R = b.alto, W = b.ancho;
     for (int j = 0; j < W && j < int(p->x.size()); j++) {
         const int bx = ox + p->x[size_t(j)], by = oy + p->y[size_t(j)];
+        bool cerca_origen = true;
         if (R > 0) {
             // the column runs straight from its first row to its last; the
             // fills stray one pixel at most
             const int x0 = bx + ax(p, 0), y0 = by + ay(p, 0), x1 = bx + ax(p, R - 1), y1 = by + ay(p, R - 1);
-            if (!columna(std::min(x0, x1) - 2, std::min(y0, y1) - 2, std::max(x0, x1) + 2, std::max(y0, y1) + 2))
-                continue;
+            const int cx0 = std::min(x0, x1) - 2, cy0 = std::min(y0, y1) - 2;
+            const int cx1 = std::max(x0, x1) + 2, cy1 = std::max(y0, y1) + 2;
+            if (!columna(cx0, cy0, cx1, cy1)) continue;
+            cerca_origen = cx0 <= 0 && cx1 >= 0 && cy0 <= 0 && cy1 >= 0;
+            if (cerca_origen && R > 1) {
+                // whether a fill can fall on (0, 0): a row's pixel within one of it
+                int desde = 0, hasta = R;
+                filas_entre(R, -1 - bx, 1 - bx, [p](int r) { return ax(p, r); }, &desde, &hasta);
+                filas_entre(R, -1 - by, 1 - by, [p](int r) { return ay(p, r); }, &desde, &hasta);
+                cerca_origen = desde < hasta;
+            }
         }
         const BOOL D = j > 0 && std::abs(p->x[size_t(j)] - p->x[size_t(j - 1)]) +
                                         std::abs(p->y[size_t(j)] - p->y[size_t(j - 1)]) > 1
                            ? CIERTO
                            : FALSO;
-        int Fx = 0, Fy = 0;
-        if (j % bloque == 0) Fx = Fy = 0;
         // the column and the one before it, read straight from the grid
         const uint8_t *col = b.px.data() + size_t(j) * size_t(R);
         const uint8_t *ant = j > 0 ? col - R : vacia.data();
@@ -856,54 +917,53 @@ static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plot
             *x = bx + ax(p, r);
             *y = by + ay(p, r);
         };
-        int desde = 0, hasta = R - 1;
-        if (limite != nullptr && R > 1) {
-            filas_entre(R, limite->x0 - bx - 2, limite->x1 - bx + 2, [p](int r) { return ax(p, r); }, &desde, &hasta);
-            filas_entre(R, limite->y0 - by - 2, limite->y1 - by + 2, [p](int r) { return ay(p, r); }, &desde, &hasta);
-        }
-        for (int r = desde; r < hasta; r++) {
-            // rows clear in both columns plot nothing: skip them a word at a time
-            while (r + 8 <= hasta) {
-                uint64_t a, c;
-                std::memcpy(&a, ant + r, 8);
-                std::memcpy(&c, col + r, 8);
-                if ((a | c) != 0) break;
-                r += 8;
-            }
-            if (r >= hasta) break;
-            const bool c0 = col[r] != 0, c1 = col[r + 1] != 0, l0 = ant[r] != 0, l1 = ant[r + 1] != 0;
-            const bool s0 = diag[r] != 0;
-            if (!c0 && !(s0 && l0 && c1 && (D || !l1))) continue;   // nothing at this row
-            int x, y;
-            P(r, &x, &y);
-            BOOL relleno = FALSO;
-            if (c0) {
-                plota_px(x, y);
-                if (s0 && l1 && D) {
-                    Fx = x + p->fx;
-                    Fy = y + p->fy;
-                    plota_px(Fx, Fy);
-                    relleno = CIERTO;
+        if (m != nullptr && !cerca_origen && R > 1) {
+            int desde = 0, hasta = R - 1;
+            const caja_px_t &l = m->caja;
+            filas_entre(R, l.x0 - bx - 2, l.x1 - bx + 2, [p](int r) { return ax(p, r); }, &desde, &hasta);
+            filas_entre(R, l.y0 - by - 2, l.y1 - by + 2, [p](int r) { return ay(p, r); }, &desde, &hasta);
+            if (desde < hasta)
+                columna_en_mascara(m, col, ant, diag, D != 0, desde, hasta,
+                                   ptrdiff_t(by - m->y0) * m->ancho + ptrdiff_t(bx - m->x0), desp,
+                                   ptrdiff_t(p->fy) * m->ancho + p->fx);
+        } else {
+            int Fx = 0, Fy = 0;
+            if (j % bloque == 0) Fx = Fy = 0;
+            for (int r = 0; r + 1 < R; r++) {
+                const bool c0 = col[r] != 0, c1 = col[r + 1] != 0, l0 = ant[r] != 0, l1 = ant[r + 1] != 0;
+                const bool s0 = diag[r] != 0;
+                if (!c0 && !(s0 && l0 && c1 && (D || !l1))) continue;   // nothing at this row
+                int x, y;
+                P(r, &x, &y);
+                BOOL relleno = FALSO;
+                if (c0) {
+                    plota_px(x, y);
+                    if (s0 && l1 && D) {
+                        Fx = x + p->fx;
+                        Fy = y + p->fy;
+                        plota_px(Fx, Fy);
+                        relleno = CIERTO;
+                    }
+                    if (r > 0 && diag[r - 1] && ant[r - 1] && (D || !l0)) {
+                        int qx, qy;
+                        P(r - 1, &qx, &qy);
+                        qx += p->fx;
+                        qy += p->fy;
+                        if (qx != Fx || qy != Fy) {
+                            plota_px(qx, qy);
+                            Fx = qx;
+                            Fy = qy;
+                            relleno = CIERTO;
+                        }
+                    }
                 }
-                if (r > 0 && diag[r - 1] && ant[r - 1] && (D || !l0)) {
-                    int qx, qy;
-                    P(r - 1, &qx, &qy);
-                    qx += p->fx;
-                    qy += p->fy;
+                if (!relleno && s0 && l0 && c1 && (D || !l1)) {
+                    int qx = x + p->fx, qy = y + p->fy;
                     if (qx != Fx || qy != Fy) {
                         plota_px(qx, qy);
                         Fx = qx;
                         Fy = qy;
-                        relleno = CIERTO;
                     }
-                }
-            }
-            if (!relleno && s0 && l0 && c1 && (D || !l1)) {
-                int qx = x + p->fx, qy = y + p->fy;
-                if (qx != Fx || qy != Fy) {
-                    plota_px(qx, qy);
-                    Fx = qx;
-                    Fy = qy;
                 }
             }
         }
@@ -936,10 +996,15 @@ static void plota_colocados(const genus_texto_t *t, const std::vector<colocado_t
         }
         if (c.vacia()) return;
         mascara_t k = mascara(c);
+        int R = 0;
+        for (const colocado_t &e : g) R = std::max(R, e.malla->alto);
+        std::vector<ptrdiff_t> desp(size_t(std::max(R, 0)));
+        for (int r = 0; r < R && r < int(p->x.size()); r++)
+            desp[size_t(r)] = ptrdiff_t(ay(p, r)) * k.ancho + ax(p, r);
         for (const colocado_t &e : g)
             plota_malla(
                 *e.malla, e.ox, e.oy, p, [&k](int x, int y) { k.pon(x, y); },
-                [&k](int x0, int y0, int x1, int y1) { return k.caja.toca(x0, y0, x1, y1); }, &k.caja);
+                [&k](int x0, int y0, int x1, int y1) { return k.caja.toca(x0, y0, x1, y1); }, &k, desp.data());
         vierte(t, k);
         return;
     }
