@@ -565,9 +565,10 @@ static caja_px_t caja_rejilla(int ox, int oy, int W, int R, const pasos_t *p)
 // One byte a pixel of a box within the clip; the text's pixels are set in
 // it and then put down row by row, each run in one span.  The bytes run
 // MARGEN pixels past the box on every side, so that the walk of a glyph
-// column may set the pixels next to those it has checked without checking
-// them again; only the box is put down.
-#define MARGEN 3
+// column along its rows within two pixels of the box may set the fills
+// beside them and beside the row before (two pixels farther at most)
+// without checking them; only the box is put down.
+#define MARGEN 4
 struct mascara_t {
     caja_px_t caja;
     int x0 = 0, y0 = 0;          // pixel of the first byte
@@ -849,7 +850,19 @@ static void columna_en_mascara(mascara_t *m, const uint8_t *col, const uint8_t *
         k = A ? !Bc : (Cc && !Bp);
     }
     uint8_t *M = m->px;
-    for (r = desde; r < hasta; r++) {
+    r = desde;
+    if (r == 0 && r < hasta) {
+        // the first row has no row before it: no fill beside it
+        const bool c0 = col[0] != 0, c1 = col[1] != 0, l0 = ant[0] != 0, l1 = ant[1] != 0, s0 = diag[0] != 0;
+        const bool A = c0 && s0 && l1 && D, C = !A && s0 && l0 && c1 && (D || !l1);
+        M[base + desp[0]] |= uint8_t(c0);
+        M[base + desp[0] + df] |= uint8_t(A || C);
+        k = A || C;
+        r = 1;
+    }
+    // the grid bytes and the step flags are 0 or 1: the rule in bit operations
+    const unsigned d = D ? 1u : 0u;
+    for (; r < hasta; r++) {
         // rows clear in both columns set nothing: skip them a word at a time
         if (r + 8 <= hasta) {
             uint64_t a, c;
@@ -861,16 +874,17 @@ static void columna_en_mascara(mascara_t *m, const uint8_t *col, const uint8_t *
                 continue;
             }
         }
-        const bool c0 = col[r] != 0, c1 = col[r + 1] != 0, l0 = ant[r] != 0, l1 = ant[r + 1] != 0;
-        const bool s0 = diag[r] != 0, sa = r > 0 && diag[r - 1] != 0, la = r > 0 && ant[r - 1] != 0;
-        const bool A = c0 && s0 && l1 && D, Bc = c0 && sa && la && (D || !l0), Cc = s0 && l0 && c1 && (D || !l1);
-        const bool Bp = Bc && (A || !k);
-        const bool C = Cc && !A && !Bp;
+        const unsigned c0 = col[r], c1 = col[r + 1], l0 = ant[r], l1 = ant[r + 1], la = ant[r - 1];
+        const unsigned s0 = unsigned(diag[r]), sa = unsigned(diag[r - 1]);
+        const unsigned A = c0 & s0 & l1 & d, Bc = c0 & sa & la & (d | (l0 ^ 1u));
+        const unsigned Cc = s0 & l0 & c1 & (d | (l1 ^ 1u));
+        const unsigned Bp = Bc & (A | (unsigned(k) ^ 1u));
+        const unsigned C = Cc & (A ^ 1u) & (Bp ^ 1u);
         const ptrdiff_t i = base + desp[r];
         M[i] |= uint8_t(c0);
-        M[i + df] |= uint8_t(A || C);
-        if (Bp) M[base + desp[r - 1] + df] = 1;
-        k = A ? !Bc : C;
+        M[i + df] |= uint8_t(A | C);
+        M[base + desp[r - 1] + df] |= uint8_t(Bp);
+        k = ((A & (Bc ^ 1u)) | ((A ^ 1u) & C)) != 0;
     }
 }
 
