@@ -129,14 +129,14 @@ static void op_tipo_linea(void *, BYTE tipo) { glinea(vplpanta_mascara_linea(tip
 
 static void linea(datosVplPantalla_t *d, double x1, double y1, double x2, double y2)
 {
-    if (!restringe(d)) return;
     const double k = d->divEscala;
     x1 *= k;
     y1 *= k;
     x2 *= k;
     y2 *= k;
     const double xs[2] = {x1, x2}, ys[2] = {y1, y2};
-    if (!visible_caja(d, xs, ys, 2)) return;
+    if (!visible_caja(d, xs, ys, 2)) return;   // a line outside costs its box only
+    if (!restringe(d)) return;
     a_pixels(d, &x1, &y1);
     a_pixels(d, &x2, &y2);
     const int32_t ax = static_cast<int32_t>(x1), ay = static_cast<int32_t>(y1);   // toward zero
@@ -234,6 +234,9 @@ static void op_circulo(void *dg, double x, double y, double radio, BOOL relleno)
 {
     datosVplPantalla_t *d = datos_de(dg);
     if (d == NULL) return;
+    // the renderer's own box test, before its target is made up
+    const double k = d->divEscala, r = radio * k;
+    if (!visible_rect(d, x * k - r, y * k - r, x * k + r, y * k + r)) return;
     velip_destino_t t = destino(d);
     velip_circulo(&t, x, y, radio, relleno);
 }
@@ -279,11 +282,11 @@ static void op_poligono(void *dg, array_t *puntos, BOOL relleno)
     if (d == NULL || puntos == NULL) return;
     const uint32_t n = arr_GetNumElementos(puntos);
     if (n == 0 || n > 32767) return;
-    if (!restringe(d)) return;
     const double k = d->divEscala;
     double xmin, ymin, xmax, ymax;
     arr_LimitesPuntos(puntos, &xmin, &ymin, &xmax, &ymax);
     if (!visible_rect(d, xmin * k, ymin * k, xmax * k, ymax * k)) return;
+    if (!restringe(d)) return;
     array_t *p16 = arr_Crear(2 * n, elem_SHORT, 0);
     const int32_t yt = d_YSIZE();
     for (uint32_t i = 0; i < n; i++) {
