@@ -83,7 +83,11 @@ void d_AplicaClip(int16_t cmd, int16_t x, int16_t y, int16_t x1, int16_t y1)
             ASERTO_TEXTO(bucle_GetRgnUpdate() != NULL, "hrgnActualiz!=0");
             if (bucle_GetRgnUpdate() != NULL) plat_region_interseca(r, bucle_GetRgnUpdate());
         }
-        plat_dc_pon_clip(dc, r);
+        // The same clip again (every primitive of a drawing sets its zone's)
+        // leaves the context alone, so that it keeps its visible area worked out.
+        static plat_region_t *s_puesto = NULL;
+        if (s_puesto == NULL) s_puesto = plat_region_crea();
+        if (!plat_dc_lee_clip(dc, s_puesto) || !plat_region_iguales(s_puesto, r)) plat_dc_pon_clip(dc, r);
         plat_region_libera(r);
     } else if (cmd == CLIP_NO) {
         if (dc == NULL) return;
