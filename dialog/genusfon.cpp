@@ -217,9 +217,30 @@ void bmpg_Guarda(array_t *cache, bitmapgenus_t *bitmapgenus)
 
 static void olvida_mallas(void);
 
+// The sizes opened before, each with its file (NULL when damaged), its
+// header and its column table: coming back to a size opens nothing.
+struct fuente_abierta_t {
+    BOOL vista = FALSO;
+    FILE *fich = NULL;
+    BOOL danyado = FALSO;
+    int32_t primero = 0, ultimo = 0, base = 0, paso = 0, bytes_fila = 0, filas = 0;
+    uint32_t pos_mapa = 0;
+    std::vector<uint16_t> columnas;
+};
+static fuente_abierta_t s_fuentes[GEN_NUM_TAMANOS];
+
+static void olvida_fuentes(void)
+{
+    for (fuente_abierta_t &f : s_fuentes) {
+        if (f.fich != NULL) lc_fclose(f.fich);
+        f = fuente_abierta_t();
+    }
+}
+
 void gen_Termina(void)
 {
     olvida_mallas();
+    olvida_fuentes();
     if (s_FichFont != NULL) lc_fclose(s_FichFont);
     s_FichFont = NULL;
     s_indice = -1;
@@ -297,11 +318,42 @@ static const char *comprueba_fuente(FILE *f, int indice)
 // and leaves the size marked damaged (its texts are boxes).
 static void abre_fuente(int indice)
 {
-    if (s_FichFont != NULL) lc_fclose(s_FichFont);
+    if (s_indice >= 0 && s_indice < GEN_NUM_TAMANOS) {
+        // the size left keeps its file and its tables for a later return
+        fuente_abierta_t &a = s_fuentes[s_indice];
+        a.vista = CIERTO;
+        a.fich = s_FichFont;
+        a.danyado = s_danyado;
+        a.primero = s_primero;
+        a.ultimo = s_ultimo;
+        a.base = s_base;
+        a.paso = s_paso;
+        a.bytes_fila = s_bytes_fila;
+        a.filas = s_filas;
+        a.pos_mapa = s_pos_mapa;
+        a.columnas.swap(s_columnas);
+    } else if (s_FichFont != NULL) {
+        lc_fclose(s_FichFont);
+    }
     s_FichFont = NULL;
     s_columnas.clear();
     s_indice = indice;
     s_danyado = FALSO;
+    fuente_abierta_t &v = s_fuentes[indice];
+    if (v.vista) {
+        s_FichFont = v.fich;
+        s_danyado = v.danyado;
+        s_primero = v.primero;
+        s_ultimo = v.ultimo;
+        s_base = v.base;
+        s_paso = v.paso;
+        s_bytes_fila = v.bytes_fila;
+        s_filas = v.filas;
+        s_pos_mapa = v.pos_mapa;
+        s_columnas.swap(v.columnas);
+        v = fuente_abierta_t();
+        return;
+    }
     if (!s_salida_registrada) {
         std::atexit(al_salir);
         s_salida_registrada = CIERTO;

@@ -33,7 +33,8 @@
 // - Every field, the column table and every glyph's start and width are
 //   checked against the file when it is opened.  A damaged or missing file
 //   is reported once for the run, naming the file, and its texts are drawn
-//   as boxes.
+//   as boxes.  Each size's file is opened once and stays open with its
+//   header and column table (or its damage) until gen_Termina.
 // - Records: the text record (genus_texto_t) lives for one call.  The open
 //   font file, the glyph cache (32 glyphs, least recently used replaced)
 //   and the enlarged glyphs (by size, enlargement level and character, all
