@@ -671,7 +671,13 @@ static void vierte(const genus_texto_t *t, const mascara_t &m)
         const uint8_t *f = m.px + size_t(y - m.y0) * size_t(m.ancho) + size_t(m.caja.x0 - m.x0);
         int x = 0;
         while (x < w) {
-            // whole words of clear pixels at a time
+            // whole words of clear pixels at a time, four while they last
+            while (x + 32 <= w) {
+                uint64_t v[4];
+                std::memcpy(v, f + x, 32);
+                if ((v[0] | v[1] | v[2] | v[3]) != 0) break;
+                x += 32;
+            }
             while (x + 8 <= w) {
                 uint64_t v;
                 std::memcpy(&v, f + x, 8);
@@ -804,30 +810,36 @@ static malla_t amplia(const malla_t &b)
 
 // The enlarged grids of the glyphs, by size, enlargement level and
 // character: a text of a size and level seen before is laid out with no
-// enlarging.  Past a memory budget the least recently used grids go.
-#define GEN_BYTES_MALLAS (size_t(64) << 20)
+// enlarging.  Past a memory budget the least recently used grids go; the
+// largest level (texts taller than a screen or so) has a budget of its
+// own, so that its grids never push out those of ordinary texts.
+static const size_t BYTES_MALLAS[2] = {size_t(32) << 20, size_t(64) << 20};
 struct malla_guardada_t {
     std::shared_ptr<const malla_t> malla;
     uint64_t uso;
 };
 static std::unordered_map<uint32_t, malla_guardada_t> s_mallas;
-static size_t s_bytes_mallas = 0;
+static size_t s_bytes_mallas[2] = {0, 0};
 static uint64_t s_uso_mallas = 0;
+
+static int clase_malla(uint32_t clave) { return ((clave >> 8) & 0xFF) == 3 ? 1 : 0; }
 
 static void olvida_mallas(void)
 {
     s_mallas.clear();
-    s_bytes_mallas = 0;
+    s_bytes_mallas[0] = s_bytes_mallas[1] = 0;
 }
 
-// Drops the least recently used grids until n more bytes fit.
-static void haz_sitio(size_t n)
+// Drops the least recently used grids of the class until n more bytes fit.
+static void haz_sitio(int clase, size_t n)
 {
-    while (!s_mallas.empty() && s_bytes_mallas + n > GEN_BYTES_MALLAS) {
-        auto viejo = s_mallas.begin();
+    while (s_bytes_mallas[clase] > 0 && s_bytes_mallas[clase] + n > BYTES_MALLAS[clase]) {
+        auto viejo = s_mallas.end();
         for (auto it = s_mallas.begin(); it != s_mallas.end(); ++it)
-            if (it->second.uso < viejo->second.uso) viejo = it;
-        s_bytes_mallas -= viejo->second.malla->px.size();
+            if (clase_malla(it->first) == clase && (viejo == s_mallas.end() || it->second.uso < viejo->second.uso))
+                viejo = it;
+        if (viejo == s_mallas.end()) break;
+        s_bytes_mallas[clase] -= viejo->second.malla->px.size();
         s_mallas.erase(viejo);
     }
 }
@@ -849,8 +861,9 @@ static std::shared_ptr<const malla_t> malla_glifo(unsigned char c, int32_t w)
         for (int j = 0; j < w; j++)
             if (pixel_de(g, j, r)) nivel.pon(j, r);
     for (int k = 1; k <= factor_ampliacion; k++) nivel = amplia(nivel);
-    haz_sitio(nivel.px.size());
-    s_bytes_mallas += nivel.px.size();
+    const int clase = clase_malla(clave);
+    haz_sitio(clase, nivel.px.size());
+    s_bytes_mallas[clase] += nivel.px.size();
     auto m = std::make_shared<const malla_t>(std::move(nivel));
     s_mallas.emplace(clave, malla_guardada_t{m, ++s_uso_mallas});
     return m;

@@ -37,9 +37,10 @@
 //   header and column table (or its damage) until gen_Termina.
 // - Records: the text record (genus_texto_t) lives for one call.  The open
 //   font file, the glyph cache (32 glyphs, least recently used replaced)
-//   and the enlarged glyphs (by size, enlargement level and character, all
-//   dropped past 32 MB) live to program exit or gen_Termina, which frees
-//   them.  A glyph enlarged before reads nothing from the file.
+//   and the enlarged glyphs (by size, enlargement level and character, the
+//   least recently used dropped past 32 MB, or 64 MB for the largest level)
+//   live to program exit or gen_Termina, which frees them.  A glyph
+//   enlarged before reads nothing from the file.
 // - Pixel coordinates are window pixels, rows from the top; the direction
 //   (cosine, sine) is in world units, y upwards.
 // - A text whose rows or columns exceed GEN_MAX_PASOS (many times any
