@@ -1121,6 +1121,8 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)
     direccion(t, &dc, &ds);
     double S = 0;
     std::vector<colocado_t> colocados;
+    caja_px_t clip;
+    const BOOL hay_recorte = recorte(t, &clip);
     for (const unsigned char *c = reinterpret_cast<const unsigned char *>(t->m_texto); *c; c++) {
         int32_t w = ancho_car(*c);
         if (w <= 0) continue;
@@ -1134,6 +1136,12 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)
         if (t->f.visible != NULL && !t->f.visible(t->datos, e, t->ventana)) continue;
         int16_t px, py;
         t->f.a_pixels(t->datos, ox, oy, &px, &py);
+        if (hay_recorte) {
+            // a glyph whose pixels all fall outside the clip is not even enlarged
+            caja_px_t g = caja_rejilla(px + t->dx, py + t->dy, std::min(w * bloque, int32_t(p.x.size())), H * bloque, &p);
+            g.corta(clip);
+            if (g.vacia()) continue;
+        }
         colocados.push_back({malla_glifo(*c, w), px + t->dx, py + t->dy});
     }
     plota_colocados(t, colocados, &p);

@@ -8,7 +8,10 @@
 // size that best fits the text's height in pixels, enlarges the glyphs by
 // powers of 3 when the text is taller than the largest bitmap, lays the
 // characters on the rotated baseline and plots every pixel through the
-// callback.  Texts too low for any bitmap are drawn as a filled box.
+// callback, or, when the caller draws by spans, gathers the pixels within
+// its clip in a mask and puts them down a run of a row at a time (glyphs
+// wholly outside the clip are skipped before any pixel work).  Texts too
+// low for any bitmap are drawn as a filled box.
 //
 // Sizes (font kind 0 only; another kind is an internal error):
 //
