@@ -1346,6 +1346,36 @@ plat_color_t plat_dc_pon_pixel(plat_dc_t *dc, int32_t x, int32_t y, plat_color_t
     return plat_valor_a_color(dc->imagen->bits, v);
 }
 
+void plat_dc_pon_pixeles(plat_dc_t *dc, int32_t x, int32_t y, int32_t ancho, int32_t alto, const uint8_t *mascara,
+                         int32_t paso, plat_color_t c)
+{
+    if (dc == nullptr || dc->imagen == nullptr || mascara == nullptr || ancho <= 0 || alto <= 0) return;
+    const uint32_t v = dib_valor(dc, c);
+    const int64_t x0 = int64_t(x) + dc->org_x, y0 = int64_t(y) + dc->org_y;
+    for (const plat_rect_t &r : dib_visibles(dc)) {   // disjoint rectangles within the image
+        const int64_t a = std::max<int64_t>(x0, r.izq), b = std::min<int64_t>(x0 + ancho, r.der);
+        const int64_t arr = std::max<int64_t>(y0, r.arr), abj = std::min<int64_t>(y0 + alto, r.abj);
+        for (int64_t fy = arr; fy < abj; fy++) {
+            const uint8_t *m = mascara + (fy - y0) * int64_t(paso);
+            uint32_t *fila = dc->imagen->pixeles + fy * dc->imagen->ancho;
+            int64_t fx = a;
+            while (fx < b) {
+                // eight clear bytes at a time
+                if (fx + 8 <= b) {
+                    uint64_t w;
+                    memcpy(&w, m + (fx - x0), 8);
+                    if (w == 0) {
+                        fx += 8;
+                        continue;
+                    }
+                }
+                if (m[fx - x0] != 0) fila[fx] = v;
+                fx++;
+            }
+        }
+    }
+}
+
 plat_color_t plat_dc_lee_pixel(plat_dc_t *dc, int32_t x, int32_t y)
 {
     if (dc == nullptr || dc->imagen == nullptr) return PLAT_COLOR_INVALIDO;
