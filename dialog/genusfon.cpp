@@ -575,7 +575,7 @@ static void dibuja_contorno(const genus_texto_t *t)
     t->f.linea(t->datos, e[4], e[5], e[0], e[1]);
 }
 
-/* ---------------------------------------------------------------- gathering a text by spans */
+/* ---------------------------------------------------------------- gathering a text in a mask */
 
 // A box of window pixels, corners included; empty when x0 > x1 or y0 > y1.
 struct caja_px_t {
@@ -615,7 +615,7 @@ static caja_px_t caja_rejilla(int ox, int oy, int W, int R, const pasos_t *p)
 }
 
 // One byte a pixel of a box within the clip; the text's pixels are set in
-// it and then put down row by row, each run in one span.  The bytes run
+// it and then handed over at once.  The bytes run
 // MARGEN pixels past the box on every side, so that the walk of a glyph
 // column along its rows within two pixels of the box may set the fills
 // beside them and beside the row before (two pixels farther at most)
@@ -635,10 +635,10 @@ struct mascara_t {
 
 static std::vector<uint8_t> s_mascara;   // reused from text to text
 
-// The box outside which nothing shows, when the caller draws by spans.
+// The box outside which nothing shows, when the caller takes masks.
 static BOOL recorte(const genus_texto_t *t, caja_px_t *c)
 {
-    if (t->f.recorte == NULL || t->f.tramo == NULL) return FALSO;
+    if (t->f.recorte == NULL || t->f.pixeles == NULL) return FALSO;
     t->f.recorte(t->datos, &c->x0, &c->y0, &c->x1, &c->y1);
     c->x0 = std::max(c->x0, int(INT16_MIN));
     c->y0 = std::max(c->y0, int(INT16_MIN));
@@ -663,36 +663,12 @@ static mascara_t mascara(const caja_px_t &c)
     return m;
 }
 
-// Puts the box's pixels down, a span for every run of a row.
+// Hands the box's pixels over to the caller.
 static void vierte(const genus_texto_t *t, const mascara_t &m)
 {
-    const int w = m.caja.x1 - m.caja.x0 + 1;
-    for (int y = m.caja.y0; y <= m.caja.y1; y++) {
-        const uint8_t *f = m.px + size_t(y - m.y0) * size_t(m.ancho) + size_t(m.caja.x0 - m.x0);
-        int x = 0;
-        while (x < w) {
-            // whole words of clear pixels at a time, four while they last
-            while (x + 32 <= w) {
-                uint64_t v[4];
-                std::memcpy(v, f + x, 32);
-                if ((v[0] | v[1] | v[2] | v[3]) != 0) break;
-                x += 32;
-            }
-            while (x + 8 <= w) {
-                uint64_t v;
-                std::memcpy(&v, f + x, 8);
-                if (v != 0) break;
-                x += 8;
-            }
-            while (x < w && f[x] == 0) x++;
-            if (x >= w) break;
-            int fin = x;
-            while (fin + 1 < w && f[fin + 1] != 0) fin++;
-            t->f.tramo(t->datos, static_cast<int16_t>(m.caja.x0 + x), static_cast<int16_t>(m.caja.x0 + fin),
-                       static_cast<int16_t>(y));
-            x = fin + 1;
-        }
-    }
+    const uint8_t *inicio = m.px + size_t(m.caja.y0 - m.y0) * size_t(m.ancho) + size_t(m.caja.x0 - m.x0);
+    t->f.pixeles(t->datos, m.caja.x0, m.caja.y0, m.caja.x1 - m.caja.x0 + 1, m.caja.y1 - m.caja.y0 + 1, inicio,
+                 m.ancho);
 }
 
 /* ---------------------------------------------------------------- the box of texts without bitmap */
@@ -1060,8 +1036,8 @@ struct colocado_t {
     int ox, oy;
 };
 
-// Plots the laid glyphs: gathered in a mask and put down by spans when the
-// caller draws so, else pixel by pixel.
+// Plots the laid glyphs: gathered in a mask when the caller takes masks,
+// else pixel by pixel.
 static void plota_colocados(const genus_texto_t *t, const std::vector<colocado_t> &g, const pasos_t *p)
 {
     caja_px_t clip;

@@ -8,9 +8,9 @@
 // size that best fits the text's height in pixels, enlarges the glyphs by
 // powers of 3 when the text is taller than the largest bitmap, lays the
 // characters on the rotated baseline and plots every pixel through the
-// callback, or, when the caller draws by spans, gathers the pixels within
-// its clip in a mask and puts them down a run of a row at a time (glyphs
-// wholly outside the clip are skipped before any pixel work).  Texts too
+// callback, or, when the caller takes a mask, gathers the pixels within
+// its clip in a mask and hands it over at once (glyphs wholly outside the
+// clip are skipped before any pixel work).  Texts too
 // low for any bitmap are drawn as a filled box.
 //
 // Sizes (font kind 0 only; another kind is an internal error):
@@ -114,14 +114,15 @@ typedef struct gen_funciones_t {
     // corners included) can show; columns of a glyph outside it are skipped.
     // Optional: NULL plots every column.
     BOOL (*caja_visible)(void *datos, int x0, int y0, int x1, int y1);
-    // Optional pair for drawing by spans: recorte gives the box (window
-    // pixels, corners included) outside which no pixel shows, and tramo
-    // puts down pixels x0 to x1 of row y as that many pixel calls would.
-    // With both, a text's pixels are gathered in a mask of its box within
-    // that clip and put down a run at a time, each pixel once; pixel and
-    // caja_visible are then not called.
+    // Optional pair for drawing a text at once: recorte gives the box
+    // (window pixels, corners included) outside which no pixel shows, and
+    // pixeles puts down, as pixel would each, the pixels (x0 + i, y0 + j)
+    // of an ancho x alto box whose byte mascara[j * paso + i] is set.  With
+    // both, a text's pixels are gathered in a mask of its box within that
+    // clip and put down in one call; pixel and caja_visible are then not
+    // called.
     void (*recorte)(void *datos, int *x0, int *y0, int *x1, int *y1);
-    void (*tramo)(void *datos, int16_t x0, int16_t x1, int16_t y);
+    void (*pixeles)(void *datos, int x0, int y0, int ancho, int alto, const uint8_t *mascara, int paso);
 } gen_funciones_t;
 
 /* ---------------------------------------------------------------- the text record */

@@ -180,16 +180,15 @@ void d_PixelDC(plat_dc_t *hdc, int16_t x, int16_t y)
 }
 void d_Pixel(int16_t x, int16_t y) { d_PixelDC(bucle_GetHDC(), x, y); }
 
-// A one-row fill with a solid brush of the pen's colour: the same stored
-// value as setting each pixel, clipped the same way.
-void d_TramoDC(plat_dc_t *hdc, int16_t x0, int16_t x1, int16_t y)
+void d_PixelesDC(plat_dc_t *hdc, int x, int y, int ancho, int alto, const uint8_t *mascara, int paso)
 {
-    if (hdc == NULL || x1 < x0) return;
-    plat_brocha_t b = plat_brocha_solida(plat_dc_pluma(hdc).color);
-    plat_rect_t r = {x0, y, int32_t(x1) + 1, int32_t(y) + 1};
-    plat_dc_rellena_rect(hdc, &r, &b);
+    if (hdc == NULL) return;
+    plat_dc_pon_pixeles(hdc, x, y, ancho, alto, mascara, paso, plat_dc_pluma(hdc).color);
 }
-void d_Tramo(int16_t x0, int16_t x1, int16_t y) { d_TramoDC(bucle_GetHDC(), x0, x1, y); }
+void d_Pixeles(int x, int y, int ancho, int alto, const uint8_t *mascara, int paso)
+{
+    d_PixelesDC(bucle_GetHDC(), x, y, ancho, alto, mascara, paso);
+}
 
 void d_LineaDC(plat_dc_t *hdc, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 {

@@ -350,7 +350,10 @@ static BOOL gen_caja_visible(void *p, int x0, int y0, int x1, int y1)
     gen_recorte(p, &cx1, &cy1, &cx2, &cy2);
     return x0 <= cx2 && x1 >= cx1 && y0 <= cy2 && y1 >= cy1;
 }
-static void gen_tramo(void *, int16_t x0, int16_t x1, int16_t y) { d_Tramo(x0, x1, y); }
+static void gen_pixeles(void *, int x0, int y0, int ancho, int alto, const uint8_t *mascara, int paso)
+{
+    d_Pixeles(x0, y0, ancho, alto, mascara, paso);
+}
 
 static void gen_linea(void *p, double x1, double y1, double x2, double y2)
 {
@@ -372,7 +375,7 @@ static void op_texto(void *dg, const char *texto, double x, double y, BYTE justi
     const double k = d->divEscala;
     static const gen_funciones_t f = {gen_a_pixels, gen_long_a_pixels, gen_pixels_a_long, gen_pixel,
                                       gen_visible, NULL, gen_linea, gen_caja_visible,
-                                      gen_recorte,  gen_tramo};
+                                      gen_recorte,  gen_pixeles};
     gen_DibujaTexto(tipo, texto, x * k, y * k, alto * k, seno, coseno, seno, coseno, justificacion, longitud * k, 1,
                     1.0, 1.0, NULL, 1, &f, d);
 }

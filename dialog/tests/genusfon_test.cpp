@@ -261,11 +261,11 @@ TEST_F(TextosMapaBits, TextoGiradoYAmpliadoDentroDeSuCaja)
     EXPECT_LT(girado.pixeles.size(), plano.pixeles.size() * 3 / 2);
 }
 
-// Drawn by spans within a clip box, a text puts down each pixel once and
-// exactly the pixels that the pixel-by-pixel walk puts inside the box:
+// Drawn at once as a mask within a clip box, a text puts down exactly the
+// pixels that the pixel-by-pixel walk puts inside the box:
 // random texts of every size range, angle and justification over the
 // edges of boxes, some of them around pixel (0, 0).
-TEST_F(TextosMapaBits, PorTramosLosMismosPixelesQuePixelAPixel)
+TEST_F(TextosMapaBits, EnUnaMascaraLosMismosPixelesQuePixelAPixel)
 {
     struct Recorte {
         int x0, y0, x1, y1;
@@ -274,7 +274,7 @@ TEST_F(TextosMapaBits, PorTramosLosMismosPixelesQuePixelAPixel)
     struct Dibujo {
         Recorte r;
         Pixeles pixeles;
-        int puestos = 0;   // pixels put down by spans, repeats counted
+        int puestos = 0;   // masks handed over
         bool fuera = false;
     };
     const Recorte recortes[] = {{0, 0, 1023, 767}, {150, 300, 420, 640}, {0, 0, 60, 40}, {-5, -5, 2, 3}};
@@ -311,7 +311,7 @@ TEST_F(TextosMapaBits, PorTramosLosMismosPixelesQuePixelAPixel)
         gen_DibujaTexto(0, t, px, 1000 - py, alto, std::sin(a), std::cos(a), std::sin(a), std::cos(a), just, longitud,
                         1, 1.0, 1.0, VENTANA, 1, &f, &pixel_a_pixel);
 
-        Dibujo por_tramos{rc, {}, 0, false};
+        Dibujo de_una_vez{rc, {}, 0, false};
         f.pixel = [](void *d, int16_t, int16_t) { static_cast<Dibujo *>(d)->fuera = true; };
         f.recorte = [](void *d, int *x0, int *y0, int *x1, int *y1) {
             const Recorte &r = static_cast<Dibujo *>(d)->r;
@@ -320,23 +320,23 @@ TEST_F(TextosMapaBits, PorTramosLosMismosPixelesQuePixelAPixel)
             *x1 = r.x1;
             *y1 = r.y1;
         };
-        f.tramo = [](void *d, int16_t x0, int16_t x1, int16_t y) {
+        f.pixeles = [](void *d, int x0, int y0, int ancho, int alto, const uint8_t *m, int paso) {
             auto *b = static_cast<Dibujo *>(d);
-            for (int x = x0; x <= x1; x++) {
-                if (!b->r.dentro(x, y)) b->fuera = true;
-                b->pixeles.insert({x, y});
-                b->puestos++;
-            }
+            b->puestos++;
+            if (!b->r.dentro(x0, y0) || !b->r.dentro(x0 + ancho - 1, y0 + alto - 1)) b->fuera = true;
+            for (int j = 0; j < alto; j++)
+                for (int i = 0; i < ancho; i++)
+                    if (m[size_t(j) * size_t(paso) + size_t(i)]) b->pixeles.insert({x0 + i, y0 + j});
         };
         gen_DibujaTexto(0, t, px, 1000 - py, alto, std::sin(a), std::cos(a), std::sin(a), std::cos(a), just, longitud,
-                        1, 1.0, 1.0, VENTANA, 1, &f, &por_tramos);
+                        1, 1.0, 1.0, VENTANA, 1, &f, &de_una_vez);
 
         const std::string caso = std::string(t) + " alto " + std::to_string(alto) + " angulo " + std::to_string(a) +
                                  " en " + std::to_string(px) + "," + std::to_string(py) + " recorte " +
                                  std::to_string(i % 4);
-        EXPECT_FALSE(por_tramos.fuera) << caso;
-        EXPECT_EQ(por_tramos.puestos, int(por_tramos.pixeles.size())) << caso;
-        EXPECT_EQ(por_tramos.pixeles, pixel_a_pixel.pixeles) << caso;
+        EXPECT_FALSE(de_una_vez.fuera) << caso;
+        EXPECT_LE(de_una_vez.puestos, 1) << caso;
+        EXPECT_EQ(de_una_vez.pixeles, pixel_a_pixel.pixeles) << caso;
         if (!pixel_a_pixel.pixeles.empty()) con_pixeles++;
     }
     EXPECT_GT(con_pixeles, 100);   // most of the table draws inside its boxes
