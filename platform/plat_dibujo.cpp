@@ -1360,7 +1360,7 @@ void plat_dc_pon_pixeles(plat_dc_t *dc, int32_t x, int32_t y, int32_t ancho, int
             uint32_t *fila = dc->imagen->pixeles + fy * dc->imagen->ancho;
             int64_t fx = a;
             while (fx < b) {
-                // eight clear bytes at a time
+                // eight bytes at a time while they are all clear or all set
                 if (fx + 8 <= b) {
                     uint64_t w;
                     memcpy(&w, m + (fx - x0), 8);
@@ -1368,6 +1368,13 @@ void plat_dc_pon_pixeles(plat_dc_t *dc, int32_t x, int32_t y, int32_t ancho, int
                         fx += 8;
                         continue;
                     }
+                    if (w == 0x0101010101010101ull) {
+                        std::fill(fila + fx, fila + fx + 8, v);
+                        fx += 8;
+                        continue;
+                    }
+                    for (int k = 0; k < 8; k++, fx++) fila[fx] = m[fx - x0] != 0 ? v : fila[fx];
+                    continue;
                 }
                 if (m[fx - x0] != 0) fila[fx] = v;
                 fx++;

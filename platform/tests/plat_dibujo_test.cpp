@@ -575,7 +575,8 @@ TEST_F(PlatLienzo, PixelsOfAMaskAreThoseOfPixelByPixel)
     const int ancho = 45, alto = 27, paso = 50;
     std::vector<uint8_t> m(size_t(paso) * alto, 0);
     for (int j = 0; j < alto; j++)
-        for (int i = 0; i < ancho; i++) m[size_t(j) * paso + size_t(i)] = ((i * 7 + j * 3) % 5 < 2) ? 1 : 0;
+        for (int i = 0; i < ancho; i++)   // scattered bytes, and long runs set on every third row
+            m[size_t(j) * paso + size_t(i)] = ((i * 7 + j * 3) % 5 < 2 || (j % 3 == 0 && i >= 9 && i < 40)) ? 1 : 0;
     auto pinta = [&](bool de_una_vez) {
         plat_imagen_rellena(img, BLANCO);
         plat_dc_pon_origen(dc, 3, -2);
