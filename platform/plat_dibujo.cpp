@@ -1373,7 +1373,13 @@ void plat_dc_pon_pixeles(plat_dc_t *dc, int32_t x, int32_t y, int32_t ancho, int
                         fx += 8;
                         continue;
                     }
-                    for (int k = 0; k < 8; k++, fx++) fila[fx] = m[fx - x0] != 0 ? v : fila[fx];
+                    // the high bit of every byte that is not zero, then those bytes one by one
+                    uint64_t puestos = (((w & 0x7F7F7F7F7F7F7F7Full) + 0x7F7F7F7F7F7F7F7Full) | w) & 0x8080808080808080ull;
+                    while (puestos != 0) {
+                        fila[fx + __builtin_ctzll(puestos) / 8] = v;
+                        puestos &= puestos - 1;
+                    }
+                    fx += 8;
                     continue;
                 }
                 if (m[fx - x0] != 0) fila[fx] = v;
