@@ -18,6 +18,7 @@
 #include "plat_dibujo_prv.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -1373,7 +1374,12 @@ void plat_dc_pon_pixeles(plat_dc_t *dc, int32_t x, int32_t y, int32_t ancho, int
                         fx += 8;
                         continue;
                     }
-                    // the high bit of every byte that is not zero, then those bytes one by one
+                    if constexpr (std::endian::native != std::endian::little) {
+                        for (int k = 0; k < 8; k++, fx++)
+                            if (m[fx - x0] != 0) fila[fx] = v;
+                        continue;
+                    }
+                    // the high bit of every byte that is not zero (the first byte lowest), then those bytes one by one
                     uint64_t puestos = (((w & 0x7F7F7F7F7F7F7F7Full) + 0x7F7F7F7F7F7F7F7Full) | w) & 0x8080808080808080ull;
                     while (puestos != 0) {
                         fila[fx + __builtin_ctzll(puestos) / 8] = v;
