@@ -8,10 +8,11 @@
 // size that best fits the text's height in pixels, enlarges the glyphs by
 // powers of 3 when the text is taller than the largest bitmap, lays the
 // characters on the rotated baseline and plots every pixel through the
-// callback, or, when the caller takes a mask, gathers the pixels within
-// its clip in a mask and hands it over at once (glyphs wholly outside the
-// clip are skipped before any pixel work).  Texts too
-// low for any bitmap are drawn as a filled box.
+// callback, or, when the caller takes a mask, gathers the same pixels
+// within its clip in a mask and hands it over at once (glyphs wholly
+// outside the clip are skipped before any pixel work, and glyph columns
+// are walked only along their rows near the clip).  Texts too low for any
+// bitmap are drawn as a filled box.
 //
 // Sizes (font kind 0 only; another kind is an internal error):
 //
