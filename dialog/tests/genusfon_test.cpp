@@ -1,7 +1,8 @@
 // Tests of the bitmap texts: the choice of size, texts at 0 and 90 degrees
 // against the glyph bits of the installation's fonts, the enlargement rule,
 // boxes for texts too low or far too tall, the glyph cache with its use
-// stamps, and damaged font files drawn as boxes with one report.
+// stamps, damaged font files drawn as boxes with one report, and texts
+// gathered in a mask against the pixel-by-pixel walk.
 #include "genusfon.h"
 
 #include <gtest/gtest.h>
