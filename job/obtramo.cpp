@@ -5,6 +5,7 @@
 #include "obtramo.h"
 
 #include "datmater.h"
+#include "geoobra.h"
 #include "obragrup.h"
 #include "piezas.h"
 #include "veassert.h"
@@ -181,6 +182,12 @@ void obtramo_cota_superior_pilar(const obra_t *obra, const pilar_t *pilar, doubl
 void obtramo_cota_inferior_pilar(const obra_t *obra, const pilar_t *pilar, double *z)
 {
     *z = obra_cota_grupo(obra, pilar->gpi) + obi1_cota_definida(pilar->cota_inf_apoyo_gpi);
+}
+
+void obtramo_cota_base_pantalla(const obra_t *obra, const geoUsada_t *geoUsada, double *z)
+{
+    ASERTO(geoUsada->geoTipo < obra->pantallas->numGeoTipo);
+    *z = obra_cota_grupo(obra, geo_pantalla_tipo(obra->pantallas, geoUsada->geoTipo)->gpi);
 }
 
 // ---------------------------------------------------------------- buckling

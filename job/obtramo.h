@@ -48,6 +48,8 @@ void obtramo_cotas(const obra_t *obra, const pilar_t *pilar, uint16_t t, double 
                    double *cota_arriba, double *cota_superior);
 void obtramo_cota_superior_pilar(const obra_t *obra, const pilar_t *pilar, double *z);
 void obtramo_cota_inferior_pilar(const obra_t *obra, const pilar_t *pilar, double *z);
+// Level of the start group of a used shear wall's type.
+void obtramo_cota_base_pantalla(const obra_t *obra, const geoUsada_t *geoUsada, double *z);
 
 // --- buckling and bar length ---
 void obtramo_longitudes_pandeo(const obra_t *obra, const pilar_t *pilar, uint16_t t, double *Lx, double *Ly,
