@@ -3,6 +3,7 @@
 // coefficients, and the usable bar length with an incompatible pair.
 #include "muros_prueba.h"
 
+#include "cpant.h"
 #include "obtramo.h"
 
 class TramosPilar : public ObraMuros {
@@ -146,4 +147,31 @@ TEST_F(TramosPilar, LongitudUtilConParIncompatible)
     EXPECT_DOUBLE_EQ(calculo_longitud_util_barra(&o, 7, &comp), 8.0 - 1.5);
     EXPECT_FALSE(comp);
     obtramo_registra_compatibilidad(NULL);
+}
+
+// A used wall's base level is its type's start group's: here group 3, five
+// floors of 3 m above the foundation.
+TEST_F(TramosPilar, CotaBaseDeUnaPantalla)
+{
+    for (uint16_t gpi : {0, 3}) {
+        void *d = NULL;
+        cpant_crea_pantalla(&d, &o);
+        pantalla_t *p = (pantalla_t *)d;
+        p->gpi = gpi;
+        p->gpf = 5;
+        obra_plantas_de_grupos(&o, gpi, 5, &p->primeraPlanta, &p->numPlantas);
+        const double xy[2][2] = {{0, 0}, {2, 0}};
+        const uint16_t tramos[1][2] = {{0, 1}};
+        geo_t g;
+        prueba_geo_pantalla(&g, xy, 2, tramos, 1, 100, 100, p);
+        geo_pon_tipo(o.pantallas, o.pantallas->numGeoTipo, &g, &o);
+    }
+    geoUsada_t u{};
+    double z;
+    u.geoTipo = 0;
+    obtramo_cota_base_pantalla(&o, &u, &z);
+    EXPECT_DOUBLE_EQ(z, o.cotaCim);
+    u.geoTipo = 1;
+    obtramo_cota_base_pantalla(&o, &u, &z);
+    EXPECT_DOUBLE_EQ(z, o.cotaCim + 5 * 3.0);
 }
