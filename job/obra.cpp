@@ -14,6 +14,7 @@
 #include "obramat.h"
 #include "obrapath.h"
 #include "piezas.h"
+#include "pilares.h"
 #include "veassert.h"
 #include "velkconf.h"
 #include "velkdir.h"
@@ -322,10 +323,10 @@ void obra_libera_calculo(obra_t *obra)
     if (!obra->calculada) return;
     for (uint16_t i = 0; i < obra->numPilares; i++) {
         pilar_t *p = &obra->pilar[i];
-        if (p->calc != NULL) mem_free(p->calc);
+        pilcalc_libera(p->calc);
         p->calc = NULL;
         for (uint16_t k = 0; k < p->numPlantas; k++) {
-            if (p->planta[k].calc != NULL) mem_free(p->planta[k].calc);
+            pilcalc_libera(p->planta[k].calc);
             p->planta[k].calc = NULL;
         }
     }
@@ -352,10 +353,10 @@ void obra_libera_resultados_pilares_y_pantallas(obra_t *obra)
     if (!obra->con_resultados) return;
     for (uint16_t i = 0; i < obra->numPilares; i++) {
         pilar_t *p = &obra->pilar[i];
-        if (p->result != NULL) mem_free(p->result);
+        pires_libera(p->result, p->dat_placa_anclaje, obra->datosRes.series_perfiles);
         p->result = NULL;
         for (uint16_t k = 0; k < p->numPlantas; k++) {
-            if (p->planta[k].result != NULL) mem_free(p->planta[k].result);
+            pires_libera_planta(p->planta[k].result, obra->datosRes.series_perfiles);
             p->planta[k].result = NULL;
         }
     }

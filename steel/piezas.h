@@ -33,6 +33,16 @@ typedef struct miembro_metalico_t miembro_metalico_t;
 typedef struct tablas_perfiles_antiguas_t tablas_perfiles_antiguas_t;
 
 descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto);
+// A profile named by the old profile tables of files written before the
+// profile series: serie_antigua and perfil index them.  New reference.
+perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
+                                    tablas_perfiles_antiguas_t *tablas, int a, int b, int c);
+// Frees a profile reference read by perfil_lee_ref or perfil_de_tablas_antiguas.
+void perfil_libera_ref(perfil_t *perfil, array_t *series_perfiles);
+// Width and depth of a steel member's section at position x along it (0:
+// its start), in the orientation given.
+void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *miembro, array_t *series_perfiles, BOOL orientacion,
+                                      void *a, int b, double x, double *ancho, double *canto);
 BOOL descperf_tipo_perfil_igual(const descpiez_t *a, const descpiez_t *b);
 miembro_metalico_t *descpiez_piezamet(const descpiez_t *pieza);
 BOOL descpiez_traspuesta(const descpiez_t *pieza);
@@ -48,5 +58,6 @@ void descpiez_graba(const descpiez_t *pieza, array_t *series_perfiles, int modo,
 perfil_t *perfil_lee_ref(array_t *series, FILE *fichero, int modo);
 void perfil_graba_ref(const perfil_t *perfil, array_t *series, int modo, FILE *fichero);
 tablas_perfiles_antiguas_t *antperf_lee_tablas(FILE *fichero, int modo, array_t **series);
+// mostrar_fichero shows the conversion report (a text file) to the user.
 void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *tablas, array_t **series_perfiles,
-                                         BOOL mostrar_fichero);
+                                         void (*mostrar_fichero)(const char *fichero));

@@ -3,6 +3,7 @@
 // defines these operations (tests: testsupport/prueba_obra.h).
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include "plat_base.h"
 struct array_t;
@@ -36,3 +37,17 @@ void datancl_graba(const datancl_t *datos, FILE *fichero);
 resancl_t *resancl_lee(const datancl_t *datos, FILE *fichero);
 void resancl_graba(const datancl_t *datos, const resancl_t *resultado, FILE *fichero);
 void resancl_libera(const datancl_t *datos, resancl_t *resultado);
+
+// --- fields of a column's plate data the job files read ---
+int32_t datancl_tipo(const datancl_t *datos);   // the plate's kind field, its first
+// The anchorage record of the plate: FALSO when it has none; else whether
+// its widths are the defaults and the two widths stored.
+BOOL datancl_anchos_anclaje(const datancl_t *datos, BOOL *por_defecto, double *ancho_1, double *ancho_2);
+
+// --- the obsolete base-plate block of version-41 job files, read and dropped ---
+typedef struct datancl_antiguo_t datancl_antiguo_t;
+typedef struct resancl_antiguo_t resancl_antiguo_t;
+datancl_antiguo_t *datancl_lee_antiguo(FILE *fichero);
+void datancl_libera_antiguo(datancl_antiguo_t *datos);
+resancl_antiguo_t *resancl_lee_antiguo(FILE *fichero);
+void resancl_libera_antiguo(resancl_antiguo_t *resultado);

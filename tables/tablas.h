@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include "plat_base.h"
 
 struct serie_diametros_t;
@@ -43,6 +44,17 @@ tabla_armado_t *tabvigas_crea_estribos(int32_t norma, uint16_t serie, const seri
                                        BOOL cimentacion);
 tabla_armado_t *tabvigas_crea_piel(int32_t norma, uint16_t serie, const serie_diametros_t *diametros,
                                    BOOL cimentacion);
+
+// --- tie arrangement of a column span result ---
+// Which bars each tie of a column section holds (bars numbered from 1 to
+// the section's bar count); owned by the span result that holds it.
+typedef struct disp_cercos_t disp_cercos_t;
+// Reads the arrangement of a section of numero_de_barras bars into a new
+// record: each tie must hold more than one bar and only bar numbers from 1
+// to the bar count (a file that breaks it is refused with the read error).
+void tabla_lee_disp_cercos(FILE *fichero, uint16_t numero_de_barras, disp_cercos_t **disposicion);
+void tabla_graba_disp_cercos(FILE *fichero, uint16_t numero_de_barras, const disp_cercos_t *disposicion);
+void tabla_libera_disp_cercos(disp_cercos_t *disposicion);
 
 // --- release, one a kind; the callers test for none first ---
 void tabpil_libera(tabla_armado_t *tabla);

@@ -116,7 +116,10 @@ struct configPlacas_t {
     int valor;
 };
 struct datancl_t {
-    int valor;
+    int valor;                     // the plate's kind field
+    bool anclaje;                  // it has an anchorage record (prueba_pilar.h)
+    bool anchos_por_defecto;
+    double ancho[2];
 };
 struct descpiez_t {
     int tipo;

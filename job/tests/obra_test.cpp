@@ -6,6 +6,7 @@
 
 #include "obra.h"
 #include "obramat.h"
+#include "pilares.h"
 #include "prueba_informes.h"
 #include "prueba_obra.h"
 #include "velkconf.h"
@@ -175,11 +176,14 @@ TEST_F(Obra, LiberarUnaObraConNombreCalculadaQuitaCalculoYResultados)
     o.calculada = CIERTO;
     o.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
     o.grupo[0].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
-    p.calc = (calc_pilar_t *)mem_calloc(1, 8);
-    p.planta[0].calc = (calc_pilar_t *)mem_calloc(1, 8);
+    p.calc = pilcalc_crea(0);
+    p.planta[0].calc = pilcalc_crea(1);
     o.con_resultados = CIERTO;
-    p.result = (result_pilar_t *)mem_calloc(1, 8);
-    p.planta[0].result = (result_pilar_t *)mem_calloc(1, 8);
+    p.result = pires_crea(0);
+    p.result->arranque.tipoPil = DESCPIEZ_METALICA;
+    p.result->arranque.insuficiente = CIERTO;
+    p.planta[0].result = pires_crea(1);
+    p.planta[0].result->tramo[0].insuficiente = CIERTO;
     o.viento.viento_GENERAL.nombre_curva_presiones = cad_duplica("CURVA");
     o.viento.viento_GENERAL.puntos_curva_presiones = arr_Crear(0, elem_PUNTO2D, 0);
     EXPECT_EQ(prueba_invariantes_obra(&o), "");

@@ -8,6 +8,7 @@
 
 #include "obragrup.h"
 #include "obranom.h"
+#include "pilares.h"
 #include "prueba_informes.h"
 #include "prueba_obra.h"
 #include "velkconf.h"
@@ -251,11 +252,11 @@ TEST_F(ObraGrupos, InsertarEnUnaObraCalculadaQuitaCalculoYResultados)
     o.con_resultados = CIERTO;
     for (uint16_t c = 0; c < o.numPilares; c++) {
         pilar_t &p = o.pilar[c];
-        p.calc = (calc_pilar_t *)mem_calloc(1, 8);
-        p.result = (result_pilar_t *)mem_calloc(1, 8);
+        p.calc = pilcalc_crea(p.tramos_gpi.numTramos);
+        p.result = pires_crea(p.tramos_gpi.numTramos);
         for (uint16_t k = 0; k < p.numPlantas; k++) {
-            p.planta[k].calc = (calc_pilar_t *)mem_calloc(1, 8);
-            p.planta[k].result = (result_pilar_t *)mem_calloc(1, 8);
+            p.planta[k].calc = pilcalc_crea(p.planta[k].tramos.numTramos);
+            p.planta[k].result = pires_crea(p.planta[k].tramos.numTramos);
         }
     }
     INVARIANTES();

@@ -1,0 +1,64 @@
+// prueba_pilar.h - the column records' neighbours in tests: fakes of the
+// file forms of column pieces, profile references, base-plate data and
+// results, and tie arrangements, as the column records of the job file
+// read and write them (library velk_prueba_obra, with prueba_obra.h).
+//
+// Stored forms of the fakes (little-endian, through velkbin, so that a debug
+// stream carries their type letters):
+//   piece (descpiez_graba / descpiez_lee):  u16 kind, 4 f64 extents L R B T
+//   profile reference (perfil_graba_ref / perfil_lee_ref):  u16 serie, u16 indice
+//   plate data (datancl_graba / datancl_lee):  u16 kind field; bool anchorage;
+//       with an anchorage: bool widths by default, 2 f64 widths
+//   plate result (resancl_graba / resancl_lee):  f64
+//   version-41 plate block (datancl_lee_antiguo):  u16;
+//   version-41 plate result (resancl_lee_antiguo):  f64
+//   tie arrangement (tabla_graba_disp_cercos / tabla_lee_disp_cercos):
+//       byte ties; per tie: byte bars (2..PRUEBA_MAX_BARRAS_CERCO), then
+//       that many bytes, bar numbers 1..bar count; any other value is the
+//       read error
+// Conversions:
+//   - perfil_de_tablas_antiguas gives the reference {serie_antigua +
+//     PRUEBA_SERIE_ANTIGUA, perfil}, and counts the calls with old tables;
+//   - descpiez_crea_metalica gives a steel piece with L = the profile's
+//     indice, R = its serie, B = the transposed flag, T = 0;
+//   - a steel member is its piece; its section at any position is L + R
+//     wide and B + T deep.
+// prueba_pilar_vivos() counts the fake profiles, plate results, tie
+// arrangements and old plate blocks alive.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "piezas.h"
+#include "placas.h"
+#include "prueba_obra.h"
+#include "tablas.h"
+
+#define PRUEBA_SERIE_ANTIGUA 1000
+#define PRUEBA_MAX_CERCOS 8
+#define PRUEBA_MAX_BARRAS_CERCO 16
+
+struct perfil_t {
+    uint16_t serie;
+    uint16_t indice;
+};
+struct resancl_t {
+    double valor;
+};
+struct disp_cercos_t {
+    uint8_t numCercos;
+    uint8_t numBarras[PRUEBA_MAX_CERCOS];
+    uint8_t barra[PRUEBA_MAX_CERCOS][PRUEBA_MAX_BARRAS_CERCO];
+};
+
+int prueba_pilar_vivos(void);
+void prueba_pilar_cuenta(int cambio);   // a fake record made (1) or freed (-1)
+int prueba_perfiles_de_tablas_antiguas(void);   // calls since the start of the run
+perfil_t *prueba_perfil(uint16_t serie, uint16_t indice);
+resancl_t *prueba_res_placa(double valor);
+// A tie arrangement of ties of two bars each: {1, 2}, {3, 4}, ...
+disp_cercos_t *prueba_disp_cercos(uint8_t numCercos);
+// Writers of the version-41 plate block and plate result.
+void prueba_graba_placa_antigua(uint16_t valor, FILE *fichero);
+void prueba_graba_res_placa_antigua(double valor, FILE *fichero);
