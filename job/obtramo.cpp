@@ -84,6 +84,30 @@ planta_pilar_t *obtramo_planta_pilar(const pilar_t *pilar, uint16_t t)
     return &pilar->planta[ip < 0 ? 0 : ip];
 }
 
+calc_tramo_t *obtramo_calculo(const pilar_t *pilar, uint16_t t)
+{
+    int ip;
+    uint16_t tr;
+    obtramo_planta_y_tramo(pilar, t, &ip, &tr);
+    calc_pilar_t *c = ip < 0 ? pilar->calc : pilar->planta[ip].calc;
+    ASERTO_PUNTERO(c);
+    if (c == NULL) return NULL;
+    ASERTO(tr < c->numTramos);
+    return tr < c->numTramos ? &c->tramo[tr] : NULL;
+}
+
+tramo_result_t *obtramo_resultado(const pilar_t *pilar, uint16_t t)
+{
+    int ip;
+    uint16_t tr;
+    obtramo_planta_y_tramo(pilar, t, &ip, &tr);
+    result_pilar_t *r = ip < 0 ? pilar->result : pilar->planta[ip].result;
+    ASERTO_PUNTERO(r);
+    if (r == NULL) return NULL;
+    ASERTO(tr < r->numTramos);
+    return tr < r->numTramos ? &r->tramo[tr] : NULL;
+}
+
 // ---------------------------------------------------------------- levels
 
 // Storey index of job floor planta for the column (-1 its start floor).
