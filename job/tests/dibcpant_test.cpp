@@ -267,13 +267,14 @@ TEST_F(BarrasPantalla, SeparacionesQueNoSonMultiplosSeRechazan)
     EXPECT_EQ(pb->contorno[0].numBarras, 4) << "only the corner bars";
 }
 
-// An L and a T with the used wall turned: every bar inside the wall, each
-// at least its own d_V from every face, and no two bars touching.
-TEST_F(BarrasPantalla, BarrasDentroYSinSolaparEnUnaLYUnaT)
+// An L, a T and a closed square ring with the used wall turned: every bar
+// inside the wall, at least its own d_V from every face and on the line of
+// its face edge, no two bars touching, every run inside.
+TEST_F(BarrasPantalla, BarrasDentroYSinSolaparEnUnaLUnaTYUnAnillo)
 {
-    for (int forma = 0; forma < 2; forma++) {
+    for (int forma = 0; forma < 3; forma++) {
         SCOPED_TRACE(forma);
-        if (forma == 1) {
+        if (forma > 0) {
             libera();
             prueba_obra_grupos(&o, {1, 1});
             prueba_anyade_punto(o.puntos, 5.0, 5.0);
@@ -282,50 +283,66 @@ TEST_F(BarrasPantalla, BarrasDentroYSinSolaparEnUnaLYUnaT)
         const uint16_t tL[2][2] = {{0, 1}, {1, 2}};
         const double xyT[4][2] = {{-2, 0}, {0, 0}, {2, 0}, {0, 2}};
         const uint16_t tT[3][2] = {{0, 1}, {1, 2}, {3, 1}};
-        if (forma == 0) pantalla(xyL, 3, tL, 2, 125, 125, 0.3);
-        else pantalla(xyT, 4, tT, 3, 100, 100, -1.1);
-        for (uint16_t l = 0; l < (forma == 0 ? 2 : 3); l++) pon(l, 0.20, 0.10);
+        const double xyA[4][2] = {{0, 0}, {3, 0}, {3, 2}, {0, 2}};
+        const uint16_t tA[4][2] = {{0, 1}, {1, 2}, {3, 2}, {3, 0}};
+        uint16_t lados = 0;
+        if (forma == 0) pantalla(xyL, 3, tL, lados = 2, 125, 125, 0.3);
+        else if (forma == 1) pantalla(xyT, 4, tT, lados = 3, 100, 100, -1.1);
+        else pantalla(xyA, 4, tA, lados = 4, 150, 150, 2.0);
+        for (uint16_t l = 0; l < lados; l++) pon(l, 0.20, 0.10);
         pb = dibcpant_posiciones(&o, 0, 0);
         ASSERT_NE(pb, nullptr);
         contPant_t cp;
         const pantUsada_t &pu = o.pantallas->geoUsada[0].pantUsada;
         ip_contornos(&o.pantallas->geoTipo[0].SegBase, 0, 0, 0, cos(pu.giro), sin(pu.giro), &cp, FALSO);
-        ASSERT_EQ(cp.numero, 1);
-        array_t *anillo = arr_Crear(0, elem_PUNTO2D, 0);
-        for (uint16_t i = 0; i < cp.contorno[0].numero; i++)
-            arr_AnyadirPunto2D(anillo, cp.contorno[0].vertice[i].x, cp.contorno[0].vertice[i].y);
+        ASSERT_EQ(cp.numero, forma == 2 ? 2 : 1);
+        ASSERT_EQ(pb->numero, cp.numero) << "every contour gets bars";
+        std::vector<array_t *> anillos;
+        for (uint16_t k = 0; k < cp.numero; k++) {
+            anillos.push_back(arr_Crear(0, elem_PUNTO2D, 0));
+            for (uint16_t i = 0; i < cp.contorno[k].numero; i++)
+                arr_AnyadirPunto2D(anillos.back(), cp.contorno[k].vertice[i].x, cp.contorno[k].vertice[i].y);
+        }
+        auto dentro = [&](double x, double y, bool frontera) {
+            int capas = 0;
+            for (array_t *a : anillos) {
+                int sit = polig_situacion_punto(a, x, y);
+                if (sit == LC_PUNTO_FRONTERA) return frontera;
+                if (sit == LC_PUNTO_DENTRO) capas += polig_calcula_area(a) > 0 ? 1 : -1;
+            }
+            return capas > 0;
+        };
         const double rv = diam_v(1) / 2, dv = d_V();
         std::vector<barra_pant_t> todas;
         for (uint16_t k = 0; k < pb->numero; k++)
-            for (uint16_t i = 0; i < pb->contorno[k].numBarras; i++) todas.push_back(pb->contorno[k].barra[i]);
+            for (uint16_t i = 0; i < pb->contorno[k].numBarras; i++) {
+                const barra_pant_t &b = pb->contorno[k].barra[i];
+                todas.push_back(b);
+                EXPECT_TRUE(dentro(b.x, b.y, false)) << b.x << ", " << b.y;
+                for (array_t *a : anillos) EXPECT_GE(polig_distancia_punto(a, b.x, b.y), dv - 1e-9) << b.x << ", " << b.y;
+                const vertice_pant_cont_t &v = cp.contorno[k].vertice[b.vertice];
+                const vertice_pant_cont_t &w = cp.contorno[k].vertice[(b.vertice + 1) % cp.contorno[k].numero];
+                double L = hypot(w.x - v.x, w.y - v.y);
+                EXPECT_NEAR(((w.x - v.x) * (b.y - v.y) - (w.y - v.y) * (b.x - v.x)) / L, dv, 1e-9);
+            }
         EXPECT_GT(todas.size(), 20u);
-        for (const barra_pant_t &b : todas) {
-            EXPECT_EQ(polig_situacion_punto(anillo, b.x, b.y), LC_PUNTO_DENTRO);
-            EXPECT_GE(polig_distancia_punto(anillo, b.x, b.y), dv - 1e-9) << b.x << ", " << b.y;
-            // On the line of the face edge it names, at d_V inside.
-            const vertice_pant_cont_t &v = cp.contorno[0].vertice[b.vertice];
-            const vertice_pant_cont_t &w = cp.contorno[0].vertice[(b.vertice + 1) % cp.contorno[0].numero];
-            double L = hypot(w.x - v.x, w.y - v.y);
-            EXPECT_NEAR(((w.x - v.x) * (b.y - v.y) - (w.y - v.y) * (b.x - v.x)) / L, dv, 1e-9);
-        }
         for (size_t i = 0; i < todas.size(); i++)
             for (size_t k = i + 1; k < todas.size(); k++)
-                EXPECT_GT(hypot(todas[i].x - todas[k].x, todas[i].y - todas[k].y), 2 * rv - 1e-9)
-                    << i << " " << k;
-        // Runs and ties keep inside too: every vertex of every run.
+                EXPECT_GT(hypot(todas[i].x - todas[k].x, todas[i].y - todas[k].y), 2 * rv - 1e-9) << i << " " << k;
         for (uint16_t i = 0; i < pb->numEstribos; i++) {
             const estribo_pant_t &e = pb->estribo[i];
             double x = e.x, y = e.y, c = 1, s = 0;
+            EXPECT_TRUE(dentro(x, y, true)) << "run " << i;
             for (uint16_t q = 0; q < e.numLados; q++) {
                 double nc = c * e.segmentos[q].cos - s * e.segmentos[q].sen, ns = s * e.segmentos[q].cos + c * e.segmentos[q].sen;
                 c = nc;
                 s = ns;
                 x += e.segmentos[q].longitud * c;
                 y += e.segmentos[q].longitud * s;
-                EXPECT_NE(polig_situacion_punto(anillo, x, y), PUNTO_EXTERIOR) << "run " << i << " point " << q;
+                EXPECT_TRUE(dentro(x, y, true)) << "run " << i << " point " << q;
             }
         }
-        arr_Destruir(anillo);
+        for (array_t *a : anillos) arr_Destruir(a);
         ip_libera_contPant(&cp);
     }
 }
