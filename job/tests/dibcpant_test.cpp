@@ -5,7 +5,9 @@
 // distance from its faces without touching each other.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "armado2d.h"
@@ -345,6 +347,78 @@ TEST_F(BarrasPantalla, BarrasDentroYSinSolaparEnUnaLUnaTYUnAnillo)
         for (array_t *a : anillos) arr_Destruir(a);
         ip_libera_contPant(&cp);
     }
+}
+
+// Random walls on a grid (branches, crossings, cells), turned: no check
+// fails, every bar lies inside the wall at its d_V at least from every
+// face, and no two bars touch.
+TEST_F(BarrasPantalla, ParedesAlAzarSinSolapes)
+{
+    std::mt19937 azar(404);
+    for (int caso = 0; caso < 25; caso++) {
+        SCOPED_TRACE(caso);
+        if (caso > 0) {
+            libera();
+            prueba_obra_grupos(&o, {1, 1});
+            prueba_anyade_punto(o.puntos, 5.0, 5.0);
+        }
+        const int N = 4;
+        std::vector<int> visitados{(int)(azar() % (N * N))};
+        std::vector<std::array<int, 2>> lados;
+        for (int k = 0; k < 30 && lados.size() < 8; k++) {
+            int a = visitados[azar() % visitados.size()], dir = (int)(azar() % 4);
+            int bx = a % N + (dir == 0) - (dir == 1), by = a / N + (dir == 2) - (dir == 3);
+            if (bx < 0 || by < 0 || bx >= N || by >= N) continue;
+            int b = by * N + bx;
+            bool repetido = false, nuevo = true;
+            for (auto &l : lados) repetido = repetido || (l[0] == a && l[1] == b) || (l[0] == b && l[1] == a);
+            if (repetido) continue;
+            if (azar() % 2) lados.push_back({a, b});
+            else lados.push_back({b, a});
+            for (int v : visitados) nuevo = nuevo && v != b;
+            if (nuevo) visitados.push_back(b);
+        }
+        std::vector<std::array<double, 2>> xy;
+        std::vector<int> indice(N * N, -1);
+        for (int v : visitados) {
+            indice[v] = (int)xy.size();
+            xy.push_back({(v % N) * 1.5, (v / N) * 1.2});
+        }
+        std::vector<std::array<uint16_t, 2>> tramos;
+        for (auto &l : lados) tramos.push_back({(uint16_t)indice[l[0]], (uint16_t)indice[l[1]]});
+        pantalla((const double(*)[2])xy.data(), (uint16_t)xy.size(), (const uint16_t(*)[2])tramos.data(),
+                 (uint16_t)tramos.size(), 125, 125, (azar() % 360) * M_PI / 180);
+        for (uint16_t l = 0; l < tramos.size(); l++) pon(l, 0.20, 0.10);
+        pb = dibcpant_posiciones(&o, 0, 0);
+        ASSERT_NE(pb, nullptr);
+        contPant_t cp;
+        const pantUsada_t &pu = o.pantallas->geoUsada[0].pantUsada;
+        ip_contornos(&o.pantallas->geoTipo[0].SegBase, 0, 0, 0, cos(pu.giro), sin(pu.giro), &cp, FALSO);
+        std::vector<array_t *> anillos;
+        for (uint16_t k = 0; k < cp.numero; k++) {
+            anillos.push_back(arr_Crear(0, elem_PUNTO2D, 0));
+            for (uint16_t i = 0; i < cp.contorno[k].numero; i++)
+                arr_AnyadirPunto2D(anillos.back(), cp.contorno[k].vertice[i].x, cp.contorno[k].vertice[i].y);
+        }
+        const double rv = diam_v(1) / 2, dv = d_V();
+        std::vector<barra_pant_t> todas;
+        for (uint16_t k = 0; k < pb->numero; k++)
+            for (uint16_t i = 0; i < pb->contorno[k].numBarras; i++) todas.push_back(pb->contorno[k].barra[i]);
+        for (const barra_pant_t &b : todas) {
+            int capas = 0;
+            for (array_t *a : anillos) {
+                EXPECT_GE(polig_distancia_punto(a, b.x, b.y), dv - 1e-9);
+                if (polig_situacion_punto(a, b.x, b.y) == LC_PUNTO_DENTRO) capas += polig_calcula_area(a) > 0 ? 1 : -1;
+            }
+            EXPECT_EQ(capas, 1) << b.x << ", " << b.y;
+        }
+        for (size_t i = 0; i < todas.size(); i++)
+            for (size_t k = i + 1; k < todas.size(); k++)
+                EXPECT_GT(hypot(todas[i].x - todas[k].x, todas[i].y - todas[k].y), 2 * rv - 1e-9) << i << " " << k;
+        for (array_t *a : anillos) arr_Destruir(a);
+        ip_libera_contPant(&cp);
+    }
+    EXPECT_EQ(registro(), "") << "no check failed";
 }
 
 TEST_F(BarrasPantalla, ExtensionDeUnCuadrado)
