@@ -171,15 +171,28 @@ static double s_distancia(const std::vector<Pt> &v, const Pt &q, uint32_t *verti
 // ---------------------------------------------------------------------------
 // Vertices and pairs of the working copies
 
+// Adds paso (1, or -1 as its unsigned form) to every index of the table
+// from desde up.  Without a branch: whether an entry moves is as good as
+// random, and the table is read once for every point inserted.
+static void s_renumera(std::vector<uint32_t> &tabla, uint32_t desde, uint32_t paso)
+{
+    uint32_t *e = tabla.data();
+    const size_t n = tabla.size();
+    size_t k = 0;
+    for (; k + 8 <= n; k += 8)   // blocks of a fixed size, which the compiler turns into vector code
+        for (size_t l = k; l < k + 8; l++)
+            e[l] += paso & (uint32_t)-(int32_t)(e[l] >= desde);
+    for (; k < n; k++)
+        e[k] += paso & (uint32_t)-(int32_t)(e[k] >= desde);
+}
+
 static void s_inserta(Copia &c, uint32_t pos, const Pt &q, char codigo)
 {
     pos = (uint32_t)std::min<size_t>(pos, c.p.size());
     c.p.insert(c.p.begin() + pos, q);
     c.t.insert(c.t.begin() + pos, codigo);
     c.e.insert(c.e.begin() + pos, pos > 0 ? c.e[pos - 1] : 0);
-    for (uint32_t &e : c.c)
-        if (e >= pos)
-            e++;
+    s_renumera(c.c, pos, 1);
 }
 
 static void s_anyade_par(Tablas &T, uint32_t io, uint32_t ii)
@@ -220,9 +233,7 @@ static void s_quita(Tablas &T, int lado, uint32_t pos)
     c.p.erase(c.p.begin() + pos);
     c.t.erase(c.t.begin() + pos);
     c.e.erase(c.e.begin() + pos);
-    for (uint32_t &e : c.c)
-        if (e > pos)
-            e--;
+    s_renumera(c.c, pos + 1, (uint32_t)-1);
 }
 
 // Appends the pair (io, ii).  An index already used by an earlier pair gets a
@@ -679,12 +690,38 @@ static void s_corta_lados(Tablas &T)
     if (O.p.size() <= 1 || I.p.size() <= 1)
         return;
     const std::vector<std::vector<uint32_t>> candidatos = s_candidatos(O.p, I.p);
+    // The boxes of the intersector's polygon edges, widened by the box test's
+    // margin and by as much as a piece of an edge may stray from it.
+    struct Caja {
+        double x0, x1, y0, y1;
+    };
+    std::vector<Caja> cajas_int(I.p.size());
+    const double m = MARGEN_CAJA + MARGEN_CANDIDATO / 2.0;
+    for (uint32_t k = 0; k < I.p.size(); k++) {
+        const Pt &p = I.p[k], &q = I.p[pcp_sig(k, I.p.size())];
+        cajas_int[k] = {std::min(p.x, q.x) - m, std::max(p.x, q.x) + m, std::min(p.y, q.y) - m,
+                        std::max(p.y, q.y) + m};
+    }
+    std::vector<uint32_t> lista;
     for (uint32_t i = 0; i < O.p.size(); i++) {
         // The edges of the intersector's copy in index order, as a walk over
         // all of them would meet them, but only the pieces of the polygon's
-        // edges that come near this edge's polygon edge: no other can pass
-        // the box test.  The pieces of one polygon edge are consecutive.
-        const std::vector<uint32_t> &lista = candidatos[O.e[i]];
+        // edges that come near this edge's polygon edge and whose box, as
+        // wide as any of its pieces can reach, meets this piece's: no other
+        // can pass the box test.  The pieces of one polygon edge are
+        // consecutive.  This piece only shrinks while it is cut, or grows by
+        // a point within the tolerance of it.
+        {
+            const Pt &a = O.p[i], &b = O.p[pcp_sig(i, O.p.size())];
+            const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+            const double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+            lista.clear();
+            for (const uint32_t k : candidatos[O.e[i]]) {
+                const Caja &c = cajas_int[k];
+                if (c.x1 >= x0 && c.x0 <= x1 && c.y1 >= y0 && c.y0 <= y1)
+                    lista.push_back(k);
+            }
+        }
         size_t l = 0;
         uint32_t j = lista.empty() ? (uint32_t)I.p.size() : s_primero_del_lado(I, lista[0]);
         for (; j < I.p.size(); j++) {

@@ -41,14 +41,16 @@ inline BOOL pcp_iguales(const pcp_pt_t &a, const pcp_pt_t &b)
     return (BOOL)(SON_IGUALES(a.x, b.x) && SON_IGUALES(a.y, b.y));
 }
 
+// Both without a division in the common case: they sit in the innermost
+// loops of the cut tables.
 inline uint32_t pcp_sig(uint32_t i, size_t n)   // next vertex of n
 {
-    return (uint32_t)((i + 1) % n);
+    return i + 1 < n ? i + 1 : (uint32_t)((i + 1) % n);
 }
 
 inline uint32_t pcp_ant(uint32_t i, size_t n)   // previous vertex of n
 {
-    return (uint32_t)((i + n - 1) % n);
+    return i > 0 && i <= n ? i - 1 : (uint32_t)((i + n - 1) % n);
 }
 
 // --- vertices in and out of the typed array ---
