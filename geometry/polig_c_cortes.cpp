@@ -800,8 +800,11 @@ static void s_corta_pares(Tablas &T)
     const std::vector<std::vector<uint32_t>> candidatos = s_candidatos(O.p, I.p);
     // The boxes of the intersector's polygon edges, widened by the box test's
     // margin and by as much as a piece of an edge may stray from it.
+    // Each also keeps its line (unit normal and offset): a box that the line
+    // misses by more than the margin cannot meet any piece either.
     struct Caja {
         double x0, x1, y0, y1;
+        double nx, ny, c;
     };
     std::vector<Caja> cajas_int(I.p.size());
     const double m = MARGEN_CAJA + MARGEN_CANDIDATO / 2.0;
@@ -820,9 +823,10 @@ static void s_corta_pares(Tablas &T)
     std::vector<Eje> ejes_int(I.p.size());
     for (uint32_t k = 0; k < I.p.size(); k++) {
         const Pt &p = I.p[k], &q = I.p[pcp_sig(k, I.p.size())];
+        const double dx = q.x - p.x, dy = q.y - p.y, l = std::hypot(dx, dy);
+        const double nx = l > 0.0 ? -dy / l : 0.0, ny = l > 0.0 ? dx / l : 0.0;
         cajas_int[k] = {std::min(p.x, q.x) - m, std::max(p.x, q.x) + m, std::min(p.y, q.y) - m,
-                        std::max(p.y, q.y) + m};
-        const double dx = q.x - p.x, dy = q.y - p.y;
+                        std::max(p.y, q.y) + m, nx, ny, nx * p.x + ny * p.y};
         const BOOL en_x = (BOOL)(std::fabs(dx) >= std::fabs(dy));
         ejes_int[k] = {en_x, (en_x ? dx : dy) >= 0.0 ? 1.0 : -1.0};
     }
@@ -839,11 +843,17 @@ static void s_corta_pares(Tablas &T)
             const Pt &a = O.p[i], &b = O.p[pcp_sig(i, O.p.size())];
             const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
             const double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+            const double xc = (x0 + x1) / 2.0, yc = (y0 + y1) / 2.0;
+            const double sx = (x1 - x0) / 2.0, sy = (y1 - y0) / 2.0;
             lista.clear();
             for (const uint32_t k : candidatos[O.e[i]]) {
                 const Caja &c = cajas_int[k];
-                if (c.x1 >= x0 && c.x0 <= x1 && c.y1 >= y0 && c.y0 <= y1)
-                    lista.push_back(k);
+                if (!(c.x1 >= x0 && c.x0 <= x1 && c.y1 >= y0 && c.y0 <= y1))
+                    continue;
+                const double dc = c.nx * xc + c.ny * yc - c.c;
+                if (std::fabs(dc) > std::fabs(c.nx) * sx + std::fabs(c.ny) * sy + m)
+                    continue;
+                lista.push_back(k);
             }
         }
         BOOL parar = FALSO;
