@@ -68,8 +68,8 @@ struct Copia {
     BOOL por_nombre = FALSO;   // c holds names, not indices
     std::vector<uint32_t> nombre;   // the name of each vertex, while por_nombre
     std::vector<Pt> nombrado;       // the point of each name
-    std::vector<uint32_t> inicio;   // while por_nombre, the number of vertices on
-                                    // the polygon edges before each edge
+    std::vector<uint32_t> inicio;   // while por_nombre, if kept: the number of
+                                    // vertices on the polygon edges before each edge
 };
 
 struct Tablas {
@@ -211,14 +211,17 @@ static const Pt &s_punto_de_entrada(const Copia &c, size_t k)
     return c.c[k] < v.size() ? v[c.c[k]] : v[0];
 }
 
-// The copy's table from then on holds names (it must be empty).
-static void s_a_nombres(Copia &c)
+// The copy's table from then on holds names (it must be empty); with
+// inicios, the first vertex of each polygon edge is kept as well.
+static void s_a_nombres(Copia &c, BOOL inicios)
 {
     c.por_nombre = CIERTO;
     c.nombre.resize(c.p.size());
     for (uint32_t k = 0; k < c.nombre.size(); k++)
         c.nombre[k] = k;
     c.nombrado = c.p;
+    if (!inicios)
+        return;
     c.inicio.resize(c.p.size() + 1);
     for (uint32_t k = 0; k < c.inicio.size(); k++)
         c.inicio[k] = (uint32_t)(std::lower_bound(c.e.begin(), c.e.end(), k) - c.e.begin());
@@ -229,9 +232,16 @@ static void s_a_nombres(Copia &c)
 // vertex later or earlier.
 static void s_mueve_inicios(Copia &c, uint32_t pos, uint32_t paso)
 {
-    const uint32_t lado = c.e[pos];
-    for (size_t k = (size_t)lado + 1; k < c.inicio.size(); k++)
-        c.inicio[k] += paso;
+    if (c.inicio.empty())
+        return;
+    uint32_t *inicio = c.inicio.data();
+    const size_t n = c.inicio.size();
+    size_t k = (size_t)c.e[pos] + 1;
+    for (; k + 8 <= n; k += 8)   // blocks of a fixed size, as in s_renumera
+        for (size_t l = k; l < k + 8; l++)
+            inicio[l] += paso;
+    for (; k < n; k++)
+        inicio[k] += paso;
 }
 
 // The copy's table from then on holds indices again.
@@ -784,8 +794,8 @@ static void s_corta_lados(Tablas &T)
     Copia &I = T.l[1];
     if (O.p.size() <= 1 || I.p.size() <= 1)
         return;
-    for (Copia &c : T.l)
-        s_a_nombres(c);
+    s_a_nombres(O, FALSO);
+    s_a_nombres(I, CIERTO);   // the walk over the intersector's pieces finds them by edge
     s_corta_pares(T);
     for (Copia &c : T.l)
         s_a_indices(c);
