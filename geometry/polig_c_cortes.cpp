@@ -31,7 +31,9 @@
 //      and its unpaired end;
 //   7. the tables are checked, the relation is read from the codes.
 // Inserting or removing a vertex renumbers every table entry above it, so
-// the tables stay valid at every step.
+// the tables stay valid at every step; while the edges are cut (step 3),
+// where thousands of points go in, the tables name the vertices instead and
+// are turned into indices once at the end.
 #define MODULO_FUENTE "polig_c (GEOM2D)"
 
 #include "polig_c_cortes.h"
