@@ -19,6 +19,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -36,9 +37,18 @@ struct pcp_pt_t {
 typedef std::vector<pcp_pt_t> pcp_vertices_t;
 
 // --- points and indices ---
+// SON_IGUALES without the call where neither value is one that its check
+// reports (the largest doubles), which still go through it.
+inline BOOL pcp_iguales_valor(double a, double b)
+{
+    if (a == DBL_MAX || a == -DBL_MAX || b == DBL_MAX || b == -DBL_MAX)
+        return SON_IGUALES(a, b);
+    return (BOOL)(std::fabs(a - b) <= DEFMATH_TOLERANCIA);
+}
+
 inline BOOL pcp_iguales(const pcp_pt_t &a, const pcp_pt_t &b)
 {
-    return (BOOL)(SON_IGUALES(a.x, b.x) && SON_IGUALES(a.y, b.y));
+    return (BOOL)(pcp_iguales_valor(a.x, b.x) && pcp_iguales_valor(a.y, b.y));
 }
 
 // Both without a division in the common case: they sit in the innermost
