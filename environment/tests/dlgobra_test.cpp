@@ -5,6 +5,8 @@
 // start folder.
 #include "prueba_cajas.h"
 #include "prueba_dialogo.h"
+#include "prueba_pixeles.h"
+#include "utilbmp.h"
 
 #include <chrono>
 #include <functional>
@@ -382,6 +384,25 @@ TEST_F(DialogoObras, OtraUnidadYVueltaASuCarpeta)
     EXPECT_EQ(carpetaD, "D:\\OBRASD");
     EXPECT_EQ(carpetaC, "C:\\OBRAS");
     EXPECT_EQ(vuelta.size(), 3u);
+}
+
+TEST_F(DialogoObras, ImagenDelDisco)
+{
+    int16_t nivel = -1, ancho = 0;
+    int azules = 0;
+    s_guion = [&] {
+        qitem it = dlg_GetItem(s_visto, 14);
+        mmn_t *m = bmc_ImagenDeItem(it);
+        if (m == nullptr) return;
+        nivel = static_cast<int16_t>(m->nivel);
+        ancho = m->dimx;
+        VistaDialogo v(s_visto);
+        azules = v.cuenta(it->ritem, PLAT_RGB(0, 0, 255));   // the disk's body
+    };
+    ejecuta("\\OBRAS");
+    EXPECT_EQ(nivel, 0);
+    EXPECT_EQ(ancho, 32);
+    EXPECT_GT(azules, 200);
 }
 
 TEST_F(DialogoObras, EnPruebaEmpiezaEnSesionesDatos)
