@@ -30,6 +30,7 @@
 #include "fuentes.h"
 #include "linestat.h"
 #include "linmens.h"
+#include "lsdibujo.h"
 #include "mensajes.h"
 #include "mmzoom.h"
 #include "micono.h"
@@ -415,6 +416,7 @@ void ent_reinicia(void)
     micono_reinicia();
     win_reinicia();
     entc_desconecta();
+    ls_reinicia_dibujo();
     ente_reinicia();
     vplpanta_cierra_entorno();
     normas_inicializadas = 0;

@@ -8,6 +8,7 @@
 #include "bucledlg.h"
 #include "dialogos.h"
 #include "plat_dibujo.h"
+#include "plat_entrada.h"
 #include "plat_pantalla.h"
 #include "plat_ventana.h"
 
