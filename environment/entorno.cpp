@@ -24,6 +24,7 @@
 #include "entcable.h"
 #include "entestad.h"
 #include "entganch.h"
+#include "entunid.h"
 #include "entprox.h"
 #include "escalas.h"
 #include "vplpanta.h"
@@ -239,9 +240,7 @@ void ent_inicia_graficos(const char *catalogo, int16_t normaHorm, int16_t normaA
                      static_cast<int16_t>(d_PANTX() + d_PANTXSIZE()),
                      static_cast<int16_t>(d_YSIZE() - (d_PANTY() + d_PANTYSIZE())), col_Colores.bgpant);
     td_modo_raton();
-    static BOOL unidades = FALSO;   // the unit names load once a run
-    if (!unidades) conv_inicia();
-    unidades = CIERTO;
+    ent_carga_unidades();
     if (s_WinProg.estado_entorno == 3) {
         comprueba_estado_graficos();
     } else {
