@@ -5,10 +5,12 @@
 // dialog stays on screen and hands back the button clicked.
 #include "prueba_entorno.h"
 #include "prueba_pixeles.h"
+#include "prueba_plantillas.h"
 
 #include <cmath>
 
 #include "dlgeje.h"
+#include "dxccapt.h"
 #include "lsdibujo.h"
 #include "mmzoom.h"
 #include "utilbmp.h"
@@ -278,6 +280,41 @@ TEST_F(AreaDibujo, DialogoDeEjesEnPantallaYBotonPulsado)
     EXPECT_EQ(dlgeje_EligeEje(&eje), 0);
     EXPECT_EQ(eje, 1);
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
+}
+
+TEST_F(AreaDibujo, LasOpcionesCapturanEnLasPlantillasConLaTeclaDelEvento)
+{
+    dxc_inicia(CIERTO);
+    ASSERT_TRUE(dxc_crea_juego(PRUEBA_JUEGO));
+    anyade_dibujo({L(2, 2, 6, 2)}, 2, 2, 6, 2);
+    dxc_reinicia_capturas();
+    dxc_pon_capturas_activas(CIERTO);
+    dxc_pon_tipo_captura(4);   // ends of segments
+    // the pointer beside the segment's right end: the templates search around it
+    double px = 5.98, py = 2.02;
+    esc_PuntoAPixels(&px, &py);
+    mueve(static_cast<int>(px), d_YSIZE() - 1 - static_cast<int>(py));
+    const punto_t p = *menu_punto_pulsacion_tableta();
+    struct {
+        const char *nombre;
+        int tecla;
+        BOOL activas;
+        punto_t esperado;
+    } casos[] = {
+        {"la tecla de captura", '1', CIERTO, {6, 2}},
+        {"otra tecla sin reposo", '0', CIERTO, p},
+        {"capturas apagadas", '1', FALSO, p},
+    };
+    for (const auto &c : casos) {
+        dxc_pon_capturas_activas(c.activas);
+        punto_t *r = opm_punto_capturado(c.tecla, &p);
+        ASSERT_NE(r, nullptr) << c.nombre;
+        EXPECT_DOUBLE_EQ(r->x, c.esperado.x) << c.nombre;
+        EXPECT_DOUBLE_EQ(r->y, c.esperado.y) << c.nombre;
+        p_libera(r);
+    }
+    dxc_reinicia_capturas();
+    dxc_termina();
 }
 
 }   // namespace
