@@ -138,8 +138,7 @@ BOOL ls_limites_totales(punto_t *p1, punto_t *p2, int16_t margen)
         if (g->ls_limites_csm != NULL && g->ls_limites_csm(vplan_salida_actual(), &a, &b, &c, &d, margen))
             suma(&hay, &xmin, &ymin, &xmax, &ymax, a, b, c, d);
         if (s_limites != NULL) {
-            a = xmin, b = ymin, c = xmax, d = ymax;   // the box so far, which the application may extend
-            if (!hay) a = b = c = d = 0.0;
+            a = xmin, b = ymin, c = xmax, d = ymax;   // the box so far (empty when none), which the application extends
             if (s_limites(&a, &b, &c, &d, margen)) suma(&hay, &xmin, &ymin, &xmax, &ymax, a, b, c, d);
         }
     }

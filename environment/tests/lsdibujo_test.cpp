@@ -131,7 +131,7 @@ TEST_F(AreaDibujo, LimitesDeTodoLoMostrado)
         {"nada responde", 0, 0, {-10, -10, 10, 10}, FALSO},
         {"solo las anotaciones", 1, 0, {1, 2, 3, 4}, CIERTO},
         {"la aplicacion amplia la caja", 1, 1, {0, 2, 5, 4}, CIERTO},
-        {"solo la aplicacion", 0, 1, {0, 0, 5, 3}, CIERTO},
+        {"solo la aplicacion", 0, 1, {0, 3, 5, 3}, CIERTO},   // handed an empty box
     };
     s_csm[0] = 1, s_csm[1] = 2, s_csm[2] = 3, s_csm[3] = 4;
     s_app[0] = 0, s_app[1] = 3, s_app[2] = 5, s_app[3] = 3;
