@@ -9,10 +9,12 @@
 
 #include <cmath>
 
+#include "ctlcompu.h"
 #include "dlgeje.h"
 #include "dxccapt.h"
 #include "lsdibujo.h"
 #include "mmzoom.h"
+#include "redibuja.h"
 #include "utilbmp.h"
 #include "vplan_atributos.h"
 #include "vplan_primitivas.h"
@@ -315,6 +317,56 @@ TEST_F(AreaDibujo, LasOpcionesCapturanEnLasPlantillasConLaTeclaDelEvento)
     }
     dxc_reinicia_capturas();
     dxc_termina();
+}
+
+// A plan view of a dialog takes the main view's place while a pointer event
+// of it runs: its own limits, its own redraw.
+static int s_dibujos_plano = 0;
+static bool s_visto_plano = false;
+static BOOL s_hay_plano = FALSO;
+static punto_t s_p1, s_p2;
+static void dibuja_plano(qdlog, qitem, void *) { s_dibujos_plano++; }
+static int16_t limites_plano(qdlog, qitem, void *, double *a, double *b, double *c, double *d)
+{
+    *a = 100, *b = 100, *c = 110, *d = 120;
+    return 1;
+}
+static int16_t evento_plano(qdlog, qitem, qevt e)
+{
+    if (s_visto_plano || e == nullptr || e->boton != '1') return 1;
+    s_visto_plano = true;
+    s_hay_plano = ls_limites_totales(&s_p1, &s_p2, 1);
+    const int antes = s_dibujos_plano;
+    ls_redibuja();
+    s_dibujos_plano = s_dibujos_plano > antes ? 1 : 0;
+    dlg_TerminaDlog(0);
+    return 1;
+}
+
+TEST_F(AreaDibujo, LaVistaDeUnDialogoOcupaElLugarDeLaPrincipal)
+{
+    ls_registra_funciones_dibujo(dibuja, nullptr, limites_app);
+    s_app_hay = 1;
+    s_app[0] = 0, s_app[1] = 0, s_app[2] = 1, s_app[3] = 1;
+    s_visto_plano = false;
+    s_dibujos_plano = 0;
+    plat_entrada_pausa(300);
+    plat_entrada_clic(512, 384, 0);   // the middle of the screen: the plan view
+    plat_entrada_pausa(300);
+    plat_entrada_tecla(PLAT_VK_ESCAPE);
+    const int dibujos = s_dibujos;
+    int16_t r = 0;
+    ctl_DlogPlano(FALSO, "Plano", dibuja_plano, limites_plano, evento_plano, nullptr, &r);
+    ASSERT_TRUE(s_visto_plano);
+    EXPECT_TRUE(s_hay_plano);
+    EXPECT_EQ(s_p1.x, 100);   // the view's limits alone
+    EXPECT_EQ(s_p2.y, 120);
+    EXPECT_EQ(s_dibujos_plano, 1);     // the view redrew itself
+    EXPECT_EQ(s_dibujos, dibujos);     // not the main drawing
+    EXPECT_EQ(mui_UserItemActivo(), nullptr);
+    punto_t p1, p2;   // outside it the main view's sources again
+    ls_limites_totales(&p1, &p2, 1);
+    EXPECT_EQ(p2.x, 1);
 }
 
 }   // namespace
