@@ -236,7 +236,10 @@ int ls_dos_puntos_giro(int tecla, double *x1, double *y1, double *x2, double *y2
         return -1;
     }
     if (actual == NULL && tecleado == NULL) return 0;
-    if (tecla == '2') return 1;
+    if (tecla == '2') {
+        olvida_primero();   // the entry ends: the next one starts without a point
+        return 1;
+    }
     if (tecla == '4') return 0;
     punto_t *p = opm_punto_efectivo(NULL);
     if (p != NULL) {

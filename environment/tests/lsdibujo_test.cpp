@@ -243,6 +243,10 @@ TEST_F(AreaDibujo, DosPuntosIgnoraElPrimeroRepetido)
     clic(ax, ay);
     clic(ax, ay, 1);
     EXPECT_FALSE(ls_giro_activo());
+    ls_giro_on();   // a new entry starts without the old first point
+    clic(bx, by);
+    EXPECT_TRUE(ls_giro_activo());
+    clic(bx, by, 1);
     EXPECT_EQ(ls_dos_puntos_giro(-1, nullptr, nullptr, nullptr, nullptr), -1);
 }
 
