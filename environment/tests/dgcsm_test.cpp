@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "dgcsm.h"
+#include "popupitm.h"
 #include "dlginfo.h"
 #include "prueba_anotac.h"
 #include "prueba_dialogo.h"
@@ -283,6 +284,44 @@ TEST_F(DialogosAnotacion, BotonesDeTipoConSusImagenes)
     EXPECT_EQ(s_botones[1][CSM_LINEA].esquina, s_botones[0][CSM_LINEA].esquina);
     EXPECT_EQ(r, 1);
     EXPECT_EQ(defecto.tipo, CSM_TEXTO_PUNTO);
+    EXPECT_EQ(s_cajas, 0);
+}
+
+// Sets the pen, goes to the text kind and back to dimensions, then accepts.
+static int16_t cambia_tipos(qdlog q, qevt)
+{
+    if (s_pasos == 0) {
+        s_pasos = 1;
+        pop_SetSeleccion(q, 9, 3);
+        qitem pluma = dlg_GetItem(q, 9);
+        pluma->func(q, pluma, nullptr);
+        clic_en_item(q, dlg_GetItem(q, 24 + CSM_TEXTO_PUNTO));
+        plat_entrada_pausa(300);
+        clic_en_item(q, dlg_GetItem(q, 24 + CSM_ACOTACION));
+        plat_entrada_pausa(300);
+    } else if (s_pasos == 1 && plat_entrada_pendientes() == 0) {
+        s_pasos = 2;
+        plat_entrada_tecla_con('A', PLAT_MOD_ALT);
+    }
+    return 1;
+}
+
+TEST_F(DialogosAnotacion, CambiarDeTipoYVolverConservaLosValores)
+{
+    csm_defecto_t defecto;
+    defecto.tipo = CSM_ACOTACION;
+    defecto.opcion = 0;
+    defecto.valores[CSM_ACOTACION].pluma = 1;
+    defecto.valores[CSM_TEXTO_PUNTO].pluma = 2;
+    cosmetica_t vista = {0, nullptr, &defecto};
+    s_pasos = 0;
+    dgcsm_PonFuncionDialogo(cambia_tipos);
+    EXPECT_EQ(dgcsm_DlogDefecto(&vista), 1);
+    dgcsm_PonFuncionDialogo(nullptr);
+    EXPECT_EQ(s_pasos, 2);
+    EXPECT_EQ(defecto.tipo, CSM_ACOTACION);
+    EXPECT_EQ(defecto.valores[CSM_ACOTACION].pluma, 3);    // entered before the switch
+    EXPECT_EQ(defecto.valores[CSM_TEXTO_PUNTO].pluma, 2);  // the text kind's own
     EXPECT_EQ(s_cajas, 0);
 }
 
