@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "ayuda.h"
 #include "bibdet.h"
 #include "bucledlg.h"
 #include "dialogos.h"
@@ -19,6 +20,7 @@
 #include "utilbmp.h"
 #include "veassert.h"
 #include "velkio.h"
+#include "velkmsg.h"
 #include "velkstr.h"
 #include "vplan.h"
 
@@ -500,6 +502,7 @@ static void muestra_tipo(qdlog q)
 static int16_t item_defecto(qdlog q, qitem it, qevt e)
 {
     const int16_t id = it->id;
+    if (e == NULL || e->tipo != _EVT_MOUSE || e->boton != '0') hlp_CierraVentanaAyuda();   // an action, not a hover
     if (id >= DEF_OPCION0 && id < DEF_OPCION0 + 5) {
         s_def.opcion = static_cast<int16_t>(id - DEF_OPCION0);
         muestra_tipo(q);
@@ -560,7 +563,13 @@ int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica)
     dlg_MarcaItem(dlg_GetItem(q, DEF_LINEAS), FALSO);
     muestra_tipo(q);
     if (s_funcPrueba != NULL) dlg_SetFuncDlog(q, s_funcPrueba);
-    const int16_t r = dlg_EjecutaDlogFunc(q, fin_defecto);
+    static const hlp_par_t ayudas[CSM_NUM_TIPOS] = {{DEF_TIPO0, DGCSM_AYUDA_TIPO0},
+                                                    {DEF_TIPO0 + 1, DGCSM_AYUDA_TIPO0 + 1},
+                                                    {DEF_TIPO0 + 2, DGCSM_AYUDA_TIPO0 + 2},
+                                                    {DEF_TIPO0 + 3, DGCSM_AYUDA_TIPO0 + 3},
+                                                    {DEF_TIPO0 + 4, DGCSM_AYUDA_TIPO0 + 4}};
+    hlp_AyudaDlog(q, ayudas, CSM_NUM_TIPOS, MSG_CATALOGO_ENTORNO);   // the kinds' names next to the pointer
+    const int16_t r = hlp_EjecutaDlogAyuda(q, fin_defecto);
     if (r > 0) {
         escribe_valores();
         csm_pon_defecto_tipo_opcion(s_def.copia, s_def.tipo, s_def.opcion);
@@ -570,6 +579,7 @@ int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica)
     libera(s_def.detalle);
     s_def.detalle = NULL;
     s_def.cosmetica = NULL;
+    hlp_LiberaAyuda(q);
     dlg_LiberaDlog(q);
     return r > 0 ? 1 : 0;
 }

@@ -30,6 +30,7 @@
 #define DGCSM_MMN_ANOTACIONES "/usr/VELK/BRALDEN/COSMETI.MMN"
 #define DGCSM_IMAGEN_DESHABILITADA 5
 #define DGCSM_GROSOR_MARCO 3
+#define DGCSM_AYUDA_TIPO0 1701   // the kinds' help texts, 1701 to 1705 of the environment catalog
 
 /* ---------------------------------------------------------------- defaults */
 

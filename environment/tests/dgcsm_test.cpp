@@ -3,6 +3,7 @@
 // defaults dialogs, and cancelling that gives back what was given.
 #include <cstdlib>
 
+#include "ayuda.h"
 #include "dgcsm.h"
 #include "popupitm.h"
 #include "dlginfo.h"
@@ -226,6 +227,7 @@ struct BotonVisto {
     plat_color_t esquina = 0;  // the frame's top-left pixel: light when raised, dark when sunk
 };
 static BotonVisto s_botones[2][CSM_NUM_TIPOS];
+static int s_ayudas = 0;   // kind buttons with a help text
 static int s_pasos = 0;
 
 static void mira_botones(qdlog q, BotonVisto *vistos)
@@ -246,6 +248,7 @@ static int16_t botones_tipo(qdlog q, qevt)
 {
     if (s_pasos == 0) {
         s_pasos = 1;
+        for (int t = 0; t < CSM_NUM_TIPOS; t++) s_ayudas += hlp_TieneAyuda(q, static_cast<int16_t>(24 + t)) ? 1 : 0;
         mira_botones(q, s_botones[0]);
         clic_en_item(q, dlg_GetItem(q, 24 + CSM_TEXTO_PUNTO));
         plat_entrada_pausa(300);
@@ -265,6 +268,7 @@ TEST_F(DialogosAnotacion, BotonesDeTipoConSusImagenes)
     csm_entidad_t textos[1] = {{CSM_TEXTO_PUNTO, nullptr}};
     cosmetica_t vista = {1, textos, &defecto};
     s_pasos = 0;
+    s_ayudas = 0;
     dgcsm_PonFuncionDialogo(botones_tipo);
     const int16_t r = dgcsm_DlogDefecto(&vista);
     dgcsm_PonFuncionDialogo(nullptr);
@@ -285,6 +289,7 @@ TEST_F(DialogosAnotacion, BotonesDeTipoConSusImagenes)
     EXPECT_EQ(r, 1);
     EXPECT_EQ(defecto.tipo, CSM_TEXTO_PUNTO);
     EXPECT_EQ(s_cajas, 0);
+    EXPECT_EQ(s_ayudas, CSM_NUM_TIPOS);
 }
 
 // Sets the pen, goes to the text kind and back to dimensions, then accepts.
