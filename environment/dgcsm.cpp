@@ -61,10 +61,14 @@ char *dgcsm_TextoCota(double longitud, int16_t unidades, int16_t decimales)
 
 /* ---------------------------------------------------------------- common pieces */
 
+static dlg_func_t s_funcPrueba = NULL;
+void dgcsm_PonFuncionDialogo(dlg_func_t func) { s_funcPrueba = func; }
+
 static qdlog carga(int16_t id)
 {
     qdlog q = res_LeeDialogo(ENTORNO_RECURSOS, id, RES_IDIOMA_DEFECTO);
     ASERTO_TEXTO(q != NULL, "(dgcsm) != NULL");
+    if (q != NULL && s_funcPrueba != NULL) dlg_SetFuncDlog(q, s_funcPrueba);
     return q;
 }
 
@@ -544,9 +548,6 @@ static int16_t fin_defecto(qdlog, int16_t resultado)
     return 1;
 }
 
-static dlg_func_t s_funcPrueba = NULL;
-void dgcsm_PonFuncionDialogo(dlg_func_t func) { s_funcPrueba = func; }
-
 int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica)
 {
     ASERTO_PUNTERO(cosmetica);
@@ -562,7 +563,6 @@ int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica)
     pon_botones_tipo(q, item_defecto);
     dlg_MarcaItem(dlg_GetItem(q, DEF_LINEAS), FALSO);
     muestra_tipo(q);
-    if (s_funcPrueba != NULL) dlg_SetFuncDlog(q, s_funcPrueba);
     static const hlp_par_t ayudas[CSM_NUM_TIPOS] = {{DEF_TIPO0, DGCSM_AYUDA_TIPO0},
                                                     {DEF_TIPO0 + 1, DGCSM_AYUDA_TIPO0 + 1},
                                                     {DEF_TIPO0 + 2, DGCSM_AYUDA_TIPO0 + 2},

@@ -37,7 +37,7 @@
 // Dialog 189 on the record's defaults: 1 accepted (defecto holds the
 // choices), 0 cancelled (the record unchanged).
 int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica);
-// Tests: the dialog function of the next defaults dialogs (NULL: none).
+// Tests: the dialog function of the next dialogs of this module (NULL: none).
 void dgcsm_PonFuncionDialogo(int16_t (*func)(struct dialogo_t *, struct evento_t *));
 // Picks a detail from the library; 1 and *nombre replaced when it differs
 // (ignoring case).  The current folder is kept.

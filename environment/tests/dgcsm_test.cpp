@@ -330,4 +330,33 @@ TEST_F(DialogosAnotacion, CambiarDeTipoYVolverConservaLosValores)
     EXPECT_EQ(s_cajas, 0);
 }
 
+// Only the units and decimals of a dimension changed, then accepted.
+static int16_t solo_unidades(qdlog q, qevt)
+{
+    if (s_pasos == 0) {
+        s_pasos = 1;
+        pop_SetSeleccion(q, 5, 1);   // metres with 2 decimals
+        plat_entrada_pausa(300);
+        plat_entrada_tecla_con('A', PLAT_MOD_ALT);
+    }
+    return 1;
+}
+
+TEST_F(DialogosAnotacion, CambiarSoloLasUnidadesReescribeLaCota)
+{
+    int16_t pluma = 1, tam = 1, dec = 0, uni = 1, tipo = 0;   // 2.5 m shown as "250" cm
+    double *valor = nullptr;
+    s_pasos = 0;
+    dgcsm_PonFuncionDialogo(solo_unidades);
+    dgcsm_DlogCota(&pluma, &tam, &valor, 2.5, &dec, &uni, &tipo);
+    dgcsm_PonFuncionDialogo(nullptr);
+    EXPECT_EQ(s_pasos, 1);
+    EXPECT_EQ(uni, 0);
+    EXPECT_EQ(dec, 2);
+    ASSERT_NE(valor, nullptr);   // "2.50" is not "250": the dimension keeps a value of its own
+    EXPECT_DOUBLE_EQ(*valor, 2.5);
+    free(valor);
+    EXPECT_EQ(s_cajas, 0);
+}
+
 }   // namespace
