@@ -226,6 +226,16 @@ static void rellena(qdlog q, bool alFinal)
     llena_receptores(q, 4, m, false);
 }
 
+// Whenever the dialog is drawn the selected entry's line is the current one.
+static void dibuja_mail(qdlog q)
+{
+    qitem lista = dlg_GetItem(q, 5);
+    qlista l = li_Lista(lista);
+    if (s_sel == NULL || l == NULL || mldir_GetNumElementos(s_sel->mldir) == 0) return;
+    const int16_t sel = static_cast<int16_t>(mldir_seleccion(s_sel->mldir));
+    if (l->edlin != sel) li_SetCeldaActual(lista, sel, l->edcol >= 0 ? l->edcol : 0);
+}
+
 static int16_t item_lista_mail(qdlog q, qitem it, qevt)
 {
     qlista l = li_Lista(it);
@@ -273,6 +283,7 @@ int16_t smail_EditaDirectorio(mldir_t *mldir)
     dlg_SetFuncItem(dlg_GetItem(q, 4), item_pop_mail);
     dlg_SetFuncItem(dlg_GetItem(q, 5), item_lista_mail);
     for (int16_t c = 0; c < 2; c++) li_SetFuncColumna(dlg_GetItem(q, 5), c, dibuja_celda_mail);
+    dlg_SetFuncDib(q, dibuja_mail);
     dlg_ColocaItemDerecha(q, dlg_GetItem(q, 3), dlg_GetItem(q, 4), 1);
     dlg_AlineaItem(q, dlg_GetItem(q, 0), dlg_GetItem(q, 2), 0, CIERTO);
     for (int16_t id = 6; id <= 8; id++) dlg_SetFuncItem(dlg_GetItem(q, id), item_botones_mail);

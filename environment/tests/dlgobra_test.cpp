@@ -670,6 +670,7 @@ TEST_F(EnvioObras, DirectorioConLaLineaElegidaEnSusColores)
     mldir_pon_receptor(m, 1, "Dos");
     mldir_pon_seleccion(m, 1);
     int elegida = 0, elegidaTexto = 0, otra = 0;
+    int16_t lineaActual = -1;
     rect16_t r0 = {}, r2 = {}, r3 = {}, r4 = {};
     s_guionEnvio = [&](qdlog d) {
         VistaDialogo v(d);
@@ -684,6 +685,10 @@ TEST_F(EnvioObras, DirectorioConLaLineaElegidaEnSusColores)
         r2 = dlg_GetItem(d, 2)->ritem;
         r3 = dlg_GetItem(d, 3)->ritem;
         r4 = dlg_GetItem(d, 4)->ritem;
+        li_SetCeldaActual(dlg_GetItem(d, 5), 0, 0);   // another line made current, then the dialog drawn
+        plat_ventana_invalida(d->hdlg, nullptr, CIERTO);
+        dlg_ProcesaMensajes(d);
+        lineaActual = l->edlin;
         dlg_TerminaDlog(0);
     };
     EXPECT_EQ(smail_EditaDirectorio(m), 0);
@@ -694,6 +699,7 @@ TEST_F(EnvioObras, DirectorioConLaLineaElegidaEnSusColores)
     EXPECT_GT(r3.left, r4.right);   // the label right of the recipients
     EXPECT_EQ(r3.top, r4.top);
     EXPECT_EQ(r0.left, r2.left);    // accept under the frame's left edge
+    EXPECT_EQ(lineaActual, 1);      // the selected entry's line is the current one
 }
 
 }   // namespace
