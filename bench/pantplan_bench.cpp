@@ -2,8 +2,12 @@
 // circles and 5,000 texts of heights 8 to 300 pixels at any angle drawn
 // through a screen channel; then the same drawing with the view zoomed so
 // that a hundredth of it is visible (culling), and a text repeated a
-// thousand times (the glyph cache).  Three runs, each printed.
+// thousand times (the glyph cache).  Three runs, each printed, then the
+// best of them; the processor time of each drawing is printed beside its
+// wall time, as it varies less on a busy machine.
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +31,7 @@ namespace {
 
 using reloj = std::chrono::steady_clock;
 double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+double ms_cpu(std::clock_t a, std::clock_t b) { return 1000.0 * double(b - a) / CLOCKS_PER_SEC; }
 
 plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l)
 {
@@ -109,20 +114,25 @@ int main(int argc, char **argv)
     // a tenth of each side around the centre: a hundredth of the drawing
     punto_t o_zoom = {o.x + 0.45 * ancho, o.y + 0.45 * alto}, e_zoom = {o.x + 0.55 * ancho, o.y + 0.55 * alto};
 
+    double mejor_todo = 1e300, mejor_zoom = 1e300, mejor_cpu_todo = 1e300, mejor_cpu_zoom = 1e300;
     for (int vuelta = 0; vuelta < vueltas; vuelta++) {
         esc_CambiaVentanaPantalla(&o_todo, &e_todo);
         vplpanta_cambia_ventana_pant(s, 1);
         uint32_t leidos0 = gen_GlifosLeidos();
         double p1[3], p2[3];
+        std::clock_t c0 = std::clock();
         reloj::time_point t0 = reloj::now();
         dibuja(s, d, p1);
         reloj::time_point t1 = reloj::now();
+        std::clock_t c1 = std::clock();
         uint32_t leidos1 = gen_GlifosLeidos();
         esc_CambiaVentanaPantalla(&o_zoom, &e_zoom);
         vplpanta_cambia_ventana_pant(s, 1);
+        std::clock_t c2 = std::clock();
         reloj::time_point t2 = reloj::now();
         dibuja(s, d, p2);
         reloj::time_point t3 = reloj::now();
+        std::clock_t c3 = std::clock();
         esc_CambiaVentanaPantalla(&o_todo, &e_todo);
         vplpanta_cambia_ventana_pant(s, 1);
         // one label a thousand times: after its first drawing every glyph is in the cache
@@ -139,7 +149,16 @@ int main(int argc, char **argv)
         printf("dibujo ampliado (1/100 visible): %.1f ms (%.1f + %.1f + %.1f), %.3f del completo\n", zoom, p2[0], p2[1],
                p2[2], todo > 0 ? zoom / todo : 0.0);
         printf("texto repetido 1000 veces: %.1f ms, %u glifos leidos del fichero\n", ms(t4, t5), leidos3 - leidos2);
+        printf("tiempo de procesador: completo %.1f ms, ampliado %.1f ms\n", ms_cpu(c0, c1), ms_cpu(c2, c3));
+        mejor_todo = std::min(mejor_todo, todo);
+        mejor_zoom = std::min(mejor_zoom, zoom);
+        mejor_cpu_todo = std::min(mejor_cpu_todo, ms_cpu(c0, c1));
+        mejor_cpu_zoom = std::min(mejor_cpu_zoom, ms_cpu(c2, c3));
     }
+    if (vueltas > 0)
+        printf("mejor vuelta: completo %.1f ms, ampliado %.1f ms (%.3f); procesador %.1f ms y %.1f ms (%.3f)\n",
+               mejor_todo, mejor_zoom, mejor_zoom / mejor_todo, mejor_cpu_todo, mejor_cpu_zoom,
+               mejor_cpu_todo > 0 ? mejor_cpu_zoom / mejor_cpu_todo : 0.0);
     vplan_cierra_salida(s);
     bucle_RestauraVentana(principal, nullptr, h, dc);
     return 0;

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "veassert.h"
@@ -213,8 +215,32 @@ void bmpg_Guarda(array_t *cache, bitmapgenus_t *bitmapgenus)
 
 /* ---------------------------------------------------------------- the font file */
 
+static void olvida_mallas(void);
+
+// The sizes opened before, each with its file (NULL when damaged), its
+// header and its column table: coming back to a size opens nothing.
+struct fuente_abierta_t {
+    BOOL vista = FALSO;
+    FILE *fich = NULL;
+    BOOL danyado = FALSO;
+    int32_t primero = 0, ultimo = 0, base = 0, paso = 0, bytes_fila = 0, filas = 0;
+    uint32_t pos_mapa = 0;
+    std::vector<uint16_t> columnas;
+};
+static fuente_abierta_t s_fuentes[GEN_NUM_TAMANOS];
+
+static void olvida_fuentes(void)
+{
+    for (fuente_abierta_t &f : s_fuentes) {
+        if (f.fich != NULL) lc_fclose(f.fich);
+        f = fuente_abierta_t();
+    }
+}
+
 void gen_Termina(void)
 {
+    olvida_mallas();
+    olvida_fuentes();
     if (s_FichFont != NULL) lc_fclose(s_FichFont);
     s_FichFont = NULL;
     s_indice = -1;
@@ -292,11 +318,42 @@ static const char *comprueba_fuente(FILE *f, int indice)
 // and leaves the size marked damaged (its texts are boxes).
 static void abre_fuente(int indice)
 {
-    if (s_FichFont != NULL) lc_fclose(s_FichFont);
+    if (s_indice >= 0 && s_indice < GEN_NUM_TAMANOS) {
+        // the size left keeps its file and its tables for a later return
+        fuente_abierta_t &a = s_fuentes[s_indice];
+        a.vista = CIERTO;
+        a.fich = s_FichFont;
+        a.danyado = s_danyado;
+        a.primero = s_primero;
+        a.ultimo = s_ultimo;
+        a.base = s_base;
+        a.paso = s_paso;
+        a.bytes_fila = s_bytes_fila;
+        a.filas = s_filas;
+        a.pos_mapa = s_pos_mapa;
+        a.columnas.swap(s_columnas);
+    } else if (s_FichFont != NULL) {
+        lc_fclose(s_FichFont);
+    }
     s_FichFont = NULL;
     s_columnas.clear();
     s_indice = indice;
     s_danyado = FALSO;
+    fuente_abierta_t &v = s_fuentes[indice];
+    if (v.vista) {
+        s_FichFont = v.fich;
+        s_danyado = v.danyado;
+        s_primero = v.primero;
+        s_ultimo = v.ultimo;
+        s_base = v.base;
+        s_paso = v.paso;
+        s_bytes_fila = v.bytes_fila;
+        s_filas = v.filas;
+        s_pos_mapa = v.pos_mapa;
+        s_columnas.swap(v.columnas);
+        v = fuente_abierta_t();
+        return;
+    }
     if (!s_salida_registrada) {
         std::atexit(al_salir);
         s_salida_registrada = CIERTO;
@@ -518,7 +575,134 @@ static void dibuja_contorno(const genus_texto_t *t)
     t->f.linea(t->datos, e[4], e[5], e[0], e[1]);
 }
 
+/* ---------------------------------------------------------------- gathering a text in a mask */
+
+// A box of window pixels, corners included; empty when x0 > x1 or y0 > y1.
+struct caja_px_t {
+    int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+    bool vacia() const { return x0 > x1 || y0 > y1; }
+    void une(const caja_px_t &o)
+    {
+        x0 = std::min(x0, o.x0);
+        y0 = std::min(y0, o.y0);
+        x1 = std::max(x1, o.x1);
+        y1 = std::max(y1, o.y1);
+    }
+    void corta(const caja_px_t &o)
+    {
+        x0 = std::max(x0, o.x0);
+        y0 = std::max(y0, o.y0);
+        x1 = std::min(x1, o.x1);
+        y1 = std::min(y1, o.y1);
+    }
+    bool toca(int a0, int b0, int a1, int b1) const { return a0 <= x1 && a1 >= x0 && b0 <= y1 && b1 >= y0; }
+};
+
+// The box that holds every pixel of a grid of W columns and R rows plotted
+// from (ox, oy) along the steps: the steps only grow (or only shrink) on
+// each axis, so the corners bound it; the fills stray one pixel at most.
+static caja_px_t caja_rejilla(int ox, int oy, int W, int R, const pasos_t *p)
+{
+    caja_px_t c;
+    if (W <= 0 || R <= 0) return c;
+    const int jx[2] = {p->x[0], p->x[size_t(W - 1)]}, jy[2] = {p->y[0], p->y[size_t(W - 1)]};
+    const int rx[2] = {-p->y[0], -p->y[size_t(R - 1)]}, ry[2] = {p->x[0], p->x[size_t(R - 1)]};
+    c.x0 = ox + std::min(jx[0], jx[1]) + std::min(rx[0], rx[1]) - 2;
+    c.x1 = ox + std::max(jx[0], jx[1]) + std::max(rx[0], rx[1]) + 2;
+    c.y0 = oy + std::min(jy[0], jy[1]) + std::min(ry[0], ry[1]) - 2;
+    c.y1 = oy + std::max(jy[0], jy[1]) + std::max(ry[0], ry[1]) + 2;
+    return c;
+}
+
+// One byte a pixel of a box within the clip; the text's pixels are set in
+// it and then handed over at once.  The bytes run
+// MARGEN pixels past the box on every side, so that the walk of a glyph
+// column along its rows within two pixels of the box may set the fills
+// beside them and beside the row before (two pixels farther at most)
+// without checking them; only the box is put down.
+#define MARGEN 4
+struct mascara_t {
+    caja_px_t caja;
+    int x0 = 0, y0 = 0;          // pixel of the first byte
+    int ancho = 0, alto = 0;     // with the margins
+    uint8_t *px = nullptr;
+    void pon(int x, int y)
+    {
+        if (unsigned(x - x0) < unsigned(ancho) && unsigned(y - y0) < unsigned(alto))
+            px[size_t(y - y0) * size_t(ancho) + size_t(x - x0)] = 1;
+    }
+};
+
+static std::vector<uint8_t> s_mascara;   // reused from text to text
+
+// The box outside which nothing shows, when the caller takes masks.
+static BOOL recorte(const genus_texto_t *t, caja_px_t *c)
+{
+    if (t->f.recorte == NULL || t->f.pixeles == NULL) return FALSO;
+    t->f.recorte(t->datos, &c->x0, &c->y0, &c->x1, &c->y1);
+    c->x0 = std::max(c->x0, int(INT16_MIN));
+    c->y0 = std::max(c->y0, int(INT16_MIN));
+    c->x1 = std::min(c->x1, int(INT16_MAX));
+    c->y1 = std::min(c->y1, int(INT16_MAX));
+    return CIERTO;
+}
+
+// A clear mask on the box (not empty).
+static mascara_t mascara(const caja_px_t &c)
+{
+    mascara_t m;
+    m.caja = c;
+    m.x0 = c.x0 - MARGEN;
+    m.y0 = c.y0 - MARGEN;
+    m.ancho = c.x1 - c.x0 + 1 + 2 * MARGEN;
+    m.alto = c.y1 - c.y0 + 1 + 2 * MARGEN;
+    const size_t n = size_t(m.ancho) * size_t(m.alto);
+    if (s_mascara.size() < n) s_mascara.resize(n);
+    std::memset(s_mascara.data(), 0, n);
+    m.px = s_mascara.data();
+    return m;
+}
+
+// Hands the box's pixels over to the caller.
+static void vierte(const genus_texto_t *t, const mascara_t &m)
+{
+    const uint8_t *inicio = m.px + size_t(m.caja.y0 - m.y0) * size_t(m.ancho) + size_t(m.caja.x0 - m.x0);
+    t->f.pixeles(t->datos, m.caja.x0, m.caja.y0, m.caja.x1 - m.caja.x0 + 1, m.caja.y1 - m.caja.y0 + 1, inicio,
+                 m.ancho);
+}
+
 /* ---------------------------------------------------------------- the box of texts without bitmap */
+
+// Walks the filled box of filas rows and columnas columns from (ox, oy).
+template <class Plota>
+static void recorre_caja(const genus_texto_t *t, int64_t filas, int64_t columnas, int ox, int oy, const pasos_t &p,
+                         Plota plota_px)
+{
+    BOOL girado = t->seno != 0 ? CIERTO : FALSO;
+    for (int j = 0; j < columnas; j++) {
+        int bx = ox + p.x[size_t(j)], by = oy + p.y[size_t(j)];
+        BOOL diag = j > 0 && p.diagonal[size_t(j - 1)] ? CIERTO : FALSO;
+        int lfx = INT32_MIN, lfy = INT32_MIN;
+        for (int r = 0; r < filas; r++) {
+            int px = bx + ax(&p, r), py = by + ay(&p, r);
+            plota_px(px, py);
+            if (!girado || !diag) continue;
+            if (p.diagonal[size_t(r)]) {
+                plota_px(px + p.fx, py + p.fy);
+                lfx = px + p.fx;
+                lfy = py + p.fy;
+            }
+            if (r > 0 && p.diagonal[size_t(r - 1)]) {
+                int qx = bx + ax(&p, r - 1) + p.fx, qy = by + ay(&p, r - 1) + p.fy;
+                if (qx != lfx || qy != lfy) {
+                    plota_px(qx, qy);
+                    lfx = qx;
+                    lfy = qy;
+                }
+            }
+        }
+    }
+}
 
 static void dibuja_caja(const genus_texto_t *t, double m)
 {
@@ -542,30 +726,17 @@ static void dibuja_caja(const genus_texto_t *t, double m)
     t->f.a_pixels(t->datos, x, y, &ox, &oy);
     pasos_t p;
     prepara_pasos(t, int(std::max(filas, columnas)), &p);
-    BOOL girado = t->seno != 0 ? CIERTO : FALSO;
-    for (int j = 0; j < columnas; j++) {
-        int bx = ox + p.x[size_t(j)], by = oy + p.y[size_t(j)];
-        BOOL diag = j > 0 && p.diagonal[size_t(j - 1)] ? CIERTO : FALSO;
-        int lfx = INT32_MIN, lfy = INT32_MIN;
-        for (int r = 0; r < filas; r++) {
-            int px = bx + ax(&p, r), py = by + ay(&p, r);
-            plota(t, px, py);
-            if (!girado || !diag) continue;
-            if (p.diagonal[size_t(r)]) {
-                plota(t, px + p.fx, py + p.fy);
-                lfx = px + p.fx;
-                lfy = py + p.fy;
-            }
-            if (r > 0 && p.diagonal[size_t(r - 1)]) {
-                int qx = bx + ax(&p, r - 1) + p.fx, qy = by + ay(&p, r - 1) + p.fy;
-                if (qx != lfx || qy != lfy) {
-                    plota(t, qx, qy);
-                    lfx = qx;
-                    lfy = qy;
-                }
-            }
-        }
+    caja_px_t clip;
+    if (recorte(t, &clip)) {
+        caja_px_t c = caja_rejilla(ox, oy, int(columnas), int(filas), &p);
+        c.corta(clip);
+        if (c.vacia()) return;
+        mascara_t k = mascara(c);
+        recorre_caja(t, filas, columnas, ox, oy, p, [&k](int px, int py) { k.pon(px, py); });
+        vierte(t, k);
+        return;
     }
+    recorre_caja(t, filas, columnas, ox, oy, p, [t](int px, int py) { plota(t, px, py); });
 }
 
 /* ---------------------------------------------------------------- drawing from bitmaps */
@@ -587,128 +758,317 @@ struct malla_t {
 };
 
 // One enlargement level: every pixel a 3 x 3 cell, smoothed by its
-// neighbours; writes only inside the new grid.
+// neighbours.  Every write stays inside the new grid: the cells past the
+// right, top and bottom of a pixel's own are written only when the
+// neighbour that asks for them exists.
 static malla_t amplia(const malla_t &b)
 {
     malla_t n(3 * b.ancho, 3 * b.alto);
-    for (int x = 0; x < b.ancho; x++)
+    const size_t H = size_t(b.alto), H3 = size_t(n.alto);
+    for (int x = 0; x < b.ancho; x++) {
+        const uint8_t *c = b.px.data() + size_t(x) * H;
+        const uint8_t *d = x + 1 < b.ancho ? c + H : NULL;   // the next column
+        uint8_t *n0 = n.px.data() + size_t(3 * x) * H3, *n1 = n0 + H3, *n2 = n1 + H3;
+        uint8_t *n3 = d != NULL ? n2 + H3 : NULL;
         for (int y = 0; y < b.alto; y++) {
-            if (!b.en(x, y)) continue;
-            const int X = 3 * x, Y = 3 * y;
-            n.pon(X + 1, Y + 1);
-            n.pon(X, Y + 1);
-            n.pon(X + 2, Y + 1);
-            n.pon(X + 1, Y);
-            n.pon(X + 1, Y + 2);
-            if (b.en(x, y + 1)) {
-                n.pon(X, Y + 2);
-                n.pon(X, Y + 3);
-                n.pon(X + 2, Y + 2);
-                n.pon(X + 2, Y + 3);
-            }
-            if (b.en(x + 1, y)) {
-                n.pon(X + 2, Y);
-                n.pon(X + 2, Y + 2);
-                n.pon(X + 3, Y);
-                n.pon(X + 3, Y + 2);
-            }
-            if (b.en(x + 1, y - 1)) {
-                n.pon(X + 2, Y);
-                n.pon(X + 2, Y - 1);
-                n.pon(X + 3, Y);
-                n.pon(X + 3, Y - 1);
-            }
-            if (b.en(x + 1, y + 1)) {
-                n.pon(X + 2, Y + 2);
-                n.pon(X + 2, Y + 3);
-                n.pon(X + 3, Y + 2);
-                n.pon(X + 3, Y + 3);
-            }
+            if (!c[y]) continue;
+            const size_t Y = size_t(3 * y);
+            n1[Y + 1] = n0[Y + 1] = n2[Y + 1] = n1[Y] = n1[Y + 2] = 1;
+            if (y + 1 < b.alto && c[y + 1]) n0[Y + 2] = n0[Y + 3] = n2[Y + 2] = n2[Y + 3] = 1;
+            if (d == NULL) continue;
+            if (d[y]) n2[Y] = n2[Y + 2] = n3[Y] = n3[Y + 2] = 1;
+            if (y > 0 && d[y - 1]) n2[Y] = n2[Y - 1] = n3[Y] = n3[Y - 1] = 1;
+            if (y + 1 < b.alto && d[y + 1]) n2[Y + 2] = n2[Y + 3] = n3[Y + 2] = n3[Y + 3] = 1;
         }
+    }
     return n;
 }
 
-// Plots one glyph (w columns of the stride-wide bitmap) from pixel (ox, oy).
-static void plota_glifo(const genus_texto_t *t, const bitmap_t *g, int32_t w, int ox, int oy, const pasos_t *p)
+// The enlarged grids of the glyphs, by size, enlargement level and
+// character: a text of a size and level seen before is laid out with no
+// enlarging.  Past a memory budget the least recently used grids go; the
+// largest level (texts taller than a screen or so) has a budget of its
+// own, so that its grids never push out those of ordinary texts.
+static const size_t BYTES_MALLAS[2] = {size_t(32) << 20, size_t(64) << 20};
+struct malla_guardada_t {
+    std::shared_ptr<const malla_t> malla;
+    uint64_t uso;
+};
+static std::unordered_map<uint32_t, malla_guardada_t> s_mallas;
+static size_t s_bytes_mallas[2] = {0, 0};
+static uint64_t s_uso_mallas = 0;
+
+static int clase_malla(uint32_t clave) { return ((clave >> 8) & 0xFF) == 3 ? 1 : 0; }
+
+static void olvida_mallas(void)
 {
+    s_mallas.clear();
+    s_bytes_mallas[0] = s_bytes_mallas[1] = 0;
+}
+
+// Drops the least recently used grids of the class until n more bytes fit.
+static void haz_sitio(int clase, size_t n)
+{
+    while (s_bytes_mallas[clase] > 0 && s_bytes_mallas[clase] + n > BYTES_MALLAS[clase]) {
+        auto viejo = s_mallas.end();
+        for (auto it = s_mallas.begin(); it != s_mallas.end(); ++it)
+            if (clase_malla(it->first) == clase && (viejo == s_mallas.end() || it->second.uso < viejo->second.uso))
+                viejo = it;
+        if (viejo == s_mallas.end()) break;
+        s_bytes_mallas[clase] -= viejo->second.malla->px.size();
+        s_mallas.erase(viejo);
+    }
+}
+
+// The grid of glyph c (w columns of the stride-wide bitmap) of the open
+// font at the current enlargement level.
+static std::shared_ptr<const malla_t> malla_glifo(unsigned char c, int32_t w)
+{
+    const uint32_t clave = (uint32_t(s_indice) << 16) | (uint32_t(factor_ampliacion) << 8) | uint32_t(c);
+    auto it = s_mallas.find(clave);
+    if (it != s_mallas.end()) {
+        it->second.uso = ++s_uso_mallas;
+        return it->second.malla;
+    }
+    const bitmap_t *g = glifo(c);
     const int32_t H = g->alto;
     malla_t nivel(w, H);
     for (int r = 0; r < H; r++)
         for (int j = 0; j < w; j++)
             if (pixel_de(g, j, r)) nivel.pon(j, r);
     for (int k = 1; k <= factor_ampliacion; k++) nivel = amplia(nivel);
-    const malla_t &b = nivel;
+    const int clase = clase_malla(clave);
+    haz_sitio(clase, nivel.px.size());
+    s_bytes_mallas[clase] += nivel.px.size();
+    auto m = std::make_shared<const malla_t>(std::move(nivel));
+    s_mallas.emplace(clave, malla_guardada_t{m, ++s_uso_mallas});
+    return m;
+}
+
+// The rows r of [0, R) whose pixel v(r) lies in lo..hi, v monotone in r:
+// [*desde, *hasta).
+template <class V>
+static void filas_entre(int R, int lo, int hi, V v, int *desde, int *hasta)
+{
+    auto primera = [R](auto cumple) {
+        int a = 0, b = R;
+        while (a < b) {
+            int m = a + (b - a) / 2;
+            if (cumple(m)) b = m;
+            else a = m + 1;
+        }
+        return a;
+    };
+    if (v(0) <= v(R - 1)) {
+        *desde = std::max(*desde, primera([&](int r) { return v(r) >= lo; }));
+        *hasta = std::min(*hasta, primera([&](int r) { return v(r) > hi; }));
+    } else {
+        *desde = std::max(*desde, primera([&](int r) { return v(r) <= hi; }));
+        *hasta = std::min(*hasta, primera([&](int r) { return v(r) < lo; }));
+    }
+}
+
+// The walk of one glyph column into a mask, for the rows [desde, hasta)
+// whose pixels lie within two pixels of the mask's box: the same pixels as
+// the walk of plota_malla.  That walk remembers its last fill and skips a
+// fill equal to it; away from pixel (0, 0), its first value, what that
+// changes is only whether the fill beside the previous row's pixel was
+// the last one set (k below), which a row clear in both columns resets, so
+// the walk starts from the last such row before desde.  desp[r] is row r's
+// offset in the mask from the column's first pixel, base that pixel's
+// place and df the offset of the fills.
+static void columna_en_mascara(mascara_t *m, const uint8_t *col, const uint8_t *ant, const char *diag, bool D,
+                               int desde, int hasta, ptrdiff_t base, const ptrdiff_t *desp, ptrdiff_t df)
+{
+    int r = desde;
+    while (r > 0 && (col[r - 1] | ant[r - 1]) != 0) r--;
+    bool k = false;
+    for (; r < desde; r++) {
+        const bool c0 = col[r] != 0, c1 = col[r + 1] != 0, l0 = ant[r] != 0, l1 = ant[r + 1] != 0;
+        const bool s0 = diag[r] != 0, sa = r > 0 && diag[r - 1] != 0, la = r > 0 && ant[r - 1] != 0;
+        const bool A = c0 && s0 && l1 && D, Bc = c0 && sa && la && (D || !l0), Cc = s0 && l0 && c1 && (D || !l1);
+        const bool Bp = Bc && (A || !k);
+        k = A ? !Bc : (Cc && !Bp);
+    }
+    uint8_t *M = m->px;
+    r = desde;
+    if (r == 0 && r < hasta) {
+        // the first row has no row before it: no fill beside it
+        const bool c0 = col[0] != 0, c1 = col[1] != 0, l0 = ant[0] != 0, l1 = ant[1] != 0, s0 = diag[0] != 0;
+        const bool A = c0 && s0 && l1 && D, C = !A && s0 && l0 && c1 && (D || !l1);
+        M[base + desp[0]] |= uint8_t(c0);
+        M[base + desp[0] + df] |= uint8_t(A || C);
+        k = A || C;
+        r = 1;
+    }
+    // the grid bytes and the step flags are 0 or 1: the rule in bit operations
+    const unsigned d = D ? 1u : 0u;
+    for (; r < hasta; r++) {
+        // rows clear in both columns set nothing: skip them a word at a time
+        if (r + 8 <= hasta) {
+            uint64_t a, c;
+            std::memcpy(&a, ant + r, 8);
+            std::memcpy(&c, col + r, 8);
+            if ((a | c) == 0) {
+                k = false;
+                r += 7;
+                continue;
+            }
+        }
+        const unsigned c0 = col[r], c1 = col[r + 1], l0 = ant[r], l1 = ant[r + 1], la = ant[r - 1];
+        const unsigned s0 = unsigned(diag[r]), sa = unsigned(diag[r - 1]);
+        const unsigned A = c0 & s0 & l1 & d, Bc = c0 & sa & la & (d | (l0 ^ 1u));
+        const unsigned Cc = s0 & l0 & c1 & (d | (l1 ^ 1u));
+        const unsigned Bp = Bc & (A | (unsigned(k) ^ 1u));
+        const unsigned C = Cc & (A ^ 1u) & (Bp ^ 1u);
+        const ptrdiff_t i = base + desp[r];
+        M[i] |= uint8_t(c0);
+        M[i + df] |= uint8_t(A | C);
+        M[base + desp[r - 1] + df] |= uint8_t(Bp);
+        k = ((A & (Bc ^ 1u)) | ((A ^ 1u) & C)) != 0;
+    }
+}
+
+// Plots one glyph's grid from pixel (ox, oy) through plota_px; columns
+// whose box columna() refuses are skipped.  With a mask (and desp, the
+// offsets of columna_en_mascara), columns away from pixel (0, 0) are
+// walked straight into it, and only along their rows near its box.
+template <class Plota, class Columna>
+static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plota plota_px, Columna columna,
+                        mascara_t *m = nullptr, const ptrdiff_t *desp = nullptr)
+{
+    static std::vector<uint8_t> vacia;   // the column before the first
+    if (vacia.size() < size_t(std::max(b.alto, 0))) vacia.assign(size_t(b.alto), 0);
     const int bloque = factor_ampliacion == 3 ? 27 : factor_ampliacion == 2 ? 9 : factor_ampliacion == 1 ? 3 : 1;
     const int R = b.alto, W = b.ancho;
     for (int j = 0; j < W && j < int(p->x.size()); j++) {
         const int bx = ox + p->x[size_t(j)], by = oy + p->y[size_t(j)];
-        if (t->f.caja_visible != NULL && R > 0) {
+        bool cerca_origen = true;
+        if (R > 0) {
             // the column runs straight from its first row to its last; the
             // fills stray one pixel at most
             const int x0 = bx + ax(p, 0), y0 = by + ay(p, 0), x1 = bx + ax(p, R - 1), y1 = by + ay(p, R - 1);
-            if (!t->f.caja_visible(t->datos, std::min(x0, x1) - 2, std::min(y0, y1) - 2, std::max(x0, x1) + 2,
-                                   std::max(y0, y1) + 2))
-                continue;
+            const int cx0 = std::min(x0, x1) - 2, cy0 = std::min(y0, y1) - 2;
+            const int cx1 = std::max(x0, x1) + 2, cy1 = std::max(y0, y1) + 2;
+            if (!columna(cx0, cy0, cx1, cy1)) continue;
+            cerca_origen = cx0 <= 0 && cx1 >= 0 && cy0 <= 0 && cy1 >= 0;
+            if (cerca_origen && R > 1) {
+                // whether a fill can fall on (0, 0): a row's pixel within one of it
+                int desde = 0, hasta = R;
+                filas_entre(R, -1 - bx, 1 - bx, [p](int r) { return ax(p, r); }, &desde, &hasta);
+                filas_entre(R, -1 - by, 1 - by, [p](int r) { return ay(p, r); }, &desde, &hasta);
+                cerca_origen = desde < hasta;
+            }
         }
         const BOOL D = j > 0 && std::abs(p->x[size_t(j)] - p->x[size_t(j - 1)]) +
                                         std::abs(p->y[size_t(j)] - p->y[size_t(j - 1)]) > 1
                            ? CIERTO
                            : FALSO;
-        int Fx = 0, Fy = 0;
-        if (j % bloque == 0) Fx = Fy = 0;
         // the column and the one before it, read straight from the grid
         const uint8_t *col = b.px.data() + size_t(j) * size_t(R);
-        const uint8_t *ant = j > 0 ? col - R : NULL;
-        const char *diag = p->diagonal.data();
-        const int nd = int(p->diagonal.size());
-        auto C = [&](int r) -> BOOL { return r >= 0 && r < R && col[r] != 0; };
-        auto L = [&](int r) -> BOOL { return ant != NULL && r >= 0 && r < R && ant[r] != 0; };
-        auto S = [&](int r) -> BOOL { return r >= 0 && r < nd && diag[r] != 0; };
+        const uint8_t *ant = j > 0 ? col - R : vacia.data();
+        const char *diag = p->diagonal.data();   // longer than R: the steps outnumber the rows
         auto P = [&](int r, int *x, int *y) {
             *x = bx + ax(p, r);
             *y = by + ay(p, r);
         };
-        for (int r = 0; r + 1 < R; r++) {
-            if (!col[r] && !(S(r) && L(r) && col[r + 1] && (D || !L(r + 1)))) continue;   // nothing at this row
-            int x, y;
-            P(r, &x, &y);
-            BOOL relleno = FALSO;
-            if (C(r)) {
-                plota(t, x, y);
-                if (S(r) && L(r + 1) && D) {
-                    Fx = x + p->fx;
-                    Fy = y + p->fy;
-                    plota(t, Fx, Fy);
-                    relleno = CIERTO;
+        if (m != nullptr && !cerca_origen && R > 1) {
+            int desde = 0, hasta = R - 1;
+            const caja_px_t &l = m->caja;
+            filas_entre(R, l.x0 - bx - 2, l.x1 - bx + 2, [p](int r) { return ax(p, r); }, &desde, &hasta);
+            filas_entre(R, l.y0 - by - 2, l.y1 - by + 2, [p](int r) { return ay(p, r); }, &desde, &hasta);
+            if (desde < hasta)
+                columna_en_mascara(m, col, ant, diag, D != 0, desde, hasta,
+                                   ptrdiff_t(by - m->y0) * m->ancho + ptrdiff_t(bx - m->x0), desp,
+                                   ptrdiff_t(p->fy) * m->ancho + p->fx);
+        } else {
+            int Fx = 0, Fy = 0;
+            if (j % bloque == 0) Fx = Fy = 0;
+            for (int r = 0; r + 1 < R; r++) {
+                const bool c0 = col[r] != 0, c1 = col[r + 1] != 0, l0 = ant[r] != 0, l1 = ant[r + 1] != 0;
+                const bool s0 = diag[r] != 0;
+                if (!c0 && !(s0 && l0 && c1 && (D || !l1))) continue;   // nothing at this row
+                int x, y;
+                P(r, &x, &y);
+                BOOL relleno = FALSO;
+                if (c0) {
+                    plota_px(x, y);
+                    if (s0 && l1 && D) {
+                        Fx = x + p->fx;
+                        Fy = y + p->fy;
+                        plota_px(Fx, Fy);
+                        relleno = CIERTO;
+                    }
+                    if (r > 0 && diag[r - 1] && ant[r - 1] && (D || !l0)) {
+                        int qx, qy;
+                        P(r - 1, &qx, &qy);
+                        qx += p->fx;
+                        qy += p->fy;
+                        if (qx != Fx || qy != Fy) {
+                            plota_px(qx, qy);
+                            Fx = qx;
+                            Fy = qy;
+                            relleno = CIERTO;
+                        }
+                    }
                 }
-                if (r > 0 && S(r - 1) && L(r - 1) && (D || !L(r))) {
-                    int qx, qy;
-                    P(r - 1, &qx, &qy);
-                    qx += p->fx;
-                    qy += p->fy;
+                if (!relleno && s0 && l0 && c1 && (D || !l1)) {
+                    int qx = x + p->fx, qy = y + p->fy;
                     if (qx != Fx || qy != Fy) {
-                        plota(t, qx, qy);
+                        plota_px(qx, qy);
                         Fx = qx;
                         Fy = qy;
-                        relleno = CIERTO;
                     }
                 }
             }
-            if (!relleno && S(r) && L(r) && C(r + 1) && (D || !L(r + 1))) {
-                int qx = x + p->fx, qy = y + p->fy;
-                if (qx != Fx || qy != Fy) {
-                    plota(t, qx, qy);
-                    Fx = qx;
-                    Fy = qy;
-                }
-            }
         }
-        if (R > 0 && C(R - 1)) {
+        if (R > 0 && col[R - 1]) {
             int x, y;
             P(R - 1, &x, &y);
-            plota(t, x, y);
+            plota_px(x, y);
         }
     }
+}
+
+// A glyph laid on the text: its grid and the pixel of its top-left corner.
+struct colocado_t {
+    std::shared_ptr<const malla_t> malla;
+    int ox, oy;
+};
+
+// Plots the laid glyphs: gathered in a mask when the caller takes masks,
+// else pixel by pixel.
+static void plota_colocados(const genus_texto_t *t, const std::vector<colocado_t> &g, const pasos_t *p)
+{
+    caja_px_t clip;
+    if (recorte(t, &clip)) {
+        caja_px_t c;
+        for (const colocado_t &e : g) {
+            const int W = std::min(e.malla->ancho, int(p->x.size()));
+            caja_px_t u = caja_rejilla(e.ox, e.oy, W, e.malla->alto, p);
+            u.corta(clip);
+            if (!u.vacia()) c.une(u);
+        }
+        if (c.vacia()) return;
+        mascara_t k = mascara(c);
+        int R = 0;
+        for (const colocado_t &e : g) R = std::max(R, e.malla->alto);
+        std::vector<ptrdiff_t> desp(size_t(std::max(R, 0)));
+        for (int r = 0; r < R && r < int(p->x.size()); r++)
+            desp[size_t(r)] = ptrdiff_t(ay(p, r)) * k.ancho + ax(p, r);
+        for (const colocado_t &e : g)
+            plota_malla(
+                *e.malla, e.ox, e.oy, p, [&k](int x, int y) { k.pon(x, y); },
+                [&k](int x0, int y0, int x1, int y1) { return k.caja.toca(x0, y0, x1, y1); }, &k, desp.data());
+        vierte(t, k);
+        return;
+    }
+    for (const colocado_t &e : g)
+        plota_malla(
+            *e.malla, e.ox, e.oy, p, [t](int x, int y) { plota(t, x, y); },
+            [t](int x0, int y0, int x1, int y1) {
+                return t->f.caja_visible == NULL || t->f.caja_visible(t->datos, x0, y0, x1, y1);
+            });
 }
 
 static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)
@@ -736,6 +1096,9 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)
     double dc, ds;
     direccion(t, &dc, &ds);
     double S = 0;
+    std::vector<colocado_t> colocados;
+    caja_px_t clip;
+    const BOOL hay_recorte = recorte(t, &clip);
     for (const unsigned char *c = reinterpret_cast<const unsigned char *>(t->m_texto); *c; c++) {
         int32_t w = ancho_car(*c);
         if (w <= 0) continue;
@@ -749,8 +1112,15 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)
         if (t->f.visible != NULL && !t->f.visible(t->datos, e, t->ventana)) continue;
         int16_t px, py;
         t->f.a_pixels(t->datos, ox, oy, &px, &py);
-        plota_glifo(t, glifo(*c), w, px + t->dx, py + t->dy, &p);
+        if (hay_recorte) {
+            // a glyph whose pixels all fall outside the clip is not even enlarged
+            caja_px_t g = caja_rejilla(px + t->dx, py + t->dy, std::min(w * bloque, int32_t(p.x.size())), H * bloque, &p);
+            g.corta(clip);
+            if (g.vacia()) continue;
+        }
+        colocados.push_back({malla_glifo(*c, w), px + t->dx, py + t->dy});
     }
+    plota_colocados(t, colocados, &p);
 }
 
 /* ---------------------------------------------------------------- the text */

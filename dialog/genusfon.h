@@ -8,7 +8,11 @@
 // size that best fits the text's height in pixels, enlarges the glyphs by
 // powers of 3 when the text is taller than the largest bitmap, lays the
 // characters on the rotated baseline and plots every pixel through the
-// callback.  Texts too low for any bitmap are drawn as a filled box.
+// callback, or, when the caller takes a mask, gathers the same pixels
+// within its clip in a mask and hands it over at once (glyphs wholly
+// outside the clip are skipped before any pixel work, and glyph columns
+// are walked only along their rows near the clip).  Texts too low for any
+// bitmap are drawn as a filled box.
 //
 // Sizes (font kind 0 only; another kind is an internal error):
 //
@@ -33,10 +37,14 @@
 // - Every field, the column table and every glyph's start and width are
 //   checked against the file when it is opened.  A damaged or missing file
 //   is reported once for the run, naming the file, and its texts are drawn
-//   as boxes.
+//   as boxes.  Each size's file is opened once and stays open with its
+//   header and column table (or its damage) until gen_Termina.
 // - Records: the text record (genus_texto_t) lives for one call.  The open
-//   font file and the glyph cache (32 glyphs, least recently used replaced)
-//   live to program exit or gen_Termina, which frees them.
+//   font file, the glyph cache (32 glyphs, least recently used replaced)
+//   and the enlarged glyphs (by size, enlargement level and character, the
+//   least recently used dropped past 32 MB, or 64 MB for the largest level)
+//   live to program exit or gen_Termina, which frees them.  A glyph
+//   enlarged before reads nothing from the file.
 // - Pixel coordinates are window pixels, rows from the top; the direction
 //   (cosine, sine) is in world units, y upwards.
 // - A text whose rows or columns exceed GEN_MAX_PASOS (many times any
@@ -107,6 +115,15 @@ typedef struct gen_funciones_t {
     // corners included) can show; columns of a glyph outside it are skipped.
     // Optional: NULL plots every column.
     BOOL (*caja_visible)(void *datos, int x0, int y0, int x1, int y1);
+    // Optional pair for drawing a text at once: recorte gives the box
+    // (window pixels, corners included) outside which no pixel shows, and
+    // pixeles puts down, as pixel would each, the pixels (x0 + i, y0 + j)
+    // of an ancho x alto box whose byte mascara[j * paso + i] is set.  With
+    // both, a text's pixels are gathered in a mask of its box within that
+    // clip and put down in one call; pixel and caja_visible are then not
+    // called.
+    void (*recorte)(void *datos, int *x0, int *y0, int *x1, int *y1);
+    void (*pixeles)(void *datos, int x0, int y0, int ancho, int alto, const uint8_t *mascara, int paso);
 } gen_funciones_t;
 
 /* ---------------------------------------------------------------- the text record */

@@ -83,7 +83,11 @@ void d_AplicaClip(int16_t cmd, int16_t x, int16_t y, int16_t x1, int16_t y1)
             ASERTO_TEXTO(bucle_GetRgnUpdate() != NULL, "hrgnActualiz!=0");
             if (bucle_GetRgnUpdate() != NULL) plat_region_interseca(r, bucle_GetRgnUpdate());
         }
-        plat_dc_pon_clip(dc, r);
+        // The same clip again (every primitive of a drawing sets its zone's)
+        // leaves the context alone, so that it keeps its visible area worked out.
+        static plat_region_t *s_puesto = NULL;
+        if (s_puesto == NULL) s_puesto = plat_region_crea();
+        if (!plat_dc_lee_clip(dc, s_puesto) || !plat_region_iguales(s_puesto, r)) plat_dc_pon_clip(dc, r);
         plat_region_libera(r);
     } else if (cmd == CLIP_NO) {
         if (dc == NULL) return;
@@ -175,6 +179,16 @@ void d_PixelDC(plat_dc_t *hdc, int16_t x, int16_t y)
     plat_dc_pon_pixel(hdc, x, y, plat_dc_pluma(hdc).color);
 }
 void d_Pixel(int16_t x, int16_t y) { d_PixelDC(bucle_GetHDC(), x, y); }
+
+void d_PixelesDC(plat_dc_t *hdc, int x, int y, int ancho, int alto, const uint8_t *mascara, int paso)
+{
+    if (hdc == NULL) return;
+    plat_dc_pon_pixeles(hdc, x, y, ancho, alto, mascara, paso, plat_dc_pluma(hdc).color);
+}
+void d_Pixeles(int x, int y, int ancho, int alto, const uint8_t *mascara, int paso)
+{
+    d_PixelesDC(bucle_GetHDC(), x, y, ancho, alto, mascara, paso);
+}
 
 void d_LineaDC(plat_dc_t *hdc, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 {

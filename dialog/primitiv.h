@@ -73,6 +73,10 @@ void d_DibujaEnMapa(d_func_puntos_t func, const struct punto_t *p1, const struct
 
 void d_PixelDC(plat_dc_t *hdc, int16_t x, int16_t y);
 void d_Pixel(int16_t x, int16_t y);
+// The pixels (x + i, y + j) of an ancho x alto box whose byte
+// mascara[j * paso + i] is set, in the pen's colour, each as d_Pixel would set it.
+void d_PixelesDC(plat_dc_t *hdc, int x, int y, int ancho, int alto, const uint8_t *mascara, int paso);
+void d_Pixeles(int x, int y, int ancho, int alto, const uint8_t *mascara, int paso);
 void d_LineaDC(plat_dc_t *hdc, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void d_linea(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void d_linea_clip(double x1, double y1, double x2, double y2);

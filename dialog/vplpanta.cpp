@@ -129,14 +129,14 @@ static void op_tipo_linea(void *, BYTE tipo) { glinea(vplpanta_mascara_linea(tip
 
 static void linea(datosVplPantalla_t *d, double x1, double y1, double x2, double y2)
 {
-    if (!restringe(d)) return;
     const double k = d->divEscala;
     x1 *= k;
     y1 *= k;
     x2 *= k;
     y2 *= k;
     const double xs[2] = {x1, x2}, ys[2] = {y1, y2};
-    if (!visible_caja(d, xs, ys, 2)) return;
+    if (!visible_caja(d, xs, ys, 2)) return;   // a line outside costs its box only
+    if (!restringe(d)) return;
     a_pixels(d, &x1, &y1);
     a_pixels(d, &x2, &y2);
     const int32_t ax = static_cast<int32_t>(x1), ay = static_cast<int32_t>(y1);   // toward zero
@@ -234,6 +234,9 @@ static void op_circulo(void *dg, double x, double y, double radio, BOOL relleno)
 {
     datosVplPantalla_t *d = datos_de(dg);
     if (d == NULL) return;
+    // the renderer's own box test, before its target is made up
+    const double k = d->divEscala, r = radio * k;
+    if (!visible_rect(d, x * k - r, y * k - r, x * k + r, y * k + r)) return;
     velip_destino_t t = destino(d);
     velip_circulo(&t, x, y, radio, relleno);
 }
@@ -279,11 +282,11 @@ static void op_poligono(void *dg, array_t *puntos, BOOL relleno)
     if (d == NULL || puntos == NULL) return;
     const uint32_t n = arr_GetNumElementos(puntos);
     if (n == 0 || n > 32767) return;
-    if (!restringe(d)) return;
     const double k = d->divEscala;
     double xmin, ymin, xmax, ymax;
     arr_LimitesPuntos(puntos, &xmin, &ymin, &xmax, &ymax);
     if (!visible_rect(d, xmin * k, ymin * k, xmax * k, ymax * k)) return;
+    if (!restringe(d)) return;
     array_t *p16 = arr_Crear(2 * n, elem_SHORT, 0);
     const int32_t yt = d_YSIZE();
     for (uint32_t i = 0; i < n; i++) {
@@ -326,8 +329,8 @@ static BOOL gen_visible(void *p, const double e[8], const int32_t *)
     const double xs[4] = {e[0], e[2], e[4], e[6]}, ys[4] = {e[1], e[3], e[5], e[7]};
     return visible_caja(static_cast<datosVplPantalla_t *>(p), xs, ys, 4);
 }
-// The clip in force: nothing outside it shows.
-static BOOL gen_caja_visible(void *, int x0, int y0, int x1, int y1)
+// The clip in force as a box: nothing outside it shows.
+static void gen_recorte(void *, int *x0, int *y0, int *x1, int *y1)
 {
     int16_t cmd, cx1, cy1, cx2, cy2;
     d_GetClip(&cmd, &cx1, &cy1, &cx2, &cy2);
@@ -336,7 +339,20 @@ static BOOL gen_caja_visible(void *, int x0, int y0, int x1, int y1)
         cx2 = static_cast<int16_t>(d_XSIZE() - 1);
         cy2 = static_cast<int16_t>(d_YSIZE() - 1);
     }
+    *x0 = cx1;
+    *y0 = cy1;
+    *x1 = cx2;
+    *y1 = cy2;
+}
+static BOOL gen_caja_visible(void *p, int x0, int y0, int x1, int y1)
+{
+    int cx1, cy1, cx2, cy2;
+    gen_recorte(p, &cx1, &cy1, &cx2, &cy2);
     return x0 <= cx2 && x1 >= cx1 && y0 <= cy2 && y1 >= cy1;
+}
+static void gen_pixeles(void *, int x0, int y0, int ancho, int alto, const uint8_t *mascara, int paso)
+{
+    d_Pixeles(x0, y0, ancho, alto, mascara, paso);
 }
 
 static void gen_linea(void *p, double x1, double y1, double x2, double y2)
@@ -358,7 +374,8 @@ static void op_texto(void *dg, const char *texto, double x, double y, BYTE justi
     esc_Gira(&coseno, &seno);
     const double k = d->divEscala;
     static const gen_funciones_t f = {gen_a_pixels, gen_long_a_pixels, gen_pixels_a_long, gen_pixel,
-                                      gen_visible, NULL, gen_linea, gen_caja_visible};
+                                      gen_visible, NULL, gen_linea, gen_caja_visible,
+                                      gen_recorte,  gen_pixeles};
     gen_DibujaTexto(tipo, texto, x * k, y * k, alto * k, seno, coseno, seno, coseno, justificacion, longitud * k, 1,
                     1.0, 1.0, NULL, 1, &f, d);
 }

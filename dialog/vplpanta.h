@@ -20,8 +20,10 @@
 // Rules:
 // - Every primitive but the arc and the text is culled by its bounding box
 //   (through esc_AVista) against the stored world window before any pixel is
-//   converted; touching counts as overlapping.  Texts are culled by the text
-//   renderer through the same test.
+//   converted; touching counts as overlapping.  Lines, polygons and circles
+//   are culled before the zone's clip is set, so that one wholly outside
+//   costs its box test only.  Texts are culled by the text renderer through
+//   the same test, and drawn at once within the clip in force.
 // - Pixel coordinates beyond the 16-bit range are pulled in: x above 32767
 //   becomes 32767 - 2 * d_XSIZE, below -32768 becomes 2 * d_XSIZE - 32768;
 //   y likewise with d_YSIZE.  Rows drawn are d_YSIZE - y - 1.

@@ -18,6 +18,7 @@
 #include "plat_dibujo_prv.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -1344,6 +1345,54 @@ plat_color_t plat_dc_pon_pixel(plat_dc_t *dc, int32_t x, int32_t y, plat_color_t
     uint32_t v = dib_valor(dc, c);
     dc->imagen->pixeles[dy * dc->imagen->ancho + dx] = v;
     return plat_valor_a_color(dc->imagen->bits, v);
+}
+
+void plat_dc_pon_pixeles(plat_dc_t *dc, int32_t x, int32_t y, int32_t ancho, int32_t alto, const uint8_t *mascara,
+                         int32_t paso, plat_color_t c)
+{
+    if (dc == nullptr || dc->imagen == nullptr || mascara == nullptr || ancho <= 0 || alto <= 0) return;
+    const uint32_t v = dib_valor(dc, c);
+    const int64_t x0 = int64_t(x) + dc->org_x, y0 = int64_t(y) + dc->org_y;
+    for (const plat_rect_t &r : dib_visibles(dc)) {   // disjoint rectangles within the image
+        const int64_t a = std::max<int64_t>(x0, r.izq), b = std::min<int64_t>(x0 + ancho, r.der);
+        const int64_t arr = std::max<int64_t>(y0, r.arr), abj = std::min<int64_t>(y0 + alto, r.abj);
+        for (int64_t fy = arr; fy < abj; fy++) {
+            const uint8_t *m = mascara + (fy - y0) * int64_t(paso);
+            uint32_t *fila = dc->imagen->pixeles + fy * dc->imagen->ancho;
+            int64_t fx = a;
+            while (fx < b) {
+                // eight bytes at a time while they are all clear or all set
+                if (fx + 8 <= b) {
+                    uint64_t w;
+                    memcpy(&w, m + (fx - x0), 8);
+                    if (w == 0) {
+                        fx += 8;
+                        continue;
+                    }
+                    if (w == 0x0101010101010101ull) {
+                        std::fill(fila + fx, fila + fx + 8, v);
+                        fx += 8;
+                        continue;
+                    }
+                    if constexpr (std::endian::native != std::endian::little) {
+                        for (int k = 0; k < 8; k++, fx++)
+                            if (m[fx - x0] != 0) fila[fx] = v;
+                        continue;
+                    }
+                    // the high bit of every byte that is not zero (the first byte lowest), then those bytes one by one
+                    uint64_t puestos = (((w & 0x7F7F7F7F7F7F7F7Full) + 0x7F7F7F7F7F7F7F7Full) | w) & 0x8080808080808080ull;
+                    while (puestos != 0) {
+                        fila[fx + __builtin_ctzll(puestos) / 8] = v;
+                        puestos &= puestos - 1;
+                    }
+                    fx += 8;
+                    continue;
+                }
+                if (m[fx - x0] != 0) fila[fx] = v;
+                fx++;
+            }
+        }
+    }
 }
 
 plat_color_t plat_dc_lee_pixel(plat_dc_t *dc, int32_t x, int32_t y)

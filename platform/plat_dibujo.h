@@ -287,6 +287,11 @@ void plat_dc_rect_foco(plat_dc_t *dc, const plat_rect_t *r);
 plat_color_t plat_dc_pon_pixel(plat_dc_t *dc, int32_t x, int32_t y, plat_color_t c);
 // Colour of a visible pixel, or PLAT_COLOR_INVALIDO.
 plat_color_t plat_dc_lee_pixel(plat_dc_t *dc, int32_t x, int32_t y);
+// Sets to c every visible pixel (x + i, y + j), 0 <= i < ancho and
+// 0 <= j < alto, whose byte mascara[j * paso + i] is not zero: the same as
+// plat_dc_pon_pixel on each of them, for a whole shape at once.
+void plat_dc_pon_pixeles(plat_dc_t *dc, int32_t x, int32_t y, int32_t ancho, int32_t alto, const uint8_t *mascara,
+                         int32_t paso, plat_color_t c);
 
 // ---- Block transfers (destination clip; source clip ignored) ----
 // Combines the ancho x alto block of src at (xs, ys) with dst at (x, y) by the

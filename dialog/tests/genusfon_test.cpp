@@ -1,13 +1,15 @@
 // Tests of the bitmap texts: the choice of size, texts at 0 and 90 degrees
 // against the glyph bits of the installation's fonts, the enlargement rule,
 // boxes for texts too low or far too tall, the glyph cache with its use
-// stamps, and damaged font files drawn as boxes with one report.
+// stamps, damaged font files drawn as boxes with one report, and texts
+// gathered in a mask against the pixel-by-pixel walk.
 #include "genusfon.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -258,6 +260,87 @@ TEST_F(TextosMapaBits, TextoGiradoYAmpliadoDentroDeSuCaja)
     // diagonal steps add less than half as many again.
     EXPECT_GE(girado.pixeles.size(), plano.pixeles.size());
     EXPECT_LT(girado.pixeles.size(), plano.pixeles.size() * 3 / 2);
+}
+
+// Drawn at once as a mask within a clip box, a text puts down exactly the
+// pixels that the pixel-by-pixel walk puts inside the box:
+// random texts of every size range, angle and justification over the
+// edges of boxes, some of them around pixel (0, 0).
+TEST_F(TextosMapaBits, EnUnaMascaraLosMismosPixelesQuePixelAPixel)
+{
+    struct Recorte {
+        int x0, y0, x1, y1;
+        bool dentro(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+    };
+    struct Dibujo {
+        Recorte r;
+        Pixeles pixeles;
+        int puestos = 0;   // masks handed over
+        bool fuera = false;
+    };
+    const Recorte recortes[] = {{0, 0, 1023, 767}, {150, 300, 420, 640}, {0, 0, 60, 40}, {-5, -5, 2, 3}};
+    const char *textos[] = {"HKM", "PILAR P-12", "Viga 30x60", "0.45", "Wq&g"};
+    std::mt19937 g(7);
+    std::uniform_real_distribution<double> u(0, 1);
+    int con_pixeles = 0;
+    for (int i = 0; i < 240; i++) {
+        const Recorte &rc = recortes[i % 4];
+        const char *t = textos[(i / 4) % 5];
+        double alto = 3 + 280 * u(g) * u(g);
+        if (i % 23 == 0) alto = 400 + 500 * u(g);
+        double a = 6.283185307179586 * u(g);
+        if (i % 7 == 0) a = 1.5707963267948966 * double(i % 4);
+        // the reference point near a corner of the box, in pixels
+        const int px = (u(g) < 0.5 ? rc.x0 : rc.x1) + int(std::lround((u(g) - 0.5) * 1.5 * alto));
+        const int py = (u(g) < 0.5 ? rc.y0 : rc.y1) + int(std::lround((u(g) - 0.5) * 1.5 * alto));
+        const int32_t just = 1 + int32_t(u(g) * 15) % 15;
+        double prop = 0;
+        vfont_longitud_texto(t, 1.0, 0, 0, &prop);
+        const double longitud = prop * alto * (i % 11 == 0 ? 1.7 : 1.0);
+
+        Dibujo pixel_a_pixel{rc, {}, 0, false};
+        gen_funciones_t f = funciones();
+        f.pixel = [](void *d, int16_t x, int16_t y) {
+            auto *b = static_cast<Dibujo *>(d);
+            if (b->r.dentro(x, y)) b->pixeles.insert({x, y});
+        };
+        f.caja_visible = [](void *d, int x0, int y0, int x1, int y1) -> BOOL {
+            const Recorte &r = static_cast<Dibujo *>(d)->r;
+            return x0 <= r.x1 && x1 >= r.x0 && y0 <= r.y1 && y1 >= r.y0;
+        };
+        f.linea = [](void *, double, double, double, double) {};
+        gen_DibujaTexto(0, t, px, 1000 - py, alto, std::sin(a), std::cos(a), std::sin(a), std::cos(a), just, longitud,
+                        1, 1.0, 1.0, VENTANA, 1, &f, &pixel_a_pixel);
+
+        Dibujo de_una_vez{rc, {}, 0, false};
+        f.pixel = [](void *d, int16_t, int16_t) { static_cast<Dibujo *>(d)->fuera = true; };
+        f.recorte = [](void *d, int *x0, int *y0, int *x1, int *y1) {
+            const Recorte &r = static_cast<Dibujo *>(d)->r;
+            *x0 = r.x0;
+            *y0 = r.y0;
+            *x1 = r.x1;
+            *y1 = r.y1;
+        };
+        f.pixeles = [](void *d, int x0, int y0, int ancho, int alto, const uint8_t *m, int paso) {
+            auto *b = static_cast<Dibujo *>(d);
+            b->puestos++;
+            if (!b->r.dentro(x0, y0) || !b->r.dentro(x0 + ancho - 1, y0 + alto - 1)) b->fuera = true;
+            for (int j = 0; j < alto; j++)
+                for (int i = 0; i < ancho; i++)
+                    if (m[size_t(j) * size_t(paso) + size_t(i)]) b->pixeles.insert({x0 + i, y0 + j});
+        };
+        gen_DibujaTexto(0, t, px, 1000 - py, alto, std::sin(a), std::cos(a), std::sin(a), std::cos(a), just, longitud,
+                        1, 1.0, 1.0, VENTANA, 1, &f, &de_una_vez);
+
+        const std::string caso = std::string(t) + " alto " + std::to_string(alto) + " angulo " + std::to_string(a) +
+                                 " en " + std::to_string(px) + "," + std::to_string(py) + " recorte " +
+                                 std::to_string(i % 4);
+        EXPECT_FALSE(de_una_vez.fuera) << caso;
+        EXPECT_LE(de_una_vez.puestos, 1) << caso;
+        EXPECT_EQ(de_una_vez.pixeles, pixel_a_pixel.pixeles) << caso;
+        if (!pixel_a_pixel.pixeles.empty()) con_pixeles++;
+    }
+    EXPECT_GT(con_pixeles, 100);   // most of the table draws inside its boxes
 }
 
 TEST_F(TextosMapaBits, LasDiezFuentesDeLaInstalacion)

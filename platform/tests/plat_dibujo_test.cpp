@@ -566,6 +566,37 @@ TEST_F(PlatLienzo, ClipToARectangleCutsLinesAndFills)
     EXPECT_EQ(px(20, 20), BLANCO);
 }
 
+TEST_F(PlatLienzo, PixelsOfAMaskAreThoseOfPixelByPixel)
+{
+    // a region with a hole, a moved origin and a mask running past the image
+    plat_rect_t a = plat_rect(2, 2, 30, 20), hueco = plat_rect(10, 8, 16, 12);
+    plat_region_t *r = plat_region_crea_rect(&a);
+    plat_region_resta_rect(r, &hueco);
+    const int ancho = 45, alto = 27, paso = 50;
+    std::vector<uint8_t> m(size_t(paso) * alto, 0);
+    for (int j = 0; j < alto; j++)
+        for (int i = 0; i < ancho; i++)   // scattered bytes, and long runs set on every third row
+            m[size_t(j) * paso + size_t(i)] = ((i * 7 + j * 3) % 5 < 2 || (j % 3 == 0 && i >= 9 && i < 40)) ? 1 : 0;
+    auto pinta = [&](bool de_una_vez) {
+        plat_imagen_rellena(img, BLANCO);
+        plat_dc_pon_origen(dc, 3, -2);
+        plat_dc_pon_clip(dc, r);
+        if (de_una_vez) {
+            plat_dc_pon_pixeles(dc, -4, -3, ancho, alto, m.data(), paso, ROJO);
+        } else {
+            for (int j = 0; j < alto; j++)
+                for (int i = 0; i < ancho; i++)
+                    if (m[size_t(j) * paso + size_t(i)]) plat_dc_pon_pixel(dc, -4 + i, -3 + j, ROJO);
+        }
+        return copia();
+    };
+    std::vector<uint32_t> uno = pinta(false);
+    EXPECT_GT(tinta().size(), 150u);
+    EXPECT_EQ(pinta(true), uno) << dibujo();
+    EXPECT_EQ(px(3 + 12, -2 + 10), BLANCO);   // the hole
+    plat_region_libera(r);
+}
+
 TEST_F(PlatLienzo, ClipToARegionOfTwoRectangles)
 {
     plat_rect_t a = plat_rect(2, 2, 6, 6), b = plat_rect(10, 2, 14, 6);
