@@ -29,6 +29,7 @@
 #include "velkdir.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "prueba_rejilla.h"
 
 namespace {
 
@@ -66,29 +67,9 @@ void pantalla_al_azar(obra_t *o, unsigned semilla, uint16_t punto)
 {
     unsigned x = semilla * 2654435761u + 12345u;
     auto azar = [&x]() { return (x = x * 1103515245u + 12345u) >> 16; };
-    const int N = 4;
-    std::vector<int> visitados{(int)(azar() % (N * N))};
-    std::vector<std::array<int, 2>> lados;
-    for (int k = 0; k < 30 && lados.size() < 8; k++) {
-        int a = visitados[azar() % visitados.size()], dir = (int)(azar() % 4);
-        int bx = a % N + (dir == 0) - (dir == 1), by = a / N + (dir == 2) - (dir == 3);
-        if (bx < 0 || by < 0 || bx >= N || by >= N) continue;
-        int b = by * N + bx;
-        bool repetido = false, nuevo = true;
-        for (auto &l : lados) repetido = repetido || (l[0] == a && l[1] == b) || (l[0] == b && l[1] == a);
-        if (repetido) continue;
-        lados.push_back({a, b});
-        for (int v : visitados) nuevo = nuevo && v != b;
-        if (nuevo) visitados.push_back(b);
-    }
-    std::vector<std::array<double, 2>> xy;
-    std::vector<int> indice(N * N, -1);
-    for (int v : visitados) {
-        indice[v] = (int)xy.size();
-        xy.push_back({(v % N) * 1.5, (v / N) * 1.2});
-    }
-    std::vector<std::array<uint16_t, 2>> tramos;
-    for (auto &l : lados) tramos.push_back({(uint16_t)indice[l[0]], (uint16_t)indice[l[1]]});
+    PruebaRejilla r = prueba_rejilla_al_azar(azar, 4, 1.5, 1.2, 30, 0, 8, false);
+    std::vector<std::array<double, 2>> &xy = r.xy;
+    std::vector<std::array<uint16_t, 2>> &tramos = r.tramos;
     void *d = NULL;
     cpant_crea_pantalla(&d, o);
     pantalla_t *p = (pantalla_t *)d;

@@ -17,6 +17,7 @@
 #include "velkspy.h"
 #include "obracond.h"
 #include "prueba_obra.h"
+#include "prueba_rejilla.h"
 
 class ContornosPantalla : public PruebaRegistro {
 protected:
@@ -313,40 +314,10 @@ TEST_F(ContornosPantalla, ParedesAlAzarSonLaUnionDeSusLados)
     std::mt19937 azar(2711);
     for (int caso = 0; caso < 60; caso++) {
         SCOPED_TRACE(caso);
-        const int N = 4;
-        const double sx = 1.5, sy = 1.2;
-        std::vector<int> indice(N * N, -1);   // grid node -> base point
-        std::vector<std::array<int, 2>> lados;
-        std::vector<int> visitados;
-        int ini = (int)(azar() % (N * N));
-        visitados.push_back(ini);
-        int intentos = 2 + (int)(azar() % 14);
-        auto tiene_lado = [&](int a, int b) {
-            for (auto &l : lados)
-                if ((l[0] == a && l[1] == b) || (l[0] == b && l[1] == a)) return true;
-            return false;
-        };
-        for (int k = 0; k < intentos; k++) {
-            int a = visitados[azar() % visitados.size()];
-            int dir = (int)(azar() % 4), ax = a % N, ay = a / N;
-            int bx = ax + (dir == 0) - (dir == 1), by = ay + (dir == 2) - (dir == 3);
-            if (bx < 0 || by < 0 || bx >= N || by >= N) continue;
-            int b = by * N + bx;
-            if (tiene_lado(a, b)) continue;
-            if (azar() % 2) lados.push_back({a, b});
-            else lados.push_back({b, a});
-            bool nuevo = true;
-            for (int v : visitados) nuevo = nuevo && v != b;
-            if (nuevo) visitados.push_back(b);
-        }
-        if (lados.empty()) continue;
-        std::vector<std::array<double, 2>> xy;
-        for (int v : visitados) {
-            indice[v] = (int)xy.size();
-            xy.push_back({(v % N) * sx, (v / N) * sy});
-        }
-        std::vector<std::array<uint16_t, 2>> tramos;
-        for (auto &l : lados) tramos.push_back({(uint16_t)indice[l[0]], (uint16_t)indice[l[1]]});
+        PruebaRejilla r = prueba_rejilla_al_azar(azar, 4, 1.5, 1.2, 2, 14, SIZE_MAX, true);
+        if (r.tramos.empty()) continue;
+        std::vector<std::array<double, 2>> &xy = r.xy;
+        std::vector<std::array<uint16_t, 2>> &tramos = r.tramos;
         uint16_t mitad = (uint16_t)(100 + 25 * (azar() % 3));   // mm each side
         double t = 2 * mitad / 1000.0, h = t / 2;
         double giro = (azar() % 3600) / 1800.0 * M_PI, c = cos(giro), s = sin(giro);

@@ -21,6 +21,7 @@
 #include "obramat.h"
 #include "polig_c.h"
 #include "velkspy.h"
+#include "prueba_rejilla.h"
 
 class BarrasPantalla : public PruebaObra {
 protected:
@@ -362,30 +363,9 @@ TEST_F(BarrasPantalla, ParedesAlAzarSinSolapes)
             prueba_obra_grupos(&o, {1, 1});
             prueba_anyade_punto(o.puntos, 5.0, 5.0);
         }
-        const int N = 4;
-        std::vector<int> visitados{(int)(azar() % (N * N))};
-        std::vector<std::array<int, 2>> lados;
-        for (int k = 0; k < 30 && lados.size() < 8; k++) {
-            int a = visitados[azar() % visitados.size()], dir = (int)(azar() % 4);
-            int bx = a % N + (dir == 0) - (dir == 1), by = a / N + (dir == 2) - (dir == 3);
-            if (bx < 0 || by < 0 || bx >= N || by >= N) continue;
-            int b = by * N + bx;
-            bool repetido = false, nuevo = true;
-            for (auto &l : lados) repetido = repetido || (l[0] == a && l[1] == b) || (l[0] == b && l[1] == a);
-            if (repetido) continue;
-            if (azar() % 2) lados.push_back({a, b});
-            else lados.push_back({b, a});
-            for (int v : visitados) nuevo = nuevo && v != b;
-            if (nuevo) visitados.push_back(b);
-        }
-        std::vector<std::array<double, 2>> xy;
-        std::vector<int> indice(N * N, -1);
-        for (int v : visitados) {
-            indice[v] = (int)xy.size();
-            xy.push_back({(v % N) * 1.5, (v / N) * 1.2});
-        }
-        std::vector<std::array<uint16_t, 2>> tramos;
-        for (auto &l : lados) tramos.push_back({(uint16_t)indice[l[0]], (uint16_t)indice[l[1]]});
+        PruebaRejilla r = prueba_rejilla_al_azar(azar, 4, 1.5, 1.2, 30, 0, 8, true);
+        std::vector<std::array<double, 2>> &xy = r.xy;
+        std::vector<std::array<uint16_t, 2>> &tramos = r.tramos;
         pantalla((const double(*)[2])xy.data(), (uint16_t)xy.size(), (const uint16_t(*)[2])tramos.data(),
                  (uint16_t)tramos.size(), 125, 125, (azar() % 360) * M_PI / 180);
         for (uint16_t l = 0; l < tramos.size(); l++) pon(l, 0.20, 0.10);
