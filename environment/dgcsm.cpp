@@ -14,6 +14,7 @@
 #include "bucledlg.h"
 #include "dialogos.h"
 #include "dlginfo.h"
+#include "dlgrect.h"
 #include "herram.h"
 #include "popupitm.h"
 #include "recurgen.h"
@@ -467,6 +468,30 @@ static void muestra_botones_tipo(qdlog q)
     }
 }
 
+// An option button in its colour: the current option's in one, the others
+// in another.
+static void colorea_opcion(qdlog q, int16_t opcion)
+{
+    qitem it = dlg_GetItem(q, static_cast<int16_t>(DEF_OPCION0 + opcion));
+    if (it == NULL) return;
+    it->color = opcion == s_def.opcion ? DGCSM_COLOR_OPCION_ACTUAL : DGCSM_COLOR_OPCION;
+    dlg_RedibujaItem(q, it);
+}
+
+// Whenever the dialog is drawn each option button shows its colour in a bar
+// under it (a push button's own face keeps the system's colours).
+static void dibuja_defecto(qdlog q)
+{
+    for (int16_t o = 0; o < 5; o++) {
+        qitem it = dlg_GetItem(q, static_cast<int16_t>(DEF_OPCION0 + o));
+        if (it == NULL || !dlg_ItemVisible(it)) continue;
+        const rect16_t barra = {it->ritem.left, static_cast<int16_t>(it->ritem.bottom + DGCSM_SEPARACION_BARRA),
+                                it->ritem.right,
+                                static_cast<int16_t>(it->ritem.bottom + DGCSM_SEPARACION_BARRA + DGCSM_ALTO_BARRA)};
+        dlg_RellenaRect(&barra, it->color);
+    }
+}
+
 static void muestra_tipo(qdlog q)
 {
     dlg_MuestraItems(q, 7, 23, FALSO);
@@ -508,7 +533,10 @@ static int16_t item_defecto(qdlog q, qitem it, qevt e)
     const int16_t id = it->id;
     if (e == NULL || e->tipo != _EVT_MOUSE || e->boton != '0') hlp_CierraVentanaAyuda();   // an action, not a hover
     if (id >= DEF_OPCION0 && id < DEF_OPCION0 + 5) {
+        const int16_t antes = s_def.opcion;
         s_def.opcion = static_cast<int16_t>(id - DEF_OPCION0);
+        colorea_opcion(q, antes);
+        colorea_opcion(q, s_def.opcion);
         muestra_tipo(q);
     } else if (id == DEF_PLUMA || id == DEF_TAM || id == DEF_TIPO_COTA) {
         const int16_t s = pop_GetSeleccion(q, id);
@@ -562,6 +590,8 @@ int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica)
     pon_todos(q, item_defecto);
     pon_botones_tipo(q, item_defecto);
     dlg_MarcaItem(dlg_GetItem(q, DEF_LINEAS), FALSO);
+    for (int16_t o = 0; o < 5; o++) colorea_opcion(q, o);
+    dlg_SetFuncDib(q, dibuja_defecto);
     muestra_tipo(q);
     static const hlp_par_t ayudas[CSM_NUM_TIPOS] = {{DEF_TIPO0, DGCSM_AYUDA_TIPO0},
                                                     {DEF_TIPO0 + 1, DGCSM_AYUDA_TIPO0 + 1},

@@ -30,6 +30,12 @@
 #define DGCSM_MMN_ANOTACIONES "/usr/VELK/BRALDEN/COSMETI.MMN"
 #define DGCSM_IMAGEN_DESHABILITADA 5
 #define DGCSM_GROSOR_MARCO 3
+// The option buttons' colours (the current option's and the others'),
+// shown in a bar this far under each button and this high.
+#define DGCSM_COLOR_OPCION_ACTUAL 4
+#define DGCSM_COLOR_OPCION 1
+#define DGCSM_SEPARACION_BARRA 2
+#define DGCSM_ALTO_BARRA 3
 #define DGCSM_AYUDA_TIPO0 1701   // the kinds' help texts, 1701 to 1705 of the environment catalog
 
 /* ---------------------------------------------------------------- defaults */

@@ -360,3 +360,73 @@ TEST_F(DialogosAnotacion, CambiarSoloLasUnidadesReescribeLaCota)
 }
 
 }   // namespace
+
+namespace {
+
+// The bar under each option button: pixels of the current option's colour
+// and of the others'.
+struct BarrasVistas {
+    int actual[5] = {}, otras[5] = {}, ancho[5] = {};
+    BYTE color[5] = {};
+};
+static BarrasVistas s_barras[2];
+
+static void mira_barras(qdlog q, BarrasVistas &b)
+{
+    VistaDialogo v(q);
+    for (int o = 0; o < 5; o++) {
+        qitem it = dlg_GetItem(q, static_cast<int16_t>(2 + o));
+        const rect16_t r = {it->ritem.left, static_cast<int16_t>(it->ritem.bottom + DGCSM_SEPARACION_BARRA),
+                            it->ritem.right,
+                            static_cast<int16_t>(it->ritem.bottom + DGCSM_SEPARACION_BARRA + DGCSM_ALTO_BARRA)};
+        b.actual[o] = v.cuenta(r, pal_Color(DGCSM_COLOR_OPCION_ACTUAL));
+        b.otras[o] = v.cuenta(r, pal_Color(DGCSM_COLOR_OPCION));
+        b.ancho[o] = (r.right - r.left) * DGCSM_ALTO_BARRA;
+        b.color[o] = it->color;
+    }
+}
+
+// Looks at the option buttons, clicks the third, looks again, accepts.
+static int16_t cambia_opcion(qdlog q, qevt)
+{
+    if (s_pasos == 0) {
+        s_pasos = 1;
+        mira_barras(q, s_barras[0]);
+        clic_en_item(q, dlg_GetItem(q, 2 + 2));
+        plat_entrada_pausa(300);
+    } else if (s_pasos == 1 && plat_entrada_pendientes() == 0) {
+        s_pasos = 2;
+        mira_barras(q, s_barras[1]);
+        plat_entrada_tecla_con('A', PLAT_MOD_ALT);
+    }
+    return 1;
+}
+
+TEST_F(DialogosAnotacion, BotonesDeOpcionEnSusColores)
+{
+    csm_defecto_t defecto;
+    defecto.tipo = CSM_TEXTO_PUNTO;
+    defecto.opcion = 0;
+    csm_entidad_t textos[1] = {{CSM_TEXTO_PUNTO, nullptr}};
+    cosmetica_t vista = {1, textos, &defecto};
+    s_pasos = 0;
+    s_barras[0] = s_barras[1] = BarrasVistas{};
+    dgcsm_PonFuncionDialogo(cambia_opcion);
+    EXPECT_EQ(dgcsm_DlogDefecto(&vista), 1);
+    dgcsm_PonFuncionDialogo(nullptr);
+    ASSERT_EQ(s_pasos, 2);
+    EXPECT_EQ(defecto.opcion, 2);
+    for (int paso = 0; paso < 2; paso++) {
+        const int actual = paso == 0 ? 0 : 2;
+        for (int o = 0; o < 5; o++) {
+            SCOPED_TRACE(testing::Message() << "paso " << paso << " opcion " << o);
+            ASSERT_GT(s_barras[paso].ancho[o], 0);
+            EXPECT_EQ(s_barras[paso].color[o], o == actual ? DGCSM_COLOR_OPCION_ACTUAL : DGCSM_COLOR_OPCION);
+            EXPECT_EQ(s_barras[paso].actual[o], o == actual ? s_barras[paso].ancho[o] : 0);
+            EXPECT_EQ(s_barras[paso].otras[o], o == actual ? 0 : s_barras[paso].ancho[o]);
+        }
+    }
+    EXPECT_EQ(s_cajas, 0);
+}
+
+}   // namespace
