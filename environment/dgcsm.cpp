@@ -13,9 +13,12 @@
 #include "bibdet.h"
 #include "bucledlg.h"
 #include "dialogos.h"
+#include "dlgevt.h"
 #include "dlginfo.h"
 #include "dlgrect.h"
 #include "herram.h"
+#include "herrplan.h"
+#include "mui.h"
 #include "popupitm.h"
 #include "recurgen.h"
 #include "utilbmp.h"
@@ -392,6 +395,79 @@ static void muestra(qdlog q, int id, BOOL mostrar)
     else dlg_OcultaItem(q, it);
 }
 
+/* The detail preview: a plan view of the chosen detail's plot file. */
+
+static mui_t *s_vistaDetalle = NULL;
+static dlg_func_t s_funcDlogDefecto = NULL;   // the dialog function the plan view's one passes events on to
+
+static BOOL ruta_detalle(char *ruta)
+{
+    if (s_def.detalle == NULL || s_def.detalle[0] == '\0') return FALSO;
+    vplan_nombre_detalle(s_def.detalle, ruta);
+    return CIERTO;
+}
+
+static int16_t limites_detalle(mui_t *, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    char ruta[VELK_MAX_PATH];
+    return ruta_detalle(ruta) ? herr_LimitesPlano(ruta, xmin, ymin, xmax, ymax) : static_cast<int16_t>(0);
+}
+
+static void dibuja_detalle(mui_t *ui)
+{
+    char ruta[VELK_MAX_PATH];
+    if (ruta_detalle(ruta) && existe_fichero(ruta)) {
+        const rect_metros_t &v = ui->t->actual;
+        herr_DibujaPlanoEnVista(ui, ruta, v.left, v.bottom, v.right, v.top, NULL);
+    }
+}
+
+// The plan view follows the pointer for its zoom window; the events then go
+// on to the dialog's own function.
+static int16_t evento_defecto(qdlog q, qevt e)
+{
+    mui_EventoDialogo(q, e);
+    return s_funcDlogDefecto != NULL ? s_funcDlogDefecto(q, e) : static_cast<int16_t>(1);
+}
+
+// The preview's repaint.  The item's window repaints with its update region
+// in the window's own pixels, while the plan view clips its drawing to that
+// region in the dialog's pixels: the region is moved to the item's place for
+// the drawing and back after it.
+static void dibuja_vista_detalle(qdlog q, qitem it)
+{
+    plat_region_t *region = bucle_HayRgnUpdate() ? bucle_GetRgnUpdate() : NULL;
+    plat_punto_t o = {0, 0};
+    if (region != NULL && it->hWControl != NULL) {
+        plat_rect_t rv;
+        plat_ventana_rect(it->hWControl, &rv);
+        o = {rv.izq, rv.arr};
+        plat_ventana_pantalla_a_cliente(q->hdlg, &o);
+        plat_region_desplaza(region, o.x, o.y);
+    }
+    mui_FuncDibujo(q, it);
+    if (region != NULL) plat_region_desplaza(region, -o.x, -o.y);
+}
+
+static void crea_vista_detalle(qdlog q)
+{
+    qitem it = dlg_GetItem(q, DEF_VISTA);
+    if (it == NULL || it->tipo != _UserItem) return;
+    s_funcDlogDefecto = q->func;
+    s_vistaDetalle = mui_CreaUserItem(q, it, dibuja_detalle, limites_detalle, NULL, 1, NULL, NULL);
+    if (s_vistaDetalle == NULL) return;
+    mui_UserItemPlano(q, it);
+    it->datos = reinterpret_cast<void *>(dibuja_vista_detalle);
+    dlg_SetFuncDlog(q, evento_defecto);
+}
+
+static void libera_vista_detalle(qdlog q)
+{
+    if (s_vistaDetalle != NULL) mui_LiberaUserItem(dlg_GetItem(q, DEF_VISTA));
+    s_vistaDetalle = NULL;
+    s_funcDlogDefecto = NULL;
+}
+
 static void muestra_campos_detalle(qdlog q)
 {
     const BOOL conNombre = s_def.detalle != NULL && s_def.detalle[0] != '\0';
@@ -402,6 +478,8 @@ static void muestra_campos_detalle(qdlog q)
     char t[8];
     snprintf(t, sizeof t, "%hu", s_def.escala);
     dlg_SetTextoItem(q, dlg_GetItem(q, DEF_ESCALA), t);
+    if (s_vistaDetalle != NULL && mui_EncuadraVista(s_vistaDetalle) && dlg_ItemVisible(s_vistaDetalle->qitem))
+        dlg_RedibujaItem(q, s_vistaDetalle->qitem);
 }
 
 // A kind button: its image inside a raised frame, sunken for the current
@@ -543,6 +621,8 @@ static int16_t item_defecto(qdlog q, qitem it, qevt e)
         if (s >= 0) (id == DEF_PLUMA ? s_def.pluma : id == DEF_TAM ? s_def.tamanyo : s_def.tipoCota) = s;
     } else if (id == DEF_UNIDADES) {
         dgcsm_UnidadesEntrada(pop_GetSeleccion(q, id), &s_def.unidades, &s_def.decimales);
+    } else if (id == DEF_VISTA) {
+        return s_vistaDetalle != NULL ? mui_FuncItem(q, it, e) : static_cast<int16_t>(1);
     } else if (id == DEF_LINEAS) {
         s_def.lineas = dlg_ItemMarcado(it) ? 1 : 0;
     } else if ((id == DEF_ELIGE || id == DEF_NOMBRE) && (id == DEF_ELIGE || evt_EsClic(e))) {
@@ -587,6 +667,7 @@ int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica)
     s_def.detalle = NULL;
     csm_defecto_tipo_opcion(s_def.copia, &s_def.tipo, &s_def.opcion);
     lee_valores();
+    crea_vista_detalle(q);
     pon_todos(q, item_defecto);
     pon_botones_tipo(q, item_defecto);
     dlg_MarcaItem(dlg_GetItem(q, DEF_LINEAS), FALSO);
@@ -610,6 +691,7 @@ int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica)
     s_def.detalle = NULL;
     s_def.cosmetica = NULL;
     hlp_LiberaAyuda(q);
+    libera_vista_detalle(q);
     dlg_LiberaDlog(q);
     return r > 0 ? 1 : 0;
 }

@@ -41,7 +41,10 @@
 /* ---------------------------------------------------------------- defaults */
 
 // Dialog 189 on the record's defaults: 1 accepted (defecto holds the
-// choices), 0 cancelled (the record unchanged).
+// choices), 0 cancelled (the record unchanged).  Its item 18 is a plan view
+// (mui.h) of the chosen detail's plot file, fitted to the file's extents; it
+// draws through the topmost screen channel, which the environment keeps
+// open.  The dialog's own function (the tests') still gets every event.
 int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica);
 // Tests: the dialog function of the next dialogs of this module (NULL: none).
 void dgcsm_PonFuncionDialogo(int16_t (*func)(struct dialogo_t *, struct evento_t *));
