@@ -13,8 +13,12 @@
 #include "bibdet.h"
 #include "bucledlg.h"
 #include "dialogos.h"
+#include "dlgevt.h"
 #include "dlginfo.h"
+#include "dlgrect.h"
 #include "herram.h"
+#include "herrplan.h"
+#include "mui.h"
 #include "popupitm.h"
 #include "recurgen.h"
 #include "utilbmp.h"
@@ -391,6 +395,79 @@ static void muestra(qdlog q, int id, BOOL mostrar)
     else dlg_OcultaItem(q, it);
 }
 
+/* The detail preview: a plan view of the chosen detail's plot file. */
+
+static mui_t *s_vistaDetalle = NULL;
+static dlg_func_t s_funcDlogDefecto = NULL;   // the dialog function the plan view's one passes events on to
+
+static BOOL ruta_detalle(char *ruta)
+{
+    if (s_def.detalle == NULL || s_def.detalle[0] == '\0') return FALSO;
+    vplan_nombre_detalle(s_def.detalle, ruta);
+    return CIERTO;
+}
+
+static int16_t limites_detalle(mui_t *, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    char ruta[VELK_MAX_PATH];
+    return ruta_detalle(ruta) ? herr_LimitesPlano(ruta, xmin, ymin, xmax, ymax) : static_cast<int16_t>(0);
+}
+
+static void dibuja_detalle(mui_t *ui)
+{
+    char ruta[VELK_MAX_PATH];
+    if (ruta_detalle(ruta) && existe_fichero(ruta)) {
+        const rect_metros_t &v = ui->t->actual;
+        herr_DibujaPlanoEnVista(ui, ruta, v.left, v.bottom, v.right, v.top, NULL);
+    }
+}
+
+// The plan view follows the pointer for its zoom window; the events then go
+// on to the dialog's own function.
+static int16_t evento_defecto(qdlog q, qevt e)
+{
+    mui_EventoDialogo(q, e);
+    return s_funcDlogDefecto != NULL ? s_funcDlogDefecto(q, e) : static_cast<int16_t>(1);
+}
+
+// The preview's repaint.  The item's window repaints with its update region
+// in the window's own pixels, while the plan view clips its drawing to that
+// region in the dialog's pixels: the region is moved to the item's place for
+// the drawing and back after it.
+static void dibuja_vista_detalle(qdlog q, qitem it)
+{
+    plat_region_t *region = bucle_HayRgnUpdate() ? bucle_GetRgnUpdate() : NULL;
+    plat_punto_t o = {0, 0};
+    if (region != NULL && it->hWControl != NULL) {
+        plat_rect_t rv;
+        plat_ventana_rect(it->hWControl, &rv);
+        o = {rv.izq, rv.arr};
+        plat_ventana_pantalla_a_cliente(q->hdlg, &o);
+        plat_region_desplaza(region, o.x, o.y);
+    }
+    mui_FuncDibujo(q, it);
+    if (region != NULL) plat_region_desplaza(region, -o.x, -o.y);
+}
+
+static void crea_vista_detalle(qdlog q)
+{
+    qitem it = dlg_GetItem(q, DEF_VISTA);
+    if (it == NULL || it->tipo != _UserItem) return;
+    s_funcDlogDefecto = q->func;
+    s_vistaDetalle = mui_CreaUserItem(q, it, dibuja_detalle, limites_detalle, NULL, 1, NULL, NULL);
+    if (s_vistaDetalle == NULL) return;
+    mui_UserItemPlano(q, it);
+    it->datos = reinterpret_cast<void *>(dibuja_vista_detalle);
+    dlg_SetFuncDlog(q, evento_defecto);
+}
+
+static void libera_vista_detalle(qdlog q)
+{
+    if (s_vistaDetalle != NULL) mui_LiberaUserItem(dlg_GetItem(q, DEF_VISTA));
+    s_vistaDetalle = NULL;
+    s_funcDlogDefecto = NULL;
+}
+
 static void muestra_campos_detalle(qdlog q)
 {
     const BOOL conNombre = s_def.detalle != NULL && s_def.detalle[0] != '\0';
@@ -401,6 +478,8 @@ static void muestra_campos_detalle(qdlog q)
     char t[8];
     snprintf(t, sizeof t, "%hu", s_def.escala);
     dlg_SetTextoItem(q, dlg_GetItem(q, DEF_ESCALA), t);
+    if (s_vistaDetalle != NULL && mui_EncuadraVista(s_vistaDetalle) && dlg_ItemVisible(s_vistaDetalle->qitem))
+        dlg_RedibujaItem(q, s_vistaDetalle->qitem);
 }
 
 // A kind button: its image inside a raised frame, sunken for the current
@@ -467,6 +546,30 @@ static void muestra_botones_tipo(qdlog q)
     }
 }
 
+// An option button in its colour: the current option's in one, the others
+// in another.
+static void colorea_opcion(qdlog q, int16_t opcion)
+{
+    qitem it = dlg_GetItem(q, static_cast<int16_t>(DEF_OPCION0 + opcion));
+    if (it == NULL) return;
+    it->color = opcion == s_def.opcion ? DGCSM_COLOR_OPCION_ACTUAL : DGCSM_COLOR_OPCION;
+    dlg_RedibujaItem(q, it);
+}
+
+// Whenever the dialog is drawn each option button shows its colour in a bar
+// under it (a push button's own face keeps the system's colours).
+static void dibuja_defecto(qdlog q)
+{
+    for (int16_t o = 0; o < 5; o++) {
+        qitem it = dlg_GetItem(q, static_cast<int16_t>(DEF_OPCION0 + o));
+        if (it == NULL || !dlg_ItemVisible(it)) continue;
+        const rect16_t barra = {it->ritem.left, static_cast<int16_t>(it->ritem.bottom + DGCSM_SEPARACION_BARRA),
+                                it->ritem.right,
+                                static_cast<int16_t>(it->ritem.bottom + DGCSM_SEPARACION_BARRA + DGCSM_ALTO_BARRA)};
+        dlg_RellenaRect(&barra, it->color);
+    }
+}
+
 static void muestra_tipo(qdlog q)
 {
     dlg_MuestraItems(q, 7, 23, FALSO);
@@ -508,13 +611,18 @@ static int16_t item_defecto(qdlog q, qitem it, qevt e)
     const int16_t id = it->id;
     if (e == NULL || e->tipo != _EVT_MOUSE || e->boton != '0') hlp_CierraVentanaAyuda();   // an action, not a hover
     if (id >= DEF_OPCION0 && id < DEF_OPCION0 + 5) {
+        const int16_t antes = s_def.opcion;
         s_def.opcion = static_cast<int16_t>(id - DEF_OPCION0);
+        colorea_opcion(q, antes);
+        colorea_opcion(q, s_def.opcion);
         muestra_tipo(q);
     } else if (id == DEF_PLUMA || id == DEF_TAM || id == DEF_TIPO_COTA) {
         const int16_t s = pop_GetSeleccion(q, id);
         if (s >= 0) (id == DEF_PLUMA ? s_def.pluma : id == DEF_TAM ? s_def.tamanyo : s_def.tipoCota) = s;
     } else if (id == DEF_UNIDADES) {
         dgcsm_UnidadesEntrada(pop_GetSeleccion(q, id), &s_def.unidades, &s_def.decimales);
+    } else if (id == DEF_VISTA) {
+        return s_vistaDetalle != NULL ? mui_FuncItem(q, it, e) : static_cast<int16_t>(1);
     } else if (id == DEF_LINEAS) {
         s_def.lineas = dlg_ItemMarcado(it) ? 1 : 0;
     } else if ((id == DEF_ELIGE || id == DEF_NOMBRE) && (id == DEF_ELIGE || evt_EsClic(e))) {
@@ -559,9 +667,12 @@ int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica)
     s_def.detalle = NULL;
     csm_defecto_tipo_opcion(s_def.copia, &s_def.tipo, &s_def.opcion);
     lee_valores();
+    crea_vista_detalle(q);
     pon_todos(q, item_defecto);
     pon_botones_tipo(q, item_defecto);
     dlg_MarcaItem(dlg_GetItem(q, DEF_LINEAS), FALSO);
+    for (int16_t o = 0; o < 5; o++) colorea_opcion(q, o);
+    dlg_SetFuncDib(q, dibuja_defecto);
     muestra_tipo(q);
     static const hlp_par_t ayudas[CSM_NUM_TIPOS] = {{DEF_TIPO0, DGCSM_AYUDA_TIPO0},
                                                     {DEF_TIPO0 + 1, DGCSM_AYUDA_TIPO0 + 1},
@@ -580,6 +691,7 @@ int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica)
     s_def.detalle = NULL;
     s_def.cosmetica = NULL;
     hlp_LiberaAyuda(q);
+    libera_vista_detalle(q);
     dlg_LiberaDlog(q);
     return r > 0 ? 1 : 0;
 }

@@ -30,12 +30,21 @@
 #define DGCSM_MMN_ANOTACIONES "/usr/VELK/BRALDEN/COSMETI.MMN"
 #define DGCSM_IMAGEN_DESHABILITADA 5
 #define DGCSM_GROSOR_MARCO 3
+// The option buttons' colours (the current option's and the others'),
+// shown in a bar this far under each button and this high.
+#define DGCSM_COLOR_OPCION_ACTUAL 4
+#define DGCSM_COLOR_OPCION 1
+#define DGCSM_SEPARACION_BARRA 2
+#define DGCSM_ALTO_BARRA 3
 #define DGCSM_AYUDA_TIPO0 1701   // the kinds' help texts, 1701 to 1705 of the environment catalog
 
 /* ---------------------------------------------------------------- defaults */
 
 // Dialog 189 on the record's defaults: 1 accepted (defecto holds the
-// choices), 0 cancelled (the record unchanged).
+// choices), 0 cancelled (the record unchanged).  Its item 18 is a plan view
+// (mui.h) of the chosen detail's plot file, fitted to the file's extents; it
+// draws through the topmost screen channel, which the environment keeps
+// open.  The dialog's own function (the tests') still gets every event.
 int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica);
 // Tests: the dialog function of the next dialogs of this module (NULL: none).
 void dgcsm_PonFuncionDialogo(int16_t (*func)(struct dialogo_t *, struct evento_t *));

@@ -88,6 +88,7 @@ int16_t senv_SeleccionaEnvio(const char *ruta, int32_t bytesPrimarios, int32_t b
     datos_envio_t *antes = s_envio;
     s_envio = &d;
     dlg_SetDatosExtraDlog(q, &d);
+    h_MarcoUserItem(dlg_GetItem(q, 9), H_MARCO_HUNDIDO, 2);
     qitem caja = dlg_GetItem(q, 4);
     dlg_MarcaItem(caja, d.estado ? CIERTO : FALSO);
     if (bytesSecundarios == 0) dlg_OcultaItem(q, caja);
@@ -279,6 +280,7 @@ int16_t smail_EditaDirectorio(mldir_t *mldir)
     datos_selmail_t *antes = s_sel;
     s_sel = &d;
     dlg_SetDatosExtraDlog(q, &d);
+    h_MarcoUserItem(dlg_GetItem(q, 2), H_MARCO_HUNDIDO, 2);
     rellena(q, false);
     dlg_SetFuncItem(dlg_GetItem(q, 4), item_pop_mail);
     dlg_SetFuncItem(dlg_GetItem(q, 5), item_lista_mail);

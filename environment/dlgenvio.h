@@ -6,9 +6,9 @@
 // holds 0, so a first sending goes to the default recipient.
 //
 // Dialog 2000: 4 check box "with the secondary files" (hidden when they hold
-// no bytes), 6 pack only, 7 send by mail, 8 the size, 9 a frame, 10 the
+// no bytes), 6 pack only, 7 send by mail, 8 the size, 9 a sunken frame, 10 the
 // information on the job.  Dialog 1113: 5 the size, 7 pop-up of the
-// recipients (" address - name"), 8 edits the directory.  Dialog 1: 2 frame,
+// recipients (" address - name"), 8 edits the directory.  Dialog 1: 2 sunken frame,
 // 4 pop-up of the recipients, 5 list (name, address, both editable), 6 add,
 // 7 remove (never the last one), 8 copy.
 #pragma once

@@ -2,11 +2,18 @@
 // value and its units, the refusals of the dimension, text, detail and
 // defaults dialogs, and cancelling that gives back what was given.
 #include <cstdlib>
+#include <filesystem>
 
 #include "ayuda.h"
 #include "dgcsm.h"
 #include "popupitm.h"
 #include "dlginfo.h"
+#include "escalas.h"
+#include "lsx.h"
+#include "mui.h"
+#include "vplan.h"
+#include "vplan_primitivas.h"
+#include "vplpanta.h"
 #include "prueba_anotac.h"
 #include "prueba_dialogo.h"
 #include "prueba_pixeles.h"
@@ -32,6 +39,7 @@ static int16_t responde(qdlog d, qevt)
 
 class DialogosAnotacion : public PruebaDialogo {
 protected:
+    vplan_salida_t *pantalla = nullptr;
     void SetUp() override
     {
         PruebaDialogo::SetUp();
@@ -41,9 +49,16 @@ protected:
         fcsm::reinicia();
         s_cajas = 0;
         s_ultima = nullptr;
+        // the screen scales and the main window's channel, as the environment keeps them
+        esc_Reinicia();
+        esc_Inicializa();
+        vplpanta_Reinicia();
+        pantalla = vplpanta_abre(1);
     }
     void TearDown() override
     {
+        vplan_cierra_salida(pantalla);
+        esc_Reinicia();
         di_PonObservador(nullptr, nullptr);
         PruebaDialogo::TearDown();
     }
@@ -360,3 +375,161 @@ TEST_F(DialogosAnotacion, CambiarSoloLasUnidadesReescribeLaCota)
 }
 
 }   // namespace
+
+namespace {
+
+// The bar under each option button: pixels of the current option's colour
+// and of the others'.
+struct BarrasVistas {
+    int actual[5] = {}, otras[5] = {}, ancho[5] = {};
+    BYTE color[5] = {};
+};
+static BarrasVistas s_barras[2];
+
+static void mira_barras(qdlog q, BarrasVistas &b)
+{
+    VistaDialogo v(q);
+    for (int o = 0; o < 5; o++) {
+        qitem it = dlg_GetItem(q, static_cast<int16_t>(2 + o));
+        const rect16_t r = {it->ritem.left, static_cast<int16_t>(it->ritem.bottom + DGCSM_SEPARACION_BARRA),
+                            it->ritem.right,
+                            static_cast<int16_t>(it->ritem.bottom + DGCSM_SEPARACION_BARRA + DGCSM_ALTO_BARRA)};
+        b.actual[o] = v.cuenta(r, pal_Color(DGCSM_COLOR_OPCION_ACTUAL));
+        b.otras[o] = v.cuenta(r, pal_Color(DGCSM_COLOR_OPCION));
+        b.ancho[o] = (r.right - r.left) * DGCSM_ALTO_BARRA;
+        b.color[o] = it->color;
+    }
+}
+
+// Looks at the option buttons, clicks the third, looks again, accepts.
+static int16_t cambia_opcion(qdlog q, qevt)
+{
+    if (s_pasos == 0) {
+        s_pasos = 1;
+        mira_barras(q, s_barras[0]);
+        clic_en_item(q, dlg_GetItem(q, 2 + 2));
+        plat_entrada_pausa(300);
+    } else if (s_pasos == 1 && plat_entrada_pendientes() == 0) {
+        s_pasos = 2;
+        mira_barras(q, s_barras[1]);
+        plat_entrada_tecla_con('A', PLAT_MOD_ALT);
+    }
+    return 1;
+}
+
+TEST_F(DialogosAnotacion, BotonesDeOpcionEnSusColores)
+{
+    csm_defecto_t defecto;
+    defecto.tipo = CSM_TEXTO_PUNTO;
+    defecto.opcion = 0;
+    csm_entidad_t textos[1] = {{CSM_TEXTO_PUNTO, nullptr}};
+    cosmetica_t vista = {1, textos, &defecto};
+    s_pasos = 0;
+    s_barras[0] = s_barras[1] = BarrasVistas{};
+    dgcsm_PonFuncionDialogo(cambia_opcion);
+    EXPECT_EQ(dgcsm_DlogDefecto(&vista), 1);
+    dgcsm_PonFuncionDialogo(nullptr);
+    ASSERT_EQ(s_pasos, 2);
+    EXPECT_EQ(defecto.opcion, 2);
+    for (int paso = 0; paso < 2; paso++) {
+        const int actual = paso == 0 ? 0 : 2;
+        for (int o = 0; o < 5; o++) {
+            SCOPED_TRACE(testing::Message() << "paso " << paso << " opcion " << o);
+            ASSERT_GT(s_barras[paso].ancho[o], 0);
+            EXPECT_EQ(s_barras[paso].color[o], o == actual ? DGCSM_COLOR_OPCION_ACTUAL : DGCSM_COLOR_OPCION);
+            EXPECT_EQ(s_barras[paso].actual[o], o == actual ? s_barras[paso].ancho[o] : 0);
+            EXPECT_EQ(s_barras[paso].otras[o], o == actual ? 0 : s_barras[paso].ancho[o]);
+        }
+    }
+    EXPECT_EQ(s_cajas, 0);
+}
+
+}   // namespace
+
+namespace {
+
+// The detail preview: what the plan view showed, its world window before
+// and after its reduced-view button was clicked.
+struct PreviaVista {
+    bool visible = false, hayVista = false;
+    int tinta = 0;           // pixels of the drawing area other than its background
+    rect_metros_t antes = {}, despues = {};
+};
+static PreviaVista s_previa;
+
+static int tinta_en(qdlog q, const rect16_t &r)
+{
+    VistaDialogo v(q);
+    const plat_color_t fondo = v.en(r.left + 3, r.top + 3);
+    int n = 0;
+    for (int y = r.top + 3; y < r.bottom - 3; y++)
+        for (int x = r.left + 3; x < r.right - 3; x++) n += v.en(x, y) != fondo;
+    return n;
+}
+
+// Looks at the preview, clicks its reduced-view button, looks again, accepts.
+static int16_t mira_previa(qdlog q, qevt)
+{
+    qitem it = dlg_GetItem(q, 18);
+    mui_t *ui = mui_Busca(it);
+    if (s_pasos == 0) {
+        s_pasos = 1;
+        s_previa.visible = dlg_ItemVisible(it) != 0;
+        s_previa.hayVista = ui != nullptr;
+        if (ui == nullptr) {
+            plat_entrada_tecla(PLAT_VK_ESCAPE);
+            return 1;
+        }
+        s_previa.antes = ui->t->actual;
+        const rect16_t area = {ui->xIzq, ui->ySup, ui->xDer, ui->yInf};
+        s_previa.tinta = tinta_en(q, area);
+        int16_t bx, by, bw, bh;
+        lsx_CajaBoton(it->ritem.left, it->ritem.top, mui_Etiquetas(), 2, &bx, &by, &bw, &bh, nullptr);
+        plat_punto_t o = {bx + bw / 2, by + bh / 2};
+        plat_ventana_cliente_a_pantalla(q->hdlg, &o);
+        plat_entrada_clic(o.x, o.y, 0);
+        plat_entrada_pausa(300);
+    } else if (s_pasos == 1 && plat_entrada_pendientes() == 0) {
+        s_pasos = 2;
+        if (ui != nullptr) s_previa.despues = ui->t->actual;
+        plat_entrada_tecla_con('A', PLAT_MOD_ALT);
+    }
+    return 1;
+}
+
+TEST_F(DialogosAnotacion, VistaPreviaDelDetalleConSuPlano)
+{
+    char ruta[VELK_MAX_PATH];
+    vplan_nombre_detalle("/LIB/VIGA.FPL", ruta);
+    std::filesystem::create_directories(unidad.en(std::string(ruta + 1)).parent_path());
+    vplan_salida_t *f = vplan_crea_salida_fpl(ruta);
+    ASSERT_NE(f, nullptr);
+    vplan_linea(f, 0, 0, 10, 5);
+    vplan_linea(f, 0, 5, 10, 0);
+    vplan_cierra_salida(f);
+    csm_defecto_t defecto;
+    defecto.tipo = CSM_DETALLE;
+    defecto.opcion = 0;
+    defecto.valores[CSM_DETALLE].detalle = "/LIB/VIGA.FPL";
+    cosmetica_t vista = {0, nullptr, &defecto};
+    s_pasos = 0;
+    s_previa = PreviaVista{};
+    dgcsm_PonFuncionDialogo(mira_previa);
+    EXPECT_EQ(dgcsm_DlogDefecto(&vista), 1);   // the dialog's own function still runs beside the plan view's
+    dgcsm_PonFuncionDialogo(nullptr);
+    ASSERT_EQ(s_pasos, 2);
+    EXPECT_TRUE(s_previa.visible);
+    ASSERT_TRUE(s_previa.hayVista);
+    EXPECT_GT(s_previa.tinta, 20);   // the two lines of the plot file
+    // fitted to the file's extents (10 x 5 m and their margins) ...
+    EXPECT_LT(s_previa.antes.left, 0.0);
+    EXPECT_GT(s_previa.antes.right, 10.0);
+    EXPECT_LT(s_previa.antes.right, 12.0);
+    // ... and zoomed out by its button
+    EXPECT_LT(s_previa.despues.left, s_previa.antes.left);
+    EXPECT_GT(s_previa.despues.right, s_previa.antes.right);
+    EXPECT_EQ(s_cajas, 0);
+}
+
+}   // namespace
+

@@ -703,3 +703,72 @@ TEST_F(EnvioObras, DirectorioConLaLineaElegidaEnSusColores)
 }
 
 }   // namespace
+
+namespace {
+
+// The sunken frame of each sending dialog: two dark lines along its top and
+// left edges, two light ones along its bottom and right, nothing inside.
+struct MarcoHundido {
+    int16_t dialogo, item;
+};
+
+TEST_F(EnvioObras, MarcosHundidosDeLosDialogosDeEnvio)
+{
+    for (MarcoHundido caso : {MarcoHundido{SENV_DIALOGO, 9}, MarcoHundido{SMAIL_DIALOGO, 2}}) {
+        SCOPED_TRACE(caso.dialogo);
+        rect16_t r = {};
+        int arriba[3] = {}, izquierda[2] = {}, abajo[2] = {}, derecha[2] = {}, ancho = 0, alto = 0;
+        bool habilitado = true;
+        s_envios.clear();
+        s_guionEnvio = [&](qdlog d) {
+            qitem it = dlg_GetItem(d, caso.item);
+            ASSERT_NE(it, nullptr);
+            habilitado = dlg_ItemHabilitado(it) != 0;
+            r = it->ritem;
+            VistaDialogo v(d);
+            const plat_color_t oscuro = pal_Color(8), claro = pal_Color(15);
+            ancho = r.right - r.left - 8;
+            alto = r.bottom - r.top - 8;
+            rect16_t fila;
+            for (int k = 0; k < 3; k++) {
+                fila = {static_cast<int16_t>(r.left + 4), static_cast<int16_t>(r.top + k), static_cast<int16_t>(r.right - 4),
+                        static_cast<int16_t>(r.top + k + 1)};
+                arriba[k] = v.cuenta(fila, oscuro);
+            }
+            for (int k = 0; k < 2; k++) {
+                rect16_t col = {static_cast<int16_t>(r.left + k), static_cast<int16_t>(r.top + 4),
+                                static_cast<int16_t>(r.left + k + 1), static_cast<int16_t>(r.bottom - 4)};
+                izquierda[k] = v.cuenta(col, oscuro);
+                fila = {static_cast<int16_t>(r.left + 4), static_cast<int16_t>(r.bottom - k),
+                        static_cast<int16_t>(r.right - 4), static_cast<int16_t>(r.bottom - k + 1)};
+                abajo[k] = v.cuenta(fila, claro);
+                col = {static_cast<int16_t>(r.right - k), static_cast<int16_t>(r.top + 4),
+                       static_cast<int16_t>(r.right - k + 1), static_cast<int16_t>(r.bottom - 4)};
+                derecha[k] = v.cuenta(col, claro);
+            }
+            dlg_TerminaDlog(0);
+        };
+        if (caso.dialogo == SENV_DIALOGO) {
+            int16_t estado = 0;
+            EXPECT_EQ(senv_SeleccionaEnvio("C:\\OBRAS\\ALFA.Q8E", 10, 5, &estado), 0);
+        } else {
+            mldir_t *m = mldir_crea();
+            EXPECT_EQ(smail_EditaDirectorio(m), 0);
+            mldir_libera(m);
+        }
+        ASSERT_GT(ancho, 0);
+        ASSERT_GT(alto, 0);
+        EXPECT_FALSE(habilitado);   // a frame takes no clicks
+        EXPECT_EQ(arriba[0], ancho);
+        EXPECT_EQ(arriba[1], ancho);
+        EXPECT_EQ(arriba[2], 0);
+        EXPECT_EQ(izquierda[0], alto);
+        EXPECT_EQ(izquierda[1], alto);
+        EXPECT_EQ(abajo[0], ancho);
+        EXPECT_EQ(abajo[1], ancho);
+        EXPECT_EQ(derecha[0], alto);
+        EXPECT_EQ(derecha[1], alto);
+    }
+}
+
+}   // namespace
