@@ -621,10 +621,12 @@ static void pinta_usuario(plat_hwnd_t hwnd, qitem it)
             plat_ventana_rect(hwnd, &rv);
             plat_punto_t o = {rv.izq, rv.arr};
             plat_ventana_pantalla_a_cliente(hdlg, &o);
-            plat_region_t *reg = plat_region_copia(s_hRgnUpdte);
-            plat_region_desplaza(reg, o.x, o.y);
-            if (dc != NULL) plat_dc_pon_clip(dc, reg);
-            plat_region_libera(reg);
+            // The item paints on the dialog's surface: while it paints, its
+            // update region is held in the dialog's pixels, so that a
+            // drawing function restoring the clip (dlg_RestauraClip) gets
+            // the item's place and not the dialog's top left corner.
+            plat_region_desplaza(s_hRgnUpdte, o.x, o.y);
+            if (dc != NULL) plat_dc_pon_clip(dc, s_hRgnUpdte);
             tguardar();
             tfondo(d_NCOLORES() == 2 ? 0 : q->colfondo);
             tcolor(7);
@@ -633,6 +635,7 @@ static void pinta_usuario(plat_hwnd_t hwnd, qitem it)
             ASERTO_TEXTO(it->datos == reinterpret_cast<void *>(i_FuncUsrItemVacio1) || it->datos == reinterpret_cast<void *>(i_FuncUsrItemVacio2), "qitem->datos == i_FuncUsrItemVacio1 || qitem->datos == i_FuncUsrItemVacio2");
             if (it->datos == reinterpret_cast<void *>(i_FuncUsrItemVacio2)) plat_ventana_invalida(hwnd, NULL, CIERTO);
             it->datos = reinterpret_cast<void *>(f);
+            plat_region_desplaza(s_hRgnUpdte, -o.x, -o.y);
             treponer();
             dc = bucle_GetHDC();   // the draw function may have switched the target and back
             plat_rect_t ri = {it->ritem.left, it->ritem.top, it->ritem.right + 1, it->ritem.bottom + 1};

@@ -430,25 +430,6 @@ static int16_t evento_defecto(qdlog q, qevt e)
     return s_funcDlogDefecto != NULL ? s_funcDlogDefecto(q, e) : static_cast<int16_t>(1);
 }
 
-// The preview's repaint.  The item's window repaints with its update region
-// in the window's own pixels, while the plan view clips its drawing to that
-// region in the dialog's pixels: the region is moved to the item's place for
-// the drawing and back after it.
-static void dibuja_vista_detalle(qdlog q, qitem it)
-{
-    plat_region_t *region = bucle_HayRgnUpdate() ? bucle_GetRgnUpdate() : NULL;
-    plat_punto_t o = {0, 0};
-    if (region != NULL && it->hWControl != NULL) {
-        plat_rect_t rv;
-        plat_ventana_rect(it->hWControl, &rv);
-        o = {rv.izq, rv.arr};
-        plat_ventana_pantalla_a_cliente(q->hdlg, &o);
-        plat_region_desplaza(region, o.x, o.y);
-    }
-    mui_FuncDibujo(q, it);
-    if (region != NULL) plat_region_desplaza(region, -o.x, -o.y);
-}
-
 static void crea_vista_detalle(qdlog q)
 {
     qitem it = dlg_GetItem(q, DEF_VISTA);
@@ -457,7 +438,7 @@ static void crea_vista_detalle(qdlog q)
     s_vistaDetalle = mui_CreaUserItem(q, it, dibuja_detalle, limites_detalle, NULL, 1, NULL, NULL);
     if (s_vistaDetalle == NULL) return;
     mui_UserItemPlano(q, it);
-    it->datos = reinterpret_cast<void *>(dibuja_vista_detalle);
+    it->datos = reinterpret_cast<void *>(mui_FuncDibujo);
     dlg_SetFuncDlog(q, evento_defecto);
 }
 

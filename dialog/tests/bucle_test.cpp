@@ -485,3 +485,35 @@ TEST_F(Bucle, ActivarElDialogoDeAbajoTraeElQueCorre)
 }
 
 }   // namespace
+
+// A user item that restores the clip before drawing (as plan views do) still
+// draws at its own place: while it paints, the update region is held in the
+// dialog's pixels.
+static plat_color_t s_antes, s_despues;
+static void rellena_tras_restaurar_clip(qdlog, qitem it)
+{
+    int16_t cx = static_cast<int16_t>((it->ritem.left + it->ritem.right) / 2);
+    int16_t cy = static_cast<int16_t>((it->ritem.top + it->ritem.bottom) / 2);
+    dlg_RestauraClip();
+    s_antes = plat_dc_lee_pixel(bucle_GetHDC(), cx, cy);
+    d_RellenaRectangulo(s_antes == plat_paleta_sistema(4) ? 2 : 4, it->ritem.left, it->ritem.top,
+                        static_cast<int16_t>(it->ritem.right - it->ritem.left + 1),
+                        static_cast<int16_t>(it->ritem.bottom - it->ritem.top + 1));
+    s_despues = plat_dc_lee_pixel(bucle_GetHDC(), cx, cy);
+}
+
+TEST_F(Bucle, ElementoDeUsuarioQueRestauraElRecortePintaEnSuSitio)
+{
+    qdlog d = dialogo();
+    item(d, 0, _BotonOK, "Aceptar", 0);
+    dlg_NuevoItem(d, nullptr, 4, 8, 60, 100, 90, 1, "", 7, _UserItem, reinterpret_cast<void *>(rellena_tras_restaurar_clip),
+                  nullptr);
+    s_antes = s_despues = PLAT_RGB(1, 2, 3);
+    guion.cada = [&](qdlog, qevt) {
+        if (guion.llamadas == 30) dlg_TerminaDlog(1);
+    };
+    EXPECT_EQ(dlg_EjecutaDlog(d), 1);
+    EXPECT_NE(s_antes, PLAT_RGB(1, 2, 3)) << "the item was painted";
+    EXPECT_NE(s_despues, s_antes) << "the fill reached the item's own place";
+    dlg_LiberaDlog(d);
+}
