@@ -42,6 +42,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -943,96 +944,6 @@ static char s_situa_dentro_o_fuera(const std::vector<Pt> &c, const Pt &q)
     return s_situacion(c, q.x, q.y) == PUNTO_EXTERIOR ? POLIG_FUERA : POLIG_DENTRO;
 }
 
-// Two pairs whose A sides are consecutive equal vertices k, k+1 of copy A
-// and whose B sides are vertices m and m+2 of copy B with equal points: B
-// goes out to m+1 and comes back, a needle through one point of A's
-// outline.  The pair on m stays; the other pair, its A vertex and the
-// needle's tip and return vertex go.  (The two pairs may meet A in either
-// order, depending on which edge of the needle was cut first.)
-static BOOL s_limpia_un_pico(Tablas &T, int lado_a)
-{
-    Copia &A = T.l[lado_a];
-    Copia &B = T.l[1 - lado_a];
-    const size_t na = A.p.size(), nb = B.p.size();
-    if (na < 4 || nb < 5)
-        return FALSO;
-    for (size_t p = 0; p < A.c.size(); p++) {
-        const uint32_t k = A.c[p], k1 = pcp_sig(k, na);
-        if (!pcp_iguales(A.p[k], A.p[k1]))
-            continue;
-        long q = -1;
-        for (size_t r = 0; r < A.c.size() && q < 0; r++)
-            if (r != p && A.c[r] == k1)
-                q = (long)r;
-        if (q < 0)
-            continue;
-        const uint32_t mp = B.c[p], mq = B.c[(size_t)q];
-        size_t va;   // the pair that goes: the one on m + 2
-        uint32_t m;
-        if (pcp_sig(pcp_sig(mp, nb), nb) == mq) {
-            va = (size_t)q;
-            m = mp;
-        } else if (pcp_sig(pcp_sig(mq, nb), nb) == mp) {
-            va = p;
-            m = mq;
-        } else {
-            continue;
-        }
-        const uint32_t m1 = pcp_sig(m, nb), m2 = pcp_sig(m1, nb);
-        if (!pcp_iguales(B.p[m], B.p[m2]))
-            continue;
-        // A tip that is a copy of one of its ends is no needle: B runs
-        // straight through points a hair apart that two crossings met.
-        const auto misma = [](const Pt &p, const Pt &q) { return p.x == q.x && p.y == q.y; };
-        if (misma(B.p[m1], B.p[m]) || misma(B.p[m1], B.p[m2]))
-            continue;
-
-        const Pt punta = B.p[m1];
-        const char codigo_punta = B.t[m1];
-        const uint32_t k_va = A.c[va];
-        const size_t num_obj = na;
-        const uint32_t indice_pto_obj = k_va;
-        ASERTO(indice_pto_obj < num_obj);
-        if (indice_pto_obj >= num_obj)
-            return FALSO;
-        s_borra_par(T, va);
-        // Pairs at the tip go; their A side is located again without it.
-        for (size_t r = A.c.size(); r-- > 0;)
-            if (B.c[r] == m1) {
-                const uint32_t ia = A.c[r];
-                if (ia < na && (A.t[ia] == POLIG_CORTE || A.t[ia] == POLIG_FRONTERA))
-                    A.t[ia] = POLIG_REVISAR;
-                s_borra_par(T, r);
-            }
-        if (codigo_punta == POLIG_FRONTERA)
-            for (size_t ia = 0; ia < na; ia++)
-                if (pcp_iguales(A.p[ia], punta) && A.t[ia] == POLIG_FRONTERA)
-                    A.t[ia] = POLIG_REVISAR;
-
-        // The vertices go, the highest index first; a vertex that follows a
-        // removed one and was an inserted point is now a plain boundary point.
-        const uint32_t tras_a = pcp_sig(k_va, na);
-        if (A.t[tras_a] == POLIG_CORTE)
-            A.t[tras_a] = POLIG_FRONTERA;
-        s_quita(T, lado_a, k_va);
-        const uint32_t tras_m2 = pcp_sig(m2, nb);
-        if (B.t[tras_m2] == POLIG_CORTE)
-            B.t[tras_m2] = POLIG_FRONTERA;
-        if (m2 > m1) {
-            s_quita(T, 1 - lado_a, m2);
-            s_quita(T, 1 - lado_a, m1);
-        } else {
-            s_quita(T, 1 - lado_a, m1);
-            s_quita(T, 1 - lado_a, m2);
-        }
-        for (size_t ia = 0; ia < A.p.size(); ia++)
-            if (A.t[ia] == POLIG_REVISAR)
-                A.t[ia] = s_situa_dentro_o_fuera(B.p, A.p[ia]);
-        return CIERTO;
-    }
-    return FALSO;
-}
-
 // A needle of copy A whose base is one point of B's outline: A runs along
 // one edge to m, out to the tip m+1 and back to m+2 on the other edge, with
 // m and m+2 equal points (the needle is narrower than the tolerance there).
@@ -1082,14 +993,261 @@ static void s_limpia_agujas(Tablas &T)
     }
 }
 
-static void s_limpia_picos(Tablas &T)
+// Two pairs whose A sides are consecutive equal vertices k, k+1 of copy A
+// and whose B sides are vertices m and m+2 of copy B with equal points: B
+// goes out to m+1 and comes back, a needle through one point of A's
+// outline.  The pair on m stays; the other pair, its A vertex and the
+// needle's tip and return vertex go.  (The two pairs may meet A in either
+// order, depending on which edge of the needle was cut first.)
+//
+// The needles are merged one at a time, always the one of the first pair of
+// the table that makes one, as a scan of the table from its start after
+// every merge would find them.  A merge changes the test of few pairs: those
+// whose vertex, or the vertex of the pair they are tested with, lies next to
+// a removed vertex or lost a pair.  So the scan goes on from where it was,
+// and only those pairs before it are tested again.  While it runs, removed
+// vertices are marked and skipped (each vertex keeps its index and links to
+// its live neighbours) and removed pairs keep their place in the table;
+// both are compacted once at the end.
+namespace {
+
+struct Enlaces {   // the live vertices of a copy, in their order
+    std::vector<uint32_t> sig, ant;
+    std::vector<char> vivo;
+    size_t vivos = 0;
+    std::vector<std::vector<uint32_t>> pares;   // the table entries on each vertex, in order
+};
+
+}   // namespace
+
+static void s_enlaza(Enlaces &L, const std::vector<uint32_t> &tabla, size_t n)
 {
-    for (int lado = 0; lado < 2; lado++) {
-        int vueltas = 0;
-        while (s_limpia_un_pico(T, lado) && ++vueltas < MAX_VUELTAS_LIMPIEZA) {
+    L.sig.resize(n);
+    L.ant.resize(n);
+    L.vivo.assign(n, 1);
+    L.vivos = n;
+    for (uint32_t k = 0; k < n; k++) {
+        L.sig[k] = pcp_sig(k, n);
+        L.ant[k] = pcp_ant(k, n);
+    }
+    L.pares.assign(n, {});
+    for (uint32_t r = 0; r < tabla.size(); r++)
+        L.pares[tabla[r]].push_back(r);
+}
+
+static void s_desenlaza(Enlaces &L, uint32_t v)
+{
+    L.vivo[v] = 0;
+    L.vivos--;
+    L.sig[L.ant[v]] = L.sig[v];
+    L.ant[L.sig[v]] = L.ant[v];
+}
+
+// Drops the removed vertices and pairs of copy A (lado_a) and copy B.
+static void s_compacta(Tablas &T, int lado_a, const Enlaces L[2], const std::vector<char> &par_vivo)
+{
+    std::vector<uint32_t> nuevo[2];
+    for (int i = 0; i < 2; i++) {
+        Copia &c = T.l[i == 0 ? lado_a : 1 - lado_a];
+        nuevo[i].assign(c.p.size(), UINT32_MAX);
+        uint32_t n = 0;
+        for (uint32_t k = 0; k < c.p.size(); k++) {
+            if (!L[i].vivo[k])
+                continue;
+            nuevo[i][k] = n;
+            c.p[n] = c.p[k];
+            c.t[n] = c.t[k];
+            c.e[n] = c.e[k];
+            n++;
+        }
+        c.p.resize(n);
+        c.t.resize(n);
+        c.e.resize(n);
+    }
+    Copia &A = T.l[lado_a];
+    Copia &B = T.l[1 - lado_a];
+    size_t n = 0;
+    for (size_t r = 0; r < par_vivo.size(); r++) {
+        if (!par_vivo[r])
+            continue;
+        A.c[n] = nuevo[0][A.c[r]];
+        B.c[n] = nuevo[1][B.c[r]];
+        n++;
+    }
+    A.c.resize(n);
+    B.c.resize(n);
+}
+
+// Merges the needles of copy B at copy A's doubled vertices, at most
+// MAX_VUELTAS_LIMPIEZA of them.
+static void s_limpia_picos_de(Tablas &T, int lado_a)
+{
+    Copia &A = T.l[lado_a];
+    Copia &B = T.l[1 - lado_a];
+    const size_t na0 = A.p.size(), nb0 = B.p.size();
+    const size_t num_pares = A.c.size();
+    if (na0 < 4 || nb0 < 5 || B.c.size() != num_pares)
+        return;
+    for (size_t r = 0; r < num_pares; r++)
+        if (A.c[r] >= na0 || B.c[r] >= nb0)
+            return;   // a table that the check reports: left as it is
+    Enlaces L[2];
+    s_enlaza(L[0], A.c, na0);
+    s_enlaza(L[1], B.c, nb0);
+    Enlaces &LA = L[0], &LB = L[1];
+    std::vector<char> par_vivo(num_pares, 1);
+    std::vector<uint32_t> revisar;   // A's vertices marked to be located again
+    for (uint32_t k = 0; k < na0; k++)
+        if (A.t[k] == POLIG_REVISAR)
+            revisar.push_back(k);
+    std::vector<Pt> puntos_b;   // B's live points, when located against
+    BOOL puntos_b_al_dia = FALSO;
+
+    const auto misma = [](const Pt &p, const Pt &q) { return p.x == q.x && p.y == q.y; };
+    // The test of pair p: *va the pair that goes, *m the base of the needle.
+    const auto es_pico = [&](uint32_t p, uint32_t *va, uint32_t *m) -> BOOL {
+        const uint32_t k = A.c[p], k1 = LA.sig[k];
+        if (!pcp_iguales(A.p[k], A.p[k1]))
+            return FALSO;
+        long q = -1;
+        for (uint32_t r : LA.pares[k1])
+            if (r != p && par_vivo[r]) {
+                q = (long)r;
+                break;
+            }
+        if (q < 0)
+            return FALSO;
+        const uint32_t mp = B.c[p], mq = B.c[(size_t)q];
+        if (LB.sig[LB.sig[mp]] == mq) {
+            *va = (uint32_t)q;
+            *m = mp;
+        } else if (LB.sig[LB.sig[mq]] == mp) {
+            *va = p;
+            *m = mq;
+        } else {
+            return FALSO;
+        }
+        const uint32_t m1 = LB.sig[*m], m2 = LB.sig[m1];
+        if (!pcp_iguales(B.p[*m], B.p[m2]))
+            return FALSO;
+        // A tip that is a copy of one of its ends is no needle: B runs
+        // straight through points a hair apart that two crossings met.
+        return (BOOL)(!misma(B.p[m1], B.p[*m]) && !misma(B.p[m1], B.p[m2]));
+    };
+
+    std::set<uint32_t> pendientes;   // pairs before the scan to be tested again
+    size_t cursor = 0;
+    std::vector<uint32_t> tocados;   // A's vertices that lost a pair
+    const auto marca_en = [&](uint32_t v) {   // the pairs on A's vertex v
+        for (uint32_t r : LA.pares[v])
+            if (par_vivo[r] && r < cursor)
+                pendientes.insert(r);
+    };
+    const auto quita_par = [&](uint32_t r) {
+        par_vivo[r] = 0;
+        tocados.push_back(A.c[r]);
+    };
+    const auto quita_vertice = [&](Enlaces &E, uint32_t v) {
+        for (uint32_t r : E.pares[v])
+            if (par_vivo[r])
+                quita_par(r);
+        s_desenlaza(E, v);
+    };
+
+    int vueltas = 0;
+    while (LA.vivos >= 4 && LB.vivos >= 5) {
+        uint32_t p;
+        const BOOL de_pendientes = (BOOL)!pendientes.empty();
+        if (de_pendientes) {
+            p = *pendientes.begin();
+            pendientes.erase(pendientes.begin());
+        } else {
+            while (cursor < num_pares && !par_vivo[cursor])
+                cursor++;
+            if (cursor == num_pares)
+                break;
+            p = (uint32_t)cursor;
+        }
+        uint32_t va, m;
+        if (!par_vivo[p] || !es_pico(p, &va, &m)) {
+            if (!de_pendientes)
+                cursor++;
+            continue;
         }
 
+        const uint32_t m1 = LB.sig[m], m2 = LB.sig[m1];
+        const Pt punta = B.p[m1];
+        const char codigo_punta = B.t[m1];
+        const uint32_t k_va = A.c[va];
+        tocados.clear();
+        quita_par(va);
+        // Pairs at the tip go; their A side is located again without it.
+        for (uint32_t r : LB.pares[m1])
+            if (par_vivo[r]) {
+                const uint32_t ia = A.c[r];
+                if (A.t[ia] == POLIG_CORTE || A.t[ia] == POLIG_FRONTERA) {
+                    A.t[ia] = POLIG_REVISAR;
+                    revisar.push_back(ia);
+                }
+                quita_par(r);
+            }
+        if (codigo_punta == POLIG_FRONTERA)
+            for (uint32_t ia = 0; ia < na0; ia++)
+                if (LA.vivo[ia] && A.t[ia] == POLIG_FRONTERA && pcp_iguales(A.p[ia], punta)) {
+                    A.t[ia] = POLIG_REVISAR;
+                    revisar.push_back(ia);
+                }
+
+        // A vertex that follows a removed one and was an inserted point is
+        // now a plain boundary point.
+        const uint32_t tras_a = LA.sig[k_va];
+        if (A.t[tras_a] == POLIG_CORTE)
+            A.t[tras_a] = POLIG_FRONTERA;
+        quita_vertice(LA, k_va);
+        const uint32_t tras_m2 = LB.sig[m2];
+        if (B.t[tras_m2] == POLIG_CORTE)
+            B.t[tras_m2] = POLIG_FRONTERA;
+        quita_vertice(LB, m2);
+        quita_vertice(LB, m1);
+        puntos_b_al_dia = FALSO;
+        for (uint32_t ia : revisar)
+            if (LA.vivo[ia] && A.t[ia] == POLIG_REVISAR) {
+                if (!puntos_b_al_dia) {
+                    puntos_b.clear();
+                    for (uint32_t k = 0; k < nb0; k++)
+                        if (LB.vivo[k])
+                            puntos_b.push_back(B.p[k]);
+                    puntos_b_al_dia = CIERTO;
+                }
+                A.t[ia] = s_situa_dentro_o_fuera(puntos_b, A.p[ia]);
+            }
+        revisar.clear();
+
+        // The pairs whose test may now give another answer.
+        if (par_vivo[p] && p < cursor)
+            pendientes.insert(p);
+        marca_en(LA.ant[k_va]);
+        for (uint32_t ia : tocados)
+            if (LA.vivo[ia])
+                marca_en(LA.ant[ia]);
+        for (uint32_t mb : {m, LB.ant[m]})
+            for (uint32_t r : LB.pares[mb])
+                if (par_vivo[r]) {
+                    if (r < cursor)
+                        pendientes.insert(r);
+                    marca_en(LA.ant[A.c[r]]);
+                }
+        if (++vueltas >= MAX_VUELTAS_LIMPIEZA)
+            break;
     }
+    if (vueltas > 0)
+        s_compacta(T, lado_a, L, par_vivo);
+}
+
+static void s_limpia_picos(Tablas &T)
+{
+    for (int lado = 0; lado < 2; lado++)
+        s_limpia_picos_de(T, lado);
 }
 
 // ---------------------------------------------------------------------------
