@@ -71,6 +71,7 @@ struct Copia {
     BOOL por_nombre = FALSO;   // c holds names, not indices
     std::vector<uint32_t> nombre;   // the name of each vertex, while por_nombre
     std::vector<Pt> nombrado;       // the point of each name
+    std::vector<uint32_t> veces;    // while por_nombre: the table entries holding each name
     std::vector<uint32_t> inicio;   // while por_nombre, if kept: the number of
                                     // vertices on the polygon edges before each edge
 };
@@ -223,6 +224,10 @@ static void s_a_nombres(Copia &c, BOOL inicios)
     for (uint32_t k = 0; k < c.nombre.size(); k++)
         c.nombre[k] = k;
     c.nombrado = c.p;
+    c.veces.assign(c.nombrado.size(), 0);
+    for (uint32_t e : c.c)
+        if (e < c.veces.size())
+            c.veces[e]++;
     if (!inicios)
         return;
     c.inicio.resize(c.p.size() + 1);
@@ -260,6 +265,7 @@ static void s_a_indices(Copia &c)
     c.por_nombre = FALSO;
     c.nombre.clear();
     c.nombrado.clear();
+    c.veces.clear();
     c.inicio.clear();
 }
 
@@ -272,6 +278,7 @@ static void s_inserta(Copia &c, uint32_t pos, const Pt &q, char codigo)
     if (c.por_nombre) {
         c.nombre.insert(c.nombre.begin() + pos, (uint32_t)c.nombrado.size());
         c.nombrado.push_back(q);
+        c.veces.push_back(0);
         s_mueve_inicios(c, pos, 1);
     } else {
         s_renumera(c.c, pos, 1);
@@ -282,6 +289,9 @@ static void s_anyade_par(Tablas &T, uint32_t io, uint32_t ii)
 {
     T.l[0].c.push_back(s_entrada(T.l[0], io));
     T.l[1].c.push_back(s_entrada(T.l[1], ii));
+    for (Copia &c : T.l)
+        if (c.por_nombre && c.c.back() < c.veces.size())
+            c.veces[c.c.back()]++;
     const size_t num_cortes_tabla = T.l[0].c.size();
     ASERTO_TEXTO(T.l[1].c.size() == num_cortes_tabla,
                  "arr_GetNumElementos(corte_otro) == num_cortes_tabla");
@@ -290,15 +300,22 @@ static void s_anyade_par(Tablas &T, uint32_t io, uint32_t ii)
 static void s_borra_par(Tablas &T, size_t k)
 {
     for (Copia &c : T.l)
-        if (k < c.c.size())
+        if (k < c.c.size()) {
+            if (c.por_nombre && c.c[k] < c.veces.size())
+                c.veces[c.c[k]]--;
             c.c.erase(c.c.begin() + (long)k);
+        }
 }
 
 // Entry of the table that holds vertex idx of the copy, searched from the
-// last one back; -1 when there is none.
+// last one back; -1 when there is none (known at once while the table holds
+// names: most vertices asked about while the edges are cut have no pair yet,
+// and the table then holds hundreds of thousands of them).
 static long s_busca(const Copia &c, uint32_t idx)
 {
     const uint32_t buscada = s_entrada(c, idx);
+    if (c.por_nombre && buscada < c.veces.size() && c.veces[buscada] == 0)
+        return -1;
     for (size_t k = c.c.size(); k-- > 0;)
         if (c.c[k] == buscada)
             return (long)k;
