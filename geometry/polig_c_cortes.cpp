@@ -103,17 +103,23 @@ static BOOL s_es_borde(char t)
 // the point, adds no crossing and cannot put the point on the boundary: it
 // is passed over without the intersection, so that locating every vertex of
 // one polygon in the other costs little more than reading it.
-static int s_situacion(const std::vector<Pt> &v, double x, double y)
+// The polygon is n vertices of v, from primero on, each found from the one
+// before by sig (the live vertices of a copy; at least 3).
+template <class Sig>
+static int s_situacion(const std::vector<Pt> &v, size_t n, uint32_t primero, Sig sig, double x,
+                       double y)
 {
-    const size_t n = v.size();
-    if (n < 3)
-        return lc_posicion_punto(x, y, &v, (int32_t)n, FALSO, pcp_get_vertice);
-    double xmin = v[0].x, xmax = v[0].x, ymin = v[0].y, ymax = v[0].y;
-    for (const Pt &q : v) {
+    if (n < 3)   // never asked: the needles leave their copy at least 3 vertices
+        return PUNTO_EXTERIOR;
+    double xmin = v[primero].x, xmax = v[primero].x, ymin = v[primero].y, ymax = v[primero].y;
+    uint32_t ultimo = primero;
+    for (uint32_t k = primero, i = 0; i < n; i++, k = sig(k)) {
+        const Pt &q = v[k];
         xmin = std::min(xmin, q.x);
         xmax = std::max(xmax, q.x);
         ymin = std::min(ymin, q.y);
         ymax = std::max(ymax, q.y);
+        ultimo = k;
     }
     if (x < xmin - TOL_POSICION || x > xmax + TOL_POSICION || y < ymin - TOL_POSICION ||
         y > ymax + TOL_POSICION)
@@ -121,9 +127,9 @@ static int s_situacion(const std::vector<Pt> &v, double x, double y)
 
     double area = 0.0;   // twice the area, positive counter-clockwise
     int numcortes_abajo = 0;
-    Pt P = v[n - 1];
-    for (size_t i = 0; i < n; i++) {
-        const Pt Q = v[i];
+    Pt P = v[ultimo];
+    for (uint32_t k = primero, i = 0; i < n; i++, k = sig(k)) {
+        const Pt Q = v[k];
         if (std::fabs(P.x - Q.x) < TOL_POSICION && std::fabs(P.y - Q.y) < TOL_POSICION) {
             P = Q;
             continue;
@@ -955,12 +961,6 @@ static void s_corta_pares(Tablas &T)
 // ---------------------------------------------------------------------------
 // Duplicate meetings at needles
 
-// Locates q in the polygon c ('p' outside, 'i' otherwise).
-static char s_situa_dentro_o_fuera(const std::vector<Pt> &c, const Pt &q)
-{
-    return s_situacion(c, q.x, q.y) == PUNTO_EXTERIOR ? POLIG_FUERA : POLIG_DENTRO;
-}
-
 // A needle of copy A whose base is one point of B's outline: A runs along
 // one edge to m, out to the tip m+1 and back to m+2 on the other edge, with
 // m and m+2 equal points (the needle is narrower than the tolerance there).
@@ -1117,8 +1117,7 @@ static void s_limpia_picos_de(Tablas &T, int lado_a)
     for (uint32_t k = 0; k < na0; k++)
         if (A.t[k] == POLIG_REVISAR)
             revisar.push_back(k);
-    std::vector<Pt> puntos_b;   // B's live points, when located against
-    BOOL puntos_b_al_dia = FALSO;
+    uint32_t primero_b = 0;   // B's first live vertex, where its outline is read from
 
     const auto misma = [](const Pt &p, const Pt &q) { return p.x == q.x && p.y == q.y; };
     // The test of pair p: *va the pair that goes, *m the base of the needle.
@@ -1226,17 +1225,13 @@ static void s_limpia_picos_de(Tablas &T, int lado_a)
             B.t[tras_m2] = POLIG_FRONTERA;
         quita_vertice(LB, m2);
         quita_vertice(LB, m1);
-        puntos_b_al_dia = FALSO;
         for (uint32_t ia : revisar)
             if (LA.vivo[ia] && A.t[ia] == POLIG_REVISAR) {
-                if (!puntos_b_al_dia) {
-                    puntos_b.clear();
-                    for (uint32_t k = 0; k < nb0; k++)
-                        if (LB.vivo[k])
-                            puntos_b.push_back(B.p[k]);
-                    puntos_b_al_dia = CIERTO;
-                }
-                A.t[ia] = s_situa_dentro_o_fuera(puntos_b, A.p[ia]);
+                while (!LB.vivo[primero_b])
+                    primero_b++;
+                const int sit = s_situacion(B.p, LB.vivos, primero_b,
+                                                [&LB](uint32_t k) { return LB.sig[k]; }, A.p[ia].x, A.p[ia].y);
+                A.t[ia] = sit == PUNTO_EXTERIOR ? POLIG_FUERA : POLIG_DENTRO;
             }
         revisar.clear();
 
