@@ -33,7 +33,9 @@
 // Inserting or removing a vertex renumbers every table entry above it, so
 // the tables stay valid at every step; while the edges are cut (step 3),
 // where thousands of points go in, the tables name the vertices instead and
-// are turned into indices once at the end.
+// are turned into indices once at the end; while the needles are merged
+// (step 4), removed vertices and pairs are marked, and dropped once at the
+// end.
 #define MODULO_FUENTE "polig_c (GEOM2D)"
 
 #include "polig_c_cortes.h"
