@@ -7,7 +7,8 @@
 //   - intersection of two spiky stars (radii drawn between 0.3 and 1) whose
 //     centres lie 1.2 apart, so that the long spikes of one run across many
 //     of the other: the crossings grow as the square of the vertices and the
-//     intersection is hundreds of small pieces; 100, 300 and 1,000 vertices;
+//     intersection is hundreds of small pieces; 100, 300, 1,000 and 3,000
+//     vertices;
 //   - intersection of two wavy bands of width 0.5 along x, one on a sine and
 //     the other on the sine turned upside down, which cross each other every
 //     two units: a few crossings and a small piece every two units, the
@@ -245,8 +246,8 @@ void BM_une(benchmark::State &state)
 
 BENCHMARK(BM_interseca)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_clipper)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_interseca_pinchos)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_interseca_pinchos_clipper)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_pinchos)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_pinchos_clipper)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_bandas)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_bandas_clipper)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_une)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();

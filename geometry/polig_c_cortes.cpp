@@ -33,7 +33,9 @@
 // Inserting or removing a vertex renumbers every table entry above it, so
 // the tables stay valid at every step; while the edges are cut (step 3),
 // where thousands of points go in, the tables name the vertices instead and
-// are turned into indices once at the end.
+// are turned into indices once at the end; while the needles are merged
+// (step 4), removed vertices and pairs are marked, and dropped once at the
+// end.
 #define MODULO_FUENTE "polig_c (GEOM2D)"
 
 #include "polig_c_cortes.h"
@@ -42,6 +44,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -70,6 +73,7 @@ struct Copia {
     BOOL por_nombre = FALSO;   // c holds names, not indices
     std::vector<uint32_t> nombre;   // the name of each vertex, while por_nombre
     std::vector<Pt> nombrado;       // the point of each name
+    std::vector<uint32_t> veces;    // while por_nombre: the table entries holding each name
     std::vector<uint32_t> inicio;   // while por_nombre, if kept: the number of
                                     // vertices on the polygon edges before each edge
 };
@@ -101,17 +105,23 @@ static BOOL s_es_borde(char t)
 // the point, adds no crossing and cannot put the point on the boundary: it
 // is passed over without the intersection, so that locating every vertex of
 // one polygon in the other costs little more than reading it.
-static int s_situacion(const std::vector<Pt> &v, double x, double y)
+// The polygon is n vertices of v, from primero on, each found from the one
+// before by sig (the live vertices of a copy; at least 3).
+template <class Sig>
+static int s_situacion(const std::vector<Pt> &v, size_t n, uint32_t primero, Sig sig, double x,
+                       double y)
 {
-    const size_t n = v.size();
-    if (n < 3)
-        return lc_posicion_punto(x, y, &v, (int32_t)n, FALSO, pcp_get_vertice);
-    double xmin = v[0].x, xmax = v[0].x, ymin = v[0].y, ymax = v[0].y;
-    for (const Pt &q : v) {
+    if (n < 3)   // never asked: the needles leave their copy at least 3 vertices
+        return PUNTO_EXTERIOR;
+    double xmin = v[primero].x, xmax = v[primero].x, ymin = v[primero].y, ymax = v[primero].y;
+    uint32_t ultimo = primero;
+    for (uint32_t k = primero, i = 0; i < n; i++, k = sig(k)) {
+        const Pt &q = v[k];
         xmin = std::min(xmin, q.x);
         xmax = std::max(xmax, q.x);
         ymin = std::min(ymin, q.y);
         ymax = std::max(ymax, q.y);
+        ultimo = k;
     }
     if (x < xmin - TOL_POSICION || x > xmax + TOL_POSICION || y < ymin - TOL_POSICION ||
         y > ymax + TOL_POSICION)
@@ -119,9 +129,9 @@ static int s_situacion(const std::vector<Pt> &v, double x, double y)
 
     double area = 0.0;   // twice the area, positive counter-clockwise
     int numcortes_abajo = 0;
-    Pt P = v[n - 1];
-    for (size_t i = 0; i < n; i++) {
-        const Pt Q = v[i];
+    Pt P = v[ultimo];
+    for (uint32_t k = primero, i = 0; i < n; i++, k = sig(k)) {
+        const Pt Q = v[k];
         if (std::fabs(P.x - Q.x) < TOL_POSICION && std::fabs(P.y - Q.y) < TOL_POSICION) {
             P = Q;
             continue;
@@ -222,6 +232,10 @@ static void s_a_nombres(Copia &c, BOOL inicios)
     for (uint32_t k = 0; k < c.nombre.size(); k++)
         c.nombre[k] = k;
     c.nombrado = c.p;
+    c.veces.assign(c.nombrado.size(), 0);
+    for (uint32_t e : c.c)
+        if (e < c.veces.size())
+            c.veces[e]++;
     if (!inicios)
         return;
     c.inicio.resize(c.p.size() + 1);
@@ -259,6 +273,7 @@ static void s_a_indices(Copia &c)
     c.por_nombre = FALSO;
     c.nombre.clear();
     c.nombrado.clear();
+    c.veces.clear();
     c.inicio.clear();
 }
 
@@ -271,6 +286,7 @@ static void s_inserta(Copia &c, uint32_t pos, const Pt &q, char codigo)
     if (c.por_nombre) {
         c.nombre.insert(c.nombre.begin() + pos, (uint32_t)c.nombrado.size());
         c.nombrado.push_back(q);
+        c.veces.push_back(0);
         s_mueve_inicios(c, pos, 1);
     } else {
         s_renumera(c.c, pos, 1);
@@ -281,6 +297,9 @@ static void s_anyade_par(Tablas &T, uint32_t io, uint32_t ii)
 {
     T.l[0].c.push_back(s_entrada(T.l[0], io));
     T.l[1].c.push_back(s_entrada(T.l[1], ii));
+    for (Copia &c : T.l)
+        if (c.por_nombre && c.c.back() < c.veces.size())
+            c.veces[c.c.back()]++;
     const size_t num_cortes_tabla = T.l[0].c.size();
     ASERTO_TEXTO(T.l[1].c.size() == num_cortes_tabla,
                  "arr_GetNumElementos(corte_otro) == num_cortes_tabla");
@@ -289,15 +308,22 @@ static void s_anyade_par(Tablas &T, uint32_t io, uint32_t ii)
 static void s_borra_par(Tablas &T, size_t k)
 {
     for (Copia &c : T.l)
-        if (k < c.c.size())
+        if (k < c.c.size()) {
+            if (c.por_nombre && c.c[k] < c.veces.size())
+                c.veces[c.c[k]]--;
             c.c.erase(c.c.begin() + (long)k);
+        }
 }
 
 // Entry of the table that holds vertex idx of the copy, searched from the
-// last one back; -1 when there is none.
+// last one back; -1 when there is none (known at once while the table holds
+// names: most vertices asked about while the edges are cut have no pair yet,
+// and the table then holds hundreds of thousands of them).
 static long s_busca(const Copia &c, uint32_t idx)
 {
     const uint32_t buscada = s_entrada(c, idx);
+    if (c.por_nombre && buscada < c.veces.size() && c.veces[buscada] == 0)
+        return -1;
     for (size_t k = c.c.size(); k-- > 0;)
         if (c.c[k] == buscada)
             return (long)k;
@@ -937,102 +963,6 @@ static void s_corta_pares(Tablas &T)
 // ---------------------------------------------------------------------------
 // Duplicate meetings at needles
 
-// Locates q in the polygon c ('p' outside, 'i' otherwise).
-static char s_situa_dentro_o_fuera(const std::vector<Pt> &c, const Pt &q)
-{
-    return s_situacion(c, q.x, q.y) == PUNTO_EXTERIOR ? POLIG_FUERA : POLIG_DENTRO;
-}
-
-// Two pairs whose A sides are consecutive equal vertices k, k+1 of copy A
-// and whose B sides are vertices m and m+2 of copy B with equal points: B
-// goes out to m+1 and comes back, a needle through one point of A's
-// outline.  The pair on m stays; the other pair, its A vertex and the
-// needle's tip and return vertex go.  (The two pairs may meet A in either
-// order, depending on which edge of the needle was cut first.)
-static BOOL s_limpia_un_pico(Tablas &T, int lado_a)
-{
-    Copia &A = T.l[lado_a];
-    Copia &B = T.l[1 - lado_a];
-    const size_t na = A.p.size(), nb = B.p.size();
-    if (na < 4 || nb < 5)
-        return FALSO;
-    for (size_t p = 0; p < A.c.size(); p++) {
-        const uint32_t k = A.c[p], k1 = pcp_sig(k, na);
-        if (!pcp_iguales(A.p[k], A.p[k1]))
-            continue;
-        long q = -1;
-        for (size_t r = 0; r < A.c.size() && q < 0; r++)
-            if (r != p && A.c[r] == k1)
-                q = (long)r;
-        if (q < 0)
-            continue;
-        const uint32_t mp = B.c[p], mq = B.c[(size_t)q];
-        size_t va;   // the pair that goes: the one on m + 2
-        uint32_t m;
-        if (pcp_sig(pcp_sig(mp, nb), nb) == mq) {
-            va = (size_t)q;
-            m = mp;
-        } else if (pcp_sig(pcp_sig(mq, nb), nb) == mp) {
-            va = p;
-            m = mq;
-        } else {
-            continue;
-        }
-        const uint32_t m1 = pcp_sig(m, nb), m2 = pcp_sig(m1, nb);
-        if (!pcp_iguales(B.p[m], B.p[m2]))
-            continue;
-        // A tip that is a copy of one of its ends is no needle: B runs
-        // straight through points a hair apart that two crossings met.
-        const auto misma = [](const Pt &p, const Pt &q) { return p.x == q.x && p.y == q.y; };
-        if (misma(B.p[m1], B.p[m]) || misma(B.p[m1], B.p[m2]))
-            continue;
-
-        const Pt punta = B.p[m1];
-        const char codigo_punta = B.t[m1];
-        const uint32_t k_va = A.c[va];
-        const size_t num_obj = na;
-        const uint32_t indice_pto_obj = k_va;
-        ASERTO(indice_pto_obj < num_obj);
-        if (indice_pto_obj >= num_obj)
-            return FALSO;
-        s_borra_par(T, va);
-        // Pairs at the tip go; their A side is located again without it.
-        for (size_t r = A.c.size(); r-- > 0;)
-            if (B.c[r] == m1) {
-                const uint32_t ia = A.c[r];
-                if (ia < na && (A.t[ia] == POLIG_CORTE || A.t[ia] == POLIG_FRONTERA))
-                    A.t[ia] = POLIG_REVISAR;
-                s_borra_par(T, r);
-            }
-        if (codigo_punta == POLIG_FRONTERA)
-            for (size_t ia = 0; ia < na; ia++)
-                if (pcp_iguales(A.p[ia], punta) && A.t[ia] == POLIG_FRONTERA)
-                    A.t[ia] = POLIG_REVISAR;
-
-        // The vertices go, the highest index first; a vertex that follows a
-        // removed one and was an inserted point is now a plain boundary point.
-        const uint32_t tras_a = pcp_sig(k_va, na);
-        if (A.t[tras_a] == POLIG_CORTE)
-            A.t[tras_a] = POLIG_FRONTERA;
-        s_quita(T, lado_a, k_va);
-        const uint32_t tras_m2 = pcp_sig(m2, nb);
-        if (B.t[tras_m2] == POLIG_CORTE)
-            B.t[tras_m2] = POLIG_FRONTERA;
-        if (m2 > m1) {
-            s_quita(T, 1 - lado_a, m2);
-            s_quita(T, 1 - lado_a, m1);
-        } else {
-            s_quita(T, 1 - lado_a, m1);
-            s_quita(T, 1 - lado_a, m2);
-        }
-        for (size_t ia = 0; ia < A.p.size(); ia++)
-            if (A.t[ia] == POLIG_REVISAR)
-                A.t[ia] = s_situa_dentro_o_fuera(B.p, A.p[ia]);
-        return CIERTO;
-    }
-    return FALSO;
-}
-
 // A needle of copy A whose base is one point of B's outline: A runs along
 // one edge to m, out to the tip m+1 and back to m+2 on the other edge, with
 // m and m+2 equal points (the needle is narrower than the tolerance there).
@@ -1082,14 +1012,256 @@ static void s_limpia_agujas(Tablas &T)
     }
 }
 
-static void s_limpia_picos(Tablas &T)
+// Two pairs whose A sides are consecutive equal vertices k, k+1 of copy A
+// and whose B sides are vertices m and m+2 of copy B with equal points: B
+// goes out to m+1 and comes back, a needle through one point of A's
+// outline.  The pair on m stays; the other pair, its A vertex and the
+// needle's tip and return vertex go.  (The two pairs may meet A in either
+// order, depending on which edge of the needle was cut first.)
+//
+// The needles are merged one at a time, always the one of the first pair of
+// the table that makes one, as a scan of the table from its start after
+// every merge would find them.  A merge changes the test of few pairs: those
+// whose vertex, or the vertex of the pair they are tested with, lies next to
+// a removed vertex or lost a pair.  So the scan goes on from where it was,
+// and only those pairs before it are tested again.  While it runs, removed
+// vertices are marked and skipped (each vertex keeps its index and links to
+// its live neighbours) and removed pairs keep their place in the table;
+// both are compacted once at the end.
+namespace {
+
+struct Enlaces {   // the live vertices of a copy, in their order
+    std::vector<uint32_t> sig, ant;
+    std::vector<char> vivo;
+    size_t vivos = 0;
+    std::vector<std::vector<uint32_t>> pares;   // the table entries on each vertex, in order
+};
+
+}   // namespace
+
+static void s_enlaza(Enlaces &L, const std::vector<uint32_t> &tabla, size_t n)
 {
-    for (int lado = 0; lado < 2; lado++) {
-        int vueltas = 0;
-        while (s_limpia_un_pico(T, lado) && ++vueltas < MAX_VUELTAS_LIMPIEZA) {
+    L.sig.resize(n);
+    L.ant.resize(n);
+    L.vivo.assign(n, 1);
+    L.vivos = n;
+    for (uint32_t k = 0; k < n; k++) {
+        L.sig[k] = pcp_sig(k, n);
+        L.ant[k] = pcp_ant(k, n);
+    }
+    L.pares.assign(n, {});
+    for (uint32_t r = 0; r < tabla.size(); r++)
+        L.pares[tabla[r]].push_back(r);
+}
+
+static void s_desenlaza(Enlaces &L, uint32_t v)
+{
+    L.vivo[v] = 0;
+    L.vivos--;
+    L.sig[L.ant[v]] = L.sig[v];
+    L.ant[L.sig[v]] = L.ant[v];
+}
+
+// Drops the removed vertices and pairs of copy A (lado_a) and copy B.
+static void s_compacta(Tablas &T, int lado_a, const Enlaces L[2], const std::vector<char> &par_vivo)
+{
+    std::vector<uint32_t> nuevo[2];
+    for (int i = 0; i < 2; i++) {
+        Copia &c = T.l[i == 0 ? lado_a : 1 - lado_a];
+        nuevo[i].assign(c.p.size(), UINT32_MAX);
+        uint32_t n = 0;
+        for (uint32_t k = 0; k < c.p.size(); k++) {
+            if (!L[i].vivo[k])
+                continue;
+            nuevo[i][k] = n;
+            c.p[n] = c.p[k];
+            c.t[n] = c.t[k];
+            c.e[n] = c.e[k];
+            n++;
+        }
+        c.p.resize(n);
+        c.t.resize(n);
+        c.e.resize(n);
+    }
+    Copia &A = T.l[lado_a];
+    Copia &B = T.l[1 - lado_a];
+    size_t n = 0;
+    for (size_t r = 0; r < par_vivo.size(); r++) {
+        if (!par_vivo[r])
+            continue;
+        A.c[n] = nuevo[0][A.c[r]];
+        B.c[n] = nuevo[1][B.c[r]];
+        n++;
+    }
+    A.c.resize(n);
+    B.c.resize(n);
+}
+
+// Merges the needles of copy B at copy A's doubled vertices, at most
+// MAX_VUELTAS_LIMPIEZA of them.
+static void s_limpia_picos_de(Tablas &T, int lado_a)
+{
+    Copia &A = T.l[lado_a];
+    Copia &B = T.l[1 - lado_a];
+    const size_t na0 = A.p.size(), nb0 = B.p.size();
+    const size_t num_pares = A.c.size();
+    if (na0 < 4 || nb0 < 5 || B.c.size() != num_pares)
+        return;
+    for (size_t r = 0; r < num_pares; r++)
+        if (A.c[r] >= na0 || B.c[r] >= nb0)
+            return;   // a table that the check reports: left as it is
+    Enlaces L[2];
+    s_enlaza(L[0], A.c, na0);
+    s_enlaza(L[1], B.c, nb0);
+    Enlaces &LA = L[0], &LB = L[1];
+    std::vector<char> par_vivo(num_pares, 1);
+    std::vector<uint32_t> revisar;   // A's vertices marked to be located again
+    for (uint32_t k = 0; k < na0; k++)
+        if (A.t[k] == POLIG_REVISAR)
+            revisar.push_back(k);
+    uint32_t primero_b = 0;   // B's first live vertex, where its outline is read from
+
+    const auto misma = [](const Pt &p, const Pt &q) { return p.x == q.x && p.y == q.y; };
+    // The test of pair p: *va the pair that goes, *m the base of the needle.
+    const auto es_pico = [&](uint32_t p, uint32_t *va, uint32_t *m) -> BOOL {
+        const uint32_t k = A.c[p], k1 = LA.sig[k];
+        if (!pcp_iguales(A.p[k], A.p[k1]))
+            return FALSO;
+        long q = -1;
+        for (uint32_t r : LA.pares[k1])
+            if (r != p && par_vivo[r]) {
+                q = (long)r;
+                break;
+            }
+        if (q < 0)
+            return FALSO;
+        const uint32_t mp = B.c[p], mq = B.c[(size_t)q];
+        if (LB.sig[LB.sig[mp]] == mq) {
+            *va = (uint32_t)q;
+            *m = mp;
+        } else if (LB.sig[LB.sig[mq]] == mp) {
+            *va = p;
+            *m = mq;
+        } else {
+            return FALSO;
+        }
+        const uint32_t m1 = LB.sig[*m], m2 = LB.sig[m1];
+        if (!pcp_iguales(B.p[*m], B.p[m2]))
+            return FALSO;
+        // A tip that is a copy of one of its ends is no needle: B runs
+        // straight through points a hair apart that two crossings met.
+        return (BOOL)(!misma(B.p[m1], B.p[*m]) && !misma(B.p[m1], B.p[m2]));
+    };
+
+    std::set<uint32_t> pendientes;   // pairs before the scan to be tested again
+    size_t cursor = 0;
+    std::vector<uint32_t> tocados;   // A's vertices that lost a pair
+    const auto marca_en = [&](uint32_t v) {   // the pairs on A's vertex v
+        for (uint32_t r : LA.pares[v])
+            if (par_vivo[r] && r < cursor)
+                pendientes.insert(r);
+    };
+    const auto quita_par = [&](uint32_t r) {
+        par_vivo[r] = 0;
+        tocados.push_back(A.c[r]);
+    };
+    const auto quita_vertice = [&](Enlaces &E, uint32_t v) {
+        for (uint32_t r : E.pares[v])
+            if (par_vivo[r])
+                quita_par(r);
+        s_desenlaza(E, v);
+    };
+
+    int vueltas = 0;
+    while (LA.vivos >= 4 && LB.vivos >= 5) {
+        uint32_t p;
+        const BOOL de_pendientes = (BOOL)!pendientes.empty();
+        if (de_pendientes) {
+            p = *pendientes.begin();
+            pendientes.erase(pendientes.begin());
+        } else {
+            while (cursor < num_pares && !par_vivo[cursor])
+                cursor++;
+            if (cursor == num_pares)
+                break;
+            p = (uint32_t)cursor;
+        }
+        uint32_t va, m;
+        if (!par_vivo[p] || !es_pico(p, &va, &m)) {
+            if (!de_pendientes)
+                cursor++;
+            continue;
         }
 
+        const uint32_t m1 = LB.sig[m], m2 = LB.sig[m1];
+        const Pt punta = B.p[m1];
+        const char codigo_punta = B.t[m1];
+        const uint32_t k_va = A.c[va];
+        tocados.clear();
+        quita_par(va);
+        // Pairs at the tip go; their A side is located again without it.
+        for (uint32_t r : LB.pares[m1])
+            if (par_vivo[r]) {
+                const uint32_t ia = A.c[r];
+                if (A.t[ia] == POLIG_CORTE || A.t[ia] == POLIG_FRONTERA) {
+                    A.t[ia] = POLIG_REVISAR;
+                    revisar.push_back(ia);
+                }
+                quita_par(r);
+            }
+        if (codigo_punta == POLIG_FRONTERA)
+            for (uint32_t ia = 0; ia < na0; ia++)
+                if (LA.vivo[ia] && A.t[ia] == POLIG_FRONTERA && pcp_iguales(A.p[ia], punta)) {
+                    A.t[ia] = POLIG_REVISAR;
+                    revisar.push_back(ia);
+                }
+
+        // A vertex that follows a removed one and was an inserted point is
+        // now a plain boundary point.
+        const uint32_t tras_a = LA.sig[k_va];
+        if (A.t[tras_a] == POLIG_CORTE)
+            A.t[tras_a] = POLIG_FRONTERA;
+        quita_vertice(LA, k_va);
+        const uint32_t tras_m2 = LB.sig[m2];
+        if (B.t[tras_m2] == POLIG_CORTE)
+            B.t[tras_m2] = POLIG_FRONTERA;
+        quita_vertice(LB, m2);
+        quita_vertice(LB, m1);
+        for (uint32_t ia : revisar)
+            if (LA.vivo[ia] && A.t[ia] == POLIG_REVISAR) {
+                while (!LB.vivo[primero_b])
+                    primero_b++;
+                const int sit = s_situacion(B.p, LB.vivos, primero_b,
+                                                [&LB](uint32_t k) { return LB.sig[k]; }, A.p[ia].x, A.p[ia].y);
+                A.t[ia] = sit == PUNTO_EXTERIOR ? POLIG_FUERA : POLIG_DENTRO;
+            }
+        revisar.clear();
+
+        // The pairs whose test may now give another answer.
+        if (par_vivo[p] && p < cursor)
+            pendientes.insert(p);
+        marca_en(LA.ant[k_va]);
+        for (uint32_t ia : tocados)
+            if (LA.vivo[ia])
+                marca_en(LA.ant[ia]);
+        for (uint32_t mb : {m, LB.ant[m]})
+            for (uint32_t r : LB.pares[mb])
+                if (par_vivo[r]) {
+                    if (r < cursor)
+                        pendientes.insert(r);
+                    marca_en(LA.ant[A.c[r]]);
+                }
+        if (++vueltas >= MAX_VUELTAS_LIMPIEZA)
+            break;
     }
+    if (vueltas > 0)
+        s_compacta(T, lado_a, L, par_vivo);
+}
+
+static void s_limpia_picos(Tablas &T)
+{
+    for (int lado = 0; lado < 2; lado++)
+        s_limpia_picos_de(T, lado);
 }
 
 // ---------------------------------------------------------------------------
