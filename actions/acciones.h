@@ -185,3 +185,11 @@ datsismo_grupo_t *datsismo_lee_grupo(const uint16_t *version_obra, FILE *fichero
 void datsismo_graba_grupo(const datsismo_grupo_t *registro, FILE *fichero);
 datsismo_planta_t *datsismo_lee_planta(const uint16_t *version_obra, FILE *fichero);
 void datsismo_graba_planta(const datsismo_planta_t *registro, FILE *fichero);
+
+// --- seismic checks before calculation ---
+// Whether the program can calculate the record's seismic code (a warning
+// naming the code when it cannot); calculable, when given, gets the answer.
+BOOL sismo_norma_calculable(const datsismo_t *sismo, BOOL *calculable);
+// CIERTO when the seismic data are valid for their code; else FALSO after
+// the seismic subsystem's own warnings.
+BOOL sismo_datos_correctos(const datsismo_t *sismo);

@@ -1,14 +1,25 @@
 // The walls file at size: a job of 50 one-floor groups with 1,000 basement
 // walls over all 50 floors, each with its reinforcement on every floor.
 // Times MUROS.DAT written and read back (each under 100 ms is the aim) and
-// checks that the walls read are the walls written.
+// checks that the walls read are the walls written.  Then 300 used shear
+// walls of up to 8 legs (branches and closed cells on a grid) over the 50
+// floors, with their reinforcement: their contours and bar layouts built at
+// every floor (2 s for both is the aim).
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "banco_unidad.h"
+#include "contpant.h"
+#include "cpant.h"
 #include "datmater.h"
+#include "dibcpant.h"
+#include "dimpan.h"
+#include "geoobra.h"
+#include "obracond.h"
 #include "fmuros.h"
 #include "murobra.h"
 #include "obra.h"
@@ -50,6 +61,68 @@ void construye(obra_t *o)
     }
 }
 
+// A type of up to 8 legs grown at random on a grid, on every floor.
+void pantalla_al_azar(obra_t *o, unsigned semilla, uint16_t punto)
+{
+    unsigned x = semilla * 2654435761u + 12345u;
+    auto azar = [&x]() { return (x = x * 1103515245u + 12345u) >> 16; };
+    const int N = 4;
+    std::vector<int> visitados{(int)(azar() % (N * N))};
+    std::vector<std::array<int, 2>> lados;
+    for (int k = 0; k < 30 && lados.size() < 8; k++) {
+        int a = visitados[azar() % visitados.size()], dir = (int)(azar() % 4);
+        int bx = a % N + (dir == 0) - (dir == 1), by = a / N + (dir == 2) - (dir == 3);
+        if (bx < 0 || by < 0 || bx >= N || by >= N) continue;
+        int b = by * N + bx;
+        bool repetido = false, nuevo = true;
+        for (auto &l : lados) repetido = repetido || (l[0] == a && l[1] == b) || (l[0] == b && l[1] == a);
+        if (repetido) continue;
+        lados.push_back({a, b});
+        for (int v : visitados) nuevo = nuevo && v != b;
+        if (nuevo) visitados.push_back(b);
+    }
+    std::vector<std::array<double, 2>> xy;
+    std::vector<int> indice(N * N, -1);
+    for (int v : visitados) {
+        indice[v] = (int)xy.size();
+        xy.push_back({(v % N) * 1.5, (v / N) * 1.2});
+    }
+    std::vector<std::array<uint16_t, 2>> tramos;
+    for (auto &l : lados) tramos.push_back({(uint16_t)indice[l[0]], (uint16_t)indice[l[1]]});
+    void *d = NULL;
+    cpant_crea_pantalla(&d, o);
+    pantalla_t *p = (pantalla_t *)d;
+    p->gpi = 0;
+    p->gpf = o->numGrupos;
+    obra_plantas_de_grupos(o, 0, p->gpf, &p->primeraPlanta, &p->numPlantas);
+    char nombre[16];
+    std::snprintf(nombre, sizeof nombre, "T%u", semilla);
+    cad_libera(p->nombre);
+    p->nombre = cad_duplica(nombre);
+    geo_t g;
+    prueba_geo_pantalla(&g, (const double(*)[2])xy.data(), (uint16_t)xy.size(), (const uint16_t(*)[2])tramos.data(),
+                        (uint16_t)tramos.size(), 125, 125, p);
+    uint16_t t = o->pantallas->numGeoTipo;
+    geo_pon_tipo(o->pantallas, t, &g, o);
+    geoUsada_t u;
+    obra_pantusada_defecto(o, &u);
+    u.geoTipo = t;
+    u.pantUsada.giro = (azar() % 360) * 3.14159265358979 / 180.0;
+    uint16_t i = obra_inserta_pantusada(o, &u, punto);
+    obra_libera_geousada(o, &u);
+    pantUsada_t *pu = &o->pantallas->geoUsada[i].pantUsada;
+    dimpan_crea_resultados(pu, &o->pantallas->geoTipo[t]);
+    for (uint16_t k = 0; k < p->numPlantas; k++)
+        for (uint16_t l = 0; l < tramos.size(); l++) {
+            armado_t *a = (armado_t *)arr_GetPuntero(pu->result->planta[k], l);
+            a->caraIzq = cara_armado_t{0.20, 0.20, 0, 1};
+            a->caraDer = cara_armado_t{0.20, 0.10, 0, 1};
+            a->numRamas = 2;
+            a->sepHTrans = 0.20;
+            a->sepVTrans = 0.30;
+        }
+}
+
 }  // namespace
 
 int main()
@@ -79,6 +152,36 @@ int main()
     std::printf("escribir: %.1f ms (objetivo < 100)\n", ms(a, b));
     std::printf("leer:     %.1f ms (objetivo < 100)\n", ms(c, d));
     int r = n == 1000 ? 0 : 1;
+
+    for (uint16_t i = 0; i < 300; i++) {
+        uint16_t punto = prueba_anyade_punto(o.puntos, 20.0 * (i % 20), 20.0 * (i / 20));
+        pantalla_al_azar(&o, i, punto);
+    }
+    auto e = reloj::now();
+    unsigned long contornos = 0, barras = 0, recorridos = 0;
+    for (uint16_t i = 0; i < o.pantallas->numGeoUsadas; i++)
+        for (uint16_t k = 0; k < o.numPlantas; k++) {
+            contPant_t cp;
+            ip_contornos_planta(&o, i, k, &cp);
+            contornos += cp.numero;
+            ip_libera_contPant(&cp);
+        }
+    auto f = reloj::now();
+    for (uint16_t i = 0; i < o.pantallas->numGeoUsadas; i++)
+        for (uint16_t k = 0; k < o.numPlantas; k++) {
+            posBarras_t *pb = dibcpant_posiciones(&o, i, k);
+            for (uint16_t c = 0; c < pb->numero; c++) barras += pb->contorno[c].numBarras;
+            recorridos += pb->numEstribos;
+            dibcpant_libera(pb);
+        }
+    auto g = reloj::now();
+    std::printf("%u pantallas de hasta 8 lados en %u plantas\n", (unsigned)o.pantallas->numGeoUsadas,
+                (unsigned)o.numPlantas);
+    std::printf("contornos: %.1f ms (%lu contornos)\n", ms(e, f), contornos);
+    std::printf("barras:    %.1f ms (%lu barras, %lu recorridos y estribos)\n", ms(f, g), barras, recorridos);
+    std::printf("contornos y barras: %.1f ms (objetivo < 2000)\n", ms(e, g));
+    for (uint16_t i = 0; i < o.pantallas->numGeoUsadas; i++)
+        cpant_libera_result(&o.pantallas->geoUsada[i].pantUsada, geo_pantalla_usada(o.pantallas, i));
     obra_libera(&o);
     dmater_libera();
     return r;

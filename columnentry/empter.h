@@ -26,3 +26,7 @@ BOOL empter_cce_usado(uint16_t cce, int naturaleza, array_t *empujes_terreno);
 // deleted law's index.
 void empter_borra_cce(uint16_t cce, array_t *empujes_terreno, void (*renumera)(uint32_t indice, array_t *muros),
                       array_t *muros);
+// CIERTO when each assigned law (index not EMPMU_NINGUNO) of the pair has
+// every level within cota_inferior .. cota_superior (0.0001 m either end).
+BOOL empujes_muro_entre_cotas(uint32_t indEmpujeIzq, uint32_t indEmpujeDer, const array_t *empujes_terreno,
+                              double cota_inferior, double cota_superior);

@@ -27,8 +27,9 @@ void cota_lee_geometria(struct geo_t *geo, const void *ganchos_datos, const void
                         struct obra_t *obra, FILE *fichero, uint16_t version);
 void cota_graba_geometria(const struct geo_t *geo, FILE *fichero);
 // Opens the output channel of the job's plan drawing (layers PILARES,
-// CONTORNOS, LINEAS_REF, PANTALLAS, COND_VERT, COND_HORZ).
-void obradib_abre_salida(void);
+// CONTORNOS, LINEAS_REF, PANTALLAS, COND_VERT, COND_HORZ); the caller
+// closes it with vplan_cierra_salida.
+struct vplan_salida_t *obradib_abre_salida(void);
 // Fills the job whose nombre holds its 8-character archive name from the
 // archive area.
 BOOL importa_obra_archivo(struct obra_t *obra, BOOL modo, const char *ruta_archivo);

@@ -4,6 +4,8 @@
 #include "cfgentor.h"
 
 #include "bucledlg.h"
+#include "dlgenvio.h"
+#include "dlgimpr.h"
 #include "dlginfo.h"
 #include "recurgen.h"
 #include "utildlg.h"
@@ -34,9 +36,9 @@ void cfe_PonFuncionDialogo(dlg_func_t func) { s_funcPrueba = func; }
 
 void cfe_EditaCorreo(void)
 {
-    mldir_t *m = mldir_crea();
-    mldir_lee(m);
-    if (s_correo != NULL && s_correo(m)) mldir_graba(m);
+    mldir_t *m = mldir_crea();   // read from its file already: a second read would double the recipients
+    cfe_func_correo_t edita = s_correo != NULL ? s_correo : smail_EditaDirectorio;
+    if (edita(m)) mldir_graba(m);
     mldir_libera(m);
 }
 
@@ -102,6 +104,7 @@ void cfe_DlogConfiguracion(int16_t x, int16_t y, idn_func_idioma_t alCambiarIdio
             break;
         case 3:
             if (s_impresoras != NULL) s_impresoras();
+            else dgi_ConfiguraImpresoras();
             break;
         case 4:
             cfe_EditaCorreo();

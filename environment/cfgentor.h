@@ -7,9 +7,9 @@
 // settings.  Buttons whose action is missing are hidden and the others
 // close up one under the other; every button gets the same width.  The
 // plan and detail actions are the application's (registered at its start);
-// the text printers dialog and the mail directory dialog are reached
-// through actions registered by their modules (none: the button does
-// nothing).
+// the text printers are the dialog engine's printer set-up and the mail
+// directory is the sending's directory dialog (dlgenvio.h), unless other
+// actions are registered in their place.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +29,7 @@ typedef int16_t (*cfe_func_correo_t)(mldir_t *mldir);   // the mail directory di
 
 // The application's plan and detail settings (main program, at its start).
 void cfe_RegistraPlanosDetalles(cfe_func_t funcion_planos, cfe_func_detalles_t funcion_detalles);
-// The text printers dialog and the mail directory dialog of their modules.
+// Actions in place of the text printers and the mail directory dialogs (NULL: those dialogs).
 void cfe_RegistraDialogos(cfe_func_t impresoras_texto, cfe_func_correo_t edita_directorio);
 
 // Runs the configuration at (x, y) (both CFE_CENTRADO: centred) until it is

@@ -287,12 +287,12 @@ void opm_pon_punto(const punto_t *p)
     p_asigna_punto(s_actual, p);
 }
 
-punto_t *opm_punto_capturado(int, const punto_t *p)
+punto_t *opm_punto_capturado(int tecla, const punto_t *p)
 {
     if (p == NULL) return NULL;
     if (entx_ganchos()->dxc_captura != NULL) {
         punto_t r = *p, p1 = *p;
-        int tipo = entx_ganchos()->dxc_captura(p, &r, &p1);
+        int tipo = entx_ganchos()->dxc_captura(tecla, p, &r, &p1);
         switch (tipo) {
         case 0: break;
         case 1: case 5: case 6: return p_crea(r.x, r.y);

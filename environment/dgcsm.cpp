@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "ayuda.h"
 #include "bibdet.h"
 #include "bucledlg.h"
 #include "dialogos.h"
@@ -16,8 +17,10 @@
 #include "herram.h"
 #include "popupitm.h"
 #include "recurgen.h"
+#include "utilbmp.h"
 #include "veassert.h"
 #include "velkio.h"
+#include "velkmsg.h"
 #include "velkstr.h"
 #include "vplan.h"
 
@@ -58,10 +61,14 @@ char *dgcsm_TextoCota(double longitud, int16_t unidades, int16_t decimales)
 
 /* ---------------------------------------------------------------- common pieces */
 
+static dlg_func_t s_funcPrueba = NULL;
+void dgcsm_PonFuncionDialogo(dlg_func_t func) { s_funcPrueba = func; }
+
 static qdlog carga(int16_t id)
 {
     qdlog q = res_LeeDialogo(ENTORNO_RECURSOS, id, RES_IDIOMA_DEFECTO);
     ASERTO_TEXTO(q != NULL, "(dgcsm) != NULL");
+    if (q != NULL && s_funcPrueba != NULL) dlg_SetFuncDlog(q, s_funcPrueba);
     return q;
 }
 
@@ -396,13 +403,60 @@ static void muestra_campos_detalle(qdlog q)
     dlg_SetTextoItem(q, dlg_GetItem(q, DEF_ESCALA), t);
 }
 
-// The kind buttons: enabled when available, the current one marked.
+// A kind button: its image inside a raised frame, sunken for the current
+// kind when that kind is available.  The item is the image grown by the
+// frame on every side.
+static void dibuja_boton_tipo(qdlog, qitem it)
+{
+    const mmn_t *m = bmc_ImagenDeItem(it);
+    if (it == NULL || m == NULL) return;
+    if (m->hbmp != NULL)
+        bmc_Dibuja(m, static_cast<int16_t>(it->ritem.left + 1 + DGCSM_GROSOR_MARCO),
+                   static_cast<int16_t>(it->ritem.top + 1 + DGCSM_GROSOR_MARCO));
+    const int16_t t = static_cast<int16_t>(it->id - DEF_TIPO0);
+    const BOOL marcado = t == s_def.tipo && disponible(t);
+    rect16_t r = it->ritem;
+    h_DibujaMarco3D(&r, marcado ? H_MARCO_HUNDIDO : H_MARCO_RESALTADO, DGCSM_GROSOR_MARCO);
+}
+
+// The item fitted to its image and grown by the frame.
+static void ajusta_con_marco(qitem it)
+{
+    const mmn_t *m = bmc_ImagenDeItem(it);
+    if (m == NULL) return;
+    bmc_AjustaItem(it, m);
+    rect16_t &r = it->ritem;
+    r.left = static_cast<int16_t>(r.left - DGCSM_GROSOR_MARCO);
+    r.top = static_cast<int16_t>(r.top - DGCSM_GROSOR_MARCO);
+    r.right = static_cast<int16_t>(r.right + DGCSM_GROSOR_MARCO);
+    r.bottom = static_cast<int16_t>(r.bottom + DGCSM_GROSOR_MARCO);
+    if (it->hWControl != NULL) dlg_MueveVentanaItem(it);
+}
+
+// The kind buttons become image buttons of the annotation menu's images.
+static void pon_botones_tipo(qdlog q, dlg_func_item_t f)
+{
+    for (int16_t t = 0; t < CSM_NUM_TIPOS; t++) {
+        qitem it = dlg_GetItem(q, static_cast<int16_t>(DEF_TIPO0 + t));
+        if (it == NULL || it->tipo != _UserItem) continue;
+        h_BotonImagen(q, it, DGCSM_MMN_ANOTACIONES, f, 0);
+        it->datos = reinterpret_cast<void *>(dibuja_boton_tipo);
+        ajusta_con_marco(it);
+    }
+}
+
+// The kind buttons: enabled when available (with the image of the kind,
+// else its disabled image five further on), the current one marked.
 static void muestra_botones_tipo(qdlog q)
 {
     for (int16_t t = 0; t < CSM_NUM_TIPOS; t++) {
         qitem it = dlg_GetItem(q, static_cast<int16_t>(DEF_TIPO0 + t));
         if (it == NULL) continue;
         const BOOL d = disponible(t);
+        if (bmc_ImagenDeItem(it) != NULL) {
+            bmc_ImagenItem(q, it, static_cast<int16_t>(d ? t : t + DGCSM_IMAGEN_DESHABILITADA));
+            ajusta_con_marco(it);
+        }
         dlg_HabilitaItem(it, d);
         dlg_MarcaItem(it, d && t == s_def.tipo);
         dlg_RedibujaItem(q, it);
@@ -452,6 +506,7 @@ static void muestra_tipo(qdlog q)
 static int16_t item_defecto(qdlog q, qitem it, qevt e)
 {
     const int16_t id = it->id;
+    if (e == NULL || e->tipo != _EVT_MOUSE || e->boton != '0') hlp_CierraVentanaAyuda();   // an action, not a hover
     if (id >= DEF_OPCION0 && id < DEF_OPCION0 + 5) {
         s_def.opcion = static_cast<int16_t>(id - DEF_OPCION0);
         muestra_tipo(q);
@@ -472,6 +527,8 @@ static int16_t item_defecto(qdlog q, qitem it, qevt e)
         snprintf(t, sizeof t, "%hu", s_def.escala);
         dlg_SetTextoItem(q, it, t);
     } else if (id >= DEF_TIPO0 && id < DEF_TIPO0 + CSM_NUM_TIPOS) {
+        if (it->tipo == _UserItem && !evt_EsClic(e)) return 1;   // the images take only a click
+        if (!disponible(static_cast<int16_t>(id - DEF_TIPO0))) return 1;
         escribe_valores();
         csm_pon_defecto_tipo_opcion(s_def.copia, static_cast<int16_t>(id - DEF_TIPO0), s_def.opcion);
         s_def.tipo = static_cast<int16_t>(id - DEF_TIPO0);
@@ -503,9 +560,16 @@ int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica)
     csm_defecto_tipo_opcion(s_def.copia, &s_def.tipo, &s_def.opcion);
     lee_valores();
     pon_todos(q, item_defecto);
+    pon_botones_tipo(q, item_defecto);
     dlg_MarcaItem(dlg_GetItem(q, DEF_LINEAS), FALSO);
     muestra_tipo(q);
-    const int16_t r = dlg_EjecutaDlogFunc(q, fin_defecto);
+    static const hlp_par_t ayudas[CSM_NUM_TIPOS] = {{DEF_TIPO0, DGCSM_AYUDA_TIPO0},
+                                                    {DEF_TIPO0 + 1, DGCSM_AYUDA_TIPO0 + 1},
+                                                    {DEF_TIPO0 + 2, DGCSM_AYUDA_TIPO0 + 2},
+                                                    {DEF_TIPO0 + 3, DGCSM_AYUDA_TIPO0 + 3},
+                                                    {DEF_TIPO0 + 4, DGCSM_AYUDA_TIPO0 + 4}};
+    hlp_AyudaDlog(q, ayudas, CSM_NUM_TIPOS, MSG_CATALOGO_ENTORNO);   // the kinds' names next to the pointer
+    const int16_t r = hlp_EjecutaDlogAyuda(q, fin_defecto);
     if (r > 0) {
         escribe_valores();
         csm_pon_defecto_tipo_opcion(s_def.copia, s_def.tipo, s_def.opcion);
@@ -515,6 +579,7 @@ int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica)
     libera(s_def.detalle);
     s_def.detalle = NULL;
     s_def.cosmetica = NULL;
+    hlp_LiberaAyuda(q);
     dlg_LiberaDlog(q);
     return r > 0 ? 1 : 0;
 }

@@ -25,12 +25,20 @@
 #define DGCSM_DLG_DETALLE 554
 #define DGCSM_DLG_ARCO 555
 #define DGCSM_ESCALA_MAX 2000
+// The kind buttons of dialog 189: images 0 to 4 of this file in the order
+// of the kinds, 5 to 9 the same disabled; a frame this wide around each.
+#define DGCSM_MMN_ANOTACIONES "/usr/VELK/BRALDEN/COSMETI.MMN"
+#define DGCSM_IMAGEN_DESHABILITADA 5
+#define DGCSM_GROSOR_MARCO 3
+#define DGCSM_AYUDA_TIPO0 1701   // the kinds' help texts, 1701 to 1705 of the environment catalog
 
 /* ---------------------------------------------------------------- defaults */
 
 // Dialog 189 on the record's defaults: 1 accepted (defecto holds the
 // choices), 0 cancelled (the record unchanged).
 int16_t dgcsm_DlogDefecto(cosmetica_t *cosmetica);
+// Tests: the dialog function of the next dialogs of this module (NULL: none).
+void dgcsm_PonFuncionDialogo(int16_t (*func)(struct dialogo_t *, struct evento_t *));
 // Picks a detail from the library; 1 and *nombre replaced when it differs
 // (ignoring case).  The current folder is kept.
 int16_t dgcsm_EligeDetalle(char **nombre);

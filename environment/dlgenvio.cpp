@@ -11,11 +11,15 @@
 #include "bucledlg.h"
 #include "dfenvio.h"
 #include "dlginfo.h"
+#include "dxcolor.h"
 #include "herram.h"
 #include "listaitm.h"
+#include "plat_fuente.h"
 #include "popupitm.h"
 #include "recurgen.h"
+#include "utildlg.h"
 #include "veassert.h"
+#include "zonas.h"
 #include "velkdir.h"
 #include "velkstr.h"
 
@@ -191,6 +195,27 @@ static void cambio_entrada(int16_t, int16_t lin, int16_t col, void *dato)
     s_sel->editado = 1;
 }
 
+// The cells of the selected entry's line: text colour 15 on colour 3; the
+// other lines as any list draws them.
+static void dibuja_celda_mail(qlista l, int16_t x, int16_t y, int16_t lin, int16_t col, int16_t, BOOL,
+                              const rect16_t *r)
+{
+    if (l == NULL || r == NULL) return;
+    if (s_sel == NULL || l->hdcAux == NULL || lin < 0 || static_cast<uint32_t>(lin) != mldir_seleccion(s_sel->mldir)) {
+        li_DibujaCeldaNormal(l->qitem, l, x, y, lin, col);
+        return;
+    }
+    plat_dc_t *dc = l->hdcAux;
+    plat_rect_t m = {r->left, r->top, r->right + 1, r->bottom + 1};
+    plat_dc_rellena_rect(dc, &m, pal_Brocha(dc, SMAIL_FONDO_SELECCION));
+    const char *texto = static_cast<const char *>(dato_entrada(l->qitem != NULL ? l->qitem->id : 0, lin, col));
+    const int16_t fx = d_FONTX();
+    plat_rect_t tr = {r->left + fx / 2, r->top + 4, r->right - (fx - fx / 2), r->bottom};
+    plat_dc_pon_modo_fondo(dc, PLAT_TRANSPARENT);
+    plat_dc_pon_color_texto(dc, pal_Color(SMAIL_TEXTO_SELECCION));
+    plat_dc_texto_rect(dc, texto, -1, &tr, PLAT_DT_LEFT | PLAT_DT_SINGLELINE);
+}
+
 static void rellena(qdlog q, bool alFinal)
 {
     mldir_t *m = s_sel->mldir;
@@ -199,6 +224,16 @@ static void rellena(qdlog q, bool alFinal)
     li_DefineLineas(lista, n, dato_entrada, cambio_entrada);
     if (n > 0) li_SetCeldaActual(lista, alFinal ? static_cast<int16_t>(n - 1) : static_cast<int16_t>(mldir_seleccion(m)), 0);
     llena_receptores(q, 4, m, false);
+}
+
+// Whenever the dialog is drawn the selected entry's line is the current one.
+static void dibuja_mail(qdlog q)
+{
+    qitem lista = dlg_GetItem(q, 5);
+    qlista l = li_Lista(lista);
+    if (s_sel == NULL || l == NULL || mldir_GetNumElementos(s_sel->mldir) == 0) return;
+    const int16_t sel = static_cast<int16_t>(mldir_seleccion(s_sel->mldir));
+    if (l->edlin != sel) li_SetCeldaActual(lista, sel, l->edcol >= 0 ? l->edcol : 0);
 }
 
 static int16_t item_lista_mail(qdlog q, qitem it, qevt)
@@ -247,6 +282,10 @@ int16_t smail_EditaDirectorio(mldir_t *mldir)
     rellena(q, false);
     dlg_SetFuncItem(dlg_GetItem(q, 4), item_pop_mail);
     dlg_SetFuncItem(dlg_GetItem(q, 5), item_lista_mail);
+    for (int16_t c = 0; c < 2; c++) li_SetFuncColumna(dlg_GetItem(q, 5), c, dibuja_celda_mail);
+    dlg_SetFuncDib(q, dibuja_mail);
+    dlg_ColocaItemDerecha(q, dlg_GetItem(q, 3), dlg_GetItem(q, 4), 1);
+    dlg_AlineaItem(q, dlg_GetItem(q, 0), dlg_GetItem(q, 2), 0, CIERTO);
     for (int16_t id = 6; id <= 8; id++) dlg_SetFuncItem(dlg_GetItem(q, id), item_botones_mail);
     int16_t r = dlg_EjecutaDlog(q);
     dlg_LiberaDlog(q);

@@ -21,6 +21,8 @@
 #define SENV_DIALOGO 2000
 #define DMOD_DIALOGO 1113
 #define SMAIL_DIALOGO 1
+#define SMAIL_TEXTO_SELECCION 15   // the selected entry's line in the list: this text colour
+#define SMAIL_FONDO_SELECCION 3    // on this background
 
 // The send choice for the job `ruta`: estado (include the secondary files)
 // in and out; non-zero to go on.  Writes the mail directory on acceptance;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dlginfo.h"
+#include "entunid.h"
 #include "bucledlg.h"
 #include "herram.h"
 #include "popupitm.h"
@@ -190,6 +191,7 @@ int16_t idn_DlogInternacional(internacional_t *internac, idn_func_idioma_t alCam
         conf_graba_internacional(internac);   // also after a cancel
         if (internac->idioma != idioma) {
             res_CambiaIdioma(-1, static_cast<int16_t>(internac->idioma));
+            ent_recarga_unidades();
             cambiado = 1;
             if (alCambiarIdioma != NULL) alCambiarIdioma();
         }

@@ -24,6 +24,7 @@
 #include "popupitm.h"
 #include "recurgen.h"
 #include "sonido.h"
+#include "utilbmp.h"
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkdir_lista.h"
@@ -592,6 +593,8 @@ static void prepara_dialogo(void)
         h_LlenaPopUp(s_dlg, dlg_GetItem(s_dlg, IT_UNIDADES), p.data(), static_cast<int16_t>(p.size()), sel, 4,
                      static_cast<int16_t>(std::min<size_t>(p.size(), 8)));
     dlg_SetFuncItem(dlg_GetItem(s_dlg, IT_UNIDADES), item_unidad);
+    qitem imagen = dlg_GetItem(s_dlg, IT_IMAGEN);
+    if (imagen != NULL && imagen->tipo == _UserItem) h_BotonImagen(s_dlg, imagen, DFICH_MMN_DISCO, NULL, 0);
     if (!dfich_ExisteProgramaCorreo()) muestra(IT_ENVIA, false);
     muestra(IT_SECUNDARIOS, false);
     dlg_MarcaRadioId(s_dlg, s_orden);

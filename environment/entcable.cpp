@@ -12,6 +12,8 @@
 #include "dxcfich.h"
 #include "dxcolor.h"
 #include "dxcop.h"
+#include "dlgeje.h"
+#include "lsdibujo.h"
 #include "entestad.h"
 #include "entorno.h"
 #include "entpant.h"
@@ -61,9 +63,21 @@ static double valor_tecleado(void)
 static void evento_referencias(int tecla) { rf_evento(static_cast<char>(tecla)); }
 static int evento_zoom(int tecla) { return mm_evento_zoom(static_cast<char>(tecla)); }
 
-static void vista_anterior(void)
+static void opcion_origen(int tecla) { ls_opcion_origen(tecla); }
+
+static int elige_eje(int giro_actual)
 {
-    if (mm_ventana_anterior()) ls_redibuja();
+    int16_t eje = static_cast<int16_t>(giro_actual >= 0 && giro_actual <= 2 ? giro_actual : 0);
+    return dlgeje_EligeEje(&eje) ? eje : -1;
+}
+
+static int captura_plantillas(int tecla, const punto_t *p, punto_t *resultado, punto_t *p1)
+{
+    const dxc_captura_t *c = dxc_captura(como_caracter(tecla), p, NULL, NULL);
+    if (c == NULL) return 0;
+    if (resultado != NULL) *resultado = c->punto;
+    if (p1 != NULL) *p1 = c->p1;
+    return c->tipo;
 }
 
 static void inicia_plantillas(int16_t con_dxf) { dxc_inicia(con_dxf ? CIERTO : FALSO); }
@@ -159,6 +173,31 @@ static void punto_origen(punto_t *p)
 
 static BOOL modo_zoom(void) { return ls_zoom_activo(); }
 
+static BOOL limites_totales(punto_t *pmin, punto_t *pmax, BOOL margen)
+{
+    return ls_limites_totales(pmin, pmax, margen ? 1 : 0);
+}
+
+// The screen channel takes the scales' new window.
+static void cambio_ventana(void)
+{
+    vplan_salida_t *s = vplpanta_pantalla_entorno();
+    esc_cambio_ventana_t gancho = esc_CambioVentana();
+    if (s != NULL && gancho != NULL) gancho(s, ZONA_PANTALLA);
+}
+
+static BOOL hay_ventana_plano(void) { return mui_UserItemActivo() != NULL; }
+
+static void redibuja_plano(void)
+{
+    if (mui_UserItemActivo() != NULL) mui_Redibuja(mui_UserItemActivo());
+}
+
+static void plano_a_limites(void)
+{
+    if (mui_UserItemActivo() != NULL) mui_AjustaVista(mui_UserItemActivo());
+}
+
 void entc_dibuja_zona(void)
 {
     if (bucle_GetHDC() != NULL) {
@@ -219,7 +258,13 @@ void entc_conecta(void)
     LLENA(mm_libera, mm_libera);
     LLENA(ls_redibuja, ls_redibuja);
     LLENA(ls_ventana_mitad, ls_ventana_mitad);
-    LLENA(ls_vista_anterior, vista_anterior);
+    LLENA(ls_vista_anterior, ls_vista_anterior);
+    LLENA(ls_dibuja_mapa, ls_dibuja_mapa);
+    LLENA(ls_ventana_total, ls_ventana_total);
+    LLENA(ls_opcion_origen, opcion_origen);
+    LLENA(ls_dos_puntos_giro, ls_dos_puntos_giro);
+    LLENA(dlgeje_EligeEje, elige_eje);
+    LLENA(dxc_captura, captura_plantillas);
     LLENA(dxc_inicia, inicia_plantillas);
     LLENA(dxc_termina, dxc_termina);
     LLENA(dxc_opciones, dxc_opciones);
@@ -246,8 +291,13 @@ void entc_conecta(void)
     if (s.zoom_off == NULL) s.zoom_off = ls_zoom_off;
     if (s.capturas_off == NULL) s.capturas_off = ls_capturas_off;
     if (s.pon_capturas_disponibles == NULL) s.pon_capturas_disponibles = ls_pon_capturas_disponibles;
-    if (s.dibuja_zona == NULL) s.dibuja_zona = entc_dibuja_zona;
+    if (s.dibuja_zona == NULL) s.dibuja_zona = ls_dibuja_zona;
     if (s.ventana_total == NULL) s.ventana_total = ent_ventana_total;
+    if (s.limites_totales == NULL) s.limites_totales = limites_totales;
+    if (s.cambio_ventana == NULL) s.cambio_ventana = cambio_ventana;
+    if (s.hay_ventana_plano == NULL) s.hay_ventana_plano = hay_ventana_plano;
+    if (s.redibuja_plano == NULL) s.redibuja_plano = redibuja_plano;
+    if (s.plano_a_limites == NULL) s.plano_a_limites = plano_a_limites;
     ente_registra(&s);
 
     // The modules' own hooks: the keyboard display, the undo dialog, the

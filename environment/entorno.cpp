@@ -24,12 +24,14 @@
 #include "entcable.h"
 #include "entestad.h"
 #include "entganch.h"
+#include "entunid.h"
 #include "entprox.h"
 #include "escalas.h"
 #include "vplpanta.h"
 #include "fuentes.h"
 #include "linestat.h"
 #include "linmens.h"
+#include "lsdibujo.h"
 #include "mensajes.h"
 #include "mmzoom.h"
 #include "micono.h"
@@ -238,9 +240,7 @@ void ent_inicia_graficos(const char *catalogo, int16_t normaHorm, int16_t normaA
                      static_cast<int16_t>(d_PANTX() + d_PANTXSIZE()),
                      static_cast<int16_t>(d_YSIZE() - (d_PANTY() + d_PANTYSIZE())), col_Colores.bgpant);
     td_modo_raton();
-    static BOOL unidades = FALSO;   // the unit names load once a run
-    if (!unidades) conv_inicia();
-    unidades = CIERTO;
+    ent_carga_unidades();
     if (s_WinProg.estado_entorno == 3) {
         comprueba_estado_graficos();
     } else {
@@ -415,6 +415,7 @@ void ent_reinicia(void)
     micono_reinicia();
     win_reinicia();
     entc_desconecta();
+    ls_reinicia_dibujo();
     ente_reinicia();
     vplpanta_cierra_entorno();
     normas_inicializadas = 0;

@@ -21,6 +21,7 @@
 #include "plat_base.h"
 
 struct punto_t;
+struct vplan_salida_t;
 
 typedef struct entx_ganchos_t {
     // --- keyboard coordinate entry ---
@@ -55,13 +56,19 @@ typedef struct entx_ganchos_t {
     void (*ls_registra_edicion_csm)(void);
     void (*ls_actualiza_detalles_csm)(void);
     void (*ls_libera_csm)(void);
+    // The annotations being edited drawn on a channel, and their extents
+    // (non-zero when they gave a box); empty: none.
+    void (*ls_dibuja_csm)(struct vplan_salida_t *salida);
+    int16_t (*ls_limites_csm)(struct vplan_salida_t *salida, double *xmin, double *ymin, double *xmax, double *ymax,
+                              int16_t margen);
     // --- DXF templates and snaps ---
     void (*dxc_inicia)(int16_t con_dxf);
     void (*dxc_termina)(void);
     void (*dxc_opciones)(void);
     void (*dxc_boton_capturas)(BOOL activas);
-    // Snap of p on the templates: kind 0 none, 1/5/6 the point, 2/3/4 p1.
-    int (*dxc_captura)(const struct punto_t *p, struct punto_t *resultado, struct punto_t *p1);
+    // Snap of p on the templates for the event's key: kind 0 none, 1/5/6
+    // the point, 2/3/4 p1.
+    int (*dxc_captura)(int tecla, const struct punto_t *p, struct punto_t *resultado, struct punto_t *p1);
     // --- environment configuration ---
     int (*cfe_DlogConfiguracion)(int16_t x, int16_t y, void (*tras_cambio)(void), void (*undo)(void),
                                  int (*tableta)(int));

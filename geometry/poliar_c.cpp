@@ -461,6 +461,18 @@ static BOOL s_antes(const Pt &v, const Pt &atras, const Pt &primero, const Pt &s
                                      segundo.y) < 0);
 }
 
+// The point that gives the direction in which outline w leaves the point v
+// at its vertex sig: sig itself, or the first vertex after it whose point is
+// not v's very point.  A meeting point met twice is doubled in its copy, and
+// a direction to the point itself would be no direction at all.
+static const Pt &s_rumbo(const Vertices &w, uint32_t sig, const Pt &v)
+{
+    uint32_t k = sig;
+    for (size_t paso = 1; paso < w.size() && w[k].x == v.x && w[k].y == v.y; paso++)
+        k = pcp_sig(k, w.size());
+    return w[k];
+}
+
 // Traces the piece that starts at vertex s of b's copy; FALSO when the walk
 // broke down (the piece is then dropped, and reported when the walk lost its
 // way).  A walk that comes to a vertex which an earlier piece took started
@@ -506,7 +518,8 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
             if (sv == s) {
                 if (!s_es_borde(T.tb[v]) ||
                     !(codigo_a == POLIG_DENTRO ||
-                      s_antes(T.b[v], T.b[pcp_ant(v, nb)], T.b[sv], T.a[su]))) {
+                      s_antes(T.b[v], T.b[pcp_ant(v, nb)], s_rumbo(T.b, sv, T.b[v]),
+                              s_rumbo(T.a, su, T.b[v])))) {
                     pieza->push_back(T.b[v]);
                     T.tb[v] = '*';
                     return CIERTO;
@@ -523,7 +536,8 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
                 cur = v;
             } else if (s_es_borde(codigo_b) && T.ta[u] == '*') {
                 cur = v;
-            } else if (s_antes(T.b[v], T.b[pcp_ant(v, nb)], T.b[sv], T.a[su])) {
+            } else if (s_antes(T.b[v], T.b[pcp_ant(v, nb)], s_rumbo(T.b, sv, T.b[v]),
+                               s_rumbo(T.a, su, T.b[v]))) {
                 en_b = FALSO;
                 cur = u;
             } else {
@@ -570,7 +584,8 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
                 cur = v;
             } else if (s_es_borde(codigo_a) && T.tb[v] == '*') {
                 cur = w;
-            } else if (s_antes(T.a[w], T.a[pcp_ant(w, na)], T.a[sw], T.b[sv])) {
+            } else if (s_antes(T.a[w], T.a[pcp_ant(w, na)], s_rumbo(T.a, sw, T.a[w]),
+                               s_rumbo(T.b, sv, T.a[w]))) {
                 en_b = CIERTO;
                 cur = v;
             } else {

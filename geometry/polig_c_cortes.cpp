@@ -31,7 +31,9 @@
 //      and its unpaired end;
 //   7. the tables are checked, the relation is read from the codes.
 // Inserting or removing a vertex renumbers every table entry above it, so
-// the tables stay valid at every step.
+// the tables stay valid at every step; while the edges are cut (step 3),
+// where thousands of points go in, the tables name the vertices instead and
+// are turned into indices once at the end.
 #define MODULO_FUENTE "polig_c (GEOM2D)"
 
 #include "polig_c_cortes.h"
@@ -55,11 +57,21 @@ typedef pcp_pt_t Pt;
 namespace {
 
 // A working copy: its vertices, their codes and its side of the tables.
+// While the edges are cut, thousands of points go in one by one, and
+// renumbering the table at each would cost a pass over it: the table then
+// holds a name of each vertex that never changes (its place in nombrado, the
+// points in the order they were made), and s_a_indices turns the names into
+// indices once the cutting is over.
 struct Copia {
     std::vector<Pt> p;
     std::vector<char> t;
     std::vector<uint32_t> c;
     std::vector<uint32_t> e;   // the edge of the polygon each vertex lies on (from its start)
+    BOOL por_nombre = FALSO;   // c holds names, not indices
+    std::vector<uint32_t> nombre;   // the name of each vertex, while por_nombre
+    std::vector<Pt> nombrado;       // the point of each name
+    std::vector<uint32_t> inicio;   // while por_nombre, if kept: the number of
+                                    // vertices on the polygon edges before each edge
 };
 
 struct Tablas {
@@ -171,21 +183,104 @@ static double s_distancia(const std::vector<Pt> &v, const Pt &q, uint32_t *verti
 // ---------------------------------------------------------------------------
 // Vertices and pairs of the working copies
 
+// Adds paso (1, or -1 as its unsigned form) to every index of the table
+// from desde up.  Without a branch: whether an entry moves is as good as
+// random, and the table is read once for every point inserted.
+static void s_renumera(std::vector<uint32_t> &tabla, uint32_t desde, uint32_t paso)
+{
+    uint32_t *e = tabla.data();
+    const size_t n = tabla.size();
+    size_t k = 0;
+    for (; k + 8 <= n; k += 8)   // blocks of a fixed size, which the compiler turns into vector code
+        for (size_t l = k; l < k + 8; l++)
+            e[l] += paso & (uint32_t)-(int32_t)(e[l] >= desde);
+    for (; k < n; k++)
+        e[k] += paso & (uint32_t)-(int32_t)(e[k] >= desde);
+}
+
+// What the table holds for vertex idx of the copy: idx, or its name.
+static uint32_t s_entrada(const Copia &c, uint32_t idx)
+{
+    if (!c.por_nombre)
+        return idx;
+    return idx < c.nombre.size() ? c.nombre[idx] : UINT32_MAX;
+}
+
+// The point of entry k of the copy's table.
+static const Pt &s_punto_de_entrada(const Copia &c, size_t k)
+{
+    const std::vector<Pt> &v = c.por_nombre ? c.nombrado : c.p;
+    return c.c[k] < v.size() ? v[c.c[k]] : v[0];
+}
+
+// The copy's table from then on holds names (it must be empty); with
+// inicios, the first vertex of each polygon edge is kept as well.
+static void s_a_nombres(Copia &c, BOOL inicios)
+{
+    c.por_nombre = CIERTO;
+    c.nombre.resize(c.p.size());
+    for (uint32_t k = 0; k < c.nombre.size(); k++)
+        c.nombre[k] = k;
+    c.nombrado = c.p;
+    if (!inicios)
+        return;
+    c.inicio.resize(c.p.size() + 1);
+    for (uint32_t k = 0; k < c.inicio.size(); k++)
+        c.inicio[k] = (uint32_t)(std::lower_bound(c.e.begin(), c.e.end(), k) - c.e.begin());
+}
+
+// Vertex pos of a copy whose table holds names went in (paso 1) or is about
+// to go (paso -1 as its unsigned form): the edges after its own start one
+// vertex later or earlier.
+static void s_mueve_inicios(Copia &c, uint32_t pos, uint32_t paso)
+{
+    if (c.inicio.empty())
+        return;
+    uint32_t *inicio = c.inicio.data();
+    const size_t n = c.inicio.size();
+    size_t k = (size_t)c.e[pos] + 1;
+    for (; k + 8 <= n; k += 8)   // blocks of a fixed size, as in s_renumera
+        for (size_t l = k; l < k + 8; l++)
+            inicio[l] += paso;
+    for (; k < n; k++)
+        inicio[k] += paso;
+}
+
+// The copy's table from then on holds indices again.
+static void s_a_indices(Copia &c)
+{
+    if (!c.por_nombre)
+        return;
+    std::vector<uint32_t> indice(c.nombrado.size(), UINT32_MAX);
+    for (uint32_t k = 0; k < c.nombre.size(); k++)
+        indice[c.nombre[k]] = k;
+    for (uint32_t &e : c.c)
+        e = e < indice.size() ? indice[e] : UINT32_MAX;
+    c.por_nombre = FALSO;
+    c.nombre.clear();
+    c.nombrado.clear();
+    c.inicio.clear();
+}
+
 static void s_inserta(Copia &c, uint32_t pos, const Pt &q, char codigo)
 {
     pos = (uint32_t)std::min<size_t>(pos, c.p.size());
     c.p.insert(c.p.begin() + pos, q);
     c.t.insert(c.t.begin() + pos, codigo);
     c.e.insert(c.e.begin() + pos, pos > 0 ? c.e[pos - 1] : 0);
-    for (uint32_t &e : c.c)
-        if (e >= pos)
-            e++;
+    if (c.por_nombre) {
+        c.nombre.insert(c.nombre.begin() + pos, (uint32_t)c.nombrado.size());
+        c.nombrado.push_back(q);
+        s_mueve_inicios(c, pos, 1);
+    } else {
+        s_renumera(c.c, pos, 1);
+    }
 }
 
 static void s_anyade_par(Tablas &T, uint32_t io, uint32_t ii)
 {
-    T.l[0].c.push_back(io);
-    T.l[1].c.push_back(ii);
+    T.l[0].c.push_back(s_entrada(T.l[0], io));
+    T.l[1].c.push_back(s_entrada(T.l[1], ii));
     const size_t num_cortes_tabla = T.l[0].c.size();
     ASERTO_TEXTO(T.l[1].c.size() == num_cortes_tabla,
                  "arr_GetNumElementos(corte_otro) == num_cortes_tabla");
@@ -202,8 +297,9 @@ static void s_borra_par(Tablas &T, size_t k)
 // last one back; -1 when there is none.
 static long s_busca(const Copia &c, uint32_t idx)
 {
+    const uint32_t buscada = s_entrada(c, idx);
     for (size_t k = c.c.size(); k-- > 0;)
-        if (c.c[k] == idx)
+        if (c.c[k] == buscada)
             return (long)k;
     return -1;
 }
@@ -214,15 +310,19 @@ static void s_quita(Tablas &T, int lado, uint32_t pos)
     Copia &c = T.l[lado];
     if (pos >= c.p.size())
         return;
+    const uint32_t entrada = s_entrada(c, pos);
     for (size_t k = c.c.size(); k-- > 0;)
-        if (c.c[k] == pos)
+        if (c.c[k] == entrada)
             s_borra_par(T, k);
+    if (c.por_nombre)
+        s_mueve_inicios(c, pos, (uint32_t)-1);
     c.p.erase(c.p.begin() + pos);
     c.t.erase(c.t.begin() + pos);
     c.e.erase(c.e.begin() + pos);
-    for (uint32_t &e : c.c)
-        if (e > pos)
-            e--;
+    if (c.por_nombre)
+        c.nombre.erase(c.nombre.begin() + pos);
+    else
+        s_renumera(c.c, pos + 1, (uint32_t)-1);
 }
 
 // Appends the pair (io, ii).  An index already used by an earlier pair gets a
@@ -252,7 +352,21 @@ static void s_anyade_par_unico(Tablas &T, uint32_t io, uint32_t ii, uint32_t *ot
 // ---------------------------------------------------------------------------
 // Table check
 
+static void s_comprueba_indices(const Tablas &T);
+
 static void s_comprueba_tablas(const Tablas &T)
+{
+    if (!T.l[0].por_nombre && !T.l[1].por_nombre) {
+        s_comprueba_indices(T);
+        return;
+    }
+    Tablas indices = T;
+    for (Copia &c : indices.l)
+        s_a_indices(c);
+    s_comprueba_indices(indices);
+}
+
+static void s_comprueba_indices(const Tablas &T)
 {
     const std::vector<uint32_t> &corte_obj = T.l[0].c, &corte_int = T.l[1].c;
     const size_t num_cortes_tabla = corte_obj.size();
@@ -416,7 +530,7 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
             continue;
         const long k = s_busca(X, e);
         const BOOL par_con_v = (BOOL)(k >= 0 && (size_t)k < Y.c.size() &&
-                                      pcp_iguales(Y.p[Y.c[(size_t)k]], Y.p[v]));
+                                      pcp_iguales(s_punto_de_entrada(Y, (size_t)k), Y.p[v]));
         const BOOL insertado_en_e = (BOOL)(Y.t[v] == POLIG_CORTE && s_busca(Y, v) < 0);
         if (!pcp_iguales(X.p[corte], X.p[e]) && !(insertado_en_e && k < 0))
             continue;
@@ -669,8 +783,12 @@ static std::vector<std::vector<uint32_t>> s_candidatos(const std::vector<Pt> &a,
 // (the copy's size when there is none).
 static uint32_t s_primero_del_lado(const Copia &c, uint32_t lado)
 {
+    if (!c.inicio.empty())
+        return lado < c.inicio.size() ? c.inicio[lado] : (uint32_t)c.p.size();
     return (uint32_t)(std::lower_bound(c.e.begin(), c.e.end(), lado) - c.e.begin());
 }
+
+static void s_corta_pares(Tablas &T);
 
 static void s_corta_lados(Tablas &T)
 {
@@ -678,68 +796,140 @@ static void s_corta_lados(Tablas &T)
     Copia &I = T.l[1];
     if (O.p.size() <= 1 || I.p.size() <= 1)
         return;
+    s_a_nombres(O, FALSO);
+    s_a_nombres(I, CIERTO);   // the walk over the intersector's pieces finds them by edge
+    s_corta_pares(T);
+    for (Copia &c : T.l)
+        s_a_indices(c);
+}
+
+// The edge pairs in order, each meeting recorded as it is found (the
+// tables hold names).
+static void s_corta_pares(Tablas &T)
+{
+    Copia &O = T.l[0];
+    Copia &I = T.l[1];
     const std::vector<std::vector<uint32_t>> candidatos = s_candidatos(O.p, I.p);
+    // The boxes of the intersector's polygon edges, widened by the box test's
+    // margin and by as much as a piece of an edge may stray from it.
+    // Each also keeps its line (unit normal and offset): a box that the line
+    // misses by more than the margin cannot meet any piece either.
+    struct Caja {
+        double x0, x1, y0, y1;
+        double nx, ny, c;
+    };
+    std::vector<Caja> cajas_int(I.p.size());
+    const double m = MARGEN_CAJA + MARGEN_CANDIDATO / 2.0;
+    // Along each polygon edge of the intersector, the coordinate that grows
+    // fastest from its start to its end: the edge's pieces follow one
+    // another along it (their points lie on the edge, or as near it as a
+    // point within the tolerance of a crossing), so the pieces that can meet
+    // a box form one run, found by halving and ended by the first piece
+    // that starts beyond the box.  Both bounds keep the margin of half the
+    // sweep's: a piece outside them fails the box test.
+    struct Eje {
+        BOOL en_x;
+        double signo;
+        double u(const Pt &q) const { return signo * (en_x ? q.x : q.y); }
+    };
+    std::vector<Eje> ejes_int(I.p.size());
+    for (uint32_t k = 0; k < I.p.size(); k++) {
+        const Pt &p = I.p[k], &q = I.p[pcp_sig(k, I.p.size())];
+        const double dx = q.x - p.x, dy = q.y - p.y, l = std::hypot(dx, dy);
+        const double nx = l > 0.0 ? -dy / l : 0.0, ny = l > 0.0 ? dx / l : 0.0;
+        cajas_int[k] = {std::min(p.x, q.x) - m, std::max(p.x, q.x) + m, std::min(p.y, q.y) - m,
+                        std::max(p.y, q.y) + m, nx, ny, nx * p.x + ny * p.y};
+        const BOOL en_x = (BOOL)(std::fabs(dx) >= std::fabs(dy));
+        ejes_int[k] = {en_x, (en_x ? dx : dy) >= 0.0 ? 1.0 : -1.0};
+    }
+    std::vector<uint32_t> lista;
     for (uint32_t i = 0; i < O.p.size(); i++) {
         // The edges of the intersector's copy in index order, as a walk over
         // all of them would meet them, but only the pieces of the polygon's
-        // edges that come near this edge's polygon edge: no other can pass
-        // the box test.  The pieces of one polygon edge are consecutive.
-        const std::vector<uint32_t> &lista = candidatos[O.e[i]];
-        size_t l = 0;
-        uint32_t j = lista.empty() ? (uint32_t)I.p.size() : s_primero_del_lado(I, lista[0]);
-        for (; j < I.p.size(); j++) {
-            while (l < lista.size() && lista[l] < I.e[j])
-                l++;
-            if (l == lista.size())
-                break;
-            if (lista[l] != I.e[j]) {
-                j = s_primero_del_lado(I, lista[l]) - 1;
-                continue;
+        // edges that come near this edge's polygon edge and whose box, as
+        // wide as any of its pieces can reach, meets this piece's: no other
+        // can pass the box test.  The pieces of one polygon edge are
+        // consecutive.  This piece only shrinks while it is cut, or grows by
+        // a point within the tolerance of it.
+        {
+            const Pt &a = O.p[i], &b = O.p[pcp_sig(i, O.p.size())];
+            const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+            const double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+            const double xc = (x0 + x1) / 2.0, yc = (y0 + y1) / 2.0;
+            const double sx = (x1 - x0) / 2.0, sy = (y1 - y0) / 2.0;
+            lista.clear();
+            for (const uint32_t k : candidatos[O.e[i]]) {
+                const Caja &c = cajas_int[k];
+                if (!(c.x1 >= x0 && c.x0 <= x1 && c.y1 >= y0 && c.y0 <= y1))
+                    continue;
+                const double dc = c.nx * xc + c.ny * yc - c.c;
+                if (std::fabs(dc) > std::fabs(c.nx) * sx + std::fabs(c.ny) * sy + m)
+                    continue;
+                lista.push_back(k);
             }
-            const size_t no = O.p.size(), ni = I.p.size();
-            const Pt a = O.p[i], b = O.p[pcp_sig(i, no)];
-            const Pt c = I.p[j], d = I.p[pcp_sig(j, ni)];
-            // Boxes apart: no meeting, whatever the lengths of the edges.
-            if (std::max(a.x, b.x) + MARGEN_CAJA < std::min(c.x, d.x) ||
-                std::max(c.x, d.x) + MARGEN_CAJA < std::min(a.x, b.x) ||
-                std::max(a.y, b.y) + MARGEN_CAJA < std::min(c.y, d.y) ||
-                std::max(c.y, d.y) + MARGEN_CAJA < std::min(a.y, b.y))
-                continue;
-            if (pcp_iguales(a, b))
-                break;
-            if (pcp_iguales(c, d) || pcp_lados_lejos(a, b, c, d))
-                continue;
-            segmento_t seg1, seg2;
-            int fin_o, fin_i;
-            s_corta(a, b, c, d, &seg1, &seg2, &fin_o, &fin_i);
-            if (fin_o >= 0) {
-                s_cruce_perdido(T, i, j, fin_o == 0 ? i : pcp_sig(i, no),
-                                fin_i == 0 ? j : pcp_sig(j, ni), {seg1.x3, seg1.y3});
+        }
+        BOOL parar = FALSO;
+        for (size_t l = 0; l < lista.size() && !parar; l++) {
+            const uint32_t lado = lista[l];
+            const Eje &eje = ejes_int[lado];
+            uint32_t j = s_primero_del_lado(I, lado);
+            {
+                // Past the pieces that end before the box's start.
+                const Pt &a = O.p[i], &b = O.p[pcp_sig(i, O.p.size())];
+                const double u0 = std::min(eje.u(a), eje.u(b)) - m;
+                while (j + 1 < I.p.size() && I.e[j + 1] == lado && eje.u(I.p[j + 1]) < u0)
+                    j++;
+            }
+            for (; j < I.p.size() && I.e[j] == lado; j++) {
+                const size_t no = O.p.size(), ni = I.p.size();
+                const Pt a = O.p[i], b = O.p[pcp_sig(i, no)];
+                const Pt c = I.p[j], d = I.p[pcp_sig(j, ni)];
+                if (eje.u(c) > std::max(eje.u(a), eje.u(b)) + m)
+                    break;   // this piece and the rest of the edge lie beyond the box
+                // Boxes apart: no meeting, whatever the lengths of the edges.
+                if (std::max(a.x, b.x) + MARGEN_CAJA < std::min(c.x, d.x) ||
+                    std::max(c.x, d.x) + MARGEN_CAJA < std::min(a.x, b.x) ||
+                    std::max(a.y, b.y) + MARGEN_CAJA < std::min(c.y, d.y) ||
+                    std::max(c.y, d.y) + MARGEN_CAJA < std::min(a.y, b.y))
+                    continue;
+                if (pcp_iguales(a, b)) {
+                    parar = CIERTO;
+                    break;
+                }
+                if (pcp_iguales(c, d) || pcp_lados_lejos(a, b, c, d))
+                    continue;
+                segmento_t seg1, seg2;
+                int fin_o, fin_i;
+                s_corta(a, b, c, d, &seg1, &seg2, &fin_o, &fin_i);
+                if (fin_o >= 0) {
+                    s_cruce_perdido(T, i, j, fin_o == 0 ? i : pcp_sig(i, no),
+                                    fin_i == 0 ? j : pcp_sig(j, ni), {seg1.x3, seg1.y3});
+                    if (T.enprueba)
+                        s_comprueba_tablas(T);
+                    continue;
+                }
+                const int n1 = std::clamp(seg1.numcortes, 0, 2);
+                const int n2 = std::clamp(seg2.numcortes, 0, 2);
+                if (n1 == 0 && n2 == 0)
+                    continue;
+                s_inserta_cortes(O, i, seg1, n1);
+                s_inserta_cortes(I, j, seg2, n2);
+                if (n1 > 0 && n2 > 0) {
+                    ASERTO(seg2.numcortes == 1 && seg1.numcortes == 1);
+                    if (n1 != 1 || n2 != 1)
+                        continue;   // left as inserted points, matched later
+                    if (pcp_iguales({seg1.x3, seg1.y3}, {seg2.x3, seg2.y3}))
+                        s_anyade_par(T, i + 1, j + 1);
+                    else
+                        s_solapa(T, i, j);
+                } else if (n1 > 0) {
+                    s_toca(T, 0, i, n1, j);
+                } else {
+                    s_toca(T, 1, j, n2, i);
+                }
                 if (T.enprueba)
                     s_comprueba_tablas(T);
-                continue;
             }
-            const int n1 = std::clamp(seg1.numcortes, 0, 2);
-            const int n2 = std::clamp(seg2.numcortes, 0, 2);
-            if (n1 == 0 && n2 == 0)
-                continue;
-            s_inserta_cortes(O, i, seg1, n1);
-            s_inserta_cortes(I, j, seg2, n2);
-            if (n1 > 0 && n2 > 0) {
-                ASERTO(seg2.numcortes == 1 && seg1.numcortes == 1);
-                if (n1 != 1 || n2 != 1)
-                    continue;   // left as inserted points, matched later
-                if (pcp_iguales({seg1.x3, seg1.y3}, {seg2.x3, seg2.y3}))
-                    s_anyade_par(T, i + 1, j + 1);
-                else
-                    s_solapa(T, i, j);
-            } else if (n1 > 0) {
-                s_toca(T, 0, i, n1, j);
-            } else {
-                s_toca(T, 1, j, n2, i);
-            }
-            if (T.enprueba)
-                s_comprueba_tablas(T);
         }
     }
 }

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -36,19 +37,30 @@ struct pcp_pt_t {
 typedef std::vector<pcp_pt_t> pcp_vertices_t;
 
 // --- points and indices ---
-inline BOOL pcp_iguales(const pcp_pt_t &a, const pcp_pt_t &b)
+// SON_IGUALES without the call where neither value is one that its check
+// reports (the largest doubles), which still go through it.
+inline BOOL pcp_iguales_valor(double a, double b)
 {
-    return (BOOL)(SON_IGUALES(a.x, b.x) && SON_IGUALES(a.y, b.y));
+    if (a == DBL_MAX || a == -DBL_MAX || b == DBL_MAX || b == -DBL_MAX)
+        return SON_IGUALES(a, b);
+    return (BOOL)(std::fabs(a - b) <= DEFMATH_TOLERANCIA);
 }
 
+inline BOOL pcp_iguales(const pcp_pt_t &a, const pcp_pt_t &b)
+{
+    return (BOOL)(pcp_iguales_valor(a.x, b.x) && pcp_iguales_valor(a.y, b.y));
+}
+
+// Both without a division in the common case: they sit in the innermost
+// loops of the cut tables.
 inline uint32_t pcp_sig(uint32_t i, size_t n)   // next vertex of n
 {
-    return (uint32_t)((i + 1) % n);
+    return i + 1 < n ? i + 1 : (uint32_t)((i + 1) % n);
 }
 
 inline uint32_t pcp_ant(uint32_t i, size_t n)   // previous vertex of n
 {
-    return (uint32_t)((i + n - 1) % n);
+    return i > 0 && i <= n ? i - 1 : (uint32_t)((i + n - 1) % n);
 }
 
 // --- vertices in and out of the typed array ---
@@ -126,12 +138,14 @@ inline BOOL pcp_lados_lejos(const pcp_pt_t &a, const pcp_pt_t &b, const pcp_pt_t
 // --- points against a polygon that does not change ---
 // The answer of lc_posicion_punto (boundary not inside) for many points of
 // one polygon.  The sides are listed in vertical strips, each side in every
-// strip that its x range, widened by PCP_MARGEN_SITUACION, meets; a point is
-// tested against the sides of its strip that reach down to it only.  Any
-// other side keeps clear of the point's vertical line or lies wholly above
-// the point, so it adds no crossing and cannot put the point on the
-// boundary; the sum of half crossings does not depend on the order of the
-// sides, so the answers are lc_posicion_punto's.  The polygon must outlive
+// strip that its x range, widened by PCP_MARGEN_SITUACION, meets, and within
+// a strip from the lowest side up; a point is tested against the sides of
+// its strip that reach down to it only, the strip's first ones.  Any other
+// side keeps clear of the point's vertical line or lies wholly above the
+// point, so it adds no crossing and cannot put the point on the boundary;
+// the sum of half crossings does not depend on the order of the sides, nor
+// does a point on the boundary of one of them, so the answers are
+// lc_posicion_punto's.  The polygon must outlive
 // the record and not change while it is used.
 #define PCP_TOL_POSICION 1e-6       // the point test's on-boundary distance (velkcont)
 #define PCP_MARGEN_SITUACION 1e-5   // a side this far from the vertical line cannot reach it
@@ -158,11 +172,24 @@ public:
         x0_ = xmin_ - 2.0 * PCP_MARGEN_SITUACION;
         const double ancho = (xmax_ - xmin_) + 4.0 * PCP_MARGEN_SITUACION;
         num_ = (int)std::clamp((double)n_, 1.0, 65536.0);
+        // The lowest point of each side less the margin: a side whose value
+        // is above a point's y lies wholly above it (a value that is no
+        // number goes first and is always tested).  The sides are listed in
+        // that order, so every strip is.
+        std::vector<double> bajo(n_);
+        std::vector<uint32_t> orden(n_);
+        for (size_t i = 0; i < n_; i++) {
+            const pcp_pt_t &P = v[(i + n_ - 1) % n_], &Q = v[i];
+            const double b = std::min(P.y, Q.y) - PCP_MARGEN_SITUACION;
+            bajo[i] = std::isnan(b) ? -HUGE_VAL : b;
+            orden[i] = (uint32_t)i;
+        }
+        std::sort(orden.begin(), orden.end(), [&](uint32_t a, uint32_t b) { return bajo[a] < bajo[b]; });
         paso_ = ancho / num_;
         inicio_.assign((size_t)num_ + 1, 0);
         for (int vuelta = 0; vuelta < 2; vuelta++) {
             std::vector<uint32_t> lleno(inicio_.begin(), inicio_.end() - 1);
-            for (size_t i = 0; i < n_; i++) {
+            for (const uint32_t i : orden) {
                 const pcp_pt_t &P = v[(i + n_ - 1) % n_], &Q = v[i];
                 const int c0 = columna(std::min(P.x, Q.x) - PCP_MARGEN_SITUACION);
                 const int c1 = columna(std::max(P.x, Q.x) + PCP_MARGEN_SITUACION);
@@ -179,6 +206,9 @@ public:
                 lados_.resize(inicio_.back());
             }
         }
+        bajo_.resize(lados_.size());
+        for (size_t e = 0; e < lados_.size(); e++)
+            bajo_[e] = bajo[lados_[e]];
     }
 
     int situacion(double x, double y) const
@@ -190,7 +220,7 @@ public:
             return PUNTO_EXTERIOR;
         const int c = columna(x);
         int numcortes_abajo = 0;
-        for (uint32_t e = inicio_[(size_t)c]; e < inicio_[(size_t)c + 1]; e++) {
+        for (uint32_t e = inicio_[(size_t)c]; e < inicio_[(size_t)c + 1] && !(bajo_[e] > y); e++) {
             const size_t i = lados_[e];
             const pcp_pt_t &P = v_[(i + n_ - 1) % n_], &Q = v_[i];
             if (std::fabs(P.x - Q.x) < PCP_TOL_POSICION && std::fabs(P.y - Q.y) < PCP_TOL_POSICION)
@@ -217,5 +247,6 @@ private:
     int num_ = 1;
     std::vector<uint32_t> inicio_;   // first entry of each strip, and the end
     std::vector<uint32_t> lados_;    // side indices, strip after strip
+    std::vector<double> bajo_;       // the lowest y of each listed side, less the margin
 };
 

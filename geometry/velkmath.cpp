@@ -385,6 +385,14 @@ static double s_ajusta_cruce(double v, double l)
     return v;
 }
 
+// prec_redondea(v, 1e-8), the same sum in the same order, with its precision
+// known here: the cut tables cut tens of thousands of edge pairs.
+static inline double s_redondea_corte(double v)
+{
+    const double prec = 1e-8;
+    return std::floor(v / prec + 0.5 + 1e-7) / (1.0 / prec);
+}
+
 void mt_corta_segmentos(segmento_t *seg1, segmento_t *seg2)
 {
     ASERTO(seg1 != NULL && seg2 != NULL);
@@ -432,8 +440,8 @@ void mt_corta_segmentos(segmento_t *seg1, segmento_t *seg2)
     alfa = s_ajusta_cruce(alfa, l1);
     beta = s_ajusta_cruce(beta, l2);
 
-    const double xc = prec_redondea(x1 + c1 * alfa, 1e-8);
-    const double yc = prec_redondea(y1 + s1 * alfa, 1e-8);
+    const double xc = s_redondea_corte(x1 + c1 * alfa);
+    const double yc = s_redondea_corte(y1 + s1 * alfa);
     if (xc == x1 && yc == y1)
         alfa = 0.;
     if (xc == x2 && yc == y2)

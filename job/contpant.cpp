@@ -296,18 +296,27 @@ void ip_espesores_lado(const obra_t *obra, uint16_t ngrupo, uint16_t lado, const
     *der = an->anchoDer[p] / 1000.0;
 }
 
-void ip_contornos_planta(const obra_t *obra, uint16_t npant, uint16_t indPlanta, contPant_t *cp)
+// The type of used wall npant and its plan origin and rotation.
+static const geo_t *situa_pantalla(const obra_t *obra, uint16_t npant, double *x0, double *y0, double *c, double *s)
 {
     const geoObra_t *go = obra->pantallas;
     ASERTO(npant < go->numGeoUsadas);
     const geoUsada_t *u = &go->geoUsada[npant];
-    const geo_t *tipo = &go->geoTipo[u->geoTipo];
-    ASERTO(indPlanta < geo_pantalla(tipo)->numPlantas);
     const pantUsada_t *pu = &u->pantUsada;
-    double c = cos(pu->giro), s = sin(pu->giro), px = 0.0, py = 0.0;
+    double px = 0.0, py = 0.0;
+    *c = cos(pu->giro);
+    *s = sin(pu->giro);
     cota_xy_punto(pu->punto, &obra->puntos->PunBase, &px, &py);
-    double x0 = px + pu->desplazamiento_x * c - pu->desplazamiento_y * s;
-    double y0 = py + pu->desplazamiento_x * s + pu->desplazamiento_y * c;
+    *x0 = px + pu->desplazamiento_x * *c - pu->desplazamiento_y * *s;
+    *y0 = py + pu->desplazamiento_x * *s + pu->desplazamiento_y * *c;
+    return &go->geoTipo[u->geoTipo];
+}
+
+void ip_contornos_planta(const obra_t *obra, uint16_t npant, uint16_t indPlanta, contPant_t *cp)
+{
+    double x0, y0, c, s;
+    const geo_t *tipo = situa_pantalla(obra, npant, &x0, &y0, &c, &s);
+    ASERTO(indPlanta < geo_pantalla(tipo)->numPlantas);
     ip_contornos(&tipo->SegBase, indPlanta, x0, y0, c, s, cp, FALSO);
 }
 
@@ -338,5 +347,133 @@ void ip_centro_gravedad(const obra_t *obra, uint16_t npant, uint16_t indPlanta, 
     contPant_t cp;
     ip_contornos_planta(obra, npant, indPlanta, &cp);
     ip_centro_gravedad_contornos(&cp, xg, yg);
+    ip_libera_contPant(&cp);
+}
+
+// ------------------------------------------------------ node-and-leg model
+
+// The corner where the line P-A offset wA to its left meets the line P-B
+// offset wB to its right (directions (c1, s1) and (c2, s2)); for parallel
+// legs P moved along the left normal of P-A by the larger thickness.
+static pto_pant_t esquina(double px, double py, double c1, double s1, double wA, double c2, double s2, double wB)
+{
+    double t = s1 * c2 - c1 * s2;
+    if (fabs(t) >= 1e-12) {
+        double a = -(wA + wB * (s1 * s2 + c1 * c2)) / t;
+        return pto_pant_t{px + wB * s2 + a * c2, py - wB * c2 + a * s2};
+    }
+    double w = fabs(wA) > fabs(wB) ? fabs(wA) : fabs(wB);
+    return pto_pant_t{px - w * s1, py + w * c1};
+}
+
+void ip_modelo_grupo(const obra_t *obra, uint16_t npant, uint16_t ngrupo, modeloPant_t *m)
+{
+    double x0, y0, c, s;
+    const geo_t *tipo = situa_pantalla(obra, npant, &x0, &y0, &c, &s);
+    const pantalla_t *pt = geo_pantalla(tipo);
+    ASERTO(pt->gpi <= ngrupo && ngrupo <= pt->gpf);
+    const cota_segmentos_t *sb = &tipo->SegBase;
+    m->numNudos = sb->puntos != NULL ? sb->puntos->numero : 0;
+    m->numLados = sb->numero;
+    m->nudo = (nudo_modelo_pant_t *)mem_calloc(m->numNudos > 0 ? m->numNudos : 1, sizeof(nudo_modelo_pant_t));
+    m->lado = (lado_modelo_pant_t *)mem_calloc(m->numLados > 0 ? m->numLados : 1, sizeof(lado_modelo_pant_t));
+
+    // Every leg in plan: its ends and thicknesses.
+    struct tramo_plan_t {
+        double xo, yo, xe, ye, c, s, izq, der;
+    };
+    tramo_plan_t *tp = (tramo_plan_t *)mem_calloc(m->numLados > 0 ? m->numLados : 1, sizeof(tramo_plan_t));
+    for (uint16_t l = 0; l < m->numLados; l++) {
+        tramo_plan_t &t = tp[l];
+        coloca(sb, sb->lista[l].origen.ind, x0, y0, c, s, &t.xo, &t.yo);
+        coloca(sb, sb->lista[l].extremo.ind, x0, y0, c, s, &t.xe, &t.ye);
+        double L = hypot(t.xe - t.xo, t.ye - t.yo);
+        ASERTO(L > 0.0);
+        t.c = L > 0.0 ? (t.xe - t.xo) / L : 1.0;
+        t.s = L > 0.0 ? (t.ye - t.yo) / L : 0.0;
+        ip_espesores_lado(obra, ngrupo, l, tipo, &t.izq, &t.der);
+    }
+
+    for (uint16_t P = 0; P < m->numNudos; P++) {
+        nudo_modelo_pant_t *n = &m->nudo[P];
+        uint16_t lados[2] = {0, 0}, cuenta = 0;
+        for (uint16_t l = 0; l < m->numLados && cuenta < 3; l++)
+            if (sb->lista[l].origen.ind == COTA_REF_BASE + P || sb->lista[l].extremo.ind == COTA_REF_BASE + P) {
+                if (cuenta < 2) lados[cuenta] = l;
+                cuenta++;
+            }
+        double px, py;
+        coloca(sb, COTA_REF_BASE + P, x0, y0, c, s, &px, &py);
+        *n = nudo_modelo_pant_t{px, py, 1.0, 0.0, 0.0, 0.0};
+        if (cuenta == 1) {   // a free end: a thin slice of the leg
+            const tramo_plan_t &t = tp[lados[0]];
+            BOOL o = sb->lista[lados[0]].origen.ind == COTA_REF_BASE + P;
+            double d = (t.izq - t.der) / 2.0, dentro = o ? 0.0005 : -0.0005;
+            n->x = px - d * t.s + dentro * t.c;
+            n->y = py + d * t.c + dentro * t.s;
+            n->cos = t.c;
+            n->sen = t.s;
+            n->largo = 0.001;
+            n->ancho = t.izq + t.der;
+        } else if (cuenta == 2) {   // a corner: the segment between its two face corners
+            double cl[2], sl[2], wi[2], wd[2];
+            for (int k = 0; k < 2; k++) {   // each leg as seen from P
+                const tramo_plan_t &t = tp[lados[k]];
+                BOOL o = sb->lista[lados[k]].origen.ind == COTA_REF_BASE + P;
+                cl[k] = o ? t.c : -t.c;
+                sl[k] = o ? t.s : -t.s;
+                wi[k] = o ? t.izq : t.der;
+                wd[k] = o ? t.der : t.izq;
+            }
+            pto_pant_t C1 = esquina(px, py, cl[0], sl[0], wi[0], cl[1], sl[1], wd[1]);
+            pto_pant_t C2 = esquina(px, py, cl[1], sl[1], wi[1], cl[0], sl[0], wd[0]);
+            double L = hypot(C1.x - C2.x, C1.y - C2.y);
+            double cc = L > 0.0 ? (C1.x - C2.x) / L : 1.0, ss = L > 0.0 ? (C1.y - C2.y) / L : 0.0;
+            n->x = (C1.x + C2.x) / 2.0;
+            n->y = (C1.y + C2.y) / 2.0;
+            n->cos = ss;
+            n->sen = -cc;
+            n->largo = 0.0;
+            n->ancho = L;
+        }
+    }
+
+    for (uint16_t l = 0; l < m->numLados; l++) {
+        const tramo_plan_t &t = tp[l];
+        lado_modelo_pant_t *ld = &m->lado[l];
+        ld->origen = (uint16_t)(sb->lista[l].origen.ind - COTA_REF_BASE);
+        ld->extremo = (uint16_t)(sb->lista[l].extremo.ind - COTA_REF_BASE);
+        double d = (t.izq - t.der) / 2.0;
+        ld->x1 = t.xo - d * t.s;
+        ld->y1 = t.yo + d * t.c;
+        ld->x2 = t.xe - d * t.s;
+        ld->y2 = t.ye + d * t.c;
+        ld->espesor = t.izq + t.der;
+    }
+    mem_free(tp);
+
+    // The face ends from the group's contours.
+    contPant_t cp;
+    ip_contornos_grupo(obra, npant, ngrupo, &cp);
+    for (uint16_t l = 0; l < m->numLados; l++) {
+        lado_modelo_pant_t *ld = &m->lado[l];
+        BOOL der = FALSO, izq = FALSO;
+        for (uint16_t i = 0; i < cp.numero; i++) {
+            const contorno_pant_t *k = &cp.contorno[i];
+            for (uint16_t j = 0; j < k->numero; j++) {
+                const vertice_pant_cont_t &v = k->vertice[j], &w = k->vertice[(j + 1) % k->numero];
+                if (!der && v.punto == ld->origen && w.punto == ld->extremo) {
+                    ld->derOrigen = pto_pant_t{v.x, v.y};
+                    ld->derExtremo = pto_pant_t{w.x, w.y};
+                    der = CIERTO;
+                } else if (!izq && v.punto == ld->extremo && w.punto == ld->origen) {
+                    ld->izqExtremo = pto_pant_t{v.x, v.y};
+                    ld->izqOrigen = pto_pant_t{w.x, w.y};
+                    izq = CIERTO;
+                }
+            }
+        }
+        ASERTO(der && izq);
+    }
     ip_libera_contPant(&cp);
 }

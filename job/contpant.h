@@ -10,6 +10,11 @@
 // the next vertex, the leg face it runs along (lado USHRT_MAX and
 // INTPANT_BORDE when it runs along none).  An empty set has numero 0 and a
 // NULL array.
+//
+// modeloPant_t is the node-and-leg model of a wall at a group: one node a
+// base point (a rectangle largo x ancho centred at x, y, turned to cos, sen)
+// and one entry a leg (its centre line, its four face ends, its thickness);
+// the caller frees its two arrays with mem_free.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +43,30 @@ typedef struct {
     contorno_pant_t *contorno;
 } contPant_t;
 
+typedef struct {
+    double x, y;
+} pto_pant_t;
+
+typedef struct {
+    double x, y;
+    double cos, sen;
+    double largo, ancho;   // along and across the direction
+} nudo_modelo_pant_t;
+
+typedef struct {
+    uint16_t origen, extremo;   // base points
+    double x1, y1, x2, y2;      // centre line
+    pto_pant_t izqOrigen, izqExtremo, derOrigen, derExtremo;
+    double espesor;
+} lado_modelo_pant_t;
+
+typedef struct {
+    uint16_t numNudos;          // the type's base points
+    uint16_t numLados;          // its legs
+    nudo_modelo_pant_t *nudo;
+    lado_modelo_pant_t *lado;
+} modeloPant_t;
+
 // The contours of a type's legs at wall floor indPlanta, placed in plan by
 // the rotation (c, s) about the origin (x0, y0).  enEdicion allows base
 // points without legs.
@@ -59,3 +88,6 @@ void ip_contornos_grupo(const struct obra_t *obra, uint16_t npant, uint16_t ngru
 void ip_perimetro_superficie(const struct obra_t *obra, uint16_t npant, uint16_t indPlanta, double *perimetro,
                              double *superficie);
 void ip_centro_gravedad(const struct obra_t *obra, uint16_t npant, uint16_t indPlanta, double *xg, double *yg);
+// The node-and-leg model of used wall npant in the plan of group ngrupo
+// (gpi <= ngrupo <= gpf), with the thicknesses of ip_espesores_lado.
+void ip_modelo_grupo(const struct obra_t *obra, uint16_t npant, uint16_t ngrupo, modeloPant_t *modeloPant);

@@ -7,6 +7,7 @@
 #include "fobra.h"
 
 #include "datmater.h"
+#include "geoobra.h"
 #include "obragrup.h"
 #include "piezas.h"
 #include "veassert.h"
@@ -83,6 +84,30 @@ planta_pilar_t *obtramo_planta_pilar(const pilar_t *pilar, uint16_t t)
     int ip;
     obtramo_planta_y_tramo(pilar, t, &ip, NULL);
     return &pilar->planta[ip < 0 ? 0 : ip];
+}
+
+calc_tramo_t *obtramo_calculo(const pilar_t *pilar, uint16_t t)
+{
+    int ip;
+    uint16_t tr;
+    obtramo_planta_y_tramo(pilar, t, &ip, &tr);
+    calc_pilar_t *c = ip < 0 ? pilar->calc : pilar->planta[ip].calc;
+    ASERTO_PUNTERO(c);
+    if (c == NULL) return NULL;
+    ASERTO(tr < c->numTramos);
+    return tr < c->numTramos ? &c->tramo[tr] : NULL;
+}
+
+tramo_result_t *obtramo_resultado(const pilar_t *pilar, uint16_t t)
+{
+    int ip;
+    uint16_t tr;
+    obtramo_planta_y_tramo(pilar, t, &ip, &tr);
+    result_pilar_t *r = ip < 0 ? pilar->result : pilar->planta[ip].result;
+    ASERTO_PUNTERO(r);
+    if (r == NULL) return NULL;
+    ASERTO(tr < r->numTramos);
+    return tr < r->numTramos ? &r->tramo[tr] : NULL;
 }
 
 // ---------------------------------------------------------------- levels
@@ -183,6 +208,12 @@ void obtramo_cota_superior_pilar(const obra_t *obra, const pilar_t *pilar, doubl
 void obtramo_cota_inferior_pilar(const obra_t *obra, const pilar_t *pilar, double *z)
 {
     *z = obra_cota_grupo(obra, pilar->gpi) + obi1_cota_definida(pilar->cota_inf_apoyo_gpi);
+}
+
+void obtramo_cota_base_pantalla(const obra_t *obra, const geoUsada_t *geoUsada, double *z)
+{
+    ASERTO(geoUsada->geoTipo < obra->pantallas->numGeoTipo);
+    *z = obra_cota_grupo(obra, geo_pantalla_tipo(obra->pantallas, geoUsada->geoTipo)->gpi);
 }
 
 // ---------------------------------------------------------------- buckling

@@ -20,6 +20,7 @@
 #include <cstdint>
 
 #include "obra.h"
+#include "pilares.h"
 
 double obi1_cota_definida(double cota);   // TRAMO_COTA_SIN_ASIGNAR reads as 0
 
@@ -33,6 +34,11 @@ void obtramo_siguiente(const pilar_t *pilar, uint16_t t, int *indPlanta, uint16_
                        uint16_t *tramoSig);
 // The storey record that holds span t (storey 0's for the start group).
 planta_pilar_t *obtramo_planta_pilar(const pilar_t *pilar, uint16_t t);
+// The calculation entry and the result of span t: those of the column's own
+// calc and result for a start-group span, else of its storey's, by the
+// span's index in its list; NULL when the job holds none.
+calc_tramo_t *obtramo_calculo(const pilar_t *pilar, uint16_t t);
+tramo_result_t *obtramo_resultado(const pilar_t *pilar, uint16_t t);
 
 // --- levels ---
 uint16_t obi1_tramos_de_pilar_en_planta(const obra_t *obra, const pilar_t *pilar, uint16_t planta);
@@ -48,6 +54,8 @@ void obtramo_cotas(const obra_t *obra, const pilar_t *pilar, uint16_t t, double 
                    double *cota_arriba, double *cota_superior);
 void obtramo_cota_superior_pilar(const obra_t *obra, const pilar_t *pilar, double *z);
 void obtramo_cota_inferior_pilar(const obra_t *obra, const pilar_t *pilar, double *z);
+// Level of the start group of a used shear wall's type.
+void obtramo_cota_base_pantalla(const obra_t *obra, const geoUsada_t *geoUsada, double *z);
 
 // --- buckling and bar length ---
 void obtramo_longitudes_pandeo(const obra_t *obra, const pilar_t *pilar, uint16_t t, double *Lx, double *Ly,

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <vector>
+#include <algorithm>
+#include <unordered_map>
 
 #include "dlginfo.h"
 #include "geoobra.h"
@@ -271,6 +273,125 @@ static void avisa(const obra_t *obra, const char *formato, const char *ref1, con
     cad_libera(planta);
 }
 
+// ---------------------------------------------------------------- pruning by boxes
+
+// Every overlap test above first rejects shapes whose extent boxes lie more
+// than the tolerance apart, so a pair whose elements' boxes (over both
+// floor indices) do not meet within it can never overlap: such pairs are
+// skipped without changing which overlap is found first.
+namespace {
+typedef struct {
+    double x0, y0, x1, y1;
+    bool valida;
+} caja_t;
+
+const double HOLGURA = SOLAPE_TOLERANCIA * 1.01;   // a hair over the tests' own, against rounding
+const double LADO_CELDA = 2.0;                     // metres
+const long MAX_CELDAS = 4096;                      // more cells: the element is a candidate everywhere
+}  // namespace
+
+static void amplia(caja_t *c, double x0, double y0, double x1, double y1)
+{
+    if (!c->valida) {
+        *c = {x0, y0, x1, y1, true};
+        return;
+    }
+    c->x0 = std::fmin(c->x0, x0);
+    c->y0 = std::fmin(c->y0, y0);
+    c->x1 = std::fmax(c->x1, x1);
+    c->y1 = std::fmax(c->y1, y1);
+}
+
+static void amplia_seccion(caja_t *c, const seccion_t *s)
+{
+    if (s->forma == FORMA_CIRCULO) amplia(c, s->cx - s->r, s->cy - s->r, s->cx + s->r, s->cy + s->r);
+    else if (s->forma == FORMA_RECTANGULO) {
+        double x0, x1, y0, y1;
+        caja(s->q.x, s->q.y, &x0, &x1, &y0, &y1);
+        amplia(c, x0, y0, x1, y1);
+    }
+}
+
+static void amplia_tramos(caja_t *c, const std::vector<cuadrilatero_t> &tramos)
+{
+    for (const cuadrilatero_t &t : tramos) {
+        double x0, x1, y0, y1;
+        caja(t.x, t.y, &x0, &x1, &y0, &y1);
+        amplia(c, x0, y0, x1, y1);
+    }
+}
+
+static bool cajas_se_tocan(const caja_t &a, const caja_t &b)
+{
+    return a.valida && b.valida && a.x0 - HOLGURA <= b.x1 && b.x0 - HOLGURA <= a.x1 && a.y0 - HOLGURA <= b.y1 &&
+           b.y0 - HOLGURA <= a.y1;
+}
+
+// The grid of cells that the elements' boxes cover; candidatos() gives, in
+// increasing order, the elements after t whose boxes meet t's.
+namespace {
+class Rejilla {
+public:
+    explicit Rejilla(const std::vector<caja_t> &cajas) : cajas_(cajas)
+    {
+        for (size_t t = 0; t < cajas.size(); t++) {
+            const caja_t &c = cajas[t];
+            if (!c.valida) continue;
+            long i0, i1, j0, j1;
+            if (!celdas(c, &i0, &i1, &j0, &j1) || (i1 - i0 + 1) * (j1 - j0 + 1) > MAX_CELDAS) {
+                grandes_.push_back(t);
+                continue;
+            }
+            for (long i = i0; i <= i1; i++)
+                for (long j = j0; j <= j1; j++) celda_[clave(i, j)].push_back(t);
+        }
+    }
+    std::vector<size_t> candidatos(size_t t, size_t desde) const
+    {
+        std::vector<size_t> r;
+        const caja_t &c = cajas_[t];
+        if (!c.valida) return r;
+        long i0, i1, j0, j1;
+        if (!celdas(c, &i0, &i1, &j0, &j1) || (i1 - i0 + 1) * (j1 - j0 + 1) > MAX_CELDAS) {
+            for (size_t u = desde; u < cajas_.size(); u++)
+                if (cajas_se_tocan(c, cajas_[u])) r.push_back(u);
+            return r;
+        }
+        for (long i = i0; i <= i1; i++)
+            for (long j = j0; j <= j1; j++) {
+                auto it = celda_.find(clave(i, j));
+                if (it == celda_.end()) continue;
+                for (size_t u : it->second)
+                    if (u >= desde) r.push_back(u);
+            }
+        for (size_t u : grandes_)
+            if (u >= desde) r.push_back(u);
+        std::sort(r.begin(), r.end());
+        r.erase(std::unique(r.begin(), r.end()), r.end());
+        r.erase(std::remove_if(r.begin(), r.end(), [&](size_t u) { return !cajas_se_tocan(c, cajas_[u]); }), r.end());
+        return r;
+    }
+
+private:
+    static bool celdas(const caja_t &c, long *i0, long *i1, long *j0, long *j1)
+    {
+        const double lim = 1e12;
+        double x0 = (c.x0 - HOLGURA) / LADO_CELDA, x1 = (c.x1 + HOLGURA) / LADO_CELDA;
+        double y0 = (c.y0 - HOLGURA) / LADO_CELDA, y1 = (c.y1 + HOLGURA) / LADO_CELDA;
+        if (!(std::fabs(x0) < lim && std::fabs(x1) < lim && std::fabs(y0) < lim && std::fabs(y1) < lim)) return false;
+        *i0 = (long)std::floor(x0);
+        *i1 = (long)std::floor(x1);
+        *j0 = (long)std::floor(y0);
+        *j1 = (long)std::floor(y1);
+        return true;
+    }
+    static long long clave(long i, long j) { return (long long)i * 4000037LL + j; }
+    const std::vector<caja_t> &cajas_;
+    std::unordered_map<long long, std::vector<size_t>> celda_;
+    std::vector<size_t> grandes_;
+};
+}  // namespace
+
 BOOL obra_hay_solapes_planta(const obra_t *obra, uint16_t p)
 {
     ASERTO(p >= 1 && p <= obra->numPlantas);
@@ -281,36 +402,53 @@ BOOL obra_hay_solapes_planta(const obra_t *obra, uint16_t p)
     const uint16_t np = obra->numPilares;
     const uint16_t nu = obra->pantallas != NULL ? obra->pantallas->numGeoUsadas : 0;
 
-    // Each element's shapes at q and at p, built once.
+    // Each element's shapes at q and at p, built once, and the box of both.
     std::vector<seccion_t> pil[2];
     std::vector<std::vector<cuadrilatero_t>> pan[2];
+    std::vector<caja_t> cajas((size_t)np + nu, caja_t{0, 0, 0, 0, false});
     for (int a = 0; a < 2; a++) {
-        for (uint16_t i = 0; i < np; i++) pil[a].push_back(seccion_pilar(obra, i, indices[a]));
-        for (uint16_t k = 0; k < nu; k++) pan[a].push_back(tramos_pantalla(obra, k, indices[a]));
+        for (uint16_t i = 0; i < np; i++) {
+            pil[a].push_back(seccion_pilar(obra, i, indices[a]));
+            amplia_seccion(&cajas[i], &pil[a].back());
+        }
+        for (uint16_t k = 0; k < nu; k++) {
+            pan[a].push_back(tramos_pantalla(obra, k, indices[a]));
+            amplia_tramos(&cajas[(size_t)np + k], pan[a].back());
+        }
     }
+    const Rejilla rejilla(cajas);
 
-    for (uint16_t i = 0; i < np; i++) {
-        for (uint16_t j = (uint16_t)(i + 1); j < np; j++)
-            for (const auto &par : pares)
-                if (solape_pilares(&pil[par[0]][i], &pil[par[1]][j])) {
-                    avisa(obra, "#674#", obra->pilar[i].ref, obra->pilar[j].ref, p);
-                    return CIERTO;
-                }
-        for (uint16_t k = 0; k < nu; k++)
-            for (const auto &par : pares)
-                if (solape_pilar_pantalla(&pil[par[0]][i], pan[par[1]][k])) {
-                    avisa(obra, "#931#", obra->pilar[i].ref, obra->pantallas->geoUsada[k].pantUsada.ref, p);
-                    return CIERTO;
-                }
-    }
+    // The pairs in their order: each column against the later columns, then
+    // against the walls; then each wall against the later walls.  The
+    // candidates come in increasing order, columns before walls.
+    for (uint16_t i = 0; i < np; i++)
+        for (size_t t : rejilla.candidatos(i, (size_t)i + 1)) {
+            if (t < np) {
+                const uint16_t j = (uint16_t)t;
+                for (const auto &par : pares)
+                    if (solape_pilares(&pil[par[0]][i], &pil[par[1]][j])) {
+                        avisa(obra, "#674#", obra->pilar[i].ref, obra->pilar[j].ref, p);
+                        return CIERTO;
+                    }
+            } else {
+                const uint16_t k = (uint16_t)(t - np);
+                for (const auto &par : pares)
+                    if (solape_pilar_pantalla(&pil[par[0]][i], pan[par[1]][k])) {
+                        avisa(obra, "#931#", obra->pilar[i].ref, obra->pantallas->geoUsada[k].pantUsada.ref, p);
+                        return CIERTO;
+                    }
+            }
+        }
     for (uint16_t k = 0; k < nu; k++)
-        for (uint16_t l = (uint16_t)(k + 1); l < nu; l++)
+        for (size_t t : rejilla.candidatos((size_t)np + k, (size_t)np + k + 1)) {
+            const uint16_t l = (uint16_t)(t - np);
             for (const auto &par : pares)
                 if (solape_pantallas(pan[par[0]][k], pan[par[1]][l])) {
                     avisa(obra, "#932#", obra->pantallas->geoUsada[k].pantUsada.ref,
                           obra->pantallas->geoUsada[l].pantUsada.ref, p);
                     return CIERTO;
                 }
+        }
     return FALSO;
 }
 

@@ -23,6 +23,11 @@
 //     wall places them: turned by giro with the offsets along the turned
 //     axes, then moved to the wall's point.
 // Every shape lies to the left of its first edge; the tolerance is 0.001 m.
+//
+// Pruning: every shape test rejects shapes whose extent boxes lie more than
+// the tolerance apart, so only the pairs whose boxes (over both floor
+// indices) meet are tested, found through a grid of 2 m cells; they are
+// still taken in the order above, and the first overlap is the same one.
 #pragma once
 
 #include <cstdint>

@@ -95,6 +95,14 @@ void tabcomp_estribos_vigas(int32_t norma, tabla_armado_t **tabla, const serie_d
 void tabcomp_piel(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, const char *titulo,
                   BOOL cimentacion, BOOL *cambios);
 
+// --- checks of the shear-wall tables ---
+#define TABPANT_PANTALLAS 1
+#define TABPANT_ESCALERAS 2
+// CIERTO (after its warning when avisar) at the first wrong entry of a
+// shear-wall table: with diametros a diameter outside the bar series of
+// steel acero; a pair of spacings neither of which divides the other.
+BOOL tabpant_comprueba_tabla(const tabla_armado_t *tabla, uint16_t acero, BOOL diametros, BOOL avisar, int tipo);
+
 // --- the job's tables in the main job file ---
 // Each table is stored with the diameter list of the material slot it
 // serves (and the kind and flags its builder takes); a table the job lacks

@@ -4,7 +4,9 @@
 #include "prueba_dialogo.h"
 
 #include "cfgentor.h"
+#include "dlgenvio.h"
 #include "dlginfo.h"
+#include "maildir.h"
 
 namespace {
 
@@ -86,6 +88,56 @@ TEST_F(Configuracion, CadaBotonHaceLoSuyoHastaCerrar)
     ASSERT_EQ(s_visibles.size(), 8u);
     for (int16_t i = 0; i <= 7; i++) EXPECT_TRUE(s_visibles[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(s_hecho, (std::vector<std::string>{"deshacer", "digitalizador 1", "planos", "detalles vacio"}));
+}
+
+// The mail directory dialog opened from button 4: it adds recipients, then
+// accepts or cancels.
+static int s_anyadir = 0;
+static int16_t s_fin = 1;
+static qdlog s_correo = nullptr;
+static int16_t guion_correo(qdlog d, qevt)
+{
+    if (d == s_correo || d->id != SMAIL_DIALOGO) return 1;
+    s_correo = d;
+    qitem mas = dlg_GetItem(d, 6);
+    for (int i = 0; i < s_anyadir; i++) mas->func(d, mas, nullptr);
+    s_esperando = false;
+    dlg_TerminaDlog(s_fin);
+    return 1;
+}
+
+TEST_F(Configuracion, DirectorioDeCorreoDesdeElBoton4)
+{
+    mldir_t *m = mldir_crea();
+    mldir_pon_receptor(m, 0, "Uno");
+    mldir_duplica_seleccion(m);
+    mldir_pon_receptor(m, 1, "Dos");
+    mldir_graba(m);
+    mldir_libera(m);
+    senv_PonFuncionDialogo(guion_correo);
+    struct {
+        const char *nombre;
+        int anyadir;
+        int16_t fin;
+        uint32_t quedan;
+    } casos[] = {
+        {"aceptado sin cambios", 0, 1, 2},   // read once: not doubled
+        {"uno anyadido y aceptado", 1, 1, 3},
+        {"anyadidos y cancelado", 2, 0, 3},
+    };
+    for (const auto &c : casos) {
+        s_anyadir = c.anyadir;
+        s_fin = c.fin;
+        s_correo = nullptr;
+        s_botones = {4, 0};
+        s_esperando = false;
+        cfe_DlogConfiguracion(CFE_CENTRADO, CFE_CENTRADO, nullptr, nullptr, nullptr);
+        EXPECT_NE(s_correo, nullptr) << c.nombre;
+        m = mldir_crea();
+        EXPECT_EQ(mldir_GetNumElementos(m), c.quedan) << c.nombre;
+        mldir_libera(m);
+    }
+    senv_PonFuncionDialogo(nullptr);
 }
 
 }  // namespace

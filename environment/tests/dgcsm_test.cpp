@@ -3,10 +3,14 @@
 // defaults dialogs, and cancelling that gives back what was given.
 #include <cstdlib>
 
+#include "ayuda.h"
 #include "dgcsm.h"
+#include "popupitm.h"
 #include "dlginfo.h"
 #include "prueba_anotac.h"
 #include "prueba_dialogo.h"
+#include "prueba_pixeles.h"
+#include "utilbmp.h"
 #include "velkstr.h"
 
 namespace {
@@ -214,6 +218,145 @@ TEST_F(DialogosAnotacion, ValoresPorDefecto)
     plat_entrada_tecla_con('A', PLAT_MOD_ALT);
     EXPECT_EQ(dgcsm_DlogDefecto(&vista), 1);
     EXPECT_EQ(s_cajas, 1);
+}
+
+struct BotonVisto {
+    int16_t nivel = -1;
+    BOOL habilitado = FALSO;
+    int negros = 0;            // black pixels of its image
+    plat_color_t esquina = 0;  // the frame's top-left pixel: light when raised, dark when sunk
+};
+static BotonVisto s_botones[2][CSM_NUM_TIPOS];
+static int s_ayudas = 0;   // kind buttons with a help text
+static int s_pasos = 0;
+
+static void mira_botones(qdlog q, BotonVisto *vistos)
+{
+    VistaDialogo v(q);
+    for (int t = 0; t < CSM_NUM_TIPOS; t++) {
+        qitem it = dlg_GetItem(q, static_cast<int16_t>(24 + t));
+        mmn_t *m = bmc_ImagenDeItem(it);
+        vistos[t].nivel = m != nullptr ? static_cast<int16_t>(m->nivel) : -1;
+        vistos[t].habilitado = dlg_ItemHabilitado(it);
+        vistos[t].negros = v.cuenta(it->ritem, PLAT_RGB(0, 0, 0));
+        vistos[t].esquina = v.en(it->ritem.left, it->ritem.top);
+    }
+}
+
+// Looks at the kind buttons, clicks the text button, looks again, accepts.
+static int16_t botones_tipo(qdlog q, qevt)
+{
+    if (s_pasos == 0) {
+        s_pasos = 1;
+        for (int t = 0; t < CSM_NUM_TIPOS; t++) s_ayudas += hlp_TieneAyuda(q, static_cast<int16_t>(24 + t)) ? 1 : 0;
+        mira_botones(q, s_botones[0]);
+        clic_en_item(q, dlg_GetItem(q, 24 + CSM_TEXTO_PUNTO));
+        plat_entrada_pausa(300);
+    } else if (s_pasos == 1 && plat_entrada_pendientes() == 0) {
+        s_pasos = 2;
+        mira_botones(q, s_botones[1]);
+        plat_entrada_tecla_con('A', PLAT_MOD_ALT);
+    }
+    return 1;
+}
+
+TEST_F(DialogosAnotacion, BotonesDeTipoConSusImagenes)
+{
+    csm_defecto_t defecto;
+    defecto.tipo = CSM_ACOTACION;
+    defecto.opcion = 2;
+    csm_entidad_t textos[1] = {{CSM_TEXTO_PUNTO, nullptr}};
+    cosmetica_t vista = {1, textos, &defecto};
+    s_pasos = 0;
+    s_ayudas = 0;
+    dgcsm_PonFuncionDialogo(botones_tipo);
+    const int16_t r = dgcsm_DlogDefecto(&vista);
+    dgcsm_PonFuncionDialogo(nullptr);
+    ASSERT_EQ(s_pasos, 2);
+    // a record of texts only: the other kinds show their disabled images, greyed
+    for (int t = 0; t < CSM_NUM_TIPOS; t++) {
+        const bool hay = t == CSM_TEXTO_PUNTO;
+        EXPECT_EQ(s_botones[0][t].nivel, hay ? t : t + DGCSM_IMAGEN_DESHABILITADA) << t;
+        EXPECT_EQ(s_botones[0][t].habilitado, hay ? CIERTO : FALSO) << t;
+        if (hay) EXPECT_GT(s_botones[0][t].negros, 20) << t;
+        else EXPECT_EQ(s_botones[0][t].negros, 0) << t;
+    }
+    // no kind is marked while the current one (dimension) is unavailable;
+    // the click makes text the kind, sunk in its frame
+    EXPECT_EQ(s_botones[0][CSM_TEXTO_PUNTO].esquina, s_botones[0][CSM_LINEA].esquina);
+    EXPECT_NE(s_botones[1][CSM_TEXTO_PUNTO].esquina, s_botones[1][CSM_LINEA].esquina);
+    EXPECT_EQ(s_botones[1][CSM_LINEA].esquina, s_botones[0][CSM_LINEA].esquina);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(defecto.tipo, CSM_TEXTO_PUNTO);
+    EXPECT_EQ(s_cajas, 0);
+    EXPECT_EQ(s_ayudas, CSM_NUM_TIPOS);
+}
+
+// Sets the pen, goes to the text kind and back to dimensions, then accepts.
+static int16_t cambia_tipos(qdlog q, qevt)
+{
+    if (s_pasos == 0) {
+        s_pasos = 1;
+        pop_SetSeleccion(q, 9, 3);
+        qitem pluma = dlg_GetItem(q, 9);
+        pluma->func(q, pluma, nullptr);
+        clic_en_item(q, dlg_GetItem(q, 24 + CSM_TEXTO_PUNTO));
+        plat_entrada_pausa(300);
+        clic_en_item(q, dlg_GetItem(q, 24 + CSM_ACOTACION));
+        plat_entrada_pausa(300);
+    } else if (s_pasos == 1 && plat_entrada_pendientes() == 0) {
+        s_pasos = 2;
+        plat_entrada_tecla_con('A', PLAT_MOD_ALT);
+    }
+    return 1;
+}
+
+TEST_F(DialogosAnotacion, CambiarDeTipoYVolverConservaLosValores)
+{
+    csm_defecto_t defecto;
+    defecto.tipo = CSM_ACOTACION;
+    defecto.opcion = 0;
+    defecto.valores[CSM_ACOTACION].pluma = 1;
+    defecto.valores[CSM_TEXTO_PUNTO].pluma = 2;
+    cosmetica_t vista = {0, nullptr, &defecto};
+    s_pasos = 0;
+    dgcsm_PonFuncionDialogo(cambia_tipos);
+    EXPECT_EQ(dgcsm_DlogDefecto(&vista), 1);
+    dgcsm_PonFuncionDialogo(nullptr);
+    EXPECT_EQ(s_pasos, 2);
+    EXPECT_EQ(defecto.tipo, CSM_ACOTACION);
+    EXPECT_EQ(defecto.valores[CSM_ACOTACION].pluma, 3);    // entered before the switch
+    EXPECT_EQ(defecto.valores[CSM_TEXTO_PUNTO].pluma, 2);  // the text kind's own
+    EXPECT_EQ(s_cajas, 0);
+}
+
+// Only the units and decimals of a dimension changed, then accepted.
+static int16_t solo_unidades(qdlog q, qevt)
+{
+    if (s_pasos == 0) {
+        s_pasos = 1;
+        pop_SetSeleccion(q, 5, 1);   // metres with 2 decimals
+        plat_entrada_pausa(300);
+        plat_entrada_tecla_con('A', PLAT_MOD_ALT);
+    }
+    return 1;
+}
+
+TEST_F(DialogosAnotacion, CambiarSoloLasUnidadesReescribeLaCota)
+{
+    int16_t pluma = 1, tam = 1, dec = 0, uni = 1, tipo = 0;   // 2.5 m shown as "250" cm
+    double *valor = nullptr;
+    s_pasos = 0;
+    dgcsm_PonFuncionDialogo(solo_unidades);
+    dgcsm_DlogCota(&pluma, &tam, &valor, 2.5, &dec, &uni, &tipo);
+    dgcsm_PonFuncionDialogo(nullptr);
+    EXPECT_EQ(s_pasos, 1);
+    EXPECT_EQ(uni, 0);
+    EXPECT_EQ(dec, 2);
+    ASSERT_NE(valor, nullptr);   // "2.50" is not "250": the dimension keeps a value of its own
+    EXPECT_DOUBLE_EQ(*valor, 2.5);
+    free(valor);
+    EXPECT_EQ(s_cajas, 0);
 }
 
 }   // namespace

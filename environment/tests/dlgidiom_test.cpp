@@ -4,8 +4,10 @@
 // still writes internac.ini and asks the application's check.
 #include "prueba_dialogo.h"
 
+#include "convers.h"
 #include "dlgidiom.h"
 #include "dlginfo.h"
+#include "entunid.h"
 #include "popupitm.h"
 
 namespace {
@@ -137,6 +139,46 @@ TEST_F(Internacional_, CancelarTambienGrabaYPreguntaALaAplicacion)
     EXPECT_EQ(s_vistos.size(), 2u);
     std::string ini = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/internac.ini"));
     EXPECT_NE(ini.find("Norma=3"), std::string::npos) << ini;
+}
+
+// The catalog's texts (count, then a zero, a 16-bit length and the bytes of each).
+static std::vector<std::string> textos_catalogo(const std::string &bytes)
+{
+    std::vector<std::string> t;
+    if (bytes.size() < 4) return t;
+    uint32_t n = 0;
+    for (int k = 0; k < 4; k++) n |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[static_cast<size_t>(k)])) << (8 * k);
+    size_t i = 4;
+    for (uint32_t j = 0; j < n && i + 3 <= bytes.size(); j++) {
+        size_t l = static_cast<uint8_t>(bytes[i + 1]) | static_cast<size_t>(static_cast<uint8_t>(bytes[i + 2])) << 8;
+        i += 3;
+        if (i + l > bytes.size()) break;
+        t.push_back(bytes.substr(i, l));
+        i += l;
+    }
+    return t;
+}
+
+TEST_F(Internacional_, OtroIdiomaRecargaLosNombresDeLasUnidades)
+{
+    std::vector<std::string> t = textos_catalogo(UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/ENTORNO.t01")));
+    ASSERT_GT(t.size(), 1180u);
+    ASSERT_EQ(t[1180], "t");   // tonnes, the unit of kind 1 in system 1
+    t[1180] = "tf";
+    catalogo("BRALDEN/ENTORNO", 2, t);
+    ent_carga_unidades();
+    ent_recarga_unidades();   // the names of language 1, whatever a test before left
+    Internacional.sistema_unidades = 1;
+    EXPECT_STREQ(conv_texto_unidad(1), "t");
+    internacional_t v = inicial();
+    s_turnos = {Turno{{{3, 1}}, -1}, Turno{{}, 0}};   // language 2, accepted
+    EXPECT_EQ(idn_DlogInternacional(&v, nullptr), 1);
+    EXPECT_STREQ(conv_texto_unidad(1), "tf");
+    // back in language 1 the names follow again
+    s_vistos.clear();
+    s_turnos = {Turno{{{3, 0}}, -1}, Turno{{}, 0}};
+    EXPECT_EQ(idn_DlogInternacional(&v, nullptr), 1);
+    EXPECT_STREQ(conv_texto_unidad(1), "t");
 }
 
 }  // namespace

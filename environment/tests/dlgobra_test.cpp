@@ -5,14 +5,18 @@
 // start folder.
 #include "prueba_cajas.h"
 #include "prueba_dialogo.h"
+#include "prueba_pixeles.h"
+#include "utilbmp.h"
 
 #include <chrono>
 #include <functional>
 
 #include "dfcopia.h"
 #include "dlginfo.h"
+#include "dxcolor.h"
 #include "dlgcopia.h"
 #include "dlgenvio.h"
+#include "listaitm.h"
 #include "maildir.h"
 #include "popupitm.h"
 #include <sys/stat.h>
@@ -384,6 +388,79 @@ TEST_F(DialogoObras, OtraUnidadYVueltaASuCarpeta)
     EXPECT_EQ(vuelta.size(), 3u);
 }
 
+TEST_F(DialogoObras, ImagenDelDisco)
+{
+    int16_t nivel = -1, ancho = 0;
+    int azules = 0;
+    s_guion = [&] {
+        qitem it = dlg_GetItem(s_visto, 14);
+        mmn_t *m = bmc_ImagenDeItem(it);
+        if (m == nullptr) return;
+        nivel = static_cast<int16_t>(m->nivel);
+        ancho = m->dimx;
+        VistaDialogo v(s_visto);
+        azules = v.cuenta(it->ritem, PLAT_RGB(0, 0, 255));   // the disk's body
+    };
+    ejecuta("\\OBRAS");
+    EXPECT_EQ(nivel, 0);
+    EXPECT_EQ(ancho, 32);
+    EXPECT_GT(azules, 200);
+}
+
+// The texts of the boxes shown, as they were laid out.
+static std::vector<std::string> s_textosCajas;
+static int16_t anota_caja(qdlog d, qevt e)
+{
+    infoDlog_t *r = static_cast<infoDlog_t *>(dlg_GetDatosExtraDlog(d));
+    if (d != s_caja && r != nullptr && r->ptxt != nullptr) s_textosCajas.push_back(r->ptxt);
+    return caja_responde(d, e);
+}
+
+TEST_F(DialogoObras, CarpetaQueNoSePuedeEntrarSeSustituyeConAviso)
+{
+    fs::create_directories(unidad.en("VIEJA"));
+    obra("VIEJA/DELTA", "En la vieja", 10);
+    s_textosCajas.clear();
+    di_PonObservador(anota_caja, nullptr);
+    std::string listada;
+    s_guion = [&] { listada = dlg_GetTextoItem(dlg_GetItem(s_visto, 0)); };
+    struct {
+        const char *nombre;
+        std::function<void()> prepara;
+        const char *pedida;
+        const char *listada;   // ends with it
+        int cajas;
+    } casos[] = {
+        {"la ultima carpeta", [] {}, "\\VACIA", "VIEJA", 0},
+        {"la ultima ya no existe: la pedida", [&] { fs::remove_all(unidad.en("VIEJA")); }, "\\OBRAS", "OBRAS", 1},
+        {"ni la ultima ni la pedida: la de inicio", [&] { fs::remove_all(unidad.en("OBRAS")); }, "\\NO_HAY", "", 1},
+    };
+    // a job opened in \VIEJA makes it the last folder
+    s_guion = [&] {
+        dfich_PonObraActual(busca("DELTA"));
+        dfich_PulsaBoton(7);
+    };
+    ASSERT_EQ(ejecuta("\\VIEJA"), DFICH_ABIERTA);
+    s_guion = [&] { listada = dlg_GetTextoItem(dlg_GetItem(s_visto, 0)); };
+    for (const auto &c : casos) {
+        c.prepara();
+        s_cajas = 0;
+        s_textosCajas.clear();
+        s_visto = nullptr;
+        listada.clear();
+        ejecuta(c.pedida);
+        EXPECT_EQ(s_cajas, c.cajas) << c.nombre;
+        const std::string fin = c.listada;
+        EXPECT_TRUE(listada.size() >= fin.size() && listada.compare(listada.size() - fin.size(), fin.size(), fin) == 0)
+            << c.nombre << ": " << listada;
+        if (c.cajas > 0 && !s_textosCajas.empty()) {
+            EXPECT_NE(s_textosCajas[0].find("VIEJA"), std::string::npos) << c.nombre << ": " << s_textosCajas[0];
+        }
+    }
+    di_PonObservador(responde, nullptr);
+    fs::create_directories(unidad.en("OBRAS"));
+}
+
 TEST_F(DialogoObras, EnPruebaEmpiezaEnSesionesDatos)
 {
     unidad.pon("VELKTEST", "1");
@@ -560,6 +637,69 @@ TEST_F(EnvioObras, CancelarElDirectorioDejaElFichero)
     mldir_graba(m);
     EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/MODEM/MAILDIR.CFG")), antes);
     mldir_libera(m);
+}
+
+TEST_F(EnvioObras, InformacionDeLaObraAEnviar)
+{
+    s_textosCajas.clear();
+    di_PonObservador(anota_caja, nullptr);
+    s_guionEnvio = [&](qdlog d) {
+        if (d->id != SENV_DIALOGO) return;
+        qitem info = dlg_GetItem(d, 10);
+        info->func(d, info, nullptr);
+        dlg_TerminaDlog(0);   // then nothing is sent
+    };
+    s_guion = [&] {
+        dfich_PonObraActual(busca("GAMMA"));
+        dfich_PulsaBoton(11);
+    };
+    ejecuta("\\OBRAS");
+    ASSERT_EQ(s_textosCajas.size(), 1u);
+    EXPECT_NE(s_textosCajas[0].find("GAMMA"), std::string::npos) << s_textosCajas[0];
+    EXPECT_EQ(s_textosCajas[0].find("OBRAS"), std::string::npos) << s_textosCajas[0];   // the base name alone
+    EXPECT_EQ(s_textosCajas[0].find(".Q8E"), std::string::npos) << s_textosCajas[0];
+    EXPECT_FALSE(fs::exists(unidad.en("recibida")));
+    di_PonObservador(responde, nullptr);
+}
+
+TEST_F(EnvioObras, DirectorioConLaLineaElegidaEnSusColores)
+{
+    mldir_t *m = mldir_crea();
+    mldir_pon_receptor(m, 0, "Uno");
+    mldir_duplica_seleccion(m);
+    mldir_pon_receptor(m, 1, "Dos");
+    mldir_pon_seleccion(m, 1);
+    int elegida = 0, elegidaTexto = 0, otra = 0;
+    int16_t lineaActual = -1;
+    rect16_t r0 = {}, r2 = {}, r3 = {}, r4 = {};
+    s_guionEnvio = [&](qdlog d) {
+        VistaDialogo v(d);
+        qlista l = li_Lista(dlg_GetItem(d, 5));
+        rect16_t c;
+        li_RectCeldaDlg(l, 1, 1, &c);   // the address of the selected entry
+        elegida = v.cuenta(c, pal_Color(SMAIL_FONDO_SELECCION));
+        elegidaTexto = v.cuenta(c, pal_Color(SMAIL_TEXTO_SELECCION));
+        li_RectCeldaDlg(l, 0, 1, &c);
+        otra = v.cuenta(c, pal_Color(SMAIL_FONDO_SELECCION));
+        r0 = dlg_GetItem(d, 0)->ritem;
+        r2 = dlg_GetItem(d, 2)->ritem;
+        r3 = dlg_GetItem(d, 3)->ritem;
+        r4 = dlg_GetItem(d, 4)->ritem;
+        li_SetCeldaActual(dlg_GetItem(d, 5), 0, 0);   // another line made current, then the dialog drawn
+        plat_ventana_invalida(d->hdlg, nullptr, CIERTO);
+        dlg_ProcesaMensajes(d);
+        lineaActual = l->edlin;
+        dlg_TerminaDlog(0);
+    };
+    EXPECT_EQ(smail_EditaDirectorio(m), 0);
+    mldir_libera(m);
+    EXPECT_GT(elegida, 100);
+    EXPECT_GT(elegidaTexto, 5);
+    EXPECT_EQ(otra, 0);
+    EXPECT_GT(r3.left, r4.right);   // the label right of the recipients
+    EXPECT_EQ(r3.top, r4.top);
+    EXPECT_EQ(r0.left, r2.left);    // accept under the frame's left edge
+    EXPECT_EQ(lineaActual, 1);      // the selected entry's line is the current one
 }
 
 }   // namespace

@@ -25,6 +25,8 @@
 //     modelo          print the lines drawn and whether undo / redo are possible
 //     marca NOMBRE    keep the lines as they are now under NOMBRE
 //     compara NOMBRE  print whether the lines are those kept under NOMBRE
+//     origen          print the status line's origin ("ninguno" when none)
+//     ventana         print the window shown (model units) and whether every line is in it
 //     espera_peticion wait (real time) until another start asks for the window
 //     # ...           a comment
 //
@@ -38,6 +40,7 @@
 // A session replayed from the session control file drives it instead of a
 // script: no script command runs and no question box answers itself, so
 // that only the recorded input reaches it.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +56,7 @@
 #include "entorno.h"
 #include "final.h"
 #include "linestat.h"
+#include "lsdibujo.h"
 #include "mensajes.h"
 #include "menutext.h"
 #include "micono.h"
@@ -66,6 +70,9 @@
 #include "punto.h"
 #include "sesion.h"
 #include "undoredo.h"
+#include "escalas.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
 #include "winprog.h"
 #include "zonas.h"
 
@@ -196,6 +203,27 @@ static int compara_modelo(void *guardado, void *dato, int32_t)
         if (a[i].x1 != b[i].x1 || a[i].y1 != b[i].y1 || a[i].x2 != b[i].x2 || a[i].y2 != b[i].y2) return 0;
     return 1;
 }
+// The model as the drawing zone shows it, and its extents (a twentieth more
+// on every side with the margin), merged with the box the environment hands in.
+static void dibuja_modelo(vplan_salida_t *s)
+{
+    vplan_atributos(s, VPLAN_NOCAMBIAR, 0, 1, 14, 0, VPLAN_NOCAMBIAR);
+    for (const linea_t &l : s_modelo) vplan_linea(s, l.x1, l.y1, l.x2, l.y2);
+}
+static int16_t limites_modelo(double *xmin, double *ymin, double *xmax, double *ymax, int16_t margen)
+{
+    if (s_modelo.empty()) return 0;
+    double a = s_modelo[0].x1, b = s_modelo[0].y1, c = a, d = b;
+    for (const linea_t &l : s_modelo) {
+        a = std::min({a, l.x1, l.x2}), b = std::min({b, l.y1, l.y2});
+        c = std::max({c, l.x1, l.x2}), d = std::max({d, l.y1, l.y2});
+    }
+    const double m = margen ? 0.05 * std::max(c - a, d - b) : 0.0;
+    *xmin = std::min(*xmin, a - m), *ymin = std::min(*ymin, b - m);
+    *xmax = std::max(*xmax, c + m), *ymax = std::max(*ymax, d + m);
+    return 1;
+}
+
 static int instala_modelo(void *nuevo, void *, int32_t, void *)
 {
     s_modelo = *static_cast<modelo_t *>(nuevo);
@@ -408,6 +436,22 @@ static void orden(const std::string &linea)
         auto m = s_marcas.find(texto);
         bool igual = m != s_marcas.end() && compara_modelo(&m->second, &s_modelo, TIPO_MODELO);
         printf("compara %s: %s\n", texto, igual ? "igual" : "distinto");
+    } else if (c == "origen") {
+        punto_t *p = ls_punto_origen();
+        if (p == NULL) {
+            printf("origen: ninguno\n");
+        } else {
+            printf("origen: %.3f %.3f\n", p->x, p->y);
+            p_libera(p);
+        }
+    } else if (c == "ventana") {
+        double x1, y1, x2, y2;
+        esc_GetVentanaMetros(&x1, &y1, &x2, &y2);
+        bool dentro = true;
+        for (const linea_t &l : s_modelo)
+            dentro = dentro && std::min(l.x1, l.x2) >= x1 && std::max(l.x1, l.x2) <= x2 && std::min(l.y1, l.y2) >= y1 &&
+                     std::max(l.y1, l.y2) <= y2;
+        printf("ventana: %.3f %.3f %.3f %.3f, modelo %s\n", x1, y1, x2, y2, dentro ? "dentro" : "fuera");
     } else if (c == "espera_peticion") {
         s_esperando_peticion = true;
     } else {
@@ -498,6 +542,7 @@ static int principal(int argc, char **argv)
     unre_registra_funciones(copia_modelo, destruye_modelo, compara_modelo, instala_modelo, NULL);
     ctrlm_usa_contexto_programa(1);
     ls_registra_info(NULL);
+    ls_registra_funciones_dibujo(dibuja_modelo, NULL, limites_modelo);
     const opcion_menu_t *const m[2] = {s_menu0, s_menu1};
     ctrlm_pon_menus(m);
     mens_pon_textos("Elija una opcion del menu", NULL, 7, 11);

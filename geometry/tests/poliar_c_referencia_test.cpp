@@ -470,3 +470,29 @@ TEST_F(Referencia_, AgujaCuyaBaseEsUnPuntoDelOtro)
                       {0.4241199912772538, 0.24811201425826601}};
     compara(a, b, 2e-5, "aguja");
 }
+
+TEST_F(Referencia_, VerticeDobladoEntreDosPuntosDelOtro)
+{
+    // a's edge crosses the two edges of b's narrow tip 6.5e-5 apart, within
+    // the tolerance of each other: the second crossing lies on a copy of the
+    // first in a's copy, one point paired with two points of b.  The walk
+    // used to take its turn towards that copy, a direction of no length,
+    // stay on b where it had to change outline and lose its way with a
+    // failed check.  The true intersection (2.85e-5) is below AREA_MINIMA:
+    // no piece, and no report.
+    const Puntos a = {{1.8377032447818955, 0.50069475935006813},
+                      {0.60189120303213317, 0.75290714360449762},
+                      {0.67366523096116704, 0.65748684965332582},
+                      {0.63916851530720853, 0.69771417437750582},
+                      {0.44623902512698155, -0.50838020071012413}};
+    const Puntos b = {{0.56078872216893672, 0.54748141990128174},
+                      {0.67676551648888739, 0.66278558790343978},
+                      {0.47037178596768081, 0.46210506565034387}};
+    const Referencia ref = referencia(a, b);
+    EXPECT_NEAR(suma(ref.areas), 2.85e-5, 1e-6);
+    for (int orden = 0; orden < 2; orden++) {
+        const Resultado r = orden ? interseca(b, a) : interseca(a, b);
+        EXPECT_EQ(r.informes, 0) << orden;
+        EXPECT_TRUE(r.areas.empty()) << orden;
+    }
+}

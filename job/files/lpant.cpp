@@ -49,6 +49,7 @@ FILE *lpant_abre(obra_t *obra)
     ASERTO(numPantallas == obra->pantallas->numGeoUsadas);
     ASERTO(numHipotesis == obcmb_numHipFrontTotal(obra->datosCalc));
     exige(numPantallas == obra->pantallas->numGeoUsadas, f);
+    exige(numHipotesis == obcmb_numHipFrontTotal(obra->datosCalc), f);   // the blocks are sized by it
     situa(f, 4, (uint64_t)numPantallas * 8u);   // the whole index is there
     return f;
 }
@@ -170,11 +171,13 @@ static void valores_nudo(const datosPant_t *d, BOOL fuerzas, uint16_t planta, ui
     int n = fuerzas ? 8 : 6;
     ASERTO(fabs(coef) > 0.);
     ASERTO(planta < d->numPlantas && hipotesis < numHipotesis);
+    ASERTO(numHipotesis == d->numHipotesis);
     const datos_planta_pant_t *dp = &d->datosPlanta[planta < d->numPlantas ? planta : 0];
     ASERTO(fila <= dp->numTriang_y && columna <= d->numTriang_x);
     const double *b = fuerzas ? dp->esf : dp->desp;
     ASERTO_PUNTERO(b);
-    if (b == NULL || planta >= d->numPlantas || hipotesis >= numHipotesis || fila > dp->numTriang_y ||
+    if (b == NULL || planta >= d->numPlantas || hipotesis >= numHipotesis || numHipotesis != d->numHipotesis ||
+        fila > dp->numTriang_y ||
         columna > d->numTriang_x) {
         for (int i = 0; i < n; i++) valores[i] = 0.0;
         return;

@@ -36,7 +36,7 @@ typedef struct {
     armado_t *armado;                // borrowed, or NULL
 } datos_planta_pant_t;
 
-typedef struct {
+typedef struct datosPant_t {
     double x1, y1, x2, y2;
     uint16_t numTriang_x;
     uint16_t numPlantas;

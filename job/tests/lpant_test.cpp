@@ -145,3 +145,18 @@ TEST_F(ResultadosPantallas, FicherosDanyadosSeRechazan)
             testing::ExitedWithCode(4), "P\\.DEP");
     }
 }
+
+// A file written for another set of hypotheses would have its blocks read
+// with the wrong size: refused, naming the file, before any leg is read.
+TEST_F(ResultadosPantallas, OtroNumeroDeHipotesisSeRechaza)
+{
+    pantalla_en_L();
+    escribe(prueba_fichero_dep((uint16_t)(numHip + 1), {fichero_L()}));
+    EXPECT_EXIT(
+        {
+            prueba_omite(5);
+            FILE *f = lpant_abre(&o);
+            lc_fclose(f);
+        },
+        testing::ExitedWithCode(4), "P\\.DEP");
+}

@@ -3,6 +3,7 @@
 // coefficients, and the usable bar length with an incompatible pair.
 #include "muros_prueba.h"
 
+#include "cpant.h"
 #include "obtramo.h"
 
 class TramosPilar : public ObraMuros {
@@ -146,4 +147,69 @@ TEST_F(TramosPilar, LongitudUtilConParIncompatible)
     EXPECT_DOUBLE_EQ(calculo_longitud_util_barra(&o, 7, &comp), 8.0 - 1.5);
     EXPECT_FALSE(comp);
     obtramo_registra_compatibilidad(NULL);
+}
+
+// A used wall's base level is its type's start group's: here group 3, five
+// floors of 3 m above the foundation.
+TEST_F(TramosPilar, CotaBaseDeUnaPantalla)
+{
+    for (uint16_t gpi : {0, 3}) {
+        void *d = NULL;
+        cpant_crea_pantalla(&d, &o);
+        pantalla_t *p = (pantalla_t *)d;
+        p->gpi = gpi;
+        p->gpf = 5;
+        obra_plantas_de_grupos(&o, gpi, 5, &p->primeraPlanta, &p->numPlantas);
+        const double xy[2][2] = {{0, 0}, {2, 0}};
+        const uint16_t tramos[1][2] = {{0, 1}};
+        geo_t g;
+        prueba_geo_pantalla(&g, xy, 2, tramos, 1, 100, 100, p);
+        geo_pon_tipo(o.pantallas, o.pantallas->numGeoTipo, &g, &o);
+    }
+    geoUsada_t u{};
+    double z;
+    u.geoTipo = 0;
+    obtramo_cota_base_pantalla(&o, &u, &z);
+    EXPECT_DOUBLE_EQ(z, o.cotaCim);
+    u.geoTipo = 1;
+    obtramo_cota_base_pantalla(&o, &u, &z);
+    EXPECT_DOUBLE_EQ(z, o.cotaCim + 5 * 3.0);
+}
+
+// Each span's calculation entry and result: the column's own records for
+// the start group, the storey's after, by the span's index in its list.
+TEST_F(TramosPilar, CalculoYResultadoDeCadaTramo)
+{
+    pilar_t &p = pilar(0, 9, {1, 3, 1}, 2);
+    p.calc = pilcalc_crea(2);
+    p.result = pires_crea(2);
+    for (uint16_t k = 0; k < 3; k++) {
+        p.planta[k].calc = pilcalc_crea(p.planta[k].tramos.numTramos);
+        p.planta[k].result = pires_crea(p.planta[k].tramos.numTramos);
+    }
+    struct {
+        uint16_t t;
+        int planta;
+        uint16_t tramo;
+    } casos[] = {{0, -1, 0}, {1, -1, 1}, {2, 0, 0}, {3, 1, 0}, {5, 1, 2}, {6, 2, 0}};
+    for (auto c : casos) {
+        calc_pilar_t *cp = c.planta < 0 ? p.calc : p.planta[c.planta].calc;
+        result_pilar_t *rp = c.planta < 0 ? p.result : p.planta[c.planta].result;
+        EXPECT_EQ(obtramo_calculo(&p, c.t), &cp->tramo[c.tramo]) << c.t;
+        EXPECT_EQ(obtramo_resultado(&p, c.t), &rp->tramo[c.tramo]) << c.t;
+    }
+    pilcalc_libera(p.calc);
+    p.calc = NULL;
+    con_informes_ = true;
+    ignora_informes(1);
+    EXPECT_EQ(obtramo_calculo(&p, 1), nullptr) << "a job without calculation data";
+    EXPECT_EQ(informes("(c) != NULL"), 1);
+    for (uint16_t k = 0; k < 3; k++) {
+        pilcalc_libera(p.planta[k].calc);
+        pires_libera_planta(p.planta[k].result, NULL);
+        p.planta[k].calc = NULL;
+        p.planta[k].result = NULL;
+    }
+    pires_libera(p.result, NULL, NULL);
+    p.result = NULL;
 }

@@ -254,4 +254,65 @@ TEST_F(SolapesObra, DosPantallasYUnaObraSinPlantas)
     obra_libera(&vacia);
 }
 
+TEST_F(SolapesObra, MuchosPilaresElPrimeroPorOrden)
+{
+    // A grid of 30 x 30 columns 1 m apart that do not meet; then A, which
+    // meets P700, and B, which meets P2 within the tolerance.  The pairs of
+    // column 2 come before those of column 700, whatever was inserted first.
+    auto rejilla = [&] {
+        char ref[16];
+        for (int n = 0; n < 900; n++) {
+            snprintf(ref, sizeof ref, "P%d", n);
+            pilar(ref, n % 30, n / 30, 0, 3, cuadrado_30);
+        }
+    };
+    rejilla();
+    BOOL hay = CIERTO;
+    EXPECT_TRUE(prueba(0, &hay).empty());
+    EXPECT_FALSE(hay);
+    pilar("A", 700 % 30 + 0.2, 700 / 30, 0, 3, cuadrado_30);
+    auto t = prueba(0, &hay);
+    EXPECT_TRUE(hay);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NE(t[0].find("P700 y A "), std::string::npos) << t[0];
+    pilar("B", 2 + 0.3005, 0, 0, 3, cuadrado_30);
+    t = prueba(0, &hay);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NE(t[0].find("P2 y B "), std::string::npos) << t[0];
+}
+
+TEST_F(SolapesObra, ElementosMuyLejanos)
+{
+    // Columns beyond the grid's cells are candidates of every element; the
+    // pair of lower index is still found first.
+    pilar("L3", 1e14, 0, 0, 3, cuadrado_30);
+    pilar("L1", 1e6, 1e6, 0, 3, cuadrado_30);
+    pilar("L4", 1e14 , 0.1, 0, 3, cuadrado_30);
+    pilar("L2", 1e6 + 0.2, 1e6, 0, 3, cuadrado_30);
+    BOOL hay = FALSO;
+    auto t = prueba(0, &hay);
+    EXPECT_TRUE(hay);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NE(t[0].find("L3 y L4 "), std::string::npos) << t[0];
+}
+
+TEST_F(SolapesObra, LaRejillaNoPierdePantallas)
+{
+    // A wall far out and a column on it; a column 1000 km away (beyond the
+    // grid's cells) overlapping another there.
+    for (int n = 0; n < 50; n++) {
+        char ref[16];
+        snprintf(ref, sizeof ref, "P%d", n);
+        pilar(ref, n * 2.0, 0, 0, 3, cuadrado_30);
+    }
+    pantalla("M1", 60, 60, 0, 0, 0);
+    pilar("Q", 60.5, 60.05, 0, 3, circulo_20);
+    BOOL hay = FALSO;
+    auto t = prueba(0, &hay);
+    EXPECT_TRUE(hay);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NE(t[0].find("Q y la pantalla M1 "), std::string::npos) << t[0];
+}
+
 }  // namespace
+

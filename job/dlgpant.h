@@ -1,0 +1,38 @@
+// dlgpant.h - the finite-element view of one leg of a shear wall: the
+// leg's results turned into the triangles, nodes and floor thicknesses the
+// walls subsystem's 2D results view shows.
+//
+// Mesh of a floor with nx x ny divisions (both even), b nodes below it:
+//
+//   row 2   b+6 --- b+7 --- b+8        node (row j, column k) is
+//            | \  1  | 0,1 / |           b + j (nx + 1) + k, at abscissa
+//   row 1   b+3 --- b+4 --- b+5          x1 + k L / nx and level
+//            | 0,0 / | \ 1,1 |           z1 + j (z2 - z1) / ny
+//   row 0   b+0 --- b+1 --- b+2
+//
+// Two triangles a cell; the diagonal runs bottom-left to top-right where
+// the row and column differ in parity, the other way where they agree, so
+// the diagonals alternate in both directions.  Each node carries, per solver
+// hypothesis in order, its 6 displacements and its 8 forces, unscaled.
+//
+// The arrays built belong to the caller: the triangles and nodes are freed
+// with arr_DestruirPunteros and their release operations (pantmef.h), the
+// thicknesses with arr_Destruir.
+#pragma once
+
+#include <cstdint>
+
+#include "lpant.h"
+#include "obra.h"
+#include "pantmef.h"
+
+// Reads leg lado of used wall pantalla, shows the view titled with the
+// wall's reference and the leg, and frees everything when it closes.
+void dlgpant_muestra(obra_t *obra, uint16_t pantalla, uint16_t lado);
+void dlgpant_malla(uint16_t numHipotesis, const datosPant_t *datosPant, array_t **triangulos, array_t **nudos,
+                   array_t **espesores);
+nudo_mef_t *dlgpant_nudo(uint16_t numHipotesis, const datosPant_t *datosPant, uint16_t planta, uint16_t fila,
+                         uint16_t columna, double x, double z);
+// posiciones: (row, column) of each corner; base: the nodes of the floors below.
+triangulo_mef_t *dlgpant_triangulo(const datosPant_t *datosPant, uint16_t planta, const double esquinas[3][2],
+                                   const uint16_t posiciones[3][2], uint32_t base);

@@ -1,0 +1,27 @@
+// chkobra_falso.h - what the job tests set of the services the checks
+// before calculation, the job switch and the restore call in later
+// subsystems (chkobra_falso.cpp, selobra_falso.cpp).
+//
+// Every stand-in is a weak definition: the subsystem's own, once it is
+// linked, takes its place.  Each call of a check is logged in
+// prueba_chk_llamadas with its name.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plat_base.h"
+
+extern std::vector<std::string> prueba_chk_llamadas;
+extern BOOL prueba_chk_tabla_pantalla_mal;  // tabpant_comprueba_tabla finds a wrong entry
+extern BOOL prueba_chk_norma_sismo_mal;     // the seismic code cannot be calculated
+extern BOOL prueba_chk_datos_sismo_mal;     // the seismic data are wrong
+// Levels spanned by each earth-pressure law, by index (lowest, highest).
+extern std::vector<std::pair<double, double>> prueba_chk_niveles_empujes;
+
+// The general data dialog of a new job: accepted with this name (none: cancelled).
+extern std::string prueba_dgdatgen_nombre;
+// The job the archive import builds: groups of one floor each.
+extern int prueba_importa_grupos;
+extern std::vector<std::string> prueba_importa_llamadas;   // the archive name and path of each import

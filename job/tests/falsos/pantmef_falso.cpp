@@ -1,0 +1,105 @@
+// pantmef_falso.cpp - the shear-wall leg design fills every reinforcement
+// record it is given (a fixed layout, the leg's x2 as its first horizontal
+// spacing) and records the call; the view hands its arguments to the test;
+// nodes, triangles and coefficient tables are counted while alive.
+#include "pantmef_falso.h"
+
+#include <cstdio>
+
+#include "armado2d.h"
+#include "velkspy.h"
+
+std::vector<std::string> prueba_armp_llamadas;
+std::function<void(const char *, array_t *, array_t *, array_t *, array_t *, double, double)> prueba_vista_mef;
+int prueba_coefs_vivos = 0;
+int prueba_mef_vivos = 0;
+
+void armp_dimensiona_lado(datosPant_t *d, obra_t *, coefs_comb_t *coefs)
+{
+    int armados = 0;
+    for (uint16_t p = 0; p < d->numPlantas; p++) {
+        armado_t *a = d->datosPlanta[p].armado;
+        if (a == NULL) continue;
+        armados++;
+        a->caraIzq = cara_armado_t{d->x2, 0.20, 1, 2};
+        a->caraDer = cara_armado_t{0.20, 0.10, 1, 2};
+        a->numRamas = 2;
+        a->indDiamTrans = 0;
+        a->sepHTrans = 0.20;
+        a->sepVTrans = 0.30;
+        a->error = 0;
+        a->factor = 1.0;
+    }
+    char buf[128];
+    snprintf(buf, sizeof buf, "%g %u %s %s %d%s", d->x2, (unsigned)d->numPlantas,
+             d->datosPlanta[0].desp != NULL ? "desp" : "-", d->datosPlanta[0].esf != NULL ? "esf" : "-", armados,
+             coefs != NULL && coefs->modo == 1 ? "" : " sin-coefs");
+    prueba_armp_llamadas.push_back(buf);
+}
+
+void dgmef2d_muestra(const char *titulo, array_t *triangulos, array_t *nudos, array_t *espesores, const datosCalc_t *,
+                     const datsismo_t *, array_t *nombres, double coseno, double seno, int32_t)
+{
+    if (prueba_vista_mef) prueba_vista_mef(titulo, triangulos, nudos, espesores, nombres, coseno, seno);
+}
+
+nudo_mef_t *esftrian_crea_nudo(uint16_t planta, int32_t, array_t *desp, array_t *esf, double x, double z, int32_t,
+                               int32_t)
+{
+    nudo_mef_t *n = (nudo_mef_t *)mem_calloc(1, sizeof(nudo_mef_t));
+    *n = nudo_mef_t{planta, desp, esf, x, z};
+    prueba_mef_vivos++;
+    return n;
+}
+
+triangulo_mef_t *esftrian_crea_triangulo(uint16_t planta, const double esquinas[3][2], const double medios[3][2],
+                                         const uint32_t nudos[3], void *)
+{
+    triangulo_mef_t *t = (triangulo_mef_t *)mem_calloc(1, sizeof(triangulo_mef_t));
+    t->planta = planta;
+    for (int i = 0; i < 3; i++) {
+        for (int j = 0; j < 2; j++) {
+            t->esquinas[i][j] = esquinas[i][j];
+            t->medios[i][j] = medios[i][j];
+        }
+        t->nudos[i] = nudos[i];
+    }
+    prueba_mef_vivos++;
+    return t;
+}
+
+void esftrian_libera_nudo(void *p)
+{
+    nudo_mef_t *n = (nudo_mef_t *)p;
+    arr_Destruir(n->desp);
+    arr_Destruir(n->esf);
+    mem_free(n);
+    prueba_mef_vivos--;
+}
+
+void esftrian_libera_triangulo(void *p)
+{
+    mem_free(p);
+    prueba_mef_vivos--;
+}
+
+// The solver hypotheses' combination coefficients: a marked block.
+void obcmb_crea_coefs_comb_front(int modo, const datosCalc_t *, const datsismo_t *, coefs_comb_t **coefs)
+{
+    *coefs = (coefs_comb_t *)mem_calloc(1, sizeof(coefs_comb_t));
+    (*coefs)->modo = modo;
+    prueba_coefs_vivos++;
+}
+
+void obcmb_libera_coefs_comb(coefs_comb_t **coefs)
+{
+    if (*coefs == NULL) return;
+    mem_free(*coefs);
+    *coefs = NULL;
+    prueba_coefs_vivos--;
+}
+
+uint16_t obcmb_numHipRealTotal(const datosCalc_t *datosCalc)
+{
+    return datosCalc != NULL ? datosCalc->numHipotesisRealEstaticas : 0;
+}

@@ -1,0 +1,97 @@
+// selobra_falso.cpp - stand-ins of the main job file's reader and writer,
+// of the general data dialog and of the archive import, for the tests of
+// the job switch and the restore.  All weak: the real ones take their place
+// once linked, and the tests hold with either (a job written by obra_graba
+// is read back by obra_lee; a missing file reads as none).
+//
+// The stand-in job file is a text file: "OBRA FALSA", the title, then the
+// floor count of every group, one a line.
+#include "chkobra_falso.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cotas.h"
+#include "entpil.h"
+#include "fobra.h"
+#include "obra.h"
+#include "obragrup.h"
+#include "velkdir.h"
+#include "velkio.h"
+#include "velkstr.h"
+
+#define DEBIL __attribute__((weak))
+#define MODULO_FUENTE "selobra_falso"
+
+std::string prueba_dgdatgen_nombre;
+int prueba_importa_grupos = 0;
+std::vector<std::string> prueba_importa_llamadas;
+
+static void anyade_grupo(obra_t *o, uint16_t n)
+{
+    for (uint16_t i = 0; i < n; i++) {
+        planta_t p{};
+        p.altura = 3.0;
+        p.horm_pilares_y_pantallas = o->horm_pilares_y_pantallas;
+        p.horm_adicional = o->horm_adicional;
+        p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
+        p.anchoVientoX = p.anchoVientoY = -1.0;
+        obra_inserta_planta(o, o->numPlantas, &p);
+    }
+    grupo_t g{};
+    g.numPlantas = n;
+    obra_inserta_grupo(o, o->numGrupos, &g);
+}
+
+DEBIL void obra_graba(struct obra_t *obra)
+{
+    prueba_chk_llamadas.push_back(std::string("graba ") + obra->nombre);
+    FILE *f = lc_fopen(obra->nombre, "wt", MODULO_FUENTE, __LINE__);
+    fprintf(f, "OBRA FALSA\n%s\n", obra->titulo_1 != NULL ? obra->titulo_1 : "");
+    for (uint16_t g = 0; g < obra->numGrupos; g++) fprintf(f, "%u\n", (unsigned)obra->grupo[g].numPlantas);
+    lc_fclose(f);
+}
+
+DEBIL BOOL obra_lee(struct obra_t *obra, obra_mostrar_fichero_t)
+{
+    prueba_chk_llamadas.push_back(std::string("lee ") + obra->nombre);
+    if (!vdir_existe_fichero(obra->nombre)) return FALSO;
+    FILE *f = lc_fopen(obra->nombre, "rt", MODULO_FUENTE, __LINE__);
+    char linea[256];
+    if (fgets(linea, sizeof linea, f) == NULL || strncmp(linea, "OBRA FALSA", 10) != 0) {
+        lc_fclose(f);
+        return FALSO;
+    }
+    if (fgets(linea, sizeof linea, f) != NULL) {
+        linea[strcspn(linea, "\r\n")] = '\0';
+        obra->titulo_1 = cad_duplica(linea);
+    }
+    unsigned n;
+    while (fscanf(f, "%u", &n) == 1) anyade_grupo(obra, (uint16_t)n);
+    lc_fclose(f);
+    return CIERTO;
+}
+
+DEBIL BOOL dgdatgen_dialogo(struct obra_t *obra, const char *)
+{
+    prueba_chk_llamadas.push_back("datos generales");
+    if (prueba_dgdatgen_nombre.empty()) return FALSO;
+    obra->nombre = cad_duplica(prueba_dgdatgen_nombre.c_str());
+    obra->titulo_1 = cad_duplica(("Titulo de " + prueba_dgdatgen_nombre).c_str());
+    return CIERTO;
+}
+
+DEBIL BOOL importa_obra_archivo(struct obra_t *obra, BOOL, const char *ruta_archivo)
+{
+    prueba_importa_llamadas.push_back(std::string(obra->nombre) + " " + ruta_archivo);
+    for (int g = 0; g < prueba_importa_grupos; g++) anyade_grupo(obra, 1);
+    if (obra->titulo_1 == NULL) obra->titulo_1 = cad_duplica(obra->nombre);
+    return CIERTO;
+}
+
+DEBIL void cota_reasigna_obra(cota_puntos_t *puntos, void *obra)
+{
+    prueba_chk_llamadas.push_back("reasigna");
+    puntos->propietario = obra;
+}

@@ -1,0 +1,262 @@
+// Tests of the shear-wall design run and of the finite-element view of a
+// leg: results created for every used wall and filled leg by leg through
+// both report routes, and the mesh, node numbering, values and title the
+// view is given.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "cpant.h"
+#include "dimpan.h"
+#include "dlgpant.h"
+#include "fichero_prueba.h"
+#include "geoobra.h"
+#include "obra_fixture.h"
+#include "obracond.h"
+#include "obrapath.h"
+#include "pantmef_falso.h"
+#include "prueba_dep.h"
+#include "velkdir.h"
+#include "velkio.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+namespace {
+std::string s_impreso;
+int imprime(const char *formato, ...)
+{
+    char buf[512];
+    va_list a;
+    va_start(a, formato);
+    int n = vsnprintf(buf, sizeof buf, formato, a);
+    va_end(a);
+    s_impreso += buf;
+    s_impreso += "|";
+    return n;
+}
+}  // namespace
+
+class PantallasCalculadas : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        prueba_obra_grupos(&o, {1, 1, 1, 1});
+        o.nombre = cad_duplica("/OBRAS/P.Q8E");
+        o.titulo_1 = cad_duplica("P");
+        vdir_crea_directorio("/OBRAS");
+        for (int i = 0; i < 3; i++) prueba_anyade_punto(o.puntos, 10.0 * i, 0.0);
+        numHip = obcmb_numHipFrontTotal(o.datosCalc);
+        prueba_armp_llamadas.clear();
+        s_impreso.clear();
+        prueba_vista_mef = nullptr;
+    }
+    void TearDown() override
+    {
+        obra_libera(&o);
+        EXPECT_EQ(prueba_coefs_vivos, 0);
+        EXPECT_EQ(prueba_mef_vivos, 0);
+        prueba_vista_mef = nullptr;
+        PruebaObra::TearDown();
+    }
+    // A type of the given points and legs on floors 1 to numPlantas, used
+    // once with the reference ref.
+    void pantalla(const double (*xy)[2], uint16_t n, const uint16_t (*tramos)[2], uint16_t nt, uint16_t gpf,
+                  const char *ref)
+    {
+        void *d = NULL;
+        cpant_crea_pantalla(&d, &o);
+        pantalla_t *p = (pantalla_t *)d;
+        p->gpi = 0;
+        p->gpf = gpf;
+        obra_plantas_de_grupos(&o, 0, gpf, &p->primeraPlanta, &p->numPlantas);
+        geo_t g;
+        prueba_geo_pantalla(&g, xy, n, tramos, nt, 150, 100, p);
+        uint16_t t = o.pantallas->numGeoTipo;
+        geo_pon_tipo(o.pantallas, t, &g, &o);
+        geoUsada_t u;
+        obra_pantusada_defecto(&o, &u);
+        u.geoTipo = t;
+        uint16_t i = obra_inserta_pantusada(&o, &u, (uint16_t)(1 + o.pantallas->numGeoUsadas));
+        obra_libera_geousada(&o, &u);
+        cad_libera(o.pantallas->geoUsada[i].pantUsada.ref);
+        o.pantallas->geoUsada[i].pantUsada.ref = cad_duplica(ref);
+    }
+    void dos_pantallas()
+    {
+        const double L[3][2] = {{0, 0}, {2, 0}, {2, 3}};
+        const uint16_t tL[2][2] = {{0, 1}, {1, 2}};
+        pantalla(L, 3, tL, 2, 3, "A");
+        const double R[2][2] = {{0, 0}, {0, 4}};
+        const uint16_t tR[1][2] = {{0, 1}};
+        pantalla(R, 2, tR, 1, 2, "B");
+    }
+    static PruebaPantallaDep fichero(uint16_t lados, uint16_t plantas, uint16_t numHip, uint16_t nty = 2)
+    {
+        PruebaPantallaDep w;
+        w.numLados = lados;
+        w.numPlantas = plantas;
+        w.registro.resize(plantas);
+        for (uint16_t p = 0; p < plantas; p++)
+            for (uint16_t l = 0; l < lados; l++)
+                w.registro[p].push_back(prueba_registro_dep(p, l, numHip, 2, nty, 3.0 * p, 3.0 * p + 3));
+        return w;
+    }
+    void escribe(const std::string &bytes)
+    {
+        char *r = opath_fichero_obra_tmp(o.nombre, ".DEP");
+        prueba_escribe(r, bytes);
+        cad_libera(r);
+    }
+    obra_t o;
+    uint16_t numHip = 0;
+};
+
+TEST_F(PantallasCalculadas, CadaPantallaRecibeSusArmadosRellenos)
+{
+    dos_pantallas();
+    escribe(prueba_fichero_dep(numHip, {fichero(2, 3, numHip), fichero(1, 2, numHip)}));
+    o.con_resultados = CIERTO;
+    dimpan_dimensiona(&o, NULL, imprime);
+    EXPECT_EQ(s_impreso, "Dimensionado de pantallas|Pantalla 1 (A)|Pantalla 2 (B)|");
+    // Legs in order, forces without displacements, every floor's record linked.
+    std::vector<std::string> esperadas{"2 3 - esf 3", "3 3 - esf 3", "2 2 - esf 2"};
+    EXPECT_EQ(prueba_armp_llamadas, esperadas);
+    const uint16_t lados[2] = {2, 1}, plantas[2] = {3, 2};
+    for (uint16_t i = 0; i < 2; i++) {
+        const result_pantalla_t *r = o.pantallas->geoUsada[i].pantUsada.result;
+        ASSERT_NE(r, nullptr);
+        for (uint16_t p = 0; p < plantas[i]; p++) {
+            ASSERT_EQ(arr_GetNumElementos(r->planta[p]), lados[i]);
+            for (uint16_t l = 0; l < lados[i]; l++) {
+                const armado_t *a = (const armado_t *)arr_GetPuntero(r->planta[p], l);
+                EXPECT_EQ(a->caraIzq.separacionH, 2.0 + l) << "filled from its own leg";
+                EXPECT_EQ(a->numRamas, 2);
+            }
+        }
+    }
+}
+
+TEST_F(PantallasCalculadas, SinPantallasSoloLaCabeceraYConVentanaDeProgreso)
+{
+    escribe(prueba_fichero_dep(numHip, {}));
+    o.con_resultados = CIERTO;
+    dimpan_dimensiona(&o, NULL, imprime);
+    EXPECT_EQ(s_impreso, "Dimensionado de pantallas|");
+    EXPECT_TRUE(prueba_armp_llamadas.empty());
+    dimpan_dimensiona(&o, NULL, NULL);   // nothing reported, nothing to design
+    o.con_resultados = FALSO;
+    s_impreso.clear();
+
+    // A progress report: the heading as a complete line, each wall as a
+    // temporary line that the next blanks.
+    dos_pantallas();
+    escribe(prueba_fichero_dep(numHip, {fichero(2, 3, numHip), fichero(1, 2, numHip)}));
+    o.con_resultados = CIERTO;
+    FILE *log = lc_fopen("/OBRAS/PROG.LOG", "wb", "prueba", __LINE__);
+    progreso_t *prg = prg_crea(0, NULL, "Armado", 5, 60, FALSO, CIERTO, log, FALSO, FALSO);
+    dimpan_dimensiona(&o, prg, NULL);
+    prg_fin(prg);
+    std::string t;
+    FILE *lf = lc_fopen("/OBRAS/PROG.LOG", "rb", "prueba", __LINE__);
+    for (int ch; (ch = fgetc(lf)) != EOF;) t.push_back((char)ch);
+    lc_fclose(lf);
+    EXPECT_EQ(s_impreso, "");
+    EXPECT_NE(t.find("Dimensionado de pantallas\r\nPantalla 1 (A)\r"), std::string::npos) << t;
+    EXPECT_NE(t.find("\rPantalla 2 (B)"), std::string::npos) << t;
+    EXPECT_EQ(prueba_armp_llamadas.size(), 3u);
+}
+
+TEST_F(PantallasCalculadas, ArgumentosProhibidos)
+{
+    dos_pantallas();
+    escribe(prueba_fichero_dep(numHip, {fichero(2, 3, numHip), fichero(1, 2, numHip)}));
+    o.con_resultados = CIERTO;
+    dimpan_crea_resultados(&o.pantallas->geoUsada[0].pantUsada, &o.pantallas->geoTipo[0]);
+    ignora_informes(1);
+    dimpan_crea_resultados(&o.pantallas->geoUsada[0].pantUsada, &o.pantallas->geoTipo[0]);
+    EXPECT_EQ(informes("pu->result == NULL"), 1);
+    FILE *log = lc_fopen("/OBRAS/PROG.LOG", "wb", "prueba", __LINE__);
+    progreso_t *prg = prg_crea(0, NULL, "Armado", 5, 60, FALSO, CIERTO, log, FALSO, FALSO);
+    cpant_libera_result(&o.pantallas->geoUsada[0].pantUsada, geo_pantalla_usada(o.pantallas, 0));
+    ignora_informes(1);
+    dimpan_dimensiona(&o, prg, imprime);
+    EXPECT_EQ(informes("progreso == NULL || func_printf == NULL"), 1);
+    EXPECT_EQ(s_impreso, "") << "the window wins";
+    prg_fin(prg);
+}
+
+// The view of leg 1 of wall A: three floors of 2 x 2 divisions.
+TEST_F(PantallasCalculadas, VistaDeUnLado)
+{
+    dos_pantallas();
+    escribe(prueba_fichero_dep(numHip, {fichero(2, 3, numHip), fichero(1, 2, numHip)}));
+    o.con_resultados = CIERTO;
+    for (uint16_t i = 0; i < 2; i++) dimpan_crea_resultados(&o.pantallas->geoUsada[i].pantUsada, &o.pantallas->geoTipo[o.pantallas->geoUsada[i].geoTipo]);
+    bool vista = false;
+    prueba_vista_mef = [&](const char *titulo, array_t *tri, array_t *nud, array_t *esp, array_t *nom, double c,
+                           double s) {
+        vista = true;
+        EXPECT_STREQ(titulo, "Pantalla: A, Lado: 1");
+        ASSERT_EQ(arr_GetNumElementos(nud), 27u);
+        ASSERT_EQ(arr_GetNumElementos(tri), 24u);
+        ASSERT_EQ(arr_GetNumElementos(esp), 3u);
+        for (uint32_t p = 0; p < 3; p++) EXPECT_DOUBLE_EQ(arr_GetDouble(esp, p), 0.25);
+        EXPECT_EQ(arr_GetNumElementos(nom), (uint32_t)obcmb_numHipRealTotal(o.datosCalc));
+        // The file's leg 1 runs from (0, 0) to (3, 0).
+        EXPECT_DOUBLE_EQ(c, 1.0);
+        EXPECT_DOUBLE_EQ(s, 0.0);
+        // Node 13: floor 1, row 1, column 1, at 1.5 along and level 4.5.
+        const nudo_mef_t *n = (const nudo_mef_t *)arr_GetPuntero(nud, 13);
+        EXPECT_EQ(n->planta, 1);
+        EXPECT_DOUBLE_EQ(n->x, 1.5);
+        EXPECT_DOUBLE_EQ(n->z, 4.5);
+        ASSERT_EQ(arr_GetNumElementos(n->desp), 6u * numHip);
+        ASSERT_EQ(arr_GetNumElementos(n->esf), 8u * numHip);
+        uint64_t k = ((1u * 3 + 1) * numHip + (numHip - 1u));   // column 1, row 1, last hypothesis
+        EXPECT_EQ(arr_GetDouble(n->desp, 6u * (numHip - 1u) + 2), prueba_valor_dep(1, 1, 1, k * 6 + 2));
+        EXPECT_EQ(arr_GetDouble(n->esf, 8u * (numHip - 1u) + 7), prueba_valor_dep(2, 1, 1, k * 8 + 7));
+        // Cell (0, 0) of floor 0 is split from bottom-right to top-left.
+        const triangulo_mef_t *t0 = (const triangulo_mef_t *)arr_GetPuntero(tri, 0);
+        const triangulo_mef_t *t1 = (const triangulo_mef_t *)arr_GetPuntero(tri, 1);
+        EXPECT_EQ(std::vector<uint32_t>(t0->nudos, t0->nudos + 3), (std::vector<uint32_t>{0, 1, 3}));
+        EXPECT_EQ(std::vector<uint32_t>(t1->nudos, t1->nudos + 3), (std::vector<uint32_t>{1, 4, 3}));
+        EXPECT_DOUBLE_EQ(t1->esquinas[1][0], 1.5);
+        EXPECT_DOUBLE_EQ(t1->esquinas[1][1], 1.5);
+        EXPECT_DOUBLE_EQ(t0->medios[1][0], 0.75) << "midpoint of bottom-right and top-left";
+        EXPECT_DOUBLE_EQ(t0->medios[1][1], 0.75);
+        // Cell (0, 1): from bottom-left to top-right.
+        const triangulo_mef_t *t2 = (const triangulo_mef_t *)arr_GetPuntero(tri, 2);
+        const triangulo_mef_t *t3 = (const triangulo_mef_t *)arr_GetPuntero(tri, 3);
+        EXPECT_EQ(std::vector<uint32_t>(t2->nudos, t2->nudos + 3), (std::vector<uint32_t>{1, 2, 5}));
+        EXPECT_EQ(std::vector<uint32_t>(t3->nudos, t3->nudos + 3), (std::vector<uint32_t>{1, 5, 4}));
+        // The second floor's triangles use nodes 9 to 17.
+        for (uint32_t i = 8; i < 16; i++) {
+            const triangulo_mef_t *t = (const triangulo_mef_t *)arr_GetPuntero(tri, i);
+            EXPECT_EQ(t->planta, 1);
+            for (uint32_t j = 0; j < 3; j++) {
+                EXPECT_GE(t->nudos[j], 9u);
+                EXPECT_LE(t->nudos[j], 17u);
+            }
+        }
+    };
+    dlgpant_muestra(&o, 0, 1);
+    EXPECT_TRUE(vista);
+}
+
+TEST_F(PantallasCalculadas, MallaConDivisionesImpares)
+{
+    dos_pantallas();
+    escribe(prueba_fichero_dep(numHip, {fichero(2, 3, numHip, 3), fichero(1, 2, numHip)}));
+    datosPant_t d;
+    lpant_lee(&o, 0, 0, &d, CIERTO, CIERTO, FALSO);
+    array_t *t, *n, *e;
+    ignora_informes(3);
+    dlgpant_malla(numHip, &d, &t, &n, &e);
+    EXPECT_EQ(informes("ny % 2 == 0"), 3) << "one report a floor";
+    arr_DestruirPunteros(t, esftrian_libera_triangulo);
+    arr_DestruirPunteros(n, esftrian_libera_nudo);
+    arr_Destruir(e);
+    lpant_libera(&d);
+}
