@@ -3,7 +3,8 @@
 // a shear-wall type of two legs used 300 times (mesh numbering and
 // reinforcement on every floor) and 1,000 walls over all floors.  Times the
 // job saved (job file and walls file) and loaded back (each under 1 s is the
-// aim) and checks that the job read holds what was written.
+// aim), checks that the job read holds what was written, then times the
+// checks before calculation (mode 1) on it (under 2 s is the aim).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "armado2d.h"
 #include "banco_unidad.h"
+#include "chkobra.h"
 #include "cpant.h"
 #include "datmater.h"
 #include "fobra.h"
@@ -72,7 +74,8 @@ void construye(obra_t *o)
         p.horm_pilares_y_pantallas = o->horm_pilares_y_pantallas;
         p.horm_adicional = o->horm_adicional;
         p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
-        p.anchoVientoX = p.anchoVientoY = -1.0;
+        p.anchoVientoX = 40.0;
+        p.anchoVientoY = 30.0;
         obra_inserta_planta(o, o->numPlantas, &p);
         grupo_t gr{};
         gr.numPlantas = 1;
@@ -104,6 +107,8 @@ void construye(obra_t *o)
     void *d = NULL;
     cpant_crea_pantalla(&d, o);
     pantalla_t *pt = (pantalla_t *)d;
+    cad_libera(pt->nombre);
+    pt->nombre = cad_duplica("Tipo 1");
     pt->gpi = 0;
     pt->gpf = GRUPOS;
     obra_plantas_de_grupos(o, 0, GRUPOS, &pt->primeraPlanta, &pt->numPlantas);
@@ -246,12 +251,20 @@ int main()
     BOOL leido = obra_lee(&l, NULL);
     auto d = reloj::now();
 
+    // Every combination group chosen, so that the checks run to their end.
+    for (uint16_t &k : l.datosCalc->grupos) k = 1;
+    auto e = reloj::now();
+    BOOL fallo = leido ? obra_comprueba_antes_de_calcular(&l, 1, NULL) : CIERTO;
+    auto f = reloj::now();
+
     std::printf("obra de %u plantas, %u pilares, %u pantallas usadas, %u muros, calculada con resultados\n",
                 (unsigned)l.numPlantas, (unsigned)l.numPilares, (unsigned)l.pantallas->numGeoUsadas,
                 l.muros != NULL ? (unsigned)arr_GetNumElementos(l.muros) : 0u);
     std::printf("fichero: %lld bytes\n", (long long)vdir_longitud_fichero(RUTA));
     std::printf("grabar: %.1f ms (objetivo < 1000)\n", ms(a, b));
     std::printf("leer:   %.1f ms (objetivo < 1000)\n", ms(c, d));
+    std::printf("comprobaciones antes de calcular (modo 1): %.1f ms (objetivo < 2000)%s\n", ms(e, f),
+                fallo ? ", con un fallo" : "");
     int r = leido && l.numPilares == PILARES && l.pantallas->numGeoUsadas == PANTALLAS && l.muros != NULL &&
                     arr_GetNumElementos(l.muros) == (uint32_t)MUROS && l.calculada && l.con_resultados &&
                     l.pilar[PILARES - 1].planta[GRUPOS - 1].result != NULL
