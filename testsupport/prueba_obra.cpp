@@ -255,7 +255,7 @@ void descpiez_cambia_acero_lam(descpiez_t *p, BOOL *avisado)
 datancl_t *datancl_copia(const datancl_t *d)
 {
     datancl_t *c = nuevo<datancl_t>();
-    c->valor = d->valor;
+    *c = *d;
     return c;
 }
 void datancl_cambia_acero_lam(datancl_t *d, BOOL *avisado)
@@ -749,7 +749,9 @@ datosCalc_t *datoscalc_lee(FILE *f, const uint16_t *version_obra, const datsismo
     }
     for (uint16_t &g : d->grupos) g = bin_lee_ushort(f);
     d->accion_dinamica = bin_lee_bool(f);
-    uint16_t ne = bin_lee_ushort(f);
+    // Job files up to version 2 hold no global-stability list: it starts empty.
+    const bool con_estab = version_obra == NULL || *version_obra >= 3;
+    uint16_t ne = con_estab ? bin_lee_ushort(f) : 0;
     rest_exige(f, 2u * ne);
     estab_global_t *e = nuevo<estab_global_t>();
     e->numHipotesisGravitatoria = ne;

@@ -109,13 +109,31 @@ void fgeo_graba(FILE *f, obra_t *obra)
 
 // ---------------------------------------------------------------- reading
 
+// A count read from the file is checked against the bytes the file still
+// holds before its list is allocated.  Counts up to this many elements
+// cannot ask for much memory and skip that look at the file (two system
+// calls each, and there is one count a floor of every wall): a file cut
+// short is refused by the reads themselves.
+#define POCOS 16u
+
+static void exige(FILE *f, uint32_t n, uint32_t bytes)
+{
+    if (n > POCOS) fobr_exige(f, (uint64_t)n * bytes);
+}
+
+static void *lista(FILE *f, uint32_t n, size_t size, uint32_t bytes_min)
+{
+    if (n > POCOS) return fobr_lista(f, n, size, bytes_min);
+    return n > 0 ? mem_calloc(n, size) : NULL;
+}
+
 static calc_pantalla_t *lee_calc(FILE *f, uint16_t n)
 {
     calc_pantalla_t *c = (calc_pantalla_t *)mem_calloc(1, sizeof(calc_pantalla_t));
     c->valor = bin_lee_ushort(f);
     uint16_t nv = bin_lee_ushort(f);
     if (nv == 0) fobr_rechaza(f);
-    c->verticePant = (vertice_pant_t *)fobr_lista(f, nv, sizeof(vertice_pant_t), 22);
+    c->verticePant = (vertice_pant_t *)lista(f, nv, sizeof(vertice_pant_t), 22);
     c->numVertices = nv;
     for (uint16_t v = 0; v < nv; v++) {
         vertice_pant_t *vp = &c->verticePant[v];
@@ -127,25 +145,25 @@ static calc_pantalla_t *lee_calc(FILE *f, uint16_t n)
     }
     uint16_t ns = bin_lee_ushort(f);
     if (ns == 0) fobr_rechaza(f);
-    c->segmentoPant = (segmento_pant_t *)fobr_lista(f, ns, sizeof(segmento_pant_t), 6);
+    c->segmentoPant = (segmento_pant_t *)lista(f, ns, sizeof(segmento_pant_t), 6);
     c->numSegmentos = ns;
     for (uint16_t s = 0; s < ns; s++) {
         segmento_pant_t *sp = &c->segmentoPant[s];
         sp->valor_1 = bin_lee_ushort(f);
         sp->valor_2 = bin_lee_ushort(f);
         sp->numNudoInter = bin_lee_ushort(f);
-        fobr_exige(f, 4u * sp->numNudoInter);
+        exige(f, sp->numNudoInter, 4);
         sp->nudoInter = (uint32_t *)mem_calloc(std::max<uint16_t>(sp->numNudoInter, 1), sizeof(uint32_t));
         for (uint16_t k = 0; k < sp->numNudoInter; k++) sp->nudoInter[k] = bin_lee_ulong(f);
     }
-    fobr_exige(f, 8u * (n + 1u));
+    exige(f, n + 1u, 8);
     c->parteDePlanta = (uint32_t *)mem_calloc(n + 1u, sizeof(uint32_t));
     c->primerNudoDePlanta = (uint32_t *)mem_calloc(n + 1u, sizeof(uint32_t));
     for (uint16_t k = 0; k <= n; k++) {
         c->parteDePlanta[k] = bin_lee_ulong(f);
         c->primerNudoDePlanta[k] = bin_lee_ulong(f);
     }
-    c->aristasDePlanta = (aristas_planta_t *)fobr_lista(f, n, sizeof(aristas_planta_t), 2u + 2u * nv);
+    c->aristasDePlanta = (aristas_planta_t *)lista(f, n, sizeof(aristas_planta_t), 2u + 2u * nv);
     for (uint16_t k = 0; k < n; k++) {
         aristas_planta_t *ap = &c->aristasDePlanta[k];
         ap->valor = bin_lee_ushort(f);
@@ -154,7 +172,7 @@ static calc_pantalla_t *lee_calc(FILE *f, uint16_t n)
             arista_pant_t *a = &ap->arista[v];
             a->num = bin_lee_ushort(f);
             if (c->verticePant[v].comun != 'S') continue;
-            fobr_exige(f, 8u * a->num);
+            exige(f, a->num, 8);
             a->nudoInter = (uint32_t *)mem_calloc(std::max<uint16_t>(a->num, 1), sizeof(uint32_t));
             a->parteInter = (uint32_t *)mem_calloc(std::max<uint16_t>(a->num, 1), sizeof(uint32_t));
             for (uint16_t i = 0; i < a->num; i++) {
@@ -222,7 +240,7 @@ void fgeo_lee(FILE *f, uint16_t version, obra_t *obra, uint16_t numGeoTipo)
         if (obra->calculada) u->calc = lee_calc(f, n);
         if (obra->con_resultados) u->result = lee_result(f, version, n, tipo->SegBase.numero);
         uint16_t nd = bin_lee_ushort(f);
-        u->desplRotulos = (double (*)[6])fobr_lista(f, nd, sizeof(double[6]), 48);
+        u->desplRotulos = (double (*)[6])lista(f, nd, sizeof(double[6]), 48);
         u->numDesplRotulos = nd;
         for (uint16_t k = 0; k < nd; k++)
             for (double &d : u->desplRotulos[k]) d = bin_lee_double(f);

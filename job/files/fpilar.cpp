@@ -129,9 +129,10 @@ static void graba_tramo_result(FILE *f, const tramo_result_t *t, array_t *series
         return;
     }
     bin_graba_ushort((uint16_t)t->tipoPil, f);
+    // A span with no reinforcement stores its first flag alone.
     bin_graba_bool(t->insuficiente ? CIERTO : FALSO, f);
-    bin_graba_bool(t->indicador ? CIERTO : FALSO, f);
     if (t->insuficiente) return;
+    bin_graba_bool(t->indicador ? CIERTO : FALSO, f);
     if (t->tipoPil == DESCPIEZ_RECTANGULO) {
         const armado_rect_t *r = &t->rr;
         ASERTO(r->esq.numBarras == FPIL_BARRAS_ESQUINA);
@@ -342,8 +343,9 @@ static void lee_tramo_result(FILE *f, uint16_t version, tramo_result_t *t, array
 {
     t->tipoPil = lee_tipo_result(f, version);
     t->insuficiente = bin_lee_bool(f);
-    t->indicador = bin_lee_bool(f);
+    t->indicador = FALSO;
     if (t->insuficiente) return;
+    t->indicador = bin_lee_bool(f);
     if (t->tipoPil == DESCPIEZ_RECTANGULO) {
         armado_rect_t *r = &t->rr;
         lee_barras(f, &r->esq);

@@ -1074,15 +1074,14 @@ void construye(obra_t *o, int clase, uint16_t version)
             }
             if (k == 1) pon_tramos(&s->tramos, {{0.0, 1.5, TRAMO_PILAR_SIN_ASIGNAR}, {1.5, 3.0, TRAMO_PILAR_ULTIMO}});
         }
-        if (c == 2) x.dat_placa_anclaje = prueba_placa();
+        if (c == 2) {   // an anchorage wider than the member, unless asked narrower
+            x.dat_placa_anclaje = prueba_placa();
+            x.dat_placa_anclaje->anclaje = true;
+            x.dat_placa_anclaje->ancho[0] = x.dat_placa_anclaje->ancho[1] = s_anclaje_estrecho ? 1.0 : 10.0;
+        }
         x.desplRotulos[1][3] = 0.125 * (c + 1);
         uint16_t i = obra_inserta_pilar(o, &x, (uint16_t)c);
         obra_libera_pilar(&x, o->datosRes.series_perfiles);
-        if (c == 2) {   // an anchorage wider than the member
-            datancl_t *pl = o->pilar[i].dat_placa_anclaje;
-            pl->anclaje = true;
-            pl->ancho[0] = pl->ancho[1] = s_anclaje_estrecho ? 1.0 : 10.0;
-        }
         if (c == 0) {
             pilar_t *y = &o->pilar[i];
             y->numCargasHorz = 2;
@@ -1253,9 +1252,13 @@ void construye(obra_t *o, int clase, uint16_t version)
             for (uint16_t k = 0; k < pt->numPlantas; k++) {
                 r->planta[k] = arr_Crear(0, elem_PUNTERO, 0);
                 for (uint16_t s = 0; s < o->pantallas->geoTipo[0].SegBase.numero; s++) {
+                    // Diameters the walls may use: the first of the column
+                    // bar series is not, and the reader would drop the results.
                     armado_t *a = armado2d_crea();
                     a->caraIzq.indDiamH = 1;
+                    a->caraIzq.indDiamV = 2;
                     a->caraIzq.separacionV = 0.2 + 0.05 * s;
+                    a->caraDer.indDiamH = 1;
                     a->caraDer.indDiamV = 2;
                     a->numRamas = (uint16_t)(2 + k);
                     a->sepVTrans = 0.3;
@@ -1735,6 +1738,61 @@ TEST_F(ObraVersiones, UnTramoSinArmadoGuardaSoloSuPrimeraMarca)
     s_insuficientes = true;
     for (uint16_t v : {27, 43, 44, 60}) comprueba(v, CON_RESULTADOS);
     s_insuficientes = false;
+}
+
+// The results check and the material check on files of older versions:
+// a wall reinforcement naming a column bar diameter that walls may not use
+// drops the results and calculation data with one warning (from version 6,
+// before and after the newer reinforcement form); a material index the
+// installed materials lack takes the default material with one warning,
+// and in a file before 34 the slots copied from it follow.
+TEST_F(ObraVersiones, ComprobacionesDeResultadosYMaterialesEnVersionesAntiguas)
+{
+    struct Caso {
+        uint16_t version;
+        bool diametro;   // else the material
+    };
+    for (Caso c : {Caso{6, true}, Caso{33, true}, Caso{58, true}, Caso{59, true}, Caso{10, false}, Caso{33, false},
+                   Caso{34, false}}) {
+        SCOPED_TRACE("version " + std::to_string(c.version) + (c.diametro ? " diametro" : " material"));
+        obra_t e, l;
+        construye(&e, CON_RESULTADOS, c.version);
+        if (c.diametro) {
+            array_t *a = e.pantallas->geoUsada[1].pantUsada.result->planta[0];
+            ((armado_t *)arr_GetPuntero(a, 1))->caraDer.indDiamV = 0;   // the series' first: not for walls
+        }
+        const uint16_t indice = e.horm_forjados.indice;
+        if (!c.diametro) e.horm_forjados.indice = 999;
+        pov_graba_obra(RUTA_OBRA, &e, c.version, FALSO);
+        e.horm_forjados.indice = indice;
+        if (c.version >= 43) mur_lee_graba_fichero(&e, CIERTO);
+        obra_crea(&l, CIERTO, CIERTO);
+        l.nombre = cad_duplica(RUTA_OBRA);
+        plat_caja_reinicia();
+        ASSERT_TRUE(obra_lee(&l, NULL));
+        if (c.diametro) {
+            EXPECT_EQ(prueba_cajas_con("ya no se puede emplear en pantallas"), 1) << prueba_cajas();
+            EXPECT_EQ(prueba_cajas_con("hay que volver a calcularla"), 1);
+            EXPECT_FALSE(l.con_resultados);
+            EXPECT_FALSE(l.calculada);
+            EXPECT_EQ(l.pantallas->geoUsada[0].pantUsada.result, nullptr);
+            EXPECT_EQ(l.pantallas->geoUsada[1].pantUsada.calc, nullptr);
+            EXPECT_EQ(l.pilar[0].result, nullptr);
+            EXPECT_EQ(l.calcCim, nullptr);
+            EXPECT_EQ(l.numPilares, e.numPilares);   // the rest of the job stays
+        } else {
+            EXPECT_EQ(prueba_cajas_con("no existe en los materiales de la norma"), 1) << prueba_cajas();
+            EXPECT_EQ(l.horm_forjados.indice, DatMater.hormDefecto);
+            EXPECT_STREQ(l.horm_forjados.nombre, DatMater.hormigon[DatMater.hormDefecto].nombre);
+            if (c.version < 34) EXPECT_EQ(l.horm_forjados_cimentacion.indice, DatMater.hormDefecto);
+            else EXPECT_EQ(l.horm_forjados_cimentacion.indice, e.horm_forjados_cimentacion.indice);
+            EXPECT_TRUE(l.con_resultados);
+        }
+        plat_caja_reinicia();
+        EXPECT_EQ(prueba_invariantes_obra(&l), "");
+        obra_libera(&l);
+        obra_libera(&e);
+    }
 }
 
 std::string bytes_de(const char *ruta)

@@ -104,8 +104,9 @@ tramo_result_t insuficiente(Seccion s)
 // The stored form of a span result, transcribed from the file layout.
 void bytes_tramo(Bytes &b, const tramo_result_t &t)
 {
-    b.u16((unsigned)t.tipoPil).b(t.insuficiente).b(t.indicador);
+    b.u16((unsigned)t.tipoPil).b(t.insuficiente);
     if (t.insuficiente) return;
+    b.b(t.indicador);
     auto barras = [&](const grupo_barras_t &g) {
         b.b(g.numBarras);
         if (g.numBarras) b.b(g.indDiam).f64(g.valor);
