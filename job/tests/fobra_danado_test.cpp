@@ -196,12 +196,12 @@ protected:
         return fallo + ":\n" + texto.substr(0, 3000);
     }
 
-    // Reads a sample of the copies (all of them with VELK_DANADO_TODAS set
+    // Reads a sample of the copies (all of them with FOBRA_DANADO_TODAS set
     // in the environment); the first few faults are reported.
     static void prueba_copias(const std::string &bytes, size_t cuantas, size_t muestra)
     {
         std::vector<Copia> todas = copias(bytes, cuantas);
-        if (getenv("VELK_DANADO_TODAS") == nullptr && todas.size() > muestra) {
+        if (getenv("FOBRA_DANADO_TODAS") == nullptr && todas.size() > muestra) {
             std::mt19937 azar(2028);
             std::shuffle(todas.begin(), todas.end(), azar);
             todas.resize(muestra);
