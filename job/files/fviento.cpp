@@ -83,6 +83,11 @@ static void libera_curva(viento_general_t *g)
     g->puntos_curva_presiones = NULL;
 }
 
+static bool coeficientes_validos(double mas, double menos)
+{
+    return mas >= 0 && menos >= 0 && (mas > 0 || menos > 0);
+}
+
 void fvnt_lee_viento(FILE *f, uint16_t version, viento_t *v)
 {
     v->viento = fobr_lee_codigo(f);
@@ -92,6 +97,13 @@ void fvnt_lee_viento(FILE *f, uint16_t version, viento_t *v)
     v->viento_y = bin_lee_bool(f);
     v->coef_mas_y = bin_lee_double(f);
     v->coef_menos_y = bin_lee_double(f);
+    // The wind hypotheses are made from these: a kind of its values, and
+    // for each direction applied coefficients not negative nor both zero.
+    if (v->viento > VNT_MAX) fobr_rechaza(f);
+    if (v->viento != VNT_NINGUNO) {
+        if (v->viento_x && !coeficientes_validos(v->coef_mas_x, v->coef_menos_x)) fobr_rechaza(f);
+        if (v->viento_y && !coeficientes_validos(v->coef_mas_y, v->coef_menos_y)) fobr_rechaza(f);
+    }
     for (double &d : v->dobles_1) d = bin_lee_double(f);
     if (version >= 4) {
         v->aplicar_estab_global = bin_lee_bool(f);
