@@ -402,8 +402,8 @@ void bin_graba_cadena_opcional(const char *cadena, FILE *fichero)
 char *bin_lee_cadena_opcional(FILE *fichero)
 {
     BYTE resultado = bin_lee_byte(fichero);
+    if (resultado > 1) vio_error_lectura(fichero);   // a damaged file: reading on would go out of step
     if (resultado == 1) return bin_lee_cadena(fichero);
-    ASERTO(resultado == 0);
     return NULL;
 }
 
@@ -416,13 +416,13 @@ void bin_graba_double_opcional(const double *valor, FILE *fichero)
 double *bin_lee_double_opcional(FILE *fichero)
 {
     BYTE resultado = bin_lee_byte(fichero);
+    if (resultado > 1) vio_error_lectura(fichero);
     if (resultado == 1) {
         double *valor = (double *)mem_malloc(sizeof(double));
         double leido = bin_lee_double(fichero);
         if (valor != NULL) *valor = leido;
         return valor;
     }
-    ASERTO(resultado == 0);
     return NULL;
 }
 

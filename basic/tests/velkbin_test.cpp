@@ -323,6 +323,9 @@ TEST_F(FicheroBinario, BadBoolOrFlagByteStops)
             bin_lee_s_n(f);
         },
         ::testing::ExitedWithCode(4), "Error leyendo fichero");
+    // the presence byte of an optional value is 0 or 1 as well
+    EXPECT_EXIT(bin_lee_cadena_opcional(abre()), ::testing::ExitedWithCode(4), "Error leyendo fichero");
+    EXPECT_EXIT(bin_lee_double_opcional(abre()), ::testing::ExitedWithCode(4), "Error leyendo fichero");
     FILE *f = abre();
     EXPECT_EQ(bin_lee_byte(f), 2);
     lc_fclose(f);

@@ -208,6 +208,7 @@ void fgeo_lee(FILE *f, uint16_t version, obra_t *obra, uint16_t numGeoTipo)
         cgeo_reenlaza(g);
         go->numGeoTipo = t + 1;
         cota_lee_geometria(g, &cpant_ganchos_pantalla, &cpant_ganchos_anchos, obra, f, version);
+        if (g->tipo != TG_PANTALLA) fobr_rechaza(f);   // the job's geometries are shear walls only
         cgeo_reenlaza(g);
         // The wall's range must fit the groups already read, and every leg
         // must carry one width pair a wall floor.

@@ -104,7 +104,7 @@ std::vector<Copia> copias(const std::string &bytes, size_t cuantas)
 bool comprobacion_ajena(const std::string &texto)
 {
     if (texto.find("ERROR INTERNO") == std::string::npos) return false;
-    for (const char *fuente : {"Fuente: velkbin (BASICOS)", "Fuente: opcpanyo (ENTPIL2)", "Fuente: geoobra (ENTPIL2)",
+    for (const char *fuente : {"Fuente: velkbin (BASICOS)", "Fuente: opcpanyo (ENTPIL2)",
                                "Fuente: velkmsg (BASICOS)"})
         if (texto.find(fuente) != std::string::npos) return true;
     return false;
