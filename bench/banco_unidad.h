@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -37,6 +38,19 @@ struct BancoUnidad {
 
     // The folder of drive C that stands for the suite's path `ruta` (forward slashes).
     std::filesystem::path en(const std::string &ruta) const { return raiz / "C" / ruta; }
+
+    // Copies the folders \usr\VELK\<carpeta> of the drive the build made
+    // (`construida`, the build's unidad folder): materials files, catalogs
+    // and resources, for benchmarks that run the job module.
+    void copia_de_la_construida(const std::filesystem::path &construida, std::initializer_list<const char *> carpetas) const
+    {
+        std::error_code ec;
+        for (const char *carpeta : carpetas) {
+            std::filesystem::create_directories(en(std::string("usr/VELK/") + carpeta), ec);
+            std::filesystem::copy(construida / "C" / "usr" / "VELK" / carpeta, en(std::string("usr/VELK/") + carpeta),
+                                  std::filesystem::copy_options::recursive, ec);
+        }
+    }
 };
 
 // The benchmark's drive, made on first use.

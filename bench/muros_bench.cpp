@@ -109,12 +109,7 @@ void pantalla_al_azar(obra_t *o, unsigned semilla, uint16_t punto)
 int main()
 {
     BancoUnidad unidad;
-    std::error_code ec;
-    for (const char *carpeta : {"CONFIG", "Q8W", "BRALDEN"}) {
-        std::filesystem::create_directories(unidad.en(std::string("usr/VELK/") + carpeta), ec);
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / carpeta,
-                              unidad.en(std::string("usr/VELK/") + carpeta), std::filesystem::copy_options::recursive, ec);
-    }
+    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"CONFIG", "Q8W", "BRALDEN"});   // materials, catalogs
     conf_lee_internacional(NULL);
     Internacional.idioma = 1;
     obra_t o;
