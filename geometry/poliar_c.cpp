@@ -44,10 +44,14 @@ struct Cortes {
     array_t *corte_obj = NULL, *corte_int = NULL;
     int relacion = 0;
 
-    Cortes(const array_t *obj, const array_t *inter, BOOL estricto)
+    Cortes(const array_t *obj, const array_t *inter, BOOL estricto, BOOL reubica_toques = FALSO)
     {
-        relacion = polig_cortes(obj, inter, &punto_obj, &punto_int, &tipo_obj, &tipo_int,
-                                &corte_obj, &corte_int, estricto);
+        if (reubica_toques)
+            relacion = polig_cortes_reubica_toques(obj, inter, &punto_obj, &punto_int, &tipo_obj,
+                                                   &tipo_int, &corte_obj, &corte_int, estricto);
+        else
+            relacion = polig_cortes(obj, inter, &punto_obj, &punto_int, &tipo_obj, &tipo_int,
+                                    &corte_obj, &corte_int, estricto);
     }
     ~Cortes()
     {
@@ -427,6 +431,8 @@ struct Traza {
     std::vector<long> par_a, par_b;// partner of each vertex in the other copy, or -1
     std::vector<int> pieza_a, pieza_b;   // the walk that took each vertex into its piece, or -1
     int walk = 0;                  // the number of the walk under way
+    BOOL informa = CIERTO;         // a walk that loses its way is reported
+    BOOL perdida = FALSO;          // some walk lost its way
 };
 
 }   // namespace
@@ -489,7 +495,9 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
     pieza->clear();
     for (;;) {
         if (++pasos > limite) {
-            ERROR_INTERNO();
+            if (T.informa)
+                ERROR_INTERNO();
+            T.perdida = CIERTO;
             return FALSO;
         }
         if (en_b) {
@@ -509,9 +517,12 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
             if (v == s)
                 return CIERTO;
             const long k = s_companero(T.a, T.par_b, v, T.b[v]);
-            ASERTO(k >= 0 && (size_t)k < num_obj);
-            if (k < 0 || (size_t)k >= num_obj)
+            if (k < 0 || (size_t)k >= num_obj) {
+                if (T.informa)
+                    ASERTO(k >= 0 && (size_t)k < num_obj);
+                T.perdida = CIERTO;
                 return FALSO;
+            }
             const uint32_t u = (uint32_t)k;
             const uint32_t sv = pcp_sig(v, nb), su = pcp_sig(u, na);
             const char codigo_b = T.tb[sv], codigo_a = T.ta[su];
@@ -559,9 +570,12 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
             }
             const uint32_t w = cur;
             const long j = s_companero(T.b, T.par_a, w, T.a[w]);
-            ASERTO(j >= 0 && (size_t)j < num_int);
-            if (j < 0 || (size_t)j >= num_int)
+            if (j < 0 || (size_t)j >= num_int) {
+                if (T.informa)
+                    ASERTO(j >= 0 && (size_t)j < num_int);
+                T.perdida = CIERTO;
                 return FALSO;
+            }
             const uint32_t v = (uint32_t)j;
             if (v == s)
                 return CIERTO;
@@ -618,16 +632,22 @@ static double s_anyade_pieza(array_t *poliarray, const Vertices &pieza)
     return anyadida;
 }
 
-static void s_traza_interseccion(array_t *poliarray, const Cortes &c, double area_maxima)
+// Traces the pieces and appends them.  With informa clear, a walk that loses
+// its way or pieces that do not fit are not reported: nothing is appended
+// and the answer is FALSO, so that the caller may trace again over other
+// tables.
+static BOOL s_traza_interseccion(array_t *poliarray, const Cortes &c, double area_maxima,
+                                 BOOL informa)
 {
     Traza T;
+    T.informa = informa;
     T.a = pcp_carga(c.punto_obj);
     T.b = pcp_carga(c.punto_int);
     T.ta = s_carga_codigos(c.tipo_obj);
     T.tb = s_carga_codigos(c.tipo_int);
     const size_t na = T.a.size(), nb = T.b.size();
     if (na < 3 || nb < 3 || T.ta.size() != na || T.tb.size() != nb)
-        return;
+        return CIERTO;
     T.par_a.assign(na, -1);
     T.par_b.assign(nb, -1);
     T.pieza_a.assign(na, -1);
@@ -668,11 +688,14 @@ static void s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
         if (area > 0.0)
             total += area;
     }
+    if (!informa && (T.perdida || total > area_maxima + AREA_MINIMA))
+        return FALSO;
     ASERTO(total <= area_maxima + AREA_MINIMA);
     if (total > area_maxima + AREA_MINIMA)
-        return;
+        return CIERTO;
     for (const Vertices &p : piezas)
         s_anyade_pieza(poliarray, p);
+    return CIERTO;
 }
 
 static void s_anyade_copia(array_t *poliarray, const array_t *poli)
@@ -699,11 +722,24 @@ void poliar_interseca(array_t *poliarray, const array_t *a, const array_t *b)
     case POLIG_IGUALES:
         s_anyade_copia(poliarray, b);
         break;
-    case POLIG_SE_CORTAN:
-        if (!c.vacias())
-            s_traza_interseccion(poliarray, c,
-                                 std::min(polig_calcula_area(a), polig_calcula_area(b)));
+    case POLIG_SE_CORTAN: {
+        if (c.vacias())
+            break;
+        const double area_maxima = std::min(polig_calcula_area(a), polig_calcula_area(b));
+        if (s_traza_interseccion(poliarray, c, area_maxima, FALSO))
+            break;
+        // The walk lost its way.  Where an edge only touched a needle's tip
+        // that the tables then removed, its cut was put on whatever part of
+        // the other outline lay nearest, and the copy may run off its
+        // polygon there: the tables that locate such cuts again are traced
+        // instead.
+        Cortes r(a, b, CIERTO, CIERTO);
+        if (r.relacion == POLIG_SE_CORTAN && !r.vacias())
+            s_traza_interseccion(poliarray, r, area_maxima, CIERTO);
+        else
+            s_traza_interseccion(poliarray, c, area_maxima, CIERTO);
         break;
+    }
     default:
         ERROR_INTERNO();
         break;

@@ -81,6 +81,7 @@ struct Copia {
 struct Tablas {
     Copia l[2];       // 0 the object, 1 the intersector
     BOOL enprueba;    // ENPRUEBA: check the tables after every meeting
+    BOOL reubica_toques = FALSO;   // touches at a needle's tip are located again when it goes
 };
 
 }   // namespace
@@ -1120,6 +1121,16 @@ static void s_limpia_picos_de(Tablas &T, int lado_a)
         if (A.t[k] == POLIG_REVISAR)
             revisar.push_back(k);
     uint32_t primero_b = 0;   // B's first live vertex, where its outline is read from
+    // A's meeting points that no pair holds, by x: where A's edge only
+    // touched a vertex of B, its cut is left to be put on that vertex later.
+    // When that vertex is a needle's tip and goes, the point is on B's
+    // outline no more and is located again like the tip's own pairs.
+    std::vector<uint32_t> sueltos_a;
+    for (uint32_t k = 0; k < na0 && T.reubica_toques; k++)
+        if (A.t[k] == POLIG_CORTE && LA.pares[k].empty())
+            sueltos_a.push_back(k);
+    std::sort(sueltos_a.begin(), sueltos_a.end(),
+              [&A](uint32_t u, uint32_t w) { return A.p[u].x < A.p[w].x; });
 
     const auto misma = [](const Pt &p, const Pt &q) { return p.x == q.x && p.y == q.y; };
     // The test of pair p: *va the pair that goes, *m the base of the needle.
@@ -1215,6 +1226,23 @@ static void s_limpia_picos_de(Tablas &T, int lado_a)
                     A.t[ia] = POLIG_REVISAR;
                     revisar.push_back(ia);
                 }
+        {
+            auto it = std::lower_bound(sueltos_a.begin(), sueltos_a.end(), punta.x - DEFMATH_TOLERANCIA,
+                                       [&A](uint32_t u, double x) { return A.p[u].x < x; });
+            for (; it != sueltos_a.end() && A.p[*it].x <= punta.x + DEFMATH_TOLERANCIA; ++it) {
+                const uint32_t ia = *it;
+                if (!LA.vivo[ia] || A.t[ia] != POLIG_CORTE || !pcp_iguales(A.p[ia], punta))
+                    continue;
+                BOOL con_par = FALSO;
+                for (uint32_t r : LA.pares[ia])
+                    if (par_vivo[r])
+                        con_par = CIERTO;
+                if (con_par)
+                    continue;
+                A.t[ia] = POLIG_REVISAR;
+                revisar.push_back(ia);
+            }
+        }
 
         // A vertex that follows a removed one and was an inserted point is
         // now a plain boundary point.
@@ -1531,9 +1559,10 @@ static array_t *s_array_indices(const std::vector<uint32_t> &c)
     return a;
 }
 
-int polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
-                 array_t **punto_int, array_t **tipo_obj, array_t **tipo_int,
-                 array_t **corte_obj, array_t **corte_int, BOOL estricto)
+static int s_polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
+                          array_t **punto_int, array_t **tipo_obj, array_t **tipo_int,
+                          array_t **corte_obj, array_t **corte_int, BOOL estricto,
+                          BOOL reubica_toques)
 {
     ASERTO(punto_obj != NULL);
     ASERTO(punto_int != NULL);
@@ -1567,6 +1596,7 @@ int polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
     Tablas T;
     const char *enprueba = std::getenv("ENPRUEBA");
     T.enprueba = (BOOL)(enprueba != NULL && enprueba[0] != '\0');
+    T.reubica_toques = reubica_toques;
     T.l[0].p = pcp_carga(obj);
     T.l[1].p = pcp_carga(inter);
     for (Copia &c : T.l) {
@@ -1605,6 +1635,22 @@ int polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
     ASERTO(num1 == arr_GetNumElementos(tipo1));
     ASERTO(arr_GetNumElementos(tipo2) == num2);
     return s_relacion(T, *punto_obj, *punto_int);
+}
+
+int polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
+                 array_t **punto_int, array_t **tipo_obj, array_t **tipo_int,
+                 array_t **corte_obj, array_t **corte_int, BOOL estricto)
+{
+    return s_polig_cortes(obj, inter, punto_obj, punto_int, tipo_obj, tipo_int, corte_obj,
+                          corte_int, estricto, FALSO);
+}
+
+int polig_cortes_reubica_toques(const array_t *obj, const array_t *inter, array_t **punto_obj,
+                                array_t **punto_int, array_t **tipo_obj, array_t **tipo_int,
+                                array_t **corte_obj, array_t **corte_int, BOOL estricto)
+{
+    return s_polig_cortes(obj, inter, punto_obj, punto_int, tipo_obj, tipo_int, corte_obj,
+                          corte_int, estricto, CIERTO);
 }
 
 // ---------------------------------------------------------------------------

@@ -56,6 +56,16 @@ int polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
                  array_t **punto_int, array_t **tipo_obj, array_t **tipo_int,
                  array_t **corte_obj, array_t **corte_int, BOOL estricto);
 
+// As polig_cortes, but where an edge of one copy only touched the tip of a
+// needle of the other (its cut is left unpaired, to be put on the tip) and
+// the needle's tip is then removed, the cut is located again in the other
+// polygon, as the tip's own pairs are, instead of being put later on
+// whatever part of the other outline lies nearest.  The intersection falls
+// back on these tables when its walk over the plain ones loses its way.
+int polig_cortes_reubica_toques(const array_t *obj, const array_t *inter, array_t **punto_obj,
+                                array_t **punto_int, array_t **tipo_obj, array_t **tipo_int,
+                                array_t **corte_obj, array_t **corte_int, BOOL estricto);
+
 // --- snapping ---
 // CIERTO when inter lies inside obj or equals it, possibly after moving onto
 // a vertex of obj the one vertex of inter that lies outside it by less than
