@@ -433,6 +433,8 @@ struct Traza {
     int walk = 0;                  // the number of the walk under way
     BOOL informa = CIERTO;         // a walk that loses its way is reported
     BOOL perdida = FALSO;          // some walk lost its way
+    BOOL cortada = FALSO;          // some walk came to a piece that is dropped
+    std::vector<double> area_walk; // the area of the piece each walk traced (0 if none)
 };
 
 }   // namespace
@@ -479,6 +481,15 @@ static const Pt &s_rumbo(const Vertices &w, uint32_t sig, const Pt &v)
     return w[k];
 }
 
+// A walk came to a vertex of the piece of walk w.  Its own piece is
+// dropped, as one a hair from that piece; when that piece is dropped too,
+// being no larger than AREA_MINIMA, what this walk encloses is in no piece.
+static void s_llega_a_otra(Traza &T, int w)
+{
+    if (w >= 0 && (size_t)w < T.area_walk.size() && T.area_walk[(size_t)w] <= AREA_MINIMA)
+        T.cortada = CIERTO;
+}
+
 // Traces the piece that starts at vertex s of b's copy; FALSO when the walk
 // broke down (the piece is then dropped, and reported when the walk lost its
 // way).  A walk that comes to a vertex which an earlier piece took started
@@ -501,8 +512,10 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
             return FALSO;
         }
         if (en_b) {
-            if (T.pieza_b[cur] >= 0 && T.pieza_b[cur] != T.walk)
+            if (T.pieza_b[cur] >= 0 && T.pieza_b[cur] != T.walk) {
+                s_llega_a_otra(T, T.pieza_b[cur]);
                 return FALSO;
+            }
             pieza->push_back(T.b[cur]);
             T.tb[cur] = '*';
             T.pieza_b[cur] = T.walk;
@@ -556,8 +569,10 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
                 cur = v;
             }
         } else {
-            if (T.pieza_a[cur] >= 0 && T.pieza_a[cur] != T.walk)
+            if (T.pieza_a[cur] >= 0 && T.pieza_a[cur] != T.walk) {
+                s_llega_a_otra(T, T.pieza_a[cur]);
                 return FALSO;
+            }
             pieza->push_back(T.a[cur]);
             T.ta[cur] = '*';
             T.pieza_a[cur] = T.walk;
@@ -679,8 +694,11 @@ static BOOL s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
             continue;
         Vertices pieza;
         T.walk++;
-        if (s_traza_pieza(T, s, &pieza))
+        T.area_walk.resize((size_t)T.walk + 1, 0.0);
+        if (s_traza_pieza(T, s, &pieza)) {
+            T.area_walk[(size_t)T.walk] = pcp_area(pieza);
             piezas.push_back(std::move(pieza));
+        }
     }
     double total = 0.0;
     for (const Vertices &p : piezas) {
@@ -688,7 +706,7 @@ static BOOL s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
         if (area > 0.0)
             total += area;
     }
-    if (!informa && (T.perdida || total > area_maxima + AREA_MINIMA))
+    if (!informa && (T.perdida || T.cortada || total > area_maxima + AREA_MINIMA))
         return FALSO;
     ASERTO(total <= area_maxima + AREA_MINIMA);
     if (total > area_maxima + AREA_MINIMA)

@@ -496,3 +496,30 @@ TEST_F(Referencia_, VerticeDobladoEntreDosPuntosDelOtro)
         EXPECT_TRUE(r.areas.empty()) << orden;
     }
 }
+
+TEST_F(Referencia_, ToqueEnLaPuntaDeUnaMuescaQueSeQuita)
+{
+    // b's upper edge passes 2.9e-6 from the tip of a narrow notch of a and
+    // only touches it there; b's lower edge crosses both sides of the notch
+    // 4.7e-5 apart, so the notch goes as a needle, and the touching point
+    // used to be put on a's far edge instead, 8e-4 away: a's copy then ran
+    // across b and the walk went round in circles until its step limit,
+    // losing the piece with a report.  Cut from spiky stars of ten
+    // thousand vertices down to five and three.
+    const Puntos a = {{0.0, 0.0},
+                      {0.6281555898982124, -0.12720611478353158},
+                      {0.31456829221665217, -0.06287978553360833},
+                      {0.6023566919110411, -0.12001293116494714},
+                      {0.5745748435286364, -0.00036101606898144585}};
+    const Puntos b = {{0.6317066156325548, -0.040057903993536294},
+                      {0.21028866015392034, -0.07038781389946007},
+                      {0.6881636182455856, -0.03834143411987848}};
+    const Referencia ref = referencia(a, b);
+    EXPECT_NEAR(suma(ref.areas), 3.187e-4, 1e-7);
+    for (int orden = 0; orden < 2; orden++) {
+        const Resultado r = orden ? interseca(b, a) : interseca(a, b);
+        EXPECT_EQ(r.informes, 0) << orden;
+        ASSERT_EQ(r.areas.size(), 1u) << orden;
+        EXPECT_NEAR(r.areas[0], suma(ref.areas), 1e-7) << orden;
+    }
+}
