@@ -432,6 +432,7 @@ struct Traza {
     std::vector<int> pieza_a, pieza_b;   // the walk that took each vertex into its piece, or -1
     int walk = 0;                  // the number of the walk under way
     BOOL informa = CIERTO;         // a walk that loses its way is reported
+    BOOL cierra_vueltas = FALSO;   // a walk back at a vertex of its own closes there
     BOOL perdida = FALSO;          // some walk lost its way
     BOOL cortada = FALSO;          // some walk came to a piece that is dropped
     std::vector<double> area_walk; // the area of the piece each walk traced (0 if none)
@@ -490,6 +491,28 @@ static void s_llega_a_otra(Traza &T, int w)
         T.cortada = CIERTO;
 }
 
+// The walk came back to q, a vertex it took before, not its start: it goes
+// round the loop from there and would never reach its start.  The loop is
+// the piece; the way in from the start, a sliver where the outlines meet
+// many times within the tolerance, is dropped, and reported as a walk that
+// lost its way when it encloses more than AREA_MINIMA.  FALSO when q is not
+// in the piece.
+static BOOL s_cierra_vuelta(Traza &T, const Pt &q, Vertices *pieza)
+{
+    size_t i = 0;
+    while (i < pieza->size() && !((*pieza)[i].x == q.x && (*pieza)[i].y == q.y))
+        i++;
+    if (i == pieza->size())
+        return FALSO;
+    const Vertices entrada(pieza->begin(), pieza->begin() + (long)i);
+    if (std::fabs(pcp_area(entrada)) > AREA_MINIMA) {
+        ERROR_INTERNO();
+        T.perdida = CIERTO;
+    }
+    pieza->erase(pieza->begin(), pieza->begin() + (long)i);
+    return CIERTO;
+}
+
 // Traces the piece that starts at vertex s of b's copy; FALSO when the walk
 // broke down (the piece is then dropped, and reported when the walk lost its
 // way).  A walk that comes to a vertex which an earlier piece took started
@@ -516,6 +539,8 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
                 s_llega_a_otra(T, T.pieza_b[cur]);
                 return FALSO;
             }
+            if (T.cierra_vueltas && T.pieza_b[cur] == T.walk && s_cierra_vuelta(T, T.b[cur], pieza))
+                return CIERTO;
             pieza->push_back(T.b[cur]);
             T.tb[cur] = '*';
             T.pieza_b[cur] = T.walk;
@@ -573,6 +598,8 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
                 s_llega_a_otra(T, T.pieza_a[cur]);
                 return FALSO;
             }
+            if (T.cierra_vueltas && T.pieza_a[cur] == T.walk && s_cierra_vuelta(T, T.a[cur], pieza))
+                return CIERTO;
             pieza->push_back(T.a[cur]);
             T.ta[cur] = '*';
             T.pieza_a[cur] = T.walk;
@@ -656,6 +683,7 @@ static BOOL s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
 {
     Traza T;
     T.informa = informa;
+    T.cierra_vueltas = informa;
     T.a = pcp_carga(c.punto_obj);
     T.b = pcp_carga(c.punto_int);
     T.ta = s_carga_codigos(c.tipo_obj);

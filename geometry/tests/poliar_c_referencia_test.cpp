@@ -523,3 +523,31 @@ TEST_F(Referencia_, ToqueEnLaPuntaDeUnaMuescaQueSeQuita)
         EXPECT_NEAR(r.areas[0], suma(ref.areas), 1e-7) << orden;
     }
 }
+
+TEST_F(Referencia_, CaminoQueDaVueltasSinVolverASuInicio)
+{
+    // Three narrow spikes of a and a narrow spike of b cross one another
+    // two dozen times within a strip a few tolerances wide.  The walk over
+    // the meeting points came back to a point it had taken, went round that
+    // loop until its step limit and reported; the whole true intersection
+    // (1.05e-5) is below AREA_MINIMA: no piece, and no report.  Cut from
+    // spiky stars of ten thousand vertices down to seven and four.
+    const Puntos a = {{0.0, 0.0},
+                      {0.31761026681772486, -0.17253444476411878},
+                      {0.9717365235742871, -0.1551599479748907},
+                      {0.40573572740044966, -0.06452357853510503},
+                      {0.9833775850138627, -0.15575170843011502},
+                      {0.42020852757492416, -0.06601330382151085},
+                      {0.9125522021221205, -0.1427713232946692}};
+    const Puntos b = {{1.2, 0.0},
+                      {0.6942905444070323, -0.2505085134275495},
+                      {0.9149635676522536, -0.14141891305971888},
+                      {0.6539417850292952, -0.2713508071911976}};
+    const Referencia ref = referencia(a, b);
+    EXPECT_NEAR(suma(ref.areas), 1.05e-5, 1e-7);
+    for (int orden = 0; orden < 2; orden++) {
+        const Resultado r = orden ? interseca(b, a) : interseca(a, b);
+        EXPECT_EQ(r.informes, 0) << orden;
+        EXPECT_TRUE(r.areas.empty()) << orden;
+    }
+}
