@@ -491,6 +491,13 @@ static void s_llega_a_otra(Traza &T, int w)
         T.cortada = CIERTO;
 }
 
+// The walk has come back to the very point of its start s through another
+// vertex: a meeting point met twice within the tolerance and doubled.
+static BOOL s_en_el_inicio(const Traza &T, const Pt &q, uint32_t s)
+{
+    return (BOOL)(q.x == T.b[s].x && q.y == T.b[s].y);
+}
+
 // The walk came back to q, a vertex it took before, not its start: it goes
 // round the loop from there and would never reach its start.  The loop is
 // the piece; the way in from the start, a sliver where the outlines meet
@@ -562,6 +569,11 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
                 return FALSO;
             }
             const uint32_t u = (uint32_t)k;
+            if (T.cierra_vueltas && s_en_el_inicio(T, T.a[u], s)) {
+                pieza->push_back(T.b[v]);
+                T.tb[v] = '*';
+                return CIERTO;
+            }
             const uint32_t sv = pcp_sig(v, nb), su = pcp_sig(u, na);
             const char codigo_b = T.tb[sv], codigo_a = T.ta[su];
             if (sv == s) {
@@ -619,7 +631,7 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
                 return FALSO;
             }
             const uint32_t v = (uint32_t)j;
-            if (v == s)
+            if (v == s || (T.cierra_vueltas && s_en_el_inicio(T, T.a[w], s)))
                 return CIERTO;
             const uint32_t sv = pcp_sig(v, nb), sw = pcp_sig(w, na);
             const char codigo_b = T.tb[sv], codigo_a = T.ta[sw];

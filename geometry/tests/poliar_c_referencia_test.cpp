@@ -551,3 +551,27 @@ TEST_F(Referencia_, CaminoQueDaVueltasSinVolverASuInicio)
         EXPECT_TRUE(r.areas.empty()) << orden;
     }
 }
+
+TEST_F(Referencia_, CaminoQueVuelveAlPuntoDeSuInicio)
+{
+    // Two needles, one of each, cross each other's edges at four pairs of
+    // points, each pair within the tolerance: every meeting point is
+    // doubled.  The walk came back to its start's very point through the
+    // other copy, went on along a's outline outside b and found no partner
+    // there (a failed check).  The true intersection is 2.4e-8: no piece,
+    // and no report.  Cut from spiky stars of ten thousand vertices.
+    const Puntos a = {{0.6408259462097017, 0.7560639305686784},
+                      {0.4835773539787062, 0.5830512617076975},
+                      {0.6256137452720448, 0.7552703918867486},
+                      {0.22828431052377646, 0.2763016164993304}};
+    const Puntos b = {{0.8289973540376694, 0.4845498569229254},
+                      {0.6157609562221178, 0.7620558727243597},
+                      {0.8322296216397531, 0.4790798994418684}};
+    const Referencia ref = referencia(a, b);
+    EXPECT_NEAR(suma(ref.areas), 2.35e-8, 1e-9);
+    for (int orden = 0; orden < 2; orden++) {
+        const Resultado r = orden ? interseca(b, a) : interseca(a, b);
+        EXPECT_EQ(r.informes, 0) << orden;
+        EXPECT_TRUE(r.areas.empty()) << orden;
+    }
+}
