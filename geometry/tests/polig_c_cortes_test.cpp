@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -64,12 +65,13 @@ struct Tablas {
     }
 };
 
-Tablas cortes(const Puntos &obj, const Puntos &inter, BOOL estricto)
+Tablas cortes(const Puntos &obj, const Puntos &inter, BOOL estricto,
+              decltype(&polig_cortes) calcula = &polig_cortes)
 {
     array_t *a = crea(obj), *b = crea(inter);
     array_t *t[6] = {NULL, NULL, NULL, NULL, NULL, NULL};
     Tablas r;
-    r.relacion = polig_cortes(a, b, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], estricto);
+    r.relacion = calcula(a, b, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5], estricto);
     r.nulas = std::all_of(t, t + 6, [](array_t *x) { return x == NULL; });
     if (!r.nulas) {
         for (int l = 0; l < 2; l++) {
@@ -319,3 +321,50 @@ TEST_F(Cortes, AjustaUnVerticeQueAsomaPoco)
 }
 
 }   // namespace
+
+TEST_F(Cortes, ToqueEnLaPuntaDeUnaAgujaQueSeQuita)
+{
+    // b's upper edge passes 2.9e-6 from the tip of a's narrow notch and only
+    // touches it; b's lower edge crosses both sides of the notch within the
+    // tolerance, so the notch goes as a needle.  Located again, b's touching
+    // point lies inside a and keeps no pair; no vertex of a's copy strays
+    // from a's outline.  The plain tables leave that point to be put later
+    // on a's far edge.
+    const Puntos a = {{0.0, 0.0},
+                      {0.6281555898982124, -0.12720611478353158},
+                      {0.31456829221665217, -0.06287978553360833},
+                      {0.6023566919110411, -0.12001293116494714},
+                      {0.5745748435286364, -0.00036101606898144585}};
+    const Puntos b = {{0.6317066156325548, -0.040057903993536294},
+                      {0.21028866015392034, -0.07038781389946007},
+                      {0.6881636182455856, -0.03834143411987848}};
+    const Pt toque = {0.3145788, -0.06288194};
+    const auto distancia = [](const Pt &q, const Puntos &p) {
+        double d = 1e9;
+        for (size_t k = 0; k < p.size(); k++) {
+            const Pt &u = p[k], &w = p[(k + 1) % p.size()];
+            const double dx = w.first - u.first, dy = w.second - u.second;
+            double t = ((q.first - u.first) * dx + (q.second - u.second) * dy) / (dx * dx + dy * dy);
+            t = std::clamp(t, 0.0, 1.0);
+            d = std::min(d, std::hypot(q.first - u.first - t * dx, q.second - u.second - t * dy));
+        }
+        return d;
+    };
+    for (int orden = 0; orden < 2; orden++) {
+        const Puntos &obj = orden ? b : a, &inter = orden ? a : b;
+        const int la = orden ? 1 : 0;
+        const Tablas t = cortes(obj, inter, CIERTO, &polig_cortes_reubica_toques);
+        EXPECT_EQ(t.relacion, POLIG_SE_CORTAN) << orden;
+        EXPECT_EQ(t.codigo(1 - la, toque), POLIG_DENTRO) << orden;
+        // The four crossings of b's edges with a's outer edges, and the
+        // crossing at the needle's base.
+        ASSERT_EQ(t.corte[0].size(), 5u) << orden;
+        ASSERT_EQ(t.corte[1].size(), 5u) << orden;
+        for (size_t k = 0; k < 5; k++)
+            EXPECT_TRUE(iguales(t.punto[0][t.corte[0][k]], t.punto[1][t.corte[1][k]])) << orden;
+        for (const Pt &q : t.punto[la])
+            EXPECT_LT(distancia(q, a), 1e-5) << orden;
+        const Tablas plana = cortes(obj, inter, CIERTO);
+        EXPECT_EQ(plana.codigo(1 - la, toque), POLIG_CORTE) << orden;
+    }
+}
