@@ -278,8 +278,10 @@ static void s_a_indices(Copia &c)
     c.inicio.clear();
 }
 
-static void s_inserta(Copia &c, uint32_t pos, const Pt &q, char codigo)
+static void s_inserta(Copia &c, uint32_t pos, const Pt &punto, char codigo)
 {
+    // The point may be one of the copy's own, which the insertion moves.
+    const Pt q = punto;
     pos = (uint32_t)std::min<size_t>(pos, c.p.size());
     c.p.insert(c.p.begin() + pos, q);
     c.t.insert(c.t.begin() + pos, codigo);
