@@ -513,7 +513,8 @@ static BOOL s_cierra_vuelta(Traza &T, const Pt &q, Vertices *pieza)
         return FALSO;
     const Vertices entrada(pieza->begin(), pieza->begin() + (long)i);
     if (std::fabs(pcp_area(entrada)) > AREA_MINIMA) {
-        ERROR_INTERNO();
+        if (T.informa)
+            ERROR_INTERNO();
         T.perdida = CIERTO;
     }
     pieza->erase(pieza->begin(), pieza->begin() + (long)i);
@@ -689,13 +690,14 @@ static double s_anyade_pieza(array_t *poliarray, const Vertices &pieza)
 // Traces the pieces and appends them.  With informa clear, a walk that loses
 // its way or pieces that do not fit are not reported: nothing is appended
 // and the answer is FALSO, so that the caller may trace again over other
-// tables.
+// tables; on the first tables (cierra_vueltas clear) so is a walk dropped
+// at a piece that is itself dropped.
 static BOOL s_traza_interseccion(array_t *poliarray, const Cortes &c, double area_maxima,
-                                 BOOL informa)
+                                 BOOL informa, BOOL cierra_vueltas)
 {
     Traza T;
     T.informa = informa;
-    T.cierra_vueltas = informa;
+    T.cierra_vueltas = cierra_vueltas;
     T.a = pcp_carga(c.punto_obj);
     T.b = pcp_carga(c.punto_int);
     T.ta = s_carga_codigos(c.tipo_obj);
@@ -746,7 +748,7 @@ static BOOL s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
         if (area > 0.0)
             total += area;
     }
-    if (!informa && (T.perdida || T.cortada || total > area_maxima + AREA_MINIMA))
+    if (!informa && (T.perdida || (T.cortada && !cierra_vueltas) || total > area_maxima + AREA_MINIMA))
         return FALSO;
     ASERTO(total <= area_maxima + AREA_MINIMA);
     if (total > area_maxima + AREA_MINIMA)
@@ -784,18 +786,27 @@ void poliar_interseca(array_t *poliarray, const array_t *a, const array_t *b)
         if (c.vacias())
             break;
         const double area_maxima = std::min(polig_calcula_area(a), polig_calcula_area(b));
-        if (s_traza_interseccion(poliarray, c, area_maxima, FALSO))
+        if (s_traza_interseccion(poliarray, c, area_maxima, FALSO, FALSO))
             break;
         // The walk lost its way.  Where an edge only touched a needle's tip
         // that the tables then removed, its cut was put on whatever part of
         // the other outline lay nearest, and the copy may run off its
         // polygon there: the tables that locate such cuts again are traced
-        // instead.
+        // instead, and a walk back at a point it took closes there.
         Cortes r(a, b, CIERTO, CIERTO);
-        if (r.relacion == POLIG_SE_CORTAN && !r.vacias())
-            s_traza_interseccion(poliarray, r, area_maxima, CIERTO);
-        else
-            s_traza_interseccion(poliarray, c, area_maxima, CIERTO);
+        const BOOL con_r = (BOOL)(r.relacion == POLIG_SE_CORTAN && !r.vacias());
+        if (con_r && s_traza_interseccion(poliarray, r, area_maxima, FALSO, CIERTO))
+            break;
+        // Where the meeting points crowd within the tolerance, the walk
+        // from the other operand's meeting points may find its way where
+        // this one did not: the common part is the same.
+        for (const BOOL reubica : {FALSO, CIERTO}) {
+            Cortes o(b, a, CIERTO, reubica);
+            if (o.relacion == POLIG_SE_CORTAN && !o.vacias() &&
+                s_traza_interseccion(poliarray, o, area_maxima, FALSO, CIERTO))
+                return;
+        }
+        s_traza_interseccion(poliarray, con_r ? r : c, area_maxima, CIERTO, CIERTO);
         break;
     }
     default:

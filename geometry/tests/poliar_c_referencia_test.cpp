@@ -575,3 +575,38 @@ TEST_F(Referencia_, CaminoQueVuelveAlPuntoDeSuInicio)
         EXPECT_TRUE(r.areas.empty()) << orden;
     }
 }
+
+TEST_F(Referencia_, PiezaQueSoloSeTrazaDesdeElOtroOperando)
+{
+    // Three spikes of a and two of b meet at sixteen points crowded within
+    // a few tolerances.  Walked from b's meeting points, the way runs round
+    // the one piece above AREA_MINIMA (4.33e-4), through its first point a
+    // second time, into a sliver and round it for good: the piece was lost
+    // with a report.  Walked from a's meeting points the piece comes out
+    // whole.  Cut from spiky stars of five thousand vertices.
+    const Puntos a = {{-0.49927338695546464, -0.011295224382741633},
+                      {0.6052990101067546, -0.7722995041157118},
+                      {0.3241011504600228, -0.39077012838147446},
+                      {0.5902682505280873, -0.7098716235159477},
+                      {0.24336496060330964, -0.29192989166385125},
+                      {0.6421896672935151, -0.7644643486029123},
+                      {0.4768910967319787, -0.0005992793418705092}};
+    const Puntos b = {{0.8026901859189515, -0.008988469277075865},
+                      {0.9074543754954704, -0.3377715522982791},
+                      {0.5764712355862542, -0.7217535933332085},
+                      {0.9951255978338867, -0.2377516649832482},
+                      {0.5863320207069226, -0.76107051493613},
+                      {1.9375033379340276, -0.0009267745152155843}};
+    const Referencia ref = referencia(a, b);
+    double grande = 0.0;
+    for (double s : ref.areas)
+        if (s > AREA_MINIMA)
+            grande += s;
+    EXPECT_NEAR(grande, 4.3267e-4, 1e-8);
+    for (int orden = 0; orden < 2; orden++) {
+        const Resultado r = orden ? interseca(b, a) : interseca(a, b);
+        EXPECT_EQ(r.informes, 0) << orden;
+        ASSERT_EQ(r.areas.size(), 1u) << orden;
+        EXPECT_NEAR(r.areas[0], grande, 1e-8) << orden;
+    }
+}
