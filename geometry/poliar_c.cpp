@@ -9,7 +9,12 @@
 //     inside b, changing outline at the meeting points by the codes of the
 //     next vertices or, when they do not decide, by which outline turns the
 //     intersection's way; walked vertices are marked '*' so that no piece is
-//     traced twice;
+//     traced twice; when a walk loses its way (where the outlines meet many
+//     times within the tolerance), nothing of that tracing is kept and the
+//     pieces are traced again: over the tables that locate again a touch at
+//     a needle's tip that went, with a walk back at a point it took closing
+//     there, then from the other operand's meeting points; only the last
+//     tracing reports a walk that is still lost;
 //   - a hole that touches the outer polygon at two or more points cuts it
 //     into the pieces between the touching points.
 // Pieces are cleaned (repeated points, needles, straight runs) and split at
@@ -547,7 +552,8 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
                 s_llega_a_otra(T, T.pieza_b[cur]);
                 return FALSO;
             }
-            if (T.cierra_vueltas && T.pieza_b[cur] == T.walk && s_cierra_vuelta(T, T.b[cur], pieza))
+            if (T.cierra_vueltas && T.pieza_b[cur] == T.walk &&
+                s_cierra_vuelta(T, T.b[cur], pieza))
                 return CIERTO;
             pieza->push_back(T.b[cur]);
             T.tb[cur] = '*';
@@ -611,7 +617,8 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
                 s_llega_a_otra(T, T.pieza_a[cur]);
                 return FALSO;
             }
-            if (T.cierra_vueltas && T.pieza_a[cur] == T.walk && s_cierra_vuelta(T, T.a[cur], pieza))
+            if (T.cierra_vueltas && T.pieza_a[cur] == T.walk &&
+                s_cierra_vuelta(T, T.a[cur], pieza))
                 return CIERTO;
             pieza->push_back(T.a[cur]);
             T.ta[cur] = '*';
@@ -748,7 +755,8 @@ static BOOL s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
         if (area > 0.0)
             total += area;
     }
-    if (!informa && (T.perdida || (T.cortada && !cierra_vueltas) || total > area_maxima + AREA_MINIMA))
+    const BOOL no_cabe = (BOOL)(total > area_maxima + AREA_MINIMA);
+    if (!informa && (T.perdida || (T.cortada && !cierra_vueltas) || no_cabe))
         return FALSO;
     ASERTO(total <= area_maxima + AREA_MINIMA);
     if (total > area_maxima + AREA_MINIMA)

@@ -22,7 +22,8 @@
 //      and a meeting at a vertex met again from its second edge is not
 //      decided twice;
 //   4. pairs left by a needle of one outline at a doubled vertex of the
-//      other are merged;
+//      other are merged (polig_cortes_reubica_toques also locates again a
+//      cut left unpaired where an edge only touched the needle's tip);
 //   5. boundary marks: an edge that jumps from inside to outside gets its
 //      nearer end on the boundary, and every boundary vertex is matched by
 //      an equal vertex of the other copy (moved onto it or inserted);
@@ -1229,7 +1230,8 @@ static void s_limpia_picos_de(Tablas &T, int lado_a)
                     revisar.push_back(ia);
                 }
         {
-            auto it = std::lower_bound(sueltos_a.begin(), sueltos_a.end(), punta.x - DEFMATH_TOLERANCIA,
+            auto it = std::lower_bound(sueltos_a.begin(), sueltos_a.end(),
+                                       punta.x - DEFMATH_TOLERANCIA,
                                        [&A](uint32_t u, double x) { return A.p[u].x < x; });
             for (; it != sueltos_a.end() && A.p[*it].x <= punta.x + DEFMATH_TOLERANCIA; ++it) {
                 const uint32_t ia = *it;
