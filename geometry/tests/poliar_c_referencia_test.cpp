@@ -17,7 +17,10 @@
 //     spiky stars whose tips poke a hair beyond an edge of the other;
 //   - random pairs of star-shaped polygons with real coordinates;
 //   - noisy star-shaped outlines of a thousand vertices that cross each
-//     other hundreds of times.
+//     other hundreds of times;
+//   - small pieces of two spiky stars of thousands of vertices, where the
+//     meeting points crowd within a few tolerances and the walk over them
+//     used to lose its way.
 // Pieces whose area is close to AREA_MINIMA (dropped by the operation) are
 // left out of the piece count.  Any report ends the test program: a box
 // with nothing queued answers Abort.
