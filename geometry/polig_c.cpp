@@ -437,7 +437,10 @@ static std::vector<std::vector<uint32_t>> s_candidatos_autocortes(const Vertices
     return candidatos;
 }
 
-void polig_inserta_autocortes(array_t *poli)
+// The insertion of polig_inserta_autocortes; with con_limite clear the
+// search has no size limit (it walks only the candidate pairs, so its cost
+// follows the pairs that come near each other, not the square of the size).
+static void s_inserta_autocortes(array_t *poli, BOOL con_limite)
 {
     ASERTO_PUNTERO(poli);
     if (poli == NULL)
@@ -460,9 +463,9 @@ void polig_inserta_autocortes(array_t *poli)
         lado.insert(lado.begin() + (long)pos, (size_t)k, lado[pos - 1]);
     };
     for (size_t i = 0; !parado && v.size() > 0 && i < v.size() - 1; i++) {
-        // The search is quadratic and every cut makes it longer: past the
-        // limit it is reported once and ends, keeping the cuts found.
-        if (v.size() > POLIG_MAX_AUTOCORTES) {
+        // Every cut makes the search longer: past the limit, when there is
+        // one, it is reported once and ends, keeping the cuts found.
+        if (con_limite && v.size() > POLIG_MAX_AUTOCORTES) {
             ERROR_INTERNO();
             parado = CIERTO;
             break;
@@ -503,7 +506,7 @@ void polig_inserta_autocortes(array_t *poli)
                 a_nula = pcp_iguales(v[i], v[i + 1]);
             // The next step of the search checks the limit, then the edge.
             if (j + 1 < v.size()) {
-                if (v.size() > POLIG_MAX_AUTOCORTES) {
+                if (con_limite && v.size() > POLIG_MAX_AUTOCORTES) {
                     ERROR_INTERNO();
                     parado = CIERTO;
                     break;
@@ -517,6 +520,16 @@ void polig_inserta_autocortes(array_t *poli)
         cambiado = CIERTO;
     if (cambiado)
         s_guarda(poli, v);
+}
+
+void polig_inserta_autocortes(array_t *poli)
+{
+    s_inserta_autocortes(poli, CIERTO);
+}
+
+void polig_inserta_autocortes_sin_limite(array_t *poli)
+{
+    s_inserta_autocortes(poli, FALSO);
 }
 
 // ---------------------------------------------------------------------------
