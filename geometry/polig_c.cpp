@@ -286,29 +286,48 @@ static BOOL s_sobre_segmento(const Pt &Q, const Pt &P, const Pt &R)
     return (BOOL)(t >= -DEFMATH_TOLERANCIA && ES_MENOR_IGUAL(t, 1.0) && std::fabs(d) < TOL_RECTA);
 }
 
+// The scan of a plain array, from vertex 0 with P at position i: a needle
+// loses Q and R, a vertex on a straight run loses Q, and P moves on only
+// when nothing went.  The vertices stay where they are and a ring of links
+// skips those removed, so that a removal costs nothing however long the
+// outline; i is still P's position among the vertices left (it falls when
+// the removal wraps round to the first one) and ends the scan as the
+// array's length would.
 static void s_elimina_picos_y_alineados(Vertices &v)
 {
-    size_t i = 0;
-    while (v.size() > 2 && i < v.size()) {
-        const size_t n = v.size();
-        const size_t sig = (i + 1) % n, sig2 = (i + 2) % n;
-        const Pt P = v[i], Q = v[sig], R = v[sig2];
+    const size_t total = v.size();
+    if (total <= 2)
+        return;
+    std::vector<uint32_t> sig(total), ant(total);
+    for (size_t k = 0; k < total; k++) {
+        sig[k] = (uint32_t)((k + 1) % total);
+        ant[k] = (uint32_t)((k + total - 1) % total);
+    }
+    uint32_t primero = 0, p = 0;   // the vertex at position 0, and P
+    size_t n = total, i = 0;
+    const auto quita = [&](uint32_t k) {
+        sig[ant[k]] = sig[k];
+        ant[sig[k]] = ant[k];
+        if (k == primero)
+            primero = sig[k];
+        n--;
+    };
+    while (n > 2 && i < n) {
+        const uint32_t q = sig[p], r = sig[q];
+        const Pt P = v[p], Q = v[q], R = v[r];
         if (pcp_iguales(P, R)) {
             // A needle: Q goes out and R comes back to P.
-            if (sig == 0) {
-                ASERTO(sig2 == 1);
-                v.erase(v.begin() + 1);
-                v.erase(v.begin());
+            if (q == primero) {
+                quita(r);
+                quita(q);
                 i -= 2;
-            } else if (sig2 == 0) {
-                v.erase(v.begin() + (long)sig);
-                v.erase(v.begin());
+            } else if (r == primero) {
+                quita(q);
+                quita(r);
                 i -= 1;
             } else {
-                ASERTO_TEXTO(i < sig, "i<sig");
-                ASERTO_TEXTO(sig < sig2, "sig<sig2");
-                v.erase(v.begin() + (long)sig2);
-                v.erase(v.begin() + (long)sig);
+                quita(r);
+                quita(q);
             }
             continue;
         }
@@ -316,13 +335,22 @@ static void s_elimina_picos_y_alineados(Vertices &v)
         // exactly on P already passed the first test: P-Q has no length).
         if (s_sobre_segmento(Q, P, R) ||
             (!(P.x == Q.x && P.y == Q.y) && s_sobre_segmento(R, P, Q))) {
-            v.erase(v.begin() + (long)sig);
-            if (sig == 0)
+            const BOOL era_primero = (BOOL)(q == primero);
+            quita(q);
+            if (era_primero)
                 i -= 1;
             continue;
         }
         i++;
+        p = sig[p];
     }
+    if (n == total)
+        return;
+    Vertices quedan;
+    quedan.reserve(n);
+    for (uint32_t k = primero; quedan.size() < n; k = sig[k])
+        quedan.push_back(v[k]);
+    v.swap(quedan);
 }
 
 void polig_elimina_picos_y_alineados(array_t *poli)

@@ -440,6 +440,26 @@ TEST_F(PoligC, EliminaPicosYAlineados)
         polig_elimina_picos_y_alineados(p.get());
         EXPECT_EQ(p.puntos(), c.salida);
     }
+
+    // A long outline: 3,000 points along the bottom, each tenth with a
+    // needle, and the closing side through 1,000 more that wrap round to
+    // vertex 0.  Only the corners are left, in their order.
+    Puntos largo;
+    for (int k = 1; k < 3000; k++) {
+        largo.push_back({k / 1000.0, 0.0});
+        if (k % 10 == 0) {
+            largo.push_back({k / 1000.0, -0.5});
+            largo.push_back({k / 1000.0, 0.0});
+        }
+    }
+    largo.push_back({3, 0});
+    largo.push_back({3, 2});
+    largo.push_back({0, 2});
+    for (int k = 1; k <= 1000; k++)
+        largo.push_back({0.0, 2.0 - k / 500.0});
+    Poligono p(largo);
+    polig_elimina_picos_y_alineados(p.get());
+    EXPECT_EQ(p.puntos(), (Puntos{{3, 0}, {3, 2}, {0, 2}, {0, 0}}));
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
