@@ -424,6 +424,40 @@ static BOOL s_cajas_separadas(const Pt &a1, const Pt &a2, const Pt &b1, const Pt
                   std::min(b1.y, b2.y) > std::max(a1.y, a2.y) + margen);
 }
 
+// One side of pcp_lados_lejos: r and s on one side of the line p-q, both
+// farther from it than PCP_LEJOS.  The length of p-q lies between the
+// larger of its two spans and their sum; the exact length, the costly part,
+// is taken only when those bounds leave the answer open, so the answer is
+// always pcp_lados_lejos's.
+static BOOL s_de_un_lado_lejos(const Pt &p, const Pt &q, const Pt &r, const Pt &s)
+{
+    const double lx = q.x - p.x, ly = q.y - p.y;
+    const double dr = lx * (r.y - p.y) - ly * (r.x - p.x);
+    const double ds = lx * (s.y - p.y) - ly * (s.x - p.x);
+    double m;
+    if (dr > 0.0 && ds > 0.0)
+        m = std::min(dr, ds);
+    else if (dr < 0.0 && ds < 0.0)
+        m = std::min(-dr, -ds);
+    else
+        return FALSO;
+    const double ax = std::fabs(lx), ay = std::fabs(ly);
+    const double mayor = std::max(ax, ay), suma = ax + ay;
+    if (mayor >= 1e-290 && suma <= 1e290) {
+        if (m > PCP_LEJOS * suma * (1.0 + 1e-9))
+            return CIERTO;
+        if (m < PCP_LEJOS * mayor * (1.0 - 1e-9))
+            return FALSO;
+    }
+    const double margen = PCP_LEJOS * std::hypot(lx, ly);
+    return (BOOL)(margen > 0.0 && m > margen);
+}
+
+static BOOL s_lados_lejos(const Pt &a, const Pt &b, const Pt &c, const Pt &d)
+{
+    return (BOOL)(s_de_un_lado_lejos(a, b, c, d) || s_de_un_lado_lejos(c, d, a, b));
+}
+
 #define MARGEN_CANDIDATO_AUTOCORTES 0.012   // above the box margin of s_cajas_separadas
 
 // For each edge k (from vertex k to the next), the edges from k on, in
@@ -520,7 +554,7 @@ static void s_inserta_autocortes(array_t *poli, BOOL con_limite)
             // Edges far apart, or one wholly off the other's line, meet
             // nowhere: spare the cut (and an edge of no length meets nothing).
             if (s_cajas_separadas(a1, a2, b1, b2) || pcp_iguales(b1, b2) ||
-                pcp_lados_lejos(a1, a2, b1, b2))
+                s_lados_lejos(a1, a2, b1, b2))
                 continue;
             segmento_t A = pcp_segmento(a1, a2);
             segmento_t B = pcp_segmento(b1, b2);
