@@ -463,8 +463,14 @@ static BOOL s_lados_lejos(const Pt &a, const Pt &b, const Pt &c, const Pt &d)
 // For each edge k (from vertex k to the next), the edges from k on, in
 // increasing order and k itself among them, whose boxes come within
 // MARGEN_CANDIDATO_AUTOCORTES of its box: a sweep over x of the boxes, each
-// compared with those still open at its left side.
-static std::vector<std::vector<uint32_t>> s_candidatos_autocortes(const Vertices &v)
+// compared with those still open at its left side.  The lists lie one after
+// another in one array: edge k's from inicio[k] up to inicio[k + 1].
+struct Candidatos {
+    std::vector<uint32_t> inicio;
+    std::vector<uint32_t> lados;
+};
+
+static Candidatos s_candidatos_autocortes(const Vertices &v)
 {
     struct Caja {
         double x0, x1, y0, y1;
@@ -478,7 +484,10 @@ static std::vector<std::vector<uint32_t>> s_candidatos_autocortes(const Vertices
                     std::max(p.y, q.y) + m, k};
     }
     std::sort(cajas.begin(), cajas.end(), [](const Caja &u, const Caja &w) { return u.x0 < w.x0; });
-    std::vector<std::vector<uint32_t>> candidatos(v.size());
+    // The pairs (smaller edge, larger edge), each once, every edge with itself.
+    std::vector<uint32_t> menor, mayor;
+    menor.reserve(4 * v.size());
+    mayor.reserve(4 * v.size());
     std::vector<const Caja *> abiertas;
     for (const Caja &c : cajas) {
         size_t quedan = 0;
@@ -486,17 +495,29 @@ static std::vector<std::vector<uint32_t>> s_candidatos_autocortes(const Vertices
             if (o->x1 >= c.x0)
                 abiertas[quedan++] = o;
         abiertas.resize(quedan);
-        candidatos[c.lado].push_back(c.lado);
+        menor.push_back(c.lado);
+        mayor.push_back(c.lado);
         for (const Caja *o : abiertas) {
             if (o->y1 < c.y0 || c.y1 < o->y0)
                 continue;
-            candidatos[std::min(o->lado, c.lado)].push_back(std::max(o->lado, c.lado));
+            menor.push_back(std::min(o->lado, c.lado));
+            mayor.push_back(std::max(o->lado, c.lado));
         }
         abiertas.push_back(&c);
     }
-    for (std::vector<uint32_t> &lista : candidatos)
-        std::sort(lista.begin(), lista.end());
-    return candidatos;
+    Candidatos r;
+    r.inicio.assign(v.size() + 1, 0);
+    for (const uint32_t k : menor)
+        r.inicio[(size_t)k + 1]++;
+    for (size_t k = 1; k < r.inicio.size(); k++)
+        r.inicio[k] += r.inicio[k - 1];
+    r.lados.resize(menor.size());
+    std::vector<uint32_t> lleno(r.inicio.begin(), r.inicio.end() - 1);
+    for (size_t e = 0; e < menor.size(); e++)
+        r.lados[lleno[menor[e]]++] = mayor[e];
+    for (size_t k = 0; k < v.size(); k++)
+        std::sort(r.lados.begin() + r.inicio[k], r.lados.begin() + r.inicio[k + 1]);
+    return r;
 }
 
 // The insertion of polig_inserta_autocortes; with con_limite clear the
@@ -514,7 +535,7 @@ static void s_inserta_autocortes(array_t *poli, BOOL con_limite)
     // other pair fails the box test.  lado[k] is the polygon edge that
     // vertex k lies on; the cuts inserted into an edge take its number, so
     // the pieces of one polygon edge are consecutive.
-    const std::vector<std::vector<uint32_t>> candidatos = s_candidatos_autocortes(v);
+    const Candidatos candidatos = s_candidatos_autocortes(v);
     std::vector<uint32_t> lado(v.size());
     for (uint32_t k = 0; k < lado.size(); k++)
         lado[k] = k;
@@ -536,12 +557,13 @@ static void s_inserta_autocortes(array_t *poli, BOOL con_limite)
         BOOL a_nula = pcp_iguales(v[i], v[i + 1]);
         if (a_nula)
             continue;
-        const std::vector<uint32_t> &lista = candidatos[lado[i]];
+        const uint32_t *lista = candidatos.lados.data() + candidatos.inicio[lado[i]];
+        const size_t num_lista = candidatos.inicio[lado[i] + 1] - candidatos.inicio[lado[i]];
         size_t l = 0;
         for (size_t j = i + 1; j < v.size(); j++) {
-            while (l < lista.size() && lista[l] < lado[j])
+            while (l < num_lista && lista[l] < lado[j])
                 l++;
-            if (l == lista.size())
+            if (l == num_lista)
                 break;
             if (lista[l] != lado[j]) {
                 const size_t siguiente =
