@@ -500,7 +500,7 @@ TEST_F(Referencia_, VerticeDobladoEntreDosPuntosDelOtro)
 // n vertices at equal angle steps from giro about (xc, yc), at a radius of
 // two waves of random phase and a jitter below a tenth of the angle step:
 // an outline that is star-shaped, smooth at large and noisy in detail.
-Puntos estrella_ondulada(int n, double xc, double yc, double giro, unsigned semilla)
+static Puntos estrella_ondulada(int n, double xc, double yc, double giro, unsigned semilla)
 {
     std::mt19937 gen(semilla);
     std::uniform_real_distribution<double> u(-1.0, 1.0);
