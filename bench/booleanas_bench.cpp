@@ -3,7 +3,8 @@
 // inputs in the same run.
 //   - intersection of two star-shaped polygons with random radii about two
 //     nearby centres, whose outlines cross a few dozen times and whose
-//     intersection is one large piece: 10, 100 and 1,000 vertices each;
+//     intersection is one large piece: 10, 100, 1,000, 3,000 and 10,000
+//     vertices each (the piece has about as many vertices as each polygon);
 //   - intersection of two spiky stars (radii drawn between 0.3 and 1) whose
 //     centres lie 1.2 apart, so that the long spikes of one run across many
 //     of the other: the crossings grow as the square of the vertices and the
@@ -13,8 +14,7 @@
 //     the other on the sine turned upside down, which cross each other every
 //     two units: a few crossings and a small piece every two units, the
 //     number of crossings growing as the vertices do; 1,000 and 10,000
-//     vertices each (the large piece of the first case would pass the size
-//     above which the self-crossing insertion reports, 1,999 points);
+//     vertices each;
 //   - union of the upper and lower halves of a star, which share the
 //     diameter as one chain of edges run in opposite senses.
 // The candidate edge pairs of the cut tables come from a sweep over x, so
@@ -244,8 +244,8 @@ void BM_une(benchmark::State &state)
     arr_Destruir(abajo);
 }
 
-BENCHMARK(BM_interseca)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_interseca_clipper)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_clipper)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_pinchos)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_pinchos_clipper)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_bandas)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();

@@ -416,7 +416,7 @@ void poliar_une(array_t *poliarray, array_t *nombres, const array_t *poli, BOOL 
         unido = CIERTO;
     }
     if (forzar || unido) {
-        polig_inserta_autocortes(W);
+        polig_inserta_autocortes_sin_limite(W);
         poliar_anyade_hojas(poliarray, nombres, W, POLIAR_SIN_NOMBRE);
         if (anyadido != NULL)
             *anyadido = CIERTO;
@@ -681,7 +681,7 @@ static double s_anyade_pieza(array_t *poliarray, const Vertices &pieza)
     double anyadida = 0.0;
     const double area = polig_calcula_area(poli_aux);
     if (arr_GetNumElementos(poli_aux) > 2 && ES_MAYOR_CERO_PREC(area, AREA_MINIMA)) {
-        polig_inserta_autocortes(poli_aux);
+        polig_inserta_autocortes_sin_limite(poli_aux);
         const uint32_t antes = arr_GetNumElementos(poliarray);
         poliar_anyade_lazos(poliarray, poli_aux);
         for (uint32_t k = antes; k < arr_GetNumElementos(poliarray); k++)

@@ -286,29 +286,48 @@ static BOOL s_sobre_segmento(const Pt &Q, const Pt &P, const Pt &R)
     return (BOOL)(t >= -DEFMATH_TOLERANCIA && ES_MENOR_IGUAL(t, 1.0) && std::fabs(d) < TOL_RECTA);
 }
 
+// The scan of a plain array, from vertex 0 with P at position i: a needle
+// loses Q and R, a vertex on a straight run loses Q, and P moves on only
+// when nothing went.  The vertices stay where they are and a ring of links
+// skips those removed, so that a removal costs nothing however long the
+// outline; i is still P's position among the vertices left (it falls when
+// the removal wraps round to the first one) and ends the scan as the
+// array's length would.
 static void s_elimina_picos_y_alineados(Vertices &v)
 {
-    size_t i = 0;
-    while (v.size() > 2 && i < v.size()) {
-        const size_t n = v.size();
-        const size_t sig = (i + 1) % n, sig2 = (i + 2) % n;
-        const Pt P = v[i], Q = v[sig], R = v[sig2];
+    const size_t total = v.size();
+    if (total <= 2)
+        return;
+    std::vector<uint32_t> sig(total), ant(total);
+    for (size_t k = 0; k < total; k++) {
+        sig[k] = (uint32_t)((k + 1) % total);
+        ant[k] = (uint32_t)((k + total - 1) % total);
+    }
+    uint32_t primero = 0, p = 0;   // the vertex at position 0, and P
+    size_t n = total, i = 0;
+    const auto quita = [&](uint32_t k) {
+        sig[ant[k]] = sig[k];
+        ant[sig[k]] = ant[k];
+        if (k == primero)
+            primero = sig[k];
+        n--;
+    };
+    while (n > 2 && i < n) {
+        const uint32_t q = sig[p], r = sig[q];
+        const Pt P = v[p], Q = v[q], R = v[r];
         if (pcp_iguales(P, R)) {
             // A needle: Q goes out and R comes back to P.
-            if (sig == 0) {
-                ASERTO(sig2 == 1);
-                v.erase(v.begin() + 1);
-                v.erase(v.begin());
+            if (q == primero) {
+                quita(r);
+                quita(q);
                 i -= 2;
-            } else if (sig2 == 0) {
-                v.erase(v.begin() + (long)sig);
-                v.erase(v.begin());
+            } else if (r == primero) {
+                quita(q);
+                quita(r);
                 i -= 1;
             } else {
-                ASERTO_TEXTO(i < sig, "i<sig");
-                ASERTO_TEXTO(sig < sig2, "sig<sig2");
-                v.erase(v.begin() + (long)sig2);
-                v.erase(v.begin() + (long)sig);
+                quita(r);
+                quita(q);
             }
             continue;
         }
@@ -316,13 +335,22 @@ static void s_elimina_picos_y_alineados(Vertices &v)
         // exactly on P already passed the first test: P-Q has no length).
         if (s_sobre_segmento(Q, P, R) ||
             (!(P.x == Q.x && P.y == Q.y) && s_sobre_segmento(R, P, Q))) {
-            v.erase(v.begin() + (long)sig);
-            if (sig == 0)
+            const BOOL era_primero = (BOOL)(q == primero);
+            quita(q);
+            if (era_primero)
                 i -= 1;
             continue;
         }
         i++;
+        p = sig[p];
     }
+    if (n == total)
+        return;
+    Vertices quedan;
+    quedan.reserve(n);
+    for (uint32_t k = primero; quedan.size() < n; k = sig[k])
+        quedan.push_back(v[k]);
+    v.swap(quedan);
 }
 
 void polig_elimina_picos_y_alineados(array_t *poli)
@@ -396,13 +424,53 @@ static BOOL s_cajas_separadas(const Pt &a1, const Pt &a2, const Pt &b1, const Pt
                   std::min(b1.y, b2.y) > std::max(a1.y, a2.y) + margen);
 }
 
+// One side of pcp_lados_lejos: r and s on one side of the line p-q, both
+// farther from it than PCP_LEJOS.  The length of p-q lies between the
+// larger of its two spans and their sum; the exact length, the costly part,
+// is taken only when those bounds leave the answer open, so the answer is
+// always pcp_lados_lejos's.
+static BOOL s_de_un_lado_lejos(const Pt &p, const Pt &q, const Pt &r, const Pt &s)
+{
+    const double lx = q.x - p.x, ly = q.y - p.y;
+    const double dr = lx * (r.y - p.y) - ly * (r.x - p.x);
+    const double ds = lx * (s.y - p.y) - ly * (s.x - p.x);
+    double m;
+    if (dr > 0.0 && ds > 0.0)
+        m = std::min(dr, ds);
+    else if (dr < 0.0 && ds < 0.0)
+        m = std::min(-dr, -ds);
+    else
+        return FALSO;
+    const double ax = std::fabs(lx), ay = std::fabs(ly);
+    const double mayor = std::max(ax, ay), suma = ax + ay;
+    if (mayor >= 1e-290 && suma <= 1e290) {
+        if (m > PCP_LEJOS * suma * (1.0 + 1e-9))
+            return CIERTO;
+        if (m < PCP_LEJOS * mayor * (1.0 - 1e-9))
+            return FALSO;
+    }
+    const double margen = PCP_LEJOS * std::hypot(lx, ly);
+    return (BOOL)(margen > 0.0 && m > margen);
+}
+
+static BOOL s_lados_lejos(const Pt &a, const Pt &b, const Pt &c, const Pt &d)
+{
+    return (BOOL)(s_de_un_lado_lejos(a, b, c, d) || s_de_un_lado_lejos(c, d, a, b));
+}
+
 #define MARGEN_CANDIDATO_AUTOCORTES 0.012   // above the box margin of s_cajas_separadas
 
 // For each edge k (from vertex k to the next), the edges from k on, in
 // increasing order and k itself among them, whose boxes come within
 // MARGEN_CANDIDATO_AUTOCORTES of its box: a sweep over x of the boxes, each
-// compared with those still open at its left side.
-static std::vector<std::vector<uint32_t>> s_candidatos_autocortes(const Vertices &v)
+// compared with those still open at its left side.  The lists lie one after
+// another in one array: edge k's from inicio[k] up to inicio[k + 1].
+struct Candidatos {
+    std::vector<uint32_t> inicio;
+    std::vector<uint32_t> lados;
+};
+
+static Candidatos s_candidatos_autocortes(const Vertices &v)
 {
     struct Caja {
         double x0, x1, y0, y1;
@@ -416,7 +484,10 @@ static std::vector<std::vector<uint32_t>> s_candidatos_autocortes(const Vertices
                     std::max(p.y, q.y) + m, k};
     }
     std::sort(cajas.begin(), cajas.end(), [](const Caja &u, const Caja &w) { return u.x0 < w.x0; });
-    std::vector<std::vector<uint32_t>> candidatos(v.size());
+    // The pairs (smaller edge, larger edge), each once, every edge with itself.
+    std::vector<uint32_t> menor, mayor;
+    menor.reserve(4 * v.size());
+    mayor.reserve(4 * v.size());
     std::vector<const Caja *> abiertas;
     for (const Caja &c : cajas) {
         size_t quedan = 0;
@@ -424,20 +495,35 @@ static std::vector<std::vector<uint32_t>> s_candidatos_autocortes(const Vertices
             if (o->x1 >= c.x0)
                 abiertas[quedan++] = o;
         abiertas.resize(quedan);
-        candidatos[c.lado].push_back(c.lado);
+        menor.push_back(c.lado);
+        mayor.push_back(c.lado);
         for (const Caja *o : abiertas) {
             if (o->y1 < c.y0 || c.y1 < o->y0)
                 continue;
-            candidatos[std::min(o->lado, c.lado)].push_back(std::max(o->lado, c.lado));
+            menor.push_back(std::min(o->lado, c.lado));
+            mayor.push_back(std::max(o->lado, c.lado));
         }
         abiertas.push_back(&c);
     }
-    for (std::vector<uint32_t> &lista : candidatos)
-        std::sort(lista.begin(), lista.end());
-    return candidatos;
+    Candidatos r;
+    r.inicio.assign(v.size() + 1, 0);
+    for (const uint32_t k : menor)
+        r.inicio[(size_t)k + 1]++;
+    for (size_t k = 1; k < r.inicio.size(); k++)
+        r.inicio[k] += r.inicio[k - 1];
+    r.lados.resize(menor.size());
+    std::vector<uint32_t> lleno(r.inicio.begin(), r.inicio.end() - 1);
+    for (size_t e = 0; e < menor.size(); e++)
+        r.lados[lleno[menor[e]]++] = mayor[e];
+    for (size_t k = 0; k < v.size(); k++)
+        std::sort(r.lados.begin() + r.inicio[k], r.lados.begin() + r.inicio[k + 1]);
+    return r;
 }
 
-void polig_inserta_autocortes(array_t *poli)
+// The insertion of polig_inserta_autocortes; with con_limite clear the
+// search has no size limit (it walks only the candidate pairs, so its cost
+// follows the pairs that come near each other, not the square of the size).
+static void s_inserta_autocortes(array_t *poli, BOOL con_limite)
 {
     ASERTO_PUNTERO(poli);
     if (poli == NULL)
@@ -449,7 +535,7 @@ void polig_inserta_autocortes(array_t *poli)
     // other pair fails the box test.  lado[k] is the polygon edge that
     // vertex k lies on; the cuts inserted into an edge take its number, so
     // the pieces of one polygon edge are consecutive.
-    const std::vector<std::vector<uint32_t>> candidatos = s_candidatos_autocortes(v);
+    const Candidatos candidatos = s_candidatos_autocortes(v);
     std::vector<uint32_t> lado(v.size());
     for (uint32_t k = 0; k < lado.size(); k++)
         lado[k] = k;
@@ -460,9 +546,9 @@ void polig_inserta_autocortes(array_t *poli)
         lado.insert(lado.begin() + (long)pos, (size_t)k, lado[pos - 1]);
     };
     for (size_t i = 0; !parado && v.size() > 0 && i < v.size() - 1; i++) {
-        // The search is quadratic and every cut makes it longer: past the
-        // limit it is reported once and ends, keeping the cuts found.
-        if (v.size() > POLIG_MAX_AUTOCORTES) {
+        // Every cut makes the search longer: past the limit, when there is
+        // one, it is reported once and ends, keeping the cuts found.
+        if (con_limite && v.size() > POLIG_MAX_AUTOCORTES) {
             ERROR_INTERNO();
             parado = CIERTO;
             break;
@@ -471,12 +557,13 @@ void polig_inserta_autocortes(array_t *poli)
         BOOL a_nula = pcp_iguales(v[i], v[i + 1]);
         if (a_nula)
             continue;
-        const std::vector<uint32_t> &lista = candidatos[lado[i]];
+        const uint32_t *lista = candidatos.lados.data() + candidatos.inicio[lado[i]];
+        const size_t num_lista = candidatos.inicio[lado[i] + 1] - candidatos.inicio[lado[i]];
         size_t l = 0;
         for (size_t j = i + 1; j < v.size(); j++) {
-            while (l < lista.size() && lista[l] < lado[j])
+            while (l < num_lista && lista[l] < lado[j])
                 l++;
-            if (l == lista.size())
+            if (l == num_lista)
                 break;
             if (lista[l] != lado[j]) {
                 const size_t siguiente =
@@ -489,7 +576,7 @@ void polig_inserta_autocortes(array_t *poli)
             // Edges far apart, or one wholly off the other's line, meet
             // nowhere: spare the cut (and an edge of no length meets nothing).
             if (s_cajas_separadas(a1, a2, b1, b2) || pcp_iguales(b1, b2) ||
-                pcp_lados_lejos(a1, a2, b1, b2))
+                s_lados_lejos(a1, a2, b1, b2))
                 continue;
             segmento_t A = pcp_segmento(a1, a2);
             segmento_t B = pcp_segmento(b1, b2);
@@ -503,7 +590,7 @@ void polig_inserta_autocortes(array_t *poli)
                 a_nula = pcp_iguales(v[i], v[i + 1]);
             // The next step of the search checks the limit, then the edge.
             if (j + 1 < v.size()) {
-                if (v.size() > POLIG_MAX_AUTOCORTES) {
+                if (con_limite && v.size() > POLIG_MAX_AUTOCORTES) {
                     ERROR_INTERNO();
                     parado = CIERTO;
                     break;
@@ -517,6 +604,16 @@ void polig_inserta_autocortes(array_t *poli)
         cambiado = CIERTO;
     if (cambiado)
         s_guarda(poli, v);
+}
+
+void polig_inserta_autocortes(array_t *poli)
+{
+    s_inserta_autocortes(poli, CIERTO);
+}
+
+void polig_inserta_autocortes_sin_limite(array_t *poli)
+{
+    s_inserta_autocortes(poli, FALSO);
 }
 
 // ---------------------------------------------------------------------------

@@ -58,6 +58,10 @@ void polig_elimina_picos_y_alineados(array_t *poli);
 // POLIG_MAX_AUTOCORTES vertices the search reports once and stops.
 #define POLIG_MAX_AUTOCORTES 1999
 void polig_inserta_autocortes(array_t *poli);
+// The same insertion for outlines of any size, with no limit and no report:
+// the boolean operations use it on the pieces they build, which may be
+// large and still right.
+void polig_inserta_autocortes_sin_limite(array_t *poli);
 
 // --- triangulation ---
 // Appends to p1, p2, p3 (elem_U_LONG) the triangles of the polygon, at least

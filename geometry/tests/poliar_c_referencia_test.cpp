@@ -613,3 +613,49 @@ TEST_F(Referencia_, PiezaQueSoloSeTrazaDesdeElOtroOperando)
         EXPECT_NEAR(r.areas[0], grande, 1e-8) << orden;
     }
 }
+
+// n vertices at equal angle steps from giro about (xc, yc), at a radius of
+// two waves of random phase and a jitter below a tenth of the angle step:
+// an outline that is star-shaped, smooth at large and noisy in detail.
+static Puntos estrella_ondulada(int n, double xc, double yc, double giro, unsigned semilla)
+{
+    std::mt19937 gen(semilla);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    const double f1 = M_PI * u(gen), f2 = M_PI * u(gen);
+    Puntos p;
+    for (int i = 0; i < n; i++) {
+        const double ang = giro + 2.0 * M_PI * i / n;
+        const double r = 1.0 + 0.2 * std::sin(5.0 * ang + f1) + 0.1 * std::sin(11.0 * ang + f2) +
+                         0.1 * (2.0 * M_PI / n) * u(gen);
+        p.push_back({xc + r * std::cos(ang), yc + r * std::sin(ang)});
+    }
+    return p;
+}
+
+TEST_F(Referencia_, PiezaDeMilesDeVertices)
+{
+    // Two wavy stars of 3,000 vertices about nearby centres: their
+    // intersection is one large piece with thousands of vertices, which used
+    // to stop at the size limit of the self-crossing insertion.  It comes
+    // out whole, with no report, in both orders.
+    const Puntos a = estrella_ondulada(3000, 0.0, 0.0, 0.0, 1);
+    const Puntos b = estrella_ondulada(3000, 0.3, 0.2, M_PI / 3000, 2);
+    for (int orden = 0; orden < 2; orden++) {
+        array_t *pa = crea(orden ? b : a), *pb = crea(orden ? a : b);
+        array_t *r = arr_Crear(0, elem_PUNTERO, 0);
+        plat_caja_reinicia();
+        for (int k = 0; k < 64; k++)
+            plat_caja_encola_respuesta(PLAT_ID_OMITIR);
+        poliar_interseca(r, pa, pb);
+        EXPECT_EQ(plat_caja_num_mostradas(), 0) << orden;
+        plat_caja_reinicia();
+        uint32_t mayor = 0;
+        for (uint32_t k = 0; k < arr_GetNumElementos(r); k++)
+            mayor = std::max(mayor, arr_GetNumElementos((const array_t *)arr_GetPuntero(r, k)));
+        EXPECT_GT(mayor, 2000u) << orden;
+        arr_DestruirPunteros(r, [](void *p) { arr_Destruir((array_t *)p); });
+        arr_Destruir(pa);
+        arr_Destruir(pb);
+    }
+    compara(a, b, 1e-6, "wavy stars");
+}

@@ -321,6 +321,52 @@ TEST_F(Booleanas, UnionLimpiaElResultado)
     EXPECT_NEAR(area(arr[0]), 4.0, 1e-12);
 }
 
+// Half of a wavy outline (upper when signo is 1, lower when -1): an arc of
+// arco edges from (signo, 0) round to (-signo, 0), closed along the diameter
+// through diametro - 1 points spaced evenly, the same for both halves.
+Puntos media_ondulada(int arco, int diametro, double signo, unsigned semilla)
+{
+    std::mt19937 gen(semilla);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    const double f1 = M_PI * u(gen), f2 = M_PI * u(gen);
+    Puntos p;
+    for (int i = 0; i <= arco; i++) {
+        const double ang = M_PI * i / arco;
+        const double r = 1.0 + 0.1 * std::sin(5.0 * ang) * std::cos(f1) + 0.05 * std::sin(11.0 * ang) * std::cos(f2) +
+                         (i == 0 || i == arco ? 0.0 : 0.1 * (M_PI / arco) * u(gen));
+        p.push_back({signo * r * std::cos(ang), signo * r * std::sin(ang)});
+    }
+    for (int k = 1; k < diametro; k++)
+        p.push_back({signo * (-1.0 + 2.0 * k / diametro), 0.0});
+    return p;
+}
+
+TEST_F(Booleanas, UnionDeMilesDeVertices)
+{
+    // Two halves of 1,500 arc edges each meet along their diameter: the
+    // united outline keeps nearly 3,000 vertices, past the size at which the
+    // self-crossing insertion of a single polygon reports.  It is added
+    // whole, with no report.
+    const Puntos arriba = media_ondulada(1500, 40, 1.0, 3), abajo = media_ondulada(1500, 40, -1.0, 4);
+    Array arr;
+    arr.anyade(arriba, "ARRIBA");
+    Poligono p(abajo);
+    for (int k = 0; k < 16; k++)
+        plat_caja_encola_respuesta(PLAT_ID_OMITIR);
+    BOOL anyadido = FALSO;
+    poliar_une(arr.get(), arr.nombres(), p.get(), FALSO, &anyadido);
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+    plat_caja_reinicia();
+    EXPECT_TRUE(anyadido);
+    ASSERT_EQ(arr.num(), 1u);
+    EXPECT_EQ(arr.nombre(0), POLIAR_SIN_NOMBRE);
+    // Vertices within 0.00001 of the straight line of their neighbours go,
+    // each changing the area by far less than the bound.
+    EXPECT_GT(arr[0].size(), 2500u);
+    EXPECT_LE(arr[0].size(), 3000u);
+    EXPECT_NEAR(area(arr[0]), area(arriba) + area(abajo), 1e-6);
+}
+
 TEST_F(Booleanas, UnionForzadaAnyadeAunqueNoUna)
 {
     Array arr;

@@ -440,6 +440,26 @@ TEST_F(PoligC, EliminaPicosYAlineados)
         polig_elimina_picos_y_alineados(p.get());
         EXPECT_EQ(p.puntos(), c.salida);
     }
+
+    // A long outline: 3,000 points along the bottom, each tenth with a
+    // needle, and the closing side through 1,000 more that wrap round to
+    // vertex 0.  Only the corners are left, in their order.
+    Puntos largo;
+    for (int k = 1; k < 3000; k++) {
+        largo.push_back({k / 1000.0, 0.0});
+        if (k % 10 == 0) {
+            largo.push_back({k / 1000.0, -0.5});
+            largo.push_back({k / 1000.0, 0.0});
+        }
+    }
+    largo.push_back({3, 0});
+    largo.push_back({3, 2});
+    largo.push_back({0, 2});
+    for (int k = 1; k <= 1000; k++)
+        largo.push_back({0.0, 2.0 - k / 500.0});
+    Poligono p(largo);
+    polig_elimina_picos_y_alineados(p.get());
+    EXPECT_EQ(p.puntos(), (Puntos{{3, 0}, {3, 2}, {0, 2}, {0, 0}}));
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
@@ -496,6 +516,48 @@ TEST_F(PoligC, InsertaAutocortesSeParaUnaVezAlPasarDelLimite)
         if (k < p.size() && q == p[k])
             k++;
     EXPECT_EQ(k, p.size());
+}
+
+TEST_F(PoligC, InsertaAutocortesSinLimiteLosInsertaTodos)
+{
+    // The same {201/10} star: the form without a limit inserts each of its
+    // 1809 crossings after both of its edges, with no report, and each
+    // polygon edge gets its 18 crossings in order along it.
+    Puntos p;
+    const int n = 201, paso = 10;
+    for (int i = 0; i < n; i++)
+        p.push_back({10 * std::cos(2 * PI * paso * i / n), 10 * std::sin(2 * PI * paso * i / n)});
+    Poligono estrella(p);
+    polig_inserta_autocortes_sin_limite(estrella.get());
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+    const Puntos r = estrella.puntos();
+    const size_t cruces = (size_t)n * (paso - 1);
+    ASSERT_EQ(r.size(), (size_t)n + 2 * cruces);
+    const size_t por_lado = 2 * (paso - 1);
+    for (int i = 0; i < n; i++) {
+        SCOPED_TRACE(i);
+        const size_t k = (size_t)i * (por_lado + 1);
+        ASSERT_EQ(r[k], p[(size_t)i]);
+        const auto &a = p[(size_t)i], &b = p[(size_t)(i + 1) % n];
+        double t_antes = 0.0;
+        for (size_t c = 1; c <= por_lado; c++) {
+            const auto &q = r[k + c];
+            // On the edge, and farther along it than the previous one.
+            const double lx = b.first - a.first, ly = b.second - a.second;
+            const double t = ((q.first - a.first) * lx + (q.second - a.second) * ly) / (lx * lx + ly * ly);
+            EXPECT_NEAR((lx * (q.second - a.second) - ly * (q.first - a.first)) / std::hypot(lx, ly), 0.0, 1e-6);
+            EXPECT_GT(t, t_antes);
+            EXPECT_LT(t, 1.0);
+            t_antes = t;
+        }
+    }
+
+    // Below the limit both forms give the same outline.
+    const Puntos ocho = {{0, 0}, {2, 2}, {2, 0}, {0, 2}};
+    Poligono con(ocho), sin(ocho);
+    polig_inserta_autocortes(con.get());
+    polig_inserta_autocortes_sin_limite(sin.get());
+    EXPECT_EQ(sin.puntos(), con.puntos());
 }
 
 // ---------------------------------------------------------------------------
