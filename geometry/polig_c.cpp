@@ -643,6 +643,8 @@ public:
         d.uy = (seg->y2 - seg->y1) / ld;
         segmento_t s = *seg;
         const auto corta = [&](uint32_t k) {
+            if (solo_toca_en_extremo(d, k))
+                return false;
             segmento_t lado = pcp_segmento(lados_[k].p, lados_[k].q);
             polig_corta_segmentos(&s, &lado);
             return s.numcortes > 0 && lado.numcortes > 0;
@@ -738,6 +740,29 @@ private:
         return !(le > 0.0 && lejos_de_recta(d.d1, d.d2, a.x, a.y, (b.x - a.x) / le, (b.y - a.y) / le));
     }
 
+    // Whether the cut of the diagonal with edge k is known to find nothing:
+    // an edge that starts or ends exactly at an end of the diagonal and
+    // leaves it at a clear angle meets it only there, where the intersection
+    // drops its cuts, and on such a pair its checks of rounding hold far
+    // from their limits, so it would report nothing either.  Coordinates
+    // beyond a million are left to the intersection.
+    bool solo_toca_en_extremo(const Diagonal &d, uint32_t k) const
+    {
+        const Lado &l = lados_[k];
+        const auto igual = [](const Pt &a, const Pt &b) { return a.x == b.x && a.y == b.y; };
+        if (!(igual(l.p, d.d1) || igual(l.p, d.d2) || igual(l.q, d.d1) || igual(l.q, d.d2)))
+            return false;
+        const double cota = 1e6;
+        if (!(l.x0 >= -cota && l.x1 <= cota && l.y0 >= -cota && l.y1 <= cota &&
+              d.sx0 >= -cota && d.sx1 <= cota && d.sy0 >= -cota && d.sy1 <= cota))
+            return false;
+        const double ex = l.q.x - l.p.x, ey = l.q.y - l.p.y;
+        const double dx = d.d2.x - d.d1.x, dy = d.d2.y - d.d1.y;
+        const double le2 = ex * ex + ey * ey, ld2 = dx * dx + dy * dy;
+        const double cruz = dx * ey - dy * ex;
+        return le2 > 1e-100 && ld2 > 1e-100 && cruz * cruz > 1e-10 * le2 * ld2;
+    }
+
     // Whether the walk of the segment visits more than `tope` cells.
     bool mas_celdas_que(const segmento_t *seg, int c0, int c1, int tope) const
     {
@@ -777,6 +802,18 @@ private:
             if (l.x0 < x - margen_ && l.x1 > x + margen_ && l.y1 < y - margen_) {
                 numcortes_abajo += P.x < x ? 2 : -2;
                 return false;
+            }
+            // So is one whose crossing lies clearly below the point, and one
+            // whose crossing lies clearly above it adds nothing: the cut of
+            // the intersection lies within its rounding of this one.
+            if (l.x0 < x - margen_ && l.x1 > x + margen_) {
+                const double yc = P.y + (x - P.x) * ((Q.y - P.y) / (Q.x - P.x));
+                if (yc > y + margen_)
+                    return false;
+                if (yc < y - margen_) {
+                    numcortes_abajo += P.x < x ? 2 : -2;
+                    return false;
+                }
             }
             return (bool)lc_cruce_vertical_lado(x, y, ymin_, ymax_, P.x, P.y, Q.x, Q.y,
                                                 &numcortes_abajo);
