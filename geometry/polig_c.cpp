@@ -534,11 +534,29 @@ namespace {
 #define TRI_CELDAS_CORTA 16   // a diagonal over more cells asks the tree of boxes
 #define TRI_HOJA 8            // edges in a leaf of the tree of edge boxes
 
-// Edge k of the polygon, from vertex k to the next, with its extent.
+// Edge k of the polygon, from vertex k to the next, with its extent, its
+// unit direction (none when it has no length) and its slope.
 struct Lado {
     Pt p, q;
     double x0, x1, y0, y1;
+    double ux, uy;
+    double pendiente;
+    bool largo;
 };
+
+// floor(a / b) for b > 0 as the division rounds it, mostly by a product
+// with 1 / b: only a quotient within rounding of a whole number, or too
+// large for the product's error to be small beside its distance to one,
+// is divided.
+inline double s_suelo_cociente(double a, double b, double inverso)
+{
+    const double t = a * inverso;
+    const double f = std::floor(t);
+    const double r = t - f;
+    if (r > 1e-9 && r < 1.0 - 1e-9 && std::fabs(t) < 1e6)
+        return f;
+    return std::floor(a / b);
+}
 
 // The edge tests of the ear walk: the diagonal test and the point test it
 // starts with, each with the answers of the plain tests over every edge.
@@ -589,6 +607,8 @@ public:
         ny_ = (int)std::clamp(std::ceil(alto / celda), 1.0, 4096.0);
         cx_ = ancho / nx_;
         cy_ = alto / ny_;
+        inv_cx_ = 1.0 / cx_;
+        inv_cy_ = 1.0 / cy_;
 
         lados_.resize(n_);
         for (size_t k = 0; k < n_; k++) {
@@ -599,6 +619,11 @@ public:
             l.x1 = std::max(l.p.x, l.q.x);
             l.y0 = std::min(l.p.y, l.q.y);
             l.y1 = std::max(l.p.y, l.q.y);
+            const double le = std::hypot(l.q.x - l.p.x, l.q.y - l.p.y);
+            l.largo = le > 0.0;
+            l.ux = l.largo ? (l.q.x - l.p.x) / le : 0.0;
+            l.uy = l.largo ? (l.q.y - l.p.y) / le : 0.0;
+            l.pendiente = l.q.x != l.p.x ? (l.q.y - l.p.y) / (l.q.x - l.p.x) : 0.0;
         }
 
         // Twice the area as the point test sums it, over the same sides.
@@ -733,11 +758,9 @@ private:
         const Lado &l = lados_[k];
         if (l.x1 < d.sx0 || l.x0 > d.sx1 || l.y1 < d.sy0 || l.y0 > d.sy1)
             return false;
-        const Pt &a = l.p, &b = l.q;
-        if (lejos_de_recta(a, b, d.d1.x, d.d1.y, d.ux, d.uy))
+        if (lejos_de_recta(l.p, l.q, d.d1.x, d.d1.y, d.ux, d.uy))
             return false;
-        const double le = std::hypot(b.x - a.x, b.y - a.y);
-        return !(le > 0.0 && lejos_de_recta(d.d1, d.d2, a.x, a.y, (b.x - a.x) / le, (b.y - a.y) / le));
+        return !(l.largo && lejos_de_recta(d.d1, d.d2, l.p.x, l.p.y, l.ux, l.uy));
     }
 
     // Whether the cut of the diagonal with edge k is known to find nothing:
@@ -807,7 +830,7 @@ private:
             // whose crossing lies clearly above it adds nothing: the cut of
             // the intersection lies within its rounding of this one.
             if (l.x0 < x - margen_ && l.x1 > x + margen_) {
-                const double yc = P.y + (x - P.x) * ((Q.y - P.y) / (Q.x - P.x));
+                const double yc = P.y + (x - P.x) * l.pendiente;
                 if (yc > y + margen_)
                     return false;
                 if (yc < y - margen_) {
@@ -882,12 +905,12 @@ private:
 
     int columna(double x) const
     {
-        const double c = std::floor((x - x0_) / cx_);
+        const double c = s_suelo_cociente(x - x0_, cx_, inv_cx_);
         return (int)std::clamp(c, 0.0, (double)(nx_ - 1));
     }
     int fila(double y) const
     {
-        const double f = std::floor((y - y0_) / cy_);
+        const double f = s_suelo_cociente(y - y0_, cy_, inv_cy_);
         return (int)std::clamp(f, 0.0, (double)(ny_ - 1));
     }
 
@@ -949,6 +972,16 @@ private:
     // of their highest point over it.
     void construye_celdas()
     {
+        // The stretch of each edge over each column it reaches: its rows, and
+        // whether it runs right across the column.
+        struct Tramo {
+            uint32_t k;
+            int c, f0, f1;
+            bool cruza;
+            Cruce cruce;
+        };
+        std::vector<Tramo> tramos;
+        tramos.reserve(2 * n_);
         const size_t celdas = (size_t)nx_ * ny_;
         celdas_.assign(celdas + 1, 0);
         if (grande_) {
@@ -956,57 +989,51 @@ private:
             cruces_inicio_.assign(celdas + 1, 0);
             altura_.assign((size_t)nx_, 0.0);
         }
-        std::vector<uint32_t> lleno, lleno_otros, lleno_cruces;
-        for (int vuelta = 0; vuelta < 2; vuelta++) {
-            if (vuelta == 1) {
-                const auto acumula = [&](std::vector<uint32_t> &inicio, std::vector<uint32_t> &lleno_) {
-                    for (size_t c = 1; c <= celdas; c++)
-                        inicio[c] += inicio[c - 1];
-                    lleno_.assign(inicio.begin(), inicio.end() - 1);
-                };
-                acumula(celdas_, lleno);
-                lados_celda_.resize(celdas_[celdas]);
-                if (grande_) {
-                    acumula(otros_, lleno_otros);
-                    lados_otros_.resize(otros_[celdas]);
-                    acumula(cruces_inicio_, lleno_cruces);
-                    cruces_.resize(cruces_inicio_[celdas]);
+        for (uint32_t k = 0; k < n_; k++) {
+            const Lado &l = lados_[k];
+            const int c0 = columna(l.x0 - margen_), c1 = columna(l.x1 + margen_);
+            for (int c = c0; c <= c1; c++) {
+                Tramo t;
+                t.k = k;
+                t.c = c;
+                filas(l.p.x, l.p.y, l.q.x, l.q.y, c, &t.f0, &t.f1);
+                if (t.f0 > t.f1)
+                    continue;
+                const size_t base = (size_t)c * ny_;
+                for (int f = t.f0; f <= t.f1; f++)
+                    celdas_[base + f + 1]++;
+                t.cruza = grande_ && cruza_columna(l, c, &t.cruce);
+                if (t.cruza) {
+                    t.cruce.k = k;
+                    cruces_inicio_[base + fila(t.cruce.alto) + 1]++;
+                    altura_[c] = std::max(altura_[c], t.cruce.alto - t.cruce.bajo + margen_);
+                } else if (grande_) {
+                    otros_[base + t.f0 + 1]++;
                 }
+                tramos.push_back(t);
             }
-            for (uint32_t k = 0; k < n_; k++) {
-                const Lado &l = lados_[k];
-                const int c0 = columna(l.x0 - margen_), c1 = columna(l.x1 + margen_);
-                for (int c = c0; c <= c1; c++) {
-                    int f0, f1;
-                    filas(l.p.x, l.p.y, l.q.x, l.q.y, c, &f0, &f1);
-                    if (f0 > f1)
-                        continue;
-                    const size_t base = (size_t)c * ny_;
-                    for (int f = f0; f <= f1; f++) {
-                        if (vuelta == 0)
-                            celdas_[base + f + 1]++;
-                        else
-                            lados_celda_[lleno[base + f]++] = k;
-                    }
-                    if (!grande_)
-                        continue;
-                    Cruce cr;
-                    if (cruza_columna(l, c, &cr)) {
-                        const size_t celda = base + fila(cr.alto);
-                        if (vuelta == 0) {
-                            cruces_inicio_[celda + 1]++;
-                        } else {
-                            cr.k = k;
-                            cruces_[lleno_cruces[celda]++] = cr;
-                            altura_[c] = std::max(altura_[c], cr.alto - cr.bajo + margen_);
-                        }
-                    } else if (vuelta == 0) {
-                        otros_[base + f0 + 1]++;
-                    } else {
-                        lados_otros_[lleno_otros[base + f0]++] = k;
-                    }
-                }
-            }
+        }
+        const auto acumula = [&](std::vector<uint32_t> &inicio) {
+            for (size_t c = 1; c <= celdas; c++)
+                inicio[c] += inicio[c - 1];
+            return std::vector<uint32_t>(inicio.begin(), inicio.end() - 1);
+        };
+        std::vector<uint32_t> lleno = acumula(celdas_), lleno_otros, lleno_cruces;
+        lados_celda_.resize(celdas_[celdas]);
+        if (grande_) {
+            lleno_otros = acumula(otros_);
+            lados_otros_.resize(otros_[celdas]);
+            lleno_cruces = acumula(cruces_inicio_);
+            cruces_.resize(cruces_inicio_[celdas]);
+        }
+        for (const Tramo &t : tramos) {
+            const size_t base = (size_t)t.c * ny_;
+            for (int f = t.f0; f <= t.f1; f++)
+                lados_celda_[lleno[base + f]++] = t.k;
+            if (t.cruza)
+                cruces_[lleno_cruces[base + fila(t.cruce.alto)]++] = t.cruce;
+            else if (grande_)
+                lados_otros_[lleno_otros[base + t.f0]++] = t.k;
         }
         if (grande_) {
             // The half crossings of the rows below each row of its column.
@@ -1111,6 +1138,7 @@ private:
     double xmin_, ymin_, xmax_, ymax_;
     double margen_;
     double x0_, y0_, cx_, cy_;
+    double inv_cx_, inv_cy_;
     int nx_, ny_;
     double area2_;
     std::vector<Lado> lados_;
