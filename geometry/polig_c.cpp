@@ -551,10 +551,14 @@ struct Lado {
 inline double s_suelo_cociente(double a, double b, double inverso)
 {
     const double t = a * inverso;
-    const double f = std::floor(t);
-    const double r = t - f;
-    if (r > 1e-9 && r < 1.0 - 1e-9 && std::fabs(t) < 1e6)
-        return f;
+    if (std::fabs(t) < 1e6) {
+        double f = (double)(int64_t)t;   // t rounded towards zero, exactly
+        if (f > t)
+            f -= 1.0;
+        const double r = t - f;
+        if (r > 1e-9 && r < 1.0 - 1e-9)
+            return f;
+    }
     return std::floor(a / b);
 }
 
@@ -666,6 +670,7 @@ public:
         const double ld = std::hypot(seg->x2 - seg->x1, seg->y2 - seg->y1);
         d.ux = (seg->x2 - seg->x1) / ld;
         d.uy = (seg->y2 - seg->y1) / ld;
+        d.pendiente = seg->x2 != seg->x1 ? (seg->y2 - seg->y1) / (seg->x2 - seg->x1) : 0.0;
         segmento_t s = *seg;
         const auto corta = [&](uint32_t k) {
             if (solo_toca_en_extremo(d, k))
@@ -676,12 +681,12 @@ public:
         };
         const int c0 = columna(d.sx0), c1 = columna(d.sx1);
 
-        if (!grande_ || !mas_celdas_que(seg, c0, c1, TRI_CELDAS_CORTA)) {
+        if (!grande_ || !mas_celdas_que(seg, d.pendiente, c0, c1, TRI_CELDAS_CORTA)) {
             // The walk itself.
             nuevo_sello();
             for (int c = c0; c <= c1; c++) {
                 int f0, f1;
-                filas(seg->x1, seg->y1, seg->x2, seg->y2, c, &f0, &f1);
+                filas(seg->x1, seg->y1, seg->x2, seg->y2, d.pendiente, c, &f0, &f1);
                 for (int f = f0; f <= f1; f++) {
                     const size_t celda = (size_t)c * ny_ + f;
                     for (uint32_t e = celdas_[celda]; e < celdas_[celda + 1]; e++) {
@@ -705,7 +710,9 @@ public:
         size_t quedan = 0;
         for (const Orden &o : candidatos_) {
             Orden c = o;
-            if (primera_celda_comun(seg->x1, seg->y1, seg->x2, seg->y2, o.k, &c.columna, &c.fila))
+            if (!solo_toca_en_extremo(d, o.k) &&
+                primera_celda_comun(seg->x1, seg->y1, seg->x2, seg->y2, d.pendiente, o.k, &c.columna,
+                                    &c.fila))
                 candidatos_[quedan++] = c;
         }
         candidatos_.resize(quedan);
@@ -735,10 +742,19 @@ private:
         double sx0, sx1, sy0, sy1;   // extent widened by the margin
         Pt d1, d2;
         double ux, uy;               // unit direction
+        double pendiente;
     };
 
     struct Caja {
         double x0, x1, y0, y1;
+    };
+
+    // An edge of a column's run by first rows, with what the point test
+    // reads of it.
+    struct Otro {
+        Pt p, q;
+        double pendiente;
+        uint32_t k;
     };
 
     // An edge that runs right across a column: the lowest and the highest
@@ -787,12 +803,12 @@ private:
     }
 
     // Whether the walk of the segment visits more than `tope` cells.
-    bool mas_celdas_que(const segmento_t *seg, int c0, int c1, int tope) const
+    bool mas_celdas_que(const segmento_t *seg, double pendiente, int c0, int c1, int tope) const
     {
         int total = 0;
         for (int c = c0; c <= c1; c++) {
             int f0, f1;
-            filas(seg->x1, seg->y1, seg->x2, seg->y2, c, &f0, &f1);
+            filas(seg->x1, seg->y1, seg->x2, seg->y2, pendiente, c, &f0, &f1);
             total += std::max(0, f1 - f0 + 1);
             if (total > tope)
                 return true;
@@ -812,25 +828,24 @@ private:
         const int fila_tope = fila(y + margen_);
         int numcortes_abajo = 0;
         // CIERTO when the side is on the point; else adds what it cuts below.
-        const auto cruce = [&](uint32_t k) {
-            const Lado &l = lados_[k];
-            const Pt &P = l.p, &Q = l.q;
-            if (l.x0 - margen_ > x || l.x1 + margen_ < x || l.y0 - margen_ > y)
+        const auto cruce_de = [&](const Pt &P, const Pt &Q, double pendiente) {
+            const double lx0 = std::min(P.x, Q.x), lx1 = std::max(P.x, Q.x);
+            if (lx0 - margen_ > x || lx1 + margen_ < x || std::min(P.y, Q.y) - margen_ > y)
                 return false;
             if (std::fabs(P.x - Q.x) < TOL_POSICION && std::fabs(P.y - Q.y) < TOL_POSICION)
                 return false;
             // A side crossing the line from one side to the other, clear of
             // the margin and wholly below the point, is a full crossing below
             // it: the intersection would say just that.
-            if (l.x0 < x - margen_ && l.x1 > x + margen_ && l.y1 < y - margen_) {
+            if (lx0 < x - margen_ && lx1 > x + margen_ && std::max(P.y, Q.y) < y - margen_) {
                 numcortes_abajo += P.x < x ? 2 : -2;
                 return false;
             }
             // So is one whose crossing lies clearly below the point, and one
             // whose crossing lies clearly above it adds nothing: the cut of
             // the intersection lies within its rounding of this one.
-            if (l.x0 < x - margen_ && l.x1 > x + margen_) {
-                const double yc = P.y + (x - P.x) * l.pendiente;
+            if (lx0 < x - margen_ && lx1 > x + margen_) {
+                const double yc = P.y + (x - P.x) * pendiente;
                 if (yc > y + margen_)
                     return false;
                 if (yc < y - margen_) {
@@ -840,6 +855,10 @@ private:
             }
             return (bool)lc_cruce_vertical_lado(x, y, ymin_, ymax_, P.x, P.y, Q.x, Q.y,
                                                 &numcortes_abajo);
+        };
+        const auto cruce = [&](uint32_t k) {
+            const Lado &l = lados_[k];
+            return cruce_de(l.p, l.q, l.pendiente);
         };
         const size_t base = (size_t)col * ny_;
         if (!grande_) {
@@ -869,7 +888,7 @@ private:
             } else if (!(c.bajo > y)) {
                 const Lado &l = lados_[c.k];
                 int f0, f1;
-                filas(l.p.x, l.p.y, l.q.x, l.q.y, col, &f0, &f1);
+                filas(l.p.x, l.p.y, l.q.x, l.q.y, l.pendiente, col, &f0, &f1);
                 if (f0 <= f1 && f0 <= fila_tope)
                     pendientes_.push_back({col, f0, c.k});
             }
@@ -878,13 +897,14 @@ private:
         size_t p = 0;
         for (int f = 0; f <= fila_tope; f++) {
             for (uint32_t e = otros_[base + f]; e < otros_[base + f + 1]; e++) {
-                const uint32_t k = lados_otros_[e];
+                const Otro &o = lados_otros_[e];
+                const uint32_t k = o.k;
                 for (; p < pendientes_.size() && (pendientes_[p].fila < f ||
                                                   (pendientes_[p].fila == f && pendientes_[p].k < k));
                      p++)
                     if (cruce(pendientes_[p].k))
                         return LC_PUNTO_FRONTERA;
-                if (cruce(k))
+                if (cruce_de(o.p, o.q, o.pendiente))
                     return LC_PUNTO_FRONTERA;
             }
         }
@@ -923,9 +943,11 @@ private:
     }
 
     // The rows f0 to f1 of column c that hold a point within the margin of
-    // the segment a-b (f0 > f1 when none does); c is one of the columns
-    // from columna(min x - margen) to columna(max x + margen).
-    void filas(double ax, double ay, double bx, double by, int c, int *f0, int *f1) const
+    // the segment a-b of the given slope, (by - ay) / (bx - ax) (f0 > f1
+    // when none does); c is one of the columns from columna(min x - margen)
+    // to columna(max x + margen).
+    void filas(double ax, double ay, double bx, double by, double pendiente, int c, int *f0,
+               int *f1) const
     {
         const double lx0 = std::min(ax, bx), lx1 = std::max(ax, bx);
         const double ly0 = std::min(ay, by), ly1 = std::max(ay, by);
@@ -934,7 +956,6 @@ private:
         const double xb = std::min(lx1, x0_ + (c + 1) * cx_ + margen_);
         double ya = ly0, yb = ly1;
         if (bx != ax && xa <= xb) {
-            const double pendiente = (by - ay) / (bx - ax);
             const double y_a = ay + (xa - ax) * pendiente;
             const double y_b = ay + (xb - ax) * pendiente;
             ya = std::max(ly0, std::min(y_a, y_b));
@@ -945,16 +966,16 @@ private:
     }
 
     // The first cell, in the walk of the segment a-b, that also holds edge k.
-    bool primera_celda_comun(double ax, double ay, double bx, double by, uint32_t k, int *c,
-                             int *f) const
+    bool primera_celda_comun(double ax, double ay, double bx, double by, double pendiente,
+                             uint32_t k, int *c, int *f) const
     {
         const Lado &l = lados_[k];
         const int c0 = std::max(columna(std::min(ax, bx) - margen_), columna(l.x0 - margen_));
         const int c1 = std::min(columna(std::max(ax, bx) + margen_), columna(l.x1 + margen_));
         for (int col = c0; col <= c1; col++) {
             int s0, s1, e0, e1;
-            filas(ax, ay, bx, by, col, &s0, &s1);
-            filas(l.p.x, l.p.y, l.q.x, l.q.y, col, &e0, &e1);
+            filas(ax, ay, bx, by, pendiente, col, &s0, &s1);
+            filas(l.p.x, l.p.y, l.q.x, l.q.y, l.pendiente, col, &e0, &e1);
             const int r0 = std::max(s0, e0), r1 = std::min(s1, e1);
             if (r0 <= r1) {
                 *c = col;
@@ -996,7 +1017,7 @@ private:
                 Tramo t;
                 t.k = k;
                 t.c = c;
-                filas(l.p.x, l.p.y, l.q.x, l.q.y, c, &t.f0, &t.f1);
+                filas(l.p.x, l.p.y, l.q.x, l.q.y, l.pendiente, c, &t.f0, &t.f1);
                 if (t.f0 > t.f1)
                     continue;
                 const size_t base = (size_t)c * ny_;
@@ -1033,7 +1054,8 @@ private:
             if (t.cruza)
                 cruces_[lleno_cruces[base + fila(t.cruce.alto)]++] = t.cruce;
             else if (grande_)
-                lados_otros_[lleno_otros[base + t.f0]++] = t.k;
+                lados_otros_[lleno_otros[base + t.f0]++] = {lados_[t.k].p, lados_[t.k].q,
+                                                            lados_[t.k].pendiente, t.k};
         }
         if (grande_) {
             // The half crossings of the rows below each row of its column.
@@ -1061,9 +1083,8 @@ private:
         const double xr = x0_ + (c + 1) * cx_ + margen_;
         if (!(l.x0 < xl - margen_ && l.x1 > xr + margen_))
             return false;
-        const double pendiente = (l.q.y - l.p.y) / (l.q.x - l.p.x);
-        const double yl = l.p.y + (xl - l.p.x) * pendiente;
-        const double yr = l.p.y + (xr - l.p.x) * pendiente;
+        const double yl = l.p.y + (xl - l.p.x) * l.pendiente;
+        const double yr = l.p.y + (xr - l.p.x) * l.pendiente;
         cr->bajo = std::min(yl, yr) - margen_;
         cr->alto = std::max(yl, yr) + margen_;
         cr->medios = l.p.x < l.q.x ? 2 : -2;
@@ -1147,7 +1168,7 @@ private:
     std::vector<uint32_t> marca_;           // stamp of the last walk that met each edge
     uint32_t sello_ = 0;
     std::vector<uint32_t> otros_;           // start of each run by first row, and the end
-    std::vector<uint32_t> lados_otros_;
+    std::vector<Otro> lados_otros_;
     std::vector<uint32_t> cruces_inicio_;   // start of each run of edges across, and the end
     std::vector<Cruce> cruces_;
     std::vector<int> medios_antes_;         // half crossings of the rows below, each cell
@@ -1284,6 +1305,10 @@ void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
     // The remaining vertices as a ring: the next one not removed is one step.
     std::vector<uint32_t> sig(num_de_puntos);
     std::vector<uint8_t> quitado(num_de_puntos, 0);
+    // Whether each vertex, as the middle corner between its neighbours in
+    // the ring, turns the polygon's way (1) or not (0); -1 until known, and
+    // again once a neighbour leaves the ring.
+    std::vector<int8_t> giro(num_de_puntos, -1);
     for (uint32_t i = 0; i < num_de_puntos; i++)
         sig[i] = (i + 1) % num_de_puntos;
     Rejilla rejilla(v);
@@ -1322,9 +1347,11 @@ void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
         ASERTO(pto3 < num_de_puntos);
 
         BOOL oreja = CIERTO;
-        if (estricto)
-            oreja = (BOOL)(signo * s_vectorial(v[pto1], v[pto2], v[pto3]) > 0.0 &&
-                           !vertices.alguno_en_triangulo(pto1, pto2, pto3, signo));
+        if (estricto) {
+            if (giro[pto2] < 0)
+                giro[pto2] = signo * s_vectorial(v[pto1], v[pto2], v[pto3]) > 0.0 ? 1 : 0;
+            oreja = (BOOL)(giro[pto2] == 1 && !vertices.alguno_en_triangulo(pto1, pto2, pto3, signo));
+        }
         if (oreja) {
             segmento_t diagonal = pcp_segmento(v[pto1], v[pto3]);
             oreja = rejilla.diagonal_interior(&diagonal);
@@ -1336,6 +1363,7 @@ void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
             // pto2 leaves the ring.
             sig[pto1] = pto3;
             quitado[pto2] = 1;
+            giro[pto1] = giro[pto3] = -1;
             num_ptos_que_quedan--;
             cont_seguridad = 0;
             estricto = CIERTO;
