@@ -681,12 +681,12 @@ public:
         };
         const int c0 = columna(d.sx0), c1 = columna(d.sx1);
 
-        if (!grande_ || !mas_celdas_que(seg, d.pendiente, c0, c1, TRI_CELDAS_CORTA)) {
+        if (!mas_celdas_que(seg, d.pendiente, c0, c1, grande_ ? TRI_CELDAS_CORTA : INT32_MAX)) {
             // The walk itself.
             nuevo_sello();
             for (int c = c0; c <= c1; c++) {
-                int f0, f1;
-                filas(seg->x1, seg->y1, seg->x2, seg->y2, d.pendiente, c, &f0, &f1);
+                const int f0 = filas_diagonal_[2 * (size_t)(c - c0)];
+                const int f1 = filas_diagonal_[2 * (size_t)(c - c0) + 1];
                 for (int f = f0; f <= f1; f++) {
                     const size_t celda = (size_t)c * ny_ + f;
                     for (uint32_t e = celdas_[celda]; e < celdas_[celda + 1]; e++) {
@@ -752,9 +752,11 @@ private:
     // An edge of a column's run by first rows, with what the point test
     // reads of it.
     struct Otro {
+        double x0, x1, y0;   // extent less or plus the margin, as the test widens it
         Pt p, q;
         double pendiente;
         uint32_t k;
+        int fila;            // first row in the column
     };
 
     // An edge that runs right across a column: the lowest and the highest
@@ -802,13 +804,17 @@ private:
         return le2 > 1e-100 && ld2 > 1e-100 && cruz * cruz > 1e-10 * le2 * ld2;
     }
 
-    // Whether the walk of the segment visits more than `tope` cells.
-    bool mas_celdas_que(const segmento_t *seg, double pendiente, int c0, int c1, int tope) const
+    // Whether the walk of the segment visits more than `tope` cells; when
+    // it does not, filas_diagonal_ holds the rows of each of its columns.
+    bool mas_celdas_que(const segmento_t *seg, double pendiente, int c0, int c1, int tope)
     {
         int total = 0;
+        filas_diagonal_.clear();
         for (int c = c0; c <= c1; c++) {
             int f0, f1;
             filas(seg->x1, seg->y1, seg->x2, seg->y2, pendiente, c, &f0, &f1);
+            filas_diagonal_.push_back(f0);
+            filas_diagonal_.push_back(f1);
             total += std::max(0, f1 - f0 + 1);
             if (total > tope)
                 return true;
@@ -828,10 +834,9 @@ private:
         const int fila_tope = fila(y + margen_);
         int numcortes_abajo = 0;
         // CIERTO when the side is on the point; else adds what it cuts below.
-        const auto cruce_de = [&](const Pt &P, const Pt &Q, double pendiente) {
+        // The side P-Q once it reaches the point's vertical line at or below it.
+        const auto cruce_cerca = [&](const Pt &P, const Pt &Q, double pendiente) {
             const double lx0 = std::min(P.x, Q.x), lx1 = std::max(P.x, Q.x);
-            if (lx0 - margen_ > x || lx1 + margen_ < x || std::min(P.y, Q.y) - margen_ > y)
-                return false;
             if (std::fabs(P.x - Q.x) < TOL_POSICION && std::fabs(P.y - Q.y) < TOL_POSICION)
                 return false;
             // A side crossing the line from one side to the other, clear of
@@ -858,7 +863,14 @@ private:
         };
         const auto cruce = [&](uint32_t k) {
             const Lado &l = lados_[k];
-            return cruce_de(l.p, l.q, l.pendiente);
+            if (l.x0 - margen_ > x || l.x1 + margen_ < x || l.y0 - margen_ > y)
+                return false;
+            return cruce_cerca(l.p, l.q, l.pendiente);
+        };
+        const auto cruce_otro = [&](const Otro &o) {
+            if (o.x0 > x || o.x1 < x || o.y0 > y)
+                return false;
+            return cruce_cerca(o.p, o.q, o.pendiente);
         };
         const size_t base = (size_t)col * ny_;
         if (!grande_) {
@@ -893,24 +905,28 @@ private:
                     pendientes_.push_back({col, f0, c.k});
             }
         }
-        std::sort(pendientes_.begin(), pendientes_.end());
-        size_t p = 0;
-        for (int f = 0; f <= fila_tope; f++) {
-            for (uint32_t e = otros_[base + f]; e < otros_[base + f + 1]; e++) {
+        const uint32_t fin = otros_[base + fila_tope + 1];
+        if (pendientes_.empty()) {
+            for (uint32_t e = otros_[base]; e < fin; e++)
+                if (cruce_otro(lados_otros_[e]))
+                    return LC_PUNTO_FRONTERA;
+        } else {
+            std::sort(pendientes_.begin(), pendientes_.end());
+            size_t p = 0;
+            for (uint32_t e = otros_[base]; e < fin; e++) {
                 const Otro &o = lados_otros_[e];
-                const uint32_t k = o.k;
-                for (; p < pendientes_.size() && (pendientes_[p].fila < f ||
-                                                  (pendientes_[p].fila == f && pendientes_[p].k < k));
+                for (; p < pendientes_.size() && (pendientes_[p].fila < o.fila ||
+                                                  (pendientes_[p].fila == o.fila && pendientes_[p].k < o.k));
                      p++)
                     if (cruce(pendientes_[p].k))
                         return LC_PUNTO_FRONTERA;
-                if (cruce_de(o.p, o.q, o.pendiente))
+                if (cruce_otro(o))
                     return LC_PUNTO_FRONTERA;
             }
+            for (; p < pendientes_.size(); p++)
+                if (cruce(pendientes_[p].k))
+                    return LC_PUNTO_FRONTERA;
         }
-        for (; p < pendientes_.size(); p++)
-            if (cruce(pendientes_[p].k))
-                return LC_PUNTO_FRONTERA;
         return lc_situacion_por_cortes(numcortes_abajo, area2_);
     }
 
@@ -1054,8 +1070,11 @@ private:
             if (t.cruza)
                 cruces_[lleno_cruces[base + fila(t.cruce.alto)]++] = t.cruce;
             else if (grande_)
-                lados_otros_[lleno_otros[base + t.f0]++] = {lados_[t.k].p, lados_[t.k].q,
-                                                            lados_[t.k].pendiente, t.k};
+            {
+                const Lado &l = lados_[t.k];
+                lados_otros_[lleno_otros[base + t.f0]++] = {l.x0 - margen_, l.x1 + margen_, l.y0 - margen_,
+                                                            l.p, l.q, l.pendiente, t.k, t.f0};
+            }
         }
         if (grande_) {
             // The half crossings of the rows below each row of its column.
@@ -1178,6 +1197,7 @@ private:
     std::vector<size_t> pila_;              // nodes still to look at
     std::vector<Orden> candidatos_;         // edges the diagonal may cut
     std::vector<Orden> pendientes_;         // sides across near the point
+    std::vector<int> filas_diagonal_;       // first and last row of each column of a walk
 };
 
 
