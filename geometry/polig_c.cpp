@@ -532,6 +532,7 @@ namespace {
 
 #define TRI_POCOS_LADOS 48    // up to this many edges the vertex test scans them all
 #define TRI_CELDAS_CORTA 16   // a diagonal over more cells asks the tree of boxes
+#define TRI_COTA 1e6           // coordinates the known cuts of a diagonal's end keep within
 #define TRI_HOJA 8            // edges in a leaf of the tree of edge boxes
 
 // Edge k of the polygon, from vertex k to the next, with its extent, its
@@ -541,7 +542,9 @@ struct Lado {
     double x0, x1, y0, y1;
     double ux, uy;
     double pendiente;
+    double largo2;   // squared length
     bool largo;
+    bool acotado;    // no coordinate beyond TRI_COTA
 };
 
 // floor(a / b) for b > 0 as the division rounds it, mostly by a product
@@ -628,6 +631,9 @@ public:
             l.ux = l.largo ? (l.q.x - l.p.x) / le : 0.0;
             l.uy = l.largo ? (l.q.y - l.p.y) / le : 0.0;
             l.pendiente = l.q.x != l.p.x ? (l.q.y - l.p.y) / (l.q.x - l.p.x) : 0.0;
+            const double ex = l.q.x - l.p.x, ey = l.q.y - l.p.y;
+            l.largo2 = ex * ex + ey * ey;
+            l.acotado = l.x0 >= -TRI_COTA && l.x1 <= TRI_COTA && l.y0 >= -TRI_COTA && l.y1 <= TRI_COTA;
         }
 
         // Twice the area as the point test sums it, over the same sides.
@@ -671,6 +677,10 @@ public:
         d.ux = (seg->x2 - seg->x1) / ld;
         d.uy = (seg->y2 - seg->y1) / ld;
         d.pendiente = seg->x2 != seg->x1 ? (seg->y2 - seg->y1) / (seg->x2 - seg->x1) : 0.0;
+        d.dx = d.d2.x - d.d1.x;
+        d.dy = d.d2.y - d.d1.y;
+        d.largo2 = d.dx * d.dx + d.dy * d.dy;
+        d.acotada = d.sx0 >= -TRI_COTA && d.sx1 <= TRI_COTA && d.sy0 >= -TRI_COTA && d.sy1 <= TRI_COTA;
         segmento_t s = *seg;
         const auto corta = [&](uint32_t k) {
             if (solo_toca_en_extremo(d, k))
@@ -743,6 +753,8 @@ private:
         Pt d1, d2;
         double ux, uy;               // unit direction
         double pendiente;
+        double dx, dy, largo2;       // from d1 to d2, and its squared length
+        bool acotada;                // no coordinate beyond TRI_COTA
     };
 
     struct Caja {
@@ -786,22 +798,18 @@ private:
     // leaves it at a clear angle meets it only there, where the intersection
     // drops its cuts, and on such a pair its checks of rounding hold far
     // from their limits, so it would report nothing either.  Coordinates
-    // beyond a million are left to the intersection.
+    // beyond TRI_COTA are left to the intersection.
     bool solo_toca_en_extremo(const Diagonal &d, uint32_t k) const
     {
         const Lado &l = lados_[k];
+        if (!l.acotado || !d.acotada)
+            return false;
         const auto igual = [](const Pt &a, const Pt &b) { return a.x == b.x && a.y == b.y; };
         if (!(igual(l.p, d.d1) || igual(l.p, d.d2) || igual(l.q, d.d1) || igual(l.q, d.d2)))
             return false;
-        const double cota = 1e6;
-        if (!(l.x0 >= -cota && l.x1 <= cota && l.y0 >= -cota && l.y1 <= cota &&
-              d.sx0 >= -cota && d.sx1 <= cota && d.sy0 >= -cota && d.sy1 <= cota))
-            return false;
         const double ex = l.q.x - l.p.x, ey = l.q.y - l.p.y;
-        const double dx = d.d2.x - d.d1.x, dy = d.d2.y - d.d1.y;
-        const double le2 = ex * ex + ey * ey, ld2 = dx * dx + dy * dy;
-        const double cruz = dx * ey - dy * ex;
-        return le2 > 1e-100 && ld2 > 1e-100 && cruz * cruz > 1e-10 * le2 * ld2;
+        const double cruz = d.dx * ey - d.dy * ex;
+        return l.largo2 > 1e-100 && d.largo2 > 1e-100 && cruz * cruz > 1e-10 * l.largo2 * d.largo2;
     }
 
     // Whether the walk of the segment visits more than `tope` cells; when
@@ -1039,7 +1047,8 @@ private:
                 const size_t base = (size_t)c * ny_;
                 for (int f = t.f0; f <= t.f1; f++)
                     celdas_[base + f + 1]++;
-                t.cruza = grande_ && cruza_columna(l, c, &t.cruce);
+                // An edge runs right across none of the columns of its ends.
+                t.cruza = grande_ && c > c0 && c < c1 && cruza_columna(l, c, &t.cruce);
                 if (t.cruza) {
                     t.cruce.k = k;
                     cruces_inicio_[base + fila(t.cruce.alto) + 1]++;
