@@ -1023,10 +1023,11 @@ private:
             uint32_t k;
             int c, f0, f1;
             bool cruza;
+            uint32_t fila_alta;   // row of the highest point when it runs across
             Cruce cruce;
         };
         std::vector<Tramo> tramos;
-        tramos.reserve(2 * n_);
+        tramos.reserve(4 * n_);
         const size_t celdas = (size_t)nx_ * ny_;
         celdas_.assign(celdas + 1, 0);
         if (grande_) {
@@ -1051,7 +1052,8 @@ private:
                 t.cruza = grande_ && c > c0 && c < c1 && cruza_columna(l, c, &t.cruce);
                 if (t.cruza) {
                     t.cruce.k = k;
-                    cruces_inicio_[base + fila(t.cruce.alto) + 1]++;
+                    t.fila_alta = (uint32_t)fila(t.cruce.alto);
+                    cruces_inicio_[base + t.fila_alta + 1]++;
                     altura_[c] = std::max(altura_[c], t.cruce.alto - t.cruce.bajo + margen_);
                 } else if (grande_) {
                     otros_[base + t.f0 + 1]++;
@@ -1077,7 +1079,7 @@ private:
             for (int f = t.f0; f <= t.f1; f++)
                 lados_celda_[lleno[base + f]++] = t.k;
             if (t.cruza)
-                cruces_[lleno_cruces[base + fila(t.cruce.alto)]++] = t.cruce;
+                cruces_[lleno_cruces[base + t.fila_alta]++] = t.cruce;
             else if (grande_)
             {
                 const Lado &l = lados_[t.k];
