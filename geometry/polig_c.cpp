@@ -11,11 +11,15 @@
 // the wrong way or cover ground already clipped, the triangle has the
 // polygon's orientation and holds no remaining vertex.  The tests are
 // linear in the polygon and large polygons need a pass per vertex and more,
-// so the walk asks a uniform grid of the edges which of them can matter to
-// a diagonal or to the vertical line of the point test, and a grid of the
-// remaining vertices which of them can lie in a triangle.  What the grids
-// leave out cannot cut, reach or lie in the probe, so the answers, and
-// therefore the triangles, are those of the plain tests.
+// so the walk asks a uniform grid of the edges (with runs by column for the
+// point test and a tree of boxes for long diagonals) which of them can
+// matter to a diagonal or to the vertical line of the point test, and a
+// grid of the remaining vertices which of them can lie in a triangle.  What
+// they leave out cannot cut, reach or lie in the probe, or crosses the
+// vertical line clearly above or below the point, and the intersections
+// that remain are computed in the order of the grid's walk, so the answers
+// and the reports, and therefore the triangles, are those of the plain
+// tests.
 #define MODULO_FUENTE "polig_c (GEOM2D)"
 
 #include "polig_c.h"
