@@ -534,7 +534,7 @@ static double s_vectorial(const Pt &a, const Pt &b, const Pt &c)
 
 namespace {
 
-#define TRI_POCOS_LADOS 48    // up to this many edges the vertex test scans them all
+#define TRI_POCOS_LADOS 16    // up to this many edges: the edge grid alone, and a scan of the vertices
 #define TRI_CELDAS_CORTA 16   // a diagonal over more cells asks the tree of boxes
 #define TRI_COTA 1e6           // coordinates the known cuts of a diagonal's end keep within
 #define TRI_HOJA 8            // edges in a leaf of the tree of edge boxes
