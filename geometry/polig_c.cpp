@@ -11,11 +11,15 @@
 // the wrong way or cover ground already clipped, the triangle has the
 // polygon's orientation and holds no remaining vertex.  The tests are
 // linear in the polygon and large polygons need a pass per vertex and more,
-// so the walk asks a uniform grid of the edges which of them can matter to
-// a diagonal or to the vertical line of the point test, and a grid of the
-// remaining vertices which of them can lie in a triangle.  What the grids
-// leave out cannot cut, reach or lie in the probe, so the answers, and
-// therefore the triangles, are those of the plain tests.
+// so the walk asks a uniform grid of the edges (with runs by column for the
+// point test and a tree of boxes for long diagonals) which of them can
+// matter to a diagonal or to the vertical line of the point test, and a
+// grid of the remaining vertices which of them can lie in a triangle.  What
+// they leave out cannot cut, reach or lie in the probe, or crosses the
+// vertical line clearly above or below the point, and the intersections
+// that remain are computed in the order of the grid's walk, so the answers
+// and the reports, and therefore the triangles, are those of the plain
+// tests.
 #define MODULO_FUENTE "polig_c (GEOM2D)"
 
 #include "polig_c.h"
@@ -627,10 +631,66 @@ static double s_vectorial(const Pt &a, const Pt &b, const Pt &c)
 
 namespace {
 
-// Uniform grid over the edges of the polygon (edge k from vertex k to k+1).
-// An edge is listed in every cell that holds a point within `margen` of it,
-// so that any probe that can cut the edge, or come near enough to it for the
-// tolerances of the intersection, meets it in a cell it visits.
+#define TRI_POCOS_LADOS 16    // up to this many edges: the edge grid alone, and a scan of the vertices
+#define TRI_CELDAS_CORTA 16   // a diagonal over more cells asks the tree of boxes
+#define TRI_COTA 1e6           // coordinates the known cuts of a diagonal's end keep within
+#define TRI_HOJA 8            // edges in a leaf of the tree of edge boxes
+
+// Edge k of the polygon, from vertex k to the next, with its extent, its
+// unit direction (none when it has no length) and its slope.
+struct Lado {
+    Pt p, q;
+    double x0, x1, y0, y1;
+    double ux, uy;
+    double pendiente;
+    double largo2;   // squared length
+    bool largo;
+    bool acotado;    // no coordinate beyond TRI_COTA
+};
+
+// floor(a / b) for b > 0 as the division rounds it, mostly by a product
+// with 1 / b: only a quotient within rounding of a whole number, or too
+// large for the product's error to be small beside its distance to one,
+// is divided.
+inline double s_suelo_cociente(double a, double b, double inverso)
+{
+    const double t = a * inverso;
+    if (std::fabs(t) < 1e6) {
+        double f = (double)(int64_t)t;   // t rounded towards zero, exactly
+        if (f > t)
+            f -= 1.0;
+        const double r = t - f;
+        if (r > 1e-9 && r < 1.0 - 1e-9)
+            return f;
+    }
+    return std::floor(a / b);
+}
+
+// The edge tests of the ear walk: the diagonal test and the point test it
+// starts with, each with the answers of the plain tests over every edge.
+//
+// A uniform grid over the edges orders the probes: an edge belongs to every
+// cell holding a point within `margen` of it, and a probe meets the edges in
+// the order in which it walks its cells (column by column, each column
+// upwards, the edges of a cell in index order, each edge at the first cell
+// where it is met).  The order matters wherever an intersection is computed,
+// since that can report on a degenerate edge, so every intersection is
+// computed in that order.  A probe leaves out, without computing anything,
+// the edges that lie too far from it for any cut; on large polygons the
+// edges are also found by other means than the walk:
+//   - the point test keeps, for each column, the edges that reach into it
+//     by the first row where each does, so that its walk from the bottom of
+//     the column up to the point is one run; an edge that runs right across
+//     the column (both ends beyond it by the margin) is kept apart, by the
+//     row of the highest point of its stretch over the column: all those of
+//     the rows below the point's cross the point's vertical line clearly
+//     below it, and their half crossings are summed beforehand, row by row;
+//   - a diagonal over many cells asks a tree of boxes over runs of
+//     consecutive edges for the edges that can come near it, and puts them
+//     in the order of its walk.
+// What they leave out cannot cut, reach or lie in the probe, or crosses the
+// vertical line clearly below or above the point, so the answers, and the
+// reports, are those of the grid walk.
 class Rejilla {
 public:
     explicit Rejilla(const Vertices &v) : v_(v), n_(v.size())
@@ -655,18 +715,27 @@ public:
         ny_ = (int)std::clamp(std::ceil(alto / celda), 1.0, 4096.0);
         cx_ = ancho / nx_;
         cy_ = alto / ny_;
+        inv_cx_ = 1.0 / cx_;
+        inv_cy_ = 1.0 / cy_;
 
-        // Two passes: count the cells of each edge, then fill the lists.
-        inicio_.assign((size_t)nx_ * ny_ + 1, 0);
-        for (size_t k = 0; k < n_; k++)
-            recorre_lado(k, [&](size_t celda_) { inicio_[celda_ + 1]++; });
-        for (size_t c = 1; c < inicio_.size(); c++)
-            inicio_[c] += inicio_[c - 1];
-        lados_.resize(inicio_.back());
-        std::vector<uint32_t> lleno(inicio_.begin(), inicio_.end() - 1);
-        for (size_t k = 0; k < n_; k++)
-            recorre_lado(k, [&](size_t celda_) { lados_[lleno[celda_]++] = (uint32_t)k; });
-        marca_.assign(n_, 0);
+        lados_.resize(n_);
+        for (size_t k = 0; k < n_; k++) {
+            Lado &l = lados_[k];
+            l.p = v[k];
+            l.q = v[k + 1 < n_ ? k + 1 : 0];
+            l.x0 = std::min(l.p.x, l.q.x);
+            l.x1 = std::max(l.p.x, l.q.x);
+            l.y0 = std::min(l.p.y, l.q.y);
+            l.y1 = std::max(l.p.y, l.q.y);
+            const double le = std::hypot(l.q.x - l.p.x, l.q.y - l.p.y);
+            l.largo = le > 0.0;
+            l.ux = l.largo ? (l.q.x - l.p.x) / le : 0.0;
+            l.uy = l.largo ? (l.q.y - l.p.y) / le : 0.0;
+            l.pendiente = l.q.x != l.p.x ? (l.q.y - l.p.y) / (l.q.x - l.p.x) : 0.0;
+            const double ex = l.q.x - l.p.x, ey = l.q.y - l.p.y;
+            l.largo2 = ex * ex + ey * ey;
+            l.acotado = l.x0 >= -TRI_COTA && l.x1 <= TRI_COTA && l.y0 >= -TRI_COTA && l.y1 <= TRI_COTA;
+        }
 
         // Twice the area as the point test sums it, over the same sides.
         area2_ = 0.0;
@@ -677,6 +746,12 @@ public:
                 area2_ += (P.x - Q.x) * (P.y + Q.y);
             P = Q;
         }
+
+        grande_ = n_ > TRI_POCOS_LADOS;
+        construye_celdas();
+        marca_.assign(n_, 0);
+        if (grande_)
+            construye_arbol();
     }
 
     // The answer of s_diagonal_interior for the segment.
@@ -692,45 +767,170 @@ public:
             !s_diagonal_en_borde(v_, seg->x1, seg->y1, seg->x2, seg->y2))
             return FALSO;
 
-        const double sx0 = std::min(seg->x1, seg->x2) - margen_;
-        const double sx1 = std::max(seg->x1, seg->x2) + margen_;
-        const double sy0 = std::min(seg->y1, seg->y2) - margen_;
-        const double sy1 = std::max(seg->y1, seg->y2) + margen_;
-        const Pt d1 = {seg->x1, seg->y1}, d2 = {seg->x2, seg->y2};
+        Diagonal d;
+        d.sx0 = std::min(seg->x1, seg->x2) - margen_;
+        d.sx1 = std::max(seg->x1, seg->x2) + margen_;
+        d.sy0 = std::min(seg->y1, seg->y2) - margen_;
+        d.sy1 = std::max(seg->y1, seg->y2) + margen_;
+        d.d1 = {seg->x1, seg->y1};
+        d.d2 = {seg->x2, seg->y2};
         const double ld = std::hypot(seg->x2 - seg->x1, seg->y2 - seg->y1);
-        const double ux = (seg->x2 - seg->x1) / ld, uy = (seg->y2 - seg->y1) / ld;
+        d.ux = (seg->x2 - seg->x1) / ld;
+        d.uy = (seg->y2 - seg->y1) / ld;
+        d.pendiente = seg->x2 != seg->x1 ? (seg->y2 - seg->y1) / (seg->x2 - seg->x1) : 0.0;
+        d.dx = d.d2.x - d.d1.x;
+        d.dy = d.d2.y - d.d1.y;
+        d.largo2 = d.dx * d.dx + d.dy * d.dy;
+        d.acotada = d.sx0 >= -TRI_COTA && d.sx1 <= TRI_COTA && d.sy0 >= -TRI_COTA && d.sy1 <= TRI_COTA;
         segmento_t s = *seg;
-        nuevo_sello();
-        BOOL corta = FALSO;
-        recorre_segmento(seg->x1, seg->y1, seg->x2, seg->y2, [&](size_t celda) {
-            for (uint32_t e = inicio_[celda]; e < inicio_[celda + 1] && !corta; e++) {
-                const uint32_t k = lados_[e];
-                if (marca_[k] == sello_)
-                    continue;
-                marca_[k] = sello_;
-                const Pt &a = v_[k];
-                const Pt &b = v_[(k + 1) % n_];
-                if (std::max(a.x, b.x) < sx0 || std::min(a.x, b.x) > sx1 ||
-                    std::max(a.y, b.y) < sy0 || std::min(a.y, b.y) > sy1)
-                    continue;
-                // An edge wholly on one side of the diagonal's line, clear of
-                // the margin, cannot reach it (and the other way round).
-                if (lejos_de_recta(a, b, seg->x1, seg->y1, ux, uy))
-                    continue;
-                const double le = std::hypot(b.x - a.x, b.y - a.y);
-                if (le > 0.0 && lejos_de_recta(d1, d2, a.x, a.y, (b.x - a.x) / le, (b.y - a.y) / le))
-                    continue;
-                segmento_t lado = pcp_segmento(a, b);
-                polig_corta_segmentos(&s, &lado);
-                if (s.numcortes > 0 && lado.numcortes > 0)
-                    corta = CIERTO;
+        const auto corta = [&](uint32_t k) {
+            if (solo_toca_en_extremo(d, k))
+                return false;
+            segmento_t lado = pcp_segmento(lados_[k].p, lados_[k].q);
+            polig_corta_segmentos(&s, &lado);
+            return s.numcortes > 0 && lado.numcortes > 0;
+        };
+        const int c0 = columna(d.sx0), c1 = columna(d.sx1);
+
+        if (!mas_celdas_que(seg, d.pendiente, c0, c1, grande_ ? TRI_CELDAS_CORTA : INT32_MAX)) {
+            // The walk itself.
+            nuevo_sello();
+            for (int c = c0; c <= c1; c++) {
+                const int f0 = filas_diagonal_[2 * (size_t)(c - c0)];
+                const int f1 = filas_diagonal_[2 * (size_t)(c - c0) + 1];
+                for (int f = f0; f <= f1; f++) {
+                    const size_t celda = (size_t)c * ny_ + f;
+                    for (uint32_t e = celdas_[celda]; e < celdas_[celda + 1]; e++) {
+                        const uint32_t k = lados_celda_[e];
+                        if (marca_[k] == sello_)
+                            continue;
+                        marca_[k] = sello_;
+                        if (cerca_de_diagonal(d, k) && corta(k))
+                            return FALSO;
+                    }
+                }
             }
-            return !corta;
-        });
-        return (BOOL)!corta;
+            return CIERTO;
+        }
+
+        candidatos_.clear();
+        busca_en_arbol(d);
+        // The walk's order: the first cell of the diagonal's walk that also
+        // holds the edge, then the edge's index.  An edge in no such cell is
+        // never met.
+        size_t quedan = 0;
+        for (const Orden &o : candidatos_) {
+            Orden c = o;
+            if (!solo_toca_en_extremo(d, o.k) &&
+                primera_celda_comun(seg->x1, seg->y1, seg->x2, seg->y2, d.pendiente, o.k, &c.columna,
+                                    &c.fila))
+                candidatos_[quedan++] = c;
+        }
+        candidatos_.resize(quedan);
+        std::sort(candidatos_.begin(), candidatos_.end());
+        for (const Orden &o : candidatos_)
+            if (corta(o.k))
+                return FALSO;
+        return CIERTO;
     }
 
 private:
+    // An edge in the order of the grid walk.
+    struct Orden {
+        int columna, fila;
+        uint32_t k;
+        bool operator<(const Orden &o) const
+        {
+            if (columna != o.columna)
+                return columna < o.columna;
+            if (fila != o.fila)
+                return fila < o.fila;
+            return k < o.k;
+        }
+    };
+
+    struct Diagonal {
+        double sx0, sx1, sy0, sy1;   // extent widened by the margin
+        Pt d1, d2;
+        double ux, uy;               // unit direction
+        double pendiente;
+        double dx, dy, largo2;       // from d1 to d2, and its squared length
+        bool acotada;                // no coordinate beyond TRI_COTA
+    };
+
+    struct Caja {
+        double x0, x1, y0, y1;
+    };
+
+    // An edge of a column's run by first rows, with what the point test
+    // reads of it.
+    struct Otro {
+        double x0, x1, y0;   // extent less or plus the margin, as the test widens it
+        Pt p, q;
+        double pendiente;
+        uint32_t k;
+        int fila;            // first row in the column
+    };
+
+    // An edge that runs right across a column: the lowest and the highest
+    // point of its stretch over the column widened by the margin, each
+    // moved out by the margin, and its half crossings of a vertical line.
+    struct Cruce {
+        double bajo, alto;
+        uint32_t k;
+        int medios;
+    };
+
+    // Whether the diagonal can cut edge k: their boxes come within the
+    // margin of each other and neither lies on one side of the other's line,
+    // clear of the margin.
+    bool cerca_de_diagonal(const Diagonal &d, uint32_t k) const
+    {
+        const Lado &l = lados_[k];
+        if (l.x1 < d.sx0 || l.x0 > d.sx1 || l.y1 < d.sy0 || l.y0 > d.sy1)
+            return false;
+        if (lejos_de_recta(l.p, l.q, d.d1.x, d.d1.y, d.ux, d.uy))
+            return false;
+        return !(l.largo && lejos_de_recta(d.d1, d.d2, l.p.x, l.p.y, l.ux, l.uy));
+    }
+
+    // Whether the cut of the diagonal with edge k is known to find nothing:
+    // an edge that starts or ends exactly at an end of the diagonal and
+    // leaves it at a clear angle meets it only there, where the intersection
+    // drops its cuts, and on such a pair its checks of rounding hold far
+    // from their limits, so it would report nothing either.  Coordinates
+    // beyond TRI_COTA are left to the intersection.
+    bool solo_toca_en_extremo(const Diagonal &d, uint32_t k) const
+    {
+        const Lado &l = lados_[k];
+        if (!l.acotado || !d.acotada)
+            return false;
+        const auto igual = [](const Pt &a, const Pt &b) { return a.x == b.x && a.y == b.y; };
+        if (!(igual(l.p, d.d1) || igual(l.p, d.d2) || igual(l.q, d.d1) || igual(l.q, d.d2)))
+            return false;
+        const double ex = l.q.x - l.p.x, ey = l.q.y - l.p.y;
+        const double cruz = d.dx * ey - d.dy * ex;
+        return l.largo2 > 1e-100 && d.largo2 > 1e-100 && cruz * cruz > 1e-10 * l.largo2 * d.largo2;
+    }
+
+    // Whether the walk of the segment visits more than `tope` cells; when
+    // it does not, filas_diagonal_ holds the rows of each of its columns.
+    bool mas_celdas_que(const segmento_t *seg, double pendiente, int c0, int c1, int tope)
+    {
+        int total = 0;
+        filas_diagonal_.clear();
+        for (int c = c0; c <= c1; c++) {
+            int f0, f1;
+            filas(seg->x1, seg->y1, seg->x2, seg->y2, pendiente, c, &f0, &f1);
+            filas_diagonal_.push_back(f0);
+            filas_diagonal_.push_back(f1);
+            total += std::max(0, f1 - f0 + 1);
+            if (total > tope)
+                return true;
+        }
+        return false;
+    }
+
     // The point test of lc_posicion_punto (boundary not inside) over the
     // sides that can reach the point's vertical line at or below it: a side
     // that cannot gives no cut that counts and no cut on the point.
@@ -741,33 +941,100 @@ private:
             return PUNTO_EXTERIOR;
         const int col = columna(x);
         const int fila_tope = fila(y + margen_);
-        nuevo_sello();
         int numcortes_abajo = 0;
-        for (int f = 0; f <= fila_tope; f++) {
-            const size_t celda = (size_t)f * nx_ + col;
-            for (uint32_t e = inicio_[celda]; e < inicio_[celda + 1]; e++) {
-                const uint32_t k = lados_[e];
+        // CIERTO when the side is on the point; else adds what it cuts below.
+        // The side P-Q once it reaches the point's vertical line at or below it.
+        const auto cruce_cerca = [&](const Pt &P, const Pt &Q, double pendiente) {
+            const double lx0 = std::min(P.x, Q.x), lx1 = std::max(P.x, Q.x);
+            if (std::fabs(P.x - Q.x) < TOL_POSICION && std::fabs(P.y - Q.y) < TOL_POSICION)
+                return false;
+            // A side crossing the line from one side to the other, clear of
+            // the margin and wholly below the point, is a full crossing below
+            // it: the intersection would say just that.
+            if (lx0 < x - margen_ && lx1 > x + margen_ && std::max(P.y, Q.y) < y - margen_) {
+                numcortes_abajo += P.x < x ? 2 : -2;
+                return false;
+            }
+            // So is one whose crossing lies clearly below the point, and one
+            // whose crossing lies clearly above it adds nothing: the cut of
+            // the intersection lies within its rounding of this one.
+            if (lx0 < x - margen_ && lx1 > x + margen_) {
+                const double yc = P.y + (x - P.x) * pendiente;
+                if (yc > y + margen_)
+                    return false;
+                if (yc < y - margen_) {
+                    numcortes_abajo += P.x < x ? 2 : -2;
+                    return false;
+                }
+            }
+            return (bool)lc_cruce_vertical_lado(x, y, ymin_, ymax_, P.x, P.y, Q.x, Q.y,
+                                                &numcortes_abajo);
+        };
+        const auto cruce = [&](uint32_t k) {
+            const Lado &l = lados_[k];
+            if (l.x0 - margen_ > x || l.x1 + margen_ < x || l.y0 - margen_ > y)
+                return false;
+            return cruce_cerca(l.p, l.q, l.pendiente);
+        };
+        const auto cruce_otro = [&](const Otro &o) {
+            if (o.x0 > x || o.x1 < x || o.y0 > y)
+                return false;
+            return cruce_cerca(o.p, o.q, o.pendiente);
+        };
+        const size_t base = (size_t)col * ny_;
+        if (!grande_) {
+            nuevo_sello();
+            for (uint32_t e = celdas_[base]; e < celdas_[base + fila_tope + 1]; e++) {
+                const uint32_t k = lados_celda_[e];
                 if (marca_[k] == sello_)
                     continue;
                 marca_[k] = sello_;
-                const Pt &P = v_[k];
-                const Pt &Q = v_[(k + 1) % n_];
-                if (std::min(P.x, Q.x) - margen_ > x || std::max(P.x, Q.x) + margen_ < x ||
-                    std::min(P.y, Q.y) - margen_ > y)
-                    continue;
-                if (std::fabs(P.x - Q.x) < TOL_POSICION && std::fabs(P.y - Q.y) < TOL_POSICION)
-                    continue;
-                // A side crossing the line from one side to the other, clear
-                // of the margin and wholly below the point, is a full
-                // crossing below it: the intersection would say just that.
-                if (std::min(P.x, Q.x) < x - margen_ && std::max(P.x, Q.x) > x + margen_ &&
-                    std::max(P.y, Q.y) < y - margen_) {
-                    numcortes_abajo += P.x < x ? 2 : -2;
-                    continue;
-                }
-                if (lc_cruce_vertical_lado(x, y, ymin_, ymax_, P.x, P.y, Q.x, Q.y, &numcortes_abajo))
+                if (cruce(k))
                     return LC_PUNTO_FRONTERA;
             }
+            return lc_situacion_por_cortes(numcortes_abajo, area2_);
+        }
+
+        // The sides across the column: the rows below the point's at once,
+        // then those that can come near the point one by one; the ones near
+        // it go through the walk's order with the others.
+        const int fila_punto = fila(y);
+        numcortes_abajo += medios_antes_[base + fila_punto];
+        const int fila_alta = fila(y + altura_[col]);
+        pendientes_.clear();
+        for (uint32_t e = cruces_inicio_[base + fila_punto]; e < cruces_inicio_[base + fila_alta + 1]; e++) {
+            const Cruce &c = cruces_[e];
+            if (c.alto < y) {
+                numcortes_abajo += c.medios;
+            } else if (!(c.bajo > y)) {
+                const Lado &l = lados_[c.k];
+                int f0, f1;
+                filas(l.p.x, l.p.y, l.q.x, l.q.y, l.pendiente, col, &f0, &f1);
+                if (f0 <= f1 && f0 <= fila_tope)
+                    pendientes_.push_back({col, f0, c.k});
+            }
+        }
+        const uint32_t fin = otros_[base + fila_tope + 1];
+        if (pendientes_.empty()) {
+            for (uint32_t e = otros_[base]; e < fin; e++)
+                if (cruce_otro(lados_otros_[e]))
+                    return LC_PUNTO_FRONTERA;
+        } else {
+            std::sort(pendientes_.begin(), pendientes_.end());
+            size_t p = 0;
+            for (uint32_t e = otros_[base]; e < fin; e++) {
+                const Otro &o = lados_otros_[e];
+                for (; p < pendientes_.size() && (pendientes_[p].fila < o.fila ||
+                                                  (pendientes_[p].fila == o.fila && pendientes_[p].k < o.k));
+                     p++)
+                    if (cruce(pendientes_[p].k))
+                        return LC_PUNTO_FRONTERA;
+                if (cruce_otro(o))
+                    return LC_PUNTO_FRONTERA;
+            }
+            for (; p < pendientes_.size(); p++)
+                if (cruce(pendientes_[p].k))
+                    return LC_PUNTO_FRONTERA;
         }
         return lc_situacion_por_cortes(numcortes_abajo, area2_);
     }
@@ -783,12 +1050,12 @@ private:
 
     int columna(double x) const
     {
-        const double c = std::floor((x - x0_) / cx_);
+        const double c = s_suelo_cociente(x - x0_, cx_, inv_cx_);
         return (int)std::clamp(c, 0.0, (double)(nx_ - 1));
     }
     int fila(double y) const
     {
-        const double f = std::floor((y - y0_) / cy_);
+        const double f = s_suelo_cociente(y - y0_, cy_, inv_cy_);
         return (int)std::clamp(f, 0.0, (double)(ny_ - 1));
     }
 
@@ -800,66 +1067,264 @@ private:
         }
     }
 
-    // Calls visita(cell) for every cell holding a point within margen_ of the
-    // segment a-b, column by column; visita returns false to stop.
-    template <class F>
-    void recorre_segmento(double ax, double ay, double bx, double by, F visita) const
+    // The rows f0 to f1 of column c that hold a point within the margin of
+    // the segment a-b of the given slope, (by - ay) / (bx - ax) (f0 > f1
+    // when none does); c is one of the columns from columna(min x - margen)
+    // to columna(max x + margen).
+    void filas(double ax, double ay, double bx, double by, double pendiente, int c, int *f0,
+               int *f1) const
     {
         const double lx0 = std::min(ax, bx), lx1 = std::max(ax, bx);
         const double ly0 = std::min(ay, by), ly1 = std::max(ay, by);
-        const int c0 = columna(lx0 - margen_), c1 = columna(lx1 + margen_);
-        for (int c = c0; c <= c1; c++) {
-            // The part of the segment whose x comes within the margin of the column.
-            const double xa = std::max(lx0, x0_ + c * cx_ - margen_);
-            const double xb = std::min(lx1, x0_ + (c + 1) * cx_ + margen_);
-            double ya = ly0, yb = ly1;
-            if (bx != ax && xa <= xb) {
-                const double pendiente = (by - ay) / (bx - ax);
-                const double y_a = ay + (xa - ax) * pendiente;
-                const double y_b = ay + (xb - ax) * pendiente;
-                ya = std::max(ly0, std::min(y_a, y_b));
-                yb = std::min(ly1, std::max(y_a, y_b));
+        // The part of the segment whose x comes within the margin of the column.
+        const double xa = std::max(lx0, x0_ + c * cx_ - margen_);
+        const double xb = std::min(lx1, x0_ + (c + 1) * cx_ + margen_);
+        double ya = ly0, yb = ly1;
+        if (bx != ax && xa <= xb) {
+            const double y_a = ay + (xa - ax) * pendiente;
+            const double y_b = ay + (xb - ax) * pendiente;
+            ya = std::max(ly0, std::min(y_a, y_b));
+            yb = std::min(ly1, std::max(y_a, y_b));
+        }
+        *f0 = fila(ya - margen_);
+        *f1 = fila(yb + margen_);
+    }
+
+    // The first cell, in the walk of the segment a-b, that also holds edge k.
+    bool primera_celda_comun(double ax, double ay, double bx, double by, double pendiente,
+                             uint32_t k, int *c, int *f) const
+    {
+        const Lado &l = lados_[k];
+        const int c0 = std::max(columna(std::min(ax, bx) - margen_), columna(l.x0 - margen_));
+        const int c1 = std::min(columna(std::max(ax, bx) + margen_), columna(l.x1 + margen_));
+        for (int col = c0; col <= c1; col++) {
+            int s0, s1, e0, e1;
+            filas(ax, ay, bx, by, pendiente, col, &s0, &s1);
+            filas(l.p.x, l.p.y, l.q.x, l.q.y, l.pendiente, col, &e0, &e1);
+            const int r0 = std::max(s0, e0), r1 = std::min(s1, e1);
+            if (r0 <= r1) {
+                *c = col;
+                *f = r0;
+                return true;
             }
-            const int f0 = fila(ya - margen_), f1 = fila(yb + margen_);
-            for (int f = f0; f <= f1; f++)
-                if (!visita((size_t)f * nx_ + c))
-                    return;
+        }
+        return false;
+    }
+
+    // The cells of the grid, column by column (cell c * ny_ + f), each the
+    // run of its edges in index order; on large polygons also, for each
+    // column, the runs of the edges by the first row where they reach into
+    // it, apart from those that run right across it, which go by the row
+    // of their highest point over it.
+    void construye_celdas()
+    {
+        // The stretch of each edge over each column it reaches: its rows, and
+        // whether it runs right across the column.
+        struct Tramo {
+            uint32_t k;
+            int c, f0, f1;
+            bool cruza;
+            uint32_t fila_alta;   // row of the highest point when it runs across
+            Cruce cruce;
+        };
+        std::vector<Tramo> tramos;
+        tramos.reserve(4 * n_);
+        const size_t celdas = (size_t)nx_ * ny_;
+        celdas_.assign(celdas + 1, 0);
+        if (grande_) {
+            otros_.assign(celdas + 1, 0);
+            cruces_inicio_.assign(celdas + 1, 0);
+            altura_.assign((size_t)nx_, 0.0);
+        }
+        for (uint32_t k = 0; k < n_; k++) {
+            const Lado &l = lados_[k];
+            const int c0 = columna(l.x0 - margen_), c1 = columna(l.x1 + margen_);
+            for (int c = c0; c <= c1; c++) {
+                Tramo t;
+                t.k = k;
+                t.c = c;
+                filas(l.p.x, l.p.y, l.q.x, l.q.y, l.pendiente, c, &t.f0, &t.f1);
+                if (t.f0 > t.f1)
+                    continue;
+                const size_t base = (size_t)c * ny_;
+                for (int f = t.f0; f <= t.f1; f++)
+                    celdas_[base + f + 1]++;
+                // An edge runs right across none of the columns of its ends.
+                t.cruza = grande_ && c > c0 && c < c1 && cruza_columna(l, c, &t.cruce);
+                if (t.cruza) {
+                    t.cruce.k = k;
+                    t.fila_alta = (uint32_t)fila(t.cruce.alto);
+                    cruces_inicio_[base + t.fila_alta + 1]++;
+                    altura_[c] = std::max(altura_[c], t.cruce.alto - t.cruce.bajo + margen_);
+                } else if (grande_) {
+                    otros_[base + t.f0 + 1]++;
+                }
+                tramos.push_back(t);
+            }
+        }
+        const auto acumula = [&](std::vector<uint32_t> &inicio) {
+            for (size_t c = 1; c <= celdas; c++)
+                inicio[c] += inicio[c - 1];
+            return std::vector<uint32_t>(inicio.begin(), inicio.end() - 1);
+        };
+        std::vector<uint32_t> lleno = acumula(celdas_), lleno_otros, lleno_cruces;
+        lados_celda_.resize(celdas_[celdas]);
+        if (grande_) {
+            lleno_otros = acumula(otros_);
+            lados_otros_.resize(otros_[celdas]);
+            lleno_cruces = acumula(cruces_inicio_);
+            cruces_.resize(cruces_inicio_[celdas]);
+        }
+        for (const Tramo &t : tramos) {
+            const size_t base = (size_t)t.c * ny_;
+            for (int f = t.f0; f <= t.f1; f++)
+                lados_celda_[lleno[base + f]++] = t.k;
+            if (t.cruza)
+                cruces_[lleno_cruces[base + t.fila_alta]++] = t.cruce;
+            else if (grande_)
+            {
+                const Lado &l = lados_[t.k];
+                lados_otros_[lleno_otros[base + t.f0]++] = {l.x0 - margen_, l.x1 + margen_, l.y0 - margen_,
+                                                            l.p, l.q, l.pendiente, t.k, t.f0};
+            }
+        }
+        if (grande_) {
+            // The half crossings of the rows below each row of its column.
+            medios_antes_.assign(celdas, 0);
+            for (int c = 0; c < nx_; c++) {
+                int suma = 0;
+                for (int f = 0; f < ny_; f++) {
+                    const size_t celda = (size_t)c * ny_ + f;
+                    medios_antes_[celda] = suma;
+                    for (uint32_t e = cruces_inicio_[celda]; e < cruces_inicio_[celda + 1]; e++)
+                        suma += cruces_[e].medios;
+                }
+            }
         }
     }
 
-    template <class F>
-    void recorre_lado(size_t k, F visita) const
+    // Whether edge l runs right across column c: both its ends lie beyond
+    // the column widened by the margin, by more than the margin.  Its
+    // crossing of any vertical line of the column then lies between the
+    // heights of its stretch over the widened column, and is a full
+    // crossing from the side of its start to the other.
+    bool cruza_columna(const Lado &l, int c, Cruce *cr) const
     {
-        const Pt &a = v_[k];
-        const Pt &b = v_[(k + 1) % n_];
-        recorre_segmento(a.x, a.y, b.x, b.y, [&](size_t celda) {
-            visita(celda);
-            return true;
-        });
+        const double xl = x0_ + c * cx_ - margen_;
+        const double xr = x0_ + (c + 1) * cx_ + margen_;
+        if (!(l.x0 < xl - margen_ && l.x1 > xr + margen_))
+            return false;
+        const double yl = l.p.y + (xl - l.p.x) * l.pendiente;
+        const double yr = l.p.y + (xr - l.p.x) * l.pendiente;
+        cr->bajo = std::min(yl, yr) - margen_;
+        cr->alto = std::max(yl, yr) + margen_;
+        cr->medios = l.p.x < l.q.x ? 2 : -2;
+        return !std::isnan(cr->bajo) && !std::isnan(cr->alto);
+    }
+
+    // A complete binary tree over runs of TRI_HOJA consecutive edges: node i
+    // has children 2i and 2i+1, leaf b is node hojas_ + b; a node's box holds
+    // the boxes of its edges (an empty one holds nothing).
+    void construye_arbol()
+    {
+        const size_t bloques = (n_ + TRI_HOJA - 1) / TRI_HOJA;
+        hojas_ = 1;
+        while (hojas_ < bloques)
+            hojas_ *= 2;
+        const Caja vacia = {HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+        arbol_.assign(2 * hojas_, vacia);
+        for (size_t k = 0; k < n_; k++) {
+            Caja &c = arbol_[hojas_ + k / TRI_HOJA];
+            const Lado &l = lados_[k];
+            c.x0 = std::min(c.x0, l.x0);
+            c.x1 = std::max(c.x1, l.x1);
+            c.y0 = std::min(c.y0, l.y0);
+            c.y1 = std::max(c.y1, l.y1);
+        }
+        for (size_t i = hojas_ - 1; i >= 1; i--) {
+            const Caja &a = arbol_[2 * i], &b = arbol_[2 * i + 1];
+            arbol_[i] = {std::min(a.x0, b.x0), std::max(a.x1, b.x1), std::min(a.y0, b.y0),
+                         std::max(a.y1, b.y1)};
+        }
+    }
+
+    // The edges of the runs whose boxes can come near the diagonal, as
+    // candidates.  A box wholly on one side of the diagonal's line by twice
+    // the margin holds only edges farther from it than the margin, whatever
+    // the rounding of the distances.
+    void busca_en_arbol(const Diagonal &d)
+    {
+        pila_.clear();
+        pila_.push_back(1);
+        const double lejos = 2.0 * margen_;
+        while (!pila_.empty()) {
+            const size_t i = pila_.back();
+            pila_.pop_back();
+            const Caja &c = arbol_[i];
+            if (c.x1 < d.sx0 || c.x0 > d.sx1 || c.y1 < d.sy0 || c.y0 > d.sy1)
+                continue;
+            const auto distancia = [&](double px, double py) {
+                return (py - d.d1.y) * d.ux - (px - d.d1.x) * d.uy;
+            };
+            const double e1 = distancia(c.x0, c.y0), e2 = distancia(c.x1, c.y0);
+            const double e3 = distancia(c.x0, c.y1), e4 = distancia(c.x1, c.y1);
+            if ((e1 > lejos && e2 > lejos && e3 > lejos && e4 > lejos) ||
+                (e1 < -lejos && e2 < -lejos && e3 < -lejos && e4 < -lejos))
+                continue;
+            if (i >= hojas_) {
+                const size_t primero = (i - hojas_) * TRI_HOJA;
+                const size_t ultimo = std::min(primero + TRI_HOJA, n_);
+                for (size_t k = primero; k < ultimo; k++)
+                    if (cerca_de_diagonal(d, (uint32_t)k))
+                        candidatos_.push_back({0, 0, (uint32_t)k});
+            } else {
+                pila_.push_back(2 * i + 1);
+                pila_.push_back(2 * i);
+            }
+        }
     }
 
     const Vertices &v_;
     size_t n_;
+    bool grande_;
     double xmin_, ymin_, xmax_, ymax_;
     double margen_;
     double x0_, y0_, cx_, cy_;
+    double inv_cx_, inv_cy_;
     int nx_, ny_;
-    std::vector<uint32_t> inicio_;   // first list entry of each cell, and the end
-    std::vector<uint32_t> lados_;    // edge indices, cell after cell
-    std::vector<uint32_t> marca_;    // stamp of the last query that saw each edge
-    uint32_t sello_ = 0;
     double area2_;
+    std::vector<Lado> lados_;
+    std::vector<uint32_t> celdas_;          // start of each cell's run, and the end
+    std::vector<uint32_t> lados_celda_;     // edge indices, run after run
+    std::vector<uint32_t> marca_;           // stamp of the last walk that met each edge
+    uint32_t sello_ = 0;
+    std::vector<uint32_t> otros_;           // start of each run by first row, and the end
+    std::vector<Otro> lados_otros_;
+    std::vector<uint32_t> cruces_inicio_;   // start of each run of edges across, and the end
+    std::vector<Cruce> cruces_;
+    std::vector<int> medios_antes_;         // half crossings of the rows below, each cell
+    std::vector<double> altura_;            // each column's largest bajo-to-alto, and the margin
+    std::vector<Caja> arbol_;
+    size_t hojas_ = 0;
+    std::vector<size_t> pila_;              // nodes still to look at
+    std::vector<Orden> candidatos_;         // edges the diagonal may cut
+    std::vector<Orden> pendientes_;         // sides across near the point
+    std::vector<int> filas_diagonal_;       // first and last row of each column of a walk
 };
 
 
 // Uniform grid over the vertices that are still in the ring, for the test
-// that no remaining vertex lies in a candidate ear.  Vertices taken out of
-// the ring are dropped from their cell the next time a query meets them.
+// that no remaining vertex lies in a candidate ear.  Each cell's vertices are
+// one run of a single array; a vertex taken out of the ring is dropped from
+// its run the next time a query meets it.  On few vertices the test scans
+// them all.
 class RejillaVertices {
 public:
     RejillaVertices(const Vertices &v, const std::vector<uint8_t> &quitado)
         : v_(v), quitado_(quitado)
     {
+        if (v.size() <= TRI_POCOS_LADOS)
+            return;
         double xmin = v[0].x, xmax = v[0].x, ymin = v[0].y, ymax = v[0].y;
         for (const Pt &p : v) {
             xmin = std::min(xmin, p.x);
@@ -875,9 +1340,22 @@ public:
         y0_ = ymin;
         cx_ = ancho / nx_;
         cy_ = alto / ny_;
-        celdas_.resize((size_t)nx_ * ny_);
+        const size_t celdas = (size_t)nx_ * ny_;
+        inicio_.assign(celdas + 1, 0);
+        std::vector<uint32_t> celda_de(v.size());
+        for (uint32_t k = 0; k < v.size(); k++) {
+            celda_de[k] = (uint32_t)((size_t)fila(v[k].y) * nx_ + columna(v[k].x));
+            inicio_[celda_de[k] + 1]++;
+        }
+        for (size_t c = 1; c <= celdas; c++)
+            inicio_[c] += inicio_[c - 1];
+        vivos_.resize(celdas);
+        for (size_t c = 0; c < celdas; c++)
+            vivos_[c] = inicio_[c + 1] - inicio_[c];
+        vertices_.resize(v.size());
+        std::vector<uint32_t> lleno(inicio_.begin(), inicio_.end() - 1);
         for (uint32_t k = 0; k < v.size(); k++)
-            celdas_[(size_t)fila(v[k].y) * nx_ + columna(v[k].x)].push_back(k);
+            vertices_[lleno[celda_de[k]]++] = k;
     }
 
     // CIERTO when a vertex still in the ring, other than the corners and not
@@ -885,25 +1363,36 @@ public:
     BOOL alguno_en_triangulo(uint32_t ia, uint32_t ib, uint32_t ic, double signo)
     {
         const Pt &a = v_[ia], &b = v_[ib], &c = v_[ic];
+        const auto dentro = [&](uint32_t k) {
+            if (k == ia || k == ib || k == ic)
+                return false;
+            const Pt &q = v_[k];
+            return signo * s_vectorial(a, b, q) >= 0.0 && signo * s_vectorial(b, c, q) >= 0.0 &&
+                   signo * s_vectorial(c, a, q) >= 0.0 && !pcp_iguales(q, a) &&
+                   !pcp_iguales(q, b) && !pcp_iguales(q, c);
+        };
+        if (inicio_.empty()) {
+            for (uint32_t k = 0; k < v_.size(); k++)
+                if (!quitado_[k] && dentro(k))
+                    return CIERTO;
+            return FALSO;
+        }
         const int c0 = columna(std::min({a.x, b.x, c.x})), c1 = columna(std::max({a.x, b.x, c.x}));
         const int f0 = fila(std::min({a.y, b.y, c.y})), f1 = fila(std::max({a.y, b.y, c.y}));
         for (int f = f0; f <= f1; f++)
             for (int col = c0; col <= c1; col++) {
-                std::vector<uint32_t> &lista = celdas_[(size_t)f * nx_ + col];
-                for (size_t e = 0; e < lista.size();) {
-                    const uint32_t k = lista[e];
+                const size_t celda = (size_t)f * nx_ + col;
+                const uint32_t primero = inicio_[celda];
+                uint32_t fin = primero + vivos_[celda];
+                for (uint32_t e = primero; e < fin;) {
+                    const uint32_t k = vertices_[e];
                     if (quitado_[k]) {
-                        lista[e] = lista.back();
-                        lista.pop_back();
+                        vertices_[e] = vertices_[--fin];
+                        vivos_[celda]--;
                         continue;
                     }
                     e++;
-                    if (k == ia || k == ib || k == ic)
-                        continue;
-                    const Pt &q = v_[k];
-                    if (signo * s_vectorial(a, b, q) >= 0.0 && signo * s_vectorial(b, c, q) >= 0.0 &&
-                        signo * s_vectorial(c, a, q) >= 0.0 && !pcp_iguales(q, a) &&
-                        !pcp_iguales(q, b) && !pcp_iguales(q, c))
+                    if (dentro(k))
                         return CIERTO;
                 }
             }
@@ -922,9 +1411,11 @@ private:
 
     const Vertices &v_;
     const std::vector<uint8_t> &quitado_;
-    double x0_, y0_, cx_, cy_;
-    int nx_, ny_;
-    std::vector<std::vector<uint32_t>> celdas_;
+    double x0_ = 0.0, y0_ = 0.0, cx_ = 1.0, cy_ = 1.0;
+    int nx_ = 1, ny_ = 1;
+    std::vector<uint32_t> inicio_;     // first entry of each cell's run, and the end
+    std::vector<uint32_t> vivos_;      // entries of each run not yet dropped
+    std::vector<uint32_t> vertices_;   // vertex indices, run after run
 };
 
 }   // namespace
@@ -946,6 +1437,10 @@ void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
     // The remaining vertices as a ring: the next one not removed is one step.
     std::vector<uint32_t> sig(num_de_puntos);
     std::vector<uint8_t> quitado(num_de_puntos, 0);
+    // Whether each vertex, as the middle corner between its neighbours in
+    // the ring, turns the polygon's way (1) or not (0); -1 until known, and
+    // again once a neighbour leaves the ring.
+    std::vector<int8_t> giro(num_de_puntos, -1);
     for (uint32_t i = 0; i < num_de_puntos; i++)
         sig[i] = (i + 1) % num_de_puntos;
     Rejilla rejilla(v);
@@ -984,9 +1479,11 @@ void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
         ASERTO(pto3 < num_de_puntos);
 
         BOOL oreja = CIERTO;
-        if (estricto)
-            oreja = (BOOL)(signo * s_vectorial(v[pto1], v[pto2], v[pto3]) > 0.0 &&
-                           !vertices.alguno_en_triangulo(pto1, pto2, pto3, signo));
+        if (estricto) {
+            if (giro[pto2] < 0)
+                giro[pto2] = signo * s_vectorial(v[pto1], v[pto2], v[pto3]) > 0.0 ? 1 : 0;
+            oreja = (BOOL)(giro[pto2] == 1 && !vertices.alguno_en_triangulo(pto1, pto2, pto3, signo));
+        }
         if (oreja) {
             segmento_t diagonal = pcp_segmento(v[pto1], v[pto3]);
             oreja = rejilla.diagonal_interior(&diagonal);
@@ -998,6 +1495,7 @@ void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
             // pto2 leaves the ring.
             sig[pto1] = pto3;
             quitado[pto2] = 1;
+            giro[pto1] = giro[pto3] = -1;
             num_ptos_que_quedan--;
             cont_seguridad = 0;
             estricto = CIERTO;

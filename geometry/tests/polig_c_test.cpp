@@ -630,6 +630,50 @@ TEST_F(PoligC, TriangulaComoLaPruebaDeDiagonalSimple)
     EXPECT_EQ(plat_caja_num_mostradas(), 0);
 }
 
+// Large polygons reach the edges that a diagonal or its midpoint may meet in
+// other ways than small ones (runs of edges by column, the edges right
+// across a column summed row by row, a tree of boxes for long diagonals,
+// cuts at a diagonal's end known without computing them); the triangles
+// stay those of the plain tests, also where vertices lie on straight runs
+// and midpoints fall on the outline.
+TEST_F(PoligC, TriangulaGrandeComoLaPruebaDeDiagonalSimple)
+{
+    Puntos partido;   // a comb with the midpoint of every edge as a vertex
+    const Puntos base = peine(120);
+    for (size_t i = 0; i < base.size(); i++) {
+        const auto &a = base[i], &b = base[(i + 1) % base.size()];
+        partido.push_back(a);
+        partido.push_back({(a.first + b.first) / 2, (a.second + b.second) / 2});
+    }
+    const Puntos formas[] = {estrella(800), peine(200), espiral(100, 5), aleatorio(1000, 4), partido};
+    for (const Puntos &f : formas) {
+        Poligono p(f);
+        EXPECT_EQ(triangula(p), triangula_referencia(p));
+    }
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+}
+
+// Outlines through random points cross themselves everywhere: many
+// candidates pass the strict tests only where the diagonal test decides,
+// long diagonals among them, and the walk goes on with the diagonal test
+// alone.  The reports are answered with Ignore; the triangles are those of
+// the plain tests.
+TEST_F(PoligC, TriangulaCruzadoComoLaPruebaDeDiagonalSimple)
+{
+    for (unsigned semilla = 1; semilla <= 3; semilla++) {
+        std::mt19937 g(semilla);
+        std::uniform_real_distribution<double> u(0.0, 10.0);
+        Puntos f;
+        for (int i = 0; i < 120; i++)
+            f.push_back({u(g), u(g)});
+        Poligono p(f);
+        Triangulos t, referencia;
+        prueba_informes([&] { t = triangula(p); }, 20000);
+        prueba_informes([&] { referencia = triangula_referencia(p); }, 20000);
+        EXPECT_EQ(t, referencia) << "semilla " << semilla;
+    }
+}
+
 // A bow tie has no ear at all: the walk would go round for ever.
 TEST_F(PoligC, TriangulaSinOrejasAvisaUnaVezYPara)
 {
