@@ -41,9 +41,11 @@
 #include "polig_c_cortes.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -337,7 +339,9 @@ static void s_quita(Tablas &T, int lado, uint32_t pos)
     if (pos >= c.p.size())
         return;
     const uint32_t entrada = s_entrada(c, pos);
-    for (size_t k = c.c.size(); k-- > 0;)
+    // While the table holds names, a vertex in no pair is known at once.
+    const BOOL sin_pares = (BOOL)(c.por_nombre && entrada < c.veces.size() && c.veces[entrada] == 0);
+    for (size_t k = sin_pares ? 0 : c.c.size(); k-- > 0;)
         if (c.c[k] == entrada)
             s_borra_par(T, k);
     if (c.por_nombre)
@@ -1037,6 +1041,179 @@ struct Enlaces {   // the live vertices of a copy, in their order
     std::vector<std::vector<uint32_t>> pares;   // the table entries on each vertex, in order
 };
 
+// The live vertices of a copy, located against as s_situacion locates
+// against them, while needles are merged: the copy loses vertices one at a
+// time, and reading all of it again for every vertex to locate would cost a
+// pass over hundreds of thousands of points each time.  The sides, each
+// named by its two ends, are listed in vertical strips, a side in every
+// strip that its x range widened by the margin meets; a point is tested
+// against the live sides of its strip, which hold every side that can reach
+// its vertical line.  A removal ends two sides, which stay listed and are
+// passed over (their ends are no longer neighbours), and makes the side that
+// joins the neighbours, listed then.  The crossings below a point are summed
+// and any boundary side answers at once, so the order of the sides does not
+// matter.  The extents are kept as the removals go and read again when an
+// extreme vertex goes; of the signed area only the sign is used, so it is
+// kept as a running sum and read again in the copy's order whenever it
+// comes near 0 against the size of its terms.
+class SituacionViva {
+public:
+    SituacionViva(const std::vector<Pt> &v, const Enlaces &L) : v_(v), L_(L)
+    {
+        const size_t n = v.size();
+        if (n < 3)
+            return;
+        for (const Pt &q : v)
+            if (!std::isfinite(q.x) || !std::isfinite(q.y))
+                return;
+        uint32_t primero = 0;
+        while (primero < n && !L.vivo[primero])
+            primero++;
+        if (primero == n)
+            return;
+        valido_ = CIERTO;
+        extremos(primero);
+        double extension = 0.0;
+        size_t num_lados = 0;
+        for (uint32_t k = 0; k < n; k++) {
+            if (!L.vivo[k])
+                continue;
+            const Pt &P = v[L.ant[k]], &Q = v[k];
+            area_ += termino(P, Q);
+            magnitud_ += std::fabs(termino(P, Q));
+            if (!degenerado(P, Q)) {
+                extension += std::fabs(P.x - Q.x) + 2.0 * MARGEN_SITUACION;
+                num_lados++;
+            }
+        }
+        x0_ = xmin_ - 2.0 * MARGEN_SITUACION;
+        const double ancho = (xmax_ - xmin_) + 4.0 * MARGEN_SITUACION;
+        // As many strips as make the sides listed in one strip about as
+        // many as those that cross one vertical line.
+        const double por_linea = ancho > 0.0 ? extension / ancho : 1.0;
+        num_ = (int)std::clamp(std::isfinite(por_linea) && por_linea > 1.0 ? num_lados / por_linea
+                                                                           : (double)num_lados,
+                               1.0, 65536.0);
+        paso_ = ancho / num_;
+        if (!(paso_ > 0.0) || !std::isfinite(paso_)) {
+            num_ = 1;
+            paso_ = 1.0;
+        }
+        franjas_.resize((size_t)num_);
+        for (uint32_t k = 0; k < n; k++)
+            if (L.vivo[k])
+                lista(L.ant[k], k);
+    }
+
+    // FALSO for a copy with a coordinate that is no finite number: locate
+    // with s_situacion then.
+    BOOL valido() const { return valido_; }
+
+    // Vertex w is about to be unlinked.
+    void quita(uint32_t w)
+    {
+        if (!valido_)
+            return;
+        const uint32_t a = L_.ant[w], b = L_.sig[w];
+        if (a == w || b == w || a == b)
+            return;
+        const Pt &P = v_[a], &Q = v_[w], &R = v_[b];
+        area_ -= termino(P, Q) + termino(Q, R);
+        area_ += termino(P, R);
+        magnitud_ += std::fabs(termino(P, Q)) + std::fabs(termino(Q, R)) + std::fabs(termino(P, R));
+        if (Q.x == xmin_ || Q.x == xmax_ || Q.y == ymin_ || Q.y == ymax_)
+            sucio_ = CIERTO;
+        lista(a, b);
+    }
+
+    // s_situacion over the n live vertices from primero on.
+    int situacion(size_t n, uint32_t primero, double x, double y)
+    {
+        if (n < 3)
+            return PUNTO_EXTERIOR;
+        if (sucio_) {
+            extremos(primero);
+            sucio_ = FALSO;
+        }
+        if (x < xmin_ - TOL_POSICION || x > xmax_ + TOL_POSICION || y < ymin_ - TOL_POSICION ||
+            y > ymax_ + TOL_POSICION)
+            return PUNTO_EXTERIOR;
+        if (!(std::fabs(area_) > 1e-6 * magnitud_)) {
+            area_ = 0.0;
+            magnitud_ = 0.0;
+            Pt P = v_[L_.ant[primero]];
+            for (uint32_t k = primero, i = 0; i < n; i++, k = L_.sig[k]) {
+                const Pt &Q = v_[k];
+                area_ += termino(P, Q);
+                magnitud_ += std::fabs(termino(P, Q));
+                P = Q;
+            }
+        }
+        int numcortes_abajo = 0;
+        for (const Lado &l : franjas_[(size_t)columna(x)]) {
+            if (!L_.vivo[l.p] || !L_.vivo[l.q] || L_.ant[l.q] != l.p)
+                continue;
+            const Pt &P = v_[l.p], &Q = v_[l.q];
+            if (std::min(P.x, Q.x) - MARGEN_SITUACION > x || std::max(P.x, Q.x) + MARGEN_SITUACION < x ||
+                std::min(P.y, Q.y) - MARGEN_SITUACION > y)
+                continue;
+            if (lc_cruce_vertical_lado(x, y, ymin_, ymax_, P.x, P.y, Q.x, Q.y, &numcortes_abajo))
+                return LC_PUNTO_FRONTERA;
+        }
+        return lc_situacion_por_cortes(numcortes_abajo, area_);
+    }
+
+private:
+    struct Lado {
+        uint32_t p, q;
+    };
+
+    static BOOL degenerado(const Pt &P, const Pt &Q)
+    {
+        return (BOOL)(std::fabs(P.x - Q.x) < TOL_POSICION && std::fabs(P.y - Q.y) < TOL_POSICION);
+    }
+    static double termino(const Pt &P, const Pt &Q)
+    {
+        return degenerado(P, Q) ? 0.0 : (P.x - Q.x) * (P.y + Q.y);
+    }
+    void extremos(uint32_t primero)
+    {
+        xmin_ = xmax_ = v_[primero].x;
+        ymin_ = ymax_ = v_[primero].y;
+        for (uint32_t k = 0; k < v_.size(); k++)
+            if (L_.vivo[k]) {
+                xmin_ = std::min(xmin_, v_[k].x);
+                xmax_ = std::max(xmax_, v_[k].x);
+                ymin_ = std::min(ymin_, v_[k].y);
+                ymax_ = std::max(ymax_, v_[k].y);
+            }
+    }
+    int columna(double x) const
+    {
+        const double c = std::floor((x - x0_) / paso_);
+        return (int)std::clamp(std::isnan(c) ? 0.0 : c, 0.0, (double)(num_ - 1));
+    }
+    void lista(uint32_t p, uint32_t q)
+    {
+        const Pt &P = v_[p], &Q = v_[q];
+        if (degenerado(P, Q))
+            return;
+        const int c0 = columna(std::min(P.x, Q.x) - MARGEN_SITUACION);
+        const int c1 = columna(std::max(P.x, Q.x) + MARGEN_SITUACION);
+        for (int c = c0; c <= c1; c++)
+            franjas_[(size_t)c].push_back({p, q});
+    }
+
+    const std::vector<Pt> &v_;
+    const Enlaces &L_;
+    double xmin_ = 0.0, xmax_ = 0.0, ymin_ = 0.0, ymax_ = 0.0;
+    BOOL valido_ = FALSO, sucio_ = FALSO;
+    double area_ = 0.0, magnitud_ = 0.0;
+    double x0_ = 0.0, paso_ = 1.0;
+    int num_ = 1;
+    std::vector<std::vector<Lado>> franjas_;
+};
+
 }   // namespace
 
 static void s_enlaza(Enlaces &L, const std::vector<uint32_t> &tabla, size_t n)
@@ -1165,12 +1342,24 @@ static void s_limpia_picos_de(Tablas &T, int lado_a)
         par_vivo[r] = 0;
         tocados.push_back(A.c[r]);
     };
+    // B's live outline to locate against, made when first needed.
+    std::unique_ptr<SituacionViva> situacion_b;
     const auto quita_vertice = [&](Enlaces &E, uint32_t v) {
         for (uint32_t r : E.pares[v])
             if (par_vivo[r])
                 quita_par(r);
+        if (&E == &LB && situacion_b)
+            situacion_b->quita(v);
         s_desenlaza(E, v);
     };
+    // A's vertices in x order, to find those equal to a point; made when
+    // first needed, and only where every coordinate of A is an ordinary
+    // number (their comparison then needs no check).
+    std::vector<uint32_t> a_por_x;
+    const auto normal = [](const Pt &q) {
+        return std::isfinite(q.x) && std::isfinite(q.y) && std::fabs(q.x) < DBL_MAX && std::fabs(q.y) < DBL_MAX;
+    };
+    const BOOL a_normal = (BOOL)std::all_of(A.p.begin(), A.p.end(), normal);
 
     int vueltas = 0;
     while (LA.vivos >= 4 && LB.vivos >= 5) {
@@ -1209,12 +1398,30 @@ static void s_limpia_picos_de(Tablas &T, int lado_a)
                 }
                 quita_par(r);
             }
-        if (codigo_punta == POLIG_FRONTERA)
+        if (codigo_punta == POLIG_FRONTERA && a_normal && normal(punta)) {
+            if (a_por_x.empty()) {
+                a_por_x.resize(na0);
+                for (uint32_t k = 0; k < na0; k++)
+                    a_por_x[k] = k;
+                std::sort(a_por_x.begin(), a_por_x.end(),
+                          [&A](uint32_t u, uint32_t w) { return A.p[u].x < A.p[w].x; });
+            }
+            const size_t desde = revisar.size();
+            auto it = std::lower_bound(a_por_x.begin(), a_por_x.end(), punta.x - 2.0 * DEFMATH_TOLERANCIA,
+                                       [&A](uint32_t k, double x) { return A.p[k].x < x; });
+            for (; it != a_por_x.end() && A.p[*it].x <= punta.x + 2.0 * DEFMATH_TOLERANCIA; ++it)
+                if (LA.vivo[*it] && A.t[*it] == POLIG_FRONTERA && pcp_iguales(A.p[*it], punta))
+                    revisar.push_back(*it);
+            std::sort(revisar.begin() + (long)desde, revisar.end());
+            for (size_t r = desde; r < revisar.size(); r++)
+                A.t[revisar[r]] = POLIG_REVISAR;
+        } else if (codigo_punta == POLIG_FRONTERA) {
             for (uint32_t ia = 0; ia < na0; ia++)
                 if (LA.vivo[ia] && A.t[ia] == POLIG_FRONTERA && pcp_iguales(A.p[ia], punta)) {
                     A.t[ia] = POLIG_REVISAR;
                     revisar.push_back(ia);
                 }
+        }
 
         // A vertex that follows a removed one and was an inserted point is
         // now a plain boundary point.
@@ -1231,8 +1438,12 @@ static void s_limpia_picos_de(Tablas &T, int lado_a)
             if (LA.vivo[ia] && A.t[ia] == POLIG_REVISAR) {
                 while (!LB.vivo[primero_b])
                     primero_b++;
-                const int sit = s_situacion(B.p, LB.vivos, primero_b,
-                                                [&LB](uint32_t k) { return LB.sig[k]; }, A.p[ia].x, A.p[ia].y);
+                if (!situacion_b)
+                    situacion_b = std::make_unique<SituacionViva>(B.p, LB);
+                const int sit = situacion_b->valido()
+                                    ? situacion_b->situacion(LB.vivos, primero_b, A.p[ia].x, A.p[ia].y)
+                                    : s_situacion(B.p, LB.vivos, primero_b,
+                                                  [&LB](uint32_t k) { return LB.sig[k]; }, A.p[ia].x, A.p[ia].y);
                 A.t[ia] = sit == PUNTO_EXTERIOR ? POLIG_FUERA : POLIG_DENTRO;
             }
         revisar.clear();
