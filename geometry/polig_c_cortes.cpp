@@ -66,18 +66,100 @@ namespace {
 // renumbering the table at each would cost a pass over it: the table then
 // holds a name of each vertex that never changes (its place in nombrado, the
 // points in the order they were made), and s_a_indices turns the names into
-// indices once the cutting is over.
+// indices once the cutting is over.  Nor are the vertices kept in one vector
+// then, where every point would move all those after it: each polygon edge
+// keeps its own vertices (its start and the points inserted on it, in
+// order), and a tree of the counts of the edges turns an index of the copy
+// into its edge and place and back; the last edge found is remembered, as
+// the cutting reads a few vertices of one edge at a time.  Read and write
+// the vertices through num, pt, tipo and lado, which serve both forms.
+// Along a polygon edge, the coordinate that grows fastest from its start to
+// its end.
+struct Eje {
+    BOOL en_x;
+    double signo;
+    double u(const Pt &q) const { return signo * (en_x ? q.x : q.y); }
+};
+
+struct Vertice {
+    Pt p;
+    uint32_t nombre;
+    char t;
+};
+
 struct Copia {
     std::vector<Pt> p;
     std::vector<char> t;
     std::vector<uint32_t> c;
     std::vector<uint32_t> e;   // the edge of the polygon each vertex lies on (from its start)
-    BOOL por_nombre = FALSO;   // c holds names, not indices
-    std::vector<uint32_t> nombre;   // the name of each vertex, while por_nombre
+    BOOL por_nombre = FALSO;   // c holds names, not indices; the vertices are in tramo
     std::vector<Pt> nombrado;       // the point of each name
     std::vector<uint32_t> veces;    // while por_nombre: the table entries holding each name
-    std::vector<uint32_t> inicio;   // while por_nombre, if kept: the number of
-                                    // vertices on the polygon edges before each edge
+    std::vector<std::vector<Vertice>> tramo;   // while por_nombre: the vertices of each edge
+    std::vector<uint32_t> arbol;    // while por_nombre: the counts of tramo, as a Fenwick tree
+    size_t total = 0;               // while por_nombre: the number of vertices
+    mutable uint32_t ultimo_lado = 0, ultima_base = 0;   // the edge found last and its first index
+    // While por_nombre, if set: the axis of each edge, and whether the
+    // vertices of its tramo still follow one another along it.
+    std::vector<Eje> ejes;
+    std::vector<char> en_orden;
+
+    size_t num() const { return por_nombre ? total : p.size(); }
+    Pt &pt(uint32_t k) { return por_nombre ? vertice(k).p : p[k]; }
+    const Pt &pt(uint32_t k) const { return por_nombre ? vertice(k).p : p[k]; }
+    char &tipo(uint32_t k) { return por_nombre ? vertice(k).t : t[k]; }
+    char tipo(uint32_t k) const { return por_nombre ? vertice(k).t : t[k]; }
+    uint32_t lado(uint32_t k) const
+    {
+        if (!por_nombre)
+            return e[k];
+        busca(k);
+        return ultimo_lado;
+    }
+
+    Vertice &vertice(uint32_t k)
+    {
+        const uint32_t l = busca(k);
+        return tramo[ultimo_lado][l];
+    }
+    const Vertice &vertice(uint32_t k) const
+    {
+        const uint32_t l = busca(k);
+        return tramo[ultimo_lado][l];
+    }
+    // The place of vertex k (below total) in its edge, which becomes ultimo_lado.
+    uint32_t busca(uint32_t k) const
+    {
+        if (k >= ultima_base && k - ultima_base < tramo[ultimo_lado].size())
+            return k - ultima_base;
+        uint32_t pos = 0, resto = k;
+        for (uint32_t paso = alto; paso > 0; paso >>= 1)
+            if (pos + paso <= arbol.size() && arbol[pos + paso - 1] <= resto) {
+                pos += paso;
+                resto -= arbol[pos - 1];
+            }
+        ultimo_lado = pos;
+        ultima_base = k - resto;
+        return resto;
+    }
+    // The number of vertices on the edges before edge l.
+    uint32_t antes_de(uint32_t l) const
+    {
+        uint32_t suma = 0;
+        for (uint32_t i = std::min<uint32_t>(l, (uint32_t)arbol.size()); i > 0; i &= i - 1)
+            suma += arbol[i - 1];
+        return suma;
+    }
+    // Edge l gained (paso 1) or lost (paso -1 as its unsigned form) a vertex.
+    void cuenta(uint32_t l, uint32_t paso)
+    {
+        for (uint32_t i = l + 1; i <= arbol.size(); i += i & (0u - i))
+            arbol[i - 1] += paso;
+        total += paso == 1 ? 1 : (size_t)-1;
+        if (l < ultimo_lado)
+            ultima_base += paso;
+    }
+    uint32_t alto = 0;   // the highest power of 2 within the size of arbol
 };
 
 struct Tablas {
@@ -215,7 +297,7 @@ static uint32_t s_entrada(const Copia &c, uint32_t idx)
 {
     if (!c.por_nombre)
         return idx;
-    return idx < c.nombre.size() ? c.nombre[idx] : UINT32_MAX;
+    return idx < c.total ? c.vertice(idx).nombre : UINT32_MAX;
 }
 
 // The point of entry k of the copy's table.
@@ -225,74 +307,95 @@ static const Pt &s_punto_de_entrada(const Copia &c, size_t k)
     return c.c[k] < v.size() ? v[c.c[k]] : v[0];
 }
 
-// The copy's table from then on holds names (it must be empty); with
-// inicios, the first vertex of each polygon edge is kept as well.
-static void s_a_nombres(Copia &c, BOOL inicios)
+// The copy's table from then on holds names (it must be empty) and its
+// vertices go to the edges they lie on.
+static void s_a_nombres(Copia &c)
 {
     c.por_nombre = CIERTO;
-    c.nombre.resize(c.p.size());
-    for (uint32_t k = 0; k < c.nombre.size(); k++)
-        c.nombre[k] = k;
     c.nombrado = c.p;
     c.veces.assign(c.nombrado.size(), 0);
     for (uint32_t e : c.c)
         if (e < c.veces.size())
             c.veces[e]++;
-    if (!inicios)
-        return;
-    c.inicio.resize(c.p.size() + 1);
-    for (uint32_t k = 0; k < c.inicio.size(); k++)
-        c.inicio[k] = (uint32_t)(std::lower_bound(c.e.begin(), c.e.end(), k) - c.e.begin());
+    const uint32_t num_lados = c.e.empty() ? 0 : c.e.back() + 1;
+    c.tramo.assign(num_lados, {});
+    for (uint32_t k = 0; k < c.p.size(); k++)
+        c.tramo[std::min(c.e[k], num_lados - 1)].push_back({c.p[k], k, c.t[k]});
+    c.arbol.assign(num_lados, 0);
+    c.total = 0;
+    for (uint32_t l = 0; l < num_lados; l++)
+        for (size_t k = 0; k < c.tramo[l].size(); k++)
+            c.cuenta(l, 1);
+    c.alto = 1;
+    while ((size_t)c.alto * 2 <= c.arbol.size())
+        c.alto *= 2;
+    if (c.arbol.empty())
+        c.alto = 0;
+    c.ultimo_lado = 0;
+    c.ultima_base = 0;
+    c.p.clear();
+    c.t.clear();
+    c.e.clear();
 }
 
-// Vertex pos of a copy whose table holds names went in (paso 1) or is about
-// to go (paso -1 as its unsigned form): the edges after its own start one
-// vertex later or earlier.
-static void s_mueve_inicios(Copia &c, uint32_t pos, uint32_t paso)
-{
-    if (c.inicio.empty())
-        return;
-    uint32_t *inicio = c.inicio.data();
-    const size_t n = c.inicio.size();
-    size_t k = (size_t)c.e[pos] + 1;
-    for (; k + 8 <= n; k += 8)   // blocks of a fixed size, as in s_renumera
-        for (size_t l = k; l < k + 8; l++)
-            inicio[l] += paso;
-    for (; k < n; k++)
-        inicio[k] += paso;
-}
-
-// The copy's table from then on holds indices again.
+// The copy's table from then on holds indices again, and its vertices are
+// one vector.
 static void s_a_indices(Copia &c)
 {
     if (!c.por_nombre)
         return;
     std::vector<uint32_t> indice(c.nombrado.size(), UINT32_MAX);
-    for (uint32_t k = 0; k < c.nombre.size(); k++)
-        indice[c.nombre[k]] = k;
+    c.p.clear();
+    c.t.clear();
+    c.e.clear();
+    for (uint32_t l = 0; l < c.tramo.size(); l++)
+        for (const Vertice &v : c.tramo[l]) {
+            if (v.nombre < indice.size())
+                indice[v.nombre] = (uint32_t)c.p.size();
+            c.p.push_back(v.p);
+            c.t.push_back(v.t);
+            c.e.push_back(l);
+        }
     for (uint32_t &e : c.c)
         e = e < indice.size() ? indice[e] : UINT32_MAX;
     c.por_nombre = FALSO;
-    c.nombre.clear();
     c.nombrado.clear();
     c.veces.clear();
-    c.inicio.clear();
+    c.tramo.clear();
+    c.arbol.clear();
+    c.total = 0;
+    c.ejes.clear();
+    c.en_orden.clear();
 }
 
-static void s_inserta(Copia &c, uint32_t pos, const Pt &q, char codigo)
+static void s_inserta(Copia &c, uint32_t pos, const Pt q, char codigo)
 {
+    if (c.por_nombre) {
+        pos = (uint32_t)std::min<size_t>(pos, c.total);
+        uint32_t l = 0, en = 0;
+        if (pos > 0) {
+            en = c.busca(pos - 1) + 1;
+            l = c.ultimo_lado;
+        }
+        std::vector<Vertice> &tramo = c.tramo[l];
+        tramo.insert(tramo.begin() + en, {q, (uint32_t)c.nombrado.size(), codigo});
+        if (l < c.en_orden.size() && c.en_orden[l] && l < c.ejes.size()) {
+            const Eje &eje = c.ejes[l];
+            const double u = eje.u(q);
+            if ((en > 0 && !(eje.u(tramo[en - 1].p) <= u)) ||
+                (en + 1 < tramo.size() && !(u <= eje.u(tramo[en + 1].p))))
+                c.en_orden[l] = 0;
+        }
+        c.nombrado.push_back(q);
+        c.veces.push_back(0);
+        c.cuenta(l, 1);
+        return;
+    }
     pos = (uint32_t)std::min<size_t>(pos, c.p.size());
     c.p.insert(c.p.begin() + pos, q);
     c.t.insert(c.t.begin() + pos, codigo);
     c.e.insert(c.e.begin() + pos, pos > 0 ? c.e[pos - 1] : 0);
-    if (c.por_nombre) {
-        c.nombre.insert(c.nombre.begin() + pos, (uint32_t)c.nombrado.size());
-        c.nombrado.push_back(q);
-        c.veces.push_back(0);
-        s_mueve_inicios(c, pos, 1);
-    } else {
-        s_renumera(c.c, pos, 1);
-    }
+    s_renumera(c.c, pos, 1);
 }
 
 static void s_anyade_par(Tablas &T, uint32_t io, uint32_t ii)
@@ -336,7 +439,7 @@ static long s_busca(const Copia &c, uint32_t idx)
 static void s_quita(Tablas &T, int lado, uint32_t pos)
 {
     Copia &c = T.l[lado];
-    if (pos >= c.p.size())
+    if (pos >= c.num())
         return;
     const uint32_t entrada = s_entrada(c, pos);
     // While the table holds names, a vertex in no pair is known at once.
@@ -344,15 +447,17 @@ static void s_quita(Tablas &T, int lado, uint32_t pos)
     for (size_t k = sin_pares ? 0 : c.c.size(); k-- > 0;)
         if (c.c[k] == entrada)
             s_borra_par(T, k);
-    if (c.por_nombre)
-        s_mueve_inicios(c, pos, (uint32_t)-1);
+    if (c.por_nombre) {
+        const uint32_t en = c.busca(pos);
+        const uint32_t l = c.ultimo_lado;
+        c.tramo[l].erase(c.tramo[l].begin() + en);
+        c.cuenta(l, (uint32_t)-1);
+        return;
+    }
     c.p.erase(c.p.begin() + pos);
     c.t.erase(c.t.begin() + pos);
     c.e.erase(c.e.begin() + pos);
-    if (c.por_nombre)
-        c.nombre.erase(c.nombre.begin() + pos);
-    else
-        s_renumera(c.c, pos + 1, (uint32_t)-1);
+    s_renumera(c.c, pos + 1, (uint32_t)-1);
 }
 
 // Appends the pair (io, ii).  An index already used by an earlier pair gets a
@@ -364,13 +469,13 @@ static void s_anyade_par_unico(Tablas &T, uint32_t io, uint32_t ii, uint32_t *ot
     uint32_t idx[2] = {io, ii};
     for (int lado = 0; lado < 2; lado++) {
         Copia &c = T.l[lado];
-        if (idx[lado] >= c.p.size()) {
+        if (idx[lado] >= c.num()) {
             ERROR_INTERNO();
             return;
         }
         if (s_busca(c, idx[lado]) >= 0) {
             const uint32_t pos = idx[lado] + 1;
-            s_inserta(c, pos, c.p[idx[lado]], POLIG_CORTE);
+            s_inserta(c, pos, c.pt(idx[lado]), POLIG_CORTE);
             idx[lado] = pos;
             if (otro != NULL && otro[lado] >= pos)
                 otro[lado]++;
@@ -446,7 +551,7 @@ static int s_lado_recta(const Pt &q, const Pt &a, const Pt &b)
 static BOOL s_vecinos_del_punto(const Copia &c, uint32_t v, uint32_t copia, uint32_t *antes,
                                 uint32_t *despues, uint32_t *ultimo)
 {
-    const size_t n = c.p.size();
+    const size_t n = c.num();
     const size_t en_el_punto = copia == v ? 1 : 2;
     if (n <= en_el_punto)
         return FALSO;
@@ -488,8 +593,8 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
 {
     Copia &X = T.l[lado_x];
     Copia &Y = T.l[1 - lado_x];
-    const size_t nx = X.p.size();
-    size_t ny = Y.p.size();
+    const size_t nx = X.num();
+    size_t ny = Y.num();
     ASERTO_TEXTO((numcortes == 2) || (numcortes == 1), "(seg->numcortes == 2) || (seg->numcortes == 1)");
     const size_t num_otro = ny;
     ASERTO(num_otro >= 3);
@@ -504,14 +609,14 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
         // Y's edge lies along X's edge: its two ends, in the order of X's edge.
         const uint32_t corte2 = pcp_sig(corte, nx);
         uint32_t v1, v2;
-        if (pcp_iguales(X.p[corte], Y.p[ys]) && pcp_iguales(X.p[corte2], Y.p[ye])) {
+        if (pcp_iguales(X.pt(corte), Y.pt(ys)) && pcp_iguales(X.pt(corte2), Y.pt(ye))) {
             v1 = ys;
             v2 = ye;
-        } else if (pcp_iguales(X.p[corte], Y.p[ye]) && pcp_iguales(X.p[corte2], Y.p[ys])) {
+        } else if (pcp_iguales(X.pt(corte), Y.pt(ye)) && pcp_iguales(X.pt(corte2), Y.pt(ys))) {
             v1 = ye;
             v2 = ys;
         } else {
-            const double x = X.p[corte].x, y = X.p[corte].y, x1 = Y.p[ys].x, y1 = Y.p[ys].y;
+            const double x = X.pt(corte).x, y = X.pt(corte).y, x1 = Y.pt(ys).x, y1 = Y.pt(ys).y;
             ASERTO(SON_IGUALES(x, x1) && SON_IGUALES(y, y1));
             return;
         }
@@ -525,21 +630,21 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
 
     BOOL es_inicio;
     uint32_t v;
-    if (pcp_iguales(X.p[corte], Y.p[ys])) {
+    if (pcp_iguales(X.pt(corte), Y.pt(ys))) {
         v = ys;
         es_inicio = CIERTO;
-    } else if (pcp_iguales(X.p[corte], Y.p[ye])) {
+    } else if (pcp_iguales(X.pt(corte), Y.pt(ye))) {
         v = ye;
         es_inicio = FALSO;
     } else {
-        const double x = X.p[corte].x, y = X.p[corte].y, x2 = Y.p[ye].x, y2 = Y.p[ye].y;
+        const double x = X.pt(corte).x, y = X.pt(corte).y, x2 = Y.pt(ye).x, y2 = Y.pt(ye).y;
         ASERTO(SON_IGUALES(x, x2) && SON_IGUALES(y, y2));
         return;
     }
 
     // A cut of the intersector at the object's vertex 0 when that vertex is
     // itself an inserted point was met already.
-    if (lado_x == 1 && v == 0 && Y.t[0] == POLIG_CORTE) {
+    if (lado_x == 1 && v == 0 && Y.tipo(0) == POLIG_CORTE) {
         s_quita(T, lado_x, corte);
         return;
     }
@@ -556,13 +661,13 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
     // cut alone would give Y's outline one crossing where it passes the tip
     // twice, and the walk of an intersection round it would lose its way.
     for (const uint32_t e : {ex, pcp_sig(corte, nx)}) {
-        if (!pcp_iguales(Y.p[v], X.p[e]))
+        if (!pcp_iguales(Y.pt(v), X.pt(e)))
             continue;
         const long k = s_busca(X, e);
         const BOOL par_con_v = (BOOL)(k >= 0 && (size_t)k < Y.c.size() &&
-                                      pcp_iguales(s_punto_de_entrada(Y, (size_t)k), Y.p[v]));
-        const BOOL insertado_en_e = (BOOL)(Y.t[v] == POLIG_CORTE && s_busca(Y, v) < 0);
-        if (!pcp_iguales(X.p[corte], X.p[e]) && !(insertado_en_e && k < 0))
+                                      pcp_iguales(s_punto_de_entrada(Y, (size_t)k), Y.pt(v)));
+        const BOOL insertado_en_e = (BOOL)(Y.tipo(v) == POLIG_CORTE && s_busca(Y, v) < 0);
+        if (!pcp_iguales(X.pt(corte), X.pt(e)) && !(insertado_en_e && k < 0))
             continue;
         if (par_con_v || insertado_en_e) {
             s_quita(T, lado_x, corte);
@@ -570,8 +675,8 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
         }
     }
 
-    const Pt inicio_x = X.p[ex];
-    const Pt fin_x = X.p[pcp_sig(corte, nx)];
+    const Pt inicio_x = X.pt(ex);
+    const Pt fin_x = X.pt(pcp_sig(corte, nx));
     const long k_previo = s_busca(Y, v);
     if (k_previo < 0) {
         // First meeting at V: recorded unless Y only touches X's edge there
@@ -579,8 +684,8 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
         uint32_t antes, despues, ultimo;
         if (!s_vecinos_del_punto(Y, v, v, &antes, &despues, &ultimo))
             return;
-        const int s1 = s_lado_recta(Y.p[antes], inicio_x, fin_x);
-        const int s2 = s_lado_recta(Y.p[despues], inicio_x, fin_x);
+        const int s1 = s_lado_recta(Y.pt(antes), inicio_x, fin_x);
+        const int s2 = s_lado_recta(Y.pt(despues), inicio_x, fin_x);
         if ((s1 > 0 && s2 > 0) || (s1 < 0 && s2 < 0))
             return;
         s_par_orientado(T, lado_x, corte, v, NULL);
@@ -589,10 +694,10 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
 
     // V was met before: a copy of V takes the new meeting.
     uint32_t pos = ey + 1;
-    if (lado_x == 0 && v == 0 && Y.t[0] == POLIG_CORTE)
+    if (lado_x == 0 && v == 0 && Y.tipo(0) == POLIG_CORTE)
         pos = 1;
-    s_inserta(Y, pos, Y.p[v], POLIG_CORTE);
-    ny = Y.p.size();
+    s_inserta(Y, pos, Y.pt(v), POLIG_CORTE);
+    ny = Y.num();
     if (v >= pos)
         v++;
     const uint32_t copia = pos;
@@ -601,12 +706,12 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
         s_quita(T, 1 - lado_x, copia);
         return;
     }
-    const int s1 = s_lado_recta(Y.p[antes], inicio_x, fin_x);
-    const int s2 = s_lado_recta(Y.p[despues], inicio_x, fin_x);
+    const int s1 = s_lado_recta(Y.pt(antes), inicio_x, fin_x);
+    const int s2 = s_lado_recta(Y.pt(despues), inicio_x, fin_x);
     int cruce = s_cruce(s1, s2, es_inicio);
     if (cruce == 3) {
         // Touching only, unless X arrives along Y's edge that leaves V.
-        if (s_lado_recta(inicio_x, Y.p[ultimo], Y.p[despues]) == 0)
+        if (s_lado_recta(inicio_x, Y.pt(ultimo), Y.pt(despues)) == 0)
             cruce = 1;
     }
     switch (cruce) {
@@ -639,27 +744,27 @@ static void s_solapa(Tablas &T, uint32_t i, uint32_t j)
 {
     Copia &O = T.l[0];
     Copia &I = T.l[1];
-    const size_t no = O.p.size(), ni = I.p.size();
+    const size_t no = O.num(), ni = I.num();
     const uint32_t corte_o = pcp_sig(i, no), fin_o = pcp_sig(corte_o, no);
     const uint32_t corte_i = pcp_sig(j, ni), fin_i = pcp_sig(corte_i, ni);
 
     uint32_t par_o;   // the intersector's vertex that the object's cut equals
-    if (pcp_iguales(O.p[corte_o], I.p[j]))
+    if (pcp_iguales(O.pt(corte_o), I.pt(j)))
         par_o = j;
-    else if (pcp_iguales(O.p[corte_o], I.p[fin_i]))
+    else if (pcp_iguales(O.pt(corte_o), I.pt(fin_i)))
         par_o = fin_i;
     else {
-        const double x = O.p[corte_o].x, y = O.p[corte_o].y, x2 = I.p[fin_i].x, y2 = I.p[fin_i].y;
+        const double x = O.pt(corte_o).x, y = O.pt(corte_o).y, x2 = I.pt(fin_i).x, y2 = I.pt(fin_i).y;
         ASERTO(SON_IGUALES(x, x2) && SON_IGUALES(y, y2));
         return;
     }
     uint32_t par_i;   // the object's vertex that the intersector's cut equals
-    if (pcp_iguales(I.p[corte_i], O.p[i]))
+    if (pcp_iguales(I.pt(corte_i), O.pt(i)))
         par_i = i;
-    else if (pcp_iguales(I.p[corte_i], O.p[fin_o]))
+    else if (pcp_iguales(I.pt(corte_i), O.pt(fin_o)))
         par_i = fin_o;
     else {
-        const double x = I.p[corte_i].x, y = I.p[corte_i].y, x1 = O.p[i].x, y1 = O.p[i].y;
+        const double x = I.pt(corte_i).x, y = I.pt(corte_i).y, x1 = O.pt(i).x, y1 = O.pt(i).y;
         ASERTO(SON_IGUALES(x, x1) && SON_IGUALES(y, y1));
         return;
     }
@@ -741,14 +846,14 @@ static void s_cruce_perdido(Tablas &T, uint32_t i, uint32_t j, uint32_t vo, uint
     Copia &I = T.l[1];
     const BOOL par_o = (BOOL)(s_busca(O, vo) >= 0), par_i = (BOOL)(s_busca(I, vi) >= 0);
     if (par_o && !par_i) {
-        s_inserta(O, i + 1, I.p[vi], POLIG_CORTE);
-        if (!s_es_borde(I.t[vi]))
-            I.t[vi] = POLIG_FRONTERA;
+        s_inserta(O, i + 1, I.pt(vi), POLIG_CORTE);
+        if (!s_es_borde(I.tipo(vi)))
+            I.tipo(vi) = POLIG_FRONTERA;
         s_anyade_par(T, i + 1, vi);
     } else if (par_i && !par_o) {
-        s_inserta(I, j + 1, O.p[vo], POLIG_CORTE);
-        if (!s_es_borde(O.t[vo]))
-            O.t[vo] = POLIG_FRONTERA;
+        s_inserta(I, j + 1, O.pt(vo), POLIG_CORTE);
+        if (!s_es_borde(O.tipo(vo)))
+            O.tipo(vo) = POLIG_FRONTERA;
         s_anyade_par(T, vo, j + 1);
     } else {
         s_inserta(O, i + 1, corte, POLIG_CORTE);
@@ -813,12 +918,12 @@ static std::vector<std::vector<uint32_t>> s_candidatos(const std::vector<Pt> &a,
 // (the copy's size when there is none).
 static uint32_t s_primero_del_lado(const Copia &c, uint32_t lado)
 {
-    if (!c.inicio.empty())
-        return lado < c.inicio.size() ? c.inicio[lado] : (uint32_t)c.p.size();
+    if (c.por_nombre)
+        return lado < c.tramo.size() ? c.antes_de(lado) : (uint32_t)c.total;
     return (uint32_t)(std::lower_bound(c.e.begin(), c.e.end(), lado) - c.e.begin());
 }
 
-static void s_corta_pares(Tablas &T);
+static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::vector<Pt> &poli_i);
 
 static void s_corta_lados(Tablas &T)
 {
@@ -826,20 +931,22 @@ static void s_corta_lados(Tablas &T)
     Copia &I = T.l[1];
     if (O.p.size() <= 1 || I.p.size() <= 1)
         return;
-    s_a_nombres(O, FALSO);
-    s_a_nombres(I, CIERTO);   // the walk over the intersector's pieces finds them by edge
-    s_corta_pares(T);
+    const std::vector<Pt> poli_o = O.p, poli_i = I.p;
+    s_a_nombres(O);
+    s_a_nombres(I);
+    s_corta_pares(T, poli_o, poli_i);
     for (Copia &c : T.l)
         s_a_indices(c);
 }
 
 // The edge pairs in order, each meeting recorded as it is found (the
-// tables hold names).
-static void s_corta_pares(Tablas &T)
+// tables hold names).  poli_o and poli_i are the two polygons, the copies
+// as they were before the first cut.
+static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::vector<Pt> &poli_i)
 {
     Copia &O = T.l[0];
     Copia &I = T.l[1];
-    const std::vector<std::vector<uint32_t>> candidatos = s_candidatos(O.p, I.p);
+    const std::vector<std::vector<uint32_t>> candidatos = s_candidatos(poli_o, poli_i);
     // The boxes of the intersector's polygon edges, widened by the box test's
     // margin and by as much as a piece of an edge may stray from it.
     // Each also keeps its line (unit normal and offset): a box that the line
@@ -848,7 +955,7 @@ static void s_corta_pares(Tablas &T)
         double x0, x1, y0, y1;
         double nx, ny, c;
     };
-    std::vector<Caja> cajas_int(I.p.size());
+    std::vector<Caja> cajas_int(poli_i.size());
     const double m = MARGEN_CAJA + MARGEN_CANDIDATO / 2.0;
     // Along each polygon edge of the intersector, the coordinate that grows
     // fastest from its start to its end: the edge's pieces follow one
@@ -857,14 +964,10 @@ static void s_corta_pares(Tablas &T)
     // a box form one run, found by halving and ended by the first piece
     // that starts beyond the box.  Both bounds keep the margin of half the
     // sweep's: a piece outside them fails the box test.
-    struct Eje {
-        BOOL en_x;
-        double signo;
-        double u(const Pt &q) const { return signo * (en_x ? q.x : q.y); }
-    };
-    std::vector<Eje> ejes_int(I.p.size());
-    for (uint32_t k = 0; k < I.p.size(); k++) {
-        const Pt &p = I.p[k], &q = I.p[pcp_sig(k, I.p.size())];
+    std::vector<Eje> &ejes_int = I.ejes;
+    ejes_int.resize(poli_i.size());
+    for (uint32_t k = 0; k < poli_i.size(); k++) {
+        const Pt &p = poli_i[k], &q = poli_i[pcp_sig(k, poli_i.size())];
         const double dx = q.x - p.x, dy = q.y - p.y, l = std::hypot(dx, dy);
         const double nx = l > 0.0 ? -dy / l : 0.0, ny = l > 0.0 ? dx / l : 0.0;
         cajas_int[k] = {std::min(p.x, q.x) - m, std::max(p.x, q.x) + m, std::min(p.y, q.y) - m,
@@ -872,8 +975,13 @@ static void s_corta_pares(Tablas &T)
         const BOOL en_x = (BOOL)(std::fabs(dx) >= std::fabs(dy));
         ejes_int[k] = {en_x, (en_x ? dx : dy) >= 0.0 ? 1.0 : -1.0};
     }
+    I.en_orden.assign(I.tramo.size(), 1);
+    for (uint32_t k = 0; k < I.tramo.size() && k < ejes_int.size(); k++)
+        for (size_t v = 1; v < I.tramo[k].size(); v++)
+            if (!(ejes_int[k].u(I.tramo[k][v - 1].p) <= ejes_int[k].u(I.tramo[k][v].p)))
+                I.en_orden[k] = 0;
     std::vector<uint32_t> lista;
-    for (uint32_t i = 0; i < O.p.size(); i++) {
+    for (uint32_t i = 0; i < O.num(); i++) {
         // The edges of the intersector's copy in index order, as a walk over
         // all of them would meet them, but only the pieces of the polygon's
         // edges that come near this edge's polygon edge and whose box, as
@@ -882,13 +990,13 @@ static void s_corta_pares(Tablas &T)
         // consecutive.  This piece only shrinks while it is cut, or grows by
         // a point within the tolerance of it.
         {
-            const Pt &a = O.p[i], &b = O.p[pcp_sig(i, O.p.size())];
+            const Pt &a = O.pt(i), &b = O.pt(pcp_sig(i, O.num()));
             const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
             const double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
             const double xc = (x0 + x1) / 2.0, yc = (y0 + y1) / 2.0;
             const double sx = (x1 - x0) / 2.0, sy = (y1 - y0) / 2.0;
             lista.clear();
-            for (const uint32_t k : candidatos[O.e[i]]) {
+            for (const uint32_t k : candidatos[O.lado(i)]) {
                 const Caja &c = cajas_int[k];
                 if (!(c.x1 >= x0 && c.x0 <= x1 && c.y1 >= y0 && c.y0 <= y1))
                     continue;
@@ -905,15 +1013,34 @@ static void s_corta_pares(Tablas &T)
             uint32_t j = s_primero_del_lado(I, lado);
             {
                 // Past the pieces that end before the box's start.
-                const Pt &a = O.p[i], &b = O.p[pcp_sig(i, O.p.size())];
+                const Pt &a = O.pt(i), &b = O.pt(pcp_sig(i, O.num()));
                 const double u0 = std::min(eje.u(a), eje.u(b)) - m;
-                while (j + 1 < I.p.size() && I.e[j + 1] == lado && eje.u(I.p[j + 1]) < u0)
-                    j++;
+                if (I.por_nombre && lado < I.tramo.size()) {
+                    // Where the tramo follows the edge's axis, the pieces
+                    // that end before u0 come first and are found by halving.
+                    const std::vector<Vertice> &tramo = I.tramo[lado];
+                    size_t en = 0;
+                    if (lado < I.en_orden.size() && I.en_orden[lado] && tramo.size() > 1)
+                        en = (size_t)(std::partition_point(tramo.begin() + 1, tramo.end(),
+                                                           [&](const Vertice &v) { return eje.u(v.p) < u0; }) -
+                                      tramo.begin()) - 1;
+                    else
+                        while (en + 1 < tramo.size() && eje.u(tramo[en + 1].p) < u0)
+                            en++;
+                    j += (uint32_t)en;
+                    if (en < tramo.size()) {   // the edge found last, for the reads below
+                        I.ultimo_lado = lado;
+                        I.ultima_base = j - (uint32_t)en;
+                    }
+                } else {
+                    while (j + 1 < I.num() && I.lado(j + 1) == lado && eje.u(I.pt(j + 1)) < u0)
+                        j++;
+                }
             }
-            for (; j < I.p.size() && I.e[j] == lado; j++) {
-                const size_t no = O.p.size(), ni = I.p.size();
-                const Pt a = O.p[i], b = O.p[pcp_sig(i, no)];
-                const Pt c = I.p[j], d = I.p[pcp_sig(j, ni)];
+            for (; j < I.num() && I.lado(j) == lado; j++) {
+                const size_t no = O.num(), ni = I.num();
+                const Pt a = O.pt(i), b = O.pt(pcp_sig(i, no));
+                const Pt c = I.pt(j), d = I.pt(pcp_sig(j, ni));
                 if (eje.u(c) > std::max(eje.u(a), eje.u(b)) + m)
                     break;   // this piece and the rest of the edge lie beyond the box
                 // Boxes apart: no meeting, whatever the lengths of the edges.
