@@ -1630,6 +1630,174 @@ static void s_marca_saltos(Copia &A, const Copia &B)
     }
 }
 
+namespace {
+
+// The nearest vertex and edge of a polygon that does not change, for many
+// points: what s_distancia finds by reading every vertex and edge, found
+// among those near the point.  A grid of square cells covers the polygon;
+// each vertex is listed in its cell and each edge in every cell it passes
+// through.  The cells are read in rings round the point's cell; a vertex or
+// an edge not met by ring r lies at least r cells from the point, so the
+// search ends once the nearest found is nearer than that (by a cell more,
+// against rounding).  Equal distances go to the lowest index, as the first
+// one met in order would.  The polygon must outlive the record.
+class IndiceDistancia {
+public:
+    explicit IndiceDistancia(const std::vector<Pt> &v) : v_(v)
+    {
+        const size_t n = v.size();
+        if (n < 2 || n >= UINT32_MAX)
+            return;
+        for (const Pt &q : v)
+            if (!(std::fabs(q.x) < 1e100) || !(std::fabs(q.y) < 1e100))
+                return;
+        x0_ = x1_ = v[0].x;
+        y0_ = y1_ = v[0].y;
+        for (const Pt &q : v) {
+            x0_ = std::min(x0_, q.x);
+            x1_ = std::max(x1_, q.x);
+            y0_ = std::min(y0_, q.y);
+            y1_ = std::max(y1_, q.y);
+        }
+        const double ancho = std::max(x1_ - x0_, y1_ - y0_);
+        if (!(ancho > 0.0))
+            return;
+        const double por_lado = std::clamp(std::ceil(std::sqrt((double)n)), 1.0, 2048.0);
+        lado_celda_ = ancho / por_lado;
+        columnas_ = (int)std::floor((x1_ - x0_) / lado_celda_) + 1;
+        filas_ = (int)std::floor((y1_ - y0_) / lado_celda_) + 1;
+        std::vector<std::pair<uint32_t, uint32_t>> en_celda;   // (cell, vertex)
+        for (uint32_t k = 0; k < n; k++)
+            en_celda.push_back({celda(columna(v[k].x), fila(v[k].y)), k});
+        reparte(en_celda, inicio_v_, vertices_);
+        en_celda.clear();
+        for (uint32_t k = 0; k < n; k++) {
+            const Pt &a = v[k], &b = v[pcp_sig(k, n)];
+            if (pcp_iguales(a, b))
+                continue;
+            // Column by column, the rows that the edge's stretch over the
+            // column reaches, widened a little against rounding.
+            const int c0 = columna(std::min(a.x, b.x)), c1 = columna(std::max(a.x, b.x));
+            const double holgura = lado_celda_ * 1e-6;
+            for (int c = c0; c <= c1; c++) {
+                double ya, yb;
+                if (c0 == c1 || a.x == b.x) {
+                    ya = a.y;
+                    yb = b.y;
+                } else {
+                    const double xa = std::max(std::min(a.x, b.x), x0_ + c * lado_celda_ - holgura);
+                    const double xb = std::min(std::max(a.x, b.x), x0_ + (c + 1) * lado_celda_ + holgura);
+                    const double pendiente = (b.y - a.y) / (b.x - a.x);
+                    const double bajo = std::min(a.y, b.y), alto = std::max(a.y, b.y);
+                    ya = std::clamp(a.y + (xa - a.x) * pendiente, bajo, alto);
+                    yb = std::clamp(a.y + (xb - a.x) * pendiente, bajo, alto);
+                }
+                const int f0 = fila(std::min(ya, yb) - holgura), f1 = fila(std::max(ya, yb) + holgura);
+                for (int f = f0; f <= f1; f++)
+                    en_celda.push_back({celda(c, f), k});
+            }
+        }
+        reparte(en_celda, inicio_l_, lados_);
+        valido_ = CIERTO;
+    }
+
+    BOOL valido() const { return valido_; }
+
+    // s_distancia(v, q, ...) for a point q whose coordinates are ordinary numbers.
+    double distancia(const Pt &q, uint32_t *vertice, uint32_t *lado, Pt *pie, double *dist_vertice) const
+    {
+        const size_t n = v_.size();
+        double dv = HUGE_VAL, de = HUGE_VAL;
+        uint32_t iv = UINT32_MAX, ie = UINT32_MAX;
+        Pt pe = q;
+        const int cq = columna(q.x), fq = fila(q.y);
+        const int max_anillo = std::max(columnas_, filas_) + 1;
+        for (int r = 0; r <= max_anillo; r++) {
+            for (int f = fq - r; f <= fq + r; f++) {
+                if (f < 0 || f >= filas_)
+                    continue;
+                const BOOL borde = (BOOL)(f == fq - r || f == fq + r);
+                for (int c = cq - r; c <= cq + r; c += borde ? 1 : 2 * r) {
+                    if (c >= 0 && c < columnas_) {
+                        const uint32_t cel = celda(c, f);
+                        for (uint32_t e = inicio_v_[cel]; e < inicio_v_[cel + 1]; e++) {
+                            const uint32_t k = vertices_[e];
+                            const double d = mt_distancia(q.x, q.y, v_[k].x, v_[k].y);
+                            if (d < dv || (d == dv && k < iv)) {
+                                dv = d;
+                                iv = k;
+                            }
+                        }
+                        for (uint32_t e = inicio_l_[cel]; e < inicio_l_[cel + 1]; e++) {
+                            const uint32_t k = lados_[e];
+                            if (k > ie && de == 0.0)
+                                continue;
+                            const Pt &a = v_[k], &b = v_[pcp_sig(k, n)];
+                            double xp, yp;
+                            const double di = mt_distancia_punto_segmento(q.x, q.y, a.x, a.y, b.x, b.y, &xp, &yp);
+                            if (di < de || (di == de && k < ie)) {
+                                de = di;
+                                ie = k;
+                                pe = {xp, yp};
+                            }
+                        }
+                    }
+                    if (r == 0)
+                        break;
+                }
+            }
+            const double alcance = (r - 1) * lado_celda_;
+            if (dv < alcance && de < alcance)
+                break;
+        }
+        if (vertice != NULL)
+            *vertice = iv == UINT32_MAX ? 0 : iv;
+        if (lado != NULL)
+            *lado = ie;
+        if (pie != NULL)
+            *pie = pe;
+        if (dist_vertice != NULL)
+            *dist_vertice = dv;
+        const double d = std::min(dv, de);
+        return d <= DEFMATH_TOLERANCIA ? 0.0 : d;
+    }
+
+private:
+    int columna(double x) const
+    {
+        const double c = std::floor((x - x0_) / lado_celda_);
+        return (int)std::clamp(std::isnan(c) ? 0.0 : c, 0.0, (double)(columnas_ - 1));
+    }
+    int fila(double y) const
+    {
+        const double f = std::floor((y - y0_) / lado_celda_);
+        return (int)std::clamp(std::isnan(f) ? 0.0 : f, 0.0, (double)(filas_ - 1));
+    }
+    uint32_t celda(int c, int f) const { return (uint32_t)f * (uint32_t)columnas_ + (uint32_t)c; }
+    // The entries (cell, index) as the lists of the cells, each in index order.
+    void reparte(std::vector<std::pair<uint32_t, uint32_t>> &entradas, std::vector<uint32_t> &inicio,
+                 std::vector<uint32_t> &lista) const
+    {
+        inicio.assign((size_t)columnas_ * (size_t)filas_ + 1, 0);
+        for (const auto &e : entradas)
+            inicio[e.first + 1]++;
+        for (size_t c = 1; c < inicio.size(); c++)
+            inicio[c] += inicio[c - 1];
+        lista.resize(entradas.size());
+        std::vector<uint32_t> lleno(inicio.begin(), inicio.end() - 1);
+        for (const auto &e : entradas)
+            lista[lleno[e.first]++] = e.second;
+    }
+
+    const std::vector<Pt> &v_;
+    BOOL valido_ = FALSO;
+    double x0_ = 0.0, x1_ = 0.0, y0_ = 0.0, y1_ = 0.0, lado_celda_ = 1.0;
+    int columnas_ = 1, filas_ = 1;
+    std::vector<uint32_t> inicio_v_, vertices_, inicio_l_, lados_;
+};
+
+}   // namespace
+
 // Every boundary mark of copy lado gets an equal boundary vertex in the other
 // copy: moved onto its nearest vertex, or inserted into the nearest edge and
 // paired; a mark far from the other outline was wrong and is outside.
@@ -1639,34 +1807,65 @@ static void s_empareja_bordes(Tablas &T, int lado)
     Copia &B = T.l[1 - lado];
     if (B.p.size() < 2)
         return;
-    // The boundary points of B by strips of x twice the tolerance wide: an
-    // equal point lies in its own strip or a neighbouring one.  B only gains
-    // boundary points below, and they join the strips as they come.
-    std::unordered_map<int64_t, std::vector<Pt>> bordes_b;
-    const auto franja = [](double x) { return (int64_t)std::floor(x / (2.0 * DEFMATH_TOLERANCIA)); };
+    // The boundary points of B by cells twice the tolerance wide: an equal
+    // point lies in its own cell or a neighbouring one.  B only gains
+    // boundary points below, and they join the cells as they come.  Where a
+    // coordinate is no ordinary number (its comparison has a check of its
+    // own), the cells are strips of x, so that the points compared are those
+    // of a search by x alone.
+    const auto normal = [](const Pt &q) {
+        return std::isfinite(q.x) && std::isfinite(q.y) && std::fabs(q.x) < DBL_MAX && std::fabs(q.y) < DBL_MAX;
+    };
+    const BOOL por_celdas = (BOOL)(std::all_of(A.p.begin(), A.p.end(), normal) &&
+                                   std::all_of(B.p.begin(), B.p.end(), normal));
+    const auto franja = [](double v) {
+        const double f = std::floor(v / (2.0 * DEFMATH_TOLERANCIA));
+        return f > -4e18 && f < 4e18 ? (int64_t)f : (f > 0.0 ? (int64_t)4e18 : (int64_t)-4e18);
+    };
+    const auto clave = [](int64_t fx, int64_t fy) {
+        return (uint64_t)fx * 0x9E3779B97F4A7C15ull ^ ((uint64_t)fy + 0x632BE59BD9B4E019ull);
+    };
+    const auto celda = [&](const Pt &q) { return clave(franja(q.x), por_celdas ? franja(q.y) : 0); };
+    std::unordered_map<uint64_t, std::vector<Pt>> bordes_b;
     for (size_t r = 0; r < B.p.size(); r++)
         if (s_es_borde(B.t[r]))
-            bordes_b[franja(B.p[r].x)].push_back(B.p[r]);
+            bordes_b[celda(B.p[r])].push_back(B.p[r]);
+    const int64_t alto_y = por_celdas ? 1 : 0;
+    // B's vertices and edges by place, to find the nearest to a point; made
+    // once B has been read whole a few times, and again after B changes.
+    std::unique_ptr<IndiceDistancia> indice_b;
+    int lecturas = 0;
     for (uint32_t q = 0; q < A.p.size(); q++) {
         if (!s_es_borde(A.t[q]))
             continue;
         BOOL emparejado = FALSO;
-        const int64_t f = franja(A.p[q].x);
-        for (int64_t g = f - 1; g <= f + 1 && !emparejado; g++) {
-            const auto it = bordes_b.find(g);
-            if (it != bordes_b.end())
-                for (const Pt &r : it->second)
-                    if (pcp_iguales(A.p[q], r)) {
-                        emparejado = CIERTO;
-                        break;
-                    }
-        }
+        const int64_t f = franja(A.p[q].x), fy = por_celdas ? franja(A.p[q].y) : 0;
+        for (int64_t g = f - 1; g <= f + 1 && !emparejado; g++)
+            for (int64_t gy = fy - alto_y; gy <= fy + alto_y && !emparejado; gy++) {
+                const auto it = bordes_b.find(clave(g, gy));
+                if (it != bordes_b.end())
+                    for (const Pt &r : it->second)
+                        if (pcp_iguales(A.p[q], r)) {
+                            emparejado = CIERTO;
+                            break;
+                        }
+            }
         if (emparejado)
             continue;
         uint32_t vertice, lado_b;
         Pt pie;
         double dv;
-        const double d = s_distancia(B.p, A.p[q], &vertice, &lado_b, &pie, &dv);
+        double d;
+        if (por_celdas && indice_b)
+            d = indice_b->distancia(A.p[q], &vertice, &lado_b, &pie, &dv);
+        else
+            d = s_distancia(B.p, A.p[q], &vertice, &lado_b, &pie, &dv);
+        // After a few reads of all of B, its index pays.
+        if (por_celdas && !indice_b && ++lecturas >= 8) {
+            indice_b = std::make_unique<IndiceDistancia>(B.p);
+            if (!indice_b->valido())
+                indice_b.reset();
+        }
         if (d >= DISTANCIA_FRONTERA || lado_b == UINT32_MAX) {
             A.t[q] = POLIG_FUERA;
             continue;
@@ -1675,14 +1874,16 @@ static void s_empareja_bordes(Tablas &T, int lado)
         if (pcp_iguales(pie, B.p[lado_b]) || pcp_iguales(pie, B.p[pcp_sig(lado_b, nb)]) ||
             dv <= d + DEFMATH_TOLERANCIA) {
             if (!s_es_borde(B.t[vertice]))
-                bordes_b[franja(B.p[vertice].x)].push_back(B.p[vertice]);
+                bordes_b[celda(B.p[vertice])].push_back(B.p[vertice]);
             B.t[vertice] = POLIG_FRONTERA;
             A.p[q] = B.p[vertice];
             continue;
         }
         const uint32_t pos = lado_b + 1;
         s_inserta(B, pos, A.p[q], POLIG_CORTE);
-        bordes_b[franja(A.p[q].x)].push_back(A.p[q]);
+        indice_b.reset();   // B's vertices moved
+        lecturas = 0;
+        bordes_b[celda(A.p[q])].push_back(A.p[q]);
         if (s_busca(A, q) < 0) {
             if (lado == 0)
                 s_anyade_par(T, q, pos);
