@@ -1807,30 +1807,34 @@ static void s_empareja_bordes(Tablas &T, int lado)
     Copia &B = T.l[1 - lado];
     if (B.p.size() < 2)
         return;
-    // The boundary points of B by cells twice the tolerance wide: an equal
-    // point lies in its own cell or a neighbouring one.  B only gains
-    // boundary points below, and they join the cells as they come.  Where a
-    // coordinate is no ordinary number (its comparison has a check of its
-    // own), the cells are strips of x, so that the points compared are those
-    // of a search by x alone.
+    // The boundary points of B by strips of x twice the tolerance wide: an
+    // equal point lies in its own strip or a neighbouring one.  B only gains
+    // boundary points below, and they join the strips as they come.  Where
+    // every coordinate is an ordinary number, each strip is kept in y order
+    // and only its stretch within twice the tolerance of the point is read
+    // (a coordinate that is not has a check of its own in the comparison,
+    // and its strip is read whole).
     const auto normal = [](const Pt &q) {
         return std::isfinite(q.x) && std::isfinite(q.y) && std::fabs(q.x) < DBL_MAX && std::fabs(q.y) < DBL_MAX;
     };
     const BOOL por_celdas = (BOOL)(std::all_of(A.p.begin(), A.p.end(), normal) &&
                                    std::all_of(B.p.begin(), B.p.end(), normal));
-    const auto franja = [](double v) {
-        const double f = std::floor(v / (2.0 * DEFMATH_TOLERANCIA));
-        return f > -4e18 && f < 4e18 ? (int64_t)f : (f > 0.0 ? (int64_t)4e18 : (int64_t)-4e18);
+    std::unordered_map<int64_t, std::vector<Pt>> bordes_b;
+    const auto franja = [](double x) { return (int64_t)std::floor(x / (2.0 * DEFMATH_TOLERANCIA)); };
+    const auto por_y = [](const Pt &u, const Pt &w) { return u.y < w.y; };
+    const auto anyade = [&](const Pt &r) {
+        std::vector<Pt> &lista = bordes_b[franja(r.x)];
+        if (por_celdas)
+            lista.insert(std::upper_bound(lista.begin(), lista.end(), r, por_y), r);
+        else
+            lista.push_back(r);
     };
-    const auto clave = [](int64_t fx, int64_t fy) {
-        return (uint64_t)fx * 0x9E3779B97F4A7C15ull ^ ((uint64_t)fy + 0x632BE59BD9B4E019ull);
-    };
-    const auto celda = [&](const Pt &q) { return clave(franja(q.x), por_celdas ? franja(q.y) : 0); };
-    std::unordered_map<uint64_t, std::vector<Pt>> bordes_b;
     for (size_t r = 0; r < B.p.size(); r++)
         if (s_es_borde(B.t[r]))
-            bordes_b[celda(B.p[r])].push_back(B.p[r]);
-    const int64_t alto_y = por_celdas ? 1 : 0;
+            bordes_b[franja(B.p[r].x)].push_back(B.p[r]);
+    if (por_celdas)
+        for (auto &f : bordes_b)
+            std::stable_sort(f.second.begin(), f.second.end(), por_y);
     // B's vertices and edges by place, to find the nearest to a point; made
     // once B has been read whole a few times, and again after B changes.
     std::unique_ptr<IndiceDistancia> indice_b;
@@ -1839,17 +1843,24 @@ static void s_empareja_bordes(Tablas &T, int lado)
         if (!s_es_borde(A.t[q]))
             continue;
         BOOL emparejado = FALSO;
-        const int64_t f = franja(A.p[q].x), fy = por_celdas ? franja(A.p[q].y) : 0;
-        for (int64_t g = f - 1; g <= f + 1 && !emparejado; g++)
-            for (int64_t gy = fy - alto_y; gy <= fy + alto_y && !emparejado; gy++) {
-                const auto it = bordes_b.find(clave(g, gy));
-                if (it != bordes_b.end())
-                    for (const Pt &r : it->second)
-                        if (pcp_iguales(A.p[q], r)) {
-                            emparejado = CIERTO;
-                            break;
-                        }
+        const int64_t f = franja(A.p[q].x);
+        for (int64_t g = f - 1; g <= f + 1 && !emparejado; g++) {
+            const auto it = bordes_b.find(g);
+            if (it == bordes_b.end())
+                continue;
+            auto r = it->second.begin();
+            if (por_celdas)
+                r = std::lower_bound(it->second.begin(), it->second.end(),
+                                     Pt{A.p[q].x, A.p[q].y - 2.0 * DEFMATH_TOLERANCIA}, por_y);
+            for (; r != it->second.end(); ++r) {
+                if (por_celdas && r->y > A.p[q].y + 2.0 * DEFMATH_TOLERANCIA)
+                    break;
+                if (pcp_iguales(A.p[q], *r)) {
+                    emparejado = CIERTO;
+                    break;
+                }
             }
+        }
         if (emparejado)
             continue;
         uint32_t vertice, lado_b;
@@ -1874,7 +1885,7 @@ static void s_empareja_bordes(Tablas &T, int lado)
         if (pcp_iguales(pie, B.p[lado_b]) || pcp_iguales(pie, B.p[pcp_sig(lado_b, nb)]) ||
             dv <= d + DEFMATH_TOLERANCIA) {
             if (!s_es_borde(B.t[vertice]))
-                bordes_b[celda(B.p[vertice])].push_back(B.p[vertice]);
+                anyade(B.p[vertice]);
             B.t[vertice] = POLIG_FRONTERA;
             A.p[q] = B.p[vertice];
             continue;
@@ -1883,7 +1894,7 @@ static void s_empareja_bordes(Tablas &T, int lado)
         s_inserta(B, pos, A.p[q], POLIG_CORTE);
         indice_b.reset();   // B's vertices moved
         lecturas = 0;
-        bordes_b[celda(A.p[q])].push_back(A.p[q]);
+        anyade(A.p[q]);
         if (s_busca(A, q) < 0) {
             if (lado == 0)
                 s_anyade_par(T, q, pos);
