@@ -925,6 +925,45 @@ static uint32_t s_primero_del_lado(const Copia &c, uint32_t lado)
 
 static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::vector<Pt> &poli_i);
 
+// The first k from 1 on with pred(t[k]) false, or t's size, where pred holds
+// for a run of t from 1 on and then fails: searched from pista outwards by
+// steps that double, and then by halving.  The answer does not depend on
+// pista; the nearer pista is to it, the fewer vertices are read.
+template <class Pred>
+static size_t s_punto_de_paso(const std::vector<Vertice> &t, size_t pista, Pred pred)
+{
+    const size_t n = t.size();
+    if (n <= 1)
+        return n;
+    const size_t h = std::clamp<size_t>(pista, 1, n - 1);
+    size_t lo, hi;   // the answer lies in [lo, hi]: pred holds before lo, fails at hi (or hi is n)
+    if (pred(t[h])) {
+        lo = h + 1;
+        hi = lo;
+        size_t paso = 1;
+        while (hi < n && pred(t[hi])) {
+            lo = hi + 1;
+            hi = lo + paso;
+            paso *= 2;
+        }
+        hi = std::min(hi, n);
+    } else {
+        lo = 1;
+        hi = h;
+        size_t paso = 1;
+        while (hi > 1) {
+            const size_t c = hi > paso ? std::max<size_t>(hi - paso, 1) : 1;
+            if (pred(t[c])) {
+                lo = c + 1;
+                break;
+            }
+            hi = c;
+            paso *= 2;
+        }
+    }
+    return (size_t)(std::partition_point(t.begin() + (long)lo, t.begin() + (long)hi, pred) - t.begin());
+}
+
 static void s_corta_lados(Tablas &T)
 {
     Copia &O = T.l[0];
@@ -981,6 +1020,7 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
             if (!(ejes_int[k].u(I.tramo[k][v - 1].p) <= ejes_int[k].u(I.tramo[k][v].p)))
                 I.en_orden[k] = 0;
     std::vector<uint32_t> lista;
+    std::vector<uint32_t> pistas(I.tramo.size(), 1);   // where each edge's search ended last
     for (uint32_t i = 0; i < O.num(); i++) {
         // The edges of the intersector's copy in index order, as a walk over
         // all of them would meet them, but only the pieces of the polygon's
@@ -1020,11 +1060,14 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
                     // that end before u0 come first and are found by halving.
                     const std::vector<Vertice> &tramo = I.tramo[lado];
                     size_t en = 0;
-                    if (lado < I.en_orden.size() && I.en_orden[lado] && tramo.size() > 1)
-                        en = (size_t)(std::partition_point(tramo.begin() + 1, tramo.end(),
-                                                           [&](const Vertice &v) { return eje.u(v.p) < u0; }) -
-                                      tramo.begin()) - 1;
-                    else
+                    if (lado < I.en_orden.size() && I.en_orden[lado] && tramo.size() > 1) {
+                        // From where the search on this edge ended last: the
+                        // pieces of this polygon edge come one after another.
+                        const size_t paso = s_punto_de_paso(tramo, pistas[lado],
+                                                            [&](const Vertice &v) { return eje.u(v.p) < u0; });
+                        pistas[lado] = (uint32_t)paso;
+                        en = paso - 1;
+                    } else
                         while (en + 1 < tramo.size() && eje.u(tramo[en + 1].p) < u0)
                             en++;
                     j += (uint32_t)en;
