@@ -1220,7 +1220,9 @@ struct Enlaces {   // the live vertices of a copy, in their order
 // against the live sides of its strip, which hold every side that can reach
 // its vertical line.  A removal ends two sides, which stay listed and are
 // passed over (their ends are no longer neighbours), and makes the side that
-// joins the neighbours, listed then.  The crossings below a point are summed
+// joins the neighbours, listed then apart from those of the start, which
+// are kept in the order of their lowest y, so that the sides wholly above
+// the point are not read.  The crossings below a point are summed
 // and any boundary side answers at once, so the order of the sides does not
 // matter.  The extents are kept as the removals go and read again when an
 // extreme vertex goes; of the signed area only the sign is used, so it is
@@ -1270,9 +1272,12 @@ public:
             paso_ = 1.0;
         }
         franjas_.resize((size_t)num_);
+        nuevos_.resize((size_t)num_);
         for (uint32_t k = 0; k < n; k++)
             if (L.vivo[k])
-                lista(L.ant[k], k);
+                lista(L.ant[k], k, franjas_);
+        for (std::vector<Lado> &f : franjas_)
+            std::sort(f.begin(), f.end(), [](const Lado &a, const Lado &b) { return a.y0 < b.y0; });
     }
 
     // FALSO for a copy with a coordinate that is no finite number: locate
@@ -1293,7 +1298,7 @@ public:
         magnitud_ += std::fabs(termino(P, Q)) + std::fabs(termino(Q, R)) + std::fabs(termino(P, R));
         if (Q.x == xmin_ || Q.x == xmax_ || Q.y == ymin_ || Q.y == ymax_)
             sucio_ = CIERTO;
-        lista(a, b);
+        lista(a, b, nuevos_);
     }
 
     // s_situacion over the n live vertices from primero on.
@@ -1320,23 +1325,39 @@ public:
             }
         }
         int numcortes_abajo = 0;
-        for (const Lado &l : franjas_[(size_t)columna(x)]) {
-            if (!L_.vivo[l.p] || !L_.vivo[l.q] || L_.ant[l.q] != l.p)
-                continue;
-            const Pt &P = v_[l.p], &Q = v_[l.q];
-            if (std::min(P.x, Q.x) - MARGEN_SITUACION > x || std::max(P.x, Q.x) + MARGEN_SITUACION < x ||
-                std::min(P.y, Q.y) - MARGEN_SITUACION > y)
-                continue;
-            if (lc_cruce_vertical_lado(x, y, ymin_, ymax_, P.x, P.y, Q.x, Q.y, &numcortes_abajo))
+        const size_t c = (size_t)columna(x);
+        // The sides listed first are in the order of their lowest y: past
+        // the first that lies wholly above the point, all do.
+        for (const Lado &l : franjas_[c]) {
+            if (l.y0 - MARGEN_SITUACION > y)
+                break;
+            if (cruza(l, x, y, &numcortes_abajo))
                 return LC_PUNTO_FRONTERA;
         }
+        for (const Lado &l : nuevos_[c])
+            if (!(l.y0 - MARGEN_SITUACION > y) && cruza(l, x, y, &numcortes_abajo))
+                return LC_PUNTO_FRONTERA;
         return lc_situacion_por_cortes(numcortes_abajo, area_);
     }
 
 private:
     struct Lado {
+        double x0, x1, y0;   // the side's least and greatest x, its least y
         uint32_t p, q;
     };
+
+    // CIERTO when live side l puts (x, y) on the boundary; else it adds its
+    // crossing below the point, if any.  A side that keeps clear of the
+    // vertical line, or is no longer a side, adds nothing.
+    BOOL cruza(const Lado &l, double x, double y, int *numcortes_abajo) const
+    {
+        if (l.x0 - MARGEN_SITUACION > x || l.x1 + MARGEN_SITUACION < x)
+            return FALSO;
+        if (!L_.vivo[l.p] || !L_.vivo[l.q] || L_.ant[l.q] != l.p)
+            return FALSO;
+        const Pt &P = v_[l.p], &Q = v_[l.q];
+        return lc_cruce_vertical_lado(x, y, ymin_, ymax_, P.x, P.y, Q.x, Q.y, numcortes_abajo);
+    }
 
     static BOOL degenerado(const Pt &P, const Pt &Q)
     {
@@ -1363,15 +1384,16 @@ private:
         const double c = std::floor((x - x0_) / paso_);
         return (int)std::clamp(std::isnan(c) ? 0.0 : c, 0.0, (double)(num_ - 1));
     }
-    void lista(uint32_t p, uint32_t q)
+    void lista(uint32_t p, uint32_t q, std::vector<std::vector<Lado>> &franjas)
     {
         const Pt &P = v_[p], &Q = v_[q];
         if (degenerado(P, Q))
             return;
-        const int c0 = columna(std::min(P.x, Q.x) - MARGEN_SITUACION);
-        const int c1 = columna(std::max(P.x, Q.x) + MARGEN_SITUACION);
+        const Lado l = {std::min(P.x, Q.x), std::max(P.x, Q.x), std::min(P.y, Q.y), p, q};
+        const int c0 = columna(l.x0 - MARGEN_SITUACION);
+        const int c1 = columna(l.x1 + MARGEN_SITUACION);
         for (int c = c0; c <= c1; c++)
-            franjas_[(size_t)c].push_back({p, q});
+            franjas[(size_t)c].push_back(l);
     }
 
     const std::vector<Pt> &v_;
@@ -1381,7 +1403,8 @@ private:
     double area_ = 0.0, magnitud_ = 0.0;
     double x0_ = 0.0, paso_ = 1.0;
     int num_ = 1;
-    std::vector<std::vector<Lado>> franjas_;
+    std::vector<std::vector<Lado>> franjas_;   // the sides at the start, by strip
+    std::vector<std::vector<Lado>> nuevos_;    // the sides made since, by strip
 };
 
 }   // namespace
