@@ -1219,7 +1219,7 @@ struct Enlaces {   // the live vertices of a copy, in their order
 // strip that its x range widened by the margin meets; a point is tested
 // against the live sides of its strip, which hold every side that can reach
 // its vertical line.  A removal ends two sides, which stay listed and are
-// passed over (their ends are no longer neighbours), and makes the side that
+// passed over (they are marked dead), and makes the side that
 // joins the neighbours, listed then apart from those of the start, which
 // are kept in the order of their lowest y, so that the sides wholly above
 // the point are not read.  The crossings below a point are summed
@@ -1273,11 +1273,12 @@ public:
         }
         franjas_.resize((size_t)num_);
         nuevos_.resize((size_t)num_);
+        lado_hasta_.assign(n, UINT32_MAX);
         for (uint32_t k = 0; k < n; k++)
             if (L.vivo[k])
-                lista(L.ant[k], k, franjas_);
+                lado_hasta_[k] = lista(L.ant[k], k, franjas_);
         for (std::vector<Lado> &f : franjas_)
-            std::sort(f.begin(), f.end(), [](const Lado &a, const Lado &b) { return a.y0 < b.y0; });
+            std::sort(f.begin(), f.end(), [](const Lado &a, const Lado &b) { return a.y0() < b.y0(); });
     }
 
     // FALSO for a copy with a coordinate that is no finite number: locate
@@ -1298,7 +1299,9 @@ public:
         magnitud_ += std::fabs(termino(P, Q)) + std::fabs(termino(Q, R)) + std::fabs(termino(P, R));
         if (Q.x == xmin_ || Q.x == xmax_ || Q.y == ymin_ || Q.y == ymax_)
             sucio_ = CIERTO;
-        lista(a, b, nuevos_);
+        vivo_[lado_hasta_[w]] = 0;
+        vivo_[lado_hasta_[b]] = 0;
+        lado_hasta_[b] = lista(a, b, nuevos_);
     }
 
     // s_situacion over the n live vertices from primero on.
@@ -1329,21 +1332,22 @@ public:
         // The sides listed first are in the order of their lowest y: past
         // the first that lies wholly above the point, all do.
         for (const Lado &l : franjas_[c]) {
-            if (l.y0 - MARGEN_SITUACION > y)
+            if (l.y0() - MARGEN_SITUACION > y)
                 break;
             if (cruza(l, x, y, &numcortes_abajo))
                 return LC_PUNTO_FRONTERA;
         }
         for (const Lado &l : nuevos_[c])
-            if (!(l.y0 - MARGEN_SITUACION > y) && cruza(l, x, y, &numcortes_abajo))
+            if (!(l.y0() - MARGEN_SITUACION > y) && cruza(l, x, y, &numcortes_abajo))
                 return LC_PUNTO_FRONTERA;
         return lc_situacion_por_cortes(numcortes_abajo, area_);
     }
 
 private:
     struct Lado {
-        double x0, x1, y0;   // the side's least and greatest x, its least y
-        uint32_t p, q;
+        Pt P, Q;
+        uint32_t id;   // its place in vivo_
+        double y0() const { return std::min(P.y, Q.y); }
     };
 
     // CIERTO when live side l puts (x, y) on the boundary; else it adds its
@@ -1351,11 +1355,11 @@ private:
     // vertical line, or is no longer a side, adds nothing.
     BOOL cruza(const Lado &l, double x, double y, int *numcortes_abajo) const
     {
-        if (l.x0 - MARGEN_SITUACION > x || l.x1 + MARGEN_SITUACION < x)
+        const Pt &P = l.P, &Q = l.Q;
+        if (std::min(P.x, Q.x) - MARGEN_SITUACION > x || std::max(P.x, Q.x) + MARGEN_SITUACION < x)
             return FALSO;
-        if (!L_.vivo[l.p] || !L_.vivo[l.q] || L_.ant[l.q] != l.p)
+        if (!vivo_[l.id])
             return FALSO;
-        const Pt &P = v_[l.p], &Q = v_[l.q];
         return lc_cruce_vertical_lado(x, y, ymin_, ymax_, P.x, P.y, Q.x, Q.y, numcortes_abajo);
     }
 
@@ -1384,16 +1388,20 @@ private:
         const double c = std::floor((x - x0_) / paso_);
         return (int)std::clamp(std::isnan(c) ? 0.0 : c, 0.0, (double)(num_ - 1));
     }
-    void lista(uint32_t p, uint32_t q, std::vector<std::vector<Lado>> &franjas)
+    // Lists the side from p to q and answers its place in vivo_.
+    uint32_t lista(uint32_t p, uint32_t q, std::vector<std::vector<Lado>> &franjas)
     {
+        const uint32_t id = (uint32_t)vivo_.size();
+        vivo_.push_back(1);
         const Pt &P = v_[p], &Q = v_[q];
         if (degenerado(P, Q))
-            return;
-        const Lado l = {std::min(P.x, Q.x), std::max(P.x, Q.x), std::min(P.y, Q.y), p, q};
-        const int c0 = columna(l.x0 - MARGEN_SITUACION);
-        const int c1 = columna(l.x1 + MARGEN_SITUACION);
+            return id;
+        const Lado l = {P, Q, id};
+        const int c0 = columna(std::min(P.x, Q.x) - MARGEN_SITUACION);
+        const int c1 = columna(std::max(P.x, Q.x) + MARGEN_SITUACION);
         for (int c = c0; c <= c1; c++)
             franjas[(size_t)c].push_back(l);
+        return id;
     }
 
     const std::vector<Pt> &v_;
@@ -1405,6 +1413,8 @@ private:
     int num_ = 1;
     std::vector<std::vector<Lado>> franjas_;   // the sides at the start, by strip
     std::vector<std::vector<Lado>> nuevos_;    // the sides made since, by strip
+    std::vector<char> vivo_;                   // whether each side listed is a side still
+    std::vector<uint32_t> lado_hasta_;         // the side that ends at each vertex
 };
 
 }   // namespace
