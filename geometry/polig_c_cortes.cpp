@@ -338,34 +338,36 @@ static void s_a_nombres(Copia &c)
     c.e.clear();
 }
 
+// The copy with its table in indices and its vertices in one vector.
+static Copia s_en_indices(const Copia &c)
+{
+    if (!c.por_nombre)
+        return c;
+    Copia r;
+    std::vector<uint32_t> indice(c.nombrado.size(), UINT32_MAX);
+    r.p.reserve(c.total);
+    r.t.reserve(c.total);
+    r.e.reserve(c.total);
+    for (uint32_t l = 0; l < c.tramo.size(); l++)
+        for (const Vertice &v : c.tramo[l]) {
+            if (v.nombre < indice.size())
+                indice[v.nombre] = (uint32_t)r.p.size();
+            r.p.push_back(v.p);
+            r.t.push_back(v.t);
+            r.e.push_back(l);
+        }
+    r.c.reserve(c.c.size());
+    for (const uint32_t e : c.c)
+        r.c.push_back(e < indice.size() ? indice[e] : UINT32_MAX);
+    return r;
+}
+
 // The copy's table from then on holds indices again, and its vertices are
 // one vector.
 static void s_a_indices(Copia &c)
 {
-    if (!c.por_nombre)
-        return;
-    std::vector<uint32_t> indice(c.nombrado.size(), UINT32_MAX);
-    c.p.clear();
-    c.t.clear();
-    c.e.clear();
-    for (uint32_t l = 0; l < c.tramo.size(); l++)
-        for (const Vertice &v : c.tramo[l]) {
-            if (v.nombre < indice.size())
-                indice[v.nombre] = (uint32_t)c.p.size();
-            c.p.push_back(v.p);
-            c.t.push_back(v.t);
-            c.e.push_back(l);
-        }
-    for (uint32_t &e : c.c)
-        e = e < indice.size() ? indice[e] : UINT32_MAX;
-    c.por_nombre = FALSO;
-    c.nombrado.clear();
-    c.veces.clear();
-    c.tramo.clear();
-    c.arbol.clear();
-    c.total = 0;
-    c.ejes.clear();
-    c.en_orden.clear();
+    if (c.por_nombre)
+        c = s_en_indices(c);
 }
 
 static void s_inserta(Copia &c, uint32_t pos, const Pt q, char codigo)
@@ -495,9 +497,10 @@ static void s_comprueba_tablas(const Tablas &T)
         s_comprueba_indices(T);
         return;
     }
-    Tablas indices = T;
-    for (Copia &c : indices.l)
-        s_a_indices(c);
+    Tablas indices;
+    indices.enprueba = T.enprueba;
+    for (int lado = 0; lado < 2; lado++)
+        indices.l[lado] = s_en_indices(T.l[lado]);
     s_comprueba_indices(indices);
 }
 
