@@ -87,6 +87,78 @@ struct Vertice {
     char t;
 };
 
+// The vertices of every polygon edge of a copy in one store: each edge has a
+// stretch of it with room to spare, and an edge whose stretch is full moves
+// to the end of the store with twice the room, so that thousands of edges
+// cost one allocation, not one each.  [l] is a view of edge l's vertices,
+// good until the next insertion.
+class Tramos {
+public:
+    class Vista {
+    public:
+        Vista(const std::vector<Vertice> *almacen, uint32_t inicio, uint32_t num)
+            : d_(const_cast<Vertice *>(almacen->data()) + inicio), n_(num)
+        {
+        }
+        size_t size() const { return n_; }
+        Vertice &operator[](size_t k) const { return d_[k]; }
+        Vertice *begin() const { return d_; }
+        Vertice *end() const { return d_ + n_; }
+
+    private:
+        Vertice *d_;
+        size_t n_;
+    };
+
+    void inicia(size_t num_lados)
+    {
+        tramos_.assign(num_lados, {0, 0, 0});
+        almacen_.clear();
+        almacen_.reserve(num_lados * 4);
+        almacen_.resize(num_lados * 2);
+        for (size_t l = 0; l < num_lados; l++)
+            tramos_[l] = {(uint32_t)(2 * l), 0, 2};
+    }
+    void clear()
+    {
+        tramos_.clear();
+        almacen_.clear();
+    }
+    size_t size() const { return tramos_.size(); }
+    Vista operator[](size_t l) const { return Vista(&almacen_, tramos_[l].inicio, tramos_[l].num); }
+    // v goes to place en of edge l (at most its count).
+    void inserta(size_t l, size_t en, const Vertice &v)
+    {
+        Tramo &t = tramos_[l];
+        if (t.num == t.cap) {
+            const uint32_t hueco = 2 * t.cap + 2;
+            const size_t inicio = almacen_.size();
+            almacen_.resize(inicio + hueco);
+            std::copy(almacen_.begin() + t.inicio, almacen_.begin() + t.inicio + t.num, almacen_.begin() + (long)inicio);
+            t.inicio = (uint32_t)inicio;
+            t.cap = hueco;
+        }
+        Vertice *d = almacen_.data() + t.inicio;
+        std::copy_backward(d + en, d + t.num, d + t.num + 1);
+        d[en] = v;
+        t.num++;
+    }
+    void borra(size_t l, size_t en)
+    {
+        Tramo &t = tramos_[l];
+        Vertice *d = almacen_.data() + t.inicio;
+        std::copy(d + en + 1, d + t.num, d + en);
+        t.num--;
+    }
+
+private:
+    struct Tramo {
+        uint32_t inicio, num, cap;   // the stretch of almacen_: its start, its vertices, its room
+    };
+    std::vector<Tramo> tramos_;
+    std::vector<Vertice> almacen_;
+};
+
 struct Copia {
     std::vector<Pt> p;
     std::vector<char> t;
@@ -95,7 +167,7 @@ struct Copia {
     BOOL por_nombre = FALSO;   // c holds names, not indices; the vertices are in tramo
     std::vector<Pt> nombrado;       // the point of each name
     std::vector<uint32_t> veces;    // while por_nombre: the table entries holding each name
-    std::vector<std::vector<Vertice>> tramo;   // while por_nombre: the vertices of each edge
+    Tramos tramo;                   // while por_nombre: the vertices of each edge
     std::vector<uint32_t> arbol;    // while por_nombre: the counts of tramo, as a Fenwick tree
     size_t total = 0;               // while por_nombre: the number of vertices
     mutable uint32_t ultimo_lado = 0, ultima_base = 0;   // the edge found last and its first index
@@ -318,9 +390,11 @@ static void s_a_nombres(Copia &c)
         if (e < c.veces.size())
             c.veces[e]++;
     const uint32_t num_lados = c.e.empty() ? 0 : c.e.back() + 1;
-    c.tramo.assign(num_lados, {});
-    for (uint32_t k = 0; k < c.p.size(); k++)
-        c.tramo[std::min(c.e[k], num_lados - 1)].push_back({c.p[k], k, c.t[k]});
+    c.tramo.inicia(num_lados);
+    for (uint32_t k = 0; k < c.p.size(); k++) {
+        const uint32_t l = std::min(c.e[k], num_lados - 1);
+        c.tramo.inserta(l, c.tramo[l].size(), {c.p[k], k, c.t[k]});
+    }
     c.arbol.assign(num_lados, 0);
     c.total = 0;
     for (uint32_t l = 0; l < num_lados; l++)
@@ -379,8 +453,8 @@ static void s_inserta(Copia &c, uint32_t pos, const Pt q, char codigo)
             en = c.busca(pos - 1) + 1;
             l = c.ultimo_lado;
         }
-        std::vector<Vertice> &tramo = c.tramo[l];
-        tramo.insert(tramo.begin() + en, {q, (uint32_t)c.nombrado.size(), codigo});
+        c.tramo.inserta(l, en, {q, (uint32_t)c.nombrado.size(), codigo});
+        const Tramos::Vista tramo = c.tramo[l];
         if (l < c.en_orden.size() && c.en_orden[l] && l < c.ejes.size()) {
             const Eje &eje = c.ejes[l];
             const double u = eje.u(q);
@@ -452,7 +526,7 @@ static void s_quita(Tablas &T, int lado, uint32_t pos)
     if (c.por_nombre) {
         const uint32_t en = c.busca(pos);
         const uint32_t l = c.ultimo_lado;
-        c.tramo[l].erase(c.tramo[l].begin() + en);
+        c.tramo.borra(l, en);
         c.cuenta(l, (uint32_t)-1);
         return;
     }
@@ -933,7 +1007,7 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
 // steps that double, and then by halving.  The answer does not depend on
 // pista; the nearer pista is to it, the fewer vertices are read.
 template <class Pred>
-static size_t s_punto_de_paso(const std::vector<Vertice> &t, size_t pista, Pred pred)
+static size_t s_punto_de_paso(const Tramos::Vista &t, size_t pista, Pred pred)
 {
     const size_t n = t.size();
     if (n <= 1)
@@ -964,7 +1038,7 @@ static size_t s_punto_de_paso(const std::vector<Vertice> &t, size_t pista, Pred 
             paso *= 2;
         }
     }
-    return (size_t)(std::partition_point(t.begin() + (long)lo, t.begin() + (long)hi, pred) - t.begin());
+    return (size_t)(std::partition_point(t.begin() + lo, t.begin() + hi, pred) - t.begin());
 }
 
 static void s_corta_lados(Tablas &T)
@@ -1061,7 +1135,7 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
                 if (I.por_nombre && lado < I.tramo.size()) {
                     // Where the tramo follows the edge's axis, the pieces
                     // that end before u0 come first and are found by halving.
-                    const std::vector<Vertice> &tramo = I.tramo[lado];
+                    const Tramos::Vista tramo = I.tramo[lado];
                     size_t en = 0;
                     if (lado < I.en_orden.size() && I.en_orden[lado] && tramo.size() > 1) {
                         // From where the search on this edge ended last: the
