@@ -96,6 +96,7 @@ class Tramos {
 public:
     class Vista {
     public:
+        Vista() : d_(nullptr), n_(0) {}
         Vista(const std::vector<Vertice> *almacen, uint32_t inicio, uint32_t num)
             : d_(const_cast<Vertice *>(almacen->data()) + inicio), n_(num)
         {
@@ -1062,6 +1063,8 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
 {
     Copia &O = T.l[0];
     Copia &I = T.l[1];
+    if (!O.por_nombre || !I.por_nombre || I.tramo.size() != poli_i.size())
+        return;   // the copies must hold their vertices by edge
     const std::vector<std::vector<uint32_t>> candidatos = s_candidatos(poli_o, poli_i);
     // The boxes of the intersector's polygon edges, widened by the box test's
     // margin and by as much as a piece of an edge may stray from it.
@@ -1157,10 +1160,27 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
                         j++;
                 }
             }
-            for (; j < I.num() && I.lado(j) == lado; j++) {
-                const size_t no = O.num(), ni = I.num();
-                const Pt a = O.pt(i), b = O.pt(pcp_sig(i, no));
-                const Pt c = I.pt(j), d = I.pt(pcp_sig(j, ni));
+            // The piece of the object and the pieces of this edge are read
+            // once and again only after a meeting, which may move them.
+            BOOL leido = FALSO;
+            size_t no = 0, ni = 0;
+            Pt a = {0.0, 0.0}, b = {0.0, 0.0};
+            uint32_t base = 0;   // the index of the edge's first vertex
+            Tramos::Vista vista;
+            for (;; j++) {
+                if (!leido) {
+                    no = O.num();
+                    ni = I.num();
+                    a = O.pt(i);
+                    b = O.pt(pcp_sig(i, no));
+                    base = s_primero_del_lado(I, lado);
+                    vista = I.tramo[lado];
+                    leido = CIERTO;
+                }
+                if (j < base || j - base >= vista.size())
+                    break;   // past the edge's last piece
+                const Pt c = vista[j - base].p;
+                const Pt d = j - base + 1 < vista.size() ? vista[j - base + 1].p : I.pt(pcp_sig(j, ni));
                 if (eje.u(c) > std::max(eje.u(a), eje.u(b)) + m)
                     break;   // this piece and the rest of the edge lie beyond the box
                 // Boxes apart: no meeting, whatever the lengths of the edges.
@@ -1179,6 +1199,7 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
                 int fin_o, fin_i;
                 s_corta(a, b, c, d, &seg1, &seg2, &fin_o, &fin_i);
                 if (fin_o >= 0) {
+                    leido = FALSO;
                     s_cruce_perdido(T, i, j, fin_o == 0 ? i : pcp_sig(i, no),
                                     fin_i == 0 ? j : pcp_sig(j, ni), {seg1.x3, seg1.y3});
                     if (T.enprueba)
@@ -1189,6 +1210,7 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
                 const int n2 = std::clamp(seg2.numcortes, 0, 2);
                 if (n1 == 0 && n2 == 0)
                     continue;
+                leido = FALSO;
                 s_inserta_cortes(O, i, seg1, n1);
                 s_inserta_cortes(I, j, seg2, n2);
                 if (n1 > 0 && n2 > 0) {
