@@ -126,6 +126,7 @@ public:
         almacen_.clear();
     }
     size_t size() const { return tramos_.size(); }
+    size_t num(size_t l) const { return tramos_[l].num; }   // the vertices of edge l
     Vista operator[](size_t l) const { return Vista(&almacen_, tramos_[l].inicio, tramos_[l].num); }
     // v goes to place en of edge l (at most its count).
     void inserta(size_t l, size_t en, const Vertice &v)
@@ -203,8 +204,18 @@ struct Copia {
     // The place of vertex k (below total) in its edge, which becomes ultimo_lado.
     uint32_t busca(uint32_t k) const
     {
-        if (k >= ultima_base && k - ultima_base < tramo[ultimo_lado].size())
-            return k - ultima_base;
+        if (k >= ultima_base) {   // the edge found last, or one of the next few
+            uint32_t l = ultimo_lado, base = ultima_base;
+            for (int paso = 0; paso < 4 && l < tramo.size(); paso++, l++) {
+                const size_t n = tramo.num(l);
+                if (k - base < n) {
+                    ultimo_lado = l;
+                    ultima_base = base;
+                    return k - base;
+                }
+                base += (uint32_t)n;
+            }
+        }
         uint32_t pos = 0, resto = k;
         for (uint32_t paso = alto; paso > 0; paso >>= 1)
             if (pos + paso <= arbol.size() && arbol[pos + paso - 1] <= resto) {
@@ -1131,6 +1142,7 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
             const uint32_t lado = lista[l];
             const Eje &eje = ejes_int[lado];
             uint32_t j = s_primero_del_lado(I, lado);
+            const uint32_t base0 = j;
             {
                 // Past the pieces that end before the box's start.
                 const Pt &a = O.pt(i), &b = O.pt(pcp_sig(i, O.num()));
@@ -1162,7 +1174,7 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
             }
             // The piece of the object and the pieces of this edge are read
             // once and again only after a meeting, which may move them.
-            BOOL leido = FALSO;
+            BOOL leido = FALSO, primera = CIERTO;
             size_t no = 0, ni = 0;
             Pt a = {0.0, 0.0}, b = {0.0, 0.0};
             uint32_t base = 0;   // the index of the edge's first vertex
@@ -1173,9 +1185,10 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
                     ni = I.num();
                     a = O.pt(i);
                     b = O.pt(pcp_sig(i, no));
-                    base = s_primero_del_lado(I, lado);
+                    base = primera ? base0 : s_primero_del_lado(I, lado);
                     vista = I.tramo[lado];
                     leido = CIERTO;
+                    primera = FALSO;
                 }
                 if (j < base || j - base >= vista.size())
                     break;   // past the edge's last piece
@@ -1644,8 +1657,10 @@ static void s_limpia_picos_de(Tablas &T, int lado_a)
         par_vivo[r] = 0;
         tocados.push_back(A.c[r]);
     };
-    // B's live outline to locate against, made when first needed.
+    // B's live outline to locate against, made once B has been read whole
+    // a few times.
     std::unique_ptr<SituacionViva> situacion_b;
+    int lecturas_b = 0;
     const auto quita_vertice = [&](Enlaces &E, uint32_t v) {
         for (uint32_t r : E.pares[v])
             if (par_vivo[r])
@@ -1740,9 +1755,10 @@ static void s_limpia_picos_de(Tablas &T, int lado_a)
             if (LA.vivo[ia] && A.t[ia] == POLIG_REVISAR) {
                 while (!LB.vivo[primero_b])
                     primero_b++;
-                if (!situacion_b)
+                // After a few reads of all of B, its index pays.
+                if (!situacion_b && ++lecturas_b > 16)
                     situacion_b = std::make_unique<SituacionViva>(B.p, LB);
-                const int sit = situacion_b->valido()
+                const int sit = situacion_b && situacion_b->valido()
                                     ? situacion_b->situacion(LB.vivos, primero_b, A.p[ia].x, A.p[ia].y)
                                     : s_situacion(B.p, LB.vivos, primero_b,
                                                   [&LB](uint32_t k) { return LB.sig[k]; }, A.p[ia].x, A.p[ia].y);
@@ -2047,7 +2063,7 @@ static void s_empareja_bordes(Tablas &T, int lado)
         else
             d = s_distancia(B.p, A.p[q], &vertice, &lado_b, &pie, &dv);
         // After a few reads of all of B, its index pays.
-        if (por_celdas && !indice_b && ++lecturas >= 8) {
+        if (por_celdas && !indice_b && ++lecturas >= 16) {
             indice_b = std::make_unique<IndiceDistancia>(B.p);
             if (!indice_b->valido())
                 indice_b.reset();
