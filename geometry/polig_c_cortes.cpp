@@ -1677,6 +1677,7 @@ static void s_limpia_picos_de(Tablas &T, int lado_a)
         return std::isfinite(q.x) && std::isfinite(q.y) && std::fabs(q.x) < DBL_MAX && std::fabs(q.y) < DBL_MAX;
     };
     const BOOL a_normal = (BOOL)std::all_of(A.p.begin(), A.p.end(), normal);
+    int pasadas_a = 0;   // the needles whose tip was a boundary point; after a few, a_por_x pays
 
     int vueltas = 0;
     while (LA.vivos >= 4 && LB.vivos >= 5) {
@@ -1715,7 +1716,7 @@ static void s_limpia_picos_de(Tablas &T, int lado_a)
                 }
                 quita_par(r);
             }
-        if (codigo_punta == POLIG_FRONTERA && a_normal && normal(punta)) {
+        if (codigo_punta == POLIG_FRONTERA && a_normal && normal(punta) && ++pasadas_a > 4) {
             if (a_por_x.empty()) {
                 a_por_x.resize(na0);
                 for (uint32_t k = 0; k < na0; k++)
@@ -2001,15 +2002,16 @@ static void s_empareja_bordes(Tablas &T, int lado)
     // The boundary points of B by strips of x twice the tolerance wide: an
     // equal point lies in its own strip or a neighbouring one.  B only gains
     // boundary points below, and they join the strips as they come.  Where
-    // every coordinate is an ordinary number, each strip is kept in y order
-    // and only its stretch within twice the tolerance of the point is read
-    // (a coordinate that is not has a check of its own in the comparison,
-    // and its strip is read whole).
+    // B is large and every coordinate is an ordinary number, each strip is
+    // kept in y order and only its stretch within twice the tolerance of the
+    // point is read (a coordinate that is not has a check of its own in the
+    // comparison, and its strip is read whole).
     const auto normal = [](const Pt &q) {
         return std::isfinite(q.x) && std::isfinite(q.y) && std::fabs(q.x) < DBL_MAX && std::fabs(q.y) < DBL_MAX;
     };
-    const BOOL por_celdas = (BOOL)(std::all_of(A.p.begin(), A.p.end(), normal) &&
-                                   std::all_of(B.p.begin(), B.p.end(), normal));
+    const BOOL normales = (BOOL)(std::all_of(A.p.begin(), A.p.end(), normal) &&
+                                 std::all_of(B.p.begin(), B.p.end(), normal));
+    const BOOL por_celdas = (BOOL)(normales && B.p.size() >= 4096);   // small strips are read whole
     std::unordered_map<int64_t, std::vector<Pt>> bordes_b;
     const auto franja = [](double x) { return (int64_t)std::floor(x / (2.0 * DEFMATH_TOLERANCIA)); };
     const auto por_y = [](const Pt &u, const Pt &w) { return u.y < w.y; };
@@ -2058,12 +2060,12 @@ static void s_empareja_bordes(Tablas &T, int lado)
         Pt pie;
         double dv;
         double d;
-        if (por_celdas && indice_b)
+        if (normales && indice_b)
             d = indice_b->distancia(A.p[q], &vertice, &lado_b, &pie, &dv);
         else
             d = s_distancia(B.p, A.p[q], &vertice, &lado_b, &pie, &dv);
         // After a few reads of all of B, its index pays.
-        if (por_celdas && !indice_b && ++lecturas >= 16) {
+        if (normales && !indice_b && ++lecturas >= 16) {
             indice_b = std::make_unique<IndiceDistancia>(B.p);
             if (!indice_b->valido())
                 indice_b.reset();
