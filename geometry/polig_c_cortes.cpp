@@ -33,9 +33,13 @@
 // Inserting or removing a vertex renumbers every table entry above it, so
 // the tables stay valid at every step; while the edges are cut (step 3),
 // where thousands of points go in, the tables name the vertices instead and
-// are turned into indices once at the end; while the needles are merged
-// (step 4), removed vertices and pairs are marked, and dropped once at the
-// end.
+// are turned into indices once at the end, and each polygon edge keeps its
+// own vertices, so that a point put in moves only those of its edge; while
+// the needles are merged (step 4), removed vertices and pairs are marked,
+// and dropped once at the end, and the vertices to locate again are located
+// against an index of the other copy's live sides; the boundary marks
+// (step 5) find the nearest vertex and edge of the other copy through a grid
+// of it once it has been read whole a few times.
 #define MODULO_FUENTE "polig_c (GEOM2D)"
 
 #include "polig_c_cortes.h"
