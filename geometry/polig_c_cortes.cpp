@@ -34,17 +34,23 @@
 // Inserting or removing a vertex renumbers every table entry above it, so
 // the tables stay valid at every step; while the edges are cut (step 3),
 // where thousands of points go in, the tables name the vertices instead and
-// are turned into indices once at the end; while the needles are merged
-// (step 4), removed vertices and pairs are marked, and dropped once at the
-// end.
+// are turned into indices once at the end, and each polygon edge keeps its
+// own vertices, so that a point put in moves only those of its edge; while
+// the needles are merged (step 4), removed vertices and pairs are marked,
+// and dropped once at the end, and the vertices to locate again are located
+// against an index of the other copy's live sides; the boundary marks
+// (step 5) find the nearest vertex and edge of the other copy through a grid
+// of it once it has been read whole a few times.
 #define MODULO_FUENTE "polig_c (GEOM2D)"
 
 #include "polig_c_cortes.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -65,18 +71,184 @@ namespace {
 // renumbering the table at each would cost a pass over it: the table then
 // holds a name of each vertex that never changes (its place in nombrado, the
 // points in the order they were made), and s_a_indices turns the names into
-// indices once the cutting is over.
+// indices once the cutting is over.  Nor are the vertices kept in one vector
+// then, where every point would move all those after it: each polygon edge
+// keeps its own vertices (its start and the points inserted on it, in
+// order), and a tree of the counts of the edges turns an index of the copy
+// into its edge and place and back; the last edge found is remembered, as
+// the cutting reads a few vertices of one edge at a time.  Read and write
+// the vertices through num, pt, tipo and lado, which serve both forms.
+// Along a polygon edge, the coordinate that grows fastest from its start to
+// its end.
+struct Eje {
+    BOOL en_x;
+    double signo;
+    double u(const Pt &q) const { return signo * (en_x ? q.x : q.y); }
+};
+
+struct Vertice {
+    Pt p;
+    uint32_t nombre;
+    char t;
+};
+
+// The vertices of every polygon edge of a copy in one store: each edge has a
+// stretch of it with room to spare, and an edge whose stretch is full moves
+// to the end of the store with twice the room, so that thousands of edges
+// cost one allocation, not one each.  [l] is a view of edge l's vertices,
+// good until the next insertion.
+class Tramos {
+public:
+    class Vista {
+    public:
+        Vista() : d_(nullptr), n_(0) {}
+        Vista(const std::vector<Vertice> *almacen, uint32_t inicio, uint32_t num)
+            : d_(const_cast<Vertice *>(almacen->data()) + inicio), n_(num)
+        {
+        }
+        size_t size() const { return n_; }
+        Vertice &operator[](size_t k) const { return d_[k]; }
+        Vertice *begin() const { return d_; }
+        Vertice *end() const { return d_ + n_; }
+
+    private:
+        Vertice *d_;
+        size_t n_;
+    };
+
+    void inicia(size_t num_lados)
+    {
+        tramos_.assign(num_lados, {0, 0, 0});
+        almacen_.clear();
+        almacen_.reserve(num_lados * 4);
+        almacen_.resize(num_lados * 2);
+        for (size_t l = 0; l < num_lados; l++)
+            tramos_[l] = {(uint32_t)(2 * l), 0, 2};
+    }
+    void clear()
+    {
+        tramos_.clear();
+        almacen_.clear();
+    }
+    size_t size() const { return tramos_.size(); }
+    size_t num(size_t l) const { return tramos_[l].num; }   // the vertices of edge l
+    Vista operator[](size_t l) const { return Vista(&almacen_, tramos_[l].inicio, tramos_[l].num); }
+    // v goes to place en of edge l (at most its count).
+    void inserta(size_t l, size_t en, const Vertice &v)
+    {
+        Tramo &t = tramos_[l];
+        if (t.num == t.cap) {
+            const uint32_t hueco = 2 * t.cap + 2;
+            const size_t inicio = almacen_.size();
+            almacen_.resize(inicio + hueco);
+            std::copy(almacen_.begin() + t.inicio, almacen_.begin() + t.inicio + t.num, almacen_.begin() + (long)inicio);
+            t.inicio = (uint32_t)inicio;
+            t.cap = hueco;
+        }
+        Vertice *d = almacen_.data() + t.inicio;
+        std::copy_backward(d + en, d + t.num, d + t.num + 1);
+        d[en] = v;
+        t.num++;
+    }
+    void borra(size_t l, size_t en)
+    {
+        Tramo &t = tramos_[l];
+        Vertice *d = almacen_.data() + t.inicio;
+        std::copy(d + en + 1, d + t.num, d + en);
+        t.num--;
+    }
+
+private:
+    struct Tramo {
+        uint32_t inicio, num, cap;   // the stretch of almacen_: its start, its vertices, its room
+    };
+    std::vector<Tramo> tramos_;
+    std::vector<Vertice> almacen_;
+};
+
 struct Copia {
     std::vector<Pt> p;
     std::vector<char> t;
     std::vector<uint32_t> c;
     std::vector<uint32_t> e;   // the edge of the polygon each vertex lies on (from its start)
-    BOOL por_nombre = FALSO;   // c holds names, not indices
-    std::vector<uint32_t> nombre;   // the name of each vertex, while por_nombre
+    BOOL por_nombre = FALSO;   // c holds names, not indices; the vertices are in tramo
     std::vector<Pt> nombrado;       // the point of each name
     std::vector<uint32_t> veces;    // while por_nombre: the table entries holding each name
-    std::vector<uint32_t> inicio;   // while por_nombre, if kept: the number of
-                                    // vertices on the polygon edges before each edge
+    Tramos tramo;                   // while por_nombre: the vertices of each edge
+    std::vector<uint32_t> arbol;    // while por_nombre: the counts of tramo, as a Fenwick tree
+    size_t total = 0;               // while por_nombre: the number of vertices
+    mutable uint32_t ultimo_lado = 0, ultima_base = 0;   // the edge found last and its first index
+    // While por_nombre, if set: the axis of each edge, and whether the
+    // vertices of its tramo still follow one another along it.
+    std::vector<Eje> ejes;
+    std::vector<char> en_orden;
+
+    size_t num() const { return por_nombre ? total : p.size(); }
+    Pt &pt(uint32_t k) { return por_nombre ? vertice(k).p : p[k]; }
+    const Pt &pt(uint32_t k) const { return por_nombre ? vertice(k).p : p[k]; }
+    char &tipo(uint32_t k) { return por_nombre ? vertice(k).t : t[k]; }
+    char tipo(uint32_t k) const { return por_nombre ? vertice(k).t : t[k]; }
+    uint32_t lado(uint32_t k) const
+    {
+        if (!por_nombre)
+            return e[k];
+        busca(k);
+        return ultimo_lado;
+    }
+
+    Vertice &vertice(uint32_t k)
+    {
+        const uint32_t l = busca(k);
+        return tramo[ultimo_lado][l];
+    }
+    const Vertice &vertice(uint32_t k) const
+    {
+        const uint32_t l = busca(k);
+        return tramo[ultimo_lado][l];
+    }
+    // The place of vertex k (below total) in its edge, which becomes ultimo_lado.
+    uint32_t busca(uint32_t k) const
+    {
+        if (k >= ultima_base) {   // the edge found last, or one of the next few
+            uint32_t l = ultimo_lado, base = ultima_base;
+            for (int paso = 0; paso < 4 && l < tramo.size(); paso++, l++) {
+                const size_t n = tramo.num(l);
+                if (k - base < n) {
+                    ultimo_lado = l;
+                    ultima_base = base;
+                    return k - base;
+                }
+                base += (uint32_t)n;
+            }
+        }
+        uint32_t pos = 0, resto = k;
+        for (uint32_t paso = alto; paso > 0; paso >>= 1)
+            if (pos + paso <= arbol.size() && arbol[pos + paso - 1] <= resto) {
+                pos += paso;
+                resto -= arbol[pos - 1];
+            }
+        ultimo_lado = pos;
+        ultima_base = k - resto;
+        return resto;
+    }
+    // The number of vertices on the edges before edge l.
+    uint32_t antes_de(uint32_t l) const
+    {
+        uint32_t suma = 0;
+        for (uint32_t i = std::min<uint32_t>(l, (uint32_t)arbol.size()); i > 0; i &= i - 1)
+            suma += arbol[i - 1];
+        return suma;
+    }
+    // Edge l gained (paso 1) or lost (paso -1 as its unsigned form) a vertex.
+    void cuenta(uint32_t l, uint32_t paso)
+    {
+        for (uint32_t i = l + 1; i <= arbol.size(); i += i & (0u - i))
+            arbol[i - 1] += paso;
+        total += paso == 1 ? 1 : (size_t)-1;
+        if (l < ultimo_lado)
+            ultima_base += paso;
+    }
+    uint32_t alto = 0;   // the highest power of 2 within the size of arbol
 };
 
 struct Tablas {
@@ -215,7 +387,7 @@ static uint32_t s_entrada(const Copia &c, uint32_t idx)
 {
     if (!c.por_nombre)
         return idx;
-    return idx < c.nombre.size() ? c.nombre[idx] : UINT32_MAX;
+    return idx < c.total ? c.vertice(idx).nombre : UINT32_MAX;
 }
 
 // The point of entry k of the copy's table.
@@ -225,76 +397,99 @@ static const Pt &s_punto_de_entrada(const Copia &c, size_t k)
     return c.c[k] < v.size() ? v[c.c[k]] : v[0];
 }
 
-// The copy's table from then on holds names (it must be empty); with
-// inicios, the first vertex of each polygon edge is kept as well.
-static void s_a_nombres(Copia &c, BOOL inicios)
+// The copy's table from then on holds names (it must be empty) and its
+// vertices go to the edges they lie on.
+static void s_a_nombres(Copia &c)
 {
     c.por_nombre = CIERTO;
-    c.nombre.resize(c.p.size());
-    for (uint32_t k = 0; k < c.nombre.size(); k++)
-        c.nombre[k] = k;
     c.nombrado = c.p;
     c.veces.assign(c.nombrado.size(), 0);
     for (uint32_t e : c.c)
         if (e < c.veces.size())
             c.veces[e]++;
-    if (!inicios)
-        return;
-    c.inicio.resize(c.p.size() + 1);
-    for (uint32_t k = 0; k < c.inicio.size(); k++)
-        c.inicio[k] = (uint32_t)(std::lower_bound(c.e.begin(), c.e.end(), k) - c.e.begin());
+    const uint32_t num_lados = c.e.empty() ? 0 : c.e.back() + 1;
+    c.tramo.inicia(num_lados);
+    for (uint32_t k = 0; k < c.p.size(); k++) {
+        const uint32_t l = std::min(c.e[k], num_lados - 1);
+        c.tramo.inserta(l, c.tramo[l].size(), {c.p[k], k, c.t[k]});
+    }
+    c.arbol.assign(num_lados, 0);
+    c.total = 0;
+    for (uint32_t l = 0; l < num_lados; l++)
+        for (size_t k = 0; k < c.tramo[l].size(); k++)
+            c.cuenta(l, 1);
+    c.alto = 1;
+    while ((size_t)c.alto * 2 <= c.arbol.size())
+        c.alto *= 2;
+    if (c.arbol.empty())
+        c.alto = 0;
+    c.ultimo_lado = 0;
+    c.ultima_base = 0;
+    c.p.clear();
+    c.t.clear();
+    c.e.clear();
 }
 
-// Vertex pos of a copy whose table holds names went in (paso 1) or is about
-// to go (paso -1 as its unsigned form): the edges after its own start one
-// vertex later or earlier.
-static void s_mueve_inicios(Copia &c, uint32_t pos, uint32_t paso)
-{
-    if (c.inicio.empty())
-        return;
-    uint32_t *inicio = c.inicio.data();
-    const size_t n = c.inicio.size();
-    size_t k = (size_t)c.e[pos] + 1;
-    for (; k + 8 <= n; k += 8)   // blocks of a fixed size, as in s_renumera
-        for (size_t l = k; l < k + 8; l++)
-            inicio[l] += paso;
-    for (; k < n; k++)
-        inicio[k] += paso;
-}
-
-// The copy's table from then on holds indices again.
-static void s_a_indices(Copia &c)
+// The copy with its table in indices and its vertices in one vector.
+static Copia s_en_indices(const Copia &c)
 {
     if (!c.por_nombre)
-        return;
+        return c;
+    Copia r;
     std::vector<uint32_t> indice(c.nombrado.size(), UINT32_MAX);
-    for (uint32_t k = 0; k < c.nombre.size(); k++)
-        indice[c.nombre[k]] = k;
-    for (uint32_t &e : c.c)
-        e = e < indice.size() ? indice[e] : UINT32_MAX;
-    c.por_nombre = FALSO;
-    c.nombre.clear();
-    c.nombrado.clear();
-    c.veces.clear();
-    c.inicio.clear();
+    r.p.reserve(c.total);
+    r.t.reserve(c.total);
+    r.e.reserve(c.total);
+    for (uint32_t l = 0; l < c.tramo.size(); l++)
+        for (const Vertice &v : c.tramo[l]) {
+            if (v.nombre < indice.size())
+                indice[v.nombre] = (uint32_t)r.p.size();
+            r.p.push_back(v.p);
+            r.t.push_back(v.t);
+            r.e.push_back(l);
+        }
+    r.c.reserve(c.c.size());
+    for (const uint32_t e : c.c)
+        r.c.push_back(e < indice.size() ? indice[e] : UINT32_MAX);
+    return r;
 }
 
-static void s_inserta(Copia &c, uint32_t pos, const Pt &punto, char codigo)
+// The copy's table from then on holds indices again, and its vertices are
+// one vector.
+static void s_a_indices(Copia &c)
 {
-    // The point may be one of the copy's own, which the insertion moves.
-    const Pt q = punto;
+    if (c.por_nombre)
+        c = s_en_indices(c);
+}
+
+static void s_inserta(Copia &c, uint32_t pos, const Pt q, char codigo)
+{
+    if (c.por_nombre) {
+        pos = (uint32_t)std::min<size_t>(pos, c.total);
+        uint32_t l = 0, en = 0;
+        if (pos > 0) {
+            en = c.busca(pos - 1) + 1;
+            l = c.ultimo_lado;
+        }
+        c.tramo.inserta(l, en, {q, (uint32_t)c.nombrado.size(), codigo});
+        const Tramos::Vista tramo = c.tramo[l];
+        if (l < c.en_orden.size() && c.en_orden[l] && l < c.ejes.size()) {
+            const Eje &eje = c.ejes[l];
+            const double u = eje.u(q);
+            if ((en > 0 && !(eje.u(tramo[en - 1].p) <= u)) ||
+                (en + 1 < tramo.size() && !(u <= eje.u(tramo[en + 1].p))))
+                c.en_orden[l] = 0;
+        }
+        c.nombrado.push_back(q);
+        c.veces.push_back(0);
+        c.cuenta(l, 1);
+        return;
+    }
     pos = (uint32_t)std::min<size_t>(pos, c.p.size());
     c.p.insert(c.p.begin() + pos, q);
     c.t.insert(c.t.begin() + pos, codigo);
     c.e.insert(c.e.begin() + pos, pos > 0 ? c.e[pos - 1] : 0);
-    if (c.por_nombre) {
-        c.nombre.insert(c.nombre.begin() + pos, (uint32_t)c.nombrado.size());
-        c.nombrado.push_back(q);
-        c.veces.push_back(0);
-        s_mueve_inicios(c, pos, 1);
-    } else {
-        s_renumera(c.c, pos, 1);
-    }
+    s_renumera(c.c, pos, 1);
 }
 
 static void s_anyade_par(Tablas &T, uint32_t io, uint32_t ii)
@@ -338,21 +533,25 @@ static long s_busca(const Copia &c, uint32_t idx)
 static void s_quita(Tablas &T, int lado, uint32_t pos)
 {
     Copia &c = T.l[lado];
-    if (pos >= c.p.size())
+    if (pos >= c.num())
         return;
     const uint32_t entrada = s_entrada(c, pos);
-    for (size_t k = c.c.size(); k-- > 0;)
+    // While the table holds names, a vertex in no pair is known at once.
+    const BOOL sin_pares = (BOOL)(c.por_nombre && entrada < c.veces.size() && c.veces[entrada] == 0);
+    for (size_t k = sin_pares ? 0 : c.c.size(); k-- > 0;)
         if (c.c[k] == entrada)
             s_borra_par(T, k);
-    if (c.por_nombre)
-        s_mueve_inicios(c, pos, (uint32_t)-1);
+    if (c.por_nombre) {
+        const uint32_t en = c.busca(pos);
+        const uint32_t l = c.ultimo_lado;
+        c.tramo.borra(l, en);
+        c.cuenta(l, (uint32_t)-1);
+        return;
+    }
     c.p.erase(c.p.begin() + pos);
     c.t.erase(c.t.begin() + pos);
     c.e.erase(c.e.begin() + pos);
-    if (c.por_nombre)
-        c.nombre.erase(c.nombre.begin() + pos);
-    else
-        s_renumera(c.c, pos + 1, (uint32_t)-1);
+    s_renumera(c.c, pos + 1, (uint32_t)-1);
 }
 
 // Appends the pair (io, ii).  An index already used by an earlier pair gets a
@@ -364,13 +563,13 @@ static void s_anyade_par_unico(Tablas &T, uint32_t io, uint32_t ii, uint32_t *ot
     uint32_t idx[2] = {io, ii};
     for (int lado = 0; lado < 2; lado++) {
         Copia &c = T.l[lado];
-        if (idx[lado] >= c.p.size()) {
+        if (idx[lado] >= c.num()) {
             ERROR_INTERNO();
             return;
         }
         if (s_busca(c, idx[lado]) >= 0) {
             const uint32_t pos = idx[lado] + 1;
-            s_inserta(c, pos, c.p[idx[lado]], POLIG_CORTE);
+            s_inserta(c, pos, c.pt(idx[lado]), POLIG_CORTE);
             idx[lado] = pos;
             if (otro != NULL && otro[lado] >= pos)
                 otro[lado]++;
@@ -390,9 +589,10 @@ static void s_comprueba_tablas(const Tablas &T)
         s_comprueba_indices(T);
         return;
     }
-    Tablas indices = T;
-    for (Copia &c : indices.l)
-        s_a_indices(c);
+    Tablas indices;
+    indices.enprueba = T.enprueba;
+    for (int lado = 0; lado < 2; lado++)
+        indices.l[lado] = s_en_indices(T.l[lado]);
     s_comprueba_indices(indices);
 }
 
@@ -446,7 +646,7 @@ static int s_lado_recta(const Pt &q, const Pt &a, const Pt &b)
 static BOOL s_vecinos_del_punto(const Copia &c, uint32_t v, uint32_t copia, uint32_t *antes,
                                 uint32_t *despues, uint32_t *ultimo)
 {
-    const size_t n = c.p.size();
+    const size_t n = c.num();
     const size_t en_el_punto = copia == v ? 1 : 2;
     if (n <= en_el_punto)
         return FALSO;
@@ -488,8 +688,8 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
 {
     Copia &X = T.l[lado_x];
     Copia &Y = T.l[1 - lado_x];
-    const size_t nx = X.p.size();
-    size_t ny = Y.p.size();
+    const size_t nx = X.num();
+    size_t ny = Y.num();
     ASERTO_TEXTO((numcortes == 2) || (numcortes == 1), "(seg->numcortes == 2) || (seg->numcortes == 1)");
     const size_t num_otro = ny;
     ASERTO(num_otro >= 3);
@@ -504,14 +704,14 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
         // Y's edge lies along X's edge: its two ends, in the order of X's edge.
         const uint32_t corte2 = pcp_sig(corte, nx);
         uint32_t v1, v2;
-        if (pcp_iguales(X.p[corte], Y.p[ys]) && pcp_iguales(X.p[corte2], Y.p[ye])) {
+        if (pcp_iguales(X.pt(corte), Y.pt(ys)) && pcp_iguales(X.pt(corte2), Y.pt(ye))) {
             v1 = ys;
             v2 = ye;
-        } else if (pcp_iguales(X.p[corte], Y.p[ye]) && pcp_iguales(X.p[corte2], Y.p[ys])) {
+        } else if (pcp_iguales(X.pt(corte), Y.pt(ye)) && pcp_iguales(X.pt(corte2), Y.pt(ys))) {
             v1 = ye;
             v2 = ys;
         } else {
-            const double x = X.p[corte].x, y = X.p[corte].y, x1 = Y.p[ys].x, y1 = Y.p[ys].y;
+            const double x = X.pt(corte).x, y = X.pt(corte).y, x1 = Y.pt(ys).x, y1 = Y.pt(ys).y;
             ASERTO(SON_IGUALES(x, x1) && SON_IGUALES(y, y1));
             return;
         }
@@ -525,21 +725,21 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
 
     BOOL es_inicio;
     uint32_t v;
-    if (pcp_iguales(X.p[corte], Y.p[ys])) {
+    if (pcp_iguales(X.pt(corte), Y.pt(ys))) {
         v = ys;
         es_inicio = CIERTO;
-    } else if (pcp_iguales(X.p[corte], Y.p[ye])) {
+    } else if (pcp_iguales(X.pt(corte), Y.pt(ye))) {
         v = ye;
         es_inicio = FALSO;
     } else {
-        const double x = X.p[corte].x, y = X.p[corte].y, x2 = Y.p[ye].x, y2 = Y.p[ye].y;
+        const double x = X.pt(corte).x, y = X.pt(corte).y, x2 = Y.pt(ye).x, y2 = Y.pt(ye).y;
         ASERTO(SON_IGUALES(x, x2) && SON_IGUALES(y, y2));
         return;
     }
 
     // A cut of the intersector at the object's vertex 0 when that vertex is
     // itself an inserted point was met already.
-    if (lado_x == 1 && v == 0 && Y.t[0] == POLIG_CORTE) {
+    if (lado_x == 1 && v == 0 && Y.tipo(0) == POLIG_CORTE) {
         s_quita(T, lado_x, corte);
         return;
     }
@@ -556,13 +756,13 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
     // cut alone would give Y's outline one crossing where it passes the tip
     // twice, and the walk of an intersection round it would lose its way.
     for (const uint32_t e : {ex, pcp_sig(corte, nx)}) {
-        if (!pcp_iguales(Y.p[v], X.p[e]))
+        if (!pcp_iguales(Y.pt(v), X.pt(e)))
             continue;
         const long k = s_busca(X, e);
         const BOOL par_con_v = (BOOL)(k >= 0 && (size_t)k < Y.c.size() &&
-                                      pcp_iguales(s_punto_de_entrada(Y, (size_t)k), Y.p[v]));
-        const BOOL insertado_en_e = (BOOL)(Y.t[v] == POLIG_CORTE && s_busca(Y, v) < 0);
-        if (!pcp_iguales(X.p[corte], X.p[e]) && !(insertado_en_e && k < 0))
+                                      pcp_iguales(s_punto_de_entrada(Y, (size_t)k), Y.pt(v)));
+        const BOOL insertado_en_e = (BOOL)(Y.tipo(v) == POLIG_CORTE && s_busca(Y, v) < 0);
+        if (!pcp_iguales(X.pt(corte), X.pt(e)) && !(insertado_en_e && k < 0))
             continue;
         if (par_con_v || insertado_en_e) {
             s_quita(T, lado_x, corte);
@@ -570,8 +770,8 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
         }
     }
 
-    const Pt inicio_x = X.p[ex];
-    const Pt fin_x = X.p[pcp_sig(corte, nx)];
+    const Pt inicio_x = X.pt(ex);
+    const Pt fin_x = X.pt(pcp_sig(corte, nx));
     const long k_previo = s_busca(Y, v);
     if (k_previo < 0) {
         // First meeting at V: recorded unless Y only touches X's edge there
@@ -579,8 +779,8 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
         uint32_t antes, despues, ultimo;
         if (!s_vecinos_del_punto(Y, v, v, &antes, &despues, &ultimo))
             return;
-        const int s1 = s_lado_recta(Y.p[antes], inicio_x, fin_x);
-        const int s2 = s_lado_recta(Y.p[despues], inicio_x, fin_x);
+        const int s1 = s_lado_recta(Y.pt(antes), inicio_x, fin_x);
+        const int s2 = s_lado_recta(Y.pt(despues), inicio_x, fin_x);
         if ((s1 > 0 && s2 > 0) || (s1 < 0 && s2 < 0))
             return;
         s_par_orientado(T, lado_x, corte, v, NULL);
@@ -589,10 +789,10 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
 
     // V was met before: a copy of V takes the new meeting.
     uint32_t pos = ey + 1;
-    if (lado_x == 0 && v == 0 && Y.t[0] == POLIG_CORTE)
+    if (lado_x == 0 && v == 0 && Y.tipo(0) == POLIG_CORTE)
         pos = 1;
-    s_inserta(Y, pos, Y.p[v], POLIG_CORTE);
-    ny = Y.p.size();
+    s_inserta(Y, pos, Y.pt(v), POLIG_CORTE);
+    ny = Y.num();
     if (v >= pos)
         v++;
     const uint32_t copia = pos;
@@ -601,12 +801,12 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
         s_quita(T, 1 - lado_x, copia);
         return;
     }
-    const int s1 = s_lado_recta(Y.p[antes], inicio_x, fin_x);
-    const int s2 = s_lado_recta(Y.p[despues], inicio_x, fin_x);
+    const int s1 = s_lado_recta(Y.pt(antes), inicio_x, fin_x);
+    const int s2 = s_lado_recta(Y.pt(despues), inicio_x, fin_x);
     int cruce = s_cruce(s1, s2, es_inicio);
     if (cruce == 3) {
         // Touching only, unless X arrives along Y's edge that leaves V.
-        if (s_lado_recta(inicio_x, Y.p[ultimo], Y.p[despues]) == 0)
+        if (s_lado_recta(inicio_x, Y.pt(ultimo), Y.pt(despues)) == 0)
             cruce = 1;
     }
     switch (cruce) {
@@ -639,27 +839,27 @@ static void s_solapa(Tablas &T, uint32_t i, uint32_t j)
 {
     Copia &O = T.l[0];
     Copia &I = T.l[1];
-    const size_t no = O.p.size(), ni = I.p.size();
+    const size_t no = O.num(), ni = I.num();
     const uint32_t corte_o = pcp_sig(i, no), fin_o = pcp_sig(corte_o, no);
     const uint32_t corte_i = pcp_sig(j, ni), fin_i = pcp_sig(corte_i, ni);
 
     uint32_t par_o;   // the intersector's vertex that the object's cut equals
-    if (pcp_iguales(O.p[corte_o], I.p[j]))
+    if (pcp_iguales(O.pt(corte_o), I.pt(j)))
         par_o = j;
-    else if (pcp_iguales(O.p[corte_o], I.p[fin_i]))
+    else if (pcp_iguales(O.pt(corte_o), I.pt(fin_i)))
         par_o = fin_i;
     else {
-        const double x = O.p[corte_o].x, y = O.p[corte_o].y, x2 = I.p[fin_i].x, y2 = I.p[fin_i].y;
+        const double x = O.pt(corte_o).x, y = O.pt(corte_o).y, x2 = I.pt(fin_i).x, y2 = I.pt(fin_i).y;
         ASERTO(SON_IGUALES(x, x2) && SON_IGUALES(y, y2));
         return;
     }
     uint32_t par_i;   // the object's vertex that the intersector's cut equals
-    if (pcp_iguales(I.p[corte_i], O.p[i]))
+    if (pcp_iguales(I.pt(corte_i), O.pt(i)))
         par_i = i;
-    else if (pcp_iguales(I.p[corte_i], O.p[fin_o]))
+    else if (pcp_iguales(I.pt(corte_i), O.pt(fin_o)))
         par_i = fin_o;
     else {
-        const double x = I.p[corte_i].x, y = I.p[corte_i].y, x1 = O.p[i].x, y1 = O.p[i].y;
+        const double x = I.pt(corte_i).x, y = I.pt(corte_i).y, x1 = O.pt(i).x, y1 = O.pt(i).y;
         ASERTO(SON_IGUALES(x, x1) && SON_IGUALES(y, y1));
         return;
     }
@@ -741,14 +941,14 @@ static void s_cruce_perdido(Tablas &T, uint32_t i, uint32_t j, uint32_t vo, uint
     Copia &I = T.l[1];
     const BOOL par_o = (BOOL)(s_busca(O, vo) >= 0), par_i = (BOOL)(s_busca(I, vi) >= 0);
     if (par_o && !par_i) {
-        s_inserta(O, i + 1, I.p[vi], POLIG_CORTE);
-        if (!s_es_borde(I.t[vi]))
-            I.t[vi] = POLIG_FRONTERA;
+        s_inserta(O, i + 1, I.pt(vi), POLIG_CORTE);
+        if (!s_es_borde(I.tipo(vi)))
+            I.tipo(vi) = POLIG_FRONTERA;
         s_anyade_par(T, i + 1, vi);
     } else if (par_i && !par_o) {
-        s_inserta(I, j + 1, O.p[vo], POLIG_CORTE);
-        if (!s_es_borde(O.t[vo]))
-            O.t[vo] = POLIG_FRONTERA;
+        s_inserta(I, j + 1, O.pt(vo), POLIG_CORTE);
+        if (!s_es_borde(O.tipo(vo)))
+            O.tipo(vo) = POLIG_FRONTERA;
         s_anyade_par(T, vo, j + 1);
     } else {
         s_inserta(O, i + 1, corte, POLIG_CORTE);
@@ -813,12 +1013,51 @@ static std::vector<std::vector<uint32_t>> s_candidatos(const std::vector<Pt> &a,
 // (the copy's size when there is none).
 static uint32_t s_primero_del_lado(const Copia &c, uint32_t lado)
 {
-    if (!c.inicio.empty())
-        return lado < c.inicio.size() ? c.inicio[lado] : (uint32_t)c.p.size();
+    if (c.por_nombre)
+        return lado < c.tramo.size() ? c.antes_de(lado) : (uint32_t)c.total;
     return (uint32_t)(std::lower_bound(c.e.begin(), c.e.end(), lado) - c.e.begin());
 }
 
-static void s_corta_pares(Tablas &T);
+static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::vector<Pt> &poli_i);
+
+// The first k from 1 on with pred(t[k]) false, or t's size, where pred holds
+// for a run of t from 1 on and then fails: searched from pista outwards by
+// steps that double, and then by halving.  The answer does not depend on
+// pista; the nearer pista is to it, the fewer vertices are read.
+template <class Pred>
+static size_t s_punto_de_paso(const Tramos::Vista &t, size_t pista, Pred pred)
+{
+    const size_t n = t.size();
+    if (n <= 1)
+        return n;
+    const size_t h = std::clamp<size_t>(pista, 1, n - 1);
+    size_t lo, hi;   // the answer lies in [lo, hi]: pred holds before lo, fails at hi (or hi is n)
+    if (pred(t[h])) {
+        lo = h + 1;
+        hi = lo;
+        size_t paso = 1;
+        while (hi < n && pred(t[hi])) {
+            lo = hi + 1;
+            hi = lo + paso;
+            paso *= 2;
+        }
+        hi = std::min(hi, n);
+    } else {
+        lo = 1;
+        hi = h;
+        size_t paso = 1;
+        while (hi > 1) {
+            const size_t c = hi > paso ? std::max<size_t>(hi - paso, 1) : 1;
+            if (pred(t[c])) {
+                lo = c + 1;
+                break;
+            }
+            hi = c;
+            paso *= 2;
+        }
+    }
+    return (size_t)(std::partition_point(t.begin() + lo, t.begin() + hi, pred) - t.begin());
+}
 
 static void s_corta_lados(Tablas &T)
 {
@@ -826,20 +1065,24 @@ static void s_corta_lados(Tablas &T)
     Copia &I = T.l[1];
     if (O.p.size() <= 1 || I.p.size() <= 1)
         return;
-    s_a_nombres(O, FALSO);
-    s_a_nombres(I, CIERTO);   // the walk over the intersector's pieces finds them by edge
-    s_corta_pares(T);
+    const std::vector<Pt> poli_o = O.p, poli_i = I.p;
+    s_a_nombres(O);
+    s_a_nombres(I);
+    s_corta_pares(T, poli_o, poli_i);
     for (Copia &c : T.l)
         s_a_indices(c);
 }
 
 // The edge pairs in order, each meeting recorded as it is found (the
-// tables hold names).
-static void s_corta_pares(Tablas &T)
+// tables hold names).  poli_o and poli_i are the two polygons, the copies
+// as they were before the first cut.
+static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::vector<Pt> &poli_i)
 {
     Copia &O = T.l[0];
     Copia &I = T.l[1];
-    const std::vector<std::vector<uint32_t>> candidatos = s_candidatos(O.p, I.p);
+    if (!O.por_nombre || !I.por_nombre || I.tramo.size() != poli_i.size())
+        return;   // the copies must hold their vertices by edge
+    const std::vector<std::vector<uint32_t>> candidatos = s_candidatos(poli_o, poli_i);
     // The boxes of the intersector's polygon edges, widened by the box test's
     // margin and by as much as a piece of an edge may stray from it.
     // Each also keeps its line (unit normal and offset): a box that the line
@@ -848,7 +1091,7 @@ static void s_corta_pares(Tablas &T)
         double x0, x1, y0, y1;
         double nx, ny, c;
     };
-    std::vector<Caja> cajas_int(I.p.size());
+    std::vector<Caja> cajas_int(poli_i.size());
     const double m = MARGEN_CAJA + MARGEN_CANDIDATO / 2.0;
     // Along each polygon edge of the intersector, the coordinate that grows
     // fastest from its start to its end: the edge's pieces follow one
@@ -857,14 +1100,10 @@ static void s_corta_pares(Tablas &T)
     // a box form one run, found by halving and ended by the first piece
     // that starts beyond the box.  Both bounds keep the margin of half the
     // sweep's: a piece outside them fails the box test.
-    struct Eje {
-        BOOL en_x;
-        double signo;
-        double u(const Pt &q) const { return signo * (en_x ? q.x : q.y); }
-    };
-    std::vector<Eje> ejes_int(I.p.size());
-    for (uint32_t k = 0; k < I.p.size(); k++) {
-        const Pt &p = I.p[k], &q = I.p[pcp_sig(k, I.p.size())];
+    std::vector<Eje> &ejes_int = I.ejes;
+    ejes_int.resize(poli_i.size());
+    for (uint32_t k = 0; k < poli_i.size(); k++) {
+        const Pt &p = poli_i[k], &q = poli_i[pcp_sig(k, poli_i.size())];
         const double dx = q.x - p.x, dy = q.y - p.y, l = std::hypot(dx, dy);
         const double nx = l > 0.0 ? -dy / l : 0.0, ny = l > 0.0 ? dx / l : 0.0;
         cajas_int[k] = {std::min(p.x, q.x) - m, std::max(p.x, q.x) + m, std::min(p.y, q.y) - m,
@@ -872,8 +1111,14 @@ static void s_corta_pares(Tablas &T)
         const BOOL en_x = (BOOL)(std::fabs(dx) >= std::fabs(dy));
         ejes_int[k] = {en_x, (en_x ? dx : dy) >= 0.0 ? 1.0 : -1.0};
     }
+    I.en_orden.assign(I.tramo.size(), 1);
+    for (uint32_t k = 0; k < I.tramo.size() && k < ejes_int.size(); k++)
+        for (size_t v = 1; v < I.tramo[k].size(); v++)
+            if (!(ejes_int[k].u(I.tramo[k][v - 1].p) <= ejes_int[k].u(I.tramo[k][v].p)))
+                I.en_orden[k] = 0;
     std::vector<uint32_t> lista;
-    for (uint32_t i = 0; i < O.p.size(); i++) {
+    std::vector<uint32_t> pistas(I.tramo.size(), 1);   // where each edge's search ended last
+    for (uint32_t i = 0; i < O.num(); i++) {
         // The edges of the intersector's copy in index order, as a walk over
         // all of them would meet them, but only the pieces of the polygon's
         // edges that come near this edge's polygon edge and whose box, as
@@ -882,13 +1127,13 @@ static void s_corta_pares(Tablas &T)
         // consecutive.  This piece only shrinks while it is cut, or grows by
         // a point within the tolerance of it.
         {
-            const Pt &a = O.p[i], &b = O.p[pcp_sig(i, O.p.size())];
+            const Pt &a = O.pt(i), &b = O.pt(pcp_sig(i, O.num()));
             const double x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
             const double y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
             const double xc = (x0 + x1) / 2.0, yc = (y0 + y1) / 2.0;
             const double sx = (x1 - x0) / 2.0, sy = (y1 - y0) / 2.0;
             lista.clear();
-            for (const uint32_t k : candidatos[O.e[i]]) {
+            for (const uint32_t k : candidatos[O.lado(i)]) {
                 const Caja &c = cajas_int[k];
                 if (!(c.x1 >= x0 && c.x0 <= x1 && c.y1 >= y0 && c.y0 <= y1))
                     continue;
@@ -903,17 +1148,58 @@ static void s_corta_pares(Tablas &T)
             const uint32_t lado = lista[l];
             const Eje &eje = ejes_int[lado];
             uint32_t j = s_primero_del_lado(I, lado);
+            const uint32_t base0 = j;
             {
                 // Past the pieces that end before the box's start.
-                const Pt &a = O.p[i], &b = O.p[pcp_sig(i, O.p.size())];
+                const Pt &a = O.pt(i), &b = O.pt(pcp_sig(i, O.num()));
                 const double u0 = std::min(eje.u(a), eje.u(b)) - m;
-                while (j + 1 < I.p.size() && I.e[j + 1] == lado && eje.u(I.p[j + 1]) < u0)
-                    j++;
+                if (I.por_nombre && lado < I.tramo.size()) {
+                    // Where the tramo follows the edge's axis, the pieces
+                    // that end before u0 come first and are found by halving.
+                    const Tramos::Vista tramo = I.tramo[lado];
+                    size_t en = 0;
+                    if (lado < I.en_orden.size() && I.en_orden[lado] && tramo.size() > 1) {
+                        // From where the search on this edge ended last: the
+                        // pieces of this polygon edge come one after another.
+                        const size_t paso = s_punto_de_paso(tramo, pistas[lado],
+                                                            [&](const Vertice &v) { return eje.u(v.p) < u0; });
+                        pistas[lado] = (uint32_t)paso;
+                        en = paso - 1;
+                    } else
+                        while (en + 1 < tramo.size() && eje.u(tramo[en + 1].p) < u0)
+                            en++;
+                    j += (uint32_t)en;
+                    if (en < tramo.size()) {   // the edge found last, for the reads below
+                        I.ultimo_lado = lado;
+                        I.ultima_base = j - (uint32_t)en;
+                    }
+                } else {
+                    while (j + 1 < I.num() && I.lado(j + 1) == lado && eje.u(I.pt(j + 1)) < u0)
+                        j++;
+                }
             }
-            for (; j < I.p.size() && I.e[j] == lado; j++) {
-                const size_t no = O.p.size(), ni = I.p.size();
-                const Pt a = O.p[i], b = O.p[pcp_sig(i, no)];
-                const Pt c = I.p[j], d = I.p[pcp_sig(j, ni)];
+            // The piece of the object and the pieces of this edge are read
+            // once and again only after a meeting, which may move them.
+            BOOL leido = FALSO, primera = CIERTO;
+            size_t no = 0, ni = 0;
+            Pt a = {0.0, 0.0}, b = {0.0, 0.0};
+            uint32_t base = 0;   // the index of the edge's first vertex
+            Tramos::Vista vista;
+            for (;; j++) {
+                if (!leido) {
+                    no = O.num();
+                    ni = I.num();
+                    a = O.pt(i);
+                    b = O.pt(pcp_sig(i, no));
+                    base = primera ? base0 : s_primero_del_lado(I, lado);
+                    vista = I.tramo[lado];
+                    leido = CIERTO;
+                    primera = FALSO;
+                }
+                if (j < base || j - base >= vista.size())
+                    break;   // past the edge's last piece
+                const Pt c = vista[j - base].p;
+                const Pt d = j - base + 1 < vista.size() ? vista[j - base + 1].p : I.pt(pcp_sig(j, ni));
                 if (eje.u(c) > std::max(eje.u(a), eje.u(b)) + m)
                     break;   // this piece and the rest of the edge lie beyond the box
                 // Boxes apart: no meeting, whatever the lengths of the edges.
@@ -932,6 +1218,7 @@ static void s_corta_pares(Tablas &T)
                 int fin_o, fin_i;
                 s_corta(a, b, c, d, &seg1, &seg2, &fin_o, &fin_i);
                 if (fin_o >= 0) {
+                    leido = FALSO;
                     s_cruce_perdido(T, i, j, fin_o == 0 ? i : pcp_sig(i, no),
                                     fin_i == 0 ? j : pcp_sig(j, ni), {seg1.x3, seg1.y3});
                     if (T.enprueba)
@@ -942,6 +1229,7 @@ static void s_corta_pares(Tablas &T)
                 const int n2 = std::clamp(seg2.numcortes, 0, 2);
                 if (n1 == 0 && n2 == 0)
                     continue;
+                leido = FALSO;
                 s_inserta_cortes(O, i, seg1, n1);
                 s_inserta_cortes(I, j, seg2, n2);
                 if (n1 > 0 && n2 > 0) {
@@ -1039,6 +1327,212 @@ struct Enlaces {   // the live vertices of a copy, in their order
     std::vector<char> vivo;
     size_t vivos = 0;
     std::vector<std::vector<uint32_t>> pares;   // the table entries on each vertex, in order
+};
+
+// The live vertices of a copy, located against as s_situacion locates
+// against them, while needles are merged: the copy loses vertices one at a
+// time, and reading all of it again for every vertex to locate would cost a
+// pass over hundreds of thousands of points each time.  The sides, each
+// named by its two ends, are listed in vertical strips, a side in every
+// strip that its x range widened by the margin meets; a point is tested
+// against the live sides of its strip, which hold every side that can reach
+// its vertical line.  A removal ends two sides, which stay listed and are
+// passed over (they are marked dead), and makes the side that
+// joins the neighbours, listed then apart from those of the start, which
+// are kept in the order of their lowest y, so that the sides wholly above
+// the point are not read.  The crossings below a point are summed
+// and any boundary side answers at once, so the order of the sides does not
+// matter.  The extents are kept as the removals go and read again when an
+// extreme vertex goes; of the signed area only the sign is used, so it is
+// kept as a running sum and read again in the copy's order whenever it
+// comes near 0 against the size of its terms.
+class SituacionViva {
+public:
+    SituacionViva(const std::vector<Pt> &v, const Enlaces &L) : v_(v), L_(L)
+    {
+        const size_t n = v.size();
+        if (n < 3)
+            return;
+        for (const Pt &q : v)
+            if (!std::isfinite(q.x) || !std::isfinite(q.y))
+                return;
+        uint32_t primero = 0;
+        while (primero < n && !L.vivo[primero])
+            primero++;
+        if (primero == n)
+            return;
+        valido_ = CIERTO;
+        extremos(primero);
+        double extension = 0.0;
+        size_t num_lados = 0;
+        for (uint32_t k = 0; k < n; k++) {
+            if (!L.vivo[k])
+                continue;
+            const Pt &P = v[L.ant[k]], &Q = v[k];
+            area_ += termino(P, Q);
+            magnitud_ += std::fabs(termino(P, Q));
+            if (!degenerado(P, Q)) {
+                extension += std::fabs(P.x - Q.x) + 2.0 * MARGEN_SITUACION;
+                num_lados++;
+            }
+        }
+        x0_ = xmin_ - 2.0 * MARGEN_SITUACION;
+        const double ancho = (xmax_ - xmin_) + 4.0 * MARGEN_SITUACION;
+        // As many strips as make the sides listed in one strip about as
+        // many as those that cross one vertical line.
+        const double por_linea = ancho > 0.0 ? extension / ancho : 1.0;
+        num_ = (int)std::clamp(std::isfinite(por_linea) && por_linea > 1.0 ? num_lados / por_linea
+                                                                           : (double)num_lados,
+                               1.0, 65536.0);
+        paso_ = ancho / num_;
+        if (!(paso_ > 0.0) || !std::isfinite(paso_)) {
+            num_ = 1;
+            paso_ = 1.0;
+        }
+        franjas_.resize((size_t)num_);
+        nuevos_.resize((size_t)num_);
+        lado_hasta_.assign(n, UINT32_MAX);
+        for (uint32_t k = 0; k < n; k++)
+            if (L.vivo[k])
+                lado_hasta_[k] = lista(L.ant[k], k, franjas_);
+        for (std::vector<Lado> &f : franjas_)
+            std::sort(f.begin(), f.end(), [](const Lado &a, const Lado &b) { return a.y0() < b.y0(); });
+    }
+
+    // FALSO for a copy with a coordinate that is no finite number: locate
+    // with s_situacion then.
+    BOOL valido() const { return valido_; }
+
+    // Vertex w is about to be unlinked.
+    void quita(uint32_t w)
+    {
+        if (!valido_)
+            return;
+        const uint32_t a = L_.ant[w], b = L_.sig[w];
+        if (a == w || b == w || a == b)
+            return;
+        const Pt &P = v_[a], &Q = v_[w], &R = v_[b];
+        area_ -= termino(P, Q) + termino(Q, R);
+        area_ += termino(P, R);
+        magnitud_ += std::fabs(termino(P, Q)) + std::fabs(termino(Q, R)) + std::fabs(termino(P, R));
+        if (Q.x == xmin_ || Q.x == xmax_ || Q.y == ymin_ || Q.y == ymax_)
+            sucio_ = CIERTO;
+        vivo_[lado_hasta_[w]] = 0;
+        vivo_[lado_hasta_[b]] = 0;
+        lado_hasta_[b] = lista(a, b, nuevos_);
+    }
+
+    // s_situacion over the n live vertices from primero on.
+    int situacion(size_t n, uint32_t primero, double x, double y)
+    {
+        if (n < 3)
+            return PUNTO_EXTERIOR;
+        if (sucio_) {
+            extremos(primero);
+            sucio_ = FALSO;
+        }
+        if (x < xmin_ - TOL_POSICION || x > xmax_ + TOL_POSICION || y < ymin_ - TOL_POSICION ||
+            y > ymax_ + TOL_POSICION)
+            return PUNTO_EXTERIOR;
+        if (!(std::fabs(area_) > 1e-6 * magnitud_)) {
+            area_ = 0.0;
+            magnitud_ = 0.0;
+            Pt P = v_[L_.ant[primero]];
+            for (uint32_t k = primero, i = 0; i < n; i++, k = L_.sig[k]) {
+                const Pt &Q = v_[k];
+                area_ += termino(P, Q);
+                magnitud_ += std::fabs(termino(P, Q));
+                P = Q;
+            }
+        }
+        int numcortes_abajo = 0;
+        const size_t c = (size_t)columna(x);
+        // The sides listed first are in the order of their lowest y: past
+        // the first that lies wholly above the point, all do.
+        for (const Lado &l : franjas_[c]) {
+            if (l.y0() - MARGEN_SITUACION > y)
+                break;
+            if (cruza(l, x, y, &numcortes_abajo))
+                return LC_PUNTO_FRONTERA;
+        }
+        for (const Lado &l : nuevos_[c])
+            if (!(l.y0() - MARGEN_SITUACION > y) && cruza(l, x, y, &numcortes_abajo))
+                return LC_PUNTO_FRONTERA;
+        return lc_situacion_por_cortes(numcortes_abajo, area_);
+    }
+
+private:
+    struct Lado {
+        Pt P, Q;
+        uint32_t id;   // its place in vivo_
+        double y0() const { return std::min(P.y, Q.y); }
+    };
+
+    // CIERTO when live side l puts (x, y) on the boundary; else it adds its
+    // crossing below the point, if any.  A side that keeps clear of the
+    // vertical line, or is no longer a side, adds nothing.
+    BOOL cruza(const Lado &l, double x, double y, int *numcortes_abajo) const
+    {
+        const Pt &P = l.P, &Q = l.Q;
+        if (std::min(P.x, Q.x) - MARGEN_SITUACION > x || std::max(P.x, Q.x) + MARGEN_SITUACION < x)
+            return FALSO;
+        if (!vivo_[l.id])
+            return FALSO;
+        return lc_cruce_vertical_lado(x, y, ymin_, ymax_, P.x, P.y, Q.x, Q.y, numcortes_abajo);
+    }
+
+    static BOOL degenerado(const Pt &P, const Pt &Q)
+    {
+        return (BOOL)(std::fabs(P.x - Q.x) < TOL_POSICION && std::fabs(P.y - Q.y) < TOL_POSICION);
+    }
+    static double termino(const Pt &P, const Pt &Q)
+    {
+        return degenerado(P, Q) ? 0.0 : (P.x - Q.x) * (P.y + Q.y);
+    }
+    void extremos(uint32_t primero)
+    {
+        xmin_ = xmax_ = v_[primero].x;
+        ymin_ = ymax_ = v_[primero].y;
+        for (uint32_t k = 0; k < v_.size(); k++)
+            if (L_.vivo[k]) {
+                xmin_ = std::min(xmin_, v_[k].x);
+                xmax_ = std::max(xmax_, v_[k].x);
+                ymin_ = std::min(ymin_, v_[k].y);
+                ymax_ = std::max(ymax_, v_[k].y);
+            }
+    }
+    int columna(double x) const
+    {
+        const double c = std::floor((x - x0_) / paso_);
+        return (int)std::clamp(std::isnan(c) ? 0.0 : c, 0.0, (double)(num_ - 1));
+    }
+    // Lists the side from p to q and answers its place in vivo_.
+    uint32_t lista(uint32_t p, uint32_t q, std::vector<std::vector<Lado>> &franjas)
+    {
+        const uint32_t id = (uint32_t)vivo_.size();
+        vivo_.push_back(1);
+        const Pt &P = v_[p], &Q = v_[q];
+        if (degenerado(P, Q))
+            return id;
+        const Lado l = {P, Q, id};
+        const int c0 = columna(std::min(P.x, Q.x) - MARGEN_SITUACION);
+        const int c1 = columna(std::max(P.x, Q.x) + MARGEN_SITUACION);
+        for (int c = c0; c <= c1; c++)
+            franjas[(size_t)c].push_back(l);
+        return id;
+    }
+
+    const std::vector<Pt> &v_;
+    const Enlaces &L_;
+    double xmin_ = 0.0, xmax_ = 0.0, ymin_ = 0.0, ymax_ = 0.0;
+    BOOL valido_ = FALSO, sucio_ = FALSO;
+    double area_ = 0.0, magnitud_ = 0.0;
+    double x0_ = 0.0, paso_ = 1.0;
+    int num_ = 1;
+    std::vector<std::vector<Lado>> franjas_;   // the sides at the start, by strip
+    std::vector<std::vector<Lado>> nuevos_;    // the sides made since, by strip
+    std::vector<char> vivo_;                   // whether each side listed is a side still
+    std::vector<uint32_t> lado_hasta_;         // the side that ends at each vertex
 };
 
 }   // namespace
@@ -1179,12 +1673,27 @@ static void s_limpia_picos_de(Tablas &T, int lado_a)
         par_vivo[r] = 0;
         tocados.push_back(A.c[r]);
     };
+    // B's live outline to locate against, made once B has been read whole
+    // a few times.
+    std::unique_ptr<SituacionViva> situacion_b;
+    int lecturas_b = 0;
     const auto quita_vertice = [&](Enlaces &E, uint32_t v) {
         for (uint32_t r : E.pares[v])
             if (par_vivo[r])
                 quita_par(r);
+        if (&E == &LB && situacion_b)
+            situacion_b->quita(v);
         s_desenlaza(E, v);
     };
+    // A's vertices in x order, to find those equal to a point; made when
+    // first needed, and only where every coordinate of A is an ordinary
+    // number (their comparison then needs no check).
+    std::vector<uint32_t> a_por_x;
+    const auto normal = [](const Pt &q) {
+        return std::isfinite(q.x) && std::isfinite(q.y) && std::fabs(q.x) < DBL_MAX && std::fabs(q.y) < DBL_MAX;
+    };
+    const BOOL a_normal = (BOOL)std::all_of(A.p.begin(), A.p.end(), normal);
+    int pasadas_a = 0;   // the needles whose tip was a boundary point; after a few, a_por_x pays
 
     int vueltas = 0;
     while (LA.vivos >= 4 && LB.vivos >= 5) {
@@ -1223,12 +1732,30 @@ static void s_limpia_picos_de(Tablas &T, int lado_a)
                 }
                 quita_par(r);
             }
-        if (codigo_punta == POLIG_FRONTERA)
+        if (codigo_punta == POLIG_FRONTERA && a_normal && normal(punta) && ++pasadas_a > 4) {
+            if (a_por_x.empty()) {
+                a_por_x.resize(na0);
+                for (uint32_t k = 0; k < na0; k++)
+                    a_por_x[k] = k;
+                std::sort(a_por_x.begin(), a_por_x.end(),
+                          [&A](uint32_t u, uint32_t w) { return A.p[u].x < A.p[w].x; });
+            }
+            const size_t desde = revisar.size();
+            auto it = std::lower_bound(a_por_x.begin(), a_por_x.end(), punta.x - 2.0 * DEFMATH_TOLERANCIA,
+                                       [&A](uint32_t k, double x) { return A.p[k].x < x; });
+            for (; it != a_por_x.end() && A.p[*it].x <= punta.x + 2.0 * DEFMATH_TOLERANCIA; ++it)
+                if (LA.vivo[*it] && A.t[*it] == POLIG_FRONTERA && pcp_iguales(A.p[*it], punta))
+                    revisar.push_back(*it);
+            std::sort(revisar.begin() + (long)desde, revisar.end());
+            for (size_t r = desde; r < revisar.size(); r++)
+                A.t[revisar[r]] = POLIG_REVISAR;
+        } else if (codigo_punta == POLIG_FRONTERA) {
             for (uint32_t ia = 0; ia < na0; ia++)
                 if (LA.vivo[ia] && A.t[ia] == POLIG_FRONTERA && pcp_iguales(A.p[ia], punta)) {
                     A.t[ia] = POLIG_REVISAR;
                     revisar.push_back(ia);
                 }
+        }
         {
             auto it = std::lower_bound(sueltos_a.begin(), sueltos_a.end(),
                                        punta.x - DEFMATH_TOLERANCIA,
@@ -1263,8 +1790,13 @@ static void s_limpia_picos_de(Tablas &T, int lado_a)
             if (LA.vivo[ia] && A.t[ia] == POLIG_REVISAR) {
                 while (!LB.vivo[primero_b])
                     primero_b++;
-                const int sit = s_situacion(B.p, LB.vivos, primero_b,
-                                                [&LB](uint32_t k) { return LB.sig[k]; }, A.p[ia].x, A.p[ia].y);
+                // After a few reads of all of B, its index pays.
+                if (!situacion_b && ++lecturas_b > 16)
+                    situacion_b = std::make_unique<SituacionViva>(B.p, LB);
+                const int sit = situacion_b && situacion_b->valido()
+                                    ? situacion_b->situacion(LB.vivos, primero_b, A.p[ia].x, A.p[ia].y)
+                                    : s_situacion(B.p, LB.vivos, primero_b,
+                                                  [&LB](uint32_t k) { return LB.sig[k]; }, A.p[ia].x, A.p[ia].y);
                 A.t[ia] = sit == PUNTO_EXTERIOR ? POLIG_FUERA : POLIG_DENTRO;
             }
         revisar.clear();
@@ -1324,6 +1856,174 @@ static void s_marca_saltos(Copia &A, const Copia &B)
     }
 }
 
+namespace {
+
+// The nearest vertex and edge of a polygon that does not change, for many
+// points: what s_distancia finds by reading every vertex and edge, found
+// among those near the point.  A grid of square cells covers the polygon;
+// each vertex is listed in its cell and each edge in every cell it passes
+// through.  The cells are read in rings round the point's cell; a vertex or
+// an edge not met by ring r lies at least r cells from the point, so the
+// search ends once the nearest found is nearer than that (by a cell more,
+// against rounding).  Equal distances go to the lowest index, as the first
+// one met in order would.  The polygon must outlive the record.
+class IndiceDistancia {
+public:
+    explicit IndiceDistancia(const std::vector<Pt> &v) : v_(v)
+    {
+        const size_t n = v.size();
+        if (n < 2 || n >= UINT32_MAX)
+            return;
+        for (const Pt &q : v)
+            if (!(std::fabs(q.x) < 1e100) || !(std::fabs(q.y) < 1e100))
+                return;
+        x0_ = x1_ = v[0].x;
+        y0_ = y1_ = v[0].y;
+        for (const Pt &q : v) {
+            x0_ = std::min(x0_, q.x);
+            x1_ = std::max(x1_, q.x);
+            y0_ = std::min(y0_, q.y);
+            y1_ = std::max(y1_, q.y);
+        }
+        const double ancho = std::max(x1_ - x0_, y1_ - y0_);
+        if (!(ancho > 0.0))
+            return;
+        const double por_lado = std::clamp(std::ceil(std::sqrt((double)n)), 1.0, 2048.0);
+        lado_celda_ = ancho / por_lado;
+        columnas_ = (int)std::floor((x1_ - x0_) / lado_celda_) + 1;
+        filas_ = (int)std::floor((y1_ - y0_) / lado_celda_) + 1;
+        std::vector<std::pair<uint32_t, uint32_t>> en_celda;   // (cell, vertex)
+        for (uint32_t k = 0; k < n; k++)
+            en_celda.push_back({celda(columna(v[k].x), fila(v[k].y)), k});
+        reparte(en_celda, inicio_v_, vertices_);
+        en_celda.clear();
+        for (uint32_t k = 0; k < n; k++) {
+            const Pt &a = v[k], &b = v[pcp_sig(k, n)];
+            if (pcp_iguales(a, b))
+                continue;
+            // Column by column, the rows that the edge's stretch over the
+            // column reaches, widened a little against rounding.
+            const int c0 = columna(std::min(a.x, b.x)), c1 = columna(std::max(a.x, b.x));
+            const double holgura = lado_celda_ * 1e-6;
+            for (int c = c0; c <= c1; c++) {
+                double ya, yb;
+                if (c0 == c1 || a.x == b.x) {
+                    ya = a.y;
+                    yb = b.y;
+                } else {
+                    const double xa = std::max(std::min(a.x, b.x), x0_ + c * lado_celda_ - holgura);
+                    const double xb = std::min(std::max(a.x, b.x), x0_ + (c + 1) * lado_celda_ + holgura);
+                    const double pendiente = (b.y - a.y) / (b.x - a.x);
+                    const double bajo = std::min(a.y, b.y), alto = std::max(a.y, b.y);
+                    ya = std::clamp(a.y + (xa - a.x) * pendiente, bajo, alto);
+                    yb = std::clamp(a.y + (xb - a.x) * pendiente, bajo, alto);
+                }
+                const int f0 = fila(std::min(ya, yb) - holgura), f1 = fila(std::max(ya, yb) + holgura);
+                for (int f = f0; f <= f1; f++)
+                    en_celda.push_back({celda(c, f), k});
+            }
+        }
+        reparte(en_celda, inicio_l_, lados_);
+        valido_ = CIERTO;
+    }
+
+    BOOL valido() const { return valido_; }
+
+    // s_distancia(v, q, ...) for a point q whose coordinates are ordinary numbers.
+    double distancia(const Pt &q, uint32_t *vertice, uint32_t *lado, Pt *pie, double *dist_vertice) const
+    {
+        const size_t n = v_.size();
+        double dv = HUGE_VAL, de = HUGE_VAL;
+        uint32_t iv = UINT32_MAX, ie = UINT32_MAX;
+        Pt pe = q;
+        const int cq = columna(q.x), fq = fila(q.y);
+        const int max_anillo = std::max(columnas_, filas_) + 1;
+        for (int r = 0; r <= max_anillo; r++) {
+            for (int f = fq - r; f <= fq + r; f++) {
+                if (f < 0 || f >= filas_)
+                    continue;
+                const BOOL borde = (BOOL)(f == fq - r || f == fq + r);
+                for (int c = cq - r; c <= cq + r; c += borde ? 1 : 2 * r) {
+                    if (c >= 0 && c < columnas_) {
+                        const uint32_t cel = celda(c, f);
+                        for (uint32_t e = inicio_v_[cel]; e < inicio_v_[cel + 1]; e++) {
+                            const uint32_t k = vertices_[e];
+                            const double d = mt_distancia(q.x, q.y, v_[k].x, v_[k].y);
+                            if (d < dv || (d == dv && k < iv)) {
+                                dv = d;
+                                iv = k;
+                            }
+                        }
+                        for (uint32_t e = inicio_l_[cel]; e < inicio_l_[cel + 1]; e++) {
+                            const uint32_t k = lados_[e];
+                            if (k > ie && de == 0.0)
+                                continue;
+                            const Pt &a = v_[k], &b = v_[pcp_sig(k, n)];
+                            double xp, yp;
+                            const double di = mt_distancia_punto_segmento(q.x, q.y, a.x, a.y, b.x, b.y, &xp, &yp);
+                            if (di < de || (di == de && k < ie)) {
+                                de = di;
+                                ie = k;
+                                pe = {xp, yp};
+                            }
+                        }
+                    }
+                    if (r == 0)
+                        break;
+                }
+            }
+            const double alcance = (r - 1) * lado_celda_;
+            if (dv < alcance && de < alcance)
+                break;
+        }
+        if (vertice != NULL)
+            *vertice = iv == UINT32_MAX ? 0 : iv;
+        if (lado != NULL)
+            *lado = ie;
+        if (pie != NULL)
+            *pie = pe;
+        if (dist_vertice != NULL)
+            *dist_vertice = dv;
+        const double d = std::min(dv, de);
+        return d <= DEFMATH_TOLERANCIA ? 0.0 : d;
+    }
+
+private:
+    int columna(double x) const
+    {
+        const double c = std::floor((x - x0_) / lado_celda_);
+        return (int)std::clamp(std::isnan(c) ? 0.0 : c, 0.0, (double)(columnas_ - 1));
+    }
+    int fila(double y) const
+    {
+        const double f = std::floor((y - y0_) / lado_celda_);
+        return (int)std::clamp(std::isnan(f) ? 0.0 : f, 0.0, (double)(filas_ - 1));
+    }
+    uint32_t celda(int c, int f) const { return (uint32_t)f * (uint32_t)columnas_ + (uint32_t)c; }
+    // The entries (cell, index) as the lists of the cells, each in index order.
+    void reparte(std::vector<std::pair<uint32_t, uint32_t>> &entradas, std::vector<uint32_t> &inicio,
+                 std::vector<uint32_t> &lista) const
+    {
+        inicio.assign((size_t)columnas_ * (size_t)filas_ + 1, 0);
+        for (const auto &e : entradas)
+            inicio[e.first + 1]++;
+        for (size_t c = 1; c < inicio.size(); c++)
+            inicio[c] += inicio[c - 1];
+        lista.resize(entradas.size());
+        std::vector<uint32_t> lleno(inicio.begin(), inicio.end() - 1);
+        for (const auto &e : entradas)
+            lista[lleno[e.first]++] = e.second;
+    }
+
+    const std::vector<Pt> &v_;
+    BOOL valido_ = FALSO;
+    double x0_ = 0.0, x1_ = 0.0, y0_ = 0.0, y1_ = 0.0, lado_celda_ = 1.0;
+    int columnas_ = 1, filas_ = 1;
+    std::vector<uint32_t> inicio_v_, vertices_, inicio_l_, lados_;
+};
+
+}   // namespace
+
 // Every boundary mark of copy lado gets an equal boundary vertex in the other
 // copy: moved onto its nearest vertex, or inserted into the nearest edge and
 // paired; a mark far from the other outline was wrong and is outside.
@@ -1335,12 +2035,37 @@ static void s_empareja_bordes(Tablas &T, int lado)
         return;
     // The boundary points of B by strips of x twice the tolerance wide: an
     // equal point lies in its own strip or a neighbouring one.  B only gains
-    // boundary points below, and they join the strips as they come.
+    // boundary points below, and they join the strips as they come.  Where
+    // B is large and every coordinate is an ordinary number, each strip is
+    // kept in y order and only its stretch within twice the tolerance of the
+    // point is read (a coordinate that is not has a check of its own in the
+    // comparison, and its strip is read whole).
+    const auto normal = [](const Pt &q) {
+        return std::isfinite(q.x) && std::isfinite(q.y) && std::fabs(q.x) < DBL_MAX && std::fabs(q.y) < DBL_MAX;
+    };
+    const BOOL normales = (BOOL)(std::all_of(A.p.begin(), A.p.end(), normal) &&
+                                 std::all_of(B.p.begin(), B.p.end(), normal));
+    const BOOL por_celdas = (BOOL)(normales && B.p.size() >= 4096);   // small strips are read whole
     std::unordered_map<int64_t, std::vector<Pt>> bordes_b;
     const auto franja = [](double x) { return (int64_t)std::floor(x / (2.0 * DEFMATH_TOLERANCIA)); };
+    const auto por_y = [](const Pt &u, const Pt &w) { return u.y < w.y; };
+    const auto anyade = [&](const Pt &r) {
+        std::vector<Pt> &lista = bordes_b[franja(r.x)];
+        if (por_celdas)
+            lista.insert(std::upper_bound(lista.begin(), lista.end(), r, por_y), r);
+        else
+            lista.push_back(r);
+    };
     for (size_t r = 0; r < B.p.size(); r++)
         if (s_es_borde(B.t[r]))
             bordes_b[franja(B.p[r].x)].push_back(B.p[r]);
+    if (por_celdas)
+        for (auto &f : bordes_b)
+            std::stable_sort(f.second.begin(), f.second.end(), por_y);
+    // B's vertices and edges by place, to find the nearest to a point; made
+    // once B has been read whole a few times, and again after B changes.
+    std::unique_ptr<IndiceDistancia> indice_b;
+    int lecturas = 0;
     for (uint32_t q = 0; q < A.p.size(); q++) {
         if (!s_es_borde(A.t[q]))
             continue;
@@ -1348,19 +2073,37 @@ static void s_empareja_bordes(Tablas &T, int lado)
         const int64_t f = franja(A.p[q].x);
         for (int64_t g = f - 1; g <= f + 1 && !emparejado; g++) {
             const auto it = bordes_b.find(g);
-            if (it != bordes_b.end())
-                for (const Pt &r : it->second)
-                    if (pcp_iguales(A.p[q], r)) {
-                        emparejado = CIERTO;
-                        break;
-                    }
+            if (it == bordes_b.end())
+                continue;
+            auto r = it->second.begin();
+            if (por_celdas)
+                r = std::lower_bound(it->second.begin(), it->second.end(),
+                                     Pt{A.p[q].x, A.p[q].y - 2.0 * DEFMATH_TOLERANCIA}, por_y);
+            for (; r != it->second.end(); ++r) {
+                if (por_celdas && r->y > A.p[q].y + 2.0 * DEFMATH_TOLERANCIA)
+                    break;
+                if (pcp_iguales(A.p[q], *r)) {
+                    emparejado = CIERTO;
+                    break;
+                }
+            }
         }
         if (emparejado)
             continue;
         uint32_t vertice, lado_b;
         Pt pie;
         double dv;
-        const double d = s_distancia(B.p, A.p[q], &vertice, &lado_b, &pie, &dv);
+        double d;
+        if (normales && indice_b)
+            d = indice_b->distancia(A.p[q], &vertice, &lado_b, &pie, &dv);
+        else
+            d = s_distancia(B.p, A.p[q], &vertice, &lado_b, &pie, &dv);
+        // After a few reads of all of B, its index pays.
+        if (normales && !indice_b && ++lecturas >= 16) {
+            indice_b = std::make_unique<IndiceDistancia>(B.p);
+            if (!indice_b->valido())
+                indice_b.reset();
+        }
         if (d >= DISTANCIA_FRONTERA || lado_b == UINT32_MAX) {
             A.t[q] = POLIG_FUERA;
             continue;
@@ -1369,14 +2112,16 @@ static void s_empareja_bordes(Tablas &T, int lado)
         if (pcp_iguales(pie, B.p[lado_b]) || pcp_iguales(pie, B.p[pcp_sig(lado_b, nb)]) ||
             dv <= d + DEFMATH_TOLERANCIA) {
             if (!s_es_borde(B.t[vertice]))
-                bordes_b[franja(B.p[vertice].x)].push_back(B.p[vertice]);
+                anyade(B.p[vertice]);
             B.t[vertice] = POLIG_FRONTERA;
             A.p[q] = B.p[vertice];
             continue;
         }
         const uint32_t pos = lado_b + 1;
         s_inserta(B, pos, A.p[q], POLIG_CORTE);
-        bordes_b[franja(A.p[q].x)].push_back(A.p[q]);
+        indice_b.reset();   // B's vertices moved
+        lecturas = 0;
+        anyade(A.p[q]);
         if (s_busca(A, q) < 0) {
             if (lado == 0)
                 s_anyade_par(T, q, pos);

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -91,8 +92,9 @@ Tablas cortes(const Puntos &obj, const Puntos &inter, BOOL estricto,
 }
 
 // What every caller of the tables relies on.
+// (con_orden: the copies hold the original vertices; a needle's tip may go.)
 void comprueba_invariantes(const Tablas &t, const Puntos &obj, const Puntos &inter,
-                           const std::string &nombre)
+                           const std::string &nombre, bool con_orden = true)
 {
     ASSERT_FALSE(t.nulas) << nombre;
     ASSERT_EQ(t.corte[0].size(), t.corte[1].size()) << nombre;
@@ -109,6 +111,8 @@ void comprueba_invariantes(const Tablas &t, const Puntos &obj, const Puntos &int
         // The original vertices appear in the copy in their order.
         size_t j = 0;
         for (const Pt &q : *orig[l]) {
+            if (!con_orden)
+                break;
             while (j < t.punto[l].size() && !iguales(t.punto[l][j], q))
                 j++;
             EXPECT_LT(j, t.punto[l].size()) << nombre << ": vertex lost";
@@ -278,6 +282,115 @@ TEST_F(Cortes, ComprobacionTrasCadaEncuentro)
     EXPECT_EQ(t.relacion, POLIG_SE_CORTAN);
     comprueba_invariantes(t, PEINE, otro, "combs");
     EXPECT_FALSE(t.corte[0].empty());
+}
+
+// n vertices at equal angle steps about (xc, yc), each at a radius drawn
+// between 0.3 and 1: two of them 1.2 apart cross hundreds of times.
+Puntos estrella_de_pinchos(int n, double xc, double yc, unsigned semilla)
+{
+    std::mt19937 gen(semilla);
+    std::uniform_real_distribution<double> radio(0.3, 1.0);
+    Puntos p;
+    for (int i = 0; i < n; i++) {
+        const double ang = 2.0 * M_PI * i / n, r = radio(gen);
+        p.push_back({xc + r * std::cos(ang), yc + r * std::sin(ang)});
+    }
+    return p;
+}
+
+double orientacion(const Pt &a, const Pt &b, const Pt &c)
+{
+    return (b.first - a.first) * (c.second - a.second) - (b.second - a.second) * (c.first - a.first);
+}
+
+// Every proper crossing of the two outlines, edge by edge.
+std::vector<Pt> cruces_directos(const Puntos &a, const Puntos &b)
+{
+    std::vector<Pt> r;
+    for (size_t i = 0; i < a.size(); i++)
+        for (size_t j = 0; j < b.size(); j++) {
+            const Pt &p = a[i], &q = a[(i + 1) % a.size()], &u = b[j], &v = b[(j + 1) % b.size()];
+            const double o1 = orientacion(p, q, u), o2 = orientacion(p, q, v);
+            const double o3 = orientacion(u, v, p), o4 = orientacion(u, v, q);
+            if ((o1 > 0) == (o2 > 0) || (o3 > 0) == (o4 > 0))
+                continue;
+            const double t = o3 / (o3 - o4);
+            r.push_back({p.first + t * (q.first - p.first), p.second + t * (q.second - p.second)});
+        }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// Inside by the crossings of a ray upwards, for points well away from the outline.
+bool dentro(const Puntos &pol, const Pt &q)
+{
+    bool d = false;
+    for (size_t i = 0, j = pol.size() - 1; i < pol.size(); j = i++) {
+        const Pt &a = pol[i], &b = pol[j];
+        if ((a.first > q.first) != (b.first > q.first) &&
+            q.second < a.second + (q.first - a.first) * (b.second - a.second) / (b.first - a.first))
+            d = !d;
+    }
+    return d;
+}
+
+double distancia_al_contorno(const Puntos &pol, const Pt &q)
+{
+    double d = HUGE_VAL;
+    for (size_t i = 0; i < pol.size(); i++) {
+        const Pt &a = pol[i], &b = pol[(i + 1) % pol.size()];
+        const double dx = b.first - a.first, dy = b.second - a.second;
+        const double t = std::clamp(((q.first - a.first) * dx + (q.second - a.second) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        d = std::min(d, std::hypot(q.first - a.first - t * dx, q.second - a.second - t * dy));
+    }
+    return d;
+}
+
+TEST_F(Cortes, EstrellasDePinchosContraUnCalculoDirecto)
+{
+    // Hundreds of points go into the copies of two spiky stars, most of them
+    // onto edges already cut.  Every crossing is paired once, on its point
+    // (crossings closer than the tolerance are one meeting, and one at a
+    // hair from a vertex is met there), and every vertex of a copy that is
+    // not a meeting point is coded by where it lies in the other polygon.
+    for (const unsigned semilla : {5u, 11u, 23u}) {
+        const Puntos a = estrella_de_pinchos(300, 0.0, 0.0, semilla);
+        const Puntos b = estrella_de_pinchos(300, 1.2, 0.0, semilla + 1);
+        const std::vector<Pt> cruces = cruces_directos(a, b);
+        ASSERT_GT(cruces.size(), 100u);
+        const auto cerca = [](const Pt &p, const Pt &q) {
+            return std::abs(p.first - q.first) < 1e-4 && std::abs(p.second - q.second) < 1e-4;
+        };
+        size_t encuentros = 0;   // the crossings, those within 1e-4 of an earlier one not counted
+        for (size_t k = 0; k < cruces.size(); k++)
+            if (std::none_of(cruces.begin(), cruces.begin() + (long)k, [&](const Pt &o) { return cerca(o, cruces[k]); }))
+                encuentros++;
+        for (int orden = 0; orden < 2; orden++) {
+            const std::string nombre = "seed " + std::to_string(semilla) + (orden ? " (b, a)" : " (a, b)");
+            const Puntos &obj = orden ? b : a, &inter = orden ? a : b;
+            const Tablas t = cortes(obj, inter, CIERTO);
+            EXPECT_EQ(t.relacion, POLIG_SE_CORTAN) << nombre;
+            comprueba_invariantes(t, obj, inter, nombre, false);
+            const std::vector<Pt> pares = t.pares();
+            EXPECT_GE(pares.size(), encuentros) << nombre;
+            EXPECT_LE(pares.size(), cruces.size()) << nombre;
+            for (const Pt &c : cruces)
+                EXPECT_TRUE(std::any_of(pares.begin(), pares.end(), [&](const Pt &q) { return cerca(q, c); }))
+                    << nombre << ": crossing (" << c.first << ", " << c.second << ")";
+            for (const Pt &q : pares)
+                EXPECT_TRUE(std::any_of(cruces.begin(), cruces.end(), [&](const Pt &c) { return cerca(q, c); }))
+                    << nombre << ": pair (" << q.first << ", " << q.second << ")";
+            for (int lado = 0; lado < 2; lado++) {
+                const Puntos &otro = lado == 0 ? inter : obj;
+                for (size_t k = 0; k < t.punto[lado].size(); k++) {
+                    const Pt &q = t.punto[lado][k];
+                    if (t.tipo[lado][k] == 'c' || distancia_al_contorno(otro, q) < 1e-4)
+                        continue;
+                    EXPECT_EQ(t.tipo[lado][k], dentro(otro, q) ? 'i' : 'p') << nombre << ": vertex " << k;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Cortes, SalidaOcupadaSeInforma)
