@@ -8,8 +8,8 @@
 //   - intersection of two spiky stars (radii drawn between 0.3 and 1) whose
 //     centres lie 1.2 apart, so that the long spikes of one run across many
 //     of the other: the crossings grow as the square of the vertices and the
-//     intersection is hundreds of small pieces; 100, 300, 1,000 and 3,000
-//     vertices;
+//     intersection is hundreds of small pieces; 100, 300, 1,000, 3,000 and
+//     10,000 vertices (the last a single run of most of a minute);
 //   - intersection of two wavy bands of width 0.5 along x, one on a sine and
 //     the other on the sine turned upside down, which cross each other every
 //     two units: a few crossings and a small piece every two units, the
@@ -246,43 +246,12 @@ void BM_une(benchmark::State &state)
 
 BENCHMARK(BM_interseca)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_clipper)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_interseca_pinchos)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_interseca_pinchos_clipper)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_pinchos)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_pinchos_clipper)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_bandas)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_bandas_clipper)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_une)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
 
-// The growth report, and the time of each intersection beside Clipper's.
-class Informe : public crec_informe_t {
-public:
-    Informe() : crec_informe_t("time per operation against vertices of each polygon") {}
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.complexity_n > 0)
-                tiempos_[r.run_name.function_name][r.complexity_n] = r.GetAdjustedRealTime();
-        crec_informe_t::ReportRuns(runs);
-    }
-    void imprime_razones() const
-    {
-        for (const char *nombre : {"BM_interseca", "BM_interseca_pinchos", "BM_interseca_bandas"}) {
-            const auto propio = tiempos_.find(nombre);
-            const auto ref = tiempos_.find(std::string(nombre) + "_clipper");
-            if (propio == tiempos_.end() || ref == tiempos_.end())
-                continue;
-            std::printf("\n%s beside Clipper (same polygons, same run):\n", nombre);
-            for (const auto &[n, t] : propio->second) {
-                const auto r = ref->second.find(n);
-                if (r != ref->second.end() && r->second > 0.0)
-                    std::printf("  %6lld vertices: %12.1f us, Clipper %10.1f us, ratio %6.2f\n",
-                                (long long)n, t, r->second, t / r->second);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, std::map<int64_t, double>> tiempos_;   // microseconds
-};
 
 }   // namespace
 
@@ -291,7 +260,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    Informe informe;
+    crec_razones_t informe("time per operation against vertices of each polygon",
+                           {"BM_interseca", "BM_interseca_pinchos", "BM_interseca_bandas"},
+                           "_clipper", "Clipper");
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.imprime_ajuste();
     informe.imprime_razones();

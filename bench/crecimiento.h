@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -56,6 +57,49 @@ public:
 private:
     const char *que_;
     std::map<std::string, std::vector<std::pair<double, double>>> medidas_;   // n, microseconds
+};
+
+// The growth report, and the time of each of our benchmarks set beside the
+// reference library's twin of the same sizes: the twin is named as ours plus
+// `sufijo` ("_clipper"), and `referencia` names the library in the report.
+class crec_razones_t : public crec_informe_t {
+public:
+    crec_razones_t(const char *que, std::vector<std::string> nombres, const char *sufijo,
+                   const char *referencia)
+        : crec_informe_t(que), nombres_(std::move(nombres)), sufijo_(sufijo), referencia_(referencia)
+    {
+    }
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.complexity_n > 0)
+                tiempos_[r.run_name.function_name][r.complexity_n] = r.GetAdjustedRealTime();
+        crec_informe_t::ReportRuns(runs);
+    }
+
+    void imprime_razones() const
+    {
+        for (const std::string &nombre : nombres_) {
+            const auto propio = tiempos_.find(nombre);
+            const auto ref = tiempos_.find(nombre + sufijo_);
+            if (propio == tiempos_.end() || ref == tiempos_.end())
+                continue;
+            std::printf("\n%s beside %s (same polygons, same run):\n", nombre.c_str(), referencia_);
+            for (const auto &[n, t] : propio->second) {
+                const auto r = ref->second.find(n);
+                if (r != ref->second.end() && r->second > 0.0)
+                    std::printf("  %6lld vertices: %12.1f us, %s %10.1f us, ratio %6.2f\n", (long long)n, t,
+                                referencia_, r->second, t / r->second);
+            }
+        }
+    }
+
+private:
+    std::vector<std::string> nombres_;
+    const char *sufijo_;
+    const char *referencia_;
+    std::map<std::string, std::map<int64_t, double>> tiempos_;   // microseconds
 };
 
 // Runs the program's benchmarks and prints their growth; `que` says what the

@@ -202,37 +202,6 @@ void BM_triangula_peine_earcut(benchmark::State &state) { triangula_earcut(state
 void BM_triangula_aleatorio_earcut(benchmark::State &state) { triangula_earcut(state, aleatorio); }
 #endif
 
-// The growth report, and our time of each shape beside earcut's.
-class Informe : public crec_informe_t {
-public:
-    Informe() : crec_informe_t("time per triangulation against vertices") {}
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.complexity_n > 0)
-                tiempos_[r.run_name.function_name][r.complexity_n] = r.GetAdjustedRealTime();
-        crec_informe_t::ReportRuns(runs);
-    }
-    void imprime_razones() const
-    {
-        for (const char *nombre : {"BM_triangula_estrella", "BM_triangula_peine", "BM_triangula_aleatorio"}) {
-            const auto propio = tiempos_.find(nombre);
-            const auto ref = tiempos_.find(std::string(nombre) + "_earcut");
-            if (propio == tiempos_.end() || ref == tiempos_.end())
-                continue;
-            std::printf("\n%s beside earcut (same polygons, same run):\n", nombre);
-            for (const auto &[n, t] : propio->second) {
-                const auto r = ref->second.find(n);
-                if (r != ref->second.end() && r->second > 0.0)
-                    std::printf("  %6lld vertices: %12.1f us, earcut %10.1f us, ratio %6.2f\n",
-                                (long long)n, t, r->second, t / r->second);
-            }
-        }
-    }
-
-private:
-    std::map<std::string, std::map<int64_t, double>> tiempos_;   // microseconds
-};
 
 }   // namespace
 
@@ -253,7 +222,9 @@ int main(int argc, char **argv)
             ->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
     }
 #endif
-    Informe informe;
+    crec_razones_t informe("time per triangulation against vertices",
+                           {"BM_triangula_estrella", "BM_triangula_peine", "BM_triangula_aleatorio"},
+                           "_earcut", "earcut");
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.imprime_ajuste();
     informe.imprime_razones();
