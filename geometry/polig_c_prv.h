@@ -145,8 +145,11 @@ inline BOOL pcp_lados_lejos(const pcp_pt_t &a, const pcp_pt_t &b, const pcp_pt_t
 // point, so it adds no crossing and cannot put the point on the boundary;
 // the sum of half crossings does not depend on the order of the sides, nor
 // does a point on the boundary of one of them, so the answers are
-// lc_posicion_punto's.  The polygon must outlive
-// the record and not change while it is used.
+// lc_posicion_punto's.  A side that runs across the point's vertical line
+// clear of a margin, its crossing clearly above or below the point, is
+// counted from its slope without the intersection, which would give the
+// same.  The polygon must outlive the record and not change while it is
+// used.
 #define PCP_TOL_POSICION 1e-6       // the point test's on-boundary distance (velkcont)
 #define PCP_MARGEN_SITUACION 1e-5   // a side this far from the vertical line cannot reach it
 class pcp_localizador_t {
@@ -169,6 +172,12 @@ public:
             if (!(std::fabs(P.x - Q.x) < PCP_TOL_POSICION && std::fabs(P.y - Q.y) < PCP_TOL_POSICION))
                 area_ += (P.x - Q.x) * (P.y + Q.y);
         }
+        // Far wider than the rounding of a cut with the vertical line; the
+        // quick answer is taken only where all coordinates are ordinary.
+        const double extension = std::max(xmax_ - xmin_, ymax_ - ymin_);
+        margen_ = 1e-4 + 1e-7 * (extension + std::fabs(xmin_) + std::fabs(ymin_));
+        if (!(extension < 1e6 && std::fabs(xmin_) < 1e6 && std::fabs(ymin_) < 1e6))
+            margen_ = HUGE_VAL;
         x0_ = xmin_ - 2.0 * PCP_MARGEN_SITUACION;
         const double ancho = (xmax_ - xmin_) + 4.0 * PCP_MARGEN_SITUACION;
         num_ = (int)std::clamp((double)n_, 1.0, 65536.0);
@@ -228,6 +237,20 @@ public:
             if (std::min(P.x, Q.x) - PCP_MARGEN_SITUACION > x || std::max(P.x, Q.x) + PCP_MARGEN_SITUACION < x ||
                 std::min(P.y, Q.y) - PCP_MARGEN_SITUACION > y)
                 continue;
+            // A side that runs across the vertical line clear of the margin
+            // cuts it once, between its ends: where that cut lies clearly
+            // above the point it adds nothing, clearly below it a whole
+            // crossing.  The intersection would say just that, its cut lying
+            // well within the margin of this one.
+            if (std::min(P.x, Q.x) < x - margen_ && std::max(P.x, Q.x) > x + margen_) {
+                const double yc = P.y + (x - P.x) * ((Q.y - P.y) / (Q.x - P.x));
+                if (yc > y + margen_)
+                    continue;
+                if (yc < y - margen_) {
+                    numcortes_abajo += P.x < x ? 2 : -2;
+                    continue;
+                }
+            }
             if (lc_cruce_vertical_lado(x, y, ymin_, ymax_, P.x, P.y, Q.x, Q.y, &numcortes_abajo))
                 return LC_PUNTO_FRONTERA;
         }
@@ -244,6 +267,7 @@ private:
     size_t n_;
     double xmin_ = 0.0, xmax_ = 0.0, ymin_ = 0.0, ymax_ = 0.0, area_ = 0.0;
     double x0_ = 0.0, paso_ = 1.0;
+    double margen_ = HUGE_VAL;       // a cut this far from the point is clearly above or below it
     int num_ = 1;
     std::vector<uint32_t> inicio_;   // first entry of each strip, and the end
     std::vector<uint32_t> lados_;    // side indices, strip after strip

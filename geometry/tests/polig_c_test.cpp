@@ -22,6 +22,7 @@
 #include "defmath.h"
 #include "plat_caja.h"
 #include "polig_c.h"
+#include "polig_c_prv.h"
 #include "prueba_informes.h"
 
 namespace {
@@ -702,3 +703,57 @@ TEST_F(PoligC, TriangulaUnPoligonoGrandeHastaElFinal)
 }
 
 }   // namespace
+
+// ---------------------------------------------------------------------------
+// Many points against one polygon
+
+TEST_F(PoligC, LocalizadorComoLaPosicionDeUnPunto)
+{
+    // The strip record must answer as the plain crossing count for every
+    // point: far off, on vertices and edges, and a hair to either side of
+    // an edge, where a side's crossing with the vertical line comes close
+    // to the point; on a spiky star, where that line meets hundreds of
+    // sides, also far from the origin and at a small scale.
+    struct Caso { const char *nombre; double xc, yc, escala; };
+    const Caso casos[] = {{"origen", 0.0, 0.0, 1.0},
+                          {"lejos", 12345.6, -7654.3, 1.0},
+                          {"grande", 0.0, 0.0, 500.0},
+                          {"fino", 3.0, 1.0, 0.01}};
+    for (const Caso &k : casos) {
+        std::mt19937 gen(11);
+        std::uniform_real_distribution<double> radio(0.3, 1.0);
+        pcp_vertices_t v;
+        const int n = 300;
+        for (int i = 0; i < n; i++) {
+            const double ang = 2.0 * M_PI * i / n, r = radio(gen) * k.escala;
+            v.push_back({k.xc + r * std::cos(ang), k.yc + r * std::sin(ang)});
+        }
+        const pcp_localizador_t loc(v);
+        std::vector<pcp_pt_t> puntos;
+        std::uniform_real_distribution<double> caja(-1.1, 1.1);
+        for (int i = 0; i < 1500; i++)
+            puntos.push_back({k.xc + caja(gen) * k.escala, k.yc + caja(gen) * k.escala});
+        for (int i = 0; i < n; i++) {
+            const pcp_pt_t &P = v[(size_t)i], &Q = v[(size_t)(i + 1) % n];
+            puntos.push_back(P);
+            const double dx = Q.x - P.x, dy = Q.y - P.y, l = std::hypot(dx, dy);
+            for (const double t : {0.5, 0.93})
+                for (const double d : {0.0, 5e-7, -5e-7, 1e-4, -1e-4, 3e-4, -3e-4}) {
+                    const double h = d * k.escala;
+                    puntos.push_back({P.x + t * dx - h * dy / l, P.y + t * dy + h * dx / l});
+                }
+        }
+        int frontera = 0, dentro = 0, fuera = 0;
+        for (const pcp_pt_t &q : puntos) {
+            const int esperada = lc_posicion_punto(q.x, q.y, &v, (int32_t)v.size(), FALSO, pcp_get_vertice);
+            ASSERT_EQ(loc.situacion(q.x, q.y), esperada) << k.nombre << " " << q.x << " " << q.y;
+            frontera += esperada == LC_PUNTO_FRONTERA;
+            dentro += esperada == LC_PUNTO_DENTRO;
+            fuera += esperada != LC_PUNTO_FRONTERA && esperada != LC_PUNTO_DENTRO;
+        }
+        // The table reaches all three answers.
+        EXPECT_GT(frontera, 0) << k.nombre;
+        EXPECT_GT(dentro, 0) << k.nombre;
+        EXPECT_GT(fuera, 0) << k.nombre;
+    }
+}
