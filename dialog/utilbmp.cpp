@@ -6,6 +6,7 @@
 #include "bucledlg.h"
 #include "dlginfo.h"
 #include "dlgrect.h"
+#include "herram.h"
 #include "plat_pantalla.h"
 #include "veassert.h"
 #include "velkstr.h"
@@ -43,6 +44,30 @@ void bmc_AjustaItem(qitem it, const mmn_t *m)
 static void mueve_ventana(qitem it)
 {
     if (it->hWControl != NULL) dlg_MueveVentanaItem(it);
+}
+
+void bmc_AjustaItemConMarco(qitem it, int16_t grosor)
+{
+    const mmn_t *m = bmc_ImagenDeItem(it);
+    if (m == NULL) return;
+    bmc_AjustaItem(it, m);
+    rect16_t &r = it->ritem;
+    r.left = static_cast<int16_t>(r.left - grosor);
+    r.top = static_cast<int16_t>(r.top - grosor);
+    r.right = static_cast<int16_t>(r.right + grosor);
+    r.bottom = static_cast<int16_t>(r.bottom + grosor);
+    mueve_ventana(it);
+}
+
+void bmc_DibujaImagenEnMarco(qitem it, int16_t grosor, BOOL hundido)
+{
+    const mmn_t *m = bmc_ImagenDeItem(it);
+    if (it == NULL || m == NULL) return;
+    if (m->hbmp != NULL)
+        bmc_Dibuja(m, static_cast<int16_t>(it->ritem.left + 1 + grosor),
+                   static_cast<int16_t>(it->ritem.top + 1 + grosor));
+    rect16_t r = it->ritem;
+    h_DibujaMarco3D(&r, hundido ? H_MARCO_HUNDIDO : H_MARCO_RESALTADO, grosor);
 }
 
 BOOL h_AsignaImagen(qitem it, const char *fichMMN, dlg_func_item_t func)

@@ -34,6 +34,11 @@ BOOL h_AsignaImagen(qitem qitem, const char *fichMMN, dlg_func_item_t func);
 void bmc_ImagenItem(qdlog qdlog, qitem qitem, int16_t n);   // shows level n
 void bmc_AjustaItem(qitem qitem, const mmn_t *lpmmn);       // the record only
 mmn_t *bmc_ImagenDeItem(qitem qitem);                       // NULL when the item holds none
+// Image buttons in a 3D frame of `grosor` pixels: the item is its image
+// grown by the frame on every side (its window follows), and the image is
+// drawn inside the frame, the frame sunken when `hundido`.
+void bmc_AjustaItemConMarco(qitem qitem, int16_t grosor);
+void bmc_DibujaImagenEnMarco(qitem qitem, int16_t grosor, BOOL hundido);
 void bmc_LiberaImagenItem(qitem qitem);
 int16_t h_ClicImagen(qdlog qdlog, qitem qitem, qevt qevt);
 

@@ -468,29 +468,9 @@ static void muestra_campos_detalle(qdlog q)
 // frame on every side.
 static void dibuja_boton_tipo(qdlog, qitem it)
 {
-    const mmn_t *m = bmc_ImagenDeItem(it);
-    if (it == NULL || m == NULL) return;
-    if (m->hbmp != NULL)
-        bmc_Dibuja(m, static_cast<int16_t>(it->ritem.left + 1 + DGCSM_GROSOR_MARCO),
-                   static_cast<int16_t>(it->ritem.top + 1 + DGCSM_GROSOR_MARCO));
+    if (it == NULL) return;
     const int16_t t = static_cast<int16_t>(it->id - DEF_TIPO0);
-    const BOOL marcado = t == s_def.tipo && disponible(t);
-    rect16_t r = it->ritem;
-    h_DibujaMarco3D(&r, marcado ? H_MARCO_HUNDIDO : H_MARCO_RESALTADO, DGCSM_GROSOR_MARCO);
-}
-
-// The item fitted to its image and grown by the frame.
-static void ajusta_con_marco(qitem it)
-{
-    const mmn_t *m = bmc_ImagenDeItem(it);
-    if (m == NULL) return;
-    bmc_AjustaItem(it, m);
-    rect16_t &r = it->ritem;
-    r.left = static_cast<int16_t>(r.left - DGCSM_GROSOR_MARCO);
-    r.top = static_cast<int16_t>(r.top - DGCSM_GROSOR_MARCO);
-    r.right = static_cast<int16_t>(r.right + DGCSM_GROSOR_MARCO);
-    r.bottom = static_cast<int16_t>(r.bottom + DGCSM_GROSOR_MARCO);
-    if (it->hWControl != NULL) dlg_MueveVentanaItem(it);
+    bmc_DibujaImagenEnMarco(it, DGCSM_GROSOR_MARCO, t == s_def.tipo && disponible(t));
 }
 
 // The kind buttons become image buttons of the annotation menu's images.
@@ -501,7 +481,7 @@ static void pon_botones_tipo(qdlog q, dlg_func_item_t f)
         if (it == NULL || it->tipo != _UserItem) continue;
         h_BotonImagen(q, it, DGCSM_MMN_ANOTACIONES, f, 0);
         it->datos = reinterpret_cast<void *>(dibuja_boton_tipo);
-        ajusta_con_marco(it);
+        bmc_AjustaItemConMarco(it, DGCSM_GROSOR_MARCO);
     }
 }
 
@@ -515,7 +495,7 @@ static void muestra_botones_tipo(qdlog q)
         const BOOL d = disponible(t);
         if (bmc_ImagenDeItem(it) != NULL) {
             bmc_ImagenItem(q, it, static_cast<int16_t>(d ? t : t + DGCSM_IMAGEN_DESHABILITADA));
-            ajusta_con_marco(it);
+            bmc_AjustaItemConMarco(it, DGCSM_GROSOR_MARCO);
         }
         dlg_HabilitaItem(it, d);
         dlg_MarcaItem(it, d && t == s_def.tipo);

@@ -24,25 +24,7 @@ void dlgeje_PonFuncionDialogo(dlg_func_t func) { s_funcPrueba = func; }
 // item is the image grown by the frame on every side.
 static void dibuja_boton(qdlog, qitem it)
 {
-    const mmn_t *m = bmc_ImagenDeItem(it);
-    if (it == NULL || m == NULL) return;
-    if (m->hbmp != NULL)
-        bmc_Dibuja(m, static_cast<int16_t>(it->ritem.left + 1 + DLGEJE_GROSOR_MARCO),
-                   static_cast<int16_t>(it->ritem.top + 1 + DLGEJE_GROSOR_MARCO));
-    rect16_t r = it->ritem;
-    h_DibujaMarco3D(&r, it->id == s_eje ? H_MARCO_HUNDIDO : H_MARCO_RESALTADO, DLGEJE_GROSOR_MARCO);
-}
-
-static void ajusta_con_marco(qitem it)
-{
-    const mmn_t *m = bmc_ImagenDeItem(it);
-    if (m == NULL) return;
-    bmc_AjustaItem(it, m);
-    rect16_t &r = it->ritem;
-    r.left = static_cast<int16_t>(r.left - DLGEJE_GROSOR_MARCO);
-    r.top = static_cast<int16_t>(r.top - DLGEJE_GROSOR_MARCO);
-    r.right = static_cast<int16_t>(r.right + DLGEJE_GROSOR_MARCO);
-    r.bottom = static_cast<int16_t>(r.bottom + DLGEJE_GROSOR_MARCO);
+    if (it != NULL) bmc_DibujaImagenEnMarco(it, DLGEJE_GROSOR_MARCO, it->id == s_eje);
 }
 
 static int16_t pulsa(qdlog q, qitem it, qevt e)
@@ -72,7 +54,7 @@ int16_t dlgeje_EligeEje(int16_t *eje)
         h_BotonImagen(q, it, DLGEJE_MMN, pulsa, 0);
         if (bmc_ImagenDeItem(it) != NULL) bmc_ImagenItem(q, it, i);
         it->datos = reinterpret_cast<void *>(dibuja_boton);
-        ajusta_con_marco(it);
+        bmc_AjustaItemConMarco(it, DLGEJE_GROSOR_MARCO);
     }
     dlg_CentraDlog(q, NULL);
     int16_t x = 0, y = 0;
