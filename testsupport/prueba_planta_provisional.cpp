@@ -28,3 +28,11 @@ void carp_libera(void *c) { mem_free(c); }
 void carl_libera(void *c) { mem_free(c); }
 void cars_libera(void *c) { mem_free(c); }
 int def_nivel_prueba(void) { return 0; }
+carga_puntual_t *car_crea(void *elemento, double valor, int8_t hipotesis)
+{
+    carga_puntual_t *c = (carga_puntual_t *)mem_calloc(1, sizeof(carga_puntual_t));
+    c->elemento = elemento;
+    c->valor = valor;
+    c->hipotesis = hipotesis;
+    return c;
+}
