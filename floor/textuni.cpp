@@ -208,7 +208,8 @@ void tu_cierra(void)
             if (s_tuTipo[nText] != TU_CONSERVADO)
                 continue;
             ASERTO_TEXTO(s_tuCopia[nText], "s_tuDir[nText]");
-            cad_libera(s_tuCopia[nText]);
+            if (s_tuCopia[nText] != NULL)
+                cad_libera(s_tuCopia[nText]);
         }
     }
     mem_free(s_tuDir);
