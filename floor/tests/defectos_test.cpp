@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cargas.h"
+#include "obrafich.h"
 #include "progvar.h"
 #include "prueba_informes.h"
 #include "velkconf.h"
@@ -341,6 +342,26 @@ TEST_F(Defectos, PorcentajeDeNormaEInternacional)
     EXPECT_EQ(def_indice_idioma(), in.idioma - 1);
     EXPECT_STREQ(def_texto_unidad(2), "Tm/m\xFD");
     progEje = 0;
+}
+
+// The job name from the last-job file: the full name, and its 30-character
+// field cut to fit.
+TEST_F(Defectos, UltimaObraConLimites)
+{
+    const std::string nombre(40, 'N');
+    obra_graba_ultima_obra(("\\OBRAS\\" + nombre + ".OBR").c_str(), CIERTO, FALSO);
+    def_lee_ultima_obra();
+    ASSERT_NE(def_nombre_obra(), nullptr);
+    EXPECT_EQ(std::string(def_nombre_obra()), nombre);
+    EXPECT_EQ(std::string(def_nombre_obra_30()), nombre.substr(0, 30));
+    EXPECT_NE(def_ruta_inicio(), nullptr);
+    obra_graba_ultima_obra("\\OBRAS\\CASA.OBR", CIERTO, FALSO);
+    def_lee_ultima_obra();
+    EXPECT_STREQ(def_nombre_obra_30(), "CASA");
+    obra_graba_ultima_obra(NULL, CIERTO, FALSO);
+    def_lee_ultima_obra();
+    EXPECT_EQ(def_nombre_obra(), nullptr);
+    EXPECT_STREQ(def_nombre_obra_30(), "");
 }
 
 }  // namespace
