@@ -29,6 +29,8 @@
 //     design asserts and writes past the arrays);
 //   - file positions and kept copies are held apart (the design kept the
 //     copy's pointer in the 32-bit position slot, which cuts a 64-bit one);
+//   - text numbers 1..slots can all be read (the design's check stopped one
+//     short of the last slot it let the file declare);
 //   - long lines, texts and parameters are read whole and cut to their
 //     buffers; only a real line end (CR LF, LF, Ctrl-Z) is dropped, never a
 //     text's last character, and an empty read indexes nothing before the
@@ -51,8 +53,9 @@ struct progreso_t;
 #define IDI_MAX_RUTA 64                                    // room for any name idi_ builds
 
 // --- the text file ---
-// Opens and indexes the text file of base nombre in language idioma (1 SP,
-// 2 FR, ...) for the current program mode; closes the file open before.
+// Opens and indexes the text file of base nombre in the language of index
+// idioma (0 SP, 1 FR, ..., as idi_sufijo) for the current program mode;
+// closes the file open before.
 void tu_carga(const char *nombre, int idioma);
 void tu_abre(const char *nombre, int idioma);
 // Text n: "" for a text not declared (with the warning "Falta texto %d").
