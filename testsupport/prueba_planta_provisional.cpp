@@ -3,8 +3,6 @@
 #define MODULO_FUENTE "prueba_planta_provisional (PRUEBAS)"
 
 #include "bigpilar.h"
-#include "cargas.h"
-#include "defectos.h"
 #include "pantuni.h"
 #include "velkspy.h"
 
@@ -21,18 +19,3 @@ BOOL bp_es_de_pantalla(const bigpilar_t *bp) { return bp->pilarOpantalla == 1; }
 void paun_libera(pantalla_uni_t *p, BOOL) { mem_free(p); }
 pantalla_uni_t *paun_pantalla_de_viga(const struct viga_t *, const lista_t *, int32_t *) { return NULL; }
 pantalla_uni_t *paun_pantalla_de_pilar(const struct bigpilar_t *, struct planta_uni_t *, int32_t *) { return NULL; }
-void *carp_copia(void *c) { return c; }
-void *carl_copia(void *c) { return c; }
-void *cars_copia(void *c) { return c; }
-void carp_libera(void *c) { mem_free(c); }
-void carl_libera(void *c) { mem_free(c); }
-void cars_libera(void *c) { mem_free(c); }
-int def_nivel_prueba(void) { return 0; }
-carga_puntual_t *car_crea(void *elemento, double valor, int8_t hipotesis)
-{
-    carga_puntual_t *c = (carga_puntual_t *)mem_calloc(1, sizeof(carga_puntual_t));
-    c->elemento = elemento;
-    c->valor = valor;
-    c->hipotesis = hipotesis;
-    return c;
-}

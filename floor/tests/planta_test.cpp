@@ -2,6 +2,7 @@
 // it, its accessors and the queries over the whole floor.
 #include <gtest/gtest.h>
 
+#include "cargas.h"
 #include "desrot.h"
 #include "murobra.h"
 #include "obranom.h"
@@ -198,6 +199,21 @@ TEST_F(Planta, BaseDeRotulosMarcaLasAlineacionesAutomaticasSoloAlCambiar)
         EXPECT_FALSE(fija->renombrar);
         INVARIANTES_PLANTA(pl);
     }
+}
+
+TEST_F(Planta, CopiaCargasDaCargasPropias)
+{
+    planta_uni_t *org = planta();
+    planta_uni_t *dst = planta();
+    l_insertar_cola(car_crea(p_crea(1, 2), 3.0, 1), org->cargasp);
+    l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(1, 0), 2.0, 1), org->cargasl);
+    pl_copia_cargas(dst, org);
+    ASSERT_EQ(l_longitud(dst->cargasp), 1);
+    ASSERT_EQ(l_longitud(dst->cargasl), 1);
+    EXPECT_EQ(l_longitud(dst->cargass), 0);
+    EXPECT_NE(l_cabeza(dst->cargasp), l_cabeza(org->cargasp));
+    EXPECT_DOUBLE_EQ(car_valor((carga_puntual_t *)l_cabeza(dst->cargasp)), 3.0);
+    INVARIANTES_PLANTA(dst);
 }
 
 TEST_F(Planta, DesplazamientosDeRotulosPasanAlaObra)
