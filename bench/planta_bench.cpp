@@ -40,9 +40,10 @@ planta_uni_t *construye(obra_t *obra, std::vector<bigpilar_t *> &pilares)
         l_insertar_cola(bp, pl->pilares);
         pilares.push_back(bp);
     }
-    // The inner supports: each shared by two beams.
+    // The inner supports: each shared by two beams, inner place h and
+    // h + huecos / 2 of the beams in order.
     const int huecos = NUM_VIGAS_DE_3 * 2 + (NUM_VIGAS - NUM_VIGAS_DE_3);
-    std::vector<apoyo_t *> interiores((size_t)(huecos + 1) / 2);
+    std::vector<apoyo_t *> interiores((size_t)huecos / 2);
     for (size_t k = 0; k < interiores.size(); k++)
         interiores[k] = ap_crea(APO_VIGA, p_crea(0.7 * (double)k, 0.3 * (double)k), NULL);
     std::vector<panyo_t *> panyos;
@@ -65,7 +66,7 @@ planta_uni_t *construye(obra_t *obra, std::vector<bigpilar_t *> &pilares)
         std::vector<apoyo_t *> ext;
         bigpilar_t *c0 = pilares[(size_t)(2 * b) % NUM_PILARES], *c1 = pilares[(size_t)(2 * b + 1) % NUM_PILARES];
         ext.push_back(ap_crea(APO_PILAR, p_crea(c0->centro.x, c0->centro.y), c0));
-        for (int k = 1; k < n; k++) ext.push_back(interiores[(size_t)(hueco++) / 2]);
+        for (int k = 1; k < n; k++) ext.push_back(interiores[(size_t)(hueco++) % interiores.size()]);
         ext.push_back(ap_crea(APO_PILAR, p_crea(c1->centro.x, c1->centro.y), c1));
         for (int k = 0; k < n; k++, ntrozo++) {
             panyo_t *p1 = panyos[(size_t)ntrozo % NUM_PANYOS], *p2 = panyos[(size_t)(ntrozo + 1) % NUM_PANYOS];
@@ -142,6 +143,5 @@ int main()
     printf("  free (pl_borra)            %8.2f ms\n", ms(f, h));
     printf("  build and free             %8.2f ms  (aim 100 ms)\n", ms(a, b) + ms(f, h));
     printf("  counts %s\n", bien ? "as built" : "WRONG");
-    obra_libera(&vdefObra);
     return bien ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include "planta.h"
 
+#include <cstdio>
 #include <cstring>
 #include <unordered_set>
 #include <vector>
@@ -64,7 +65,7 @@ planta_uni_t *pl_crea(lista_t *pilares, lista_t *vigas, lista_t *panyos, const c
     strcpy(pl->textoTramada, "A");
     pl->pantallas = l_crear();
     ASERTO(strlen(vdefRefBase) < 4);
-    strncpy(pl->refBaseBrochal, vdefRefBase, sizeof pl->refBaseBrochal - 1);
+    snprintf(pl->refBaseBrochal, sizeof pl->refBaseBrochal, "%.3s", vdefRefBase);
     pl->cosmetica = cosmetica_crea();
     pl->refuerzosArmForjado = arr_CrearPunteros();
     pl->array_lineas_igualacion = arr_CrearPunteros();

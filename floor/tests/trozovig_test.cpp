@@ -330,3 +330,25 @@ TEST_F(Trozo, ApoyoTrasQuitarUnTrozo)
         prueba_union = prueba_union_t{};
     }
 }
+
+// Every accessor given no record reports it and answers nothing.
+TEST_F(Trozo, AccesoresConRegistroNulo)
+{
+    auto cajas = prueba_informes([] {
+        EXPECT_EQ(trv_origen(NULL), nullptr);
+        EXPECT_EQ(trv_viga(NULL), nullptr);
+        EXPECT_EQ(trv_panyos(NULL, NULL, NULL), 0);
+        EXPECT_FALSE(trv_sustituye_apoyo(NULL, NULL, NULL));
+        EXPECT_EQ(ap_tipo(NULL), 0);
+        EXPECT_EQ(ap_trozos(NULL), nullptr);
+        EXPECT_EQ(ap_referencia(NULL), nullptr);
+        EXPECT_FALSE(ap_igual_apoyo(NULL, NULL));
+        EXPECT_EQ(vi_num_trozos_viga(NULL), 0);
+        EXPECT_EQ(vi_ancho(NULL), 0.0);
+        vi_libera(NULL);
+        ap_libera(NULL);
+    }, 40);
+    EXPECT_GE(cajas.size(), 12u);
+    EXPECT_THAT(cajas[0], Informe("trv"));
+    EXPECT_THAT(cajas[4], Informe("ap"));
+}
