@@ -513,6 +513,36 @@ static BOOL lee_hasta_cero(ent_t *e)
 
 // --- tables ---
 
+// An LTYPE entry, its groups read: stored while fewer than 40 are.
+static BOOL dxf_lee_tipo_linea(const ent_t *e)
+{
+    int n = e->g73 < e->nel ? e->g73 : e->nel;
+    if (n < 0) n = 0;
+    if (s.ntipos >= MAXTIPOS) return CIERTO;   // read and dropped
+    dxf_copia(s.tipos[s.ntipos].nombre, e->nombre, MAXCADENA);
+    if (!dxf_patron_linea(n, e->el, e->g40, &s.tipos[s.ntipos].patron)) {
+        dxf_aviso("#1349#");   // an element no pattern can hold
+        return FALSO;
+    }
+    s.ntipos++;
+    return CIERTO;
+}
+
+// A LAYER entry, its groups read: the layer joins the store with its colour
+// and the pattern of its line type.
+static BOOL dxf_lee_capa_tabla(const ent_t *e)
+{
+    if (e->nombre[0] == '\0') {
+        dxf_aviso("#1347#");
+        return FALSO;
+    }
+    int32_t color = e->h62 ? e->g62 : 1;
+    if (color == 7) color = 0;
+    color %= 16;
+    uint16_t p = dxf_patron_de_tipo(e->con_tipo ? e->tipo : "STANDARD");
+    return dxf_nueva_capa(e->nombre, p, (int16_t)color) >= 0;
+}
+
 static BOOL dxf_lee_tablas(void)
 {
     char v[MAXCADENA];
@@ -539,28 +569,8 @@ static BOOL dxf_lee_tablas(void)
                 if (layer) dxf_aviso("#1347#");
                 return FALSO;
             }
-            if (ltype) {
-                int n = e.g73 < e.nel ? e.g73 : e.nel;
-                if (n < 0) n = 0;
-                if (s.ntipos < MAXTIPOS) {
-                    dxf_copia(s.tipos[s.ntipos].nombre, e.nombre, MAXCADENA);
-                    if (!dxf_patron_linea(n, e.el, e.g40, &s.tipos[s.ntipos].patron)) {
-                        dxf_aviso("#1349#");   // an element no pattern can hold
-                        return FALSO;
-                    }
-                    s.ntipos++;
-                }
-            } else if (layer) {
-                if (e.nombre[0] == '\0') {
-                    dxf_aviso("#1347#");
-                    return FALSO;
-                }
-                int32_t color = e.h62 ? e.g62 : 1;
-                if (color == 7) color = 0;
-                color %= 16;
-                uint16_t p = dxf_patron_de_tipo(e.con_tipo ? e.tipo : "STANDARD");
-                if (dxf_nueva_capa(e.nombre, p, (int16_t)color) < 0) return FALSO;
-            }
+            if (ltype && !dxf_lee_tipo_linea(&e)) return FALSO;
+            if (layer && !dxf_lee_capa_tabla(&e)) return FALSO;
         }
         if (!lee_hasta_cero(NULL)) return FALSO;   // ENDTAB's own groups
     }
@@ -763,6 +773,47 @@ BOOL dxf_inserta_bloque(const char *nombre, double x, double y, double escx, dou
     return expande(nb, matriz_insercion(x, y, escx, escy, angulo, s.bloques[nb].bx, s.bloques[nb].by));
 }
 
+// One block definition, its BLOCK group pending: the header's groups, the
+// entities up to ENDBLK into the block file, and ENDBLK's own groups.
+static BOOL dxf_lee_bloque(void)
+{
+    ent_t e;
+    ent_inicia(&e);
+    if (!lee_hasta_cero(&e)) return FALSO;
+    if (s.nbloques >= s.capbloques) {
+        int32_t cap = s.capbloques == 0 ? 50 : s.capbloques + 20;
+        dxf_bloque_t *n = (dxf_bloque_t *)mint_realloc(s.bloques, (size_t)cap * sizeof(dxf_bloque_t));
+        if (n == NULL) {
+            dxf_aviso("#1368#");
+            return FALSO;
+        }
+        s.bloques = n;
+        s.capbloques = cap;
+    }
+    if (dxf_busca_capa(e.capa) < 0) return FALSO;
+    if (s.fbloques == NULL && (s.fbloques = abre_temporal()) == NULL) return FALSO;
+    fseek(s.fbloques, 0, SEEK_END);
+    dxf_bloque_t *b = &s.bloques[s.nbloques++];
+    memset(b, 0, sizeof *b);
+    dxf_copia(b->nombre, e.nombre, MAXCADENA);
+    b->bx = e.x[0];
+    b->by = e.y[0];
+    b->inicio = (int32_t)ftell(s.fbloques);
+    s.en_bloque = CIERTO;
+    while (strcmp(s.entidad, "ENDBLK") != 0) {
+        if (strcmp(s.entidad, "BLOCK") == 0 || strcmp(s.entidad, "ENDSEC") == 0 ||
+            strcmp(s.entidad, "EOF") == 0 || !dxf_lee_entidad()) {
+            s.en_bloque = FALSO;
+            return FALSO;
+        }
+    }
+    s.en_bloque = FALSO;
+    fflush(s.fbloques);
+    fseek(s.fbloques, 0, SEEK_END);
+    s.bloques[s.nbloques - 1].fin = (int32_t)ftell(s.fbloques);
+    return lee_hasta_cero(NULL);   // ENDBLK's own groups
+}
+
 static BOOL dxf_lee_bloques(void)
 {
     char v[MAXCADENA];
@@ -774,41 +825,7 @@ static BOOL dxf_lee_bloques(void)
             dxf_aviso("#1351#");
             return FALSO;
         }
-        ent_t e;
-        ent_inicia(&e);
-        if (!lee_hasta_cero(&e)) return FALSO;
-        if (s.nbloques >= s.capbloques) {
-            int32_t cap = s.capbloques == 0 ? 50 : s.capbloques + 20;
-            dxf_bloque_t *n = (dxf_bloque_t *)mint_realloc(s.bloques, (size_t)cap * sizeof(dxf_bloque_t));
-            if (n == NULL) {
-                dxf_aviso("#1368#");
-                return FALSO;
-            }
-            s.bloques = n;
-            s.capbloques = cap;
-        }
-        if (dxf_busca_capa(e.capa) < 0) return FALSO;
-        if (s.fbloques == NULL && (s.fbloques = abre_temporal()) == NULL) return FALSO;
-        fseek(s.fbloques, 0, SEEK_END);
-        dxf_bloque_t *b = &s.bloques[s.nbloques++];
-        memset(b, 0, sizeof *b);
-        dxf_copia(b->nombre, e.nombre, MAXCADENA);
-        b->bx = e.x[0];
-        b->by = e.y[0];
-        b->inicio = (int32_t)ftell(s.fbloques);
-        s.en_bloque = CIERTO;
-        while (strcmp(s.entidad, "ENDBLK") != 0) {
-            if (strcmp(s.entidad, "BLOCK") == 0 || strcmp(s.entidad, "ENDSEC") == 0 ||
-                strcmp(s.entidad, "EOF") == 0 || !dxf_lee_entidad()) {
-                s.en_bloque = FALSO;
-                return FALSO;
-            }
-        }
-        s.en_bloque = FALSO;
-        fflush(s.fbloques);
-        fseek(s.fbloques, 0, SEEK_END);
-        s.bloques[s.nbloques - 1].fin = (int32_t)ftell(s.fbloques);
-        if (!lee_hasta_cero(NULL)) return FALSO;   // ENDBLK's own groups
+        if (!dxf_lee_bloque()) return FALSO;
     }
 }
 
