@@ -1134,6 +1134,7 @@ static BOOL convierte(FILE *dxf, BOOL *hay)
 
 BOOL dxf_a_plantilla(struct progreso_t *progreso, const char *ruta, FILE *juego)
 {
+    ASERTO_TEXTO(ruta != NULL, "nombre");
     if (ruta == NULL || juego == NULL) return FALSO;
     char sistema[4096];
     vdir_ruta_sistema(ruta, sistema, sizeof sistema);
