@@ -11,8 +11,19 @@
 #   by one with CTest.  Test executables are built after the suite's
 #   catalogs (velk_tests_tras_catalogos, called once at the end of the top
 #   CMakeLists.txt), since the test drive starts with a copy of them.  The
-#   same call adds the test that runs every test program with the settings
-#   of a user's shell and checks that the user's drive stays untouched.
+#   same call adds the test that runs every test program, and every program
+#   test, with the settings of a user's shell and checks that the user's
+#   drive stays untouched.
+# velk_prueba_programa(NAME name GUION script [ENTORNO NAME=VALUE...]
+#                      [PASA regex] [FALLA regex] [TIEMPO seconds])
+#   A test that runs one of the suite's programs: the shell script (generator
+#   expressions allowed) runs through velk_prueba_programa
+#   (testsupport/prueba_programa.cpp) on a copy of the build's drive of its
+#   own, its working folder, with every setting of the user's shell cleared
+#   and the ENTORNO pairs set (commands go on lines of their own: a ';' would
+#   split the argument).  PASA and FALLA are CTest's pass and fail
+#   expressions on its output.  The sealing test runs these tests again with
+#   a user's settings, from a test file of their own.
 
 function(velk_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
@@ -49,6 +60,50 @@ function(velk_tests name)
   endforeach()
 endfunction()
 
+function(velk_prueba_programa)
+  if(NOT VELK_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "NAME;GUION;PASA;FALLA;TIEMPO" "ENTORNO" ${ARGN})
+  if(NOT ARG_TIEMPO)
+    set(ARG_TIEMPO 120)
+  endif()
+  set(_guion ${PROJECT_BINARY_DIR}/pruebas_programas/${ARG_NAME}.sh)
+  file(GENERATE OUTPUT ${_guion} CONTENT "${ARG_GUION}\n")
+  add_test(NAME ${ARG_NAME}
+           COMMAND velk_prueba_programa ${PROJECT_BINARY_DIR}/unidad ${_guion} ${ARG_ENTORNO})
+  set_tests_properties(${ARG_NAME} PROPERTIES LABELS programa TIMEOUT ${ARG_TIEMPO})
+  if(DEFINED ARG_PASA)
+    set_tests_properties(${ARG_NAME} PROPERTIES PASS_REGULAR_EXPRESSION "${ARG_PASA}")
+  endif()
+  if(DEFINED ARG_FALLA)
+    set_tests_properties(${ARG_NAME} PROPERTIES FAIL_REGULAR_EXPRESSION "${ARG_FALLA}")
+  endif()
+  # The same test for the sealing test's own test file.
+  set(_linea "add_test(${ARG_NAME} \"$<TARGET_FILE:velk_prueba_programa>\" \"${PROJECT_BINARY_DIR}/unidad\" \"${_guion}\"")
+  foreach(_e ${ARG_ENTORNO})
+    string(APPEND _linea " \"${_e}\"")
+  endforeach()
+  string(APPEND _linea ")\nset_tests_properties(${ARG_NAME} PROPERTIES TIMEOUT ${ARG_TIEMPO}")
+  foreach(_p PASA FALLA)
+    if(DEFINED ARG_${_p})
+      string(REPLACE "\\" "\\\\" _x "${ARG_${_p}}")
+      string(REPLACE "\"" "\\\"" _x "${_x}")
+      string(REPLACE "$" "\\$" _x "${_x}")
+      if(_p STREQUAL "PASA")
+        string(APPEND _linea " PASS_REGULAR_EXPRESSION \"${_x}\"")
+      else()
+        string(APPEND _linea " FAIL_REGULAR_EXPRESSION \"${_x}\"")
+      endif()
+    endif()
+  endforeach()
+  string(APPEND _linea ")\n")
+  set_property(GLOBAL APPEND_STRING PROPERTY VELK_PRUEBAS_PROGRAMAS "${_linea}")
+  if(TARGET velk_catalogos)
+    add_dependencies(velk_prueba_programa velk_catalogos)
+  endif()
+endfunction()
+
 function(velk_tests_tras_catalogos)
   get_property(_exes GLOBAL PROPERTY VELK_TEST_EXES)
   if(TARGET velk_catalogos)
@@ -60,7 +115,12 @@ function(velk_tests_tras_catalogos)
   foreach(_exe ${_exes})
     list(APPEND _programas $<TARGET_FILE:${_exe}>)
   endforeach()
+  # The program tests, in a test folder of their own for the sealing test.
+  get_property(_pp GLOBAL PROPERTY VELK_PRUEBAS_PROGRAMAS)
+  set(_sellado ${PROJECT_BINARY_DIR}/pruebas_programas/sellado)
+  file(GENERATE OUTPUT ${_sellado}/CTestTestfile.cmake CONTENT "${_pp}")
   add_test(NAME Sellado.LasPruebasNoTocanLaUnidadDelUsuario
-           COMMAND bash ${PROJECT_SOURCE_DIR}/testsupport/sellado_test.sh ${_programas})
+           COMMAND bash ${PROJECT_SOURCE_DIR}/testsupport/sellado_test.sh
+                   --programas ${CMAKE_CTEST_COMMAND} ${_sellado} ${_programas})
   set_tests_properties(Sellado.LasPruebasNoTocanLaUnidadDelUsuario PROPERTIES TIMEOUT 300)
 endfunction()

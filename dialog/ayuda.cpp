@@ -1,5 +1,5 @@
 // ayuda.cpp - help tips of items and list cells, help files.
-#define MODULO_FUENTE "ayuda (DIALOGOS)"
+#define MODULO_FUENTE "dlghelp (DIALOGOS)"   // the texts and the window; "help" below
 
 #include "ayuda.h"
 
@@ -220,6 +220,9 @@ void hlp_AyudaCelda(qdlog qdlog, uint32_t posicion, const char *texto, int16_t l
 }
 
 /* ---------------------------------------------------------------- help of a dialog */
+
+#undef MODULO_FUENTE
+#define MODULO_FUENTE "help (DIALOGOS)"   // a dialog's help and the help files
 
 static registro_t *registro(qdlog q) { return q != NULL ? static_cast<registro_t *>(q->ayuda) : NULL; }
 

@@ -12,7 +12,9 @@
 // A text with more lines than the drawing zone holds keeps the lines that
 // fit.  Help files: the name cut to 6 characters plus the language number
 // minus 1 ("%s%02i") and ".HLP", in the same folder.
-// Every precondition is an assertion with source "ayuda (DIALOGOS)".
+// Every precondition is an assertion with source "dlghelp (DIALOGOS)" (the
+// texts and the help window) or "help (DIALOGOS)" (a dialog's help record
+// and the help files).
 #pragma once
 
 #include "dialogos.h"

@@ -1,5 +1,5 @@
 // bmpmmn.cpp - image files of several levels and the image record.
-#define MODULO_FUENTE "bmpmmn (DIALOGOS)"
+#define MODULO_FUENTE "bmc (DIALOGOS)"
 
 #include "bmpmmn.h"
 
@@ -147,6 +147,8 @@ uint16_t bmc_NivelMaximo(const char *ruta, const rect16_t *rect)
         } else if (dimx > tamxMaximo) {
             ASERTO(tamyMaximo < dimy);   // levels grow in both sizes
             nivelMaximo = k;
+        } else if (dimx == tamxMaximo && dimy == tamyMaximo) {
+            continue;   // states of one picture at one size: the first is kept
         } else {
             ASERTO(tamxMaximo > dimx);
             ASERTO(tamyMaximo > dimy);

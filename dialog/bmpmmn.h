@@ -13,7 +13,14 @@
 // or a level that is no BMP is an error that names the file and the level
 // (and gives no bitmap).  The image record (mmn_t) owns its path copy and
 // its bitmap; bmc_LiberaMMN frees both.  Paths are paths of the suite's
-// drive.  Preconditions are assertions with source "bmpmmn (DIALOGOS)".
+// drive.  Preconditions are assertions with source "bmc (DIALOGOS)".
+//
+// Where this module departs on purpose from the suite's description:
+//   - the largest level that fits: described as failing "tamxMaximo > dimx"
+//     for a later fitting level as wide as the one kept; here a level of
+//     exactly the kept one's size passes and the first is kept, since the
+//     installed button files (BTO.MMN, COSMETI.MMN) hold states of one size;
+//     a level as wide but of another height still fails.
 #pragma once
 
 #include "dialogos.h"

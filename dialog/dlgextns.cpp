@@ -1,5 +1,5 @@
 // dlgextns.cpp - scroll-bar items and the lookup of open dialogs.
-#define MODULO_FUENTE "dlgextns (DIALOGOS)"
+#define MODULO_FUENTE "scroll (DIALOGOS)"   // the scroll bars; "dlgextns" below
 
 #include "dlgextns.h"
 
@@ -80,6 +80,9 @@ qitem scr_BarraScroll(qitem it)
 int16_t scr_AnchoBarraScroll(void) { return static_cast<int16_t>(plat_metrica_sistema(PLAT_SM_CXVSCROLL)); }
 
 /* ---------------------------------------------------------------- open dialogs */
+
+#undef MODULO_FUENTE
+#define MODULO_FUENTE "dlgextns (DIALOGOS)"
 
 qdlog dlg_BuscaDlogAbierto(int16_t id)
 {

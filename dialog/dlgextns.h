@@ -6,7 +6,8 @@
 // scr_CreaBarraScroll.  At the start of every run the dialog manager
 // records in the dialog's `extension` the message text groups then on the
 // stack (dlg_GuardaNivelTextos).  Preconditions are assertions with source
-// "dlgextns (DIALOGOS)".
+// "scroll (DIALOGOS)" for the scroll bars and "dlgextns (DIALOGOS)" for the
+// open dialogs and the extension.
 #pragma once
 
 #include "dialogos.h"

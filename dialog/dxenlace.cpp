@@ -23,20 +23,9 @@
 #include "velkspy.h"
 #include "velkstr.h"
 
-/* ---------------------------------------------------------------- items built later: least behaviour */
+/* ---------------------------------------------------------------- item classes */
 
-void dx_RegistraClasesItems(void)
-{
-    st_RegistraClase();
-    for (const char *n : {"_ArbolItem"}) {
-        plat_clase_t c;
-        if (plat_clase_lee(n, &c)) continue;
-        memset(&c, 0, sizeof c);
-        c.nombre = n;
-        c.proc = plat_proc_defecto;
-        plat_clase_registra(&c);
-    }
-}
+void dx_RegistraClasesItems(void) { st_RegistraClase(); }
 
 /* ---------------------------------------------------------------- session recorder */
 

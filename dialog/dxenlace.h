@@ -4,9 +4,9 @@
 // layer (zonas.h, atrib.h, primitiv.h, cursores.h, tableta.h) and item help
 // (ayuda.h), included here, lists, pop-ups, menus, scroll texts, trees, the dialog
 // extensions and the session recorder.  Each of those lives in its own
-// module when it is built; until then this module gives the least behaviour
-// that keeps dialogs working:
-//   - trees: a window class of the default procedure;
+// module; this one registers the scroll texts' class with the engine's and
+// gives the least behaviour that keeps dialogs working where a layer is
+// built later:
 //   - session recorder: every hook does nothing while no session is being
 //     recorded or replayed (the table ses_ganchos_t, filled by subsystem 4).
 //     The engine calls the recorder through the dx_ forwarders below, whose
@@ -47,7 +47,7 @@ typedef struct {
     uint16_t lsup, cizq;          // first visible line and column
 } lista_celdas_t;
 
-// Registers the classes of scroll texts and trees when nobody has.
+// Registers the class of scroll texts (trees register their own, arbitem.h).
 void dx_RegistraClasesItems(void);
 
 /* ---------------------------------------------------------------- session recorder */

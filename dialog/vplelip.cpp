@@ -257,34 +257,53 @@ static void centro_eje(const velip_destino_t *d, double xc, double yc, double rx
     *RY = entero(d->metros_a_pixels(d->datos, d->zona, ry));
 }
 
+// The common start of an ellipse and an elliptical arc: the restriction,
+// the scale, and the visibility of its box.  An axis-aligned one (giro below
+// 0.0001) gets its centre and radii in pixels, and one of a single pixel is
+// drawn here.  FIGURA_NADA when nothing is left to draw.
+enum { FIGURA_NADA, FIGURA_ALINEADA, FIGURA_GIRADA };
+static int prepara_figura(const velip_destino_t *d, double *xc, double *yc, double *rx, double *ry, double giro,
+                          int *X, int *Y, int *RX, int *RY)
+{
+    if (!restringe(d)) return FIGURA_NADA;
+    const double e = d->divEscala;
+    *xc *= e;
+    *yc *= e;
+    *rx *= e;
+    *ry *= e;
+    if (std::fabs(giro) < 0.0001) {
+        if (!caja_visible(d, *xc - *rx, *yc - *ry, *xc + *rx, *yc + *ry)) return FIGURA_NADA;
+        centro_eje(d, *xc, *yc, *rx, *ry, X, Y, RX, RY);
+        if (*RX == 1 && *RY == 1) {
+            d->pixel(d->datos, *X, fila(d, *Y));
+            return FIGURA_NADA;
+        }
+        return FIGURA_ALINEADA;
+    }
+    const double r = std::max(*rx, *ry);
+    return caja_visible(d, *xc - r, *yc - r, *xc + r, *yc + r) ? FIGURA_GIRADA : FIGURA_NADA;
+}
+
+// The offset of stroke k (from 1) of a thick outline: 0, -1, 1, -2, 2, ...
+static int desplazamiento_trazo(int k) { return k % 2 == 1 ? (k - 1) / 2 : -k / 2; }
+
 void velip_elipse(const velip_destino_t *d, double xc, double yc, double rx, double ry, double giro, double fx,
                   double fy, BOOL relleno)
 {
-    if (!restringe(d)) return;
-    const double e = d->divEscala;
-    xc *= e;
-    yc *= e;
-    rx *= e;
-    ry *= e;
-    if (std::fabs(giro) < 0.0001) {
-        if (!caja_visible(d, xc - rx, yc - ry, xc + rx, yc + ry)) return;
-        int X, Y, RX, RY;
-        centro_eje(d, xc, yc, rx, ry, &X, &Y, &RX, &RY);
-        if (RX == 1 && RY == 1) {
-            d->pixel(d->datos, X, fila(d, Y));
-        } else if (relleno) {
+    int X = 0, Y = 0, RX = 0, RY = 0;
+    const int figura = prepara_figura(d, &xc, &yc, &rx, &ry, giro, &X, &Y, &RX, &RY);
+    if (figura == FIGURA_NADA) return;
+    if (figura == FIGURA_ALINEADA) {
+        if (relleno) {
             d->elipse_rellena(d->datos, X, fila(d, Y), RX + d->grosor / 2, RY + d->grosor / 2);
         } else {
-            int off = 0;
             for (int k = 1; k <= d->grosor; k++) {
+                const int off = desplazamiento_trazo(k);
                 d->elipse(d->datos, X, fila(d, Y), RX + off, RY + off);
-                off += (k % 2 == 1) ? -k : k;
             }
         }
         return;
     }
-    double r = std::max(rx, ry);
-    if (!caja_visible(d, xc - r, yc - r, xc + r, yc + r)) return;
     recorrido_t w{};
     w.d = d;
     w.unir = std::fabs(fx - fy) < 0.0001 ? CIERTO : FALSO;
@@ -296,29 +315,16 @@ void velip_elipse(const velip_destino_t *d, double xc, double yc, double rx, dou
 void velip_arco_eliptico(const velip_destino_t *d, double xc, double yc, double rx, double ry, double a1,
                          double a2, double giro, double fx, double fy)
 {
-    if (!restringe(d)) return;
-    const double e = d->divEscala;
-    xc *= e;
-    yc *= e;
-    rx *= e;
-    ry *= e;
-    if (std::fabs(giro) < 0.0001) {
-        if (!caja_visible(d, xc - rx, yc - ry, xc + rx, yc + ry)) return;
-        int X, Y, RX, RY;
-        centro_eje(d, xc, yc, rx, ry, &X, &Y, &RX, &RY);
-        if (RX == 1 && RY == 1) {
-            d->pixel(d->datos, X, fila(d, Y));
-            return;
-        }
-        int off = 0;
+    int X = 0, Y = 0, RX = 0, RY = 0;
+    const int figura = prepara_figura(d, &xc, &yc, &rx, &ry, giro, &X, &Y, &RX, &RY);
+    if (figura == FIGURA_NADA) return;
+    if (figura == FIGURA_ALINEADA) {
         for (int k = 1; k <= d->grosor; k++) {
+            const int off = desplazamiento_trazo(k);
             d->arco_eliptico(d->datos, X, fila(d, Y), entero(RX * fx) + off, entero(RY * fy) + off, a1, a2);
-            off += (k % 2 == 1) ? -k : k;
         }
         return;
     }
-    double r = std::max(rx, ry);
-    if (!caja_visible(d, xc - r, yc - r, xc + r, yc + r)) return;
     recorrido_t w{};
     w.d = d;
     w.unir = FALSO;

@@ -111,30 +111,18 @@ static void dxc_dibuja_capa(vplan_salida_t *salida, FILE *f, const dxc_capa_t *c
         s_vx1 = o.x + a;
         s_vy1 = o.y + h;
     }
-    if (fseek(f, capa->posicion, SEEK_SET) == 0) {
-        dxfe_registro_t r;
-        dxfe_inicia(&r);
-        while (CIERTO) {
-            if (bk_HayTecla() && bk_EsperaTecla() == 27)
-                break;
-            if (!dxfe_lee(f, &r, FALSO)) {
-                if (r.tag != 0)
-                    dxf_aviso("#1358#");
-                break;
-            }
-            if (r.tag == 'f' || r.tag == 'F')
-                break;
-            const BOOL propio = r.patron != 0;
-            if (propio) {
-                gguardar();
-                glinea(static_cast<uint16_t>(r.patron));
-            }
-            dibuja_registro(salida, r, capa);
-            if (propio)
-                greponer();
+    struct dibujo_t { vplan_salida_t *salida; const dxc_capa_t *capa; } dibujo = {salida, capa};
+    dxc_recorre_capa(f, capa->posicion, [](const dxfe_registro_t *r, void *dato) {
+        const dibujo_t *d = static_cast<const dibujo_t *>(dato);
+        const BOOL propio = r->patron != 0;   // a line type of its own over the layer's
+        if (propio) {
+            gguardar();
+            glinea(static_cast<uint16_t>(r->patron));
         }
-        dxfe_libera(&r);
-    }
+        dibuja_registro(d->salida, *r, d->capa);
+        if (propio)
+            greponer();
+    }, &dibujo);
     greponer();
     treponer();
 }

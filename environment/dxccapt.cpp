@@ -134,51 +134,39 @@ static void arco(double cx, double cy, double rx, double ry, double a1, double a
     }
 }
 
-// Scans one layer's records for the kind's candidates; FALSO when Escape stopped it.
-static void busca_en_capa(FILE *f, int32_t posicion)
+// One record of a layer against the kind's candidates.
+static void busca_en_registro(const dxfe_registro_t *registro, void *)
 {
-    if (fseek(f, posicion, SEEK_SET) != 0)
-        return;
-    dxfe_registro_t r;
-    dxfe_inicia(&r);
-    while (CIERTO) {
-        if (bk_HayTecla() && bk_EsperaTecla() == 27)
-            break;
-        if (!dxfe_lee(f, &r, FALSO)) {
-            if (r.tag != 0)
-                dxf_aviso("#1358#");
-            break;
+    const dxfe_registro_t &r = *registro;
+    const BOOL segmentos = s_tipo == 1 || s_tipo == 4 || s_tipo == 5 || s_tipo == 6;
+    switch (r.tag) {
+    case 'L':
+        if (segmentos)
+            segmento({r.v[0], r.v[1]}, {r.v[2], r.v[3]});
+        break;
+    case 'P':
+        ASERTO_TEXTO(r.n > 1, "i > 1");
+        if (segmentos)
+            for (int32_t i = 1; i < r.n; i++)
+                segmento({r.ptos[2 * i - 2], r.ptos[2 * i - 1]}, {r.ptos[2 * i], r.ptos[2 * i + 1]});
+        break;
+    case 'C':
+        if (s_tipo == 2)
+            circulo(r.v[0], r.v[1], std::fabs(r.v[2]));
+        break;
+    case 'A':
+    case 'E':
+        if (s_tipo == 3) {
+            const double rx = std::fabs(r.v[2]), ry = r.tag == 'E' ? std::fabs(r.v[3]) : rx;
+            arco(r.v[0], r.v[1], rx, ry, r.v[4], r.v[5], r.tag == 'E' ? CIERTO : FALSO);
         }
-        if (r.tag == 'f' || r.tag == 'F')
-            break;
-        const BOOL segmentos = s_tipo == 1 || s_tipo == 4 || s_tipo == 5 || s_tipo == 6;
-        switch (r.tag) {
-        case 'L':
-            if (segmentos)
-                segmento({r.v[0], r.v[1]}, {r.v[2], r.v[3]});
-            break;
-        case 'P':
-            ASERTO_TEXTO(r.n > 1, "i > 1");
-            if (segmentos)
-                for (int32_t i = 1; i < r.n; i++)
-                    segmento({r.ptos[2 * i - 2], r.ptos[2 * i - 1]}, {r.ptos[2 * i], r.ptos[2 * i + 1]});
-            break;
-        case 'C':
-            if (s_tipo == 2)
-                circulo(r.v[0], r.v[1], std::fabs(r.v[2]));
-            break;
-        case 'A':
-        case 'E':
-            if (s_tipo == 3) {
-                const double rx = std::fabs(r.v[2]), ry = r.tag == 'E' ? std::fabs(r.v[3]) : rx;
-                arco(r.v[0], r.v[1], rx, ry, r.v[4], r.v[5], r.tag == 'E' ? CIERTO : FALSO);
-            }
-            break;
-        default: break;
-        }
+        break;
+    default: break;
     }
-    dxfe_libera(&r);
 }
+
+// Scans one layer's records for the kind's candidates (Escape stops it).
+static void busca_en_capa(FILE *f, int32_t posicion) { dxc_recorre_capa(f, posicion, busca_en_registro, NULL); }
 
 static void busca_cortes(void)
 {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bkteclado.h"
 #include "bucledlg.h"
 #include "dxfentf.h"
 #include "progreso.h"
@@ -61,6 +62,21 @@ static void libera_lista(void)
     s_dxc.lista = NULL;
 }
 
+// A layer entry of the set, 102 bytes: offset of its records, name (90),
+// pattern, colour (stored negative by some writers: its magnitude counts),
+// visible, texts.
+static void decodifica_capa(const unsigned char *c, dxc_capa_t *k)
+{
+    k->posicion = dxfe_toma32(c);
+    memcpy(k->nombre, c + 4, 90);
+    k->nombre[89] = '\0';
+    k->patron = dxfe_toma16(c + 94);
+    int16_t col = dxfe_toma16(c + 96);
+    k->color = (int16_t)(col < 0 ? -col : col);
+    k->visible = dxfe_toma16(c + 98);
+    k->textos = dxfe_toma16(c + 100);
+}
+
 // Reads drawing nf (directory entry, block header) and, when capas is
 // given, its layer table into memory from this module.
 static BOOL lee_fichero(int16_t nf, dxc_fichero_t *d, BOOL con_capas)
@@ -84,15 +100,7 @@ static BOOL lee_fichero(int16_t nf, dxc_fichero_t *d, BOOL con_capas)
     for (int16_t i = 0; i < d->ncapas; i++) {
         unsigned char c[CAPA];
         if (!lee_en(s_dxc.f, d->posicion + BLOQUE + (long)CAPA * i, c, sizeof c)) return FALSO;
-        dxc_capa_t *k = &d->capas[i];
-        k->posicion = dxfe_toma32(c);
-        memcpy(k->nombre, c + 4, 90);
-        k->nombre[89] = '\0';
-        k->patron = dxfe_toma16(c + 94);
-        int16_t col = dxfe_toma16(c + 96);
-        k->color = (int16_t)(col < 0 ? -col : col);
-        k->visible = dxfe_toma16(c + 98);
-        k->textos = dxfe_toma16(c + 100);
+        decodifica_capa(c, &d->capas[i]);
     }
     return CIERTO;
 }
@@ -412,15 +420,25 @@ dxc_capa_t *dxc_capa(dxc_fichero_t *f, int16_t nca, BOOL siguiente)
         dxf_aviso("#1337#");
         return NULL;
     }
-    k->posicion = dxfe_toma32(c);
-    memcpy(k->nombre, c + 4, 90);
-    k->nombre[89] = '\0';
-    k->patron = dxfe_toma16(c + 94);
-    int16_t col = dxfe_toma16(c + 96);
-    k->color = (int16_t)(col < 0 ? -col : col);
-    k->visible = dxfe_toma16(c + 98);
-    k->textos = dxfe_toma16(c + 100);
+    decodifica_capa(c, k);
     return k;
+}
+
+void dxc_recorre_capa(FILE *f, int32_t posicion, dxc_visita_registro_t visita, void *dato)
+{
+    if (f == NULL || fseek(f, posicion, SEEK_SET) != 0) return;
+    dxfe_registro_t r;
+    dxfe_inicia(&r);
+    while (CIERTO) {
+        if (bk_HayTecla() && bk_EsperaTecla() == 27) break;
+        if (!dxfe_lee(f, &r, FALSO)) {
+            if (r.tag != 0) dxf_aviso("#1358#");
+            break;
+        }
+        if (r.tag == 'f' || r.tag == 'F') break;
+        visita(&r, dato);
+    }
+    dxfe_libera(&r);
 }
 
 void dxc_suelta(void *registro)

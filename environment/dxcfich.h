@@ -81,6 +81,15 @@ dxc_fichero_t *dxc_fichero(int16_t nf, BOOL siguiente);   // NULL past the count
 dxc_capa_t *dxc_capa(dxc_fichero_t *f, int16_t nca, BOOL siguiente);
 void dxc_suelta(void *registro);
 
+// --- the records of a layer ---
+// Reads the records of the layer that starts at posicion in the set file f,
+// one by one, handing each to visita(registro, dato), up to the layer's end
+// ('f' or 'F'); Escape pressed stops the walk, a damaged record stops it with
+// "#1358#".  The record handed over lives only during the call.
+struct dxfe_registro_t;
+typedef void (*dxc_visita_registro_t)(const struct dxfe_registro_t *registro, void *dato);
+void dxc_recorre_capa(FILE *f, int32_t posicion, dxc_visita_registro_t visita, void *dato);
+
 // --- the environment's parts (filled by the environment shell) ---
 // Asks "#1372#\n#1373#" with the drawing's name; CIERTO for yes.  Without a
 // hook the removal goes ahead.

@@ -1,5 +1,7 @@
 // dxfl.cpp - sections, tables, layer store, blocks, insertions and entities
 // of the DXF reader.
+#define MODULO_FUENTE "dxfl (ENTORNO)"
+
 #include "dxfl.h"
 
 #include <fcntl.h>
@@ -12,6 +14,8 @@
 #include "dxfentf.h"
 #include "dxflgrup.h"
 #include "memintento.h"
+#include "progreso.h"
+#include "veassert.h"
 #include "velkdir.h"
 
 static const int MAXTIPOS = 40;
@@ -19,17 +23,12 @@ static const int CAPA_DISCO = 104;         // layer store record in its file
 static const int ENTRADA_CAPA = 102;       // layer entry of the set
 static const double PI = 3.14159265358979323846;
 
-typedef struct capa_t {
-    char nombre[MAXCADENA];
-    int32_t valor;      // bytes of records; in the sort, the write position
-} capa_t;
-
-typedef struct bloque_t {
+typedef struct dxf_bloque_t {
     char nombre[MAXCADENA];
     double bx, by;
     int32_t inicio, fin;   // range of its records in the block file
     BOOL activo;           // being expanded now (a cycle when met again)
-} bloque_t;
+} dxf_bloque_t;
 
 typedef struct matriz_t { double a, b, c, d, e, f; } matriz_t;   // x' = a x + b y + c
 
@@ -38,10 +37,10 @@ static struct {
     int32_t inicio, pos_ncapas, inicio_tabla;
     struct { char nombre[MAXCADENA]; uint16_t patron; } tipos[MAXTIPOS];
     int ntipos;
-    capa_t *capas;            // memory mode
+    dxf_capa_t *capas;            // memory mode
     FILE *fcapas;             // disk mode, NULL in memory mode
     int32_t ncapas, capcapas, ultima;
-    bloque_t *bloques;
+    dxf_bloque_t *bloques;
     int32_t nbloques, capbloques;
     FILE *fbloques;           // the block file
     FILE *frun;               // the layer-run file
@@ -55,7 +54,13 @@ static struct {
     int32_t capa_poli;
     int16_t patron_poli;
     dxfe_registro_t reg;
+    // the progress bar: its range is 0 .. barra_max, and it moves by whole hundredths
+    progreso_t *progreso;
+    double barra_max;
+    int centesimas;
 } s;
+
+static dxf_observador_avance_t s_observador = NULL;
 
 // --- private temporary files ---
 
@@ -81,9 +86,38 @@ static void cierra(FILE **f)
     *f = NULL;
 }
 
+// --- the progress bar ---
+
+void dxf_pon_observador_avance(dxf_observador_avance_t observador) { s_observador = observador; }
+
+// A new phase of the bar, over 0 .. max (at least 1, so an empty file has a range).
+static void barra_rango(double max)
+{
+    s.barra_max = max > 1 ? max : 1;
+    s.centesimas = 0;
+    if (s.progreso == NULL) return;
+    prg_pon_rango(s.progreso, 0, s.barra_max);
+    if (s_observador != NULL) s_observador(0, s.barra_max);
+}
+
+// Moves the bar to the counter, never past its range; only when it moves
+// by a hundredth at least, since every move dispatches the window's messages.
+static void barra_avance(double contador)
+{
+    if (s.progreso == NULL) return;
+    double v = contador < 0 ? 0 : contador > s.barra_max ? s.barra_max : contador;
+    int c = (int)(v * 100 / s.barra_max);
+    if (c == s.centesimas) return;
+    s.centesimas = c;
+    prg_pon_avance(s.progreso, v);
+    if (s_observador != NULL) s_observador(v, s.barra_max);
+}
+
+static void barra_lectura(void) { barra_avance((double)dxf_bytes_leidos()); }
+
 // --- extents ---
 
-static void amplia(double x, double y)
+void dxf_amplia_limites(double x, double y)
 {
     if (x < s.xmin) s.xmin = x;
     if (x > s.xmax) s.xmax = x;
@@ -91,76 +125,89 @@ static void amplia(double x, double y)
     if (y > s.ymax) s.ymax = y;
 }
 
-static void limites_arco(double cx, double cy, double rx, double ry, double a1, double a2)
+void dxf_limites_arco(double cx, double cy, double rx, double ry, double a1, double a2)
 {
-    if (a1 <= 90 && 90 <= a2) amplia(cx, cy + ry);
-    if (a1 <= 180 && 180 <= a2) amplia(cx - rx, cy);
-    if (a1 <= 270 && 270 <= a2) amplia(cx, cy - ry);
-    if ((a1 <= 0 && 0 <= a2) || (a1 <= 360 && 360 <= a2)) amplia(cx + rx, cy);
-    if (a1 <= 450 && 450 <= a2) amplia(cx, cy + ry);
-    if (a1 <= 540 && 540 <= a2) amplia(cx - rx, cy);
-    if (a1 <= 630 && 630 <= a2) amplia(cx, cy - ry);
-    amplia(cx + rx * cos(a1 * PI / 180), cy + ry * sin(a1 * PI / 180));
-    amplia(cx + rx * cos(a2 * PI / 180), cy + ry * sin(a2 * PI / 180));
+    if (a1 <= 90 && 90 <= a2) dxf_amplia_limites(cx, cy + ry);
+    if (a1 <= 180 && 180 <= a2) dxf_amplia_limites(cx - rx, cy);
+    if (a1 <= 270 && 270 <= a2) dxf_amplia_limites(cx, cy - ry);
+    if ((a1 <= 0 && 0 <= a2) || (a1 <= 360 && 360 <= a2)) dxf_amplia_limites(cx + rx, cy);
+    if (a1 <= 450 && 450 <= a2) dxf_amplia_limites(cx, cy + ry);
+    if (a1 <= 540 && 540 <= a2) dxf_amplia_limites(cx - rx, cy);
+    if (a1 <= 630 && 630 <= a2) dxf_amplia_limites(cx, cy - ry);
+    dxf_amplia_limites(cx + rx * cos(a1 * PI / 180), cy + ry * sin(a1 * PI / 180));
+    dxf_amplia_limites(cx + rx * cos(a2 * PI / 180), cy + ry * sin(a2 * PI / 180));
 }
 
-static void limites_texto(double x, double y, size_t n, double ang, double alto, double ancho)
+void dxf_limites_texto(double x, double y, size_t n, double ang, double alto, double ancho)
 {
     double l = (double)n * ancho, t = ang * PI / 180, t90 = (ang + 90) * PI / 180;
     if (ang == 0) {
-        amplia(x, y);
-        amplia(x + l, y + alto);
+        dxf_amplia_limites(x, y);
+        dxf_amplia_limites(x + l, y + alto);
     } else if (ang > 0) {
-        amplia(x - alto * cos(t90), y);
-        amplia(x + l * cos(t), y + l * sin(t) + alto * sin(t90));
+        dxf_amplia_limites(x - alto * cos(t90), y);
+        dxf_amplia_limites(x + l * cos(t), y + l * sin(t) + alto * sin(t90));
     } else {
-        amplia(x, y + alto * sin(t90));
-        amplia(x + l * cos(t) + alto * cos(t90), y + alto * sin(t90) + l * sin(t));
+        dxf_amplia_limites(x, y + alto * sin(t90));
+        dxf_amplia_limites(x + l * cos(t) + alto * cos(t90), y + alto * sin(t90) + l * sin(t));
     }
 }
 
 static void limites_registro(const dxfe_registro_t *r)
 {
     switch (r->tag) {
-    case 'L': amplia(r->v[0], r->v[1]); amplia(r->v[2], r->v[3]); break;
+    case 'L': dxf_amplia_limites(r->v[0], r->v[1]); dxf_amplia_limites(r->v[2], r->v[3]); break;
     case 'C':
-        amplia(r->v[0] - r->v[2], r->v[1] - r->v[2]);
-        amplia(r->v[0] + r->v[2], r->v[1] + r->v[2]);
+        dxf_amplia_limites(r->v[0] - r->v[2], r->v[1] - r->v[2]);
+        dxf_amplia_limites(r->v[0] + r->v[2], r->v[1] + r->v[2]);
         break;
-    case 'A': limites_arco(r->v[0], r->v[1], r->v[2], r->v[2], r->v[4], r->v[5]); break;
-    case 'E': limites_arco(r->v[0], r->v[1], r->v[2], r->v[3], r->v[4], r->v[5]); break;
-    case 'P': for (int32_t i = 0; i < r->n; i++) amplia(r->ptos[2 * i], r->ptos[2 * i + 1]); break;
-    case 'T': limites_texto(r->v[0], r->v[1], strlen(r->texto), r->v[2], r->v[3], r->v[4]); break;
+    case 'A': dxf_limites_arco(r->v[0], r->v[1], r->v[2], r->v[2], r->v[4], r->v[5]); break;
+    case 'E': dxf_limites_arco(r->v[0], r->v[1], r->v[2], r->v[3], r->v[4], r->v[5]); break;
+    case 'P': for (int32_t i = 0; i < r->n; i++) dxf_amplia_limites(r->ptos[2 * i], r->ptos[2 * i + 1]); break;
+    case 'T': dxf_limites_texto(r->v[0], r->v[1], strlen(r->texto), r->v[2], r->v[3], r->v[4]); break;
     default: break;
     }
 }
 
 // --- line types ---
 
-static long redondea(double x) { return (long)(x < 0 ? x - 0.5 : x + 0.5); }
-
-uint16_t dxf_patron_linea(int n, const double *el, double largo)
+// The bits of one element, 16 x / L rounded half away from zero; FALSO when
+// that is no number or beyond what a pattern can mean (a 32-bit count).
+static BOOL bits_de(double x, double largo, long *bits)
 {
-    if (n == 0 || largo == 0.0) return 0xFFFF;   // no elements, or no length: continuous
+    double q = 16.0 * x / fabs(largo);
+    if (std::isnan(q) || fabs(q) >= 2147483647.0) return FALSO;
+    *bits = (long)(q < 0 ? q - 0.5 : q + 0.5);
+    return CIERTO;
+}
+
+BOOL dxf_patron_linea(int n, const double *el, double largo, uint16_t *patron_linea)
+{
+    *patron_linea = 0xFFFF;
+    if (n == 0 || largo == 0.0) return CIERTO;   // no elements, or no length: continuous
     long bits = 16;
     uint32_t patron = 0;
     for (int i = 0; i < n; i++) {
         double x = el[i];
+        long nb;
         if (x >= 0) {
-            long nb = x == 0.0 ? 1 : redondea(16.0 * x / fabs(largo));
+            if (x == 0.0) nb = 1;
+            else if (!bits_de(x, largo, &nb)) return FALSO;
             if (nb > 16) nb = 16;
             uint32_t m = (1u << nb) - 1;
             if (bits != 0 && bits - nb > 0) patron += m << (bits - nb);
             else patron += m;
             bits -= nb;
         } else {
-            bits -= redondea(-16.0 * x / fabs(largo));
+            if (!bits_de(-x, largo, &nb)) return FALSO;   // NaN lands here too
+            bits -= nb;
         }
     }
-    return (uint16_t)(patron & 0xFFFF);
+    *patron_linea = (uint16_t)(patron & 0xFFFF);
+    return CIERTO;
 }
 
-static uint16_t patron_de_tipo(const char *nombre)
+uint16_t dxf_patron_de_tipo(const char *nombre)
 {
     for (int i = 0; i < s.ntipos; i++)
         if (strcmp(s.tipos[i].nombre, nombre) == 0) return s.tipos[i].patron;
@@ -169,8 +216,13 @@ static uint16_t patron_de_tipo(const char *nombre)
 
 // --- the layer store ---
 
-static void capa_lee(int32_t i, capa_t *c)
+void dxf_lee_capa(int32_t i, dxf_capa_t *c)
 {
+    ASERTO_TEXTO(i >= 0 && i < s.ncapas, "ncapa >= 0");
+    if (i < 0 || i >= s.ncapas) {
+        memset(c, 0, sizeof *c);
+        return;
+    }
     if (s.fcapas == NULL) {
         *c = s.capas[i];
         return;
@@ -183,8 +235,10 @@ static void capa_lee(int32_t i, capa_t *c)
     c->valor = dxfe_toma32(b + 100);
 }
 
-static BOOL capa_graba(int32_t i, const capa_t *c)
+BOOL dxf_graba_capa(int32_t i, const dxf_capa_t *c)
 {
+    ASERTO_TEXTO(i >= 0 && i < s.ncapas, "ncapa >= 0");
+    if (i < 0 || i >= s.ncapas) return FALSO;
     if (s.fcapas == NULL) {
         s.capas[i] = *c;
         return CIERTO;
@@ -201,10 +255,10 @@ static BOOL capas_a_disco(void)
 {
     s.fcapas = abre_temporal();
     if (s.fcapas == NULL) return FALSO;
-    capa_t *m = s.capas;
+    dxf_capa_t *m = s.capas;
     s.capas = NULL;
     for (int32_t i = 0; i < s.ncapas; i++) {
-        if (!capa_graba(i, &m[i])) { mint_libera(m); return FALSO; }
+        if (!dxf_graba_capa(i, &m[i])) { mint_libera(m); return FALSO; }
     }
     mint_libera(m);
     return CIERTO;
@@ -213,22 +267,22 @@ static BOOL capas_a_disco(void)
 static int32_t busca_capa_existente(const char *nombre)
 {
     if (s.ultima >= 0 && s.ultima < s.ncapas) {
-        capa_t c;
-        capa_lee(s.ultima, &c);
+        dxf_capa_t c;
+        dxf_lee_capa(s.ultima, &c);
         if (strcmp(c.nombre, nombre) == 0) {
             // the first of equal names is the one found
             int32_t primera = s.ultima;
             for (int32_t i = 0; i < s.ultima; i++) {
-                capa_t d;
-                capa_lee(i, &d);
+                dxf_capa_t d;
+                dxf_lee_capa(i, &d);
                 if (strcmp(d.nombre, nombre) == 0) { primera = i; break; }
             }
             if (primera == s.ultima) return s.ultima;
         }
     }
     for (int32_t i = 0; i < s.ncapas; i++) {
-        capa_t c;
-        capa_lee(i, &c);
+        dxf_capa_t c;
+        dxf_lee_capa(i, &c);
         if (strcmp(c.nombre, nombre) == 0) { s.ultima = i; return i; }
     }
     return -1;
@@ -243,12 +297,12 @@ static BOOL escribe_ncapas(void)
 }
 
 // Adds a layer to the store and its entry to the set's layer table.
-static int32_t nueva_capa(const char *nombre, uint16_t patron, int16_t color)
+static int32_t dxf_nueva_capa(const char *nombre, uint16_t patron, int16_t color)
 {
     if (s.ncapas >= 32767) return -1;
     if (s.fcapas == NULL && s.ncapas >= s.capcapas) {
         int32_t cap = s.capcapas == 0 ? 40 : s.capcapas + 20;
-        capa_t *n = (capa_t *)mint_realloc(s.capas, (size_t)cap * sizeof(capa_t));
+        dxf_capa_t *n = (dxf_capa_t *)mint_realloc(s.capas, (size_t)cap * sizeof(dxf_capa_t));
         if (n != NULL) {
             s.capas = n;
             s.capcapas = cap;
@@ -256,11 +310,11 @@ static int32_t nueva_capa(const char *nombre, uint16_t patron, int16_t color)
             return -1;
         }
     }
-    capa_t c;
+    dxf_capa_t c;
     memset(&c, 0, sizeof c);
     dxf_copia(c.nombre, nombre, MAXCADENA);
     int32_t i = s.ncapas++;
-    if (!capa_graba(i, &c)) return -1;
+    if (!dxf_graba_capa(i, &c)) return -1;
     unsigned char e[ENTRADA_CAPA] = {0};
     memcpy(e + 4, c.nombre, strlen(c.nombre));
     dxfe_pon16(e + 94, (int16_t)patron);
@@ -273,29 +327,29 @@ static int32_t nueva_capa(const char *nombre, uint16_t patron, int16_t color)
     return i;
 }
 
-static int32_t busca_capa(const char *nombre)
+int32_t dxf_busca_capa(const char *nombre)
 {
     int32_t i = busca_capa_existente(nombre);
-    return i >= 0 ? i : nueva_capa(nombre, 0xFFFF, 1);
+    return i >= 0 ? i : dxf_nueva_capa(nombre, 0xFFFF, 1);
 }
 
 // --- layer runs ---
 
-static void termina_tramo(void)
+void dxf_termina_tramo_capa(void)
 {
     if (s.tramo >= 0 && s.bytes_tramo > 0) {
-        capa_t c;
-        capa_lee(s.tramo, &c);
+        dxf_capa_t c;
+        dxf_lee_capa(s.tramo, &c);
         c.valor += s.bytes_tramo;
-        capa_graba(s.tramo, &c);
+        dxf_graba_capa(s.tramo, &c);
     }
     s.bytes_tramo = 0;
 }
 
-static void cambia_tramo(int32_t capa)
+void dxf_comienza_tramo_capa(int32_t capa)
 {
     if (capa == s.tramo) return;
-    termina_tramo();
+    dxf_termina_tramo_capa();
     s.tramo = capa;
 }
 
@@ -316,18 +370,18 @@ static BOOL emite(dxfe_registro_t *r)
 
 // --- the final sort ---
 
-static BOOL ordena_por_capas(void)
+BOOL dxf_ordena_por_capas(void)
 {
-    termina_tramo();
+    dxf_termina_tramo_capa();
     fseek(s.juego, 0, SEEK_END);
     int32_t d = (int32_t)ftell(s.juego);
     int32_t pos = d;
     for (int32_t i = 0; i < s.ncapas; i++) {
-        capa_t c;
-        capa_lee(i, &c);
+        dxf_capa_t c;
+        dxf_lee_capa(i, &c);
         int32_t bytes = c.valor;
         c.valor = pos;
-        capa_graba(i, &c);
+        dxf_graba_capa(i, &c);
         unsigned char b[4];
         dxfe_pon32(b, pos);
         fseek(s.juego, s.inicio_tabla + (long)ENTRADA_CAPA * i, SEEK_SET);
@@ -336,23 +390,26 @@ static BOOL ordena_por_capas(void)
     }
     int32_t fin = pos;
     if (s.frun != NULL) {
+        fseek(s.frun, 0, SEEK_END);
+        barra_rango((double)ftell(s.frun));   // the sort moves the bar afresh
         rewind(s.frun);
         dxfe_registro_t *r = &s.reg;
         int32_t capa = -1, en = 0;
         fseek(s.juego, 0, SEEK_END);
         BOOL colocado = FALSO;
         while (dxfe_lee(s.frun, r, CIERTO)) {
+            barra_avance((double)ftell(s.frun));
             if (r->capa < 0 || r->capa >= s.ncapas) return FALSO;
             if (r->capa != capa) {
                 if (capa >= 0) {
-                    capa_t c;
-                    capa_lee(capa, &c);
+                    dxf_capa_t c;
+                    dxf_lee_capa(capa, &c);
                     c.valor = en;
-                    capa_graba(capa, &c);
+                    dxf_graba_capa(capa, &c);
                 }
                 capa = r->capa;
-                capa_t c;
-                capa_lee(capa, &c);
+                dxf_capa_t c;
+                dxf_lee_capa(capa, &c);
                 en = c.valor;
                 colocado = FALSO;
             }
@@ -365,15 +422,15 @@ static BOOL ordena_por_capas(void)
         }
         if (r->tag != 0) return FALSO;   // a damaged run file
         if (capa >= 0) {
-            capa_t c;
-            capa_lee(capa, &c);
+            dxf_capa_t c;
+            dxf_lee_capa(capa, &c);
             c.valor = en;
-            capa_graba(capa, &c);
+            dxf_graba_capa(capa, &c);
         }
     }
     for (int32_t i = 0; i < s.ncapas; i++) {
-        capa_t c;
-        capa_lee(i, &c);
+        dxf_capa_t c;
+        dxf_lee_capa(i, &c);
         fseek(s.juego, c.valor, SEEK_SET);
         if (fputc('f', s.juego) == EOF) return FALSO;
     }
@@ -456,7 +513,37 @@ static BOOL lee_hasta_cero(ent_t *e)
 
 // --- tables ---
 
-static BOOL lee_tablas(void)
+// An LTYPE entry, its groups read: stored while fewer than 40 are.
+static BOOL dxf_lee_tipo_linea(const ent_t *e)
+{
+    int n = e->g73 < e->nel ? e->g73 : e->nel;
+    if (n < 0) n = 0;
+    if (s.ntipos >= MAXTIPOS) return CIERTO;   // read and dropped
+    dxf_copia(s.tipos[s.ntipos].nombre, e->nombre, MAXCADENA);
+    if (!dxf_patron_linea(n, e->el, e->g40, &s.tipos[s.ntipos].patron)) {
+        dxf_aviso("#1349#");   // an element no pattern can hold
+        return FALSO;
+    }
+    s.ntipos++;
+    return CIERTO;
+}
+
+// A LAYER entry, its groups read: the layer joins the store with its colour
+// and the pattern of its line type.
+static BOOL dxf_lee_capa_tabla(const ent_t *e)
+{
+    if (e->nombre[0] == '\0') {
+        dxf_aviso("#1347#");
+        return FALSO;
+    }
+    int32_t color = e->h62 ? e->g62 : 1;
+    if (color == 7) color = 0;
+    color %= 16;
+    uint16_t p = dxf_patron_de_tipo(e->con_tipo ? e->tipo : "STANDARD");
+    return dxf_nueva_capa(e->nombre, p, (int16_t)color) >= 0;
+}
+
+static BOOL dxf_lee_tablas(void)
 {
     char v[MAXCADENA];
     if (!dxf_busca_grupo(0, v)) return FALSO;
@@ -471,6 +558,7 @@ static BOOL lee_tablas(void)
         dxf_copia(tabla, cab.nombre, MAXCADENA);
         while (strcmp(s.entidad, "ENDTAB") != 0) {
             if (strcmp(s.entidad, "ENDSEC") == 0 || strcmp(s.entidad, "EOF") == 0) return FALSO;
+            barra_lectura();
             BOOL ltype = strcmp(tabla, "LTYPE") == 0 && strcmp(s.entidad, "LTYPE") == 0;
             BOOL layer = strcmp(tabla, "LAYER") == 0 && strcmp(s.entidad, "LAYER") == 0;
             ent_t e;
@@ -481,25 +569,8 @@ static BOOL lee_tablas(void)
                 if (layer) dxf_aviso("#1347#");
                 return FALSO;
             }
-            if (ltype) {
-                int n = e.g73 < e.nel ? e.g73 : e.nel;
-                if (n < 0) n = 0;
-                if (s.ntipos < MAXTIPOS) {
-                    dxf_copia(s.tipos[s.ntipos].nombre, e.nombre, MAXCADENA);
-                    s.tipos[s.ntipos].patron = dxf_patron_linea(n, e.el, e.g40);
-                    s.ntipos++;
-                }
-            } else if (layer) {
-                if (e.nombre[0] == '\0') {
-                    dxf_aviso("#1347#");
-                    return FALSO;
-                }
-                int32_t color = e.h62 ? e.g62 : 1;
-                if (color == 7) color = 0;
-                color %= 16;
-                uint16_t p = patron_de_tipo(e.con_tipo ? e.tipo : "STANDARD");
-                if (nueva_capa(e.nombre, p, (int16_t)color) < 0) return FALSO;
-            }
+            if (ltype && !dxf_lee_tipo_linea(&e)) return FALSO;
+            if (layer && !dxf_lee_capa_tabla(&e)) return FALSO;
         }
         if (!lee_hasta_cero(NULL)) return FALSO;   // ENDTAB's own groups
     }
@@ -613,10 +684,50 @@ static void transforma(const matriz_t &m, dxfe_registro_t *r)
     }
 }
 
+// One record of a block, its coordinates already taken from the block's base
+// point, inserted at (dx, dy) with the scales and the rotation.
+static void transforma_insercion(dxfe_registro_t *r, double dx, double dy, double escx, double escy,
+                                 double angulo)
+{
+    transforma(matriz_insercion(dx, dy, escx, escy, angulo, 0, 0), r);
+}
+
+void dxf_transforma_linea(dxfe_registro_t *r, double dx, double dy, double escx, double escy, double angulo)
+{
+    ASERTO(r->tag == 'L');
+    transforma_insercion(r, dx, dy, escx, escy, angulo);
+}
+
+void dxf_transforma_circulo(dxfe_registro_t *r, double dx, double dy, double escx, double escy, double angulo)
+{
+    ASERTO(r->tag == 'C');
+    transforma_insercion(r, dx, dy, escx, escy, angulo);
+}
+
+void dxf_transforma_arco(dxfe_registro_t *r, double dx, double dy, double escx, double escy, double angulo)
+{
+    ASERTO(r->tag == 'A');
+    transforma_insercion(r, dx, dy, escx, escy, angulo);
+}
+
+void dxf_transforma_elipse(dxfe_registro_t *r, double dx, double dy, double escx, double escy, double angulo)
+{
+    ASERTO(r->tag == 'E');
+    transforma_insercion(r, dx, dy, escx, escy, angulo);
+}
+
+void dxf_transforma_texto(dxfe_registro_t *r, double dx, double dy, double escx, double escy, double angulo)
+{
+    ASERTO(r->tag == 'T');
+    transforma_insercion(r, dx, dy, escx, escy, angulo);
+}
+
 // --- blocks ---
 
-static int32_t busca_bloque(const char *nombre)
+int32_t dxf_busca_bloque(const char *nombre)
 {
+    ASERTO_TEXTO(nombre != NULL, "nombrebloque");
+    if (nombre == NULL) return -1;
     for (int32_t i = 0; i < s.nbloques; i++)
         if (strcmp(s.bloques[i].nombre, nombre) == 0) return i;
     return -1;
@@ -639,7 +750,7 @@ static BOOL expande(int32_t nb, const matriz_t &m)
         if (!dxfe_lee(s.fbloques, &r, FALSO)) { bien = FALSO; break; }
         pos = (int32_t)ftell(s.fbloques);
         if (r.tag == 'I') {
-            int32_t j = busca_bloque(r.texto);
+            int32_t j = dxf_busca_bloque(r.texto);
             if (j < 0) { bien = FALSO; break; }
             matriz_t mi = matriz_insercion(r.v[0], r.v[1], r.v[2], r.v[3], r.v[4],
                                            s.bloques[j].bx, s.bloques[j].by);
@@ -654,9 +765,56 @@ static BOOL expande(int32_t nb, const matriz_t &m)
     return bien;
 }
 
-static BOOL lee_entidad(void);
 
-static BOOL lee_bloques(void)
+BOOL dxf_inserta_bloque(const char *nombre, double x, double y, double escx, double escy, double angulo)
+{
+    int32_t nb = dxf_busca_bloque(nombre);
+    if (nb < 0) return FALSO;
+    return expande(nb, matriz_insercion(x, y, escx, escy, angulo, s.bloques[nb].bx, s.bloques[nb].by));
+}
+
+// One block definition, its BLOCK group pending: the header's groups, the
+// entities up to ENDBLK into the block file, and ENDBLK's own groups.
+static BOOL dxf_lee_bloque(void)
+{
+    ent_t e;
+    ent_inicia(&e);
+    if (!lee_hasta_cero(&e)) return FALSO;
+    if (s.nbloques >= s.capbloques) {
+        int32_t cap = s.capbloques == 0 ? 50 : s.capbloques + 20;
+        dxf_bloque_t *n = (dxf_bloque_t *)mint_realloc(s.bloques, (size_t)cap * sizeof(dxf_bloque_t));
+        if (n == NULL) {
+            dxf_aviso("#1368#");
+            return FALSO;
+        }
+        s.bloques = n;
+        s.capbloques = cap;
+    }
+    if (dxf_busca_capa(e.capa) < 0) return FALSO;
+    if (s.fbloques == NULL && (s.fbloques = abre_temporal()) == NULL) return FALSO;
+    fseek(s.fbloques, 0, SEEK_END);
+    dxf_bloque_t *b = &s.bloques[s.nbloques++];
+    memset(b, 0, sizeof *b);
+    dxf_copia(b->nombre, e.nombre, MAXCADENA);
+    b->bx = e.x[0];
+    b->by = e.y[0];
+    b->inicio = (int32_t)ftell(s.fbloques);
+    s.en_bloque = CIERTO;
+    while (strcmp(s.entidad, "ENDBLK") != 0) {
+        if (strcmp(s.entidad, "BLOCK") == 0 || strcmp(s.entidad, "ENDSEC") == 0 ||
+            strcmp(s.entidad, "EOF") == 0 || !dxf_lee_entidad()) {
+            s.en_bloque = FALSO;
+            return FALSO;
+        }
+    }
+    s.en_bloque = FALSO;
+    fflush(s.fbloques);
+    fseek(s.fbloques, 0, SEEK_END);
+    s.bloques[s.nbloques - 1].fin = (int32_t)ftell(s.fbloques);
+    return lee_hasta_cero(NULL);   // ENDBLK's own groups
+}
+
+static BOOL dxf_lee_bloques(void)
 {
     char v[MAXCADENA];
     if (!dxf_busca_grupo(0, v)) return FALSO;
@@ -667,47 +825,13 @@ static BOOL lee_bloques(void)
             dxf_aviso("#1351#");
             return FALSO;
         }
-        ent_t e;
-        ent_inicia(&e);
-        if (!lee_hasta_cero(&e)) return FALSO;
-        if (s.nbloques >= s.capbloques) {
-            int32_t cap = s.capbloques == 0 ? 50 : s.capbloques + 20;
-            bloque_t *n = (bloque_t *)mint_realloc(s.bloques, (size_t)cap * sizeof(bloque_t));
-            if (n == NULL) {
-                dxf_aviso("#1368#");
-                return FALSO;
-            }
-            s.bloques = n;
-            s.capbloques = cap;
-        }
-        if (busca_capa(e.capa) < 0) return FALSO;
-        if (s.fbloques == NULL && (s.fbloques = abre_temporal()) == NULL) return FALSO;
-        fseek(s.fbloques, 0, SEEK_END);
-        bloque_t *b = &s.bloques[s.nbloques++];
-        memset(b, 0, sizeof *b);
-        dxf_copia(b->nombre, e.nombre, MAXCADENA);
-        b->bx = e.x[0];
-        b->by = e.y[0];
-        b->inicio = (int32_t)ftell(s.fbloques);
-        s.en_bloque = CIERTO;
-        while (strcmp(s.entidad, "ENDBLK") != 0) {
-            if (strcmp(s.entidad, "BLOCK") == 0 || strcmp(s.entidad, "ENDSEC") == 0 ||
-                strcmp(s.entidad, "EOF") == 0 || !lee_entidad()) {
-                s.en_bloque = FALSO;
-                return FALSO;
-            }
-        }
-        s.en_bloque = FALSO;
-        fflush(s.fbloques);
-        fseek(s.fbloques, 0, SEEK_END);
-        s.bloques[s.nbloques - 1].fin = (int32_t)ftell(s.fbloques);
-        if (!lee_hasta_cero(NULL)) return FALSO;   // ENDBLK's own groups
+        if (!dxf_lee_bloque()) return FALSO;
     }
 }
 
 // --- entities ---
 
-static void convierte_texto(char *d, size_t largo, const char *o)
+void dxf_convierte_texto(char *d, size_t largo, const char *o)
 {
     size_t n = 0;
     int pct = 0;
@@ -734,11 +858,6 @@ static void convierte_texto(char *d, size_t largo, const char *o)
     }
     while (pct-- > 0) pon('%');
     d[n] = '\0';
-}
-
-void dxf_convierte_texto(char *destino, size_t largo, const char *origen)
-{
-    convierte_texto(destino, largo, origen);
 }
 
 void dxf_arco_de_combadura(double x1, double y1, double x2, double y2, double b,
@@ -772,23 +891,23 @@ void dxf_arco_de_combadura(double x1, double y1, double x2, double y2, double b,
     if (*a1 > 360 - 0.001) *a1 = 0;
 }
 
-static int16_t patron_entidad(const ent_t *e) { return e->con_tipo ? (int16_t)patron_de_tipo(e->tipo) : 0; }
+static int16_t patron_entidad(const ent_t *e) { return e->con_tipo ? (int16_t)dxf_patron_de_tipo(e->tipo) : 0; }
 
 // In ENTITIES, switches the layer run to the entity's layer.
 static BOOL capa_de(const char *capa)
 {
     if (s.en_bloque) return CIERTO;
-    int32_t i = busca_capa(capa);
+    int32_t i = dxf_busca_capa(capa);
     if (i < 0) return FALSO;
-    cambia_tramo(i);
+    dxf_comienza_tramo_capa(i);
     return CIERTO;
 }
 
-static BOOL segmento(double x1, double y1, double x2, double y2, double bulge)
+static BOOL dxf_segmento_polilinea(double x1, double y1, double x2, double y2, double bulge)
 {
     dxfe_registro_t *r = &s.reg;
     r->patron = s.patron_poli;
-    if (!s.en_bloque) cambia_tramo(s.capa_poli);
+    if (!s.en_bloque) dxf_comienza_tramo_capa(s.capa_poli);
     if (bulge == 0.0) {
         r->tag = 'L';
         r->v[0] = x1; r->v[1] = y1; r->v[2] = x2; r->v[3] = y2;
@@ -807,8 +926,9 @@ static BOOL falla(const char *mensaje)
 }
 
 // Reads the entity named s.entidad and writes its records.
-static BOOL lee_entidad(void)
+BOOL dxf_lee_entidad(void)
 {
+    barra_lectura();
     char nombre[MAXCADENA];
     dxf_copia(nombre, s.entidad, MAXCADENA);
     ent_t e;
@@ -853,7 +973,7 @@ static BOOL lee_entidad(void)
         double alto = e.g40 != 0.0 ? e.g40 : 1.0, factor = e.h41 ? e.g41 : 1.0;
         r->v[3] = alto;
         r->v[4] = 0.87 * alto * factor;
-        convierte_texto(r->texto, sizeof r->texto, e.texto);
+        dxf_convierte_texto(r->texto, sizeof r->texto, e.texto);
         dxf_copia(r->estilo, e.estilo[0] ? e.estilo : "STANDARD", sizeof r->estilo);
         bien = capa_de(e.capa) && emite(r);
     } else if (strcmp(nombre, "SOLID") == 0 || strcmp(nombre, "TRACE") == 0) {
@@ -871,7 +991,7 @@ static BOOL lee_entidad(void)
     } else if (strcmp(nombre, "INSERT") == 0) {
         double sx = e.h41 ? e.g41 : 1.0, sy = e.h42 ? e.g42 : 1.0, th = e.g50;
         int32_t cols = e.g70 > 0 ? e.g70 : 1, filas = e.g71 > 0 ? e.g71 : 1;
-        int32_t nb = busca_bloque(e.nombre);
+        int32_t nb = dxf_busca_bloque(e.nombre);
         if (!s.en_bloque && (nb < 0 || !capa_de(e.capa))) bien = FALSO;
         double t = th * PI / 180;
         for (int32_t c = 0; bien && c < cols; c++)
@@ -884,15 +1004,14 @@ static BOOL lee_entidad(void)
                     r->v[0] = ix; r->v[1] = iy; r->v[2] = sx; r->v[3] = sy; r->v[4] = th;
                     bien = emite(r);
                 } else {
-                    bien = expande(nb, matriz_insercion(ix, iy, sx, sy, th, s.bloques[nb].bx,
-                                                        s.bloques[nb].by));
+                    bien = dxf_inserta_bloque(e.nombre, ix, iy, sx, sy, th);
                 }
             }
         if (!bien) mensaje = "#1367#";
     } else if (strcmp(nombre, "POLYLINE") == 0) {
         s.en_poli = CIERTO;
         s.primero = CIERTO;
-        s.cerrada = (e.g70 & 1) != 0;
+        s.cerrada = (e.g70 & 1) != 0;   // bit 1 closes it, whatever other flags it carries
     } else if (strcmp(nombre, "VERTEX") == 0) {
         if (e.nx < 1 || e.ny < 1) {
             mensaje = NULL;
@@ -900,7 +1019,7 @@ static BOOL lee_entidad(void)
         } else if (s.en_poli) {
             s.patron_poli = r->patron;
             if (!s.en_bloque) {
-                s.capa_poli = busca_capa(e.capa);
+                s.capa_poli = dxf_busca_capa(e.capa);
                 bien = s.capa_poli >= 0;
             }
             double b = e.h42 ? e.g42 : 0.0;
@@ -909,17 +1028,17 @@ static BOOL lee_entidad(void)
                 s.py0 = s.py = e.y[0];
                 s.primero = FALSO;
             } else if (bien) {
-                bien = segmento(s.px, s.py, e.x[0], e.y[0], s.pb);
+                bien = dxf_segmento_polilinea(s.px, s.py, e.x[0], e.y[0], s.pb);
                 s.px = e.x[0];
                 s.py = e.y[0];
             }
             s.pb = b;
         }
     } else if (strcmp(nombre, "SEQEND") == 0) {
-        if (s.en_poli && s.cerrada && !s.primero) bien = segmento(s.px, s.py, s.px0, s.py0, s.pb);
+        if (s.en_poli && s.cerrada && !s.primero) bien = dxf_segmento_polilinea(s.px, s.py, s.px0, s.py0, s.pb);
         s.en_poli = FALSO;
     } else if (lw) {
-        BOOL cerrada = (e.g70 & 1) != 0;
+        BOOL cerrada = (e.g70 & 1) != 0;   // as for POLYLINE: bit 1
         if (puntos.n >= 1) bien = capa_de(e.capa);
         r->tag = 'L';
         for (int32_t i = 0; bien && i + 1 < puntos.n; i++) {
@@ -937,7 +1056,7 @@ static BOOL lee_entidad(void)
     return bien ? CIERTO : falla(mensaje);
 }
 
-static BOOL lee_entidades(BOOL *hay)
+BOOL dxf_lee_entidades(BOOL *hay)
 {
     char v[MAXCADENA];
     if (!dxf_busca_grupo(0, v)) return FALSO;
@@ -946,7 +1065,7 @@ static BOOL lee_entidades(BOOL *hay)
         if (strcmp(s.entidad, "ENDSEC") == 0) return CIERTO;
         if (strcmp(s.entidad, "BLOCK") == 0 || strcmp(s.entidad, "ENDBLK") == 0) return falla("#1354#");
         if (strcmp(s.entidad, "EOF") == 0) return falla("#1353#");
-        if (!lee_entidad()) return FALSO;
+        if (!dxf_lee_entidad()) return FALSO;
         *hay = CIERTO;
     }
 }
@@ -992,16 +1111,17 @@ static BOOL convierte(FILE *dxf, BOOL *hay)
         if (!dxf_busca_grupo(0, seccion)) return FALSO;
         if (strcmp(seccion, "EOF") == 0) break;
         if (strcmp(seccion, "SECTION") != 0 || !dxf_busca_grupo(2, seccion)) return FALSO;
+        barra_lectura();
         BOOL bien;
-        if (strcmp(seccion, "TABLES") == 0) bien = lee_tablas();
-        else if (strcmp(seccion, "BLOCKS") == 0) bien = lee_bloques();
-        else if (strcmp(seccion, "ENTITIES") == 0) bien = lee_entidades(hay);
+        if (strcmp(seccion, "TABLES") == 0) bien = dxf_lee_tablas();
+        else if (strcmp(seccion, "BLOCKS") == 0) bien = dxf_lee_bloques();
+        else if (strcmp(seccion, "ENTITIES") == 0) bien = dxf_lee_entidades(hay);
         else bien = pasa_seccion();   // HEADER, CLASSES, OBJECTS and the rest
         if (!bien) return FALSO;
     }
     if (s.ncapas == 0 && !escribe_ncapas()) return FALSO;
     if (!*hay) return CIERTO;
-    if (!ordena_por_capas()) return FALSO;
+    if (!dxf_ordena_por_capas()) return FALSO;
     unsigned char lim[32];
     dxfe_pon_doble(lim, s.xmin);
     dxfe_pon_doble(lim + 8, s.ymin);
@@ -1014,7 +1134,7 @@ static BOOL convierte(FILE *dxf, BOOL *hay)
 
 BOOL dxf_a_plantilla(struct progreso_t *progreso, const char *ruta, FILE *juego)
 {
-    (void)progreso;
+    ASERTO_TEXTO(ruta != NULL, "nombre");
     if (ruta == NULL || juego == NULL) return FALSO;
     char sistema[4096];
     vdir_ruta_sistema(ruta, sistema, sizeof sistema);
@@ -1029,11 +1149,20 @@ BOOL dxf_a_plantilla(struct progreso_t *progreso, const char *ruta, FILE *juego)
     s.ultima = -1;
     s.xmin = s.ymin = 1.0e38;
     s.xmax = s.ymax = -1.0e38;
+    s.progreso = progreso;
+    fseek(dxf, 0, SEEK_END);
+    long largo = ftell(dxf);
+    rewind(dxf);
+    barra_rango(largo > 0 ? (double)largo : 0);
+    if (progreso != NULL) prg_muestra_barra(progreso, CIERTO);
     BOOL hay = FALSO;
     BOOL bien = convierte(dxf, &hay);
+    if (s.frun == NULL || !bien) barra_lectura();   // the sort left the bar at its end
+    if (progreso != NULL) prg_muestra_barra(progreso, FALSO);
     dxf_fuente_cierra();
     fclose(dxf);
     libera_todo();
+    s.progreso = NULL;
     if (!bien) {
         dxf_aviso("#1357#");
         return FALSO;

@@ -13,6 +13,12 @@
 // listing's own memory (lineas_de_tabla) and copied into the file after the
 // table's counts when it ends, so two listings may have tables open at once.
 //
+// Where this module departs on purpose from the suite's description:
+//   - an open table's records: described as kept in the temporary file
+//     \tablist.tmp (one for every listing); here in the listing's own
+//     memory, since two listings with tables open at once would share that
+//     file and mix their records, and a stopped program would leave it.
+//
 // The listing file, one line each, CR LF line ends, OEM bytes:
 //
 //     NO COMPRIMIDO | COMPRIMIDO | COMPRIMIDO SEGUN ANCHO   compression line

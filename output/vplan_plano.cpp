@@ -335,6 +335,24 @@ typedef struct repeticion_t {
     const char *ruta;
 } repeticion_t;
 
+// A text record (04, or 0E with its key and offset), as the plot file holds
+// it; the texts are the caller's (cad_libera).
+typedef struct texto_leido_t {
+    char *texto, *clave;
+    double x, y, alto, ancho, tc, ts, lon, ox, oy;   // ox, oy: the key's offset, 0 for 04
+    BYTE just;
+} texto_leido_t;
+
+static int lee_texto(FILE *f, BYTE codigo, texto_leido_t *t)
+{
+    *t = texto_leido_t{};
+    if (codigo == VPLF_TEXTO)
+        return vplf_lee_texto(f, &t->texto, &t->x, &t->y, &t->just, &t->alto, &t->ancho, &t->tc, &t->ts, &t->lon,
+                              NULL);
+    return vplf_lee_texto_con_clave(f, &t->texto, &t->x, &t->y, &t->just, &t->alto, &t->ancho, &t->tc, &t->ts,
+                                    &t->lon, NULL, &t->clave, &t->ox, &t->oy, NULL);
+}
+
 static void punto(const repeticion_t *r, double *x, double *y)
 {
     *x *= r->f100;
@@ -399,14 +417,12 @@ static BOOL repite_registro(repeticion_t *r, FILE *f, BYTE codigo)
     }
     case VPLF_TEXTO:
     case VPLF_TEXTO_CON_CLAVE: {
-        char *texto = NULL, *clave = NULL;
-        double x, y, alto, ancho, tc, ts, lon, ox = 0., oy = 0.;
-        BYTE just;
-        if (codigo == VPLF_TEXTO)
-            leidos = vplf_lee_texto(f, &texto, &x, &y, &just, &alto, &ancho, &tc, &ts, &lon, NULL);
-        else
-            leidos = vplf_lee_texto_con_clave(f, &texto, &x, &y, &just, &alto, &ancho, &tc, &ts, &lon, NULL,
-                                              &clave, &ox, &oy, NULL);
+        texto_leido_t t;
+        leidos = lee_texto(f, codigo, &t);
+        char *texto = t.texto, *clave = t.clave;
+        double x = t.x, y = t.y, alto = t.alto, ancho = t.ancho, tc = t.tc, ts = t.ts, lon = t.lon, ox = t.ox,
+               oy = t.oy;
+        BYTE just = t.just;
         if (leidos > 0 && r->visible && !r->modo_polilinea) {
             const char *texto2 = vplan_expande_texto(texto, r->familia, 0, r->textoVar, r->totales, 0, alto,
                                                      ancho, r->incremento, &lon);
@@ -606,14 +622,12 @@ static BOOL copia_registro(vplan_salida_t *salida, FILE *f, const char *ruta, BY
         break;
     case VPLF_TEXTO:
     case VPLF_TEXTO_CON_CLAVE: {
-        char *texto = NULL, *clave = NULL;
-        double x, y, alto, ancho, tc, ts, lon, ox = 0., oy = 0.;
-        BYTE just;
-        if (codigo == VPLF_TEXTO)
-            leidos = vplf_lee_texto(f, &texto, &x, &y, &just, &alto, &ancho, &tc, &ts, &lon, NULL);
-        else
-            leidos = vplf_lee_texto_con_clave(f, &texto, &x, &y, &just, &alto, &ancho, &tc, &ts, &lon, NULL,
-                                              &clave, &ox, &oy, NULL);
+        texto_leido_t t;
+        leidos = lee_texto(f, codigo, &t);
+        char *texto = t.texto, *clave = t.clave;
+        double x = t.x, y = t.y, alto = t.alto, ancho = t.ancho, tc = t.tc, ts = t.ts, lon = t.lon, ox = t.ox,
+               oy = t.oy;
+        BYTE just = t.just;
         if (leidos > 0) {
             punto(&x, &y);
             double nc, ns;

@@ -24,6 +24,12 @@
 // g; width and precision at most 40) with plain text around it, else "%g";
 // expanded texts hold 511 characters at most.  Variable names are compared
 // without regard to case everywhere.
+//
+// Where this module departs on purpose from the suite's description:
+//   - extents points: described as x 1e4 plus 0.5 with the fraction dropped
+//     toward zero; here rounded to the nearest unit (halves up, floor(v +
+//     0.5)), since the truncation moves every negative point one unit
+//     towards 0 and the extents of a drawing would depend on its side of 0.
 #pragma once
 
 #include <cstdint>

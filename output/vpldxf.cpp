@@ -96,6 +96,14 @@ void vpldxf_grupo(array_t *lineas, int c, ...)
     va_end(args);
 }
 
+void vpldxf_comienza_seccion(array_t *lineas, const char *nombre)
+{
+    vpldxf_grupo_cadena(lineas, 0, "SECTION");
+    vpldxf_grupo_cadena(lineas, 2, nombre);
+}
+
+void vpldxf_fin_seccion(array_t *lineas) { vpldxf_grupo_cadena(lineas, 0, "ENDSEC"); }
+
 void vpldxf_comienza_tabla(array_t *lineas, const char *nombre, int num_entradas)
 {
     vpldxf_grupo_cadena(lineas, 0, "TABLE");
@@ -352,8 +360,7 @@ BOOL vpldxf_abre(vpldxf_t *salida, const char *path, int32_t divEscala, const ch
     salida->nombre_capa_dxf = new std::string(vpldxf_nombre_tabla(salida, "NO_NAME"));
 
     array_t *c = salida->cabecera;
-    vpldxf_grupo_cadena(c, 0, "SECTION");
-    vpldxf_grupo_cadena(c, 2, "TABLES");
+    vpldxf_comienza_seccion(c, "TABLES");
     vpldxf_comienza_tabla(c, "LTYPE", 1);
     char *descripcion = msg_expande_entorno("#239#");
     vpldxf_entrada_tabla(c, 1, VPLDXF_TIPO_LINEA, descripcion, 65, 0, 0.0);
@@ -505,13 +512,11 @@ void vpldxf_cierra(vpldxf_t *salida)
         vpldxf_entrada_tabla(c, 2, capadxf_nombre(capa), (int)capa->color, VPLDXF_TIPO_LINEA);
     }
     vpldxf_fin_tabla(c);
-    vpldxf_grupo_cadena(c, 0, "ENDSEC");
-    vpldxf_grupo_cadena(c, 0, "SECTION");
-    vpldxf_grupo_cadena(c, 2, "BLOCKS");
-    vpldxf_grupo_cadena(c, 0, "ENDSEC");
-    vpldxf_grupo_cadena(c, 0, "SECTION");
-    vpldxf_grupo_cadena(c, 2, "ENTITIES");
-    vpldxf_grupo_cadena(salida->entidades, 0, "ENDSEC");
+    vpldxf_fin_seccion(c);   // TABLES
+    vpldxf_comienza_seccion(c, "BLOCKS");
+    vpldxf_fin_seccion(c);
+    vpldxf_comienza_seccion(c, "ENTITIES");
+    vpldxf_fin_seccion(salida->entidades);
     vpldxf_grupo_cadena(salida->entidades, 0, "EOF");
     escribe_extensiones(salida);
 

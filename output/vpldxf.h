@@ -35,6 +35,22 @@
 //     become equal are one layer;
 //   - the list of all layer names of a file grows without a limit;
 //   - lengths written are drawing lengths divided by divEscalaDxf.
+//
+// Where this writer departs on purpose from the suite's description:
+//   - the template: described as read at opening (a missing one stopping
+//     the program) and patched at closing (an incomplete one failing there,
+//     the file still written); here it is checked at opening and refuses the
+//     channel with a report, so no file with unpatched extents is written;
+//   - the write: described as the named file opened "wt" and written; here a
+//     temporary file renamed over it, with CR LF line ends, so a failed or
+//     unclosed channel never leaves half a file or destroys the old one;
+//   - layer names: described as written as stored, from 256 slots; here
+//     converted as texts are and cleaned of the characters DXF refuses, in
+//     a list without limit, so the table and the entities always agree and
+//     readers accept the names;
+//   - entities drawn before any layer was chosen: described as carrying the
+//     layer name NO_NAME, which the LAYER table does not list; here NO_NAME
+//     joins the table, so every entity's layer is one the table defines.
 #pragma once
 
 #include <cstdint>
@@ -91,6 +107,8 @@ void vpldxf_grupo(array_t *lineas, int c, ...);
 void vpldxf_grupo_cadena(array_t *lineas, int c, const char *valor);
 void vpldxf_grupo_real(array_t *lineas, int c, double valor);
 void vpldxf_grupo_entero(array_t *lineas, int c, int valor);
+void vpldxf_comienza_seccion(array_t *lineas, const char *nombre);   // (0 SECTION) (2 nombre)
+void vpldxf_fin_seccion(array_t *lineas);                             // (0 ENDSEC)
 void vpldxf_comienza_tabla(array_t *lineas, const char *nombre, int num_entradas);
 void vpldxf_fin_tabla(array_t *lineas);
 // kind 1 line type (name, description, alignment, number of elements,

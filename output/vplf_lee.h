@@ -20,6 +20,17 @@
 // check fails (a bad code, a coordinate that would change its form).  The
 // scaled copy writes through a temporary file and keeps the block table and
 // the highest layer of its source.
+//
+// Where this module departs on purpose from the suite's description:
+//   - the scaled copy's trailer: described as FF with no blocks (count 0,
+//     highest layer 0); here the source's block table and highest layer,
+//     since the copy keeps the blocks' codes and would lose their outlines;
+//   - the scaled copy's file: described as the destination opened "wb"; here
+//     a temporary file renamed over it once whole, so a damaged source never
+//     leaves half a copy;
+//   - text-variable names: described as compared by string equality in the
+//     scan of a file; here without regard to case, as the replay finds them,
+//     so a name the replay fills is never also reported as unknown.
 #pragma once
 
 #include <cstdint>

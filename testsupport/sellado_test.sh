@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # sellado_test.sh - the tests never touch the user's drive.
 #
-#     sellado_test.sh TEST_PROGRAM...
+#     sellado_test.sh [--programas CTEST FOLDER] TEST_PROGRAM...
 #
-# Runs every test program given with the settings of a user who has a drive
+# Runs every test program given, and with --programas the program tests of
+# the CTest test folder FOLDER (the suite's programs run on a drive of their
+# own through velk_prueba_programa), with the settings of a user who has a drive
 # of real jobs: every drive letter, the drive root, HOME, the kinds and
 # network names of the drives, the printer ports, the screen, the fonts and
 # the separators all point at a folder of jobs, and every run switch of the
@@ -13,6 +15,13 @@
 # tests included).
 set -u
 
+ctest_programas=""
+carpeta_programas=""
+if [ "${1:-}" = "--programas" ]; then
+  ctest_programas=$2
+  carpeta_programas=$3
+  shift 3
+fi
 if [ $# -eq 0 ]; then
   echo "sellado_test.sh: no test program given" >&2
   exit 2
@@ -79,9 +88,21 @@ for programa in "$@"; do
 done
 wait
 
+# The program tests, each with its pass and fail expressions, as CTest runs
+# them; their results go to that folder's own Testing folder.
+if [ -n "$carpeta_programas" ]; then
+  salida="$trabajo/programas.salida"
+  if ! "$ctest_programas" --test-dir "$carpeta_programas" -j3 --output-on-failure \
+         --no-tests=error >"$salida" 2>&1; then
+    echo "program tests" >> "$fallos"
+    echo "---- program tests failed with the user's settings:" >&2
+    tail -n 60 "$salida" >&2
+  fi
+fi
+
 resultado=0
 if [ -s "$fallos" ]; then
-  echo "sellado_test.sh: $(wc -l < "$fallos") test programs fail with the user's settings" >&2
+  echo "sellado_test.sh: $(wc -l < "$fallos") test programs (or the program tests) fail with the user's settings" >&2
   resultado=1
 fi
 despues=$(foto)

@@ -143,6 +143,28 @@ TEST_F(Imagenes, NivelMaximoParaLaPantalla)
     EXPECT_NE(cajas[0].find("tamxMaximo > dimx"), std::string::npos) << cajas[0];
 }
 
+TEST_F(Imagenes, NivelMaximoDeLosBotonesInstalados)
+{
+    // Their levels are states of one size (20 x 20, 24 x 24): any rectangle
+    // they fit gives the first without a report, one they do not fit gives 0
+    // with the report of no level found.
+    struct { const char *fichero; int16_t lado; } casos[] = {{"/usr/VELK/BRALDEN/BTO.MMN", 20}, {"/usr/VELK/BRALDEN/COSMETI.MMN", 24}};
+    for (const auto &c : casos) {
+        ASSERT_GT(bmc_NumNiveles(c.fichero), 1) << c.fichero;
+        for (int16_t lado : {c.lado, static_cast<int16_t>(c.lado + 1), static_cast<int16_t>(799)}) {
+            rect16_t r = {0, 0, static_cast<int16_t>(lado - 1), static_cast<int16_t>(lado - 1)};
+            uint16_t nivel = 99;
+            auto cajas = prueba_informes([&] { nivel = bmc_NivelMaximo(c.fichero, &r); });
+            EXPECT_TRUE(cajas.empty()) << c.fichero << " " << lado << ": " << (cajas.empty() ? "" : cajas[0]);
+            EXPECT_EQ(nivel, 0) << c.fichero << " " << lado;
+        }
+        rect16_t r = {0, 0, static_cast<int16_t>(c.lado - 2), static_cast<int16_t>(c.lado - 2)};
+        auto cajas = prueba_informes([&] { EXPECT_EQ(bmc_NivelMaximo(c.fichero, &r), 0); });
+        ASSERT_EQ(cajas.size(), 1u) << c.fichero;
+        EXPECT_NE(cajas[0].find("nivelMaximo != USHRT_MAX"), std::string::npos) << cajas[0];
+    }
+}
+
 TEST_F(Imagenes, FicherosDanyados)
 {
     std::string bueno = bmp(4, 4, 24);

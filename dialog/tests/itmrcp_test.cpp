@@ -60,7 +60,12 @@ TEST_F(ItemConReceptores, ZoomConElReceptorDeLineas)
     EXPECT_EQ(u->zoomActivado, 0);
     EXPECT_EQ(u->receptorActivo, picar);
     EXPECT_EQ(g_comienzos, 1);   // resumed without a new start
-    EXPECT_LT(u->xmax - u->xmin, 5);
+    // The window of the two points, 2 x 1 metres about x = 3, widened to
+    // the item's proportions: 1 metre high, w / h metres wide.
+    const double w = it->ritem.right - it->ritem.left, h = it->ritem.bottom - it->ritem.top;
+    EXPECT_NEAR(u->ymax - u->ymin, 1.0, 1e-9);
+    EXPECT_NEAR(u->xmax - u->xmin, w / h, 1e-9);
+    EXPECT_NEAR((u->xmin + u->xmax) / 2, 3.0, 1e-9);
     EXPECT_NEAR(u->antXmax, 10, 1e-9);
     evento(300, yb - 60, '1');
     EXPECT_EQ(g_puntos, 1);

@@ -38,6 +38,18 @@ protected:
         s << f.rdbuf();
         return s.str();
     }
+    // The number field of the file's actions line ("5<TAB>; Numero de
+    // acciones..."), the fourth; "" when there is none.
+    std::string acciones_grabadas()
+    {
+        std::istringstream f(fichero());
+        std::string linea;
+        for (int i = 0; i < 4 && std::getline(f, linea); i++) {
+            if (i < 3) continue;
+            return linea.substr(0, linea.find('\t'));
+        }
+        return "";
+    }
     // Types into the number field (which has the focus) and ends with `fin`.
     static void teclea(const char *texto, uint16_t fin)
     {
@@ -56,7 +68,7 @@ TEST_F(DlgUndo, NumeroDeAccionesAceptadoYGrabado)
     unre_opciones();
     EXPECT_EQ(unre_pila()->numAcciones, 12);
     EXPECT_TRUE(unre_pila()->activado);
-    EXPECT_NE(fichero().find("12\t"), std::string::npos) << fichero();
+    EXPECT_EQ(acciones_grabadas(), "12") << fichero();
     EXPECT_EQ(dlg_GetDlogPtr(), nullptr);
 }
 
@@ -65,7 +77,7 @@ TEST_F(DlgUndo, UnaEntradaFueraDeRangoVuelveAtras)
     teclea("99", PLAT_VK_RETURN);
     unre_opciones();
     EXPECT_EQ(unre_pila()->numAcciones, 5);   // 99 is not 1 to 20: the pending number stays
-    EXPECT_NE(fichero().find("5\t"), std::string::npos) << fichero();
+    EXPECT_EQ(acciones_grabadas(), "5") << fichero();
 }
 
 TEST_F(DlgUndo, CancelarNoCambiaNada)

@@ -20,7 +20,12 @@
 #include "dxfl.h"
 #include "dxflgrup.h"
 #include "memintento.h"
+#include "plat_control.h"
+#include "plat_ventana.h"
+#include "progreso.h"
+#include "velkconf.h"
 #include "velkdir.h"
+#include "wedittxt.h"
 
 namespace {
 
@@ -223,9 +228,23 @@ TEST(DxfGrupos, LongValueLineIsConsumedWhole)
 TEST(DxfPiezas, PatternsTextsAndBulges)
 {
     double e1[] = {0.5, -0.25, 0.0, -0.25};
-    EXPECT_EQ(dxf_patron_linea(4, e1, 1.0), 0xFF08);
-    EXPECT_EQ(dxf_patron_linea(0, nullptr, 1.0), 0xFFFF);
-    EXPECT_EQ(dxf_patron_linea(4, e1, 0.0), 0xFFFF);   // elements without length: continuous
+    uint16_t p = 0;
+    EXPECT_TRUE(dxf_patron_linea(4, e1, 1.0, &p));
+    EXPECT_EQ(p, 0xFF08);
+    EXPECT_TRUE(dxf_patron_linea(0, nullptr, 1.0, &p));
+    EXPECT_EQ(p, 0xFFFF);
+    EXPECT_TRUE(dxf_patron_linea(4, e1, 0.0, &p));
+    EXPECT_EQ(p, 0xFFFF);   // elements without length: continuous
+    // Elements no count of bits can hold are refused, dashes and gaps alike.
+    struct { double elemento, largo; bool bien; } rango[] = {
+        {88888888888888888888.0, 1.0, false}, {-88888888888888888888.0, 1.0, false},
+        {NAN, 1.0, false}, {INFINITY, 1.0, false}, {-INFINITY, 1.0, false}, {1.0, 1e-300, false},
+        {0.5, NAN, false}, {134217727.0, 1.0, true}, {-134217727.0, 1.0, true},
+    };
+    for (const auto &c : rango) {
+        double el[] = {c.elemento, -0.5};
+        EXPECT_EQ((bool)dxf_patron_linea(2, el, c.largo, &p), c.bien) << c.elemento << " / " << c.largo;
+    }
     struct { const char *de, *a; } textos[] = {
         {"%%c50", "\xED" "50"}, {"100%%%", "100%"}, {"%%u", ""}, {"5%", "5%"}, {"a%b", "a%b"},
         {"%%d%%p", "\xF8\xF1"},
@@ -346,6 +365,114 @@ TEST_F(Dxf, EntitiesOfEveryKind)
     EXPECT_NEAR(p[0].v[5], 360, 1e-9);
     EXPECT_EQ(p[1].tag, 'L');
     EXPECT_EQ(p[2].tag, 'A');   // the closing segment keeps the last bulge
+}
+
+TEST_F(Dxf, BitOneOfTheFlagsClosesPolylines)
+{
+    // 1 closed, 9 closed (3D polyline), 128 open with line-type generation,
+    // 129 closed with it.
+    struct { const char *flags; bool cerrada; } casos[] = {{"1", true}, {"9", true}, {"128", false}, {"129", true}};
+    for (const auto &c : casos) {
+        std::string dxf = con_eof(seccion("ENTITIES", une({
+            {"0", "POLYLINE", "8", "P", "70", c.flags},
+            {"0", "VERTEX", "8", "P", "10", "0", "20", "0"},
+            {"0", "VERTEX", "8", "P", "10", "2", "20", "0"},
+            {"0", "VERTEX", "8", "P", "10", "2", "20", "2"},
+            {"0", "SEQEND"},
+            {"0", "LWPOLYLINE", "8", "L", "90", "3", "70", c.flags, "10", "0", "20", "0", "10", "3", "20", "0",
+             "10", "3", "20", "3"}})));
+        dibujo_leido d = anyade(dxf);
+        ASSERT_EQ(d.capas.size(), 2u) << c.flags;
+        for (const auto &capa : d.capas) {
+            const auto &r = capa.registros;
+            ASSERT_EQ(r.size(), c.cerrada ? 3u : 2u) << capa.nombre << " " << c.flags;
+            if (c.cerrada) {   // the last segment goes back to the first vertex
+                EXPECT_DOUBLE_EQ(r[2].v[2], 0) << capa.nombre << " " << c.flags;
+                EXPECT_DOUBLE_EQ(r[2].v[3], 0) << capa.nombre << " " << c.flags;
+            }
+        }
+    }
+}
+
+namespace {
+
+struct muestra_barra {
+    double valor, maximo;
+    int posicion;
+    bool visible;
+};
+std::vector<muestra_barra> s_barra;
+plat_hwnd_t s_hwnd_barra = nullptr;
+void observa_barra(double valor, double maximo)
+{
+    s_barra.push_back({valor, maximo, plat_barra_posicion(s_hwnd_barra), (bool)plat_ventana_visible(s_hwnd_barra)});
+}
+
+}  // namespace
+
+TEST_F(Dxf, ProgressBarAdvancesWithTheReadingAndTheSortThenHides)
+{
+    std::vector<std::string> g;
+    for (int i = 0; i < 20000; i++) {
+        std::string capa = "C" + std::to_string(i % 40);
+        auto l = linea(capa.c_str(), i, 0, i + 1, 1);
+        g.insert(g.end(), l.begin(), l.end());
+    }
+    const std::string dxf = con_eof(seccion("ENTITIES", g));
+    escribe("/usr/VELK/GRANDE.DXF", dxf);
+    conf_lee_internacional(NULL);   // the window's texts in the settings' language
+    plat_ventana_reinicia();
+    progreso_t *p = prg_crea_pequenyo(NULL, NULL, "DXF");
+    ASSERT_NE(p, nullptr);
+    s_hwnd_barra = p->ventana->hwndBarra;
+    s_barra.clear();
+    dxf_pon_observador_avance(observa_barra);
+    FILE *juego = tmpfile();
+    ASSERT_NE(juego, nullptr);
+    EXPECT_TRUE(dxf_a_plantilla(p, "/usr/VELK/GRANDE.DXF", juego));
+    dxf_pon_observador_avance(nullptr);
+    EXPECT_FALSE(plat_ventana_visible(s_hwnd_barra));   // hidden once done
+    // Two phases: the file read, then the sort of the layer runs; each
+    // starts at 0 and climbs by hundredths to its end.
+    std::vector<std::vector<muestra_barra>> fases;
+    for (const auto &m : s_barra) {
+        if (m.valor == 0) fases.emplace_back();
+        ASSERT_FALSE(fases.empty());
+        fases.back().push_back(m);
+    }
+    ASSERT_EQ(fases.size(), 2u);
+    EXPECT_DOUBLE_EQ(fases[0][0].maximo, (double)dxf.size());
+    for (const auto &f : fases) {
+        EXPECT_GE(f.size(), 50u);   // it moves while the work goes on, not only at its end
+        for (size_t i = 1; i < f.size(); i++) {
+            EXPECT_TRUE(f[i].visible);
+            EXPECT_GT(f[i].valor, f[i - 1].valor);
+            EXPECT_GT(f[i].posicion, f[i - 1].posicion);
+            EXPECT_LE(f[i].valor, f[i].maximo);
+        }
+    }
+    EXPECT_GE(fases[0].back().posicion, 95);
+    EXPECT_EQ(fases[1].back().posicion, 100);
+    EXPECT_DOUBLE_EQ(fases[1].back().valor, fases[1].back().maximo);
+    fclose(juego);
+    prg_fin(p);
+    plat_ventana_reinicia();
+}
+
+TEST_F(Dxf, HugePatternElementIsRefusedWithTheReport)
+{
+    // A fuzzing find: an element of 88888888888888888888 once overflowed the
+    // count of bits.  It refuses the line type and the file; the set stays.
+    std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "datos" / "patron_enorme.dxf", std::ios::binary);
+    std::ostringstream o;
+    o << f.rdbuf();
+    ASSERT_FALSE(o.str().empty());
+    EXPECT_FALSE(falla(o.str()));
+    ASSERT_EQ(s_avisos.size(), 2u);
+    EXPECT_EQ(s_avisos[0], "#1349#");
+    EXPECT_EQ(s_avisos[1], "#1357#");
+    EXPECT_EQ(lee_todo("/usr/VELK/PLANTILL.DXC").size(), 702u);
+    EXPECT_EQ(dxc_num_ficheros(), 0);
 }
 
 TEST_F(Dxf, LightPolylineOf200PointsClosed)

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -163,11 +164,106 @@ public:
         return s + "]}\n";
     }
 
+    const std::map<std::string, int> &cuentas_esperadas() const { return cuentas_; }
+    const std::vector<std::string> &capas_esperadas() const { return capas_; }
+
 private:
     std::map<std::string, int> cuentas_;
     std::vector<std::string> capas_;
     std::vector<std::string> muestras_;
 };
+
+// What the writer fixes in every file it writes, checked on its text: code
+// lines in three columns and values by the code's range; the sections and
+// tables in their order (LTYPE VELKLINEA, STYLE STANDARD, the LAYER table
+// with its count, an empty BLOCKS section, the entities, EOF); the extents
+// and limits holding every point written and reached by some; and the
+// counts and layers the drawing expects.
+void comprueba_fichero(const std::string &texto, bool tres_d, const EsperadoDxf &x, std::vector<grupo_t> *leidos)
+{
+    const std::vector<std::string> l = lineas_crlf(texto);
+    ASSERT_EQ(l.size() % 2, 0u);
+    for (size_t i = 0; i + 1 < l.size(); i += 2) {
+        // "%3u": digits right-aligned in three columns, blanks before them
+        const std::string &k = l[i];
+        const size_t cifras = k.size() - std::min(k.find_first_not_of(' '), k.size());
+        ASSERT_TRUE(cifras > 0 && k.size() == std::max<size_t>(3, cifras) &&
+                    k.find_first_not_of("0123456789", k.size() - cifras) == std::string::npos)
+            << "code line " << i << ": '" << k << "'";
+        const int c = static_cast<int>(std::strtol(k.c_str(), nullptr, 10));
+        const std::string &v = l[i + 1];
+        if ((c >= 10 && c <= 59) || (c >= 210 && c <= 239)) {
+            const size_t punto = v.find('.');
+            ASSERT_TRUE(punto != std::string::npos && v.size() - punto == 7 &&
+                        v.find_first_not_of("-0123456789.") == std::string::npos)
+                << "real of group " << c << " at line " << i + 1 << ": " << v;
+        } else if (c >= 60 && c <= 79) {
+            ASSERT_TRUE(!v.empty() && v.find_first_not_of("-0123456789") == std::string::npos)
+                << "integer of group " << c << " at line " << i + 1 << ": " << v;
+        }
+    }
+    *leidos = grupos(l);
+    const std::vector<grupo_t> &g = *leidos;
+    size_t i = 0;
+    while (i + 1 < g.size() && !(g[i] == grupo_t(0, "SECTION") && g[i + 1] == grupo_t(2, "TABLES"))) i++;
+    ASSERT_LT(i + 1, g.size()) << "no TABLES section";
+    auto sigue = [&](const std::vector<grupo_t> &esperado, const char *que) {
+        ASSERT_LE(i + esperado.size(), g.size()) << que;
+        EXPECT_EQ(std::vector<grupo_t>(g.begin() + static_cast<long>(i), g.begin() + static_cast<long>(i + esperado.size())),
+                  esperado) << que;
+        i += esperado.size();
+    };
+    sigue({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LTYPE"}, {70, "1"}, {0, "LTYPE"}, {2, "VELKLINEA"},
+           {70, "0"}}, "LTYPE table");
+    ASSERT_LT(i, g.size());
+    EXPECT_EQ(g[i].first, 3);   // the catalog's description
+    i++;
+    sigue({{72, "65"}, {73, "0"}, {40, "0.000000"}, {0, "ENDTAB"}, {0, "TABLE"}, {2, "STYLE"}, {70, "1"},
+           {0, "STYLE"}, {2, "STANDARD"}, {70, "0"}, {40, "0.000000"}, {41, "1.000000"}, {50, "0.000000"},
+           {71, "0"}, {42, "0.200000"}, {3, "txt"}, {4, ""}, {0, "ENDTAB"}, {0, "TABLE"}, {2, "LAYER"}},
+          "STYLE table");
+    ASSERT_LT(i, g.size());
+    ASSERT_EQ(g[i].first, 70);
+    const size_t ncapas = static_cast<size_t>(std::stoi(g[i++].second));
+    std::vector<std::string> capas;
+    for (size_t k = 0; k < ncapas && i + 4 < g.size(); k++, i += 5) {
+        EXPECT_EQ(g[i], grupo_t(0, "LAYER"));
+        EXPECT_EQ(g[i + 1].first, 2);
+        capas.push_back(g[i + 1].second);
+        EXPECT_EQ(g[i + 2], grupo_t(70, "0"));
+        EXPECT_EQ(g[i + 3].first, 62);
+        EXPECT_EQ(g[i + 4], grupo_t(6, "VELKLINEA"));
+    }
+    EXPECT_EQ(capas, x.capas_esperadas());
+    sigue({{0, "ENDTAB"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "BLOCKS"}, {0, "ENDSEC"}, {0, "SECTION"},
+           {2, "ENTITIES"}}, "BLOCKS and the start of ENTITIES");
+    std::map<std::string, int> cuentas;
+    double mn[3] = {DBL_MAX, DBL_MAX, DBL_MAX}, mx[3] = {-DBL_MAX, -DBL_MAX, -DBL_MAX};
+    for (; i < g.size() && !(g[i].first == 0 && g[i].second == "ENDSEC"); i++) {
+        const int c = g[i].first;
+        if (c == 0 && g[i].second != "VERTEX" && g[i].second != "SEQEND") cuentas[g[i].second]++;
+        if (c >= 10 && c <= 38 && c % 10 <= 8) {   // points: 10..18, 20..28, 30..38
+            const int eje = c / 10 - 1;
+            const double v = std::strtod(g[i].second.c_str(), nullptr);
+            mn[eje] = std::min(mn[eje], v);
+            mx[eje] = std::max(mx[eje], v);
+        }
+    }
+    sigue({{0, "ENDSEC"}, {0, "EOF"}}, "the end");
+    EXPECT_EQ(i, g.size());
+    for (const auto &[tipo, n] : x.cuentas_esperadas()) EXPECT_EQ(cuentas[tipo], n) << tipo;
+    for (int eje = 0; eje < (tres_d ? 3 : 2); eje++) {
+        const int codigo = 10 * (eje + 1);
+        const double emin = std::stod(variable(g, "$EXTMIN", codigo)), emax = std::stod(variable(g, "$EXTMAX", codigo));
+        EXPECT_LE(emin, mn[eje] + 1e-6) << "axis " << eje;
+        EXPECT_GE(emax, mx[eje] - 1e-6) << "axis " << eje;
+        EXPECT_LT(emin, emax) << "axis " << eje;
+        if (eje < 2) {
+            EXPECT_EQ(variable(g, "$LIMMIN", codigo), variable(g, "$EXTMIN", codigo));
+            EXPECT_EQ(variable(g, "$LIMMAX", codigo), variable(g, "$EXTMAX", codigo));
+        }
+    }
+}
 
 // Copies the file and its expectations into the audit folder, when there is one.
 void exporta(const std::filesystem::path &fichero, const EsperadoDxf &e)
@@ -747,6 +843,8 @@ TEST_F(EscritorDxf, Dibujo2DDeCadaClaseYJustificacion)
     x.capa("DEFECTO");
     x.capa("TEXTOS");
     vplan_cierra_salida(s);
+    std::vector<grupo_t> g;
+    comprueba_fichero(lee(DXF_LINUX), false, x, &g);
     exporta(fichero(), x);
 }
 
@@ -771,7 +869,16 @@ TEST_F(EscritorDxf, Dibujo3DConCarasYLineas)
     x.cuenta("CIRCLE", 1);
     x.cuenta("ARC", 1);
     x.cuenta("SOLID", 1);
+    x.capa("DEFECTO");
     vplan_cierra_salida(s);
+    std::vector<grupo_t> g;
+    comprueba_fichero(lee(DXF_LINUX), true, x, &g);
+    // The divisor 2 halves every coordinate: the faces reach (4, 0, 4), the
+    // circle of radius 2 about the origin goes down to -1.
+    EXPECT_EQ(variable(g, "$EXTMIN", 10), "-1.000000");
+    EXPECT_EQ(variable(g, "$EXTMAX", 10), "4.000000");
+    EXPECT_EQ(variable(g, "$EXTMAX", 20), "2.000000");
+    EXPECT_EQ(variable(g, "$EXTMAX", 30), "4.000000");
     exporta(fichero(), x);
 }
 
@@ -782,7 +889,15 @@ TEST_F(EscritorDxf, DibujoDelBancoDePruebas)
     x.cuentas(dibuja_entidades_dxf(s, 100000));
     x.valor(0, "LINE", "dxf.end", {5., 3., 0.});
     x.valor(99995, "LINE", "dxf.start", {10. * (99995 % 300), 10. * (99995 / 300), 0.});
+    x.capa("DEFECTO");
     vplan_cierra_salida(s);
+    std::vector<grupo_t> g;
+    comprueba_fichero(lee(DXF_LINUX), false, x, &g);
+    // The grid's corners: the first arc (centre (0, 0), radius 2) widens the
+    // extents by its circle's box; the last column's lines end at 2995.
+    EXPECT_EQ(variable(g, "$EXTMIN", 10), "-2.000000");
+    EXPECT_EQ(variable(g, "$EXTMIN", 20), "-2.000000");
+    EXPECT_EQ(variable(g, "$EXTMAX", 10), "2995.000000");
     exporta(fichero(), x);
 }
 

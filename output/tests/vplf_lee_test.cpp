@@ -293,4 +293,27 @@ TEST_F(LectoresPlanos, VariablesDeTexto)
     cad_libera_lineas(n, nuevos);
 }
 
+TEST_F(LectoresPlanos, LaBusquedaDeVariablesNoDistingueMayusculas)
+{
+    // The file's own scan: a known name in another case is known, and the
+    // same name in two cases is collected once, as first written.
+    vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
+    vplan_texto(s, "@escala", 0, 0, 1, 1, 1, 1, 0, 0);
+    vplan_texto(s, "@Planta", 0, 0, 1, 1, 1, 1, 0, 0);
+    vplan_texto_con_clave(s, "@PLANTA", 0, 0, 1, 1, 1, 1, 0, 0, "K", 0, 0);
+    vplan_texto(s, "@planta", 0, 0, 1, 1, 1, 1, 0, 0);
+    vplan_cierra_salida(s);
+    const char *conocidos[] = {"ESCALA"};
+    int16_t n = 0;
+    char **nuevos = NULL;
+    EXPECT_TRUE(vplf_busca_textos_variables(PLANO, 1, conocidos, &n, &nuevos));
+    ASSERT_EQ(n, 1);
+    EXPECT_STREQ(nuevos[0], "Planta");
+    // A second scan adds nothing: the collected names count as found.
+    EXPECT_TRUE(vplf_busca_textos_variables(PLANO, 0, NULL, &n, &nuevos));
+    ASSERT_EQ(n, 2);   // "escala" is new without the known list; "Planta" is not again
+    EXPECT_STREQ(nuevos[1], "escala");
+    cad_libera_lineas(n, nuevos);
+}
+
 }  // namespace

@@ -239,6 +239,9 @@ struct compilador_t {
             long ancho, estado;
             if (!num_byte(p[2], "el ancho", &ancho)) return false;
             if (p[3].clase != PAL_PALABRA || p[3].valor.size() != 1) return falla("el tipo de columna es una letra");
+            const unsigned char letra = static_cast<unsigned char>(p[3].valor[0]);
+            if (letra <= 0x20 || letra >= 0x7F || letra == '"')   // what the listing can write back
+                return falla("el tipo de columna es un caracter visible de 7 bits");
             if (!num_byte(p[4], "el estado", &estado)) return false;
             texto(items, p[1].valor);
             byte(items, ancho);
@@ -502,7 +505,7 @@ bool resc_lista(const std::vector<uint8_t> &fichero, const std::string &nombre, 
                         std::string ti = l.texto();
                         int an = l.s8(), tp = l.u8(), es = l.s8();
                         std::string fo = l.texto();
-                        if (tp <= 0x20 || tp >= 0x7F || tp == '"') l.mal = true;
+                        if (tp <= 0x20 || tp >= 0x7F || tp == '"' || tp == '@') l.mal = true;   // what the source can say
                         r += "    COLUMNA " + cita(ti) + fte_formatea(" %d %c %d ", an, tp, es) + cita(fo) + "\n";
                     }
                 }

@@ -2,6 +2,10 @@
 // listing back to source, and the source errors with their lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -79,6 +83,47 @@ TEST(CompiladorDeRecursos, FuenteFicheroFuente)
     ASSERT_TRUE(resc_lista(b, "F.r00", &listado2, &e));
     EXPECT_EQ(listado, listado2);
     EXPECT_NE(listado.find("ITEM 8 @40 3 0 1 0"), std::string::npos) << listado;
+}
+
+TEST(CompiladorDeRecursos, TipoDeColumnaQueElListadoPuedeEscribir)
+{
+    // Every visible 7-bit letter but the quote and the at sign (which opens
+    // a text and a reference) compiles and lists back to the same source;
+    // any other byte is refused by the compiler, as the listing would
+    // refuse the file.
+    for (int c = 0x21; c < 0x7F; c++) {
+        if (c == '"' || c == '@') continue;
+        const std::string fuente = std::string("DIALOGO 1\n  TITULO \"\"\n  COLORES 0 0\n  ITEM 10 \"\" 4 0 3 30\n"
+                                               "    COLUMNA \"A\" 5 ") + static_cast<char>(c) + " 0 \"\"\nFIN\n";
+        std::vector<uint8_t> a, b;
+        std::string e, listado;
+        ASSERT_TRUE(resc_compila(fuente, "F.txt", &a, &e)) << c << ": " << e;
+        ASSERT_TRUE(resc_lista(a, "F.r00", &listado, &e)) << c << ": " << e;
+        ASSERT_TRUE(resc_compila(listado, "L.txt", &b, &e)) << c << ": " << e;
+        EXPECT_EQ(a, b) << c;
+    }
+    for (const char *letra : {"\x01", "\x7F", "\x80", "\xFF"}) {
+        const std::string fuente = std::string("DIALOGO 1\nITEM 10 \"\" 4 0 3 30\nCOLUMNA \"A\" 5 ") + letra + " 0 \"\"\nFIN\n";
+        std::string e;
+        EXPECT_EQ(compila(fuente, &e), "(error)") << static_cast<int>(static_cast<unsigned char>(letra[0]));
+        EXPECT_EQ(e, "F.txt:3: el tipo de columna es un caracter visible de 7 bits");
+    }
+    std::vector<uint8_t> a;
+    std::string listado, error;
+    ASSERT_TRUE(resc_compila("DIALOGO 1\nITEM 10 \"\" 4 0 3 30\nCOLUMNA \"A\" 5 x 0 \"\"\nFIN\n", "F.txt", &a, &error));
+    for (uint8_t malo : {uint8_t('@'), uint8_t('"'), uint8_t(0x80)}) {   // a file the source could not have made
+        std::vector<uint8_t> b = a;
+        *std::find(b.begin() + 8, b.end(), uint8_t('x')) = malo;
+        EXPECT_FALSE(resc_lista(b, "X.r00", &listado, &error)) << int(malo);
+    }
+    // The fuzzing find that had the compiler write what its listing refused.
+    std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "datos" / "columna_tipo_no_visible.txt",
+                    std::ios::binary);
+    const std::string fuzz((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(fuzz.empty());
+    std::string e;
+    EXPECT_EQ(compila(fuzz, &e), "(error)");
+    EXPECT_EQ(e, "F.txt:5: el tipo de columna es un caracter visible de 7 bits");
 }
 
 TEST(CompiladorDeRecursos, ErroresConSuLinea)
