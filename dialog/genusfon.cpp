@@ -940,7 +940,10 @@ static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plot
     static std::vector<uint8_t> vacia;   // the column before the first
     if (vacia.size() < size_t(std::max(b.alto, 0))) vacia.assign(size_t(b.alto), 0);
     const int bloque = factor_ampliacion == 3 ? 27 : factor_ampliacion == 2 ? 9 : factor_ampliacion == 1 ? 3 : 1;
-    const int R = b.alto, W = b.ancho;
+    // A cached glyph may have more rows than the walk has steps (two sizes
+    // whose files share a strip height share their glyphs): the rows walked
+    // are bounded by the steps, the columns by both the steps and the grid.
+    const int S = b.alto, R = std::min(b.alto, int(p->x.size())), W = b.ancho;
     for (int j = 0; j < W && j < int(p->x.size()); j++) {
         const int bx = ox + p->x[size_t(j)], by = oy + p->y[size_t(j)];
         bool cerca_origen = true;
@@ -965,8 +968,8 @@ static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plot
                            ? CIERTO
                            : FALSO;
         // the column and the one before it, read straight from the grid
-        const uint8_t *col = b.px.data() + size_t(j) * size_t(R);
-        const uint8_t *ant = j > 0 ? col - R : vacia.data();
+        const uint8_t *col = b.px.data() + size_t(j) * size_t(S);
+        const uint8_t *ant = j > 0 ? col - S : vacia.data();
         const char *diag = p->diagonal.data();   // longer than R: the steps outnumber the rows
         auto P = [&](int r, int *x, int *y) {
             *x = bx + ax(p, r);
@@ -1045,7 +1048,7 @@ static void plota_colocados(const genus_texto_t *t, const std::vector<colocado_t
         caja_px_t c;
         for (const colocado_t &e : g) {
             const int W = std::min(e.malla->ancho, int(p->x.size()));
-            caja_px_t u = caja_rejilla(e.ox, e.oy, W, e.malla->alto, p);
+            caja_px_t u = caja_rejilla(e.ox, e.oy, W, std::min(e.malla->alto, int(p->x.size())), p);
             u.corta(clip);
             if (!u.vacia()) c.une(u);
         }

@@ -468,4 +468,31 @@ TEST_F(TextosMapaBits, FuentesDanyadasDibujanCajasConUnInforme)
     }
 }
 
+// Two sizes whose files have the same strip height share their cached
+// glyphs (the cache knows a glyph by that height and its code), though the
+// larger size skips more rows: a narrow glyph read for the one with fewer
+// skipped rows has more rows than the other's walk along a text of that
+// glyph has steps.  Drawing it there stays within the walk.
+TEST_F(TextosMapaBits, GlifoConMasFilasQuePasosTieneLaTabla)
+{
+    // hlv48 (48 rows) as the file of size 6 (31 pixels, 6 skipped) too
+    std::filesystem::copy_file(unidad.en("usr/VELK/PLANOS/hlv48.gft"), unidad.en("usr/VELK/PLANOS/hlv37.gft"),
+                               std::filesystem::copy_options::overwrite_existing);
+    gen_Termina();
+    for (double seno : {0.0, 0.5}) {
+        const double coseno = std::sqrt(1 - seno * seno);
+        for (const char *t : {".", "l", "1"}) {
+            Lienzo de6, de7;
+            auto cajas = prueba_informes([&] {
+                texto(&de6, t, 31.5 / coseno, seno, coseno);   // 42 rows cached
+                texto(&de7, t, 39.5 / coseno, seno, coseno);   // 39 rows and as many steps
+            });
+            EXPECT_TRUE(cajas.empty()) << t;
+            EXPECT_FALSE(de6.pixeles.empty()) << t;
+            EXPECT_FALSE(de7.pixeles.empty()) << t;
+        }
+        gen_Termina();
+    }
+}
+
 }  // namespace
