@@ -35,6 +35,7 @@ static BOOL s_salida_registrada = FALSO;
 
 // Header of the open file, checked on opening.
 static int32_t s_primero, s_ultimo, s_base, s_paso, s_bytes_fila, s_filas;
+static int32_t s_ancho_max;                   // the widest glyph, bits
 static uint32_t s_pos_mapa;
 static std::vector<uint16_t> s_columnas;      // start columns, last - first + 2
 
@@ -223,7 +224,7 @@ struct fuente_abierta_t {
     BOOL vista = FALSO;
     FILE *fich = NULL;
     BOOL danyado = FALSO;
-    int32_t primero = 0, ultimo = 0, base = 0, paso = 0, bytes_fila = 0, filas = 0;
+    int32_t primero = 0, ultimo = 0, base = 0, paso = 0, bytes_fila = 0, filas = 0, ancho_max = 0;
     uint32_t pos_mapa = 0;
     std::vector<uint16_t> columnas;
 };
@@ -305,8 +306,10 @@ static const char *comprueba_fuente(FILE *f, int indice)
     if (!lee_en(f, pos_tabla, t.data(), t.size())) return "tabla de columnas legible";
     s_columnas.assign(n, 0);
     for (size_t i = 0; i < n; i++) s_columnas[i] = static_cast<uint16_t>(t[2 * i] | (t[2 * i + 1] << 8));
+    s_ancho_max = 0;
     for (size_t i = 0; i + 1 < n; i++) {
         int32_t w = int32_t(s_columnas[i + 1]) - int32_t(s_columnas[i]);
+        s_ancho_max = std::max(s_ancho_max, w);
         if (w < 0) return "columna inicial creciente";
         if (w > s_paso) return "anchura <= anchura de fila";
         if (int64_t(s_columnas[i + 1]) > 8 * int64_t(s_bytes_fila)) return "caracter dentro del mapa";
@@ -330,6 +333,7 @@ static void abre_fuente(int indice)
         a.paso = s_paso;
         a.bytes_fila = s_bytes_fila;
         a.filas = s_filas;
+        a.ancho_max = s_ancho_max;
         a.pos_mapa = s_pos_mapa;
         a.columnas.swap(s_columnas);
     } else if (s_FichFont != NULL) {
@@ -349,6 +353,7 @@ static void abre_fuente(int indice)
         s_paso = v.paso;
         s_bytes_fila = v.bytes_fila;
         s_filas = v.filas;
+        s_ancho_max = v.ancho_max;
         s_pos_mapa = v.pos_mapa;
         s_columnas.swap(v.columnas);
         v = fuente_abierta_t();
@@ -481,21 +486,24 @@ static void arriba_izquierda(const genus_texto_t *t, double h, double b, double 
     *y = t->y + lx * ds + ly * dc;
 }
 
-// The text box (BL, BR, TL, TR) for the given height.
-static void caja_texto(genus_texto_t *t, double h)
+// The text box (BL, BR, TL, TR) for the given height, grown by `a` at
+// both ends along the text and by `c` on both sides across it (world units).
+static void caja_con_margen(const genus_texto_t *t, double h, double a, double c, double e[8])
 {
     double izq = 0, arr = 0, dc, ds;
     if (!justifica(t->justificacion, t->longitud, h, 8.0 * h / 9.0, &izq, &arr)) return;
     int g = (t->justificacion - 1) / 3;
     double abajo = g == 0 ? 0 : g == 1 ? h / 2 : g == 2 ? h : g == 3 ? h / 9 : 5 * h / 9;
     direccion(t, &dc, &ds);
-    double lx[4] = {-izq, -izq + t->longitud, -izq, -izq + t->longitud};
-    double ly[4] = {-abajo, -abajo, -abajo + h, -abajo + h};
+    double lx[4] = {-izq - a, -izq + t->longitud + a, -izq - a, -izq + t->longitud + a};
+    double ly[4] = {-abajo - c, -abajo - c, -abajo + h + c, -abajo + h + c};
     for (int i = 0; i < 4; i++) {
-        t->esquinas[2 * i] = t->x + lx[i] * dc - ly[i] * ds;
-        t->esquinas[2 * i + 1] = t->y + lx[i] * ds + ly[i] * dc;
+        e[2 * i] = t->x + lx[i] * dc - ly[i] * ds;
+        e[2 * i + 1] = t->y + lx[i] * ds + ly[i] * dc;
     }
 }
+
+static void caja_texto(genus_texto_t *t, double h) { caja_con_margen(t, h, 0, 0, t->esquinas); }
 
 // Steps along the text: cumulative pixel offsets and the diagonal flag of
 // each step, for n steps of the direction in pixels (rows downwards).
@@ -1074,7 +1082,7 @@ static void plota_colocados(const genus_texto_t *t, const std::vector<colocado_t
             });
 }
 
-static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)
+static void dibuja_bitmaps(genus_texto_t *t, const double *tabla, double margen)
 {
     ASERTO(s_FichFont != NULL && t->m_texto != NULL);
     if (s_FichFont == NULL || t->m_texto == NULL) return;
@@ -1111,8 +1119,13 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)
         S += pr;
         double ox = x0 + a * dc, oy = y0 + a * ds;         // top-left of the cell
         double bx = ox + t->alto * ds, by = oy - t->alto * dc;   // bottom-left
-        double e[8] = {bx, by, bx + l * dc, by + l * ds, ox, oy, ox + l * dc, oy + l * ds};
-        if (t->f.visible != NULL && !t->f.visible(t->datos, e, t->ventana)) continue;
+        if (t->f.visible != NULL && margen < 1e300) {
+            // the cell, grown by the pixels that the shifts, the fills and the rounding add
+            const double ma = margen * dc, mb = margen * ds;
+            double e[8] = {bx - ma + mb, by - mb - ma, bx + l * dc + ma + mb, by + l * ds + mb - ma,
+                           ox - ma - mb, oy - mb + ma, ox + l * dc + ma - mb, oy + l * ds + mb + ma};
+            if (!t->f.visible(t->datos, e, t->ventana)) continue;
+        }
         int16_t px, py;
         t->f.a_pixels(t->datos, ox, oy, &px, &py);
         if (hay_recorte) {
@@ -1156,23 +1169,15 @@ void gen_DibujaTexto(int16_t tipo, const char *texto, double x, double y, double
         error_interno("justificacion 1..15", MODULO_FUENTE, __LINE__);
         return;
     }
-    caja_texto(&gtxt, alto);
-    if (gtxt.f.visible != NULL && !gtxt.f.visible(datos, gtxt.esquinas, gtxt.ventana)) return;
     gtxt.num_car = static_cast<int32_t>(strlen(texto));
     if (gtxt.num_car == 0) return;
-    gtxt.m_texto = static_cast<char *>(mem_malloc(size_t(gtxt.num_car) + 1));
-    memcpy(gtxt.m_texto, texto, size_t(gtxt.num_car) + 1);
     double prop = 0;
-    vfont_longitud_texto(gtxt.m_texto, 1.0, 0.0, 0, &prop);
+    vfont_longitud_texto(texto, 1.0, 0.0, 0, &prop);
     if (longitud * 1.01 < prop * alto && prop > 0) gtxt.alto = longitud / prop;
-    const double *tabla = vfont_tabla_proporciones(0);
-    ASERTO(tabla != NULL);
     if (modo == 0) {
         ASERTO(gtxt.f.trasladar_punto != NULL);
         if (gtxt.f.trasladar_punto != NULL) gtxt.f.trasladar_punto(datos, &gtxt.x, &gtxt.y);
-        caja_texto(&gtxt, alto);
     }
-    gtxt.f.a_pixels(datos, gtxt.x, gtxt.y, &gtxt.px, &gtxt.py);
     double pix = gtxt.f.long_a_pixels(datos, gtxt.alto);
     double m = std::max(std::fabs(seno_alto), std::fabs(coseno_alto));
     double filas_d = std::floor(pix * m);
@@ -1204,8 +1209,33 @@ void gen_DibujaTexto(int16_t tipo, const char *texto, double x, double y, double
             }
         }
     }
+    const BOOL de_bitmaps = s_hay_fuente && !s_danyado && s_FichFont != NULL ? CIERTO : FALSO;
+    // The cull, before any glyph or pixel work, on a box that holds every
+    // pixel the text can put down: across, the glyphs of a baseline
+    // justification hang below the box by less than its height; along, a
+    // glyph wider than its advance (at most the font's widest, stretched
+    // with the text) overhangs the ends, and a box text is at least as long
+    // as it is high; and a few pixels for the shifts, the fills and the
+    // rounding.
+    const double ppm = gtxt.f.long_a_pixels(datos, 1.0);
+    const double margen = ppm > 0 ? 8.0 / ppm : 1e300;
+    if (gtxt.f.visible != NULL && margen < 1e300) {
+        const double natural = prop * gtxt.alto;
+        const double estira = natural > 0 ? std::max(1.0, longitud / natural) : 1.0;
+        const double ancho_rel = de_bitmaps && s_filas > 0 ? double(s_ancho_max) / double(s_filas) : 0.0;
+        const double a = alto * (1.0 + ancho_rel * (1.0 + estira)) + margen, c = alto + margen;
+        double e[8];
+        caja_con_margen(&gtxt, alto, a, c, e);
+        if (!gtxt.f.visible(datos, e, gtxt.ventana)) return;
+    }
+    caja_texto(&gtxt, alto);
+    gtxt.m_texto = static_cast<char *>(mem_malloc(size_t(gtxt.num_car) + 1));
+    memcpy(gtxt.m_texto, texto, size_t(gtxt.num_car) + 1);
+    const double *tabla = vfont_tabla_proporciones(0);
+    ASERTO(tabla != NULL);
+    gtxt.f.a_pixels(datos, gtxt.x, gtxt.y, &gtxt.px, &gtxt.py);
     gtxt.s_filasOmitidas = s_filasOmitidas;
-    if (s_hay_fuente && !s_danyado && s_FichFont != NULL) dibuja_bitmaps(&gtxt, tabla);
+    if (de_bitmaps) dibuja_bitmaps(&gtxt, tabla, margen);
     else dibuja_caja(&gtxt, m);
     mem_free(gtxt.m_texto);
 }
