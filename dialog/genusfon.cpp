@@ -886,8 +886,14 @@ static void filas_entre(int R, int lo, int hi, V v, int *desde, int *hasta)
 // offset in the mask from the column's first pixel, base that pixel's
 // place and df the offset of the fills.
 static void columna_en_mascara(mascara_t *m, const uint8_t *col, const uint8_t *ant, const char *diag, bool D,
-                               int desde, int hasta, ptrdiff_t base, const ptrdiff_t *desp, ptrdiff_t df)
+                               int desde, int hasta, ptrdiff_t base, const ptrdiff_t *desp, ptrdiff_t df, bool recta)
 {
+    if (recta && !D) {
+        // no diagonal step across the text nor from the column before: no fill, only the column's pixels
+        uint8_t *M = m->px + base;
+        for (int r = desde; r < hasta; r++) M[desp[r]] |= col[r];
+        return;
+    }
     int r = desde;
     while (r > 0 && (col[r - 1] | ant[r - 1]) != 0) r--;
     bool k = false;
@@ -943,7 +949,7 @@ static void columna_en_mascara(mascara_t *m, const uint8_t *col, const uint8_t *
 // walked straight into it, and only along their rows near its box.
 template <class Plota, class Columna>
 static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plota plota_px, Columna columna,
-                        mascara_t *m = nullptr, const ptrdiff_t *desp = nullptr)
+                        mascara_t *m = nullptr, const ptrdiff_t *desp = nullptr, bool recta = false)
 {
     static std::vector<uint8_t> vacia;   // the column before the first
     if (vacia.size() < size_t(std::max(b.alto, 0))) vacia.assign(size_t(b.alto), 0);
@@ -991,7 +997,7 @@ static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plot
             if (desde < hasta)
                 columna_en_mascara(m, col, ant, diag, D != 0, desde, hasta,
                                    ptrdiff_t(by - m->y0) * m->ancho + ptrdiff_t(bx - m->x0), desp,
-                                   ptrdiff_t(p->fy) * m->ancho + p->fx);
+                                   ptrdiff_t(p->fy) * m->ancho + p->fx, recta);
         } else {
             int Fx = 0, Fy = 0;
             if (j % bloque == 0) Fx = Fy = 0;
@@ -1067,10 +1073,13 @@ static void plota_colocados(const genus_texto_t *t, const std::vector<colocado_t
         std::vector<ptrdiff_t> desp(size_t(std::max(R, 0)));
         for (int r = 0; r < R && r < int(p->x.size()); r++)
             desp[size_t(r)] = ptrdiff_t(ay(p, r)) * k.ancho + ax(p, r);
+        // whether the walk across the text has no diagonal step (texts along the axes)
+        bool recta = true;
+        for (int r = 0; r < R && r < int(p->diagonal.size()) && recta; r++) recta = p->diagonal[size_t(r)] == 0;
         for (const colocado_t &e : g)
             plota_malla(
                 *e.malla, e.ox, e.oy, p, [&k](int x, int y) { k.pon(x, y); },
-                [&k](int x0, int y0, int x1, int y1) { return k.caja.toca(x0, y0, x1, y1); }, &k, desp.data());
+                [&k](int x0, int y0, int x1, int y1) { return k.caja.toca(x0, y0, x1, y1); }, &k, desp.data(), recta);
         vierte(t, k);
         return;
     }
