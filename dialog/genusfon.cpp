@@ -960,7 +960,7 @@ static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plot
     const int S = b.alto, R = std::min(b.alto, int(p->x.size())), W = b.ancho;
     for (int j = 0; j < W && j < int(p->x.size()); j++) {
         const int bx = ox + p->x[size_t(j)], by = oy + p->y[size_t(j)];
-        bool cerca_origen = true;
+        bool cerca_origen = true, entera = false;
         if (R > 0) {
             // the column runs straight from its first row to its last; the
             // fills stray one pixel at most
@@ -969,6 +969,10 @@ static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plot
             const int cx1 = std::max(x0, x1) + 2, cy1 = std::max(y0, y1) + 2;
             if (!columna(cx0, cy0, cx1, cy1)) continue;
             cerca_origen = cx0 <= 0 && cx1 >= 0 && cy0 <= 0 && cy1 >= 0;
+            // every row's pixel within two of the mask's box: the whole column is walked
+            if (m != nullptr)
+                entera = cx0 + 4 >= m->caja.x0 && cx1 - 4 <= m->caja.x1 && cy0 + 4 >= m->caja.y0 &&
+                         cy1 - 4 <= m->caja.y1;
             if (cerca_origen && R > 1) {
                 // whether a fill can fall on (0, 0): a row's pixel within one of it
                 int desde = 0, hasta = R;
@@ -992,8 +996,10 @@ static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plot
         if (m != nullptr && !cerca_origen && R > 1) {
             int desde = 0, hasta = R - 1;
             const caja_px_t &l = m->caja;
-            filas_entre(R, l.x0 - bx - 2, l.x1 - bx + 2, [p](int r) { return ax(p, r); }, &desde, &hasta);
-            filas_entre(R, l.y0 - by - 2, l.y1 - by + 2, [p](int r) { return ay(p, r); }, &desde, &hasta);
+            if (!entera) {
+                filas_entre(R, l.x0 - bx - 2, l.x1 - bx + 2, [p](int r) { return ax(p, r); }, &desde, &hasta);
+                filas_entre(R, l.y0 - by - 2, l.y1 - by + 2, [p](int r) { return ay(p, r); }, &desde, &hasta);
+            }
             if (desde < hasta)
                 columna_en_mascara(m, col, ant, diag, D != 0, desde, hasta,
                                    ptrdiff_t(by - m->y0) * m->ancho + ptrdiff_t(bx - m->x0), desp,
@@ -1070,7 +1076,8 @@ static void plota_colocados(const genus_texto_t *t, const std::vector<colocado_t
         mascara_t k = mascara(c);
         int R = 0;
         for (const colocado_t &e : g) R = std::max(R, e.malla->alto);
-        std::vector<ptrdiff_t> desp(size_t(std::max(R, 0)));
+        static std::vector<ptrdiff_t> desp;   // reused from text to text
+        desp.assign(size_t(std::max(R, 0)), 0);
         for (int r = 0; r < R && r < int(p->x.size()); r++)
             desp[size_t(r)] = ptrdiff_t(ay(p, r)) * k.ancho + ax(p, r);
         // whether the walk across the text has no diagonal step (texts along the axes)
@@ -1104,7 +1111,7 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla, double margen)
         dibuja_contorno(t);
         return;
     }
-    pasos_t p;
+    static pasos_t p;   // reused from text to text: its tables keep their room
     prepara_pasos(t, int(col), &p);
     double x0, y0;
     double b = double(s_base - s_filasOmitidas) * t->alto / double(s_base);
@@ -1116,7 +1123,8 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla, double margen)
     double dc, ds;
     direccion(t, &dc, &ds);
     double S = 0;
-    std::vector<colocado_t> colocados;
+    static std::vector<colocado_t> colocados;
+    colocados.clear();
     caja_px_t clip;
     const BOOL hay_recorte = recorte(t, &clip);
     for (const unsigned char *c = reinterpret_cast<const unsigned char *>(t->m_texto); *c; c++) {
@@ -1146,6 +1154,7 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla, double margen)
         colocados.push_back({malla_glifo(*c, w), px + t->dx, py + t->dy});
     }
     plota_colocados(t, colocados, &p);
+    colocados.clear();   // the grids go back to the store alone
 }
 
 /* ---------------------------------------------------------------- the text */
