@@ -486,16 +486,17 @@ static void arriba_izquierda(const genus_texto_t *t, double h, double b, double 
     *y = t->y + lx * ds + ly * dc;
 }
 
-// The text box (BL, BR, TL, TR) for the given height, grown by `a` at
-// both ends along the text and by `c` on both sides across it (world units).
-static void caja_con_margen(const genus_texto_t *t, double h, double a, double c, double e[8])
+// The text box (BL, BR, TL, TR) for the given height, grown by `a0` before
+// its start and `a` past its end along the text and by `c` on both sides
+// across it (world units).
+static void caja_con_margen(const genus_texto_t *t, double h, double a0, double a, double c, double e[8])
 {
     double izq = 0, arr = 0, dc, ds;
     if (!justifica(t->justificacion, t->longitud, h, 8.0 * h / 9.0, &izq, &arr)) return;
     int g = (t->justificacion - 1) / 3;
     double abajo = g == 0 ? 0 : g == 1 ? h / 2 : g == 2 ? h : g == 3 ? h / 9 : 5 * h / 9;
     direccion(t, &dc, &ds);
-    double lx[4] = {-izq - a, -izq + t->longitud + a, -izq - a, -izq + t->longitud + a};
+    double lx[4] = {-izq - a0, -izq + t->longitud + a, -izq - a0, -izq + t->longitud + a};
     double ly[4] = {-abajo - c, -abajo - c, -abajo + h + c, -abajo + h + c};
     for (int i = 0; i < 4; i++) {
         e[2 * i] = t->x + lx[i] * dc - ly[i] * ds;
@@ -503,7 +504,7 @@ static void caja_con_margen(const genus_texto_t *t, double h, double a, double c
     }
 }
 
-static void caja_texto(genus_texto_t *t, double h) { caja_con_margen(t, h, 0, 0, t->esquinas); }
+static void caja_texto(genus_texto_t *t, double h) { caja_con_margen(t, h, 0, 0, 0, t->esquinas); }
 
 // Steps along the text: cumulative pixel offsets and the diagonal flag of
 // each step, for n steps of the direction in pixels (rows downwards).
@@ -1122,6 +1123,7 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla, double margen)
     t->dy = static_cast<int16_t>(m_diferencia * t->coseno / 2 - static_cast<int16_t>(s_desplazamiento * t->seno));
     double dc, ds;
     direccion(t, &dc, &ds);
+    const double mp = std::max(std::fabs(dc), std::fabs(ds)), ppm = t->f.long_a_pixels(t->datos, 1.0);
     double S = 0;
     static std::vector<colocado_t> colocados;
     colocados.clear();
@@ -1135,12 +1137,16 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla, double margen)
         double a = (S + k) * t->alto * estira, l = double(w) / s_filas * t->alto;
         S += pr;
         double ox = x0 + a * dc, oy = y0 + a * ds;         // top-left of the cell
-        double bx = ox + t->alto * ds, by = oy - t->alto * dc;   // bottom-left
-        if (t->f.visible != NULL && margen < 1e300) {
-            // the cell, grown by the pixels that the shifts, the fills and the rounding add
-            const double ma = margen * dc, mb = margen * ds;
-            double e[8] = {bx - ma + mb, by - mb - ma, bx + l * dc + ma + mb, by + l * ds + mb - ma,
-                           ox - ma - mb, oy - mb + ma, ox + l * dc + ma - mb, oy + l * ds + mb + ma};
+        if (t->f.visible != NULL && !hay_recorte && margen < 1e300 && mp > 0 && ppm > 0) {
+            // The cell as the glyph is drawn: its columns and rows in pixels
+            // (a step of the walk is a pixel on the major axis) and the rows
+            // left over, grown by the pixels of the shifts, the fills and the
+            // rounding.  With a clip, the glyph's pixel box below decides alone.
+            const double L = std::max(l, double(w) * bloque / mp / ppm) + 2 * margen;
+            const double A = std::max(t->alto, (double(H) * bloque / mp + m_diferencia) / ppm) + 2 * margen;
+            const double tlx = ox - margen * dc - margen * ds, tly = oy - margen * ds + margen * dc;
+            const double blx = tlx + A * ds, bly = tly - A * dc;
+            double e[8] = {blx, bly, blx + L * dc, bly + L * ds, tlx, tly, tlx + L * dc, tly + L * ds};
             if (!t->f.visible(t->datos, e, t->ventana)) continue;
         }
         int16_t px, py;
@@ -1229,21 +1235,32 @@ void gen_DibujaTexto(int16_t tipo, const char *texto, double x, double y, double
     }
     const BOOL de_bitmaps = s_hay_fuente && !s_danyado && s_FichFont != NULL ? CIERTO : FALSO;
     // The cull, before any glyph or pixel work, on a box that holds every
-    // pixel the text can put down: across, the glyphs of a baseline
-    // justification hang below the box by less than its height; along, a
-    // glyph wider than its advance (at most the font's widest, stretched
-    // with the text) overhangs the ends, and a box text is at least as long
-    // as it is high; and a few pixels for the shifts, the fills and the
-    // rounding.
+    // pixel the text can put down (world units): across, the glyphs hang
+    // from their top line, which a baseline justification puts inside the
+    // box or below it by the font's baseline rule, by their rows in pixels
+    // and the rows left over; along, a glyph starts before its advance by
+    // half its width at most (stretched with the text) and runs its columns
+    // in pixels, the widest at most, past the end, and a box text is at
+    // least as long as it is high; and a few pixels all round for the
+    // shifts, the fills and the rounding.
     const double ppm = gtxt.f.long_a_pixels(datos, 1.0);
-    const double margen = ppm > 0 ? 8.0 / ppm : 1e300;
+    const double mp = std::max(std::fabs(seno), std::fabs(coseno));   // a step of the walk, on the major axis
+    const double margen = ppm > 0 && mp > 0 ? 8.0 / ppm : 1e300;
     if (gtxt.f.visible != NULL && margen < 1e300) {
         const double natural = prop * gtxt.alto;
         const double estira = natural > 0 ? std::max(1.0, longitud / natural) : 1.0;
-        const double ancho_rel = de_bitmaps && s_filas > 0 ? double(s_ancho_max) / double(s_filas) : 0.0;
-        const double a = alto * (1.0 + ancho_rel * (1.0 + estira)) + margen, c = alto + margen;
+        double a0 = 0, a = alto, c = alto;
+        if (de_bitmaps && s_filas > 0 && s_base > 0) {
+            const int bloque = factor_ampliacion == 3 ? 27 : factor_ampliacion == 2 ? 9 : factor_ampliacion == 1 ? 3 : 1;
+            const double filas_px = (double(s_filas - s_filasOmitidas) * bloque / mp + m_diferencia) / ppm;
+            const double b = double(s_base - s_filasOmitidas) * gtxt.alto / double(s_base);
+            c = std::max(alto, filas_px) + std::max(0.0, -b);
+            const double ancho_rel = double(s_ancho_max) / s_filas;
+            a0 = (ancho_rel / 2 + 1e-3) * gtxt.alto * estira;
+            a = alto + ancho_rel * gtxt.alto * estira + double(s_ancho_max) * bloque / mp / ppm;
+        }
         double e[8];
-        caja_con_margen(&gtxt, alto, a, c, e);
+        caja_con_margen(&gtxt, alto, a0 + margen, a + margen, c + margen, e);
         if (!gtxt.f.visible(datos, e, gtxt.ventana)) return;
     }
     caja_texto(&gtxt, alto);
