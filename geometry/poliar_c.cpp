@@ -19,7 +19,11 @@
 //     into the pieces between the touching points.
 // Pieces are cleaned (repeated points, needles, straight runs) and split at
 // their self-crossings before they are appended; only counter-clockwise
-// pieces above AREA_MINIMA are kept.
+// pieces above AREA_MINIMA are kept.  Before that cleaning, an edge of a
+// piece a few tolerances long between two long ones is put at the meeting
+// of the long edges' lines (departure: the cleaning alone would keep one of
+// its ends and cut or add a sliver along a long edge; the meeting keeps the
+// area but for the thin corner there).
 #define MODULO_FUENTE "poliar_c (GEOM2D)"
 
 #include "poliar_c.h"
@@ -672,10 +676,51 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
     }
 }
 
+#define LADO_CORTO (4.0 * DEFMATH_TOLERANCIA)   // a piece's edge this short is a meeting seen twice
+#define AJUSTE_MAXIMO (10.0 * DEFMATH_TOLERANCIA) // how far such an edge's ends move at most
+
+// Where the outlines meet at a vertex of one a hair from an edge of the
+// other, a piece may come out with two vertices a few tolerances apart: the
+// meeting point on the edge and the vertex, or the two meeting points of a
+// tip a hair beyond the edge.  The cleaning below takes them for one point
+// and keeps one of them, which cuts a sliver as long as the edges that
+// leave them off the piece or adds one.  Each such short edge between two
+// long ones goes instead to the point where the lines of the long edges
+// meet: the piece then keeps its area but for the thin corner at the point.
+static void s_junta_lados_cortos(Vertices &v)
+{
+    for (size_t i = 0; v.size() >= 4 && i < v.size();) {
+        const size_t n = v.size();
+        const size_t i1 = (i + 1) % n, i0 = (i + n - 1) % n, i2 = (i + 2) % n;
+        const Pt &a = v[i0], &b = v[i], &c = v[i1], &d = v[i2];
+        const auto largo = [](const Pt &p, const Pt &q) { return std::hypot(q.x - p.x, q.y - p.y); };
+        if (!(largo(b, c) <= LADO_CORTO) || !(largo(a, b) > LADO_CORTO) || !(largo(c, d) > LADO_CORTO)) {
+            i++;
+            continue;
+        }
+        // The line a-b meets the line c-d at b + t (b - a).
+        const double ux = b.x - a.x, uy = b.y - a.y, wx = d.x - c.x, wy = d.y - c.y;
+        const double den = ux * wy - uy * wx;
+        const double t = den != 0.0 ? ((c.x - b.x) * wy - (c.y - b.y) * wx) / den : HUGE_VAL;
+        const Pt p = {b.x + t * ux, b.y + t * uy};
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || largo(p, b) > AJUSTE_MAXIMO ||
+            largo(p, c) > AJUSTE_MAXIMO) {
+            i++;
+            continue;
+        }
+        v[i] = p;
+        v.erase(v.begin() + (long)i1);
+        if (i1 < i)
+            i--;   // the piece's first vertex went: i moved down with the rest
+    }
+}
+
 // Cleans a traced piece and appends its simple loops; returns the area
 // appended.
-static double s_anyade_pieza(array_t *poliarray, const Vertices &pieza)
+static double s_anyade_pieza(array_t *poliarray, const Vertices &pieza_trazada)
 {
+    Vertices pieza = pieza_trazada;
+    s_junta_lados_cortos(pieza);
     array_t *poli_aux = pcp_crea(pieza);
     polin2d_limpia(poli_aux);
     double anyadida = 0.0;
