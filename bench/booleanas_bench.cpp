@@ -312,7 +312,7 @@ public:
     void imprime_metas() const
     {
         std::printf("\nIntersections against the aim (within %.0fx Clipper at every size):\n", META_INTERSECCION);
-        int fuera = 0;
+        int fuera = 0, filas = 0;
         for (const std::string &nombre : nombres_) {
             const auto propio = tiempos_.find(nombre), ref = tiempos_.find(nombre + "_clipper");
             if (propio == tiempos_.end() || ref == tiempos_.end())
@@ -326,6 +326,7 @@ public:
                 const double razon = t / r->second;
                 const BOOL cumple = (BOOL)(razon <= META_INTERSECCION);
                 fuera += !cumple;
+                filas++;
                 std::printf("    %6lld vertices: ratio %6.2f, aim <= %.0f %s", (long long)n, razon,
                             META_INTERSECCION, cumple ? "met    " : "NOT MET");
                 if (n0 > 0.0 && t0 > 0.0 && c0 > 0.0)
@@ -338,8 +339,9 @@ public:
                 c0 = r->second;
             }
         }
-        std::printf("%s\n", fuera == 0 ? "Every intersection ratio is within its aim."
-                                         : "Some intersection ratios are not within their aim.");
+        if (filas > 0)
+            std::printf("%s\n", fuera == 0 ? "Every intersection ratio is within its aim."
+                                             : "Some intersection ratios are not within their aim.");
     }
 
 private:

@@ -62,6 +62,11 @@ struct Cortes {
             relacion = polig_cortes(obj, inter, &punto_obj, &punto_int, &tipo_obj, &tipo_int,
                                     &corte_obj, &corte_int, estricto);
     }
+    Cortes(const polig_cortes_previo_t *previo, const array_t *obj, const array_t *inter, BOOL reubica_toques)
+    {
+        relacion = polig_cortes_de(previo, obj, inter, reubica_toques, &punto_obj, &punto_int, &tipo_obj,
+                                   &tipo_int, &corte_obj, &corte_int);
+    }
     ~Cortes()
     {
         for (array_t *a : {punto_obj, punto_int, tipo_obj, tipo_int, corte_obj, corte_int})
@@ -75,6 +80,15 @@ struct Cortes {
         return (BOOL)(punto_obj == NULL || punto_int == NULL || tipo_obj == NULL ||
                       tipo_int == NULL || corte_obj == NULL || corte_int == NULL);
     }
+};
+
+// The edge cutting of a pair, shared by the two forms of its tables.
+struct Previo {
+    polig_cortes_previo_t *p;
+    Previo(const array_t *obj, const array_t *inter) : p(polig_cortes_prepara(obj, inter, CIERTO)) {}
+    ~Previo() { polig_cortes_libera_previo(&p); }
+    Previo(const Previo &) = delete;
+    Previo &operator=(const Previo &) = delete;
 };
 
 }   // namespace
@@ -472,9 +486,31 @@ static int s_preferencia(char nb, char na)
 }
 
 // At v, from the direction back to atras, does the direction to primero come
-// before the direction to segundo counter-clockwise?
+// before the direction to segundo counter-clockwise?  The answer is
+// mt_compara_angulos's (angles within 2.236e-5 of each other are equal
+// there), which takes three arc tangents; the walk asks at thousands of
+// meeting points, so where the three directions lie more than 1e-3 apart
+// (in sine) the order is read from the signs of cross products instead,
+// which there cannot differ from it, and only the close cases take the arc
+// tangents.
 static BOOL s_antes(const Pt &v, const Pt &atras, const Pt &primero, const Pt &segundo)
 {
+    const double x1 = atras.x - v.x, y1 = atras.y - v.y;
+    const double x2 = primero.x - v.x, y2 = primero.y - v.y;
+    const double x3 = segundo.x - v.x, y3 = segundo.y - v.y;
+    const double n1 = x1 * x1 + y1 * y1, n2 = x2 * x2 + y2 * y2, n3 = x3 * x3 + y3 * y3;
+    const double c2 = x1 * y2 - y1 * x2, c3 = x1 * y3 - y1 * x3, c23 = x2 * y3 - y2 * x3;
+    const double k = 1e-6;   // the square of the sine below which the answer is left to the angles
+    const BOOL claro = (BOOL)(std::isfinite(n1 * n2 * n3) && n1 > 0.0 && n2 > 0.0 && n3 > 0.0 &&
+                              c2 * c2 > k * n1 * n2 && c3 * c3 > k * n1 * n3 && c23 * c23 > k * n2 * n3);
+    if (claro) {
+        // The half turn from atras's direction that each lies in: 0 the
+        // first (0 to pi), 1 the second.
+        const int h2 = c2 > 0.0 ? 0 : 1, h3 = c3 > 0.0 ? 0 : 1;
+        if (h2 != h3)
+            return (BOOL)(h2 < h3);
+        return (BOOL)(c23 > 0.0);
+    }
     return (BOOL)(mt_compara_angulos(v.x, v.y, atras.x, atras.y, primero.x, primero.y, segundo.x,
                                      segundo.y) < 0);
 }
@@ -793,6 +829,9 @@ static BOOL s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
             T.area_walk[(size_t)T.walk] = pcp_area(pieza);
             piezas.push_back(std::move(pieza));
         }
+        // A tracing that will be discarded ends at once.
+        if (!informa && (T.perdida || (T.cortada && !cierra_vueltas)))
+            return FALSO;
     }
     double total = 0.0;
     for (const Vertices &p : piezas) {
@@ -824,7 +863,10 @@ void poliar_interseca(array_t *poliarray, const array_t *a, const array_t *b)
     ASERTO_TEXTO(b != NULL, "poli");
     if (poliarray == NULL || a == NULL || b == NULL)
         return;
-    Cortes c(a, b, CIERTO);
+    // The tables of the second form, tried when the walk over the first
+    // loses its way, differ only after the edges are cut: that is done once.
+    const Previo previo(a, b);
+    Cortes c(previo.p, a, b, FALSO);
     switch (c.relacion) {
     case POLIG_SEPARADOS:
         break;
@@ -846,15 +888,16 @@ void poliar_interseca(array_t *poliarray, const array_t *a, const array_t *b)
         // the other outline lay nearest, and the copy may run off its
         // polygon there: the tables that locate such cuts again are traced
         // instead, and a walk back at a point it took closes there.
-        Cortes r(a, b, CIERTO, CIERTO);
+        Cortes r(previo.p, a, b, CIERTO);
         const BOOL con_r = (BOOL)(r.relacion == POLIG_SE_CORTAN && !r.vacias());
         if (con_r && s_traza_interseccion(poliarray, r, area_maxima, FALSO, CIERTO))
             break;
         // Where the meeting points crowd within the tolerance, the walk
         // from the other operand's meeting points may find its way where
         // this one did not: the common part is the same.
+        const Previo otro(b, a);
         for (const BOOL reubica : {FALSO, CIERTO}) {
-            Cortes o(b, a, CIERTO, reubica);
+            Cortes o(otro.p, b, a, reubica);
             if (o.relacion == POLIG_SE_CORTAN && !o.vacias() &&
                 s_traza_interseccion(poliarray, o, area_maxima, FALSO, CIERTO))
                 return;

@@ -2365,44 +2365,28 @@ static array_t *s_array_indices(const std::vector<uint32_t> &c)
     return a;
 }
 
-static int s_polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
-                          array_t **punto_int, array_t **tipo_obj, array_t **tipo_int,
-                          array_t **corte_obj, array_t **corte_int, BOOL estricto,
-                          BOOL reubica_toques)
+// The edge cutting done, for either form of the tables.
+struct polig_cortes_previo_t {
+    BOOL apartados = CIERTO;   // an input is missing or empty, or the extents do not meet
+    Tablas T;
+};
+
+// Steps 1 to 3: the extents, the vertices located, the edges cut.
+static void s_prepara(polig_cortes_previo_t *pr, const array_t *obj, const array_t *inter, BOOL estricto)
 {
-    ASERTO(punto_obj != NULL);
-    ASERTO(punto_int != NULL);
-    ASERTO(tipo_obj != NULL);
-    ASERTO(tipo_int != NULL);
-    ASERTO(corte_obj != NULL);
-    ASERTO(corte_int != NULL);
-    if (punto_obj == NULL || punto_int == NULL || tipo_obj == NULL || tipo_int == NULL ||
-        corte_obj == NULL || corte_int == NULL)
-        return POLIG_SEPARADOS;
-    ASERTO(*punto_obj == NULL);
-    ASERTO(*punto_int == NULL);
-    ASERTO(*tipo_obj == NULL);
-    ASERTO(*tipo_int == NULL);
-    ASERTO(*corte_obj == NULL);
-    ASERTO(*corte_int == NULL);
-    // Outputs that are not empty are left alone: overwriting them would lose
-    // the caller's arrays.
-    if (*punto_obj != NULL || *punto_int != NULL || *tipo_obj != NULL || *tipo_int != NULL ||
-        *corte_obj != NULL || *corte_int != NULL)
-        return POLIG_SEPARADOS;
     ASERTO_PUNTERO(obj);
     ASERTO_PUNTERO(inter);
     if (obj == NULL || inter == NULL || arr_GetNumElementos(obj) == 0 ||
         arr_GetNumElementos(inter) == 0)
-        return POLIG_SEPARADOS;
+        return;
 
     if (!s_extensiones_se_tocan(obj, inter, estricto))
-        return POLIG_SEPARADOS;
+        return;
 
-    Tablas T;
+    pr->apartados = FALSO;
+    Tablas &T = pr->T;
     const char *enprueba = std::getenv("ENPRUEBA");
     T.enprueba = (BOOL)(enprueba != NULL && enprueba[0] != '\0');
-    T.reubica_toques = reubica_toques;
     T.l[0].p = pcp_carga(obj);
     T.l[1].p = pcp_carga(inter);
     for (Copia &c : T.l) {
@@ -2416,6 +2400,40 @@ static int s_polig_cortes(const array_t *obj, const array_t *inter, array_t **pu
     s_situa(T.l[0], T.l[1].p);
 
     s_corta_lados(T);
+}
+
+static BOOL s_salidas_vacias(array_t **punto_obj, array_t **punto_int, array_t **tipo_obj,
+                             array_t **tipo_int, array_t **corte_obj, array_t **corte_int)
+{
+    ASERTO(punto_obj != NULL);
+    ASERTO(punto_int != NULL);
+    ASERTO(tipo_obj != NULL);
+    ASERTO(tipo_int != NULL);
+    ASERTO(corte_obj != NULL);
+    ASERTO(corte_int != NULL);
+    if (punto_obj == NULL || punto_int == NULL || tipo_obj == NULL || tipo_int == NULL ||
+        corte_obj == NULL || corte_int == NULL)
+        return FALSO;
+    ASERTO(*punto_obj == NULL);
+    ASERTO(*punto_int == NULL);
+    ASERTO(*tipo_obj == NULL);
+    ASERTO(*tipo_int == NULL);
+    ASERTO(*corte_obj == NULL);
+    ASERTO(*corte_int == NULL);
+    // Outputs that are not empty are left alone: overwriting them would lose
+    // the caller's arrays.
+    return (BOOL)(*punto_obj == NULL && *punto_int == NULL && *tipo_obj == NULL && *tipo_int == NULL &&
+                  *corte_obj == NULL && *corte_int == NULL);
+}
+
+// Steps 4 to 7 on the cut copies T (changed), and the outputs.
+static int s_termina(Tablas &T, const array_t *obj, const array_t *inter, array_t **punto_obj,
+                     array_t **punto_int, array_t **tipo_obj, array_t **tipo_int,
+                     array_t **corte_obj, array_t **corte_int, BOOL reubica_toques)
+{
+    (void)obj;
+    (void)inter;
+    T.reubica_toques = reubica_toques;
     s_limpia_picos(T);
     for (int lado = 0; lado < 2; lado++)
         s_marca_saltos(T.l[lado], T.l[1 - lado]);
@@ -2445,6 +2463,21 @@ static int s_polig_cortes(const array_t *obj, const array_t *inter, array_t **pu
     return s_relacion(T, *punto_obj, *punto_int);
 }
 
+static int s_polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
+                          array_t **punto_int, array_t **tipo_obj, array_t **tipo_int,
+                          array_t **corte_obj, array_t **corte_int, BOOL estricto,
+                          BOOL reubica_toques)
+{
+    if (!s_salidas_vacias(punto_obj, punto_int, tipo_obj, tipo_int, corte_obj, corte_int))
+        return POLIG_SEPARADOS;
+    polig_cortes_previo_t pr;
+    s_prepara(&pr, obj, inter, estricto);
+    if (pr.apartados)
+        return POLIG_SEPARADOS;
+    return s_termina(pr.T, obj, inter, punto_obj, punto_int, tipo_obj, tipo_int, corte_obj, corte_int,
+                     reubica_toques);
+}
+
 int polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
                  array_t **punto_int, array_t **tipo_obj, array_t **tipo_int,
                  array_t **corte_obj, array_t **corte_int, BOOL estricto)
@@ -2459,6 +2492,35 @@ int polig_cortes_reubica_toques(const array_t *obj, const array_t *inter, array_
 {
     return s_polig_cortes(obj, inter, punto_obj, punto_int, tipo_obj, tipo_int, corte_obj,
                           corte_int, estricto, CIERTO);
+}
+
+polig_cortes_previo_t *polig_cortes_prepara(const array_t *obj, const array_t *inter, BOOL estricto)
+{
+    polig_cortes_previo_t *pr = new polig_cortes_previo_t;
+    s_prepara(pr, obj, inter, estricto);
+    return pr;
+}
+
+int polig_cortes_de(const polig_cortes_previo_t *pr, const array_t *obj, const array_t *inter,
+                    BOOL reubica_toques, array_t **punto_obj, array_t **punto_int, array_t **tipo_obj,
+                    array_t **tipo_int, array_t **corte_obj, array_t **corte_int)
+{
+    ASERTO_PUNTERO(pr);
+    if (pr == NULL || !s_salidas_vacias(punto_obj, punto_int, tipo_obj, tipo_int, corte_obj, corte_int))
+        return POLIG_SEPARADOS;
+    if (pr->apartados)
+        return POLIG_SEPARADOS;
+    Tablas T = pr->T;
+    return s_termina(T, obj, inter, punto_obj, punto_int, tipo_obj, tipo_int, corte_obj, corte_int,
+                     reubica_toques);
+}
+
+void polig_cortes_libera_previo(polig_cortes_previo_t **pr)
+{
+    if (pr != NULL) {
+        delete *pr;
+        *pr = NULL;
+    }
 }
 
 // ---------------------------------------------------------------------------
