@@ -14,7 +14,9 @@
 //     pieces are traced again: over the tables that locate again a touch at
 //     a needle's tip that went, with a walk back at a point it took closing
 //     there, then from the other operand's meeting points; only the last
-//     tracing reports a walk that is still lost;
+//     tracing reports a walk that is still lost; the edges of a pair are
+//     cut once for both forms of its tables (polig_cortes_prepara), and a
+//     silent tracing ends at the first walk that loses its way;
 //   - a hole that touches the outer polygon at two or more points cuts it
 //     into the pieces between the touching points.
 // Pieces are cleaned (repeated points, needles, straight runs) and split at
