@@ -78,10 +78,12 @@ bigpilar_t *bp_crea(poligono_t *poligono, uint16_t glpilar, int16_t nplanta)
     const int s = nplanta - 1, P = pilar->primeraPlanta;
     const BOOL nace = s == P - 1;
     const uint16_t planta = (uint16_t)(nace ? P : s);
+    const planta_pilar_t *pl = bp_pilar_planta(bp);
+    if (pl == NULL)
+        return bp;   // a floor the line does not reach, reported
     double x = 0., y = 0.;
     obra_centro_pilar_planta(&vdefObra, (uint16_t)(glpilar - 1), planta, &x, &y);
-    const planta_pilar_t *pl = bp_pilar_planta(bp);
-    if (pl != NULL && pl->pieza != NULL && descpiez_tipo(pl->pieza) == DESCPIEZ_METALICA) {
+    if (pl->pieza != NULL && descpiez_tipo(pl->pieza) == DESCPIEZ_METALICA) {
         const double a = bp_angulo(bp), c = cos(a), sn = sin(a);
         double ox = 0., oy = 0.;
         if (nace) {
