@@ -7,9 +7,6 @@
 #include "velkio.h"
 #include "velkspy.h"
 #include "velkstr.h"
-#include "veassert.h"
-
-#include <utility>
 
 static int s_de_tablas_antiguas = 0;
 
@@ -185,43 +182,36 @@ void tabla_graba_disp_cercos(FILE *f, uint16_t, const disp_cercos_t *d)
     }
 }
 
-// --- what the floor model reads of pieces and plates ---
-// A concrete piece's widths and diameter are its extents; a steel member
-// is its piece: its box centre lies (R - L) / 2, (T - B) / 2 off the axis.
+// --- what the floor model asks of pieces, members and base plates ---
 double descpiez_hdim_x(const descpiez_t *p) { return p->L + p->R; }
 double descpiez_hdim_y(const descpiez_t *p) { return p->B + p->T; }
 double descpiez_hdiam(const descpiez_t *p) { return p->L + p->R; }
 BOOL descpiez_iguales(const descpiez_t *a, const descpiez_t *b)
 {
-    return a->tipo == b->tipo && a->L == b->L && a->R == b->R && a->B == b->B && a->T == b->T;
+    if (a == NULL || b == NULL) return a == b ? CIERTO : FALSO;
+    return a->tipo == b->tipo && a->L == b->L && a->R == b->R && a->B == b->B && a->T == b->T ? CIERTO : FALSO;
 }
-void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *m, const void *, BOOL traspuesta, const double *,
-                                      double *ox, double *oy, double *dx, double *dy)
+BOOL pzmetopr_seccion_constante(const miembro_metalico_t *m) { return m != NULL ? CIERTO : FALSO; }
+void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *m, const void *, BOOL, const double *, double *ox,
+                                      double *oy, double *dx, double *dy)
 {
     const descpiez_t *p = (const descpiez_t *)m;
-    double x = (p->R - p->L) / 2, y = (p->T - p->B) / 2, w = p->L + p->R, h = p->B + p->T;
-    if (traspuesta) {
-        std::swap(x, y);
-        std::swap(w, h);
-    }
-    *ox = x;
-    *oy = y;
-    *dx = w;
-    *dy = h;
+    *ox = (p->R - p->L) / 2;
+    *oy = (p->T - p->B) / 2;
+    *dx = p->L + p->R;
+    *dy = p->B + p->T;
 }
-char *pzmet_nombre_seccion(const miembro_metalico_t *m, const void *)
-{
-    const descpiez_t *p = (const descpiez_t *)m;
-    return cad_formato("PERFIL %gx%g", p->L + p->R, p->B + p->T);
-}
-// The plate reaches prueba_margen_placa beyond the piece on every side.
 void dibancl_anchos_placa(const descpiez_t *p, const void *, const void *, int, const datancl_t *, const resancl_t *,
                           double *xi, double *xf, double *yi, double *yf)
 {
-    ASERTO(xi && xf && yi && yf);
     *xi = p->L + prueba_margen_placa;
     *xf = p->R + prueba_margen_placa;
     *yi = p->B + prueba_margen_placa;
     *yf = p->T + prueba_margen_placa;
 }
 uint16_t datancl_codigo_placa(const datancl_t *d) { return d != NULL ? (uint16_t)d->valor : 0; }
+char *pzmet_nombre_seccion(const miembro_metalico_t *m, const void *)
+{
+    const descpiez_t *p = (const descpiez_t *)m;
+    return cad_formato("PERFIL %gx%g", p->L + p->R, p->B + p->T);
+}

@@ -28,6 +28,12 @@
 //     indice, R = its serie, B = the transposed flag, T = 0;
 //   - a steel member is its piece; its section at any position is L + R
 //     wide and B + T deep.
+// What the floor model asks (piezas.h, placas.h): a concrete piece is
+// L + R wide and B + T deep (its diameter L + R); a steel member's box
+// centre lies ((R - L) / 2, (T - B) / 2) from its axis; a base plate reaches
+// prueba_margen_placa beyond each extent, as datancl_extension_arranque;
+// every member has a constant section; the plate code is the plate data's
+// kind field.
 // prueba_pilar_vivos() counts the fake profiles, plate results, tie
 // arrangements and old plate blocks alive.
 #pragma once
