@@ -90,7 +90,7 @@ typedef struct planta_uni_t {
 } planta_uni_t;
 
 // The running base of trimmer references (at most 3 characters, "B0" at
-// start; the defaults module keeps it); a new record copies it.
+// start; the defaults file sets it); a new record copies it.
 extern char vdefRefBase[4];
 
 /* ---------------------------------------------------------------- life of the record */
