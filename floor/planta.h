@@ -36,9 +36,10 @@
 //     answer NULL or 0 instead of reading through it.
 //
 // Not yet in the frees: the inclined-beam supports (apoyosInc), the hatch
-// names and section and negative-reinforcement lines (tramadas, lineasSec,
-// lineasNeg) and the beam-alignment errors (errAV) stay NULL until their
-// modules come; a record holding one is reported when it is freed.
+// names (tramadas) and the negative-reinforcement lines (lineasNeg) stay
+// NULL until their modules come; a record holding one is reported when it
+// is freed.  The section lines and the beam-alignment errors (lineasSec,
+// errAV) are freed as one heap block each until then.
 #pragma once
 
 #include <cstdint>
