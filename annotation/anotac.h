@@ -18,10 +18,12 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include "plat_base.h"
 
 struct rcpOpc;
 struct vplan_salida_t;
+struct planta_uni_t;
 
 #define CSM_ACOTACION 0
 #define CSM_LINEA 1
@@ -42,6 +44,16 @@ typedef struct cosmetica_t {
     csm_entidad_t *entidades;  // numEntidades annotations
     csm_defecto_t *defecto;
 } cosmetica_t;
+
+/* ---------------------------------------------------------------- the record of a floor plan */
+
+// A new empty annotation record; cosmetica_libera frees one with its entities.
+cosmetica_t *cosmetica_crea(void);
+void cosmetica_libera(cosmetica_t *rec);
+// Its own binary form inside a floor-group file; the reader gives a new
+// record (pl: the floor it belongs to).
+void cosmetica_graba(const cosmetica_t *rec, FILE *fichero);
+cosmetica_t *cosmetica_lee(FILE *fichero, struct planta_uni_t *pl);
 
 /* ---------------------------------------------------------------- the option receiver */
 

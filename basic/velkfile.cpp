@@ -185,7 +185,9 @@ FILE *fich_abre_temporal(const char *destino, const char *modo, char **temporal)
         uint32_t numero = (pid << 10) | (s_contador_temporal++ & 0x3FF);
         char base[16];
         snprintf(base, sizeof base, "%08X" EXT_TEMPORAL, static_cast<unsigned>(numero));
-        char *carpeta_texto = cad_primeros_caracteres(d, static_cast<unsigned short>(carpeta));
+        // A bare file name has no folder: the temporary goes beside it.
+        char *carpeta_texto = carpeta > 0 ? cad_primeros_caracteres(d, static_cast<unsigned short>(carpeta))
+                                          : cad_duplica("");
         nombre = cad_formato("%s%s", carpeta_texto, base);
         cad_libera(carpeta_texto);
         if (!vdir_existe_fichero(nombre)) break;

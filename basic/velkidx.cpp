@@ -1530,3 +1530,8 @@ void idx_pon_gancho_guardado(idx_gancho_guardado_t gancho_nuevo)
 {
     s_gancho = gancho_nuevo;
 }
+
+BOOL idx_compara_punteros(void *a, void *b)
+{
+    return a == b ? CIERTO : FALSO;
+}

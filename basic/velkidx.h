@@ -132,6 +132,9 @@ struct idx_fichero_t {
 
 // ---- files
 BOOL idx_existe_fichero(const char *nombre);       // N.IDX exists
+// Comparison by identity, the condition of arr_ExisteEstructura for
+// pointer arrays whose elements are compared as addresses.
+BOOL idx_compara_punteros(void *a, void *b);
 // Makes N an indexed file with no keys, keys of tamClave characters; N.IDX
 // must not exist.  N.DAT is made by the first open for writing.
 void idx_crea_fichero(const char *nombre, uint16_t tamClave);

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "veassert.h"
 #include "velkmsg.h"
@@ -658,6 +659,38 @@ int32_t cad_divide_en_palabras(const char *txt, char ***lista)
         if (c != ' ' || reducida.empty() || reducida.back() != ' ')
             reducida += c;
     return cad_divide_en_lineas(reducida.c_str(), ' ', lista);
+}
+
+int32_t cad_divide_parrafos(const char *texto, char ***lineas)
+{
+    ASERTO_PUNTERO(lineas);
+    if (lineas == NULL)
+        return 0;
+    *lineas = NULL;
+    if (texto == NULL || texto[0] == '\0')
+        return 0;
+    const size_t len = strlen(texto);
+    ASERTO_TEXTO(len < MAX_PALABRAS, "strlen(texto) < 1000");
+    std::vector<std::string> palabras;
+    const char *c = texto;
+    while (*c != '\0') {
+        while (*c == ' ')
+            c++;
+        const char *inicio = c;
+        while (*c != '\0' && *c != ' ')
+            c++;
+        if (c > inicio)
+            palabras.emplace_back(inicio, (size_t)(c - inicio));
+    }
+    if (palabras.empty())
+        palabras.emplace_back();   // a text of blanks: one empty line
+    char **lista = (char **)mem_calloc(palabras.size(), sizeof(char *));
+    if (lista == NULL)
+        return 0;
+    for (size_t i = 0; i < palabras.size(); i++)
+        lista[i] = s_copia_n(palabras[i].data(), palabras[i].size());
+    *lineas = lista;
+    return (int32_t)palabras.size();
 }
 
 // ---------------------------------------------------------------------------

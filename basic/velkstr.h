@@ -92,6 +92,12 @@ int32_t cad_divide_por_caracter(const char *txt, char separador, char ***lista);
 int32_t cad_divide_en_lineas(const char *txt, char separador, char ***lista);
 // Words of a text of 1 to 999 characters, runs of blanks counting as one.
 int32_t cad_divide_en_palabras(const char *txt, char ***lista);
+// The words of a text split at blanks (leading blanks dropped, a run of
+// blanks counting as one), as new strings in a new array freed with
+// cad_libera_lineas(count, lista); no catalog expansion.  A non-empty text
+// gives at least one entry (an empty one for a text of blanks); NULL or ""
+// give 0 and a NULL array.  Texts shorter than 1000 characters.
+int32_t cad_divide_parrafos(const char *texto, char ***lineas);
 
 // --- fields and words ---
 char *cad_campo_n(const char *cadena, char separador, unsigned short num);   // 0-based

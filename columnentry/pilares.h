@@ -105,7 +105,7 @@ typedef struct {
 typedef struct calc_pilar_t {
     uint32_t entero_1, entero_2;   // of the column only
     int32_t largo;
-    double valor;                  // -1.0 in files that did not keep it
+    double modulo_balasto_base;    // subgrade modulus under the base; -1.0 in files that did not keep it
     uint16_t numTramos;
     calc_tramo_t *tramo;
 } calc_pilar_t;

@@ -864,3 +864,8 @@ void p_lee_float(punto_t *p, FILE *fichero)
     p->x = (double)s_float_de(b);
     p->y = (double)s_float_de(b + 4);
 }
+
+punto_t *p_punto_fraccion(const punto_t *p, const punto_t *q, double t)
+{
+    return p_interpola(p, q, t);
+}

@@ -55,6 +55,7 @@ double p_producto_escalar(const punto_t *p, const punto_t *q);
 double p_modulo2(const punto_t *p, const punto_t *q); // distance p-q
 double p_dist2(const punto_t *p, const punto_t *q);   // squared distance
 punto_t *p_interpola(const punto_t *p, const punto_t *q, double t);     // p + t (q - p)
+punto_t *p_punto_fraccion(const punto_t *p, const punto_t *q, double t); // p + t (q - p), new
 punto_t *p_intermedio(const punto_t *p, const punto_t *q, double por);  // 0 <= por <= 1
 punto_t *p_medio(const punto_t *p, const punto_t *q);
 

@@ -978,3 +978,18 @@ BOOL r_pegados(const lista_t *rec1, const lista_t *rec2, punto_t **puntos)
     mem_free(S);
     return pegados;
 }
+
+punto_t *r_punto_mas_cercano(const punto_t *p, const lista_t *lista, nodo_lista_t **nodo)
+{
+    nodo_lista_t *n = NULL;
+    if (nodo != NULL)
+        *nodo = NULL;
+    ASERTO_PUNTERO(p);
+    ASERTO(lista != NULL && !l_vacia(lista));
+    if (p == NULL || lista == NULL || l_vacia(lista))
+        return NULL;
+    r_punto_mas_proximo(p, lista, &n);
+    if (nodo != NULL)
+        *nodo = n;
+    return n != NULL ? (punto_t *)l_dato(n) : NULL;
+}

@@ -82,6 +82,10 @@ double r_lado_mas_proximo(const punto_t *p, const lista_t *rec, nodo_lista_t **n
 // Squared distance to the nearest point of any non-empty list of points, its
 // node into *nodo; the first of equal distances wins.  No region check.
 double r_punto_mas_proximo(const punto_t *p, const lista_t *lpuntos, nodo_lista_t **nodo);
+// The point of a non-empty list nearest to p (squared distance, the first
+// of equal ones) and its node into *nodo (may be NULL); NULL for an empty
+// list.  The point stays the list's.
+punto_t *r_punto_mas_cercano(const punto_t *p, const lista_t *lista, nodo_lista_t **nodo);
 double r_vertice_mas_proximo(const punto_t *p, const lista_t *rec, nodo_lista_t **nodo);
 BOOL r_vertice(const punto_t *p, const lista_t *rec);   // p is a vertex; no region check
 

@@ -1618,3 +1618,15 @@ void mt_reparte_centimetros(uint16_t n, double *distancias)
     }
     ASERTO(fabs(resto) < 0.0051);
 }
+
+void mt_punto_simetrico(double x, double y, double xc, double yc, double ux, double uy, double *xs,
+                        double *ys)
+{
+    ASERTO_PUNTERO(xs);
+    ASERTO_PUNTERO(ys);
+    // The foot of the perpendicular, then as far again on the other side.
+    const double t = (x - xc) * ux + (y - yc) * uy;
+    const double px = xc + t * ux, py = yc + t * uy;
+    if (xs != NULL) *xs = 2. * px - x;
+    if (ys != NULL) *ys = 2. * py - y;
+}

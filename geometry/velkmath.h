@@ -169,6 +169,10 @@ void mt_gira_traslada(double *x, double *y, double dx, double dy, double c, doub
 void mt_global_a_local(double *x, double *y, double x0, double y0, double c, double s);
 void mt_local_a_global(double x0, double y0, double c, double s, double u, double v, double *x,
                        double *y);
+// The reflection of (x, y) across the line through (xc, yc) with unit
+// direction (ux, uy).
+void mt_punto_simetrico(double x, double y, double xc, double yc, double ux, double uy, double *xs,
+                        double *ys);
 // mt_gira_traslada, then each coordinate scaled by 1/divEscala about (dx, dy).
 void mt_gira_traslada_escala(double *x, double *y, double dx, double dy, double c, double s,
                              double divEscala);

@@ -370,6 +370,22 @@ DIAMETROS_VIGAS(obra_diametros_pos_vigas, acero_pos_vigas)
 DIAMETROS_VIGAS(obra_diametros_neg_vigas, acero_neg_vigas)
 DIAMETROS_VIGAS(obra_diametros_alma_vigas, acero_alma_vigas)
 
+diametros_serie_vigas_t obra_diametros_serie_vigas(const obra_t *o, uint16_t n, BOOL c)
+{
+    diametros_serie_vigas_t d = {NULL, NULL, NULL, NULL};
+    const lista_series_vigas_t *series = c ? &o->datosRes.VigasCimentacion : &o->datosRes.VigasNormales;
+    ASERTO_TEXTO(n < series->numSeries, "serieVigas < series->numSeries");
+    if (n >= series->numSeries) return d;
+    const serie_vigas_t *s = &series->serie[n];
+    d.inferior = lista_de(o, &s->acero_pos_vigas);
+    d.superior = lista_de(o, &s->acero_neg_vigas);
+    d.superior_2 = lista_de(o, &s->acero_montaje_vigas);
+    d.estribos = lista_de(o, &s->acero_estr_vigas);
+    return d;
+}
+
+array_t *obra_datos_acero(const obra_t *o) { return o->datosRes.series_perfiles; }
+
 const char *obra_nombre_diametro(const serie_diametros_t *l, uint16_t i)
 {
     static const char desconocido[] = "\xED??";

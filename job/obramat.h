@@ -80,10 +80,24 @@ const serie_diametros_t *obra_diametros_estr_vigas(const obra_t *obra, uint16_t 
 const serie_diametros_t *obra_diametros_pos_vigas(const obra_t *obra, uint16_t nSerie, BOOL cimentacion);
 const serie_diametros_t *obra_diametros_neg_vigas(const obra_t *obra, uint16_t nSerie, BOOL cimentacion);
 const serie_diametros_t *obra_diametros_alma_vigas(const obra_t *obra, uint16_t nSerie, BOOL cimentacion);
+// The four diameter lists of beam series nSerie: bottom bars, top bars,
+// the second top-bar list (montage or stirrup-holder bars) and stirrups.
+typedef struct {
+    const serie_diametros_t *inferior;
+    const serie_diametros_t *superior;
+    const serie_diametros_t *superior_2;
+    const serie_diametros_t *estribos;
+} diametros_serie_vigas_t;
+// Every list NULL when nSerie is not a series of the list (refused).
+diametros_serie_vigas_t obra_diametros_serie_vigas(const obra_t *obra, uint16_t nSerie, BOOL cimentacion);
 // The name of diameter i (not a copy); past the end the text "\xED??".
 const char *obra_nombre_diametro(const serie_diametros_t *lista, uint16_t i);
 double obra_area_m2_diametro(const serie_diametros_t *lista, uint16_t i);
 double obra_diam_mm_diametro(const serie_diametros_t *lista, uint16_t i);
+
+// The job's steel-section data (its profile series), handed to the steel
+// member operations; NULL when the job uses no profile.
+array_t *obra_datos_acero(const obra_t *obra);
 
 // --- beam and slab options read through the job ---
 double obra_altura_bovedilla_rebajada(const obra_t *obra);

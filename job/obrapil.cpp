@@ -276,8 +276,9 @@ void obra_extension_pilar(const obra_t *obra, uint16_t i, uint16_t planta, BOOL 
     uint16_t k = obra_indice_planta_pilar(p, planta);
     if (k >= p->numPlantas) return;
     if (k == 0 && con_placa && es_metalico(p)) {
-        datancl_extension_arranque(p->planta[0].pieza, NULL, obra->datosRes.series_perfiles, 1, p->dat_placa_anclaje, NULL,
-                                   L, R, B, T);
+        const void *res_placa = p->result != NULL ? p->result->res_placa_anclaje : NULL;
+        datancl_extension_arranque(p->planta[0].pieza, obra_armado_pilar(p), obra->datosRes.series_perfiles, 1,
+                                   p->dat_placa_anclaje, res_placa, L, R, B, T);
         return;
     }
     obra_extension_planta_pilar(obra, &p->planta[k], L, R, B, T);
@@ -461,4 +462,32 @@ void obra_asigna_tipos_tramo_pilares(obra_t *obra)
         obra_asigna_tipos_tramos(&p->tramos_gpi, CIERTO);
         for (uint16_t k = 0; k < p->numPlantas; k++) obra_asigna_tipos_tramos(&p->planta[k].tramos, FALSO);
     }
+}
+
+// ---------------------------------------------------------------- design data of the start
+
+perfil_t *obra_armado_pilar(const pilar_t *p)
+{
+    ASERTO_PUNTERO(p);
+    if (p == NULL || p->numPlantas == 0 || p->planta == NULL) return NULL;
+    const planta_pilar_t *s = &p->planta[0];
+    if (s->result == NULL) return NULL;
+    ASERTO_PUNTERO(s->pieza);
+    ASERTO(s->result->numTramos > 0 && s->result->tramo != NULL);
+    if (s->pieza == NULL || s->result->numTramos == 0 || s->result->tramo == NULL) return NULL;
+    const tramo_result_t *r = &s->result->tramo[0];
+    int tipo = descpiez_tipo(s->pieza);
+    ASERTO(r->tipoPil == tipo);
+    if (tipo != DESCPIEZ_METALICA || r->tipoPil != DESCPIEZ_METALICA) return NULL;
+    // A sufficient design holds its member, an insufficient one none.
+    ASERTO((r->rm.perfil == NULL) == (r->insuficiente != FALSO));
+    return r->insuficiente ? NULL : r->rm.perfil;
+}
+
+uint16_t obra_indice_hormigon_arranque_pilar(const obra_t *obra, const pilar_t *p)
+{
+    ASERTO_PUNTERO(p->calc);
+    double k = p->calc != NULL ? p->calc->modulo_balasto_base : 0.0;
+    ASERTO(k >= 0.0);
+    return k > 0.0 ? obra->horm_forjados_cimentacion.indice : obra->horm_forjados.indice;
 }

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include "obra.h"
+#include "pilares.h"
 
 #define OBRA_MAX_REF 20
 
@@ -55,6 +56,18 @@ void obra_esquinas_extension(const obra_t *obra, const planta_pilar_t *pilar_pl,
 void obra_esquinas_pilar_planta(const obra_t *obra, uint16_t pilar, uint16_t planta, double x[4], double y[4]);
 // The fixing offset of extents L, R, B, T (table above).
 void obra_desplazamiento_fijacion(int32_t fijacion, double L, double R, double B, double T, double *dx, double *dy);
+
+// --- design data of the start ---
+// The designed steel member (profile) of a steel column's start: the member
+// of the first span result of its first storey.  NULL for a concrete first
+// storey, when that storey has no result, or when its design was
+// insufficient (a result holds a member exactly when it is not).  The
+// result's section kind must be the first storey's piece kind.
+perfil_t *obra_armado_pilar(const pilar_t *pilar);
+// The concrete under the column's start: horm_forjados_cimentacion when the
+// base subgrade modulus of its calculation data (which must exist) is
+// positive, horm_forjados when it is 0; a negative modulus is refused.
+uint16_t obra_indice_hormigon_arranque_pilar(const obra_t *obra, const pilar_t *pilar);
 
 // --- labels on foundation-load plans ---
 void obra_posicion_rotulo_pilar(const obra_t *obra, uint16_t pil, double fx, double fy, double margen, double *x,

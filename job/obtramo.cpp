@@ -9,6 +9,7 @@
 #include "datmater.h"
 #include "geoobra.h"
 #include "obragrup.h"
+#include "obrapil.h"
 #include "piezas.h"
 #include "veassert.h"
 
@@ -319,4 +320,53 @@ double calculo_longitud_util_barra(obra_t *obra, uint16_t planta, BOOL *compatib
     ASERTO(solape > 0.0 && solape < 0.8 * lmax);
     if (compatibles != NULL) *compatibles = comp;
     return lmax - solape;
+}
+
+double calculo_longitud_limite_pieza(obra_t *obra, uint16_t planta)
+{
+    ASERTO_TEXTO(planta > 0 && planta <= obra->numPlantas, "planta > 0 && planta <= obra->numPlantas");
+    if (obra->numPlantas == 0) return 0.0;
+    if (planta < 1) planta = 1;
+    if (planta > obra->numPlantas) planta = obra->numPlantas;
+    return calculo_longitud_util_barra(obra, planta, NULL);
+}
+
+// ---------------------------------------------------------------- analysis elements
+
+calc_tramo_t *obtramo_elemento_pieza(const pilar_t *pilar, uint16_t planta, uint16_t pieza, double p1[3], double p2[3])
+{
+    ASERTO_PUNTERO(p1);
+    ASERTO_PUNTERO(p2);
+    double a[3] = {0.0, 0.0, 0.0}, b[3] = {0.0, 0.0, 0.0};
+    const obra_t *obra = &vdefObra;
+    int indice = -1;
+    for (uint16_t i = 0; i < obra->numPilares && indice < 0; i++)
+        if (&obra->pilar[i] == pilar) indice = i;
+    ASERTO(indice >= 0);
+    calc_tramo_t *e = NULL;
+    if (indice >= 0 && pilar->numPlantas > 0 && planta >= pilar->primeraPlanta &&
+        planta <= pilar->primeraPlanta + pilar->numPlantas) {
+        int ip = storey_de_planta(pilar, planta);
+        ASERTO(pieza < lista(pilar, ip)->numTramos);
+        if (pieza < lista(pilar, ip)->numTramos) {
+            double abajo, arriba;
+            obi1_cotas_tramo(obra, pilar, planta, pieza, NULL, &abajo, NULL, &arriba);
+            // The start floor takes its first storey's section.
+            uint16_t indPlanta = (uint16_t)(pilar->primeraPlanta + (ip < 0 ? 0 : ip));
+            obra_centro_geometrico_pilar_planta(obra, (uint16_t)indice, indPlanta, FALSO, &a[0], &a[1]);
+            b[0] = a[0];
+            b[1] = a[1];
+            a[2] = abajo;
+            b[2] = arriba;
+            const calc_pilar_t *c = ip < 0 ? pilar->calc : pilar->planta[ip].calc;
+            if (c != NULL) e = obtramo_calculo(pilar, obtramo_indice(pilar, ip, pieza));
+        }
+    } else {
+        ASERTO(planta >= pilar->primeraPlanta && planta <= pilar->primeraPlanta + pilar->numPlantas);
+    }
+    for (int k = 0; k < 3; k++) {
+        if (p1 != NULL) p1[k] = a[k];
+        if (p2 != NULL) p2[k] = b[k];
+    }
+    return e;
 }

@@ -70,3 +70,17 @@ void obtramo_registra_compatibilidad(obtramo_compatible_t compatible);
 // the column options less the longest lap of the column bar diameters in the
 // floor's concretes and those above (at least 1.5 with an incompatible pair).
 double calculo_longitud_util_barra(obra_t *obra, uint16_t planta, BOOL *compatibles);
+// The limit length of the column pieces of job floor planta (1 to
+// numPlantas): a piece longer than the longest usable bar is divided.
+double calculo_longitud_limite_pieza(obra_t *obra, uint16_t planta);
+
+// --- analysis elements ---
+// The analysis element of piece `pieza` of job floor planta of a column of
+// the job vdefObra, and its end points (x, y, z, absolute): the nodes lie
+// at the tops of the support zones, so the piece runs from the top of the
+// zone below span `pieza` to the top of that span's own zone, on the
+// column's geometric centre at that floor.  planta runs from the column's
+// start floor (its start-group spans) to its last storey.  The element is
+// the piece's calculation entry; NULL while the column has none.
+calc_tramo_t *obtramo_elemento_pieza(const pilar_t *pilar, uint16_t planta, uint16_t pieza, double p1[3],
+                                     double p2[3]);

@@ -10,7 +10,9 @@
 
 #include "anclaje.h"
 #include "datmater.h"
+#include "dlginfo.h"
 #include "pretarch.h"
+#include "tabarmlo.h"
 #include "defmath.h"
 
 #include "veassert.h"
@@ -939,4 +941,20 @@ void opccalc_graba_opcvigas(int norma, opcVigas_t *opcVigas)
     fich_cierra_sustituyendo(f, temporal, ruta);
     cad_libera(temporal);
     cad_libera(ruta);
+}
+
+// ---------------------------------------------------------------- slab bar length
+
+BOOL opccalc_pide_longitud_losas(int norma)
+{
+    tablaArm_t tablaArm;
+    tabarmlo_inicializa(&tablaArm, norma);
+    double longitud = tablaArm.longitud_maxima;
+    BOOL aceptado = di_DlogEditValor(NULL, "#223# (m.):", &longitud, 8.0, 12.0, 0.01, NULL) == 1 ? CIERTO : FALSO;
+    if (aceptado) {
+        tablaArm.longitud_maxima = longitud;
+        tabarmlo_graba_opciones(&tablaArm, norma);
+    }
+    tabarmlo_libera_tablas(&tablaArm);
+    return aceptado;
 }

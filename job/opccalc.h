@@ -192,3 +192,9 @@ void opccalc_libera_opcvigas(opcVigas_t *opcVigas);
 void opccalc_serializa_opcvigas(opcVigas_t *opcVigas, opcPanyos_t *opcPanyos, FILE *fichero,
                                 BOOL grabar, BOOL binario, BOOL *reescribir);
 char *opccalc_nombre_opcvigas(int norma);
+
+// ---------------------------------------------------------------------------
+// The longest slab bar of design code norma, asked of the user (8 to 12 m,
+// in steps of 0.01) from the code's slab reinforcement options, which are
+// written back when the user accepts; CIERTO then.
+BOOL opccalc_pide_longitud_losas(int norma);

@@ -61,3 +61,16 @@ tablas_perfiles_antiguas_t *antperf_lee_tablas(FILE *fichero, int modo, array_t 
 // mostrar_fichero shows the conversion report (a text file) to the user.
 void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *tablas, array_t **series_perfiles,
                                          void (*mostrar_fichero)(const char *fichero));
+
+// --- what the floor model uses of a column piece ---
+double descpiez_hdim_x(const descpiez_t *pieza);   // widths of a rectangular concrete piece
+double descpiez_hdim_y(const descpiez_t *pieza);
+double descpiez_hdiam(const descpiez_t *pieza);    // diameter of a circular one
+BOOL descpiez_iguales(const descpiez_t *p1, const descpiez_t *p2);
+// The offsets (ox, oy) of the centre of the section's bounding box from
+// the member axis and its overall dimensions (dx, dy), at posicion along
+// the member (NULL: its start), for the job's steel data (obra_datos_acero).
+void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *miembro, const void *datos, BOOL traspuesta,
+                                      const double *posicion, double *ox, double *oy, double *dx, double *dy);
+// A new text with the section name of a steel member.
+char *pzmet_nombre_seccion(const miembro_metalico_t *miembro, const void *materiales);

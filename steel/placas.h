@@ -51,3 +51,13 @@ datancl_antiguo_t *datancl_lee_antiguo(FILE *fichero);
 void datancl_libera_antiguo(datancl_antiguo_t *datos);
 resancl_antiguo_t *resancl_lee_antiguo(FILE *fichero);
 void resancl_libera_antiguo(resancl_antiguo_t *resultado);
+
+// --- what the floor model uses of a column's base plate ---
+// The plate's extents on either side of the column axis in x and y (every
+// output required); armado the column's designed reinforcement, datos the
+// job's steel data, resultado the plate result or NULL.
+void dibancl_anchos_placa(const struct descpiez_t *pieza, const void *armado, const void *datos, int modo,
+                          const datancl_t *dat_placa_anclaje, const resancl_t *resultado, double *ancho_x_inicial,
+                          double *ancho_x_final, double *ancho_y_inicial, double *ancho_y_final);
+// The first 16-bit field of a column's plate data; 0 without plate data.
+uint16_t datancl_codigo_placa(const datancl_t *dat_placa_anclaje);

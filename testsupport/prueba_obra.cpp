@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "cpant.h"
@@ -278,6 +279,44 @@ void datancl_extension_arranque(const descpiez_t *p, const void *, array_t *, in
 static bool s_sin_tablas = false;
 static int s_avisos_tablas = 0;
 void prueba_tablas_sin_fichero(bool sin) { s_sin_tablas = sin; }
+
+// --- slab reinforcement options ---
+static std::map<int32_t, tablaArm_t> s_opciones_losas;
+static int s_grabaciones_losas = 0;
+static tablaArm_t &opciones_losas(int32_t norma)
+{
+    auto i = s_opciones_losas.find(norma);
+    if (i == s_opciones_losas.end()) {
+        tablaArm_t t{};
+        t.longitud_maxima = 12.0;
+        t.redondeo_longitud = 0.05;
+        i = s_opciones_losas.emplace(norma, t).first;
+    }
+    return i->second;
+}
+void prueba_opciones_losas(int32_t norma, double longitud_maxima) { opciones_losas(norma).longitud_maxima = longitud_maxima; }
+tablaArm_t prueba_opciones_losas_guardadas(int32_t norma) { return opciones_losas(norma); }
+int prueba_grabaciones_opciones_losas(void) { return s_grabaciones_losas; }
+void tabarmlo_inicializa(tablaArm_t *t, int32_t norma) { *t = opciones_losas(norma); }
+void tabarmlo_graba_opciones(const tablaArm_t *t, int32_t norma)
+{
+    tablaArm_t &g = opciones_losas(norma);
+    g = *t;
+    g.losasSup = g.losasSupCim = g.retiSup = g.losasInf = g.losasInfCim = g.retiInf = g.punz = g.punzCim = NULL;
+    s_grabaciones_losas++;
+}
+void tabarmlo_libera_tablas(tablaArm_t *t)
+{
+    tabla_armado_t **losas[] = {&t->losasSup, &t->losasSupCim, &t->retiSup, &t->losasInf, &t->losasInfCim, &t->retiInf};
+    for (tabla_armado_t **s : losas) {
+        if (*s != NULL) tablosas_libera(*s);
+        *s = NULL;
+    }
+    for (tabla_armado_t **s : {&t->punz, &t->punzCim}) {
+        if (*s != NULL) tabpunz_libera(*s);
+        *s = NULL;
+    }
+}
 int prueba_avisos_tablas(void) { return s_avisos_tablas; }
 static tabla_armado_t *tabla(int clase, char tipo, uint16_t serie, uint16_t serie_2, int opciones)
 {

@@ -21,6 +21,10 @@
 //     kind (TABLA_*), bar type, series and flags; prueba_tablas_sin_fichero
 //     makes every builder answer NULL after its warning (counted by
 //     prueba_avisos_tablas), as when no table file is installed;
+//   - slab reinforcement options (tables/tabarmlo.h): one record a code
+//     kept in memory, longest bar 12.0 and step 0.05 until a test sets it
+//     (prueba_opciones_losas) or tabarmlo_graba_opciones replaces it, each
+//     write counted (prueba_grabaciones_opciones_losas);
 //   - point memberships and segments (cotas.h) kept beside the point set:
 //     prueba_anyade_punto, prueba_anyade_segmento, prueba_punto_asociado;
 //     a removed base point lowers the higher segment references; a group
@@ -58,6 +62,7 @@
 #include "muros.h"
 #include "prueba_informes.h"
 #include "tablas.h"
+#include "tabarmlo.h"
 #include "velkconf.h"
 
 #include "acciones.h"
@@ -94,6 +99,11 @@ extern std::vector<prueba_hipotesis_t> prueba_hipotesis;
 extern double prueba_margen_placa;
 void prueba_tablas_sin_fichero(bool sin);
 int prueba_avisos_tablas(void);
+// The stored slab options of code norma take a longest bar of
+// longitud_maxima; the options as last stored; writes since the start.
+void prueba_opciones_losas(int32_t norma, double longitud_maxima);
+tablaArm_t prueba_opciones_losas_guardadas(int32_t norma);
+int prueba_grabaciones_opciones_losas(void);
 void prueba_grupos_cmb(int tipo, int n);
 bool prueba_libreria_cmb_abierta(void);
 uint16_t prueba_anyade_punto(cota_puntos_t *p, double x, double y, int32_t tipo = 0, char direccion = 'H');

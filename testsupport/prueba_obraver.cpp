@@ -1045,7 +1045,7 @@ static void pilar(const obra_t *o, const pilar_t *c)
         u32(k->entero_1);
         u32(k->entero_2);
         i32(k->largo);
-        if (V(33)) f64(k->valor);
+        if (V(33)) f64(k->modulo_balasto_base);
         for (uint16_t t = 0; t < c->tramos_gpi.numTramos; t++) calc_tramo(&k->tramo[t]);
     }
     if (o->con_resultados) {                       // C15

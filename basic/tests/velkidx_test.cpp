@@ -32,6 +32,8 @@
 #include "veassert.h"
 #include "velkconf.h"
 #include "velkidx.h"
+#include "array.h"
+#include "velknomb.h"
 #include "velkio.h"
 #include "velkstr.h"
 
@@ -1004,3 +1006,18 @@ TEST_F(Indexado, ClavesEnCualquierOrdenDanLosMismosFicheros)
 }
 
 }   // namespace
+
+// Pointers compare by identity, as the condition of a pointer-array search.
+TEST(IdxComparaPunteros, PorIdentidad)
+{
+    int a = 1, b = 1;
+    EXPECT_EQ(idx_compara_punteros(&a, &a), CIERTO);
+    EXPECT_EQ(idx_compara_punteros(&a, &b), FALSO);
+    array_t *arr = arr_CrearPunteros();
+    arr_AnyadirPuntero(arr, &b);
+    arr_AnyadirPuntero(arr, &a);
+    int32_t pos = -1;
+    EXPECT_TRUE(arr_ExisteEstructura(arr, &a, idx_compara_punteros, &pos));
+    EXPECT_EQ(pos, 1);
+    arr_DestruirSiExiste(arr);
+}

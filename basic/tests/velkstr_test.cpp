@@ -605,4 +605,28 @@ TEST_F(Cadenas, ComprobacionFallidaDetieneLaPrueba)
     EXPECT_EXIT(cad_sustituye_tramo(nullptr, 0, 0, "x"), testing::ExitedWithCode(4), "");
 }
 
+// Paragraph splitting: blanks only separate, leading ones and runs drop,
+// no catalog lookup of the words.
+TEST_F(Cadenas, DivideParrafosEnPalabras)
+{
+    struct Caso { const char *texto; V esperado; } casos[] = {
+        {"uno dos", {"uno", "dos"}},
+        {"   uno    dos  ", {"uno", "dos"}},
+        {"#12# x", {"#12#", "x"}},
+        {"sola", {"sola"}},
+        {"    ", {""}},
+    };
+    for (const Caso &c : casos) {
+        char **l = nullptr;
+        const int32_t n = cad_divide_parrafos(c.texto, &l);
+        V obtenido;
+        for (int32_t i = 0; i < n; i++) obtenido.push_back(l[i]);
+        EXPECT_EQ(obtenido, c.esperado) << c.texto;
+        cad_libera_lineas(n, l);
+    }
+    char **l = reinterpret_cast<char **>(1);
+    EXPECT_EQ(cad_divide_parrafos("", &l), 0);
+    EXPECT_EQ(l, nullptr);
+}
+
 }  // namespace

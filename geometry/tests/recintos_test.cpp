@@ -594,4 +594,25 @@ TEST_F(Recintos, Texto)
     EXPECT_LT(std::strlen(corto.data()), corto.size());
 }
 
+// The nearest point of a list is handed out with its node, the first of
+// equal distances winning; the fraction point is p + t (q - p).
+TEST_F(Recintos, PuntoMasCercanoYFraccion)
+{
+    lista_t *l = reg({{0, 0}, {4, 0}, {2, 2}, {2, -2}});
+    punto_t *p = p_crea(2, 0.5);
+    nodo_lista_t *n = nullptr;
+    punto_t *c = r_punto_mas_cercano(p, l, &n);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(l_posicion_nodo(n, l), 3);
+    EXPECT_EQ(c, l_dato(n));
+    p_asigna(2, 0, p);   // as far from all four: the first wins
+    c = r_punto_mas_cercano(p, l, &n);
+    EXPECT_EQ(l_posicion_nodo(n, l), 1);
+    punto_t *a = p_crea(1, 1), *b = p_crea(3, 5);
+    punto_t *f = p_punto_fraccion(a, b, 0.25);
+    EXPECT_DOUBLE_EQ(f->x, 1.5);
+    EXPECT_DOUBLE_EQ(f->y, 2.0);
+    for (punto_t *q : {p, a, b, f}) p_libera(q);
+}
+
 }   // namespace

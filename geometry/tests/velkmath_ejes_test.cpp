@@ -403,4 +403,18 @@ TEST_F(Redondeo, ConLaVariableRedondeaLaMantisaA12Decimales)
         ::testing::ExitedWithCode(0), "");
 }
 
+// Reflection across a line through a point: across y = x, and across a
+// horizontal line away from the origin.
+TEST_F(Ejes, PuntoSimetrico)
+{
+    const double r = std::sqrt(0.5);
+    double xs = 0, ys = 0;
+    mt_punto_simetrico(2., 0., 0., 0., r, r, &xs, &ys);
+    EXPECT_NEAR(xs, 0., 1e-12);
+    EXPECT_NEAR(ys, 2., 1e-12);
+    mt_punto_simetrico(3., 5., 1., 2., 1., 0., &xs, &ys);
+    EXPECT_NEAR(xs, 3., 1e-12);
+    EXPECT_NEAR(ys, -1., 1e-12);
+}
+
 }  // namespace

@@ -216,7 +216,7 @@ void fpil_graba_pilar(FILE *f, const obra_t *obra, uint16_t indice)
         bin_graba_ulong(p->calc->entero_1, f);
         bin_graba_ulong(p->calc->entero_2, f);
         bin_graba_long(p->calc->largo, f);
-        bin_graba_double(p->calc->valor, f);
+        bin_graba_double(p->calc->modulo_balasto_base, f);
         graba_calc_tramos(f, p->calc, p->tramos_gpi.numTramos);
     }
     // C15: the column's result.
@@ -527,7 +527,7 @@ void fpil_lee_pilar(FILE *f, uint16_t version, obra_t *obra, uint16_t indice, ta
         c->entero_1 = bin_lee_ulong(f);
         c->entero_2 = bin_lee_ulong(f);
         c->largo = bin_lee_long(f);
-        c->valor = version >= FPIL_V_CALC_VALOR ? bin_lee_double(f) : -1.0;
+        c->modulo_balasto_base = version >= FPIL_V_CALC_VALOR ? bin_lee_double(f) : -1.0;
         lee_calc_tramos(f, c);
     }
     // C15

@@ -511,7 +511,7 @@ void compara_pilares(Diferencias &d, const obra_t *a, const obra_t *b)
             d.igual(q + ".calc.entero_1", x.calc->entero_1, y.calc->entero_1);
             d.igual(q + ".calc.entero_2", x.calc->entero_2, y.calc->entero_2);
             d.igual(q + ".calc.largo", x.calc->largo, y.calc->largo);
-            d.igual(q + ".calc.valor", x.calc->valor, y.calc->valor);
+            d.igual(q + ".calc.modulo_balasto_base", x.calc->modulo_balasto_base, y.calc->modulo_balasto_base);
             for (uint16_t t = 0; x.tramos_gpi.numTramos == y.tramos_gpi.numTramos && t < x.tramos_gpi.numTramos; t++)
                 compara_calc_tramo(d, q + n(".calc", t), x.calc->tramo[t], y.calc->tramo[t]);
         }
@@ -1178,7 +1178,7 @@ void construye(obra_t *o, int clase, uint16_t version)
             x->calc->entero_1 = 9;
             x->calc->entero_2 = 99999;
             x->calc->largo = -7;
-            x->calc->valor = 0.375;
+            x->calc->modulo_balasto_base = 0.375;
             for (uint16_t t = 0; t < x->tramos_gpi.numTramos; t++) rellena_calc(&x->calc->tramo[t], i + t);
             for (uint16_t k = 0; k < x->numPlantas; k++) {
                 x->planta[k].calc = pilcalc_crea(x->planta[k].tramos.numTramos);
@@ -1461,7 +1461,7 @@ const std::vector<Puerta> &puertas()
          }},
         {33, "valor del calculo de pilares", [](obra_t *e, const obra_t *) {
              for (uint16_t i = 0; i < e->numPilares; i++)
-                 if (e->pilar[i].calc != nullptr) e->pilar[i].calc->valor = -1.0;
+                 if (e->pilar[i].calc != nullptr) e->pilar[i].calc->modulo_balasto_base = -1.0;
          }},
         {34, "materiales 2, 10, 11, 12, V8, tablas y series de cimentacion", [](obra_t *e, const obra_t *b) {
              desmarca(e->datosRes.tablaLosasCimInf);

@@ -239,7 +239,7 @@ protected:
             p.calc->entero_1 = 70000;
             p.calc->entero_2 = 8;
             p.calc->largo = -9;
-            p.calc->valor = 0.5;
+            p.calc->modulo_balasto_base = 0.5;
             for (uint16_t t = 0; t < p.calc->numTramos; t++) p.calc->tramo[t] = calc_tramo(t);
             for (uint16_t k = 0; k < p.numPlantas; k++) {
                 p.planta[k].calc = pilcalc_crea(1);
@@ -303,7 +303,7 @@ protected:
             if (d->anclaje) b.b(d->anchos_por_defecto).f64(d->ancho[0]).f64(d->ancho[1]);
         }
         if (o.calculada) {
-            b.u32(p.calc->entero_1).u32(p.calc->entero_2).i32(p.calc->largo).f64(p.calc->valor);
+            b.u32(p.calc->entero_1).u32(p.calc->entero_2).i32(p.calc->largo).f64(p.calc->modulo_balasto_base);
             calc(p.calc);
         }
         if (o.con_resultados) {
@@ -551,7 +551,7 @@ TEST_F(FPilar, CadaVersionLeeLoQueGuardaYDaLoDemasPorDefecto)
         EXPECT_EQ(q.planta[1].tramos.tramo[0].tipo_tramo, c.tipos ? 1 : TRAMO_PILAR_SIN_ASIGNAR);
         EXPECT_EQ(descpiez_tipo(q.planta[0].pieza), DESCPIEZ_RECTANGULO);
         EXPECT_DOUBLE_EQ(q.planta[0].pieza->B + q.planta[0].pieza->T, 0.4);
-        EXPECT_EQ(q.calc->valor, c.valor_calc ? 0.5 : -1.0);
+        EXPECT_EQ(q.calc->modulo_balasto_base, c.valor_calc ? 0.5 : -1.0);
         EXPECT_EQ(q.calc->tramo[0].largo_1, -4);
         for (const tramo_result_t *t : {&q.result->arranque, &q.result->tramo[0], &q.planta[0].result->tramo[0]}) {
             EXPECT_EQ(t->tipoPil, DESCPIEZ_RECTANGULO);

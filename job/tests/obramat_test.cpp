@@ -238,3 +238,44 @@ TEST_F(ObraMateriales, LasOtrasNormasCambianSusRanuras)
     EXPECT_EQ(obra_datos_hormigon(CIERTO, &o, &gamma, &fck, &Ec), o.horm_forjados_cimentacion.indice);
     EXPECT_EQ(fck, DatMater.hormigon[o.horm_forjados_cimentacion.indice].fck);
 }
+
+// Each of the four lists of a beam series follows its own steel; a series
+// past the list is refused with every list NULL.
+TEST_F(ObraMateriales, LasCuatroListasDeDiametrosDeUnaSerieDeVigas)
+{
+    crea({1, 2});
+    ASSERT_GE(o.datosRes.numSeries, 1);
+    for (BOOL cim : {FALSO, CIERTO}) {
+        serie_vigas_t *s = obra_serie_vigas(0, cim, &o);
+        ASSERT_NE(s, nullptr);
+        const uint16_t n = o.datosRes.numSeries;
+        // Different series for the four steels where the job has them.
+        s->acero_pos_vigas.serie = 0;
+        s->acero_neg_vigas.serie = (uint16_t)(1 % n);
+        s->acero_montaje_vigas.serie = (uint16_t)(2 % n);
+        s->acero_estr_vigas.serie = (uint16_t)(3 % n);
+        s->acero_alma_vigas.serie = (uint16_t)(4 % n);
+        diametros_serie_vigas_t d = obra_diametros_serie_vigas(&o, 0, cim);
+        EXPECT_EQ(d.inferior, &o.datosRes.serie[0]);
+        EXPECT_EQ(d.superior, &o.datosRes.serie[1 % n]);
+        EXPECT_EQ(d.superior_2, &o.datosRes.serie[2 % n]);
+        EXPECT_EQ(d.estribos, &o.datosRes.serie[3 % n]);
+        EXPECT_EQ(d.inferior, obra_diametros_pos_vigas(&o, 0, cim));
+        EXPECT_EQ(d.estribos, obra_diametros_estr_vigas(&o, 0, cim));
+        // Back to the series' own steels for the invariants.
+        s->acero_pos_vigas.serie = DatMater.acero[s->acero_pos_vigas.indice].serie;
+        s->acero_neg_vigas.serie = DatMater.acero[s->acero_neg_vigas.indice].serie;
+        s->acero_montaje_vigas.serie = DatMater.acero[s->acero_montaje_vigas.indice].serie;
+        s->acero_estr_vigas.serie = DatMater.acero[s->acero_estr_vigas.indice].serie;
+        s->acero_alma_vigas.serie = DatMater.acero[s->acero_alma_vigas.indice].serie;
+
+        ignora_informes();
+        uint16_t fuera = cim ? o.datosRes.VigasCimentacion.numSeries : o.datosRes.VigasNormales.numSeries;
+        d = obra_diametros_serie_vigas(&o, fuera, cim);
+        EXPECT_EQ(informes("serieVigas < series->numSeries"), cim ? 2 : 1);
+        EXPECT_EQ(d.inferior, nullptr);
+        EXPECT_EQ(d.superior, nullptr);
+        EXPECT_EQ(d.superior_2, nullptr);
+        EXPECT_EQ(d.estribos, nullptr);
+    }
+}

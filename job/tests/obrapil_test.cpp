@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <random>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "obracond.h"
 #include "obrapil.h"
 #include "obrapunt.h"
+#include "pilares.h"
+#include "prueba_pilar.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -224,4 +227,82 @@ TEST_F(ObraPilares, TiposDeTramo)
     EXPECT_EQ(p.tipo_tramo_apoyo_gpi, TRAMO_PILAR_ULTIMO);
     EXPECT_EQ(p.planta[0].tramos.tramo[0].tipo_tramo, TRAMO_PILAR_ULTIMO);
     EXPECT_EQ(p.planta[1].tramos.tramo[0].tipo_tramo, TRAMO_PILAR_SIN_ASIGNAR);
+}
+
+// The designed member of the start: only a designed, sufficient steel first
+// storey has one; a result of another kind than the piece is refused.
+TEST_F(ObraPilares, ElPerfilDisenadoDelArranque)
+{
+    struct Caso {
+        const char *nombre;
+        bool metalica;     // the first storey's piece
+        bool con_result;
+        int tipo_result;
+        bool insuficiente;
+        bool con_perfil;
+        bool da_perfil;
+        const char *aserto;
+    } casos[] = {
+        {"sin resultado", true, false, DESCPIEZ_METALICA, false, false, false, nullptr},
+        {"hormigon", false, true, DESCPIEZ_RECTANGULO, false, false, false, nullptr},
+        {"acero suficiente", true, true, DESCPIEZ_METALICA, false, true, true, nullptr},
+        {"acero insuficiente", true, true, DESCPIEZ_METALICA, true, false, false, nullptr},
+        {"insuficiente con perfil", true, true, DESCPIEZ_METALICA, true, true, false,
+         "(r->rm.perfil == NULL) == (r->insuficiente != FALSO)"},
+        {"suficiente sin perfil", true, true, DESCPIEZ_METALICA, false, false, false,
+         "(r->rm.perfil == NULL) == (r->insuficiente != FALSO)"},
+        {"tipo distinto", true, true, DESCPIEZ_RECTANGULO, false, false, false, "r->tipoPil == tipo"},
+    };
+    std::map<std::string, int> previos;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        pilar_t p{};
+        planta_pilar_t s{};
+        p.numPlantas = 1;
+        p.planta = &s;
+        s.pieza = c.metalica ? prueba_pieza_metalica(0.1, 0.1, 0.1, 0.1) : descpiez_crea_rectangulo(0.3, 0.3);
+        perfil_t *perfil = c.con_perfil ? prueba_perfil(2, 7) : nullptr;
+        if (c.con_result) {
+            s.result = pires_crea(2);
+            s.result->tramo[0].tipoPil = c.tipo_result;
+            s.result->tramo[0].insuficiente = c.insuficiente ? CIERTO : FALSO;
+            s.result->tramo[0].rm.perfil = perfil;
+        }
+        if (c.aserto != nullptr) ignora_informes();
+        EXPECT_EQ(obra_armado_pilar(&p), c.da_perfil ? perfil : nullptr);
+        if (c.aserto != nullptr) {
+            EXPECT_EQ(informes(c.aserto), ++previos[c.aserto]);
+        }
+        if (perfil != nullptr) perfil_libera_ref(perfil, NULL);
+        if (s.result != nullptr) {
+            s.result->tramo[0].rm.perfil = nullptr;
+            s.result->tramo[0].tipoPil = DESCPIEZ_RECTANGULO;
+            pires_libera_planta(s.result, NULL);
+        }
+        descpiez_libera(s.pieza, NULL, 0);
+    }
+}
+
+TEST_F(ObraPilares, ElHormigonDelArranqueSigueAlModuloDeBalasto)
+{
+    pilar_t p{};
+    ignora_informes();
+    EXPECT_EQ(obra_indice_hormigon_arranque_pilar(&o, &p), o.horm_forjados.indice);
+    EXPECT_EQ(informes("(p->calc) != NULL"), 1) << "the calculation data must exist";
+    p.calc = pilcalc_crea(0);
+    o.horm_forjados.indice = 1;
+    o.horm_forjados_cimentacion.indice = 2;
+    struct {
+        double modulo;
+        uint16_t indice;
+        int informes;
+    } casos[] = {{0.0, 1, 0}, {1e-9, 2, 0}, {5000.0, 2, 0}, {-1.0, 1, 1}};
+    for (auto c : casos) {
+        p.calc->modulo_balasto_base = c.modulo;
+        if (c.informes > 0) ignora_informes();
+        EXPECT_EQ(obra_indice_hormigon_arranque_pilar(&o, &p), c.indice) << c.modulo;
+    }
+    EXPECT_EQ(informes("k >= 0.0"), 1) << "a negative modulus is refused";
+    pilcalc_libera(p.calc);
+    o.horm_forjados.indice = o.horm_forjados_cimentacion.indice = 0;
 }

@@ -6,6 +6,8 @@
 #include "cpant.h"
 #include "obtramo.h"
 
+#include <utility>
+
 class TramosPilar : public ObraMuros {
 protected:
     void TearDown() override
@@ -212,4 +214,72 @@ TEST_F(TramosPilar, CalculoYResultadoDeCadaTramo)
     }
     pires_libera(p.result, NULL, NULL);
     p.result = NULL;
+}
+
+// The limit length of the column pieces is the usable bar length of the
+// floor; a floor outside the job is refused.
+TEST_F(TramosPilar, LongitudLimiteDePiezas)
+{
+    for (uint16_t pl : {1, 4, 7}) EXPECT_DOUBLE_EQ(calculo_longitud_limite_pieza(&o, pl), calculo_longitud_util_barra(&o, pl, NULL));
+    obtramo_registra_compatibilidad(nunca_compatible);
+    EXPECT_DOUBLE_EQ(calculo_longitud_limite_pieza(&o, 2), 8.0 - 1.5);
+    obtramo_registra_compatibilidad(NULL);
+    con_informes_ = true;
+    ignora_informes(2);
+    (void)calculo_longitud_limite_pieza(&o, 0);
+    (void)calculo_longitud_limite_pieza(&o, 8);
+    EXPECT_EQ(informes("planta > 0 && planta <= obra->numPlantas"), 2);
+}
+
+// A piece's analysis element runs from the top of the zone below it to the
+// top of its own, on the column's centre; the start floor's pieces are the
+// start-group spans.
+TEST_F(TramosPilar, ElementoDeAnalisisDeUnaPieza)
+{
+    pilar_t &p = pilar(0, 3, {1, 2, 1, 1, 1}, 2);   // floors 1..5 at 3, 6, .. 15
+    p.tramos_gpi.tramo[0] = tramo_pilar_t{1.0, 1.2, TRAMO_PILAR_DISTINTO};
+    p.tramos_gpi.tramo[1] = tramo_pilar_t{2.0, 2.2, TRAMO_PILAR_DISTINTO};
+    p.planta[1].tramos.tramo[0] = tramo_pilar_t{-1.6, -1.5, TRAMO_PILAR_DISTINTO};
+    p.punto = prueba_anyade_punto(o.puntos, 2.0, 5.0);
+    p.fijacion = 1;   // bottom-left corner on the point
+    for (uint16_t k = 0; k < p.numPlantas; k++) p.planta[k].pieza = descpiez_crea_rectangulo(0.4, 0.2);
+    p.planta[1].calc = pilcalc_crea(2);
+    o.pilar = &p;
+    o.numPilares = 1;
+    std::swap(o, vdefObra);
+    struct {
+        uint16_t planta, pieza;
+        double z1, z2;
+        bool con_calculo;
+    } casos[] = {
+        {0, 0, 0.0, 1.2, false}, {0, 1, 1.2, 2.2, false}, {1, 0, 2.2, 3.0, false},
+        {2, 0, 3.0, 4.5, true},  {2, 1, 4.5, 6.0, true},  {5, 0, 12.0, 15.0, false},
+    };
+    for (auto c : casos) {
+        double a[3], b[3];
+        calc_tramo_t *e = obtramo_elemento_pieza(&p, c.planta, c.pieza, a, b);
+        EXPECT_DOUBLE_EQ(a[0], 2.2) << c.planta << "/" << c.pieza;
+        EXPECT_DOUBLE_EQ(a[1], 5.1);
+        EXPECT_EQ(b[0], a[0]);
+        EXPECT_EQ(b[1], a[1]);
+        EXPECT_NEAR(a[2], c.z1, 1e-12) << c.planta << "/" << c.pieza;
+        EXPECT_NEAR(b[2], c.z2, 1e-12) << c.planta << "/" << c.pieza;
+        EXPECT_EQ(e, c.con_calculo ? &p.planta[1].calc->tramo[c.pieza] : nullptr);
+    }
+    // A column of another job, or a piece the floor does not have.
+    con_informes_ = true;
+    pilar_t ajeno = p;
+    double a[3], b[3];
+    ignora_informes(2);
+    EXPECT_EQ(obtramo_elemento_pieza(&ajeno, 2, 0, a, b), nullptr);
+    EXPECT_EQ(obtramo_elemento_pieza(&p, 2, 2, a, b), nullptr);
+    EXPECT_EQ(informes("indice >= 0"), 1);
+    EXPECT_EQ(informes("pieza < lista(pilar, ip)->numTramos"), 1);
+    EXPECT_EQ(a[2], 0.0);
+    std::swap(o, vdefObra);
+    o.pilar = NULL;
+    o.numPilares = 0;
+    pilcalc_libera(p.planta[1].calc);
+    p.planta[1].calc = NULL;
+    for (uint16_t k = 0; k < p.numPlantas; k++) descpiez_libera(p.planta[k].pieza, NULL, 0);
 }

@@ -3,11 +3,14 @@
 // form and the replacement of the option file.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "cajas_obra.h"
 #include "fichero_prueba.h"
 #include "opccalc.h"
 #include "prueba_informes.h"
+#include "prueba_obra.h"
 #include "velkdir.h"
 #include "velkstr.h"
 
@@ -175,4 +178,67 @@ TEST_F(Opccalc, NormaNoValidaSeInforma)
     ASSERT_FALSE(t.empty());
     EXPECT_THAT(t[0], Informe("(int)norma > 0"));
     opccalc_libera_opcpil(o);
+}
+
+// The longest slab bar: the code's slab options give the value shown, an
+// accepted answer goes back to the step and into the options, a cancelled
+// one leaves them unwritten.
+namespace {
+std::function<void(qdlog)> s_guion;
+bool s_aceptar = true;
+int s_eventos = 0;
+int16_t guion_caja(qdlog d, qevt)
+{
+    ++s_eventos;
+    if (s_eventos == 1 && s_guion) s_guion(d);
+    if (s_eventos == 200 && s_aceptar) plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDOK, 0);
+    if (s_eventos > 20000) dlg_TerminaDlog(99);
+    return 1;
+}
+}   // namespace
+
+class LongitudLosas : public PruebaCajas {
+protected:
+    void SetUp() override
+    {
+        PruebaCajas::SetUp();
+        ventanas_arranca();
+        di_PonObservador(guion_caja, nullptr);
+    }
+    void TearDown() override
+    {
+        s_guion = nullptr;
+        ventanas_para();
+        PruebaCajas::TearDown();
+    }
+};
+
+TEST_F(LongitudLosas, SePideEntreOchoYDoceMetrosYSeGuardaSiSeAcepta)
+{
+    struct {
+        const char *escrito;   // nullptr: cancelled
+        BOOL aceptado;
+        double guardado;
+    } casos[] = {{"10.237", CIERTO, 10.24}, {"13", CIERTO, 9.5}, {"7.99", CIERTO, 9.5}, {"abc", CIERTO, 9.5},
+                 {"8", CIERTO, 8.0},        {nullptr, FALSO, 9.5}};
+    for (auto c : casos) {
+        SCOPED_TRACE(c.escrito != nullptr ? c.escrito : "(Escape)");
+        prueba_opciones_losas(3, 9.5);
+        prueba_opciones_losas(4, 11.0);
+        int antes = prueba_grabaciones_opciones_losas();
+        std::string campo;
+        s_eventos = 0;
+        s_aceptar = c.escrito != nullptr;
+        s_guion = [&](qdlog d) {
+            campo = dlg_GetTextoItem(dlg_GetItem(d, 2));
+            if (c.escrito != nullptr) plat_entrada_escribe(c.escrito);
+            else plat_entrada_tecla(PLAT_VK_ESCAPE);
+        };
+        EXPECT_EQ(opccalc_pide_longitud_losas(3), c.aceptado);
+        EXPECT_EQ(campo.substr(campo.find_first_not_of(' ')), "9.5");
+        EXPECT_NEAR(prueba_opciones_losas_guardadas(3).longitud_maxima, c.guardado, 1e-12);
+        EXPECT_EQ(prueba_grabaciones_opciones_losas() - antes, c.aceptado ? 1 : 0);
+        EXPECT_EQ(prueba_opciones_losas_guardadas(4).longitud_maxima, 11.0) << "another code's options";
+        EXPECT_EQ(prueba_opciones_losas_guardadas(3).redondeo_longitud, 0.05) << "the other options are kept";
+    }
 }

@@ -1,0 +1,28 @@
+// abacos.h - what the floor model uses of the drop-panel data of a floor
+// and of its joist-floor reinforcement zones.  The floor record owns both
+// arrays; the slab model defines these operations (tests:
+// testsupport/prueba_planta.h).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "array.h"
+#include "listas.h"
+#include "plat_base.h"
+
+struct planta_uni_t;
+
+// --- drop panels ---
+array_t *ab_copia_abacos(const array_t *abacos, const lista_t *panyos_copia, const lista_t *panyos);
+// Frees the floor's array and resets the drop-panel state.
+void ab_libera_abacos(struct planta_uni_t *pl);
+void ab_graba_abacos(int16_t formato, FILE *fichero, struct planta_uni_t *pl);
+
+// --- joist-floor reinforcement zones ---
+typedef struct refuerzo_arm_forjado_t refuerzo_arm_forjado_t;
+refuerzo_arm_forjado_t *raf_copia(const refuerzo_arm_forjado_t *raf);
+void raf_libera(void *raf);
+void raf_libera_refuerzos(array_t *array);   // every record, then the array
+refuerzo_arm_forjado_t *raf_lee(FILE *fichero, int16_t formato_raf);
+void raf_graba(const refuerzo_arm_forjado_t *raf, FILE *fichero, int16_t formato_raf);

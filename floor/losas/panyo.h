@@ -1,0 +1,149 @@
+// panyo.h - what the floor model uses of the slab panels: the panel
+// record, its kind predicates and accessors, its beam pieces and contours.
+//
+// A floor (planta.h) is divided by its beams into slab panels; the floor
+// owns its panels in its panel list and every panel names its floor.  The
+// panel owns its piece array (not the pieces, which belong to their beams),
+// its joists, its contours and its per-kind data.  The slab model defines
+// these operations (tests: testsupport/prueba_planta.h).
+//
+// Rules: trozos_viga is NULL exactly when num_trozos_viga is 0, rec_panyo
+// exactly when num_recs is 0.  Lengths are whole centimetres in the record
+// and metres through the accessors.  The list handed out by
+// pa_lista_trozos_viga is the module's, valid until its next call.
+#pragma once
+
+#include <cstdint>
+
+#include "listas.h"
+#include "plat_base.h"
+#include "punto.h"
+#include <cstdio>
+
+struct planta_uni_t;
+struct trozo_viga_t;
+struct apoyo_t;
+
+// Panel kinds.
+#define PANYO_HUECO 1
+#define PANYO_UNIDIR 2
+#define PANYO_LOSA 3
+#define PANYO_RETICULAR 4
+#define PANYO_ABACO 5
+#define PANYO_ALVEOPLACA 6
+#define PANYO_LOSA_CIMENTACION 7
+
+typedef struct panyo_t {
+    int32_t tipo_panyo;
+    punto_t punto;
+    double angulo;
+    uint16_t num_trozos_viga;
+    struct trozo_viga_t **trozos_viga;
+    lista_t *viguetas;
+    void *alineaciones_viguetas;      // one-way: offsets; two-way: id_losa in the low half
+    uint16_t num_recs;
+    lista_t **rec_panyo;
+    uint16_t num_momentos;
+    void *momentos;                   // one-way moments / reticular_abaco / punto_losa
+    char nombre_forjado[9];
+    uint8_t entre;
+    uint8_t ancho;                    // two-way: malla
+    uint16_t alto;
+    uint8_t mins[3];
+    uint8_t capaComp;
+    int8_t parte;
+    uint8_t pps[3];
+    uint8_t entrVta;
+    uint8_t idTramada;
+    uint16_t id_panyo;
+    int16_t pos_texto[2];
+    punto_t caja_origen;
+    uint16_t caja_ancho;
+    uint16_t caja_alto;
+    int16_t grupo;
+    int16_t desnivel;
+    int16_t desnivel_2[2];            // carried along
+    uint8_t coefEmpotramiento;
+    uint16_t reticula[2];
+    uint16_t nervios[2];
+    uint8_t marca_error;
+    int16_t valor_124;
+    double tensionAdmisible;
+    double moduloBalasto;
+    uint16_t orden;
+    uint8_t reservado_byte;
+    double reservado_d[2];
+    double reservado_4[4];
+    struct planta_uni_t *planta;
+    void *datos_tipo_panyo;
+    void *vertices;
+} panyo_t;
+
+/* ---------------------------------------------------------------- life */
+
+panyo_t *pa_crea(int32_t tipo_panyo, double entre, double ancho, double alto, punto_t *punto, double angulo,
+                 const lista_t *trozos, const char *nombre, uint8_t capa, uint8_t entrVta,
+                 struct planta_uni_t *planta);
+panyo_t *pa_copia(const panyo_t *pa, struct planta_uni_t *planta);   // no pieces
+void pa_libera(panyo_t *pa);
+
+/* ---------------------------------------------------------------- kind */
+
+int32_t pa_tipo_panyo(const panyo_t *pa);
+BOOL pa_hueco(const panyo_t *pa);
+BOOL pa_unidir(const panyo_t *pa);
+BOOL pa_losa(const panyo_t *pa);                // kind 3 or 7
+BOOL pa_reticular(const panyo_t *pa);
+BOOL pa_abaco(const panyo_t *pa);
+BOOL pa_es_alveoplaca(const panyo_t *pa);
+BOOL pa_losa_sobre_terreno(const panyo_t *pa);  // kind 7
+BOOL pa_bidireccional(const panyo_t *pa);       // kinds 3, 4, 5, 7
+
+/* ---------------------------------------------------------------- data */
+
+double pa_entre(const panyo_t *pa);
+double pa_ancho(const panyo_t *pa);
+uint16_t pa_alto_abaco(const panyo_t *pa);
+punto_t *pa_punto(panyo_t *pa);
+double pa_angulo(const panyo_t *pa);
+char *pa_nombre_forjado(panyo_t *pa);
+uint16_t pa_lo_id_losa(const panyo_t *pa);
+uint8_t pa_error_losa(const panyo_t *pa);
+int16_t pa_desnivel(const panyo_t *pa);          // cm
+// Top and bottom level (m); returns the depth.
+double pa_cotas_caras(void *ctx, const panyo_t *pa, double *sup, double *inf);
+// Subgrade modulus; *tension (may be NULL) the allowable soil stress.
+double pa_balasto(const panyo_t *pa, double *tension);
+double pa_angulo_normalizado(double angulo, const panyo_t *pa);
+
+/* ---------------------------------------------------------------- floor, pieces, joists, contours */
+
+struct planta_uni_t *pa_planta(const panyo_t *pa);
+void pa_asigna_planta(struct planta_uni_t *planta, panyo_t *pa);
+uint16_t pa_num_trozos_viga(const panyo_t *pa);
+struct trozo_viga_t **pa_trozos_viga(const panyo_t *pa);
+lista_t *pa_lista_trozos_viga(const panyo_t *pa);             // the module's list
+void pa_asigna_trozos_viga(const lista_t *trozos, panyo_t *pa);
+lista_t *pa_viguetas(panyo_t *pa);
+lista_t *pa_alineaciones_viguetas(const panyo_t *pa);
+lista_t **pa_rec_panyo(panyo_t *pa);
+uint16_t pa_num_recs(const panyo_t *pa);
+// New contours from the pieces (outer first); assigns their side codes.
+lista_t **pa_obtiene_recs(uint16_t *num_recs, panyo_t *pa, int modo, struct planta_uni_t *planta);
+void pa_libera_array_recs(lista_t **recs, uint16_t n);
+int pa_punto_dentro(const punto_t *p, panyo_t *pa);
+// Replaces *ap by the other end of the piece and gives that support's kind.
+void trv_cruza(const struct trozo_viga_t *trv, struct apoyo_t **ap, int8_t *tipo);
+
+/* ---------------------------------------------------------------- drop panels of a waffle */
+
+panyo_t *pa_reticular_del_abaco(panyo_t *pa);
+void pa_comprueba_reticular_abaco(panyo_t *pa);
+
+/* ---------------------------------------------------------------- checks and stored data */
+
+BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefinida);
+void armbasbi_libera_tablas(void);
+int pa_comprueba_bordes(struct planta_uni_t *planta, void *ctx);
+int pa_comprueba_contornos(panyo_t *pa, struct planta_uni_t *planta, void *segmentos);
+void pa_asigna_datos_tipo(panyo_t *pa, FILE *fichero, BOOL grabar, int16_t formato);

@@ -1,0 +1,332 @@
+// prueba_planta.cpp - the stand-ins of the floor model's neighbours: slab
+// panels, joists, alignments, drop panels, reinforcement zones,
+// annotations; and the weak stand-ins of floor modules still to come.
+#define MODULO_FUENTE "prueba_planta (PRUEBAS)"
+
+#include "prueba_planta.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "recintos.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+static int s_vivos = 0;
+int prueba_planta_vivos(void) { return s_vivos; }
+
+template <typename T> static T *nuevo(void)
+{
+    s_vivos++;
+    return (T *)mem_calloc(1, sizeof(T));
+}
+
+template <typename T> static void libera(T *p)
+{
+    if (p == NULL) return;
+    s_vivos--;
+    mem_free(p);
+}
+
+/* ---------------------------------------------------------------- annotations */
+
+cosmetica_t *cosmetica_crea(void) { return nuevo<cosmetica_t>(); }
+void cosmetica_libera(cosmetica_t *rec) { libera(rec); }
+void cosmetica_graba(const cosmetica_t *rec, FILE *f)
+{
+    int32_t n = rec->numEntidades;
+    fwrite(&n, sizeof n, 1, f);
+}
+cosmetica_t *cosmetica_lee(FILE *f, planta_uni_t *)
+{
+    cosmetica_t *c = nuevo<cosmetica_t>();
+    if (fread(&c->numEntidades, sizeof c->numEntidades, 1, f) != 1) c->numEntidades = 0;
+    c->numEntidades = 0;   // the stand-in keeps no entities
+    return c;
+}
+
+/* ---------------------------------------------------------------- panels */
+
+static lista_t *s_lista_trozos_panyo = NULL;
+
+panyo_t *pa_crea(int32_t tipo_panyo, double entre, double ancho, double alto, punto_t *punto, double angulo,
+                 const lista_t *trozos, const char *nombre, uint8_t capa, uint8_t entrVta, planta_uni_t *planta)
+{
+    panyo_t *pa = nuevo<panyo_t>();
+    pa->tipo_panyo = tipo_panyo;
+    pa->entre = (uint8_t)std::lround(entre * 100);
+    pa->ancho = (uint8_t)std::lround(ancho * 100);
+    pa->alto = (uint16_t)std::lround(alto * 100);
+    if (punto != NULL) {
+        pa->punto = *punto;
+        p_libera(punto);
+    }
+    pa->angulo = angulo;
+    if (nombre != NULL) strncpy(pa->nombre_forjado, nombre, 8);
+    pa->capaComp = capa;
+    pa->entrVta = (tipo_panyo == PANYO_LOSA || tipo_panyo == PANYO_LOSA_CIMENTACION) ? 0 : entrVta;
+    pa_asigna_trozos_viga(trozos, pa);
+    pa->viguetas = l_crear();
+    static uint16_t s_sig_id = 0;
+    pa->id_panyo = s_sig_id++;
+    pa->coefEmpotramiento = 100;
+    for (double &r : pa->reservado_4) r = -1.0;
+    pa->planta = planta;
+    return pa;
+}
+
+panyo_t *pa_copia(const panyo_t *pa, planta_uni_t *planta)
+{
+    panyo_t *c = nuevo<panyo_t>();
+    *c = *pa;
+    c->num_trozos_viga = 0;
+    c->trozos_viga = NULL;
+    c->viguetas = l_crear();
+    for (nodo_lista_t *n = pa->viguetas != NULL ? l_primero(pa->viguetas) : NULL; n != NULL;
+         n = l_siguiente(n, pa->viguetas))
+        l_insertar_cola(vt_copia((const vigueta_t *)l_dato(n)), c->viguetas);
+    c->num_recs = 0;
+    c->rec_panyo = NULL;
+    if (pa->num_recs > 0) {
+        c->rec_panyo = (lista_t **)mem_calloc(pa->num_recs, sizeof(lista_t *));
+        for (uint16_t i = 0; i < pa->num_recs; i++) c->rec_panyo[i] = r_copia(pa->rec_panyo[i]);
+        c->num_recs = pa->num_recs;
+    }
+    c->planta = planta;
+    c->vertices = NULL;
+    return c;
+}
+
+void pa_libera(panyo_t *pa)
+{
+    if (pa == NULL) return;
+    if (pa->viguetas != NULL) l_destruir_con_datos(vt_libera, pa->viguetas);
+    mem_free(pa->trozos_viga);
+    pa_libera_array_recs(pa->rec_panyo, pa->num_recs);
+    libera(pa);
+}
+
+int32_t pa_tipo_panyo(const panyo_t *pa) { return pa->tipo_panyo; }
+BOOL pa_hueco(const panyo_t *pa) { return pa->tipo_panyo == PANYO_HUECO; }
+BOOL pa_unidir(const panyo_t *pa) { return pa->tipo_panyo == PANYO_UNIDIR; }
+BOOL pa_losa(const panyo_t *pa) { return pa->tipo_panyo == PANYO_LOSA || pa->tipo_panyo == PANYO_LOSA_CIMENTACION; }
+BOOL pa_reticular(const panyo_t *pa) { return pa->tipo_panyo == PANYO_RETICULAR; }
+BOOL pa_abaco(const panyo_t *pa) { return pa->tipo_panyo == PANYO_ABACO; }
+BOOL pa_es_alveoplaca(const panyo_t *pa) { return pa->tipo_panyo == PANYO_ALVEOPLACA; }
+BOOL pa_losa_sobre_terreno(const panyo_t *pa) { return pa->tipo_panyo == PANYO_LOSA_CIMENTACION; }
+BOOL pa_bidireccional(const panyo_t *pa) { return pa_losa(pa) || pa_reticular(pa) || pa_abaco(pa); }
+double pa_entre(const panyo_t *pa) { return pa->entre / 100.0; }
+double pa_ancho(const panyo_t *pa) { return pa->ancho / 100.0; }
+uint16_t pa_alto_abaco(const panyo_t *pa) { return pa_abaco(pa) ? pa->alto : 0; }
+punto_t *pa_punto(panyo_t *pa) { return &pa->punto; }
+double pa_angulo(const panyo_t *pa) { return pa->angulo; }
+char *pa_nombre_forjado(panyo_t *pa) { return pa->nombre_forjado; }
+uint16_t pa_lo_id_losa(const panyo_t *pa)
+{
+    return pa_bidireccional(pa) ? (uint16_t)(uintptr_t)pa->alineaciones_viguetas : 0;
+}
+uint8_t pa_error_losa(const panyo_t *pa) { return pa->marca_error; }
+int16_t pa_desnivel(const panyo_t *pa) { return pa->desnivel; }
+double pa_cotas_caras(void *, const panyo_t *pa, double *sup, double *inf)
+{
+    const double canto = pa->alto / 100.0;
+    *sup = pa->desnivel / 100.0;
+    *inf = *sup - canto;
+    return canto;
+}
+double pa_balasto(const panyo_t *pa, double *tension)
+{
+    if (tension != NULL) *tension = pa->tensionAdmisible;
+    return pa->moduloBalasto;
+}
+double pa_angulo_normalizado(double angulo, const panyo_t *) { return p_normaliza_angulo(angulo); }
+
+planta_uni_t *pa_planta(const panyo_t *pa) { return pa->planta; }
+void pa_asigna_planta(planta_uni_t *planta, panyo_t *pa) { pa->planta = planta; }
+uint16_t pa_num_trozos_viga(const panyo_t *pa) { return pa->num_trozos_viga; }
+trozo_viga_t **pa_trozos_viga(const panyo_t *pa) { return pa->trozos_viga; }
+
+lista_t *pa_lista_trozos_viga(const panyo_t *pa)
+{
+    if (s_lista_trozos_panyo != NULL) l_destruir(s_lista_trozos_panyo);
+    s_lista_trozos_panyo = NULL;
+    if (pa == NULL) return NULL;
+    s_lista_trozos_panyo = l_crear();
+    for (uint16_t i = 0; i < pa->num_trozos_viga; i++) l_insertar_cola(pa->trozos_viga[i], s_lista_trozos_panyo);
+    return s_lista_trozos_panyo;
+}
+
+void pa_asigna_trozos_viga(const lista_t *trozos, panyo_t *pa)
+{
+    mem_free(pa->trozos_viga);
+    pa->trozos_viga = NULL;
+    pa->num_trozos_viga = 0;
+    const int32_t n = trozos != NULL ? l_longitud(trozos) : 0;
+    if (n == 0) return;
+    pa->trozos_viga = (trozo_viga_t **)mem_malloc(n * sizeof(trozo_viga_t *));
+    for (nodo_lista_t *m = l_primero(trozos); m != NULL; m = l_siguiente(m, trozos))
+        pa->trozos_viga[pa->num_trozos_viga++] = (trozo_viga_t *)l_dato(m);
+}
+
+void prueba_libera_lista_trozos_panyo(void) { pa_lista_trozos_viga(NULL); }
+
+lista_t *pa_viguetas(panyo_t *pa) { return pa->viguetas; }
+lista_t *pa_alineaciones_viguetas(const panyo_t *pa)
+{
+    return pa_unidir(pa) ? (lista_t *)pa->alineaciones_viguetas : NULL;
+}
+lista_t **pa_rec_panyo(panyo_t *pa) { return pa->rec_panyo; }
+uint16_t pa_num_recs(const panyo_t *pa) { return pa->num_recs; }
+
+int prueba_contornos_calculados = 0;
+
+// The stand-in outline: no loops, but the side codes a real outline would
+// assign, from the side of the piece on which the centre of the panel's
+// piece ends lies.
+lista_t **pa_obtiene_recs(uint16_t *num_recs, panyo_t *pa, int, planta_uni_t *)
+{
+    prueba_contornos_calculados++;
+    *num_recs = 0;
+    double cx = 0.0, cy = 0.0;
+    int n = 0;
+    for (uint16_t i = 0; i < pa->num_trozos_viga; i++)
+        for (const apoyo_t *ap : {pa->trozos_viga[i]->apOrg, pa->trozos_viga[i]->apExt}) {
+            cx += ap->punto.x;
+            cy += ap->punto.y;
+            n++;
+        }
+    if (n == 0) return NULL;
+    punto_t c{cx / n, cy / n};
+    for (uint16_t i = 0; i < pa->num_trozos_viga; i++) {
+        trozo_viga_t *t = pa->trozos_viga[i];
+        const int32_t lado = p_lado_recta(&c, &t->apOrg->punto, &t->apExt->punto) ? LADO_TRV_DER : LADO_TRV_IZQ;
+        if (t->panyo1 == pa && t->panyo2 != pa) t->lados[0] = lado;
+        else if (t->panyo2 == pa && t->panyo1 != pa) t->lados[1] = lado;
+    }
+    return NULL;
+}
+
+void pa_libera_array_recs(lista_t **recs, uint16_t n)
+{
+    if (recs == NULL) return;
+    for (uint16_t i = 0; i < n; i++)
+        if (recs[i] != NULL) r_libera(recs[i]);
+    mem_free(recs);
+}
+
+int pa_punto_dentro(const punto_t *, panyo_t *) { return 0; }
+
+void trv_cruza(const trozo_viga_t *trv, apoyo_t **ap, int8_t *tipo)
+{
+    *ap = ap_igual_apoyo(*ap, trv->apExt) ? trv->apOrg : trv->apExt;
+    if (tipo != NULL) *tipo = ap_tipo(*ap);
+}
+
+panyo_t *pa_reticular_del_abaco(panyo_t *) { return NULL; }
+void pa_comprueba_reticular_abaco(panyo_t *) {}
+
+/* ---------------------------------------------------------------- joists */
+
+char vt_id(const vigueta_t *vt) { return vt->vt_id; }
+double vt_long_org_m(const vigueta_t *vt) { return vt->longOrg / 1000.0; }
+double vt_long_ext_m(const vigueta_t *vt) { return vt->longExt / 1000.0; }
+void vt_asigna_long_org_m(double m, vigueta_t *vt) { vt->longOrg = (uint16_t)std::lround(m * 1000); }
+void vt_asigna_long_ext_m(double m, vigueta_t *vt) { vt->longExt = (uint16_t)std::lround(m * 1000); }
+vigueta_t *vt_crea(const vigueta_t *datos)
+{
+    vigueta_t *v = nuevo<vigueta_t>();
+    *v = *datos;
+    return v;
+}
+vigueta_t *vt_copia(const vigueta_t *vt) { return vt_crea(vt); }
+void vt_libera(void *vt) { libera((vigueta_t *)vt); }
+int vt_num_dobles(const vigueta_t *vt) { return vt->vt_id - '0' < 6 ? 0 : vt->vt_id - '0' - 5; }
+BOOL vt_es_doble(const vigueta_t *vt) { return vt_num_dobles(vt) > 0; }
+
+/* ---------------------------------------------------------------- alignments, lines, zones */
+
+aliviga_t *alvi_crea(BOOL) { return nuevo<aliviga_t>(); }
+aliviga_t *alvi_copia(const aliviga_t *a)
+{
+    aliviga_t *c = nuevo<aliviga_t>();
+    *c = *a;
+    return c;
+}
+void alvi_libera(void *a) { libera((aliviga_t *)a); }
+void alvi_asigna_rotulo_automatico(aliviga_t *a)
+{
+    if (a->automatico) a->renombrar = true;
+}
+linea_igualacion_t *ligu_copia(const linea_igualacion_t *l)
+{
+    linea_igualacion_t *c = nuevo<linea_igualacion_t>();
+    *c = *l;
+    return c;
+}
+void ligu_libera(void *l) { libera((linea_igualacion_t *)l); }
+alineacion_alveoplaca_t *alialvpl_copia(const alineacion_alveoplaca_t *a)
+{
+    alineacion_alveoplaca_t *c = nuevo<alineacion_alveoplaca_t>();
+    *c = *a;
+    return c;
+}
+void alialvpl_libera(void *a) { libera((alineacion_alveoplaca_t *)a); }
+void ab_libera_abacos(planta_uni_t *pl)
+{
+    if (pl->abacos == NULL) return;
+    arr_DestruirPunteros(pl->abacos, [](void *p) { libera((prueba_abaco_t *)p); });
+    pl->abacos = NULL;
+}
+refuerzo_arm_forjado_t *raf_copia(const refuerzo_arm_forjado_t *r)
+{
+    refuerzo_arm_forjado_t *c = nuevo<refuerzo_arm_forjado_t>();
+    *c = *r;
+    return c;
+}
+void raf_libera(void *r) { libera((refuerzo_arm_forjado_t *)r); }
+void raf_libera_refuerzos(array_t *array) { arr_DestruirPunteros(array, raf_libera); }
+
+aliviga_t *prueba_aliviga(bool automatico)
+{
+    aliviga_t *a = nuevo<aliviga_t>();
+    a->automatico = automatico;
+    return a;
+}
+linea_igualacion_t *prueba_linea_igualacion(void) { return nuevo<linea_igualacion_t>(); }
+alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(void) { return nuevo<alineacion_alveoplaca_t>(); }
+refuerzo_arm_forjado_t *prueba_refuerzo(void) { return nuevo<refuerzo_arm_forjado_t>(); }
+prueba_abaco_t *prueba_abaco(void) { return nuevo<prueba_abaco_t>(); }
+
+/* ---------------------------------------------------------------- floor modules still to come */
+
+prueba_union_t prueba_union;
+
+__attribute__((weak)) double vi_canto_total(planta_uni_t *pl, viga_t *vi)
+{
+    if (vi_tipo_con_canto(vi->secViga.tipoViga) && vi->secViga.canto > 0.) return vi->secViga.canto;
+    return pl != NULL ? pl->canto : 0.0;
+}
+
+__attribute__((weak)) double vi_descuelgue(planta_uni_t *, viga_t *vi, double *desc)
+{
+    if (desc != NULL) *desc = 0.0;
+    if (vi->secViga.tipoViga == VMURO_OBRA) return vi_ancho(vi) - vi_ala_izquierda(vi) - vi_ala_derecha(vi);
+    return vi->secViga.ancho;
+}
+
+__attribute__((weak)) viga_t *uv_une_vigas(apoyo_t *ap, lista_t *vigasPlanta, lista_t *panyosARehacer,
+                                          lista_t *vigas2, lista_t *vigas3, viga_t *vigaExcluida, planta_uni_t *pl,
+                                          BOOL esMuro, uint16_t idMuro)
+{
+    prueba_union.llamadas++;
+    prueba_union.apoyo = ap;
+    prueba_union.vigas = vigasPlanta;
+    prueba_union.panyos = panyosARehacer;
+    prueba_union.vigas2 = vigas2;
+    prueba_union.vigas3 = vigas3;
+    prueba_union.excluida = vigaExcluida;
+    prueba_union.planta = pl;
+    prueba_union.esMuro = esMuro;
+    prueba_union.idMuro = idMuro;
+    return prueba_union.resultado;
+}

@@ -1,0 +1,396 @@
+// prueba_planta.h - the floor group record in tests: the stand-ins of its
+// neighbours, a builder of small floors, and the check of every link.
+//
+// Stand-ins (prueba_planta.cpp, library velk_prueba_planta; the floor
+// library never stands in for its neighbours):
+//   - slab panels (floor/losas/panyo.h): the whole panel record, kept as
+//     the floor-group file stores it; pa_crea and pa_copia as the slab
+//     model makes them; the piece list of pa_lista_trozos_viga is the
+//     module's until the next call (prueba_libera_lista_trozos_panyo drops
+//     it); pa_obtiene_recs builds no loops but assigns the side codes of
+//     the panel's pieces (from the side of each piece on which the centre
+//     of the panel's piece ends lies) and counts its calls in
+//     prueba_contornos_calculados;
+//   - joists, beam alignments (alvi_asigna_rotulo_automatico marks an
+//     automatic one to be renamed), equalization lines, hollow-core
+//     alignments, drop-panel records and joist-floor reinforcement zones:
+//     plain records, made by prueba_aliviga and its kin;
+//   - annotations (annotation/anotac.h): an empty record;
+//   - weak stand-ins of floor modules still to come, which the real ones
+//     replace once linked: vi_canto_total (the beam's own depth when its
+//     type has one and it is set, else the floor's slab depth),
+//     vi_descuelgue (the web width; no downstand) and uv_une_vigas (records
+//     its call in prueba_union and answers prueba_union.resultado).
+//   prueba_planta_vivos() counts the stand-in records alive.
+//
+// Builder: PruebaPlanta::planta() makes a floor of the current job
+// (vdefObra, made by the fixture); pilar(x, y) adds a column record;
+// apoyo(tipo, x, y) a beam support; viga(tipo, ancho, {ends}) a beam whose
+// pieces join consecutive ends (an end is a support, shared by the pieces
+// that meet there, or a column, which gives each piece end a support of
+// its own); panyo(tipo, {piece, side}...) a panel beside pieces;
+// desplaza(trv, extremo, x, y) makes the end of a piece a displaced
+// support of the support it had.  Pieces with a side still without panel
+// are kept in the floor's sinPanyo.
+//
+// prueba_invariantes_planta(pl) checks every link of a floor and returns
+// the broken ones, one a line ("" when all hold): each beam's piece array
+// against its count and its pieces against their beam, consecutive pieces
+// sharing their support; each piece in the list of the support at each end
+// (of the base of a displaced one), once, columns excepted; every listed
+// piece live and ending at the support; displaced supports on an
+// APO_VIGA_D1 or column base, every APO_VIGA_D1 base of some displaced
+// end; references exactly on beam supports; columns of the floor;
+// panels owned by the floor, their piece arrays against their counts, each
+// listing exactly the pieces that name it; side codes of two different
+// panels different; sinPanyo live pieces lacking a panel, once each, with
+// every piece that has none; the arrays that never are NULL present.
+// Every test of the floor runs it after each operation.
+#pragma once
+
+#include <initializer_list>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "abacos.h"
+#include "alivigas.h"
+#include "anotac.h"
+#include "apoyo.h"
+#include "bigpilar.h"
+#include "obra.h"
+#include "obragrup.h"
+#include "panyo.h"
+#include "planta.h"
+#include "prueba_obra.h"
+#include "trozovig.h"
+#include "velknomb.h"
+#include "velkspy.h"
+#include "vigueta.h"
+#include "viga.h"
+
+struct aliviga_t {
+    bool automatico;   // its name is formed automatically
+    bool renombrar;    // marked to be named again
+};
+struct linea_igualacion_t {
+    int valor;
+};
+struct alineacion_alveoplaca_t {
+    int valor;
+};
+struct refuerzo_arm_forjado_t {
+    int valor;
+};
+struct prueba_abaco_t {
+    int valor;
+};
+struct prueba_union_t {
+    int llamadas;
+    apoyo_t *apoyo;
+    lista_t *vigas, *panyos, *vigas2, *vigas3;
+    viga_t *excluida;
+    planta_uni_t *planta;
+    BOOL esMuro;
+    uint16_t idMuro;
+    viga_t *resultado;
+};
+extern prueba_union_t prueba_union;
+extern int prueba_contornos_calculados;
+
+int prueba_planta_vivos(void);
+void prueba_libera_lista_trozos_panyo(void);
+aliviga_t *prueba_aliviga(bool automatico);
+linea_igualacion_t *prueba_linea_igualacion(void);
+alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(void);
+refuerzo_arm_forjado_t *prueba_refuerzo(void);
+prueba_abaco_t *prueba_abaco(void);
+
+/* ---------------------------------------------------------------- the invariant check */
+
+inline std::string prueba_invariantes_planta(const planta_uni_t *pl)
+{
+    std::ostringstream e;
+    if (pl == NULL) return "planta NULL\n";
+    if (pl->obra == NULL) e << "obra NULL\n";
+    for (const void *p : {(const void *)pl->pilares, (const void *)pl->vigas, (const void *)pl->panyos,
+                          (const void *)pl->cargasp, (const void *)pl->cargasl, (const void *)pl->cargass,
+                          (const void *)pl->sinPanyo, (const void *)pl->pantallas, (const void *)pl->cosmetica,
+                          (const void *)pl->refuerzosArmForjado, (const void *)pl->array_lineas_igualacion,
+                          (const void *)pl->array_alineaciones_alveoplacas})
+        if (p == NULL) e << "lista o array NULL\n";
+    if (pl->vigas == NULL || pl->panyos == NULL || pl->pilares == NULL || pl->sinPanyo == NULL) return e.str();
+    if (memchr(pl->textoTramada, 0, 4) == NULL || memchr(pl->refBaseBrochal, 0, 4) == NULL) e << "textos sin fin\n";
+    if (pl->baseRotulosAlineaciones != NULL && pl->baseRotulosAlineaciones[0] == '\0') e << "base de rotulos vacia\n";
+
+    std::set<const void *> pilares, panyos, trozos, vigas;
+    for (nodo_lista_t *n = l_primero(pl->pilares); n; n = l_siguiente(n, pl->pilares)) pilares.insert(l_dato(n));
+    for (nodo_lista_t *n = l_primero(pl->panyos); n; n = l_siguiente(n, pl->panyos)) panyos.insert(l_dato(n));
+    int iv = 0;
+    std::set<const apoyo_t *> apoyos;
+    for (nodo_lista_t *n = l_primero(pl->vigas); n; n = l_siguiente(n, pl->vigas)) {
+        const viga_t *vi = (const viga_t *)l_dato(n);
+        iv++;
+        vigas.insert(vi);
+        if ((vi->trozos_viga == NULL) != (vi->num_trozos_viga == 0)) e << "viga " << iv << ": array y numero\n";
+        for (uint16_t i = 0; vi->trozos_viga != NULL && i < vi->num_trozos_viga; i++) {
+            const trozo_viga_t *t = vi->trozos_viga[i];
+            if (t == NULL) {
+                e << "viga " << iv << ": trozo " << i << " NULL\n";
+                continue;
+            }
+            if (!trozos.insert(t).second) e << "viga " << iv << ": trozo " << i << " repetido\n";
+            if (t->viga != vi) e << "viga " << iv << ": trozo " << i << " de otra viga\n";
+            if (t->apOrg == NULL || t->apExt == NULL) {
+                e << "viga " << iv << ": trozo " << i << " sin apoyo\n";
+                continue;
+            }
+            apoyos.insert(t->apOrg);
+            apoyos.insert(t->apExt);
+            if (i > 0 && vi->trozos_viga[i - 1] != NULL && vi->trozos_viga[i - 1]->apExt != NULL &&
+                !ap_igual_apoyo(vi->trozos_viga[i - 1]->apExt, t->apOrg))
+                e << "viga " << iv << ": trozos " << i - 1 << " y " << i << " no comparten apoyo\n";
+            for (const apoyo_t *ap : {t->apOrg, t->apExt}) {
+                const lista_t *l = ap_trozos(ap);
+                if (ap_tipo(ap) == APO_PILAR) {
+                    if (l != NULL) e << "viga " << iv << ": apoyo de pilar con lista\n";
+                    continue;
+                }
+                int veces = 0;
+                for (nodo_lista_t *m = l != NULL ? l_primero(l) : NULL; m; m = l_siguiente(m, l))
+                    if (l_dato(m) == t) veces++;
+                if (veces != 1) e << "viga " << iv << ": trozo " << i << " " << veces << " veces en su apoyo\n";
+            }
+            if (t->panyo1 != NULL && t->panyo2 != NULL && t->panyo1 != t->panyo2 &&
+                t->lados[0] != LADO_TRV_NO_ASIGNADO && t->lados[0] == t->lados[1])
+                e << "viga " << iv << ": trozo " << i << " con dos panyos del mismo lado\n";
+            for (const panyo_t *pa : {t->panyo1, t->panyo2}) {
+                if (pa == NULL) continue;
+                if (panyos.count(pa) == 0) {
+                    e << "viga " << iv << ": trozo " << i << " con panyo ajeno\n";
+                    continue;
+                }
+                bool esta = false;
+                for (uint16_t k = 0; k < pa->num_trozos_viga; k++) esta = esta || pa->trozos_viga[k] == t;
+                if (!esta) e << "viga " << iv << ": trozo " << i << " no esta en su panyo\n";
+            }
+        }
+    }
+    // Supports: the displaced ones and their bases, the lists, the references.
+    std::set<const apoyo_t *> bases, bases_d1;
+    for (const apoyo_t *ap : apoyos)
+        if (ap->tipo == APO_VIGA_D2) {
+            const apoyo_t *b = (const apoyo_t *)ap->pilar_o_trozos;
+            if (b == NULL || (b->tipo != APO_VIGA_D1 && b->tipo != APO_PILAR)) e << "desplazado con base mala\n";
+            else bases.insert(b);
+        }
+    std::set<const apoyo_t *> todos = apoyos;
+    todos.insert(bases.begin(), bases.end());
+    for (const apoyo_t *ap : todos) {
+        if (ap->tipo < APO_PILAR || ap->tipo > APO_VIGA_D2) {
+            e << "apoyo de tipo " << (int)ap->tipo << "\n";
+            continue;
+        }
+        const bool de_viga = ap->tipo == APO_VIGA || ap->tipo == APO_NADA || ap->tipo == APO_VIGA_D1;
+        if (de_viga != (ap->referencia != NULL)) e << "referencia en apoyo de tipo " << (int)ap->tipo << "\n";
+        if (ap->tipo == APO_PILAR && pilares.count(ap->pilar_o_trozos) == 0) e << "apoyo de pilar ajeno\n";
+        if (ap->tipo == APO_VIGA_D1) bases_d1.insert(ap);
+        if (de_viga) {
+            const lista_t *l = (const lista_t *)ap->pilar_o_trozos;
+            std::set<const void *> vistos;
+            for (nodo_lista_t *m = l != NULL ? l_primero(l) : NULL; m; m = l_siguiente(m, l)) {
+                const trozo_viga_t *t = (const trozo_viga_t *)l_dato(m);
+                if (!vistos.insert(t).second) e << "trozo repetido en un apoyo\n";
+                if (trozos.count(t) == 0) {
+                    e << "trozo muerto en un apoyo\n";
+                    continue;
+                }
+                if (!ap_mismo_apoyo(t->apOrg, ap) && !ap_mismo_apoyo(t->apExt, ap)) e << "trozo ajeno en un apoyo\n";
+            }
+        }
+    }
+    for (const apoyo_t *b : bases_d1)
+        if (bases.count(b) == 0) e << "APO_VIGA_D1 sin desplazados\n";
+    // Panels.
+    int ip = 0;
+    for (nodo_lista_t *n = l_primero(pl->panyos); n; n = l_siguiente(n, pl->panyos)) {
+        const panyo_t *pa = (const panyo_t *)l_dato(n);
+        ip++;
+        if (pa->planta != pl) e << "panyo " << ip << ": de otra planta\n";
+        if ((pa->trozos_viga == NULL) != (pa->num_trozos_viga == 0)) e << "panyo " << ip << ": array y numero\n";
+        std::set<const void *> vistos;
+        for (uint16_t k = 0; pa->trozos_viga != NULL && k < pa->num_trozos_viga; k++) {
+            const trozo_viga_t *t = pa->trozos_viga[k];
+            if (!vistos.insert(t).second) e << "panyo " << ip << ": trozo repetido\n";
+            if (trozos.count(t) == 0) e << "panyo " << ip << ": trozo muerto\n";
+            else if (t->panyo1 != pa && t->panyo2 != pa) e << "panyo " << ip << ": trozo que no lo nombra\n";
+        }
+    }
+    // Pieces without panel.
+    std::set<const void *> sin;
+    for (nodo_lista_t *n = l_primero(pl->sinPanyo); n; n = l_siguiente(n, pl->sinPanyo)) {
+        const trozo_viga_t *t = (const trozo_viga_t *)l_dato(n);
+        if (!sin.insert(t).second) e << "sinPanyo: trozo repetido\n";
+        if (trozos.count(t) == 0) e << "sinPanyo: trozo muerto\n";
+        else if (t->panyo1 != NULL && t->panyo2 != NULL) e << "sinPanyo: trozo con dos panyos\n";
+    }
+    for (const void *p : trozos) {
+        const trozo_viga_t *t = (const trozo_viga_t *)p;
+        if (t->panyo1 == NULL && t->panyo2 == NULL && sin.count(t) == 0) e << "trozo sin panyos fuera de sinPanyo\n";
+    }
+    return e.str();
+}
+
+#define INVARIANTES_PLANTA(pl) EXPECT_EQ(prueba_invariantes_planta(pl), "")
+
+/* ---------------------------------------------------------------- the builder */
+
+// An end of a beam being built: a support or a column.
+struct prueba_extremo_t {
+    apoyo_t *ap = NULL;
+    bigpilar_t *bp = NULL;
+    prueba_extremo_t(apoyo_t *a) : ap(a) {}
+    prueba_extremo_t(bigpilar_t *b) : bp(b) {}
+};
+
+class PruebaPlanta : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        anyade_grupo(1);
+        anyade_grupo(3);
+        prueba_union = prueba_union_t{};
+    }
+    void TearDown() override
+    {
+        for (planta_uni_t *p : plantas_) pl_borra(p);
+        plantas_.clear();
+        prueba_libera_lista_trozos_panyo();
+        obra_libera(&vdefObra);
+        EXPECT_EQ(prueba_planta_vivos(), 0);
+        PruebaObra::TearDown();
+    }
+
+public:   // the builder, for the tests' own helpers too
+    void anyade_grupo(uint16_t n)
+    {
+        obra_t *o = &vdefObra;
+        for (uint16_t i = 0; i < n; i++) {
+            planta_t p{};
+            p.altura = 3.0;
+            p.horm_pilares_y_pantallas = o->horm_pilares_y_pantallas;
+            p.horm_adicional = o->horm_adicional;
+            p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
+            p.anchoVientoX = p.anchoVientoY = -1.0;
+            obra_inserta_planta(o, o->numPlantas, &p);
+        }
+        grupo_t g{};
+        g.numPlantas = n;
+        obra_inserta_grupo(o, o->numGrupos, &g);
+    }
+    // A floor of group 1 that the fixture frees with pl_borra.
+    planta_uni_t *planta(double canto = 0.30)
+    {
+        planta_uni_t *p = pl_crea(NULL, NULL, NULL, "G", 1, 0.0, canto, NULL, NULL, NULL, l_crear(), 1, &vdefObra);
+        plantas_.push_back(p);
+        pl_ = p;
+        return p;
+    }
+    // The floor is freed by the test itself from now on.
+    void suelta(planta_uni_t *p)
+    {
+        for (size_t i = 0; i < plantas_.size(); i++)
+            if (plantas_[i] == p) plantas_.erase(plantas_.begin() + (long)i);
+    }
+    bigpilar_t *pilar(double x, double y)
+    {
+        // A record of its own: the fixture's job has no column lines to
+        // place it from (bp_crea reads them).
+        bigpilar_t *bp = (bigpilar_t *)mem_calloc(1, sizeof(bigpilar_t));
+        bp->glpilar = (uint16_t)(l_longitud(pl_->pilares) + 1);
+        bp->nplanta = -1;
+        bp->centro = punto_t{x, y};
+        l_insertar_cola(bp, pl_->pilares);
+        return bp;
+    }
+    apoyo_t *apoyo(int8_t tipo, double x, double y) { return ap_crea(tipo, p_crea(x, y), NULL); }
+    static datosSeccionViga seccion(tipoViga_t tipo, double ancho, double canto = 0.0)
+    {
+        datosSeccionViga s;
+        vsec_inicia(&s);
+        s.tipoViga = tipo;
+        s.ancho = ancho;
+        s.canto = canto;
+        return s;
+    }
+    // A beam through the given ends, one piece between each two.
+    viga_t *viga(tipoViga_t tipo, double ancho, std::initializer_list<prueba_extremo_t> extremos, double canto = 0.0)
+    {
+        datosSeccionViga s = seccion(tipo, ancho, canto);
+        return viga(s, extremos);
+    }
+    // The section is taken over (its wall data freed once copied).
+    viga_t *viga(datosSeccionViga s, std::initializer_list<prueba_extremo_t> extremos)
+    {
+        viga_t *vi = vi_crea(0.0, NULL, 0, &s);
+        vsec_libera_datos(&s);
+        std::vector<prueba_extremo_t> e(extremos);
+        const uint16_t n = (uint16_t)(e.size() - 1);
+        trozo_viga_t **t = (trozo_viga_t **)mem_malloc(n * sizeof(trozo_viga_t *));
+        for (uint16_t i = 0; i < n; i++) {
+            t[i] = trv_crea(extremo(e[i]), extremo(e[i + 1]), NULL, 0, NULL, 0, vi);
+            ap_anade_trozo(t[i], t[i]->apOrg);
+            ap_anade_trozo(t[i], t[i]->apExt);
+            l_insertar_cola(t[i], pl_->sinPanyo);
+        }
+        vi_asigna_trozos_viga(t, n, vi);
+        l_insertar_cola(vi, pl_->vigas);
+        return vi;
+    }
+    // A panel beside the given pieces (side LADO_TRV_* on each).
+    panyo_t *panyo(int32_t tipo, std::initializer_list<std::pair<trozo_viga_t *, int32_t>> lados, double alto = 0.30)
+    {
+        lista_t *l = l_crear();
+        for (auto &[t, lado] : lados) l_insertar_unico(t, l);
+        panyo_t *pa = pa_crea(tipo, 0.0, 0.0, alto, tipo == PANYO_HUECO ? NULL : p_crea(0, 0), 0.0, l, NULL, 0, 0, pl_);
+        l_destruir(l);
+        for (auto &[t, lado] : lados) {
+            if (t->panyo1 == NULL) {
+                t->panyo1 = pa;
+                t->lados[0] = lado;
+            } else {
+                t->panyo2 = pa;
+                t->lados[1] = lado;
+            }
+            if (t->panyo1 != NULL && t->panyo2 != NULL) {
+                nodo_lista_t *m = l_buscar(l_condicion_igual, t, pl_->sinPanyo);
+                if (m != NULL) l_extraer(m, pl_->sinPanyo);
+            }
+        }
+        l_insertar_cola(pa, pl_->panyos);
+        return pa;
+    }
+    // The end (0 origin, 1 end) of trv becomes a displaced support at (x, y)
+    // of the support it had.
+    apoyo_t *desplaza(trozo_viga_t *trv, int extremo, double x, double y)
+    {
+        apoyo_t *base = extremo == 0 ? trv->apOrg : trv->apExt;
+        apoyo_t *d = ap_crea(APO_VIGA_D2, p_crea(x, y), base);
+        if (base->tipo != APO_PILAR) ap_asigna_tipo(APO_VIGA_D1, base);
+        if (extremo == 0) trv->apOrg = d;
+        else trv->apExt = d;
+        return d;
+    }
+    planta_uni_t *pl_ = NULL;
+
+private:
+    apoyo_t *extremo(const prueba_extremo_t &e)
+    {
+        if (e.ap != NULL) return e.ap;
+        return ap_crea(APO_PILAR, p_crea(e.bp->centro.x, e.bp->centro.y), e.bp);
+    }
+    std::vector<planta_uni_t *> plantas_;
+};
