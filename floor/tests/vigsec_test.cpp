@@ -66,6 +66,11 @@ std::string registro_de(const Campos &c, int formato, bool version)
 
 class VigSec : public PruebaPlanta {
 protected:
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        planta();
+    }
     // The suite's path of a file of the drive's /usr/VELK folder.
     static std::string ruta(const char *nombre) { return std::string("/usr/VELK/") + nombre; }
     void escribe(const std::string &nombre, const std::string &bytes)
