@@ -536,7 +536,10 @@ static void dibuja_celda(qitem it, qlista l, plat_dc_t *dc, int16_t lin, int16_t
         plat_dc_pon_modo_fondo(dc, PLAT_TRANSPARENT);
     }
     plat_dc_pon_color_texto(dc, texto);
-    plat_dc_texto_rect(dc, s_texto, -1, &tr, PLAT_DT_LEFT | PLAT_DT_SINGLELINE);
+    char visto[LI_MAX_TEXTO + 1];
+    snprintf(visto, sizeof visto, "%s", s_texto);
+    cad_oem_a_ansi(visto, 1);   // the cell's OEM text as the context draws it
+    plat_dc_texto_rect(dc, visto, -1, &tr, PLAT_DT_LEFT | PLAT_DT_SINGLELINE);
     plat_dc_pon_modo_fondo(dc, PLAT_TRANSPARENT);
 }
 
@@ -607,12 +610,14 @@ static void dibuja_cabecera(qitem it, qlista l, plat_dc_t *dc)
         if (l->PulsaColumna != NULL) borde_titulo(dc, r, s_pulsada.l == l && s_pulsada.col == c && s_pulsada.dentro);
         else plat_dc_marco_rect(dc, &r, &negra);
         if (c < l->ncols) {
-            const char *t = l->col[c].titulo;
-            const char *h = strchr(t, '#');
-            int n = h != NULL ? static_cast<int>(h - t) : -1;
+            char *t = cad_duplica(l->col[c].titulo);
+            char *h = strchr(t, '#');
+            if (h != NULL) *h = '\0';   // the title ends before its '#'
+            cad_oem_a_ansi(t, 1);
             int16_t fx = d_FONTX();
             plat_rect_t tr = {x + fx / 2, 0, x + w - (fx - fx / 2), rc.abj};
-            plat_dc_texto_rect(dc, t, n, &tr, PLAT_DT_LEFT | PLAT_DT_VCENTER | PLAT_DT_SINGLELINE);
+            plat_dc_texto_rect(dc, t, -1, &tr, PLAT_DT_LEFT | PLAT_DT_VCENTER | PLAT_DT_SINGLELINE);
+            cad_libera(t);
         }
         x += w;
     }
