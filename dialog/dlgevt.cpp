@@ -1,5 +1,10 @@
 // dlgevt.cpp - the window procedures of the dialog manager and the item
 // events they raise.
+//
+// Departure: a character typed into an edit is meant to be converted to OEM
+// before the edit gets it; edit windows hold ANSI here (see dialogos.cpp),
+// so the character goes in as typed, after the same refusal (with a beep)
+// of one that has no OEM equivalent, and the text is converted when read.
 #define MODULO_FUENTE "dlgevt (DIALOGOS)"
 
 #include "dlgevt.h"
@@ -136,7 +141,7 @@ void dlg_AceptaTextoEdicion(qdlog qdlog, qitem qitem, qevt qevt)
     int n = plat_ventana_long_texto(qitem->hWControl);
     char *t = mem_crea_bytes(static_cast<size_t>(n) + 2);
     plat_ventana_texto(qitem->hWControl, t, static_cast<size_t>(n) + 1);
-    if (qitem->tipo == _RTFText) cad_ansi_a_oem(t);
+    cad_ansi_a_oem(t);   // edit windows hold ANSI
     BOOL igual = qitem->text != NULL && strcmp(t, qitem->text) == 0;
     if (!igual) {
         dlg_SetTextoItem(qdlog, qitem, t);
@@ -576,11 +581,10 @@ plat_lresult_t dlg_ProcEdit(plat_hwnd_t hwnd, uint32_t msg, plat_wparam_t wparam
         if (wparam == '\r') return 0;   // Enter moves to the next field
         if (c >= 0x80) {
             if (!cad_caracter_necesita_conversion(c)) {
-                sonido_pitido(2);
+                sonido_pitido(2);   // no OEM character: refused
                 return 0;
             }
-            wparam = cad_caracter_ansi_a_oem(c);
-        }
+        }   // the window holds ANSI: the character goes in as typed
         break;
     }
     default:

@@ -1,5 +1,10 @@
 // listaitm.cpp - list items: record, conversions, windows, layout, drawing,
 // scrolling, the current cell, keys and in-place editing.
+//
+// Cell texts are OEM; the edit window over a cell holds ANSI as every window
+// the platform draws, converted when it is set and when it is read, and
+// the cells and column titles drawn straight on a context are converted
+// as they are drawn.
 #define MODULO_FUENTE "listaitm (DIALOGOS)"
 
 #include "listaitm.h"
@@ -999,6 +1004,7 @@ char *li_TextoActual(qitem it)
     if (l == NULL) return NULL;
     if (l->edtext != NULL && li_Editando(l)) {
         plat_ventana_texto(l->edtext, s_texto, sizeof s_texto);
+        cad_ansi_a_oem(s_texto);   // the edit window holds ANSI
         return s_texto;
     }
     return li_TextoCelda(it, l->edlin, l->edcol);
@@ -1032,7 +1038,10 @@ void li_EditaCelda(qdlog, qitem it, const char *texto)
     li_HazVisibleCelda(it, NULL, NULL);
     coloca_edit(l, CIERTO);
     li_RedibujaCelda(it, l->edlin, l->edcol);
-    BOOL res = plat_ventana_pon_texto(l->edtext, texto != NULL ? texto : "");
+    char *visto = cad_duplica(texto != NULL ? texto : "");
+    cad_oem_a_ansi(visto, 1);
+    BOOL res = plat_ventana_pon_texto(l->edtext, visto);
+    cad_libera(visto);
     ASERTO_TEXTO(res, "resB");
     plat_mensaje_envia(l->edtext, PLAT_EM_SETSEL, 0, static_cast<plat_lparam_t>(-1));
     plat_mensaje_envia(l->edtext, PLAT_EM_SETSEL, static_cast<plat_wparam_t>(-1), static_cast<plat_lparam_t>(-1));
@@ -1047,6 +1056,7 @@ static void guarda_celda(qitem it, qlista l, BOOL guardar)
         int wTxtLen = plat_ventana_long_texto(l->edtext);
         ASERTO_TEXTO(wTxtLen <= c->ancho, "wTxtLen <= qcol->ancho");
         plat_ventana_texto(l->edtext, txt, static_cast<size_t>(c->ancho) + 1);
+        cad_ansi_a_oem(txt);
         BOOL valido = c->deTexto != NULL && c->deTexto(dato, txt, c->ancho);
         if (valido) {
             li_func_cambio_t f = l->funcCambio;

@@ -2,9 +2,13 @@
 // OEM code page and what the screen shows must be the same text drawn from
 // the window code page, pixel for pixel, in the boxes (the exit question of
 // the environment, a text with every Spanish accent) and through each text
-// primitive; and the labels of a box's buttons fit inside their frames.
+// primitive, and in an edit field, whose typed characters come back in
+// the OEM code page; and the labels of a box's buttons fit inside their
+// frames.
 // Both at the two cells of the default screen: a main window of the whole
 // screen (8 x 16) and one with a caption (7 x 14).
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -173,6 +177,54 @@ TEST_P(Acentos, LasPrimitivasDeTextoConviertenUnaVez)
     treponer();
     bucle_RestauraVentana(principal, dc, antes, dcAntes);
     plat_ventana_libera_dc(principal, dc);
+}
+
+// An edit field shows its OEM text as the ANSI one, and what is typed into
+// it (ANSI characters) comes back in the OEM code page.
+static Tinta s_tinta_edit;
+static std::string s_ventana_edit;
+static const plat_fuente_t *s_fuente_edit = nullptr;
+static int16_t mira_edit(qdlog d, qevt)
+{
+    ++s_eventos;
+    qitem e = nullptr;
+    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
+        if (it->tipo == _EditText) e = it;
+    if (e == nullptr) return 1;
+    if (s_eventos == 3) plat_ventana_pon_foco(d->OKBoton->hWControl);   // no caret, no selection
+    if (s_eventos == 6) {
+        char t[256];
+        plat_ventana_texto(e->hWControl, t, sizeof t);
+        s_ventana_edit = t;
+        s_fuente_edit = reinterpret_cast<const plat_fuente_t *>(plat_mensaje_envia(e->hWControl, PLAT_WM_GETFONT, 0, 0));
+        plat_imagen_t *img = plat_ventana_imagen(e->hWControl);
+        if (img != nullptr) {   // inside the frame
+            auto pixel = [&](int32_t x, int32_t y) { return plat_imagen_color(img, x, y); };
+            s_tinta_edit = tinta_de(pixel, 2, 2, img->ancho - 2, img->alto - 2, pixel(img->ancho - 3, 2));
+            plat_imagen_libera(img);
+        }
+        plat_ventana_pon_foco(e->hWControl);
+        plat_mensaje_envia(e->hWControl, PLAT_EM_SETSEL, 0, static_cast<plat_lparam_t>(-1));
+        plat_mensaje_publica(e->hWControl, PLAT_WM_CHAR, 0xD1, 0);   // N with tilde over it all, as the keyboard gives it
+        plat_mensaje_publica(e->hWControl, PLAT_WM_CHAR, 0xBA, 0);   // and the masculine ordinal
+    }
+    if (s_eventos == 40) plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDOK, 0);
+    return 1;
+}
+
+TEST_P(Acentos, UnCampoDeEdicionMuestraSuTextoYDevuelveLoTecleadoEnOem)
+{
+    di_PonObservador(mira_edit, nullptr);
+    std::string oem = texto_oem("Año Ñu á é í ó ú pingüino 1º 2ª ¿?");
+    char buffer[64];
+    snprintf(buffer, sizeof buffer, "%s", oem.c_str());
+    EXPECT_EQ(di_DlogEditTexto(nullptr, "Nombre", buffer, nullptr), 1);
+    EXPECT_EQ(s_ventana_edit.rfind(texto_ansi("Año Ñu á é í ó ú pingüino 1º 2ª ¿?"), 0), 0u);
+    ASSERT_NE(s_fuente_edit, nullptr);
+    Tinta esperada = tinta_texto(s_fuente_edit, texto_ansi("Año Ñu á é í ó ú pingüino 1º 2ª ¿?"));
+    EXPECT_TRUE(s_tinta_edit == esperada) << "visto:\n" << dibuja_tinta(s_tinta_edit) << "esperado:\n"
+                                          << dibuja_tinta(esperada);
+    EXPECT_EQ(std::string(buffer), "\xA5\xA7") << buffer;   // what was typed, in the OEM code page
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, Acentos, ::testing::Values(768, 749),
