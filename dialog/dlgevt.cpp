@@ -3,8 +3,9 @@
 //
 // Departure: a character typed into an edit is meant to be converted to OEM
 // before the edit gets it; edit windows hold ANSI here (see dialogos.cpp),
-// so the character goes in as typed, after the same refusal (with a beep)
-// of one that has no OEM equivalent, and the text is converted when read.
+// so after the same refusal (with a beep) of one that has no OEM
+// equivalent, the edit gets the OEM character the suite's table gives it,
+// in its window image, and the text is converted back when read.
 #define MODULO_FUENTE "dlgevt (DIALOGOS)"
 
 #include "dlgevt.h"
@@ -19,6 +20,7 @@
 #include "listaitm.h"
 #include "popupitm.h"
 #include "iconos.h"
+#include "plat_cp.h"
 #include "plat_caja.h"
 #include "plat_control.h"
 #include "plat_desplaza.h"
@@ -141,7 +143,8 @@ void dlg_AceptaTextoEdicion(qdlog qdlog, qitem qitem, qevt qevt)
     int n = plat_ventana_long_texto(qitem->hWControl);
     char *t = mem_crea_bytes(static_cast<size_t>(n) + 2);
     plat_ventana_texto(qitem->hWControl, t, static_cast<size_t>(n) + 1);
-    cad_ansi_a_oem(t);   // edit windows hold ANSI
+    if (qitem->tipo == _EditText) dlg_VentanaAEdicion(t);   // edit windows hold ANSI
+    else cad_ansi_a_oem(t);
     BOOL igual = qitem->text != NULL && strcmp(t, qitem->text) == 0;
     if (!igual) {
         dlg_SetTextoItem(qdlog, qitem, t);
@@ -584,7 +587,9 @@ plat_lresult_t dlg_ProcEdit(plat_hwnd_t hwnd, uint32_t msg, plat_wparam_t wparam
                 sonido_pitido(2);   // no OEM character: refused
                 return 0;
             }
-        }   // the window holds ANSI: the character goes in as typed
+            // the OEM character the text keeps, as the window shows it
+            wparam = plat_oem_a_ansi(cad_caracter_ansi_a_oem(c));
+        }
         break;
     }
     default:

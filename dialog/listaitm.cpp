@@ -20,6 +20,7 @@
 #include "dlgwin.h"
 #include "dxcolor.h"
 #include "fuentes.h"
+#include "plat_cp.h"
 #include "plat_contenido.h"
 #include "plat_desplaza.h"
 #include "plat_edicion.h"
@@ -1004,7 +1005,7 @@ char *li_TextoActual(qitem it)
     if (l == NULL) return NULL;
     if (l->edtext != NULL && li_Editando(l)) {
         plat_ventana_texto(l->edtext, s_texto, sizeof s_texto);
-        cad_ansi_a_oem(s_texto);   // the edit window holds ANSI
+        dlg_VentanaAEdicion(s_texto);   // the edit window holds ANSI
         return s_texto;
     }
     return li_TextoCelda(it, l->edlin, l->edcol);
@@ -1039,7 +1040,7 @@ void li_EditaCelda(qdlog, qitem it, const char *texto)
     coloca_edit(l, CIERTO);
     li_RedibujaCelda(it, l->edlin, l->edcol);
     char *visto = cad_duplica(texto != NULL ? texto : "");
-    cad_oem_a_ansi(visto, 1);
+    dlg_EdicionAVentana(visto);
     BOOL res = plat_ventana_pon_texto(l->edtext, visto);
     cad_libera(visto);
     ASERTO_TEXTO(res, "resB");
@@ -1056,7 +1057,7 @@ static void guarda_celda(qitem it, qlista l, BOOL guardar)
         int wTxtLen = plat_ventana_long_texto(l->edtext);
         ASERTO_TEXTO(wTxtLen <= c->ancho, "wTxtLen <= qcol->ancho");
         plat_ventana_texto(l->edtext, txt, static_cast<size_t>(c->ancho) + 1);
-        cad_ansi_a_oem(txt);
+        dlg_VentanaAEdicion(txt);
         BOOL valido = c->deTexto != NULL && c->deTexto(dato, txt, c->ancho);
         if (valido) {
             li_func_cambio_t f = l->funcCambio;
@@ -1228,7 +1229,8 @@ static plat_lresult_t proc_edit(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, pla
                 if (l->edcol < 0 || l->edcol >= l->ncols || l->col[l->edcol].estado != 1) return 0;
                 li_EditaCelda(dlg_GetDlogItem(l->qitem), l->qitem, "");
             }
-            return plat_ventana_llama(LI_OLDEDITWNDPROC, h, m, c, lp);
+            // the OEM character the cell keeps, as the edit window shows it
+            return plat_ventana_llama(LI_OLDEDITWNDPROC, h, m, plat_oem_a_ansi(o), lp);
         }
         case PLAT_WM_SETFOCUS: {
             plat_hwnd_t de = reinterpret_cast<plat_hwnd_t>(wp);

@@ -184,6 +184,7 @@ TEST_P(Acentos, LasPrimitivasDeTextoConviertenUnaVez)
 static Tinta s_tinta_edit;
 static std::string s_ventana_edit;
 static const plat_fuente_t *s_fuente_edit = nullptr;
+static bool s_teclear = true;
 static int16_t mira_edit(qdlog d, qevt)
 {
     ++s_eventos;
@@ -204,6 +205,7 @@ static int16_t mira_edit(qdlog d, qevt)
             plat_imagen_libera(img);
         }
         plat_ventana_pon_foco(e->hWControl);
+        if (!s_teclear) return 1;
         plat_mensaje_envia(e->hWControl, PLAT_EM_SETSEL, 0, static_cast<plat_lparam_t>(-1));
         plat_mensaje_publica(e->hWControl, PLAT_WM_CHAR, 0xD1, 0);   // N with tilde over it all, as the keyboard gives it
         plat_mensaje_publica(e->hWControl, PLAT_WM_CHAR, 0xBA, 0);   // and the masculine ordinal
@@ -225,6 +227,21 @@ TEST_P(Acentos, UnCampoDeEdicionMuestraSuTextoYDevuelveLoTecleadoEnOem)
     EXPECT_TRUE(s_tinta_edit == esperada) << "visto:\n" << dibuja_tinta(s_tinta_edit) << "esperado:\n"
                                           << dibuja_tinta(esperada);
     EXPECT_EQ(std::string(buffer), "\xA5\xA7") << buffer;   // what was typed, in the OEM code page
+}
+
+// A text left as it was comes back byte for byte, the capitals with accents
+// and the letters the window-text table lacks (Ú) among them.
+TEST_P(Acentos, UnCampoSinTocarDevuelveSuTextoIntacto)
+{
+    di_PonObservador(mira_edit, nullptr);
+    s_teclear = false;
+    std::string oem = texto_oem("ÉXITO ÚLTIMO ÁNGEL ÍNDICE ÓRDEN Ü ñ");
+    char buffer[64];
+    snprintf(buffer, sizeof buffer, "%s", oem.c_str());
+    EXPECT_EQ(di_DlogEditTexto(nullptr, "Nombre", buffer, nullptr), 1);
+    s_teclear = true;
+    EXPECT_EQ(s_ventana_edit, texto_ansi("ÉXITO ÚLTIMO ÁNGEL ÍNDICE ÓRDEN Ü ñ"));
+    EXPECT_EQ(std::string(buffer), oem);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, Acentos, ::testing::Values(768, 749),
