@@ -72,7 +72,9 @@ void ap_libera(apoyo_t *ap)
 {
     ASERTO(ap);
     if (ap == NULL) return;
-    if (es_de_viga(ap->tipo) && ap->pilar_o_trozos != NULL) l_destruir((lista_t *)ap->pilar_o_trozos);
+    // Every kind but a column or a displaced support owns its list.
+    if (ap->tipo != APO_PILAR && ap->tipo != APO_VIGA_D2 && ap->pilar_o_trozos != NULL)
+        l_destruir((lista_t *)ap->pilar_o_trozos);
     mem_free(ap->referencia);
     mem_free(ap);
 }

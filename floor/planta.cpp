@@ -4,6 +4,7 @@
 
 #include "planta.h"
 
+#include <cstdio>
 #include <cstring>
 #include <unordered_set>
 #include <vector>
@@ -66,7 +67,7 @@ planta_uni_t *pl_crea(lista_t *pilares, lista_t *vigas, lista_t *panyos, const c
     strcpy(pl->textoTramada, "A");
     pl->pantallas = l_crear();
     ASERTO(strlen(vdefRefBase) < 4);
-    strncpy(pl->refBaseBrochal, vdefRefBase, sizeof pl->refBaseBrochal - 1);
+    snprintf(pl->refBaseBrochal, sizeof pl->refBaseBrochal, "%.3s", vdefRefBase);
     pl->cosmetica = cosmetica_crea();
     pl->refuerzosArmForjado = arr_CrearPunteros();
     pl->array_lineas_igualacion = arr_CrearPunteros();
@@ -517,23 +518,32 @@ array_t *pl_apoyos_con_referencia(const planta_uni_t *pl, BOOL todos)
     return s_apoyos_con_referencia;
 }
 
+// The piece at a column support of bp at either end, each once.
+static void anyade_si_en_pilar(trozo_viga_t *t, const bigpilar_t *bp, lista_t *res,
+                               std::unordered_set<const void *> &vistos)
+{
+    if (t == NULL) return;
+    if (((t->apOrg != NULL && ap_es_pilar(t->apOrg, bp)) || (t->apExt != NULL && ap_es_pilar(t->apExt, bp))) &&
+        vistos.insert(t).second)
+        l_insertar_cola(t, res);
+}
+
 lista_t *pl_trozos_en_pilar(const bigpilar_t *bp, const lista_t *trozos, const planta_uni_t *pl)
 {
-    lista_t *todos = NULL;
-    if (trozos == NULL) {
-        ASERTO(pl);
-        if (pl != NULL) trozos = todos = vi_trozos_de_vigas(pl->vigas);
-    }
     lista_t *res = l_crear();
     std::unordered_set<const void *> vistos;
-    for (nodo_lista_t *n = trozos != NULL ? l_primero(trozos) : NULL; n != NULL; n = l_siguiente(n, trozos)) {
-        trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
-        if (t == NULL) continue;
-        if (((t->apOrg != NULL && ap_es_pilar(t->apOrg, bp)) || (t->apExt != NULL && ap_es_pilar(t->apExt, bp))) &&
-            vistos.insert(t).second)
-            l_insertar_cola(t, res);
+    if (trozos != NULL) {
+        for (nodo_lista_t *n = l_primero(trozos); n != NULL; n = l_siguiente(n, trozos))
+            anyade_si_en_pilar((trozo_viga_t *)l_dato(n), bp, res, vistos);
+        return res;
     }
-    if (todos != NULL) l_destruir(todos);
+    ASERTO(pl);
+    const lista_t *vigas = pl != NULL ? pl->vigas : NULL;   // every piece of the floor, beams in order
+    for (nodo_lista_t *n = vigas != NULL ? l_primero(vigas) : NULL; n != NULL; n = l_siguiente(n, vigas)) {
+        const viga_t *vi = (const viga_t *)l_dato(n);
+        for (uint16_t i = 0; vi != NULL && vi->trozos_viga != NULL && i < vi->num_trozos_viga; i++)
+            anyade_si_en_pilar(vi->trozos_viga[i], bp, res, vistos);
+    }
     return res;
 }
 

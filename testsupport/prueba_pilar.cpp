@@ -6,6 +6,7 @@
 #include "velkbin.h"
 #include "velkio.h"
 #include "velkspy.h"
+#include "velkstr.h"
 
 static int s_de_tablas_antiguas = 0;
 
@@ -209,3 +210,8 @@ void dibancl_anchos_placa(const descpiez_t *p, const void *, const void *, int, 
     *yf = p->T + prueba_margen_placa;
 }
 uint16_t datancl_codigo_placa(const datancl_t *d) { return d != NULL ? (uint16_t)d->valor : 0; }
+char *pzmet_nombre_seccion(const miembro_metalico_t *m, const void *)
+{
+    const descpiez_t *p = (const descpiez_t *)m;
+    return cad_formato("PERFIL %gx%g", p->L + p->R, p->B + p->T);
+}

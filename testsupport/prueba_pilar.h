@@ -2,6 +2,11 @@
 // file forms of column pieces, profile references, base-plate data and
 // results, and tie arrangements, as the column records of the job file
 // read and write them (library velk_prueba_obra, with prueba_obra.h).
+// What the floor model reads of them: a concrete piece's widths (and a
+// circle's diameter) are its extents L + R and B + T; a steel member is
+// its piece, its box centre (R - L) / 2, (T - B) / 2 off the axis, named
+// "PERFIL <width>x<depth>"; a base plate reaches prueba_margen_placa
+// beyond the piece on every side, its code is the plate data's kind field.
 //
 // Stored forms of the fakes (little-endian, through velkbin, so that a debug
 // stream carries their type letters):

@@ -65,6 +65,7 @@
 #include "planta.h"
 #include "prueba_obra.h"
 #include "trozovig.h"
+#include "velknomb.h"
 #include "velkspy.h"
 #include "vigueta.h"
 #include "viga.h"
@@ -272,6 +273,8 @@ protected:
         EXPECT_EQ(prueba_planta_vivos(), 0);
         PruebaObra::TearDown();
     }
+
+public:   // the builder, for the tests' own helpers too
     void anyade_grupo(uint16_t n)
     {
         obra_t *o = &vdefObra;
