@@ -18,11 +18,13 @@
 #include "defectos.h"
 #include "desrot.h"
 #include "fila.h"
+#include "lineas.h"
 #include "obra.h"
 #include "obranom.h"
 #include "velknomb.h"
 #include "pantuni.h"
 #include "panyo.h"
+#include "tramada.h"
 #include "trozovig.h"
 #include "veassert.h"
 #include "velkspy.h"
@@ -146,12 +148,11 @@ void pl_libera_listas(planta_uni_t *pl)
     pl->errAV = NULL;
     if (pl->sinPanyo != NULL) l_destruir(pl->sinPanyo);
     pl->sinPanyo = NULL;
-    ASERTO(pl->tramadas == NULL);   // hatch names: freed by their module
+    tram_libera(pl);
     if (pl->abacos != NULL) ab_libera_abacos(pl);
     pl->abacos = NULL;
-    pl_libera_array_punteros(pl->lineasSec);
-    pl->lineasSec = NULL;
-    ASERTO(pl->lineasNeg == NULL);   // negative-reinforcement lines: freed by their module
+    lsec_libera(pl);
+    lneg_libera(pl);
     libera_texto(pl->baseRotulosAlineaciones);
     pl->baseRotulosAlineaciones = NULL;
     if (pl->pantallas != NULL)
