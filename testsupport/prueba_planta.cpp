@@ -230,8 +230,8 @@ void pa_comprueba_reticular_abaco(panyo_t *) {}
 char vt_id(const vigueta_t *vt) { return vt->vt_id; }
 double vt_long_org_m(const vigueta_t *vt) { return vt->longOrg / 1000.0; }
 double vt_long_ext_m(const vigueta_t *vt) { return vt->longExt / 1000.0; }
-void vt_asigna_long_org_m(double m, vigueta_t *vt) { vt->longOrg = (uint16_t)std::lround(m * 1000); }
-void vt_asigna_long_ext_m(double m, vigueta_t *vt) { vt->longExt = (uint16_t)std::lround(m * 1000); }
+void vt_asigna_long_org_m(double m, vigueta_t *vt) { vt->longOrg = (int16_t)std::lround(m * 1000); }
+void vt_asigna_long_ext_m(double m, vigueta_t *vt) { vt->longExt = (int16_t)std::lround(m * 1000); }
 vigueta_t *vt_crea(const vigueta_t *datos)
 {
     vigueta_t *v = nuevo<vigueta_t>();
