@@ -30,6 +30,7 @@
 #include "velkspy.h"
 #include "velkstr.h"
 #include "viga.h"
+#include "vigincl.h"
 #include "vigmuro.h"
 
 // NULL stays NULL (the string toolkit refuses it).
@@ -149,6 +150,7 @@ void pl_libera_listas(planta_uni_t *pl)
     if (pl->sinPanyo != NULL) l_destruir(pl->sinPanyo);
     pl->sinPanyo = NULL;
     tram_libera(pl);
+    api_libera_todos(pl);
     if (pl->abacos != NULL) ab_libera_abacos(pl);
     pl->abacos = NULL;
     lsec_libera(pl);
@@ -176,7 +178,6 @@ void pl_libera(planta_uni_t *pl)
 {
     ASERTO(pl);
     if (pl == NULL) return;
-    ASERTO(pl->apoyosInc == NULL);   // inclined-beam supports: freed by their module
     pl_libera_listas(pl);
     libera_texto(pl->nombre);
     mem_free(pl);
@@ -203,7 +204,6 @@ void pl_borra(planta_uni_t *pl)
     pl->nombre = NULL;
     if (pl->pilares != NULL) l_destruir_con_datos(bp_libera_lista, pl->pilares);
     pl->pilares = NULL;
-    ASERTO(pl->apoyosInc == NULL);   // inclined-beam supports: freed by their module
     pl_destruye(pl);
     arr_DestruirSiExiste(s_apoyos_con_referencia);
     s_apoyos_con_referencia = NULL;

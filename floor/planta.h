@@ -35,11 +35,9 @@
 //   - the getters that the Part leaves unchecked report a NULL record and
 //     answer NULL or 0 instead of reading through it.
 //
-// The hatch names and the section and negative-reinforcement lines are
-// freed by their modules (tramada, lineas) with the floor's lists.
-// Not yet in the frees: the inclined-beam supports (apoyosInc) and the
-// beam-alignment errors (errAV) stay NULL until their modules come; a
-// record holding supports is reported when it is freed.
+// The hatch names, the section and negative-reinforcement lines and the
+// inclined-beam supports are freed by their modules (tramada, lineas,
+// vigincl) with the floor's lists.
 #pragma once
 
 #include <cstdint>

@@ -18,3 +18,5 @@ struct viga_t;
 double vi_canto_total(struct planta_uni_t *pl, struct viga_t *vi);
 // The web width and, in *desc, the part of the depth outside the slab.
 double vi_descuelgue(struct planta_uni_t *pl, struct viga_t *vi, double *desc);
+// Mean of the beam's top and bottom levels.
+double vi_cota_media(struct planta_uni_t *pl, struct viga_t *vi);

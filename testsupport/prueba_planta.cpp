@@ -5,6 +5,9 @@
 
 #include "prueba_planta.h"
 
+#include "vigincl_vecinos.h"
+#include "vigcota.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -300,6 +303,23 @@ prueba_abaco_t *prueba_abaco(void) { return nuevo<prueba_abaco_t>(); }
 /* ---------------------------------------------------------------- floor modules still to come */
 
 prueba_union_t prueba_union;
+std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
+std::map<uint16_t, uint16_t> prueba_primera_planta_grupo;
+double prueba_cota_media_viga = 0.0;
+double prueba_desnivel_medio_pilar = 0.0;
+
+__attribute__((weak)) double vi_cota_media(planta_uni_t *, viga_t *) { return prueba_cota_media_viga; }
+__attribute__((weak)) double bp_desnivel_medio(bigpilar_t *, planta_uni_t *) { return prueba_desnivel_medio_pilar; }
+__attribute__((weak)) uint16_t vdef_primera_planta_grupo(uint16_t ngr)
+{
+    auto i = prueba_primera_planta_grupo.find(ngr);
+    return i != prueba_primera_planta_grupo.end() ? i->second : ngr;
+}
+__attribute__((weak)) planta_uni_t *ple_grupo_numero_bas(uint16_t ng)
+{
+    auto i = prueba_plantas_grupo.find(ng);
+    return i != prueba_plantas_grupo.end() ? i->second : NULL;
+}
 
 __attribute__((weak)) double vi_canto_total(planta_uni_t *pl, viga_t *vi)
 {
