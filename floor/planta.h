@@ -38,6 +38,8 @@
 // The hatch names, the section and negative-reinforcement lines and the
 // inclined-beam supports are freed by their modules (tramada, lineas,
 // vigincl) with the floor's lists.
+// The beam-alignment errors (errAV) are freed as one heap block each
+// until their module comes.
 #pragma once
 
 #include <cstdint>
@@ -89,7 +91,7 @@ typedef struct planta_uni_t {
 } planta_uni_t;
 
 // The running base of trimmer references (at most 3 characters, "B0" at
-// start; the defaults module keeps it); a new record copies it.
+// start; the defaults file sets it); a new record copies it.
 extern char vdefRefBase[4];
 
 /* ---------------------------------------------------------------- life of the record */
