@@ -8,6 +8,7 @@
 
 #include "apoyo.h"
 #include "bigpilar.h"
+#include "datosobr.h"
 #include "defmath.h"
 #include "planta.h"
 #include "trozovig.h"
@@ -17,7 +18,6 @@
 #include "vigcota.h"
 #include "vigmuro.h"
 
-static int8_t s_momMinGeneral[2] = {0, 0};
 
 /* ---------------------------------------------------------------- label */
 
@@ -113,12 +113,6 @@ float vi_flechas(const viga_t *vi, double *total, double *relacion, double *tota
 
 /* ---------------------------------------------------------------- minimum moments */
 
-void vi_asigna_momentos_minimos_generales(int8_t neg, int8_t pos)
-{
-    s_momMinGeneral[0] = neg;
-    s_momMinGeneral[1] = pos;
-}
-
 // A column support of the beam's ends whose column starts on a supporting element in group ngr.
 static BOOL extremo_apeado(const apoyo_t *ap, uint16_t ngr)
 {
@@ -153,8 +147,8 @@ int vi_momentos_minimos(int8_t *neg, int8_t *pos, const viga_t *vi, BOOL *seApli
         *pos = (p >= 1 && p <= 99) ? p : 0;
         return 2;
     }
-    *neg = s_momMinGeneral[0];
-    *pos = s_momMinGeneral[1];
+    *neg = (int8_t)fvi_divisor_min(0);
+    *pos = (int8_t)fvi_divisor_min(1);
     return 1;
 }
 

@@ -11,8 +11,8 @@
 //   momMinNeg, momMinPos   1..99 percentages; 0 and 0 the job's general
 //                          values; 100 and 100 no minimum moments
 //   conexionOrg, conexionExt   0 or 1
-// The job's general minimum-moment values are module state, set by the
-// job data file's reader (vi_asigna_momentos_minimos_generales).
+// The job's general minimum-moment values are those of the job data file
+// DATOS.OBR (fvi_divisor_min of datosobr.h).
 //
 // vi_secciones_iguales compares sections tolerantly (0.00005) and wall
 // data field by field; vi_vigas_iguales decides whether two beams of a
@@ -48,7 +48,6 @@ float vi_flechas(const viga_t *vi, double *total, double *relacion, double *tota
 
 /* ---------------------------------------------------------------- minimum moments */
 
-void vi_asigna_momentos_minimos_generales(int8_t neg, int8_t pos);
 // 0 none, 1 the job's general values, 2 the beam's own.
 int vi_momentos_minimos(int8_t *neg, int8_t *pos, const viga_t *vi, BOOL *seAplica, uint16_t ngr);
 // modo 0 none, 1 general, 2 given; CIERTO unless the beam carries a column starting on it.

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "datosobr.h"
 #include "prueba_planta.h"
 #include "vigopc.h"
 
@@ -13,11 +14,13 @@ protected:
     {
         PruebaPlanta::SetUp();
         planta();
-        vi_asigna_momentos_minimos_generales(12, 8);
+        fvi_asigna_divisor_min(0, 12);
+        fvi_asigna_divisor_min(1, 8);
     }
     void TearDown() override
     {
-        vi_asigna_momentos_minimos_generales(0, 0);
+        fvi_asigna_divisor_min(0, 0);
+        fvi_asigna_divisor_min(1, 0);
         PruebaPlanta::TearDown();
     }
     viga_t *recta(datosSeccionViga s, double y = 0) { return viga(s, {apoyo(APO_NADA, 0, y), apoyo(APO_NADA, 5, y)}); }
