@@ -244,13 +244,45 @@ void BM_une(benchmark::State &state)
     arr_Destruir(abajo);
 }
 
+// Clipper's union of the same two halves (converted once, outside the
+// timing), the vertices counted on the outline it gives.
+void BM_une_clipper(benchmark::State &state)
+{
+    const int n = (int)state.range(0);
+    const auto puntos = [](array_t *a) {
+        Puntos p;
+        for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) {
+            double x, y;
+            arr_GetPunto2D(a, i, &x, &y);
+            p.push_back({x, y});
+        }
+        arr_Destruir(a);
+        return p;
+    };
+    const ClipperLib::Path arriba = camino(puntos(media_estrella(n, 1.0, 3)));
+    const ClipperLib::Path abajo = camino(puntos(media_estrella(n, -1.0, 4)));
+    size_t vertices = 0;
+    for (auto _ : state) {
+        ClipperLib::Clipper c;
+        c.AddPath(arriba, ClipperLib::ptSubject, true);
+        c.AddPath(abajo, ClipperLib::ptClip, true);
+        ClipperLib::Paths solucion;
+        c.Execute(ClipperLib::ctUnion, solucion, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+        vertices = solucion.size() == 1 ? solucion[0].size() : 0;
+        benchmark::DoNotOptimize(vertices);
+    }
+    state.counters["vertices"] = (double)vertices;
+    state.SetComplexityN(n);
+}
+
 BENCHMARK(BM_interseca)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_clipper)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_pinchos)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_pinchos_clipper)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_bandas)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_bandas_clipper)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_une)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_une)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_une_clipper)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 
 }   // namespace
@@ -261,7 +293,7 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     crec_razones_t informe("time per operation against vertices of each polygon",
-                           {"BM_interseca", "BM_interseca_pinchos", "BM_interseca_bandas"},
+                           {"BM_interseca", "BM_interseca_pinchos", "BM_interseca_bandas", "BM_une"},
                            "_clipper", "Clipper");
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.imprime_ajuste();
