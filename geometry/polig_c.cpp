@@ -27,8 +27,10 @@
 // simple (every pair of edges on few vertices, a sweep over x on many) and
 // then skips the diagonal test in its strict rounds, and the edge grid is
 // built only when a diagonal test is asked (outlines not known simple, a
-// corner too nearly straight to trust its turn, a round with no strict
-// ear).  Up to TRI_POCOS_VERTICES the remaining vertices are scanned, with
+// round with no strict ear).  There a corner too nearly straight for the
+// sign of its turn to be sure is no strict ear: the plain tests clip such
+// a corner of a straight run turned off the axes, a flat triangle whose
+// turn is only rounding, and on a simple outline the walk no longer does.  Up to TRI_POCOS_VERTICES the remaining vertices are scanned, with
 // no grid.  The triangles are those of the plain tests wherever the
 // diagonal test would have passed every strict ear; where a candidate's
 // diagonal comes within that test's tolerance of another vertex, the walk
@@ -1716,13 +1718,17 @@ void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
 
         BOOL oreja = CIERTO;
         if (estricto) {
+            // On a simple outline a corner so nearly straight that the sign
+            // of its turn is in doubt is no ear: its triangle would be flat.
             if (giro[pto2] < 0)
-                giro[pto2] = signo * s_vectorial(v[pto1], v[pto2], v[pto3]) > 0.0 ? 1 : 0;
+                giro[pto2] = signo * s_vectorial(v[pto1], v[pto2], v[pto3]) > 0.0 &&
+                                     (!simple || s_giro_claro(v[pto1], v[pto2], v[pto3]))
+                                 ? 1
+                                 : 0;
             oreja = (BOOL)(giro[pto2] == 1 && !vertices.alguno_en_triangulo(pto1, pto2, pto3, signo));
         }
-        // On a simple outline the strict tests decide, unless the corner is
-        // so nearly straight that the sign of its turn is in doubt.
-        if (oreja && !(estricto && simple && s_giro_claro(v[pto1], v[pto2], v[pto3]))) {
+        // On a simple outline the strict tests decide.
+        if (oreja && !(estricto && simple)) {
             segmento_t diagonal = pcp_segmento(v[pto1], v[pto3]);
             if (!rejilla)
                 rejilla = std::make_unique<Rejilla>(v);
