@@ -16,12 +16,15 @@
 //     number of crossings growing as the vertices do; 1,000 and 10,000
 //     vertices each;
 //   - union of the upper and lower halves of a star, which share the
-//     diameter as one chain of edges run in opposite senses.
+//     diameter as one chain of edges run in opposite senses, each half of
+//     about n vertices: 10, 100, 1,000 and 10,000, beside Clipper's union
+//     of the same halves; its ratios from 1,000 on are printed beside their
+//     aim (at most 5).
 // The candidate edge pairs of the cut tables come from a sweep over x, so
 // their search grows as n log n plus the pairs that come near each other.  After
 // the library's own report, the time per operation of each size is printed
-// with the fitted exponent of its growth, and each intersection's time is
-// set beside Clipper's of the same size.
+// with the fitted exponent of its growth, and each operation's time is set
+// beside Clipper's of the same size.
 #include <benchmark/benchmark.h>
 
 #include "crecimiento.h"
@@ -295,6 +298,9 @@ int main(int argc, char **argv)
     crec_razones_t informe("time per operation against vertices of each polygon",
                            {"BM_interseca", "BM_interseca_pinchos", "BM_interseca_bandas", "BM_une"},
                            "_clipper", "Clipper");
+    // A union of edge-sharing outlines within 5 times Clipper's from 1,000
+    // vertices on.
+    informe.objetivo("BM_une", 1000, 5.0);
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.imprime_ajuste();
     informe.imprime_razones();
