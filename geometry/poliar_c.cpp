@@ -466,9 +466,11 @@ static int s_une_limpio(const Vertices &p, const Vertices &w, Vertices *unido)
     // The vertices both outlines hold: the same coordinates but for the
     // rounding of their making.
     const double e = UNE_MISMO;
-    std::vector<uint32_t> orden_w(nw);
+    std::vector<uint32_t> orden_w;   // those of W within P's extent
+    orden_w.reserve(nw);
     for (uint32_t k = 0; k < nw; k++)
-        orden_w[k] = k;
+        if (w[k].x >= p0.x - e && w[k].x <= p1.x + e && w[k].y >= p0.y - e && w[k].y <= p1.y + e)
+            orden_w.push_back(k);
     std::sort(orden_w.begin(), orden_w.end(), [&](uint32_t a, uint32_t b) { return w[a].x < w[b].x; });
     std::vector<long> cp(np, -1), cw(nw, -1);
     size_t compartidos = 0;

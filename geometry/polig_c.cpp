@@ -30,8 +30,9 @@
 // round with no strict ear).  There a corner too nearly straight for the
 // sign of its turn to be sure is no strict ear: the plain tests clip such
 // a corner of a straight run turned off the axes, a flat triangle whose
-// turn is only rounding, and on a simple outline the walk no longer does.  Up to TRI_POCOS_VERTICES the remaining vertices are scanned, with
-// no grid.  The triangles are those of the plain tests wherever the
+// turn is only rounding, and on a simple outline the walk no longer does.
+// Up to TRI_POCOS_VERTICES the remaining vertices are scanned, with no
+// grid of them either.  The triangles are those of the plain tests wherever the
 // diagonal test would have passed every strict ear; where a candidate's
 // diagonal comes within that test's tolerance of another vertex, the walk
 // may now clip it, a different triangulation that covers the polygon as
@@ -665,7 +666,7 @@ static double s_vectorial(const Pt &a, const Pt &b, const Pt &c)
 // the order of x and then y, as if the plane were turned by an
 // infinitesimal angle, so that vertical edges need no case of their own.
 #define TRI_HOLGURA (2.0 * DEFMATH_TOLERANCIA)
-#define TRI_POCOS_VERTICES 40   // up to this many vertices: no grid of the vertices, and every pair of edges compared
+#define TRI_POCOS_VERTICES 16   // up to this many vertices: every pair of edges compared, the vertices scanned
 
 // Squared distance from q to the segment a-b.
 static double s_distancia2_a_lado(const Pt &q, const Pt &a, const Pt &b)
