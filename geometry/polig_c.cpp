@@ -661,12 +661,15 @@ static double s_vectorial(const Pt &a, const Pt &b, const Pt &c)
 // vertices every pair of edges is compared, and must keep farther apart
 // than TRI_HOLGURA; above, a sweep over x finds whether any two edges meet
 // (Shamos and Hoey): the edges crossing the sweep line are kept in their
-// order from below, and every two that become neighbours are cut.  The
+// order from below (in a vector up to TRI_BARRIDO_EN_VECTOR vertices, where
+// few cross the line at once, in a tree above), and every two that become
+// neighbours are cut.  The
 // order is read from the sides on which the ends lie, the points taken in
 // the order of x and then y, as if the plane were turned by an
 // infinitesimal angle, so that vertical edges need no case of their own.
 #define TRI_HOLGURA (2.0 * DEFMATH_TOLERANCIA)
 #define TRI_POCOS_VERTICES 16   // up to this many vertices: every pair of edges compared, the vertices scanned
+#define TRI_BARRIDO_EN_VECTOR 512   // up to this many vertices the sweep keeps its order in a vector
 
 // Squared distance from q to the segment a-b.
 static double s_distancia2_a_lado(const Pt &q, const Pt &a, const Pt &b)
@@ -765,10 +768,16 @@ public:
                 return s_antes_xy(a.p, b.p);
             return !a.entra && b.entra;
         });
+        return n_ <= TRI_BARRIDO_EN_VECTOR ? barre_en_vector(sucesos) : barre_en_arbol(sucesos);
+    }
+
+private:
+    template <class Sucesos> bool barre_en_arbol(const Sucesos &sucesos)
+    {
         const auto menor = [this](uint32_t s, uint32_t t) { return debajo(s, t); };
         std::set<uint32_t, decltype(menor)> orden(menor);
-        std::vector<std::set<uint32_t, decltype(menor)>::iterator> donde(n_, orden.end());
-        for (const Suceso &e : sucesos) {
+        std::vector<typename std::set<uint32_t, decltype(menor)>::iterator> donde(n_, orden.end());
+        for (const auto &e : sucesos) {
             if (e.entra) {
                 const auto r = orden.insert(e.k);
                 if (tocan_ || !r.second)
@@ -791,7 +800,35 @@ public:
         return tocan_;
     }
 
-private:
+    // The same order in a plain vector, cheaper while few edges cross the
+    // sweep line; an edge to remove is found by its place in the order.
+    template <class Sucesos> bool barre_en_vector(const Sucesos &sucesos)
+    {
+        std::vector<uint32_t> orden;
+        orden.reserve(n_);
+        const auto menor = [this](uint32_t s, uint32_t t) { return debajo(s, t); };
+        for (const auto &e : sucesos) {
+            const auto it = std::lower_bound(orden.begin(), orden.end(), e.k, menor);
+            if (tocan_)
+                return true;
+            const size_t k = (size_t)(it - orden.begin());
+            if (e.entra) {
+                orden.insert(it, e.k);
+                if (k > 0 && s_lados_se_tocan(v_, orden[k - 1], e.k))
+                    return true;
+                if (k + 1 < orden.size() && s_lados_se_tocan(v_, orden[k + 1], e.k))
+                    return true;
+            } else {
+                if (k >= orden.size() || orden[k] != e.k)
+                    return true;   // the order was not kept: not known simple
+                if (k > 0 && k + 1 < orden.size() && s_lados_se_tocan(v_, orden[k - 1], orden[k + 1]))
+                    return true;
+                orden.erase(it);
+            }
+        }
+        return tocan_;
+    }
+
     // Edge s runs below edge t where both cross the sweep line.  An end of
     // one on the other's line, within it, is a meeting: it is noted and the
     // sweep stops.

@@ -457,10 +457,14 @@ TEST_F(Triangula, CruzadosComoElCaminoSencillo)
     };
     for (int k = 0; k < 5; k++)
         casos[2].p.push_back({std::cos(PI / 2 + 4 * PI * k / 5), std::sin(PI / 2 + 4 * PI * k / 5)});
-    // Many vertices, so that the sweep must find the one crossing or touch.
+    // Many vertices, so that the sweep must find the one crossing or touch
+    // (below and above the size where it keeps its order in a tree).
     Puntos cruzada = estrella(200);
     cruzada[0] = {-12.0, 0.0};
     casos.push_back({"star with a tip pulled across", cruzada});
+    Puntos cruzada_grande = estrella(800);
+    cruzada_grande[400] = {12.0, 0.5};
+    casos.push_back({"large star with a tip pulled across", cruzada_grande});
     Puntos tocando = peine(30);
     tocando[3] = {57.0, 3.5};   // the last tooth's corner on the side of the one before
     casos.push_back({"comb with a corner on an edge", tocando});
