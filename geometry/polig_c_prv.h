@@ -152,6 +152,7 @@ inline BOOL pcp_lados_lejos(const pcp_pt_t &a, const pcp_pt_t &b, const pcp_pt_t
 // used.
 #define PCP_TOL_POSICION 1e-6       // the point test's on-boundary distance (velkcont)
 #define PCP_MARGEN_SITUACION 1e-5   // a side this far from the vertical line cannot reach it
+#define PCP_LISTADOS_POR_LADO 3.0   // strips are made no narrower than list a side this often on average
 class pcp_localizador_t {
 public:
     explicit pcp_localizador_t(const pcp_vertices_t &v) : v_(v), n_(v.size())
@@ -180,19 +181,30 @@ public:
             margen_ = HUGE_VAL;
         x0_ = xmin_ - 2.0 * PCP_MARGEN_SITUACION;
         const double ancho = (xmax_ - xmin_) + 4.0 * PCP_MARGEN_SITUACION;
-        num_ = (int)std::clamp((double)n_, 1.0, 65536.0);
         // The lowest point of each side less the margin: a side whose value
         // is above a point's y lies wholly above it (a value that is no
         // number goes first and is always tested).  The sides are listed in
         // that order, so every strip is.
         std::vector<double> bajo(n_);
         std::vector<uint32_t> orden(n_);
+        double anchos = 0.0;   // the sum of the sides' widened x ranges
         for (size_t i = 0; i < n_; i++) {
             const pcp_pt_t &P = v[(i + n_ - 1) % n_], &Q = v[i];
             const double b = std::min(P.y, Q.y) - PCP_MARGEN_SITUACION;
             bajo[i] = std::isnan(b) ? -HUGE_VAL : b;
             orden[i] = (uint32_t)i;
+            anchos += std::fabs(P.x - Q.x) + 2.0 * PCP_MARGEN_SITUACION;
         }
+        // One strip per side, but no more than keep the listing within a few
+        // entries per side: where many long sides cross each vertical line
+        // (a spiky outline), n strips would list every side in hundreds of
+        // them, while a strip a few times wider only doubles the sides a
+        // point is tested against, which every vertical line crosses anyway.
+        // The answers do not depend on the strips.
+        double num = (double)n_;
+        if (std::isfinite(anchos) && anchos > 0.0 && std::isfinite(ancho) && ancho > 0.0)
+            num = std::min(num, PCP_LISTADOS_POR_LADO * (double)n_ * ancho / anchos);
+        num_ = (int)std::clamp(num, 1.0, 65536.0);
         std::sort(orden.begin(), orden.end(), [&](uint32_t a, uint32_t b) { return bajo[a] < bajo[b]; });
         paso_ = ancho / num_;
         inicio_.assign((size_t)num_ + 1, 0);
