@@ -1008,14 +1008,26 @@ static BOOL s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
     // the smaller operand: a walk gone astray must not hand back more than
     // the intersection can hold.
     std::vector<Vertices> piezas;
-    const pcp_localizador_t loc_a(T.a);   // a's copy does not change while the walk marks it
+    // An edge of b between two boundary points starts a piece when its
+    // midpoint lies inside a: at most as many points as such edges are
+    // located in a's copy, which does not change while the walk marks it.
+    const auto a_localizar = [&T, nb](uint32_t s) {
+        const uint32_t sig = pcp_sig(s, nb);
+        const char t = T.tb[sig];
+        return (BOOL)(s_es_borde(T.tb[s]) && t != POLIG_DENTRO && t != POLIG_FUERA && t != '*' &&
+                      !pcp_iguales(T.b[s], T.b[sig]));
+    };
+    size_t consultas = 0;
+    for (uint32_t s = 0; s < nb; s++)
+        consultas += a_localizar(s) ? 1 : 0;
+    const pcp_localizador_t loc_a(T.a, consultas);
     for (uint32_t s = 0; s < nb; s++) {
         if (!s_es_borde(T.tb[s]))
             continue;
         const uint32_t sig = pcp_sig(s, nb);
         const char t = T.tb[sig];
         BOOL empieza = (BOOL)(t == POLIG_DENTRO);
-        if (!empieza && t != POLIG_FUERA && t != '*' && !pcp_iguales(T.b[s], T.b[sig]))
+        if (!empieza && a_localizar(s))
             empieza = (BOOL)(loc_a.situacion((T.b[s].x + T.b[sig].x) / 2.0,
                                          (T.b[s].y + T.b[sig].y) / 2.0) == LC_PUNTO_DENTRO);
         if (!empieza)
