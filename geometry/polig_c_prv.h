@@ -240,6 +240,15 @@ public:
         for (size_t e = 0; e < lados_.size(); e++)
             bajo_[e] = bajo[lados_[e]];
         separa_largos();
+        // Each listed side with its ends, so that a point's tests read its
+        // strip in order.
+        cortos_.resize(lados_.size());
+        for (size_t e = 0; e < lados_.size(); e++) {
+            const uint32_t i = lados_[e];
+            cortos_[e] = {bajo_[e], v[(i + n_ - 1) % n_], v[i]};
+        }
+        std::vector<uint32_t>().swap(lados_);
+        std::vector<double>().swap(bajo_);
     }
 
     int situacion(double x, double y) const
@@ -251,8 +260,8 @@ public:
             return PUNTO_EXTERIOR;
         const int c = columna(x);
         int numcortes_abajo = 0;
-        for (uint32_t e = inicio_[(size_t)c]; e < inicio_[(size_t)c + 1] && !(bajo_[e] > y); e++)
-            if (lado_frontera(lados_[e], x, y, &numcortes_abajo))
+        for (uint32_t e = inicio_[(size_t)c]; e < inicio_[(size_t)c + 1] && !(cortos_[e].bajo > y); e++)
+            if (lado_frontera(cortos_[e].P, cortos_[e].Q, x, y, &numcortes_abajo))
                 return LC_PUNTO_FRONTERA;
         if (!largos_.empty()) {
             // The strip's sides that run across it: those clearly below the
@@ -268,7 +277,8 @@ public:
             const size_t j = (size_t)(primero - largos_.begin());
             numcortes_abajo += suma_largos_[j] - suma_largos_[l0];
             for (size_t e = j; e < l1 && !(largos_[e].menor_bajo > alto_punto); e++) {
-                if (lado_frontera(largos_[e].lado, x, y, &numcortes_abajo))
+                if (lado_frontera(v_[(largos_[e].lado + n_ - 1) % n_], v_[largos_[e].lado], x, y,
+                                  &numcortes_abajo))
                     return LC_PUNTO_FRONTERA;
             }
         }
@@ -276,13 +286,12 @@ public:
     }
 
 private:
-    // The test of side i (the side that ends at vertex i) against the
-    // point: CIERTO when the point is on it, else its half crossings below
-    // the point added to *numcortes_abajo.
-    bool lado_frontera(size_t i, double x, double y, int *numcortes_abajo) const
+    // The test of the side from P to Q against the point: CIERTO when the
+    // point is on it, else its half crossings below the point added to
+    // *numcortes_abajo.
+    bool lado_frontera(const pcp_pt_t &P, const pcp_pt_t &Q, double x, double y, int *numcortes_abajo) const
     {
         {
-            const pcp_pt_t &P = v_[(i + n_ - 1) % n_], &Q = v_[i];
             if (std::fabs(P.x - Q.x) < PCP_TOL_POSICION && std::fabs(P.y - Q.y) < PCP_TOL_POSICION)
                 return false;
             if (std::min(P.x, Q.x) - PCP_MARGEN_SITUACION > x || std::max(P.x, Q.x) + PCP_MARGEN_SITUACION < x ||
@@ -382,8 +391,13 @@ private:
     double margen_ = HUGE_VAL;       // a cut this far from the point is clearly above or below it
     int num_ = 1;
     std::vector<uint32_t> inicio_;   // first entry of each strip, and the end
-    std::vector<uint32_t> lados_;    // side indices, strip after strip
-    std::vector<double> bajo_;       // the lowest y of each listed side, less the margin
+    std::vector<uint32_t> lados_;    // side indices, strip after strip (while made)
+    std::vector<double> bajo_;       // the lowest y of each listed side, less the margin (while made)
+    struct Corto {
+        double bajo;                 // as bajo_
+        pcp_pt_t P, Q;               // the side's ends
+    };
+    std::vector<Corto> cortos_;      // the listed sides with their ends, as lados_
     std::vector<uint32_t> inicio_largos_;   // first side across each strip, and the end
     std::vector<Largo> largos_;             // the sides across a strip, strip after strip
     std::vector<int> suma_largos_;          // the crossings of largos_ summed up to each
