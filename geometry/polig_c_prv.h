@@ -148,8 +148,10 @@ inline BOOL pcp_lados_lejos(const pcp_pt_t &a, const pcp_pt_t &b, const pcp_pt_t
 // lc_posicion_punto's.  A side that runs across the point's vertical line
 // clear of a margin, its crossing clearly above or below the point, is
 // counted from its slope without the intersection, which would give the
-// same.  The polygon must outlive the record and not change while it is
-// used.
+// same; the sides that run across the whole of a strip so are kept apart in
+// the order of their height there, so that those clearly below a point are
+// counted at once and those clearly above it not read.  The polygon must
+// outlive the record and not change while it is used.
 #define PCP_TOL_POSICION 1e-6       // the point test's on-boundary distance (velkcont)
 #define PCP_MARGEN_SITUACION 1e-5   // a side this far from the vertical line cannot reach it
 #define PCP_HOLGURA_FRANJA 1e-6     // more than the rounding of a side's y over a strip
