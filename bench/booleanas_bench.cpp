@@ -16,15 +16,19 @@
 //     number of crossings growing as the vertices do; 10 to 10,000 vertices
 //     each;
 //   - union of the upper and lower halves of a star, which share the
-//     diameter as one chain of edges run in opposite senses;
+//     diameter as one chain of edges run in opposite senses, each half of
+//     about n vertices: 10, 100, 1,000 and 10,000, beside Clipper's union
+//     of the same halves;
 //   - the self-crossings of one fine outline (a figure eight of 10,000 to
 //     40,000 short edges) put in as vertices.
 // The candidate edge pairs of the cut tables come from a sweep over x, so
 // their search grows as n log n plus the pairs that come near each other.  After
 // the library's own report, the time per operation of each size is printed
-// with the fitted exponent of its growth, each intersection's time is set
-// beside Clipper's of the same size, and each ratio beside its aim with the
-// growth of both times from the size before.
+// with the fitted exponent of its growth, each operation's time is set
+// beside Clipper's of the same size, and each ratio beside its aim (every
+// intersection within 5 times Clipper at every size, the union within 5
+// times from 1,000 vertices on) with the growth of both times from the size
+// before.
 #include <benchmark/benchmark.h>
 
 #include "crecimiento.h"
@@ -281,73 +285,46 @@ void BM_autocortes(benchmark::State &state)
     arr_Destruir(original);
 }
 
+// Clipper's union of the same two halves (converted once, outside the
+// timing), the vertices counted on the outline it gives.
+void BM_une_clipper(benchmark::State &state)
+{
+    const int n = (int)state.range(0);
+    const auto puntos = [](array_t *a) {
+        Puntos p;
+        for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) {
+            double x, y;
+            arr_GetPunto2D(a, i, &x, &y);
+            p.push_back({x, y});
+        }
+        arr_Destruir(a);
+        return p;
+    };
+    const ClipperLib::Path arriba = camino(puntos(media_estrella(n, 1.0, 3)));
+    const ClipperLib::Path abajo = camino(puntos(media_estrella(n, -1.0, 4)));
+    size_t vertices = 0;
+    for (auto _ : state) {
+        ClipperLib::Clipper c;
+        c.AddPath(arriba, ClipperLib::ptSubject, true);
+        c.AddPath(abajo, ClipperLib::ptClip, true);
+        ClipperLib::Paths solucion;
+        c.Execute(ClipperLib::ctUnion, solucion, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+        vertices = solucion.size() == 1 ? solucion[0].size() : 0;
+        benchmark::DoNotOptimize(vertices);
+    }
+    state.counters["vertices"] = (double)vertices;
+    state.SetComplexityN(n);
+}
+
 BENCHMARK(BM_interseca)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_clipper)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_pinchos)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_pinchos_clipper)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_bandas)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_bandas_clipper)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_une)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_une)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_une_clipper)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_autocortes)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMicrosecond)->Complexity();
-
-// Each intersection beside Clipper, its ratio against the aim (within
-// META_INTERSECCION times Clipper's time at every size), and how the two
-// times grow from one size to the next.
-const double META_INTERSECCION = 5.0;
-
-class informe_t : public crec_razones_t {
-public:
-    informe_t(std::vector<std::string> nombres)
-        : crec_razones_t("time per operation against vertices of each polygon", nombres, "_clipper", "Clipper"),
-          nombres_(std::move(nombres))
-    {
-    }
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.complexity_n > 0)
-                tiempos_[r.run_name.function_name][r.complexity_n] = r.GetAdjustedRealTime();
-        crec_razones_t::ReportRuns(runs);
-    }
-    void imprime_metas() const
-    {
-        std::printf("\nIntersections against the aim (within %.0fx Clipper at every size):\n", META_INTERSECCION);
-        int fuera = 0, filas = 0;
-        for (const std::string &nombre : nombres_) {
-            const auto propio = tiempos_.find(nombre), ref = tiempos_.find(nombre + "_clipper");
-            if (propio == tiempos_.end() || ref == tiempos_.end())
-                continue;
-            std::printf("  %s:\n", nombre.c_str());
-            double n0 = 0.0, t0 = 0.0, c0 = 0.0;
-            for (const auto &[n, t] : propio->second) {
-                const auto r = ref->second.find(n);
-                if (r == ref->second.end() || !(r->second > 0.0))
-                    continue;
-                const double razon = t / r->second;
-                const BOOL cumple = (BOOL)(razon <= META_INTERSECCION);
-                fuera += !cumple;
-                filas++;
-                std::printf("    %6lld vertices: ratio %6.2f, aim <= %.0f %s", (long long)n, razon,
-                            META_INTERSECCION, cumple ? "met    " : "NOT MET");
-                if (n0 > 0.0 && t0 > 0.0 && c0 > 0.0)
-                    std::printf("  growth from %.0f: ours n^%.2f, Clipper n^%.2f", n0,
-                                std::log(t / t0) / std::log((double)n / n0),
-                                std::log(r->second / c0) / std::log((double)n / n0));
-                std::printf("\n");
-                n0 = (double)n;
-                t0 = t;
-                c0 = r->second;
-            }
-        }
-        if (filas > 0)
-            std::printf("%s\n", fuera == 0 ? "Every intersection ratio is within its aim."
-                                             : "Some intersection ratios are not within their aim.");
-    }
-
-private:
-    std::vector<std::string> nombres_;
-    std::map<std::string, std::map<int64_t, double>> tiempos_;   // microseconds
-};
 
 }   // namespace
 
@@ -356,11 +333,18 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    informe_t informe({"BM_interseca", "BM_interseca_pinchos", "BM_interseca_bandas"});
+    crec_razones_t informe("time per operation against vertices of each polygon",
+                           {"BM_interseca", "BM_interseca_pinchos", "BM_interseca_bandas", "BM_une"},
+                           "_clipper", "Clipper");
+    // Every intersection within 5 times Clipper's at every size; a union of
+    // edge-sharing outlines within 5 times from 1,000 vertices on.
+    informe.objetivo("BM_interseca", 10, 5.0);
+    informe.objetivo("BM_interseca_pinchos", 10, 5.0);
+    informe.objetivo("BM_interseca_bandas", 10, 5.0);
+    informe.objetivo("BM_une", 1000, 5.0);
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.imprime_ajuste();
     informe.imprime_razones();
-    informe.imprime_metas();
     benchmark::Shutdown();
     return 0;
 }

@@ -4,6 +4,8 @@
 // and then prints, for every benchmark with complexity sizes, the time per
 // operation of each size, the exponent fitted by least squares on the
 // log-log points and the exponent between each pair of neighbouring sizes.
+// crec_razones_t also sets each time beside a reference library's, with the
+// aim of each ratio where one is given.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -59,11 +61,38 @@ private:
     std::map<std::string, std::vector<std::pair<double, double>>> medidas_;   // n, microseconds
 };
 
+// The exponent of a least-squares line through log(time) against log(n).
+inline double crec_exponente(const std::map<int64_t, double> &m)
+{
+    double sx = 0., sy = 0., sxx = 0., sxy = 0., k = 0.;
+    for (const auto &[n, t] : m) {
+        if (!(t > 0.0))
+            continue;
+        const double x = std::log((double)n), y = std::log(t);
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+        k += 1.;
+    }
+    return k >= 2. ? (k * sxy - sx * sy) / (k * sxx - sx * sx) : 0.;
+}
+
 // The growth report, and the time of each of our benchmarks set beside the
 // reference library's twin of the same sizes: the twin is named as ours plus
 // `sufijo` ("_clipper"), and `referencia` names the library in the report.
+// A benchmark may have aims: from a size on, the largest ratio it may have;
+// each ratio from that size on is printed beside its aim, met or not, and
+// the report ends with the count of those missed.
 class crec_razones_t : public crec_informe_t {
 public:
+    // From n vertices on (up to the next aim's size), `nombre` may take at
+    // most `razon` times the reference's time.
+    void objetivo(const std::string &nombre, int64_t desde, double razon)
+    {
+        objetivos_[nombre][desde] = razon;
+    }
+
     crec_razones_t(const char *que, std::vector<std::string> nombres, const char *sufijo,
                    const char *referencia)
         : crec_informe_t(que), nombres_(std::move(nombres)), sufijo_(sufijo), referencia_(referencia)
@@ -78,21 +107,42 @@ public:
         crec_informe_t::ReportRuns(runs);
     }
 
-    void imprime_razones() const
+    // Returns the number of aims missed.
+    int imprime_razones() const
     {
+        int fallados = 0, medidos = 0;
         for (const std::string &nombre : nombres_) {
             const auto propio = tiempos_.find(nombre);
             const auto ref = tiempos_.find(nombre + sufijo_);
             if (propio == tiempos_.end() || ref == tiempos_.end())
                 continue;
+            const auto obj = objetivos_.find(nombre);
             std::printf("\n%s beside %s (same polygons, same run):\n", nombre.c_str(), referencia_);
             for (const auto &[n, t] : propio->second) {
                 const auto r = ref->second.find(n);
-                if (r != ref->second.end() && r->second > 0.0)
-                    std::printf("  %6lld vertices: %12.1f us, %s %10.1f us, ratio %6.2f\n", (long long)n, t,
-                                referencia_, r->second, t / r->second);
+                if (r == ref->second.end() || !(r->second > 0.0))
+                    continue;
+                const double razon = t / r->second;
+                std::printf("  %6lld vertices: %12.1f us, %s %10.1f us, ratio %6.2f", (long long)n, t,
+                            referencia_, r->second, razon);
+                if (obj != objetivos_.end()) {
+                    auto o = obj->second.upper_bound(n);
+                    if (o != obj->second.begin()) {
+                        --o;
+                        const bool cumple = razon <= o->second;
+                        std::printf("   aim %5.2f  %s", o->second, cumple ? "met" : "MISSED");
+                        medidos++;
+                        fallados += cumple ? 0 : 1;
+                    }
+                }
+                std::printf("\n");
             }
+            std::printf("  growth: ours n^%.2f, %s n^%.2f (log-log least squares)\n",
+                        crec_exponente(propio->second), referencia_, crec_exponente(ref->second));
         }
+        if (medidos > 0)
+            std::printf("\nAims: %d of %d ratios met\n", medidos - fallados, medidos);
+        return fallados;
     }
 
 private:
@@ -100,6 +150,7 @@ private:
     const char *sufijo_;
     const char *referencia_;
     std::map<std::string, std::map<int64_t, double>> tiempos_;   // microseconds
+    std::map<std::string, std::map<int64_t, double>> objetivos_;   // from a size on, the largest ratio
 };
 
 // Runs the program's benchmarks and prints their growth; `que` says what the

@@ -3,7 +3,9 @@
 // Everything here reads the cut tables of two polygons (polig_c_cortes.h):
 //   - a union merges two polygons that only touch and share one chain of
 //     edges run in opposite senses: the rest of one outline, then the rest
-//     of the other;
+//     of the other; outlines whose extents are apart are passed over
+//     without tables, and two that hold the chain's vertices both and come
+//     near each other nowhere else are merged from their vertices alone;
 //   - an intersection of crossing outlines is traced from the intersector's
 //     meeting points: along b while it runs inside a, along a while it runs
 //     inside b, changing outline at the meeting points by the codes of the
@@ -393,6 +395,195 @@ static BOOL s_une_por_lado(const Vertices &p, const std::vector<char> &tp, const
     return CIERTO;
 }
 
+// --- the union of two outlines that meet along one chain only ---
+//
+// Most unions of a floor join outlines that share a chain of vertices with
+// the same coordinates (but for the rounding of their making, UNE_MISMO)
+// and meet nowhere else.  Their cut tables would
+// insert nothing and mark the chain's vertices on the boundary and every
+// other vertex outside, so the merge is read straight from the outlines
+// with those marks: the chain from the vertices that both outlines hold,
+// and the rest checked clear of the other outline by a sweep over x of the
+// edge boxes.  A pair of edges passes when its ends lie farther than
+// UNE_MARGEN from the other edge and the edges do not cross, or, where an
+// end comes nearer, when the edge cut finds nothing on either (a shared
+// vertex may lie close to the other outline's edges, never on them).
+// The merge is then the one the cut tables would give, made by the same
+// code.  Anything else (points equal within the tolerance but not exactly, a
+// vertex on or near the other outline, a crossing, a second chain, a
+// touch at a lone vertex, one outline inside the other) is left to the
+// cut tables.
+#define UNE_MARGEN (4.0 * DEFMATH_TOLERANCIA)   // a vertex this far from an edge is clearly off it
+#define UNE_MISMO 1e-9                          // two vertices this close are one
+
+enum { UNE_APARTE, UNE_UNIDO, UNE_DUDA };
+
+static double s_distancia_a_lado(const Pt &q, const Pt &a, const Pt &b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0.0 ? ((q.x - a.x) * dx + (q.y - a.y) * dy) / l2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(q.x - (a.x + t * dx), q.y - (a.y + t * dy));
+}
+
+static double s_giro(const Pt &a, const Pt &b, const Pt &c)
+{
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+namespace {
+struct CajaLado {
+    double x0, x1, y0, y1;
+    uint32_t k;    // the edge's start
+    uint8_t de;    // 0 P, 1 W
+};
+}   // namespace
+
+// Whether edge a1-a2 of one outline and b1-b2 of the other keep clear of
+// each other as a clean union needs (see above).
+static BOOL s_lados_limpios(const Pt &a1, const Pt &a2, const Pt &b1, const Pt &b2)
+{
+    const double m = UNE_MARGEN;
+    if (s_distancia_a_lado(a1, b1, b2) > m && s_distancia_a_lado(a2, b1, b2) > m &&
+        s_distancia_a_lado(b1, a1, a2) > m && s_distancia_a_lado(b2, a1, a2) > m) {
+        const double g1 = s_giro(a1, a2, b1), g2 = s_giro(a1, a2, b2);
+        const double g3 = s_giro(b1, b2, a1), g4 = s_giro(b1, b2, a2);
+        return (BOOL)!((g1 > 0.0) != (g2 > 0.0) && (g3 > 0.0) != (g4 > 0.0));
+    }
+    segmento_t s1 = pcp_segmento(a1, a2), s2 = pcp_segmento(b1, b2);
+    mt_corta_segmentos_sin_extremos(&s1, &s2);
+    return (BOOL)(s1.numcortes == 0 && s2.numcortes == 0);
+}
+
+static int s_une_limpio(const Vertices &p, const Vertices &w, Vertices *unido)
+{
+    const size_t np = p.size(), nw = w.size();
+    if (np < 3 || nw < 3)
+        return UNE_DUDA;
+    Pt p0 = p[0], p1 = p[0], w0 = w[0], w1 = w[0];
+    for (const Pt &q : p) {
+        p0 = {std::min(p0.x, q.x), std::min(p0.y, q.y)};
+        p1 = {std::max(p1.x, q.x), std::max(p1.y, q.y)};
+    }
+    for (const Pt &q : w) {
+        w0 = {std::min(w0.x, q.x), std::min(w0.y, q.y)};
+        w1 = {std::max(w1.x, q.x), std::max(w1.y, q.y)};
+    }
+    // The extent test of the cut tables, as they make it for a union.
+    const double t = DEFMATH_TOLERANCIA;
+    if (!(p1.x + t >= w0.x - t && w1.x + t >= p0.x - t && p1.y + t >= w0.y - t && w1.y + t >= p0.y - t))
+        return UNE_APARTE;
+    if (!(std::isfinite(p0.x) && std::isfinite(p0.y) && std::isfinite(p1.x) && std::isfinite(p1.y) &&
+          std::isfinite(w0.x) && std::isfinite(w0.y) && std::isfinite(w1.x) && std::isfinite(w1.y)))
+        return UNE_DUDA;
+    for (size_t k = 0; k < np; k++)
+        if (pcp_iguales(p[k], p[pcp_sig((uint32_t)k, np)]))
+            return UNE_DUDA;
+    for (size_t k = 0; k < nw; k++)
+        if (pcp_iguales(w[k], w[pcp_sig((uint32_t)k, nw)]))
+            return UNE_DUDA;
+
+    // The vertices both outlines hold: the same coordinates but for the
+    // rounding of their making.
+    const double e = UNE_MISMO;
+    std::vector<uint32_t> orden_w;   // those of W within P's extent
+    orden_w.reserve(nw);
+    for (uint32_t k = 0; k < nw; k++)
+        if (w[k].x >= p0.x - e && w[k].x <= p1.x + e && w[k].y >= p0.y - e && w[k].y <= p1.y + e)
+            orden_w.push_back(k);
+    std::sort(orden_w.begin(), orden_w.end(), [&](uint32_t a, uint32_t b) { return w[a].x < w[b].x; });
+    std::vector<long> cp(np, -1), cw(nw, -1);
+    size_t compartidos = 0;
+    for (uint32_t i = 0; i < np; i++) {
+        auto it = std::lower_bound(orden_w.begin(), orden_w.end(), p[i].x - e,
+                                   [&](uint32_t a, double x) { return w[a].x < x; });
+        long igual = -1;
+        for (; it != orden_w.end() && w[*it].x <= p[i].x + e; ++it)
+            if (std::fabs(w[*it].y - p[i].y) <= e) {
+                if (igual >= 0 || cw[*it] >= 0)
+                    return UNE_DUDA;   // a vertex twice in one outline
+                igual = *it;
+            }
+        if (igual < 0)
+            continue;
+        cp[i] = igual;
+        cw[igual] = i;
+        compartidos++;
+    }
+    if (compartidos < 2 || compartidos >= np || compartidos >= nw)
+        return UNE_DUDA;
+    // One run of P, met by W the other way round.
+    uint32_t i0 = UINT32_MAX;
+    for (uint32_t i = 0; i < np; i++)
+        if (cp[i] >= 0 && cp[pcp_ant(i, np)] < 0) {
+            if (i0 != UINT32_MAX)
+                return UNE_DUDA;
+            i0 = i;
+        }
+    if (i0 == UINT32_MAX)
+        return UNE_DUDA;
+    const uint32_t j0 = (uint32_t)cp[i0];
+    for (uint32_t k = 0, i = i0, j = j0; k < compartidos; k++, i = pcp_sig(i, np), j = pcp_ant(j, nw))
+        if (cp[i] != (long)j)
+            return UNE_DUDA;
+    // Edge k of P (from k) is on the chain when both its ends are: then it
+    // is edge cp[k+1] of W run the other way.
+    const auto en_cadena_p = [&](uint32_t k) { return cp[k] >= 0 && cp[pcp_sig(k, np)] >= 0; };
+
+    // Every other pair of edges whose boxes come within the margin.
+    const double m = UNE_MARGEN;
+    std::vector<CajaLado> cajas;
+    cajas.reserve(np + nw);
+    const auto anyade = [&](const Vertices &v, uint8_t de, const Pt &o0, const Pt &o1) {
+        const size_t n = v.size();
+        for (uint32_t k = 0; k < n; k++) {
+            const Pt &a = v[k], &b = v[pcp_sig(k, n)];
+            const CajaLado c = {std::min(a.x, b.x) - m, std::max(a.x, b.x) + m,
+                                std::min(a.y, b.y) - m, std::max(a.y, b.y) + m, k, de};
+            if (c.x1 >= o0.x - m && c.x0 <= o1.x + m && c.y1 >= o0.y - m && c.y0 <= o1.y + m)
+                cajas.push_back(c);
+        }
+    };
+    anyade(p, 0, w0, w1);
+    anyade(w, 1, p0, p1);
+    std::sort(cajas.begin(), cajas.end(), [](const CajaLado &a, const CajaLado &b) { return a.x0 < b.x0; });
+    for (size_t a = 0; a < cajas.size(); a++) {
+        const CajaLado &ca = cajas[a];
+        for (size_t b = a + 1; b < cajas.size() && cajas[b].x0 <= ca.x1; b++) {
+            const CajaLado &cb = cajas[b];
+            if (cb.de == ca.de || cb.y0 > ca.y1 || cb.y1 < ca.y0)
+                continue;
+            const uint32_t i = ca.de == 0 ? ca.k : cb.k, j = ca.de == 0 ? cb.k : ca.k;
+            const uint32_t i1 = pcp_sig(i, np), j1 = pcp_sig(j, nw);
+            if (en_cadena_p(i) && (long)j == cp[i1])
+                continue;   // the chain's own edge, in both
+            if (!s_lados_limpios(p[i], p[i1], w[j], w[j1]))
+                return UNE_DUDA;
+        }
+    }
+
+    // Off the chain each outline keeps to one side of the other: outside.
+    uint32_t fuera_p = 0, fuera_w = 0;
+    while (cp[fuera_p] >= 0)
+        fuera_p++;
+    while (cw[fuera_w] >= 0)
+        fuera_w++;
+    if (lc_posicion_punto(p[fuera_p].x, p[fuera_p].y, &w, (int32_t)nw, FALSO, pcp_get_vertice) !=
+            PUNTO_EXTERIOR ||
+        lc_posicion_punto(w[fuera_w].x, w[fuera_w].y, &p, (int32_t)np, FALSO, pcp_get_vertice) !=
+            PUNTO_EXTERIOR)
+        return UNE_DUDA;
+
+    std::vector<char> tp(np, POLIG_FUERA), tw(nw, POLIG_FUERA);
+    for (size_t k = 0; k < np; k++)
+        if (cp[k] >= 0)
+            tp[k] = POLIG_FRONTERA;
+    for (size_t k = 0; k < nw; k++)
+        if (cw[k] >= 0)
+            tw[k] = POLIG_FRONTERA;
+    return s_une_por_lado(p, tp, w, tw, unido) ? UNE_UNIDO : UNE_DUDA;
+}
+
 void poliar_une(array_t *poliarray, array_t *nombres, const array_t *poli, BOOL forzar,
                 BOOL *anyadido)
 {
@@ -412,7 +603,12 @@ void poliar_une(array_t *poliarray, array_t *nombres, const array_t *poli, BOOL 
             continue;
         Vertices nuevo;
         BOOL fusiona = FALSO;
-        {
+        const int limpio = s_une_limpio(pcp_carga(P), pcp_carga(W), &nuevo);
+        if (limpio == UNE_APARTE)
+            continue;
+        if (limpio == UNE_UNIDO)
+            fusiona = CIERTO;
+        else {
             Cortes c(P, W, FALSO);
             const int result = c.relacion;
             if (forzar)
@@ -812,14 +1008,26 @@ static BOOL s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
     // the smaller operand: a walk gone astray must not hand back more than
     // the intersection can hold.
     std::vector<Vertices> piezas;
-    const pcp_localizador_t loc_a(T.a);   // a's copy does not change while the walk marks it
+    // An edge of b between two boundary points starts a piece when its
+    // midpoint lies inside a: at most as many points as such edges are
+    // located in a's copy, which does not change while the walk marks it.
+    const auto a_localizar = [&T, nb](uint32_t s) {
+        const uint32_t sig = pcp_sig(s, nb);
+        const char t = T.tb[sig];
+        return (BOOL)(s_es_borde(T.tb[s]) && t != POLIG_DENTRO && t != POLIG_FUERA && t != '*' &&
+                      !pcp_iguales(T.b[s], T.b[sig]));
+    };
+    size_t consultas = 0;
+    for (uint32_t s = 0; s < nb; s++)
+        consultas += a_localizar(s) ? 1 : 0;
+    const pcp_localizador_t loc_a(T.a, consultas);
     for (uint32_t s = 0; s < nb; s++) {
         if (!s_es_borde(T.tb[s]))
             continue;
         const uint32_t sig = pcp_sig(s, nb);
         const char t = T.tb[sig];
         BOOL empieza = (BOOL)(t == POLIG_DENTRO);
-        if (!empieza && t != POLIG_FUERA && t != '*' && !pcp_iguales(T.b[s], T.b[sig]))
+        if (!empieza && a_localizar(s))
             empieza = (BOOL)(loc_a.situacion((T.b[s].x + T.b[sig].x) / 2.0,
                                          (T.b[s].y + T.b[sig].y) / 2.0) == LC_PUNTO_DENTRO);
         if (!empieza)

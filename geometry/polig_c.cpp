@@ -20,6 +20,25 @@
 // that remain are computed in the order of the grid's walk, so the answers
 // and the reports, and therefore the triangles, are those of the plain
 // tests.
+//
+// Most outlines are simple, and on a simple outline a candidate that turns
+// the polygon's way and holds no remaining vertex is an ear whatever the
+// diagonal test would say: the walk first finds whether the outline is
+// simple (every pair of edges on few vertices, a sweep over x on many) and
+// then skips the diagonal test in its strict rounds, and the edge grid is
+// built only when a diagonal test is asked (outlines not known simple, a
+// round with no strict ear).  There a corner too nearly straight for the
+// sign of its turn to be sure is no strict ear: the plain tests clip such
+// a corner of a straight run turned off the axes, a flat triangle whose
+// turn is only rounding, and on a simple outline the walk no longer does.
+// Up to TRI_POCOS_VERTICES the remaining vertices are scanned, with no
+// grid of them either.  The triangles are those of the plain tests wherever the
+// diagonal test would have passed every strict ear; where a candidate's
+// diagonal comes within that test's tolerance of another vertex, the walk
+// may now clip it, a different triangulation that covers the polygon as
+// well.  Self-crossing outlines and those with vertices within the
+// tolerance of one another take the plain tests as before, with the same
+// reports.
 #define MODULO_FUENTE "polig_c (GEOM2D)"
 
 #include "polig_c.h"
@@ -28,6 +47,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <set>
 #include <vector>
 
 #include "defmath.h"
@@ -674,6 +695,259 @@ void polig_inserta_autocortes_sin_limite(array_t *poli)
 static double s_vectorial(const Pt &a, const Pt &b, const Pt &c)
 {
     return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+}
+
+
+// Whether the outline is known simple: no two vertices equal (nor within
+// twice the point tolerance of each other), no edge shorter than
+// TRI_HOLGURA, and no two edges meeting but those that follow one another,
+// at their common vertex, without doubling back.  An ear that turns the
+// polygon's way and holds no other remaining vertex then has its diagonal
+// inside the polygon: the ring left after each such ear is again simple and
+// inside it, so the walk needs no diagonal test.  Up to TRI_POCOS_VERTICES
+// vertices every pair of edges is compared, and must keep farther apart
+// than TRI_HOLGURA; above, a sweep over x finds whether any two edges meet
+// (Shamos and Hoey): the edges crossing the sweep line are kept in their
+// order from below (in a vector up to TRI_BARRIDO_EN_VECTOR vertices, where
+// few cross the line at once, in a tree above), and every two that become
+// neighbours are cut.  The
+// order is read from the sides on which the ends lie, the points taken in
+// the order of x and then y, as if the plane were turned by an
+// infinitesimal angle, so that vertical edges need no case of their own.
+#define TRI_HOLGURA (2.0 * DEFMATH_TOLERANCIA)
+#define TRI_POCOS_VERTICES 16   // up to this many vertices: every pair of edges compared, the vertices scanned
+#define TRI_BARRIDO_EN_VECTOR 512   // up to this many vertices the sweep keeps its order in a vector
+
+// Squared distance from q to the segment a-b.
+static double s_distancia2_a_lado(const Pt &q, const Pt &a, const Pt &b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0.0 ? ((q.x - a.x) * dx + (q.y - a.y) * dy) / l2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double ex = q.x - (a.x + t * dx), ey = q.y - (a.y + t * dy);
+    return ex * ex + ey * ey;
+}
+
+static int s_lado_de(const Pt &a, const Pt &b, const Pt &c)   // 1 left of a-b, -1 right, 0 on it
+{
+    const double g = s_vectorial(a, b, c);
+    return g > 0.0 ? 1 : (g < 0.0 ? -1 : 0);
+}
+
+static bool s_antes_xy(const Pt &a, const Pt &b)
+{
+    return a.x < b.x || (a.x == b.x && a.y < b.y);
+}
+
+// c, on the line of a-b, lies within the segment.
+static bool s_en_segmento(const Pt &a, const Pt &b, const Pt &c)
+{
+    return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= c.y &&
+           c.y <= std::max(a.y, b.y);
+}
+
+// Edges i and j (i != j) meet where a simple outline does not let them:
+// anywhere when they do not follow one another, else along a stretch.
+static bool s_lados_se_tocan(const Vertices &v, uint32_t i, uint32_t j)
+{
+    const size_t n = v.size();
+    const Pt &a1 = v[i], &a2 = v[pcp_sig(i, n)], &b1 = v[j], &b2 = v[pcp_sig(j, n)];
+    const auto dobla = [](const Pt &p, const Pt &comun, const Pt &q) {
+        return s_lado_de(p, comun, q) == 0 &&
+               (p.x - comun.x) * (q.x - comun.x) + (p.y - comun.y) * (q.y - comun.y) > 0.0;
+    };
+    if (pcp_sig(i, n) == j)
+        return dobla(a1, a2, b2);
+    if (pcp_sig(j, n) == i)
+        return dobla(b1, b2, a2);
+    const int d1 = s_lado_de(b1, b2, a1), d2 = s_lado_de(b1, b2, a2);
+    const int d3 = s_lado_de(a1, a2, b1), d4 = s_lado_de(a1, a2, b2);
+    if (d1 * d2 < 0 && d3 * d4 < 0)
+        return true;
+    return (d1 == 0 && s_en_segmento(b1, b2, a1)) || (d2 == 0 && s_en_segmento(b1, b2, a2)) ||
+           (d3 == 0 && s_en_segmento(a1, a2, b1)) || (d4 == 0 && s_en_segmento(a1, a2, b2));
+}
+
+// Edges i and j (i != j) keep apart by TRI_HOLGURA as a simple outline
+// needs (those that follow one another, at their far ends).
+static bool s_lados_apartados(const Vertices &v, uint32_t i, uint32_t j)
+{
+    const size_t n = v.size();
+    const Pt &a1 = v[i], &a2 = v[pcp_sig(i, n)], &b1 = v[j], &b2 = v[pcp_sig(j, n)];
+    const double h2 = TRI_HOLGURA * TRI_HOLGURA;
+    if (pcp_sig(i, n) == j)   // b1 is a2
+        return s_distancia2_a_lado(a1, b1, b2) > h2 && s_distancia2_a_lado(b2, a1, a2) > h2;
+    if (pcp_sig(j, n) == i)   // a1 is b2
+        return s_distancia2_a_lado(b1, a1, a2) > h2 && s_distancia2_a_lado(a2, b1, b2) > h2;
+    return s_distancia2_a_lado(a1, b1, b2) > h2 && s_distancia2_a_lado(a2, b1, b2) > h2 &&
+           s_distancia2_a_lado(b1, a1, a2) > h2 && s_distancia2_a_lado(b2, a1, a2) > h2 &&
+           !s_lados_se_tocan(v, i, j);
+}
+
+namespace {
+
+// The sweep over x of s_es_simple.
+class Barrido {
+public:
+    explicit Barrido(const Vertices &v) : v_(v), n_(v.size()), izq_(n_), dch_(n_) {}
+
+    bool alguno_se_toca()
+    {
+        struct Suceso {
+            Pt p;
+            uint32_t k;
+            bool entra;
+        };
+        std::vector<Suceso> sucesos;
+        sucesos.reserve(2 * n_);
+        for (uint32_t k = 0; k < n_; k++) {
+            const Pt &a = v_[k], &b = v_[pcp_sig(k, n_)];
+            izq_[k] = s_antes_xy(a, b) ? a : b;
+            dch_[k] = s_antes_xy(a, b) ? b : a;
+            sucesos.push_back({izq_[k], k, true});
+            sucesos.push_back({dch_[k], k, false});
+        }
+        // At one point the edges that end there leave before those that
+        // start there come in: two edges that follow one another there are
+        // never both in the order.
+        std::sort(sucesos.begin(), sucesos.end(), [](const Suceso &a, const Suceso &b) {
+            if (a.p.x != b.p.x || a.p.y != b.p.y)
+                return s_antes_xy(a.p, b.p);
+            return !a.entra && b.entra;
+        });
+        return n_ <= TRI_BARRIDO_EN_VECTOR ? barre_en_vector(sucesos) : barre_en_arbol(sucesos);
+    }
+
+private:
+    template <class Sucesos> bool barre_en_arbol(const Sucesos &sucesos)
+    {
+        const auto menor = [this](uint32_t s, uint32_t t) { return debajo(s, t); };
+        std::set<uint32_t, decltype(menor)> orden(menor);
+        std::vector<typename std::set<uint32_t, decltype(menor)>::iterator> donde(n_, orden.end());
+        for (const auto &e : sucesos) {
+            if (e.entra) {
+                const auto r = orden.insert(e.k);
+                if (tocan_ || !r.second)
+                    return true;
+                donde[e.k] = r.first;
+                if (r.first != orden.begin() && s_lados_se_tocan(v_, *std::prev(r.first), e.k))
+                    return true;
+                if (std::next(r.first) != orden.end() && s_lados_se_tocan(v_, *std::next(r.first), e.k))
+                    return true;
+            } else {
+                const auto it = donde[e.k];
+                if (it == orden.end())
+                    return true;
+                if (it != orden.begin() && std::next(it) != orden.end() &&
+                    s_lados_se_tocan(v_, *std::prev(it), *std::next(it)))
+                    return true;
+                orden.erase(it);
+            }
+        }
+        return tocan_;
+    }
+
+    // The same order in a plain vector, cheaper while few edges cross the
+    // sweep line; an edge to remove is found by its place in the order.
+    template <class Sucesos> bool barre_en_vector(const Sucesos &sucesos)
+    {
+        std::vector<uint32_t> orden;
+        orden.reserve(n_);
+        const auto menor = [this](uint32_t s, uint32_t t) { return debajo(s, t); };
+        for (const auto &e : sucesos) {
+            const auto it = std::lower_bound(orden.begin(), orden.end(), e.k, menor);
+            if (tocan_)
+                return true;
+            const size_t k = (size_t)(it - orden.begin());
+            if (e.entra) {
+                orden.insert(it, e.k);
+                if (k > 0 && s_lados_se_tocan(v_, orden[k - 1], e.k))
+                    return true;
+                if (k + 1 < orden.size() && s_lados_se_tocan(v_, orden[k + 1], e.k))
+                    return true;
+            } else {
+                if (k >= orden.size() || orden[k] != e.k)
+                    return true;   // the order was not kept: not known simple
+                if (k > 0 && k + 1 < orden.size() && s_lados_se_tocan(v_, orden[k - 1], orden[k + 1]))
+                    return true;
+                orden.erase(it);
+            }
+        }
+        return tocan_;
+    }
+
+    // Edge s runs below edge t where both cross the sweep line.  An end of
+    // one on the other's line, within it, is a meeting: it is noted and the
+    // sweep stops.
+    bool debajo(uint32_t s, uint32_t t)
+    {
+        if (s == t)
+            return false;
+        const Pt &sl = izq_[s], &sr = dch_[s], &tl = izq_[t], &tr = dch_[t];
+        if (sl.x == tl.x && sl.y == tl.y) {
+            const int o = s_lado_de(sl, sr, tr);
+            if (o == 0)
+                tocan_ = true;
+            return o > 0;
+        }
+        if (s_antes_xy(sl, tl)) {
+            const int o = s_lado_de(sl, sr, tl);
+            if (o == 0)
+                tocan_ = true;
+            return o > 0;
+        }
+        const int o = s_lado_de(tl, tr, sl);
+        if (o == 0)
+            tocan_ = true;
+        return o < 0;
+    }
+
+    const Vertices &v_;
+    size_t n_;
+    std::vector<Pt> izq_, dch_;   // the ends of each edge, first in x then y first
+    bool tocan_ = false;
+};
+
+}   // namespace
+
+// The turn of a, b, c is far larger than the rounding of its sign.
+static bool s_giro_claro(const Pt &a, const Pt &b, const Pt &c)
+{
+    const double l = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) +
+                     (c.x - b.x) * (c.x - b.x) + (c.y - b.y) * (c.y - b.y);
+    return std::fabs(s_vectorial(a, b, c)) > 1e-10 * l;
+}
+
+static bool s_es_simple(const Vertices &v)
+{
+    const size_t n = v.size();
+    if (n < 3)
+        return false;
+    for (size_t k = 0; k < n; k++) {
+        const Pt &p = v[k], &q = v[pcp_sig((uint32_t)k, n)];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) ||
+            !((q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y) > TRI_HOLGURA * TRI_HOLGURA))
+            return false;
+    }
+    if (n <= TRI_POCOS_VERTICES) {
+        for (uint32_t i = 0; i < n; i++)
+            for (uint32_t j = i + 1; j < n; j++)
+                if (!s_lados_apartados(v, i, j))
+                    return false;
+        return true;
+    }
+    // No two vertices within twice the tolerance of each other.
+    std::vector<uint32_t> orden(n);
+    for (uint32_t k = 0; k < n; k++)
+        orden[k] = k;
+    std::sort(orden.begin(), orden.end(), [&](uint32_t a, uint32_t b) { return v[a].x < v[b].x; });
+    const double t = 2.0 * DEFMATH_TOLERANCIA;
+    for (size_t a = 0; a < n; a++)
+        for (size_t b = a + 1; b < n && v[orden[b]].x - v[orden[a]].x <= t; b++)
+            if (std::fabs(v[orden[b]].y - v[orden[a]].y) <= t)
+                return false;
+    Barrido barrido(v);
+    return !barrido.alguno_se_toca();
 }
 
 namespace {
@@ -1370,7 +1644,7 @@ public:
     RejillaVertices(const Vertices &v, const std::vector<uint8_t> &quitado)
         : v_(v), quitado_(quitado)
     {
-        if (v.size() <= TRI_POCOS_LADOS)
+        if (v.size() <= TRI_POCOS_VERTICES)
             return;
         double xmin = v[0].x, xmax = v[0].x, ymin = v[0].y, ymax = v[0].y;
         for (const Pt &p : v) {
@@ -1490,7 +1764,9 @@ void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
     std::vector<int8_t> giro(num_de_puntos, -1);
     for (uint32_t i = 0; i < num_de_puntos; i++)
         sig[i] = (i + 1) % num_de_puntos;
-    Rejilla rejilla(v);
+    // The edge grid only when the diagonal test is asked.
+    const bool simple = s_es_simple(v);
+    std::unique_ptr<Rejilla> rejilla;
     RejillaVertices vertices(v, quitado);
     const double signo = pcp_area(v) >= 0.0 ? 1.0 : -1.0;
 
@@ -1527,13 +1803,21 @@ void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
 
         BOOL oreja = CIERTO;
         if (estricto) {
+            // On a simple outline a corner so nearly straight that the sign
+            // of its turn is in doubt is no ear: its triangle would be flat.
             if (giro[pto2] < 0)
-                giro[pto2] = signo * s_vectorial(v[pto1], v[pto2], v[pto3]) > 0.0 ? 1 : 0;
+                giro[pto2] = signo * s_vectorial(v[pto1], v[pto2], v[pto3]) > 0.0 &&
+                                     (!simple || s_giro_claro(v[pto1], v[pto2], v[pto3]))
+                                 ? 1
+                                 : 0;
             oreja = (BOOL)(giro[pto2] == 1 && !vertices.alguno_en_triangulo(pto1, pto2, pto3, signo));
         }
-        if (oreja) {
+        // On a simple outline the strict tests decide.
+        if (oreja && !(estricto && simple)) {
             segmento_t diagonal = pcp_segmento(v[pto1], v[pto3]);
-            oreja = rejilla.diagonal_interior(&diagonal);
+            if (!rejilla)
+                rejilla = std::make_unique<Rejilla>(v);
+            oreja = rejilla->diagonal_interior(&diagonal);
         }
         if (oreja) {
             arr_AnyadirULong(p1, pto1);

@@ -67,8 +67,9 @@ void polig_inserta_autocortes_sin_limite(array_t *poli);
 // Appends to p1, p2, p3 (elem_U_LONG) the triangles of the polygon, at least
 // three vertices, by ear clipping.  An ear is a candidate whose diagonal
 // polig_diagonal_interior accepts and whose triangle turns the polygon's way
-// with no remaining vertex in it; only when a whole round finds none
-// (degenerate or self-crossing outlines) does the diagonal test alone decide.
+// with no remaining vertex in it (on an outline known simple the last two
+// suffice); only when a whole round finds none (degenerate or
+// self-crossing outlines) does the diagonal test alone decide.
 // When no ear can be found at all the walk reports once and stops with the
 // triangles found so far.
 void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3);

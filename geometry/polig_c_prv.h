@@ -148,13 +148,20 @@ inline BOOL pcp_lados_lejos(const pcp_pt_t &a, const pcp_pt_t &b, const pcp_pt_t
 // lc_posicion_punto's.  A side that runs across the point's vertical line
 // clear of a margin, its crossing clearly above or below the point, is
 // counted from its slope without the intersection, which would give the
-// same.  The polygon must outlive the record and not change while it is
-// used.
+// same; the sides that run across the whole of a strip so are kept apart in
+// the order of their height there, so that those clearly below a point are
+// counted at once and those clearly above it not read.  The polygon must
+// outlive the record and not change while it is used.
 #define PCP_TOL_POSICION 1e-6       // the point test's on-boundary distance (velkcont)
 #define PCP_MARGEN_SITUACION 1e-5   // a side this far from the vertical line cannot reach it
+#define PCP_HOLGURA_FRANJA 1e-6     // more than the rounding of a side's y over a strip
+#define PCP_LISTADOS_POR_LADO 16.0  // strips are made no narrower than list a side this often on average
 class pcp_localizador_t {
 public:
-    explicit pcp_localizador_t(const pcp_vertices_t &v) : v_(v), n_(v.size())
+    // consultas: about how many points will be located (the vertices'
+    // count when not given); it weighs the making of the strips against
+    // the tests of a point.
+    explicit pcp_localizador_t(const pcp_vertices_t &v, size_t consultas = 0) : v_(v), n_(v.size())
     {
         if (n_ < 3)
             return;
@@ -180,19 +187,35 @@ public:
             margen_ = HUGE_VAL;
         x0_ = xmin_ - 2.0 * PCP_MARGEN_SITUACION;
         const double ancho = (xmax_ - xmin_) + 4.0 * PCP_MARGEN_SITUACION;
-        num_ = (int)std::clamp((double)n_, 1.0, 65536.0);
         // The lowest point of each side less the margin: a side whose value
         // is above a point's y lies wholly above it (a value that is no
         // number goes first and is always tested).  The sides are listed in
         // that order, so every strip is.
         std::vector<double> bajo(n_);
         std::vector<uint32_t> orden(n_);
+        double anchos = 0.0;   // the sum of the sides' widened x ranges
         for (size_t i = 0; i < n_; i++) {
             const pcp_pt_t &P = v[(i + n_ - 1) % n_], &Q = v[i];
             const double b = std::min(P.y, Q.y) - PCP_MARGEN_SITUACION;
             bajo[i] = std::isnan(b) ? -HUGE_VAL : b;
             orden[i] = (uint32_t)i;
+            anchos += std::fabs(P.x - Q.x) + 2.0 * PCP_MARGEN_SITUACION;
         }
+        // One strip per side where few sides cross each vertical line.
+        // Where many long sides do (a spiky outline), k on average, n strips
+        // would list every side in k of them; the sides across a whole
+        // strip are counted at once (separa_largos), so that a point is
+        // tested against the n / N sides that end in its strip only, and
+        // the strips N weigh the N k listed against the q n / N tests of q
+        // points: N = sqrt(q n / k), listing no more than a few entries per
+        // side.  The answers do not depend on the strips.
+        double num = (double)n_;
+        if (std::isfinite(anchos) && anchos > 0.0 && std::isfinite(ancho) && ancho > 0.0) {
+            const double k = std::max(1.0, anchos / ancho);
+            const double q = (double)std::max(consultas, n_);
+            num = std::min({num, std::sqrt(q * (double)n_ / k), PCP_LISTADOS_POR_LADO * (double)n_ / k});
+        }
+        num_ = (int)std::clamp(num, 1.0, 65536.0);
         std::sort(orden.begin(), orden.end(), [&](uint32_t a, uint32_t b) { return bajo[a] < bajo[b]; });
         paso_ = ancho / num_;
         inicio_.assign((size_t)num_ + 1, 0);
@@ -218,6 +241,16 @@ public:
         bajo_.resize(lados_.size());
         for (size_t e = 0; e < lados_.size(); e++)
             bajo_[e] = bajo[lados_[e]];
+        separa_largos();
+        // Each listed side with its ends, so that a point's tests read its
+        // strip in order.
+        cortos_.resize(lados_.size());
+        for (size_t e = 0; e < lados_.size(); e++) {
+            const uint32_t i = lados_[e];
+            cortos_[e] = {bajo_[e], v[(i + n_ - 1) % n_], v[i]};
+        }
+        std::vector<uint32_t>().swap(lados_);
+        std::vector<double>().swap(bajo_);
     }
 
     int situacion(double x, double y) const
@@ -229,14 +262,43 @@ public:
             return PUNTO_EXTERIOR;
         const int c = columna(x);
         int numcortes_abajo = 0;
-        for (uint32_t e = inicio_[(size_t)c]; e < inicio_[(size_t)c + 1] && !(bajo_[e] > y); e++) {
-            const size_t i = lados_[e];
-            const pcp_pt_t &P = v_[(i + n_ - 1) % n_], &Q = v_[i];
+        for (uint32_t e = inicio_[(size_t)c]; e < inicio_[(size_t)c + 1] && !(cortos_[e].bajo > y); e++)
+            if (lado_frontera(cortos_[e].P, cortos_[e].Q, x, y, &numcortes_abajo))
+                return LC_PUNTO_FRONTERA;
+        if (!largos_.empty()) {
+            // The strip's sides that run across it: those clearly below the
+            // point add their counted crossings at once, those clearly
+            // above it nothing, and the few about the point's height are
+            // tested one by one.
+            const uint32_t l0 = inicio_largos_[(size_t)c], l1 = inicio_largos_[(size_t)c + 1];
+            const double bajo_punto = y - margen_ - PCP_HOLGURA_FRANJA;
+            const double alto_punto = y + margen_ + PCP_HOLGURA_FRANJA;
+            const auto primero = std::partition_point(
+                largos_.begin() + l0, largos_.begin() + l1,
+                [bajo_punto](const Largo &L) { return L.alto < bajo_punto; });
+            const size_t j = (size_t)(primero - largos_.begin());
+            numcortes_abajo += suma_largos_[j] - suma_largos_[l0];
+            for (size_t e = j; e < l1 && !(largos_[e].menor_bajo > alto_punto); e++) {
+                if (lado_frontera(v_[(largos_[e].lado + n_ - 1) % n_], v_[largos_[e].lado], x, y,
+                                  &numcortes_abajo))
+                    return LC_PUNTO_FRONTERA;
+            }
+        }
+        return lc_situacion_por_cortes(numcortes_abajo, area_);
+    }
+
+private:
+    // The test of the side from P to Q against the point: CIERTO when the
+    // point is on it, else its half crossings below the point added to
+    // *numcortes_abajo.
+    bool lado_frontera(const pcp_pt_t &P, const pcp_pt_t &Q, double x, double y, int *numcortes_abajo) const
+    {
+        {
             if (std::fabs(P.x - Q.x) < PCP_TOL_POSICION && std::fabs(P.y - Q.y) < PCP_TOL_POSICION)
-                continue;
+                return false;
             if (std::min(P.x, Q.x) - PCP_MARGEN_SITUACION > x || std::max(P.x, Q.x) + PCP_MARGEN_SITUACION < x ||
                 std::min(P.y, Q.y) - PCP_MARGEN_SITUACION > y)
-                continue;
+                return false;
             // A side that runs across the vertical line clear of the margin
             // cuts it once, between its ends: where that cut lies clearly
             // above the point it adds nothing, clearly below it a whole
@@ -245,19 +307,80 @@ public:
             if (std::min(P.x, Q.x) < x - margen_ && std::max(P.x, Q.x) > x + margen_) {
                 const double yc = P.y + (x - P.x) * ((Q.y - P.y) / (Q.x - P.x));
                 if (yc > y + margen_)
-                    continue;
+                    return false;
                 if (yc < y - margen_) {
-                    numcortes_abajo += P.x < x ? 2 : -2;
-                    continue;
+                    *numcortes_abajo += P.x < x ? 2 : -2;
+                    return false;
                 }
             }
-            if (lc_cruce_vertical_lado(x, y, ymin_, ymax_, P.x, P.y, Q.x, Q.y, &numcortes_abajo))
-                return LC_PUNTO_FRONTERA;
+            return lc_cruce_vertical_lado(x, y, ymin_, ymax_, P.x, P.y, Q.x, Q.y, numcortes_abajo) != FALSO;
         }
-        return lc_situacion_por_cortes(numcortes_abajo, area_);
     }
 
-private:
+    // Takes out of each strip's listing the sides that run across the whole
+    // strip clear of margen_ on both hands (the quick answer holds for them
+    // at every point of the strip), with the lowest and highest y of their
+    // line over the strip, widened by the rounding of a cut (well under
+    // PCP_HOLGURA_FRANJA where the quick answer is taken at all).  Their
+    // counted crossings, +2 or -2 by the sense of the side, are summed in
+    // the order of the highest y; the lowest y is kept as its least from
+    // each one on, so that a point's search stops where no side left
+    // reaches down to it.
+    void separa_largos()
+    {
+        inicio_largos_.assign(inicio_.size(), 0);
+        if (!(margen_ < HUGE_VAL))
+            return;
+        std::vector<uint32_t> lados, inicio(inicio_.size(), 0);
+        std::vector<double> bajo;
+        lados.reserve(lados_.size());
+        bajo.reserve(lados_.size());
+        const double holgura = 1e-9 * (std::fabs(x0_) + (double)num_ * paso_);
+        for (int c = 0; c < num_; c++) {
+            const double izq = x0_ + c * paso_ - holgura - margen_;
+            const double dcha = x0_ + (c + 1) * paso_ + holgura + margen_;
+            const size_t antes = largos_.size();
+            for (uint32_t e = inicio_[(size_t)c]; e < inicio_[(size_t)c + 1]; e++) {
+                const uint32_t i = lados_[e];
+                const pcp_pt_t &P = v_[(i + n_ - 1) % n_], &Q = v_[i];
+                if (std::min(P.x, Q.x) < izq && std::max(P.x, Q.x) > dcha) {
+                    const double pendiente = (Q.y - P.y) / (Q.x - P.x);
+                    const double y_izq = P.y + (izq - P.x) * pendiente;
+                    const double y_dcha = P.y + (dcha - P.x) * pendiente;
+                    Largo L;
+                    L.lado = i;
+                    L.alto = std::max(y_izq, y_dcha);
+                    L.menor_bajo = std::min(y_izq, y_dcha);
+                    L.suma = P.x < izq ? 2 : -2;
+                    largos_.push_back(L);
+                } else {
+                    lados.push_back(i);
+                    bajo.push_back(bajo_[e]);
+                }
+            }
+            std::sort(largos_.begin() + (long)antes, largos_.end(),
+                      [](const Largo &a, const Largo &b) { return a.alto < b.alto; });
+            for (size_t e = largos_.size(); e > antes + 1; e--)
+                largos_[e - 2].menor_bajo = std::min(largos_[e - 2].menor_bajo, largos_[e - 1].menor_bajo);
+            inicio[(size_t)c + 1] = (uint32_t)lados.size();
+            inicio_largos_[(size_t)c + 1] = (uint32_t)largos_.size();
+        }
+        if (largos_.empty())
+            return;
+        lados_.swap(lados);
+        bajo_.swap(bajo);
+        inicio_.swap(inicio);
+        suma_largos_.assign(largos_.size() + 1, 0);
+        for (size_t e = 0; e < largos_.size(); e++)
+            suma_largos_[e + 1] = suma_largos_[e] + largos_[e].suma;
+    }
+
+    struct Largo {
+        uint32_t lado;
+        int suma;            // its counted crossings below a point above it
+        double alto;         // its line's highest y over the strip
+        double menor_bajo;   // the least of the lowest y over the strip from this one to the strip's last
+    };
     int columna(double x) const
     {
         return (int)std::clamp(std::floor((x - x0_) / paso_), 0.0, (double)(num_ - 1));
@@ -270,7 +393,15 @@ private:
     double margen_ = HUGE_VAL;       // a cut this far from the point is clearly above or below it
     int num_ = 1;
     std::vector<uint32_t> inicio_;   // first entry of each strip, and the end
-    std::vector<uint32_t> lados_;    // side indices, strip after strip
-    std::vector<double> bajo_;       // the lowest y of each listed side, less the margin
+    std::vector<uint32_t> lados_;    // side indices, strip after strip (while made)
+    std::vector<double> bajo_;       // the lowest y of each listed side, less the margin (while made)
+    struct Corto {
+        double bajo;                 // as bajo_
+        pcp_pt_t P, Q;               // the side's ends
+    };
+    std::vector<Corto> cortos_;      // the listed sides with their ends, as lados_
+    std::vector<uint32_t> inicio_largos_;   // first side across each strip, and the end
+    std::vector<Largo> largos_;             // the sides across a strip, strip after strip
+    std::vector<int> suma_largos_;          // the crossings of largos_ summed up to each
 };
 

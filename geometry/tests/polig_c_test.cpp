@@ -760,7 +760,9 @@ TEST_F(PoligC, LocalizadorComoLaPosicionDeUnPunto)
             const double ang = 2.0 * M_PI * i / n, r = radio(gen) * k.escala;
             v.push_back({k.xc + r * std::cos(ang), k.yc + r * std::sin(ang)});
         }
-        const pcp_localizador_t loc(v);
+        // Told of many points, the record makes narrower strips: the
+        // answers must not change.
+        const pcp_localizador_t loc(v), loc_muchos(v, 200000);
         std::vector<pcp_pt_t> puntos;
         std::uniform_real_distribution<double> caja(-1.1, 1.1);
         for (int i = 0; i < 1500; i++)
@@ -779,6 +781,7 @@ TEST_F(PoligC, LocalizadorComoLaPosicionDeUnPunto)
         for (const pcp_pt_t &q : puntos) {
             const int esperada = lc_posicion_punto(q.x, q.y, &v, (int32_t)v.size(), FALSO, pcp_get_vertice);
             ASSERT_EQ(loc.situacion(q.x, q.y), esperada) << k.nombre << " " << q.x << " " << q.y;
+            ASSERT_EQ(loc_muchos.situacion(q.x, q.y), esperada) << k.nombre << " " << q.x << " " << q.y;
             frontera += esperada == LC_PUNTO_FRONTERA;
             dentro += esperada == LC_PUNTO_DENTRO;
             fuera += esperada != LC_PUNTO_FRONTERA && esperada != LC_PUNTO_DENTRO;
