@@ -46,7 +46,8 @@ typedef void *(*fich0_lee_elemento_t)(FILE *fichero, uint16_t formato, void *dat
 void fich0_graba_array(fich0_graba_elemento_t escribe_elemento, array_t *array, FILE *fichero,
                        uint16_t formato);
 // NULL for an absent array; otherwise a new pointer array of the elements
-// read.  An element reader returning NULL frees what was built: NULL.
+// read.  An element reader returning NULL frees the array built so far
+// (the elements already read stay the reader's) and gives NULL.
 array_t *fich0_lee_array(fich0_lee_elemento_t lee_elemento, FILE *fichero, uint16_t formato, void *datos);
 // A list of punto_t records.
 void fich0_graba_lista_puntos(const lista_t *lista, FILE *fichero);
