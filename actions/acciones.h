@@ -98,6 +98,8 @@ void datsismo_libera_planta(datsismo_planta_t **registro);
 void datsismo_desplaza_alturas(datsismo_t *sismo, double delta);
 // CIERTO when a seismic action is defined along x or y.
 BOOL sismocal_hay_sismo_automatico(const datsismo_t *sismo);
+// Whether the seismic code is a dynamic (spectral) one.
+BOOL sismocal_hay_sismo_dinamico(const datsismo_t *sismo);
 
 // --- load combinations ---
 typedef struct {

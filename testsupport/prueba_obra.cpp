@@ -583,6 +583,7 @@ BOOL cota_borra_punto_libre(uint32_t r, uint16_t asoc, cota_puntos_t *p)
 
 // --- seismic action and hypotheses ---
 BOOL sismocal_hay_sismo_automatico(const datsismo_t *s) { return s->automatico ? CIERTO : FALSO; }
+BOOL sismocal_hay_sismo_dinamico(const datsismo_t *s) { return s->dinamico ? CIERTO : FALSO; }
 static int s_grupos[9] = {0};
 static bool s_libreria_abierta = false;
 std::vector<prueba_hipotesis_t> prueba_hipotesis;

@@ -74,6 +74,7 @@
 struct datsismo_t {
     double alturas[2];
     bool automatico;
+    bool dinamico;    // a spectral code
     int hipotesis;    // seismic hypotheses it adds
 };
 enum {

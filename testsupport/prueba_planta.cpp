@@ -301,19 +301,6 @@ prueba_abaco_t *prueba_abaco(void) { return nuevo<prueba_abaco_t>(); }
 
 prueba_union_t prueba_union;
 
-__attribute__((weak)) double vi_canto_total(planta_uni_t *pl, viga_t *vi)
-{
-    if (vi_tipo_con_canto(vi->secViga.tipoViga) && vi->secViga.canto > 0.) return vi->secViga.canto;
-    return pl != NULL ? pl->canto : 0.0;
-}
-
-__attribute__((weak)) double vi_descuelgue(planta_uni_t *, viga_t *vi, double *desc)
-{
-    if (desc != NULL) *desc = 0.0;
-    if (vi->secViga.tipoViga == VMURO_OBRA) return vi_ancho(vi) - vi_ala_izquierda(vi) - vi_ala_derecha(vi);
-    return vi->secViga.ancho;
-}
-
 __attribute__((weak)) viga_t *uv_une_vigas(apoyo_t *ap, lista_t *vigasPlanta, lista_t *panyosARehacer,
                                           lista_t *vigas2, lista_t *vigas3, viga_t *vigaExcluida, planta_uni_t *pl,
                                           BOOL esMuro, uint16_t idMuro)

@@ -16,11 +16,9 @@
 //     alignments, drop-panel records and joist-floor reinforcement zones:
 //     plain records, made by prueba_aliviga and its kin;
 //   - annotations (annotation/anotac.h): an empty record;
-//   - weak stand-ins of floor modules still to come, which the real ones
-//     replace once linked: vi_canto_total (the beam's own depth when its
-//     type has one and it is set, else the floor's slab depth),
-//     vi_descuelgue (the web width; no downstand) and uv_une_vigas (records
-//     its call in prueba_union and answers prueba_union.resultado).
+//   - a weak stand-in of the beam joins, which the real module replaces
+//     once linked: uv_une_vigas (records its call in prueba_union and
+//     answers prueba_union.resultado).
 //   prueba_planta_vivos() counts the stand-in records alive.
 //
 // Builder: PruebaPlanta::planta() makes a floor of the current job

@@ -1,0 +1,97 @@
+// vdefobra.h - the floor program's window on the job (vdefObra): group and
+// floor numbering, the active floor of a group, the data for loading a
+// group's floor, slab materials and tables, covers and minimum dimensions
+// of beams and slabs, and the bar spacing of the design code.
+//
+// The job record is the single global vdefObra (obra.h); this module holds
+// only values derived from it, one instance each, for the whole run:
+//   - the group and floor counts at opening (vdef_anota_obra_abierta);
+//   - the active floor position inside its group (0 none: the last floor);
+//   - the group data for loading (name of 30 characters, floor count, slab
+//     depth in whole centimetres) filled by vdef_datos_grupo, which also
+//     sets cantoPlb2, the default slab depth the beam levels use;
+//   - sepMinBarras and the covers and minimum dimensions, valid once
+//     vdef_calcula_recubrimientos ran (their getters assert them positive).
+// Group 0 is the foundation: first and last floor 0, one floor, no slab.
+//
+// Reading of the beam series: the bottom-bar list of a series gives the
+// smallest and largest bottom diameters; its two top-bar lists (the main
+// one and the montage or stirrup-holder one) give the smallest and largest
+// top diameters; its stirrup list the smallest stirrup diameter.
+//
+// Departure, a fault mended: a group number out of range is reported and
+// then answered with group 0's values (vdef_numplantas_grupo of numGrupos+1
+// still answers 2), where the Part reads on outside the job's arrays.
+#pragma once
+
+#include <cstdint>
+
+#include "listas.h"
+#include "obra.h"
+#include "plat_base.h"
+
+// Must hold 0xFFFF before and after the job is read.
+extern uint16_t comprobar_vdefObra;
+// Minimum clear spacing of bars of the design code, metres.
+extern double sepMinBarras;
+// Default slab depth of the group being loaded, whole centimetres (0 foundation).
+extern int16_t cantoPlb2;
+
+/* ---------------------------------------------------------------- opening */
+
+// Keeps the job's group and floor counts as they stand at opening.
+void vdef_anota_obra_abierta(void);
+uint16_t vdef_num_grupos_apertura(void);
+uint16_t vdef_num_plantas_apertura(void);
+// Shear walls of the job (obra_num_pantallas), kept for the run.
+void vdef_actualiza_num_pantallas(void);
+uint16_t vdef_num_pantallas(void);
+
+/* ---------------------------------------------------------------- groups and floors */
+
+uint16_t vdef_primera_planta_grupo(uint16_t ngr);
+uint16_t vdef_numplantas_grupo(uint16_t ngr);     // 2 past the group count at opening
+uint16_t vdef_ultima_planta_grupo(uint16_t ngr);
+uint16_t vdef_planta_activa_grupo(uint16_t ngr);
+void vdef_asigna_posicion_planta_activa(uint8_t posicion);   // 1-based in its group, 0 none
+uint8_t vdef_posicion_planta_activa(void);
+
+// The data for loading a group's floor.
+typedef struct {
+    char nombre[31];
+    uint16_t numPlantas;
+    int16_t canto_cm;
+} vdef_datos_grupo_t;
+void vdef_datos_grupo(uint16_t ngr);
+const vdef_datos_grupo_t *vdef_datos_grupo_actual(void);
+
+// Entry 0 the foundation's name, entry i floor i's (new strings); nombres
+// holds the floor count at opening + 1 entries.
+void vdef_nombres_plantas(char **nombres);
+// A beam whose type is not one of the special kinds or a wall beam.
+BOOL vi_lista_con_vigas(const lista_t *vigas);
+double vdef_altura_planta(uint16_t n);            // 0 for floor 0 or past the last
+double vdef_altura_planta_superior(uint16_t n);
+
+/* ---------------------------------------------------------------- materials, tables */
+
+// The materials record's entry (hormigon_t, acero_t or acero_perfil_conf_t).
+const void *vdef_material(const material_t *material);
+// The index of the job's material for slab kind tipo (0..5) and face IoS
+// ('I', 'S' or 0).
+uint16_t vdef_indice_acero_losas(uint8_t tipo, char IoS);
+// cara 0 bottom, 1 top.
+tabla_armado_t *vdef_tabla_armado_base(int cara, BOOL cimentacion);
+BOOL vdef_hay_sismo_dinamico(void);
+
+/* ---------------------------------------------------------------- covers and minimum dimensions */
+
+// Geometric cover, cm: tipo 2 top, 1 bottom, 0 side.
+double vdef_recubrimiento(int tipo, BOOL cimentacion, const struct obra_t *obra);
+// Mechanical cover, cm: tipo 2 top, 1 bottom.
+double vdef_recubrimiento_mecanico(int tipo, BOOL cimentacion);
+void vdef_dimensiones_minimas(BOOL cimentacion, double *canto_viga, double *ancho_viga, double *canto_losa);
+double vdef_canto_viga_pretensada_min(void);
+double vdef_primer_valor_losas(void);             // the first slab value of normal slabs
+void vdef_asigna_sep_min_barras(int32_t norma);
+void vdef_calcula_recubrimientos(void);
