@@ -16,9 +16,12 @@
 //     alignments, drop-panel records and joist-floor reinforcement zones:
 //     plain records, made by prueba_aliviga and its kin;
 //   - annotations (annotation/anotac.h): an empty record;
-//   - a weak stand-in of the beam joins, which the real module replaces
-//     once linked: uv_une_vigas (records its call in prueba_union and
-//     answers prueba_union.resultado).
+//   - beam alignments being chained (prueba_alineacion) and the test of
+//     non-aligned encounters (prueba_no_alineado), below;
+//   - weak stand-ins of floor modules still to come, which the real ones
+//     replace once linked: vi_vigas_iguales (type, total width within
+//     0.00005, depth, wall and label text) and api_cambia_viga (records its
+//     call in prueba_cambio_viga), cv_encuentro_no_alineado.
 //   prueba_planta_vivos() counts the stand-in records alive.
 //
 // Builder: PruebaPlanta::planta() makes a floor of the current job
@@ -71,7 +74,28 @@
 struct aliviga_t {
     bool automatico;   // its name is formed automatically
     bool renombrar;    // marked to be named again
+    int num;           // beam positions, in alignment order
+    uint16_t posiciones[64];
 };
+// The stand-in of the slab model's continuation search: the first beam of
+// the free list (not the one it continues) whose origin (then: whose end) is
+// the same support and whose direction out of it lies within
+// prueba_alineacion.tolerancia radians; the final step appends the new
+// alignments to the destination row and counts them.
+struct prueba_alineacion_t {
+    double tolerancia;
+    int finales;         // calls of the final step
+    int nuevas;          // alignments it received
+    array_t *destino;
+};
+extern prueba_alineacion_t prueba_alineacion;
+// The stand-in of the test of non-aligned encounters at a support: it
+// records each call and answers prueba_no_alineado.respuesta.
+struct prueba_no_alineado_t {
+    int llamadas;
+    BOOL respuesta;
+};
+extern prueba_no_alineado_t prueba_no_alineado;
 struct linea_igualacion_t {
     int valor;
 };
@@ -84,17 +108,14 @@ struct refuerzo_arm_forjado_t {
 struct prueba_abaco_t {
     int valor;
 };
-struct prueba_union_t {
+// The stand-in of the move of inclined-beam supports onto a joined beam:
+// it records its last call.
+struct prueba_cambio_viga_t {
     int llamadas;
-    apoyo_t *apoyo;
-    lista_t *vigas, *panyos, *vigas2, *vigas3;
-    viga_t *excluida;
+    viga_t *vieja1, *vieja2, *nueva;
     planta_uni_t *planta;
-    BOOL esMuro;
-    uint16_t idMuro;
-    viga_t *resultado;
 };
-extern prueba_union_t prueba_union;
+extern prueba_cambio_viga_t prueba_cambio_viga;
 extern int prueba_contornos_calculados;
 
 int prueba_planta_vivos(void);
@@ -260,7 +281,10 @@ protected:
         obra_crea(&vdefObra, CIERTO, CIERTO);
         anyade_grupo(1);
         anyade_grupo(3);
-        prueba_union = prueba_union_t{};
+        prueba_cambio_viga = prueba_cambio_viga_t{};
+        prueba_alineacion = prueba_alineacion_t{};
+        prueba_alineacion.tolerancia = 0.1;
+        prueba_no_alineado = prueba_no_alineado_t{};
     }
     void TearDown() override
     {
