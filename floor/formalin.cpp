@@ -40,6 +40,8 @@ static void oav_prolonga(viga_t *vi, apoyo_t *ap, double angulo, BOOL al_final, 
     BOOL enOrg = FALSO;
     viga_t *anterior = vi;
     for (viga_t *sig; ap != NULL && (sig = alvi_siguiente_viga(ap, libres, anterior, angulo, &enOrg, pl)) != NULL;) {
+        // A beam of no width, or one already in an alignment, ends the chain.
+        if (!(vi_ancho(sig) > 0.0) || vi_aliviga(sig) != NULL) break;
         oav_anyade(sig, alvi, al_final, vigasPlanta, aviso, pl);
         if (enOrg) {
             ap = vi_apoyo_extremo(sig);
