@@ -155,7 +155,9 @@ void rb_numera_apoyos_fila(array_t *apoyos, BOOL renumerar)
             const ref_brochal_t *r = ap_referencia(ap);
             if (r != NULL) snprintf(tenia, sizeof tenia, "%s", r->texto);
             const ref_brochal_t *rAnt = apAnt != NULL ? ap_referencia(apAnt) : NULL;
-            if (apAnt != NULL && rAnt != NULL && ap_elemento(apAnt) == ap_elemento(ap) && strcmp(tenia, anterior) == 0 &&
+            void *elemento = ap_elemento(ap);
+            if (apAnt != NULL && rAnt != NULL && elemento != NULL && ap_elemento(apAnt) == elemento &&
+                strcmp(tenia, anterior) == 0 &&
                 (cv_encuentro_no_alineado(ap_punto(ap), apAnt, FALSO, NULL) ||
                  cv_encuentro_no_alineado(ap_punto(apAnt), ap, FALSO, NULL))) {
                 char comun[4];

@@ -205,11 +205,11 @@ TEST_F(Numeracion, FilaComparteEncuentroOblicuo)
     }
 }
 
-// Without renumerar, the row form fills only the empty references; every
-// support is the previous one of the next.
+// Without renumerar, the row form fills only the empty references.
+// Supports on no element never share one, even at a skew encounter.
 TEST_F(Numeracion, FilaConserva)
 {
-    prueba_no_alineado = prueba_no_alineado_t{0, FALSO};
+    prueba_no_alineado = prueba_no_alineado_t{0, CIERTO};
     apoyo_t *a = nuevo(APO_VIGA, "B4"), *b = nuevo(APO_VIGA), *c = nuevo(APO_VIGA);
     array_t *fila = arr_Crear(0, elem_PUNTERO, 0);
     for (apoyo_t *ap : {a, b, c}) arr_AnyadirPuntero(fila, ap);
@@ -217,6 +217,6 @@ TEST_F(Numeracion, FilaConserva)
     EXPECT_EQ(ref(a), "B4");
     EXPECT_EQ(ref(b), "B0");
     EXPECT_EQ(ref(c), "B1");
-    EXPECT_GT(prueba_no_alineado.llamadas, 0);
+    EXPECT_EQ(prueba_no_alineado.llamadas, 0);
     arr_DestruirPunteros(fila, NULL);
 }
