@@ -163,6 +163,22 @@ TEST_F(Union, RechazosNoCambianNada)
     }
 }
 
+// A displaced end at the support goes with it (the leak check of the run
+// sees every record freed once).
+TEST_F(Union, ExtremoDesplazadoSeLibera)
+{
+    apoyo_t *ap = apoyo(APO_VIGA, 4, 0);
+    viga_t *a = viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 0), ap});
+    viga(VPLANA, 0.3, {ap, apoyo(APO_NADA, 8, 0)});
+    desplaza(a->trozos_viga[0], 1, 3.9, 0);
+    INVARIANTES_PLANTA(pl_);
+    viga_t *u = une(ap);
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(puntos(u), "0,0>8,0");
+    EXPECT_EQ(l_longitud(pl_->vigas), 1);
+    INVARIANTES_PLANTA(pl_);
+}
+
 // Within 5 mm of the line the beams still join.
 TEST_F(Union, CasiColinealesSeUnen)
 {
