@@ -475,6 +475,7 @@ viga_t *trv_quita_de_apoyo(trozo_viga_t *trv, apoyo_t **pap, lista_t *unir, list
                 } else if (unir != NULL) {
                     resultado = uv_une_vigas(ap, unir, NULL, vigas2, vigas3, trv != NULL ? trv->viga : NULL, pl,
                                              FALSO, 0);
+                    if (resultado != NULL) *pap = NULL;   // the join freed the support
                 }
             }
         } else if (n == 1) {

@@ -104,6 +104,6 @@ trozo_viga_t *trv_mas_cercano_array(const punto_t *p, trozo_viga_t **trvs, uint1
 
 // Takes trv (may be NULL) out of *ap and tidies that support; *ap may
 // become NULL or another support.  The joined beam when two beams were
-// joined there, else NULL.
+// joined there (the join freed the support: *ap becomes NULL), else NULL.
 struct viga_t *trv_quita_de_apoyo(trozo_viga_t *trv, struct apoyo_t **ap, lista_t *unir, lista_t *vigas2,
                                   lista_t *vigas3, BOOL borrarSuelto, struct planta_uni_t *pl);

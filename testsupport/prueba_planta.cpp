@@ -12,6 +12,9 @@
 #include <cstring>
 
 #include "recintos.h"
+#include "refbroch.h"
+#include "unevig.h"
+#include "vigmuro.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -289,6 +292,50 @@ refuerzo_arm_forjado_t *raf_copia(const refuerzo_arm_forjado_t *r)
 void raf_libera(void *r) { libera((refuerzo_arm_forjado_t *)r); }
 void raf_libera_refuerzos(array_t *array) { arr_DestruirPunteros(array, raf_libera); }
 
+prueba_alineacion_t prueba_alineacion;
+
+void alvi_anyade_posicion(uint16_t posicion, aliviga_t *alvi, BOOL al_final)
+{
+    if (alvi == NULL || alvi->num >= 64) return;
+    if (al_final) {
+        alvi->posiciones[alvi->num++] = posicion;
+        return;
+    }
+    memmove(alvi->posiciones + 1, alvi->posiciones, (size_t)alvi->num * sizeof(uint16_t));
+    alvi->posiciones[0] = posicion;
+    alvi->num++;
+}
+
+viga_t *alvi_siguiente_viga(apoyo_t *ap, lista_t *libres, viga_t *viNo, double angulo, BOOL *enOrg, planta_uni_t *)
+{
+    for (nodo_lista_t *n = l_primero(libres); n != NULL; n = l_siguiente(n, libres)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        if (vi == viNo || vi->num_trozos_viga == 0) continue;
+        const trozo_viga_t *t0 = vi->trozos_viga[0], *tn = vi->trozos_viga[vi->num_trozos_viga - 1];
+        const double a = std::atan2(tn->apExt->punto.y - t0->apOrg->punto.y, tn->apExt->punto.x - t0->apOrg->punto.x);
+        for (int org = 1; org >= 0; org--) {
+            if (!ap_igual_apoyo(org ? t0->apOrg : tn->apExt, ap)) continue;
+            const double d = std::remainder((org ? a : a + M_PI) - angulo, 2 * M_PI);
+            if (std::fabs(d) >= prueba_alineacion.tolerancia) continue;
+            *enOrg = org ? CIERTO : FALSO;
+            l_extraer(n, libres);
+            return vi;
+        }
+    }
+    return NULL;
+}
+
+void alvi_inserta_ordenadas(array_t *nuevas, array_t *alineaciones, planta_uni_t *)
+{
+    prueba_alineacion.finales++;
+    prueba_alineacion.destino = alineaciones;
+    for (uint32_t i = 0; i < arr_GetNumElementos(nuevas); i++) {
+        prueba_alineacion.nuevas++;
+        if (alineaciones != NULL) arr_AnyadirPuntero(alineaciones, arr_GetPuntero(nuevas, i));
+    }
+    arr_DestruirPunteros(nuevas, NULL);
+}
+
 aliviga_t *prueba_aliviga(bool automatico)
 {
     aliviga_t *a = nuevo<aliviga_t>();
@@ -335,20 +382,33 @@ __attribute__((weak)) planta_uni_t *ple_grupo_numero_bas(uint16_t ng)
     auto i = prueba_plantas_grupo.find(ng);
     return i != prueba_plantas_grupo.end() ? i->second : NULL;
 }
+prueba_no_alineado_t prueba_no_alineado;
 
-__attribute__((weak)) viga_t *uv_une_vigas(apoyo_t *ap, lista_t *vigasPlanta, lista_t *panyosARehacer,
-                                          lista_t *vigas2, lista_t *vigas3, viga_t *vigaExcluida, planta_uni_t *pl,
-                                          BOOL esMuro, uint16_t idMuro)
+__attribute__((weak)) BOOL cv_encuentro_no_alineado(const punto_t *, apoyo_t *, BOOL, lista_t *)
 {
-    prueba_union.llamadas++;
-    prueba_union.apoyo = ap;
-    prueba_union.vigas = vigasPlanta;
-    prueba_union.panyos = panyosARehacer;
-    prueba_union.vigas2 = vigas2;
-    prueba_union.vigas3 = vigas3;
-    prueba_union.excluida = vigaExcluida;
-    prueba_union.planta = pl;
-    prueba_union.esMuro = esMuro;
-    prueba_union.idMuro = idMuro;
-    return prueba_union.resultado;
+    prueba_no_alineado.llamadas++;
+    return prueba_no_alineado.respuesta;
+}
+
+__attribute__((weak)) BOOL vi_vigas_iguales(planta_uni_t *, viga_t *vi1, viga_t *vi2, BOOL conRotulo)
+{
+    if (conRotulo) {
+        const char *r1 = vi1->rotuloTexto, *r2 = vi2->rotuloTexto;
+        if ((r1 == NULL) != (r2 == NULL) || (r1 != NULL && strcmp(r1, r2) != 0)) return FALSO;
+    }
+    if (vi1->secViga.tipoViga != vi2->secViga.tipoViga) return FALSO;
+    if (std::fabs(vi_ancho(vi1) - vi_ancho(vi2)) > 0.00005) return FALSO;
+    if (vi1->secViga.tipoViga == VMURO_OBRA && vi_id_muro(vi1) != vi_id_muro(vi2)) return FALSO;
+    return vi1->secViga.canto == vi2->secViga.canto ? CIERTO : FALSO;
+}
+
+prueba_cambio_viga_t prueba_cambio_viga;
+
+__attribute__((weak)) void api_cambia_viga(viga_t *vieja1, viga_t *vieja2, viga_t *nueva, planta_uni_t *pl)
+{
+    prueba_cambio_viga.llamadas++;
+    prueba_cambio_viga.vieja1 = vieja1;
+    prueba_cambio_viga.vieja2 = vieja2;
+    prueba_cambio_viga.nueva = nueva;
+    prueba_cambio_viga.planta = pl;
 }

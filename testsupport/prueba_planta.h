@@ -18,10 +18,13 @@
 //   - annotations (annotation/anotac.h): an empty record;
 //   - legacy beam-type records (floor/losas/vtipoant.h): plain records made
 //     by prueba_vtipo_antiguo;
+//   - beam alignments being chained (prueba_alineacion) and the test of
+//     non-aligned encounters (prueba_no_alineado), below;
 //   - weak stand-ins of floor modules still to come, which the real ones
-//     replace once linked: uv_une_vigas (records its call in prueba_union
-//     and answers prueba_union.resultado), bp_desnivel_medio and
-//     ple_grupo_numero_bas (answered from the prueba_ values below).
+//     replace once linked: bp_desnivel_medio and ple_grupo_numero_bas (answered
+//     from the prueba_ values below), vi_vigas_iguales (type, total width within
+//     0.00005, depth, wall and label text) and api_cambia_viga (records its
+//     call in prueba_cambio_viga), cv_encuentro_no_alineado.
 //   prueba_planta_vivos() counts the stand-in records alive.
 //
 // Builder: PruebaPlanta::planta() makes a floor of the current job
@@ -76,7 +79,28 @@
 struct aliviga_t {
     bool automatico;   // its name is formed automatically
     bool renombrar;    // marked to be named again
+    int num;           // beam positions, in alignment order
+    uint16_t posiciones[64];
 };
+// The stand-in of the slab model's continuation search: the first beam of
+// the free list (not the one it continues) whose origin (then: whose end) is
+// the same support and whose direction out of it lies within
+// prueba_alineacion.tolerancia radians; the final step appends the new
+// alignments to the destination row and counts them.
+struct prueba_alineacion_t {
+    double tolerancia;
+    int finales;         // calls of the final step
+    int nuevas;          // alignments it received
+    array_t *destino;
+};
+extern prueba_alineacion_t prueba_alineacion;
+// The stand-in of the test of non-aligned encounters at a support: it
+// records each call and answers prueba_no_alineado.respuesta.
+struct prueba_no_alineado_t {
+    int llamadas;
+    BOOL respuesta;
+};
+extern prueba_no_alineado_t prueba_no_alineado;
 struct linea_igualacion_t {
     int valor;
 };
@@ -98,15 +122,12 @@ vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0 = 0,
 struct prueba_abaco_t {
     int valor;
 };
-struct prueba_union_t {
+// The stand-in of the move of inclined-beam supports onto a joined beam:
+// it records its last call.
+struct prueba_cambio_viga_t {
     int llamadas;
-    apoyo_t *apoyo;
-    lista_t *vigas, *panyos, *vigas2, *vigas3;
-    viga_t *excluida;
+    viga_t *vieja1, *vieja2, *nueva;
     planta_uni_t *planta;
-    BOOL esMuro;
-    uint16_t idMuro;
-    viga_t *resultado;
 };
 extern prueba_union_t prueba_union;
 // Stand-ins the inclined beams use: the floors the floor-group selector
@@ -114,6 +135,7 @@ extern prueba_union_t prueba_union;
 // number); the mean level of every beam and offset of every column.
 extern std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
 extern double prueba_desnivel_medio_pilar;
+extern prueba_cambio_viga_t prueba_cambio_viga;
 extern int prueba_contornos_calculados;
 
 int prueba_planta_vivos(void);
@@ -282,6 +304,10 @@ protected:
         prueba_union = prueba_union_t{};
         prueba_plantas_grupo.clear();
         prueba_desnivel_medio_pilar = 0.0;
+        prueba_cambio_viga = prueba_cambio_viga_t{};
+        prueba_alineacion = prueba_alineacion_t{};
+        prueba_alineacion.tolerancia = 0.1;
+        prueba_no_alineado = prueba_no_alineado_t{};
     }
     void TearDown() override
     {

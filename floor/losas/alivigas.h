@@ -14,6 +14,8 @@
 #include "punto.h"
 
 struct planta_uni_t;
+struct apoyo_t;
+struct viga_t;
 
 typedef struct aliviga_t aliviga_t;
 typedef struct linea_igualacion_t linea_igualacion_t;
@@ -41,3 +43,16 @@ void ligu_de_viguetas(const lista_t *panyos, array_t *array);
 alineacion_alveoplaca_t *alialvpl_copia(const alineacion_alveoplaca_t *alineacion);
 void alialvpl_libera(void *alineacion);
 void alialvpl_binario_array(array_t *array, const lista_t *panyos, FILE *fichero, BOOL grabar);
+
+// --- building beam alignments from the beams ---
+// Appends a beam's 1-based position in the floor's beam list at the end of
+// an alignment (al_final) or inserts it first.
+void alvi_anyade_posicion(uint16_t posicion, aliviga_t *alvi, BOOL al_final);
+// The beam of libres that continues viNo through support ap in direction
+// angulo (radians), taken out of libres; *enOrg tells whether it starts at
+// ap.  NULL when none does.
+struct viga_t *alvi_siguiente_viga(struct apoyo_t *ap, lista_t *libres, struct viga_t *viNo, double angulo,
+                                   BOOL *enOrg, struct planta_uni_t *planta);
+// Inserts each new alignment of the row nuevas at its place in the
+// numbering order of alineaciones and frees the row.
+void alvi_inserta_ordenadas(array_t *nuevas, array_t *alineaciones, struct planta_uni_t *planta);

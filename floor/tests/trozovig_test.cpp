@@ -248,24 +248,25 @@ TEST_F(Trozo, ApoyoTrasQuitarUnTrozo)
             viga_t *a = viga(VPLANA, 0.3, {p, ap});
             viga_t *b = viga(VPLANA, 0.3, {ap, q});
             viga_t *d = viga(VPLANA, 0.3, {ap, apoyo(APO_NADA, 4, 4)});
-            prueba_union.resultado = c.r == UNE ? a : NULL;
             auto unidas = borra_viga(d, c.r == UNE ? pl->vigas : NULL);
             EXPECT_EQ(ultimo_, nullptr);   // the far end of d went
-            EXPECT_EQ(ap_num_trozos(ap), 2);
-            EXPECT_EQ(ap_super_tipo(ap), APO_VIGA);
             if (c.r == UNE) {
-                EXPECT_EQ(prueba_union.llamadas, 1);
-                EXPECT_EQ(prueba_union.apoyo, ap);
-                EXPECT_EQ(prueba_union.vigas, pl->vigas);
-                EXPECT_EQ(prueba_union.panyos, nullptr);
-                EXPECT_EQ(prueba_union.excluida, d);
-                EXPECT_EQ(prueba_union.esMuro, FALSO);
+                // a and b become one beam from p to q; the support went.
                 ASSERT_EQ(unidas.size(), 1u);
-                EXPECT_EQ(unidas[0], a);
+                viga_t *u = unidas[0];
+                EXPECT_TRUE(u == a || u == b);
+                EXPECT_EQ(l_longitud(pl->vigas), 1);
+                EXPECT_EQ(l_cabeza(pl->vigas), u);
+                ASSERT_EQ(u->num_trozos_viga, 1);
+                EXPECT_EQ(u->trozos_viga[0]->apOrg, p);
+                EXPECT_EQ(u->trozos_viga[0]->apExt, q);
             } else {
-                EXPECT_EQ(prueba_union.llamadas, 0);
+                EXPECT_EQ(ap_num_trozos(ap), 2);
+                EXPECT_EQ(ap_super_tipo(ap), APO_VIGA);
+                EXPECT_EQ(l_longitud(pl->vigas), 2);
+                (void)a;
+                (void)b;
             }
-            (void)b;
             break;
         }
         case LIBRE: {
@@ -327,7 +328,6 @@ TEST_F(Trozo, ApoyoTrasQuitarUnTrozo)
         }
         INVARIANTES_PLANTA(pl);
         prueba_libera_lista_trozos_panyo();
-        prueba_union = prueba_union_t{};
     }
 }
 

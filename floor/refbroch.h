@@ -1,0 +1,44 @@
+// refbroch.h - trimmer references: the short texts (B0, B1, ...) printed
+// beside the supports where one beam ends on another, handed out from the
+// running base vdefRefBase, and the advance of a label of fixed width that
+// other labelling code shares.
+//
+// A label of width ncars is handled padded with spaces to ncars characters
+// and stored back without leading or trailing spaces.  Its advance never
+// makes it longer than its width (or than the text itself when that is
+// longer): the caller's buffer holds ncars + 1 bytes, and a floor's base of
+// references is 4 bytes.
+//
+// Departure: the growth of a letter run ("Z" to "AA") and the widening of a
+// run of digits are refused, leaving the label as it was and answering 0,
+// whenever the result would not fit in the width; the advance described for
+// letters leaves that unchecked and would write past the caller's buffer.
+//
+// A run of digits that grows by one digit between two other characters (as
+// in B9X) moves the characters after it one place right, when the width
+// has a space left at its end.
+#pragma once
+
+#include "array.h"
+#include "listas.h"
+#include "plat_base.h"
+#include "punto.h"
+
+struct apoyo_t;
+
+// 1 when nombre was advanced in place, 0 when it had no room (unchanged).
+int rb_incrementa_referencia(char *nombre, int ncars);
+// The advance of a trimmer reference (width 3).
+int rb_siguiente_referencia(char *nombre);
+// Removes trailing and leading spaces in place.
+void rb_quita_blancos(char *cadena);
+// References for the supports of a list, in order; frees the list, not the
+// supports.  Without renumerar only supports without a reference take one.
+void rb_numera_apoyos(lista_t *apoyos, BOOL renumerar);
+// The same for a 1-based row of supports (not freed): consecutive supports
+// on one element that shared a reference at a skew encounter keep sharing.
+void rb_numera_apoyos_fila(array_t *apoyos, BOOL renumerar);
+
+// Whether p lies where the beams meeting at ap are not aligned (the beam
+// outlines; vigas may be NULL).
+BOOL cv_encuentro_no_alineado(const punto_t *p, struct apoyo_t *ap, BOOL modo, lista_t *vigas);
