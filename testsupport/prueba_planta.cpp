@@ -372,7 +372,6 @@ void vta_libera(vtipo_antiguo_t *v) { libera(v); }
 
 /* ---------------------------------------------------------------- floor modules still to come */
 
-prueba_union_t prueba_union;
 std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
 double prueba_desnivel_medio_pilar = 0.0;
 

@@ -129,7 +129,6 @@ struct prueba_cambio_viga_t {
     viga_t *vieja1, *vieja2, *nueva;
     planta_uni_t *planta;
 };
-extern prueba_union_t prueba_union;
 // Stand-ins the inclined beams use: the floors the floor-group selector
 // holds, by group; the first floor of each group (default: the group's
 // number); the mean level of every beam and offset of every column.
@@ -301,7 +300,6 @@ protected:
         obra_crea(&vdefObra, CIERTO, CIERTO);
         anyade_grupo(1);
         anyade_grupo(3);
-        prueba_union = prueba_union_t{};
         prueba_plantas_grupo.clear();
         prueba_desnivel_medio_pilar = 0.0;
         prueba_cambio_viga = prueba_cambio_viga_t{};
