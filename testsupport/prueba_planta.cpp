@@ -389,25 +389,3 @@ __attribute__((weak)) BOOL cv_encuentro_no_alineado(const punto_t *, apoyo_t *, 
     return prueba_no_alineado.respuesta;
 }
 
-__attribute__((weak)) BOOL vi_vigas_iguales(planta_uni_t *, viga_t *vi1, viga_t *vi2, BOOL conRotulo)
-{
-    if (conRotulo) {
-        const char *r1 = vi1->rotuloTexto, *r2 = vi2->rotuloTexto;
-        if ((r1 == NULL) != (r2 == NULL) || (r1 != NULL && strcmp(r1, r2) != 0)) return FALSO;
-    }
-    if (vi1->secViga.tipoViga != vi2->secViga.tipoViga) return FALSO;
-    if (std::fabs(vi_ancho(vi1) - vi_ancho(vi2)) > 0.00005) return FALSO;
-    if (vi1->secViga.tipoViga == VMURO_OBRA && vi_id_muro(vi1) != vi_id_muro(vi2)) return FALSO;
-    return vi1->secViga.canto == vi2->secViga.canto ? CIERTO : FALSO;
-}
-
-prueba_cambio_viga_t prueba_cambio_viga;
-
-__attribute__((weak)) void api_cambia_viga(viga_t *vieja1, viga_t *vieja2, viga_t *nueva, planta_uni_t *pl)
-{
-    prueba_cambio_viga.llamadas++;
-    prueba_cambio_viga.vieja1 = vieja1;
-    prueba_cambio_viga.vieja2 = vieja2;
-    prueba_cambio_viga.nueva = nueva;
-    prueba_cambio_viga.planta = pl;
-}

@@ -22,9 +22,7 @@
 //     non-aligned encounters (prueba_no_alineado), below;
 //   - weak stand-ins of floor modules still to come, which the real ones
 //     replace once linked: bp_desnivel_medio and ple_grupo_numero_bas (answered
-//     from the prueba_ values below), vi_vigas_iguales (type, total width within
-//     0.00005, depth, wall and label text) and api_cambia_viga (records its
-//     call in prueba_cambio_viga), cv_encuentro_no_alineado.
+//     from the prueba_ values below) and cv_encuentro_no_alineado.
 //   prueba_planta_vivos() counts the stand-in records alive.
 //
 // Builder: PruebaPlanta::planta() makes a floor of the current job
@@ -122,19 +120,11 @@ vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0 = 0,
 struct prueba_abaco_t {
     int valor;
 };
-// The stand-in of the move of inclined-beam supports onto a joined beam:
-// it records its last call.
-struct prueba_cambio_viga_t {
-    int llamadas;
-    viga_t *vieja1, *vieja2, *nueva;
-    planta_uni_t *planta;
-};
 // Stand-ins the inclined beams use: the floors the floor-group selector
 // holds, by group; the first floor of each group (default: the group's
 // number); the mean level of every beam and offset of every column.
 extern std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
 extern double prueba_desnivel_medio_pilar;
-extern prueba_cambio_viga_t prueba_cambio_viga;
 extern int prueba_contornos_calculados;
 
 int prueba_planta_vivos(void);
@@ -302,7 +292,6 @@ protected:
         anyade_grupo(3);
         prueba_plantas_grupo.clear();
         prueba_desnivel_medio_pilar = 0.0;
-        prueba_cambio_viga = prueba_cambio_viga_t{};
         prueba_alineacion = prueba_alineacion_t{};
         prueba_alineacion.tolerancia = 0.1;
         prueba_no_alineado = prueba_no_alineado_t{};

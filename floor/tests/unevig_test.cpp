@@ -97,10 +97,6 @@ TEST_F(Union, ColinealesSeUnenYElApoyoDesaparece)
     for (nodo_lista_t *n = l_primero(rehacer); n; n = l_siguiente(n, rehacer))
         EXPECT_TRUE(l_dato(n) == norte || l_dato(n) == sur);
     EXPECT_EQ(pl_->rehacer_alivigas, 1);
-    EXPECT_EQ(prueba_cambio_viga.llamadas, 1);
-    EXPECT_EQ(prueba_cambio_viga.vieja1, u);
-    EXPECT_EQ(prueba_cambio_viga.nueva, u);
-    EXPECT_EQ(prueba_cambio_viga.planta, pl_);
     INVARIANTES_PLANTA(pl_);
     l_destruir(rehacer);
     l_destruir(seleccion);
@@ -141,9 +137,11 @@ TEST_F(Union, RechazosNoCambianNada)
             // The first piece of b moved last: its array no longer starts at ap.
             std::swap(b->trozos_viga[0], b->trozos_viga[1]);
         } else {
-            viga_t *a = viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 0), ap});
-            viga_t *b = viga(c.c == TIPO ? VT_CANTOF : VPLANA, c.c == ANCHO ? 0.4 : 0.3, {ap, apoyo(APO_NADA, 8, 0)},
-                             c.c == CANTO ? 0.5 : 0.0);
+            // Depths are compared on beams that have one.
+            viga_t *a = viga(c.c == CANTO ? VT_CANTOF : VPLANA, 0.3, {apoyo(APO_NADA, 0, 0), ap},
+                             c.c == CANTO ? 0.4 : 0.0);
+            viga_t *b = viga(c.c == TIPO || c.c == CANTO ? VT_CANTOF : VPLANA, c.c == ANCHO ? 0.4 : 0.3,
+                             {ap, apoyo(APO_NADA, 8, 0)}, c.c == CANTO ? 0.5 : 0.0);
             if (c.c == ROTULO) a->rotuloTexto = cad_duplica("V-1");
             if (c.c == EXCLUIDA) excluida = b;
             if (c.c == TRES) viga(VPLANA, 0.3, {ap, apoyo(APO_NADA, 4, 4)});
@@ -154,7 +152,6 @@ TEST_F(Union, RechazosNoCambianNada)
         EXPECT_EQ(foto(pl_), antes);
         EXPECT_EQ(l_longitud(pl_->vigas), vigas);
         EXPECT_EQ(pl_->rehacer_alivigas, 0);
-        EXPECT_EQ(prueba_cambio_viga.llamadas, 0);
         if (c.c == PASA_POR_APOYO) {
             viga_t *b = (viga_t *)l_cola(pl_->vigas);
             std::swap(b->trozos_viga[0], b->trozos_viga[1]);
