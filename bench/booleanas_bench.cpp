@@ -8,20 +8,23 @@
 //   - intersection of two spiky stars (radii drawn between 0.3 and 1) whose
 //     centres lie 1.2 apart, so that the long spikes of one run across many
 //     of the other: the crossings grow as the square of the vertices and the
-//     intersection is hundreds of small pieces; 100, 300, 1,000, 3,000 and
-//     10,000 vertices (the last a single run of most of a minute);
+//     intersection is hundreds of small pieces; 10, 100, 300, 1,000, 3,000
+//     and 10,000 vertices (the last a single run of most of a minute);
 //   - intersection of two wavy bands of width 0.5 along x, one on a sine and
 //     the other on the sine turned upside down, which cross each other every
 //     two units: a few crossings and a small piece every two units, the
-//     number of crossings growing as the vertices do; 1,000 and 10,000
-//     vertices each;
+//     number of crossings growing as the vertices do; 10 to 10,000 vertices
+//     each;
 //   - union of the upper and lower halves of a star, which share the
-//     diameter as one chain of edges run in opposite senses.
+//     diameter as one chain of edges run in opposite senses;
+//   - the self-crossings of one fine outline (a figure eight of 10,000 to
+//     40,000 short edges) put in as vertices.
 // The candidate edge pairs of the cut tables come from a sweep over x, so
 // their search grows as n log n plus the pairs that come near each other.  After
 // the library's own report, the time per operation of each size is printed
-// with the fitted exponent of its growth, and each intersection's time is
-// set beside Clipper's of the same size.
+// with the fitted exponent of its growth, each intersection's time is set
+// beside Clipper's of the same size, and each ratio beside its aim with the
+// growth of both times from the size before.
 #include <benchmark/benchmark.h>
 
 #include "crecimiento.h"
@@ -38,6 +41,7 @@
 
 #include "array.h"
 #include "poliar_c.h"
+#include "polig_c.h"
 
 namespace {
 
@@ -244,14 +248,106 @@ void BM_une(benchmark::State &state)
     arr_Destruir(abajo);
 }
 
+// n vertices of a figure eight, x = sin t, y = sin t cos t: one outline of
+// short edges that crosses itself once, at the origin.
+array_t *ocho(int n)
+{
+    array_t *p = arr_Crear(0, elem_PUNTO2D, 0);
+    for (int i = 0; i < n; i++) {
+        const double t = 2.0 * PI * (i + 0.5) / n;
+        arr_AnyadirPunto2D(p, std::sin(t), std::sin(t) * std::cos(t));
+    }
+    return p;
+}
+
+// The self-crossings of one fine outline put in as vertices (the
+// intersection does this to every piece it traces).
+void BM_autocortes(benchmark::State &state)
+{
+    const int n = (int)state.range(0);
+    array_t *original = ocho(n);
+    uint32_t vertices = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        array_t *p = arr_Copiar(original);
+        state.ResumeTiming();
+        polig_inserta_autocortes_sin_limite(p);
+        vertices = arr_GetNumElementos(p);
+        benchmark::DoNotOptimize(vertices);
+        arr_Destruir(p);
+    }
+    state.counters["vertices"] = vertices;
+    state.SetComplexityN(n);
+    arr_Destruir(original);
+}
+
 BENCHMARK(BM_interseca)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_clipper)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_interseca_pinchos)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_interseca_pinchos_clipper)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_interseca_bandas)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
-BENCHMARK(BM_interseca_bandas_clipper)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_pinchos)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_pinchos_clipper)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_bandas)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_bandas_clipper)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_une)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_autocortes)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMicrosecond)->Complexity();
 
+// Each intersection beside Clipper, its ratio against the aim (within
+// META_INTERSECCION times Clipper's time at every size), and how the two
+// times grow from one size to the next.
+const double META_INTERSECCION = 5.0;
+
+class informe_t : public crec_razones_t {
+public:
+    informe_t(std::vector<std::string> nombres)
+        : crec_razones_t("time per operation against vertices of each polygon", nombres, "_clipper", "Clipper"),
+          nombres_(std::move(nombres))
+    {
+    }
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.complexity_n > 0)
+                tiempos_[r.run_name.function_name][r.complexity_n] = r.GetAdjustedRealTime();
+        crec_razones_t::ReportRuns(runs);
+    }
+    void imprime_metas() const
+    {
+        std::printf("\nIntersections against the aim (within %.0fx Clipper at every size):\n", META_INTERSECCION);
+        int fuera = 0, filas = 0;
+        for (const std::string &nombre : nombres_) {
+            const auto propio = tiempos_.find(nombre), ref = tiempos_.find(nombre + "_clipper");
+            if (propio == tiempos_.end() || ref == tiempos_.end())
+                continue;
+            std::printf("  %s:\n", nombre.c_str());
+            double n0 = 0.0, t0 = 0.0, c0 = 0.0;
+            for (const auto &[n, t] : propio->second) {
+                const auto r = ref->second.find(n);
+                if (r == ref->second.end() || !(r->second > 0.0))
+                    continue;
+                const double razon = t / r->second;
+                const BOOL cumple = (BOOL)(razon <= META_INTERSECCION);
+                fuera += !cumple;
+                filas++;
+                std::printf("    %6lld vertices: ratio %6.2f, aim <= %.0f %s", (long long)n, razon,
+                            META_INTERSECCION, cumple ? "met    " : "NOT MET");
+                if (n0 > 0.0 && t0 > 0.0 && c0 > 0.0)
+                    std::printf("  growth from %.0f: ours n^%.2f, Clipper n^%.2f", n0,
+                                std::log(t / t0) / std::log((double)n / n0),
+                                std::log(r->second / c0) / std::log((double)n / n0));
+                std::printf("\n");
+                n0 = (double)n;
+                t0 = t;
+                c0 = r->second;
+            }
+        }
+        if (filas > 0)
+            std::printf("%s\n", fuera == 0 ? "Every intersection ratio is within its aim."
+                                             : "Some intersection ratios are not within their aim.");
+    }
+
+private:
+    std::vector<std::string> nombres_;
+    std::map<std::string, std::map<int64_t, double>> tiempos_;   // microseconds
+};
 
 }   // namespace
 
@@ -260,12 +356,11 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    crec_razones_t informe("time per operation against vertices of each polygon",
-                           {"BM_interseca", "BM_interseca_pinchos", "BM_interseca_bandas"},
-                           "_clipper", "Clipper");
+    informe_t informe({"BM_interseca", "BM_interseca_pinchos", "BM_interseca_bandas"});
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.imprime_ajuste();
     informe.imprime_razones();
+    informe.imprime_metas();
     benchmark::Shutdown();
     return 0;
 }

@@ -122,5 +122,5 @@ function(velk_tests_tras_catalogos)
   add_test(NAME Sellado.LasPruebasNoTocanLaUnidadDelUsuario
            COMMAND bash ${PROJECT_SOURCE_DIR}/testsupport/sellado_test.sh
                    --programas ${CMAKE_CTEST_COMMAND} ${_sellado} ${_programas})
-  set_tests_properties(Sellado.LasPruebasNoTocanLaUnidadDelUsuario PROPERTIES TIMEOUT 300)
+  set_tests_properties(Sellado.LasPruebasNoTocanLaUnidadDelUsuario PROPERTIES TIMEOUT 900)
 endfunction()

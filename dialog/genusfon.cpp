@@ -35,6 +35,7 @@ static BOOL s_salida_registrada = FALSO;
 
 // Header of the open file, checked on opening.
 static int32_t s_primero, s_ultimo, s_base, s_paso, s_bytes_fila, s_filas;
+static int32_t s_ancho_max;                   // the widest glyph, bits
 static uint32_t s_pos_mapa;
 static std::vector<uint16_t> s_columnas;      // start columns, last - first + 2
 
@@ -223,7 +224,7 @@ struct fuente_abierta_t {
     BOOL vista = FALSO;
     FILE *fich = NULL;
     BOOL danyado = FALSO;
-    int32_t primero = 0, ultimo = 0, base = 0, paso = 0, bytes_fila = 0, filas = 0;
+    int32_t primero = 0, ultimo = 0, base = 0, paso = 0, bytes_fila = 0, filas = 0, ancho_max = 0;
     uint32_t pos_mapa = 0;
     std::vector<uint16_t> columnas;
 };
@@ -305,8 +306,10 @@ static const char *comprueba_fuente(FILE *f, int indice)
     if (!lee_en(f, pos_tabla, t.data(), t.size())) return "tabla de columnas legible";
     s_columnas.assign(n, 0);
     for (size_t i = 0; i < n; i++) s_columnas[i] = static_cast<uint16_t>(t[2 * i] | (t[2 * i + 1] << 8));
+    s_ancho_max = 0;
     for (size_t i = 0; i + 1 < n; i++) {
         int32_t w = int32_t(s_columnas[i + 1]) - int32_t(s_columnas[i]);
+        s_ancho_max = std::max(s_ancho_max, w);
         if (w < 0) return "columna inicial creciente";
         if (w > s_paso) return "anchura <= anchura de fila";
         if (int64_t(s_columnas[i + 1]) > 8 * int64_t(s_bytes_fila)) return "caracter dentro del mapa";
@@ -330,6 +333,7 @@ static void abre_fuente(int indice)
         a.paso = s_paso;
         a.bytes_fila = s_bytes_fila;
         a.filas = s_filas;
+        a.ancho_max = s_ancho_max;
         a.pos_mapa = s_pos_mapa;
         a.columnas.swap(s_columnas);
     } else if (s_FichFont != NULL) {
@@ -349,6 +353,7 @@ static void abre_fuente(int indice)
         s_paso = v.paso;
         s_bytes_fila = v.bytes_fila;
         s_filas = v.filas;
+        s_ancho_max = v.ancho_max;
         s_pos_mapa = v.pos_mapa;
         s_columnas.swap(v.columnas);
         v = fuente_abierta_t();
@@ -481,21 +486,25 @@ static void arriba_izquierda(const genus_texto_t *t, double h, double b, double 
     *y = t->y + lx * ds + ly * dc;
 }
 
-// The text box (BL, BR, TL, TR) for the given height.
-static void caja_texto(genus_texto_t *t, double h)
+// The text box (BL, BR, TL, TR) for the given height, grown by `a0` before
+// its start and `a` past its end along the text and by `c` on both sides
+// across it (world units).
+static void caja_con_margen(const genus_texto_t *t, double h, double a0, double a, double c, double e[8])
 {
     double izq = 0, arr = 0, dc, ds;
     if (!justifica(t->justificacion, t->longitud, h, 8.0 * h / 9.0, &izq, &arr)) return;
     int g = (t->justificacion - 1) / 3;
     double abajo = g == 0 ? 0 : g == 1 ? h / 2 : g == 2 ? h : g == 3 ? h / 9 : 5 * h / 9;
     direccion(t, &dc, &ds);
-    double lx[4] = {-izq, -izq + t->longitud, -izq, -izq + t->longitud};
-    double ly[4] = {-abajo, -abajo, -abajo + h, -abajo + h};
+    double lx[4] = {-izq - a0, -izq + t->longitud + a, -izq - a0, -izq + t->longitud + a};
+    double ly[4] = {-abajo - c, -abajo - c, -abajo + h + c, -abajo + h + c};
     for (int i = 0; i < 4; i++) {
-        t->esquinas[2 * i] = t->x + lx[i] * dc - ly[i] * ds;
-        t->esquinas[2 * i + 1] = t->y + lx[i] * ds + ly[i] * dc;
+        e[2 * i] = t->x + lx[i] * dc - ly[i] * ds;
+        e[2 * i + 1] = t->y + lx[i] * ds + ly[i] * dc;
     }
 }
+
+static void caja_texto(genus_texto_t *t, double h) { caja_con_margen(t, h, 0, 0, 0, t->esquinas); }
 
 // Steps along the text: cumulative pixel offsets and the diagonal flag of
 // each step, for n steps of the direction in pixels (rows downwards).
@@ -878,8 +887,14 @@ static void filas_entre(int R, int lo, int hi, V v, int *desde, int *hasta)
 // offset in the mask from the column's first pixel, base that pixel's
 // place and df the offset of the fills.
 static void columna_en_mascara(mascara_t *m, const uint8_t *col, const uint8_t *ant, const char *diag, bool D,
-                               int desde, int hasta, ptrdiff_t base, const ptrdiff_t *desp, ptrdiff_t df)
+                               int desde, int hasta, ptrdiff_t base, const ptrdiff_t *desp, ptrdiff_t df, bool recta)
 {
+    if (recta && !D) {
+        // no diagonal step across the text nor from the column before: no fill, only the column's pixels
+        uint8_t *M = m->px + base;
+        for (int r = desde; r < hasta; r++) M[desp[r]] |= col[r];
+        return;
+    }
     int r = desde;
     while (r > 0 && (col[r - 1] | ant[r - 1]) != 0) r--;
     bool k = false;
@@ -935,15 +950,18 @@ static void columna_en_mascara(mascara_t *m, const uint8_t *col, const uint8_t *
 // walked straight into it, and only along their rows near its box.
 template <class Plota, class Columna>
 static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plota plota_px, Columna columna,
-                        mascara_t *m = nullptr, const ptrdiff_t *desp = nullptr)
+                        mascara_t *m = nullptr, const ptrdiff_t *desp = nullptr, bool recta = false)
 {
     static std::vector<uint8_t> vacia;   // the column before the first
     if (vacia.size() < size_t(std::max(b.alto, 0))) vacia.assign(size_t(b.alto), 0);
     const int bloque = factor_ampliacion == 3 ? 27 : factor_ampliacion == 2 ? 9 : factor_ampliacion == 1 ? 3 : 1;
-    const int R = b.alto, W = b.ancho;
+    // A cached glyph may have more rows than the walk has steps (two sizes
+    // whose files share a strip height share their glyphs): the rows walked
+    // are bounded by the steps, the columns by both the steps and the grid.
+    const int S = b.alto, R = std::min(b.alto, int(p->x.size())), W = b.ancho;
     for (int j = 0; j < W && j < int(p->x.size()); j++) {
         const int bx = ox + p->x[size_t(j)], by = oy + p->y[size_t(j)];
-        bool cerca_origen = true;
+        bool cerca_origen = true, entera = false;
         if (R > 0) {
             // the column runs straight from its first row to its last; the
             // fills stray one pixel at most
@@ -952,6 +970,10 @@ static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plot
             const int cx1 = std::max(x0, x1) + 2, cy1 = std::max(y0, y1) + 2;
             if (!columna(cx0, cy0, cx1, cy1)) continue;
             cerca_origen = cx0 <= 0 && cx1 >= 0 && cy0 <= 0 && cy1 >= 0;
+            // every row's pixel within two of the mask's box: the whole column is walked
+            if (m != nullptr)
+                entera = cx0 + 4 >= m->caja.x0 && cx1 - 4 <= m->caja.x1 && cy0 + 4 >= m->caja.y0 &&
+                         cy1 - 4 <= m->caja.y1;
             if (cerca_origen && R > 1) {
                 // whether a fill can fall on (0, 0): a row's pixel within one of it
                 int desde = 0, hasta = R;
@@ -965,8 +987,8 @@ static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plot
                            ? CIERTO
                            : FALSO;
         // the column and the one before it, read straight from the grid
-        const uint8_t *col = b.px.data() + size_t(j) * size_t(R);
-        const uint8_t *ant = j > 0 ? col - R : vacia.data();
+        const uint8_t *col = b.px.data() + size_t(j) * size_t(S);
+        const uint8_t *ant = j > 0 ? col - S : vacia.data();
         const char *diag = p->diagonal.data();   // longer than R: the steps outnumber the rows
         auto P = [&](int r, int *x, int *y) {
             *x = bx + ax(p, r);
@@ -975,12 +997,14 @@ static void plota_malla(const malla_t &b, int ox, int oy, const pasos_t *p, Plot
         if (m != nullptr && !cerca_origen && R > 1) {
             int desde = 0, hasta = R - 1;
             const caja_px_t &l = m->caja;
-            filas_entre(R, l.x0 - bx - 2, l.x1 - bx + 2, [p](int r) { return ax(p, r); }, &desde, &hasta);
-            filas_entre(R, l.y0 - by - 2, l.y1 - by + 2, [p](int r) { return ay(p, r); }, &desde, &hasta);
+            if (!entera) {
+                filas_entre(R, l.x0 - bx - 2, l.x1 - bx + 2, [p](int r) { return ax(p, r); }, &desde, &hasta);
+                filas_entre(R, l.y0 - by - 2, l.y1 - by + 2, [p](int r) { return ay(p, r); }, &desde, &hasta);
+            }
             if (desde < hasta)
                 columna_en_mascara(m, col, ant, diag, D != 0, desde, hasta,
                                    ptrdiff_t(by - m->y0) * m->ancho + ptrdiff_t(bx - m->x0), desp,
-                                   ptrdiff_t(p->fy) * m->ancho + p->fx);
+                                   ptrdiff_t(p->fy) * m->ancho + p->fx, recta);
         } else {
             int Fx = 0, Fy = 0;
             if (j % bloque == 0) Fx = Fy = 0;
@@ -1045,7 +1069,7 @@ static void plota_colocados(const genus_texto_t *t, const std::vector<colocado_t
         caja_px_t c;
         for (const colocado_t &e : g) {
             const int W = std::min(e.malla->ancho, int(p->x.size()));
-            caja_px_t u = caja_rejilla(e.ox, e.oy, W, e.malla->alto, p);
+            caja_px_t u = caja_rejilla(e.ox, e.oy, W, std::min(e.malla->alto, int(p->x.size())), p);
             u.corta(clip);
             if (!u.vacia()) c.une(u);
         }
@@ -1053,13 +1077,17 @@ static void plota_colocados(const genus_texto_t *t, const std::vector<colocado_t
         mascara_t k = mascara(c);
         int R = 0;
         for (const colocado_t &e : g) R = std::max(R, e.malla->alto);
-        std::vector<ptrdiff_t> desp(size_t(std::max(R, 0)));
+        static std::vector<ptrdiff_t> desp;   // reused from text to text
+        desp.assign(size_t(std::max(R, 0)), 0);
         for (int r = 0; r < R && r < int(p->x.size()); r++)
             desp[size_t(r)] = ptrdiff_t(ay(p, r)) * k.ancho + ax(p, r);
+        // whether the walk across the text has no diagonal step (texts along the axes)
+        bool recta = true;
+        for (int r = 0; r < R && r < int(p->diagonal.size()) && recta; r++) recta = p->diagonal[size_t(r)] == 0;
         for (const colocado_t &e : g)
             plota_malla(
                 *e.malla, e.ox, e.oy, p, [&k](int x, int y) { k.pon(x, y); },
-                [&k](int x0, int y0, int x1, int y1) { return k.caja.toca(x0, y0, x1, y1); }, &k, desp.data());
+                [&k](int x0, int y0, int x1, int y1) { return k.caja.toca(x0, y0, x1, y1); }, &k, desp.data(), recta);
         vierte(t, k);
         return;
     }
@@ -1071,7 +1099,7 @@ static void plota_colocados(const genus_texto_t *t, const std::vector<colocado_t
             });
 }
 
-static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)
+static void dibuja_bitmaps(genus_texto_t *t, const double *tabla, double margen)
 {
     ASERTO(s_FichFont != NULL && t->m_texto != NULL);
     if (s_FichFont == NULL || t->m_texto == NULL) return;
@@ -1084,7 +1112,7 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)
         dibuja_contorno(t);
         return;
     }
-    pasos_t p;
+    static pasos_t p;   // reused from text to text: its tables keep their room
     prepara_pasos(t, int(col), &p);
     double x0, y0;
     double b = double(s_base - s_filasOmitidas) * t->alto / double(s_base);
@@ -1095,8 +1123,10 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)
     t->dy = static_cast<int16_t>(m_diferencia * t->coseno / 2 - static_cast<int16_t>(s_desplazamiento * t->seno));
     double dc, ds;
     direccion(t, &dc, &ds);
+    const double mp = std::max(std::fabs(dc), std::fabs(ds)), ppm = t->f.long_a_pixels(t->datos, 1.0);
     double S = 0;
-    std::vector<colocado_t> colocados;
+    static std::vector<colocado_t> colocados;
+    colocados.clear();
     caja_px_t clip;
     const BOOL hay_recorte = recorte(t, &clip);
     for (const unsigned char *c = reinterpret_cast<const unsigned char *>(t->m_texto); *c; c++) {
@@ -1107,9 +1137,18 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)
         double a = (S + k) * t->alto * estira, l = double(w) / s_filas * t->alto;
         S += pr;
         double ox = x0 + a * dc, oy = y0 + a * ds;         // top-left of the cell
-        double bx = ox + t->alto * ds, by = oy - t->alto * dc;   // bottom-left
-        double e[8] = {bx, by, bx + l * dc, by + l * ds, ox, oy, ox + l * dc, oy + l * ds};
-        if (t->f.visible != NULL && !t->f.visible(t->datos, e, t->ventana)) continue;
+        if (t->f.visible != NULL && !hay_recorte && margen < 1e300 && mp > 0 && ppm > 0) {
+            // The cell as the glyph is drawn: its columns and rows in pixels
+            // (a step of the walk is a pixel on the major axis) and the rows
+            // left over, grown by the pixels of the shifts, the fills and the
+            // rounding.  With a clip, the glyph's pixel box below decides alone.
+            const double L = std::max(l, double(w) * bloque / mp / ppm) + 2 * margen;
+            const double A = std::max(t->alto, (double(H) * bloque / mp + m_diferencia) / ppm) + 2 * margen;
+            const double tlx = ox - margen * dc - margen * ds, tly = oy - margen * ds + margen * dc;
+            const double blx = tlx + A * ds, bly = tly - A * dc;
+            double e[8] = {blx, bly, blx + L * dc, bly + L * ds, tlx, tly, tlx + L * dc, tly + L * ds};
+            if (!t->f.visible(t->datos, e, t->ventana)) continue;
+        }
         int16_t px, py;
         t->f.a_pixels(t->datos, ox, oy, &px, &py);
         if (hay_recorte) {
@@ -1121,6 +1160,7 @@ static void dibuja_bitmaps(genus_texto_t *t, const double *tabla)
         colocados.push_back({malla_glifo(*c, w), px + t->dx, py + t->dy});
     }
     plota_colocados(t, colocados, &p);
+    colocados.clear();   // the grids go back to the store alone
 }
 
 /* ---------------------------------------------------------------- the text */
@@ -1153,23 +1193,15 @@ void gen_DibujaTexto(int16_t tipo, const char *texto, double x, double y, double
         error_interno("justificacion 1..15", MODULO_FUENTE, __LINE__);
         return;
     }
-    caja_texto(&gtxt, alto);
-    if (gtxt.f.visible != NULL && !gtxt.f.visible(datos, gtxt.esquinas, gtxt.ventana)) return;
     gtxt.num_car = static_cast<int32_t>(strlen(texto));
     if (gtxt.num_car == 0) return;
-    gtxt.m_texto = static_cast<char *>(mem_malloc(size_t(gtxt.num_car) + 1));
-    memcpy(gtxt.m_texto, texto, size_t(gtxt.num_car) + 1);
     double prop = 0;
-    vfont_longitud_texto(gtxt.m_texto, 1.0, 0.0, 0, &prop);
+    vfont_longitud_texto(texto, 1.0, 0.0, 0, &prop);
     if (longitud * 1.01 < prop * alto && prop > 0) gtxt.alto = longitud / prop;
-    const double *tabla = vfont_tabla_proporciones(0);
-    ASERTO(tabla != NULL);
     if (modo == 0) {
         ASERTO(gtxt.f.trasladar_punto != NULL);
         if (gtxt.f.trasladar_punto != NULL) gtxt.f.trasladar_punto(datos, &gtxt.x, &gtxt.y);
-        caja_texto(&gtxt, alto);
     }
-    gtxt.f.a_pixels(datos, gtxt.x, gtxt.y, &gtxt.px, &gtxt.py);
     double pix = gtxt.f.long_a_pixels(datos, gtxt.alto);
     double m = std::max(std::fabs(seno_alto), std::fabs(coseno_alto));
     double filas_d = std::floor(pix * m);
@@ -1201,8 +1233,44 @@ void gen_DibujaTexto(int16_t tipo, const char *texto, double x, double y, double
             }
         }
     }
+    const BOOL de_bitmaps = s_hay_fuente && !s_danyado && s_FichFont != NULL ? CIERTO : FALSO;
+    // The cull, before any glyph or pixel work, on a box that holds every
+    // pixel the text can put down (world units): across, the glyphs hang
+    // from their top line, which a baseline justification puts inside the
+    // box or below it by the font's baseline rule, by their rows in pixels
+    // and the rows left over; along, a glyph starts before its advance by
+    // half its width at most (stretched with the text) and runs its columns
+    // in pixels, the widest at most, past the end, and a box text is at
+    // least as long as it is high; and a few pixels all round for the
+    // shifts, the fills and the rounding.
+    const double ppm = gtxt.f.long_a_pixels(datos, 1.0);
+    const double mp = std::max(std::fabs(seno), std::fabs(coseno));   // a step of the walk, on the major axis
+    const double margen = ppm > 0 && mp > 0 ? 8.0 / ppm : 1e300;
+    if (gtxt.f.visible != NULL && margen < 1e300) {
+        const double natural = prop * gtxt.alto;
+        const double estira = natural > 0 ? std::max(1.0, longitud / natural) : 1.0;
+        double a0 = 0, a = alto, c = alto;
+        if (de_bitmaps && s_filas > 0 && s_base > 0) {
+            const int bloque = factor_ampliacion == 3 ? 27 : factor_ampliacion == 2 ? 9 : factor_ampliacion == 1 ? 3 : 1;
+            const double filas_px = (double(s_filas - s_filasOmitidas) * bloque / mp + m_diferencia) / ppm;
+            const double b = double(s_base - s_filasOmitidas) * gtxt.alto / double(s_base);
+            c = std::max(alto, filas_px) + std::max(0.0, -b);
+            const double ancho_rel = double(s_ancho_max) / s_filas;
+            a0 = (ancho_rel / 2 + 1e-3) * gtxt.alto * estira;
+            a = alto + ancho_rel * gtxt.alto * estira + double(s_ancho_max) * bloque / mp / ppm;
+        }
+        double e[8];
+        caja_con_margen(&gtxt, alto, a0 + margen, a + margen, c + margen, e);
+        if (!gtxt.f.visible(datos, e, gtxt.ventana)) return;
+    }
+    caja_texto(&gtxt, alto);
+    gtxt.m_texto = static_cast<char *>(mem_malloc(size_t(gtxt.num_car) + 1));
+    memcpy(gtxt.m_texto, texto, size_t(gtxt.num_car) + 1);
+    const double *tabla = vfont_tabla_proporciones(0);
+    ASERTO(tabla != NULL);
+    gtxt.f.a_pixels(datos, gtxt.x, gtxt.y, &gtxt.px, &gtxt.py);
     gtxt.s_filasOmitidas = s_filasOmitidas;
-    if (s_hay_fuente && !s_danyado && s_FichFont != NULL) dibuja_bitmaps(&gtxt, tabla);
+    if (de_bitmaps) dibuja_bitmaps(&gtxt, tabla, margen);
     else dibuja_caja(&gtxt, m);
     mem_free(gtxt.m_texto);
 }

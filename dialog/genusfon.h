@@ -50,6 +50,18 @@
 // - A text whose rows or columns exceed GEN_MAX_PASOS (many times any
 //   screen) is drawn as the outline of its box through the line callback,
 //   so that no table grows with the text's size.
+// - Culling, before any glyph or pixel work: the visibility callback is
+//   asked about a box that holds every pixel the text can put down, not
+//   about the bare text box, and, without a clip box, about each glyph's
+//   cell as the glyph is drawn (with one, the glyph's pixel box decides).
+//   The bare boxes lose pixels: the glyphs of a baseline justification hang
+//   below the text box, a glyph wider than its advance overhangs the ends,
+//   glyphs in pixels outgrow their world cells, and the shifts, fills and
+//   rounding stray a few pixels.  So the size is chosen (and its file
+//   opened) before the test, to know the font's widest glyph and rows.
+// - A cached glyph knows its font by the strip height only, so two sizes
+//   whose files share it share their glyphs; a glyph with more rows than
+//   the text's walk has steps is walked only along those steps.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 
 #include "vplpanta.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -245,6 +246,12 @@ static void op_arco(void *dg, double xc, double yc, double x1, double y1, double
 {
     datosVplPantalla_t *d = datos_de(dg);
     if (d == NULL) return;
+    // the box of the whole circle of the larger radius holds the arc, with
+    // its thickness and the rounding of its ends in pixels
+    const double k = d->divEscala, ppm = escala_zona(d);
+    const double r = std::max(std::hypot(x1 - xc, y1 - yc), std::hypot(x2 - xc, y2 - yc)) * k +
+                     (ppm > 0 ? (d->grosor + 3) / ppm : 1e300);
+    if (r < 1e300 && !visible_rect(d, xc * k - r, yc * k - r, xc * k + r, yc * k + r)) return;
     velip_destino_t t = destino(d);
     velip_arco(&t, xc, yc, x1, y1, x2, y2);
 }
@@ -323,15 +330,29 @@ static double gen_pixels_a_long(void *p, int16_t n)
     double e = escala_zona(static_cast<datosVplPantalla_t *>(p));
     return e != 0 ? n / e : 0;
 }
-static void gen_pixel(void *, int16_t x, int16_t y) { d_Pixel(x, y); }
+// A text sets the zone's clip only when it puts something down, so that
+// one culled by the renderer costs no clip.
+static BOOL s_zona_pendiente = FALSO;
+static void zona_del_texto(datosVplPantalla_t *d)
+{
+    if (!s_zona_pendiente) return;
+    s_zona_pendiente = FALSO;
+    restringe(d);
+}
+static void gen_pixel(void *p, int16_t x, int16_t y)
+{
+    zona_del_texto(static_cast<datosVplPantalla_t *>(p));
+    d_Pixel(x, y);
+}
 static BOOL gen_visible(void *p, const double e[8], const int32_t *)
 {
     const double xs[4] = {e[0], e[2], e[4], e[6]}, ys[4] = {e[1], e[3], e[5], e[7]};
     return visible_caja(static_cast<datosVplPantalla_t *>(p), xs, ys, 4);
 }
 // The clip in force as a box: nothing outside it shows.
-static void gen_recorte(void *, int *x0, int *y0, int *x1, int *y1)
+static void gen_recorte(void *p, int *x0, int *y0, int *x1, int *y1)
 {
+    zona_del_texto(static_cast<datosVplPantalla_t *>(p));
     int16_t cmd, cx1, cy1, cx2, cy2;
     d_GetClip(&cmd, &cx1, &cy1, &cx2, &cy2);
     if (cmd == CLIP_NO) {
@@ -350,14 +371,16 @@ static BOOL gen_caja_visible(void *p, int x0, int y0, int x1, int y1)
     gen_recorte(p, &cx1, &cy1, &cx2, &cy2);
     return x0 <= cx2 && x1 >= cx1 && y0 <= cy2 && y1 >= cy1;
 }
-static void gen_pixeles(void *, int x0, int y0, int ancho, int alto, const uint8_t *mascara, int paso)
+static void gen_pixeles(void *p, int x0, int y0, int ancho, int alto, const uint8_t *mascara, int paso)
 {
+    zona_del_texto(static_cast<datosVplPantalla_t *>(p));
     d_Pixeles(x0, y0, ancho, alto, mascara, paso);
 }
 
 static void gen_linea(void *p, double x1, double y1, double x2, double y2)
 {
     datosVplPantalla_t *d = static_cast<datosVplPantalla_t *>(p);
+    s_zona_pendiente = FALSO;   // the line sets the zone itself
     // the renderer's points are already scaled by divEscala
     const int32_t k = d->divEscala;
     d->divEscala = 1;
@@ -370,7 +393,11 @@ static void op_texto(void *dg, const char *texto, double x, double y, BYTE justi
 {
     datosVplPantalla_t *d = datos_de(dg);
     if (d == NULL || texto == NULL) return;
-    if (!restringe(d)) return;
+    if (d->zona != ZONA_PANTALLA) {
+        ASERTO(d->zona == ZONA_MAPA);
+        if (d->zona != ZONA_MAPA) return;
+    }
+    s_zona_pendiente = CIERTO;
     esc_Gira(&coseno, &seno);
     const double k = d->divEscala;
     static const gen_funciones_t f = {gen_a_pixels, gen_long_a_pixels, gen_pixels_a_long, gen_pixel,
@@ -378,6 +405,7 @@ static void op_texto(void *dg, const char *texto, double x, double y, BYTE justi
                                       gen_recorte,  gen_pixeles};
     gen_DibujaTexto(tipo, texto, x * k, y * k, alto * k, seno, coseno, seno, coseno, justificacion, longitud * k, 1,
                     1.0, 1.0, NULL, 1, &f, d);
+    s_zona_pendiente = FALSO;
 }
 
 /* ---------------------------------------------------------------- slots 9 to 12, 14 */

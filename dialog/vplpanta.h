@@ -18,12 +18,18 @@
 //         5 circle  6 arc  7 polygon  8 text (genusfon)
 //
 // Rules:
-// - Every primitive but the arc and the text is culled by its bounding box
-//   (through esc_AVista) against the stored world window before any pixel is
-//   converted; touching counts as overlapping.  Lines, polygons and circles
-//   are culled before the zone's clip is set, so that one wholly outside
-//   costs its box test only.  Texts are culled by the text renderer through
-//   the same test, and drawn at once within the clip in force.
+// - Every primitive but the text is culled by its bounding box (through
+//   esc_AVista) against the stored world window before any pixel is
+//   converted; touching counts as overlapping.  Lines, polygons, circles
+//   and arcs are culled before the zone's clip is set, so that one wholly
+//   outside costs its box test only.  Texts are culled by the text renderer
+//   through the same test (on a box that holds every pixel they can put
+//   down), set the zone's clip only when they put something down, and are
+//   drawn at once within the clip in force.
+// - The arc (slot 6) is left unculled by the screen output's own rules;
+//   here it is culled by the box of its whole circle of the larger radius,
+//   grown by its thickness and a few pixels, which holds every pixel of it,
+//   so that arcs outside the view cost no pixel work.
 // - Pixel coordinates beyond the 16-bit range are pulled in: x above 32767
 //   becomes 32767 - 2 * d_XSIZE, below -32768 becomes 2 * d_XSIZE - 32768;
 //   y likewise with d_YSIZE.  Rows drawn are d_YSIZE - y - 1.

@@ -14,12 +14,18 @@
 //     pieces are traced again: over the tables that locate again a touch at
 //     a needle's tip that went, with a walk back at a point it took closing
 //     there, then from the other operand's meeting points; only the last
-//     tracing reports a walk that is still lost;
+//     tracing reports a walk that is still lost; the edges of a pair are
+//     cut once for both forms of its tables (polig_cortes_prepara), and a
+//     silent tracing ends at the first walk that loses its way;
 //   - a hole that touches the outer polygon at two or more points cuts it
 //     into the pieces between the touching points.
 // Pieces are cleaned (repeated points, needles, straight runs) and split at
 // their self-crossings before they are appended; only counter-clockwise
-// pieces above AREA_MINIMA are kept.
+// pieces above AREA_MINIMA are kept.  Before that cleaning, an edge of a
+// piece a few tolerances long between two long ones is put at the meeting
+// of the long edges' lines (departure: the cleaning alone would keep one of
+// its ends and cut or add a sliver along a long edge; the meeting keeps the
+// area but for the thin corner there).
 #define MODULO_FUENTE "poliar_c (GEOM2D)"
 
 #include "poliar_c.h"
@@ -58,6 +64,11 @@ struct Cortes {
             relacion = polig_cortes(obj, inter, &punto_obj, &punto_int, &tipo_obj, &tipo_int,
                                     &corte_obj, &corte_int, estricto);
     }
+    Cortes(const polig_cortes_previo_t *previo, const array_t *obj, const array_t *inter, BOOL reubica_toques)
+    {
+        relacion = polig_cortes_de(previo, obj, inter, reubica_toques, &punto_obj, &punto_int, &tipo_obj,
+                                   &tipo_int, &corte_obj, &corte_int);
+    }
     ~Cortes()
     {
         for (array_t *a : {punto_obj, punto_int, tipo_obj, tipo_int, corte_obj, corte_int})
@@ -71,6 +82,15 @@ struct Cortes {
         return (BOOL)(punto_obj == NULL || punto_int == NULL || tipo_obj == NULL ||
                       tipo_int == NULL || corte_obj == NULL || corte_int == NULL);
     }
+};
+
+// The edge cutting of a pair, shared by the two forms of its tables.
+struct Previo {
+    polig_cortes_previo_t *p;
+    Previo(const array_t *obj, const array_t *inter) : p(polig_cortes_prepara(obj, inter, CIERTO)) {}
+    ~Previo() { polig_cortes_libera_previo(&p); }
+    Previo(const Previo &) = delete;
+    Previo &operator=(const Previo &) = delete;
 };
 
 }   // namespace
@@ -468,9 +488,31 @@ static int s_preferencia(char nb, char na)
 }
 
 // At v, from the direction back to atras, does the direction to primero come
-// before the direction to segundo counter-clockwise?
+// before the direction to segundo counter-clockwise?  The answer is
+// mt_compara_angulos's (angles within 2.236e-5 of each other are equal
+// there), which takes three arc tangents; the walk asks at thousands of
+// meeting points, so where the three directions lie more than 1e-3 apart
+// (in sine) the order is read from the signs of cross products instead,
+// which there cannot differ from it, and only the close cases take the arc
+// tangents.
 static BOOL s_antes(const Pt &v, const Pt &atras, const Pt &primero, const Pt &segundo)
 {
+    const double x1 = atras.x - v.x, y1 = atras.y - v.y;
+    const double x2 = primero.x - v.x, y2 = primero.y - v.y;
+    const double x3 = segundo.x - v.x, y3 = segundo.y - v.y;
+    const double n1 = x1 * x1 + y1 * y1, n2 = x2 * x2 + y2 * y2, n3 = x3 * x3 + y3 * y3;
+    const double c2 = x1 * y2 - y1 * x2, c3 = x1 * y3 - y1 * x3, c23 = x2 * y3 - y2 * x3;
+    const double k = 1e-6;   // the square of the sine below which the answer is left to the angles
+    const BOOL claro = (BOOL)(std::isfinite(n1 * n2 * n3) && n1 > 0.0 && n2 > 0.0 && n3 > 0.0 &&
+                              c2 * c2 > k * n1 * n2 && c3 * c3 > k * n1 * n3 && c23 * c23 > k * n2 * n3);
+    if (claro) {
+        // The half turn from atras's direction that each lies in: 0 the
+        // first (0 to pi), 1 the second.
+        const int h2 = c2 > 0.0 ? 0 : 1, h3 = c3 > 0.0 ? 0 : 1;
+        if (h2 != h3)
+            return (BOOL)(h2 < h3);
+        return (BOOL)(c23 > 0.0);
+    }
     return (BOOL)(mt_compara_angulos(v.x, v.y, atras.x, atras.y, primero.x, primero.y, segundo.x,
                                      segundo.y) < 0);
 }
@@ -672,10 +714,51 @@ static BOOL s_traza_pieza(Traza &T, uint32_t s, Vertices *pieza)
     }
 }
 
+#define LADO_CORTO (4.0 * DEFMATH_TOLERANCIA)   // a piece's edge this short is a meeting seen twice
+#define AJUSTE_MAXIMO (10.0 * DEFMATH_TOLERANCIA) // how far such an edge's ends move at most
+
+// Where the outlines meet at a vertex of one a hair from an edge of the
+// other, a piece may come out with two vertices a few tolerances apart: the
+// meeting point on the edge and the vertex, or the two meeting points of a
+// tip a hair beyond the edge.  The cleaning below takes them for one point
+// and keeps one of them, which cuts a sliver as long as the edges that
+// leave them off the piece or adds one.  Each such short edge between two
+// long ones goes instead to the point where the lines of the long edges
+// meet: the piece then keeps its area but for the thin corner at the point.
+static void s_junta_lados_cortos(Vertices &v)
+{
+    for (size_t i = 0; v.size() >= 4 && i < v.size();) {
+        const size_t n = v.size();
+        const size_t i1 = (i + 1) % n, i0 = (i + n - 1) % n, i2 = (i + 2) % n;
+        const Pt &a = v[i0], &b = v[i], &c = v[i1], &d = v[i2];
+        const auto largo = [](const Pt &p, const Pt &q) { return std::hypot(q.x - p.x, q.y - p.y); };
+        if (!(largo(b, c) <= LADO_CORTO) || !(largo(a, b) > LADO_CORTO) || !(largo(c, d) > LADO_CORTO)) {
+            i++;
+            continue;
+        }
+        // The line a-b meets the line c-d at b + t (b - a).
+        const double ux = b.x - a.x, uy = b.y - a.y, wx = d.x - c.x, wy = d.y - c.y;
+        const double den = ux * wy - uy * wx;
+        const double t = den != 0.0 ? ((c.x - b.x) * wy - (c.y - b.y) * wx) / den : HUGE_VAL;
+        const Pt p = {b.x + t * ux, b.y + t * uy};
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || largo(p, b) > AJUSTE_MAXIMO ||
+            largo(p, c) > AJUSTE_MAXIMO) {
+            i++;
+            continue;
+        }
+        v[i] = p;
+        v.erase(v.begin() + (long)i1);
+        if (i1 < i)
+            i--;   // the piece's first vertex went: i moved down with the rest
+    }
+}
+
 // Cleans a traced piece and appends its simple loops; returns the area
 // appended.
-static double s_anyade_pieza(array_t *poliarray, const Vertices &pieza)
+static double s_anyade_pieza(array_t *poliarray, const Vertices &pieza_trazada)
 {
+    Vertices pieza = pieza_trazada;
+    s_junta_lados_cortos(pieza);
     array_t *poli_aux = pcp_crea(pieza);
     polin2d_limpia(poli_aux);
     double anyadida = 0.0;
@@ -748,6 +831,9 @@ static BOOL s_traza_interseccion(array_t *poliarray, const Cortes &c, double are
             T.area_walk[(size_t)T.walk] = pcp_area(pieza);
             piezas.push_back(std::move(pieza));
         }
+        // A tracing that will be discarded ends at once.
+        if (!informa && (T.perdida || (T.cortada && !cierra_vueltas)))
+            return FALSO;
     }
     double total = 0.0;
     for (const Vertices &p : piezas) {
@@ -779,7 +865,10 @@ void poliar_interseca(array_t *poliarray, const array_t *a, const array_t *b)
     ASERTO_TEXTO(b != NULL, "poli");
     if (poliarray == NULL || a == NULL || b == NULL)
         return;
-    Cortes c(a, b, CIERTO);
+    // The tables of the second form, tried when the walk over the first
+    // loses its way, differ only after the edges are cut: that is done once.
+    const Previo previo(a, b);
+    Cortes c(previo.p, a, b, FALSO);
     switch (c.relacion) {
     case POLIG_SEPARADOS:
         break;
@@ -801,15 +890,16 @@ void poliar_interseca(array_t *poliarray, const array_t *a, const array_t *b)
         // the other outline lay nearest, and the copy may run off its
         // polygon there: the tables that locate such cuts again are traced
         // instead, and a walk back at a point it took closes there.
-        Cortes r(a, b, CIERTO, CIERTO);
+        Cortes r(previo.p, a, b, CIERTO);
         const BOOL con_r = (BOOL)(r.relacion == POLIG_SE_CORTAN && !r.vacias());
         if (con_r && s_traza_interseccion(poliarray, r, area_maxima, FALSO, CIERTO))
             break;
         // Where the meeting points crowd within the tolerance, the walk
         // from the other operand's meeting points may find its way where
         // this one did not: the common part is the same.
+        const Previo otro(b, a);
         for (const BOOL reubica : {FALSO, CIERTO}) {
-            Cortes o(b, a, CIERTO, reubica);
+            Cortes o(otro.p, b, a, reubica);
             if (o.relacion == POLIG_SE_CORTAN && !o.vacias() &&
                 s_traza_interseccion(poliarray, o, area_maxima, FALSO, CIERTO))
                 return;

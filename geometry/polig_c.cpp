@@ -463,12 +463,59 @@ static BOOL s_lados_lejos(const Pt &a, const Pt &b, const Pt &c, const Pt &d)
 }
 
 #define MARGEN_CANDIDATO_AUTOCORTES 0.012   // above the box margin of s_cajas_separadas
+#define MARGEN_POR_LARGO 0.05                // candidate margin per unit of the longest edge
+#define MARGEN_ABSOLUTO 1e-7                 // and above it, for the rounding of a cut to 1e-8
+
+// The candidate margin: how far apart the boxes of two edges, or of pieces
+// of them, may lie and still be cut.  It follows the outline's longest edge
+// L, up to the fixed margin of old:  min(0.012, 0.05 L + 1e-7).
+//
+// Why no pair farther apart is ever cut.  mt_corta_segmentos (velkmath)
+// answers for segments p1-p2 (length l1) and q1-q2 (length l2) in one of
+// two ways:
+//   - |det| <= 1e-12 (det = s1 c2 - c1 s2, the sine between them): only when
+//     |(p2 - p1) x (q1 - p1)| < 1e-12, that is q1 within 1e-12 / l1 of p's
+//     line, are the ends of one lying inside the other recorded, and those
+//     cuts are the ends themselves.  An edge or piece that is cut is never
+//     one of no length (both spans under the tolerance 0.00005 are skipped),
+//     so l1 > 0.00005 and the boxes are within 2e-8: below MARGEN_ABSOLUTO;
+//   - otherwise the cut lies at alfa along p and beta along q, both inside
+//     (0, l1) and (0, l2).  Every difference of two coordinates carries one
+//     rounding, of its own size (never of the coordinates' size): with eps
+//     = 1.1e-16, c and s within 4 eps, det within 10 eps, the numerator of
+//     alfa, made of differences of size D (the distance between the start
+//     points, at most l1 + l2 + g with g the gap between the boxes), within
+//     6 eps D.  So alfa is off by at most (6 D + 10 l1) eps / |det| <=
+//     (6 D + 10 l1) 1.1e-4, and beta likewise; the measure again from the
+//     far ends near them has the same form.  The true meeting of the lines
+//     lies within the error of beta of q and the cut (on p's line, inside
+//     p) within the error of alfa of it, so g <= 1.1e-4 (12 D + 10 (l1 +
+//     l2)) + 1e-8 (the rounding of the cut), whence g <= 2.5e-3 (l1 + l2)
+//     + 1e-8 <= 5e-3 L + 1e-8.
+// A cut put into the other edge's piece strays from that piece by no more
+// than that bound, and a later cut of a piece that strays by s strays by at
+// most s plus the bound: MARGEN_POR_LARGO allows ten such steps on one
+// polygon edge, where one in a million pairs comes near the |det| of 1e-12
+// that the bound assumes.  A fine outline of tens of thousands of short
+// edges thus compares each edge with its few neighbours, where the fixed
+// margin took the hundreds within 0.012 and the search grew as the square.
+static double s_margen_autocortes(const Vertices &v)
+{
+    double largo = 0.0;
+    for (size_t k = 0; k < v.size(); k++) {
+        const Pt &p = v[k], &q = v[pcp_sig(k, v.size())];
+        largo = std::max(largo, std::hypot(q.x - p.x, q.y - p.y));
+    }
+    if (!std::isfinite(largo))
+        return MARGEN_CANDIDATO_AUTOCORTES;
+    return std::min(MARGEN_CANDIDATO_AUTOCORTES, MARGEN_POR_LARGO * largo + MARGEN_ABSOLUTO);
+}
 
 // For each edge k (from vertex k to the next), the edges from k on, in
-// increasing order and k itself among them, whose boxes come within
-// MARGEN_CANDIDATO_AUTOCORTES of its box: a sweep over x of the boxes, each
-// compared with those still open at its left side.  The lists lie one after
-// another in one array: edge k's from inicio[k] up to inicio[k + 1].
+// increasing order and k itself among them, whose boxes come within the
+// candidate margin of its box: a sweep over x of the boxes, each compared
+// with those still open at its left side.  The lists lie one after another
+// in one array: edge k's from inicio[k] up to inicio[k + 1].
 struct Candidatos {
     std::vector<uint32_t> inicio;
     std::vector<uint32_t> lados;
@@ -480,7 +527,7 @@ static Candidatos s_candidatos_autocortes(const Vertices &v)
         double x0, x1, y0, y1;
         uint32_t lado;
     };
-    const double m = MARGEN_CANDIDATO_AUTOCORTES / 2.0;
+    const double m = s_margen_autocortes(v) / 2.0;
     std::vector<Caja> cajas(v.size());
     for (uint32_t k = 0; k < v.size(); k++) {
         const Pt &p = v[k], &q = v[pcp_sig(k, v.size())];

@@ -41,6 +41,13 @@
 // against an index of the other copy's live sides; the boundary marks
 // (step 5) find the nearest vertex and edge of the other copy through a grid
 // of it once it has been read whole a few times.
+// Departure: the touch rule pairs the cut of an edge with the other's
+// vertex that it equals; here, when that vertex lies a hair from the edge
+// with one neighbour on each side of it, the vertex and the cut first go
+// to where the line of the vertex's edge on the edge's inner side meets the
+// edge (at most DISTANCIA_AJUSTE away), so that the pair is one point of
+// both outlines: a pair of two points a few tolerances apart made the
+// result take one for both and lose or gain a sliver along an edge.
 #define MODULO_FUENTE "polig_c (GEOM2D)"
 
 #include "polig_c_cortes.h"
@@ -255,12 +262,14 @@ struct Tablas {
     Copia l[2];       // 0 the object, 1 the intersector
     BOOL enprueba;    // ENPRUEBA: check the tables after every meeting
     BOOL reubica_toques = FALSO;   // touches at a needle's tip are located again when it goes
+    int giro[2] = {1, 1};          // 1 when the polygon runs counter-clockwise, -1 when not
 };
 
 }   // namespace
 
 #define MARGEN_CAJA 0.0001        // boxes of edges this far apart cannot meet
 #define DISTANCIA_FRONTERA 0.1    // a boundary mark farther from the other outline is outside
+#define DISTANCIA_AJUSTE (10.0 * DEFMATH_TOLERANCIA)   // a vertex a hair from an edge moves this far at most onto it
 #define MAX_VUELTAS_LIMPIEZA 10000
 #define TOL_POSICION PCP_TOL_POSICION
 #define MARGEN_SITUACION PCP_MARGEN_SITUACION
@@ -490,6 +499,26 @@ static void s_inserta(Copia &c, uint32_t pos, const Pt q, char codigo)
     c.t.insert(c.t.begin() + pos, codigo);
     c.e.insert(c.e.begin() + pos, pos > 0 ? c.e[pos - 1] : 0);
     s_renumera(c.c, pos, 1);
+}
+
+// Vertex k of the copy goes to q (a few tolerances away at most).
+static void s_mueve(Copia &c, uint32_t k, const Pt &q)
+{
+    if (!c.por_nombre) {
+        c.p[k] = q;
+        return;
+    }
+    const uint32_t en = c.busca(k), l = c.ultimo_lado;
+    const Tramos::Vista tramo = c.tramo[l];
+    tramo[en].p = q;
+    if (tramo[en].nombre < c.nombrado.size())
+        c.nombrado[tramo[en].nombre] = q;
+    if (l < c.en_orden.size() && c.en_orden[l] && l < c.ejes.size()) {
+        const Eje &eje = c.ejes[l];
+        const double u = eje.u(q);
+        if ((en > 0 && !(eje.u(tramo[en - 1].p) <= u)) || (en + 1 < tramo.size() && !(u <= eje.u(tramo[en + 1].p))))
+            c.en_orden[l] = 0;
+    }
 }
 
 static void s_anyade_par(Tablas &T, uint32_t io, uint32_t ii)
@@ -783,6 +812,34 @@ static void s_toca(Tablas &T, int lado_x, uint32_t ex, int numcortes, uint32_t e
         const int s2 = s_lado_recta(Y.pt(despues), inicio_x, fin_x);
         if ((s1 > 0 && s2 > 0) || (s1 < 0 && s2 < 0))
             return;
+        // V a hair from X's edge, one of its neighbours on X's side of the
+        // edge and the other beyond it: the two outlines meet where the
+        // line of V's edge from the neighbour on X's side meets X's edge,
+        // and V goes there, together with the cut.  That edge keeps its
+        // line, so the meeting moves the result only across the thin corner
+        // between V and the point.  Paired as they are, the cut and V would
+        // stand for one point of the result, and the result would take one
+        // of them for both: a sliver along X's edge, or along V's other
+        // edge, as wide as V's distance from X's edge and as long as the
+        // edge, would be lost or gained.
+        const int g = T.giro[lado_x];
+        const uint32_t dentro = (s1 * g > 0 && s2 * g < 0) ? antes : ((s2 * g > 0 && s1 * g < 0) ? despues : v);
+        if (dentro != v) {
+            const Pt V = Y.pt(v), N = Y.pt(dentro);
+            const double ex = fin_x.x - inicio_x.x, ey_ = fin_x.y - inicio_x.y;
+            const double den = ex * (N.y - V.y) - ey_ * (N.x - V.x);
+            if (den != 0.0) {
+                const double t = -(ex * (V.y - inicio_x.y) - ey_ * (V.x - inicio_x.x)) / den;
+                const Pt p = {V.x + t * (N.x - V.x), V.y + t * (N.y - V.y)};
+                const double largo2 = ex * ex + ey_ * ey_;
+                const double u = ((p.x - inicio_x.x) * ex + (p.y - inicio_x.y) * ey_) / largo2;
+                if (std::isfinite(p.x) && std::isfinite(p.y) && u > 0.0 && u < 1.0 &&
+                    mt_distancia(V.x, V.y, p.x, p.y) <= DISTANCIA_AJUSTE) {
+                    s_mueve(Y, v, p);
+                    s_mueve(X, corte, p);
+                }
+            }
+        }
         s_par_orientado(T, lado_x, corte, v, NULL);
         return;
     }
@@ -2308,10 +2365,45 @@ static array_t *s_array_indices(const std::vector<uint32_t> &c)
     return a;
 }
 
-static int s_polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
-                          array_t **punto_int, array_t **tipo_obj, array_t **tipo_int,
-                          array_t **corte_obj, array_t **corte_int, BOOL estricto,
-                          BOOL reubica_toques)
+// The edge cutting done, for either form of the tables.
+struct polig_cortes_previo_t {
+    BOOL apartados = CIERTO;   // an input is missing or empty, or the extents do not meet
+    Tablas T;
+};
+
+// Steps 1 to 3: the extents, the vertices located, the edges cut.
+static void s_prepara(polig_cortes_previo_t *pr, const array_t *obj, const array_t *inter, BOOL estricto)
+{
+    ASERTO_PUNTERO(obj);
+    ASERTO_PUNTERO(inter);
+    if (obj == NULL || inter == NULL || arr_GetNumElementos(obj) == 0 ||
+        arr_GetNumElementos(inter) == 0)
+        return;
+
+    if (!s_extensiones_se_tocan(obj, inter, estricto))
+        return;
+
+    pr->apartados = FALSO;
+    Tablas &T = pr->T;
+    const char *enprueba = std::getenv("ENPRUEBA");
+    T.enprueba = (BOOL)(enprueba != NULL && enprueba[0] != '\0');
+    T.l[0].p = pcp_carga(obj);
+    T.l[1].p = pcp_carga(inter);
+    for (Copia &c : T.l) {
+        c.e.resize(c.p.size());
+        for (uint32_t k = 0; k < c.e.size(); k++)
+            c.e[k] = k;
+    }
+    for (int lado = 0; lado < 2; lado++)
+        T.giro[lado] = pcp_area(T.l[lado].p) < 0.0 ? -1 : 1;
+    s_situa(T.l[1], T.l[0].p);
+    s_situa(T.l[0], T.l[1].p);
+
+    s_corta_lados(T);
+}
+
+static BOOL s_salidas_vacias(array_t **punto_obj, array_t **punto_int, array_t **tipo_obj,
+                             array_t **tipo_int, array_t **corte_obj, array_t **corte_int)
 {
     ASERTO(punto_obj != NULL);
     ASERTO(punto_int != NULL);
@@ -2321,7 +2413,7 @@ static int s_polig_cortes(const array_t *obj, const array_t *inter, array_t **pu
     ASERTO(corte_int != NULL);
     if (punto_obj == NULL || punto_int == NULL || tipo_obj == NULL || tipo_int == NULL ||
         corte_obj == NULL || corte_int == NULL)
-        return POLIG_SEPARADOS;
+        return FALSO;
     ASERTO(*punto_obj == NULL);
     ASERTO(*punto_int == NULL);
     ASERTO(*tipo_obj == NULL);
@@ -2330,33 +2422,18 @@ static int s_polig_cortes(const array_t *obj, const array_t *inter, array_t **pu
     ASERTO(*corte_int == NULL);
     // Outputs that are not empty are left alone: overwriting them would lose
     // the caller's arrays.
-    if (*punto_obj != NULL || *punto_int != NULL || *tipo_obj != NULL || *tipo_int != NULL ||
-        *corte_obj != NULL || *corte_int != NULL)
-        return POLIG_SEPARADOS;
-    ASERTO_PUNTERO(obj);
-    ASERTO_PUNTERO(inter);
-    if (obj == NULL || inter == NULL || arr_GetNumElementos(obj) == 0 ||
-        arr_GetNumElementos(inter) == 0)
-        return POLIG_SEPARADOS;
+    return (BOOL)(*punto_obj == NULL && *punto_int == NULL && *tipo_obj == NULL && *tipo_int == NULL &&
+                  *corte_obj == NULL && *corte_int == NULL);
+}
 
-    if (!s_extensiones_se_tocan(obj, inter, estricto))
-        return POLIG_SEPARADOS;
-
-    Tablas T;
-    const char *enprueba = std::getenv("ENPRUEBA");
-    T.enprueba = (BOOL)(enprueba != NULL && enprueba[0] != '\0');
+// Steps 4 to 7 on the cut copies T (changed), and the outputs.
+static int s_termina(Tablas &T, const array_t *obj, const array_t *inter, array_t **punto_obj,
+                     array_t **punto_int, array_t **tipo_obj, array_t **tipo_int,
+                     array_t **corte_obj, array_t **corte_int, BOOL reubica_toques)
+{
+    (void)obj;
+    (void)inter;
     T.reubica_toques = reubica_toques;
-    T.l[0].p = pcp_carga(obj);
-    T.l[1].p = pcp_carga(inter);
-    for (Copia &c : T.l) {
-        c.e.resize(c.p.size());
-        for (uint32_t k = 0; k < c.e.size(); k++)
-            c.e[k] = k;
-    }
-    s_situa(T.l[1], T.l[0].p);
-    s_situa(T.l[0], T.l[1].p);
-
-    s_corta_lados(T);
     s_limpia_picos(T);
     for (int lado = 0; lado < 2; lado++)
         s_marca_saltos(T.l[lado], T.l[1 - lado]);
@@ -2386,6 +2463,21 @@ static int s_polig_cortes(const array_t *obj, const array_t *inter, array_t **pu
     return s_relacion(T, *punto_obj, *punto_int);
 }
 
+static int s_polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
+                          array_t **punto_int, array_t **tipo_obj, array_t **tipo_int,
+                          array_t **corte_obj, array_t **corte_int, BOOL estricto,
+                          BOOL reubica_toques)
+{
+    if (!s_salidas_vacias(punto_obj, punto_int, tipo_obj, tipo_int, corte_obj, corte_int))
+        return POLIG_SEPARADOS;
+    polig_cortes_previo_t pr;
+    s_prepara(&pr, obj, inter, estricto);
+    if (pr.apartados)
+        return POLIG_SEPARADOS;
+    return s_termina(pr.T, obj, inter, punto_obj, punto_int, tipo_obj, tipo_int, corte_obj, corte_int,
+                     reubica_toques);
+}
+
 int polig_cortes(const array_t *obj, const array_t *inter, array_t **punto_obj,
                  array_t **punto_int, array_t **tipo_obj, array_t **tipo_int,
                  array_t **corte_obj, array_t **corte_int, BOOL estricto)
@@ -2400,6 +2492,35 @@ int polig_cortes_reubica_toques(const array_t *obj, const array_t *inter, array_
 {
     return s_polig_cortes(obj, inter, punto_obj, punto_int, tipo_obj, tipo_int, corte_obj,
                           corte_int, estricto, CIERTO);
+}
+
+polig_cortes_previo_t *polig_cortes_prepara(const array_t *obj, const array_t *inter, BOOL estricto)
+{
+    polig_cortes_previo_t *pr = new polig_cortes_previo_t;
+    s_prepara(pr, obj, inter, estricto);
+    return pr;
+}
+
+int polig_cortes_de(const polig_cortes_previo_t *pr, const array_t *obj, const array_t *inter,
+                    BOOL reubica_toques, array_t **punto_obj, array_t **punto_int, array_t **tipo_obj,
+                    array_t **tipo_int, array_t **corte_obj, array_t **corte_int)
+{
+    ASERTO_PUNTERO(pr);
+    if (pr == NULL || !s_salidas_vacias(punto_obj, punto_int, tipo_obj, tipo_int, corte_obj, corte_int))
+        return POLIG_SEPARADOS;
+    if (pr->apartados)
+        return POLIG_SEPARADOS;
+    Tablas T = pr->T;
+    return s_termina(T, obj, inter, punto_obj, punto_int, tipo_obj, tipo_int, corte_obj, corte_int,
+                     reubica_toques);
+}
+
+void polig_cortes_libera_previo(polig_cortes_previo_t **pr)
+{
+    if (pr != NULL) {
+        delete *pr;
+        *pr = NULL;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -66,6 +66,19 @@ int polig_cortes_reubica_toques(const array_t *obj, const array_t *inter, array_
                                 array_t **punto_int, array_t **tipo_obj, array_t **tipo_int,
                                 array_t **corte_obj, array_t **corte_int, BOOL estricto);
 
+// The edge cutting, the costly part of both forms of the tables, done once
+// for a pair of polygons: polig_cortes_de then gives the tables of
+// polig_cortes (reubica_toques clear) or of polig_cortes_reubica_toques
+// (set) for the same obj, inter and estricto, as many times as asked, each
+// output as those functions give it.  The record is the caller's, freed
+// with polig_cortes_libera_previo; obj and inter must not change meanwhile.
+struct polig_cortes_previo_t;
+polig_cortes_previo_t *polig_cortes_prepara(const array_t *obj, const array_t *inter, BOOL estricto);
+int polig_cortes_de(const polig_cortes_previo_t *previo, const array_t *obj, const array_t *inter,
+                    BOOL reubica_toques, array_t **punto_obj, array_t **punto_int, array_t **tipo_obj,
+                    array_t **tipo_int, array_t **corte_obj, array_t **corte_int);
+void polig_cortes_libera_previo(polig_cortes_previo_t **previo);
+
 // --- snapping ---
 // CIERTO when inter lies inside obj or equals it, possibly after moving onto
 // a vertex of obj the one vertex of inter that lies outside it by less than

@@ -468,4 +468,88 @@ TEST_F(TextosMapaBits, FuentesDanyadasDibujanCajasConUnInforme)
     }
 }
 
+// Two sizes whose files have the same strip height share their cached
+// glyphs (the cache knows a glyph by that height and its code), though the
+// larger size skips more rows: a narrow glyph read for the one with fewer
+// skipped rows has more rows than the other's walk along a text of that
+// glyph has steps.  Drawing it there stays within the walk.
+TEST_F(TextosMapaBits, GlifoConMasFilasQuePasosTieneLaTabla)
+{
+    // hlv48 (48 rows) as the file of size 6 (31 pixels, 6 skipped) too
+    std::filesystem::copy_file(unidad.en("usr/VELK/PLANOS/hlv48.gft"), unidad.en("usr/VELK/PLANOS/hlv37.gft"),
+                               std::filesystem::copy_options::overwrite_existing);
+    gen_Termina();
+    for (double seno : {0.0, 0.5}) {
+        const double coseno = std::sqrt(1 - seno * seno);
+        for (const char *t : {".", "l", "1"}) {
+            Lienzo de6, de7;
+            auto cajas = prueba_informes([&] {
+                texto(&de6, t, 31.5 / coseno, seno, coseno);   // 42 rows cached
+                texto(&de7, t, 39.5 / coseno, seno, coseno);   // 39 rows and as many steps
+            });
+            EXPECT_TRUE(cajas.empty()) << t;
+            EXPECT_FALSE(de6.pixeles.empty()) << t;
+            EXPECT_FALSE(de7.pixeles.empty()) << t;
+        }
+        gen_Termina();
+    }
+}
+
+// A visibility test that culls texts and glyphs never loses a pixel that
+// shows: texts of every size, enlarged ones too, at any angle about the
+// edges of a window draw inside it what they draw with no culling.
+TEST_F(TextosMapaBits, LosTextosYGlifosDescartadosNoPierdenPixeles)
+{
+    struct Ventana {
+        double x0, y0, x1, y1;   // world units: pixel columns x0..x1, rows 1000 - y1 .. 1000 - y0
+        Pixeles pixeles;
+        bool dentro(int x, int y) const { return x >= x0 && x <= x1 && 1000 - y >= y0 && 1000 - y <= y1; }
+    };
+    std::mt19937 g(34);
+    std::uniform_real_distribution<double> u(0, 1);
+    const char *textos[] = {"Wq&g", "PILAR", "j_", "VIGA 30x60"};
+    int con_pixeles = 0;
+    for (int i = 0; i < 160; i++) {
+        Ventana v{300, 300, 700, 600, {}};
+        const double alto = i % 4 == 0 ? 60 + 700 * u(g) : 8 + 150 * u(g) * u(g);
+        const double a = i % 5 == 0 ? 1.5707963267948966 * double(i % 4) : 6.283185307179586 * u(g);
+        const double fuera = (u(g) - 0.4) * 1.5 * alto;
+        double x = v.x0 + (v.x1 - v.x0) * u(g), y = v.y0 + (v.y1 - v.y0) * u(g);
+        if (i % 4 == 0) x = v.x0 - fuera;
+        if (i % 4 == 1) x = v.x1 + fuera;
+        if (i % 4 == 2) y = v.y0 - fuera;
+        if (i % 4 == 3) y = v.y1 + fuera;
+        const char *t = textos[i % 4];
+        const int32_t just = 1 + i % 15;
+        double prop = 0;
+        vfont_longitud_texto(t, 1.0, 0, 0, &prop);
+        gen_funciones_t f = funciones();
+        f.pixel = [](void *d, int16_t px, int16_t py) {
+            auto *w = static_cast<Ventana *>(d);
+            if (w->dentro(px, py)) w->pixeles.insert({px, py});
+        };
+        f.linea = [](void *, double, double, double, double) {};
+        Ventana todo = v;
+        gen_DibujaTexto(0, t, x, y, alto, std::sin(a), std::cos(a), std::sin(a), std::cos(a), just, prop * alto, 1, 1.0,
+                        1.0, VENTANA, 1, &f, &todo);
+        f.visible = [](void *d, const double *e, const int32_t *) -> BOOL {
+            const auto *w = static_cast<const Ventana *>(d);
+            double l = e[0], r = e[0], b = e[1], t = e[1];
+            for (int k = 1; k < 4; k++) {
+                l = std::min(l, e[2 * k]);
+                r = std::max(r, e[2 * k]);
+                b = std::min(b, e[2 * k + 1]);
+                t = std::max(t, e[2 * k + 1]);
+            }
+            return w->x0 <= r && w->x1 >= l && w->y0 <= t && w->y1 >= b;
+        };
+        Ventana cortado = v;
+        gen_DibujaTexto(0, t, x, y, alto, std::sin(a), std::cos(a), std::sin(a), std::cos(a), just, prop * alto, 1,
+                        1.0, 1.0, VENTANA, 1, &f, &cortado);
+        EXPECT_EQ(cortado.pixeles, todo.pixeles) << t << " alto " << alto << " angulo " << a << " en " << x << "," << y;
+        if (!todo.pixeles.empty()) con_pixeles++;
+    }
+    EXPECT_GT(con_pixeles, 60);
+}
+
 }  // namespace

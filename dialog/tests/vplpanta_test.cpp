@@ -76,6 +76,16 @@ TEST_F(Pantalla, LaCajaQueTocaLaVentanaSeDibuja)
     vplan_poligono_relleno(s, p, 3);
     EXPECT_TRUE(tinta(col(440), fila(405)));
     arr_Destruir(p);
+    // arcs by the box of their whole circle, their thickness included: the
+    // quarter from 0 to 90 degrees of radius 30 about (40, 200) reaches x 70
+    d->xmin = 70.5;
+    vplan_pon_pluma(s, 3);
+    vplan_arco(s, 40, 200, 70, 200, 40, 230);
+    EXPECT_GT(cuenta_tinta(col(35), fila(235), col(75), fila(195)), 0);   // its thickness may reach past 70
+    blanco();
+    d->xmin = 80;
+    vplan_arco(s, 40, 200, 70, 200, 40, 230);
+    EXPECT_EQ(cuenta_tinta(col(0), fila(260), col(100), fila(140)), 0);
     vplan_cierra_salida(s);
 }
 

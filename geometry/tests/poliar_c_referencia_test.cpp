@@ -614,6 +614,55 @@ TEST_F(Referencia_, PiezaQueSoloSeTrazaDesdeElOtroOperando)
     }
 }
 
+TEST_F(Referencia_, VerticeAUnPeloDeUnLadoGuardaElArea)
+{
+    // A vertex of a triangle 4.4e-5 or 7.2e-5 from the upper edge (y = 1)
+    // of a five-gon or of a triangle, beyond it or short of it, with one of
+    // its edges crossing that edge close by and the other running on the
+    // same side as the vertex.  The vertex and the meeting point stand for
+    // one point of the result, and the result used to take one of them for
+    // both: a sliver along the other polygon's edge or along the vertex's
+    // other edge, 1e-6 to 2.2e-5, came off the area or onto it.  The
+    // vertex goes onto the edge along its edge that runs on the result's
+    // side; what moves is the thin corner at the vertex, well below 1e-9
+    // for these edges.  Both orders, and turned by 30 degrees.
+    const Puntos cinco = {{0, 0}, {2, 0}, {2.5, 0.5}, {2, 1}, {0, 1}};
+    const Puntos tres = {{-0.5, 1}, {1, -1}, {2.5, 1}};
+    for (double d : {4.4e-5, 7.2e-5})
+        for (int fuera = 0; fuera < 2; fuera++)
+            for (double giro : {0.0, M_PI / 6.0}) {
+                // Beyond the edge: the crossing edge comes from inside, the
+                // other goes out.  Short of it: the crossing edge comes from
+                // outside, the other goes in, both steep.
+                const double e = 8.0 * d;
+                const Puntos triangulo = fuera ? Puntos{{1.3, 0.2}, {1.0, 1.0 + e}, {-0.2, 1.5}}
+                                               : Puntos{{1.02, 2.0}, {1.0, 1.0 - e}, {1.08, 0.1}};
+                // Drawn at an eighth of the size, and the vertex then put at
+                // d from the edge, so that the rounding of the cut points
+                // to 1e-8 moves the area by less than 1e-9.
+                const double c = std::cos(giro) / 8.0, s = std::sin(giro) / 8.0;
+                auto gira = [&](Puntos p) {
+                    for (P &q : p)
+                        q = {0.3 + c * q.x - s * q.y, -0.7 + s * q.x + c * q.y};
+                    return p;
+                };
+                for (const Puntos *otro : {&cinco, &tres}) {
+                    const Puntos a = gira(*otro), b = gira(triangulo);
+                    const std::string nombre = std::string(otro == &cinco ? "five-gon" : "triangle") + " d " +
+                                               std::to_string(d) + (fuera ? " beyond" : " short") +
+                                               (giro != 0.0 ? " turned" : "");
+                    const Referencia ref = referencia(a, b);
+                    ASSERT_EQ(ref.areas.size(), 1u) << nombre;
+                    for (int orden = 0; orden < 2; orden++) {
+                        const Resultado r = orden ? interseca(b, a) : interseca(a, b);
+                        EXPECT_EQ(r.informes, 0) << nombre << " " << orden;
+                        ASSERT_EQ(r.areas.size(), 1u) << nombre << " " << orden;
+                        EXPECT_NEAR(r.areas[0], ref.areas[0], 1e-9) << nombre << " " << orden;
+                    }
+                }
+            }
+}
+
 // n vertices at equal angle steps from giro about (xc, yc), at a radius of
 // two waves of random phase and a jitter below a tenth of the angle step:
 // an outline that is star-shaped, smooth at large and noisy in detail.

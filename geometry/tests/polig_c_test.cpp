@@ -519,6 +519,38 @@ TEST_F(PoligC, InsertaAutocortesSeParaUnaVezAlPasarDelLimite)
     EXPECT_EQ(k, p.size());
 }
 
+TEST_F(PoligC, InsertaAutocortesDeContornosFinosYPequenyos)
+{
+    // The pairs compared follow the size of the outline's edges: a {201/10}
+    // star a hundred times smaller still gets every one of its 1809
+    // crossings, and a figure eight of 40,000 short edges (one crossing, at
+    // the origin, where its two strands cross at right angles) gets its one
+    // crossing after each of the two edges through it, and nothing else.
+    Puntos p;
+    const int n = 201, paso = 10;
+    for (int i = 0; i < n; i++)
+        p.push_back({0.1 * std::cos(2 * PI * paso * i / n), 0.1 * std::sin(2 * PI * paso * i / n)});
+    Poligono estrella(p);
+    polig_inserta_autocortes_sin_limite(estrella.get());
+    EXPECT_EQ(estrella.puntos().size(), (size_t)n + 2 * (size_t)n * (paso - 1));
+
+    Puntos ocho;
+    const int m = 40000;
+    for (int i = 0; i < m; i++) {
+        const double t = 2 * PI * (i + 0.5) / m;
+        ocho.push_back({std::sin(t), std::sin(t) * std::cos(t)});
+    }
+    Poligono fino(ocho);
+    polig_inserta_autocortes_sin_limite(fino.get());
+    const Puntos r = fino.puntos();
+    ASSERT_EQ(r.size(), (size_t)m + 2);
+    size_t en_el_origen = 0;
+    for (const auto &q : r)
+        en_el_origen += std::fabs(q.first) < 1e-9 && std::fabs(q.second) < 1e-9;
+    EXPECT_EQ(en_el_origen, 2u);
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);
+}
+
 TEST_F(PoligC, InsertaAutocortesSinLimiteLosInsertaTodos)
 {
     // The same {201/10} star: the form without a limit inserts each of its
