@@ -27,6 +27,11 @@
 //
 // Every operation checks its support; after a failed check it goes on as
 // far as the data allow.
+//
+// Departure: ap_asigna_tipo may switch a support among the kinds that hold
+// a piece list and leaves undone (besides the checked column case) a switch
+// into or out of APO_VIGA_D2, whose element is a base support and not a
+// list: the Part does not exclude it, and it would read a list as a support.
 #pragma once
 
 #include <cstdint>

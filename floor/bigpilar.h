@@ -95,7 +95,7 @@ void bp_grupos(const bigpilar_t *bp, uint16_t *ngi, uint16_t *ngf);
 char bp_cimentacion_o_apeo(const bigpilar_t *bp);
 uint16_t bp_primera_planta_pantalla(const bigpilar_t *bp);
 double bp_angulo_pantalla(const bigpilar_t *bp);
-pantalla_t *bp_pantalla(const bigpilar_t *bp, pantUsada_t *pantUsada);
+pantalla_t *bp_pantalla(const bigpilar_t *bp, const pantUsada_t **pantUsada);   // pantUsada may be NULL
 int16_t bp_placa_anclaje(const bigpilar_t *bp);
 poligono_t *bp_poligono(const bigpilar_t *bp);
 void bp_asigna_poligono(poligono_t *pg, bigpilar_t *bp);   // the old one is not freed

@@ -69,7 +69,7 @@ static int32_t s_valor[DEF_NUM_LINEAS + 1];
 static double s_real[DEF_NUM_LINEAS + 1];
 static char s_texto[DEF_NUM_LINEAS + 1][10];
 
-char vdefRefBase[4] = "B0";
+// vdefRefBase (declared in defectos.h) is defined with the floor record.
 static char s_refBaseCopia[4];
 static double s_linea39b, s_linea66b, s_linea35copia;
 static array_t *s_punteros = NULL;

@@ -37,6 +37,8 @@ static void libera_texto(char *t)
     if (t != NULL) cad_libera(t);
 }
 
+char vdefRefBase[4] = "B0";
+
 // Supports that carry trimmer references, rebuilt by pl_apoyos_con_referencia.
 static array_t *s_apoyos_con_referencia = NULL;
 

@@ -36,9 +36,10 @@
 //     answer NULL or 0 instead of reading through it.
 //
 // Not yet in the frees: the inclined-beam supports (apoyosInc), the hatch
-// names and section and negative-reinforcement lines (tramadas, lineasSec,
-// lineasNeg) and the beam-alignment errors (errAV) stay NULL until their
-// modules come; a record holding one is reported when it is freed.
+// names (tramadas) and the negative-reinforcement lines (lineasNeg) stay
+// NULL until their modules come; a record holding one is reported when it
+// is freed.  The section lines and the beam-alignment errors (lineasSec,
+// errAV) are freed as one heap block each until then.
 #pragma once
 
 #include <cstdint>
@@ -90,7 +91,7 @@ typedef struct planta_uni_t {
 } planta_uni_t;
 
 // The running base of trimmer references (at most 3 characters, "B0" at
-// start; the defaults module keeps it); a new record copies it.
+// start; the defaults file sets it); a new record copies it.
 extern char vdefRefBase[4];
 
 /* ---------------------------------------------------------------- life of the record */

@@ -6,6 +6,7 @@
 #include "velkbin.h"
 #include "velkio.h"
 #include "velkspy.h"
+#include "velkstr.h"
 
 static int s_de_tablas_antiguas = 0;
 
@@ -179,4 +180,38 @@ void tabla_graba_disp_cercos(FILE *f, uint16_t, const disp_cercos_t *d)
         bin_graba_byte(d->numBarras[c], f);
         for (uint8_t b = 0; b < d->numBarras[c]; b++) bin_graba_byte(d->barra[c][b], f);
     }
+}
+
+// --- what the floor model asks of pieces, members and base plates ---
+double descpiez_hdim_x(const descpiez_t *p) { return p->L + p->R; }
+double descpiez_hdim_y(const descpiez_t *p) { return p->B + p->T; }
+double descpiez_hdiam(const descpiez_t *p) { return p->L + p->R; }
+BOOL descpiez_iguales(const descpiez_t *a, const descpiez_t *b)
+{
+    if (a == NULL || b == NULL) return a == b ? CIERTO : FALSO;
+    return a->tipo == b->tipo && a->L == b->L && a->R == b->R && a->B == b->B && a->T == b->T ? CIERTO : FALSO;
+}
+BOOL pzmetopr_seccion_constante(const miembro_metalico_t *m) { return m != NULL ? CIERTO : FALSO; }
+void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *m, const void *, BOOL, const double *, double *ox,
+                                      double *oy, double *dx, double *dy)
+{
+    const descpiez_t *p = (const descpiez_t *)m;
+    *ox = (p->R - p->L) / 2;
+    *oy = (p->T - p->B) / 2;
+    *dx = p->L + p->R;
+    *dy = p->B + p->T;
+}
+void dibancl_anchos_placa(const descpiez_t *p, const void *, const void *, int, const datancl_t *, const resancl_t *,
+                          double *xi, double *xf, double *yi, double *yf)
+{
+    *xi = p->L + prueba_margen_placa;
+    *xf = p->R + prueba_margen_placa;
+    *yi = p->B + prueba_margen_placa;
+    *yf = p->T + prueba_margen_placa;
+}
+uint16_t datancl_codigo_placa(const datancl_t *d) { return d != NULL ? (uint16_t)d->valor : 0; }
+char *pzmet_nombre_seccion(const miembro_metalico_t *m, const void *)
+{
+    const descpiez_t *p = (const descpiez_t *)m;
+    return cad_formato("PERFIL %gx%g", p->L + p->R, p->B + p->T);
 }

@@ -2,6 +2,11 @@
 // file forms of column pieces, profile references, base-plate data and
 // results, and tie arrangements, as the column records of the job file
 // read and write them (library velk_prueba_obra, with prueba_obra.h).
+// What the floor model reads of them: a concrete piece's widths (and a
+// circle's diameter) are its extents L + R and B + T; a steel member is
+// its piece, its box centre (R - L) / 2, (T - B) / 2 off the axis, named
+// "PERFIL <width>x<depth>"; a base plate reaches prueba_margen_placa
+// beyond the piece on every side, its code is the plate data's kind field.
 //
 // Stored forms of the fakes (little-endian, through velkbin, so that a debug
 // stream carries their type letters):
@@ -23,6 +28,12 @@
 //     indice, R = its serie, B = the transposed flag, T = 0;
 //   - a steel member is its piece; its section at any position is L + R
 //     wide and B + T deep.
+// What the floor model asks (piezas.h, placas.h): a concrete piece is
+// L + R wide and B + T deep (its diameter L + R); a steel member's box
+// centre lies ((R - L) / 2, (T - B) / 2) from its axis; a base plate reaches
+// prueba_margen_placa beyond each extent, as datancl_extension_arranque;
+// every member has a constant section; the plate code is the plate data's
+// kind field.
 // prueba_pilar_vivos() counts the fake profiles, plate results, tie
 // arrangements and old plate blocks alive.
 #pragma once

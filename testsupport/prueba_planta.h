@@ -305,7 +305,11 @@ public:   // the builder, for the tests' own helpers too
     }
     bigpilar_t *pilar(double x, double y)
     {
-        bigpilar_t *bp = bp_crea(NULL, (uint16_t)(l_longitud(pl_->pilares) + 1), 0);
+        // A record of its own: the fixture's job has no column lines to
+        // place it from (bp_crea reads them).
+        bigpilar_t *bp = (bigpilar_t *)mem_calloc(1, sizeof(bigpilar_t));
+        bp->glpilar = (uint16_t)(l_longitud(pl_->pilares) + 1);
+        bp->nplanta = -1;
         bp->centro = punto_t{x, y};
         l_insertar_cola(bp, pl_->pilares);
         return bp;

@@ -333,10 +333,12 @@ protected:
         v2 = viga(VPLANA, 0.3, {cruce, lejos});                  // ends on v1
         v3 = viga(VPLANA, 0.3, {c1, apoyo(APO_NADA, 0, 5)});     // its own column support
         despl = desplaza(v2->trozos_viga[0], 0, 5, 0.2);         // v2's origin displaced off the crossing
+        paso = apoyo(APO_VIGA, 22, 0);
+        v4 = viga(VPLANA, 0.3, {apoyo(APO_NADA, 20, 0), paso, apoyo(APO_NADA, 24, 0)});   // a split beam
     }
     bigpilar_t *c1;
-    apoyo_t *nada, *cruce, *lejos, *despl;
-    viga_t *v1, *v2, *v3;
+    apoyo_t *nada, *cruce, *lejos, *despl, *paso;
+    viga_t *v1, *v2, *v3, *v4;
 };
 
 static std::vector<apoyo_t *> elementos(array_t *a)
@@ -354,8 +356,9 @@ TEST_F(PlantaApoyos, ApoyosEnOrdenConLosDeVigaUnaVez)
     arr_DestruirSiExiste(a);
     // v1: column, crossing | crossing (again: once), free end; v2: the
     // displaced end's base (listed already), the displaced end, the far end;
-    // v3: its own column support, its free end.
-    ASSERT_EQ(e.size(), 7u);
+    // v3: its own column support, its free end; v4: its ends and the plain
+    // beam support between its pieces, once.
+    ASSERT_EQ(e.size(), 10u);
     EXPECT_EQ(e[0], v1->trozos_viga[0]->apOrg);
     EXPECT_EQ(e[1], cruce);
     EXPECT_EQ(e[2], nada);
@@ -363,17 +366,22 @@ TEST_F(PlantaApoyos, ApoyosEnOrdenConLosDeVigaUnaVez)
     EXPECT_EQ(e[4], lejos);
     EXPECT_EQ(e[5], v3->trozos_viga[0]->apOrg);
     EXPECT_EQ(e[6], v3->trozos_viga[0]->apExt);
+    EXPECT_EQ(e[7], v4->trozos_viga[0]->apOrg);
+    EXPECT_EQ(e[8], paso);
+    EXPECT_EQ(e[9], v4->trozos_viga[1]->apExt);
     EXPECT_NE(e[0], e[5]);   // two records of one column, each listed
 }
 
 TEST_F(PlantaApoyos, ApoyosConReferencia)
 {
-    // Only the crossing carries a reference: v2 ends there, v1 passes.
+    // Only the crossing carries a reference: v2 ends there, v1 passes; v4
+    // only passes its split point.
     array_t *a = pl_apoyos_con_referencia(pl_, FALSO);
     EXPECT_THAT(elementos(a), ElementsAre(cruce));
     // Every support that is not a column, once, displaced ones themselves.
     a = pl_apoyos_con_referencia(pl_, CIERTO);
-    EXPECT_THAT(elementos(a), ElementsAre(cruce, nada, despl, lejos, v3->trozos_viga[0]->apExt));
+    EXPECT_THAT(elementos(a), ElementsAre(cruce, nada, despl, lejos, v3->trozos_viga[0]->apExt,
+                                          v4->trozos_viga[0]->apOrg, paso, v4->trozos_viga[1]->apExt));
     INVARIANTES_PLANTA(pl_);
 }
 

@@ -82,7 +82,9 @@ TEST_F(Poligonos, CortesYLados)
 {
     poligono_t *c = pg({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
     punto_t *a = p_crea(-1, -1), *b = p_crea(3, 3);
-    espera_cerca(puntos(pg_cortes(a, b, 0, c)), {{0, 0}, {2, 2}});
+    // Four cuts, two at each corner: the duplicates go, the last wrapping
+    // round onto the first.
+    espera_cerca(puntos(pg_cortes(a, b, 0, c)), {{2, 2}, {0, 0}});
     p_asigna(-1, 1, a);
     p_asigna(3, 1, b);
     espera_cerca(puntos(pg_cortes(a, b, 0, c)), {{2, 1}, {0, 1}});
@@ -98,8 +100,8 @@ TEST_F(Poligonos, CortesYLados)
     p_asigna(1, 1, a);
     EXPECT_FALSE(pg_punto_en_contorno(a, c));
     lista_t *lados = pg_lista_lados(c);
-    espera_cerca(puntos(lados, false), {{2, 0}, {2, 0}, {2, 2}, {2, 2}, {0, 2}, {0, 2}, {0, 0}, {0, 0}});
-    EXPECT_EQ(l_cabeza(lados), pg_vertice(2, c));
+    espera_cerca(puntos(lados, false), {{0, 0}, {2, 0}, {2, 0}, {2, 2}, {2, 2}, {0, 2}, {0, 2}, {0, 0}});
+    EXPECT_EQ(l_cabeza(lados), pg_vertice(1, c));
     EXPECT_EQ(l_cola(lados), pg_vertice(1, c));
     l_destruir(lados);
     p_libera(a);
