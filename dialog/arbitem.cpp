@@ -1,4 +1,5 @@
 // arbitem.cpp - tree items: a tree control filled from a callback by paths.
+// The callback's texts are OEM; the control gets them converted.
 #define MODULO_FUENTE "arbitem (DIALOGOS)"
 
 #include "arbitem.h"
@@ -10,6 +11,14 @@
 #include "plat_entrada.h"
 #include "veassert.h"
 #include "velkstr.h"
+
+// A node's OEM text as the tree control shows it (the window code page).
+static std::string a_ventana(const char *texto)
+{
+    std::string v = texto != NULL ? texto : "";
+    cad_oem_a_ansi(v.data(), 1);
+    return v;
+}
 
 /* ---------------------------------------------------------------- the window */
 
@@ -137,7 +146,8 @@ plat_arbol_nodo_t arb_InsertaNodo(plat_hwnd_t t, plat_arbol_nodo_t hPadre, const
     ins.padre = hPadre != NULL ? hPadre : PLAT_TVI_ROOT;
     ins.despues = PLAT_TVI_LAST;
     ins.item.mascara = PLAT_TVIF_TEXT | PLAT_TVIF_PARAM;
-    ins.item.texto = const_cast<char *>(texto != NULL ? texto : "");
+    std::string visto = a_ventana(texto);
+    ins.item.texto = visto.data();
     ins.item.parametro = static_cast<intptr_t>(arr_GetULong(camino, tamArr - 1));
     plat_arbol_nodo_t hTreeItem = reinterpret_cast<plat_arbol_nodo_t>(
         plat_mensaje_envia(t, PLAT_TVM_INSERTITEM, 0, reinterpret_cast<plat_lparam_t>(&ins)));
@@ -172,12 +182,12 @@ void arb_ActualizaNodo(plat_hwnd_t t, plat_arbol_nodo_t h, array_t *camino, arb_
     const char *texto = NULL;
     uint32_t n = 0;
     funcArbol(camino, &texto, &n, datos);
-    if (texto == NULL) texto = "";
-    if (!cad_cadenas_iguales(actual.c_str(), texto)) {
+    std::string visto = a_ventana(texto);
+    if (!cad_cadenas_iguales(actual.c_str(), visto.c_str())) {
         plat_tv_item_t it = {};
         it.mascara = PLAT_TVIF_TEXT;
         it.nodo = h;
-        it.texto = const_cast<char *>(texto);
+        it.texto = visto.data();
         result = plat_mensaje_envia(t, PLAT_TVM_SETITEM, 0, reinterpret_cast<plat_lparam_t>(&it)) != 0;
         ASERTO(result);
     }

@@ -1,5 +1,11 @@
 // bkteclado.cpp - the message filter, the keyboard ring buffer and the
 // graphic error handlers.
+//
+// The failed-check report is shown in the engine's exit-or-ignore box; its
+// message tokens are expanded here and the expanded report is handed to the
+// box as the argument of "%s", not as the box's format, so that a '%' of an
+// expression or a catalog text is shown as it stands and never read as a
+// conversion without its argument.
 #define MODULO_FUENTE "bkteclado (DIALOGOS)"
 
 #include "bkteclado.h"
@@ -9,6 +15,7 @@
 #include <cstring>
 
 #include "bucledlg.h"
+#include "dlginfo.h"
 #include "dxenlace.h"
 #include "plat_caja.h"
 #include "plat_cp.h"
@@ -16,6 +23,7 @@
 #include "raton.h"
 #include "tableta.h"
 #include "veassert.h"
+#include "velkmsg.h"
 #include "velkstr.h"
 
 namespace {
@@ -278,20 +286,22 @@ void dlg_InstalaFuncionesError(void)
 int dlg_ErrorInternoGrafico(const char *expresion, const char *fichero_fuente, int linea, const char *texto_extra,
                             BOOL entorno)
 {
-    (void)entorno;
     if (error_en_curso()) return 0;
     error_marca_en_curso();
     dx_FinSesion();
     error_graba_log(expresion, fichero_fuente, linea);
     if (getenv("VELKTEST") != NULL && getenv("PARARTEST") == NULL) error_salir(4);
-    while (true) {
-        char *texto = error_texto(expresion, fichero_fuente, linea, texto_extra, CIERTO);
-        int r = plat_caja_mensaje(texto != NULL ? texto : "", "", PLAT_MB_ANULAR_REINTENTAR_OMITIR, PLAT_MB_ERROR);
-        if (texto != NULL) cad_libera(texto);
-        if (r == PLAT_ID_REINTENTAR) continue;
-        if (r != PLAT_ID_OMITIR) error_salir(4);   // SALIR
-        break;
-    }
+    // The report with its style codes; its message tokens are expanded here
+    // from the catalog the report names and the result is shown as it stands
+    // (a '%' of an expression is no conversion).
+    char *texto = error_texto(expresion, fichero_fuente, linea, texto_extra, CIERTO);
+    char *expandido = texto == NULL ? NULL : entorno ? msg_expande_entorno(texto) : msg_expande(texto);
+    const char *visto = expandido != NULL ? expandido : texto != NULL ? texto : "";
+    // SALIR ends the program with code 4; IGNORAR (after the box's question) comes back
+    if (entorno) di_DlogErrorIgnorarEntorno("%s", 4, visto);
+    else di_DlogErrorIgnorar("%s", 4, visto);
+    if (expandido != NULL) msg_libera(expandido);
+    if (texto != NULL) cad_libera(texto);
     error_desmarca_en_curso();
     return 0;
 }
@@ -300,7 +310,9 @@ BOOL dlg_AvisoGrafico(const char *texto, BOOL entorno, BOOL pregunta, va_list ar
 {
     if (s_aviso_en_curso) return 1;
     s_aviso_en_curso = CIERTO;
-    BOOL r = aviso_interno_pars_defecto(texto, entorno, pregunta, argumentos);
+    BOOL r = CIERTO;
+    if (pregunta) r = di_DlogSiNoPars(texto, entorno, argumentos) != 0 ? CIERTO : FALSO;
+    else di_DlogInfoPars(texto, entorno, argumentos);
     s_aviso_en_curso = FALSO;
     return r;
 }

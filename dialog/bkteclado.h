@@ -20,6 +20,15 @@
 // (scan << 8) | code; reads without give the character, or 224 and then the
 // scan code of an extended key.
 //
+// The graphic handlers of failed checks and warnings, installed once with
+// the basic library, report through the engine's own boxes (dlginfo.h): a
+// failed check in the exit-or-ignore error box (code 4; its texts from the
+// ENTORNO catalog or the program's as the report says), a warning in the
+// information box or the yes/no question.  Re-entered, the check handler
+// returns at once and the warning one answers 1.  In a test run (VELKTEST
+// without PARARTEST) a failed check ends the program with code 4 after
+// logging; a warning is left to the boxes' own test-run rules.
+//
 // Every precondition is an assertion with source "bkteclado (DIALOGOS)".
 #pragma once
 

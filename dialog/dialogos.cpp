@@ -3,6 +3,12 @@
 // The constructors store texts by the width-prefix and pattern rules, the
 // window makers give each kind its class and styles, the placement
 // functions put items on the cell grid and dialogs inside the work area.
+//
+// Departure: edit windows are meant to hold their text in the OEM code page,
+// but the platform draws every window text as ANSI, so an accented edit
+// text would show wrong; edit windows get their text converted to ANSI as
+// every other window does, and the engine converts it back to OEM whenever
+// it reads it (item texts stay OEM).
 #define MODULO_FUENTE "dialogos (DIALOGOS)"
 
 #include "dialogos.h"
@@ -19,6 +25,7 @@
 #include "popupitm.h"
 #include "fuentes.h"
 #include "iconos.h"
+#include "plat_cp.h"
 #include "plat_caja.h"
 #include "plat_combo.h"
 #include "plat_edicion.h"
@@ -39,11 +46,24 @@ static int16_t margen(void) { return pantalla_pequenya() ? 6 : 8; }
 
 static uintptr_t palabra_mnemonico(qitem it) { return reinterpret_cast<uintptr_t>(it->datos); }
 
-// A copy of an OEM text converted for a window (ANSI), or kept OEM for edits.
+void dlg_EdicionAVentana(char *texto)
+{
+    for (unsigned char *p = reinterpret_cast<unsigned char *>(texto); p != NULL && *p != 0; p++) *p = plat_oem_a_ansi(*p);
+}
+
+void dlg_VentanaAEdicion(char *texto)
+{
+    for (unsigned char *p = reinterpret_cast<unsigned char *>(texto); p != NULL && *p != 0; p++) *p = plat_ansi_a_oem(*p);
+}
+
+// A copy of an OEM text converted for a window (ANSI).  Edit windows hold
+// ANSI too, as every window the platform draws: an edit's text is converted
+// back to OEM whenever the engine reads it.
 static char *texto_ventana(const char *t, BYTE tipo)
 {
     char *c = cad_duplica(t != NULL ? t : "");
-    if (tipo != _EditText) cad_oem_a_ansi(c, 1);
+    if (tipo == _EditText) dlg_EdicionAVentana(c);
+    else cad_oem_a_ansi(c, 1);
     return c;
 }
 
@@ -798,7 +818,8 @@ void dlg_SetTextoItem(qdlog qdlog, qitem qitem, const char *texto)
     }
     if (qitem->hWControl != NULL) {
         char *v = cad_duplica_sin_blancos_finales(qitem->text);
-        if (qitem->tipo != _EditText) cad_oem_a_ansi(v, 1);
+        if (qitem->tipo == _EditText) dlg_EdicionAVentana(v);
+        else cad_oem_a_ansi(v, 1);
         BOOL resSetWindowText = plat_ventana_pon_texto(qitem->hWControl, v);
         ASERTO(resSetWindowText);
         cad_libera(v);
@@ -816,7 +837,8 @@ char *dlg_GetTextoItem(qitem qitem)
         int n = plat_ventana_long_texto(qitem->hWControl);
         char *t = mem_crea_bytes(static_cast<size_t>(n) + 2);
         plat_ventana_texto(qitem->hWControl, t, static_cast<size_t>(n) + 1);
-        if (qitem->tipo == _RTFText) cad_ansi_a_oem(t);
+        if (qitem->tipo == _EditText) dlg_VentanaAEdicion(t);
+        else cad_ansi_a_oem(t);
         libera_texto_item(qitem);
         qitem->funcLiberaDatos_text = NULL;
         qitem->text = t;

@@ -210,6 +210,12 @@ void dlg_SeleccionaFuente(qdlog qdlog);   // text font 0 or 1 by flag bit 0
 
 void dlg_SetTextoItem(qdlog qdlog, qitem qitem, const char *texto);
 char *dlg_GetTextoItem(qitem qitem);   // owned by the item
+// Edit windows hold the window code page's image of their OEM text, byte
+// for byte through the code pages, so that a text read back untouched is
+// the very text that was set (every letter of the OEM page has its place in
+// the window's).  In place; a byte without a place becomes '?'.
+void dlg_EdicionAVentana(char *texto);   // OEM to the edit window
+void dlg_VentanaAEdicion(char *texto);   // the edit window's text to OEM
 void dlg_SetTitulo(qdlog qdlog, const char *titulo);
 void dlg_FuenteRTF(qitem qitem);
 

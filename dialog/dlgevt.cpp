@@ -1,5 +1,11 @@
 // dlgevt.cpp - the window procedures of the dialog manager and the item
 // events they raise.
+//
+// Departure: a character typed into an edit is meant to be converted to OEM
+// before the edit gets it; edit windows hold ANSI here (see dialogos.cpp),
+// so after the same refusal (with a beep) of one that has no OEM
+// equivalent, the edit gets the OEM character the suite's table gives it,
+// in its window image, and the text is converted back when read.
 #define MODULO_FUENTE "dlgevt (DIALOGOS)"
 
 #include "dlgevt.h"
@@ -14,6 +20,7 @@
 #include "listaitm.h"
 #include "popupitm.h"
 #include "iconos.h"
+#include "plat_cp.h"
 #include "plat_caja.h"
 #include "plat_control.h"
 #include "plat_desplaza.h"
@@ -136,7 +143,8 @@ void dlg_AceptaTextoEdicion(qdlog qdlog, qitem qitem, qevt qevt)
     int n = plat_ventana_long_texto(qitem->hWControl);
     char *t = mem_crea_bytes(static_cast<size_t>(n) + 2);
     plat_ventana_texto(qitem->hWControl, t, static_cast<size_t>(n) + 1);
-    if (qitem->tipo == _RTFText) cad_ansi_a_oem(t);
+    if (qitem->tipo == _EditText) dlg_VentanaAEdicion(t);   // edit windows hold ANSI
+    else cad_ansi_a_oem(t);
     BOOL igual = qitem->text != NULL && strcmp(t, qitem->text) == 0;
     if (!igual) {
         dlg_SetTextoItem(qdlog, qitem, t);
@@ -576,10 +584,11 @@ plat_lresult_t dlg_ProcEdit(plat_hwnd_t hwnd, uint32_t msg, plat_wparam_t wparam
         if (wparam == '\r') return 0;   // Enter moves to the next field
         if (c >= 0x80) {
             if (!cad_caracter_necesita_conversion(c)) {
-                sonido_pitido(2);
+                sonido_pitido(2);   // no OEM character: refused
                 return 0;
             }
-            wparam = cad_caracter_ansi_a_oem(c);
+            // the OEM character the text keeps, as the window shows it
+            wparam = plat_oem_a_ansi(cad_caracter_ansi_a_oem(c));
         }
         break;
     }

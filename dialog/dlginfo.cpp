@@ -1,4 +1,10 @@
 // dlginfo.cpp - message and question boxes, their test-run log and exit rule.
+//
+// Departure: a button is made as wide as the cells of its label, and the
+// label alone then sits under the frame, the default button's mark and the
+// focus rectangle (its last letter cut); the layout widens every button, and
+// every option button, to its label's width in its own font plus one cell
+// on each side before it places them.
 #define MODULO_FUENTE "dlginfo (DIALOGOS)"
 
 #include "dlginfo.h"
@@ -18,6 +24,7 @@
 #include "dlgextns.h"
 #include "dlgrect.h"
 #include "iconos.h"
+#include "plat_fuente.h"
 #include "plat_pantalla.h"
 #include "bucledlg.h"
 #include "primitiv.h"
@@ -547,10 +554,47 @@ static void coloca(qitem it, int32_t left, int32_t top, int32_t ancho, int32_t a
     if (it->hWControl != NULL) dlg_MueveVentanaItem(it);
 }
 
+// The width of a button's label in the font its window draws it with (the
+// window text, converted and with its '&' of the hot key taken out).
+static int32_t ancho_etiqueta(qitem it)
+{
+    if (it->hWControl == NULL) return it->text != NULL ? static_cast<int32_t>(strlen(it->text)) * d_FONTX() : 0;
+    char t[256];
+    plat_ventana_texto(it->hWControl, t, sizeof t);
+    std::string visto;
+    for (size_t i = 0; t[i] != '\0'; i++) {
+        if (t[i] == '&' && t[i + 1] != '&') continue;   // the hot-key mark
+        if (t[i] == '&') i++;                            // "&&" shows one '&'
+        visto += t[i];
+    }
+    int32_t ancho = 0, alto = 0;
+    plat_dc_t *dc = plat_ventana_dc(it->hWControl);
+    if (dc == NULL) return static_cast<int32_t>(visto.size()) * d_FONTX();
+    plat_fuente_t *f = reinterpret_cast<plat_fuente_t *>(plat_mensaje_envia(it->hWControl, PLAT_WM_GETFONT, 0, 0));
+    if (f != NULL) plat_dc_pon_fuente(dc, f);
+    plat_dc_tamanyo_texto(dc, visto.c_str(), static_cast<int>(visto.size()), &ancho, &alto);
+    plat_ventana_libera_dc(it->hWControl, dc);
+    return ancho;
+}
+
+// A button as wide as its label and one cell on each side: the frame, the
+// mark of the default button and the focus rectangle take the pixels that
+// the width of the label's cells alone leaves.
+static void ensancha_boton(qitem it)
+{
+    int32_t minimo = ancho_etiqueta(it) + 2 * d_FONTX();
+    if (it->ritem.right - it->ritem.left >= minimo) return;
+    it->ritem.right = static_cast<int16_t>(it->ritem.left + minimo);
+    if (it->hWControl != NULL) dlg_MueveVentanaItem(it);
+}
+
 static void di_DisponCaja(qdlog d, const char *titulo, qitem icono, infoDlog_t *info, const std::vector<qitem> &opciones,
                    const std::vector<qitem> &botones, int16_t tipoOpcion)
 {
     int16_t m = margen(), h = alto_fila();
+    for (qitem b : botones) ensancha_boton(b);
+    for (qitem o : opciones)
+        if (o->tipo == _Boton) ensancha_boton(o);
     rect16_t W;
     dlg_AreaTrabajo(&W);
     int32_t t = titulo != NULL ? 5 : 0, c = titulo != NULL ? plat_metrica_sistema(PLAT_SM_CYCAPTION) : 0;
@@ -860,6 +904,13 @@ int16_t di_DlogSiNoCancelarEntorno(int16_t *respuesta, const char *formato, ...)
     if (r == 2) return 0;
     if (respuesta != NULL) *respuesta = r == 0 ? 1 : 0;
     return 1;
+}
+
+int16_t di_DlogInfoPars(const char *formato, BOOL entorno, va_list ap) { return info(formato, entorno, ap); }
+
+int16_t di_DlogSiNoPars(const char *formato, BOOL entorno, va_list ap)
+{
+    return si_no(formato, entorno, 2, ap) == 0 ? 1 : 0;
 }
 
 int16_t di_DlogCajaChequeo(const char *texto, const char *etiqueta, int *marcada, ...)

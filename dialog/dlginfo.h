@@ -67,6 +67,12 @@ int16_t di_DlogErrorIgnorarEntorno(const char *formato, int16_t codigoSalida, ..
 int16_t di_DlogSiNo(const char *formato, ...);
 int16_t di_DlogSiNoEntorno(const char *formato, ...);
 int16_t di_DlogSiNoCancelarEntorno(int16_t *respuesta, const char *formato, ...);
+// The information box and the yes/no question with their arguments in a
+// list, the texts from ENTORNO's catalog when entorno (the boxes of the
+// graphic warning handler): the information box returns 0, the question 1
+// for yes and 0 for no, Escape or closing.
+int16_t di_DlogInfoPars(const char *formato, BOOL entorno, va_list ap);
+int16_t di_DlogSiNoPars(const char *formato, BOOL entorno, va_list ap);
 int16_t di_DlogCajaChequeo(const char *texto, const char *etiqueta, int *marcada, ...);
 int16_t di_DlogOpciones(const char *titulo, int16_t numOpciones, const char *textos[]);
 int16_t di_DlogOpcionesEntorno(const char *titulo, int16_t numOpciones, const char *textos[]);

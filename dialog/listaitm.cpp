@@ -1,5 +1,10 @@
 // listaitm.cpp - list items: record, conversions, windows, layout, drawing,
 // scrolling, the current cell, keys and in-place editing.
+//
+// Cell texts are OEM; the edit window over a cell holds ANSI as every window
+// the platform draws, converted when it is set and when it is read, and
+// the cells and column titles drawn straight on a context are converted
+// as they are drawn.
 #define MODULO_FUENTE "listaitm (DIALOGOS)"
 
 #include "listaitm.h"
@@ -15,6 +20,7 @@
 #include "dlgwin.h"
 #include "dxcolor.h"
 #include "fuentes.h"
+#include "plat_cp.h"
 #include "plat_contenido.h"
 #include "plat_desplaza.h"
 #include "plat_edicion.h"
@@ -536,7 +542,10 @@ static void dibuja_celda(qitem it, qlista l, plat_dc_t *dc, int16_t lin, int16_t
         plat_dc_pon_modo_fondo(dc, PLAT_TRANSPARENT);
     }
     plat_dc_pon_color_texto(dc, texto);
-    plat_dc_texto_rect(dc, s_texto, -1, &tr, PLAT_DT_LEFT | PLAT_DT_SINGLELINE);
+    char visto[LI_MAX_TEXTO + 1];
+    snprintf(visto, sizeof visto, "%s", s_texto);
+    cad_oem_a_ansi(visto, 1);   // the cell's OEM text as the context draws it
+    plat_dc_texto_rect(dc, visto, -1, &tr, PLAT_DT_LEFT | PLAT_DT_SINGLELINE);
     plat_dc_pon_modo_fondo(dc, PLAT_TRANSPARENT);
 }
 
@@ -607,12 +616,14 @@ static void dibuja_cabecera(qitem it, qlista l, plat_dc_t *dc)
         if (l->PulsaColumna != NULL) borde_titulo(dc, r, s_pulsada.l == l && s_pulsada.col == c && s_pulsada.dentro);
         else plat_dc_marco_rect(dc, &r, &negra);
         if (c < l->ncols) {
-            const char *t = l->col[c].titulo;
-            const char *h = strchr(t, '#');
-            int n = h != NULL ? static_cast<int>(h - t) : -1;
+            char *t = cad_duplica(l->col[c].titulo);
+            char *h = strchr(t, '#');
+            if (h != NULL) *h = '\0';   // the title ends before its '#'
+            cad_oem_a_ansi(t, 1);
             int16_t fx = d_FONTX();
             plat_rect_t tr = {x + fx / 2, 0, x + w - (fx - fx / 2), rc.abj};
-            plat_dc_texto_rect(dc, t, n, &tr, PLAT_DT_LEFT | PLAT_DT_VCENTER | PLAT_DT_SINGLELINE);
+            plat_dc_texto_rect(dc, t, -1, &tr, PLAT_DT_LEFT | PLAT_DT_VCENTER | PLAT_DT_SINGLELINE);
+            cad_libera(t);
         }
         x += w;
     }
@@ -994,6 +1005,7 @@ char *li_TextoActual(qitem it)
     if (l == NULL) return NULL;
     if (l->edtext != NULL && li_Editando(l)) {
         plat_ventana_texto(l->edtext, s_texto, sizeof s_texto);
+        dlg_VentanaAEdicion(s_texto);   // the edit window holds ANSI
         return s_texto;
     }
     return li_TextoCelda(it, l->edlin, l->edcol);
@@ -1027,7 +1039,10 @@ void li_EditaCelda(qdlog, qitem it, const char *texto)
     li_HazVisibleCelda(it, NULL, NULL);
     coloca_edit(l, CIERTO);
     li_RedibujaCelda(it, l->edlin, l->edcol);
-    BOOL res = plat_ventana_pon_texto(l->edtext, texto != NULL ? texto : "");
+    char *visto = cad_duplica(texto != NULL ? texto : "");
+    dlg_EdicionAVentana(visto);
+    BOOL res = plat_ventana_pon_texto(l->edtext, visto);
+    cad_libera(visto);
     ASERTO_TEXTO(res, "resB");
     plat_mensaje_envia(l->edtext, PLAT_EM_SETSEL, 0, static_cast<plat_lparam_t>(-1));
     plat_mensaje_envia(l->edtext, PLAT_EM_SETSEL, static_cast<plat_wparam_t>(-1), static_cast<plat_lparam_t>(-1));
@@ -1042,6 +1057,7 @@ static void guarda_celda(qitem it, qlista l, BOOL guardar)
         int wTxtLen = plat_ventana_long_texto(l->edtext);
         ASERTO_TEXTO(wTxtLen <= c->ancho, "wTxtLen <= qcol->ancho");
         plat_ventana_texto(l->edtext, txt, static_cast<size_t>(c->ancho) + 1);
+        dlg_VentanaAEdicion(txt);
         BOOL valido = c->deTexto != NULL && c->deTexto(dato, txt, c->ancho);
         if (valido) {
             li_func_cambio_t f = l->funcCambio;
@@ -1213,7 +1229,8 @@ static plat_lresult_t proc_edit(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, pla
                 if (l->edcol < 0 || l->edcol >= l->ncols || l->col[l->edcol].estado != 1) return 0;
                 li_EditaCelda(dlg_GetDlogItem(l->qitem), l->qitem, "");
             }
-            return plat_ventana_llama(LI_OLDEDITWNDPROC, h, m, c, lp);
+            // the OEM character the cell keeps, as the edit window shows it
+            return plat_ventana_llama(LI_OLDEDITWNDPROC, h, m, plat_oem_a_ansi(o), lp);
         }
         case PLAT_WM_SETFOCUS: {
             plat_hwnd_t de = reinterpret_cast<plat_hwnd_t>(wp);

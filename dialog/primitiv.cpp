@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -425,6 +426,21 @@ void d_RellenaRectangulo(int16_t color, int16_t x, int16_t y, int16_t ancho, int
 
 /* ---------------------------------------------------------------- text */
 
+// The first n bytes of an OEM text (n < 0: up to its end) as the context
+// draws them: the text itself when it has nothing above 0x7F, else a copy
+// converted into buf.  *largo gets the length to draw.
+static const char *a_pantalla(const char *texto, int n, std::string &buf, int *largo)
+{
+    size_t l = n < 0 ? strlen(texto) : static_cast<size_t>(n);
+    *largo = static_cast<int>(l);
+    size_t i = 0;
+    while (i < l && static_cast<unsigned char>(texto[i]) < 0x80) i++;
+    if (i == l) return texto;
+    buf.assign(texto, l);
+    for (; i < l; i++) buf[i] = static_cast<char>(d_CaracterOemAAnsi(static_cast<unsigned char>(buf[i])));
+    return buf.c_str();
+}
+
 void d_MueveA(int16_t x, int16_t y)
 {
     plat_dc_t *hdc = bucle_GetHDC();
@@ -435,7 +451,12 @@ int16_t d_AnchoTexto(const char *texto)
 {
     plat_dc_t *hdc = bucle_GetHDC();
     int32_t ancho = 0, alto = 0;
-    if (texto != NULL) plat_dc_tamanyo_texto(hdc, texto, -1, &ancho, &alto);
+    if (texto != NULL) {
+        std::string buf;
+        int n = 0;
+        const char *t = a_pantalla(texto, -1, buf, &n);
+        plat_dc_tamanyo_texto(hdc, t, n, &ancho, &alto);
+    }
     return static_cast<int16_t>(ancho);
 }
 
@@ -456,7 +477,10 @@ void d_TextoModo(const char *texto, int16_t modo, int bkMode)
     plat_color_t fondo = plat_dc_pon_color_fondo(hdc, pal_Color(static_cast<uint16_t>(t->fondo) < 16 ? t->fondo : 0));
     int modoFondo = plat_dc_pon_modo_fondo(hdc, bkMode);
     plat_punto_t p = plat_dc_posicion(hdc);
-    plat_dc_texto(hdc, p.x, p.y, texto, -1);
+    std::string buf;
+    int n = 0;
+    const char *visto = a_pantalla(texto, -1, buf, &n);
+    plat_dc_texto(hdc, p.x, p.y, visto, n);
     plat_dc_pon_alineacion(hdc, alin);
     plat_dc_pon_color_texto(hdc, tinta);
     plat_dc_pon_color_fondo(hdc, fondo);
@@ -493,7 +517,10 @@ void d_TextoEnRectangulo(const char *texto, int16_t x, int16_t y, int16_t ancho)
     plat_color_t tinta = plat_dc_pon_color_texto(hdc, pal_Color(static_cast<uint16_t>(t->tinta) < 16 ? t->tinta : 7));
     plat_color_t fondo = plat_dc_pon_color_fondo(hdc, pal_Color(static_cast<uint16_t>(t->fondo) < 16 ? t->fondo : 0));
     plat_rect_t r = {x, y, x + ancho, y + d_FONTY()};
-    plat_dc_texto_rect(hdc, texto, -1, &r, PLAT_DT_SINGLELINE | PLAT_DT_NOPREFIX);
+    std::string buf;
+    int n = 0;
+    const char *visto = a_pantalla(texto, -1, buf, &n);
+    plat_dc_texto_rect(hdc, visto, n, &r, PLAT_DT_SINGLELINE | PLAT_DT_NOPREFIX);
     plat_dc_pon_color_texto(hdc, tinta);
     plat_dc_pon_color_fondo(hdc, fondo);
 }
@@ -503,6 +530,8 @@ plat_imagen_t *d_BitmapTexto(plat_dc_t *hdc, const char *texto, int n, plat_punt
 {
     int32_t ancho = 0, alto = 0;
     if (texto == NULL || hdc == NULL) return NULL;
+    std::string buf;
+    texto = a_pantalla(texto, n, buf, &n);
     plat_dc_tamanyo_texto(hdc, texto, n, &ancho, &alto);
     if (tam != NULL) *tam = plat_punto_t{ancho, alto};
     if (ancho <= 0 || alto <= 0) return NULL;
@@ -535,19 +564,22 @@ void d_TextoXor(plat_dc_t *hdc, const char *texto)
     plat_dc_mueve_a(hdc, p.x + tam.x, p.y, NULL);
 }
 
+unsigned char d_CaracterOemAAnsi(unsigned char c)
+{
+    // one direct table: the six fixed bytes, the rest of the upper half by the
+    // code page; bytes below 0x80 (colour escapes among them) stay as they are
+    static const unsigned char de[6] = {0xED, 0x8E, 0x99, 0x84, 0x94, 0xC4};
+    static const unsigned char a[6] = {0xD8, 0xC3, 0xD5, 0xE3, 0xF5, 0x97};
+    if (c < 0x80) return c;
+    const unsigned char *f = static_cast<const unsigned char *>(memchr(de, c, sizeof de));
+    return f != NULL ? a[f - de] : plat_oem_a_ansi(c);
+}
+
 void d_OemAAnsi(char *texto)
 {
     ASERTO_TEXTO(texto != NULL, "str != NULL");
     if (texto == NULL) return;
-    static const unsigned char de[6] = {0xED, 0x8E, 0x99, 0x84, 0x94, 0xC4};
-    static const unsigned char a[6] = {0xD8, 0xC3, 0xD5, 0xE3, 0xF5, 0x97};
-    // one direct table: the six fixed bytes, the rest of the upper half by the
-    // code page; bytes below 0x80 (colour escapes among them) stay as they are
-    for (unsigned char *p = reinterpret_cast<unsigned char *>(texto); *p != 0; p++) {
-        if (*p < 0x80) continue;
-        const unsigned char *f = static_cast<const unsigned char *>(memchr(de, *p, sizeof de));
-        *p = f != NULL ? a[f - de] : plat_oem_a_ansi(*p);
-    }
+    for (unsigned char *p = reinterpret_cast<unsigned char *>(texto); *p != 0; p++) *p = d_CaracterOemAAnsi(*p);
 }
 
 /* ---------------------------------------------------------------- bitmaps and saved rectangles */

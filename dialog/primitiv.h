@@ -12,6 +12,15 @@
 // included; after CLIP_NO the rectangle is the whole client area.  While a
 // window repaints, the clip is always cut by its update region.
 //
+// Texts.  The suite's texts are in the OEM code page and the drawing
+// contexts draw the window code page (ANSI), so the text primitives convert
+// at this boundary, once, with the table of d_OemAAnsi: every text handed to
+// them (d_TextoModo, d_Texto, d_TextoAlineado, d_TextoEnRectangulo,
+// d_AnchoTexto, d_TextoXor, d_BitmapTexto) is OEM, and a caller never
+// converts before calling them.  Texts that go to the platform by another
+// way (window texts, list and combo strings, cells drawn straight on a
+// context) are converted by the module that hands them over.
+//
 // Saved rectangles (imagen_pantalla_t) belong to their caller, who restores
 // them with liberar or frees them.  Sixteen background slots (handles 1..16)
 // keep rectangles for d_RestauraFondo; d_LiberaFondos empties them all.
@@ -125,6 +134,8 @@ plat_imagen_t *d_BitmapTexto(plat_dc_t *hdc, const char *texto, int n, plat_punt
                              int16_t colorFondo);
 // OEM to ANSI in place through a direct table (bytes below 0x80 stay).
 void d_OemAAnsi(char *texto);
+// One byte through the same table.
+unsigned char d_CaracterOemAAnsi(unsigned char c);
 
 /* ---------------------------------------------------------------- bitmaps and saved rectangles */
 

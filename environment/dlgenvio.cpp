@@ -214,7 +214,9 @@ static void dibuja_celda_mail(qlista l, int16_t x, int16_t y, int16_t lin, int16
     plat_rect_t tr = {r->left + fx / 2, r->top + 4, r->right - (fx - fx / 2), r->bottom};
     plat_dc_pon_modo_fondo(dc, PLAT_TRANSPARENT);
     plat_dc_pon_color_texto(dc, pal_Color(SMAIL_TEXTO_SELECCION));
-    plat_dc_texto_rect(dc, texto, -1, &tr, PLAT_DT_LEFT | PLAT_DT_SINGLELINE);
+    std::string visto = texto != NULL ? texto : "";
+    cad_oem_a_ansi(visto.data(), 1);   // the cell's OEM text as the context draws it
+    plat_dc_texto_rect(dc, visto.c_str(), -1, &tr, PLAT_DT_LEFT | PLAT_DT_SINGLELINE);
 }
 
 static void rellena(qdlog q, bool alFinal)

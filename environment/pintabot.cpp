@@ -120,8 +120,7 @@ static void escribe_celdas(const char *texto, int16_t x, int16_t y, int16_t alto
             dibuja_simbolo(*c, x, ty, ux, uy);
         } else if (*c != ' ') {
             char t[2] = {static_cast<char>(*c), '\0'};
-            d_OemAAnsi(t);   // texts are kept in the OEM code page
-            d_MueveA(x, ty);
+            d_MueveA(x, ty);   // d_Texto converts the OEM character for the screen
             d_Texto(t);
         }
         x = static_cast<int16_t>(x + ux);

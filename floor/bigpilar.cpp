@@ -6,9 +6,16 @@
 // storey arriving at its floor from below, or the first one at the floor
 // where the column starts.
 //
-// Departure: the designed members of a column's span results are not
-// looked at by bp_piezamet_de_planta (the job keeps a designed profile per
-// span, not a member); a steel column is measured by its own member.
+// Departures and readings:
+//   - the designed members of a column's span results are not looked at by
+//     bp_piezamet_de_planta (the job keeps a designed profile per span, not
+//     a member); a steel column is measured by its own member;
+//   - the point-in-outline test follows its cross-product rule as written:
+//     on the counter-clockwise outlines a point on a side signs as the
+//     interior does (inside even without tolerance); on a clockwise one it
+//     is outside unless the tolerance skips the side;
+//   - a placed label's box is centred on the given point, as the placement
+//     rule and bp_punto_rotulo's centring say (its corner is not at it).
 #include "bigpilar.h"
 
 #include <cfloat>

@@ -15,6 +15,7 @@
 #include "veassert.h"
 #include "velkmsg.h"
 #include "velkspy.h"
+#include "velkstr.h"
 
 #define CATALOGO_ENTORNO "/usr/VELK/BRALDEN/ENTORNO"
 #define CATALOGO_UNIDIR "/usr/VELK/BRALDEN/UNIDIR"
@@ -176,6 +177,7 @@ BOOL obcce_se_puede_borrar_cce(uint16_t cce, int naturaleza, BOOL silencioso, ob
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
         snprintf(texto, sizeof texto, f != NULL ? f : "", (int)cce + 1);
 #pragma GCC diagnostic pop
+        cad_oem_a_ansi(texto, 1);   // the catalog's OEM text as the box shows it
         plat_caja_mensaje(texto, NULL, PLAT_MB_OK, PLAT_MB_INFORMACION);
     }
     return CIERTO;

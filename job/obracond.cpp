@@ -99,12 +99,8 @@ void obra_mueve_conducto(obra_t *obra, uint16_t i, uint16_t punto)
 {
     ASERTO(i < obra->numConductosVert);
     if (i >= obra->numConductosVert || obra->conductoVert[i].punto == punto) return;
-    ASERTO(obra_se_puede_introducir_pilar_en_punto(obra, punto));
     conductoVert_t *c = &obra->conductoVert[i];
-    uint16_t viejo = c->punto;
-    c->punto = punto;
-    cota_asocia_punto(punto, c->gpi, c->gpf, obra->puntos);
-    obra_suelta_punto_elemento(obra, viejo, c->gpi, c->gpf);
+    obra_mueve_punto_elemento(obra, &c->punto, punto, c->gpi, c->gpf);
 }
 
 void obra_borra_conducto(obra_t *obra, uint16_t i)

@@ -82,6 +82,23 @@ static void descalcula(obra_t *obra)
     if (obra->calculada) obra_libera_calculo(obra);
 }
 
+// Opens a zero-filled record at k of a list of n records of tam bytes for
+// an insertion from plantilla, after checking both (texto_k is the report
+// of a k past the list) and dropping the calculation; the grown list, or
+// NULL when the insertion is refused (the list is then untouched).
+static void *abre_hueco(obra_t *obra, void *lista, uint16_t n, uint16_t k, size_t tam, const void *plantilla,
+                        const char *texto_k)
+{
+    ASERTO_TEXTO(k <= n, texto_k);
+    ASERTO_PUNTERO(plantilla);
+    if (k > n || plantilla == NULL) return NULL;
+    descalcula(obra);
+    char *l = (char *)mem_realloc(lista, (size_t)(n + 1) * tam);
+    memmove(l + (size_t)(k + 1) * tam, l + (size_t)k * tam, (size_t)(n - k) * tam);
+    memset(l + (size_t)k * tam, 0, tam);
+    return l;
+}
+
 // The wall data of shear-wall type t.
 static pantalla_t *tipo_pantalla(obra_t *obra, uint16_t t) { return geo_pantalla(&obra->pantallas->geoTipo[t]); }
 
@@ -111,15 +128,11 @@ static void tramo_sin_asignar(tramos_pilar_t *t)
 
 void obra_inserta_planta(obra_t *obra, uint16_t k, const planta_t *plantilla)
 {
-    ASERTO(k <= obra->numPlantas);
-    ASERTO_PUNTERO(plantilla);
-    if (k > obra->numPlantas || plantilla == NULL) return;
-    descalcula(obra);
+    void *l = abre_hueco(obra, obra->planta, obra->numPlantas, k, sizeof(planta_t), plantilla, "k <= obra->numPlantas");
+    if (l == NULL) return;
+    obra->planta = (planta_t *)l;
 
-    obra->planta = (planta_t *)mem_realloc(obra->planta, (obra->numPlantas + 1) * sizeof(planta_t));
-    memmove(&obra->planta[k + 1], &obra->planta[k], (obra->numPlantas - k) * sizeof(planta_t));
     planta_t *n = &obra->planta[k];
-    memset(n, 0, sizeof *n);
     n->altura = plantilla->altura;
     copia_material(&n->horm_pilares_y_pantallas, &plantilla->horm_pilares_y_pantallas);
     copia_material(&n->horm_adicional, &plantilla->horm_adicional);
@@ -280,14 +293,10 @@ void obra_resta_plantas_grupo(obra_t *obra, uint16_t grupo, uint16_t numPlantasE
 
 void obra_inserta_grupo(obra_t *obra, uint16_t k, const grupo_t *plantilla)
 {
-    ASERTO(k <= obra->numGrupos);
-    ASERTO_PUNTERO(plantilla);
-    if (k > obra->numGrupos || plantilla == NULL) return;
-    descalcula(obra);
-    obra->grupo = (grupo_t *)mem_realloc(obra->grupo, (obra->numGrupos + 1) * sizeof(grupo_t));
-    memmove(&obra->grupo[k + 1], &obra->grupo[k], (obra->numGrupos - k) * sizeof(grupo_t));
+    void *l = abre_hueco(obra, obra->grupo, obra->numGrupos, k, sizeof(grupo_t), plantilla, "k <= obra->numGrupos");
+    if (l == NULL) return;
+    obra->grupo = (grupo_t *)l;
     grupo_t *g = &obra->grupo[k];
-    memset(g, 0, sizeof *g);
     g->numPlantas = plantilla->numPlantas;
     g->valor_1 = plantilla->valor_1;
     g->cargasMuertas = plantilla->cargasMuertas;

@@ -210,16 +210,21 @@ void obra_suelta_punto_elemento(obra_t *obra, uint16_t punto, uint16_t gpi, uint
     if (!obra_libera_punto(obra, punto, OBRA_NINGUNO)) cota_desasocia_punto(punto, gpi, gpf, obra->puntos);
 }
 
+void obra_mueve_punto_elemento(obra_t *obra, uint16_t *punto, uint16_t nuevo, uint16_t gpi, uint16_t gpf)
+{
+    ASERTO(obra_se_puede_introducir_pilar_en_punto(obra, nuevo));
+    uint16_t viejo = *punto;
+    *punto = nuevo;
+    cota_asocia_punto(nuevo, gpi, gpf, obra->puntos);
+    obra_suelta_punto_elemento(obra, viejo, gpi, gpf);
+}
+
 void obra_mueve_pilar(obra_t *obra, uint16_t i, uint16_t punto)
 {
     ASERTO(i < obra->numPilares);
     if (i >= obra->numPilares || obra->pilar[i].punto == punto) return;
-    ASERTO(obra_se_puede_introducir_pilar_en_punto(obra, punto));
     pilar_t *p = &obra->pilar[i];
-    uint16_t viejo = p->punto;
-    p->punto = punto;
-    cota_asocia_punto(punto, p->gpi, p->gpf, obra->puntos);
-    obra_suelta_punto_elemento(obra, viejo, p->gpi, p->gpf);
+    obra_mueve_punto_elemento(obra, &p->punto, punto, p->gpi, p->gpf);
 }
 
 void obra_borra_pilar(obra_t *obra, uint16_t i)

@@ -40,6 +40,9 @@ void obra_borra_pilar(obra_t *obra, uint16_t pilar);
 // Releases the point an element with groups gpi..gpf left: removed when
 // nothing else uses it, else only unmarked for those groups.
 void obra_suelta_punto_elemento(obra_t *obra, uint16_t punto, uint16_t gpi, uint16_t gpf);
+// Moves an element of groups gpi..gpf standing on *punto to the free point
+// nuevo: nuevo takes those groups and the old point is released as above.
+void obra_mueve_punto_elemento(obra_t *obra, uint16_t *punto, uint16_t nuevo, uint16_t gpi, uint16_t gpf);
 
 // --- storeys and geometry (planta: 0-based floor index) ---
 uint16_t obra_indice_planta_pilar(const pilar_t *pilar, uint16_t planta);

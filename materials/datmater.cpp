@@ -601,22 +601,44 @@ static BOOL s_lee_datmater(FILE *f, int32_t norma)
     return CIERTO;
 }
 
-void dmater_lee_datmater_fichero(int32_t norma, const char *ruta)
+/* ---------------------------------------------------------------- loading a code's file */
+
+// An installed file of one code: its name (the file is /usr/VELK/CONFIG/
+// <nombre>.N<code, two digits>), its highest code, the field that holds
+// the code loaded, the release of its part of DatMater (checking the part
+// when asked) and its reader.
+struct fichero_codigo_t {
+    const char *nombre;
+    int32_t ultima;
+    int32_t *cargada;
+    void (*libera)(BOOL comprobar);
+    BOOL (*lee)(FILE *f, int32_t norma);
+};
+
+// Loads code norma from ruta (NULL: the installed file) unless it is the
+// one loaded; a file whose contents fail a check leaves the part unloaded.
+static void s_carga(const fichero_codigo_t *t, int32_t norma, const char *ruta)
 {
-    if (norma < 1 || norma > 7) {
+    if (norma < 1 || norma > t->ultima) {
         ERROR_INTERNO();
         return;
     }
-    if (norma == DatMater.normaHorm) return;
-    s_libera_hormigon(DatMater.normaHorm != 0);
+    if (norma == *t->cargada) return;
+    t->libera(*t->cargada != 0);
     char defecto[64];
-    snprintf(defecto, sizeof defecto, "/usr/VELK/CONFIG/DATMATER.N%02d", (int)norma);
+    snprintf(defecto, sizeof defecto, "/usr/VELK/CONFIG/%s.N%02d", t->nombre, (int)norma);
     FILE *f = lc_fopen(ruta != NULL ? ruta : defecto, "rt", MODULO_FUENTE, __LINE__);
     if (f == NULL) return;
-    DatMater.normaHorm = norma;
-    BOOL bien = s_lee_datmater(f, norma);
+    *t->cargada = norma;
+    BOOL bien = t->lee(f, norma);
     lc_fclose(f);
-    if (!bien) s_libera_hormigon(FALSO);
+    if (!bien) t->libera(FALSO);
+}
+
+void dmater_lee_datmater_fichero(int32_t norma, const char *ruta)
+{
+    static const fichero_codigo_t datmater = {"DATMATER", 7, &DatMater.normaHorm, s_libera_hormigon, s_lee_datmater};
+    s_carga(&datmater, norma, ruta);
 }
 
 void dmater_lee_datmater(int32_t norma, int configurable)
@@ -627,8 +649,9 @@ void dmater_lee_datmater(int32_t norma, int configurable)
 
 /* ---------------------------------------------------------------- the cold-formed steels file */
 
-static BOOL s_lee_acerocnf(FILE *f)
+static BOOL s_lee_acerocnf(FILE *f, int32_t norma)
 {
+    (void)norma;   // one layout for every code
     datmater_t &d = DatMater;
     int sistema = 1;
     if (!s_lee_cabecera(f, &sistema)) return FALSO;
@@ -658,20 +681,9 @@ static BOOL s_lee_acerocnf(FILE *f)
 
 void dmater_lee_acerocnf_fichero(int32_t norma, const char *ruta)
 {
-    if (norma < 1 || norma > 4) {
-        ERROR_INTERNO();
-        return;
-    }
-    if (norma == DatMater.normaAceroConf) return;
-    s_libera_conformado(DatMater.normaAceroConf != 0);
-    char defecto[64];
-    snprintf(defecto, sizeof defecto, "/usr/VELK/CONFIG/ACEROCNF.N%02d", (int)norma);
-    FILE *f = lc_fopen(ruta != NULL ? ruta : defecto, "rt", MODULO_FUENTE, __LINE__);
-    if (f == NULL) return;
-    DatMater.normaAceroConf = norma;
-    BOOL bien = s_lee_acerocnf(f);
-    lc_fclose(f);
-    if (!bien) s_libera_conformado(FALSO);
+    static const fichero_codigo_t acerocnf = {"ACEROCNF", 4, &DatMater.normaAceroConf, s_libera_conformado,
+                                              s_lee_acerocnf};
+    s_carga(&acerocnf, norma, ruta);
 }
 
 void dmater_lee_acerocnf(int32_t norma)

@@ -567,6 +567,19 @@ static double s_comprobacion_final(const seccion_t *s, const esfuerzos_t *f)
     return ap;
 }
 
+// The plane D + fraccion * paso (the gradients of a rectangle kept
+// non-negative) and its forces.
+static void s_plano_del_paso(const seccion_t *s, int np, const double D[3], const double paso[3], double fraccion,
+                             double Dn[3], esfuerzos_t *fn)
+{
+    for (int i = 0; i < 3; i++) Dn[i] = D[i] + (i < np ? fraccion * paso[i] : 0.);
+    if (np == 3) {
+        if (Dn[1] < 0.) Dn[1] = 1e-18;
+        if (Dn[2] < 0.) Dn[2] = 1e-18;
+    }
+    s_evalua(s, Dn, fn);
+}
+
 // The damped Newton iteration of np = 3 (rectangle) or 2 (circle)
 // parameters towards the forces obj.  1 when a plane is accepted, with its
 // forces in f; 0 otherwise.
@@ -685,17 +698,13 @@ static int s_itera(const seccion_t *s, int np, const double obj[3], double D[3],
             if (std::fabs(paso[i]) > smax) smax = std::fabs(paso[i]);
         }
         double escala = smax >= 0.001 ? 0.001 / smax : 1.;
+        const double escala_entera = escala;
         // The step, halved back into the strain limits when it leaves them.
         double Dn[3];
         esfuerzos_t fn;
         BOOL dentro = FALSO;
         for (int intento = 0; intento < 40 && !dentro; intento++) {
-            for (int i = 0; i < 3; i++) Dn[i] = D[i] + (i < np ? alfa * escala * paso[i] : 0.);
-            if (np == 3) {
-                if (Dn[1] < 0.) Dn[1] = 1e-18;
-                if (Dn[2] < 0.) Dn[2] = 1e-18;
-            }
-            s_evalua(s, Dn, &fn);
+            s_plano_del_paso(s, np, D, paso, alfa * escala, Dn, &fn);
             if (fn.admisible) dentro = CIERTO;
             else escala *= 0.5;
         }
@@ -703,6 +712,32 @@ static int s_itera(const seccion_t *s, int np, const double obj[3], double D[3],
             *f = fn;
             memcpy(D, Dn, sizeof Dn);
             return 0;
+        }
+        if (escala < escala_entera) {
+            // Cut back: go on to the limit itself along the step (between the
+            // admissible fraction and its double, which is not), so that the
+            // plane does not creep towards it step after step.
+            double Db[3];
+            esfuerzos_t fb;
+            double dentro_de = escala, fuera_de = 2. * escala;
+            for (int k = 0; k < 30; k++) {
+                double medio = 0.5 * (dentro_de + fuera_de);
+                s_plano_del_paso(s, np, D, paso, alfa * medio, Db, &fb);
+                if (fb.admisible) {
+                    dentro_de = medio;
+                    memcpy(Dn, Db, sizeof Db);
+                    fn = fb;
+                } else {
+                    fuera_de = medio;
+                }
+            }
+            // Already at the limit with the step still pointing out of it:
+            // the forces lie beyond what any admissible plane gives.
+            if (dentro_de < 1e-6 * escala_entera) {
+                *f = fn;
+                memcpy(D, Dn, sizeof Dn);
+                return 0;
+            }
         }
         if (s->traza) {
             if (np == 3)

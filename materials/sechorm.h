@@ -27,10 +27,23 @@
 // integration's axis.
 //
 // The equilibrium is a damped Newton iteration with finite differences; a
-// step that would leave the strain limits is halved back into them, a
-// singular derivative matrix or a non-finite plane ends the call as "no
-// equilibrium" (result 0, utilisation 1).  Nothing is allocated in the
-// iteration (a circle with more than 64 bars takes one buffer per call).
+// step that would leave the strain limits is halved back into them and then
+// carried on to the limit along the step; a singular derivative matrix or a
+// non-finite plane ends the call as "no equilibrium" (result 0, utilisation
+// 1).  Nothing is allocated in the iteration (a circle with more than 64
+// bars takes one buffer per call).
+//
+// Departures from the iteration as specified, on purpose:
+//   - specified: a step that leaves the strain limits ends the call; here
+//     it is brought back inside, so that a section near its capacity still
+//     finds its equilibrium;
+//   - specified: the answer for forces beyond every admissible plane comes
+//     when a plane leaves the limits; with steps brought back the plane
+//     crept towards the limit (pure compression above the squash load under
+//     code 3 ran 501 steps to the "No se consigue el equilibrio" warning):
+//     a plane already at the limit whose step still points out of it is
+//     that answer, result 0 and utilisation 1 without a message, within a
+//     few steps.
 #pragma once
 
 #include <cstdint>

@@ -130,6 +130,20 @@ TEST_F(Arboles, ActualizarReusaYBorraNodos)
     EXPECT_EQ(cajas.size(), 1u);
 }
 
+// The callback's OEM texts reach the control in the window code page, and an
+// unchanged text is not set again.
+TEST_F(Arboles, LosTextosLleganAlControlEnLaPaginaDeLaVentana)
+{
+    s_raices = {{"Dise\xA4o 1\xA7", {{"Cimentaci\xA2n", {}}}}};
+    arb_ActualizaArbol(a, 1, describe, nullptr);
+    plat_arbol_nodo_t r = nodo(PLAT_TVGN_ROOT, nullptr);
+    EXPECT_EQ(texto(r), "Dise\xF1o 1\xBA");
+    EXPECT_EQ(texto(nodo(PLAT_TVGN_CHILD, r)), "Cimentaci\xF3n");
+    arb_ActualizaArbol(a, 1, describe, nullptr);
+    EXPECT_EQ(nodo(PLAT_TVGN_ROOT, nullptr), r);
+    EXPECT_EQ(texto(r), "Dise\xF1o 1\xBA");
+}
+
 TEST_F(Arboles, ClicYTeclasEnElControl)
 {
     arb_ActualizaArbol(a, 3, describe, nullptr);

@@ -8,7 +8,8 @@
 // main loop (each message dispatched, then ent_evento) until nothing more
 // is waiting.  Boxes are answered from a queue of keys (Enter accepts,
 // Escape cancels), one key a box at its first event; failed checks are
-// answered with Ignore.
+// answered with Ignore (in the engine's box once the environment has
+// installed its handler: counted in prueba_entorno::fallos()).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -70,12 +71,31 @@ inline int &salidas()
     static int n = 0;
     return n;
 }
+// Failed checks reported in the engine's box (the environment installs its
+// graphic handler) and answered IGNORAR, then yes to the box's question.
+inline int &fallos()
+{
+    static int n = 0;
+    return n;
+}
 inline int16_t responde(qdlog d, qevt)
 {
     static qdlog ultima = nullptr;
     static int llamadas = 0;
+    static bool pregunta = false;   // the question after an ignored failed check comes next
     if (++llamadas > 20000) dlg_TerminaDlog(0);   // a box nobody answers
-    if (d != ultima && !teclas().empty()) {
+    if (d == ultima) return 1;
+    const char *t = di_TextoDeItem(dlg_GetItem(d, 1));
+    if (di_CodigoPendiente() == 4 && t != nullptr && strncmp(t, "\x03\x0F", 2) == 0) {
+        ultima = d;
+        fallos()++;
+        pregunta = true;
+        plat_entrada_tecla(PLAT_VK_ESCAPE);
+    } else if (pregunta) {
+        ultima = d;
+        pregunta = false;
+        plat_entrada_tecla(PLAT_VK_RETURN);
+    } else if (!teclas().empty()) {
         ultima = d;
         plat_entrada_tecla(teclas().front());
         teclas().erase(teclas().begin());
@@ -106,6 +126,7 @@ protected:
         plat_ventana_pon_gancho_bloqueo(prueba_entorno::sin_bloqueo);
         prueba_entorno::teclas().clear();
         prueba_entorno::salidas() = 0;
+        prueba_entorno::fallos() = 0;
         di_PonObservador(prueba_entorno::responde, nullptr);
         prueba_omite(50);
     }
@@ -152,7 +173,7 @@ protected:
         ent_inicializa("/usr/VELK/BRALDEN/UNIDIR", 0, 1, 1, 1, prueba_entorno::salir, con_undo, menus_programa);
         win_pon_dialogo_bucle(&contexto);
         pasa();
-        EXPECT_EQ(plat_caja_num_mostradas(), 0) << "a check failed while starting";
+        EXPECT_EQ(plat_caja_num_mostradas() + prueba_entorno::fallos(), 0) << "a check failed while starting";
     }
 
     // Passes of the main loop while anything is waiting (input, posted

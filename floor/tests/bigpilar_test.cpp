@@ -339,4 +339,40 @@ TEST_F(Pilares, CopiaDeRotulos)
     l_destruir_con_datos(bp_libera_lista, destino);
 }
 
+// The outline point nearest to a line, with and without a reference
+// point to choose between near ties; the extremes along a direction.
+TEST_F(Pilares, PuntoCercanoARectaYProyeccion)
+{
+    bigpilar_t *cuad = con_contorno(rectangular(0, 0, 2, 2), 2);
+    bigpilar_t *circ = con_contorno(linea(10, 0, 0, 3, [](uint16_t) { return descpiez_crea_circulo(2.); }), 2);
+    punto_t o = {-5, 3}, e = {5, 3}, ref = {-5, 3}, c = {0, 0};
+    bp_punto_cercano_recta(cuad, &o, &e, NULL, 0., &c);
+    EXPECT_DOUBLE_EQ(c.x, 1);
+    EXPECT_DOUBLE_EQ(c.y, 1);
+    bp_punto_cercano_recta(cuad, &o, &e, &ref, 0.001, &c);
+    EXPECT_DOUBLE_EQ(c.x, -1);
+    EXPECT_DOUBLE_EQ(c.y, 1);
+    o = {5, 3};
+    e = {15, 3};
+    bp_punto_cercano_recta(circ, &o, &e, NULL, 0., &c);
+    EXPECT_NEAR(c.x, 10, 1e-12);
+    EXPECT_NEAR(c.y, 1, 1e-12);
+    auto inf = prueba_informes([&] { bp_punto_cercano_recta(cuad, &o, &e, &ref, 0., &c); });
+    ASSERT_EQ(inf.size(), 1u);
+    EXPECT_NE(inf[0].find("distancia_proxima > 0."), std::string::npos);
+    punto_t a = {0, -5}, b = {10, -5};
+    punto_t *pr[2] = {NULL, NULL};
+    bp_proyeccion(cuad, &a, &b, 1., 0., pr);
+    EXPECT_DOUBLE_EQ(pr[0]->x, -1);
+    EXPECT_DOUBLE_EQ(pr[1]->x, 1);
+    EXPECT_DOUBLE_EQ(pr[1]->y, -5);
+    p_libera(pr[0]);
+    p_libera(pr[1]);
+    bp_proyeccion(circ, &a, &b, 0., 1., pr);   // along y: both extremes project onto x = 10
+    EXPECT_NEAR(pr[0]->x, 10, 1e-12);
+    EXPECT_NEAR(pr[1]->x, 10, 1e-12);
+    p_libera(pr[0]);
+    p_libera(pr[1]);
+}
+
 }  // namespace

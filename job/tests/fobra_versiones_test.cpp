@@ -17,7 +17,6 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <sstream>
 #include <string>
@@ -61,12 +60,6 @@ bool s_con_pantallas = true;
 bool s_insuficientes = false;
 // Whether the steel column's anchorage is narrower than its member.
 bool s_anclaje_estrecho = false;
-
-// The parts of the round trip that the reader or its neighbours do not
-// handle yet are left out of the other tests and reported by their own.
-struct Estado {
-    bool pantallas, insuficientes, v0_2;
-};
 
 // Job kinds of the rich job.
 enum { SIN_CALCULO, CALCULADA, CON_RESULTADOS };
@@ -1581,22 +1574,6 @@ const std::vector<Puerta> &puertas()
 // The tests
 // ---------------------------------------------------------------------------
 
-// Runs f in a process of its own (its output dropped): whether it ended
-// well.  A file the reader refuses ends the program.
-bool en_otro_proceso(const std::function<bool()> &f)
-{
-    fflush(stdout);
-    fflush(stderr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (freopen("/dev/null", "w", stderr) == nullptr) _exit(2);
-        _exit(f() ? 0 : 1);
-    }
-    int estado = 0;
-    waitpid(pid, &estado, 0);
-    return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
-}
-
 // The profile of a fake steel piece: its left extent is the profile's
 // index, its right one the series (prueba_pilar.h).
 perfil_t *perfil_de_pieza(const descpiez_t *p) { return prueba_perfil((uint16_t)p->R, (uint16_t)p->L); }
@@ -1635,26 +1612,6 @@ protected:
             },
             ::testing::ExitedWithCode(0), "")
             << "version " << version << " clase " << clase;
-    }
-    // Which parts of the round trip work now (each tried once, at version
-    // 60 or 2, in a process of its own).
-    Estado estado()
-    {
-        static bool hecho = false;
-        static Estado e;
-        if (hecho) return e;
-        hecho = true;
-        auto prueba = [this](uint16_t v, bool pantallas, bool insuficientes) {
-            return en_otro_proceso([=, this] {
-                s_con_pantallas = pantallas;
-                s_insuficientes = insuficientes;
-                return ida_y_vuelta(v, CON_RESULTADOS).empty();
-            });
-        };
-        e.pantallas = prueba(60, true, false);
-        e.insuficientes = prueba(60, false, true);
-        e.v0_2 = prueba(2, false, false);
-        return e;
     }
     // Writes the rich job of clase at version, reads it back and compares
     // it with the written one brought to what that version keeps.
@@ -1697,25 +1654,21 @@ protected:
 
 TEST_F(ObraVersiones, CadaVersionSeLeeComoSeEscribio)
 {
-    const Estado e = estado();
-    s_con_pantallas = e.pantallas;
-    for (uint16_t v = e.v0_2 ? 0 : 3; v <= POV_VERSION_ACTUAL; v++)
+    s_con_pantallas = true;
+    for (uint16_t v = 0; v <= POV_VERSION_ACTUAL; v++)
         for (int clase : {SIN_CALCULO, CALCULADA, CON_RESULTADOS}) comprueba(v, clase);
 }
 
 TEST_F(ObraVersiones, FicheroAntiguoConMarcasDeTipo)
 {
-    s_con_pantallas = estado().pantallas;
+    s_con_pantallas = true;
     for (uint16_t v : {5, 33, 48}) comprueba(v, CON_RESULTADOS, CIERTO);
 }
 
 // Shear-wall types and used walls, with their mesh numbering and results.
 TEST_F(ObraVersiones, PantallasEnCadaVersion)
 {
-    if (!estado().pantallas)
-        GTEST_SKIP() << "the geometry reader of the fakes (cota_lee_geometria, testsupport/prueba_obra.cpp) hands "
-                        "the read hook an empty holder, which cpant_lee_pantalla refuses: no job with shear-wall "
-                        "types can be read yet";
+    s_con_pantallas = true;
     for (uint16_t v : {3, 5, 6, 58, 59, 60}) comprueba(v, CON_RESULTADOS);
 }
 
@@ -1723,18 +1676,12 @@ TEST_F(ObraVersiones, PantallasEnCadaVersion)
 // calculation data; the reader then makes an empty one.
 TEST_F(ObraVersiones, VersionesCeroADos)
 {
-    if (!estado().v0_2)
-        GTEST_SKIP() << "the calculation-data reader of the fakes (datoscalc_lee, testsupport/prueba_obra.cpp) "
-                        "reads a global-stability list from files up to version 2, which do not hold it";
     for (uint16_t v = 0; v <= 2; v++) comprueba(v, CON_RESULTADOS);
 }
 
 // A span result without reinforcement stores its first flag alone.
 TEST_F(ObraVersiones, UnTramoSinArmadoGuardaSoloSuPrimeraMarca)
 {
-    if (!estado().insuficientes)
-        GTEST_SKIP() << "job/files/fpilar.cpp reads and writes the second flag of a span result whose first flag "
-                        "(no reinforcement) is set, though nothing more of that record is stored";
     s_insuficientes = true;
     for (uint16_t v : {27, 43, 44, 60}) comprueba(v, CON_RESULTADOS);
     s_insuficientes = false;
@@ -1807,7 +1754,7 @@ std::string bytes_de(const char *ruta)
 
 // At the current version the versioned writer and the job module's writer,
 // written apart from the same tables, give the same bytes, shear walls
-// included (which the reader cannot take back yet).
+// included.
 TEST_F(ObraVersiones, LaVersionActualDaLosMismosBytesQueElGrabadorDeLaObra)
 {
     for (int clase : {SIN_CALCULO, CALCULADA, CON_RESULTADOS}) {
@@ -1831,7 +1778,7 @@ TEST_F(ObraVersiones, LaVersionActualDaLosMismosBytesQueElGrabadorDeLaObra)
 // it is kept as stored.
 TEST_F(ObraVersiones, PlacasEstrechasDeLasVersiones42y43)
 {
-    s_con_pantallas = estado().pantallas;
+    s_con_pantallas = true;
     s_anclaje_estrecho = true;
     for (uint16_t v : {41, 42, 43, 44}) comprueba(v, CON_RESULTADOS);
     s_anclaje_estrecho = false;
@@ -1842,17 +1789,16 @@ TEST_F(ObraVersiones, PlacasEstrechasDeLasVersiones42y43)
 // associations the point set stores.
 TEST_F(ObraVersiones, LosFicherosAntiguosAsocianLosPuntosDeSusElementos)
 {
-    const Estado es = estado();
-    s_con_pantallas = es.pantallas;
+    s_con_pantallas = true;
     for (uint16_t v : {0, 1, 3, 4}) {
-        if (v <= 2 && !es.v0_2) continue;
         SCOPED_TRACE("version " + std::to_string(v));
         obra_t e, l;
         construye(&e, SIN_CALCULO, v);
         const pilar_t &c = e.pilar[0];
         const conductoVert_t &d = e.conductoVert[0];
-        const pantalla_t *pt = es.pantallas ? geo_pantalla_usada(e.pantallas, 0) : nullptr;
-        uint16_t pm = es.pantallas ? e.pantallas->geoUsada[0].pantUsada.punto : 0;
+        const pantalla_t *pt = geo_pantalla_usada(e.pantallas, 0);
+        ASSERT_NE(pt, nullptr);
+        uint16_t pm = e.pantallas->geoUsada[0].pantUsada.punto;
         cota_desasocia_punto(c.punto, c.gpi, c.gpf, e.puntos);
         cota_desasocia_punto(d.punto, d.gpi, d.gpf, e.puntos);
         if (pt != nullptr) cota_desasocia_punto(pm, pt->gpi, pt->gpf, e.puntos);

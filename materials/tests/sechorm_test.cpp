@@ -516,6 +516,68 @@ TEST_F(Secciones, CirculoPlanoElegidoYDireccionDelMomento)
     EXPECT_GE(informes("b->x * b->x + b->y * b->y < R * R"), 1);
 }
 
+// Pure compression above the squash load, whatever the code's scaling: the
+// planes reach the limit of fully compressed sections and stay there, so
+// the section fails at once, silently, with utilisation 1; just below the
+// squash load it resists.
+TEST_F(Secciones, CompresionSobreElAxilDeAgotamientoSeParaEnElLimite)
+{
+    struct Forma {
+        bool circular;
+        double X, Y;   // the diameter in X for a circle
+        Seccion s;
+    } formas[] = {{false, 0.3, 0.3, dos_capas(0.3, 0.1, 2, 0.0004)},
+                  {false, 0.3, 0.4, dos_capas(0.3, 0.15, 2, 0.0002)},
+                  {false, 0.25, 0.6, dos_capas(0.25, 0.25, 3, 0.000314)},
+                  {true, 0.4, 0.4, circulo_seis(0.15)}};
+    // The squash load of a code from the public pieces: every fibre at the
+    // limit strain of fully compressed sections, then the code's scaling.
+    auto agotamiento = [&](int norma, const Forma &f) {
+        double ec2 = norma >= 6 ? 0.003 : 0.002, N = 0, Mx, My;
+        if (f.circular) sechorm_integra_circulo(ec2, 0, f.X, 0, 1, 1.0, 0, &N, &Mx);
+        else {
+            double d[4] = {ec2, ec2, ec2, ec2};
+            sechorm_integra_rectangulo(d, f.X, f.Y, 0, 1, 1.0, 0, &N, &Mx, &My);
+        }
+        for (const auto &b : f.s.barras) N += dmater_tension_barra(BARR_BARRAS, 0, 0, ec2, 0, nullptr) * b.area;
+        if (norma == 3) N /= 2.1 - 0.35 * ec2 / 0.003;
+        if (norma >= 6) N *= 0.7;
+        return N;
+    };
+    struct {
+        int norma, forma;
+        double veces;
+        int resiste;
+    } casos[] = {{3, 0, 1.03, 0}, {3, 1, 1.03, 0}, {3, 2, 1.03, 0}, {3, 3, 1.03, 0}, {3, 0, 1.01, 0},
+                 {3, 1, 1.5, 0},  {1, 0, 1.03, 0}, {1, 3, 1.03, 0}, {6, 1, 1.03, 0}, {7, 3, 1.2, 0},
+                 {3, 1, 0.97, 1}, {3, 3, 0.97, 1}, {1, 2, 0.99, 1}};
+    int pasos = 0, fallos = 0;
+    for (auto c : casos) {
+        Forma &f = formas[c.forma];
+        SCOPED_TRACE(testing::Message() << "norma " << c.norma << " forma " << c.forma << " x " << c.veces);
+        double n = c.veces * agotamiento(c.norma, f);
+        DatMater.normaHorm = c.norma;
+        pos_barras_t p = f.s.pos();
+        double ap = 0;
+        int r = f.circular ? sechorm_equilibrio_circular(n, 0, 0, 0, 1, 1.0, BARR_BARRAS, 0, 0, f.X, &p, nullptr,
+                                                         nullptr, nullptr, nullptr, &ap)
+                           : sechorm_equilibrio_rectangular(n, 0, 0, 0, 1, 1.0, BARR_BARRAS, 0, 0, f.X, f.Y, &p, nullptr,
+                                                            nullptr, nullptr, nullptr, nullptr, nullptr, &ap);
+        DatMater.normaHorm = 1;
+        EXPECT_EQ(r, c.resiste);
+        if (c.resiste) {
+            EXPECT_LE(ap, 1.);
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(ap, 1.);
+        pasos += sechorm_pasos_ultimo_equilibrio();
+        fallos++;
+    }
+    EXPECT_LT(pasos, 10 * fallos) << "mean steps " << (double)pasos / fallos;
+    EXPECT_EQ(plat_caja_num_mostradas(), 0);   // silently
+    EXPECT_TRUE(registro().empty()) << registro();
+}
+
 TEST_F(Secciones, PlanoNoFinitoYTraza)
 {
     Seccion s = dos_capas(0.3, 0.1, 2, 0.0002);

@@ -2,9 +2,10 @@
 // before calculation, the job switch and the restore call in later
 // subsystems (chkobra_falso.cpp, selobra_falso.cpp).
 //
-// Every stand-in is a weak definition: the subsystem's own, once it is
-// linked, takes its place.  Each call of a check is logged in
-// prueba_chk_llamadas with its name.
+// Every stand-in is a weak definition of a service no library of the
+// project defines yet: the subsystem's own, once it is linked, takes its
+// place.  Each call of a check is logged in prueba_chk_llamadas with its
+// name.
 #pragma once
 
 #include <string>

@@ -1,11 +1,8 @@
-// selobra_falso.cpp - stand-ins of the main job file's reader and writer,
-// of the general data dialog and of the archive import, for the tests of
-// the job switch and the restore.  All weak: the real ones take their place
-// once linked, and the tests hold with either (a job written by obra_graba
-// is read back by obra_lee; a missing file reads as none).
-//
-// The stand-in job file is a text file: "OBRA FALSA", the title, then the
-// floor count of every group, one a line.
+// selobra_falso.cpp - stand-ins of the general data dialog and of the
+// archive import, for the tests of the job switch and the restore.  All
+// weak: the real ones take their place once linked.  The main job file's
+// reader and writer are the job library's own: the tests read and write
+// real job files.
 #include "chkobra_falso.h"
 
 #include <cstdio>
@@ -42,35 +39,6 @@ static void anyade_grupo(obra_t *o, uint16_t n)
     grupo_t g{};
     g.numPlantas = n;
     obra_inserta_grupo(o, o->numGrupos, &g);
-}
-
-DEBIL void obra_graba(struct obra_t *obra)
-{
-    prueba_chk_llamadas.push_back(std::string("graba ") + obra->nombre);
-    FILE *f = lc_fopen(obra->nombre, "wt", MODULO_FUENTE, __LINE__);
-    fprintf(f, "OBRA FALSA\n%s\n", obra->titulo_1 != NULL ? obra->titulo_1 : "");
-    for (uint16_t g = 0; g < obra->numGrupos; g++) fprintf(f, "%u\n", (unsigned)obra->grupo[g].numPlantas);
-    lc_fclose(f);
-}
-
-DEBIL BOOL obra_lee(struct obra_t *obra, obra_mostrar_fichero_t)
-{
-    prueba_chk_llamadas.push_back(std::string("lee ") + obra->nombre);
-    if (!vdir_existe_fichero(obra->nombre)) return FALSO;
-    FILE *f = lc_fopen(obra->nombre, "rt", MODULO_FUENTE, __LINE__);
-    char linea[256];
-    if (fgets(linea, sizeof linea, f) == NULL || strncmp(linea, "OBRA FALSA", 10) != 0) {
-        lc_fclose(f);
-        return FALSO;
-    }
-    if (fgets(linea, sizeof linea, f) != NULL) {
-        linea[strcspn(linea, "\r\n")] = '\0';
-        obra->titulo_1 = cad_duplica(linea);
-    }
-    unsigned n;
-    while (fscanf(f, "%u", &n) == 1) anyade_grupo(obra, (uint16_t)n);
-    lc_fclose(f);
-    return CIERTO;
 }
 
 DEBIL BOOL dgdatgen_dialogo(struct obra_t *obra, const char *)

@@ -18,12 +18,22 @@
 
 #include "bkteclado.h"
 #include "bucledlg.h"
+#include "dlgevt.h"
+#include "dlginfo.h"
+#include "dxcolor.h"
+#include "dxenlace.h"
+#include "fuentes.h"
+#include "recurgen.h"
+#include "velkconf.h"
+#include "velkmsg.h"
+#include "zonas.h"
 #include "plat_entrada.h"
 #include "plat_reloj.h"
 #include "plat_sistema.h"
 #include "plat_ventana.h"
 #include "plat_x11.h"
 #include "prueba_unidad.h"
+#include "prueba_tinta.h"
 #include "servidor_x_prueba.h"
 
 namespace {
@@ -329,6 +339,85 @@ TEST_F(VentanasX11, TheDemonstrationDialogIsWorkedFromTheKeyboard)
         EXPECT_EQ(s.codigo, 0) << c.caso;
         EXPECT_EQ(s.texto.rfind(c.salida, 0), 0u) << c.caso << ":\n" << s.texto;
     }
+}
+
+// The exit question of the environment with an accented text, on the X
+// screen: the ink of its text where the server shows it is the same text
+// drawn by the platform from the window code page.
+static Tinta s_tinta_x;
+static const plat_fuente_t *s_fuente_x = nullptr;
+static int s_eventos_x = 0;
+static int16_t mira_x(qdlog d, qevt)
+{
+    if (++s_eventos_x != 3) return 1;
+    qitem it = dlg_GetItem(d, 1);
+    infoDlog_t *info = di_InfoTexto(it);
+    int32_t w = plat_pantalla_ancho(), h = plat_pantalla_alto();
+    std::vector<uint32_t> x(static_cast<size_t>(w) * static_cast<size_t>(h));
+    plat_x11_presenta_ahora();
+    if (info != nullptr && plat_x11_lee_ventana(x.data(), w, h)) {
+        plat_punto_t o = {0, 0};
+        plat_ventana_cliente_a_pantalla(d->hdlg, &o);
+        auto pixel = [&](int32_t px, int32_t py) { return x[static_cast<size_t>(o.y + py) * static_cast<size_t>(w) + static_cast<size_t>(o.x + px)]; };
+        const rect16_t &r = it->ritem;
+        s_tinta_x = tinta_de(pixel, r.left + info->cx_icon, r.top, r.right, r.bottom, pixel(r.right - 1, r.top));
+    }
+    tguardar();
+    dlg_SeleccionaFuente(d);
+    s_fuente_x = fnt_FuenteActual();
+    treponer();
+    plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDCANCEL, 0);
+    return 1;
+}
+
+TEST_F(VentanasX11, AnAccentedBoxTextShowsAsFromItsWindowCodePage)
+{
+    ASSERT_EQ(plat_pantalla_configura(1024, 768, 32), 0);
+    char error[256] = "";
+    ASSERT_TRUE(plat_x11_abre(servidor_.pantalla().c_str(), error, sizeof error)) << error;
+    plat_sistema_instala(plat_x11_sistema());
+    plat_reloj_pon_modo(PLAT_RELOJ_REAL);
+    plat_ventana_reinicia();
+    plat_clase_t c{};
+    c.nombre = "AcentosX";
+    c.proc = proc_teclas;
+    ASSERT_TRUE(plat_clase_registra(&c));
+    plat_hwnd_t p = plat_ventana_crea(0, "AcentosX", "acentos", PLAT_WS_POPUP | PLAT_WS_VISIBLE, 0, 0, 1024, 768,
+                                      nullptr, 0, nullptr);
+    ASSERT_NE(p, nullptr);
+    Internacional.idioma = 1;
+    bucle_SetVentanaPrincipal(p);
+    d_DefineTamanyo(1024, 768);
+    d_DefineZonas(1, nullptr);
+    dlg_InicDialogos();
+    pal_CreaCache();
+    fnt_CreaFuentesVentana(p);
+    res_InicRecursos(ENTORNO_RECURSOS, 1);
+    di_PonObservador(mira_x, nullptr);
+    for (const char *t : {"¿Desea terminar la sesión de trabajo?", "Año ÑANDÚ á é í ó ú pingüino 1º 2ª"}) {
+        SCOPED_TRACE(t);
+        s_tinta_x = Tinta();
+        s_fuente_x = nullptr;
+        s_eventos_x = 0;
+        const char *b[2] = {di_TextoAceptar(1), di_TextoCancelar(1)};
+        const char *o[1] = {"Marca"};
+        int e[1] = {0};
+        std::string oem = texto_oem(t), titulo = texto_oem("Salir del programa");
+        di_DlogGeneral(titulo.c_str(), 0, "%s", 2, b, 1, _CajaChequeo, o, e, CIERTO, oem.c_str());
+        ASSERT_NE(s_fuente_x, nullptr);
+        Tinta esperada = tinta_texto(s_fuente_x, texto_ansi(t));
+        ASSERT_GT(esperada.ancho, 0);
+        EXPECT_TRUE(s_tinta_x == esperada) << "visto:\n" << dibuja_tinta(s_tinta_x) << "esperado:\n"
+                                           << dibuja_tinta(esperada);
+    }
+    di_PonObservador(nullptr, nullptr);
+    res_ReiniciaModulo();
+    msg_selecciona_catalogo(nullptr, -1);
+    dlg_ReiniciaModulo();
+    dlgevt_ReiniciaModulo();
+    dx_Reinicia();
+    pal_ReiniciaModulo();
+    fnt_ReiniciaModulo();
 }
 
 }   // namespace
