@@ -587,6 +587,21 @@ double vi_balasto_losas(const lista_t *vigas, BOOL *distintos, BOOL *sostenidas)
     return mayor;
 }
 
+punto_t *vi_punto_en_pilar(const punto_t *p, const punto_t *q, const bigpilar_t *bp)
+{
+    lista_t *cortes = bp_contorno(p, q, 1, bp);
+    punto_t *res = NULL;
+    const int32_t n = cortes != NULL ? l_longitud(cortes) : 0;
+    if (n == 1) {
+        const punto_t *c = (const punto_t *)l_dato(l_primero(cortes));
+        res = p_crea(c->x, c->y);
+    } else if (n > 1) {
+        res = p_medio((const punto_t *)l_dato(l_primero(cortes)), (const punto_t *)l_dato(l_ultimo(cortes)));
+    }
+    if (cortes != NULL) l_liberar(cortes);
+    return res;
+}
+
 /* ---------------------------------------------------------------- small tests */
 
 BOOL vi_punto_fuera_de_rango(const punto_t *p)

@@ -94,6 +94,10 @@ double vi_balasto_losas(const lista_t *vigas, BOOL *distintos, BOOL *sostenidas)
 // list or NULL; the caller frees the array (mem_free) and the lists.
 lista_t **vi_vigas_de_pilares(const lista_t *pilares, const lista_t *vigas);
 
+// The crossing of the line p-q with a column's outline: the only crossing,
+// or the midpoint of the first and last; a new point, NULL when none.
+punto_t *vi_punto_en_pilar(const punto_t *p, const punto_t *q, const struct bigpilar_t *bp);
+
 /* ---------------------------------------------------------------- small tests */
 
 BOOL vi_punto_fuera_de_rango(const punto_t *p);       // beyond +-300 m

@@ -297,6 +297,29 @@ alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(void) { return nuevo<aline
 refuerzo_arm_forjado_t *prueba_refuerzo(void) { return nuevo<refuerzo_arm_forjado_t>(); }
 prueba_abaco_t *prueba_abaco(void) { return nuevo<prueba_abaco_t>(); }
 
+/* ---------------------------------------------------------------- legacy beam types */
+
+vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0, double d1, double d2)
+{
+    vtipo_antiguo_t *v = nuevo<vtipo_antiguo_t>();
+    v->tipo = tipo;
+    v->conDatos = conDatos;
+    v->d0 = d0;
+    v->d1 = d1;
+    v->d2 = d2;
+    return v;
+}
+int8_t vta_codigo(const vtipo_antiguo_t *v) { return v->tipo; }
+BOOL vta_con_datos(const vtipo_antiguo_t *v) { return v->conDatos; }
+double vta_ala_izquierda(const vtipo_antiguo_t *v) { return v->d0 > 0 ? v->d0 : 0.0; }
+double vta_canto_negativo(const vtipo_antiguo_t *v) { return v->d0 < 0 ? -v->d0 : 0.0; }
+double vta_d1(const vtipo_antiguo_t *v) { return v->d1; }
+double vta_d2(const vtipo_antiguo_t *v) { return v->d2; }
+float vta_canto_tacon(const vtipo_antiguo_t *v) { return v->tacon; }
+uint8_t vta_familia(const vtipo_antiguo_t *v) { return v->familia; }
+uint8_t vta_tipo_pretensada(const vtipo_antiguo_t *v) { return v->tipoPret; }
+void vta_libera(vtipo_antiguo_t *v) { libera(v); }
+
 /* ---------------------------------------------------------------- floor modules still to come */
 
 prueba_union_t prueba_union;

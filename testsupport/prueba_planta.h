@@ -16,6 +16,8 @@
 //     alignments, drop-panel records and joist-floor reinforcement zones:
 //     plain records, made by prueba_aliviga and its kin;
 //   - annotations (annotation/anotac.h): an empty record;
+//   - legacy beam-type records (floor/losas/vtipoant.h): plain records made
+//     by prueba_vtipo_antiguo;
 //   - a weak stand-in of the beam joins, which the real module replaces
 //     once linked: uv_une_vigas (records its call in prueba_union and
 //     answers prueba_union.resultado).
@@ -66,6 +68,7 @@
 #include "velknomb.h"
 #include "velkspy.h"
 #include "vigueta.h"
+#include "vtipoant.h"
 #include "viga.h"
 
 struct aliviga_t {
@@ -81,6 +84,15 @@ struct alineacion_alveoplaca_t {
 struct refuerzo_arm_forjado_t {
     int valor;
 };
+// A legacy beam-type record of an old floor-group file.
+struct vtipo_antiguo_t {
+    int8_t tipo;
+    bool conDatos;
+    double d0, d1, d2;
+    float tacon;
+    uint8_t familia, tipoPret;
+};
+vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0 = 0, double d1 = 0, double d2 = 0);
 struct prueba_abaco_t {
     int valor;
 };
