@@ -24,14 +24,12 @@
 #include "velkbin.h"
 #include "velkio.h"
 #include "viga.h"
+#include "vigsec.h"
 
 #define MODULO_FUENTE "escplant"
 
 int16_t formFich = FORMATO_PLN_ACTUAL;
 
-static epl_escritor_seccion_t s_escritor_seccion = NULL;
-
-void epl_asigna_escritor_seccion(epl_escritor_seccion_t escritor) { s_escritor_seccion = escritor; }
 
 /* ---------------------------------------------------------------- fields */
 
@@ -318,7 +316,7 @@ static BOOL graba_viga(viga_t *vi, posiciones_t &pos, int16_t F, FILE *f)
     graba_u16(nesp, f);
     for (uint16_t i = 0; i < nesp; i++) graba_punto(vi->puntos_esp[i], f);
     if (F >= 74) ASERTO(formFich >= 74);
-    s_escritor_seccion(&vi->secViga, F, F >= 74 ? CIERTO : FALSO, f);
+    vsec_lee_o_graba(&vi->secViga, F, F >= 74 ? CIERTO : FALSO, f, CIERTO, CIERTO);
     graba_u8(vi->estado, f);
     vi_quita_sin_serie(vi);
     graba_u8(vi->serieArmado, f);
@@ -399,10 +397,6 @@ BOOL epl_graba_planta(planta_uni_t *pl, FILE *fichero)
     pl_comprueba_planta_panyos(pl);
     formFich = epl_formato_a_grabar(pl);
     const int16_t F = formFich;
-    if (l_longitud(pl->vigas) > 0 && s_escritor_seccion == NULL) {
-        falla("sin escritor de la seccion de las vigas");
-        return FALSO;
-    }
     if (l_longitud(pl->panyos) > 0) {
         falla("los panyos aun no se graban");
         return FALSO;

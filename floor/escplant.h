@@ -64,9 +64,7 @@
 //
 // Not yet written (their record modules are not in the library yet): the
 // panel records (a floor with panels fails the save, reported), and the
-// sections after the loads.  The beam section block is written by the
-// writer installed with epl_asigna_escritor_seccion until the beam-section
-// module joins; without one a floor with beams fails the save, reported.
+// sections after the loads.
 #pragma once
 
 #include <cstdint>
@@ -75,17 +73,12 @@
 #include "plat_base.h"
 
 struct planta_uni_t;
-struct datosSeccionViga;
 
 #define FORMATO_PLN_ACTUAL 74
 #define FORMATO_PLN_MINIMO_ESCRITO 59
 
 // Format of the file being written or read (shared with the reader).
 extern int16_t formFich;
-
-typedef void (*epl_escritor_seccion_t)(struct datosSeccionViga *sec, int16_t formato, BOOL con_version,
-                                       FILE *fichero);
-void epl_asigna_escritor_seccion(epl_escritor_seccion_t escritor);
 
 // The format the next save writes: 74, or FORMATOPLN when it is 59..74 (61
 // only for a floor with VMURO_OBRA beams, else 60).

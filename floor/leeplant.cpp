@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "apoyo.h"
@@ -28,6 +29,7 @@
 #include "velkspy.h"
 #include "obra.h"
 #include "viga.h"
+#include "vigsec.h"
 
 #define MODULO_FUENTE "leeplant"
 
@@ -42,9 +44,6 @@ struct funciones_cambios_lectura_t {
 static funciones_cambios_lectura_t *s_funciones_cambios_lectura_planta = NULL;
 static int16_t s_hayCambios_en_lectura = FALSO;
 static int16_t s_pantallas_fuera = FALSO;   // a part names a shear wall out of range or of another group
-static lpl_lector_seccion_t s_lector_seccion = NULL;
-
-void lpl_asigna_lector_seccion(lpl_lector_seccion_t lector) { s_lector_seccion = lector; }
 int16_t lpl_hay_cambios_en_lectura(void) { return s_hayCambios_en_lectura; }
 
 void lpl_registra_funciones_cambios_lectura_planta(lpl_bab_borra_abacos_ids_t bab_borra_abacos_ids,
@@ -331,11 +330,12 @@ static void lee_apoyos(lectura_t &L)
             bigpilar_t *bp = reg.pilar;
             if (bp == NULL) {
                 // A column renamed: the group's unmatched column at the same place.
+                std::unordered_set<const bigpilar_t *> usados;
+                for (const registro_pilar_t &q : L.tabla)
+                    if (q.pilar != NULL) usados.insert(q.pilar);
                 for (nodo_lista_t *m = l_primero(L.pilares); bp == NULL && m != NULL; m = l_siguiente(m, L.pilares)) {
                     bigpilar_t *c = (bigpilar_t *)l_dato(m);
-                    BOOL usado = FALSO;
-                    for (const registro_pilar_t &q : L.tabla) usado = usado || q.pilar == c;
-                    if (!usado && !bp_es_de_pantalla(c) && fabs(c->centro.x - reg.posicion.x) < 0.00005 &&
+                    if (usados.count(c) == 0 && !bp_es_de_pantalla(c) && fabs(c->centro.x - reg.posicion.x) < 0.00005 &&
                         fabs(c->centro.y - reg.posicion.y) < 0.00005)
                         bp = c;
                 }
@@ -489,10 +489,25 @@ static viga_t *lee_viga(lectura_t &L)
         vi->num_puntos_esp = 4;
     }
     if (F >= 52) {
-        if (s_lector_seccion == NULL) r.rechaza();
+        // The section block: its size and type checked here, so that its
+        // reader never meets the end of the file nor a damaged type.
+        const size_t version = F >= 74 ? 2 : 0;
+        r.exige(version + 2);
+        uint16_t tipo;
+        memcpy(&tipo, &r.b[r.i + version], 2);
+        const tipo_viga_info_t *info = vi_info_tipo(tipo);
+        if (info == NULL || !info->valido) r.rechaza();
+        r.exige(version + 4);
+        if (r.b[r.i + version + 2] > 1 || r.b[r.i + version + 3] > 1) r.rechaza();
+        if (version) {
+            uint16_t v;
+            memcpy(&v, &r.b[r.i], 2);
+            if (v > VSEC_VERSION) r.rechaza();
+        }
+        r.exige(version + 2 + 2 + 64 + 4 + (F > 52 ? 16 : 0) + (F > 60 && tipo == VMURO_OBRA ? 54 : 0));
         const long antes = r.base + (long)r.i;
         lc_fseek(r.f, (int32_t)antes, SEEK_SET);
-        s_lector_seccion(&vi->secViga, r.F, F >= 74 ? CIERTO : FALSO, r.f);
+        vsec_lee_o_graba(&vi->secViga, r.F, version ? CIERTO : FALSO, r.f, FALSO, CIERTO);
         const long despues = lc_ftell(r.f);
         if (despues < antes || (size_t)(despues - r.base) > r.b.size()) r.rechaza();
         r.i = (size_t)(despues - r.base);
@@ -696,11 +711,11 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         L.partes.clear();
         L.puntos.clear();
         // Supports no piece end took (bases are taken through their displaced ones).
-        for (apoyo_leido_t &a : L.apoyos) {
-            BOOL base = FALSO;
-            for (const apoyo_leido_t &d : L.apoyos) base = base || (d.ap->tipo == APO_VIGA_D2 && d.ap->pilar_o_trozos == a.ap && d.usos > 0);
-            if (a.usos == 0 && !base) ap_libera(a.ap);
-        }
+        std::unordered_set<const apoyo_t *> bases;
+        for (const apoyo_leido_t &d : L.apoyos)
+            if (d.ap->tipo == APO_VIGA_D2 && d.usos > 0) bases.insert((const apoyo_t *)d.ap->pilar_o_trozos);
+        for (apoyo_leido_t &a : L.apoyos)
+            if (a.usos == 0 && bases.count(a.ap) == 0) ap_libera(a.ap);
         L.apoyos.clear();
         L.apoyosExtra.clear();
         snprintf(pl->refBaseBrochal, sizeof pl->refBaseBrochal, "%.3s", refBase.c_str());

@@ -34,8 +34,7 @@
 // records (a file with panels is refused, naming the panel section), the
 // sections after the loads, the conversion of legacy beam-type records (a
 // legacy beam keeps its type code and width), the outline of shear-wall
-// parts.  The beam section block is read by the reader installed with
-// lpl_asigna_lector_seccion until the beam-section module joins.
+// parts.
 #pragma once
 
 #include <cstdint>
@@ -45,7 +44,6 @@
 #include "plat_base.h"
 
 struct planta_uni_t;
-struct datosSeccionViga;
 struct progreso_t;
 struct array_t;
 
@@ -59,10 +57,6 @@ typedef void (*lpl_rv_ver_vigas_dentro_panyos_t)(lista_t *abacos, lista_t *panyo
 
 typedef void (*lpl_info2_t)(const char *texto, const char *valor);
 typedef void (*lpl_fin_mensaje_t)(void);
-
-typedef void (*lpl_lector_seccion_t)(struct datosSeccionViga *sec, int16_t formato, BOOL con_version,
-                                     FILE *fichero);
-void lpl_asigna_lector_seccion(lpl_lector_seccion_t lector);
 
 void lpl_registra_funciones_cambios_lectura_planta(lpl_bab_borra_abacos_ids_t bab_borra_abacos_ids,
                                                    lpl_parehpa_rehacer_panyo_t parehpa_rehacer_panyo,

@@ -18,16 +18,19 @@
 #include "defectos.h"
 #include "desrot.h"
 #include "fila.h"
+#include "lineas.h"
 #include "obra.h"
 #include "obranom.h"
 #include "velknomb.h"
 #include "pantuni.h"
 #include "panyo.h"
+#include "tramada.h"
 #include "trozovig.h"
 #include "veassert.h"
 #include "velkspy.h"
 #include "velkstr.h"
 #include "viga.h"
+#include "vigincl.h"
 #include "vigmuro.h"
 
 // NULL stays NULL (the string toolkit refuses it).
@@ -148,12 +151,12 @@ void pl_libera_listas(planta_uni_t *pl)
     pl->errAV = NULL;
     if (pl->sinPanyo != NULL) l_destruir(pl->sinPanyo);
     pl->sinPanyo = NULL;
-    ASERTO(pl->tramadas == NULL);   // hatch names: freed by their module
+    tram_libera(pl);
+    api_libera_todos(pl);
     if (pl->abacos != NULL) ab_libera_abacos(pl);
     pl->abacos = NULL;
-    pl_libera_array_punteros(pl->lineasSec);
-    pl->lineasSec = NULL;
-    ASERTO(pl->lineasNeg == NULL);   // negative-reinforcement lines: freed by their module
+    lsec_libera(pl);
+    lneg_libera(pl);
     libera_texto(pl->baseRotulosAlineaciones);
     pl->baseRotulosAlineaciones = NULL;
     if (pl->pantallas != NULL)
@@ -177,7 +180,6 @@ void pl_libera(planta_uni_t *pl)
 {
     ASERTO(pl);
     if (pl == NULL) return;
-    ASERTO(pl->apoyosInc == NULL);   // inclined-beam supports: freed by their module
     pl_libera_listas(pl);
     libera_texto(pl->nombre);
     mem_free(pl);
@@ -204,7 +206,6 @@ void pl_borra(planta_uni_t *pl)
     pl->nombre = NULL;
     if (pl->pilares != NULL) l_destruir_con_datos(bp_libera_lista, pl->pilares);
     pl->pilares = NULL;
-    ASERTO(pl->apoyosInc == NULL);   // inclined-beam supports: freed by their module
     pl_destruye(pl);
     arr_DestruirSiExiste(s_apoyos_con_referencia);
     s_apoyos_con_referencia = NULL;

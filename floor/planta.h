@@ -35,11 +35,11 @@
 //   - the getters that the Part leaves unchecked report a NULL record and
 //     answer NULL or 0 instead of reading through it.
 //
-// Not yet in the frees: the inclined-beam supports (apoyosInc), the hatch
-// names (tramadas) and the negative-reinforcement lines (lineasNeg) stay
-// NULL until their modules come; a record holding one is reported when it
-// is freed.  The section lines and the beam-alignment errors (lineasSec,
-// errAV) are freed as one heap block each until then.
+// The hatch names, the section and negative-reinforcement lines and the
+// inclined-beam supports are freed by their modules (tramada, lineas,
+// vigincl) with the floor's lists.
+// The beam-alignment errors (errAV) are freed as one heap block each
+// until their module comes.
 #pragma once
 
 #include <cstdint>

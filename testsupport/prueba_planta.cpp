@@ -5,6 +5,9 @@
 
 #include "prueba_planta.h"
 
+#include "vigincl_vecinos.h"
+#include "vigcota.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -230,8 +233,8 @@ void pa_comprueba_reticular_abaco(panyo_t *) {}
 char vt_id(const vigueta_t *vt) { return vt->vt_id; }
 double vt_long_org_m(const vigueta_t *vt) { return vt->longOrg / 1000.0; }
 double vt_long_ext_m(const vigueta_t *vt) { return vt->longExt / 1000.0; }
-void vt_asigna_long_org_m(double m, vigueta_t *vt) { vt->longOrg = (uint16_t)std::lround(m * 1000); }
-void vt_asigna_long_ext_m(double m, vigueta_t *vt) { vt->longExt = (uint16_t)std::lround(m * 1000); }
+void vt_asigna_long_org_m(double m, vigueta_t *vt) { vt->longOrg = (int16_t)std::lround(m * 1000); }
+void vt_asigna_long_ext_m(double m, vigueta_t *vt) { vt->longExt = (int16_t)std::lround(m * 1000); }
 vigueta_t *vt_crea(const vigueta_t *datos)
 {
     vigueta_t *v = nuevo<vigueta_t>();
@@ -323,6 +326,23 @@ void vta_libera(vtipo_antiguo_t *v) { libera(v); }
 /* ---------------------------------------------------------------- floor modules still to come */
 
 prueba_union_t prueba_union;
+std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
+std::map<uint16_t, uint16_t> prueba_primera_planta_grupo;
+double prueba_cota_media_viga = 0.0;
+double prueba_desnivel_medio_pilar = 0.0;
+
+__attribute__((weak)) double vi_cota_media(planta_uni_t *, viga_t *) { return prueba_cota_media_viga; }
+__attribute__((weak)) double bp_desnivel_medio(bigpilar_t *, planta_uni_t *) { return prueba_desnivel_medio_pilar; }
+__attribute__((weak)) uint16_t vdef_primera_planta_grupo(uint16_t ngr)
+{
+    auto i = prueba_primera_planta_grupo.find(ngr);
+    return i != prueba_primera_planta_grupo.end() ? i->second : ngr;
+}
+__attribute__((weak)) planta_uni_t *ple_grupo_numero_bas(uint16_t ng)
+{
+    auto i = prueba_plantas_grupo.find(ng);
+    return i != prueba_plantas_grupo.end() ? i->second : NULL;
+}
 
 __attribute__((weak)) viga_t *uv_une_vigas(apoyo_t *ap, lista_t *vigasPlanta, lista_t *panyosARehacer,
                                           lista_t *vigas2, lista_t *vigas3, viga_t *vigaExcluida, planta_uni_t *pl,

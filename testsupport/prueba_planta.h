@@ -18,9 +18,11 @@
 //   - annotations (annotation/anotac.h): an empty record;
 //   - legacy beam-type records (floor/losas/vtipoant.h): plain records made
 //     by prueba_vtipo_antiguo;
-//   - a weak stand-in of the beam joins, which the real module replaces
-//     once linked: uv_une_vigas (records its call in prueba_union and
-//     answers prueba_union.resultado).
+//   - weak stand-ins of floor modules still to come, which the real ones
+//     replace once linked: uv_une_vigas (records its call in prueba_union
+//     and answers prueba_union.resultado), vi_cota_media,
+//     bp_desnivel_medio, vdef_primera_planta_grupo and
+//     ple_grupo_numero_bas (answered from the prueba_ values below).
 //   prueba_planta_vivos() counts the stand-in records alive.
 //
 // Builder: PruebaPlanta::planta() makes a floor of the current job
@@ -49,6 +51,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -107,6 +110,13 @@ struct prueba_union_t {
     viga_t *resultado;
 };
 extern prueba_union_t prueba_union;
+// Stand-ins the inclined beams use: the floors the floor-group selector
+// holds, by group; the first floor of each group (default: the group's
+// number); the mean level of every beam and offset of every column.
+extern std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
+extern std::map<uint16_t, uint16_t> prueba_primera_planta_grupo;
+extern double prueba_cota_media_viga;
+extern double prueba_desnivel_medio_pilar;
 extern int prueba_contornos_calculados;
 
 int prueba_planta_vivos(void);
@@ -273,6 +283,9 @@ protected:
         anyade_grupo(1);
         anyade_grupo(3);
         prueba_union = prueba_union_t{};
+        prueba_plantas_grupo.clear();
+        prueba_primera_planta_grupo.clear();
+        prueba_cota_media_viga = prueba_desnivel_medio_pilar = 0.0;
     }
     void TearDown() override
     {

@@ -101,6 +101,21 @@ struct plnver_trozo_t {
     int16_t org = 0, lugarOrg = 0, ext = 0, lugarExt = 0, unPanyo = 0;
 };
 
+// The beam section block: version word from 74, u16 type, two flag bytes,
+// eight doubles (width, depth, right and left flange, flange depth, level
+// offset, heel depth, downstand), two u16 prestressed values, from 53 two
+// doubles (allowable stress, subgrade modulus), from 61 for a wall beam
+// (type 33) the wall data: three u16 and six doubles.
+struct plnver_seccion_t {
+    uint16_t tipo = 0;
+    uint8_t alaIzq = 0, alaDer = 0;
+    double d[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    uint16_t indice = 0xFFFF, tipoPret = 0xFFFF;
+    double tension = 0.0, balasto = 0.0;
+    uint16_t muro[3] = {1, 0, 0};
+    double anchosMuro[6] = {0, 0, 0, 0, 0, 0};
+};
+
 struct plnver_viga_t {
     double ancho = 0.0, flecha = 0.0;
     int8_t ladoOrg = 0, ladoExt = 0;
@@ -109,7 +124,8 @@ struct plnver_viga_t {
     plnver_puntos_t puntosOrg, puntosExt;
     std::vector<std::pair<uint8_t, uint8_t>> segsOrg, segsExt;
     plnver_puntos_t especiales;
-    std::string seccion;       // from 52: the section block's bytes
+    plnver_seccion_t sec;      // from 52: the section block
+    std::string seccion;       // when not empty, written in place of sec
     uint8_t estado = 0, serieArmado = 0, conexionOrg = 0, conexionExt = 0;
     int8_t momMinNeg = 0, momMinPos = 0;
     uint16_t coef[2] = {0, 0};
@@ -277,7 +293,19 @@ inline std::string plnver_escribe(const plnver_planta_t &pl, int formato)
             for (const auto &[a, b] : *s) o.u8(a), o.u8(b);
         }
         o.puntos(v.especiales);
-        if (F >= 52) o.b += v.seccion;
+        if (F >= 52 && !v.seccion.empty()) o.b += v.seccion;
+        else if (F >= 52) {
+            const plnver_seccion_t &s = v.sec;
+            if (F >= 74) o.u16(1);
+            o.u16(s.tipo), o.u8(s.alaIzq), o.u8(s.alaDer);
+            for (double x : s.d) o.f64(x);
+            o.u16(s.indice), o.u16(s.tipoPret);
+            if (F > 52) o.f64(s.tension), o.f64(s.balasto);
+            if (F > 60 && s.tipo == 33) {
+                for (uint16_t m : s.muro) o.u16(m);
+                for (double x : s.anchosMuro) o.f64(x);
+            }
+        }
         if (F >= 5) o.u8(v.estado);
         if (F >= 14) o.u8(v.serieArmado);
         if (F >= 17) o.u8(v.conexionOrg), o.u8(v.conexionExt);

@@ -13,8 +13,8 @@
 typedef struct vigueta_t {
     punto_t org;
     punto_t ext;
-    uint16_t longOrg;     // mm
-    uint16_t longExt;     // mm
+    int16_t longOrg;      // mm, signed
+    int16_t longExt;      // mm, signed
     uint16_t valor[3];
     char vt_id;           // joist kind code
 } vigueta_t;

@@ -19,36 +19,16 @@ namespace {
 
 const char *const FICHERO = "\\usr\\VELK\\GR001.PLN";
 
-// The section block stand-in: "S", the type byte and the width.
-void seccion_prueba(datosSeccionViga *sec, int16_t formato, BOOL con_version, FILE *f)
-{
-    std::string b = "S";
-    if (con_version) b += 'V';
-    b += (char)sec->tipoViga;
-    b += (char)formato;
-    lc_fwrite(b.data(), 1, b.size(), f, "prueba", __LINE__);
-}
-std::string seccion_esperada(int tipo, int formato)
-{
-    std::string b = "S";
-    if (formato >= 74) b += 'V';
-    b += (char)tipo;
-    b += (char)formato;
-    return b;
-}
-
 class Escplant : public PruebaPlanta {
 protected:
     void SetUp() override
     {
         PruebaPlanta::SetUp();
         unsetenv("FORMATOPLN");
-        epl_asigna_escritor_seccion(seccion_prueba);
     }
     void TearDown() override
     {
         unsetenv("FORMATOPLN");
-        epl_asigna_escritor_seccion(NULL);
         PruebaPlanta::TearDown();
     }
     std::string graba(planta_uni_t *pl, BOOL *bien = NULL)
@@ -164,7 +144,7 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     trozo_viga_t *t30 = v3->trozos_viga[0], *t31 = v3->trozos_viga[1];
     auto vig = [](double ancho, std::vector<plnver_trozo_t> t, int tipo) {
         plnver_viga_t v;
-        v.ancho = ancho, v.trozos = t, v.seccion = seccion_esperada(tipo, 74);
+        v.ancho = ancho, v.trozos = t, v.sec.tipo = (uint16_t)tipo, v.sec.d[0] = ancho;
         v.rotuloAuto = 255;
         v.coef[0] = v.coef[1] = 10000;
         return v;
@@ -173,6 +153,7 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
                vig(0.25, {{2, lugar(t20, s), 4, lugar(t20, libre), 0}}, VPLANA),
                vig(0.4, {{5, 0, 6, lugar(t30, b), 0}, {7, lugar(t31, t31->apOrg), 8, 0, 0}}, VT_CANTOF)};
     EXPECT_EQ(lugar(t11, s) + lugar(t10, s) + lugar(t20, s), 6);   // each once in the shared support
+    d.vigas[2].sec.d[1] = 0.5;
     d.vigas[0].coef[0] = 9000, d.vigas[0].flechaSCU = 7, d.vigas[0].estado = VTOCADA;
     d.vigas[1].rotulo = "V-101", d.vigas[1].rotuloAuto = 0, d.vigas[1].rotuloLado = 1;
     d.vigas[1].rotuloDx = 0.5f, d.vigas[1].rotuloDy = -0.25f;
@@ -262,7 +243,7 @@ TEST_F(Escplant, FormatoAnteriorA64GrabaElContornoEnFloats)
         a2.punto = {2, 0}, a2.n = 1;
         d.apoyos = {a1, a2};
         plnver_viga_t pv;
-        pv.ancho = 0.3, pv.trozos = {{1, 0, 2, 0, 0}}, pv.seccion = seccion_esperada(VPLANA, f), pv.rotuloAuto = 255;
+        pv.ancho = 0.3, pv.trozos = {{1, 0, 2, 0, 0}}, pv.sec.tipo = VPLANA, pv.sec.d[0] = 0.3, pv.rotuloAuto = 255;
         pv.coef[0] = pv.coef[1] = 10000;
         pv.puntosOrg = {{1.5, 2.25}};
         d.vigas = {pv};

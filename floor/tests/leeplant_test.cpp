@@ -22,41 +22,12 @@ namespace {
 
 const char *const FICHERO = "\\usr\\VELK\\GR001.PLN";
 
-// The section block stand-in of the tests: "S", "V" with the version word,
-// the type byte and the format byte.
-void seccion_graba(datosSeccionViga *sec, int16_t formato, BOOL con_version, FILE *f)
-{
-    std::string b = "S";
-    if (con_version) b += 'V';
-    b += (char)sec->tipoViga;
-    b += (char)formato;
-    lc_fwrite(b.data(), 1, b.size(), f, "prueba", __LINE__);
-}
-void seccion_lee(datosSeccionViga *sec, int16_t formato, BOOL con_version, FILE *f)
-{
-    char b[4];
-    const size_t n = con_version ? 4 : 3;
-    lc_fread(b, 1, n, f, "prueba", __LINE__);
-    sec->tipoViga = (tipoViga_t)(uint8_t)b[n - 2];
-    EXPECT_EQ((uint8_t)b[n - 1], (uint8_t)formato);
-}
-std::string bloque(int tipo, int formato)
-{
-    std::string b = "S";
-    if (formato >= 74) b += 'V';
-    b += (char)tipo;
-    b += (char)formato;
-    return b;
-}
-
 class Leeplant : public PruebaPlanta {
 protected:
     void SetUp() override
     {
         PruebaPlanta::SetUp();
         unsetenv("FORMATOPLN");
-        epl_asigna_escritor_seccion(seccion_graba);
-        lpl_asigna_lector_seccion(seccion_lee);
         vdefLectPlanta = 0;
         snprintf(vdefRefBase, sizeof vdefRefBase, "B0");
     }
@@ -64,8 +35,6 @@ protected:
     {
         for (planta_uni_t *p : leidas_) pl_borra(p);
         unsetenv("FORMATOPLN");
-        epl_asigna_escritor_seccion(NULL);
-        lpl_asigna_lector_seccion(NULL);
         EXPECT_EQ(lpl_hay_cambios_en_lectura(), 0);
         PruebaPlanta::TearDown();
     }
@@ -200,7 +169,7 @@ TEST_F(Leeplant, FormatosAntiguosDanLaPlantaEsperada)
         v.ancho = 0.3, v.flecha = 1.25, v.ladoOrg = 1, v.ladoExt = 2;
         v.trozos = {{1, 1, 2, 1, 0}};
         v.tipoAntiguo = std::string(1, '\0') + std::string(8, '\0');
-        v.seccion = bloque(VT_CANTOF, F);
+        v.sec.tipo = VT_CANTOF, v.sec.d[0] = 0.3;
         v.puntosOrg = {{1.5, 2.25}};
         v.segsOrg = {{1, 0}};
         v.estado = 2, v.serieArmado = 3, v.conexionOrg = 1, v.conexionExt = 2, v.momMinNeg = -5, v.momMinPos = 6;
@@ -273,7 +242,7 @@ TEST_F(LeeplantMuerte, FormatoFueraDeRangoTermina)
     for (int F : {75, 3}) {
         std::string b = plnver_escribe(d, 74);
         b[0] = (char)F;
-        EXPECT_EXIT(lee(b), testing::ExitedWithCode(4), "") << F;
+        EXPECT_EXIT(lee(b), testing::ExitedWithCode(4), "formato " + std::to_string((int16_t)(uint8_t)F) + ", posterior al 74") << F;
     }
 }
 
@@ -283,7 +252,7 @@ TEST_F(LeeplantMuerte, CadaPrefijoDelFicheroSeRechaza)
     planta_uni_t *pl = planta_pequenya();
     const std::string bytes = graba(pl);
     for (size_t n = 0; n < bytes.size(); n += 1 + n / 64)
-        EXPECT_EXIT(lee(bytes.substr(0, n)), testing::ExitedWithCode(4), "") << n;
+        EXPECT_EXIT(lee(bytes.substr(0, n)), testing::ExitedWithCode(4), "GR001.PLN") << n;
 }
 
 // Files whose counts, kinds or positions are out of step with what they hold.
@@ -297,7 +266,7 @@ TEST_F(LeeplantMuerte, ValoresFueraDeRangoRechazanElFichero)
         b.tipo = 3, b.punto = {4, 2}, b.n = 1, b.trozos = 1;
         d.apoyos = {a, b};
         plnver_viga_t v;
-        v.ancho = 0.3, v.trozos = {{1, 1, 2, 1, 0}}, v.seccion = bloque(VPLANA, 74);
+        v.ancho = 0.3, v.trozos = {{1, 1, 2, 1, 0}}, v.sec.tipo = VPLANA, v.sec.d[0] = 0.3;
         d.vigas = {v};
         return d;
     };
@@ -329,6 +298,9 @@ TEST_F(LeeplantMuerte, ValoresFueraDeRangoRechazanElFichero)
              s.vigas = {2};
              d.pantallas = {s};
          }},
+        {"seccion de tipo antiguo", [](plnver_planta_t &d) { d.vigas[0].sec.tipo = VT; }},
+        {"seccion de tipo 99", [](plnver_planta_t &d) { d.vigas[0].sec.tipo = 99; }},
+        {"seccion con ala 2", [](plnver_planta_t &d) { d.vigas[0].sec.alaIzq = 2; }},
         {"nombre de pilar largo", [](plnver_planta_t &d) { d.pilares = {plnver_pilar_t{}}, d.pilares[0].nombre = std::string(40, 'p'); }},
     };
     {
@@ -339,7 +311,7 @@ TEST_F(LeeplantMuerte, ValoresFueraDeRangoRechazanElFichero)
     for (const caso &c : casos) {
         plnver_planta_t d = base();
         c.dana(d);
-        EXPECT_EXIT(lee(plnver_escribe(d, 74)), testing::ExitedWithCode(4), "") << c.que;
+        EXPECT_EXIT(lee(plnver_escribe(d, 74)), testing::ExitedWithCode(4), "Fichero de planta .*GR001.PLN .*\\(") << c.que;
     }
 }
 
