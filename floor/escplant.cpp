@@ -56,7 +56,7 @@ static void graba_lista_puntos(const lista_t *l, FILE *f)
 static void graba_fijo(const char *texto, size_t n, FILE *f)
 {
     char b[64] = {0};
-    if (texto != NULL) strncpy(b, texto, n - 1);
+    if (texto != NULL) memcpy(b, texto, strnlen(texto, n - 1));
     graba_bytes(b, n, f);
 }
 static void graba_con_nulo(const char *texto, FILE *f)
