@@ -75,7 +75,7 @@ TEST_F(Escplant, PlantaVaciaEscribeCabeceraYSeccionesVacias)
 TEST_F(Escplant, NombreDe31CaracteresLlenaElCampoYUnoMasLargoSeCorta)
 {
     planta_uni_t *pl = planta();
-    for (const std::string nombre : {std::string(31, 'n'), std::string(40, 'm')}) {
+    for (const std::string &nombre : {std::string(31, 'n'), std::string(40, 'm')}) {
         free(pl->nombre);
         pl->nombre = strdup(nombre.c_str());
         const std::string b = graba(pl);
@@ -208,7 +208,9 @@ TEST_F(Escplant, FormatoElegidoPorFORMATOPLN)
         std::string b;
         auto cajas = prueba_informes([&] { b = graba(pl); });
         EXPECT_EQ(cajas.size(), (size_t)c.avisos) << (c.valor ? c.valor : "unset");
-        if (c.avisos) EXPECT_THAT(cajas[0], testing::HasSubstr(std::string("FORMATOPLN (") + c.valor + ") INCORRECTO"));
+        if (c.avisos) {
+            EXPECT_THAT(cajas[0], testing::HasSubstr(std::string("FORMATOPLN (") + c.valor + ") INCORRECTO"));
+        }
         EXPECT_EQ((uint8_t)b[0] | (uint8_t)b[1] << 8, c.formato);
         plnver_planta_t d;
         d.nombre = "G", d.tramada = "A", d.refBase = vdefRefBase;
