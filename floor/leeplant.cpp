@@ -23,9 +23,11 @@
 #include "progvar.h"
 #include "punto.h"
 #include "rectan2.h"
+#include "textuni.h"
 #include "trozovig.h"
 #include "veassert.h"
 #include "velkio.h"
+#include "velkmsg.h"
 #include "velkspy.h"
 #include "obra.h"
 #include "viga.h"
@@ -169,6 +171,7 @@ struct apoyo_leido_t {
     int16_t n = 0;         // kind 1: column; kind 5: base
     int16_t trozos = 0;
     int usos = 0;
+    BOOL alias = FALSO;    // the support of an entry before it (merged supports of a deleted column)
     std::vector<std::pair<int, trozo_viga_t *>> lugares;   // (place, piece)
 };
 
@@ -184,6 +187,11 @@ struct lectura_t {
     std::vector<lista_t *> puntos;                      // point lists read (freed on a refusal)
     lista_t *cargasp = NULL, *cargasl = NULL, *cargass = NULL;
     lista_t *pilares = NULL;
+    // Deleted columns: per column record, the entry of their merged support
+    // and how many supports it stands for; their names, once each.
+    std::unordered_map<size_t, std::pair<size_t, int>> eliminados;
+    std::vector<std::string> refEliminadas;
+    std::vector<int16_t> numeroDeApoyosQueHabiaEnPilar;
 
     ~lectura_t() = default;
     void libera_todo()
@@ -191,7 +199,7 @@ struct lectura_t {
         for (viga_t *vi : vigas) vi_libera(vi);
         vigas.clear();
         for (apoyo_leido_t &a : apoyos)
-            if (a.ap != NULL) ap_libera(a.ap);
+            if (a.ap != NULL && !a.alias) ap_libera(a.ap);
         apoyos.clear();
         for (apoyo_t *ap : apoyosExtra) ap_libera(ap);
         apoyosExtra.clear();
@@ -346,9 +354,27 @@ static void lee_apoyos(lectura_t &L)
             }
             if (bp != NULL) a.ap = ap_crea(APO_PILAR, p_crea(p.x, p.y), bp);
             else {
-                // The column was deleted: a free end.
-                a.ap = ap_crea(APO_NADA, p_crea(p.x, p.y), NULL);
+                // The column was deleted: one free end for all its supports,
+                // at the mean of their points.
                 s_hayCambios_en_lectura = CIERTO;
+                auto it = L.eliminados.find((size_t)a.n);
+                if (it == L.eliminados.end()) {
+                    a.ap = ap_crea(APO_NADA, p_crea(p.x, p.y), NULL);
+                    L.eliminados.emplace((size_t)a.n, std::make_pair((size_t)(&a - &L.apoyos[0]), 1));
+                    L.refEliminadas.push_back(reg.nombre);
+                    L.numeroDeApoyosQueHabiaEnPilar.push_back(1);
+                } else {
+                    apoyo_t *primero = L.apoyos[it->second.first].ap;
+                    const int k = ++it->second.second;
+                    primero->punto.x += (p.x - primero->punto.x) / k;
+                    primero->punto.y += (p.y - primero->punto.y) / k;
+                    ap_asigna_punto_referencia(&primero->punto, primero, 1);
+                    a.ap = primero;
+                    a.alias = CIERTO;
+                    L.numeroDeApoyosQueHabiaEnPilar.back()++;
+                }
+                ASERTO_TEXTO(L.refEliminadas.size() == L.numeroDeApoyosQueHabiaEnPilar.size(),
+                             "fil_componentes(s_ref_eliminadas) == (int)arr_GetNumElementos(numeroDeApoyosQueHabiaEnPilar)");
             }
         } else if (tipo == APO_VIGA_D2) {
             if (a.n < 1 || a.n > n) r.rechaza();
@@ -634,7 +660,7 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         if (formato > FORMATO_PLN_ACTUAL || formato < 4) {
             termina_lectura();
             if (pilaresPropios) l_destruir(L.pilares);
-            aviso_interno_y_salir(4, "#830#", FALSO, (int)formato, (int)FORMATO_PLN_ACTUAL);
+            aviso_interno_y_salir(4, msg_texto(TU_CATALOGO_UNIDIR, 830), FALSO, (int)formato, (int)FORMATO_PLN_ACTUAL);
         }
         formFich = formato;
         r.F = formato;
@@ -711,11 +737,14 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         L.partes.clear();
         L.puntos.clear();
         // Supports no piece end took (bases are taken through their displaced ones).
-        std::unordered_set<const apoyo_t *> bases;
-        for (const apoyo_leido_t &d : L.apoyos)
-            if (d.ap->tipo == APO_VIGA_D2 && d.usos > 0) bases.insert((const apoyo_t *)d.ap->pilar_o_trozos);
+        std::unordered_set<const apoyo_t *> usados;
+        for (const apoyo_leido_t &d : L.apoyos) {
+            if (d.usos == 0) continue;
+            usados.insert(d.ap);
+            if (d.ap->tipo == APO_VIGA_D2) usados.insert((const apoyo_t *)d.ap->pilar_o_trozos);
+        }
         for (apoyo_leido_t &a : L.apoyos)
-            if (a.usos == 0 && bases.count(a.ap) == 0) ap_libera(a.ap);
+            if (!a.alias && usados.count(a.ap) == 0) ap_libera(a.ap);
         L.apoyos.clear();
         L.apoyosExtra.clear();
         snprintf(pl->refBaseBrochal, sizeof pl->refBaseBrochal, "%.3s", refBase.c_str());

@@ -207,6 +207,41 @@ TEST_F(Leeplant, FormatosAntiguosDanLaPlantaEsperada)
     }
 }
 
+// A column of the file that the group no longer has: its supports become one
+// free end at the mean of their points, and the floor is marked changed.
+TEST_F(Leeplant, PilarBorradoDejaUnApoyoLibreEnElPuntoMedio)
+{
+    plnver_planta_t d;
+    d.vacia = 0;
+    plnver_pilar_t p9;
+    p9.nombre = "P9";
+    p9.posicion = {1, 0};
+    d.pilares = {p9};
+    plnver_apoyo_t c1, c2, e1, e2;
+    c1.tipo = c2.tipo = 1;
+    c1.punto = {0, 0}, c2.punto = {2, 0};
+    e1.tipo = e2.tipo = 3, e1.n = e2.n = 1, e1.trozos = e2.trozos = 1;
+    e1.punto = {0, 5}, e2.punto = {2, 5};
+    d.apoyos = {c1, e1, c2, e2};
+    plnver_viga_t v;
+    v.ancho = 0.3, v.sec.tipo = VPLANA, v.sec.d[0] = 0.3;
+    v.trozos = {{1, 0, 2, 1, 0}};
+    plnver_viga_t w = v;
+    w.trozos = {{3, 0, 4, 1, 0}};
+    d.vigas = {v, w};
+    planta_uni_t *pl = lee(plnver_escribe(d, 74));
+    ASSERT_NE(pl, nullptr);
+    INVARIANTES_PLANTA(pl);
+    EXPECT_EQ(pl_hayCambios(pl), CIERTO);
+    const viga_t *a = (const viga_t *)l_dato(l_primero(pl->vigas));
+    const viga_t *b = (const viga_t *)l_dato(l_ultimo(pl->vigas));
+    apoyo_t *libre = a->trozos_viga[0]->apOrg;
+    EXPECT_EQ(libre, b->trozos_viga[0]->apOrg);
+    EXPECT_EQ(libre->tipo, APO_NADA);
+    EXPECT_DOUBLE_EQ(libre->punto.x, 1.0);
+    EXPECT_EQ(ap_num_trozos(libre), 2);
+}
+
 TEST_F(Leeplant, RegistroDeLasFuncionesDeCambios)
 {
     auto abacos = [](array_t *, planta_uni_t *) {};
