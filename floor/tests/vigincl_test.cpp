@@ -13,6 +13,7 @@
 #include "prueba_planta.h"
 #include "vdefobra.h"
 #include "textuni.h"
+#include "vigcota.h"
 #include "velkmsg.h"
 #include "velkspy.h"
 
@@ -204,7 +205,8 @@ TEST_F(VigasInclinadas, CoordenadasYDibujo)
     vinc_actualiza_coordenadas(&vdefObra);
     EXPECT_TRUE(vinc_hay_cambios());
     EXPECT_DOUBLE_EQ(vii->xIni, 5.);
-    EXPECT_DOUBLE_EQ(vii->zIni, obra_cota_planta(&vdefObra, 1) - 0.25);
+    // The mean level of the beam: the stand-in's value, or the beam-level module's once linked.
+    EXPECT_DOUBLE_EQ(vii->zIni, obra_cota_planta(&vdefObra, 1) + vi_cota_media(p1, vi));
     EXPECT_DOUBLE_EQ(vii->xFin, 3.);
     EXPECT_DOUBLE_EQ(vii->zFin, obra_cota_planta(&vdefObra, 2));
     vinc_asigna_cambios(FALSO);

@@ -1,0 +1,434 @@
+// escplant.cpp - writer of the floor-group file (layout in escplant.h).
+#include "escplant.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <unordered_map>
+
+#include "apoyo.h"
+#include "bigpilar.h"
+#include "cargas.h"
+#include "contorno.h"
+#include "glpilar.h"
+#include "listas.h"
+#include "pantuni.h"
+#include "panyo.h"
+#include "planta.h"
+#include "punto.h"
+#include "rectan2.h"
+#include "trozovig.h"
+#include "veassert.h"
+#include "velkbin.h"
+#include "velkio.h"
+#include "viga.h"
+#include "vigsec.h"
+
+#define MODULO_FUENTE "escplant"
+
+int16_t formFich = FORMATO_PLN_ACTUAL;
+
+
+/* ---------------------------------------------------------------- fields */
+
+static void graba_bytes(const void *b, size_t n, FILE *f) { lc_fwrite(b, 1, n, f, MODULO_FUENTE, __LINE__); }
+static void graba_i16(int v, FILE *f) { bin_graba_short((int16_t)v, f); }
+static void graba_u16(unsigned v, FILE *f) { bin_graba_ushort((uint16_t)v, f); }
+static void graba_u8(unsigned v, FILE *f) { bin_graba_byte((BYTE)v, f); }
+static void graba_f64(double v, FILE *f) { bin_graba_double(v, f); }
+static void graba_f32(float v, FILE *f)
+{
+    unsigned char b[4];
+    memcpy(b, &v, 4);   // little-endian hosts only, like every stored float of the suite
+    graba_bytes(b, 4, f);
+}
+static void graba_punto(const punto_t &p, FILE *f) { p_graba(&p, f); }
+static void graba_lista_puntos(const lista_t *l, FILE *f)
+{
+    const uint32_t n = l != NULL ? l_longitud(l) : 0;
+    graba_u16(n, f);
+    for (nodo_lista_t *m = n ? l_primero(l) : NULL; m != NULL; m = l_siguiente(m, l))
+        graba_punto(*(const punto_t *)l_dato(m), f);
+}
+// Fixed field of n bytes, the text cut to n - 1 and padded with NUL.
+static void graba_fijo(const char *texto, size_t n, FILE *f)
+{
+    char b[64] = {0};
+    if (texto != NULL) memcpy(b, texto, strnlen(texto, n - 1));
+    graba_bytes(b, n, f);
+}
+static void graba_con_nulo(const char *texto, FILE *f)
+{
+    const std::string s = texto != NULL ? texto : "";
+    graba_i16((int)s.size() + 1, f);
+    graba_bytes(s.c_str(), s.size() + 1, f);
+}
+
+static void falla(const char *que)
+{
+    aviso_interno("Planta no grabada: %s", FALSO, que);
+}
+
+/* ---------------------------------------------------------------- format */
+
+int16_t epl_formato_a_grabar(const planta_uni_t *pl)
+{
+    int formato = FORMATO_PLN_ACTUAL;
+    const char *e = getenv("FORMATOPLN");
+    if (e != NULL) {
+        const int v = atoi(e);
+        if (v > FORMATO_PLN_ACTUAL || v < FORMATO_PLN_MINIMO_ESCRITO) aviso_interno("FORMATOPLN (%d) INCORRECTO", FALSO, v);
+        else formato = v;
+    }
+    ASERTO(formato >= 58);
+    if (formato == 61) {
+        BOOL hayMuro = FALSO;
+        const lista_t *vigas = pl != NULL ? pl->vigas : NULL;
+        for (nodo_lista_t *n = vigas ? l_primero(vigas) : NULL; n != NULL && !hayMuro; n = l_siguiente(n, vigas))
+            hayMuro = ((const viga_t *)l_dato(n))->secViga.tipoViga == VMURO_OBRA;
+        if (!hayMuro) formato = 60;
+    }
+    return (int16_t)formato;
+}
+
+/* ---------------------------------------------------------------- positions */
+
+namespace {
+
+struct posiciones_t {
+    std::unordered_map<const void *, int> pilar;   // 1-based in the column list
+    std::unordered_map<const void *, int> viga;    // 1-based in the beam list
+    std::unordered_map<const void *, std::deque<int>> tabla;   // 1-based entries per support
+    std::unordered_map<const void *, int> primera;             // first entry per support
+    std::unordered_map<const void *, std::unordered_map<const void *, int>> lugares;   // piece places per list
+};
+
+int lugar_en_lista(posiciones_t &pos, const lista_t *l, const trozo_viga_t *t)
+{
+    if (l == NULL) return 0;
+    auto it = pos.lugares.find(l);
+    if (it == pos.lugares.end()) {
+        auto &m = pos.lugares[l];
+        int i = 0;
+        for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) m.emplace(l_dato(n), ++i);
+        it = pos.lugares.find(l);
+    }
+    auto j = it->second.find(t);
+    return j != it->second.end() ? j->second : 0;
+}
+
+}   // namespace
+
+/* ---------------------------------------------------------------- sections */
+
+static void graba_pilar(bigpilar_t *bp, int16_t F, FILE *f)
+{
+    const char *nombre = bp_nombre(bp);
+    if (F >= 39) graba_con_nulo(nombre, f);
+    else graba_fijo(nombre, 4, f);
+    const BOOL pantalla = bp_es_de_pantalla(bp);
+    punto_t posicion = bp->centro;
+    if (!pantalla) {
+        posicion = punto_t{0.0, 0.0};
+        gl_posicion(bp->glpilar, &posicion);
+    }
+    graba_punto(posicion, f);
+    punto_t despl{0.0, 0.0};
+    const int8_t pos = bp_rotulo(bp, &despl);
+    graba_f64(despl.x, f);
+    graba_f64(despl.y, f);
+    if (F >= 32) graba_u8((uint8_t)pos, f);
+    double d1 = 0.0, d2 = 0.0, ang = 0.0;
+    if (pantalla) {
+        d1 = bp->dimx, d2 = bp->dimy, ang = bp->angulo;
+    } else if (bp_es_circ(bp)) {
+        d1 = bp_radio(bp);
+    } else {
+        bp_dimensiones(bp, &d1, &d2);
+        ang = bp_angulo(bp);
+    }
+    graba_f64(d1, f);
+    graba_f64(d2, f);
+    graba_f64(ang, f);
+    if (F >= 41) {
+        graba_u8(pantalla ? 255u : (unsigned)(gl_fijacion(bp->glpilar) & 0xFF), f);
+        graba_punto(bp->centro, f);
+    }
+}
+
+static BOOL graba_pantallas(planta_uni_t *pl, posiciones_t &pos, int16_t F, FILE *f)
+{
+    const lista_t *l = pl->pantallas;
+    graba_i16(l != NULL ? (int)l_longitud(l) : 0, f);
+    for (nodo_lista_t *n = l != NULL ? l_primero(l) : NULL; n != NULL; n = l_siguiente(n, l)) {
+        const pantalla_uni_t *s = (const pantalla_uni_t *)l_dato(n);
+        graba_i16(s->ncontornos, f);
+        graba_i16(s->npilares, f);
+        graba_i16(s->nvigas, f);
+        if (F >= 39) graba_i16(s->ndatos, f);
+        for (int16_t i = 0; i < s->ncontornos; i++) graba_lista_puntos(s->contornos[i], f);
+        for (int16_t i = 0; i < s->npilares; i++) {
+            const bigpilar_t *bp = s->pilares[i];
+            if (F >= 58) graba_i16(bp->glpilar, f);
+            else graba_u8(bp->glpilar & 0xFF, f);
+            graba_punto(bp->centro, f);
+            graba_f64(bp->dimx, f);
+            graba_f64(bp->dimy, f);
+            graba_f64(bp->angulo, f);
+            auto it = pos.pilar.find(bp);
+            if (it == pos.pilar.end()) {
+                falla("parte de pantalla fuera de la lista de pilares");
+                return FALSO;
+            }
+            graba_i16(it->second, f);
+        }
+        for (int16_t i = 0; i < s->nvigas; i++) {
+            auto it = pos.viga.find(s->vigas[i]);
+            ASERTO(it != pos.viga.end());
+            if (it == pos.viga.end()) {
+                falla("viga de pantalla fuera de la lista de vigas");
+                return FALSO;
+            }
+            graba_i16(it->second, f);
+        }
+        if (F >= 39)
+            for (int16_t i = 0; i < s->ndatos; i++) graba_u16(s->datos[i], f);
+    }
+    return CIERTO;
+}
+
+static BOOL graba_apoyos(planta_uni_t *pl, posiciones_t &pos, int16_t F, FILE *f)
+{
+    array_t *tabla = pl_apoyos(pl);
+    const uint32_t n = arr_GetNumElementos(tabla);
+    for (uint32_t i = 0; i < n; i++) {
+        const void *ap = arr_GetPuntero(tabla, i);
+        pos.tabla[ap].push_back((int)i + 1);
+        pos.primera.emplace(ap, (int)i + 1);
+    }
+    BOOL bien = n <= 32767;
+    if (!bien) falla("demasiados apoyos");
+    graba_i16(bien ? (int)n : 0, f);
+    for (uint32_t i = 0; bien && i < n; i++) {
+        apoyo_t *ap = (apoyo_t *)arr_GetPuntero(tabla, i);
+        const int8_t tipo = ap_super_tipo(ap);
+        graba_u8((uint8_t)tipo, f);
+        graba_punto(ap->punto, f);
+        if (tipo == APO_PILAR) {
+            auto it = pos.pilar.find(ap->pilar_o_trozos);
+            if (it == pos.pilar.end()) {
+                falla("apoyo en un pilar fuera de la lista de pilares");
+                bien = FALSO;
+                break;
+            }
+            graba_i16(it->second - 1, f);
+            graba_i16(0, f);
+            continue;
+        }
+        if (tipo == APO_VIGA_D2) {
+            auto it = pos.primera.find(ap->pilar_o_trozos);
+            if (it == pos.primera.end()) {
+                falla("apoyo desplazado cuya base no esta en la tabla");
+                bien = FALSO;
+                break;
+            }
+            graba_i16(it->second, f);
+            graba_i16(0, f);
+            continue;
+        }
+        const ref_brochal_t *ref = ap->referencia;
+        const size_t largo = ref != NULL ? strnlen(ref->texto, 3) : 0;
+        graba_i16(ref != NULL ? (int)largo + 1 : 0, f);
+        if (ref != NULL) {
+            char b[4] = {0};
+            memcpy(b, ref->texto, largo);
+            graba_bytes(b, largo + 1, f);
+        }
+        graba_punto(ref != NULL ? ref->punto : punto_t{0.0, 0.0}, f);
+        if (F >= 32) graba_u8((uint8_t)(ref != NULL ? ref->marca : 0), f);
+        const lista_t *l = (const lista_t *)ap->pilar_o_trozos;
+        graba_i16(l != NULL ? (int)l_longitud(l) : 0, f);
+    }
+    arr_DestruirSiExiste(tabla);
+    return bien;
+}
+
+// 1-based table entry of a piece end; 0 when its support is not in the table.
+static int entrada_de(posiciones_t &pos, apoyo_t *ap)
+{
+    auto it = pos.tabla.find(ap);
+    if (it == pos.tabla.end() || it->second.empty()) return 0;
+    const int e = it->second.front();
+    if (ap_tipo(ap) == APO_PILAR) it->second.pop_front();
+    return e;
+}
+
+static BOOL graba_viga(viga_t *vi, posiciones_t &pos, int16_t F, FILE *f)
+{
+    if (vi->secViga.tipoViga == BABACO)
+        for (uint16_t i = 0; i < vi->num_trozos_viga; i++) {
+            const trozo_viga_t *t = vi->trozos_viga[i];
+            const BOOL abaco1 = t->panyo1 != NULL && pa_tipo_panyo(t->panyo1) == PANYO_ABACO;
+            const BOOL abaco2 = t->panyo2 != NULL && pa_tipo_panyo(t->panyo2) == PANYO_ABACO;
+            if (!abaco1 && !abaco2) vi->secViga.tipoViga = VTIPO_6;
+        }
+    graba_f64(vi_ancho(vi), f);
+    graba_f64((double)vi->flecha, f);
+    graba_u8((uint8_t)vi->ladoOrg, f);
+    graba_u8((uint8_t)vi->ladoExt, f);
+    graba_i16(vi->num_trozos_viga, f);
+    for (uint16_t i = 0; i < vi->num_trozos_viga; i++) {
+        trozo_viga_t *t = vi->trozos_viga[i];
+        const int org = entrada_de(pos, t->apOrg), ext = entrada_de(pos, t->apExt);
+        if (org == 0 || ext == 0) {
+            ERROR_INTERNO();
+            falla("extremo de trozo sin apoyo en la tabla");
+            return FALSO;
+        }
+        graba_i16(org, f);
+        graba_i16(lugar_en_lista(pos, ap_trozos(t->apOrg), t), f);
+        graba_i16(ext, f);
+        graba_i16(lugar_en_lista(pos, ap_trozos(t->apExt), t), f);
+        graba_i16(t->panyo1 != NULL && t->panyo1 == t->panyo2 ? 1 : 0, f);
+    }
+    const struct {
+        uint16_t n;
+        const punto_t *p;
+    } contornos[2] = {{vi->num_puntos_org, vi->puntos_org}, {vi->num_puntos_ext, vi->puntos_ext}};
+    for (const auto &c : contornos) {
+        graba_u16(c.n, f);
+        for (uint16_t i = 0; i < c.n; i++) {
+            if (F >= 64) graba_punto(c.p[i], f);
+            else graba_f32((float)c.p[i].x, f), graba_f32((float)c.p[i].y, f);
+        }
+    }
+    const struct {
+        uint16_t n;
+        const segViga_t *s;
+    } segs[2] = {{vi->num_seg_org, vi->segs_org}, {vi->num_seg_ext, vi->segs_ext}};
+    for (const auto &s : segs) {
+        graba_u16(s.n, f);
+        for (uint16_t i = 0; i < s.n; i++) graba_u8(s.s[i].org, f), graba_u8(s.s[i].ext, f);
+    }
+    const uint16_t nesp = vi->puntos_esp != NULL && vi->num_puntos_esp == 4 ? 4 : 0;
+    graba_u16(nesp, f);
+    for (uint16_t i = 0; i < nesp; i++) graba_punto(vi->puntos_esp[i], f);
+    if (F >= 74) ASERTO(formFich >= 74);
+    vsec_lee_o_graba(&vi->secViga, F, F >= 74 ? CIERTO : FALSO, f, CIERTO, CIERTO);
+    graba_u8(vi->estado, f);
+    vi_quita_sin_serie(vi);
+    graba_u8(vi->serieArmado, f);
+    graba_u8(vi->conexionOrg, f);
+    graba_u8(vi->conexionExt, f);
+    graba_u8((uint8_t)vi->momMinNeg, f);
+    graba_u8((uint8_t)vi->momMinPos, f);
+    graba_u16(vi->coefEmpotramiento[0], f);
+    graba_u16(vi->coefEmpotramiento[1], f);
+    graba_u8(vi->rotuloAuto, f);
+    graba_u8(vi->rotuloLado, f);
+    graba_f32(vi->rotuloDx, f);
+    graba_f32(vi->rotuloDy, f);
+    const size_t largo = vi->rotuloTexto != NULL ? strlen(vi->rotuloTexto) : 0;
+    graba_i16((int)largo, f);
+    if (largo > 0) graba_bytes(vi->rotuloTexto, largo, f);
+    graba_i16(vi->flechaSCU, f);
+    return CIERTO;
+}
+
+static void graba_cargas(planta_uni_t *pl, FILE *f)
+{
+    const lista_t *l = pl->cargasp;
+    graba_u16(l_longitud(l), f);
+    for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
+        const carga_puntual_t *c = (const carga_puntual_t *)l_dato(n);
+        graba_punto(*(const punto_t *)c->elemento, f);
+        graba_f64(c->valor, f);
+        graba_u8((uint8_t)c->hipotesis, f);
+    }
+    l = pl->cargasl;
+    graba_u16(l_longitud(l), f);
+    for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
+        const carga_lineal_t *c = (const carga_lineal_t *)l_dato(n);
+        graba_punto(*c->origen, f);
+        graba_punto(*c->extremo, f);
+        graba_f64(c->valor, f);
+        graba_u8((uint8_t)c->hipotesis, f);
+    }
+    l = pl->cargass;
+    graba_u16(l_longitud(l), f);
+    for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
+        const carga_superficial_t *c = (const carga_superficial_t *)l_dato(n);
+        const contorno_carga_t *co = (const contorno_carga_t *)c->elemento;
+        const recinto_huecos_t *r = co != NULL ? co->recinto : NULL;
+        graba_lista_puntos(r != NULL ? r->exterior : NULL, f);
+        const lista_t *h = r != NULL ? r->huecos : NULL;
+        graba_u16(h != NULL ? l_longitud(h) : 0, f);
+        for (nodo_lista_t *m = h != NULL ? l_primero(h) : NULL; m != NULL; m = l_siguiente(m, h))
+            graba_lista_puntos((const lista_t *)l_dato(m), f);
+        const rectan_t *rt = co != NULL ? co->rt : NULL;
+        graba_punto(rt != NULL && rt->p1 != NULL ? *rt->p1 : punto_t{0.0, 0.0}, f);
+        graba_punto(rt != NULL && rt->p2 != NULL ? *rt->p2 : punto_t{0.0, 0.0}, f);
+        graba_f64(rt != NULL ? rt->ancho : 0.0, f);
+        graba_lista_puntos(co != NULL ? co->puntos : NULL, f);
+        graba_f64(c->valor, f);
+        graba_u8((uint8_t)c->hipotesis, f);
+    }
+}
+
+/* ---------------------------------------------------------------- the floor */
+
+static BOOL planta_vacia(const planta_uni_t *pl)
+{
+    if (pl->apoyosInc != NULL && arr_GetNumElementos(pl->apoyosInc) > 0) return FALSO;
+    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
+        if (pa_tipo_panyo((const panyo_t *)l_dato(n)) != PANYO_HUECO) return FALSO;
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas))
+        if (((const viga_t *)l_dato(n))->secViga.tipoViga != VPIL_PANTALLA) return FALSO;
+    return CIERTO;
+}
+
+BOOL epl_graba_planta(planta_uni_t *pl, FILE *fichero)
+{
+    ASERTO_PUNTERO(pl);
+    ASERTO_PUNTERO(fichero);
+    if (pl == NULL || fichero == NULL) return FALSO;
+    pl_comprueba_planta_panyos(pl);
+    formFich = epl_formato_a_grabar(pl);
+    const int16_t F = formFich;
+    if (l_longitud(pl->panyos) > 0) {
+        falla("los panyos aun no se graban");
+        return FALSO;
+    }
+    posiciones_t pos;
+    int i = 0;
+    for (nodo_lista_t *n = l_primero(pl->pilares); n != NULL; n = l_siguiente(n, pl->pilares)) pos.pilar.emplace(l_dato(n), ++i);
+    i = 0;
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) pos.viga.emplace(l_dato(n), ++i);
+
+    // Header.
+    graba_i16(F, fichero);
+    graba_fijo(pl->nombre, 32, fichero);
+    graba_i16(planta_vacia(pl) ? -1 : 0, fichero);
+    graba_f64(-1.0, fichero);
+    graba_f64(0.0, fichero);
+    // Columns.
+    graba_i16(pl->pilares != NULL ? (int)l_longitud(pl->pilares) : 0, fichero);
+    for (nodo_lista_t *n = l_primero(pl->pilares); n != NULL; n = l_siguiente(n, pl->pilares))
+        graba_pilar((bigpilar_t *)l_dato(n), F, fichero);
+    if (!graba_pantallas(pl, pos, F, fichero)) return FALSO;
+    if (F >= 73) graba_u8(0, fichero);
+    if (!graba_apoyos(pl, pos, F, fichero)) return FALSO;
+    snprintf(pl->refBaseBrochal, sizeof pl->refBaseBrochal, "%.3s", vdefRefBase);
+    ASERTO_TEXTO(strlen(pl->refBaseBrochal) + 1 <= 4, "i <= 4");
+    graba_con_nulo(pl->refBaseBrochal, fichero);
+    graba_i16((int)l_longitud(pl->vigas), fichero);
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas))
+        if (!graba_viga((viga_t *)l_dato(n), pos, F, fichero)) return FALSO;
+    // Panels.
+    graba_i16(0, fichero);
+    graba_fijo(pl->textoTramada, 4, fichero);
+    graba_cargas(pl, fichero);
+    return CIERTO;
+}

@@ -1,0 +1,75 @@
+// leeplant.h - the reader of the floor-group file GR%03u.PLN (layout in
+// escplant.h), of every format from 4 to 74, and the four-slot table of the
+// floor program's callbacks that rebuild what a read leaves to redo.
+//
+// The reader takes the rest of the file into memory at once and reads it
+// field by field from there (buffered: no system call per value); older
+// forms: names of 4 bytes before 39, no label byte before 32, no column
+// dimensions before 7, no fixing kind and centre before 41, no shear walls
+// before 35, shear-wall numbers of one byte before 58, no reserved byte
+// before 73, no reference base before 8, no piece places before 9, no
+// flecha before 6, the legacy beam-type record up to 51 and the section
+// block from 52, outline points as floats before 64, the beam tail fields
+// at their formats (estado 5, serieArmado 14, connections 17, minimum
+// moments 19, label 30, flechaSCU 36, fixity 39), no hatch text before 22.
+//
+// Departures, each a fault mended:
+//   - every count and length is checked against the bytes the file still
+//     holds before anything is allocated; a negative int16 count, a count
+//     of special points other than 0 or 4, a support kind outside 1..5, a
+//     name, reference text or reference base longer than its field, a
+//     column support's column outside the column section, a displaced
+//     support's base outside the table or itself displaced, a piece's
+//     support or place outside the table or the support's pieces, a shear
+//     wall's column or beam number out of range, a segment's point index
+//     beyond its point count refuse the file;
+//   - refusing names the file and the section, frees everything read so
+//     far, leaves both reader flags and the repair arrays clear and ends
+//     the program with exit code 4, as a short read of the same file does;
+//     the reader never reads past the end of the file;
+//   - names read are always terminated;
+//   - the matching of column records by name is a map (same first answers).
+//
+// Not yet read (their record modules are not in the library yet): panel
+// records (a file with panels is refused, naming the panel section), the
+// sections after the loads, the conversion of legacy beam-type records (a
+// legacy beam keeps its type code and width), the outline of shear-wall
+// parts.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "listas.h"
+#include "plat_base.h"
+
+struct planta_uni_t;
+struct progreso_t;
+struct array_t;
+
+typedef void (*lpl_bab_borra_abacos_ids_t)(struct array_t *ids, struct planta_uni_t *pl);
+typedef void (*lpl_parehpa_rehacer_panyo_t)(void *panyo);
+typedef lista_t *(*lpl_rv_rehacer_vigas_t)(struct array_t *apoyosMovidos, struct array_t *posicionesAntiguas,
+                                           struct array_t *apoyosEliminados, struct array_t *refEliminadas,
+                                           struct array_t *pilaresNuevos, lista_t *vigasRehacer,
+                                           lista_t *panyosAbacosEliminados, struct planta_uni_t *pl);
+typedef void (*lpl_rv_ver_vigas_dentro_panyos_t)(lista_t *abacos, lista_t *panyos, struct planta_uni_t *pl);
+
+typedef void (*lpl_info2_t)(const char *texto, const char *valor);
+typedef void (*lpl_fin_mensaje_t)(void);
+
+void lpl_registra_funciones_cambios_lectura_planta(lpl_bab_borra_abacos_ids_t bab_borra_abacos_ids,
+                                                   lpl_parehpa_rehacer_panyo_t parehpa_rehacer_panyo,
+                                                   lpl_rv_rehacer_vigas_t rv_rehacer_vigas,
+                                                   lpl_rv_ver_vigas_dentro_panyos_t rv_ver_vigas_dentro_panyos);
+void lpl_libera_funciones_cambios_lectura_planta(void);
+BOOL lpl_funciones_registradas(void);
+
+struct planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *vigasPantallas, FILE *fichero,
+                                    lista_t **panyosPorRehacer, uint16_t ngrOrigen, uint16_t ngrDestino,
+                                    lista_t *pantallasNuevas, lista_t *vigasNuevas, BOOL esCopia,
+                                    int16_t *rehacer_por_formato_anterior_puntos_double, lpl_info2_t fptr_met_info2,
+                                    lpl_fin_mensaje_t fptr_met_fin_mensaje, struct progreso_t *progreso);
+
+// The reader's change flag (for tests: clear after every read).
+int16_t lpl_hay_cambios_en_lectura(void);

@@ -1,0 +1,276 @@
+// Tests of the floor-group file writer: golden bytes from the versioned
+// writer of the tests, the format choice, the changes a save makes.
+#include "escplant.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "cargas.h"
+#include "contorno.h"
+#include "prueba_planta.h"
+#include "prueba_plnver.h"
+#include "rectan2.h"
+#include "velkio.h"
+
+namespace {
+
+const char *const FICHERO = "\\usr\\VELK\\GR001.PLN";
+
+class Escplant : public PruebaPlanta {
+protected:
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        unsetenv("FORMATOPLN");
+    }
+    void TearDown() override
+    {
+        unsetenv("FORMATOPLN");
+        PruebaPlanta::TearDown();
+    }
+    std::string graba(planta_uni_t *pl, BOOL *bien = NULL)
+    {
+        FILE *f = lc_fopen(FICHERO, "wb", "prueba", __LINE__);
+        BOOL b = epl_graba_planta(pl, f);
+        if (bien != NULL) *bien = b;
+        lc_fclose(f);
+        return UnidadPrueba::lee(unidad.en("usr/VELK/GR001.PLN"));
+    }
+    static plnver_pilar_t columna(const bigpilar_t *bp)
+    {
+        plnver_pilar_t c;
+        c.nombre = bp_nombre(bp) != NULL ? bp_nombre(bp) : "";
+        c.posicion = {bp->centro.x, bp->centro.y};
+        c.dim1 = bp->dimx, c.dim2 = bp->dimy, c.angulo = bp->angulo;
+        c.fijacion = 255;
+        c.centro = {bp->centro.x, bp->centro.y};
+        return c;
+    }
+    // A shear-wall part record of the floor's column list.
+    bigpilar_t *parte(double x, double y)
+    {
+        bigpilar_t *bp = pilar(x, y);
+        bp->pilarOpantalla = 1;
+        bp->dimx = 0.3, bp->dimy = 1.2, bp->angulo = 0.5;
+        return bp;
+    }
+};
+
+TEST_F(Escplant, PlantaVaciaEscribeCabeceraYSeccionesVacias)
+{
+    planta_uni_t *pl = planta();
+    strcpy(pl->textoTramada, "ABCD" + 0);
+    pl->textoTramada[3] = '\0';
+    plnver_planta_t d;
+    d.nombre = "G";
+    d.tramada = "ABC";
+    d.refBase = vdefRefBase;
+    EXPECT_EQ(graba(pl), plnver_escribe(d, 74));
+    EXPECT_EQ(formFich, 74);
+}
+
+TEST_F(Escplant, NombreDe31CaracteresLlenaElCampoYUnoMasLargoSeCorta)
+{
+    planta_uni_t *pl = planta();
+    for (const std::string &nombre : {std::string(31, 'n'), std::string(40, 'm')}) {
+        free(pl->nombre);
+        pl->nombre = strdup(nombre.c_str());
+        const std::string b = graba(pl);
+        EXPECT_EQ(b.substr(2, 32), nombre.substr(0, 31) + std::string(1, '\0'));
+    }
+}
+
+// Golden bytes of a small floor at format 74: shear-wall parts, a trimmer
+// support shared by three pieces, a column met twice by one beam, an
+// APO_VIGA_D1 / APO_VIGA_D2 pair, three beams (one labelled), each load.
+TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
+{
+    planta_uni_t *pl = planta();
+    bigpilar_t *c1 = parte(0, 0), *c2 = parte(6, 0);
+    apoyo_t *s = apoyo(APO_VIGA, 3, 0);
+    ap_asigna_referencia("B1", s);
+    apoyo_t *libre = apoyo(APO_NADA, 3, 4);
+    viga_t *v1 = viga(VPLANA, 0.3, {c1, s, c2});
+    viga_t *v2 = viga(VPLANA, 0.25, {s, libre});
+    apoyo_t *b = apoyo(APO_VIGA, 0, 5);
+    viga_t *v3 = viga(VT_CANTOF, 0.4, {c1, b, c2}, 0.5);
+    desplaza(v3->trozos_viga[1], 0, 0.1, 5);
+    v2->rotuloTexto = strdup("V-101");
+    v2->rotuloAuto = 0, v2->rotuloLado = 1, v2->rotuloDx = 0.5f, v2->rotuloDy = -0.25f;
+    v1->coefEmpotramiento[0] = 9000, v1->flechaSCU = 7, v1->estado = VTOCADA;
+    l_insertar_cola(car_crea(p_crea(1, 1), 2.5, 2), pl->cargasp);
+    l_insertar_cola(carl_crea(p_crea(0, 1), p_crea(4, 1), 3.5, 1), pl->cargasl);
+    lista_t *ext = l_crear();
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}}) l_insertar_cola(p_crea(x, y), ext);
+    lista_t *guardados = l_crear();
+    l_insertar_cola(p_crea(0.5, 0.5), guardados);
+    contorno_carga_t *co = co_crea(co_crea_recinto(ext), rt_crea(p_crea(0, 0), p_crea(1, 1), 0.5), guardados);
+    l_insertar_cola(car_crea(co, 4.5, 3), pl->cargass);
+
+    // What the tables say.
+    plnver_planta_t d;
+    d.nombre = "G";
+    d.vacia = 0;
+    d.tramada = "A";
+    d.refBase = vdefRefBase;
+    d.pilares = {columna(c1), columna(c2)};
+    auto apo = [](uint8_t tipo, double x, double y, int16_t n, std::string ref, int16_t trozos) {
+        plnver_apoyo_t a;
+        a.tipo = tipo, a.punto = {x, y}, a.n = n, a.referencia = ref, a.trozos = trozos;
+        return a;
+    };
+    // Piece ends in beam order: v1 (c1 s)(s c2), v2 (s libre), v3 (c1 b)(D2 c2).
+    d.apoyos = {apo(1, 0, 0, 0, "", 0),  apo(2, 3, 0, 3, "B1", 3), apo(1, 6, 0, 1, "", 0),
+                apo(3, 3, 4, 1, "", 1),  apo(1, 0, 0, 0, "", 0),   apo(4, 0, 5, 1, "", 2),
+                apo(5, 0.1, 5, 6, "", 0), apo(1, 6, 0, 1, "", 0)};
+    for (auto [i, ap] : {std::pair{1, s}, {3, libre}, {5, b}}) {
+        d.apoyos[i].puntoRef = {ap_punto_referencia(ap)->x, ap_punto_referencia(ap)->y};
+        d.apoyos[i].marca = ap_marca_referencia(ap);
+    }
+    // Places: 1-based positions in the support's piece list.
+    auto lugar = [](trozo_viga_t *t, apoyo_t *ap) -> int16_t {
+        const lista_t *l = ap_trozos(ap);
+        int i = 0;
+        for (nodo_lista_t *n = l ? l_primero(l) : NULL; n; n = l_siguiente(n, l)) {
+            i++;
+            if (l_dato(n) == t) return (int16_t)i;
+        }
+        return 0;
+    };
+    trozo_viga_t *t10 = v1->trozos_viga[0], *t11 = v1->trozos_viga[1], *t20 = v2->trozos_viga[0];
+    trozo_viga_t *t30 = v3->trozos_viga[0], *t31 = v3->trozos_viga[1];
+    auto vig = [](double ancho, std::vector<plnver_trozo_t> t, int tipo) {
+        plnver_viga_t v;
+        v.ancho = ancho, v.trozos = t, v.sec.tipo = (uint16_t)tipo, v.sec.d[0] = ancho;
+        v.rotuloAuto = 255;
+        v.coef[0] = v.coef[1] = 10000;
+        return v;
+    };
+    d.vigas = {vig(0.3, {{1, 0, 2, lugar(t10, s), 0}, {2, lugar(t11, s), 3, 0, 0}}, VPLANA),
+               vig(0.25, {{2, lugar(t20, s), 4, lugar(t20, libre), 0}}, VPLANA),
+               vig(0.4, {{5, 0, 6, lugar(t30, b), 0}, {7, lugar(t31, t31->apOrg), 8, 0, 0}}, VT_CANTOF)};
+    EXPECT_EQ(lugar(t11, s) + lugar(t10, s) + lugar(t20, s), 6);   // each once in the shared support
+    d.vigas[2].sec.d[1] = 0.5;
+    d.vigas[0].coef[0] = 9000, d.vigas[0].flechaSCU = 7, d.vigas[0].estado = VTOCADA;
+    d.vigas[1].rotulo = "V-101", d.vigas[1].rotuloAuto = 0, d.vigas[1].rotuloLado = 1;
+    d.vigas[1].rotuloDx = 0.5f, d.vigas[1].rotuloDy = -0.25f;
+    d.cargasp = {{{1, 1}, 2.5, 2}};
+    d.cargasl = {{{0, 1}, {4, 1}, 3.5, 1}};
+    plnver_cargas_t cs;
+    cs.exterior = {{0, 0}, {1, 0}, {1, 1}};
+    cs.valor = 4.5, cs.hipotesis = 3;
+    if (co->rt != NULL) cs.rt1 = {co->rt->p1->x, co->rt->p1->y}, cs.rt2 = {co->rt->p2->x, co->rt->p2->y}, cs.rtAncho = co->rt->ancho;
+    if (co->puntos != NULL)
+        for (nodo_lista_t *n = l_primero(co->puntos); n; n = l_siguiente(n, co->puntos))
+            cs.puntos.push_back({((punto_t *)l_dato(n))->x, ((punto_t *)l_dato(n))->y});
+    d.cargass = {cs};
+
+    BOOL bien = FALSO;
+    const std::string bytes = graba(pl, &bien);
+    EXPECT_TRUE(bien);
+    EXPECT_EQ(bytes, plnver_escribe(d, 74));
+    // A save changes what it writes in memory: the next one gives the same bytes.
+    EXPECT_EQ(graba(pl), bytes);
+    INVARIANTES_PLANTA(pl);
+}
+
+TEST_F(Escplant, SoloVigasDePantallaYHuecosDanPlantaVacia)
+{
+    planta_uni_t *pl = planta();
+    bigpilar_t *c1 = parte(0, 0), *c2 = parte(2, 0);
+    viga(VPIL_PANTALLA, 0.3, {c1, c2});
+    const std::string b = graba(pl);
+    EXPECT_EQ((int16_t)((uint8_t)b[34] | (uint8_t)b[35] << 8), -1);
+    viga(VPLANA, 0.3, {c1, c2});
+    const std::string c = graba(pl);
+    EXPECT_EQ((int16_t)((uint8_t)c[34] | (uint8_t)c[35] << 8), 0);
+}
+
+TEST_F(Escplant, FormatoElegidoPorFORMATOPLN)
+{
+    struct caso {
+        const char *valor;
+        int formato;
+        int avisos;
+    } casos[] = {{NULL, 74, 0}, {"58", 74, 1}, {"75", 74, 1}, {"61", 60, 0}, {"59", 59, 0}, {"74", 74, 0}};
+    for (int f = 59; f <= 74; f++) {
+        planta_uni_t *pl = planta();
+        setenv("FORMATOPLN", std::to_string(f).c_str(), 1);
+        EXPECT_EQ(epl_formato_a_grabar(pl), f == 61 ? 60 : f) << f;
+    }
+    for (const caso &c : casos) {
+        planta_uni_t *pl = planta();
+        if (c.valor) setenv("FORMATOPLN", c.valor, 1);
+        else unsetenv("FORMATOPLN");
+        std::string b;
+        auto cajas = prueba_informes([&] { b = graba(pl); });
+        EXPECT_EQ(cajas.size(), (size_t)c.avisos) << (c.valor ? c.valor : "unset");
+        if (c.avisos) {
+            EXPECT_THAT(cajas[0], testing::HasSubstr(std::string("FORMATOPLN (") + c.valor + ") INCORRECTO"));
+        }
+        EXPECT_EQ((uint8_t)b[0] | (uint8_t)b[1] << 8, c.formato);
+        plnver_planta_t d;
+        d.nombre = "G", d.tramada = "A", d.refBase = vdefRefBase;
+        EXPECT_EQ(b, plnver_escribe(d, c.formato)) << c.formato;
+    }
+    // 61 stays with a wall beam.
+    planta_uni_t *pl = planta();
+    bigpilar_t *c1 = parte(0, 0), *c2 = parte(2, 0);
+    datosSeccionViga s;
+    vsec_inicia(&s);
+    vsec_inicia_muro(&s, 1);
+    viga(s, {c1, c2});
+    setenv("FORMATOPLN", "61", 1);
+    EXPECT_EQ(epl_formato_a_grabar(pl), 61);
+}
+
+TEST_F(Escplant, FormatoAnteriorA64GrabaElContornoEnFloats)
+{
+    planta_uni_t *pl = planta();
+    bigpilar_t *c1 = parte(0, 0), *c2 = parte(2, 0);
+    viga_t *v = viga(VPLANA, 0.3, {c1, c2});
+    v->num_puntos_org = 1;
+    v->puntos_org = (punto_t *)mem_malloc(sizeof(punto_t));
+    v->puntos_org[0] = punto_t{1.5, 2.25};
+    for (int f : {63, 64}) {
+        setenv("FORMATOPLN", std::to_string(f).c_str(), 1);
+        plnver_planta_t d;
+        d.nombre = "G", d.tramada = "A", d.refBase = vdefRefBase, d.vacia = 0;
+        d.pilares = {columna(c1), columna(c2)};
+        plnver_apoyo_t a1, a2;
+        a1.tipo = a2.tipo = 1;
+        a2.punto = {2, 0}, a2.n = 1;
+        d.apoyos = {a1, a2};
+        plnver_viga_t pv;
+        pv.ancho = 0.3, pv.trozos = {{1, 0, 2, 0, 0}}, pv.sec.tipo = VPLANA, pv.sec.d[0] = 0.3, pv.rotuloAuto = 255;
+        pv.coef[0] = pv.coef[1] = 10000;
+        pv.puntosOrg = {{1.5, 2.25}};
+        d.vigas = {pv};
+        ignora_informes();
+        EXPECT_EQ(graba(pl), plnver_escribe(d, f)) << f;
+    }
+}
+
+TEST_F(Escplant, EnlacesFueraDeLaPlantaHacenFallarLaGrabacion)
+{
+    planta_uni_t *pl = planta();
+    bigpilar_t *c1 = parte(0, 0);
+    bigpilar_t ajeno{};
+    ajeno.pilarOpantalla = 1;
+    viga_t *v = viga(VPLANA, 0.3, {c1, apoyo(APO_NADA, 1, 0)});
+    apoyo_t *ap = ap_crea(APO_PILAR, p_crea(5, 5), &ajeno);
+    apoyo_t *viejo = v->trozos_viga[0]->apOrg;
+    v->trozos_viga[0]->apOrg = ap;
+    BOOL bien = CIERTO;
+    auto cajas = prueba_informes([&] { graba(pl, &bien); });
+    EXPECT_FALSE(bien);
+    ASSERT_FALSE(cajas.empty());
+    EXPECT_THAT(cajas.back(), testing::HasSubstr("pilar fuera"));
+    v->trozos_viga[0]->apOrg = viejo;
+    ap_libera(ap);
+}
+
+}   // namespace

@@ -1,0 +1,353 @@
+// Tests of the floor-group file reader: write, read, write again; files of
+// older formats from the versioned writer; damaged files refused.
+#include "leeplant.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "cargas.h"
+#include "contorno.h"
+#include "escplant.h"
+#include "pantuni.h"
+#include "progvar.h"
+#include "prueba_planta.h"
+#include "prueba_plnver.h"
+#include "rectan2.h"
+#include "velkio.h"
+
+namespace {
+
+const char *const FICHERO = "\\usr\\VELK\\GR001.PLN";
+
+class Leeplant : public PruebaPlanta {
+protected:
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        unsetenv("FORMATOPLN");
+        vdefLectPlanta = 0;
+        snprintf(vdefRefBase, sizeof vdefRefBase, "B0");
+    }
+    void TearDown() override
+    {
+        for (planta_uni_t *p : leidas_) pl_borra(p);
+        unsetenv("FORMATOPLN");
+        EXPECT_EQ(lpl_hay_cambios_en_lectura(), 0);
+        PruebaPlanta::TearDown();
+    }
+    std::string graba(planta_uni_t *pl)
+    {
+        FILE *f = lc_fopen(FICHERO, "wb", "prueba", __LINE__);
+        EXPECT_TRUE(epl_graba_planta(pl, f));
+        lc_fclose(f);
+        return UnidadPrueba::lee(unidad.en("usr/VELK/GR001.PLN"));
+    }
+    planta_uni_t *lee(const std::string &bytes)
+    {
+        UnidadPrueba::escribe(unidad.en("usr/VELK/GR001.PLN"), bytes);
+        FILE *f = lc_fopen(FICHERO, "rb", "prueba", __LINE__);
+        int16_t rehacer = 0;
+        lista_t *porRehacer = NULL;
+        planta_uni_t *pl = lpl_lee_planta(NULL, NULL, NULL, f, &porRehacer, 1, 1, NULL, NULL, FALSO, &rehacer, NULL,
+                                          NULL, NULL);
+        lc_fclose(f);
+        if (pl != NULL) leidas_.push_back(pl);
+        return pl;
+    }
+    // A shear wall of one-way floors with two parts, in the floor.
+    pantalla_uni_t *pantalla(bigpilar_t *a, bigpilar_t *b)
+    {
+        pantalla_uni_t *s = (pantalla_uni_t *)mem_calloc(1, sizeof(pantalla_uni_t));
+        s->ncontornos = 1;
+        s->contornos = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+        s->contornos[0] = l_crear();
+        for (auto [x, y] : {std::pair{0.0, -0.2}, {6.0, -0.2}, {6.0, 0.2}}) l_insertar_cola(p_crea(x, y), s->contornos[0]);
+        s->npilares = 2;
+        s->pilares = (bigpilar_t **)mem_calloc(2, sizeof(bigpilar_t *));
+        s->pilares[0] = a, s->pilares[1] = b;
+        s->ndatos = 2;
+        s->datos = (uint16_t *)mem_calloc(2, sizeof(uint16_t));
+        s->datos[0] = 7, s->datos[1] = 9;
+        l_insertar_cola(s, pl_->pantallas);
+        return s;
+    }
+    bigpilar_t *parte(double x, double y)
+    {
+        bigpilar_t *bp = pilar(x, y);
+        bp->pilarOpantalla = 1;
+        bp->dimx = 0.3, bp->dimy = 1.2, bp->angulo = 0.5;
+        return bp;
+    }
+    // The small floor: shear-wall parts, a shared trimmer support, a free
+    // end, a displaced pair, three beams (one labelled, one with outline and
+    // special points), each load kind.
+    planta_uni_t *planta_pequenya()
+    {
+        planta_uni_t *pl = planta();
+        bigpilar_t *c1 = parte(0, 0), *c2 = parte(6, 0);
+        pantalla(c1, c2);
+        apoyo_t *s = apoyo(APO_VIGA, 3, 0);
+        ap_asigna_referencia("B1", s);
+        apoyo_t *libre = apoyo(APO_NADA, 3, 4);
+        viga(VPLANA, 0.3, {c1, s, c2});
+        viga_t *v2 = viga(VPLANA, 0.25, {s, libre});
+        apoyo_t *b = apoyo(APO_VIGA, 0, 5);
+        viga_t *v3 = viga(VT_CANTOF, 0.4, {c1, b, c2}, 0.5);
+        desplaza(v3->trozos_viga[1], 0, 0.1, 5);
+        v2->rotuloTexto = strdup("V-101");
+        v2->rotuloAuto = 0, v2->rotuloLado = 1, v2->rotuloDx = 0.5f, v2->rotuloDy = -0.25f;
+        v3->num_puntos_org = 2;
+        v3->puntos_org = (punto_t *)mem_malloc(2 * sizeof(punto_t));
+        v3->puntos_org[0] = punto_t{0.1, 0.2}, v3->puntos_org[1] = punto_t{0.3, 0.4};
+        v3->num_seg_org = 1;
+        v3->segs_org = (segViga_t *)mem_malloc(sizeof(segViga_t));
+        v3->segs_org[0] = segViga_t{1, 1};
+        v3->num_puntos_esp = 4;
+        v3->puntos_esp = (punto_t *)mem_calloc(4, sizeof(punto_t));
+        v3->puntos_esp[2] = punto_t{2.5, 1.5};
+        l_insertar_cola(car_crea(p_crea(1, 1), 2.5, 2), pl->cargasp);
+        l_insertar_cola(carl_crea(p_crea(0, 1), p_crea(4, 1), 3.5, 1), pl->cargasl);
+        lista_t *ext = l_crear();
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}}) l_insertar_cola(p_crea(x, y), ext);
+        lista_t *kept = l_crear();
+        l_insertar_cola(p_crea(0.5, 0.5), kept);
+        l_insertar_cola(car_crea(co_crea(co_crea_recinto(ext), rt_crea(p_crea(0, 0), p_crea(1, 1), 0.5), kept), 4.5, 3),
+                        pl->cargass);
+        return pl;
+    }
+    std::vector<planta_uni_t *> leidas_;
+};
+
+TEST_F(Leeplant, GrabarLeerYGrabarDaLosMismosBytes)
+{
+    planta_uni_t *pl = planta_pequenya();
+    const std::string bytes = graba(pl);
+    planta_uni_t *leida = lee(bytes);
+    ASSERT_NE(leida, nullptr);
+    INVARIANTES_PLANTA(leida);
+    EXPECT_EQ(l_longitud(leida->vigas), 3u);
+    EXPECT_EQ(l_longitud(leida->pilares), 2u);
+    EXPECT_EQ(l_longitud(leida->pantallas), 1u);
+    EXPECT_EQ(l_longitud(leida->cargass), 1u);
+    EXPECT_STREQ(leida->refBaseBrochal, "B0");
+    EXPECT_EQ(graba(leida), bytes);
+}
+
+TEST_F(Leeplant, FormatosEscritosSeLeenComoEseFormato)
+{
+    planta_uni_t *pl = planta_pequenya();
+    for (int f = 59; f <= 74; f++) {
+        setenv("FORMATOPLN", std::to_string(f).c_str(), 1);
+        const std::string bytes = graba(pl);
+        planta_uni_t *leida = lee(bytes);
+        ASSERT_NE(leida, nullptr) << f;
+        EXPECT_EQ(formFich, f == 61 ? 60 : f);
+        INVARIANTES_PLANTA(leida);
+        EXPECT_EQ(graba(leida), bytes) << f;
+    }
+}
+
+// A floor of beam supports only, at every format at which a field of the
+// support, beam or load records appears, and the format before it.
+TEST_F(Leeplant, FormatosAntiguosDanLaPlantaEsperada)
+{
+    for (int F : {4, 5, 6, 7, 8, 9, 13, 14, 16, 17, 18, 19, 21, 22, 29, 30, 31, 32, 35, 36, 38, 39, 51, 52, 57, 58,
+                  63, 64, 72, 73, 74}) {
+        plnver_planta_t d;
+        d.nombre = "Planta " + std::to_string(F);
+        d.vacia = 0;
+        d.refBase = "X7";
+        d.tramada = "T";
+        plnver_apoyo_t a, b;
+        a.tipo = 2, a.punto = {1, 2}, a.n = 3, a.referencia = "R1", a.puntoRef = {1.5, 2.5}, a.marca = 1, a.trozos = 1;
+        b.tipo = 3, b.punto = {4, 2}, b.n = 1, b.puntoRef = {4, 2}, b.trozos = 1;
+        d.apoyos = {a, b};
+        plnver_viga_t v;
+        v.ancho = 0.3, v.flecha = 1.25, v.ladoOrg = 1, v.ladoExt = 2;
+        v.trozos = {{1, 1, 2, 1, 0}};
+        v.tipoAntiguo = std::string(1, '\0') + std::string(8, '\0');
+        v.sec.tipo = VT_CANTOF, v.sec.d[0] = 0.3;
+        v.puntosOrg = {{1.5, 2.25}};
+        v.segsOrg = {{1, 0}};
+        v.estado = 2, v.serieArmado = 3, v.conexionOrg = 1, v.conexionExt = 2, v.momMinNeg = -5, v.momMinPos = 6;
+        v.coef[0] = 9000, v.coef[1] = 8000;
+        v.rotuloAuto = 0, v.rotuloLado = 1, v.rotuloDx = 0.5f, v.rotuloDy = 0.75f, v.rotulo = "AB";
+        v.flechaSCU = 11;
+        d.vigas = {v};
+        d.cargasp = {{{1, 1}, 9.81, 2}};
+        planta_uni_t *pl = lee(plnver_escribe(d, F));
+        ASSERT_NE(pl, nullptr) << F;
+        INVARIANTES_PLANTA(pl);
+        EXPECT_STREQ(pl->nombre, d.nombre.c_str());
+        EXPECT_STREQ(pl->refBaseBrochal, F >= 8 ? "X7" : "B0") << F;
+        EXPECT_STREQ(pl->textoTramada, F >= 22 ? "T" : "") << F;
+        ASSERT_EQ(l_longitud(pl->vigas), 1u);
+        const viga_t *vi = (const viga_t *)l_dato(l_primero(pl->vigas));
+        EXPECT_EQ(vi->secViga.tipoViga, F >= 52 ? VT_CANTOF : VPLANA) << F;
+        EXPECT_FLOAT_EQ(vi->flecha, F >= 6 ? 1.25f : 0.0f) << F;
+        EXPECT_EQ(vi->estado, F >= 5 ? 2 : 0) << F;
+        EXPECT_EQ(vi->serieArmado, F >= 14 ? 3 : 0) << F;
+        EXPECT_EQ(vi->conexionExt, F >= 17 ? 2 : 0) << F;
+        EXPECT_EQ(vi->momMinNeg, F >= 19 ? -5 : 0) << F;
+        EXPECT_EQ(vi->coefEmpotramiento[1], F >= 39 ? 8000 : 10000) << F;
+        EXPECT_STREQ(vi->rotuloTexto, F >= 30 ? "AB" : nullptr) << F;
+        EXPECT_EQ(vi->flechaSCU, F >= 36 ? 11 : 0) << F;
+        ASSERT_EQ(vi->num_puntos_org, 1);
+        EXPECT_DOUBLE_EQ(vi->puntos_org[0].y, 2.25);
+        const apoyo_t *o = vi->trozos_viga[0]->apOrg;
+        EXPECT_EQ(o->tipo, APO_VIGA);
+        EXPECT_STREQ(o->referencia->texto, "R1");
+        EXPECT_EQ(o->referencia->marca, F >= 32 ? 1 : 0) << F;
+        EXPECT_EQ(vi->trozos_viga[0]->apExt->tipo, APO_NADA);
+        ASSERT_EQ(l_longitud(pl->cargasp), 1u);
+        EXPECT_DOUBLE_EQ(car_valor((carga_puntual_t *)l_dato(l_primero(pl->cargasp))), 9.81);
+    }
+}
+
+// A column of the file that the group no longer has: its supports become one
+// free end at the mean of their points, and the floor is marked changed.
+TEST_F(Leeplant, PilarBorradoDejaUnApoyoLibreEnElPuntoMedio)
+{
+    plnver_planta_t d;
+    d.vacia = 0;
+    plnver_pilar_t p9;
+    p9.nombre = "P9";
+    p9.posicion = {1, 0};
+    d.pilares = {p9};
+    plnver_apoyo_t c1, c2, e1, e2;
+    c1.tipo = c2.tipo = 1;
+    c1.punto = {0, 0}, c2.punto = {2, 0};
+    e1.tipo = e2.tipo = 3, e1.n = e2.n = 1, e1.trozos = e2.trozos = 1;
+    e1.punto = {0, 5}, e2.punto = {2, 5};
+    d.apoyos = {c1, e1, c2, e2};
+    plnver_viga_t v;
+    v.ancho = 0.3, v.sec.tipo = VPLANA, v.sec.d[0] = 0.3;
+    v.trozos = {{1, 0, 2, 1, 0}};
+    plnver_viga_t w = v;
+    w.trozos = {{3, 0, 4, 1, 0}};
+    d.vigas = {v, w};
+    planta_uni_t *pl = lee(plnver_escribe(d, 74));
+    ASSERT_NE(pl, nullptr);
+    INVARIANTES_PLANTA(pl);
+    EXPECT_EQ(pl_hayCambios(pl), CIERTO);
+    const viga_t *a = (const viga_t *)l_dato(l_primero(pl->vigas));
+    const viga_t *b = (const viga_t *)l_dato(l_ultimo(pl->vigas));
+    apoyo_t *libre = a->trozos_viga[0]->apOrg;
+    EXPECT_EQ(libre, b->trozos_viga[0]->apOrg);
+    EXPECT_EQ(libre->tipo, APO_NADA);
+    EXPECT_DOUBLE_EQ(libre->punto.x, 1.0);
+    EXPECT_EQ(ap_num_trozos(libre), 2);
+}
+
+TEST_F(Leeplant, RegistroDeLasFuncionesDeCambios)
+{
+    auto abacos = [](array_t *, planta_uni_t *) {};
+    auto panyo = [](void *) {};
+    auto vigas = [](array_t *, array_t *, array_t *, array_t *, array_t *, lista_t *, lista_t *, planta_uni_t *) -> lista_t * {
+        return NULL;
+    };
+    auto dentro = [](lista_t *, lista_t *, planta_uni_t *) {};
+    EXPECT_FALSE(lpl_funciones_registradas());
+    lpl_registra_funciones_cambios_lectura_planta(abacos, panyo, vigas, dentro);
+    EXPECT_TRUE(lpl_funciones_registradas());
+    auto cajas = prueba_informes([&] { lpl_registra_funciones_cambios_lectura_planta(abacos, panyo, vigas, dentro); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_THAT(cajas[0], Informe("s_funciones_cambios_lectura_planta == NULL"));
+    lpl_libera_funciones_cambios_lectura_planta();
+    EXPECT_FALSE(lpl_funciones_registradas());
+    cajas = prueba_informes([&] {
+        lpl_registra_funciones_cambios_lectura_planta(abacos, NULL, vigas, dentro);
+        lpl_libera_funciones_cambios_lectura_planta();
+    });
+    ASSERT_GE(cajas.size(), 1u);
+    EXPECT_THAT(cajas[0], Informe("fptr_bab_borra_abacos_ids != NULL && fptr_parehpa_rehacer_panyo != NULL && "
+                                  "fptr_rv_rehacer_vigas != NULL && fptr_rv_ver_vigas_dentro_panyos != NULL"));
+    EXPECT_FALSE(lpl_funciones_registradas());
+}
+
+using LeeplantMuerte = Leeplant;
+
+TEST_F(LeeplantMuerte, FormatoFueraDeRangoTermina)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    plnver_planta_t d;
+    for (int F : {75, 3}) {
+        std::string b = plnver_escribe(d, 74);
+        b[0] = (char)F;
+        EXPECT_EXIT(lee(b), testing::ExitedWithCode(4), "formato " + std::to_string((int16_t)(uint8_t)F) + ", posterior al 74") << F;
+    }
+}
+
+TEST_F(LeeplantMuerte, CadaPrefijoDelFicheroSeRechaza)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    planta_uni_t *pl = planta_pequenya();
+    const std::string bytes = graba(pl);
+    for (size_t n = 0; n < bytes.size(); n += 1 + n / 64)
+        EXPECT_EXIT(lee(bytes.substr(0, n)), testing::ExitedWithCode(4), "GR001.PLN") << n;
+}
+
+// Files whose counts, kinds or positions are out of step with what they hold.
+TEST_F(LeeplantMuerte, ValoresFueraDeRangoRechazanElFichero)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto base = [] {
+        plnver_planta_t d;
+        plnver_apoyo_t a, b;
+        a.tipo = 2, a.punto = {1, 2}, a.n = 1, a.trozos = 1;
+        b.tipo = 3, b.punto = {4, 2}, b.n = 1, b.trozos = 1;
+        d.apoyos = {a, b};
+        plnver_viga_t v;
+        v.ancho = 0.3, v.trozos = {{1, 1, 2, 1, 0}}, v.sec.tipo = VPLANA, v.sec.d[0] = 0.3;
+        d.vigas = {v};
+        return d;
+    };
+    struct caso {
+        const char *que;
+        void (*dana)(plnver_planta_t &);
+    } casos[] = {
+        {"tipo de apoyo 6", [](plnver_planta_t &d) { d.apoyos[0].tipo = 6; }},
+        {"tipo de apoyo 0", [](plnver_planta_t &d) { d.apoyos[0].tipo = 0; }},
+        {"pilar inexistente", [](plnver_planta_t &d) { d.apoyos[0].tipo = 1, d.apoyos[0].n = 0; }},
+        {"base fuera de la tabla", [](plnver_planta_t &d) { d.apoyos[0].tipo = 5, d.apoyos[0].n = 3; }},
+        {"base desplazada", [](plnver_planta_t &d) { d.apoyos[0].tipo = 5, d.apoyos[0].n = 1; }},
+        {"referencia larga", [](plnver_planta_t &d) { d.apoyos[0].n = 5, d.apoyos[0].referencia = "ABCDE"; }},
+        {"trozos negativos", [](plnver_planta_t &d) { d.apoyos[0].trozos = -1; }},
+        {"apoyo 0 del trozo", [](plnver_planta_t &d) { d.vigas[0].trozos[0].org = 0; }},
+        {"apoyo 3 del trozo", [](plnver_planta_t &d) { d.vigas[0].trozos[0].ext = 3; }},
+        {"lugar mas alla de la lista", [](plnver_planta_t &d) { d.vigas[0].trozos[0].lugarOrg = 2; }},
+        {"tres puntos especiales", [](plnver_planta_t &d) { d.vigas[0].especiales = {{0, 0}, {1, 1}, {2, 2}}; }},
+        {"segmento con indice fuera", [](plnver_planta_t &d) { d.vigas[0].segsOrg = {{0, 0}}; }},
+        {"base de referencias larga", [](plnver_planta_t &d) { d.refBase = "ABCD"; }},
+        {"pantalla con pilar 0", [](plnver_planta_t &d) {
+             plnver_pantalla_t s;
+             s.partes = {plnver_parte_t{}};
+             s.partes[0].columna = 0;
+             d.pantallas = {s};
+         }},
+        {"pantalla con viga 2", [](plnver_planta_t &d) {
+             plnver_pantalla_t s;
+             s.vigas = {2};
+             d.pantallas = {s};
+         }},
+        {"seccion de tipo antiguo", [](plnver_planta_t &d) { d.vigas[0].sec.tipo = VT; }},
+        {"seccion de tipo 99", [](plnver_planta_t &d) { d.vigas[0].sec.tipo = 99; }},
+        {"seccion con ala 2", [](plnver_planta_t &d) { d.vigas[0].sec.alaIzq = 2; }},
+        {"nombre de pilar largo", [](plnver_planta_t &d) { d.pilares = {plnver_pilar_t{}}, d.pilares[0].nombre = std::string(40, 'p'); }},
+    };
+    {
+        planta_uni_t *pl = lee(plnver_escribe(base(), 74));
+        ASSERT_NE(pl, nullptr);
+        INVARIANTES_PLANTA(pl);
+    }
+    for (const caso &c : casos) {
+        plnver_planta_t d = base();
+        c.dana(d);
+        EXPECT_EXIT(lee(plnver_escribe(d, 74)), testing::ExitedWithCode(4), "Fichero de planta .*GR001.PLN .*\\(") << c.que;
+    }
+}
+
+}   // namespace
