@@ -38,8 +38,8 @@
 // Not yet in the frees: the inclined-beam supports (apoyosInc), the hatch
 // names (tramadas) and the negative-reinforcement lines (lineasNeg) stay
 // NULL until their modules come; a record holding one is reported when it
-// is freed.  The section lines and the beam-alignment errors (lineasSec,
-// errAV) are freed as one heap block each until then.
+// is freed.  The section lines (lineasSec) are freed as one heap block each
+// until then; the beam-alignment errors (errAV) by feav_libera_errores.
 #pragma once
 
 #include <cstdint>

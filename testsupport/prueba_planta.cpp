@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "recintos.h"
+#include "rpa.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -329,4 +330,12 @@ __attribute__((weak)) viga_t *uv_une_vigas(apoyo_t *ap, lista_t *vigasPlanta, li
     prueba_union.esMuro = esMuro;
     prueba_union.idMuro = idMuro;
     return prueba_union.resultado;
+}
+
+// The slab model's outline clean-up: an outline of points degenerates when
+// fewer than three remain.
+int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL)
+{
+    const lista_t *l = puntos != NULL ? puntos : vls;
+    return l == NULL || l_longitud(l) < 3 ? 1 : 0;
 }
