@@ -235,7 +235,7 @@ char *eav_texto(const errAV_t *eav, const planta_uni_t *pl)
         snprintf(buf, sizeof buf, "%s", base);
         break;
     }
-    cad_libera(msg);
+    if (msg != NULL) cad_libera(msg);
     return cad_duplica(buf);
 }
 
@@ -295,7 +295,7 @@ BOOL eav_lista_errores(int numGrupo, const array_t *errores, FILE *fichero, BOOL
                 cad_libera(linea);
             }
             if (e->codigo == 10 && e->valor == 0) msg_libera(mensaje);
-            else cad_libera(mensaje);
+            else if (mensaje != NULL) cad_libera(mensaje);
         }
         msg_libera(m470);
     }

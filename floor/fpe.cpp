@@ -58,7 +58,7 @@ static BOOL existe(const obra_t *obra, int tipo)
 {
     char *nombre = fpe_nombre(obra, tipo);
     BOOL ret = nombre != NULL && vdir_existe_fichero(nombre);
-    cad_libera(nombre);
+    if (nombre != NULL) cad_libera(nombre);
     return ret;
 }
 
@@ -224,7 +224,7 @@ void fpe_borra_esfuerzos(const obra_t *obra)
     for (const char *f : {"esfbar.dat", "esfbar.ind"}) {
         char *ruta = opath_fichero_tmp(obra->nombre, f);
         if (ruta != NULL && vdir_existe_fichero(ruta)) vdir_borra_fichero(ruta);
-        cad_libera(ruta);
+        if (ruta != NULL) cad_libera(ruta);
     }
 }
 

@@ -93,6 +93,6 @@ void moe_borra_temporales(void)
         else snprintf(nombre, sizeof nombre, "VTS%05u.TMP", 0u);
         char *ruta = cad_formato("%s%s", voxu != NULL ? voxu : "", nombre);
         if (ruta != NULL && vdir_existe_fichero(ruta)) vdir_borra_fichero(ruta);
-        cad_libera(ruta);
+        if (ruta != NULL) cad_libera(ruta);
     }
 }
