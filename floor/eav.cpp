@@ -150,7 +150,8 @@ void eav_asigna_errores(array_t *errores, planta_uni_t *pl)
 
 /* ---------------------------------------------------------------- texts */
 
-// Total deflection and ratio packed in the beam's `flecha`.
+// Total deflection and ratio packed in the beam's `flecha`, decoded as the
+// beam results read it (1000 x total + length / 10000).
 static void flechas(const viga_t *vi, double *total, double *relacion)
 {
     const double f = vi != NULL ? (double)vi->flecha : 0.0;
