@@ -79,6 +79,8 @@ TEST_F(Moserr, MensajeConNumeroYSuLimite)
 
 TEST_F(Moserr, ConMostrarErrNoSeEscribeNada)
 {
+    // The switch is read once a process: the child runs from a fresh start.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             setenv("MOSTRAR_ERR", "", 1);
