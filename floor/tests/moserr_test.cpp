@@ -87,6 +87,9 @@ TEST_F(Moserr, ConMostrarErrNoSeEscribeNada)
             moe_abre();
             moe_escribe_mensaje(468, 1);
             const bool nada = moe_file == NULL && !moe_activo() && !std::filesystem::exists(ruta_);
+            TearDown();
+            std::error_code ec;
+            std::filesystem::remove_all(unidad.raiz(), ec);   // the child's own drive goes with it
             _exit(nada ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
