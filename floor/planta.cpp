@@ -17,6 +17,7 @@
 #include "cargas.h"
 #include "defectos.h"
 #include "desrot.h"
+#include "feav.h"
 #include "fila.h"
 #include "lineas.h"
 #include "obra.h"
@@ -147,7 +148,7 @@ void pl_libera_listas(planta_uni_t *pl)
     if (pl->cargass != NULL) l_destruir_con_datos(cars_libera, pl->cargass);
     pl->cargasp = pl->cargasl = pl->cargass = NULL;
     pl_libera_alivigas(pl);
-    pl_libera_array_punteros(pl->errAV);
+    feav_libera_errores(pl->errAV);
     pl->errAV = NULL;
     if (pl->sinPanyo != NULL) l_destruir(pl->sinPanyo);
     pl->sinPanyo = NULL;

@@ -37,9 +37,8 @@
 //
 // The hatch names, the section and negative-reinforcement lines and the
 // inclined-beam supports are freed by their modules (tramada, lineas,
-// vigincl) with the floor's lists.
-// The beam-alignment errors (errAV) are freed as one heap block each
-// until their module comes.
+// vigincl) with the floor's lists; the beam-alignment errors (errAV) by
+// feav_libera_errores.
 #pragma once
 
 #include <cstdint>

@@ -15,6 +15,7 @@
 #include "refbroch.h"
 #include "unevig.h"
 #include "vigmuro.h"
+#include "rpa.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -389,3 +390,10 @@ __attribute__((weak)) BOOL cv_encuentro_no_alineado(const punto_t *, apoyo_t *, 
     return prueba_no_alineado.respuesta;
 }
 
+// The slab model's outline clean-up: an outline of points degenerates when
+// fewer than three remain.
+int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL)
+{
+    const lista_t *l = puntos != NULL ? puntos : vls;
+    return l == NULL || l_longitud(l) < 3 ? 1 : 0;
+}
