@@ -159,8 +159,8 @@ TEST_F(Listados, EntradasRegistroCortoYVersionNueva)
     escribe(8, registro(568));
     inf = prueba_informes([] { EXPECT_EQ(laj_abre(), 1); });
     ASSERT_EQ(inf.size(), 1u);
-    EXPECT_NE(inf[0].find("Version 8 "), std::string::npos) << inf[0];
-    EXPECT_NE(inf[0].find("es 7)"), std::string::npos) << inf[0];
+    EXPECT_NE(inf[0].find("Formato 8 "), std::string::npos) << inf[0];
+    EXPECT_NE(inf[0].find("hasta el 7)"), std::string::npos) << inf[0];
     EXPECT_EQ(laj_version(), -1);
     EXPECT_EQ(laj_lee_registro(), 0);
     EXPECT_EQ(laj_lee_entrada(&valor, datos, 2), 0);
