@@ -14,6 +14,7 @@
 #include "fichplan.h"
 #include "fobra.h"
 #include "leeplant.h"
+#include "mominpa.h"
 #include "obra_rica.h"
 #include "plantesp.h"
 #include "progvar.h"
@@ -229,6 +230,32 @@ TEST_F(Apertura, ObraIlegibleTerminaConCodigo4)
     }
     // A name of 12 characters is never read as the 11 that fit.
     EXPECT_EQ(lee(fichero("LARGA123456", "GR001.PLN")), "-");
+}
+
+TEST_F(Apertura, MomentosMinimosDeLaObraDesdeDatosObr)
+{
+    obra_t o;
+    prueba_obra_grupos(&o, {1});
+    o.nombre = cad_duplica(DATOS "MOM.Q8E");
+    o.titulo_1 = cad_duplica("Momentos");
+    mominpa_libera(&o.datosRes.opcPanyos->momentos_minimos_obra);
+    o.datosRes.opcPanyos->momentos_minimos_obra.comprobacion = MMIN_COMPROBAR_CON_OBRA;
+    obra_graba(&o);
+    // DATOS.OBR carries the divisors 10 and 12.
+    fvi_asigna_divisor_min(0, 10);
+    fvi_asigna_divisor_min(1, 12);
+    obra_uni_t *u = obu_crea(NULL, o.numPlantas, NULL, "Momentos", o.numGrupos, 0);
+    ASSERT_TRUE(fvi_graba_datos_obra(o.nombre, u));
+    obu_libera(u);
+    obra_libera(&o);
+
+    char nombre[] = "MOM";
+    ASSERT_NE(abre(nombre), nullptr);
+    const momentos_minimos_t &m = vdefObra.datosRes.opcPanyos->momentos_minimos_obra;
+    EXPECT_EQ(m.comprobacion, MMIN_COMPROBAR_CON_VALORES);
+    ASSERT_NE(m.tramos_mom_min, nullptr);
+    EXPECT_EQ(m.tramos_mom_min[1].neg_interior, 10);
+    EXPECT_EQ(m.tramos_mom_min[1].positivo, 12);
 }
 
 TEST_F(Apertura, NombreDelFicheroDeLaObra)

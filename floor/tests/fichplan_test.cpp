@@ -247,10 +247,16 @@ TEST_F(CargaPlanta, UnRenombradoFallidoHaceFallarLaGrabacion)
     borrarEsfuerzosBarras = 0;
 }
 
+int g_puntosLiberados = 0;
+
 TEST_F(CargaPlanta, LeeElGrupoConLosDatosDeLaObra)
 {
     planta_con_viga(2);
+    g_puntosLiberados = 0;
+    fpl_registra_libera_punto_guardado([] { g_puntosLiberados++; });
     planta_uni_t *r = fpl_lee_grupo(2, 0);
+    fpl_registra_libera_punto_guardado(NULL);
+    EXPECT_EQ(g_puntosLiberados, 1);   // the drop-panel tool's point, before the read
     ASSERT_NE(r, nullptr);
     INVARIANTES_PLANTA(r);
     EXPECT_EQ(pl_nGrupo_planta(r), 2);
