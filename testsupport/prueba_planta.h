@@ -79,6 +79,8 @@ struct aliviga_t {
     bool renombrar;    // marked to be named again
     int num;           // beam positions, in alignment order
     uint16_t posiciones[64];
+    int numPunteros;   // its beams (a copy's are mapped by alvi_copia_punteros_vigas)
+    viga_t *punteros[8];
 };
 // The stand-in of the slab model's continuation search: the first beam of
 // the free list (not the one it continues) whose origin (then: whose end) is
@@ -104,7 +106,16 @@ struct linea_igualacion_t {
 };
 struct alineacion_alveoplaca_t {
     int valor;
+    array_t *grupos_barras;   // the panels' groups it runs through, or NULL
 };
+// A bar group of a hollow-core panel; the stand-in keeps each panel's groups
+// beside the panel (prueba_grupo_barras appends one), a panel copy copies
+// them with no alignment.
+struct grupo_barras_t {
+    int valor;
+    alineacion_alveoplaca_t *alineacion;
+};
+grupo_barras_t *prueba_grupo_barras(panyo_t *pa, int valor);
 struct refuerzo_arm_forjado_t {
     int valor;
 };
@@ -119,6 +130,7 @@ struct vtipo_antiguo_t {
 vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0 = 0, double d1 = 0, double d2 = 0);
 struct prueba_abaco_t {
     int valor;
+    panyo_t *panyo;   // a copy's is mapped by ab_copia_abacos
 };
 // Stand-ins the inclined beams use: the floors the floor-group selector
 // holds, by group; the first floor of each group (default: the group's
