@@ -239,7 +239,7 @@ planta_uni_t *pl_copia(planta_uni_t *pl)
     {
         lista_t *trvs_copia = vi_trozos_de_vigas(copia->vigas);
         cada_trozo(pl->vigas, [&](trozo_viga_t *t) {
-            trv_asigna_copia((trozo_viga_t *)l_extraer_cabeza(trvs_copia), t);
+            trv_asigna_copia(!l_vacia(trvs_copia) ? (trozo_viga_t *)l_extraer_cabeza(trvs_copia) : NULL, t);
         });
         ASERTO(l_vacia(trvs_copia));
         l_destruir(trvs_copia);
