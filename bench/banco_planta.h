@@ -87,7 +87,8 @@ inline planta_uni_t *banco_construye_planta(const banco_planta_t &t, obra_t *obr
         ext.push_back(ap_crea(APO_PILAR, p_crea(c1->centro.x, c1->centro.y), c1));
         for (int k = 0; k < n; k++, ntrozo++) {
             const size_t i1 = (size_t)ntrozo % (size_t)t.panyos, i2 = (size_t)(ntrozo + 1) % (size_t)t.panyos;
-            tr[k] = trv_crea(ext[(size_t)k], ext[(size_t)k + 1], panyos[i1], LADO_TRV_IZQ, panyos[i2], LADO_TRV_DER, vi);
+            tr[k] = trv_crea(ext[(size_t)k], ext[(size_t)k + 1], panyos[i1], LADO_TRV_IZQ, panyos[i2], LADO_TRV_DER,
+                             vi);
             ap_anade_trozo(tr[k], tr[k]->apOrg);
             ap_anade_trozo(tr[k], tr[k]->apExt);
             de_panyo[i1].push_back(tr[k]);

@@ -189,11 +189,12 @@ static void enlaza_grupos_barras(const planta_uni_t *pl, planta_uni_t *copia)
         array_t *grupos_copia = arr_CrearPunteros();
         for (uint32_t g = 0; g < arr_GetNumElementos(grupos); g++) {
             int32_t pos_panyo = -1, pos_grupo = -1;
-            pa_busca_grupo_barras(pl->panyos, (const grupo_barras_t *)arr_GetPuntero(grupos, g), &pos_panyo,
+            pa_busca_grupo_barras(pl->panyos, (const grupo_barras_alveoplaca_t *)arr_GetPuntero(grupos, g), &pos_panyo,
                                   &pos_grupo);
             ASERTO(pos_panyo > 0 && pos_grupo >= 0);
             if (pos_panyo <= 0 || pos_grupo < 0) continue;
-            grupo_barras_t *grupo_barras_copia = pa_grupo_barras_alveoplaca(pos_panyo, pos_grupo, copia->panyos);
+            grupo_barras_alveoplaca_t *grupo_barras_copia =
+                pa_grupo_barras_alveoplaca(pos_panyo, pos_grupo, copia->panyos);
             ASERTO_PUNTERO(grupo_barras_copia);
             if (grupo_barras_copia == NULL) continue;
             grb_asigna_alineacion(alineacion_alveoplaca_copia, grupo_barras_copia);

@@ -83,11 +83,11 @@ panyo_t *pa_crea(int32_t tipo_panyo, double entre, double ancho, double alto, pu
 }
 
 // The bar groups of each hollow-core panel.
-static std::map<const panyo_t *, std::vector<grupo_barras_t *>> s_grupos_barras;
+static std::map<const panyo_t *, std::vector<grupo_barras_alveoplaca_t *>> s_grupos_barras;
 
-grupo_barras_t *prueba_grupo_barras(panyo_t *pa, int valor)
+grupo_barras_alveoplaca_t *prueba_grupo_barras(panyo_t *pa, int valor)
 {
-    grupo_barras_t *g = nuevo<grupo_barras_t>();
+    grupo_barras_alveoplaca_t *g = nuevo<grupo_barras_alveoplaca_t>();
     g->valor = valor;
     s_grupos_barras[pa].push_back(g);
     return g;
@@ -97,16 +97,16 @@ static void copia_grupos_barras(const panyo_t *pa, const panyo_t *copia)
 {
     auto i = s_grupos_barras.find(pa);
     if (i == s_grupos_barras.end()) return;
-    std::vector<grupo_barras_t *> copias;
-    for (const grupo_barras_t *g : i->second) {
-        grupo_barras_t *c = nuevo<grupo_barras_t>();
+    std::vector<grupo_barras_alveoplaca_t *> copias;
+    for (const grupo_barras_alveoplaca_t *g : i->second) {
+        grupo_barras_alveoplaca_t *c = nuevo<grupo_barras_alveoplaca_t>();
         c->valor = g->valor;
         copias.push_back(c);
     }
     s_grupos_barras[copia] = copias;
 }
 
-struct grupo_barras_t *pa_grupo_barras_alveoplaca(int32_t num_panyo, int32_t pos, const lista_t *panyos)
+struct grupo_barras_alveoplaca_t *pa_grupo_barras_alveoplaca(int32_t num_panyo, int32_t pos, const lista_t *panyos)
 {
     const panyo_t *pa = num_panyo > 0 && num_panyo <= l_longitud(panyos)
                             ? (const panyo_t *)l_dato(l_nodo_posicion(num_panyo, panyos))
@@ -117,7 +117,7 @@ struct grupo_barras_t *pa_grupo_barras_alveoplaca(int32_t num_panyo, int32_t pos
     return i->second[(size_t)pos];
 }
 
-panyo_t *pa_busca_grupo_barras(const lista_t *panyos, const struct grupo_barras_t *grupo, int32_t *num_panyo,
+panyo_t *pa_busca_grupo_barras(const lista_t *panyos, const struct grupo_barras_alveoplaca_t *grupo, int32_t *num_panyo,
                                int32_t *pos)
 {
     *num_panyo = *pos = -1;
@@ -165,7 +165,7 @@ void pa_libera(panyo_t *pa)
     if (pa == NULL) return;
     auto grupos = s_grupos_barras.find(pa);
     if (grupos != s_grupos_barras.end()) {
-        for (grupo_barras_t *g : grupos->second) libera(g);
+        for (grupo_barras_alveoplaca_t *g : grupos->second) libera(g);
         s_grupos_barras.erase(grupos);
     }
     if (pa->viguetas != NULL) l_destruir_con_datos(vt_libera, pa->viguetas);
@@ -347,7 +347,7 @@ void alialvpl_libera(void *a)
 }
 array_t *alialvpl_grupos_barras(const alineacion_alveoplaca_t *a) { return a->grupos_barras; }
 void alialvpl_asigna_grupos_barras(array_t *grupos, alineacion_alveoplaca_t *a) { a->grupos_barras = grupos; }
-void grb_asigna_alineacion(alineacion_alveoplaca_t *a, grupo_barras_t *g) { g->alineacion = a; }
+void grb_asigna_alineacion(alineacion_alveoplaca_t *a, grupo_barras_alveoplaca_t *g) { g->alineacion = a; }
 
 // The element at the place of e in base, within correspondencia.
 static void *correspondiente(const void *e, const lista_t *base, const lista_t *correspondencia)

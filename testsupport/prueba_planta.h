@@ -15,6 +15,11 @@
 //     automatic one to be renamed), equalization lines, hollow-core
 //     alignments, drop-panel records and joist-floor reinforcement zones:
 //     plain records, made by prueba_aliviga and its kin;
+//   - what a floor copy asks of the slab model: the drop-panel copy maps
+//     each record's panel (prueba_abaco_t.panyo) to the copied panel, the
+//     beams of a beam alignment (aliviga_t.punteros) are mapped to the
+//     copied beams, and hollow-core panels keep bar groups beside them
+//     (prueba_grupo_barras) that hollow-core alignments run through;
 //   - annotations (annotation/anotac.h): an empty record;
 //   - legacy beam-type records (floor/losas/vtipoant.h): plain records made
 //     by prueba_vtipo_antiguo;
@@ -111,11 +116,11 @@ struct alineacion_alveoplaca_t {
 // A bar group of a hollow-core panel; the stand-in keeps each panel's groups
 // beside the panel (prueba_grupo_barras appends one), a panel copy copies
 // them with no alignment.
-struct grupo_barras_t {
+struct grupo_barras_alveoplaca_t {
     int valor;
     alineacion_alveoplaca_t *alineacion;
 };
-grupo_barras_t *prueba_grupo_barras(panyo_t *pa, int valor);
+grupo_barras_alveoplaca_t *prueba_grupo_barras(panyo_t *pa, int valor);
 struct refuerzo_arm_forjado_t {
     int valor;
 };

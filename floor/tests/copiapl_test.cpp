@@ -108,7 +108,7 @@ void recorre_planta(const planta_uni_t *pl, const Visita &v)
         int k = 1;
         for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos), k++)
             for (int g = 0; pa_grupo_barras_alveoplaca(k, g, pl->panyos) != NULL; g++) {
-                const grupo_barras_t *gb = pa_grupo_barras_alveoplaca(k, g, pl->panyos);
+                const grupo_barras_alveoplaca_t *gb = pa_grupo_barras_alveoplaca(k, g, pl->panyos);
                 v(gb, "grupo");
                 v(gb->alineacion, "grupo.alineacion");
             }
@@ -215,7 +215,7 @@ protected:
                                        {v5->trozos_viga[0], LADO_TRV_IZQ}});
         panyo(PANYO_HUECO, {{v6->trozos_viga[0], LADO_TRV_DER}});
         prueba_grupo_barras(pa2, 1);
-        grupo_barras_t *g2 = prueba_grupo_barras(pa2, 2);
+        grupo_barras_alveoplaca_t *g2 = prueba_grupo_barras(pa2, 2);
 
         l_insertar_cola(car_crea(p_crea(1, 1), 2.5, 2), pl->cargasp);
         l_insertar_cola(carl_crea(p_crea(0, 1), p_crea(4, 1), 3.5, 1), pl->cargasl);
@@ -280,7 +280,8 @@ protected:
         sw->ncontornos = 1;
         sw->contornos = (lista_t **)mem_calloc(1, sizeof(lista_t *));
         sw->contornos[0] = l_crear();
-        for (auto [x, y] : {std::pair{-0.2, 0.0}, {0.2, 0.0}, {0.2, 5.0}}) l_insertar_cola(p_crea(x, y), sw->contornos[0]);
+        for (auto [x, y] : {std::pair{-0.2, 0.0}, {0.2, 0.0}, {0.2, 5.0}})
+            l_insertar_cola(p_crea(x, y), sw->contornos[0]);
         sw->npilares = 2;
         sw->pilares = (bigpilar_t **)mem_calloc(2, sizeof(bigpilar_t *));
         sw->pilares[0] = c1, sw->pilares[1] = c4;
@@ -404,7 +405,7 @@ TEST_F(Copiapl, CopiaReproduceCadaEnlaceEnSusPosiciones)
     alineacion_alveoplaca_t *al = (alineacion_alveoplaca_t *)arr_GetPuntero(c->array_alineaciones_alveoplacas, 0);
     ASSERT_NE(al->grupos_barras, nullptr);
     ASSERT_EQ(arr_GetNumElementos(al->grupos_barras), 1u);
-    grupo_barras_t *g = (grupo_barras_t *)arr_GetPuntero(al->grupos_barras, 0);
+    grupo_barras_alveoplaca_t *g = (grupo_barras_alveoplaca_t *)arr_GetPuntero(al->grupos_barras, 0);
     EXPECT_EQ(g, pa_grupo_barras_alveoplaca(2, 1, c->panyos));
     EXPECT_EQ(g->alineacion, al);
     EXPECT_EQ(pa_grupo_barras_alveoplaca(2, 0, c->panyos)->alineacion, nullptr);

@@ -254,7 +254,8 @@ protected:
         s->ncontornos = 1;
         s->contornos = (lista_t **)mem_calloc(1, sizeof(lista_t *));
         s->contornos[0] = l_crear();
-        for (auto [x, y] : {std::pair{0.0, -0.2}, {6.0, -0.2}, {6.0, 0.2}}) l_insertar_cola(p_crea(x, y), s->contornos[0]);
+        for (auto [x, y] : {std::pair{0.0, -0.2}, {6.0, -0.2}, {6.0, 0.2}})
+            l_insertar_cola(p_crea(x, y), s->contornos[0]);
         s->npilares = 2;
         s->pilares = (bigpilar_t **)mem_calloc(2, sizeof(bigpilar_t *));
         s->pilares[0] = a, s->pilares[1] = b;
