@@ -15,6 +15,11 @@
 //     automatic one to be renamed), equalization lines, hollow-core
 //     alignments, drop-panel records and joist-floor reinforcement zones:
 //     plain records, made by prueba_aliviga and its kin;
+//   - what a floor copy asks of the slab model: the drop-panel copy maps
+//     each record's panel (prueba_abaco_t.panyo) to the copied panel, the
+//     beams of a beam alignment (aliviga_t.punteros) are mapped to the
+//     copied beams, and hollow-core panels keep bar groups beside them
+//     (prueba_grupo_barras) that hollow-core alignments run through;
 //   - annotations (annotation/anotac.h): an empty record;
 //   - legacy beam-type records (floor/losas/vtipoant.h): plain records made
 //     by prueba_vtipo_antiguo;
@@ -81,6 +86,8 @@ struct aliviga_t {
     bool renombrar;    // marked to be named again
     int num;           // beam positions, in alignment order
     uint16_t posiciones[64];
+    int numPunteros;   // its beams (a copy's are mapped by alvi_copia_punteros_vigas)
+    viga_t *punteros[8];
 };
 // The stand-in of the slab model's continuation search: the first beam of
 // the free list (not the one it continues) whose origin (then: whose end) is
@@ -106,7 +113,16 @@ struct linea_igualacion_t {
 };
 struct alineacion_alveoplaca_t {
     int valor;
+    array_t *grupos_barras;   // the panels' groups it runs through, or NULL
 };
+// A bar group of a hollow-core panel; the stand-in keeps each panel's groups
+// beside the panel (prueba_grupo_barras appends one), a panel copy copies
+// them with no alignment.
+struct grupo_barras_alveoplaca_t {
+    int valor;
+    alineacion_alveoplaca_t *alineacion;
+};
+grupo_barras_alveoplaca_t *prueba_grupo_barras(panyo_t *pa, int valor);
 struct refuerzo_arm_forjado_t {
     int valor;
 };
@@ -121,6 +137,7 @@ struct vtipo_antiguo_t {
 vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0 = 0, double d1 = 0, double d2 = 0);
 struct prueba_abaco_t {
     int valor;
+    panyo_t *panyo;   // a copy's is mapped by ab_copia_abacos
 };
 // Stand-ins the inclined beams use: the mean offset of every column.
 extern double prueba_desnivel_medio_pilar;
