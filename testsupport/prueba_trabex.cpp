@@ -10,6 +10,7 @@
 #include "bigpilar.h"
 #include "cotas.h"
 #include "escplant.h"
+#include "fichplan.h"
 #include "fobra.h"
 #include "obra.h"
 #include "obragrup.h"
@@ -163,9 +164,7 @@ BOOL prueba_trabex_graba(BOOL con_panyo)
     BOOL bien = CIERTO;
     for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
         planta_uni_t *pl = prueba_trabex_planta(g, con_panyo);
-        char nombre[16];
-        snprintf(nombre, sizeof nombre, "GR%03u.PLN", (unsigned)g);
-        char *ruta = opath_fichero_dat(vdefObra.nombre, nombre);
+        char *ruta = fpl_nombre_fichero_planta(vdefObra.nombre, g, FALSO);
         FILE *f = lc_fopen(ruta, "wb", MODULO_FUENTE, __LINE__);
         if (!epl_graba_planta(pl, f)) bien = FALSO;
         lc_fclose(f);

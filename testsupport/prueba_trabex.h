@@ -21,8 +21,9 @@
 //   - the panel variant: one one-way panel in group 1 bounded by P1-A,
 //     A-C, C-B, B-P4 and P4-P1 (on the left of each of those pieces).
 //
-// Files: the main job file (obra_graba) and GR%03u.PLN of groups 0, 1 and
-// 2 in the job's data folder (epl_graba_planta).  The floor-group writer
+// Files: the main job file (obra_graba) and the floor-group files of groups
+// 0, 1 and 2 (GR000.PLN .. GR002.PLN in the job's data folder, named by
+// fpl_nombre_fichero_planta), written by epl_graba_planta.  The floor-group writer
 // does not write panel records yet: the panel variant is built in memory
 // (prueba_trabex_planta), and writing it fails with the writer's report.
 //

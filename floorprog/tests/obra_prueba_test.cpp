@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bigpilar.h"
+#include "fichplan.h"
 #include "fobra.h"
 #include "leeplant.h"
 #include "obrapath.h"
@@ -29,12 +30,10 @@ protected:
     // The floor file of group g of the job in vdefObra, read.
     static planta_uni_t *lee_grupo(uint16_t g)
     {
-        char nombre[16];
-        snprintf(nombre, sizeof nombre, "GR%03u.PLN", (unsigned)g);
-        char *ruta = opath_fichero_dat(vdefObra.nombre, nombre);
+        char *ruta = fpl_nombre_fichero_planta(vdefObra.nombre, g, FALSO);
         FILE *f = lc_fopen(ruta, "rb", "prueba", __LINE__);
         cad_libera(ruta);
-        // The group's column list, as the group selector makes it.
+        // The group's column list: the job's column lines at the group's floor.
         lista_t *pilares = l_crear();
         for (uint16_t i = 1; i <= vdefObra.numPilares; i++) l_insertar_cola(bp_crea(NULL, i, (int16_t)g), pilares);
         int16_t rehacer = 0;
