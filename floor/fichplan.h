@@ -9,8 +9,9 @@
 //
 // Save, in this order (a test hook sees the files after each step):
 //   FPL_PASO_ESCRITO     GRnnn.TMP written, flushed to the disk and closed
-//   FPL_PASO_ANTERIOR    GRnnn.PL$ made a copy of GRnnn.PLN (replacing the
-//                        old one in one rename; none on a first save)
+//   FPL_PASO_ANTERIOR    GRnnn.PL$ made a copy of GRnnn.PLN: written as
+//                        GRnnn.PL~, flushed and renamed over GRnnn.PL$
+//                        (nothing to keep on a first save)
 //   FPL_PASO_RENOMBRADO  GRnnn.TMP renamed over GRnnn.PLN in one step
 // At every moment GRnnn.PLN is a complete file: the old one up to the last
 // rename, the new one after it.
@@ -47,11 +48,13 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "listas.h"
 #include "plat_base.h"
 
 struct planta_uni_t;
+struct progreso_t;
 
 /* ---------------------------------------------------------------- callbacks of the shell */
 
@@ -84,6 +87,11 @@ void fpl_libera_funciones_cambios_carga_planta(void);
 // The registered table, NULL when none (the floor check asks slot 3).
 const fpl_funciones_cambios_carga_planta_t *fpl_funciones_cambios_carga_planta(void);
 
+// The drop-panel entry tool of the shell frees the point it keeps between
+// uses; a load calls it first.  NULL: the shell keeps none.
+typedef void (*fpl_libera_punto_guardado_t)(void);
+void fpl_registra_libera_punto_guardado(fpl_libera_punto_guardado_t funcion);
+
 /* ---------------------------------------------------------------- file names */
 
 // New string: GRnnn.TMP (temporal) or GRnnn.PLN in the data folder of the
@@ -106,6 +114,14 @@ struct planta_uni_t *fpl_carga_planta(uint16_t ngrOrigen, lista_t *pilares, uint
 // The floor of group ngr with its name, floor count and slab depth from
 // the job; NULL when it could not be loaded.
 struct planta_uni_t *fpl_lee_grupo(uint16_t ngr, int16_t modo);
+// The reader a load calls (NULL: the floor-group file reader,
+// lpl_lee_planta); tests put one around it.
+typedef struct planta_uni_t *(*fpl_lector_t)(lista_t *pilares, lista_t *pantallas, lista_t *vigasPantallas,
+                                             FILE *fichero, lista_t **panyosPorRehacer, uint16_t ngrOrigen,
+                                             uint16_t ngrDestino, lista_t *pantallasNuevas, lista_t *vigasNuevas,
+                                             BOOL esCopia, int16_t *rehacer, fpl_info2_t info2,
+                                             fpl_fin_mensaje_t fin_mensaje, struct progreso_t *progreso);
+void fpl_asigna_lector(fpl_lector_t lector);
 // A shear-wall beam (VPIL_PANTALLA) comes after some other beam.
 BOOL fpl_hay_vigas_de_pantallas_despues_de_otras_vigas(const lista_t *vigas);
 

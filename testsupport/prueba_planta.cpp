@@ -16,6 +16,7 @@
 #include "unevig.h"
 #include "vigmuro.h"
 #include "rpa.h"
+#include "lps.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -260,6 +261,8 @@ aliviga_t *alvi_copia(const aliviga_t *a)
     return c;
 }
 void alvi_libera(void *a) { libera((aliviga_t *)a); }
+BOOL prueba_alivigas_correctas = CIERTO;
+BOOL alvi_comprueba_todas(array_t *, void *, planta_uni_t *, int) { return prueba_alivigas_correctas; }
 void alvi_asigna_rotulo_automatico(aliviga_t *a)
 {
     if (a->automatico) a->renombrar = true;
@@ -373,14 +376,17 @@ void vta_libera(vtipo_antiguo_t *v) { libera(v); }
 
 /* ---------------------------------------------------------------- floor modules still to come */
 
-std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
 double prueba_desnivel_medio_pilar = 0.0;
 
 __attribute__((weak)) double bp_desnivel_medio(bigpilar_t *, planta_uni_t *) { return prueba_desnivel_medio_pilar; }
-__attribute__((weak)) planta_uni_t *ple_grupo_numero_bas(uint16_t ng)
+// The slab model's column records of a group: one for each column line of
+// the job whose groups enclose the group, at the given floor.
+__attribute__((weak)) void lps_pilares_de_grupo(uint16_t grupo, uint16_t nplanta, lista_t *lista)
 {
-    auto i = prueba_plantas_grupo.find(ng);
-    return i != prueba_plantas_grupo.end() ? i->second : NULL;
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        const pilar_t *p = &vdefObra.pilar[i];
+        if (p->gpi <= grupo && grupo <= p->gpf) l_insertar_cola(bp_crea(NULL, (uint16_t)(i + 1), (int16_t)nplanta), lista);
+    }
 }
 prueba_no_alineado_t prueba_no_alineado;
 

@@ -21,8 +21,10 @@
 //   - beam alignments being chained (prueba_alineacion) and the test of
 //     non-aligned encounters (prueba_no_alineado), below;
 //   - weak stand-ins of floor modules still to come, which the real ones
-//     replace once linked: bp_desnivel_medio and ple_grupo_numero_bas (answered
-//     from the prueba_ values below) and cv_encuentro_no_alineado.
+//     replace once linked: bp_desnivel_medio (answered from the prueba_
+//     value below) and cv_encuentro_no_alineado;
+//   - the slab model's column records of a group (lps_pilares_de_grupo),
+//     one for each column line of the job whose groups enclose it.
 //   prueba_planta_vivos() counts the stand-in records alive.
 //
 // Builder: PruebaPlanta::planta() makes a floor of the current job
@@ -120,12 +122,11 @@ vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0 = 0,
 struct prueba_abaco_t {
     int valor;
 };
-// Stand-ins the inclined beams use: the floors the floor-group selector
-// holds, by group; the first floor of each group (default: the group's
-// number); the mean level of every beam and offset of every column.
-extern std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
+// Stand-ins the inclined beams use: the mean offset of every column.
 extern double prueba_desnivel_medio_pilar;
 extern int prueba_contornos_calculados;
+// The answer of the check of a floor's beam alignments (alvi_comprueba_todas).
+extern BOOL prueba_alivigas_correctas;
 
 int prueba_planta_vivos(void);
 void prueba_libera_lista_trozos_panyo(void);
@@ -290,11 +291,11 @@ protected:
         obra_crea(&vdefObra, CIERTO, CIERTO);
         anyade_grupo(1);
         anyade_grupo(3);
-        prueba_plantas_grupo.clear();
         prueba_desnivel_medio_pilar = 0.0;
         prueba_alineacion = prueba_alineacion_t{};
         prueba_alineacion.tolerancia = 0.1;
         prueba_no_alineado = prueba_no_alineado_t{};
+        prueba_alivigas_correctas = CIERTO;
     }
     void TearDown() override
     {
