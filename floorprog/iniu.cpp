@@ -321,7 +321,7 @@ void iniu_inicia_unidir(BOOL completo)
         iniu_carga_menus_A(CIERTO);
     }
     def_inicializa();
-    tu_abre("UNI", Internacional.idioma);
+    def_asigna_internacional(&Internacional);
     if (completo) win_registra_salida(fin_al_salir_2);
     ls_actualiza_undo_redo();
     const char *t1 = tu_texto(1);

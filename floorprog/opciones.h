@@ -118,3 +118,5 @@ void rv_ver_vigas_dentro_panyos(struct lista_t *abacos, struct lista_t *panyos, 
 // when the edit could not be applied.
 int16_t raf_actualiza_barra(void *raf, uint16_t nBarra, double x1, double y1, double x2, double y2, BYTE pataIzq,
                             BYTE pataDer, BYTE indDiam);
+// ---- job model (obra_): the job validator the job opening calls after reading
+void obra_valida_obra(struct obra_t *obra);

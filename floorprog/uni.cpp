@@ -240,7 +240,7 @@ void uni_abre_obra(uint16_t *grupoInicial)
 {
     ASERTO_TEXTO(mainobra == NULL, "mainobra == NULL");
     mens_pon_textos("#1437#", NULL, 7, 11);
-    mainobra = vdef_abre_obra(uni_nombreObra, NULL, muestra_fichero, NULL);
+    mainobra = vdef_abre_obra(uni_nombreObra, NULL, muestra_fichero, obra_valida_obra);
     if (mainobra == NULL) {
         met_fin_mensaje();
         pln_fin_destruir_y_salir(4);

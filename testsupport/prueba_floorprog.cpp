@@ -139,3 +139,4 @@ struct lista_t *rv_rehacer_vigas(struct array_t *, struct array_t *, struct arra
     return NULL;
 }
 void rv_ver_vigas_dentro_panyos(struct lista_t *, struct lista_t *, struct planta_uni_t *) {}
+void obra_valida_obra(struct obra_t *) {}

@@ -24,7 +24,7 @@ static void avisa_una_vez(bool *dicho, const char *texto)
     avisa(texto);
 }
 
-#define NO_DISPONIBLE "Opci\xF3n no disponible en esta versi\xF3n"
+#define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
 #define OPCION_AUSENTE(nombre)                 \
     int nombre(char, int opcion, void *)       \
@@ -94,7 +94,7 @@ int16_t cpil_entra_modo(struct obra_t *, int, const char *const *, void (*)(void
 static bool s_dibujoDicho = false;
 void dv_dibuja_planta_actual(struct vplan_salida_t *)
 {
-    avisa_una_vez(&s_dibujoDicho, "Dibujo de planta no disponible en esta versi\xF3n");
+    avisa_una_vez(&s_dibujoDicho, "Dibujo de planta no disponible en esta versi\xA2n");
 }
 void dv_dibuja_planta_actual_2(struct vplan_salida_t *) {}
 int16_t dv_limites_planta_actual(double *, double *, double *, double *, int16_t) { return 0; }
@@ -117,7 +117,7 @@ BOOL fpl_usa_cce_superior(const struct planta_uni_t *) { return FALSO; }
 static bool s_comprobacionDicha = false;
 int16_t fpl_comprueba_planta(struct planta_uni_t *, BOOL, void (*)(void *))
 {
-    avisa_una_vez(&s_comprobacionDicha, "Comprobaci\xF3n de planta no disponible en esta versi\xF3n");
+    avisa_una_vez(&s_comprobacionDicha, "Comprobaci\xA2n de planta no disponible en esta versi\xA2n");
     return -1;
 }
 
@@ -138,7 +138,7 @@ static bool s_pantallasDichas = false;
 void pau_generar_pantallas_de_grupo(uint16_t numPantallas, uint16_t, struct planta_uni_t *, struct lista_t *)
 {
     if (numPantallas > 0)
-        avisa_una_vez(&s_pantallasDichas, "Pantallas de planta no disponibles en esta versi\xF3n");
+        avisa_una_vez(&s_pantallasDichas, "Pantallas de planta no disponibles en esta versi\xA2n");
 }
 int16_t paun_anadir_vigas_de_pantallas_nuevas(struct planta_uni_t *, struct lista_t *, uint16_t) { return FALSO; }
 int16_t mv_pedir_correccion_vigas_mal(struct planta_uni_t *, int16_t, int16_t) { return CIERTO; }
@@ -151,3 +151,6 @@ struct lista_t *rv_rehacer_vigas(struct array_t *, struct array_t *, struct arra
     return NULL;
 }
 void rv_ver_vigas_dentro_panyos(struct lista_t *, struct lista_t *, struct planta_uni_t *) {}
+
+// ---- the job validator: the job stays as it was read
+void obra_valida_obra(struct obra_t *) {}

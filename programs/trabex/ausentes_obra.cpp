@@ -3,10 +3,10 @@
 // reinforcement tables, dimension points, column pieces, base plates,
 // steel sections, slab panels, ...).
 //
-// Making, emptying and freeing their records does nothing: no record is
-// made.  Every other service cannot be answered: it says which one is not
-// available and ends the program with exit code 4, so that a job is never
-// read or written without its parts.  The part that brings a service
+// Emptying and freeing their records does nothing: none is ever made.
+// Every other service cannot be answered: it says which one is not
+// available and ends the program with exit code 4, so that no job record is
+// made, read or written without its parts.  The part that brings a service
 // removes its lines here.
 #include <cstdint>
 #include <cstdio>
@@ -28,13 +28,15 @@
 #include "tablas.h"
 #include "vigincl_vecinos.h"
 #include "vtipoant.h"
+#include "lps.h"
+#include "rpa.h"
 #include "veassert.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
 [[noreturn]] static void no_disponible(const char *servicio)
 {
-    aviso_interno_y_salir(4, "%s: no disponible en esta versi\xF3n", FALSO, servicio);
+    aviso_interno_y_salir(4, "%s: no disponible en esta versi\xA2n", FALSO, servicio);
 }
 
 void ab_libera_abacos(struct planta_uni_t *pl)
@@ -77,6 +79,7 @@ double bp_desnivel_medio(struct bigpilar_t *bp, planta_uni_t *pl)
 
 asigCCE_t *cce_crea_asignacion(void)
 {
+    no_disponible("cce_crea_asignacion");
     return {};
 }
 
@@ -103,6 +106,7 @@ void cgeo_reenlaza(geo_t *geo)
 
 configPlacas_t *configpl_crea(void)
 {
+    no_disponible("configpl_crea");
     return {};
 }
 
@@ -124,6 +128,7 @@ void configpl_libera(configPlacas_t *config)
 
 cosmetica_t *cosmetica_crea(void)
 {
+    no_disponible("cosmetica_crea");
     return {};
 }
 
@@ -177,6 +182,7 @@ void cota_graba_puntos(const cota_puntos_t *puntos, FILE *fichero)
 void cota_inicia_puntos(cota_puntos_t *puntos, int16_t a, void *b, int16_t c, const cota_operaciones_t *operaciones,
                         void *captura, void *datos_app, void *propietario)
 {
+    no_disponible("cota_inicia_puntos");
     
 }
 
@@ -261,11 +267,13 @@ uint16_t datancl_codigo_placa(const datancl_t *dat_placa_anclaje)
 
 datancl_t *datancl_copia(const datancl_t *datos)
 {
+    no_disponible("datancl_copia");
     return {};
 }
 
 datancl_t *datancl_defecto(const struct descpiez_t *pieza)
 {
+    no_disponible("datancl_defecto");
     return {};
 }
 
@@ -322,16 +330,19 @@ datosCalc_t *datoscalc_lee(FILE *fichero, const uint16_t *version_obra, const da
 
 datsismo_grupo_t *datsismo_copia_grupo(const datsismo_grupo_t *registro)
 {
+    no_disponible("datsismo_copia_grupo");
     return {};
 }
 
 datsismo_planta_t *datsismo_copia_planta(const datsismo_planta_t *registro)
 {
+    no_disponible("datsismo_copia_planta");
     return {};
 }
 
 datsismo_t *datsismo_crea(void)
 {
+    no_disponible("datsismo_crea");
     return {};
 }
 
@@ -400,21 +411,25 @@ void descpiez_cambia_norma_hormigon(descpiez_t *pieza, BOOL *avisado)
 
 descpiez_t *descpiez_copia(const descpiez_t *pieza, array_t *series_perfiles)
 {
+    no_disponible("descpiez_copia");
     return {};
 }
 
 descpiez_t *descpiez_crea_circulo(double diametro)
 {
+    no_disponible("descpiez_crea_circulo");
     return {};
 }
 
 descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto)
 {
+    no_disponible("descpiez_crea_metalica");
     return {};
 }
 
 descpiez_t *descpiez_crea_rectangulo(double b, double h)
 {
+    no_disponible("descpiez_crea_rectangulo");
     return {};
 }
 
@@ -552,11 +567,13 @@ BOOL obcmb_compara_hipotesis(datosCalc_t *datosCalc, foto_hipotesis_t *foto)
 
 datosCalc_t *obcmb_crea_datos_calc(void)
 {
+    no_disponible("obcmb_crea_datos_calc");
     return {};
 }
 
 estab_global_t *obcmb_crea_estab_global(void)
 {
+    no_disponible("obcmb_crea_estab_global");
     return {};
 }
 
@@ -741,6 +758,7 @@ void perfil_libera_ref(perfil_t *perfil, array_t *series_perfiles)
 
 const char *pilar_ref_defecto(void)
 {
+    no_disponible("pilar_ref_defecto");
     return {};
 }
 
@@ -842,6 +860,7 @@ void tabarmlo_graba_opciones(const tablaArm_t *tablaArm, int32_t norma)
 
 void tabarmlo_inicializa(tablaArm_t *tablaArm, int32_t norma)
 {
+    no_disponible("tabarmlo_inicializa");
     
 }
 
@@ -1032,6 +1051,7 @@ tabla_armado_t *tablamon_crea(int32_t norma, uint16_t serie_montaje, const serie
                               uint16_t serie_estribos, const serie_diametros_t *diametros_estribos,
                               BOOL porta_estribos, BOOL cimentacion, int modo)
 {
+    no_disponible("tablamon_crea");
     return {};
 }
 
@@ -1042,23 +1062,27 @@ void tablamon_libera(tabla_armado_t *tabla)
 
 tabla_armado_t *tablosas_crea_abacos(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, char tipo)
 {
+    no_disponible("tablosas_crea_abacos");
     return {};
 }
 
 tabla_armado_t *tablosas_crea_losas(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, char tipo,
                                     BOOL cimentacion)
 {
+    no_disponible("tablosas_crea_losas");
     return {};
 }
 
 tabla_armado_t *tablosas_crea_reticulares(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, char tipo)
 {
+    no_disponible("tablosas_crea_reticulares");
     return {};
 }
 
 tabla_armado_t *tablosas_crea_unidireccionales(int32_t norma, uint16_t serie, const serie_diametros_t *diametros,
                                                char tipo)
 {
+    no_disponible("tablosas_crea_unidireccionales");
     return {};
 }
 
@@ -1075,6 +1099,7 @@ BOOL tabpant_comprueba_tabla(const tabla_armado_t *tabla, uint16_t acero, BOOL d
 
 tabla_armado_t *tabpant_crea(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, char tipo, int modo)
 {
+    no_disponible("tabpant_crea");
     return {};
 }
 
@@ -1086,6 +1111,7 @@ void tabpant_libera(tabla_armado_t *tabla)
 tabla_armado_t *tabpil_crea(int32_t norma, uint16_t serie_barras, const serie_diametros_t *diametros_barras,
                             uint16_t serie_estribos, const serie_diametros_t *diametros_estribos)
 {
+    no_disponible("tabpil_crea");
     return {};
 }
 
@@ -1096,6 +1122,7 @@ void tabpil_libera(tabla_armado_t *tabla)
 
 tabla_armado_t *tabpunz_crea(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, BOOL cimentacion)
 {
+    no_disponible("tabpunz_crea");
     return {};
 }
 
@@ -1107,23 +1134,27 @@ void tabpunz_libera(tabla_armado_t *tabla)
 tabla_armado_t *tabvigas_crea_estribos(int32_t norma, uint16_t serie, const serie_diametros_t *diametros,
                                        BOOL cimentacion)
 {
+    no_disponible("tabvigas_crea_estribos");
     return {};
 }
 
 tabla_armado_t *tabvigas_crea_inf(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, BOOL cimentacion)
 {
+    no_disponible("tabvigas_crea_inf");
     return {};
 }
 
 tabla_armado_t *tabvigas_crea_piel(int32_t norma, uint16_t serie, const serie_diametros_t *diametros,
                                    BOOL cimentacion)
 {
+    no_disponible("tabvigas_crea_piel");
     return {};
 }
 
 tabla_armado_t *tabvigas_crea_sup(int32_t norma, uint16_t serie, const serie_diametros_t *diametros,
                                   BOOL con_montaje, BOOL prolongacion_recta, BOOL cimentacion)
 {
+    no_disponible("tabvigas_crea_sup");
     return {};
 }
 
@@ -1188,5 +1219,45 @@ void vta_libera(vtipo_antiguo_t *vta)
 uint8_t vta_tipo_pretensada(const vtipo_antiguo_t *vta)
 {
     no_disponible("vta_tipo_pretensada");
+    return {};
+}
+
+BOOL alvi_comprueba_todas(array_t *alivigas, void *progreso, struct planta_uni_t *pl, int modo)
+{
+    no_disponible("alvi_comprueba_todas");
+    return {};
+}
+
+void lps_pilares_de_grupo(uint16_t grupo, uint16_t nplanta, lista_t *lista)
+{
+    no_disponible("lps_pilares_de_grupo");
+}
+
+BOOL pa_abaco(const panyo_t *pa)
+{
+    no_disponible("pa_abaco");
+    return {};
+}
+
+void pa_comprueba_reticular_abaco(panyo_t *pa)
+{
+    no_disponible("pa_comprueba_reticular_abaco");
+}
+
+uint16_t pa_num_trozos_viga(const panyo_t *pa)
+{
+    no_disponible("pa_num_trozos_viga");
+    return {};
+}
+
+struct trozo_viga_t **pa_trozos_viga(const panyo_t *pa)
+{
+    no_disponible("pa_trozos_viga");
+    return {};
+}
+
+int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL quitar_repetidos)
+{
+    no_disponible("rpa_quita_picos");
     return {};
 }
