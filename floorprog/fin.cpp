@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "chkobra.h"
+#include "confgce.h"
+#include "leeplant.h"
 #include "datosobr.h"
 #include "dlginfo.h"
 #include "fichplan.h"
@@ -56,6 +58,8 @@ void fin_fin_modo_unidir(void)
     ASERTO(progEje == PUNIDIR || progEje == PARMADOS);
     ope_libera_grupo_actual(CIERTO);
     fpl_libera_funciones_cambios_carga_planta();
+    lpl_libera_funciones_cambios_lectura_planta();
+    confgce_libera();
     unre_vacia_pila();
     if (vdefObra.nombre != NULL && strcmp(vdefObra.nombre, FIN_NO_INI) == 0) return;
     if (vdefObra.nombre == NULL) return;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "confgce.h"
 #include "ctrlmenu.h"
 #include "entorno.h"
 #include "linestat.h"
@@ -324,6 +325,7 @@ void iniu_inicia_unidir(BOOL completo)
     def_asigna_internacional(&Internacional);
     if (completo) win_registra_salida(fin_al_salir_2);
     ls_actualiza_undo_redo();
+    confgce_crea(Internacional.norma);
     const char *t1 = tu_texto(1);
     mens_pon_textos(t1 != NULL ? t1 : "", NULL, 7, 11);
     met_fin_mensaje();
