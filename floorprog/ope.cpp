@@ -29,6 +29,7 @@
 #include "veassert.h"
 #include "velkmsg.h"
 #include "velkstr.h"
+#include "zonas.h"
 
 #define MODULO_FUENTE "ope.cpp (UNIDIR)"
 #define OPE_TECLA_ANULAR '2'   // the environment's cancel character (second button)
@@ -153,21 +154,23 @@ planta_uni_t *ope_grupo_actual(uint16_t *nGrupo)
     return ope_GrupoActual;
 }
 
+// Before the main window is laid out there is nothing to draw on.
 static void muestra(planta_uni_t *pl, int16_t modo)
 {
+    const BOOL ventana = d_XSIZE() > 0;
     switch (modo) {
     case 0:
         break;
     case 1:
-        ent_ventana_total();
+        if (ventana) ent_ventana_total();
         iniu_menus_planta(pl);
         break;
     case 2:
-        ent_redibuja_dibujo();
+        if (ventana) ent_redibuja_dibujo();
         break;
     case 3:
         dv_pon_rotulos_vigas(CIERTO);
-        ent_redibuja_dibujo();
+        if (ventana) ent_redibuja_dibujo();
         dv_pon_rotulos_vigas(FALSO);
         break;
     default:
