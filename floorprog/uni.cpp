@@ -37,7 +37,9 @@
 #include "undoredo.h"
 #include "vdefobra.h"
 #include "veassert.h"
+#include "velkconf.h"
 #include "velkdir.h"
+#include "velkmsg.h"
 #include "velkio.h"
 #include "velkstr.h"
 
@@ -321,6 +323,12 @@ static void libera_parametros(char **v, int n)
 
 static char *s_nombreObra = NULL;   // the job's base name, owned
 
+static void abre_catalogo(void)
+{
+    conf_lee_internacional(NULL);
+    msg_selecciona_catalogo(UNI_RECURSOS_UNIDIR, static_cast<int16_t>(Internacional.idioma > 0 ? Internacional.idioma : 1));
+}
+
 // The start notices (not in test runs).
 static void uni_muestra_avisos(void) {}
 
@@ -357,7 +365,9 @@ int uni_main(int argc, char **argv)
         args = new char *[nargs > 0 ? nargs : 1];
         for (int i = 0; i < nargs; i++) args[i] = cad_duplica(par_parametros()[i] != NULL ? par_parametros()[i] : "");
     }
-    // 6. a job name, within its bound
+    // 6. a job name, within its bound; the refusals come before the
+    // environment opens the floor catalog, so they open it themselves
+    if (!uni_lanzadoPorSuite && nargs < 2) abre_catalogo();
     if (!uni_lanzadoPorSuite) {
         if (nargs < 2) {
             di_DlogError("#839#", 4, programa);
@@ -368,6 +378,7 @@ int uni_main(int argc, char **argv)
         s_nombreObra = cad_duplica(args[1]);
     }
     if (s_nombreObra != NULL && strlen(s_nombreObra) > UNI_MAX_NOMBRE_OBRA) {
+        abre_catalogo();
         di_DlogError("#1880#", 4, s_nombreObra, UNI_MAX_NOMBRE_OBRA);
         libera_parametros(args, nargs);
         return 4;
