@@ -131,7 +131,7 @@ static char *nombre_anterior(const char *pln)
 static void info_progreso(fpl_info2_t info2, const char *texto, int n)
 {
     if (info2 == NULL) return;
-    const char *grupo = tu_texto(2);
+    const char *grupo = tu_num_textos() > 2 ? tu_texto(2) : NULL;   // no text file: the number alone
     char valor[160];
     snprintf(valor, sizeof valor, "%s %d", grupo != NULL ? grupo : "", n);
     info2(texto, valor);
@@ -360,8 +360,15 @@ planta_uni_t *fpl_carga_planta(uint16_t ngrOrigen, lista_t *pilares, uint16_t ng
                             fin, NULL);
     if (fichero != NULL) lc_fclose(fichero);
     if (pl == NULL) {
-        // Nothing was read: the generated shear walls are not the floor's.
-        if (g.pantallas != NULL) l_destruir(g.pantallas);
+        // Nothing read: the columns and the generated shear walls with their
+        // beams go with a floor made only to free them.
+        planta_uni_t *resto = pl_crea(pilares, l_copiar(g.vigas), NULL, NULL, 0, 0.0, 0.0, NULL, NULL, NULL, l_crear(),
+                                      ngrDestino, &vdefObra);
+        if (g.pantallas != NULL) {
+            l_destruir(resto->pantallas);
+            resto->pantallas = g.pantallas;
+        }
+        pl_borra(resto);
         libera_generadas(&g);
         if (porRehacer != NULL) l_destruir(porRehacer);
         return NULL;

@@ -19,6 +19,8 @@
 //     it; here the group is reported and the answer is NULL;
 //   - the trimmer base of a floor is copied into refBaseActual within its
 //     four characters (terminated), however long the floor's text is.
+//   - in mode 2 ple_grupo_tiene_tipo_panyo frees the floor it read for the
+//     question (the Part leaves it to no one).
 #pragma once
 
 #include <cstdint>

@@ -19,9 +19,23 @@
 // one and the montage or stirrup-holder one) give the smallest and largest
 // top diameters; its stirrup list the smallest stirrup diameter.
 //
-// Departure, a fault mended: a group number out of range is reported and
-// then answered with group 0's values (vdef_numplantas_grupo of numGrupos+1
-// still answers 2), where the Part reads on outside the job's arrays.
+// Opening the job (vdef_abre_obra): the job record is read with DATOS.OBR
+// (written when missing), every group 0..numGrupos gets a floor-group file
+// (an empty floor saved where none is), then the shear-wall count, the bar
+// spacing and the covers are derived.  A job whose minimum moments follow
+// the job (kind 1) takes them from the divisors DATOS.OBR carries, by the
+// rule of mominpa_de_valores (both 0: kind 1; the first below 100: kind 2
+// with spans; else no spans).
+//
+// Departures, each a fault mended:
+//   - a group number out of range is reported and then answered with group
+//     0's values (vdef_numplantas_grupo of numGrupos+1 still answers 2),
+//     where the Part reads on outside the job's arrays;
+//   - vdef_abre_obra copies the name into 12 characters, cutting a longer
+//     one to another job's name; here a name of 12 characters or more is
+//     refused as a job that cannot be read (#238#, exit code 4), and the
+//     "SD" test reads the 7th and 8th characters only of names of at least
+//     8, never past the end of a shorter one.
 #pragma once
 
 #include <cstdint>
