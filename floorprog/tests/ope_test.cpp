@@ -25,6 +25,9 @@
 #include "uni.h"
 #include "vdefobra.h"
 #include "velkdir.h"
+#include "obrapath.h"
+#include "plat_unidad.h"
+#include "velkstr.h"
 #include "velkmsg.h"
 #include "viga.h"
 
@@ -250,6 +253,65 @@ TEST_F(OpeGrupos, SinObraSoloQuedanLasFilasDeObra)
         EXPECT_EQ(menus[0][i].selec, (i <= 1 || i == 3) ? MENU_HABILITADA : MENU_DESHABILITADA) << i;
     for (int i = 0; i <= 25; i++) EXPECT_EQ(menus[1][i].selec, MENU_DESHABILITADA) << i;
     EXPECT_EQ(menus[1][26].selec, MENU_HABILITADA);
+}
+
+}  // namespace
+
+namespace {
+
+// The reinforcement edits file: each record is checked before it is
+// applied, a bad one is reported and skipped, a short file is not read past
+// its end; the file is deleted once read.
+class Refuerzos : public OpeGrupos {
+protected:
+    std::string fichero()
+    {
+        char *ruta = vdef_nombre_fichero_obra(uni_nombreObra);
+        char *f = opath_fichero_tmp(ruta, UNI_FICHERO_REFUERZOS);
+        std::string r = f;
+        cad_libera(f);
+        cad_libera(ruta);
+        return r;
+    }
+    static std::string u16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+    static std::string registro(uint16_t grupo, uint16_t refuerzo, uint16_t barra)
+    {
+        return u16(grupo) + u16(refuerzo) + u16(barra) + std::string(4 * 8, '\0') + std::string(3, '\1');
+    }
+};
+
+TEST_F(Refuerzos, RegistrosComprobadosAntesDeAplicarse)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    char *ruta = vdef_nombre_fichero_obra(uni_nombreObra);
+    struct Caso {
+        std::string contenido;
+        int avisos;
+    } casos[] = {
+        // a group beyond the job, a reinforcement the floor does not have, bar 0
+        {u16(0) + u16(3) + registro(9, 1, 1) + registro(1, 1, 1) + registro(1, 0, 1), 3},
+        // a record count beyond what the file holds
+        {u16(0) + u16(5) + registro(7, 1, 1), 2},
+        // a file of another version, and one shorter than its head
+        {u16(1) + u16(1) + registro(1, 1, 1), 1},
+        {std::string(1, '\0'), 1},
+    };
+    for (const Caso &c : casos) {
+        vdir_crea_directorios_de_fichero(fichero().c_str());
+        char sistema[1024];
+        ASSERT_EQ(plat_ruta_sistema(fichero().c_str(), sistema, sizeof sistema), 0);
+        UnidadPrueba::escribe(sistema, c.contenido);
+        int aplicados = -1;
+        std::vector<std::string> t =
+            prueba_informes([&] { aplicados = uni_aplica_refuerzos_modificados(ruta, vdefObra.numGrupos, pl); });
+        EXPECT_EQ(aplicados, 0);
+        EXPECT_EQ(static_cast<int>(t.size()), c.avisos) << c.contenido.size();
+        EXPECT_EQ(prueba_fp_refuerzos, 0);
+        EXPECT_FALSE(std::filesystem::exists(sistema));
+        EXPECT_EQ(ope_nGrupoActual, 1);
+    }
+    cad_libera(ruta);
 }
 
 }  // namespace
