@@ -14,7 +14,6 @@
 #include "progvar.h"
 #include "prueba_trabex.h"
 #include "velkconf.h"
-#include "velkdir.h"
 
 int main(int argc, char **argv)
 {
@@ -24,7 +23,6 @@ int main(int argc, char **argv)
         return 2;
     }
     conf_lee_internacional(NULL);
-    vdir_crea_directorios_de_fichero(argv[1]);
     obra_crea(&vdefObra, CIERTO, CIERTO);
     const BOOL bien = prueba_trabex_escribe(argv[1], con_panyo);
     obra_libera(&vdefObra);

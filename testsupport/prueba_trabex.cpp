@@ -20,6 +20,7 @@
 #include "progvar.h"
 #include "prueba_obra.h"
 #include "trozovig.h"
+#include "velkdir.h"
 #include "velkio.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -127,12 +128,9 @@ planta_uni_t *prueba_trabex_planta(uint16_t grupo, BOOL con_panyo)
     pl->panyos = pl->panyos != NULL ? pl->panyos : l_crear();
     extremo_t P[PRUEBA_TRABEX_PILARES];
     for (uint16_t i = 0; i < PRUEBA_TRABEX_PILARES; i++) {
-        // The record the floor reader makes: the job's column line, placed
-        // at its point.
-        bigpilar_t *bp = (bigpilar_t *)mem_calloc(1, sizeof(bigpilar_t));
-        bp->glpilar = (uint16_t)(i + 1);
-        bp->nplanta = -1;
-        bp->centro = punto_t{PILAR_XY[i][0], PILAR_XY[i][1]};
+        // The record the group's column list holds: the job's column line at
+        // the group's one floor.
+        bigpilar_t *bp = bp_crea(NULL, (uint16_t)(i + 1), (int16_t)grupo);
         l_insertar_cola(bp, pl->pilares);
         P[i] = extremo_t{NULL, bp};
     }
@@ -180,6 +178,7 @@ BOOL prueba_trabex_graba(BOOL con_panyo)
 BOOL prueba_trabex_escribe(const char *nombre, BOOL con_panyo)
 {
     obra_libera(&vdefObra);
+    vdir_crea_directorios_de_fichero(nombre);
     prueba_trabex_crea_obra(&vdefObra, nombre);
     const BOOL bien = prueba_trabex_graba(con_panyo);
     obra_libera(&vdefObra);

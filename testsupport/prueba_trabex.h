@@ -51,6 +51,6 @@ struct planta_uni_t *prueba_trabex_planta(uint16_t grupo, BOOL con_panyo);
 // Writes the job held by vdefObra and the floors of its groups; FALSO
 // (after the writers' reports) when a file could not be written.
 BOOL prueba_trabex_graba(BOOL con_panyo);
-// The whole fixture: the job nombre and its group files written, vdefObra
-// given back as an empty record.
+// The whole fixture: the job nombre (its folder made when missing) and its
+// group files written, vdefObra given back as an empty record.
 BOOL prueba_trabex_escribe(const char *nombre, BOOL con_panyo);
