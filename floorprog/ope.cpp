@@ -11,6 +11,7 @@
 #include "cursores.h"
 #include "datosobr.h"
 #include "defectos.h"
+#include "dgselgr.h"
 #include "dibujo.h"
 #include "dlginfo.h"
 #include "entorno.h"
@@ -325,10 +326,12 @@ void ope_pregunta_grupos_cambiados(BOOL preguntar, planta_uni_t *planta)
 static ope_selector_t s_selector = NULL;
 void ope_pon_selector(ope_selector_t selector) { s_selector = selector; }
 
+// The job's group dialog on the current group, titled by the message.
 static uint16_t ope_selecciona_grupo_dialogo(uint16_t actual, uint16_t titulo, BOOL conCero)
 {
-    (void)actual, (void)titulo, (void)conCero;
-    return USHRT_MAX;
+    uint16_t g = actual;
+    if (!dgselgr_selecciona_grupo(&vdefObra, &g, tu_clave_mensaje(titulo), conCero)) return USHRT_MAX;
+    return g;
 }
 
 static uint16_t elige_grupo(uint16_t titulo)

@@ -14,6 +14,7 @@
 #include "cursores.h"
 #include "datosobr.h"
 #include "defectos.h"
+#include "dgi.h"
 #include "dibujo.h"
 #include "dlginfo.h"
 #include "dlgscrol.h"
@@ -330,7 +331,7 @@ static void abre_catalogo(void)
 }
 
 // The start notices (not in test runs).
-static void uni_muestra_avisos(void) {}
+static void uni_muestra_avisos(void) { dgi_muestra_avisos(); }
 
 int uni_main(int argc, char **argv)
 {

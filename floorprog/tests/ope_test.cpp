@@ -216,6 +216,25 @@ TEST_F(OpeGrupos, CopiarUnGrupoSobreSiMismoOCancelarNoHaceNada)
     s_elegido = USHRT_MAX;
 }
 
+// The change row saves the floor it leaves (when it changed) and makes the
+// chosen group current; cancelling or choosing the same group changes nothing.
+TEST_F(OpeGrupos, FilaDeCambioDeGrupo)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    for (uint16_t elegido : {uint16_t{USHRT_MAX}, uint16_t{1}}) {
+        s_elegido = elegido;
+        ope_op_cambia_grupo('0', 0, pl);
+        EXPECT_EQ(ope_nGrupoActual, 1);
+    }
+    pl_asigna_hayCambios(pl, 1);
+    s_elegido = 2;
+    ope_op_cambia_grupo('0', 0, pl);
+    EXPECT_EQ(ope_nGrupoActual, 2);
+    EXPECT_EQ(s_grabados, std::vector<uint16_t>{1});
+    EXPECT_EQ(pl_hayCambios(pl), 0);
+    s_elegido = USHRT_MAX;
+}
+
 // The menu rules over the test job's floors.
 TEST_F(OpeGrupos, ReglasDeMenusDeLaPlanta)
 {
