@@ -135,6 +135,7 @@ int main()
     conf_lee_internacional(NULL);
     Internacional.idioma = 1;
     msg_selecciona_catalogo(UNI_RECURSOS_UNIDIR, 1);
+    progEje = PUNIDIR;
     tu_carga(TU_NOMBRE_UNI, 0);
 
     // The job and the files of its groups (not timed).
