@@ -275,7 +275,7 @@ int16_t ope_pregunta_caja(uint16_t n, uint16_t grupo)
         texto_catalogo(261, t261, sizeof t261);
         const char *botones[4] = {t260, di_TextoSi(-1), di_TextoNo(-1), t261};
         int16_t r = di_DlogBotones(NULL, 2, "%s", 4, botones, FALSO, texto);
-        return r >= 0 && r <= 3 ? r : OPE_PARAR;
+        return r >= 0 && r <= 3 ? r : static_cast<int16_t>(OPE_PARAR);
     }
     const char *botones[2] = {di_TextoSi(-1), di_TextoNo(-1)};
     int16_t r = di_DlogBotones(NULL, 2, "%s", 2, botones, FALSO, texto);

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "param.h"
+#include "obra.h"
 #include "prueba_informes.h"
+#include "prueba_obra.h"
+#include "velkstr.h"
 #include "uni.h"
 #include "velkprof.h"
 #include "velkdir.h"
@@ -95,6 +98,35 @@ TEST_F(FinLanzador, RespuestaSegunQuienLoLanzo)
     }
     uni_reinicia();
     fin_entregado = FALSO;
+}
+
+}  // namespace
+
+namespace {
+
+// The exit code: 4 in place of 0 only in a test run whose job fails its
+// checks before calculation; never for a job record not made yet.
+class FinCodigo : public PruebaObra {};
+
+TEST_F(FinCodigo, CuatroSoloEnPruebasConUnaObraQueNoPasaLasComprobaciones)
+{
+    obra_crea(&vdefObra, CIERTO, FALSO);   // no groups, no columns: the checks fail
+    vdefObra.nombre = cad_duplica("\\USR\\VELK\\Q8W\\DATOS\\VACIA.Q8E");
+    {
+        EntornoPrueba e("VELKTEST", NULL);
+        EXPECT_EQ(fin_codigo_salida(0), 0);
+    }
+    EntornoPrueba e("VELKTEST", "1");
+    int16_t c = -1;
+    prueba_informes([&] { c = fin_codigo_salida(0); });
+    EXPECT_EQ(c, 4);
+    EXPECT_EQ(fin_codigo_salida(4), 4);
+    cad_libera(vdefObra.nombre);
+    static char noIni[] = FIN_NO_INI;
+    vdefObra.nombre = noIni;
+    EXPECT_EQ(fin_codigo_salida(0), 0);
+    vdefObra.nombre = NULL;
+    obra_libera(&vdefObra);
 }
 
 }  // namespace

@@ -264,6 +264,33 @@ TEST_F(OpeGrupos, ReglasDeMenusDeLaPlanta)
     pl_asigna_hayCambios(pl, 0);
 }
 
+// The contours row's mark goes only into a text the menus own and that is
+// not empty; without contours the row is off.
+TEST_F(OpeGrupos, MarcaDeLaFilaDeContornos)
+{
+    iniu_carga_menus_A(FALSO);
+    opcion_menu_t &fila = menus[0][OP_CONTORNOS];
+    vdefObra.numContornos = 1;
+    iniu_menus_obra_cargada();   // no text yet: nothing written, the row on
+    EXPECT_EQ(fila.texto, nullptr);
+    EXPECT_EQ(fila.selec, MENU_HABILITADA);
+    fila.texto = msg_copia_texto(UNI_RECURSOS_UNIDIR, 16, 0);
+    ASSERT_NE(fila.texto, nullptr);
+    for (BOOL visibles : {CIERTO, FALSO}) {
+        prueba_fp_contornos_visibles = visibles;
+        iniu_menus_obra_cargada();
+        EXPECT_EQ(static_cast<unsigned char>(fila.texto[0]), visibles ? CAR_MARCA_CONTORNOS : ' ');
+    }
+    fila.texto[0] = '\0';
+    prueba_fp_contornos_visibles = CIERTO;
+    iniu_menus_obra_cargada();
+    EXPECT_EQ(fila.texto[0], '\0');
+    vdefObra.numContornos = 0;
+    iniu_menus_obra_cargada();
+    EXPECT_EQ(fila.selec, MENU_DESHABILITADA);
+    menu_libera_textos();
+}
+
 TEST_F(OpeGrupos, SinObraSoloQuedanLasFilasDeObra)
 {
     iniu_carga_menus_A(FALSO);
