@@ -10,6 +10,7 @@
 #include "obra.h"
 #include "prueba_informes.h"
 #include "prueba_obra.h"
+#include "prueba_trabex.h"
 #include "velkstr.h"
 #include "uni.h"
 #include "velkprof.h"
@@ -110,8 +111,10 @@ class FinCodigo : public PruebaObra {};
 
 TEST_F(FinCodigo, CuatroSoloEnPruebasConUnaObraQueNoPasaLasComprobaciones)
 {
-    obra_crea(&vdefObra, CIERTO, FALSO);   // no groups, no columns: the checks fail
-    vdefObra.nombre = cad_duplica("\\USR\\VELK\\Q8W\\DATOS\\VACIA.Q8E");
+    // the test job with a column that is neither founded nor propped
+    prueba_trabex_crea_obra(&vdefObra, "\\USR\\VELK\\Q8W\\DATOS\\MAL.Q8E");
+    ASSERT_GT(vdefObra.numPilares, 0);
+    vdefObra.pilar[0].cimentacion_o_apeo = 'X';
     {
         EntornoPrueba e("VELKTEST", NULL);
         EXPECT_EQ(fin_codigo_salida(0), 0);
@@ -120,12 +123,13 @@ TEST_F(FinCodigo, CuatroSoloEnPruebasConUnaObraQueNoPasaLasComprobaciones)
     int16_t c = -1;
     prueba_informes([&] { c = fin_codigo_salida(0); });
     EXPECT_EQ(c, 4);
+    vdefObra.pilar[0].cimentacion_o_apeo = 'X';
     EXPECT_EQ(fin_codigo_salida(4), 4);
-    cad_libera(vdefObra.nombre);
+    char *nombre = vdefObra.nombre;
     static char noIni[] = FIN_NO_INI;
     vdefObra.nombre = noIni;
     EXPECT_EQ(fin_codigo_salida(0), 0);
-    vdefObra.nombre = NULL;
+    vdefObra.nombre = nombre;
     obra_libera(&vdefObra);
 }
 
