@@ -22,6 +22,41 @@ namespace {
 
 const char *const FICHERO = "\\usr\\VELK\\GR001.PLN";
 
+// A recording stand-in of the floor program's four slots.
+struct llamadas_t {
+    int abacos = 0, panyos = 0, vigas = 0, dentro = 0;
+    std::vector<uintptr_t> ids;
+    std::vector<punto_t> movidos, antiguas, eliminados;
+    std::vector<std::string> refs;
+    std::vector<const bigpilar_t *> nuevos;
+    std::vector<const viga_t *> rehacer;
+    size_t panyosAbacos = 0;
+};
+llamadas_t s_llamadas;
+
+void slot_abacos(array_t *ids, planta_uni_t *)
+{
+    s_llamadas.abacos++;
+    for (uint32_t i = 0; i < arr_GetNumElementos(ids); i++) s_llamadas.ids.push_back((uintptr_t)arr_GetPuntero(ids, i));
+}
+void slot_panyo(void *) { s_llamadas.panyos++; }
+lista_t *slot_vigas(array_t *movidos, array_t *antiguas, array_t *eliminados, array_t *refs, array_t *nuevos,
+                    lista_t *rehacer, lista_t *abacos, planta_uni_t *)
+{
+    llamadas_t &c = s_llamadas;
+    c.vigas++;
+    for (uint32_t i = 0; i < arr_GetNumElementos(movidos); i++) c.movidos.push_back(((apoyo_t *)arr_GetPuntero(movidos, i))->punto);
+    for (uint32_t i = 0; i < arr_GetNumElementos(antiguas); i++) c.antiguas.push_back(*(punto_t *)arr_GetPuntero(antiguas, i));
+    for (uint32_t i = 0; i < arr_GetNumElementos(eliminados); i++)
+        c.eliminados.push_back(((apoyo_t *)arr_GetPuntero(eliminados, i))->punto);
+    for (uint32_t i = 0; i < arr_GetNumElementos(refs); i++) c.refs.push_back((const char *)arr_GetPuntero(refs, i));
+    for (uint32_t i = 0; i < arr_GetNumElementos(nuevos); i++) c.nuevos.push_back((const bigpilar_t *)arr_GetPuntero(nuevos, i));
+    for (nodo_lista_t *n = l_primero(rehacer); n; n = l_siguiente(n, rehacer)) c.rehacer.push_back((const viga_t *)l_dato(n));
+    c.panyosAbacos = l_longitud(abacos);
+    return NULL;
+}
+void slot_dentro(lista_t *, lista_t *, planta_uni_t *) { s_llamadas.dentro++; }
+
 class Leeplant : public PruebaPlanta {
 protected:
     void SetUp() override
@@ -30,12 +65,20 @@ protected:
         unsetenv("FORMATOPLN");
         vdefLectPlanta = 0;
         snprintf(vdefRefBase, sizeof vdefRefBase, "B0");
+        // The floor-entry mode, with the four slots registered.
+        progEje = PUNIDIR;
+        vdefEntradaPlanta = CIERTO;
+        s_llamadas = llamadas_t{};
+        lpl_registra_funciones_cambios_lectura_planta(slot_abacos, slot_panyo, slot_vigas, slot_dentro);
     }
     void TearDown() override
     {
         for (planta_uni_t *p : leidas_) pl_borra(p);
         unsetenv("FORMATOPLN");
         EXPECT_EQ(lpl_hay_cambios_en_lectura(), 0);
+        if (lpl_funciones_registradas()) lpl_libera_funciones_cambios_lectura_planta();
+        progEje = 0;
+        vdefEntradaPlanta = FALSO;
         PruebaPlanta::TearDown();
     }
     std::string graba(planta_uni_t *pl)
@@ -250,6 +293,7 @@ TEST_F(Leeplant, RegistroDeLasFuncionesDeCambios)
         return NULL;
     };
     auto dentro = [](lista_t *, lista_t *, planta_uni_t *) {};
+    lpl_libera_funciones_cambios_lectura_planta();
     EXPECT_FALSE(lpl_funciones_registradas());
     lpl_registra_funciones_cambios_lectura_planta(abacos, panyo, vigas, dentro);
     EXPECT_TRUE(lpl_funciones_registradas());
