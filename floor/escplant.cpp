@@ -500,13 +500,14 @@ static BOOL graba_panyo(planta_uni_t *pl, panyo_t *pa, posiciones_t &pos, int16_
     graba_i16(pa->grupo, f);
     graba_u8(pa->coefEmpotramiento, f);
     graba_u8(pa->marca_error, f);
+    if (tipo == PANYO_UNIDIR && F <= 71) graba_u8(0, f), graba_u8(0, f);   // minimum-moment percentages, no longer kept
     graba_i16(pa->valor_124, f);
     graba_f64(pa->tensionAdmisible, f);
     graba_f64(pa->moduloBalasto, f);
     bin_graba_byte(pa->reservado_byte, f);
     for (double d : pa->reservado_d) graba_f64(d, f);
     for (double d : pa->reservado_4) graba_f64(d, f);
-    pa_asigna_datos_tipo(pa, f, CIERTO, F);
+    if (F >= 71 || tipo == PANYO_ALVEOPLACA) pa_asigna_datos_tipo(pa, f, CIERTO, F);
     return CIERTO;
 }
 
@@ -523,7 +524,7 @@ static void graba_lineas_igualacion(planta_uni_t *pl, FILE *f)
     for (uint32_t i = 0; i < n; i++) ligu_binario((linea_igualacion_t *)arr_GetPuntero(a, i), f, CIERTO);
 }
 
-static void graba_apoyos_inclinados(planta_uni_t *pl, posiciones_t &pos, FILE *f)
+static void graba_apoyos_inclinados(planta_uni_t *pl, posiciones_t &pos, int16_t F, FILE *f)
 {
     graba_i16(3, f);
     graba_i16(0, f);
@@ -535,7 +536,8 @@ static void graba_apoyos_inclinados(planta_uni_t *pl, posiciones_t &pos, FILE *f
         graba_u16(api->numVigas, f);
         for (uint16_t k = 0; k < api->numVigas; k++) graba_i16(api->vigas[k], f);
         graba_u8(api->tipo, f);
-        graba_punto(api->punto, f);
+        if (F >= 64) graba_punto(api->punto, f);
+        else graba_f32((float)api->punto.x, f), graba_f32((float)api->punto.y, f);
         int elemento = 0;
         if (api->tipo == API_PILAR) {
             auto it = pos.pilar.find(api->elemento);
@@ -631,7 +633,7 @@ BOOL epl_graba_planta(planta_uni_t *pl, FILE *fichero)
         graba_i16(1, fichero);
         fich0_graba_array(graba_aliviga, pl->alivigas, fichero, (uint16_t)F);
     }
-    graba_apoyos_inclinados(pl, pos, fichero);
+    graba_apoyos_inclinados(pl, pos, F, fichero);
     if (F == 68) graba_lineas_igualacion(pl, fichero);
     return CIERTO;
 }

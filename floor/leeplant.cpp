@@ -1420,8 +1420,7 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
                 r.rechaza();
         }
         r.seccion = "alineaciones de vigas";
-        int tag = 0;
-        if (r.quedan() >= 2) tag = r.i16();
+        int tag = r.i16();
         if (tag == 1) {
             if (fptr_met_info2 != NULL) fptr_met_info2("Alineaciones", msg_texto(TU_CATALOGO_UNIDIR, 1342));
             std::vector<void *> leidas;
@@ -1457,7 +1456,8 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
                 }
                 pl_asigna_alivigas(a, pl);
             }
-            tag = r.quedan() >= 2 ? r.i16() : 0;
+            r.seccion = "apoyos de vigas inclinadas";
+            tag = r.i16();
         }
         if (vdefLectPlanta != 1 && (tag == 2 || tag == 3)) lee_apoyos_inclinados(L, pl, tag, vigasFichero);
         if (F == 68) {

@@ -17,6 +17,10 @@
 #include "prueba_plnver.h"
 #include "rectan2.h"
 #include "velkio.h"
+#include "momento.h"
+#include "tramada.h"
+#include "vigincl.h"
+#include "vigueta.h"
 
 namespace {
 
@@ -159,7 +163,85 @@ protected:
         l_insertar_cola(p_crea(0.5, 0.5), kept);
         l_insertar_cola(car_crea(co_crea(co_crea_recinto(ext), rt_crea(p_crea(0, 0), p_crea(1, 1), 0.5), kept), 4.5, 3),
                         pl->cargass);
+        con_panyos(pl);
         return pl;
+    }
+    static void contorno(panyo_t *pa, double x)
+    {
+        pa->num_recs = 1;
+        pa->rec_panyo = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+        pa->rec_panyo[0] = l_crear();
+        for (auto [a, b] : {std::pair{x, 0.0}, {x + 1, 0.0}, {x + 1, 1.0}}) l_insertar_cola(p_crea(a, b), pa->rec_panyo[0]);
+    }
+    // Panels of every kind but hollow-core and slab on ground on the
+    // pieces of the small floor, and each closing section.
+    void con_panyos(planta_uni_t *pl)
+    {
+        auto t = [&](int v, int k) {
+            nodo_lista_t *n = l_nodo_posicion(v, pl->vigas);
+            return ((viga_t *)l_dato(n))->trozos_viga[k];
+        };
+        trozo_viga_t *t10 = t(1, 0), *t11 = t(1, 1), *t20 = t(2, 0), *t30 = t(3, 0), *t31 = t(3, 1);
+        panyo_t *a = panyo(PANYO_UNIDIR, {{t10, LADO_TRV_IZQ}, {t11, LADO_TRV_IZQ}});
+        panyo_t *b = panyo(PANYO_LOSA, {{t11, LADO_TRV_DER}, {t20, LADO_TRV_IZQ}});
+        panyo_t *c = panyo(PANYO_HUECO, {{t30, LADO_TRV_IZQ}, {t31, LADO_TRV_IZQ}});
+        panyo_t *d = panyo(PANYO_RETICULAR, {{t10, LADO_TRV_DER}, {t30, LADO_TRV_DER}});
+        panyo_t *e = panyo(PANYO_ABACO, {{t20, LADO_TRV_DER}, {t31, LADO_TRV_DER}});
+        double x = 0;
+        for (panyo_t *pa : {a, b, c, d, e}) contorno(pa, x++);
+        a->entre = 70, a->ancho = 12, strcpy(a->nombre_forjado, "T25"), a->punto = punto_t{1.5, 2.5};
+        a->num_momentos = 2;
+        a->momentos = mem_calloc(2, sizeof(momento_m_t *));
+        ((momento_m_t **)a->momentos)[0] = mom_crea(5, 1, 0);
+        ((momento_m_t **)a->momentos)[1] = mom_crea(-3, 4, 1);
+        lista_t *al = l_crear();
+        for (double v : {0.25, 0.5}) {
+            double *p = (double *)mem_malloc(sizeof(double));
+            *p = v;
+            l_insertar_cola(p, al);
+        }
+        a->alineaciones_viguetas = al;
+        vigueta_t vt{};
+        vt.org = punto_t{0, 0}, vt.ext = punto_t{2, 0}, vt.longOrg = 100, vt.longExt = 150, vt.vt_id = '2';
+        l_insertar_cola(vt_crea(&vt), a->viguetas);
+        a->idTramada = 1;
+        b->entre = 1, b->alineaciones_viguetas = (void *)(uintptr_t)12, b->pos_texto[0] = 5, b->pos_texto[1] = 6;
+        b->desnivel = -10;
+        d->entre = 3, d->reticula[0] = 700, d->reticula[1] = 800, d->nervios[0] = 120, d->nervios[1] = 150;
+        e->entre = 2, e->alto = 45, e->momentos = d, e->pps[2] = 4;   // as reading gives it: the waffle number
+        pl->tramadas = arr_Crear(0, elem_PUNTERO, 0);
+        tram_anyade("TR", 1, pl->tramadas);
+        pl_asigna_baseRotulosAlineaciones("ALN", pl);
+        pl->alivigas = arr_Crear(0, elem_PUNTERO, 0);
+        aliviga_t *ali = prueba_aliviga(true);
+        ali->num = 2, ali->posiciones[0] = 1, ali->posiciones[1] = 3;
+        arr_AnyadirPuntero(pl->alivigas, ali);
+        linea_igualacion_t *li = prueba_linea_igualacion();
+        li->posicion = 2, li->p1 = punto_t{0, 1}, li->p2 = punto_t{3, 1}, li->v1 = 7, li->v2 = 8;
+        arr_AnyadirPuntero(pl->array_lineas_igualacion, li);
+        alineacion_alveoplaca_t *hc = prueba_alineacion_alveoplaca();
+        hc->valor = 41;
+        arr_AnyadirPuntero(pl->array_alineaciones_alveoplacas, hc);
+        refuerzo_arm_forjado_t *rf = prueba_refuerzo();
+        rf->valor = 9;
+        arr_AnyadirPuntero(pl->refuerzosArmForjado, rf);
+        pl->abacos = arr_Crear(0, elem_PUNTERO, 0);
+        prueba_abaco_t *ab = prueba_abaco();
+        ab->valor = 33;
+        arr_AnyadirPuntero(pl->abacos, ab);
+        pl->apoyosInc = arr_Crear(0, elem_PUNTERO, 0);
+        for (int k = 0; k < 2; k++) {
+            apoyo_incl_t *api = (apoyo_incl_t *)mem_calloc(1, sizeof(apoyo_incl_t));
+            api->idAPI = (uint16_t)(k + 1);
+            api->numVigas = 1;
+            api->vigas = (int16_t *)mem_malloc(sizeof(int16_t));
+            api->vigas[0] = 4;
+            api->tipo = k == 0 ? API_PILAR : API_VIGA;
+            api->punto = k == 0 ? punto_t{0, 0} : punto_t{3, 2};
+            api->elemento = k == 0 ? l_dato(l_primero(pl->pilares)) : l_dato(l_nodo_posicion(2, pl->vigas));
+            api->posicion = k == 0 ? API_SIN_POSICION : 5000;
+            arr_AnyadirPuntero(pl->apoyosInc, api);
+        }
     }
     std::vector<planta_uni_t *> leidas_;
 };
@@ -177,6 +259,32 @@ TEST_F(Leeplant, GrabarLeerYGrabarDaLosMismosBytes)
     EXPECT_EQ(l_longitud(leida->cargass), 1u);
     EXPECT_STREQ(leida->refBaseBrochal, "B0");
     EXPECT_EQ(graba(leida), bytes);
+    // Panels with what each kind keeps, and the closing sections.
+    ASSERT_EQ(l_longitud(leida->panyos), 5u);
+    std::vector<panyo_t *> p;
+    for (nodo_lista_t *n = l_primero(leida->panyos); n; n = l_siguiente(n, leida->panyos)) p.push_back((panyo_t *)l_dato(n));
+    EXPECT_EQ(pa_tipo_panyo(p[0]), PANYO_UNIDIR);
+    EXPECT_STREQ(p[0]->nombre_forjado, "T25");
+    EXPECT_EQ(p[0]->num_momentos, 2);
+    EXPECT_EQ(mom_vigueta(((momento_m_t **)p[0]->momentos)[1]), 4);
+    EXPECT_EQ(l_longitud(pa_alineaciones_viguetas(p[0])), 2u);
+    EXPECT_EQ(l_longitud(p[0]->viguetas), 1u);
+    ASSERT_NE(tram_busca_numero(p[0]->idTramada, leida), nullptr);
+    EXPECT_STREQ(tram_busca_numero(p[0]->idTramada, leida)->texto, "TR");
+    EXPECT_EQ(pa_lo_id_losa(p[1]), 12);
+    EXPECT_EQ(p[1]->desnivel, -10);
+    EXPECT_EQ(pa_tipo_panyo(p[2]), PANYO_HUECO);
+    EXPECT_EQ(p[3]->mins[1], 80);
+    EXPECT_EQ(pa_reticular_del_abaco(p[4]), p[3]);
+    EXPECT_STREQ(leida->baseRotulosAlineaciones, "ALN");
+    ASSERT_NE(leida->alivigas, nullptr);
+    EXPECT_EQ(((aliviga_t *)arr_GetPuntero(leida->alivigas, 0))->posiciones[1], 3);
+    EXPECT_EQ(arr_GetNumElementos(leida->array_lineas_igualacion), 1u);
+    EXPECT_EQ(((prueba_abaco_t *)arr_GetPuntero(leida->abacos, 0))->valor, 33);
+    ASSERT_EQ(arr_GetNumElementos(leida->apoyosInc), 2u);
+    EXPECT_EQ(((apoyo_incl_t *)arr_GetPuntero(leida->apoyosInc, 0))->elemento, l_dato(l_primero(leida->pilares)));
+    EXPECT_EQ(((apoyo_incl_t *)arr_GetPuntero(leida->apoyosInc, 1))->elemento, l_dato(l_nodo_posicion(2, leida->vigas)));
+    EXPECT_EQ(s_llamadas.vigas, 0);
 }
 
 TEST_F(Leeplant, FormatosEscritosSeLeenComoEseFormato)
