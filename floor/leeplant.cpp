@@ -29,6 +29,7 @@
 #include "velkio.h"
 #include "velkmsg.h"
 #include "velkspy.h"
+#include "vtipoant.h"
 #include "abacos.h"
 #include "alivigas.h"
 #include "anotac.h"
@@ -208,6 +209,7 @@ struct lectura_t {
     std::vector<int16_t> numeroDeApoyosQueHabiaEnPilar;
     // Panels read, until the floor owns them; their stored waffle numbers;
     // the pieces whose one-panel flag is set; the hatch names they name.
+    std::vector<vtipo_antiguo_t *> tiposAntiguos;   // one a beam of a file up to 51
     std::vector<panyo_t *> panyos;
     std::unordered_set<const trozo_viga_t *> unPanyo;
     array_t *tramadas = NULL;
@@ -238,6 +240,8 @@ struct lectura_t {
     void libera_todo()
     {
         libera_reparaciones();
+        for (vtipo_antiguo_t *v : tiposAntiguos) vta_libera(v);
+        tiposAntiguos.clear();
         for (panyo_t *pa : panyos) pa_libera(pa);
         panyos.clear();
         if (tramadas != NULL) arr_DestruirPunteros(tramadas, mem_free);
@@ -537,24 +541,33 @@ static apoyo_t *apoyo_de_extremo(lectura_t &L, int numero, int lugar, trozo_viga
     return ap;
 }
 
-static void lee_tipo_antiguo(lector_t &r, datosSeccionViga *sec)
+// The legacy beam-type record of files up to 51, converted once the floor exists.
+static vtipo_antiguo_t *lee_tipo_antiguo(lector_t &r)
 {
-    const uint8_t tipo = r.u8();
-    switch (tipo) {
+    const int8_t tipo = (int8_t)r.u8();
+    vtipo_antiguo_t *v = NULL;
+    switch ((uint8_t)tipo) {
     case 0: case 6: case 7: case 26: case 27: case 28: case 31:
+        v = vta_crea(tipo, NULL, 0.0f, 0, 0);
         break;
-    case 5:
-        r.f64(), r.f64(), r.f64();
-        if (r.F < 20) r.f64();
-        r.f64();
-        if (r.F >= 20) r.i16(), r.i16();
-        break;
-    default:
+    case 5: {
         r.exige(24);
-        r.i += 24;
+        const double d[3] = {r.f64(), r.f64(), r.f64()};
+        if (r.F < 20) r.f64();
+        const float tacon = (float)r.f64();
+        uint8_t familia = 1, tp = 0;
+        if (r.F >= 20) familia = (uint8_t)r.i16(), tp = (uint8_t)r.i16();
+        v = vta_crea(tipo, d, tacon, familia, tp);
+        break;
+    }
+    default: {
+        r.exige(24);
+        const double d[3] = {r.f64(), r.f64(), r.f64()};
+        v = vta_crea(tipo, d, 0.0f, 0, 0);
+    }
     }
     r.f64();
-    if (vi_info_tipo(tipo) != NULL && vi_info_tipo(tipo)->valido) sec->tipoViga = (tipoViga_t)tipo;
+    return v;
 }
 
 static viga_t *lee_viga(lectura_t &L)
@@ -582,11 +595,11 @@ static viga_t *lee_viga(lectura_t &L)
         const int lorg = F >= 9 ? r.i16() : 0;
         const int ext = r.i16();
         const int lext = F >= 9 ? r.i16() : 0;
-        r.i16();   // one panel: the panels are read later
+        if (r.i16() == 1) L.unPanyo.insert(t);   // one panel on both sides: the panels are read later
         t->apOrg = apoyo_de_extremo(L, org, lorg, t);
         t->apExt = apoyo_de_extremo(L, ext, lext, t);
     }
-    if (F <= 51) lee_tipo_antiguo(r, &vi->secViga);
+    if (F <= 51) L.tiposAntiguos.push_back(lee_tipo_antiguo(r));
     for (int e = 0; e < 2; e++) {
         const unsigned n = r.cuentau16(F >= 64 ? 16 : 8);
         punto_t *p = n > 0 ? (punto_t *)mem_malloc(n * sizeof(punto_t)) : NULL;
@@ -1477,6 +1490,9 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
     const int F = r.F;
 
     // What the job changed since the file was written.
+    for (size_t k = 0; k < L.tiposAntiguos.size() && k < vigasFichero.size(); k++)
+        vi_convierte_seccion_antigua(pl, vigasFichero[k], L.tiposAntiguos[k]);
+    L.tiposAntiguos.clear();
     corrige_extremos(L, pl);
     for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos)) {
         panyo_t *pa = (panyo_t *)l_dato(n);

@@ -368,6 +368,12 @@ vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0, dou
     v->d2 = d2;
     return v;
 }
+vtipo_antiguo_t *vta_crea(int8_t codigo, const double *d, float tacon, uint8_t familia, uint8_t tipo)
+{
+    vtipo_antiguo_t *v = prueba_vtipo_antiguo(codigo, d != NULL, d ? d[0] : 0, d ? d[1] : 0, d ? d[2] : 0);
+    v->tacon = tacon, v->familia = familia, v->tipoPret = tipo;
+    return v;
+}
 int8_t vta_codigo(const vtipo_antiguo_t *v) { return v->tipo; }
 BOOL vta_con_datos(const vtipo_antiguo_t *v) { return v->conDatos; }
 double vta_ala_izquierda(const vtipo_antiguo_t *v) { return v->d0 > 0 ? v->d0 : 0.0; }

@@ -17,6 +17,14 @@
 #include "prueba_plnver.h"
 #include "rectan2.h"
 #include "velkio.h"
+#include "piezas.h"
+#include "glpilar.h"
+#include "obrapil.h"
+#include "velkconf.h"
+#include "velkstr.h"
+#include "defectos.h"
+#include "textuni.h"
+#include "progreso.h"
 #include "momento.h"
 #include "tramada.h"
 #include "vigincl.h"
@@ -92,18 +100,51 @@ protected:
         lc_fclose(f);
         return UnidadPrueba::lee(unidad.en("usr/VELK/GR001.PLN"));
     }
-    planta_uni_t *lee(const std::string &bytes)
+    // The floor of the file, read against the group's columns (taken over).
+    planta_uni_t *lee(const std::string &bytes, lista_t *pilares = NULL)
     {
         UnidadPrueba::escribe(unidad.en("usr/VELK/GR001.PLN"), bytes);
         FILE *f = lc_fopen(FICHERO, "rb", "prueba", __LINE__);
-        int16_t rehacer = 0;
+        rehacer_ = 0;
         lista_t *porRehacer = NULL;
-        planta_uni_t *pl = lpl_lee_planta(NULL, NULL, NULL, f, &porRehacer, 1, 1, NULL, NULL, FALSO, &rehacer, NULL,
-                                          NULL, NULL);
+        planta_uni_t *pl = lpl_lee_planta(pilares, NULL, NULL, f, &porRehacer, 1, 1, NULL, NULL, FALSO, &rehacer_, NULL,
+                                          NULL, &progreso_);
         lc_fclose(f);
+        if (porRehacer != NULL) l_destruir(porRehacer);
         if (pl != NULL) leidas_.push_back(pl);
         return pl;
     }
+    // A column line "P<n>" of the job at (x, y) with a rectangular piece b x h
+    // in every storey; the 1-based number of the line.
+    uint16_t linea(double x, double y, double b = 0.3, double h = 0.5)
+    {
+        obra_t *o = &vdefObra;
+        o->pilar = (pilar_t *)mem_realloc(o->pilar, (o->numPilares + 1u) * sizeof(pilar_t));
+        pilar_t *p = &o->pilar[o->numPilares];
+        memset(p, 0, sizeof *p);
+        p->ref = cad_formato("P%u", o->numPilares + 1u);
+        p->cimentacion_o_apeo = 'C';
+        p->gpi = 0;
+        p->gpf = 1;
+        obra_plantas_de_grupos(o, 0, 1, &p->primeraPlanta, &p->numPlantas);
+        p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
+        for (uint16_t k = 0; k < p->numPlantas; k++) {
+            p->planta[k].pieza = descpiez_crea_rectangulo(b, h);
+            p->planta[k].tramos.numTramos = 1;
+            p->planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
+        }
+        p->punto = prueba_anyade_punto(o->puntos, x, y);
+        return ++o->numPilares;
+    }
+    // The group's column records of the lines, for a read.
+    static lista_t *columnas(std::initializer_list<uint16_t> lineas)
+    {
+        lista_t *l = l_crear();
+        for (uint16_t gl : lineas) l_insertar_cola(bp_crea(NULL, gl, 1), l);
+        return l;
+    }
+    int16_t rehacer_ = 0;
+    progreso_t progreso_{};
     // A shear wall of one-way floors with two parts, in the floor.
     pantalla_uni_t *pantalla(bigpilar_t *a, bigpilar_t *b)
     {
@@ -391,6 +432,197 @@ TEST_F(Leeplant, PilarBorradoDejaUnApoyoLibreEnElPuntoMedio)
     EXPECT_EQ(libre->tipo, APO_NADA);
     EXPECT_DOUBLE_EQ(libre->punto.x, 1.0);
     EXPECT_EQ(ap_num_trozos(libre), 2);
+}
+
+// Three beams between three supports with three panels on their sides,
+// each load kind, each closing section: the floor of the table below.
+plnver_planta_t planta_de_formatos(int F)
+{
+    plnver_planta_t d;
+    d.nombre = "F" + std::to_string(F);
+    d.vacia = 0;
+    plnver_pilar_t p1;
+    p1.nombre = "P1", p1.posicion = {10, 10};
+    d.pilares = {p1};
+    plnver_apoyo_t a, b, c;
+    a.tipo = 2, a.punto = {1.23449999, 2.0}, a.n = 1, a.trozos = 2;
+    b.tipo = 3, b.punto = {4, 2}, b.n = 1, b.trozos = 2;
+    c.tipo = 3, c.punto = {1, 6}, c.n = 1, c.trozos = 2;
+    d.apoyos = {a, b, c};
+    auto viga = [](plnver_trozo_t t) {
+        plnver_viga_t v;
+        v.ancho = 0.3, v.trozos = {t}, v.sec.tipo = VPLANA, v.sec.d[0] = 0.3;
+        v.tipoAntiguo = std::string(1, '\0') + std::string(8, '\0');
+        return v;
+    };
+    d.vigas = {viga({1, 1, 2, 1, 0}), viga({1, 2, 3, 1, 0}), viga({2, 2, 3, 2, 0})};
+    const plnver_puntos_t tri = {{0, 0}, {1, 0}, {1, 1}};
+    plnver_panyo_t u;   // one-way
+    u.tipo = 2, u.entre = 0.70, u.ancho = 0.12, u.alto = 0.30, u.nombre = "T1", u.punto = {2.00000001, 3};
+    u.trozos = {{1, 0, 1}, {2, 0, 2}};
+    u.alineaciones = {0.5};
+    plnver_vigueta_t vt;
+    vt.ext = {2, 0}, vt.longOrg = 0.1f, vt.valor[1] = 9;
+    u.viguetas = {vt};
+    u.momentos = {{5, 1, 0}};
+    u.contornos = {tri};
+    u.a = 5, u.entrega = 7, u.tramada = "H1", u.b = 3, u.c = 4, u.d = 5, u.e[0] = 6, u.f = 90, u.error = 1, u.g = 2;
+    u.terreno[0] = 1.5, u.cim = 1;
+    plnver_panyo_t l;   // solid slab; G 1 made it a slab on ground from 51 to 66
+    l.tipo = 3, l.entre = 0.01, l.idLosa = 12, l.losa[0] = 8, l.g = 1, l.contornos = {tri, tri};
+    l.trozos = {{1, 0, 2}, {3, 0, 1}};
+    plnver_panyo_t w;   // waffle
+    w.tipo = 4, w.entre = 0.03, w.nervios[0] = 11, w.reticula[0] = 700, w.contornos = {tri};
+    w.trozos = {{2, 0, 1}, {3, 0, 2}};
+    d.panyos = {u, l, w};
+    d.tramada = "T";
+    d.cargasp = {{{1.23449999, 2}, 9.81, 2}};
+    d.abacos = {33};
+    d.conBase = true, d.baseAlineaciones = "AL";
+    d.cosmetica = 0;
+    d.refuerzos = {7};
+    d.lineasIgualacion = {{3, {0, 1}, {2, 1}, 4, 5}};
+    d.alveoplacas = {41};
+    d.conAlineaciones = true;
+    plnver_aliviga_t al;
+    al.vigas = {{1, 1}, {2, 0}, {3, 40}};
+    al.h = 1, al.detalle = true, al.nombre = "A1", al.tramos = {0, 2.5};
+    d.alineaciones = {al};
+    plnver_api_t api;
+    api.id = 7, api.vigas = {3}, api.tipo = 1, api.punto = {10, 10}, api.elemento = 0, api.nombre = "P1";
+    api.posicion = -1;
+    d.apoyosInc = {api};
+    return d;
+}
+
+// Every format at which a field of the panels, loads and closing sections
+// appears or changes, and the one before it: the defaults of what is absent
+// and the conversions of old files.
+TEST_F(Leeplant, FormatosAntiguosDePanyosCargasYSeccionesFinales)
+{
+    linea(10, 10);
+    internacional_t in = Internacional;
+    in.norma = 1, in.idioma = 1, in.sistema_unidades = 2;   // the unit setting 1
+    def_asigna_internacional(&in);
+    for (int F : {4, 9, 10, 11, 12, 21, 22, 23, 24, 25, 26, 27, 28, 29, 32, 33, 34, 36, 37, 38, 39, 42, 43, 44, 45, 46, 47,
+                  48, 49, 50, 51, 52, 53, 54, 56, 57, 58, 59, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74}) {
+        SCOPED_TRACE(F);
+        s_llamadas = llamadas_t{};
+        planta_uni_t *pl = lee(plnver_escribe(planta_de_formatos(F), F), columnas({1}));
+        ASSERT_NE(pl, nullptr);
+        INVARIANTES_PLANTA(pl);
+        EXPECT_EQ(pl_hayCambios(pl), F < 65 || F == 68 ? CIERTO : FALSO);   // points of floats; lines at the end
+        ASSERT_EQ(l_longitud(pl->panyos), 3u);
+        std::vector<panyo_t *> p;
+        for (nodo_lista_t *n = l_primero(pl->panyos); n; n = l_siguiente(n, pl->panyos)) p.push_back((panyo_t *)l_dato(n));
+        panyo_t *u = p[0], *l = p[1], *w = p[2];
+        EXPECT_EQ(pa_tipo_panyo(u), PANYO_UNIDIR);
+        EXPECT_EQ(pa_tipo_panyo(l), F >= 51 && F <= 66 ? PANYO_LOSA_CIMENTACION : PANYO_LOSA);
+        EXPECT_EQ(pa_tipo_panyo(w), PANYO_RETICULAR);
+        // Points before 65 back to what was entered.
+        EXPECT_DOUBLE_EQ(u->punto.x, F < 65 ? 2.0 : 2.00000001);
+        const apoyo_t *a = ((viga_t *)l_dato(l_primero(pl->vigas)))->trozos_viga[0]->apOrg;
+        EXPECT_DOUBLE_EQ(a->punto.x, F < 65 ? 1.2345 : 1.23449999);
+        const carga_puntual_t *cp = (const carga_puntual_t *)l_dato(l_primero(pl->cargasp));
+        EXPECT_DOUBLE_EQ(((const punto_t *)cp->elemento)->x, F < 65 ? 1.2345 : 1.23449999);
+        // Loads of the unit setting 1 before 48 were in kN.
+        EXPECT_NEAR(car_valor((carga_puntual_t *)cp), F < 48 ? 10.2 : 9.81, 1e-12);
+        // Beams of float files are rebuilt.
+        EXPECT_EQ(s_llamadas.vigas, F < 65 ? 1 : 0);
+        EXPECT_EQ(s_llamadas.rehacer.size(), F < 65 ? 3u : 0u);
+        EXPECT_EQ(rehacer_, F < 65 ? 1 : 0);
+        // Fields of the panel record at their formats.
+        EXPECT_EQ(u->capaComp, F >= 10 ? 5 : 0);
+        EXPECT_EQ(u->entrVta, F >= 11 ? 7 : 0);
+        EXPECT_STREQ(tram_busca_numero(u->idTramada, pl) ? tram_busca_numero(u->idTramada, pl)->texto : "", F >= 22 ? "H1" : "");
+        EXPECT_EQ(u->desnivel, F >= 22 ? 3 : 0);
+        EXPECT_EQ(u->desnivel_2[1], F >= 25 ? 5 : 0);
+        EXPECT_EQ(u->caja_ancho, F >= 26 ? 6 : 0);
+        EXPECT_EQ(u->coefEmpotramiento, F >= 34 ? 90 : 100);
+        EXPECT_EQ(u->marca_error, F >= 43 ? 1 : 0);
+        EXPECT_EQ(u->valor_124, F >= 51 ? 2 : 0);
+        EXPECT_EQ(u->tensionAdmisible, F >= 54 ? 1.5 : 0.0);
+        EXPECT_EQ(u->reservado_byte, F >= 57 ? 1 : 0);
+        EXPECT_EQ(u->trozos_viga[1]->lados[0] + u->trozos_viga[1]->lados[1], F >= 53 ? 2 + 1 : 0);
+        EXPECT_EQ(l->num_recs, F >= 23 ? 2 : 1);
+        EXPECT_EQ(l->pos_texto[0], F >= 38 ? 8 : 0);
+        EXPECT_EQ(pa_lo_id_losa(l), 12);
+        EXPECT_EQ(w->reticula[0], F >= 37 ? 700 : 0);
+        EXPECT_EQ(w->mins[0], 11);
+        ASSERT_EQ(l_longitud(u->viguetas), 1u);
+        EXPECT_EQ(((vigueta_t *)l_dato(l_primero(u->viguetas)))->valor[1], F >= 45 ? 9 : 0);
+        EXPECT_EQ(u->num_momentos, 1);
+        EXPECT_EQ(l_longitud(pa_alineaciones_viguetas(u)), 1u);
+        EXPECT_STREQ(pl->textoTramada, F >= 22 ? "T" : "");
+        // Closing sections.
+        EXPECT_EQ(pl->abacos != nullptr && arr_GetNumElementos(pl->abacos) == 1, F >= 24);
+        EXPECT_STREQ(pl->baseRotulosAlineaciones, F >= 29 ? "AL" : nullptr);
+        EXPECT_EQ(arr_GetNumElementos(pl->refuerzosArmForjado), F >= 56 ? 1u : 0u);
+        // Equalization lines: computed from the one-way panels before 68, read after.
+        ASSERT_EQ(arr_GetNumElementos(pl->array_lineas_igualacion), 1u);
+        EXPECT_EQ(((linea_igualacion_t *)arr_GetPuntero(pl->array_lineas_igualacion, 0))->posicion, F >= 68 ? 3 : 1);
+        EXPECT_EQ(arr_GetNumElementos(pl->array_alineaciones_alveoplacas), F >= 70 ? 1u : 0u);
+        ASSERT_NE(pl->alivigas, nullptr);
+        ASSERT_EQ(arr_GetNumElementos(pl->alivigas), 1u);
+        const aliviga_t *al = (const aliviga_t *)arr_GetPuntero(pl->alivigas, 0);
+        EXPECT_EQ(al->num, 3);
+        EXPECT_EQ(al->posiciones[2], 3);
+        EXPECT_TRUE(al->automatico);
+        // The inclined-beam support on the column, by name before 39.
+        ASSERT_NE(pl->apoyosInc, nullptr);
+        const apoyo_incl_t *api = (const apoyo_incl_t *)arr_GetPuntero(pl->apoyosInc, 0);
+        EXPECT_EQ(api->elemento, l_dato(l_primero(pl->pilares)));
+        EXPECT_EQ(api->posicion, API_SIN_POSICION);
+        // Files before 23: the slab program looks for beams inside the panels.
+        EXPECT_EQ(s_llamadas.dentro, F < 23 ? 1 : 0);
+    }
+    in.sistema_unidades = 1;
+    def_asigna_internacional(&in);
+}
+
+// Loads of files before 48 in the unit setting 1 are converted in a normal
+// run only; in a test run (VELKTEST) they are kept.
+TEST_F(Leeplant, CargasAntiguasEnKNSoloFueraDeUnaPrueba)
+{
+    internacional_t in = Internacional;
+    in.norma = 1, in.idioma = 1, in.sistema_unidades = 2;
+    def_asigna_internacional(&in);
+    plnver_planta_t d;
+    d.cargasp = {{{1, 1}, 9.81, 1}};
+    for (bool prueba : {false, true}) {
+        if (prueba) setenv("VELKTEST", "1", 1);
+        planta_uni_t *pl = lee(plnver_escribe(d, 47));
+        unsetenv("VELKTEST");
+        ASSERT_NE(pl, nullptr);
+        EXPECT_NEAR(car_valor((carga_puntual_t *)l_dato(l_primero(pl->cargasp))), prueba ? 9.81 : 10.2, 1e-12) << prueba;
+        EXPECT_EQ(pl_hayCambios(pl), prueba ? FALSO : CIERTO);
+    }
+    in.sistema_unidades = 1;
+    def_asigna_internacional(&in);
+}
+
+// Tag 2 supports: the column by its place in the floor's column list, a
+// beam support's position computed from its point; tag 3 keeps it.
+TEST_F(Leeplant, ApoyosDeVigasInclinadasConEtiqueta2Y3)
+{
+    linea(10, 10);
+    for (int tag : {2, 3}) {
+        plnver_planta_t d = planta_de_formatos(74);
+        d.tagInclinados = (int16_t)tag;
+        d.apoyosInc[0].elemento = tag == 2 ? 1 : 0;
+        plnver_api_t b;
+        b.id = 8, b.tipo = 2, b.punto = {2.6, 2.0}, b.elemento = 1, b.posicion = 1234;
+        d.apoyosInc.push_back(b);
+        planta_uni_t *pl = lee(plnver_escribe(d, 74), columnas({1}));
+        ASSERT_NE(pl, nullptr);
+        ASSERT_EQ(arr_GetNumElementos(pl->apoyosInc), 2u);
+        const apoyo_incl_t *c = (const apoyo_incl_t *)arr_GetPuntero(pl->apoyosInc, 0);
+        const apoyo_incl_t *v = (const apoyo_incl_t *)arr_GetPuntero(pl->apoyosInc, 1);
+        EXPECT_EQ(c->elemento, l_dato(l_primero(pl->pilares))) << tag;
+        EXPECT_EQ(v->elemento, l_dato(l_primero(pl->vigas))) << tag;
+        if (tag == 3) EXPECT_EQ(v->posicion, 1234);
+        else EXPECT_NE(v->posicion, API_SIN_POSICION);
+    }
 }
 
 TEST_F(Leeplant, RegistroDeLasFuncionesDeCambios)
