@@ -625,6 +625,94 @@ TEST_F(Leeplant, ApoyosDeVigasInclinadasConEtiqueta2Y3)
     }
 }
 
+// A file with column P1 of the job's line 1 as it was when written (its
+// record at `donde`, of size b x h) and one beam from a support on it to a
+// free end.
+plnver_planta_t planta_con_pilar(plnver_punto_t donde, double b, double h, const char *nombre = "P1")
+{
+    plnver_planta_t d;
+    d.vacia = 0;
+    plnver_pilar_t p;
+    p.nombre = nombre, p.posicion = donde, p.dim1 = b, p.dim2 = h, p.centro = donde;
+    d.pilares = {p};
+    plnver_apoyo_t c, e;
+    c.tipo = 1, c.punto = {donde.x + 0.1, donde.y}, c.n = 0;
+    e.tipo = 3, e.punto = {5, 0}, e.n = 1, e.trozos = 1;
+    d.apoyos = {c, e};
+    plnver_viga_t v;
+    v.ancho = 0.3, v.sec.tipo = VPLANA, v.sec.d[0] = 0.3, v.trozos = {{1, 0, 2, 1, 0}};
+    d.vigas = {v};
+    return d;
+}
+
+// The floor follows the job's columns: each change goes to the floor
+// program's rebuild slot with what it needs.
+TEST_F(Leeplant, ReparacionesDePilaresFrenteALaObra)
+{
+    struct caso {
+        const char *que;
+        double x, db;       // the record's position x and width offset
+        const char *nombre;
+        bool segunda;       // the group has a second column the file lacks
+        size_t movidos;
+        double puntoX;      // the support's point after reading
+        size_t nuevos;
+        int llamadas;
+    } casos[] = {
+        {"igual", 0.0, 0.0, "P1", false, 0, 0.1, 0, 0},
+        {"renombrado", 0.0, 0.0, "PX", false, 0, 0.1, 0, 0},
+        {"movido 0.5", -0.5, 0.0, "P1", false, 1, -0.4 + 0.5, 0, 1},
+        {"0.0004 mayor", 0.0, 0.0004, "P1", false, 1, 0.1, 0, 1},
+        {"0.002 mayor", 0.0, 0.002, "P1", false, 1, 0.1, 0, 1},
+        {"pilar nuevo", 0.0, 0.0, "P1", true, 0, 0.1, 1, 1},
+    };
+    linea(0, 0);
+    linea(8, 0);
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        s_llamadas = llamadas_t{};
+        lista_t *grupo = c.segunda ? columnas({1, 2}) : columnas({1});
+        double b = 0, h = 0;
+        bp_dimensiones((bigpilar_t *)l_dato(l_primero(grupo)), &b, &h);
+        planta_uni_t *pl = lee(plnver_escribe(planta_con_pilar({c.x, 0}, b + c.db, h, c.nombre), 74), grupo);
+        ASSERT_NE(pl, nullptr);
+        INVARIANTES_PLANTA(pl);
+        const viga_t *vi = (const viga_t *)l_dato(l_primero(pl->vigas));
+        const apoyo_t *ap = vi->trozos_viga[0]->apOrg;
+        EXPECT_EQ(ap->tipo, APO_PILAR);
+        EXPECT_EQ(ap->pilar_o_trozos, l_dato(l_primero(pl->pilares)));
+        EXPECT_NEAR(ap->punto.x, c.puntoX, 1e-12);
+        EXPECT_EQ(s_llamadas.vigas, c.llamadas);
+        EXPECT_EQ(s_llamadas.movidos.size(), c.movidos);
+        EXPECT_EQ(s_llamadas.antiguas.size(), c.movidos);
+        if (c.movidos == 1) {
+            EXPECT_NEAR(s_llamadas.movidos[0].x, c.puntoX, 1e-12);
+            EXPECT_NEAR(s_llamadas.antiguas[0].x, c.x + 0.1, 1e-12);
+        }
+        EXPECT_EQ(s_llamadas.nuevos.size(), c.nuevos);
+        if (c.nuevos == 1) EXPECT_EQ(s_llamadas.nuevos[0], l_dato(l_ultimo(pl->pilares)));
+        EXPECT_EQ(pl_hayCambios(pl), strcmp(c.que, "igual") != 0 && !c.segunda ? CIERTO : FALSO);
+    }
+}
+
+TEST_F(Leeplant, PilarBorradoVaAlHuecoDeRehacerConSuNombreUnaVez)
+{
+    plnver_planta_t d = planta_con_pilar({1, 0}, 0.3, 0.5, "P9");
+    plnver_apoyo_t c2 = d.apoyos[0], e2 = d.apoyos[1];
+    c2.punto = {1.4, 0}, e2.punto = {5, 5};
+    d.apoyos.push_back(c2), d.apoyos.push_back(e2);
+    plnver_viga_t w = d.vigas[0];
+    w.trozos = {{3, 0, 4, 1, 0}};
+    d.vigas.push_back(w);
+    planta_uni_t *pl = lee(plnver_escribe(d, 74));
+    ASSERT_NE(pl, nullptr);
+    INVARIANTES_PLANTA(pl);
+    EXPECT_EQ(s_llamadas.vigas, 1);
+    EXPECT_EQ(s_llamadas.refs, std::vector<std::string>{"P9"});
+    ASSERT_EQ(s_llamadas.eliminados.size(), 1u);
+    EXPECT_DOUBLE_EQ(s_llamadas.eliminados[0].x, 1.25);
+}
+
 TEST_F(Leeplant, RegistroDeLasFuncionesDeCambios)
 {
     auto abacos = [](array_t *, planta_uni_t *) {};
@@ -653,6 +741,49 @@ TEST_F(Leeplant, RegistroDeLasFuncionesDeCambios)
 }
 
 using LeeplantMuerte = Leeplant;
+
+// Outside the floor-entry mode a floor that needs repair cannot be read:
+// each finding is reported and the program ends with exit code 4.
+TEST_F(LeeplantMuerte, FueraDeLaEntradaDePlantasLasReparacionesTerminan)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    linea(0, 0);
+    linea(8, 0);
+    double b = 0, h = 0;
+    {
+        lista_t *g = columnas({1});
+        bp_dimensiones((bigpilar_t *)l_dato(l_primero(g)), &b, &h);
+        l_destruir_con_datos(bp_libera_lista, g);
+    }
+    struct caso {
+        const char *que;
+        plnver_planta_t d;
+        int formato;
+        bool prueba, segunda;
+        const char *mensaje;
+    } casos[] = {
+        {"movido", planta_con_pilar({-0.5, 0}, b, h), 74, false, false, "planta 1 se han movido"},
+        {"movido en prueba", planta_con_pilar({-0.5, 0}, b, h), 74, true, false, "planta 1 se han movido"},
+        {"poco mayor en prueba", planta_con_pilar({0, 0}, b + 0.0004, h), 74, true, false, "cambios peque"},
+        {"mayor en prueba", planta_con_pilar({0, 0}, b + 0.002, h), 74, true, false, "planta 1 se han movido"},
+        {"nuevo", planta_con_pilar({0, 0}, b, h), 74, false, true, "hay pilares nuevos"},
+        {"borrado", planta_con_pilar({3, 3}, b, h, "P9"), 74, false, false, "pilares o pantallas borrados"},
+        {"puntos float", planta_con_pilar({0, 0}, b, h), 60, false, false, "Planta 1 grabada con formato menor que 65"},
+    };
+    for (const caso &c : casos) {
+        EXPECT_EXIT(
+            {
+                progEje = PPILARES;
+                if (c.prueba) {
+                    setenv("VELKTEST", "1", 1);
+                    setenv("PARARTEST", "1", 1);   // boxes still shown
+                }
+                lee(plnver_escribe(c.d, c.formato), c.segunda ? columnas({1, 2}) : columnas({1}));
+            },
+            testing::ExitedWithCode(4), c.mensaje)
+            << c.que;
+    }
+}
 
 TEST_F(LeeplantMuerte, FormatoFueraDeRangoTermina)
 {
