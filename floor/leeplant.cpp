@@ -153,6 +153,12 @@ struct lector_t {
         exige((uint64_t)n * minimo);
         return n;
     }
+    // Whether the counted array that starts here is present.
+    BOOL presente()
+    {
+        exige(4);
+        return b[i + 2] != 0 || b[i + 3] != 0;
+    }
     std::string texto(size_t n)
     {
         exige(n);
@@ -1411,12 +1417,13 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
             r.seccion = "refuerzos de forjado";
             const int16_t version = F >= 59 ? r.i16() : 0;
             std::vector<void *> leidos;
+            const BOOL presente = r.presente();
             array_t *a = por_fichero(r, [&](FILE *f) { return fich0_lee_array(lee_refuerzo, f, (uint16_t)version, &leidos); });
             formFich = (int16_t)F;
             if (a == NULL) {
                 for (void *e : leidos) raf_libera(e);
                 // An absent array reads as none; an element that failed leaves a damaged file.
-                if (!leidos.empty()) r.rechaza();
+                if (presente) r.rechaza();
             } else
                 pl_asigna_refuerzosArmForjado(a, pl);
         }
@@ -1437,8 +1444,9 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         if (tag == 1) {
             if (fptr_met_info2 != NULL) fptr_met_info2("Alineaciones", msg_texto(TU_CATALOGO_UNIDIR, 1342));
             std::vector<void *> leidas;
+            const BOOL presente = r.presente();
             array_t *a = por_fichero(r, [&](FILE *f) { return fich0_lee_array(lee_aliviga, f, (uint16_t)F, &leidas); });
-            if (a == NULL && !leidas.empty()) {
+            if (a == NULL && presente) {
                 for (void *e : leidas) alvi_libera(e);
                 r.rechaza();
             }

@@ -273,4 +273,21 @@ TEST_F(Escplant, EnlacesFueraDeLaPlantaHacenFallarLaGrabacion)
     ap_libera(ap);
 }
 
+TEST_F(Escplant, PanyoConUnaVigaFueraDeLaListaHaceFallarLaGrabacion)
+{
+    planta_uni_t *pl = planta();
+    apoyo_t *a = apoyo(APO_NADA, 0, 0), *b = apoyo(APO_NADA, 4, 0);
+    viga_t *v = viga(VPLANA, 0.3, {a, b});
+    viga_t *w = viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 3), apoyo(APO_NADA, 4, 3)});
+    panyo(PANYO_LOSA, {{v->trozos_viga[0], LADO_TRV_IZQ}, {w->trozos_viga[0], LADO_TRV_DER}});
+    nodo_lista_t *n = l_buscar(l_condicion_igual, w, pl->vigas);
+    l_extraer(n, pl->vigas);
+    BOOL bien = CIERTO;
+    auto cajas = prueba_informes([&] { graba(pl, &bien); });
+    EXPECT_FALSE(bien);
+    ASSERT_FALSE(cajas.empty());
+    EXPECT_THAT(cajas.back(), testing::HasSubstr("fuera de la lista de vigas"));
+    l_insertar_cola(w, pl->vigas);
+}
+
 }   // namespace

@@ -785,6 +785,61 @@ TEST_F(LeeplantMuerte, FueraDeLaEntradaDePlantasLasReparacionesTerminan)
     }
 }
 
+// The panels and the closing sections of a file, damaged one value at a time.
+TEST_F(LeeplantMuerte, PanyosYSeccionesFinalesDanyadosRechazanElFichero)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct caso {
+        const char *que;
+        int formato;
+        void (*dana)(plnver_planta_t &);
+    } casos[] = {
+        {"tipo de panyo 8", 74, [](plnver_planta_t &d) { d.panyos[0].tipo = 8; }},
+        {"tipo de panyo 0", 74, [](plnver_planta_t &d) { d.panyos[0].tipo = 0; }},
+        {"separacion 0.05 antes de 66", 65, [](plnver_planta_t &d) { d.panyos[0].entre = 0.05; }},
+        {"viga 0 de un trozo", 74, [](plnver_planta_t &d) { d.panyos[0].trozos[0].viga = 0; }},
+        {"viga 4 de un trozo", 74, [](plnver_planta_t &d) { d.panyos[0].trozos[0].viga = 4; }},
+        {"indice de trozo 1", 74, [](plnver_planta_t &d) { d.panyos[0].trozos[0].indice = 1; }},
+        {"indice de trozo negativo", 74, [](plnver_planta_t &d) { d.panyos[0].trozos[0].indice = -1; }},
+        {"lado 3", 74, [](plnver_planta_t &d) { d.panyos[0].trozos[0].lado = 3; }},
+        {"trozo dos veces", 74, [](plnver_planta_t &d) { d.panyos[0].trozos[1] = d.panyos[0].trozos[0]; }},
+        {"tercer panyo de un trozo", 74, [](plnver_planta_t &d) { d.panyos.push_back(d.panyos[1]); }},
+        {"momentos de tamanyo 8", 74, [](plnver_planta_t &d) { d.panyos[0].tamMomento = 8; }},
+        {"nombre de forjado de 9", 74, [](plnver_planta_t &d) { d.panyos[0].nombre = "ABCDEFGHI"; }},
+        {"tramada de 4", 74, [](plnver_planta_t &d) { d.panyos[0].tramada = "ABCD"; }},
+        {"abaco de un panyo que no es reticular", 74, [](plnver_planta_t &d) {
+             d.panyos[2].tipo = 5, d.panyos[2].entre = 0.02, d.panyos[2].reticular = 1;
+         }},
+        {"abaco de un panyo fuera", 74, [](plnver_planta_t &d) {
+             d.panyos[2].tipo = 5, d.panyos[2].entre = 0.02, d.panyos[2].reticular = 9;
+         }},
+        {"base de alineaciones de 251", 74, [](plnver_planta_t &d) { d.baseAlineaciones = std::string(250, 'b'); }},
+        {"alineacion con tramos impares", 74, [](plnver_planta_t &d) { d.alineaciones[0].tramosDetalle = 3; }},
+        {"alineacion con barras antiguas", 74, [](plnver_planta_t &d) { d.alineaciones[0].legado[1] = 1; }},
+        {"apoyo inclinado de tipo 3", 74, [](plnver_planta_t &d) { d.apoyosInc[0].tipo = 3; }},
+        {"apoyo inclinado en pilar 1", 74, [](plnver_planta_t &d) { d.apoyosInc[0].elemento = 1; }},
+        {"apoyo inclinado en viga 4", 74, [](plnver_planta_t &d) { d.apoyosInc[0].tipo = 2, d.apoyosInc[0].elemento = 4; }},
+        {"sin etiqueta final", 74, [](plnver_planta_t &d) { d.tagInclinados = 0; }},
+    };
+    {
+        planta_uni_t *pl = lee(plnver_escribe(planta_de_formatos(74), 74));
+        ASSERT_NE(pl, nullptr);
+    }
+    for (const caso &c : casos) {
+        plnver_planta_t d = planta_de_formatos(c.formato);
+        c.dana(d);
+        EXPECT_EXIT(lee(plnver_escribe(d, c.formato)), testing::ExitedWithCode(4), "GR001.PLN") << c.que;
+    }
+    // The blocks of the slab model's sections with a wrong tag.
+    for (const char *tag : {"KD", "AB", "RF", "HC"}) {
+        std::string b = plnver_escribe(planta_de_formatos(74), 74);
+        const size_t i = b.find(tag);
+        ASSERT_NE(i, std::string::npos) << tag;
+        b[i + 1] = 'X';
+        EXPECT_EXIT(lee(b), testing::ExitedWithCode(4), "GR001.PLN") << tag;
+    }
+}
+
 TEST_F(LeeplantMuerte, FormatoFueraDeRangoTermina)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
