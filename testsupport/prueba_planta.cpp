@@ -540,7 +540,14 @@ void alvi_graba(const aliviga_t *a, FILE *f, int16_t F)
     for (int i = 0; i < a->num; i++) graba_v<uint16_t>(a->posiciones[i], f), graba_v<uint16_t>(0, f);
     graba_v<int16_t>(a->automatico ? 1 : 0, f);   // H
     if (F >= 49) graba_v<int16_t>(0, f);          // I
-    graba_v<int16_t>(0, f);                       // no detail
+    graba_v<int16_t>(a->detalle ? 1 : 0, f);
+    if (a->detalle) {
+        const size_t n = (size_t)a->num;
+        // bytes, two arrays, 4 + n points, no per-beam blocks, values, the
+        // four reserved counts, the bit blocks, no spans
+        std::vector<char> ceros(n + 2 + 8 * n + (4 + n) * (F >= 62 ? 16 : 8) + 2 * n + 8 + (F >= 13 ? 4 * n : 0) + 2, 0);
+        fwrite(ceros.data(), 1, ceros.size(), f);
+    }
     graba_v<int32_t>(0, f), graba_v<int32_t>(0, f);   // J, K
     if (F >= 29) {
         graba_v<int16_t>(0, f);                   // L
@@ -565,12 +572,14 @@ aliviga_t *alvi_lee(FILE *f, int16_t F)
     if (!lee_v(&n, f) || n < 0 || n > 64) return NULL;
     aliviga_t a{};
     a.num = n;
+    a.detalle = false;
     std::vector<uint16_t> c((size_t)n);
     for (int i = 0; i < n; i++)
         if (!lee_v(&a.posiciones[i], f) || !lee_v(&c[(size_t)i], f)) return NULL;
     int16_t h = 0, v = 0, detalle = 0;
     if (!lee_v(&h, f) || (F >= 49 && !lee_v(&v, f)) || !lee_v(&detalle, f)) return NULL;
     a.automatico = h != 0;
+    a.detalle = detalle == 1;
     if (detalle == 1) {
         const long punto = F >= 62 ? 16 : 8;
         if (!salta(f, n + 2 + n * 8L + (4 + n) * punto)) return NULL;

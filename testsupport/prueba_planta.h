@@ -25,9 +25,10 @@
 //     from the prueba_ values below) and cv_encuentro_no_alineado.
 //   - the sections of the floor-group file that the slab model writes:
 //     the beam alignment record and the equalization line in the layout
-//     the file gives them (escplant.h; an alignment written has no detail,
-//     its value H is 1 for an automatic one; the detail of one read is
-//     skipped, its legacy bar lists must be empty), and small tagged blocks
+//     the file gives them (escplant.h; an alignment is written with size
+//     classes 0, its value H 1 for an automatic one, a detail of zeros
+//     when marked; the detail of one read is skipped, its legacy bar lists
+//     must be empty), and small tagged blocks
 //     for the rest, each opening with two letters that the reader checks
 //     (FALSO or NULL on a mismatch):
 //       kind data of a panel   "KD" uint16 orden
@@ -94,6 +95,7 @@
 struct aliviga_t {
     bool automatico;   // its name is formed automatically
     bool renombrar;    // marked to be named again
+    bool detalle;      // written with a detail of zeros (size classes 0, no spans)
     int num;           // beam positions, in alignment order
     uint16_t posiciones[64];
 };
