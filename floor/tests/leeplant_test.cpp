@@ -17,6 +17,8 @@
 #include "prueba_plnver.h"
 #include "rectan2.h"
 #include "velkio.h"
+#include "obrapath.h"
+#include "velkdir.h"
 #include "piezas.h"
 #include "glpilar.h"
 #include "obrapil.h"
@@ -711,6 +713,56 @@ TEST_F(Leeplant, PilarBorradoVaAlHuecoDeRehacerConSuNombreUnaVez)
     EXPECT_EQ(s_llamadas.refs, std::vector<std::string>{"P9"});
     ASSERT_EQ(s_llamadas.eliminados.size(), 1u);
     EXPECT_DOUBLE_EQ(s_llamadas.eliminados[0].x, 1.25);
+}
+
+// The floor-type name of a panel that is not a valid base name is
+// normalised; a file of the data folder with the old name takes the new one,
+// only when both are plain names in that folder and the new one is free.
+TEST_F(Leeplant, NombreDeForjadoNoValidoRenombraSoloDentroDeLaCarpeta)
+{
+    vdefObra.nombre = cad_duplica("/OBRAS/M.Q8E");
+    vdefObra.titulo_1 = cad_duplica("M");
+    vdir_crea_directorio("/OBRAS");
+    opath_crea_carpeta(vdefObra.nombre, "DAT");
+    auto ruta = [](const std::string &n) {
+        char *r = opath_fichero_dat(vdefObra.nombre, n.c_str());
+        std::string t = r;
+        cad_libera(r);
+        return t;
+    };
+    auto existe = [&](const std::string &n) { return vdir_existe_fichero(ruta(n).c_str()) == CIERTO; };
+    auto crea = [](const std::string &r) { lc_fclose(lc_fopen(r.c_str(), "wb", "prueba", __LINE__)); };
+    auto normalizado = [](const std::string &n) {
+        char b[9];
+        vdir_normaliza_nombre(n.c_str(), b, (int)n.size());
+        b[n.size()] = '\0';
+        return std::string(b);
+    };
+    struct caso {
+        const char *nombre;
+        bool creaNuevo;      // a file of the new name is there already
+        bool renombra;
+    } casos[] = {{"t 1", false, true}, {"t 2", true, false}, {"../t3", false, false}, {"T4", false, false}};
+    const bool fuera = true;
+    crea("/OBRAS/t3");   // the file "../t3" of the data folder names
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string nuevo = normalizado(c.nombre);
+        const bool plano = std::string(c.nombre).find('/') == std::string::npos;
+        if (plano) crea(ruta(c.nombre));
+        if (c.creaNuevo) crea(ruta(nuevo));
+        plnver_planta_t d = planta_de_formatos(74);
+        d.panyos[0].nombre = c.nombre;
+        planta_uni_t *pl = lee(plnver_escribe(d, 74));
+        ASSERT_NE(pl, nullptr);
+        const panyo_t *u = (const panyo_t *)l_dato(l_primero(pl->panyos));
+        EXPECT_STREQ(u->nombre_forjado, strcmp(c.nombre, "T4") == 0 ? "T4" : nuevo.c_str());
+        if (strcmp(c.nombre, "T4") != 0) {
+            EXPECT_EQ(existe(nuevo), c.renombra || c.creaNuevo);
+            if (plano) EXPECT_EQ(existe(c.nombre), !c.renombra);
+        }
+    }
+    EXPECT_EQ(vdir_existe_fichero("/OBRAS/t3"), fuera);
 }
 
 TEST_F(Leeplant, RegistroDeLasFuncionesDeCambios)
