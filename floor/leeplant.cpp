@@ -1532,6 +1532,11 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
     for (size_t k = 0; k < L.tiposAntiguos.size() && k < vigasFichero.size(); k++)
         vi_convierte_seccion_antigua(pl, vigasFichero[k], L.tiposAntiguos[k]);
     L.tiposAntiguos.clear();
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas))
+        if (vi_actualiza_alas_bovedilla((viga_t *)l_dato(n))) {
+            L.rehacer.push_back((viga_t *)l_dato(n));
+            s_hayCambios_en_lectura = CIERTO;
+        }
     corrige_extremos(L, pl);
     for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos)) {
         panyo_t *pa = (panyo_t *)l_dato(n);

@@ -28,7 +28,8 @@
 // (beam ends of wall beams keeping their coordinates), from 65 freed of
 // noise in the last digits; loads of files before 48 written in the unit
 // setting 1 are converted from kN outside a test run; column supports
-// follow their column when it moved, and a moved or resized column, a
+// follow their column when it moved; beams whose lowered-block flanges the
+// job's block width changes are rebuilt; and a moved or resized column, a
 // deleted one (one free end at the mean point, its name once) and a new
 // one go to the floor program's rebuild slot with the float-era beams.
 // Outside the floor-entry and reinforcement modes such a floor ends the

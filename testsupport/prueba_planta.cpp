@@ -103,6 +103,28 @@ panyo_t *pa_copia(const panyo_t *pa, planta_uni_t *planta)
         for (uint16_t i = 0; i < pa->num_recs; i++) c->rec_panyo[i] = r_copia(pa->rec_panyo[i]);
         c->num_recs = pa->num_recs;
     }
+    if (pa->tipo_panyo == PANYO_UNIDIR) {   // its own moments and offsets
+        c->momentos = NULL;
+        if (pa->momentos != NULL && pa->num_momentos > 0) {
+            momento_m_t **m = (momento_m_t **)mem_calloc(pa->num_momentos, sizeof(momento_m_t *));
+            for (uint16_t i = 0; i < pa->num_momentos; i++) {
+                const momento_m_t *o = ((momento_m_t **)pa->momentos)[i];
+                m[i] = mom_crea(o->valor, o->nvigueta, o->semiseparacion);
+            }
+            c->momentos = m;
+        } else
+            c->num_momentos = 0;
+        c->alineaciones_viguetas = NULL;
+        if (pa->alineaciones_viguetas != NULL) {
+            lista_t *l = l_crear(), *o = (lista_t *)pa->alineaciones_viguetas;
+            for (nodo_lista_t *n = l_primero(o); n != NULL; n = l_siguiente(n, o)) {
+                double *d = (double *)mem_malloc(sizeof(double));
+                *d = *(const double *)l_dato(n);
+                l_insertar_cola(d, l);
+            }
+            c->alineaciones_viguetas = l;
+        }
+    }
     c->planta = planta;
     c->vertices = NULL;
     return c;

@@ -622,8 +622,11 @@ TEST_F(Leeplant, ApoyosDeVigasInclinadasConEtiqueta2Y3)
         const apoyo_incl_t *v = (const apoyo_incl_t *)arr_GetPuntero(pl->apoyosInc, 1);
         EXPECT_EQ(c->elemento, l_dato(l_primero(pl->pilares))) << tag;
         EXPECT_EQ(v->elemento, l_dato(l_primero(pl->vigas))) << tag;
-        if (tag == 3) EXPECT_EQ(v->posicion, 1234);
-        else EXPECT_NE(v->posicion, API_SIN_POSICION);
+        if (tag == 3) {
+            EXPECT_EQ(v->posicion, 1234);
+        } else {
+            EXPECT_NE(v->posicion, API_SIN_POSICION);
+        }
     }
 }
 
@@ -692,7 +695,9 @@ TEST_F(Leeplant, ReparacionesDePilaresFrenteALaObra)
             EXPECT_NEAR(s_llamadas.antiguas[0].x, c.x + 0.1, 1e-12);
         }
         EXPECT_EQ(s_llamadas.nuevos.size(), c.nuevos);
-        if (c.nuevos == 1) EXPECT_EQ(s_llamadas.nuevos[0], l_dato(l_ultimo(pl->pilares)));
+        if (c.nuevos == 1) {
+            EXPECT_EQ(s_llamadas.nuevos[0], l_dato(l_ultimo(pl->pilares)));
+        }
         EXPECT_EQ(pl_hayCambios(pl), strcmp(c.que, "igual") != 0 && !c.segunda ? CIERTO : FALSO);
     }
 }
@@ -759,7 +764,9 @@ TEST_F(Leeplant, NombreDeForjadoNoValidoRenombraSoloDentroDeLaCarpeta)
         EXPECT_STREQ(u->nombre_forjado, strcmp(c.nombre, "T4") == 0 ? "T4" : nuevo.c_str());
         if (strcmp(c.nombre, "T4") != 0) {
             EXPECT_EQ(existe(nuevo), c.renombra || c.creaNuevo);
-            if (plano) EXPECT_EQ(existe(c.nombre), !c.renombra);
+            if (plano) {
+                EXPECT_EQ(existe(c.nombre), !c.renombra);
+            }
         }
     }
     EXPECT_EQ(vdir_existe_fichero("/OBRAS/t3"), fuera);
