@@ -772,6 +772,29 @@ TEST_F(Leeplant, NombreDeForjadoNoValidoRenombraSoloDentroDeLaCarpeta)
     EXPECT_EQ(vdir_existe_fichero("/OBRAS/t3"), fuera);
 }
 
+// Drop panels the slab model drops go to slot 0; an alignment naming a
+// beam the file lacks, or none, marks the alignments to be rebuilt.
+TEST_F(Leeplant, AbacosQuitadosYAlineacionesConVigasQueNoHay)
+{
+    for (int caso = 0; caso < 3; caso++) {
+        SCOPED_TRACE(caso);
+        s_llamadas = llamadas_t{};
+        plnver_planta_t d = planta_de_formatos(74);
+        if (caso == 0) d.abacos = {33, 0x8005};
+        if (caso == 1) d.alineaciones[0].vigas[1].first = 4;
+        if (caso == 2) d.alineaciones[0].vigas.clear();
+        planta_uni_t *pl = lee(plnver_escribe(d, 74));
+        ASSERT_NE(pl, nullptr);
+        EXPECT_EQ(s_llamadas.abacos, caso == 0 ? 1 : 0);
+        if (caso == 0) {
+            EXPECT_EQ(s_llamadas.ids, std::vector<uintptr_t>{5});
+            EXPECT_EQ(arr_GetNumElementos(pl->abacos), 1u);
+        }
+        EXPECT_EQ(pl_rehacer_alivigas(pl), caso == 0 ? 0 : 1);
+        EXPECT_EQ(pl_hayCambios(pl), caso == 0 ? FALSO : CIERTO);
+    }
+}
+
 TEST_F(Leeplant, RegistroDeLasFuncionesDeCambios)
 {
     auto abacos = [](array_t *, planta_uni_t *) {};
