@@ -41,6 +41,32 @@
 // against an index of the other copy's live sides; the boundary marks
 // (step 5) find the nearest vertex and edge of the other copy through a grid
 // of it once it has been read whole a few times.
+// The candidate search of step 3 also drops an edge of the intersector
+// whose line misses the piece's box by more than MARGEN_CAJA plus how far
+// the edge's pieces have strayed from that line (each copy keeps, for every
+// polygon edge, a bound of the distance from its line of every point put on
+// it or moved there, and of the start of the next edge, which ends its last
+// piece; a segment between two points of the strip lies in the strip).
+// Every piece of such an edge then lies, across the line, farther than
+// MARGEN_CAJA from the piece, and no such pair is cut:
+//   - mt_corta_segmentos records, for directions whose sine |det| is at
+//     most 1e-12, only ends lying within 1e-12 / l of the other's line and
+//     inside it (l > the tolerance: pieces of no length are never cut), so
+//     within 2e-8 of the other piece;
+//   - otherwise the cut lies at alfa along one piece and beta along the
+//     other, both inside.  Were the segments at least MARGEN_CAJA apart,
+//     the true meeting of their lines would lie outside one of them or
+//     both, by amounts adding up to MARGEN_CAJA at least (the nearest
+//     points of the two are within those amounts of the meeting), while
+//     alfa and beta carry at most (6 D + 10 l) eps / |det| each (the bound
+//     set out in polig_c.cpp, D the distance of the starts, l the length):
+//     a cut needs |det| <= (12 D + 10 (l1 + l2)) eps / MARGEN_CAJA, below
+//     4e-11 for pieces of a few units.  Directions that close, but not
+//     within 1e-12, are the one case left; the box test drops such pairs a
+//     box margin apart just as well, and what a cut of them could give is a
+//     point between pieces that never meet.
+// In clusters where the pieces are shorter than the fixed margin of the
+// sweep, that is most of the edges that reach a piece's box.
 // Departure: the touch rule pairs the cut of an edge with the other's
 // vertex that it equals; here, when that vertex lies a hair from the edge
 // with one neighbour on each side of it, the vertex and the cut first go
@@ -189,6 +215,44 @@ struct Copia {
     // vertices of its tramo still follow one another along it.
     std::vector<Eje> ejes;
     std::vector<char> en_orden;
+    // While por_nombre, if set: the line of each polygon edge (unit normal
+    // and offset) and a bound of the distance from it of every point of the
+    // edge's pieces (its vertices and the start of the next edge that has
+    // any, which ends its last piece), raised as points go in or move.
+    struct Recta {
+        double nx, ny, c;
+    };
+    std::vector<Recta> rectas;
+    std::vector<double> desvio;
+    // Point q is, or ends, a piece of polygon edge l.
+    void desvia(uint32_t l, const Pt &q)
+    {
+        if (l >= desvio.size())
+            return;
+        const Recta &r = rectas[l];
+        const double d = std::fabs(r.nx * q.x + r.ny * q.y - r.c);
+        if (!(d <= desvio[l]))
+            desvio[l] = std::isnan(d) ? HUGE_VAL : d;
+    }
+    // The first vertex of edge l is now nuevo (NULL: not known here): it
+    // ends the last piece of the edge before it that has vertices; the
+    // bounds of the edges between, which have no pieces, are given up.
+    void cambia_inicio(uint32_t l, const Pt *nuevo)
+    {
+        if (desvio.empty() || tramo.size() == 0)
+            return;
+        for (size_t paso = 0; paso < tramo.size(); paso++) {
+            l = l == 0 ? (uint32_t)tramo.size() - 1 : l - 1;
+            if (tramo.num(l) > 0 && nuevo != NULL) {
+                desvia(l, *nuevo);
+                break;
+            }
+            if (l < desvio.size())
+                desvio[l] = HUGE_VAL;
+            if (tramo.num(l) > 0)
+                break;
+        }
+    }
 
     size_t num() const { return por_nombre ? total : p.size(); }
     Pt &pt(uint32_t k) { return por_nombre ? vertice(k).p : p[k]; }
@@ -489,6 +553,9 @@ static void s_inserta(Copia &c, uint32_t pos, const Pt q, char codigo)
                 (en + 1 < tramo.size() && !(u <= eje.u(tramo[en + 1].p))))
                 c.en_orden[l] = 0;
         }
+        c.desvia(l, q);
+        if (en == 0)
+            c.cambia_inicio(l, &q);
         c.nombrado.push_back(q);
         c.veces.push_back(0);
         c.cuenta(l, 1);
@@ -513,6 +580,9 @@ static void s_mueve(Copia &c, uint32_t k, const Pt &q)
     tramo[en].p = q;
     if (tramo[en].nombre < c.nombrado.size())
         c.nombrado[tramo[en].nombre] = q;
+    c.desvia(l, q);
+    if (en == 0)
+        c.cambia_inicio(l, &q);
     if (l < c.en_orden.size() && c.en_orden[l] && l < c.ejes.size()) {
         const Eje &eje = c.ejes[l];
         const double u = eje.u(q);
@@ -575,6 +645,8 @@ static void s_quita(Tablas &T, int lado, uint32_t pos)
         const uint32_t l = c.ultimo_lado;
         c.tramo.borra(l, en);
         c.cuenta(l, (uint32_t)-1);
+        if (en == 0)
+            c.cambia_inicio(l, NULL);
         return;
     }
     c.p.erase(c.p.begin() + pos);
@@ -1016,6 +1088,8 @@ static void s_cruce_perdido(Tablas &T, uint32_t i, uint32_t j, uint32_t vo, uint
 
 #define MARGEN_CANDIDATO 0.002   // edges this far apart are never compared (a piece
                                  // of an edge strays from it far less)
+#define HOLGURA_RECTA 1e-12      // per unit of the coordinates: far above the rounding
+                                 // of a point's distance from a line
 
 // For each edge k of polygon a (from vertex k to the next), the edges of b,
 // in increasing order, whose boxes come within MARGEN_CANDIDATO of its box:
@@ -1126,8 +1200,11 @@ static void s_corta_lados(Tablas &T)
     s_a_nombres(O);
     s_a_nombres(I);
     s_corta_pares(T, poli_o, poli_i);
-    for (Copia &c : T.l)
+    for (Copia &c : T.l) {
+        c.rectas.clear();
+        c.desvio.clear();
         s_a_indices(c);
+    }
 }
 
 // The edge pairs in order, each meeting recorded as it is found (the
@@ -1168,6 +1245,22 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
         const BOOL en_x = (BOOL)(std::fabs(dx) >= std::fabs(dy));
         ejes_int[k] = {en_x, (en_x ? dx : dy) >= 0.0 ? 1.0 : -1.0};
     }
+    I.rectas.resize(poli_i.size());
+    I.desvio.assign(poli_i.size(), 0.0);
+    for (uint32_t k = 0; k < poli_i.size(); k++)
+        I.rectas[k] = {cajas_int[k].nx, cajas_int[k].ny, cajas_int[k].c};
+    for (uint32_t k = 0; k < I.tramo.size() && k < poli_i.size(); k++) {
+        for (const Vertice &v : I.tramo[k])
+            I.desvia(k, v.p);
+        // and the start of the next edge that has one, which ends the last piece
+        for (size_t paso = 1; paso <= I.tramo.size(); paso++) {
+            const size_t l = (k + paso) % I.tramo.size();
+            if (I.tramo.num(l) > 0) {
+                I.desvia(k, I.tramo[l][0].p);
+                break;
+            }
+        }
+    }
     I.en_orden.assign(I.tramo.size(), 1);
     for (uint32_t k = 0; k < I.tramo.size() && k < ejes_int.size(); k++)
         for (size_t v = 1; v < I.tramo[k].size(); v++)
@@ -1195,7 +1288,15 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
                 if (!(c.x1 >= x0 && c.x0 <= x1 && c.y1 >= y0 && c.y0 <= y1))
                     continue;
                 const double dc = c.nx * xc + c.ny * yc - c.c;
-                if (std::fabs(dc) > std::fabs(c.nx) * sx + std::fabs(c.ny) * sy + m)
+                const double apoyo = std::fabs(c.nx) * sx + std::fabs(c.ny) * sy;
+                if (std::fabs(dc) > apoyo + m)
+                    continue;
+                // Nor one whose pieces, as far as they have strayed from its
+                // line, all lie farther than the box test's margin from this
+                // piece (see the head).
+                const double holgura =
+                    HOLGURA_RECTA * (1.0 + std::fabs(xc) + std::fabs(yc) + std::fabs(c.c) + sx + sy);
+                if (std::fabs(dc) > apoyo + MARGEN_CAJA + I.desvio[k] + holgura)
                     continue;
                 lista.push_back(k);
             }
