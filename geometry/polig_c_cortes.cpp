@@ -42,13 +42,13 @@
 // (step 5) find the nearest vertex and edge of the other copy through a grid
 // of it once it has been read whole a few times.
 // The candidate search of step 3 also drops an edge of the intersector
-// whose line misses the piece's box by more than MARGEN_CAJA plus how far
-// the edge's pieces have strayed from that line (each copy keeps, for every
-// polygon edge, a bound of the distance from its line of every point put on
-// it or moved there, and of the start of the next edge, which ends its last
-// piece; a segment between two points of the strip lies in the strip).
-// Every piece of such an edge then lies, across the line, farther than
-// MARGEN_CAJA from the piece, and no such pair is cut:
+// whose pieces all lie farther than MARGEN_CAJA from the piece: the copy
+// keeps, for every polygon edge, a rectangle along it that holds every
+// point put on it or moved there and the start of the next edge, which ends
+// its last piece (a segment between two points of a rectangle lies in it),
+// and the piece is clipped against that rectangle grown by the margin; once
+// a meeting has cut the piece, the edges still to walk are clipped again
+// against what is left of it.  No pair of pieces that far apart is cut:
 //   - mt_corta_segmentos records, for directions whose sine |det| is at
 //     most 1e-12, only ends lying within 1e-12 / l of the other's line and
 //     inside it (l > the tolerance: pieces of no length are never cut), so
@@ -61,12 +61,12 @@
 //     alfa and beta carry at most (6 D + 10 l) eps / |det| each (the bound
 //     set out in polig_c.cpp, D the distance of the starts, l the length):
 //     a cut needs |det| <= (12 D + 10 (l1 + l2)) eps / MARGEN_CAJA, below
-//     4e-11 for pieces of a few units.  Directions that close, but not
-//     within 1e-12, are the one case left; the box test drops such pairs a
-//     box margin apart just as well, and what a cut of them could give is a
-//     point between pieces that never meet.
-// In clusters where the pieces are shorter than the fixed margin of the
-// sweep, that is most of the edges that reach a piece's box.
+//     4e-11 where the pieces and their distance are a unit or less.
+//     Directions that close, but not within 1e-12, are the one case left;
+//     the box test drops such pairs a box margin apart alike, and a cut of
+//     them would be a point between pieces that never meet.
+// Where a piece crosses many edges, most of those found for it meet only
+// the parts that its first cuts take off.
 // Departure: the touch rule pairs the cut of an edge with the other's
 // vertex that it equals; here, when that vertex lies a hair from the edge
 // with one neighbour on each side of it, the vertex and the cut first go
@@ -96,6 +96,9 @@
 #include "velkmath.h"
 
 typedef pcp_pt_t Pt;
+
+#define HOLGURA_RECTA 1e-12   // per unit of the coordinates: far above the rounding
+                              // of a point's place in an edge's frame
 
 namespace {
 
@@ -215,31 +218,73 @@ struct Copia {
     // vertices of its tramo still follow one another along it.
     std::vector<Eje> ejes;
     std::vector<char> en_orden;
-    // While por_nombre, if set: the line of each polygon edge (unit normal
-    // and offset) and a bound of the distance from it of every point of the
-    // edge's pieces (its vertices and the start of the next edge that has
-    // any, which ends its last piece), raised as points go in or move.
-    struct Recta {
-        double nx, ny, c;
+    // While por_nombre, if set: the frame of each polygon edge (its start,
+    // unit direction and unit normal) and, in it, a rectangle that holds
+    // every point of the edge's pieces (its vertices and the start of the
+    // next edge that has any, which ends its last piece): along the edge
+    // from t0 to t1, across it within desvio of its line.  It grows as
+    // points go in or move; an edge of no length has no frame and an
+    // unbounded rectangle.
+    struct Marco {
+        double px, py, ux, uy;   // across: the normal (-uy, ux)
+        double desvio, t0, t1;
     };
-    std::vector<Recta> rectas;
-    std::vector<double> desvio;
+    std::vector<Marco> marcos;
     // Point q is, or ends, a piece of polygon edge l.
     void desvia(uint32_t l, const Pt &q)
     {
-        if (l >= desvio.size())
+        if (l >= marcos.size())
             return;
-        const Recta &r = rectas[l];
-        const double d = std::fabs(r.nx * q.x + r.ny * q.y - r.c);
-        if (!(d <= desvio[l]))
-            desvio[l] = std::isnan(d) ? HUGE_VAL : d;
+        Marco &r = marcos[l];
+        const double t = r.ux * (q.x - r.px) + r.uy * (q.y - r.py);
+        const double d = std::fabs(r.ux * (q.y - r.py) - r.uy * (q.x - r.px));
+        if (!(d <= r.desvio))
+            r.desvio = std::isnan(d) ? HUGE_VAL : d;
+        if (!(t >= r.t0))
+            r.t0 = std::isnan(t) ? -HUGE_VAL : t;
+        if (!(t <= r.t1))
+            r.t1 = std::isnan(t) ? HUGE_VAL : t;
+    }
+    // Whether segment a-b comes within dist of edge l's rectangle (in the
+    // frame, the segment against the rectangle grown by dist, and by far
+    // more than the rounding of the frame's coordinates, on every side).
+    BOOL cerca(uint32_t l, const Pt &a, const Pt &b, double dist) const
+    {
+        if (l >= marcos.size())
+            return CIERTO;
+        const Marco &r = marcos[l];
+        if (!(r.desvio < HUGE_VAL) || !(r.t0 > -HUGE_VAL) || !(r.t1 < HUGE_VAL) || !(r.t0 <= r.t1))
+            return CIERTO;
+        const double ta = r.ux * (a.x - r.px) + r.uy * (a.y - r.py);
+        const double da = r.ux * (a.y - r.py) - r.uy * (a.x - r.px);
+        const double tb = r.ux * (b.x - r.px) + r.uy * (b.y - r.py);
+        const double db = r.ux * (b.y - r.py) - r.uy * (b.x - r.px);
+        dist += HOLGURA_RECTA * (1.0 + std::fabs(ta) + std::fabs(da) + std::fabs(tb) + std::fabs(db) +
+                                 std::fabs(r.t0) + std::fabs(r.t1));
+        double s0 = 0.0, s1 = 1.0;   // the part of the segment inside, a to b
+        const auto corta = [&](double v0, double v1, double lo, double hi) {
+            const double dv = v1 - v0;
+            if (dv == 0.0)
+                return v0 >= lo && v0 <= hi;
+            double e = (lo - v0) / dv, f = (hi - v0) / dv;
+            if (e > f)
+                std::swap(e, f);
+            s0 = std::max(s0, e);
+            s1 = std::min(s1, f);
+            return s0 <= s1;
+        };
+        if (!corta(ta, tb, r.t0 - dist, r.t1 + dist))
+            return FALSO;
+        if (!corta(da, db, -r.desvio - dist, r.desvio + dist))
+            return FALSO;
+        return CIERTO;
     }
     // The first vertex of edge l is now nuevo (NULL: not known here): it
     // ends the last piece of the edge before it that has vertices; the
     // bounds of the edges between, which have no pieces, are given up.
     void cambia_inicio(uint32_t l, const Pt *nuevo)
     {
-        if (desvio.empty() || tramo.size() == 0)
+        if (marcos.empty() || tramo.size() == 0)
             return;
         for (size_t paso = 0; paso < tramo.size(); paso++) {
             l = l == 0 ? (uint32_t)tramo.size() - 1 : l - 1;
@@ -247,8 +292,8 @@ struct Copia {
                 desvia(l, *nuevo);
                 break;
             }
-            if (l < desvio.size())
-                desvio[l] = HUGE_VAL;
+            if (l < marcos.size())
+                marcos[l].desvio = HUGE_VAL;
             if (tramo.num(l) > 0)
                 break;
         }
@@ -1088,8 +1133,6 @@ static void s_cruce_perdido(Tablas &T, uint32_t i, uint32_t j, uint32_t vo, uint
 
 #define MARGEN_CANDIDATO 0.002   // edges this far apart are never compared (a piece
                                  // of an edge strays from it far less)
-#define HOLGURA_RECTA 1e-12      // per unit of the coordinates: far above the rounding
-                                 // of a point's distance from a line
 
 // For each edge k of polygon a (from vertex k to the next), the edges of b,
 // in increasing order, whose boxes come within MARGEN_CANDIDATO of its box:
@@ -1201,8 +1244,7 @@ static void s_corta_lados(Tablas &T)
     s_a_nombres(I);
     s_corta_pares(T, poli_o, poli_i);
     for (Copia &c : T.l) {
-        c.rectas.clear();
-        c.desvio.clear();
+        c.marcos.clear();
         s_a_indices(c);
     }
 }
@@ -1245,10 +1287,14 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
         const BOOL en_x = (BOOL)(std::fabs(dx) >= std::fabs(dy));
         ejes_int[k] = {en_x, (en_x ? dx : dy) >= 0.0 ? 1.0 : -1.0};
     }
-    I.rectas.resize(poli_i.size());
-    I.desvio.assign(poli_i.size(), 0.0);
-    for (uint32_t k = 0; k < poli_i.size(); k++)
-        I.rectas[k] = {cajas_int[k].nx, cajas_int[k].ny, cajas_int[k].c};
+    I.marcos.resize(poli_i.size());
+    for (uint32_t k = 0; k < poli_i.size(); k++) {
+        const Pt &p = poli_i[k], &q = poli_i[pcp_sig(k, poli_i.size())];
+        const double l = std::hypot(q.x - p.x, q.y - p.y);
+        const BOOL con_marco = (BOOL)(l > 0.0 && std::isfinite(l));
+        I.marcos[k] = {p.x, p.y, con_marco ? (q.x - p.x) / l : 0.0, con_marco ? (q.y - p.y) / l : 0.0,
+                       con_marco ? 0.0 : HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+    }
     for (uint32_t k = 0; k < I.tramo.size() && k < poli_i.size(); k++) {
         for (const Vertice &v : I.tramo[k])
             I.desvia(k, v.p);
@@ -1291,19 +1337,20 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
                 const double apoyo = std::fabs(c.nx) * sx + std::fabs(c.ny) * sy;
                 if (std::fabs(dc) > apoyo + m)
                     continue;
-                // Nor one whose pieces, as far as they have strayed from its
-                // line, all lie farther than the box test's margin from this
-                // piece (see the head).
-                const double holgura =
-                    HOLGURA_RECTA * (1.0 + std::fabs(xc) + std::fabs(yc) + std::fabs(c.c) + sx + sy);
-                if (std::fabs(dc) > apoyo + MARGEN_CAJA + I.desvio[k] + holgura)
+                // Nor one whose pieces all lie farther than the box test's
+                // margin from this piece (see the head).
+                if (!I.cerca(k, a, b, MARGEN_CAJA))
                     continue;
                 lista.push_back(k);
             }
         }
-        BOOL parar = FALSO;
+        BOOL parar = FALSO, cambiada = FALSO;   // cambiada: a meeting has moved this piece
         for (size_t l = 0; l < lista.size() && !parar; l++) {
             const uint32_t lado = lista[l];
+            // Once cut, the piece is most often far shorter, and the edges
+            // that met only the part cut off need not be walked.
+            if (cambiada && !I.cerca(lado, O.pt(i), O.pt(pcp_sig(i, O.num())), MARGEN_CAJA))
+                continue;
             const Eje &eje = ejes_int[lado];
             uint32_t j = s_primero_del_lado(I, lado);
             const uint32_t base0 = j;
@@ -1377,6 +1424,7 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
                 s_corta(a, b, c, d, &seg1, &seg2, &fin_o, &fin_i);
                 if (fin_o >= 0) {
                     leido = FALSO;
+                    cambiada = CIERTO;
                     s_cruce_perdido(T, i, j, fin_o == 0 ? i : pcp_sig(i, no),
                                     fin_i == 0 ? j : pcp_sig(j, ni), {seg1.x3, seg1.y3});
                     if (T.enprueba)
@@ -1388,6 +1436,7 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
                 if (n1 == 0 && n2 == 0)
                     continue;
                 leido = FALSO;
+                cambiada = CIERTO;
                 s_inserta_cortes(O, i, seg1, n1);
                 s_inserta_cortes(I, j, seg2, n2);
                 if (n1 > 0 && n2 > 0) {
