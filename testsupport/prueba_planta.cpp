@@ -397,3 +397,41 @@ int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL)
     const lista_t *l = puntos != NULL ? puntos : vls;
     return l == NULL || l_longitud(l) < 3 ? 1 : 0;
 }
+
+// The slab model's next piece around a support: of the pieces of restantes
+// ending at ap (at the same column for a column support), the one whose
+// far end turns most counter-clockwise from the far end of anterior, that
+// is the next one clockwise.
+static bool prueba_termina_en(const trozo_viga_t *t, apoyo_t *ap, bool origen)
+{
+    apoyo_t *a = origen ? t->apOrg : t->apExt;
+    if (ap_tipo(ap) == APO_PILAR) return ap_tipo(a) == APO_PILAR && ap_elemento(a) == ap_elemento(ap);
+    return ap_igual_apoyo(a, ap) != FALSO;
+}
+nodo_lista_t *pa_siguiente_trozo(apoyo_t *ap, lista_t *restantes, trozo_viga_t *anterior, trozo_viga_t *inicial,
+                                 BOOL)
+{
+    punto_t c = *ap_punto(ap);
+    if (ap_tipo(ap) == APO_PILAR) c = ((bigpilar_t *)ap_elemento(ap))->centro;
+    double a1 = 0.0;
+    if (anterior != NULL) {
+        const punto_t *f = prueba_termina_en(anterior, ap, true) ? trv_punto_extremo(anterior) : trv_punto_origen(anterior);
+        a1 = p_angulo(&c, f);
+    }
+    nodo_lista_t *mejor = NULL;
+    double dm = -1000.0;
+    for (nodo_lista_t *n = l_primero(restantes); n != NULL; n = l_siguiente(n, restantes)) {
+        trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+        const bool o = prueba_termina_en(t, ap, true);
+        if (!o && !prueba_termina_en(t, ap, false)) continue;
+        const punto_t *g = o ? trv_punto_extremo(t) : trv_punto_origen(t);
+        double d = p_normaliza_angulo(p_angulo(&c, g) - a1);
+        if (t == anterior) d = -0.00001;
+        else if (t == inicial) d = -0.0001;
+        if (d > dm) {
+            dm = d;
+            mejor = n;
+        }
+    }
+    return mejor;
+}
