@@ -382,13 +382,6 @@ __attribute__((weak)) planta_uni_t *ple_grupo_numero_bas(uint16_t ng)
     auto i = prueba_plantas_grupo.find(ng);
     return i != prueba_plantas_grupo.end() ? i->second : NULL;
 }
-prueba_no_alineado_t prueba_no_alineado;
-
-__attribute__((weak)) BOOL cv_encuentro_no_alineado(const punto_t *, apoyo_t *, BOOL, lista_t *)
-{
-    prueba_no_alineado.llamadas++;
-    return prueba_no_alineado.respuesta;
-}
 
 // The slab model's outline clean-up: an outline of points degenerates when
 // fewer than three remain.

@@ -18,11 +18,10 @@
 //   - annotations (annotation/anotac.h): an empty record;
 //   - legacy beam-type records (floor/losas/vtipoant.h): plain records made
 //     by prueba_vtipo_antiguo;
-//   - beam alignments being chained (prueba_alineacion) and the test of
-//     non-aligned encounters (prueba_no_alineado), below;
+//   - beam alignments being chained (prueba_alineacion), below;
 //   - weak stand-ins of floor modules still to come, which the real ones
 //     replace once linked: bp_desnivel_medio and ple_grupo_numero_bas (answered
-//     from the prueba_ values below) and cv_encuentro_no_alineado.
+//     from the prueba_ values below).
 //   prueba_planta_vivos() counts the stand-in records alive.
 //
 // Builder: PruebaPlanta::planta() makes a floor of the current job
@@ -92,13 +91,6 @@ struct prueba_alineacion_t {
     array_t *destino;
 };
 extern prueba_alineacion_t prueba_alineacion;
-// The stand-in of the test of non-aligned encounters at a support: it
-// records each call and answers prueba_no_alineado.respuesta.
-struct prueba_no_alineado_t {
-    int llamadas;
-    BOOL respuesta;
-};
-extern prueba_no_alineado_t prueba_no_alineado;
 struct linea_igualacion_t {
     int valor;
 };
@@ -294,7 +286,6 @@ protected:
         prueba_desnivel_medio_pilar = 0.0;
         prueba_alineacion = prueba_alineacion_t{};
         prueba_alineacion.tolerancia = 0.1;
-        prueba_no_alineado = prueba_no_alineado_t{};
     }
     void TearDown() override
     {
