@@ -16,7 +16,7 @@
 #include "pantuni.h"
 #include "planta.h"
 #include "poligon.h"
-#include "refbroch.h"
+#include "contviga.h"
 #include "rpa.h"
 #include "veassert.h"
 #include "vigageo.h"
@@ -558,17 +558,6 @@ void enc_calcula_lados(lista_t *lista, viga_t *vi, int modo, apoyo_t *ap, struct
 
 /* ---------------------------------------------------------------- write-back */
 
-BOOL enc_contorno_correcto(const viga_t *vi)
-{
-    if (vi == NULL) return CIERTO;
-    if (!tiene_contorno(vi, CIERTO) || !tiene_contorno(vi, FALSO)) return CIERTO;
-    const punto_t *o = vi->puntos_org, *e = vi->puntos_ext;
-    if (p_igual(&o[0], &e[0]) || p_igual(&o[1], &e[1])) return FALSO;
-    if (!p_lado_recta(&o[1], &o[0], &e[0])) return FALSO;
-    if (p_lado_recta(&o[0], &o[1], &e[1]) || p_lado_recta(&e[0], &o[1], &e[1])) return FALSO;
-    return CIERTO;
-}
-
 // The edge of a shear wall at one side of an entry: start and web start
 // move onto it when it lies on the side.
 static void ajusta_borde_pantalla(via_t *v, pantalla_uni_t *paun, apoyo_t *ap, struct planta_uni_t *planta)
@@ -702,7 +691,7 @@ void enc_asigna_contornos(lista_t *lista, apoyo_t *ap, int16_t comprobar, struct
                 w->puntos_esp[3] = *v->puntos_esp[0];
             }
         }
-        if (comprobar && !enc_contorno_correcto(w) && !testce_borrando_vigas()) {
+        if (comprobar && !cv_contorno_valido(w) && !testce_borrando_vigas()) {
             const punto_t *o = vi_punto_origen(w), *e = vi_punto_extremo(w);
             aviso_interno("#827#", FALSO, (int)posicion_viga(w, planta), o->x, o->y, e->x, e->y);
         }

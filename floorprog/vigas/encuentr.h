@@ -110,9 +110,6 @@ punto_t *enc_punto_trasero_pilar(double semiIzq, double semiDer, const punto_t *
 punto_t *enc2_corte_pilar(const punto_t *p, const punto_t *q, struct bigpilar_t *bp, BOOL masCercano);
 punto_t *enc2_punto_cierre_guardado(const via_t *via, int lado);
 
-// The outline check of a whole beam.
-BOOL enc_contorno_correcto(const viga_t *vi);
-
 // Joins (uneenc.cpp); a_via is the pair (A, B), B the next entry
 // counter-clockwise after A.
 void enc_une_vias(via_t **a_via, double tolerancia, apoyo_t *ap, int n, int *estado,

@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 #include "bigpilar.h"
+#include "contviga.h"
 #include "defectos.h"
 #include "encuentr.h"
 #include "velkspy.h"
@@ -201,32 +202,6 @@ BOOL enc2_no_solapa_pilar_lejano(apoyo_t *ap, const trozo_viga_t *t1, const troz
     p_libera(c);
     const double h = vi_ancho(v1) / 2.0;
     return d >= 0 && d < h * h ? FALSO : CIERTO;
-}
-
-// Both beams end at column bp and a far support of one is one of the other's.
-static BOOL comparten_otro_apoyo(const viga_t *v1, const viga_t *v2, bigpilar_t *bp)
-{
-    auto lejanos = [bp](const viga_t *v, apoyo_t *r[2]) {
-        apoyo_t *o = vi_apoyo_origen(v), *e = vi_apoyo_extremo(v);
-        const BOOL eo = ap_tipo(o) == APO_PILAR && ap_elemento(o) == bp;
-        const BOOL ee = ap_tipo(e) == APO_PILAR && ap_elemento(e) == bp;
-        r[0] = eo ? NULL : o;
-        r[1] = ee ? NULL : e;
-        return eo || ee;
-    };
-    apoyo_t *a[2], *b[2];
-    if (!lejanos(v1, a) || !lejanos(v2, b)) return FALSO;
-    // The supports of the pieces, seen from the column.
-    for (uint16_t i = 0; i < v1->num_trozos_viga; i++)
-        for (apoyo_t *x : {v1->trozos_viga[i]->apOrg, v1->trozos_viga[i]->apExt}) {
-            if (ap_tipo(x) == APO_PILAR && ap_elemento(x) == bp) continue;
-            for (uint16_t j = 0; j < v2->num_trozos_viga; j++)
-                for (apoyo_t *y : {v2->trozos_viga[j]->apOrg, v2->trozos_viga[j]->apExt}) {
-                    if (ap_tipo(y) == APO_PILAR && ap_elemento(y) == bp) continue;
-                    if (ap_igual_apoyo(x, y)) return CIERTO;
-                }
-        }
-    return FALSO;
 }
 
 /* ---------------------------------------------------------------- walls */
@@ -616,7 +591,7 @@ void enc_une_vias(via_t **a_via, double tolerancia, apoyo_t *ap, int n, int *est
     const int8_t tipo = ap_tipo(ap);
     const BOOL enViga = tipo == APO_VIGA;
     bigpilar_t *bp = pilar(ap);
-    if (bp != NULL && comparten_otro_apoyo(A->viga, B->viga, bp)) return;
+    if (bp != NULL && cv_vigas_con_otro_apoyo_comun(A->viga, B->viga, bp)) return;
 
     double delta = p_normaliza_angulo(B->angulo - A->angulo);
     BOOL convexo = delta < PI - tolerancia;
