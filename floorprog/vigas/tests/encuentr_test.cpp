@@ -62,3 +62,75 @@ TEST_F(Encuentro, VigaQueLlegaAUnPilar)
         pl_->vigas = l_crear();
     }
 }
+
+// Two beams on a beam support whose far ends turn about (0, 0): A (the main
+// beam, its piece first) along +x, B down the slope of its far point.
+struct par_apoyo_viga_t {
+    const char *nombre;
+    double anchoA, anchoB, largoA, xB, yB, dy;   // dy: B starts displaced up by dy
+    std::vector<punto_esperado_t> a, b;        // origin outlines
+    std::vector<std::pair<int, int>> segsA, segsB;
+};
+
+TEST_F(Encuentro, VigasCasiAlineadasSobreApoyoDeViga)
+{
+    const par_apoyo_viga_t casos[] = {
+        // Different widths: the facing sides end on the line through the
+        // support along the mean of their directions; a closing point of A
+        // joins the starts.
+        {"anchos distintos", 0.30, 0.40, 5, -5, -0.5, 0,
+         {{-0.0074813432, 0.15}, {0.0074813432, -0.15}, {-0.0099751242, 0.2}, {0.0099751242, -0.2}},
+         {{0.0099751242, -0.2}, {-0.0099751242, 0.2}}, {{0, 2}, {1, 3}}, {}},
+        // Equal widths, B's end displaced 0.01 up (a referred support): the
+        // crossing of the facing sides (-0.0553486588, 0.15) lies 0.0333 from
+        // the bisector crossings, beyond 3 x 0.0096 + 0.00005; the sides end
+        // on the bisector, a closing point joining them.
+        {"anchos iguales fuera del limite", 0.30, 0.30, 5, -5, -1.5, 0.01,
+         {{-0.0220153254, 0.15}, {}, {-0.0234211159, 0.1595782629}}, {{}, {-0.0234211159, 0.1595782629}}, {}, {}},
+        // The same at a steeper slope (lengths 2): 0.025 from them, within
+        // 3 x 0.0093 + 0.00005; both sides end at the crossing.
+        {"anchos iguales dentro del limite", 0.30, 0.30, 2, -2, -0.8, 0.01,
+         {{-0.0538873605, 0.15}}, {{}, {-0.0538873605, 0.15}}, {}, {}},
+    };
+    for (const par_apoyo_viga_t &c : casos) {
+        apoyo_t *ap = apoyo(APO_VIGA, 0, 0);
+        viga_t *a = viga(VPLANA, c.anchoA, {ap, apoyo(APO_NADA, c.largoA, 0)});
+        viga_t *b = viga(VPLANA, c.anchoB, {ap, apoyo(APO_NADA, c.xB, c.yB + c.dy)});
+        if (c.dy != 0) desplaza(b->trozos_viga[0], 0, 0, c.dy);
+        encuentro(ap);
+        if (c.segsA.empty() && c.segsB.empty() && c.a.size() < 4) {
+            // Only the facing sides of the gap from A to B are worked out.
+            ASSERT_GE(a->num_puntos_org, 2) << c.nombre;
+            EXPECT_NEAR(a->puntos_org[0].x, c.a[0].x, 1e-6) << c.nombre;
+            EXPECT_NEAR(a->puntos_org[0].y, c.a[0].y, 1e-6) << c.nombre;
+            EXPECT_NEAR(b->puntos_org[1].x, c.b[1].x, 1e-6) << c.nombre;
+            EXPECT_NEAR(b->puntos_org[1].y, c.b[1].y, 1e-6) << c.nombre;
+            bool cierre = false;
+            for (uint16_t i = 2; i < a->num_puntos_org; i++)
+                cierre = cierre || (fabs(a->puntos_org[i].x - c.b[1].x) < 1e-6 && fabs(a->puntos_org[i].y - c.b[1].y) < 1e-6);
+            EXPECT_EQ(cierre, c.a.size() == 3) << c.nombre;
+        } else {
+            espera_extremo(a, true, c.a, c.segsA, c.nombre);
+            espera_extremo(b, true, c.b, c.segsB, c.nombre);
+        }
+        pl_libera_vigas(pl_);
+        pl_->vigas = l_crear();
+    }
+}
+
+TEST_F(Encuentro, CruceRasanteUneConCincoGrados)
+{
+    // A 0.30 along +x, B 0.40 down a slope of 0.5: both pairs of sides meet
+    // within three widths of the support, so the encounter takes 5 degrees.
+    // The 153 degree gap is a crossing join at (0.147, -0.15) and, A being
+    // the main beam, A's right face runs on to B's far face (-0.747, -0.15)
+    // while B's left side is closed on A's left face (0.747, 0.15); the 207
+    // degree gap is then an outer corner at (-0.147, 0.15).  With 46 degrees
+    // that gap would end on the bisector instead.
+    apoyo_t *ap = apoyo(APO_VIGA, 0, 0);
+    viga_t *a = viga(VPLANA, 0.30, {ap, apoyo(APO_NADA, 5, 0)});
+    viga_t *b = viga(VPLANA, 0.40, {ap, apoyo(APO_NADA, -5, -2.5)});
+    encuentro(ap);
+    espera_extremo(a, true, {{-0.1472135955, 0.15}, {-0.7472135955, -0.15}}, {});
+    espera_extremo(b, true, {{0.1472135955, -0.15}, {-0.1472135955, 0.15}, {0.7472135955, 0.15}}, {{0, 2}});
+}
