@@ -741,8 +741,10 @@ void enc_calcula_encuentro(apoyo_t *ap, viga_t *vi, int modo, lista_t *vigas, in
             nodo_lista_t *nv = NULL;
             via_t *propia = via_de(lista, vi, &nv);
             if (es_muro(vi) || etapa == 2) ASERTO(propia != NULL);
+            if (etapa == 1 && !es_muro(vi)) ASERTO(propia == NULL);
             if (propia == NULL) {
                 enc_libera_vias(lista);
+                if (etapa == 2 || es_muro(vi)) return;
                 continue;
             }
             lista_t *trabajo = l_crear();
@@ -755,6 +757,12 @@ void enc_calcula_encuentro(apoyo_t *ap, viga_t *vi, int modo, lista_t *vigas, in
                 if (l_buscar(l_condicion_igual, l_dato(m), trabajo) == NULL) via_libera((via_t *)l_dato(m));
             l_destruir(lista);
             lista = trabajo;
+        }
+        if (vi == NULL && modo != 2 && l_longitud(lista) >= 3) {
+            // Without a beam only mode 2 may meet three or more entries.
+            ASERTO(vi != NULL || modo == 2 || l_longitud(lista) < 3);
+            enc_libera_vias(lista);
+            return;
         }
         enc_calcula_lados(lista, vi, modo, ap, planta, conMuros);
 

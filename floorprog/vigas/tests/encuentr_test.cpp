@@ -134,3 +134,173 @@ TEST_F(Encuentro, CruceRasanteUneConCincoGrados)
     espera_extremo(a, true, {{-0.1472135955, 0.15}, {-0.7472135955, -0.15}}, {});
     espera_extremo(b, true, {{0.1472135955, -0.15}, {-0.1472135955, 0.15}, {0.7472135955, 0.15}}, {{0, 2}});
 }
+
+TEST_F(Encuentro, PilarConCuatroVigasEnSentidoAntihorario)
+{
+    bigpilar_t *bp = pilar_rect(0, 0, 0.4, 0.4);
+    // In the beam list: east, west, north, south.
+    viga(VPLANA, 0.30, {bp, apoyo(APO_NADA, 5, 0)});
+    viga(VPLANA, 0.30, {apoyo(APO_NADA, -5, 0), bp});
+    viga(VPLANA, 0.30, {bp, apoyo(APO_NADA, 0, 5)});
+    viga(VPLANA, 0.30, {apoyo(APO_NADA, 0, -5), bp});
+    apoyo_t *ap = origen((viga_t *)l_cabeza(pl_->vigas));
+    int n = 0;
+    lista_t *l = enc_vias_de_apoyo(ap, pl_->vigas, &n, pl_, FALSO);
+    std::vector<double> angulos;
+    std::vector<int> extremos;
+    for (nodo_lista_t *m = l_primero(l); m != NULL; m = l_siguiente(m, l)) {
+        angulos.push_back(((via_t *)l_dato(m))->angulo);
+        extremos.push_back(((via_t *)l_dato(m))->extremo);
+    }
+    enc_libera_vias(l);
+    EXPECT_EQ(n, 4);
+    ASSERT_EQ(angulos.size(), 4u);
+    const double esperados[] = {M_PI / 2, M_PI, 3 * M_PI / 2, 0};
+    for (int i = 0; i < 4; i++) EXPECT_NEAR(angulos[i], esperados[i], 1e-12) << i;
+    EXPECT_EQ(extremos, (std::vector<int>{1, 2, 2, 1}));
+    // The whole encounter: every side is cut where it leaves the column.
+    encuentro(ap);
+    viga_t *este = (viga_t *)l_cabeza(pl_->vigas);
+    espera_extremo(este, true, {{0.2, 0.15}, {0.2, -0.15}}, {});
+}
+
+TEST_F(Encuentro, VigaPasanteDaDosEntradasYConservaSuContorno)
+{
+    // P (0.40) passes through the support; C (0.30) ends there from the
+    // north.  C's sides stop at P's near face; P being the main beam, C's
+    // outline is closed on P's far face.
+    apoyo_t *ap = apoyo(APO_VIGA, 0, 0);
+    viga_t *p = viga(VPLANA, 0.40, {apoyo(APO_NADA, -5, 0), ap, apoyo(APO_NADA, 5, 0)});
+    viga_t *c = viga(VPLANA, 0.30, {apoyo(APO_NADA, 0, 5), ap});
+    encuentro(origen(p));
+    encuentro(extremo(p));
+    encuentro(origen(c));
+    int n = 0;
+    lista_t *l = enc_vias_de_apoyo(ap, pl_->vigas, &n, pl_, FALSO);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(l_longitud(l), 3);
+    enc_libera_vias(l);
+    encuentro(ap, NULL, 2, 1);
+    espera_extremo(p, true, {{-5, 0.2}, {-5, -0.2}}, {{0, 1}});
+    espera_extremo(p, false, {{5, 0.2}, {5, -0.2}}, {{0, 1}});
+    espera_extremo(c, false, {{0.15, 0.2}, {-0.15, 0.2}, {-0.15, -0.2}, {0.15, -0.2}}, {{1, 2}, {0, 3}});
+}
+
+TEST_F(Encuentro, ConUnaVigaSoloSeUnenSusVecinas)
+{
+    // East, north and west beams on a beam support, their far ends free.
+    apoyo_t *ap = apoyo(APO_VIGA, 0, 0);
+    viga_t *e = viga(VPLANA, 0.30, {ap, apoyo(APO_NADA, 5, 0)});
+    viga_t *nn = viga(VPLANA, 0.30, {ap, apoyo(APO_NADA, 0, 5)});
+    viga_t *w = viga(VPLANA, 0.30, {ap, apoyo(APO_NADA, -5, 0)});
+    for (viga_t *v : {e, nn, w}) encuentro(extremo(v));
+    encuentro(ap);
+    espera_extremo(e, true, {{0.15, 0.15}, {0, -0.15}}, {}, "modo 2");
+    espera_extremo(nn, true, {{-0.15, 0.15}, {0.15, 0.15}}, {}, "modo 2");
+    espera_extremo(w, true, {{0, -0.15}, {-0.15, 0.15}}, {}, "modo 2");
+    // Sides away from the north beam moved along their lines: they stay.
+    e->puntos_org[1] = punto_t{-1, -0.15};
+    w->puntos_org[0] = punto_t{3, -0.15};
+    nn->puntos_org[0] = punto_t{-0.15, 2};
+    nn->puntos_org[1] = punto_t{0.15, 2};
+    encuentro(ap, nn, 0);
+    espera_extremo(e, true, {{0.15, 0.15}, {-1, -0.15}}, {}, "modo 0");
+    espera_extremo(nn, true, {{-0.15, 0.15}, {0.15, 0.15}}, {}, "modo 0");
+    espera_extremo(w, true, {{3, -0.15}, {-0.15, 0.15}}, {}, "modo 0");
+}
+
+TEST_F(Encuentro, ModoUnoConDosVigasConservaLosLadosDeLaOtra)
+{
+    // East's stored sides are those of an older width 0.50: mode 1 joins
+    // the north beam to them, mode 0 computes them again.  North rests on
+    // East (the main beam): its right side is closed on East's right face.
+    for (int modo : {0, 1}) {
+        apoyo_t *ap = apoyo(APO_VIGA, 0, 0);
+        viga_t *e = viga(VPLANA, 0.30, {ap, apoyo(APO_NADA, 5, 0)});
+        viga_t *nn = viga(VPLANA, 0.30, {ap, apoyo(APO_NADA, 0, 5)});
+        encuentro(extremo(nn));
+        guarda(e, true, {{0, 0.25}, {0, -0.25}}, {});
+        guarda(e, false, {{5, 0.25}, {5, -0.25}}, {{0, 1}});
+        enc_calcula_encuentro(ap, nn, modo, pl_->vigas, 0, pl_);
+        EXPECT_EQ(prueba_invariantes_contorno(nn), "");
+        const double h = modo == 1 ? 0.25 : 0.15;
+        espera_extremo(nn, true, {{-0.15, -h}, {0.15, h}, {0.15, -h}}, {{1, 2}}, modo == 1 ? "modo 1" : "modo 0");
+        pl_libera_vigas(pl_);
+        pl_->vigas = l_crear();
+    }
+}
+
+TEST_F(Encuentro, CierreGuardadoDeUnGrupoDanyadoNoSeSigue)
+{
+    viga_t *v = viga(VPLANA, 0.30, {apoyo(APO_NADA, 0, 0), apoyo(APO_NADA, 5, 0)});
+    via_t via{};
+    via.viga = v;
+    struct caso_t {
+        const char *nombre;
+        int extremo;   // 1 origin, 2 end
+        std::vector<punto_esperado_t> pts;
+        std::vector<std::pair<int, int>> segs;
+        int lado;
+        bool hay;
+        punto_esperado_t esperado;
+    } casos[] = {
+        {"origen, lado izquierdo", 1, {{0, 0.15}, {0, -0.15}, {-0.2, 0.15}}, {{0, 2}}, 0, true, {-0.2, 0.15}},
+        {"origen, sin segmento del lado", 1, {{0, 0.15}, {0, -0.15}, {-0.2, 0.15}}, {{0, 2}}, 1, false, {}},
+        {"extremo, lado izquierdo de la entrada", 2, {{5, 0.15}, {5, -0.15}, {5.2, -0.15}}, {{1, 2}}, 0, true, {5.2, -0.15}},
+        {"indice fuera de los puntos", 1, {{0, 0.15}, {0, -0.15}}, {{0, 3}}, 0, false, {}},
+    };
+    for (const caso_t &c : casos) {
+        via.extremo = (uint8_t)c.extremo;
+        guarda(v, c.extremo == 1, c.pts, c.segs);
+        punto_t *p = enc2_punto_cierre_guardado(&via, c.lado);
+        ASSERT_EQ(p != NULL, c.hay) << c.nombre;
+        if (p != NULL) {
+            EXPECT_NEAR(p->x, c.esperado.x, 1e-12) << c.nombre;
+            EXPECT_NEAR(p->y, c.esperado.y, 1e-12) << c.nombre;
+            p_libera(p);
+        }
+    }
+    // An array absent with a count: no closing point.
+    via.extremo = 1;
+    guarda(v, true, {{0, 0.15}, {0, -0.15}, {-0.2, 0.15}}, {{0, 2}});
+    punto_t *viejo = vi_asigna_puntos_org(NULL, 0, v);
+    mem_free(viejo);
+    v->num_puntos_org = 3;
+    EXPECT_EQ(enc2_punto_cierre_guardado(&via, 0), nullptr);
+    v->num_puntos_org = 0;
+}
+
+TEST_F(Encuentro, LineasParalelasNoDanPuntosInfinitos)
+{
+    punto_t a{0, 0}, b{1, 0}, c{0, 1}, d{1, 1}, e{1, 1 + 1e-12};
+    EXPECT_EQ(enc2_corte(&a, &b, 1, &c, &d, 1), nullptr);
+    EXPECT_EQ(enc2_corte(&a, &b, 1, &c, &e, 1), nullptr);
+    // A beam of no length beside one of ordinary length at a beam support.
+    apoyo_t *ap = apoyo(APO_VIGA, 0, 0);
+    viga(VPLANA, 0.30, {ap, apoyo(APO_NADA, 5, 0)});
+    viga_t *corta = viga(VPLANA, 0.30, {ap, apoyo(APO_NADA, 0, 0)});
+    prueba_informes([&] { encuentro(ap); }, 40);
+    ASSERT_NE(corta->puntos_org, nullptr);
+}
+
+TEST_F(Encuentro, SinLaEntradaDeLaVigaElEncuentroNoCambia)
+{
+    apoyo_t *ap = apoyo(APO_VIGA, 0, 0);
+    viga_t *e = viga(VPLANA, 0.30, {ap, apoyo(APO_NADA, 5, 0)});
+    viga_t *nn = viga(VPLANA, 0.30, {ap, apoyo(APO_NADA, 0, 5)});
+    viga_t *lejos = viga(VPLANA, 0.30, {apoyo(APO_NADA, 10, 10), apoyo(APO_NADA, 12, 10)});
+    encuentro(ap);
+    const punto_t antes = e->puntos_org[0];
+    std::vector<std::string> cajas = prueba_informes([&] { enc_calcula_encuentro(ap, lejos, 0, pl_->vigas, 0, pl_); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_THAT(cajas[0], Informe("propia != NULL"));
+    EXPECT_EQ(e->puntos_org[0].x, antes.x);
+    EXPECT_EQ(e->puntos_org[0].y, antes.y);
+    // Three entries without a beam in mode 0: reported, nothing written.
+    viga(VPLANA, 0.30, {ap, apoyo(APO_NADA, -5, 0)});
+    e->puntos_org[0] = punto_t{1, 0.15};
+    cajas = prueba_informes([&] { enc_calcula_encuentro(ap, NULL, 0, pl_->vigas, 0, pl_); });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(e->puntos_org[0].x, 1.0);
+    (void)nn;
+}
