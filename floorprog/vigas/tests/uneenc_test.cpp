@@ -1,0 +1,72 @@
+// Tests of the rules for overlaps at columns, walls and zero-width beams.
+#include "defectos.h"
+#include "prueba_vigas.h"
+
+class Solape : public PruebaVigas {
+protected:
+    // A (0.30) leaves the column 0.4 x 0.4 eastwards from its centre; B
+    // (0.30) arrives from the west on an axis dy above it, at a column
+    // support of its own there.
+    void dos_vigas(double dy)
+    {
+        bp_ = pilar_rect(0, 0, 0.4, 0.4);
+        a_ = viga(VPLANA, 0.30, {bp_, apoyo(APO_NADA, 5, 0)});
+        b_ = viga(VPLANA, 0.30, {apoyo(APO_NADA, -5, dy), ap_crea(APO_PILAR, p_crea(0, dy), bp_)});
+    }
+    bigpilar_t *bp_ = NULL;
+    viga_t *a_ = NULL, *b_ = NULL;
+};
+
+TEST_F(Solape, ReglaDeSolapeEnPilarPorAngulo)
+{
+    // B's axis 0.1 above A's: their bands overlap.  B's north face misses
+    // the column and is closed on it at (0.2, 0.2); A's north face starts at
+    // (0.2, 0.15).  The rule drops a line from B's start (0.2, 0.25) at the
+    // stored angle to A's north face.
+    struct caso_t {
+        double grados;
+        std::vector<punto_esperado_t> a, b;
+        std::vector<std::pair<int, int>> segsA, segsB;
+    } casos[] = {
+        {90, {{0.2, 0.15}, {0.2, -0.15}}, {{0.2, 0.25}, {-0.2, -0.05}, {0.2, 0.15}}, {}, {{0, 2}}},
+        {60, {{0.2, 0.15}, {0.2, -0.15}}, {{0.2, 0.25}, {-0.2, -0.05}, {0.2, 0.15}}, {}, {{0, 2}}},
+        {45, {{0.3, 0.15}, {0.2, -0.15}, {0.2, 0.25}}, {{0.2, 0.25}, {-0.2, -0.05}}, {{0, 2}}, {}},
+        {30, {{0.3732050808, 0.15}, {0.2, -0.15}, {0.2, 0.25}}, {{0.2, 0.25}, {-0.2, -0.05}}, {{0, 2}}, {}},
+    };
+    for (const caso_t &c : casos) {
+        def_asigna_valor_real(0, c.grados * M_PI / 180.0);
+        def_asigna_valor_entero(0, 0);
+        dos_vigas(0.1);
+        encuentro(origen(a_));
+        const std::string nombre = std::to_string((int)c.grados) + " grados";
+        espera_extremo(a_, true, c.a, c.segsA, nombre.c_str());
+        espera_extremo(b_, false, c.b, c.segsB, nombre.c_str());
+        pl_libera_vigas(pl_);
+        pl_->vigas = l_crear();
+    }
+    EXPECT_NEAR(enc2_angulo_solape(0), M_PI / 6, 1e-12);
+    def_asigna_valor_real(0, 60 * M_PI / 180.0);
+    EXPECT_NEAR(enc2_angulo_solape(0), M_PI / 2, 1e-12);
+}
+
+TEST_F(Solape, SinDeppantLasVigasQueNoSeSolapanNoCambian)
+{
+    // B's axis 0.4 above A's: no overlap.  Both of B's faces miss the
+    // column and close on its point (0, 0.2).  DEPPANT applies the rule at
+    // 90 degrees to both gaps all the same.
+    for (bool deppant : {false, true}) {
+        if (deppant) setenv("DEPPANT", "1", 1);
+        else unsetenv("DEPPANT");
+        enc_lee_entorno();
+        dos_vigas(0.4);
+        encuentro(origen(a_));
+        const char *nombre = deppant ? "DEPPANT" : "sin DEPPANT";
+        espera_extremo(a_, true, {{0.2, 0.15}, {0.2, -0.15}}, {}, nombre);
+        if (deppant)
+            espera_extremo(b_, false, {{0.2, 0.55}, {0.2, 0.25}, {0.2, -0.15}, {0.2, 0.15}}, {{1, 2}, {0, 3}}, nombre);
+        else
+            espera_extremo(b_, false, {{0, 0.55}, {0, 0.25}, {0, 0.2}, {0, 0.2}}, {{1, 2}, {0, 3}}, nombre);
+        pl_libera_vigas(pl_);
+        pl_->vigas = l_crear();
+    }
+}
