@@ -18,9 +18,13 @@
 
 static int16_t s_PasandoTestMuros = 0;
 
-// Whether a wall's support kind on one side bears a slab there; the job's
-// wall module answers it once it is built.
-__attribute__((weak)) BOOL mur_apoyo_con_losa(int32_t tipoApoyo) { return tipoApoyo != NO_ES_APOYO_MURO; }
+// Whether a wall's support kind on one side bears a slab there.  The job's
+// wall module answers it once it is built; until then every kind does.
+__attribute__((weak)) BOOL mur_apoyo_con_losa(int32_t tipoApoyo)
+{
+    (void)tipoApoyo;
+    return CIERTO;
+}
 
 void dvv_pon_pasando_test_muros(int16_t valor)
 {
