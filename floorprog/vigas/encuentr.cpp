@@ -67,6 +67,8 @@ punto_t *enc2_corte(const punto_t *p1, const punto_t *q1, int16_t r1, const punt
 {
     if (p1 == NULL || q1 == NULL || p2 == NULL || q2 == NULL) return NULL;
     if (p_igual(p1, q1) || p_igual(p2, q2)) return NULL;
+    const double ax = q1->x - p1->x, ay = q1->y - p1->y, bx = q2->x - p2->x, by = q2->y - p2->y;
+    if (fabs(ax * by - ay * bx) <= 1e-12 * hypot(ax, ay) * hypot(bx, by)) return NULL;
     punto_t *x = p_corte(p1, q1, r1, p2, q2, r2);
     if (x != NULL && (!finito(x) || fabs(x->x) > 1000.0 || fabs(x->y) > 1000.0)) {
         p_libera(x);

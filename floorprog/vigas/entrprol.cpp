@@ -10,6 +10,7 @@
 #include "apoyo.h"
 #include "bigpilar.h"
 #include "contviga.h"
+#include "encuentr.h"
 #include "escalas.h"
 #include "planta.h"
 #include "recintos.h"
@@ -83,7 +84,7 @@ static punto_t *prolongacion(viga_t *vi, BOOL enOrigen, const punto_t *p, const 
     const punto_t *libre = enOrigen ? vi_punto_origen(vi) : vi_punto_extremo(vi);
     const punto_t *resto = enOrigen ? vi_punto_extremo(vi) : vi_punto_origen(vi);
     if (p_igual(p, otro) || p_igual(libre, resto)) return NULL;
-    punto_t *x = p_corte(resto, libre, 1, p, otro, 1);
+    punto_t *x = enc2_corte(resto, libre, 1, p, otro, 1);
     if (x != NULL && p_posicion_relativa_al_segmento(x, resto, libre) < 1.0) {
         p_libera(x);
         x = NULL;
@@ -173,14 +174,14 @@ viga_t *ep_busca_viga(punto_t *p, const punto_t *otro, lista_t *vigas, double se
         if (otro != NULL && !p_igual(p, pie)) {
             punto_t *x = NULL;
             if (s1 == NULL || s2 == NULL) {
-                x = p_corte(p, otro, 1, o, e, 0);
+                x = enc2_corte(p, otro, 1, o, e, 0);
                 if (x != NULL && p_dist2(p, x) > p_dist2(p, o) && p_dist2(p, x) > p_dist2(p, e)) {
                     p_libera(x);
                     x = NULL;
                 }
                 if (x == NULL && prolongado && vi_tipo(vi) == VMURO_OBRA) x = p_copia(ap_punto(libre));
             } else {
-                x = p_corte(s1, s2, 0, o, e, 0);
+                x = enc2_corte(s1, s2, 0, o, e, 0);
                 if (x != NULL && (modo == 4 || modo == 6) && s > 0 && s * s < 0.883036 * p_dist2(x, p)) {
                     p_libera(x);
                     x = NULL;
@@ -301,7 +302,7 @@ punto_t *ep_corte_seccion_apoyo(const punto_t *s1, const punto_t *s2, apoyo_t *a
     const punto_t *q = ap_punto(ap);
     punto_t a{q->x - s * semiIzq, q->y + c * semiIzq}, b{q->x + s * semiDer, q->y - c * semiDer};
     if (p_igual(&a, &b)) return NULL;
-    return p_corte(s1, s2, 0, &a, &b, 0);
+    return enc2_corte(s1, s2, 0, &a, &b, 0);
 }
 
 punto_t *ep_punto_desplazado(viga_t *vi, const punto_t *pinchado, const punto_t *otro, punto_t *pApoyo, int8_t *tipo)
@@ -332,7 +333,7 @@ punto_t *ep_punto_desplazado(viga_t *vi, const punto_t *pinchado, const punto_t 
             }
         return r;
     }
-    r = p_corte(o, e, 0, pinchado, otro, 1);
+    r = enc2_corte(o, e, 0, pinchado, otro, 1);
     if (r != NULL && tipo != NULL) *tipo = APO_VIGA;
     return r;
 }
