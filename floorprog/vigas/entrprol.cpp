@@ -42,7 +42,15 @@ double ep_distancia_proxima(void)
     return s_proxima;
 }
 
-double ep_tolerancia_busqueda(void) { return esc_PixelsAMetros(d_TAMPANT() == 2 ? 15 : 7); }
+static double s_tolerancia_fija = -1.0;
+
+void ep_fija_tolerancia_busqueda(double metros) { s_tolerancia_fija = metros; }
+
+double ep_tolerancia_busqueda(void)
+{
+    if (s_tolerancia_fija >= 0) return s_tolerancia_fija;
+    return esc_PixelsAMetros(d_TAMPANT() == 2 ? 15 : 7);
+}
 
 BOOL ep_puntos_cercanos(const punto_t *p, const punto_t *q, double tolerancia)
 {

@@ -33,8 +33,11 @@ struct viga_t;
 
 void ep_lee_entorno(void);
 double ep_distancia_proxima(void);
-// The search tolerance: the pick aperture less one pixel, in metres.
+// The search tolerance: the pick aperture less one pixel, in metres at the
+// screen's scale, or the one fixed for runs without a screen (negative:
+// the screen's again).
 double ep_tolerancia_busqueda(void);
+void ep_fija_tolerancia_busqueda(double metros);
 
 void *ep_busca_elemento(punto_t *p, const punto_t *otro, int8_t *tipo, struct planta_uni_t *planta, BOOL centro,
                         double semiIzq, double semiDer, const punto_t *s1, const punto_t *s2, int modo, int16_t g1,
