@@ -47,6 +47,7 @@ TEST_F(Solape, ReglaDeSolapeEnPilarPorAngulo)
     EXPECT_NEAR(enc2_angulo_solape(0), M_PI / 6, 1e-12);
     def_asigna_valor_real(0, 60 * M_PI / 180.0);
     EXPECT_NEAR(enc2_angulo_solape(0), M_PI / 2, 1e-12);
+    def_asigna_valor_real(0, M_PI / 2);
 }
 
 TEST_F(Solape, SinDeppantLasVigasQueNoSeSolapanNoCambian)
@@ -69,4 +70,26 @@ TEST_F(Solape, SinDeppantLasVigasQueNoSeSolapanNoCambian)
         pl_libera_vigas(pl_);
         pl_->vigas = l_crear();
     }
+}
+
+class SinAncho : public PruebaVigas {};
+
+TEST_F(SinAncho, VigaDeAnchoCeroSobreLaCaraDeOtra)
+{
+    // K (0.40) as two beams meeting at a beam support; Z, of width 0,
+    // arrives obliquely from (3, 5) and rests on K's north face at (1, 0.2)
+    // through a support referred to K's: both of its side starts end on
+    // that face.
+    apoyo_t *ap = apoyo(APO_VIGA, 0, 0);
+    viga(VPLANA, 0.40, {apoyo(APO_NADA, -5, 0), ap});
+    viga(VPLANA, 0.40, {ap, apoyo(APO_NADA, 5, 0)});
+    viga_t *z = viga(VPLANA, 0.0, {apoyo(APO_NADA, 3, 5), ap});
+    desplaza(z->trozos_viga[0], 1, 1, 0.2);
+    for (nodo_lista_t *n = l_primero(pl_->vigas); n != NULL; n = l_siguiente(n, pl_->vigas)) {
+        viga_t *v = (viga_t *)l_dato(n);
+        for (apoyo_t *a : {origen(v), extremo(v)})
+            if (ap_super_tipo(a) == APO_NADA) encuentro(a);
+    }
+    encuentro(ap);
+    espera_extremo(z, false, {{1.0005416667, 0.2}, {0.9994583333, 0.2}}, {});
 }
