@@ -1,6 +1,10 @@
 // Tests of the beam end outlines at an encounter: entry lists, side lines,
 // joins at beam supports, free ends and columns, and the write-back.
+#include <gmock/gmock.h>
+
 #include "prueba_vigas.h"
+#include "textuni.h"
+#include "velkmsg.h"
 
 class Encuentro : public PruebaVigas {};
 
@@ -303,4 +307,28 @@ TEST_F(Encuentro, SinLaEntradaDeLaVigaElEncuentroNoCambia)
     EXPECT_EQ(cajas.size(), 1u);
     EXPECT_EQ(e->puntos_org[0].x, 1.0);
     (void)nn;
+}
+
+TEST_F(Encuentro, ContornoIncorrectoSeAvisaAlComprobar)
+{
+    // The end's sides stored the wrong way round: the check after the
+    // origin is written names the beam and its axis.
+    viga(VPLANA, 0.30, {apoyo(APO_NADA, -1, -1), apoyo(APO_NADA, 2, -1)});
+    viga_t *v = viga(VPLANA, 0.30, {apoyo(APO_NADA, 0, 0), apoyo(APO_NADA, 5, 0)});
+    guarda(v, false, {{5, -0.15}, {5, 0.15}}, {{0, 1}});
+    const int32_t idioma = Internacional.idioma;
+    Internacional.idioma = 1;
+    msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, static_cast<int16_t>(Internacional.idioma));
+    for (int16_t comprobar : {0, 1}) {
+        std::vector<std::string> cajas =
+            prueba_informes([&] { enc_calcula_encuentro(origen(v), NULL, 2, pl_->vigas, comprobar, pl_); });
+        if (comprobar == 0) {
+            EXPECT_TRUE(cajas.empty());
+        } else {
+            ASSERT_EQ(cajas.size(), 1u);
+            EXPECT_THAT(cajas[0], ::testing::HasSubstr("Contorno incorrecto de la viga 2: (0.00, 0.00) - (5.00, 0.00)"));
+        }
+    }
+    msg_selecciona_catalogo(NULL, static_cast<int16_t>(Internacional.idioma));
+    Internacional.idioma = idioma;
 }

@@ -1,5 +1,6 @@
 // Tests of the rules for overlaps at columns, walls and zero-width beams.
 #include "defectos.h"
+#include "pantuni.h"
 #include "prueba_vigas.h"
 
 class Solape : public PruebaVigas {
@@ -92,4 +93,39 @@ TEST_F(SinAncho, VigaDeAnchoCeroSobreLaCaraDeOtra)
     }
     encuentro(ap);
     espera_extremo(z, false, {{1.0005416667, 0.2}, {0.9994583333, 0.2}}, {});
+}
+
+class BordePantalla : public PruebaVigas {};
+
+TEST_F(BordePantalla, ConEN_BORDE_PANTLaVigaAcabaEnElContornoDeLaPantalla)
+{
+    // A beam of 0.30 leaves eastwards a column 0.4 x 0.4 that is a part of
+    // a shear wall whose outline reaches x = 0.6.
+    for (bool borde : {false, true}) {
+        if (borde) setenv("EN_BORDE_PANT", "1", 1);
+        else unsetenv("EN_BORDE_PANT");
+        enc_lee_entorno();
+        bigpilar_t *bp = pilar_rect(0, 0, 0.4, 0.4);
+        bp->pilarOpantalla = 1;
+        pantalla_uni_t *paun = (pantalla_uni_t *)mem_calloc(1, sizeof(pantalla_uni_t));
+        paun->ncontornos = 1;
+        paun->contornos = (lista_t **)mem_malloc(sizeof(lista_t *));
+        paun->contornos[0] = l_crear();
+        for (punto_esperado_t v : {punto_esperado_t{-0.2, -1}, {0.6, -1}, {0.6, 1}, {-0.2, 1}})
+            l_insertar_cola(p_crea(v.x, v.y), paun->contornos[0]);
+        paun->npilares = 1;
+        paun->pilares = (bigpilar_t **)mem_malloc(sizeof(bigpilar_t *));
+        paun->pilares[0] = bp;
+        paun->ndatos = 1;
+        paun->datos = (uint16_t *)mem_calloc(1, sizeof(uint16_t));
+        l_insertar_cola(paun, pl_->pantallas);
+        viga_t *v = viga(VPLANA, 0.30, {bp, apoyo(APO_NADA, 5, 0)});
+        encuentro(origen(v));
+        const double x = borde ? 0.6 : 0.2;
+        espera_extremo(v, true, {{x, 0.15}, {x, -0.15}}, {}, borde ? "EN_BORDE_PANT" : "sin EN_BORDE_PANT");
+        pl_libera_vigas(pl_);
+        pl_->vigas = l_crear();
+        l_destruir(pl_->sinPanyo);
+        pl_->sinPanyo = l_crear();
+    }
 }
