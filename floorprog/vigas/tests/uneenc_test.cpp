@@ -129,3 +129,25 @@ TEST_F(BordePantalla, ConEN_BORDE_PANTLaVigaAcabaEnElContornoDeLaPantalla)
         pl_->sinPanyo = l_crear();
     }
 }
+
+class Muros : public PruebaVigas {};
+
+TEST_F(Muros, VigaContraLaCaraExtremaDeUnMuro)
+{
+    // A wall beam of 0.50 leaves a beam support eastwards; a beam of 0.30
+    // arrives from the west.  The wall alone is outlined first and closed
+    // across its end; the beam stops at the wall's end face, and the
+    // all-beams stage leaves the wall's outline as it was.
+    apoyo_t *ap = apoyo(APO_VIGA, 0, 0);
+    datosSeccionViga s;
+    vsec_inicia_muro(&s, 1);
+    s.ancho = 0.50;
+    s.datos->anchoIzq = s.datos->anchoDer = 0.25;
+    viga_t *w = viga(s, {ap, apoyo(APO_NADA, 5, 0)});
+    viga_t *c = viga(VPLANA, 0.30, {apoyo(APO_NADA, -5, 0), ap});
+    encuentro(extremo(w));
+    encuentro(origen(c));
+    encuentro(ap);
+    espera_extremo(w, true, {{0, 0.25}, {0, -0.25}}, {{0, 1}}, "muro");
+    espera_extremo(c, false, {{0, 0.15}, {0, -0.15}}, {}, "viga");
+}
