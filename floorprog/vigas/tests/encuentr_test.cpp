@@ -332,3 +332,27 @@ TEST_F(Encuentro, ContornoIncorrectoSeAvisaAlComprobar)
     msg_selecciona_catalogo(NULL, static_cast<int16_t>(Internacional.idioma));
     Internacional.idioma = idioma;
 }
+
+TEST_F(Encuentro, EsquinaExteriorEnPilarYTipo28)
+{
+    // A (0.60) leaves a column 0.4 x 0.4 eastwards, its faces missing the
+    // column and closed on it; B, of width 0, leaves northwards.  In the
+    // 270 degree gap the corner (-0.0005, -0.3) of A's south face and B's
+    // west side is taken, A's face closed where B's side meets the column;
+    // a drop-panel outline line (type 28) never takes that cut, and A keeps
+    // its start at the column's back with its closing point.
+    for (tipoViga_t tipo : {VPLANA, BABACO}) {
+        bigpilar_t *bp = pilar_rect(0, 0, 0.4, 0.4);
+        viga_t *a = viga(VPLANA, 0.60, {bp, apoyo(APO_NADA, 5, 0)});
+        viga(tipo, 0.0, {bp, apoyo(APO_NADA, 0, 5)});
+        encuentro(origen(a));
+        if (tipo == VPLANA)
+            espera_extremo(a, true, {{0.0005, 0.3}, {-0.0005, -0.3}, {-0.0005, -0.2}}, {{1, 2}}, "tipo 0");
+        else
+            espera_extremo(a, true, {{0.0005, 0.3}, {-0.2, -0.3}, {-0.2, -0.2}}, {{1, 2}}, "tipo 28");
+        pl_libera_vigas(pl_);
+        pl_->vigas = l_crear();
+        l_destruir(pl_->sinPanyo);
+        pl_->sinPanyo = l_crear();
+    }
+}
