@@ -528,13 +528,6 @@ __attribute__((weak)) void lps_pilares_de_grupo(uint16_t grupo, uint16_t nplanta
         if (p->gpi <= grupo && grupo <= p->gpf) l_insertar_cola(bp_crea(NULL, (uint16_t)(i + 1), (int16_t)nplanta), lista);
     }
 }
-prueba_no_alineado_t prueba_no_alineado;
-
-__attribute__((weak)) BOOL cv_encuentro_no_alineado(const punto_t *, apoyo_t *, BOOL, lista_t *)
-{
-    prueba_no_alineado.llamadas++;
-    return prueba_no_alineado.respuesta;
-}
 
 // The slab model's outline clean-up: an outline of points degenerates when
 // fewer than three remain.
@@ -748,3 +741,40 @@ aliviga_t *alvi_lee(FILE *f, int16_t F)
 uint16_t alvi_num_vigas(const aliviga_t *a) { return (uint16_t)a->num; }
 uint16_t alvi_posicion_viga(const aliviga_t *a, uint16_t i) { return a->posiciones[i]; }
 void alvi_asigna_posicion_viga(uint16_t posicion, uint16_t i, aliviga_t *a) { a->posiciones[i] = posicion; }
+// The slab model's next piece around a support: of the pieces of restantes
+// ending at ap (at the same column for a column support), the one whose
+// far end turns most counter-clockwise from the far end of anterior, that
+// is the next one clockwise.
+static bool prueba_termina_en(const trozo_viga_t *t, apoyo_t *ap, bool origen)
+{
+    apoyo_t *a = origen ? t->apOrg : t->apExt;
+    if (ap_tipo(ap) == APO_PILAR) return ap_tipo(a) == APO_PILAR && ap_elemento(a) == ap_elemento(ap);
+    return ap_igual_apoyo(a, ap) != FALSO;
+}
+nodo_lista_t *pa_siguiente_trozo(apoyo_t *ap, lista_t *restantes, trozo_viga_t *anterior, trozo_viga_t *inicial,
+                                 BOOL)
+{
+    punto_t c = *ap_punto(ap);
+    if (ap_tipo(ap) == APO_PILAR) c = ((bigpilar_t *)ap_elemento(ap))->centro;
+    double a1 = 0.0;
+    if (anterior != NULL) {
+        const punto_t *f = prueba_termina_en(anterior, ap, true) ? trv_punto_extremo(anterior) : trv_punto_origen(anterior);
+        a1 = p_angulo(&c, f);
+    }
+    nodo_lista_t *mejor = NULL;
+    double dm = -1000.0;
+    for (nodo_lista_t *n = l_primero(restantes); n != NULL; n = l_siguiente(n, restantes)) {
+        trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+        const bool o = prueba_termina_en(t, ap, true);
+        if (!o && !prueba_termina_en(t, ap, false)) continue;
+        const punto_t *g = o ? trv_punto_extremo(t) : trv_punto_origen(t);
+        double d = p_normaliza_angulo(p_angulo(&c, g) - a1);
+        if (t == anterior) d = -0.00001;
+        else if (t == inicial) d = -0.0001;
+        if (d > dm) {
+            dm = d;
+            mejor = n;
+        }
+    }
+    return mejor;
+}

@@ -23,11 +23,10 @@
 //   - annotations (annotation/anotac.h): an empty record;
 //   - legacy beam-type records (floor/losas/vtipoant.h): plain records made
 //     by prueba_vtipo_antiguo;
-//   - beam alignments being chained (prueba_alineacion) and the test of
-//     non-aligned encounters (prueba_no_alineado), below;
+//   - beam alignments being chained (prueba_alineacion), below;
 //   - weak stand-ins of floor modules still to come, which the real ones
 //     replace once linked: bp_desnivel_medio (answered from the prueba_
-//     value below) and cv_encuentro_no_alineado;
+//     value below);
 //   - the slab model's column records of a group (lps_pilares_de_grupo),
 //     one for each column line of the job whose groups enclose it;
 //   - the sections of the floor-group file that the slab model writes:
@@ -120,13 +119,6 @@ struct prueba_alineacion_t {
     array_t *destino;
 };
 extern prueba_alineacion_t prueba_alineacion;
-// The stand-in of the test of non-aligned encounters at a support: it
-// records each call and answers prueba_no_alineado.respuesta.
-struct prueba_no_alineado_t {
-    int llamadas;
-    BOOL respuesta;
-};
-extern prueba_no_alineado_t prueba_no_alineado;
 struct linea_igualacion_t {
     int valor;
     uint16_t posicion;    // the file's fields
@@ -340,7 +332,6 @@ protected:
         prueba_desnivel_medio_pilar = 0.0;
         prueba_alineacion = prueba_alineacion_t{};
         prueba_alineacion.tolerancia = 0.1;
-        prueba_no_alineado = prueba_no_alineado_t{};
         prueba_alivigas_correctas = CIERTO;
     }
     void TearDown() override
