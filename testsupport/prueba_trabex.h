@@ -23,9 +23,9 @@
 //
 // Files: the main job file (obra_graba) and the floor-group files of groups
 // 0, 1 and 2 (GR000.PLN .. GR002.PLN in the job's data folder, named by
-// fpl_nombre_fichero_planta), written by epl_graba_planta.  The floor-group writer
-// does not write panel records yet: the panel variant is built in memory
-// (prueba_trabex_planta), and writing it fails with the writer's report.
+// fpl_nombre_fichero_planta), written by epl_graba_planta.  The panel
+// variant's panel is written through the slab model's serialisers, which
+// here are the stand-ins of prueba_planta.h.
 //
 // The floor model reads the job through vdefObra: every function here
 // works on it.  vdefObra holds a record made by obra_crea on entry and on

@@ -91,13 +91,14 @@ TEST_F(ObraPrueba, LaVarianteConPanyo)
     pl = prueba_trabex_planta(2, CIERTO);   // the panel is group 1's only
     EXPECT_EQ(l_longitud(pl->panyos), 0u);
     pl_borra(pl);
-    // The floor writer does not write panels yet: the save fails, reported.
+    // The floor writer writes panels through the slab model's serialisers
+    // (the test stand-ins here): the save succeeds and reports nothing.
     vdir_crea_directorio("/OBRAS");
     std::vector<std::string> cajas;
-    BOOL bien = CIERTO;
+    BOOL bien = FALSO;
     cajas = prueba_informes([&] { bien = prueba_trabex_graba(CIERTO); });
-    EXPECT_FALSE(bien);
-    EXPECT_THAT(cajas, testing::Contains(testing::HasSubstr("panyos")));
+    EXPECT_TRUE(bien);
+    EXPECT_THAT(cajas, testing::Not(testing::Contains(testing::HasSubstr("panyos"))));
 }
 
 }  // namespace
