@@ -1,0 +1,394 @@
+// Tests of the walls on the floors: wall beam chains, the wall text, the
+// slab levels beside a wall, the wall checks across floor groups (with the
+// whole-wall deletion of the tests) and the walls joined through wall beams.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <map>
+
+#include "contmur.h"
+#include "defectos.h"
+#include "fichplan.h"
+#include "intm.h"
+#include "munidos.h"
+#include "murobra.h"
+#include "plantesp.h"
+#include "prueba_ficheros_obra.h"
+#include "prueba_muros_planta.h"
+#include "vdefobra.h"
+#include "vigageo.h"
+#include "vigmuro.h"
+
+namespace {
+
+std::map<uint16_t, planta_uni_t *> g_plantas;   // what the selector's load gives each group
+
+planta_uni_t *lector_de_prueba(lista_t *pilares, lista_t *, lista_t *, FILE *, lista_t **, uint16_t o, uint16_t, lista_t *,
+                               lista_t *, BOOL, int16_t *, fpl_info2_t, fpl_fin_mensaje_t, progreso_t *)
+{
+    auto it = g_plantas.find(o);
+    planta_uni_t *pl = it != g_plantas.end() ? it->second : NULL;
+    if (pl != NULL) g_plantas.erase(it);
+    if (pilares != NULL && l_longitud(pilares) == 0) l_destruir(pilares);   // the job has no column lines
+    return pl;
+}
+
+// A job of five groups of one floor... and the floors of every group built in
+// memory, handed to the selector by its load.
+class MurosPlanta : public PruebaFicherosObra {
+protected:
+    void SetUp() override
+    {
+        PruebaFicherosObra::SetUp();
+        for (int i = 0; i < 3; i++) anyade_grupo(1);
+        unsetenv("LOSAS_CIM");
+        def_inicializa();
+        def_lee_defectos();
+        ASSERT_TRUE(vdef_crea_ficheros_grupos());
+        fpl_asigna_lector(lector_de_prueba);
+        prueba_muros_borrados.clear();
+        for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+            planta_uni_t *p = planta();
+            p->nGrupo = g;
+            suelta(p);
+            plantas[g] = p;
+            g_plantas[g] = p;
+        }
+    }
+    void TearDown() override
+    {
+        for (auto &[g, p] : g_plantas) pl_borra(p);   // never loaded
+        g_plantas.clear();
+        ple_termina();
+        intm_registra_borrado_muro(NULL, NULL);
+        fpl_asigna_lector(NULL);
+        mur_libera_muros_obra(&vdefObra);
+        def_libera();
+        PruebaFicherosObra::TearDown();
+    }
+    // The selector loads the floors built so far.
+    void carga()
+    {
+        ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
+        ASSERT_NE(ple_grupo_numero(0), nullptr);
+        for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) ASSERT_EQ(ple_grupo_numero_bas(g), plantas[g]);
+    }
+    muro_t *muro(uint16_t id, uint16_t gpi, uint16_t gpf, punto_t o, punto_t e)
+    {
+        muro_t *m = mur_crea_defecto(gpi, gpf, &vdefObra);
+        m->id = id;
+        mur_asigna_tipo_cimentacion(MURO_CON_VINCULACION_EXTERIOR, m);
+        m->org = o;
+        m->ext = e;
+        arr_AnyadirPuntero(vdefObra.muros, m);
+        return m;
+    }
+    // A wall beam of wall id on the floor of group g through the given ends,
+    // with the wall's widths at the group's floor.
+    viga_t *viga_muro(uint16_t g, uint16_t id, std::initializer_list<prueba_extremo_t> extremos)
+    {
+        pl_ = plantas[g];
+        datosSeccionViga s;
+        vsec_inicia(&s);
+        s.tipoViga = VMURO_OBRA;
+        vsec_inicia_muro(&s, id);
+        s.ancho = 0.30;
+        viga_t *vi = viga(s, extremos);
+        for (int i = 0; i < 3; i++)   // one correction a call
+            if (vi_anchos_en_viga_son_iguales_a_anchos_en_muro(vi, vdef_planta_activa_grupo(g), &vdefObra, CIERTO)) break;
+        return vi;
+    }
+    apoyo_t *ap(uint16_t g, double x, double y)
+    {
+        pl_ = plantas[g];
+        return apoyo(APO_NADA, x, y);
+    }
+    // The wall on every group of its range, one beam (a, b) a group.
+    muro_t *muro_recto(uint16_t id, uint16_t gpi, uint16_t gpf, punto_t a, punto_t b)
+    {
+        muro_t *m = muro(id, gpi, gpf, a, b);
+        for (uint16_t g = gpi; g <= gpf; g++) viga_muro(g, id, {ap(g, a.x, a.y), ap(g, b.x, b.y)});
+        return m;
+    }
+    // The warning boxes f shows, as the test-run log holds them; failed
+    // checks are answered Ignore and kept in cajas (a test failure unless
+    // conCajas).
+    std::string mensajes(const std::function<void()> &f, bool conCajas = false)
+    {
+        const std::filesystem::path lst = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
+        std::filesystem::remove(lst);
+        unidad.pon("VELKTEST", "1");
+        cajas = prueba_informes(f);
+        unidad.quita("VELKTEST");
+        if (!conCajas)
+            for (const std::string &c : cajas) ADD_FAILURE() << c;
+        return std::filesystem::exists(lst) ? UnidadPrueba::lee(lst) : "";
+    }
+    static int cuenta(const std::string &s, const std::string &que)
+    {
+        int n = 0;
+        for (size_t p = s.find(que); p != std::string::npos; p = s.find(que, p + 1)) n++;
+        return n;
+    }
+    std::map<uint16_t, planta_uni_t *> plantas;
+    std::vector<std::string> cajas;
+};
+
+}   // namespace
+
+/* ---------------------------------------------------------------- chains */
+
+TEST_F(MurosPlanta, CadenaEnOrdenDelMuroAunqueSeEntraraAlReves)
+{
+    muro_t *m = muro(7, 0, 1, {0, 0}, {10, 0});
+    apoyo_t *a = ap(1, 0, 0), *b = ap(1, 4, 0), *c = ap(1, 10, 0);
+    // Entered from the far end, each beam against the wall's direction.
+    viga_t *v2 = viga_muro(1, 7, {c, b});
+    viga_t *v1 = viga_muro(1, 7, {b, a});
+    apoyo_t *p = NULL, *u = NULL;
+    punto_t o, e;
+    uint16_t quedan = 9;
+    lista_t *cad = contmur_vigas_muro(m, plantas[1], USHRT_MAX, &vdefObra, &p, &u, &o, &e, &quedan);
+    ASSERT_NE(cad, nullptr);
+    ASSERT_EQ(l_longitud(cad), 2);
+    EXPECT_EQ(l_cabeza(cad), v1);
+    EXPECT_EQ(l_cola(cad), v2);
+    EXPECT_EQ(p, a);
+    EXPECT_EQ(u, c);
+    EXPECT_DOUBLE_EQ(o.x, 0);
+    EXPECT_DOUBLE_EQ(e.x, 10);
+    EXPECT_EQ(quedan, 0);
+    l_destruir(cad);
+    INVARIANTES_PLANTA(plantas[1]);
+}
+
+TEST_F(MurosPlanta, CadenaDeUnaVigaYFilasSeparadas)
+{
+    muro_t *m = muro(3, 0, 1, {0, 0}, {10, 0});
+    apoyo_t *a = ap(1, 10, 0), *b = ap(1, 0, 0);
+    viga_muro(1, 3, {a, b});   // one beam, against the wall
+    apoyo_t *p = NULL, *u = NULL;
+    lista_t *cad = contmur_vigas_muro(m, plantas[1], USHRT_MAX, &vdefObra, &p, &u, NULL, NULL, NULL);
+    ASSERT_NE(cad, nullptr);
+    EXPECT_EQ(l_longitud(cad), 1);
+    EXPECT_EQ(p, b);
+    EXPECT_EQ(u, a);
+    l_destruir(cad);
+
+    // A second row of the same wall, apart from the first.
+    viga_muro(1, 3, {ap(1, 12, 0), ap(1, 14, 0)});
+    uint16_t quedan = 0;
+    cad = contmur_vigas_muro(m, plantas[1], USHRT_MAX, &vdefObra, &p, &u, NULL, NULL, &quedan);
+    ASSERT_NE(cad, nullptr);
+    EXPECT_EQ(quedan, 1);
+    EXPECT_EQ(l_longitud(cad), 1);   // the row of the floor's first beam
+    EXPECT_EQ(p, b);
+    l_destruir(cad);
+    // Without the flag the left-over row is a failed check.
+    auto inf = prueba_informes([&] {
+        lista_t *c = contmur_vigas_muro(m, plantas[1], USHRT_MAX, &vdefObra, NULL, NULL, NULL, NULL, NULL);
+        if (c != NULL) l_destruir(c);
+    });
+    ASSERT_EQ(inf.size(), 1u);
+    EXPECT_NE(inf[0].find("l_longitud(vigas) == 0"), std::string::npos) << inf[0];
+    // A floor without beams of the wall: reported, no chain.
+    inf = prueba_informes([&] {
+        EXPECT_EQ(contmur_vigas_muro(m, plantas[2], USHRT_MAX, &vdefObra, NULL, NULL, NULL, NULL, NULL), nullptr);
+    });
+    EXPECT_EQ(inf.size(), 1u);
+}
+
+TEST_F(MurosPlanta, TextoDelMuroConYSinPlantaYAcotado)
+{
+    muro_t *m = muro(12, 0, 1, {-1234567.0, 0}, {1234567.0, 0});
+    viga_muro(1, 12, {ap(1, -1234567.0, 0), ap(1, 1234567.0, 0)});
+    char b[256];
+    contmur_texto_muro(m, NULL, &vdefObra, sizeof b, b);
+    EXPECT_STREQ(b, "12");
+    contmur_texto_muro(m, plantas[1], &vdefObra, sizeof b, b);
+    EXPECT_STREQ(b, "(-1234567.00, 0.00) - (1234567.00, 0.00)");
+    // A short buffer is cut, terminated, and the cut reported.
+    char corto[12];
+    memset(corto, 'x', sizeof corto);
+    auto inf = prueba_informes([&] { contmur_texto_muro(m, plantas[1], &vdefObra, sizeof corto, corto); });
+    EXPECT_EQ(std::string(corto), "(-1234567.0");
+    EXPECT_EQ(inf.size(), 1u);
+}
+
+TEST_F(MurosPlanta, TrozoEnExtremoDelMuro)
+{
+    muro_t *m = muro(4, 0, 1, {0, 0}, {10, 0});
+    (void)m;
+    viga_t *v1 = viga_muro(1, 4, {ap(1, 0, 0), ap(1, 5, 0)});
+    apoyo_t *medio = v1->trozos_viga[0]->apExt;
+    pl_ = plantas[1];
+    viga_t *v2 = viga_muro(1, 4, {medio, ap(1, 7, 0), ap(1, 10, 0)});
+    EXPECT_EQ(contmur_trozo_en_extremo_muro(v1->trozos_viga[0], plantas[1], &vdefObra), 1);
+    EXPECT_EQ(contmur_trozo_en_extremo_muro(v2->trozos_viga[0], plantas[1], &vdefObra), 0);
+    EXPECT_EQ(contmur_trozo_en_extremo_muro(v2->trozos_viga[1], plantas[1], &vdefObra), 1);
+}
+
+TEST_F(MurosPlanta, CotasDeForjadosJuntoAlMuro)
+{
+    muro_recto(5, 0, 1, {0, 0}, {10, 0});
+    viga_t *vi = (viga_t *)l_cabeza(plantas[1]->vigas);
+    carga();
+    const double cota = obra_cota_planta(&vdefObra, 1);
+    int32_t tipo = -1;
+    double si, sd, ii, id;
+    // Nothing beside it.
+    contmur_obtener_cotas_forjados_junto_a_muros(&vdefObra, 5, 1, 5, 1, &tipo, &si, &sd, &ii, &id);
+    EXPECT_EQ(tipo, CONTMUR_SIN_FORJADOS);
+    EXPECT_LT(si, cota - 1.0);   // relative levels, no floor level added
+    // Slabs on both sides.
+    pl_ = plantas[1];
+    panyo(PANYO_LOSA, {{vi->trozos_viga[0], LADO_TRV_IZQ}});
+    panyo(PANYO_LOSA, {{vi->trozos_viga[0], LADO_TRV_DER}});
+    contmur_obtener_cotas_forjados_junto_a_muros(&vdefObra, 5, 1, 5, -1, &tipo, &si, &sd, &ii, &id);
+    EXPECT_EQ(tipo, CONTMUR_FORJADOS_AMBOS);
+    EXPECT_NEAR(si, cota, 1e-9);
+    EXPECT_NEAR(sd, cota, 1e-9);
+    EXPECT_NEAR(ii, cota - 0.30, 1e-9);
+}
+
+/* ---------------------------------------------------------------- the full check */
+
+TEST_F(MurosPlanta, VigasDeMurosDesconocidosConYSinBorrado)
+{
+    // Group 2 has two beams of wall 40 and one of 41, no job wall has them.
+    viga_muro(2, 40, {ap(2, 0, 0), ap(2, 4, 0)});
+    viga_muro(2, 41, {ap(2, 0, 5), ap(2, 4, 5)});
+    viga_muro(2, 40, {ap(2, 4, 0), ap(2, 8, 0)});
+    carga();
+    std::string m = mensajes([&] { EXPECT_EQ(intm_comprueba_muros(&vdefObra, FALSO, NULL, NULL), 1); });
+    EXPECT_EQ(cuenta(m, "Las vigas del muro 40 no"), 2) << m;
+    EXPECT_EQ(cuenta(m, "Las vigas del muro 41 no"), 1) << m;
+    EXPECT_EQ(l_longitud(plantas[2]->vigas), 3);
+
+    m = mensajes([&] {
+        EXPECT_EQ(intm_comprueba_muros(&vdefObra, CIERTO, NULL, prueba_borra_muro_completo), 1);
+    });
+    EXPECT_EQ(prueba_muros_borrados, (std::vector<uint16_t>{40, 41}));
+    EXPECT_EQ(cuenta(m, "Las vigas del muro"), 2) << m;
+    EXPECT_EQ(l_longitud(plantas[2]->vigas), 0);
+    INVARIANTES_PLANTA(plantas[2]);
+}
+
+TEST_F(MurosPlanta, MuroQueFaltaEnUnGrupoIntermedio)
+{
+    muro(1, 1, 4, {0, 0}, {10, 0});
+    for (uint16_t g : {1, 2, 4}) viga_muro(g, 1, {ap(g, 0, 0), ap(g, 10, 0)});   // missing in 3
+    muro_recto(2, 1, 3, {0, 5}, {10, 5});
+    carga();
+    std::string m = mensajes([&] { EXPECT_EQ(intm_comprueba_muros(&vdefObra, FALSO, NULL, NULL), 1); });
+    EXPECT_EQ(cuenta(m, "Las vigas del muro 1 no"), 1) << m;
+    EXPECT_EQ(cuenta(m, "muro 2"), 0) << m;
+    // With deletion the next wall is still examined (and is sound).
+    m = mensajes([&] {
+        EXPECT_EQ(intm_comprueba_muros(&vdefObra, CIERTO, NULL, prueba_borra_muro_completo), 1);
+    });
+    EXPECT_EQ(prueba_muros_borrados, (std::vector<uint16_t>{1}));
+    EXPECT_EQ(arr_GetNumElementos(vdefObra.muros), 1u);
+    EXPECT_EQ(mensajes([&] { EXPECT_EQ(intm_comprueba_muros(&vdefObra, FALSO, NULL, NULL), 0); }), "");
+    for (uint16_t g = 1; g <= 4; g++) INVARIANTES_PLANTA(plantas[g]);
+}
+
+TEST_F(MurosPlanta, ChequeoAlAbrirConLaRanuraDeBorrado)
+{
+    muro(1, 1, 3, {0, 0}, {10, 0});
+    viga_muro(1, 1, {ap(1, 0, 0), ap(1, 10, 0)});
+    carga();
+    // No deletion registered: reported, nothing deleted.
+    std::string m = mensajes([&] { EXPECT_EQ(intm_comprueba_muros_al_abrir(&vdefObra), 1); });
+    EXPECT_NE(m.find("Las vigas del muro 1 no"), std::string::npos) << m;
+    EXPECT_EQ(arr_GetNumElementos(vdefObra.muros), 1u);
+    intm_registra_borrado_muro(prueba_borra_muro_completo, NULL);
+    m = mensajes([&] { EXPECT_EQ(intm_comprueba_muros_al_abrir(&vdefObra), 1); });
+    EXPECT_EQ(prueba_muros_borrados, (std::vector<uint16_t>{1}));
+    EXPECT_EQ(arr_GetNumElementos(vdefObra.muros), 0u);
+    EXPECT_EQ(l_longitud(plantas[1]->vigas), 0);
+}
+
+TEST_F(MurosPlanta, ExtremoLibreDesplazadoYCasiIgual)
+{
+    muro_t *m = muro(1, 1, 3, {0, 0}, {10, 0});
+    viga_muro(1, 1, {ap(1, 0, 0), ap(1, 10, 0)});
+    viga_muro(2, 1, {ap(2, 3e-8, 0), ap(2, 10, 0)});   // within the point tolerance
+    viga_muro(3, 1, {ap(3, 0, 0), ap(3, 10.5, 0)});     // moved
+    carga();
+    pl_asigna_hayCambios(plantas[2], 0);
+    punto_t o, e;
+    std::string t = mensajes([&] { EXPECT_EQ(intm_muro_desplazado(m, &vdefObra, &o, &e, FALSO, NULL), 1); });
+    EXPECT_NE(t.find("El muro (0.00, 0.00) - (10.50, 0.00) del grupo 3 tiene los extremos desplazados respecto a "
+                     "(0.00, 0.00) - (10.00, 0.00)."),
+              std::string::npos)
+        << t;
+    viga_t *v2 = (viga_t *)l_cabeza(plantas[2]->vigas);
+    EXPECT_DOUBLE_EQ(vi_apoyo_origen(v2)->punto.x, 0.0);   // moved onto the reference
+    EXPECT_TRUE(pl_hayCambios(plantas[2]));
+    EXPECT_DOUBLE_EQ(e.x, 10.0);
+    // With the caller's text.
+    t = mensajes([&] { intm_muro_desplazado(m, &vdefObra, NULL, NULL, CIERTO, "Muro M1"); });
+    EXPECT_NE(t.find("Muro M1: el muro (0.00, 0.00) - (10.50, 0.00) del grupo 3"), std::string::npos) << t;
+    EXPECT_EQ(mensajes([&] { intm_muro_desplazado(m, &vdefObra, NULL, NULL, CIERTO, NULL); }), "");
+}
+
+TEST_F(MurosPlanta, VigaFueraDeLineaMarcaElRedibujo)
+{
+    muro_t *m = muro(1, 3, 4, {0, 0}, {10, 0});
+    viga_muro(3, 1, {ap(3, 0, 0), ap(3, 10, 0)});
+    viga_t *v = viga_muro(4, 1, {ap(4, 0, 0), ap(4, 10, 0)});
+    v->secViga.datos->anchoIzq += 0.05;   // other widths than the wall's
+    carga();
+    std::string t = mensajes([&] { EXPECT_EQ(intm_comprueba_muros(&vdefObra, FALSO, NULL, NULL), 1); });
+    EXPECT_EQ(cuenta(t, "se rehara su dibujo"), 1) << t;
+    EXPECT_NE(t.find(std::string(mur_referencia(m)) + " (0.00, 0.00) - (10.00, 0.00)"), std::string::npos) << t;
+    EXPECT_EQ(mur_get_rehacer_dibujo(m), REH_POR_VIGAS_DE_MURO);
+    EXPECT_TRUE(vi_anchos_en_viga_son_iguales_a_anchos_en_muro(v, vdef_planta_activa_grupo(4), &vdefObra, FALSO));
+}
+
+/* ---------------------------------------------------------------- joined walls */
+
+TEST_F(MurosPlanta, MurosUnidosPorSusVigas)
+{
+    muro_t *a = muro_recto(1, 3, 5, {0, 0}, {10, 0});
+    muro_t *b = muro(2, 3, 5, {10, 0}, {10, 8});
+    for (uint16_t g = 3; g <= 5; g++) {
+        apoyo_t *comun = g <= 4 ? ((viga_t *)l_cabeza(plantas[g]->vigas))->trozos_viga[0]->apExt : ap(g, 10, 0);
+        viga_muro(g, 2, {comun, ap(g, 10, 8)});
+    }
+    muro_t *solo = muro_recto(3, 3, 4, {0, 20}, {10, 20});
+    carga();
+    array_t *u = mun_muros_unidos(a, &vdefObra);
+    ASSERT_EQ(arr_GetNumElementos(u), 1u);
+    EXPECT_EQ(arr_GetPuntero(u, 0), b);
+    arr_DestruirPunteros(u, NULL);
+    u = mun_muros_unidos(b, &vdefObra);
+    ASSERT_EQ(arr_GetNumElementos(u), 1u);
+    EXPECT_EQ(arr_GetPuntero(u, 0), a);
+    arr_DestruirPunteros(u, NULL);
+    u = mun_muros_unidos(solo, &vdefObra);
+    EXPECT_EQ(arr_GetNumElementos(u), 0u);
+    arr_DestruirPunteros(u, NULL);
+
+    array_t *todos = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(todos, a);
+    arr_AnyadirPuntero(todos, b);
+    EXPECT_EQ(mun_muros_desplazados(todos, &vdefObra), nullptr);
+    EXPECT_FALSE(mun_avisa_muros_desplazados(todos, NULL, plantas[1], &vdefObra));
+    // Wall 1 moved in group 4: found, and told unless excluded.
+    viga_t *v = (viga_t *)l_cabeza(plantas[4]->vigas);
+    v->trozos_viga[0]->apOrg->punto.x = -1.0;
+    array_t *d = mun_muros_desplazados(todos, &vdefObra);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(arr_GetNumElementos(d), 1u);
+    arr_DestruirPunteros(d, NULL);
+    std::string t = mensajes([&] { EXPECT_TRUE(mun_avisa_muros_desplazados(todos, NULL, plantas[4], &vdefObra)); });
+    EXPECT_NE(t.find("(-1.00, 0.00) - (10.00, 0.00): el muro"), std::string::npos) << t;
+    array_t *excl = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(excl, a);
+    EXPECT_EQ(mensajes([&] { EXPECT_FALSE(mun_avisa_muros_desplazados(todos, excl, plantas[4], &vdefObra)); }), "");
+    arr_DestruirPunteros(excl, NULL);
+    arr_DestruirPunteros(todos, NULL);
+}
