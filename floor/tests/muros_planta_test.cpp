@@ -392,3 +392,93 @@ TEST_F(MurosPlanta, MurosUnidosPorSusVigas)
     arr_DestruirPunteros(excl, NULL);
     arr_DestruirPunteros(todos, NULL);
 }
+
+/* ---------------------------------------------------------------- pieces of the checks */
+
+// Two walls between the same column lines: the message depends on how
+// their group ranges meet and on the order they are examined in.
+TEST_F(MurosPlanta, MurosEntreLosMismosPilares)
+{
+    struct {
+        const char *caso;
+        uint16_t gi1, gf1, gi2, gf2;
+        std::vector<uint16_t> pil1, pil2;
+        bool aviso;
+    } casos[] = {
+        {"1-3 y 3-5", 1, 3, 3, 5, {4, 7}, {7, 4}, true},
+        {"1-2 y 3-4", 1, 2, 3, 4, {4, 7}, {4, 7}, false},
+        {"2-3 y luego 1-5", 2, 3, 1, 5, {4, 7}, {4, 7}, false},
+        {"1-5 y luego 2-3", 1, 5, 2, 3, {4, 7}, {4, 7}, true},
+        {"un solo pilar comun", 1, 3, 3, 5, {4, 7}, {7, 9}, false},
+    };
+    for (auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        array_t *tabla = arr_Crear(0, elem_PUNTERO, 0);
+        auto lineas = [](const std::vector<uint16_t> &v) {
+            array_t *a = arr_Crear(0, elem_U_SHORT, 0);
+            for (uint16_t n : v) arr_AnyadirUShort(a, n);
+            return a;
+        };
+        uint16_t r1 = 9, r2 = 9;
+        std::string m = mensajes([&] {
+            r1 = intm_comprueba_pilares_compartidos(lineas(c.pil1), "A", c.gi1, c.gf1, tabla);
+            r2 = intm_comprueba_pilares_compartidos(lineas(c.pil2), "B", c.gi2, c.gf2, tabla);
+        });
+        EXPECT_EQ(r1, 1);
+        EXPECT_EQ(r2, c.aviso ? 0 : 1);
+        EXPECT_EQ(cuenta(m, "no se permite la introduccion de los muros A y B entre los mismos elementos lineales."),
+                  c.aviso ? 1 : 0)
+            << m;
+        EXPECT_EQ(arr_GetNumElementos(tabla), 2u);   // appended in every case
+        arr_DestruirPunteros(tabla, intm_libera_registro_muro);
+    }
+}
+
+// The running extent of a wall end over the groups: a column's projection,
+// a free point inside or outside it, projections that do not overlap.
+TEST_F(MurosPlanta, ExtensionDeUnExtremo)
+{
+    auto proy = [](double a, double b) {
+        static punto_t p[2];
+        p[0] = {a, 0};
+        p[1] = {b, 0};
+        return p;
+    };
+    struct {
+        const char *caso;
+        double x0, x1;    // first projection (reversed on purpose)
+        bool conSegunda;
+        double y0, y1;    // the next one
+        double libre;     // the free point tested, NAN none
+        bool ok;
+        double e0, e1;    // the extent afterwards
+    } casos[] = {
+        {"punto libre dentro", 0.3, -0.3, false, 0, 0, 0.1, true, -0.3, 0.3},
+        {"punto libre fuera", 0.3, -0.3, false, 0, 0, 0.6, false, -0.3, 0.3},
+        {"crece por los dos lados", 0.3, -0.3, true, -0.5, 0.4, NAN, true, -0.5, 0.4},
+        {"sin solape", 0.3, -0.3, true, 0.5, 0.9, NAN, false, -0.3, 0.3},
+        {"segunda con el punto libre fuera", 0.3, -0.3, true, -0.1, 0.2, 0.35, false, -0.3, 0.3},
+    };
+    for (auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        punto_t *ext[2] = {NULL, NULL};
+        punto_t *p = proy(c.x0, c.x1);
+        punto_t *a[2] = {&p[0], &p[1]};
+        EXPECT_TRUE(intm_acumula_proyeccion(ext, a, NULL));
+        ASSERT_NE(ext[0], nullptr);
+        const punto_t libre{c.libre, 0};
+        BOOL ok;
+        if (c.conSegunda) {
+            punto_t *q = proy(c.y0, c.y1);
+            punto_t *b[2] = {&q[0], &q[1]};
+            ok = intm_acumula_proyeccion(ext, b, std::isnan(c.libre) ? NULL : &libre);
+        } else {
+            ok = intm_acumula_proyeccion(ext, NULL, &libre);
+        }
+        EXPECT_EQ(ok != 0, c.ok);
+        EXPECT_DOUBLE_EQ(fmin(ext[0]->x, ext[1]->x), c.e0);
+        EXPECT_DOUBLE_EQ(fmax(ext[0]->x, ext[1]->x), c.e1);
+        p_libera(ext[0]);
+        p_libera(ext[1]);
+    }
+}
