@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "bordemur.h"
 #include "contmur.h"
 #include "defectos.h"
 #include "fichplan.h"
@@ -481,4 +482,109 @@ TEST_F(MurosPlanta, ExtensionDeUnExtremo)
         p_libera(ext[0]);
         p_libera(ext[1]);
     }
+}
+
+/* ---------------------------------------------------------------- merging into a border line */
+
+namespace {
+
+struct tramo_t {
+    double a, b, y;
+};
+
+lista_t *linea_de(const std::vector<tramo_t> &t)
+{
+    lista_t *l = l_crear();
+    for (const tramo_t &s : t) {
+        l_insertar_cola(p_crea(s.a, s.y), l);
+        l_insertar_cola(p_crea(s.b, s.y), l);
+    }
+    return l;
+}
+
+// The line's pairs, or a text naming the first broken rule of a line.
+std::string comprueba_linea(const lista_t *l, std::vector<tramo_t> &t)
+{
+    t.clear();
+    if (l_longitud(l) % 2 != 0) return "cuenta impar";
+    for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(l_siguiente(n, l), l)) {
+        const punto_t *a = (const punto_t *)l_dato(n), *b = (const punto_t *)l_dato(l_siguiente(n, l));
+        if (!(a->x < b->x)) return "par sin longitud";
+        if (a->y != b->y) return "par con dos niveles";
+        if (!t.empty() && a->x < t.back().b - 0.00005) return "pares solapados";
+        t.push_back({a->x, b->x, a->y});
+    }
+    return "";
+}
+
+double nivel_en(const std::vector<tramo_t> &t, double x)
+{
+    for (const tramo_t &s : t)
+        if (x > s.a && x < s.b) return s.y;
+    return NAN;
+}
+
+}   // namespace
+
+TEST_F(MurosPlanta, FusionDeTramosEnUnaLineaDeBorde)
+{
+    struct {
+        const char *caso;
+        std::vector<tramo_t> linea;
+        tramo_t nuevo;
+        BOOL inferior;
+        std::vector<std::pair<double, double>> niveles;   // (x, level) afterwards; NAN: nothing there
+        size_t pares;
+    } casos[] = {
+        {"linea vacia", {}, {0, 1, 0}, FALSO, {{0.5, 0}}, 1},
+        {"sin longitud", {{0, 1, 0}}, {3, 3.00001, 2}, FALSO, {{0.5, 0}, {3, NAN}}, 1},
+        {"se tocan al mismo nivel", {{0, 1, 0}}, {2, 1, 0}, FALSO, {{0.5, 0}, {1.5, 0}}, 1},
+        {"mas alto en medio, caras superiores", {{0, 10, 0}}, {3, 5, 1}, FALSO, {{1, 0}, {4, 1}, {7, 0}}, 3},
+        {"mas bajo en medio, caras superiores", {{0, 10, 0}}, {3, 5, -1}, FALSO, {{1, 0}, {4, 0}, {7, 0}}, 1},
+        {"mas bajo en medio, caras inferiores", {{0, 10, 0}}, {3, 5, -1}, CIERTO, {{1, 0}, {4, -1}, {7, 0}}, 3},
+        {"mas alto en medio, caras inferiores", {{0, 10, 0}}, {3, 5, 1}, CIERTO, {{4, 0}}, 1},
+        {"cubre uno y sigue", {{2, 4, 0}, {6, 8, 0}}, {1, 7, 1}, FALSO,
+         {{1.5, 1}, {3, 1}, {5, 1}, {6.5, 1}, {7.5, 0}, {8.5, NAN}}, 0},
+        {"mas debil que asoma por los dos lados", {{2, 4, 1}}, {1, 5, 0}, FALSO, {{1.5, 0}, {3, 1}, {4.5, 0}}, 3},
+        {"mas fuerte desde el mismo origen", {{2, 6, 0}}, {2, 4, 1}, FALSO, {{3, 1}, {5, 0}}, 2},
+        {"mas fuerte hasta el mismo final", {{2, 6, 0}}, {6, 4, 1}, FALSO, {{3, 0}, {5, 1}}, 2},
+        {"delante de todo", {{2, 6, 0}}, {0, 1, 3}, FALSO, {{0.5, 3}, {1.5, NAN}, {3, 0}}, 2},
+    };
+    for (auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        lista_t *l = linea_de(c.linea);
+        contmur_inserta_tramo_borde(p_crea(c.nuevo.a, c.nuevo.y), p_crea(c.nuevo.b, c.nuevo.y), l, c.inferior, 0);
+        std::vector<tramo_t> t;
+        EXPECT_EQ(comprueba_linea(l, t), "");
+        for (auto [x, z] : c.niveles) {
+            if (std::isnan(z)) EXPECT_TRUE(std::isnan(nivel_en(t, x))) << "x = " << x;
+            else EXPECT_DOUBLE_EQ(nivel_en(t, x), z) << "x = " << x;
+        }
+        if (c.pares != 0) EXPECT_EQ(t.size(), c.pares);
+        l_destruir_con_datos((l_destructor_t)p_libera, l);
+    }
+}
+
+TEST_F(MurosPlanta, CasosDeRelacionDeTramos)
+{
+    struct {
+        double xi, xd, y, xp, xq, xs, ypq;
+        int caso, nivel;
+    } casos[] = {
+        {0, 2, 0, 1, 3, 9, 0, 11, 0},  {0, 1, 1, 1, 3, 9, 0, 1, 1},  {3, 4, 1, 1, 3, 9, 0, 2, 1},
+        {1.5, 2, -1, 1, 3, 9, 0, 0, -1}, {0, 4, 1, 1, 3, 9, 0, 12, 1}, {0, 2, 1, 1, 3, 9, 0, 5, 1},
+        {0, 4, -1, 1, 3, 9, 0, 8, -1}, {0, 3, -1, 1, 3, 9, 0, 9, -1}, {2, 4, 1, 1, 3, 9, 0, 6, 1},
+        {1.5, 2, 1, 1, 3, 9, 0, 7, 1},  {2, 3, 1, 1, 3, 9, 0, 4, 1},  {1, 4, -1, 1, 3, 9, 0, 10, -1},
+        {1, 2, 1, 1, 3, 9, 0, 3, 1},
+    };
+    for (auto &c : casos) {
+        int32_t nivel = 7;
+        EXPECT_EQ(contmur_relacion_tramos(c.xi, c.xd, c.y, c.xp, c.xq, c.xs, c.ypq, FALSO, &nivel), c.caso)
+            << c.xi << " " << c.xd << " " << c.y;
+        EXPECT_EQ(nivel, c.nivel);
+    }
+    // Bottom faces: the lower level is the stronger.
+    int32_t nivel = 0;
+    contmur_relacion_tramos(0, 1, -1, 2, 3, 9, 0, CIERTO, &nivel);
+    EXPECT_EQ(nivel, 1);
 }
