@@ -96,7 +96,7 @@ protected:
         vsec_inicia_muro(&s, id);
         s.ancho = 0.30;
         viga_t *vi = viga(s, extremos);
-        for (int i = 0; i < 3; i++)   // one correction a call
+        for (int i = 0; i < 5; i++)   // one correction a call
             if (vi_anchos_en_viga_son_iguales_a_anchos_en_muro(vi, vdef_planta_activa_grupo(g), &vdefObra, CIERTO)) break;
         return vi;
     }
@@ -557,10 +557,15 @@ TEST_F(MurosPlanta, FusionDeTramosEnUnaLineaDeBorde)
         std::vector<tramo_t> t;
         EXPECT_EQ(comprueba_linea(l, t), "");
         for (auto [x, z] : c.niveles) {
-            if (std::isnan(z)) EXPECT_TRUE(std::isnan(nivel_en(t, x))) << "x = " << x;
-            else EXPECT_DOUBLE_EQ(nivel_en(t, x), z) << "x = " << x;
+            if (std::isnan(z)) {
+                EXPECT_TRUE(std::isnan(nivel_en(t, x))) << "x = " << x;
+            } else {
+                EXPECT_DOUBLE_EQ(nivel_en(t, x), z) << "x = " << x;
+            }
         }
-        if (c.pares != 0) EXPECT_EQ(t.size(), c.pares);
+        if (c.pares != 0) {
+            EXPECT_EQ(t.size(), c.pares);
+        }
         l_destruir_con_datos((l_destructor_t)p_libera, l);
     }
 }
@@ -587,4 +592,45 @@ TEST_F(MurosPlanta, CasosDeRelacionDeTramos)
     int32_t nivel = 0;
     contmur_relacion_tramos(0, 1, -1, 2, 3, 9, 0, CIERTO, &nivel);
     EXPECT_EQ(nivel, 1);
+}
+
+// A wall without external restraint on the foundation slabs of its first
+// group: the soil value must be one along it, and something must hold it.
+TEST_F(MurosPlanta, LosasDeCimentacionDeUnMuroSinVinculacion)
+{
+    struct {
+        uint16_t id;
+        double y;
+        std::vector<double> balastos;   // one beam each; NAN: no panel beside it
+        const char *mensaje;
+    } casos[] = {
+        {1, 0, {100, 200}, "El muro (0.00, 0.00) - (10.00, 0.00) del grupo 0 apoya en losas de cimentacion con distinto"},
+        {2, 5, {NAN}, "El muro (0.00, 5.00) - (10.00, 5.00) del grupo 0 no tiene losa de cimentacion"},
+        {3, 10, {100, 100}, NULL},
+    };
+    for (auto &c : casos) {
+        muro_t *m = muro(c.id, 0, 1, {0, c.y}, {10, c.y});
+        mur_asigna_tipo_cimentacion(MURO_SIN_VINCULACION_EXTERIOR, m);
+        for (uint16_t g = 0; g <= 1; g++) {
+            const size_t n = c.balastos.size();
+            std::vector<apoyo_t *> aps;
+            for (size_t k = 0; k <= n; k++) aps.push_back(ap(g, 10.0 * (double)k / (double)n, c.y));
+            for (size_t k = 0; k < n; k++) {
+                viga_t *vi = viga_muro(g, c.id, {aps[k], aps[k + 1]});
+                if (g == 0 && !std::isnan(c.balastos[k])) {
+                    pl_ = plantas[0];
+                    panyo_t *pa = panyo(PANYO_LOSA_CIMENTACION, {{vi->trozos_viga[0], LADO_TRV_IZQ}});
+                    pa->moduloBalasto = c.balastos[k];
+                }
+            }
+        }
+    }
+    carga();
+    std::string t = mensajes([&] { intm_comprueba_muros(&vdefObra, FALSO, NULL, NULL); });
+    for (auto &c : casos) {
+        if (c.mensaje != NULL) {
+            EXPECT_EQ(cuenta(t, c.mensaje), 1) << t;
+        }
+    }
+    EXPECT_EQ(cuenta(t, "(0.00, 10.00) - (10.00, 10.00)"), 0) << t;
 }
