@@ -35,16 +35,17 @@
 // floor-group selector, plantesp.h).
 //
 // Departures, each a fault mended:
-//   - the save the Part describes deletes GRnnn.PL$, renames GRnnn.PLN to
+//   - the save as designed deletes GRnnn.PL$, renames GRnnn.PLN to
 //     it and then GRnnn.TMP to GRnnn.PLN, leaving a moment with no .PLN (the
 //     next opening would make an empty floor over it); here the previous
 //     version is kept by a copy made first and GRnnn.TMP, flushed, replaces
 //     GRnnn.PLN in one rename;
-//   - a failed write, copy or rename is asserted there and the save goes on
-//     as done; here it is reported naming the file and fpl_graba_planta
+//   - a failed rename is asserted there and the save goes on as done (a
+//     floor the writer refuses, a failed flush or copy likewise); here each
+//     is reported naming the file and fpl_graba_planta
 //     answers FALSO, GRnnn.PLN left as it was;
 //   - a NULL floor from the reader makes fpl_carga_planta answer NULL at
-//     once, where the Part goes on using it.
+//     once, where the design goes on using it.
 #pragma once
 
 #include <cstdint>

@@ -49,7 +49,7 @@ void ple_termina(void)
 
 /* ---------------------------------------------------------------- floors by group */
 
-// A group the array holds; reported with the Part's text when not.
+// A group the array holds; reported with the design's text when not.
 static BOOL en_array(uint16_t ng, const char *texto)
 {
     const BOOL bien = s_pleGrupos != NULL && ng <= s_numGrupos && ng <= obNgr();

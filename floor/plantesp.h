@@ -15,12 +15,12 @@
 // The held floors belong to the selector; callers borrow them.
 //
 // Departures, each a fault mended:
-//   - the Part asserts a group out of range and indexes the array with
+//   - the design asserts a group out of range and indexes the array with
 //     it; here the group is reported and the answer is NULL;
 //   - the trimmer base of a floor is copied into refBaseActual within its
 //     four characters (terminated), however long the floor's text is.
 //   - in mode 2 ple_grupo_tiene_tipo_panyo frees the floor it read for the
-//     question (the Part leaves it to no one).
+//     question (the design leaves it to no one).
 #pragma once
 
 #include <cstdint>

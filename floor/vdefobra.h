@@ -30,7 +30,7 @@
 // Departures, each a fault mended:
 //   - a group number out of range is reported and then answered with group
 //     0's values (vdef_numplantas_grupo of numGrupos+1 still answers 2),
-//     where the Part reads on outside the job's arrays;
+//     where the design reads on outside the job's arrays;
 //   - vdef_abre_obra copies the name into 12 characters, cutting a longer
 //     one to another job's name; here a name of 12 characters or more is
 //     refused as a job that cannot be read (#238#, exit code 4), and the

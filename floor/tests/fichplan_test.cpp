@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bigpilar.h"
+#include "fpe.h"
 #include "leeplant.h"
 #include "pantuni.h"
 #include "progvar.h"
@@ -65,6 +66,14 @@ protected:
         return prueba_sistema(b);
     }
     static bool existe(const std::string &ruta) { return std::filesystem::exists(ruta); }
+    // The stored bar forces of the job, in its temporary folder.
+    static void pon_esfuerzos()
+    {
+        std::filesystem::create_directories(prueba_sistema("\\OBRAS\\CASA.TMP"));
+        prueba_escribe_bytes(prueba_sistema("\\OBRAS\\CASA.TMP\\esfbar.dat"), "x");
+        prueba_escribe_bytes(prueba_sistema("\\OBRAS\\CASA.TMP\\esfbar.ind"), "x");
+        ASSERT_TRUE(fpe_existen_esfuerzos(&vdefObra));
+    }
     // The one-button boxes that f shows, as the test-run log holds them.
     std::string mensajes(const std::function<void()> &f)
     {
@@ -235,6 +244,7 @@ TEST_F(CargaPlanta, UnRenombradoFallidoHaceFallarLaGrabacion)
 {
     planta_uni_t *p = planta_con_viga(1);
     const std::string viejo = UnidadPrueba::lee(pln(1));
+    pon_esfuerzos();
     borrarEsfuerzosBarras = 1;
     fpl_asigna_paso_grabacion(pln_ocupado);
     BOOL bien = CIERTO;
@@ -244,7 +254,20 @@ TEST_F(CargaPlanta, UnRenombradoFallidoHaceFallarLaGrabacion)
     EXPECT_THAT(m, ::testing::HasSubstr("GR001.PLN"));
     EXPECT_FALSE(existe(pln(1, ".TMP")));
     EXPECT_EQ(UnidadPrueba::lee(pln(1, ".PL$")), viejo);
+    EXPECT_TRUE(fpe_existen_esfuerzos(&vdefObra));   // a failed save keeps the bar forces
     borrarEsfuerzosBarras = 0;
+}
+
+TEST_F(CargaPlanta, GrabarConEsfuerzosObsoletosLosBorra)
+{
+    planta_uni_t *p = planta_con_viga(1);
+    pon_esfuerzos();
+    ASSERT_TRUE(fpl_graba_planta(1, p));
+    EXPECT_TRUE(fpe_existen_esfuerzos(&vdefObra));
+    borrarEsfuerzosBarras = 1;
+    ASSERT_TRUE(fpl_graba_planta(1, p));
+    borrarEsfuerzosBarras = 0;
+    EXPECT_FALSE(fpe_existen_esfuerzos(&vdefObra));
 }
 
 int g_puntosLiberados = 0;
