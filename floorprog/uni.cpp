@@ -1,5 +1,6 @@
 // uni.cpp - the main function of TRABEX and its start-up options (uni.h).
 #include "uni.h"
+#include "unrece.h"
 
 #include <cctype>
 #include <climits>
@@ -389,6 +390,7 @@ int uni_main(int argc, char **argv)
     // 8, 9. undo stack and the floor model's callbacks
     mainobra = NULL;
     unre_crea();
+    unrece_registra(&ope_GrupoActual);
     uni_registra_funciones_planta();
     // 10. floor mode
     iniu_inicia_unidir(CIERTO);
