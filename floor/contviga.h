@@ -135,6 +135,8 @@ punto_t *odc_puntos_entrada_salida(const punto_t *ext_opuesto, const punto_t *ex
                                    punto_t *cara[2], BOOL enOrigen, struct planta_uni_t *pl, double *anchoApoyo,
                                    punto_t **p_salida, punto_t **p_entrada_arriba, punto_t **p_salida_arriba,
                                    struct obra_t *obra, BOOL salir);
+// The allowance beside the column is limited by the effective depth of the
+// beam in the floor of the node being computed (none outside one).
 double odc_ancho_de_apoyo(punto_t *puntosParaPunzonamiento[2], struct viga_t *vi, BOOL enOrigen,
                           BOOL pilarCircular);
 // New points: the column corners farthest on each side of the line through
