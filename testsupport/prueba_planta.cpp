@@ -221,7 +221,8 @@ void pa_libera_array_recs(lista_t **recs, uint16_t n)
     mem_free(recs);
 }
 
-int pa_punto_dentro(const punto_t *, panyo_t *) { return 0; }
+int prueba_punto_dentro_panyo = 0;
+int pa_punto_dentro(const punto_t *, panyo_t *) { return prueba_punto_dentro_panyo; }
 
 void trv_cruza(const trozo_viga_t *trv, apoyo_t **ap, int8_t *tipo)
 {
@@ -374,9 +375,6 @@ void vta_libera(vtipo_antiguo_t *v) { libera(v); }
 /* ---------------------------------------------------------------- floor modules still to come */
 
 std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
-double prueba_desnivel_medio_pilar = 0.0;
-
-__attribute__((weak)) double bp_desnivel_medio(bigpilar_t *, planta_uni_t *) { return prueba_desnivel_medio_pilar; }
 __attribute__((weak)) planta_uni_t *ple_grupo_numero_bas(uint16_t ng)
 {
     auto i = prueba_plantas_grupo.find(ng);

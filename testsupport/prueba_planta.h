@@ -20,8 +20,8 @@
 //     by prueba_vtipo_antiguo;
 //   - beam alignments being chained (prueba_alineacion), below;
 //   - weak stand-ins of floor modules still to come, which the real ones
-//     replace once linked: bp_desnivel_medio and ple_grupo_numero_bas (answered
-//     from the prueba_ values below).
+//     replace once linked: ple_grupo_numero_bas (answered from
+//     prueba_plantas_grupo below).
 //   prueba_planta_vivos() counts the stand-in records alive.
 //
 // Builder: PruebaPlanta::planta() makes a floor of the current job
@@ -116,7 +116,8 @@ struct prueba_abaco_t {
 // holds, by group; the first floor of each group (default: the group's
 // number); the mean level of every beam and offset of every column.
 extern std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
-extern double prueba_desnivel_medio_pilar;
+// What pa_punto_dentro answers for every point and panel (0: outside).
+extern int prueba_punto_dentro_panyo;
 extern int prueba_contornos_calculados;
 
 int prueba_planta_vivos(void);
@@ -283,7 +284,7 @@ protected:
         anyade_grupo(1);
         anyade_grupo(3);
         prueba_plantas_grupo.clear();
-        prueba_desnivel_medio_pilar = 0.0;
+        prueba_punto_dentro_panyo = 0;
         prueba_alineacion = prueba_alineacion_t{};
         prueba_alineacion.tolerancia = 0.1;
     }
