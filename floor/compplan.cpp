@@ -1,0 +1,399 @@
+// compplan.cpp - the floor check before saving and its reports.
+#define MODULO_FUENTE "fichplan (ceGEN)"
+
+#include "compplan.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "apoyo.h"
+#include "bigpilar.h"
+#include "contviga.h"
+#include "convers.h"
+#include "defmath.h"
+#include "dlginfo.h"
+#include "fila.h"
+#include "panyo.h"
+#include "planta.h"
+#include "plat_proceso.h"
+#include "solvig.h"
+#include "tramopil.h"
+#include "trozovig.h"
+#include "veassert.h"
+#include "velkmsg.h"
+#include "velkspy.h"
+#include "viga.h"
+#include "vdefobra.h"
+#include "vigageo.h"
+#include "vigcota.h"
+#include "vigincl.h"
+#include "vigmuro.h"
+
+#define FPL_CORTE_LISTA 243
+
+/* ---------------------------------------------------------------- reports */
+
+void fpl_lista_texto_elementos(const lista_t *lista, const lista_t *base, char *texto, fpl_nombre_t nombre)
+{
+    ASERTO_PUNTERO(texto);
+    if (texto == NULL) return;
+    texto[0] = '\0';
+    size_t lon = 0;
+    for (nodo_lista_t *n = l_primero(lista); n != NULL; n = l_siguiente(n, lista)) {
+        char elemento[64];
+        if (nombre != NULL) {
+            const char *t = nombre(l_dato(n));
+            snprintf(elemento, sizeof elemento, "%s", t != NULL ? t : "");
+        } else {
+            nodo_lista_t *m = l_buscar(l_condicion_igual, l_dato(n), base);
+            ASERTO(m != NULL);
+            snprintf(elemento, sizeof elemento, "%d", m != NULL ? (int)l_posicion_nodo(m, base) : 0);
+        }
+        const std::string trozo = (lon > 0 ? std::string(", ") : std::string()) + elemento;
+        if (lon + trozo.size() > FPL_CORTE_LISTA) {
+            memcpy(texto + lon, "...", 4);
+            return;
+        }
+        memcpy(texto + lon, trozo.c_str(), trozo.size() + 1);
+        lon += trozo.size();
+    }
+}
+
+void fpl_error(const char *mensaje, ...)
+{
+    ASERTO_PUNTERO(mensaje);
+    if (mensaje == NULL) return;
+    char *expandido = msg_expande(mensaje);
+    const char *formato = expandido != NULL ? expandido : mensaje;
+    std::vector<char> texto(strlen(formato) + 301);
+    va_list ap;
+    va_start(ap, mensaje);
+    vsnprintf(texto.data(), texto.size(), formato, ap);
+    va_end(ap);
+    if (expandido != NULL) msg_libera(expandido);
+    di_DlogError("%s", 0, texto.data());
+}
+
+void fpl_error_lista(lista_t *lista, const lista_t *base, const char *mensaje, uint16_t nGrupo)
+{
+    ASERTO(lista && base);
+    if (lista == NULL) return;
+    if (l_longitud(lista) > 0 && base != NULL) {
+        char texto[FPL_TAM_TEXTO_LISTA];
+        fpl_lista_texto_elementos(lista, base, texto, NULL);
+        if (nGrupo != 65535) fpl_error(mensaje, texto, (int)nGrupo);
+        else fpl_error(mensaje, texto);
+    }
+    l_destruir(lista);
+}
+
+const char *fpl_texto_punto_apoyo(apoyo_t *ap)
+{
+    // Room for two coordinates of any size a job holds; cut beyond.
+    static char buffer[96];
+    buffer[0] = '\0';
+    ASERTO_PUNTERO(ap);
+    if (ap == NULL) return buffer;
+    const punto_t *p = ap_punto(ap);
+    snprintf(buffer, sizeof buffer, "(%.2f, %.2f)", p->x, p->y);
+    return buffer;
+}
+
+BOOL fpl_pilares_en_panyos_unidireccionales(planta_uni_t *pl, lista_t *lista)
+{
+    ASERTO_PUNTERO(pl);
+    if (pl == NULL) return FALSO;
+    BOOL hay = FALSO;
+    const lista_t *pilares = pl_pilares(pl), *panyos = pl_panyos(pl);
+    for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
+        bigpilar_t *bp = (bigpilar_t *)l_dato(n);
+        lista_t *trozos = pl_trozos_en_pilar(bp, NULL, pl);
+        const BOOL libre = l_longitud(trozos) == 0;
+        l_destruir(trozos);
+        if (!libre) continue;
+        int32_t i = 1;
+        for (nodo_lista_t *m = l_primero(panyos); m != NULL; m = l_siguiente(m, panyos), i++) {
+            panyo_t *pa = (panyo_t *)l_dato(m);
+            if (pa == NULL || !(pa_unidir(pa) || pa_es_alveoplaca(pa)) || pa_punto_dentro(bp_centro(bp), pa) == 0)
+                continue;
+            hay = CIERTO;
+            if (lista == NULL) {
+                di_DlogError("#1814#", 0, bp_nombre(bp), (int)i);
+                break;
+            }
+            l_insertar_unico(pa, lista);
+        }
+    }
+    return hay;
+}
+
+/* ---------------------------------------------------------------- the check */
+
+static BOOL fpl_es_tipo(const viga_t *vi, std::initializer_list<int> tipos)
+{
+    for (int t : tipos)
+        if (vi_tipo(vi) == t) return CIERTO;
+    return FALSO;
+}
+
+// Foundation columns: started on foundation elements of a foundation floor
+// (541), or starting in this group on beams that cannot carry them (765).
+static BOOL fpl_pilares_de_cimentacion(planta_uni_t *pl)
+{
+    lista_t *l541 = l_crear(), *l765 = l_crear();
+    const lista_t *pilares = pl_pilares(pl);
+    for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
+        bigpilar_t *bp = (bigpilar_t *)l_dato(n);
+        if (bp == NULL || bp_es_de_pantalla(bp) || bp_cimentacion_o_apeo(bp) != 'C') continue;
+        double modulo = 0.0;
+        if (pl_es_de_cimentacion(pl) && bp_modulo_balasto_base(bp, pl, &modulo, pl_obra(pl))) {
+            l_insertar_cola(bp, l541);
+            continue;
+        }
+        uint16_t ngi = 0, ngf = 0;
+        bp_grupos(bp, &ngi, &ngf);
+        if (ngi != pl_nGrupo_planta(pl)) continue;
+        lista_t *trozos = pl_trozos_en_pilar(bp, NULL, pl);
+        BOOL noPantalla = FALSO, especial = FALSO;
+        for (nodo_lista_t *m = l_primero(trozos); m != NULL; m = l_siguiente(m, trozos)) {
+            const viga_t *vi = trv_viga((trozo_viga_t *)l_dato(m));
+            if (vi == NULL) continue;
+            if (vi_tipo(vi) != VPIL_PANTALLA) noPantalla = CIERTO;
+            if (fpl_es_tipo(vi, {VTIPO_26, VTIPO_7, VTIPO_27, VMURO_OBRA})) especial = CIERTO;
+        }
+        if (l_longitud(trozos) > 0 && noPantalla && !especial) l_insertar_cola(bp, l765);
+        l_destruir(trozos);
+    }
+    BOOL ok = CIERTO;
+    for (auto [l, msg] : {std::pair<lista_t *, const char *>{l541, "#541#"}, {l765, "#765#"}}) {
+        if (l_longitud(l) > 0) {
+            char texto[FPL_TAM_TEXTO_LISTA];
+            fpl_lista_texto_elementos(l, NULL, texto, [](void *e) { return bp_nombre((bigpilar_t *)e); });
+            fpl_error(msg, texto);
+            ok = FALSO;
+        }
+        l_destruir(l);
+    }
+    return ok;
+}
+
+// A width that no beam of its kind may have.
+static BOOL fpl_ancho_incorrecto(planta_uni_t *pl, viga_t *vi)
+{
+    const double ancho = vi_ancho(vi);
+    double limite = 2.0;
+    if (vi_es_viga_de_zapata_corrida(vi, pl_obra(pl))) limite = 5.0;
+    else if (vi_es_viga_cimentacion(vi, pl_obra(pl))) limite = 2.5;
+    if (ancho < 0.0) return CIERTO;
+    if (ancho < 0.05 && vi_tipo(vi) != VTIPO_6 && vi_tipo(vi) != BABACO) return CIERTO;
+    if (ancho > limite + 0.00005) return CIERTO;
+    return vi_tipo(vi) == VTIPO_6 && vi_canto_total(pl, vi) == 0.0;
+}
+
+static BOOL fpl_primer_bucle_vigas(planta_uni_t *pl, BOOL modoPrueba)
+{
+    BOOL ok = CIERTO;
+    static int s_coordExc = -1;
+    if (s_coordExc < 0) s_coordExc = plat_entorno("COORD_EXC") != NULL ? 1 : 0;
+    lista_t *vigas = pl_vigas(pl);
+    lista_t *l1310 = l_crear(), *l1520 = l_crear();
+    double cantoMinC, anchoMinC, losaMinC, cantoMinN, anchoMinN, losaMinN;
+    vdef_dimensiones_minimas(CIERTO, &cantoMinC, &anchoMinC, &losaMinC);
+    vdef_dimensiones_minimas(FALSO, &cantoMinN, &anchoMinN, &losaMinN);
+    int n = 0;
+    for (nodo_lista_t *m = l_primero(vigas); m != NULL; m = l_siguiente(m, vigas)) {
+        viga_t *vi = (viga_t *)l_dato(m);
+        n++;
+        if (vi == NULL) continue;
+        // A loose beam: free at both ends, one piece, no panel beside it.
+        if (vi_num_trozos_viga(vi) == 1 && ap_tipo(vi_apoyo_origen(vi)) == APO_NADA &&
+            ap_tipo(vi_apoyo_extremo(vi)) == APO_NADA &&
+            !fpl_es_tipo(vi, {VCIMENTACION, VTIPO_7, VTIPO_27, VTIPO_26, VMURO_OBRA})) {
+            const trozo_viga_t *t = vi_trozo_viga(0, vi);
+            array_t *api = api_de_viga(vi, pl);
+            const BOOL conApoyosInc = fil_componentes(api) > 0;
+            if (api != NULL) arr_DestruirPunteros(api, NULL);
+            if (!conApoyosInc && t->panyo1 == NULL && t->panyo2 == NULL) {
+                fpl_error("#824#", n);
+                ok = FALSO;
+            }
+        }
+        // Soil values of foundation beams: a value of 0 is reported and replaced.
+        if (vi_tipo(vi) == VCIMENTACION) {
+            double tension = 0.0;
+            const double modulo = vi_datos_terreno(vi, &tension, pl_obra(pl));
+            if (tension == 0.0) {
+                fpl_error("#1394#", n);
+                vi_asigna_tension_admisible(conv_convierte(1, 37, 1.0), vi);
+                ok = FALSO;
+            }
+            if (modulo == 0.0) {
+                fpl_error("#1395#", n);
+                vi_asigna_modulo_balasto(conv_convierte(1, 12, 1.0), vi);
+                ok = FALSO;
+            }
+        }
+        const BOOL cim = vi_tipo(vi) == VCIMENTACION;
+        if (vi_ancho(vi) == 0.0) {
+            BOOL marcada = FALSO;
+            for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++) {
+                const trozo_viga_t *t = vi_trozo_viga(i, vi);
+                if (t->panyo1 == NULL || t->panyo2 == NULL || pa_hueco(t->panyo1) || pa_hueco(t->panyo2)) continue;
+                if (t->panyo1 == t->panyo2) {
+                    char texto[80];
+                    vi_texto_coordenadas(NULL, ap_punto(t->apOrg), ap_punto(t->apExt), sizeof texto, texto);
+                    fpl_error("#199#", texto);
+                    ok = FALSO;
+                    continue;
+                }
+                double s1, i1, s2, i2;
+                pa_cotas_caras(pl, t->panyo1, &s1, &i1);
+                pa_cotas_caras(pl, t->panyo2, &s2, &i2);
+                if (!(s1 > i2) || !(s2 > i1)) marcada = CIERTO;
+            }
+            if (marcada && !modoPrueba) {
+                fpl_error("#191#", n);
+                ok = FALSO;
+            }
+        } else if (vi_tipo(vi) != VMURO_OBRA && vi_es_armable(vi) && vi_ancho(vi) * 100.0 < (cim ? anchoMinC : anchoMinN)) {
+            l_insertar_cola(vi, l1310);
+        }
+        if (fpl_ancho_incorrecto(pl, vi)) {
+            char texto[16];
+            snprintf(texto, sizeof texto, "%d", n);
+            fpl_error("#199#", texto);
+            ok = FALSO;
+        }
+        if (!s_coordExc && (vi_punto_fuera_de_rango(vi_punto_origen(vi)) || vi_punto_fuera_de_rango(vi_punto_extremo(vi)))) {
+            fpl_error("#466#", n);
+            ok = FALSO;
+        }
+        if (vi_tipo(vi) != BABACO && cv_viga_cruza_otro_pilar(vi, NULL, NULL, pl_pilares(pl))) l_insertar_cola(vi, l1520);
+    }
+    if (l_longitud(l1310) > 0) {
+        char texto[FPL_TAM_TEXTO_LISTA];
+        fpl_lista_texto_elementos(l1310, vigas, texto, NULL);
+        fpl_error("#1310#", texto, anchoMinC, anchoMinN);
+        ok = FALSO;
+    }
+    l_destruir(l1310);
+    if (l_longitud(l1520) > 0) ok = FALSO;
+    fpl_error_lista(l1520, vigas, "#1520#", pl_nGrupo_planta(pl));
+    return ok;
+}
+
+static BOOL fpl_segundo_bucle_vigas(planta_uni_t *pl)
+{
+    BOOL ok = CIERTO;
+    lista_t *vigas = l_copiar(pl_vigas(pl));
+    int n = 0;
+    for (nodo_lista_t *m = l_primero(vigas); m != NULL; m = l_siguiente(m, vigas)) {
+        viga_t *vi = (viga_t *)l_dato(m);
+        n++;
+        if (vi == NULL) continue;
+        for (uint16_t i = 1; i < vi_num_trozos_viga(vi); i++) {
+            apoyo_t *a = vi_trozo_viga((uint16_t)(i - 1), vi)->apExt, *b = vi_trozo_viga(i, vi)->apOrg;
+            if (!ap_igual_apoyo(a, b)) {
+                fpl_error("#125#", n, ap_punto(a)->x, ap_punto(a)->y);
+                ok = FALSO;
+            }
+        }
+        if (!cv_contorno_valido(vi)) {
+            const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+            if (vi_tipo(vi) == BABACO) {
+                const trozo_viga_t *t = vi_trozo_viga(0, vi);
+                panyo_t *pa = t->panyo1 != NULL ? t->panyo1 : t->panyo2;
+                nodo_lista_t *p = pa != NULL ? l_buscar(l_condicion_igual, pa, pl_panyos(pl)) : NULL;
+                fpl_error("#126#", p != NULL ? (int)l_posicion_nodo(p, pl_panyos(pl)) : 0);
+            } else {
+                fpl_error("#827#", n, o->x, o->y, e->x, e->y);
+            }
+            ok = FALSO;
+        }
+        for (BOOL desdeOrg : {CIERTO, FALSO}) {
+            apoyo_t *ap = desdeOrg ? vi_apoyo_origen(vi) : vi_apoyo_extremo(vi);
+            if (ap != NULL && ap_tipo(ap) == APO_PILAR && cv_encuentro_en_pilar(NULL, NULL, vi, ap, desdeOrg, vigas)) {
+                fpl_error("#123#", n, ap_punto(ap)->x, ap_punto(ap)->y);
+                ok = FALSO;
+            }
+        }
+        if (vi_tipo(vi) != BABACO) {
+            // The beams after this one.
+            lista_t *resto = l_crear();
+            for (nodo_lista_t *k = l_siguiente(m, vigas); k != NULL; k = l_siguiente(k, vigas)) l_insertar_cola(l_dato(k), resto);
+            const int r = sv_solape_viga(vi_apoyo_origen(vi), vi_apoyo_extremo(vi), vi_ancho(vi), resto, NULL, vi, NULL,
+                                         NULL, 0, 0, pl_vigas(pl), 0, pl, 65535, 65535);
+            if (r < 0) {
+                fpl_error("#135#", n, r);
+                ok = FALSO;
+            } else if (r > 0) {
+                nodo_lista_t *k = l_nodo_posicion(r, resto);
+                nodo_lista_t *p = k != NULL ? l_buscar(l_condicion_igual, l_dato(k), pl_vigas(pl)) : NULL;
+                fpl_error("#134#", n, p != NULL ? (int)l_posicion_nodo(p, pl_vigas(pl)) : 0);
+                ok = FALSO;
+            }
+            l_destruir(resto);
+        }
+        if (vi_tipo(vi) == VTIPO_6 && vi_ancho(vi) > 0 && ap_tipo(vi_apoyo_origen(vi)) == APO_PILAR &&
+            ap_tipo(vi_apoyo_extremo(vi)) == APO_PILAR) {
+            fpl_error("#241#", n);
+            ok = FALSO;
+        }
+    }
+    l_destruir(vigas);
+    return ok;
+}
+
+// Beam supports whose beams form two or more level bands.
+static BOOL fpl_apoyos_a_varios_niveles(planta_uni_t *pl, BOOL modoPrueba)
+{
+    array_t *apoyos = pl_apoyos(pl);
+    std::string texto;
+    BOOL hay = FALSO;
+    for (int i = 1; i <= fil_componentes(apoyos); i++) {
+        apoyo_t *ap = (apoyo_t *)fil_componente(apoyos, i);
+        if (ap == NULL || ap_tipo(ap) != APO_VIGA) continue;
+        const viga_t *principal = (const viga_t *)ap_elemento(ap);
+        if (principal == NULL || fpl_es_tipo(principal, {VPIL_PANTALLA, VTIPO_7, VTIPO_26, VTIPO_27})) continue;
+        lista_t *vis = ap_vigas(ap);
+        const int nv = l_longitud(vis);
+        const int bandas = nv > 0 ? bp_intervalos_vigas(vis, FALSO, nv, NULL, NULL, NULL) : 0;
+        l_destruir(vis);
+        if (bandas < 2) continue;
+        hay = CIERTO;
+        if (texto.size() < FPL_CORTE_LISTA) texto += std::string(texto.empty() ? "" : ", ") + fpl_texto_punto_apoyo(ap);
+    }
+    if (apoyos != NULL) arr_DestruirPunteros(apoyos, NULL);
+    if (hay && !modoPrueba) {
+        if (texto.size() > FPL_CORTE_LISTA) texto = texto.substr(0, FPL_CORTE_LISTA) + "...";
+        fpl_error("#1501#", texto.c_str());
+        return FALSO;
+    }
+    return CIERTO;
+}
+
+BOOL fpl_comprueba_planta(planta_uni_t *pl, BOOL interactivo, BOOL preguntar, fpl_redibujar_t redibujar,
+                          progreso_t *progreso, BOOL modoPrueba)
+{
+    (void)interactivo;
+    (void)preguntar;
+    (void)redibujar;
+    (void)progreso;
+    ASERTO_PUNTERO(pl);
+    if (pl == NULL) return FALSO;
+    BOOL ok = CIERTO;
+    if (!fpl_pilares_de_cimentacion(pl)) ok = FALSO;
+    if (!fpl_primer_bucle_vigas(pl, modoPrueba)) ok = FALSO;
+    if (!fpl_segundo_bucle_vigas(pl)) ok = FALSO;
+    if (!fpl_apoyos_a_varios_niveles(pl, modoPrueba)) ok = FALSO;
+    vinc_comprueba_apoyos(pl_apoyosInc(pl), pl);
+    if (pl_apoyosInc(pl) != NULL && vinc_comprueba_posiciones(pl_apoyosInc(pl), pl) == 0) ok = FALSO;
+    if (fpl_pilares_en_panyos_unidireccionales(pl, NULL)) ok = FALSO;
+    return ok;
+}

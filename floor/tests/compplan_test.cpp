@@ -1,0 +1,201 @@
+// Tests of the floor check before saving and of its reports: fixture
+// floors that each break one step, with the message shown and whether the
+// floor passes.
+#include "compplan.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "prueba_informes.h"
+#include "prueba_planta.h"
+#include "tabarmlo.h"
+#include "textuni.h"
+#include "vdefobra.h"
+#include "velkmsg.h"
+#include "vigageo.h"
+#include "vigmuro.h"
+
+namespace {
+
+class Comprobacion : public PruebaPlanta {
+protected:
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        // Slab covers, from which the job's minimum dimensions follow.
+        tablaArm_t t = prueba_opciones_losas_guardadas(vdefObra.normaHorm);
+        t.recub_losas[0] = t.recub_losas[1] = 2.5;
+        t.recub_losas_cim[0] = t.recub_losas_cim[1] = 4.0;
+        tabarmlo_graba_opciones(&t, vdefObra.normaHorm);
+        vdefObra.datosRes.opcVigas->recubrimiento_cimentacion[0] = 4.0;
+        vdef_asigna_sep_min_barras(1);
+        vdef_calcula_recubrimientos();
+    }
+    void TearDown() override
+    {
+        msg_selecciona_catalogo(NULL, -1);
+        PruebaPlanta::TearDown();
+    }
+    // The one-button boxes that f shows, as the test-run log holds them.
+    std::string mensajes(const std::function<void()> &f)
+    {
+        const std::filesystem::path lst = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
+        std::filesystem::remove(lst);
+        unidad.pon("VELKTEST", "1");
+        f();
+        unidad.quita("VELKTEST");
+        return std::filesystem::exists(lst) ? UnidadPrueba::lee(lst) : "";
+    }
+
+public:   // for the fixture floors of the table
+    apoyo_t *libre(double x, double y) { return apoyo(APO_NADA, x, y); }
+    // A beam with a slab beside it (so that it is not a loose beam).
+    viga_t *viga_con_losa(tipoViga_t tipo, double ancho, double x0, double y0, double x1, double y1)
+    {
+        viga_t *vi = viga(tipo, ancho, {libre(x0, y0), libre(x1, y1)}, 0.5);
+        panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}});
+        return vi;
+    }
+    bigpilar_t *columna(double x, double y)
+    {
+        poligono_t *pg = pg_crea();
+        for (auto [dx, dy] : {std::pair{-0.2, -0.2}, {0.2, -0.2}, {0.2, 0.2}, {-0.2, 0.2}}) pg_anade_vertice(p_crea(x + dx, y + dy), pg);
+        bigpilar_t *bp = bp_crea_de_pantalla(pg, (uint16_t)(l_longitud(pl_->pilares) + 1), 1, x, y, 0.4, 0.4, 0);
+        l_insertar_cola(bp, pl_->pilares);
+        return bp;
+    }
+};
+
+// One fixture floor per broken step: the message it shows and whether the
+// floor still passes.
+TEST_F(Comprobacion, UnaPlantaPorPaso)
+{
+    struct caso {
+        const char *nombre;
+        std::function<void(Comprobacion &)> monta;
+        const char *mensaje;   // "" none
+        bool pasa;
+    } casos[] = {
+        {"planta correcta", [](Comprobacion &t) { t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0); }, "", true},
+        {"viga suelta", [](Comprobacion &t) { t.viga(VPLANA, 0.3, {t.libre(0, 0), t.libre(5, 0)}); },
+         "La viga 1 no se apoya en nada ni tiene forjados a sus lados", false},
+        {"plana de 0.049", [](Comprobacion &t) { t.viga_con_losa(VPLANA, 0.049, 0, 0, 5, 0); },
+         "Ancho de viga incorrecto: 1", false},
+        {"normal de 2.1", [](Comprobacion &t) { t.viga_con_losa(VPLANA, 2.1, 0, 0, 5, 0); },
+         "Ancho de viga incorrecto: 1", false},
+        {"fuera de rango",
+         [](Comprobacion &t) {
+             t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             t.viga_con_losa(VPLANA, 0.3, 0, 10, 305, 10);
+         },
+         "La viga 2 tiene coordenadas fuera de rango", false},
+        {"cruza un pilar",
+         [](Comprobacion &t) {
+             t.columna(2.5, 0);
+             t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+         },
+         "Vigas que atraviesan pilares: 1 (grupo 1)", false},
+        {"solapadas",
+         [](Comprobacion &t) {
+             t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             t.viga_con_losa(VPLANA, 0.3, 1, 0.05, 4, 0.05);
+         },
+         "La viga 1 se solapa con la viga 2", false},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        planta();
+        c.monta(*this);
+        BOOL pasa = CIERTO;
+        const std::string m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+        if (*c.mensaje == '\0') EXPECT_EQ(m, "");
+        else EXPECT_NE(m.find(c.mensaje), std::string::npos) << m;
+        EXPECT_EQ((bool)pasa, c.pasa) << m;
+        INVARIANTES_PLANTA(pl_);
+    }
+}
+
+// Foundation beams: 2.4 wide is allowed, and missing soil values are
+// reported and repaired even though the check fails.
+TEST_F(Comprobacion, VigasDeCimentacion)
+{
+    planta();
+    viga_t *vi = viga_con_losa(VCIMENTACION, 2.4, 0, 0, 5, 0);
+    vi_asigna_tension_admisible(0.0, vi);
+    vi_asigna_modulo_balasto(0.0, vi);
+    BOOL pasa = CIERTO;
+    std::string m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+    EXPECT_FALSE(pasa);
+    EXPECT_NE(m.find("La viga de cimentacion 1 no tenia tension admisible"), std::string::npos) << m;
+    EXPECT_NE(m.find("La viga de cimentacion 1 no tenia modulo de balasto"), std::string::npos) << m;
+    EXPECT_EQ(m.find("Ancho de viga incorrecto"), std::string::npos) << m;
+    double tension = 0;
+    EXPECT_GT(vi_datos_terreno(vi, &tension, pl_obra(pl_)), 0.0);
+    EXPECT_GT(tension, 0.0);
+    m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+    EXPECT_TRUE(pasa) << m;
+}
+
+// A zero-width beam between slabs at depths that do not overlap is
+// reported, but not in test mode.
+TEST_F(Comprobacion, ModoDePrueba)
+{
+    planta();
+    viga_t *vi = viga(VTIPO_6, 0.0, {libre(0, 0), libre(5, 0)}, 0.5);
+    panyo_t *a = panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}}, 0.25);
+    panyo_t *b = panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25);
+    a->desnivel = 0;
+    b->desnivel = -50;
+    for (bool prueba : {false, true}) {
+        SCOPED_TRACE(prueba);
+        BOOL pasa = CIERTO;
+        const std::string m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, prueba); });
+        EXPECT_EQ(m.find("La viga 1 de ancho nulo separa forjados a distinto nivel") != std::string::npos, !prueba) << m;
+        EXPECT_EQ((bool)pasa, prueba) << m;
+    }
+}
+
+// The gathered lists show at most 243 characters of positions.
+TEST_F(Comprobacion, ListasLargas)
+{
+    planta();
+    lista_t *base = l_crear(), *l = l_crear();
+    std::vector<int> datos(300);
+    for (int &d : datos) l_insertar_cola(&d, base);
+    for (int &d : datos) l_insertar_cola(&d, l);
+    char texto[FPL_TAM_TEXTO_LISTA + 8];
+    memset(texto, 'X', sizeof texto);
+    fpl_lista_texto_elementos(l, base, texto, NULL);
+    const std::string t = texto;
+    EXPECT_LE(t.size(), 246u);
+    EXPECT_EQ(t.substr(t.size() - 3), "...");
+    EXPECT_EQ(t.substr(0, 12), "1, 2, 3, 4, ");
+    EXPECT_EQ(texto[FPL_TAM_TEXTO_LISTA], 'X');
+    const std::string m = mensajes([&] { fpl_error_lista(l, base, "#541#", 65535); });
+    EXPECT_NE(m.find("Pilares que nacen sobre elementos de cimentacion: 1, 2, 3"), std::string::npos) << m;
+    EXPECT_NE(m.find("..."), std::string::npos);
+    l_destruir(base);
+}
+
+// Support points of any size fit the text, and the error text is bounded.
+TEST_F(Comprobacion, TextosAcotados)
+{
+    apoyo_t *ap = apoyo(APO_VIGA, 1e12, -12345.678);
+    EXPECT_STREQ(fpl_texto_punto_apoyo(ap), "(1000000000000.00, -12345.68)");
+    ap_libera(ap);
+    const std::string largo(1000, 'a');
+    const std::string m = mensajes([&] { fpl_error("#199#", largo.c_str()); });
+    const std::string esperado = "Ancho de viga incorrecto: ";
+    ASSERT_NE(m.find(esperado), std::string::npos) << m;
+    const size_t n = m.find_first_not_of('a', m.find(esperado) + esperado.size()) - (m.find(esperado) + esperado.size());
+    // The expanded message plus 300 characters, terminator aside.
+    EXPECT_EQ(n, std::string("Ancho de viga incorrecto: %s").size() + 300 - esperado.size());
+}
+
+}   // namespace
