@@ -18,6 +18,10 @@
 #include "rpa.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "velkbin.h"
+#include "velkio.h"
+#include "momento.h"
+#include "tipoforj.h"
 
 static int s_vivos = 0;
 int prueba_planta_vivos(void) { return s_vivos; }
@@ -108,6 +112,10 @@ void pa_libera(panyo_t *pa)
 {
     if (pa == NULL) return;
     if (pa->viguetas != NULL) l_destruir_con_datos(vt_libera, pa->viguetas);
+    if (pa->tipo_panyo == PANYO_UNIDIR) {
+        if (pa->momentos != NULL) mom_libera_momentos((momento_m_t **)pa->momentos, (int16_t)pa->num_momentos);
+        if (pa->alineaciones_viguetas != NULL) l_destruir_con_datos(mem_free, (lista_t *)pa->alineaciones_viguetas);
+    }
     mem_free(pa->trozos_viga);
     pa_libera_array_recs(pa->rec_panyo, pa->num_recs);
     libera(pa);
@@ -230,7 +238,7 @@ void trv_cruza(const trozo_viga_t *trv, apoyo_t **ap, int8_t *tipo)
     if (tipo != NULL) *tipo = ap_tipo(*ap);
 }
 
-panyo_t *pa_reticular_del_abaco(panyo_t *) { return NULL; }
+panyo_t *pa_reticular_del_abaco(panyo_t *pa) { return pa != NULL && pa_abaco(pa) ? (panyo_t *)pa->momentos : NULL; }
 void pa_comprueba_reticular_abaco(panyo_t *) {}
 
 /* ---------------------------------------------------------------- joists */
@@ -361,6 +369,12 @@ vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0, dou
     v->d2 = d2;
     return v;
 }
+vtipo_antiguo_t *vta_crea(int8_t codigo, const double *d, float tacon, uint8_t familia, uint8_t tipo)
+{
+    vtipo_antiguo_t *v = prueba_vtipo_antiguo(codigo, d != NULL, d ? d[0] : 0, d ? d[1] : 0, d ? d[2] : 0);
+    v->tacon = tacon, v->familia = familia, v->tipoPret = tipo;
+    return v;
+}
 int8_t vta_codigo(const vtipo_antiguo_t *v) { return v->tipo; }
 BOOL vta_con_datos(const vtipo_antiguo_t *v) { return v->conDatos; }
 double vta_ala_izquierda(const vtipo_antiguo_t *v) { return v->d0 > 0 ? v->d0 : 0.0; }
@@ -388,3 +402,208 @@ int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL)
     const lista_t *l = puntos != NULL ? puntos : vls;
     return l == NULL || l_longitud(l) < 3 ? 1 : 0;
 }
+
+/* ---------------------------------------------------------------- sections of the floor-group file */
+
+prueba_tipos_grupo_t prueba_tipos_grupo;
+
+static bool lee_bytes(void *b, size_t n, FILE *f) { return fread(b, 1, n, f) == n; }
+static bool etiqueta(FILE *f, const char *e)
+{
+    char b[2];
+    return lee_bytes(b, 2, f) && b[0] == e[0] && b[1] == e[1];
+}
+template <typename T> static bool lee_v(T *v, FILE *f) { return lee_bytes(v, sizeof(T), f); }
+template <typename T> static void graba_v(T v, FILE *f) { fwrite(&v, sizeof(T), 1, f); }
+
+void ltf_actualiza(uint16_t nG, const lista_t *unidir, const lista_t *caseton)
+{
+    prueba_tipos_grupo.llamadas++;
+    prueba_tipos_grupo.grupo = nG;
+    prueba_tipos_grupo.unidir.clear();
+    prueba_tipos_grupo.caseton.clear();
+    for (nodo_lista_t *n = unidir ? l_primero(unidir) : NULL; n; n = l_siguiente(n, unidir))
+        prueba_tipos_grupo.unidir.push_back((const char *)l_dato(n));
+    for (nodo_lista_t *n = caseton ? l_primero(caseton) : NULL; n; n = l_siguiente(n, caseton))
+        prueba_tipos_grupo.caseton.push_back((const char *)l_dato(n));
+}
+
+BOOL pa_asigna_datos_tipo(panyo_t *pa, FILE *f, BOOL grabar, int16_t)
+{
+    if (grabar) {
+        fwrite("KD", 1, 2, f);
+        graba_v<uint16_t>(pa->orden, f);
+        return CIERTO;
+    }
+    return etiqueta(f, "KD") && lee_v(&pa->orden, f);
+}
+
+void ab_graba_abacos(int16_t, FILE *f, planta_uni_t *pl)
+{
+    fwrite("AB", 1, 2, f);
+    const uint32_t n = pl->abacos != NULL ? arr_GetNumElementos(pl->abacos) : 0;
+    graba_v<uint16_t>((uint16_t)n, f);
+    for (uint32_t i = 0; i < n; i++) graba_v<uint16_t>((uint16_t)((prueba_abaco_t *)arr_GetPuntero(pl->abacos, i))->valor, f);
+}
+
+BOOL ab_lee_abacos(int16_t, FILE *f, const void *, lista_t *, array_t *ids, lista_t *, planta_uni_t *pl)
+{
+    uint16_t n = 0;
+    if (!etiqueta(f, "AB") || !lee_v(&n, f)) return FALSO;
+    for (uint16_t i = 0; i < n; i++) {
+        uint16_t v = 0;
+        if (!lee_v(&v, f)) return FALSO;
+        if (v & 0x8000u) {
+            if (ids != NULL) arr_AnyadirPuntero(ids, (void *)(uintptr_t)(v & 0x7FFFu));
+            continue;
+        }
+        if (pl->abacos == NULL) pl->abacos = arr_Crear(0, elem_PUNTERO, 0);
+        prueba_abaco_t *a = prueba_abaco();
+        a->valor = v;
+        arr_AnyadirPuntero(pl->abacos, a);
+    }
+    return CIERTO;
+}
+
+void raf_graba(const refuerzo_arm_forjado_t *raf, FILE *f, int16_t)
+{
+    fwrite("RF", 1, 2, f);
+    graba_v<int32_t>(raf->valor, f);
+}
+
+refuerzo_arm_forjado_t *raf_lee(FILE *f, int16_t)
+{
+    int32_t v = 0;
+    if (!etiqueta(f, "RF") || !lee_v(&v, f)) return NULL;
+    refuerzo_arm_forjado_t *r = prueba_refuerzo();
+    r->valor = v;
+    return r;
+}
+
+linea_igualacion_t *ligu_crea_vacia(void) { return prueba_linea_igualacion(); }
+
+void ligu_binario(linea_igualacion_t *l, FILE *f, BOOL grabar)
+{
+    bin_ushort(&l->posicion, f, grabar);
+    if (grabar) p_graba(&l->p1, f), p_graba(&l->p2, f);
+    else p_lee(&l->p1, f), p_lee(&l->p2, f);
+    bin_ushort(&l->v1, f, grabar);
+    bin_ushort(&l->v2, f, grabar);
+}
+
+void ligu_de_viguetas(const lista_t *panyos, array_t *array)
+{
+    uint16_t i = 0;
+    for (nodo_lista_t *n = panyos ? l_primero(panyos) : NULL; n; n = l_siguiente(n, panyos)) {
+        i++;
+        if (!pa_unidir((const panyo_t *)l_dato(n))) continue;
+        linea_igualacion_t *l = prueba_linea_igualacion();
+        l->posicion = i;
+        arr_AnyadirPuntero(array, l);
+    }
+}
+
+BOOL alialvpl_binario_array(array_t *array, const lista_t *, FILE *f, BOOL grabar)
+{
+    if (grabar) {
+        fwrite("HC", 1, 2, f);
+        const uint32_t n = array != NULL ? arr_GetNumElementos(array) : 0;
+        graba_v<uint16_t>((uint16_t)n, f);
+        for (uint32_t i = 0; i < n; i++) graba_v<int32_t>(((alineacion_alveoplaca_t *)arr_GetPuntero(array, i))->valor, f);
+        return CIERTO;
+    }
+    uint16_t n = 0;
+    if (!etiqueta(f, "HC") || !lee_v(&n, f)) return FALSO;
+    for (uint16_t i = 0; i < n; i++) {
+        int32_t v = 0;
+        if (!lee_v(&v, f)) return FALSO;
+        alineacion_alveoplaca_t *a = prueba_alineacion_alveoplaca();
+        a->valor = v;
+        arr_AnyadirPuntero(array, a);
+    }
+    return CIERTO;
+}
+
+// The alignment record, in the file's layout, without detail.
+void alvi_graba(const aliviga_t *a, FILE *f, int16_t F)
+{
+    graba_v<int16_t>((int16_t)a->num, f);
+    for (int i = 0; i < a->num; i++) graba_v<uint16_t>(a->posiciones[i], f), graba_v<uint16_t>(0, f);
+    graba_v<int16_t>(a->automatico ? 1 : 0, f);   // H
+    if (F >= 49) graba_v<int16_t>(0, f);          // I
+    graba_v<int16_t>(a->detalle ? 1 : 0, f);
+    if (a->detalle) {
+        const size_t n = (size_t)a->num;
+        // bytes, two arrays, 4 + n points, no per-beam blocks, values, the
+        // four reserved counts, the bit blocks, no spans
+        std::vector<char> ceros(n + 2 + 8 * n + (4 + n) * (F >= 62 ? 16 : 8) + 2 * n + 8 + (F >= 13 ? 4 * n : 0) + 2, 0);
+        fwrite(ceros.data(), 1, ceros.size(), f);
+    }
+    graba_v<int32_t>(0, f), graba_v<int32_t>(0, f);   // J, K
+    if (F >= 29) {
+        graba_v<int16_t>(0, f);                   // L
+        graba_v<int16_t>(0, f);                   // no name
+        graba_v<int32_t>(0, f), graba_v<int32_t>(0, f);   // M, N
+        const char o[3] = {0, 0, 0};
+        fwrite(o, 1, 3, f);
+    }
+    if (F >= 44) graba_v<int16_t>(0, f);          // no spans
+    if (F >= 50) graba_v<int16_t>(0, f);          // no span data
+}
+
+static bool salta(FILE *f, long n)
+{
+    std::vector<char> b((size_t)(n > 0 ? n : 0));
+    return n <= 0 || lee_bytes(b.data(), (size_t)n, f);
+}
+
+aliviga_t *alvi_lee(FILE *f, int16_t F)
+{
+    int16_t n = 0;
+    if (!lee_v(&n, f) || n < 0 || n > 64) return NULL;
+    aliviga_t a{};
+    a.num = n;
+    a.detalle = false;
+    std::vector<uint16_t> c((size_t)n);
+    for (int i = 0; i < n; i++)
+        if (!lee_v(&a.posiciones[i], f) || !lee_v(&c[(size_t)i], f)) return NULL;
+    int16_t h = 0, v = 0, detalle = 0;
+    if (!lee_v(&h, f) || (F >= 49 && !lee_v(&v, f)) || !lee_v(&detalle, f)) return NULL;
+    a.automatico = h != 0;
+    a.detalle = detalle == 1;
+    if (detalle == 1) {
+        const long punto = F >= 62 ? 16 : 8;
+        if (!salta(f, n + 2 + n * 8L + (4 + n) * punto)) return NULL;
+        for (int i = 0; i < n; i++)
+            if (!salta(f, c[(size_t)i] == 1 ? 4 : 2L * c[(size_t)i])) return NULL;
+        if (!salta(f, 2L * n)) return NULL;
+        for (int i = 0; i < 4; i++) {
+            int16_t k = 1;
+            if (!lee_v(&k, f) || k != 0) return NULL;   // legacy bar lists: none kept
+        }
+        if (F >= 13)
+            for (int i = 0; i < n; i++)
+                if (!salta(f, c[(size_t)i] < 34 ? 4 : c[(size_t)i] - 1L)) return NULL;
+        int16_t k = 0;
+        if (!lee_v(&k, f) || k < 0 || k % 2 != 0 || !salta(f, k)) return NULL;
+    } else if (detalle != 0)
+        return NULL;
+    if (!salta(f, 8)) return NULL;
+    if (F >= 29) {
+        int16_t l = 0, largo = 0;
+        if (!lee_v(&l, f) || !lee_v(&largo, f) || largo < 0 || !salta(f, largo) || !salta(f, 8 + 3)) return NULL;
+    }
+    int16_t s = 0;
+    if (F >= 44 && (!lee_v(&s, f) || s < 0 || (s != 0 && !salta(f, (s + 1) * 8L)))) return NULL;
+    if (F >= 50) {
+        int16_t hay = 0;
+        if (!lee_v(&hay, f) || (hay != 0 && !salta(f, s * (32L + 4)))) return NULL;
+    }
+    aliviga_t *r = nuevo<aliviga_t>();
+    *r = a;
+    return r;
+}
+
+uint16_t alvi_num_vigas(const aliviga_t *a) { return (uint16_t)a->num; }
+uint16_t alvi_posicion_viga(const aliviga_t *a, uint16_t i) { return a->posiciones[i]; }
+void alvi_asigna_posicion_viga(uint16_t posicion, uint16_t i, aliviga_t *a) { a->posiciones[i] = posicion; }

@@ -21,7 +21,25 @@
 //   - beam alignments being chained (prueba_alineacion), below;
 //   - weak stand-ins of floor modules still to come, which the real ones
 //     replace once linked: ple_grupo_numero_bas (answered from
-//     prueba_plantas_grupo below).
+//     prueba_plantas_grupo below);
+//   - the sections of the floor-group file that the slab model writes:
+//     the beam alignment record and the equalization line in the layout
+//     the file gives them (escplant.h; an alignment is written with size
+//     classes 0, its value H 1 for an automatic one, a detail of zeros
+//     when marked; the detail of one read is skipped, its legacy bar lists
+//     must be empty), and small tagged blocks
+//     for the rest, each opening with two letters that the reader checks
+//     (FALSO or NULL on a mismatch):
+//       kind data of a panel   "KD" uint16 orden
+//       drop panels            "AB" uint16 n, n x uint16 valor (bit 15 set:
+//                              a drop panel to remove, its id the low bits)
+//       reinforcement zone     "RF" int32 valor
+//       hollow-core section    "HC" uint16 n, n x int32 valor;
+//     ligu_de_viguetas gives one line a one-way panel (its position in the
+//     list); ltf_actualiza records its calls in prueba_tipos_grupo;
+//   - a drop panel's waffle panel is kept in its momentos field; a one-way
+//     panel owns its moments (momento_m_t *[]) and its joist offsets (a
+//     list of double).
 //   prueba_planta_vivos() counts the stand-in records alive.
 //
 // Builder: PruebaPlanta::planta() makes a floor of the current job
@@ -76,6 +94,7 @@
 struct aliviga_t {
     bool automatico;   // its name is formed automatically
     bool renombrar;    // marked to be named again
+    bool detalle;      // written with a detail of zeros (size classes 0, no spans)
     int num;           // beam positions, in alignment order
     uint16_t posiciones[64];
 };
@@ -93,6 +112,9 @@ struct prueba_alineacion_t {
 extern prueba_alineacion_t prueba_alineacion;
 struct linea_igualacion_t {
     int valor;
+    uint16_t posicion;    // the file's fields
+    punto_t p1, p2;
+    uint16_t v1, v2;
 };
 struct alineacion_alveoplaca_t {
     int valor;
@@ -119,6 +141,13 @@ extern std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
 // What pa_punto_dentro answers for every point and panel (0: outside).
 extern int prueba_punto_dentro_panyo;
 extern int prueba_contornos_calculados;
+
+struct prueba_tipos_grupo_t {
+    int llamadas;
+    uint16_t grupo;
+    std::vector<std::string> unidir, caseton;
+};
+extern prueba_tipos_grupo_t prueba_tipos_grupo;
 
 int prueba_planta_vivos(void);
 void prueba_libera_lista_trozos_panyo(void);
