@@ -690,7 +690,9 @@ TEST_F(Leeplant, ReparacionesDePilaresFrenteALaObra)
             EXPECT_NEAR(s_llamadas.antiguas[0].x, c.x + 0.1, 1e-12);
         }
         EXPECT_EQ(s_llamadas.nuevos.size(), c.nuevos);
-        if (c.nuevos == 1) EXPECT_EQ(s_llamadas.nuevos[0], l_dato(l_ultimo(pl->pilares)));
+        if (c.nuevos == 1) {
+            EXPECT_EQ(s_llamadas.nuevos[0], l_dato(l_ultimo(pl->pilares)));
+        }
         EXPECT_EQ(pl_hayCambios(pl), strcmp(c.que, "igual") != 0 && !c.segunda ? CIERTO : FALSO);
     }
 }
