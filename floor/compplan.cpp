@@ -3,6 +3,7 @@
 
 #include "compplan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <initializer_list>
 #include <utility>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "apoyo.h"
@@ -288,10 +290,63 @@ static BOOL fpl_primer_bucle_vigas(planta_uni_t *pl, BOOL modoPrueba)
     return ok;
 }
 
+// A grid of the beams' boxes, for the beams that may lie near a beam: the
+// overlap test of each beam against the beams after it then looks only at
+// those, in list order, and finds the same first overlap.
+class fpl_rejilla_t {
+public:
+    explicit fpl_rejilla_t(const std::vector<viga_t *> &vigas) : cajas_(vigas.size())
+    {
+        for (size_t i = 0; i < vigas.size(); i++) cajas_[i] = caja(vigas[i]);
+        for (size_t i = 0; i < vigas.size(); i++) {
+            const caja_t &c = cajas_[i];
+            for (long x = celda(c.x0); x <= celda(c.x1); x++)
+                for (long y = celda(c.y0); y <= celda(c.y1); y++) celdas_[clave(x, y)].push_back(i);
+        }
+    }
+    // The beams after i whose boxes meet that of i, in list order.
+    std::vector<size_t> cercanas(size_t i) const
+    {
+        std::vector<size_t> r;
+        const caja_t &c = cajas_[i];
+        for (long x = celda(c.x0); x <= celda(c.x1); x++)
+            for (long y = celda(c.y0); y <= celda(c.y1); y++) {
+                auto k = celdas_.find(clave(x, y));
+                if (k == celdas_.end()) continue;
+                for (size_t j : k->second)
+                    if (j > i && cajas_[j].x0 <= c.x1 && c.x0 <= cajas_[j].x1 && cajas_[j].y0 <= c.y1 && c.y0 <= cajas_[j].y1)
+                        r.push_back(j);
+            }
+        std::sort(r.begin(), r.end());
+        r.erase(std::unique(r.begin(), r.end()), r.end());
+        return r;
+    }
+
+private:
+    struct caja_t {
+        double x0, y0, x1, y1;
+    };
+    // The axis box widened by the width and a margin that covers the
+    // trimming of outline ends at supporting beams.
+    static caja_t caja(const viga_t *vi)
+    {
+        const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+        const double m = vi_ancho(vi) + 1.0;
+        return {std::fmin(o->x, e->x) - m, std::fmin(o->y, e->y) - m, std::fmax(o->x, e->x) + m, std::fmax(o->y, e->y) + m};
+    }
+    static long celda(double v) { return (long)std::floor(v / 5.0); }
+    static int64_t clave(long x, long y) { return ((int64_t)x << 32) ^ (int64_t)(uint32_t)y; }
+    std::vector<caja_t> cajas_;
+    std::unordered_map<int64_t, std::vector<size_t>> celdas_;
+};
+
 static BOOL fpl_segundo_bucle_vigas(planta_uni_t *pl)
 {
     BOOL ok = CIERTO;
     lista_t *vigas = l_copiar(pl_vigas(pl));
+    std::vector<viga_t *> orden;
+    for (nodo_lista_t *m = l_primero(vigas); m != NULL; m = l_siguiente(m, vigas)) orden.push_back((viga_t *)l_dato(m));
+    const fpl_rejilla_t rejilla(orden);
     int n = 0;
     for (nodo_lista_t *m = l_primero(vigas); m != NULL; m = l_siguiente(m, vigas)) {
         viga_t *vi = (viga_t *)l_dato(m);
@@ -324,9 +379,9 @@ static BOOL fpl_segundo_bucle_vigas(planta_uni_t *pl)
             }
         }
         if (vi_tipo(vi) != BABACO) {
-            // The beams after this one.
+            // The beams after this one that may lie near it.
             lista_t *resto = l_crear();
-            for (nodo_lista_t *k = l_siguiente(m, vigas); k != NULL; k = l_siguiente(k, vigas)) l_insertar_cola(l_dato(k), resto);
+            for (size_t j : rejilla.cercanas((size_t)(n - 1))) l_insertar_cola(orden[j], resto);
             const int r = sv_solape_viga(vi_apoyo_origen(vi), vi_apoyo_extremo(vi), vi_ancho(vi), resto, NULL, vi, NULL,
                                          NULL, 0, 0, pl_vigas(pl), 0, pl, 65535, 65535);
             if (r < 0) {
