@@ -36,6 +36,7 @@
 #include "vigcota.h"
 #include "vigincl.h"
 #include "vigmuro.h"
+#include "obramat.h"
 
 #define FPL_CORTE_LISTA 243
 
@@ -198,6 +199,118 @@ static BOOL fpl_ancho_incorrecto(planta_uni_t *pl, viga_t *vi)
     return vi_tipo(vi) == VTIPO_6 && vi_canto_total(pl, vi) == 0.0;
 }
 
+// The lists of the first beam loop reported together after it.
+struct fpl_listas_vigas_t {
+    lista_t *l826 = l_crear(), *l534 = l_crear(), *l535 = l_crear(), *l536 = l_crear(), *l1502 = l_crear(),
+            *l1463 = l_crear(), *l383 = l_crear(), *l1226 = l_crear(), *l1500 = l_crear();
+    fpl_listas_vigas_t() = default;
+    fpl_listas_vigas_t(const fpl_listas_vigas_t &) = delete;
+    fpl_listas_vigas_t &operator=(const fpl_listas_vigas_t &) = delete;
+    ~fpl_listas_vigas_t()
+    {
+        for (lista_t *l : {l826, l534, l535, l536, l1502, l1463, l383, l1226, l1500})
+            if (l != NULL) l_destruir(l);
+    }
+};
+
+static BOOL fpl_hay_panyo_macizo(const trozo_viga_t *t)
+{
+    return (t->panyo1 != NULL && !pa_hueco(t->panyo1)) || (t->panyo2 != NULL && !pa_hueco(t->panyo2));
+}
+
+// Flanges, panels in the downstand, levels, depths and bar series of one
+// beam.
+static void fpl_pasos_de_canto(planta_uni_t *pl, viga_t *vi, int n, BOOL modoPrueba, fpl_listas_vigas_t &listas,
+                               BOOL *ok)
+{
+    const double alaIzq = vi_ala_izquierda(vi), alaDer = vi_ala_derecha(vi);
+    const uint16_t nt = vi_num_trozos_viga(vi);
+    // A flanged beam of no flange depth takes it from a slab beside it.
+    if (fpl_es_tipo(vi, {VT_CANTOF, VT_INV_CANTOF}) && vi_canto_ala(vi) == 0.0 && (alaIzq > 0.0 || alaDer > 0.0)) {
+        BOOL conPanyo = FALSO;
+        for (uint16_t i = 0; i < nt && !conPanyo; i++) conPanyo = fpl_hay_panyo_macizo(vi_trozo_viga(i, vi));
+        if (!conPanyo) {
+            fpl_error("#385#", n);
+            *ok = FALSO;
+        }
+    }
+    // Joist-floor beams with flanges need a one-way panel on each flange.
+    if (fpl_es_tipo(vi, {VPLANA_BOVEDILLA, VCELOSIA, VPRETENSADA}) && (alaIzq > 0.0 || alaDer > 0.0)) {
+        const int alas = (alaIzq > 0.0 ? 1 : 0) + (alaDer > 0.0 ? 1 : 0);
+        const int32_t ladoAla = alaIzq > 0.0 ? LADO_TRV_IZQ : LADO_TRV_DER;
+        for (uint16_t i = 0; i < nt; i++) {
+            trozo_viga_t *t = vi_trozo_viga(i, vi);
+            int panyos = 0;
+            for (panyo_t *pa : {t->panyo1, t->panyo2}) {
+                if (pa == NULL || !pa_unidir(pa)) continue;
+                if (alas == 1 && trv_lado_de_panyo(t, pa, CIERTO) != ladoAla) continue;
+                panyos++;
+            }
+            if (panyos >= alas) continue;
+            if (nt >= 2 && (cv_encuentro_no_alineado(ap_punto(t->apOrg), t->apExt, 0, NULL) ||
+                            cv_encuentro_no_alineado(ap_punto(t->apExt), t->apOrg, 0, NULL)))
+                continue;
+            l_insertar_cola(vi, listas.l826);
+            break;
+        }
+    }
+    BOOL entre = FALSO;
+    if (vi_hay_panyo_en_descuelgue(pl, vi, &entre)) l_insertar_cola(vi, listas.l534);
+    if (entre) l_insertar_cola(vi, listas.l535);
+    double sup = 0, inf = 0, desnivel = 0, cforj = 0;
+    vi_cotas_bas(pl, vi, &sup, &inf, &desnivel, &cforj);
+    if (vi_desnivel(vi) != 0.0) {
+        double fs = 0, fi = 0;
+        BOOL hay = FALSO;
+        vi_cotas_forjado(pl, NULL, vi, &fs, &fi, &hay, CIERTO);
+        if (hay && (fs > sup + DEFMATH_TOLERANCIA || fi < inf - DEFMATH_TOLERANCIA)) l_insertar_cola(vi, listas.l536);
+    }
+    double necesario = 0;
+    if (vi_canto_necesario(pl, vi, &necesario) && !modoPrueba) {
+        fpl_error("#194#", n);
+        *ok = FALSO;
+    }
+    if (vi_colaborante_incorrecta(pl, vi)) l_insertar_cola(vi, listas.l1502);
+    if (fpl_es_tipo(vi, {VT_CANTOF, VT_INV_CANTOF, VCIMENTACION}) && pl_obra(pl) != NULL && pl_obra(pl)->normaHorm == 5) {
+        const double h = vi_canto_ala(vi) != 0.0 ? vi_canto_ala(vi) : cforj;
+        if (alaIzq > 6.0 * h + DEFMATH_TOLERANCIA) {
+            fpl_error("#232#", n);
+            *ok = FALSO;
+        }
+        if (alaDer > 6.0 * h + DEFMATH_TOLERANCIA) {
+            fpl_error("#233#", n);
+            *ok = FALSO;
+        }
+    }
+    if (vi_tipo(vi) != VMURO_OBRA && vi_es_armable(vi)) {
+        const BOOL cim = vi_tipo(vi) == VCIMENTACION;
+        double cantoMin, anchoMin, losaMin;
+        vdef_dimensiones_minimas(cim, &cantoMin, &anchoMin, &losaMin);
+        if (vi_tiene_bovedillas(vi) && vi_tipo(vi) != VPRETENSADA && (alaIzq > 0.0 || alaDer > 0.0)) {
+            const obra_t *obra = pl_obra(pl);
+            const double m = vdef_recubrimiento(1, cim, obra) + vdef_recubrimiento(2, cim, obra) +
+                             (obra != NULL ? obra_altura_bovedilla_rebajada(obra) : 0.0);
+            cantoMin = std::round(m * 100.0);
+        }
+        const double canto = vi_canto_total(pl, vi);
+        if (canto * 100.0 < cantoMin - DEFMATH_TOLERANCIA && (canto > 0.0 || vi_tipo(vi) != VPLANA)) {
+            fpl_error("#198#", n, cantoMin);
+            *ok = FALSO;
+        }
+    }
+    if (vi_tipo_con_canto(vi_tipo(vi)) && !fpl_es_tipo(vi, {VPRETENSADA, VCAB_COLABORANTE})) {
+        double desc = 0;
+        const double alma = vi_descuelgue(pl, vi, &desc);
+        if (!SON_IGUALES(alma, vi_ancho(vi)) && desc <= 0.0) l_insertar_cola(vi, listas.l1463);
+    }
+    const obra_t *obra = pl_obra(pl);
+    if (obra != NULL) {
+        const uint16_t series = vi_tipo(vi) == VCIMENTACION ? obra->datosRes.VigasCimentacion.numSeries
+                                                            : obra->datosRes.VigasNormales.numSeries;
+        if (vi_serie_armado(vi) >= series) l_insertar_cola(vi, listas.l383);
+    }
+}
+
 static BOOL fpl_primer_bucle_vigas(planta_uni_t *pl, BOOL modoPrueba)
 {
     BOOL ok = CIERTO;
@@ -208,6 +321,8 @@ static BOOL fpl_primer_bucle_vigas(planta_uni_t *pl, BOOL modoPrueba)
     double cantoMinC, anchoMinC, losaMinC, cantoMinN, anchoMinN, losaMinN;
     vdef_dimensiones_minimas(CIERTO, &cantoMinC, &anchoMinC, &losaMinC);
     vdef_dimensiones_minimas(FALSO, &cantoMinN, &anchoMinN, &losaMinN);
+    const double cantoMinPret = std::ceil(vdef_canto_viga_pretensada_min() - DEFMATH_TOLERANCIA) / 100.0;
+    fpl_listas_vigas_t listas;
     int n = 0;
     for (nodo_lista_t *m = l_primero(vigas); m != NULL; m = l_siguiente(m, vigas)) {
         viga_t *vi = (viga_t *)l_dato(m);
@@ -266,6 +381,7 @@ static BOOL fpl_primer_bucle_vigas(planta_uni_t *pl, BOOL modoPrueba)
         } else if (vi_tipo(vi) != VMURO_OBRA && vi_es_armable(vi) && vi_ancho(vi) * 100.0 < (cim ? anchoMinC : anchoMinN)) {
             l_insertar_cola(vi, l1310);
         }
+        fpl_pasos_de_canto(pl, vi, n, modoPrueba, listas, &ok);
         if (fpl_ancho_incorrecto(pl, vi)) {
             char texto[16];
             snprintf(texto, sizeof texto, "%d", n);
@@ -276,6 +392,10 @@ static BOOL fpl_primer_bucle_vigas(planta_uni_t *pl, BOOL modoPrueba)
             fpl_error("#466#", n);
             ok = FALSO;
         }
+        if (vi_tipo(vi) == VPRETENSADA &&
+            vi_canto_total(pl, vi) - vi_canto_tacon_pretensada(vi) < cantoMinPret - DEFMATH_TOLERANCIA)
+            l_insertar_cola(vi, listas.l1226);
+        if (vi_tipo(vi) == VMURO_OBRA && vi_forjados_a_distinto_nivel(pl, vi)) l_insertar_cola(vi, listas.l1500);
         if (vi_tipo(vi) != BABACO && cv_viga_cruza_otro_pilar(vi, NULL, NULL, pl_pilares(pl))) l_insertar_cola(vi, l1520);
     }
     if (l_longitud(l1310) > 0) {
@@ -285,8 +405,54 @@ static BOOL fpl_primer_bucle_vigas(planta_uni_t *pl, BOOL modoPrueba)
         ok = FALSO;
     }
     l_destruir(l1310);
+    auto muestra = [&](lista_t *&l, const char *mensaje, uint16_t nGrupo) {
+        if (l_longitud(l) > 0) ok = FALSO;
+        fpl_error_lista(l, vigas, mensaje, nGrupo);
+        l = NULL;
+    };
+    muestra(listas.l826, "#826#", 65535);
+    muestra(listas.l1502, "#1502#", 65535);
+    // The beams with panels in their downstand end with the hint of 533.
+    char *pista = msg_expande("#533#");
+    for (auto [l, mensaje] : {std::pair<lista_t **, const char *>{&listas.l534, "#534#"}, {&listas.l535, "#535#"}}) {
+        if (!modoPrueba && l_longitud(*l) > 0) {
+            char texto[FPL_TAM_TEXTO_LISTA];
+            fpl_lista_texto_elementos(*l, vigas, texto, NULL);
+            fpl_error(mensaje, texto, pista != NULL ? pista : "");
+            ok = FALSO;
+        }
+        l_destruir(*l);
+        *l = NULL;
+    }
+    if (pista != NULL) msg_libera(pista);
+    if (modoPrueba) {
+        l_destruir(listas.l536);
+        listas.l536 = NULL;
+    } else {
+        muestra(listas.l536, "#536#", 65535);
+    }
     if (l_longitud(l1520) > 0) ok = FALSO;
     fpl_error_lista(l1520, vigas, "#1520#", pl_nGrupo_planta(pl));
+    muestra(listas.l1463, "#1463#", 65535);
+    if (l_longitud(listas.l1226) > 0) {
+        char texto[FPL_TAM_TEXTO_LISTA];
+        fpl_lista_texto_elementos(listas.l1226, vigas, texto, NULL);
+        fpl_error("#1226#", texto, cantoMinPret);
+        ok = FALSO;
+    }
+    l_destruir(listas.l1226);
+    listas.l1226 = NULL;
+    muestra(listas.l1500, "#1500#", pl_nGrupo_planta(pl));
+    if (l_longitud(listas.l383) > 0) {
+        char texto[FPL_TAM_TEXTO_LISTA];
+        fpl_lista_texto_elementos(listas.l383, vigas, texto, NULL);
+        char *series = msg_expande("#393#");
+        fpl_error(l_longitud(listas.l383) == 1 ? "#383#" : "#384#", texto, series != NULL ? series : "");
+        if (series != NULL) msg_libera(series);
+        ok = FALSO;
+    }
+    l_destruir(listas.l383);
+    listas.l383 = NULL;
     return ok;
 }
 

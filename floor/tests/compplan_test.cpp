@@ -101,6 +101,36 @@ TEST_F(Comprobacion, UnaPlantaPorPaso)
              t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
          },
          "Vigas que atraviesan pilares: 1 (grupo 1)", false},
+        {"alas sin canto ni forjado",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga(VT_CANTOF, 0.3, {t.libre(0, 0), t.libre(5, 0)}, 0.5);
+             vi_asigna_ala_izquierda(0.4, vi);
+         },
+         "La viga 1 tiene alas sin canto y ningun forjado a su lado", false},
+        {"serie de armado inexistente",
+         [](Comprobacion &t) {
+             t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             vi_asigna_serie_armado(200, t.viga_con_losa(VPLANA, 0.3, 0, 3, 5, 3));
+         },
+         "La viga 2 tiene una serie de armado que no existe. Revise las series de armado de vigas de la obra", false},
+        {"series de armado inexistentes",
+         [](Comprobacion &t) {
+             vi_asigna_serie_armado(200, t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0));
+             vi_asigna_serie_armado(201, t.viga_con_losa(VPLANA, 0.3, 0, 3, 5, 3));
+         },
+         "Las vigas 1, 2 tienen una serie de armado que no existe. Revise", false},
+        {"canto menor que el minimo",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga(VT_CANTOF, 0.3, {t.libre(0, 0), t.libre(5, 0)}, 0.05);
+             t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}}, 0.04);
+         },
+         "La viga 1 tiene un canto menor que el minimo (8 cm)", false},
+        {"canto menor que el forjado",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga(VT_CANTOF, 0.3, {t.libre(0, 0), t.libre(5, 0)}, 0.20);
+             t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}}, 0.30);
+         },
+         "La viga 1 tiene menos canto que el forjado que la rodea", false},
         {"solapadas",
          [](Comprobacion &t) {
              t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
