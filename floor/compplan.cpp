@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "alivigas.h"
 #include "apoyo.h"
 #include "bigpilar.h"
 #include "contviga.h"
@@ -599,12 +600,87 @@ static BOOL fpl_apoyos_a_varios_niveles(planta_uni_t *pl, BOOL modoPrueba)
     return CIERTO;
 }
 
+static BOOL fpl_viga_admitida_en_losa_sobre_terreno(planta_uni_t *pl, const viga_t *vi)
+{
+    switch (vi_tipo(vi)) {
+    case VCIMENTACION:
+    case VPIL_PANTALLA: return CIERTO;
+    case VTIPO_6: return vi_ancho(vi) == 0.0;
+    case VMURO_OBRA: return vi_es_viga_cimentacion(vi, pl_obra(pl));
+    default: return FALSO;
+    }
+}
+
+// Panels: joists of one-way panels, two-way base reinforcement, slab
+// depths, the beams allowed on slabs on ground, hollow-core panels.
+static BOOL fpl_bucle_panyos(planta_uni_t *pl, fpl_redibujar_t redibujar)
+{
+    BOOL ok = CIERTO;
+    lista_t *panyos = pl_panyos(pl);
+    lista_t *l230 = l_crear(), *l1223 = l_crear(), *l1768 = l_crear();
+    int n = 0;
+    for (nodo_lista_t *m = l_primero(panyos); m != NULL; m = l_siguiente(m, panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(m);
+        n++;
+        if (pa == NULL) continue;
+        if (pa_unidir(pa) && pa_num_recs(pa) >= 2 && l_longitud(pa_viguetas(pa)) > 0) {
+            fpl_error("#509#", n);
+            ok = FALSO;
+        }
+        if (pa_bidireccional(pa)) {
+            BOOL definida = CIERTO;
+            if (!armbasbi_comprueba_panyo(pa, &definida)) l_insertar_cola(pa, definida ? l230 : l1223);
+        }
+        if (pa_losa(pa)) {
+            double cantoMin, anchoMin, losaMin, sup, inf;
+            vdef_dimensiones_minimas(pa_losa_sobre_terreno(pa), &cantoMin, &anchoMin, &losaMin);
+            const double minimo = std::round(losaMin);
+            const double canto = pa_cotas_caras(pl, pa, &sup, &inf) * 100.0;
+            if (canto < minimo - DEFMATH_TOLERANCIA) {
+                fpl_error("#405#", n, (int)std::lround(canto), minimo);
+                ok = FALSO;
+            }
+        }
+        if (pa_losa_sobre_terreno(pa)) {
+            lista_t *malas = l_crear();
+            for (uint16_t i = 0; i < pa_num_trozos_viga(pa); i++) {
+                const trozo_viga_t *t = pa_trozos_viga(pa)[i];
+                viga_t *vi = t != NULL ? trv_viga(t) : NULL;
+                if (vi != NULL && !fpl_viga_admitida_en_losa_sobre_terreno(pl, vi)) l_insertar_unico(vi, malas);
+            }
+            if (l_longitud(malas) > 0) {
+                char texto[FPL_TAM_TEXTO_LISTA];
+                fpl_lista_texto_elementos(malas, pl_vigas(pl), texto, NULL);
+                fpl_error("#581#", texto, n);
+                ok = FALSO;
+            }
+            l_destruir(malas);
+        }
+        if (pa_es_alveoplaca(pa) && !pa_alveoplaca_aceptable(pa)) l_insertar_cola(pa, l1768);
+    }
+    armbasbi_libera_tablas();
+    for (auto [l, mensaje] :
+         {std::pair<lista_t *, const char *>{l1223, "#1223#"}, {l230, "#230#"}, {l1768, "#1768#"}}) {
+        if (l_longitud(l) > 0) {
+            ok = FALSO;
+            if (redibujar != NULL)
+                for (nodo_lista_t *k = l_primero(l); k != NULL; k = l_siguiente(k, l)) redibujar((panyo_t *)l_dato(k), 1, pl);
+            char texto[FPL_TAM_TEXTO_LISTA];
+            fpl_lista_texto_elementos(l, panyos, texto, NULL);
+            fpl_error(mensaje, texto);
+            if (redibujar != NULL)
+                for (nodo_lista_t *k = l_primero(l); k != NULL; k = l_siguiente(k, l)) redibujar((panyo_t *)l_dato(k), 1, pl);
+        }
+        l_destruir(l);
+    }
+    return ok;
+}
+
 BOOL fpl_comprueba_planta(planta_uni_t *pl, BOOL interactivo, BOOL preguntar, fpl_redibujar_t redibujar,
                           progreso_t *progreso, BOOL modoPrueba)
 {
     (void)interactivo;
     (void)preguntar;
-    (void)redibujar;
     (void)progreso;
     ASERTO_PUNTERO(pl);
     if (pl == NULL) return FALSO;
@@ -615,6 +691,9 @@ BOOL fpl_comprueba_planta(planta_uni_t *pl, BOOL interactivo, BOOL preguntar, fp
     if (!fpl_apoyos_a_varios_niveles(pl, modoPrueba)) ok = FALSO;
     vinc_comprueba_apoyos(pl_apoyosInc(pl), pl);
     if (pl_apoyosInc(pl) != NULL && vinc_comprueba_posiciones(pl_apoyosInc(pl), pl) == 0) ok = FALSO;
+    if (!fpl_bucle_panyos(pl, redibujar)) ok = FALSO;
     if (fpl_pilares_en_panyos_unidireccionales(pl, NULL)) ok = FALSO;
+    // The alignments, frame by frame; the check reports each frame itself.
+    if (!igenvpor_comprueba_porticos_iguales(pl, CIERTO, FALSO, NULL)) ok = FALSO;
     return ok;
 }

@@ -5,6 +5,8 @@
 
 #include "prueba_planta.h"
 
+#include <algorithm>
+
 #include "vigincl_vecinos.h"
 #include "vigcota.h"
 
@@ -227,6 +229,35 @@ void pa_libera_array_recs(lista_t **recs, uint16_t n)
     for (uint16_t i = 0; i < n; i++)
         if (recs[i] != NULL) r_libera(recs[i]);
     mem_free(recs);
+}
+
+prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
+
+static BOOL prueba_panyo_en(const std::vector<panyo_t *> &v, const panyo_t *pa)
+{
+    return std::find(v.begin(), v.end(), pa) != v.end();
+}
+
+BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefinida)
+{
+    prueba_comprobaciones_panyo.armadura.push_back(pa);
+    const BOOL mal = prueba_panyo_en(prueba_comprobaciones_panyo.armaduraMal, pa);
+    if (estaDefinida != NULL) *estaDefinida = mal ? prueba_comprobaciones_panyo.definida : CIERTO;
+    return !mal;
+}
+
+void armbasbi_libera_tablas(void) { prueba_comprobaciones_panyo.finComprobacion++; }
+
+BOOL pa_alveoplaca_aceptable(panyo_t *pa)
+{
+    prueba_comprobaciones_panyo.alveoplaca.push_back(pa);
+    return !prueba_panyo_en(prueba_comprobaciones_panyo.alveoplacaMal, pa);
+}
+
+BOOL igenvpor_comprueba_porticos_iguales(planta_uni_t *, BOOL, BOOL, void *)
+{
+    prueba_comprobaciones_panyo.porticos++;
+    return prueba_comprobaciones_panyo.porticosBien;
 }
 
 int prueba_punto_dentro_panyo = 0;

@@ -149,6 +149,17 @@ struct prueba_tipos_grupo_t {
 };
 extern prueba_tipos_grupo_t prueba_tipos_grupo;
 
+// The slab model's panel checks the floor check runs: each call recorded,
+// answered as the test sets (by default every panel passes).
+struct prueba_comprobaciones_panyo_t {
+    std::vector<panyo_t *> armadura, alveoplaca;   // the panels checked, in order
+    std::vector<panyo_t *> armaduraMal, alveoplacaMal;
+    BOOL definida = CIERTO;            // the out-flag of a failing base reinforcement
+    BOOL porticosBien = CIERTO;
+    int porticos = 0, finComprobacion = 0;
+};
+extern prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
+
 int prueba_planta_vivos(void);
 void prueba_libera_lista_trozos_panyo(void);
 aliviga_t *prueba_aliviga(bool automatico);
@@ -314,6 +325,7 @@ protected:
         anyade_grupo(3);
         prueba_plantas_grupo.clear();
         prueba_punto_dentro_panyo = 0;
+        prueba_comprobaciones_panyo = prueba_comprobaciones_panyo_t{};
         prueba_alineacion = prueba_alineacion_t{};
         prueba_alineacion.tolerancia = 0.1;
     }

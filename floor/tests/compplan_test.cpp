@@ -131,6 +131,44 @@ TEST_F(Comprobacion, UnaPlantaPorPaso)
              t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}}, 0.30);
          },
          "La viga 1 tiene menos canto que el forjado que la rodea", false},
+        {"losa delgada",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.05);
+         },
+         "La losa 2 tiene 5 cm de canto, menos que el minimo (8 cm)", false},
+        {"viga plana en losa sobre terreno",
+         [](Comprobacion &t) {
+             viga_t *a = t.viga_con_losa(VCIMENTACION, 0.5, 0, 0, 5, 0);
+             viga_t *b = t.viga_con_losa(VPLANA, 0.3, 0, 3, 5, 3);
+             t.panyo(PANYO_LOSA_CIMENTACION, {{vi_trozo_viga(0, a), LADO_TRV_DER}, {vi_trozo_viga(0, b), LADO_TRV_DER}}, 0.5);
+         },
+         "Vigas 2 que no pueden estar en la losa sobre terreno 3", false},
+        {"armadura base sin definir",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             prueba_comprobaciones_panyo.armaduraMal = {t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25)};
+             prueba_comprobaciones_panyo.definida = FALSO;
+         },
+         "Forjados sin armadura base definida: 2", false},
+        {"armadura base no valida",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             prueba_comprobaciones_panyo.armaduraMal = {t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25)};
+         },
+         "Forjados con armadura base no valida para su canto: 2", false},
+        {"placas alveolares incorrectas",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             prueba_comprobaciones_panyo.alveoplacaMal = {t.panyo(PANYO_ALVEOPLACA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25)};
+         },
+         "Forjados de placas alveolares incorrectos: 2", false},
+        {"porticos distintos",
+         [](Comprobacion &t) {
+             t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             prueba_comprobaciones_panyo.porticosBien = FALSO;
+         },
+         "", false},
         {"solapadas",
          [](Comprobacion &t) {
              t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
@@ -141,6 +179,7 @@ TEST_F(Comprobacion, UnaPlantaPorPaso)
     for (const caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         planta();
+        prueba_comprobaciones_panyo = prueba_comprobaciones_panyo_t{};
         c.monta(*this);
         BOOL pasa = CIERTO;
         const std::string m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
@@ -149,6 +188,30 @@ TEST_F(Comprobacion, UnaPlantaPorPaso)
         EXPECT_EQ((bool)pasa, c.pasa) << m;
         INVARIANTES_PLANTA(pl_);
     }
+}
+
+// The panels of a panel list are shown highlighted around their message,
+// and the temporary state of the panel checks is reset after the loop.
+std::vector<panyo_t *> s_redibujados;
+TEST_F(Comprobacion, PanyosResaltadosAlrededorDelMensaje)
+{
+    planta();
+    viga_t *vi = viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+    panyo_t *a = panyo(PANYO_ALVEOPLACA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25);
+    viga_t *vj = viga_con_losa(VPLANA, 0.3, 0, 3, 5, 3);
+    panyo_t *b = panyo(PANYO_ALVEOPLACA, {{vi_trozo_viga(0, vj), LADO_TRV_DER}}, 0.25);
+    prueba_comprobaciones_panyo.alveoplacaMal = {a, b};
+    s_redibujados.clear();
+    const std::string m = mensajes([&] {
+        EXPECT_FALSE(fpl_comprueba_planta(
+            pl_, CIERTO, FALSO, [](panyo_t *pa, int modo, planta_uni_t *) { if (modo == 1) s_redibujados.push_back(pa); },
+            NULL, FALSO));
+    });
+    EXPECT_NE(m.find("Forjados de placas alveolares incorrectos: 2, 4"), std::string::npos) << m;
+    EXPECT_EQ(s_redibujados, (std::vector<panyo_t *>{a, b, a, b}));
+    EXPECT_EQ(prueba_comprobaciones_panyo.alveoplaca, (std::vector<panyo_t *>{a, b}));
+    EXPECT_EQ(prueba_comprobaciones_panyo.finComprobacion, 1);
+    EXPECT_EQ(prueba_comprobaciones_panyo.porticos, 1);
 }
 
 // Foundation beams: 2.4 wide is allowed, and missing soil values are
