@@ -1,7 +1,6 @@
 // eav.cpp - beam reinforcement errors (see eav.h).
 #include "eav.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "errvig.h"
@@ -14,6 +13,7 @@
 #include "velkspy.h"
 #include "velkstr.h"
 #include "viga.h"
+#include "vigopc.h"
 
 #define MODULO_FUENTE "eav (ceGEN)"
 
@@ -150,17 +150,6 @@ void eav_asigna_errores(array_t *errores, planta_uni_t *pl)
 
 /* ---------------------------------------------------------------- texts */
 
-// Total deflection and ratio packed in the beam's `flecha`, decoded as the
-// beam results read it (1000 x total + length / 10000).
-static void flechas(const viga_t *vi, double *total, double *relacion)
-{
-    const double f = vi != NULL ? (double)vi->flecha : 0.0;
-    const double entero = trunc(f);
-    *total = entero / 1000.0;
-    *relacion = fabs((f - entero) * 10000.0);
-    if (fabs(*total) > 0.00005) *relacion = floor(*relacion / *total + 0.5);
-}
-
 char *eav_texto(const errAV_t *eav, const planta_uni_t *pl)
 {
     ASERTO(eav);
@@ -177,7 +166,7 @@ char *eav_texto(const errAV_t *eav, const planta_uni_t *pl)
     const viga_t *vi = nodo != NULL ? (const viga_t *)l_dato(nodo) : NULL;
     char buf[512];
     double total = 0.0, relacion = 0.0;
-    if (vi != NULL) flechas(vi, &total, &relacion);
+    if (vi != NULL) vi_flechas(vi, &total, &relacion, NULL, NULL);   // total and ratio packed in flecha
     switch (tipo) {
     case 1: case 2: case 3: case 4: case 5: case 6:
     case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 26:

@@ -21,6 +21,8 @@
 // list and the name stay the caller's) or pl_libera (a copy: everything but
 // the columns and annotations it shares).
 //
+// The deep copy and the comparison of two records are in copiapl.h.
+//
 // The order of every list is part of the stored floor-group file, where
 // records refer to each other by position.
 //

@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <climits>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "apoyo.h"
 #include "array.h"
@@ -41,6 +42,28 @@ trozo_viga_t *trv_crea(apoyo_t *apOrg, apoyo_t *apExt, panyo_t *panyo1, int32_t 
     return trv;
 }
 
+// The array trv_indexa_apoyos indexed and the first 1-based place of each
+// support in it.
+static array_t *s_apoyos_indexados = NULL;
+static std::unordered_map<const apoyo_t *, int> s_indice_apoyos;
+
+void trv_indexa_apoyos(array_t *apoyos)
+{
+    s_indice_apoyos.clear();
+    s_apoyos_indexados = apoyos;
+    const int total = apoyos != NULL ? fil_componentes(apoyos) : 0;
+    s_indice_apoyos.reserve((size_t)total);
+    for (int i = 1; i <= total; i++) s_indice_apoyos.emplace((const apoyo_t *)fil_componente(apoyos, i), i);
+}
+
+static int posicion_apoyo(array_t *apoyos, apoyo_t *ap)
+{
+    if (ap == NULL) return 0;
+    if (apoyos == NULL || apoyos != s_apoyos_indexados) return fil_posicion(apoyos, ap);
+    auto i = s_indice_apoyos.find(ap);
+    return i != s_indice_apoyos.end() ? i->second : 0;
+}
+
 trozo_viga_t *trv_copia(const trozo_viga_t *trv, viga_t *vigaCopia, array_t *apoyosCopia, array_t *apoyos)
 {
     ASERTO(trv);
@@ -49,7 +72,7 @@ trozo_viga_t *trv_copia(const trozo_viga_t *trv, viga_t *vigaCopia, array_t *apo
     apoyo_t *ext[2] = {trv->apOrg, trv->apExt};
     apoyo_t *copia[2] = {NULL, NULL};
     for (int k = 0; k < 2; k++) {
-        int i = ext[k] != NULL ? fil_posicion(apoyos, ext[k]) : 0;
+        int i = posicion_apoyo(apoyos, ext[k]);
         if (i == 0) i = total + 1;
         ASERTO(i<=total);
         if (i <= total && i <= fil_componentes(apoyosCopia)) copia[k] = (apoyo_t *)fil_componente(apoyosCopia, i);

@@ -10,6 +10,19 @@
 #include <initializer_list>
 
 #include "acciones.h"
+#include "datosobr.h"
+#include "defectos.h"
+#include "dlginfo.h"
+#include "fichplan.h"
+#include "fobra.h"
+#include "mominpa.h"
+#include "planta.h"
+#include "plantesp.h"
+#include "progreso.h"
+#include "progvar.h"
+#include "textuni.h"
+#include "velkconf.h"
+#include "velkmsg.h"
 #include "datmater.h"
 #include "geoobra.h"
 #include "obragrup.h"
@@ -353,4 +366,146 @@ void vdef_calcula_recubrimientos(void)
     ASERTO_TEXTO(sep > 0.0, "sepMinBarras_mm > 0.0");
     calcula_tipo(FALSO, sep);
     calcula_tipo(CIERTO, sep);
+}
+
+/* ---------------------------------------------------------------- opening the job */
+
+// Job file names are at most 11 characters.
+#define VDEF_MAX_NOMBRE_OBRA 12
+
+static char *s_rutaObra = NULL;        // the path the job was last read under
+static uint8_t s_indiceNorma = 0;
+static double s_cotaCimNegada = 0.0;
+
+uint8_t vdef_indice_norma(void) { return s_indiceNorma; }
+double vdef_cota_cimentacion_negada(void) { return s_cotaCimNegada; }
+
+char *vdef_nombre_fichero_obra(const char *nombre)
+{
+    char buf[256];
+    const char *inicio = def_ruta_inicio();
+    if (inicio != NULL) snprintf(buf, sizeof buf, "%s", inicio);
+    else snprintf(buf, sizeof buf, "\\USR\\VELK\\Q8W\\DATOS\\%s.Q8E", nombre != NULL ? nombre : "");
+    ASERTO_TEXTO(strlen(buf) < 250, "strlen(buf) < 250");
+    return cad_duplica(buf);
+}
+
+// The job cannot be read: the message naming it, then the end of the program.
+[[noreturn]] static void obra_ilegible(progreso_t *progreso, const char *ruta)
+{
+    if (progEje == PUNIDIR) di_DlogError(tu_clave_mensaje(238), 4, ruta);
+    else tu_aviso(progreso, "#238#", ruta);
+    error_salir(4);
+}
+
+obra_uni_t *vdef_crea_obra_uni(void)
+{
+    char nombre[129];
+    snprintf(nombre, sizeof nombre, "%.128s", vdefObra.titulo_1 != NULL ? vdefObra.titulo_1 : "");
+    const uint16_t numCCE = vdefObra.asigCCE != NULL && vdefObra.asigCCE->numCCE > 0 ? (uint16_t)vdefObra.asigCCE->numCCE : 0;
+    obra_uni_t *ob = obu_crea(NULL, vdefObra.numPlantas, NULL, nombre, vdefObra.numGrupos, numCCE);
+    vdef_anota_obra_abierta();
+    s_cotaCimNegada = -vdefObra.cotaCim;
+    return ob;
+}
+
+obra_uni_t *vdef_lee_obra(const char *ruta, progreso_t *progreso, obra_mostrar_fichero_t mensaje,
+                          vdef_recarga_tablas_t recarga_tablas)
+{
+    if (progreso != NULL) prg_mensaje_temporal(progreso, "%s", msg_texto(TU_CATALOGO_UNIDIR, 1437));
+    char *path = vdef_nombre_fichero_obra(ruta);
+    if (vdefObra.nombre != NULL && vdefObra.nombre != path) cad_libera(vdefObra.nombre);
+    vdefObra.nombre = path;
+    if (s_rutaObra != NULL) cad_libera(s_rutaObra);
+    s_rutaObra = cad_duplica(path);
+
+    ASERTO_TEXTO(comprobar_vdefObra == 0xFFFF, "comprobar_vdefObra==0xFFFF");
+    const BOOL leida = obra_lee(&vdefObra, mensaje);
+    ASERTO_TEXTO(comprobar_vdefObra == 0xFFFF, "comprobar_vdefObra == 0xFFFF");
+    if (!leida) obra_ilegible(progreso, s_rutaObra);
+
+    if (recarga_tablas != NULL) ASERTO(progEje == PUNIDIR);
+    else ASERTO(progEje != PUNIDIR);
+    if (recarga_tablas != NULL) recarga_tablas(&vdefObra);
+
+    if (vdefObra.normaHorm >= 1 && vdefObra.normaHorm <= 7) {
+        s_indiceNorma = (uint8_t)(vdefObra.normaHorm - 1);
+        Internacional.norma = vdefObra.normaHorm;
+    } else {
+        aviso_interno("normaHorm %d", 0, (int)vdefObra.normaHorm);
+    }
+    ASERTO_TEXTO(vdefObra.datosRes.VigasCimentacion.numSeries == 1,
+                 "vdefObra.datosRes.VigasCimentacion.numSeries == 1");
+
+    const int existia = fvi_lee_datos_obra(vdefObra.nombre);
+    obra_uni_t *ob = vdef_crea_obra_uni();
+    // The job's minimum moments follow the divisors DATOS.OBR carries.
+    opcPanyos_t *opc = vdefObra.datosRes.opcPanyos;
+    if (opc != NULL && opc->momentos_minimos_obra.comprobacion == MMIN_COMPROBAR_CON_OBRA) {
+        momentos_minimos_t *m = &opc->momentos_minimos_obra;
+        mominpa_libera(m);
+        mominpa_de_valores(m, fvi_divisor_min(0), fvi_divisor_min(1));
+    }
+    if (!existia) fvi_graba_datos_obra(vdefObra.nombre, ob);
+    return ob;
+}
+
+BOOL vdef_crea_ficheros_grupos(void)
+{
+    BOOL bien = CIERTO;
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        if (fpl_existe_fichero_planta(g)) continue;
+        planta_uni_t *pl = pl_crea_vacia(g, NULL, &vdefObra);
+        if (pl == NULL) {
+            bien = FALSO;
+            continue;
+        }
+        if (!fpl_graba_planta(g, pl)) bien = FALSO;
+        pl_borra(pl);
+    }
+    return bien;
+}
+
+obra_uni_t *vdef_abre_obra(char *nombre, progreso_t *progreso, obra_mostrar_fichero_t mensaje,
+                           vdef_recarga_tablas_t recarga_tablas)
+{
+    ASERTO_PUNTERO(nombre);
+    const char *n = nombre != NULL ? nombre : "";
+    const size_t largo = strlen(n);
+    // A name that does not fit is a job that cannot be read, never a shorter one.
+    if (largo >= VDEF_MAX_NOMBRE_OBRA) {
+        char *ruta = vdef_nombre_fichero_obra(n);
+        obra_ilegible(progreso, ruta);
+    }
+    char buffer[VDEF_MAX_NOMBRE_OBRA];
+    snprintf(buffer, sizeof buffer, "%s", n);
+    if (largo >= 8 && nombre[6] == 'S' && nombre[7] == 'D') nombre[largo - 2] = '\0';
+    obra_uni_t *ob = vdef_lee_obra(buffer, progreso, mensaje, recarga_tablas);
+    vdef_actualiza_num_pantallas();
+    vdef_crea_ficheros_grupos();
+    vdef_asigna_sep_min_barras(vdefObra.normaHorm);
+    vdef_calcula_recubrimientos();
+    return ob;
+}
+
+BOOL vdef_grupos_con_vigas(const obra_t *obra, char **texto)
+{
+    ASERTO_PUNTERO(obra);
+    if (texto != NULL) *texto = NULL;
+    if (obra == NULL) return FALSO;
+    lista_t *nombres = texto != NULL ? l_crear() : NULL;
+    BOOL hay = FALSO;
+    for (uint16_t g = 0; g <= obra->numGrupos; g++) {
+        planta_uni_t *pl = ple_grupo_numero_bas(g);
+        if (pl == NULL || !vi_lista_con_vigas(pl->vigas)) continue;
+        hay = CIERTO;
+        if (nombres == NULL) break;
+        l_insertar_cola(obra_nombre_grupo_o_cimentacion(obra, g), nombres);
+    }
+    if (nombres != NULL) {
+        *texto = ple_texto_grupos(nombres);
+        for (nodo_lista_t *n = l_primero(nombres); n != NULL; n = l_siguiente(n, nombres)) cad_libera((char *)l_dato(n));
+        l_destruir(nombres);
+    }
+    return hay;
 }

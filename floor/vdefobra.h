@@ -19,16 +19,34 @@
 // one and the montage or stirrup-holder one) give the smallest and largest
 // top diameters; its stirrup list the smallest stirrup diameter.
 //
-// Departure, a fault mended: a group number out of range is reported and
-// then answered with group 0's values (vdef_numplantas_grupo of numGrupos+1
-// still answers 2), where the Part reads on outside the job's arrays.
+// Opening the job (vdef_abre_obra): the job record is read with DATOS.OBR
+// (written when missing), every group 0..numGrupos gets a floor-group file
+// (an empty floor saved where none is), then the shear-wall count, the bar
+// spacing and the covers are derived.  A job whose minimum moments follow
+// the job (kind 1) takes them from the divisors DATOS.OBR carries, by the
+// rule of mominpa_de_valores (both 0: kind 1; the first below 100: kind 2
+// with spans; else no spans).
+//
+// Departures, each a fault mended:
+//   - a group number out of range is reported and then answered with group
+//     0's values (vdef_numplantas_grupo of numGrupos+1 still answers 2),
+//     where the design reads on outside the job's arrays;
+//   - vdef_abre_obra copies the name into 12 characters, cutting a longer
+//     one to another job's name; here a name of 12 characters or more is
+//     refused as a job that cannot be read (#238#, exit code 4), and the
+//     "SD" test reads the 7th and 8th characters only of names of at least
+//     8, never past the end of a shorter one.
 #pragma once
 
 #include <cstdint>
 
 #include "listas.h"
 #include "obra.h"
+#include "obrafich.h"
 #include "plat_base.h"
+
+struct obra_uni_t;
+struct progreso_t;
 
 // Must hold 0xFFFF before and after the job is read.
 extern uint16_t comprobar_vdefObra;
@@ -46,6 +64,31 @@ uint16_t vdef_num_plantas_apertura(void);
 // Shear walls of the job (obra_num_pantallas), kept for the run.
 void vdef_actualiza_num_pantallas(void);
 uint16_t vdef_num_pantallas(void);
+
+// Reloads the reinforcement tables after the job is read (floor-entry mode).
+typedef void (*vdef_recarga_tablas_t)(struct obra_t *obra);
+// New string: the start path when one is set, else the job file of nombre
+// in the suite's jobs folder.
+char *vdef_nombre_fichero_obra(const char *nombre);
+// Reads the job ruta into vdefObra with DATOS.OBR (written when missing);
+// a job that cannot be read ends the program with exit code 4.  Returns
+// the job summary record (the caller frees it with obu_libera).
+struct obra_uni_t *vdef_lee_obra(const char *ruta, struct progreso_t *progreso, obra_mostrar_fichero_t mensaje,
+                                 vdef_recarga_tablas_t recarga_tablas);
+// Opens the job at start: reads it, gives every group its floor-group
+// file and derives the module values.  A name ending in "SD" at its 7th
+// and 8th characters loses them in nombre (the job is read under the full
+// name); a name of 12 characters or more is refused as unreadable.
+struct obra_uni_t *vdef_abre_obra(char *nombre, struct progreso_t *progreso, obra_mostrar_fichero_t mensaje,
+                                  vdef_recarga_tablas_t recarga_tablas);
+// Saves an empty floor for every group 0..numGrupos without a floor-group
+// file; FALSO when some save failed.
+BOOL vdef_crea_ficheros_grupos(void);
+// The job summary record of the floor model; keeps the counts at opening
+// and the negated foundation level.
+struct obra_uni_t *vdef_crea_obra_uni(void);
+double vdef_cota_cimentacion_negada(void);
+uint8_t vdef_indice_norma(void);   // normaHorm - 1 of the job read
 
 /* ---------------------------------------------------------------- groups and floors */
 
@@ -70,6 +113,9 @@ const vdef_datos_grupo_t *vdef_datos_grupo_actual(void);
 void vdef_nombres_plantas(char **nombres);
 // A beam whose type is not one of the special kinds or a wall beam.
 BOOL vi_lista_con_vigas(const lista_t *vigas);
+// Whether a floor held by the selector passes vi_lista_con_vigas; with
+// texto, *texto names all such groups (ple_texto_grupos), NULL when none.
+BOOL vdef_grupos_con_vigas(const struct obra_t *obra, char **texto);
 double vdef_altura_planta(uint16_t n);            // 0 for floor 0 or past the last
 double vdef_altura_planta_superior(uint16_t n);
 

@@ -18,6 +18,7 @@
 #include "unevig.h"
 #include "vigmuro.h"
 #include "rpa.h"
+#include "lps.h"
 #include "velkspy.h"
 #include "velkstr.h"
 #include "velkbin.h"
@@ -88,6 +89,61 @@ panyo_t *pa_crea(int32_t tipo_panyo, double entre, double ancho, double alto, pu
     return pa;
 }
 
+// The bar groups of each hollow-core panel.
+static std::map<const panyo_t *, std::vector<grupo_barras_alveoplaca_t *>> s_grupos_barras;
+
+grupo_barras_alveoplaca_t *prueba_grupo_barras(panyo_t *pa, int valor)
+{
+    grupo_barras_alveoplaca_t *g = nuevo<grupo_barras_alveoplaca_t>();
+    g->valor = valor;
+    s_grupos_barras[pa].push_back(g);
+    return g;
+}
+
+static void copia_grupos_barras(const panyo_t *pa, const panyo_t *copia)
+{
+    auto i = s_grupos_barras.find(pa);
+    if (i == s_grupos_barras.end()) return;
+    std::vector<grupo_barras_alveoplaca_t *> copias;
+    for (const grupo_barras_alveoplaca_t *g : i->second) {
+        grupo_barras_alveoplaca_t *c = nuevo<grupo_barras_alveoplaca_t>();
+        c->valor = g->valor;
+        copias.push_back(c);
+    }
+    s_grupos_barras[copia] = copias;
+}
+
+struct grupo_barras_alveoplaca_t *pa_grupo_barras_alveoplaca(int32_t num_panyo, int32_t pos, const lista_t *panyos)
+{
+    const panyo_t *pa = num_panyo > 0 && num_panyo <= l_longitud(panyos)
+                            ? (const panyo_t *)l_dato(l_nodo_posicion(num_panyo, panyos))
+                            : NULL;
+    if (pa == NULL || pa->tipo_panyo != PANYO_ALVEOPLACA) return NULL;
+    auto i = s_grupos_barras.find(pa);
+    if (i == s_grupos_barras.end() || pos < 0 || (size_t)pos >= i->second.size()) return NULL;
+    return i->second[(size_t)pos];
+}
+
+panyo_t *pa_busca_grupo_barras(const lista_t *panyos, const struct grupo_barras_alveoplaca_t *grupo, int32_t *num_panyo,
+                               int32_t *pos)
+{
+    *num_panyo = *pos = -1;
+    int32_t k = 0;
+    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        k++;
+        auto i = s_grupos_barras.find(pa);
+        if (pa->tipo_panyo != PANYO_ALVEOPLACA || i == s_grupos_barras.end()) continue;
+        for (size_t g = 0; g < i->second.size(); g++)
+            if (i->second[g] == grupo) {
+                *num_panyo = k;
+                *pos = (int32_t)g;
+                return pa;
+            }
+    }
+    return NULL;
+}
+
 panyo_t *pa_copia(const panyo_t *pa, planta_uni_t *planta)
 {
     panyo_t *c = nuevo<panyo_t>();
@@ -107,12 +163,18 @@ panyo_t *pa_copia(const panyo_t *pa, planta_uni_t *planta)
     }
     c->planta = planta;
     c->vertices = NULL;
+    copia_grupos_barras(pa, c);
     return c;
 }
 
 void pa_libera(panyo_t *pa)
 {
     if (pa == NULL) return;
+    auto grupos = s_grupos_barras.find(pa);
+    if (grupos != s_grupos_barras.end()) {
+        for (grupo_barras_alveoplaca_t *g : grupos->second) libera(g);
+        s_grupos_barras.erase(grupos);
+    }
     if (pa->viguetas != NULL) l_destruir_con_datos(vt_libera, pa->viguetas);
     if (pa->tipo_panyo == PANYO_UNIDIR) {
         if (pa->momentos != NULL) mom_libera_momentos((momento_m_t **)pa->momentos, (int16_t)pa->num_momentos);
@@ -300,6 +362,8 @@ aliviga_t *alvi_copia(const aliviga_t *a)
     return c;
 }
 void alvi_libera(void *a) { libera((aliviga_t *)a); }
+BOOL prueba_alivigas_correctas = CIERTO;
+BOOL alvi_comprueba_todas(array_t *, void *, planta_uni_t *, int) { return prueba_alivigas_correctas; }
 void alvi_asigna_rotulo_automatico(aliviga_t *a)
 {
     if (a->automatico) a->renombrar = true;
@@ -315,9 +379,52 @@ alineacion_alveoplaca_t *alialvpl_copia(const alineacion_alveoplaca_t *a)
 {
     alineacion_alveoplaca_t *c = nuevo<alineacion_alveoplaca_t>();
     *c = *a;
+    c->grupos_barras = NULL;
     return c;
 }
-void alialvpl_libera(void *a) { libera((alineacion_alveoplaca_t *)a); }
+void alialvpl_libera(void *a)
+{
+    alineacion_alveoplaca_t *al = (alineacion_alveoplaca_t *)a;
+    if (al != NULL) arr_DestruirSiExiste(al->grupos_barras);
+    libera(al);
+}
+array_t *alialvpl_grupos_barras(const alineacion_alveoplaca_t *a) { return a->grupos_barras; }
+void alialvpl_asigna_grupos_barras(array_t *grupos, alineacion_alveoplaca_t *a) { a->grupos_barras = grupos; }
+void grb_asigna_alineacion(alineacion_alveoplaca_t *a, grupo_barras_alveoplaca_t *g) { g->alineacion = a; }
+
+// The element at the place of e in base, within correspondencia.
+static void *correspondiente(const void *e, const lista_t *base, const lista_t *correspondencia)
+{
+    nodo_lista_t *m = l_primero(correspondencia);
+    for (nodo_lista_t *n = l_primero(base); n != NULL && m != NULL;
+         n = l_siguiente(n, base), m = l_siguiente(m, correspondencia))
+        if (l_dato(n) == e) return l_dato(m);
+    return NULL;
+}
+
+void alvi_copia_punteros_vigas(const lista_t *vigas_copia, array_t *alivigas_copia, const lista_t *vigas,
+                               const array_t *alivigas)
+{
+    for (uint32_t i = 0; i < arr_GetNumElementos(alivigas) && i < arr_GetNumElementos(alivigas_copia); i++) {
+        const aliviga_t *a = (const aliviga_t *)arr_GetPuntero(alivigas, i);
+        aliviga_t *c = (aliviga_t *)arr_GetPuntero(alivigas_copia, i);
+        for (int k = 0; k < a->numPunteros; k++)
+            c->punteros[k] = (viga_t *)correspondiente(a->punteros[k], vigas, vigas_copia);
+    }
+}
+
+array_t *ab_copia_abacos(const array_t *abacos, const lista_t *base, const lista_t *correspondencia)
+{
+    array_t *c = arr_CrearPunteros();
+    for (uint32_t i = 0; i < arr_GetNumElementos(abacos); i++) {
+        const prueba_abaco_t *a = (const prueba_abaco_t *)arr_GetPuntero(abacos, i);
+        prueba_abaco_t *ac = nuevo<prueba_abaco_t>();
+        *ac = *a;
+        ac->panyo = a->panyo != NULL ? (panyo_t *)correspondiente(a->panyo, base, correspondencia) : NULL;
+        arr_AnyadirPuntero(c, ac);
+    }
+    return c;
+}
 void ab_libera_abacos(planta_uni_t *pl)
 {
     if (pl->abacos == NULL) return;
@@ -424,6 +531,16 @@ __attribute__((weak)) planta_uni_t *ple_grupo_numero_bas(uint16_t ng)
 {
     auto i = prueba_plantas_grupo.find(ng);
     return i != prueba_plantas_grupo.end() ? i->second : NULL;
+}
+
+// The slab model's column records of a group: one for each column line of
+// the job whose groups enclose the group, at the given floor.
+__attribute__((weak)) void lps_pilares_de_grupo(uint16_t grupo, uint16_t nplanta, lista_t *lista)
+{
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        const pilar_t *p = &vdefObra.pilar[i];
+        if (p->gpi <= grupo && grupo <= p->gpf) l_insertar_cola(bp_crea(NULL, (uint16_t)(i + 1), (int16_t)nplanta), lista);
+    }
 }
 
 // The slab model's outline clean-up: an outline of points degenerates when

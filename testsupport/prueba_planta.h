@@ -15,6 +15,11 @@
 //     automatic one to be renamed), equalization lines, hollow-core
 //     alignments, drop-panel records and joist-floor reinforcement zones:
 //     plain records, made by prueba_aliviga and its kin;
+//   - what a floor copy asks of the slab model: the drop-panel copy maps
+//     each record's panel (prueba_abaco_t.panyo) to the copied panel, the
+//     beams of a beam alignment (aliviga_t.punteros) are mapped to the
+//     copied beams, and hollow-core panels keep bar groups beside them
+//     (prueba_grupo_barras) that hollow-core alignments run through;
 //   - annotations (annotation/anotac.h): an empty record;
 //   - legacy beam-type records (floor/losas/vtipoant.h): plain records made
 //     by prueba_vtipo_antiguo;
@@ -39,7 +44,9 @@
 //     list); ltf_actualiza records its calls in prueba_tipos_grupo;
 //   - a drop panel's waffle panel is kept in its momentos field; a one-way
 //     panel owns its moments (momento_m_t *[]) and its joist offsets (a
-//     list of double).
+//     list of double);
+//   - the slab model's column records of a group (lps_pilares_de_grupo),
+//     one for each column line of the job whose groups enclose it.
 //   prueba_planta_vivos() counts the stand-in records alive.
 //
 // Builder: PruebaPlanta::planta() makes a floor of the current job
@@ -97,6 +104,8 @@ struct aliviga_t {
     bool detalle;      // written with a detail of zeros (size classes 0, no spans)
     int num;           // beam positions, in alignment order
     uint16_t posiciones[64];
+    int numPunteros;   // its beams (a copy's are mapped by alvi_copia_punteros_vigas)
+    viga_t *punteros[8];
 };
 // The stand-in of the slab model's continuation search: the first beam of
 // the free list (not the one it continues) whose origin (then: whose end) is
@@ -118,7 +127,16 @@ struct linea_igualacion_t {
 };
 struct alineacion_alveoplaca_t {
     int valor;
+    array_t *grupos_barras;   // the panels' groups it runs through, or NULL
 };
+// A bar group of a hollow-core panel; the stand-in keeps each panel's groups
+// beside the panel (prueba_grupo_barras appends one), a panel copy copies
+// them with no alignment.
+struct grupo_barras_alveoplaca_t {
+    int valor;
+    alineacion_alveoplaca_t *alineacion;
+};
+grupo_barras_alveoplaca_t *prueba_grupo_barras(panyo_t *pa, int valor);
 struct refuerzo_arm_forjado_t {
     int valor;
 };
@@ -133,6 +151,7 @@ struct vtipo_antiguo_t {
 vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0 = 0, double d1 = 0, double d2 = 0);
 struct prueba_abaco_t {
     int valor;
+    panyo_t *panyo;   // a copy's is mapped by ab_copia_abacos
 };
 // Stand-ins the inclined beams use: the floors the floor-group selector
 // holds, by group; the first floor of each group (default: the group's
@@ -141,6 +160,8 @@ extern std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
 // What pa_punto_dentro answers for every point and panel (0: outside).
 extern int prueba_punto_dentro_panyo;
 extern int prueba_contornos_calculados;
+// The answer of the check of a floor's beam alignments (alvi_comprueba_todas).
+extern BOOL prueba_alivigas_correctas;
 
 struct prueba_tipos_grupo_t {
     int llamadas;
@@ -328,6 +349,7 @@ protected:
         prueba_comprobaciones_panyo = prueba_comprobaciones_panyo_t{};
         prueba_alineacion = prueba_alineacion_t{};
         prueba_alineacion.tolerancia = 0.1;
+        prueba_alivigas_correctas = CIERTO;
     }
     void TearDown() override
     {

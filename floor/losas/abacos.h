@@ -14,7 +14,9 @@
 struct planta_uni_t;
 
 // --- drop panels ---
-array_t *ab_copia_abacos(const array_t *abacos, const lista_t *panyos_copia, const lista_t *panyos);
+// A copy for a copied floor: each record's panel is the one at its place of
+// base (the source's panels) in correspondencia (the copy's); NULL stays NULL.
+array_t *ab_copia_abacos(const array_t *abacos, const lista_t *base, const lista_t *correspondencia);
 // Frees the floor's array and resets the drop-panel state.
 void ab_libera_abacos(struct planta_uni_t *pl);
 void ab_graba_abacos(int16_t formato, FILE *fichero, struct planta_uni_t *pl);

@@ -55,6 +55,13 @@ alineacion_alveoplaca_t *alialvpl_copia(const alineacion_alveoplaca_t *alineacio
 void alialvpl_libera(void *alineacion);
 // FALSO when a section read is damaged.
 BOOL alialvpl_binario_array(array_t *array, const lista_t *panyos, FILE *fichero, BOOL grabar);
+// The bar groups an alignment runs through (owned by their panels, the row
+// by the alignment), NULL when none; a copied alignment has none.
+typedef struct grupo_barras_alveoplaca_t grupo_barras_alveoplaca_t;
+array_t *alialvpl_grupos_barras(const alineacion_alveoplaca_t *alineacion);
+void alialvpl_asigna_grupos_barras(array_t *grupos, alineacion_alveoplaca_t *alineacion);   // takes the row over
+// The group's way back to the alignment.
+void grb_asigna_alineacion(alineacion_alveoplaca_t *alineacion, grupo_barras_alveoplaca_t *grupo);
 
 // --- building beam alignments from the beams ---
 // Appends a beam's 1-based position in the floor's beam list at the end of

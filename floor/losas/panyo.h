@@ -135,6 +135,17 @@ int pa_punto_dentro(const punto_t *p, panyo_t *pa);
 // Replaces *ap by the other end of the piece and gives that support's kind.
 void trv_cruza(const struct trozo_viga_t *trv, struct apoyo_t **ap, int8_t *tipo);
 
+/* ---------------------------------------------------------------- bar groups of hollow-core panels */
+
+// Group pos (0-based) of the hollow-core panel at 1-based place num_panyo of
+// the list; NULL past its last group.
+struct grupo_barras_alveoplaca_t *pa_grupo_barras_alveoplaca(int32_t num_panyo, int32_t pos,
+                                                             const lista_t *panyos);
+// The hollow-core panel whose groups hold grupo: its 1-based place and the
+// group's index (both -1, and NULL answered, when none does).
+panyo_t *pa_busca_grupo_barras(const lista_t *panyos, const struct grupo_barras_alveoplaca_t *grupo,
+                               int32_t *num_panyo, int32_t *pos);
+
 /* ---------------------------------------------------------------- drop panels of a waffle */
 
 panyo_t *pa_reticular_del_abaco(panyo_t *pa);

@@ -6,10 +6,14 @@
 #include <cfloat>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "fichplan.h"
+#include "plantesp.h"
 #include "prueba_informes.h"
+#include "velkdir.h"
 #include "prueba_planta.h"
 #include "vdefobra.h"
 #include "textuni.h"
@@ -25,6 +29,16 @@ protected:
     {
         PruebaPlanta::SetUp();
         msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        // The floor-group selector holds the floors of every group, as in
+        // the floor program: each group's file saved empty and read once.
+        vdefObra.nombre = cad_duplica("\\OBRAS\\CASA.Q8E");
+        vdefObra.titulo_1 = cad_duplica("Casa");
+        char carpeta[VELK_MAX_PATH];
+        vdir_ruta_sistema("\\OBRAS", carpeta, sizeof carpeta);
+        std::filesystem::create_directories(carpeta);
+        vdef_crea_ficheros_grupos();
+        ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
+        ple_grupo_numero(0);
     }
     // The one-button boxes that f shows, as the test-run log holds them.
     std::string mensajes(const std::function<void()> &f)
@@ -42,6 +56,9 @@ protected:
         vinc_libera_todas();
         vinc_asigna_id_siguiente(1);
         vinc_asigna_cambios(FALSO);
+        for (uint16_t g = 0; g <= vdefObra.numGrupos; g++)
+            if (propias_.count(g)) ple_asigna_grupo(NULL, g);   // the fixture frees its own floors
+        ple_termina();
         PruebaPlanta::TearDown();
     }
     // A floor of group g.
@@ -49,9 +66,14 @@ protected:
     {
         planta_uni_t *p = planta();
         p->nGrupo = g;
-        prueba_plantas_grupo[g] = p;
+        if (g <= vdefObra.numGrupos) {
+            if (!propias_.count(g)) ple_borra_grupo(g);
+            ple_asigna_grupo(p, g);
+            propias_.insert(g);
+        }
         return p;
     }
+    std::set<uint16_t> propias_;   // groups the selector holds a fixture floor for
     // A beam from (x0, 0) to (x1, 0) on the current floor.
     viga_t *viga_x(double x0, double x1) { return viga(VPLANA, 0.3, {apoyo(APO_NADA, x0, 0), apoyo(APO_NADA, x1, 0)}); }
 };

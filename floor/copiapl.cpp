@@ -1,0 +1,395 @@
+// copiapl.cpp - the deep copy of a floor group and the comparison of two.
+//
+// The copy runs in a fixed order: the record sharing the source's columns;
+// the support table of the source (pl_apoyos) and a copy of each support;
+// the beams, whose pieces take the copied supports at the places the
+// source's stand in the table; the link from each source piece to its copy;
+// the panels; the plain fields, loads and small arrays; the annotations
+// (shared); the links of the supports, of the panels and of the alignments;
+// the label displacements; the slab model's arrays and the bar groups of the
+// hollow-core alignments.
+//
+// Departure, a fault mended: the support table lists a support other than
+// a beam support each time a piece end meets it, and a copy made for every
+// listing left the copies of the repeated listings linked to no piece, so
+// never freed (and the piece list given to each of them leaked with it).
+// Each support is copied once here, its repeated places in the table hold
+// that same copy, and its links are set once.
+#define MODULO_FUENTE "copiapl (ceGEN)"
+
+#include "copiapl.h"
+
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "abacos.h"
+#include "alivigas.h"
+#include "anotac.h"
+#include "apoyo.h"
+#include "array.h"
+#include "cargas.h"
+#include "defectos.h"
+#include "defmath.h"
+#include "desrot.h"
+#include "eav.h"
+#include "fila.h"
+#include "lineas.h"
+#include "obra.h"
+#include "pantuni.h"
+#include "panyo.h"
+#include "planta.h"
+#include "tramada.h"
+#include "trozovig.h"
+#include "veassert.h"
+#include "velknomb.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "viga.h"
+#include "vigincl.h"
+
+/* ---------------------------------------------------------------- element copies */
+
+static void *copia_aliviga(void *a) { return alvi_copia((const aliviga_t *)a); }
+static void *copia_tramada(void *t) { return tram_copia((const tramada_t *)t); }
+static void *copia_linea_sec(void *l) { return lsec_copia((const linea_sec_t *)l); }
+static void *copia_linea_neg(void *l) { return lneg_copia((const linea_neg_t *)l); }
+static void *copia_refuerzo(void *r) { return raf_copia((const refuerzo_arm_forjado_t *)r); }
+static void *copia_linea_igualacion(void *l) { return ligu_copia((const linea_igualacion_t *)l); }
+static void *copia_alineacion_alveoplaca(void *a) { return alialvpl_copia((const alineacion_alveoplaca_t *)a); }
+
+static uint32_t cuenta(const array_t *a) { return a != NULL ? arr_GetNumElementos(a) : 0; }
+static int32_t longitud(const lista_t *l) { return l != NULL ? l_longitud(l) : 0; }
+
+template <typename F> static void cada_trozo(const lista_t *vigas, F f)
+{
+    for (nodo_lista_t *n = vigas != NULL ? l_primero(vigas) : NULL; n != NULL; n = l_siguiente(n, vigas)) {
+        const viga_t *vi = (const viga_t *)l_dato(n);
+        for (uint16_t i = 0; vi != NULL && vi->trozos_viga != NULL && i < vi->num_trozos_viga; i++)
+            if (vi->trozos_viga[i] != NULL) f(vi->trozos_viga[i]);
+    }
+}
+
+/* ---------------------------------------------------------------- the steps of the copy */
+
+// The copy of each support of the table, once per support: *posiciones maps
+// every support to its first place (1-based) in the table.
+static array_t *copia_apoyos(array_t *apoyos, std::unordered_map<const apoyo_t *, int> &posiciones)
+{
+    array_t *copias = arr_CrearPunteros();
+    const int total = fil_componentes(apoyos);
+    posiciones.reserve((size_t)total);
+    for (int i = 1; i <= total; i++) {
+        const apoyo_t *ap = (const apoyo_t *)fil_componente(apoyos, i);
+        auto [pos, nuevo] = posiciones.emplace(ap, i);
+        arr_AnyadirPuntero(copias, nuevo ? ap_crea_copia(ap->tipo, ap->punto, ap->referencia)
+                                         : fil_componente(copias, pos->second));
+    }
+    return copias;
+}
+
+// Each support's links: the column, the copy of a displaced support's base,
+// or the copies of the listed pieces.
+static void enlaza_apoyos(array_t *apoyos, array_t *copias, const std::unordered_map<const apoyo_t *, int> &posiciones)
+{
+    const int total = fil_componentes(apoyos);
+    ASERTO(total == fil_componentes(copias));
+    for (int i = 1; i <= total && i <= fil_componentes(copias); i++) {
+        const apoyo_t *ap = (const apoyo_t *)fil_componente(apoyos, i);
+        if (posiciones.at(ap) != i) continue;   // a repeated place: linked at its first one
+        apoyo_t *c = (apoyo_t *)fil_componente(copias, i);
+        if (ap->tipo == APO_PILAR) {
+            c->pilar_o_trozos = ap->pilar_o_trozos;
+        } else if (ap->tipo == APO_VIGA_D2) {
+            auto base = posiciones.find((const apoyo_t *)ap->pilar_o_trozos);
+            ASERTO(base != posiciones.end());
+            c->pilar_o_trozos = base != posiciones.end() ? fil_componente(copias, base->second) : NULL;
+        } else if (ap->pilar_o_trozos != NULL) {
+            const lista_t *trozos = (const lista_t *)ap->pilar_o_trozos;
+            lista_t *trvs_copia = l_crear();
+            for (nodo_lista_t *n = l_primero(trozos); n != NULL; n = l_siguiente(n, trozos)) {
+                trozo_viga_t *trv2 = trv_copia_asignada((const trozo_viga_t *)l_dato(n));
+                ASERTO(!l_buscar(l_condicion_igual, trv2, trvs_copia));
+                if (trv2 != NULL && !l_buscar(l_condicion_igual, trv2, trvs_copia)) l_insertar_cola(trv2, trvs_copia);
+            }
+            c->pilar_o_trozos = trvs_copia;
+        }
+    }
+}
+
+// The copied panels take the copies of their pieces, and each copied piece
+// the copied panel on the side the source piece has it.
+static void enlaza_panyos(const lista_t *panyos, const std::vector<panyo_t *> &copias)
+{
+    size_t k = 0;
+    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos), k++) {
+        const panyo_t *pa = (const panyo_t *)l_dato(n);
+        panyo_t *pc = copias[k];
+        lista_t *trozos = l_crear();
+        for (uint16_t i = 0; pa->trozos_viga != NULL && i < pa->num_trozos_viga; i++) {
+            trozo_viga_t *t = pa->trozos_viga[i];
+            trozo_viga_t *tc = t != NULL ? trv_copia_asignada(t) : NULL;
+            ASERTO_PUNTERO(tc);
+            if (tc == NULL) continue;
+            l_insertar_cola(tc, trozos);
+            if (t->panyo1 == pa) {
+                trv_asigna_panyo1(pc, tc);
+                if (t->lados[0] != LADO_TRV_NO_ASIGNADO) tc->lados[0] = t->lados[0];
+            }
+            if (t->panyo2 == pa) {
+                trv_asigna_panyo2(pc, tc);
+                if (t->lados[1] != LADO_TRV_NO_ASIGNADO) tc->lados[1] = t->lados[1];
+            }
+        }
+        pa_asigna_trozos_viga(trozos, pc);
+        l_destruir(trozos);
+    }
+}
+
+// Each copied beam takes the copy of its source's alignment, then the
+// alignments their copied beams.
+static void enlaza_alivigas(const planta_uni_t *pl, planta_uni_t *copia)
+{
+    if (pl->alivigas == NULL) {
+        ASERTO(copia->alivigas == NULL);
+        return;
+    }
+    const uint32_t num_alivigas = cuenta(pl->alivigas);
+    std::unordered_map<const void *, uint32_t> posicion;
+    for (uint32_t i = 0; i < num_alivigas; i++) posicion.emplace(arr_GetPuntero(pl->alivigas, i), i + 1);
+    nodo_lista_t *m = l_primero(copia->vigas);
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL && m != NULL;
+         n = l_siguiente(n, pl->vigas), m = l_siguiente(m, copia->vigas)) {
+        const void *a = vi_aliviga((const viga_t *)l_dato(n));
+        if (a == NULL) continue;
+        auto p = posicion.find(a);
+        const uint32_t i = p != posicion.end() ? p->second : num_alivigas + 1;
+        ASERTO(i <= num_alivigas);
+        if (i <= num_alivigas && i <= cuenta(copia->alivigas))
+            vi_asigna_aliviga(arr_GetPuntero(copia->alivigas, i - 1), (viga_t *)l_dato(m));
+    }
+    alvi_copia_punteros_vigas(copia->vigas, copia->alivigas, pl->vigas, pl->alivigas);
+}
+
+// The copied hollow-core alignments run through the copied panels' groups
+// at the places of the source's.
+static void enlaza_grupos_barras(const planta_uni_t *pl, planta_uni_t *copia)
+{
+    const array_t *origen = pl->array_alineaciones_alveoplacas;
+    array_t *copias = copia->array_alineaciones_alveoplacas;
+    const uint32_t num_alineaciones = cuenta(origen);
+    ASERTO(num_alineaciones == cuenta(copias));
+    for (uint32_t i = 0; i < num_alineaciones && i < cuenta(copias); i++) {
+        const alineacion_alveoplaca_t *a = (const alineacion_alveoplaca_t *)arr_GetPuntero(origen, i);
+        alineacion_alveoplaca_t *alineacion_alveoplaca_copia = (alineacion_alveoplaca_t *)arr_GetPuntero(copias, i);
+        ASERTO(alialvpl_grupos_barras(alineacion_alveoplaca_copia) == NULL);
+        const array_t *grupos = alialvpl_grupos_barras(a);
+        if (grupos == NULL) continue;
+        array_t *grupos_copia = arr_CrearPunteros();
+        for (uint32_t g = 0; g < arr_GetNumElementos(grupos); g++) {
+            int32_t pos_panyo = -1, pos_grupo = -1;
+            pa_busca_grupo_barras(pl->panyos, (const grupo_barras_alveoplaca_t *)arr_GetPuntero(grupos, g), &pos_panyo,
+                                  &pos_grupo);
+            ASERTO(pos_panyo > 0 && pos_grupo >= 0);
+            if (pos_panyo <= 0 || pos_grupo < 0) continue;
+            grupo_barras_alveoplaca_t *grupo_barras_copia =
+                pa_grupo_barras_alveoplaca(pos_panyo, pos_grupo, copia->panyos);
+            ASERTO_PUNTERO(grupo_barras_copia);
+            if (grupo_barras_copia == NULL) continue;
+            grb_asigna_alineacion(alineacion_alveoplaca_copia, grupo_barras_copia);
+            arr_AnyadirPuntero(grupos_copia, grupo_barras_copia);
+        }
+        alialvpl_asigna_grupos_barras(grupos_copia, alineacion_alveoplaca_copia);
+    }
+}
+
+// The copy's array, made empty by pl_crea, replaced by element copies.
+static array_t *sustituye_array(array_t *vacio, const array_t *origen, void *(*copia)(void *))
+{
+    ASERTO(vacio != NULL && arr_GetNumElementos(vacio) == 0);
+    arr_DestruirSiExiste(vacio);
+    return origen != NULL ? pl_copia_array(origen, copia) : arr_CrearPunteros();
+}
+
+static uint16_t planos_replanteo(void)
+{
+    return vdefObra.datosPlanosEstr != NULL ? vdefObra.datosPlanosEstr->numPlanosReplanteo : 0;
+}
+
+planta_uni_t *pl_copia(planta_uni_t *pl)
+{
+    ASERTO_PUNTERO(pl);
+    if (pl == NULL) return NULL;
+    // 1. The record, sharing the source's columns.
+    planta_uni_t *copia =
+        pl_crea(pl->pilares, NULL, NULL, NULL, 0, 0.0, 0.0, NULL, NULL, NULL, l_crear(), pl->nGrupo, pl->obra);
+
+    // 2. The support table and a copy of each support.
+    array_t *apoyos = pl_apoyos(pl);
+    std::unordered_map<const apoyo_t *, int> posiciones;
+    array_t *apoyos_copia = copia_apoyos(apoyos, posiciones);
+
+    // 3. The beams, their pieces on the copied supports.
+    trv_indexa_apoyos(apoyos);
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas))
+        l_insertar_cola(vi_copia((const viga_t *)l_dato(n), apoyos_copia, apoyos), copia->vigas);
+    trv_indexa_apoyos(NULL);
+
+    // 4. Each source piece names its copy.
+    {
+        lista_t *trvs_copia = vi_trozos_de_vigas(copia->vigas);
+        cada_trozo(pl->vigas, [&](trozo_viga_t *t) {
+            trv_asigna_copia(!l_vacia(trvs_copia) ? (trozo_viga_t *)l_extraer_cabeza(trvs_copia) : NULL, t);
+        });
+        ASERTO(l_vacia(trvs_copia));
+        l_destruir(trvs_copia);
+    }
+
+    // 5. The panels, owned by the copy.
+    std::vector<panyo_t *> panyos_copia;
+    std::unordered_map<const panyo_t *, panyo_t *> copia_de_panyo;
+    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos)) {
+        const panyo_t *pa = (const panyo_t *)l_dato(n);
+        panyo_t *pc = pa_copia(pa, copia);
+        panyos_copia.push_back(pc);
+        copia_de_panyo.emplace(pa, pc);
+        l_insertar_cola(pc, copia->panyos);
+    }
+
+    // 6. Plain fields and loads.
+    char *viejo = pl_asigna_datos(pl->nGrupo, pl->nombre != NULL ? cad_duplica(pl->nombre) : NULL, pl->numplantas,
+                                  pl->reservado, pl->canto, copia);
+    if (viejo != NULL) cad_libera(viejo);
+    pl_copia_cargas(copia, pl);
+
+    // 7. Alignments, errors, pieces without panel and the small arrays.
+    copia->alivigas = pl_copia_array(pl->alivigas, copia_aliviga);
+    copia->errAV = pl_copia_array(pl->errAV, eav_copia);
+    for (nodo_lista_t *n = pl->sinPanyo != NULL ? l_primero(pl->sinPanyo) : NULL; n != NULL;
+         n = l_siguiente(n, pl->sinPanyo)) {
+        trozo_viga_t *tc = trv_copia_asignada((const trozo_viga_t *)l_dato(n));
+        ASERTO_PUNTERO(tc);
+        if (tc == NULL) continue;
+        ASERTO(tc->panyo1 == NULL || tc->panyo2 == NULL);
+        l_insertar_cola(tc, copia->sinPanyo);
+    }
+    if (pl->apoyosInc != NULL) {
+        copia->apoyosInc = arr_CrearPunteros();
+        for (uint32_t i = 0; i < arr_GetNumElementos(pl->apoyosInc); i++)
+            arr_AnyadirPuntero(copia->apoyosInc, api_copia((const apoyo_incl_t *)arr_GetPuntero(pl->apoyosInc, i),
+                                                           pl->vigas, copia->vigas));
+    }
+    copia->tramadas = pl_copia_array(pl->tramadas, copia_tramada);
+    memcpy(copia->textoTramada, pl->textoTramada, sizeof copia->textoTramada);
+    memcpy(copia->refBaseBrochal, pl->refBaseBrochal, sizeof copia->refBaseBrochal);
+    copia->abacos = pl->abacos != NULL ? ab_copia_abacos(pl->abacos, pl->panyos, copia->panyos) : NULL;
+    copia->lineasSec = pl_copia_array(pl->lineasSec, copia_linea_sec);
+    copia->baseRotulosAlineaciones = pl->baseRotulosAlineaciones != NULL ? cad_duplica(pl->baseRotulosAlineaciones)
+                                                                         : NULL;
+    copia->lineasNeg = pl_copia_array(pl->lineasNeg, copia_linea_neg);
+    l_destruir(copia->pantallas);
+    copia->pantallas = NULL;
+    if (pl->pantallas != NULL) {
+        copia->pantallas = l_crear();
+        for (nodo_lista_t *n = l_primero(pl->pantallas); n != NULL; n = l_siguiente(n, pl->pantallas))
+            l_insertar_cola(paun_copia((const pantalla_uni_t *)l_dato(n), pl->vigas, copia->vigas), copia->pantallas);
+    }
+
+    // 8. The annotations are shared.
+    pl_asigna_cosmetica(pl->cosmetica, copia);
+
+    // 9. Joist-floor reinforcement zones.
+    ASERTO(copia->refuerzosArmForjado != NULL);
+    raf_libera_refuerzos(copia->refuerzosArmForjado);
+    copia->refuerzosArmForjado =
+        pl->refuerzosArmForjado != NULL ? pl_copia_array(pl->refuerzosArmForjado, copia_refuerzo) : arr_CrearPunteros();
+
+    // 10. The supports' links.
+    enlaza_apoyos(apoyos, apoyos_copia, posiciones);
+
+    // 11. Panels and pieces.
+    enlaza_panyos(pl->panyos, panyos_copia);
+
+    // 12. Beam alignments.
+    enlaza_alivigas(pl, copia);
+
+    // 13. Panels to rebuild.
+    if (pl->panyosPorRehacer != NULL) {
+        copia->panyosPorRehacer = l_crear();
+        for (nodo_lista_t *n = l_primero(pl->panyosPorRehacer); n != NULL; n = l_siguiente(n, pl->panyosPorRehacer)) {
+            auto c = copia_de_panyo.find((const panyo_t *)l_dato(n));
+            ASERTO(c != copia_de_panyo.end());
+            if (c != copia_de_panyo.end()) l_insertar_cola(c->second, copia->panyosPorRehacer);
+        }
+    } else {
+        ASERTO(!copia->panyosPorRehacer);
+    }
+
+    // 14. Label displacements, from the source or else from the job.
+    copia->desplRotulos = pl->desplRotulos != NULL ? desrot_copia(pl->desplRotulos, planos_replanteo())
+                                                   : desrot_copia_de_grupo(&vdefObra, pl->nGrupo);
+
+    // 15. The tables go (not the supports); the flags are copied.
+    arr_DestruirSiExiste(apoyos);
+    arr_DestruirSiExiste(apoyos_copia);
+    copia->rehacer_alivigas = pl->rehacer_alivigas;
+    copia->hayCambios = pl->hayCambios;
+
+    // 16. Equalization lines and hollow-core alignments.
+    copia->array_lineas_igualacion =
+        sustituye_array(copia->array_lineas_igualacion, pl->array_lineas_igualacion, copia_linea_igualacion);
+    pl_comprueba_planta_panyos(copia);
+    copia->array_alineaciones_alveoplacas = sustituye_array(
+        copia->array_alineaciones_alveoplacas, pl->array_alineaciones_alveoplacas, copia_alineacion_alveoplaca);
+
+    // 17. Their bar groups.
+    enlaza_grupos_barras(pl, copia);
+    return copia;
+}
+
+/* ---------------------------------------------------------------- comparison */
+
+BOOL pl_compara(const planta_uni_t *pl1, const planta_uni_t *pl2)
+{
+    ASERTO(pl1 && pl2);
+    if (pl1 == NULL || pl2 == NULL) return CIERTO;
+    std::string texto = "Plantas diferentes:";
+    const size_t inicio = texto.size();
+    auto anota = [&](bool difiere, const char *nombre) {
+        if (difiere) texto += nombre;
+    };
+    anota(longitud(pl1->pilares) != longitud(pl2->pilares), " pilares");
+    anota(longitud(pl1->vigas) != longitud(pl2->vigas), " vigas");
+    anota(pl1->panyosPorRehacer != NULL && pl2->panyosPorRehacer != NULL &&
+              l_longitud(pl1->panyosPorRehacer) != l_longitud(pl2->panyosPorRehacer),
+          " panyosPorRehacer");
+    if (longitud(pl1->panyos) != longitud(pl2->panyos)) {
+        texto += " panyos";
+    } else {
+        nodo_lista_t *m = l_primero(pl2->panyos);
+        for (nodo_lista_t *n = l_primero(pl1->panyos); n != NULL && m != NULL;
+             n = l_siguiente(n, pl1->panyos), m = l_siguiente(m, pl2->panyos))
+            anota(pa_tipo_panyo((const panyo_t *)l_dato(n)) != pa_tipo_panyo((const panyo_t *)l_dato(m)),
+                  " tipo_panyos");
+    }
+    anota((pl1->nombre == NULL) != (pl2->nombre == NULL) ||
+              (pl1->nombre != NULL && pl2->nombre != NULL && strcmp(pl1->nombre, pl2->nombre) != 0),
+          " nombre");
+    anota(pl1->numplantas != pl2->numplantas || !SON_IGUALES(pl1->reservado, pl2->reservado) ||
+              !SON_IGUALES(pl1->canto, pl2->canto),
+          " numplantas");
+    anota(longitud(pl1->cargasp) != longitud(pl2->cargasp), " cargasp");
+    anota(longitud(pl1->cargasl) != longitud(pl2->cargasl), " cargasl");
+    anota(longitud(pl1->cargass) != longitud(pl2->cargass), " cargass");
+    anota(cuenta(pl1->errAV) != cuenta(pl2->errAV), " errAV");
+    anota(longitud(pl1->sinPanyo) != longitud(pl2->sinPanyo), " sinPanyo");
+    anota(cuenta(pl1->apoyosInc) != cuenta(pl2->apoyosInc), " apoyosInc");
+    anota(cuenta(pl1->tramadas) != cuenta(pl2->tramadas), " tramadas");
+    anota(cuenta(pl1->abacos) != cuenta(pl2->abacos), " abacos");
+    anota(cuenta(pl1->lineasSec) != cuenta(pl2->lineasSec), " lineasSec");
+    anota(cuenta(pl1->lineasNeg) != cuenta(pl2->lineasNeg), " lineasNeg");
+    anota(longitud(pl1->pantallas) != longitud(pl2->pantallas), " pantallas");
+    if (texto.size() > inicio && def_nivel_prueba() != 0) aviso_interno("%s", FALSO, texto.c_str());
+    return CIERTO;
+}
