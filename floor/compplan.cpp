@@ -17,6 +17,10 @@
 #include "alivigas.h"
 #include "apoyo.h"
 #include "bigpilar.h"
+#include "cargas.h"
+#include "contorno.h"
+#include "fichplan.h"
+#include "recintos.h"
 #include "contviga.h"
 #include "convers.h"
 #include "defmath.h"
@@ -676,15 +680,78 @@ static BOOL fpl_bucle_panyos(planta_uni_t *pl, fpl_redibujar_t redibujar)
     return ok;
 }
 
+// Surface loads whose region has no area, named by their vertices; they
+// are shown but do not fail the check.
+static void fpl_cargas_sin_area(planta_uni_t *pl)
+{
+    const lista_t *cargas = pl_cargass(pl);
+    for (nodo_lista_t *m = l_primero(cargas); m != NULL; m = l_siguiente(m, cargas)) {
+        const carga_superficial_t *c = (const carga_superficial_t *)l_dato(m);
+        const contorno_carga_t *co = c != NULL ? (const contorno_carga_t *)car_elemento(c) : NULL;
+        const recinto_huecos_t *r = co != NULL ? co_recinto(co) : NULL;
+        const lista_t *ext = r != NULL ? co_exterior(r) : NULL;
+        if (ext == NULL || std::fabs(r_area(ext, NULL)) > DEFMATH_TOLERANCIA) continue;
+        std::string texto;
+        for (nodo_lista_t *k = l_primero(ext); k != NULL; k = l_siguiente(k, ext)) {
+            const punto_t *p = (const punto_t *)l_dato(k);
+            char v[96];
+            snprintf(v, sizeof v, " [%.2f, %.2f]", p->x, p->y);
+            if (texto.size() + strlen(v) + 4 >= 196) {
+                texto += " ...";
+                break;
+            }
+            texto += v;
+        }
+        fpl_error("#196#", texto.c_str());
+    }
+}
+
+BOOL fpl_cargas_en_hipotesis(uint16_t nHip, planta_uni_t *pl)
+{
+    ASERTO_PUNTERO(pl);
+    if (pl == NULL) return CIERTO;
+    for (const lista_t *l : {pl_cargasp(pl), pl_cargass(pl)})
+        for (nodo_lista_t *m = l_primero(l); m != NULL; m = l_siguiente(m, l)) {
+            const carga_puntual_t *c = (const carga_puntual_t *)l_dato(m);
+            if (c != NULL && car_hipotesis(c) > (int)nHip) return FALSO;
+        }
+    const lista_t *lineales = pl_cargasl(pl);
+    for (nodo_lista_t *m = l_primero(lineales); m != NULL; m = l_siguiente(m, lineales)) {
+        const carga_lineal_t *c = (const carga_lineal_t *)l_dato(m);
+        if (c != NULL && carl_hipotesis(c) > (int)nHip) return FALSO;
+    }
+    array_t *inclinadas = vinc_lista();
+    const uint16_t g = pl_nGrupo_planta(pl);
+    const uint32_t ni = inclinadas != NULL ? arr_GetNumElementos(inclinadas) : 0;
+    for (uint32_t i = 0; i < ni; i++) {
+        const viga_incl_t *vii = (const viga_incl_t *)arr_GetPuntero(inclinadas, i);
+        if (vii == NULL || (vii->grIni != g && vii->grFin != g)) continue;
+        for (int16_t j = 0; j < vii->numCargas; j++)
+            if (vii->cargas[j].hipotesis > nHip) return FALSO;
+    }
+    return CIERTO;
+}
+
 BOOL fpl_comprueba_planta(planta_uni_t *pl, BOOL interactivo, BOOL preguntar, fpl_redibujar_t redibujar,
                           progreso_t *progreso, BOOL modoPrueba)
 {
-    (void)interactivo;
     (void)preguntar;
     (void)progreso;
     ASERTO_PUNTERO(pl);
     if (pl == NULL) return FALSO;
     BOOL ok = CIERTO;
+    // Drop panels brought up to date with their waffle panels.
+    for (nodo_lista_t *m = l_primero(pl_panyos(pl)); m != NULL; m = l_siguiente(m, pl_panyos(pl))) {
+        panyo_t *pa = (panyo_t *)l_dato(m);
+        if (pa != NULL && pa_abaco(pa)) pa_comprueba_reticular_abaco(pa);
+    }
+    // The shell asks the user to correct the beams it finds wrong.
+    if (interactivo) {
+        const fpl_funciones_cambios_carga_planta_t *f = fpl_funciones_cambios_carga_planta();
+        ASERTO(f != NULL && f->fptr_mv_pedir_correccion_vigas_mal != NULL);
+        if (f != NULL && f->fptr_mv_pedir_correccion_vigas_mal != NULL)
+            ok = f->fptr_mv_pedir_correccion_vigas_mal(pl, 1, 0) ? CIERTO : FALSO;
+    }
     if (!fpl_pilares_de_cimentacion(pl)) ok = FALSO;
     if (!fpl_primer_bucle_vigas(pl, modoPrueba)) ok = FALSO;
     if (!fpl_segundo_bucle_vigas(pl)) ok = FALSO;
@@ -693,6 +760,7 @@ BOOL fpl_comprueba_planta(planta_uni_t *pl, BOOL interactivo, BOOL preguntar, fp
     if (pl_apoyosInc(pl) != NULL && vinc_comprueba_posiciones(pl_apoyosInc(pl), pl) == 0) ok = FALSO;
     if (!fpl_bucle_panyos(pl, redibujar)) ok = FALSO;
     if (fpl_pilares_en_panyos_unidireccionales(pl, NULL)) ok = FALSO;
+    fpl_cargas_sin_area(pl);
     // The alignments, frame by frame; the check reports each frame itself.
     if (!igenvpor_comprueba_porticos_iguales(pl, CIERTO, FALSO, NULL)) ok = FALSO;
     return ok;

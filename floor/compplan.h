@@ -42,3 +42,6 @@ void fpl_error_lista(lista_t *lista, const lista_t *base, const char *mensaje, u
 void fpl_error(const char *mensaje, ...);
 const char *fpl_texto_punto_apoyo(struct apoyo_t *ap);
 BOOL fpl_pilares_en_panyos_unidireccionales(struct planta_uni_t *pl, lista_t *lista);
+// FALSO when some load of the floor, or of an inclined beam that starts or
+// ends in its group, uses a hypothesis above nHip.
+BOOL fpl_cargas_en_hipotesis(uint16_t nHip, struct planta_uni_t *pl);

@@ -11,6 +11,9 @@
 #include <functional>
 #include <string>
 
+#include "cargas.h"
+#include "contorno.h"
+#include "fichplan.h"
 #include "prueba_informes.h"
 #include "prueba_planta.h"
 #include "tabarmlo.h"
@@ -21,6 +24,10 @@
 #include "vigmuro.h"
 
 namespace {
+
+// What the shell answers when the check asks it to correct wrong beams.
+int16_t s_vigasCorregidas = 1;
+int s_peticionesCorreccion = 0;
 
 class Comprobacion : public PruebaPlanta {
 protected:
@@ -36,9 +43,22 @@ protected:
         vdefObra.datosRes.opcVigas->recubrimiento_cimentacion[0] = 4.0;
         vdef_asigna_sep_min_barras(1);
         vdef_calcula_recubrimientos();
+        s_vigasCorregidas = 1;
+        s_peticionesCorreccion = 0;
+        fpl_registra_funciones_cambios_carga_planta(
+            [](uint16_t, uint16_t, planta_uni_t *, lista_t *) {}, [](planta_uni_t *, lista_t *, uint16_t) -> int16_t { return 0; },
+            [](uint16_t) {},
+            [](planta_uni_t *, int16_t avisar, int16_t modo) -> int16_t {
+                EXPECT_EQ(avisar, 1);
+                EXPECT_EQ(modo, 0);
+                s_peticionesCorreccion++;
+                return s_vigasCorregidas;
+            },
+            [](lista_t *, planta_uni_t *, int16_t, int16_t) {}, [](const char *, const char *) {}, [] {});
     }
     void TearDown() override
     {
+        fpl_libera_funciones_cambios_carga_planta();
         msg_selecciona_catalogo(NULL, -1);
         PruebaPlanta::TearDown();
     }
@@ -62,6 +82,7 @@ public:   // for the fixture floors of the table
         panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}});
         return vi;
     }
+    lista_t *cargas_superficiales() { return pl_->cargass; }
     bigpilar_t *columna(double x, double y)
     {
         poligono_t *pg = pg_crea();
@@ -169,6 +190,20 @@ TEST_F(Comprobacion, UnaPlantaPorPaso)
              prueba_comprobaciones_panyo.porticosBien = FALSO;
          },
          "", false},
+        {"vigas mal sin corregir",
+         [](Comprobacion &t) {
+             t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             s_vigasCorregidas = 0;
+         },
+         "", false},
+        {"carga superficial sin area",
+         [](Comprobacion &t) {
+             t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             lista_t *r = l_crear();
+             for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 1.0}, {2.0, 2.0}}) l_insertar_cola(p_crea(x, y), r);
+             l_insertar_cola(car_crea(co_crea(co_crea_recinto(r), NULL, NULL), 1.0, 1), t.cargas_superficiales());
+         },
+         "Carga superficial de area nula en: [0.00, 0.00] [1.00, 1.00] [2.00, 2.00]", true},
         {"solapadas",
          [](Comprobacion &t) {
              t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
@@ -180,6 +215,7 @@ TEST_F(Comprobacion, UnaPlantaPorPaso)
         SCOPED_TRACE(c.nombre);
         planta();
         prueba_comprobaciones_panyo = prueba_comprobaciones_panyo_t{};
+        s_vigasCorregidas = 1;
         c.monta(*this);
         BOOL pasa = CIERTO;
         const std::string m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
@@ -212,6 +248,23 @@ TEST_F(Comprobacion, PanyosResaltadosAlrededorDelMensaje)
     EXPECT_EQ(prueba_comprobaciones_panyo.alveoplaca, (std::vector<panyo_t *>{a, b}));
     EXPECT_EQ(prueba_comprobaciones_panyo.finComprobacion, 1);
     EXPECT_EQ(prueba_comprobaciones_panyo.porticos, 1);
+}
+
+// A floor's loads, and those of inclined beams from or to its group, are
+// within a number of hypotheses only when none uses a higher one.
+TEST_F(Comprobacion, CargasEnHipotesis)
+{
+    planta();
+    EXPECT_TRUE(fpl_cargas_en_hipotesis(0, pl_));
+    l_insertar_cola(car_crea(p_crea(1, 1), 1.0, 2), pl_->cargasp);
+    l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(1, 0), 1.0, 3), pl_->cargasl);
+    lista_t *r = l_crear();
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}}) l_insertar_cola(p_crea(x, y), r);
+    l_insertar_cola(car_crea(co_crea(co_crea_recinto(r), NULL, NULL), 1.0, 4), pl_->cargass);
+    for (auto [n, dentro] : {std::pair{1, false}, {2, false}, {3, false}, {4, true}, {9, true}}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ((bool)fpl_cargas_en_hipotesis((uint16_t)n, pl_), dentro);
+    }
 }
 
 // Foundation beams: 2.4 wide is allowed, and missing soil values are
