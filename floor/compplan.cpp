@@ -351,12 +351,12 @@ static BOOL fpl_primer_bucle_vigas(planta_uni_t *pl, BOOL modoPrueba)
             double tension = 0.0;
             const double modulo = vi_datos_terreno(vi, &tension, pl_obra(pl));
             if (tension == 0.0) {
-                fpl_error("#1394#", n);
+                fpl_error("#1394#");
                 vi_asigna_tension_admisible(conv_convierte(1, 37, 1.0), vi);
                 ok = FALSO;
             }
             if (modulo == 0.0) {
-                fpl_error("#1395#", n);
+                fpl_error("#1395#");
                 vi_asigna_modulo_balasto(conv_convierte(1, 12, 1.0), vi);
                 ok = FALSO;
             }

@@ -30,6 +30,8 @@
 #include "velkio.h"
 #include "velkmsg.h"
 #include "velkspy.h"
+#include "obrapath.h"
+#include "velkdir.h"
 #include "vtipoant.h"
 #include "abacos.h"
 #include "alivigas.h"
@@ -794,6 +796,34 @@ template <typename F> static auto por_fichero(lector_t &r, F lee)
 
 /* ---------------------------------------------------------------- panels */
 
+// A plain file name: no separator, drive or parent folder.
+static BOOL nombre_plano(const std::string &n)
+{
+    return !n.empty() && n.find_first_of("/\\:") == std::string::npos && n.find("..") == std::string::npos;
+}
+
+// The floor-type name of an old panel: a name that is not a valid base
+// name is cut to 8 characters and normalised, and a file of the old name in
+// the job's data folder takes the new name when none has it yet.
+static std::string nombre_forjado_antiguo(const std::string &nombre)
+{
+    char b[16];
+    snprintf(b, sizeof b, "%.8s", nombre.c_str());
+    if (vdir_nombre_base_valido(b)) return b;
+    char nuevo[9];
+    const int n = (int)strnlen(nombre.c_str(), 8);
+    vdir_normaliza_nombre(nombre.c_str(), nuevo, n);
+    nuevo[n] = '\0';
+    if (vdefObra.nombre != NULL && nombre_plano(nombre) && nombre_plano(nuevo) && nombre != nuevo) {
+        char *viejo = opath_fichero_dat(vdefObra.nombre, nombre.c_str());
+        char *destino = opath_fichero_dat(vdefObra.nombre, nuevo);
+        if (vdir_existe_fichero(viejo) && !vdir_existe_fichero(destino)) vdir_rename(viejo, destino);
+        cad_libera(viejo);
+        cad_libera(destino);
+    }
+    return nuevo;
+}
+
 static panyo_t *lee_panyo(lectura_t &L)
 {
     lector_t &r = L.r;
@@ -833,6 +863,7 @@ static panyo_t *lee_panyo(lectura_t &L)
         punto = r.punto();
         if (F < 65) punto = corrige_punto(punto, F);
         nombre = r.con_nulo(8);
+        if (!nombre.empty()) nombre = nombre_forjado_antiguo(nombre);
     }
     const double angulo = r.f64();
     const int nt = r.cuenta16(F >= 53 ? 6 : 4);
@@ -1502,6 +1533,11 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
     for (size_t k = 0; k < L.tiposAntiguos.size() && k < vigasFichero.size(); k++)
         vi_convierte_seccion_antigua(pl, vigasFichero[k], L.tiposAntiguos[k]);
     L.tiposAntiguos.clear();
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas))
+        if (vi_actualiza_alas_bovedilla((viga_t *)l_dato(n))) {
+            L.rehacer.push_back((viga_t *)l_dato(n));
+            s_hayCambios_en_lectura = CIERTO;
+        }
     corrige_extremos(L, pl);
     for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos)) {
         panyo_t *pa = (panyo_t *)l_dato(n);

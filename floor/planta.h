@@ -94,6 +94,9 @@ typedef struct planta_uni_t {
 // The running base of trimmer references (at most 3 characters, "B0" at
 // start; the defaults file sets it); a new record copies it.
 extern char vdefRefBase[4];
+// Set by the beam editor whenever it separates beams at a support; saving
+// the group then removes the job's derived files.
+extern uint8_t m_vigas_separadas;
 
 /* ---------------------------------------------------------------- life of the record */
 

@@ -161,6 +161,28 @@ panyo_t *pa_copia(const panyo_t *pa, planta_uni_t *planta)
         for (uint16_t i = 0; i < pa->num_recs; i++) c->rec_panyo[i] = r_copia(pa->rec_panyo[i]);
         c->num_recs = pa->num_recs;
     }
+    if (pa->tipo_panyo == PANYO_UNIDIR) {   // its own moments and offsets
+        c->momentos = NULL;
+        if (pa->momentos != NULL && pa->num_momentos > 0) {
+            momento_m_t **m = (momento_m_t **)mem_calloc(pa->num_momentos, sizeof(momento_m_t *));
+            for (uint16_t i = 0; i < pa->num_momentos; i++) {
+                const momento_m_t *o = ((momento_m_t **)pa->momentos)[i];
+                m[i] = mom_crea(o->valor, o->nvigueta, o->semiseparacion);
+            }
+            c->momentos = m;
+        } else
+            c->num_momentos = 0;
+        c->alineaciones_viguetas = NULL;
+        if (pa->alineaciones_viguetas != NULL) {
+            lista_t *l = l_crear(), *o = (lista_t *)pa->alineaciones_viguetas;
+            for (nodo_lista_t *n = l_primero(o); n != NULL; n = l_siguiente(n, o)) {
+                double *d = (double *)mem_malloc(sizeof(double));
+                *d = *(const double *)l_dato(n);
+                l_insertar_cola(d, l);
+            }
+            c->alineaciones_viguetas = l;
+        }
+    }
     c->planta = planta;
     c->vertices = NULL;
     copia_grupos_barras(pa, c);
@@ -755,3 +777,40 @@ aliviga_t *alvi_lee(FILE *f, int16_t F)
 uint16_t alvi_num_vigas(const aliviga_t *a) { return (uint16_t)a->num; }
 uint16_t alvi_posicion_viga(const aliviga_t *a, uint16_t i) { return a->posiciones[i]; }
 void alvi_asigna_posicion_viga(uint16_t posicion, uint16_t i, aliviga_t *a) { a->posiciones[i] = posicion; }
+// The slab model's next piece around a support: of the pieces of restantes
+// ending at ap (at the same column for a column support), the one whose
+// far end turns most counter-clockwise from the far end of anterior, that
+// is the next one clockwise.
+static bool prueba_termina_en(const trozo_viga_t *t, apoyo_t *ap, bool origen)
+{
+    apoyo_t *a = origen ? t->apOrg : t->apExt;
+    if (ap_tipo(ap) == APO_PILAR) return ap_tipo(a) == APO_PILAR && ap_elemento(a) == ap_elemento(ap);
+    return ap_igual_apoyo(a, ap) != FALSO;
+}
+nodo_lista_t *pa_siguiente_trozo(apoyo_t *ap, lista_t *restantes, trozo_viga_t *anterior, trozo_viga_t *inicial,
+                                 BOOL)
+{
+    punto_t c = *ap_punto(ap);
+    if (ap_tipo(ap) == APO_PILAR) c = ((bigpilar_t *)ap_elemento(ap))->centro;
+    double a1 = 0.0;
+    if (anterior != NULL) {
+        const punto_t *f = prueba_termina_en(anterior, ap, true) ? trv_punto_extremo(anterior) : trv_punto_origen(anterior);
+        a1 = p_angulo(&c, f);
+    }
+    nodo_lista_t *mejor = NULL;
+    double dm = -1000.0;
+    for (nodo_lista_t *n = l_primero(restantes); n != NULL; n = l_siguiente(n, restantes)) {
+        trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+        const bool o = prueba_termina_en(t, ap, true);
+        if (!o && !prueba_termina_en(t, ap, false)) continue;
+        const punto_t *g = o ? trv_punto_extremo(t) : trv_punto_origen(t);
+        double d = p_normaliza_angulo(p_angulo(&c, g) - a1);
+        if (t == anterior) d = -0.00001;
+        else if (t == inicial) d = -0.0001;
+        if (d > dm) {
+            dm = d;
+            mejor = n;
+        }
+    }
+    return mejor;
+}

@@ -278,8 +278,8 @@ TEST_F(Comprobacion, VigasDeCimentacion)
     BOOL pasa = CIERTO;
     std::string m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
     EXPECT_FALSE(pasa);
-    EXPECT_NE(m.find("La viga de cimentacion 1 no tenia tension admisible"), std::string::npos) << m;
-    EXPECT_NE(m.find("La viga de cimentacion 1 no tenia modulo de balasto"), std::string::npos) << m;
+    EXPECT_NE(m.find("La viga no tenia tension admisible del terreno"), std::string::npos) << m;
+    EXPECT_NE(m.find("La viga no tenia modulo de balasto"), std::string::npos) << m;
     EXPECT_EQ(m.find("Ancho de viga incorrecto"), std::string::npos) << m;
     double tension = 0;
     EXPECT_GT(vi_datos_terreno(vi, &tension, pl_obra(pl_)), 0.0);

@@ -17,6 +17,8 @@
 #include "prueba_plnver.h"
 #include "rectan2.h"
 #include "velkio.h"
+#include "obrapath.h"
+#include "velkdir.h"
 #include "piezas.h"
 #include "glpilar.h"
 #include "obrapil.h"
@@ -620,8 +622,11 @@ TEST_F(Leeplant, ApoyosDeVigasInclinadasConEtiqueta2Y3)
         const apoyo_incl_t *v = (const apoyo_incl_t *)arr_GetPuntero(pl->apoyosInc, 1);
         EXPECT_EQ(c->elemento, l_dato(l_primero(pl->pilares))) << tag;
         EXPECT_EQ(v->elemento, l_dato(l_primero(pl->vigas))) << tag;
-        if (tag == 3) EXPECT_EQ(v->posicion, 1234);
-        else EXPECT_NE(v->posicion, API_SIN_POSICION);
+        if (tag == 3) {
+            EXPECT_EQ(v->posicion, 1234);
+        } else {
+            EXPECT_NE(v->posicion, API_SIN_POSICION);
+        }
     }
 }
 
@@ -713,6 +718,81 @@ TEST_F(Leeplant, PilarBorradoVaAlHuecoDeRehacerConSuNombreUnaVez)
     EXPECT_EQ(s_llamadas.refs, std::vector<std::string>{"P9"});
     ASSERT_EQ(s_llamadas.eliminados.size(), 1u);
     EXPECT_DOUBLE_EQ(s_llamadas.eliminados[0].x, 1.25);
+}
+
+// The floor-type name of a panel that is not a valid base name is
+// normalised; a file of the data folder with the old name takes the new one,
+// only when both are plain names in that folder and the new one is free.
+TEST_F(Leeplant, NombreDeForjadoNoValidoRenombraSoloDentroDeLaCarpeta)
+{
+    vdefObra.nombre = cad_duplica("/OBRAS/M.Q8E");
+    vdefObra.titulo_1 = cad_duplica("M");
+    vdir_crea_directorio("/OBRAS");
+    opath_crea_carpeta(vdefObra.nombre, "DAT");
+    auto ruta = [](const std::string &n) {
+        char *r = opath_fichero_dat(vdefObra.nombre, n.c_str());
+        std::string t = r;
+        cad_libera(r);
+        return t;
+    };
+    auto existe = [&](const std::string &n) { return vdir_existe_fichero(ruta(n).c_str()) == CIERTO; };
+    auto crea = [](const std::string &r) { lc_fclose(lc_fopen(r.c_str(), "wb", "prueba", __LINE__)); };
+    auto normalizado = [](const std::string &n) {
+        char b[9];
+        vdir_normaliza_nombre(n.c_str(), b, (int)n.size());
+        b[n.size()] = '\0';
+        return std::string(b);
+    };
+    struct caso {
+        const char *nombre;
+        bool creaNuevo;      // a file of the new name is there already
+        bool renombra;
+    } casos[] = {{"t 1", false, true}, {"t 2", true, false}, {"../t3", false, false}, {"T4", false, false}};
+    const bool fuera = true;
+    crea("/OBRAS/t3");   // the file "../t3" of the data folder names
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string nuevo = normalizado(c.nombre);
+        const bool plano = std::string(c.nombre).find('/') == std::string::npos;
+        if (plano) crea(ruta(c.nombre));
+        if (c.creaNuevo) crea(ruta(nuevo));
+        plnver_planta_t d = planta_de_formatos(74);
+        d.panyos[0].nombre = c.nombre;
+        planta_uni_t *pl = lee(plnver_escribe(d, 74));
+        ASSERT_NE(pl, nullptr);
+        const panyo_t *u = (const panyo_t *)l_dato(l_primero(pl->panyos));
+        EXPECT_STREQ(u->nombre_forjado, strcmp(c.nombre, "T4") == 0 ? "T4" : nuevo.c_str());
+        if (strcmp(c.nombre, "T4") != 0) {
+            EXPECT_EQ(existe(nuevo), c.renombra || c.creaNuevo);
+            if (plano) {
+                EXPECT_EQ(existe(c.nombre), !c.renombra);
+            }
+        }
+    }
+    EXPECT_EQ(vdir_existe_fichero("/OBRAS/t3"), fuera);
+}
+
+// Drop panels the slab model drops go to slot 0; an alignment naming a
+// beam the file lacks, or none, marks the alignments to be rebuilt.
+TEST_F(Leeplant, AbacosQuitadosYAlineacionesConVigasQueNoHay)
+{
+    for (int caso = 0; caso < 3; caso++) {
+        SCOPED_TRACE(caso);
+        s_llamadas = llamadas_t{};
+        plnver_planta_t d = planta_de_formatos(74);
+        if (caso == 0) d.abacos = {33, 0x8005};
+        if (caso == 1) d.alineaciones[0].vigas[1].first = 4;
+        if (caso == 2) d.alineaciones[0].vigas.clear();
+        planta_uni_t *pl = lee(plnver_escribe(d, 74));
+        ASSERT_NE(pl, nullptr);
+        EXPECT_EQ(s_llamadas.abacos, caso == 0 ? 1 : 0);
+        if (caso == 0) {
+            EXPECT_EQ(s_llamadas.ids, std::vector<uintptr_t>{5});
+            EXPECT_EQ(arr_GetNumElementos(pl->abacos), 1u);
+        }
+        EXPECT_EQ(pl_rehacer_alivigas(pl), caso == 0 ? 0 : 1);
+        EXPECT_EQ(pl_hayCambios(pl), caso == 0 ? FALSO : CIERTO);
+    }
 }
 
 TEST_F(Leeplant, RegistroDeLasFuncionesDeCambios)
