@@ -30,7 +30,12 @@
 
 #define CV_SEMIANCHO_MINIMO 0.0005
 
-static void cv_libera_punto(void *p) { p_libera((punto_t *)p); }
+// Frees a point that may be missing.
+static void cv_suelta(punto_t *p)
+{
+    if (p != NULL) p_libera(p);
+}
+static void cv_libera_punto(void *p) { cv_suelta((punto_t *)p); }
 static void cv_libera_lista_puntos(lista_t *l)
 {
     if (l != NULL) l_destruir_con_datos(cv_libera_punto, l);
@@ -162,7 +167,7 @@ BOOL cv_extremo_en_franja(const viga_t *vi, BOOL lado, const punto_t *o, const p
     punto_t *medio = p_medio(&par[0], &par[1]);
     const BOOL r = cv_punto_en_franja(medio, oo, ee) || cv_punto_en_franja(&par[0], oo, ee) ||
                    cv_punto_en_franja(&par[1], oo, ee);
-    p_libera(medio);
+    cv_suelta(medio);
     mem_free(po);
     mem_free(pe);
     return r;
@@ -191,7 +196,7 @@ void cv_recorta_contorno_en_apoyo(punto_t *ptsExtremo, const punto_t *ptsOtro, c
         for (int k = 0; k < 2; k++) {
             punto_t *x = p_corte(&ptsExtremo[k], &ptsOtro[k], 0, p, &n2, 1);
             if (x != NULL && !p_igual(x, &ptsOtro[k])) ptsExtremo[k] = *x;
-            p_libera(x);
+            cv_suelta(x);
         }
     }
     l_destruir(vigas);
@@ -315,7 +320,7 @@ static void cv_estira(punto_t **x, const punto_t *y, const punto_t *q)
     if (*x == NULL || y == NULL || q == NULL || p_igual(*x, y)) return;
     punto_t *pie = p_pie_normal(q, *x, y);
     if (pie == NULL) return;
-    p_libera(*x);
+    cv_suelta(*x);
     *x = pie;
 }
 
@@ -374,7 +379,7 @@ BOOL cv_encuentro_no_alineado(const punto_t *p, apoyo_t *ap, BOOL modo, lista_t 
         cv_estira(&b2, d2, a1);
         r = cv_en_cuadrilatero(p, a1, b1, c1, d1) && cv_en_cuadrilatero(p, a2, b2, c2, d2);
     }
-    for (punto_t *q : {a1, b1, c1, d1, a2, b2, c2, d2}) p_libera(q);
+    for (punto_t *q : {a1, b1, c1, d1, a2, b2, c2, d2}) cv_suelta(q);
     return r;
 }
 
@@ -427,7 +432,7 @@ punto_t *cv_encuentro_pilar_contorno(const punto_t *o, const punto_t *e, double 
     }
     if (x != NULL) {
         punto_t *pie = p_pie_normal(x, o, e);
-        p_libera(x);
+        cv_suelta(x);
         return pie;
     }
     if (!cerca) return p_pie_normal(bp_centro(bp), o, e);
@@ -456,7 +461,7 @@ punto_t *cv_apoyo_en_viga(const punto_t *p, const punto_t *q, viga_t *vi, const 
     const double d2 = p_dist2(p, pie);
     const double w = p_lado_recta(p, r, s) ? anchoDer : anchoIzq;
     if (ES_MAYOR(d2 - w * w, 0.0)) {
-        p_libera(pie);
+        cv_suelta(pie);
         return NULL;
     }
     if (vi_tipo(vi) == VMURO_OBRA) {
@@ -466,13 +471,13 @@ punto_t *cv_apoyo_en_viga(const punto_t *p, const punto_t *q, viga_t *vi, const 
             uint16_t gpi = 0, gpf = 0;
             mur_grupos_y_plantas(muro, obra, &gpi, &gpf, NULL, NULL);
             if ((grupoIni > gpi || grupoFin < gpf) && std::sqrt(d2) > 1e-8) {
-                p_libera(pie);
+                cv_suelta(pie);
                 return NULL;
             }
         }
     }
     punto_t *res = p_corte(p, q, 1, r, s, 0);
-    if (res != NULL) p_libera(pie);
+    if (res != NULL) cv_suelta(pie);
     else res = pie;
     BOOL lejanoEsOrigen;
     if (p_igual(p, vi_punto_origen(vi))) {
@@ -484,7 +489,7 @@ punto_t *cv_apoyo_en_viga(const punto_t *p, const punto_t *q, viga_t *vi, const 
         lejanoEsOrigen = CIERTO;
     }
     if (cv_extremo_en_franja(vi, lejanoEsOrigen, r, s, anchoIzq, anchoDer)) {
-        p_libera(res);
+        cv_suelta(res);
         return NULL;
     }
     return res;
@@ -679,7 +684,7 @@ BOOL cv_vigas_chocan_en_pilar(const punto_t *p1, const punto_t *q1, double a1, d
     punto_t *x = p_corte_segmentos(p1, q1, p2, q2);
     if (x == NULL) return FALSO;
     const BOOL fuera = !bp_contiene_punto(x, bp) && !p_igual(x, q1) && !p_igual(x, q2);
-    p_libera(x);
+    cv_suelta(x);
     if (!fuera) return FALSO;
     // Outlines of both beams from the column face outward.
     punto_t O[2][2], E[2][2];
@@ -703,7 +708,7 @@ BOOL cv_vigas_chocan_en_pilar(const punto_t *p1, const punto_t *q1, double a1, d
                 const punto_t *c = (const punto_t *)l_dato(n);
                 const double d = p_dist2(c, &E[k][j]);
                 if (corte[j] == NULL || d < mejor) {
-                    p_libera(corte[j]);
+                    cv_suelta(corte[j]);
                     corte[j] = p_copia(c);
                     mejor = d;
                 }
@@ -717,7 +722,7 @@ BOOL cv_vigas_chocan_en_pilar(const punto_t *p1, const punto_t *q1, double a1, d
         }
         for (int j = 0; j < 2; j++) {
             if (corte[j] != NULL) O[k][j] = *corte[j];
-            p_libera(corte[j]);
+            cv_suelta(corte[j]);
         }
     }
     for (int k = 0; k < 2; k++) {
@@ -728,8 +733,8 @@ BOOL cv_vigas_chocan_en_pilar(const punto_t *p1, const punto_t *q1, double a1, d
         punto_t *c0 = p_corte_segmentos(&O[k][0], &E[k][0], &O[o][j], &E[o][j]);
         punto_t *c1 = p_corte_segmentos(&O[k][1], &E[k][1], &O[o][j], &E[o][j]);
         const BOOL ambos = c0 != NULL && c1 != NULL;
-        p_libera(c0);
-        p_libera(c1);
+        cv_suelta(c0);
+        cv_suelta(c1);
         if (ambos) return CIERTO;
     }
     return FALSO;
@@ -907,6 +912,6 @@ punto_t *cv_extremo_muro_en_apoyo(apoyo_t *ap, viga_t *viga, obra_t *obra, BOOL 
     }
     if (ref == NULL) return p_copia(ap_punto(ap));
     punto_t *res = p_pie_normal(ref, vi_punto_origen(viga), vi_punto_extremo(viga));
-    p_libera(ref);
+    cv_suelta(ref);
     return res;
 }

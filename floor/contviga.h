@@ -105,6 +105,8 @@ void cv_apoyos_en_pilares(struct apoyo_t **apOrg, struct apoyo_t **apExt, const 
                           int8_t *tipoOrg, int8_t *tipoExt, struct viga_t *vigaOrg, struct viga_t *vigaExt,
                           double anchoIzq, double anchoDer, BOOL liberarOrg, BOOL liberarExt, BOOL probarOrg,
                           struct planta_uni_t *pl);
+// Each beam runs from its end at the column (p) outward; the outlines are
+// compared from where their edges leave the column.
 BOOL cv_vigas_chocan_en_pilar(const punto_t *p1, const punto_t *q1, double a1, double b1, const punto_t *p2,
                               const punto_t *q2, double a2, double b2, struct bigpilar_t *bp,
                               const punto_t *ptsOrg, const punto_t *ptsExt);
@@ -135,6 +137,8 @@ punto_t *odc_puntos_entrada_salida(const punto_t *ext_opuesto, const punto_t *ex
                                    punto_t *cara[2], BOOL enOrigen, struct planta_uni_t *pl, double *anchoApoyo,
                                    punto_t **p_salida, punto_t **p_entrada_arriba, punto_t **p_salida_arriba,
                                    struct obra_t *obra, BOOL salir);
+// The allowance beside the column is limited by the effective depth of the
+// beam in the floor of the node being computed (none outside one).
 double odc_ancho_de_apoyo(punto_t *puntosParaPunzonamiento[2], struct viga_t *vi, BOOL enOrigen,
                           BOOL pilarCircular);
 // New points: the column corners farthest on each side of the line through

@@ -15,6 +15,7 @@
 #include "bigpilar.h"
 #include "cargas.h"
 #include "contorno.h"
+#include "contviga.h"
 #include "escplant.h"
 #include "glpilar.h"
 #include "pantuni.h"
@@ -1569,6 +1570,30 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
     }
     arr_DestruirSiExiste(ids);
     if (fptr_met_fin_mensaje != NULL) fptr_met_fin_mensaje();
+
+    // Files of old programs: a beam whose column end lies away from where
+    // its axis meets the column goes to the beams to rebuild, once.
+    if (reservado >= 0.0 || F < 23) {
+        for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
+            viga_t *vi = (viga_t *)l_dato(n);
+            if (vi->num_trozos_viga == 0 || vi->trozos_viga == NULL) continue;
+            apoyo_t *org = vi->trozos_viga[0]->apOrg, *ext = vi->trozos_viga[vi->num_trozos_viga - 1]->apExt;
+            double izq = 0.0, der = 0.0;
+            vi_anchos(vi, &izq, &der);
+            for (apoyo_t *ap : {org, ext}) {
+                if (ap == NULL || ap_tipo(ap) != APO_PILAR) continue;
+                punto_t *p = cv_encuentro_pilar_medio(ap_punto(org), ap_punto(ext), izq, der, (bigpilar_t *)ap_elemento(ap));
+                BOOL lejos = p != NULL && p_dist2(p, ap_punto(ap)) > 0.000001;
+                if (p != NULL) p_libera(p);
+                for (viga_t *r : L.rehacer) lejos = lejos && r != vi;
+                if (!lejos || reservado < 0.0) continue;
+                // Listed once: not again among the beams of old precision.
+                L.rehacer.push_back(vi);
+                for (size_t k = 0; k < L.flotantes.size(); k++)
+                    if (L.flotantes[k] == vi) L.flotantes.erase(L.flotantes.begin() + (long)k--);
+            }
+        }
+    }
 
     const std::vector<bigpilar_t *> nuevos = pilares_nuevos(L);
     const BOOL modoPlanta = progEje == PUNIDIR;

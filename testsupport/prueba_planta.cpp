@@ -5,6 +5,8 @@
 
 #include "prueba_planta.h"
 
+#include <algorithm>
+
 #include "vigincl_vecinos.h"
 #include "vigcota.h"
 
@@ -313,7 +315,37 @@ void pa_libera_array_recs(lista_t **recs, uint16_t n)
     mem_free(recs);
 }
 
-int pa_punto_dentro(const punto_t *, panyo_t *) { return 0; }
+prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
+
+static BOOL prueba_panyo_en(const std::vector<panyo_t *> &v, const panyo_t *pa)
+{
+    return std::find(v.begin(), v.end(), pa) != v.end();
+}
+
+BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefinida)
+{
+    prueba_comprobaciones_panyo.armadura.push_back(pa);
+    const BOOL mal = prueba_panyo_en(prueba_comprobaciones_panyo.armaduraMal, pa);
+    if (estaDefinida != NULL) *estaDefinida = mal ? prueba_comprobaciones_panyo.definida : CIERTO;
+    return !mal;
+}
+
+void armbasbi_libera_tablas(void) { prueba_comprobaciones_panyo.finComprobacion++; }
+
+BOOL pa_alveoplaca_aceptable(panyo_t *pa)
+{
+    prueba_comprobaciones_panyo.alveoplaca.push_back(pa);
+    return !prueba_panyo_en(prueba_comprobaciones_panyo.alveoplacaMal, pa);
+}
+
+BOOL igenvpor_comprueba_porticos_iguales(planta_uni_t *, BOOL, BOOL, void *)
+{
+    prueba_comprobaciones_panyo.porticos++;
+    return prueba_comprobaciones_panyo.porticosBien;
+}
+
+int prueba_punto_dentro_panyo = 0;
+int pa_punto_dentro(const punto_t *, panyo_t *) { return prueba_punto_dentro_panyo; }
 
 void trv_cruza(const trozo_viga_t *trv, apoyo_t **ap, int8_t *tipo)
 {
@@ -516,9 +548,13 @@ void vta_libera(vtipo_antiguo_t *v) { libera(v); }
 
 /* ---------------------------------------------------------------- floor modules still to come */
 
-double prueba_desnivel_medio_pilar = 0.0;
+std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
+__attribute__((weak)) planta_uni_t *ple_grupo_numero_bas(uint16_t ng)
+{
+    auto i = prueba_plantas_grupo.find(ng);
+    return i != prueba_plantas_grupo.end() ? i->second : NULL;
+}
 
-__attribute__((weak)) double bp_desnivel_medio(bigpilar_t *, planta_uni_t *) { return prueba_desnivel_medio_pilar; }
 // The slab model's column records of a group: one for each column line of
 // the job whose groups enclose the group, at the given floor.
 __attribute__((weak)) void lps_pilares_de_grupo(uint16_t grupo, uint16_t nplanta, lista_t *lista)

@@ -25,10 +25,8 @@
 //     by prueba_vtipo_antiguo;
 //   - beam alignments being chained (prueba_alineacion), below;
 //   - weak stand-ins of floor modules still to come, which the real ones
-//     replace once linked: bp_desnivel_medio (answered from the prueba_
-//     value below);
-//   - the slab model's column records of a group (lps_pilares_de_grupo),
-//     one for each column line of the job whose groups enclose it;
+//     replace once linked: ple_grupo_numero_bas (answered from
+//     prueba_plantas_grupo below);
 //   - the sections of the floor-group file that the slab model writes:
 //     the beam alignment record and the equalization line in the layout
 //     the file gives them (escplant.h; an alignment is written with size
@@ -46,7 +44,9 @@
 //     list); ltf_actualiza records its calls in prueba_tipos_grupo;
 //   - a drop panel's waffle panel is kept in its momentos field; a one-way
 //     panel owns its moments (momento_m_t *[]) and its joist offsets (a
-//     list of double).
+//     list of double);
+//   - the slab model's column records of a group (lps_pilares_de_grupo),
+//     one for each column line of the job whose groups enclose it.
 //   prueba_planta_vivos() counts the stand-in records alive.
 //
 // Builder: PruebaPlanta::planta() makes a floor of the current job
@@ -153,8 +153,12 @@ struct prueba_abaco_t {
     int valor;
     panyo_t *panyo;   // a copy's is mapped by ab_copia_abacos
 };
-// Stand-ins the inclined beams use: the mean offset of every column.
-extern double prueba_desnivel_medio_pilar;
+// Stand-ins the inclined beams use: the floors the floor-group selector
+// holds, by group; the first floor of each group (default: the group's
+// number); the mean level of every beam and offset of every column.
+extern std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
+// What pa_punto_dentro answers for every point and panel (0: outside).
+extern int prueba_punto_dentro_panyo;
 extern int prueba_contornos_calculados;
 // The answer of the check of a floor's beam alignments (alvi_comprueba_todas).
 extern BOOL prueba_alivigas_correctas;
@@ -165,6 +169,17 @@ struct prueba_tipos_grupo_t {
     std::vector<std::string> unidir, caseton;
 };
 extern prueba_tipos_grupo_t prueba_tipos_grupo;
+
+// The slab model's panel checks the floor check runs: each call recorded,
+// answered as the test sets (by default every panel passes).
+struct prueba_comprobaciones_panyo_t {
+    std::vector<panyo_t *> armadura, alveoplaca;   // the panels checked, in order
+    std::vector<panyo_t *> armaduraMal, alveoplacaMal;
+    BOOL definida = CIERTO;            // the out-flag of a failing base reinforcement
+    BOOL porticosBien = CIERTO;
+    int porticos = 0, finComprobacion = 0;
+};
+extern prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
 
 int prueba_planta_vivos(void);
 void prueba_libera_lista_trozos_panyo(void);
@@ -329,7 +344,9 @@ protected:
         obra_crea(&vdefObra, CIERTO, CIERTO);
         anyade_grupo(1);
         anyade_grupo(3);
-        prueba_desnivel_medio_pilar = 0.0;
+        prueba_plantas_grupo.clear();
+        prueba_punto_dentro_panyo = 0;
+        prueba_comprobaciones_panyo = prueba_comprobaciones_panyo_t{};
         prueba_alineacion = prueba_alineacion_t{};
         prueba_alineacion.tolerancia = 0.1;
         prueba_alivigas_correctas = CIERTO;

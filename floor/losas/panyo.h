@@ -155,6 +155,8 @@ void pa_comprueba_reticular_abaco(panyo_t *pa);
 
 BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefinida);
 void armbasbi_libera_tablas(void);
+// FALSO when a hollow-core panel fails its own check.
+BOOL pa_alveoplaca_aceptable(panyo_t *pa);
 int pa_comprueba_bordes(struct planta_uni_t *planta, void *ctx);
 int pa_comprueba_contornos(panyo_t *pa, struct planta_uni_t *planta, void *segmentos);
 // The kind-data block of a panel in a floor-group file; FALSO when a block
