@@ -102,8 +102,8 @@ TEST_F(ListadoCargas, TablaDeUnaObraPequenya)
     const std::string t = listado(NULL);
     EXPECT_THAT(t, ::testing::Not(::testing::HasSubstr("3.1 Cargas")));
     EXPECT_THAT(t, ::testing::HasSubstr("Unidades: cargas puntuales en KN, lineales en KN/m, superficiales en KN/m\xFD\n"));
-    EXPECT_THAT(t, ::testing::HasSubstr(" 9.81  ( -3.00,  4.00)"));
-    EXPECT_THAT(t, ::testing::HasSubstr("19.62  (  1.50,  2.25)"));
+    EXPECT_THAT(t, ::testing::HasSubstr("Puntual     9.81  ( -3.00,  4.00)"));
+    EXPECT_THAT(t, ::testing::HasSubstr("Puntual     19.62 (  1.50,  2.25)"));
 }
 
 }  // namespace
