@@ -27,9 +27,8 @@
 //
 // Departures, each a fault mended:
 //   - a CCE index at or above the job's numCCE given to the CCE callbacks is
-//     reported as the Part says and the operation goes on, but the index is
-//     never handed to the job's own deletion, which would read past the
-//     job's load sets;
+//     reported and the operation goes on, but the index is never handed to
+//     the job's own deletion, which would read past the job's load sets;
 //   - text 1529 is used as a format only when its one conversion is a %s;
 //     otherwise it is shown as it stands.
 #pragma once
