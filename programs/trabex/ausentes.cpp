@@ -12,7 +12,11 @@
 #include <cstdint>
 
 #include "dibujo.h"
+#include "acciones.h"
+#include "mc.h"
 #include "mensajes.h"
+#include "obra.h"
+#include "planta.h"
 #include "opciones.h"
 #include "plat_base.h"
 
@@ -128,7 +132,12 @@ BOOL fus_existe_grupo(uint16_t) { return FALSO; }
 // ---- panels, loads and walls of a floor: nothing rebuilt, shown or adjusted
 void mpa_redibuja_panyo(void *) {}
 void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
-void mc_ajusta_cargas_a_cce(struct planta_uni_t *, BOOL) {}
+// The group handling drops the loads of the CCE the job no longer has.
+void mc_ajusta_cargas_a_cce(struct planta_uni_t *pl, BOOL redibujar)
+{
+    if (pl != NULL && pl->obra != NULL && pl->obra->asigCCE != NULL)
+        mc_ajusta_cargas_a_cce(pl->obra->asigCCE->numCCE, redibujar, pl);
+}
 void mc_muestra_cargas(struct planta_uni_t *) {}
 BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return FALSO; }
 int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE) { return -1; }
