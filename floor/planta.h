@@ -32,9 +32,9 @@
 //
 // Departures, each a fault mended:
 //   - pl_asigna_datos given the very name pointer the record holds returns
-//     NULL (the Part returns it as the old name, which the caller frees,
+//     NULL (the design returns it as the old name, which the caller frees,
 //     leaving the record with a freed name);
-//   - the getters that the Part leaves unchecked report a NULL record and
+//   - the getters that the design leaves unchecked report a NULL record and
 //     answer NULL or 0 instead of reading through it.
 //
 // The hatch names, the section and negative-reinforcement lines and the

@@ -37,9 +37,9 @@
 // A missing file leaves the defaults silently.
 //
 // Departures, each a fault mended:
-//   - the Part writes the file in place; here it is written crash-safely (a
+//   - the design writes the file in place; here it is written crash-safely (a
 //     temporary file renamed over it), since it is written at every switch;
-//   - the Part stops the program on a value it cannot read; here a damaged
+//   - the design stops the program on a value it cannot read; here a damaged
 //     file (unreadable or missing value, wrong word, a layer above 255, a
 //     diameter count above the materials' diameters, an old record version
 //     of the hollow-core views, a file version 0) is reported naming the

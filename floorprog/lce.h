@@ -6,7 +6,7 @@
 // /usr/VELK/BRALDEN/INFO_LIS (88: group number and name, 89: its floors).
 // Nothing is kept between calls.
 //
-// Departure, a fault mended: the Part reads the floor count of any group
+// Departure, a fault mended: the design reads the floor count of any group
 // number it is given; a group the job does not hold is reported and its
 // heading written with no floors, instead of reading past the job's groups.
 #pragma once
