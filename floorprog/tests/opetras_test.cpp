@@ -344,20 +344,19 @@ TEST_F(Traspaso, LaCimentacion)
     // not calculated, no CIM file: said, nothing handed over
     arranca(1);
     vdefObra.calculada = FALSO;
-    char *cim = opath_fichero_obra_tipo(uni_nombreObra, "CIM", OPATH_DAT);
+    char *cim = opath_fichero_obra_tipo(uni_nombreObra, ".CIM", OPATH_DAT);
     if (vdir_existe_fichero(cim)) vdir_borra_fichero(cim);
     s_si = {true};
     t = cajas_de([&] { EXPECT_EQ(ope_cimentacion('\0', 0, pl), -1); });
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0], msg_texto_actual(766));
-    EXPECT_NE(t[1].find("CIM"), std::string::npos);
+    EXPECT_NE(t[1].find("PRUEBA.CIM"), std::string::npos);
     EXPECT_TRUE(s_salidas.empty());
     EXPECT_FALSE(vdir_existe_fichero(PAR_PROGRAMA_CFG));
     // with the CIM file and yes to both questions: handed over with option 0
     vdir_crea_directorios_de_fichero(cim);
     FILE *f = lc_fopen(cim, "w", "prueba", __LINE__);
     lc_fclose(f);
-    cad_libera(cim);
     s_si = {true, true};
     ope_cimentacion('\0', 0, pl);
     EXPECT_EQ(s_salidas, std::vector<int>{0});
@@ -372,6 +371,8 @@ TEST_F(Traspaso, LaCimentacion)
     EXPECT_EQ(prueba_fp_arranques_exportados, 1);
     EXPECT_TRUE(s_salidas.empty());
     vdefObra.calculada = FALSO;
+    vdir_borra_fichero(cim);
+    cad_libera(cim);
 }
 
 }  // namespace
