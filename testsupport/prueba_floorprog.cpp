@@ -30,6 +30,8 @@ void prueba_fp_reinicia(void)
     prueba_fp_refuerzo = 1;
     prueba_fp_refuerzos = 0;
     prueba_fp_porticos = prueba_fp_envolventes = FALSO;
+    prueba_fp_arranques = CIERTO;
+    prueba_fp_arranques_exportados = 0;
 }
 
 #define OPCION(nombre)                                       \
@@ -76,7 +78,6 @@ OPCION(dib_op_referencias_pilares)
 OPCION(dib_op_dibujos)
 OPCION(dib_op_secciones)
 OPCION(vkc_op_cargas)
-OPCION(hnd_op_cimentacion)
 OPCION(hnd_op_calculo)
 OPCION(opdp_op_dimensiona_pilares)
 OPCION(opa_op_opciones)
@@ -84,6 +85,13 @@ OPCION(opc_op_pruebas_alveoplacas)
 OPCION(arm_op_menu)
 
 int16_t arm_inicia_modo(uint16_t) { return prueba_fp_modo_armados; }
+BOOL prueba_fp_arranques = CIERTO;
+int prueba_fp_arranques_exportados = 0;
+BOOL cpil_exporta_arranques_cimentacion(struct obra_t *)
+{
+    prueba_fp_arranques_exportados++;
+    return prueba_fp_arranques;
+}
 int16_t cpil_entra_modo(struct obra_t *, int, const char *const *, void (*)(void)) { return prueba_fp_modo_pilares; }
 
 void dv_dibuja_planta_actual(struct vplan_salida_t *) { prueba_fp_dibujos++; }

@@ -27,4 +27,7 @@ extern int16_t prueba_fp_refuerzo;                    // answer of a reinforceme
 extern int prueba_fp_refuerzos;                       // reinforcement edits applied
 extern BOOL prueba_fp_porticos, prueba_fp_envolventes;
 
+extern BOOL prueba_fp_arranques;                      // answer of the columns' starts export
+extern int prueba_fp_arranques_exportados;
+
 void prueba_fp_reinicia(void);

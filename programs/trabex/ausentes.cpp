@@ -75,7 +75,6 @@ OPCION_AUSENTE(dib_op_referencias_pilares)
 OPCION_AUSENTE(dib_op_dibujos)
 OPCION_AUSENTE(dib_op_secciones)
 OPCION_AUSENTE(vkc_op_cargas)
-OPCION_AUSENTE(hnd_op_cimentacion)
 OPCION_AUSENTE(hnd_op_calculo)
 OPCION_AUSENTE(opdp_op_dimensiona_pilares)
 OPCION_AUSENTE(opa_op_opciones)
@@ -92,6 +91,13 @@ int16_t cpil_entra_modo(struct obra_t *, int, const char *const *, void (*)(void
 {
     avisa(NO_DISPONIBLE);
     return 0;
+}
+
+// ---- the columns' starts for the foundation program: not exported
+BOOL cpil_exporta_arranques_cimentacion(struct obra_t *)
+{
+    avisa(NO_DISPONIBLE);
+    return FALSO;
 }
 
 // ---- the floor plan drawing: nothing is drawn
