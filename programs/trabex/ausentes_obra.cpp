@@ -77,28 +77,6 @@ double bp_desnivel_medio(struct bigpilar_t *bp, planta_uni_t *pl)
     return {};
 }
 
-asigCCE_t *cce_crea_asignacion(void)
-{
-    no_disponible("cce_crea_asignacion");
-    return {};
-}
-
-void cce_graba_asignacion(const asigCCE_t *asigCCE, FILE *fichero)
-{
-    no_disponible("cce_graba_asignacion");
-}
-
-asigCCE_t *cce_lee_asignacion(FILE *fichero)
-{
-    no_disponible("cce_lee_asignacion");
-    return {};
-}
-
-void cce_libera_asignacion(asigCCE_t *asigCCE)
-{
-    
-}
-
 void cgeo_reenlaza(geo_t *geo)
 {
     no_disponible("cgeo_reenlaza");
@@ -314,17 +292,6 @@ void datancl_libera_antiguo(datancl_antiguo_t *datos)
 int32_t datancl_tipo(const datancl_t *datos)
 {
     no_disponible("datancl_tipo");
-    return {};
-}
-
-void datoscalc_graba(const datosCalc_t *datosCalc, FILE *fichero)
-{
-    no_disponible("datoscalc_graba");
-}
-
-datosCalc_t *datoscalc_lee(FILE *fichero, const uint16_t *version_obra, const datsismo_t *sismo)
-{
-    no_disponible("datoscalc_lee");
     return {};
 }
 
@@ -565,32 +532,10 @@ BOOL obcmb_compara_hipotesis(datosCalc_t *datosCalc, foto_hipotesis_t *foto)
     return {};
 }
 
-datosCalc_t *obcmb_crea_datos_calc(void)
-{
-    no_disponible("obcmb_crea_datos_calc");
-    return {};
-}
-
-estab_global_t *obcmb_crea_estab_global(void)
-{
-    no_disponible("obcmb_crea_estab_global");
-    return {};
-}
-
 foto_hipotesis_t *obcmb_foto_hipotesis(datosCalc_t *datosCalc)
 {
     no_disponible("obcmb_foto_hipotesis");
     return {};
-}
-
-void obcmb_libera_datos_calc(datosCalc_t *datosCalc)
-{
-    
-}
-
-void obcmb_libera_estab_global(estab_global_t *estab_global)
-{
-    
 }
 
 char *obcmb_nombre_hipotesis(const datosCalc_t *datosCalc, uint16_t n)
