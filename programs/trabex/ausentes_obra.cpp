@@ -1206,3 +1206,91 @@ int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL quitar_repetidos)
     no_disponible("rpa_quita_picos");
     return {};
 }
+void cosmetica_graba(const cosmetica_t *rec, FILE *fichero)
+{
+    no_disponible("cosmetica_graba");
+}
+
+cosmetica_t * cosmetica_lee(FILE *fichero, struct planta_uni_t *pl)
+{
+    no_disponible("cosmetica_lee");
+    return {};
+}
+
+void cota_reasigna_obra(cota_puntos_t *puntos, void *obra)
+{
+    no_disponible("cota_reasigna_obra");
+}
+
+BOOL dgdatgen_dialogo(struct obra_t *obra, const char *carpeta)
+{
+    no_disponible("dgdatgen_dialogo");
+    return {};
+}
+
+BOOL importa_obra_archivo(struct obra_t *obra, BOOL modo, const char *ruta_archivo)
+{
+    no_disponible("importa_obra_archivo");
+    return {};
+}
+
+void tabcomp_abacos(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, char tipo, const char *titulo, BOOL *cambios)
+{
+    no_disponible("tabcomp_abacos");
+}
+
+void tabcomp_estribos_vigas(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, const char *titulo, BOOL cimentacion, BOOL *cambios)
+{
+    no_disponible("tabcomp_estribos_vigas");
+}
+
+void tabcomp_losas(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, char tipo, const char *titulo, int lista, BOOL *cambios)
+{
+    no_disponible("tabcomp_losas");
+}
+
+void tabcomp_montaje(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *montaje, const serie_diametros_t *estribos, BOOL porta_estribos, const char *titulo, BOOL cimentacion, BOOL *cambios)
+{
+    no_disponible("tabcomp_montaje");
+}
+
+void tabcomp_pantalla(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, char tipo, uint16_t indice_acero, const char *titulo, BOOL *cambios)
+{
+    no_disponible("tabcomp_pantalla");
+}
+
+void tabcomp_piel(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, const char *titulo, BOOL cimentacion, BOOL *cambios)
+{
+    no_disponible("tabcomp_piel");
+}
+
+void tabcomp_pilares(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *barras, const serie_diametros_t *estribos, const char *titulo, BOOL *cambios)
+{
+    no_disponible("tabcomp_pilares");
+}
+
+void tabcomp_punzonamiento(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, const char *titulo, int lista, BOOL *cambios)
+{
+    no_disponible("tabcomp_punzonamiento");
+}
+
+void tabcomp_reti(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, char tipo, int flag, const char *titulo, BOOL *cambios)
+{
+    no_disponible("tabcomp_reti");
+}
+
+void tabcomp_unisup(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, char tipo, int flag, const char *titulo, BOOL *cambios)
+{
+    no_disponible("tabcomp_unisup");
+}
+
+void tabcomp_vigas_neg(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, int con_montaje, int prolongacion_recta, const char *titulo, BOOL cimentacion, BOOL *cambios)
+{
+    no_disponible("tabcomp_vigas_neg");
+}
+
+void tabcomp_vigas_pos(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, const char *titulo, BOOL cimentacion, BOOL *cambios)
+{
+    no_disponible("tabcomp_vigas_pos");
+}
+
