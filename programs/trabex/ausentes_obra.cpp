@@ -157,18 +157,6 @@ void cota_graba_puntos(const cota_puntos_t *puntos, FILE *fichero)
     no_disponible("cota_graba_puntos");
 }
 
-void cota_inicia_puntos(cota_puntos_t *puntos, int16_t a, void *b, int16_t c, const cota_operaciones_t *operaciones,
-                        void *captura, void *datos_app, void *propietario)
-{
-    no_disponible("cota_inicia_puntos");
-    
-}
-
-void cota_inserta_asoc(uint16_t asocs_abajo, uint16_t numNiveles, cota_puntos_t *puntos, int16_t modo)
-{
-    no_disponible("cota_inserta_asoc");
-}
-
 void cota_lee_geometria(struct geo_t *geo, const void *ganchos_datos, const void *ganchos_segmentos,
                         struct obra_t *obra, FILE *fichero, uint16_t version)
 {
@@ -199,11 +187,6 @@ void cota_simplifica_referencias(cota_puntos_t *puntos)
 void cota_suma_niveles_asoc(cota_puntos_t *puntos, uint16_t asoc, uint16_t n)
 {
     no_disponible("cota_suma_niveles_asoc");
-}
-
-void cota_vacia_puntos(cota_puntos_t *puntos, void *captura, void *datos_app)
-{
-    
 }
 
 void cota_xy_punto(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, double *y)
