@@ -77,28 +77,6 @@ double bp_desnivel_medio(struct bigpilar_t *bp, planta_uni_t *pl)
     return {};
 }
 
-asigCCE_t *cce_crea_asignacion(void)
-{
-    no_disponible("cce_crea_asignacion");
-    return {};
-}
-
-void cce_graba_asignacion(const asigCCE_t *asigCCE, FILE *fichero)
-{
-    no_disponible("cce_graba_asignacion");
-}
-
-asigCCE_t *cce_lee_asignacion(FILE *fichero)
-{
-    no_disponible("cce_lee_asignacion");
-    return {};
-}
-
-void cce_libera_asignacion(asigCCE_t *asigCCE)
-{
-    
-}
-
 void cgeo_reenlaza(geo_t *geo)
 {
     no_disponible("cgeo_reenlaza");
@@ -179,18 +157,6 @@ void cota_graba_puntos(const cota_puntos_t *puntos, FILE *fichero)
     no_disponible("cota_graba_puntos");
 }
 
-void cota_inicia_puntos(cota_puntos_t *puntos, int16_t a, void *b, int16_t c, const cota_operaciones_t *operaciones,
-                        void *captura, void *datos_app, void *propietario)
-{
-    no_disponible("cota_inicia_puntos");
-    
-}
-
-void cota_inserta_asoc(uint16_t asocs_abajo, uint16_t numNiveles, cota_puntos_t *puntos, int16_t modo)
-{
-    no_disponible("cota_inserta_asoc");
-}
-
 void cota_lee_geometria(struct geo_t *geo, const void *ganchos_datos, const void *ganchos_segmentos,
                         struct obra_t *obra, FILE *fichero, uint16_t version)
 {
@@ -221,11 +187,6 @@ void cota_simplifica_referencias(cota_puntos_t *puntos)
 void cota_suma_niveles_asoc(cota_puntos_t *puntos, uint16_t asoc, uint16_t n)
 {
     no_disponible("cota_suma_niveles_asoc");
-}
-
-void cota_vacia_puntos(cota_puntos_t *puntos, void *captura, void *datos_app)
-{
-    
 }
 
 void cota_xy_punto(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, double *y)
@@ -314,17 +275,6 @@ void datancl_libera_antiguo(datancl_antiguo_t *datos)
 int32_t datancl_tipo(const datancl_t *datos)
 {
     no_disponible("datancl_tipo");
-    return {};
-}
-
-void datoscalc_graba(const datosCalc_t *datosCalc, FILE *fichero)
-{
-    no_disponible("datoscalc_graba");
-}
-
-datosCalc_t *datoscalc_lee(FILE *fichero, const uint16_t *version_obra, const datsismo_t *sismo)
-{
-    no_disponible("datoscalc_lee");
     return {};
 }
 
@@ -565,32 +515,10 @@ BOOL obcmb_compara_hipotesis(datosCalc_t *datosCalc, foto_hipotesis_t *foto)
     return {};
 }
 
-datosCalc_t *obcmb_crea_datos_calc(void)
-{
-    no_disponible("obcmb_crea_datos_calc");
-    return {};
-}
-
-estab_global_t *obcmb_crea_estab_global(void)
-{
-    no_disponible("obcmb_crea_estab_global");
-    return {};
-}
-
 foto_hipotesis_t *obcmb_foto_hipotesis(datosCalc_t *datosCalc)
 {
     no_disponible("obcmb_foto_hipotesis");
     return {};
-}
-
-void obcmb_libera_datos_calc(datosCalc_t *datosCalc)
-{
-    
-}
-
-void obcmb_libera_estab_global(estab_global_t *estab_global)
-{
-    
 }
 
 char *obcmb_nombre_hipotesis(const datosCalc_t *datosCalc, uint16_t n)
@@ -1261,3 +1189,91 @@ int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL quitar_repetidos)
     no_disponible("rpa_quita_picos");
     return {};
 }
+void cosmetica_graba(const cosmetica_t *rec, FILE *fichero)
+{
+    no_disponible("cosmetica_graba");
+}
+
+cosmetica_t * cosmetica_lee(FILE *fichero, struct planta_uni_t *pl)
+{
+    no_disponible("cosmetica_lee");
+    return {};
+}
+
+void cota_reasigna_obra(cota_puntos_t *puntos, void *obra)
+{
+    no_disponible("cota_reasigna_obra");
+}
+
+BOOL dgdatgen_dialogo(struct obra_t *obra, const char *carpeta)
+{
+    no_disponible("dgdatgen_dialogo");
+    return {};
+}
+
+BOOL importa_obra_archivo(struct obra_t *obra, BOOL modo, const char *ruta_archivo)
+{
+    no_disponible("importa_obra_archivo");
+    return {};
+}
+
+void tabcomp_abacos(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, char tipo, const char *titulo, BOOL *cambios)
+{
+    no_disponible("tabcomp_abacos");
+}
+
+void tabcomp_estribos_vigas(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, const char *titulo, BOOL cimentacion, BOOL *cambios)
+{
+    no_disponible("tabcomp_estribos_vigas");
+}
+
+void tabcomp_losas(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, char tipo, const char *titulo, int lista, BOOL *cambios)
+{
+    no_disponible("tabcomp_losas");
+}
+
+void tabcomp_montaje(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *montaje, const serie_diametros_t *estribos, BOOL porta_estribos, const char *titulo, BOOL cimentacion, BOOL *cambios)
+{
+    no_disponible("tabcomp_montaje");
+}
+
+void tabcomp_pantalla(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, char tipo, uint16_t indice_acero, const char *titulo, BOOL *cambios)
+{
+    no_disponible("tabcomp_pantalla");
+}
+
+void tabcomp_piel(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, const char *titulo, BOOL cimentacion, BOOL *cambios)
+{
+    no_disponible("tabcomp_piel");
+}
+
+void tabcomp_pilares(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *barras, const serie_diametros_t *estribos, const char *titulo, BOOL *cambios)
+{
+    no_disponible("tabcomp_pilares");
+}
+
+void tabcomp_punzonamiento(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, const char *titulo, int lista, BOOL *cambios)
+{
+    no_disponible("tabcomp_punzonamiento");
+}
+
+void tabcomp_reti(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, char tipo, int flag, const char *titulo, BOOL *cambios)
+{
+    no_disponible("tabcomp_reti");
+}
+
+void tabcomp_unisup(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, char tipo, int flag, const char *titulo, BOOL *cambios)
+{
+    no_disponible("tabcomp_unisup");
+}
+
+void tabcomp_vigas_neg(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, int con_montaje, int prolongacion_recta, const char *titulo, BOOL cimentacion, BOOL *cambios)
+{
+    no_disponible("tabcomp_vigas_neg");
+}
+
+void tabcomp_vigas_pos(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, const char *titulo, BOOL cimentacion, BOOL *cambios)
+{
+    no_disponible("tabcomp_vigas_pos");
+}
+
