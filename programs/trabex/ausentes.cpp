@@ -169,3 +169,28 @@ void rv_ver_vigas_dentro_panyos(struct lista_t *, struct lista_t *, struct plant
 
 // ---- the job validator: the job stays as it was read
 void obra_valida_obra(struct obra_t *) {}
+
+// The dialog of the job's additional load cases, and what it asks of the
+// earth pressures, come with the load combinations: not available, nothing
+// changed.
+#include "ccepreg.h"
+#include "empter.h"
+BOOL cce_dialogo(BOOL, BOOL, void *, cce_se_puede_borrar_t, cce_borra_t, struct obra_t *)
+{
+    avisa(NO_DISPONIBLE);
+    return FALSO;
+}
+BOOL cce_pregunta_uso(uint16_t, int, const char *)
+{
+    avisa(NO_DISPONIBLE);
+    return FALSO;
+}
+BOOL empter_cce_usado(uint16_t, int, array_t *)
+{
+    avisa(NO_DISPONIBLE);
+    return FALSO;
+}
+void empter_borra_cce(uint16_t, array_t *, void (*)(uint32_t, array_t *), array_t *)
+{
+    avisa(NO_DISPONIBLE);
+}

@@ -235,3 +235,72 @@ __attribute__((weak)) vtipo_antiguo_t * vta_crea(int8_t codigo, const double *da
     return {};
 }
 
+
+// The copies of a floor's slab records (the copy of a floor group).
+__attribute__((weak)) array_t *ab_copia_abacos(const array_t *abacos, const lista_t *base, const lista_t *correspondencia)
+{
+    no_disponible("ab_copia_abacos");
+}
+
+__attribute__((weak)) alineacion_alveoplaca_t *alialvpl_copia(const alineacion_alveoplaca_t *alineacion)
+{
+    no_disponible("alialvpl_copia");
+}
+
+__attribute__((weak)) array_t *alialvpl_grupos_barras(const alineacion_alveoplaca_t *alineacion)
+{
+    no_disponible("alialvpl_grupos_barras");
+}
+
+__attribute__((weak)) void alialvpl_asigna_grupos_barras(array_t *grupos, alineacion_alveoplaca_t *alineacion)
+{
+    no_disponible("alialvpl_asigna_grupos_barras");
+}
+
+__attribute__((weak)) void grb_asigna_alineacion(alineacion_alveoplaca_t *alineacion, grupo_barras_alveoplaca_t *grupo)
+{
+    no_disponible("grb_asigna_alineacion");
+}
+
+__attribute__((weak)) aliviga_t *alvi_copia(const aliviga_t *aliviga)
+{
+    no_disponible("alvi_copia");
+}
+
+__attribute__((weak)) void alvi_copia_punteros_vigas(const lista_t *vigas_copia, array_t *alivigas_copia,
+                                                     const lista_t *vigas, const array_t *alivigas)
+{
+    no_disponible("alvi_copia_punteros_vigas");
+}
+
+__attribute__((weak)) linea_igualacion_t *ligu_copia(const linea_igualacion_t *linea)
+{
+    no_disponible("ligu_copia");
+}
+
+__attribute__((weak)) panyo_t *pa_copia(const panyo_t *pa, struct planta_uni_t *planta)
+{
+    no_disponible("pa_copia");
+}
+
+__attribute__((weak)) struct grupo_barras_alveoplaca_t *pa_grupo_barras_alveoplaca(int32_t num_panyo, int32_t pos,
+                                                                                   const lista_t *panyos)
+{
+    no_disponible("pa_grupo_barras_alveoplaca");
+}
+
+__attribute__((weak)) panyo_t *pa_busca_grupo_barras(const lista_t *panyos, const struct grupo_barras_alveoplaca_t *grupo,
+                                                     int32_t *num_panyo, int32_t *pos)
+{
+    no_disponible("pa_busca_grupo_barras");
+}
+
+__attribute__((weak)) refuerzo_arm_forjado_t *raf_copia(const refuerzo_arm_forjado_t *raf)
+{
+    no_disponible("raf_copia");
+}
+
+__attribute__((weak)) void trv_cruza(const struct trozo_viga_t *trv, struct apoyo_t **ap, int8_t *tipo)
+{
+    no_disponible("trv_cruza");
+}
