@@ -3,15 +3,15 @@
 //
 // Stand-ins (prueba_planta.cpp, library velk_prueba_planta; the floor
 // library never stands in for its neighbours):
-//   - slab panels (floor/losas/panyo.h): the whole panel record, kept as
-//     the floor-group file stores it; pa_crea and pa_copia as the slab
-//     model makes them; the piece list of pa_lista_trozos_viga is the
-//     module's until the next call (prueba_libera_lista_trozos_panyo drops
-//     it); pa_obtiene_recs builds no loops but assigns the side codes of
-//     the panel's pieces (from the side of each piece on which the centre
-//     of the panel's piece ends lies) and counts its calls in
-//     prueba_contornos_calculados;
-//   - joists, beam alignments (alvi_asigna_rotulo_automatico marks an
+//   - the slab model's own panel record, joists and old beam types are
+//     real (floor/losas/); its neighbours stand in: pa_obtiene_recs builds
+//     no loops but assigns the side codes of the panel's pieces (from the
+//     side of each piece on which the centre of the panel's piece ends
+//     lies) and counts its calls in prueba_contornos_calculados;
+//     prueba_libera_lista_trozos_panyo drops the module's piece list;
+//     the hollow-core data of a panel (prueba_alveoplaca) holds its bar
+//     groups; the dome and floor-type readers answer prueba_lecturas_losas;
+//   - beam alignments (alvi_asigna_rotulo_automatico marks an
 //     automatic one to be renamed), equalization lines, hollow-core
 //     alignments, drop-panel records and joist-floor reinforcement zones:
 //     plain records, made by prueba_aliviga and its kin;
@@ -21,8 +21,6 @@
 //     copied beams, and hollow-core panels keep bar groups beside them
 //     (prueba_grupo_barras) that hollow-core alignments run through;
 //   - annotations (annotation/anotac.h): an empty record;
-//   - legacy beam-type records (floor/losas/vtipoant.h): plain records made
-//     by prueba_vtipo_antiguo;
 //   - beam alignments being chained (prueba_alineacion) and the test of
 //     non-aligned encounters (prueba_no_alineado), below;
 //   - weak stand-ins of floor modules still to come, which the real ones
@@ -65,6 +63,7 @@
 #include <vector>
 
 #include "abacos.h"
+#include "alvplapa.h"
 #include "alivigas.h"
 #include "anotac.h"
 #include "apoyo.h"
@@ -126,15 +125,25 @@ grupo_barras_alveoplaca_t *prueba_grupo_barras(panyo_t *pa, int valor);
 struct refuerzo_arm_forjado_t {
     int valor;
 };
-// A legacy beam-type record of an old floor-group file.
-struct vtipo_antiguo_t {
-    int8_t tipo;
-    bool conDatos;
-    double d0, d1, d2;
-    float tacon;
-    uint8_t familia, tipoPret;
+// The stand-in hollow-core data of a panel (made on first use by
+// prueba_alveoplaca): its bar groups and the values of its type.
+struct alv_panyo_t {
+    std::vector<grupo_barras_alveoplaca_t *> grupos;
+    BOOL comprobar;
+    uint16_t canto_cm, capa_cm, ancho_mm;
+    momentos_minimos_t momentos;
 };
+alv_panyo_t *prueba_alveoplaca(panyo_t *pa);
+// An old beam type of the given code, with a plain section record of d0,
+// d1, d2 when conDatos.
 vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0 = 0, double d1 = 0, double d2 = 0);
+// What the stand-in dome and floor-type readers answer.
+struct prueba_lecturas_losas_t {
+    double canto_caseton, capa_caseton;
+    BOOL hay_forjado;
+    double capa_forjado;
+};
+extern prueba_lecturas_losas_t prueba_lecturas_losas;
 struct prueba_abaco_t {
     int valor;
     panyo_t *panyo;   // a copy's is mapped by ab_copia_abacos
