@@ -94,6 +94,11 @@ BOOL par_lanzado_por_spawner_defecto(int argc, char **argv)
     return par_lanzado_por_spawner(argc, argv, NULL);
 }
 
+int par_numero_lanzador(void)
+{
+    return s_spawner;
+}
+
 // ---------------------------------------------------------------- launcher state
 
 BOOL par_spawner_estado(char letra, const char *texto)

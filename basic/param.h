@@ -52,6 +52,8 @@
 // atoi reads it).
 BOOL par_lanzado_por_spawner(int argc, char **argv, const char *palabra);
 BOOL par_lanzado_por_spawner_defecto(int argc, char **argv);
+// The launcher's number kept by the last test (0: the launcher writes nothing).
+int par_numero_lanzador(void);
 
 // ---- launcher state (PAR_SPAWNER_INI)
 // Writes key letra = texto ("?" for an empty texto) when the launcher's

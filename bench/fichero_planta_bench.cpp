@@ -1,6 +1,7 @@
 // The floor-group file at size: 2,000 shear-wall part records in 300 shear
 // walls, 5,000 beams of 12,000 pieces between them and shared trimmer
-// supports, 10,000 loads (point, line and surface).  Times the writer and
+// supports, 3,000 slab panels of four pieces each (one-way panels with a
+// moment and a joist, solid slabs), 10,000 loads (point, line and surface).  Times the writer and
 // the reader of the whole floor (under 300 ms each way is the aim), checks
 // that the file read writes the same bytes again, then shows how both grow
 // with 1,000 to 8,000 beams.
@@ -17,6 +18,9 @@
 #include "crecimiento.h"
 #include "escplant.h"
 #include "leeplant.h"
+#include "momento.h"
+#include "panyo.h"
+#include "vigueta.h"
 #include "obra.h"
 #include "obragrup.h"
 #include "pantuni.h"
@@ -71,7 +75,7 @@ planta_uni_t *construye(int nv, int ncargas)
     const int de3 = nv * 2 / 5, huecos = de3 * 2 + (nv - de3);
     std::vector<apoyo_t *> interiores((size_t)huecos / 2);
     for (size_t k = 0; k < interiores.size(); k++) {
-        interiores[k] = ap_crea(APO_VIGA, p_crea(0.7 * (double)k, 0.3 * (double)k), NULL);
+        interiores[k] = ap_crea(APO_VIGA, p_crea(0.5 * (double)k, 0.25 * (double)k), NULL);   // points of 4 decimals: read as written
         ap_asigna_referencia("B1", interiores[k]);
     }
     datosSeccionViga s;
@@ -97,6 +101,38 @@ planta_uni_t *construye(int nv, int ncargas)
         }
         vi_asigna_trozos_viga(t, (uint16_t)n, vi);
         l_insertar_cola(vi, pl->vigas);
+    }
+    // Panels: four pieces each, on one side.
+    std::vector<trozo_viga_t *> trozos;
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        for (uint16_t k = 0; k < vi->num_trozos_viga; k++) trozos.push_back(vi->trozos_viga[k]);
+    }
+    const int npa = nv * 3 / 5;
+    for (int j = 0; j < npa && (size_t)(4 * j + 3) < trozos.size(); j++) {
+        lista_t *l = l_crear();
+        for (int k = 0; k < 4; k++) l_insertar_cola(trozos[(size_t)(4 * j + k)], l);
+        const BOOL unidir = j % 2 == 0;
+        panyo_t *pa = pa_crea(unidir ? PANYO_UNIDIR : PANYO_LOSA, unidir ? 0.70 : 0.01, 0.12, 0.30, p_crea(j, 1), 0.0, l,
+                              unidir ? "T25" : "", 0, 0, pl);
+        l_destruir(l);
+        for (int k = 0; k < 4; k++) {
+            trozos[(size_t)(4 * j + k)]->panyo1 = pa;
+            trozos[(size_t)(4 * j + k)]->lados[0] = LADO_TRV_IZQ;
+        }
+        pa->num_recs = 1;
+        pa->rec_panyo = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+        pa->rec_panyo[0] = l_crear();
+        for (int k = 0; k < 4; k++) l_insertar_cola(p_crea(j + (k & 1), (k >> 1)), pa->rec_panyo[0]);
+        if (unidir) {
+            pa->num_momentos = 1;
+            pa->momentos = mem_calloc(1, sizeof(momento_m_t *));
+            ((momento_m_t **)pa->momentos)[0] = mom_crea(5, 1, 0);
+            vigueta_t vt{};
+            vt.ext = punto_t{(double)j, 2.0}, vt.vt_id = '1';
+            l_insertar_cola(vt_crea(&vt), pa->viguetas);
+        }
+        l_insertar_cola(pa, pl->panyos);
     }
     for (int i = 0; i < ncargas; i++) {
         if (i % 3 == 0) l_insertar_cola(car_crea(p_crea(i * 0.01, 1.0), 2.0, 1), pl->cargasp);
@@ -189,11 +225,11 @@ int main(int argc, char **argv)
     pl_borra(pl);
     double tl = 0.0;
     planta_uni_t *leida = lee(&tl);
-    const bool bien = leida != NULL && l_longitud(leida->vigas) == 5000;
+    const bool bien = leida != NULL && l_longitud(leida->vigas) == 5000 && l_longitud(leida->panyos) == 3000;
     if (leida != NULL) graba(leida);
     const bool iguales = bytes() == escrito;
     if (leida != NULL) pl_borra(leida);
-    printf("floor: 2000 shear-wall parts in 300 walls, 5000 beams, 12000 pieces, 10000 loads (%zu bytes)\n",
+    printf("floor: 2000 shear-wall parts in 300 walls, 5000 beams, 12000 pieces, 3000 panels, 10000 loads (%zu bytes)\n",
            escrito.size());
     printf("  write  %8.2f ms  (aim 300 ms)\n", tg);
     printf("  read   %8.2f ms  (aim 300 ms)\n", tl);

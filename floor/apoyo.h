@@ -31,7 +31,7 @@
 // Departure: ap_asigna_tipo may switch a support among the kinds that hold
 // a piece list and leaves undone (besides the checked column case) a switch
 // into or out of APO_VIGA_D2, whose element is a base support and not a
-// list: the Part does not exclude it, and it would read a list as a support.
+// list: the design does not exclude it, and it would read a list as a support.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "apoyo.h"
 #include "bigpilar.h"
@@ -25,6 +26,18 @@
 #include "velkio.h"
 #include "viga.h"
 #include "vigsec.h"
+#include "abacos.h"
+#include "alivigas.h"
+#include "anotac.h"
+#include "fich0.h"
+#include "lineas.h"
+#include "momento.h"
+#include "progvar.h"
+#include "tipoforj.h"
+#include "tramada.h"
+#include "vigincl.h"
+#include "vigueta.h"
+#include "viguetas.h"
 
 #define MODULO_FUENTE "escplant"
 
@@ -377,6 +390,167 @@ static void graba_cargas(planta_uni_t *pl, FILE *f)
     }
 }
 
+/* ---------------------------------------------------------------- panels */
+
+static void anyade_nombre_unico(std::vector<std::string> &v, const char *nombre)
+{
+    const std::string n = nombre != NULL ? nombre : "";
+    for (const std::string &x : v)
+        if (x == n) return;
+    v.push_back(n);
+}
+
+static BOOL graba_panyo(planta_uni_t *pl, panyo_t *pa, posiciones_t &pos, int16_t F, FILE *f,
+                        std::vector<std::string> &unidir, std::vector<std::string> &caseton)
+{
+    const int32_t tipo = pa_tipo_panyo(pa);
+    const BOOL hueco = tipo == PANYO_HUECO, retic = tipo == PANYO_RETICULAR || tipo == PANYO_ABACO;
+    if (!hueco) {
+        if (tipo == PANYO_UNIDIR) anyade_nombre_unico(unidir, pa_nombre_forjado(pa));
+        if (tipo == PANYO_RETICULAR) anyade_nombre_unico(caseton, pa_nombre_forjado(pa));
+    }
+    if (retic) {
+        // The rib and dome bytes follow the waffle values.
+        pa->mins[0] = (uint8_t)(pa->reticula[0] / 10), pa->mins[1] = (uint8_t)(pa->reticula[1] / 10);
+        pa->pps[0] = (uint8_t)(pa->nervios[0] / 10), pa->pps[1] = (uint8_t)(pa->nervios[1] / 10);
+    }
+    if (F >= 66) bin_graba_ushort((uint16_t)tipo, f);
+    graba_f64(pa_entre(pa), f);
+    graba_f64(pa_ancho(pa), f);
+    graba_f64(pa->alto / 100.0, f);
+    graba_i16(hueco ? 1 : 3, f);
+    if (!hueco) {
+        graba_punto(*pa_punto(pa), f);
+        char nombre[9] = {0};
+        memcpy(nombre, pa->nombre_forjado, strnlen(pa->nombre_forjado, 8));
+        graba_i16((int)strlen(nombre) + 1, f);
+        graba_bytes(nombre, strlen(nombre) + 1, f);
+    }
+    graba_f64(pa_angulo(pa), f);
+    graba_i16(pa->num_trozos_viga, f);
+    for (uint16_t i = 0; i < pa->num_trozos_viga; i++) {
+        const trozo_viga_t *t = pa->trozos_viga[i];
+        const viga_t *vi = t != NULL ? t->viga : NULL;
+        auto it = vi != NULL ? pos.viga.find(vi) : pos.viga.end();
+        int indice = -1;
+        for (uint16_t k = 0; it != pos.viga.end() && k < vi->num_trozos_viga; k++)
+            if (vi->trozos_viga[k] == t) indice = k;
+        if (it == pos.viga.end() || indice < 0) {
+            falla("trozo de panyo en una viga fuera de la lista de vigas");
+            return FALSO;
+        }
+        graba_i16(it->second, f);
+        graba_i16(indice, f);
+        if (F >= 53) bin_graba_ushort((uint16_t)trv_lado_de_panyo(t, pa, FALSO), f);
+    }
+    if (pa_bidireccional(pa))
+        graba_i16(pa_lo_id_losa(pa), f);
+    else {
+        const lista_t *al = pa_alineaciones_viguetas(pa);
+        graba_i16(al != NULL ? (int)l_longitud(al) : 0, f);
+        for (nodo_lista_t *n = al != NULL ? l_primero(al) : NULL; n != NULL; n = l_siguiente(n, al))
+            graba_f64(*(const double *)l_dato(n), f);
+    }
+    if (tipo != PANYO_ALVEOPLACA) {
+        const lista_t *vts = pa_viguetas(pa);
+        graba_u16(vts != NULL ? l_longitud(vts) : 0, f);
+        vts_asigna_formato((uint16_t)F);
+        for (nodo_lista_t *n = vts != NULL ? l_primero(vts) : NULL; n != NULL; n = l_siguiente(n, vts))
+            vts_graba_vigueta((const vigueta_t *)l_dato(n), f);
+    }
+    const uint16_t nmom = tipo == PANYO_UNIDIR && pa->momentos != NULL ? pa->num_momentos : 0;
+    graba_i16(nmom, f);
+    graba_i16(nmom != 0 ? 4 : 0, f);
+    for (uint16_t i = 0; i < nmom; i++) {
+        const momento_m_t *m = ((momento_m_t **)pa->momentos)[i];
+        graba_i16(m->valor, f);
+        graba_i16(m->nvigueta, f);
+        graba_u8((uint8_t)m->semiseparacion, f);
+        graba_u8(0, f);
+    }
+    graba_i16(pa->num_recs, f);
+    for (uint16_t i = 0; i < pa->num_recs; i++) graba_lista_puntos(pa->rec_panyo[i], f);
+    if (pa_losa(pa)) graba_i16(pa->pos_texto[0], f), graba_i16(pa->pos_texto[1], f);
+    graba_u8(pa->capaComp, f);
+    graba_i16(pa->entrVta, f);
+    if (retic) {
+        graba_bytes(pa->mins, 3, f);
+        graba_bytes(pa->pps, 3, f);
+        int reticular = 0;
+        if (tipo == PANYO_ABACO) {
+            const panyo_t *r = pa_reticular_del_abaco(pa);
+            int i = 0;
+            for (nodo_lista_t *n = r != NULL ? l_primero(pl->panyos) : NULL; n != NULL && reticular == 0;
+                 n = l_siguiente(n, pl->panyos)) {
+                i++;
+                if (l_dato(n) == r) reticular = i;
+            }
+        }
+        if (tipo == PANYO_ABACO) graba_i16(reticular, f);
+        for (uint16_t v : {pa->reticula[0], pa->reticula[1], pa->nervios[0], pa->nervios[1]}) graba_i16(v, f);
+    }
+    const tramada_t *tr = tram_busca_numero(pa->idTramada, pl);
+    graba_i16(tr != NULL ? 1 : 0, f);
+    if (tr != NULL) graba_fijo(tr->texto, 4, f);
+    graba_i16(pa->desnivel, f);
+    graba_i16(pa->desnivel_2[0], f);
+    graba_i16(pa->desnivel_2[1], f);
+    graba_u16(pa->caja_ancho, f);
+    graba_u16(pa->caja_alto, f);
+    graba_i16(pa->grupo, f);
+    graba_u8(pa->coefEmpotramiento, f);
+    graba_u8(pa->marca_error, f);
+    if (tipo == PANYO_UNIDIR && F <= 71) graba_u8(0, f), graba_u8(0, f);   // minimum-moment percentages, no longer kept
+    graba_i16(pa->valor_124, f);
+    graba_f64(pa->tensionAdmisible, f);
+    graba_f64(pa->moduloBalasto, f);
+    bin_graba_byte(pa->reservado_byte, f);
+    for (double d : pa->reservado_d) graba_f64(d, f);
+    for (double d : pa->reservado_4) graba_f64(d, f);
+    if (F >= 71 || tipo == PANYO_ALVEOPLACA) pa_asigna_datos_tipo(pa, f, CIERTO, F);
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- closing sections */
+
+static void graba_refuerzo(void *e, FILE *f, uint16_t version) { raf_graba((const refuerzo_arm_forjado_t *)e, f, (int16_t)version); }
+static void graba_aliviga(void *e, FILE *f, uint16_t formato) { alvi_graba((const aliviga_t *)e, f, (int16_t)formato); }
+
+static void graba_lineas_igualacion(planta_uni_t *pl, FILE *f)
+{
+    array_t *a = pl->array_lineas_igualacion;
+    const uint32_t n = a != NULL ? arr_GetNumElementos(a) : 0;
+    bin_graba_ulong(n, f);
+    for (uint32_t i = 0; i < n; i++) ligu_binario((linea_igualacion_t *)arr_GetPuntero(a, i), f, CIERTO);
+}
+
+static void graba_apoyos_inclinados(planta_uni_t *pl, posiciones_t &pos, int16_t F, FILE *f)
+{
+    graba_i16(3, f);
+    graba_i16(0, f);
+    const uint32_t n = pl->apoyosInc != NULL ? arr_GetNumElementos(pl->apoyosInc) : 0;
+    graba_i16((int)n, f);
+    for (uint32_t i = 0; i < n; i++) {
+        const apoyo_incl_t *api = (const apoyo_incl_t *)arr_GetPuntero(pl->apoyosInc, i);
+        graba_u16(api->idAPI, f);
+        graba_u16(api->numVigas, f);
+        for (uint16_t k = 0; k < api->numVigas; k++) graba_i16(api->vigas[k], f);
+        graba_u8(api->tipo, f);
+        if (F >= 64) graba_punto(api->punto, f);
+        else graba_f32((float)api->punto.x, f), graba_f32((float)api->punto.y, f);
+        int elemento = 0;
+        if (api->tipo == API_PILAR) {
+            auto it = pos.pilar.find(api->elemento);
+            elemento = it != pos.pilar.end() ? it->second - 1 : 0;
+        } else {
+            auto it = pos.viga.find(api->elemento);
+            elemento = it != pos.viga.end() ? it->second : 0;
+        }
+        graba_i16(elemento, f);
+        graba_i16(api->posicion, f);
+    }
+}
+
 /* ---------------------------------------------------------------- the floor */
 
 static BOOL planta_vacia(const planta_uni_t *pl)
@@ -397,10 +571,6 @@ BOOL epl_graba_planta(planta_uni_t *pl, FILE *fichero)
     pl_comprueba_planta_panyos(pl);
     formFich = epl_formato_a_grabar(pl);
     const int16_t F = formFich;
-    if (l_longitud(pl->panyos) > 0) {
-        falla("los panyos aun no se graban");
-        return FALSO;
-    }
     posiciones_t pos;
     int i = 0;
     for (nodo_lista_t *n = l_primero(pl->pilares); n != NULL; n = l_siguiente(n, pl->pilares)) pos.pilar.emplace(l_dato(n), ++i);
@@ -427,8 +597,43 @@ BOOL epl_graba_planta(planta_uni_t *pl, FILE *fichero)
     for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas))
         if (!graba_viga((viga_t *)l_dato(n), pos, F, fichero)) return FALSO;
     // Panels.
-    graba_i16(0, fichero);
+    std::vector<std::string> unidir, caseton;
+    graba_i16((int)l_longitud(pl->panyos), fichero);
+    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
+        if (!graba_panyo(pl, (panyo_t *)l_dato(n), pos, F, fichero, unidir, caseton)) return FALSO;
+    {
+        lista_t *lu = l_crear(), *lc = l_crear();
+        for (std::string &x : unidir) l_insertar_cola((void *)x.c_str(), lu);
+        for (std::string &x : caseton) l_insertar_cola((void *)x.c_str(), lc);
+        ltf_actualiza(pl->nGrupo, lu, lc);
+        l_destruir(lu);
+        l_destruir(lc);
+    }
     graba_fijo(pl->textoTramada, 4, fichero);
     graba_cargas(pl, fichero);
+    // The closing sections, each through its owner.
+    ab_graba_abacos(F, fichero, pl);
+    lsec_graba(fichero, (uint16_t)F, pl);
+    {
+        const char *b = pl->baseRotulosAlineaciones;
+        const size_t largo = b != NULL ? strnlen(b, 249) : 0;
+        graba_i16(b != NULL ? (int)largo + 1 : 0, fichero);
+        if (b != NULL && largo > 0) {
+            graba_bytes(b, largo, fichero);
+            graba_u8(0, fichero);
+        }
+    }
+    lneg_graba(fichero, (uint16_t)F, pl);
+    cosmetica_graba(pl->cosmetica, fichero);
+    bin_graba_short(1, fichero);
+    fich0_graba_array(graba_refuerzo, pl->refuerzosArmForjado, fichero, 1);
+    if (F >= 69) graba_lineas_igualacion(pl, fichero);
+    if (F >= 70) alialvpl_binario_array(pl->array_alineaciones_alveoplacas, pl->panyos, fichero, CIERTO);
+    if (vdefEntradaPlanta) {
+        graba_i16(1, fichero);
+        fich0_graba_array(graba_aliviga, pl->alivigas, fichero, (uint16_t)F);
+    }
+    graba_apoyos_inclinados(pl, pos, F, fichero);
+    if (F == 68) graba_lineas_igualacion(pl, fichero);
     return CIERTO;
 }

@@ -42,29 +42,80 @@
 //               coefEmpotramiento x2 (from 39); bytes rotuloAuto,
 //               rotuloLado, floats rotuloDx, rotuloDy, int16 label length and
 //               its characters without NUL (from 30); int16 flechaSCU (36)
-//   panels      int16 count, then the panel records
+//   panels      int16 count; per panel (1-based: the panel numbers):
+//               uint16 kind 1..7 (value layer, from 66); double spacing,
+//               width, depth (centimetre fields / 100); int16 shape code
+//               (1 opening, 3 others); not for openings: point, int16
+//               name length+1 and the floor-type name with NUL (8 at
+//               most); double angle; int16 piece count, per piece int16
+//               1-based beam, int16 0-based index in the beam, uint16 side
+//               (value layer, from 53); int16 m: a two-way panel's slab id,
+//               else the number of joist offsets, then m doubles; the
+//               joists unless hollow-core (uint16 count, viguetas.h);
+//               int16 moment count, int16 element size (4, or 0 without
+//               moments), 6 bytes a moment (momento.h); int16 contour count
+//               and point lists (from 23); solid slabs: 4 bytes (from 38);
+//               byte A (10); int16 bearing length (11); waffle and drop
+//               panels: 3 rib bytes, 3 dome bytes, a drop panel's int16
+//               1-based waffle panel (0 none), 4 int16 waffle values (37);
+//               int16 has-hatch and its 4-byte name, int16 B, C (22); D
+//               (25); 3 x E (26); byte F (34); error byte (43); one-way
+//               panels from 46 to 71: two minimum-moment bytes, written 0;
+//               int16 G (51); 2 soil doubles (54); value-layer byte and six
+//               doubles (57); the slab model's kind-data block (from 71, and
+//               for hollow-core panels)
 //   hatch text  from 22: 4 bytes, textoTramada cut to 3, NUL padded
 //   loads       uint16-counted lists: point loads (point, double, byte),
 //               line loads (point, point, double, byte), surface loads
 //               (exterior point list, uint16 count of hole point lists,
 //               rectangle: point, point, double width; kept point list or
 //               count 0; double value, byte hypothesis)
+//   closing     drop panels (24, the slab model's section); section lines
+//               (27, lineas.h); int16 alignment name base length+1 (0
+//               none, 250 at most) and the text with NUL (29); negative
+//               lines (33, lineas.h); annotations (55); value-layer int16
+//               version 1 (59) and the counted array of joist-floor
+//               reinforcement zones (56); equalization lines (69: uint32
+//               count, per line value-layer uint16 position, two points,
+//               two value-layer uint16); hollow-core alignments (70, the
+//               slab model's section); in the floor-entry mode only: int16
+//               tag 1 and the counted array of beam alignments; int16 tag
+//               3, int16 0, int16 count and the inclined-beam supports
+//               (uint16 idAPI, uint16 numVigas and their int16 ids, byte
+//               kind, point (floats before 64), int16 element: a column's
+//               0-based position, a beam's 1-based number or 0 when it is
+//               not in the floor; int16 posicion); format 68 puts the
+//               equalization lines last instead
+//
+// Beam alignment record (the slab model writes it; n beams):
+//   int16 n; n x (uint16 beam number, uint16 size class c); int16 H;
+//   int16 I (49); int16 has-detail; detail: n + 2 bytes, n x 4 and n x 4
+//   bytes, 4 + n points, per beam 4 bytes when c is 1 else c x int16, n x
+//   int16, 4 reserved int16 0, per beam 4 bytes when c < 34 else c - 1
+//   bytes (13), int16 k even and k bytes of spans; 2 x 4 bytes J, K; int16
+//   L, int16 name length and its characters, 2 x 4 bytes M, N, 3 bytes O
+//   (29); int16 span count s and s + 1 doubles when s != 0 (44); int16
+//   has-span-data and s x 2 points, s x int16, s x int16 (50).
 //
 // A piece end takes the first table entry holding its support; an entry
 // whose support resolves to a column serves one piece end only, so every
 // piece end at a column reads back with a support of its own.
 //
+// The save changes the floor in memory as it writes it, so that saving
+// twice writes the same bytes: refBaseBrochal, VTIPO_6 for BABACO beams
+// without drop panels, serieArmado 255 to 0, the first two rib and dome
+// bytes of waffle and drop panels from the waffle values.
+//
 // Departures, each a fault mended:
 //   - a piece end whose support, a displaced support whose base, a shear
-//     wall's beam or column, or a column support's column that is not in
-//     the floor is reported and the save fails (FALSO), instead of writing
-//     a file that reads back otherwise;
+//     wall's beam or column, a column support's column or a panel's piece
+//     whose beam is not in the floor is reported and the save fails
+//     (FALSO), instead of writing a file that reads back otherwise;
 //   - the searches of the support table and of the column and beam
-//     positions are maps giving the same first answers, not scans.
-//
-// Not yet written (their record modules are not in the library yet): the
-// panel records (a floor with panels fails the save, reported), and the
-// sections after the loads.
+//     positions are maps giving the same first answers, not scans;
+//   - the inclined-beam supports' points are written as floats before 64
+//     and the minimum-moment bytes of one-way panels at 46 to 71, as the
+//     reader reads those formats.
 #pragma once
 
 #include <cstdint>

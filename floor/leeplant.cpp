@@ -15,6 +15,7 @@
 #include "bigpilar.h"
 #include "cargas.h"
 #include "contorno.h"
+#include "contviga.h"
 #include "escplant.h"
 #include "glpilar.h"
 #include "pantuni.h"
@@ -29,6 +30,23 @@
 #include "velkio.h"
 #include "velkmsg.h"
 #include "velkspy.h"
+#include "obrapath.h"
+#include "velkdir.h"
+#include "vtipoant.h"
+#include "abacos.h"
+#include "alivigas.h"
+#include "anotac.h"
+#include "defectos.h"
+#include "fich0.h"
+#include "lineas.h"
+#include "momento.h"
+#include "selobra.h"
+#include "tramada.h"
+#include "velkconf.h"
+#include "velkstr.h"
+#include "vigincl.h"
+#include "vigueta.h"
+#include "viguetas.h"
 #include "obra.h"
 #include "viga.h"
 #include "vigsec.h"
@@ -138,6 +156,12 @@ struct lector_t {
         exige((uint64_t)n * minimo);
         return n;
     }
+    // Whether the counted array that starts here is present.
+    BOOL presente()
+    {
+        exige(4);
+        return b[i + 2] != 0 || b[i + 3] != 0;
+    }
     std::string texto(size_t n)
     {
         exige(n);
@@ -192,10 +216,51 @@ struct lectura_t {
     std::unordered_map<size_t, std::pair<size_t, int>> eliminados;
     std::vector<std::string> refEliminadas;
     std::vector<int16_t> numeroDeApoyosQueHabiaEnPilar;
+    // Panels read, until the floor owns them; their stored waffle numbers;
+    // the pieces whose one-panel flag is set; the hatch names they name.
+    std::vector<vtipo_antiguo_t *> tiposAntiguos;   // one a beam of a file up to 51
+    std::vector<panyo_t *> panyos;
+    std::unordered_set<const trozo_viga_t *> unPanyo;
+    array_t *tramadas = NULL;
+    planta_uni_t *pl = NULL;   // the floor, once made
+    // What the floor program must rebuild.
+    std::vector<apoyo_t *> movidos;        // new column supports at their new points (owned)
+    std::vector<punto_t> antiguas;         // their old points
+    std::vector<apoyo_t *> apoyosEliminados;
+    std::vector<viga_t *> rehacer, flotantes;
+    std::vector<panyo_t *> recrear;
+    BOOL pocosCambios = CIERTO;
+    BOOL losasAntiguas = FALSO;
 
     ~lectura_t() = default;
+    void libera_reparaciones()
+    {
+        for (apoyo_t *ap : movidos) ap_libera(ap);
+        movidos.clear();
+        antiguas.clear();
+        apoyosEliminados.clear();
+        rehacer.clear();
+        flotantes.clear();
+        recrear.clear();
+        refEliminadas.clear();
+        numeroDeApoyosQueHabiaEnPilar.clear();
+        eliminados.clear();
+    }
     void libera_todo()
     {
+        libera_reparaciones();
+        for (vtipo_antiguo_t *v : tiposAntiguos) vta_libera(v);
+        tiposAntiguos.clear();
+        for (panyo_t *pa : panyos) pa_libera(pa);
+        panyos.clear();
+        if (tramadas != NULL) arr_DestruirPunteros(tramadas, mem_free);
+        tramadas = NULL;
+        if (pl != NULL) {
+            if (pl->nombre != NULL) cad_libera(pl->nombre);
+            pl->nombre = NULL;
+            pl_destruye(pl);
+            pl = NULL;
+        }
         for (viga_t *vi : vigas) vi_libera(vi);
         vigas.clear();
         for (apoyo_leido_t &a : apoyos)
@@ -320,6 +385,49 @@ static void lee_pantallas(lectura_t &L, uint16_t ngrOrigen)
     }
 }
 
+// A column support of record reg on the group's column bp: when the column
+// moved, the support follows it; when it moved or changed its size, a new
+// support at the new point goes to the moved supports.
+static void compara_pilar(lectura_t &L, const registro_pilar_t &reg, bigpilar_t *bp, punto_t *p)
+{
+    const int F = L.r.F;
+    const BOOL pantalla = bp_es_de_pantalla(bp);
+    punto_t antigua = reg.posicion, esperada = bp->centro;
+    if (F >= 7 && !pantalla) {
+        esperada = punto_t{0.0, 0.0};
+        gl_posicion(bp->glpilar, &esperada);
+        if (reg.conCentro && reg.fijacion != 255 && reg.fijacion != (uint8_t)(gl_fijacion(bp->glpilar) & 0xFF)) {
+            antigua = reg.centro;
+            esperada = bp->centro;
+        }
+    } else if (pantalla && F < 40)
+        esperada = reg.posicion;
+    const double dx = esperada.x - antigua.x, dy = esperada.y - antigua.y;
+    if (fabs(dx) > 0.00005 || fabs(dy) > 0.00005) {
+        L.antiguas.push_back(*p);
+        p->x += dx, p->y += dy;
+        L.movidos.push_back(ap_crea(APO_PILAR, p_crea(p->x, p->y), bp));
+        L.pocosCambios = FALSO;
+        s_hayCambios_en_lectura = CIERTO;
+        return;
+    }
+    if (F < 7 || pantalla) return;
+    double d1 = 0.0, d2 = 0.0, ang = 0.0;
+    if (bp_es_circ(bp))
+        d1 = bp_radio(bp);
+    else {
+        bp_dimensiones(bp, &d1, &d2);
+        ang = bp_angulo(bp);
+    }
+    const double e1 = fabs(d1 - reg.dim1), e2 = fabs(d2 - reg.dim2), ea = fabs(ang - reg.angulo);
+    if (e1 > 0.00005 || e2 > 0.00005 || ea > 0.00005) {
+        L.antiguas.push_back(*p);
+        L.movidos.push_back(ap_crea(APO_PILAR, p_crea(p->x, p->y), bp));
+        if (e1 > 0.001 || e2 > 0.001) L.pocosCambios = FALSO;
+        s_hayCambios_en_lectura = CIERTO;
+    }
+}
+
 static void lee_apoyos(lectura_t &L)
 {
     lector_t &r = L.r;
@@ -352,8 +460,11 @@ static void lee_apoyos(lectura_t &L)
                     s_hayCambios_en_lectura = CIERTO;
                 }
             }
-            if (bp != NULL) a.ap = ap_crea(APO_PILAR, p_crea(p.x, p.y), bp);
-            else {
+            if (bp != NULL) {
+                punto_t q = p;
+                compara_pilar(L, reg, bp, &q);
+                a.ap = ap_crea(APO_PILAR, p_crea(q.x, q.y), bp);
+            } else {
                 // The column was deleted: one free end for all its supports,
                 // at the mean of their points.
                 s_hayCambios_en_lectura = CIERTO;
@@ -363,6 +474,7 @@ static void lee_apoyos(lectura_t &L)
                     L.eliminados.emplace((size_t)a.n, std::make_pair((size_t)(&a - &L.apoyos[0]), 1));
                     L.refEliminadas.push_back(reg.nombre);
                     L.numeroDeApoyosQueHabiaEnPilar.push_back(1);
+                    L.apoyosEliminados.push_back(a.ap);
                 } else {
                     apoyo_t *primero = L.apoyos[it->second.first].ap;
                     const int k = ++it->second.second;
@@ -371,7 +483,8 @@ static void lee_apoyos(lectura_t &L)
                     ap_asigna_punto_referencia(&primero->punto, primero, 1);
                     a.ap = primero;
                     a.alias = CIERTO;
-                    L.numeroDeApoyosQueHabiaEnPilar.back()++;
+                    for (size_t j = 0; j < L.apoyosEliminados.size(); j++)
+                        if (L.apoyosEliminados[j] == primero) L.numeroDeApoyosQueHabiaEnPilar[j]++;
                 }
                 ASERTO_TEXTO(L.refEliminadas.size() == L.numeroDeApoyosQueHabiaEnPilar.size(),
                              "fil_componentes(s_ref_eliminadas) == (int)arr_GetNumElementos(numeroDeApoyosQueHabiaEnPilar)");
@@ -437,24 +550,33 @@ static apoyo_t *apoyo_de_extremo(lectura_t &L, int numero, int lugar, trozo_viga
     return ap;
 }
 
-static void lee_tipo_antiguo(lector_t &r, datosSeccionViga *sec)
+// The legacy beam-type record of files up to 51, converted once the floor exists.
+static vtipo_antiguo_t *lee_tipo_antiguo(lector_t &r)
 {
-    const uint8_t tipo = r.u8();
-    switch (tipo) {
+    const int8_t tipo = (int8_t)r.u8();
+    vtipo_antiguo_t *v = NULL;
+    switch ((uint8_t)tipo) {
     case 0: case 6: case 7: case 26: case 27: case 28: case 31:
+        v = vta_crea(tipo, NULL, 0.0f, 0, 0);
         break;
-    case 5:
-        r.f64(), r.f64(), r.f64();
-        if (r.F < 20) r.f64();
-        r.f64();
-        if (r.F >= 20) r.i16(), r.i16();
-        break;
-    default:
+    case 5: {
         r.exige(24);
-        r.i += 24;
+        const double d[3] = {r.f64(), r.f64(), r.f64()};
+        if (r.F < 20) r.f64();
+        const float tacon = (float)r.f64();
+        uint8_t familia = 1, tp = 0;
+        if (r.F >= 20) familia = (uint8_t)r.i16(), tp = (uint8_t)r.i16();
+        v = vta_crea(tipo, d, tacon, familia, tp);
+        break;
+    }
+    default: {
+        r.exige(24);
+        const double d[3] = {r.f64(), r.f64(), r.f64()};
+        v = vta_crea(tipo, d, 0.0f, 0, 0);
+    }
     }
     r.f64();
-    if (vi_info_tipo(tipo) != NULL && vi_info_tipo(tipo)->valido) sec->tipoViga = (tipoViga_t)tipo;
+    return v;
 }
 
 static viga_t *lee_viga(lectura_t &L)
@@ -482,11 +604,11 @@ static viga_t *lee_viga(lectura_t &L)
         const int lorg = F >= 9 ? r.i16() : 0;
         const int ext = r.i16();
         const int lext = F >= 9 ? r.i16() : 0;
-        r.i16();   // one panel: the panels are read later
+        if (r.i16() == 1) L.unPanyo.insert(t);   // one panel on both sides: the panels are read later
         t->apOrg = apoyo_de_extremo(L, org, lorg, t);
         t->apExt = apoyo_de_extremo(L, ext, lext, t);
     }
-    if (F <= 51) lee_tipo_antiguo(r, &vi->secViga);
+    if (F <= 51) L.tiposAntiguos.push_back(lee_tipo_antiguo(r));
     for (int e = 0; e < 2; e++) {
         const unsigned n = r.cuentau16(F >= 64 ? 16 : 8);
         punto_t *p = n > 0 ? (punto_t *)mem_malloc(n * sizeof(punto_t)) : NULL;
@@ -562,38 +684,82 @@ static viga_t *lee_viga(lectura_t &L)
     return vi;
 }
 
+/* ---------------------------------------------------------------- old points */
+
+static double redondea(double v, double escala) { return std::round(v * escala) / escala; }
+
+// Points of files before 65 were once stored in single precision: rounded
+// to 4 decimals when that is what they were, else to 12.  From 65 only the
+// noise of the last digits is taken away.  muro: an end that keeps its
+// coordinates, each coordinate rounded to 4 decimals only when it is that
+// close to them.
+static punto_t corrige_punto(punto_t p, int F, BOOL muro = FALSO)
+{
+    const double x12 = redondea(p.x, 1e12), y12 = redondea(p.y, 1e12), x4 = redondea(p.x, 1e4), y4 = redondea(p.y, 1e4);
+    const double tol = F < 65 ? 0.000005 : 0.000000000005;
+    if (fabs(x12 - x4) <= tol && fabs(y12 - y4) <= tol) return punto_t{x4, y4};
+    if (F >= 65) return p;
+    if (!muro) return punto_t{x12, y12};
+    return punto_t{fabs(x12 - x4) <= 0.000001 ? x4 : p.x, fabs(y12 - y4) <= 0.000001 ? y4 : p.y};
+}
+
+static lista_t *lista_puntos_corregida(lector_t &r, std::vector<lista_t *> *propias)
+{
+    lista_t *l = r.lista_puntos(propias);
+    if (r.F < 65)
+        for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
+            punto_t *p = (punto_t *)l_dato(n);
+            *p = corrige_punto(*p, r.F);
+        }
+    return l;
+}
+
+/* ---------------------------------------------------------------- loads */
+
 static void lee_cargas(lectura_t &L)
 {
     lector_t &r = L.r;
     r.seccion = "cargas";
+    const int F = r.F;
+    // Loads of files before 48 written in the unit setting 1 were in kN.
+    const BOOL kN = F < 48 && def_indice_unidades() == 1 && conf_modo_normal();
+    auto valor = [&](double v) {
+        if (!kN) return v;
+        s_hayCambios_en_lectura = CIERTO;
+        return v * 10.2 / 9.81;
+    };
+    auto punto = [&]() {
+        const punto_t p = r.punto();
+        return F < 65 ? corrige_punto(p, F) : p;
+    };
     L.cargasp = l_crear();
     L.cargasl = l_crear();
     L.cargass = l_crear();
     unsigned n = r.cuentau16(25);
     for (unsigned k = 0; k < n; k++) {
-        const punto_t p = r.punto();
-        const double v = r.f64();
+        const punto_t p = punto();
+        const double v = valor(r.f64());
         const int8_t h = (int8_t)r.u8();
         l_insertar_cola(car_crea(p_crea(p.x, p.y), v, h), L.cargasp);
     }
     n = r.cuentau16(41);
     for (unsigned k = 0; k < n; k++) {
-        const punto_t p = r.punto(), q = r.punto();
-        const double v = r.f64();
+        const punto_t p = punto(), q = punto();
+        const double v = valor(r.f64());
         const int8_t h = (int8_t)r.u8();
         l_insertar_cola(carl_crea(p_crea(p.x, p.y), p_crea(q.x, q.y), v, h), L.cargasl);
     }
     n = r.cuentau16(2 + 2 + 40 + 2 + 9);
     for (unsigned k = 0; k < n; k++) {
         const size_t propias = L.puntos.size();
-        lista_t *ext = r.lista_puntos(&L.puntos);
+        lista_t *ext = lista_puntos_corregida(r, &L.puntos);
         const unsigned nh = r.cuentau16(2);
         std::vector<lista_t *> leidos;
-        for (unsigned h = 0; h < nh; h++) leidos.push_back(r.lista_puntos(&L.puntos));
-        const punto_t p1 = r.punto(), p2 = r.punto();
+        for (unsigned h = 0; h < nh; h++) leidos.push_back(lista_puntos_corregida(r, &L.puntos));
+        const punto_t p1 = punto(), p2 = punto();
         const double a = r.f64();
-        lista_t *kept = r.lista_puntos(&L.puntos);
-        const double v = r.f64();
+        lista_t *kept = lista_puntos_corregida(r, &L.puntos);
+        const double v = valor(r.f64());
         const int8_t hip = (int8_t)r.u8();
         // The load owns them from here.
         L.puntos.resize(propias);
@@ -614,7 +780,372 @@ static void lee_cargas(lectura_t &L)
     }
 }
 
-/* ---------------------------------------------------------------- the floor */
+/* ---------------------------------------------------------------- sections read by their owners */
+
+// The file from the reader's place, for a module that reads its section
+// itself; back in memory afterwards, never past what the file holds.
+template <typename F> static auto por_fichero(lector_t &r, F lee)
+{
+    lc_fseek(r.f, (int32_t)(r.base + (long)r.i), SEEK_SET);
+    auto v = lee(r.f);
+    const long despues = lc_ftell(r.f);
+    if (despues < r.base + (long)r.i || (size_t)(despues - r.base) > r.b.size()) r.rechaza();
+    r.i = (size_t)(despues - r.base);
+    return v;
+}
+
+/* ---------------------------------------------------------------- panels */
+
+// A plain file name: no separator, drive or parent folder.
+static BOOL nombre_plano(const std::string &n)
+{
+    return !n.empty() && n.find_first_of("/\\:") == std::string::npos && n.find("..") == std::string::npos;
+}
+
+// The floor-type name of an old panel: a name that is not a valid base
+// name is cut to 8 characters and normalised, and a file of the old name in
+// the job's data folder takes the new name when none has it yet.
+static std::string nombre_forjado_antiguo(const std::string &nombre)
+{
+    char b[16];
+    snprintf(b, sizeof b, "%.8s", nombre.c_str());
+    if (vdir_nombre_base_valido(b)) return b;
+    char nuevo[9];
+    const int n = (int)strnlen(nombre.c_str(), 8);
+    vdir_normaliza_nombre(nombre.c_str(), nuevo, n);
+    nuevo[n] = '\0';
+    if (vdefObra.nombre != NULL && nombre_plano(nombre) && nombre_plano(nuevo) && nombre != nuevo) {
+        char *viejo = opath_fichero_dat(vdefObra.nombre, nombre.c_str());
+        char *destino = opath_fichero_dat(vdefObra.nombre, nuevo);
+        if (vdir_existe_fichero(viejo) && !vdir_existe_fichero(destino)) vdir_rename(viejo, destino);
+        cad_libera(viejo);
+        cad_libera(destino);
+    }
+    return nuevo;
+}
+
+static panyo_t *lee_panyo(lectura_t &L)
+{
+    lector_t &r = L.r;
+    const int F = r.F;
+    int32_t tipo = 0;
+    if (F >= 66) {
+        tipo = r.u16();
+        if (tipo < PANYO_HUECO || tipo > PANYO_LOSA_CIMENTACION) r.rechaza();
+    }
+    const double entre = r.f64(), ancho = r.f64(), alto = r.f64();
+    if (!std::isfinite(entre) || !std::isfinite(ancho) || !std::isfinite(alto) || fabs(entre) > 2.55 ||
+        fabs(ancho) > 2.55 || fabs(alto) > 655.35)
+        r.rechaza();
+    if (F < 66) {
+        const long e = lround(entre * 100);
+        if (e == 0) tipo = PANYO_HUECO;
+        else if (e == 1) tipo = PANYO_LOSA;
+        else if (e == 2) tipo = PANYO_ABACO;
+        else if (e == 3) tipo = PANYO_RETICULAR;
+        else if (e >= 10) tipo = PANYO_UNIDIR;
+        else r.rechaza();   // 4 to 9 name no kind
+    }
+    int forma = 0;
+    {
+        r.exige(2);
+        int16_t v;
+        memcpy(&v, &r.b[r.i], 2);
+        if (v >= 0 && v <= 10) forma = v, r.i += 2;   // else the field is absent
+    }
+    punto_t punto{0.0, 0.0};
+    std::string nombre;
+    if (forma == 0) {
+        char b[32];
+        snprintf(b, sizeof b, "%02ld%03ld%03ld", lround(entre * 100), lround(ancho * 100), lround(alto * 100));
+        nombre.assign(b, strnlen(b, 8));
+    } else if (forma >= 2) {
+        punto = r.punto();
+        if (F < 65) punto = corrige_punto(punto, F);
+        nombre = r.con_nulo(8);
+        if (!nombre.empty()) nombre = nombre_forjado_antiguo(nombre);
+    }
+    const double angulo = r.f64();
+    const int nt = r.cuenta16(F >= 53 ? 6 : 4);
+    lista_t *trozos = l_crear();
+    std::vector<std::pair<trozo_viga_t *, int32_t>> lados;
+    for (int k = 0; k < nt; k++) {
+        const int nv = r.i16(), it = r.i16();
+        const int32_t lado = F >= 53 ? r.u16() : LADO_TRV_NO_ASIGNADO;
+        if (nv < 1 || (size_t)nv > L.vigas.size() || lado > LADO_TRV_DER) {
+            l_destruir(trozos);
+            r.rechaza();
+        }
+        viga_t *vi = L.vigas[(size_t)nv - 1];
+        if (it < 0 || it >= vi->num_trozos_viga) {
+            l_destruir(trozos);
+            r.rechaza();
+        }
+        trozo_viga_t *t = vi->trozos_viga[it];
+        for (auto &[u, l] : lados)
+            if (u == t) {
+                l_destruir(trozos);
+                r.rechaza();   // a piece twice in one panel
+            }
+        lados.emplace_back(t, lado);
+        l_insertar_cola(t, trozos);
+    }
+    panyo_t *pa = pa_crea(tipo, entre, ancho, alto, tipo == PANYO_HUECO ? NULL : p_crea(punto.x, punto.y), angulo,
+                          trozos, nombre.c_str(), 0, 0, NULL);
+    l_destruir(trozos);
+    L.panyos.push_back(pa);
+    pa->angulo = angulo;
+    for (auto &[t, lado] : lados) {
+        if (L.unPanyo.count(t) != 0) {
+            if (t->panyo1 != NULL || t->panyo2 != NULL) r.rechaza();
+            t->panyo1 = t->panyo2 = pa;
+            t->lados[0] = t->lados[1] = lado;
+        } else if (t->panyo1 == NULL) {
+            t->panyo1 = pa;
+            t->lados[0] = lado;
+        } else if (t->panyo2 == NULL) {
+            t->panyo2 = pa;
+            t->lados[1] = lado;
+        } else
+            r.rechaza();   // a third panel beside a piece
+    }
+    const BOOL bidir = pa_bidireccional(pa);
+    const int m = r.i16();
+    if (bidir)
+        pa->alineaciones_viguetas = (void *)(uintptr_t)(uint16_t)m;
+    else {
+        if (m < 0) r.rechaza();
+        r.exige((uint64_t)m * 8);
+        if (m > 0) {
+            lista_t *al = l_crear();
+            pa->alineaciones_viguetas = al;
+            for (int k = 0; k < m; k++) {
+                double *d = (double *)mem_malloc(sizeof(double));
+                *d = r.f64();
+                l_insertar_cola(d, al);
+            }
+            if (tipo != PANYO_UNIDIR) {   // only one-way panels keep offsets
+                l_destruir_con_datos(mem_free, al);
+                pa->alineaciones_viguetas = NULL;
+            }
+        }
+    }
+    if (tipo != PANYO_ALVEOPLACA) {
+        const size_t tam = (F >= 64 ? 32 : 16) + 16 + 2 + (F >= 45 ? 4 : 0) + 2;
+        const unsigned n = r.cuentau16(tam);
+        if (n > 0) {
+            vts_asigna_formato((uint16_t)F);
+            por_fichero(r, [&](FILE *f) {
+                for (unsigned k = 0; k < n; k++) l_insertar_cola(vts_lee_vigueta(f), pa->viguetas);
+                return 0;
+            });
+        }
+    }
+    const int nm = r.cuenta16(6);
+    const int tm = r.i16();
+    if (nm > 0 && tm != 4) r.rechaza();   // the stored size of a moment record is 4
+    r.exige((uint64_t)nm * 6);
+    if (nm > 0) {
+        momento_m_t **mom = (momento_m_t **)mem_calloc((size_t)nm, sizeof(momento_m_t *));
+        for (int k = 0; k < nm; k++) {
+            const int16_t v = r.i16(), nv = r.i16();
+            const int8_t sm = (int8_t)r.u8();
+            r.u8();
+            mom[k] = mom_crea(v, nv, sm);
+        }
+        if (tipo == PANYO_UNIDIR) {
+            pa->momentos = mom;
+            pa->num_momentos = (uint16_t)nm;
+        } else
+            mom_libera_momentos(mom, (int16_t)nm);
+    }
+    const int nc = F >= 23 ? r.cuenta16(2) : 1;
+    if (nc > 0) {
+        pa->rec_panyo = (lista_t **)mem_calloc((size_t)nc, sizeof(lista_t *));
+        for (int k = 0; k < nc; k++) {
+            pa->rec_panyo[k] = lista_puntos_corregida(r, &L.puntos);
+            L.puntos.pop_back();   // the panel's from here
+            pa->num_recs = (uint16_t)(k + 1);
+        }
+    }
+    if (F >= 38 && pa_losa(pa)) pa->pos_texto[0] = r.i16(), pa->pos_texto[1] = r.i16();
+    if (F >= 10) pa->capaComp = r.u8();
+    if (F >= 11) pa->entrVta = (uint8_t)(r.i16() & 0xFF);
+    int reticular = 0;
+    if (tipo == PANYO_RETICULAR || tipo == PANYO_ABACO) {
+        for (uint8_t &b : pa->mins) b = r.u8();
+        for (uint8_t &b : pa->pps) b = r.u8();
+        if (tipo == PANYO_ABACO) {
+            reticular = r.i16();
+            pa->pps[2] = (uint8_t)reticular;
+        }
+        if (F >= 37)
+            for (uint16_t *v : {&pa->reticula[0], &pa->reticula[1], &pa->nervios[0], &pa->nervios[1]}) *v = r.u16();
+    }
+    pa->momentos = tipo == PANYO_ABACO ? (void *)(intptr_t)reticular : pa->momentos;
+    if (F >= 22) {
+        const int hay = r.i16();
+        if (hay != 0 && hay != 1) r.rechaza();
+        if (hay == 1) {
+            const std::string t = r.texto(4);
+            if (t.size() > 3) r.rechaza();
+            if (L.tramadas == NULL) L.tramadas = arr_Crear(0, elem_PUNTERO, 0);
+            pa->idTramada = t.empty() ? 0 : tram_numero(t.c_str(), L.tramadas, CIERTO);
+        }
+        pa->desnivel = r.i16();
+        pa->desnivel_2[0] = r.i16();
+    }
+    if (F >= 25) pa->desnivel_2[1] = r.i16();
+    if (F >= 26) pa->caja_ancho = r.u16(), pa->caja_alto = r.u16(), pa->grupo = r.i16();
+    if (F >= 34) pa->coefEmpotramiento = r.u8();
+    if (F >= 43) pa->marca_error = r.u8();
+    if (tipo == PANYO_UNIDIR && F >= 46 && F <= 71) r.u8(), r.u8();   // minimum-moment percentages, no longer kept
+    if (F >= 51) pa->valor_124 = r.i16();
+    if (F >= 51 && F <= 66 && tipo == PANYO_LOSA && (pa->valor_124 & 0xFF) == 1) pa->tipo_panyo = PANYO_LOSA_CIMENTACION;
+    if (F >= 54) pa->tensionAdmisible = r.f64(), pa->moduloBalasto = r.f64();
+    if (F >= 57) {
+        pa->reservado_byte = r.u8();
+        for (double &d : pa->reservado_d) d = r.f64();
+        for (double &d : pa->reservado_4) d = r.f64();
+    }
+    if (F >= 71 || tipo == PANYO_ALVEOPLACA)
+        if (!por_fichero(r, [&](FILE *f) { return pa_asigna_datos_tipo(pa, f, FALSO, (int16_t)F); })) r.rechaza();
+    if (F < 23 && pa_losa(pa)) L.losasAntiguas = CIERTO;
+    return pa;
+}
+
+static void lee_panyos(lectura_t &L)
+{
+    lector_t &r = L.r;
+    r.seccion = "panyos";
+    const int np = r.cuenta16(8 * 3 + 8 + 2 + 2 + 2 + 2);
+    for (int k = 0; k < np; k++) lee_panyo(L);
+    // Drop panels name their waffle panel by number.
+    for (panyo_t *pa : L.panyos) {
+        if (!pa_abaco(pa)) continue;
+        const intptr_t n = (intptr_t)pa->momentos;
+        pa->momentos = NULL;
+        if (n == 0) continue;
+        if (n < 0 || (size_t)n > L.panyos.size() || !pa_reticular(L.panyos[(size_t)n - 1])) r.rechaza();
+        pa->momentos = L.panyos[(size_t)n - 1];
+    }
+    // Panels that bound nothing are dropped, their pieces freed of them.
+    std::vector<panyo_t *> quedan;
+    for (panyo_t *pa : L.panyos) {
+        const BOOL contorno = pa->num_recs > 0 && pa->rec_panyo[0] != NULL && l_longitud(pa->rec_panyo[0]) >= 3;
+        if (pa->num_trozos_viga >= 2 && contorno) {
+            quedan.push_back(pa);
+            continue;
+        }
+        for (uint16_t i = 0; i < pa->num_trozos_viga; i++) {
+            trozo_viga_t *t = pa->trozos_viga[i];
+            if (t->panyo1 == pa) t->panyo1 = NULL, t->lados[0] = LADO_TRV_NO_ASIGNADO;
+            if (t->panyo2 == pa) t->panyo2 = NULL, t->lados[1] = LADO_TRV_NO_ASIGNADO;
+        }
+        for (panyo_t *o : L.panyos)
+            if (o != pa && pa_abaco(o) && o->momentos == pa) o->momentos = NULL;
+        pa_libera(pa);
+        s_hayCambios_en_lectura = CIERTO;
+    }
+    L.panyos = quedan;
+}
+
+/* ---------------------------------------------------------------- closing sections */
+
+static void *lee_refuerzo(FILE *f, uint16_t version, void *datos)
+{
+    refuerzo_arm_forjado_t *raf = raf_lee(f, (int16_t)version);
+    if (raf != NULL) ((std::vector<void *> *)datos)->push_back(raf);
+    return raf;
+}
+
+static void *lee_aliviga(FILE *f, uint16_t formato, void *datos)
+{
+    aliviga_t *a = alvi_lee(f, (int16_t)formato);
+    if (a != NULL) ((std::vector<void *> *)datos)->push_back(a);
+    return a;
+}
+
+static void lee_lineas_igualacion(lectura_t &L, planta_uni_t *pl)
+{
+    lector_t &r = L.r;
+    r.seccion = "lineas de igualacion";
+    ASERTO_TEXTO(pl->array_lineas_igualacion != NULL && arr_GetNumElementos(pl->array_lineas_igualacion) == 0,
+                 "array_lineas_igualacion != NULL && arr_GetNumElementos(array_lineas_igualacion) == 0");
+    const uint32_t n = r.raw<uint32_t>();
+    r.exige((uint64_t)n * (2 + 32 + 4));
+    if (n == 0) return;
+    por_fichero(r, [&](FILE *f) {
+        for (uint32_t k = 0; k < n; k++) {
+            linea_igualacion_t *l = ligu_crea_vacia();
+            ligu_binario(l, f, FALSO);
+            arr_AnyadirPuntero(pl->array_lineas_igualacion, l);
+        }
+        return 0;
+    });
+}
+
+static void lee_apoyos_inclinados(lectura_t &L, planta_uni_t *pl, int tag, const std::vector<viga_t *> &vigasFichero)
+{
+    lector_t &r = L.r;
+    r.seccion = "apoyos de vigas inclinadas";
+    const int F = r.F;
+    r.i16();
+    const int n = r.cuenta16(2 + 2 + 1 + (F >= 64 ? 16 : 8) + 2);
+    if (n == 0) return;
+    if (pl->apoyosInc == NULL) pl->apoyosInc = arr_Crear(0, elem_PUNTERO, 0);
+    for (int k = 0; k < n; k++) {
+        apoyo_incl_t *api = (apoyo_incl_t *)mem_calloc(1, sizeof(apoyo_incl_t));
+        arr_AnyadirPuntero(pl->apoyosInc, api);
+        api->idAPI = r.u16();
+        api->numVigas = (uint16_t)r.cuentau16(2);
+        ASERTO_TEXTO(api->numVigas > 0, "numE > 0");
+        if (api->numVigas > 0) {
+            api->vigas = (int16_t *)mem_malloc(api->numVigas * sizeof(int16_t));
+            for (uint16_t v = 0; v < api->numVigas; v++) api->vigas[v] = r.i16();
+        }
+        api->tipo = r.u8();
+        if (api->tipo != API_PILAR && api->tipo != API_VIGA) r.rechaza();
+        api->punto = F >= 64 ? r.punto() : r.punto_float();
+        if (tag == 2 || api->tipo == API_VIGA) {
+            const int e = r.i16();
+            if (api->tipo == API_VIGA) {
+                if (e < 0 || (size_t)e > vigasFichero.size()) r.rechaza();
+                api->elemento = e > 0 ? vigasFichero[(size_t)e - 1] : NULL;
+            } else {
+                if (e < 0 || e > (int)l_longitud(pl->pilares)) r.rechaza();
+                api->elemento = e > 0 ? l_dato(l_nodo_posicion(e, pl->pilares)) : NULL;
+            }
+        } else {
+            const registro_pilar_t *reg = NULL;
+            if (F < 39) {
+                const std::string nombre = r.texto(4);
+                for (const registro_pilar_t &q : L.tabla)
+                    if (reg == NULL && q.nombre == nombre) reg = &q;
+            } else {
+                const int e = r.i16();
+                if (e < 0 || (size_t)e >= L.tabla.size()) r.rechaza();
+                reg = &L.tabla[(size_t)e];
+            }
+            if (reg != NULL) api->elemento = reg->pilar;
+            if (reg != NULL && api->elemento == NULL)
+                for (nodo_lista_t *m = l_primero(pl->pilares); api->elemento == NULL && m != NULL; m = l_siguiente(m, pl->pilares)) {
+                    bigpilar_t *c = (bigpilar_t *)l_dato(m);
+                    if (fabs(c->centro.x - reg->posicion.x) < 0.00005 && fabs(c->centro.y - reg->posicion.y) < 0.00005)
+                        api->elemento = c;
+                }
+        }
+        if (tag == 3) {
+            api->posicion = r.i16();
+            if (api->posicion == -1) api->posicion = API_SIN_POSICION;
+        } else {
+            api->posicion = API_SIN_POSICION;
+            if (api->tipo == API_VIGA && api->elemento != NULL) api->posicion = api_calcula_posicion(api);
+        }
+    }
+}
+
+/* ---------------------------------------------------------------- repairs */
 
 static void termina_lectura(void)
 {
@@ -622,17 +1153,108 @@ static void termina_lectura(void)
     s_pantallas_fuera = FALSO;
 }
 
+template <typename T> static array_t *a_array(const std::vector<T *> &v)
+{
+    array_t *a = arr_Crear(0, elem_PUNTERO, 0);
+    for (T *p : v) arr_AnyadirPuntero(a, (void *)p);
+    return a;
+}
+
+// Outside the floor-entry and reinforcement modes a floor that needs repair
+// cannot be repaired: each finding is reported and the program ends.
+static void avisa_y_termina(lectura_t &L, planta_uni_t *pl, uint16_t ngr, progreso_t *progreso)
+{
+    BOOL hay = FALSO;
+    auto aviso = [&](int n) {
+        tu_aviso(progreso, msg_texto(TU_CATALOGO_UNIDIR, (uint16_t)n), (int)ngr);
+        hay = CIERTO;
+    };
+    if (!L.movidos.empty()) {
+        if (L.pocosCambios && !conf_modo_normal()) {
+            tu_aviso(progreso, msg_texto(TU_CATALOGO_UNIDIR, 1375), (int)ngr);
+            L.libera_todo();
+            termina_lectura();
+            error_salir(4);
+        }
+        aviso(1376);
+        selobra_graba_si_tiene_nombre(&vdefObra);
+    }
+    if (!L.apoyosEliminados.empty() || s_pantallas_fuera) aviso(1377);
+    if (!L.recrear.empty()) aviso(1379);
+    if (pl_panyosPorRehacer(pl) != NULL && l_longitud(pl_panyosPorRehacer(pl)) > 0) aviso(1380);
+    if (L.losasAntiguas) aviso(1382);
+    if (!L.flotantes.empty()) {
+        tu_aviso(progreso, "Planta %d grabada con formato menor que 65. (Paso de puntos float a double). Es necesario entrar a TRABEX",
+                 (int)ngr);
+        hay = CIERTO;
+    }
+    if (hay) {
+        L.libera_todo();
+        termina_lectura();
+        error_salir(4);
+    }
+}
+
+// The group's columns that no column record of the file matched.
+static std::vector<bigpilar_t *> pilares_nuevos(const lectura_t &L)
+{
+    std::unordered_set<const bigpilar_t *> usados;
+    for (const registro_pilar_t &q : L.tabla)
+        if (q.pilar != NULL) usados.insert(q.pilar);
+    std::vector<bigpilar_t *> v;
+    for (nodo_lista_t *m = l_primero(L.pilares); m != NULL; m = l_siguiente(m, L.pilares)) {
+        bigpilar_t *bp = (bigpilar_t *)l_dato(m);
+        if (!bp_es_de_pantalla(bp) && usados.count(bp) == 0) v.push_back(bp);
+    }
+    return v;
+}
+
+// Beam ends of old files back to the precision they were entered with; the
+// ends of wall beams, and ends at beams of that type, keep their coordinates.
+static void corrige_extremos(lectura_t &L, planta_uni_t *pl)
+{
+    const int F = L.r.F;
+    std::unordered_map<apoyo_t *, BOOL> apoyos;
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        const BOOL muro = vi->secViga.tipoViga == VMURO_OBRA;
+        for (uint16_t k = 0; k < vi->num_trozos_viga; k++)
+            for (apoyo_t *ap : {vi->trozos_viga[k]->apOrg, vi->trozos_viga[k]->apExt}) {
+                BOOL &m = apoyos[ap];
+                m = m || muro;
+            }
+    }
+    for (auto &[ap, muro] : apoyos) {
+        const punto_t p = corrige_punto(ap->punto, F, muro);
+        if (p.x != ap->punto.x || p.y != ap->punto.y) {
+            ap->punto = p;
+            s_hayCambios_en_lectura = CIERTO;
+        }
+    }
+    if (F < 65)
+        for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
+            viga_t *vi = (viga_t *)l_dato(n);
+            if (vi->secViga.tipoViga == VMURO_OBRA) continue;
+            BOOL ya = FALSO;
+            for (viga_t *r : L.rehacer) ya = ya || r == vi;
+            if (!ya) L.flotantes.push_back(vi);
+            s_hayCambios_en_lectura = CIERTO;
+        }
+}
+
+/* ---------------------------------------------------------------- the floor */
+
 planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *vigasPantallas, FILE *fichero,
                              lista_t **panyosPorRehacer, uint16_t ngrOrigen, uint16_t ngrDestino,
                              lista_t *pantallasNuevas, lista_t *vigasNuevas, BOOL esCopia,
                              int16_t *rehacer_por_formato_anterior_puntos_double, lpl_info2_t fptr_met_info2,
                              lpl_fin_mensaje_t fptr_met_fin_mensaje, progreso_t *progreso)
 {
-    (void)ngrDestino, (void)pantallasNuevas, (void)vigasNuevas, (void)esCopia, (void)progreso;
+    (void)ngrDestino, (void)pantallasNuevas, (void)vigasNuevas, (void)esCopia;
     ASERTO_PUNTERO(fichero);
     ASERTO_TEXTO(rehacer_por_formato_anterior_puntos_double != NULL,
                  "(rehacer_por_formato_anterior_puntos_double) != NULL");
-    if (fptr_met_info2 != NULL) ASERTO_PUNTERO(fptr_met_fin_mensaje);
+    if (fptr_met_info2 != NULL) ASERTO_TEXTO(fptr_met_fin_mensaje != NULL, "(fptr_met_fin_mensaje) != NULL");
     else ASERTO_TEXTO(fptr_met_fin_mensaje == NULL, "fptr_met_fin_mensaje == NULL");
     ASERTO_TEXTO(s_hayCambios_en_lectura == FALSO, "s_hayCambios_en_lectura == FALSO");
     s_hayCambios_en_lectura = FALSO;
@@ -640,6 +1262,7 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
     if (rehacer_por_formato_anterior_puntos_double != NULL) *rehacer_por_formato_anterior_puntos_double = 0;
     if (panyosPorRehacer != NULL) *panyosPorRehacer = NULL;
     if (fichero == NULL) return NULL;
+    if (fptr_met_info2 != NULL && fptr_met_fin_mensaje == NULL) fptr_met_info2 = NULL;
 
     lectura_t L;
     L.pilares = pilares != NULL ? pilares : l_crear();
@@ -653,6 +1276,20 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         while ((k = fread(buf, 1, sizeof buf, fichero)) > 0) r.b.insert(r.b.end(), buf, buf + k);
     }
     const char *nombreFichero = vio_nombre_fichero(fichero, NULL);
+    char valorInfo[64] = "";
+    if (fptr_met_info2 != NULL)
+        snprintf(valorInfo, sizeof valorInfo, "%s %d", tu_num_textos() > 0 ? tu_texto(2) : "", (int)ngrOrigen);
+    auto info = [&](uint16_t texto, int n, uint16_t que) {
+        if (fptr_met_info2 == NULL) return;
+        char t[128];
+        snprintf(t, sizeof t, " %s %d %s", msg_texto(TU_CATALOGO_UNIDIR, texto), n, msg_texto(TU_CATALOGO_UNIDIR, que));
+        fptr_met_info2(t, valorInfo);
+    };
+    array_t *ids = arr_Crear(0, elem_PUNTERO, 0);
+    lista_t *panyosAbacos = l_crear();
+    std::vector<viga_t *> vigasFichero;
+    int16_t vacia = 0;
+    double reservado = -1.0;
     planta_uni_t *pl = NULL;
     try {
         r.seccion = "cabecera";
@@ -660,29 +1297,31 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         if (formato > FORMATO_PLN_ACTUAL || formato < 4) {
             termina_lectura();
             if (pilaresPropios) l_destruir(L.pilares);
+            arr_DestruirSiExiste(ids);
+            l_destruir(panyosAbacos);
             aviso_interno_y_salir(4, msg_texto(TU_CATALOGO_UNIDIR, 830), FALSO, (int)formato, (int)FORMATO_PLN_ACTUAL);
         }
         formFich = formato;
         r.F = formato;
+        const int F = formato;
         const std::string nombre = r.texto(32);
-        const int16_t vacia = r.i16();
-        (void)vacia;
-        const double reservado = r.f64();
+        vacia = r.i16();
+        reservado = r.f64();
         const double canto = r.f64();
-        (void)reservado;
         lee_pilares(L);
-        if (r.F >= 35) lee_pantallas(L, ngrOrigen);
-        if (r.F >= 73) {
+        if (F >= 35) lee_pantallas(L, ngrOrigen);
+        if (F >= 73) {
             r.seccion = "reservado";
             r.u8();
         }
         lee_apoyos(L);
         r.seccion = "base de referencias";
         std::string refBase = vdefRefBase;
-        if (r.F >= 8) refBase = r.con_nulo(3);
+        if (F >= 8) refBase = r.con_nulo(3);
         snprintf(vdefRefBase, sizeof vdefRefBase, "%.3s", refBase.c_str());
         r.seccion = "vigas";
         const int nv = r.cuenta16(8 + 2 + 2 + 8);
+        info(1338, nv, 1340);
         for (int k = 0; k < nv; k++) lee_viga(L);
         // Every piece in its support's list, in the stored order; place 0 appended.
         for (apoyo_leido_t &a : L.apoyos) {
@@ -713,29 +1352,43 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
             }
         }
         r.seccion = "panyos";
-        const int np = r.cuenta16(2);
-        if (np > 0) r.rechaza();   // panel records: not read yet
+        {
+            r.exige(2);
+            int16_t np;
+            memcpy(&np, &r.b[r.i], 2);
+            info(1338, np, 1341);
+        }
+        lee_panyos(L);
         r.seccion = "tramada";
         std::string tramada;
-        if (r.F >= 22) {
+        if (F >= 22) {
             tramada = r.texto(4);
             if (tramada.size() > 3) tramada.clear();
         }
         lee_cargas(L);
 
         // The floor.
+        vigasFichero = L.vigas;
         lista_t *vigas = l_crear();
         if (vigasPantallas != NULL) l_anyadir_lista(vigas, vigasPantallas);
         for (viga_t *vi : L.vigas) l_insertar_cola(vi, vigas);
         lista_t *sinPanyo = l_crear();
         for (viga_t *vi : L.vigas)
-            for (uint16_t k = 0; k < vi->num_trozos_viga; k++) l_insertar_cola(vi->trozos_viga[k], sinPanyo);
-        pl = pl_crea(L.pilares, vigas, NULL, nombre.c_str(), 0, 0.0, canto, L.cargasp, L.cargasl, L.cargass, sinPanyo,
+            for (uint16_t k = 0; k < vi->num_trozos_viga; k++) {
+                trozo_viga_t *t = vi->trozos_viga[k];
+                if (t->panyo1 == NULL || t->panyo2 == NULL) l_insertar_cola(t, sinPanyo);
+            }
+        lista_t *panyos = l_crear();
+        for (panyo_t *pa : L.panyos) l_insertar_cola(pa, panyos);
+        pl = pl_crea(L.pilares, vigas, panyos, nombre.c_str(), 0, 0.0, canto, L.cargasp, L.cargasl, L.cargass, sinPanyo,
                      ngrOrigen, &vdefObra);
+        L.pl = pl;
         L.vigas.clear();
+        L.panyos.clear();
         L.cargasp = L.cargasl = L.cargass = NULL;
-        L.partes.clear();
         L.puntos.clear();
+        for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
+            pa_asigna_planta(pl, (panyo_t *)l_dato(n));
         // Supports no piece end took (bases are taken through their displaced ones).
         std::unordered_set<const apoyo_t *> usados;
         for (const apoyo_leido_t &d : L.apoyos) {
@@ -744,7 +1397,11 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
             if (d.ap->tipo == APO_VIGA_D2) usados.insert((const apoyo_t *)d.ap->pilar_o_trozos);
         }
         for (apoyo_leido_t &a : L.apoyos)
-            if (!a.alias && usados.count(a.ap) == 0) ap_libera(a.ap);
+            if (!a.alias && usados.count(a.ap) == 0) {
+                for (size_t j = 0; j < L.apoyosEliminados.size(); j++)
+                    if (L.apoyosEliminados[j] == a.ap) L.apoyosEliminados.erase(L.apoyosEliminados.begin() + (long)j);
+                ap_libera(a.ap);
+            }
         L.apoyos.clear();
         L.apoyosExtra.clear();
         snprintf(pl->refBaseBrochal, sizeof pl->refBaseBrochal, "%.3s", refBase.c_str());
@@ -757,17 +1414,252 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         L.pantallas.clear();
         l_destruir(pl->pantallas);
         pl->pantallas = ps;
-        // What the later sections hold is read by their modules from here.
-        lc_fseek(fichero, (int32_t)(r.base + (long)r.i), SEEK_SET);
+        if (L.tramadas != NULL && arr_GetNumElementos(L.tramadas) > 0) pl->tramadas = L.tramadas;
+        else arr_DestruirSiExiste(L.tramadas);
+        L.tramadas = NULL;
+
+        // The closing sections.
+        if (F >= 24) {
+            r.seccion = "abacos";
+            if (!por_fichero(r, [&](FILE *f) { return ab_lee_abacos((int16_t)F, f, &L.tabla, L.pilares, ids, panyosAbacos, pl); }))
+                r.rechaza();
+        }
+        if (F >= 27) {
+            r.seccion = "lineas de seccion";
+            por_fichero(r, [&](FILE *f) { lsec_lee(f, (uint16_t)F, pl); return 0; });
+        }
+        if (F >= 29) {
+            r.seccion = "base de rotulos de alineaciones";
+            const int n = r.cuenta16(1);
+            if (n > 250) r.rechaza();
+            if (n >= 2) {
+                const std::string t = r.texto((size_t)n);
+                if (!t.empty()) pl_asigna_baseRotulosAlineaciones(t.c_str(), pl);
+            }
+        }
+        if (F >= 33) {
+            r.seccion = "lineas de negativos";
+            por_fichero(r, [&](FILE *f) { return lneg_lee(f, (uint16_t)F, pl); });
+        }
+        if (F >= 55) {
+            r.seccion = "cosmetica";
+            pl_asigna_cosmetica(por_fichero(r, [&](FILE *f) { return cosmetica_lee(f, pl); }), pl);
+        }
+        if (F >= 56) {
+            r.seccion = "refuerzos de forjado";
+            const int16_t version = F >= 59 ? r.i16() : 0;
+            std::vector<void *> leidos;
+            const BOOL presente = r.presente();
+            array_t *a = por_fichero(r, [&](FILE *f) { return fich0_lee_array(lee_refuerzo, f, (uint16_t)version, &leidos); });
+            formFich = (int16_t)F;
+            if (a == NULL) {
+                for (void *e : leidos) raf_libera(e);
+                // An absent array reads as none; an element that failed leaves a damaged file.
+                if (presente) r.rechaza();
+            } else
+                pl_asigna_refuerzosArmForjado(a, pl);
+        }
+        if (F < 68) ligu_de_viguetas(pl->panyos, pl->array_lineas_igualacion);
+        else if (F >= 69) lee_lineas_igualacion(L, pl);
+        if (F >= 70) {
+            r.seccion = "alineaciones de alveoplacas";
+            ASERTO_TEXTO(pl->array_alineaciones_alveoplacas != NULL &&
+                             arr_GetNumElementos(pl->array_alineaciones_alveoplacas) == 0,
+                         "pl->array_alineaciones_alveoplacas != NULL && arr_GetNumElementos(pl->array_alineaciones_alveoplacas) == 0");
+            if (!por_fichero(r, [&](FILE *f) {
+                    return alialvpl_binario_array(pl->array_alineaciones_alveoplacas, pl->panyos, f, FALSO);
+                }))
+                r.rechaza();
+        }
+        r.seccion = "alineaciones de vigas";
+        int tag = r.i16();
+        if (tag == 1) {
+            if (fptr_met_info2 != NULL) fptr_met_info2("Alineaciones", msg_texto(TU_CATALOGO_UNIDIR, 1342));
+            std::vector<void *> leidas;
+            const BOOL presente = r.presente();
+            array_t *a = por_fichero(r, [&](FILE *f) { return fich0_lee_array(lee_aliviga, f, (uint16_t)F, &leidas); });
+            if (a == NULL && presente) {
+                for (void *e : leidas) alvi_libera(e);
+                r.rechaza();
+            }
+            if (a != NULL) {
+                std::unordered_map<const viga_t *, uint16_t> posicion;
+                uint16_t i = 0;
+                for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas))
+                    posicion.emplace((const viga_t *)l_dato(n), ++i);
+                for (uint32_t k = 0; k < arr_GetNumElementos(a); k++) {
+                    aliviga_t *al = (aliviga_t *)arr_GetPuntero(a, k);
+                    const uint16_t nb = alvi_num_vigas(al);
+                    BOOL mal = nb == 0;
+                    for (uint16_t j = 0; j < nb; j++) {
+                        const uint16_t v = alvi_posicion_viga(al, j);
+                        if (v < 1 || v > vigasFichero.size()) {
+                            mal = CIERTO;
+                            continue;
+                        }
+                        viga_t *aux = vigasFichero[v - 1];
+                        ASERTO_TEXTO(aux != NULL, "aux != NULL");
+                        alvi_asigna_posicion_viga(posicion[aux], j, al);
+                        vi_asigna_aliviga(al, aux);
+                    }
+                    if (mal) {
+                        pl_asigna_rehacer_alivigas(pl, 1);
+                        s_hayCambios_en_lectura = CIERTO;
+                    }
+                }
+                pl_asigna_alivigas(a, pl);
+            }
+            r.seccion = "apoyos de vigas inclinadas";
+            tag = r.i16();
+        }
+        if (vdefLectPlanta != 1 && (tag == 2 || tag == 3)) lee_apoyos_inclinados(L, pl, tag, vigasFichero);
+        if (F == 68) {
+            pl_asigna_hayCambios(pl, CIERTO);
+            lee_lineas_igualacion(L, pl);
+        }
     } catch (const rechazo_t &e) {
         L.libera_todo();
         if (pilaresPropios) l_destruir(L.pilares);
+        arr_DestruirSiExiste(ids);
+        l_destruir(panyosAbacos);
         termina_lectura();
         aviso_interno_y_salir(4, "Fichero de planta %s dañado (%s)", FALSO,
                               nombreFichero != NULL ? nombreFichero : "", e.seccion);
     }
+    lc_fseek(fichero, (int32_t)(r.base + (long)r.i), SEEK_SET);
+    const int F = r.F;
+
+    // What the job changed since the file was written.
+    for (size_t k = 0; k < L.tiposAntiguos.size() && k < vigasFichero.size(); k++)
+        vi_convierte_seccion_antigua(pl, vigasFichero[k], L.tiposAntiguos[k]);
+    L.tiposAntiguos.clear();
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas))
+        if (vi_actualiza_alas_bovedilla((viga_t *)l_dato(n))) {
+            L.rehacer.push_back((viga_t *)l_dato(n));
+            s_hayCambios_en_lectura = CIERTO;
+        }
+    corrige_extremos(L, pl);
+    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        pa->angulo = pa_angulo_normalizado(pa->angulo, pa);
+    }
+    {
+        BOOL otra = FALSO;
+        for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
+            const BOOL pantalla = ((viga_t *)l_dato(n))->secViga.tipoViga == VPIL_PANTALLA;
+            if (!pantalla) otra = CIERTO;
+            else if (otra) s_hayCambios_en_lectura = CIERTO;
+        }
+    }
+    if (arr_GetNumElementos(ids) > 0) {
+        if (fptr_met_info2 != NULL) fptr_met_info2(msg_texto(TU_CATALOGO_UNIDIR, 1367), "");
+        ASERTO_TEXTO((s_funciones_cambios_lectura_planta) != NULL, "(s_funciones_cambios_lectura_planta) != NULL");
+        if (s_funciones_cambios_lectura_planta != NULL) {
+            ASERTO_TEXTO((s_funciones_cambios_lectura_planta->fptr_bab_borra_abacos_ids) != NULL,
+                         "(s_funciones_cambios_lectura_planta->fptr_bab_borra_abacos_ids) != NULL");
+            s_funciones_cambios_lectura_planta->fptr_bab_borra_abacos_ids(ids, pl);
+        }
+        std::unordered_set<const void *> enPlanta;
+        for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) enPlanta.insert(l_dato(n));
+        for (auto *v : {&L.rehacer, &L.flotantes}) {
+            std::vector<viga_t *> quedan;
+            for (viga_t *vi : *v)
+                if (enPlanta.count(vi)) quedan.push_back(vi);
+            *v = quedan;
+        }
+    }
+    arr_DestruirSiExiste(ids);
     if (fptr_met_fin_mensaje != NULL) fptr_met_fin_mensaje();
+
+    // Files of old programs: a beam whose column end lies away from where
+    // its axis meets the column goes to the beams to rebuild, once.
+    if (reservado >= 0.0 || F < 23) {
+        for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
+            viga_t *vi = (viga_t *)l_dato(n);
+            if (vi->num_trozos_viga == 0 || vi->trozos_viga == NULL) continue;
+            apoyo_t *org = vi->trozos_viga[0]->apOrg, *ext = vi->trozos_viga[vi->num_trozos_viga - 1]->apExt;
+            double izq = 0.0, der = 0.0;
+            vi_anchos(vi, &izq, &der);
+            for (apoyo_t *ap : {org, ext}) {
+                if (ap == NULL || ap_tipo(ap) != APO_PILAR) continue;
+                punto_t *p = cv_encuentro_pilar_medio(ap_punto(org), ap_punto(ext), izq, der, (bigpilar_t *)ap_elemento(ap));
+                BOOL lejos = p != NULL && p_dist2(p, ap_punto(ap)) > 0.000001;
+                if (p != NULL) p_libera(p);
+                for (viga_t *r : L.rehacer) lejos = lejos && r != vi;
+                if (!lejos || reservado < 0.0) continue;
+                // Listed once: not again among the beams of old precision.
+                L.rehacer.push_back(vi);
+                for (size_t k = 0; k < L.flotantes.size(); k++)
+                    if (L.flotantes[k] == vi) L.flotantes.erase(L.flotantes.begin() + (long)k--);
+            }
+        }
+    }
+
+    const std::vector<bigpilar_t *> nuevos = pilares_nuevos(L);
+    const BOOL modoPlanta = progEje == PUNIDIR;
+    if (!modoPlanta && progEje != PARMADOS && l_longitud(pl->vigas) > 0) {
+        const BOOL hay = !L.movidos.empty() || !L.apoyosEliminados.empty() || s_pantallas_fuera || !nuevos.empty() ||
+                         !L.recrear.empty() || L.losasAntiguas || !L.flotantes.empty() || l_longitud(panyosAbacos) > 0;
+        if (hay) {
+            if (!nuevos.empty()) tu_aviso(progreso, msg_texto(TU_CATALOGO_UNIDIR, 1378), (int)ngrOrigen);
+            if (l_longitud(panyosAbacos) > 0) tu_aviso(progreso, msg_texto(TU_CATALOGO_UNIDIR, 1381), (int)ngrOrigen);
+            l_destruir(panyosAbacos);
+            panyosAbacos = NULL;
+            avisa_y_termina(L, pl, ngrOrigen, progreso);
+            L.libera_todo();
+            termina_lectura();
+            error_salir(4);
+        }
+    }
+    if (!L.recrear.empty()) {
+        for (panyo_t *pa : L.recrear)
+            if (s_funciones_cambios_lectura_planta != NULL) s_funciones_cambios_lectura_planta->fptr_parehpa_rehacer_panyo(pa);
+        s_hayCambios_en_lectura = CIERTO;
+    }
+    const BOOL nada = L.movidos.empty() && L.apoyosEliminados.empty() && nuevos.empty() && L.rehacer.empty() &&
+                      L.flotantes.empty() && l_longitud(panyosAbacos) == 0;
+    if (vdefEntradaPlanta && modoPlanta && !(vacia == -1 && vdefLectPlanta) && !nada) {
+        if (!L.flotantes.empty()) {
+            if (L.rehacer.empty()) *rehacer_por_formato_anterior_puntos_double = 1;
+            for (viga_t *vi : L.flotantes) L.rehacer.push_back(vi);
+        }
+        if (fptr_met_info2 != NULL)
+            fptr_met_info2(*rehacer_por_formato_anterior_puntos_double ? "#1342# #1383#" : "#1342#", "");
+        ASERTO_TEXTO((s_funciones_cambios_lectura_planta) != NULL, "(s_funciones_cambios_lectura_planta) != NULL");
+        if (s_funciones_cambios_lectura_planta != NULL) {
+            ASERTO_TEXTO((s_funciones_cambios_lectura_planta->fptr_rv_rehacer_vigas) != NULL,
+                         "(s_funciones_cambios_lectura_planta->fptr_rv_rehacer_vigas) != NULL");
+            array_t *movidos = a_array(L.movidos), *eliminados = a_array(L.apoyosEliminados), *pn = a_array(nuevos);
+            array_t *antiguas = arr_Crear(0, elem_PUNTERO, 0), *refs = arr_Crear(0, elem_PUNTERO, 0);
+            for (punto_t &p : L.antiguas) arr_AnyadirPuntero(antiguas, &p);
+            for (std::string &n : L.refEliminadas) arr_AnyadirPuntero(refs, (void *)n.c_str());
+            lista_t *rehacer = l_crear();
+            for (viga_t *vi : L.rehacer) l_insertar_cola(vi, rehacer);
+            lista_t *resultado = s_funciones_cambios_lectura_planta->fptr_rv_rehacer_vigas(
+                movidos, antiguas, eliminados, refs, pn, rehacer, panyosAbacos, pl);
+            if (panyosPorRehacer != NULL) *panyosPorRehacer = resultado;
+            else if (resultado != NULL) l_destruir(resultado);
+            for (array_t *a : {movidos, antiguas, eliminados, refs, pn}) arr_DestruirSiExiste(a);
+            l_destruir(rehacer);
+        }
+        if (fptr_met_fin_mensaje != NULL) fptr_met_fin_mensaje();
+    }
+    if (F < 23) {
+        if (modoPlanta && s_funciones_cambios_lectura_planta != NULL) {
+            lista_t *abacos = l_crear();
+            for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
+                if (pa_abaco((panyo_t *)l_dato(n))) l_insertar_cola(l_dato(n), abacos);
+            s_funciones_cambios_lectura_planta->fptr_rv_ver_vigas_dentro_panyos(abacos, pl->panyos, pl);
+            l_destruir(abacos);
+        }
+        s_hayCambios_en_lectura = CIERTO;
+    }
+    if (panyosAbacos != NULL) l_destruir(panyosAbacos);
+    L.libera_reparaciones();
+    L.pl = NULL;
+    pl_comprueba_planta_panyos(pl);
     if (pl_hayCambios(pl) == 0) pl_asigna_hayCambios(pl, s_hayCambios_en_lectura);
     termina_lectura();
+    (void)reservado;
     return pl;
 }

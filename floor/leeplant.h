@@ -3,26 +3,54 @@
 // floor program's callbacks that rebuild what a read leaves to redo.
 //
 // The reader takes the rest of the file into memory at once and reads it
-// field by field from there (buffered: no system call per value); older
-// forms: names of 4 bytes before 39, no label byte before 32, no column
-// dimensions before 7, no fixing kind and centre before 41, no shear walls
-// before 35, shear-wall numbers of one byte before 58, no reserved byte
-// before 73, no reference base before 8, no piece places before 9, no
-// flecha before 6, the legacy beam-type record up to 51 and the section
-// block from 52, outline points as floats before 64, the beam tail fields
-// at their formats (estado 5, serieArmado 14, connections 17, minimum
-// moments 19, label 30, flechaSCU 36, fixity 39), no hatch text before 22.
+// field by field from there (buffered: no system call per value); the
+// sections that other modules own (joists, drop panels, lines, annotations,
+// reinforcement zones, equalization lines, hollow-core and beam
+// alignments, kind data) are read by them from the file at the reader's
+// place, and the reader checks where they stop.  Older forms: names of 4
+// bytes before 39, no label byte before 32, no column dimensions before 7,
+// no fixing kind and centre before 41, no shear walls before 35, shear-wall
+// numbers of one byte before 58, no reserved byte before 73, no reference
+// base before 8, no piece places before 9, no flecha before 6, the legacy
+// beam-type record up to 51 (converted by vi_convierte_seccion_antigua)
+// and the section block from 52, outline points as floats before 64, the
+// beam tail fields at their formats; panels: the kind from the spacing
+// before 66 (0 opening, 1 solid, 2 drop, 3 waffle, 10 or more one-way), a
+// shape code outside 0..10 read as absent, one contour before 23, the
+// panel fields at their formats, a solid slab with G 1 from 51 to 66 a
+// slab on ground; no hatch text before 22; equalization lines computed
+// from the panels before 68 and read after the inclined-beam supports in
+// 68; inclined-beam supports of tag 2 (columns by their place in the
+// floor's list, positions computed) and of tag 3 (columns by name before
+// 39).
+//
+// Repairs: points of files before 65 are rounded back to what was entered
+// (beam ends of wall beams keeping their coordinates), from 65 freed of
+// noise in the last digits; loads of files before 48 written in the unit
+// setting 1 are converted from kN outside a test run; column supports
+// follow their column when it moved; beams whose lowered-block flanges the
+// job's block width changes are rebuilt; and a moved or resized column, a
+// deleted one (one free end at the mean point, its name once) and a new
+// one go to the floor program's rebuild slot with the float-era beams.
+// Outside the floor-entry and reinforcement modes such a floor ends the
+// program (exit code 4) after its messages.
 //
 // Departures, each a fault mended:
 //   - every count and length is checked against the bytes the file still
 //     holds before anything is allocated; a negative int16 count, a count
 //     of special points other than 0 or 4, a support kind outside 1..5, a
-//     name, reference text or reference base longer than its field, a
-//     column support's column outside the column section, a displaced
-//     support's base outside the table or itself displaced, a piece's
-//     support or place outside the table or the support's pieces, a shear
-//     wall's column or beam number out of range, a segment's point index
-//     beyond its point count refuse the file;
+//     panel kind outside 1..7 or from a spacing of 4 to 9, a side above 2,
+//     an odd span field, a name, reference text, reference base, alignment
+//     base or floor-type name longer than its field, a column support's
+//     column outside the column section, a displaced support's base outside
+//     the table or itself displaced, a piece's support or place outside the
+//     table or the support's pieces, a shear wall's column or beam number,
+//     a panel's beam number or piece index, a drop panel's waffle number
+//     (a waffle panel of the list) or an inclined-beam support's element
+//     out of range, a piece twice in a panel or beside a third panel, a
+//     moment element size other than the stored 4 (never compared with the
+//     size of a pointer), a slab-model section that says it is damaged,
+//     refuse the file;
 //   - refusing names the file and the section, frees everything read so
 //     far, leaves both reader flags and the repair arrays clear and ends
 //     the program with exit code 4, as a short read of the same file does;
@@ -30,11 +58,13 @@
 //   - names read are always terminated;
 //   - the matching of column records by name is a map (same first answers).
 //
-// Not yet read (their record modules are not in the library yet): panel
-// records (a file with panels is refused, naming the panel section), the
-// sections after the loads, the conversion of legacy beam-type records (a
-// legacy beam keeps its type code and width), the outline of shear-wall
-// parts.
+// Not built here: the legacy beam check of files whose reservado is 0 or
+// more or of a format before 23 (the beam-encounters module adds it); the
+// matching of the file's shear-wall beams with the generated ones (the
+// generated beams start the beam list as given) and the wall-beam group
+// check; the one-way floor-type comparison and the panel check after
+// reading (the slab model's); the type letters of the value layer under
+// GRABARCONDEBUG (values are read raw).
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,8 @@
 
 #include "planta.h"
 
+uint8_t m_vigas_separadas = 0;
+
 #include <cstdio>
 #include <cstring>
 #include <unordered_set>

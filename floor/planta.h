@@ -32,9 +32,9 @@
 //
 // Departures, each a fault mended:
 //   - pl_asigna_datos given the very name pointer the record holds returns
-//     NULL (the Part returns it as the old name, which the caller frees,
+//     NULL (the design returns it as the old name, which the caller frees,
 //     leaving the record with a freed name);
-//   - the getters that the Part leaves unchecked report a NULL record and
+//   - the getters that the design leaves unchecked report a NULL record and
 //     answer NULL or 0 instead of reading through it.
 //
 // The hatch names, the section and negative-reinforcement lines and the
@@ -94,6 +94,9 @@ typedef struct planta_uni_t {
 // The running base of trimmer references (at most 3 characters, "B0" at
 // start; the defaults file sets it); a new record copies it.
 extern char vdefRefBase[4];
+// Set by the beam editor whenever it separates beams at a support; saving
+// the group then removes the job's derived files.
+extern uint8_t m_vigas_separadas;
 
 /* ---------------------------------------------------------------- life of the record */
 

@@ -19,7 +19,7 @@
 // never holds the old codes VT, VT_INV, VT_SEMI_INV nor ERROR_TIPO_VIGA;
 // serieArmado 255 (no series) only on a beam of width 0.
 //
-// The beam types and what each Part of the floor model tests of them
+// The beam types and what each module of the floor model tests of them
 // (depth, reinforced, downstand, bottom flange, special, main-beam
 // priority) are one table, s_tipos_viga in viga.cpp; every predicate below
 // reads it.

@@ -19,7 +19,7 @@
 // stores and reads it.
 //
 // Departure, a fault mended: vi_texto_coordenadas writes within nchars
-// and cuts the text, where the Part checks the length only afterwards.
+// and cuts the text, where the design checks the length only afterwards.
 #pragma once
 
 #include <cstdint>

@@ -19,7 +19,7 @@
 // floor are the same beam type in place, a few of its tests exact.
 //
 // Departure: two VCAB_COLABORANTE beams compare their depths exactly, as
-// downstand beams do; the Part compares the downstand their type defines,
+// downstand beams do; the design compares the downstand their type defines,
 // which that type has none of (an internal error on every comparison).
 #pragma once
 

@@ -24,7 +24,7 @@
 // Departure, a fault mended: a record whose type is no beam type, or an old
 // code (VT, VT_INV, VT_SEMI_INV) in a record of format 52 or later, is
 // refused as damaged (the read error naming the file, exit code 4), where
-// the Part keeps a type that every accessor then rejects.
+// the design keeps a type that every accessor then rejects.
 #pragma once
 
 #include <cstdint>

@@ -41,6 +41,32 @@
 // against an index of the other copy's live sides; the boundary marks
 // (step 5) find the nearest vertex and edge of the other copy through a grid
 // of it once it has been read whole a few times.
+// The candidate search of step 3 also drops an edge of the intersector
+// whose pieces all lie farther than MARGEN_CAJA from the piece: the copy
+// keeps, for every polygon edge, a rectangle along it that holds every
+// point put on it or moved there and the start of the next edge, which ends
+// its last piece (a segment between two points of a rectangle lies in it),
+// and the piece is clipped against that rectangle grown by the margin; once
+// a meeting has cut the piece, the edges still to walk are clipped again
+// against what is left of it.  No pair of pieces that far apart is cut:
+//   - mt_corta_segmentos records, for directions whose sine |det| is at
+//     most 1e-12, only ends lying within 1e-12 / l of the other's line and
+//     inside it (l > the tolerance: pieces of no length are never cut), so
+//     within 2e-8 of the other piece;
+//   - otherwise the cut lies at alfa along one piece and beta along the
+//     other, both inside.  Were the segments at least MARGEN_CAJA apart,
+//     the true meeting of their lines would lie outside one of them or
+//     both, by amounts adding up to MARGEN_CAJA at least (the nearest
+//     points of the two are within those amounts of the meeting), while
+//     alfa and beta carry at most (6 D + 10 l) eps / |det| each (the bound
+//     set out in polig_c.cpp, D the distance of the starts, l the length):
+//     a cut needs |det| <= (12 D + 10 (l1 + l2)) eps / MARGEN_CAJA, below
+//     4e-11 where the pieces and their distance are a unit or less.
+//     Directions that close, but not within 1e-12, are the one case left;
+//     the box test drops such pairs a box margin apart alike, and a cut of
+//     them would be a point between pieces that never meet.
+// Where a piece crosses many edges, most of those found for it meet only
+// the parts that its first cuts take off.
 // Departure: the touch rule pairs the cut of an edge with the other's
 // vertex that it equals; here, when that vertex lies a hair from the edge
 // with one neighbour on each side of it, the vertex and the cut first go
@@ -70,6 +96,9 @@
 #include "velkmath.h"
 
 typedef pcp_pt_t Pt;
+
+#define HOLGURA_RECTA 1e-12   // per unit of the coordinates: far above the rounding
+                              // of a point's place in an edge's frame
 
 namespace {
 
@@ -189,6 +218,86 @@ struct Copia {
     // vertices of its tramo still follow one another along it.
     std::vector<Eje> ejes;
     std::vector<char> en_orden;
+    // While por_nombre, if set: the frame of each polygon edge (its start,
+    // unit direction and unit normal) and, in it, a rectangle that holds
+    // every point of the edge's pieces (its vertices and the start of the
+    // next edge that has any, which ends its last piece): along the edge
+    // from t0 to t1, across it within desvio of its line.  It grows as
+    // points go in or move; an edge of no length has no frame and an
+    // unbounded rectangle.
+    struct Marco {
+        double px, py, ux, uy;   // across: the normal (-uy, ux)
+        double desvio, t0, t1;
+    };
+    std::vector<Marco> marcos;
+    // Point q is, or ends, a piece of polygon edge l.
+    void desvia(uint32_t l, const Pt &q)
+    {
+        if (l >= marcos.size())
+            return;
+        Marco &r = marcos[l];
+        const double t = r.ux * (q.x - r.px) + r.uy * (q.y - r.py);
+        const double d = std::fabs(r.ux * (q.y - r.py) - r.uy * (q.x - r.px));
+        if (!(d <= r.desvio))
+            r.desvio = std::isnan(d) ? HUGE_VAL : d;
+        if (!(t >= r.t0))
+            r.t0 = std::isnan(t) ? -HUGE_VAL : t;
+        if (!(t <= r.t1))
+            r.t1 = std::isnan(t) ? HUGE_VAL : t;
+    }
+    // Whether segment a-b comes within dist of edge l's rectangle (in the
+    // frame, the segment against the rectangle grown by dist, and by far
+    // more than the rounding of the frame's coordinates, on every side).
+    BOOL cerca(uint32_t l, const Pt &a, const Pt &b, double dist) const
+    {
+        if (l >= marcos.size())
+            return CIERTO;
+        const Marco &r = marcos[l];
+        if (!(r.desvio < HUGE_VAL) || !(r.t0 > -HUGE_VAL) || !(r.t1 < HUGE_VAL) || !(r.t0 <= r.t1))
+            return CIERTO;
+        const double ta = r.ux * (a.x - r.px) + r.uy * (a.y - r.py);
+        const double da = r.ux * (a.y - r.py) - r.uy * (a.x - r.px);
+        const double tb = r.ux * (b.x - r.px) + r.uy * (b.y - r.py);
+        const double db = r.ux * (b.y - r.py) - r.uy * (b.x - r.px);
+        dist += HOLGURA_RECTA * (1.0 + std::fabs(ta) + std::fabs(da) + std::fabs(tb) + std::fabs(db) +
+                                 std::fabs(r.t0) + std::fabs(r.t1));
+        double s0 = 0.0, s1 = 1.0;   // the part of the segment inside, a to b
+        const auto corta = [&](double v0, double v1, double lo, double hi) {
+            const double dv = v1 - v0;
+            if (dv == 0.0)
+                return v0 >= lo && v0 <= hi;
+            double e = (lo - v0) / dv, f = (hi - v0) / dv;
+            if (e > f)
+                std::swap(e, f);
+            s0 = std::max(s0, e);
+            s1 = std::min(s1, f);
+            return s0 <= s1;
+        };
+        if (!corta(ta, tb, r.t0 - dist, r.t1 + dist))
+            return FALSO;
+        if (!corta(da, db, -r.desvio - dist, r.desvio + dist))
+            return FALSO;
+        return CIERTO;
+    }
+    // The first vertex of edge l is now nuevo (NULL: not known here): it
+    // ends the last piece of the edge before it that has vertices; the
+    // bounds of the edges between, which have no pieces, are given up.
+    void cambia_inicio(uint32_t l, const Pt *nuevo)
+    {
+        if (marcos.empty() || tramo.size() == 0)
+            return;
+        for (size_t paso = 0; paso < tramo.size(); paso++) {
+            l = l == 0 ? (uint32_t)tramo.size() - 1 : l - 1;
+            if (tramo.num(l) > 0 && nuevo != NULL) {
+                desvia(l, *nuevo);
+                break;
+            }
+            if (l < marcos.size())
+                marcos[l].desvio = HUGE_VAL;
+            if (tramo.num(l) > 0)
+                break;
+        }
+    }
 
     size_t num() const { return por_nombre ? total : p.size(); }
     Pt &pt(uint32_t k) { return por_nombre ? vertice(k).p : p[k]; }
@@ -489,6 +598,9 @@ static void s_inserta(Copia &c, uint32_t pos, const Pt q, char codigo)
                 (en + 1 < tramo.size() && !(u <= eje.u(tramo[en + 1].p))))
                 c.en_orden[l] = 0;
         }
+        c.desvia(l, q);
+        if (en == 0)
+            c.cambia_inicio(l, &q);
         c.nombrado.push_back(q);
         c.veces.push_back(0);
         c.cuenta(l, 1);
@@ -513,6 +625,9 @@ static void s_mueve(Copia &c, uint32_t k, const Pt &q)
     tramo[en].p = q;
     if (tramo[en].nombre < c.nombrado.size())
         c.nombrado[tramo[en].nombre] = q;
+    c.desvia(l, q);
+    if (en == 0)
+        c.cambia_inicio(l, &q);
     if (l < c.en_orden.size() && c.en_orden[l] && l < c.ejes.size()) {
         const Eje &eje = c.ejes[l];
         const double u = eje.u(q);
@@ -575,6 +690,8 @@ static void s_quita(Tablas &T, int lado, uint32_t pos)
         const uint32_t l = c.ultimo_lado;
         c.tramo.borra(l, en);
         c.cuenta(l, (uint32_t)-1);
+        if (en == 0)
+            c.cambia_inicio(l, NULL);
         return;
     }
     c.p.erase(c.p.begin() + pos);
@@ -1126,8 +1243,10 @@ static void s_corta_lados(Tablas &T)
     s_a_nombres(O);
     s_a_nombres(I);
     s_corta_pares(T, poli_o, poli_i);
-    for (Copia &c : T.l)
+    for (Copia &c : T.l) {
+        c.marcos.clear();
         s_a_indices(c);
+    }
 }
 
 // The edge pairs in order, each meeting recorded as it is found (the
@@ -1168,6 +1287,26 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
         const BOOL en_x = (BOOL)(std::fabs(dx) >= std::fabs(dy));
         ejes_int[k] = {en_x, (en_x ? dx : dy) >= 0.0 ? 1.0 : -1.0};
     }
+    I.marcos.resize(poli_i.size());
+    for (uint32_t k = 0; k < poli_i.size(); k++) {
+        const Pt &p = poli_i[k], &q = poli_i[pcp_sig(k, poli_i.size())];
+        const double l = std::hypot(q.x - p.x, q.y - p.y);
+        const BOOL con_marco = (BOOL)(l > 0.0 && std::isfinite(l));
+        I.marcos[k] = {p.x, p.y, con_marco ? (q.x - p.x) / l : 0.0, con_marco ? (q.y - p.y) / l : 0.0,
+                       con_marco ? 0.0 : HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+    }
+    for (uint32_t k = 0; k < I.tramo.size() && k < poli_i.size(); k++) {
+        for (const Vertice &v : I.tramo[k])
+            I.desvia(k, v.p);
+        // and the start of the next edge that has one, which ends the last piece
+        for (size_t paso = 1; paso <= I.tramo.size(); paso++) {
+            const size_t l = (k + paso) % I.tramo.size();
+            if (I.tramo.num(l) > 0) {
+                I.desvia(k, I.tramo[l][0].p);
+                break;
+            }
+        }
+    }
     I.en_orden.assign(I.tramo.size(), 1);
     for (uint32_t k = 0; k < I.tramo.size() && k < ejes_int.size(); k++)
         for (size_t v = 1; v < I.tramo[k].size(); v++)
@@ -1195,14 +1334,23 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
                 if (!(c.x1 >= x0 && c.x0 <= x1 && c.y1 >= y0 && c.y0 <= y1))
                     continue;
                 const double dc = c.nx * xc + c.ny * yc - c.c;
-                if (std::fabs(dc) > std::fabs(c.nx) * sx + std::fabs(c.ny) * sy + m)
+                const double apoyo = std::fabs(c.nx) * sx + std::fabs(c.ny) * sy;
+                if (std::fabs(dc) > apoyo + m)
+                    continue;
+                // Nor one whose pieces all lie farther than the box test's
+                // margin from this piece (see the head).
+                if (!I.cerca(k, a, b, MARGEN_CAJA))
                     continue;
                 lista.push_back(k);
             }
         }
-        BOOL parar = FALSO;
+        BOOL parar = FALSO, cambiada = FALSO;   // cambiada: a meeting has moved this piece
         for (size_t l = 0; l < lista.size() && !parar; l++) {
             const uint32_t lado = lista[l];
+            // Once cut, the piece is most often far shorter, and the edges
+            // that met only the part cut off need not be walked.
+            if (cambiada && !I.cerca(lado, O.pt(i), O.pt(pcp_sig(i, O.num())), MARGEN_CAJA))
+                continue;
             const Eje &eje = ejes_int[lado];
             uint32_t j = s_primero_del_lado(I, lado);
             const uint32_t base0 = j;
@@ -1276,6 +1424,7 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
                 s_corta(a, b, c, d, &seg1, &seg2, &fin_o, &fin_i);
                 if (fin_o >= 0) {
                     leido = FALSO;
+                    cambiada = CIERTO;
                     s_cruce_perdido(T, i, j, fin_o == 0 ? i : pcp_sig(i, no),
                                     fin_i == 0 ? j : pcp_sig(j, ni), {seg1.x3, seg1.y3});
                     if (T.enprueba)
@@ -1287,6 +1436,7 @@ static void s_corta_pares(Tablas &T, const std::vector<Pt> &poli_o, const std::v
                 if (n1 == 0 && n2 == 0)
                     continue;
                 leido = FALSO;
+                cambiada = CIERTO;
                 s_inserta_cortes(O, i, seg1, n1);
                 s_inserta_cortes(I, j, seg2, n2);
                 if (n1 > 0 && n2 > 0) {

@@ -434,6 +434,13 @@ BOOL p_contenido_semirrecta(const punto_t *p, const punto_t *s1, const punto_t *
     return (BOOL)(p_posicion_relativa_al_segmento(p, s1, s2) >= 1e-8);
 }
 
+BOOL p_en_semirrecta(const punto_t *p, const punto_t *o, const punto_t *e)
+{
+    if (!p_contenido_recta(p, o, e))
+        return FALSO;
+    return (BOOL)(p_posicion_relativa_al_segmento(p, o, e) >= 1e-8);
+}
+
 double p_posicion_relativa_al_segmento(const punto_t *p, const punto_t *s1, const punto_t *s2)
 {
     ASERTO(p && s1 && s2);

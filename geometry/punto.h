@@ -72,6 +72,9 @@ BOOL p_contenido(const punto_t *p, const punto_t *s1, const punto_t *s2);       
 BOOL p_contenido_recta(const punto_t *p, const punto_t *s1, const punto_t *s2);  // on the line
 // On the line and beyond s1 towards s2.
 BOOL p_contenido_semirrecta(const punto_t *p, const punto_t *s1, const punto_t *s2);
+// On the line through o and e, at a position from o (0) towards e (1) of at
+// least 1e-8: ahead of o towards e.
+BOOL p_en_semirrecta(const punto_t *p, const punto_t *o, const punto_t *e);
 // Parameter of the projection of p: 0 at s1, 1 at s2.
 double p_posicion_relativa_al_segmento(const punto_t *p, const punto_t *s1, const punto_t *s2);
 // t(p) <= t(q) along s1-s2 (exact comparison).

@@ -5,10 +5,15 @@
 // into a point array or a contour and read back from them.  Hatching and
 // drawing hand their segments to a callback: prueba_recoge_tramo gathers
 // them into a std::vector<prueba_tramo_t> passed as its data, and
-// prueba_longitud adds up their lengths.  Header only.
+// prueba_longitud adds up their lengths.  Tests that compute with the
+// coordinates by name (the slab references of the boolean operations) use
+// prueba_punto_t and prueba_poligono_t, put into a point array and read
+// back by prueba_array_de_poligono and prueba_poligono_de_array.  Header
+// only.
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -50,6 +55,51 @@ inline prueba_puntos_t prueba_vertices(const Cnt2D *cnt, uint32_t i)
     for (uint32_t j = 0; j < p.size(); j++)
         Cnt2D_Plg2D_GetPunto(cnt, i, j, &p[j].first, &p[j].second);
     return p;
+}
+
+/* ---------------------------------------------------------------- points by name */
+
+struct prueba_punto_t {
+    double x, y;
+};
+typedef std::vector<prueba_punto_t> prueba_poligono_t;
+
+// A point array (elem_PUNTO2D) with these vertices; the caller destroys it.
+inline array_t *prueba_array_de_poligono(const prueba_poligono_t &p)
+{
+    array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
+    for (const prueba_punto_t &q : p)
+        arr_AnyadirPunto2D(a, q.x, q.y);
+    return a;
+}
+
+// The vertices of a point array.
+inline prueba_poligono_t prueba_poligono_de_array(const array_t *a)
+{
+    prueba_poligono_t p(arr_GetNumElementos(a));
+    for (uint32_t i = 0; i < p.size(); i++)
+        arr_GetPunto2D(a, i, &p[i].x, &p[i].y);
+    return p;
+}
+
+// The signed area (positive anticlockwise).
+inline double prueba_area(const prueba_poligono_t &p)
+{
+    double s = 0.0;
+    for (size_t i = 0; i < p.size(); i++) {
+        const prueba_punto_t &a = p[i], &b = p[(i + 1) % p.size()];
+        s += a.x * b.y - b.x * a.y;
+    }
+    return s / 2.0;
+}
+
+// The root of k's set in a forest of parents (each root its own parent),
+// halving the path on the way.
+inline size_t prueba_raiz(std::vector<size_t> &padre, size_t k)
+{
+    while (padre[k] != k)
+        k = padre[k] = padre[padre[k]];
+    return k;
 }
 
 /* ---------------------------------------------------------------- drawn segments */

@@ -5,6 +5,8 @@
 
 #include "prueba_planta.h"
 
+#include <algorithm>
+
 #include "vigincl_vecinos.h"
 #include "vigcota.h"
 
@@ -22,6 +24,10 @@
 #include "tipoforj.h"
 #include "velkspy.h"
 #include "velkstr.h"
+#include "velkbin.h"
+#include "velkio.h"
+#include "momento.h"
+#include "tipoforj.h"
 
 static int s_vivos = 0;
 int prueba_planta_vivos(void) { return s_vivos; }
@@ -177,6 +183,29 @@ lista_t **pa_obtiene_recs(uint16_t *num_recs, panyo_t *pa, int, planta_uni_t *)
         else if (t->panyo2 == pa && t->panyo1 != pa) t->lados[1] = lado;
     }
     return NULL;
+}
+
+prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
+
+static BOOL prueba_panyo_en(const std::vector<panyo_t *> &v, const panyo_t *pa)
+{
+    return std::find(v.begin(), v.end(), pa) != v.end();
+}
+
+BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefinida)
+{
+    prueba_comprobaciones_panyo.armadura.push_back(pa);
+    const BOOL mal = prueba_panyo_en(prueba_comprobaciones_panyo.armaduraMal, pa);
+    if (estaDefinida != NULL) *estaDefinida = mal ? prueba_comprobaciones_panyo.definida : CIERTO;
+    return !mal;
+}
+
+void armbasbi_libera_tablas(void) { prueba_comprobaciones_panyo.finComprobacion++; }
+
+BOOL igenvpor_comprueba_porticos_iguales(planta_uni_t *, BOOL, BOOL, void *)
+{
+    prueba_comprobaciones_panyo.porticos++;
+    return prueba_comprobaciones_panyo.porticosBien;
 }
 
 void trv_cruza(const trozo_viga_t *trv, apoyo_t **ap, int8_t *tipo)
@@ -343,9 +372,13 @@ vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0, dou
 
 /* ---------------------------------------------------------------- floor modules still to come */
 
-double prueba_desnivel_medio_pilar = 0.0;
+std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
+__attribute__((weak)) planta_uni_t *ple_grupo_numero_bas(uint16_t ng)
+{
+    auto i = prueba_plantas_grupo.find(ng);
+    return i != prueba_plantas_grupo.end() ? i->second : NULL;
+}
 
-__attribute__((weak)) double bp_desnivel_medio(bigpilar_t *, planta_uni_t *) { return prueba_desnivel_medio_pilar; }
 // The slab model's column records of a group: one for each column line of
 // the job whose groups enclose the group, at the given floor.
 __attribute__((weak)) void lps_pilares_de_grupo(uint16_t grupo, uint16_t nplanta, lista_t *lista)
@@ -355,13 +388,6 @@ __attribute__((weak)) void lps_pilares_de_grupo(uint16_t grupo, uint16_t nplanta
         if (p->gpi <= grupo && grupo <= p->gpf) l_insertar_cola(bp_crea(NULL, (uint16_t)(i + 1), (int16_t)nplanta), lista);
     }
 }
-prueba_no_alineado_t prueba_no_alineado;
-
-__attribute__((weak)) BOOL cv_encuentro_no_alineado(const punto_t *, apoyo_t *, BOOL, lista_t *)
-{
-    prueba_no_alineado.llamadas++;
-    return prueba_no_alineado.respuesta;
-}
 
 // The slab model's outline clean-up: an outline of points degenerates when
 // fewer than three remain.
@@ -369,4 +395,246 @@ int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL)
 {
     const lista_t *l = puntos != NULL ? puntos : vls;
     return l == NULL || l_longitud(l) < 3 ? 1 : 0;
+}
+
+/* ---------------------------------------------------------------- sections of the floor-group file */
+
+prueba_tipos_grupo_t prueba_tipos_grupo;
+
+static bool lee_bytes(void *b, size_t n, FILE *f) { return fread(b, 1, n, f) == n; }
+static bool etiqueta(FILE *f, const char *e)
+{
+    char b[2];
+    return lee_bytes(b, 2, f) && b[0] == e[0] && b[1] == e[1];
+}
+template <typename T> static bool lee_v(T *v, FILE *f) { return lee_bytes(v, sizeof(T), f); }
+template <typename T> static void graba_v(T v, FILE *f) { fwrite(&v, sizeof(T), 1, f); }
+
+void ltf_actualiza(uint16_t nG, const lista_t *unidir, const lista_t *caseton)
+{
+    prueba_tipos_grupo.llamadas++;
+    prueba_tipos_grupo.grupo = nG;
+    prueba_tipos_grupo.unidir.clear();
+    prueba_tipos_grupo.caseton.clear();
+    for (nodo_lista_t *n = unidir ? l_primero(unidir) : NULL; n; n = l_siguiente(n, unidir))
+        prueba_tipos_grupo.unidir.push_back((const char *)l_dato(n));
+    for (nodo_lista_t *n = caseton ? l_primero(caseton) : NULL; n; n = l_siguiente(n, caseton))
+        prueba_tipos_grupo.caseton.push_back((const char *)l_dato(n));
+}
+
+BOOL pa_asigna_datos_tipo(panyo_t *pa, FILE *f, BOOL grabar, int16_t)
+{
+    if (grabar) {
+        fwrite("KD", 1, 2, f);
+        graba_v<uint16_t>(pa->orden, f);
+        return CIERTO;
+    }
+    return etiqueta(f, "KD") && lee_v(&pa->orden, f);
+}
+
+void ab_graba_abacos(int16_t, FILE *f, planta_uni_t *pl)
+{
+    fwrite("AB", 1, 2, f);
+    const uint32_t n = pl->abacos != NULL ? arr_GetNumElementos(pl->abacos) : 0;
+    graba_v<uint16_t>((uint16_t)n, f);
+    for (uint32_t i = 0; i < n; i++) graba_v<uint16_t>((uint16_t)((prueba_abaco_t *)arr_GetPuntero(pl->abacos, i))->valor, f);
+}
+
+BOOL ab_lee_abacos(int16_t, FILE *f, const void *, lista_t *, array_t *ids, lista_t *, planta_uni_t *pl)
+{
+    uint16_t n = 0;
+    if (!etiqueta(f, "AB") || !lee_v(&n, f)) return FALSO;
+    for (uint16_t i = 0; i < n; i++) {
+        uint16_t v = 0;
+        if (!lee_v(&v, f)) return FALSO;
+        if (v & 0x8000u) {
+            if (ids != NULL) arr_AnyadirPuntero(ids, (void *)(uintptr_t)(v & 0x7FFFu));
+            continue;
+        }
+        if (pl->abacos == NULL) pl->abacos = arr_Crear(0, elem_PUNTERO, 0);
+        prueba_abaco_t *a = prueba_abaco();
+        a->valor = v;
+        arr_AnyadirPuntero(pl->abacos, a);
+    }
+    return CIERTO;
+}
+
+void raf_graba(const refuerzo_arm_forjado_t *raf, FILE *f, int16_t)
+{
+    fwrite("RF", 1, 2, f);
+    graba_v<int32_t>(raf->valor, f);
+}
+
+refuerzo_arm_forjado_t *raf_lee(FILE *f, int16_t)
+{
+    int32_t v = 0;
+    if (!etiqueta(f, "RF") || !lee_v(&v, f)) return NULL;
+    refuerzo_arm_forjado_t *r = prueba_refuerzo();
+    r->valor = v;
+    return r;
+}
+
+linea_igualacion_t *ligu_crea_vacia(void) { return prueba_linea_igualacion(); }
+
+void ligu_binario(linea_igualacion_t *l, FILE *f, BOOL grabar)
+{
+    bin_ushort(&l->posicion, f, grabar);
+    if (grabar) p_graba(&l->p1, f), p_graba(&l->p2, f);
+    else p_lee(&l->p1, f), p_lee(&l->p2, f);
+    bin_ushort(&l->v1, f, grabar);
+    bin_ushort(&l->v2, f, grabar);
+}
+
+void ligu_de_viguetas(const lista_t *panyos, array_t *array)
+{
+    uint16_t i = 0;
+    for (nodo_lista_t *n = panyos ? l_primero(panyos) : NULL; n; n = l_siguiente(n, panyos)) {
+        i++;
+        if (!pa_unidir((const panyo_t *)l_dato(n))) continue;
+        linea_igualacion_t *l = prueba_linea_igualacion();
+        l->posicion = i;
+        arr_AnyadirPuntero(array, l);
+    }
+}
+
+BOOL alialvpl_binario_array(array_t *array, const lista_t *, FILE *f, BOOL grabar)
+{
+    if (grabar) {
+        fwrite("HC", 1, 2, f);
+        const uint32_t n = array != NULL ? arr_GetNumElementos(array) : 0;
+        graba_v<uint16_t>((uint16_t)n, f);
+        for (uint32_t i = 0; i < n; i++) graba_v<int32_t>(((alineacion_alveoplaca_t *)arr_GetPuntero(array, i))->valor, f);
+        return CIERTO;
+    }
+    uint16_t n = 0;
+    if (!etiqueta(f, "HC") || !lee_v(&n, f)) return FALSO;
+    for (uint16_t i = 0; i < n; i++) {
+        int32_t v = 0;
+        if (!lee_v(&v, f)) return FALSO;
+        alineacion_alveoplaca_t *a = prueba_alineacion_alveoplaca();
+        a->valor = v;
+        arr_AnyadirPuntero(array, a);
+    }
+    return CIERTO;
+}
+
+// The alignment record, in the file's layout, without detail.
+void alvi_graba(const aliviga_t *a, FILE *f, int16_t F)
+{
+    graba_v<int16_t>((int16_t)a->num, f);
+    for (int i = 0; i < a->num; i++) graba_v<uint16_t>(a->posiciones[i], f), graba_v<uint16_t>(0, f);
+    graba_v<int16_t>(a->automatico ? 1 : 0, f);   // H
+    if (F >= 49) graba_v<int16_t>(0, f);          // I
+    graba_v<int16_t>(a->detalle ? 1 : 0, f);
+    if (a->detalle) {
+        const size_t n = (size_t)a->num;
+        // bytes, two arrays, 4 + n points, no per-beam blocks, values, the
+        // four reserved counts, the bit blocks, no spans
+        std::vector<char> ceros(n + 2 + 8 * n + (4 + n) * (F >= 62 ? 16 : 8) + 2 * n + 8 + (F >= 13 ? 4 * n : 0) + 2, 0);
+        fwrite(ceros.data(), 1, ceros.size(), f);
+    }
+    graba_v<int32_t>(0, f), graba_v<int32_t>(0, f);   // J, K
+    if (F >= 29) {
+        graba_v<int16_t>(0, f);                   // L
+        graba_v<int16_t>(0, f);                   // no name
+        graba_v<int32_t>(0, f), graba_v<int32_t>(0, f);   // M, N
+        const char o[3] = {0, 0, 0};
+        fwrite(o, 1, 3, f);
+    }
+    if (F >= 44) graba_v<int16_t>(0, f);          // no spans
+    if (F >= 50) graba_v<int16_t>(0, f);          // no span data
+}
+
+static bool salta(FILE *f, long n)
+{
+    std::vector<char> b((size_t)(n > 0 ? n : 0));
+    return n <= 0 || lee_bytes(b.data(), (size_t)n, f);
+}
+
+aliviga_t *alvi_lee(FILE *f, int16_t F)
+{
+    int16_t n = 0;
+    if (!lee_v(&n, f) || n < 0 || n > 64) return NULL;
+    aliviga_t a{};
+    a.num = n;
+    a.detalle = false;
+    std::vector<uint16_t> c((size_t)n);
+    for (int i = 0; i < n; i++)
+        if (!lee_v(&a.posiciones[i], f) || !lee_v(&c[(size_t)i], f)) return NULL;
+    int16_t h = 0, v = 0, detalle = 0;
+    if (!lee_v(&h, f) || (F >= 49 && !lee_v(&v, f)) || !lee_v(&detalle, f)) return NULL;
+    a.automatico = h != 0;
+    a.detalle = detalle == 1;
+    if (detalle == 1) {
+        const long punto = F >= 62 ? 16 : 8;
+        if (!salta(f, n + 2 + n * 8L + (4 + n) * punto)) return NULL;
+        for (int i = 0; i < n; i++)
+            if (!salta(f, c[(size_t)i] == 1 ? 4 : 2L * c[(size_t)i])) return NULL;
+        if (!salta(f, 2L * n)) return NULL;
+        for (int i = 0; i < 4; i++) {
+            int16_t k = 1;
+            if (!lee_v(&k, f) || k != 0) return NULL;   // legacy bar lists: none kept
+        }
+        if (F >= 13)
+            for (int i = 0; i < n; i++)
+                if (!salta(f, c[(size_t)i] < 34 ? 4 : c[(size_t)i] - 1L)) return NULL;
+        int16_t k = 0;
+        if (!lee_v(&k, f) || k < 0 || k % 2 != 0 || !salta(f, k)) return NULL;
+    } else if (detalle != 0)
+        return NULL;
+    if (!salta(f, 8)) return NULL;
+    if (F >= 29) {
+        int16_t l = 0, largo = 0;
+        if (!lee_v(&l, f) || !lee_v(&largo, f) || largo < 0 || !salta(f, largo) || !salta(f, 8 + 3)) return NULL;
+    }
+    int16_t s = 0;
+    if (F >= 44 && (!lee_v(&s, f) || s < 0 || (s != 0 && !salta(f, (s + 1) * 8L)))) return NULL;
+    if (F >= 50) {
+        int16_t hay = 0;
+        if (!lee_v(&hay, f) || (hay != 0 && !salta(f, s * (32L + 4)))) return NULL;
+    }
+    aliviga_t *r = nuevo<aliviga_t>();
+    *r = a;
+    return r;
+}
+
+uint16_t alvi_num_vigas(const aliviga_t *a) { return (uint16_t)a->num; }
+uint16_t alvi_posicion_viga(const aliviga_t *a, uint16_t i) { return a->posiciones[i]; }
+void alvi_asigna_posicion_viga(uint16_t posicion, uint16_t i, aliviga_t *a) { a->posiciones[i] = posicion; }
+// The slab model's next piece around a support: of the pieces of restantes
+// ending at ap (at the same column for a column support), the one whose
+// far end turns most counter-clockwise from the far end of anterior, that
+// is the next one clockwise.
+static bool prueba_termina_en(const trozo_viga_t *t, apoyo_t *ap, bool origen)
+{
+    apoyo_t *a = origen ? t->apOrg : t->apExt;
+    if (ap_tipo(ap) == APO_PILAR) return ap_tipo(a) == APO_PILAR && ap_elemento(a) == ap_elemento(ap);
+    return ap_igual_apoyo(a, ap) != FALSO;
+}
+nodo_lista_t *pa_siguiente_trozo(apoyo_t *ap, lista_t *restantes, trozo_viga_t *anterior, trozo_viga_t *inicial,
+                                 BOOL)
+{
+    punto_t c = *ap_punto(ap);
+    if (ap_tipo(ap) == APO_PILAR) c = ((bigpilar_t *)ap_elemento(ap))->centro;
+    double a1 = 0.0;
+    if (anterior != NULL) {
+        const punto_t *f = prueba_termina_en(anterior, ap, true) ? trv_punto_extremo(anterior) : trv_punto_origen(anterior);
+        a1 = p_angulo(&c, f);
+    }
+    nodo_lista_t *mejor = NULL;
+    double dm = -1000.0;
+    for (nodo_lista_t *n = l_primero(restantes); n != NULL; n = l_siguiente(n, restantes)) {
+        trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+        const bool o = prueba_termina_en(t, ap, true);
+        if (!o && !prueba_termina_en(t, ap, false)) continue;
+        const punto_t *g = o ? trv_punto_extremo(t) : trv_punto_origen(t);
+        double d = p_normaliza_angulo(p_angulo(&c, g) - a1);
+        if (t == anterior) d = -0.00001;
+        else if (t == inicial) d = -0.0001;
+        if (d > dm) {
+            dm = d;
+            mejor = n;
+        }
+    }
+    return mejor;
 }

@@ -21,11 +21,31 @@
 //     copied beams, and hollow-core panels keep bar groups beside them
 //     (prueba_grupo_barras) that hollow-core alignments run through;
 //   - annotations (annotation/anotac.h): an empty record;
+//   - legacy beam-type records (floor/losas/vtipoant.h): plain records made
+//     by prueba_vtipo_antiguo;
 //   - beam alignments being chained (prueba_alineacion) and the test of
 //     non-aligned encounters (prueba_no_alineado), below;
 //   - weak stand-ins of floor modules still to come, which the real ones
-//     replace once linked: bp_desnivel_medio (answered from the prueba_
-//     value below) and cv_encuentro_no_alineado;
+//     replace once linked: ple_grupo_numero_bas (answered from
+//     prueba_plantas_grupo below);
+//   - the sections of the floor-group file that the slab model writes:
+//     the beam alignment record and the equalization line in the layout
+//     the file gives them (escplant.h; an alignment is written with size
+//     classes 0, its value H 1 for an automatic one, a detail of zeros
+//     when marked; the detail of one read is skipped, its legacy bar lists
+//     must be empty), and small tagged blocks
+//     for the rest, each opening with two letters that the reader checks
+//     (FALSO or NULL on a mismatch):
+//       kind data of a panel   "KD" uint16 orden
+//       drop panels            "AB" uint16 n, n x uint16 valor (bit 15 set:
+//                              a drop panel to remove, its id the low bits)
+//       reinforcement zone     "RF" int32 valor
+//       hollow-core section    "HC" uint16 n, n x int32 valor;
+//     ligu_de_viguetas gives one line a one-way panel (its position in the
+//     list); ltf_actualiza records its calls in prueba_tipos_grupo;
+//   - a drop panel's waffle panel is kept in its momentos field; a one-way
+//     panel owns its moments (momento_m_t *[]) and its joist offsets (a
+//     list of double);
 //   - the slab model's column records of a group (lps_pilares_de_grupo),
 //     one for each column line of the job whose groups enclose it.
 //   prueba_planta_vivos() counts the stand-in records alive.
@@ -83,6 +103,7 @@
 struct aliviga_t {
     bool automatico;   // its name is formed automatically
     bool renombrar;    // marked to be named again
+    bool detalle;      // written with a detail of zeros (size classes 0, no spans)
     int num;           // beam positions, in alignment order
     uint16_t posiciones[64];
     int numPunteros;   // its beams (a copy's are mapped by alvi_copia_punteros_vigas)
@@ -100,15 +121,11 @@ struct prueba_alineacion_t {
     array_t *destino;
 };
 extern prueba_alineacion_t prueba_alineacion;
-// The stand-in of the test of non-aligned encounters at a support: it
-// records each call and answers prueba_no_alineado.respuesta.
-struct prueba_no_alineado_t {
-    int llamadas;
-    BOOL respuesta;
-};
-extern prueba_no_alineado_t prueba_no_alineado;
 struct linea_igualacion_t {
     int valor;
+    uint16_t posicion;    // the file's fields
+    punto_t p1, p2;
+    uint16_t v1, v2;
 };
 struct alineacion_alveoplaca_t {
     int valor;
@@ -148,11 +165,31 @@ struct prueba_abaco_t {
     int valor;
     panyo_t *panyo;   // a copy's is mapped by ab_copia_abacos
 };
-// Stand-ins the inclined beams use: the mean offset of every column.
-extern double prueba_desnivel_medio_pilar;
+// Stand-ins the inclined beams use: the floors the floor-group selector
+// holds, by group; the first floor of each group (default: the group's
+// number); the mean level of every beam and offset of every column.
+extern std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
 extern int prueba_contornos_calculados;
 // The answer of the check of a floor's beam alignments (alvi_comprueba_todas).
 extern BOOL prueba_alivigas_correctas;
+
+struct prueba_tipos_grupo_t {
+    int llamadas;
+    uint16_t grupo;
+    std::vector<std::string> unidir, caseton;
+};
+extern prueba_tipos_grupo_t prueba_tipos_grupo;
+
+// The slab model's panel checks the floor check runs: each call recorded,
+// answered as the test sets (by default every panel passes).
+struct prueba_comprobaciones_panyo_t {
+    std::vector<panyo_t *> armadura;   // the panels checked, in order
+    std::vector<panyo_t *> armaduraMal;
+    BOOL definida = CIERTO;            // the out-flag of a failing base reinforcement
+    BOOL porticosBien = CIERTO;
+    int porticos = 0, finComprobacion = 0;
+};
+extern prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
 
 int prueba_planta_vivos(void);
 void prueba_libera_lista_trozos_panyo(void);
@@ -317,10 +354,10 @@ protected:
         obra_crea(&vdefObra, CIERTO, CIERTO);
         anyade_grupo(1);
         anyade_grupo(3);
-        prueba_desnivel_medio_pilar = 0.0;
+        prueba_plantas_grupo.clear();
+        prueba_comprobaciones_panyo = prueba_comprobaciones_panyo_t{};
         prueba_alineacion = prueba_alineacion_t{};
         prueba_alineacion.tolerancia = 0.1;
-        prueba_no_alineado = prueba_no_alineado_t{};
         prueba_alivigas_correctas = CIERTO;
     }
     void TearDown() override

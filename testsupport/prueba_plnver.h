@@ -43,13 +43,51 @@
 //                 fixity coefficients (from 39), the label (from 30: two
 //                 bytes, two floats, int16 length and the characters),
 //                 flechaSCU (from 36)
-//   panels        int16 count, then the opaque bytes of the records
+//   panels        int16 count, then per panel: uint16 kind (from 66),
+//                 doubles spacing, width, depth; int16 shape code (left out
+//                 when the description's is outside 0..10); from shape 2 the
+//                 point and int16 name length+1 with the name and NUL;
+//                 double angle; int16 piece count, per piece int16 beam,
+//                 int16 index, uint16 side (from 53); int16 m (slab id of a
+//                 two-way panel, else the number of offsets) and the offsets;
+//                 the joists unless hollow-core (uint16 count; per joist two
+//                 points, floats before 64, float 0, float longOrg, float 0,
+//                 float longExt, uint16 value, two more from 45, int16
+//                 kind); moments (int16 count, int16 size, 6 bytes each);
+//                 contours (from 23 int16 count and point lists, before 23
+//                 one point list); solid slabs from 38 two int16; byte A
+//                 (from 10); int16 bearing length (from 11); waffle and drop
+//                 panels: 3 rib bytes, 3 dome bytes, a drop panel's int16
+//                 waffle number, four int16 waffle values (from 37); from
+//                 22 int16 has-hatch, its 4-byte name, int16 B and C; D
+//                 (25); three E (26); byte F (34); error byte (43); one-way
+//                 panels from 46 to 71 two minimum-moment bytes; int16 G
+//                 (51); two soil doubles (54); byte and six doubles (57);
+//                 the stand-in kind-data block "KD" uint16 (from 71, and
+//                 for hollow-core panels)
 //   hatch text    from 22: 4 bytes
 //   loads         three uint16-counted lists: point (point, double, byte),
 //                 line (two points, double, byte), surface (exterior point
 //                 list, uint16 count of hole point lists, rectangle p1 p2
 //                 and width, kept point list, double, byte)
-//   the rest      opaque bytes (the later sections)
+//   drop panels   from 24: the stand-in block "AB" uint16 n, n uint16
+//   section lines from 27: opaque bytes (uint16 0 when none)
+//   name base     from 29: int16 length+1 (0 none) and the text with NUL
+//   negative lines from 33: opaque bytes (uint32 0 when none)
+//   annotations   from 55: the stand-in's int32
+//   reinforcement from 56: int16 version (from 59), uint16 count, uint16
+//                 present, per zone "RF" int32
+//   equalization  from 69 (68: at the very end): uint32 count; per line
+//                 uint16 position, two points, two uint16
+//   hollow-core   from 70: the stand-in block "HC" uint16 n, n int32
+//   alignments    when present: int16 1, uint16 count, uint16 present, the
+//                 alignment records (plnver_aliviga_t)
+//   inclined      when present: int16 tag, int16 0, int16 count; per
+//                 support uint16 id, uint16 count and the int16 beam ids,
+//                 byte kind, point (floats before 64), the element (int16,
+//                 or a 4-byte name for a column before 39 with tag 3),
+//                 int16 posicion (tag 3)
+//   the rest      opaque bytes
 #pragma once
 
 #include <cstdint>
@@ -155,6 +193,74 @@ struct plnver_cargas_t {
     int8_t hipotesis = 1;
 };
 
+struct plnver_trozo_panyo_t {
+    int16_t viga = 1, indice = 0;
+    uint16_t lado = 0;
+};
+struct plnver_vigueta_t {
+    plnver_punto_t org, ext;
+    float longOrg = 0.0f, longExt = 0.0f;
+    uint16_t valor[3] = {0, 0, 0};
+    int16_t id = '1';
+};
+struct plnver_momento_t {
+    int16_t valor = 0, nvigueta = 0;
+    int8_t semi = 0;
+};
+struct plnver_panyo_t {
+    uint16_t tipo = 2;
+    double entre = 0.0, ancho = 0.0, alto = 0.0;
+    int16_t forma = -1;            // -1: 1 for an opening, 3 for the others; outside 0..10: left out
+    plnver_punto_t punto;
+    std::string nombre;
+    double angulo = 0.0;
+    std::vector<plnver_trozo_panyo_t> trozos;
+    int16_t idLosa = 0;
+    std::vector<double> alineaciones;
+    std::vector<plnver_vigueta_t> viguetas;
+    std::vector<plnver_momento_t> momentos;
+    int16_t tamMomento = -1;       // -1: 4 with moments, else 0
+    std::vector<plnver_puntos_t> contornos;
+    int16_t losa[2] = {0, 0};
+    uint8_t a = 0;
+    int16_t entrega = 0;
+    uint8_t nervios[3] = {0, 0, 0}, casetones[3] = {0, 0, 0};
+    int16_t reticular = 0;
+    uint16_t reticula[4] = {0, 0, 0, 0};
+    std::string tramada;           // empty: none
+    int16_t b = 0, c = 0, d = 0, e[3] = {0, 0, 0};
+    uint8_t f = 100, error = 0;
+    int16_t g = 0;
+    double terreno[2] = {0.0, 0.0};
+    uint8_t cim = 0;
+    double cimD[6] = {0, 0, -1, -1, -1, -1};
+    uint16_t datosTipo = 0;
+};
+// The alignment record (detail: zero bytes of the size its format gives).
+struct plnver_aliviga_t {
+    std::vector<std::pair<uint16_t, uint16_t>> vigas;   // beam number, size class
+    int16_t h = 0, i = 0;
+    bool detalle = false;
+    int16_t legado[4] = {0, 0, 0, 0};   // the reserved counts of the detail
+    int16_t tramosDetalle = 2;          // k of the detail's spans
+    std::string nombre;
+    std::vector<double> tramos;         // span ends (s + 1 when spans)
+};
+struct plnver_linea_t {
+    uint16_t posicion = 0;
+    plnver_punto_t p1, p2;
+    uint16_t v1 = 0, v2 = 0;
+};
+struct plnver_api_t {
+    uint16_t id = 1;
+    std::vector<int16_t> vigas = {1};
+    uint8_t tipo = 1;
+    plnver_punto_t punto;
+    int16_t elemento = 0;
+    std::string nombre;   // a column by name (tag 3 before 39)
+    int16_t posicion = 0x7FFF;
+};
+
 struct plnver_planta_t {
     std::string nombre;   // written as its first 31 characters
     int16_t vacia = -1;
@@ -164,13 +270,26 @@ struct plnver_planta_t {
     std::vector<plnver_apoyo_t> apoyos;
     std::string refBase = "B0";
     std::vector<plnver_viga_t> vigas;
-    int16_t numPanyos = 0;
-    std::string panyos;   // the panel records' bytes
+    std::vector<plnver_panyo_t> panyos;
     std::string tramada;
     std::vector<plnver_cargap_t> cargasp;
     std::vector<plnver_cargal_t> cargasl;
     std::vector<plnver_cargas_t> cargass;
-    std::string resto;    // the later sections' bytes
+    std::vector<uint16_t> abacos;
+    std::string lineasSec = std::string(2, '\0');
+    bool conBase = false;
+    std::string baseAlineaciones;
+    std::string lineasNeg = std::string(4, '\0');
+    int32_t cosmetica = 0;
+    bool conRefuerzos = true;
+    std::vector<int32_t> refuerzos;
+    std::vector<plnver_linea_t> lineasIgualacion;
+    std::vector<int32_t> alveoplacas;
+    bool conAlineaciones = false;   // saved in the floor-entry mode
+    std::vector<plnver_aliviga_t> alineaciones;
+    int16_t tagInclinados = 3;      // 0: the section is left out
+    std::vector<plnver_api_t> apoyosInc;
+    std::string resto;    // bytes after everything
 };
 
 // Little-endian field writer.
@@ -202,6 +321,114 @@ public:
     }
     void con_nulo(const std::string &s) { b += s, b += '\0'; }
 };
+
+inline void plnver_escribe_panyo(plnver_bytes_t &o, const plnver_panyo_t &pa, int F)
+{
+    const unsigned t = pa.tipo;
+    const bool hueco = t == 1, bidir = t == 3 || t == 4 || t == 5 || t == 7, retic = t == 4 || t == 5;
+    if (F >= 66) o.u16(t);
+    o.f64(pa.entre), o.f64(pa.ancho), o.f64(pa.alto);
+    const int forma = pa.forma == -1 ? (hueco ? 1 : 3) : pa.forma;
+    if (forma >= 0 && forma <= 10) o.i16(forma);
+    if (forma >= 2 && forma <= 10) {
+        o.punto(pa.punto);
+        o.i16((int)pa.nombre.size() + 1);
+        o.con_nulo(pa.nombre);
+    }
+    o.f64(pa.angulo);
+    o.i16((int)pa.trozos.size());
+    for (const plnver_trozo_panyo_t &x : pa.trozos) {
+        o.i16(x.viga), o.i16(x.indice);
+        if (F >= 53) o.u16(x.lado);
+    }
+    if (bidir) o.i16(pa.idLosa);
+    else {
+        o.i16((int)pa.alineaciones.size());
+        for (double d : pa.alineaciones) o.f64(d);
+    }
+    if (t != 6) {
+        o.u16((unsigned)pa.viguetas.size());
+        for (const plnver_vigueta_t &v : pa.viguetas) {
+            for (const plnver_punto_t *p : {&v.org, &v.ext}) {
+                if (F >= 64) o.punto(*p);
+                else o.f32(p->x), o.f32(p->y);
+            }
+            o.raw(0.0f), o.raw(v.longOrg), o.raw(0.0f), o.raw(v.longExt);
+            o.u16(v.valor[0]);
+            if (F >= 45) o.u16(v.valor[1]), o.u16(v.valor[2]);
+            o.i16(v.id);
+        }
+    }
+    o.i16((int)pa.momentos.size());
+    o.i16(pa.tamMomento != -1 ? pa.tamMomento : pa.momentos.empty() ? 0 : 4);
+    for (const plnver_momento_t &m : pa.momentos) o.i16(m.valor), o.i16(m.nvigueta), o.raw(m.semi), o.u8(0);
+    if (F >= 23) {
+        o.i16((int)pa.contornos.size());
+        for (const auto &c : pa.contornos) o.puntos(c);
+    } else
+        o.puntos(pa.contornos.empty() ? plnver_puntos_t{} : pa.contornos[0]);
+    if (F >= 38 && (t == 3 || t == 7)) o.i16(pa.losa[0]), o.i16(pa.losa[1]);
+    if (F >= 10) o.u8(pa.a);
+    if (F >= 11) o.i16(pa.entrega);
+    if (retic) {
+        for (uint8_t b : pa.nervios) o.u8(b);
+        for (uint8_t b : pa.casetones) o.u8(b);
+        if (t == 5) o.i16(pa.reticular);
+        if (F >= 37)
+            for (uint16_t v : pa.reticula) o.u16(v);
+    }
+    if (F >= 22) {
+        o.i16(pa.tramada.empty() ? 0 : 1);
+        if (!pa.tramada.empty()) o.fijo(pa.tramada, 4);
+        o.i16(pa.b), o.i16(pa.c);
+    }
+    if (F >= 25) o.i16(pa.d);
+    if (F >= 26) o.i16(pa.e[0]), o.i16(pa.e[1]), o.i16(pa.e[2]);
+    if (F >= 34) o.u8(pa.f);
+    if (F >= 43) o.u8(pa.error);
+    if (t == 2 && F >= 46 && F <= 71) o.u8(0), o.u8(0);
+    if (F >= 51) o.i16(pa.g);
+    if (F >= 54) o.f64(pa.terreno[0]), o.f64(pa.terreno[1]);
+    if (F >= 57) {
+        o.u8(pa.cim);
+        for (double x : pa.cimD) o.f64(x);
+    }
+    if (F >= 71 || t == 6) o.b += "KD", o.u16(pa.datosTipo);
+}
+
+inline void plnver_escribe_aliviga(plnver_bytes_t &o, const plnver_aliviga_t &a, int F)
+{
+    const size_t n = a.vigas.size();
+    o.i16((int)n);
+    for (auto [v, c] : a.vigas) o.u16(v), o.u16(c);
+    o.i16(a.h);
+    if (F >= 49) o.i16(a.i);
+    o.i16(a.detalle ? 1 : 0);
+    if (a.detalle) {
+        o.b += std::string(n + 2 + 8 * n + (4 + n) * (F >= 62 ? 16 : 8), '\0');
+        for (auto [v, c] : a.vigas) o.b += std::string(c == 1 ? 4 : 2u * c, '\0');
+        o.b += std::string(2 * n, '\0');
+        for (int16_t k : a.legado) o.i16(k);
+        if (F >= 13)
+            for (auto [v, c] : a.vigas) o.b += std::string(c < 34 ? 4 : c - 1u, '\0');
+        o.i16(a.tramosDetalle);
+        o.b += std::string(a.tramosDetalle > 0 ? (size_t)a.tramosDetalle : 0, '\0');
+    }
+    o.b += std::string(8, '\0');
+    if (F >= 29) {
+        o.i16(0);
+        o.i16((int)a.nombre.size());
+        o.b += a.nombre;
+        o.b += std::string(8 + 3, '\0');
+    }
+    if (F >= 44) {
+        const int s = a.tramos.empty() ? 0 : (int)a.tramos.size() - 1;
+        o.i16(s);
+        if (s != 0)
+            for (double d : a.tramos) o.f64(d);
+    }
+    if (F >= 50) o.i16(0);
+}
 
 inline std::string plnver_escribe(const plnver_planta_t &pl, int formato)
 {
@@ -320,8 +547,8 @@ inline std::string plnver_escribe(const plnver_planta_t &pl, int formato)
         if (F >= 36) o.i16(v.flechaSCU);
     }
     // Panels.
-    o.i16(pl.numPanyos);
-    o.b += pl.panyos;
+    o.i16((int)pl.panyos.size());
+    for (const plnver_panyo_t &pa : pl.panyos) plnver_escribe_panyo(o, pa, F);
     if (F >= 22) o.fijo(pl.tramada.substr(0, 3), 4);
     // Loads.
     o.u16((unsigned)pl.cargasp.size());
@@ -337,6 +564,62 @@ inline std::string plnver_escribe(const plnver_planta_t &pl, int formato)
         o.puntos(c.puntos);
         o.f64(c.valor), o.raw(c.hipotesis);
     }
+    // The closing sections.
+    if (F >= 24) {
+        o.b += "AB";
+        o.u16((unsigned)pl.abacos.size());
+        for (uint16_t v : pl.abacos) o.u16(v);
+    }
+    if (F >= 27) o.b += pl.lineasSec;
+    if (F >= 29) {
+        if (!pl.conBase) o.i16(0);
+        else {
+            o.i16((int)pl.baseAlineaciones.size() + 1);
+            if (!pl.baseAlineaciones.empty()) o.con_nulo(pl.baseAlineaciones);
+        }
+    }
+    if (F >= 33) o.b += pl.lineasNeg;
+    if (F >= 55) o.raw(pl.cosmetica);
+    if (F >= 56) {
+        if (F >= 59) o.i16(1);
+        o.u16((unsigned)pl.refuerzos.size());
+        o.u16(pl.conRefuerzos ? 1 : 0);
+        for (int32_t v : pl.refuerzos) o.b += "RF", o.raw(v);
+    }
+    auto lineas = [&] {
+        o.raw((uint32_t)pl.lineasIgualacion.size());
+        for (const plnver_linea_t &l : pl.lineasIgualacion) o.u16(l.posicion), o.punto(l.p1), o.punto(l.p2), o.u16(l.v1), o.u16(l.v2);
+    };
+    if (F >= 69) lineas();
+    if (F >= 70) {
+        o.b += "HC";
+        o.u16((unsigned)pl.alveoplacas.size());
+        for (int32_t v : pl.alveoplacas) o.raw(v);
+    }
+    if (pl.conAlineaciones) {
+        o.i16(1);
+        o.u16((unsigned)pl.alineaciones.size());
+        o.u16(1);
+        for (const plnver_aliviga_t &a : pl.alineaciones) plnver_escribe_aliviga(o, a, F);
+    }
+    if (pl.tagInclinados != 0) {
+        const int tag = pl.tagInclinados;
+        o.i16(tag);
+        o.i16(0);
+        o.i16((int)pl.apoyosInc.size());
+        for (const plnver_api_t &a : pl.apoyosInc) {
+            o.u16(a.id);
+            o.u16((unsigned)a.vigas.size());
+            for (int16_t v : a.vigas) o.i16(v);
+            o.u8(a.tipo);
+            if (F >= 64) o.punto(a.punto);
+            else o.f32(a.punto.x), o.f32(a.punto.y);
+            if (tag == 3 && a.tipo == 1 && F < 39) o.fijo(a.nombre, 4);
+            else o.i16(a.elemento);
+            if (tag == 3) o.i16(a.posicion);
+        }
+    }
+    if (F == 68) lineas();
     o.b += pl.resto;
     return o.b;
 }

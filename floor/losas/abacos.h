@@ -20,6 +20,12 @@ array_t *ab_copia_abacos(const array_t *abacos, const lista_t *base, const lista
 // Frees the floor's array and resets the drop-panel state.
 void ab_libera_abacos(struct planta_uni_t *pl);
 void ab_graba_abacos(int16_t formato, FILE *fichero, struct planta_uni_t *pl);
+// The drop-panel section of a floor-group file into pl->abacos; appends to
+// ids the identifiers of drop panels to remove and to panyos the panels of
+// drop panels to rebuild.  tablaPilares is the reader's column table.
+// FALSO for a damaged section.
+BOOL ab_lee_abacos(int16_t formato, FILE *fichero, const void *tablaPilares, lista_t *pilares, array_t *ids,
+                   lista_t *panyos, struct planta_uni_t *pl);
 
 // --- joist-floor reinforcement zones ---
 typedef struct refuerzo_arm_forjado_t refuerzo_arm_forjado_t;

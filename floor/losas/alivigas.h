@@ -30,19 +30,31 @@ void alvi_copia_punteros_vigas(const lista_t *vigas_copia, array_t *alivigas_cop
                                const array_t *alivigas);
 // Marks an automatically named alignment to be named again.
 void alvi_asigna_rotulo_automatico(aliviga_t *aliviga);
+// The alignment record of the floor-group file (its layout: escplant.h);
+// alvi_lee gives NULL for a damaged record.  Beam numbers are 1-based
+// positions in the floor's beam list.
+void alvi_graba(const aliviga_t *aliviga, FILE *fichero, int16_t formato);
+aliviga_t *alvi_lee(FILE *fichero, int16_t formato);
+uint16_t alvi_num_vigas(const aliviga_t *aliviga);
+uint16_t alvi_posicion_viga(const aliviga_t *aliviga, uint16_t i);
+void alvi_asigna_posicion_viga(uint16_t posicion, uint16_t i, aliviga_t *aliviga);
 BOOL alvi_comprueba_todas(array_t *alivigas, void *progreso, struct planta_uni_t *pl, int modo);
 BOOL igenvpor_comprueba_porticos_iguales(struct planta_uni_t *planta, BOOL avisar, BOOL igualar, void *progreso);
 
 // --- equalization lines ---
 linea_igualacion_t *ligu_copia(const linea_igualacion_t *linea);
 void ligu_libera(void *linea);
+linea_igualacion_t *ligu_crea_vacia(void);
+// One line in the floor-group file: value-layer uint16 position, two
+// points, two value-layer uint16 values.
 void ligu_binario(linea_igualacion_t *linea, FILE *fichero, BOOL grabar);
 void ligu_de_viguetas(const lista_t *panyos, array_t *array);
 
 // --- hollow-core alignments ---
 alineacion_alveoplaca_t *alialvpl_copia(const alineacion_alveoplaca_t *alineacion);
 void alialvpl_libera(void *alineacion);
-void alialvpl_binario_array(array_t *array, const lista_t *panyos, FILE *fichero, BOOL grabar);
+// FALSO when a section read is damaged.
+BOOL alialvpl_binario_array(array_t *array, const lista_t *panyos, FILE *fichero, BOOL grabar);
 // The bar groups an alignment runs through (owned by their panels, the row
 // by the alignment), NULL when none; a copied alignment has none.
 typedef struct grupo_barras_alveoplaca_t grupo_barras_alveoplaca_t;

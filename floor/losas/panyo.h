@@ -180,9 +180,13 @@ void pa_comprueba_reticular_abaco(panyo_t *pa);
 
 BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefinida);
 void armbasbi_libera_tablas(void);
+// FALSO when a hollow-core panel fails its own check.
+BOOL pa_alveoplaca_aceptable(const panyo_t *pa);
 int pa_comprueba_bordes(struct planta_uni_t *planta, void *ctx);
 int pa_comprueba_contornos(panyo_t *pa, struct planta_uni_t *planta, void *segmentos);
-void pa_asigna_datos_tipo(panyo_t *pa, FILE *fichero, BOOL grabar, int16_t formato);
+// The kind-data block of a panel in a floor-group file; FALSO when a block
+// read is damaged.
+BOOL pa_asigna_datos_tipo(panyo_t *pa, FILE *fichero, BOOL grabar, int16_t formato);
 
 /* ---------------------------------------------------------------- the rest of the panel's services */
 

@@ -72,6 +72,24 @@ void seccion5_asigna_valor3(uint32_t bajo, uint32_t alto, seccion5_t *s) { s->va
 
 /* ---------------------------------------------------------------- what the beam module reads */
 
+// A kind-5 record keeps the heel depth, family and type; any other kind
+// with dimensions keeps the three doubles.
+vtipo_antiguo_t *vta_crea(int8_t codigo, const double *datos, float tacon, uint8_t familia, uint8_t tipo)
+{
+    void *d = NULL;
+    if (datos != NULL) {
+        if (codigo == 5) {
+            seccion5_t *s = seccion5_crea((int8_t)familia, datos[0], datos[1], datos[2], tacon);
+            s->codigo2 = (int8_t)tipo;
+            d = s;
+        } else {
+            seccion_t *s = (seccion_t *)mem_calloc(1, sizeof(seccion_t));
+            for (int i = 0; i < 3; i++) s->d[i] = datos[i];
+            d = s;
+        }
+    }
+    return tipo_antiguo_crea((uint8_t)codigo, d, 1.0);
+}
 int8_t vta_codigo(const vtipo_antiguo_t *vta) { return (int8_t)vta->tipo; }
 BOOL vta_con_datos(const vtipo_antiguo_t *vta) { return vta->datos != NULL; }
 

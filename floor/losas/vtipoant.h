@@ -16,6 +16,8 @@
 
 typedef struct vtipo_antiguo_t vtipo_antiguo_t;
 
+// A record read from an old file: datos NULL for a code without dimensions.
+vtipo_antiguo_t *vta_crea(int8_t codigo, const double *datos, float tacon, uint8_t familia, uint8_t tipo);
 int8_t vta_codigo(const vtipo_antiguo_t *vta);
 BOOL vta_con_datos(const vtipo_antiguo_t *vta);       // a dimension record is present
 double vta_ala_izquierda(const vtipo_antiguo_t *vta); // max(d0, 0)

@@ -14,6 +14,10 @@
 #include "prueba_plnver.h"
 #include "rectan2.h"
 #include "velkio.h"
+#include "momento.h"
+#include "progvar.h"
+#include "tramada.h"
+#include "vigincl.h"
 
 namespace {
 
@@ -28,6 +32,7 @@ protected:
     }
     void TearDown() override
     {
+        vdefEntradaPlanta = FALSO;
         unsetenv("FORMATOPLN");
         PruebaPlanta::TearDown();
     }
@@ -109,6 +114,57 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     l_insertar_cola(p_crea(0.5, 0.5), guardados);
     contorno_carga_t *co = co_crea(co_crea_recinto(ext), rt_crea(p_crea(0, 0), p_crea(1, 1), 0.5), guardados);
     l_insertar_cola(car_crea(co, 4.5, 3), pl->cargass);
+    // Two panels, an opening and each closing section.
+    trozo_viga_t *p10 = v1->trozos_viga[0], *p11 = v1->trozos_viga[1], *p20 = v2->trozos_viga[0];
+    panyo_t *losa = panyo(PANYO_LOSA, {{p10, LADO_TRV_IZQ}, {p11, LADO_TRV_IZQ}});
+    panyo_t *unidir = panyo(PANYO_UNIDIR, {{p11, LADO_TRV_DER}, {p20, LADO_TRV_IZQ}});
+    panyo(PANYO_HUECO, {{v3->trozos_viga[0], LADO_TRV_IZQ}, {v3->trozos_viga[1], LADO_TRV_IZQ}});
+    losa->alineaciones_viguetas = (void *)(uintptr_t)12;
+    losa->num_recs = 1;
+    losa->rec_panyo = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+    losa->rec_panyo[0] = l_crear();
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {3.0, 0.0}, {3.0, 3.0}}) l_insertar_cola(p_crea(x, y), losa->rec_panyo[0]);
+    unidir->entre = 70;
+    strcpy(unidir->nombre_forjado, "T25");
+    unidir->num_momentos = 1;
+    unidir->momentos = mem_calloc(1, sizeof(momento_m_t *));
+    ((momento_m_t **)unidir->momentos)[0] = mom_crea(5, 1, 0);
+    unidir->idTramada = 1;
+    pl->tramadas = arr_Crear(0, elem_PUNTERO, 0);
+    tram_anyade("TR", 1, pl->tramadas);
+    pl_asigna_baseRotulosAlineaciones("ALN", pl);
+    pl->alivigas = arr_Crear(0, elem_PUNTERO, 0);
+    aliviga_t *ali = prueba_aliviga(true);
+    ali->num = 2, ali->posiciones[0] = 1, ali->posiciones[1] = 3, ali->detalle = true;
+    arr_AnyadirPuntero(pl->alivigas, ali);
+    linea_igualacion_t *li = prueba_linea_igualacion();
+    li->posicion = 2, li->p1 = punto_t{0, 1}, li->p2 = punto_t{3, 1}, li->v1 = 7, li->v2 = 8;
+    arr_AnyadirPuntero(pl->array_lineas_igualacion, li);
+    alineacion_alveoplaca_t *hc = prueba_alineacion_alveoplaca();
+    hc->valor = 41;
+    arr_AnyadirPuntero(pl->array_alineaciones_alveoplacas, hc);
+    refuerzo_arm_forjado_t *rf = prueba_refuerzo();
+    rf->valor = 9;
+    arr_AnyadirPuntero(pl->refuerzosArmForjado, rf);
+    pl->abacos = arr_Crear(0, elem_PUNTERO, 0);
+    prueba_abaco_t *ab = prueba_abaco();
+    ab->valor = 33;
+    arr_AnyadirPuntero(pl->abacos, ab);
+    viga_t ajena{};
+    pl->apoyosInc = arr_Crear(0, elem_PUNTERO, 0);
+    for (int k = 0; k < 2; k++) {
+        apoyo_incl_t *api = (apoyo_incl_t *)mem_calloc(1, sizeof(apoyo_incl_t));
+        api->idAPI = (uint16_t)(k + 1);
+        api->numVigas = 1;
+        api->vigas = (int16_t *)mem_malloc(sizeof(int16_t));
+        api->vigas[0] = 4;
+        api->tipo = k == 0 ? API_PILAR : API_VIGA;
+        api->punto = k == 0 ? punto_t{6, 0} : punto_t{3, 2};
+        api->elemento = k == 0 ? (void *)c2 : (void *)&ajena;   // a beam not in the floor: number 0
+        api->posicion = k == 0 ? API_SIN_POSICION : 5000;
+        arr_AnyadirPuntero(pl->apoyosInc, api);
+    }
+    vdefEntradaPlanta = CIERTO;   // the beam alignments are written
 
     // What the tables say.
     plnver_planta_t d;
@@ -167,14 +223,43 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
         for (nodo_lista_t *n = l_primero(co->puntos); n; n = l_siguiente(n, co->puntos))
             cs.puntos.push_back({((punto_t *)l_dato(n))->x, ((punto_t *)l_dato(n))->y});
     d.cargass = {cs};
+    plnver_panyo_t pl1, pl2, hueco;
+    pl1.tipo = PANYO_LOSA, pl1.alto = 0.3, pl1.trozos = {{1, 0, LADO_TRV_IZQ}, {1, 1, LADO_TRV_IZQ}}, pl1.idLosa = 12;
+    pl1.contornos = {{{0, 0}, {3, 0}, {3, 3}}};
+    pl2.tipo = PANYO_UNIDIR, pl2.alto = 0.3, pl2.entre = 0.70, pl2.nombre = "T25", pl2.tramada = "TR";
+    pl2.trozos = {{1, 1, LADO_TRV_DER}, {2, 0, LADO_TRV_IZQ}}, pl2.momentos = {{5, 1, 0}};
+    hueco.tipo = PANYO_HUECO, hueco.alto = 0.3, hueco.trozos = {{3, 0, LADO_TRV_IZQ}, {3, 1, LADO_TRV_IZQ}};
+    d.panyos = {pl1, pl2, hueco};
+    d.abacos = {33};
+    d.conBase = true, d.baseAlineaciones = "ALN";
+    d.refuerzos = {9};
+    d.lineasIgualacion = {{2, {0, 1}, {3, 1}, 7, 8}};
+    d.alveoplacas = {41};
+    d.conAlineaciones = true;
+    plnver_aliviga_t al;
+    al.vigas = {{1, 0}, {3, 0}}, al.h = 1, al.detalle = true, al.tramosDetalle = 0;
+    d.alineaciones = {al};
+    plnver_api_t i1, i2;
+    i1.id = 1, i1.vigas = {4}, i1.tipo = 1, i1.punto = {6, 0}, i1.elemento = 1, i1.posicion = 0x7FFF;
+    i2.id = 2, i2.vigas = {4}, i2.tipo = 2, i2.punto = {3, 2}, i2.elemento = 0, i2.posicion = 5000;
+    d.apoyosInc = {i1, i2};
 
     BOOL bien = FALSO;
+    prueba_tipos_grupo = prueba_tipos_grupo_t{};
     const std::string bytes = graba(pl, &bien);
     EXPECT_TRUE(bien);
     EXPECT_EQ(bytes, plnver_escribe(d, 74));
+    // The floor types the group uses go to the slab model's store.
+    EXPECT_EQ(prueba_tipos_grupo.llamadas, 1);
+    EXPECT_EQ(prueba_tipos_grupo.unidir, std::vector<std::string>{"T25"});
+    EXPECT_TRUE(prueba_tipos_grupo.caseton.empty());
     // A save changes what it writes in memory: the next one gives the same bytes.
     EXPECT_EQ(graba(pl), bytes);
     INVARIANTES_PLANTA(pl);
+    // Saved in the reinforcement-results mode: no beam alignments.
+    vdefEntradaPlanta = FALSO;
+    d.conAlineaciones = false;
+    EXPECT_EQ(graba(pl), plnver_escribe(d, 74));
 }
 
 TEST_F(Escplant, SoloVigasDePantallaYHuecosDanPlantaVacia)
@@ -271,6 +356,23 @@ TEST_F(Escplant, EnlacesFueraDeLaPlantaHacenFallarLaGrabacion)
     EXPECT_THAT(cajas.back(), testing::HasSubstr("pilar fuera"));
     v->trozos_viga[0]->apOrg = viejo;
     ap_libera(ap);
+}
+
+TEST_F(Escplant, PanyoConUnaVigaFueraDeLaListaHaceFallarLaGrabacion)
+{
+    planta_uni_t *pl = planta();
+    apoyo_t *a = apoyo(APO_NADA, 0, 0), *b = apoyo(APO_NADA, 4, 0);
+    viga_t *v = viga(VPLANA, 0.3, {a, b});
+    viga_t *w = viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 3), apoyo(APO_NADA, 4, 3)});
+    panyo(PANYO_LOSA, {{v->trozos_viga[0], LADO_TRV_IZQ}, {w->trozos_viga[0], LADO_TRV_DER}});
+    nodo_lista_t *n = l_buscar(l_condicion_igual, w, pl->vigas);
+    l_extraer(n, pl->vigas);
+    BOOL bien = CIERTO;
+    auto cajas = prueba_informes([&] { graba(pl, &bien); });
+    EXPECT_FALSE(bien);
+    ASSERT_FALSE(cajas.empty());
+    EXPECT_THAT(cajas.back(), testing::HasSubstr("fuera de la lista de vigas"));
+    l_insertar_cola(w, pl->vigas);
 }
 
 }   // namespace

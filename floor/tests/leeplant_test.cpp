@@ -17,10 +17,59 @@
 #include "prueba_plnver.h"
 #include "rectan2.h"
 #include "velkio.h"
+#include "obrapath.h"
+#include "velkdir.h"
+#include "piezas.h"
+#include "glpilar.h"
+#include "obrapil.h"
+#include "velkconf.h"
+#include "velkstr.h"
+#include "defectos.h"
+#include "textuni.h"
+#include "progreso.h"
+#include "momento.h"
+#include "tramada.h"
+#include "vigincl.h"
+#include "vigueta.h"
 
 namespace {
 
 const char *const FICHERO = "\\usr\\VELK\\GR001.PLN";
+
+// A recording stand-in of the floor program's four slots.
+struct llamadas_t {
+    int abacos = 0, panyos = 0, vigas = 0, dentro = 0;
+    std::vector<uintptr_t> ids;
+    std::vector<punto_t> movidos, antiguas, eliminados;
+    std::vector<std::string> refs;
+    std::vector<const bigpilar_t *> nuevos;
+    std::vector<const viga_t *> rehacer;
+    size_t panyosAbacos = 0;
+};
+llamadas_t s_llamadas;
+
+void slot_abacos(array_t *ids, planta_uni_t *)
+{
+    s_llamadas.abacos++;
+    for (uint32_t i = 0; i < arr_GetNumElementos(ids); i++) s_llamadas.ids.push_back((uintptr_t)arr_GetPuntero(ids, i));
+}
+void slot_panyo(void *) { s_llamadas.panyos++; }
+lista_t *slot_vigas(array_t *movidos, array_t *antiguas, array_t *eliminados, array_t *refs, array_t *nuevos,
+                    lista_t *rehacer, lista_t *abacos, planta_uni_t *)
+{
+    llamadas_t &c = s_llamadas;
+    c.vigas++;
+    for (uint32_t i = 0; i < arr_GetNumElementos(movidos); i++) c.movidos.push_back(((apoyo_t *)arr_GetPuntero(movidos, i))->punto);
+    for (uint32_t i = 0; i < arr_GetNumElementos(antiguas); i++) c.antiguas.push_back(*(punto_t *)arr_GetPuntero(antiguas, i));
+    for (uint32_t i = 0; i < arr_GetNumElementos(eliminados); i++)
+        c.eliminados.push_back(((apoyo_t *)arr_GetPuntero(eliminados, i))->punto);
+    for (uint32_t i = 0; i < arr_GetNumElementos(refs); i++) c.refs.push_back((const char *)arr_GetPuntero(refs, i));
+    for (uint32_t i = 0; i < arr_GetNumElementos(nuevos); i++) c.nuevos.push_back((const bigpilar_t *)arr_GetPuntero(nuevos, i));
+    for (nodo_lista_t *n = l_primero(rehacer); n; n = l_siguiente(n, rehacer)) c.rehacer.push_back((const viga_t *)l_dato(n));
+    c.panyosAbacos = l_longitud(abacos);
+    return NULL;
+}
+void slot_dentro(lista_t *, lista_t *, planta_uni_t *) { s_llamadas.dentro++; }
 
 class Leeplant : public PruebaPlanta {
 protected:
@@ -30,12 +79,20 @@ protected:
         unsetenv("FORMATOPLN");
         vdefLectPlanta = 0;
         snprintf(vdefRefBase, sizeof vdefRefBase, "B0");
+        // The floor-entry mode, with the four slots registered.
+        progEje = PUNIDIR;
+        vdefEntradaPlanta = CIERTO;
+        s_llamadas = llamadas_t{};
+        lpl_registra_funciones_cambios_lectura_planta(slot_abacos, slot_panyo, slot_vigas, slot_dentro);
     }
     void TearDown() override
     {
         for (planta_uni_t *p : leidas_) pl_borra(p);
         unsetenv("FORMATOPLN");
         EXPECT_EQ(lpl_hay_cambios_en_lectura(), 0);
+        if (lpl_funciones_registradas()) lpl_libera_funciones_cambios_lectura_planta();
+        progEje = 0;
+        vdefEntradaPlanta = FALSO;
         PruebaPlanta::TearDown();
     }
     std::string graba(planta_uni_t *pl)
@@ -45,18 +102,51 @@ protected:
         lc_fclose(f);
         return UnidadPrueba::lee(unidad.en("usr/VELK/GR001.PLN"));
     }
-    planta_uni_t *lee(const std::string &bytes)
+    // The floor of the file, read against the group's columns (taken over).
+    planta_uni_t *lee(const std::string &bytes, lista_t *pilares = NULL)
     {
         UnidadPrueba::escribe(unidad.en("usr/VELK/GR001.PLN"), bytes);
         FILE *f = lc_fopen(FICHERO, "rb", "prueba", __LINE__);
-        int16_t rehacer = 0;
+        rehacer_ = 0;
         lista_t *porRehacer = NULL;
-        planta_uni_t *pl = lpl_lee_planta(NULL, NULL, NULL, f, &porRehacer, 1, 1, NULL, NULL, FALSO, &rehacer, NULL,
-                                          NULL, NULL);
+        planta_uni_t *pl = lpl_lee_planta(pilares, NULL, NULL, f, &porRehacer, 1, 1, NULL, NULL, FALSO, &rehacer_, NULL,
+                                          NULL, &progreso_);
         lc_fclose(f);
+        if (porRehacer != NULL) l_destruir(porRehacer);
         if (pl != NULL) leidas_.push_back(pl);
         return pl;
     }
+    // A column line "P<n>" of the job at (x, y) with a rectangular piece b x h
+    // in every storey; the 1-based number of the line.
+    uint16_t linea(double x, double y, double b = 0.3, double h = 0.5)
+    {
+        obra_t *o = &vdefObra;
+        o->pilar = (pilar_t *)mem_realloc(o->pilar, (o->numPilares + 1u) * sizeof(pilar_t));
+        pilar_t *p = &o->pilar[o->numPilares];
+        memset(p, 0, sizeof *p);
+        p->ref = cad_formato("P%u", o->numPilares + 1u);
+        p->cimentacion_o_apeo = 'C';
+        p->gpi = 0;
+        p->gpf = 1;
+        obra_plantas_de_grupos(o, 0, 1, &p->primeraPlanta, &p->numPlantas);
+        p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
+        for (uint16_t k = 0; k < p->numPlantas; k++) {
+            p->planta[k].pieza = descpiez_crea_rectangulo(b, h);
+            p->planta[k].tramos.numTramos = 1;
+            p->planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
+        }
+        p->punto = prueba_anyade_punto(o->puntos, x, y);
+        return ++o->numPilares;
+    }
+    // The group's column records of the lines, for a read.
+    static lista_t *columnas(std::initializer_list<uint16_t> lineas)
+    {
+        lista_t *l = l_crear();
+        for (uint16_t gl : lineas) l_insertar_cola(bp_crea(NULL, gl, 1), l);
+        return l;
+    }
+    int16_t rehacer_ = 0;
+    progreso_t progreso_{};
     // A shear wall of one-way floors with two parts, in the floor.
     pantalla_uni_t *pantalla(bigpilar_t *a, bigpilar_t *b)
     {
@@ -116,7 +206,85 @@ protected:
         l_insertar_cola(p_crea(0.5, 0.5), kept);
         l_insertar_cola(car_crea(co_crea(co_crea_recinto(ext), rt_crea(p_crea(0, 0), p_crea(1, 1), 0.5), kept), 4.5, 3),
                         pl->cargass);
+        con_panyos(pl);
         return pl;
+    }
+    static void contorno(panyo_t *pa, double x)
+    {
+        pa->num_recs = 1;
+        pa->rec_panyo = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+        pa->rec_panyo[0] = l_crear();
+        for (auto [a, b] : {std::pair{x, 0.0}, {x + 1, 0.0}, {x + 1, 1.0}}) l_insertar_cola(p_crea(a, b), pa->rec_panyo[0]);
+    }
+    // Panels of every kind but hollow-core and slab on ground on the
+    // pieces of the small floor, and each closing section.
+    void con_panyos(planta_uni_t *pl)
+    {
+        auto t = [&](int v, int k) {
+            nodo_lista_t *n = l_nodo_posicion(v, pl->vigas);
+            return ((viga_t *)l_dato(n))->trozos_viga[k];
+        };
+        trozo_viga_t *t10 = t(1, 0), *t11 = t(1, 1), *t20 = t(2, 0), *t30 = t(3, 0), *t31 = t(3, 1);
+        panyo_t *a = panyo(PANYO_UNIDIR, {{t10, LADO_TRV_IZQ}, {t11, LADO_TRV_IZQ}});
+        panyo_t *b = panyo(PANYO_LOSA, {{t11, LADO_TRV_DER}, {t20, LADO_TRV_IZQ}});
+        panyo_t *c = panyo(PANYO_HUECO, {{t30, LADO_TRV_IZQ}, {t31, LADO_TRV_IZQ}});
+        panyo_t *d = panyo(PANYO_RETICULAR, {{t10, LADO_TRV_DER}, {t30, LADO_TRV_DER}});
+        panyo_t *e = panyo(PANYO_ABACO, {{t20, LADO_TRV_DER}, {t31, LADO_TRV_DER}});
+        double x = 0;
+        for (panyo_t *pa : {a, b, c, d, e}) contorno(pa, x++);
+        a->entre = 70, a->ancho = 12, strcpy(a->nombre_forjado, "T25"), a->punto = punto_t{1.5, 2.5};
+        a->num_momentos = 2;
+        a->momentos = mem_calloc(2, sizeof(momento_m_t *));
+        ((momento_m_t **)a->momentos)[0] = mom_crea(5, 1, 0);
+        ((momento_m_t **)a->momentos)[1] = mom_crea(-3, 4, 1);
+        lista_t *al = l_crear();
+        for (double v : {0.25, 0.5}) {
+            double *p = (double *)mem_malloc(sizeof(double));
+            *p = v;
+            l_insertar_cola(p, al);
+        }
+        a->alineaciones_viguetas = al;
+        vigueta_t vt{};
+        vt.org = punto_t{0, 0}, vt.ext = punto_t{2, 0}, vt.longOrg = 100, vt.longExt = 150, vt.vt_id = '2';
+        l_insertar_cola(vt_crea(&vt), a->viguetas);
+        a->idTramada = 1;
+        b->entre = 1, b->alineaciones_viguetas = (void *)(uintptr_t)12, b->pos_texto[0] = 5, b->pos_texto[1] = 6;
+        b->desnivel = -10;
+        d->entre = 3, d->reticula[0] = 700, d->reticula[1] = 800, d->nervios[0] = 120, d->nervios[1] = 150;
+        e->entre = 2, e->alto = 45, e->momentos = d, e->pps[2] = 4;   // as reading gives it: the waffle number
+        pl->tramadas = arr_Crear(0, elem_PUNTERO, 0);
+        tram_anyade("TR", 1, pl->tramadas);
+        pl_asigna_baseRotulosAlineaciones("ALN", pl);
+        pl->alivigas = arr_Crear(0, elem_PUNTERO, 0);
+        aliviga_t *ali = prueba_aliviga(true);
+        ali->num = 2, ali->posiciones[0] = 1, ali->posiciones[1] = 3;
+        arr_AnyadirPuntero(pl->alivigas, ali);
+        linea_igualacion_t *li = prueba_linea_igualacion();
+        li->posicion = 2, li->p1 = punto_t{0, 1}, li->p2 = punto_t{3, 1}, li->v1 = 7, li->v2 = 8;
+        arr_AnyadirPuntero(pl->array_lineas_igualacion, li);
+        alineacion_alveoplaca_t *hc = prueba_alineacion_alveoplaca();
+        hc->valor = 41;
+        arr_AnyadirPuntero(pl->array_alineaciones_alveoplacas, hc);
+        refuerzo_arm_forjado_t *rf = prueba_refuerzo();
+        rf->valor = 9;
+        arr_AnyadirPuntero(pl->refuerzosArmForjado, rf);
+        pl->abacos = arr_Crear(0, elem_PUNTERO, 0);
+        prueba_abaco_t *ab = prueba_abaco();
+        ab->valor = 33;
+        arr_AnyadirPuntero(pl->abacos, ab);
+        pl->apoyosInc = arr_Crear(0, elem_PUNTERO, 0);
+        for (int k = 0; k < 2; k++) {
+            apoyo_incl_t *api = (apoyo_incl_t *)mem_calloc(1, sizeof(apoyo_incl_t));
+            api->idAPI = (uint16_t)(k + 1);
+            api->numVigas = 1;
+            api->vigas = (int16_t *)mem_malloc(sizeof(int16_t));
+            api->vigas[0] = 4;
+            api->tipo = k == 0 ? API_PILAR : API_VIGA;
+            api->punto = k == 0 ? punto_t{0, 0} : punto_t{3, 2};
+            api->elemento = k == 0 ? l_dato(l_primero(pl->pilares)) : l_dato(l_nodo_posicion(2, pl->vigas));
+            api->posicion = k == 0 ? API_SIN_POSICION : 5000;
+            arr_AnyadirPuntero(pl->apoyosInc, api);
+        }
     }
     std::vector<planta_uni_t *> leidas_;
 };
@@ -134,6 +302,32 @@ TEST_F(Leeplant, GrabarLeerYGrabarDaLosMismosBytes)
     EXPECT_EQ(l_longitud(leida->cargass), 1u);
     EXPECT_STREQ(leida->refBaseBrochal, "B0");
     EXPECT_EQ(graba(leida), bytes);
+    // Panels with what each kind keeps, and the closing sections.
+    ASSERT_EQ(l_longitud(leida->panyos), 5u);
+    std::vector<panyo_t *> p;
+    for (nodo_lista_t *n = l_primero(leida->panyos); n; n = l_siguiente(n, leida->panyos)) p.push_back((panyo_t *)l_dato(n));
+    EXPECT_EQ(pa_tipo_panyo(p[0]), PANYO_UNIDIR);
+    EXPECT_STREQ(p[0]->nombre_forjado, "T25");
+    EXPECT_EQ(p[0]->num_momentos, 2);
+    EXPECT_EQ(mom_vigueta(((momento_m_t **)p[0]->momentos)[1]), 4);
+    EXPECT_EQ(l_longitud(pa_alineaciones_viguetas(p[0])), 2u);
+    EXPECT_EQ(l_longitud(p[0]->viguetas), 1u);
+    ASSERT_NE(tram_busca_numero(p[0]->idTramada, leida), nullptr);
+    EXPECT_STREQ(tram_busca_numero(p[0]->idTramada, leida)->texto, "TR");
+    EXPECT_EQ(pa_lo_id_losa(p[1]), 12);
+    EXPECT_EQ(p[1]->desnivel, -10);
+    EXPECT_EQ(pa_tipo_panyo(p[2]), PANYO_HUECO);
+    EXPECT_EQ(p[3]->mins[1], 80);
+    EXPECT_EQ(pa_reticular_del_abaco(p[4]), p[3]);
+    EXPECT_STREQ(leida->baseRotulosAlineaciones, "ALN");
+    ASSERT_NE(leida->alivigas, nullptr);
+    EXPECT_EQ(((aliviga_t *)arr_GetPuntero(leida->alivigas, 0))->posiciones[1], 3);
+    EXPECT_EQ(arr_GetNumElementos(leida->array_lineas_igualacion), 1u);
+    EXPECT_EQ(((prueba_abaco_t *)arr_GetPuntero(leida->abacos, 0))->valor, 33);
+    ASSERT_EQ(arr_GetNumElementos(leida->apoyosInc), 2u);
+    EXPECT_EQ(((apoyo_incl_t *)arr_GetPuntero(leida->apoyosInc, 0))->elemento, l_dato(l_primero(leida->pilares)));
+    EXPECT_EQ(((apoyo_incl_t *)arr_GetPuntero(leida->apoyosInc, 1))->elemento, l_dato(l_nodo_posicion(2, leida->vigas)));
+    EXPECT_EQ(s_llamadas.vigas, 0);
 }
 
 TEST_F(Leeplant, FormatosEscritosSeLeenComoEseFormato)
@@ -242,6 +436,365 @@ TEST_F(Leeplant, PilarBorradoDejaUnApoyoLibreEnElPuntoMedio)
     EXPECT_EQ(ap_num_trozos(libre), 2);
 }
 
+// Three beams between three supports with three panels on their sides,
+// each load kind, each closing section: the floor of the table below.
+plnver_planta_t planta_de_formatos(int F)
+{
+    plnver_planta_t d;
+    d.nombre = "F" + std::to_string(F);
+    d.vacia = 0;
+    plnver_pilar_t p1;
+    p1.nombre = "P1", p1.posicion = {10, 10};
+    d.pilares = {p1};
+    plnver_apoyo_t a, b, c;
+    a.tipo = 2, a.punto = {1.23449999, 2.0}, a.n = 1, a.trozos = 2;
+    b.tipo = 3, b.punto = {4, 2}, b.n = 1, b.trozos = 2;
+    c.tipo = 3, c.punto = {1, 6}, c.n = 1, c.trozos = 2;
+    d.apoyos = {a, b, c};
+    auto viga = [](plnver_trozo_t t) {
+        plnver_viga_t v;
+        v.ancho = 0.3, v.trozos = {t}, v.sec.tipo = VPLANA, v.sec.d[0] = 0.3;
+        v.tipoAntiguo = std::string(1, '\0') + std::string(8, '\0');
+        return v;
+    };
+    d.vigas = {viga({1, 1, 2, 1, 0}), viga({1, 2, 3, 1, 0}), viga({2, 2, 3, 2, 0})};
+    const plnver_puntos_t tri = {{0, 0}, {1, 0}, {1, 1}};
+    plnver_panyo_t u;   // one-way
+    u.tipo = 2, u.entre = 0.70, u.ancho = 0.12, u.alto = 0.30, u.nombre = "T1", u.punto = {2.00000001, 3};
+    u.trozos = {{1, 0, 1}, {2, 0, 2}};
+    u.alineaciones = {0.5};
+    plnver_vigueta_t vt;
+    vt.ext = {2, 0}, vt.longOrg = 0.1f, vt.valor[1] = 9;
+    u.viguetas = {vt};
+    u.momentos = {{5, 1, 0}};
+    u.contornos = {tri};
+    u.a = 5, u.entrega = 7, u.tramada = "H1", u.b = 3, u.c = 4, u.d = 5, u.e[0] = 6, u.f = 90, u.error = 1, u.g = 2;
+    u.terreno[0] = 1.5, u.cim = 1;
+    plnver_panyo_t l;   // solid slab; G 1 made it a slab on ground from 51 to 66
+    l.tipo = 3, l.entre = 0.01, l.idLosa = 12, l.losa[0] = 8, l.g = 1, l.contornos = {tri, tri};
+    l.trozos = {{1, 0, 2}, {3, 0, 1}};
+    plnver_panyo_t w;   // waffle
+    w.tipo = 4, w.entre = 0.03, w.nervios[0] = 11, w.reticula[0] = 700, w.contornos = {tri};
+    w.trozos = {{2, 0, 1}, {3, 0, 2}};
+    d.panyos = {u, l, w};
+    d.tramada = "T";
+    d.cargasp = {{{1.23449999, 2}, 9.81, 2}};
+    d.abacos = {33};
+    d.conBase = true, d.baseAlineaciones = "AL";
+    d.cosmetica = 0;
+    d.refuerzos = {7};
+    d.lineasIgualacion = {{3, {0, 1}, {2, 1}, 4, 5}};
+    d.alveoplacas = {41};
+    d.conAlineaciones = true;
+    plnver_aliviga_t al;
+    al.vigas = {{1, 1}, {2, 0}, {3, 40}};
+    al.h = 1, al.detalle = true, al.nombre = "A1", al.tramos = {0, 2.5};
+    d.alineaciones = {al};
+    plnver_api_t api;
+    api.id = 7, api.vigas = {3}, api.tipo = 1, api.punto = {10, 10}, api.elemento = 0, api.nombre = "P1";
+    api.posicion = -1;
+    d.apoyosInc = {api};
+    return d;
+}
+
+// Every format at which a field of the panels, loads and closing sections
+// appears or changes, and the one before it: the defaults of what is absent
+// and the conversions of old files.
+TEST_F(Leeplant, FormatosAntiguosDePanyosCargasYSeccionesFinales)
+{
+    linea(10, 10);
+    internacional_t in = Internacional;
+    in.norma = 1, in.idioma = 1, in.sistema_unidades = 2;   // the unit setting 1
+    def_asigna_internacional(&in);
+    for (int F : {4, 9, 10, 11, 12, 21, 22, 23, 24, 25, 26, 27, 28, 29, 32, 33, 34, 36, 37, 38, 39, 42, 43, 44, 45, 46, 47,
+                  48, 49, 50, 51, 52, 53, 54, 56, 57, 58, 59, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74}) {
+        SCOPED_TRACE(F);
+        s_llamadas = llamadas_t{};
+        planta_uni_t *pl = lee(plnver_escribe(planta_de_formatos(F), F), columnas({1}));
+        ASSERT_NE(pl, nullptr);
+        INVARIANTES_PLANTA(pl);
+        EXPECT_EQ(pl_hayCambios(pl), F < 65 || F == 68 ? CIERTO : FALSO);   // points of floats; lines at the end
+        ASSERT_EQ(l_longitud(pl->panyos), 3u);
+        std::vector<panyo_t *> p;
+        for (nodo_lista_t *n = l_primero(pl->panyos); n; n = l_siguiente(n, pl->panyos)) p.push_back((panyo_t *)l_dato(n));
+        panyo_t *u = p[0], *l = p[1], *w = p[2];
+        EXPECT_EQ(pa_tipo_panyo(u), PANYO_UNIDIR);
+        EXPECT_EQ(pa_tipo_panyo(l), F >= 51 && F <= 66 ? PANYO_LOSA_CIMENTACION : PANYO_LOSA);
+        EXPECT_EQ(pa_tipo_panyo(w), PANYO_RETICULAR);
+        // Points before 65 back to what was entered.
+        EXPECT_DOUBLE_EQ(u->punto.x, F < 65 ? 2.0 : 2.00000001);
+        const apoyo_t *a = ((viga_t *)l_dato(l_primero(pl->vigas)))->trozos_viga[0]->apOrg;
+        EXPECT_DOUBLE_EQ(a->punto.x, F < 65 ? 1.2345 : 1.23449999);
+        const carga_puntual_t *cp = (const carga_puntual_t *)l_dato(l_primero(pl->cargasp));
+        EXPECT_DOUBLE_EQ(((const punto_t *)cp->elemento)->x, F < 65 ? 1.2345 : 1.23449999);
+        // Loads of the unit setting 1 before 48 were in kN.
+        EXPECT_NEAR(car_valor((carga_puntual_t *)cp), F < 48 ? 10.2 : 9.81, 1e-12);
+        // Beams of float files are rebuilt.
+        EXPECT_EQ(s_llamadas.vigas, F < 65 ? 1 : 0);
+        EXPECT_EQ(s_llamadas.rehacer.size(), F < 65 ? 3u : 0u);
+        EXPECT_EQ(rehacer_, F < 65 ? 1 : 0);
+        // Fields of the panel record at their formats.
+        EXPECT_EQ(u->capaComp, F >= 10 ? 5 : 0);
+        EXPECT_EQ(u->entrVta, F >= 11 ? 7 : 0);
+        EXPECT_STREQ(tram_busca_numero(u->idTramada, pl) ? tram_busca_numero(u->idTramada, pl)->texto : "", F >= 22 ? "H1" : "");
+        EXPECT_EQ(u->desnivel, F >= 22 ? 3 : 0);
+        EXPECT_EQ(u->desnivel_2[1], F >= 25 ? 5 : 0);
+        EXPECT_EQ(u->caja_ancho, F >= 26 ? 6 : 0);
+        EXPECT_EQ(u->coefEmpotramiento, F >= 34 ? 90 : 100);
+        EXPECT_EQ(u->marca_error, F >= 43 ? 1 : 0);
+        EXPECT_EQ(u->valor_124, F >= 51 ? 2 : 0);
+        EXPECT_EQ(u->tensionAdmisible, F >= 54 ? 1.5 : 0.0);
+        EXPECT_EQ(u->reservado_byte, F >= 57 ? 1 : 0);
+        EXPECT_EQ(u->trozos_viga[1]->lados[0] + u->trozos_viga[1]->lados[1], F >= 53 ? 2 + 1 : 0);
+        EXPECT_EQ(l->num_recs, F >= 23 ? 2 : 1);
+        EXPECT_EQ(l->pos_texto[0], F >= 38 ? 8 : 0);
+        EXPECT_EQ(pa_lo_id_losa(l), 12);
+        EXPECT_EQ(w->reticula[0], F >= 37 ? 700 : 0);
+        EXPECT_EQ(w->mins[0], 11);
+        ASSERT_EQ(l_longitud(u->viguetas), 1u);
+        EXPECT_EQ(((vigueta_t *)l_dato(l_primero(u->viguetas)))->valor[1], F >= 45 ? 9 : 0);
+        EXPECT_EQ(u->num_momentos, 1);
+        EXPECT_EQ(l_longitud(pa_alineaciones_viguetas(u)), 1u);
+        EXPECT_STREQ(pl->textoTramada, F >= 22 ? "T" : "");
+        // Closing sections.
+        EXPECT_EQ(pl->abacos != nullptr && arr_GetNumElementos(pl->abacos) == 1, F >= 24);
+        EXPECT_STREQ(pl->baseRotulosAlineaciones, F >= 29 ? "AL" : nullptr);
+        EXPECT_EQ(arr_GetNumElementos(pl->refuerzosArmForjado), F >= 56 ? 1u : 0u);
+        // Equalization lines: computed from the one-way panels before 68, read after.
+        ASSERT_EQ(arr_GetNumElementos(pl->array_lineas_igualacion), 1u);
+        EXPECT_EQ(((linea_igualacion_t *)arr_GetPuntero(pl->array_lineas_igualacion, 0))->posicion, F >= 68 ? 3 : 1);
+        EXPECT_EQ(arr_GetNumElementos(pl->array_alineaciones_alveoplacas), F >= 70 ? 1u : 0u);
+        ASSERT_NE(pl->alivigas, nullptr);
+        ASSERT_EQ(arr_GetNumElementos(pl->alivigas), 1u);
+        const aliviga_t *al = (const aliviga_t *)arr_GetPuntero(pl->alivigas, 0);
+        EXPECT_EQ(al->num, 3);
+        EXPECT_EQ(al->posiciones[2], 3);
+        EXPECT_TRUE(al->automatico);
+        // The inclined-beam support on the column, by name before 39.
+        ASSERT_NE(pl->apoyosInc, nullptr);
+        const apoyo_incl_t *api = (const apoyo_incl_t *)arr_GetPuntero(pl->apoyosInc, 0);
+        EXPECT_EQ(api->elemento, l_dato(l_primero(pl->pilares)));
+        EXPECT_EQ(api->posicion, API_SIN_POSICION);
+        // Files before 23: the slab program looks for beams inside the panels.
+        EXPECT_EQ(s_llamadas.dentro, F < 23 ? 1 : 0);
+    }
+    in.sistema_unidades = 1;
+    def_asigna_internacional(&in);
+}
+
+// Loads of files before 48 in the unit setting 1 are converted in a normal
+// run only; in a test run (VELKTEST) they are kept.
+TEST_F(Leeplant, CargasAntiguasEnKNSoloFueraDeUnaPrueba)
+{
+    internacional_t in = Internacional;
+    in.norma = 1, in.idioma = 1, in.sistema_unidades = 2;
+    def_asigna_internacional(&in);
+    plnver_planta_t d;
+    d.cargasp = {{{1, 1}, 9.81, 1}};
+    for (bool prueba : {false, true}) {
+        if (prueba) setenv("VELKTEST", "1", 1);
+        planta_uni_t *pl = lee(plnver_escribe(d, 47));
+        unsetenv("VELKTEST");
+        ASSERT_NE(pl, nullptr);
+        EXPECT_NEAR(car_valor((carga_puntual_t *)l_dato(l_primero(pl->cargasp))), prueba ? 9.81 : 10.2, 1e-12) << prueba;
+        EXPECT_EQ(pl_hayCambios(pl), prueba ? FALSO : CIERTO);
+    }
+    in.sistema_unidades = 1;
+    def_asigna_internacional(&in);
+}
+
+// Tag 2 supports: the column by its place in the floor's column list, a
+// beam support's position computed from its point; tag 3 keeps it.
+TEST_F(Leeplant, ApoyosDeVigasInclinadasConEtiqueta2Y3)
+{
+    linea(10, 10);
+    for (int tag : {2, 3}) {
+        plnver_planta_t d = planta_de_formatos(74);
+        d.tagInclinados = (int16_t)tag;
+        d.apoyosInc[0].elemento = tag == 2 ? 1 : 0;
+        plnver_api_t b;
+        b.id = 8, b.tipo = 2, b.punto = {2.6, 2.0}, b.elemento = 1, b.posicion = 1234;
+        d.apoyosInc.push_back(b);
+        planta_uni_t *pl = lee(plnver_escribe(d, 74), columnas({1}));
+        ASSERT_NE(pl, nullptr);
+        ASSERT_EQ(arr_GetNumElementos(pl->apoyosInc), 2u);
+        const apoyo_incl_t *c = (const apoyo_incl_t *)arr_GetPuntero(pl->apoyosInc, 0);
+        const apoyo_incl_t *v = (const apoyo_incl_t *)arr_GetPuntero(pl->apoyosInc, 1);
+        EXPECT_EQ(c->elemento, l_dato(l_primero(pl->pilares))) << tag;
+        EXPECT_EQ(v->elemento, l_dato(l_primero(pl->vigas))) << tag;
+        if (tag == 3) {
+            EXPECT_EQ(v->posicion, 1234);
+        } else {
+            EXPECT_NE(v->posicion, API_SIN_POSICION);
+        }
+    }
+}
+
+// A file with column P1 of the job's line 1 as it was when written (its
+// record at `donde`, of size b x h) and one beam from a support on it to a
+// free end.
+plnver_planta_t planta_con_pilar(plnver_punto_t donde, double b, double h, const char *nombre = "P1")
+{
+    plnver_planta_t d;
+    d.vacia = 0;
+    plnver_pilar_t p;
+    p.nombre = nombre, p.posicion = donde, p.dim1 = b, p.dim2 = h, p.centro = donde;
+    d.pilares = {p};
+    plnver_apoyo_t c, e;
+    c.tipo = 1, c.punto = {donde.x + 0.1, donde.y}, c.n = 0;
+    e.tipo = 3, e.punto = {5, 0}, e.n = 1, e.trozos = 1;
+    d.apoyos = {c, e};
+    plnver_viga_t v;
+    v.ancho = 0.3, v.sec.tipo = VPLANA, v.sec.d[0] = 0.3, v.trozos = {{1, 0, 2, 1, 0}};
+    d.vigas = {v};
+    return d;
+}
+
+// The floor follows the job's columns: each change goes to the floor
+// program's rebuild slot with what it needs.
+TEST_F(Leeplant, ReparacionesDePilaresFrenteALaObra)
+{
+    struct caso {
+        const char *que;
+        double x, db;       // the record's position x and width offset
+        const char *nombre;
+        bool segunda;       // the group has a second column the file lacks
+        size_t movidos;
+        double puntoX;      // the support's point after reading
+        size_t nuevos;
+        int llamadas;
+    } casos[] = {
+        {"igual", 0.0, 0.0, "P1", false, 0, 0.1, 0, 0},
+        {"renombrado", 0.0, 0.0, "PX", false, 0, 0.1, 0, 0},
+        {"movido 0.5", -0.5, 0.0, "P1", false, 1, -0.4 + 0.5, 0, 1},
+        {"0.0004 mayor", 0.0, 0.0004, "P1", false, 1, 0.1, 0, 1},
+        {"0.002 mayor", 0.0, 0.002, "P1", false, 1, 0.1, 0, 1},
+        {"pilar nuevo", 0.0, 0.0, "P1", true, 0, 0.1, 1, 1},
+    };
+    linea(0, 0);
+    linea(8, 0);
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        s_llamadas = llamadas_t{};
+        lista_t *grupo = c.segunda ? columnas({1, 2}) : columnas({1});
+        double b = 0, h = 0;
+        bp_dimensiones((bigpilar_t *)l_dato(l_primero(grupo)), &b, &h);
+        planta_uni_t *pl = lee(plnver_escribe(planta_con_pilar({c.x, 0}, b + c.db, h, c.nombre), 74), grupo);
+        ASSERT_NE(pl, nullptr);
+        INVARIANTES_PLANTA(pl);
+        const viga_t *vi = (const viga_t *)l_dato(l_primero(pl->vigas));
+        const apoyo_t *ap = vi->trozos_viga[0]->apOrg;
+        EXPECT_EQ(ap->tipo, APO_PILAR);
+        EXPECT_EQ(ap->pilar_o_trozos, l_dato(l_primero(pl->pilares)));
+        EXPECT_NEAR(ap->punto.x, c.puntoX, 1e-12);
+        EXPECT_EQ(s_llamadas.vigas, c.llamadas);
+        EXPECT_EQ(s_llamadas.movidos.size(), c.movidos);
+        EXPECT_EQ(s_llamadas.antiguas.size(), c.movidos);
+        if (c.movidos == 1) {
+            EXPECT_NEAR(s_llamadas.movidos[0].x, c.puntoX, 1e-12);
+            EXPECT_NEAR(s_llamadas.antiguas[0].x, c.x + 0.1, 1e-12);
+        }
+        EXPECT_EQ(s_llamadas.nuevos.size(), c.nuevos);
+        if (c.nuevos == 1) {
+            EXPECT_EQ(s_llamadas.nuevos[0], l_dato(l_ultimo(pl->pilares)));
+        }
+        EXPECT_EQ(pl_hayCambios(pl), strcmp(c.que, "igual") != 0 && !c.segunda ? CIERTO : FALSO);
+    }
+}
+
+TEST_F(Leeplant, PilarBorradoVaAlHuecoDeRehacerConSuNombreUnaVez)
+{
+    plnver_planta_t d = planta_con_pilar({1, 0}, 0.3, 0.5, "P9");
+    plnver_apoyo_t c2 = d.apoyos[0], e2 = d.apoyos[1];
+    c2.punto = {1.4, 0}, e2.punto = {5, 5};
+    d.apoyos.push_back(c2), d.apoyos.push_back(e2);
+    plnver_viga_t w = d.vigas[0];
+    w.trozos = {{3, 0, 4, 1, 0}};
+    d.vigas.push_back(w);
+    planta_uni_t *pl = lee(plnver_escribe(d, 74));
+    ASSERT_NE(pl, nullptr);
+    INVARIANTES_PLANTA(pl);
+    EXPECT_EQ(s_llamadas.vigas, 1);
+    EXPECT_EQ(s_llamadas.refs, std::vector<std::string>{"P9"});
+    ASSERT_EQ(s_llamadas.eliminados.size(), 1u);
+    EXPECT_DOUBLE_EQ(s_llamadas.eliminados[0].x, 1.25);
+}
+
+// The floor-type name of a panel that is not a valid base name is
+// normalised; a file of the data folder with the old name takes the new one,
+// only when both are plain names in that folder and the new one is free.
+TEST_F(Leeplant, NombreDeForjadoNoValidoRenombraSoloDentroDeLaCarpeta)
+{
+    vdefObra.nombre = cad_duplica("/OBRAS/M.Q8E");
+    vdefObra.titulo_1 = cad_duplica("M");
+    vdir_crea_directorio("/OBRAS");
+    opath_crea_carpeta(vdefObra.nombre, "DAT");
+    auto ruta = [](const std::string &n) {
+        char *r = opath_fichero_dat(vdefObra.nombre, n.c_str());
+        std::string t = r;
+        cad_libera(r);
+        return t;
+    };
+    auto existe = [&](const std::string &n) { return vdir_existe_fichero(ruta(n).c_str()) == CIERTO; };
+    auto crea = [](const std::string &r) { lc_fclose(lc_fopen(r.c_str(), "wb", "prueba", __LINE__)); };
+    auto normalizado = [](const std::string &n) {
+        char b[9];
+        vdir_normaliza_nombre(n.c_str(), b, (int)n.size());
+        b[n.size()] = '\0';
+        return std::string(b);
+    };
+    struct caso {
+        const char *nombre;
+        bool creaNuevo;      // a file of the new name is there already
+        bool renombra;
+    } casos[] = {{"t 1", false, true}, {"t 2", true, false}, {"../t3", false, false}, {"T4", false, false}};
+    const bool fuera = true;
+    crea("/OBRAS/t3");   // the file "../t3" of the data folder names
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string nuevo = normalizado(c.nombre);
+        const bool plano = std::string(c.nombre).find('/') == std::string::npos;
+        if (plano) crea(ruta(c.nombre));
+        if (c.creaNuevo) crea(ruta(nuevo));
+        plnver_planta_t d = planta_de_formatos(74);
+        d.panyos[0].nombre = c.nombre;
+        planta_uni_t *pl = lee(plnver_escribe(d, 74));
+        ASSERT_NE(pl, nullptr);
+        const panyo_t *u = (const panyo_t *)l_dato(l_primero(pl->panyos));
+        EXPECT_STREQ(u->nombre_forjado, strcmp(c.nombre, "T4") == 0 ? "T4" : nuevo.c_str());
+        if (strcmp(c.nombre, "T4") != 0) {
+            EXPECT_EQ(existe(nuevo), c.renombra || c.creaNuevo);
+            if (plano) {
+                EXPECT_EQ(existe(c.nombre), !c.renombra);
+            }
+        }
+    }
+    EXPECT_EQ(vdir_existe_fichero("/OBRAS/t3"), fuera);
+}
+
+// Drop panels the slab model drops go to slot 0; an alignment naming a
+// beam the file lacks, or none, marks the alignments to be rebuilt.
+TEST_F(Leeplant, AbacosQuitadosYAlineacionesConVigasQueNoHay)
+{
+    for (int caso = 0; caso < 3; caso++) {
+        SCOPED_TRACE(caso);
+        s_llamadas = llamadas_t{};
+        plnver_planta_t d = planta_de_formatos(74);
+        if (caso == 0) d.abacos = {33, 0x8005};
+        if (caso == 1) d.alineaciones[0].vigas[1].first = 4;
+        if (caso == 2) d.alineaciones[0].vigas.clear();
+        planta_uni_t *pl = lee(plnver_escribe(d, 74));
+        ASSERT_NE(pl, nullptr);
+        EXPECT_EQ(s_llamadas.abacos, caso == 0 ? 1 : 0);
+        if (caso == 0) {
+            EXPECT_EQ(s_llamadas.ids, std::vector<uintptr_t>{5});
+            EXPECT_EQ(arr_GetNumElementos(pl->abacos), 1u);
+        }
+        EXPECT_EQ(pl_rehacer_alivigas(pl), caso == 0 ? 0 : 1);
+        EXPECT_EQ(pl_hayCambios(pl), caso == 0 ? FALSO : CIERTO);
+    }
+}
+
 TEST_F(Leeplant, RegistroDeLasFuncionesDeCambios)
 {
     auto abacos = [](array_t *, planta_uni_t *) {};
@@ -250,6 +803,7 @@ TEST_F(Leeplant, RegistroDeLasFuncionesDeCambios)
         return NULL;
     };
     auto dentro = [](lista_t *, lista_t *, planta_uni_t *) {};
+    lpl_libera_funciones_cambios_lectura_planta();
     EXPECT_FALSE(lpl_funciones_registradas());
     lpl_registra_funciones_cambios_lectura_planta(abacos, panyo, vigas, dentro);
     EXPECT_TRUE(lpl_funciones_registradas());
@@ -269,6 +823,104 @@ TEST_F(Leeplant, RegistroDeLasFuncionesDeCambios)
 }
 
 using LeeplantMuerte = Leeplant;
+
+// Outside the floor-entry mode a floor that needs repair cannot be read:
+// each finding is reported and the program ends with exit code 4.
+TEST_F(LeeplantMuerte, FueraDeLaEntradaDePlantasLasReparacionesTerminan)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    linea(0, 0);
+    linea(8, 0);
+    double b = 0, h = 0;
+    {
+        lista_t *g = columnas({1});
+        bp_dimensiones((bigpilar_t *)l_dato(l_primero(g)), &b, &h);
+        l_destruir_con_datos(bp_libera_lista, g);
+    }
+    struct caso {
+        const char *que;
+        plnver_planta_t d;
+        int formato;
+        bool prueba, segunda;
+        const char *mensaje;
+    } casos[] = {
+        {"movido", planta_con_pilar({-0.5, 0}, b, h), 74, false, false, "planta 1 se han movido"},
+        {"movido en prueba", planta_con_pilar({-0.5, 0}, b, h), 74, true, false, "planta 1 se han movido"},
+        {"poco mayor en prueba", planta_con_pilar({0, 0}, b + 0.0004, h), 74, true, false, "cambios peque"},
+        {"mayor en prueba", planta_con_pilar({0, 0}, b + 0.002, h), 74, true, false, "planta 1 se han movido"},
+        {"nuevo", planta_con_pilar({0, 0}, b, h), 74, false, true, "hay pilares nuevos"},
+        {"borrado", planta_con_pilar({3, 3}, b, h, "P9"), 74, false, false, "pilares o pantallas borrados"},
+        {"puntos float", planta_con_pilar({0, 0}, b, h), 60, false, false, "Planta 1 grabada con formato menor que 65"},
+    };
+    for (const caso &c : casos) {
+        EXPECT_EXIT(
+            {
+                progEje = PPILARES;
+                if (c.prueba) {
+                    setenv("VELKTEST", "1", 1);
+                    setenv("PARARTEST", "1", 1);   // boxes still shown
+                }
+                lee(plnver_escribe(c.d, c.formato), c.segunda ? columnas({1, 2}) : columnas({1}));
+            },
+            testing::ExitedWithCode(4), c.mensaje)
+            << c.que;
+    }
+}
+
+// The panels and the closing sections of a file, damaged one value at a time.
+TEST_F(LeeplantMuerte, PanyosYSeccionesFinalesDanyadosRechazanElFichero)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct caso {
+        const char *que;
+        int formato;
+        void (*dana)(plnver_planta_t &);
+    } casos[] = {
+        {"tipo de panyo 8", 74, [](plnver_planta_t &d) { d.panyos[0].tipo = 8; }},
+        {"tipo de panyo 0", 74, [](plnver_planta_t &d) { d.panyos[0].tipo = 0; }},
+        {"separacion 0.05 antes de 66", 65, [](plnver_planta_t &d) { d.panyos[0].entre = 0.05; }},
+        {"viga 0 de un trozo", 74, [](plnver_planta_t &d) { d.panyos[0].trozos[0].viga = 0; }},
+        {"viga 4 de un trozo", 74, [](plnver_planta_t &d) { d.panyos[0].trozos[0].viga = 4; }},
+        {"indice de trozo 1", 74, [](plnver_planta_t &d) { d.panyos[0].trozos[0].indice = 1; }},
+        {"indice de trozo negativo", 74, [](plnver_planta_t &d) { d.panyos[0].trozos[0].indice = -1; }},
+        {"lado 3", 74, [](plnver_planta_t &d) { d.panyos[0].trozos[0].lado = 3; }},
+        {"trozo dos veces", 74, [](plnver_planta_t &d) { d.panyos[0].trozos[1] = d.panyos[0].trozos[0]; }},
+        {"tercer panyo de un trozo", 74, [](plnver_planta_t &d) { d.panyos.push_back(d.panyos[1]); }},
+        {"momentos de tamanyo 8", 74, [](plnver_planta_t &d) { d.panyos[0].tamMomento = 8; }},
+        {"nombre de forjado de 9", 74, [](plnver_planta_t &d) { d.panyos[0].nombre = "ABCDEFGHI"; }},
+        {"tramada de 4", 74, [](plnver_planta_t &d) { d.panyos[0].tramada = "ABCD"; }},
+        {"abaco de un panyo que no es reticular", 74, [](plnver_planta_t &d) {
+             d.panyos[2].tipo = 5, d.panyos[2].entre = 0.02, d.panyos[2].reticular = 1;
+         }},
+        {"abaco de un panyo fuera", 74, [](plnver_planta_t &d) {
+             d.panyos[2].tipo = 5, d.panyos[2].entre = 0.02, d.panyos[2].reticular = 9;
+         }},
+        {"base de alineaciones de 251", 74, [](plnver_planta_t &d) { d.baseAlineaciones = std::string(250, 'b'); }},
+        {"alineacion con tramos impares", 74, [](plnver_planta_t &d) { d.alineaciones[0].tramosDetalle = 3; }},
+        {"alineacion con barras antiguas", 74, [](plnver_planta_t &d) { d.alineaciones[0].legado[1] = 1; }},
+        {"apoyo inclinado de tipo 3", 74, [](plnver_planta_t &d) { d.apoyosInc[0].tipo = 3; }},
+        {"apoyo inclinado en pilar 1", 74, [](plnver_planta_t &d) { d.apoyosInc[0].elemento = 1; }},
+        {"apoyo inclinado en viga 4", 74, [](plnver_planta_t &d) { d.apoyosInc[0].tipo = 2, d.apoyosInc[0].elemento = 4; }},
+        {"sin etiqueta final", 74, [](plnver_planta_t &d) { d.tagInclinados = 0; }},
+    };
+    {
+        planta_uni_t *pl = lee(plnver_escribe(planta_de_formatos(74), 74));
+        ASSERT_NE(pl, nullptr);
+    }
+    for (const caso &c : casos) {
+        plnver_planta_t d = planta_de_formatos(c.formato);
+        c.dana(d);
+        EXPECT_EXIT(lee(plnver_escribe(d, c.formato)), testing::ExitedWithCode(4), "GR001.PLN") << c.que;
+    }
+    // The blocks of the slab model's sections with a wrong tag.
+    for (const char *tag : {"KD", "AB", "RF", "HC"}) {
+        std::string b = plnver_escribe(planta_de_formatos(74), 74);
+        const size_t i = b.find(tag);
+        ASSERT_NE(i, std::string::npos) << tag;
+        b[i + 1] = 'X';
+        EXPECT_EXIT(lee(b), testing::ExitedWithCode(4), "GR001.PLN") << tag;
+    }
+}
 
 TEST_F(LeeplantMuerte, FormatoFueraDeRangoTermina)
 {

@@ -162,26 +162,27 @@ TEST_F(Numeracion, BaseSinSitio)
 }
 
 // The row form shares a reference between consecutive supports of one
-// skew encounter on the same element (the main beam through them).
+// skew encounter on the same element (the main beam through them): a and b
+// 0.10 apart, each with a beam ending on it from (x - dx, 1); a slanting
+// 0.30 beam covers the neighbour's point, a square 0.10 one does not.
 TEST_F(Numeracion, FilaComparteEncuentroOblicuo)
 {
     struct caso {
         const char *nombre;
-        BOOL noAlineado;
+        double dx, ancho;   // the beams ending on the supports
         bool mismoElemento;
         const char *refB;   // b's reference before
         const char *esperadoB;
     } casos[] = {
-        {"oblicuo, misma referencia: comparte", CIERTO, true, "B5", "B0"},
-        {"alineado: referencia propia", FALSO, true, "B5", "B1"},
-        {"otro elemento: referencia propia", CIERTO, false, "B5", "B1"},
-        {"referencias distintas: propia", CIERTO, true, "B6", "B1"},
+        {"oblicuo, misma referencia: comparte", 0.5, 0.3, true, "B5", "B0"},
+        {"alineado: referencia propia", 0.0, 0.1, true, "B5", "B1"},
+        {"otro elemento: referencia propia", 0.5, 0.3, false, "B5", "B1"},
+        {"referencias distintas: propia", 0.5, 0.3, true, "B6", "B1"},
     };
     for (const caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         planta();
         strcpy(vdefRefBase, "B0");
-        prueba_no_alineado = prueba_no_alineado_t{0, c.noAlineado};
         apoyo_t *a = apoyo(APO_VIGA, 1, 0), *b = apoyo(APO_VIGA, 1.1, 0), *e = apoyo(APO_VIGA, 3, 0);
         // A main beam through the supports, and a beam ending on each.
         if (c.mismoElemento) {
@@ -190,7 +191,7 @@ TEST_F(Numeracion, FilaComparteEncuentroOblicuo)
             viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 0), a, e, apoyo(APO_NADA, 4, 0)});
             viga(VPLANA, 0.3, {apoyo(APO_NADA, 1.1, -1), b, apoyo(APO_NADA, 1.1, 1)});
         }
-        for (apoyo_t *ap : {a, b, e}) viga(VPLANA, 0.3, {apoyo(APO_NADA, ap->punto.x - 0.5, 1), ap});
+        for (apoyo_t *ap : {a, b, e}) viga(VPLANA, c.ancho, {apoyo(APO_NADA, ap->punto.x - c.dx, 1), ap});
         strcpy(a->referencia->texto, "B5");
         strcpy(b->referencia->texto, c.refB);
         array_t *fila = arr_Crear(0, elem_PUNTERO, 0);
@@ -209,7 +210,6 @@ TEST_F(Numeracion, FilaComparteEncuentroOblicuo)
 // Supports on no element never share one, even at a skew encounter.
 TEST_F(Numeracion, FilaConserva)
 {
-    prueba_no_alineado = prueba_no_alineado_t{0, CIERTO};
     apoyo_t *a = nuevo(APO_VIGA, "B4"), *b = nuevo(APO_VIGA), *c = nuevo(APO_VIGA);
     array_t *fila = arr_Crear(0, elem_PUNTERO, 0);
     for (apoyo_t *ap : {a, b, c}) arr_AnyadirPuntero(fila, ap);
@@ -217,6 +217,5 @@ TEST_F(Numeracion, FilaConserva)
     EXPECT_EQ(ref(a), "B4");
     EXPECT_EQ(ref(b), "B0");
     EXPECT_EQ(ref(c), "B1");
-    EXPECT_EQ(prueba_no_alineado.llamadas, 0);
     arr_DestruirPunteros(fila, NULL);
 }

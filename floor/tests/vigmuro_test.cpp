@@ -54,7 +54,7 @@ protected:
     }
 };
 
-// The Part's cases and a few more, totals computed by hand.
+// The design's cases and a few more, totals computed by hand.
 TEST_F(VigMuro, AnchoYAlasDeLosDatosDeMuro)
 {
     struct {

@@ -40,40 +40,13 @@
 #include "plat_caja.h"
 #include "poliar_c.h"
 #include "polig_c.h"
+#include "prueba_geometria.h"
 #include "prueba_unidad.h"
 
 namespace {
 
-struct P {
-    double x, y;
-};
-typedef std::vector<P> Puntos;
-
-array_t *crea(const Puntos &p)
-{
-    array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
-    for (const P &q : p)
-        arr_AnyadirPunto2D(a, q.x, q.y);
-    return a;
-}
-
-Puntos puntos(const array_t *a)
-{
-    Puntos p(arr_GetNumElementos(a));
-    for (uint32_t i = 0; i < p.size(); i++)
-        arr_GetPunto2D(a, i, &p[i].x, &p[i].y);
-    return p;
-}
-
-double area(const Puntos &p)
-{
-    double s = 0.0;
-    for (size_t i = 0; i < p.size(); i++) {
-        const P &a = p[i], &b = p[(i + 1) % p.size()];
-        s += a.x * b.y - b.x * a.y;
-    }
-    return s / 2.0;
-}
+typedef prueba_punto_t P;
+typedef prueba_poligono_t Puntos;
 
 // ---------------------------------------------------------------------------
 // The reference
@@ -115,13 +88,6 @@ std::vector<std::pair<size_t, size_t>> intervalos(const Puntos &p, double y)
     for (size_t k = 0; k + 1 < cortes.size(); k += 2)
         r.push_back({cortes[k].second, cortes[k + 1].second});
     return r;
-}
-
-size_t raiz(std::vector<size_t> &padre, size_t k)
-{
-    while (padre[k] != k)
-        k = padre[k] = padre[padre[k]];
-    return k;
 }
 
 Referencia referencia(const Puntos &a, const Puntos &b)
@@ -186,14 +152,14 @@ Referencia referencia(const Puntos &a, const Puntos &b)
                 const double solape =
                     std::min(u.arriba_dcha, v.abajo_dcha) - std::max(u.arriba_izq, v.abajo_izq);
                 if (solape > 1e-12)
-                    padre[raiz(padre, u.pieza)] = raiz(padre, v.pieza);
+                    padre[prueba_raiz(padre, u.pieza)] = prueba_raiz(padre, v.pieza);
             }
     std::vector<double> por_raiz(area_intervalo.size(), 0.0);
     for (size_t k = 0; k < area_intervalo.size(); k++)
-        por_raiz[raiz(padre, k)] += area_intervalo[k];
+        por_raiz[prueba_raiz(padre, k)] += area_intervalo[k];
     Referencia r;
     for (size_t k = 0; k < area_intervalo.size(); k++)
-        if (raiz(padre, k) == k)
+        if (prueba_raiz(padre, k) == k)
             r.areas.push_back(por_raiz[k]);
     return r;
 }
@@ -208,7 +174,7 @@ struct Resultado {
 
 Resultado interseca(const Puntos &a, const Puntos &b)
 {
-    array_t *pa = crea(a), *pb = crea(b);
+    array_t *pa = prueba_array_de_poligono(a), *pb = prueba_array_de_poligono(b);
     array_t *r = arr_Crear(0, elem_PUNTERO, 0);
     plat_caja_reinicia();
     for (int k = 0; k < 64; k++)
@@ -218,7 +184,7 @@ Resultado interseca(const Puntos &a, const Puntos &b)
     res.informes = plat_caja_num_mostradas();
     plat_caja_reinicia();
     for (uint32_t k = 0; k < arr_GetNumElementos(r); k++)
-        res.areas.push_back(area(puntos((const array_t *)arr_GetPuntero(r, k))));
+        res.areas.push_back(prueba_area(prueba_poligono_de_array((const array_t *)arr_GetPuntero(r, k))));
     arr_DestruirPunteros(r, [](void *p) { arr_Destruir((array_t *)p); });
     arr_Destruir(pa);
     arr_Destruir(pb);
@@ -690,7 +656,7 @@ TEST_F(Referencia_, PiezaDeMilesDeVertices)
     const Puntos a = estrella_ondulada(3000, 0.0, 0.0, 0.0, 1);
     const Puntos b = estrella_ondulada(3000, 0.3, 0.2, M_PI / 3000, 2);
     for (int orden = 0; orden < 2; orden++) {
-        array_t *pa = crea(orden ? b : a), *pb = crea(orden ? a : b);
+        array_t *pa = prueba_array_de_poligono(orden ? b : a), *pb = prueba_array_de_poligono(orden ? a : b);
         array_t *r = arr_Crear(0, elem_PUNTERO, 0);
         plat_caja_reinicia();
         for (int k = 0; k < 64; k++)

@@ -34,40 +34,13 @@
 #include "plat_caja.h"
 #include "poliar_c.h"
 #include "polig_c.h"
+#include "prueba_geometria.h"
 #include "prueba_unidad.h"
 
 namespace {
 
-struct P {
-    double x, y;
-};
-typedef std::vector<P> Puntos;
-
-array_t *crea(const Puntos &p)
-{
-    array_t *a = arr_Crear(0, elem_PUNTO2D, 0);
-    for (const P &q : p)
-        arr_AnyadirPunto2D(a, q.x, q.y);
-    return a;
-}
-
-Puntos puntos(const array_t *a)
-{
-    Puntos p(arr_GetNumElementos(a));
-    for (uint32_t i = 0; i < p.size(); i++)
-        arr_GetPunto2D(a, i, &p[i].x, &p[i].y);
-    return p;
-}
-
-double area(const Puntos &p)
-{
-    double s = 0.0;
-    for (size_t i = 0; i < p.size(); i++) {
-        const P &a = p[i], &b = p[(i + 1) % p.size()];
-        s += a.x * b.y - b.x * a.y;
-    }
-    return s / 2.0;
-}
+typedef prueba_punto_t P;
+typedef prueba_poligono_t Puntos;
 
 // ---------------------------------------------------------------------------
 // The reference
@@ -86,13 +59,6 @@ struct Tramo {
     size_t pieza;
 };
 
-size_t raiz(std::vector<size_t> &padre, size_t k)
-{
-    while (padre[k] != k)
-        k = padre[k] = padre[padre[k]];
-    return k;
-}
-
 struct Union {
     double area = 0.0;
     int piezas = 0, huecos = 0;
@@ -108,7 +74,7 @@ std::vector<size_t> junta(const std::vector<std::vector<Tramo>> &franjas, size_t
         for (const Tramo &u : franjas[f])
             for (const Tramo &v : franjas[f + 1])
                 if (std::min(u.arriba_dcha, v.abajo_dcha) - std::max(u.arriba_izq, v.abajo_izq) > 1e-12)
-                    padre[raiz(padre, u.pieza)] = raiz(padre, v.pieza);
+                    padre[prueba_raiz(padre, u.pieza)] = prueba_raiz(padre, v.pieza);
     return padre;
 }
 
@@ -212,14 +178,14 @@ Union referencia(const std::vector<Puntos> &poligonos)
         }
     std::vector<size_t> padre = junta(llenos, num_llenos);
     for (size_t k = 0; k < num_llenos; k++)
-        r.piezas += raiz(padre, k) == k;
+        r.piezas += prueba_raiz(padre, k) == k;
     std::vector<size_t> padre_v = junta(vacios, num_vacios);
     std::vector<char> raiz_exterior(num_vacios, 0);
     for (size_t k = 0; k < num_vacios; k++)
         if (vacio_exterior[k])
-            raiz_exterior[raiz(padre_v, k)] = 1;
+            raiz_exterior[prueba_raiz(padre_v, k)] = 1;
     for (size_t k = 0; k < num_vacios; k++)
-        r.huecos += raiz(padre_v, k) == k && !raiz_exterior[k];
+        r.huecos += prueba_raiz(padre_v, k) == k && !raiz_exterior[k];
     return r;
 }
 
@@ -234,7 +200,7 @@ std::vector<Puntos> une_todos(const std::vector<Puntos> &entrada, int *informes)
     for (int k = 0; k < 64; k++)
         plat_caja_encola_respuesta(PLAT_ID_OMITIR);
     for (const Puntos &p : entrada) {
-        array_t *a = crea(p);
+        array_t *a = prueba_array_de_poligono(p);
         BOOL anyadido = FALSO;
         poliar_une(r, NULL, a, FALSO, &anyadido);
         if (!anyadido)
@@ -246,7 +212,7 @@ std::vector<Puntos> une_todos(const std::vector<Puntos> &entrada, int *informes)
     plat_caja_reinicia();
     std::vector<Puntos> salida;
     for (uint32_t k = 0; k < arr_GetNumElementos(r); k++)
-        salida.push_back(puntos((const array_t *)arr_GetPuntero(r, k)));
+        salida.push_back(prueba_poligono_de_array((const array_t *)arr_GetPuntero(r, k)));
     arr_DestruirPunteros(r, [](void *p) { arr_Destruir((array_t *)p); });
     return salida;
 }
@@ -269,8 +235,8 @@ protected:
         const Union obtenida = referencia(salida);
         double suma = 0.0;
         for (const Puntos &p : salida) {
-            EXPECT_GT(area(p), AREA_MINIMA) << nombre;
-            suma += area(p);
+            EXPECT_GT(prueba_area(p), AREA_MINIMA) << nombre;
+            suma += prueba_area(p);
         }
         EXPECT_NEAR(obtenida.area, esperada.area, tol) << nombre;
         EXPECT_NEAR(suma, esperada.area, tol) << nombre << ": the polygons left overlap";

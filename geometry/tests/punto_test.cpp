@@ -208,6 +208,12 @@ TEST_F(Puntos, ContenidoEnSegmentoYRecta)
     EXPECT_TRUE(p_contenido_semirrecta(pt(7, 9).get(), a.get(), b.get()));
     EXPECT_FALSE(p_contenido_semirrecta(pt(-2, -3).get(), a.get(), b.get()));
     EXPECT_FALSE(p_contenido_semirrecta(pt(1, 1).get(), a.get(), b.get()));   // s1 itself is not beyond it
+    // Ahead of o towards e: from a position of 1e-8 on.
+    EXPECT_TRUE(p_en_semirrecta(pt(7, 9).get(), a.get(), b.get()));
+    EXPECT_TRUE(p_en_semirrecta(pt(1 + 3e-7, 1 + 4e-7).get(), a.get(), b.get()));
+    EXPECT_FALSE(p_en_semirrecta(pt(1 + 3e-9, 1 + 4e-9).get(), a.get(), b.get()));
+    EXPECT_FALSE(p_en_semirrecta(pt(-2, -3).get(), a.get(), b.get()));
+    EXPECT_FALSE(p_en_semirrecta(pt(2.5, 2).get(), a.get(), b.get()));   // off the line
 }
 
 TEST_F(Puntos, ContenidoEnSegmentoNuloAvisa)

@@ -1,0 +1,168 @@
+// Tests of the group choice dialog: the pop-up's entries, and the answers
+// of the dialog accepted, cancelled and refused.
+#include "dgselgr.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "bucledlg.h"
+#include "dlgevt.h"
+#include "dxcolor.h"
+#include "fuentes.h"
+#include "obra.h"
+#include "obragrup.h"
+#include "obranom.h"
+#include "plat_pantalla.h"
+#include "plat_ventana.h"
+#include "prueba_obra.h"
+#include "recurgen.h"
+#include "zonas.h"
+
+namespace {
+
+plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l)
+{
+    return plat_proc_defecto(h, m, w, l);
+}
+
+// What the test does at the dialog's events: a list of steps, one an event.
+std::vector<std::function<void(qdlog)>> s_pasos;
+int s_eventos = 0;
+int16_t observador(qdlog d, qevt)
+{
+    if (++s_eventos > 20000) dlg_TerminaDlog(0);   // a dialog nobody answers
+    if (!s_pasos.empty()) {
+        auto paso = s_pasos.front();
+        s_pasos.erase(s_pasos.begin());
+        paso(d);
+    }
+    return 1;
+}
+
+class Dgselgr : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        obra_crea(&o, CIERTO, CIERTO);
+        for (uint16_t n : {1, 2, 1}) {   // three groups, the second of two floors
+            for (uint16_t i = 0; i < n; i++) {
+                planta_t p{};
+                p.altura = 3.0;
+                p.horm_pilares_y_pantallas = o.horm_pilares_y_pantallas;
+                p.horm_adicional = o.horm_adicional;
+                p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
+                p.anchoVientoX = p.anchoVientoY = -1.0;
+                obra_inserta_planta(&o, o.numPlantas, &p);
+            }
+            grupo_t g{};
+            g.numPlantas = n;
+            obra_inserta_grupo(&o, o.numGrupos, &g);
+        }
+        obra_pon_nombre_grupo_o_planta(&o, 3, "Cubierta");
+        plat_ventana_reinicia();
+        plat_pantalla_configura(1024, 768, 32);
+        reinicia();
+        plat_clase_t c = {};
+        c.nombre = "PruebaPrincipal";
+        c.proc = proc_principal;
+        plat_clase_registra(&c);
+        plat_hwnd_t v = plat_ventana_crea(0, "PruebaPrincipal", "Principal", PLAT_WS_VISIBLE, 0, 0, 1024, 768, nullptr,
+                                          0, nullptr);
+        plat_rect_t cli;
+        plat_ventana_rect_cliente(v, &cli);
+        bucle_SetVentanaPrincipal(v);
+        d_DefineTamanyo(static_cast<int16_t>(cli.der), static_cast<int16_t>(cli.abj));
+        d_DefineZonas(1, nullptr);
+        dlg_InicDialogos();
+        pal_CreaCache();
+        res_InicRecursos(DGSELGR_RECURSOS, 1);
+        s_pasos.clear();
+        s_eventos = 0;
+        dgselgr_pon_observador(observador);
+    }
+    void TearDown() override
+    {
+        dgselgr_pon_observador(NULL);
+        res_ReiniciaModulo();
+        plat_ventana_reinicia();
+        reinicia();
+        obra_libera(&o);
+        PruebaObra::TearDown();
+    }
+    static void reinicia()
+    {
+        res_ReiniciaModulo();
+        msg_selecciona_catalogo(nullptr, -1);
+        dlg_ReiniciaModulo();
+        bucle_ReiniciaModulo();
+        dlgevt_ReiniciaModulo();
+        dx_Reinicia();
+        pal_ReiniciaModulo();
+        fnt_ReiniciaModulo();
+        zon_Reinicia();
+    }
+    obra_t o;
+};
+
+TEST_F(Dgselgr, LasEntradasVanDeArribaAbajoYLaCimentacionAlFinal)
+{
+    EXPECT_EQ(dgselgr_num_entradas(&o, CIERTO), 4);
+    EXPECT_EQ(dgselgr_num_entradas(&o, FALSO), 3);
+    const uint16_t grupos[] = {3, 2, 1, 0};
+    for (int16_t e = 0; e < 4; e++) {
+        EXPECT_EQ(dgselgr_grupo_de_entrada(&o, e), grupos[e]) << e;
+        EXPECT_EQ(dgselgr_entrada_de_grupo(&o, grupos[e], CIERTO), e) << e;
+    }
+    EXPECT_EQ(dgselgr_grupo_de_entrada(&o, 4), USHRT_MAX);
+    EXPECT_EQ(dgselgr_grupo_de_entrada(&o, -1), USHRT_MAX);
+    EXPECT_EQ(dgselgr_entrada_de_grupo(&o, 0, FALSO), -1);
+    EXPECT_EQ(dgselgr_entrada_de_grupo(&o, 4, CIERTO), -1);
+    char t[64];
+    dgselgr_texto_grupo(&o, 3, t, sizeof t);
+    EXPECT_STREQ(t, "3. Cubierta");
+    char *cim = obra_nombre_cimentacion(&o);
+    dgselgr_texto_grupo(&o, 0, t, sizeof t);
+    EXPECT_EQ(std::string(t), "0. " + std::string(cim));
+    cad_libera(cim);
+    char corto[6];
+    dgselgr_texto_grupo(&o, 3, corto, sizeof corto);   // cut, never past the buffer
+    EXPECT_STREQ(corto, "3. Cu");
+}
+
+TEST_F(Dgselgr, RespuestasDelDialogo)
+{
+    auto termina = [](int16_t r) { return [r](qdlog) { dlg_TerminaDlog(r); }; };
+    auto elige = [](int16_t e) { return [e](qdlog d) { dgselgr_elige_entrada(d, e); }; };
+    struct caso_t {
+        const char *que;
+        uint16_t inicial;
+        BOOL cimentacion;
+        std::vector<std::function<void(qdlog)>> pasos;
+        BOOL aceptado;
+        uint16_t grupo;
+    } casos[] = {
+        {"sin grupo inicial, cancelado", USHRT_MAX, CIERTO, {termina(0)}, FALSO, USHRT_MAX},
+        {"sin grupo inicial, aceptado sin elegir: se rechaza", USHRT_MAX, CIERTO, {termina(1), termina(0)}, FALSO,
+         USHRT_MAX},
+        {"inicial 2 aceptado sin elegir", 2, FALSO, {termina(1)}, CIERTO, 2},
+        {"elegido el de arriba", 1, FALSO, {elige(0), termina(1)}, CIERTO, 3},
+        {"elegida la cimentacion", 2, CIERTO, {elige(3), termina(1)}, CIERTO, 0},
+        {"la cimentacion no ofrecida no se elige", USHRT_MAX, FALSO, {elige(3), termina(1), termina(0)}, FALSO,
+         USHRT_MAX},
+        {"elegido y cancelado", 2, CIERTO, {elige(0), termina(0)}, FALSO, 2},
+    };
+    for (const caso_t &c : casos) {
+        s_pasos = c.pasos;
+        s_eventos = 0;
+        uint16_t g = c.inicial;
+        EXPECT_EQ(dgselgr_selecciona_grupo(&o, &g, "Grupo de trabajo", c.cimentacion), c.aceptado) << c.que;
+        EXPECT_EQ(g, c.grupo) << c.que;
+        EXPECT_TRUE(s_pasos.empty()) << c.que;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,348 @@
+// Tests of the floor check before saving and of its reports: fixture
+// floors that each break one step, with the message shown and whether the
+// floor passes.
+#include "compplan.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "cargas.h"
+#include "contorno.h"
+#include "fichplan.h"
+#include "prueba_informes.h"
+#include "prueba_planta.h"
+#include "tabarmlo.h"
+#include "textuni.h"
+#include "vdefobra.h"
+#include "velkmsg.h"
+#include "vigageo.h"
+#include "vigmuro.h"
+
+namespace {
+
+// What the shell answers when the check asks it to correct wrong beams.
+int16_t s_vigasCorregidas = 1;
+int s_peticionesCorreccion = 0;
+
+class Comprobacion : public PruebaPlanta {
+protected:
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        // Slab covers, from which the job's minimum dimensions follow.
+        tablaArm_t t = prueba_opciones_losas_guardadas(vdefObra.normaHorm);
+        t.recub_losas[0] = t.recub_losas[1] = 2.5;
+        t.recub_losas_cim[0] = t.recub_losas_cim[1] = 4.0;
+        tabarmlo_graba_opciones(&t, vdefObra.normaHorm);
+        vdefObra.datosRes.opcVigas->recubrimiento_cimentacion[0] = 4.0;
+        vdef_asigna_sep_min_barras(1);
+        vdef_calcula_recubrimientos();
+        s_vigasCorregidas = 1;
+        s_peticionesCorreccion = 0;
+        fpl_registra_funciones_cambios_carga_planta(
+            [](uint16_t, uint16_t, planta_uni_t *, lista_t *) {}, [](planta_uni_t *, lista_t *, uint16_t) -> int16_t { return 0; },
+            [](uint16_t) {},
+            [](planta_uni_t *, int16_t avisar, int16_t modo) -> int16_t {
+                EXPECT_EQ(avisar, 1);
+                EXPECT_EQ(modo, 0);
+                s_peticionesCorreccion++;
+                return s_vigasCorregidas;
+            },
+            [](lista_t *, planta_uni_t *, int16_t, int16_t) {}, [](const char *, const char *) {}, [] {});
+    }
+    void TearDown() override
+    {
+        fpl_libera_funciones_cambios_carga_planta();
+        msg_selecciona_catalogo(NULL, -1);
+        PruebaPlanta::TearDown();
+    }
+    // The one-button boxes that f shows, as the test-run log holds them.
+    std::string mensajes(const std::function<void()> &f)
+    {
+        const std::filesystem::path lst = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
+        std::filesystem::remove(lst);
+        unidad.pon("VELKTEST", "1");
+        f();
+        unidad.quita("VELKTEST");
+        return std::filesystem::exists(lst) ? UnidadPrueba::lee(lst) : "";
+    }
+
+public:   // for the fixture floors of the table
+    apoyo_t *libre(double x, double y) { return apoyo(APO_NADA, x, y); }
+    // A beam with a slab beside it (so that it is not a loose beam).
+    viga_t *viga_con_losa(tipoViga_t tipo, double ancho, double x0, double y0, double x1, double y1)
+    {
+        viga_t *vi = viga(tipo, ancho, {libre(x0, y0), libre(x1, y1)}, 0.5);
+        panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}});
+        return vi;
+    }
+    lista_t *cargas_superficiales() { return pl_->cargass; }
+    bigpilar_t *columna(double x, double y)
+    {
+        poligono_t *pg = pg_crea();
+        for (auto [dx, dy] : {std::pair{-0.2, -0.2}, {0.2, -0.2}, {0.2, 0.2}, {-0.2, 0.2}}) pg_anade_vertice(p_crea(x + dx, y + dy), pg);
+        bigpilar_t *bp = bp_crea_de_pantalla(pg, (uint16_t)(l_longitud(pl_->pilares) + 1), 1, x, y, 0.4, 0.4, 0);
+        l_insertar_cola(bp, pl_->pilares);
+        return bp;
+    }
+};
+
+// One fixture floor per broken step: the message it shows and whether the
+// floor still passes.
+TEST_F(Comprobacion, UnaPlantaPorPaso)
+{
+    struct caso {
+        const char *nombre;
+        std::function<void(Comprobacion &)> monta;
+        const char *mensaje;   // "" none
+        bool pasa;
+    } casos[] = {
+        {"planta correcta", [](Comprobacion &t) { t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0); }, "", true},
+        {"viga suelta", [](Comprobacion &t) { t.viga(VPLANA, 0.3, {t.libre(0, 0), t.libre(5, 0)}); },
+         "La viga 1 no se apoya en nada ni tiene forjados a sus lados", false},
+        {"plana de 0.049", [](Comprobacion &t) { t.viga_con_losa(VPLANA, 0.049, 0, 0, 5, 0); },
+         "Ancho de viga incorrecto: 1", false},
+        {"normal de 2.1", [](Comprobacion &t) { t.viga_con_losa(VPLANA, 2.1, 0, 0, 5, 0); },
+         "Ancho de viga incorrecto: 1", false},
+        {"fuera de rango",
+         [](Comprobacion &t) {
+             t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             t.viga_con_losa(VPLANA, 0.3, 0, 10, 305, 10);
+         },
+         "La viga 2 tiene coordenadas fuera de rango", false},
+        {"cruza un pilar",
+         [](Comprobacion &t) {
+             t.columna(2.5, 0);
+             t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+         },
+         "Vigas que atraviesan pilares: 1 (grupo 1)", false},
+        {"alas sin canto ni forjado",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga(VT_CANTOF, 0.3, {t.libre(0, 0), t.libre(5, 0)}, 0.5);
+             vi_asigna_ala_izquierda(0.4, vi);
+         },
+         "La viga 1 tiene alas sin canto y ningun forjado a su lado", false},
+        {"serie de armado inexistente",
+         [](Comprobacion &t) {
+             t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             vi_asigna_serie_armado(200, t.viga_con_losa(VPLANA, 0.3, 0, 3, 5, 3));
+         },
+         "La viga 2 tiene una serie de armado que no existe. Revise las series de armado de vigas de la obra", false},
+        {"series de armado inexistentes",
+         [](Comprobacion &t) {
+             vi_asigna_serie_armado(200, t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0));
+             vi_asigna_serie_armado(201, t.viga_con_losa(VPLANA, 0.3, 0, 3, 5, 3));
+         },
+         "Las vigas 1, 2 tienen una serie de armado que no existe. Revise", false},
+        {"canto menor que el minimo",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga(VT_CANTOF, 0.3, {t.libre(0, 0), t.libre(5, 0)}, 0.05);
+             t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}}, 0.04);
+         },
+         "La viga 1 tiene un canto menor que el minimo (8 cm)", false},
+        {"canto menor que el forjado",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga(VT_CANTOF, 0.3, {t.libre(0, 0), t.libre(5, 0)}, 0.20);
+             t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}}, 0.30);
+         },
+         "La viga 1 tiene menos canto que el forjado que la rodea", false},
+        {"losa delgada",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.05);
+         },
+         "La losa 2 tiene 5 cm de canto, menos que el minimo (8 cm)", false},
+        {"viga plana en losa sobre terreno",
+         [](Comprobacion &t) {
+             viga_t *a = t.viga_con_losa(VCIMENTACION, 0.5, 0, 0, 5, 0);
+             viga_t *b = t.viga_con_losa(VPLANA, 0.3, 0, 3, 5, 3);
+             t.panyo(PANYO_LOSA_CIMENTACION, {{vi_trozo_viga(0, a), LADO_TRV_DER}, {vi_trozo_viga(0, b), LADO_TRV_DER}}, 0.5);
+         },
+         "Vigas 2 que no pueden estar en la losa sobre terreno 3", false},
+        {"armadura base sin definir",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             prueba_comprobaciones_panyo.armaduraMal = {t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25)};
+             prueba_comprobaciones_panyo.definida = FALSO;
+         },
+         "Forjados sin armadura base definida: 2", false},
+        {"armadura base no valida",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             prueba_comprobaciones_panyo.armaduraMal = {t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25)};
+         },
+         "Forjados con armadura base no valida para su canto: 2", false},
+        {"placas alveolares incorrectas",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             panyo_t *pa = t.panyo(PANYO_ALVEOPLACA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25);
+             prueba_alveoplaca(pa)->comprobar = FALSO;   // its hollow-core data fail their check
+         },
+         "Forjados de placas alveolares incorrectos: 2", false},
+        {"porticos distintos",
+         [](Comprobacion &t) {
+             t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             prueba_comprobaciones_panyo.porticosBien = FALSO;
+         },
+         "", false},
+        {"vigas mal sin corregir",
+         [](Comprobacion &t) {
+             t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             s_vigasCorregidas = 0;
+         },
+         "", false},
+        {"carga superficial sin area",
+         [](Comprobacion &t) {
+             t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             lista_t *r = l_crear();
+             for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 1.0}, {2.0, 2.0}}) l_insertar_cola(p_crea(x, y), r);
+             l_insertar_cola(car_crea(co_crea(co_crea_recinto(r), NULL, NULL), 1.0, 1), t.cargas_superficiales());
+         },
+         "Carga superficial de area nula en: [0.00, 0.00] [1.00, 1.00] [2.00, 2.00]", true},
+        {"solapadas",
+         [](Comprobacion &t) {
+             t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             t.viga_con_losa(VPLANA, 0.3, 1, 0.05, 4, 0.05);
+         },
+         "La viga 1 se solapa con la viga 2", false},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        planta();
+        prueba_comprobaciones_panyo = prueba_comprobaciones_panyo_t{};
+        s_vigasCorregidas = 1;
+        c.monta(*this);
+        BOOL pasa = CIERTO;
+        const std::string m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+        if (*c.mensaje == '\0') EXPECT_EQ(m, "");
+        else EXPECT_NE(m.find(c.mensaje), std::string::npos) << m;
+        EXPECT_EQ((bool)pasa, c.pasa) << m;
+        INVARIANTES_PLANTA(pl_);
+    }
+}
+
+// The panels of a panel list are shown highlighted around their message,
+// and the temporary state of the panel checks is reset after the loop.
+std::vector<panyo_t *> s_redibujados;
+TEST_F(Comprobacion, PanyosResaltadosAlrededorDelMensaje)
+{
+    planta();
+    viga_t *vi = viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+    panyo_t *a = panyo(PANYO_ALVEOPLACA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25);
+    viga_t *vj = viga_con_losa(VPLANA, 0.3, 0, 3, 5, 3);
+    panyo_t *b = panyo(PANYO_ALVEOPLACA, {{vi_trozo_viga(0, vj), LADO_TRV_DER}}, 0.25);
+    prueba_alveoplaca(a)->comprobar = FALSO;
+    prueba_alveoplaca(b)->comprobar = FALSO;
+    s_redibujados.clear();
+    const std::string m = mensajes([&] {
+        EXPECT_FALSE(fpl_comprueba_planta(
+            pl_, CIERTO, FALSO, [](panyo_t *pa, int modo, planta_uni_t *) { if (modo == 1) s_redibujados.push_back(pa); },
+            NULL, FALSO));
+    });
+    EXPECT_NE(m.find("Forjados de placas alveolares incorrectos: 2, 4"), std::string::npos) << m;
+    EXPECT_EQ(s_redibujados, (std::vector<panyo_t *>{a, b, a, b}));
+    EXPECT_EQ(prueba_comprobaciones_panyo.finComprobacion, 1);
+    EXPECT_EQ(prueba_comprobaciones_panyo.porticos, 1);
+}
+
+// A floor's loads, and those of inclined beams from or to its group, are
+// within a number of hypotheses only when none uses a higher one.
+TEST_F(Comprobacion, CargasEnHipotesis)
+{
+    planta();
+    EXPECT_TRUE(fpl_cargas_en_hipotesis(0, pl_));
+    l_insertar_cola(car_crea(p_crea(1, 1), 1.0, 2), pl_->cargasp);
+    l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(1, 0), 1.0, 3), pl_->cargasl);
+    lista_t *r = l_crear();
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}}) l_insertar_cola(p_crea(x, y), r);
+    l_insertar_cola(car_crea(co_crea(co_crea_recinto(r), NULL, NULL), 1.0, 4), pl_->cargass);
+    for (auto [n, dentro] : {std::pair{1, false}, {2, false}, {3, false}, {4, true}, {9, true}}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ((bool)fpl_cargas_en_hipotesis((uint16_t)n, pl_), dentro);
+    }
+}
+
+// Foundation beams: 2.4 wide is allowed, and missing soil values are
+// reported and repaired even though the check fails.
+TEST_F(Comprobacion, VigasDeCimentacion)
+{
+    planta();
+    viga_t *vi = viga_con_losa(VCIMENTACION, 2.4, 0, 0, 5, 0);
+    vi_asigna_tension_admisible(0.0, vi);
+    vi_asigna_modulo_balasto(0.0, vi);
+    BOOL pasa = CIERTO;
+    std::string m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+    EXPECT_FALSE(pasa);
+    EXPECT_NE(m.find("La viga no tenia tension admisible del terreno"), std::string::npos) << m;
+    EXPECT_NE(m.find("La viga no tenia modulo de balasto"), std::string::npos) << m;
+    EXPECT_EQ(m.find("Ancho de viga incorrecto"), std::string::npos) << m;
+    double tension = 0;
+    EXPECT_GT(vi_datos_terreno(vi, &tension, pl_obra(pl_)), 0.0);
+    EXPECT_GT(tension, 0.0);
+    m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+    EXPECT_TRUE(pasa) << m;
+}
+
+// A zero-width beam between slabs at depths that do not overlap is
+// reported, but not in test mode.
+TEST_F(Comprobacion, ModoDePrueba)
+{
+    planta();
+    viga_t *vi = viga(VTIPO_6, 0.0, {libre(0, 0), libre(5, 0)}, 0.5);
+    panyo_t *a = panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}}, 0.25);
+    panyo_t *b = panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25);
+    a->desnivel = 0;
+    b->desnivel = -50;
+    for (bool prueba : {false, true}) {
+        SCOPED_TRACE(prueba);
+        BOOL pasa = CIERTO;
+        const std::string m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, prueba); });
+        EXPECT_EQ(m.find("La viga 1 de ancho nulo separa forjados a distinto nivel") != std::string::npos, !prueba) << m;
+        EXPECT_EQ((bool)pasa, prueba) << m;
+    }
+}
+
+// The gathered lists show at most 243 characters of positions.
+TEST_F(Comprobacion, ListasLargas)
+{
+    planta();
+    lista_t *base = l_crear(), *l = l_crear();
+    std::vector<int> datos(300);
+    for (int &d : datos) l_insertar_cola(&d, base);
+    for (int &d : datos) l_insertar_cola(&d, l);
+    char texto[FPL_TAM_TEXTO_LISTA + 8];
+    memset(texto, 'X', sizeof texto);
+    fpl_lista_texto_elementos(l, base, texto, NULL);
+    const std::string t = texto;
+    EXPECT_LE(t.size(), 246u);
+    EXPECT_EQ(t.substr(t.size() - 3), "...");
+    EXPECT_EQ(t.substr(0, 12), "1, 2, 3, 4, ");
+    EXPECT_EQ(texto[FPL_TAM_TEXTO_LISTA], 'X');
+    const std::string m = mensajes([&] { fpl_error_lista(l, base, "#541#", 65535); });
+    EXPECT_NE(m.find("Pilares que nacen sobre elementos de cimentacion: 1, 2, 3"), std::string::npos) << m;
+    EXPECT_NE(m.find("..."), std::string::npos);
+    l_destruir(base);
+}
+
+// Support points of any size fit the text, and the error text is bounded.
+TEST_F(Comprobacion, TextosAcotados)
+{
+    apoyo_t *ap = apoyo(APO_VIGA, 1e12, -12345.678);
+    EXPECT_STREQ(fpl_texto_punto_apoyo(ap), "(1000000000000.00, -12345.68)");
+    ap_libera(ap);
+    const std::string largo(1000, 'a');
+    const std::string m = mensajes([&] { fpl_error("#199#", largo.c_str()); });
+    const std::string esperado = "Ancho de viga incorrecto: ";
+    ASSERT_NE(m.find(esperado), std::string::npos) << m;
+    const size_t n = m.find_first_not_of('a', m.find(esperado) + esperado.size()) - (m.find(esperado) + esperado.size());
+    // The expanded message plus 300 characters, terminator aside.
+    EXPECT_EQ(n, std::string("Ancho de viga incorrecto: %s").size() + 300 - esperado.size());
+}
+
+}   // namespace

@@ -1,0 +1,598 @@
+// confgce.cpp - the floor program's configuration record and confgce.cfg
+// (layout and departures in confgce.h).
+//
+// Writing goes through the text data file writers.  Reading takes the whole
+// stream into memory and walks it with a reader of the same rules (numbers
+// skip blanks, tabs, commas, line ends and ";" comments; a comment read
+// skips the rest of its line; a word stands on a line of its own) that, in
+// place of stopping the program, marks the text damaged at the first value
+// it cannot take.  The values go to copies of the records, which replace
+// the record's only when the whole file read well.
+#define MODULO_FUENTE "confgce (UNIDIR)"
+
+#include "confgce.h"
+
+#include <charconv>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "datmater.h"
+#include "dlginfo.h"
+#include "dsv.h"
+#include "progvar.h"
+#include "veassert.h"
+#include "velkdir.h"
+#include "velkfile.h"
+#include "velkio.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "velktxt.h"
+#include "vigsec.h"
+
+static opciones_trabex_t *s_opciones_trabex = NULL;
+
+#define CONFGCE_TAM_MAXIMO (1u << 20)   // a longer file is no configuration file
+
+namespace {
+
+const char *const COMENTARIOS_OVA[OVA_NUM_OPCIONES] = {
+    "Activa opcion ver longitudinales",
+    "Activa opcion ver transversales",
+    "Activa opcion ver superiores",
+    "Activa opcion ver inferiores",
+    "Activa Ver Longitud Armado",
+    "Activa Ver Diametro Armado",
+    "Activa Acotar Posicion",
+    "Activa Acotar Patillas",
+    "Activa Longitud de Reparto de Armado de Losas",
+    "Ver Armaduras Base",
+    "Ver Armaduras Refuerzo",
+    "Ver Armaduras Predeterminadas",
+    "Ver Armaduras Punzonamiento y Cortante",
+    "Ver Diametro Punzonamiento",
+    "Ver Armaduras de Reticular Agrupadas (Planos)",
+    "Ver Armaduras de Reticular Agrupadas (Pantalla)",
+    "Ver Armaduras de Reticular de Distinta Longitud (Planos)",
+    "Ver Armaduras de Reticular de Distinta Longitud (Pantalla)",
+    "Ver Linea de Agrupacion de Armado de Losas (Plano)",
+    "Ver Linea de Agrupacion de Armado de Losas (Pantalla)",
+    "Ver Numero de Barras en Paquetes (Plano)",
+    "Ver Numero de Barras en Paquetes (Pantalla)",
+};
+
+// "Tamaño" in the suite's code page.
+#define TAMANYO "Tama\xA4o"
+
+/* ---------------------------------------------------------------- the tolerant reader */
+
+class Lector {
+public:
+    explicit Lector(const std::string &t) : t_(t) {}
+    bool mal() const { return mal_; }
+    int linea() const { return linea_mal_; }
+
+    void comentario() { salta_linea(); }
+    // sin_comentarios: the value must come before any comment line (the
+    // entries of a counted list, which a comment line would end).
+    unsigned long entero(unsigned long maximo, bool sin_comentarios = false)
+    {
+        if (mal_) return 0;
+        separadores(sin_comentarios);
+        size_t j = i_;
+        if (j < t_.size() && t_[j] == '+') j++;
+        unsigned long v = 0;
+        auto r = std::from_chars(t_.data() + j, t_.data() + t_.size(), v);
+        if (r.ec != std::errc() || r.ptr == t_.data() + j || v > maximo) return falla();
+        i_ = (size_t)(r.ptr - t_.data());
+        return v;
+    }
+    double real()
+    {
+        if (mal_) return 0.0;
+        separadores();
+        double v = 0.0;
+        auto r = std::from_chars(t_.data() + i_, t_.data() + t_.size(), v);
+        if (r.ec != std::errc() || r.ptr == t_.data() + i_) return (double)falla();
+        i_ = (size_t)(r.ptr - t_.data());
+        return v;
+    }
+    // A word line: CIERTO for the first word, FALSO for the second.
+    BOOL palabra(const char *cierto, const char *falso)
+    {
+        if (mal_) return FALSO;
+        while (!fin() && (t_[i_] == ' ' || t_[i_] == '\t' || t_[i_] == '\r' || t_[i_] == '\n')) avanza();
+        size_t j = i_;
+        while (j < t_.size() && t_[j] != '\n' && t_[j] != 0x1A) j++;
+        size_t k = j;
+        while (k > i_ && (t_[k - 1] == ' ' || t_[k - 1] == '\t' || t_[k - 1] == '\r')) k--;
+        const std::string w = t_.substr(i_, k - i_);
+        BOOL valor = FALSO;
+        if (cad_cadenas_iguales_may_o_min(w.c_str(), cierto)) valor = CIERTO;
+        else if (!cad_cadenas_iguales_may_o_min(w.c_str(), falso)) return (BOOL)falla();
+        i_ = j;
+        salta_linea();
+        return valor;
+    }
+    // Damaged here, for a reason the reader cannot see (a count, a version).
+    unsigned long falla()
+    {
+        if (!mal_) {
+            mal_ = true;
+            linea_mal_ = linea_;
+        }
+        return 0;
+    }
+
+private:
+    bool fin() const { return i_ >= t_.size() || t_[i_] == 0x1A; }
+    void avanza()
+    {
+        if (t_[i_] == '\n') linea_++;
+        i_++;
+    }
+    void salta_linea()
+    {
+        while (!fin() && t_[i_] != '\n') i_++;
+        if (!fin()) avanza();
+    }
+    void separadores(bool sin_comentarios = false)
+    {
+        while (!fin()) {
+            const char c = t_[i_];
+            if (c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n') avanza();
+            else if (c == ';' && !sin_comentarios) salta_linea();
+            else break;
+        }
+    }
+    const std::string &t_;
+    size_t i_ = 0;
+    int linea_ = 1;
+    bool mal_ = false;
+    int linea_mal_ = 0;
+};
+
+/* ---------------------------------------------------------------- writing */
+
+void graba_ushort(uint16_t v, const char *comentario, FILE *f)
+{
+    txt_ushort(&v, f, CIERTO);
+    txt_comentario(comentario, f, CIERTO);
+}
+void graba_uchar(uint8_t v, const char *comentario, FILE *f)
+{
+    txt_uchar(&v, f, CIERTO);
+    txt_comentario(comentario, f, CIERTO);
+}
+void graba_double(double v, const char *comentario, FILE *f)
+{
+    txt_double(&v, f, CIERTO);
+    if (comentario != NULL) txt_comentario(comentario, f, CIERTO);
+}
+void graba_bool(BOOL v, const char *comentario, FILE *f)
+{
+    txt_bool(&v, f, CIERTO);
+    txt_comentario(comentario, f, CIERTO);
+}
+
+void graba_vistas_armados(const opciones_vistas_armados_t *o, FILE *f)
+{
+    graba_ushort(OVA_VERSION, "Version", f);
+    for (int i = 0; i < OVA_NUM_OPCIONES; i++) graba_bool(o->ver[i], COMENTARIOS_OVA[i], f);
+    graba_ushort(o->numDiametros, "Numero de diametros", f);
+    for (uint16_t i = 0; i < o->numDiametros && o->colores_diametros != NULL; i++)
+        graba_ushort(o->colores_diametros[i], "Color", f);
+}
+
+void graba_vistas_alveoplacas(const vistas_alveoplacas_t *v, FILE *f)
+{
+    graba_ushort(VALV_VERSION, "Version", f);
+    graba_uchar(v->capaBordes, "Capa de bordes", f);
+    graba_uchar(v->capaDatosPlacas, "Capa de datos de placas", f);
+    graba_ushort((uint16_t)v->verAncho, "Ver ancho alveoplaca", f);
+    graba_bool(v->verReferencia, "Activa ver referencia", f);
+    graba_bool(v->verLongitud, "Activa ver longitud", f);
+    graba_bool(v->verIgualadas, "Activa ver igualadas", f);
+    graba_double(v->tamDatosPlacas, TAMANYO " datos placas", f);
+    graba_uchar(v->capaLongBiseladas, "Capa longitud placas biseladas", f);
+    graba_double(v->tamLongBiseladas, TAMANYO " longitud placas biseladas", f);
+    graba_uchar(v->capaBarras, "Capa barras armados", f);
+    graba_uchar(v->capaLineaIguales, "Capa linea arm iguales", f);
+    graba_uchar(v->capaDistribucion, "Capa distribucion", f);
+    graba_double(v->tamDistribucion, TAMANYO " distribucion", f);
+    graba_ushort(v->indRotuloPlano, "Indice rotulo en plano", f);
+    graba_bool(v->acotarPatillasPlano, "Acotar patillas en plano", f);
+    graba_ushort(v->indRotuloPantalla, "Indice rotulo en pantalla", f);
+    graba_bool(v->acotarPatillasPantalla, "Acotar patillas en pantalla", f);
+    graba_uchar(v->capaDiametroSeparacion, "Capa diametro separacion", f);
+    graba_double(v->tamDiametroSeparacion, TAMANYO " diametro separacion", f);
+    graba_bool(v->verTotalBarrasGrupo, "Activa numero total barras en grupo", f);
+    graba_uchar(v->capaLongExtremos, "Capa longitud extremos", f);
+    graba_double(v->tamLongExtremos, TAMANYO " longitud extremos", f);
+    graba_uchar(v->capaPatillas, "Capa patillas", f);
+    graba_double(v->tamPatillas, NULL, f);   // its line carries the next title
+}
+
+void graba(opciones_trabex_t *o, FILE *f)
+{
+    txt_comentario("FICHERO CONFIGURACION BRALDEN ESPACIAL", f, CIERTO);
+    txt_comentario(std::string(38, '-').c_str(), f, CIERTO);
+    graba_ushort(CONFGCE_VERSION, "Version", f);
+    txt_comentario("OPCIONES_VISTAS_ARMADOS", f, CIERTO);
+    txt_comentario(std::string(23, '-').c_str(), f, CIERTO);
+    graba_vistas_armados(o->opciones_vistas_armados, f);
+    txt_comentario("VISTAS ALVEOPLACAS", f, CIERTO);
+    txt_comentario(std::string(20, '-').c_str(), f, CIERTO);
+    graba_vistas_alveoplacas(o->vistas_alveoplacas, f);
+    txt_comentario("DATOS VIGA ACTUAL", f, CIERTO);
+    txt_comentario(std::string(18, '-').c_str(), f, CIERTO);
+    vsec_lee_o_graba(o->datosVigaActual, VSEC_FORMATO_CONFIGURACION, CIERTO, f, CIERTO, FALSO);
+}
+
+/* ---------------------------------------------------------------- reading */
+
+uint16_t lee_ushort(Lector &l)
+{
+    const uint16_t v = (uint16_t)l.entero(USHRT_MAX);
+    l.comentario();
+    return v;
+}
+uint8_t lee_capa(Lector &l)   // a layer: 0..255
+{
+    const uint8_t v = (uint8_t)l.entero(UCHAR_MAX);
+    l.comentario();
+    return v;
+}
+double lee_double(Lector &l)
+{
+    const double v = l.real();
+    l.comentario();
+    return v;
+}
+BOOL lee_bool(Lector &l)
+{
+    const BOOL v = l.palabra("CIERTO", "FALSO");
+    l.comentario();
+    return v;
+}
+
+// The diameters the materials know (the most a job may hold when none are read).
+uint16_t diametros_materiales(void)
+{
+    return DatMater.numDiamsAbs > 0 ? DatMater.numDiamsAbs : (uint16_t)DATMATER_MAX_DIAMS_ABS;
+}
+
+void lee_vistas_armados(Lector &l, opciones_vistas_armados_t *o, std::vector<uint16_t> &colores)
+{
+    const uint16_t version = lee_ushort(l);
+    if (l.mal()) return;
+    if (version > OVA_VERSION) di_DlogError("#1699#", 4, (int)version, (int)OVA_VERSION);
+    if (version > OVA_VERSION) {
+        l.falla();
+        return;
+    }
+    for (int i = 0; i < OVA_NUM_OPCIONES; i++) o->ver[i] = lee_bool(l);
+    const uint16_t n = lee_ushort(l);
+    if (l.mal()) return;
+    if (n > diametros_materiales()) {
+        l.falla();
+        return;
+    }
+    colores.clear();
+    for (uint16_t i = 0; i < n && !l.mal(); i++) {
+        colores.push_back((uint16_t)l.entero(USHRT_MAX, true));
+        l.comentario();
+    }
+    o->numDiametros = n;
+}
+
+void lee_vistas_alveoplacas(Lector &l, vistas_alveoplacas_t *v)
+{
+    const uint16_t version = lee_ushort(l);
+    if (l.mal()) return;
+    if (version > VALV_VERSION) di_DlogError("#1729#", 4, (int)version, (int)VALV_VERSION);
+    ASERTO(version >= 2);
+    if (version != VALV_VERSION) {
+        l.falla();
+        return;
+    }
+    v->capaBordes = lee_capa(l);
+    v->capaDatosPlacas = lee_capa(l);
+    v->verAncho = lee_ushort(l);
+    v->verReferencia = lee_bool(l);
+    v->verLongitud = lee_bool(l);
+    v->verIgualadas = lee_bool(l);
+    v->tamDatosPlacas = lee_double(l);
+    v->capaLongBiseladas = lee_capa(l);
+    v->tamLongBiseladas = lee_double(l);
+    v->capaBarras = lee_capa(l);
+    v->capaLineaIguales = lee_capa(l);
+    v->capaDistribucion = lee_capa(l);
+    v->tamDistribucion = lee_double(l);
+    v->indRotuloPlano = lee_ushort(l);
+    v->acotarPatillasPlano = lee_bool(l);
+    v->indRotuloPantalla = lee_ushort(l);
+    v->acotarPatillasPantalla = lee_bool(l);
+    v->capaDiametroSeparacion = lee_capa(l);
+    v->tamDiametroSeparacion = lee_double(l);
+    v->verTotalBarrasGrupo = lee_bool(l);
+    v->capaLongExtremos = lee_capa(l);
+    v->tamLongExtremos = lee_double(l);
+    v->capaPatillas = lee_capa(l);
+    v->tamPatillas = l.real();   // the rest of its line is the next title
+}
+
+// The current beam; a kind outside the catalogue gives the default beam.
+void lee_viga(Lector &l, datosSeccionViga *s)
+{
+    const unsigned long version = l.entero(USHRT_MAX);
+    l.comentario();
+    if (l.mal()) return;
+    if (version > VSEC_VERSION) di_DlogError("#1775#", 4, (int)version, (int)VSEC_VERSION);
+    if (version > VSEC_VERSION) {
+        l.falla();
+        return;
+    }
+    const uint16_t tipo = lee_ushort(l);
+    s->hayAlaIzq = l.palabra("hayAlaIzquierda", "NO hayAlaIzquieda");
+    s->hayAlaDer = l.palabra("hayAlaDerecha", "NO hayAlaDerecha");
+    double *d[8] = {&s->ancho, &s->canto, &s->alaDer, &s->alaIzq, &s->cantoAla, &s->desnivel, &s->cantoTacon,
+                    &s->descuelgue};
+    for (double *x : d) *x = lee_double(l);
+    s->indiceVigaPretensada = lee_ushort(l);
+    s->tipoVigaPretensada = lee_ushort(l);
+    s->tensionAdmisible = lee_double(l);
+    s->moduloBalasto = lee_double(l);
+    s->datos = NULL;
+    if (l.mal()) return;
+    if (!dsv_tipo_en_catalogo(tipo)) {
+        datosSeccionViga *defecto = va_crea_viga_actual();
+        *s = *defecto;
+        mem_free(defecto);
+        return;
+    }
+    s->tipoViga = (tipoViga_t)tipo;
+}
+
+const char *nombre_de(FILE *f)
+{
+    BOOL registrado = FALSO;
+    const char *n = vio_nombre_fichero(f, &registrado);
+    return registrado && n != NULL ? n : CONFGCE_FICHERO;
+}
+
+void lee(opciones_trabex_t *o, FILE *f)
+{
+    std::string texto;
+    char bloque[4096];
+    size_t n;
+    bool largo = false;
+    while ((n = fread(bloque, 1, sizeof bloque, f)) > 0) {
+        texto.append(bloque, n);
+        if (texto.size() > CONFGCE_TAM_MAXIMO) {
+            largo = true;
+            break;
+        }
+    }
+    Lector l(texto);
+    if (largo) l.falla();
+    l.comentario();
+    l.comentario();
+    const uint16_t version = lee_ushort(l);
+    if (!l.mal() && version > CONFGCE_VERSION) di_DlogError("#1698#", 4, (int)version, (int)CONFGCE_VERSION);
+    if (!l.mal() && (version == 0 || version > CONFGCE_VERSION)) l.falla();
+
+    opciones_vistas_armados_t ova = *o->opciones_vistas_armados;
+    std::vector<uint16_t> colores;
+    vistas_alveoplacas_t va = *o->vistas_alveoplacas;
+    datosSeccionViga viga = *o->datosVigaActual;
+    l.comentario();
+    l.comentario();
+    lee_vistas_armados(l, &ova, colores);
+    if (version >= 2) {
+        l.comentario();
+        l.comentario();
+        lee_vistas_alveoplacas(l, &va);
+    }
+    if (version >= 3) {
+        l.comentario();
+        l.comentario();
+        lee_viga(l, &viga);
+    }
+    if (l.mal()) {
+        aviso_interno("#1701#", FALSO, nombre_de(f), l.linea());
+        return;
+    }
+    // The whole file read: the copies replace the record's members.
+    opciones_vistas_armados_t *d = o->opciones_vistas_armados;
+    mem_free(d->colores_diametros);
+    *d = ova;
+    d->colores_diametros = NULL;
+    if (d->numDiametros > 0) {
+        d->colores_diametros = (uint16_t *)mem_malloc(d->numDiametros * sizeof(uint16_t));
+        memcpy(d->colores_diametros, colores.data(), d->numDiametros * sizeof(uint16_t));
+    }
+    *o->vistas_alveoplacas = va;
+    vsec_libera_datos(o->datosVigaActual);
+    *o->datosVigaActual = viga;
+}
+
+}  // namespace
+
+/* ---------------------------------------------------------------- defaults */
+
+void confgce_vistas_armados_defecto(opciones_vistas_armados_t *o, int32_t norma)
+{
+    ASERTO_PUNTERO(o);
+    if (o == NULL) return;
+    static const BOOL defecto[OVA_NUM_OPCIONES] = {1, 0, 0, 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1, 0, 0, 1, 0, 1, 1, 0, 0};
+    memcpy(o->ver, defecto, sizeof defecto);
+    if (norma == 5) {
+        o->ver[OVA_LONGITUD_REPARTO_LOSAS] = CIERTO;
+        o->ver[OVA_RETICULAR_DISTINTA_PLANOS] = FALSO;
+        o->ver[OVA_BARRAS_PAQUETES_PLANO] = CIERTO;
+    }
+    o->numDiametros = 0;
+    o->colores_diametros = NULL;
+}
+
+void confgce_vistas_alveoplacas_defecto(vistas_alveoplacas_t *v)
+{
+    ASERTO_PUNTERO(v);
+    if (v == NULL) return;
+    *v = vistas_alveoplacas_t{};
+    v->capaBordes = v->capaDatosPlacas = 1;
+    v->verAncho = 0;
+    v->verReferencia = CIERTO;
+    v->verLongitud = FALSO;
+    v->verIgualadas = CIERTO;
+    v->tamDatosPlacas = 0.2;
+    v->capaLongBiseladas = 0;
+    v->tamLongBiseladas = 0.15;
+    v->capaBarras = v->capaLineaIguales = v->capaDistribucion = 1;
+    v->tamDistribucion = 0.1;
+    v->indRotuloPlano = 1;
+    v->acotarPatillasPlano = CIERTO;
+    v->indRotuloPantalla = 1;
+    v->acotarPatillasPantalla = CIERTO;
+    v->capaDiametroSeparacion = 1;
+    v->tamDiametroSeparacion = 0.2;
+    v->verTotalBarrasGrupo = FALSO;
+    v->capaLongExtremos = 1;
+    v->tamLongExtremos = 0.1;
+    v->capaPatillas = 1;
+    v->tamPatillas = 0.1;
+}
+
+/* ---------------------------------------------------------------- the record */
+
+void confgce_crea(int32_t norma)
+{
+    ASERTO_TEXTO(s_opciones_trabex == NULL, "s_opciones_trabex == NULL");
+    if (s_opciones_trabex != NULL) return;
+    opciones_trabex_t *o = (opciones_trabex_t *)mem_calloc(1, sizeof(opciones_trabex_t));
+    o->opciones_vistas_armados = (opciones_vistas_armados_t *)mem_calloc(1, sizeof(opciones_vistas_armados_t));
+    confgce_vistas_armados_defecto(o->opciones_vistas_armados, norma);
+    o->vistas_alveoplacas = (vistas_alveoplacas_t *)mem_calloc(1, sizeof(vistas_alveoplacas_t));
+    confgce_vistas_alveoplacas_defecto(o->vistas_alveoplacas);
+    o->datosVigaActual = va_crea_viga_actual();
+    o->vigaActualSeleccionada = 0;
+    s_opciones_trabex = o;
+    confgce_lee(o);
+}
+
+void confgce_libera(void)
+{
+    ASERTO_TEXTO(s_opciones_trabex != NULL, "s_opciones_trabex != NULL");
+    opciones_trabex_t *o = s_opciones_trabex;
+    if (o == NULL) return;
+    confgce_graba(o);
+    mem_free(o->opciones_vistas_armados->colores_diametros);
+    mem_free(o->opciones_vistas_armados);
+    mem_free(o->vistas_alveoplacas);
+    va_libera_viga_actual(o->datosVigaActual);
+    mem_free(o);
+    s_opciones_trabex = NULL;
+}
+
+/* ---------------------------------------------------------------- the file */
+
+void confgce_lee(opciones_trabex_t *opciones)
+{
+    if (!vdir_existe_fichero(CONFGCE_FICHERO)) return;
+    FILE *f = lc_fopen(CONFGCE_FICHERO, "r", MODULO_FUENTE, __LINE__);
+    if (f == NULL) return;
+    confgce_lee_o_graba(opciones, f, FALSO);
+    lc_fclose(f);
+}
+
+void confgce_graba(opciones_trabex_t *opciones)
+{
+    vdir_crea_directorios_de_fichero(CONFGCE_FICHERO);
+    char *temporal = NULL;
+    FILE *f = fich_abre_temporal(CONFGCE_FICHERO, "w", &temporal);
+    if (f == NULL) {
+        cad_libera(temporal);
+        return;
+    }
+    confgce_lee_o_graba(opciones, f, CIERTO);
+    fich_cierra_sustituyendo(f, temporal, CONFGCE_FICHERO);
+    cad_libera(temporal);
+}
+
+void confgce_lee_o_graba(opciones_trabex_t *opciones, FILE *fichero, BOOL grabar)
+{
+    ASERTO_TEXTO(opciones != NULL, "(opciones_trabex) != NULL");
+    if (opciones == NULL || fichero == NULL) return;
+    if (grabar) graba(opciones, fichero);
+    else lee(opciones, fichero);
+}
+
+/* ---------------------------------------------------------------- accessors */
+
+#define COMPRUEBA_REGISTRO(r) \
+    ASERTO_TEXTO(s_opciones_trabex != NULL, "s_opciones_trabex != NULL"); \
+    if (s_opciones_trabex == NULL) return r
+
+struct opc_lineas_igualacion_t *confgce_opciones_lineas_igualacion(void)
+{
+    COMPRUEBA_REGISTRO(NULL);
+    return s_opciones_trabex->opciones_lineas_igualacion;
+}
+
+struct opc_entrada_panyos_t *confgce_opciones_panyos(void)
+{
+    COMPRUEBA_REGISTRO(NULL);
+    return s_opciones_trabex->opciones_panyos;
+}
+
+opciones_vistas_armados_t *confgce_opciones_vistas_armados(void)
+{
+    COMPRUEBA_REGISTRO(NULL);
+    return s_opciones_trabex->opciones_vistas_armados;
+}
+
+vistas_alveoplacas_t *confgce_vistas_alveoplacas(void)
+{
+    COMPRUEBA_REGISTRO(NULL);
+    return s_opciones_trabex->vistas_alveoplacas;
+}
+
+datosSeccionViga *confgce_datos_viga_actual(void)
+{
+    COMPRUEBA_REGISTRO(NULL);
+    return s_opciones_trabex->datosVigaActual;
+}
+
+void confgce_anchos_viga_actual(double *izq, double *der)
+{
+    ASERTO_PUNTERO(izq);
+    ASERTO_PUNTERO(der);
+    COMPRUEBA_REGISTRO();
+    const double mitad = vsec_ancho(s_opciones_trabex->datosVigaActual) / 2.0;
+    if (izq != NULL) *izq = mitad;
+    if (der != NULL) *der = mitad;
+}
+
+int16_t confgce_esta_seleccionada_VigaActual(void)
+{
+    COMPRUEBA_REGISTRO(0);
+    return s_opciones_trabex->vigaActualSeleccionada;
+}
+
+void confgce_selecciona_VigaActual(void)
+{
+    COMPRUEBA_REGISTRO();
+    s_opciones_trabex->vigaActualSeleccionada = 1;
+}
+
+/* ---------------------------------------------------------------- international settings */
+
+int16_t confgce_cambio_internacional(internacional_t *internac)
+{
+    if (progEje == PPILARES) return 1;
+    ASERTO(progEje == PARMADOS || progEje == PUNIDIR);
+    ASERTO_PUNTERO(internac);
+    if (internac != NULL && internac != &Internacional) Internacional = *internac;
+    return 1;
+}

@@ -1,0 +1,122 @@
+// opciones.h - the operations behind the menu rows of the floor program and
+// the services of the floor program's neighbours that the shell calls.
+//
+// Each is defined by the module that owns it (named in its group below);
+// the shell only names them in its menu tables and rules.  A row operation
+// takes the selection character, the row number (-1 when the row is left)
+// and the current floor, and returns 1 to keep the running option going,
+// 0 to go on, -1 when it has ended.
+#pragma once
+
+#include <cstdint>
+#include "plat_base.h"
+
+struct planta_uni_t;
+struct obra_t;
+struct lista_t;
+struct array_t;
+
+typedef int (*op_menu_t)(char tecla, int opcion, void *planta);
+
+// ---- job selection and new job (sel_)
+int sel_op_otra_obra(char tecla, int opcion, void *planta);
+int sel_op_obra_antigua(char tecla, int opcion, void *planta);
+// ---- job general data (dgo_)
+int dgo_op_datos_generales(char tecla, int opcion, void *planta);
+// ---- beam and wall editing (ev_, mv_, bv_, pv_, cbv_, fv_)
+int ev_op_entrada_vigas(char tecla, int opcion, void *planta);
+int ev_op_entrada_muros(char tecla, int opcion, void *planta);
+int mv_op_alinea_vigas(char tecla, int opcion, void *planta);
+int bv_op_borra_vigas(char tecla, int opcion, void *planta);
+int pv_op_prolonga_vigas(char tecla, int opcion, void *planta);
+int cbv_op_cambia_vigas(char tecla, int opcion, void *planta);
+int mv_op_desplaza_vigas(char tecla, int opcion, void *planta);
+int fv_op_empotramientos(char tecla, int opcion, void *planta);
+int fv_op_divide_en_apoyos(char tecla, int opcion, void *planta);
+int mv_op_contornos(char tecla, int opcion, void *planta);
+BOOL mv_hay_contornos_visibles(void);            // the contours are shown
+// ---- current beam and inclined beams (vac_, ovi_)
+int vac_op_viga_actual(char tecla, int opcion, void *planta);
+int vac_op_panel_viga(char tecla, int opcion, void *planta);
+int vac_op_asigna_viga_actual(char tecla, int opcion, void *planta);
+int ovi_op_vigas_inclinadas(char tecla, int opcion, void *planta);
+// ---- beam results, listings and frames (rvi_, prt_)
+int rvi_op_resultados_vigas(char tecla, int opcion, void *planta);
+int rvi_op_servicio_vigas(char tecla, int opcion, void *planta);
+int rvi_op_alineaciones(char tecla, int opcion, void *planta);
+int rvi_op_envolventes(char tecla, int opcion, void *planta);
+int rvi_op_modifica_armado(char tecla, int opcion, void *planta);
+int rvi_op_errores_vigas(char tecla, int opcion, void *planta);
+int rvi_op_listados(char tecla, int opcion, void *planta);
+int rvi_op_pesos(char tecla, int opcion, void *planta);
+BOOL rvi_hay_envolventes(const struct planta_uni_t *planta);   // the envelopes have something to show
+BOOL prt_obra_tiene_porticos(void);                            // the job has beam frames
+// ---- slab panels and floor types (pan_)
+int pan_op_panyos(char tecla, int opcion, void *planta);
+int pan_op_alveoplacas(char tecla, int opcion, void *planta);
+int pan_op_viguetas(char tecla, int opcion, void *planta);
+// ---- slab results and reinforcement (rlo_)
+int rlo_op_resultados_losas(char tecla, int opcion, void *planta);
+int rlo_op_vistas_armado(char tecla, int opcion, void *planta);
+int rlo_op_modifica_armado(char tecla, int opcion, void *planta);
+int rlo_op_refuerzos_forjado(char tecla, int opcion, void *planta);
+// ---- floor plan drawing (dib_)
+int dib_op_bandas(char tecla, int opcion, void *planta);
+int dib_op_referencias_pilares(char tecla, int opcion, void *planta);
+int dib_op_dibujos(char tecla, int opcion, void *planta);
+int dib_op_secciones(char tecla, int opcion, void *planta);
+// ---- loads (vkc_)
+int vkc_op_cargas(char tecla, int opcion, void *planta);
+// ---- hand-over to other programs (hnd_)
+int hnd_op_cimentacion(char tecla, int opcion, void *planta);
+int hnd_op_calculo(char tecla, int opcion, void *planta);
+// ---- column dimensioning, options, hollow-core tests (opdp_, opa_, opc_)
+int opdp_op_dimensiona_pilares(char tecla, int opcion, void *planta);
+int opa_op_opciones(char tecla, int opcion, void *planta);
+int opc_op_pruebas_alveoplacas(char tecla, int opcion, void *planta);
+// ---- joist-floor reinforcement mode (arm_)
+int arm_op_menu(char tecla, int opcion, void *planta);         // every row of its menu
+// Loads and shows the reinforcement floor of a group; 0 when the mode cannot start.
+int16_t arm_inicia_modo(uint16_t grupo);
+// ---- column-entry mode (cpil_)
+// Runs the column-entry mode on the job with its arguments; 0 when it
+// cannot start.  Called with no job it only answers whether it can start.
+int16_t cpil_entra_modo(struct obra_t *obra, int argc, const char *const *argv, void (*vuelta)(void));
+// ---- floor model services the shell calls that the floor model does not declare yet (fpl_)
+// Checks a floor before it is saved: 1 passed, 0 failed, -1 the check could not run.
+int16_t fpl_comprueba_planta(struct planta_uni_t *pl, BOOL cambiandoGrupo, void (*redibuja_panyo)(void *panyo));
+BOOL fpl_usa_cce_superior(const struct planta_uni_t *pl);   // loads of a CCE the job no longer has
+// ---- floor types (fus_): the group's export file
+void fus_graba_grupo(uint16_t ngr, struct planta_uni_t *pl);
+BOOL fus_existe_grupo(uint16_t ngr);
+// ---- panel refresh (mpa_, opc_)
+void mpa_redibuja_panyo(void *panyo);
+void opc_regenera_panyos_pendientes(struct planta_uni_t *pl, BOOL redibujar);
+// ---- loads (mc_)
+void mc_ajusta_cargas_a_cce(struct planta_uni_t *pl, BOOL redibujar);
+void mc_muestra_cargas(struct planta_uni_t *pl);
+// ---- walls on beams (mv2_)
+// Lays the wall beams of a job wall again on a copied floor; FALSO when it cannot.
+BOOL mv2_rehace_vigas_de_muro(void *muro, struct planta_uni_t *pl, uint16_t grupoReferencia);
+// ---- shear walls of a group (pau_, paun_), beam depth check (mv_), panel rebuild (parehpa_),
+//      drop panels (bab_), beam rebuilding (rv_): the floor model's load and read callbacks
+void pau_generar_pantallas_de_grupo(uint16_t numPantallas, uint16_t ngr, struct planta_uni_t *pl,
+                                    struct lista_t *panyosDePantallas);
+int16_t paun_anadir_vigas_de_pantallas_nuevas(struct planta_uni_t *pl, struct lista_t *vigas, uint16_t ngr);
+int16_t mv_pedir_correccion_vigas_mal(struct planta_uni_t *pl, int16_t avisar, int16_t modo);
+void parehpa_rehacer_panyos(struct lista_t *panyos, struct planta_uni_t *pl, int16_t recalcular, int16_t modo);
+void parehpa_rehacer_panyo(void *panyo);
+void bab_borra_abacos_ids(struct array_t *ids, struct planta_uni_t *pl);
+struct lista_t *rv_rehacer_vigas(struct array_t *apoyosMovidos, struct array_t *posicionesAntiguas,
+                                 struct array_t *apoyosEliminados, struct array_t *refEliminadas,
+                                 struct array_t *pilaresNuevos, struct lista_t *vigasRehacer,
+                                 struct lista_t *panyosAbacosEliminados, struct planta_uni_t *pl);
+void rv_ver_vigas_dentro_panyos(struct lista_t *abacos, struct lista_t *panyos, struct planta_uni_t *pl);
+// ---- floor reinforcement zones (raf_)
+// Sets bar nBarra (1-based) of a floor reinforcement zone from the slab
+// reinforcement's results: 1 when anything changed, 0 when nothing did, -1
+// when the edit could not be applied.
+int16_t raf_actualiza_barra(void *raf, uint16_t nBarra, double x1, double y1, double x2, double y2, BYTE pataIzq,
+                            BYTE pataDer, BYTE indDiam);
+// ---- job model (obra_): the job validator the job opening calls after reading
+void obra_valida_obra(struct obra_t *obra);

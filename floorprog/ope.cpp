@@ -1,0 +1,443 @@
+// ope.cpp - the current floor group of the floor-entry mode (ope.h).
+#include "ope.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "array.h"
+#include "ctrlmenu.h"
+#include "cursores.h"
+#include "datosobr.h"
+#include "defectos.h"
+#include "dgselgr.h"
+#include "dibujo.h"
+#include "dlginfo.h"
+#include "entorno.h"
+#include "fichplan.h"
+#include "iniu.h"
+#include "mensajes.h"
+#include "obra.h"
+#include "opciones.h"
+#include "plantesp.h"
+#include "planta.h"
+#include "plat_caja.h"
+#include "progvar.h"
+#include "textuni.h"
+#include "undoredo.h"
+#include "uni.h"
+#include "veassert.h"
+#include "velkmsg.h"
+#include "velkstr.h"
+#include "zonas.h"
+
+#define MODULO_FUENTE "ope.cpp (UNIDIR)"
+#define OPE_TECLA_ANULAR '2'   // the environment's cancel character (second button)
+
+planta_uni_t *ope_GrupoActual = NULL;
+uint16_t ope_nGrupoActual = USHRT_MAX;
+uint16_t ope_grupoRotulos = USHRT_MAX;
+void *estGen = NULL;
+
+static BOOL s_cargasFueraCCE = FALSO;     // the user kept loads beyond the job's CCE
+static BOOL s_cambiandoGrupo = FALSO;     // the group-change command runs
+static ope_pregunta_t s_pregunta = NULL;
+
+void ope_pon_pregunta(ope_pregunta_t pregunta) { s_pregunta = pregunta; }
+
+void ope_reinicia(void)
+{
+    ope_GrupoActual = NULL;
+    ope_nGrupoActual = USHRT_MAX;
+    ope_grupoRotulos = USHRT_MAX;
+    estGen = NULL;
+    s_cargasFueraCCE = FALSO;
+    s_cambiandoGrupo = FALSO;
+    s_pregunta = NULL;
+}
+
+static BOOL grupo_valido(uint16_t n) { return n != USHRT_MAX && n <= vdefObra.numGrupos; }
+
+/* ---------------------------------------------------------------- texts */
+
+BOOL ope_formato_admite(const char *formato, const char *conversiones)
+{
+    if (formato == NULL || conversiones == NULL) return FALSO;
+    const char *c = conversiones;
+    for (const char *p = formato; *p != '\0'; p++) {
+        if (*p != '%') continue;
+        p++;
+        if (*p == '%') continue;
+        while (*p == '-') p++;
+        while (*p >= '0' && *p <= '9') p++;
+        if (*p == '\0' || *c == '\0' || *p != *c) return FALSO;
+        c++;
+    }
+    return *c == '\0';
+}
+
+// The expanded catalog text n, at most max characters (a longer one is cut
+// at max); owned by the caller's buffer.
+static void texto_catalogo(uint16_t n, char *buffer, size_t tam)
+{
+    char clave[16];
+    snprintf(clave, sizeof clave, "#%u#", n);
+    char *t = msg_expande(clave);
+    snprintf(buffer, tam, "%s", t != NULL ? t : "");
+    if (t != NULL) msg_libera(t);
+}
+
+static void mensaje(uint16_t n1, uint16_t n2)
+{
+    char a[128], b[128];
+    texto_catalogo(n1, a, sizeof a);
+    texto_catalogo(n2, b, sizeof b);
+    met_info2(a, b);
+}
+
+static void pon_prompt(void)
+{
+    char texto[UNI_MAX_NOMBRE_OBRA + 128];
+    const char *t1 = tu_texto(1), *t2 = tu_texto(2);
+    snprintf(texto, sizeof texto, "%s %s %2d", uni_nombreObra, t2 != NULL ? t2 : "", (int)ope_nGrupoActual);
+    mens_pon_textos(t1 != NULL ? t1 : "", texto, 7, 11);
+}
+
+/* ---------------------------------------------------------------- label data */
+
+void ope_abre_rotulos_grupo(uint16_t ngr)
+{
+    ASERTO(ngr <= vdefObra.numGrupos);
+    if (ope_grupoRotulos != USHRT_MAX) {
+        ASERTO(ope_grupoRotulos == ngr);
+        return;
+    }
+    ope_grupoRotulos = ngr;
+}
+
+void ope_guarda_rotulos_grupo(uint16_t ngr)
+{
+    if (ope_grupoRotulos == USHRT_MAX) return;
+    ASERTO(ope_grupoRotulos == ngr);
+    ope_grupoRotulos = USHRT_MAX;
+}
+
+void ope_eliminar_datos_rotulos_guardados(uint16_t ngr)
+{
+    if (ope_grupoRotulos == USHRT_MAX) return;
+    ASERTO(ope_grupoRotulos == ngr);
+    ope_grupoRotulos = USHRT_MAX;
+}
+
+/* ---------------------------------------------------------------- current group */
+
+void ope_libera_grupo_actual(BOOL comprobar)
+{
+    (void)comprobar;
+    ope_GrupoActual = NULL;
+    ope_nGrupoActual = USHRT_MAX;
+    estGen = NULL;
+}
+
+void ope_fija_grupo_actual(uint16_t nGrupo, planta_uni_t *planta)
+{
+    ASERTO_TEXTO(grupo_valido(nGrupo), "nGrupo != USHRT_MAX && nGrupo <= vdefObra.numGrupos");
+    ope_libera_grupo_actual(CIERTO);
+    ope_GrupoActual = planta;
+    estGen = planta;
+    ope_nGrupoActual = nGrupo;
+}
+
+planta_uni_t *ope_grupo_actual(uint16_t *nGrupo)
+{
+    if (nGrupo != NULL) *nGrupo = ope_nGrupoActual;
+    return ope_GrupoActual;
+}
+
+// Before the main window is laid out there is nothing to draw on.
+static void muestra(planta_uni_t *pl, int16_t modo)
+{
+    const BOOL ventana = d_XSIZE() > 0;
+    switch (modo) {
+    case 0:
+        break;
+    case 1:
+        if (ventana) ent_ventana_total();
+        iniu_menus_planta(pl);
+        break;
+    case 2:
+        if (ventana) ent_redibuja_dibujo();
+        break;
+    case 3:
+        dv_pon_rotulos_vigas(CIERTO);
+        if (ventana) ent_redibuja_dibujo();
+        dv_pon_rotulos_vigas(FALSO);
+        break;
+    default:
+        ERROR_INTERNO();
+    }
+}
+
+planta_uni_t *ope_activa_grupo(uint16_t nGrupo, int16_t modo, BOOL cambiosPendientes)
+{
+    (void)cambiosPendientes;
+    ASERTO_TEXTO(grupo_valido(nGrupo), "nGrupo != USHRT_MAX && nGrupo <= vdefObra.numGrupos");
+    if (!grupo_valido(nGrupo)) return ope_GrupoActual;
+    dv_borra_marca_referencias_pilares();
+    mensaje(1343, 1346);
+    planta_uni_t *pl = ple_grupo_numero(nGrupo);
+    if (pl == NULL) {
+        met_fin_mensaje();
+        return ope_GrupoActual;
+    }
+    ope_fija_grupo_actual(nGrupo, pl);
+    pon_prompt();
+    met_fin_mensaje();
+    muestra(pl, modo);
+    if (fpl_usa_cce_superior(pl)) {
+        if (di_DlogSiNo("#835#")) {
+            mc_ajusta_cargas_a_cce(pl, CIERTO);
+            s_cargasFueraCCE = FALSO;
+        } else {
+            s_cargasFueraCCE = CIERTO;
+        }
+    }
+    return pl;
+}
+
+/* ---------------------------------------------------------------- saving */
+
+int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verificar)
+{
+    ASERTO_PUNTERO(planta);
+    if (planta == NULL) return 0;
+    if (soloSiCambios) {
+        ASERTO(ope_GrupoActual == planta);
+        if (!pl_hayCambios(planta)) return 1;
+    }
+    if (pln_dibujando_plantas()) return 1;
+    cur_Espera();
+    uint16_t ngr = pl_nGrupo_planta(planta);
+    ope_eliminar_datos_rotulos_guardados(ngr);
+    char grabando[30], grupo[60], comprobando[30], exportando[30];
+    texto_catalogo(1344, grabando, sizeof grabando);
+    texto_catalogo(1346, grupo, sizeof grupo);
+    texto_catalogo(1519, comprobando, sizeof comprobando);
+    texto_catalogo(1345, exportando, sizeof exportando);
+    pl_asigna_rehacer_alivigas(planta, 0);
+    dv_borra_marca_referencias_pilares();
+    int16_t resultado = 1;
+    if (verificar) {
+        met_info2(comprobando, grupo);
+        if (fpl_comprueba_planta(planta, s_cambiandoGrupo, mpa_redibuja_panyo) == 0) resultado = 0;
+    }
+    met_info2(grabando, grupo);
+    pl_asigna_hayCambios(planta, 0);
+    BOOL escrito = fpl_graba_planta(ngr, planta);
+    if (mainobra != NULL) fvi_graba_datos_obra(uni_nombreObra, mainobra);
+    if (!escrito) resultado = 0;
+    // A floor that failed its check (or could not be written) stays changed:
+    // the group switch and the exit ask about it again.
+    pl_asigna_hayCambios(planta, resultado ? 0 : 1);
+    met_info2(exportando, grupo);
+    if (escrito) fus_graba_grupo(ngr, planta);
+    met_fin_mensaje();
+    cur_Restaura();
+    return resultado;
+}
+
+planta_uni_t *ope_cambia_grupo(uint16_t nGrupo, planta_uni_t *grupoActual, BOOL pararSiFalla, int16_t modo)
+{
+    ASERTO(pl_nGrupo_planta(grupoActual) == ope_nGrupoActual);
+    if (nGrupo == ope_nGrupoActual && !pln_dibujando_plantas()) return grupoActual;
+    s_cargasFueraCCE = FALSO;
+    int16_t r = grupoActual != NULL ? ope_graba_planta(grupoActual, CIERTO, CIERTO) : 1;
+    if (!r && pararSiFalla) return grupoActual;
+    return ope_activa_grupo(nGrupo, modo, FALSO);
+}
+
+/* ---------------------------------------------------------------- changed groups */
+
+int16_t ope_pregunta_caja(uint16_t n, uint16_t grupo)
+{
+    (void)grupo;
+    char formato[256], grupos[128], texto[512];
+    texto_catalogo(257, formato, sizeof formato);
+    texto_catalogo(n > 1 ? 259 : 258, grupos, sizeof grupos);
+    if (ope_formato_admite(formato, "ds"))
+        snprintf(texto, sizeof texto, formato, (int)n, grupos);
+    else
+        snprintf(texto, sizeof texto, "%s", formato);
+    if (n > 1) {
+        char t260[64], t261[64];
+        texto_catalogo(260, t260, sizeof t260);
+        texto_catalogo(261, t261, sizeof t261);
+        const char *botones[4] = {t260, di_TextoSi(-1), di_TextoNo(-1), t261};
+        int16_t r = di_DlogBotones(NULL, 2, "%s", 4, botones, FALSO, texto);
+        return r >= 0 && r <= 3 ? r : static_cast<int16_t>(OPE_PARAR);
+    }
+    const char *botones[2] = {di_TextoSi(-1), di_TextoNo(-1)};
+    int16_t r = di_DlogBotones(NULL, 2, "%s", 2, botones, FALSO, texto);
+    return r == 0 ? OPE_GRABAR_ESTE : OPE_SALTAR;
+}
+
+static uint16_t siguiente_cambiado(uint16_t desde)
+{
+    for (uint32_t g = desde; g <= vdefObra.numGrupos; g++) {
+        planta_uni_t *pl = ple_grupo_numero_bas(static_cast<uint16_t>(g));
+        if (pl != NULL && pl_hayCambios(pl)) return static_cast<uint16_t>(g);
+    }
+    return USHRT_MAX;
+}
+
+void ope_pregunta_grupos_cambiados(BOOL preguntar, planta_uni_t *planta)
+{
+    (void)planta;
+    uint16_t n = 0;
+    for (uint32_t g = 0; g <= vdefObra.numGrupos; g++) {
+        planta_uni_t *pl = ple_grupo_numero_bas(static_cast<uint16_t>(g));
+        if (pl != NULL && pl_hayCambios(pl)) n++;
+    }
+    uint16_t i = siguiente_cambiado(0);
+    while (n > 0 && i != USHRT_MAX) {
+        int16_t respuesta = OPE_GRABAR_TODOS;
+        if (preguntar) {
+            ope_activa_grupo(i, 1, FALSO);
+            respuesta = s_pregunta != NULL ? s_pregunta(n, i) : ope_pregunta_caja(n, i);
+        }
+        if (respuesta == OPE_GRABAR_TODOS) {
+            for (uint16_t g = i; g != USHRT_MAX; g = g < vdefObra.numGrupos ? siguiente_cambiado(g + 1) : USHRT_MAX) {
+                planta_uni_t *pl = ple_grupo_numero_bas(g);
+                ope_fija_grupo_actual(g, pl);
+                ope_graba_planta(pl, CIERTO, CIERTO);
+            }
+            return;
+        }
+        if (respuesta == OPE_PARAR) return;
+        if (respuesta == OPE_GRABAR_ESTE) ope_graba_planta(ple_grupo_numero_bas(i), FALSO, CIERTO);
+        n--;
+        i = i < vdefObra.numGrupos ? siguiente_cambiado(i + 1) : USHRT_MAX;
+    }
+}
+
+/* ---------------------------------------------------------------- menu rows */
+
+static ope_selector_t s_selector = NULL;
+void ope_pon_selector(ope_selector_t selector) { s_selector = selector; }
+
+// The job's group dialog on the current group, titled by the message.
+static uint16_t ope_selecciona_grupo_dialogo(uint16_t actual, uint16_t titulo, BOOL conCero)
+{
+    uint16_t g = actual;
+    if (!dgselgr_selecciona_grupo(&vdefObra, &g, tu_clave_mensaje(titulo), conCero)) return USHRT_MAX;
+    return g;
+}
+
+static uint16_t elige_grupo(uint16_t titulo)
+{
+    BOOL conCero = def_grupo_cimentacion() ? CIERTO : FALSO;
+    uint16_t g = s_selector != NULL ? s_selector(ope_nGrupoActual, titulo, conCero)
+                                    : ope_selecciona_grupo_dialogo(ope_nGrupoActual, titulo, conCero);
+    if (g != USHRT_MAX && !conCero) ASERTO_TEXTO(g > 0, "ngr > 0");
+    if (g != USHRT_MAX && g > vdefObra.numGrupos) return USHRT_MAX;
+    return g;
+}
+
+static int reactiva(void) { return ctrlm_reactiva_anterior(NULL) ? 1 : -1; }
+
+int ope_op_cambia_grupo(char, int opcion, void *planta)
+{
+    if (opcion == -1) return -1;
+    s_cambiandoGrupo = CIERTO;
+    int r = -1;
+    uint16_t g = elige_grupo(255);
+    planta_uni_t *pl = static_cast<planta_uni_t *>(planta);
+    if (g != USHRT_MAX && g != ope_nGrupoActual && pl != NULL) {
+        unre_vacia_pila();
+        if (s_cargasFueraCCE && fpl_usa_cce_superior(pl)) {
+            if (di_DlogSiNo("#835#")) {
+                mc_ajusta_cargas_a_cce(pl, CIERTO);
+                s_cargasFueraCCE = FALSO;
+            }
+        } else {
+            ope_cambia_grupo(g, pl, CIERTO, 1);
+            r = reactiva();
+        }
+    }
+    s_cambiandoGrupo = FALSO;
+    return r;
+}
+
+int ope_op_copia_grupo(char, int opcion, void *planta)
+{
+    if (opcion == -1) return -1;
+    planta_uni_t *destino = static_cast<planta_uni_t *>(planta);
+    uint16_t origen = elige_grupo(256);
+    if (origen == USHRT_MAX || destino == NULL) return -1;
+    ASERTO(origen > 0 || def_grupo_cimentacion());
+    uint16_t ngr = ope_nGrupoActual;
+    if (origen == ngr) return -1;
+    BOOL seguir;
+    if (pl_apoyosInc(destino) != NULL && arr_GetNumElementos(pl_apoyosInc(destino)) > 0)
+        seguir = di_DlogSiNo("#300#") != 0;
+    else if (!pl_es_planta_vacia(destino))
+        seguir = di_DlogSiNo("#516#", (int)origen, (int)ngr) != 0;
+    else
+        seguir = CIERTO;
+    if (!seguir) return -1;
+    unre_vacia_pila();
+    ope_libera_grupo_actual(FALSO);
+    ope_abre_rotulos_grupo(ngr);
+    pl_asigna_hayCambios(destino, 1);
+    mensaje(1343, 1346);
+    lista_t *pilares = fpl_crea_pilares_grupo(ngr);
+    planta_uni_t *nueva = fpl_carga_planta(origen, pilares, ngr, CARGA_PLANTA_COPIA);
+    if (nueva != NULL) {
+        pl_asigna_datos(ngr, pl_nombre(destino) != NULL ? cad_duplica(pl_nombre(destino)) : NULL,
+                        pl_numplantas(destino), 0.0, pl_canto(destino), nueva);
+        pl_borra(destino);
+        ple_asigna_grupo(nueva, ngr);
+        opc_regenera_panyos_pendientes(nueva, CIERTO);
+        pl_asigna_hayCambios(nueva, 1);
+    } else {
+        plat_pitido(2);
+        mensaje(1347, 1346);
+        nueva = ple_recarga_grupo(ngr);
+    }
+    met_fin_mensaje();
+    if (nueva == NULL) return -1;
+    iniu_menus_planta(nueva);
+    ope_fija_grupo_actual(ngr, nueva);
+    pon_prompt();
+    ent_ventana_total();
+    mc_muestra_cargas(nueva);
+    return reactiva();
+}
+
+int ope_op_graba_grupo(char, int opcion, void *planta)
+{
+    if (opcion == -1) return -1;
+    ASERTO_TEXTO(opcion == GRAB_PLAN, "numop == GRAB_PLAN");
+    planta_uni_t *pl = static_cast<planta_uni_t *>(planta);
+    if (pl == NULL) return -1;
+    ope_graba_planta(pl, FALSO, CIERTO);
+    iniu_menus_planta(pl);
+    return reactiva();
+}
+
+int ope_op_recarga_grupo(char tecla, int opcion, void *planta)
+{
+    if (opcion == -1 || tecla == OPE_TECLA_ANULAR) return -1;
+    if (planta == NULL || ope_nGrupoActual == USHRT_MAX) return -1;
+    if (di_DlogSiNo("#1348#")) {
+        uint16_t g = ope_nGrupoActual;
+        unre_vacia_pila();
+        ope_guarda_rotulos_grupo(g);
+        ope_libera_grupo_actual(FALSO);
+        ple_recarga_grupo(g);
+        ope_activa_grupo(g, 1, CIERTO);
+        met_fin_mensaje();
+    }
+    return reactiva();
+}

@@ -1,0 +1,73 @@
+// ope.h - the current floor group of the floor-entry mode.
+//
+// Exactly one group is current while the floor-entry mode runs: its floor
+// is shown, edited and saved.  Groups are numbered 0..numGrupos (0 the
+// foundation).  The floors themselves are held by the floor-group selector
+// (plantesp.h); this module decides which one is current and when it is
+// saved.
+//
+//   ope_GrupoActual, ope_nGrupoActual   the current floor and its group
+//                                       (NULL / USHRT_MAX when none)
+//   ope_grupoRotulos                    group whose saved label data are open
+//
+// Display modes of an activation: 0 nothing, 1 clear, zoom to the whole
+// floor and set the menus, 2 clear and redraw, 3 as 2 with the beam labels.
+//
+// Departures, each a fault mended:
+//   - a floor whose check fails on saving is written and marked saved, so
+//     that nothing asks about it again; here it is written and stays marked
+//     changed, so the group switch and the exit still ask about it;
+//   - the changed-groups question uses its catalog text as a printf format
+//     whatever it holds; here the text is used as a format only when its
+//     conversions are exactly %d and %s in that order, and is shown plainly
+//     otherwise (the same rule for every catalog format of this module).
+#pragma once
+
+#include <cstdint>
+#include "plat_base.h"
+
+struct planta_uni_t;
+
+extern struct planta_uni_t *ope_GrupoActual;
+extern uint16_t ope_nGrupoActual;
+extern uint16_t ope_grupoRotulos;
+extern void *estGen;
+
+// Answers of the changed-groups question.
+enum { OPE_GRABAR_TODOS = 0, OPE_GRABAR_ESTE = 1, OPE_SALTAR = 2, OPE_PARAR = 3 };
+
+struct planta_uni_t *ope_activa_grupo(uint16_t nGrupo, int16_t modo, BOOL cambiosPendientes);
+int16_t ope_graba_planta(struct planta_uni_t *planta, BOOL soloSiCambios, BOOL verificar);
+struct planta_uni_t *ope_cambia_grupo(uint16_t nGrupo, struct planta_uni_t *grupoActual, BOOL pararSiFalla,
+                                      int16_t modo);
+void ope_fija_grupo_actual(uint16_t nGrupo, struct planta_uni_t *planta);
+void ope_libera_grupo_actual(BOOL comprobar);
+void ope_pregunta_grupos_cambiados(BOOL preguntar, struct planta_uni_t *planta);
+struct planta_uni_t *ope_grupo_actual(uint16_t *nGrupo);
+
+void ope_abre_rotulos_grupo(uint16_t ngr);
+void ope_eliminar_datos_rotulos_guardados(uint16_t ngr);
+void ope_guarda_rotulos_grupo(uint16_t ngr);
+
+// The question about n changed groups; answers OPE_GRABAR_TODOS .. OPE_PARAR.
+// Replaceable by tests (NULL: the box).
+typedef int16_t (*ope_pregunta_t)(uint16_t n, uint16_t grupo);
+void ope_pon_pregunta(ope_pregunta_t pregunta);
+int16_t ope_pregunta_caja(uint16_t n, uint16_t grupo);
+
+// The group choice of the change and copy rows: the chosen group, or
+// USHRT_MAX on cancel.  Replaceable by tests (NULL: the job's group dialog).
+typedef uint16_t (*ope_selector_t)(uint16_t actual, uint16_t titulo, BOOL conGrupo0);
+void ope_pon_selector(ope_selector_t selector);
+
+// CIERTO when every conversion of formato is, in order, one of conversiones
+// ("ds": a %d then a %s), "%%" aside, with no flags beyond a width.
+BOOL ope_formato_admite(const char *formato, const char *conversiones);
+
+// Menu rows of set A, menu 1.
+int ope_op_cambia_grupo(char tecla, int opcion, void *planta);
+int ope_op_copia_grupo(char tecla, int opcion, void *planta);
+int ope_op_graba_grupo(char tecla, int opcion, void *planta);
+int ope_op_recarga_grupo(char tecla, int opcion, void *planta);
+
+void ope_reinicia(void);   // tests

@@ -1,0 +1,363 @@
+// Tests of the current group on the test job: activation, saving only what
+// changed, a floor failing its check, the group switch, the question about
+// changed groups with each answer, copying a group onto itself and the
+// reload; and the menu rules of the floor over the same floors.
+#include "ope.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "datosobr.h"
+#include "fichplan.h"
+#include "iniu.h"
+#include "leeplant.h"
+#include "obra.h"
+#include "opciones.h"
+#include "plantesp.h"
+#include "planta.h"
+#include "progvar.h"
+#include "prueba_floorprog.h"
+#include "prueba_obra.h"
+#include "prueba_trabex.h"
+#include "textuni.h"
+#include "uni.h"
+#include "vdefobra.h"
+#include "velkdir.h"
+#include "obrapath.h"
+#include "plat_unidad.h"
+#include "velkstr.h"
+#include "velkmsg.h"
+#include "viga.h"
+
+namespace {
+
+const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
+
+std::vector<uint16_t> s_grabados;   // groups whose file was replaced, in order
+void paso(int p, uint16_t ngr)
+{
+    if (p == FPL_PASO_RENOMBRADO) s_grabados.push_back(ngr);
+}
+
+struct Pregunta {
+    uint16_t n, grupo;
+};
+std::vector<Pregunta> s_preguntas;
+std::vector<int16_t> s_respuestas;
+int16_t responde(uint16_t n, uint16_t grupo)
+{
+    s_preguntas.push_back({n, grupo});
+    if (s_respuestas.empty()) return OPE_PARAR;
+    int16_t r = s_respuestas.front();
+    s_respuestas.erase(s_respuestas.begin());
+    return r;
+}
+
+uint16_t s_elegido = USHRT_MAX;
+uint16_t elige(uint16_t, uint16_t, BOOL) { return s_elegido; }
+
+class OpeGrupos : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        std::error_code ec;   // the fonts and resources of the build's drive
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C", unidad.en(""),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing, ec);
+        msg_selecciona_catalogo(UNI_RECURSOS_UNIDIR, 1);
+        progEje = PUNIDIR;
+        tu_carga(TU_NOMBRE_UNI, 0);
+        vdir_crea_directorios_de_fichero(OBRA);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        ASSERT_TRUE(prueba_trabex_escribe(OBRA, FALSO));
+        obra_libera(&vdefObra);
+        obra_crea(&vdefObra, CIERTO, FALSO);
+        uni_reinicia();
+        ope_reinicia();
+        prueba_fp_reinicia();
+        ASSERT_TRUE(uni_pon_nombre_obra("PRUEBA"));
+        ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
+        uni_registra_funciones_planta();
+        mainobra = vdef_abre_obra(uni_nombreObra, NULL, NULL, obra_valida_obra);
+        ASSERT_NE(mainobra, nullptr);
+        s_grabados.clear();
+        s_preguntas.clear();
+        s_respuestas.clear();
+        fpl_asigna_paso_grabacion(paso);
+        ope_pon_pregunta(responde);
+        ope_pon_selector(elige);
+    }
+    void TearDown() override
+    {
+        fpl_asigna_paso_grabacion(NULL);
+        ope_reinicia();
+        ple_termina();
+        if (mainobra != NULL) obu_libera(mainobra);
+        fpl_libera_funciones_cambios_carga_planta();
+        lpl_libera_funciones_cambios_lectura_planta();
+        uni_reinicia();
+        obra_libera(&vdefObra);
+        tu_cierra();
+        PruebaObra::TearDown();
+    }
+};
+
+TEST_F(OpeGrupos, ActivarHaceActualElGrupoYUnModoDesconocidoEsUnError)
+{
+    planta_uni_t *pl = ope_activa_grupo(2, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(ope_nGrupoActual, 2);
+    EXPECT_EQ(ope_GrupoActual, pl);
+    EXPECT_EQ(pl, ple_grupo_numero_bas(2));
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), PRUEBA_TRABEX_VIGAS);
+    std::vector<std::string> t = prueba_informes([] { ope_activa_grupo(1, 7, FALSO); });
+    EXPECT_EQ(t.size(), 1u);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+}
+
+TEST_F(OpeGrupos, GrabarSoloSiCambiaNoEscribeNadaSinCambios)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(ope_graba_planta(pl, CIERTO, CIERTO), 1);
+    EXPECT_TRUE(s_grabados.empty());
+    EXPECT_EQ(prueba_fp_comprobaciones, 0);
+    pl_asigna_hayCambios(pl, 1);
+    EXPECT_EQ(ope_graba_planta(pl, CIERTO, CIERTO), 1);
+    EXPECT_EQ(s_grabados, std::vector<uint16_t>{1});
+    EXPECT_EQ(prueba_fp_comprobaciones, 1);
+    EXPECT_EQ(prueba_fp_exportados, 1);
+    EXPECT_EQ(pl_hayCambios(pl), 0);
+}
+
+// The floor is written, but stays changed: the switch and the exit ask again.
+TEST_F(OpeGrupos, UnaPlantaQueNoPasaLaComprobacionSeEscribePeroSigueCambiada)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    pl_asigna_hayCambios(pl, 1);
+    prueba_fp_comprobacion = 0;
+    EXPECT_EQ(ope_graba_planta(pl, FALSO, CIERTO), 0);
+    EXPECT_EQ(s_grabados, std::vector<uint16_t>{1});
+    EXPECT_NE(pl_hayCambios(pl), 0);
+    // with stop-on-failure the switch stays on the group; without it, it goes on
+    EXPECT_EQ(ope_cambia_grupo(2, pl, CIERTO, 0), pl);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    planta_uni_t *otra = ope_cambia_grupo(2, pl, FALSO, 0);
+    EXPECT_EQ(ope_nGrupoActual, 2);
+    EXPECT_EQ(otra, ple_grupo_numero_bas(2));
+    // a check that could not run is no failure
+    prueba_fp_comprobacion = -1;
+    pl_asigna_hayCambios(otra, 1);
+    EXPECT_EQ(ope_graba_planta(otra, FALSO, CIERTO), 1);
+    EXPECT_EQ(pl_hayCambios(otra), 0);
+}
+
+TEST_F(OpeGrupos, CambiarAlGrupoActualNoHaceNada)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    pl_asigna_hayCambios(pl, 1);
+    EXPECT_EQ(ope_cambia_grupo(1, pl, CIERTO, 0), pl);
+    EXPECT_TRUE(s_grabados.empty());
+    EXPECT_NE(pl_hayCambios(pl), 0);
+}
+
+TEST_F(OpeGrupos, PreguntaPorLosGruposCambiados)
+{
+    struct Caso {
+        std::vector<uint16_t> cambiados;
+        std::vector<int16_t> respuestas;
+        std::vector<uint16_t> preguntasN;    // the count each question names
+        std::vector<uint16_t> grabados;
+    } casos[] = {
+        {{}, {}, {}, {}},
+        {{2}, {OPE_GRABAR_ESTE}, {1}, {2}},
+        {{2}, {OPE_SALTAR}, {1}, {}},
+        {{0, 1, 2}, {OPE_GRABAR_TODOS}, {3}, {0, 1, 2}},
+        {{0, 1, 2}, {OPE_SALTAR, OPE_GRABAR_TODOS}, {3, 2}, {1, 2}},
+        {{0, 1, 2}, {OPE_GRABAR_ESTE, OPE_PARAR}, {3, 2}, {0}},
+        {{0, 1, 2}, {OPE_SALTAR, OPE_SALTAR, OPE_SALTAR}, {3, 2, 1}, {}},
+    };
+    for (const Caso &c : casos) {
+        planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+        for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) pl_asigna_hayCambios(ple_grupo_numero(g), 0);
+        for (uint16_t g : c.cambiados) pl_asigna_hayCambios(ple_grupo_numero(g), 1);
+        ope_activa_grupo(1, 0, FALSO);
+        s_grabados.clear();
+        s_preguntas.clear();
+        s_respuestas = c.respuestas;
+        ope_pregunta_grupos_cambiados(CIERTO, pl);
+        std::vector<uint16_t> n;
+        for (const Pregunta &p : s_preguntas) n.push_back(p.n);
+        EXPECT_EQ(n, c.preguntasN) << c.cambiados.size() << " " << c.respuestas.size();
+        EXPECT_EQ(s_grabados, c.grabados) << c.cambiados.size() << " " << c.respuestas.size();
+    }
+    // without asking every changed group is saved
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) pl_asigna_hayCambios(ple_grupo_numero(g), 1);
+    s_grabados.clear();
+    s_preguntas.clear();
+    ope_pregunta_grupos_cambiados(FALSO, ope_GrupoActual);
+    EXPECT_TRUE(s_preguntas.empty());
+    EXPECT_EQ(s_grabados, (std::vector<uint16_t>{0, 1, 2}));
+}
+
+TEST_F(OpeGrupos, CopiarUnGrupoSobreSiMismoOCancelarNoHaceNada)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    for (uint16_t elegido : {uint16_t{1}, uint16_t{USHRT_MAX}}) {
+        s_elegido = elegido;
+        EXPECT_EQ(ope_op_copia_grupo('0', 1, pl), -1);
+        EXPECT_EQ(ope_GrupoActual, pl);
+        EXPECT_EQ(pl_hayCambios(pl), 0);
+    }
+    s_elegido = USHRT_MAX;
+}
+
+// The change row saves the floor it leaves (when it changed) and makes the
+// chosen group current; cancelling or choosing the same group changes nothing.
+TEST_F(OpeGrupos, FilaDeCambioDeGrupo)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    for (uint16_t elegido : {uint16_t{USHRT_MAX}, uint16_t{1}}) {
+        s_elegido = elegido;
+        ope_op_cambia_grupo('0', 0, pl);
+        EXPECT_EQ(ope_nGrupoActual, 1);
+    }
+    pl_asigna_hayCambios(pl, 1);
+    s_elegido = 2;
+    ope_op_cambia_grupo('0', 0, pl);
+    EXPECT_EQ(ope_nGrupoActual, 2);
+    EXPECT_EQ(s_grabados, std::vector<uint16_t>{1});
+    EXPECT_EQ(pl_hayCambios(pl), 0);
+    s_elegido = USHRT_MAX;
+}
+
+// The menu rules over the test job's floors.
+TEST_F(OpeGrupos, ReglasDeMenusDeLaPlanta)
+{
+    iniu_carga_menus_A(FALSO);
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    iniu_menus_planta(pl);
+    for (int i = 7; i <= 19; i++) EXPECT_EQ(menus[0][i].selec, MENU_HABILITADA) << i;
+    EXPECT_EQ(menus[1][10].selec, MENU_HABILITADA);
+    EXPECT_EQ(menus[1][20].selec, MENU_HABILITADA);   // the floor has columns
+    EXPECT_EQ(menus[1][0].selec, MENU_HABILITADA);    // two groups
+    EXPECT_EQ(menus[1][OP_ARM_FORJ].selec, MENU_DESHABILITADA);   // no one-way panel in the job
+    for (int i = 13; i <= 16; i++) EXPECT_EQ(menus[1][i].selec, MENU_DESHABILITADA) << i;
+    EXPECT_EQ(menus[0][24].selec, MENU_DESHABILITADA);
+    // the foundation floor has one foundation beam and columns
+    planta_uni_t *cim = ope_activa_grupo(0, 0, FALSO);
+    iniu_menus_planta(cim);
+    EXPECT_EQ(menus[0][7].selec, MENU_HABILITADA);
+    // a floor whose beams are all shear-wall beams leaves the beam rows off
+    for (nodo_lista_t *n = l_primero(pl_vigas(pl)); n != NULL; n = l_siguiente(n, pl_vigas(pl)))
+        static_cast<viga_t *>(l_dato(n))->secViga.tipoViga = VPIL_PANTALLA;
+    ope_activa_grupo(1, 0, FALSO);
+    iniu_menus_planta(pl);
+    for (int i = 7; i <= 19; i++) EXPECT_EQ(menus[0][i].selec, MENU_DESHABILITADA) << i;
+    EXPECT_EQ(menus[0][21].selec, MENU_DESHABILITADA);
+    EXPECT_EQ(menus[1][10].selec, MENU_DESHABILITADA);
+    EXPECT_EQ(menus[1][21].selec, MENU_HABILITADA);   // columns still there
+    pl_asigna_hayCambios(pl, 0);
+}
+
+// The contours row's mark goes only into a text the menus own and that is
+// not empty; without contours the row is off.
+TEST_F(OpeGrupos, MarcaDeLaFilaDeContornos)
+{
+    iniu_carga_menus_A(FALSO);
+    opcion_menu_t &fila = menus[0][OP_CONTORNOS];
+    vdefObra.numContornos = 1;
+    iniu_menus_obra_cargada();   // no text yet: nothing written, the row on
+    EXPECT_EQ(fila.texto, nullptr);
+    EXPECT_EQ(fila.selec, MENU_HABILITADA);
+    fila.texto = msg_copia_texto(UNI_RECURSOS_UNIDIR, 16, 0);
+    ASSERT_NE(fila.texto, nullptr);
+    for (BOOL visibles : {CIERTO, FALSO}) {
+        prueba_fp_contornos_visibles = visibles;
+        iniu_menus_obra_cargada();
+        EXPECT_EQ(static_cast<unsigned char>(fila.texto[0]), visibles ? CAR_MARCA_CONTORNOS : ' ');
+    }
+    fila.texto[0] = '\0';
+    prueba_fp_contornos_visibles = CIERTO;
+    iniu_menus_obra_cargada();
+    EXPECT_EQ(fila.texto[0], '\0');
+    vdefObra.numContornos = 0;
+    iniu_menus_obra_cargada();
+    EXPECT_EQ(fila.selec, MENU_DESHABILITADA);
+    menu_libera_textos();
+}
+
+TEST_F(OpeGrupos, SinObraSoloQuedanLasFilasDeObra)
+{
+    iniu_carga_menus_A(FALSO);
+    iniu_menus_sin_obra();
+    for (int i = 0; i <= 30; i++)
+        EXPECT_EQ(menus[0][i].selec, (i <= 1 || i == 3) ? MENU_HABILITADA : MENU_DESHABILITADA) << i;
+    for (int i = 0; i <= 25; i++) EXPECT_EQ(menus[1][i].selec, MENU_DESHABILITADA) << i;
+    EXPECT_EQ(menus[1][26].selec, MENU_HABILITADA);
+}
+
+}  // namespace
+
+namespace {
+
+// The reinforcement edits file: each record is checked before it is
+// applied, a bad one is reported and skipped, a short file is not read past
+// its end; the file is deleted once read.
+class Refuerzos : public OpeGrupos {
+protected:
+    std::string fichero()
+    {
+        char *ruta = vdef_nombre_fichero_obra(uni_nombreObra);
+        char *f = opath_fichero_tmp(ruta, UNI_FICHERO_REFUERZOS);
+        std::string r = f;
+        cad_libera(f);
+        cad_libera(ruta);
+        return r;
+    }
+    static std::string u16(uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+    static std::string registro(uint16_t grupo, uint16_t refuerzo, uint16_t barra)
+    {
+        return u16(grupo) + u16(refuerzo) + u16(barra) + std::string(4 * 8, '\0') + std::string(3, '\1');
+    }
+};
+
+TEST_F(Refuerzos, RegistrosComprobadosAntesDeAplicarse)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    char *ruta = vdef_nombre_fichero_obra(uni_nombreObra);
+    struct Caso {
+        std::string contenido;
+        int avisos;
+    } casos[] = {
+        // a group beyond the job, a reinforcement the floor does not have, bar 0
+        {u16(0) + u16(3) + registro(9, 1, 1) + registro(1, 1, 1) + registro(1, 0, 1), 3},
+        // a record count beyond what the file holds
+        {u16(0) + u16(5) + registro(7, 1, 1), 2},
+        // a file of another version, and one shorter than its head
+        {u16(1) + u16(1) + registro(1, 1, 1), 1},
+        {std::string(1, '\0'), 1},
+    };
+    for (const Caso &c : casos) {
+        vdir_crea_directorios_de_fichero(fichero().c_str());
+        char sistema[1024];
+        ASSERT_EQ(plat_ruta_sistema(fichero().c_str(), sistema, sizeof sistema), 0);
+        UnidadPrueba::escribe(sistema, c.contenido);
+        int aplicados = -1;
+        std::vector<std::string> t =
+            prueba_informes([&] { aplicados = uni_aplica_refuerzos_modificados(ruta, vdefObra.numGrupos, pl); });
+        EXPECT_EQ(aplicados, 0);
+        EXPECT_EQ(static_cast<int>(t.size()), c.avisos) << c.contenido.size();
+        EXPECT_EQ(prueba_fp_refuerzos, 0);
+        EXPECT_FALSE(std::filesystem::exists(sistema));
+        EXPECT_EQ(ope_nGrupoActual, 1);
+    }
+    cad_libera(ruta);
+}
+
+}  // namespace

@@ -1,0 +1,378 @@
+// Tests of the hand-over to the calculation steps and the suite's other
+// programs on the test job: the files each target leaves for the launcher,
+// the refusals that leave nothing, and the foundations command.
+#include "opetras.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "confgce.h"
+#include "datosobr.h"
+#include "fichplan.h"
+#include "obrapath.h"
+#include "fin.h"
+#include "leeplant.h"
+#include "nexttmp.h"
+#include "obra.h"
+#include "opciones.h"
+#include "ope.h"
+#include "param.h"
+#include "plantesp.h"
+#include "planta.h"
+#include "plat_unidad.h"
+#include "progvar.h"
+#include "prueba_floorprog.h"
+#include "prueba_obra.h"
+#include "prueba_trabex.h"
+#include "textuni.h"
+#include "uni.h"
+#include "vdefobra.h"
+#include "velkdir.h"
+#include "velkio.h"
+#include "velkmsg.h"
+#include "undoredo.h"
+#include "velkprof.h"
+
+namespace {
+
+const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
+
+std::vector<int> s_salidas;
+std::vector<std::string> s_cajas;      // texts shown, in order
+std::vector<bool> s_si;                // answers of the questions (no when none left)
+BOOL caja(const char *texto, BOOL pregunta)
+{
+    s_cajas.push_back(texto);
+    if (!pregunta || s_si.empty()) return FALSO;
+    bool r = s_si.front();
+    s_si.erase(s_si.begin());
+    return r ? CIERTO : FALSO;
+}
+std::vector<std::string> cajas_de(const std::function<void()> &f)
+{
+    s_cajas.clear();
+    f();
+    return s_cajas;
+}
+void salida(int16_t codigo) { s_salidas.push_back(codigo); }
+
+std::string lee(const char *ruta)
+{
+    std::string s;
+    FILE *f = lc_fopen_si_existe(ruta, "rb");
+    if (f == NULL) return "(no existe)";
+    char buf[512];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+    fclose(f);
+    return s;
+}
+
+std::string clave(const char *c)
+{
+    char v[128] = "";
+    prof_lee_cadena(PAR_SECCION_SPAWNER, c, "(ninguna)", v, sizeof v, PAR_SPAWNER_INI);
+    return v;
+}
+
+std::string cfg(const std::vector<std::string> &p)
+{
+    std::string s = std::string(OPE_TRABEX) + "\r\n" + std::to_string(p.size()) + "\t\r\n";
+    for (const std::string &l : p) s += l + "\r\n";
+    return s;
+}
+
+// Starts as the launcher (number 3) or the suite's menu or by hand would.
+void arranca(int como)
+{
+    const char *lanzador[] = {"trabex", PAR_FIRMA_LANZADOR, "3"};
+    const char *menu[] = {"trabex", PAR_PALABRA_DEFECTO, "1"};
+    const char *mano[] = {"trabex", "PRUEBA"};
+    uni_lanzadoPorSuite = uni_lanzadoPorMenu = 0;
+    if (como == 1)
+        uni_lanzadoPorSuite = par_lanzado_por_spawner(3, const_cast<char **>(lanzador), PAR_FIRMA_LANZADOR) ? 1 : 0;
+    else if (como == 2)
+        uni_lanzadoPorMenu = par_lanzado_por_spawner_defecto(3, const_cast<char **>(menu)) ? 1 : 0;
+    else
+        par_lanzado_por_spawner(2, const_cast<char **>(mano), NULL);
+}
+
+class Traspaso : public PruebaObra {
+protected:
+    planta_uni_t *pl = nullptr;
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C", unidad.en(""),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing, ec);
+        msg_selecciona_catalogo(UNI_RECURSOS_UNIDIR, 1);
+        progEje = PUNIDIR;
+        tu_carga(TU_NOMBRE_UNI, 0);
+        vdir_crea_directorios_de_fichero(OBRA);
+        vdir_crea_directorios_de_fichero(PAR_PROGRAMA_CFG);
+        vdir_crea_directorios_de_fichero(NT_FICHERO);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        ASSERT_TRUE(prueba_trabex_escribe(OBRA, FALSO));
+        obra_libera(&vdefObra);
+        obra_crea(&vdefObra, CIERTO, FALSO);
+        uni_reinicia();
+        ope_reinicia();
+        ope_reinicia_traspaso();
+        prueba_fp_reinicia();
+        fin_entregado = FALSO;
+        ASSERT_TRUE(uni_pon_nombre_obra("PRUEBA"));
+        ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
+        uni_registra_funciones_planta();
+        mainobra = vdef_abre_obra(uni_nombreObra, NULL, NULL, obra_valida_obra);
+        ASSERT_NE(mainobra, nullptr);
+        pl = ope_activa_grupo(1, 0, FALSO);
+        ASSERT_NE(pl, nullptr);
+        s_salidas.clear();
+        ope_pon_salida(salida);
+        ope_pon_caja(caja);
+        s_cajas.clear();
+        s_si.clear();
+        ope_pon_pregunta([](uint16_t, uint16_t) -> int16_t { return OPE_GRABAR_TODOS; });
+    }
+    void TearDown() override
+    {
+        ope_reinicia_traspaso();
+        ope_pon_pregunta(NULL);
+        ope_reinicia();
+        ple_termina();
+        if (mainobra != NULL) obu_libera(mainobra);
+        mainobra = NULL;
+        fpl_libera_funciones_cambios_carga_planta();
+        lpl_libera_funciones_cambios_lectura_planta();
+        arranca(0);
+        uni_reinicia();
+        fin_entregado = FALSO;
+        obra_libera(&vdefObra);
+        tu_cierra();
+        PruebaObra::TearDown();
+    }
+    std::string next_esperado() const
+    {
+        char r[NT_BYTES + 1];
+        snprintf(r, sizeof r, "%-62s%-40s%-154s", "7TOLMMENUD24/USR/VELK/PROGRAMA/TOLMAND.CMP", "TOLMAND", "PRUEBA");
+        return std::string(r, NT_BYTES);
+    }
+};
+
+struct Destino {
+    const char *nombre;
+    std::function<int16_t(planta_uni_t *)> pasa;
+    std::vector<std::string> parametros;
+    int16_t indicador;
+    bool conF;
+};
+
+const std::vector<Destino> &destinos()
+{
+    static const std::vector<Destino> d = {
+        {"calculo", [](planta_uni_t *p) { return ope_entrega_a_calculo(p); },
+         {OPE_DRUMEL, "/U", "/G:1", "/N"}, 1, false},
+        {"preproceso 0", [](planta_uni_t *p) { return ope_entrega_a_preproceso(p, 0); },
+         {OPE_TAKRA, "/U", "/G:1", "/J:1"}, 2, false},
+        {"preproceso 1", [](planta_uni_t *p) { return ope_entrega_a_preproceso(p, 1); },
+         {OPE_TAKRA, "/U", "/G:1", "/I:1"}, 2, false},
+        {"preproceso 2", [](planta_uni_t *p) { return ope_entrega_a_preproceso(p, 2); },
+         {OPE_TAKRA, "/U", "/G:1", "/I"}, 2, false},
+        {"posproceso /P", [](planta_uni_t *p) { return ope_pasa_a_posproceso(p, CIERTO); },
+         {OPE_KIRVO, "/U", "/P", "/G:1"}, 2, false},
+        {"posproceso /R", [](planta_uni_t *p) { return ope_pasa_a_posproceso(p, FALSO); },
+         {OPE_KIRVO, "/U", "/R", "/G:1"}, 2, false},
+        {"VESTRIN", [](planta_uni_t *p) { return ope_pasa_a_losas(1, p); }, {OPE_VESTRIN, "/U", "/G:1"}, 2, true},
+        {"FOSKEL", [](planta_uni_t *p) { return ope_pasa_a_losas(0, p); }, {OPE_FOSKEL, "/U", "/G:1"}, 2, true},
+        {"cimentacion", [](planta_uni_t *p) { return ope_pasa_a_programa(OPE_GRUNDEL, p, 0); },
+         {OPE_GRUNDEL, OBRA, "/F:" PAR_FIRMA_LANZADOR, "/G:1"}, 3, true},
+        {"cimentacion con opcion", [](planta_uni_t *p) { return ope_pasa_a_programa(OPE_GRUNDEL, p, 3); },
+         {OPE_GRUNDEL, OBRA, "/F:" PAR_FIRMA_LANZADOR, "/G:1", "/O:2"}, 3, true},
+    };
+    return d;
+}
+
+TEST_F(Traspaso, CadaDestinoDejaSusFicherosYTerminaConCero)
+{
+    for (const Destino &d : destinos()) {
+        SCOPED_TRACE(d.nombre);
+        vdir_borra_fichero(PAR_PROGRAMA_CFG);
+        vdir_borra_fichero(PAR_SPAWNER_INI);
+        vdir_borra_fichero(NT_FICHERO);
+        ope_entregado = 0;
+        s_salidas.clear();
+        arranca(1);
+        s_cajas.clear();
+        d.pasa(pl);
+        EXPECT_EQ(s_cajas, std::vector<std::string>{});
+        EXPECT_EQ(s_salidas, std::vector<int>{0});
+        EXPECT_EQ(ope_entregado, d.indicador);
+        EXPECT_TRUE(fin_entregado);
+        EXPECT_EQ(lee(PAR_PROGRAMA_CFG), cfg(d.parametros));
+        EXPECT_EQ(clave("P"), d.parametros[0]);
+        EXPECT_EQ(clave("R"), OPE_TRABEX);
+        EXPECT_EQ(clave("F"), d.conF ? PAR_FIRMA_LANZADOR : "(ninguna)");
+        EXPECT_EQ(lee(NT_FICHERO), next_esperado());
+    }
+}
+
+// Without the launcher spawner.ini and next.tmp are never written, the
+// parameter file is; started from the suite's menu the job file goes with
+// the menu's word.
+TEST_F(Traspaso, SinElLanzadorSoloSeEscribeElFicheroDeParametros)
+{
+    arranca(0);
+    ope_pasa_a_posproceso(pl, FALSO);
+    EXPECT_EQ(s_salidas, std::vector<int>{0});
+    EXPECT_EQ(lee(PAR_PROGRAMA_CFG), cfg({OPE_KIRVO, "/U", "/R", "/G:1"}));
+    EXPECT_FALSE(vdir_existe_fichero(PAR_SPAWNER_INI));
+    EXPECT_FALSE(vdir_existe_fichero(NT_FICHERO));
+
+    arranca(2);
+    ope_pasa_a_programa(OPE_GRUNDEL, pl, 0);
+    EXPECT_EQ(lee(PAR_PROGRAMA_CFG),
+              cfg({OPE_GRUNDEL, "\\USR\\VELK\\Q8W\\DATOS/PRUEBA.Q8E", "/F:" PAR_PALABRA_DEFECTO, "/G:1"}));
+    EXPECT_FALSE(vdir_existe_fichero(NT_FICHERO));
+}
+
+// A floor that fails its check keeps the program in the floor mode with the
+// target's message, and nothing is left for the launcher.
+TEST_F(Traspaso, UnaPlantaQueNoPasaLaComprobacionNoDejaNada)
+{
+    struct Caso {
+        const char *nombre;
+        std::function<int16_t(planta_uni_t *)> pasa;
+        uint16_t texto;
+    };
+    const Caso casos[] = {
+        {"posproceso", [](planta_uni_t *p) { return ope_pasa_a_posproceso(p, CIERTO); }, 1474},
+        {"losas", [](planta_uni_t *p) { return ope_pasa_a_losas(1, p); }, 1475},
+        {"programa", [](planta_uni_t *p) { return ope_pasa_a_programa(OPE_GRUNDEL, p, 0); }, 1476},
+    };
+    arranca(1);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        prueba_fp_comprobacion = 0;
+        pl_asigna_hayCambios(pl, 1);
+        int16_t r = 0;
+        std::vector<std::string> t = cajas_de([&] { r = c.pasa(pl); });
+        EXPECT_EQ(r, -1);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0], msg_texto_actual(c.texto));
+        EXPECT_TRUE(s_salidas.empty());
+        EXPECT_EQ(ope_entregado, 0);
+        EXPECT_FALSE(vdir_existe_fichero(PAR_PROGRAMA_CFG));
+        EXPECT_FALSE(vdir_existe_fichero(PAR_SPAWNER_INI) && clave("P") != "?");
+        EXPECT_FALSE(vdir_existe_fichero(NT_FICHERO));
+    }
+}
+
+// A path or a job name that does not fit its field refuses the hand-over
+// before anything is written; a file that cannot be written withdraws what
+// was.
+TEST_F(Traspaso, LoQueNoCabeOSeNoPuedeEscribirDejaElProgramaEnLaPlanta)
+{
+    arranca(1);
+    std::string largo = "\\usr\\velk\\win32\\" + std::string(60, 'x') + ".exe";   // over 64 for spawner.ini
+    const char *p[] = {largo.c_str(), "/U"};
+    std::vector<std::string> t = cajas_de([&] { EXPECT_FALSE(ope_escribe_traspaso(largo.c_str(), 2, p, FALSO, 2)); });
+    EXPECT_EQ(t.size(), 1u);
+    EXPECT_FALSE(vdir_existe_fichero(PAR_PROGRAMA_CFG));
+    EXPECT_FALSE(vdir_existe_fichero(PAR_SPAWNER_INI));
+
+    const char *salto[] = {OPE_KIRVO, "/U\n/R"};
+    cajas_de([&] { EXPECT_FALSE(ope_escribe_traspaso(OPE_KIRVO, 2, salto, FALSO, 2)); });
+    EXPECT_FALSE(vdir_existe_fichero(PAR_PROGRAMA_CFG));
+
+    const char *seis[] = {OPE_KIRVO, "a", "b", "c", "d", "e"};
+    cajas_de([&] { EXPECT_FALSE(ope_escribe_traspaso(OPE_KIRVO, 6, seis, FALSO, 2)); });
+    EXPECT_FALSE(vdir_existe_fichero(PAR_PROGRAMA_CFG));
+    EXPECT_EQ(ope_entregado, 0);
+
+    // next.tmp cannot take the place of a folder of that name: the
+    // parameter file and the launcher's next program are withdrawn
+    std::filesystem::create_directories(unidad.en("usr/VELK/next.tmp/x"));
+    ASSERT_TRUE(vdir_existe_fichero(NT_FICHERO));
+    prueba_omite(4);   // the failed rename is also reported by the file layer
+    t = cajas_de([&] { ope_pasa_a_posproceso(pl, CIERTO); });
+    EXPECT_TRUE(s_salidas.empty());
+    EXPECT_GE(t.size(), 1u);
+    EXPECT_FALSE(vdir_existe_fichero(PAR_PROGRAMA_CFG));
+    EXPECT_EQ(clave("P"), "?");
+    EXPECT_EQ(ope_entregado, 0);
+    EXPECT_FALSE(fin_entregado);
+}
+
+TEST_F(Traspaso, LaRutaDeLaObraQueNoCabeNoSeCorta)
+{
+    char r[24];
+    EXPECT_FALSE(ope_fichero_obra(r, sizeof r));
+    EXPECT_STREQ(r, "");
+    char r2[VELK_MAX_PATH];
+    EXPECT_TRUE(ope_fichero_obra(r2, sizeof r2));
+    EXPECT_STREQ(r2, "\\USR\\VELK\\Q8W\\DATOS/PRUEBA.Q8E");
+}
+
+// The real end: exit code 0 after the files are complete.
+TEST_F(Traspaso, ElTraspasoTerminaElProgramaConCero)
+{
+    arranca(1);
+    ope_pon_salida(NULL);
+    EXPECT_EXIT(
+        {
+            confgce_crea(1);
+            unre_crea();
+            ope_entrega_a_calculo(pl);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(lee(PAR_PROGRAMA_CFG), cfg({OPE_DRUMEL, "/U", "/G:1", "/N"}));
+    EXPECT_EQ(clave("P"), OPE_DRUMEL);
+}
+
+TEST_F(Traspaso, LaCimentacion)
+{
+    // by hand: refused
+    arranca(0);
+    std::vector<std::string> t = cajas_de([&] { EXPECT_EQ(ope_cimentacion('\0', 0, pl), -1); });
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0], OPE_SIN_Q8W_CIMENTACION);
+    // not calculated, no CIM file: said, nothing handed over
+    arranca(1);
+    vdefObra.calculada = FALSO;
+    char *cim = opath_fichero_obra_tipo(uni_nombreObra, ".CIM", OPATH_DAT);
+    if (vdir_existe_fichero(cim)) vdir_borra_fichero(cim);
+    s_si = {true};
+    t = cajas_de([&] { EXPECT_EQ(ope_cimentacion('\0', 0, pl), -1); });
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0], msg_texto_actual(766));
+    EXPECT_NE(t[1].find("PRUEBA.CIM"), std::string::npos);
+    EXPECT_TRUE(s_salidas.empty());
+    EXPECT_FALSE(vdir_existe_fichero(PAR_PROGRAMA_CFG));
+    // with the CIM file and yes to both questions: handed over with option 0
+    vdir_crea_directorios_de_fichero(cim);
+    FILE *f = lc_fopen(cim, "w", "prueba", __LINE__);
+    lc_fclose(f);
+    s_si = {true, true};
+    ope_cimentacion('\0', 0, pl);
+    EXPECT_EQ(s_salidas, std::vector<int>{0});
+    EXPECT_EQ(lee(PAR_PROGRAMA_CFG),
+              cfg({OPE_GRUNDEL, OBRA, "/F:" PAR_FIRMA_LANZADOR, "/G:1"}));
+    // calculated: the columns' starts are exported first; a failed export stays
+    s_salidas.clear();
+    vdefObra.calculada = CIERTO;
+    prueba_fp_arranques = FALSO;
+    s_si = {true};
+    ope_cimentacion('\0', 0, pl);
+    EXPECT_EQ(prueba_fp_arranques_exportados, 1);
+    EXPECT_TRUE(s_salidas.empty());
+    vdefObra.calculada = FALSO;
+    vdir_borra_fichero(cim);
+    cad_libera(cim);
+}
+
+}  // namespace

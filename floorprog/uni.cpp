@@ -1,0 +1,556 @@
+// uni.cpp - the main function of TRABEX and its start-up options (uni.h).
+#include "uni.h"
+#include "unrece.h"
+
+#include <cctype>
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "array.h"
+#include "calc2.h"
+#include "ctrlmenu.h"
+#include "cursores.h"
+#include "datosobr.h"
+#include "defectos.h"
+#include "dgi.h"
+#include "dibujo.h"
+#include "dlginfo.h"
+#include "dlgscrol.h"
+#include "entorno.h"
+#include "fichplan.h"
+#include "fila.h"
+#include "fin.h"
+#include "iniu.h"
+#include "leeplant.h"
+#include "mensajes.h"
+#include "nexttmp.h"
+#include "obra.h"
+#include "obrafich.h"
+#include "obrapath.h"
+#include "ope.h"
+#include "opciones.h"
+#include "param.h"
+#include "plantesp.h"
+#include "planta.h"
+#include "progvar.h"
+#include "undoredo.h"
+#include "vdefobra.h"
+#include "veassert.h"
+#include "velkconf.h"
+#include "velkdir.h"
+#include "velkmsg.h"
+#include "velkio.h"
+#include "velkstr.h"
+
+#define MODULO_FUENTE "uni.cpp (UNIDIR)"
+
+struct obra_uni_t *mainobra = NULL;
+int16_t uni_lanzadoPorSuite = 0;
+int16_t uni_lanzadoPorMenu = 0;
+char uni_nombreObra[UNI_MAX_NOMBRE_OBRA + 1] = "";
+const char *uni_voxu = NULL;
+
+void uni_reinicia(void)
+{
+    mainobra = NULL;
+    uni_lanzadoPorSuite = uni_lanzadoPorMenu = 0;
+    uni_nombreObra[0] = '\0';
+    uni_voxu = NULL;
+}
+
+/* ---------------------------------------------------------------- launch and job name */
+
+BOOL uni_lanzado_por_suite(int argc, char **argv, int16_t *dosPuntos)
+{
+    if (dosPuntos != NULL) *dosPuntos = 0;
+    if (par_lanzado_por_spawner(argc, argv, PAR_FIRMA_LANZADOR)) return CIERTO;
+    if (par_lanzado_por_spawner(argc, argv, "/NUEVA")) return CIERTO;
+    if (par_lanzado_por_spawner(argc, argv, "/E")) return CIERTO;
+    if (argc >= 2 && argv[1] != NULL && strncmp(argv[1], "/:", 2) == 0) {
+        BOOL r = par_lanzado_por_spawner(argc, argv, argv[1]);
+        if (dosPuntos != NULL) *dosPuntos = r ? 1 : 0;
+        return r;
+    }
+    return FALSO;
+}
+
+BOOL uni_pon_nombre_obra(const char *nombre)
+{
+    if (nombre == NULL || strlen(nombre) > UNI_MAX_NOMBRE_OBRA) return FALSO;
+    snprintf(uni_nombreObra, sizeof uni_nombreObra, "%s", nombre);
+    return CIERTO;
+}
+
+// The base name of a recorded job path: without folder and extension.
+static char *nombre_base(const char *ruta)
+{
+    const char *b = ruta;
+    for (const char *p = ruta; *p != '\0'; p++)
+        if (*p == '/' || *p == '\\' || *p == ':') b = p + 1;
+    char *r = cad_duplica(b);
+    char *punto = strrchr(r, '.');
+    if (punto != NULL) *punto = '\0';
+    return r;
+}
+
+/* ---------------------------------------------------------------- options */
+
+void uni_opciones_defecto(uni_opciones_t *o)
+{
+    memset(o, 0, sizeof *o);
+    o->grupoInicial = USHRT_MAX;
+    o->grupoTest = 0;
+    o->mostrarAvisos = CIERTO;
+}
+
+void uni_libera_opciones(uni_opciones_t *o)
+{
+    if (o->ficheroErrores != NULL) cad_libera(o->ficheroErrores);
+    if (o->ficheroErroresAlv != NULL) cad_libera(o->ficheroErroresAlv);
+    o->ficheroErrores = o->ficheroErroresAlv = NULL;
+}
+
+static void desconocida(uni_opciones_t *o, char letra, BOOL conSalto)
+{
+    o->desconocidas++;
+    aviso_interno(conSalto ? "%s%c\n" : "%s%c", FALSO, "AVISO: Desconocido: ", letra);
+}
+
+// A whole number 0..65534 and nothing else.
+static BOOL lee_grupo(const char *texto, uint16_t *grupo)
+{
+    if (texto == NULL || *texto == '\0') return FALSO;
+    unsigned long v = 0;
+    for (const char *p = texto; *p != '\0'; p++) {
+        if (*p < '0' || *p > '9') return FALSO;
+        v = v * 10 + (unsigned long)(*p - '0');
+        if (v > 65534) return FALSO;
+    }
+    *grupo = static_cast<uint16_t>(v);
+    return CIERTO;
+}
+
+static void opcion_con_valor(const char *arg, uni_opciones_t *o)
+{
+    char letra = static_cast<char>(toupper(static_cast<unsigned char>(arg[1])));
+    const char *valor = arg + 3;
+    switch (letra) {
+    case 'F':
+        o->borraNext = CIERTO;
+        break;
+    case 'G': {
+        uint16_t g;
+        if (lee_grupo(valor, &g)) {
+            o->grupoInicial = o->grupoTest = g;
+        } else {
+            desconocida(o, arg[1], FALSO);
+        }
+        break;
+    }
+    case 'I':
+    case 'J':
+        o->mostrarAvisos = FALSO;
+        break;
+    default:
+        desconocida(o, arg[1], FALSO);
+    }
+}
+
+static void opcion_letra(const char *arg, uni_opciones_t *o)
+{
+    switch (toupper(static_cast<unsigned char>(arg[1]))) {
+    case 'A':
+        o->armados = CIERTO;
+        o->borraNext = CIERTO;
+        break;
+    case 'B':
+        o->viguetasConAncho = CIERTO;
+        break;
+    case 'D':
+        o->anchoViguetas = CIERTO;
+        break;
+    case 'E':
+        o->mostrarAvisos = FALSO;
+        break;
+    case 'I':
+    case 'N':
+    case 'P':
+    case 'R':
+        o->mostrarAvisos = FALSO;
+        o->borraNext = CIERTO;
+        break;
+    case 'T':
+        o->todos = CIERTO;
+        break;
+    case 'U':
+        o->ultimaObra = CIERTO;
+        break;
+    case 'S':
+    case ':':
+        break;
+    default:
+        desconocida(o, arg[1], CIERTO);
+    }
+}
+
+void uni_lee_opciones(int argc, char **argv, uni_opciones_t *o)
+{
+    for (int i = 1; i < argc; i++) {
+        const char *a = argv[i];
+        if (a == NULL || a[0] != '/' || a[1] == '\0') continue;
+        if (a[2] == ':') {
+            opcion_con_valor(a, o);
+        } else if (cad_cadenas_iguales_may_o_min(a, "/COMPONER")) {
+            o->modoPlanos = 1;
+        } else if (cad_cadenas_iguales_may_o_min(a, "/IMPRIMIR")) {
+            o->modoPlanos = 2;
+        } else if (cad_cadenas_iguales_may_o_min(a, "/REHVIGAS")) {
+            o->rehVigas = CIERTO;
+        } else if (cad_cadenas_iguales_may_o_min(a, "/CARGAPLANTAS")) {
+            o->cargaPlantas = CIERTO;
+        } else if (cad_cadenas_iguales_may_o_min(a, "/GENMUROS")) {
+            o->genMuros = CIERTO;
+        } else if (cad_cadenas_iguales_may_o_min(a, "/STS")) {
+            o->sts = CIERTO;
+        } else if (strncasecmp(a, "/F_MOSERR_ALV:", 14) == 0) {
+            if (o->ficheroErroresAlv != NULL) cad_libera(o->ficheroErroresAlv);
+            o->ficheroErroresAlv = cad_duplica(a + 14);
+        } else if (strncasecmp(a, "/F_MOSERR:", 10) == 0) {
+            if (o->ficheroErrores != NULL) cad_libera(o->ficheroErrores);
+            o->ficheroErrores = cad_duplica(a + 10);
+        } else {
+            opcion_letra(a, o);
+        }
+    }
+}
+
+/* ---------------------------------------------------------------- the job */
+
+uint16_t uni_grupo_inicial(uint16_t grupo, uint16_t numGrupos, BOOL grupo0Vacio)
+{
+    if (grupo == USHRT_MAX || grupo <= numGrupos) return grupo;
+    return numGrupos > 0 && grupo0Vacio ? 1 : 0;
+}
+
+static void muestra_fichero(const char *fichero)
+{
+    di_DlogEditScrollFich(NULL, NULL, fichero, fichero);
+}
+
+void uni_abre_obra(uint16_t *grupoInicial)
+{
+    ASERTO_TEXTO(mainobra == NULL, "mainobra == NULL");
+    mens_pon_textos("#1437#", NULL, 7, 11);
+    mainobra = vdef_abre_obra(uni_nombreObra, NULL, muestra_fichero, obra_valida_obra);
+    if (mainobra == NULL) {
+        met_fin_mensaje();
+        pln_fin_destruir_y_salir(4);
+    }
+    if (grupoInicial != NULL && *grupoInicial != USHRT_MAX && *grupoInicial > vdefObra.numGrupos) {
+        planta_uni_t *g0 = vdefObra.numGrupos > 0 ? ple_grupo_numero(0) : NULL;
+        *grupoInicial = uni_grupo_inicial(*grupoInicial, vdefObra.numGrupos, g0 != NULL && pl_es_planta_vacia(g0));
+    }
+}
+
+BOOL uni_hay_cantos_pendientes(void) { return FALSO; }
+
+void uni_graba_grupos(planta_uni_t *planta, BOOL comprobar)
+{
+    (void)comprobar;
+    uint16_t inicial = ope_nGrupoActual;
+    planta_uni_t *pl = planta;
+    for (uint32_t i = 0; i <= vdefObra.numGrupos; i++) {
+        pl = ope_cambia_grupo(static_cast<uint16_t>(i), pl, FALSO, 0);
+        if (pl != NULL) ope_graba_planta(pl, FALSO, CIERTO);
+    }
+    pl = ope_cambia_grupo(inicial, pl, FALSO, 0);
+    ASERTO_TEXTO(pl == planta, "planta == plantaActual");
+}
+
+void uni_rehace_vigas_grupos(planta_uni_t *planta)
+{
+    uint16_t inicial = ope_nGrupoActual;
+    planta_uni_t *pl = planta;
+    for (uint32_t i = 1; i <= vdefObra.numGrupos; i++) {
+        pl = ope_cambia_grupo(static_cast<uint16_t>(i), pl, FALSO, 0);
+        if (pl != NULL) ope_graba_planta(pl, FALSO, CIERTO);
+    }
+    pl = ope_cambia_grupo(inicial, pl, FALSO, 0);
+    ASERTO_TEXTO(pl == planta, "planta == plantaActual");
+}
+
+void uni_estado_y_recursos(void **estado, const char **recursos)
+{
+    if (estado != NULL) *estado = estGen;
+    if (recursos == NULL) return;
+    switch (progEje) {
+    case PUNIDIR:
+    case PARMADOS:
+        *recursos = UNI_RECURSOS_UNIDIR;
+        break;
+    case PPILARES:
+        *recursos = UNI_RECURSOS_PILARES;
+        break;
+    default:
+        ERROR_INTERNO();
+        *recursos = UNI_RECURSOS_UNIDIR;
+    }
+}
+
+/* ---------------------------------------------------------------- callbacks of the floor model */
+
+static void fin_mensaje(void) { met_fin_mensaje(); }
+
+void uni_registra_funciones_planta(void)
+{
+    fpl_registra_funciones_cambios_carga_planta(pau_generar_pantallas_de_grupo, paun_anadir_vigas_de_pantallas_nuevas,
+                                                ope_eliminar_datos_rotulos_guardados, mv_pedir_correccion_vigas_mal,
+                                                parehpa_rehacer_panyos, met_info2, fin_mensaje);
+    lpl_registra_funciones_cambios_lectura_planta(bab_borra_abacos_ids, parehpa_rehacer_panyo, rv_rehacer_vigas,
+                                                  rv_ver_vigas_dentro_panyos);
+}
+
+static void *contexto_actual(void) { return ope_GrupoActual; }
+
+/* ---------------------------------------------------------------- main */
+
+static void libera_parametros(char **v, int n)
+{
+    for (int i = 0; i < n; i++) cad_libera(v[i]);
+    delete[] v;
+}
+
+static char *s_nombreObra = NULL;   // the job's base name, owned
+
+static void abre_catalogo(void)
+{
+    conf_lee_internacional(NULL);
+    msg_selecciona_catalogo(UNI_RECURSOS_UNIDIR, static_cast<int16_t>(Internacional.idioma > 0 ? Internacional.idioma : 1));
+}
+
+// The start notices (not in test runs).
+static void uni_muestra_avisos(void) { dgi_muestra_avisos(); }
+
+int uni_main(int argc, char **argv)
+{
+    // 1. the floor-entry mode
+    progEje = PUNIDIR;
+    iniu_modoUnidir = iniu_modoEntrada = 1;
+    uni_lanzadoPorMenu = 0;
+    static char noIni[] = FIN_NO_INI;   // never freed: the job record is created over it
+    vdefObra.nombre = noIni;
+    const char *programa = argc > 0 ? argv[0] : "trabex";
+    // 2. started by the suite?
+    int16_t dosPuntos = 0;
+    uni_lanzadoPorSuite = uni_lanzado_por_suite(argc, argv, &dosPuntos) ? 1 : 0;
+    if (uni_lanzadoPorSuite) {
+        char *ultima = obra_lee_ultima_obra(CIERTO, FALSO);
+        if (ultima != NULL) {
+            s_nombreObra = nombre_base(ultima);
+            cad_libera(ultima);
+        }
+    } else {
+        uni_lanzadoPorMenu = par_lanzado_por_spawner_defecto(argc, argv) ? 1 : 0;
+    }
+    // 3. no return program is the launcher's default answer
+    if (uni_lanzadoPorSuite || uni_lanzadoPorMenu) par_spawner_R("?");
+    // 4. the hand-over parameters replace the command line
+    int nargs = argc;
+    char **args = new char *[argc > 0 ? argc : 1];
+    for (int i = 0; i < argc; i++) args[i] = cad_duplica(argv[i]);
+    if (par_lee_programa_cfg(CIERTO)) {
+        libera_parametros(args, nargs);
+        nargs = par_num_parametros();
+        args = new char *[nargs > 0 ? nargs : 1];
+        for (int i = 0; i < nargs; i++) args[i] = cad_duplica(par_parametros()[i] != NULL ? par_parametros()[i] : "");
+    }
+    // 6. a job name, within its bound; the refusals come before the
+    // environment opens the floor catalog, so they open it themselves
+    if (!uni_lanzadoPorSuite && nargs < 2) abre_catalogo();
+    if (!uni_lanzadoPorSuite) {
+        if (nargs < 2) {
+            di_DlogError("#839#", 4, programa);
+            libera_parametros(args, nargs);
+            return 4;
+        }
+        if (s_nombreObra != NULL) cad_libera(s_nombreObra);
+        s_nombreObra = cad_duplica(args[1]);
+    }
+    if (s_nombreObra != NULL && strlen(s_nombreObra) > UNI_MAX_NOMBRE_OBRA) {
+        abre_catalogo();
+        di_DlogError("#1880#", 4, s_nombreObra, UNI_MAX_NOMBRE_OBRA);
+        libera_parametros(args, nargs);
+        return 4;
+    }
+    // 7. the console interrupt ends through the error exit
+    signal(SIGINT, error_salir);
+    // 8, 9. undo stack and the floor model's callbacks
+    mainobra = NULL;
+    unre_crea();
+    unrece_registra(&ope_GrupoActual);
+    uni_registra_funciones_planta();
+    // 10. floor mode
+    iniu_inicia_unidir(CIERTO);
+    // 11. several groups held at once
+    ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
+    // 12, 13. options
+    uni_opciones_t o;
+    uni_opciones_defecto(&o);
+    uni_lee_opciones(nargs, args, &o);
+    libera_parametros(args, nargs);
+    if (o.borraNext) nt_borra();
+    if (o.ultimaObra && s_nombreObra == NULL) {
+        char *ultima = obra_lee_ultima_obra(CIERTO, FALSO);
+        if (ultima != NULL) {
+            s_nombreObra = nombre_base(ultima);
+            cad_libera(ultima);
+        }
+    }
+    dv_pon_viguetas_con_ancho(o.viguetasConAncho);
+    dv_pon_ancho_viguetas_unidir(o.anchoViguetas);
+    // 14. start notices
+    if (getenv("VELKTEST") == NULL && o.mostrarAvisos) uni_muestra_avisos();
+    // 15, 16. the empty job record and the job name copy
+    cur_Espera();
+    obra_crea(&vdefObra, CIERTO, FALSO);
+    uni_nombreObra[0] = '\0';
+    if (s_nombreObra != NULL && !uni_pon_nombre_obra(s_nombreObra)) ERROR_INTERNO();
+    // 17, 18
+    uni_voxu = getenv("VOXU");
+    if (getenv("REPR_DEMO") != NULL || getenv("GRAB_DEMO") != NULL) uni_lanzadoPorSuite = 1;
+    iniu_oculta_opciones();
+    MIMAQUINA = getenv("MIMAQUINA") != NULL ? 1 : 0;
+    mens_pon_textos("#1359#", NULL, 7, 11);
+    // 19. the job
+    uint16_t grupo = o.grupoInicial;
+    BOOL hayObra = uni_nombreObra[0] != '\0';
+    if (hayObra) {
+        uni_abre_obra(&grupo);
+        iniu_menus_obra_cargada();
+    } else {
+        mainobra = NULL;
+        o.armados = FALSO;
+        iniu_menus_sin_obra();
+    }
+    cur_Restaura();
+    planta_uni_t *planta = NULL;
+    if (hayObra && o.armados) {
+        // 21. the reinforcement mode on the start group
+        if (!iniu_modo_armados(grupo == USHRT_MAX ? 1 : grupo)) o.armados = FALSO;
+    }
+    if (hayObra && !o.armados) {
+        // 22. the start group
+        if (grupo == USHRT_MAX) grupo = uni_grupo_inicial(1, vdefObra.numGrupos, FALSO);
+        if (grupo > vdefObra.numGrupos) grupo = 0;
+        planta = ope_activa_grupo(grupo, 1, FALSO);
+        if (!pasarAEntradaPilares && planta != NULL) {
+            char *ruta = vdef_nombre_fichero_obra(uni_nombreObra);
+            uni_aplica_refuerzos_modificados(ruta, vdefObra.numGrupos, planta);
+            if (ruta != NULL) cad_libera(ruta);
+        }
+    }
+    // 23
+    met_fin_mensaje();
+    // 24. batch phase
+    if (hayObra && !pasarAEntradaPilares && planta != NULL) {
+        if (o.todos || dosPuntos || uni_hay_cantos_pendientes() || o.cargaPlantas) {
+            uni_graba_grupos(planta, o.cargaPlantas);
+            if (o.todos || o.cargaPlantas) {
+                uni_libera_opciones(&o);
+                pln_fin_destruir_y_salir(0);
+            }
+        }
+        if (o.rehVigas) uni_rehace_vigas_grupos(planta);
+    }
+    uni_libera_opciones(&o);
+    // 25. the loader asked for the column-entry mode
+    if (hayObra && pasarAEntradaPilares) {
+        pasarAEntradaPilares = 0;
+        iniu_pasa_a_pilares(2, NULL, NULL, FALSO);
+    }
+    // 27, 28. the event loop; the row operations get the current floor
+    ctrlm_usa_contexto_programa(1);
+    ctrlm_registra_contexto(contexto_actual);
+    void *estado = NULL;
+    const char *recursos = NULL;
+    uni_estado_y_recursos(&estado, &recursos);
+    ent_bucle_principal(estado, const_cast<char *>(recursos));
+    met_fin_mensaje();
+    return 4;
+}
+
+/* ---------------------------------------------------------------- reinforcement edits */
+
+#define REFUERZO_BYTES (3 * 2 + 4 * 8 + 3)   // one record of the edits file
+
+static uint16_t lee_u16(const unsigned char *p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+static double lee_double(const unsigned char *p)
+{
+    uint64_t v = 0;
+    for (int i = 7; i >= 0; i--) v = (v << 8) | p[i];
+    double d;
+    memcpy(&d, &v, sizeof d);
+    return d;
+}
+
+int uni_aplica_refuerzos_modificados(const char *ruta, uint16_t nGrupos, planta_uni_t *planta)
+{
+    char *fichero = opath_fichero_tmp(ruta, UNI_FICHERO_REFUERZOS);
+    if (fichero == NULL || !vdir_existe_fichero(fichero)) {
+        if (fichero != NULL) cad_libera(fichero);
+        return 0;
+    }
+    uint16_t grupoActual = ope_nGrupoActual;
+    int16_t cambiosActual = planta != NULL ? pl_hayCambios(planta) : 0;
+    BOOL *cambiados = new BOOL[nGrupos + 1]();
+    FILE *f = lc_fopen_si_existe(fichero, "rb");
+    unsigned char cabecera[4];
+    int aplicados = 0;
+    BOOL conservar = FALSO;   // an edit that could not be applied keeps the file
+    if (f != NULL && fread(cabecera, 1, 4, f) == 4 && lee_u16(cabecera) == 0) {
+        uint16_t n = lee_u16(cabecera + 2);
+        for (uint16_t k = 1; k <= n; k++) {
+            unsigned char r[REFUERZO_BYTES];
+            if (fread(r, 1, sizeof r, f) != sizeof r) {
+                aviso_interno("#1881#", FALSO, fichero, (int)k);
+                break;
+            }
+            uint16_t nGrupo = lee_u16(r), nRefuerzo = lee_u16(r + 2), nBarra = lee_u16(r + 4);
+            planta_uni_t *pl = nGrupo <= nGrupos ? ple_grupo_numero_bas(nGrupo) : NULL;
+            array_t *refuerzos = pl != NULL ? pl_refuerzosArmForjado(pl) : NULL;
+            if (pl == NULL || nRefuerzo == 0 || nRefuerzo > fil_componentes(refuerzos) || nBarra == 0) {
+                aviso_interno("#1882#", FALSO, fichero, (int)k);
+                continue;
+            }
+            int16_t c = raf_actualiza_barra(fil_componente(refuerzos, nRefuerzo), nBarra, lee_double(r + 6),
+                                            lee_double(r + 14), lee_double(r + 22), lee_double(r + 30), r[38], r[39],
+                                            r[40]);
+            if (c < 0) {
+                conservar = CIERTO;
+                continue;
+            }
+            aplicados++;
+            if (c > 0) cambiados[nGrupo] = CIERTO;
+        }
+    } else {
+        aviso_interno("#1882#", FALSO, fichero, 0);
+    }
+    if (f != NULL) lc_fclose(f);
+    if (!conservar) vdir_borra_fichero_avisa(fichero);
+    cad_libera(fichero);
+    for (uint32_t g = 0; g <= nGrupos; g++)
+        if (cambiados[g]) {
+            planta_uni_t *pl = ope_activa_grupo(static_cast<uint16_t>(g), 0, FALSO);
+            if (pl != NULL) ope_graba_planta(pl, FALSO, CIERTO);
+        }
+    delete[] cambiados;
+    if (grupoActual != USHRT_MAX && grupoActual != ope_nGrupoActual) {
+        planta_uni_t *pl = ope_activa_grupo(grupoActual, 0, FALSO);
+        ASERTO_TEXTO(pl == planta, "planta == plActual");
+    }
+    if (planta != NULL) pl_asigna_hayCambios(planta, static_cast<int16_t>(pl_hayCambios(planta) || cambiosActual));
+    return aplicados;
+}

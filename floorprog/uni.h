@@ -1,0 +1,79 @@
+// uni.h - the main function of TRABEX and its start-up options.
+//
+// uni_main is called once by the start-up code with the split command line
+// (or the parameters of programa.cfg, which replace it): it decides whether
+// the suite's launcher started the program, takes the job and the start
+// group, registers the callbacks the floor model needs, sets up the floor
+// mode, opens the job on its start group, runs the batch options and enters
+// the event loop.  The ordinary end goes through pln_fin_destruir_y_salir
+// (fin.h), never through a return from uni_main.
+//
+// Departures, each a fault mended:
+//   - the job name is copied into a fixed buffer without a bound, so that a
+//     long name overruns it or, cut, opens another job's files; here a name
+//     that does not fit is refused at start with a message and exit code 4;
+//   - "/G:" takes whatever atoi reads; here only a whole number 0..65534 is
+//     taken, anything else is warned about as an unknown option and the
+//     start group stays not given;
+//   - the reinforcement edits file is applied record by record as it is
+//     read; here each record is checked (group within the job,
+//     reinforcement number within the floor's list) before it is applied,
+//     a bad one is reported with the file and its number and skipped, and a
+//     short file is never read past its end.
+#pragma once
+
+#include <cstdint>
+#include "plat_base.h"
+
+struct planta_uni_t;
+struct obra_uni_t;
+
+#define UNI_MAX_NOMBRE_OBRA 63                    // characters of a job name
+#define UNI_RECURSOS_UNIDIR "/usr/VELK/BRALDEN/UNIDIR"
+#define UNI_RECURSOS_PILARES "/usr/VELK/Q8W/ENTPIL2"
+#define UNI_FICHERO_REFUERZOS "INREFARM.TMP"
+
+extern struct obra_uni_t *mainobra;
+extern int16_t uni_lanzadoPorSuite;               // the suite's launcher started the program
+extern int16_t uni_lanzadoPorMenu;                // started from the suite's menu
+extern char uni_nombreObra[UNI_MAX_NOMBRE_OBRA + 1];   // the job name copy ("" none)
+extern const char *uni_voxu;                      // VOXU, or NULL
+
+// The options read from the command line.
+typedef struct uni_opciones_t {
+    uint16_t grupoInicial;        // 65535 not given
+    uint16_t grupoTest;
+    int16_t modoPlanos;           // 0 none, 1 compose, 2 print
+    BOOL rehVigas, cargaPlantas, genMuros, sts, todos, armados;
+    BOOL mostrarAvisos;
+    BOOL ultimaObra;              // "/U"
+    BOOL viguetasConAncho;        // "/B"
+    BOOL anchoViguetas;           // "/D"
+    BOOL borraNext;               // the pass-over record is to be deleted
+    char *ficheroErrores;         // "/F_MOSERR:" (owned)
+    char *ficheroErroresAlv;      // "/F_MOSERR_ALV:" (owned)
+    int16_t desconocidas;         // unknown options warned about
+} uni_opciones_t;
+
+void uni_opciones_defecto(uni_opciones_t *o);
+void uni_libera_opciones(uni_opciones_t *o);
+// Reads argv[1 .. argc-1] into o.
+void uni_lee_opciones(int argc, char **argv, uni_opciones_t *o);
+
+int uni_main(int argc, char **argv);
+BOOL uni_lanzado_por_suite(int argc, char **argv, int16_t *dosPuntos);
+// Copies the job name into uni_nombreObra; FALSO (nothing copied) when it does not fit.
+BOOL uni_pon_nombre_obra(const char *nombre);
+void uni_abre_obra(uint16_t *grupoInicial);
+// The start group for a job of numGrupos groups when the one given is above it.
+uint16_t uni_grupo_inicial(uint16_t grupo, uint16_t numGrupos, BOOL grupo0Vacio);
+BOOL uni_hay_cantos_pendientes(void);
+void uni_graba_grupos(struct planta_uni_t *planta, BOOL comprobar);
+// Applies the reinforcement edits file; the number of records applied.
+int uni_aplica_refuerzos_modificados(const char *ruta, uint16_t nGrupos, struct planta_uni_t *planta);
+void uni_rehace_vigas_grupos(struct planta_uni_t *planta);
+// Registers the floor-loading and floor-reading callbacks with the floor model.
+void uni_registra_funciones_planta(void);
+void uni_estado_y_recursos(void **estado, const char **recursos);
+
+void uni_reinicia(void);   // tests

@@ -1,0 +1,26 @@
+// divvigas.h - dividing a beam where the levels of the slabs beside its
+// pieces change, or where the slab beside a wall beam starts or stops, so
+// that every beam has uniform levels.
+//
+// Departures:
+//   - dvv_separa_viga with a piece that is not one of the beam's (reported)
+//     returns none and changes nothing, and so it does after the beam's
+//     last piece, where no piece would be left for a new beam;
+//   - the redraw flag draws nothing yet: the floor plan drawing is not part
+//     of this library.
+#pragma once
+
+#include "listas.h"
+#include "plat_base.h"
+
+struct planta_uni_t;
+struct trozo_viga_t;
+struct viga_t;
+typedef struct panyo_t panyo_t;
+
+BOOL dvv_divide_viga(struct viga_t *vi, lista_t *vigas, struct planta_uni_t *planta, lista_t *nuevas, BOOL dibujar,
+                     BOOL mantenerCotas);
+struct viga_t *dvv_separa_viga(struct trozo_viga_t *trv, struct viga_t *vi);
+BOOL dvv_divide_vigas_de_panyo(panyo_t *pa, lista_t *vigas, struct planta_uni_t *planta);
+// While set (automatic wall generation), levels are not compared.
+void dvv_pon_pasando_test_muros(int16_t valor);

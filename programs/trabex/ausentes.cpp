@@ -1,0 +1,171 @@
+// ausentes.cpp - what TRABEX answers for the parts of the floor program that
+// this version does not have yet.
+//
+// Each answer says so instead of pretending: a menu row shows "Opción no
+// disponible en esta versión", changes nothing and ends (-1); the floor plan
+// draws nothing and the prompt says once "Dibujo de planta no disponible en
+// esta versión"; a service asked for a result answers the one that leaves
+// everything as it is (no contours shown, no frames, no export file
+// written, nothing rebuilt) and, where the user would otherwise miss it,
+// says once that it is not available.  The part that brings a service
+// removes its lines here.
+#include <cstdint>
+
+#include "dibujo.h"
+#include "acciones.h"
+#include "mc.h"
+#include "mensajes.h"
+#include "obra.h"
+#include "planta.h"
+#include "opciones.h"
+#include "plat_base.h"
+
+static void avisa(const char *texto) { mens_pon_textos(texto, NULL, 7, 11); }
+static void avisa_una_vez(bool *dicho, const char *texto)
+{
+    if (*dicho) return;
+    *dicho = true;
+    avisa(texto);
+}
+
+#define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
+
+#define OPCION_AUSENTE(nombre)                 \
+    int nombre(char, int opcion, void *)       \
+    {                                          \
+        if (opcion != -1) avisa(NO_DISPONIBLE); \
+        return -1;                             \
+    }
+
+// ---- menu rows of parts still to come
+OPCION_AUSENTE(sel_op_otra_obra)
+OPCION_AUSENTE(sel_op_obra_antigua)
+OPCION_AUSENTE(dgo_op_datos_generales)
+OPCION_AUSENTE(ev_op_entrada_vigas)
+OPCION_AUSENTE(ev_op_entrada_muros)
+OPCION_AUSENTE(mv_op_alinea_vigas)
+OPCION_AUSENTE(bv_op_borra_vigas)
+OPCION_AUSENTE(pv_op_prolonga_vigas)
+OPCION_AUSENTE(cbv_op_cambia_vigas)
+OPCION_AUSENTE(mv_op_desplaza_vigas)
+OPCION_AUSENTE(fv_op_empotramientos)
+OPCION_AUSENTE(fv_op_divide_en_apoyos)
+OPCION_AUSENTE(mv_op_contornos)
+OPCION_AUSENTE(vac_op_viga_actual)
+OPCION_AUSENTE(vac_op_panel_viga)
+OPCION_AUSENTE(vac_op_asigna_viga_actual)
+OPCION_AUSENTE(ovi_op_vigas_inclinadas)
+OPCION_AUSENTE(rvi_op_resultados_vigas)
+OPCION_AUSENTE(rvi_op_servicio_vigas)
+OPCION_AUSENTE(rvi_op_alineaciones)
+OPCION_AUSENTE(rvi_op_envolventes)
+OPCION_AUSENTE(rvi_op_modifica_armado)
+OPCION_AUSENTE(rvi_op_errores_vigas)
+OPCION_AUSENTE(rvi_op_listados)
+OPCION_AUSENTE(rvi_op_pesos)
+OPCION_AUSENTE(pan_op_panyos)
+OPCION_AUSENTE(pan_op_alveoplacas)
+OPCION_AUSENTE(pan_op_viguetas)
+OPCION_AUSENTE(rlo_op_resultados_losas)
+OPCION_AUSENTE(rlo_op_vistas_armado)
+OPCION_AUSENTE(rlo_op_modifica_armado)
+OPCION_AUSENTE(rlo_op_refuerzos_forjado)
+OPCION_AUSENTE(dib_op_bandas)
+OPCION_AUSENTE(dib_op_referencias_pilares)
+OPCION_AUSENTE(dib_op_dibujos)
+OPCION_AUSENTE(dib_op_secciones)
+OPCION_AUSENTE(vkc_op_cargas)
+OPCION_AUSENTE(hnd_op_calculo)
+OPCION_AUSENTE(opdp_op_dimensiona_pilares)
+OPCION_AUSENTE(opa_op_opciones)
+OPCION_AUSENTE(opc_op_pruebas_alveoplacas)
+OPCION_AUSENTE(arm_op_menu)
+
+// ---- the modes that replace the floor mode: they do not start
+int16_t arm_inicia_modo(uint16_t)
+{
+    avisa(NO_DISPONIBLE);
+    return 0;
+}
+int16_t cpil_entra_modo(struct obra_t *, int, const char *const *, void (*)(void))
+{
+    avisa(NO_DISPONIBLE);
+    return 0;
+}
+
+// ---- the columns' starts for the foundation program: not exported
+BOOL cpil_exporta_arranques_cimentacion(struct obra_t *)
+{
+    avisa(NO_DISPONIBLE);
+    return FALSO;
+}
+
+// ---- the floor plan drawing: nothing is drawn
+static bool s_dibujoDicho = false;
+void dv_dibuja_planta_actual(struct vplan_salida_t *)
+{
+    avisa_una_vez(&s_dibujoDicho, "Dibujo de planta no disponible en esta versi\xA2n");
+}
+void dv_dibuja_planta_actual_2(struct vplan_salida_t *) {}
+int16_t dv_limites_planta_actual(double *, double *, double *, double *, int16_t) { return 0; }
+void dv_dibuja_vigas(struct lista_t *, int16_t, int16_t, struct planta_uni_t *) {}
+void dv_dibuja_viga(struct viga_t *, int16_t, int16_t, struct planta_uni_t *) {}
+void dv_borra_marca_referencias_pilares(void) {}
+void dv_pon_rotulos_vigas(BOOL) {}
+void dv_pon_viguetas_con_ancho(BOOL) {}
+void dv_pon_ancho_viguetas_unidir(BOOL) {}
+BOOL pln_dibujando_plantas(void) { return FALSO; }
+BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return FALSO; }
+
+// ---- queries whose answer leaves every row as it is
+BOOL mv_hay_contornos_visibles(void) { return FALSO; }
+BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return FALSO; }
+BOOL prt_obra_tiene_porticos(void) { return FALSO; }
+BOOL fpl_usa_cce_superior(const struct planta_uni_t *) { return FALSO; }
+
+// ---- the check before a floor is saved: not run, and said so once
+static bool s_comprobacionDicha = false;
+int16_t fpl_comprueba_planta(struct planta_uni_t *, BOOL, void (*)(void *))
+{
+    avisa_una_vez(&s_comprobacionDicha, "Comprobaci\xA2n de planta no disponible en esta versi\xA2n");
+    return -1;
+}
+
+// ---- the group's export file: never written, so never there
+void fus_graba_grupo(uint16_t, struct planta_uni_t *) {}
+BOOL fus_existe_grupo(uint16_t) { return FALSO; }
+
+// ---- panels, loads and walls of a floor: nothing rebuilt, shown or adjusted
+void mpa_redibuja_panyo(void *) {}
+void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
+// The group handling drops the loads of the CCE the job no longer has.
+void mc_ajusta_cargas_a_cce(struct planta_uni_t *pl, BOOL redibujar)
+{
+    if (pl != NULL && pl->obra != NULL && pl->obra->asigCCE != NULL)
+        mc_ajusta_cargas_a_cce(pl->obra->asigCCE->numCCE, redibujar, pl);
+}
+void mc_muestra_cargas(struct planta_uni_t *) {}
+BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return FALSO; }
+int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE) { return -1; }
+
+// ---- callbacks of the floor loads: nothing added or rebuilt
+static bool s_pantallasDichas = false;
+void pau_generar_pantallas_de_grupo(uint16_t numPantallas, uint16_t, struct planta_uni_t *, struct lista_t *)
+{
+    if (numPantallas > 0)
+        avisa_una_vez(&s_pantallasDichas, "Pantallas de planta no disponibles en esta versi\xA2n");
+}
+int16_t paun_anadir_vigas_de_pantallas_nuevas(struct planta_uni_t *, struct lista_t *, uint16_t) { return FALSO; }
+int16_t mv_pedir_correccion_vigas_mal(struct planta_uni_t *, int16_t, int16_t) { return CIERTO; }
+void parehpa_rehacer_panyos(struct lista_t *, struct planta_uni_t *, int16_t, int16_t) {}
+void parehpa_rehacer_panyo(void *) {}
+void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
+struct lista_t *rv_rehacer_vigas(struct array_t *, struct array_t *, struct array_t *, struct array_t *,
+                                 struct array_t *, struct lista_t *, struct lista_t *, struct planta_uni_t *)
+{
+    return NULL;
+}
+void rv_ver_vigas_dentro_panyos(struct lista_t *, struct lista_t *, struct planta_uni_t *) {}
+
+// ---- the job validator: the job stays as it was read
+void obra_valida_obra(struct obra_t *) {}

@@ -1,0 +1,110 @@
+// TRABEX started with the command lines and hand-over files of a suite's
+// run, on the test job: exit codes, the groups rewritten, programa.cfg
+// taken and moved aside, and what an end before any job leaves behind.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "obra.h"
+#include "param.h"
+#include "prueba_obra.h"
+#include "prueba_sesion.h"
+#include "prueba_trabex.h"
+#include "velkconf.h"
+#include "velkdir.h"
+
+namespace {
+
+const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
+const char *const MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
+
+class TrabexArranque : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C", unidad.en(""),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing, ec);
+        conf_lee_internacional(NULL);
+        vdir_crea_directorios_de_fichero(OBRA);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        ASSERT_TRUE(prueba_trabex_escribe(OBRA, FALSO));
+        obra_libera(&vdefObra);
+    }
+    std::filesystem::path grupo(int g, const char *ext = "PLN") const
+    {
+        char n[64];
+        snprintf(n, sizeof n, "usr/VELK/Q8W/DATOS/PRUEBA.DAT/GR%03d.%s", g, ext);
+        return unidad.en(n);
+    }
+    // Runs the program; a session that closes the main window and accepts
+    // the exit question ends any start that reaches the event loop.
+    ResultadoSesion ejecuta(std::vector<std::string> args)
+    {
+        GuionSesion g;
+        g.cierra().clic_aceptar(-1);
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        EntornoPrueba entorno("VELKTEST", "1");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, args, {MENSAJES});
+    }
+};
+
+TEST_F(TrabexArranque, LineasDeOrdenYSusCodigosDeSalida)
+{
+    struct Caso {
+        std::vector<std::string> args;
+        int codigo;
+        bool reescritos;   // every group file rewritten
+    } casos[] = {
+        {{"PRUEBA"}, 0, false},
+        {{"PRUEBA", "/G:2"}, 0, false},
+        {{"PRUEBA", "/G:9"}, 0, false},      // above the count: a group of the job
+        {{"PRUEBA", "/T"}, 0, true},
+        {{"PRUEBA", "/t"}, 0, true},
+        {{"PRUEBA", "/CARGAPLANTAS"}, 0, true},
+        {{"/:x", "1", "PRUEBA"}, 0, true},   // a suite launch that forces the rewrite
+        {{}, 4, false},                       // no job name
+        {{std::string(80, 'P')}, 4, false},   // a job name that does not fit
+        {{"NOESTA"}, 4, false},               // a job that cannot be opened
+    };
+    for (const Caso &c : casos) {
+        std::string linea;
+        for (const std::string &a : c.args) linea += a + " ";
+        for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) std::filesystem::remove(grupo(g, "PL$"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        ResultadoSesion r = ejecuta(c.args);
+        EXPECT_EQ(r.codigo, c.codigo) << linea << r.ficheros[MENSAJES];
+        for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++)
+            EXPECT_EQ(std::filesystem::exists(grupo(g, "PL$")), c.reescritos) << linea << g;
+    }
+}
+
+TEST_F(TrabexArranque, SinNombreDeObraElMensajeYNingunFicheroDeObra)
+{
+    const auto antes = std::filesystem::last_write_time(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.Q8E"));
+    ResultadoSesion r = ejecuta({});
+    EXPECT_EQ(r.codigo, 4);
+    EXPECT_NE(r.ficheros[MENSAJES].find(TRABEX_PROGRAMA), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(std::filesystem::last_write_time(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.Q8E")), antes);
+    r = ejecuta({std::string(80, 'P')});
+    EXPECT_EQ(r.codigo, 4);
+    EXPECT_NE(r.ficheros[MENSAJES].find("demasiado largo"), std::string::npos) << r.ficheros[MENSAJES];
+}
+
+// programa.cfg replaces the command line, even one with a job, and is moved aside.
+TEST_F(TrabexArranque, ProgramaCfgSustituyeLaLineaDeOrden)
+{
+    UnidadPrueba::escribe(unidad.en("usr/VELK/BRALDEN/programa.cfg"), "\\usr\\velk\\win32\\halvet.exe\n3\t\ntrabex\nPRUEBA\n/T\n");
+    ResultadoSesion r = ejecuta({"NOESTA"});
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN/programa.cfg")));
+    EXPECT_TRUE(std::filesystem::remove(PAR_PROGRAMA_BK));   // moved to the program's folder
+    EXPECT_TRUE(std::filesystem::exists(grupo(1, "PL$")));
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// TRABEX driven through a recorded session on the test job: it starts on
+// the job's first group, the group is saved from its menu row, and the
+// program is left through the exit question; headless and, where Xvfb is
+// installed, on an X11 screen.  The exit code, the group and job files read
+// back and the pixels of the menu column and the prompt line are checked.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "obra.h"
+#include "plat_png.h"
+#include "prueba_obra.h"
+#include "prueba_sesion.h"
+#include "prueba_trabex.h"
+#include "servidor_x_prueba.h"
+#include "velkconf.h"
+#include "velkdir.h"
+#include "velkstr.h"
+#include "fobra.h"
+
+namespace {
+
+const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
+const char *const CAPTURA = "\\SESIONES\\DATOS\\CAPTURA1.PNG";
+const char *const ZONAS = "\\SESIONES\\DATOS\\ZONAS.TXT";
+const char *const ERRORES = "\\usr\\VELK\\BRALDEN\\ERR_TEST.LST";
+const char *const MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
+
+// The pointer on the menu column showing menu m: the next menu record picks a row of it.
+std::string en_menu(int m) { return "V\t1\t0\t0\t0.0\t0.0\t0.0\t0.0\t3\t" + std::to_string(m) + "\t\n"; }
+
+std::string fuera_de_menus() { return "V\t1\t0\t0\t0.0\t0.0\t0.0\t0.0\t9\t1\t\n"; }
+
+void escribe_obra(const UnidadPrueba &)
+{
+    conf_lee_internacional(NULL);
+    vdir_crea_directorios_de_fichero(OBRA);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    ASSERT_TRUE(prueba_trabex_escribe(OBRA, FALSO));
+    obra_libera(&vdefObra);
+}
+
+// Distinct colours inside a rectangle of the picture.
+size_t colores(const plat_imagen_t *img, int x, int y, int w, int h)
+{
+    std::set<uint32_t> c;
+    for (int j = y; j < y + h && j < img->alto; j++)
+        for (int i = x; i < x + w && i < img->ancho; i++) c.insert(img->pixeles[j * img->ancho + i]);
+    return c.size();
+}
+
+void comprueba_sesion(const UnidadPrueba &unidad, const std::string &sistemaVentanas)
+{
+    escribe_obra(unidad);
+    const std::filesystem::path grupo1 = unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT/GR001.PLN");
+    const std::filesystem::path anterior1 = unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT/GR001.PL$");
+    ASSERT_TRUE(std::filesystem::exists(grupo1)) << [&] {
+        std::string t;
+        for (auto &e : std::filesystem::recursive_directory_iterator(unidad.en(""))) t += e.path().string() + "\n";
+        return t;
+    }();
+    ASSERT_FALSE(std::filesystem::exists(anterior1));
+
+    // menu 1 row 3: save the group (message 34); the pointer leaves the
+    // menus, the main window is closed and the exit question accepted
+    GuionSesion g;
+    g.cierra().clic_aceptar(-1);
+    std::string guion = g.texto();
+    guion.insert(12, en_menu(1) + "M\t3\t34\t\n" + fuera_de_menus());
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), guion);
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELK_VENTANAS", sistemaVentanas.c_str());
+    entorno.pon("VELKTEST", "1");
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"PRUEBA"}, {CAPTURA, ZONAS, ERRORES, MENSAJES});
+
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    // the save replaced the group file, keeping the version it replaced
+    EXPECT_TRUE(std::filesystem::exists(anterior1));
+    EXPECT_TRUE(std::filesystem::exists(grupo1));
+    // the job and its groups read back
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(OBRA);
+    EXPECT_TRUE(obra_lee(&vdefObra, NULL));
+    EXPECT_EQ(vdefObra.numGrupos, PRUEBA_TRABEX_GRUPOS);
+    obra_libera(&vdefObra);
+
+    ASSERT_EQ(r.ficheros.count(CAPTURA), 1u);
+    ASSERT_EQ(r.ficheros.count(ZONAS), 1u);
+    std::istringstream z(r.ficheros[ZONAS]);
+    std::string nombre;
+    int mx, my, mw, mh, lx, ly, lw, lh;
+    z >> nombre >> mx >> my >> mw >> mh >> nombre >> lx >> ly >> lw >> lh;
+    plat_imagen_t *img = plat_png_lee(CAPTURA);
+    ASSERT_NE(img, nullptr);
+    // the menu rows carry their texts, the prompt line the job and the group
+    EXPECT_GE(colores(img, mx, my, mw, mh), 2u);
+    EXPECT_GE(colores(img, lx, ly, lw, lh), 2u);
+    plat_imagen_libera(img);
+}
+
+// The test drive holds the whole drive the build made (fonts, resources,
+// catalogs, materials), as a program finds it installed.
+class TrabexSesion : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C", unidad.en(""),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing, ec);
+    }
+};
+
+TEST_F(TrabexSesion, ArrancaGuardaYSaleSinPantalla)
+{
+    comprueba_sesion(unidad, "headless");
+}
+
+TEST_F(TrabexSesion, ArrancaGuardaYSaleEnX11)
+{
+    ServidorX x;
+    if (!x.arranca()) GTEST_SKIP() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    comprueba_sesion(unidad, "x11");
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// prueba_floorprog.cpp - the floor program's neighbours in its tests
+// (prueba_floorprog.h).
+#include "prueba_floorprog.h"
+
+#include "dibujo.h"
+#include "opciones.h"
+
+std::vector<std::string> prueba_fp_llamadas;
+int16_t prueba_fp_comprobacion = 1;
+int prueba_fp_comprobaciones = 0;
+int prueba_fp_exportados = 0;
+int prueba_fp_dibujos = 0;
+BOOL prueba_fp_contornos_visibles = FALSO;
+BOOL prueba_fp_cce_superior = FALSO;
+int prueba_fp_cargas_ajustadas = 0;
+int16_t prueba_fp_modo_armados = 0;
+int16_t prueba_fp_modo_pilares = 0;
+int16_t prueba_fp_refuerzo = 1;
+int prueba_fp_refuerzos = 0;
+BOOL prueba_fp_porticos = FALSO, prueba_fp_envolventes = FALSO;
+
+void prueba_fp_reinicia(void)
+{
+    prueba_fp_llamadas.clear();
+    prueba_fp_comprobacion = 1;
+    prueba_fp_comprobaciones = prueba_fp_exportados = prueba_fp_dibujos = 0;
+    prueba_fp_contornos_visibles = prueba_fp_cce_superior = FALSO;
+    prueba_fp_cargas_ajustadas = 0;
+    prueba_fp_modo_armados = prueba_fp_modo_pilares = 0;
+    prueba_fp_refuerzo = 1;
+    prueba_fp_refuerzos = 0;
+    prueba_fp_porticos = prueba_fp_envolventes = FALSO;
+    prueba_fp_arranques = CIERTO;
+    prueba_fp_arranques_exportados = 0;
+}
+
+#define OPCION(nombre)                                       \
+    int nombre(char, int opcion, void *)                     \
+    {                                                        \
+        if (opcion != -1) prueba_fp_llamadas.push_back(#nombre); \
+        return -1;                                           \
+    }
+
+OPCION(sel_op_otra_obra)
+OPCION(sel_op_obra_antigua)
+OPCION(dgo_op_datos_generales)
+OPCION(ev_op_entrada_vigas)
+OPCION(ev_op_entrada_muros)
+OPCION(mv_op_alinea_vigas)
+OPCION(bv_op_borra_vigas)
+OPCION(pv_op_prolonga_vigas)
+OPCION(cbv_op_cambia_vigas)
+OPCION(mv_op_desplaza_vigas)
+OPCION(fv_op_empotramientos)
+OPCION(fv_op_divide_en_apoyos)
+OPCION(mv_op_contornos)
+OPCION(vac_op_viga_actual)
+OPCION(vac_op_panel_viga)
+OPCION(vac_op_asigna_viga_actual)
+OPCION(ovi_op_vigas_inclinadas)
+OPCION(rvi_op_resultados_vigas)
+OPCION(rvi_op_servicio_vigas)
+OPCION(rvi_op_alineaciones)
+OPCION(rvi_op_envolventes)
+OPCION(rvi_op_modifica_armado)
+OPCION(rvi_op_errores_vigas)
+OPCION(rvi_op_listados)
+OPCION(rvi_op_pesos)
+OPCION(pan_op_panyos)
+OPCION(pan_op_alveoplacas)
+OPCION(pan_op_viguetas)
+OPCION(rlo_op_resultados_losas)
+OPCION(rlo_op_vistas_armado)
+OPCION(rlo_op_modifica_armado)
+OPCION(rlo_op_refuerzos_forjado)
+OPCION(dib_op_bandas)
+OPCION(dib_op_referencias_pilares)
+OPCION(dib_op_dibujos)
+OPCION(dib_op_secciones)
+OPCION(vkc_op_cargas)
+OPCION(hnd_op_calculo)
+OPCION(opdp_op_dimensiona_pilares)
+OPCION(opa_op_opciones)
+OPCION(opc_op_pruebas_alveoplacas)
+OPCION(arm_op_menu)
+
+int16_t arm_inicia_modo(uint16_t) { return prueba_fp_modo_armados; }
+BOOL prueba_fp_arranques = CIERTO;
+int prueba_fp_arranques_exportados = 0;
+BOOL cpil_exporta_arranques_cimentacion(struct obra_t *)
+{
+    prueba_fp_arranques_exportados++;
+    return prueba_fp_arranques;
+}
+int16_t cpil_entra_modo(struct obra_t *, int, const char *const *, void (*)(void)) { return prueba_fp_modo_pilares; }
+
+void dv_dibuja_planta_actual(struct vplan_salida_t *) { prueba_fp_dibujos++; }
+void dv_dibuja_planta_actual_2(struct vplan_salida_t *) {}
+int16_t dv_limites_planta_actual(double *, double *, double *, double *, int16_t) { return 0; }
+void dv_dibuja_vigas(struct lista_t *, int16_t, int16_t, struct planta_uni_t *) {}
+void dv_dibuja_viga(struct viga_t *, int16_t, int16_t, struct planta_uni_t *) {}
+void dv_borra_marca_referencias_pilares(void) {}
+void dv_pon_rotulos_vigas(BOOL) {}
+void dv_pon_viguetas_con_ancho(BOOL) {}
+void dv_pon_ancho_viguetas_unidir(BOOL) {}
+BOOL pln_dibujando_plantas(void) { return FALSO; }
+BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return FALSO; }
+
+BOOL mv_hay_contornos_visibles(void) { return prueba_fp_contornos_visibles; }
+BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return prueba_fp_envolventes; }
+BOOL prt_obra_tiene_porticos(void) { return prueba_fp_porticos; }
+BOOL fpl_usa_cce_superior(const struct planta_uni_t *) { return prueba_fp_cce_superior; }
+
+int16_t fpl_comprueba_planta(struct planta_uni_t *, BOOL, void (*)(void *))
+{
+    prueba_fp_comprobaciones++;
+    return prueba_fp_comprobacion;
+}
+
+void fus_graba_grupo(uint16_t, struct planta_uni_t *) { prueba_fp_exportados++; }
+BOOL fus_existe_grupo(uint16_t) { return CIERTO; }
+
+void mpa_redibuja_panyo(void *) {}
+void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
+void mc_ajusta_cargas_a_cce(struct planta_uni_t *, BOOL)
+{
+    prueba_fp_cargas_ajustadas++;
+    prueba_fp_cce_superior = FALSO;
+}
+void mc_muestra_cargas(struct planta_uni_t *) {}
+BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return CIERTO; }
+int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE)
+{
+    prueba_fp_refuerzos++;
+    return prueba_fp_refuerzo;
+}
+
+void pau_generar_pantallas_de_grupo(uint16_t, uint16_t, struct planta_uni_t *, struct lista_t *) {}
+int16_t paun_anadir_vigas_de_pantallas_nuevas(struct planta_uni_t *, struct lista_t *, uint16_t) { return FALSO; }
+int16_t mv_pedir_correccion_vigas_mal(struct planta_uni_t *, int16_t, int16_t) { return CIERTO; }
+void parehpa_rehacer_panyos(struct lista_t *, struct planta_uni_t *, int16_t, int16_t) {}
+void parehpa_rehacer_panyo(void *) {}
+void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
+struct lista_t *rv_rehacer_vigas(struct array_t *, struct array_t *, struct array_t *, struct array_t *,
+                                 struct array_t *, struct lista_t *, struct lista_t *, struct planta_uni_t *)
+{
+    return NULL;
+}
+void rv_ver_vigas_dentro_panyos(struct lista_t *, struct lista_t *, struct planta_uni_t *) {}
+void obra_valida_obra(struct obra_t *) {}

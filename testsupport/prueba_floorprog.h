@@ -1,0 +1,33 @@
+// prueba_floorprog.h - the stand-ins of the floor program's neighbours in
+// the floor program's tests (prueba_floorprog.cpp, library
+// velk_prueba_floorprog): every menu row operation, service and callback of
+// opciones.h and dibujo.h that the floor program's own modules do not
+// define.  Row operations log their name in prueba_fp_llamadas and end;
+// the rest answer from the values below, which tests set and
+// prueba_fp_reinicia puts back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "plat_base.h"
+
+extern std::vector<std::string> prueba_fp_llamadas;   // row operations run, in order
+extern int16_t prueba_fp_comprobacion;                // answer of the floor check (1)
+extern int prueba_fp_comprobaciones;                  // floor checks run
+extern int prueba_fp_exportados;                      // export files written
+extern int prueba_fp_dibujos;                         // floor drawings
+extern BOOL prueba_fp_contornos_visibles;
+extern BOOL prueba_fp_cce_superior;                   // the floor has loads beyond the job's CCE
+extern int prueba_fp_cargas_ajustadas;
+extern int16_t prueba_fp_modo_armados;                // answer of the reinforcement mode's start (0)
+extern int16_t prueba_fp_modo_pilares;                // answer of the column-entry mode's start (0)
+extern int16_t prueba_fp_refuerzo;                    // answer of a reinforcement edit (1)
+extern int prueba_fp_refuerzos;                       // reinforcement edits applied
+extern BOOL prueba_fp_porticos, prueba_fp_envolventes;
+
+extern BOOL prueba_fp_arranques;                      // answer of the columns' starts export
+extern int prueba_fp_arranques_exportados;
+
+void prueba_fp_reinicia(void);

@@ -1,0 +1,186 @@
+// prueba_trabex.cpp - the small job of the floor program's tests (layout in
+// prueba_trabex.h).
+#define MODULO_FUENTE "prueba_trabex (PRUEBAS)"
+
+#include "prueba_trabex.h"
+
+#include <cstdio>
+
+#include "apoyo.h"
+#include "bigpilar.h"
+#include "cotas.h"
+#include "escplant.h"
+#include "fichplan.h"
+#include "fobra.h"
+#include "obra.h"
+#include "obragrup.h"
+#include "obrapath.h"
+#include "obrapil.h"
+#include "panyo.h"
+#include "planta.h"
+#include "progvar.h"
+#include "prueba_obra.h"
+#include "trozovig.h"
+#include "velkdir.h"
+#include "velkio.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "viga.h"
+
+namespace {
+
+const double PILAR_XY[PRUEBA_TRABEX_PILARES][2] = {{0, 0}, {6, 0}, {6, 5}, {0, 5}};
+
+// An end of a beam being built: a shared beam support, or a column.
+struct extremo_t {
+    apoyo_t *ap;
+    bigpilar_t *bp;
+};
+
+apoyo_t *apoyo_de(const extremo_t &e)
+{
+    if (e.ap != NULL) return e.ap;
+    return ap_crea(APO_PILAR, p_crea(e.bp->centro.x, e.bp->centro.y), e.bp);
+}
+
+// A beam of the given kind through n ends, one piece between each two.
+viga_t *viga(planta_uni_t *pl, tipoViga_t tipo, const extremo_t *e, uint16_t n)
+{
+    datosSeccionViga s;
+    vsec_inicia(&s);
+    s.tipoViga = tipo;
+    s.ancho = 0.30;
+    viga_t *vi = vi_crea(0.0, NULL, 0, &s);
+    vsec_libera_datos(&s);
+    const uint16_t piezas = (uint16_t)(n - 1);
+    trozo_viga_t **t = (trozo_viga_t **)mem_malloc(piezas * sizeof(trozo_viga_t *));
+    for (uint16_t i = 0; i < piezas; i++) {
+        t[i] = trv_crea(apoyo_de(e[i]), apoyo_de(e[i + 1]), NULL, 0, NULL, 0, vi);
+        ap_anade_trozo(t[i], t[i]->apOrg);
+        ap_anade_trozo(t[i], t[i]->apExt);
+        l_insertar_cola(t[i], pl->sinPanyo);
+    }
+    vi_asigna_trozos_viga(t, piezas, vi);
+    l_insertar_cola(vi, pl->vigas);
+    return vi;
+}
+
+// A one-way panel on the left of the given pieces.
+void panyo(planta_uni_t *pl, trozo_viga_t *const *trozos, int n)
+{
+    lista_t *l = l_crear();
+    for (int i = 0; i < n; i++) l_insertar_unico(trozos[i], l);
+    panyo_t *pa = pa_crea(PANYO_UNIDIR, 0.70, 0.12, 0.30, p_crea(1.5, 2.5), 0.0, l, NULL, 0, 0, pl);
+    l_destruir(l);
+    for (int i = 0; i < n; i++) {
+        trozo_viga_t *t = trozos[i];
+        if (t->panyo1 == NULL) {
+            t->panyo1 = pa;
+            t->lados[0] = LADO_TRV_IZQ;
+        } else {
+            t->panyo2 = pa;
+            t->lados[1] = LADO_TRV_IZQ;
+        }
+        if (t->panyo1 != NULL && t->panyo2 != NULL) {
+            nodo_lista_t *m = l_buscar(l_condicion_igual, t, pl->sinPanyo);
+            if (m != NULL) l_extraer(m, pl->sinPanyo);
+        }
+    }
+    l_insertar_cola(pa, pl->panyos);
+}
+
+}  // namespace
+
+void prueba_trabex_crea_obra(obra_t *obra, const char *nombre)
+{
+    obra_crea(obra, CIERTO, CIERTO);
+    obra->nombre = cad_duplica(nombre);
+    obra->titulo_1 = cad_duplica("Obra de prueba");
+    for (uint16_t g = 0; g < PRUEBA_TRABEX_GRUPOS; g++) {
+        planta_t p{};
+        p.altura = 3.0;
+        p.horm_pilares_y_pantallas = obra->horm_pilares_y_pantallas;   // copied by the insertion
+        p.horm_adicional = obra->horm_adicional;
+        p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
+        p.anchoVientoX = p.anchoVientoY = -1.0;
+        obra_inserta_planta(obra, obra->numPlantas, &p);
+        grupo_t gr{};
+        gr.numPlantas = 1;
+        obra_inserta_grupo(obra, obra->numGrupos, &gr);
+    }
+    for (uint16_t i = 0; i < PRUEBA_TRABEX_PILARES; i++) {
+        const uint16_t punto = prueba_anyade_punto(obra->puntos, PILAR_XY[i][0], PILAR_XY[i][1]);
+        pilar_t c;
+        obra_pilar_defecto(obra, &c);
+        char ref[8];
+        snprintf(ref, sizeof ref, "P%u", (unsigned)(i + 1));
+        cad_libera(c.ref);
+        c.ref = cad_duplica(ref);
+        obra_inserta_pilar(obra, &c, punto);
+        obra_libera_pilar(&c, NULL);
+    }
+}
+
+planta_uni_t *prueba_trabex_planta(uint16_t grupo, BOOL con_panyo)
+{
+    planta_uni_t *pl = pl_crea_vacia(grupo, l_crear(), &vdefObra);
+    if (pl == NULL) return NULL;
+    pl->vigas = pl->vigas != NULL ? pl->vigas : l_crear();
+    pl->panyos = pl->panyos != NULL ? pl->panyos : l_crear();
+    extremo_t P[PRUEBA_TRABEX_PILARES];
+    for (uint16_t i = 0; i < PRUEBA_TRABEX_PILARES; i++) {
+        // The record the group's column list holds: the job's column line at
+        // the group's one floor.
+        bigpilar_t *bp = bp_crea(NULL, (uint16_t)(i + 1), (int16_t)grupo);
+        l_insertar_cola(bp, pl->pilares);
+        P[i] = extremo_t{NULL, bp};
+    }
+    if (grupo == 0) {
+        const extremo_t e[] = {P[0], P[1]};
+        viga(pl, VCIMENTACION, e, 2);
+        return pl;
+    }
+    auto apoyo = [](double x, double y) { return extremo_t{ap_crea(APO_VIGA, p_crea(x, y), NULL), NULL}; };
+    const extremo_t A = apoyo(3, 0), B = apoyo(3, 5), C = apoyo(3, 2.5), D = apoyo(6, 2.5);
+    const extremo_t v1[] = {P[0], A, P[1]}, v2[] = {P[1], D, P[2]}, v3[] = {P[2], B, P[3]}, v4[] = {P[3], P[0]},
+                    v5[] = {A, C, B}, v6[] = {C, D};
+    viga_t *b1 = viga(pl, VPLANA, v1, 3);
+    viga(pl, VPLANA, v2, 3);
+    viga_t *b3 = viga(pl, VPLANA, v3, 3);
+    viga_t *b4 = viga(pl, VPLANA, v4, 2);
+    viga_t *b5 = viga(pl, VPLANA, v5, 3);
+    viga(pl, VPLANA, v6, 2);
+    if (con_panyo && grupo == 1) {
+        trozo_viga_t *const lados[] = {b1->trozos_viga[0], b5->trozos_viga[0], b5->trozos_viga[1],
+                                       b3->trozos_viga[1], b4->trozos_viga[0]};
+        panyo(pl, lados, 5);
+    }
+    return pl;
+}
+
+BOOL prueba_trabex_graba(BOOL con_panyo)
+{
+    obra_graba(&vdefObra);
+    BOOL bien = CIERTO;
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        planta_uni_t *pl = prueba_trabex_planta(g, con_panyo);
+        char *ruta = fpl_nombre_fichero_planta(vdefObra.nombre, g, FALSO);
+        FILE *f = lc_fopen(ruta, "wb", MODULO_FUENTE, __LINE__);
+        if (!epl_graba_planta(pl, f)) bien = FALSO;
+        lc_fclose(f);
+        cad_libera(ruta);
+        pl_borra(pl);
+    }
+    return bien;
+}
+
+BOOL prueba_trabex_escribe(const char *nombre, BOOL con_panyo)
+{
+    obra_libera(&vdefObra);
+    vdir_crea_directorios_de_fichero(nombre);
+    prueba_trabex_crea_obra(&vdefObra, nombre);
+    const BOOL bien = prueba_trabex_graba(con_panyo);
+    obra_libera(&vdefObra);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    return bien;
+}

@@ -1,0 +1,57 @@
+// prueba_trabex.h - the small job the floor program's tests open: written
+// with the job writer and the floor-group writer, as the program itself
+// writes a job.
+//
+// The job (structure and ducts, main file named by the caller):
+//
+//        P4 (0,5) ----- B (3,5) ----- P3 (6,5)
+//          |              |              |
+//          |   panel      C (3,2.5) ---- D (6,2.5)
+//          |              |              |
+//        P1 (0,0) ----- A (3,0) ----- P2 (6,0)
+//
+//   - the foundation (group 0) and two groups of one floor each, 3 m high;
+//   - four column lines P1..P4 from the foundation to the top group;
+//   - every group but the foundation: six flat beams 0.30 wide, in this
+//     order: P1-A-P2, P2-D-P3, P3-B-P4, P4-P1 (meeting at columns), A-C-B
+//     and C-D (meeting at beams: A, B, D are beam supports on the first
+//     three beams, C one on the fifth); pieces end at columns through a
+//     support of their own;
+//   - the foundation: the columns and one foundation beam P1-P2;
+//   - the panel variant: one one-way panel in group 1 bounded by P1-A,
+//     A-C, C-B, B-P4 and P4-P1 (on the left of each of those pieces).
+//
+// Files: the main job file (obra_graba) and the floor-group files of groups
+// 0, 1 and 2 (GR000.PLN .. GR002.PLN in the job's data folder, named by
+// fpl_nombre_fichero_planta), written by epl_graba_planta.  The panel
+// variant's panel is written through the slab model's serialisers, which
+// here are the stand-ins of prueba_planta.h.
+//
+// The floor model reads the job through vdefObra: every function here
+// works on it.  vdefObra holds a record made by obra_crea on entry and on
+// return of prueba_trabex_escribe (the fixture job in between).  The job
+// records the test fakes of velk_prueba_obra stand for (seismic, point
+// set, tables) are written by those fakes.
+#pragma once
+
+#include "plat_base.h"
+
+struct obra_t;
+struct planta_uni_t;
+
+#define PRUEBA_TRABEX_GRUPOS 2     // groups above the foundation
+#define PRUEBA_TRABEX_PILARES 4
+#define PRUEBA_TRABEX_VIGAS 6      // beams of groups 1 and 2
+
+// Fills obra (made here by obra_crea; the caller frees it with obra_libera)
+// with the fixture job whose main file is nombre.
+void prueba_trabex_crea_obra(struct obra_t *obra, const char *nombre);
+// The floor of group grupo (0 the foundation) of the fixture job held by
+// vdefObra; con_panyo adds the panel (group 1 only).  Freed with pl_borra.
+struct planta_uni_t *prueba_trabex_planta(uint16_t grupo, BOOL con_panyo);
+// Writes the job held by vdefObra and the floors of its groups; FALSO
+// (after the writers' reports) when a file could not be written.
+BOOL prueba_trabex_graba(BOOL con_panyo);
+// The whole fixture: the job nombre (its folder made when missing) and its
+// group files written, vdefObra given back as an empty record.
+BOOL prueba_trabex_escribe(const char *nombre, BOOL con_panyo);
