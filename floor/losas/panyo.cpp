@@ -366,7 +366,7 @@ void pa_libera_array_recs(lista_t **recs, uint16_t n)
         ASERTO(n == 0);
         return;
     }
-    ASERTO(n > 0);
+    // n may be 0: a reader stopped before the first outline of the array.
     for (uint16_t i = 0; i < n; i++)
         if (recs[i] != NULL) r_libera(recs[i]);
     mem_free(recs);
