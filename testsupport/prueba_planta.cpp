@@ -19,6 +19,9 @@
 #include "vigmuro.h"
 #include "rpa.h"
 #include "lps.h"
+#include "alvplapa.h"
+#include "caseton.h"
+#include "tipoforj.h"
 #include "velkspy.h"
 #include "velkstr.h"
 #include "velkbin.h"
@@ -61,56 +64,64 @@ cosmetica_t *cosmetica_lee(FILE *f, planta_uni_t *)
 
 /* ---------------------------------------------------------------- panels */
 
-static lista_t *s_lista_trozos_panyo = NULL;
 
-panyo_t *pa_crea(int32_t tipo_panyo, double entre, double ancho, double alto, punto_t *punto, double angulo,
-                 const lista_t *trozos, const char *nombre, uint8_t capa, uint8_t entrVta, planta_uni_t *planta)
+alv_panyo_t *prueba_alveoplaca(panyo_t *pa)
 {
-    panyo_t *pa = nuevo<panyo_t>();
-    pa->tipo_panyo = tipo_panyo;
-    pa->entre = (uint8_t)std::lround(entre * 100);
-    pa->ancho = (uint8_t)std::lround(ancho * 100);
-    pa->alto = (uint16_t)std::lround(alto * 100);
-    if (punto != NULL) {
-        pa->punto = *punto;
-        p_libera(punto);
+    if (pa->datos_tipo_panyo == NULL) {
+        alv_panyo_t *alv = new alv_panyo_t();
+        alv->comprobar = CIERTO;
+        s_vivos++;
+        pa->datos_tipo_panyo = alv;
     }
-    pa->angulo = angulo;
-    if (nombre != NULL) strncpy(pa->nombre_forjado, nombre, 8);
-    pa->capaComp = capa;
-    pa->entrVta = (tipo_panyo == PANYO_LOSA || tipo_panyo == PANYO_LOSA_CIMENTACION) ? 0 : entrVta;
-    pa_asigna_trozos_viga(trozos, pa);
-    pa->viguetas = l_crear();
-    static uint16_t s_sig_id = 0;
-    pa->id_panyo = s_sig_id++;
-    pa->coefEmpotramiento = 100;
-    for (double &r : pa->reservado_4) r = -1.0;
-    pa->planta = planta;
-    return pa;
+    return (alv_panyo_t *)pa->datos_tipo_panyo;
 }
-
-// The bar groups of each hollow-core panel.
-static std::map<const panyo_t *, std::vector<grupo_barras_alveoplaca_t *>> s_grupos_barras;
 
 grupo_barras_alveoplaca_t *prueba_grupo_barras(panyo_t *pa, int valor)
 {
     grupo_barras_alveoplaca_t *g = nuevo<grupo_barras_alveoplaca_t>();
     g->valor = valor;
-    s_grupos_barras[pa].push_back(g);
+    prueba_alveoplaca(pa)->grupos.push_back(g);
     return g;
 }
 
-static void copia_grupos_barras(const panyo_t *pa, const panyo_t *copia)
+alv_panyo_t *alvplapa_copia(const alv_panyo_t *alv)
 {
-    auto i = s_grupos_barras.find(pa);
-    if (i == s_grupos_barras.end()) return;
-    std::vector<grupo_barras_alveoplaca_t *> copias;
-    for (const grupo_barras_alveoplaca_t *g : i->second) {
-        grupo_barras_alveoplaca_t *c = nuevo<grupo_barras_alveoplaca_t>();
-        c->valor = g->valor;
-        copias.push_back(c);
+    alv_panyo_t *c = new alv_panyo_t(*alv);
+    s_vivos++;
+    c->comprobar = CIERTO;
+    for (grupo_barras_alveoplaca_t *&g : c->grupos) {
+        grupo_barras_alveoplaca_t *n = nuevo<grupo_barras_alveoplaca_t>();
+        n->valor = g->valor;
+        g = n;
     }
-    s_grupos_barras[copia] = copias;
+    return c;
+}
+void alvplapa_libera(alv_panyo_t *alv)
+{
+    if (alv == NULL) return;
+    for (grupo_barras_alveoplaca_t *g : alv->grupos) libera(g);
+    s_vivos--;
+    delete alv;
+}
+void alvplapa_vacia_elementos(alv_panyo_t *alv) { alv->comprobar = CIERTO; }
+uint16_t alvplapa_canto_total_cm(const alv_panyo_t *alv) { return alv->canto_cm; }
+uint16_t alvplapa_capa_compresion_cm(const alv_panyo_t *alv) { return alv->capa_cm; }
+uint16_t alvplapa_ancho_placa_mm(const alv_panyo_t *alv) { return alv->ancho_mm; }
+momentos_minimos_t *alvplapa_momentos_minimos(alv_panyo_t *alv) { return &alv->momentos; }
+BOOL alvplapa_comprobar_panyo(const alv_panyo_t *alv) { return alv->comprobar; }
+
+// The dome and floor-type readers: the values prueba_caseton and
+// prueba_tipo_forjado give.
+prueba_lecturas_losas_t prueba_lecturas_losas = {0.0, 0.0, FALSO, 0.0};
+double cas_canto_caseton(void *, const char *, double *capa)
+{
+    if (capa != NULL) *capa = prueba_lecturas_losas.capa_caseton;
+    return prueba_lecturas_losas.canto_caseton;
+}
+BOOL tfo_capa_compresion(const char *, double *capa)
+{
+    if (capa != NULL) *capa = prueba_lecturas_losas.capa_forjado;
+    return prueba_lecturas_losas.hay_forjado;
 }
 
 struct grupo_barras_alveoplaca_t *pa_grupo_barras_alveoplaca(int32_t num_panyo, int32_t pos, const lista_t *panyos)
@@ -118,10 +129,10 @@ struct grupo_barras_alveoplaca_t *pa_grupo_barras_alveoplaca(int32_t num_panyo, 
     const panyo_t *pa = num_panyo > 0 && num_panyo <= l_longitud(panyos)
                             ? (const panyo_t *)l_dato(l_nodo_posicion(num_panyo, panyos))
                             : NULL;
-    if (pa == NULL || pa->tipo_panyo != PANYO_ALVEOPLACA) return NULL;
-    auto i = s_grupos_barras.find(pa);
-    if (i == s_grupos_barras.end() || pos < 0 || (size_t)pos >= i->second.size()) return NULL;
-    return i->second[(size_t)pos];
+    if (pa == NULL || pa->tipo_panyo != PANYO_ALVEOPLACA || pa->datos_tipo_panyo == NULL) return NULL;
+    const auto &grupos = ((const alv_panyo_t *)pa->datos_tipo_panyo)->grupos;
+    if (pos < 0 || (size_t)pos >= grupos.size()) return NULL;
+    return grupos[(size_t)pos];
 }
 
 panyo_t *pa_busca_grupo_barras(const lista_t *panyos, const struct grupo_barras_alveoplaca_t *grupo, int32_t *num_panyo,
@@ -132,10 +143,10 @@ panyo_t *pa_busca_grupo_barras(const lista_t *panyos, const struct grupo_barras_
     for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
         panyo_t *pa = (panyo_t *)l_dato(n);
         k++;
-        auto i = s_grupos_barras.find(pa);
-        if (pa->tipo_panyo != PANYO_ALVEOPLACA || i == s_grupos_barras.end()) continue;
-        for (size_t g = 0; g < i->second.size(); g++)
-            if (i->second[g] == grupo) {
+        if (pa->tipo_panyo != PANYO_ALVEOPLACA || pa->datos_tipo_panyo == NULL) continue;
+        const auto &grupos = ((const alv_panyo_t *)pa->datos_tipo_panyo)->grupos;
+        for (size_t g = 0; g < grupos.size(); g++)
+            if (grupos[g] == grupo) {
                 *num_panyo = k;
                 *pos = (int32_t)g;
                 return pa;
@@ -144,140 +155,7 @@ panyo_t *pa_busca_grupo_barras(const lista_t *panyos, const struct grupo_barras_
     return NULL;
 }
 
-panyo_t *pa_copia(const panyo_t *pa, planta_uni_t *planta)
-{
-    panyo_t *c = nuevo<panyo_t>();
-    *c = *pa;
-    c->num_trozos_viga = 0;
-    c->trozos_viga = NULL;
-    c->viguetas = l_crear();
-    for (nodo_lista_t *n = pa->viguetas != NULL ? l_primero(pa->viguetas) : NULL; n != NULL;
-         n = l_siguiente(n, pa->viguetas))
-        l_insertar_cola(vt_copia((const vigueta_t *)l_dato(n)), c->viguetas);
-    c->num_recs = 0;
-    c->rec_panyo = NULL;
-    if (pa->num_recs > 0) {
-        c->rec_panyo = (lista_t **)mem_calloc(pa->num_recs, sizeof(lista_t *));
-        for (uint16_t i = 0; i < pa->num_recs; i++) c->rec_panyo[i] = r_copia(pa->rec_panyo[i]);
-        c->num_recs = pa->num_recs;
-    }
-    if (pa->tipo_panyo == PANYO_UNIDIR) {   // its own moments and offsets
-        c->momentos = NULL;
-        if (pa->momentos != NULL && pa->num_momentos > 0) {
-            momento_m_t **m = (momento_m_t **)mem_calloc(pa->num_momentos, sizeof(momento_m_t *));
-            for (uint16_t i = 0; i < pa->num_momentos; i++) {
-                const momento_m_t *o = ((momento_m_t **)pa->momentos)[i];
-                m[i] = mom_crea(o->valor, o->nvigueta, o->semiseparacion);
-            }
-            c->momentos = m;
-        } else
-            c->num_momentos = 0;
-        c->alineaciones_viguetas = NULL;
-        if (pa->alineaciones_viguetas != NULL) {
-            lista_t *l = l_crear(), *o = (lista_t *)pa->alineaciones_viguetas;
-            for (nodo_lista_t *n = l_primero(o); n != NULL; n = l_siguiente(n, o)) {
-                double *d = (double *)mem_malloc(sizeof(double));
-                *d = *(const double *)l_dato(n);
-                l_insertar_cola(d, l);
-            }
-            c->alineaciones_viguetas = l;
-        }
-    }
-    c->planta = planta;
-    c->vertices = NULL;
-    copia_grupos_barras(pa, c);
-    return c;
-}
-
-void pa_libera(panyo_t *pa)
-{
-    if (pa == NULL) return;
-    auto grupos = s_grupos_barras.find(pa);
-    if (grupos != s_grupos_barras.end()) {
-        for (grupo_barras_alveoplaca_t *g : grupos->second) libera(g);
-        s_grupos_barras.erase(grupos);
-    }
-    if (pa->viguetas != NULL) l_destruir_con_datos(vt_libera, pa->viguetas);
-    if (pa->tipo_panyo == PANYO_UNIDIR) {
-        if (pa->momentos != NULL) mom_libera_momentos((momento_m_t **)pa->momentos, (int16_t)pa->num_momentos);
-        if (pa->alineaciones_viguetas != NULL) l_destruir_con_datos(mem_free, (lista_t *)pa->alineaciones_viguetas);
-    }
-    mem_free(pa->trozos_viga);
-    pa_libera_array_recs(pa->rec_panyo, pa->num_recs);
-    libera(pa);
-}
-
-int32_t pa_tipo_panyo(const panyo_t *pa) { return pa->tipo_panyo; }
-BOOL pa_hueco(const panyo_t *pa) { return pa->tipo_panyo == PANYO_HUECO; }
-BOOL pa_unidir(const panyo_t *pa) { return pa->tipo_panyo == PANYO_UNIDIR; }
-BOOL pa_losa(const panyo_t *pa) { return pa->tipo_panyo == PANYO_LOSA || pa->tipo_panyo == PANYO_LOSA_CIMENTACION; }
-BOOL pa_reticular(const panyo_t *pa) { return pa->tipo_panyo == PANYO_RETICULAR; }
-BOOL pa_abaco(const panyo_t *pa) { return pa->tipo_panyo == PANYO_ABACO; }
-BOOL pa_es_alveoplaca(const panyo_t *pa) { return pa->tipo_panyo == PANYO_ALVEOPLACA; }
-BOOL pa_losa_sobre_terreno(const panyo_t *pa) { return pa->tipo_panyo == PANYO_LOSA_CIMENTACION; }
-BOOL pa_bidireccional(const panyo_t *pa) { return pa_losa(pa) || pa_reticular(pa) || pa_abaco(pa); }
-double pa_entre(const panyo_t *pa) { return pa->entre / 100.0; }
-double pa_ancho(const panyo_t *pa) { return pa->ancho / 100.0; }
-uint16_t pa_alto_abaco(const panyo_t *pa) { return pa_abaco(pa) ? pa->alto : 0; }
-punto_t *pa_punto(panyo_t *pa) { return &pa->punto; }
-double pa_angulo(const panyo_t *pa) { return pa->angulo; }
-char *pa_nombre_forjado(panyo_t *pa) { return pa->nombre_forjado; }
-uint16_t pa_lo_id_losa(const panyo_t *pa)
-{
-    return pa_bidireccional(pa) ? (uint16_t)(uintptr_t)pa->alineaciones_viguetas : 0;
-}
-uint8_t pa_error_losa(const panyo_t *pa) { return pa->marca_error; }
-int16_t pa_desnivel(const panyo_t *pa) { return pa->desnivel; }
-double pa_cotas_caras(void *, const panyo_t *pa, double *sup, double *inf)
-{
-    const double canto = pa->alto / 100.0;
-    *sup = pa->desnivel / 100.0;
-    *inf = *sup - canto;
-    return canto;
-}
-double pa_balasto(const panyo_t *pa, double *tension)
-{
-    if (tension != NULL) *tension = pa->tensionAdmisible;
-    return pa->moduloBalasto;
-}
-double pa_angulo_normalizado(double angulo, const panyo_t *) { return p_normaliza_angulo(angulo); }
-
-planta_uni_t *pa_planta(const panyo_t *pa) { return pa->planta; }
-void pa_asigna_planta(planta_uni_t *planta, panyo_t *pa) { pa->planta = planta; }
-uint16_t pa_num_trozos_viga(const panyo_t *pa) { return pa->num_trozos_viga; }
-trozo_viga_t **pa_trozos_viga(const panyo_t *pa) { return pa->trozos_viga; }
-
-lista_t *pa_lista_trozos_viga(const panyo_t *pa)
-{
-    if (s_lista_trozos_panyo != NULL) l_destruir(s_lista_trozos_panyo);
-    s_lista_trozos_panyo = NULL;
-    if (pa == NULL) return NULL;
-    s_lista_trozos_panyo = l_crear();
-    for (uint16_t i = 0; i < pa->num_trozos_viga; i++) l_insertar_cola(pa->trozos_viga[i], s_lista_trozos_panyo);
-    return s_lista_trozos_panyo;
-}
-
-void pa_asigna_trozos_viga(const lista_t *trozos, panyo_t *pa)
-{
-    mem_free(pa->trozos_viga);
-    pa->trozos_viga = NULL;
-    pa->num_trozos_viga = 0;
-    const int32_t n = trozos != NULL ? l_longitud(trozos) : 0;
-    if (n == 0) return;
-    pa->trozos_viga = (trozo_viga_t **)mem_malloc(n * sizeof(trozo_viga_t *));
-    for (nodo_lista_t *m = l_primero(trozos); m != NULL; m = l_siguiente(m, trozos))
-        pa->trozos_viga[pa->num_trozos_viga++] = (trozo_viga_t *)l_dato(m);
-}
-
 void prueba_libera_lista_trozos_panyo(void) { pa_lista_trozos_viga(NULL); }
-
-lista_t *pa_viguetas(panyo_t *pa) { return pa->viguetas; }
-lista_t *pa_alineaciones_viguetas(const panyo_t *pa)
-{
-    return pa_unidir(pa) ? (lista_t *)pa->alineaciones_viguetas : NULL;
-}
-lista_t **pa_rec_panyo(panyo_t *pa) { return pa->rec_panyo; }
-uint16_t pa_num_recs(const panyo_t *pa) { return pa->num_recs; }
 
 int prueba_contornos_calculados = 0;
 
@@ -307,14 +185,6 @@ lista_t **pa_obtiene_recs(uint16_t *num_recs, panyo_t *pa, int, planta_uni_t *)
     return NULL;
 }
 
-void pa_libera_array_recs(lista_t **recs, uint16_t n)
-{
-    if (recs == NULL) return;
-    for (uint16_t i = 0; i < n; i++)
-        if (recs[i] != NULL) r_libera(recs[i]);
-    mem_free(recs);
-}
-
 prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
 
 static BOOL prueba_panyo_en(const std::vector<panyo_t *> &v, const panyo_t *pa)
@@ -332,47 +202,17 @@ BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefinida)
 
 void armbasbi_libera_tablas(void) { prueba_comprobaciones_panyo.finComprobacion++; }
 
-BOOL pa_alveoplaca_aceptable(panyo_t *pa)
-{
-    prueba_comprobaciones_panyo.alveoplaca.push_back(pa);
-    return !prueba_panyo_en(prueba_comprobaciones_panyo.alveoplacaMal, pa);
-}
-
 BOOL igenvpor_comprueba_porticos_iguales(planta_uni_t *, BOOL, BOOL, void *)
 {
     prueba_comprobaciones_panyo.porticos++;
     return prueba_comprobaciones_panyo.porticosBien;
 }
 
-int prueba_punto_dentro_panyo = 0;
-int pa_punto_dentro(const punto_t *, panyo_t *) { return prueba_punto_dentro_panyo; }
-
 void trv_cruza(const trozo_viga_t *trv, apoyo_t **ap, int8_t *tipo)
 {
     *ap = ap_igual_apoyo(*ap, trv->apExt) ? trv->apOrg : trv->apExt;
     if (tipo != NULL) *tipo = ap_tipo(*ap);
 }
-
-panyo_t *pa_reticular_del_abaco(panyo_t *pa) { return pa != NULL && pa_abaco(pa) ? (panyo_t *)pa->momentos : NULL; }
-void pa_comprueba_reticular_abaco(panyo_t *) {}
-
-/* ---------------------------------------------------------------- joists */
-
-char vt_id(const vigueta_t *vt) { return vt->vt_id; }
-double vt_long_org_m(const vigueta_t *vt) { return vt->longOrg / 1000.0; }
-double vt_long_ext_m(const vigueta_t *vt) { return vt->longExt / 1000.0; }
-void vt_asigna_long_org_m(double m, vigueta_t *vt) { vt->longOrg = (int16_t)std::lround(m * 1000); }
-void vt_asigna_long_ext_m(double m, vigueta_t *vt) { vt->longExt = (int16_t)std::lround(m * 1000); }
-vigueta_t *vt_crea(const vigueta_t *datos)
-{
-    vigueta_t *v = nuevo<vigueta_t>();
-    *v = *datos;
-    return v;
-}
-vigueta_t *vt_copia(const vigueta_t *vt) { return vt_crea(vt); }
-void vt_libera(void *vt) { libera((vigueta_t *)vt); }
-int vt_num_dobles(const vigueta_t *vt) { return vt->vt_id - '0' < 6 ? 0 : vt->vt_id - '0' - 5; }
-BOOL vt_es_doble(const vigueta_t *vt) { return vt_num_dobles(vt) > 0; }
 
 /* ---------------------------------------------------------------- alignments, lines, zones */
 
@@ -517,34 +357,18 @@ alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(void) { return nuevo<aline
 refuerzo_arm_forjado_t *prueba_refuerzo(void) { return nuevo<refuerzo_arm_forjado_t>(); }
 prueba_abaco_t *prueba_abaco(void) { return nuevo<prueba_abaco_t>(); }
 
-/* ---------------------------------------------------------------- legacy beam types */
-
+// An old beam type as the floor-group reader makes it.
 vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0, double d1, double d2)
 {
-    vtipo_antiguo_t *v = nuevo<vtipo_antiguo_t>();
-    v->tipo = tipo;
-    v->conDatos = conDatos;
-    v->d0 = d0;
-    v->d1 = d1;
-    v->d2 = d2;
-    return v;
+    seccion_t *s = NULL;
+    if (conDatos) {
+        s = (seccion_t *)mem_calloc(1, sizeof(seccion_t));
+        s->d[0] = d0;
+        s->d[1] = d1;
+        s->d[2] = d2;
+    }
+    return tipo_antiguo_crea((uint8_t)tipo, s, 1.0);
 }
-vtipo_antiguo_t *vta_crea(int8_t codigo, const double *d, float tacon, uint8_t familia, uint8_t tipo)
-{
-    vtipo_antiguo_t *v = prueba_vtipo_antiguo(codigo, d != NULL, d ? d[0] : 0, d ? d[1] : 0, d ? d[2] : 0);
-    v->tacon = tacon, v->familia = familia, v->tipoPret = tipo;
-    return v;
-}
-int8_t vta_codigo(const vtipo_antiguo_t *v) { return v->tipo; }
-BOOL vta_con_datos(const vtipo_antiguo_t *v) { return v->conDatos; }
-double vta_ala_izquierda(const vtipo_antiguo_t *v) { return v->d0 > 0 ? v->d0 : 0.0; }
-double vta_canto_negativo(const vtipo_antiguo_t *v) { return v->d0 < 0 ? -v->d0 : 0.0; }
-double vta_d1(const vtipo_antiguo_t *v) { return v->d1; }
-double vta_d2(const vtipo_antiguo_t *v) { return v->d2; }
-float vta_canto_tacon(const vtipo_antiguo_t *v) { return v->tacon; }
-uint8_t vta_familia(const vtipo_antiguo_t *v) { return v->familia; }
-uint8_t vta_tipo_pretensada(const vtipo_antiguo_t *v) { return v->tipoPret; }
-void vta_libera(vtipo_antiguo_t *v) { libera(v); }
 
 /* ---------------------------------------------------------------- floor modules still to come */
 

@@ -3,15 +3,15 @@
 //
 // Stand-ins (prueba_planta.cpp, library velk_prueba_planta; the floor
 // library never stands in for its neighbours):
-//   - slab panels (floor/losas/panyo.h): the whole panel record, kept as
-//     the floor-group file stores it; pa_crea and pa_copia as the slab
-//     model makes them; the piece list of pa_lista_trozos_viga is the
-//     module's until the next call (prueba_libera_lista_trozos_panyo drops
-//     it); pa_obtiene_recs builds no loops but assigns the side codes of
-//     the panel's pieces (from the side of each piece on which the centre
-//     of the panel's piece ends lies) and counts its calls in
-//     prueba_contornos_calculados;
-//   - joists, beam alignments (alvi_asigna_rotulo_automatico marks an
+//   - the slab model's own panel record, joists and old beam types are
+//     real (floor/losas/); its neighbours stand in: pa_obtiene_recs builds
+//     no loops but assigns the side codes of the panel's pieces (from the
+//     side of each piece on which the centre of the panel's piece ends
+//     lies) and counts its calls in prueba_contornos_calculados;
+//     prueba_libera_lista_trozos_panyo drops the module's piece list;
+//     the hollow-core data of a panel (prueba_alveoplaca) holds its bar
+//     groups; the dome and floor-type readers answer prueba_lecturas_losas;
+//   - beam alignments (alvi_asigna_rotulo_automatico marks an
 //     automatic one to be renamed), equalization lines, hollow-core
 //     alignments, drop-panel records and joist-floor reinforcement zones:
 //     plain records, made by prueba_aliviga and its kin;
@@ -23,7 +23,8 @@
 //   - annotations (annotation/anotac.h): an empty record;
 //   - legacy beam-type records (floor/losas/vtipoant.h): plain records made
 //     by prueba_vtipo_antiguo;
-//   - beam alignments being chained (prueba_alineacion), below;
+//   - beam alignments being chained (prueba_alineacion) and the test of
+//     non-aligned encounters (prueba_no_alineado), below;
 //   - weak stand-ins of floor modules still to come, which the real ones
 //     replace once linked: ple_grupo_numero_bas (answered from
 //     prueba_plantas_grupo below);
@@ -82,6 +83,7 @@
 #include <vector>
 
 #include "abacos.h"
+#include "alvplapa.h"
 #include "alivigas.h"
 #include "anotac.h"
 #include "apoyo.h"
@@ -140,15 +142,25 @@ grupo_barras_alveoplaca_t *prueba_grupo_barras(panyo_t *pa, int valor);
 struct refuerzo_arm_forjado_t {
     int valor;
 };
-// A legacy beam-type record of an old floor-group file.
-struct vtipo_antiguo_t {
-    int8_t tipo;
-    bool conDatos;
-    double d0, d1, d2;
-    float tacon;
-    uint8_t familia, tipoPret;
+// The stand-in hollow-core data of a panel (made on first use by
+// prueba_alveoplaca): its bar groups and the values of its type.
+struct alv_panyo_t {
+    std::vector<grupo_barras_alveoplaca_t *> grupos;
+    BOOL comprobar;
+    uint16_t canto_cm, capa_cm, ancho_mm;
+    momentos_minimos_t momentos;
 };
+alv_panyo_t *prueba_alveoplaca(panyo_t *pa);
+// An old beam type of the given code, with a plain section record of d0,
+// d1, d2 when conDatos.
 vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0 = 0, double d1 = 0, double d2 = 0);
+// What the stand-in dome and floor-type readers answer.
+struct prueba_lecturas_losas_t {
+    double canto_caseton, capa_caseton;
+    BOOL hay_forjado;
+    double capa_forjado;
+};
+extern prueba_lecturas_losas_t prueba_lecturas_losas;
 struct prueba_abaco_t {
     int valor;
     panyo_t *panyo;   // a copy's is mapped by ab_copia_abacos
@@ -157,8 +169,6 @@ struct prueba_abaco_t {
 // holds, by group; the first floor of each group (default: the group's
 // number); the mean level of every beam and offset of every column.
 extern std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
-// What pa_punto_dentro answers for every point and panel (0: outside).
-extern int prueba_punto_dentro_panyo;
 extern int prueba_contornos_calculados;
 // The answer of the check of a floor's beam alignments (alvi_comprueba_todas).
 extern BOOL prueba_alivigas_correctas;
@@ -173,8 +183,8 @@ extern prueba_tipos_grupo_t prueba_tipos_grupo;
 // The slab model's panel checks the floor check runs: each call recorded,
 // answered as the test sets (by default every panel passes).
 struct prueba_comprobaciones_panyo_t {
-    std::vector<panyo_t *> armadura, alveoplaca;   // the panels checked, in order
-    std::vector<panyo_t *> armaduraMal, alveoplacaMal;
+    std::vector<panyo_t *> armadura;   // the panels checked, in order
+    std::vector<panyo_t *> armaduraMal;
     BOOL definida = CIERTO;            // the out-flag of a failing base reinforcement
     BOOL porticosBien = CIERTO;
     int porticos = 0, finComprobacion = 0;
@@ -345,7 +355,6 @@ protected:
         anyade_grupo(1);
         anyade_grupo(3);
         prueba_plantas_grupo.clear();
-        prueba_punto_dentro_panyo = 0;
         prueba_comprobaciones_panyo = prueba_comprobaciones_panyo_t{};
         prueba_alineacion = prueba_alineacion_t{};
         prueba_alineacion.tolerancia = 0.1;

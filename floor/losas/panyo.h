@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "listas.h"
+#include "mominpa.h"
 #include "plat_base.h"
 #include "punto.h"
 #include <cstdio>
@@ -33,6 +34,30 @@ struct apoyo_t;
 #define PANYO_ALVEOPLACA 6
 #define PANYO_LOSA_CIMENTACION 7
 
+// The record holds one structure for every kind; a few slots change
+// meaning with the kind:
+//
+//   slot                   one-way (2)         two-way (3,4,5,7)     others
+//   ---------------------  ------------------  --------------------  ------
+//   alineaciones_viguetas  list of offsets (m) id_losa (low 16 bits) NULL
+//   momentos               momento_m_t *[n]    5: its waffle panel    NULL
+//                                              3,7: punto_losa (two
+//                                              int16 thousandths,
+//                                              y then x)
+//   entre                  spacing, cm         kind code 1/2/3        0
+//   ancho                  rib width, cm       mesh number            -
+//   mins[0..2]             floor-type mins     4,5: rib widths x,y cm;
+//                                              4: [2] dome code
+//   parte                  tens: joist layout, part number
+//                          units: moment variant
+//   pps[0..2]              floor-type pps      4,5: rib spacing x,y cm;
+//                                              4: [2] contour pending
+//   entrVta                bearing, cm         tens: calculate,
+//                                              units: reinforce
+//
+// Orientation: the geometry library's r_area is positive for clockwise
+// order; every orientation decision of the slab model is taken with
+// r_sentido_horario.
 typedef struct panyo_t {
     int32_t tipo_panyo;
     punto_t punto;
@@ -156,9 +181,99 @@ void pa_comprueba_reticular_abaco(panyo_t *pa);
 BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefinida);
 void armbasbi_libera_tablas(void);
 // FALSO when a hollow-core panel fails its own check.
-BOOL pa_alveoplaca_aceptable(panyo_t *pa);
+BOOL pa_alveoplaca_aceptable(const panyo_t *pa);
 int pa_comprueba_bordes(struct planta_uni_t *planta, void *ctx);
 int pa_comprueba_contornos(panyo_t *pa, struct planta_uni_t *planta, void *segmentos);
 // The kind-data block of a panel in a floor-group file; FALSO when a block
 // read is damaged.
 BOOL pa_asigna_datos_tipo(panyo_t *pa, FILE *fichero, BOOL grabar, int16_t formato);
+
+/* ---------------------------------------------------------------- the rest of the panel's services */
+
+struct momento_m_t;
+struct vigueta_t;
+
+// Construction details.  Values that do not fit their field are reported
+// and stored at the field's largest value.
+void pa_asigna_datos(int32_t tipo_panyo, double entre, double ancho, double alto, punto_t *punto, double angulo,
+                     const char *nombre, uint8_t capa, uint8_t entrVta, panyo_t *pa);
+void pa_asigna_datos_cm(int32_t tipo_panyo, double entre, double ancho, double alto, punto_t *punto, double angulo,
+                        const char *nombre, int capa, int entrVta, panyo_t *pa);
+void pa_asigna_punto(punto_t *punto, panyo_t *pa, BOOL redondear);
+void *pa_copia_datos_tipo(const panyo_t *pa);
+void pa_libera_datos_tipo(panyo_t *pa);
+void pa_libera_momentos(panyo_t *pa);
+void pa_libera_viguetas(panyo_t *pa);
+void pa_libera_lista_viguetas(lista_t *lista, panyo_t *pa);
+void pa_libera_contornos(panyo_t *pa);
+// The identifier the next panel takes, and its setting (the overlay file
+// saves and restores it).
+uint16_t pa_siguiente_id(void);
+void pa_asigna_siguiente_id(uint16_t id);
+// The panel whose joists or contours were last handed out.
+const panyo_t *pa_panyo_viguetas(void);
+// Set while the floor's joists are swapped out to the overlay file: a
+// panel without joists is then handed out only when it is the last one.
+void pa_asigna_viguetas_fuera(BOOL fuera);
+
+int32_t pa_lo_tipo_armado(const panyo_t *pa);
+#define ARM_LOSA_MACIZA 0
+#define ARM_LOSA_CIM 1
+#define ARM_RETI 2
+double pa_seno(const panyo_t *pa);
+double pa_coseno(const panyo_t *pa);
+double pa_entrega_vigueta(const panyo_t *pa);
+double pa_canto(void *ctx, const panyo_t *pa);
+double pa_capa_compresion(void *ctx, const panyo_t *pa);
+void pa_mins(const panyo_t *pa, float v[3]);
+int pa_variante_momentos(const panyo_t *pa);
+int pa_disposicion_vtas(const panyo_t *pa);
+void pa_asigna_parte(int nParte, panyo_t *pa);
+lista_t *pa_lista_vigas(const panyo_t *pa);
+lista_t *pa_pilares(const panyo_t *pa);
+lista_t *pa_contorno_exterior(const panyo_t *pa);
+void pa_crea_momentos(panyo_t *pa, uint16_t n);
+struct momento_m_t **pa_momentos(const panyo_t *pa);
+uint16_t pa_num_momentos(const panyo_t *pa);
+struct momento_m_t *pa_momento(uint16_t i, const panyo_t *pa);
+void pa_asigna_momento(struct momento_m_t *m, uint16_t i, panyo_t *pa);
+uint8_t pa_lo_malla(const panyo_t *pa);
+void pa_asigna_lo_malla(int nMalla, panyo_t *pa);
+void pa_asigna_lo_id_losa(uint16_t id, panyo_t *pa);
+BOOL pa_lo_marca_calcular(panyo_t *pa);
+BOOL pa_lo_marca_calcular_armar(panyo_t *pa);
+BOOL pa_lo_desmarca(panyo_t *pa);
+BOOL pa_lo_estado(int *calcular, int *armar, const panyo_t *pa);
+void pa_punto_losa(const panyo_t *pa, punto_t *p);
+void pa_asigna_punto_losa(const punto_t *p, panyo_t *pa);
+void pa_punto_relativo(const panyo_t *pa, int16_t x_mil, int16_t y_mil, punto_t *p);
+void pa_pos_relativa(const punto_t *q, const panyo_t *pa, int16_t *x_mil, int16_t *y_mil);
+void pa_punto_texto(const panyo_t *pa, punto_t *p);
+void pa_pos_texto(const panyo_t *pa, int16_t *x, int16_t *y);
+void pa_asigna_punto_texto(const punto_t *p, panyo_t *pa);
+uint8_t pa_id_tramada(const panyo_t *pa);
+void pa_asigna_id_tramada(uint8_t id, panyo_t *pa);
+panyo_t *pa_reticular_abaco_guardado(const panyo_t *pa);
+BOOL pa_asigna_reticular_abaco(panyo_t *pa, panyo_t *candidato);
+void pa_reticula(const panyo_t *pa, double *x, double *y);
+void pa_nervios(const panyo_t *pa, double *x, double *y, uint8_t *codigo);
+void pa_modulos(const panyo_t *pa, double *ancho_x_m, double *ancho_y_m);
+uint8_t pa_contorno_pendiente(const panyo_t *pa);
+void pa_asigna_contorno_pendiente(panyo_t *pa, uint8_t v);
+double pa_coef_empotramiento(const panyo_t *pa);
+int16_t pa_grupo(const panyo_t *pa);
+void pa_asigna_grupo(int16_t grupo, panyo_t *pa);
+void pa_asigna_terreno(double modulo, double tension, panyo_t *pa);
+uint16_t pa_orden(const panyo_t *pa);
+void pa_asigna_orden(uint16_t n, panyo_t *pa);
+momentos_minimos_t *pa_datos_unidir(const panyo_t *pa);
+momentos_minimos_t *pa_momentos_minimos(const panyo_t *pa);
+void pa_borra_viguetas(panyo_t *pa);
+struct vigueta_t *pa_vigueta_mas_proxima(const punto_t *p, panyo_t *pa, void **nodo, int *pos, char codigo);
+double pa_peso_propio_unidir(double entre, double canto, double ancho, double capa);
+
+// Contours and box.
+void pa_asigna_recs(lista_t **recs, uint16_t n, panyo_t *pa, BOOL liberar);
+void pa_caja(const panyo_t *pa, punto_t *min, punto_t *max);
+int pa_punto_dentro_recs(const punto_t *p, panyo_t *pa, int modo);
+panyo_t *pa_busca_panyo_en_punto(const punto_t *p, const lista_t *panyos);

@@ -12,3 +12,6 @@
 void ltf_actualiza(uint16_t nG, const lista_t *tipos_unidir, const lista_t *tipos_caseton);
 // The default floor type named from spacing, width and depth in cm.
 void tfo_crea_defecto(const char *nombre, double ancho, double entre, double alto);
+// The topping (m) of the one-way floor type named; FALSO when it cannot be
+// read.
+BOOL tfo_capa_compresion(const char *nombre, double *capa);

@@ -181,7 +181,8 @@ TEST_F(Comprobacion, UnaPlantaPorPaso)
         {"placas alveolares incorrectas",
          [](Comprobacion &t) {
              viga_t *vi = t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
-             prueba_comprobaciones_panyo.alveoplacaMal = {t.panyo(PANYO_ALVEOPLACA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25)};
+             panyo_t *pa = t.panyo(PANYO_ALVEOPLACA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25);
+             prueba_alveoplaca(pa)->comprobar = FALSO;   // its hollow-core data fail their check
          },
          "Forjados de placas alveolares incorrectos: 2", false},
         {"porticos distintos",
@@ -236,7 +237,8 @@ TEST_F(Comprobacion, PanyosResaltadosAlrededorDelMensaje)
     panyo_t *a = panyo(PANYO_ALVEOPLACA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25);
     viga_t *vj = viga_con_losa(VPLANA, 0.3, 0, 3, 5, 3);
     panyo_t *b = panyo(PANYO_ALVEOPLACA, {{vi_trozo_viga(0, vj), LADO_TRV_DER}}, 0.25);
-    prueba_comprobaciones_panyo.alveoplacaMal = {a, b};
+    prueba_alveoplaca(a)->comprobar = FALSO;
+    prueba_alveoplaca(b)->comprobar = FALSO;
     s_redibujados.clear();
     const std::string m = mensajes([&] {
         EXPECT_FALSE(fpl_comprueba_planta(
@@ -245,7 +247,6 @@ TEST_F(Comprobacion, PanyosResaltadosAlrededorDelMensaje)
     });
     EXPECT_NE(m.find("Forjados de placas alveolares incorrectos: 2, 4"), std::string::npos) << m;
     EXPECT_EQ(s_redibujados, (std::vector<panyo_t *>{a, b, a, b}));
-    EXPECT_EQ(prueba_comprobaciones_panyo.alveoplaca, (std::vector<panyo_t *>{a, b}));
     EXPECT_EQ(prueba_comprobaciones_panyo.finComprobacion, 1);
     EXPECT_EQ(prueba_comprobaciones_panyo.porticos, 1);
 }

@@ -189,7 +189,13 @@ TEST_F(Tramos, TramosEnLaObra)
         bigpilar_t *bp = registro(gl);
         panyo_t *pa = panyo(c.tipoPanyo, {}, 0.25);
         pa->desnivel = -10;
-        prueba_punto_dentro_panyo = c.dentro;
+        if (c.dentro) {   // an outline around the column at (10, 0)
+            lista_t *r = l_crear();
+            for (auto [x, y] : {std::pair{9.0, -1.0}, {9.0, 1.0}, {11.0, 1.0}, {11.0, -1.0}}) l_insertar_cola(p_crea(x, y), r);
+            lista_t **recs = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+            recs[0] = r;
+            pa_asigna_recs(recs, 1, pa, CIERTO);
+        }
         bp_calcula_tramos(bp, pl_->vigas, pl_->panyos, 1, pl_);
         EXPECT_TRUE(MismasBandas(bandas(gl_tramos_planta(f, gl)), c.esperado));
     }

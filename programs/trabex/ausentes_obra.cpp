@@ -593,71 +593,9 @@ BOOL oppilar_nombres_repetidos(struct obra_t *obra)
     return {};
 }
 
-void pa_asigna_planta(struct planta_uni_t *planta, panyo_t *pa)
-{
-    no_disponible("pa_asigna_planta");
-}
-
-void pa_asigna_trozos_viga(const lista_t *trozos, panyo_t *pa)
-{
-    no_disponible("pa_asigna_trozos_viga");
-}
-
-double pa_balasto(const panyo_t *pa, double *tension)
-{
-    no_disponible("pa_balasto");
-    return {};
-}
-
-double pa_cotas_caras(void *ctx, const panyo_t *pa, double *sup, double *inf)
-{
-    no_disponible("pa_cotas_caras");
-    return {};
-}
-
-BOOL pa_hueco(const panyo_t *pa)
-{
-    no_disponible("pa_hueco");
-    return {};
-}
-
-void pa_libera(panyo_t *pa)
-{
-    
-}
-
-void pa_libera_array_recs(lista_t **recs, uint16_t n)
-{
-    
-}
-
-lista_t *pa_lista_trozos_viga(const panyo_t *pa)
-{
-    no_disponible("pa_lista_trozos_viga");
-    return {};
-}
-
-BOOL pa_losa_sobre_terreno(const panyo_t *pa)
-{
-    no_disponible("pa_losa_sobre_terreno");
-    return {};
-}
-
 lista_t **pa_obtiene_recs(uint16_t *num_recs, panyo_t *pa, int modo, struct planta_uni_t *planta)
 {
     no_disponible("pa_obtiene_recs");
-    return {};
-}
-
-struct planta_uni_t *pa_planta(const panyo_t *pa)
-{
-    no_disponible("pa_planta");
-    return {};
-}
-
-int32_t pa_tipo_panyo(const panyo_t *pa)
-{
-    no_disponible("pa_tipo_panyo");
     return {};
 }
 
@@ -1091,65 +1029,6 @@ void tabvigas_libera(tabla_armado_t *tabla)
     
 }
 
-double vta_ala_izquierda(const vtipo_antiguo_t *vta)
-{
-    no_disponible("vta_ala_izquierda");
-    return {};
-}
-
-double vta_canto_negativo(const vtipo_antiguo_t *vta)
-{
-    no_disponible("vta_canto_negativo");
-    return {};
-}
-
-float vta_canto_tacon(const vtipo_antiguo_t *vta)
-{
-    no_disponible("vta_canto_tacon");
-    return {};
-}
-
-int8_t vta_codigo(const vtipo_antiguo_t *vta)
-{
-    no_disponible("vta_codigo");
-    return {};
-}
-
-BOOL vta_con_datos(const vtipo_antiguo_t *vta)
-{
-    no_disponible("vta_con_datos");
-    return {};
-}
-
-double vta_d1(const vtipo_antiguo_t *vta)
-{
-    no_disponible("vta_d1");
-    return {};
-}
-
-double vta_d2(const vtipo_antiguo_t *vta)
-{
-    no_disponible("vta_d2");
-    return {};
-}
-
-uint8_t vta_familia(const vtipo_antiguo_t *vta)
-{
-    no_disponible("vta_familia");
-    return {};
-}
-
-void vta_libera(vtipo_antiguo_t *vta)
-{
-    
-}
-
-uint8_t vta_tipo_pretensada(const vtipo_antiguo_t *vta)
-{
-    no_disponible("vta_tipo_pretensada");
-    return {};
-}
-
 BOOL alvi_comprueba_todas(array_t *alivigas, void *progreso, struct planta_uni_t *pl, int modo)
 {
     no_disponible("alvi_comprueba_todas");
@@ -1159,29 +1038,6 @@ BOOL alvi_comprueba_todas(array_t *alivigas, void *progreso, struct planta_uni_t
 void lps_pilares_de_grupo(uint16_t grupo, uint16_t nplanta, lista_t *lista)
 {
     no_disponible("lps_pilares_de_grupo");
-}
-
-BOOL pa_abaco(const panyo_t *pa)
-{
-    no_disponible("pa_abaco");
-    return {};
-}
-
-void pa_comprueba_reticular_abaco(panyo_t *pa)
-{
-    no_disponible("pa_comprueba_reticular_abaco");
-}
-
-uint16_t pa_num_trozos_viga(const panyo_t *pa)
-{
-    no_disponible("pa_num_trozos_viga");
-    return {};
-}
-
-struct trozo_viga_t **pa_trozos_viga(const panyo_t *pa)
-{
-    no_disponible("pa_trozos_viga");
-    return {};
 }
 
 int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL quitar_repetidos)

@@ -1,0 +1,58 @@
+// bidir.h - the base reinforcement of two-way panels (solid slabs, slabs
+// on ground, waffles, drop panels) and the search of waffles and drop
+// panels that touch across drop-panel edges.
+//
+// arm_base_t holds the uniform mesh of the panel: spacing (or bars a rib)
+// and diameter index of the top and bottom layers in both directions.  All
+// eight values -1 mean "left to the reinforcement tables".
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "listas.h"
+#include "plat_base.h"
+
+struct panyo_t;
+
+typedef struct arm_base_t {
+    int16_t cada[4];   // top x, top y, bottom x, bottom y
+    int16_t fi[4];
+} arm_base_t;
+
+arm_base_t *pa_crea_arm_base(void);
+void armbasbi_inicia(arm_base_t *arm_base);
+void armbasbi_copia(arm_base_t *arm_base_destino, const arm_base_t *arm_base_origen);
+BOOL armbasbi_iguales(const arm_base_t *arm_base1, const arm_base_t *arm_base2);
+BOOL armbasbi_definida(const arm_base_t *arm_base);
+void armbasbi_asigna(arm_base_t *arm_base, const int16_t fi[4], const int16_t cada[4]);
+void armbasbi_lee_graba(arm_base_t *arm_base, FILE *fichero, BOOL grabar);
+
+// Per-kind records of the panel (the panel must be of the kind named).
+void pabi_libera_losa(struct panyo_t *pa);
+arm_base_t *pabi_datos_losa(const struct panyo_t *pa);
+arm_base_t *pabi_copia_losa(const struct panyo_t *pa);
+void pabi_lee_graba_losa(struct panyo_t *pa, FILE *fichero, BOOL grabar);
+void pabi_libera_reticular(struct panyo_t *pa);
+arm_base_t *pabi_datos_reticular(const struct panyo_t *pa);
+arm_base_t *pabi_copia_reticular(const struct panyo_t *pa);
+void pabi_lee_graba_reticular(struct panyo_t *pa, FILE *fichero, BOOL grabar);
+void pabi_libera_abaco(struct panyo_t *pa);
+arm_base_t *pabi_datos_abaco(const struct panyo_t *pa);
+arm_base_t *pabi_copia_abaco(const struct panyo_t *pa);
+void pabi_lee_graba_abaco(struct panyo_t *pa, FILE *fichero, BOOL grabar);
+
+arm_base_t *pabi_arm_base(const struct panyo_t *pa);
+void pabi_asigna_arm_base_fi_cada(struct panyo_t *pa, const int16_t fi[4], const int16_t cada[4]);
+arm_base_t *pabi_copia_arm_base(const struct panyo_t *pa);
+void pabi_asigna_arm_base(struct panyo_t *pa, const arm_base_t *arm_base);
+
+// Contiguity across drop-panel edges (new lists, no panel twice).
+// The waffles other than pa across its edges; with pendientes, only those
+// found in it, which are taken out of it.
+lista_t *paretis_reticulares_contiguos(struct panyo_t *pa, lista_t *pendientes);
+// The drop panels on either side of pa's edges (filtro, when given, limits).
+lista_t *paretis_abacos_contiguos(struct panyo_t *pa, const lista_t *filtro);
+// pa and every waffle joined to it through drop panels, in order found.
+lista_t *paretis_reticular_completo(struct panyo_t *pa);
+lista_t *paretis_abacos_de_reticular(struct panyo_t *pa, const lista_t *filtro);
