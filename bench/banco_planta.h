@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "apoyo.h"
+#include "banco_unidad.h"
 #include "bigpilar.h"
 #include "cargas.h"
 #include "obra.h"
@@ -20,6 +21,7 @@
 #include "panyo.h"
 #include "planta.h"
 #include "trozovig.h"
+#include "velkconf.h"
 #include "velknomb.h"
 #include "velkspy.h"
 #include "viga.h"
@@ -40,6 +42,17 @@ inline void banco_obra_de_una_planta(void)
     p.altura = 3.0;
     obra_inserta_planta(&vdefObra, 0, &p);
     obra_inserta_grupo(&vdefObra, 0, &g);
+}
+
+// The drive of the floor benchmarks in unidad (the built catalogs and
+// materials), the international settings in the first language, and
+// vdefObra with one group of one floor.
+inline void banco_planta_en_unidad(BancoUnidad &unidad)
+{
+    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"CONFIG", "Q8W", "BRALDEN"});
+    conf_lee_internacional(NULL);
+    Internacional.idioma = 1;
+    banco_obra_de_una_planta();
 }
 
 // The floor of group 1 of obra; *pilares gets the column records in order.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "apoyo.h"
+#include "banco_planta.h"
 #include "banco_unidad.h"
 #include "bigpilar.h"
 #include "encuentr.h"
@@ -140,16 +141,7 @@ double pasada_completa(planta_banco_t &f)
 int main()
 {
     BancoUnidad unidad;
-    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"CONFIG", "Q8W", "BRALDEN"});
-    conf_lee_internacional(NULL);
-    Internacional.idioma = 1;
-    obra_crea(&vdefObra, CIERTO, FALSO);
-    grupo_t g{};
-    g.numPlantas = 1;
-    planta_t p{};
-    p.altura = 3.0;
-    obra_inserta_planta(&vdefObra, 0, &p);
-    obra_inserta_grupo(&vdefObra, 0, &g);
+    banco_planta_en_unidad(unidad);
     cantoPlb2 = 30;
 
     planta_banco_t f = construye(&vdefObra, 20);

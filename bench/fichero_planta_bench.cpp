@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "apoyo.h"
+#include "banco_planta.h"
 #include "banco_unidad.h"
 #include "bigpilar.h"
 #include "cargas.h"
@@ -208,16 +209,7 @@ BENCHMARK(BM_lee)->RangeMultiplier(2)->Range(1000, 8000)->Unit(benchmark::kMilli
 int main(int argc, char **argv)
 {
     BancoUnidad unidad;
-    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"CONFIG", "Q8W", "BRALDEN"});
-    conf_lee_internacional(NULL);
-    Internacional.idioma = 1;
-    obra_crea(&vdefObra, CIERTO, FALSO);
-    grupo_t g{};
-    g.numPlantas = 1;
-    planta_t p{};
-    p.altura = 3.0;
-    obra_inserta_planta(&vdefObra, 0, &p);
-    obra_inserta_grupo(&vdefObra, 0, &g);
+    banco_planta_en_unidad(unidad);
 
     planta_uni_t *pl = construye(5000, 10000);
     const double tg = graba(pl);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "apoyo.h"
+#include "banco_obra.h"
 #include "banco_unidad.h"
 #include "contmur.h"
 #include "fichplan.h"
@@ -49,24 +50,7 @@ planta_uni_t *lector(lista_t *pilares, lista_t *, lista_t *, FILE *, lista_t **,
     return pl;
 }
 
-void construye_obra(obra_t *o)
-{
-    obra_crea(o, CIERTO, FALSO);
-    for (int g = 0; g < GRUPOS; g++) {
-        planta_t p{};
-        p.altura = 3.0;
-        p.horm_pilares_y_pantallas = o->horm_pilares_y_pantallas;
-        p.horm_adicional = o->horm_adicional;
-        p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
-        p.anchoVientoX = p.anchoVientoY = -1.0;
-        obra_inserta_planta(o, o->numPlantas, &p);
-        grupo_t gr{};
-        gr.numPlantas = 1;
-        obra_inserta_grupo(o, o->numGrupos, &gr);
-    }
-    o->nombre = cad_duplica(OBRA);
-    o->titulo_1 = cad_duplica("Banco de muros");
-}
+void construye_obra(obra_t *o) { banco_obra_de_grupos(o, GRUPOS, OBRA, "Banco de muros"); }
 
 void rango(int w, uint16_t *gpi, uint16_t *gpf)
 {

@@ -26,10 +26,7 @@ constexpr int NUM_PILARES = 2000, NUM_VIGAS = 5000, NUM_VIGAS_DE_3 = 2000, NUM_P
 int main()
 {
     BancoUnidad unidad;
-    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"CONFIG", "Q8W", "BRALDEN"});
-    conf_lee_internacional(NULL);
-    Internacional.idioma = 1;
-    banco_obra_de_una_planta();
+    banco_planta_en_unidad(unidad);
 
     std::vector<bigpilar_t *> pilares;
     auto a = reloj::now();

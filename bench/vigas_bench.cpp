@@ -67,10 +67,7 @@ datos_obra_t datos_inclinadas(void)
 int main()
 {
     BancoUnidad unidad;
-    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"CONFIG", "Q8W", "BRALDEN"});
-    conf_lee_internacional(NULL);
-    Internacional.idioma = 1;
-    banco_obra_de_una_planta();
+    banco_planta_en_unidad(unidad);
     cantoPlb2 = 30;
 
     std::vector<bigpilar_t *> pilares;

@@ -19,6 +19,7 @@
 #include "planta.h"
 #include "progvar.h"
 #include "prueba_floorprog.h"
+#include "prueba_floorprog_obra.h"
 #include "prueba_obra.h"
 #include "prueba_trabex.h"
 #include "textuni.h"
@@ -63,18 +64,7 @@ protected:
     void SetUp() override
     {
         PruebaObra::SetUp();
-        std::error_code ec;   // the fonts and resources of the build's drive
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C", unidad.en(""),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing, ec);
-        msg_selecciona_catalogo(UNI_RECURSOS_UNIDIR, 1);
-        progEje = PUNIDIR;
-        tu_carga(TU_NOMBRE_UNI, 0);
-        vdir_crea_directorios_de_fichero(OBRA);
-        obra_crea(&vdefObra, CIERTO, CIERTO);
-        ASSERT_TRUE(prueba_trabex_escribe(OBRA, FALSO));
-        obra_libera(&vdefObra);
-        obra_crea(&vdefObra, CIERTO, FALSO);
+        ASSERT_TRUE(prueba_fp_unidad_con_obra(unidad.en(""), OBRA));
         uni_reinicia();
         ope_reinicia();
         prueba_fp_reinicia();

@@ -22,6 +22,7 @@
 #include "plat_unidad.h"
 #include "progvar.h"
 #include "prueba_floorprog.h"
+#include "prueba_floorprog_obra.h"
 #include "prueba_obra.h"
 #include "prueba_trabex.h"
 #include "textuni.h"
@@ -47,18 +48,7 @@ protected:
     void SetUp() override
     {
         PruebaObra::SetUp();
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C", unidad.en(""),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing, ec);
-        msg_selecciona_catalogo(UNI_RECURSOS_UNIDIR, 1);
-        progEje = PUNIDIR;
-        tu_carga(TU_NOMBRE_UNI, 0);
-        vdir_crea_directorios_de_fichero(OBRA);
-        obra_crea(&vdefObra, CIERTO, CIERTO);
-        ASSERT_TRUE(prueba_trabex_escribe(OBRA, FALSO));
-        obra_libera(&vdefObra);
-        obra_crea(&vdefObra, CIERTO, FALSO);
+        ASSERT_TRUE(prueba_fp_unidad_con_obra(unidad.en(""), OBRA));
         uni_reinicia();
         ope_reinicia();
         procgr_reinicia();
