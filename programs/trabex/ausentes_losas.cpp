@@ -3,12 +3,17 @@
 // that the floor files reach and that this version does not have yet: each
 // says which one is not available and ends the program with exit code 4.
 //
-// The answers are weak: the slab model's own services replace them as soon
-// as the program links them, and this file goes with them.
+// A service of the slab model that the floor library defines is never
+// answered here (in a link of static libraries an answer of the program's
+// own would keep the library's object out): each one goes from this file
+// as it is built.  The answers are weak so that a clash is never silent
+// the other way.
 #include <cstdint>
 #include <cstdio>
 
 #include "abacos.h"
+#include "alvplapa.h"
+#include "caseton.h"
 #include "alivigas.h"
 #include "panyo.h"
 #include "tipoforj.h"
@@ -89,93 +94,9 @@ __attribute__((weak)) void ltf_actualiza(uint16_t nG, const lista_t *tipos_unidi
     no_disponible("ltf_actualiza");
 }
 
-__attribute__((weak)) lista_t * pa_alineaciones_viguetas(const panyo_t *pa)
-{
-    no_disponible("pa_alineaciones_viguetas");
-    return {};
-}
-
-__attribute__((weak)) double pa_ancho(const panyo_t *pa)
-{
-    no_disponible("pa_ancho");
-    return {};
-}
-
-__attribute__((weak)) double pa_angulo(const panyo_t *pa)
-{
-    no_disponible("pa_angulo");
-    return {};
-}
-
-__attribute__((weak)) double pa_angulo_normalizado(double angulo, const panyo_t *pa)
-{
-    no_disponible("pa_angulo_normalizado");
-    return {};
-}
-
 __attribute__((weak)) BOOL pa_asigna_datos_tipo(panyo_t *pa, FILE *fichero, BOOL grabar, int16_t formato)
 {
     no_disponible("pa_asigna_datos_tipo");
-    return {};
-}
-
-__attribute__((weak)) BOOL pa_bidireccional(const panyo_t *pa)
-{
-    no_disponible("pa_bidireccional");
-    return {};
-}
-
-__attribute__((weak)) panyo_t * pa_crea(int32_t tipo_panyo, double entre, double ancho, double alto, punto_t *punto, double angulo, const lista_t *trozos, const char *nombre, uint8_t capa, uint8_t entrVta, struct planta_uni_t *planta)
-{
-    no_disponible("pa_crea");
-    return {};
-}
-
-__attribute__((weak)) double pa_entre(const panyo_t *pa)
-{
-    no_disponible("pa_entre");
-    return {};
-}
-
-__attribute__((weak)) uint16_t pa_lo_id_losa(const panyo_t *pa)
-{
-    no_disponible("pa_lo_id_losa");
-    return {};
-}
-
-__attribute__((weak)) BOOL pa_losa(const panyo_t *pa)
-{
-    no_disponible("pa_losa");
-    return {};
-}
-
-__attribute__((weak)) char * pa_nombre_forjado(panyo_t *pa)
-{
-    no_disponible("pa_nombre_forjado");
-    return {};
-}
-
-__attribute__((weak)) punto_t * pa_punto(panyo_t *pa)
-{
-    no_disponible("pa_punto");
-    return {};
-}
-
-__attribute__((weak)) BOOL pa_reticular(const panyo_t *pa)
-{
-    no_disponible("pa_reticular");
-    return {};
-}
-
-__attribute__((weak)) panyo_t * pa_reticular_del_abaco(panyo_t *pa)
-{
-    no_disponible("pa_reticular_del_abaco");
-    return {};
-}
-
-__attribute__((weak)) lista_t * pa_viguetas(panyo_t *pa)
-{
-    no_disponible("pa_viguetas");
     return {};
 }
 
@@ -194,47 +115,6 @@ __attribute__((weak)) void raf_libera(void *raf)
 {
     no_disponible("raf_libera");
 }
-
-__attribute__((weak)) void vt_asigna_long_ext_m(double m, vigueta_t *vt)
-{
-    no_disponible("vt_asigna_long_ext_m");
-}
-
-__attribute__((weak)) void vt_asigna_long_org_m(double m, vigueta_t *vt)
-{
-    no_disponible("vt_asigna_long_org_m");
-}
-
-__attribute__((weak)) vigueta_t * vt_crea(const vigueta_t *datos)
-{
-    no_disponible("vt_crea");
-    return {};
-}
-
-__attribute__((weak)) char vt_id(const vigueta_t *vt)
-{
-    no_disponible("vt_id");
-    return {};
-}
-
-__attribute__((weak)) double vt_long_ext_m(const vigueta_t *vt)
-{
-    no_disponible("vt_long_ext_m");
-    return {};
-}
-
-__attribute__((weak)) double vt_long_org_m(const vigueta_t *vt)
-{
-    no_disponible("vt_long_org_m");
-    return {};
-}
-
-__attribute__((weak)) vtipo_antiguo_t * vta_crea(int8_t codigo, const double *datos, float tacon, uint8_t familia, uint8_t tipo)
-{
-    no_disponible("vta_crea");
-    return {};
-}
-
 
 // The copies of a floor's slab records (the copy of a floor group).
 __attribute__((weak)) array_t *ab_copia_abacos(const array_t *abacos, const lista_t *base, const lista_t *correspondencia)
@@ -278,11 +158,6 @@ __attribute__((weak)) linea_igualacion_t *ligu_copia(const linea_igualacion_t *l
     no_disponible("ligu_copia");
 }
 
-__attribute__((weak)) panyo_t *pa_copia(const panyo_t *pa, struct planta_uni_t *planta)
-{
-    no_disponible("pa_copia");
-}
-
 __attribute__((weak)) struct grupo_barras_alveoplaca_t *pa_grupo_barras_alveoplaca(int32_t num_panyo, int32_t pos,
                                                                                    const lista_t *panyos)
 {
@@ -303,4 +178,56 @@ __attribute__((weak)) refuerzo_arm_forjado_t *raf_copia(const refuerzo_arm_forja
 __attribute__((weak)) void trv_cruza(const struct trozo_viga_t *trv, struct apoyo_t **ap, int8_t *tipo)
 {
     no_disponible("trv_cruza");
+}
+
+// Hollow-core panel data, domes and floor types come with the floor-type
+// and hollow-core libraries.
+__attribute__((weak)) alv_panyo_t *alvplapa_copia(const alv_panyo_t *alv)
+{
+    no_disponible("alvplapa_copia");
+}
+
+__attribute__((weak)) void alvplapa_libera(alv_panyo_t *alv)
+{
+    no_disponible("alvplapa_libera");
+}
+
+__attribute__((weak)) void alvplapa_vacia_elementos(alv_panyo_t *alv)
+{
+    no_disponible("alvplapa_vacia_elementos");
+}
+
+__attribute__((weak)) uint16_t alvplapa_canto_total_cm(const alv_panyo_t *alv)
+{
+    no_disponible("alvplapa_canto_total_cm");
+}
+
+__attribute__((weak)) uint16_t alvplapa_capa_compresion_cm(const alv_panyo_t *alv)
+{
+    no_disponible("alvplapa_capa_compresion_cm");
+}
+
+__attribute__((weak)) uint16_t alvplapa_ancho_placa_mm(const alv_panyo_t *alv)
+{
+    no_disponible("alvplapa_ancho_placa_mm");
+}
+
+__attribute__((weak)) momentos_minimos_t *alvplapa_momentos_minimos(alv_panyo_t *alv)
+{
+    no_disponible("alvplapa_momentos_minimos");
+}
+
+__attribute__((weak)) BOOL alvplapa_comprobar_panyo(const alv_panyo_t *alv)
+{
+    no_disponible("alvplapa_comprobar_panyo");
+}
+
+__attribute__((weak)) double cas_canto_caseton(void *ctx, const char *nombre, double *capa)
+{
+    no_disponible("cas_canto_caseton");
+}
+
+__attribute__((weak)) BOOL tfo_capa_compresion(const char *nombre, double *capa)
+{
+    no_disponible("tfo_capa_compresion");
 }
