@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include "obra.h"
+#include "planta.h"
+#include "plantesp.h"
 #include "progvar.h"
 #include "prueba_trabex.h"
 #include "textuni.h"
@@ -14,6 +16,7 @@
 #include "vdefobra.h"
 #include "velkdir.h"
 #include "velkmsg.h"
+#include "velkstr.h"
 
 // Into the drive at raiz the fonts and resources of the build's drive; the
 // floor program's catalog and texts; the fixture job written as obra (no
@@ -34,4 +37,24 @@ inline bool prueba_fp_unidad_con_obra(const std::filesystem::path &raiz, const c
     obra_libera(&vdefObra);
     obra_crea(&vdefObra, CIERTO, FALSO);
     return escrita;
+}
+
+// vdefObra named \OBRAS\CASA.Q8E with its group files, and the floor-group
+// selector holding a new empty floor of every group, as in the floor
+// program; grupos[g] gets the floor of group g (numGrupos + 1 of them).
+inline void prueba_fp_grupos_en_selector(planta_uni_t **grupos)
+{
+    vdefObra.nombre = cad_duplica("\\OBRAS\\CASA.Q8E");
+    vdefObra.titulo_1 = cad_duplica("Casa");
+    char carpeta[VELK_MAX_PATH];
+    vdir_ruta_sistema("\\OBRAS", carpeta, sizeof carpeta);
+    std::filesystem::create_directories(carpeta);
+    vdef_crea_ficheros_grupos();
+    ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
+    ple_grupo_numero(0);
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        ple_borra_grupo(g);
+        grupos[g] = pl_crea(NULL, NULL, NULL, "G", 1, 0.0, 0.3, NULL, NULL, NULL, l_crear(), g, &vdefObra);
+        ple_asigna_grupo(grupos[g], g);
+    }
 }

@@ -14,6 +14,7 @@
 #include "lce.h"
 #include "mc.h"
 #include "plantesp.h"
+#include "prueba_floorprog_obra.h"
 #include "prueba_planta.h"
 #include "vdefobra.h"
 #include "velkconf.h"
@@ -30,19 +31,7 @@ protected:
         sistema_ = Internacional.sistema_unidades;
         Internacional.sistema_unidades = 1;
         vdefObra.asigCCE->numCCE = 2;
-        vdefObra.nombre = cad_duplica("\\OBRAS\\CASA.Q8E");
-        vdefObra.titulo_1 = cad_duplica("Casa");
-        char carpeta[VELK_MAX_PATH];
-        vdir_ruta_sistema("\\OBRAS", carpeta, sizeof carpeta);
-        std::filesystem::create_directories(carpeta);
-        vdef_crea_ficheros_grupos();
-        ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
-        ple_grupo_numero(0);
-        for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
-            ple_borra_grupo(g);
-            grupos_[g] = pl_crea(NULL, NULL, NULL, "G", 1, 0.0, 0.3, NULL, NULL, NULL, l_crear(), g, &vdefObra);
-            ple_asigna_grupo(grupos_[g], g);
-        }
+        prueba_fp_grupos_en_selector(grupos_);
     }
     void TearDown() override
     {

@@ -18,6 +18,7 @@
 #include "contorno.h"
 #include "defectos.h"
 #include "plantesp.h"
+#include "prueba_floorprog_obra.h"
 #include "plat_caja.h"
 #include "prueba_planta.h"
 #include "rectan2.h"
@@ -55,19 +56,7 @@ protected:
         for (int i = 0; i < 3; i++) vdefObra.asigCCE->naturaleza[i] = (signed char)(i + 1);
         // The selector holds a floor of every group, as in the floor
         // program: each group's file saved empty, read once, then replaced.
-        vdefObra.nombre = cad_duplica("\\OBRAS\\CASA.Q8E");
-        vdefObra.titulo_1 = cad_duplica("Casa");
-        char carpeta[VELK_MAX_PATH];
-        vdir_ruta_sistema("\\OBRAS", carpeta, sizeof carpeta);
-        std::filesystem::create_directories(carpeta);
-        vdef_crea_ficheros_grupos();
-        ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
-        ple_grupo_numero(0);
-        for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
-            ple_borra_grupo(g);
-            grupos_[g] = pl_crea(NULL, NULL, NULL, "G", 1, 0.0, 0.3, NULL, NULL, NULL, l_crear(), g, &vdefObra);
-            ple_asigna_grupo(grupos_[g], g);
-        }
+        prueba_fp_grupos_en_selector(grupos_);
         s_redibujos = 0;
         mc_asigna_redibujo(cuenta_redibujo);
         prueba_respuesta_cce = CIERTO;
