@@ -71,12 +71,6 @@ tablas_perfiles_antiguas_t *antperf_lee_tablas(FILE *fichero, int modo, array_t 
     return {};
 }
 
-double bp_desnivel_medio(struct bigpilar_t *bp, planta_uni_t *pl)
-{
-    no_disponible("bp_desnivel_medio");
-    return {};
-}
-
 void cgeo_reenlaza(geo_t *geo)
 {
     no_disponible("cgeo_reenlaza");
