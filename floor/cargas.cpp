@@ -146,64 +146,47 @@ int8_t carl_hipotesis(const carga_lineal_t *c)
     return c != NULL ? c->hipotesis : 0;
 }
 
-void *car_asigna_elemento(void *elemento, carga_puntual_t *c)
+// Puts a new value in a field of a load and answers the old one (the zero
+// of the field's type for no load).
+template <class Carga, class Campo>
+static Campo cambia_campo(Carga *c, Campo Carga::*campo, Campo nuevo)
 {
     ASERTO_PUNTERO(c);
     if (c == NULL)
-        return NULL;
-    void *viejo = c->elemento;
-    c->elemento = elemento;
+        return Campo{};
+    Campo viejo = c->*campo;
+    c->*campo = nuevo;
     return viejo;
+}
+
+void *car_asigna_elemento(void *elemento, carga_puntual_t *c)
+{
+    return cambia_campo(c, &carga_puntual_t::elemento, elemento);
 }
 
 double car_asigna_valor(double valor, carga_puntual_t *c)
 {
-    ASERTO_PUNTERO(c);
-    if (c == NULL)
-        return 0.;
-    const double viejo = c->valor;
-    c->valor = valor;
-    return viejo;
+    return cambia_campo(c, &carga_puntual_t::valor, valor);
 }
 
 int8_t car_asigna_hipotesis(int8_t h, carga_puntual_t *c)
 {
-    ASERTO_PUNTERO(c);
-    if (c == NULL)
-        return 0;
-    const int8_t vieja = c->hipotesis;
-    c->hipotesis = h;
-    return vieja;
+    return cambia_campo(c, &carga_puntual_t::hipotesis, h);
 }
 
 punto_t *carl_asigna_extremo(punto_t *p, carga_lineal_t *c)
 {
-    ASERTO_PUNTERO(c);
-    if (c == NULL)
-        return NULL;
-    punto_t *viejo = c->extremo;
-    c->extremo = p;
-    return viejo;
+    return cambia_campo(c, &carga_lineal_t::extremo, p);
 }
 
 double carl_asigna_valor(double valor, carga_lineal_t *c)
 {
-    ASERTO_PUNTERO(c);
-    if (c == NULL)
-        return 0.;
-    const double viejo = c->valor;
-    c->valor = valor;
-    return viejo;
+    return cambia_campo(c, &carga_lineal_t::valor, valor);
 }
 
 int8_t carl_asigna_hipotesis(int8_t h, carga_lineal_t *c)
 {
-    ASERTO_PUNTERO(c);
-    if (c == NULL)
-        return 0;
-    const int8_t vieja = c->hipotesis;
-    c->hipotesis = h;
-    return vieja;
+    return cambia_campo(c, &carga_lineal_t::hipotesis, h);
 }
 
 /* ---------------------------------------------------------------- values of new loads */
