@@ -5,7 +5,8 @@
 // into a point array or a contour and read back from them.  Hatching and
 // drawing hand their segments to a callback: prueba_recoge_tramo gathers
 // them into a std::vector<prueba_tramo_t> passed as its data, and
-// prueba_longitud adds up their lengths.  Tests that compute with the
+// prueba_longitud adds up their lengths.  The shapes (stars, combs, spirals,
+// random stars) are the outlines the polygon tests stress.  Tests that compute with the
 // coordinates by name (the slab references of the boolean operations) use
 // prueba_punto_t and prueba_poligono_t, put into a point array and read
 // back by prueba_array_de_poligono and prueba_poligono_de_array.  Header
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -120,4 +122,66 @@ inline double prueba_longitud(const std::vector<prueba_tramo_t> &t)
     for (const auto &s : t)
         l += std::hypot(s.x2 - s.x1, s.y2 - s.y1);
     return l;
+}
+
+/* ---------------------------------------------------------------- shapes */
+
+// n vertices alternating between the radii 10 and 5, anticlockwise.
+inline prueba_puntos_t prueba_estrella(int n)
+{
+    const double pi = 3.14159265358979323846;
+    prueba_puntos_t p;
+    for (int i = 0; i < n; i++) {
+        const double r = (i % 2 == 0) ? 10.0 : 5.0;
+        p.push_back({r * std::cos(2 * pi * i / n), r * std::sin(2 * pi * i / n)});
+    }
+    return p;
+}
+
+// Teeth of width 1 and height 5 on a base of height 1, gaps of 1.
+inline prueba_puntos_t prueba_peine(int dientes)
+{
+    prueba_puntos_t p = {{0, 0}, {2.0 * dientes - 1, 0}};
+    for (int t = dientes - 1; t >= 0; t--) {
+        p.push_back({2.0 * t + 1, 6});
+        p.push_back({2.0 * t, 6});
+        if (t > 0) {
+            p.push_back({2.0 * t, 1});
+            p.push_back({2.0 * t - 1, 1});
+        }
+    }
+    return p;
+}
+
+// A band winding outwards for `vueltas` turns: the outer edge going out, the
+// inner edge coming back.
+inline prueba_puntos_t prueba_espiral(int por_vuelta, int vueltas, double escala = 1.0)
+{
+    const double pi = 3.14159265358979323846;
+    const int m = por_vuelta * vueltas;
+    prueba_puntos_t fuera, dentro;
+    for (int k = 0; k <= m; k++) {
+        const double th = 2 * pi * k / por_vuelta;
+        const double r = escala * (1.0 + 0.3 * th), w = escala * 0.4;
+        fuera.push_back({r * std::cos(th), r * std::sin(th)});
+        dentro.push_back({(r - w) * std::cos(th), (r - w) * std::sin(th)});
+    }
+    prueba_puntos_t p = fuera;
+    p.insert(p.end(), dentro.rbegin(), dentro.rend());
+    return p;
+}
+
+// Star-shaped about the origin with random radii from 1 to 10 at equal angle
+// steps: simple, very concave.
+inline prueba_puntos_t prueba_aleatorio(int n, unsigned semilla)
+{
+    const double pi = 3.14159265358979323846;
+    std::mt19937 g(semilla);
+    std::uniform_real_distribution<double> radio(1.0, 10.0);
+    prueba_puntos_t p;
+    for (int i = 0; i < n; i++) {
+        const double r = radio(g);
+        p.push_back({r * std::cos(2 * pi * i / n), r * std::sin(2 * pi * i / n)});
+    }
+    return p;
 }

@@ -23,6 +23,7 @@
 #include "plat_caja.h"
 #include "polig_c.h"
 #include "polig_c_prv.h"
+#include "prueba_geometria.h"
 #include "prueba_informes.h"
 
 namespace {
@@ -193,61 +194,6 @@ Puntos regular(int n, double r)
     Puntos p;
     for (int i = 0; i < n; i++)
         p.push_back({r * std::cos(2 * PI * i / n), r * std::sin(2 * PI * i / n)});
-    return p;
-}
-
-Puntos estrella(int n)
-{
-    Puntos p;
-    for (int i = 0; i < n; i++) {
-        const double r = (i % 2 == 0) ? 10.0 : 5.0;
-        p.push_back({r * std::cos(2 * PI * i / n), r * std::sin(2 * PI * i / n)});
-    }
-    return p;
-}
-
-// Teeth of width 1 and height 5 on a base of height 1, gaps of 1.
-Puntos peine(int dientes)
-{
-    Puntos p = {{0, 0}, {2.0 * dientes - 1, 0}};
-    for (int t = dientes - 1; t >= 0; t--) {
-        p.push_back({2.0 * t + 1, 6});
-        p.push_back({2.0 * t, 6});
-        if (t > 0) {
-            p.push_back({2.0 * t, 1});
-            p.push_back({2.0 * t - 1, 1});
-        }
-    }
-    return p;
-}
-
-// A band winding outwards for `vueltas` turns: the outer edge going out, the
-// inner edge coming back.
-Puntos espiral(int por_vuelta, int vueltas, double escala = 1.0)
-{
-    const int m = por_vuelta * vueltas;
-    Puntos fuera, dentro;
-    for (int k = 0; k <= m; k++) {
-        const double th = 2 * PI * k / por_vuelta;
-        const double r = escala * (1.0 + 0.3 * th), w = escala * 0.4;
-        fuera.push_back({r * std::cos(th), r * std::sin(th)});
-        dentro.push_back({(r - w) * std::cos(th), (r - w) * std::sin(th)});
-    }
-    Puntos p = fuera;
-    p.insert(p.end(), dentro.rbegin(), dentro.rend());
-    return p;
-}
-
-// Star-shaped about the origin with random radii: simple, very concave.
-Puntos aleatorio(int n, unsigned semilla)
-{
-    std::mt19937 g(semilla);
-    std::uniform_real_distribution<double> radio(1.0, 10.0);
-    Puntos p;
-    for (int i = 0; i < n; i++) {
-        const double r = radio(g);
-        p.push_back({r * std::cos(2 * PI * i / n), r * std::sin(2 * PI * i / n)});
-    }
     return p;
 }
 
@@ -619,12 +565,12 @@ TEST_F(PoligC, TriangulaCubreElPoligono)
         {"convexo", regular(17, 3.0)},
         {"ele", {{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 4}, {0, 4}}},
         {"muesca en V", {{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}}},
-        {"estrella", estrella(24)},
-        {"peine", peine(12)},
-        {"espiral", espiral(24, 3)},
+        {"estrella", prueba_estrella(24)},
+        {"peine", prueba_peine(12)},
+        {"espiral", prueba_espiral(24, 3)},
         {"alineados", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {2, 2}, {1, 2}, {0, 2}, {0, 1}}},
         {"alineados en un concavo", {{0, 0}, {2, 0}, {4, 0}, {4, 2}, {3, 2}, {2, 2}, {2, 3}, {2, 4}, {0, 4}, {0, 2}}},
-        {"aleatorio", aleatorio(200, 7)},
+        {"aleatorio", prueba_aleatorio(200, 7)},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -653,8 +599,8 @@ TEST_F(PoligC, TriangulaConservaLaOrientacionHoraria)
 
 TEST_F(PoligC, TriangulaComoLaPruebaDeDiagonalSimple)
 {
-    const Puntos formas[] = {estrella(60),      peine(40),           espiral(30, 4),
-                             aleatorio(300, 1), aleatorio(300, 2),  aleatorio(64, 3),
+    const Puntos formas[] = {prueba_estrella(60),      prueba_peine(40),           prueba_espiral(30, 4),
+                             prueba_aleatorio(300, 1), prueba_aleatorio(300, 2),  prueba_aleatorio(64, 3),
                              regular(50, 1e3)};
     for (const Puntos &f : formas) {
         Poligono p(f);
@@ -672,13 +618,13 @@ TEST_F(PoligC, TriangulaComoLaPruebaDeDiagonalSimple)
 TEST_F(PoligC, TriangulaGrandeComoLaPruebaDeDiagonalSimple)
 {
     Puntos partido;   // a comb with the midpoint of every edge as a vertex
-    const Puntos base = peine(120);
+    const Puntos base = prueba_peine(120);
     for (size_t i = 0; i < base.size(); i++) {
         const auto &a = base[i], &b = base[(i + 1) % base.size()];
         partido.push_back(a);
         partido.push_back({(a.first + b.first) / 2, (a.second + b.second) / 2});
     }
-    const Puntos formas[] = {estrella(800), peine(200), espiral(100, 5), aleatorio(1000, 4), partido};
+    const Puntos formas[] = {prueba_estrella(800), prueba_peine(200), prueba_espiral(100, 5), prueba_aleatorio(1000, 4), partido};
     for (const Puntos &f : formas) {
         Poligono p(f);
         EXPECT_EQ(triangula(p), triangula_referencia(p));
@@ -728,7 +674,7 @@ TEST_F(PoligC, TriangulaSinOrejasParaConAbortar)
 TEST_F(PoligC, TriangulaUnPoligonoGrandeHastaElFinal)
 {
     // Far more passes than the fixed limit of small polygons.
-    Poligono p(espiral(200, 5, 10.0));
+    Poligono p(prueba_espiral(200, 5, 10.0));
     const Triangulos t = triangula(p);
     comprueba_triangulacion(p, t);
     EXPECT_EQ(plat_caja_num_mostradas(), 0);

@@ -26,6 +26,7 @@
 #include "array.h"
 #include "defmath.h"
 #include "polig_c.h"
+#include "prueba_geometria.h"
 #include "prueba_informes.h"
 
 namespace {
@@ -274,46 +275,6 @@ Puntos gira(const Puntos &p, double angulo)
     return r;
 }
 
-Puntos estrella(int n)
-{
-    Puntos p;
-    for (int i = 0; i < n; i++) {
-        const double r = (i % 2 == 0) ? 10.0 : 5.0;
-        p.push_back({r * std::cos(2 * PI * i / n), r * std::sin(2 * PI * i / n)});
-    }
-    return p;
-}
-
-// Teeth of width 1 and height 5 on a base of height 1, gaps of 1.
-Puntos peine(int dientes)
-{
-    Puntos p = {{0, 0}, {2.0 * dientes - 1, 0}};
-    for (int t = dientes - 1; t >= 0; t--) {
-        p.push_back({2.0 * t + 1, 6});
-        p.push_back({2.0 * t, 6});
-        if (t > 0) {
-            p.push_back({2.0 * t, 1});
-            p.push_back({2.0 * t - 1, 1});
-        }
-    }
-    return p;
-}
-
-// A band winding outwards for `vueltas` turns.
-Puntos espiral(int por_vuelta, int vueltas)
-{
-    const int m = por_vuelta * vueltas;
-    Puntos fuera, dentro;
-    for (int k = 0; k <= m; k++) {
-        const double th = 2 * PI * k / por_vuelta, r = 1.0 + 0.3 * th;
-        fuera.push_back({r * std::cos(th), r * std::sin(th)});
-        dentro.push_back({(r - 0.4) * std::cos(th), (r - 0.4) * std::sin(th)});
-    }
-    Puntos p = fuera;
-    p.insert(p.end(), dentro.rbegin(), dentro.rend());
-    return p;
-}
-
 // Every edge of p split into `partes` pieces: runs of vertices on straight lines.
 Puntos partido(const Puntos &p, int partes)
 {
@@ -324,19 +285,6 @@ Puntos partido(const Puntos &p, int partes)
             r.push_back({a.first + (b.first - a.first) * k / partes, a.second + (b.second - a.second) * k / partes});
     }
     return r;
-}
-
-// Random radii at equal angle steps: simple, very concave.
-Puntos aleatorio(int n, unsigned semilla)
-{
-    std::mt19937 g(semilla);
-    std::uniform_real_distribution<double> radio(1.0, 10.0);
-    Puntos p;
-    for (int i = 0; i < n; i++) {
-        const double r = radio(g);
-        p.push_back({r * std::cos(2 * PI * i / n), r * std::sin(2 * PI * i / n)});
-    }
-    return p;
 }
 
 class Triangula : public PruebaCatalogo {
@@ -367,13 +315,13 @@ TEST_F(Triangula, EstrellasPeinesYEspirales)
     };
     std::vector<Caso> casos;
     for (int n : {4, 10, 40, 100, 1000})
-        casos.push_back({"star of " + std::to_string(n), estrella(n)});
+        casos.push_back({"star of " + std::to_string(n), prueba_estrella(n)});
     for (int d : {2, 10, 25, 100})
-        casos.push_back({"comb of " + std::to_string(d) + " teeth", peine(d)});
-    casos.push_back({"turned comb", gira(peine(30), 0.3)});
-    casos.push_back({"spiral", espiral(24, 3)});
-    casos.push_back({"long spiral", espiral(60, 6)});
-    casos.push_back({"random radii", aleatorio(600, 9)});
+        casos.push_back({"comb of " + std::to_string(d) + " teeth", prueba_peine(d)});
+    casos.push_back({"turned comb", gira(prueba_peine(30), 0.3)});
+    casos.push_back({"spiral", prueba_espiral(24, 3)});
+    casos.push_back({"long spiral", prueba_espiral(60, 6)});
+    casos.push_back({"random radii", prueba_aleatorio(600, 9)});
     for (const Caso &c : casos) {
         Poligono p(c.p);
         ASSERT_GT(polig_calcula_area(p.get()), 0.0) << c.nombre;
@@ -396,8 +344,8 @@ TEST_F(Triangula, VerticesEnLineaRecta)
         {"turned square split in 7", gira(partido(cuadrado, 7), PI / 6)},
         {"L split in 5", partido(ele, 5)},
         {"turned L split in 9", gira(partido(ele, 9), 0.7)},
-        {"turned comb split in 2", gira(partido(peine(12), 2), 1.1)},
-        {"star split in 4", partido(estrella(30), 4)},
+        {"turned comb split in 2", gira(partido(prueba_peine(12), 2), 1.1)},
+        {"star split in 4", partido(prueba_estrella(30), 4)},
     };
     for (const Caso &c : casos) {
         Poligono p(c.p);
@@ -418,7 +366,7 @@ TEST_F(Triangula, PuntosRepetidos)
         size_t informes;
     };
     Puntos estrella_doble;
-    const Puntos s = estrella(60);
+    const Puntos s = prueba_estrella(60);
     for (size_t i = 0; i < s.size(); i++) {
         estrella_doble.push_back(s[i]);
         if (i % 10 == 3)
@@ -459,13 +407,13 @@ TEST_F(Triangula, CruzadosComoElCaminoSencillo)
         casos[2].p.push_back({std::cos(PI / 2 + 4 * PI * k / 5), std::sin(PI / 2 + 4 * PI * k / 5)});
     // Many vertices, so that the sweep must find the one crossing or touch
     // (below and above the size where it keeps its order in a tree).
-    Puntos cruzada = estrella(200);
+    Puntos cruzada = prueba_estrella(200);
     cruzada[0] = {-12.0, 0.0};
     casos.push_back({"star with a tip pulled across", cruzada});
-    Puntos cruzada_grande = estrella(800);
+    Puntos cruzada_grande = prueba_estrella(800);
     cruzada_grande[400] = {12.0, 0.5};
     casos.push_back({"large star with a tip pulled across", cruzada_grande});
-    Puntos tocando = peine(30);
+    Puntos tocando = prueba_peine(30);
     tocando[3] = {57.0, 3.5};   // the last tooth's corner on the side of the one before
     casos.push_back({"comb with a corner on an edge", tocando});
     std::mt19937 g(35);
