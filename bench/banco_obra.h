@@ -15,6 +15,7 @@
 #include "obragrup.h"
 #include "obrapil.h"
 #include "planta.h"
+#include "prueba_grupos_obra.h"
 #include "prueba_obra.h"
 #include "trozovig.h"
 #include "vdefobra.h"
@@ -26,18 +27,7 @@
 inline void banco_obra_de_grupos(obra_t *o, int grupos, const char *nombre, const char *titulo)
 {
     obra_crea(o, CIERTO, FALSO);
-    for (int g = 0; g < grupos; g++) {
-        planta_t p{};
-        p.altura = 3.0;
-        p.horm_pilares_y_pantallas = o->horm_pilares_y_pantallas;
-        p.horm_adicional = o->horm_adicional;
-        p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
-        p.anchoVientoX = p.anchoVientoY = -1.0;
-        obra_inserta_planta(o, o->numPlantas, &p);
-        grupo_t gr{};
-        gr.numPlantas = 1;
-        obra_inserta_grupo(o, o->numGrupos, &gr);
-    }
+    for (int g = 0; g < grupos; g++) prueba_grupo_de_plantas(o, 1);
     o->nombre = cad_duplica(nombre);
     o->titulo_1 = cad_duplica(titulo);
 }

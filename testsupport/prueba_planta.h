@@ -93,6 +93,7 @@
 #include "panyo.h"
 #include "planta.h"
 #include "prueba_obra.h"
+#include "prueba_grupos_obra.h"
 #include "trozovig.h"
 #include "velknomb.h"
 #include "velkspy.h"
@@ -371,22 +372,7 @@ protected:
     }
 
 public:   // the builder, for the tests' own helpers too
-    void anyade_grupo(uint16_t n)
-    {
-        obra_t *o = &vdefObra;
-        for (uint16_t i = 0; i < n; i++) {
-            planta_t p{};
-            p.altura = 3.0;
-            p.horm_pilares_y_pantallas = o->horm_pilares_y_pantallas;
-            p.horm_adicional = o->horm_adicional;
-            p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
-            p.anchoVientoX = p.anchoVientoY = -1.0;
-            obra_inserta_planta(o, o->numPlantas, &p);
-        }
-        grupo_t g{};
-        g.numPlantas = n;
-        obra_inserta_grupo(o, o->numGrupos, &g);
-    }
+    void anyade_grupo(uint16_t n) { prueba_grupo_de_plantas(&vdefObra, n); }
     // A floor of group 1 that the fixture frees with pl_borra.
     planta_uni_t *planta(double canto = 0.30)
     {

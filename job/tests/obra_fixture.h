@@ -7,24 +7,14 @@
 #include "obra.h"
 #include "obragrup.h"
 #include "prueba_obra.h"
+#include "prueba_grupos_obra.h"
 
 #define INVARIANTES(o) EXPECT_EQ(prueba_invariantes_obra(&(o)), "")
 
 // Appends a group of n floors of height h (a floor gets h + 0.1 per floor below).
 inline void prueba_anyade_grupo(obra_t *o, uint16_t n, double h = 3.0)
 {
-    for (uint16_t i = 0; i < n; i++) {
-        planta_t p{};
-        p.altura = h + 0.1 * o->numPlantas;
-        p.horm_pilares_y_pantallas = o->horm_pilares_y_pantallas;   // copied by the insertion
-        p.horm_adicional = o->horm_adicional;
-        p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
-        p.anchoVientoX = p.anchoVientoY = -1.0;
-        obra_inserta_planta(o, o->numPlantas, &p);
-    }
-    grupo_t g{};
-    g.numPlantas = n;
-    obra_inserta_grupo(o, o->numGrupos, &g);
+    prueba_grupo_de_plantas(o, n, h, 0.1);
 }
 
 inline void prueba_obra_grupos(obra_t *o, std::initializer_list<uint16_t> grupos, BOOL est = CIERTO, BOOL cond = CIERTO)

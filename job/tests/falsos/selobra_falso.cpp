@@ -14,6 +14,7 @@
 #include "fobra.h"
 #include "obra.h"
 #include "obragrup.h"
+#include "prueba_grupos_obra.h"
 #include "velkdir.h"
 #include "velkio.h"
 #include "velkstr.h"
@@ -25,21 +26,6 @@ std::string prueba_dgdatgen_nombre;
 int prueba_importa_grupos = 0;
 std::vector<std::string> prueba_importa_llamadas;
 
-static void anyade_grupo(obra_t *o, uint16_t n)
-{
-    for (uint16_t i = 0; i < n; i++) {
-        planta_t p{};
-        p.altura = 3.0;
-        p.horm_pilares_y_pantallas = o->horm_pilares_y_pantallas;
-        p.horm_adicional = o->horm_adicional;
-        p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
-        p.anchoVientoX = p.anchoVientoY = -1.0;
-        obra_inserta_planta(o, o->numPlantas, &p);
-    }
-    grupo_t g{};
-    g.numPlantas = n;
-    obra_inserta_grupo(o, o->numGrupos, &g);
-}
 
 DEBIL BOOL dgdatgen_dialogo(struct obra_t *obra, const char *)
 {
@@ -53,7 +39,7 @@ DEBIL BOOL dgdatgen_dialogo(struct obra_t *obra, const char *)
 DEBIL BOOL importa_obra_archivo(struct obra_t *obra, BOOL, const char *ruta_archivo)
 {
     prueba_importa_llamadas.push_back(std::string(obra->nombre) + " " + ruta_archivo);
-    for (int g = 0; g < prueba_importa_grupos; g++) anyade_grupo(obra, 1);
+    for (int g = 0; g < prueba_importa_grupos; g++) prueba_grupo_de_plantas(obra, 1);
     if (obra->titulo_1 == NULL) obra->titulo_1 = cad_duplica(obra->nombre);
     return CIERTO;
 }
