@@ -347,17 +347,20 @@ static BOOL fpl_primer_bucle_vigas(planta_uni_t *pl, BOOL modoPrueba)
             }
         }
         // Soil values of foundation beams: a value of 0 is reported and replaced.
+        // Each is reported with the text that names it, the one the beam
+        // section dialog shows for it too (1394 the subgrade modulus, 1395
+        // the soil stress), and given the same unit value as there.
         if (vi_tipo(vi) == VCIMENTACION) {
             double tension = 0.0;
             const double modulo = vi_datos_terreno(vi, &tension, pl_obra(pl));
             if (tension == 0.0) {
-                fpl_error("#1394#");
-                vi_asigna_tension_admisible(conv_convierte(1, 37, 1.0), vi);
+                fpl_error("#1395#");
+                vi_asigna_tension_admisible(conv_convierte(1, 12, 1.0), vi);
                 ok = FALSO;
             }
             if (modulo == 0.0) {
-                fpl_error("#1395#");
-                vi_asigna_modulo_balasto(conv_convierte(1, 12, 1.0), vi);
+                fpl_error("#1394#");
+                vi_asigna_modulo_balasto(conv_convierte(1, 37, 1.0), vi);
                 ok = FALSO;
             }
         }

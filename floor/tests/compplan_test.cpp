@@ -287,6 +287,19 @@ TEST_F(Comprobacion, VigasDeCimentacion)
     EXPECT_GT(tension, 0.0);
     m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
     EXPECT_TRUE(pasa) << m;
+
+    // One value missing: only its own text.
+    vi_asigna_tension_admisible(0.0, vi);
+    m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+    EXPECT_FALSE(pasa);
+    EXPECT_NE(m.find("La viga no tenia tension admisible del terreno"), std::string::npos) << m;
+    EXPECT_EQ(m.find("modulo de balasto"), std::string::npos) << m;
+    vi_asigna_modulo_balasto(0.0, vi);
+    vi_asigna_tension_admisible(2.0, vi);
+    m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+    EXPECT_FALSE(pasa);
+    EXPECT_NE(m.find("La viga no tenia modulo de balasto"), std::string::npos) << m;
+    EXPECT_EQ(m.find("tension admisible"), std::string::npos) << m;
 }
 
 // A zero-width beam between slabs at depths that do not overlap is
