@@ -11,6 +11,7 @@
 #include <climits>
 
 #include "defperf.h"
+#include "paramsec.h"
 #include "veassert.h"
 #include "velkbin.h"
 #include "velkspy.h"
@@ -266,13 +267,10 @@ static double dato_generico(const perfil_t *d, const array_t *series, int clase)
 
 static void rectangulo(double x, double y, double *area, double *ix, double *iy, double *it, double *bx, double *by)
 {
-    // Torsion constant of a rectangle: the series form of Saint-Venant's
-    // solution with a the long side and b the short one.
-    const double a = std::fmax(x, y), b = std::fmin(x, y);
     if (area != NULL) *area = x * y;
     if (ix != NULL) *ix = x * y * y * y / 12.0;
     if (iy != NULL) *iy = y * x * x * x / 12.0;
-    if (it != NULL) *it = a > 0.0 ? a * b * b * b * (1.0 / 3.0 - 0.21 * b / a * (1.0 - b * b * b * b / (12.0 * a * a * a * a))) : 0.0;
+    if (it != NULL) *it = paramsec_inercia_torsion_rectangulo(y, x);
     if (bx != NULL) *bx = x;
     if (by != NULL) *by = y;
 }
