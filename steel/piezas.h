@@ -49,9 +49,10 @@ BOOL descpiez_traspuesta(const descpiez_t *pieza);
 BOOL pzmetopr_seccion_constante(const miembro_metalico_t *miembro);
 void pzmetcal_extension(const miembro_metalico_t *miembro, array_t *series_perfiles, BOOL orientacion, void *a, int b,
                         double *L, double *R, double *B, double *T);
-// The job's profile series in the job file; serperf_libera frees one series.
-array_t *serperf_lee(FILE *fichero);
-void serperf_graba(const array_t *series, FILE *fichero);
+// The job's profile series in the job file (NULL: none); serperf_libera
+// frees one series.
+array_t *serperf_lee_series(FILE *fichero);
+void serperf_graba_series(const array_t *series_perfiles, FILE *fichero);
 void serperf_libera(void *serie);
 descpiez_t *descpiez_lee(array_t *series_perfiles, int modo, FILE *fichero);
 void descpiez_graba(const descpiez_t *pieza, array_t *series_perfiles, int modo, FILE *fichero);

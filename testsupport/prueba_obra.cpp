@@ -882,21 +882,24 @@ void tabla_pon_series(tabla_armado_t *t, uint16_t serie, uint16_t serie_2)
     t->serie_2 = serie_2 == USHRT_MAX ? 0 : serie_2;
 }
 
-// Profile series: u16 count, then a name each (the series are their names).
-array_t *serperf_lee(FILE *f)
+// Profile series: as the job file holds them, a presence byte, then a u32
+// count and a name each (the series are their names).
+array_t *serperf_lee_series(FILE *f)
 {
-    uint16_t n = bin_lee_ushort(f);
-    if (n == 0) return NULL;
-    rest_exige(f, 2u * n);
+    if (!bin_lee_bool(f)) return NULL;
+    uint32_t n = bin_lee_ulong(f);
+    rest_exige(f, 2u * (uint64_t)n);
     array_t *a = arr_Crear(0, elem_PUNTERO, 0);
-    for (uint16_t i = 0; i < n; i++) arr_AnyadirPuntero(a, bin_lee_cadena(f));
+    for (uint32_t i = 0; i < n; i++) arr_AnyadirPuntero(a, bin_lee_cadena(f));
     return a;
 }
-void serperf_graba(const array_t *series, FILE *f)
+void serperf_graba_series(const array_t *series, FILE *f)
 {
-    uint16_t n = series != NULL ? (uint16_t)arr_GetNumElementos(series) : 0;
-    bin_graba_ushort(n, f);
-    for (uint16_t i = 0; i < n; i++) bin_graba_cadena((const char *)arr_GetPuntero(series, i), f);
+    bin_graba_bool(series != NULL ? CIERTO : FALSO, f);
+    if (series == NULL) return;
+    uint32_t n = arr_GetNumElementos(series);
+    bin_graba_ulong(n, f);
+    for (uint32_t i = 0; i < n; i++) bin_graba_cadena((const char *)arr_GetPuntero(series, i), f);
 }
 void serperf_libera(void *serie) { cad_libera((char *)serie); }
 // Old profile tables: u16 count of tables (none: NULL).

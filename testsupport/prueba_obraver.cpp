@@ -1123,7 +1123,7 @@ void pov_graba_obra(const char *path, const obra_t *o, uint16_t version, BOOL de
     if (V(60)) opcpanyo_serializa(o->datosRes.opcPanyos, s_f, CIERTO, CIERTO);   // B25
     opciones_vigas(o->datosRes.opcVigas, o->datosRes.opcPanyos);                // B26
     if (V(57)) opmurfab_graba_bin(o->datosRes.opcMurFab, s_f);                 // B27
-    if (V(40)) serperf_graba(o->datosRes.series_perfiles, s_f);                // B28
+    if (V(40)) serperf_graba_series(o->datosRes.series_perfiles, s_f);                // B28
     else tablas_perfiles_antiguas(o);
     if (V(41)) configpl_graba(o->configPlacas, s_f);        // B29
     grupos(o);                                              // B30

@@ -349,7 +349,7 @@ void obra_graba(obra_t *o)
     fopc_graba_opcpanyos(f, o->datosRes.opcPanyos);                     // B25
     fopc_graba_opcvigas(f, o->datosRes.opcVigas);                       // B26
     opmurfab_graba_bin(o->datosRes.opcMurFab, f);                       // B27
-    serperf_graba(o->datosRes.series_perfiles, f);                      // B28
+    serperf_graba_series(o->datosRes.series_perfiles, f);                      // B28
     configpl_graba(o->configPlacas, f);                                 // B29
     graba_grupos(f, o);                                                 // B30
     graba_plantas(f, o);                                                // B31
@@ -695,7 +695,7 @@ BOOL obra_lee(obra_t *o, obra_mostrar_fichero_t mostrar_fichero)
     d->series_perfiles = NULL;
     tablas_perfiles_antiguas_t *antiguas = NULL;
     if (v >= 40)
-        d->series_perfiles = serperf_lee(f);
+        d->series_perfiles = serperf_lee_series(f);
     else
         antiguas = antperf_lee_tablas(f, 0, &d->series_perfiles);
     if (v >= 41) {                                                      // B29

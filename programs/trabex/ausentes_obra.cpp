@@ -24,6 +24,7 @@
 #include "pilares.h"
 #include "placas.h"
 #include "pretarch.h"
+#include "pzmetstr.h"
 #include "tabarmlo.h"
 #include "tablas.h"
 #include "vigincl_vecinos.h"
@@ -343,100 +344,9 @@ void datsismo_libera_planta(datsismo_planta_t **registro)
     
 }
 
-void descpiez_cambia_acero_lam(descpiez_t *pieza, BOOL *avisado)
-{
-    no_disponible("descpiez_cambia_acero_lam");
-}
-
-void descpiez_cambia_norma_hormigon(descpiez_t *pieza, BOOL *avisado)
-{
-    no_disponible("descpiez_cambia_norma_hormigon");
-}
-
-descpiez_t *descpiez_copia(const descpiez_t *pieza, array_t *series_perfiles)
-{
-    no_disponible("descpiez_copia");
-    return {};
-}
-
-descpiez_t *descpiez_crea_circulo(double diametro)
-{
-    no_disponible("descpiez_crea_circulo");
-    return {};
-}
-
 descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto)
 {
     no_disponible("descpiez_crea_metalica");
-    return {};
-}
-
-descpiez_t *descpiez_crea_rectangulo(double b, double h)
-{
-    no_disponible("descpiez_crea_rectangulo");
-    return {};
-}
-
-void descpiez_extension(const descpiez_t *pieza, array_t *series_perfiles, double *L, double *R, double *B, double *T)
-{
-    no_disponible("descpiez_extension");
-}
-
-void descpiez_graba(const descpiez_t *pieza, array_t *series_perfiles, int modo, FILE *fichero)
-{
-    no_disponible("descpiez_graba");
-}
-
-double descpiez_hdiam(const descpiez_t *pieza)
-{
-    no_disponible("descpiez_hdiam");
-    return {};
-}
-
-double descpiez_hdim_x(const descpiez_t *pieza)
-{
-    no_disponible("descpiez_hdim_x");
-    return {};
-}
-
-double descpiez_hdim_y(const descpiez_t *pieza)
-{
-    no_disponible("descpiez_hdim_y");
-    return {};
-}
-
-BOOL descpiez_iguales(const descpiez_t *p1, const descpiez_t *p2)
-{
-    no_disponible("descpiez_iguales");
-    return {};
-}
-
-descpiez_t *descpiez_lee(array_t *series_perfiles, int modo, FILE *fichero)
-{
-    no_disponible("descpiez_lee");
-    return {};
-}
-
-void descpiez_libera(descpiez_t *pieza, array_t *series_perfiles, int modo)
-{
-    
-}
-
-miembro_metalico_t *descpiez_piezamet(const descpiez_t *pieza)
-{
-    no_disponible("descpiez_piezamet");
-    return {};
-}
-
-int descpiez_tipo(const descpiez_t *pieza)
-{
-    no_disponible("descpiez_tipo");
-    return {};
-}
-
-BOOL descpiez_traspuesta(const descpiez_t *pieza)
-{
-    no_disponible("descpiez_traspuesta");
     return {};
 }
 
@@ -600,22 +510,6 @@ perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uin
     return {};
 }
 
-void perfil_graba_ref(const perfil_t *perfil, array_t *series, int modo, FILE *fichero)
-{
-    no_disponible("perfil_graba_ref");
-}
-
-perfil_t *perfil_lee_ref(array_t *series, FILE *fichero, int modo)
-{
-    no_disponible("perfil_lee_ref");
-    return {};
-}
-
-void perfil_libera_ref(perfil_t *perfil, array_t *series_perfiles)
-{
-    
-}
-
 const char *pilar_ref_defecto(void)
 {
     no_disponible("pilar_ref_defecto");
@@ -676,17 +570,6 @@ void resancl_libera(const datancl_t *datos, resancl_t *resultado)
 void resancl_libera_antiguo(resancl_antiguo_t *resultado)
 {
     
-}
-
-void serperf_graba(const array_t *series, FILE *fichero)
-{
-    no_disponible("serperf_graba");
-}
-
-array_t *serperf_lee(FILE *fichero)
-{
-    no_disponible("serperf_lee");
-    return {};
 }
 
 BOOL sismo_datos_correctos(const datsismo_t *sismo)
@@ -1127,3 +1010,47 @@ void tabcomp_vigas_pos(int32_t norma, tabla_armado_t **tabla, const serie_diamet
     no_disponible("tabcomp_vigas_pos");
 }
 
+
+// --- the steel member record: no steel piece is ever made, so freeing one
+// does nothing and every other operation is not available ---
+miembro_metalico_t *pzmetstr_copia(const miembro_metalico_t *pieza, array_t *series_perfiles)
+{
+    no_disponible("pzmetstr_copia");
+}
+
+void pzmetstr_libera(miembro_metalico_t *pieza)
+{
+
+}
+
+BOOL pzmetstr_piezamet_iguales(const miembro_metalico_t *pieza1, const miembro_metalico_t *pieza2)
+{
+    no_disponible("pzmetstr_piezamet_iguales");
+}
+
+void pzmetstr_graba(const miembro_metalico_t *pieza, array_t *series_perfiles, const double *longitud_pieza,
+                    FILE *fichero)
+{
+    no_disponible("pzmetstr_graba");
+}
+
+miembro_metalico_t *pzmetstr_lee(array_t *series_perfiles, FILE *fichero, const double *longitud_pieza)
+{
+    no_disponible("pzmetstr_lee");
+}
+
+void pzmetopr_actualiza_norma_acero(miembro_metalico_t *pieza, BOOL *avisado)
+{
+    no_disponible("pzmetopr_actualiza_norma_acero");
+}
+
+void pzmetopr_actualiza_norma_hormigon(miembro_metalico_t *pieza, BOOL *avisado)
+{
+    no_disponible("pzmetopr_actualiza_norma_hormigon");
+}
+
+void pzmetcal_extension(const miembro_metalico_t *miembro, array_t *series_perfiles, BOOL orientacion, void *a, int b,
+                        double *L, double *R, double *B, double *T)
+{
+    no_disponible("pzmetcal_extension");
+}

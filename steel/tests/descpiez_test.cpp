@@ -1,0 +1,219 @@
+// Column pieces and profile descriptions: the stored forms byte for byte
+// with their old versions, equality within its tolerance, the integrity
+// bounds and the extents of every kind.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include "bytes.h"
+#include "descpiez.h"
+#include "prueba_miembro.h"
+#include "serperf.h"
+#include "velkstr.h"
+
+namespace {
+
+array_t *datos(std::initializer_list<double> v)
+{
+    array_t *a = arr_Crear(0, elem_DOUBLE, 0);
+    for (double x : v) arr_AnyadirDouble(a, x);
+    return a;
+}
+
+// The job's series: one series of solid rounds (type 17).
+struct Series {
+    array_t *a = arr_Crear(0, elem_PUNTERO, 0);
+    Series()
+    {
+        serie_t *s = serperf_crea("RMG", "redondos", 17);
+        for (const char *n : {"R20", "R25"}) {
+            array_t *d = datos({std::atof(n + 1) / 1000.0}), *f = arr_Crear(0, elem_BOOL, 0);
+            arr_AnyadirBOOL(f, FALSO);
+            serperf_anyade_perfil(s, n, d, f);
+            arr_Destruir(d);
+            arr_Destruir(f);
+        }
+        arr_AnyadirPuntero(a, s);
+    }
+    ~Series() { serperf_libera_series(&a); }
+};
+
+descpiez_t *lee_pieza(const std::string &b, array_t *series, long *resto = nullptr)
+{
+    return lee_de<descpiez_t *>(b, [&](FILE *f) { return descpiez_lee(series, 0, f); }, resto);
+}
+
+std::string graba_pieza(const descpiez_t *p, array_t *series)
+{
+    return escribe([&](FILE *f) { descpiez_graba(p, series, 0, f); });
+}
+
+TEST(PiezasPilar, CadaClaseSeGrabaYSeLeeByteAByte)
+{
+    Series s;
+    array_t *cmg = datos({0.4, 0.25});
+    struct Caso {
+        descpiez_t *pieza;
+        std::string bytes;
+    } casos[] = {
+        {descpiez_crea_rectangulo(0.3, 0.45), "\x01" + u16(0) + f64(0.3) + f64(0.45)},
+        {descpiez_crea_circulo(0.5), "\x01" + u16(1) + f64(0.5)},
+        {descpiez_crea_metalica(prueba_miembro_crea(7), CIERTO), "\x01" + u16(2) + u16(7) + "\x01"},
+        {descpiez_crea_generica(17, DESCPERF_DE_SERIES, 0, 1, "R25", NULL, s.a),
+         "\x01" + u16(3) + "\x01" + u16(17) + u16(0) + u16(0) + u16(1) + cad("R25")},
+        {descpiez_crea_generica(19, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, cmg, s.a),
+         "\x01" + u16(3) + "\x01" + u16(19) + u16(1) + u32(2) + f64(0.4) + f64(0.25)},
+    };
+    for (Caso &c : casos) {
+        const std::string b = graba_pieza(c.pieza, s.a);
+        EXPECT_EQ(b, c.bytes) << descpiez_tipo(c.pieza);
+        long resto = -1;
+        descpiez_t *r = lee_pieza(b, s.a, &resto);
+        EXPECT_EQ(resto, 0);
+        EXPECT_EQ(descpiez_tipo(r), descpiez_tipo(c.pieza));
+        EXPECT_TRUE(descpiez_iguales(r, c.pieza)) << descpiez_tipo(c.pieza);
+        EXPECT_EQ(descpiez_traspuesta(r), descpiez_traspuesta(c.pieza));
+        descpiez_libera(r, s.a, 0);
+        descpiez_libera(c.pieza, s.a, 0);
+    }
+    arr_Destruir(cmg);
+    EXPECT_EQ(prueba_miembros_vivos(), 0);
+}
+
+TEST(PiezasPilar, LaVersionCeroDeUnaGenericaLlevaElTipoAparte)
+{
+    Series s;
+    // Version 0 piece, u16 type, then the description's version 0 form.
+    const std::string v0 = std::string(1, '\0') + u16(3) + u16(17) + std::string(1, '\0') + u16(0) + u16(0) + u16(0) + cad("R20");
+    long resto = -1;
+    descpiez_t *p = lee_pieza(v0, s.a, &resto);
+    EXPECT_EQ(resto, 0);
+    ASSERT_EQ(descpiez_tipo(p), DESCPIEZ_GENERICA);
+    const perfil_t *d = descpiez_perfil_generico(p);
+    EXPECT_EQ(d->tipo_perfil, 17);
+    EXPECT_EQ(d->indice_perfil, 0);
+    double L, R, B, T;
+    descpiez_extension(p, s.a, &L, &R, &B, &T);
+    EXPECT_DOUBLE_EQ(L, 0.01);
+    EXPECT_DOUBLE_EQ(T, 0.01);
+    descpiez_libera(p, s.a, 0);
+}
+
+TEST(PiezasPilar, LasPiezasDanyadasSeRechazan)
+{
+    Series s;
+    const std::string rect = "\x01" + u16(0) + f64(0.3) + f64(0.45);
+    std::string version2 = rect;
+    version2[0] = 2;
+    const std::string clase9 = "\x01" + u16(9) + f64(0.3) + f64(0.45);
+    const std::string fuera = "\x01" + u16(0) + f64(0.001) + f64(0.5);   // the bound is exclusive
+    // A series-form profile whose name is not the series' at that place.
+    const std::string otro_nombre = "\x01" + u16(3) + "\x01" + u16(17) + u16(0) + u16(0) + u16(1) + cad("R20");
+    const std::string sin_serie = "\x01" + u16(3) + "\x01" + u16(17) + u16(0) + u16(4) + u16(0) + cad("R20");
+    const std::string tipo_il = "\x01" + u16(3) + "\x01" + u16(0) + u16(1) + u32(0);   // not a generic type
+    for (const std::string &malo : {version2, clase9, fuera, otro_nombre, sin_serie, tipo_il})
+        EXPECT_EXIT(lee_pieza(malo, s.a), testing::ExitedWithCode(4), "");
+    for (size_t n = 0; n < rect.size(); n += 2)
+        EXPECT_EXIT(lee_pieza(rect.substr(0, n), s.a), testing::ExitedWithCode(4), "") << n;
+    descpiez_t *p = lee_pieza("\x01" + u16(0) + f64(0.0011) + f64(0.5), s.a);
+    EXPECT_DOUBLE_EQ(descpiez_hdim_x(p), 0.0011);
+    descpiez_libera(p, s.a, 0);
+}
+
+TEST(PiezasPilar, LaIgualdadTieneSuTolerancia)
+{
+    struct Caso {
+        descpiez_t *a, *b;
+        bool iguales;
+    } casos[] = {
+        {descpiez_crea_rectangulo(0.3, 0.4), descpiez_crea_rectangulo(0.3 + 1e-6, 0.4), true},
+        {descpiez_crea_rectangulo(0.3, 0.4), descpiez_crea_rectangulo(0.3, 0.4 + 2e-6), false},
+        {descpiez_crea_circulo(0.4), descpiez_crea_circulo(0.4 - 1e-6), true},
+        {descpiez_crea_circulo(0.4), descpiez_crea_rectangulo(0.4, 0.4), false},
+        {descpiez_crea_metalica(prueba_miembro_crea(3), FALSO), descpiez_crea_metalica(prueba_miembro_crea(3), FALSO), true},
+        {descpiez_crea_metalica(prueba_miembro_crea(3), FALSO), descpiez_crea_metalica(prueba_miembro_crea(3), CIERTO), false},
+        {descpiez_crea_metalica(prueba_miembro_crea(3), FALSO), descpiez_crea_metalica(prueba_miembro_crea(4), FALSO), false},
+    };
+    for (Caso &c : casos) {
+        EXPECT_EQ(descpiez_iguales(c.a, c.b) == CIERTO, c.iguales) << descpiez_tipo(c.a);
+        descpiez_libera(c.a, NULL, 0);
+        descpiez_libera(c.b, NULL, 0);
+    }
+    array_t *d1 = datos({0.4, 0.25}), *d2 = datos({0.4 + 5e-7, 0.25}), *d3 = datos({0.4 + 2e-6, 0.25});
+    descpiez_t *g1 = descpiez_crea_generica(19, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, d1, NULL);
+    descpiez_t *g2 = descpiez_crea_generica(19, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, d2, NULL);
+    descpiez_t *g3 = descpiez_crea_generica(19, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, d3, NULL);
+    EXPECT_TRUE(descpiez_iguales(g1, g2));
+    EXPECT_FALSE(descpiez_iguales(g1, g3));
+    for (descpiez_t *g : {g1, g2, g3}) descpiez_libera(g, NULL, 0);
+    for (array_t *d : {d1, d2, d3}) arr_Destruir(d);
+    EXPECT_EQ(prueba_miembros_vivos(), 0);
+}
+
+TEST(PiezasPilar, LasExtensionesDeCadaClase)
+{
+    Series s;
+    array_t *cmg = datos({0.4, 0.25}), *pg = datos({0.0144, 1e-5, 2e-5, 3e-5});
+    struct Caso {
+        descpiez_t *pieza;
+        double L, R, B, T;
+    } casos[] = {
+        {descpiez_crea_rectangulo(0.3, 0.5), 0.15, 0.15, 0.25, 0.25},
+        {descpiez_crea_circulo(0.4), 0.2, 0.2, 0.2, 0.2},
+        {descpiez_crea_metalica(prueba_miembro_crea(12), FALSO), 0.12, 0.12, 0.12, 0.12},
+        {descpiez_crea_generica(19, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, cmg, s.a), 0.125, 0.125, 0.2, 0.2},
+        {descpiez_crea_generica(32, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, pg, s.a), 0.06, 0.06, 0.06, 0.06},
+    };
+    for (Caso &c : casos) {
+        double L, R, B, T;
+        descpiez_extension(c.pieza, s.a, &L, &R, &B, &T);
+        EXPECT_NEAR(L, c.L, 1e-12) << descpiez_tipo(c.pieza);
+        EXPECT_NEAR(R, c.R, 1e-12);
+        EXPECT_NEAR(B, c.B, 1e-12);
+        EXPECT_NEAR(T, c.T, 1e-12);
+        descpiez_libera(c.pieza, s.a, 0);
+    }
+    arr_Destruir(cmg);
+    arr_Destruir(pg);
+}
+
+TEST(PiezasPilar, CopiarYCambiarDeNormaSoloTocaLasMetalicas)
+{
+    descpiez_t *m = descpiez_crea_metalica(prueba_miembro_crea(5), CIERTO);
+    descpiez_t *r = descpiez_crea_rectangulo(0.3, 0.3);
+    descpiez_t *c = descpiez_copia(m, NULL);
+    EXPECT_NE(descpiez_piezamet(c), descpiez_piezamet(m));
+    EXPECT_TRUE(descpiez_iguales(c, m));
+    EXPECT_EQ(descpiez_traspuesta(c), CIERTO);
+    EXPECT_EQ(descpiez_traspuesta(r), FALSO);
+    BOOL avisado = FALSO;
+    const int antes = prueba_miembros_actualizados();
+    descpiez_cambia_acero_lam(m, &avisado);
+    descpiez_cambia_norma_hormigon(m, &avisado);
+    descpiez_cambia_acero_lam(r, &avisado);
+    descpiez_cambia_norma_hormigon(r, &avisado);
+    EXPECT_EQ(prueba_miembros_actualizados() - antes, 2);
+    for (descpiez_t *p : {m, r, c}) descpiez_libera(p, NULL, 0);
+    EXPECT_EQ(prueba_miembros_vivos(), 0);
+}
+
+TEST(DescripcionesPerfil, UnaIndependienteNombraSuTipoYNoAdmiteLaminadosConDefectos)
+{
+    array_t *d = datos({0.1, 0.05, 0.02, 0.2, 0.002, 0.003});
+    perfil_t *p = descperf_crea(33, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL, d, NULL);
+    arr_Destruir(d);
+    char *n = descperf_nombre(p, NULL);
+    EXPECT_STREQ(n, "edt_OMSCC");
+    cad_libera(n);
+    const std::string b = escribe([&](FILE *f) { descperf_graba(p, f, NULL); });
+    EXPECT_EQ(b.substr(0, 5), "\x01" + u16(33) + u16(1));
+    descperf_libera(&p);
+    EXPECT_EQ(p, nullptr);
+    EXPECT_EXIT(descperf_crea(0, DESCPERF_INDEPENDIENTE, USHRT_MAX, USHRT_MAX, NULL,
+                              datos({0.1, 0.05, 0.005, 0.008, 1, 1, 1, 1, 1, 1, 1}), NULL),
+                testing::ExitedWithCode(4), "");
+}
+
+}  // namespace
