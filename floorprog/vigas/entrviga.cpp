@@ -28,6 +28,9 @@
 #include "plantesp.h"
 #include "procgr.h"
 #include "ptv.h"
+#include "mv2.h"
+#include "fmuros.h"
+#include "array.h"
 #include "rcplinea.h"
 #include "refbroch.h"
 #include "sonido.h"
@@ -56,6 +59,8 @@ static apoyo_t *s_apOrg = NULL;
 static int16_t s_dividirViga = 0;
 static apoyo_t *s_apDesplazado = NULL;
 static void *s_elementoApoyoExt = NULL;
+// The floor's undo step was opened at the pending first point.
+static BOOL s_pasoAbierto = FALSO;
 
 apoyo_t *ev_apoyo_origen_pendiente(void) { return s_apOrg; }
 muro_t *ev_datos_muro(void) { return s_datosMuro; }
@@ -180,6 +185,7 @@ int ev_entra_apoyo_origen(punto_t *p, punto_t *mover, const punto_t *alternativo
         return 0;
     }
     if (abrirUndo) unre_antes_de_accion(planta, UNRECE_PLANTA, "#2#");
+    s_pasoAbierto = abrirUndo;
     libera_origen();
     if (!muros) {
         BOOL creado = FALSO, dividir = FALSO;
@@ -392,12 +398,13 @@ BOOL ev_entra_apoyo_extremo(const punto_t *q, const punto_t *p1, double semiIzq,
             restaura_extremo(&org, planta);
         }
         // Whatever the builder divided or lengthened on the way goes back too.
-        planta = vuelve_al_paso_abierto(planta);
+        if (s_pasoAbierto) planta = vuelve_al_paso_abierto(planta);
         *pplanta = planta;
     }
     s_apOrg = NULL;
     s_apDesplazado = NULL;
     s_dividirViga = 0;
+    s_pasoAbierto = FALSO;
     pl_asigna_hayCambios(planta, 1);
     pl_asigna_rehacer_alivigas(planta, 1);
     return resultado;
@@ -633,3 +640,94 @@ int ev_opcion_entrar_vigas(char tecla, int opcion, void *planta)
 }
 
 int ev_op_entrada_vigas(char tecla, int opcion, void *planta) { return ev_opcion_entrar_vigas(tecla, opcion, planta); }
+
+/* ---------------------------------------------------------------- walls */
+
+void ev_libera_datos_muro(obra_t *obra)
+{
+    if (s_datosMuro != NULL) mur_libera(s_datosMuro, obra);
+    s_datosMuro = NULL;
+}
+
+void ev_toma_datos_muro_de_viga(viga_t *vi, obra_t *obra)
+{
+    if (vi == NULL || vi_tipo(vi) != VMURO_OBRA || vi_seccion(vi)->datos == NULL) return;
+    const muro_t *m = mur_busca_muro(vi_seccion(vi)->datos->idMuro, obra_muros(obra));
+    if (m == NULL) return;
+    ev_libera_datos_muro(obra);
+    s_datosMuro = mur_copia(m, obra, FALSO);
+    s_pedirDatosMuro = 1;
+}
+
+BOOL ev_entra_muro_en_grupos(const punto_t *p1, const punto_t *p2, muro_t *muro, planta_uni_t **planta,
+                             BOOL orientar, int16_t modoVuelta, BOOL *pedirPrimero)
+{
+    ASERTO_PUNTERO(muro);
+    ASERTO_PUNTERO(planta);
+    if (pedirPrimero != NULL) *pedirPrimero = FALSO;
+    if (muro == NULL || planta == NULL || *planta == NULL) return FALSO;
+    const int16_t antesEntrando = s_entrandoMuros;
+    muro_t *antesDatos = s_datosMuro;
+    s_entrandoMuros = 1;
+    s_datosMuro = muro;
+    datosSeccionViga *actual = confgce_datos_viga_actual();
+    datosSeccionViga guardada;
+    vsec_inicia(&guardada);
+    vsec_copia(actual, &guardada);
+    planta_uni_t *pl = *planta;
+    obra_t *obra = pl_obra(pl);
+    uint16_t g1 = 0, g2 = 0;
+    mur_grupos(muro, &g1, &g2);
+    const uint16_t base = pl_nGrupo_planta(pl);
+    BOOL ok = base >= g1 && base <= g2;
+    ASERTO(ok);
+    if (ok) procgr_inicia(pl, g1, g2);
+    double l = 0, c = 0, s = 0;
+    p_parametros_segmento(p1, p2, &l, &c, &s);
+    // One more than the largest identifier of the job's walls.
+    uint16_t id = 0;
+    for (uint32_t i = 0; i < arr_GetNumElementos(obra_muros(obra)); i++)
+        if (mur_id(mur_muro(obra_muros(obra), i)) > id) id = mur_id(mur_muro(obra_muros(obra), i));
+    id++;
+    BOOL pedir = FALSO;
+    for (uint16_t g = g1; ok && g <= g2; g++) {
+        mv2_seccion_muro_en_grupo(id, muro, g);
+        double izq = 0, der = 0;
+        mur_espesor_planta(vdef_planta_activa_grupo(g), muro, &izq, &der);
+        if (g != pl_nGrupo_planta(pl)) {
+            pl = procgr_cambia_grupo(g, pl);
+            if (g != base) procgr_anota_planta(pl);
+        }
+        ok = ev_entra_viga_entre_puntos(p1, p2, izq, der, CIERTO, c, s, 6, &pedir, &pl);
+        if (!ok) pedir = CIERTO;
+    }
+    array_t *copiaMuros = NULL;
+    if (ok) {
+        copiaMuros = mur_copia_muros(obra_muros(obra), obra);
+        mur_anyade_copia(muro, id, *p1, *p2, obra);
+        muro_t *nuevo = mur_busca_muro(id, obra_muros(obra));
+        if (orientar && nuevo != NULL) mur_puntos_orientados(*p1, *p2, nuevo);
+    }
+    proc_grupos_t *registro = NULL;
+    if (procgr_en_curso() != NULL) pl = procgr_fin(ok, pl, modoVuelta, &registro);
+    if (ok && registro == NULL) {
+        // A group could not be saved or the copies missed one: every group
+        // is back as it was, and so are the walls.
+        mur_borra_muro(id, obra_muros(obra), obra);
+        ok = FALSO;
+    }
+    if (ok) {
+        mur_lee_graba_fichero(obra, CIERTO);
+        unrece_accion_muros(obra, copiaMuros, registro, "#1278#");
+        copiaMuros = NULL;
+    }
+    if (copiaMuros != NULL) mur_libera_muros(copiaMuros, obra);
+    *planta = pl;
+    vsec_libera_datos(actual);
+    vsec_copia(&guardada, actual);
+    vsec_libera_datos(&guardada);
+    s_entrandoMuros = antesEntrando;
+    s_datosMuro = antesDatos;
+    if (pedirPrimero != NULL) *pedirPrimero = ok ? pedir : CIERTO;
+    return ok;
+}

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstdlib>
 
 #include "confgce.h"
@@ -15,6 +16,8 @@
 #include "fichplan.h"
 #include "leeplant.h"
 #include "obra.h"
+#include "murobra.h"
+#include "velkdir.h"
 #include "opciones.h"
 #include "datosobr.h"
 #include "ope.h"
@@ -207,6 +210,44 @@ TEST_F(EntradaObra, UnaLineaQueNoSePuedeColocarDejaLaPlantaComoEstaba)
         pl_libera(antes);
         prueba_fp_panyos_disponibles = CIERTO;
     }
+}
+
+// The wall beams of the floor of group g.
+static int vigas_muro(uint16_t g)
+{
+    planta_uni_t *pl = ple_grupo_numero(g);
+    int n = 0;
+    for (nodo_lista_t *m = l_primero(pl_vigas(pl)); m != NULL; m = l_siguiente(m, pl_vigas(pl)))
+        if (vi_tipo((viga_t *)l_dato(m)) == VMURO_OBRA) n++;
+    return n;
+}
+
+TEST_F(EntradaObra, UnMuroSeEntraEnTodosLosGruposDeSuRangoYSeDeshaceDeUnaVez)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    muro_t *muro = mur_crea_defecto(0, PRUEBA_TRABEX_GRUPOS, &vdefObra);
+    const punto_t p1{1, 1}, p2{1, 4};
+    BOOL pedir = FALSO;
+    ASSERT_TRUE(ev_entra_muro_en_grupos(&p1, &p2, muro, &pl, FALSO, 1, &pedir));
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    EXPECT_EQ(pl, ope_GrupoActual);
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_EQ(vigas_muro(g), 1) << "grupo " << g;
+    ASSERT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 1u);
+    char ruta[VELK_MAX_PATH];
+    vdir_ruta_sistema("\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.DAT\\MUROS.DAT", ruta, sizeof ruta);
+    EXPECT_TRUE(std::filesystem::exists(ruta)) << ruta;
+    // The current beam is the one it was before the wall.
+    EXPECT_EQ(confgce_datos_viga_actual()->tipoViga, VPLANA);
+
+    ASSERT_TRUE(unre_posible_UNDO());
+    unre_deshacer();
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_EQ(vigas_muro(g), 0) << "grupo " << g;
+    EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 0u);
+    ASSERT_TRUE(unre_posible_REDO());
+    unre_rehacer();
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_EQ(vigas_muro(g), 1) << "grupo " << g;
+    EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 1u);
+    mur_libera(muro, &vdefObra);
 }
 
 }   // namespace
