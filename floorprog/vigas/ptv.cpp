@@ -243,6 +243,36 @@ lista_t *ptv_coloca_trozo(trozo_viga_t *trv, lista_t *panyos, planta_uni_t *plan
 
 /* ---------------------------------------------------------------- inserting beams */
 
+// Whether a catalog text is a format with exactly one integer conversion
+// (flags, width and precision allowed) and no other.
+static BOOL un_entero(const char *f)
+{
+    int n = 0;
+    for (const char *c = f; *c != '\0'; c++) {
+        if (*c != '%') continue;
+        c++;
+        if (*c == '%') continue;
+        while (*c != '\0' && strchr("-+ #0123456789.", *c) != NULL) c++;
+        if (*c != 'd' && *c != 'i') return FALSO;
+        n++;
+    }
+    return n == 1;
+}
+
+// The catalog text n formatted with v into buf (cut to its size); a text
+// that is not such a format is shown as it stands.
+static void formatea_entero(char *buf, size_t tam, const char *n, int v)
+{
+    char *f = msg_expande(n);
+    if (f == NULL) {
+        buf[0] = '\0';
+        return;
+    }
+    if (un_entero(f)) snprintf(buf, tam, f, v);
+    else snprintf(buf, tam, "%s", f);
+    msg_libera(f);
+}
+
 static void encuentro(apoyo_t *ap, viga_t *vi, lista_t *vigas, int16_t comprobar, planta_uni_t *planta)
 {
     if (ap_tipo(ap) != APO_VIGA) enc_calcula_encuentro(ap, vi, 1, vigas, comprobar, planta);
@@ -341,15 +371,11 @@ BOOL ptv_inserta_vigas(lista_t *vigas, BOOL mensaje, int modo, BOOL colocarYa, B
     if (ok && mensaje && numVigas > 0) {
         // The message line holds 52 characters: a longer text is cut.
         char texto[52];
-        char *f = msg_expande("#1320#");
-        snprintf(texto, sizeof texto, f, (int)numVigas);
-        msg_libera(f);
+        formatea_entero(texto, sizeof texto, "#1320#", (int)numVigas);
         const int32_t nuevos = l_longitud(pl_panyos(planta)) - panyosAntes;
         if (nuevos > 0) {
             char mas[52];
-            f = msg_expande("#1321#");
-            snprintf(mas, sizeof mas, f, (int)nuevos);
-            msg_libera(f);
+            formatea_entero(mas, sizeof mas, "#1321#", (int)nuevos);
             const size_t usado = strlen(texto);
             snprintf(texto + usado, sizeof texto - usado, "%s", mas);
         }

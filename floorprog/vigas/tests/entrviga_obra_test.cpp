@@ -21,6 +21,10 @@
 #include "opciones.h"
 #include "datosobr.h"
 #include "ope.h"
+#include "ctrlmenu.h"
+#include "entestad.h"
+#include "iniu.h"
+#include "opcentor.h"
 #include "panyo.h"
 #include "planta.h"
 #include "plantesp.h"
@@ -210,6 +214,84 @@ TEST_F(EntradaObra, UnaLineaQueNoSePuedeColocarDejaLaPlantaComoEstaba)
         pl_libera(antes);
         prueba_fp_panyos_disponibles = CIERTO;
     }
+}
+
+int16_t s_zona = ENTE_ZONA_DIBUJO;
+punto_t s_punto = {0, 0};
+int16_t zona() { return s_zona; }
+void punto(punto_t *p) { *p = s_punto; }
+
+// The beam row driven by events of the environment: clicks and the end
+// event at a zone and a point.
+class FilaVigas : public EntradaObra {
+protected:
+    void SetUp() override
+    {
+        EntradaObra::SetUp();
+        ente_shell_t sh = {};
+        sh.zona_pulsacion = zona;
+        sh.punto_pulsacion = punto;
+        ente_registra(&sh);
+        iniu_carga_menus_A(FALSO);
+        const opcion_menu_t *m[2] = {iniu_menu_A(0), iniu_menu_A(1)};
+        ctrlm_pon_menus(m);
+        pl_ = ope_activa_grupo(2, 0, FALSO);
+        ctrlm_activa_opcion(0, 4, pl_);
+    }
+    void TearDown() override
+    {
+        ctrlm_reinicia();
+        opc_reinicia();
+        ente_reinicia();
+        EntradaObra::TearDown();
+    }
+    int evento(char tecla, double x, double y, int16_t z = ENTE_ZONA_DIBUJO)
+    {
+        s_zona = z;
+        s_punto = {x, y};
+        return ev_opcion_entrar_vigas(tecla, 4, ope_GrupoActual);
+    }
+    static int fila()
+    {
+        int m = 0, f = 0;
+        ctrlm_opcion_actual(&m, &f);
+        return 100 * m + f;
+    }
+    planta_uni_t *pl_ = NULL;
+};
+
+TEST_F(FilaVigas, LaPrimeraVezAbreLaVigaActualYUnSegundoClicCercaSeIgnora)
+{
+    EXPECT_EQ(evento('1', 1, 1), 0);
+    EXPECT_EQ(fila(), 6);
+    EXPECT_TRUE(confgce_esta_seleccionada_VigaActual());
+    ctrlm_activa_opcion(0, 4, ope_GrupoActual);
+    const int32_t n = l_longitud(pl_vigas(ope_GrupoActual));
+    evento('0', 1, 1);   // the first pass starts the line option
+    evento('1', 1, 1);
+    ASSERT_NE(ev_apoyo_origen_pendiente(), nullptr);
+    evento('1', 1, 1.24);
+    EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), n);
+    EXPECT_NE(ev_apoyo_origen_pendiente(), nullptr);
+    evento('1', 1, 1.26);
+    EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), n + 1);
+    EXPECT_EQ(ev_apoyo_origen_pendiente(), nullptr);
+    EXPECT_TRUE(unre_posible_UNDO());
+}
+
+TEST_F(FilaVigas, ElFinEnLaZonaDeDibujoCambiaDeVigaSoloSinPrimerPunto)
+{
+    confgce_selecciona_VigaActual();
+    EXPECT_EQ(evento('2', 1, 1, ENTE_ZONA_DIBUJO), 1);
+    EXPECT_EQ(fila(), 6);
+    // With a first point pending the end event drops it and stays.
+    ctrlm_activa_opcion(0, 4, ope_GrupoActual);
+    evento('0', 1, 1);
+    evento('1', 1, 1);
+    ASSERT_NE(ev_apoyo_origen_pendiente(), nullptr);
+    evento('2', 1, 1);
+    EXPECT_EQ(ev_apoyo_origen_pendiente(), nullptr);
+    EXPECT_EQ(fila(), 4);
 }
 
 // The wall beams of the floor of group g.
