@@ -1,8 +1,8 @@
 // entrviga.h - entering beams and walls on the floor plan: the origin
 // support at the first point, the end support at the second, the new beams
-// between them (anavigas.h) taken into the floor (ptv.h); the menu rows of
-// beam and wall entry with their line-entry callbacks; a wall entered in
-// every group of its range.
+// between them (anavigas.h) taken into the floor (ptv.h); the menu row of
+// beam entry with its line-entry callbacks; a wall entered in every group
+// of its range (the wall row waits for the wall data dialog).
 //
 // Entry state (one set for the program):
 //   s_apOrg         the origin support of the pending line (NULL: none)
@@ -61,17 +61,14 @@ BOOL ev_entra_viga_entre_puntos(const punto_t *p1, const punto_t *p2, double sem
 // current-beam option goes back to.
 extern int16_t s_ultima_opcion_viga;
 
-// Menu rows 4 ("#2#") and 5 ("#1278#").
+// Menu row 4 ("#2#").
 int ev_opcion_entrar_vigas(char tecla, int opcion, void *planta);
-int ev_opcion_entrar_muros(char tecla, int opcion, void *planta);
 
 // The line-entry callbacks (the floor travels as "struct planta_uni_t *").
 struct rcpOpc;
 int16_t ev_primer_punto(struct rcpOpc *rcp, struct vplan_salida_t *salida, void *datos, void *datosLinea,
                         const punto_t *punto);
 int16_t ev_segundo_punto_viga(struct rcpOpc *rcp, struct vplan_salida_t *salida, void *datos, void *datosLinea,
-                              const punto_t *punto);
-int16_t ev_segundo_punto_muro(struct rcpOpc *rcp, struct vplan_salida_t *salida, void *datos, void *datosLinea,
                               const punto_t *punto);
 int16_t ev_cancela_primer_punto(struct rcpOpc *rcp, struct vplan_salida_t *salida, void *datos, void *datosLinea);
 void ev_anula_primer_punto(void);
