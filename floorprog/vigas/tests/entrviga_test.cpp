@@ -252,4 +252,28 @@ TEST_F(Entrada, UnPilarCruzadoDemasiadoCercaDeUnApoyoSeRehusaSegunApProximo)
     }
 }
 
+TEST_F(Entrada, LaEntradaDeUnaLlamadaEnOtraDireccionCuentaComoFallida)
+{
+    // The second point snaps to the centre of a column 0.1 off the line.
+    struct caso_t {
+        double yPilar;
+        bool entra;
+    } casos[] = {{0.0, true}, {0.1, false}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.yPilar);
+        planta();
+        columna(0, 0);
+        columna(5, c.yPilar);
+        const punto_t p1{0, 0}, p2{5, 0};
+        BOOL pedir = FALSO, r = FALSO;
+        planta_uni_t *pl = pl_;
+        std::vector<std::string> cajas =
+            prueba_informes([&] { r = ev_entra_viga_entre_puntos(&p1, &p2, 0, 0, FALSO, 0, 0, 1, &pedir, &pl); });
+        EXPECT_EQ(r != FALSO, c.entra);
+        EXPECT_EQ(pedir != FALSO, !c.entra);
+        EXPECT_EQ(cajas.size(), c.entra ? 0u : 1u);
+        EXPECT_EQ(l_longitud(pl_->vigas), 1);
+    }
+}
+
 }   // namespace
