@@ -4,6 +4,7 @@
 
 #include "dibujo.h"
 #include "opciones.h"
+#include "ptv.h"
 
 std::vector<std::string> prueba_fp_llamadas;
 int16_t prueba_fp_comprobacion = 1;
@@ -32,6 +33,24 @@ void prueba_fp_reinicia(void)
     prueba_fp_porticos = prueba_fp_envolventes = FALSO;
     prueba_fp_arranques = CIERTO;
     prueba_fp_arranques_exportados = 0;
+    prueba_fp_contornos_rehechos.clear();
+    prueba_fp_viguetas_generadas.clear();
+    prueba_fp_panyos_disponibles = CIERTO;
+}
+
+std::vector<void *> prueba_fp_contornos_rehechos;
+std::vector<void *> prueba_fp_viguetas_generadas;
+BOOL prueba_fp_panyos_disponibles = CIERTO;
+
+BOOL pa_rehace_recs(panyo_t *pa, struct planta_uni_t *)
+{
+    prueba_fp_contornos_rehechos.push_back(pa);
+    return prueba_fp_panyos_disponibles;
+}
+BOOL pvt_obten_viguetas(panyo_t *pa, struct planta_uni_t *)
+{
+    prueba_fp_viguetas_generadas.push_back(pa);
+    return prueba_fp_panyos_disponibles;
 }
 
 #define OPCION(nombre)                                       \
@@ -44,7 +63,6 @@ void prueba_fp_reinicia(void)
 OPCION(sel_op_otra_obra)
 OPCION(sel_op_obra_antigua)
 OPCION(dgo_op_datos_generales)
-OPCION(ev_op_entrada_vigas)
 OPCION(ev_op_entrada_muros)
 OPCION(mv_op_alinea_vigas)
 OPCION(bv_op_borra_vigas)

@@ -30,4 +30,10 @@ extern BOOL prueba_fp_porticos, prueba_fp_envolventes;
 extern BOOL prueba_fp_arranques;                      // answer of the columns' starts export
 extern int prueba_fp_arranques_exportados;
 
+// The slab model's panel services: every call recorded, answering
+// prueba_fp_panyos_disponibles (CIERTO).
+extern std::vector<void *> prueba_fp_contornos_rehechos;   // panels whose contours were rebuilt
+extern std::vector<void *> prueba_fp_viguetas_generadas;   // panels whose joists were made
+extern BOOL prueba_fp_panyos_disponibles;
+
 void prueba_fp_reinicia(void);

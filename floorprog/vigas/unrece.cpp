@@ -163,6 +163,20 @@ static planta_uni_t *trata_muros(UNRE_muros_t *guardado, UNRE_muros_t *rellenar)
     return procgr_restaura(procgr_copia(guardado->proc_grupos), 1);
 }
 
+planta_uni_t *unrece_instala_planta(planta_uni_t *pl, planta_uni_t *actual)
+{
+    ASERTO_PUNTERO(pl);
+    if (pl == NULL) return actual;
+    const uint16_t ng = pl_nGrupo_planta(pl);
+    planta_uni_t *antes = ple_grupo_numero_bas(ng);
+    ple_asigna_grupo(pl, ng);
+    ope_fija_grupo_actual(ng, pl);
+    if (antes != NULL && antes != pl) pl_libera(antes);
+    pl_asigna_hayCambios(pl, 1);
+    redibuja();
+    return pl;
+}
+
 int unrece_trata(void *guardado, void *rellenar, int32_t tipo, void *valor)
 {
     planta_uni_t **actual = static_cast<planta_uni_t **>(valor);
@@ -172,18 +186,9 @@ int unrece_trata(void *guardado, void *rellenar, int32_t tipo, void *valor)
     ctrlm_termina_opcion(0, *actual);
     if (*actual != NULL) pl_asigna_hayCambios(*actual, 1);
     switch (tipo) {
-    case UNRECE_PLANTA: {
-        planta_uni_t *pl = static_cast<planta_uni_t *>(guardado);
-        const uint16_t ng = pl_nGrupo_planta(pl);
-        planta_uni_t *antes = ple_grupo_numero_bas(ng);
-        ple_asigna_grupo(pl, ng);
-        ope_fija_grupo_actual(ng, pl);
-        if (antes != NULL && antes != pl) pl_libera(antes);
-        pl_asigna_hayCambios(pl, 1);
-        *actual = pl;
-        redibuja();
+    case UNRECE_PLANTA:
+        *actual = unrece_instala_planta(static_cast<planta_uni_t *>(guardado), *actual);
         break;
-    }
     case UNRECE_CARGAS: {
         planta_uni_t *c = static_cast<planta_uni_t *>(guardado);
         if (*actual != NULL) pl_copia_cargas(*actual, c);

@@ -45,6 +45,9 @@ void unrece_libera(void *estado, int32_t tipo);
 int unrece_compara(void *guardado, void *nuevo, int32_t tipo);
 int unrece_trata(void *guardado, void *rellenar, int32_t tipo, void *valor);
 void unrece_registra(struct planta_uni_t **plantaActual);
+// pl (taken over) becomes the floor of its group and the current floor; the
+// one it replaces is freed.  Returns pl.
+struct planta_uni_t *unrece_instala_planta(struct planta_uni_t *pl, struct planta_uni_t *actual);
 void unrece_libera_muros(UNRE_muros_t *registro);
 // One wall edit over the groups of registro: muros (a copy of the job's walls
 // before the edit) and registro are taken over.

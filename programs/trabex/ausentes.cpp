@@ -19,6 +19,7 @@
 #include "planta.h"
 #include "opciones.h"
 #include "plat_base.h"
+#include "ptv.h"
 
 static void avisa(const char *texto) { mens_pon_textos(texto, NULL, 7, 11); }
 static void avisa_una_vez(bool *dicho, const char *texto)
@@ -41,7 +42,6 @@ static void avisa_una_vez(bool *dicho, const char *texto)
 OPCION_AUSENTE(sel_op_otra_obra)
 OPCION_AUSENTE(sel_op_obra_antigua)
 OPCION_AUSENTE(dgo_op_datos_generales)
-OPCION_AUSENTE(ev_op_entrada_vigas)
 OPCION_AUSENTE(ev_op_entrada_muros)
 OPCION_AUSENTE(mv_op_alinea_vigas)
 OPCION_AUSENTE(bv_op_borra_vigas)
@@ -158,6 +158,18 @@ void pau_generar_pantallas_de_grupo(uint16_t numPantallas, uint16_t, struct plan
 int16_t paun_anadir_vigas_de_pantallas_nuevas(struct planta_uni_t *, struct lista_t *, uint16_t) { return FALSO; }
 int16_t mv_pedir_correccion_vigas_mal(struct planta_uni_t *, int16_t, int16_t) { return CIERTO; }
 void parehpa_rehacer_panyos(struct lista_t *, struct planta_uni_t *, int16_t, int16_t) {}
+// The contours and joists of a panel that a new beam touches: not made, said
+// so, and the beam entry refused with the floor put back.
+BOOL pa_rehace_recs(panyo_t *, struct planta_uni_t *)
+{
+    avisa(NO_DISPONIBLE);
+    return FALSO;
+}
+BOOL pvt_obten_viguetas(panyo_t *, struct planta_uni_t *)
+{
+    avisa(NO_DISPONIBLE);
+    return FALSO;
+}
 void parehpa_rehacer_panyo(void *) {}
 void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
 struct lista_t *rv_rehacer_vigas(struct array_t *, struct array_t *, struct array_t *, struct array_t *,

@@ -19,6 +19,7 @@
 #include "tipoforj.h"
 #include "vigueta.h"
 #include "vtipoant.h"
+#include "rpa.h"
 #include "veassert.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -230,4 +231,15 @@ __attribute__((weak)) double cas_canto_caseton(void *ctx, const char *nombre, do
 __attribute__((weak)) BOOL tfo_capa_compresion(const char *nombre, double *capa)
 {
     no_disponible("tfo_capa_compresion");
+}
+
+// The clockwise walk of the pieces around a support belongs to the outline
+// recognition of the slab model.  The beam encounter at a column asks it for
+// the order of the beams there; without it the answer is "no piece found",
+// and the encounter takes the pieces in the order it collected them.
+__attribute__((weak)) nodo_lista_t *pa_siguiente_trozo(struct apoyo_t *ap, lista_t *restantes,
+                                                      struct trozo_viga_t *anterior, struct trozo_viga_t *inicial,
+                                                      BOOL con_interiores)
+{
+    return NULL;
 }

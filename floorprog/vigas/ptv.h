@@ -1,0 +1,54 @@
+// ptv.h - beam pieces against the slab panels: new beams enter a floor only
+// through ptv_inserta_vigas, which recomputes the end outlines at their
+// supports and places every piece of every new beam against the panels.
+//
+// A piece whose two panels are the same lies inside that panel; a piece
+// with two different panels bounds both; a piece with a missing side is in
+// the floor's sinPanyo list.
+//
+// Module state: m_etapa (0 no contour rebuild while placing, 1 complete the
+// touched panel now, 2 rebuild contours now and defer joists and drawing to
+// s_panyoPendiente), m_panyoModelo and m_copiarModelo (set by drop-panel
+// entry around its own calls).
+//
+// The panel services used here are the slab model's: pa_rehace_recs (the
+// contours of a panel from its pieces) and pvt_obten_viguetas (its joists);
+// each answers FALSO when it could not do its work, and the placement then
+// fails: the caller puts the floor back as it was before the edit.
+//
+// Not done here yet: dividing a panel by a chord and the closed-outline
+// search for new panels.  A piece that would divide a panel is refused
+// (ptv_inserta_vigas answers FALSO after the message); a piece where there
+// is no panel goes to sinPanyo without a search for a closed outline.
+#pragma once
+
+#include <cstdint>
+
+#include "listas.h"
+#include "plat_base.h"
+#include "punto.h"
+
+struct planta_uni_t;
+struct trozo_viga_t;
+typedef struct panyo_t panyo_t;
+
+extern int8_t m_etapa;
+extern panyo_t *m_panyoModelo;
+extern uint8_t m_copiarModelo;
+
+// modo 0 beam entry and shear-wall screens, 1 prolongation, 2 drop-panel
+// outline lines.  vigas is consumed.  FALSO when a piece could not be
+// placed (the message already shown); the beams are in the floor either way.
+BOOL ptv_inserta_vigas(lista_t *vigas, BOOL mensaje, int modo, BOOL colocarYa, BOOL trasPantallas,
+                       struct planta_uni_t *planta);
+// New list with the panel the piece went into and the one born (either may
+// be missing); NULL when the piece could not be placed.
+lista_t *ptv_coloca_trozo(struct trozo_viga_t *trv, lista_t *panyos, struct planta_uni_t *planta);
+void ptv_trozo_dentro_de_panyo(struct trozo_viga_t *trv, panyo_t *pa);
+BOOL ptv_completa_panyo_pendiente(struct planta_uni_t *planta);
+// A marker at p (colour 12) on the floor plan.
+void ptv_dibuja_marca(const punto_t *p, struct planta_uni_t *planta);
+
+// ---- services of the slab model
+BOOL pa_rehace_recs(panyo_t *pa, struct planta_uni_t *planta);
+BOOL pvt_obten_viguetas(panyo_t *pa, struct planta_uni_t *planta);

@@ -1,0 +1,335 @@
+// Tests of beam entry on the test job (groups 0 to 2, see prueba_trabex.h)
+// through the line-entry callbacks, with the floor's undo step: a diagonal
+// from P1 to P3 through the beam support C, its undo and redo; a beam inside
+// the panel of group 1 and the refusals that put the floor back.
+#include "entrviga.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <cstdlib>
+
+#include "confgce.h"
+#include "copiapl.h"
+#include "entrprol.h"
+#include "fichplan.h"
+#include "leeplant.h"
+#include "obra.h"
+#include "murobra.h"
+#include "velkdir.h"
+#include "opciones.h"
+#include "datosobr.h"
+#include "ope.h"
+#include "ctrlmenu.h"
+#include "entestad.h"
+#include "iniu.h"
+#include "opcentor.h"
+#include "panyo.h"
+#include "planta.h"
+#include "plantesp.h"
+#include "procgr.h"
+#include "prueba_floorprog.h"
+#include "velkspy.h"
+#include "prueba_floorprog_obra.h"
+#include "prueba_obra.h"
+#include "prueba_informes.h"
+#include "prueba_planta.h"
+#include "textuni.h"
+#include "prueba_trabex.h"
+#include "ptv.h"
+#include "recintos.h"
+#include "trozovig.h"
+#include "undoredo.h"
+#include "uni.h"
+#include "unrece.h"
+#include "vdefobra.h"
+#include "velkdgen.h"
+#include "vigageo.h"
+
+namespace {
+
+const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
+
+class EntradaObra : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        ASSERT_TRUE(prueba_fp_unidad_con_obra(unidad.en(""), OBRA));
+        uni_reinicia();
+        ope_reinicia();
+        procgr_reinicia();
+        prueba_fp_reinicia();
+        ev_reinicia();
+        ASSERT_TRUE(uni_pon_nombre_obra("PRUEBA"));
+        ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
+        uni_registra_funciones_planta();
+        mainobra = vdef_abre_obra(uni_nombreObra, NULL, NULL, obra_valida_obra);
+        ASSERT_NE(mainobra, nullptr);
+        unre_crea();
+        unrece_registra(&ope_GrupoActual);
+        confgce_crea(0);
+        confgce_datos_viga_actual()->tipoViga = VPLANA;
+        confgce_datos_viga_actual()->ancho = 0.30;
+        ep_fija_tolerancia_busqueda(0.02);
+        setenv("ENPRUEBA", "1", 1);
+    }
+    void TearDown() override
+    {
+        unsetenv("ENPRUEBA");
+        unsetenv("VELKTEST");
+        ev_reinicia();
+        ep_fija_tolerancia_busqueda(-1);
+        confgce_libera();
+        unre_libera();
+        procgr_reinicia();
+        ope_reinicia();
+        ple_termina();
+        if (mainobra != NULL) obu_libera(mainobra);
+        fpl_libera_funciones_cambios_carga_planta();
+        lpl_libera_funciones_cambios_lectura_planta();
+        uni_reinicia();
+        obra_libera(&vdefObra);
+        tu_cierra();
+        PruebaObra::TearDown();
+    }
+public:
+    // The two clicks through the callbacks of the line-entry option.
+    bool entra(double x1, double y1, double x2, double y2)
+    {
+        dgen_t *d = dgen_crea(ope_GrupoActual, "struct planta_uni_t *");
+        const punto_t p{x1, y1}, q{x2, y2};
+        bool entrada = false;
+        if (ev_primer_punto(NULL, NULL, d, NULL, &p) == 1) {
+            const size_t antes = (size_t)l_longitud(pl_vigas(ope_GrupoActual));
+            ev_segundo_punto_viga(NULL, NULL, d, NULL, &q);
+            entrada = (size_t)l_longitud(pl_vigas(ope_GrupoActual)) != antes;
+        }
+        dgen_libera(&d);
+        return entrada;
+    }
+    // A one-way panel on the floor bounded by P1-A, A-C, C-B, B-P4 and
+    // P4-P1, with its outline x 0..3, y 0..5.
+    static panyo_t *crea_panyo(planta_uni_t *pl)
+    {
+        lista_t *l = l_crear();
+        for (nodo_lista_t *n = l_primero(pl_vigas(pl)); n != NULL; n = l_siguiente(n, pl_vigas(pl))) {
+            viga_t *vi = (viga_t *)l_dato(n);
+            for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++) {
+                trozo_viga_t *t = vi_trozo_viga(i, vi);
+                const punto_t *o = trv_punto_origen(t), *e = trv_punto_extremo(t);
+                const double mx = (o->x + e->x) / 2, my = (o->y + e->y) / 2;
+                if ((my < 1e-6 && mx < 3) || (std::fabs(mx - 3) < 1e-6 && std::fabs(o->x - e->x) < 1e-6) ||
+                    (std::fabs(my - 5) < 1e-6 && mx < 3) || mx < 1e-6)
+                    l_insertar_cola(t, l);
+            }
+        }
+        panyo_t *pa = pa_crea(PANYO_UNIDIR, 0.70, 0.12, 0.30, p_crea(1.5, 2.5), 0.0, l, NULL, 0, 0, pl);
+        for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
+            trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+            t->panyo1 = pa;
+            t->lados[0] = LADO_TRV_IZQ;
+        }
+        l_destruir(l);
+        l_insertar_cola(pa, pl->panyos);
+        lista_t *r = l_crear();
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {3.0, 0.0}, {3.0, 5.0}, {0.0, 5.0}}) l_insertar_cola(p_crea(x, y), r);
+        lista_t **recs = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+        recs[0] = r;
+        pa_asigna_recs(recs, 1, pa, CIERTO);
+        return pa;
+    }
+};
+
+TEST_F(EntradaObra, UnaDiagonalPorUnApoyoDeVigaYSuDeshacerYRehacer)
+{
+    planta_uni_t *pl = ope_activa_grupo(2, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    planta_uni_t *antes = pl_copia(pl);
+    ASSERT_TRUE(entra(0, 0, 6, 5));
+    pl = ope_GrupoActual;
+    // Two beams, P1-C and C-P3, meeting at the beam support C (3, 2.5).
+    ASSERT_EQ(l_longitud(pl_vigas(pl)), PRUEBA_TRABEX_VIGAS + 2);
+    viga_t *a = (viga_t *)l_dato(l_anterior(l_ultimo(pl_vigas(pl)), pl_vigas(pl)));
+    viga_t *b = (viga_t *)l_dato(l_ultimo(pl_vigas(pl)));
+    EXPECT_NEAR(vi_punto_origen(a)->x, 0.0, 1e-6);
+    EXPECT_NEAR(vi_punto_extremo(a)->x, 3.0, 1e-6);
+    EXPECT_NEAR(vi_punto_extremo(a)->y, 2.5, 1e-6);
+    EXPECT_EQ(vi_apoyo_extremo(a), vi_apoyo_origen(b));
+    EXPECT_EQ(ap_tipo(vi_apoyo_origen(a)), APO_PILAR);
+    EXPECT_EQ(ap_tipo(vi_apoyo_extremo(b)), APO_PILAR);
+    EXPECT_EQ(prueba_invariantes_planta(pl), "");
+    planta_uni_t *despues = pl_copia(pl);
+
+    ASSERT_TRUE(unre_posible_UNDO());
+    unre_deshacer();
+    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    ASSERT_TRUE(unre_posible_REDO());
+    unre_rehacer();
+    EXPECT_TRUE(pl_compara(despues, ope_GrupoActual));
+    EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), PRUEBA_TRABEX_VIGAS + 2);
+    pl_libera(antes);
+    pl_libera(despues);
+}
+
+TEST_F(EntradaObra, UnaVigaDentroDelPanyoLoTieneAAmbosLados)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    panyo_t *pa = crea_panyo(pl);
+    ASSERT_EQ(pa_num_trozos_viga(pa), 5);
+    ASSERT_TRUE(entra(1, 1, 2, 2));
+    pl = ope_GrupoActual;
+    viga_t *vi = (viga_t *)l_dato(l_ultimo(pl_vigas(pl)));
+    trozo_viga_t *t = vi_trozo_viga(0, vi);
+    EXPECT_EQ(t->panyo1, pa);
+    EXPECT_EQ(t->panyo2, pa);
+    EXPECT_EQ(l_buscar(l_condicion_igual, t, pl_sinPanyo(pl)), nullptr);
+    ASSERT_EQ(prueba_fp_contornos_rehechos.size(), 1u);
+    EXPECT_EQ(prueba_fp_contornos_rehechos[0], pa);
+    ASSERT_EQ(prueba_fp_viguetas_generadas.size(), 1u);
+    EXPECT_EQ(prueba_fp_viguetas_generadas[0], pa);
+}
+
+TEST_F(EntradaObra, UnaLineaQueNoSePuedeColocarDejaLaPlantaComoEstaba)
+{
+    struct caso_t {
+        const char *nombre;
+        double x1, y1, x2, y2;
+        BOOL disponibles;
+    } casos[] = {
+        {"dentro del panyo sin sus contornos", 1, 1, 2, 2, FALSO},
+        {"una cuerda que dividiria el panyo", 0, 0, 3, 2.5, CIERTO},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+        if (l_vacia(pl_panyos(pl))) crea_panyo(pl);
+        planta_uni_t *antes = pl_copia(pl);
+        prueba_fp_panyos_disponibles = c.disponibles;
+        prueba_informes([&] { EXPECT_FALSE(entra(c.x1, c.y1, c.x2, c.y2)); });
+        EXPECT_EQ(ev_apoyo_origen_pendiente(), nullptr);
+        EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+        EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+        pl_libera(antes);
+        prueba_fp_panyos_disponibles = CIERTO;
+    }
+}
+
+int16_t s_zona = ENTE_ZONA_DIBUJO;
+punto_t s_punto = {0, 0};
+int16_t zona() { return s_zona; }
+void punto(punto_t *p) { *p = s_punto; }
+
+// The beam row driven by events of the environment: clicks and the end
+// event at a zone and a point.
+class FilaVigas : public EntradaObra {
+protected:
+    void SetUp() override
+    {
+        EntradaObra::SetUp();
+        ente_shell_t sh = {};
+        sh.zona_pulsacion = zona;
+        sh.punto_pulsacion = punto;
+        ente_registra(&sh);
+        iniu_carga_menus_A(FALSO);
+        const opcion_menu_t *m[2] = {iniu_menu_A(0), iniu_menu_A(1)};
+        ctrlm_pon_menus(m);
+        pl_ = ope_activa_grupo(2, 0, FALSO);
+        ctrlm_activa_opcion(0, 4, pl_);
+    }
+    void TearDown() override
+    {
+        ctrlm_reinicia();
+        opc_reinicia();
+        ente_reinicia();
+        EntradaObra::TearDown();
+    }
+    int evento(char tecla, double x, double y, int16_t z = ENTE_ZONA_DIBUJO)
+    {
+        s_zona = z;
+        s_punto = {x, y};
+        return ev_opcion_entrar_vigas(tecla, 4, ope_GrupoActual);
+    }
+    static int fila()
+    {
+        int m = 0, f = 0;
+        ctrlm_opcion_actual(&m, &f);
+        return 100 * m + f;
+    }
+    planta_uni_t *pl_ = NULL;
+};
+
+TEST_F(FilaVigas, LaPrimeraVezAbreLaVigaActualYUnSegundoClicCercaSeIgnora)
+{
+    EXPECT_EQ(evento('1', 1, 1), 0);
+    EXPECT_EQ(fila(), 6);
+    EXPECT_TRUE(confgce_esta_seleccionada_VigaActual());
+    ctrlm_activa_opcion(0, 4, ope_GrupoActual);
+    const int32_t n = l_longitud(pl_vigas(ope_GrupoActual));
+    evento('0', 1, 1);   // the first pass starts the line option
+    evento('1', 1, 1);
+    ASSERT_NE(ev_apoyo_origen_pendiente(), nullptr);
+    evento('1', 1, 1.24);
+    EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), n);
+    EXPECT_NE(ev_apoyo_origen_pendiente(), nullptr);
+    evento('1', 1, 1.26);
+    EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), n + 1);
+    EXPECT_EQ(ev_apoyo_origen_pendiente(), nullptr);
+    EXPECT_TRUE(unre_posible_UNDO());
+}
+
+TEST_F(FilaVigas, ElFinEnLaZonaDeDibujoCambiaDeVigaSoloSinPrimerPunto)
+{
+    confgce_selecciona_VigaActual();
+    EXPECT_EQ(evento('2', 1, 1, ENTE_ZONA_DIBUJO), 1);
+    EXPECT_EQ(fila(), 6);
+    // With a first point pending the end event drops it and stays.
+    ctrlm_activa_opcion(0, 4, ope_GrupoActual);
+    evento('0', 1, 1);
+    evento('1', 1, 1);
+    ASSERT_NE(ev_apoyo_origen_pendiente(), nullptr);
+    evento('2', 1, 1);
+    EXPECT_EQ(ev_apoyo_origen_pendiente(), nullptr);
+    EXPECT_EQ(fila(), 4);
+}
+
+// The wall beams of the floor of group g.
+static int vigas_muro(uint16_t g)
+{
+    planta_uni_t *pl = ple_grupo_numero(g);
+    int n = 0;
+    for (nodo_lista_t *m = l_primero(pl_vigas(pl)); m != NULL; m = l_siguiente(m, pl_vigas(pl)))
+        if (vi_tipo((viga_t *)l_dato(m)) == VMURO_OBRA) n++;
+    return n;
+}
+
+TEST_F(EntradaObra, UnMuroSeEntraEnTodosLosGruposDeSuRangoYSeDeshaceDeUnaVez)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    muro_t *muro = mur_crea_defecto(0, PRUEBA_TRABEX_GRUPOS, &vdefObra);
+    const punto_t p1{1, 1}, p2{1, 4};
+    BOOL pedir = FALSO;
+    ASSERT_TRUE(ev_entra_muro_en_grupos(&p1, &p2, muro, &pl, FALSO, 1, &pedir));
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    EXPECT_EQ(pl, ope_GrupoActual);
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_EQ(vigas_muro(g), 1) << "grupo " << g;
+    ASSERT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 1u);
+    char ruta[VELK_MAX_PATH];
+    vdir_ruta_sistema("\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.DAT\\MUROS.DAT", ruta, sizeof ruta);
+    EXPECT_TRUE(std::filesystem::exists(ruta)) << ruta;
+    // The current beam is the one it was before the wall.
+    EXPECT_EQ(confgce_datos_viga_actual()->tipoViga, VPLANA);
+
+    ASSERT_TRUE(unre_posible_UNDO());
+    unre_deshacer();
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_EQ(vigas_muro(g), 0) << "grupo " << g;
+    EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 0u);
+    ASSERT_TRUE(unre_posible_REDO());
+    unre_rehacer();
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_EQ(vigas_muro(g), 1) << "grupo " << g;
+    EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 1u);
+    mur_libera(muro, &vdefObra);
+}
+
+}   // namespace
