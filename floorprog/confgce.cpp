@@ -552,6 +552,8 @@ opciones_vistas_armados_t *confgce_opciones_vistas_armados(void)
     return s_opciones_trabex->opciones_vistas_armados;
 }
 
+BOOL confgce_existe(void) { return s_opciones_trabex != NULL; }
+
 vistas_alveoplacas_t *confgce_vistas_alveoplacas(void)
 {
     COMPRUEBA_REGISTRO(NULL);

@@ -118,6 +118,7 @@ typedef struct opciones_trabex_t {
 void confgce_crea(int32_t norma);
 // Writes the file, frees the members and the record.
 void confgce_libera(void);
+BOOL confgce_existe(void);   // the record is made
 
 // ---- the file
 void confgce_lee(opciones_trabex_t *opciones);
