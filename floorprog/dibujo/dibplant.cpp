@@ -23,6 +23,7 @@
 #include "uni.h"
 #include "veassert.h"
 #include "velkspy.h"
+#include "velkconf.h"
 #include "velkmsg.h"
 #include "viga.h"
 #include "vigageo.h"
@@ -288,8 +289,9 @@ void dp_dibuja_pilar(struct bigpilar_t *bp, int16_t modo, int16_t resalte)
                 lado_pilar(pg_vertice(i, pg), pg_vertice(i % (n < 4 ? n : 4) + 1, pg), modo, resalte == -1);
         }
     } else {
-        ASERTO_TEXTO(bp_es_circ(bp) || dimensionando(), "opdp_en_opdp_dim_pilares()");
-        const double r = bp_radio(bp);
+        const BOOL circular = bp_es_circ(bp);
+        ASERTO_TEXTO(circular || dimensionando(), "opdp_en_opdp_dim_pilares()");
+        const double r = circular ? bp_radio(bp) : 0.0;
         if (!(r > 0.0)) {
             marca_centro(centro, modo);
             return;
@@ -462,7 +464,7 @@ void dp_dibuja_planta(struct vplan_salida_t *salida, struct planta_uni_t *planta
     const BOOL todo = modo == PANTALLA && s_dibuja_solo_estructuras == DIBPLANT_DIBUJAR_TODO;
 
     char *catalogo = msg_nombre_catalogo_actual();
-    msg_selecciona_catalogo(UNI_RECURSOS_UNIDIR, -2);
+    msg_selecciona_catalogo(UNI_RECURSOS_UNIDIR, static_cast<int16_t>(Internacional.idioma));
 
     int16_t tipoIgualacion = 0;
     const int16_t estadoIgualacion = s_capas.estado_igualacion != NULL ? s_capas.estado_igualacion(&tipoIgualacion) : 0;
@@ -551,8 +553,8 @@ void dp_dibuja_planta(struct vplan_salida_t *salida, struct planta_uni_t *planta
     }
     if (modo == PANTALLA) capa(s_capas.alveoplacas, salida, planta);
 
-    msg_selecciona_catalogo(catalogo, -2);
-    mem_free(catalogo);
+    msg_selecciona_catalogo(catalogo, static_cast<int16_t>(Internacional.idioma));
+    if (catalogo != NULL) mem_free(catalogo);
 }
 
 /* ---------------------------------------------------------------- panels and joists */
