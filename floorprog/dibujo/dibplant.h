@@ -110,8 +110,6 @@ typedef struct dp_capas_t {
     void (*viga_inclinada)(double ancho, const punto_t *p, const punto_t *q, int16_t codigo, uint16_t grupo);
     // A steel column: profile or base plate (steel and base-plate subsystems).
     void (*pilar_metalico)(struct bigpilar_t *bp, BOOL dibujar_placa);
-    // The wall fill of a beam of types 7, 26, 27 and foundation beams.
-    void (*relleno_viga)(struct viga_t *viga, struct planta_uni_t *planta);
     // The column-dimensioning operation is running (columns not culled).
     BOOL (*dimensionando_pilares)(void);
 } dp_capas_t;

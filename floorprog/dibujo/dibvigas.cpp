@@ -19,6 +19,7 @@
 #include "obra.h"
 #include "planta.h"
 #include "primitiv.h"
+#include "rellviga.h"
 #include "trozovig.h"
 #include "vdefobra.h"
 #include "veassert.h"
@@ -237,14 +238,13 @@ static void dos_alas(struct viga_t *viga, BOOL oculta, BOOL simple, BOOL solo_an
     patron(antes);
 }
 
-void dv_dibuja_alas_viga(struct viga_t *viga, struct planta_uni_t *planta)
+void dv_dibuja_alas_viga(struct viga_t *viga, struct planta_uni_t *)
 {
     const int tipo = vi_tipo(viga);
     if (tipo == VPLANA || tipo == VTIPO_6 || tipo == BABACO || tipo == VPIL_PANTALLA) return;
     const uint16_t antes = glinea_actual();
     const int16_t colorAntes = gcolor_actual();
     if (tipo != VMURO_OBRA) gcolor(8);
-    const dp_capas_t *capas = dp_capas();
     switch (tipo) {
     case VPLANA_BOVEDILLA:
     case VCELOSIA:
@@ -256,7 +256,7 @@ void dv_dibuja_alas_viga(struct viga_t *viga, struct planta_uni_t *planta)
     case VTIPO_7:
     case VTIPO_26:
     case VTIPO_27:
-        if (capas->relleno_viga != NULL) capas->relleno_viga(viga, planta);
+        rlm_rellena_viga(viga);
         break;
     case VCIMENTACION:
     case VT_CANTOF:
@@ -266,7 +266,7 @@ void dv_dibuja_alas_viga(struct viga_t *viga, struct planta_uni_t *planta)
         const BOOL oculta = tipo == VT_CANTOF ? !norma_5() : norma_5();
         BOOL solo_anchas = FALSO;
         if (tipo == VCIMENTACION && getenv("NO_RELL_VCIM") == NULL) {
-            if (capas->relleno_viga != NULL) capas->relleno_viga(viga, planta);
+            rlm_rellena_viga(viga);
             solo_anchas = CIERTO;
         }
         dos_alas(viga, oculta, FALSO, solo_anchas);
