@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "apoyo.h"
 #include "atrib.h"
@@ -126,22 +127,150 @@ static void segmento(const punto_t *p, const punto_t *q, BOOL recoger, lista_t *
 
 // The end rests on another beam: a beam support whose main beam is not this
 // one and where no job wall meets.  pantalla: a screen beam meets there.
+static apoyo_t *base_de(apoyo_t *ap)
+{
+    return ap != NULL && ap_tipo(ap) == APO_VIGA_D2 ? static_cast<apoyo_t *>(ap_elemento(ap)) : ap;
+}
+
+static BOOL apoyo_de_vigas(apoyo_t *ap)
+{
+    return ap != NULL && ap_tipo(ap) != APO_PILAR && ap_tipo(ap) != APO_NADA;
+}
+
+// The main beam of a beam support (NULL for a column or no support).
+static viga_t *viga_principal(apoyo_t *ap)
+{
+    ap = base_de(ap);
+    if (!apoyo_de_vigas(ap) || ap_num_trozos(ap) == 0) return NULL;
+    return ap_viga_principal(ap, CIERTO, 255, NULL, NULL);
+}
+
 static BOOL extremo_sobre_viga(struct viga_t *viga, apoyo_t *ap, BOOL *pantalla)
 {
     *pantalla = FALSO;
-    if (ap == NULL || ap_tipo(ap) == APO_PILAR || ap_tipo(ap) == APO_NADA) return FALSO;
-    apoyo_t *base = ap_tipo(ap) == APO_VIGA_D2 ? static_cast<apoyo_t *>(ap_elemento(ap)) : ap;
-    if (base == NULL || ap_tipo(base) == APO_PILAR) return FALSO;
+    apoyo_t *base = base_de(ap);
+    if (!apoyo_de_vigas(base)) return FALSO;
     lista_t *trozos = ap_trozos(base);
-    BOOL otra = FALSO;
     for (nodo_lista_t *n = trozos != NULL ? l_primero(trozos) : NULL; n != NULL; n = l_siguiente(n, trozos)) {
         viga_t *v = trv_viga(static_cast<trozo_viga_t *>(l_dato(n)));
         if (v == NULL) continue;
         if (vi_tipo(v) == VMURO_OBRA) return FALSO;
         if (vi_tipo(v) == VPIL_PANTALLA) *pantalla = CIERTO;
-        if (v != viga) otra = CIERTO;
     }
-    return otra;
+    viga_t *principal = viga_principal(base);
+    return principal != NULL && principal != viga;
+}
+
+/* ---------------------------------------------------------------- side lines cut at crossing beams */
+
+// Position along the line of a side, from its first point towards its last.
+struct recta_lado_t {
+    punto_t o, u;
+    double t(const punto_t &p) const { return (p.x - o.x) * u.x + (p.y - o.y) * u.y; }
+};
+
+static BOOL despues(const recta_lado_t &r, const punto_t &p, const punto_t &q) { return r.t(p) > r.t(q) + 0.00005; }
+
+// Cuts the stretch B-C out of a side held as visible pairs of points.
+static void interrumpe_lado(punto_t B, punto_t C, std::vector<punto_t> &lado)
+{
+    if (lado.size() < 2 || p_igual(&B, &C)) return;
+    const punto_t &f = lado.front(), &l = lado.back();
+    if (!p_contenido_recta(&B, &f, &l) || !p_contenido_recta(&C, &f, &l)) return;
+    const double lx = l.x - f.x, ly = l.y - f.y, m = std::hypot(lx, ly);
+    if (m <= 0) return;
+    const recta_lado_t r = {f, {lx / m, ly / m}};
+    if (despues(r, B, C)) std::swap(B, C);
+    if (p_contenido(&f, &B, &C) && p_contenido(&l, &B, &C)) {
+        lado.clear();
+        return;
+    }
+    BOOL quitado = FALSO;
+    for (size_t i = 0; i < lado.size();) {
+        const punto_t p = lado[i];
+        const BOOL trasB = despues(r, p, B), trasC = despues(r, p, C);
+        if (trasB && !trasC) {
+            if (!quitado && i % 2 == 1) {
+                lado.insert(lado.begin() + static_cast<long>(i), B);
+                i++;
+            }
+            lado.erase(lado.begin() + static_cast<long>(i));
+            quitado = CIERTO;
+            continue;
+        }
+        if (trasB && trasC) {
+            if (i % 2 == 1) {
+                std::vector<punto_t> nuevos;
+                if (!quitado) nuevos.push_back(B);
+                nuevos.push_back(C);
+                lado.insert(lado.begin() + static_cast<long>(i), nuevos.begin(), nuevos.end());
+            }
+            break;
+        }
+        i++;
+    }
+}
+
+// Under design code 5 the sides are interrupted where other beams meet this one.
+static BOOL interrumpe_lados(struct viga_t *viga, std::vector<punto_t> &izq, std::vector<punto_t> &der)
+{
+    if (!norma_5() || vi_tipo(viga) == VMURO_OBRA) return FALSO;
+    const uint16_t n = vi_num_trozos_viga(viga);
+    if (n == 0) return FALSO;
+    BOOL pantalla = FALSO;
+    const BOOL sobreViga = extremo_sobre_viga(viga, vi_apoyo_origen(viga), &pantalla) ||
+                           extremo_sobre_viga(viga, vi_apoyo_extremo(viga), &pantalla);
+    if (n < 2 && !sobreViga) return FALSO;
+    const punto_t *po = vi_puntos_org(viga), *pe = vi_puntos_ext(viga);
+    struct cruce_t {
+        apoyo_t *ap;
+        const punto_t *esquinas;   // this beam's corners at a first or last support, else NULL
+    };
+    std::vector<cruce_t> apoyos;
+    auto extremo_valido = [&](apoyo_t *ap) {
+        apoyo_t *b = base_de(ap);
+        return apoyo_de_vigas(b) && ap_num_trozos(b) == 2 && viga_principal(b) == viga;
+    };
+    trozo_viga_t *primero = vi_trozo_viga(0, viga), *ultimo = vi_trozo_viga(static_cast<uint16_t>(n - 1), viga);
+    if (primero != NULL && extremo_valido(primero->apOrg)) apoyos.push_back({primero->apOrg, po});
+    for (uint16_t i = 0; i + 1 < n; i++) {
+        trozo_viga_t *t = vi_trozo_viga(i, viga);
+        if (t != NULL && apoyo_de_vigas(base_de(t->apExt))) apoyos.push_back({t->apExt, NULL});
+    }
+    if (ultimo != NULL && extremo_valido(ultimo->apExt)) apoyos.push_back({ultimo->apExt, pe});
+    for (const cruce_t &k : apoyos) {
+        apoyo_t *b = base_de(k.ap);
+        lista_t *trozos = ap_trozos(b);
+        for (nodo_lista_t *m = trozos != NULL ? l_primero(trozos) : NULL; m != NULL; m = l_siguiente(m, trozos)) {
+            trozo_viga_t *t = static_cast<trozo_viga_t *>(l_dato(m));
+            viga_t *v = trv_viga(t);
+            if (v == NULL || v == viga || vi_puntos_org(v) == NULL || vi_puntos_ext(v) == NULL) continue;
+            const punto_t *pts = ap_igual_apoyo(t->apOrg, k.ap) || ap_igual_apoyo(t->apOrg, b) ? vi_puntos_org(v)
+                                                                                                  : vi_puntos_ext(v);
+            punto_t B = pts[0], C = pts[1];
+            if (k.esquinas != NULL) {
+                for (punto_t *q : {&B, &C}) {
+                    if (p_igual(q, &k.esquinas[0])) *q = k.esquinas[1];
+                    else if (p_igual(q, &k.esquinas[1])) *q = k.esquinas[0];
+                }
+            }
+            interrumpe_lado(B, C, izq);
+            interrumpe_lado(B, C, der);
+        }
+    }
+    return CIERTO;
+}
+
+static void traza_lado(const std::vector<punto_t> &lado, BOOL recoger, lista_t *lista)
+{
+    for (size_t i = 0; i + 1 < lado.size(); i += 2) {
+        if (recoger) {
+            l_insertar_cola(p_copia(&lado[i]), lista);
+            l_insertar_cola(p_copia(&lado[i + 1]), lista);
+        } else {
+            dv_linea(&lado[i], &lado[i + 1]);
+        }
+    }
 }
 
 static void dibuja_extremo(struct viga_t *viga, BOOL enOrigen, BOOL recoger, lista_t *lista)
@@ -200,8 +329,10 @@ void dv_dibuja_lados_viga(struct viga_t *viga, BOOL recoger, lista_t *bordesI, l
         if (vi_ala_izquierda(viga) > 0.0) i0 = vi_punto_esp(viga, 0), i1 = vi_punto_esp(viga, 1);
         if (vi_ala_derecha(viga) > 0.0) d0 = vi_punto_esp(viga, 2), d1 = vi_punto_esp(viga, 3);
     }
-    segmento(i0, i1, recoger, bordesI);
-    segmento(d0, d1, recoger, bordesD);
+    std::vector<punto_t> izq = {*i0, *i1}, der = {*d0, *d1};
+    interrumpe_lados(viga, izq, der);
+    traza_lado(izq, recoger, bordesI);
+    traza_lado(der, recoger, bordesD);
     if (vi_tipo(viga) == VMURO_OBRA) return;
     if (!recoger) gcolor(color_extremos);
     dibuja_extremo(viga, CIERTO, recoger, bordesI);

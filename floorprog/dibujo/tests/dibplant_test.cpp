@@ -277,6 +277,27 @@ TEST_F(DibujoPlanta, ExtremoSobreVigaDiscontinuoYAusenteConNorma5)
     EXPECT_GT(cuenta(4.0, 2.65, 5.0, 2.65), 0);
 }
 
+// Under design code 5 the left side of beam P1-A-P2 is interrupted where
+// beam A-C-B meets it (its origin corners on that side); the right side
+// and the other codes stay whole.
+TEST_F(DibujoPlanta, Norma5InterrumpeLosLados)
+{
+    planta_uni_t *pl = grupo(1);
+    viga_t *b1 = static_cast<viga_t *>(l_dato(l_nodo_posicion(1, pl->vigas)));
+    viga_t *b5 = static_cast<viga_t *>(l_dato(l_nodo_posicion(5, pl->vigas)));
+    vi_puntos_org(b5)[0] = punto_t{2.85, 0.15};   // where the beam editor leaves them: on b1's face
+    vi_puntos_org(b5)[1] = punto_t{3.15, 0.15};
+    for (int32_t norma : {1, 5}) {
+        Internacional.norma = norma;
+        blanco();
+        dv_dibuja_viga_segun_modo(b1, PANTALLA, pl);
+        EXPECT_EQ(tinta(col(3.0), fila(0.15)), norma != 5) << norma;
+        EXPECT_TRUE(tinta(col(2.0), fila(0.15))) << norma;
+        EXPECT_TRUE(tinta(col(4.0), fila(0.15))) << norma;
+        EXPECT_TRUE(tinta(col(3.0), fila(-0.15))) << norma;
+    }
+}
+
 // A column that starts on the floor (the foundation) is hatched inside;
 // the same column where it continues shows its outline only.
 TEST_F(DibujoPlanta, PilarQueNaceRayadoYElQueSigueNo)
