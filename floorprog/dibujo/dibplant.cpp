@@ -268,8 +268,8 @@ void dp_dibuja_pilar(struct bigpilar_t *bp, int16_t modo, int16_t resalte)
     if (bp == NULL) return;
     if (bp_es_de_pantalla(bp) && !variable_puesta("PILARPANT")) return;
     if (modo == PANTALLA && dp_vista_ampliada() && !dimensionando()) {
-        double xmin, xmax, ymin, ymax;
-        bp_limites(&xmin, &xmax, &ymin, &ymax, bp);
+        double xmin = bp->centro.x, xmax = xmin, ymin = bp->centro.y, ymax = ymin;
+        if (bp_poligono(bp) != NULL || bp_es_circ(bp)) bp_limites(&xmin, &xmax, &ymin, &ymax, bp);
         punto_t a = {xmin, ymin}, b = {xmax, ymax};
         if (!dp_caja_en_ventana(&dp_ventana_min, &dp_ventana_max, &a, &b)) return;
     }

@@ -20,6 +20,7 @@
 #include "cargas.h"
 #include "contviga.h"
 #include "ctrlmenu.h"
+#include "dibujo.h"
 #include "dibvigas.h"
 #include "dlgevt.h"
 #include "dxcolor.h"
@@ -29,6 +30,7 @@
 #include "lsx.h"
 #include "mmzoom.h"
 #include "opgendib.h"
+#include "panyo.h"
 #include "plat_pantalla.h"
 #include "plat_ventana.h"
 #include "planta.h"
@@ -43,6 +45,7 @@
 #include "velkspy.h"
 #include "viga.h"
 #include "vigageo.h"
+#include "vigueta.h"
 #include "zonas.h"
 
 namespace {
@@ -167,9 +170,9 @@ protected:
         fnt_ReiniciaModulo();
         zon_Reinicia();
     }
-    planta_uni_t *grupo(uint16_t g)
+    planta_uni_t *grupo(uint16_t g, BOOL con_panyo = FALSO)
     {
-        planta_uni_t *pl = prueba_trabex_planta(g, FALSO);
+        planta_uni_t *pl = prueba_trabex_planta(g, con_panyo);
         contornos(pl);
         // 0.30 square outlines, counter-clockwise from the lower left
         for (nodo_lista_t *n = l_primero(pl->pilares); n != NULL; n = l_siguiente(n, pl->pilares)) {
@@ -296,6 +299,39 @@ TEST_F(DibujoPlanta, Norma5InterrumpeLosLados)
         EXPECT_TRUE(tinta(col(4.0), fila(0.15))) << norma;
         EXPECT_TRUE(tinta(col(3.0), fila(-0.15))) << norma;
     }
+}
+
+// A joist of the one-way panel is a line; with option B its two edge
+// lines half a rib width (0.12 m) to each side; drawing twice erases it.
+TEST_F(DibujoPlanta, ViguetasYSuAnchoConLaOpcionB)
+{
+    planta_uni_t *pl = grupo(1, CIERTO);
+    panyo_t *pa = static_cast<panyo_t *>(l_cabeza(pl->panyos));
+    lista_t *c = l_crear();
+    for (auto [x, y] : {std::pair<double, double>{0.15, 0.15}, {2.85, 0.15}, {2.85, 4.85}, {0.15, 4.85}})
+        l_insertar_cola(p_crea(x, y), c);
+    pa->rec_panyo = static_cast<lista_t **>(mem_malloc(sizeof(lista_t *)));
+    pa->rec_panyo[0] = c;
+    pa->num_recs = 1;
+    if (pa->viguetas == NULL) pa->viguetas = l_crear();
+    l_insertar_cola(vt_crea(p_crea(0.15, 2.5), p_crea(2.85, 2.5), 0), pa->viguetas);
+    for (BOOL b : {FALSO, CIERTO}) {
+        dv_pon_viguetas_con_ancho(b);
+        dp_dibuja_panyo(pa);
+        EXPECT_EQ(tinta(col(1.5), fila(2.5)), !b) << b;
+        EXPECT_EQ(tinta(col(1.5), fila(2.44)), b) << b;
+        EXPECT_EQ(tinta(col(1.5), fila(2.56)), b) << b;
+        dp_dibuja_panyo(pa);
+        EXPECT_EQ(todas(), 0) << b;
+    }
+    dv_pon_viguetas_con_ancho(FALSO);
+    // culled when the zoomed window misses the panel's box
+    ventana(4.0, 0.0, 6.0, 2.0);
+    mm_pon_vista_ampliada(1);
+    dp_dibuja_planta(NULL, pl, PANTALLA);   // the window corners of this view
+    blanco();
+    dp_dibuja_panyo(pa);
+    EXPECT_EQ(todas(), 0);
 }
 
 // A column that starts on the floor (the foundation) is hatched inside;
