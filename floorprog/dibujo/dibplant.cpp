@@ -67,8 +67,19 @@ int dp_dibuja_solo_estructuras(void) { return s_dibuja_solo_estructuras; }
 struct trozo_viga_t *dp_trozo_seleccionado(void) { return s_trozo_seleccionado; }
 BOOL dp_vista_ampliada(void) { return mm_vista_ampliada() == 1; }
 
+static int8_t s_interruptores[DP_NUM_INTERRUPTORES] = {-1, -1, -1};
+
+BOOL dp_interruptor(int cual)
+{
+    static const char *const nombres[DP_NUM_INTERRUPTORES] = {"VIGASPANT", "PILARPANT", "NO_RELL_VCIM"};
+    if (cual < 0 || cual >= DP_NUM_INTERRUPTORES) return FALSO;
+    if (s_interruptores[cual] < 0) s_interruptores[cual] = getenv(nombres[cual]) != NULL ? 1 : 0;
+    return s_interruptores[cual] == 1;
+}
+
 void dp_reinicia(void)
 {
+    for (int8_t &i : s_interruptores) i = -1;
     s_dibuja_solo_estructuras = DIBPLANT_DIBUJAR_TODO;
     s_trozo_seleccionado = NULL;
     s_capas = dp_capas_t{};
@@ -233,7 +244,6 @@ void dp_atributos_pilar(int16_t color, int16_t xor_, int16_t trama)
 
 static BOOL dimensionando(void) { return s_capas.dimensionando_pilares != NULL && s_capas.dimensionando_pilares(); }
 
-static BOOL variable_puesta(const char *nombre) { return getenv(nombre) != NULL; }
 
 // A side of a column: into the map, onto the screen, or thick (highlight).
 static void lado_pilar(const punto_t *a, const punto_t *b, int16_t modo, BOOL grueso)
@@ -266,7 +276,7 @@ static void marca_centro(const punto_t *c, int16_t modo)
 void dp_dibuja_pilar(struct bigpilar_t *bp, int16_t modo, int16_t resalte)
 {
     if (bp == NULL) return;
-    if (bp_es_de_pantalla(bp) && !variable_puesta("PILARPANT")) return;
+    if (bp_es_de_pantalla(bp) && !dp_interruptor(DP_PILARPANT)) return;
     if (modo == PANTALLA && dp_vista_ampliada() && !dimensionando()) {
         double xmin = bp->centro.x, xmax = xmin, ymin = bp->centro.y, ymax = ymin;
         if (bp_poligono(bp) != NULL || bp_es_circ(bp)) bp_limites(&xmin, &xmax, &ymin, &ymax, bp);

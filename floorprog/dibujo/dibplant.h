@@ -130,7 +130,11 @@ void dp_pon_dibuja_solo_estructuras(int dibuja_solo_estructuras);
 int dp_dibuja_solo_estructuras(void);
 struct trozo_viga_t *dp_trozo_seleccionado(void);
 BOOL dp_vista_ampliada(void);   // the view is zoomed: drawings cull by the window
-void dp_reinicia(void);         // every value back at its start (tests)
+void dp_reinicia(void);         // every value back at its start, switches read again (tests)
+
+// The environment switches of the floor drawing, each read once.
+enum { DP_VIGASPANT, DP_PILARPANT, DP_NO_RELL_VCIM, DP_NUM_INTERRUPTORES };
+BOOL dp_interruptor(int cual);
 
 /* ---------------------------------------------------------------- the whole floor */
 

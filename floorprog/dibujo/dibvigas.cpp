@@ -352,7 +352,11 @@ static void dibuja_ala(double ala, BOOL oculta, BOOL simple, const punto_t *org,
         dv_linea(esp_a, esp_b);
         if (!simple) linea_desplazada(esp_a, esp_b, 1.0);
     } else if (org != NULL && ext != NULL) {
-        linea_desplazada(org, ext, lado == 1 ? -1.0 : 1.0);
+        // one pixel outside the side: the outward normal's sign on the offset axis
+        const double ux = ext->x - org->x, uy = ext->y - org->y;
+        const double nx = lado == 1 ? -uy : uy, ny = lado == 1 ? ux : -ux;
+        const double signo = std::fabs(ux) >= std::fabs(uy) ? (ny >= 0 ? 1.0 : -1.0) : (nx >= 0 ? 1.0 : -1.0);
+        linea_desplazada(org, ext, signo);
     }
 }
 
@@ -396,7 +400,7 @@ void dv_dibuja_alas_viga(struct viga_t *viga, struct planta_uni_t *)
         if (vi_num_puntos_esp(viga) != 4) break;
         const BOOL oculta = tipo == VT_CANTOF ? !norma_5() : norma_5();
         BOOL solo_anchas = FALSO;
-        if (tipo == VCIMENTACION && getenv("NO_RELL_VCIM") == NULL) {
+        if (tipo == VCIMENTACION && !dp_interruptor(DP_NO_RELL_VCIM)) {
             rlm_rellena_viga(viga);
             solo_anchas = CIERTO;
         }
@@ -490,7 +494,7 @@ void dv_dibuja_viga(struct viga_t *viga, int16_t pluma, int16_t con_eje, struct 
 static BOOL pasa_filtro(struct viga_t *viga, int16_t filtro)
 {
     const int tipo = vi_tipo(viga);
-    if (tipo == VPIL_PANTALLA && getenv("VIGASPANT") == NULL) return FALSO;
+    if (tipo == VPIL_PANTALLA && !dp_interruptor(DP_VIGASPANT)) return FALSO;
     if (filtro == 0) return tipo != BABACO;
     if (filtro == -1) return tipo == BABACO;
     return CIERTO;

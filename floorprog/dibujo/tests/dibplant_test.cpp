@@ -334,6 +334,31 @@ TEST_F(DibujoPlanta, ViguetasYSuAnchoConLaOpcionB)
     EXPECT_EQ(todas(), 0);
 }
 
+// A foundation beam is hatched inside unless NO_RELL_VCIM is set; then
+// its zero-width flanges show as lines one pixel outside its sides.
+TEST_F(DibujoPlanta, VigaDeCimentacionRellenaSalvoNoRellVcim)
+{
+    planta_uni_t *pl = grupo(0);
+    viga_t *vc = static_cast<viga_t *>(l_cabeza(pl->vigas));
+    ASSERT_EQ(vi_tipo(vc), VCIMENTACION);
+    punto_t *esp = static_cast<punto_t *>(mem_malloc(4 * sizeof(punto_t)));
+    esp[0] = vi_puntos_org(vc)[0], esp[1] = vi_puntos_ext(vc)[0];
+    esp[2] = vi_puntos_org(vc)[1], esp[3] = vi_puntos_ext(vc)[1];
+    vi_asigna_puntos_esp(esp, 4, vc);
+    const int fuera = fila(0.15) - 1;   // the row just above the left side
+    for (bool sin_relleno : {false, true}) {
+        if (sin_relleno) setenv("NO_RELL_VCIM", "1", 1);
+        dp_reinicia();
+        blanco();
+        dv_dibuja_viga_segun_modo(vc, PANTALLA, pl);
+        EXPECT_EQ(cuenta(1.0, -0.14, 5.0, 0.14) > 0, !sin_relleno) << sin_relleno;
+        int encima = 0;
+        for (int x = col(1.0); x <= col(5.0); x++) encima += tinta(x, fuera);
+        EXPECT_EQ(encima > 0, sin_relleno) << sin_relleno;
+    }
+    unsetenv("NO_RELL_VCIM");
+}
+
 // A column that starts on the floor (the foundation) is hatched inside;
 // the same column where it continues shows its outline only.
 TEST_F(DibujoPlanta, PilarQueNaceRayadoYElQueSigueNo)
