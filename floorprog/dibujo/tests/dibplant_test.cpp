@@ -359,6 +359,37 @@ TEST_F(DibujoPlanta, VigaDeCimentacionRellenaSalvoNoRellVcim)
     unsetenv("NO_RELL_VCIM");
 }
 
+// A drop panel shows its outline lines and, with a depth, the depth mark
+// one pixel inside its contour; of depth 0 no mark.
+TEST_F(DibujoPlanta, AbacoConMarcaDeCanto)
+{
+    planta_uni_t *pl = grupo(1);
+    for (double canto : {30.0, 0.0}) {
+        lista_t *trozos = l_crear();
+        panyo_t *pa = pa_crea(PANYO_ABACO, 0.0, 0.0, canto, p_crea(2.0, 2.0), 0.0, trozos, NULL, 0, 0, pl);
+        l_destruir(trozos);
+        lista_t *c = l_crear();
+        for (auto [x, y] : {std::pair<double, double>{1.0, 1.0}, {3.0, 1.0}, {3.0, 3.0}, {1.0, 3.0}})
+            l_insertar_cola(p_crea(x, y), c);
+        pa->rec_panyo = static_cast<lista_t **>(mem_malloc(sizeof(lista_t *)));
+        pa->rec_panyo[0] = c;
+        pa->num_recs = 1;
+        if (pa->viguetas == NULL) pa->viguetas = l_crear();
+        l_insertar_cola(vt_crea(p_crea(1.0, 1.0), p_crea(3.0, 1.0), 0), pa->viguetas);
+        blanco();
+        dp_dibuja_panyo(pa);
+        EXPECT_TRUE(tinta(col(2.0), fila(1.0))) << canto;   // the outline line
+        int marca = 0;   // the inner edge along the bottom, a pixel or two up
+        for (int dy = 1; dy <= 2; dy++)
+            for (int x = col(1.5); x <= col(2.5); x++) marca += tinta(x, fila(1.0) - dy);
+        EXPECT_EQ(marca > 0, canto != 0.0) << canto;
+        EXPECT_EQ(tinta(col(2.0), fila(2.0)), false) << canto;
+        dp_dibuja_panyo(pa);
+        EXPECT_EQ(cuenta(0.5, 0.5, 3.5, 3.5), 0) << canto;
+        pa_libera(pa);
+    }
+}
+
 // A column that starts on the floor (the foundation) is hatched inside;
 // the same column where it continues shows its outline only.
 TEST_F(DibujoPlanta, PilarQueNaceRayadoYElQueSigueNo)
