@@ -219,9 +219,14 @@ int16_t dp_color_dibujo(int dib)
     case NACE: return 4;
     case MUERE: return 2;
     case CONTINUA: return 1;
-    default:
-        ERROR_INTERNO();
+    default: {
+        static BOOL dicho = FALSO;   // reported once; the plain kind's colour after Ignore
+        if (!dicho) {
+            dicho = CIERTO;
+            ERROR_INTERNO();
+        }
         return 2;
+    }
     }
 }
 
@@ -611,7 +616,11 @@ void dp_dibuja_vigueta(struct vigueta_t *vt, int16_t resalte, struct planta_uni_
         gcolor(resalte == 1 ? 14 : 12);
         cambiado = CIERTO;
     } else {
-        ERROR_INTERNO();   // drawn as a plain joist after Ignore
+        static BOOL dicho = FALSO;   // reported once; drawn as a plain joist after Ignore
+        if (!dicho) {
+            dicho = CIERTO;
+            ERROR_INTERNO();
+        }
     }
     const punto_t *o = vt_punto_origen(vt), *e = vt_punto_extremo(vt);
     if (doble) {

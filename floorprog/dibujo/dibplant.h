@@ -36,8 +36,8 @@
 // Departures, faults mended:
 //   - the restriction set to a value outside 0..2 is reported and not
 //     stored (the drawing would assert on it later): it keeps its value;
-//   - an unknown drawing kind of a column is reported and the column drawn
-//     in the kind's plain colour 2 after Ignore;
+//   - an unknown drawing kind of a column and a joist highlight other than
+//     0, 1 or 2 are reported once and drawn as the plain kind after Ignore;
 //   - a circular column of radius 0 and a polygon of fewer than three
 //     vertices are drawn as their centre mark; nothing divides by the radius.
 #pragma once

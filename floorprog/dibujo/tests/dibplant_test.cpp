@@ -390,6 +390,27 @@ TEST_F(DibujoPlanta, AbacoConMarcaDeCanto)
     }
 }
 
+// An unknown drawing kind and an unknown joist highlight are reported
+// once and drawn plainly.
+TEST_F(DibujoPlanta, ValoresDesconocidosSeAvisanUnaVez)
+{
+    std::vector<std::string> cajas = prueba_informes([] {
+        EXPECT_EQ(dp_color_dibujo(7), 2);
+        EXPECT_EQ(dp_color_dibujo(-1), 2);
+    });
+    EXPECT_EQ(cajas.size(), 1u);
+    vigueta_t *vt = vt_crea(p_crea(1.0, 2.0), p_crea(2.0, 2.0), 0);
+    cajas = prueba_informes([&] {
+        dp_color_viguetas(0, 0);
+        dp_dibuja_vigueta(vt, 5, NULL);
+        dp_dibuja_vigueta(vt, 5, NULL);
+        greponer();
+    });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(todas(), 0);   // drawn twice in exclusive-or: gone
+    vt_libera(vt);
+}
+
 // A column that starts on the floor (the foundation) is hatched inside;
 // the same column where it continues shows its outline only.
 TEST_F(DibujoPlanta, PilarQueNaceRayadoYElQueSigueNo)
