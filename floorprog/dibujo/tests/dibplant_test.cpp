@@ -521,8 +521,8 @@ TEST_F(DibujoPlanta, CapasSoloEnSuFilaYEstado)
     EXPECT_EQ(dp_dibuja_solo_estructuras(), DIBPLANT_NO_DIBUJAR_NADA);
 }
 
-// The map draws nothing in the drawing zone.
-TEST_F(DibujoPlanta, ElMapaNoDibujaEnLaZona)
+// The map draws its axes, and nothing in the drawing zone.
+TEST_F(DibujoPlanta, ElMapaDibujaFueraDeLaZonaDeDibujo)
 {
     planta_uni_t *pl = grupo(1);
     punto_t o = {-1, -1}, e = {7, 6};
@@ -530,6 +530,10 @@ TEST_F(DibujoPlanta, ElMapaNoDibujaEnLaZona)
     const int zona = cuenta(-1.0, -1.0, 7.0, 6.0);
     EXPECT_EQ(zona, 0);
     dp_dibuja_planta(NULL, pl, MAPA);
+    int pantalla = 0;   // the whole window: the axes went somewhere
+    for (int y = 0; y < d_YSIZE(); y++)
+        for (int x = 0; x < d_XSIZE(); x++) pantalla += tinta(x, y);
+    EXPECT_GT(pantalla, 0);
     EXPECT_EQ(cuenta(1.5, 0.15, 2.5, 0.15), 0);   // nothing in the drawing zone
 }
 
