@@ -155,6 +155,12 @@ void ctrlm_opcion_actual(int *menu, int *indice)
     if (indice != NULL) *indice = s_opcion;
 }
 
+void ctrlm_pon_opcion_actual(int menu, int indice)
+{
+    s_menu = static_cast<int16_t>(menu);
+    s_opcion = static_cast<int16_t>(indice);
+}
+
 int ctrlm_muestra_menu(int n)
 {
     if (n != 0 && n != 1) return s_mostrado;

@@ -29,6 +29,7 @@ void ctrlm_activa_opcion(int menu, int indice, void *contexto);
 void ctrlm_termina_opcion(char tecla, void *contexto);
 int ctrlm_reactiva_anterior(void *contexto);
 void ctrlm_opcion_actual(int *menu, int *indice);
+void ctrlm_pon_opcion_actual(int menu, int indice);   // the current row without running it (tests)
 int ctrlm_muestra_menu(int n);
 // Copies a pair of menus (each up to and including its end marker, at most
 // MENU_NUMOPS entries), loads their texts and draws the menu shown.

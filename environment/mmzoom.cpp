@@ -245,6 +245,8 @@ void mm_libera(void)
 
 // ---------------------------------------------------------------- state
 
+void mm_pon_vista_ampliada(int16_t ampliada) { vistaAmpliada = ampliada ? 1 : 0; }
+
 int16_t mm_vista_ampliada(void) { return vistaAmpliada; }
 
 static BOOL copia(const punto_t *a, const punto_t *b, punto_t *o, punto_t *e)

@@ -35,6 +35,7 @@ void mm_olvida_dibujo(void);   // the zones were redrawn: no rectangle is on scr
 
 // --- state ---
 int16_t mm_vista_ampliada(void);
+void mm_pon_vista_ampliada(int16_t ampliada);   // a view zoomed by other means (tests)
 BOOL mm_ventana_actual(punto_t *origen, punto_t *esquina);     // FALSO when none
 BOOL mm_ventana_previa(punto_t *origen, punto_t *esquina);
 BOOL mm_primera_esquina(punto_t *p);

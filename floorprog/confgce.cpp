@@ -291,8 +291,7 @@ void lee_vistas_alveoplacas(Lector &l, vistas_alveoplacas_t *v)
     const uint16_t version = lee_ushort(l);
     if (l.mal()) return;
     if (version > VALV_VERSION) di_DlogError("#1729#", 4, (int)version, (int)VALV_VERSION);
-    ASERTO(version >= 2);
-    if (version != VALV_VERSION) {
+    if (version != VALV_VERSION) {   // an older section: the file is reported and the defaults stay
         l.falla();
         return;
     }
@@ -320,6 +319,16 @@ void lee_vistas_alveoplacas(Lector &l, vistas_alveoplacas_t *v)
     v->tamLongExtremos = lee_double(l);
     v->capaPatillas = lee_capa(l);
     v->tamPatillas = l.real();   // the rest of its line is the next title
+    // values out of range are clamped: the width mode 0..2, the label styles
+    // 1..32767 and the screen's layer bytes 0 or 1
+    if (v->verAncho > 2) v->verAncho = 2;
+    for (uint16_t *r : {&v->indRotuloPlano, &v->indRotuloPantalla}) {
+        if (*r < 1) *r = 1;
+        if (*r > 32767) *r = 32767;
+    }
+    for (uint8_t *c : {&v->capaBordes, &v->capaDatosPlacas, &v->capaLongBiseladas, &v->capaBarras, &v->capaLineaIguales,
+                       &v->capaDistribucion, &v->capaDiametroSeparacion, &v->capaLongExtremos, &v->capaPatillas})
+        if (*c > 1) *c = 1;
 }
 
 // The current beam; a kind outside the catalogue gives the default beam.
@@ -551,6 +560,8 @@ opciones_vistas_armados_t *confgce_opciones_vistas_armados(void)
     COMPRUEBA_REGISTRO(NULL);
     return s_opciones_trabex->opciones_vistas_armados;
 }
+
+BOOL confgce_existe(void) { return s_opciones_trabex != NULL; }
 
 vistas_alveoplacas_t *confgce_vistas_alveoplacas(void)
 {

@@ -47,7 +47,11 @@
 //   - a current beam of a kind outside the beam kind catalogue becomes the
 //     default beam (a wall beam would need wall data the file does not hold);
 //   - reading again frees the colour table read before instead of
-//     asserting and losing it.
+//     asserting and losing it;
+//   - in the hollow-core views a width mode above 2, a label style outside
+//     1..32767 and a layer byte above 1 are clamped on reading, where the
+//     design takes them as read (and an old section is reported as damaged
+//     instead of asserting).
 #pragma once
 
 #include <cstdint>
@@ -118,6 +122,7 @@ typedef struct opciones_trabex_t {
 void confgce_crea(int32_t norma);
 // Writes the file, frees the members and the record.
 void confgce_libera(void);
+BOOL confgce_existe(void);   // the record is made
 
 // ---- the file
 void confgce_lee(opciones_trabex_t *opciones);

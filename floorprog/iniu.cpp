@@ -8,6 +8,7 @@
 #include "ctrlmenu.h"
 #include "entorno.h"
 #include "linestat.h"
+#include "linestun.h"
 #include "lsdibujo.h"
 #include "dibujo.h"
 #include "velkconf.h"
@@ -316,7 +317,7 @@ void iniu_reinicia(void)
 void iniu_inicia_unidir(BOOL completo)
 {
     if (completo) win_registra_salida(fin_al_salir);
-    ls_registra_funciones_dibujo(dv_dibuja_planta_actual, dv_dibuja_planta_actual_2, dv_limites_planta_actual);
+    lin_registra_ganchos();
     if (completo) {
         ent_inicializa(UNI_RECURSOS_UNIDIR, 0, 1, 1, 1, fin_salir, 1, NULL);
         iniu_carga_menus_A(CIERTO);

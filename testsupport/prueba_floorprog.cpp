@@ -10,7 +10,6 @@ std::vector<std::string> prueba_fp_llamadas;
 int16_t prueba_fp_comprobacion = 1;
 int prueba_fp_comprobaciones = 0;
 int prueba_fp_exportados = 0;
-int prueba_fp_dibujos = 0;
 BOOL prueba_fp_contornos_visibles = FALSO;
 BOOL prueba_fp_cce_superior = FALSO;
 int prueba_fp_cargas_ajustadas = 0;
@@ -24,7 +23,7 @@ void prueba_fp_reinicia(void)
 {
     prueba_fp_llamadas.clear();
     prueba_fp_comprobacion = 1;
-    prueba_fp_comprobaciones = prueba_fp_exportados = prueba_fp_dibujos = 0;
+    prueba_fp_comprobaciones = prueba_fp_exportados = 0;
     prueba_fp_contornos_visibles = prueba_fp_cce_superior = FALSO;
     prueba_fp_cargas_ajustadas = 0;
     prueba_fp_modo_armados = prueba_fp_modo_pilares = 0;
@@ -112,14 +111,8 @@ BOOL cpil_exporta_arranques_cimentacion(struct obra_t *)
 }
 int16_t cpil_entra_modo(struct obra_t *, int, const char *const *, void (*)(void)) { return prueba_fp_modo_pilares; }
 
-void dv_dibuja_planta_actual(struct vplan_salida_t *) { prueba_fp_dibujos++; }
-void dv_dibuja_planta_actual_2(struct vplan_salida_t *) {}
-int16_t dv_limites_planta_actual(double *, double *, double *, double *, int16_t) { return 0; }
-void dv_dibuja_vigas(struct lista_t *, int16_t, int16_t, struct planta_uni_t *) {}
-void dv_dibuja_viga(struct viga_t *, int16_t, int16_t, struct planta_uni_t *) {}
 void dv_borra_marca_referencias_pilares(void) {}
 void dv_pon_rotulos_vigas(BOOL) {}
-void dv_pon_viguetas_con_ancho(BOOL) {}
 void dv_pon_ancho_viguetas_unidir(BOOL) {}
 BOOL pln_dibujando_plantas(void) { return FALSO; }
 BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return FALSO; }

@@ -17,7 +17,6 @@ extern std::vector<std::string> prueba_fp_llamadas;   // row operations run, in 
 extern int16_t prueba_fp_comprobacion;                // answer of the floor check (1)
 extern int prueba_fp_comprobaciones;                  // floor checks run
 extern int prueba_fp_exportados;                      // export files written
-extern int prueba_fp_dibujos;                         // floor drawings
 extern BOOL prueba_fp_contornos_visibles;
 extern BOOL prueba_fp_cce_superior;                   // the floor has loads beyond the job's CCE
 extern int prueba_fp_cargas_ajustadas;

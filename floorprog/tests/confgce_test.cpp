@@ -218,8 +218,8 @@ TEST_F(Confgce, LoGrabadoSeLeeIgual)
     o->colores_diametros = (uint16_t *)mem_malloc(3 * sizeof(uint16_t));
     o->colores_diametros[0] = 4, o->colores_diametros[1] = 12, o->colores_diametros[2] = 65535;
     vistas_alveoplacas_t *va = confgce_vistas_alveoplacas();
-    va->capaBordes = 255;
-    va->verAncho = 7;
+    va->capaBordes = 0;
+    va->verAncho = 2;
     va->tamLongExtremos = 0.125;
     va->tamPatillas = 0.35;
     datosSeccionViga *v = confgce_datos_viga_actual();
@@ -239,8 +239,8 @@ TEST_F(Confgce, LoGrabadoSeLeeIgual)
     ASSERT_EQ(o->numDiametros, 3);
     EXPECT_EQ(o->colores_diametros[2], 65535);
     va = confgce_vistas_alveoplacas();
-    EXPECT_EQ(va->capaBordes, 255);
-    EXPECT_EQ(va->verAncho, 7u);
+    EXPECT_EQ(va->capaBordes, 0);
+    EXPECT_EQ(va->verAncho, 2u);
     EXPECT_EQ(va->tamLongExtremos, 0.125);
     EXPECT_EQ(va->tamPatillas, 0.35);
     v = confgce_datos_viga_actual();
@@ -270,11 +270,33 @@ TEST_F(Confgce, LasVersionesAnterioresDejanLoQueNoTienen)
     confgce_libera();
 
     // Version 2: the hollow-core views are read; a beam after them is not.
-    std::string v2 = cambia(cambia(t, "3\t; Version", "2\t; Version"), "1\t; Capa de bordes", "9\t; Capa de bordes");
+    std::string v2 = cambia(cambia(t, "3\t; Version", "2\t; Version"), "1\t; Capa de bordes", "0\t; Capa de bordes");
     v2 = cambia(v2, "0.25\t; Ancho", "0.55\t; Ancho");
     EXPECT_THAT(crea_con(v2), testing::IsEmpty());
-    EXPECT_EQ(confgce_vistas_alveoplacas()->capaBordes, 9);
+    EXPECT_EQ(confgce_vistas_alveoplacas()->capaBordes, 0);
     espera_viga_defecto();
+    confgce_libera();
+}
+
+// Hollow-core view values out of range are clamped on reading.
+TEST_F(Confgce, LasVistasDeAlveoplacasFueraDeRangoSeAcotan)
+{
+    const std::string t = texto_defecto();
+    EXPECT_THAT(crea_con(cambia(t, "0\t; Ver ancho alveoplaca", "7\t; Ver ancho alveoplaca")), testing::IsEmpty());
+    EXPECT_EQ(confgce_vistas_alveoplacas()->verAncho, 2u);
+    confgce_libera();
+    struct {
+        const char *de, *a;
+        uint16_t esperado;
+    } rotulos[] = {{"1\t; Indice rotulo en plano", "0\t; Indice rotulo en plano", 1},
+                   {"1\t; Indice rotulo en plano", "40000\t; Indice rotulo en plano", 32767}};
+    for (auto &r : rotulos) {
+        EXPECT_THAT(crea_con(cambia(t, r.de, r.a)), testing::IsEmpty()) << r.a;
+        EXPECT_EQ(confgce_vistas_alveoplacas()->indRotuloPlano, r.esperado) << r.a;
+        confgce_libera();
+    }
+    EXPECT_THAT(crea_con(cambia(t, "1\t; Capa patillas", "9\t; Capa patillas")), testing::IsEmpty());
+    EXPECT_EQ(confgce_vistas_alveoplacas()->capaPatillas, 1);
     confgce_libera();
 }
 
@@ -297,7 +319,7 @@ TEST_F(Confgce, UnFicheroDanyadoDejaLosValoresPorDefecto)
         {"capa 256", cambia(t, "1\t; Capa patillas", "256\t; Capa patillas")},
         {"diametros de mas", cambia(t, "0\t; Numero de diametros", n + "\t; Numero de diametros")},
         {"faltan colores", cambia(t, "0\t; Numero de diametros", "2\t; Numero de diametros\n7\t; Color")},
-        {"vistas de alveoplacas de la version 1", cambia(t, "2\t; Version", "1\t; Version"), 2},
+        {"vistas de alveoplacas de la version 1", cambia(t, "2\t; Version", "1\t; Version")},
         {"palabra de ala mala", cambia(t, "NO hayAlaDerecha", "hayAla")},
         {"cortado en la viga", hasta(t, "0\t; Canto tacon")},
         {"cortado en el tamanyo final", hasta(t, "0.1\t; DATOS VIGA ACTUAL")},

@@ -2,12 +2,11 @@
 // this version does not have yet.
 //
 // Each answer says so instead of pretending: a menu row shows "Opción no
-// disponible en esta versión", changes nothing and ends (-1); the floor plan
-// draws nothing and the prompt says once "Dibujo de planta no disponible en
-// esta versión"; a service asked for a result answers the one that leaves
-// everything as it is (no contours shown, no frames, no export file
-// written, nothing rebuilt) and, where the user would otherwise miss it,
-// says once that it is not available.  The part that brings a service
+// disponible en esta versión", changes nothing and ends (-1); a service
+// asked for a result answers the one that leaves everything as it is (no
+// contours shown, no frames, no export file written, nothing rebuilt) and,
+// where the user would otherwise miss it, says once that it is not
+// available.  The part that brings a service
 // removes its lines here.
 #include <cstdint>
 
@@ -100,19 +99,9 @@ BOOL cpil_exporta_arranques_cimentacion(struct obra_t *)
     return FALSO;
 }
 
-// ---- the floor plan drawing: nothing is drawn
-static bool s_dibujoDicho = false;
-void dv_dibuja_planta_actual(struct vplan_salida_t *)
-{
-    avisa_una_vez(&s_dibujoDicho, "Dibujo de planta no disponible en esta versi\xA2n");
-}
-void dv_dibuja_planta_actual_2(struct vplan_salida_t *) {}
-int16_t dv_limites_planta_actual(double *, double *, double *, double *, int16_t) { return 0; }
-void dv_dibuja_vigas(struct lista_t *, int16_t, int16_t, struct planta_uni_t *) {}
-void dv_dibuja_viga(struct viga_t *, int16_t, int16_t, struct planta_uni_t *) {}
+// ---- the floor plan drawing: the references, labels and plans it lacks
 void dv_borra_marca_referencias_pilares(void) {}
 void dv_pon_rotulos_vigas(BOOL) {}
-void dv_pon_viguetas_con_ancho(BOOL) {}
 void dv_pon_ancho_viguetas_unidir(BOOL) {}
 BOOL pln_dibujando_plantas(void) { return FALSO; }
 BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return FALSO; }
