@@ -610,7 +610,7 @@ void vi_asigna_trozos_viga(trozo_viga_t **trozos, uint16_t num, viga_t *vi)
 {
     ASERTO_PUNTERO(vi);
     if (vi == NULL) return;
-    if (vi->trozos_viga != trozos) mem_free(vi->trozos_viga);
+    if (vi->trozos_viga != NULL && vi->trozos_viga != trozos) mem_free(vi->trozos_viga);
     if (num == 0) {
         if (trozos != NULL && trozos != vi->trozos_viga) mem_free(trozos);
         trozos = NULL;

@@ -802,7 +802,7 @@ lista_t *pa_lista_trozos_viga(const panyo_t *pa)
 void pa_asigna_trozos_viga(const lista_t *trozos, panyo_t *pa)
 {
     pa_num_trozos_viga(pa);
-    mem_free(pa->trozos_viga);
+    if (pa->trozos_viga != NULL) mem_free(pa->trozos_viga);   // a new panel has none yet
     pa->trozos_viga = NULL;
     pa->num_trozos_viga = 0;
     const unsigned n = trozos != NULL ? l_longitud(trozos) : 0;

@@ -69,6 +69,8 @@ BOOL dp_vista_ampliada(void) { return mm_vista_ampliada() == 1; }
 
 static int8_t s_interruptores[DP_NUM_INTERRUPTORES] = {-1, -1, -1};
 
+BOOL dp_hay_pantalla(void) { return d_XSIZE() > 0 && d_YSIZE() > 0; }
+
 BOOL dp_interruptor(int cual)
 {
     static const char *const nombres[DP_NUM_INTERRUPTORES] = {"VIGASPANT", "PILARPANT", "NO_RELL_VCIM"};

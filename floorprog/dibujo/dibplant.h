@@ -132,6 +132,11 @@ struct trozo_viga_t *dp_trozo_seleccionado(void);
 BOOL dp_vista_ampliada(void);   // the view is zoomed: drawings cull by the window
 void dp_reinicia(void);         // every value back at its start, switches read again (tests)
 
+// CIERTO when a screen is laid out to draw on.  Before the program has laid
+// out its main window (and in a run without one) the drawing routines that
+// operations call to show what they changed draw nothing.
+BOOL dp_hay_pantalla(void);
+
 // The environment switches of the floor drawing, each read once.
 enum { DP_VIGASPANT, DP_PILARPANT, DP_NO_RELL_VCIM, DP_NUM_INTERRUPTORES };
 BOOL dp_interruptor(int cual);

@@ -481,6 +481,7 @@ void dv_dibuja_viga_segun_modo(struct viga_t *viga, int16_t modo, struct planta_
 
 void dv_dibuja_viga(struct viga_t *viga, int16_t pluma, int16_t con_eje, struct planta_uni_t *planta)
 {
+    if (!dp_hay_pantalla()) return;
     if (viga == NULL) return;
     dv_dibuja_viga_segun_modo(viga, PANTALLA, planta);
     dv_dibuja_contorno(viga, NULL, planta, FALSO, pluma);
@@ -507,6 +508,7 @@ static void anade_pilar(apoyo_t *ap, lista_t *pilares)
 
 void dv_dibuja_vigas(lista_t *vigas, int16_t modo, int16_t filtro, struct planta_uni_t *planta)
 {
+    if (!dp_hay_pantalla()) return;
     if (vigas == NULL) return;
     if (modo != PANTALLA) {
         for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
@@ -605,6 +607,7 @@ void dv_resalta_vigas_de_seccion(struct datosSeccionViga *seccion, struct viga_t
 
 void dv_resalta_vigas_de_muro(uint16_t id_muro, struct planta_uni_t *planta)
 {
+    if (!dp_hay_pantalla()) return;
     ASERTO_TEXTO(id_muro != USHRT_MAX, "id_muro != USHRT_MAX");
     if (planta == NULL || id_muro == USHRT_MAX) return;
     lista_t *vigas = pl_vigas(planta);
@@ -616,6 +619,7 @@ void dv_resalta_vigas_de_muro(uint16_t id_muro, struct planta_uni_t *planta)
 
 void dv_dibuja_viga_provisional(double ancho_izq, double ancho_der, const punto_t *p, const punto_t *q)
 {
+    if (!dp_hay_pantalla()) return;
     if (p == NULL || q == NULL || p_igual(p, q)) return;
     gguardar();
     gmodo_xor();

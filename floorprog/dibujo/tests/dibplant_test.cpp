@@ -37,6 +37,7 @@
 #include "poligon.h"
 #include "primitiv.h"
 #include "prueba_informes.h"
+#include "prueba_pantalla_planta.h"
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
 #include "recurgen.h"
@@ -49,11 +50,6 @@
 #include "zonas.h"
 
 namespace {
-
-plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l)
-{
-    return plat_proc_defecto(h, m, w, l);
-}
 
 // The outline of every beam of a floor from its axis and half-widths, as
 // the beam editor leaves it for beams meeting at their support points.
@@ -100,8 +96,7 @@ void lineas(int16_t tipo, int16_t estado, planta_uni_t *)
 
 class DibujoPlanta : public PruebaPlanta {
 protected:
-    plat_hwnd_t h_ = nullptr;
-    plat_dc_t *dc_ = nullptr;
+    pantalla_planta_t pantalla_;
     std::vector<planta_uni_t *> plantas_;
     int32_t norma_ = 0;
 
@@ -112,29 +107,7 @@ protected:
         Internacional.norma = 1;
         obra_libera(&vdefObra);
         prueba_trabex_crea_obra(&vdefObra, "/OBRAS/PRUEBA.Q8A");
-        plat_ventana_reinicia();
-        plat_pantalla_configura(1024, 768, 32);
-        reinicia();
-        plat_clase_t c = {};
-        c.nombre = "PruebaPrincipal";
-        c.proc = proc_principal;
-        plat_clase_registra(&c);
-        plat_hwnd_t v = plat_ventana_crea(0, "PruebaPrincipal", "Principal", PLAT_WS_VISIBLE, 0, 0, 1024, 768,
-                                          nullptr, 0, nullptr);
-        plat_rect_t cli;
-        plat_ventana_rect_cliente(v, &cli);
-        bucle_SetVentanaPrincipal(v);
-        d_DefineTamanyo(static_cast<int16_t>(cli.der), static_cast<int16_t>(cli.abj));
-        d_DefineZonas(0, nullptr);
-        dlg_InicDialogos();
-        pal_CreaCache();
-        col_LeeColores(CIERTO);
-        bucle_ActivaVentana(v, nullptr, &h_, &dc_);
-        ginicializa();
-        tinicializa();
-        esc_Reinicia();
-        esc_Inicializa();
-        lsx_Inicia();
+        pantalla_planta_abre(&pantalla_);
         ventana(-1.0, -1.0, 7.0, 6.0);
         blanco();
         dp_reinicia();
@@ -151,24 +124,8 @@ protected:
         dv_libera_limites();
         mm_pon_vista_ampliada(0);
         Internacional.norma = norma_;
-        esc_Reinicia();
-        prm_Reinicia();
-        atr_Reinicia();
-        bucle_RestauraVentana(bucle_GetVentanaPrincipal(), nullptr, h_, dc_);
-        plat_ventana_reinicia();
-        reinicia();
+        pantalla_planta_cierra(&pantalla_);
         PruebaPlanta::TearDown();
-    }
-    static void reinicia()
-    {
-        res_ReiniciaModulo();
-        dlg_ReiniciaModulo();
-        bucle_ReiniciaModulo();
-        dlgevt_ReiniciaModulo();
-        dx_Reinicia();
-        pal_ReiniciaModulo();
-        fnt_ReiniciaModulo();
-        zon_Reinicia();
     }
     planta_uni_t *grupo(uint16_t g, BOOL con_panyo = FALSO)
     {

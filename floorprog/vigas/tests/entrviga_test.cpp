@@ -14,6 +14,7 @@
 #include "entrprol.h"
 #include "prueba_floorprog.h"
 #include "prueba_informes.h"
+#include "prueba_pantalla_planta.h"
 #include "prueba_vigas.h"
 #include "ptv.h"
 #include "obra.h"
@@ -34,6 +35,7 @@ protected:
     void SetUp() override
     {
         PruebaVigas::SetUp();
+        pantalla_planta_abre(&pantalla_);
         confgce_crea(0);
         datosSeccionViga *s = confgce_datos_viga_actual();
         s->tipoViga = VPLANA;
@@ -57,8 +59,10 @@ protected:
         msg_selecciona_catalogo(NULL, (int16_t)idioma_);
         Internacional.idioma = idioma_;
         unsetenv("VELKTEST");
+        pantalla_planta_cierra(&pantalla_);
         PruebaVigas::TearDown();
     }
+    pantalla_planta_t pantalla_;
 
     int32_t idioma_ = 0;
 

@@ -1,0 +1,86 @@
+// prueba_pantalla_planta.h - a headless 1024 x 768 main window laid out with
+// the floor program's zones, for the tests that draw a floor (the plan
+// drawing itself, and the operations that redraw what they change).
+// pantalla_planta_abre() lays it out, activates it for drawing and opens
+// the environment's screen channel on its drawing zone;
+// pantalla_planta_cierra() gives the window back and puts every module of
+// the display layer back at its start.  Header only.
+#pragma once
+
+#include "atrib.h"
+#include "bucledlg.h"
+#include "dlgevt.h"
+#include "dxcolor.h"
+#include "escalas.h"
+#include "fuentes.h"
+#include "lsx.h"
+#include "plat_pantalla.h"
+#include "plat_ventana.h"
+#include "primitiv.h"
+#include "recurgen.h"
+#include "vplpanta.h"
+#include "zonas.h"
+
+struct pantalla_planta_t {
+    plat_hwnd_t h = nullptr;
+    plat_dc_t *dc = nullptr;
+};
+
+inline plat_lresult_t pantalla_planta_proc(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l)
+{
+    return plat_proc_defecto(h, m, w, l);
+}
+
+// Every module of the display layer back at its start.
+inline void pantalla_planta_reinicia(void)
+{
+    res_ReiniciaModulo();
+    dlg_ReiniciaModulo();
+    bucle_ReiniciaModulo();
+    dlgevt_ReiniciaModulo();
+    dx_Reinicia();
+    pal_ReiniciaModulo();
+    fnt_ReiniciaModulo();
+    zon_Reinicia();
+}
+
+inline void pantalla_planta_abre(pantalla_planta_t *p)
+{
+    plat_ventana_reinicia();
+    plat_pantalla_configura(1024, 768, 32);
+    pantalla_planta_reinicia();
+    plat_clase_t c = {};
+    c.nombre = "PruebaPrincipal";
+    c.proc = pantalla_planta_proc;
+    plat_clase_registra(&c);
+    plat_hwnd_t v = plat_ventana_crea(0, "PruebaPrincipal", "Principal", PLAT_WS_VISIBLE, 0, 0, 1024, 768, nullptr, 0,
+                                      nullptr);
+    plat_rect_t cli;
+    plat_ventana_rect_cliente(v, &cli);
+    bucle_SetVentanaPrincipal(v);
+    d_DefineTamanyo(static_cast<int16_t>(cli.der), static_cast<int16_t>(cli.abj));
+    d_DefineZonas(0, nullptr);
+    dlg_InicDialogos();
+    pal_CreaCache();
+    col_LeeColores(CIERTO);
+    bucle_ActivaVentana(v, nullptr, &p->h, &p->dc);
+    ginicializa();
+    tinicializa();
+    esc_Reinicia();
+    esc_Inicializa();
+    lsx_Inicia();
+    vplpanta_abre_entorno(1);
+}
+
+inline void pantalla_planta_cierra(pantalla_planta_t *p)
+{
+    vplpanta_cierra_entorno();
+    esc_Reinicia();
+    prm_Reinicia();
+    atr_Reinicia();
+    bucle_RestauraVentana(bucle_GetVentanaPrincipal(), nullptr, p->h, p->dc);
+    plat_ventana_reinicia();
+    pantalla_planta_reinicia();
+    p->h = nullptr;
+    p->dc = nullptr;
+}
