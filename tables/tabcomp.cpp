@@ -57,7 +57,7 @@ static char *nombre_de(const caso_t &c, const tabla_armado_t *t, uint16_t numero
 static int caja_diferencias(const caso_t &c)
 {
     if (prueba()) return 2;
-    char *texto = msg_expande(c.titulo != NULL ? c.titulo : "");
+    char *texto = tab_texto(c.titulo != NULL ? c.titulo : "");
     std::string mensaje = texto != NULL ? texto : "";
     if (texto != NULL) msg_libera(texto);
     if (c.cimentacion) {
@@ -67,9 +67,9 @@ static int caja_diferencias(const caso_t &c)
         mensaje += ")";
         if (s != NULL) msg_libera(s);
     }
-    char *opciones[3] = {msg_expande("#578#"), msg_expande("#579#"), msg_expande("#580#")};
+    char *opciones[3] = {tab_texto("#578#"), tab_texto("#579#"), tab_texto("#580#")};
     const char *textos[3] = {opciones[0], opciones[1], opciones[2]};
-    char *titulo = msg_expande("#604#");
+    char *titulo = tab_texto("#604#");
     int16_t r = di_DlogBotones(titulo, 2, "%s", 3, textos, FALSO, mensaje.c_str());
     msg_libera(titulo);
     for (char *o : opciones) msg_libera(o);
@@ -82,9 +82,13 @@ static BOOL guarda_nueva(const caso_t &c, tabla_armado_t *t, int32_t norma, BOOL
 {
     char buffer[61];
     snprintf(buffer, sizeof buffer, "%-60.60s", t->nombre != NULL ? t->nombre : "");
-    char titulo[16];
-    snprintf(titulo, sizeof titulo, "#%d#", c.texto_nombre);
-    if (di_DlogEditTexto(titulo, "#583#:", buffer, NULL) != 1) return FALSO;
+    char token[16];
+    snprintf(token, sizeof token, "#%d#", c.texto_nombre);
+    char *titulo = tab_texto(token), *texto = tab_texto("#583#:");
+    const int16_t r = di_DlogEditTexto(titulo, "%s", buffer, NULL, texto);
+    msg_libera(titulo);
+    msg_libera(texto);
+    if (r != 1) return FALSO;
     cad_libera(t->nombre);
     t->nombre = cad_duplica_sin_blancos_finales(buffer);
     *cambios = CIERTO;
@@ -97,7 +101,9 @@ static BOOL guarda_nueva(const caso_t &c, tabla_armado_t *t, int32_t norma, BOOL
         tabf_guarda(t, n, norma, c.barras, c.estribos);
         return CIERTO;
     }
-    di_DlogInfo("#585#");
+    char *aviso = tab_texto("#585#");
+    di_DlogInfo("%s", aviso);
+    msg_libera(aviso);
     return CIERTO;
 }
 
@@ -119,7 +125,10 @@ static void compara(const caso_t &c, int32_t norma, tabla_armado_t **tabla, BOOL
     const BOOL existe = vdir_existe_fichero(nombre);
     cad_libera(nombre);
     if (!existe) {
-        if (!prueba() && di_DlogSiNo("#582#")) {
+        char *pregunta = tab_texto("#582#");
+        const bool si = !prueba() && di_DlogSiNo("%s", pregunta);
+        msg_libera(pregunta);
+        if (si) {
             guarda_nueva(c, t, norma, cambios);
         } else {
             t->numTabla = TAB_SIN_NUMERO;

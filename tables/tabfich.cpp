@@ -283,9 +283,7 @@ BOOL tabf_valida_pilares(tabla_armado_t *t, const serie_diametros_t *barras, BOO
         const bool en_serie = barras != NULL && di->indDiam < barras->numDiams;
         if (!en_serie || !tab_en_estribos(t, di->indDiamMinEstr)) {
             if (!en_serie || informar_estribos) {
-                char token[16];
-                snprintf(token, sizeof token, "#%d#", informar_estribos ? 818 : 819);
-                error_interno(token, MODULO_FUENTE, __LINE__);
+                tab_error(informar_estribos ? "#818#" : "#819#");
             }
             if (!en_serie) {
                 quita(d->diam, &d->numDiams, i, sizeof(tab_diam_pil_t));
@@ -301,14 +299,14 @@ BOOL tabf_valida_pilares(tabla_armado_t *t, const serie_diametros_t *barras, BOO
         }
         const double sep = m->datosPil->sep_max_cm / 100.0;
         if (di->sepMaxEstr > sep + 0.0001) {
-            aviso_interno("#820#", FALSO, m->nombre != NULL ? m->nombre : "");
+            tab_aviso("#820#", m->nombre != NULL ? m->nombre : "");
             di->sepMaxEstr = sep;
             corregida = CIERTO;
         }
         if (m->datosPil->indDiamEstrMin != NULL) {
             const uint16_t minimo = m->datosPil->indDiamEstrMin[d->serieEstr];
             if (di->indDiamMinEstr < minimo) {
-                aviso_interno("#1594#", FALSO, "", m->nombre != NULL ? m->nombre : "", "");
+                tab_aviso("#1594#", "", m->nombre != NULL ? m->nombre : "", "");
                 di->indDiamMinEstr = minimo;
                 if (!tab_en_estribos(t, minimo)) {
                     d->indDiamEstr = (uint16_t *)mem_realloc(d->indDiamEstr, (d->numDiamsEstr + 1u) * sizeof(uint16_t));

@@ -42,14 +42,19 @@
 // ---------------------------------------------------------------- sizes
 
 
+static void aviso_limite(int n)
+{
+    char token[16];
+    snprintf(token, sizeof token, "#%d#", n);
+    tab_aviso(token);
+}
+
 static uint16_t milesimas_limitadas(double m, int aviso)
 {
     double r = std::floor(m * 1000.0 + 0.5);
     if (r < 0) r = 0;
     if (r >= 10000.0) {
-        char token[16];
-        snprintf(token, sizeof token, "#%d#", aviso);
-        aviso_interno(token, FALSO);
+        aviso_limite(aviso);
         return 9999;
     }
     return (uint16_t)r;
@@ -58,9 +63,7 @@ static double lee_milesimas_limitadas(FILE *f, int aviso)
 {
     uint16_t v = bin_lee_ushort(f);
     if (v > 9999) {
-        char token[16];
-        snprintf(token, sizeof token, "#%d#", aviso);
-        aviso_interno(token, FALSO);
+        aviso_limite(aviso);
         v = 9999;
     }
     return v / 1000.0;
@@ -212,9 +215,7 @@ static void graba_entradas(FILE *f, const tabla_armado_t *t)
             // one warning for the entry, whichever of its sizes is cut
             const bool corta = std::floor(e->cantoMin * 1000 + 0.5) >= 10000 || std::floor(e->cantoMax * 1000 + 0.5) >= 10000;
             if (corta) {
-                char token[16];
-                snprintf(token, sizeof token, "#%d#", aviso);
-                aviso_interno(token, FALSO);
+                aviso_limite(aviso);
             }
             bin_graba_ushort(corta && std::floor(e->cantoMin * 1000 + 0.5) >= 10000 ? 9999 : a_u16(e->cantoMin, 1000), f);
             bin_graba_ushort(corta && std::floor(e->cantoMax * 1000 + 0.5) >= 10000 ? 9999 : a_u16(e->cantoMax, 1000), f);
@@ -289,9 +290,7 @@ static void lee_entradas(FILE *f, tabla_armado_t *t)
             e->ref2 = lee_barras(f);
             uint16_t a = bin_lee_ushort(f), b = bin_lee_ushort(f);
             if (a > 9999 || b > 9999) {
-                char token[16];
-                snprintf(token, sizeof token, "#%d#", aviso);
-                aviso_interno(token, FALSO);
+                aviso_limite(aviso);
             }
             e->cantoMin = (a > 9999 ? 9999 : a) / 1000.0;
             e->cantoMax = (b > 9999 ? 9999 : b) / 1000.0;

@@ -36,14 +36,14 @@ BOOL tabpant_comprueba_tabla(const tabla_armado_t *tabla, uint16_t acero, BOOL d
     for (uint16_t i = 0; i < tabla->numEntradas && tabla->lista.losas != NULL; i++) {
         const tab_ent_losas_t *e = &tabla->lista.losas[i];
         if (diametros && (!de_pantallas(acero, e->base.indDiam) || !de_pantallas(acero, e->ref.indDiam))) {
-            if (avisar) aviso_interno(escaleras ? "#1668#" : "#1304#", FALSO);
+            if (avisar) tab_aviso(escaleras ? "#1668#" : "#1304#");
             return CIERTO;
         }
         const unsigned a = e->base.cada, b = e->ref.cada;
         if (a == 0 || b == 0 || (a % b != 0 && b % a != 0)) {
             if (avisar) {
-                if (escaleras) aviso_interno(diametros ? "#1667##1666#" : "#1667##1665#", FALSO);
-                else aviso_interno(diametros ? "#1351##900#" : "#1351##899#", FALSO);
+                if (escaleras) tab_aviso(diametros ? "#1667# #1666#" : "#1667# #1665#");
+                else tab_aviso(diametros ? "#1351# #900#" : "#1351# #899#");
             }
             return CIERTO;
         }

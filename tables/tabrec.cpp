@@ -12,7 +12,31 @@
 #include "datmater.h"
 #include "veassert.h"
 #include "velkspy.h"
+#include "velkmsg.h"
 #include "velkstr.h"
+
+#include <cstdarg>
+
+// ---------------------------------------------------------------- texts
+
+char *tab_texto(const char *tokens) { return msg_expande_catalogo(TAB_CATALOGO, tokens); }
+
+void tab_aviso(const char *tokens, ...)
+{
+    char *formato = tab_texto(tokens);
+    va_list ap;
+    va_start(ap, tokens);
+    aviso_interno_pars(formato != NULL ? formato : "", FALSO, FALSO, ap);
+    va_end(ap);
+    if (formato != NULL) msg_libera(formato);
+}
+
+void tab_error(const char *tokens)
+{
+    char *texto = tab_texto(tokens);
+    error_interno(texto != NULL ? texto : "", MODULO_FUENTE, __LINE__);
+    if (texto != NULL) msg_libera(texto);
+}
 
 // ---------------------------------------------------------------- records
 
@@ -482,7 +506,7 @@ BOOL tab_comprueba_estr_r(tab_estr_pil_r_t *e, BOOL *cambiada)
     const unsigned c2 = e->numBarrasX / 2u, d2 = e->numBarrasY / 2u;
     const unsigned f = c2 + 2, g = c2 + d2 + 3, h = g + c2 + 1;
     if (e->disp_cercos.numCercos == 0) {
-        aviso_interno("#1632#", FALSO, (int)e->numBarrasEsq, (int)e->numBarrasX, (int)e->numBarrasY);
+        tab_aviso("#1632#", (int)e->numBarrasEsq, (int)e->numBarrasX, (int)e->numBarrasY);
         tab_libera_cercos(&e->disp_cercos);
         perimetro(&e->disp_cercos, (uint8_t)f, (uint8_t)g, (uint8_t)h);
         if (cambiada != NULL) *cambiada = CIERTO;
@@ -514,7 +538,7 @@ BOOL tab_comprueba_estr_r(tab_estr_pil_r_t *e, BOOL *cambiada)
 BOOL tab_comprueba_estr_c(tab_estr_pil_c_t *e, BOOL *cambiada)
 {
     if (e->numCercosTodaSeccion != 1) {
-        aviso_interno("#1600#", FALSO, (int)e->numBarras);
+        tab_aviso("#1600#", (int)e->numBarras);
         e->numCercosTodaSeccion = 1;
         if (cambiada != NULL) *cambiada = CIERTO;
     }

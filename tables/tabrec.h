@@ -128,6 +128,14 @@ struct tabla_armado_t {
     } pil;
 };
 
+// ------------------------------------------------------------ texts
+// The texts of the tables live in the column-entry catalog, whichever
+// catalog is current.
+#define TAB_CATALOGO "/usr/VELK/Q8W/ENTPIL2"
+char *tab_texto(const char *tokens);          // expanded; free with msg_libera
+void tab_aviso(const char *tokens, ...);      // internal warning with arguments
+void tab_error(const char *tokens);           // internal error with that text
+
 // ------------------------------------------------------------ records
 tabla_armado_t *tab_nueva(int clase, char tipo, int opciones);
 void tab_libera(tabla_armado_t *t);
