@@ -160,7 +160,7 @@ static void graba_diametros_pil(FILE *f, const tab_diametros_pil_t *d)
         bin_graba_ushort(a_u16(d->diam[i].sepMaxEstr, 100), f);
     }
 }
-static void lee_diametros_pil(FILE *f, tab_diametros_pil_t *d)
+static void lee_diametros_pil(FILE *f, tab_diametros_pil_t *d, bool pilares)
 {
     d->numDiamsEstr = bin_lee_ushort(f);
     rest_exige(f, (uint64_t)d->numDiamsEstr * 2u);
@@ -173,6 +173,7 @@ static void lee_diametros_pil(FILE *f, tab_diametros_pil_t *d)
         d->diam[i].indDiam = bin_lee_ushort(f);
         d->diam[i].indDiamMinEstr = bin_lee_ushort(f);
         d->diam[i].sepMaxEstr = bin_lee_ushort(f) / 100.0;
+        if (pilares && !(d->diam[i].sepMaxEstr > 0)) vio_error_lectura(f);
     }
 }
 
@@ -342,10 +343,49 @@ static void lee_entradas(FILE *f, tabla_armado_t *t)
 }
 
 // Checks the entries of a table just read: a diameter index beyond the
-// series is the read error; one outside the table's own list is reported
-// as the installed files report it.
+// series or a broken entry rule (a damaged file) is the read error; a
+// diameter outside the table's own list is reported as the installed files
+// report it.
 static void comprueba_indices(FILE *f, const tabla_armado_t *t, const serie_diametros_t *lista)
 {
+    for (uint16_t i = 0; i < t->numEntradas; i++) {
+        bool roto = false;
+        switch (t->clase) {
+        case TABLA_LOSAS:
+        case TABLA_PANTALLA: {
+            const tab_ent_losas_t *e = &t->lista.losas[i];
+            roto = e->cantoMin > e->cantoMax;
+            if (t->clase == TABLA_PANTALLA) roto = roto || e->base.cada == 0 || e->ref.cada == 0;
+            else roto = roto || (e->base.cada == 0 && (e->base.indDiam != 0 || e->ref.cada == 0)) ||
+                        (e->ref.cada == 0 && e->ref.indDiam != 0);
+            break;
+        }
+        case TABLA_RETI:
+        case TABLA_UNIDIR: {
+            const tab_ent_reti_t *e = &t->lista.reti[i];
+            roto = e->cantoMin > e->cantoMax ||
+                   (t->clase == TABLA_RETI ? e->ref1.numBarras == 0
+                                           : e->base.numBarras == 0 || (e->ref1.numBarras == 0 && e->ref2.numBarras != 0));
+            break;
+        }
+        case TABLA_ABACOS: roto = t->lista.abacos[i].base.numBarras == 0 || t->lista.abacos[i].cantoMin > t->lista.abacos[i].cantoMax; break;
+        case TABLA_VIGAS_INF:
+        case TABLA_VIGAS_SUP: {
+            const tab_ent_vigas_t *e = &t->lista.vigas[i];
+            roto = e->base.numBarras == 0 || !(e->anchoMin <= e->anchoMax) || !(e->cantoMin <= e->cantoMax) ||
+                   (e->ref1.numBarras == 0 && e->ref2.numBarras != 0);
+            break;
+        }
+        case TABLA_VIGAS_ESTR: {
+            const tab_ent_estr_t *e = &t->lista.estr[i];
+            roto = e->anchoMin > e->anchoMax || e->cantoMin > e->cantoMax;
+            break;
+        }
+        case TABLA_MONTAJE: roto = !(t->lista.mon[i].anchoMin <= t->lista.mon[i].anchoMax); break;
+        default: break;
+        }
+        if (roto) vio_error_lectura(f);
+    }
     const unsigned n = lista != NULL ? lista->numDiams : 0;
     auto mal_b = [&](tab_barras_t g) { return g.numBarras != 0 && g.indDiam >= n; };
     auto mal_c = [&](tab_cada_t g) { return g.cada != 0 && g.indDiam >= n; };
@@ -501,7 +541,7 @@ tabla_armado_t *tabla_lee_montaje(FILE *fichero, const serie_diametros_t *montaj
     const int op = op_cim(cimentacion) | (porta_estribos ? TAB_PORTAESTRIBOS : 0);
     tabla_armado_t *t = lee_cabecera(fichero, TABLA_MONTAJE, 0, op);
     if (t == NULL) return NULL;
-    lee_diametros_pil(fichero, &t->diamPil);
+    lee_diametros_pil(fichero, &t->diamPil, false);
     lee_entradas(fichero, t);
     comprueba_indices(fichero, t, montaje);
     tab_ordena(t, montaje);
@@ -522,7 +562,7 @@ tabla_armado_t *tabla_lee_pilares(FILE *fichero, const serie_diametros_t *barras
     (void)estribos;
     tabla_armado_t *t = lee_cabecera(fichero, TABLA_PILARES, 0, 0);
     if (t == NULL) return NULL;
-    lee_diametros_pil(fichero, &t->diamPil);
+    lee_diametros_pil(fichero, &t->diamPil, true);
     auto &p = t->pil;
     p.numEntradasR = lee_cuenta(fichero, 14);
     p.listaR = (tab_ent_pil_r_t *)mem_calloc(p.numEntradasR, sizeof(tab_ent_pil_r_t));
@@ -535,6 +575,9 @@ tabla_armado_t *tabla_lee_pilares(FILE *fichero, const serie_diametros_t *barras
         e->dimXMax = bin_lee_ushort(fichero) / 100.0;
         e->dimYMin = bin_lee_ushort(fichero) / 100.0;
         e->dimYMax = bin_lee_ushort(fichero) / 100.0;
+        if (e->esq.numBarras != 4 || e->caraX.numBarras % 2 != 0 || e->caraY.numBarras % 2 != 0 ||
+            (e->caraX.numBarras == 0 && e->caraX.indDiam != 0) || (e->caraY.numBarras == 0 && e->caraY.indDiam != 0))
+            vio_error_lectura(fichero);
     }
     p.numEntradasEstrR = lee_cuenta(fichero, 12);
     p.listaEstrR = (tab_estr_pil_r_t *)mem_calloc(p.numEntradasEstrR, sizeof(tab_estr_pil_r_t));
@@ -558,6 +601,7 @@ tabla_armado_t *tabla_lee_pilares(FILE *fichero, const serie_diametros_t *barras
         e->barras = lee_barras(fichero);
         e->diametroMin = bin_lee_ushort(fichero) / 100.0;
         e->diametroMax = bin_lee_ushort(fichero) / 100.0;
+        if (e->barras.numBarras < 6) vio_error_lectura(fichero);
     }
     p.numEntradasEstrC = lee_cuenta(fichero, 7);
     p.listaEstrC = (tab_estr_pil_c_t *)mem_calloc(p.numEntradasEstrC, sizeof(tab_estr_pil_c_t));

@@ -158,6 +158,15 @@ tabla_armado_t *tab_copia(const tabla_armado_t *o)
 
 // ---------------------------------------------------------------- diameters
 
+uint16_t tab_serie(const tabla_armado_t *t)
+{
+    return t->clase == TABLA_PILARES || t->clase == TABLA_MONTAJE ? t->diamPil.serie : t->diametros.serie;
+}
+uint16_t tab_serie_estr(const tabla_armado_t *t)
+{
+    return t->clase == TABLA_PILARES || t->clase == TABLA_MONTAJE ? t->diamPil.serieEstr : 0;
+}
+
 double tab_area(const serie_diametros_t *s, unsigned ind)
 {
     if (s == NULL || s->diam == NULL || ind >= s->numDiams) return 0.0;

@@ -152,6 +152,8 @@ void tab_copia_cercos(disp_cercos_t *d, const disp_cercos_t *o);
 BOOL tab_cercos_iguales(const disp_cercos_t *a, const disp_cercos_t *b);
 
 // ------------------------------------------------------------ diameters
+uint16_t tab_serie(const tabla_armado_t *t);        // the bar series
+uint16_t tab_serie_estr(const tabla_armado_t *t);   // the tie series (0 for list tables)
 double tab_area(const serie_diametros_t *s, unsigned ind);   // 0 out of the series
 const char *tab_nombre_diametro(const serie_diametros_t *s, unsigned ind);
 BOOL tab_en_diametros(const tabla_armado_t *t, unsigned ind);   // among the table's bar diameters
