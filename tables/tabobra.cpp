@@ -16,11 +16,15 @@
 //   entries followed by their layout: byte ties, per tie byte bars and
 //   that many bar bytes.
 //
-// Departure: the job may lack a table (no installed file of its kind); such
-// a slot is written as the u16 TAB_AUSENTE in place of numTabla and
-// nothing else, and read back as no table.  No stored table has that
-// number (tables are 0..99 or USHRT_MAX), so every other table keeps its
-// form; the suite's writer had no way to store a missing table.
+// Departures:
+//   - A broken entry rule or an index beyond its list in the job file is
+//     the read error naming the file, where the readers took it as a failed
+//     check: the job file is then damaged, and reading must stop cleanly.
+//   - The job may lack a table (no installed file of its kind); such
+//     a slot is written as the u16 TAB_AUSENTE in place of numTabla and
+//     nothing else, and read back as no table.  No stored table has that
+//     number (tables are 0..99 or USHRT_MAX), so every other table keeps
+//     its form; the suite's writer had no way to store a missing table.
 #define MODULO_FUENTE "tabobra (ENTPIL2)"
 
 #include <climits>
