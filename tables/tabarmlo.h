@@ -2,8 +2,7 @@
 // reinforcement options: one record a concrete code, read from and
 // written to the installed text file /usr/VELK/BRALDEN/OPCLOSAS.N<code, two
 // digits>, with eight slots for slab tables that only the slab programs
-// fill (in the main program they stay empty).  The tables subsystem
-// defines these operations (tests: testsupport/prueba_obra.h).
+// fill (in the main program they stay empty).
 //
 // Record tablaArm_t, fields in this order: the eight table slots (NULL
 // when empty), the two punching steels, then the options.  Ratios and

@@ -7,7 +7,10 @@
 // it.  Every builder answers NULL after its own warning (a text that begins
 // "No hay tablas de armado definidas para") when none of its files exists:
 // a missing table is not an error.  The tables subsystem defines these
-// operations (tests: testsupport/prueba_obra.h).
+// operations (records: tabrec.h; installed files: tabfich.h).
+//
+// A job table the job lacks (NULL) is stored in the job file as the u16
+// 0xFFFE alone and read back as NULL.
 //
 // Arguments: norma the concrete code; serie the index of the bar series in
 // the materials record; diametros the job's copy of that series.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cpant.h"
+#include "velkfile.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -275,116 +276,27 @@ void datancl_extension_arranque(const descpiez_t *p, const void *, array_t *, in
     *T = p->T + prueba_margen_placa;
 }
 
-// --- reinforcement tables ---
-static bool s_sin_tablas = false;
-static int s_avisos_tablas = 0;
-void prueba_tablas_sin_fichero(bool sin) { s_sin_tablas = sin; }
-
-// --- slab reinforcement options ---
-static std::map<int32_t, tablaArm_t> s_opciones_losas;
+// --- slab reinforcement options: the real file, its writes counted ---
 static int s_grabaciones_losas = 0;
-static tablaArm_t &opciones_losas(int32_t norma)
+static void cuenta_grabacion(const char *, const char *destino)
 {
-    auto i = s_opciones_losas.find(norma);
-    if (i == s_opciones_losas.end()) {
-        tablaArm_t t{};
-        t.longitud_maxima = 12.0;
-        t.redondeo_longitud = 0.05;
-        i = s_opciones_losas.emplace(norma, t).first;
-    }
-    return i->second;
+    if (destino != NULL && strstr(destino, "OPCLOSAS") != NULL) s_grabaciones_losas++;
 }
-void prueba_opciones_losas(int32_t norma, double longitud_maxima) { opciones_losas(norma).longitud_maxima = longitud_maxima; }
-tablaArm_t prueba_opciones_losas_guardadas(int32_t norma) { return opciones_losas(norma); }
-int prueba_grabaciones_opciones_losas(void) { return s_grabaciones_losas; }
-void tabarmlo_inicializa(tablaArm_t *t, int32_t norma) { *t = opciones_losas(norma); }
-void tabarmlo_graba_opciones(const tablaArm_t *t, int32_t norma)
+void prueba_opciones_losas(int32_t norma, double longitud_maxima)
 {
-    tablaArm_t &g = opciones_losas(norma);
-    g = *t;
-    g.losasSup = g.losasSupCim = g.retiSup = g.losasInf = g.losasInfCim = g.retiInf = g.punz = g.punzCim = NULL;
-    s_grabaciones_losas++;
+    fich_pon_gancho_sustitucion(cuenta_grabacion);
+    tablaArm_t t;
+    tabarmlo_inicializa(&t, norma);
+    t.longitud_maxima = longitud_maxima;
+    tabarmlo_graba_opciones(&t, norma);
 }
-void tabarmlo_libera_tablas(tablaArm_t *t)
+tablaArm_t prueba_opciones_losas_guardadas(int32_t norma)
 {
-    tabla_armado_t **losas[] = {&t->losasSup, &t->losasSupCim, &t->retiSup, &t->losasInf, &t->losasInfCim, &t->retiInf};
-    for (tabla_armado_t **s : losas) {
-        if (*s != NULL) tablosas_libera(*s);
-        *s = NULL;
-    }
-    for (tabla_armado_t **s : {&t->punz, &t->punzCim}) {
-        if (*s != NULL) tabpunz_libera(*s);
-        *s = NULL;
-    }
-}
-int prueba_avisos_tablas(void) { return s_avisos_tablas; }
-static tabla_armado_t *tabla(int clase, char tipo, uint16_t serie, uint16_t serie_2, int opciones)
-{
-    if (s_sin_tablas) {
-        s_avisos_tablas++;   // "No hay tablas de armado definidas para ..."
-        return NULL;
-    }
-    tabla_armado_t *t = nuevo<tabla_armado_t>();
-    t->clase = clase;
-    t->tipo = tipo;
-    t->serie = serie;
-    t->serie_2 = serie_2;
-    t->opciones = opciones;
+    tablaArm_t t;
+    tabarmlo_inicializa(&t, norma);
     return t;
 }
-static int op(BOOL a, BOOL b = FALSO, BOOL c = FALSO) { return (a ? 1 : 0) | (b ? 2 : 0) | (c ? 4 : 0); }
-tabla_armado_t *tabpil_crea(int32_t, uint16_t sb, const serie_diametros_t *, uint16_t se, const serie_diametros_t *)
-{
-    return tabla(TABLA_PILARES, 0, sb, se, 0);
-}
-tabla_armado_t *tabpant_crea(int32_t, uint16_t s, const serie_diametros_t *, char tipo, int)
-{
-    return tabla(TABLA_PANTALLA, tipo, s, 0, 0);
-}
-tabla_armado_t *tablosas_crea_losas(int32_t, uint16_t s, const serie_diametros_t *, char tipo, BOOL cim)
-{
-    return tabla(TABLA_LOSAS, tipo, s, 0, op(cim));
-}
-tabla_armado_t *tablosas_crea_reticulares(int32_t, uint16_t s, const serie_diametros_t *, char tipo)
-{
-    return tabla(TABLA_RETI, tipo, s, 0, 0);
-}
-tabla_armado_t *tablosas_crea_abacos(int32_t, uint16_t s, const serie_diametros_t *, char tipo)
-{
-    return tabla(TABLA_ABACOS, tipo, s, 0, 0);
-}
-tabla_armado_t *tablosas_crea_unidireccionales(int32_t, uint16_t s, const serie_diametros_t *, char tipo)
-{
-    return tabla(TABLA_UNIDIR, tipo, s, 0, 0);
-}
-tabla_armado_t *tabpunz_crea(int32_t, uint16_t s, const serie_diametros_t *, BOOL cim) { return tabla(TABLA_PUNZ, 0, s, 0, op(cim)); }
-tabla_armado_t *tablamon_crea(int32_t, uint16_t sm, const serie_diametros_t *, uint16_t se, const serie_diametros_t *,
-                              BOOL porta, BOOL cim, int)
-{
-    return tabla(TABLA_MONTAJE, 0, sm, se, op(cim, porta));
-}
-tabla_armado_t *tabvigas_crea_inf(int32_t, uint16_t s, const serie_diametros_t *, BOOL cim)
-{
-    return tabla(TABLA_VIGAS_INF, 'I', s, 0, op(cim));
-}
-tabla_armado_t *tabvigas_crea_sup(int32_t, uint16_t s, const serie_diametros_t *, BOOL mont, BOOL recta, BOOL cim)
-{
-    return tabla(TABLA_VIGAS_SUP, 'S', s, 0, op(cim, mont, recta));
-}
-tabla_armado_t *tabvigas_crea_estribos(int32_t, uint16_t s, const serie_diametros_t *, BOOL cim)
-{
-    return tabla(TABLA_VIGAS_ESTR, 0, s, 0, op(cim));
-}
-tabla_armado_t *tabvigas_crea_piel(int32_t, uint16_t s, const serie_diametros_t *, BOOL cim)
-{
-    return tabla(TABLA_VIGAS_PIEL, 0, s, 0, op(cim));
-}
-void tabpil_libera(tabla_armado_t *t) { libera(t); }
-void tabpant_libera(tabla_armado_t *t) { libera(t); }
-void tablosas_libera(tabla_armado_t *t) { libera(t); }
-void tabpunz_libera(tabla_armado_t *t) { libera(t); }
-void tablamon_libera(tabla_armado_t *t) { libera(t); }
-void tabvigas_libera(tabla_armado_t *t) { libera(t); }
+int prueba_grabaciones_opciones_losas(void) { return s_grabaciones_losas; }
 
 // --- walls subsystem ---
 opcMurFab_t *opmurfab_lee(int32_t norma)
@@ -714,7 +626,7 @@ static void asocia_borrada(cota_puntos_t *p, uint16_t asoc)
 #include "velkrest.h"
 
 uint16_t prueba_version_sismo = 0, prueba_version_datos_calc = 0;
-int prueba_tablas_ajustadas = 0, prueba_cotas_superiores = 0, prueba_conversiones_perfiles = 0;
+int prueba_cotas_superiores = 0, prueba_conversiones_perfiles = 0;
 
 static uint16_t version_propia(const uint16_t *version_obra, uint16_t desde, uint16_t actual, FILE *f)
 {
@@ -833,53 +745,6 @@ void cce_graba_asignacion(const asigCCE_t *a, FILE *f)
     bin_graba_byte((BYTE)a->numCCE, f);
     for (int i = 0; i < a->numCCE; i++) bin_graba_byte((BYTE)a->naturaleza[i], f);
     for (int i = 0; i < a->numCCE; i++) bin_graba_ushort(a->hipotesis[i], f);
-}
-
-// Reinforcement tables: bool present, then u16 kind, char bar type, u16
-// flags; the series come from the job.
-static void graba_tabla(FILE *f, const tabla_armado_t *t)
-{
-    bin_graba_bool(t != NULL ? CIERTO : FALSO, f);
-    if (t == NULL) return;
-    bin_graba_ushort((uint16_t)t->clase, f);
-    bin_graba_char(t->tipo, f);
-    bin_graba_ushort((uint16_t)t->opciones, f);
-}
-static tabla_armado_t *lee_tabla(FILE *f)
-{
-    if (!bin_lee_bool(f)) return NULL;
-    tabla_armado_t *t = nuevo<tabla_armado_t>();
-    t->clase = bin_lee_ushort(f);
-    t->tipo = bin_lee_char(f);
-    t->opciones = bin_lee_ushort(f);
-    return t;
-}
-#define TABLA_FICHERO(nombre, parametros, ...)                                                   \
-    tabla_armado_t *tabla_lee_##nombre(FILE *f, __VA_ARGS__) { return lee_tabla(f); }            \
-    void tabla_graba_##nombre(FILE *f, const tabla_armado_t *t, __VA_ARGS__) { graba_tabla(f, t); }
-TABLA_FICHERO(pilares, 0, const serie_diametros_t *, const serie_diametros_t *)
-TABLA_FICHERO(pantalla, 0, const serie_diametros_t *, char, int)
-TABLA_FICHERO(losas, 0, const serie_diametros_t *, char, int)
-TABLA_FICHERO(reti, 0, const serie_diametros_t *, char, int)
-TABLA_FICHERO(abacos, 0, const serie_diametros_t *, char)
-TABLA_FICHERO(diametros, 0, const serie_diametros_t *)
-TABLA_FICHERO(montaje, 0, const serie_diametros_t *, const serie_diametros_t *, BOOL, BOOL)
-TABLA_FICHERO(vigas, 0, const serie_diametros_t *, char, int, int, BOOL)
-TABLA_FICHERO(estribos_vigas, 0, const serie_diametros_t *, BOOL)
-void tabla_ajusta_pilares(tabla_armado_t *, const serie_diametros_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
-void tabla_ajusta_pantalla(tabla_armado_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
-void tabla_ajusta_losas(tabla_armado_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
-void tabla_ajusta_reti(tabla_armado_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
-void tabla_ajusta_unisup(tabla_armado_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
-void tabla_ajusta_abacos(tabla_armado_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
-void tabla_ajusta_diametros(tabla_armado_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
-void tabla_ajusta_montaje(tabla_armado_t *, const serie_diametros_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
-void tabla_ajusta_vigas(tabla_armado_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
-void tabla_ajusta_estribos_vigas(tabla_armado_t *, const serie_diametros_t *) { prueba_tablas_ajustadas++; }
-void tabla_pon_series(tabla_armado_t *t, uint16_t serie, uint16_t serie_2)
-{
-    t->serie = serie;
-    t->serie_2 = serie_2 == USHRT_MAX ? 0 : serie_2;
 }
 
 // Profile series: as the job file holds them, a presence byte, then a u32

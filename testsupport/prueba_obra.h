@@ -17,14 +17,10 @@
 //   - hypothesis names: "H" + the number;
 //   - column pieces (steel/piezas.h): rectangles and circles with their
 //     extents, and steel members (prueba_pieza_metalica) with given extents.
-//   - reinforcement tables (tables/tablas.h): records that remember their
-//     kind (TABLA_*), bar type, series and flags; prueba_tablas_sin_fichero
-//     makes every builder answer NULL after its warning (counted by
-//     prueba_avisos_tablas), as when no table file is installed;
-//   - slab reinforcement options (tables/tabarmlo.h): one record a code
-//     kept in memory, longest bar 12.0 and step 0.05 until a test sets it
-//     (prueba_opciones_losas) or tabarmlo_graba_opciones replaces it, each
-//     write counted (prueba_grabaciones_opciones_losas);
+//   - (the reinforcement tables and the slab options are the real ones,
+//     read from the build's installed files on the test's drive;
+//     prueba_opciones_losas stores a longest bar in the real options file
+//     and from then on counts the writes of that file);
 //   - point memberships and segments (cotas.h) kept beside the point set:
 //     prueba_anyade_punto, prueba_anyade_segmento, prueba_punto_asociado;
 //     a removed base point lowers the higher segment references; a group
@@ -63,6 +59,8 @@
 #include "prueba_informes.h"
 #include "tablas.h"
 #include "tabarmlo.h"
+#include "tabrec.h"
+#include "velkfile.h"
 #include "velkconf.h"
 
 #include "acciones.h"
@@ -77,16 +75,6 @@ struct datsismo_t {
     bool dinamico;    // a spectral code
     int hipotesis;    // seismic hypotheses it adds
 };
-enum {
-    TABLA_PILARES = 1, TABLA_PANTALLA, TABLA_LOSAS, TABLA_RETI, TABLA_ABACOS, TABLA_UNIDIR, TABLA_PUNZ,
-    TABLA_MONTAJE, TABLA_VIGAS_INF, TABLA_VIGAS_SUP, TABLA_VIGAS_ESTR, TABLA_VIGAS_PIEL,
-};
-struct tabla_armado_t {
-    int clase;            // TABLA_*
-    char tipo;            // 'V', 'H', 'I', 'S' or 0
-    uint16_t serie, serie_2;
-    int opciones;         // 1 foundation, 2 and 4 the builder's two flags
-};
 struct opcMurFab_t {
     int32_t norma;
 };
@@ -98,8 +86,6 @@ struct prueba_hipotesis_t {
 };
 extern std::vector<prueba_hipotesis_t> prueba_hipotesis;
 extern double prueba_margen_placa;
-void prueba_tablas_sin_fichero(bool sin);
-int prueba_avisos_tablas(void);
 // The stored slab options of code norma take a longest bar of
 // longitud_maxima; the options as last stored; writes since the start.
 void prueba_opciones_losas(int32_t norma, double longitud_maxima);
@@ -302,7 +288,7 @@ protected:
     {
         dmater_libera();
         Internacional = internacional_;
-        prueba_tablas_sin_fichero(false);
+        fich_pon_gancho_sustitucion(NULL);
         for (int t = 0; t <= 8; t++) prueba_grupos_cmb(t, 0);
         EXPECT_EQ(prueba_obra_vivos(), 0);
         PruebaRegistro::TearDown();
@@ -314,9 +300,9 @@ private:
 
 // The fakes of the records the main job file holds (prueba_obra.cpp): the
 // version each versioned reader last used (its own, or the job file's for
-// older files), the tables matched after reading, the calls that remember
+// older files), the calls that remember
 // the top level and that convert old profile tables.
 extern uint16_t prueba_version_sismo, prueba_version_datos_calc;
-extern int prueba_tablas_ajustadas, prueba_cotas_superiores, prueba_conversiones_perfiles;
+extern int prueba_cotas_superiores, prueba_conversiones_perfiles;
 // Called while the job's seismic record is read or written (the job file open).
 extern void (*prueba_durante_fichero)(void);

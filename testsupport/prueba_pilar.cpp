@@ -149,37 +149,16 @@ void prueba_graba_res_placa_antigua(double valor, FILE *f) { bin_graba_double(va
 // --- tie arrangements ---
 disp_cercos_t *prueba_disp_cercos(uint8_t numCercos)
 {
-    disp_cercos_t *d = nuevo<disp_cercos_t>();
+    disp_cercos_t *d = (disp_cercos_t *)mem_calloc(1, sizeof(disp_cercos_t));
     d->numCercos = numCercos;
-    for (uint8_t c = 0; c < numCercos && c < PRUEBA_MAX_CERCOS; c++) {
-        d->numBarras[c] = 2;
-        d->barra[c][0] = (uint8_t)(2 * c + 1);
-        d->barra[c][1] = (uint8_t)(2 * c + 2);
+    d->cerco = numCercos > 0 ? (tab_cerco_t *)mem_calloc(numCercos, sizeof(tab_cerco_t)) : NULL;
+    for (uint8_t c = 0; c < numCercos; c++) {
+        d->cerco[c].numBarras = 2;
+        d->cerco[c].barra = (uint8_t *)mem_calloc(2, 1);
+        d->cerco[c].barra[0] = (uint8_t)(2 * c + 1);
+        d->cerco[c].barra[1] = (uint8_t)(2 * c + 2);
     }
     return d;
-}
-void tabla_lee_disp_cercos(FILE *f, uint16_t numero_de_barras, disp_cercos_t **disposicion)
-{
-    disp_cercos_t *d = nuevo<disp_cercos_t>();
-    *disposicion = d;
-    d->numCercos = bin_lee_byte(f);
-    if (d->numCercos > PRUEBA_MAX_CERCOS) vio_error_lectura(f);
-    for (uint8_t c = 0; c < d->numCercos; c++) {
-        d->numBarras[c] = bin_lee_byte(f);
-        if (d->numBarras[c] < 2 || d->numBarras[c] > PRUEBA_MAX_BARRAS_CERCO) vio_error_lectura(f);
-        for (uint8_t b = 0; b < d->numBarras[c]; b++) {
-            d->barra[c][b] = bin_lee_byte(f);
-            if (d->barra[c][b] < 1 || d->barra[c][b] > numero_de_barras) vio_error_lectura(f);
-        }
-    }
-}
-void tabla_graba_disp_cercos(FILE *f, uint16_t, const disp_cercos_t *d)
-{
-    bin_graba_byte(d->numCercos, f);
-    for (uint8_t c = 0; c < d->numCercos; c++) {
-        bin_graba_byte(d->numBarras[c], f);
-        for (uint8_t b = 0; b < d->numBarras[c]; b++) bin_graba_byte(d->barra[c][b], f);
-    }
 }
 
 // --- what the floor model asks of pieces, members and base plates ---

@@ -17,10 +17,6 @@
 //   plate result (resancl_graba / resancl_lee):  f64
 //   version-41 plate block (datancl_lee_antiguo):  u16;
 //   version-41 plate result (resancl_lee_antiguo):  f64
-//   tie arrangement (tabla_graba_disp_cercos / tabla_lee_disp_cercos):
-//       byte ties; per tie: byte bars (2..PRUEBA_MAX_BARRAS_CERCO), then
-//       that many bytes, bar numbers 1..bar count; any other value is the
-//       read error
 // Conversions:
 //   - perfil_de_tablas_antiguas gives the reference {serie_antigua +
 //     PRUEBA_SERIE_ANTIGUA, perfil}, and counts the calls with old tables;
@@ -45,6 +41,7 @@
 #include "placas.h"
 #include "prueba_obra.h"
 #include "tablas.h"
+#include "tabrec.h"
 
 #define PRUEBA_SERIE_ANTIGUA 1000
 #define PRUEBA_MAX_CERCOS 8
@@ -57,18 +54,14 @@ struct perfil_t {
 struct resancl_t {
     double valor;
 };
-struct disp_cercos_t {
-    uint8_t numCercos;
-    uint8_t numBarras[PRUEBA_MAX_CERCOS];
-    uint8_t barra[PRUEBA_MAX_CERCOS][PRUEBA_MAX_BARRAS_CERCO];
-};
 
 int prueba_pilar_vivos(void);
 void prueba_pilar_cuenta(int cambio);   // a fake record made (1) or freed (-1)
 int prueba_perfiles_de_tablas_antiguas(void);   // calls since the start of the run
 perfil_t *prueba_perfil(uint16_t serie, uint16_t indice);
 resancl_t *prueba_res_placa(double valor);
-// A tie arrangement of ties of two bars each: {1, 2}, {3, 4}, ...
+// A real tie arrangement (tables/tabrec.h) of ties of two bars each:
+// {1, 2}, {3, 4}, ...; freed with tabla_libera_disp_cercos.
 disp_cercos_t *prueba_disp_cercos(uint8_t numCercos);
 // Writers of the version-41 plate block and plate result.
 void prueba_graba_placa_antigua(uint16_t valor, FILE *fichero);

@@ -1,5 +1,5 @@
 // prueba_pilar_libera.cpp - the frees of the fake profile references, plate
-// results and tie arrangements.  The column library calls them and comes
+// results.  The column library calls them and comes
 // late in a link, so they stand apart, needing nothing but the allocator.
 #include "prueba_pilar.h"
 
@@ -19,4 +19,3 @@ template <typename T> static void libera(T *p)
 
 void perfil_libera_ref(perfil_t *p, array_t *) { libera(p); }
 void resancl_libera(const datancl_t *, resancl_t *r) { libera(r); }
-void tabla_libera_disp_cercos(disp_cercos_t *d) { libera(d); }

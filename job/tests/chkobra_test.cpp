@@ -54,7 +54,6 @@ public:
         PruebaObra::SetUp();
         unidad.pon("VELKTEST", "1");   // one-button boxes go to MENSAJES.LST
         prueba_chk_llamadas.clear();
-        prueba_chk_tabla_pantalla_mal = FALSO;
         prueba_chk_norma_sismo_mal = prueba_chk_datos_sismo_mal = FALSO;
         prueba_chk_niveles_empujes.clear();
         s_llamadas_muros = 0;
@@ -224,7 +223,13 @@ const std::vector<Caso> &casos()
              t->carga_horz(i, CARGA_PUNTUAL, 1.0, 0, 2);
          },
          [] { return entpil2(1163); }, {1, 2, 3, 4}, "2 casos"},
-        {"tabla de pantallas", [](Comprobaciones *) { prueba_chk_tabla_pantalla_mal = CIERTO; },
+        // spacings 200 and 150: neither divides the other; the warning's box
+        // is shown (and answered) rather than ending the test run
+        {"tabla de pantallas",
+         [](Comprobaciones *t) {
+             t->o.datosRes.tablaPantV->lista.losas[0].ref.cada = 150;
+             setenv("PARARTEST", "1", 1);
+         },
          [] { return std::string(); }, {1, 2, 3, 4}, NULL},
         {"nombres repetidos",
          [](Comprobaciones *t) {

@@ -104,8 +104,9 @@ std::vector<Copia> copias(const std::string &bytes, size_t cuantas)
 bool comprobacion_ajena(const std::string &texto)
 {
     if (texto.find("ERROR INTERNO") == std::string::npos) return false;
+    // the tables report a diameter outside a table's own list and go on
     for (const char *fuente : {"Fuente: velkbin (BASICOS)", "Fuente: opcpanyo (ENTPIL2)",
-                               "Fuente: velkmsg (BASICOS)"})
+                               "Fuente: velkmsg (BASICOS)", "Fuente: tabfich (ENTPIL2)", "Fuente: tabrec (ENTPIL2)"})
         if (texto.find(fuente) != std::string::npos) return true;
     return false;
 }

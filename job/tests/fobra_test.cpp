@@ -107,14 +107,12 @@ TEST_F(FicheroObra, UnaObraRicaSeLeeIgualYSeGrabaConLosMismosBytes)
     obra_t r;
     obra_crea(&r, CIERTO, CIERTO);
     r.nombre = cad_duplica("/OBRAS/RICA.Q8A");
-    prueba_tablas_ajustadas = 0;
     prueba_cotas_superiores = 0;
     ASSERT_TRUE(obra_lee(&r, NULL));
     INVARIANTES(r);
     EXPECT_EQ(prueba_version_sismo, 53);
     EXPECT_EQ(prueba_version_datos_calc, 1);
     EXPECT_EQ(prueba_cotas_superiores, 1);
-    EXPECT_EQ(prueba_tablas_ajustadas, 12 + 2 * 9);   // all but punching, and both beam series
 
     EXPECT_STREQ(r.titulo_1, "Rica");
     EXPECT_STREQ(r.titulo_2, "Segundo titulo");
@@ -163,7 +161,10 @@ TEST_F(FicheroObra, UnaObraRicaSeLeeIgualYSeGrabaConLosMismosBytes)
     ASSERT_EQ(pr.num_familias, o.datosRes.opcVigas->pretensadas.num_familias);
     EXPECT_STREQ(pr.familia[pr.num_familias - 1].tipo[0].nombre, "T1");
     EXPECT_EQ(r.datosRes.opcPanyos->cuantias_minimas_negativos_forjado[2], 0.123);
-    EXPECT_EQ(r.datosRes.tablaPil->serie_2, r.acero_estr_pilares.serie);
+    EXPECT_EQ(tab_serie_estr(r.datosRes.tablaPil), r.acero_estr_pilares.serie);
+    EXPECT_TRUE(tab_iguales(r.datosRes.tablaPil, o.datosRes.tablaPil));
+    EXPECT_TRUE(tab_iguales(r.datosRes.VigasCimentacion.serie[0].tabla[SV_TABLA_PIEL],
+                            o.datosRes.VigasCimentacion.serie[0].tabla[SV_TABLA_PIEL]));
     EXPECT_EQ(r.datosRes.tablaLosasCimSup->opciones, o.datosRes.tablaLosasCimSup->opciones);
     ASSERT_EQ(r.numContornos, 1);
     EXPECT_STREQ(r.contorno[0].nombre, "C1");

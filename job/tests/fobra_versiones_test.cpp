@@ -51,8 +51,15 @@ namespace {
 
 const char *const RUTA_OBRA = "/OBRAS/CASA.Q8A";
 
-// The mark of the tables the file stores (opciones of the fake tables).
-const int MARCA_TABLA = 64;
+// The mark of the tables the file stores: a '*' after the title, which the
+// installed tables lack.
+void marca(tabla_armado_t *t)
+{
+    if (t == nullptr) return;
+    std::string n = std::string(t->nombre != nullptr ? t->nombre : "") + "*";
+    cad_libera(t->nombre);
+    t->nombre = cad_duplica(n.c_str());
+}
 
 // Parts of the rich job that a test can leave out: the shear walls, and
 // span results that hold no reinforcement.
@@ -335,10 +342,13 @@ void compara_series(Diferencias &d, const obra_t *a, const obra_t *b)
             for (int t = 0; t < SV_NUM_TABLAS; t++) {
                 d.presente(e + n(".tabla", t), u.tabla[t], v.tabla[t]);
                 if (u.tabla[t] == nullptr || v.tabla[t] == nullptr) continue;
-                d.igual(e + n(".tabla", t) + ".clase", u.tabla[t]->clase, v.tabla[t]->clase);
+                // a diameter table (skin bars) reads back as the same record of the punching kind
+                if (t != SV_TABLA_PIEL) d.igual(e + n(".tabla", t) + ".clase", u.tabla[t]->clase, v.tabla[t]->clase);
                 d.igual(e + n(".tabla", t) + ".tipo", u.tabla[t]->tipo, v.tabla[t]->tipo);
-                d.igual(e + n(".tabla", t) + ".serie", u.tabla[t]->serie, v.tabla[t]->serie);
-                d.igual(e + n(".tabla", t) + ".opciones", u.tabla[t]->opciones, v.tabla[t]->opciones);
+                d.igual(e + n(".tabla", t) + ".serie", tab_serie(u.tabla[t]), tab_serie(v.tabla[t]));
+                if (t != SV_TABLA_PIEL)
+                    d.igual(e + n(".tabla", t) + ".opciones", u.tabla[t]->opciones, v.tabla[t]->opciones);
+                d.igual(e + n(".tabla", t) + ".iguales", tab_iguales(u.tabla[t], v.tabla[t]), (BOOL)CIERTO);
             }
         }
     }
@@ -353,8 +363,10 @@ void compara_series(Diferencias &d, const obra_t *a, const obra_t *b)
         if (ta[i] == nullptr || tb[i] == nullptr) continue;
         d.igual(n("tabla", (unsigned)i) + ".clase", ta[i]->clase, tb[i]->clase);
         d.igual(n("tabla", (unsigned)i) + ".tipo", ta[i]->tipo, tb[i]->tipo);
-        d.igual(n("tabla", (unsigned)i) + ".serie", ta[i]->serie, tb[i]->serie);
-        d.igual(n("tabla", (unsigned)i) + ".opciones", ta[i]->opciones, tb[i]->opciones);
+        d.igual(n("tabla", (unsigned)i) + ".serie", tab_serie(ta[i]), tab_serie(tb[i]));
+        if (ta[i]->clase != TABLA_PUNZ)   // a punching table reads back without its foundation flag
+            d.igual(n("tabla", (unsigned)i) + ".opciones", ta[i]->opciones, tb[i]->opciones);
+        d.igual(n("tabla", (unsigned)i) + ".iguales", tab_iguales(ta[i], tb[i]), (BOOL)CIERTO);
     }
 }
 
@@ -398,9 +410,10 @@ void compara_cercos(Diferencias &d, const std::string &q, const disp_cercos_t *a
     if (a == nullptr || b == nullptr) return;
     d.igual(q + ".numCercos", (int)a->numCercos, (int)b->numCercos);
     for (int c = 0; c < a->numCercos && a->numCercos == b->numCercos; c++) {
-        d.igual(q + n(".barras", c), (int)a->numBarras[c], (int)b->numBarras[c]);
-        for (int k = 0; k < a->numBarras[c] && a->numBarras[c] == b->numBarras[c]; k++)
-            d.igual(q + n(".barra", c), (int)a->barra[c][k], (int)b->barra[c][k]);
+        const tab_cerco_t &x = a->cerco[c], &y = b->cerco[c];
+        d.igual(q + n(".barras", c), (int)x.numBarras, (int)y.numBarras);
+        for (int k = 0; k < x.numBarras && x.numBarras == y.numBarras; k++)
+            d.igual(q + n(".barra", c), (int)x.barra[k], (int)y.barra[k]);
     }
 }
 
@@ -1007,11 +1020,10 @@ void construye(obra_t *o, int clase, uint16_t version)
                               dr->tablaPunz, dr->tablaLosasCimInf, dr->tablaLosasCimSup, dr->tablaPunzCim,
                               dr->tablaRetiInf, dr->tablaRetiSup, dr->tablaAbacosInf, dr->tablaAbacosSup,
                               dr->tablaUniSup})
-        if (t != nullptr) t->opciones |= MARCA_TABLA;
+        marca(t);
     for (lista_series_vigas_t *l : {&dr->VigasNormales, &dr->VigasCimentacion})
         for (uint16_t s = 0; s < l->numSeries; s++)
-            for (tabla_armado_t *t : l->serie[s].tabla)
-                if (t != nullptr) t->opciones |= MARCA_TABLA;
+            for (tabla_armado_t *t : l->serie[s].tabla) marca(t);
     dr->VigasCimentacion.serie[0].valor = 9;
     pon_cadena(&dr->VigasCimentacion.serie[0].descripcion, "Cimentacion");
     dr->VigasNormales.serie[0].valor = 8;
@@ -1285,7 +1297,9 @@ void copia_material(material_t *d, const material_t *o)
 
 void desmarca(tabla_armado_t *t)
 {
-    if (t != nullptr) t->opciones &= ~MARCA_TABLA;
+    if (t == nullptr || t->nombre == nullptr) return;
+    const size_t n = strlen(t->nombre);
+    if (n > 0 && t->nombre[n - 1] == '*') t->nombre[n - 1] = '\0';
 }
 
 void desmarca_series(lista_series_vigas_t *l, int tabla)

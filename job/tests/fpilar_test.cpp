@@ -114,8 +114,8 @@ void bytes_tramo(Bytes &b, const tramo_result_t &t)
     auto cercos = [&](const disp_cercos_t *d) {
         b.b(d->numCercos);
         for (int c = 0; c < d->numCercos; c++) {
-            b.b(d->numBarras[c]);
-            for (int i = 0; i < d->numBarras[c]; i++) b.b(d->barra[c][i]);
+            b.b(d->cerco[c].numBarras);
+            for (int i = 0; i < d->cerco[c].numBarras; i++) b.b(d->cerco[c].barra[i]);
         }
     };
     if (t.tipoPil == DESCPIEZ_RECTANGULO) {

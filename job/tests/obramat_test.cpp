@@ -3,6 +3,10 @@
 // concrete code change, the beam series descriptions.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "plat_caja.h"
+
 #include <cstring>
 
 #include "datmater.h"
@@ -93,10 +97,10 @@ TEST_F(ObraMateriales, CadaTablaSeHaceConLaSerieDeSuMaterial)
         ASSERT_NE(c.t, nullptr);
         EXPECT_EQ(c.t->clase, c.clase);
         EXPECT_EQ(c.t->tipo, c.tipo);
-        EXPECT_EQ(c.t->serie, c.m->serie);
+        EXPECT_EQ(tab_serie(c.t), c.m->serie);
         EXPECT_EQ(c.t->opciones, c.opciones);
     }
-    EXPECT_EQ(d.tablaPil->serie_2, o.acero_estr_pilares.serie);
+    EXPECT_EQ(tab_serie_estr(d.tablaPil), o.acero_estr_pilares.serie);
     // Beam series: nine tables in order, the foundation list flagged.
     const serie_vigas_t &n = d.VigasNormales.serie[0], &c = d.VigasCimentacion.serie[0];
     const int clases[SV_NUM_TABLAS] = {TABLA_MONTAJE, TABLA_MONTAJE, TABLA_VIGAS_INF, TABLA_VIGAS_SUP, TABLA_VIGAS_SUP,
@@ -109,7 +113,7 @@ TEST_F(ObraMateriales, CadaTablaSeHaceConLaSerieDeSuMaterial)
         EXPECT_EQ(c.tabla[k]->opciones, opciones[k] | 1) << k;
     }
     EXPECT_EQ(n.valor, OBRA_VALOR_SERIE_VIGAS);
-    EXPECT_EQ(n.tabla[SV_TABLA_MONTAJE]->serie_2, n.acero_estr_vigas.serie);
+    EXPECT_EQ(tab_serie_estr(n.tabla[SV_TABLA_MONTAJE]), n.acero_estr_vigas.serie);
     EXPECT_NE(d.opcPil, nullptr);
     EXPECT_NE(d.opcVigas, nullptr);
     EXPECT_NE(d.opcPanyos, nullptr);
@@ -119,12 +123,20 @@ TEST_F(ObraMateriales, CadaTablaSeHaceConLaSerieDeSuMaterial)
 
 TEST_F(ObraMateriales, SinFicherosDeTablasLasTablasQuedanVaciasTrasSuAviso)
 {
-    prueba_tablas_sin_fichero(true);
+    // No installed table of code 1 on the drive.
+    for (const auto &f : std::filesystem::directory_iterator(unidad.en("usr/VELK/CONFIG")))
+        if (f.path().extension() == ".N01" && f.path().filename().string().rfind("DATMATER", 0) != 0 &&
+            f.path().filename().string().rfind("ACERO", 0) != 0)
+            std::filesystem::remove(f.path());
+    const int antes = plat_caja_num_mostradas();
     crea({1});
     EXPECT_EQ(o.datosRes.tablaPil, nullptr);
     EXPECT_EQ(o.datosRes.tablaUniSup, nullptr);
     for (int k = 0; k < SV_NUM_TABLAS; k++) EXPECT_EQ(o.datosRes.VigasNormales.serie[0].tabla[k], nullptr);
-    EXPECT_EQ(prueba_avisos_tablas(), 14 + 2 * SV_NUM_TABLAS);
+    EXPECT_EQ(plat_caja_num_mostradas() - antes, 14 + 2 * SV_NUM_TABLAS);
+    for (int i = antes; i < plat_caja_num_mostradas(); i++)
+        EXPECT_NE(std::string(plat_caja_mostrada(i)->texto).find("No hay tablas de armado definidas para"),
+                  std::string::npos);
 }
 
 TEST_F(ObraMateriales, CambiarLaNormaDeHormigonDaLosDefectosDeLaNuevaATodo)

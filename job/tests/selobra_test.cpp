@@ -69,7 +69,6 @@ protected:
         selobra_pon_dialogo_obras(dialogo);
         prueba_chk_llamadas.clear();
         prueba_dgdatgen_nombre.clear();
-        prueba_tabcomp_llamadas.clear();
         prueba_obra_grupos(&o, {1, 2, 1}, CIERTO, FALSO);
         o.nombre = cad_duplica(ruta("CASA").c_str());
         o.titulo_1 = cad_duplica("Casa");
@@ -213,7 +212,8 @@ TEST_F(Seleccion, ObraExistenteYObraQueYaNoSeLee)
     EXPECT_EQ(o.nombre, ruta("OTRA"));
     EXPECT_EQ(o.numGrupos, 2);
     EXPECT_EQ(o.numPlantas, 3);
-    EXPECT_FALSE(prueba_tabcomp_llamadas.empty());   // its tables against the installed ones
+    ASSERT_NE(o.datosRes.tablaPil, nullptr);   // its tables, compared with the installed ones
+    EXPECT_EQ(o.datosRes.tablaPil->numTabla, 0);
     EXPECT_EQ(prueba_invariantes_obra(&o), "");
 
     // A job whose file went away: said, and OTRA open again.

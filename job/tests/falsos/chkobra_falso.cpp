@@ -1,6 +1,6 @@
 // chkobra_falso.cpp - stand-ins of the checks before calculation that later
 // subsystems own: names marked on the plan, the plan drawing's channel, the
-// point set's chains, the shear-wall tables, the seismic checks, the earth
+// point set's chains, the seismic checks, the earth
 // pressures of walls.  What the job library defines itself (the span check,
 // the steel-concrete pair test) is never stood in for: the tests link the
 // real one, or register their own through the module's hook
@@ -22,7 +22,6 @@
 #define DEBIL __attribute__((weak))
 
 std::vector<std::string> prueba_chk_llamadas;
-BOOL prueba_chk_tabla_pantalla_mal = FALSO;
 BOOL prueba_chk_norma_sismo_mal = FALSO;
 BOOL prueba_chk_datos_sismo_mal = FALSO;
 std::vector<std::pair<double, double>> prueba_chk_niveles_empujes;
@@ -48,12 +47,6 @@ DEBIL struct vplan_salida_t *obradib_abre_salida(void)
 }
 
 DEBIL void cota_simplifica_referencias(cota_puntos_t *) { prueba_chk_llamadas.push_back("simplifica"); }
-
-DEBIL BOOL tabpant_comprueba_tabla(const tabla_armado_t *, uint16_t, BOOL diametros, BOOL, int)
-{
-    prueba_chk_llamadas.push_back(diametros ? "tabla V" : "tabla H");
-    return prueba_chk_tabla_pantalla_mal;
-}
 
 DEBIL BOOL sismo_norma_calculable(const datsismo_t *, BOOL *calculable)
 {

@@ -15,7 +15,6 @@
 #include "plat_base.h"
 
 extern std::vector<std::string> prueba_chk_llamadas;
-extern BOOL prueba_chk_tabla_pantalla_mal;  // tabpant_comprueba_tabla finds a wrong entry
 extern BOOL prueba_chk_norma_sismo_mal;     // the seismic code cannot be calculated
 extern BOOL prueba_chk_datos_sismo_mal;     // the seismic data are wrong
 // Levels spanned by each earth-pressure law, by index (lowest, highest).
