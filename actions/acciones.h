@@ -4,8 +4,9 @@
 // The load-combination and action subsystems own these records; the job
 // holds them and reads the fields below.  Only the wind record is laid out
 // whole here: it lives inside the job record and the job file stores it
-// field by field.  The operations are declared here and defined by those
-// subsystems (tests link the fakes of testsupport/prueba_obra.h).
+// field by field.  The operations are declared here and defined in this
+// folder (datsismo, sismocal, datoscalc, grupocmb, asigcce); the job's own
+// tests link the stand-ins of testsupport/prueba_acciones.cpp instead.
 //
 // viento_t, in field order (32-bit values are stored as u16 in the job
 // file; the unnamed values are kept and stored as they are):

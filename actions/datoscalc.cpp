@@ -1,7 +1,10 @@
 // datoscalc.cpp - the job's combination data: the static hypotheses with
 // their natures, solver indices and coefficients, the chosen combination
 // group of each of the five uses, the dynamic-action flag and the
-// hypotheses that global stability takes as gravity ones.
+// hypotheses that global stability takes as gravity ones; and the building
+// of the hypothesis list (one solver hypothesis a call, its one or two real
+// hypotheses inserted after those of its nature and the natures before it),
+// its snapshot and comparison across a rebuild, and the hypotheses' names.
 //
 // Stored form (all counts u16, reals as doubles):
 //   own version (from job file version 56; older files take the job's),

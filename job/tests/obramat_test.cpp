@@ -166,6 +166,7 @@ TEST_F(ObraMateriales, ElCambioDeNormaEligeLosGruposDeCombinacionUnicos)
 {
     prueba_grupos_cmb(CMB_HORMIGON, 1);
     prueba_grupos_cmb(CMB_DESPLAZAM, 3);
+    prueba_grupos_cmb(CMB_ACERO_CON, 3);
     crea({1});
     o.datosCalc->grupos[CMB_USO_DESPLAZAM] = 2;
     o.datosCalc->grupos[CMB_USO_ACERO_CON] = 2;
