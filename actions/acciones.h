@@ -4,8 +4,9 @@
 // The load-combination and action subsystems own these records; the job
 // holds them and reads the fields below.  Only the wind record is laid out
 // whole here: it lives inside the job record and the job file stores it
-// field by field.  The operations are declared here and defined by those
-// subsystems (tests link the fakes of testsupport/prueba_obra.h).
+// field by field.  The operations are declared here and defined in this
+// folder (datsismo, sismocal, datoscalc, grupocmb, asigcce); the job's own
+// tests link the stand-ins of testsupport/prueba_acciones.cpp instead.
 //
 // viento_t, in field order (32-bit values are stored as u16 in the job
 // file; the unnamed values are kept and stored as they are):
@@ -29,18 +30,22 @@
 #define VNT_PARAGUAY 7
 #define VNT_MAX 9
 
-// Kinds of combination groups; datosCalc_t.grupos keeps one selection a
-// kind in the order CMB_USO_* gives.
+// Combination types (the use index of the combination library); the five
+// that the job chooses a group for are kept in datosCalc_t.grupos in the
+// record's order CMB_USO_*.
 #define CMB_HORMIGON 1
-#define CMB_DESPLAZAM 3
-#define CMB_ACERO_CON 5
+#define CMB_CIMENTACE 2
+#define CMB_CIMENTACT 3
+#define CMB_GENERICOS 4
+#define CMB_DESPLAZAM 5
+#define CMB_HORMVC 6
 #define CMB_ACERO_LAM 7
-#define CMB_CIMENTACT 8
-#define CMB_USO_ACERO_CON 0
+#define CMB_ACERO_CON 8
+#define CMB_USO_DESPLAZAM 0
 #define CMB_USO_HORMIGON 1
-#define CMB_USO_CIMENTACT 2
+#define CMB_USO_ACERO_CON 2
 #define CMB_USO_ACERO_LAM 3
-#define CMB_USO_DESPLAZAM 4
+#define CMB_USO_CIMENTACT 4
 
 // --- wind ---
 typedef struct {
@@ -89,6 +94,9 @@ typedef struct datsismo_planta_t datsismo_planta_t;
 
 datsismo_t *datsismo_crea(void);
 void datsismo_libera(datsismo_t **sismo);
+// New group and floor records with the job's defaults (sismo the job's).
+datsismo_grupo_t *datsismo_crea_grupo(const datsismo_t *sismo);
+datsismo_planta_t *datsismo_crea_planta(const datsismo_t *sismo);
 datsismo_grupo_t *datsismo_copia_grupo(const datsismo_grupo_t *registro);
 datsismo_planta_t *datsismo_copia_planta(const datsismo_planta_t *registro);
 void datsismo_libera_grupo(datsismo_grupo_t **registro);
@@ -114,7 +122,7 @@ typedef struct {
     uint16_t numTipos[5];             // hypotheses per nature 1..5
     uint16_t *indiceH;                // numHipotesisRealEstaticas entries
     double *coefH;                    // numHipotesisRealEstaticas entries
-    uint16_t grupos[5];               // chosen groups: kinds 5, 1, 8, 7, 3
+    uint16_t grupos[5];               // chosen groups: kinds 5, 1, 8, 7, 3 (CMB_USO_* order)
     BOOL accion_dinamica;
     estab_global_t *estab_global;
 } datosCalc_t;

@@ -545,9 +545,10 @@ void obra_cambia_norma_hormigon(obra_t *obra, int32_t norma)
         if (obra->datosCalc == NULL) return;
         obcmb_abre_grupos(obra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
         datosCalc_t *dc = obra->datosCalc;
-        dc->grupos[CMB_USO_HORMIGON] = dc->grupos[CMB_USO_ACERO_CON] = dc->grupos[CMB_USO_DESPLAZAM] = 0;
+        // The uses the concrete code governs: concrete, foundations, displacements.
+        dc->grupos[CMB_USO_HORMIGON] = dc->grupos[CMB_USO_CIMENTACT] = dc->grupos[CMB_USO_DESPLAZAM] = 0;
         obcmb_selecciona_grupo(CMB_HORMIGON, &dc->grupos[CMB_USO_HORMIGON]);
-        obcmb_selecciona_grupo(CMB_ACERO_CON, &dc->grupos[CMB_USO_ACERO_CON]);
+        obcmb_selecciona_grupo(CMB_CIMENTACT, &dc->grupos[CMB_USO_CIMENTACT]);
         obcmb_selecciona_grupo(CMB_DESPLAZAM, &dc->grupos[CMB_USO_DESPLAZAM]);
     } else {
         ASERTO(obra->datosCalc == NULL);
@@ -563,7 +564,7 @@ void obra_cambia_norma_acero_conf(obra_t *obra, int32_t norma)
     obra_materiales_conf_defecto(obra);
     if (obra->con_estructura && obra->datosCalc != NULL) {
         obcmb_abre_grupos(obra, CIERTO, CIERTO, CIERTO, CIERTO, CIERTO);
-        obcmb_selecciona_grupo(CMB_CIMENTACT, &obra->datosCalc->grupos[CMB_USO_CIMENTACT]);
+        obcmb_selecciona_grupo(CMB_ACERO_CON, &obra->datosCalc->grupos[CMB_USO_ACERO_CON]);
     }
 }
 
@@ -610,7 +611,7 @@ BOOL obra_pon_norma_hormigon_prueba(int32_t norma, obra_t *obra)
     if (grupocmb_num_grupos(CMB_HORMIGON) == 0) return FALSO;
     datosCalc_t *dc = obra->datosCalc;
     if (dc == NULL) return FALSO;
-    if (dc->grupos[CMB_USO_ACERO_CON] == 0) dc->grupos[CMB_USO_ACERO_CON] = 1;
+    if (dc->grupos[CMB_USO_DESPLAZAM] == 0) dc->grupos[CMB_USO_DESPLAZAM] = 1;
     if (dc->grupos[CMB_USO_HORMIGON] == 0) dc->grupos[CMB_USO_HORMIGON] = 1;
     return CIERTO;
 }

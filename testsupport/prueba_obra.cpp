@@ -19,6 +19,18 @@ static void asocia_borrada(cota_puntos_t *p, uint16_t asoc);
 static int s_vivos = 0;
 
 int prueba_obra_vivos(void) { return s_vivos; }
+void prueba_obra_nace(void) { s_vivos++; }
+void prueba_obra_muere(void) { s_vivos--; }
+
+// The fixture's state of the combination stand-ins (prueba_acciones.cpp),
+// here so that a test on the real services does not pull those in.
+std::vector<prueba_hipotesis_t> prueba_hipotesis;
+static int s_grupos_cmb[9] = {0};
+void prueba_grupos_cmb(int tipo, int n)
+{
+    if (tipo >= 0 && tipo < 9) s_grupos_cmb[tipo] = n;
+}
+int prueba_grupos_cmb_de(int tipo) { return tipo >= 0 && tipo < 9 ? s_grupos_cmb[tipo] : 0; }
 
 template <typename T> static T *nuevo(void)
 {
@@ -32,89 +44,6 @@ template <typename T> static void libera(T *p)
     s_vivos--;
     mem_free(p);
 }
-
-// --- seismic ---
-datsismo_t *datsismo_crea(void)
-{
-    datsismo_t *s = nuevo<datsismo_t>();
-    s->alturas[0] = s->alturas[1] = -1.0;
-    return s;
-}
-void datsismo_libera(datsismo_t **sismo)
-{
-    libera(*sismo);
-    *sismo = NULL;
-}
-datsismo_grupo_t *prueba_sismo_grupo(int valor)
-{
-    datsismo_grupo_t *g = nuevo<datsismo_grupo_t>();
-    g->valor = valor;
-    return g;
-}
-datsismo_planta_t *prueba_sismo_planta(int valor)
-{
-    datsismo_planta_t *p = nuevo<datsismo_planta_t>();
-    p->valor = valor;
-    return p;
-}
-datsismo_grupo_t *datsismo_copia_grupo(const datsismo_grupo_t *r) { return prueba_sismo_grupo(r != NULL ? r->valor : 0); }
-datsismo_planta_t *datsismo_copia_planta(const datsismo_planta_t *r) { return prueba_sismo_planta(r != NULL ? r->valor : 0); }
-void datsismo_libera_grupo(datsismo_grupo_t **r)
-{
-    libera(*r);
-    *r = NULL;
-}
-void datsismo_libera_planta(datsismo_planta_t **r)
-{
-    libera(*r);
-    *r = NULL;
-}
-void datsismo_desplaza_alturas(datsismo_t *s, double delta)
-{
-    for (double &h : s->alturas)
-        if (h > 0.0) {
-            h += delta;
-            if (h <= 0.0) h = -1.0;
-        }
-}
-
-// --- load combinations ---
-estab_global_t *obcmb_crea_estab_global(void)
-{
-    estab_global_t *e = nuevo<estab_global_t>();
-    e->numHipotesisGravitatoria = 1;
-    e->hipGravitatoria = (uint16_t *)mem_calloc(1, sizeof(uint16_t));
-    return e;
-}
-void obcmb_libera_estab_global(estab_global_t *e)
-{
-    if (e == NULL) return;
-    if (e->hipGravitatoria != NULL) mem_free(e->hipGravitatoria);
-    libera(e);
-}
-datosCalc_t *obcmb_crea_datos_calc(void)
-{
-    datosCalc_t *d = nuevo<datosCalc_t>();
-    d->numHipotesisRealEstaticas = d->numHipotesisFrontEstaticas = 1;
-    d->numTipos[0] = 1;
-    d->indiceH = (uint16_t *)mem_calloc(1, sizeof(uint16_t));
-    d->coefH = (double *)mem_calloc(1, sizeof(double));
-    d->coefH[0] = 1.0;
-    d->estab_global = obcmb_crea_estab_global();
-    return d;
-}
-void obcmb_libera_datos_calc(datosCalc_t *d)
-{
-    if (d->indiceH != NULL) mem_free(d->indiceH);
-    if (d->coefH != NULL) mem_free(d->coefH);
-    obcmb_libera_estab_global(d->estab_global);
-    d->indiceH = NULL;
-    d->coefH = NULL;
-    d->estab_global = NULL;
-    s_vivos--;   // the record itself is freed by its holder
-}
-asigCCE_t *cce_crea_asignacion(void) { return nuevo<asigCCE_t>(); }
-void cce_libera_asignacion(asigCCE_t *a) { libera(a); }
 
 // --- point set ---
 void cota_inicia_puntos(cota_puntos_t *p, int16_t, void *, int16_t, const cota_operaciones_t *operaciones, void *captura,
@@ -206,8 +135,6 @@ void cota_resta_niveles_asoc(cota_puntos_t *p, uint16_t asoc, uint16_t n)
 }
 
 // --- base plates ---
-configPlacas_t *configpl_crea(void) { return nuevo<configPlacas_t>(); }
-void configpl_libera(configPlacas_t *c) { libera(c); }
 datancl_t *prueba_placa(void) { return nuevo<datancl_t>(); }
 datancl_t *datancl_defecto(const descpiez_t *) { return nuevo<datancl_t>(); }
 void datancl_libera(datancl_t *d) { libera(d); }
@@ -235,14 +162,6 @@ void descpiez_extension(const descpiez_t *p, array_t *, double *L, double *R, do
     *R = p->R;
     *B = p->B;
     *T = p->T;
-}
-
-// "H" + the hypothesis number.
-char *obcmb_nombre_hipotesis(const datosCalc_t *, uint16_t n)
-{
-    char buf[16];
-    snprintf(buf, sizeof buf, "H%u", (unsigned)n);
-    return cad_duplica(buf);
 }
 
 // --- pieces and plates under code changes ---
@@ -299,13 +218,6 @@ tablaArm_t prueba_opciones_losas_guardadas(int32_t norma)
 int prueba_grabaciones_opciones_losas(void) { return s_grabaciones_losas; }
 
 // --- walls subsystem ---
-opcMurFab_t *opmurfab_lee(int32_t norma)
-{
-    opcMurFab_t *o = nuevo<opcMurFab_t>();
-    o->norma = norma;
-    return o;
-}
-void opmurfab_libera(opcMurFab_t *o) { libera(o); }
 
 void cgeo_reenlaza(geo_t *geo) { geo->SegBase.puntos = &geo->PunBase; }
 void cotpant_libera(geo_t *geo, void *, void *)
@@ -493,101 +405,6 @@ BOOL cota_borra_punto_libre(uint32_t r, uint16_t asoc, cota_puntos_t *p)
     return CIERTO;
 }
 
-// --- seismic action and hypotheses ---
-BOOL sismocal_hay_sismo_automatico(const datsismo_t *s) { return s->automatico ? CIERTO : FALSO; }
-BOOL sismocal_hay_sismo_dinamico(const datsismo_t *s) { return s->dinamico ? CIERTO : FALSO; }
-static int s_grupos[9] = {0};
-static bool s_libreria_abierta = false;
-std::vector<prueba_hipotesis_t> prueba_hipotesis;
-void prueba_grupos_cmb(int tipo, int n) { s_grupos[tipo] = n; }
-bool prueba_libreria_cmb_abierta(void) { return s_libreria_abierta; }
-int grupocmb_num_grupos(int tipo)
-{
-    if (!(tipo == CMB_HORMIGON || tipo == CMB_DESPLAZAM || tipo == CMB_ACERO_CON || tipo == CMB_ACERO_LAM ||
-          tipo == CMB_CIMENTACT))
-        return 0;
-    return s_grupos[tipo];
-}
-static const int s_tipo_uso[5] = {CMB_ACERO_CON, CMB_HORMIGON, CMB_CIMENTACT, CMB_ACERO_LAM, CMB_DESPLAZAM};
-void obcmb_selecciona_grupo(int tipo, uint16_t *sel) { *sel = grupocmb_num_grupos(tipo) == 1 ? 1 : 0; }
-BOOL obcmb_reselecciona_grupos(datosCalc_t *d, BOOL u1, BOOL u2, BOOL u3, BOOL u4, BOOL u5)
-{
-    const BOOL u[5] = {u1, u2, u3, u4, u5};
-    BOOL cambio = FALSO;
-    for (int k = 0; k < 5; k++) {
-        if (!u[k]) continue;
-        int n = grupocmb_num_grupos(s_tipo_uso[k]);
-        uint16_t antes = d->grupos[k];
-        if (n == 1) d->grupos[k] = 1;
-        if (d->grupos[k] > n) d->grupos[k] = 0;
-        if (d->grupos[k] != antes) cambio = CIERTO;
-    }
-    return cambio;
-}
-void obcmb_abre_libreria(datosCalc_t *d, int32_t, int32_t, int32_t, BOOL u1, BOOL u2, BOOL u3, BOOL u4, BOOL u5)
-{
-    s_libreria_abierta = true;
-    obcmb_reselecciona_grupos(d, u1, u2, u3, u4, u5);
-}
-void obcmb_cierra_libreria(void) { s_libreria_abierta = false; }
-static void inserta_hip(datosCalc_t *d, int nat, double coef)
-{
-    unsigned pos = 0;
-    for (int k = 0; k <= nat; k++) pos += d->numTipos[k];
-    uint16_t n = d->numHipotesisRealEstaticas;
-    d->coefH = (double *)mem_realloc(d->coefH, (n + 1) * sizeof(double));
-    d->indiceH = (uint16_t *)mem_realloc(d->indiceH, (n + 1) * sizeof(uint16_t));
-    memmove(&d->coefH[pos + 1], &d->coefH[pos], (n - pos) * sizeof(double));
-    d->coefH[pos] = coef;
-    d->numTipos[nat]++;
-    d->numHipotesisRealEstaticas++;
-    d->numHipotesisFrontEstaticas++;
-    for (uint16_t i = 0; i <= n; i++) d->indiceH[i] = i;
-}
-void obcmb_anyade_hipotesis(datosCalc_t *d, int nat, double c1, double c2, BOOL estab, double factor)
-{
-    prueba_hipotesis.push_back({nat, c1, c2, estab != 0, factor});
-    if (nat < 0 || nat > 4 || c1 == 0.0) return;
-    if (nat == 2 || nat == 3) {
-        if (estab && !(factor > 0)) return;
-    } else if (estab || factor != 0.0) {
-        return;
-    }
-    inserta_hip(d, nat, c1);
-    if (c2 != 0.0) inserta_hip(d, nat, c2);
-}
-void obcmb_anyade_hipotesis_sismo(const datsismo_t *s, datosCalc_t *d)
-{
-    for (int i = 0; i < s->hipotesis; i++) inserta_hip(d, 3, 1.0);
-}
-struct foto_hipotesis_t {
-    uint16_t numTipos[5];
-    std::vector<double> coef;
-    BOOL dinamica;
-};
-foto_hipotesis_t *obcmb_foto_hipotesis(datosCalc_t *d)
-{
-    foto_hipotesis_t *f = new foto_hipotesis_t();
-    memcpy(f->numTipos, d->numTipos, sizeof f->numTipos);
-    f->coef.assign(d->coefH, d->coefH + d->numHipotesisRealEstaticas);
-    f->dinamica = d->accion_dinamica;
-    memset(d->numTipos, 0, sizeof d->numTipos);
-    d->numHipotesisRealEstaticas = d->numHipotesisFrontEstaticas = 0;
-    if (d->coefH != NULL) mem_free(d->coefH);
-    if (d->indiceH != NULL) mem_free(d->indiceH);
-    d->coefH = NULL;
-    d->indiceH = NULL;
-    return f;
-}
-BOOL obcmb_compara_hipotesis(datosCalc_t *d, foto_hipotesis_t *f)
-{
-    bool igual = memcmp(f->numTipos, d->numTipos, sizeof f->numTipos) == 0 && f->dinamica == d->accion_dinamica &&
-                 f->coef == std::vector<double>(d->coefH, d->coefH + d->numHipotesisRealEstaticas);
-    if (!igual) memset(d->grupos, 0, sizeof d->grupos);
-    delete f;
-    return igual ? CIERTO : FALSO;
-}
-
 // A new association is marked on a point marked on both its neighbours (it
 // falls inside an element's range), and gets no segments.
 static void asocia_insertada(cota_puntos_t *p, uint16_t nueva)
@@ -625,127 +442,9 @@ static void asocia_borrada(cota_puntos_t *p, uint16_t asoc)
 #include "velkio.h"
 #include "velkrest.h"
 
-uint16_t prueba_version_sismo = 0, prueba_version_datos_calc = 0;
 int prueba_cotas_superiores = 0, prueba_conversiones_perfiles = 0;
 
-static uint16_t version_propia(const uint16_t *version_obra, uint16_t desde, uint16_t actual, FILE *f)
-{
-    if (version_obra == NULL || *version_obra >= desde) {
-        uint16_t v = bin_lee_ushort(f);
-        if (v > actual) vio_error_lectura(f);
-        return v;
-    }
-    return *version_obra;
-}
-
 void (*prueba_durante_fichero)(void) = NULL;
-
-datsismo_t *datsismo_lee(const uint16_t *version_obra, FILE *f)
-{
-    if (prueba_durante_fichero != NULL) prueba_durante_fichero();
-    prueba_version_sismo = version_propia(version_obra, 46, 53, f);
-    datsismo_t *s = nuevo<datsismo_t>();
-    s->alturas[0] = bin_lee_double(f);
-    s->alturas[1] = bin_lee_double(f);
-    s->automatico = bin_lee_bool(f) != 0;
-    s->hipotesis = bin_lee_ushort(f);
-    return s;
-}
-void datsismo_graba(const datsismo_t *s, FILE *f)
-{
-    if (prueba_durante_fichero != NULL) prueba_durante_fichero();
-    bin_graba_ushort(53, f);
-    bin_graba_double(s->alturas[0], f);
-    bin_graba_double(s->alturas[1], f);
-    bin_graba_bool(s->automatico ? CIERTO : FALSO, f);
-    bin_graba_ushort((uint16_t)s->hipotesis, f);
-}
-datsismo_grupo_t *datsismo_lee_grupo(const uint16_t *version_obra, FILE *f)
-{
-    version_propia(version_obra, 46, 53, f);
-    return prueba_sismo_grupo(bin_lee_long(f));
-}
-void datsismo_graba_grupo(const datsismo_grupo_t *r, FILE *f)
-{
-    bin_graba_ushort(53, f);
-    bin_graba_long(r != NULL ? r->valor : 0, f);
-}
-datsismo_planta_t *datsismo_lee_planta(const uint16_t *version_obra, FILE *f)
-{
-    version_propia(version_obra, 46, 53, f);
-    return prueba_sismo_planta(bin_lee_long(f));
-}
-void datsismo_graba_planta(const datsismo_planta_t *r, FILE *f)
-{
-    bin_graba_ushort(53, f);
-    bin_graba_long(r != NULL ? r->valor : 0, f);
-}
-
-// Combination data: u16 version (1), front and real counts, five natures,
-// per real hypothesis its index and coefficient, five groups, the dynamic
-// flag, then the global-stability list (a count and the hypotheses).
-datosCalc_t *datoscalc_lee(FILE *f, const uint16_t *version_obra, const datsismo_t *)
-{
-    prueba_version_datos_calc = version_propia(version_obra, 56, 1, f);
-    datosCalc_t *d = nuevo<datosCalc_t>();
-    d->numHipotesisFrontEstaticas = bin_lee_ushort(f);
-    d->numHipotesisRealEstaticas = bin_lee_ushort(f);
-    for (uint16_t &n : d->numTipos) n = bin_lee_ushort(f);
-    uint16_t n = d->numHipotesisRealEstaticas;
-    rest_exige(f, 10u * n);
-    d->indiceH = n > 0 ? (uint16_t *)mem_calloc(n, sizeof(uint16_t)) : NULL;
-    d->coefH = n > 0 ? (double *)mem_calloc(n, sizeof(double)) : NULL;
-    for (uint16_t i = 0; i < n; i++) {
-        d->indiceH[i] = bin_lee_ushort(f);
-        d->coefH[i] = bin_lee_double(f);
-    }
-    for (uint16_t &g : d->grupos) g = bin_lee_ushort(f);
-    d->accion_dinamica = bin_lee_bool(f);
-    // Job files up to version 2 hold no global-stability list: it starts empty.
-    const bool con_estab = version_obra == NULL || *version_obra >= 3;
-    uint16_t ne = con_estab ? bin_lee_ushort(f) : 0;
-    rest_exige(f, 2u * ne);
-    estab_global_t *e = nuevo<estab_global_t>();
-    e->numHipotesisGravitatoria = ne;
-    e->hipGravitatoria = ne > 0 ? (uint16_t *)mem_calloc(ne, sizeof(uint16_t)) : NULL;
-    for (uint16_t i = 0; i < ne; i++) e->hipGravitatoria[i] = bin_lee_ushort(f);
-    d->estab_global = e;
-    return d;
-}
-void datoscalc_graba(const datosCalc_t *d, FILE *f)
-{
-    bin_graba_ushort(1, f);
-    bin_graba_ushort(d->numHipotesisFrontEstaticas, f);
-    bin_graba_ushort(d->numHipotesisRealEstaticas, f);
-    for (uint16_t n : d->numTipos) bin_graba_ushort(n, f);
-    for (uint16_t i = 0; i < d->numHipotesisRealEstaticas; i++) {
-        bin_graba_ushort(d->indiceH[i], f);
-        bin_graba_double(d->coefH[i], f);
-    }
-    for (uint16_t g : d->grupos) bin_graba_ushort(g, f);
-    bin_graba_bool(d->accion_dinamica ? CIERTO : FALSO, f);
-    const estab_global_t *e = d->estab_global;
-    uint16_t ne = e != NULL ? e->numHipotesisGravitatoria : 0;
-    bin_graba_ushort(ne, f);
-    for (uint16_t i = 0; i < ne; i++) bin_graba_ushort(e->hipGravitatoria[i], f);
-}
-
-// Additional load cases: byte numCCE (0 to 8), its natures, its hypotheses.
-asigCCE_t *cce_lee_asignacion(FILE *f)
-{
-    asigCCE_t *a = nuevo<asigCCE_t>();
-    a->numCCE = (signed char)bin_lee_byte(f);
-    if (a->numCCE < 0 || a->numCCE > MAX_CCE) vio_error_lectura(f);
-    for (int i = 0; i < a->numCCE; i++) a->naturaleza[i] = (signed char)bin_lee_byte(f);
-    for (int i = 0; i < a->numCCE; i++) a->hipotesis[i] = bin_lee_ushort(f);
-    return a;
-}
-void cce_graba_asignacion(const asigCCE_t *a, FILE *f)
-{
-    bin_graba_byte((BYTE)a->numCCE, f);
-    for (int i = 0; i < a->numCCE; i++) bin_graba_byte((BYTE)a->naturaleza[i], f);
-    for (int i = 0; i < a->numCCE; i++) bin_graba_ushort(a->hipotesis[i], f);
-}
 
 // Profile series: as the job file holds them, a presence byte, then a u32
 // count and a name each (the series are their names).
@@ -784,49 +483,6 @@ void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *t, array_t 
     prueba_conversiones_perfiles++;
     if (mostrar != NULL) mostrar("PERFILES.TXT");
     libera(t);
-}
-
-// Base-plate configuration and masonry-wall options: one 32-bit value.
-configPlacas_t *configpl_lee(FILE *f)
-{
-    configPlacas_t *c = nuevo<configPlacas_t>();
-    c->valor = bin_lee_long(f);
-    return c;
-}
-void configpl_graba(const configPlacas_t *c, FILE *f) { bin_graba_long(c != NULL ? c->valor : 0, f); }
-opcMurFab_t *opmurfab_lee_bin(FILE *f, int32_t)
-{
-    opcMurFab_t *o = nuevo<opcMurFab_t>();
-    o->norma = bin_lee_long(f);
-    return o;
-}
-void opmurfab_graba_bin(const opcMurFab_t *o, FILE *f) { bin_graba_long(o != NULL ? o->norma : 0, f); }
-
-// Earth pressures: u16 version (1), u32 count, one 32-bit value a law.
-array_t *empujes_lee(FILE *f, uint16_t)
-{
-    if (bin_lee_ushort(f) > 1) vio_error_lectura(f);
-    uint32_t n = bin_lee_ulong(f);
-    rest_exige(f, 4ull * n);
-    array_t *a = arr_Crear(0, elem_PUNTERO, 0);
-    for (uint32_t i = 0; i < n; i++) {
-        int32_t *v = nuevo<int32_t>();
-        *v = bin_lee_long(f);
-        arr_AnyadirPuntero(a, v);
-    }
-    return a;
-}
-void empujes_graba(const array_t *lista, FILE *f)
-{
-    bin_graba_ushort(1, f);
-    uint32_t n = lista != NULL ? arr_GetNumElementos(lista) : 0;
-    bin_graba_ulong(n, f);
-    for (uint32_t i = 0; i < n; i++) bin_graba_long(*(const int32_t *)arr_GetPuntero(lista, i), f);
-}
-static void libera_empuje(void *e) { libera((int32_t *)e); }
-void empujes_libera(array_t *lista)
-{
-    if (lista != NULL) arr_DestruirPunteros(lista, libera_empuje);
 }
 
 // Point set: points (kind, direction, x, y), associations, levels, then a

@@ -103,10 +103,14 @@ void prueba_trabex_crea_obra(obra_t *obra, const char *nombre)
         p.horm_adicional = obra->horm_adicional;
         p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
         p.anchoVientoX = p.anchoVientoY = -1.0;
+        p.sismo = datsismo_crea_planta(obra->sismo);   // the insertion copies it
         obra_inserta_planta(obra, obra->numPlantas, &p);
+        datsismo_libera_planta(&p.sismo);
         grupo_t gr{};
         gr.numPlantas = 1;
+        gr.sismo = datsismo_crea_grupo(obra->sismo);
         obra_inserta_grupo(obra, obra->numGrupos, &gr);
+        datsismo_libera_grupo(&gr.sismo);
     }
     for (uint16_t i = 0; i < PRUEBA_TRABEX_PILARES; i++) {
         const uint16_t punto = prueba_anyade_punto(obra->puntos, PILAR_XY[i][0], PILAR_XY[i][1]);

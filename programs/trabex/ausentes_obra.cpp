@@ -75,28 +75,6 @@ void cgeo_reenlaza(geo_t *geo)
     no_disponible("cgeo_reenlaza");
 }
 
-configPlacas_t *configpl_crea(void)
-{
-    no_disponible("configpl_crea");
-    return {};
-}
-
-void configpl_graba(const configPlacas_t *config, FILE *fichero)
-{
-    no_disponible("configpl_graba");
-}
-
-configPlacas_t *configpl_lee(FILE *fichero)
-{
-    no_disponible("configpl_lee");
-    return {};
-}
-
-void configpl_libera(configPlacas_t *config)
-{
-    
-}
-
 cosmetica_t *cosmetica_crea(void)
 {
     no_disponible("cosmetica_crea");
@@ -271,77 +249,6 @@ int32_t datancl_tipo(const datancl_t *datos)
     return {};
 }
 
-datsismo_grupo_t *datsismo_copia_grupo(const datsismo_grupo_t *registro)
-{
-    no_disponible("datsismo_copia_grupo");
-    return {};
-}
-
-datsismo_planta_t *datsismo_copia_planta(const datsismo_planta_t *registro)
-{
-    no_disponible("datsismo_copia_planta");
-    return {};
-}
-
-datsismo_t *datsismo_crea(void)
-{
-    no_disponible("datsismo_crea");
-    return {};
-}
-
-void datsismo_desplaza_alturas(datsismo_t *sismo, double delta)
-{
-    no_disponible("datsismo_desplaza_alturas");
-}
-
-void datsismo_graba(const datsismo_t *sismo, FILE *fichero)
-{
-    no_disponible("datsismo_graba");
-}
-
-void datsismo_graba_grupo(const datsismo_grupo_t *registro, FILE *fichero)
-{
-    no_disponible("datsismo_graba_grupo");
-}
-
-void datsismo_graba_planta(const datsismo_planta_t *registro, FILE *fichero)
-{
-    no_disponible("datsismo_graba_planta");
-}
-
-datsismo_t *datsismo_lee(const uint16_t *version_obra, FILE *fichero)
-{
-    no_disponible("datsismo_lee");
-    return {};
-}
-
-datsismo_grupo_t *datsismo_lee_grupo(const uint16_t *version_obra, FILE *fichero)
-{
-    no_disponible("datsismo_lee_grupo");
-    return {};
-}
-
-datsismo_planta_t *datsismo_lee_planta(const uint16_t *version_obra, FILE *fichero)
-{
-    no_disponible("datsismo_lee_planta");
-    return {};
-}
-
-void datsismo_libera(datsismo_t **sismo)
-{
-    
-}
-
-void datsismo_libera_grupo(datsismo_grupo_t **registro)
-{
-    
-}
-
-void datsismo_libera_planta(datsismo_planta_t **registro)
-{
-    
-}
-
 descpiez_t *descpiez_crea_metalica(const perfil_t *perfil, BOOL traspuesto)
 {
     no_disponible("descpiez_crea_metalica");
@@ -355,89 +262,9 @@ void dibancl_anchos_placa(const struct descpiez_t *pieza, const void *armado, co
     no_disponible("dibancl_anchos_placa");
 }
 
-void empujes_graba(const array_t *lista, FILE *fichero)
-{
-    no_disponible("empujes_graba");
-}
-
-array_t *empujes_lee(FILE *fichero, uint16_t numCCE)
-{
-    no_disponible("empujes_lee");
-    return {};
-}
-
-void empujes_libera(array_t *lista)
-{
-    
-}
-
-BOOL empujes_muro_entre_cotas(uint32_t indEmpujeIzq, uint32_t indEmpujeDer, const array_t *empujes_terreno,
-                              double cota_inferior, double cota_superior)
-{
-    no_disponible("empujes_muro_entre_cotas");
-    return {};
-}
-
-int grupocmb_num_grupos(int tipo)
-{
-    no_disponible("grupocmb_num_grupos");
-    return {};
-}
-
 void ligu_libera(void *linea)
 {
     
-}
-
-void obcmb_abre_libreria(datosCalc_t *datosCalc, int32_t normaHorm, int32_t normaAceroConf, int32_t normaAceroLam,
-                         BOOL uso_1, BOOL uso_2, BOOL uso_3, BOOL uso_4, BOOL uso_5)
-{
-    no_disponible("obcmb_abre_libreria");
-}
-
-void obcmb_anyade_hipotesis(datosCalc_t *datosCalc, int naturaleza, double coef1, double coef2,
-                            BOOL aplicar_estab_global, double factor_desplazamientos)
-{
-    no_disponible("obcmb_anyade_hipotesis");
-}
-
-void obcmb_anyade_hipotesis_sismo(const datsismo_t *sismo, datosCalc_t *datosCalc)
-{
-    no_disponible("obcmb_anyade_hipotesis_sismo");
-}
-
-void obcmb_cierra_libreria(void)
-{
-    
-}
-
-BOOL obcmb_compara_hipotesis(datosCalc_t *datosCalc, foto_hipotesis_t *foto)
-{
-    no_disponible("obcmb_compara_hipotesis");
-    return {};
-}
-
-foto_hipotesis_t *obcmb_foto_hipotesis(datosCalc_t *datosCalc)
-{
-    no_disponible("obcmb_foto_hipotesis");
-    return {};
-}
-
-char *obcmb_nombre_hipotesis(const datosCalc_t *datosCalc, uint16_t n)
-{
-    no_disponible("obcmb_nombre_hipotesis");
-    return {};
-}
-
-BOOL obcmb_reselecciona_grupos(datosCalc_t *datosCalc, BOOL uso_1, BOOL uso_2, BOOL uso_3, BOOL uso_4, BOOL uso_5)
-{
-    no_disponible("obcmb_reselecciona_grupos");
-    return {};
-}
-
-void obcmb_selecciona_grupo(int tipo, uint16_t *seleccion)
-{
-    no_disponible("obcmb_selecciona_grupo");
 }
 
 void obra_descalcula(struct obra_t *obra)
@@ -454,28 +281,6 @@ struct vplan_salida_t *obradib_abre_salida(void)
 {
     no_disponible("obradib_abre_salida");
     return {};
-}
-
-void opmurfab_graba_bin(const opcMurFab_t *opciones, FILE *fichero)
-{
-    no_disponible("opmurfab_graba_bin");
-}
-
-opcMurFab_t *opmurfab_lee(int32_t norma)
-{
-    no_disponible("opmurfab_lee");
-    return {};
-}
-
-opcMurFab_t *opmurfab_lee_bin(FILE *fichero, int32_t norma)
-{
-    no_disponible("opmurfab_lee_bin");
-    return {};
-}
-
-void opmurfab_libera(opcMurFab_t *opciones)
-{
-    
 }
 
 void oppilar_desmarca_pilares_y_pantallas(struct obra_t *obra)
@@ -568,30 +373,6 @@ void resancl_libera(const datancl_t *datos, resancl_t *resultado)
 void resancl_libera_antiguo(resancl_antiguo_t *resultado)
 {
     
-}
-
-BOOL sismo_datos_correctos(const datsismo_t *sismo)
-{
-    no_disponible("sismo_datos_correctos");
-    return {};
-}
-
-BOOL sismo_norma_calculable(const datsismo_t *sismo, BOOL *calculable)
-{
-    no_disponible("sismo_norma_calculable");
-    return {};
-}
-
-BOOL sismocal_hay_sismo_automatico(const datsismo_t *sismo)
-{
-    no_disponible("sismocal_hay_sismo_automatico");
-    return {};
-}
-
-BOOL sismocal_hay_sismo_dinamico(const datsismo_t *sismo)
-{
-    no_disponible("sismocal_hay_sismo_dinamico");
-    return {};
 }
 
 BOOL alvi_comprueba_todas(array_t *alivigas, void *progreso, struct planta_uni_t *pl, int modo)

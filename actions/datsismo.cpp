@@ -1,0 +1,725 @@
+// datsismo.cpp - the seismic record: defaults, copies, envelopes, the
+// height shift, the check before calculation and the stored form (the
+// layout is drawn in datsismo.h).
+//
+// Departure: a damaged spectrum (a point count beyond what the file holds)
+// or a version above the current one stops the reader with the read error
+// that names the file, instead of an assertion that would let it go on
+// reading garbage.
+#define MODULO_FUENTE "datsismo (SISMO)"
+#include "datsismo.h"
+
+#include <cstring>
+
+#include "arrayfich.h"
+#include "sislocal.h"
+#include "veassert.h"
+#include "velkbin.h"
+#include "velkio.h"
+#include "velkmsg.h"
+#include "velkrest.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+/* ---------------------------------------------------------------- defaults */
+
+static void inic_nte(sismo_NTE_t *s)
+{
+    s->grado = 1;
+    s->opcion_a = 2;
+    s->opcion_b = 4;
+    s->dim_x = s->dim_y = s->altura = -1.0;
+    s->grupo_defecto = 1;
+}
+
+static void inic_rsa(sismo_RSA_t *s)
+{
+    s->zona = 0;
+    s->terreno = 1;
+    s->amortiguamiento = 1;
+    s->coef_comportamiento = 2.5;
+    s->nivel_ductilidad = 0;
+    s->numModos = 6;
+}
+
+static void inic_coef(sismo_coef_t *s)
+{
+    s->dos_hipotesis_x = s->dos_hipotesis_y = FALSO;
+    s->coef_x = s->coef_y = -1.0;
+    s->excent1_x = s->excent2_x = s->excent1_y = s->excent2_y = 0.0;
+}
+
+static void inic_italia(sismo_italia_t *s)
+{
+    s->categoria = 1;
+    s->coef_a = s->coef_b = s->coef_c = 1.0;
+    s->opcion = 0;
+    s->dim_x = s->dim_y = s->altura = -1.0;
+    s->coef_dir_x = s->coef_dir_y = 1.0;
+}
+
+static void inic_dinamico(sismo_dinamico_t *s)
+{
+    s->aceleracion = 0.1;
+    s->reduccion = 2.5;
+    s->nivel_ductilidad = 0;
+    s->numModos = 6;
+    s->nombre_espectro = NULL;
+    s->puntos_espectro = NULL;
+}
+
+static void inic_ncse(sismo_NCSE_t *s)
+{
+    s->datos_por_localidad = CIERTO;
+    s->provincia_ncse = s->termino = 0;
+    sislocal_ab_K(0, 0, &s->ab, &s->K);
+    s->vida_util = 50;
+    s->amortiguamiento = 5;
+    s->C = 1.4;
+    s->ductilidad = 2.0;
+    s->nivel_ductilidad = 0;
+    s->numModos = 6;
+}
+
+static void inic_cirsoc(sismo_CIRSOC_t *s)
+{
+    s->provincia = s->termino = 0;
+    s->grupo = 1;
+    s->terreno = 1;
+    s->amortiguamiento = 5;
+    s->ductilidad = 3.5;
+    s->nivel_ductilidad = 0;
+    s->numModos = 6;
+}
+
+static void inic_nch(sismo_NCH_t *s)
+{
+    s->region = s->comuna = 0;
+    s->terreno = 2;
+    s->categoria_nch = 1;
+    s->R0 = 11.0;
+    s->nivel_ductilidad = 0;
+    s->numModos = 6;
+}
+
+static void inic_cfe(sismo_CFE_t *s)
+{
+    s->grupo = 1;
+    s->zona = 1;
+    s->terreno = 1;
+    s->factor_comportamiento_sismico = 1.0;
+    s->nivel_ductilidad = 0;
+    s->numModos = 6;
+}
+
+static void inic_nsr(sismo_NSR_t *s)
+{
+    s->grupo = 1;
+    s->zona_sismica = 5;
+    s->terreno = 2;
+    s->tramo_inicial = FALSO;
+    s->coef_disipacion_energia = 5.0;
+    s->nivel_ductilidad = 0;
+    s->numModos = 6;
+}
+
+datsismo_t *datsismo_crea(void)
+{
+    datsismo_t *s = (datsismo_t *)mem_calloc(1, sizeof(datsismo_t));
+    s->sismo = SIS_NINGUNO;
+    s->coef_permanencia_sobrecarga = 0.5;
+    s->coef_permanencia_nieve = 0.5;
+    s->sismo_x = s->sismo_y = CIERTO;
+    s->con_factor_desplazamientos = FALSO;
+    s->factor_desplazamientos = 1.0;
+    inic_nte(&s->sismo_NTE);
+    inic_rsa(&s->sismo_RSA);
+    inic_coef(&s->sismo_coef);
+    inic_italia(&s->sismo_italia);
+    inic_dinamico(&s->sismo_dinamico);
+    inic_ncse(&s->sismo_NCSE);
+    inic_cirsoc(&s->sismo_CIRSOC);
+    inic_nch(&s->sismo_NCH);
+    inic_cfe(&s->sismo_CFE);
+    inic_nsr(&s->sismo_NSR);
+    return s;
+}
+
+static void libera_espectro(sismo_dinamico_t *d)
+{
+    ASERTO((d->puntos_espectro == NULL) == (d->nombre_espectro == NULL));
+    if (d->nombre_espectro != NULL) cad_libera(d->nombre_espectro);
+    if (d->puntos_espectro != NULL) arr_Destruir(d->puntos_espectro);
+    d->nombre_espectro = NULL;
+    d->puntos_espectro = NULL;
+}
+
+void datsismo_libera(datsismo_t **sismo)
+{
+    ASERTO_PUNTERO(sismo);
+    if (sismo == NULL) return;
+    ASERTO(*sismo != NULL);
+    if (*sismo == NULL) return;
+    libera_espectro(&(*sismo)->sismo_dinamico);
+    mem_free(*sismo);
+    *sismo = NULL;
+}
+
+void datsismo_copia(datsismo_t *dest, const datsismo_t *org)
+{
+    ASERTO_PUNTERO(dest);
+    ASERTO_PUNTERO(org);
+    if (dest == NULL || org == NULL || dest == org) return;
+    libera_espectro(&dest->sismo_dinamico);
+    *dest = *org;
+    const sismo_dinamico_t *d = &org->sismo_dinamico;
+    dest->sismo_dinamico.nombre_espectro = d->nombre_espectro != NULL ? cad_duplica(d->nombre_espectro) : NULL;
+    dest->sismo_dinamico.puntos_espectro = d->puntos_espectro != NULL ? arr_Copiar(d->puntos_espectro) : NULL;
+}
+
+datsismo_t *datsismo_duplica(const datsismo_t *org)
+{
+    datsismo_t *s = (datsismo_t *)mem_calloc(1, sizeof(datsismo_t));
+    datsismo_copia(s, org);
+    return s;
+}
+
+/* ---------------------------------------------------------------- groups and floors */
+
+datsismo_grupo_t *datsismo_crea_grupo(const datsismo_t *sismo)
+{
+    ASERTO_PUNTERO(sismo);
+    datsismo_grupo_t *g = (datsismo_grupo_t *)mem_calloc(1, sizeof(datsismo_grupo_t));
+    if (sismo != NULL) {
+        g->flag_nte = sismo->sismo_NTE.grupo_defecto;
+        g->coef_comportamiento = sismo->sismo_RSA.coef_comportamiento;
+    }
+    return g;
+}
+
+datsismo_grupo_t *datsismo_copia_grupo(const datsismo_grupo_t *registro)
+{
+    ASERTO_PUNTERO(registro);
+    datsismo_grupo_t *g = (datsismo_grupo_t *)mem_calloc(1, sizeof(datsismo_grupo_t));
+    if (registro != NULL) *g = *registro;
+    return g;
+}
+
+void datsismo_libera_grupo(datsismo_grupo_t **registro)
+{
+    ASERTO_PUNTERO(registro);
+    if (registro == NULL) return;
+    ASERTO(*registro != NULL);
+    if (*registro != NULL) mem_free(*registro);
+    *registro = NULL;
+}
+
+void datsismo_destructor_grupo(void *registro)
+{
+    datsismo_grupo_t *g = (datsismo_grupo_t *)registro;
+    datsismo_libera_grupo(&g);
+}
+
+datsismo_grupo_t *datsismo_envolvente_grupo(const datsismo_grupo_t *a, const datsismo_grupo_t *b)
+{
+    ASERTO_PUNTERO(a);
+    ASERTO_PUNTERO(b);
+    datsismo_grupo_t *g = (datsismo_grupo_t *)mem_calloc(1, sizeof(datsismo_grupo_t));
+    if (a == NULL || b == NULL) return g;
+    g->flag_nte = a->flag_nte != 0 && b->flag_nte != 0 ? 1 : 0;
+    g->coef_comportamiento = a->coef_comportamiento < b->coef_comportamiento ? a->coef_comportamiento
+                                                                             : b->coef_comportamiento;
+    return g;
+}
+
+datsismo_planta_t *datsismo_crea_planta(const datsismo_t *sismo)
+{
+    ASERTO_PUNTERO(sismo);
+    datsismo_planta_t *p = (datsismo_planta_t *)mem_calloc(1, sizeof(datsismo_planta_t));
+    if (sismo != NULL) {
+        const sismo_coef_t *c = &sismo->sismo_coef;
+        p->coef_x = c->coef_x;
+        p->excent1_x = c->excent1_x;
+        p->excent2_x = c->excent2_x;
+        p->coef_y = c->coef_y;
+        p->excent1_y = c->excent1_y;
+        p->excent2_y = c->excent2_y;
+    }
+    return p;
+}
+
+datsismo_planta_t *datsismo_copia_planta(const datsismo_planta_t *registro)
+{
+    ASERTO_PUNTERO(registro);
+    datsismo_planta_t *p = (datsismo_planta_t *)mem_calloc(1, sizeof(datsismo_planta_t));
+    if (registro != NULL) *p = *registro;
+    return p;
+}
+
+void datsismo_libera_planta(datsismo_planta_t **registro)
+{
+    ASERTO_PUNTERO(registro);
+    if (registro == NULL) return;
+    ASERTO(*registro != NULL);
+    if (*registro != NULL) mem_free(*registro);
+    *registro = NULL;
+}
+
+void datsismo_destructor_planta(void *registro)
+{
+    datsismo_planta_t *p = (datsismo_planta_t *)registro;
+    datsismo_libera_planta(&p);
+}
+
+// Ties keep the second record's value.
+static double mayor(double a, double b) { return a > b ? a : b; }
+static double menor(double a, double b) { return a < b ? a : b; }
+
+datsismo_planta_t *datsismo_envolvente_planta(const datsismo_planta_t *a, const datsismo_planta_t *b)
+{
+    ASERTO_PUNTERO(a);
+    ASERTO_PUNTERO(b);
+    datsismo_planta_t *p = (datsismo_planta_t *)mem_calloc(1, sizeof(datsismo_planta_t));
+    if (a == NULL || b == NULL) return p;
+    p->coef_x = mayor(a->coef_x, b->coef_x);
+    p->excent1_x = mayor(a->excent1_x, b->excent1_x);
+    p->excent2_x = menor(a->excent2_x, b->excent2_x);
+    p->coef_y = mayor(a->coef_y, b->coef_y);
+    p->excent1_y = mayor(a->excent1_y, b->excent1_y);
+    p->excent2_y = menor(a->excent2_y, b->excent2_y);
+    return p;
+}
+
+/* ---------------------------------------------------------------- heights, reset, check */
+
+static void desplaza(double *altura, double delta)
+{
+    if (*altura > 0.0) {
+        *altura += delta;
+        if (*altura <= 0.0) *altura = -1.0;
+    }
+}
+
+void datsismo_desplaza_alturas(datsismo_t *sismo, double delta)
+{
+    ASERTO_PUNTERO(sismo);
+    if (sismo == NULL) return;
+    desplaza(&sismo->sismo_NTE.altura, delta);
+    desplaza(&sismo->sismo_italia.altura, delta);
+}
+
+void datsismo_anula_nte_rsa_italia(datsismo_t *sismo)
+{
+    ASERTO_PUNTERO(sismo);
+    if (sismo == NULL) return;
+    if (sismo->sismo < SIS_NINGUNO || sismo->sismo > SIS_MAXIMO) {
+        ERROR_INTERNO();
+        return;
+    }
+    if (sismo->sismo == SIS_NTE || sismo->sismo == SIS_ESTAT_RSA || sismo->sismo == SIS_ITALIA)
+        sismo->sismo = SIS_NINGUNO;
+}
+
+static void aviso_sismo(uint16_t n)
+{
+    char token[16];
+    snprintf(token, sizeof token, "#%u#", (unsigned)n);
+    char *texto = msg_expande_catalogo(SISMO_CATALOGO, token);
+    aviso_interno("%s", FALSO, texto != NULL ? texto : "");
+    if (texto != NULL) cad_libera(texto);
+}
+
+BOOL datsismo_comprueba(const datsismo_t *sismo)
+{
+    ASERTO_PUNTERO(sismo);
+    if (sismo == NULL) return FALSO;
+    BOOL correcto = CIERTO;
+    switch (sismo->sismo) {
+    case SIS_ITALIA:
+        aviso_sismo(197);
+        correcto = FALSO;
+        break;
+    case SIS_NCSE94:
+        if (!sismo->sismo_NCSE.datos_por_localidad &&
+            (sismo->sismo_NCSE.ab < 0.0001 || sismo->sismo_NCSE.ab > 0.5999))
+            correcto = FALSO;
+        break;
+    default:
+        if (sismo->sismo < SIS_NINGUNO || sismo->sismo > SIS_MAXIMO) {
+            ERROR_INTERNO();
+            return FALSO;
+        }
+        break;
+    }
+    if (!correcto) aviso_sismo(196);
+    return correcto;
+}
+
+BOOL sismo_datos_correctos(const datsismo_t *sismo) { return datsismo_comprueba(sismo); }
+
+double sismot_aceleracion_basica(const sismo_NCSE_t *ncse)
+{
+    double ab = ncse->ab;
+    if (ncse->datos_por_localidad) sislocal_ab_K(ncse->provincia_ncse, ncse->termino, &ab, NULL);
+    ASERTO(0. < ab && ab < .6);
+    return ab;
+}
+
+/* ---------------------------------------------------------------- stored form */
+
+static int32_t lee_u16(FILE *f) { return (int32_t)bin_lee_ushort(f); }
+static void graba_u16(int32_t v, FILE *f) { bin_graba_ushort((uint16_t)v, f); }
+static void graba_bool(BOOL v, FILE *f) { bin_graba_bool(v ? CIERTO : FALSO, f); }
+
+// The record's version: the job file's below 46, else its own word.  A
+// version above actual stops the reader naming the file.
+static uint16_t lee_version(const uint16_t *version_obra, uint16_t actual, FILE *f)
+{
+    if (version_obra != NULL && *version_obra < VERSION_SISMO_PROPIA) return *version_obra;
+    uint16_t v = bin_lee_ushort(f);
+    if (v > actual) vio_error_lectura(f);
+    return v;
+}
+
+static void lee_nte(sismo_NTE_t *s, FILE *f)
+{
+    s->grado = lee_u16(f);
+    s->opcion_a = lee_u16(f);
+    s->opcion_b = lee_u16(f);
+    s->dim_x = bin_lee_double(f);
+    s->dim_y = bin_lee_double(f);
+    s->altura = bin_lee_double(f);
+    s->grupo_defecto = lee_u16(f);
+}
+static void graba_nte(const sismo_NTE_t *s, FILE *f)
+{
+    graba_u16(s->grado, f);
+    graba_u16(s->opcion_a, f);
+    graba_u16(s->opcion_b, f);
+    bin_graba_double(s->dim_x, f);
+    bin_graba_double(s->dim_y, f);
+    bin_graba_double(s->altura, f);
+    graba_u16(s->grupo_defecto, f);
+}
+
+static void lee_rsa(sismo_RSA_t *s, uint16_t v, FILE *f)
+{
+    s->zona = lee_u16(f);
+    s->terreno = lee_u16(f);
+    s->amortiguamiento = lee_u16(f);
+    s->coef_comportamiento = bin_lee_double(f);
+    if (v >= 25) s->numModos = bin_lee_ushort(f);
+    if (v >= 51) s->nivel_ductilidad = lee_u16(f);
+}
+static void graba_rsa(const sismo_RSA_t *s, FILE *f)
+{
+    graba_u16(s->zona, f);
+    graba_u16(s->terreno, f);
+    graba_u16(s->amortiguamiento, f);
+    bin_graba_double(s->coef_comportamiento, f);
+    bin_graba_ushort(s->numModos, f);
+    graba_u16(s->nivel_ductilidad, f);
+}
+
+static void lee_coef(sismo_coef_t *s, uint16_t v, FILE *f)
+{
+    if (v < 6) {
+        s->coef_x = bin_lee_double(f);
+        s->coef_y = bin_lee_double(f);
+        return;
+    }
+    s->dos_hipotesis_x = bin_lee_bool(f);
+    s->dos_hipotesis_y = bin_lee_bool(f);
+    s->coef_x = bin_lee_double(f);
+    s->excent1_x = bin_lee_double(f);
+    s->excent2_x = bin_lee_double(f);
+    s->coef_y = bin_lee_double(f);
+    s->excent1_y = bin_lee_double(f);
+    s->excent2_y = bin_lee_double(f);
+}
+static void graba_coef(const sismo_coef_t *s, FILE *f)
+{
+    graba_bool(s->dos_hipotesis_x, f);
+    graba_bool(s->dos_hipotesis_y, f);
+    const double d[6] = {s->coef_x, s->excent1_x, s->excent2_x, s->coef_y, s->excent1_y, s->excent2_y};
+    for (double x : d) bin_graba_double(x, f);
+}
+
+static void lee_italia(sismo_italia_t *s, FILE *f)
+{
+    s->categoria = lee_u16(f);
+    s->coef_a = bin_lee_double(f);
+    s->coef_b = bin_lee_double(f);
+    s->coef_c = bin_lee_double(f);
+    s->opcion = lee_u16(f);
+    s->dim_x = bin_lee_double(f);
+    s->dim_y = bin_lee_double(f);
+    s->altura = bin_lee_double(f);
+    s->coef_dir_x = bin_lee_double(f);
+    s->coef_dir_y = bin_lee_double(f);
+}
+static void graba_italia(const sismo_italia_t *s, FILE *f)
+{
+    graba_u16(s->categoria, f);
+    bin_graba_double(s->coef_a, f);
+    bin_graba_double(s->coef_b, f);
+    bin_graba_double(s->coef_c, f);
+    graba_u16(s->opcion, f);
+    const double d[5] = {s->dim_x, s->dim_y, s->altura, s->coef_dir_x, s->coef_dir_y};
+    for (double x : d) bin_graba_double(x, f);
+}
+
+static void lee_dinamico(sismo_dinamico_t *s, uint16_t v, FILE *f)
+{
+    s->aceleracion = bin_lee_double(f);
+    s->reduccion = bin_lee_double(f);
+    if (v >= 52) s->nivel_ductilidad = lee_u16(f);
+    s->numModos = bin_lee_ushort(f);
+    if (v < 48) {
+        uint16_t n = bin_lee_ushort(f);
+        rest_exige(f, 16u * n);
+        if (n == 0) return;
+        s->nombre_espectro = cad_duplica("---");
+        s->puntos_espectro = arr_Crear(0, elem_PUNTO2D, 0);
+        for (uint16_t i = 0; i < n; i++) {
+            double t = bin_lee_double(f);
+            double a = bin_lee_double(f);
+            arr_AnyadirPunto2D(s->puntos_espectro, t, a);
+        }
+        return;
+    }
+    if (!bin_lee_bool(f)) return;
+    s->nombre_espectro = bin_lee_cadena(f);
+    s->puntos_espectro = arr_Crear(0, elem_PUNTO2D, 0);
+    arr_LeerPunto2D(s->puntos_espectro, f);
+}
+static void graba_dinamico(const sismo_dinamico_t *s, FILE *f)
+{
+    bin_graba_double(s->aceleracion, f);
+    bin_graba_double(s->reduccion, f);
+    graba_u16(s->nivel_ductilidad, f);
+    bin_graba_ushort(s->numModos, f);
+    ASERTO((s->puntos_espectro == NULL) == (s->nombre_espectro == NULL));
+    BOOL con = s->nombre_espectro != NULL && s->puntos_espectro != NULL ? CIERTO : FALSO;
+    bin_graba_bool(con, f);
+    if (!con) return;
+    bin_graba_cadena(s->nombre_espectro, f);
+    arr_GrabarPunto2D(s->puntos_espectro, f);
+}
+
+static void lee_ncse(sismo_NCSE_t *s, uint16_t v, FILE *f)
+{
+    if (v >= 50) s->datos_por_localidad = bin_lee_bool(f);
+    s->provincia_ncse = bin_lee_ushort(f);
+    s->termino = bin_lee_ushort(f);
+    if (v >= 50) {
+        s->ab = bin_lee_double(f);
+        s->K = bin_lee_double(f);
+    } else {
+        s->datos_por_localidad = CIERTO;
+        sislocal_ab_K(s->provincia_ncse, s->termino, &s->ab, &s->K);
+    }
+    s->vida_util = bin_lee_ushort(f);
+    s->amortiguamiento = bin_lee_ushort(f);
+    s->C = bin_lee_double(f);
+    s->numModos = bin_lee_ushort(f);
+    if (v >= 16) {
+        s->ductilidad = bin_lee_double(f);
+        s->nivel_ductilidad = lee_u16(f);
+    }
+}
+static void graba_ncse(const sismo_NCSE_t *s, FILE *f)
+{
+    graba_bool(s->datos_por_localidad, f);
+    bin_graba_ushort(s->provincia_ncse, f);
+    bin_graba_ushort(s->termino, f);
+    bin_graba_double(s->ab, f);
+    bin_graba_double(s->K, f);
+    bin_graba_ushort(s->vida_util, f);
+    bin_graba_ushort(s->amortiguamiento, f);
+    bin_graba_double(s->C, f);
+    bin_graba_ushort(s->numModos, f);
+    bin_graba_double(s->ductilidad, f);
+    graba_u16(s->nivel_ductilidad, f);
+}
+
+static void lee_cirsoc(sismo_CIRSOC_t *s, uint16_t v, FILE *f)
+{
+    s->provincia = bin_lee_ushort(f);
+    s->termino = bin_lee_ushort(f);
+    s->grupo = lee_u16(f);
+    s->terreno = lee_u16(f);
+    s->amortiguamiento = bin_lee_ushort(f);
+    s->ductilidad = bin_lee_double(f);
+    s->numModos = bin_lee_ushort(f);
+    if (v >= 51) s->nivel_ductilidad = lee_u16(f);
+}
+static void graba_cirsoc(const sismo_CIRSOC_t *s, FILE *f)
+{
+    bin_graba_ushort(s->provincia, f);
+    bin_graba_ushort(s->termino, f);
+    graba_u16(s->grupo, f);
+    graba_u16(s->terreno, f);
+    bin_graba_ushort(s->amortiguamiento, f);
+    bin_graba_double(s->ductilidad, f);
+    bin_graba_ushort(s->numModos, f);
+    graba_u16(s->nivel_ductilidad, f);
+}
+
+static void lee_nch(sismo_NCH_t *s, uint16_t v, FILE *f)
+{
+    s->region = bin_lee_ushort(f);
+    s->comuna = bin_lee_ushort(f);
+    s->terreno = lee_u16(f);
+    s->categoria_nch = lee_u16(f);
+    s->R0 = bin_lee_double(f);
+    s->numModos = bin_lee_ushort(f);
+    if (v >= 51) s->nivel_ductilidad = lee_u16(f);
+}
+static void graba_nch(const sismo_NCH_t *s, FILE *f)
+{
+    bin_graba_ushort(s->region, f);
+    bin_graba_ushort(s->comuna, f);
+    graba_u16(s->terreno, f);
+    graba_u16(s->categoria_nch, f);
+    bin_graba_double(s->R0, f);
+    bin_graba_ushort(s->numModos, f);
+    graba_u16(s->nivel_ductilidad, f);
+}
+
+static void lee_cfe(sismo_CFE_t *s, uint16_t v, FILE *f)
+{
+    s->grupo = lee_u16(f);
+    s->zona = lee_u16(f);
+    s->terreno = lee_u16(f);
+    s->factor_comportamiento_sismico = bin_lee_double(f);
+    s->numModos = bin_lee_ushort(f);
+    if (v >= 51) s->nivel_ductilidad = lee_u16(f);
+}
+static void graba_cfe(const sismo_CFE_t *s, FILE *f)
+{
+    graba_u16(s->grupo, f);
+    graba_u16(s->zona, f);
+    graba_u16(s->terreno, f);
+    bin_graba_double(s->factor_comportamiento_sismico, f);
+    bin_graba_ushort(s->numModos, f);
+    graba_u16(s->nivel_ductilidad, f);
+}
+
+static void lee_nsr(sismo_NSR_t *s, FILE *f)
+{
+    s->grupo = lee_u16(f);
+    s->zona_sismica = bin_lee_ushort(f);
+    s->terreno = lee_u16(f);
+    s->tramo_inicial = bin_lee_bool(f);
+    s->coef_disipacion_energia = bin_lee_double(f);
+    s->numModos = bin_lee_ushort(f);
+    s->nivel_ductilidad = lee_u16(f);
+}
+static void graba_nsr(const sismo_NSR_t *s, FILE *f)
+{
+    graba_u16(s->grupo, f);
+    bin_graba_ushort(s->zona_sismica, f);
+    graba_u16(s->terreno, f);
+    graba_bool(s->tramo_inicial, f);
+    bin_graba_double(s->coef_disipacion_energia, f);
+    bin_graba_ushort(s->numModos, f);
+    graba_u16(s->nivel_ductilidad, f);
+}
+
+datsismo_t *datsismo_lee(const uint16_t *version_obra, FILE *fichero)
+{
+    datsismo_t *s = datsismo_crea();
+    uint16_t v = lee_version(version_obra, Version_actual_sismo, fichero);
+    s->sismo = lee_u16(fichero);
+    s->coef_permanencia_sobrecarga = bin_lee_double(fichero);
+    if (v >= 48) s->coef_permanencia_nieve = bin_lee_double(fichero);
+    s->sismo_x = bin_lee_bool(fichero);
+    s->sismo_y = bin_lee_bool(fichero);
+    if (v >= 4) {
+        s->con_factor_desplazamientos = bin_lee_bool(fichero);
+        s->factor_desplazamientos = bin_lee_double(fichero);
+    }
+    lee_nte(&s->sismo_NTE, fichero);
+    lee_rsa(&s->sismo_RSA, v, fichero);
+    lee_coef(&s->sismo_coef, v, fichero);
+    lee_italia(&s->sismo_italia, fichero);
+    if (v >= 13) lee_dinamico(&s->sismo_dinamico, v, fichero);
+    if (v >= 15) lee_ncse(&s->sismo_NCSE, v, fichero);
+    if (v >= 47) {
+        lee_cirsoc(&s->sismo_CIRSOC, v, fichero);
+        lee_nch(&s->sismo_NCH, v, fichero);
+    }
+    if (v >= 49) lee_cfe(&s->sismo_CFE, v, fichero);
+    if (v >= 53) lee_nsr(&s->sismo_NSR, fichero);
+    return s;
+}
+
+void datsismo_graba(const datsismo_t *s, FILE *fichero)
+{
+    ASERTO_PUNTERO(s);
+    if (s == NULL) return;
+    bin_graba_ushort(Version_actual_sismo, fichero);
+    graba_u16(s->sismo, fichero);
+    bin_graba_double(s->coef_permanencia_sobrecarga, fichero);
+    bin_graba_double(s->coef_permanencia_nieve, fichero);
+    graba_bool(s->sismo_x, fichero);
+    graba_bool(s->sismo_y, fichero);
+    graba_bool(s->con_factor_desplazamientos, fichero);
+    bin_graba_double(s->factor_desplazamientos, fichero);
+    graba_nte(&s->sismo_NTE, fichero);
+    graba_rsa(&s->sismo_RSA, fichero);
+    graba_coef(&s->sismo_coef, fichero);
+    graba_italia(&s->sismo_italia, fichero);
+    graba_dinamico(&s->sismo_dinamico, fichero);
+    graba_ncse(&s->sismo_NCSE, fichero);
+    graba_cirsoc(&s->sismo_CIRSOC, fichero);
+    graba_nch(&s->sismo_NCH, fichero);
+    graba_cfe(&s->sismo_CFE, fichero);
+    graba_nsr(&s->sismo_NSR, fichero);
+}
+
+datsismo_grupo_t *datsismo_lee_grupo(const uint16_t *version_obra, FILE *fichero)
+{
+    lee_version(version_obra, Version_actual_sismo_grupo, fichero);
+    datsismo_grupo_t *g = (datsismo_grupo_t *)mem_calloc(1, sizeof(datsismo_grupo_t));
+    g->flag_nte = lee_u16(fichero);
+    g->coef_comportamiento = bin_lee_double(fichero);
+    return g;
+}
+
+void datsismo_graba_grupo(const datsismo_grupo_t *registro, FILE *fichero)
+{
+    ASERTO_PUNTERO(registro);
+    if (registro == NULL) return;
+    bin_graba_ushort(Version_actual_sismo_grupo, fichero);
+    graba_u16(registro->flag_nte, fichero);
+    bin_graba_double(registro->coef_comportamiento, fichero);
+}
+
+datsismo_planta_t *datsismo_lee_planta(const uint16_t *version_obra, FILE *fichero)
+{
+    uint16_t v = lee_version(version_obra, Version_actual_sismo_planta, fichero);
+    datsismo_planta_t *p = (datsismo_planta_t *)mem_calloc(1, sizeof(datsismo_planta_t));
+    if (v < 6) {
+        p->coef_x = bin_lee_double(fichero);
+        p->coef_y = bin_lee_double(fichero);
+        return p;
+    }
+    p->coef_x = bin_lee_double(fichero);
+    p->excent1_x = bin_lee_double(fichero);
+    p->excent2_x = bin_lee_double(fichero);
+    p->coef_y = bin_lee_double(fichero);
+    p->excent1_y = bin_lee_double(fichero);
+    p->excent2_y = bin_lee_double(fichero);
+    return p;
+}
+
+void datsismo_graba_planta(const datsismo_planta_t *r, FILE *fichero)
+{
+    ASERTO_PUNTERO(r);
+    if (r == NULL) return;
+    bin_graba_ushort(Version_actual_sismo_planta, fichero);
+    const double d[6] = {r->coef_x, r->excent1_x, r->excent2_x, r->coef_y, r->excent1_y, r->excent2_y};
+    for (double x : d) bin_graba_double(x, fichero);
+}

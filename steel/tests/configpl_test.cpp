@@ -1,0 +1,157 @@
+// The base-plate dimensioning configuration: the built-in defaults, the
+// installation's file taking their place, the record's stored form byte for
+// byte (a maximum stored only when its ratio is limited), damaged records
+// refused naming the file, and the checks of the record's rules.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "configpl.h"
+#include "prueba_informes.h"
+#include "velkdir.h"
+#include "velkio.h"
+
+namespace {
+
+const char *const RUTA = "/CONFIGPL.BIN";
+
+std::string graba(const configpl_t *c, const char *ruta = RUTA)
+{
+    vdir_crea_ruta(ruta, FALSO);
+    FILE *fp = lc_fopen(ruta, "wb", "prueba", __LINE__);
+    configpl_graba(c, fp);
+    lc_fclose(fp);
+    FILE *lf = lc_fopen(ruta, "rb", "prueba", __LINE__);
+    std::string r;
+    int c2;
+    while ((c2 = fgetc(lf)) != EOF) r.push_back((char)c2);
+    lc_fclose(lf);
+    return r;
+}
+
+void escribe(const std::string &bytes)
+{
+    FILE *fp = lc_fopen(RUTA, "wb", "prueba", __LINE__);
+    if (!bytes.empty()) lc_fwrite(bytes.data(), 1, bytes.size(), fp, "prueba", __LINE__);
+    lc_fclose(fp);
+}
+
+configpl_t *lee(void)
+{
+    FILE *fp = lc_fopen(RUTA, "rb", "prueba", __LINE__);
+    configpl_t *c = configpl_lee(fp);
+    EXPECT_EQ(fgetc(fp), EOF);
+    lc_fclose(fp);
+    return c;
+}
+
+std::string u16(uint16_t v) { return std::string{(char)(v & 0xFF), (char)(v >> 8)}; }
+std::string u32(uint32_t v) { return u16((uint16_t)v) + u16((uint16_t)(v >> 16)); }
+std::string d(double v)
+{
+    char c[8];
+    memcpy(c, &v, 8);
+    return std::string(c, 8);
+}
+
+array_t *lista(std::initializer_list<double> v)
+{
+    array_t *a = arr_Crear(0, elem_DOUBLE, 0);
+    for (double x : v) arr_AnyadirDouble(a, x);
+    return a;
+}
+
+// Lists {0.4, 0.6}, {0.2}, {0.1, 0.15, 0.3}; unlimited ratio without
+// stiffeners, 25 with them.
+configpl_t *pequena(void)
+{
+    configpl_t *c = configpl_crea_por_defecto();
+    for (array_t *a : {c->longitudes_anclaje, c->dimensiones_placa, c->altura_rigidizadores}) arr_Destruir(a);
+    c->longitudes_anclaje = lista({0.4, 0.6});
+    c->dimensiones_placa = lista({0.2});
+    c->altura_rigidizadores = lista({0.1, 0.15, 0.3});
+    c->limitado_ancho_sin_rigidizar = FALSO;
+    c->maximo_ancho_espesor_sin_rigidizar = 0.0;
+    c->maximo_ancho_espesor_rigidizado = 25.0;
+    return c;
+}
+
+const std::string BYTES_PEQUENA = u16(0) + u32(2) + d(0.4) + d(0.6) + u32(1) + d(0.2) + u32(3) + d(0.1) + d(0.15) +
+                                  d(0.3) + u16(0) + u16(1) + d(25.0);
+
+}  // namespace
+
+TEST(ConfigPlacas, SinFicheroDeLaInstalacionValenLosValoresIncorporados)
+{
+    configpl_t *c = configpl_crea();
+    ASSERT_EQ(arr_GetNumElementos(c->longitudes_anclaje), 18u);
+    EXPECT_EQ(arr_GetDouble(c->longitudes_anclaje, 14), 1.0);
+    EXPECT_EQ(arr_GetDouble(c->longitudes_anclaje, 17), 1.3);
+    ASSERT_EQ(arr_GetNumElementos(c->dimensiones_placa), 16u);
+    EXPECT_EQ(arr_GetDouble(c->dimensiones_placa, 12), 0.7);
+    EXPECT_EQ(arr_GetDouble(c->dimensiones_placa, 15), 1.0);
+    ASSERT_EQ(arr_GetNumElementos(c->altura_rigidizadores), 10u);
+    EXPECT_EQ(arr_GetDouble(c->altura_rigidizadores, 9), 0.5);
+    EXPECT_TRUE(c->limitado_ancho_sin_rigidizar);
+    EXPECT_EQ(c->maximo_ancho_espesor_sin_rigidizar, 20.0);
+    EXPECT_EQ(c->maximo_ancho_espesor_rigidizado, 30.0);
+    EXPECT_TRUE(prueba_informes([&] { configpl_comprueba(c); }).empty());
+    configpl_libera(c);
+}
+
+TEST(ConfigPlacas, SeGrabaYSeLeeByteAByteYElFicheroDeLaInstalacionManda)
+{
+    configpl_t *c = pequena();
+    EXPECT_EQ(graba(c), BYTES_PEQUENA);
+    configpl_t *l = lee();
+    EXPECT_FALSE(l->limitado_ancho_sin_rigidizar);
+    EXPECT_EQ(l->maximo_ancho_espesor_sin_rigidizar, 0.0);
+    EXPECT_EQ(graba(l), BYTES_PEQUENA);
+    configpl_t *copia = configpl_copia(l);
+    configpl_libera(l);
+    EXPECT_EQ(graba(copia), BYTES_PEQUENA);
+    configpl_libera(copia);
+
+    graba(c, CONFIGPL_FICHERO);
+    configpl_t *nueva = configpl_crea();   // a new job's: the installation's
+    EXPECT_EQ(graba(nueva), BYTES_PEQUENA);
+    configpl_libera(nueva);
+    configpl_libera(c);
+}
+
+TEST(ConfigPlacas, UnRegistroDanadoSeRechazaConElErrorDeLectura)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::string version = BYTES_PEQUENA, cuenta = BYTES_PEQUENA;
+    version.replace(0, 2, u16(1));
+    cuenta.replace(2, 4, u32(0x40000000));
+    for (const std::string &b : {version, cuenta, BYTES_PEQUENA.substr(0, BYTES_PEQUENA.size() - 3)}) {
+        escribe(b);
+        EXPECT_EXIT(lee(), testing::ExitedWithCode(4), "CONFIGPL.BIN") << b.size();
+    }
+}
+
+TEST(ConfigPlacas, LaComprobacionSenalaCadaReglaRota)
+{
+    struct Caso {
+        const char *que;
+        void (*rompe)(configpl_t *);
+    } casos[] = {
+        {"lista vacia", [](configpl_t *c) { arr_Reducir(c->dimensiones_placa, 0); }},
+        {"no crece", [](configpl_t *c) { arr_SetDouble(c->altura_rigidizadores, 2, 0.15); }},
+        {"primer valor", [](configpl_t *c) { arr_SetDouble(c->longitudes_anclaje, 0, 0.0005); }},
+        {"diez metros", [](configpl_t *c) { arr_SetDouble(c->longitudes_anclaje, 1, 10.0); }},
+        {"maximo sin limite", [](configpl_t *c) { c->maximo_ancho_espesor_sin_rigidizar = 3.0; }},
+        {"rigidizado menor", [](configpl_t *c) {
+             c->limitado_ancho_sin_rigidizar = CIERTO;
+             c->maximo_ancho_espesor_sin_rigidizar = 28.0;
+         }},
+    };
+    for (const Caso &k : casos) {
+        configpl_t *c = pequena();
+        k.rompe(c);
+        EXPECT_FALSE(prueba_informes([&] { configpl_comprueba(c); }).empty()) << k.que;
+        configpl_libera(c);
+    }
+}
