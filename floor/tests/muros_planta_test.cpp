@@ -13,6 +13,13 @@
 #include "fichplan.h"
 #include "intm.h"
 #include "munidos.h"
+#include "piezas.h"
+#include "obrapil.h"
+#include "obragrup.h"
+#include "vikpilar.h"
+#include "velkstr.h"
+#include "obranom.h"
+#include "trozovig.h"
 #include "murobra.h"
 #include "plantesp.h"
 #include "prueba_ficheros_obra.h"
@@ -633,4 +640,186 @@ TEST_F(MurosPlanta, LosasDeCimentacionDeUnMuroSinVinculacion)
         }
     }
     EXPECT_EQ(cuenta(t, "(0.00, 10.00) - (10.00, 10.00)"), 0) << t;
+}
+
+/* ---------------------------------------------------------------- border lines and elevation contours */
+
+namespace {
+
+// What one border line of a wall gives.
+struct borde_t {
+    std::vector<tramo_t> tramos;
+    std::string error;
+    uint16_t iv = 9, is = 9, dv = 9, ds = 9;
+    double izq = NAN, der = NAN;
+};
+
+}   // namespace
+
+class BordesMuro : public MurosPlanta {
+protected:
+    // A column line of the job at (x, y) over groups gpi..gpf, square of
+    // side lado; its record on the floor of each of those groups.
+    std::map<uint16_t, bigpilar_t *> linea(double x, double y, uint16_t gpi, uint16_t gpf, double lado)
+    {
+        obra_t *o = &vdefObra;
+        o->pilar = (pilar_t *)mem_realloc(o->pilar, (o->numPilares + 1u) * sizeof(pilar_t));
+        pilar_t *p = &o->pilar[o->numPilares];
+        memset(p, 0, sizeof *p);
+        p->ref = cad_formato("P%u", o->numPilares + 1u);
+        p->cimentacion_o_apeo = 'C';
+        p->gpi = gpi;
+        p->gpf = gpf;
+        obra_plantas_de_grupos(o, gpi, gpf, &p->primeraPlanta, &p->numPlantas);
+        p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
+        for (uint16_t k = 0; k < p->numPlantas; k++) {
+            p->planta[k].pieza = descpiez_crea_rectangulo(lado, lado);
+            p->planta[k].tramos.numTramos = 1;
+            p->planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
+        }
+        p->punto = prueba_anyade_punto(o->puntos, x, y);
+        const uint16_t gl = ++o->numPilares;
+        std::map<uint16_t, bigpilar_t *> r;
+        for (uint16_t g = std::max<uint16_t>(gpi, 1); g <= gpf; g++) {
+            const uint16_t f = vdef_planta_activa_grupo(g);
+            bigpilar_t *bp = bp_crea(vik_poligono_pilar(&o->pilar[gl - 1], f, o), gl, (int16_t)f);
+            l_insertar_cola(bp, plantas[g]->pilares);
+            r[g] = bp;
+        }
+        return r;
+    }
+    bigpilar_t *columna(uint16_t g, double x, double y, double h) { return linea(x, y, 0, 5, 2 * h)[g]; }
+    apoyo_t *en_pilar(uint16_t g, bigpilar_t *bp, double x, double y)
+    {
+        pl_ = plantas[g];
+        return ap_crea(APO_PILAR, p_crea(x, y), bp);
+    }
+    // The border line of wall m at the floor of group g.
+    borde_t borde(muro_t *m, uint16_t g, BOOL inferior, BOOL descontar)
+    {
+        borde_t b;
+        const uint16_t npl = vdef_planta_activa_grupo(g);
+        apoyo_t *p = NULL, *u = NULL;
+        lista_t *cad = contmur_vigas_muro(m, plantas[g], npl, &vdefObra, &p, &u, NULL, NULL, NULL);
+        if (cad == NULL) {
+            b.error = "sin cadena";
+            return b;
+        }
+        double c = 0, s = 0;
+        const punto_t origen = *ap_punto(p);
+        lista_t *l = contmur_puntos_borde_planta(cad, plantas[g], inferior, p, u, npl, FALSO, FALSO, NULL, NULL,
+                                                 descontar, CIERTO, &b.iv, &b.is, &b.dv, &b.ds, &b.izq, &b.der, &c,
+                                                 &s, &origen, &vdefObra);
+        l_destruir(cad);
+        b.error = comprueba_linea(l, b.tramos);
+        l_destruir_con_datos((l_destructor_t)p_libera, l);
+        return b;
+    }
+    double cota(uint16_t g) { return obra_cota_planta(&vdefObra, vdef_planta_activa_grupo(g)); }
+};
+
+// Free ends, a beam support with a crossing beam, columns at both ends,
+// trimmed and not, top and bottom faces.
+TEST_F(BordesMuro, LineasDeBordeDeUnMuro)
+{
+    carga();   // the floors first: the job's column lines are placed on them by hand
+    // Wall 1: two wall beams between free ends.
+    muro_t *m1 = muro(1, 0, 1, {0, 0}, {10, 0});
+    {
+        apoyo_t *a = ap(1, 0, 0), *b = ap(1, 4, 0), *c = ap(1, 10, 0);
+        viga_t *v1 = viga_muro(1, 1, {a, b});
+        viga_t *v2 = viga_muro(1, 1, {b, c});
+        pl_ = plantas[1];
+        panyo(PANYO_LOSA, {{v1->trozos_viga[0], LADO_TRV_IZQ}, {v2->trozos_viga[0], LADO_TRV_IZQ}});
+    }
+    // Wall 2: a short cantilever ending free at the edge of the band of the
+    // beam that takes it.
+    muro_t *m2 = muro(2, 0, 1, {4.7, 5}, {5, 5});
+    {
+        pl_ = plantas[1];
+        apoyo_t *s = apoyo(APO_VIGA, 5, 5);
+        viga_t *v = viga(VPLANA, 0.6, {ap(1, 5, 2), s, ap(1, 5, 8)});
+        panyo(PANYO_LOSA, {{v->trozos_viga[0], LADO_TRV_DER}}, 0.45);
+        viga_muro(1, 2, {ap(1, 4.7, 5), s});
+    }
+    // Wall 3: one wall beam between two columns.
+    muro_t *m3 = muro(3, 0, 1, {0, 10}, {10, 10});
+    viga_muro(1, 3, {en_pilar(1, columna(1, 0, 10, 0.2), 0, 10), en_pilar(1, columna(1, 10, 10, 0.2), 10, 10)});
+    const double z = cota(1);
+    struct {
+        const char *caso;
+        muro_t *m;
+        BOOL inferior, descontar;
+        std::vector<tramo_t> esperado;
+        double izq, der;
+    } casos[] = {
+        {"extremos libres, caras superiores", m1, FALSO, CIERTO, {{0, 10, z}}, 0, 10},
+        {"extremos libres, caras inferiores", m1, CIERTO, CIERTO, {{0, 10, z - 0.30}}, 0, 10},
+        // The beam that takes it is cut at the wall's end.
+        {"voladizo sin descontar", m2, FALSO, FALSO, {{4.7, 5, z}}, 4.7, 5},
+        {"voladizo: la cara inferior del forjado de la viga que lo recibe", m2, CIERTO, CIERTO, {{4.7, 5, z - 0.45}},
+         4.7, 5},
+        {"entre pilares sin descontar", m3, FALSO, FALSO, {{-0.2, 10.2, z}}, -0.2, 10.2},
+        {"entre pilares descontado", m3, FALSO, CIERTO, {{0.2, 9.8, z}}, -0.2, 10.2},
+    };
+    for (auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        borde_t b;
+        std::string m = mensajes([&] { b = borde(c.m, 1, c.inferior, c.descontar); });
+        EXPECT_EQ(m, "");
+        ASSERT_EQ(b.error, "");
+        ASSERT_EQ(b.tramos.size(), c.esperado.size());
+        for (size_t k = 0; k < b.tramos.size(); k++) {
+            EXPECT_NEAR(b.tramos[k].a, c.esperado[k].a, 1e-6);
+            EXPECT_NEAR(b.tramos[k].b, c.esperado[k].b, 1e-6);
+            EXPECT_NEAR(b.tramos[k].y, c.esperado[k].y, 1e-6);
+        }
+        EXPECT_NEAR(b.izq, c.izq, 1e-6);
+        EXPECT_NEAR(b.der, c.der, 1e-6);
+        EXPECT_EQ(b.iv + b.is + b.dv + b.ds, 4);   // the columns go on through the group
+    }
+}
+
+TEST_F(BordesMuro, PilarInteriorQueLlegaAlExtremoParaElPrograma)
+{
+    carga();
+    muro_t *m = muro(1, 0, 1, {0, 0}, {10, 0});
+    apoyo_t *c = en_pilar(1, columna(1, 9.9, 0, 0.2), 9.9, 0);
+    viga_muro(1, 1, {ap(1, 0, 0), c});
+    viga_muro(1, 1, {c, ap(1, 10, 0)});
+    unidad.pon("VELKTEST", "1");
+    EXPECT_EXIT(
+        {
+            borde(m, 1, FALSO, CIERTO);
+        },
+        ::testing::ExitedWithCode(4), "");
+    unidad.quita("VELKTEST");
+    const std::string lst = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+    EXPECT_NE(lst.find("Hay un pilar dentro del muro (0.00, 0.00) - (10.00, 0.00) que llega hasta uno de sus extremos."),
+              std::string::npos)
+        << lst;
+}
+
+TEST_F(BordesMuro, HuecoEntreTramosParaElProgramaNombrandoLaPlanta)
+{
+    carga();
+    muro_t *m = muro(1, 0, 1, {0, 0}, {10, 0});
+    // The two beams meet at one column through two of its supports placed
+    // apart: nothing of the floor covers the wall from 4 to the column's
+    // face at 4.8.
+    bigpilar_t *bp = columna(1, 5, 0, 0.2);
+    viga_muro(1, 1, {ap(1, 0, 0), en_pilar(1, bp, 4, 0)});
+    viga_muro(1, 1, {en_pilar(1, bp, 6, 0), ap(1, 10, 0)});
+    obra_pon_nombre_planta(&vdefObra, 1, "Planta baja");
+    auto con_hueco = [&] {
+        unidad.pon("VELKTEST", "1");
+        borde(m, 1, FALSO, CIERTO);
+    };
+    EXPECT_EXIT(con_hueco(), ::testing::ExitedWithCode(4), "");
+    unidad.quita("VELKTEST");
+    const std::string lst = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+    EXPECT_NE(lst.find("El contorno del muro (0.00, 0.00) - (10.00, 0.00) queda abierto entre (4.00, 0.00) y (4.80, "
+                       "0.00) en Planta baja."),
+              std::string::npos)
+        << lst;
 }
