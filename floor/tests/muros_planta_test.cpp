@@ -7,7 +7,10 @@
 #include <functional>
 #include <map>
 
+#include "alzmur.h"
 #include "bordemur.h"
+#include "progvar.h"
+#include "recintos.h"
 #include "contmur.h"
 #include "defectos.h"
 #include "fichplan.h"
@@ -822,4 +825,156 @@ TEST_F(BordesMuro, HuecoEntreTramosParaElProgramaNombrandoLaPlanta)
                        "0.00) en Planta baja."),
               std::string::npos)
         << lst;
+}
+
+// Contours of wall 1 on groups 3 and 4 (floors 5 and 6).
+class ContornosMuro : public BordesMuro {
+protected:
+    void SetUp() override
+    {
+        BordesMuro::SetUp();
+        antes_ = std::filesystem::current_path();
+        std::filesystem::current_path(unidad.actual());   // the trace file goes to the current folder
+    }
+    void TearDown() override
+    {
+        std::filesystem::current_path(antes_);
+        MIMAQUINA = 0;
+        BordesMuro::TearDown();
+    }
+    static std::vector<std::pair<double, double>> puntos(const lista_t *l)
+    {
+        std::vector<std::pair<double, double>> v;
+        for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
+            const punto_t *p = (const punto_t *)l_dato(n);
+            v.push_back({std::round(p->x * 1e4) / 1e4, std::round(p->y * 1e4) / 1e4});
+        }
+        return v;
+    }
+    std::filesystem::path antes_;
+};
+
+TEST_F(ContornosMuro, ContornoCompletoYDeUnaPlanta)
+{
+    carga();
+    muro_recto(1, 3, 4, {0, 0}, {10, 0});
+    const double z5 = obra_cota_planta(&vdefObra, 5), z6 = obra_cota_planta(&vdefObra, 6);
+    lista_t *c = NULL;
+    std::string m = mensajes([&] { contmur_contorno_muro(1, 5, 6, FALSO, FALSO, &c, NULL, &vdefObra); });
+    EXPECT_EQ(m, "");
+    ASSERT_NE(c, nullptr);
+    using v = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(puntos(c), (v{{10, z5}, {10, z6}, {0, z6}, {0, z5}}));
+    r_libera(c);
+    // One storey: no interiors along a plain wall.
+    lista_t *interiores = NULL;
+    m = mensajes([&] { contmur_contorno_muro(1, 5, 6, CIERTO, CIERTO, &c, &interiores, &vdefObra); });
+    EXPECT_EQ(m, "");
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(interiores, nullptr);
+    EXPECT_EQ(l_longitud(interiores), 0);
+    EXPECT_EQ(puntos(c).size(), 4u);
+    r_libera(c);
+    l_liberar(interiores);
+}
+
+// A column standing inside the wall over the storey, and an end column
+// that starts at the upper floor: the right side steps at the lower
+// line's end up to the upper line.
+TEST_F(ContornosMuro, PilarInteriorYPilarDeExtremoQueNaceArriba)
+{
+    carga();
+    muro_t *mu = muro(1, 3, 4, {0, 0}, {10, 0});
+    (void)mu;
+    auto dentro = linea(5, 0, 1, 5, 0.4);    // through both groups
+    auto extremo = linea(10, 0, 4, 5, 0.4);  // starts in group 4
+    for (uint16_t g : {3, 4}) {
+        apoyo_t *c = en_pilar(g, dentro[g], 5, 0);
+        viga_muro(g, 1, {ap(g, 0, 0), c});
+        viga_muro(g, 1, {c, g == 4 ? en_pilar(g, extremo[g], 10, 0) : ap(g, 10, 0)});
+    }
+    const double z5 = obra_cota_planta(&vdefObra, 5), z6 = obra_cota_planta(&vdefObra, 6);
+    lista_t *c = NULL, *interiores = NULL;
+    std::string m = mensajes([&] { contmur_contorno_muro(1, 5, 6, CIERTO, CIERTO, &c, &interiores, &vdefObra); });
+    EXPECT_EQ(m, "");
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(interiores, nullptr);
+    using v = std::vector<std::pair<double, double>>;
+    // The upper line runs on to the end column's far face (not trimmed: the
+    // column starts in this group), the lower one stops at the free end at
+    // 10: the side goes straight up at 10 and the upper line is cut there.
+    EXPECT_EQ(puntos(c), (v{{10, z5}, {10, z6}, {0, z6}, {0, z5}}));
+    ASSERT_EQ(l_longitud(interiores), 1);
+    const interior_muro_t *r = (const interior_muro_t *)l_cabeza(interiores);
+    EXPECT_EQ(r->tipo_interior_muro, INT_MURO_PILAR);
+    EXPECT_EQ(r->elementoInterior, dentro[3]->glpilar);
+    EXPECT_NEAR(r->xIzq, 4.8, 1e-6);
+    EXPECT_NEAR(r->xDer, 5.2, 1e-6);
+    EXPECT_NEAR(r->zInf, z5, 1e-6);
+    EXPECT_NEAR(r->zSup, z6, 1e-6);
+    EXPECT_NEAR(r->zSupVigaInfIzq, z5, 1e-6);
+    EXPECT_NEAR(r->zSupVigaSupDer, z6, 1e-6);
+    lista_t *rect = contmur_rectangulo_interior(r);
+    EXPECT_EQ(puntos(rect), (v{{5.2, z5}, {4.8, z5}, {4.8, z6}, {5.2, z6}}));
+    r_libera(rect);
+    r_libera(c);
+    l_liberar(interiores);
+}
+
+TEST_F(ContornosMuro, ComprobacionSoloConMimaquina)
+{
+    carga();
+    muro_recto(1, 3, 4, {0, 0}, {10, 0});
+    const std::filesystem::path traza = unidad.actual() / "deprec.dat";
+    MIMAQUINA = 0;
+    EXPECT_EQ(mensajes([&] { contmur_comprueba_contornos(1, &vdefObra); }), "");
+    EXPECT_FALSE(std::filesystem::exists(traza));
+    MIMAQUINA = 1;
+    EXPECT_EQ(mensajes([&] { contmur_comprueba_contornos(1, &vdefObra); }), "");
+    ASSERT_TRUE(std::filesystem::exists(traza));
+    // The exterior and the storey contour, four points each, no warning.
+    const std::string t = UnidadPrueba::lee(traza);
+    EXPECT_EQ(cuenta(t, "4 \r\n"), 2) << t;
+}
+
+// Joining a lower line [0, 10] at level 0 to an upper one at level 3, and
+// the level of a line at a step.
+TEST_F(MurosPlanta, UnionDeDosLineasYCotaEnUnEscalon)
+{
+    using v = std::vector<std::pair<double, double>>;
+    auto pts = [](const lista_t *l) {
+        v r;
+        for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l))
+            r.push_back({((punto_t *)l_dato(n))->x, ((punto_t *)l_dato(n))->y});
+        return r;
+    };
+    struct {
+        const char *caso;
+        double supIzq, supDer;
+        uint16_t vieneDer, sigueDer;
+        v der, arriba;
+    } casos[] = {
+        {"mismos extremos", 0, 10, 1, 1, {{10, 0}}, {{0, 3}, {10, 3}}},
+        {"el de arriba sigue mas alla y viene de abajo", 0, 12, 1, 1, {{10, 0}, {12, 0}}, {{0, 3}, {12, 3}}},
+        {"el de arriba sigue mas alla y no viene de abajo", 0, 12, 0, 1, {{10, 0}}, {{0, 3}, {10, 3}}},
+        {"el de arriba acaba antes y no viene de abajo", 0, 8, 0, 1, {{10, 0}, {10, 3}}, {{0, 3}, {8, 3}}},
+        {"ninguno sigue: se toma como que viene", 0, 8, 0, 0, {{10, 0}, {8, 0}}, {{0, 3}, {8, 3}}},
+    };
+    for (auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        lista_t *inf = linea_de({{0, 10, 0}}), *sup = linea_de({{c.supIzq, c.supDer, 3}});
+        lista_t *izq = l_crear(), *der = l_crear();
+        contmur_une_bordes(inf, sup, 1, 1, c.sigueDer, c.vieneDer, FALSO, izq, der);
+        EXPECT_EQ(pts(der), c.der);
+        EXPECT_EQ(pts(sup), c.arriba);
+        EXPECT_EQ(pts(izq), (v{{0, 0}}));
+        for (lista_t *l : {inf, sup, izq, der}) l_destruir_con_datos((l_destructor_t)p_libera, l);
+    }
+    lista_t *l = linea_de({{0, 4, 1}, {4, 10, 2}});
+    EXPECT_DOUBLE_EQ(contmur_cota_borde_en_x(4, l, CIERTO), 1);
+    EXPECT_DOUBLE_EQ(contmur_cota_borde_en_x(4, l, FALSO), 2);
+    EXPECT_DOUBLE_EQ(contmur_cota_borde_en_x(-1, l, CIERTO), 1);
+    EXPECT_DOUBLE_EQ(contmur_cota_borde_en_x(11, l, CIERTO), 2);
+    EXPECT_DOUBLE_EQ(contmur_cota_borde_en_x(7, l, CIERTO), 2);
+    l_destruir_con_datos((l_destructor_t)p_libera, l);
 }
