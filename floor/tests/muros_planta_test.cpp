@@ -11,6 +11,7 @@
 #include "bordemur.h"
 #include "progvar.h"
 #include "recintos.h"
+#include "pantuni.h"
 #include "contmur.h"
 #include "defectos.h"
 #include "fichplan.h"
@@ -977,4 +978,82 @@ TEST_F(MurosPlanta, UnionDeDosLineasYCotaEnUnEscalon)
     EXPECT_DOUBLE_EQ(contmur_cota_borde_en_x(11, l, CIERTO), 2);
     EXPECT_DOUBLE_EQ(contmur_cota_borde_en_x(7, l, CIERTO), 2);
     l_destruir_con_datos((l_destructor_t)p_libera, l);
+}
+
+/* ---------------------------------------------------------------- shear walls and columns at wall ends */
+
+TEST_F(BordesMuro, MuroQueAcabaEnUnaPantalla)
+{
+    carga();
+    muro(1, 1, 3, {0, 0}, {10, 0});
+    muro_recto(2, 1, 3, {0, 5}, {10, 5});
+    viga_t *enPantalla = NULL;
+    for (uint16_t g = 1; g <= 3; g++) {
+        pl_ = plantas[g];
+        apoyo_t *s = g == 2 ? apoyo(APO_VIGA, 10, 0) : ap(g, 10, 0);
+        viga_t *vi = viga_muro(g, 1, {ap(g, 0, 0), s});
+        if (g != 2) continue;
+        // Group 2 has a shear wall at the far end.
+        pl_ = plantas[2];
+        viga_t *pant = viga(VPIL_PANTALLA, 0.3, {s, ap(2, 10, 3)});
+        pantalla_uni_t *p = (pantalla_uni_t *)mem_calloc(1, sizeof(pantalla_uni_t));
+        p->nvigas = 1;
+        p->vigas = (viga_t **)mem_calloc(1, sizeof(viga_t *));
+        p->vigas[0] = pant;
+        l_insertar_cola(p, plantas[2]->pantallas);
+        enPantalla = vi;
+    }
+    uint16_t r = 9;
+    std::string t = mensajes([&] { r = intm_viga_muro_en_pantalla(enPantalla, plantas[2], CIERTO); });
+    EXPECT_EQ(r, 1);
+    EXPECT_NE(t.find("No se puede introducir un muro que acabe en una pantalla: extremo (10.00, 0.00) del grupo 2."),
+              std::string::npos)
+        << t;
+    t = mensajes([&] { r = intm_viga_muro_en_pantalla(enPantalla, plantas[2], FALSO); });
+    EXPECT_NE(t.find("Hay un muro que acaba en una pantalla: extremo (10.00, 0.00) del grupo 2."), std::string::npos)
+        << t;
+    EXPECT_EQ(mensajes([&] {
+                  r = intm_viga_muro_en_pantalla((viga_t *)l_cabeza(plantas[1]->vigas), plantas[1], CIERTO);
+              }),
+              "");
+    EXPECT_EQ(r, 0);
+    // The full check tells it once for the wall, nothing for the other one.
+    t = mensajes([&] { EXPECT_EQ(intm_comprueba_muros(&vdefObra, FALSO, NULL, NULL), 1); });
+    EXPECT_EQ(cuenta(t, "Hay un muro que acaba en una pantalla"), 1) << t;
+    EXPECT_EQ(cuenta(t, "(10.00, 5.00)"), 0) << t;
+}
+
+// A wall end at a column in one group and at a free point in the next:
+// inside the column's projection it is the same end, outside it moved.
+TEST_F(BordesMuro, ExtremosEnPilarDentroDeLaComprobacion)
+{
+    carga();
+    auto pil = linea(10, 0, 3, 5, 0.4);
+    struct {
+        uint16_t id;
+        double y, libre;
+        bool desplazado;
+    } casos[] = {{1, 0, 10.1, false}, {2, 0, 10.5, true}};
+    for (auto &c : casos) {
+        muro(c.id, 3, 4, {0, c.y}, {10, c.y});
+        viga_muro(3, c.id, {ap(3, 0, c.y), en_pilar(3, pil[3], 10, c.y)});
+        viga_muro(4, c.id, {ap(4, 0, c.y), ap(4, c.libre, c.y)});
+    }
+    for (auto &c : casos) {
+        SCOPED_TRACE(c.id);
+        muro_t *m = mur_busca_muro(c.id, obra_muros(&vdefObra));
+        std::string t = mensajes([&] { EXPECT_EQ(intm_muro_desplazado(m, &vdefObra, NULL, NULL, FALSO, NULL), c.desplazado ? 1 : 0); });
+        EXPECT_EQ(cuenta(t, "tiene los extremos desplazados"), c.desplazado ? 1 : 0) << t;
+        if (c.desplazado) {
+            EXPECT_NE(t.find("El muro (0.00, 0.00) - (10.50, 0.00) del grupo 4 tiene los extremos desplazados respecto "
+                             "a (0.00, 0.00) - (10.00, 0.00)."),
+                      std::string::npos)
+                << t;
+        }
+    }
+    // The full check tells the moved wall only; the two walls share one
+    // column line, not two, so nothing is said of that.
+    std::string t = mensajes([&] { EXPECT_EQ(intm_comprueba_muros(&vdefObra, FALSO, NULL, NULL), 1); });
+    EXPECT_EQ(cuenta(t, "tiene los extremos desplazados"), 1) << t;
+    EXPECT_EQ(cuenta(t, "entre los mismos elementos lineales"), 0) << t;
 }
