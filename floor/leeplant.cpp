@@ -2,6 +2,7 @@
 // older forms and guards in leeplant.h).
 #include "leeplant.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -50,6 +51,10 @@
 #include "obra.h"
 #include "viga.h"
 #include "vigsec.h"
+#include "dlginfo.h"
+#include "murobra.h"
+#include "pretobra.h"
+#include "tipoforj.h"
 
 #define MODULO_FUENTE "leeplant"
 
@@ -229,6 +234,7 @@ struct lectura_t {
     std::vector<apoyo_t *> apoyosEliminados;
     std::vector<viga_t *> rehacer, flotantes;
     std::vector<panyo_t *> recrear;
+    lista_t *rehacerPanyos = NULL;   // what the slab model's check after reading hands back
     BOOL pocosCambios = CIERTO;
     BOOL losasAntiguas = FALSO;
 
@@ -242,6 +248,8 @@ struct lectura_t {
         rehacer.clear();
         flotantes.clear();
         recrear.clear();
+        if (rehacerPanyos != NULL) l_destruir(rehacerPanyos);
+        rehacerPanyos = NULL;
         refEliminadas.clear();
         numeroDeApoyosQueHabiaEnPilar.clear();
         eliminados.clear();
@@ -930,6 +938,16 @@ static panyo_t *lee_panyo(lectura_t &L)
             }
         }
     }
+    if (tipo == PANYO_UNIDIR) {
+        // A one-way panel that no longer fits its floor type is made again.
+        double entreTipo = 0.0, anchoTipo = 0.0;
+        if (tfo_lee_forjado(pa->nombre_forjado, &entreTipo, &anchoTipo)) {
+            const lista_t *al = (const lista_t *)pa->alineaciones_viguetas;
+            const BOOL conAlineaciones = al != NULL && l_longitud(al) > 0;
+            if (fabs(entre - entreTipo) > 0.00005 || (conAlineaciones && fabs(ancho - anchoTipo) > 0.00005))
+                L.recrear.push_back(pa);
+        }
+    }
     if (tipo != PANYO_ALVEOPLACA) {
         const size_t tam = (F >= 64 ? 32 : 16) + 16 + 2 + (F >= 45 ? 4 : 0) + 2;
         const unsigned n = r.cuentau16(tam);
@@ -1044,6 +1062,7 @@ static void lee_panyos(lectura_t &L)
         }
         for (panyo_t *o : L.panyos)
             if (o != pa && pa_abaco(o) && o->momentos == pa) o->momentos = NULL;
+        L.recrear.erase(std::remove(L.recrear.begin(), L.recrear.end(), pa), L.recrear.end());
         pa_libera(pa);
         s_hayCambios_en_lectura = CIERTO;
     }
@@ -1181,7 +1200,9 @@ static void avisa_y_termina(lectura_t &L, planta_uni_t *pl, uint16_t ngr, progre
     }
     if (!L.apoyosEliminados.empty() || s_pantallas_fuera) aviso(1377);
     if (!L.recrear.empty()) aviso(1379);
-    if (pl_panyosPorRehacer(pl) != NULL && l_longitud(pl_panyosPorRehacer(pl)) > 0) aviso(1380);
+    if ((pl_panyosPorRehacer(pl) != NULL && l_longitud(pl_panyosPorRehacer(pl)) > 0) ||
+        (L.rehacerPanyos != NULL && l_longitud(L.rehacerPanyos) > 0))
+        aviso(1380);
     if (L.losasAntiguas) aviso(1382);
     if (!L.flotantes.empty()) {
         tu_aviso(progreso, "Planta %d grabada con formato menor que 65. (Paso de puntos float a double). Es necesario entrar a TRABEX",
@@ -1595,11 +1616,17 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         }
     }
 
+    // The slab model checks every panel and hands back those to rebuild.
+    L.rehacerPanyos = l_crear();
+    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
+        pa_comprueba_lectura((panyo_t *)l_dato(n), pl, L.rehacerPanyos);
+
     const std::vector<bigpilar_t *> nuevos = pilares_nuevos(L);
     const BOOL modoPlanta = progEje == PUNIDIR;
     if (!modoPlanta && progEje != PARMADOS && l_longitud(pl->vigas) > 0) {
         const BOOL hay = !L.movidos.empty() || !L.apoyosEliminados.empty() || s_pantallas_fuera || !nuevos.empty() ||
-                         !L.recrear.empty() || L.losasAntiguas || !L.flotantes.empty() || l_longitud(panyosAbacos) > 0;
+                         !L.recrear.empty() || L.losasAntiguas || !L.flotantes.empty() || l_longitud(panyosAbacos) > 0 ||
+                         l_longitud(L.rehacerPanyos) > 0;
         if (hay) {
             if (!nuevos.empty()) tu_aviso(progreso, msg_texto(TU_CATALOGO_UNIDIR, 1378), (int)ngrOrigen);
             if (l_longitud(panyosAbacos) > 0) tu_aviso(progreso, msg_texto(TU_CATALOGO_UNIDIR, 1381), (int)ngrOrigen);
@@ -1655,6 +1682,13 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         s_hayCambios_en_lectura = CIERTO;
     }
     if (panyosAbacos != NULL) l_destruir(panyosAbacos);
+    // The panels of the check after reading join those the loader rebuilds.
+    if (L.rehacerPanyos != NULL && l_longitud(L.rehacerPanyos) > 0 && panyosPorRehacer != NULL) {
+        if (*panyosPorRehacer == NULL) *panyosPorRehacer = l_crear();
+        for (nodo_lista_t *n = l_primero(L.rehacerPanyos); n != NULL; n = l_siguiente(n, L.rehacerPanyos))
+            if (l_buscar(l_condicion_igual, l_dato(n), *panyosPorRehacer) == NULL)
+                l_insertar_cola(l_dato(n), *panyosPorRehacer);
+    }
     L.libera_reparaciones();
     L.pl = NULL;
     pl_comprueba_planta_panyos(pl);

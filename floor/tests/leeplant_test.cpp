@@ -112,10 +112,14 @@ protected:
         planta_uni_t *pl = lpl_lee_planta(pilares, NULL, NULL, f, &porRehacer, 1, 1, NULL, NULL, FALSO, &rehacer_, NULL,
                                           NULL, &progreso_);
         lc_fclose(f);
+        porRehacer_.clear();
+        for (nodo_lista_t *n = porRehacer != NULL ? l_primero(porRehacer) : NULL; n; n = l_siguiente(n, porRehacer))
+            porRehacer_.push_back((const panyo_t *)l_dato(n));
         if (porRehacer != NULL) l_destruir(porRehacer);
         if (pl != NULL) leidas_.push_back(pl);
         return pl;
     }
+    std::vector<const panyo_t *> porRehacer_;   // the panels the last read gave to rebuild
     // A column line "P<n>" of the job at (x, y) with a rectangular piece b x h
     // in every storey; the 1-based number of the line.
     uint16_t linea(double x, double y, double b = 0.3, double h = 0.5)
@@ -822,6 +826,65 @@ TEST_F(Leeplant, RegistroDeLasFuncionesDeCambios)
     EXPECT_FALSE(lpl_funciones_registradas());
 }
 
+// A one-way panel that no longer fits its floor type goes to the panel
+// slot: its spacing always, its width only while it has joist alignments.
+TEST_F(Leeplant, PanyoUnidireccionalQueYaNoCasaConSuTipoDeForjado)
+{
+    struct caso {
+        const char *que;
+        bool hayTipo;
+        double entre, ancho;
+        bool sinAlineaciones;
+        int llamadas;
+    } casos[] = {
+        {"tipo que no se puede leer", false, 0, 0, false, 0},
+        {"igual", true, 0.70, 0.12, false, 0},
+        {"otra separacion", true, 0.72, 0.12, false, 1},
+        {"otro ancho con alineaciones", true, 0.70, 0.15, false, 1},
+        {"otro ancho sin alineaciones", true, 0.70, 0.15, true, 0},
+        {"dentro de la tolerancia", true, 0.70004, 0.12004, false, 0},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        planta_uni_t *pl = planta_pequenya();
+        panyo_t *a = (panyo_t *)l_cabeza(pl->panyos);
+        if (c.sinAlineaciones) {
+            l_destruir_con_datos(mem_free, (lista_t *)a->alineaciones_viguetas);
+            a->alineaciones_viguetas = NULL;
+        }
+        const std::string bytes = graba(pl);
+        prueba_tipos_forjado.clear();
+        if (c.hayTipo) prueba_tipos_forjado["T25"] = {c.entre, c.ancho};
+        s_llamadas = llamadas_t{};
+        planta_uni_t *leida = lee(bytes);
+        ASSERT_NE(leida, nullptr);
+        EXPECT_EQ(s_llamadas.panyos, c.llamadas);
+        EXPECT_EQ(pl_hayCambios(leida) != 0, c.llamadas > 0);
+    }
+}
+
+// Every panel read goes through the slab model's check; those it hands
+// back join the panels the loader rebuilds.
+TEST_F(Leeplant, ComprobacionDeLosPanyosTrasLeer)
+{
+    planta_uni_t *pl = planta_pequenya();
+    const std::string bytes = graba(pl);
+    prueba_comprobaciones_panyo.rehacerTrasLeer = {PANYO_LOSA, PANYO_RETICULAR};
+    planta_uni_t *leida = lee(bytes);
+    ASSERT_NE(leida, nullptr);
+    std::vector<panyo_t *> p;
+    for (nodo_lista_t *n = l_primero(leida->panyos); n; n = l_siguiente(n, leida->panyos)) p.push_back((panyo_t *)l_dato(n));
+    EXPECT_EQ(prueba_comprobaciones_panyo.lectura, p);
+    ASSERT_EQ(porRehacer_.size(), 2u);
+    EXPECT_EQ(pa_tipo_panyo(porRehacer_[0]), PANYO_LOSA);
+    EXPECT_EQ(pa_tipo_panyo(porRehacer_[1]), PANYO_RETICULAR);
+    // Nothing handed back: no list.
+    prueba_comprobaciones_panyo = prueba_comprobaciones_panyo_t{};
+    ASSERT_NE(lee(bytes), nullptr);
+    EXPECT_TRUE(porRehacer_.empty());
+    EXPECT_EQ(prueba_comprobaciones_panyo.lectura.size(), 5u);
+}
+
 using LeeplantMuerte = Leeplant;
 
 // Outside the floor-entry mode a floor that needs repair cannot be read:
@@ -865,6 +928,28 @@ TEST_F(LeeplantMuerte, FueraDeLaEntradaDePlantasLasReparacionesTerminan)
             testing::ExitedWithCode(4), c.mensaje)
             << c.que;
     }
+}
+
+// Panels to make again or to rebuild cannot be dealt with outside the
+// floor-entry mode either.
+TEST_F(LeeplantMuerte, PanyosPorRehacerFueraDeLaEntradaDePlantasTerminan)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string bytes = graba(planta_pequenya());
+    EXPECT_EXIT(
+        {
+            progEje = PPILARES;
+            prueba_tipos_forjado["T25"] = std::make_pair(0.72, 0.12);
+            lee(bytes);
+        },
+        testing::ExitedWithCode(4), "planta 1 hay pa.+os que se deben volver a crear");
+    EXPECT_EXIT(
+        {
+            progEje = PPILARES;
+            prueba_comprobaciones_panyo.rehacerTrasLeer.insert(PANYO_LOSA);
+            lee(bytes);
+        },
+        testing::ExitedWithCode(4), "planta 1 hay pa.+os que se deben rehacer");
 }
 
 // The panels and the closing sections of a file, damaged one value at a time.
