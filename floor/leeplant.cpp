@@ -1344,6 +1344,28 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         const int nv = r.cuenta16(8 + 2 + 2 + 8);
         info(1338, nv, 1340);
         for (int k = 0; k < nv; k++) lee_viga(L);
+        size_t quitadas = 0;
+        if (vigasPantallas != NULL && vacia == -1 && vdefLectPlanta) {
+            // An empty floor read for another group keeps only the shear-wall
+            // beams generated from the job: the file's beams are dropped.
+            std::unordered_set<const trozo_viga_t *> trozos;
+            for (viga_t *vi : L.vigas)
+                for (uint16_t k = 0; k < vi->num_trozos_viga; k++) trozos.insert(vi->trozos_viga[k]);
+            for (apoyo_leido_t &a : L.apoyos) {
+                a.usos = 0;
+                a.lugares.erase(std::remove_if(a.lugares.begin(), a.lugares.end(),
+                                               [&](const std::pair<int, trozo_viga_t *> &l) { return trozos.count(l.second) != 0; }),
+                                a.lugares.end());
+            }
+            for (apoyo_t *ap : L.apoyosExtra) ap_libera(ap);
+            L.apoyosExtra.clear();
+            quitadas = L.vigas.size();
+            for (viga_t *vi : L.vigas) vi_libera(vi);
+            L.vigas.clear();
+            for (vtipo_antiguo_t *v : L.tiposAntiguos) vta_libera(v);
+            L.tiposAntiguos.clear();
+            L.unPanyo.clear();
+        }
         // Every piece in its support's list, in the stored order; place 0 appended.
         for (apoyo_leido_t &a : L.apoyos) {
             if (a.ap->tipo == APO_PILAR || a.ap->tipo == APO_VIGA_D2) continue;
@@ -1390,15 +1412,18 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
 
         // The floor.
         vigasFichero = L.vigas;
+        if (quitadas > 0) vigasFichero.assign(quitadas, NULL);   // numbers of beams no longer there
         lista_t *vigas = l_crear();
         if (vigasPantallas != NULL) l_anyadir_lista(vigas, vigasPantallas);
         for (viga_t *vi : L.vigas) l_insertar_cola(vi, vigas);
         lista_t *sinPanyo = l_crear();
-        for (viga_t *vi : L.vigas)
+        for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {   // generated beams too
+            viga_t *vi = (viga_t *)l_dato(n);
             for (uint16_t k = 0; k < vi->num_trozos_viga; k++) {
                 trozo_viga_t *t = vi->trozos_viga[k];
                 if (t->panyo1 == NULL || t->panyo2 == NULL) l_insertar_cola(t, sinPanyo);
             }
+        }
         lista_t *panyos = l_crear();
         for (panyo_t *pa : L.panyos) l_insertar_cola(pa, panyos);
         pl = pl_crea(L.pilares, vigas, panyos, nombre.c_str(), 0, 0.0, canto, L.cargasp, L.cargasl, L.cargass, sinPanyo,
@@ -1514,7 +1539,7 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
                     BOOL mal = nb == 0;
                     for (uint16_t j = 0; j < nb; j++) {
                         const uint16_t v = alvi_posicion_viga(al, j);
-                        if (v < 1 || v > vigasFichero.size()) {
+                        if (v < 1 || v > vigasFichero.size() || vigasFichero[v - 1] == NULL) {
                             mal = CIERTO;
                             continue;
                         }

@@ -885,6 +885,47 @@ TEST_F(Leeplant, ComprobacionDeLosPanyosTrasLeer)
     EXPECT_EQ(prueba_comprobaciones_panyo.lectura.size(), 5u);
 }
 
+// An empty floor (flag -1) read for another group keeps only the
+// generated shear-wall beams; a plain load keeps the file's beams too.
+TEST_F(Leeplant, PlantaVaciaLeidaParaOtroGrupoSoloTieneLasVigasDePantallas)
+{
+    plnver_planta_t d;
+    d.vacia = -1;
+    plnver_apoyo_t a, b;
+    a.tipo = 3, a.punto = {0, 0}, a.n = 1, a.trozos = 1;
+    b.tipo = 3, b.punto = {5, 0}, b.n = 1, b.trozos = 1;
+    d.apoyos = {a, b};
+    plnver_viga_t v;
+    v.ancho = 0.3, v.sec.tipo = VPLANA, v.sec.d[0] = 0.3, v.trozos = {{1, 0, 2, 1, 0}};
+    d.vigas = {v};
+    const std::string bytes = plnver_escribe(d, 74);
+    for (uint8_t lect : {0, 2}) {
+        SCOPED_TRACE((int)lect);
+        // The generated shear-wall beam, alone on a floor of its own until read.
+        planta_uni_t *aparte = planta();
+        viga_t *pv = viga(VPIL_PANTALLA, 0.3, {apoyo(APO_NADA, 0, 3), apoyo(APO_NADA, 0, 6)});
+        l_extraer(l_primero(aparte->vigas), aparte->vigas);
+        l_extraer(l_primero(aparte->sinPanyo), aparte->sinPanyo);
+        lista_t *generadas = l_crear();
+        l_insertar_cola(pv, generadas);
+        vdefLectPlanta = lect;
+        UnidadPrueba::escribe(unidad.en("usr/VELK/GR001.PLN"), bytes);
+        FILE *f = lc_fopen(FICHERO, "rb", "prueba", __LINE__);
+        lista_t *porRehacer = NULL;
+        planta_uni_t *pl = lpl_lee_planta(NULL, NULL, generadas, f, &porRehacer, 1, 1, NULL, NULL, FALSO, &rehacer_, NULL,
+                                          NULL, &progreso_);
+        lc_fclose(f);
+        vdefLectPlanta = 0;
+        l_destruir(generadas);
+        ASSERT_NE(pl, nullptr);
+        leidas_.push_back(pl);
+        INVARIANTES_PLANTA(pl);
+        EXPECT_EQ(l_longitud(pl->vigas), lect ? 1u : 2u);
+        EXPECT_EQ(l_cabeza(pl->vigas), pv);
+        EXPECT_EQ(porRehacer, nullptr);
+    }
+}
+
 using LeeplantMuerte = Leeplant;
 
 // Outside the floor-entry mode a floor that needs repair cannot be read:
