@@ -1585,6 +1585,27 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
             s_hayCambios_en_lectura = CIERTO;
         }
     corrige_extremos(L, pl);
+    // A column support on a column whose outline is two points only, off
+    // that segment: moved to its middle, the beam rebuilt.
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        if (vi->num_trozos_viga == 0 || vi->trozos_viga == NULL) continue;
+        BOOL movido = FALSO;
+        for (apoyo_t *ap : {vi->trozos_viga[0]->apOrg, vi->trozos_viga[vi->num_trozos_viga - 1]->apExt}) {
+            if (ap == NULL || ap->tipo != APO_PILAR) continue;
+            const poligono_t *pg = bp_poligono((const bigpilar_t *)ap->pilar_o_trozos);
+            if (pg == NULL || pg_caras(pg) != 2) continue;
+            const punto_t *a = pg_vertice(1, pg), *b = pg_vertice(2, pg);
+            if (p_contenido(&ap->punto, a, b)) continue;
+            ap->punto = punto_t{(a->x + b->x) / 2.0, (a->y + b->y) / 2.0};
+            movido = CIERTO;
+        }
+        if (movido) {
+            if (std::find(L.rehacer.begin(), L.rehacer.end(), vi) == L.rehacer.end()) L.rehacer.push_back(vi);
+            L.flotantes.erase(std::remove(L.flotantes.begin(), L.flotantes.end(), vi), L.flotantes.end());
+            s_hayCambios_en_lectura = CIERTO;
+        }
+    }
     for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos)) {
         panyo_t *pa = (panyo_t *)l_dato(n);
         pa->angulo = pa_angulo_normalizado(pa->angulo, pa);
