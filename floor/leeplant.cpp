@@ -3,6 +3,7 @@
 #include "leeplant.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -1616,6 +1617,25 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
             const BOOL pantalla = ((viga_t *)l_dato(n))->secViga.tipoViga == VPIL_PANTALLA;
             if (!pantalla) otra = CIERTO;
             else if (otra) s_hayCambios_en_lectura = CIERTO;
+        }
+    }
+    {
+        // A prestressed beam of a family the job no longer has ends the program.
+        uint16_t mayor = 0;
+        for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
+            const viga_t *vi = (const viga_t *)l_dato(n);
+            if (vi->secViga.tipoViga != VPRETENSADA || vi->secViga.indiceVigaPretensada == USHRT_MAX) continue;
+            if (vi->secViga.indiceVigaPretensada > mayor) mayor = vi->secViga.indiceVigaPretensada;
+        }
+        const uint16_t familias = pretobra_num_familias(&vdefObra);
+        if (mayor > familias) {
+            arr_DestruirSiExiste(ids);
+            l_destruir(panyosAbacos);
+            L.libera_todo();
+            termina_lectura();
+            if (progEje == PUNIDIR) di_DlogError(msg_texto(TU_CATALOGO_UNIDIR, 397), 4, (int)mayor, (int)familias);
+            else tu_aviso(progreso, msg_texto(TU_CATALOGO_UNIDIR, 397), (int)mayor, (int)familias);
+            error_salir(4);
         }
     }
     if (arr_GetNumElementos(ids) > 0) {

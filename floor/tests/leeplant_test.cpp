@@ -993,6 +993,35 @@ TEST_F(LeeplantMuerte, PanyosPorRehacerFueraDeLaEntradaDePlantasTerminan)
         testing::ExitedWithCode(4), "planta 1 hay pa.+os que se deben rehacer");
 }
 
+// A prestressed beam of a family the job does not have ends the program,
+// in the floor-entry mode through its box, elsewhere through the warnings.
+TEST_F(LeeplantMuerte, VigaPretensadaDeUnaFamiliaQueLaObraNoTiene)
+{
+    plnver_planta_t d;
+    plnver_apoyo_t a, b;
+    a.tipo = 3, a.punto = {0, 0}, a.n = 1, a.trozos = 1;
+    b.tipo = 3, b.punto = {5, 0}, b.n = 1, b.trozos = 1;
+    d.apoyos = {a, b};
+    plnver_viga_t v;
+    v.ancho = 0.12, v.sec.tipo = VPRETENSADA, v.sec.indice = 3, v.sec.tipoPret = 1, v.trozos = {{1, 0, 2, 1, 0}};
+    d.vigas = {v};
+    const std::string bytes = plnver_escribe(d, 74);
+    EXPECT_EXIT(
+        {
+            progEje = PPILARES;
+            lee(bytes);
+        },
+        testing::ExitedWithCode(4), "usa la familia 3, pero la obra solo tiene 0 familias");
+    EXPECT_EXIT(
+        {
+            unidad.pon("VELKTEST", "1");
+            lee(bytes);
+        },
+        testing::ExitedWithCode(4), "");
+    EXPECT_THAT(UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST")),
+                testing::HasSubstr("usa la familia 3, pero la obra solo tiene 0 familias"));
+}
+
 // The panels and the closing sections of a file, damaged one value at a time.
 TEST_F(LeeplantMuerte, PanyosYSeccionesFinalesDanyadosRechazanElFichero)
 {
