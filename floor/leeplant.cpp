@@ -55,6 +55,7 @@
 #include "dlginfo.h"
 #include "murobra.h"
 #include "pretobra.h"
+#include "vigmuro.h"
 #include "tipoforj.h"
 
 #define MODULO_FUENTE "leeplant"
@@ -1272,7 +1273,7 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
                              int16_t *rehacer_por_formato_anterior_puntos_double, lpl_info2_t fptr_met_info2,
                              lpl_fin_mensaje_t fptr_met_fin_mensaje, progreso_t *progreso)
 {
-    (void)ngrDestino, (void)pantallasNuevas, (void)vigasNuevas, (void)esCopia;
+    (void)pantallasNuevas, (void)vigasNuevas, (void)esCopia;
     ASERTO_PUNTERO(fichero);
     ASERTO_TEXTO(rehacer_por_formato_anterior_puntos_double != NULL,
                  "(rehacer_por_formato_anterior_puntos_double) != NULL");
@@ -1580,6 +1581,19 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
     for (size_t k = 0; k < L.tiposAntiguos.size() && k < vigasFichero.size(); k++)
         vi_convierte_seccion_antigua(pl, vigasFichero[k], L.tiposAntiguos[k]);
     L.tiposAntiguos.clear();
+    // A wall beam whose job wall does not stand in the group it is read for
+    // becomes a plain beam to rebuild.
+    for (viga_t *vi : vigasFichero) {
+        if (F < 52 || vi == NULL || vi->secViga.tipoViga != VMURO_OBRA || vi->secViga.datos == NULL) continue;
+        const muro_t *m = mur_busca_muro(vi_id_muro(vi), obra_muros(&vdefObra));
+        if (m == NULL) continue;
+        uint16_t gi = 0, gf = 0;
+        mur_grupos(m, &gi, &gf);
+        if (ngrDestino >= gi && ngrDestino <= gf) continue;
+        vi_convierte_en_plana(vi);
+        L.rehacer.push_back(vi);
+        s_hayCambios_en_lectura = CIERTO;
+    }
     for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas))
         if (vi_actualiza_alas_bovedilla((viga_t *)l_dato(n))) {
             L.rehacer.push_back((viga_t *)l_dato(n));

@@ -11,6 +11,7 @@
 #include "cargas.h"
 #include "contorno.h"
 #include "escplant.h"
+#include "murobra.h"
 #include "pantuni.h"
 #include "progvar.h"
 #include "prueba_planta.h"
@@ -103,14 +104,14 @@ protected:
         return UnidadPrueba::lee(unidad.en("usr/VELK/GR001.PLN"));
     }
     // The floor of the file, read against the group's columns (taken over).
-    planta_uni_t *lee(const std::string &bytes, lista_t *pilares = NULL)
+    planta_uni_t *lee(const std::string &bytes, lista_t *pilares = NULL, uint16_t ngrDestino = 1)
     {
         UnidadPrueba::escribe(unidad.en("usr/VELK/GR001.PLN"), bytes);
         FILE *f = lc_fopen(FICHERO, "rb", "prueba", __LINE__);
         rehacer_ = 0;
         lista_t *porRehacer = NULL;
-        planta_uni_t *pl = lpl_lee_planta(pilares, NULL, NULL, f, &porRehacer, 1, 1, NULL, NULL, FALSO, &rehacer_, NULL,
-                                          NULL, &progreso_);
+        planta_uni_t *pl = lpl_lee_planta(pilares, NULL, NULL, f, &porRehacer, 1, ngrDestino, NULL, NULL, FALSO, &rehacer_,
+                                          NULL, NULL, &progreso_);
         lc_fclose(f);
         porRehacer_.clear();
         for (nodo_lista_t *n = porRehacer != NULL ? l_primero(porRehacer) : NULL; n; n = l_siguiente(n, porRehacer))
@@ -924,6 +925,35 @@ TEST_F(Leeplant, PlantaVaciaLeidaParaOtroGrupoSoloTieneLasVigasDePantallas)
         EXPECT_EQ(l_cabeza(pl->vigas), pv);
         EXPECT_EQ(porRehacer, nullptr);
     }
+}
+
+// A wall beam read for a group its job wall does not stand in becomes a
+// plain beam, handed to the rebuild slot.
+TEST_F(Leeplant, VigaDeMuroFueraDeLosGruposDeSuMuro)
+{
+    muro_t *m = mur_crea_defecto(0, 1, &vdefObra);
+    m->id = 5;
+    arr_AnyadirPuntero(vdefObra.muros, m);
+    plnver_planta_t d;
+    plnver_apoyo_t a, b;
+    a.tipo = 3, a.punto = {0, 0}, a.n = 1, a.trozos = 1;
+    b.tipo = 3, b.punto = {5, 0}, b.n = 1, b.trozos = 1;
+    d.apoyos = {a, b};
+    plnver_viga_t v;
+    v.ancho = 0.3, v.sec.tipo = VMURO_OBRA, v.sec.muro[0] = 5, v.trozos = {{1, 0, 2, 1, 0}};
+    v.sec.anchosMuro[0] = v.sec.anchosMuro[1] = 0.15;
+    d.vigas = {v};
+    const std::string bytes = plnver_escribe(d, 74);
+    for (uint16_t grupo : {1, 2}) {
+        SCOPED_TRACE(grupo);
+        s_llamadas = llamadas_t{};
+        planta_uni_t *pl = lee(bytes, NULL, grupo);
+        ASSERT_NE(pl, nullptr);
+        const viga_t *vi = (const viga_t *)l_cabeza(pl->vigas);
+        EXPECT_EQ(vi_tipo(vi), grupo == 1 ? VMURO_OBRA : VPLANA);
+        EXPECT_EQ(s_llamadas.rehacer, grupo == 1 ? std::vector<const viga_t *>{} : std::vector<const viga_t *>{vi});
+    }
+    mur_libera_muros_obra(&vdefObra);
 }
 
 using LeeplantMuerte = Leeplant;
