@@ -57,6 +57,7 @@
 #include "pretobra.h"
 #include "vigmuro.h"
 #include "tipoforj.h"
+#include "defmath.h"
 
 #define MODULO_FUENTE "leeplant"
 
@@ -212,6 +213,7 @@ struct lectura_t {
     std::vector<apoyo_leido_t> apoyos;
     std::vector<apoyo_t *> apoyosExtra;   // second uses of a column entry and displaced copies
     std::vector<viga_t *> vigas;
+    std::unordered_set<const viga_t *> ajenas;   // generated beams standing in vigas for the file's
     std::vector<pantalla_uni_t *> pantallas;
     std::vector<std::vector<int16_t>> vigasPantallas;   // their beam numbers until the beams are read
     std::vector<bigpilar_t *> partes;                   // parts read, until the floor owns them
@@ -259,7 +261,8 @@ struct lectura_t {
     void libera_todo()
     {
         libera_reparaciones();
-        for (vtipo_antiguo_t *v : tiposAntiguos) vta_libera(v);
+        for (vtipo_antiguo_t *v : tiposAntiguos)
+            if (v != NULL) vta_libera(v);
         tiposAntiguos.clear();
         for (panyo_t *pa : panyos) pa_libera(pa);
         panyos.clear();
@@ -271,8 +274,10 @@ struct lectura_t {
             pl_destruye(pl);
             pl = NULL;
         }
-        for (viga_t *vi : vigas) vi_libera(vi);
+        for (viga_t *vi : vigas)
+            if (ajenas.count(vi) == 0) vi_libera(vi);   // the generated ones stay the loader's
         vigas.clear();
+        ajenas.clear();
         for (apoyo_leido_t &a : apoyos)
             if (a.ap != NULL && !a.alias) ap_libera(a.ap);
         apoyos.clear();
@@ -1267,13 +1272,192 @@ static void corrige_extremos(lectura_t &L, planta_uni_t *pl)
 
 /* ---------------------------------------------------------------- the floor */
 
+/* ---------------------------------------------------------------- shear-wall beams of the file and of the job */
+
+// Two supports stand on the same shear-wall part: the same record, or, as
+// the loader builds the parts afresh, parts of the same shear wall at the
+// same place.
+static BOOL misma_parte(apoyo_t *a, apoyo_t *b)
+{
+    if (a == NULL || b == NULL) return FALSO;
+    if (ap_igual_apoyo(a, b)) return CIERTO;
+    if (ap_tipo(a) != APO_PILAR || ap_tipo(b) != APO_PILAR) return FALSO;
+    const bigpilar_t *pa = (const bigpilar_t *)ap_elemento(a), *pb = (const bigpilar_t *)ap_elemento(b);
+    return pa != NULL && pb != NULL && bp_es_de_pantalla(pa) && bp_es_de_pantalla(pb) &&
+           bp_ind_pantalla(pa) == bp_ind_pantalla(pb) && p_igual(&pa->centro, &pb->centro);
+}
+
+static apoyo_t *extremo(viga_t *vi, BOOL origen)
+{
+    if (vi->num_trozos_viga == 0 || vi->trozos_viga == NULL) return NULL;
+    return origen ? vi->trozos_viga[0]->apOrg : vi->trozos_viga[vi->num_trozos_viga - 1]->apExt;
+}
+
+// Frees a generated beam of the floor-to-be: its pieces leave their
+// supports, a support left without pieces is freed.
+static void libera_viga_generada(viga_t *g)
+{
+    std::vector<apoyo_t *> apoyos;
+    for (uint16_t k = 0; k < g->num_trozos_viga; k++) {
+        trozo_viga_t *t = g->trozos_viga[k];
+        for (apoyo_t *ap : {t->apOrg, t->apExt}) {
+            if (ap == NULL) continue;
+            if (ap->tipo != APO_PILAR && ap->tipo != APO_VIGA_D2 && ap->pilar_o_trozos != NULL) {
+                lista_t *l = (lista_t *)ap->pilar_o_trozos;
+                nodo_lista_t *n = l_buscar(l_condicion_igual, t, l);
+                if (n != NULL) l_extraer(n, l);
+            }
+            if (std::find(apoyos.begin(), apoyos.end(), ap) == apoyos.end()) apoyos.push_back(ap);
+        }
+    }
+    for (apoyo_t *ap : apoyos) {
+        const BOOL vacio = ap->tipo == APO_PILAR || ap->tipo == APO_VIGA_D2 || ap->pilar_o_trozos == NULL ||
+                           l_longitud((lista_t *)ap->pilar_o_trozos) == 0;
+        if (vacio) ap_libera(ap);
+    }
+    vi_libera(g);
+}
+
+// Frees a beam of the file that a generated one replaces: its piece ends
+// are taken back from the supports read.
+static void libera_viga_del_fichero(lectura_t &L, viga_t *vi)
+{
+    std::unordered_set<const trozo_viga_t *> trozos;
+    for (uint16_t k = 0; k < vi->num_trozos_viga; k++) trozos.insert(vi->trozos_viga[k]);
+    for (apoyo_leido_t &a : L.apoyos) {
+        a.lugares.erase(std::remove_if(a.lugares.begin(), a.lugares.end(),
+                                       [&](const std::pair<int, trozo_viga_t *> &l) { return trozos.count(l.second) != 0; }),
+                        a.lugares.end());
+        if (a.ap != NULL)
+            for (uint16_t k = 0; k < vi->num_trozos_viga; k++)
+                for (apoyo_t *e : {vi->trozos_viga[k]->apOrg, vi->trozos_viga[k]->apExt})
+                    if (e == a.ap && a.usos > 0) a.usos--;
+    }
+    for (uint16_t k = 0; k < vi->num_trozos_viga; k++)
+        for (apoyo_t *e : {vi->trozos_viga[k]->apOrg, vi->trozos_viga[k]->apExt}) {
+            auto it = std::find(L.apoyosExtra.begin(), L.apoyosExtra.end(), e);
+            if (it != L.apoyosExtra.end()) {
+                ap_libera(e);
+                L.apoyosExtra.erase(it);
+            }
+        }
+    for (const trozo_viga_t *t : trozos) L.unPanyo.erase(t);
+    vi_libera(vi);
+}
+
+static void quita_de(lista_t *l, const void *dato)
+{
+    if (l == NULL) return;
+    nodo_lista_t *n = l_buscar(l_condicion_igual, (void *)dato, l);
+    if (n != NULL) l_extraer(n, l);
+}
+
+// The file's shear-wall beams against those generated from the job's shear
+// walls.  delante: the generated beams that start the floor's beam list,
+// each replaced as the matching says; movidas: beams of the file that
+// moved there.
+static void empareja_vigas_de_pantallas(lectura_t &L, std::vector<viga_t *> &delante, lista_t *vigasPantallas,
+                                        lista_t *pantallas, lista_t *pantallasNuevas, lista_t *vigasNuevas,
+                                        std::unordered_set<viga_t *> &movidas)
+{
+    std::unordered_set<viga_t *> tomadas;
+    for (size_t k = 0; k < L.vigas.size(); k++) {
+        viga_t *vi = L.vigas[k];
+        const BOOL antigua = k < L.tiposAntiguos.size() && L.tiposAntiguos[k] != NULL;
+        const BOOL pantalla = antigua ? vta_codigo(L.tiposAntiguos[k]) == VPIL_PANTALLA
+                                      : vi->secViga.tipoViga == VPIL_PANTALLA;
+        if (!pantalla) continue;
+        apoyo_t *o = extremo(vi, CIERTO), *e = extremo(vi, FALSO);
+        size_t j = 0;
+        BOOL directo = CIERTO;
+        for (; j < delante.size(); j++) {
+            viga_t *g = delante[j];
+            if (tomadas.count(g) != 0 || g->secViga.tipoViga != VPIL_PANTALLA) continue;
+            apoyo_t *go = extremo(g, CIERTO), *ge = extremo(g, FALSO);
+            if (misma_parte(o, go) && misma_parte(e, ge)) break;
+            if (misma_parte(o, ge) && misma_parte(e, go)) {
+                directo = FALSO;
+                break;
+            }
+        }
+        if (j == delante.size()) {   // no generated beam there: a plain beam to rebuild
+            if (antigua) {
+                vta_libera(L.tiposAntiguos[k]);
+                L.tiposAntiguos[k] = NULL;
+            }
+            vi_convierte_en_plana(vi);
+            L.rehacer.push_back(vi);
+            s_hayCambios_en_lectura = CIERTO;
+            continue;
+        }
+        viga_t *g = delante[j];
+        tomadas.insert(g);
+        quita_de(vigasNuevas, g);
+        pantalla_uni_t *suya = NULL;
+        for (nodo_lista_t *n = pantallasNuevas != NULL ? l_primero(pantallasNuevas) : NULL; n != NULL && suya == NULL;
+             n = l_siguiente(n, pantallasNuevas)) {
+            pantalla_uni_t *s = (pantalla_uni_t *)l_dato(n);
+            for (int16_t i = 0; i < s->nvigas; i++)
+                if (s->vigas[i] == g) suya = s;
+        }
+        if (suya != NULL) quita_de(pantallasNuevas, suya);
+        apoyo_t *go = extremo(g, directo), *ge = extremo(g, !directo);
+        const BOOL igual = p_igual(ap_punto(o), ap_punto(go)) && p_igual(ap_punto(e), ap_punto(ge)) &&
+                           SON_IGUALES(vi_ancho(vi), vi_ancho(g));
+        if (antigua) {   // the file's type is the generated beam's from here on
+            vta_libera(L.tiposAntiguos[k]);
+            L.tiposAntiguos[k] = NULL;
+        }
+        if (vi->num_trozos_viga < 2) {
+            // The generated beam takes the file beam's place.
+            if (igual) {
+                std::swap(vi->puntos_org, g->puntos_org), std::swap(vi->num_puntos_org, g->num_puntos_org);
+                std::swap(vi->puntos_ext, g->puntos_ext), std::swap(vi->num_puntos_ext, g->num_puntos_ext);
+                std::swap(vi->segs_org, g->segs_org), std::swap(vi->num_seg_org, g->num_seg_org);
+                std::swap(vi->segs_ext, g->segs_ext), std::swap(vi->num_seg_ext, g->num_seg_ext);
+            } else
+                L.rehacer.push_back(g);
+            if (g->num_trozos_viga > 0 && vi->num_trozos_viga > 0 && L.unPanyo.count(vi->trozos_viga[0]) != 0)
+                L.unPanyo.insert(g->trozos_viga[0]);
+            for (uint16_t t = 0; t < g->num_trozos_viga; t++) {
+                g->trozos_viga[t]->panyo1 = g->trozos_viga[t]->panyo2 = NULL;
+                if (t > 0) L.unPanyo.erase(g->trozos_viga[t]);
+            }
+            libera_viga_del_fichero(L, vi);
+            L.vigas[k] = g;
+            L.ajenas.insert(g);
+            delante[j] = NULL;   // in the file beam's place now
+        } else {
+            // The file's beam stays, on the generated beam's ends and section.
+            if (o != NULL && go != NULL) o->punto = go->punto;
+            if (e != NULL && ge != NULL) e->punto = ge->punto;
+            vsec_libera_datos(&vi->secViga);
+            vsec_copia(&g->secViga, &vi->secViga);
+            for (nodo_lista_t *n = pantallas != NULL ? l_primero(pantallas) : NULL; n != NULL; n = l_siguiente(n, pantallas)) {
+                pantalla_uni_t *s = (pantalla_uni_t *)l_dato(n);
+                for (int16_t i = 0; i < s->nvigas; i++)
+                    if (s->vigas[i] == g) s->vigas[i] = vi;
+            }
+            if (suya != NULL)
+                for (int16_t i = 0; i < suya->nvigas; i++)
+                    if (suya->vigas[i] == g) suya->vigas[i] = vi;
+            quita_de(vigasPantallas, g);
+            libera_viga_generada(g);
+            delante[j] = vi;
+            movidas.insert(vi);
+            if (!igual) L.rehacer.push_back(vi);
+        }
+        s_hayCambios_en_lectura = CIERTO;
+    }
+}
+
 planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *vigasPantallas, FILE *fichero,
                              lista_t **panyosPorRehacer, uint16_t ngrOrigen, uint16_t ngrDestino,
                              lista_t *pantallasNuevas, lista_t *vigasNuevas, BOOL esCopia,
                              int16_t *rehacer_por_formato_anterior_puntos_double, lpl_info2_t fptr_met_info2,
                              lpl_fin_mensaje_t fptr_met_fin_mensaje, progreso_t *progreso)
 {
-    (void)pantallasNuevas, (void)vigasNuevas, (void)esCopia;
+    (void)esCopia;
     ASERTO_PUNTERO(fichero);
     ASERTO_TEXTO(rehacer_por_formato_anterior_puntos_double != NULL,
                  "(rehacer_por_formato_anterior_puntos_double) != NULL");
@@ -1368,6 +1552,13 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
             L.tiposAntiguos.clear();
             L.unPanyo.clear();
         }
+        std::vector<viga_t *> delante;   // the generated shear-wall beams, at the head of the floor's list
+        std::unordered_set<viga_t *> movidas;
+        for (nodo_lista_t *n = vigasPantallas != NULL ? l_primero(vigasPantallas) : NULL; n != NULL;
+             n = l_siguiente(n, vigasPantallas))
+            delante.push_back((viga_t *)l_dato(n));
+        if (vigasPantallas != NULL && !(vacia == -1 && vdefLectPlanta))
+            empareja_vigas_de_pantallas(L, delante, vigasPantallas, pantallas, pantallasNuevas, vigasNuevas, movidas);
         // Every piece in its support's list, in the stored order; place 0 appended.
         for (apoyo_leido_t &a : L.apoyos) {
             if (a.ap->tipo == APO_PILAR || a.ap->tipo == APO_VIGA_D2) continue;
@@ -1416,8 +1607,10 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         vigasFichero = L.vigas;
         if (quitadas > 0) vigasFichero.assign(quitadas, NULL);   // numbers of beams no longer there
         lista_t *vigas = l_crear();
-        if (vigasPantallas != NULL) l_anyadir_lista(vigas, vigasPantallas);
-        for (viga_t *vi : L.vigas) l_insertar_cola(vi, vigas);
+        for (viga_t *vi : delante)
+            if (vi != NULL) l_insertar_cola(vi, vigas);
+        for (viga_t *vi : L.vigas)
+            if (movidas.count(vi) == 0) l_insertar_cola(vi, vigas);
         lista_t *sinPanyo = l_crear();
         for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {   // generated beams too
             viga_t *vi = (viga_t *)l_dato(n);
@@ -1579,7 +1772,7 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
 
     // What the job changed since the file was written.
     for (size_t k = 0; k < L.tiposAntiguos.size() && k < vigasFichero.size(); k++)
-        vi_convierte_seccion_antigua(pl, vigasFichero[k], L.tiposAntiguos[k]);
+        if (L.tiposAntiguos[k] != NULL) vi_convierte_seccion_antigua(pl, vigasFichero[k], L.tiposAntiguos[k]);
     L.tiposAntiguos.clear();
     // A wall beam whose job wall does not stand in the group it is read for
     // becomes a plain beam to rebuild.

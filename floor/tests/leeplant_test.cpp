@@ -956,6 +956,99 @@ TEST_F(Leeplant, VigaDeMuroFueraDeLosGruposDeSuMuro)
     mur_libera_muros_obra(&vdefObra);
 }
 
+// The file's shear-wall beams against those generated from the job: the
+// generated parts are other records than the file's, matched by shear wall
+// and place.
+TEST_F(Leeplant, VigasDePantallasDelFicheroFrenteALasGeneradas)
+{
+    struct caso {
+        const char *que;
+        double anchoFichero;
+        bool dosTrozos;
+        double yGenerada;   // where the generated beam stands
+        bool emparejada, rehecha, quedaLaDelFichero;
+    } casos[] = {
+        {"la misma", 0.3, false, 0.0, true, false, false},
+        {"otro ancho", 0.25, false, 0.0, true, true, false},
+        {"dos trozos en el fichero", 0.3, true, 0.0, true, false, true},
+        {"sin pareja", 0.3, false, 5.0, false, true, true},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        s_llamadas = llamadas_t{};
+        // The file: a shear wall of two parts and its beam.
+        planta_uni_t *pf = planta();
+        bigpilar_t *c1 = parte(0, 0), *c2 = parte(6, 0);
+        pantalla(c1, c2);
+        viga_t *vf;
+        if (c.dosTrozos) {
+            apoyo_t *m = apoyo(APO_VIGA, 3, 0);
+            ap_asigna_referencia("B1", m);
+            vf = viga(VPIL_PANTALLA, c.anchoFichero, {c1, m, c2});
+        } else
+            vf = viga(VPIL_PANTALLA, c.anchoFichero, {c1, c2});
+        vf->num_puntos_org = 1;
+        vf->puntos_org = (punto_t *)mem_malloc(sizeof(punto_t));
+        vf->puntos_org[0] = punto_t{0.5, 0.5};
+        viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 2), apoyo(APO_NADA, 6, 2)});
+        const std::string bytes = graba(pf);
+        // The job's: parts of their own (same shear wall numbers and places).
+        planta_uni_t *pg = planta();
+        bigpilar_t *g1 = parte(0, c.yGenerada), *g2 = parte(6, c.yGenerada);
+        viga_t *vg = viga(VPIL_PANTALLA, 0.3, {g1, g2});
+        l_extraer(l_primero(pg->vigas), pg->vigas);
+        while (l_longitud(pg->sinPanyo) > 0) l_extraer_cabeza(pg->sinPanyo);
+        pantalla_uni_t *s = (pantalla_uni_t *)mem_calloc(1, sizeof(pantalla_uni_t));
+        s->nvigas = 1;
+        s->vigas = (viga_t **)mem_calloc(1, sizeof(viga_t *));
+        s->vigas[0] = vg;
+        lista_t *partes = l_crear();   // the loader hands its parts over with the group's columns
+        while (l_longitud(pg->pilares) > 0) l_insertar_cola(l_extraer_cabeza(pg->pilares), partes);
+        lista_t *pantallas = l_crear(), *generadas = l_crear(), *pantNuevas = l_crear(), *vigNuevas = l_crear();
+        l_insertar_cola(s, pantallas);
+        l_insertar_cola(s, pantNuevas);
+        l_insertar_cola(vg, generadas);
+        l_insertar_cola(vg, vigNuevas);
+
+        UnidadPrueba::escribe(unidad.en("usr/VELK/GR001.PLN"), bytes);
+        FILE *f = lc_fopen(FICHERO, "rb", "prueba", __LINE__);
+        lista_t *porRehacer = NULL;
+        planta_uni_t *pl = lpl_lee_planta(partes, pantallas, generadas, f, &porRehacer, 1, 1, pantNuevas, vigNuevas, FALSO,
+                                          &rehacer_, NULL, NULL, &progreso_);
+        lc_fclose(f);
+        ASSERT_NE(pl, nullptr);
+        leidas_.push_back(pl);
+        INVARIANTES_PLANTA(pl);
+        EXPECT_EQ(l_longitud(vigNuevas), c.emparejada ? 0u : 1u);
+        EXPECT_EQ(l_longitud(pantNuevas), c.emparejada ? 0u : 1u);
+        EXPECT_EQ(l_longitud(pl->vigas), c.emparejada ? 2u : 3u);
+        const viga_t *primera = (const viga_t *)l_cabeza(pl->vigas);
+        if (!c.emparejada) {
+            // The generated beam leads; the file's is a plain beam now, to rebuild.
+            EXPECT_EQ(primera, vg);
+            const viga_t *delFichero = (const viga_t *)l_dato(l_nodo_posicion(2, pl->vigas));
+            EXPECT_EQ(vi_tipo(delFichero), VPLANA);
+            EXPECT_EQ(s_llamadas.rehacer, std::vector<const viga_t *>{delFichero});
+        } else if (c.quedaLaDelFichero) {
+            // The file's beam stays at the head, on the generated section;
+            // the generated beam went.
+            EXPECT_NE(primera, vg);
+            EXPECT_EQ(vi_tipo(primera), VPIL_PANTALLA);
+            EXPECT_EQ(primera->trozos_viga[0]->apOrg->pilar_o_trozos == nullptr, false);
+            EXPECT_EQ(l_longitud(generadas), 0u);
+            EXPECT_EQ(s->vigas[0], primera);
+            EXPECT_TRUE(s_llamadas.rehacer.empty());
+        } else {
+            // The generated beam in the file beam's place.
+            EXPECT_EQ(primera, vg);
+            EXPECT_EQ(vg->num_puntos_org, c.rehecha ? 0u : 1u);   // the file's outline when the same
+            EXPECT_EQ(s_llamadas.rehacer, c.rehecha ? std::vector<const viga_t *>{vg} : std::vector<const viga_t *>{});
+        }
+        if (porRehacer != NULL) l_destruir(porRehacer);
+        for (lista_t *l : {generadas, pantNuevas, vigNuevas}) l_destruir(l);
+    }
+}
+
 using LeeplantMuerte = Leeplant;
 
 // Outside the floor-entry mode a floor that needs repair cannot be read:
