@@ -2,6 +2,8 @@
 // older forms and guards in leeplant.h).
 #include "leeplant.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -50,6 +52,12 @@
 #include "obra.h"
 #include "viga.h"
 #include "vigsec.h"
+#include "dlginfo.h"
+#include "murobra.h"
+#include "pretobra.h"
+#include "vigmuro.h"
+#include "tipoforj.h"
+#include "defmath.h"
 
 #define MODULO_FUENTE "leeplant"
 
@@ -205,6 +213,7 @@ struct lectura_t {
     std::vector<apoyo_leido_t> apoyos;
     std::vector<apoyo_t *> apoyosExtra;   // second uses of a column entry and displaced copies
     std::vector<viga_t *> vigas;
+    std::unordered_set<const viga_t *> ajenas;   // generated beams standing in vigas for the file's
     std::vector<pantalla_uni_t *> pantallas;
     std::vector<std::vector<int16_t>> vigasPantallas;   // their beam numbers until the beams are read
     std::vector<bigpilar_t *> partes;                   // parts read, until the floor owns them
@@ -229,6 +238,7 @@ struct lectura_t {
     std::vector<apoyo_t *> apoyosEliminados;
     std::vector<viga_t *> rehacer, flotantes;
     std::vector<panyo_t *> recrear;
+    lista_t *rehacerPanyos = NULL;   // what the slab model's check after reading hands back
     BOOL pocosCambios = CIERTO;
     BOOL losasAntiguas = FALSO;
 
@@ -242,6 +252,8 @@ struct lectura_t {
         rehacer.clear();
         flotantes.clear();
         recrear.clear();
+        if (rehacerPanyos != NULL) l_destruir(rehacerPanyos);
+        rehacerPanyos = NULL;
         refEliminadas.clear();
         numeroDeApoyosQueHabiaEnPilar.clear();
         eliminados.clear();
@@ -249,7 +261,8 @@ struct lectura_t {
     void libera_todo()
     {
         libera_reparaciones();
-        for (vtipo_antiguo_t *v : tiposAntiguos) vta_libera(v);
+        for (vtipo_antiguo_t *v : tiposAntiguos)
+            if (v != NULL) vta_libera(v);
         tiposAntiguos.clear();
         for (panyo_t *pa : panyos) pa_libera(pa);
         panyos.clear();
@@ -261,8 +274,10 @@ struct lectura_t {
             pl_destruye(pl);
             pl = NULL;
         }
-        for (viga_t *vi : vigas) vi_libera(vi);
+        for (viga_t *vi : vigas)
+            if (ajenas.count(vi) == 0) vi_libera(vi);   // the generated ones stay the loader's
         vigas.clear();
+        ajenas.clear();
         for (apoyo_leido_t &a : apoyos)
             if (a.ap != NULL && !a.alias) ap_libera(a.ap);
         apoyos.clear();
@@ -930,6 +945,16 @@ static panyo_t *lee_panyo(lectura_t &L)
             }
         }
     }
+    if (tipo == PANYO_UNIDIR) {
+        // A one-way panel that no longer fits its floor type is made again.
+        double entreTipo = 0.0, anchoTipo = 0.0;
+        if (tfo_lee_forjado(pa->nombre_forjado, &entreTipo, &anchoTipo)) {
+            const lista_t *al = (const lista_t *)pa->alineaciones_viguetas;
+            const BOOL conAlineaciones = al != NULL && l_longitud(al) > 0;
+            if (fabs(entre - entreTipo) > 0.00005 || (conAlineaciones && fabs(ancho - anchoTipo) > 0.00005))
+                L.recrear.push_back(pa);
+        }
+    }
     if (tipo != PANYO_ALVEOPLACA) {
         const size_t tam = (F >= 64 ? 32 : 16) + 16 + 2 + (F >= 45 ? 4 : 0) + 2;
         const unsigned n = r.cuentau16(tam);
@@ -1044,6 +1069,7 @@ static void lee_panyos(lectura_t &L)
         }
         for (panyo_t *o : L.panyos)
             if (o != pa && pa_abaco(o) && o->momentos == pa) o->momentos = NULL;
+        L.recrear.erase(std::remove(L.recrear.begin(), L.recrear.end(), pa), L.recrear.end());
         pa_libera(pa);
         s_hayCambios_en_lectura = CIERTO;
     }
@@ -1181,7 +1207,9 @@ static void avisa_y_termina(lectura_t &L, planta_uni_t *pl, uint16_t ngr, progre
     }
     if (!L.apoyosEliminados.empty() || s_pantallas_fuera) aviso(1377);
     if (!L.recrear.empty()) aviso(1379);
-    if (pl_panyosPorRehacer(pl) != NULL && l_longitud(pl_panyosPorRehacer(pl)) > 0) aviso(1380);
+    if ((pl_panyosPorRehacer(pl) != NULL && l_longitud(pl_panyosPorRehacer(pl)) > 0) ||
+        (L.rehacerPanyos != NULL && l_longitud(L.rehacerPanyos) > 0))
+        aviso(1380);
     if (L.losasAntiguas) aviso(1382);
     if (!L.flotantes.empty()) {
         tu_aviso(progreso, "Planta %d grabada con formato menor que 65. (Paso de puntos float a double). Es necesario entrar a TRABEX",
@@ -1244,13 +1272,192 @@ static void corrige_extremos(lectura_t &L, planta_uni_t *pl)
 
 /* ---------------------------------------------------------------- the floor */
 
+/* ---------------------------------------------------------------- shear-wall beams of the file and of the job */
+
+// Two supports stand on the same shear-wall part: the same record, or, as
+// the loader builds the parts afresh, parts of the same shear wall at the
+// same place.
+static BOOL misma_parte(apoyo_t *a, apoyo_t *b)
+{
+    if (a == NULL || b == NULL) return FALSO;
+    if (ap_igual_apoyo(a, b)) return CIERTO;
+    if (ap_tipo(a) != APO_PILAR || ap_tipo(b) != APO_PILAR) return FALSO;
+    const bigpilar_t *pa = (const bigpilar_t *)ap_elemento(a), *pb = (const bigpilar_t *)ap_elemento(b);
+    return pa != NULL && pb != NULL && bp_es_de_pantalla(pa) && bp_es_de_pantalla(pb) &&
+           bp_ind_pantalla(pa) == bp_ind_pantalla(pb) && p_igual(&pa->centro, &pb->centro);
+}
+
+static apoyo_t *extremo(viga_t *vi, BOOL origen)
+{
+    if (vi->num_trozos_viga == 0 || vi->trozos_viga == NULL) return NULL;
+    return origen ? vi->trozos_viga[0]->apOrg : vi->trozos_viga[vi->num_trozos_viga - 1]->apExt;
+}
+
+// Frees a generated beam of the floor-to-be: its pieces leave their
+// supports, a support left without pieces is freed.
+static void libera_viga_generada(viga_t *g)
+{
+    std::vector<apoyo_t *> apoyos;
+    for (uint16_t k = 0; k < g->num_trozos_viga; k++) {
+        trozo_viga_t *t = g->trozos_viga[k];
+        for (apoyo_t *ap : {t->apOrg, t->apExt}) {
+            if (ap == NULL) continue;
+            if (ap->tipo != APO_PILAR && ap->tipo != APO_VIGA_D2 && ap->pilar_o_trozos != NULL) {
+                lista_t *l = (lista_t *)ap->pilar_o_trozos;
+                nodo_lista_t *n = l_buscar(l_condicion_igual, t, l);
+                if (n != NULL) l_extraer(n, l);
+            }
+            if (std::find(apoyos.begin(), apoyos.end(), ap) == apoyos.end()) apoyos.push_back(ap);
+        }
+    }
+    for (apoyo_t *ap : apoyos) {
+        const BOOL vacio = ap->tipo == APO_PILAR || ap->tipo == APO_VIGA_D2 || ap->pilar_o_trozos == NULL ||
+                           l_longitud((lista_t *)ap->pilar_o_trozos) == 0;
+        if (vacio) ap_libera(ap);
+    }
+    vi_libera(g);
+}
+
+// Frees a beam of the file that a generated one replaces: its piece ends
+// are taken back from the supports read.
+static void libera_viga_del_fichero(lectura_t &L, viga_t *vi)
+{
+    std::unordered_set<const trozo_viga_t *> trozos;
+    for (uint16_t k = 0; k < vi->num_trozos_viga; k++) trozos.insert(vi->trozos_viga[k]);
+    for (apoyo_leido_t &a : L.apoyos) {
+        a.lugares.erase(std::remove_if(a.lugares.begin(), a.lugares.end(),
+                                       [&](const std::pair<int, trozo_viga_t *> &l) { return trozos.count(l.second) != 0; }),
+                        a.lugares.end());
+        if (a.ap != NULL)
+            for (uint16_t k = 0; k < vi->num_trozos_viga; k++)
+                for (apoyo_t *e : {vi->trozos_viga[k]->apOrg, vi->trozos_viga[k]->apExt})
+                    if (e == a.ap && a.usos > 0) a.usos--;
+    }
+    for (uint16_t k = 0; k < vi->num_trozos_viga; k++)
+        for (apoyo_t *e : {vi->trozos_viga[k]->apOrg, vi->trozos_viga[k]->apExt}) {
+            auto it = std::find(L.apoyosExtra.begin(), L.apoyosExtra.end(), e);
+            if (it != L.apoyosExtra.end()) {
+                ap_libera(e);
+                L.apoyosExtra.erase(it);
+            }
+        }
+    for (const trozo_viga_t *t : trozos) L.unPanyo.erase(t);
+    vi_libera(vi);
+}
+
+static void quita_de(lista_t *l, const void *dato)
+{
+    if (l == NULL) return;
+    nodo_lista_t *n = l_buscar(l_condicion_igual, (void *)dato, l);
+    if (n != NULL) l_extraer(n, l);
+}
+
+// The file's shear-wall beams against those generated from the job's shear
+// walls.  delante: the generated beams that start the floor's beam list,
+// each replaced as the matching says; movidas: beams of the file that
+// moved there.
+static void empareja_vigas_de_pantallas(lectura_t &L, std::vector<viga_t *> &delante, lista_t *vigasPantallas,
+                                        lista_t *pantallas, lista_t *pantallasNuevas, lista_t *vigasNuevas,
+                                        std::unordered_set<viga_t *> &movidas)
+{
+    std::unordered_set<viga_t *> tomadas;
+    for (size_t k = 0; k < L.vigas.size(); k++) {
+        viga_t *vi = L.vigas[k];
+        const BOOL antigua = k < L.tiposAntiguos.size() && L.tiposAntiguos[k] != NULL;
+        const BOOL pantalla = antigua ? vta_codigo(L.tiposAntiguos[k]) == VPIL_PANTALLA
+                                      : vi->secViga.tipoViga == VPIL_PANTALLA;
+        if (!pantalla) continue;
+        apoyo_t *o = extremo(vi, CIERTO), *e = extremo(vi, FALSO);
+        size_t j = 0;
+        BOOL directo = CIERTO;
+        for (; j < delante.size(); j++) {
+            viga_t *g = delante[j];
+            if (tomadas.count(g) != 0 || g->secViga.tipoViga != VPIL_PANTALLA) continue;
+            apoyo_t *go = extremo(g, CIERTO), *ge = extremo(g, FALSO);
+            if (misma_parte(o, go) && misma_parte(e, ge)) break;
+            if (misma_parte(o, ge) && misma_parte(e, go)) {
+                directo = FALSO;
+                break;
+            }
+        }
+        if (j == delante.size()) {   // no generated beam there: a plain beam to rebuild
+            if (antigua) {
+                vta_libera(L.tiposAntiguos[k]);
+                L.tiposAntiguos[k] = NULL;
+            }
+            vi_convierte_en_plana(vi);
+            L.rehacer.push_back(vi);
+            s_hayCambios_en_lectura = CIERTO;
+            continue;
+        }
+        viga_t *g = delante[j];
+        tomadas.insert(g);
+        quita_de(vigasNuevas, g);
+        pantalla_uni_t *suya = NULL;
+        for (nodo_lista_t *n = pantallasNuevas != NULL ? l_primero(pantallasNuevas) : NULL; n != NULL && suya == NULL;
+             n = l_siguiente(n, pantallasNuevas)) {
+            pantalla_uni_t *s = (pantalla_uni_t *)l_dato(n);
+            for (int16_t i = 0; i < s->nvigas; i++)
+                if (s->vigas[i] == g) suya = s;
+        }
+        if (suya != NULL) quita_de(pantallasNuevas, suya);
+        apoyo_t *go = extremo(g, directo), *ge = extremo(g, !directo);
+        const BOOL igual = p_igual(ap_punto(o), ap_punto(go)) && p_igual(ap_punto(e), ap_punto(ge)) &&
+                           SON_IGUALES(vi_ancho(vi), vi_ancho(g));
+        if (antigua) {   // the file's type is the generated beam's from here on
+            vta_libera(L.tiposAntiguos[k]);
+            L.tiposAntiguos[k] = NULL;
+        }
+        if (vi->num_trozos_viga < 2) {
+            // The generated beam takes the file beam's place.
+            if (igual) {
+                std::swap(vi->puntos_org, g->puntos_org), std::swap(vi->num_puntos_org, g->num_puntos_org);
+                std::swap(vi->puntos_ext, g->puntos_ext), std::swap(vi->num_puntos_ext, g->num_puntos_ext);
+                std::swap(vi->segs_org, g->segs_org), std::swap(vi->num_seg_org, g->num_seg_org);
+                std::swap(vi->segs_ext, g->segs_ext), std::swap(vi->num_seg_ext, g->num_seg_ext);
+            } else
+                L.rehacer.push_back(g);
+            if (g->num_trozos_viga > 0 && vi->num_trozos_viga > 0 && L.unPanyo.count(vi->trozos_viga[0]) != 0)
+                L.unPanyo.insert(g->trozos_viga[0]);
+            for (uint16_t t = 0; t < g->num_trozos_viga; t++) {
+                g->trozos_viga[t]->panyo1 = g->trozos_viga[t]->panyo2 = NULL;
+                if (t > 0) L.unPanyo.erase(g->trozos_viga[t]);
+            }
+            libera_viga_del_fichero(L, vi);
+            L.vigas[k] = g;
+            L.ajenas.insert(g);
+            delante[j] = NULL;   // in the file beam's place now
+        } else {
+            // The file's beam stays, on the generated beam's ends and section.
+            if (o != NULL && go != NULL) o->punto = go->punto;
+            if (e != NULL && ge != NULL) e->punto = ge->punto;
+            vsec_libera_datos(&vi->secViga);
+            vsec_copia(&g->secViga, &vi->secViga);
+            for (nodo_lista_t *n = pantallas != NULL ? l_primero(pantallas) : NULL; n != NULL; n = l_siguiente(n, pantallas)) {
+                pantalla_uni_t *s = (pantalla_uni_t *)l_dato(n);
+                for (int16_t i = 0; i < s->nvigas; i++)
+                    if (s->vigas[i] == g) s->vigas[i] = vi;
+            }
+            if (suya != NULL)
+                for (int16_t i = 0; i < suya->nvigas; i++)
+                    if (suya->vigas[i] == g) suya->vigas[i] = vi;
+            quita_de(vigasPantallas, g);
+            libera_viga_generada(g);
+            delante[j] = vi;
+            movidas.insert(vi);
+            if (!igual) L.rehacer.push_back(vi);
+        }
+        s_hayCambios_en_lectura = CIERTO;
+    }
+}
+
 planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *vigasPantallas, FILE *fichero,
                              lista_t **panyosPorRehacer, uint16_t ngrOrigen, uint16_t ngrDestino,
                              lista_t *pantallasNuevas, lista_t *vigasNuevas, BOOL esCopia,
                              int16_t *rehacer_por_formato_anterior_puntos_double, lpl_info2_t fptr_met_info2,
                              lpl_fin_mensaje_t fptr_met_fin_mensaje, progreso_t *progreso)
 {
-    (void)ngrDestino, (void)pantallasNuevas, (void)vigasNuevas, (void)esCopia;
+    (void)esCopia;
     ASERTO_PUNTERO(fichero);
     ASERTO_TEXTO(rehacer_por_formato_anterior_puntos_double != NULL,
                  "(rehacer_por_formato_anterior_puntos_double) != NULL");
@@ -1323,6 +1530,35 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         const int nv = r.cuenta16(8 + 2 + 2 + 8);
         info(1338, nv, 1340);
         for (int k = 0; k < nv; k++) lee_viga(L);
+        size_t quitadas = 0;
+        if (vigasPantallas != NULL && vacia == -1 && vdefLectPlanta) {
+            // An empty floor read for another group keeps only the shear-wall
+            // beams generated from the job: the file's beams are dropped.
+            std::unordered_set<const trozo_viga_t *> trozos;
+            for (viga_t *vi : L.vigas)
+                for (uint16_t k = 0; k < vi->num_trozos_viga; k++) trozos.insert(vi->trozos_viga[k]);
+            for (apoyo_leido_t &a : L.apoyos) {
+                a.usos = 0;
+                a.lugares.erase(std::remove_if(a.lugares.begin(), a.lugares.end(),
+                                               [&](const std::pair<int, trozo_viga_t *> &l) { return trozos.count(l.second) != 0; }),
+                                a.lugares.end());
+            }
+            for (apoyo_t *ap : L.apoyosExtra) ap_libera(ap);
+            L.apoyosExtra.clear();
+            quitadas = L.vigas.size();
+            for (viga_t *vi : L.vigas) vi_libera(vi);
+            L.vigas.clear();
+            for (vtipo_antiguo_t *v : L.tiposAntiguos) vta_libera(v);
+            L.tiposAntiguos.clear();
+            L.unPanyo.clear();
+        }
+        std::vector<viga_t *> delante;   // the generated shear-wall beams, at the head of the floor's list
+        std::unordered_set<viga_t *> movidas;
+        for (nodo_lista_t *n = vigasPantallas != NULL ? l_primero(vigasPantallas) : NULL; n != NULL;
+             n = l_siguiente(n, vigasPantallas))
+            delante.push_back((viga_t *)l_dato(n));
+        if (vigasPantallas != NULL && !(vacia == -1 && vdefLectPlanta))
+            empareja_vigas_de_pantallas(L, delante, vigasPantallas, pantallas, pantallasNuevas, vigasNuevas, movidas);
         // Every piece in its support's list, in the stored order; place 0 appended.
         for (apoyo_leido_t &a : L.apoyos) {
             if (a.ap->tipo == APO_PILAR || a.ap->tipo == APO_VIGA_D2) continue;
@@ -1369,15 +1605,20 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
 
         // The floor.
         vigasFichero = L.vigas;
+        if (quitadas > 0) vigasFichero.assign(quitadas, NULL);   // numbers of beams no longer there
         lista_t *vigas = l_crear();
-        if (vigasPantallas != NULL) l_anyadir_lista(vigas, vigasPantallas);
-        for (viga_t *vi : L.vigas) l_insertar_cola(vi, vigas);
-        lista_t *sinPanyo = l_crear();
+        for (viga_t *vi : delante)
+            if (vi != NULL) l_insertar_cola(vi, vigas);
         for (viga_t *vi : L.vigas)
+            if (movidas.count(vi) == 0) l_insertar_cola(vi, vigas);
+        lista_t *sinPanyo = l_crear();
+        for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {   // generated beams too
+            viga_t *vi = (viga_t *)l_dato(n);
             for (uint16_t k = 0; k < vi->num_trozos_viga; k++) {
                 trozo_viga_t *t = vi->trozos_viga[k];
                 if (t->panyo1 == NULL || t->panyo2 == NULL) l_insertar_cola(t, sinPanyo);
             }
+        }
         lista_t *panyos = l_crear();
         for (panyo_t *pa : L.panyos) l_insertar_cola(pa, panyos);
         pl = pl_crea(L.pilares, vigas, panyos, nombre.c_str(), 0, 0.0, canto, L.cargasp, L.cargasl, L.cargass, sinPanyo,
@@ -1493,7 +1734,7 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
                     BOOL mal = nb == 0;
                     for (uint16_t j = 0; j < nb; j++) {
                         const uint16_t v = alvi_posicion_viga(al, j);
-                        if (v < 1 || v > vigasFichero.size()) {
+                        if (v < 1 || v > vigasFichero.size() || vigasFichero[v - 1] == NULL) {
                             mal = CIERTO;
                             continue;
                         }
@@ -1531,14 +1772,48 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
 
     // What the job changed since the file was written.
     for (size_t k = 0; k < L.tiposAntiguos.size() && k < vigasFichero.size(); k++)
-        vi_convierte_seccion_antigua(pl, vigasFichero[k], L.tiposAntiguos[k]);
+        if (L.tiposAntiguos[k] != NULL) vi_convierte_seccion_antigua(pl, vigasFichero[k], L.tiposAntiguos[k]);
     L.tiposAntiguos.clear();
+    // A wall beam whose job wall does not stand in the group it is read for
+    // becomes a plain beam to rebuild.
+    for (viga_t *vi : vigasFichero) {
+        if (F < 52 || vi == NULL || vi->secViga.tipoViga != VMURO_OBRA || vi->secViga.datos == NULL) continue;
+        const muro_t *m = mur_busca_muro(vi_id_muro(vi), obra_muros(&vdefObra));
+        if (m == NULL) continue;
+        uint16_t gi = 0, gf = 0;
+        mur_grupos(m, &gi, &gf);
+        if (ngrDestino >= gi && ngrDestino <= gf) continue;
+        vi_convierte_en_plana(vi);
+        L.rehacer.push_back(vi);
+        s_hayCambios_en_lectura = CIERTO;
+    }
     for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas))
         if (vi_actualiza_alas_bovedilla((viga_t *)l_dato(n))) {
             L.rehacer.push_back((viga_t *)l_dato(n));
             s_hayCambios_en_lectura = CIERTO;
         }
     corrige_extremos(L, pl);
+    // A column support on a column whose outline is two points only, off
+    // that segment: moved to its middle, the beam rebuilt.
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        if (vi->num_trozos_viga == 0 || vi->trozos_viga == NULL) continue;
+        BOOL movido = FALSO;
+        for (apoyo_t *ap : {vi->trozos_viga[0]->apOrg, vi->trozos_viga[vi->num_trozos_viga - 1]->apExt}) {
+            if (ap == NULL || ap->tipo != APO_PILAR) continue;
+            const poligono_t *pg = bp_poligono((const bigpilar_t *)ap->pilar_o_trozos);
+            if (pg == NULL || pg_caras(pg) != 2) continue;
+            const punto_t *a = pg_vertice(1, pg), *b = pg_vertice(2, pg);
+            if (p_contenido(&ap->punto, a, b)) continue;
+            ap->punto = punto_t{(a->x + b->x) / 2.0, (a->y + b->y) / 2.0};
+            movido = CIERTO;
+        }
+        if (movido) {
+            if (std::find(L.rehacer.begin(), L.rehacer.end(), vi) == L.rehacer.end()) L.rehacer.push_back(vi);
+            L.flotantes.erase(std::remove(L.flotantes.begin(), L.flotantes.end(), vi), L.flotantes.end());
+            s_hayCambios_en_lectura = CIERTO;
+        }
+    }
     for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos)) {
         panyo_t *pa = (panyo_t *)l_dato(n);
         pa->angulo = pa_angulo_normalizado(pa->angulo, pa);
@@ -1549,6 +1824,25 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
             const BOOL pantalla = ((viga_t *)l_dato(n))->secViga.tipoViga == VPIL_PANTALLA;
             if (!pantalla) otra = CIERTO;
             else if (otra) s_hayCambios_en_lectura = CIERTO;
+        }
+    }
+    {
+        // A prestressed beam of a family the job no longer has ends the program.
+        uint16_t mayor = 0;
+        for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
+            const viga_t *vi = (const viga_t *)l_dato(n);
+            if (vi->secViga.tipoViga != VPRETENSADA || vi->secViga.indiceVigaPretensada == USHRT_MAX) continue;
+            if (vi->secViga.indiceVigaPretensada > mayor) mayor = vi->secViga.indiceVigaPretensada;
+        }
+        const uint16_t familias = pretobra_num_familias(&vdefObra);
+        if (mayor > familias) {
+            arr_DestruirSiExiste(ids);
+            l_destruir(panyosAbacos);
+            L.libera_todo();
+            termina_lectura();
+            if (progEje == PUNIDIR) di_DlogError(msg_texto(TU_CATALOGO_UNIDIR, 397), 4, (int)mayor, (int)familias);
+            else tu_aviso(progreso, msg_texto(TU_CATALOGO_UNIDIR, 397), (int)mayor, (int)familias);
+            error_salir(4);
         }
     }
     if (arr_GetNumElementos(ids) > 0) {
@@ -1595,11 +1889,17 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         }
     }
 
+    // The slab model checks every panel and hands back those to rebuild.
+    L.rehacerPanyos = l_crear();
+    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
+        pa_comprueba_lectura((panyo_t *)l_dato(n), pl, L.rehacerPanyos);
+
     const std::vector<bigpilar_t *> nuevos = pilares_nuevos(L);
     const BOOL modoPlanta = progEje == PUNIDIR;
     if (!modoPlanta && progEje != PARMADOS && l_longitud(pl->vigas) > 0) {
         const BOOL hay = !L.movidos.empty() || !L.apoyosEliminados.empty() || s_pantallas_fuera || !nuevos.empty() ||
-                         !L.recrear.empty() || L.losasAntiguas || !L.flotantes.empty() || l_longitud(panyosAbacos) > 0;
+                         !L.recrear.empty() || L.losasAntiguas || !L.flotantes.empty() || l_longitud(panyosAbacos) > 0 ||
+                         l_longitud(L.rehacerPanyos) > 0;
         if (hay) {
             if (!nuevos.empty()) tu_aviso(progreso, msg_texto(TU_CATALOGO_UNIDIR, 1378), (int)ngrOrigen);
             if (l_longitud(panyosAbacos) > 0) tu_aviso(progreso, msg_texto(TU_CATALOGO_UNIDIR, 1381), (int)ngrOrigen);
@@ -1655,6 +1955,13 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         s_hayCambios_en_lectura = CIERTO;
     }
     if (panyosAbacos != NULL) l_destruir(panyosAbacos);
+    // The panels of the check after reading join those the loader rebuilds.
+    if (L.rehacerPanyos != NULL && l_longitud(L.rehacerPanyos) > 0 && panyosPorRehacer != NULL) {
+        if (*panyosPorRehacer == NULL) *panyosPorRehacer = l_crear();
+        for (nodo_lista_t *n = l_primero(L.rehacerPanyos); n != NULL; n = l_siguiente(n, L.rehacerPanyos))
+            if (l_buscar(l_condicion_igual, l_dato(n), *panyosPorRehacer) == NULL)
+                l_insertar_cola(l_dato(n), *panyosPorRehacer);
+    }
     L.libera_reparaciones();
     L.pl = NULL;
     pl_comprueba_planta_panyos(pl);

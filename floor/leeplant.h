@@ -32,6 +32,16 @@
 // job's block width changes are rebuilt; and a moved or resized column, a
 // deleted one (one free end at the mean point, its name once) and a new
 // one go to the floor program's rebuild slot with the float-era beams.
+// A beam end off a column whose outline is two points moves to their middle
+// and its beam is rebuilt; a wall beam read for a group its job wall does
+// not stand in becomes a plain beam to rebuild; a prestressed beam of a
+// family the job lacks ends the program ("#397#").  The file's shear-wall
+// beams are matched with those generated from the job (kept, replaced or
+// made plain beams), and an empty floor (flag -1) read for another group
+// keeps only the generated ones.  One-way panels whose stored spacing (or
+// width, with joist alignments) no longer fits their floor type go to the
+// panel slot; every panel then passes the slab model's check, whose panels
+// to rebuild join the loader's list.
 // Outside the floor-entry and reinforcement modes such a floor ends the
 // program (exit code 4) after its messages.
 //
@@ -56,15 +66,17 @@
 //     the program with exit code 4, as a short read of the same file does;
 //     the reader never reads past the end of the file;
 //   - names read are always terminated;
-//   - the matching of column records by name is a map (same first answers).
+//   - the matching of column records by name is a map (same first answers);
+//   - shear-wall beams: the file's are matched with the generated ones by
+//     their end supports standing on the same shear-wall part, the same
+//     record or a part of the same shear wall at the same place, where the
+//     comparison of the support records alone never matched (the generated
+//     beams stand on parts the loader makes afresh);
+//   - the generated beams' pieces without panels are kept among the
+//     floor's pieces without panel, as every other piece is.
 //
-// Not built here: the legacy beam check of files whose reservado is 0 or
-// more or of a format before 23 (the beam-encounters module adds it); the
-// matching of the file's shear-wall beams with the generated ones (the
-// generated beams start the beam list as given) and the wall-beam group
-// check; the one-way floor-type comparison and the panel check after
-// reading (the slab model's); the type letters of the value layer under
-// GRABARCONDEBUG (values are read raw).
+// Not built here: the type letters of the value layer under GRABARCONDEBUG
+// (values are read raw).
 #pragma once
 
 #include <cstdint>

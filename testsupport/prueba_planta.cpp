@@ -118,6 +118,15 @@ double cas_canto_caseton(void *, const char *, double *capa)
     if (capa != NULL) *capa = prueba_lecturas_losas.capa_caseton;
     return prueba_lecturas_losas.canto_caseton;
 }
+std::map<std::string, std::pair<double, double>> prueba_tipos_forjado;
+BOOL tfo_lee_forjado(const char *nombre, double *entre, double *ancho)
+{
+    auto it = nombre != NULL ? prueba_tipos_forjado.find(nombre) : prueba_tipos_forjado.end();
+    if (it == prueba_tipos_forjado.end()) return FALSO;
+    if (entre != NULL) *entre = it->second.first;
+    if (ancho != NULL) *ancho = it->second.second;
+    return CIERTO;
+}
 BOOL tfo_capa_compresion(const char *, double *capa)
 {
     if (capa != NULL) *capa = prueba_lecturas_losas.capa_forjado;
@@ -186,6 +195,12 @@ lista_t **pa_obtiene_recs(uint16_t *num_recs, panyo_t *pa, int, planta_uni_t *)
 }
 
 prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
+void pa_comprueba_lectura(panyo_t *pa, planta_uni_t *, lista_t *rehacer)
+{
+    prueba_comprobaciones_panyo.lectura.push_back(pa);
+    if (rehacer != NULL && prueba_comprobaciones_panyo.rehacerTrasLeer.count(pa->tipo_panyo) != 0)
+        l_insertar_cola(pa, rehacer);
+}
 
 static BOOL prueba_panyo_en(const std::vector<panyo_t *> &v, const panyo_t *pa)
 {

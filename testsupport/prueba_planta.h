@@ -189,8 +189,15 @@ struct prueba_comprobaciones_panyo_t {
     BOOL definida = CIERTO;            // the out-flag of a failing base reinforcement
     BOOL porticosBien = CIERTO;
     int porticos = 0, finComprobacion = 0;
+    // The check after reading (pa_comprueba_lectura): the panels checked,
+    // in order; those of these kinds are handed back to rebuild.
+    std::vector<panyo_t *> lectura;
+    std::set<int32_t> rehacerTrasLeer;
 };
 extern prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
+// The one-way floor types tfo_lee_forjado reads: name -> (spacing, width)
+// in metres; any other name cannot be read.
+extern std::map<std::string, std::pair<double, double>> prueba_tipos_forjado;
 
 int prueba_planta_vivos(void);
 void prueba_libera_lista_trozos_panyo(void);
@@ -357,6 +364,7 @@ protected:
         anyade_grupo(3);
         prueba_plantas_grupo.clear();
         prueba_comprobaciones_panyo = prueba_comprobaciones_panyo_t{};
+        prueba_tipos_forjado.clear();
         prueba_alineacion = prueba_alineacion_t{};
         prueba_alineacion.tolerancia = 0.1;
         prueba_alivigas_correctas = CIERTO;

@@ -15,3 +15,6 @@ void tfo_crea_defecto(const char *nombre, double ancho, double entre, double alt
 // The topping (m) of the one-way floor type named; FALSO when it cannot be
 // read.
 BOOL tfo_capa_compresion(const char *nombre, double *capa);
+// Reads the one-way floor type named: its joist spacing and width (m);
+// FALSO when it cannot be read.
+BOOL tfo_lee_forjado(const char *nombre, double *entre, double *ancho);

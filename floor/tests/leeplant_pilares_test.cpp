@@ -81,7 +81,13 @@ protected:
         lista_t *pilares = l_crear();
         // The group's record with the outline the floor loading gives it.
         bigpilar_t *bp = bp_crea(NULL, 1, 1);
-        bp_asigna_poligono(vik_rectangulo_pantalla(bp, 0.15, 0.15, 0.25, 0.25, bp_angulo(bp)), bp);
+        if (dosPuntos_) {
+            poligono_t *pg = pg_crea();
+            pg_anade_vertice(p_crea(-0.15, 0), pg);
+            pg_anade_vertice(p_crea(0.15, 0), pg);
+            bp_asigna_poligono(pg, bp);
+        } else
+            bp_asigna_poligono(vik_rectangulo_pantalla(bp, 0.15, 0.15, 0.25, 0.25, bp_angulo(bp)), bp);
         l_insertar_cola(bp, pilares);
         lista_t *porRehacer = NULL;
         rehacerFormato_ = 0;
@@ -112,6 +118,15 @@ protected:
         d.vigas = {v};
         return d;
     }
+    // A read whose column record has an outline of two points only.
+    planta_uni_t *lee_con_contorno_de_dos_puntos(const std::string &bytes)
+    {
+        dosPuntos_ = true;
+        planta_uni_t *pl = lee(bytes);
+        dosPuntos_ = false;
+        return pl;
+    }
+    bool dosPuntos_ = false;
     int16_t rehacerFormato_ = 0;
     progreso_t progreso_{};
     std::vector<planta_uni_t *> leidas_;
@@ -152,3 +167,29 @@ TEST_F(LecturaDeVigasEnPilares, ExtremoLejosDelEncuentroConElPilar)
 }
 
 }   // namespace
+
+// A column whose outline is only two points: a beam end off that segment
+// moves to its middle and the beam is rebuilt; one on it stays.
+TEST_F(LecturaDeVigasEnPilares, PilarDeContornoDeDosPuntos)
+{
+    struct caso {
+        const char *nombre;
+        double x, y;
+        bool reconstruida;
+    } casos[] = {{"fuera", 0.1, 0.2, true}, {"sobre el segmento", 0.1, 0.0, false}};
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        s_rehacer.clear();
+        s_llamadas = 0;
+        plnver_planta_t d = planta(c.x, -1.0);
+        d.apoyos[0].punto.y = c.y;
+        planta_uni_t *pl = lee_con_contorno_de_dos_puntos(plnver_escribe(d, 74));
+        ASSERT_NE(pl, nullptr);
+        const viga_t *vi = (const viga_t *)l_cabeza(pl->vigas);
+        const apoyo_t *ap = vi->trozos_viga[0]->apOrg;
+        EXPECT_DOUBLE_EQ(ap->punto.x, c.reconstruida ? 0.0 : c.x);
+        EXPECT_DOUBLE_EQ(ap->punto.y, 0.0);
+        EXPECT_EQ(s_rehacer.size(), c.reconstruida ? 1u : 0u);
+        EXPECT_EQ(pl_hayCambios(pl) != 0, c.reconstruida);
+    }
+}

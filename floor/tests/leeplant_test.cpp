@@ -11,6 +11,7 @@
 #include "cargas.h"
 #include "contorno.h"
 #include "escplant.h"
+#include "murobra.h"
 #include "pantuni.h"
 #include "progvar.h"
 #include "prueba_planta.h"
@@ -103,19 +104,23 @@ protected:
         return UnidadPrueba::lee(unidad.en("usr/VELK/GR001.PLN"));
     }
     // The floor of the file, read against the group's columns (taken over).
-    planta_uni_t *lee(const std::string &bytes, lista_t *pilares = NULL)
+    planta_uni_t *lee(const std::string &bytes, lista_t *pilares = NULL, uint16_t ngrDestino = 1)
     {
         UnidadPrueba::escribe(unidad.en("usr/VELK/GR001.PLN"), bytes);
         FILE *f = lc_fopen(FICHERO, "rb", "prueba", __LINE__);
         rehacer_ = 0;
         lista_t *porRehacer = NULL;
-        planta_uni_t *pl = lpl_lee_planta(pilares, NULL, NULL, f, &porRehacer, 1, 1, NULL, NULL, FALSO, &rehacer_, NULL,
-                                          NULL, &progreso_);
+        planta_uni_t *pl = lpl_lee_planta(pilares, NULL, NULL, f, &porRehacer, 1, ngrDestino, NULL, NULL, FALSO, &rehacer_,
+                                          NULL, NULL, &progreso_);
         lc_fclose(f);
+        porRehacer_.clear();
+        for (nodo_lista_t *n = porRehacer != NULL ? l_primero(porRehacer) : NULL; n; n = l_siguiente(n, porRehacer))
+            porRehacer_.push_back((const panyo_t *)l_dato(n));
         if (porRehacer != NULL) l_destruir(porRehacer);
         if (pl != NULL) leidas_.push_back(pl);
         return pl;
     }
+    std::vector<const panyo_t *> porRehacer_;   // the panels the last read gave to rebuild
     // A column line "P<n>" of the job at (x, y) with a rectangular piece b x h
     // in every storey; the 1-based number of the line.
     uint16_t linea(double x, double y, double b = 0.3, double h = 0.5)
@@ -822,6 +827,228 @@ TEST_F(Leeplant, RegistroDeLasFuncionesDeCambios)
     EXPECT_FALSE(lpl_funciones_registradas());
 }
 
+// A one-way panel that no longer fits its floor type goes to the panel
+// slot: its spacing always, its width only while it has joist alignments.
+TEST_F(Leeplant, PanyoUnidireccionalQueYaNoCasaConSuTipoDeForjado)
+{
+    struct caso {
+        const char *que;
+        bool hayTipo;
+        double entre, ancho;
+        bool sinAlineaciones;
+        int llamadas;
+    } casos[] = {
+        {"tipo que no se puede leer", false, 0, 0, false, 0},
+        {"igual", true, 0.70, 0.12, false, 0},
+        {"otra separacion", true, 0.72, 0.12, false, 1},
+        {"otro ancho con alineaciones", true, 0.70, 0.15, false, 1},
+        {"otro ancho sin alineaciones", true, 0.70, 0.15, true, 0},
+        {"dentro de la tolerancia", true, 0.70004, 0.12004, false, 0},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        planta_uni_t *pl = planta_pequenya();
+        panyo_t *a = (panyo_t *)l_cabeza(pl->panyos);
+        if (c.sinAlineaciones) {
+            l_destruir_con_datos(mem_free, (lista_t *)a->alineaciones_viguetas);
+            a->alineaciones_viguetas = NULL;
+        }
+        const std::string bytes = graba(pl);
+        prueba_tipos_forjado.clear();
+        if (c.hayTipo) prueba_tipos_forjado["T25"] = {c.entre, c.ancho};
+        s_llamadas = llamadas_t{};
+        planta_uni_t *leida = lee(bytes);
+        ASSERT_NE(leida, nullptr);
+        EXPECT_EQ(s_llamadas.panyos, c.llamadas);
+        EXPECT_EQ(pl_hayCambios(leida) != 0, c.llamadas > 0);
+    }
+}
+
+// Every panel read goes through the slab model's check; those it hands
+// back join the panels the loader rebuilds.
+TEST_F(Leeplant, ComprobacionDeLosPanyosTrasLeer)
+{
+    planta_uni_t *pl = planta_pequenya();
+    const std::string bytes = graba(pl);
+    prueba_comprobaciones_panyo.rehacerTrasLeer = {PANYO_LOSA, PANYO_RETICULAR};
+    planta_uni_t *leida = lee(bytes);
+    ASSERT_NE(leida, nullptr);
+    std::vector<panyo_t *> p;
+    for (nodo_lista_t *n = l_primero(leida->panyos); n; n = l_siguiente(n, leida->panyos)) p.push_back((panyo_t *)l_dato(n));
+    EXPECT_EQ(prueba_comprobaciones_panyo.lectura, p);
+    ASSERT_EQ(porRehacer_.size(), 2u);
+    EXPECT_EQ(pa_tipo_panyo(porRehacer_[0]), PANYO_LOSA);
+    EXPECT_EQ(pa_tipo_panyo(porRehacer_[1]), PANYO_RETICULAR);
+    // Nothing handed back: no list.
+    prueba_comprobaciones_panyo = prueba_comprobaciones_panyo_t{};
+    ASSERT_NE(lee(bytes), nullptr);
+    EXPECT_TRUE(porRehacer_.empty());
+    EXPECT_EQ(prueba_comprobaciones_panyo.lectura.size(), 5u);
+}
+
+// An empty floor (flag -1) read for another group keeps only the
+// generated shear-wall beams; a plain load keeps the file's beams too.
+TEST_F(Leeplant, PlantaVaciaLeidaParaOtroGrupoSoloTieneLasVigasDePantallas)
+{
+    plnver_planta_t d;
+    d.vacia = -1;
+    plnver_apoyo_t a, b;
+    a.tipo = 3, a.punto = {0, 0}, a.n = 1, a.trozos = 1;
+    b.tipo = 3, b.punto = {5, 0}, b.n = 1, b.trozos = 1;
+    d.apoyos = {a, b};
+    plnver_viga_t v;
+    v.ancho = 0.3, v.sec.tipo = VPLANA, v.sec.d[0] = 0.3, v.trozos = {{1, 0, 2, 1, 0}};
+    d.vigas = {v};
+    const std::string bytes = plnver_escribe(d, 74);
+    for (uint8_t lect : {0, 2}) {
+        SCOPED_TRACE((int)lect);
+        // The generated shear-wall beam, alone on a floor of its own until read.
+        planta_uni_t *aparte = planta();
+        viga_t *pv = viga(VPIL_PANTALLA, 0.3, {apoyo(APO_NADA, 0, 3), apoyo(APO_NADA, 0, 6)});
+        l_extraer(l_primero(aparte->vigas), aparte->vigas);
+        l_extraer(l_primero(aparte->sinPanyo), aparte->sinPanyo);
+        lista_t *generadas = l_crear();
+        l_insertar_cola(pv, generadas);
+        vdefLectPlanta = lect;
+        UnidadPrueba::escribe(unidad.en("usr/VELK/GR001.PLN"), bytes);
+        FILE *f = lc_fopen(FICHERO, "rb", "prueba", __LINE__);
+        lista_t *porRehacer = NULL;
+        planta_uni_t *pl = lpl_lee_planta(NULL, NULL, generadas, f, &porRehacer, 1, 1, NULL, NULL, FALSO, &rehacer_, NULL,
+                                          NULL, &progreso_);
+        lc_fclose(f);
+        vdefLectPlanta = 0;
+        l_destruir(generadas);
+        ASSERT_NE(pl, nullptr);
+        leidas_.push_back(pl);
+        INVARIANTES_PLANTA(pl);
+        EXPECT_EQ(l_longitud(pl->vigas), lect ? 1u : 2u);
+        EXPECT_EQ(l_cabeza(pl->vigas), pv);
+        EXPECT_EQ(porRehacer, nullptr);
+    }
+}
+
+// A wall beam read for a group its job wall does not stand in becomes a
+// plain beam, handed to the rebuild slot.
+TEST_F(Leeplant, VigaDeMuroFueraDeLosGruposDeSuMuro)
+{
+    muro_t *m = mur_crea_defecto(0, 1, &vdefObra);
+    m->id = 5;
+    arr_AnyadirPuntero(vdefObra.muros, m);
+    plnver_planta_t d;
+    plnver_apoyo_t a, b;
+    a.tipo = 3, a.punto = {0, 0}, a.n = 1, a.trozos = 1;
+    b.tipo = 3, b.punto = {5, 0}, b.n = 1, b.trozos = 1;
+    d.apoyos = {a, b};
+    plnver_viga_t v;
+    v.ancho = 0.3, v.sec.tipo = VMURO_OBRA, v.sec.muro[0] = 5, v.trozos = {{1, 0, 2, 1, 0}};
+    v.sec.anchosMuro[0] = v.sec.anchosMuro[1] = 0.15;
+    d.vigas = {v};
+    const std::string bytes = plnver_escribe(d, 74);
+    for (uint16_t grupo : {1, 2}) {
+        SCOPED_TRACE(grupo);
+        s_llamadas = llamadas_t{};
+        planta_uni_t *pl = lee(bytes, NULL, grupo);
+        ASSERT_NE(pl, nullptr);
+        const viga_t *vi = (const viga_t *)l_cabeza(pl->vigas);
+        EXPECT_EQ(vi_tipo(vi), grupo == 1 ? VMURO_OBRA : VPLANA);
+        EXPECT_EQ(s_llamadas.rehacer, grupo == 1 ? std::vector<const viga_t *>{} : std::vector<const viga_t *>{vi});
+    }
+    mur_libera_muros_obra(&vdefObra);
+}
+
+// The file's shear-wall beams against those generated from the job: the
+// generated parts are other records than the file's, matched by shear wall
+// and place.
+TEST_F(Leeplant, VigasDePantallasDelFicheroFrenteALasGeneradas)
+{
+    struct caso {
+        const char *que;
+        double anchoFichero;
+        bool dosTrozos;
+        double yGenerada;   // where the generated beam stands
+        bool emparejada, rehecha, quedaLaDelFichero;
+    } casos[] = {
+        {"la misma", 0.3, false, 0.0, true, false, false},
+        {"otro ancho", 0.25, false, 0.0, true, true, false},
+        {"dos trozos en el fichero", 0.3, true, 0.0, true, false, true},
+        {"sin pareja", 0.3, false, 5.0, false, true, true},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        s_llamadas = llamadas_t{};
+        // The file: a shear wall of two parts and its beam.
+        planta_uni_t *pf = planta();
+        bigpilar_t *c1 = parte(0, 0), *c2 = parte(6, 0);
+        pantalla(c1, c2);
+        viga_t *vf;
+        if (c.dosTrozos) {
+            apoyo_t *m = apoyo(APO_VIGA, 3, 0);
+            ap_asigna_referencia("B1", m);
+            vf = viga(VPIL_PANTALLA, c.anchoFichero, {c1, m, c2});
+        } else
+            vf = viga(VPIL_PANTALLA, c.anchoFichero, {c1, c2});
+        vf->num_puntos_org = 1;
+        vf->puntos_org = (punto_t *)mem_malloc(sizeof(punto_t));
+        vf->puntos_org[0] = punto_t{0.5, 0.5};
+        viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 2), apoyo(APO_NADA, 6, 2)});
+        const std::string bytes = graba(pf);
+        // The job's: parts of their own (same shear wall numbers and places).
+        planta_uni_t *pg = planta();
+        bigpilar_t *g1 = parte(0, c.yGenerada), *g2 = parte(6, c.yGenerada);
+        viga_t *vg = viga(VPIL_PANTALLA, 0.3, {g1, g2});
+        l_extraer(l_primero(pg->vigas), pg->vigas);
+        while (l_longitud(pg->sinPanyo) > 0) l_extraer_cabeza(pg->sinPanyo);
+        pantalla_uni_t *s = (pantalla_uni_t *)mem_calloc(1, sizeof(pantalla_uni_t));
+        s->nvigas = 1;
+        s->vigas = (viga_t **)mem_calloc(1, sizeof(viga_t *));
+        s->vigas[0] = vg;
+        lista_t *partes = l_crear();   // the loader hands its parts over with the group's columns
+        while (l_longitud(pg->pilares) > 0) l_insertar_cola(l_extraer_cabeza(pg->pilares), partes);
+        lista_t *pantallas = l_crear(), *generadas = l_crear(), *pantNuevas = l_crear(), *vigNuevas = l_crear();
+        l_insertar_cola(s, pantallas);
+        l_insertar_cola(s, pantNuevas);
+        l_insertar_cola(vg, generadas);
+        l_insertar_cola(vg, vigNuevas);
+
+        UnidadPrueba::escribe(unidad.en("usr/VELK/GR001.PLN"), bytes);
+        FILE *f = lc_fopen(FICHERO, "rb", "prueba", __LINE__);
+        lista_t *porRehacer = NULL;
+        planta_uni_t *pl = lpl_lee_planta(partes, pantallas, generadas, f, &porRehacer, 1, 1, pantNuevas, vigNuevas, FALSO,
+                                          &rehacer_, NULL, NULL, &progreso_);
+        lc_fclose(f);
+        ASSERT_NE(pl, nullptr);
+        leidas_.push_back(pl);
+        INVARIANTES_PLANTA(pl);
+        EXPECT_EQ(l_longitud(vigNuevas), c.emparejada ? 0u : 1u);
+        EXPECT_EQ(l_longitud(pantNuevas), c.emparejada ? 0u : 1u);
+        EXPECT_EQ(l_longitud(pl->vigas), c.emparejada ? 2u : 3u);
+        const viga_t *primera = (const viga_t *)l_cabeza(pl->vigas);
+        if (!c.emparejada) {
+            // The generated beam leads; the file's is a plain beam now, to rebuild.
+            EXPECT_EQ(primera, vg);
+            const viga_t *delFichero = (const viga_t *)l_dato(l_nodo_posicion(2, pl->vigas));
+            EXPECT_EQ(vi_tipo(delFichero), VPLANA);
+            EXPECT_EQ(s_llamadas.rehacer, std::vector<const viga_t *>{delFichero});
+        } else if (c.quedaLaDelFichero) {
+            // The file's beam stays at the head, on the generated section;
+            // the generated beam went.
+            EXPECT_NE(primera, vg);
+            EXPECT_EQ(vi_tipo(primera), VPIL_PANTALLA);
+            EXPECT_EQ(primera->trozos_viga[0]->apOrg->pilar_o_trozos == nullptr, false);
+            EXPECT_EQ(l_longitud(generadas), 0u);
+            EXPECT_EQ(s->vigas[0], primera);
+            EXPECT_TRUE(s_llamadas.rehacer.empty());
+        } else {
+            // The generated beam in the file beam's place.
+            EXPECT_EQ(primera, vg);
+            EXPECT_EQ(vg->num_puntos_org, c.rehecha ? 0u : 1u);   // the file's outline when the same
+            EXPECT_EQ(s_llamadas.rehacer, c.rehecha ? std::vector<const viga_t *>{vg} : std::vector<const viga_t *>{});
+        }
+        if (porRehacer != NULL) l_destruir(porRehacer);
+        for (lista_t *l : {generadas, pantNuevas, vigNuevas}) l_destruir(l);
+    }
+}
+
 using LeeplantMuerte = Leeplant;
 
 // Outside the floor-entry mode a floor that needs repair cannot be read:
@@ -865,6 +1092,57 @@ TEST_F(LeeplantMuerte, FueraDeLaEntradaDePlantasLasReparacionesTerminan)
             testing::ExitedWithCode(4), c.mensaje)
             << c.que;
     }
+}
+
+// Panels to make again or to rebuild cannot be dealt with outside the
+// floor-entry mode either.
+TEST_F(LeeplantMuerte, PanyosPorRehacerFueraDeLaEntradaDePlantasTerminan)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string bytes = graba(planta_pequenya());
+    EXPECT_EXIT(
+        {
+            progEje = PPILARES;
+            prueba_tipos_forjado["T25"] = std::make_pair(0.72, 0.12);
+            lee(bytes);
+        },
+        testing::ExitedWithCode(4), "planta 1 hay pa.+os que se deben volver a crear");
+    EXPECT_EXIT(
+        {
+            progEje = PPILARES;
+            prueba_comprobaciones_panyo.rehacerTrasLeer.insert(PANYO_LOSA);
+            lee(bytes);
+        },
+        testing::ExitedWithCode(4), "planta 1 hay pa.+os que se deben rehacer");
+}
+
+// A prestressed beam of a family the job does not have ends the program,
+// in the floor-entry mode through its box, elsewhere through the warnings.
+TEST_F(LeeplantMuerte, VigaPretensadaDeUnaFamiliaQueLaObraNoTiene)
+{
+    plnver_planta_t d;
+    plnver_apoyo_t a, b;
+    a.tipo = 3, a.punto = {0, 0}, a.n = 1, a.trozos = 1;
+    b.tipo = 3, b.punto = {5, 0}, b.n = 1, b.trozos = 1;
+    d.apoyos = {a, b};
+    plnver_viga_t v;
+    v.ancho = 0.12, v.sec.tipo = VPRETENSADA, v.sec.indice = 3, v.sec.tipoPret = 1, v.trozos = {{1, 0, 2, 1, 0}};
+    d.vigas = {v};
+    const std::string bytes = plnver_escribe(d, 74);
+    EXPECT_EXIT(
+        {
+            progEje = PPILARES;
+            lee(bytes);
+        },
+        testing::ExitedWithCode(4), "usa la familia 3, pero la obra solo tiene 0 familias");
+    EXPECT_EXIT(
+        {
+            unidad.pon("VELKTEST", "1");
+            lee(bytes);
+        },
+        testing::ExitedWithCode(4), "");
+    EXPECT_THAT(UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST")),
+                testing::HasSubstr("usa la familia 3, pero la obra solo tiene 0 familias"));
 }
 
 // The panels and the closing sections of a file, damaged one value at a time.

@@ -7,12 +7,23 @@
 #include <functional>
 #include <map>
 
+#include "alzmur.h"
 #include "bordemur.h"
+#include "progvar.h"
+#include "recintos.h"
+#include "pantuni.h"
 #include "contmur.h"
 #include "defectos.h"
 #include "fichplan.h"
 #include "intm.h"
 #include "munidos.h"
+#include "piezas.h"
+#include "obrapil.h"
+#include "obragrup.h"
+#include "vikpilar.h"
+#include "velkstr.h"
+#include "obranom.h"
+#include "trozovig.h"
 #include "murobra.h"
 #include "plantesp.h"
 #include "prueba_ficheros_obra.h"
@@ -633,4 +644,416 @@ TEST_F(MurosPlanta, LosasDeCimentacionDeUnMuroSinVinculacion)
         }
     }
     EXPECT_EQ(cuenta(t, "(0.00, 10.00) - (10.00, 10.00)"), 0) << t;
+}
+
+/* ---------------------------------------------------------------- border lines and elevation contours */
+
+namespace {
+
+// What one border line of a wall gives.
+struct borde_t {
+    std::vector<tramo_t> tramos;
+    std::string error;
+    uint16_t iv = 9, is = 9, dv = 9, ds = 9;
+    double izq = NAN, der = NAN;
+};
+
+}   // namespace
+
+class BordesMuro : public MurosPlanta {
+protected:
+    // A column line of the job at (x, y) over groups gpi..gpf, square of
+    // side lado; its record on the floor of each of those groups.
+    std::map<uint16_t, bigpilar_t *> linea(double x, double y, uint16_t gpi, uint16_t gpf, double lado)
+    {
+        obra_t *o = &vdefObra;
+        o->pilar = (pilar_t *)mem_realloc(o->pilar, (o->numPilares + 1u) * sizeof(pilar_t));
+        pilar_t *p = &o->pilar[o->numPilares];
+        memset(p, 0, sizeof *p);
+        p->ref = cad_formato("P%u", o->numPilares + 1u);
+        p->cimentacion_o_apeo = 'C';
+        p->gpi = gpi;
+        p->gpf = gpf;
+        obra_plantas_de_grupos(o, gpi, gpf, &p->primeraPlanta, &p->numPlantas);
+        p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
+        for (uint16_t k = 0; k < p->numPlantas; k++) {
+            p->planta[k].pieza = descpiez_crea_rectangulo(lado, lado);
+            p->planta[k].tramos.numTramos = 1;
+            p->planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
+        }
+        p->punto = prueba_anyade_punto(o->puntos, x, y);
+        const uint16_t gl = ++o->numPilares;
+        std::map<uint16_t, bigpilar_t *> r;
+        for (uint16_t g = std::max<uint16_t>(gpi, 1); g <= gpf; g++) {
+            const uint16_t f = vdef_planta_activa_grupo(g);
+            bigpilar_t *bp = bp_crea(vik_poligono_pilar(&o->pilar[gl - 1], f, o), gl, (int16_t)f);
+            l_insertar_cola(bp, plantas[g]->pilares);
+            r[g] = bp;
+        }
+        return r;
+    }
+    bigpilar_t *columna(uint16_t g, double x, double y, double h) { return linea(x, y, 0, 5, 2 * h)[g]; }
+    apoyo_t *en_pilar(uint16_t g, bigpilar_t *bp, double x, double y)
+    {
+        pl_ = plantas[g];
+        return ap_crea(APO_PILAR, p_crea(x, y), bp);
+    }
+    // The border line of wall m at the floor of group g.
+    borde_t borde(muro_t *m, uint16_t g, BOOL inferior, BOOL descontar)
+    {
+        borde_t b;
+        const uint16_t npl = vdef_planta_activa_grupo(g);
+        apoyo_t *p = NULL, *u = NULL;
+        lista_t *cad = contmur_vigas_muro(m, plantas[g], npl, &vdefObra, &p, &u, NULL, NULL, NULL);
+        if (cad == NULL) {
+            b.error = "sin cadena";
+            return b;
+        }
+        double c = 0, s = 0;
+        const punto_t origen = *ap_punto(p);
+        lista_t *l = contmur_puntos_borde_planta(cad, plantas[g], inferior, p, u, npl, FALSO, FALSO, NULL, NULL,
+                                                 descontar, CIERTO, &b.iv, &b.is, &b.dv, &b.ds, &b.izq, &b.der, &c,
+                                                 &s, &origen, &vdefObra);
+        l_destruir(cad);
+        b.error = comprueba_linea(l, b.tramos);
+        l_destruir_con_datos((l_destructor_t)p_libera, l);
+        return b;
+    }
+    double cota(uint16_t g) { return obra_cota_planta(&vdefObra, vdef_planta_activa_grupo(g)); }
+};
+
+// Free ends, a beam support with a crossing beam, columns at both ends,
+// trimmed and not, top and bottom faces.
+TEST_F(BordesMuro, LineasDeBordeDeUnMuro)
+{
+    carga();   // the floors first: the job's column lines are placed on them by hand
+    // Wall 1: two wall beams between free ends.
+    muro_t *m1 = muro(1, 0, 1, {0, 0}, {10, 0});
+    {
+        apoyo_t *a = ap(1, 0, 0), *b = ap(1, 4, 0), *c = ap(1, 10, 0);
+        viga_t *v1 = viga_muro(1, 1, {a, b});
+        viga_t *v2 = viga_muro(1, 1, {b, c});
+        pl_ = plantas[1];
+        panyo(PANYO_LOSA, {{v1->trozos_viga[0], LADO_TRV_IZQ}, {v2->trozos_viga[0], LADO_TRV_IZQ}});
+    }
+    // Wall 2: a short cantilever ending free at the edge of the band of the
+    // beam that takes it.
+    muro_t *m2 = muro(2, 0, 1, {4.7, 5}, {5, 5});
+    {
+        pl_ = plantas[1];
+        apoyo_t *s = apoyo(APO_VIGA, 5, 5);
+        viga_t *v = viga(VPLANA, 0.6, {ap(1, 5, 2), s, ap(1, 5, 8)});
+        panyo(PANYO_LOSA, {{v->trozos_viga[0], LADO_TRV_DER}}, 0.45);
+        viga_muro(1, 2, {ap(1, 4.7, 5), s});
+    }
+    // Wall 3: one wall beam between two columns.
+    muro_t *m3 = muro(3, 0, 1, {0, 10}, {10, 10});
+    viga_muro(1, 3, {en_pilar(1, columna(1, 0, 10, 0.2), 0, 10), en_pilar(1, columna(1, 10, 10, 0.2), 10, 10)});
+    const double z = cota(1);
+    struct {
+        const char *caso;
+        muro_t *m;
+        BOOL inferior, descontar;
+        std::vector<tramo_t> esperado;
+        double izq, der;
+    } casos[] = {
+        {"extremos libres, caras superiores", m1, FALSO, CIERTO, {{0, 10, z}}, 0, 10},
+        {"extremos libres, caras inferiores", m1, CIERTO, CIERTO, {{0, 10, z - 0.30}}, 0, 10},
+        // The beam that takes it is cut at the wall's end.
+        {"voladizo sin descontar", m2, FALSO, FALSO, {{4.7, 5, z}}, 4.7, 5},
+        {"voladizo: la cara inferior del forjado de la viga que lo recibe", m2, CIERTO, CIERTO, {{4.7, 5, z - 0.45}},
+         4.7, 5},
+        {"entre pilares sin descontar", m3, FALSO, FALSO, {{-0.2, 10.2, z}}, -0.2, 10.2},
+        {"entre pilares descontado", m3, FALSO, CIERTO, {{0.2, 9.8, z}}, -0.2, 10.2},
+    };
+    for (auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        borde_t b;
+        std::string m = mensajes([&] { b = borde(c.m, 1, c.inferior, c.descontar); });
+        EXPECT_EQ(m, "");
+        ASSERT_EQ(b.error, "");
+        ASSERT_EQ(b.tramos.size(), c.esperado.size());
+        for (size_t k = 0; k < b.tramos.size(); k++) {
+            EXPECT_NEAR(b.tramos[k].a, c.esperado[k].a, 1e-6);
+            EXPECT_NEAR(b.tramos[k].b, c.esperado[k].b, 1e-6);
+            EXPECT_NEAR(b.tramos[k].y, c.esperado[k].y, 1e-6);
+        }
+        EXPECT_NEAR(b.izq, c.izq, 1e-6);
+        EXPECT_NEAR(b.der, c.der, 1e-6);
+        EXPECT_EQ(b.iv + b.is + b.dv + b.ds, 4);   // the columns go on through the group
+    }
+}
+
+TEST_F(BordesMuro, PilarInteriorQueLlegaAlExtremoParaElPrograma)
+{
+    carga();
+    muro_t *m = muro(1, 0, 1, {0, 0}, {10, 0});
+    apoyo_t *c = en_pilar(1, columna(1, 9.9, 0, 0.2), 9.9, 0);
+    viga_muro(1, 1, {ap(1, 0, 0), c});
+    viga_muro(1, 1, {c, ap(1, 10, 0)});
+    unidad.pon("VELKTEST", "1");
+    EXPECT_EXIT(
+        {
+            borde(m, 1, FALSO, CIERTO);
+        },
+        ::testing::ExitedWithCode(4), "");
+    unidad.quita("VELKTEST");
+    const std::string lst = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+    EXPECT_NE(lst.find("Hay un pilar dentro del muro (0.00, 0.00) - (10.00, 0.00) que llega hasta uno de sus extremos."),
+              std::string::npos)
+        << lst;
+}
+
+TEST_F(BordesMuro, HuecoEntreTramosParaElProgramaNombrandoLaPlanta)
+{
+    carga();
+    muro_t *m = muro(1, 0, 1, {0, 0}, {10, 0});
+    // The two beams meet at one column through two of its supports placed
+    // apart: nothing of the floor covers the wall from 4 to the column's
+    // face at 4.8.
+    bigpilar_t *bp = columna(1, 5, 0, 0.2);
+    viga_muro(1, 1, {ap(1, 0, 0), en_pilar(1, bp, 4, 0)});
+    viga_muro(1, 1, {en_pilar(1, bp, 6, 0), ap(1, 10, 0)});
+    obra_pon_nombre_planta(&vdefObra, 1, "Planta baja");
+    auto con_hueco = [&] {
+        unidad.pon("VELKTEST", "1");
+        borde(m, 1, FALSO, CIERTO);
+    };
+    EXPECT_EXIT(con_hueco(), ::testing::ExitedWithCode(4), "");
+    unidad.quita("VELKTEST");
+    const std::string lst = UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+    EXPECT_NE(lst.find("El contorno del muro (0.00, 0.00) - (10.00, 0.00) queda abierto entre (4.00, 0.00) y (4.80, "
+                       "0.00) en Planta baja."),
+              std::string::npos)
+        << lst;
+}
+
+// Contours of wall 1 on groups 3 and 4 (floors 5 and 6).
+class ContornosMuro : public BordesMuro {
+protected:
+    void SetUp() override
+    {
+        BordesMuro::SetUp();
+        antes_ = std::filesystem::current_path();
+        std::filesystem::current_path(unidad.actual());   // the trace file goes to the current folder
+    }
+    void TearDown() override
+    {
+        std::filesystem::current_path(antes_);
+        MIMAQUINA = 0;
+        BordesMuro::TearDown();
+    }
+    static std::vector<std::pair<double, double>> puntos(const lista_t *l)
+    {
+        std::vector<std::pair<double, double>> v;
+        for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
+            const punto_t *p = (const punto_t *)l_dato(n);
+            v.push_back({std::round(p->x * 1e4) / 1e4, std::round(p->y * 1e4) / 1e4});
+        }
+        return v;
+    }
+    std::filesystem::path antes_;
+};
+
+TEST_F(ContornosMuro, ContornoCompletoYDeUnaPlanta)
+{
+    carga();
+    muro_recto(1, 3, 4, {0, 0}, {10, 0});
+    const double z5 = obra_cota_planta(&vdefObra, 5), z6 = obra_cota_planta(&vdefObra, 6);
+    lista_t *c = NULL;
+    std::string m = mensajes([&] { contmur_contorno_muro(1, 5, 6, FALSO, FALSO, &c, NULL, &vdefObra); });
+    EXPECT_EQ(m, "");
+    ASSERT_NE(c, nullptr);
+    using v = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(puntos(c), (v{{10, z5}, {10, z6}, {0, z6}, {0, z5}}));
+    r_libera(c);
+    // One storey: no interiors along a plain wall.
+    lista_t *interiores = NULL;
+    m = mensajes([&] { contmur_contorno_muro(1, 5, 6, CIERTO, CIERTO, &c, &interiores, &vdefObra); });
+    EXPECT_EQ(m, "");
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(interiores, nullptr);
+    EXPECT_EQ(l_longitud(interiores), 0);
+    EXPECT_EQ(puntos(c).size(), 4u);
+    r_libera(c);
+    l_liberar(interiores);
+}
+
+// A column standing inside the wall over the storey, and an end column
+// that starts at the upper floor: the right side steps at the lower
+// line's end up to the upper line.
+TEST_F(ContornosMuro, PilarInteriorYPilarDeExtremoQueNaceArriba)
+{
+    carga();
+    muro_t *mu = muro(1, 3, 4, {0, 0}, {10, 0});
+    (void)mu;
+    auto dentro = linea(5, 0, 1, 5, 0.4);    // through both groups
+    auto extremo = linea(10, 0, 4, 5, 0.4);  // starts in group 4
+    for (uint16_t g : {3, 4}) {
+        apoyo_t *c = en_pilar(g, dentro[g], 5, 0);
+        viga_muro(g, 1, {ap(g, 0, 0), c});
+        viga_muro(g, 1, {c, g == 4 ? en_pilar(g, extremo[g], 10, 0) : ap(g, 10, 0)});
+    }
+    const double z5 = obra_cota_planta(&vdefObra, 5), z6 = obra_cota_planta(&vdefObra, 6);
+    lista_t *c = NULL, *interiores = NULL;
+    std::string m = mensajes([&] { contmur_contorno_muro(1, 5, 6, CIERTO, CIERTO, &c, &interiores, &vdefObra); });
+    EXPECT_EQ(m, "");
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(interiores, nullptr);
+    using v = std::vector<std::pair<double, double>>;
+    // The upper line runs on to the end column's far face (not trimmed: the
+    // column starts in this group), the lower one stops at the free end at
+    // 10: the side goes straight up at 10 and the upper line is cut there.
+    EXPECT_EQ(puntos(c), (v{{10, z5}, {10, z6}, {0, z6}, {0, z5}}));
+    ASSERT_EQ(l_longitud(interiores), 1);
+    const interior_muro_t *r = (const interior_muro_t *)l_cabeza(interiores);
+    EXPECT_EQ(r->tipo_interior_muro, INT_MURO_PILAR);
+    EXPECT_EQ(r->elementoInterior, dentro[3]->glpilar);
+    EXPECT_NEAR(r->xIzq, 4.8, 1e-6);
+    EXPECT_NEAR(r->xDer, 5.2, 1e-6);
+    EXPECT_NEAR(r->zInf, z5, 1e-6);
+    EXPECT_NEAR(r->zSup, z6, 1e-6);
+    EXPECT_NEAR(r->zSupVigaInfIzq, z5, 1e-6);
+    EXPECT_NEAR(r->zSupVigaSupDer, z6, 1e-6);
+    lista_t *rect = contmur_rectangulo_interior(r);
+    EXPECT_EQ(puntos(rect), (v{{5.2, z5}, {4.8, z5}, {4.8, z6}, {5.2, z6}}));
+    r_libera(rect);
+    r_libera(c);
+    l_liberar(interiores);
+}
+
+TEST_F(ContornosMuro, ComprobacionSoloConMimaquina)
+{
+    carga();
+    muro_recto(1, 3, 4, {0, 0}, {10, 0});
+    const std::filesystem::path traza = unidad.actual() / "deprec.dat";
+    MIMAQUINA = 0;
+    EXPECT_EQ(mensajes([&] { contmur_comprueba_contornos(1, &vdefObra); }), "");
+    EXPECT_FALSE(std::filesystem::exists(traza));
+    MIMAQUINA = 1;
+    EXPECT_EQ(mensajes([&] { contmur_comprueba_contornos(1, &vdefObra); }), "");
+    ASSERT_TRUE(std::filesystem::exists(traza));
+    // The exterior and the storey contour, four points each, no warning.
+    const std::string t = UnidadPrueba::lee(traza);
+    EXPECT_EQ(cuenta(t, "4 \r\n"), 2) << t;
+}
+
+// Joining a lower line [0, 10] at level 0 to an upper one at level 3, and
+// the level of a line at a step.
+TEST_F(MurosPlanta, UnionDeDosLineasYCotaEnUnEscalon)
+{
+    using v = std::vector<std::pair<double, double>>;
+    auto pts = [](const lista_t *l) {
+        v r;
+        for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l))
+            r.push_back({((punto_t *)l_dato(n))->x, ((punto_t *)l_dato(n))->y});
+        return r;
+    };
+    struct {
+        const char *caso;
+        double supIzq, supDer;
+        uint16_t vieneDer, sigueDer;
+        v der, arriba;
+    } casos[] = {
+        {"mismos extremos", 0, 10, 1, 1, {{10, 0}}, {{0, 3}, {10, 3}}},
+        {"el de arriba sigue mas alla y viene de abajo", 0, 12, 1, 1, {{10, 0}, {12, 0}}, {{0, 3}, {12, 3}}},
+        {"el de arriba sigue mas alla y no viene de abajo", 0, 12, 0, 1, {{10, 0}}, {{0, 3}, {10, 3}}},
+        {"el de arriba acaba antes y no viene de abajo", 0, 8, 0, 1, {{10, 0}, {10, 3}}, {{0, 3}, {8, 3}}},
+        {"ninguno sigue: se toma como que viene", 0, 8, 0, 0, {{10, 0}, {8, 0}}, {{0, 3}, {8, 3}}},
+    };
+    for (auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        lista_t *inf = linea_de({{0, 10, 0}}), *sup = linea_de({{c.supIzq, c.supDer, 3}});
+        lista_t *izq = l_crear(), *der = l_crear();
+        contmur_une_bordes(inf, sup, 1, 1, c.sigueDer, c.vieneDer, FALSO, izq, der);
+        EXPECT_EQ(pts(der), c.der);
+        EXPECT_EQ(pts(sup), c.arriba);
+        EXPECT_EQ(pts(izq), (v{{0, 0}}));
+        for (lista_t *l : {inf, sup, izq, der}) l_destruir_con_datos((l_destructor_t)p_libera, l);
+    }
+    lista_t *l = linea_de({{0, 4, 1}, {4, 10, 2}});
+    EXPECT_DOUBLE_EQ(contmur_cota_borde_en_x(4, l, CIERTO), 1);
+    EXPECT_DOUBLE_EQ(contmur_cota_borde_en_x(4, l, FALSO), 2);
+    EXPECT_DOUBLE_EQ(contmur_cota_borde_en_x(-1, l, CIERTO), 1);
+    EXPECT_DOUBLE_EQ(contmur_cota_borde_en_x(11, l, CIERTO), 2);
+    EXPECT_DOUBLE_EQ(contmur_cota_borde_en_x(7, l, CIERTO), 2);
+    l_destruir_con_datos((l_destructor_t)p_libera, l);
+}
+
+/* ---------------------------------------------------------------- shear walls and columns at wall ends */
+
+TEST_F(BordesMuro, MuroQueAcabaEnUnaPantalla)
+{
+    carga();
+    muro(1, 1, 3, {0, 0}, {10, 0});
+    muro_recto(2, 1, 3, {0, 5}, {10, 5});
+    viga_t *enPantalla = NULL;
+    for (uint16_t g = 1; g <= 3; g++) {
+        pl_ = plantas[g];
+        apoyo_t *s = g == 2 ? apoyo(APO_VIGA, 10, 0) : ap(g, 10, 0);
+        viga_t *vi = viga_muro(g, 1, {ap(g, 0, 0), s});
+        if (g != 2) continue;
+        // Group 2 has a shear wall at the far end.
+        pl_ = plantas[2];
+        viga_t *pant = viga(VPIL_PANTALLA, 0.3, {s, ap(2, 10, 3)});
+        pantalla_uni_t *p = (pantalla_uni_t *)mem_calloc(1, sizeof(pantalla_uni_t));
+        p->nvigas = 1;
+        p->vigas = (viga_t **)mem_calloc(1, sizeof(viga_t *));
+        p->vigas[0] = pant;
+        l_insertar_cola(p, plantas[2]->pantallas);
+        enPantalla = vi;
+    }
+    uint16_t r = 9;
+    std::string t = mensajes([&] { r = intm_viga_muro_en_pantalla(enPantalla, plantas[2], CIERTO); });
+    EXPECT_EQ(r, 1);
+    EXPECT_NE(t.find("No se puede introducir un muro que acabe en una pantalla: extremo (10.00, 0.00) del grupo 2."),
+              std::string::npos)
+        << t;
+    t = mensajes([&] { r = intm_viga_muro_en_pantalla(enPantalla, plantas[2], FALSO); });
+    EXPECT_NE(t.find("Hay un muro que acaba en una pantalla: extremo (10.00, 0.00) del grupo 2."), std::string::npos)
+        << t;
+    EXPECT_EQ(mensajes([&] {
+                  r = intm_viga_muro_en_pantalla((viga_t *)l_cabeza(plantas[1]->vigas), plantas[1], CIERTO);
+              }),
+              "");
+    EXPECT_EQ(r, 0);
+    // The full check tells it once for the wall, nothing for the other one.
+    t = mensajes([&] { EXPECT_EQ(intm_comprueba_muros(&vdefObra, FALSO, NULL, NULL), 1); });
+    EXPECT_EQ(cuenta(t, "Hay un muro que acaba en una pantalla"), 1) << t;
+    EXPECT_EQ(cuenta(t, "(10.00, 5.00)"), 0) << t;
+}
+
+// A wall end at a column in one group and at a free point in the next:
+// inside the column's projection it is the same end, outside it moved.
+TEST_F(BordesMuro, ExtremosEnPilarDentroDeLaComprobacion)
+{
+    carga();
+    auto pil = linea(10, 0, 3, 5, 0.4);
+    struct {
+        uint16_t id;
+        double y, libre;
+        bool desplazado;
+    } casos[] = {{1, 0, 10.1, false}, {2, 0, 10.5, true}};
+    for (auto &c : casos) {
+        muro(c.id, 3, 4, {0, c.y}, {10, c.y});
+        viga_muro(3, c.id, {ap(3, 0, c.y), en_pilar(3, pil[3], 10, c.y)});
+        viga_muro(4, c.id, {ap(4, 0, c.y), ap(4, c.libre, c.y)});
+    }
+    for (auto &c : casos) {
+        SCOPED_TRACE(c.id);
+        muro_t *m = mur_busca_muro(c.id, obra_muros(&vdefObra));
+        std::string t = mensajes([&] { EXPECT_EQ(intm_muro_desplazado(m, &vdefObra, NULL, NULL, FALSO, NULL), c.desplazado ? 1 : 0); });
+        EXPECT_EQ(cuenta(t, "tiene los extremos desplazados"), c.desplazado ? 1 : 0) << t;
+        if (c.desplazado) {
+            EXPECT_NE(t.find("El muro (0.00, 0.00) - (10.50, 0.00) del grupo 4 tiene los extremos desplazados respecto "
+                             "a (0.00, 0.00) - (10.00, 0.00)."),
+                      std::string::npos)
+                << t;
+        }
+    }
+    // The full check tells the moved wall only; the two walls share one
+    // column line, not two, so nothing is said of that.
+    std::string t = mensajes([&] { EXPECT_EQ(intm_comprueba_muros(&vdefObra, FALSO, NULL, NULL), 1); });
+    EXPECT_EQ(cuenta(t, "tiene los extremos desplazados"), 1) << t;
+    EXPECT_EQ(cuenta(t, "entre los mismos elementos lineales"), 0) << t;
 }

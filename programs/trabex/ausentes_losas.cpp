@@ -228,6 +228,16 @@ __attribute__((weak)) double cas_canto_caseton(void *ctx, const char *nombre, do
     no_disponible("cas_canto_caseton");
 }
 
+__attribute__((weak)) BOOL tfo_lee_forjado(const char *nombre, double *entre, double *ancho)
+{
+    no_disponible("tfo_lee_forjado");
+}
+
+__attribute__((weak)) void pa_comprueba_lectura(panyo_t *pa, struct planta_uni_t *pl, lista_t *rehacer)
+{
+    no_disponible("pa_comprueba_lectura");
+}
+
 __attribute__((weak)) BOOL tfo_capa_compresion(const char *nombre, double *capa)
 {
     no_disponible("tfo_capa_compresion");
