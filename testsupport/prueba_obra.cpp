@@ -290,6 +290,9 @@ static tablaArm_t &opciones_losas(int32_t norma)
         tablaArm_t t{};
         t.longitud_maxima = 12.0;
         t.redondeo_longitud = 0.05;
+        // Slab covers (cm), from which an opened job's minimum dimensions follow.
+        t.recub_losas[0] = t.recub_losas[1] = 2.5;
+        t.recub_losas_cim[0] = t.recub_losas_cim[1] = 4.0;
         i = s_opciones_losas.emplace(norma, t).first;
     }
     return i->second;
