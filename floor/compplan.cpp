@@ -42,6 +42,9 @@
 #include "vigincl.h"
 #include "vigmuro.h"
 #include "obramat.h"
+#include "murobra.h"
+#include "obra.h"
+#include "pantuni.h"
 
 #define FPL_CORTE_LISTA 243
 
@@ -191,6 +194,35 @@ static BOOL fpl_pilares_de_cimentacion(planta_uni_t *pl)
     return ok;
 }
 
+// The beams of a shear wall of one-way floors stand on one soil stress.
+static BOOL fpl_tensiones_de_pantallas(planta_uni_t *pl)
+{
+    BOOL ok = CIERTO;
+    const lista_t *pantallas = pl_pantallas(pl);
+    for (nodo_lista_t *m = l_primero(pantallas); m != NULL; m = l_siguiente(m, pantallas)) {
+        const pantalla_uni_t *paun = (const pantalla_uni_t *)l_dato(m);
+        int16_t nv = 0;
+        viga_t **vis = paun != NULL ? paun_vigas(paun, &nv) : NULL;
+        double menor = 0.0, mayor = 0.0;
+        BOOL hay = FALSO;
+        for (int16_t i = 0; i < nv; i++) {
+            if (vis[i] == NULL) continue;
+            double tension = 0.0;
+            vi_datos_terreno(vis[i], &tension, pl_obra(pl));
+            if (!hay) menor = mayor = tension;
+            menor = std::fmin(menor, tension);
+            mayor = std::fmax(mayor, tension);
+            hay = CIERTO;
+        }
+        if (hay && !SON_IGUALES(menor, mayor)) {
+            const bigpilar_t *bp = paun_primer_pilar(paun);
+            fpl_error("#605#", bp != NULL ? bp_nombre(bp) : "", menor, mayor);
+            ok = FALSO;
+        }
+    }
+    return ok;
+}
+
 // A width that no beam of its kind may have.
 static BOOL fpl_ancho_incorrecto(planta_uni_t *pl, viga_t *vi)
 {
@@ -207,13 +239,14 @@ static BOOL fpl_ancho_incorrecto(planta_uni_t *pl, viga_t *vi)
 // The lists of the first beam loop reported together after it.
 struct fpl_listas_vigas_t {
     lista_t *l826 = l_crear(), *l534 = l_crear(), *l535 = l_crear(), *l536 = l_crear(), *l1502 = l_crear(),
-            *l1463 = l_crear(), *l383 = l_crear(), *l1226 = l_crear(), *l1500 = l_crear();
+            *l1463 = l_crear(), *l383 = l_crear(), *l1226 = l_crear(), *l1500 = l_crear(), *l410 = l_crear(),
+            *l764 = l_crear();
     fpl_listas_vigas_t() = default;
     fpl_listas_vigas_t(const fpl_listas_vigas_t &) = delete;
     fpl_listas_vigas_t &operator=(const fpl_listas_vigas_t &) = delete;
     ~fpl_listas_vigas_t()
     {
-        for (lista_t *l : {l826, l534, l535, l536, l1502, l1463, l383, l1226, l1500})
+        for (lista_t *l : {l826, l534, l535, l536, l1502, l1463, l383, l1226, l1500, l410, l764})
             if (l != NULL) l_destruir(l);
     }
 };
@@ -316,7 +349,58 @@ static void fpl_pasos_de_canto(planta_uni_t *pl, viga_t *vi, int n, BOOL modoPru
     }
 }
 
-static BOOL fpl_primer_bucle_vigas(planta_uni_t *pl, BOOL modoPrueba)
+static BOOL fpl_es_apoyo_de_viga(const apoyo_t *ap)
+{
+    return ap != NULL && ap_tipo(ap) != APO_PILAR && ap_tipo(ap) != APO_NADA;
+}
+
+// A beam end with its end flag set resting on a beam support where a
+// special beam of kind 7 or 26 meets, and none of kind 27.
+static BOOL fpl_extremo_sobre_viga_especial(const viga_t *vi, const apoyo_t *ap, uint8_t marca)
+{
+    if (marca == 0 || !fpl_es_apoyo_de_viga(ap)) return FALSO;
+    lista_t *vis = ap_vigas(ap);
+    BOOL especial = FALSO, tipo27 = FALSO;
+    for (nodo_lista_t *n = l_primero(vis); n != NULL; n = l_siguiente(n, vis)) {
+        const viga_t *otra = (const viga_t *)l_dato(n);
+        if (otra == NULL || otra == vi) continue;
+        if (fpl_es_tipo(otra, {VTIPO_7, VTIPO_26})) especial = CIERTO;
+        if (vi_tipo(otra) == VTIPO_27) tipo27 = CIERTO;
+    }
+    if (vis != NULL) l_destruir(vis);
+    return especial && !tipo27;
+}
+
+// A support a foundation beam may rest on: a column, or a beam support
+// whose beams can all carry it.
+static BOOL fpl_apoyo_de_cimentacion_aceptable(planta_uni_t *pl, const apoyo_t *ap)
+{
+    if (ap == NULL) return FALSO;
+    if (ap_tipo(ap) == APO_PILAR) return CIERTO;
+    if (!fpl_es_apoyo_de_viga(ap)) return FALSO;
+    lista_t *vis = ap_vigas(ap);
+    BOOL bien = CIERTO;
+    for (nodo_lista_t *n = l_primero(vis); n != NULL && bien; n = l_siguiente(n, vis)) {
+        const viga_t *otra = (const viga_t *)l_dato(n);
+        if (otra == NULL) continue;
+        if (fpl_es_tipo(otra, {VTIPO_7, VTIPO_26, VTIPO_27})) bien = FALSO;
+        else if (vi_tipo(otra) == VMURO_OBRA && !vi_es_viga_base_de_muro(otra, pl_obra(pl))) bien = FALSO;
+    }
+    if (vis != NULL) l_destruir(vis);
+    return bien;
+}
+
+static BOOL fpl_viga_de_cimentacion_bien_apoyada(planta_uni_t *pl, const viga_t *vi)
+{
+    const uint16_t nt = vi_num_trozos_viga(vi);
+    if (nt == 0) return CIERTO;
+    if (!fpl_apoyo_de_cimentacion_aceptable(pl, vi_trozo_viga(0, vi)->apOrg)) return FALSO;
+    for (uint16_t i = 0; i < nt; i++)
+        if (!fpl_apoyo_de_cimentacion_aceptable(pl, vi_trozo_viga(i, vi)->apExt)) return FALSO;
+    return CIERTO;
+}
+
+static BOOL fpl_primer_bucle_vigas(planta_uni_t *pl, BOOL modoPrueba, BOOL preguntar)
 {
     BOOL ok = CIERTO;
     static int s_coordExc = -1;
@@ -396,9 +480,17 @@ static BOOL fpl_primer_bucle_vigas(planta_uni_t *pl, BOOL modoPrueba)
             fpl_error("#199#", texto);
             ok = FALSO;
         }
+        if (fpl_extremo_sobre_viga_especial(vi, vi_apoyo_origen(vi), vi->conexionOrg) ||
+            fpl_extremo_sobre_viga_especial(vi, vi_apoyo_extremo(vi), vi->conexionExt))
+            l_insertar_cola(vi, listas.l410);
         if (!s_coordExc && (vi_punto_fuera_de_rango(vi_punto_origen(vi)) || vi_punto_fuera_de_rango(vi_punto_extremo(vi)))) {
             fpl_error("#466#", n);
             ok = FALSO;
+        }
+        if (vi_tipo(vi) == VCIMENTACION && !fpl_viga_de_cimentacion_bien_apoyada(pl, vi)) l_insertar_cola(vi, listas.l764);
+        if (vi_tipo(vi) == VMURO_OBRA && vi_es_apoyo_muro(vi)) {
+            const muro_t *muro = pl_obra(pl) != NULL ? mur_busca_muro(vi_id_muro(vi), obra_muros(pl_obra(pl))) : NULL;
+            if (muro != NULL) ASERTO(mur_comprobar_datos_cimentacion_para_zapata_corrida(muro));
         }
         if (vi_tipo(vi) == VPRETENSADA &&
             vi_canto_total(pl, vi) - vi_canto_tacon_pretensada(vi) < cantoMinPret - DEFMATH_TOLERANCIA)
@@ -439,6 +531,7 @@ static BOOL fpl_primer_bucle_vigas(planta_uni_t *pl, BOOL modoPrueba)
     } else {
         muestra(listas.l536, "#536#", 65535);
     }
+    muestra(listas.l764, "#764#", 65535);
     if (l_longitud(l1520) > 0) ok = FALSO;
     fpl_error_lista(l1520, vigas, "#1520#", pl_nGrupo_planta(pl));
     muestra(listas.l1463, "#1463#", 65535);
@@ -461,6 +554,24 @@ static BOOL fpl_primer_bucle_vigas(planta_uni_t *pl, BOOL modoPrueba)
     }
     l_destruir(listas.l383);
     listas.l383 = NULL;
+    // Beams on special beams: a notice, or a question whose second answer fails the check.
+    if (l_longitud(listas.l410) > 0) {
+        char lista[FPL_TAM_TEXTO_LISTA];
+        fpl_lista_texto_elementos(listas.l410, vigas, lista, NULL);
+        char *formato = msg_expande("#410#");
+        const char *f = formato != NULL ? formato : "#410#";
+        std::vector<char> texto(strlen(f) + sizeof lista + 1);
+        snprintf(texto.data(), texto.size(), f, lista);
+        if (formato != NULL) msg_libera(formato);
+        if (preguntar) {
+            const char *botones[2] = {di_TextoAceptar(-1), di_TextoCancelar(-1)};
+            if (di_DlogBotones(NULL, 2, "%s", 2, botones, FALSO, texto.data()) == 1) ok = FALSO;
+        } else {
+            di_DlogInfo("%s", texto.data());
+        }
+    }
+    l_destruir(listas.l410);
+    listas.l410 = NULL;
     return ok;
 }
 
@@ -738,7 +849,6 @@ BOOL fpl_cargas_en_hipotesis(uint16_t nHip, planta_uni_t *pl)
 BOOL fpl_comprueba_planta(planta_uni_t *pl, BOOL interactivo, BOOL preguntar, fpl_redibujar_t redibujar,
                           progreso_t *progreso, BOOL modoPrueba)
 {
-    (void)preguntar;
     (void)progreso;
     ASERTO_PUNTERO(pl);
     if (pl == NULL) return FALSO;
@@ -755,8 +865,10 @@ BOOL fpl_comprueba_planta(planta_uni_t *pl, BOOL interactivo, BOOL preguntar, fp
         if (f != NULL && f->fptr_mv_pedir_correccion_vigas_mal != NULL)
             ok = f->fptr_mv_pedir_correccion_vigas_mal(pl, 1, 0) ? CIERTO : FALSO;
     }
+    bp_asigna_balasto(pl, FALSO, pl_obra(pl));
     if (!fpl_pilares_de_cimentacion(pl)) ok = FALSO;
-    if (!fpl_primer_bucle_vigas(pl, modoPrueba)) ok = FALSO;
+    if (!fpl_tensiones_de_pantallas(pl)) ok = FALSO;
+    if (!fpl_primer_bucle_vigas(pl, modoPrueba, preguntar)) ok = FALSO;
     if (!fpl_segundo_bucle_vigas(pl)) ok = FALSO;
     if (!fpl_apoyos_a_varios_niveles(pl, modoPrueba)) ok = FALSO;
     vinc_comprueba_apoyos(pl_apoyosInc(pl), pl);

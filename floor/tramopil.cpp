@@ -16,6 +16,8 @@
 #include "glpilar.h"
 #include "moserr.h"
 #include "obtramo.h"
+#include "pilares.h"
+#include "pantuni.h"
 #include "panyo.h"
 #include "planta.h"
 #include "textuni.h"
@@ -529,4 +531,72 @@ BOOL bp_modulo_balasto_base(bigpilar_t *bp, planta_uni_t *pl, double *modulo, ob
     }
     l_destruir(vis);
     return hay;
+}
+
+void gl_asigna_modulo_balasto(double modulo, bigpilar_t *bp)
+{
+    ASERTO_PUNTERO(bp);
+    if (bp == NULL) return;
+    pilar_t *p = tp_pilar(bp_glpilar(bp));
+    ASERTO_PUNTERO(p);
+    if (p == NULL) return;
+    // A job not calculated has no calculation data to write into.
+    if (p->calc == NULL && !vdefObra.calculada) return;
+    ASERTO_TEXTO(p->calc != NULL, "obPilar->calc");
+    if (p->calc != NULL) p->calc->modulo_balasto_base = modulo;
+}
+
+// The largest subgrade modulus of the foundation slabs beside a beam's pieces
+// and of the foundation beams at its supports.
+static double tp_modulo_viga_de_pantalla(const viga_t *vi, planta_uni_t *pl, obra_t *obra)
+{
+    double r = 0.0;
+    const uint16_t nt = vi_num_trozos_viga(vi);
+    for (uint16_t i = 0; i < nt; i++) {
+        trozo_viga_t *t = vi_trozo_viga(i, vi);
+        panyo_t *p1 = NULL, *p2 = NULL;
+        trv_panyos(&p1, &p2, t);
+        for (panyo_t *pa : {p1, p2})
+            if (pa != NULL && pa_losa_sobre_terreno(pa)) r = std::fmax(r, pa_balasto(pa, NULL));
+        if (i == 0) r = std::fmax(r, bp_modulo_balasto_apoyo(t->apOrg, pl_vigas(pl), obra));
+        r = std::fmax(r, bp_modulo_balasto_apoyo(t->apExt, pl_vigas(pl), obra));
+    }
+    return r;
+}
+
+void bp_asigna_balasto(planta_uni_t *pl, BOOL soloVigas, obra_t *obra)
+{
+    ASERTO_PUNTERO(pl);
+    if (pl == NULL) return;
+    ASERTO(obra == pl_obra(pl));
+    const uint16_t ngr = pl_nGrupo_planta(pl);
+    const BOOL cimentacion = pl_es_de_cimentacion(pl) ? CIERTO : FALSO;
+    const lista_t *vigas = pl_vigas(pl);
+    for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        if (vi == NULL || vi_tipo(vi) != VPIL_PANTALLA) continue;
+        int32_t indice = 0;
+        pantalla_uni_t *paun = paun_pantalla_de_viga(vi, pl_pantallas(pl), &indice);
+        ASERTO_PUNTERO(paun);
+        bigpilar_t *primero = paun != NULL ? paun_primer_pilar(paun) : NULL;
+        double modulo = 0.0;
+        if (primero != NULL && cimentacion) {
+            uint16_t ngi = 0, ngf = 0;
+            bp_grupos(primero, &ngi, &ngf);
+            if (ngi == ngr) modulo = tp_modulo_viga_de_pantalla(vi, pl, obra);
+        }
+        vi_asigna_modulo_balasto(modulo, vi);
+    }
+    if (soloVigas) return;
+    const lista_t *pilares = pl_pilares(pl);
+    for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
+        bigpilar_t *bp = (bigpilar_t *)l_dato(n);
+        if (bp == NULL || bp_es_de_pantalla(bp)) continue;
+        uint16_t ngi = 0, ngf = 0;
+        bp_grupos(bp, &ngi, &ngf);
+        if (ngi != ngr) continue;
+        gl_asigna_modulo_balasto(0.0, bp);
+        double modulo = 0.0;
+        if (cimentacion && bp_modulo_balasto_base(bp, pl, &modulo, obra)) gl_asigna_modulo_balasto(modulo, bp);
+    }
 }

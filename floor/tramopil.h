@@ -13,7 +13,11 @@
 //   - a column-piece limit of 0 or less at a floor divides nothing there
 //     (the division by it would find no end), and the repetition of the
 //     division stops after a bounded number of walks;
-//   - message 803 is formatted within its 100 characters.
+//   - message 803 is formatted within its 100 characters;
+//   - gl_asigna_modulo_balasto on a job not calculated, whose column lines
+//     hold no calculation data yet, writes nothing (the check before saving
+//     calls it on every save); a calculated job without them is still an
+//     internal error.
 #pragma once
 
 #include <cstdint>
@@ -54,3 +58,7 @@ BOOL gl_reparte_desniveles(double nivel, int indice, uint16_t planta, pilar_t *p
 void bp_anula_tramos_planos(void);
 double bp_modulo_balasto_apoyo(const struct apoyo_t *ap, const lista_t *vigas, obra_t *obra);
 BOOL bp_modulo_balasto_base(struct bigpilar_t *bp, struct planta_uni_t *pl, double *modulo, obra_t *obra);
+// The base subgrade modulus of the shear-wall beams of the floor and, unless
+// soloVigas, of the columns that start in its group.
+void bp_asigna_balasto(struct planta_uni_t *pl, BOOL soloVigas, obra_t *obra);
+void gl_asigna_modulo_balasto(double modulo, struct bigpilar_t *bp);

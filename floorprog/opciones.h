@@ -12,6 +12,7 @@
 #include "plat_base.h"
 
 struct planta_uni_t;
+struct panyo_t;
 struct obra_t;
 struct lista_t;
 struct array_t;
@@ -82,18 +83,15 @@ int16_t arm_inicia_modo(uint16_t grupo);
 // Runs the column-entry mode on the job with its arguments; 0 when it
 // cannot start.  Called with no job it only answers whether it can start.
 int16_t cpil_entra_modo(struct obra_t *obra, int argc, const char *const *argv, void (*vuelta)(void));
-// ---- floor model services the shell calls that the floor model does not declare yet (fpl_)
-// Checks a floor before it is saved: 1 passed, 0 failed, -1 the check could not run.
-int16_t fpl_comprueba_planta(struct planta_uni_t *pl, BOOL cambiandoGrupo, void (*redibuja_panyo)(void *panyo));
-BOOL fpl_usa_cce_superior(const struct planta_uni_t *pl);   // loads of a CCE the job no longer has
 // ---- floor types (fus_): the group's export file
 void fus_graba_grupo(uint16_t ngr, struct planta_uni_t *pl);
 BOOL fus_existe_grupo(uint16_t ngr);
 // ---- panel refresh (mpa_, opc_)
-void mpa_redibuja_panyo(void *panyo);
+// Draws a panel's joists again and, with resaltar, its outline highlighted;
+// the drawing is exclusive-or, so a second call takes the highlight off.
+void mpa_redibuja_panyo(struct panyo_t *pa, int resaltar, struct planta_uni_t *planta);
 void opc_regenera_panyos_pendientes(struct planta_uni_t *pl, BOOL redibujar);
 // ---- loads (mc_)
-void mc_ajusta_cargas_a_cce(struct planta_uni_t *pl, BOOL redibujar);
 void mc_muestra_cargas(struct planta_uni_t *pl);
 // ---- walls on beams (mv2_)
 // Lays the wall beams of a job wall again on a copied floor; FALSO when it cannot.

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "acciones.h"
 #include "array.h"
+#include "compplan.h"
 #include "ctrlmenu.h"
 #include "cursores.h"
 #include "datosobr.h"
@@ -17,6 +19,7 @@
 #include "entorno.h"
 #include "fichplan.h"
 #include "iniu.h"
+#include "mc.h"
 #include "mensajes.h"
 #include "obra.h"
 #include "opciones.h"
@@ -45,6 +48,13 @@ static BOOL s_cambiandoGrupo = FALSO;     // the group-change command runs
 static ope_pregunta_t s_pregunta = NULL;
 
 void ope_pon_pregunta(ope_pregunta_t pregunta) { s_pregunta = pregunta; }
+static ope_si_no_t s_siNo = NULL;
+void ope_pon_si_no(ope_si_no_t siNo) { s_siNo = siNo; }
+// Whether the loads of a CCE the job no longer has are to be dropped.
+static BOOL quitar_cargas_fuera_de_cce(void)
+{
+    return s_siNo != NULL ? s_siNo("#835#") : (di_DlogSiNo("#835#") ? CIERTO : FALSO);
+}
 
 void ope_reinicia(void)
 {
@@ -55,6 +65,7 @@ void ope_reinicia(void)
     s_cargasFueraCCE = FALSO;
     s_cambiandoGrupo = FALSO;
     s_pregunta = NULL;
+    s_siNo = NULL;
 }
 
 static BOOL grupo_valido(uint16_t n) { return n != USHRT_MAX && n <= vdefObra.numGrupos; }
@@ -179,6 +190,26 @@ static void muestra(planta_uni_t *pl, int16_t modo)
     }
 }
 
+// The job's number of CCE, or -1 when the floor has no job or assignment.
+static int cce_de_la_obra(const planta_uni_t *pl)
+{
+    const obra_t *obra = pl != NULL ? pl_obra(pl) : NULL;
+    return obra != NULL && obra->asigCCE != NULL ? (int)obra->asigCCE->numCCE : -1;
+}
+
+// Whether the floor holds loads of a CCE beyond the job's number of CCE.
+static BOOL hay_cargas_fuera_de_cce(planta_uni_t *pl)
+{
+    const int n = cce_de_la_obra(pl);
+    return n >= 0 && !fpl_cargas_en_hipotesis((uint16_t)n, pl);
+}
+
+static void quita_cargas_fuera_de_cce(planta_uni_t *pl)
+{
+    const int n = cce_de_la_obra(pl);
+    if (n >= 0) mc_ajusta_cargas_a_cce(n, CIERTO, pl);
+}
+
 planta_uni_t *ope_activa_grupo(uint16_t nGrupo, int16_t modo, BOOL cambiosPendientes)
 {
     (void)cambiosPendientes;
@@ -195,9 +226,9 @@ planta_uni_t *ope_activa_grupo(uint16_t nGrupo, int16_t modo, BOOL cambiosPendie
     pon_prompt();
     met_fin_mensaje();
     muestra(pl, modo);
-    if (fpl_usa_cce_superior(pl)) {
-        if (di_DlogSiNo("#835#")) {
-            mc_ajusta_cargas_a_cce(pl, CIERTO);
+    if (hay_cargas_fuera_de_cce(pl)) {
+        if (quitar_cargas_fuera_de_cce()) {
+            quita_cargas_fuera_de_cce(pl);
             s_cargasFueraCCE = FALSO;
         } else {
             s_cargasFueraCCE = CIERTO;
@@ -230,7 +261,7 @@ int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verifica
     int16_t resultado = 1;
     if (verificar) {
         met_info2(comprobando, grupo);
-        if (fpl_comprueba_planta(planta, s_cambiandoGrupo, mpa_redibuja_panyo) == 0) resultado = 0;
+        if (!fpl_comprueba_planta(planta, CIERTO, s_cambiandoGrupo, mpa_redibuja_panyo, NULL, FALSO)) resultado = 0;
     }
     met_info2(grabando, grupo);
     pl_asigna_hayCambios(planta, 0);
@@ -355,9 +386,9 @@ int ope_op_cambia_grupo(char, int opcion, void *planta)
     planta_uni_t *pl = static_cast<planta_uni_t *>(planta);
     if (g != USHRT_MAX && g != ope_nGrupoActual && pl != NULL) {
         unre_vacia_pila();
-        if (s_cargasFueraCCE && fpl_usa_cce_superior(pl)) {
-            if (di_DlogSiNo("#835#")) {
-                mc_ajusta_cargas_a_cce(pl, CIERTO);
+        if (s_cargasFueraCCE && hay_cargas_fuera_de_cce(pl)) {
+            if (quitar_cargas_fuera_de_cce()) {
+                quita_cargas_fuera_de_cce(pl);
                 s_cargasFueraCCE = FALSO;
             }
         } else {

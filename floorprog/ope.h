@@ -60,6 +60,11 @@ int16_t ope_pregunta_caja(uint16_t n, uint16_t grupo);
 typedef uint16_t (*ope_selector_t)(uint16_t actual, uint16_t titulo, BOOL conGrupo0);
 void ope_pon_selector(ope_selector_t selector);
 
+// The yes/no question about the loads of a CCE the job no longer has ("#835#"):
+// CIERTO drops them.  Replaceable by tests (NULL: the box).
+typedef BOOL (*ope_si_no_t)(const char *mensaje);
+void ope_pon_si_no(ope_si_no_t siNo);
+
 // CIERTO when every conversion of formato is, in order, one of conversiones
 // ("ds": a %d then a %s), "%%" aside, with no flags beyond a width.
 BOOL ope_formato_admite(const char *formato, const char *conversiones);

@@ -7,12 +7,9 @@
 #include "ptv.h"
 
 std::vector<std::string> prueba_fp_llamadas;
-int16_t prueba_fp_comprobacion = 1;
-int prueba_fp_comprobaciones = 0;
 int prueba_fp_exportados = 0;
 BOOL prueba_fp_contornos_visibles = FALSO;
-BOOL prueba_fp_cce_superior = FALSO;
-int prueba_fp_cargas_ajustadas = 0;
+std::vector<prueba_fp_redibujo_t> prueba_fp_redibujos;
 int16_t prueba_fp_modo_armados = 0;
 int16_t prueba_fp_modo_pilares = 0;
 int16_t prueba_fp_refuerzo = 1;
@@ -22,10 +19,9 @@ BOOL prueba_fp_porticos = FALSO, prueba_fp_envolventes = FALSO;
 void prueba_fp_reinicia(void)
 {
     prueba_fp_llamadas.clear();
-    prueba_fp_comprobacion = 1;
-    prueba_fp_comprobaciones = prueba_fp_exportados = 0;
-    prueba_fp_contornos_visibles = prueba_fp_cce_superior = FALSO;
-    prueba_fp_cargas_ajustadas = 0;
+    prueba_fp_exportados = 0;
+    prueba_fp_contornos_visibles = FALSO;
+    prueba_fp_redibujos.clear();
     prueba_fp_modo_armados = prueba_fp_modo_pilares = 0;
     prueba_fp_refuerzo = 1;
     prueba_fp_refuerzos = 0;
@@ -120,24 +116,15 @@ BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return
 BOOL mv_hay_contornos_visibles(void) { return prueba_fp_contornos_visibles; }
 BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return prueba_fp_envolventes; }
 BOOL prt_obra_tiene_porticos(void) { return prueba_fp_porticos; }
-BOOL fpl_usa_cce_superior(const struct planta_uni_t *) { return prueba_fp_cce_superior; }
-
-int16_t fpl_comprueba_planta(struct planta_uni_t *, BOOL, void (*)(void *))
-{
-    prueba_fp_comprobaciones++;
-    return prueba_fp_comprobacion;
-}
 
 void fus_graba_grupo(uint16_t, struct planta_uni_t *) { prueba_fp_exportados++; }
 BOOL fus_existe_grupo(uint16_t) { return CIERTO; }
 
-void mpa_redibuja_panyo(void *) {}
-void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
-void mc_ajusta_cargas_a_cce(struct planta_uni_t *, BOOL)
+void mpa_redibuja_panyo(struct panyo_t *pa, int resaltar, struct planta_uni_t *)
 {
-    prueba_fp_cargas_ajustadas++;
-    prueba_fp_cce_superior = FALSO;
+    prueba_fp_redibujos.push_back({pa, resaltar});
 }
+void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
 void mc_muestra_cargas(struct planta_uni_t *) {}
 BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return CIERTO; }
 int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE)

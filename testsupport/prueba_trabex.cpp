@@ -8,6 +8,7 @@
 
 #include "apoyo.h"
 #include "bigpilar.h"
+#include "convers.h"
 #include "cotas.h"
 #include "escplant.h"
 #include "fichplan.h"
@@ -120,6 +121,8 @@ void prueba_trabex_crea_obra(obra_t *obra, const char *nombre)
         snprintf(ref, sizeof ref, "P%u", (unsigned)(i + 1));
         cad_libera(c.ref);
         c.ref = cad_duplica(ref);
+        // The two columns on the foundation beam of group 0 start on it.
+        if (i < 2) c.cimentacion_o_apeo = 'A';
         obra_inserta_pilar(obra, &c, punto);
         obra_libera_pilar(&c, NULL);
     }
@@ -141,7 +144,11 @@ planta_uni_t *prueba_trabex_planta(uint16_t grupo, BOOL con_panyo)
     }
     if (grupo == 0) {
         const extremo_t e[] = {P[0], P[1]};
-        viga(pl, VCIMENTACION, e, 2);
+        viga_t *cim = viga(pl, VCIMENTACION, e, 2);
+        // A depth of its own, and its soil: the values the floor check would give it.
+        cim->secViga.canto = 0.60;
+        cim->secViga.tensionAdmisible = conv_convierte(1, 37, 1.0);
+        cim->secViga.moduloBalasto = conv_convierte(1, 12, 1.0);
         return pl;
     }
     auto apoyo = [](double x, double y) { return extremo_t{ap_crea(APO_VIGA, p_crea(x, y), NULL), NULL}; };

@@ -14,6 +14,7 @@
 #include "cargas.h"
 #include "contorno.h"
 #include "fichplan.h"
+#include "pantuni.h"
 #include "prueba_informes.h"
 #include "prueba_planta.h"
 #include "tabarmlo.h"
@@ -83,6 +84,20 @@ public:   // for the fixture floors of the table
         return vi;
     }
     lista_t *cargas_superficiales() { return pl_->cargass; }
+    // A shear wall of one-way floors of the floor with its first column and beams.
+    pantalla_uni_t *pantalla(bigpilar_t *primero, std::initializer_list<viga_t *> vigas)
+    {
+        pantalla_uni_t *p = (pantalla_uni_t *)mem_calloc(1, sizeof(pantalla_uni_t));
+        p->npilares = 1;
+        p->pilares = (bigpilar_t **)mem_calloc(1, sizeof(bigpilar_t *));
+        p->pilares[0] = primero;
+        p->nvigas = (int16_t)vigas.size();
+        p->vigas = (viga_t **)mem_calloc(vigas.size(), sizeof(viga_t *));
+        int16_t i = 0;
+        for (viga_t *vi : vigas) p->vigas[i++] = vi;
+        l_insertar_cola(p, pl_->pantallas);
+        return p;
+    }
     bigpilar_t *columna(double x, double y)
     {
         poligono_t *pg = pg_crea();
@@ -205,6 +220,46 @@ TEST_F(Comprobacion, UnaPlantaPorPaso)
              l_insertar_cola(car_crea(co_crea(co_crea_recinto(r), NULL, NULL), 1.0, 1), t.cargas_superficiales());
          },
          "Carga superficial de area nula en: [0.00, 0.00] [1.00, 1.00] [2.00, 2.00]", true},
+        {"alas de forjado sin unidireccional",
+         [](Comprobacion &t) { vi_asigna_ala_izquierda(0.4, t.viga_con_losa(VPLANA_BOVEDILLA, 0.3, 0, 0, 5, 0)); },
+         "Vigas de forjado con alas sin forjado unidireccional a su lado: 1", false},
+        {"cimentacion con un extremo libre",
+         [](Comprobacion &t) { t.viga_con_losa(VCIMENTACION, 0.5, 0, 0, 5, 0); },
+         "Vigas de cimentacion sin pilar ni viga que las sostenga: 1", false},
+        {"cimentacion entre apoyos de viga",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga(VCIMENTACION, 0.5, {t.apoyo(APO_VIGA, 0, 0), t.apoyo(APO_VIGA, 5, 0)}, 0.5);
+             vi_asigna_tension_admisible(1.0, vi);
+             vi_asigna_modulo_balasto(1.0, vi);
+         },
+         "", true},
+        {"cimentacion sobre una viga de tipo 7",
+         [](Comprobacion &t) {
+             apoyo_t *b = t.apoyo(APO_VIGA, 5, 0);
+             t.viga(VCIMENTACION, 0.5, {t.apoyo(APO_VIGA, 0, 0), b}, 0.5);
+             t.viga(VTIPO_7, 0.3, {b, t.apoyo(APO_VIGA, 5, 5)}, 0.5);
+         },
+         "Vigas de cimentacion sin pilar ni viga que las sostenga: 1", false},
+        // a notice only: the floor still passes
+        {"apoyada en una viga especial",
+         [](Comprobacion &t) {
+             apoyo_t *b = t.apoyo(APO_VIGA, 5, 0);
+             t.viga_con_losa(VPLANA, 0.3, 0, 3, 5, 3);
+             viga_t *vi = t.viga(VPLANA, 0.3, {t.apoyo(APO_VIGA, 0, 0), b}, 0.5);
+             t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}});
+             vi->conexionExt = 1;
+             t.viga(VTIPO_7, 0.3, {b, t.apoyo(APO_VIGA, 5, -5)}, 0.5);
+         },
+         "Vigas apoyadas en vigas especiales: 2", true},
+        {"pantalla con tensiones distintas",
+         [](Comprobacion &t) {
+             viga_t *a = t.viga_con_losa(VPIL_PANTALLA, 0.3, 0, 0, 5, 0);
+             viga_t *b = t.viga_con_losa(VPIL_PANTALLA, 0.3, 0, 3, 5, 3);
+             vi_asigna_tension_admisible(0.2, a);
+             vi_asigna_tension_admisible(0.3, b);
+             t.pantalla(t.columna(20, 20), {a, b});
+         },
+         "Las vigas de la pantalla del pilar", false},
         {"solapadas",
          [](Comprobacion &t) {
              t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
@@ -285,8 +340,9 @@ TEST_F(Comprobacion, VigasDeCimentacion)
     double tension = 0;
     EXPECT_GT(vi_datos_terreno(vi, &tension, pl_obra(pl_)), 0.0);
     EXPECT_GT(tension, 0.0);
+    // repaired: only its free ends are left to report
     m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
-    EXPECT_TRUE(pasa) << m;
+    EXPECT_EQ(m, "MENSAJE:\r\nVigas de cimentacion sin pilar ni viga que las sostenga: 1\r\n");
 
     // One value missing: only its own text.
     vi_asigna_tension_admisible(0.0, vi);

@@ -380,3 +380,52 @@ TEST_F(Contornos, VigasQueChocanEnPilar)
 }
 
 }   // namespace
+
+namespace {
+
+// A wall beam of job wall id with the wall's widths left and right of the
+// beam axis.
+datosSeccionViga seccion_muro(uint16_t id, double izq, double der)
+{
+    datosSeccionViga s;
+    vsec_inicia(&s);
+    s.tipoViga = VMURO_OBRA;
+    vsec_inicia_muro(&s, id);
+    s.ancho = izq + der;
+    s.datos->anchoIzq = izq;
+    s.datos->anchoDer = der;
+    return s;
+}
+
+// Where a wall beam ends at a support shared with other wall beams: an L
+// corner takes the crossing of the wall axes, collinear walls the support
+// point, and walls whose axes run parallel (they never cross) the support
+// point too, never a point of no value.
+TEST_F(Contornos, ExtremoDeMuroEnApoyo)
+{
+    struct Caso {
+        const char *nombre;
+        double bx0, by0, bx1, by1;   // the second wall beam
+        double izqA, derA;           // the first one's widths (along (0,0)-(5,0))
+        double xA, yA, xB, yB;       // where each ends at (5, 0)
+    } casos[] = {
+        {"esquina centrada", 5, 0, 5, 5, 0.15, 0.15, 5, 0, 5, 0},
+        {"esquina con el primer eje desplazado", 5, 0, 5, 5, 0.20, 0.10, 5, 0, 5, 0.05},
+        {"alineados", 5, 0, 10, 0, 0.20, 0.10, 5, 0, 5, 0},
+        {"paralelos hacia el mismo lado", 0, 0, 5, 0, 0.20, 0.10, 5, 0, 5, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        planta();
+        apoyo_t *s = apoyo(APO_VIGA, 5, 0);
+        viga_t *a = viga(seccion_muro(1, c.izqA, c.derA), {libre(0, 0), s});
+        viga_t *b = c.bx0 == 5 ? viga(seccion_muro(2, 0.15, 0.15), {s, libre(c.bx1, c.by1)})
+                               : viga(seccion_muro(2, 0.15, 0.15), {libre(c.bx0, c.by0), s});
+        BOOL pasante = CIERTO;
+        EXPECT_TRUE(Toma(cv_extremo_muro_en_apoyo(s, a, &vdefObra, &pasante), true, c.xA, c.yA));
+        EXPECT_FALSE(pasante);
+        EXPECT_TRUE(Toma(cv_extremo_muro_en_apoyo(s, b, &vdefObra, NULL), true, c.xB, c.yB));
+    }
+}
+
+}   // namespace

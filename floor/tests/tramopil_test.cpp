@@ -15,9 +15,12 @@
 #include "obragrup.h"
 #include "obrapil.h"
 #include "piezas.h"
+#include "pilares.h"
+#include "prueba_informes.h"
 #include "prueba_pilar.h"
 #include "prueba_planta.h"
 #include "vdefobra.h"
+#include "vigmuro.h"
 #include "vikpilar.h"
 
 namespace {
@@ -253,6 +256,43 @@ TEST_F(Tramos, PlantasSinAltura)
     const double libre = obra_cota_planta(&vdefObra, 1) - 0.02 - 0.05 - obra_cota_planta(&vdefObra, 0);
     const double nuevo = obra_cota_planta(&vdefObra, 0) + libre / 2 - nivel1;
     EXPECT_TRUE(MismasBandas(bandas(gl_tramos_planta(1, b)), {{nuevo, nuevo, TRAMO_PLANO}}));
+}
+
+}   // namespace
+
+namespace {
+
+// The subgrade modulus at the base of a column that starts at the floor's
+// group goes into its line's calculation data: the largest of the
+// foundation beams at it; a column starting at another group keeps its
+// value, and a job not calculated (no calculation data) takes nothing and
+// reports nothing.
+TEST_F(Tramos, BalastoEnLaBase)
+{
+    const uint16_t gl = linea(0, 0), otra = linea(20, 0);
+    vdefObra.pilar[gl - 1].gpi = 1;
+    bigpilar_t *bp = registro(gl), *bo = registro(otra);
+    viga_t *a = viga_en(bp, VCIMENTACION, 0, 0.6, 1);
+    viga_t *b = viga_en(bp, VCIMENTACION, 0, 0.6, -1);
+    viga_en(bo, VCIMENTACION, 0, 0.6, 1);
+    vi_asigna_modulo_balasto(5.0, a);
+    vi_asigna_modulo_balasto(7.0, b);
+    ASSERT_TRUE(pl_es_de_cimentacion(pl_));
+    // not calculated: nothing to write into
+    EXPECT_TRUE(prueba_informes([&] { bp_asigna_balasto(pl_, FALSO, pl_obra(pl_)); }).empty());
+    for (uint16_t g : {gl, otra}) {
+        vdefObra.pilar[g - 1].calc = (calc_pilar_t *)mem_calloc(1, sizeof(calc_pilar_t));
+        vdefObra.pilar[g - 1].calc->modulo_balasto_base = -1.0;
+    }
+    bp_asigna_balasto(pl_, CIERTO, pl_obra(pl_));   // beams only
+    EXPECT_EQ(vdefObra.pilar[gl - 1].calc->modulo_balasto_base, -1.0);
+    bp_asigna_balasto(pl_, FALSO, pl_obra(pl_));
+    EXPECT_DOUBLE_EQ(vdefObra.pilar[gl - 1].calc->modulo_balasto_base, 7.0);
+    EXPECT_EQ(vdefObra.pilar[otra - 1].calc->modulo_balasto_base, -1.0);
+    for (uint16_t g : {gl, otra}) {
+        mem_free(vdefObra.pilar[g - 1].calc);
+        vdefObra.pilar[g - 1].calc = NULL;
+    }
 }
 
 }   // namespace

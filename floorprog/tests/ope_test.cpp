@@ -7,12 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "cargas.h"
+#include "compplan.h"
 #include "datosobr.h"
 #include "fichplan.h"
 #include "iniu.h"
 #include "leeplant.h"
+#include "mc.h"
 #include "obra.h"
 #include "opciones.h"
 #include "plantesp.h"
@@ -27,7 +33,10 @@
 #include "vdefobra.h"
 #include "velkdir.h"
 #include "obrapath.h"
+#include "plat_caja.h"
 #include "plat_unidad.h"
+#include "punto.h"
+#include "prueba_informes.h"
 #include "velkstr.h"
 #include "velkmsg.h"
 #include "viga.h"
@@ -57,6 +66,19 @@ int16_t responde(uint16_t n, uint16_t grupo)
 }
 
 uint16_t s_elegido = USHRT_MAX;
+
+// The question about loads of a CCE the job no longer has: asked, and answered in order (no when none left).
+int s_preguntasCce = 0;
+std::vector<bool> s_siCce;
+BOOL quita_cce(const char *mensaje)
+{
+    EXPECT_STREQ(mensaje, "#835#");
+    s_preguntasCce++;
+    if (s_siCce.empty()) return FALSO;
+    const bool r = s_siCce.front();
+    s_siCce.erase(s_siCce.begin());
+    return r ? CIERTO : FALSO;
+}
 uint16_t elige(uint16_t, uint16_t, BOOL) { return s_elegido; }
 
 class OpeGrupos : public PruebaObra {
@@ -79,10 +101,15 @@ protected:
         fpl_asigna_paso_grabacion(paso);
         ope_pon_pregunta(responde);
         ope_pon_selector(elige);
+        ope_pon_si_no(quita_cce);
+        mc_asigna_redibujo([](planta_uni_t *) {});
+        s_preguntasCce = 0;
+        s_siCce.clear();
     }
     void TearDown() override
     {
         fpl_asigna_paso_grabacion(NULL);
+        mc_asigna_redibujo(NULL);
         ope_reinicia();
         ple_termina();
         if (mainobra != NULL) obu_libera(mainobra);
@@ -92,6 +119,16 @@ protected:
         obra_libera(&vdefObra);
         tu_cierra();
         PruebaObra::TearDown();
+    }
+    // The one-button boxes that f shows, as the test-run log holds them.
+    std::string mensajes(const std::function<void()> &f)
+    {
+        const std::filesystem::path lst = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
+        std::filesystem::remove(lst);
+        unidad.pon("VELKTEST", "1");
+        f();
+        unidad.quita("VELKTEST");
+        return std::filesystem::exists(lst) ? UnidadPrueba::lee(lst) : "";
     }
 };
 
@@ -114,13 +151,27 @@ TEST_F(OpeGrupos, GrabarSoloSiCambiaNoEscribeNadaSinCambios)
     ASSERT_NE(pl, nullptr);
     EXPECT_EQ(ope_graba_planta(pl, CIERTO, CIERTO), 1);
     EXPECT_TRUE(s_grabados.empty());
-    EXPECT_EQ(prueba_fp_comprobaciones, 0);
+    EXPECT_EQ(prueba_fp_exportados, 0);
     pl_asigna_hayCambios(pl, 1);
-    EXPECT_EQ(ope_graba_planta(pl, CIERTO, CIERTO), 1);
+    int16_t r = 0;
+    // the test job's floor passes its check without a word
+    EXPECT_EQ(mensajes([&] { r = ope_graba_planta(pl, CIERTO, CIERTO); }), "");
+    EXPECT_EQ(r, 1);
     EXPECT_EQ(s_grabados, std::vector<uint16_t>{1});
-    EXPECT_EQ(prueba_fp_comprobaciones, 1);
     EXPECT_EQ(prueba_fp_exportados, 1);
     EXPECT_EQ(pl_hayCambios(pl), 0);
+}
+
+// The record the test-run log keeps of the one-button box showing catalogue
+// message n filled with a text argument.
+std::string registro_de_mensaje(int n, const char *argumento)
+{
+    char clave[16], texto[512];
+    snprintf(clave, sizeof clave, "#%d#", n);
+    char *formato = msg_expande(clave);
+    snprintf(texto, sizeof texto, formato != NULL ? formato : clave, argumento);
+    if (formato != NULL) msg_libera(formato);
+    return std::string("MENSAJE:\r\n") + texto + "\r\n";
 }
 
 // The floor is written, but stays changed: the switch and the exit ask again.
@@ -128,22 +179,79 @@ TEST_F(OpeGrupos, UnaPlantaQueNoPasaLaComprobacionSeEscribePeroSigueCambiada)
 {
     planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
     ASSERT_NE(pl, nullptr);
+    // the first beam wider than any beam may be: the check reports it
+    viga_t *vi = static_cast<viga_t *>(l_cabeza(pl_vigas(pl)));
+    ASSERT_NE(vi, nullptr);
+    const double ancho = vi_ancho(vi);
+    vi_asigna_ancho_total(3.0, vi);
     pl_asigna_hayCambios(pl, 1);
-    prueba_fp_comprobacion = 0;
-    EXPECT_EQ(ope_graba_planta(pl, FALSO, CIERTO), 0);
+    int16_t r = 1;
+    EXPECT_EQ(mensajes([&] { r = ope_graba_planta(pl, FALSO, CIERTO); }), registro_de_mensaje(199, "1"));
+    EXPECT_EQ(r, 0);
     EXPECT_EQ(s_grabados, std::vector<uint16_t>{1});
     EXPECT_NE(pl_hayCambios(pl), 0);
+    // without verification the same floor saves
+    EXPECT_EQ(ope_graba_planta(pl, FALSO, FALSO), 1);
+    EXPECT_EQ(pl_hayCambios(pl), 0);
+    pl_asigna_hayCambios(pl, 1);
     // with stop-on-failure the switch stays on the group; without it, it goes on
-    EXPECT_EQ(ope_cambia_grupo(2, pl, CIERTO, 0), pl);
+    EXPECT_EQ(mensajes([&] { EXPECT_EQ(ope_cambia_grupo(2, pl, CIERTO, 0), pl); }), registro_de_mensaje(199, "1"));
     EXPECT_EQ(ope_nGrupoActual, 1);
-    planta_uni_t *otra = ope_cambia_grupo(2, pl, FALSO, 0);
+    planta_uni_t *otra = nullptr;
+    EXPECT_EQ(mensajes([&] { otra = ope_cambia_grupo(2, pl, FALSO, 0); }), registro_de_mensaje(199, "1"));
     EXPECT_EQ(ope_nGrupoActual, 2);
     EXPECT_EQ(otra, ple_grupo_numero_bas(2));
-    // a check that could not run is no failure
-    prueba_fp_comprobacion = -1;
-    pl_asigna_hayCambios(otra, 1);
-    EXPECT_EQ(ope_graba_planta(otra, FALSO, CIERTO), 1);
-    EXPECT_EQ(pl_hayCambios(otra), 0);
+    EXPECT_NE(pl_hayCambios(pl), 0);
+    // mended, the floor passes and is left saved
+    vi_asigna_ancho_total(ancho, vi);
+    ope_activa_grupo(1, 0, FALSO);
+    EXPECT_EQ(mensajes([&] { r = ope_graba_planta(pl, CIERTO, CIERTO); }), "");
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(pl_hayCambios(pl), 0);
+}
+
+// A floor holding a load of a CCE the job no longer has: the activation asks
+// to drop it; yes drops it, no keeps it and the change row then asks again
+// and stays on the group.
+TEST_F(OpeGrupos, CargasDeUnaCceQueLaObraNoTiene)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    ASSERT_TRUE(pl_obra(pl) != nullptr && pl_obra(pl)->asigCCE != nullptr);
+    const int numCCE = pl_obra(pl)->asigCCE->numCCE;
+    const int antes = l_longitud(pl_cargasp(pl));
+    auto pon_carga = [&](int cce) { l_insertar_cola(car_crea(p_crea(1.0, 1.0), 10.0, (int8_t)cce), pl->cargasp); };
+    // a load of the job's last CCE asks nothing
+    pon_carga(numCCE);
+    s_preguntasCce = 0;
+    ope_activa_grupo(1, 0, FALSO);
+    EXPECT_EQ(s_preguntasCce, 0);
+    carp_libera(l_extraer_cola(pl->cargasp));
+    // answered no: kept, and the row switching to another group asks again,
+    // drops them on yes and stays
+    pon_carga(numCCE + 1);
+    s_siCce = {false, true};
+    ope_activa_grupo(1, 0, FALSO);
+    EXPECT_EQ(s_preguntasCce, 1);
+    EXPECT_EQ(l_longitud(pl_cargasp(pl)), antes + 1);
+    s_elegido = 2;
+    EXPECT_EQ(ope_op_cambia_grupo('0', 0, pl), -1);
+    EXPECT_EQ(s_preguntasCce, 2);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    EXPECT_EQ(l_longitud(pl_cargasp(pl)), antes);
+    EXPECT_TRUE(fpl_cargas_en_hipotesis((uint16_t)numCCE, pl));
+    // now the row switches without asking
+    ope_op_cambia_grupo('0', 0, pl);
+    EXPECT_EQ(s_preguntasCce, 2);
+    EXPECT_EQ(ope_nGrupoActual, 2);
+    s_elegido = USHRT_MAX;
+    // answered yes at the activation: dropped there
+    pon_carga(numCCE + 1);
+    s_siCce = {true};
+    ope_activa_grupo(1, 0, FALSO);
+    EXPECT_EQ(s_preguntasCce, 3);
+    EXPECT_EQ(l_longitud(pl_cargasp(pl)), antes);
+    pl_asigna_hayCambios(pl, 0);
 }
 
 TEST_F(OpeGrupos, CambiarAlGrupoActualNoHaceNada)

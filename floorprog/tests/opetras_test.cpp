@@ -36,6 +36,7 @@
 #include "velkmsg.h"
 #include "undoredo.h"
 #include "velkprof.h"
+#include "viga.h"
 
 namespace {
 
@@ -245,9 +246,13 @@ TEST_F(Traspaso, UnaPlantaQueNoPasaLaComprobacionNoDejaNada)
         {"programa", [](planta_uni_t *p) { return ope_pasa_a_programa(OPE_GRUNDEL, p, 0); }, 1476},
     };
     arranca(1);
+    // the first beam wider than any beam may be: the check reports it
+    viga_t *vi = static_cast<viga_t *>(l_cabeza(pl_vigas(pl)));
+    ASSERT_NE(vi, nullptr);
+    vi_asigna_ancho_total(3.0, vi);
+    unidad.pon("VELKTEST", "1");   // the check's box goes to the test-run log
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        prueba_fp_comprobacion = 0;
         pl_asigna_hayCambios(pl, 1);
         int16_t r = 0;
         std::vector<std::string> t = cajas_de([&] { r = c.pasa(pl); });
@@ -260,6 +265,7 @@ TEST_F(Traspaso, UnaPlantaQueNoPasaLaComprobacionNoDejaNada)
         EXPECT_FALSE(vdir_existe_fichero(PAR_SPAWNER_INI) && clave("P") != "?");
         EXPECT_FALSE(vdir_existe_fichero(NT_FICHERO));
     }
+    unidad.quita("VELKTEST");
 }
 
 // A path or a job name that does not fit its field refuses the hand-over

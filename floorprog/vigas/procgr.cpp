@@ -109,8 +109,8 @@ planta_uni_t *procgr_cambia_grupo(uint16_t grupo, planta_uni_t *planta)
         if (s_PasandoTest) {
             ope_eliminar_datos_rotulos_guardados(pl_nGrupo_planta(planta));
         } else {
-            ope_graba_planta(planta, FALSO, CIERTO);
-            ASERTO_TEXTO(!pl_hayCambios(planta), "!pl_hayCambios(planta)");
+            // A floor that failed its check is written but stays changed.
+            if (ope_graba_planta(planta, FALSO, CIERTO)) ASERTO_TEXTO(!pl_hayCambios(planta), "!pl_hayCambios(planta)");
         }
     }
     return ope_activa_grupo(grupo, 3, FALSO);

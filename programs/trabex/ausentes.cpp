@@ -110,29 +110,14 @@ BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return
 BOOL mv_hay_contornos_visibles(void) { return FALSO; }
 BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return FALSO; }
 BOOL prt_obra_tiene_porticos(void) { return FALSO; }
-BOOL fpl_usa_cce_superior(const struct planta_uni_t *) { return FALSO; }
-
-// ---- the check before a floor is saved: not run, and said so once
-static bool s_comprobacionDicha = false;
-int16_t fpl_comprueba_planta(struct planta_uni_t *, BOOL, void (*)(void *))
-{
-    avisa_una_vez(&s_comprobacionDicha, "Comprobaci\xA2n de planta no disponible en esta versi\xA2n");
-    return -1;
-}
 
 // ---- the group's export file: never written, so never there
 void fus_graba_grupo(uint16_t, struct planta_uni_t *) {}
 BOOL fus_existe_grupo(uint16_t) { return FALSO; }
 
 // ---- panels, loads and walls of a floor: nothing rebuilt, shown or adjusted
-void mpa_redibuja_panyo(void *) {}
+void mpa_redibuja_panyo(struct panyo_t *, int, struct planta_uni_t *) {}
 void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
-// The group handling drops the loads of the CCE the job no longer has.
-void mc_ajusta_cargas_a_cce(struct planta_uni_t *pl, BOOL redibujar)
-{
-    if (pl != NULL && pl->obra != NULL && pl->obra->asigCCE != NULL)
-        mc_ajusta_cargas_a_cce(pl->obra->asigCCE->numCCE, redibujar, pl);
-}
 void mc_muestra_cargas(struct planta_uni_t *) {}
 BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return FALSO; }
 int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE) { return -1; }

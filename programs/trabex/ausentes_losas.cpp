@@ -253,3 +253,32 @@ __attribute__((weak)) nodo_lista_t *pa_siguiente_trozo(struct apoyo_t *ap, lista
 {
     return NULL;
 }
+
+// The slab model's checks that the floor check runs before a floor is
+// saved: the floor is written after the check, so these say once that they
+// are not available and let the rest of the check and the save go on
+// (ending the program here would lose the floor).
+#include "mensajes.h"
+
+static bool s_comprobacionesLosasDichas = false;
+static void comprobacion_no_disponible(void)
+{
+    if (s_comprobacionesLosasDichas) return;
+    s_comprobacionesLosasDichas = true;
+    mens_pon_textos("Comprobaci\xA2n de forjados no disponible en esta versi\xA2n", NULL, 7, 11);
+}
+
+__attribute__((weak)) BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefinida)
+{
+    comprobacion_no_disponible();
+    if (estaDefinida != NULL) *estaDefinida = CIERTO;
+    return CIERTO;
+}
+
+__attribute__((weak)) void armbasbi_libera_tablas(void) {}
+
+__attribute__((weak)) BOOL igenvpor_comprueba_porticos_iguales(struct planta_uni_t *planta, BOOL avisar, BOOL igualar, void *progreso)
+{
+    comprobacion_no_disponible();
+    return CIERTO;
+}
