@@ -9,6 +9,7 @@
 
 #include "obra.h"
 #include "param.h"
+#include "plat_proceso.h"
 #include "prueba_obra.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
@@ -29,11 +30,8 @@ protected:
         std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C", unidad.en(""),
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing, ec);
-        conf_lee_internacional(NULL);
-        vdir_crea_directorios_de_fichero(OBRA);
-        obra_crea(&vdefObra, CIERTO, CIERTO);
-        ASSERT_TRUE(prueba_trabex_escribe(OBRA, FALSO));
-        obra_libera(&vdefObra);
+        const char *args[] = {OBRA, nullptr};   // the test job, written by its tool
+        ASSERT_EQ(plat_proceso_ejecuta(TRABEX_OBRA_PRUEBA, args), 0);
     }
     std::filesystem::path grupo(int g, const char *ext = "PLN") const
     {
@@ -105,6 +103,8 @@ TEST_F(TrabexArranque, ProgramaCfgSustituyeLaLineaDeOrden)
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN/programa.cfg")));
     EXPECT_TRUE(std::filesystem::remove(PAR_PROGRAMA_BK));   // moved to the program's folder
     EXPECT_TRUE(std::filesystem::exists(grupo(1, "PL$")));
+    // the screen is written only when the run asks for it
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("SESIONES/DATOS/CAPTURA1.PNG")));
 }
 
 }  // namespace
