@@ -281,6 +281,44 @@ TEST_F(OpeGrupos, MarcaDeLaFilaDeContornos)
     menu_libera_textos();
 }
 
+// Loading the menu sets again and again, built by the environment or only
+// copied and then given their texts, never keeps a freed text, never
+// shares one between rows (freed twice) and never drops one unfreed (the
+// sanitizers' leak check at the end of the test).
+TEST_F(OpeGrupos, MenusCargadosVariasVecesNoPierdenNiRepitenTextos)
+{
+    msg_selecciona_catalogo(UNI_RECURSOS_UNIDIR, 1);
+    struct Carga {
+        BOOL juegoA, construir;
+    } cargas[] = {{CIERTO, CIERTO}, {CIERTO, CIERTO}, {FALSO, CIERTO}, {CIERTO, FALSO},
+                  {CIERTO, FALSO}, {FALSO, FALSO}, {CIERTO, CIERTO}, {FALSO, CIERTO}};
+    int k = 0;
+    for (const Carga &c : cargas) {
+        if (c.juegoA) iniu_carga_menus_A(c.construir);
+        else iniu_carga_menus_B(c.construir);
+        if (!c.construir) menu_carga_textos();
+        std::vector<const char *> textos;
+        for (int m = 0; m < 2; m++) {
+            const opcion_menu_t *tabla = c.juegoA ? iniu_menu_A(m) : iniu_menu_B(m);
+            for (int i = 0; i < NUMOPS && tabla[i].selec != MENU_FIN; i++) {
+                if (tabla[i].num_msg == MENU_TEXTO_FIJO) continue;
+                const char *t = menus[m][i].texto;
+                ASSERT_NE(t, nullptr) << k << " " << m << "." << i;
+                EXPECT_STREQ(t, msg_texto(UNI_RECURSOS_UNIDIR, static_cast<uint16_t>(tabla[i].num_msg)))
+                    << k << " " << m << "." << i;
+                for (const char *otro : textos) EXPECT_NE(t, otro) << k << " " << m << "." << i;
+                textos.push_back(t);
+            }
+        }
+        k++;
+    }
+    menu_libera_textos();
+    for (int m = 0; m < 2; m++)
+        for (int i = 0; i < NUMOPS && menus[m][i].selec != MENU_FIN; i++)
+            if (menus[m][i].num_msg != MENU_TEXTO_FIJO) EXPECT_EQ(menus[m][i].texto, nullptr) << m << "." << i;
+    msg_selecciona_catalogo(nullptr, -1);
+}
+
 TEST_F(OpeGrupos, SinObraSoloQuedanLasFilasDeObra)
 {
     iniu_carga_menus_A(FALSO);
