@@ -18,6 +18,9 @@ int16_t prueba_fp_modo_pilares = 0;
 int16_t prueba_fp_refuerzo = 1;
 int prueba_fp_refuerzos = 0;
 BOOL prueba_fp_porticos = FALSO, prueba_fp_envolventes = FALSO;
+int16_t prueba_fp_muro_compatible = 1;
+BOOL prueba_fp_muro_rehecho = CIERTO;
+int prueba_fp_muros_rehechos = 0;
 
 void prueba_fp_reinicia(void)
 {
@@ -32,6 +35,9 @@ void prueba_fp_reinicia(void)
     prueba_fp_porticos = prueba_fp_envolventes = FALSO;
     prueba_fp_arranques = CIERTO;
     prueba_fp_arranques_exportados = 0;
+    prueba_fp_muro_compatible = 1;
+    prueba_fp_muro_rehecho = CIERTO;
+    prueba_fp_muros_rehechos = 0;
 }
 
 #define OPCION(nombre)                                       \
@@ -128,7 +134,12 @@ void mc_ajusta_cargas_a_cce(struct planta_uni_t *, BOOL)
     prueba_fp_cce_superior = FALSO;
 }
 void mc_muestra_cargas(struct planta_uni_t *) {}
-BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return CIERTO; }
+BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t)
+{
+    prueba_fp_muros_rehechos++;
+    return prueba_fp_muro_rehecho;
+}
+int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *) { return prueba_fp_muro_compatible; }
 int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE)
 {
     prueba_fp_refuerzos++;

@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <vector>
 
 #include "datosobr.h"
+#include "escalas.h"
+#include "vplpanta.h"
 #include "fichplan.h"
 #include "iniu.h"
 #include "leeplant.h"
+#include "murgrup.h"
 #include "obra.h"
 #include "opciones.h"
 #include "plantesp.h"
@@ -204,6 +208,74 @@ TEST_F(OpeGrupos, CopiarUnGrupoSobreSiMismoOCancelarNoHaceNada)
         EXPECT_EQ(pl_hayCambios(pl), 0);
     }
     s_elegido = USHRT_MAX;
+}
+
+// A copy onto an empty floor asks nothing and leaves the source's floor,
+// changed, as the current one.  With a job wall on the destination, a wall
+// that cannot stand on the source ("#1246#") or a test that cannot run
+// copies nothing; a wall whose beams cannot be laid again ("#1247#") gives
+// the destination back as its file holds it.
+TEST_F(OpeGrupos, CopiaSobreUnaPlantaVaciaYConMuros)
+{
+    unidad.pon("VELKTEST", "1");   // one-button boxes logged, not shown
+    esc_Inicializa();                // the copy zooms to the whole floor and redraws
+    vplpanta_abre_entorno(1);
+    const std::filesystem::path mensajes = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
+    auto vacia = [] {
+        ope_activa_grupo(1, 0, FALSO);
+        ple_borra_grupo(2);
+        ple_asigna_grupo(pl_crea_vacia(2, fpl_crea_pilares_grupo(2), &vdefObra), 2);
+        return ope_activa_grupo(2, 0, FALSO);
+    };
+    struct Caso {
+        const char *que;
+        bool muro;
+        int16_t compatible;
+        BOOL rehecho;
+        size_t vigas;        // of the current floor after the row
+        int16_t cambios;
+        int rehechos;
+        const char *mensaje;   // logged, "" none
+    } casos[] = {
+        {"sin muros", false, 1, CIERTO, PRUEBA_TRABEX_VIGAS, 1, 0, ""},
+        {"muro que cabe", true, 1, CIERTO, PRUEBA_TRABEX_VIGAS, 1, 1, ""},
+        {"muro que no cabe", true, 0, CIERTO, 0, 0, 0, "Un muro del grupo 2 no cabe en el grupo 1"},
+        {"sin prueba del muro", true, -1, CIERTO, 0, 0, 0, ""},
+        {"muro que no se rehace", true, 1, FALSO, PRUEBA_TRABEX_VIGAS, 0, 1, "No se pudo rehacer el muro"},
+    };
+    for (const Caso &c : casos) {
+        mur_libera_muros_obra(&vdefObra);
+        if (c.muro) {
+            muro_t *m = mur_crea_defecto(1, 2, &vdefObra);
+            ASSERT_NE(m, nullptr);
+            mur_anyade_copia(m, mur_id_libre(obra_muros(&vdefObra)), punto_t{0, 0}, punto_t{6, 0}, &vdefObra);
+            mur_libera(m, &vdefObra);
+        }
+        planta_uni_t *pl = vacia();
+        ASSERT_NE(pl, nullptr);
+        ASSERT_EQ(l_longitud(pl_vigas(pl)), 0u);
+        pl_asigna_hayCambios(pl, 0);
+        std::filesystem::remove(mensajes);
+        prueba_fp_muro_compatible = c.compatible;
+        prueba_fp_muro_rehecho = c.rehecho;
+        prueba_fp_muros_rehechos = 0;
+        s_elegido = 1;
+        ope_op_copia_grupo('0', 1, pl);
+        EXPECT_EQ(ope_nGrupoActual, 2) << c.que;
+        ASSERT_NE(ope_GrupoActual, nullptr) << c.que;
+        EXPECT_EQ(ope_GrupoActual, ple_grupo_numero_bas(2)) << c.que;
+        EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), c.vigas) << c.que;
+        EXPECT_EQ(pl_hayCambios(ope_GrupoActual) != 0, c.cambios != 0) << c.que;
+        EXPECT_EQ(prueba_fp_muros_rehechos, c.rehechos) << c.que;
+        const std::string log = std::filesystem::exists(mensajes) ? UnidadPrueba::lee(mensajes) : "";
+        if (*c.mensaje != '\0') EXPECT_NE(log.find(c.mensaje), std::string::npos) << c.que << "\n" << log;
+        else EXPECT_EQ(log.find("muro"), std::string::npos) << c.que << "\n" << log;
+        pl_asigna_hayCambios(ope_GrupoActual, 0);
+    }
+    mur_libera_muros_obra(&vdefObra);
+    s_elegido = USHRT_MAX;
+    vplpanta_cierra_entorno();
+    esc_Libera();
 }
 
 // The change row saves the floor it leaves (when it changed) and makes the

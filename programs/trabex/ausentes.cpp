@@ -146,6 +146,13 @@ void mc_ajusta_cargas_a_cce(struct planta_uni_t *pl, BOOL redibujar)
 }
 void mc_muestra_cargas(struct planta_uni_t *) {}
 BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return FALSO; }
+// ---- a job wall's test against a group: it cannot run, so a group with
+// walls is not copied over
+int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
+{
+    avisa("Copia de grupos con muros no disponible en esta versi\xA2n");
+    return -1;
+}
 int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE) { return -1; }
 
 // ---- callbacks of the floor loads: nothing added or rebuilt
