@@ -283,8 +283,11 @@ TEST_F(OpeGrupos, CopiaSobreUnaPlantaVaciaYConMuros)
         EXPECT_EQ(pl_hayCambios(ope_GrupoActual) != 0, c.cambios != 0) << c.que;
         EXPECT_EQ(prueba_fp_muros_rehechos, c.rehechos) << c.que;
         const std::string log = std::filesystem::exists(mensajes) ? UnidadPrueba::lee(mensajes) : "";
-        if (*c.mensaje != '\0') EXPECT_NE(log.find(c.mensaje), std::string::npos) << c.que << "\n" << log;
-        else EXPECT_EQ(log.find("muro"), std::string::npos) << c.que << "\n" << log;
+        if (*c.mensaje != '\0') {
+            EXPECT_NE(log.find(c.mensaje), std::string::npos) << c.que << "\n" << log;
+        } else {
+            EXPECT_EQ(log.find("muro"), std::string::npos) << c.que << "\n" << log;
+        }
         pl_asigna_hayCambios(ope_GrupoActual, 0);
     }
     mur_libera_muros_obra(&vdefObra);
@@ -401,8 +404,9 @@ TEST_F(OpeGrupos, MenusCargadosVariasVecesNoPierdenNiRepitenTextos)
     }
     menu_libera_textos();
     for (int m = 0; m < 2; m++)
-        for (int i = 0; i < NUMOPS && menus[m][i].selec != MENU_FIN; i++)
+        for (int i = 0; i < NUMOPS && menus[m][i].selec != MENU_FIN; i++) {
             if (menus[m][i].num_msg != MENU_TEXTO_FIJO) EXPECT_EQ(menus[m][i].texto, nullptr) << m << "." << i;
+        }
     msg_selecciona_catalogo(nullptr, -1);
 }
 

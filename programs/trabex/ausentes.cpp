@@ -146,6 +146,16 @@ void mc_ajusta_cargas_a_cce(struct planta_uni_t *pl, BOOL redibujar)
 }
 void mc_muestra_cargas(struct planta_uni_t *) {}
 BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return FALSO; }
+// ---- automatic wall generation: nothing generated, nothing restored
+int16_t gma_genera_muros(struct obra_t *, struct planta_uni_t **)
+{
+    avisa("Generaci\xA2n autom\xA0tica de muros no disponible en esta versi\xA2n");
+    return 0;
+}
+void gma_recupera_sts(const char *)
+{
+    avisa("Recuperaci\xA2n de ficheros STS no disponible en esta versi\xA2n");
+}
 // ---- a job wall's test against a group: it cannot run, so a group with
 // walls is not copied over
 int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
