@@ -405,7 +405,9 @@ TEST_F(OpeGrupos, MenusCargadosVariasVecesNoPierdenNiRepitenTextos)
     menu_libera_textos();
     for (int m = 0; m < 2; m++)
         for (int i = 0; i < NUMOPS && menus[m][i].selec != MENU_FIN; i++) {
-            if (menus[m][i].num_msg != MENU_TEXTO_FIJO) EXPECT_EQ(menus[m][i].texto, nullptr) << m << "." << i;
+            if (menus[m][i].num_msg != MENU_TEXTO_FIJO) {
+                EXPECT_EQ(menus[m][i].texto, nullptr) << m << "." << i;
+            }
         }
     msg_selecciona_catalogo(nullptr, -1);
 }
