@@ -21,6 +21,10 @@
 //   PARARTEST  with VELKTEST, boxes are shown as in a normal run
 //   ENPRUEBA   extra debugging checks and warnings
 //   ARGS       hand-over parameters are echoed to the standard output
+//   CAPTURAFINAL  a program of the interactive environment writes its main
+//              window, as it stands when the program ends, to
+//              CONF_CAPTURA_PNG and the rectangles of its menu column and
+//              message line to CONF_CAPTURA_ZONAS
 #pragma once
 
 #include <cstdint>
@@ -30,6 +34,10 @@
 #define CONF_PARARTEST "PARARTEST"
 #define CONF_ENPRUEBA  "ENPRUEBA"
 #define CONF_ARGS      "ARGS"
+#define CONF_CAPTURA   "CAPTURAFINAL"
+
+#define CONF_CAPTURA_PNG   "\\SESIONES\\DATOS\\CAPTURA1.PNG"
+#define CONF_CAPTURA_ZONAS "\\SESIONES\\DATOS\\ZONAS.TXT"
 
 #define CONF_FICHERO_INTERNACIONAL "/usr/VELK/BRALDEN/internac.ini"
 #define CONF_SECCION_INTERNACIONAL "Internacional"

@@ -181,8 +181,11 @@ BOOL pop_Despliega(qdlog qdlog, qitem it)
             if (r == 0) plat_mensaje_publica_salida(static_cast<int>(msg.wparam));
             break;
         }
-        if (qdlog->hdlg != NULL && (msg.hwnd == qdlog->hdlg || plat_ventana_es_descendiente(qdlog->hdlg, msg.hwnd)))
+        // what the user does in the open list is recorded as in the dialog's own loop
+        if (qdlog->hdlg != NULL && (msg.hwnd == qdlog->hdlg || plat_ventana_es_descendiente(qdlog->hdlg, msg.hwnd))) {
+            dx_SesionDialogo(qdlog, &msg, 0, 1);
             bk_FiltraMensaje(msg.hwnd, msg.mensaje, msg.wparam, msg.lparam, 1);
+        }
         if (qdlog->hdlg == NULL || !plat_dialogo_mensaje(qdlog->hdlg, &msg)) {
             plat_mensaje_traduce(&msg);
             plat_mensaje_despacha(&msg);

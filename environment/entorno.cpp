@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "plat_proceso.h"
 #include "plat_unidad.h"
+#include "plat_ventana.h"
 
 #include "acercade.h"
 #include "atrib.h"
@@ -64,6 +66,7 @@ int16_t normas_inicializadas = 0, hay_normaHorm = FALSO, hay_normaAceroConf = FA
 int16_t con_DXF = FALSO;
 static ent_func_salir_t s_func_salir = NULL;
 static ent_gancho_evento_t s_gancho = NULL;
+static BOOL s_capturaRegistrada = FALSO;
 static ent_pasada_t s_pasada = {'0', 0, MENU_ZONA_OTRA};
 
 /* ---------------------------------------------------------------- hooks the shell fills */
@@ -365,9 +368,27 @@ static void paso_origen(char tecla)
     }
 }
 
+void ent_captura_final(void)
+{
+    if (s_WinProg.hWndMain == NULL || !plat_ventana_valida(s_WinProg.hWndMain)) return;
+    plat_ventana_guarda_png(s_WinProg.hWndMain, CONF_CAPTURA_PNG);
+    char ruta[VELK_MAX_PATH];
+    if (plat_ruta_sistema(CONF_CAPTURA_ZONAS, ruta, sizeof ruta) != 0) return;
+    FILE *f = fopen(ruta, "w");
+    if (f == NULL) return;
+    const int alto = d_YSIZE();
+    fprintf(f, "menu %d %d %d %d\n", d_MENUX(), alto - (d_MENUY() + d_MENUYSIZE()), d_MENUXSIZE(), d_MENUYSIZE());
+    fprintf(f, "mensajes %d %d %d %d\n", 0, alto - d_FONTY(), d_PANTXSIZE(), d_FONTY());
+    fclose(f);
+}
+
 int16_t ent_evento(void *dialogo, void *datos)
 {
     const entx_ganchos_t *g = entx_ganchos();
+    if (!s_capturaRegistrada && plat_entorno_definido(CONF_CAPTURA)) {
+        s_capturaRegistrada = CIERTO;
+        win_registra_salida(ent_captura_final);
+    }
     dx_LeeSesionEscalas();
     if (s_gancho != NULL) {
         s_gancho(&dialogo, &datos);
@@ -423,5 +444,6 @@ void ent_reinicia(void)
     con_DXF = FALSO;
     s_func_salir = NULL;
     s_gancho = NULL;
+    s_capturaRegistrada = FALSO;
     s_pasada = {'0', 0, MENU_ZONA_OTRA};
 }

@@ -40,6 +40,15 @@ void ent_vacia_mensajes(void);
 int16_t ent_bucle_principal(void *dialogo, void *datos);
 int16_t ent_evento(void *dialogo, void *datos);
 void ent_pon_gancho_evento(ent_gancho_evento_t gancho);
+// With the run switch CONF_CAPTURA set, the first pass registers
+// ent_captura_final as an exit handler: registered after those of the
+// start-up, it runs before them, while the main window and its zones still
+// stand.  It writes the main window to CONF_CAPTURA_PNG and the zones to
+// CONF_CAPTURA_ZONAS, one line each, "name x y width height" in pixels,
+// rows counted from the top: "menu" (the menu column) and "mensajes" (the
+// message line).  Without a main window it writes nothing; a file that
+// cannot be written is left out.
+void ent_captura_final(void);
 const ent_pasada_t *ent_ultima_pasada(void);
 
 // The six callbacks of the main window.

@@ -1,4 +1,10 @@
 // vdefobra.cpp - the floor program's job data (see vdefobra.h).
+//
+// Mended: a job that cannot be read is warned about through the progress
+// channel's warning outside the floor-entry mode, and that warning asserts
+// on a missing channel, which the reading allows; here the same warning is
+// given without a channel, so the run reports the job it could not read
+// instead of the assertion (the exit code stays 4).
 #define MODULO_FUENTE "vdefobra (ceGEN)"
 
 #include "vdefobra.h"
@@ -391,10 +397,21 @@ char *vdef_nombre_fichero_obra(const char *nombre)
 }
 
 // The job cannot be read: the message naming it, then the end of the program.
+// Outside the floor-entry mode the warning goes through the progress channel's
+// warning; a caller that opens the job without a channel (which the reading
+// allows) gets the same warning text, never the channel's assertion in its
+// place.
 [[noreturn]] static void obra_ilegible(progreso_t *progreso, const char *ruta)
 {
-    if (progEje == PUNIDIR) di_DlogError(tu_clave_mensaje(238), 4, ruta);
-    else tu_aviso(progreso, "#238#", ruta);
+    if (progEje == PUNIDIR) {
+        di_DlogError(tu_clave_mensaje(238), 4, ruta);
+    } else if (progreso != NULL) {
+        tu_aviso(progreso, "#238#", ruta);
+    } else {
+        char *texto = tu_mensaje_printf("#238#", 100, ruta);
+        aviso_interno("%s: %s", FALSO, msg_texto(TU_CATALOGO_UNIDIR, 983), texto != NULL ? texto : "");
+        msg_libera(texto);
+    }
     error_salir(4);
 }
 

@@ -96,6 +96,16 @@ void mc_muestra_cargas(struct planta_uni_t *pl);
 // ---- walls on beams (mv2_)
 // Lays the wall beams of a job wall again on a copied floor; FALSO when it cannot.
 BOOL mv2_rehace_vigas_de_muro(void *muro, struct planta_uni_t *pl, uint16_t grupoReferencia);
+// ---- automatic wall generation (gma_): "/GENMUROS" on the loaded job and
+// the current floor (*planta follows the groups it makes current), 1 when
+// it generated a wall; "/STS" puts back the job's files from the copies the
+// generation left, on the job's main file path, before the job is opened
+int16_t gma_genera_muros(struct obra_t *obra, struct planta_uni_t **planta);
+void gma_recupera_sts(const char *nombre_obra);
+// ---- job walls (mur_): whether a job wall can stand on a floor copied
+// from group grupo (the job module's wall and group test): 1 it can, 0 it
+// cannot, -1 the test could not run
+int16_t mur_compatible_con_grupo(const void *muro, uint16_t grupo, const struct obra_t *obra);
 // ---- shear walls of a group (pau_, paun_), beam depth check (mv_), panel rebuild (parehpa_),
 //      drop panels (bab_), beam rebuilding (rv_): the floor model's load and read callbacks
 void pau_generar_pantallas_de_grupo(uint16_t numPantallas, uint16_t ngr, struct planta_uni_t *pl,

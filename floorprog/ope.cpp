@@ -21,6 +21,7 @@
 #include "iniu.h"
 #include "mc.h"
 #include "mensajes.h"
+#include "murgrup.h"
 #include "obra.h"
 #include "opciones.h"
 #include "plantesp.h"
@@ -400,6 +401,46 @@ int ope_op_cambia_grupo(char, int opcion, void *planta)
     return r;
 }
 
+// The job's walls that lie on group ngr, by identifier; NULL when none.
+static array_t *muros_del_grupo(uint16_t ngr) { return mur_muros_en_grupo(ngr, &vdefObra); }
+
+static muro_t *muro_de(const array_t *ids, uint32_t i)
+{
+    return mur_busca_muro(arr_GetUShort(ids, i), obra_muros(&vdefObra));
+}
+
+// Every job wall on the destination can stand on a copy of the source;
+// "#1246#" at the first that cannot.  A test that could not run (it said
+// why) refuses the copy as well: nothing is copied over a wall unchecked.
+static BOOL muros_compatibles(uint16_t destino, uint16_t origen)
+{
+    array_t *ids = muros_del_grupo(destino);
+    int16_t r = 1;
+    for (uint32_t i = 0; ids != NULL && r > 0 && i < arr_GetNumElementos(ids); i++) {
+        const muro_t *m = muro_de(ids, i);
+        if (m != NULL) r = mur_compatible_con_grupo(m, origen, &vdefObra);
+    }
+    if (ids != NULL) arr_Destruir(ids);
+    if (r == 0) di_DlogError("#1246#", 0, (int)destino, (int)origen);
+    return r > 0;
+}
+
+// The wall beams of the destination's job walls laid again on the copied
+// floor, the source as reference group; "#1247#" at the first that fails.
+static BOOL rehace_muros(planta_uni_t *nueva, uint16_t destino, uint16_t origen)
+{
+    array_t *ids = muros_del_grupo(destino);
+    BOOL bien = CIERTO;
+    for (uint32_t i = 0; ids != NULL && bien && i < arr_GetNumElementos(ids); i++) {
+        muro_t *m = muro_de(ids, i);
+        if (m == NULL || mv2_rehace_vigas_de_muro(m, nueva, origen)) continue;
+        di_DlogError("#1247#", 0, mur_referencia(m) != NULL ? mur_referencia(m) : "", (int)destino);
+        bien = FALSO;
+    }
+    if (ids != NULL) arr_Destruir(ids);
+    return bien;
+}
+
 int ope_op_copia_grupo(char, int opcion, void *planta)
 {
     if (opcion == -1) return -1;
@@ -409,6 +450,7 @@ int ope_op_copia_grupo(char, int opcion, void *planta)
     ASERTO(origen > 0 || def_grupo_cimentacion());
     uint16_t ngr = ope_nGrupoActual;
     if (origen == ngr) return -1;
+    if (!muros_compatibles(ngr, origen)) return -1;
     BOOL seguir;
     if (pl_apoyosInc(destino) != NULL && arr_GetNumElementos(pl_apoyosInc(destino)) > 0)
         seguir = di_DlogSiNo("#300#") != 0;
@@ -425,13 +467,19 @@ int ope_op_copia_grupo(char, int opcion, void *planta)
     lista_t *pilares = fpl_crea_pilares_grupo(ngr);
     planta_uni_t *nueva = fpl_carga_planta(origen, pilares, ngr, CARGA_PLANTA_COPIA);
     if (nueva != NULL) {
-        pl_asigna_datos(ngr, pl_nombre(destino) != NULL ? cad_duplica(pl_nombre(destino)) : NULL,
-                        pl_numplantas(destino), 0.0, pl_canto(destino), nueva);
+        char *leido = pl_asigna_datos(ngr, pl_nombre(destino) != NULL ? cad_duplica(pl_nombre(destino)) : NULL,
+                                      pl_numplantas(destino), 0.0, pl_canto(destino), nueva);
+        if (leido != NULL) cad_libera(leido);   // the source's name, replaced by the destination's
         pl_borra(destino);
         ple_asigna_grupo(nueva, ngr);
-        opc_regenera_panyos_pendientes(nueva, CIERTO);
-        pl_asigna_hayCambios(nueva, 1);
-    } else {
+        if (rehace_muros(nueva, ngr, origen)) {
+            opc_regenera_panyos_pendientes(nueva, CIERTO);
+            pl_asigna_hayCambios(nueva, 1);
+        } else {
+            nueva = NULL;   // still held for the group: the reload below frees it
+        }
+    }
+    if (nueva == NULL) {
         plat_pitido(2);
         mensaje(1347, 1346);
         nueva = ple_recarga_grupo(ngr);

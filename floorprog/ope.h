@@ -21,6 +21,10 @@
 //     whatever it holds; here the text is used as a format only when its
 //     conversions are exactly %d and %s in that order, and is shown plainly
 //     otherwise (the same rule for every catalog format of this module).
+//
+// Copying a group over a floor with job walls asks the wall test of each
+// wall on the destination first; when that test cannot run the copy is
+// refused without "#1246#" (that message would say a wall does not fit).
 #pragma once
 
 #include <cstdint>

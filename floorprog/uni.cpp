@@ -428,6 +428,11 @@ int uni_main(int argc, char **argv)
     uint16_t grupo = o.grupoInicial;
     BOOL hayObra = uni_nombreObra[0] != '\0';
     if (hayObra) {
+        if (o.sts) {
+            char *ruta = vdef_nombre_fichero_obra(uni_nombreObra);
+            gma_recupera_sts(ruta);
+            if (ruta != NULL) cad_libera(ruta);
+        }
         uni_abre_obra(&grupo);
         iniu_menus_obra_cargada();
     } else {
@@ -464,6 +469,17 @@ int uni_main(int argc, char **argv)
             }
         }
         if (o.rehVigas) uni_rehace_vigas_grupos(planta);
+        if (o.genMuros) {
+            int16_t codigo = 0;
+            if (!gma_genera_muros(&vdefObra, &planta)) {
+                aviso_interno("%s", FALSO, "No se ha generado ningun muro");
+                codigo = 4;
+            }
+            if (getenv("VELKTEST") != NULL) {
+                uni_libera_opciones(&o);
+                pln_fin_destruir_y_salir(codigo);
+            }
+        }
     }
     uni_libera_opciones(&o);
     // 25. the loader asked for the column-entry mode

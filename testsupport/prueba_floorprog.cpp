@@ -15,6 +15,9 @@ int16_t prueba_fp_modo_pilares = 0;
 int16_t prueba_fp_refuerzo = 1;
 int prueba_fp_refuerzos = 0;
 BOOL prueba_fp_porticos = FALSO, prueba_fp_envolventes = FALSO;
+int16_t prueba_fp_muro_compatible = 1;
+BOOL prueba_fp_muro_rehecho = CIERTO;
+int prueba_fp_muros_rehechos = 0;
 
 void prueba_fp_reinicia(void)
 {
@@ -31,6 +34,9 @@ void prueba_fp_reinicia(void)
     prueba_fp_contornos_rehechos.clear();
     prueba_fp_viguetas_generadas.clear();
     prueba_fp_panyos_disponibles = CIERTO;
+    prueba_fp_muro_compatible = 1;
+    prueba_fp_muro_rehecho = CIERTO;
+    prueba_fp_muros_rehechos = 0;
 }
 
 std::vector<void *> prueba_fp_contornos_rehechos;
@@ -126,7 +132,18 @@ void mpa_redibuja_panyo(struct panyo_t *pa, int resaltar, struct planta_uni_t *)
 }
 void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
 void mc_muestra_cargas(struct planta_uni_t *) {}
-BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return CIERTO; }
+BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t)
+{
+    prueba_fp_muros_rehechos++;
+    return prueba_fp_muro_rehecho;
+}
+int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *) { return prueba_fp_muro_compatible; }
+int16_t gma_genera_muros(struct obra_t *, struct planta_uni_t **)
+{
+    prueba_fp_llamadas.push_back("gma_genera_muros");
+    return 1;
+}
+void gma_recupera_sts(const char *) { prueba_fp_llamadas.push_back("gma_recupera_sts"); }
 int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE)
 {
     prueba_fp_refuerzos++;

@@ -28,6 +28,9 @@ extern int16_t prueba_fp_refuerzo;                    // answer of a reinforceme
 extern int prueba_fp_refuerzos;                       // reinforcement edits applied
 extern BOOL prueba_fp_porticos, prueba_fp_envolventes;
 
+extern int16_t prueba_fp_muro_compatible;             // answer of a job wall's test against a group (1)
+extern BOOL prueba_fp_muro_rehecho;                   // answer of laying a wall's beams again (CIERTO)
+extern int prueba_fp_muros_rehechos;                  // walls laid again
 extern BOOL prueba_fp_arranques;                      // answer of the columns' starts export
 extern int prueba_fp_arranques_exportados;
 

@@ -37,7 +37,12 @@
 //                               and 1, control ids 1 and 2)
 //   clic_control(d, id)         the same on the control of that id
 //   teclas_item(d, i, "texto")  t records of key down and up to item i
+//   tecla_item(d, i, vk)        t records of key down and up of the virtual
+//                               key vk to item i of dialog d (the keys of an
+//                               open pop-up list: Home, Down, Enter...)
 //   menu(op, sub), linea_estado(v)   M and L records
+//   registro("...")             one record as written, for those with no
+//                               event here (V: where the pointer is)
 //   cierra()                    the closing of the main window (C C)
 //   retardo(ms)                 a D record: only a replay with delays waits
 // A script should end with cierra() or a key on which the program ends:
@@ -112,6 +117,18 @@ public:
         }
         return *this;
     }
+    GuionSesion &tecla_item(int16_t dialogo, int16_t item, uint32_t vk)
+    {
+        registros_ += t(dialogo, item + 1000, 0x100, vk, 1, 0, 0);
+        registros_ += t(dialogo, item + 1000, 0x101, vk, 0xC0000001u, 0, 0);
+        return *this;
+    }
+    GuionSesion &registro(const std::string &linea)
+    {
+        registros_ += linea;
+        if (linea.empty() || linea.back() != '\n') registros_ += "\n";
+        return *this;
+    }
     GuionSesion &menu(int opcion, int subopcion)
     {
         registros_ += "M\t" + std::to_string(opcion) + "\t" + std::to_string(static_cast<uint16_t>(subopcion)) + "\t\n";
@@ -170,11 +187,13 @@ inline std::filesystem::path prueba_ruta_en_unidad(const UnidadPrueba &unidad, c
 
 // Runs the program with its arguments (nothing written before: a session
 // left running by the program before goes on) and collects the files asked
-// for (suite paths on the drive).
+// for (suite paths on the drive).  The program runs headless unless
+// ventanas names another window system ("x11", with DISPLAY set).
 inline ResultadoSesion prueba_ejecuta_programa(const UnidadPrueba &unidad, const std::string &programa,
-                                               std::vector<std::string> argumentos, std::vector<std::string> ficheros)
+                                               std::vector<std::string> argumentos, std::vector<std::string> ficheros,
+                                               const char *ventanas = "headless")
 {
-    EntornoPrueba entorno("VELK_VENTANAS", "headless");
+    EntornoPrueba entorno("VELK_VENTANAS", ventanas);
     std::vector<const char *> args;
     for (const std::string &a : argumentos) args.push_back(a.c_str());
     args.push_back(nullptr);

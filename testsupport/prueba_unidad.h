@@ -86,7 +86,7 @@ inline constexpr const char *PRUEBA_INTERRUPTORES[] = {
     "AVISOS_BARRAS", "MAS_SECCIONES", "TEST_Q8W", "REHTABACOS", "COORD_EXC", "USO0", "MOSTRAR_ERR",
     "CAMB_CASET", "PILPANT0",
     "PAGESETUP", "DEBUG_PRINT", "NOCOMPRESION", "SESIONES",
-    "LOSAS_CIM", "SIMB_LOSAS", "NOAGRUDE1", "NODESPBARRAS", "MIMAQUINA",
+    "LOSAS_CIM", "SIMB_LOSAS", "NOAGRUDE1", "NODESPBARRAS", "MIMAQUINA", "CAPTURAFINAL",
 };
 
 // True for a name the drive seals: a setting of the suite or a run switch.

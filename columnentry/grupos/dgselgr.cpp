@@ -53,15 +53,17 @@ void llena_popup(qdlog dlg)
     h_LlenaPopUp(dlg, dlg_GetItem(dlg, IT_POPUP), p.data(), n, 0, DGSELGR_ANCHO_ENTRADA, 8);
 }
 
-// A click on the text opens the pop-up in its place, at the selected group.
+// A click on the text opens the pop-up in its place, at the selected group
+// or, with none selected yet, at the initial one (with neither, at no
+// entry): the list counts a pick only of an entry other than the one it
+// opened at, so opening at some other group would lose the pick of that one.
 int16_t pulsa_texto(qdlog dlg, qitem, qevt evt)
 {
     if (evt == NULL || evt->tipo != _EVT_MOUSE) return 1;
     qitem texto = dlg_GetItem(dlg, IT_TEXTO), popup = dlg_GetItem(dlg, IT_POPUP);
-    int16_t e = s_estado.seleccionado >= 0
-                    ? dgselgr_entrada_de_grupo(s_estado.obra, (uint16_t)s_estado.seleccionado, s_estado.cimentacion)
-                    : 0;
-    pop_SetSeleccion(dlg, IT_POPUP, e < 0 ? 0 : e);
+    const uint16_t g = s_estado.seleccionado >= 0 ? (uint16_t)s_estado.seleccionado : s_estado.inicial;
+    const int16_t e = g != USHRT_MAX ? dgselgr_entrada_de_grupo(s_estado.obra, g, s_estado.cimentacion) : -1;
+    pop_SetSeleccion(dlg, IT_POPUP, e < 0 ? -1 : e);
     dlg_OcultaItem(dlg, texto);
     const int16_t elegida = h_DespliegaPopUp(dlg, popup);
     dlg_OcultaItem(dlg, popup);

@@ -191,6 +191,36 @@ TEST_F(Menus, DespliegaEsperaLaEleccion)
     dlg_LiberaDlog(d);
 }
 
+// A session being recorded sees the keys the user gives the open list, as
+// it sees those of the dialog's own loop, so that a replay makes the same pick.
+static std::vector<std::pair<plat_hwnd_t, uint32_t>> s_grabados;
+static void graba(qdlog, const plat_msg_t *m, BOOL, BOOL grabar)
+{
+    if (grabar && m != nullptr) s_grabados.push_back({m->hwnd, m->mensaje});
+}
+
+TEST_F(Menus, DespliegaLaEleccionSeGraba)
+{
+    qdlog d = nullptr;
+    qitem p = popup(&d, 4);
+    muestra(d);
+    s_grabados.clear();
+    ses_ganchos_t h = {};
+    h.SesionDialogo = graba;
+    ses_PonGanchos(&h);
+    plat_mensaje_publica(p->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_DOWN, 0);
+    plat_mensaje_publica(p->hWControl, PLAT_WM_KEYDOWN, PLAT_VK_RETURN, 0);
+    EXPECT_TRUE(pop_Despliega(d, p));
+    ses_PonGanchos(nullptr);
+    const std::vector<std::pair<plat_hwnd_t, uint32_t>> esperados = {{p->hWControl, PLAT_WM_KEYDOWN},
+                                                                      {p->hWControl, PLAT_WM_KEYDOWN}};
+    std::vector<std::pair<plat_hwnd_t, uint32_t>> teclas;
+    for (auto &g : s_grabados)
+        if (g.second == PLAT_WM_KEYDOWN) teclas.push_back(g);
+    EXPECT_EQ(teclas, esperados);
+    dlg_LiberaDlog(d);
+}
+
 TEST_F(Menus, DespliegaCerradoSinEleccionVuelve)
 {
     qdlog d = nullptr;

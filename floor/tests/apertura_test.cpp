@@ -219,14 +219,15 @@ TEST_F(Apertura, ObraIlegibleTerminaConCodigo4)
             },
             ::testing::ExitedWithCode(4), "")
             << c.nombre;
-        // The floor-entry mode says which job in its box (the others through
-        // the progress window, none here).
-        if (c.modo == PUNIDIR) {
-            const std::string m = lee(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST").string());
-            EXPECT_THAT(m, ::testing::HasSubstr("No se ha podido leer la obra")) << c.nombre;
-            EXPECT_THAT(m, ::testing::HasSubstr(c.nombre)) << c.nombre;
-            std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        }
+        // The floor-entry mode says which job in its box; the others in the
+        // warning, which with no progress channel is the warning itself and
+        // not an assertion about the missing channel.
+        const char *informe = c.modo == PUNIDIR ? "usr/VELK/BRALDEN/MENSAJES.LST" : "usr/VELK/BRALDEN/ERR_TEST.LST";
+        const std::string m = lee(unidad.en(informe).string());
+        EXPECT_THAT(m, ::testing::HasSubstr("No se ha podido leer la obra")) << c.nombre;
+        EXPECT_THAT(m, ::testing::HasSubstr(c.nombre)) << c.nombre;
+        EXPECT_THAT(m, ::testing::Not(::testing::HasSubstr("progreso"))) << c.nombre;
+        std::filesystem::remove(unidad.en(informe));
     }
     // A name of 12 characters is never read as the 11 that fit.
     EXPECT_EQ(lee(fichero("LARGA123456", "GR001.PLN")), "-");

@@ -15,10 +15,28 @@
 #include "cargas.h"
 #include "compplan.h"
 #include "datosobr.h"
+#include "velkspy.h"
+#include "array.h"
+#include "vigincl.h"
+#include "dialogos.h"
+#include "zonas.h"
+#include "recurgen.h"
+#include "plat_ventana.h"
+#include "plat_pantalla.h"
+#include "plat_entrada.h"
+#include "fuentes.h"
+#include "dxenlace.h"
+#include "dxcolor.h"
+#include "dlginfo.h"
+#include "dlgevt.h"
+#include "bucledlg.h"
+#include "escalas.h"
+#include "vplpanta.h"
 #include "fichplan.h"
 #include "iniu.h"
 #include "leeplant.h"
 #include "mc.h"
+#include "murgrup.h"
 #include "obra.h"
 #include "opciones.h"
 #include "plantesp.h"
@@ -314,6 +332,77 @@ TEST_F(OpeGrupos, CopiarUnGrupoSobreSiMismoOCancelarNoHaceNada)
     s_elegido = USHRT_MAX;
 }
 
+// A copy onto an empty floor asks nothing and leaves the source's floor,
+// changed, as the current one.  With a job wall on the destination, a wall
+// that cannot stand on the source ("#1246#") or a test that cannot run
+// copies nothing; a wall whose beams cannot be laid again ("#1247#") gives
+// the destination back as its file holds it.
+TEST_F(OpeGrupos, CopiaSobreUnaPlantaVaciaYConMuros)
+{
+    unidad.pon("VELKTEST", "1");   // one-button boxes logged, not shown
+    esc_Inicializa();                // the copy zooms to the whole floor and redraws
+    vplpanta_abre_entorno(1);
+    const std::filesystem::path mensajes = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
+    auto vacia = [] {
+        ope_activa_grupo(1, 0, FALSO);
+        ple_borra_grupo(2);
+        ple_asigna_grupo(pl_crea_vacia(2, fpl_crea_pilares_grupo(2), &vdefObra), 2);
+        return ope_activa_grupo(2, 0, FALSO);
+    };
+    struct Caso {
+        const char *que;
+        bool muro;
+        int16_t compatible;
+        BOOL rehecho;
+        size_t vigas;        // of the current floor after the row
+        int16_t cambios;
+        int rehechos;
+        const char *mensaje;   // logged, "" none
+    } casos[] = {
+        {"sin muros", false, 1, CIERTO, PRUEBA_TRABEX_VIGAS, 1, 0, ""},
+        {"muro que cabe", true, 1, CIERTO, PRUEBA_TRABEX_VIGAS, 1, 1, ""},
+        {"muro que no cabe", true, 0, CIERTO, 0, 0, 0, "Un muro del grupo 2 no cabe en el grupo 1"},
+        {"sin prueba del muro", true, -1, CIERTO, 0, 0, 0, ""},
+        {"muro que no se rehace", true, 1, FALSO, PRUEBA_TRABEX_VIGAS, 0, 1, "No se pudo rehacer el muro"},
+    };
+    for (const Caso &c : casos) {
+        mur_libera_muros_obra(&vdefObra);
+        if (c.muro) {
+            muro_t *m = mur_crea_defecto(1, 2, &vdefObra);
+            ASSERT_NE(m, nullptr);
+            mur_anyade_copia(m, mur_id_libre(obra_muros(&vdefObra)), punto_t{0, 0}, punto_t{6, 0}, &vdefObra);
+            mur_libera(m, &vdefObra);
+        }
+        planta_uni_t *pl = vacia();
+        ASSERT_NE(pl, nullptr);
+        ASSERT_EQ(l_longitud(pl_vigas(pl)), 0u);
+        pl_asigna_hayCambios(pl, 0);
+        std::filesystem::remove(mensajes);
+        prueba_fp_muro_compatible = c.compatible;
+        prueba_fp_muro_rehecho = c.rehecho;
+        prueba_fp_muros_rehechos = 0;
+        s_elegido = 1;
+        ope_op_copia_grupo('0', 1, pl);
+        EXPECT_EQ(ope_nGrupoActual, 2) << c.que;
+        ASSERT_NE(ope_GrupoActual, nullptr) << c.que;
+        EXPECT_EQ(ope_GrupoActual, ple_grupo_numero_bas(2)) << c.que;
+        EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), c.vigas) << c.que;
+        EXPECT_EQ(pl_hayCambios(ope_GrupoActual) != 0, c.cambios != 0) << c.que;
+        EXPECT_EQ(prueba_fp_muros_rehechos, c.rehechos) << c.que;
+        const std::string log = std::filesystem::exists(mensajes) ? UnidadPrueba::lee(mensajes) : "";
+        if (*c.mensaje != '\0') {
+            EXPECT_NE(log.find(c.mensaje), std::string::npos) << c.que << "\n" << log;
+        } else {
+            EXPECT_EQ(log.find("muro"), std::string::npos) << c.que << "\n" << log;
+        }
+        pl_asigna_hayCambios(ope_GrupoActual, 0);
+    }
+    mur_libera_muros_obra(&vdefObra);
+    s_elegido = USHRT_MAX;
+    vplpanta_cierra_entorno();
+    esc_Libera();
+}
+
 // The change row saves the floor it leaves (when it changed) and makes the
 // chosen group current; cancelling or choosing the same group changes nothing.
 TEST_F(OpeGrupos, FilaDeCambioDeGrupo)
@@ -389,6 +478,47 @@ TEST_F(OpeGrupos, MarcaDeLaFilaDeContornos)
     menu_libera_textos();
 }
 
+// Loading the menu sets again and again, built by the environment or only
+// copied and then given their texts, never keeps a freed text, never
+// shares one between rows (freed twice) and never drops one unfreed (the
+// sanitizers' leak check at the end of the test).
+TEST_F(OpeGrupos, MenusCargadosVariasVecesNoPierdenNiRepitenTextos)
+{
+    msg_selecciona_catalogo(UNI_RECURSOS_UNIDIR, 1);
+    struct Carga {
+        BOOL juegoA, construir;
+    } cargas[] = {{CIERTO, CIERTO}, {CIERTO, CIERTO}, {FALSO, CIERTO}, {CIERTO, FALSO},
+                  {CIERTO, FALSO}, {FALSO, FALSO}, {CIERTO, CIERTO}, {FALSO, CIERTO}};
+    int k = 0;
+    for (const Carga &c : cargas) {
+        if (c.juegoA) iniu_carga_menus_A(c.construir);
+        else iniu_carga_menus_B(c.construir);
+        if (!c.construir) menu_carga_textos();
+        std::vector<const char *> textos;
+        for (int m = 0; m < 2; m++) {
+            const opcion_menu_t *tabla = c.juegoA ? iniu_menu_A(m) : iniu_menu_B(m);
+            for (int i = 0; i < NUMOPS && tabla[i].selec != MENU_FIN; i++) {
+                if (tabla[i].num_msg == MENU_TEXTO_FIJO) continue;
+                const char *t = menus[m][i].texto;
+                ASSERT_NE(t, nullptr) << k << " " << m << "." << i;
+                EXPECT_STREQ(t, msg_texto(UNI_RECURSOS_UNIDIR, static_cast<uint16_t>(tabla[i].num_msg)))
+                    << k << " " << m << "." << i;
+                for (const char *otro : textos) EXPECT_NE(t, otro) << k << " " << m << "." << i;
+                textos.push_back(t);
+            }
+        }
+        k++;
+    }
+    menu_libera_textos();
+    for (int m = 0; m < 2; m++)
+        for (int i = 0; i < NUMOPS && menus[m][i].selec != MENU_FIN; i++) {
+            if (menus[m][i].num_msg != MENU_TEXTO_FIJO) {
+                EXPECT_EQ(menus[m][i].texto, nullptr) << m << "." << i;
+            }
+        }
+    msg_selecciona_catalogo(nullptr, -1);
+}
+
 TEST_F(OpeGrupos, SinObraSoloQuedanLasFilasDeObra)
 {
     iniu_carga_menus_A(FALSO);
@@ -397,6 +527,175 @@ TEST_F(OpeGrupos, SinObraSoloQuedanLasFilasDeObra)
         EXPECT_EQ(menus[0][i].selec, (i <= 1 || i == 3) ? MENU_HABILITADA : MENU_DESHABILITADA) << i;
     for (int i = 0; i <= 25; i++) EXPECT_EQ(menus[1][i].selec, MENU_DESHABILITADA) << i;
     EXPECT_EQ(menus[1][26].selec, MENU_HABILITADA);
+}
+
+}  // namespace
+
+namespace {
+
+plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l)
+{
+    return plat_proc_defecto(h, m, w, l);
+}
+
+// Boxes answered with one key each (Enter: yes), their texts kept.
+std::vector<uint16_t> s_teclas;
+std::vector<std::string> s_cajas;
+qdlog s_ultima = nullptr;
+int16_t responde_caja(qdlog d, qevt)
+{
+    if (d != s_ultima) {
+        s_ultima = d;
+        std::string texto;
+        for (qitem it = d->primerItem; it != nullptr; it = it->siguiente) {
+            const char *t = di_TextoDeItem(it);
+            if (t != nullptr) texto += std::string(t) + "\n";
+        }
+        s_cajas.push_back(texto);
+        plat_entrada_tecla(s_teclas.empty() ? static_cast<uint16_t>(PLAT_VK_RETURN) : s_teclas.front());
+        if (!s_teclas.empty()) s_teclas.erase(s_teclas.begin());
+    }
+    return 1;
+}
+BOOL sin_bloqueo() { return FALSO; }
+
+// The group rows that ask a question: a screen, the dialog engine and the
+// environment's resources, the boxes answered by key.
+class OpePreguntas : public OpeGrupos {
+protected:
+    void SetUp() override
+    {
+        OpeGrupos::SetUp();
+        plat_ventana_reinicia();
+        plat_pantalla_configura(1024, 768, 32);
+        reinicia_motor();
+        plat_clase_t c = {};
+        c.nombre = "PruebaPrincipal";
+        c.proc = proc_principal;
+        plat_clase_registra(&c);
+        plat_hwnd_t v = plat_ventana_crea(0, "PruebaPrincipal", "Principal", PLAT_WS_VISIBLE, 0, 0, 1024, 768, nullptr,
+                                          0, nullptr);
+        plat_rect_t cli;
+        plat_ventana_rect_cliente(v, &cli);
+        bucle_SetVentanaPrincipal(v);
+        d_DefineTamanyo(static_cast<int16_t>(cli.der), static_cast<int16_t>(cli.abj));
+        d_DefineZonas(1, nullptr);
+        dlg_InicDialogos();
+        pal_CreaCache();
+        res_AbreRecursos(ENTORNO_RECURSOS, 1);   // as the environment opens them: the floor catalog current
+        res_InicRecursos(UNI_RECURSOS_UNIDIR, 1);
+        plat_ventana_pon_gancho_bloqueo(sin_bloqueo);
+        di_PonObservador(responde_caja, nullptr);
+        esc_Inicializa();
+        vplpanta_abre_entorno(1);
+        s_teclas.clear();
+        s_cajas.clear();
+        s_ultima = nullptr;
+    }
+    void TearDown() override
+    {
+        vplpanta_cierra_entorno();
+        esc_Libera();
+        di_PonObservador(nullptr, nullptr);
+        plat_ventana_pon_gancho_bloqueo(nullptr);
+        res_ReiniciaModulo();
+        plat_ventana_reinicia();
+        reinicia_motor();
+        OpeGrupos::TearDown();
+    }
+    static void reinicia_motor()
+    {
+        res_ReiniciaModulo();
+        msg_selecciona_catalogo(nullptr, -1);
+        dlg_ReiniciaModulo();
+        bucle_ReiniciaModulo();
+        dlgevt_ReiniciaModulo();
+        dx_Reinicia();
+        pal_ReiniciaModulo();
+        fnt_ReiniciaModulo();
+        zon_Reinicia();
+    }
+};
+
+// The reload asks first: no keeps the floor with its changes; yes reads
+// the group again from its file, unchanged; the cancel character asks nothing.
+TEST_F(OpePreguntas, RecargaDelGrupo)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    char *antes = pl_asigna_datos(1, cad_duplica("CAMBIADO"), pl_numplantas(pl), 0.0, pl_canto(pl), pl);
+    if (antes != NULL) cad_libera(antes);
+    pl_asigna_hayCambios(pl, 1);
+
+    EXPECT_EQ(ope_op_recarga_grupo('2', 4, pl), -1);
+    EXPECT_TRUE(s_cajas.empty());
+
+    s_teclas = {PLAT_VK_ESCAPE};   // no
+    ope_op_recarga_grupo('0', 4, pl);
+    ASSERT_EQ(s_cajas.size(), 1u);
+    EXPECT_NE(s_cajas[0].find("Recargar el grupo"), std::string::npos) << s_cajas[0];
+    EXPECT_EQ(ope_GrupoActual, pl);
+    EXPECT_STREQ(pl_nombre(pl), "CAMBIADO");
+    EXPECT_NE(pl_hayCambios(pl), 0);
+
+    s_ultima = nullptr;
+    s_teclas = {PLAT_VK_RETURN};   // yes
+    ope_op_recarga_grupo('0', 4, pl);
+    EXPECT_EQ(s_cajas.size(), 2u);
+    ASSERT_NE(ope_GrupoActual, nullptr);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    EXPECT_EQ(ope_GrupoActual, ple_grupo_numero_bas(1));
+    EXPECT_STRNE(pl_nombre(ope_GrupoActual) != nullptr ? pl_nombre(ope_GrupoActual) : "", "CAMBIADO");
+    EXPECT_EQ(pl_hayCambios(ope_GrupoActual), 0);
+    EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), PRUEBA_TRABEX_VIGAS);
+    EXPECT_TRUE(s_grabados.empty());   // nothing written
+}
+
+// A copy over a floor that is not empty asks "#516#", over one with
+// inclined-beam supports "#300#" (they would be lost); no leaves the
+// destination as it was, yes puts the source's floor in its place, changed.
+TEST_F(OpePreguntas, CopiaSobreUnaPlantaConAlgoPregunta)
+{
+    struct Caso {
+        const char *que;
+        bool apoyoInclinado;
+        uint16_t tecla;
+        const char *pregunta;
+        bool copiado;
+    } casos[] = {
+        {"no vacia, no", false, PLAT_VK_ESCAPE, "no est\xA0 vac\xA1o", false},
+        {"no vacia, si", false, PLAT_VK_RETURN, "no est\xA0 vac\xA1o", true},
+        {"apoyos inclinados, no", true, PLAT_VK_ESCAPE, "vigas inclinadas", false},
+        {"apoyos inclinados, si", true, PLAT_VK_RETURN, "vigas inclinadas", true},
+    };
+    for (const Caso &c : casos) {
+        ope_activa_grupo(1, 0, FALSO);
+        planta_uni_t *pl = ope_activa_grupo(2, 0, FALSO);
+        ASSERT_NE(pl, nullptr);
+        pl_asigna_hayCambios(pl, 0);
+        if (c.apoyoInclinado) {
+            array_t *a = arr_Crear(0, elem_PUNTERO, 0);
+            apoyo_incl_t *api = static_cast<apoyo_incl_t *>(mem_calloc(1, sizeof(apoyo_incl_t)));
+            api->idAPI = 1;
+            arr_AnyadirPuntero(a, api);
+            pl_asigna_apoyosInc(a, pl);
+        }
+        s_cajas.clear();
+        s_ultima = nullptr;
+        s_teclas = {c.tecla};
+        s_elegido = 1;
+        ope_op_copia_grupo('0', 1, pl);
+        ASSERT_EQ(s_cajas.size(), 1u) << c.que;
+        EXPECT_NE(s_cajas[0].find(c.pregunta), std::string::npos) << c.que << ": " << s_cajas[0];
+        EXPECT_EQ(ope_nGrupoActual, 2) << c.que;
+        ASSERT_NE(ope_GrupoActual, nullptr) << c.que;
+        EXPECT_EQ(ope_GrupoActual != pl, c.copiado) << c.que;
+        EXPECT_EQ(pl_hayCambios(ope_GrupoActual) != 0, c.copiado) << c.que;
+        EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), PRUEBA_TRABEX_VIGAS) << c.que;
+        if (!c.copiado && c.apoyoInclinado) api_libera_todos(pl);
+        pl_asigna_hayCambios(ope_GrupoActual, 0);
+    }
+    s_elegido = USHRT_MAX;
 }
 
 }  // namespace

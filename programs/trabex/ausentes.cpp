@@ -120,6 +120,23 @@ void mpa_redibuja_panyo(struct panyo_t *, int, struct planta_uni_t *) {}
 void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
 void mc_muestra_cargas(struct planta_uni_t *) {}
 BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return FALSO; }
+// ---- automatic wall generation: nothing generated, nothing restored
+int16_t gma_genera_muros(struct obra_t *, struct planta_uni_t **)
+{
+    avisa("Generaci\xA2n autom\xA0tica de muros no disponible en esta versi\xA2n");
+    return 0;
+}
+void gma_recupera_sts(const char *)
+{
+    avisa("Recuperaci\xA2n de ficheros STS no disponible en esta versi\xA2n");
+}
+// ---- a job wall's test against a group: it cannot run, so a group with
+// walls is not copied over
+int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
+{
+    avisa("Copia de grupos con muros no disponible en esta versi\xA2n");
+    return -1;
+}
 int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE) { return -1; }
 
 // ---- callbacks of the floor loads: nothing added or rebuilt

@@ -165,4 +165,39 @@ TEST_F(Dgselgr, RespuestasDelDialogo)
     }
 }
 
+// The user's way: a click on the group's text opens the list at the
+// initial group, Home and Enter pick the top entry; with no initial group
+// the list opens at no entry, and Enter on the first one picks it.
+TEST_F(Dgselgr, ElegidoEnLaListaQueAbreElTexto)
+{
+    auto teclas = [](std::vector<uint32_t> vk) {
+        return [vk](qdlog d) {
+            plat_hwnd_t texto = dlg_GetItem(d, 4)->hWControl, lista = dlg_GetItem(d, 5)->hWControl;
+            ASSERT_NE(texto, nullptr);
+            plat_mensaje_publica(texto, PLAT_WM_LBUTTONDOWN, 1, PLAT_HAZ_PARAM(2, 2));
+            plat_mensaje_publica(texto, PLAT_WM_LBUTTONUP, 0, PLAT_HAZ_PARAM(2, 2));
+            for (uint32_t k : vk) plat_mensaje_publica(lista, PLAT_WM_KEYDOWN, k, 0);
+            plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDOK, 0);   // accepted once the list is closed
+        };
+    };
+    struct caso_t {
+        const char *que;
+        uint16_t inicial;
+        std::vector<uint32_t> teclas;
+        uint16_t grupo;
+    } casos[] = {
+        {"desde el 1, el de arriba", 1, {PLAT_VK_HOME, PLAT_VK_RETURN}, 3},
+        {"desde el 3, el de abajo", 3, {PLAT_VK_END, PLAT_VK_RETURN}, 1},
+        {"sin inicial, el primero", USHRT_MAX, {PLAT_VK_DOWN, PLAT_VK_RETURN}, 3},
+        {"Escape deja el inicial", 2, {PLAT_VK_HOME, PLAT_VK_ESCAPE}, 2},
+    };
+    for (const caso_t &c : casos) {
+        s_pasos = {teclas(c.teclas)};
+        s_eventos = 0;
+        uint16_t g = c.inicial;
+        EXPECT_TRUE(dgselgr_selecciona_grupo(&o, &g, NULL, FALSO)) << c.que;
+        EXPECT_EQ(g, c.grupo) << c.que;
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "obra.h"
 #include "param.h"
+#include "plat_proceso.h"
 #include "prueba_obra.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
@@ -29,11 +30,8 @@ protected:
         std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C", unidad.en(""),
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing, ec);
-        conf_lee_internacional(NULL);
-        vdir_crea_directorios_de_fichero(OBRA);
-        obra_crea(&vdefObra, CIERTO, CIERTO);
-        ASSERT_TRUE(prueba_trabex_escribe(OBRA, FALSO));
-        obra_libera(&vdefObra);
+        const char *args[] = {OBRA, nullptr};   // the test job, written by its tool
+        ASSERT_EQ(plat_proceso_ejecuta(TRABEX_OBRA_PRUEBA, args), 0);
     }
     std::filesystem::path grupo(int g, const char *ext = "PLN") const
     {
@@ -60,6 +58,7 @@ TEST_F(TrabexArranque, LineasDeOrdenYSusCodigosDeSalida)
         std::vector<std::string> args;
         int codigo;
         bool reescritos;   // every group file rewritten
+        const char *informe = "";   // in the run's reports
     } casos[] = {
         {{"PRUEBA"}, 0, false},
         {{"PRUEBA", "/G:2"}, 0, false},
@@ -71,14 +70,22 @@ TEST_F(TrabexArranque, LineasDeOrdenYSusCodigosDeSalida)
         {{}, 4, false},                       // no job name
         {{std::string(80, 'P')}, 4, false},   // a job name that does not fit
         {{"NOESTA"}, 4, false},               // a job that cannot be opened
+        {{"PRUEBA", "/sts"}, 0, false},       // nothing to put back: the job opens as it is
+        // no wall generated (the generation is not there yet): exit code 4 in a test run
+        {{"PRUEBA", "/GENMUROS"}, 4, false, "No se ha generado ningun muro"},
     };
     for (const Caso &c : casos) {
         std::string linea;
         for (const std::string &a : c.args) linea += a + " ";
         for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) std::filesystem::remove(grupo(g, "PL$"));
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
         ResultadoSesion r = ejecuta(c.args);
         EXPECT_EQ(r.codigo, c.codigo) << linea << r.ficheros[MENSAJES];
+        const std::filesystem::path errores = unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST");
+        const std::string informes =
+            r.ficheros[MENSAJES] + (std::filesystem::exists(errores) ? UnidadPrueba::lee(errores) : "");
+        EXPECT_NE(informes.find(c.informe), std::string::npos) << linea << informes;
         for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++)
             EXPECT_EQ(std::filesystem::exists(grupo(g, "PL$")), c.reescritos) << linea << g;
     }
@@ -105,6 +112,8 @@ TEST_F(TrabexArranque, ProgramaCfgSustituyeLaLineaDeOrden)
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN/programa.cfg")));
     EXPECT_TRUE(std::filesystem::remove(PAR_PROGRAMA_BK));   // moved to the program's folder
     EXPECT_TRUE(std::filesystem::exists(grupo(1, "PL$")));
+    // the screen is written only when the run asks for it
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("SESIONES/DATOS/CAPTURA1.PNG")));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // TRABEX driven through a recorded session on the test job: it starts on
-// the job's first group, the group is saved from its menu row, and the
-// program is left through the exit question; headless and, where Xvfb is
-// installed, on an X11 screen.  The exit code, the group and job files read
-// back and the pixels of the menu column and the prompt line are checked.
+// the job's first group, saves it from its menu row, changes to the second
+// group through the group dialog's list, saves that one and is left through
+// the exit question; headless and, where Xvfb is installed, on an X11
+// screen.  The exit code, the job and both groups' files read back and the
+// pixels of the menu column and the prompt line are checked.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -20,13 +21,17 @@
 #include "velkconf.h"
 #include "velkdir.h"
 #include "velkstr.h"
+#include "fichplan.h"
 #include "fobra.h"
+#include "plat_entrada.h"
+#include "plat_proceso.h"
+#include "planta.h"
 
 namespace {
 
 const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
-const char *const CAPTURA = "\\SESIONES\\DATOS\\CAPTURA1.PNG";
-const char *const ZONAS = "\\SESIONES\\DATOS\\ZONAS.TXT";
+const char *const CAPTURA = CONF_CAPTURA_PNG;
+const char *const ZONAS = CONF_CAPTURA_ZONAS;
 const char *const ERRORES = "\\usr\\VELK\\BRALDEN\\ERR_TEST.LST";
 const char *const MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
 
@@ -35,13 +40,11 @@ std::string en_menu(int m) { return "V\t1\t0\t0\t0.0\t0.0\t0.0\t0.0\t3\t" + std:
 
 std::string fuera_de_menus() { return "V\t1\t0\t0\t0.0\t0.0\t0.0\t0.0\t9\t1\t\n"; }
 
+// The test job, written on the test's drive by the tool the README shows.
 void escribe_obra(const UnidadPrueba &)
 {
-    conf_lee_internacional(NULL);
-    vdir_crea_directorios_de_fichero(OBRA);
-    obra_crea(&vdefObra, CIERTO, CIERTO);
-    ASSERT_TRUE(prueba_trabex_escribe(OBRA, FALSO));
-    obra_libera(&vdefObra);
+    const char *args[] = {OBRA, nullptr};
+    ASSERT_EQ(plat_proceso_ejecuta(TRABEX_OBRA_PRUEBA, args), 0);
 }
 
 // Distinct colours inside a rectangle of the picture.
@@ -65,27 +68,45 @@ void comprueba_sesion(const UnidadPrueba &unidad, const std::string &sistemaVent
     }();
     ASSERT_FALSE(std::filesystem::exists(anterior1));
 
-    // menu 1 row 3: save the group (message 34); the pointer leaves the
-    // menus, the main window is closed and the exit question accepted
+    // menu 1 row 3 saves the group (message 34); row 0 (message 31) opens
+    // the group dialog, whose text opens the list at the current group:
+    // Home and Enter pick the top one, group 2; the new group is saved, the
+    // pointer leaves the menus, the main window is closed and the exit
+    // question accepted
+    const int16_t GRUPOS = 4118;
     GuionSesion g;
+    g.registro(en_menu(1)).menu(3, 34);
+    g.registro(en_menu(1)).menu(0, 31);
+    g.clic_item(GRUPOS, 4).tecla_item(GRUPOS, 5, PLAT_VK_HOME).tecla_item(GRUPOS, 5, PLAT_VK_RETURN).clic_aceptar(GRUPOS);
+    g.registro(en_menu(1)).menu(3, 34).registro(fuera_de_menus());
     g.cierra().clic_aceptar(-1);
-    std::string guion = g.texto();
-    guion.insert(12, en_menu(1) + "M\t3\t34\t\n" + fuera_de_menus());
-    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), guion);
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
     UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
-    EntornoPrueba entorno("VELK_VENTANAS", sistemaVentanas.c_str());
-    entorno.pon("VELKTEST", "1");
-    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"PRUEBA"}, {CAPTURA, ZONAS, ERRORES, MENSAJES});
+    EntornoPrueba entorno("VELKTEST", "1");
+    entorno.pon(CONF_CAPTURA, "1");
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"PRUEBA"}, {CAPTURA, ZONAS, ERRORES, MENSAJES},
+                                                sistemaVentanas.c_str());
 
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
-    // the save replaced the group file, keeping the version it replaced
+    // each save replaced its group's file, keeping the version it replaced;
+    // the foundation was never current
     EXPECT_TRUE(std::filesystem::exists(anterior1));
     EXPECT_TRUE(std::filesystem::exists(grupo1));
-    // the job and its groups read back
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT/GR002.PL$")));
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT/GR000.PL$")));
+    // the job and both groups read back
+    conf_lee_internacional(NULL);
     obra_crea(&vdefObra, CIERTO, CIERTO);
     vdefObra.nombre = cad_duplica(OBRA);
     EXPECT_TRUE(obra_lee(&vdefObra, NULL));
     EXPECT_EQ(vdefObra.numGrupos, PRUEBA_TRABEX_GRUPOS);
+    for (uint16_t n = 1; n <= PRUEBA_TRABEX_GRUPOS; n++) {
+        planta_uni_t *pl = fpl_lee_grupo(n, 0);
+        ASSERT_NE(pl, nullptr) << n;
+        EXPECT_EQ(pl_nGrupo_planta(pl), n);
+        EXPECT_EQ(l_longitud(pl_vigas(pl)), PRUEBA_TRABEX_VIGAS) << n;
+        pl_borra(pl);
+    }
     obra_libera(&vdefObra);
 
     ASSERT_EQ(r.ficheros.count(CAPTURA), 1u);
@@ -116,12 +137,12 @@ protected:
     }
 };
 
-TEST_F(TrabexSesion, ArrancaGuardaYSaleSinPantalla)
+TEST_F(TrabexSesion, GuardaCambiaDeGrupoYSaleSinPantalla)
 {
     comprueba_sesion(unidad, "headless");
 }
 
-TEST_F(TrabexSesion, ArrancaGuardaYSaleEnX11)
+TEST_F(TrabexSesion, GuardaCambiaDeGrupoYSaleEnX11)
 {
     ServidorX x;
     if (!x.arranca()) GTEST_SKIP() << x.error();
