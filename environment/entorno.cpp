@@ -379,6 +379,22 @@ void ent_captura_final(void)
     const int alto = d_YSIZE();
     fprintf(f, "menu %d %d %d %d\n", d_MENUX(), alto - (d_MENUY() + d_MENUYSIZE()), d_MENUXSIZE(), d_MENUYSIZE());
     fprintf(f, "mensajes %d %d %d %d\n", 0, alto - d_FONTY(), d_PANTXSIZE(), d_FONTY());
+    // The drawing zone and its scale: the pixel of the world origin (rows
+    // from the bottom) and the pixels per metre.
+    int16_t izq = 0, der = 0, inf = 0, sup = 0;
+    esc_GetVentanaPixels(&izq, &der, &inf, &sup, NULL);
+    double x0 = 0.0, y0 = 0.0, ppm = 0.0;
+    esc_PuntoAPixelsReal(&x0, &y0);
+    esc_DatosPantalla(NULL, NULL, NULL, &ppm);
+    fprintf(f, "planta %d %d %d %d %.6f %.6f %.6f\n", izq, alto - sup - 1, der - izq + 1, sup - inf + 1, x0, y0, ppm);
+    // Where the client area starts in the picture, which holds the frame.
+    plat_rect_t marco = {}, area = {};
+    plat_punto_t cliente = {0, 0};
+    plat_ventana_rect(s_WinProg.hWndMain, &marco);
+    plat_ventana_rect_cliente(s_WinProg.hWndMain, &area);
+    plat_ventana_cliente_a_pantalla(s_WinProg.hWndMain, &cliente);
+    fprintf(f, "cliente %d %d %d %d\n", cliente.x - marco.izq, cliente.y - marco.arr, area.der - area.izq,
+            area.abj - area.arr);
     fclose(f);
 }
 

@@ -10,6 +10,7 @@
 #include "bigpilar.h"
 #include "convers.h"
 #include "cotas.h"
+#include "encuentr.h"
 #include "escplant.h"
 #include "fichplan.h"
 #include "fobra.h"
@@ -27,6 +28,7 @@
 #include "velkspy.h"
 #include "velkstr.h"
 #include "viga.h"
+#include "vikpilar.h"
 
 namespace {
 
@@ -88,6 +90,33 @@ void panyo(planta_uni_t *pl, trozo_viga_t *const *trozos, int n)
         }
     }
     l_insertar_cola(pa, pl->panyos);
+}
+
+// What the floor program holds before it saves a group: the columns'
+// outlines from their sections and every beam end outlined by the
+// encounters at each of its supports.
+void contornos(planta_uni_t *pl)
+{
+    for (nodo_lista_t *n = l_primero(pl->pilares); n != NULL; n = l_siguiente(n, pl->pilares)) {
+        bigpilar_t *bp = (bigpilar_t *)l_dato(n);
+        if (bp->poligono != NULL || !bp_es_rectangular(bp)) continue;
+        double dx = 0.0, dy = 0.0;
+        bp_dimensiones(bp, &dx, &dy);
+        bp_asigna_poligono(vik_rectangulo_pantalla(bp, dx / 2, dx / 2, dy / 2, dy / 2, bp_angulo(bp)), bp);
+    }
+    lista_t *apoyos = l_crear();
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        for (uint16_t k = 0; k < vi->num_trozos_viga; k++) {
+            l_insertar_unico(vi->trozos_viga[k]->apOrg, apoyos);
+            l_insertar_unico(vi->trozos_viga[k]->apExt, apoyos);
+        }
+    }
+    enc_abre_indice(pl->vigas);
+    for (nodo_lista_t *n = l_primero(apoyos); n != NULL; n = l_siguiente(n, apoyos))
+        enc_calcula_encuentro((apoyo_t *)l_dato(n), NULL, 2, pl->vigas, 0, pl);
+    enc_cierra_indice();
+    l_destruir(apoyos);
 }
 
 }  // namespace
@@ -175,6 +204,7 @@ BOOL prueba_trabex_graba(BOOL con_panyo)
     BOOL bien = CIERTO;
     for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
         planta_uni_t *pl = prueba_trabex_planta(g, con_panyo);
+        contornos(pl);
         char *ruta = fpl_nombre_fichero_planta(vdefObra.nombre, g, FALSO);
         FILE *f = lc_fopen(ruta, "wb", MODULO_FUENTE, __LINE__);
         if (!epl_graba_planta(pl, f)) bien = FALSO;

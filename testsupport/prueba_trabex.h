@@ -23,7 +23,10 @@
 //
 // Files: the main job file (obra_graba) and the floor-group files of groups
 // 0, 1 and 2 (GR000.PLN .. GR002.PLN in the job's data folder, named by
-// fpl_nombre_fichero_planta), written by epl_graba_planta.  The panel
+// fpl_nombre_fichero_planta), written by epl_graba_planta with the columns'
+// outlines from their sections and every beam end outlined by the floor
+// program's encounters at each support (as a save of the program stores
+// them; the floor prueba_trabex_planta gives back has none).  The panel
 // variant's panel is written through the slab model's serialisers, which
 // here are the stand-ins of prueba_planta.h.
 //

@@ -3,9 +3,11 @@
 // group through the group dialog's list, saves that one and is left through
 // the exit question; headless and, where Xvfb is installed, on an X11
 // screen.  The exit code, the job and both groups' files read back and the
-// pixels of the menu column and the prompt line are checked.
+// pixels of the menu column and the prompt line and a beam's side
+// lines in the drawing zone are checked.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -54,6 +56,48 @@ size_t colores(const plat_imagen_t *img, int x, int y, int w, int h)
     for (int j = y; j < y + h && j < img->alto; j++)
         for (int i = x; i < x + w && i < img->ancho; i++) c.insert(img->pixeles[j * img->ancho + i]);
     return c.size();
+}
+
+// The beam P1-A-P2 of the test job runs along y = 0, 0.30 wide: its side
+// lines at y = +-0.15 are inked in the drawing zone halfway to A, the
+// middle of the beam between them and the empty cell above it are not.
+void comprueba_planta(const plat_imagen_t *img, std::istream &z)
+{
+    std::string nombre;
+    int px, py, pw, ph;
+    double x0, y0, ppm;
+    ASSERT_TRUE(z >> nombre >> px >> py >> pw >> ph >> x0 >> y0 >> ppm);
+    ASSERT_EQ(nombre, "planta");
+    int cx, cy, ancho, alto;
+    ASSERT_TRUE(z >> nombre >> cx >> cy >> ancho >> alto);
+    ASSERT_EQ(nombre, "cliente");
+    ASSERT_GT(ppm, 0.0);
+    ASSERT_LE(cx + ancho, img->ancho);
+    ASSERT_LE(cy + alto, img->alto);
+    ASSERT_LE(px + pw, ancho);
+    ASSERT_LE(py + ph, alto);
+    // world metres to the picture (scale rows count from the client's bottom)
+    auto pixel = [&](double x, double y) {
+        return std::pair<int, int>{cx + (int)std::lround(x0 + x * ppm), cy + alto - 1 - (int)std::lround(y0 + y * ppm)};
+    };
+    auto dentro = [&](std::pair<int, int> p) {
+        return p.first >= cx + px && p.first < cx + px + pw && p.second >= cy + py && p.second < cy + py + ph;
+    };
+    const uint32_t fondo = img->pixeles[pixel(1.5, 1.25).second * img->ancho + pixel(1.5, 1.25).first];
+    // ink within a pixel of p (the line's rounding)
+    auto tinta = [&](std::pair<int, int> p) {
+        for (int j = p.second - 1; j <= p.second + 1; j++)
+            for (int i = p.first - 1; i <= p.first + 1; i++)
+                if (img->pixeles[j * img->ancho + i] != fondo) return true;
+        return false;
+    };
+    for (double y : {0.15, -0.15}) {
+        ASSERT_TRUE(dentro(pixel(1.5, y))) << y;
+        EXPECT_TRUE(tinta(pixel(1.5, y))) << "side line at y = " << y;
+    }
+    ASSERT_GE(0.15 * ppm, 4.0);   // the side lines apart from the points between
+    EXPECT_FALSE(tinta(pixel(1.5, 0.07)));
+    EXPECT_FALSE(tinta(pixel(1.5, 0.8)));
 }
 
 void comprueba_sesion(const UnidadPrueba &unidad, const std::string &sistemaVentanas)
@@ -120,7 +164,14 @@ void comprueba_sesion(const UnidadPrueba &unidad, const std::string &sistemaVent
     // the menu rows carry their texts, the prompt line the job and the group
     EXPECT_GE(colores(img, mx, my, mw, mh), 2u);
     EXPECT_GE(colores(img, lx, ly, lw, lh), 2u);
+    comprueba_planta(img, z);
     plat_imagen_libera(img);
+    // every beam of the group was drawn from its stored outline, and the
+    // floor drawing is there
+    for (const char *texto : {"No se puede dibujar", "Dibujo de planta no disponible"}) {
+        EXPECT_EQ(r.ficheros[MENSAJES].find(texto), std::string::npos) << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES].find(texto), std::string::npos) << r.ficheros[ERRORES];
+    }
 }
 
 // The test drive holds the whole drive the build made (fonts, resources,
