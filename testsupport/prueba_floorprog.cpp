@@ -3,6 +3,7 @@
 #include "prueba_floorprog.h"
 
 #include "dibujo.h"
+#include "listas.h"
 #include "opciones.h"
 #include "ptv.h"
 
@@ -34,6 +35,7 @@ void prueba_fp_reinicia(void)
     prueba_fp_arranques_exportados = 0;
     prueba_fp_contornos_rehechos.clear();
     prueba_fp_viguetas_generadas.clear();
+    prueba_fp_panyos_rehechos.clear();
     prueba_fp_panyos_disponibles = CIERTO;
 }
 
@@ -149,7 +151,13 @@ int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BY
 void pau_generar_pantallas_de_grupo(uint16_t, uint16_t, struct planta_uni_t *, struct lista_t *) {}
 int16_t paun_anadir_vigas_de_pantallas_nuevas(struct planta_uni_t *, struct lista_t *, uint16_t) { return FALSO; }
 int16_t mv_pedir_correccion_vigas_mal(struct planta_uni_t *, int16_t, int16_t) { return CIERTO; }
-void parehpa_rehacer_panyos(struct lista_t *, struct planta_uni_t *, int16_t, int16_t) {}
+std::vector<std::vector<void *>> prueba_fp_panyos_rehechos;
+void parehpa_rehacer_panyos(struct lista_t *panyos, struct planta_uni_t *, int16_t, int16_t)
+{
+    std::vector<void *> v;
+    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) v.push_back(l_dato(n));
+    prueba_fp_panyos_rehechos.push_back(v);
+}
 void parehpa_rehacer_panyo(void *) {}
 void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
 struct lista_t *rv_rehacer_vigas(struct array_t *, struct array_t *, struct array_t *, struct array_t *,
