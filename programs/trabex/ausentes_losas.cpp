@@ -13,6 +13,7 @@
 
 #include "abacos.h"
 #include "alvplapa.h"
+#include "cadena.h"
 #include "caseton.h"
 #include "alivigas.h"
 #include "panyo.h"
@@ -240,6 +241,18 @@ __attribute__((weak)) BOOL tfo_capa_compresion(const char *nombre, double *capa)
 __attribute__((weak)) nodo_lista_t *pa_siguiente_trozo(struct apoyo_t *ap, lista_t *restantes,
                                                       struct trozo_viga_t *anterior, struct trozo_viga_t *inicial,
                                                       BOOL con_interiores)
+{
+    return NULL;
+}
+
+// The regions of a closed chain of pieces: without them no closed outline
+// is found, and a beam piece where there is no panel stays without one.
+__attribute__((weak)) lista_t *pa_poligono_de_cadena(const lista_t *cadena)
+{
+    return NULL;
+}
+__attribute__((weak)) lista_t *pa_recinto_de_trozos(const lista_t *cadena, BOOL recExterior, panyo_t *pa,
+                                                    struct planta_uni_t *planta)
 {
     return NULL;
 }
