@@ -22,6 +22,8 @@
 #include "prueba_obra.h"
 #include "textuni.h"
 #include "velkmsg.h"
+#include "escalas.h"
+#include "zonas.h"
 
 namespace {
 
@@ -34,6 +36,10 @@ protected:
     void SetUp() override
     {
         PruebaVigas::SetUp();
+        // The entry draws its beams on the map too.
+        d_DefineTamanyo(1024, 768);
+        d_DefineZonas(0, nullptr);
+        esc_Inicializa();
         confgce_crea(0);
         datosSeccionViga *s = confgce_datos_viga_actual();
         s->tipoViga = VPLANA;
@@ -57,6 +63,7 @@ protected:
         msg_selecciona_catalogo(NULL, (int16_t)idioma_);
         Internacional.idioma = idioma_;
         unsetenv("VELKTEST");
+        esc_Reinicia();
         PruebaVigas::TearDown();
     }
 
