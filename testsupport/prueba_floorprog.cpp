@@ -2,9 +2,13 @@
 // (prueba_floorprog.h).
 #include "prueba_floorprog.h"
 
+#include "apoyo.h"
+#include "cadena.h"
 #include "dibujo.h"
+#include "listas.h"
 #include "opciones.h"
 #include "ptv.h"
+#include "trozovig.h"
 
 std::vector<std::string> prueba_fp_llamadas;
 int prueba_fp_exportados = 0;
@@ -33,6 +37,7 @@ void prueba_fp_reinicia(void)
     prueba_fp_arranques_exportados = 0;
     prueba_fp_contornos_rehechos.clear();
     prueba_fp_viguetas_generadas.clear();
+    prueba_fp_panyos_rehechos.clear();
     prueba_fp_panyos_disponibles = CIERTO;
     prueba_fp_muro_compatible = 1;
     prueba_fp_muro_rehecho = CIERTO;
@@ -153,7 +158,13 @@ int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BY
 void pau_generar_pantallas_de_grupo(uint16_t, uint16_t, struct planta_uni_t *, struct lista_t *) {}
 int16_t paun_anadir_vigas_de_pantallas_nuevas(struct planta_uni_t *, struct lista_t *, uint16_t) { return FALSO; }
 int16_t mv_pedir_correccion_vigas_mal(struct planta_uni_t *, int16_t, int16_t) { return CIERTO; }
-void parehpa_rehacer_panyos(struct lista_t *, struct planta_uni_t *, int16_t, int16_t) {}
+std::vector<std::vector<void *>> prueba_fp_panyos_rehechos;
+void parehpa_rehacer_panyos(struct lista_t *panyos, struct planta_uni_t *, int16_t, int16_t)
+{
+    std::vector<void *> v;
+    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) v.push_back(l_dato(n));
+    prueba_fp_panyos_rehechos.push_back(v);
+}
 void parehpa_rehacer_panyo(void *) {}
 void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
 struct lista_t *rv_rehacer_vigas(struct array_t *, struct array_t *, struct array_t *, struct array_t *,
@@ -163,3 +174,25 @@ struct lista_t *rv_rehacer_vigas(struct array_t *, struct array_t *, struct arra
 }
 void rv_ver_vigas_dentro_panyos(struct lista_t *, struct lista_t *, struct planta_uni_t *) {}
 void obra_valida_obra(struct obra_t *) {}
+
+// The regions of a closed chain: the points of the supports that each two
+// consecutive pieces share, in chain order.
+lista_t *pa_poligono_de_cadena(const lista_t *cadena)
+{
+    const int32_t n = l_longitud(cadena);
+    if (n < 2) return NULL;
+    std::vector<trozo_viga_t *> t;
+    for (nodo_lista_t *m = l_primero(cadena); m != NULL; m = l_siguiente(m, cadena)) t.push_back((trozo_viga_t *)l_dato(m));
+    lista_t *rec = l_crear();
+    for (int32_t i = 0; i < n; i++) {
+        trozo_viga_t *a = t[(size_t)i], *b = t[(size_t)((i + 1) % n)];
+        apoyo_t *c = ap_igual_apoyo(a->apExt, b->apOrg) || ap_igual_apoyo(a->apExt, b->apExt) ? a->apExt : a->apOrg;
+        const punto_t *p = ap_punto(c);
+        l_insertar_cola(p_crea(p->x, p->y), rec);
+    }
+    return rec;
+}
+lista_t *pa_recinto_de_trozos(const lista_t *cadena, BOOL, panyo_t *, struct planta_uni_t *)
+{
+    return pa_poligono_de_cadena(cadena);
+}

@@ -39,5 +39,7 @@ extern int prueba_fp_arranques_exportados;
 extern std::vector<void *> prueba_fp_contornos_rehechos;   // panels whose contours were rebuilt
 extern std::vector<void *> prueba_fp_viguetas_generadas;   // panels whose joists were made
 extern BOOL prueba_fp_panyos_disponibles;
+// Each list of panels given to the panel rebuild, in order.
+extern std::vector<std::vector<void *>> prueba_fp_panyos_rehechos;
 
 void prueba_fp_reinicia(void);

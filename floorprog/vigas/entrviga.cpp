@@ -30,6 +30,7 @@
 #include "ptv.h"
 #include "mv2.h"
 #include "fmuros.h"
+#include "intm.h"
 #include "array.h"
 #include "rcplinea.h"
 #include "refbroch.h"
@@ -372,24 +373,41 @@ BOOL ev_entra_apoyo_extremo(const punto_t *q, const punto_t *p1, double semiIzq,
         if (pOrg != NULL) *pOrg = *ap_punto(org.desplazado);
         if (pExt != NULL) *pExt = *ap_punto(ext.desplazado);
     }
-    BOOL colocada = CIERTO;
+    BOOL colocada = CIERTO, enPantalla = FALSO;
     if (vigas != NULL && !l_vacia(vigas)) {
         ASERTO(ampliacion != INT32_MAX);
         lista_t *copia = nuevas != NULL ? l_copiar(vigas) : NULL;
         colocada = ptv_inserta_vigas(l_copiar(vigas), CIERTO, 0, FALSO, FALSO, planta);
-        if (colocada) {
+        // The beams of the line still in the floor (a join may have taken some).
+        lista_t *quedan = l_crear();
+        for (nodo_lista_t *n = l_primero(vigas); colocada && n != NULL; n = l_siguiente(n, vigas))
+            if (l_buscar(l_condicion_igual, l_dato(n), pl_vigas(planta)) != NULL) l_insertar_cola(l_dato(n), quedan);
+        // A wall may not end on a shear wall.
+        for (nodo_lista_t *n = l_primero(quedan); s_entrandoMuros && !enPantalla && n != NULL; n = l_siguiente(n, quedan)) {
+            viga_t *vi = (viga_t *)l_dato(n);
+            if (vi_tipo(vi) == VMURO_OBRA && intm_viga_muro_en_pantalla(vi, planta, CIERTO)) enPantalla = CIERTO;
+        }
+        if (colocada && !enPantalla) {
             rb_numera_apoyos(cambiados, FALSO);
             cambiados = NULL;
+            // The wall being entered is not in the job yet: its data answer for it.
+            obra_t *obra = pl_obra(planta);
+            const muro_t *entrando = s_entrandoMuros && s_datosMuro != NULL && obra != NULL &&
+                                             mur_busca_muro(s_datosMuro->id, obra_muros(obra)) == NULL
+                                         ? s_datosMuro
+                                         : NULL;
+            mv_ajusta_vigas_muro(FALSO, quedan, planta, FALSO, entrando, obra);
             resultado = CIERTO;
             if (nuevas != NULL) *nuevas = copia;
         } else if (copia != NULL) {
             l_destruir(copia);
         }
+        l_destruir(quedan);
         l_destruir(vigas);
         vigas = NULL;
     }
     if (!resultado) {
-        if (vigas == NULL && colocada) aviso_interno("#838#", FALSO);
+        if (vigas == NULL && colocada && !enPantalla) aviso_interno("#838#", FALSO);
         if (cambiados != NULL) l_destruir(cambiados);
         cambiados = NULL;
         if (vigas != NULL) l_destruir(vigas);

@@ -13,6 +13,7 @@
 
 #include "abacos.h"
 #include "alvplapa.h"
+#include "cadena.h"
 #include "caseton.h"
 #include "alivigas.h"
 #include "panyo.h"
@@ -281,4 +282,16 @@ __attribute__((weak)) BOOL igenvpor_comprueba_porticos_iguales(struct planta_uni
 {
     comprobacion_no_disponible();
     return CIERTO;
+}
+
+// The regions of a closed chain of pieces: without them no closed outline
+// is found, and a beam piece where there is no panel stays without one.
+__attribute__((weak)) lista_t *pa_poligono_de_cadena(const lista_t *cadena)
+{
+    return NULL;
+}
+__attribute__((weak)) lista_t *pa_recinto_de_trozos(const lista_t *cadena, BOOL recExterior, panyo_t *pa,
+                                                    struct planta_uni_t *planta)
+{
+    return NULL;
 }

@@ -23,6 +23,8 @@
 #include "prueba_obra.h"
 #include "textuni.h"
 #include "velkmsg.h"
+#include "escalas.h"
+#include "zonas.h"
 
 namespace {
 

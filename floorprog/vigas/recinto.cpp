@@ -1,0 +1,512 @@
+// recinto.cpp - the closed-outline search for new panels (see recinto.h).
+#define MODULO_FUENTE "recinto (VIGAS)"
+
+#include "recinto.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdlib>
+#include <vector>
+
+#include "apoyo.h"
+#include "cadena.h"
+#include "dibplant.h"
+#include "velkspy.h"
+#include "panyo.h"
+#include "planta.h"
+#include "ptv.h"
+#include "recintos.h"
+#include "trozovig.h"
+#include "veassert.h"
+#include "velkconf.h"
+#include "velkmsg.h"
+#include "vigueta.h"
+
+static int s_pasosPregunta = 3000;
+static int s_noBuscarTrv = -1;   // NOBUSCARTRV, read once
+
+void ptv_pon_pasos_pregunta(int pasos) { s_pasosPregunta = pasos > 0 ? pasos : 3000; }
+
+/* ---------------------------------------------------------------- pieces and supports */
+
+static BOOL igual(apoyo_t *a, apoyo_t *b) { return a != NULL && b != NULL && ap_igual_apoyo(a, b); }
+
+static BOOL toca(trozo_viga_t *t, apoyo_t *ap) { return igual(trv_origen(t), ap) || igual(trv_extremo(t), ap); }
+
+static apoyo_t *lejano(trozo_viga_t *t, apoyo_t *ap) { return igual(trv_origen(t), ap) ? trv_extremo(t) : trv_origen(t); }
+
+// The support of a that b shares (a's origin first), or NULL.
+static apoyo_t *comun(trozo_viga_t *a, trozo_viga_t *b)
+{
+    if (toca(b, trv_origen(a))) return trv_origen(a);
+    if (toca(b, trv_extremo(a))) return trv_extremo(a);
+    return NULL;
+}
+
+static BOOL mismos(trozo_viga_t *a, trozo_viga_t *b) { return toca(b, trv_origen(a)) && toca(b, trv_extremo(a)); }
+
+// Their common support, S when they share both and S is one of them.
+static apoyo_t *comun_en(trozo_viga_t *a, trozo_viga_t *b, apoyo_t *S)
+{
+    if (mismos(a, b) && toca(a, S)) return S;
+    return comun(a, b);
+}
+
+static BOOL en(const void *p, const lista_t *l)
+{
+    return l != NULL && l_buscar(l_condicion_igual, const_cast<void *>(p), l) != NULL;
+}
+
+static void quita(const void *p, lista_t *l)
+{
+    nodo_lista_t *n;
+    while (l != NULL && (n = l_buscar(l_condicion_igual, const_cast<void *>(p), l)) != NULL) l_extraer(n, l);
+}
+
+static void quita_lista(const lista_t *q, lista_t *l)
+{
+    for (nodo_lista_t *n = l_primero(q); n != NULL; n = l_siguiente(n, q)) quita(l_dato(n), l);
+}
+
+static void *extrae_ultimo(lista_t *l) { return l_vacia(l) ? NULL : l_extraer_cola(l); }
+
+static BOOL alguno_toca(const lista_t *l, apoyo_t *ap)
+{
+    for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l))
+        if (toca((trozo_viga_t *)l_dato(n), ap)) return CIERTO;
+    return FALSO;
+}
+
+lista_t *ptv_trozos_en_apoyo(apoyo_t *ap, lista_t *libres, const punto_t *destino)
+{
+    lista_t *r = l_crear();
+    std::vector<trozo_viga_t *> v;
+    nodo_lista_t *n = l_primero(libres);
+    while (n != NULL) {
+        nodo_lista_t *sig = l_siguiente(n, libres);
+        trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+        if (toca(t, ap)) {
+            v.push_back(t);
+            l_extraer(n, libres);
+        }
+        n = sig;
+    }
+    if (destino != NULL && v.size() >= 2) {
+        std::vector<std::pair<double, size_t>> d;
+        for (size_t i = 0; i < v.size(); i++) d.push_back({p_modulo2(destino, ap_punto(lejano(v[i], ap))), i});
+        // Largest first; among equals the later ahead, so the earliest nearest comes last.
+        std::sort(d.begin(), d.end(), [](const auto &a, const auto &b) {
+            if (a.first != b.first) return a.first > b.first;
+            return a.second > b.second;
+        });
+        std::vector<trozo_viga_t *> o;
+        for (auto &e : d) o.push_back(v[e.second]);
+        v = o;
+    }
+    for (trozo_viga_t *t : v) l_insertar_cola(t, r);
+    return r;
+}
+
+/* ---------------------------------------------------------------- the enclosure test */
+
+static BOOL punto_representativo(panyo_t *pa, punto_t *p)
+{
+    lista_t *vts = pa_viguetas(pa);
+    if (vts != NULL && !l_vacia(vts)) {
+        std::vector<vigueta_t *> guardadas;
+        BOOL hay50 = FALSO;
+        for (nodo_lista_t *n = l_primero(vts); n != NULL; n = l_siguiente(n, vts)) {
+            vigueta_t *vt = (vigueta_t *)l_dato(n);
+            const int id = (unsigned char)vt_id(vt);
+            if (id == 50 || id == 56) hay50 = CIERTO;
+            if (id == 1 || id == 5 || id == 50 || id == 56 || ((id == 51 || id == 57) && !hay50))
+                guardadas.push_back(vt);
+        }
+        vigueta_t *vt = NULL;
+        if (guardadas.size() == 1) vt = (vigueta_t *)l_dato(l_primero(vts));
+        else if (guardadas.size() > 1) vt = guardadas[(size_t)((guardadas.size() + 1) / 2) - 1];
+        if (vt != NULL) {
+            const punto_t *a = vt_punto_origen(vt), *b = vt_punto_extremo(vt);
+            p->x = (a->x + b->x) / 2;
+            p->y = (a->y + b->y) / 2;
+            return CIERTO;
+        }
+    }
+    const lista_t *ext = pa_contorno_exterior(pa);
+    if (ext == NULL || l_longitud(ext) < 3) return FALSO;
+    r_area(ext, p);
+    return CIERTO;
+}
+
+trozo_viga_t *ptv_recinto_envuelve_panyo(const lista_t *poligono, const lista_t *camino, const panyo_t *paViejo)
+{
+    if (poligono == NULL) return NULL;
+    std::vector<const panyo_t *> probados;
+    auto dentro = [&](panyo_t *pa) {
+        punto_t p;
+        return punto_representativo(pa, &p) && r_punto_dentro(&p, poligono) != 0;
+    };
+    for (nodo_lista_t *n = l_primero(camino); n != NULL; n = l_siguiente(n, camino)) {
+        trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+        if (t->panyo1 != NULL && t->panyo1 != paViejo &&
+            std::find(probados.begin(), probados.end(), t->panyo1) == probados.end()) {
+            probados.push_back(t->panyo1);
+            if (dentro(t->panyo1)) return t;
+        }
+        if (t->panyo2 != NULL && t->panyo2 != paViejo &&
+            std::find(probados.begin(), probados.end(), t->panyo2) == probados.end() && dentro(t->panyo2))
+            return t;
+    }
+    return NULL;
+}
+
+/* ---------------------------------------------------------------- the new panel */
+
+static void cambia_lado(trozo_viga_t *t, const panyo_t *paViejo, panyo_t *nuevo)
+{
+    if (t->panyo1 == paViejo) {
+        t->panyo1 = nuevo;
+        t->lados[0] = LADO_TRV_NO_ASIGNADO;
+    } else if (t->panyo2 == paViejo) {
+        t->panyo2 = nuevo;
+        t->lados[1] = LADO_TRV_NO_ASIGNADO;
+    }
+}
+
+static void regenera_viguetas(panyo_t *pa, planta_uni_t *planta)
+{
+    pa_borra_viguetas(pa);
+    pvt_obten_viguetas(pa, planta);
+}
+
+panyo_t *ptv_crea_panyo_recinto(lista_t *contorno, lista_t *camino, lista_t *trvs, panyo_t *paViejo,
+                                panyo_t *paNuevo, planta_uni_t *planta)
+{
+    panyo_t *pa = paNuevo;
+    if (pa != NULL) {
+        pa_asigna_trozos_viga(camino, pa);
+    } else if (m_copiarModelo && m_panyoModelo != NULL) {
+        pa = pa_copia(m_panyoModelo, planta);
+        pa_asigna_trozos_viga(camino, pa);
+        l_insertar_cola(pa, pl_panyos(planta));
+    } else {
+        pa = pa_crea(PANYO_HUECO, 0.0, 0.0, 0.0, NULL, 0.0, camino, NULL, 0, 0, planta);
+        l_insertar_cola(pa, pl_panyos(planta));
+    }
+    if (contorno != NULL) {
+        lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
+        recs[0] = contorno;
+        pa_asigna_recs(recs, 1, pa, CIERTO);
+    } else {
+        pa_asigna_recs(NULL, 0, pa, CIERTO);
+    }
+    for (nodo_lista_t *n = l_primero(camino); n != NULL; n = l_siguiente(n, camino))
+        cambia_lado((trozo_viga_t *)l_dato(n), paViejo, pa);
+    nodo_lista_t *n = l_primero(trvs);
+    while (n != NULL) {
+        nodo_lista_t *sig = l_siguiente(n, trvs);
+        const trozo_viga_t *t = (const trozo_viga_t *)l_dato(n);
+        if (t->panyo1 != paViejo && t->panyo2 != paViejo) l_extraer(n, trvs);
+        n = sig;
+    }
+    if (contorno != NULL) regenera_viguetas(pa, planta);
+    return pa;
+}
+
+static BOOL toca_camino(apoyo_t *ap, const lista_t *camino) { return alguno_toca(camino, ap); }
+
+void ptv_reparte_trozos(lista_t *camino, panyo_t *paNuevo, lista_t *trvs, panyo_t *paViejo, lista_t *poligono,
+                        BOOL completar, planta_uni_t *planta)
+{
+    lista_t *candidatos = l_copiar(trvs);
+    quita_lista(camino, candidatos);
+    if (poligono == NULL && !l_vacia(candidatos)) poligono = pa_poligono_de_cadena(camino);
+    BOOL movido = FALSO;
+    if (poligono != NULL) {
+        for (nodo_lista_t *n = l_primero(candidatos); n != NULL; n = l_siguiente(n, candidatos)) {
+            trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+            const punto_t *o = trv_punto_origen(t), *e = trv_punto_extremo(t);
+            const punto_t medio = {(o->x + e->x) / 2, (o->y + e->y) / 2};
+            if (r_punto_dentro(&medio, poligono) == 0) continue;
+            const BOOL enOrg = toca_camino(trv_origen(t), camino), enExt = toca_camino(trv_extremo(t), camino);
+            const BOOL mueve = (enOrg && r_punto_dentro(e, poligono) != 0) ||
+                               (enExt && r_punto_dentro(o, poligono) != 0) || (!enOrg && !enExt);
+            if (!mueve) continue;
+            l_insertar_cola(t, camino);
+            quita(t, trvs);
+            if (t->panyo1 == paViejo) {
+                t->panyo1 = paNuevo;
+                t->lados[0] = LADO_TRV_NO_ASIGNADO;
+            }
+            if (t->panyo2 == paViejo) {
+                t->panyo2 = paNuevo;
+                t->lados[1] = LADO_TRV_NO_ASIGNADO;
+            }
+            movido = CIERTO;
+        }
+    }
+    l_destruir(candidatos);
+    if (movido) {
+        pa_asigna_trozos_viga(camino, paNuevo);
+        pa_rehace_recs(paNuevo, planta);
+        regenera_viguetas(paNuevo, planta);
+    } else if (completar) {
+        lista_t *rec = pa_recinto_de_trozos(camino, FALSO, paNuevo, planta);
+        lista_t **recs = NULL;
+        if (rec != NULL) {
+            recs = (lista_t **)mem_malloc(sizeof(lista_t *));
+            recs[0] = rec;
+        }
+        pa_asigna_recs(recs, rec != NULL ? 1 : 0, paNuevo, CIERTO);
+        regenera_viguetas(paNuevo, planta);
+    }
+    l_destruir(camino);
+    if (poligono != NULL) r_libera(poligono);
+}
+
+/* ---------------------------------------------------------------- the search */
+
+namespace {
+
+struct busqueda_t {
+    lista_t *trvs;        // candidate set
+    lista_t *libres;
+    lista_t *camino;
+    lista_t *pendientes;
+    lista_t *pila;        // fork supports, one per pending alternative
+    lista_t *tomadas;
+    lista_t *prueba;
+
+    // Free pieces again from the candidate set.
+    void rehace_libres()
+    {
+        l_destruir(libres);
+        libres = l_copiar(trvs);
+        quita_lista(camino, libres);
+        quita_lista(pendientes, libres);
+        quita_lista(tomadas, libres);
+        if (getenv("NO_ELIMINAR_PASADOS") == NULL) quita_lista(prueba, libres);
+    }
+
+    // One backtrack; the new tip, or NULL when there is nothing to go back to.
+    apoyo_t *retrocede(trozo_viga_t *R)
+    {
+        if (s_noBuscarTrv < 0) s_noBuscarTrv = getenv("NOBUSCARTRV") != NULL;
+        const BOOL saltar = !s_noBuscarTrv && R != NULL && en(R, tomadas);
+        apoyo_t *ultimo = NULL;
+        trozo_viga_t *G = NULL;
+        do {
+            if (l_vacia(pendientes)) return NULL;
+            trozo_viga_t *K = (trozo_viga_t *)extrae_ultimo(pendientes);
+            apoyo_t *S = (apoyo_t *)extrae_ultimo(pila);
+            ASERTO_TEXTO(S != NULL, "(comun) != NULL");
+            if (S == NULL) return NULL;
+            BOOL hallado = FALSO;
+            while (!l_vacia(tomadas)) {
+                G = (trozo_viga_t *)extrae_ultimo(tomadas);
+                if (igual(comun_en(G, K, S), S)) {
+                    hallado = CIERTO;
+                    break;
+                }
+            }
+            if (!hallado) return NULL;
+            // The trial path back to G, G included.
+            while (!l_vacia(prueba)) {
+                trozo_viga_t *t = (trozo_viga_t *)extrae_ultimo(prueba);
+                if (t == G) break;
+            }
+            trozo_viga_t *sig = l_vacia(pendientes) ? NULL : (trozo_viga_t *)l_dato(l_ultimo(pendientes));
+            BOOL otra = FALSO;
+            if (sig != NULL)
+                for (apoyo_t *a : {trv_origen(K), trv_extremo(K)})
+                    if (!igual(a, S) && toca(sig, a)) otra = CIERTO;
+            if (!otra) l_insertar_cola(K, tomadas);
+            l_insertar_cola(K, prueba);
+            ultimo = lejano(K, S);
+            rehace_libres();
+        } while (saltar && ultimo != NULL && G != R);
+        return ultimo;
+    }
+};
+
+}   // namespace
+
+static BOOL pregunta(const char *formato, ...)
+{
+    va_list ap;
+    va_start(ap, formato);
+    const BOOL r = aviso_interno_pars(formato, FALSO, CIERTO, ap);
+    va_end(ap);
+    return r;
+}
+
+// Whether to go on after many backtracking steps; with nobody to answer, no.
+static BOOL sigue_buscando(void)
+{
+    if (!conf_modo_normal()) {
+        msg_graba_log_test("recinto: busqueda detenida sin preguntar (#1559#)");
+        return FALSO;
+    }
+    return pregunta("#1559#");
+}
+
+panyo_t *ptv_busca_recinto(trozo_viga_t *trv, lista_t *trvs, panyo_t *paViejo, panyo_t *paNuevo,
+                           planta_uni_t *planta)
+{
+    ASERTO_PUNTERO(trv);
+    if (trv == NULL || trvs == NULL) return NULL;
+    apoyo_t *primero = trv_origen(trv), *ultimo = trv_extremo(trv);
+    busqueda_t b = {trvs, l_copiar(trvs), l_crear(), l_crear(), l_crear(), l_crear(), l_crear()};
+    panyo_t *nuevo = NULL;
+    BOOL bifurcacion = FALSO;
+    lista_t *contorno = NULL;
+
+    if (!alguno_toca(trvs, primero)) goto fin;
+    // Forward while unambiguous.
+    while (!igual(ultimo, primero) && !bifurcacion && !l_vacia(b.libres)) {
+        lista_t *l = ptv_trozos_en_apoyo(ultimo, b.libres, ap_punto(primero));
+        const int32_t n = l_longitud(l);
+        if (n == 0) {
+            l_destruir(l);
+            goto fin;
+        }
+        if (n == 1) {
+            trozo_viga_t *t = (trozo_viga_t *)l_dato(l_primero(l));
+            l_insertar_cola(t, b.camino);
+            ultimo = lejano(t, ultimo);
+        } else {
+            ASERTO_TEXTO(primero && ultimo, "primero && ultimo");
+            for (nodo_lista_t *m = l_primero(l); m != NULL; m = l_siguiente(m, l)) {
+                l_insertar_cola(l_dato(m), b.pendientes);
+                l_insertar_cola(ultimo, b.pila);
+            }
+            bifurcacion = CIERTO;
+        }
+        l_destruir(l);
+    }
+    l_insertar_cabeza(trv, b.camino);
+    if (igual(ultimo, primero)) {
+        contorno = pa_recinto_de_trozos(b.camino, FALSO, paViejo, planta);
+        nuevo = ptv_crea_panyo_recinto(contorno, b.camino, trvs, paViejo, paNuevo, planta);
+        ptv_reparte_trozos(l_copiar(b.camino), nuevo, trvs, paViejo, NULL, FALSO, planta);
+        goto fin;
+    }
+    if (!bifurcacion) goto fin;
+
+    {
+        // Backward from the origin while unambiguous.
+        for (nodo_lista_t *m = l_primero(b.pendientes); m != NULL; m = l_siguiente(m, b.pendientes))
+            l_insertar_cola(l_dato(m), b.libres);
+        BOOL retroceder = FALSO;
+        while (!retroceder && !igual(primero, ultimo) && !l_vacia(b.libres)) {
+            lista_t *l = ptv_trozos_en_apoyo(primero, b.libres, NULL);
+            const int32_t n = l_longitud(l);
+            if (n == 0) {
+                l_destruir(l);
+                goto fin;
+            }
+            if (n == 1) {
+                trozo_viga_t *t = (trozo_viga_t *)l_dato(l_primero(l));
+                l_insertar_cabeza(t, b.camino);
+                primero = lejano(t, primero);
+                l_destruir(l);
+                continue;
+            }
+            for (nodo_lista_t *m = l_primero(l); m != NULL; m = l_siguiente(m, l)) l_insertar_cola(l_dato(m), b.libres);
+            l_destruir(l);
+            trozo_viga_t *K = NULL;
+            for (nodo_lista_t *m = l_primero(b.pendientes); m != NULL && K == NULL; m = l_siguiente(m, b.pendientes))
+                if (toca((trozo_viga_t *)l_dato(m), primero)) K = (trozo_viga_t *)l_dato(m);
+            if (K == NULL) {
+                retroceder = CIERTO;
+                continue;
+            }
+            l_insertar_cola(K, b.camino);
+            contorno = pa_recinto_de_trozos(b.camino, FALSO, paViejo, planta);
+            if (contorno != NULL && ptv_recinto_envuelve_panyo(contorno, b.camino, paViejo) == NULL) {
+                primero = ultimo;
+            } else {
+                if (contorno != NULL) r_libera(contorno);
+                contorno = NULL;
+                l_extraer_cola(b.camino);
+                retroceder = CIERTO;
+            }
+        }
+        if (igual(primero, ultimo)) {
+            if (contorno == NULL) contorno = pa_recinto_de_trozos(b.camino, FALSO, paViejo, planta);
+            nuevo = ptv_crea_panyo_recinto(contorno, b.camino, trvs, paViejo, paNuevo, planta);
+            ptv_reparte_trozos(l_copiar(b.camino), nuevo, trvs, paViejo, NULL, FALSO, planta);
+            goto fin;
+        }
+    }
+
+    {
+        // Backtracking.
+        quita_lista(b.pendientes, b.libres);
+        trozo_viga_t *K = (trozo_viga_t *)extrae_ultimo(b.pendientes);
+        extrae_ultimo(b.pila);
+        trozo_viga_t *ult = (trozo_viga_t *)l_dato(l_ultimo(b.camino));
+        ultimo = K != NULL ? comun(K, ult) : NULL;
+        ASERTO_TEXTO(ultimo != NULL, "ultimo");
+        if (ultimo == NULL) goto fin;
+        if (igual(ultimo, primero) && mismos(K, ult)) ultimo = lejano(K, ultimo);
+        l_destruir(b.prueba);
+        b.prueba = l_copiar(b.camino);
+        l_insertar_cola(K, b.prueba);
+        l_insertar_cola(K, b.tomadas);
+        ultimo = lejano(K, ultimo);
+        int pasos = 0;
+        for (;;) {
+            while (ultimo != NULL && !igual(ultimo, primero) && !l_vacia(b.prueba)) {
+                lista_t *l = ptv_trozos_en_apoyo(ultimo, b.libres, ap_punto(primero));
+                const int32_t n = l_longitud(l);
+                if (n > 0) {
+                    trozo_viga_t *cerca = (trozo_viga_t *)l_dato(l_ultimo(l));
+                    if (n >= 2) {
+                        for (nodo_lista_t *m = l_primero(l); m != NULL; m = l_siguiente(m, l))
+                            l_insertar_cola(l_dato(m), b.pendientes);
+                        for (int32_t i = 0; i < n - 1; i++) l_insertar_cola(ultimo, b.pila);
+                        l_insertar_cola(extrae_ultimo(b.pendientes), b.tomadas);
+                    }
+                    l_insertar_cola(cerca, b.prueba);
+                    ultimo = lejano(cerca, ultimo);
+                } else {
+                    ultimo = b.retrocede(NULL);
+                    if (++pasos >= s_pasosPregunta) {
+                        pasos = 0;
+                        if (!sigue_buscando())
+                            while (!l_vacia(b.prueba)) l_extraer_cola(b.prueba);
+                    }
+                }
+                l_destruir(l);
+            }
+            if (ultimo == NULL || !igual(ultimo, primero) || l_vacia(b.prueba)) break;
+            lista_t *pol = pa_poligono_de_cadena(b.prueba);
+            if (pol == NULL) break;
+            trozo_viga_t *R = ptv_recinto_envuelve_panyo(pol, b.prueba, paViejo);
+            if (R == NULL) {
+                nuevo = ptv_crea_panyo_recinto(NULL, b.prueba, trvs, paViejo, paNuevo, planta);
+                while (!l_vacia(b.libres)) l_extraer_cola(b.libres);
+                ptv_reparte_trozos(l_copiar(b.prueba), nuevo, trvs, paViejo, pol, CIERTO, planta);
+                break;
+            }
+            r_libera(pol);
+            ultimo = b.retrocede(R);
+        }
+    }
+
+fin:
+    l_insertar_cola(trv, trvs);
+    for (lista_t *l : {b.libres, b.camino, b.pendientes, b.pila, b.tomadas, b.prueba}) l_destruir(l);
+    if (nuevo == NULL) nuevo = paNuevo;
+    if (nuevo != NULL) {
+        if (pa_num_trozos_viga(nuevo) > 0) {
+            dp_dibuja_panyo(nuevo);
+        } else {
+            quita(nuevo, pl_panyos(planta));
+            pa_libera(nuevo);
+            nuevo = NULL;
+        }
+    }
+    return nuevo;
+}

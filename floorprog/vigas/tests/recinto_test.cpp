@@ -1,0 +1,171 @@
+// Tests of the closed-outline search that gives a new panel.
+#include "recinto.h"
+
+#include <cstdlib>
+
+#include "panyo.h"
+#include "prueba_floorprog.h"
+#include "prueba_vigas.h"
+#include "recintos.h"
+#include "velkmsg.h"
+
+class Recinto : public PruebaVigas {
+protected:
+    void SetUp() override
+    {
+        PruebaVigas::SetUp();
+        prueba_fp_reinicia();
+    }
+    void TearDown() override
+    {
+        ptv_pon_pasos_pregunta(0);
+        unsetenv("VELKTEST");
+        PruebaVigas::TearDown();
+    }
+    apoyo_t *s(double x, double y) { return apoyo(APO_VIGA, x, y); }
+    // A one-piece beam from a to b; its piece.
+    trozo_viga_t *tramo(apoyo_t *a, apoyo_t *b) { return viga(VPLANA, 0.3, {a, b})->trozos_viga[0]; }
+    // The new piece leaves the floor's free pieces: the search gets them.
+    trozo_viga_t *nuevo(apoyo_t *a, apoyo_t *b)
+    {
+        trozo_viga_t *t = tramo(a, b);
+        l_extraer(l_buscar(l_condicion_igual, t, pl_->sinPanyo), pl_->sinPanyo);
+        return t;
+    }
+    static std::vector<trozo_viga_t *> trozos(const panyo_t *pa)
+    {
+        std::vector<trozo_viga_t *> v;
+        for (uint16_t i = 0; i < pa_num_trozos_viga(pa); i++) v.push_back(pa_trozos_viga(pa)[i]);
+        return v;
+    }
+    // The square (0,0) (4,0) (4,4) (0,4), entered last by its west side
+    // from north to south, with a dead-end piece at each end of that side.
+    struct cuadrado_t {
+        trozo_viga_t *c, *a, *f, *e, *d, *g;
+    };
+    cuadrado_t cuadrado()
+    {
+        apoyo_t *s0 = s(0, 0), *s1 = s(4, 0), *s2 = s(4, 4), *s3 = s(0, 4);
+        cuadrado_t q;
+        q.a = tramo(s0, s1);
+        q.d = tramo(s0, apoyo(APO_NADA, -1, -1));
+        q.f = tramo(s1, s2);
+        q.e = tramo(s2, s3);
+        q.g = tramo(s3, apoyo(APO_NADA, -1, 5));
+        q.c = nuevo(s3, s0);
+        return q;
+    }
+};
+
+TEST_F(Recinto, TrianguloSinBifurcacionesDaUnHueco)
+{
+    apoyo_t *s0 = s(0, 0), *s1 = s(4, 0), *s2 = s(2, 3);
+    trozo_viga_t *a = tramo(s0, s1), *b = tramo(s1, s2);
+    trozo_viga_t *c = nuevo(s2, s0);
+    panyo_t *pa = ptv_busca_recinto(c, pl_->sinPanyo, NULL, NULL, pl_);
+    ASSERT_NE(pa, nullptr);
+    EXPECT_EQ(pa_tipo_panyo(pa), PANYO_HUECO);
+    EXPECT_EQ(trozos(pa), (std::vector<trozo_viga_t *>{c, a, b}));
+    for (trozo_viga_t *t : {a, b, c}) EXPECT_EQ(t->panyo1, pa);
+    // Each piece keeps its other side free; the new one is among them.
+    EXPECT_EQ(l_longitud(pl_->sinPanyo), 3);
+    EXPECT_TRUE(l_buscar(l_condicion_igual, c, pl_->sinPanyo) != NULL);
+    ASSERT_EQ(pa_num_recs(pa), 1);
+    EXPECT_NEAR(std::fabs(r_area(pa_contorno_exterior(pa), NULL)), 6.0, 1e-9);
+    EXPECT_EQ(prueba_fp_viguetas_generadas, std::vector<void *>{pa});
+    EXPECT_EQ(l_dato(l_ultimo(pl_->panyos)), pa);
+}
+
+TEST_F(Recinto, SinRecintoCerradoNoHayPanyo)
+{
+    // From the new piece's end nothing goes on, or nothing touches its
+    // origin: no panel, the new piece joins the free pieces.  A panel made
+    // beforehand that received nothing is freed.
+    for (bool alOrigen : {true, false}) {
+        apoyo_t *s0 = s(0, 0), *s2 = s(2, 3);
+        tramo(alOrigen ? s2 : s0, s(9, 9));
+        trozo_viga_t *c = nuevo(s2, s0);
+        panyo_t *previo = pa_crea(PANYO_LOSA, 0, 0, 0.3, p_crea(1, 1), 0, NULL, NULL, 0, 0, pl_);
+        EXPECT_EQ(ptv_busca_recinto(c, pl_->sinPanyo, NULL, previo, pl_), nullptr) << alOrigen;
+        EXPECT_EQ(l_dato(l_ultimo(pl_->sinPanyo)), c) << alOrigen;
+        EXPECT_EQ(c->panyo1, nullptr);
+        EXPECT_EQ(l_longitud(pl_->panyos), 0);
+        pl_libera_vigas(pl_);
+        pl_->vigas = l_crear();
+        l_destruir(pl_->sinPanyo);
+        pl_->sinPanyo = l_crear();
+    }
+}
+
+TEST_F(Recinto, OrdenEnLasBifurcaciones)
+{
+    // Towards (0, 10): far ends at distances 10, 5, 5 and 1; the nearest
+    // comes last, and of the two at 5 the earlier one after the later.
+    apoyo_t *o = s(0, 0);
+    trozo_viga_t *t10 = tramo(o, s(0, 20)), *t5a = tramo(o, s(0, 5)), *t5b = tramo(s(0, 15), o);
+    trozo_viga_t *t1 = tramo(o, s(0, 9));
+    trozo_viga_t *lejos = tramo(s(7, 7), s(8, 8));
+    lista_t *libres = l_copiar(pl_->sinPanyo);
+    const punto_t destino = {0, 10};
+    lista_t *l = ptv_trozos_en_apoyo(o, libres, &destino);
+    std::vector<trozo_viga_t *> v;
+    for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) v.push_back((trozo_viga_t *)l_dato(n));
+    EXPECT_EQ(v, (std::vector<trozo_viga_t *>{t10, t5b, t5a, t1}));
+    ASSERT_EQ(l_longitud(libres), 1);
+    EXPECT_EQ(l_dato(l_primero(libres)), lejos);
+    l_destruir(l);
+    l_destruir(libres);
+}
+
+TEST_F(Recinto, ElCaminoMasCercanoSinSalidaSeDeshace)
+{
+    // At (0,0) the dead end (-1,-1) is nearer to (0,4) than (4,0) and is
+    // tried first; the walk backs out of it and closes the square.
+    cuadrado_t q = cuadrado();
+    panyo_t *pa = ptv_busca_recinto(q.c, pl_->sinPanyo, NULL, NULL, pl_);
+    ASSERT_NE(pa, nullptr);
+    EXPECT_EQ(trozos(pa), (std::vector<trozo_viga_t *>{q.c, q.a, q.f, q.e}));
+    EXPECT_EQ(q.d->panyo1, nullptr);
+    EXPECT_EQ(q.g->panyo1, nullptr);
+    ASSERT_EQ(pa_num_recs(pa), 1);
+    EXPECT_NEAR(std::fabs(r_area(pa_contorno_exterior(pa), NULL)), 16.0, 1e-9);
+    INVARIANTES_PLANTA(pl_);
+}
+
+TEST_F(Recinto, UnRecintoQueEnvuelveUnPanyoSeRechaza)
+{
+    // A slab on the inner side of the east piece, its outline inside the
+    // square: the outline is refused and there is no other.
+    cuadrado_t q = cuadrado();
+    panyo_t *losa = panyo(PANYO_LOSA, {{q.f, LADO_TRV_IZQ}});
+    lista_t *rec = l_crear();
+    for (auto [x, y] : {std::pair{3.0, 1.0}, {3.5, 1.0}, {3.5, 3.0}, {3.0, 3.0}}) l_insertar_cola(p_crea(x, y), rec);
+    lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
+    recs[0] = rec;
+    pa_asigna_recs(recs, 1, losa, CIERTO);
+    EXPECT_EQ(ptv_busca_recinto(q.c, pl_->sinPanyo, NULL, NULL, pl_), nullptr);
+    EXPECT_EQ(l_longitud(pl_->panyos), 1);
+    EXPECT_EQ(q.f->panyo1, losa);
+    EXPECT_EQ(q.c->panyo1, nullptr);
+
+    // The test itself: the piece whose panel lies inside; not for the panel
+    // the outline shows.
+    lista_t *camino = l_crear();
+    for (trozo_viga_t *t : {q.c, q.a, q.f, q.e}) l_insertar_cola(t, camino);
+    lista_t *pol = l_crear();
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {4.0, 0.0}, {4.0, 4.0}, {0.0, 4.0}}) l_insertar_cola(p_crea(x, y), pol);
+    EXPECT_EQ(ptv_recinto_envuelve_panyo(pol, camino, NULL), q.f);
+    EXPECT_EQ(ptv_recinto_envuelve_panyo(pol, camino, losa), nullptr);
+    r_libera(pol);
+    l_destruir(camino);
+}
+
+TEST_F(Recinto, SinNadieQueRespondaLaBusquedaLargaSePara)
+{
+    setenv("VELKTEST", "1", 1);
+    ptv_pon_pasos_pregunta(1);
+    cuadrado_t q = cuadrado();
+    EXPECT_EQ(ptv_busca_recinto(q.c, pl_->sinPanyo, NULL, NULL, pl_), nullptr);
+    EXPECT_EQ(l_longitud(pl_->panyos), 0);
+    EXPECT_EQ(q.c->panyo1, nullptr);
+}
