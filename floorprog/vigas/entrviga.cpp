@@ -392,8 +392,9 @@ BOOL ev_entra_apoyo_extremo(const punto_t *q, const punto_t *p1, double semiIzq,
             cambiados = NULL;
             // The wall being entered is not in the job yet: its data answer for it.
             obra_t *obra = pl_obra(planta);
+            // (a wall still without an identifier is not in the job either).
             const muro_t *entrando = s_entrandoMuros && s_datosMuro != NULL && obra != NULL &&
-                                             mur_busca_muro(s_datosMuro->id, obra_muros(obra)) == NULL
+                                             (s_datosMuro->id == 0 || mur_busca_muro(s_datosMuro->id, obra_muros(obra)) == NULL)
                                          ? s_datosMuro
                                          : NULL;
             mv_ajusta_vigas_muro(FALSO, quedan, planta, FALSO, entrando, obra);
