@@ -99,16 +99,7 @@ void configpl_libera(configPlacas_t *config)
     
 }
 
-cosmetica_t *cosmetica_crea(void)
-{
-    no_disponible("cosmetica_crea");
-    return {};
-}
 
-void cosmetica_libera(cosmetica_t *rec)
-{
-    
-}
 
 void cota_asocia_punto(uint16_t punto, uint16_t primerAsoc, uint16_t ultimoAsoc, cota_puntos_t *puntos)
 {
@@ -922,16 +913,7 @@ int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL quitar_repetidos)
     no_disponible("rpa_quita_picos");
     return {};
 }
-void cosmetica_graba(const cosmetica_t *rec, FILE *fichero)
-{
-    no_disponible("cosmetica_graba");
-}
 
-cosmetica_t * cosmetica_lee(FILE *fichero, struct planta_uni_t *pl)
-{
-    no_disponible("cosmetica_lee");
-    return {};
-}
 
 void cota_reasigna_obra(cota_puntos_t *puntos, void *obra)
 {
