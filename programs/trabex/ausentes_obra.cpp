@@ -1,6 +1,6 @@
 // ausentes_obra.cpp - what TRABEX answers for the parts of the job that
 // this version does not have yet (seismic and wind actions, combinations,
-// reinforcement tables, dimension points, column pieces, base plates,
+// reinforcement tables, the editing of dimension points, base plates,
 // steel sections, slab panels, ...).
 //
 // Emptying and freeing their records does nothing: none is ever made.
@@ -72,10 +72,6 @@ tablas_perfiles_antiguas_t *antperf_lee_tablas(FILE *fichero, int modo, array_t 
     return {};
 }
 
-void cgeo_reenlaza(geo_t *geo)
-{
-    no_disponible("cgeo_reenlaza");
-}
 
 configPlacas_t *configpl_crea(void)
 {
@@ -106,21 +102,13 @@ void cota_asocia_punto(uint16_t punto, uint16_t primerAsoc, uint16_t ultimoAsoc,
     no_disponible("cota_asocia_punto");
 }
 
-void cota_borra_asoc(uint16_t asoc, cota_puntos_t *puntos)
-{
-    no_disponible("cota_borra_asoc");
-}
 
-BOOL cota_borra_punto_libre(uint32_t referencia, uint16_t asoc, cota_puntos_t *puntos)
+BOOL cota_borra_punto_libre(cota_ref_t referencia, uint16_t asoc, cota_puntos_t *puntos)
 {
     no_disponible("cota_borra_punto_libre");
     return {};
 }
 
-void cota_borra_segmento(uint16_t seg, BOOL de_base, uint16_t numAsoc, cota_segmentos_t *segmentos)
-{
-    no_disponible("cota_borra_segmento");
-}
 
 void cota_cambia_grupos_punto(uint16_t punto, uint16_t gpi_old, uint16_t gpf_old, uint16_t gpi_new, uint16_t gpf_new,
                               cota_puntos_t *puntos)
@@ -138,10 +126,6 @@ void cota_graba_geometria(const struct geo_t *geo, FILE *fichero)
     no_disponible("cota_graba_geometria");
 }
 
-void cota_graba_puntos(const cota_puntos_t *puntos, FILE *fichero)
-{
-    no_disponible("cota_graba_puntos");
-}
 
 void cota_lee_geometria(struct geo_t *geo, const void *ganchos_datos, const void *ganchos_segmentos,
                         struct obra_t *obra, FILE *fichero, uint16_t version)
@@ -149,41 +133,12 @@ void cota_lee_geometria(struct geo_t *geo, const void *ganchos_datos, const void
     no_disponible("cota_lee_geometria");
 }
 
-void cota_lee_puntos(cota_puntos_t *puntos, FILE *fichero, uint16_t version)
-{
-    no_disponible("cota_lee_puntos");
-}
 
-void cota_resta_niveles_asoc(cota_puntos_t *puntos, uint16_t asoc, uint16_t n)
-{
-    no_disponible("cota_resta_niveles_asoc");
-}
 
-cota_segmentos_t *cota_segmentos(BOOL de_base, uint16_t asoc, cota_puntos_t *puntos)
-{
-    no_disponible("cota_segmentos");
-    return {};
-}
 
-void cota_simplifica_referencias(cota_puntos_t *puntos)
-{
-    no_disponible("cota_simplifica_referencias");
-}
 
-void cota_suma_niveles_asoc(cota_puntos_t *puntos, uint16_t asoc, uint16_t n)
-{
-    no_disponible("cota_suma_niveles_asoc");
-}
 
-void cota_xy_punto(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, double *y)
-{
-    no_disponible("cota_xy_punto");
-}
 
-void cota_xy_punto_asoc(uint32_t referencia, const cota_lista_puntos_t *puntos, double *x, double *y)
-{
-    no_disponible("cota_xy_punto_asoc");
-}
 
 void cotpant_libera(struct geo_t *geo, void *captura, void *datos_app)
 {
@@ -915,10 +870,6 @@ int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL quitar_repetidos)
 }
 
 
-void cota_reasigna_obra(cota_puntos_t *puntos, void *obra)
-{
-    no_disponible("cota_reasigna_obra");
-}
 
 BOOL dgdatgen_dialogo(struct obra_t *obra, const char *carpeta)
 {
