@@ -37,6 +37,7 @@ typedef struct csm_defecto_t csm_defecto_t;
 typedef struct csm_entidad_t {
     int16_t tipo;              // CSM_ACOTACION..CSM_ARCO
     void *datos;               // the kind's own record, the subsystem's
+    int16_t estado;            // display state: 0 normal, 1..4 selected or under the cursor
 } csm_entidad_t;
 
 typedef struct cosmetica_t {

@@ -1,121 +1,165 @@
-// cotas.h - what the job uses of the dimension-line point sets.
+// cotas.h - dimension geometries: plan points defined from each other, the
+// segments that join them, and the associated point sets of a geometry,
+// each covering a range of levels.
 //
-// The job's plan points live in one point set of the dimension-line
-// subsystem, shared by columns, ducts, contours, setting-out lines and used
-// shear walls.  The set is divided by group associations: association g
-// (group g, 0 the foundation) covers levels primerNivel to ultimoNivel of
-// the set's level array; association 0 holds level 0 only, and each next
-// one starts one level after the previous one ends.  The dimension-line
-// subsystem defines these operations (tests: testsupport/prueba_obra.h).
+// A point is placed at given increments from other points (COTA_COORD), on
+// the line from one point towards another (COTA_ALIN), or on a horizontal
+// or vertical line through another point (COTA_HORVER); moving a point
+// moves every point defined from it.  Points name each other by reference
+// (cota_ref_t): an index and a base flag, read relative to the point set
+// that holds the reference (CIERTO: a point of the base set, FALSO: a point
+// of that same associated set).  The null reference {USHRT_MAX, CIERTO}
+// stands for the origin; it may be the reference of a COTA_COORD or
+// COTA_HORVER point, never an end of an aligned point or of a segment.
 //
-//   niveles: [0]=cotaCim | group 1 levels | group 2 levels | ...
-//             asoc 0       asoc 1           asoc 2
-//
-// Point references: the elements of the job name a base point by its 16-bit
-// index; segments name their ends by a 32-bit reference, below
-// COTA_REF_BASE a point of one association, from it up base point
-// referencia - COTA_REF_BASE.
-//
-// A geometry (geo_t) is a small point set of its own, in local plan
-// coordinates: base points and base segments, whose data (and the
-// geometry's own data pdatos) the dimension-line subsystem reaches only
-// through the owner's hook tables (nine slots; cota_ganchos_t).  The
-// segment set points back at the geometry's own base points, so a geometry
-// moved in memory is re-linked with cgeo_reenlaza.
+// A geometry (geo_t) holds one base point set and segment set, and numAsoc
+// associated point and segment sets.  Associated set i covers levels
+// PunAsoc[i].primerNivel to ultimoNivel: set 0 starts at level 0 and each
+// next one one level after the previous one ends.  Base points and base
+// segments belong, one flag per associated set (asoc), to some of them;
+// nothing else carries flags, and nothing carries them while numAsoc is 0.
 //
 //   geo_t: tipo | pdatos | ganchos | numAsoc | PunBase | SegBase --+
-//                                              ^                   |
-//                                              +---- SegBase.puntos
+//          PunAsoc[numAsoc] ---PunBase link---> PunBase  <---------+ .puntos
+//          SegAsoc[i].puntos = &PunAsoc[i]
+//          numNiveles | z[numNiveles] | nivelesCalculados | captura | datos_app
+//
+// The links point inside the record, so a geometry copied or moved bytewise
+// is re-linked with cgeo_reenlaza.  The job owns one geometry for the whole
+// job (cota_puntos_t, the same record): its associated sets are one for the
+// foundation (level 0) and one per group, level k the top of floor k; the
+// job fills z and then sets nivelesCalculados.  Shear-wall types are
+// geometries without associated sets.
+//
+// Application data live on the geometry, on points and on segments, and
+// are created, copied, freed, read and written only through the owner's
+// hook tables (cota_ganchos_t; a NULL table: no data).  A geometry owns its
+// sets, a set its list, a record its flags and its data.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include "plat_base.h"
 
+#define COTA_COORD 0
+#define COTA_ALIN 1
 #define COTA_HORVER 2
-#define COTA_REF_BASE 65536u
 
 typedef struct {
-    int32_t tipo;           // COTA_HORVER and the others
-    char direccion;
-    double x, y;
-} cota_punto_base_t;
+    uint16_t ind;             // USHRT_MAX: no point
+    BOOL base;
+} cota_ref_t;
 
-typedef struct {
-    uint16_t numero;
-    cota_punto_base_t *lista;
-} cota_lista_puntos_t;
-
-typedef struct {
-    uint16_t primerNivel;
-    uint16_t ultimoNivel;
-} cota_asoc_t;
-
-typedef struct cota_puntos_t cota_puntos_t;
-typedef struct cota_operaciones_t cota_operaciones_t;   // callbacks of the owner
-
-struct cota_puntos_t {
-    cota_lista_puntos_t PunBase;
-    uint16_t numAsoc;
-    cota_asoc_t *PunAsoc;     // numAsoc entries
-    uint16_t numNiveles;
-    double *niveles;          // numNiveles entries
-    BOOL nivelesCambiados;
-    const cota_operaciones_t *operaciones;
-    void *captura;
-    void *datos_app;
-    void *propietario;
-    void *interno;            // the subsystem's own state
-};
+static inline cota_ref_t cota_ref(uint16_t ind, BOOL base)
+{
+    cota_ref_t r;
+    r.ind = ind;
+    r.base = base;
+    return r;
+}
+static inline cota_ref_t cota_punto_nulo(void) { return cota_ref(USHRT_MAX, CIERTO); }
+static inline BOOL cota_mismo_punto(cota_ref_t a, cota_ref_t b)
+{
+    return a.ind == b.ind && a.base == b.base ? CIERTO : FALSO;
+}
 
 // The nine data hooks of an owner, in this slot order; a NULL slot is empty.
 typedef struct {
-    BOOL (*crea)(void **destino, void *obra);
+    BOOL (*crea)(void **destino, void *argumento);         // the data of a geometry
     void (*vacio_2)(void);
-    void (*pon)(void **hueco, void *datos);
+    void (*pon)(void **hueco, void *datos);                 // takes the caller's data
     void (*copia)(void **destino, const void *origen);
     void (*libera)(void *datos);
     void (*lee)(void **hueco, FILE *fichero);
     void (*graba)(const void *datos, FILE *fichero);
     void (*vacio_8)(void);
-    void (*vacio_9)(void);
+    void *(*interpola)(double t, const void *datos1, const void *datos2, const void *datos_geo);
 } cota_ganchos_t;
 
+// A point.
 typedef struct {
-    uint32_t ind;             // point reference (COTA_REF_BASE and up: base point)
-} cota_extremo_t;
+    int32_t tipo;             // COTA_COORD, COTA_ALIN, COTA_HORVER
+    union {
+        struct {
+            cota_ref_t puntox, puntoy;
+            double incrx, incry;          // x = x(puntox) + incrx, y = y(puntoy) + incry
+        } coord;
+        struct {
+            cota_ref_t punto1, punto2;    // real points, different
+            double incr;                  // distance from punto1 towards punto2
+        } alin;
+        struct {
+            cota_ref_t punto;
+            double incr;                  // 'H': y = y(punto) + incr; 'V': x = x(punto) + incr
+            char HoV;
+        } horver;
+    };
+    BOOL *asoc;               // numAsoc flags on base points, else NULL
+    void *datos;
+} cota_punto_t;
+
+// A point set: the base set (PunBase NULL, both levels USHRT_MAX) or an
+// associated one.
+typedef struct cota_lista_puntos_t {
+    uint16_t numero;
+    cota_punto_t *lista;      // numero records, NULL when empty
+    struct cota_lista_puntos_t *PunBase;
+    uint16_t primerNivel, ultimoNivel;
+    const cota_ganchos_t *ganchos;
+} cota_lista_puntos_t;
 
 typedef struct {
-    cota_extremo_t origen;
-    cota_extremo_t extremo;
-    void *datos;              // owned through the hooks of the segment set
+    cota_ref_t origen, extremo;   // relative to the set's points; never null, never equal
+    BOOL *asoc;                   // as on base points
+    void *datos;
 } cota_segmento_t;
 
 typedef struct {
     uint16_t numero;
     cota_segmento_t *lista;
-    const cota_lista_puntos_t *puntos;   // the base points the ends refer to
+    cota_lista_puntos_t *puntos;  // the point set the ends refer to
     const cota_ganchos_t *ganchos;
 } cota_segmentos_t;
 
-// A geometry: a shear-wall type is one of kind 0.
 typedef struct geo_t {
-    int32_t tipo;
+    int32_t tipo;                        // stored and moved, never interpreted (0 for walls and the job)
     void *pdatos;                        // owned through ganchos
     const cota_ganchos_t *ganchos;
     uint16_t numAsoc;
     cota_lista_puntos_t PunBase;
     cota_segmentos_t SegBase;
+    cota_lista_puntos_t *PunAsoc;        // numAsoc sets
+    cota_segmentos_t *SegAsoc;           // numAsoc sets
     uint16_t numNiveles;
+    double *z;                           // numNiveles elevations, filled by the owner
     BOOL nivelesCalculados;
-    void *captura;
+    void *captura;                       // the owner's capture callback and its data
     void *datos_app;
 } geo_t;
 
-void cota_inicia_puntos(cota_puntos_t *puntos, int16_t a, void *b, int16_t c, const cota_operaciones_t *operaciones,
-                        void *captura, void *datos_app, void *propietario);
+// The job's dimension geometry.
+typedef struct geo_t cota_puntos_t;
+
+/* ---------------------------------------------------------------- lifecycle */
+
+// An empty geometry of kind tipo with its three hook tables (geometry,
+// points, segments); the geometry's data come from the table's crea with
+// argumento.
+void cota_inicia_puntos(cota_puntos_t *puntos, int32_t tipo, const cota_ganchos_t *ganchos_geo,
+                        const cota_ganchos_t *ganchos_puntos, const cota_ganchos_t *ganchos_segmentos, void *captura,
+                        void *datos_app, void *argumento);
+// Frees the contents; captura and datos_app must be those given at creation.
 void cota_vacia_puntos(cota_puntos_t *puntos, void *captura, void *datos_app);
-// Inserts an association of numNiveles levels after asocs_abajo associations.
+void cgeo_reenlaza(geo_t *geo);   // after the record moved in memory
+// Re-links the job's geometry after the job record obra moved.
+void cota_reasigna_obra(cota_puntos_t *puntos, void *obra);
+
+/* ---------------------------------------------------------------- associated sets and levels */
+
+// Inserts an associated set of numNiveles levels after asocs_abajo sets;
+// with modo, every base point and segment gets its flag for it (CIERTO
+// when its flags just below and above are both CIERTO).
 void cota_inserta_asoc(uint16_t asocs_abajo, uint16_t numNiveles, cota_puntos_t *puntos, int16_t modo);
 void cota_borra_asoc(uint16_t asoc, cota_puntos_t *puntos);
 void cota_suma_niveles_asoc(cota_puntos_t *puntos, uint16_t asoc, uint16_t n);
@@ -125,25 +169,32 @@ void cota_desasocia_punto(uint16_t punto, uint16_t primerAsoc, uint16_t ultimoAs
 // Moves a point's membership from groups gpi_old..gpf_old to gpi_new..gpf_new.
 void cota_cambia_grupos_punto(uint16_t punto, uint16_t gpi_old, uint16_t gpf_old, uint16_t gpi_new, uint16_t gpf_new,
                               cota_puntos_t *puntos);
+void *cota_asocs_geometria(int modo, uint16_t asoc, geo_t *geo);   // the association table of a geometry
+
+/* ---------------------------------------------------------------- points */
+
+// Coordinates of point ind of a set, following its references (x or y may
+// be NULL, not both; an 'H' line has no x, a 'V' line no y).
 void cota_xy_punto(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, double *y);
-// As cota_xy_punto from a point reference (base references only here).
-void cota_xy_punto_asoc(uint32_t referencia, const cota_lista_puntos_t *puntos, double *x, double *y);
-// Removes the point when no segment uses it (a base reference: no segment of
-// the base or of any association); CIERTO when removed.  A removed base
-// point lowers the higher references of every segment.
-BOOL cota_borra_punto_libre(uint32_t referencia, uint16_t asoc, cota_puntos_t *puntos);
+// The same for a reference read in that set (a base reference read in an
+// associated set names a base point).
+void cota_xy_punto_asoc(cota_ref_t referencia, const cota_lista_puntos_t *puntos, double *x, double *y);
+// Removes the point when no segment uses it (a base point: no segment of
+// the base or of any association); CIERTO when removed.
+BOOL cota_borra_punto_libre(cota_ref_t referencia, uint16_t asoc, cota_puntos_t *puntos);
+// Shortens chains of points that refer to another with a zero offset.
+void cota_simplifica_referencias(cota_puntos_t *puntos);
+
+/* ---------------------------------------------------------------- segments */
+
 // The segments of the base set (de_base) or of association asoc.
 cota_segmentos_t *cota_segmentos(BOOL de_base, uint16_t asoc, cota_puntos_t *puntos);
 void cota_borra_segmento(uint16_t seg, BOOL de_base, uint16_t numAsoc, cota_segmentos_t *segmentos);
 
-// The point set in a binary data file.
+/* ---------------------------------------------------------------- stored form */
+
+// A geometry in a binary data file (layout in cotaarch.cpp); the reader
+// takes a geometry freshly made with the right tables and hands version
+// to the data hooks.
 void cota_lee_puntos(cota_puntos_t *puntos, FILE *fichero, uint16_t version);
 void cota_graba_puntos(const cota_puntos_t *puntos, FILE *fichero);
-// Shortens chains of points that refer to another with a zero offset.
-void cota_simplifica_referencias(cota_puntos_t *puntos);
-// Points the set's links and owner at the job record after it moved.
-void cota_reasigna_obra(cota_puntos_t *puntos, void *obra);
-
-// --- geometries ---
-void cgeo_reenlaza(geo_t *geo);   // after the record moved in memory
-void *cota_asocs_geometria(int modo, uint16_t asoc, geo_t *geo);   // the association table of a geometry

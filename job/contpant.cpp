@@ -24,7 +24,7 @@ typedef struct {
     BOOL es_origen;
 } vecino_t;
 
-static void coloca(const cota_segmentos_t *sb, uint32_t ref, double x0, double y0, double c, double s, double *x,
+static void coloca(const cota_segmentos_t *sb, cota_ref_t ref, double x0, double y0, double c, double s, double *x,
                    double *y)
 {
     double xl, yl;
@@ -120,14 +120,14 @@ void ip_contornos(const cota_segmentos_t *SegBase, uint16_t indPlanta, double x0
     uint16_t numPuntos = SegBase->puntos != NULL ? SegBase->puntos->numero : 0;
     for (uint16_t P = 0; P < numPuntos; P++) {
         double px, py;
-        coloca(SegBase, COTA_REF_BASE + P, x0, y0, c, s, &px, &py);
+        coloca(SegBase, cota_ref(P, CIERTO), x0, y0, c, s, &px, &py);
         vecino_t *v = NULL;
         uint16_t nv = 0;
         for (uint16_t l = 0; l < SegBase->numero; l++) {
             const cota_segmento_t *sg = &SegBase->lista[l];
-            BOOL o = sg->origen.ind == COTA_REF_BASE + P, e = sg->extremo.ind == COTA_REF_BASE + P;
+            BOOL o = cota_mismo_punto(sg->origen, cota_ref(P, CIERTO)), e = cota_mismo_punto(sg->extremo, cota_ref(P, CIERTO));
             if (!o && !e) continue;
-            uint16_t lejano = (uint16_t)((o ? sg->extremo.ind : sg->origen.ind) - COTA_REF_BASE);
+            uint16_t lejano = o ? sg->extremo.ind : sg->origen.ind;
             BOOL repetido = FALSO;
             for (uint16_t k = 0; k < nv; k++)
                 if (v[k].lejano == lejano) repetido = CIERTO;
@@ -141,7 +141,7 @@ void ip_contornos(const cota_segmentos_t *SegBase, uint16_t indPlanta, double x0
                 wd = o ? an->anchoDer[p] : an->anchoIzq[p];
             }
             double fx, fy;
-            coloca(SegBase, COTA_REF_BASE + lejano, x0, y0, c, s, &fx, &fy);
+            coloca(SegBase, cota_ref(lejano, CIERTO), x0, y0, c, s, &fx, &fy);
             v = (vecino_t *)mem_realloc(v, (size_t)(nv + 1) * sizeof(vecino_t));
             v[nv++] = vecino_t{lejano, wi, wd, (fx - px) / 2, (fy - py) / 2, l, o};
         }
@@ -385,8 +385,8 @@ void ip_modelo_grupo(const obra_t *obra, uint16_t npant, uint16_t ngrupo, modelo
     tramo_plan_t *tp = (tramo_plan_t *)mem_calloc(m->numLados > 0 ? m->numLados : 1, sizeof(tramo_plan_t));
     for (uint16_t l = 0; l < m->numLados; l++) {
         tramo_plan_t &t = tp[l];
-        coloca(sb, sb->lista[l].origen.ind, x0, y0, c, s, &t.xo, &t.yo);
-        coloca(sb, sb->lista[l].extremo.ind, x0, y0, c, s, &t.xe, &t.ye);
+        coloca(sb, sb->lista[l].origen, x0, y0, c, s, &t.xo, &t.yo);
+        coloca(sb, sb->lista[l].extremo, x0, y0, c, s, &t.xe, &t.ye);
         double L = hypot(t.xe - t.xo, t.ye - t.yo);
         ASERTO(L > 0.0);
         t.c = L > 0.0 ? (t.xe - t.xo) / L : 1.0;
@@ -398,16 +398,16 @@ void ip_modelo_grupo(const obra_t *obra, uint16_t npant, uint16_t ngrupo, modelo
         nudo_modelo_pant_t *n = &m->nudo[P];
         uint16_t lados[2] = {0, 0}, cuenta = 0;
         for (uint16_t l = 0; l < m->numLados && cuenta < 3; l++)
-            if (sb->lista[l].origen.ind == COTA_REF_BASE + P || sb->lista[l].extremo.ind == COTA_REF_BASE + P) {
+            if (cota_mismo_punto(sb->lista[l].origen, cota_ref(P, CIERTO)) || cota_mismo_punto(sb->lista[l].extremo, cota_ref(P, CIERTO))) {
                 if (cuenta < 2) lados[cuenta] = l;
                 cuenta++;
             }
         double px, py;
-        coloca(sb, COTA_REF_BASE + P, x0, y0, c, s, &px, &py);
+        coloca(sb, cota_ref(P, CIERTO), x0, y0, c, s, &px, &py);
         *n = nudo_modelo_pant_t{px, py, 1.0, 0.0, 0.0, 0.0};
         if (cuenta == 1) {   // a free end: a thin slice of the leg
             const tramo_plan_t &t = tp[lados[0]];
-            BOOL o = sb->lista[lados[0]].origen.ind == COTA_REF_BASE + P;
+            BOOL o = cota_mismo_punto(sb->lista[lados[0]].origen, cota_ref(P, CIERTO));
             double d = (t.izq - t.der) / 2.0, dentro = o ? 0.0005 : -0.0005;
             n->x = px - d * t.s + dentro * t.c;
             n->y = py + d * t.c + dentro * t.s;
@@ -419,7 +419,7 @@ void ip_modelo_grupo(const obra_t *obra, uint16_t npant, uint16_t ngrupo, modelo
             double cl[2], sl[2], wi[2], wd[2];
             for (int k = 0; k < 2; k++) {   // each leg as seen from P
                 const tramo_plan_t &t = tp[lados[k]];
-                BOOL o = sb->lista[lados[k]].origen.ind == COTA_REF_BASE + P;
+                BOOL o = cota_mismo_punto(sb->lista[lados[k]].origen, cota_ref(P, CIERTO));
                 cl[k] = o ? t.c : -t.c;
                 sl[k] = o ? t.s : -t.s;
                 wi[k] = o ? t.izq : t.der;
@@ -441,8 +441,8 @@ void ip_modelo_grupo(const obra_t *obra, uint16_t npant, uint16_t ngrupo, modelo
     for (uint16_t l = 0; l < m->numLados; l++) {
         const tramo_plan_t &t = tp[l];
         lado_modelo_pant_t *ld = &m->lado[l];
-        ld->origen = (uint16_t)(sb->lista[l].origen.ind - COTA_REF_BASE);
-        ld->extremo = (uint16_t)(sb->lista[l].extremo.ind - COTA_REF_BASE);
+        ld->origen = sb->lista[l].origen.ind;
+        ld->extremo = sb->lista[l].extremo.ind;
         double d = (t.izq - t.der) / 2.0;
         ld->x1 = t.xo - d * t.s;
         ld->y1 = t.yo + d * t.c;

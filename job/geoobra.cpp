@@ -179,7 +179,7 @@ static void avisa(BOOL mostrar, const char *texto)
     obramsg_restaura_catalogo();
 }
 
-static uint16_t indice_base(uint32_t ref) { return (uint16_t)(ref >= COTA_REF_BASE ? ref - COTA_REF_BASE : ref); }
+static uint16_t indice_base(cota_ref_t ref) { return ref.ind; }
 
 static uint16_t plantas_grupo(const obra_t *obra, uint16_t g)
 {
@@ -215,7 +215,7 @@ BOOL geo_pantalla_valida(const geo_t *geo, uint16_t numGeo, const geoObra_t *g, 
     for (uint16_t k = 0; k < np; k++) {
         BOOL en_tramo = FALSO;
         for (uint16_t j = 0; j < s->numero && !en_tramo; j++)
-            en_tramo = indice_base(s->lista[j].origen.ind) == k || indice_base(s->lista[j].extremo.ind) == k;
+            en_tramo = indice_base(s->lista[j].origen) == k || indice_base(s->lista[j].extremo) == k;
         if (!en_tramo) {
             avisa(mostrar, "#1220#");
             return FALSO;
@@ -229,7 +229,7 @@ BOOL geo_pantalla_valida(const geo_t *geo, uint16_t numGeo, const geoObra_t *g, 
     BOOL *marcado = (BOOL *)mem_calloc(np, sizeof(BOOL));
     marcado[0] = CIERTO;
     for (uint16_t j = 0; j < s->numero;) {
-        uint16_t a = indice_base(s->lista[j].origen.ind), b = indice_base(s->lista[j].extremo.ind);
+        uint16_t a = indice_base(s->lista[j].origen), b = indice_base(s->lista[j].extremo);
         if (a < np && b < np && marcado[a] != marcado[b]) {
             marcado[a] = marcado[b] = CIERTO;
             j = 0;
@@ -249,8 +249,8 @@ BOOL geo_pantalla_valida(const geo_t *geo, uint16_t numGeo, const geoObra_t *g, 
     if (geo->nivelesCalculados) {
         for (uint16_t j = 0; j < s->numero; j++) {
             double x1, y1, x2, y2;
-            cota_xy_punto_asoc(s->lista[j].origen.ind, &geo->PunBase, &x1, &y1);
-            cota_xy_punto_asoc(s->lista[j].extremo.ind, &geo->PunBase, &x2, &y2);
+            cota_xy_punto_asoc(s->lista[j].origen, &geo->PunBase, &x1, &y1);
+            cota_xy_punto_asoc(s->lista[j].extremo, &geo->PunBase, &x2, &y2);
             double L = std::hypot(x2 - x1, y2 - y1);
             for (uint16_t k = 0; k < p->numPlantas; k++) {
                 uint16_t pl = (uint16_t)(p->primeraPlanta + k);

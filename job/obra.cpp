@@ -437,12 +437,12 @@ void obra_actualiza_niveles(obra_t *obra)
     cota_puntos_t *p = obra->puntos;
     ASERTO(p->numAsoc == obra->numGrupos + 1);
     ASERTO(p->numNiveles == obra->numPlantas + 1);
-    if (p->numNiveles != obra->numPlantas + 1 || p->niveles == NULL) return;
-    p->niveles[0] = obra->cotaCim;
-    for (uint16_t i = 0; i < obra->numPlantas; i++) p->niveles[i + 1] = p->niveles[i] + obra->planta[i].altura;
-    p->nivelesCambiados = CIERTO;
+    if (p->numNiveles != obra->numPlantas + 1 || p->z == NULL) return;
+    p->z[0] = obra->cotaCim;
+    for (uint16_t i = 0; i < obra->numPlantas; i++) p->z[i + 1] = p->z[i] + obra->planta[i].altura;
+    p->nivelesCalculados = CIERTO;
 
-    double cota = p->niveles[obra->numPlantas];
+    double cota = p->z[obra->numPlantas];
     if (obra->sismo != NULL && cota != s_cota_superior) datsismo_desplaza_alturas(obra->sismo, cota - s_cota_superior);
     s_cota_superior = cota;
 }

@@ -301,8 +301,8 @@ void obra_caja_pantusada(const obra_t *obra, uint16_t i, uint16_t planta, double
         ASERTO(a != NULL && k < a->numPlantas);
         if (a == NULL || k >= a->numPlantas) continue;
         double x1, y1, x2, y2;
-        cota_xy_punto_asoc(seg->origen.ind, &t->PunBase, &x1, &y1);
-        cota_xy_punto_asoc(seg->extremo.ind, &t->PunBase, &x2, &y2);
+        cota_xy_punto_asoc(seg->origen, &t->PunBase, &x1, &y1);
+        cota_xy_punto_asoc(seg->extremo, &t->PunBase, &x2, &y2);
         double L = std::hypot(x2 - x1, y2 - y1);
         double ux = L > 0 ? (x2 - x1) / L : 0.0, uy = L > 0 ? (y2 - y1) / L : 0.0;
         double il = a->anchoIzq[k] / 1000.0, dr = a->anchoDer[k] / 1000.0;

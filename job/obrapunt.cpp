@@ -61,10 +61,10 @@ static void baja(uint16_t *ind, uint16_t punto)
 
 BOOL obra_libera_punto(obra_t *obra, uint16_t punto, uint16_t asoc)
 {
-    if (asoc != OBRA_NINGUNO) return cota_borra_punto_libre(punto, asoc, obra->puntos);
+    if (asoc != OBRA_NINGUNO) return cota_borra_punto_libre(cota_ref(punto, FALSO), asoc, obra->puntos);
     ASERTO(punto < obra->puntos->PunBase.numero);
     if (obra_punto_usado(obra, punto)) return FALSO;
-    if (!cota_borra_punto_libre(COTA_REF_BASE + punto, OBRA_NINGUNO, obra->puntos)) return FALSO;
+    if (!cota_borra_punto_libre(cota_ref(punto, CIERTO), OBRA_NINGUNO, obra->puntos)) return FALSO;
     for (uint16_t i = 0; i < obra->numPilares; i++) baja(&obra->pilar[i].punto, punto);
     geoObra_t *g = obra->pantallas;
     for (uint16_t i = 0; i < g->numGeoUsadas; i++) baja(&g->geoUsada[i].pantUsada.punto, punto);
@@ -81,19 +81,18 @@ void obra_borra_conducto_horz(obra_t *obra, uint16_t chorz, uint16_t asoc)
     cota_segmentos_t *s = cota_segmentos(de_base, asoc, obra->puntos);
     ASERTO(s != NULL && chorz < s->numero);
     if (s == NULL || chorz >= s->numero) return;
-    uint32_t a = s->lista[chorz].origen.ind, b = s->lista[chorz].extremo.ind;
+    // The ends go free in this order: base points before points of the
+    // association, the higher index first, so that freeing one leaves the
+    // other's index as it was.
+    cota_ref_t a = s->lista[chorz].origen, b = s->lista[chorz].extremo;
     cota_borra_segmento(chorz, de_base, asoc, s);
-    if (a < b) {
-        uint32_t t = a;
+    auto orden = [](cota_ref_t r) { return (r.base ? 65536u : 0u) + r.ind; };
+    if (orden(a) < orden(b)) {
+        cota_ref_t t = a;
         a = b;
         b = t;
     }
-    for (uint32_t r : {a, b}) {
-        if (r < COTA_REF_BASE)
-            obra_libera_punto(obra, (uint16_t)r, asoc);
-        else
-            obra_libera_punto(obra, (uint16_t)(r - COTA_REF_BASE), OBRA_NINGUNO);
-    }
+    for (cota_ref_t r : {a, b}) obra_libera_punto(obra, r.ind, r.base ? OBRA_NINGUNO : asoc);
 }
 
 // ---------------------------------------------------------------- contours
@@ -235,7 +234,7 @@ BOOL obra_inserta_linea_replanteo(obra_t *obra, const char *nombre, uint16_t pun
     if (nombre == NULL || punto >= pb->numero || pb->lista[punto].tipo != COTA_HORVER) return FALSO;
     for (uint16_t i = 0; i < obra->numLineasRepl; i++) {
         uint16_t q = obra->lineaRepl[i].punto;
-        if (q == punto && pb->lista[q].direccion == pb->lista[punto].direccion) return FALSO;
+        if (q == punto && pb->lista[q].horver.HoV == pb->lista[punto].horver.HoV) return FALSO;
     }
     obra->lineaRepl = (lineaRepl_t *)mem_realloc(obra->lineaRepl, (obra->numLineasRepl + 1) * sizeof(lineaRepl_t));
     lineaRepl_t *l = &obra->lineaRepl[obra->numLineasRepl++];

@@ -204,8 +204,8 @@ static std::vector<cuadrilatero_t> tramos_pantalla(const obra_t *obra, uint16_t 
         const anchos_t *an = (const anchos_t *)seg->datos;
         if (an == NULL || kp >= an->numPlantas) continue;
         double u1, v1, u2, v2, x1, y1, x2, y2;
-        cota_xy_punto_asoc(seg->origen.ind, &t->PunBase, &u1, &v1);
-        cota_xy_punto_asoc(seg->extremo.ind, &t->PunBase, &u2, &v2);
+        cota_xy_punto_asoc(seg->origen, &t->PunBase, &u1, &v1);
+        cota_xy_punto_asoc(seg->extremo, &t->PunBase, &u2, &v2);
         // The offsets run along the wall's turned axes, as everywhere else.
         gira(px, py, c, s, u1 + pu->desplazamiento_x, v1 + pu->desplazamiento_y, &x1, &y1);
         gira(px, py, c, s, u2 + pu->desplazamiento_x, v2 + pu->desplazamiento_y, &x2, &y2);

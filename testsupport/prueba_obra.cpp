@@ -12,9 +12,6 @@
 #include "velkspy.h"
 #include "velkstr.h"
 
-void prueba_libera_interno_puntos(cota_puntos_t *p);
-static void asocia_insertada(cota_puntos_t *p, uint16_t nueva);
-static void asocia_borrada(cota_puntos_t *p, uint16_t asoc);
 
 static int s_vivos = 0;
 
@@ -43,95 +40,6 @@ template <typename T> static void libera(T *p)
     if (p == NULL) return;
     s_vivos--;
     mem_free(p);
-}
-
-// --- point set ---
-void cota_inicia_puntos(cota_puntos_t *p, int16_t, void *, int16_t, const cota_operaciones_t *operaciones, void *captura,
-                        void *datos_app, void *propietario)
-{
-    memset(p, 0, sizeof *p);
-    p->operaciones = operaciones;
-    p->captura = captura;
-    p->datos_app = datos_app;
-    p->propietario = propietario;
-    s_vivos++;
-}
-void cota_vacia_puntos(cota_puntos_t *p, void *, void *)
-{
-    if (p->PunAsoc != NULL) mem_free(p->PunAsoc);
-    if (p->niveles != NULL) mem_free(p->niveles);
-    if (p->PunBase.lista != NULL) mem_free(p->PunBase.lista);
-    p->PunAsoc = NULL;
-    p->niveles = NULL;
-    p->PunBase.lista = NULL;
-    p->numAsoc = p->numNiveles = p->PunBase.numero = 0;
-    prueba_libera_interno_puntos(p);
-    s_vivos--;
-}
-// Levels [desde, desde+n) made room for (n > 0) or removed (n < 0).
-static void mueve_niveles(cota_puntos_t *p, uint16_t desde, int n)
-{
-    uint16_t nuevo_num = (uint16_t)(p->numNiveles + n);
-    double *v = nuevo_num > 0 ? (double *)mem_calloc(nuevo_num, sizeof(double)) : NULL;
-    for (uint16_t i = 0, j = 0; i < p->numNiveles; i++) {
-        if (n < 0 && i >= desde && i < desde - n) continue;
-        if (n > 0 && i == desde) j += n;
-        v[j++] = p->niveles[i];
-    }
-    if (p->niveles != NULL) mem_free(p->niveles);
-    p->niveles = v;
-    p->numNiveles = nuevo_num;
-}
-static void renumera_asocs(cota_puntos_t *p)
-{
-    // Each association keeps its number of levels; the first starts at 0.
-    uint16_t sig = 0;
-    for (uint16_t a = 0; a < p->numAsoc; a++) {
-        uint16_t n = p->PunAsoc[a].ultimoNivel - p->PunAsoc[a].primerNivel;
-        p->PunAsoc[a].primerNivel = sig;
-        p->PunAsoc[a].ultimoNivel = sig + n;
-        sig = sig + n + 1;
-    }
-}
-void cota_inserta_asoc(uint16_t abajo, uint16_t numNiveles, cota_puntos_t *p, int16_t)
-{
-    uint16_t desde = abajo == 0 ? 0 : p->PunAsoc[abajo - 1].ultimoNivel + 1;
-    cota_asoc_t *a = (cota_asoc_t *)mem_calloc(p->numAsoc + 1, sizeof(cota_asoc_t));
-    for (uint16_t i = 0, j = 0; i <= p->numAsoc; i++) {
-        if (i == abajo) {
-            a[i].primerNivel = 0;
-            a[i].ultimoNivel = numNiveles - 1;
-        } else {
-            a[i] = p->PunAsoc[j++];
-        }
-    }
-    if (p->PunAsoc != NULL) mem_free(p->PunAsoc);
-    p->PunAsoc = a;
-    p->numAsoc++;
-    mueve_niveles(p, desde, numNiveles);
-    renumera_asocs(p);
-    asocia_insertada(p, abajo);
-}
-void cota_borra_asoc(uint16_t asoc, cota_puntos_t *p)
-{
-    asocia_borrada(p, asoc);
-    cota_asoc_t x = p->PunAsoc[asoc];
-    mueve_niveles(p, x.primerNivel, -(int)(x.ultimoNivel - x.primerNivel + 1));
-    for (uint16_t i = asoc; i + 1 < p->numAsoc; i++) p->PunAsoc[i] = p->PunAsoc[i + 1];
-    p->numAsoc--;
-    renumera_asocs(p);
-}
-void cota_suma_niveles_asoc(cota_puntos_t *p, uint16_t asoc, uint16_t n)
-{
-    mueve_niveles(p, p->PunAsoc[asoc].ultimoNivel + 1, n);
-    p->PunAsoc[asoc].ultimoNivel += n;
-    renumera_asocs(p);
-}
-void cota_resta_niveles_asoc(cota_puntos_t *p, uint16_t asoc, uint16_t n)
-{
-    mueve_niveles(p, p->PunAsoc[asoc].ultimoNivel + 1 - n, -(int)n);
-    p->PunAsoc[asoc].ultimoNivel -= n;
-    renumera_asocs(p);
 }
 
 // --- base plates ---
@@ -219,7 +127,6 @@ int prueba_grabaciones_opciones_losas(void) { return s_grabaciones_losas; }
 
 // --- walls subsystem ---
 
-void cgeo_reenlaza(geo_t *geo) { geo->SegBase.puntos = &geo->PunBase; }
 void cotpant_libera(geo_t *geo, void *, void *)
 {
     if (geo->pdatos != NULL && geo->ganchos != NULL && geo->ganchos->libera != NULL) geo->ganchos->libera(geo->pdatos);
@@ -244,6 +151,16 @@ void cotpant_mueve(geo_t *d, geo_t *o, void *, void *, obra_t *)
     cgeo_reenlaza(o);
 }
 
+// An absolute point at (x, y).
+static void pon_xy(cota_punto_t *q, double x, double y)
+{
+    memset(q, 0, sizeof *q);
+    q->tipo = COTA_COORD;
+    q->coord.puntox = q->coord.puntoy = cota_punto_nulo();
+    q->coord.incrx = x;
+    q->coord.incry = y;
+}
+
 void prueba_geo_pantalla(geo_t *geo, const double (*xy)[2], uint16_t puntos, const uint16_t (*tramos)[2],
                          uint16_t numTramos, uint16_t izq, uint16_t der, void *pantalla)
 {
@@ -252,18 +169,17 @@ void prueba_geo_pantalla(geo_t *geo, const double (*xy)[2], uint16_t puntos, con
     geo->ganchos = &cpant_ganchos_pantalla;
     geo->pdatos = pantalla;
     geo->PunBase.numero = puntos;
-    geo->PunBase.lista = (cota_punto_base_t *)mem_calloc(puntos, sizeof(cota_punto_base_t));
-    for (uint16_t i = 0; i < puntos; i++) {
-        geo->PunBase.lista[i].x = xy[i][0];
-        geo->PunBase.lista[i].y = xy[i][1];
-    }
+    geo->PunBase.lista = (cota_punto_t *)mem_calloc(puntos, sizeof(cota_punto_t));
+    for (uint16_t i = 0; i < puntos; i++) pon_xy(&geo->PunBase.lista[i], xy[i][0], xy[i][1]);
+    geo->PunBase.primerNivel = geo->PunBase.ultimoNivel = USHRT_MAX;
+    geo->nivelesCalculados = CIERTO;
     geo->SegBase.ganchos = &cpant_ganchos_anchos;
     geo->SegBase.numero = numTramos;
     geo->SegBase.lista = numTramos > 0 ? (cota_segmento_t *)mem_calloc(numTramos, sizeof(cota_segmento_t)) : NULL;
     uint16_t n = pantalla != NULL ? ((pantalla_t *)pantalla)->numPlantas : 0;
     for (uint16_t s = 0; s < numTramos; s++) {
-        geo->SegBase.lista[s].origen.ind = COTA_REF_BASE + tramos[s][0];
-        geo->SegBase.lista[s].extremo.ind = COTA_REF_BASE + tramos[s][1];
+        geo->SegBase.lista[s].origen = cota_ref(tramos[s][0], CIERTO);
+        geo->SegBase.lista[s].extremo = cota_ref(tramos[s][1], CIERTO);
         geo->SegBase.lista[s].datos = cpant_crea_anchos(n, izq, der);
     }
     cgeo_reenlaza(geo);
@@ -277,158 +193,93 @@ void obra_descalcula(obra_t *obra)
     if (obra->calculada) obra_libera_calculo(obra);
 }
 
-// --- points: memberships and segments kept beside the set ---
-struct interno_puntos_t {
-    std::vector<std::vector<char>> asoc;       // per base point, per association
-    cota_segmentos_t base{};
-    std::vector<cota_segmentos_t> segs;        // per association
-};
-static interno_puntos_t *interno(cota_puntos_t *p)
-{
-    if (p->interno == NULL) p->interno = new interno_puntos_t();
-    interno_puntos_t *i = (interno_puntos_t *)p->interno;
-    i->segs.resize(p->numAsoc);
-    for (auto &v : i->asoc) v.resize(p->numAsoc, 0);
-    i->asoc.resize(p->PunBase.numero, std::vector<char>(p->numAsoc, 0));
-    return i;
-}
-static void libera_segmentos(cota_segmentos_t *s)
-{
-    if (s->lista != NULL) mem_free(s->lista);
-    s->lista = NULL;
-    s->numero = 0;
-}
-void prueba_libera_interno_puntos(cota_puntos_t *p)
-{
-    interno_puntos_t *i = (interno_puntos_t *)p->interno;
-    if (i == NULL) return;
-    libera_segmentos(&i->base);
-    for (auto &s : i->segs) libera_segmentos(&s);
-    delete i;
-    p->interno = NULL;
-}
+// --- points: memberships and segments on the real records ---
 uint16_t prueba_anyade_punto(cota_puntos_t *p, double x, double y, int32_t tipo, char direccion)
 {
-    interno(p);
     uint16_t n = p->PunBase.numero;
-    p->PunBase.lista = (cota_punto_base_t *)mem_realloc(p->PunBase.lista, (n + 1) * sizeof(cota_punto_base_t));
-    p->PunBase.lista[n].tipo = tipo;
-    p->PunBase.lista[n].direccion = direccion;
-    p->PunBase.lista[n].x = x;
-    p->PunBase.lista[n].y = y;
+    p->PunBase.lista = (cota_punto_t *)mem_realloc(p->PunBase.lista, (n + 1) * sizeof(cota_punto_t));
+    cota_punto_t *q = &p->PunBase.lista[n];
+    memset(q, 0, sizeof *q);
+    q->tipo = tipo;
+    if (tipo == COTA_HORVER) {
+        q->horver.punto = cota_punto_nulo();
+        q->horver.HoV = direccion;
+        q->horver.incr = direccion == 'H' ? y : x;
+    } else {
+        q->tipo = COTA_COORD;
+        q->coord.puntox = q->coord.puntoy = cota_punto_nulo();
+        q->coord.incrx = x;
+        q->coord.incry = y;
+    }
+    q->asoc = p->numAsoc > 0 ? (BOOL *)mem_calloc(p->numAsoc, sizeof(BOOL)) : NULL;
     p->PunBase.numero++;
-    interno(p);
     return n;
 }
-uint16_t prueba_anyade_segmento(cota_puntos_t *p, uint16_t asoc, uint32_t origen, uint32_t extremo)
+uint16_t prueba_anyade_segmento(cota_puntos_t *p, uint16_t asoc, cota_ref_t origen, cota_ref_t extremo)
 {
-    cota_segmentos_t *s = cota_segmentos(asoc == USHRT_MAX ? CIERTO : FALSO, asoc, p);
+    const BOOL de_base = asoc == USHRT_MAX ? CIERTO : FALSO;
+    cota_segmentos_t *s = cota_segmentos(de_base, asoc, p);
     s->lista = (cota_segmento_t *)mem_realloc(s->lista, (s->numero + 1) * sizeof(cota_segmento_t));
-    s->lista[s->numero].origen.ind = origen;
-    s->lista[s->numero].extremo.ind = extremo;
-    s->lista[s->numero].datos = NULL;
+    cota_segmento_t *sg = &s->lista[s->numero];
+    sg->origen = origen;
+    sg->extremo = extremo;
+    sg->datos = NULL;
+    sg->asoc = de_base && p->numAsoc > 0 ? (BOOL *)mem_calloc(p->numAsoc, sizeof(BOOL)) : NULL;
     return s->numero++;
 }
 bool prueba_punto_asociado(cota_puntos_t *p, uint16_t punto, uint16_t asoc)
 {
-    interno_puntos_t *i = interno(p);
-    return punto < i->asoc.size() && asoc < i->asoc[punto].size() && i->asoc[punto][asoc] != 0;
+    return punto < p->PunBase.numero && asoc < p->numAsoc && p->PunBase.lista[punto].asoc != NULL &&
+           p->PunBase.lista[punto].asoc[asoc] != 0;
 }
-void cota_asocia_punto(uint16_t punto, uint16_t a, uint16_t b, cota_puntos_t *p)
+static void marca(uint16_t punto, uint16_t a, uint16_t b, cota_puntos_t *p, BOOL valor)
 {
-    interno_puntos_t *i = interno(p);
-    for (uint16_t k = a; k <= b && punto < i->asoc.size() && k < p->numAsoc; k++) i->asoc[punto][k] = 1;
+    if (punto >= p->PunBase.numero || p->PunBase.lista[punto].asoc == NULL) return;
+    for (uint16_t k = a; k <= b && k < p->numAsoc; k++) p->PunBase.lista[punto].asoc[k] = valor;
 }
-void cota_desasocia_punto(uint16_t punto, uint16_t a, uint16_t b, cota_puntos_t *p)
-{
-    interno_puntos_t *i = interno(p);
-    for (uint16_t k = a; k <= b && punto < i->asoc.size() && k < p->numAsoc; k++) i->asoc[punto][k] = 0;
-}
+void cota_asocia_punto(uint16_t punto, uint16_t a, uint16_t b, cota_puntos_t *p) { marca(punto, a, b, p, CIERTO); }
+void cota_desasocia_punto(uint16_t punto, uint16_t a, uint16_t b, cota_puntos_t *p) { marca(punto, a, b, p, FALSO); }
 void cota_cambia_grupos_punto(uint16_t punto, uint16_t gi, uint16_t gf, uint16_t ni, uint16_t nf, cota_puntos_t *p)
 {
     cota_desasocia_punto(punto, gi, gf, p);
     cota_asocia_punto(punto, ni, nf, p);
 }
-void cota_xy_punto(uint16_t ind, const cota_lista_puntos_t *l, double *x, double *y)
-{
-    *x = ind < l->numero ? l->lista[ind].x : 0.0;
-    *y = ind < l->numero ? l->lista[ind].y : 0.0;
-}
-void cota_xy_punto_asoc(uint32_t r, const cota_lista_puntos_t *l, double *x, double *y)
-{
-    cota_xy_punto((uint16_t)(r >= COTA_REF_BASE ? r - COTA_REF_BASE : r), l, x, y);
-}
-cota_segmentos_t *cota_segmentos(BOOL de_base, uint16_t asoc, cota_puntos_t *p)
-{
-    interno_puntos_t *i = interno(p);
-    if (de_base) return &i->base;
-    return asoc < i->segs.size() ? &i->segs[asoc] : NULL;
-}
-void cota_borra_segmento(uint16_t seg, BOOL, uint16_t, cota_segmentos_t *s)
-{
-    memmove(&s->lista[seg], &s->lista[seg + 1], (s->numero - seg - 1) * sizeof(cota_segmento_t));
-    if (--s->numero == 0) libera_segmentos(s);
-}
-static bool usa(const cota_segmentos_t &s, uint32_t r)
+static bool usa(const cota_segmentos_t &s, cota_ref_t r)
 {
     for (uint16_t k = 0; k < s.numero; k++)
-        if (s.lista[k].origen.ind == r || s.lista[k].extremo.ind == r) return true;
+        if (cota_mismo_punto(s.lista[k].origen, r) || cota_mismo_punto(s.lista[k].extremo, r)) return true;
     return false;
 }
-static void baja_refs(cota_segmentos_t &s, uint32_t r)
+static void baja_refs(cota_segmentos_t &s, cota_ref_t r)
 {
     for (uint16_t k = 0; k < s.numero; k++) {
-        if (s.lista[k].origen.ind > r) s.lista[k].origen.ind--;
-        if (s.lista[k].extremo.ind > r) s.lista[k].extremo.ind--;
+        if (s.lista[k].origen.base == r.base && s.lista[k].origen.ind > r.ind) s.lista[k].origen.ind--;
+        if (s.lista[k].extremo.base == r.base && s.lista[k].extremo.ind > r.ind) s.lista[k].extremo.ind--;
     }
 }
 static int s_puntos_asoc_borrados = 0;
 int prueba_puntos_asoc_borrados(void) { return s_puntos_asoc_borrados; }
-BOOL cota_borra_punto_libre(uint32_t r, uint16_t asoc, cota_puntos_t *p)
+BOOL cota_borra_punto_libre(cota_ref_t r, uint16_t asoc, cota_puntos_t *p)
 {
-    interno_puntos_t *i = interno(p);
-    if (r < COTA_REF_BASE) {
-        if (asoc < i->segs.size() && usa(i->segs[asoc], r)) return FALSO;
+    if (!r.base) {
+        if (asoc < p->numAsoc && usa(p->SegAsoc[asoc], r)) return FALSO;
         s_puntos_asoc_borrados++;
         return CIERTO;
     }
-    if (usa(i->base, r)) return FALSO;
-    for (auto &s : i->segs)
-        if (usa(s, r)) return FALSO;
-    uint16_t ind = (uint16_t)(r - COTA_REF_BASE);
+    if (usa(p->SegBase, r)) return FALSO;
+    for (uint16_t a = 0; a < p->numAsoc; a++)
+        if (usa(p->SegAsoc[a], r)) return FALSO;
+    uint16_t ind = r.ind;
     if (ind >= p->PunBase.numero) return FALSO;
-    memmove(&p->PunBase.lista[ind], &p->PunBase.lista[ind + 1], (p->PunBase.numero - ind - 1) * sizeof(cota_punto_base_t));
-    p->PunBase.numero--;
-    i->asoc.erase(i->asoc.begin() + ind);
-    baja_refs(i->base, r);
-    for (auto &s : i->segs) baja_refs(s, r);
+    if (p->PunBase.lista[ind].asoc != NULL) mem_free(p->PunBase.lista[ind].asoc);
+    memmove(&p->PunBase.lista[ind], &p->PunBase.lista[ind + 1], (p->PunBase.numero - ind - 1) * sizeof(cota_punto_t));
+    if (--p->PunBase.numero == 0) {
+        mem_free(p->PunBase.lista);
+        p->PunBase.lista = NULL;
+    }
+    baja_refs(p->SegBase, r);
+    for (uint16_t a = 0; a < p->numAsoc; a++) baja_refs(p->SegAsoc[a], r);
     return CIERTO;
-}
-
-// A new association is marked on a point marked on both its neighbours (it
-// falls inside an element's range), and gets no segments.
-static void asocia_insertada(cota_puntos_t *p, uint16_t nueva)
-{
-    if (p->interno == NULL) return;
-    interno_puntos_t *i = (interno_puntos_t *)p->interno;
-    for (auto &v : i->asoc) {
-        bool abajo = nueva >= 1 && nueva - 1 < (int)v.size() && v[nueva - 1];
-        bool arriba = nueva < v.size() && v[nueva];
-        v.insert(v.begin() + std::min<size_t>(nueva, v.size()), abajo && arriba ? 1 : 0);
-    }
-    i->segs.insert(i->segs.begin() + std::min<size_t>(nueva, i->segs.size()), cota_segmentos_t{});
-    interno(p);
-}
-static void asocia_borrada(cota_puntos_t *p, uint16_t asoc)
-{
-    if (p->interno == NULL) return;
-    interno_puntos_t *i = (interno_puntos_t *)p->interno;
-    for (auto &v : i->asoc)
-        if (asoc < v.size()) v.erase(v.begin() + asoc);
-    if (asoc < i->segs.size()) {
-        libera_segmentos(&i->segs[asoc]);
-        i->segs.erase(i->segs.begin() + asoc);
-    }
 }
 
 // --- the records of other subsystems in the main job file ---
@@ -485,62 +336,6 @@ void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *t, array_t 
     libera(t);
 }
 
-// Point set: points (kind, direction, x, y), associations, levels, then a
-// membership flag per point and association.
-void cota_graba_puntos(const cota_puntos_t *p, FILE *f)
-{
-    cota_puntos_t *pp = const_cast<cota_puntos_t *>(p);
-    bin_graba_ushort(p->PunBase.numero, f);
-    for (uint16_t i = 0; i < p->PunBase.numero; i++) {
-        const cota_punto_base_t *b = &p->PunBase.lista[i];
-        bin_graba_long(b->tipo, f);
-        bin_graba_char(b->direccion, f);
-        bin_graba_double(b->x, f);
-        bin_graba_double(b->y, f);
-    }
-    bin_graba_ushort(p->numAsoc, f);
-    for (uint16_t a = 0; a < p->numAsoc; a++) {
-        bin_graba_ushort(p->PunAsoc[a].primerNivel, f);
-        bin_graba_ushort(p->PunAsoc[a].ultimoNivel, f);
-    }
-    bin_graba_ushort(p->numNiveles, f);
-    for (uint16_t n = 0; n < p->numNiveles; n++) bin_graba_double(p->niveles[n], f);
-    for (uint16_t i = 0; i < p->PunBase.numero; i++)
-        for (uint16_t a = 0; a < p->numAsoc; a++) bin_graba_bool(prueba_punto_asociado(pp, i, a) ? CIERTO : FALSO, f);
-}
-void cota_lee_puntos(cota_puntos_t *p, FILE *f, uint16_t)
-{
-    s_vivos++;   // the set lives again
-    uint16_t n = bin_lee_ushort(f);
-    rest_exige(f, 21u * n);
-    p->PunBase.numero = n;
-    p->PunBase.lista = n > 0 ? (cota_punto_base_t *)mem_calloc(n, sizeof(cota_punto_base_t)) : NULL;
-    for (uint16_t i = 0; i < n; i++) {
-        cota_punto_base_t *b = &p->PunBase.lista[i];
-        b->tipo = bin_lee_long(f);
-        b->direccion = bin_lee_char(f);
-        b->x = bin_lee_double(f);
-        b->y = bin_lee_double(f);
-    }
-    uint16_t na = bin_lee_ushort(f);
-    rest_exige(f, 4u * na);
-    p->numAsoc = na;
-    p->PunAsoc = na > 0 ? (cota_asoc_t *)mem_calloc(na, sizeof(cota_asoc_t)) : NULL;
-    for (uint16_t a = 0; a < na; a++) {
-        p->PunAsoc[a].primerNivel = bin_lee_ushort(f);
-        p->PunAsoc[a].ultimoNivel = bin_lee_ushort(f);
-    }
-    uint16_t nn = bin_lee_ushort(f);
-    rest_exige(f, 8u * nn);
-    p->numNiveles = nn;
-    p->niveles = nn > 0 ? (double *)mem_calloc(nn, sizeof(double)) : NULL;
-    for (uint16_t k = 0; k < nn; k++) p->niveles[k] = bin_lee_double(f);
-    rest_exige(f, (uint64_t)n * na);
-    interno_puntos_t *in = interno(p);
-    for (uint16_t i = 0; i < n; i++)
-        for (uint16_t a = 0; a < na; a++) in->asoc[i][a] = bin_lee_bool(f) ? 1 : 0;
-}
-
 // Geometry: kind, data through its hooks, associations, points, segments
 // (ends and data through the segment hooks), levels.
 void cota_graba_geometria(const geo_t *g, FILE *f)
@@ -552,15 +347,18 @@ void cota_graba_geometria(const geo_t *g, FILE *f)
     bin_graba_ushort(g->PunBase.numero, f);
     for (uint16_t i = 0; i < g->PunBase.numero; i++) {
         bin_graba_long(g->PunBase.lista[i].tipo, f);
-        bin_graba_char(g->PunBase.lista[i].direccion, f);
-        bin_graba_double(g->PunBase.lista[i].x, f);
-        bin_graba_double(g->PunBase.lista[i].y, f);
+        const cota_punto_t *q = &g->PunBase.lista[i];
+        double x = 0.0, y = 0.0;
+        if (q->tipo != COTA_HORVER) cota_xy_punto(i, &g->PunBase, &x, &y);
+        bin_graba_char(q->tipo == COTA_HORVER ? q->horver.HoV : '\0', f);
+        bin_graba_double(x, f);
+        bin_graba_double(y, f);
     }
     bin_graba_ushort(g->SegBase.numero, f);
     for (uint16_t s = 0; s < g->SegBase.numero; s++) {
         const cota_segmento_t *sg = &g->SegBase.lista[s];
-        bin_graba_ulong(sg->origen.ind, f);
-        bin_graba_ulong(sg->extremo.ind, f);
+        bin_graba_ulong((sg->origen.base ? 65536u : 0u) + sg->origen.ind, f);
+        bin_graba_ulong((sg->extremo.base ? 65536u : 0u) + sg->extremo.ind, f);
         bin_graba_bool(sg->datos != NULL ? CIERTO : FALSO, f);
         if (sg->datos != NULL) g->SegBase.ganchos->graba(sg->datos, f);
     }
@@ -581,12 +379,17 @@ void cota_lee_geometria(geo_t *g, const void *ganchos_datos, const void *ganchos
     uint16_t n = bin_lee_ushort(f);
     rest_exige(f, 21u * n);
     g->PunBase.numero = n;
-    g->PunBase.lista = n > 0 ? (cota_punto_base_t *)mem_calloc(n, sizeof(cota_punto_base_t)) : NULL;
+    g->PunBase.lista = n > 0 ? (cota_punto_t *)mem_calloc(n, sizeof(cota_punto_t)) : NULL;
     for (uint16_t i = 0; i < n; i++) {
-        g->PunBase.lista[i].tipo = bin_lee_long(f);
-        g->PunBase.lista[i].direccion = bin_lee_char(f);
-        g->PunBase.lista[i].x = bin_lee_double(f);
-        g->PunBase.lista[i].y = bin_lee_double(f);
+        int32_t tipo = bin_lee_long(f);
+        char hov = bin_lee_char(f);
+        double x = bin_lee_double(f), y = bin_lee_double(f);
+        pon_xy(&g->PunBase.lista[i], x, y);
+        if (tipo == COTA_HORVER) {
+            g->PunBase.lista[i].tipo = COTA_HORVER;
+            g->PunBase.lista[i].horver.punto = cota_punto_nulo();
+            g->PunBase.lista[i].horver.HoV = hov;
+        }
     }
     uint16_t ns = bin_lee_ushort(f);
     rest_exige(f, 9u * ns);
@@ -594,8 +397,9 @@ void cota_lee_geometria(geo_t *g, const void *ganchos_datos, const void *ganchos
     g->SegBase.lista = ns > 0 ? (cota_segmento_t *)mem_calloc(ns, sizeof(cota_segmento_t)) : NULL;
     for (uint16_t s = 0; s < ns; s++) {
         cota_segmento_t *sg = &g->SegBase.lista[s];
-        sg->origen.ind = bin_lee_ulong(f);
-        sg->extremo.ind = bin_lee_ulong(f);
+        uint32_t o = bin_lee_ulong(f), e = bin_lee_ulong(f);
+        sg->origen = cota_ref((uint16_t)o, o >= 65536u ? CIERTO : FALSO);
+        sg->extremo = cota_ref((uint16_t)e, e >= 65536u ? CIERTO : FALSO);
         if (bin_lee_bool(f)) g->SegBase.ganchos->lee(&sg->datos, f);
     }
     g->numNiveles = bin_lee_ushort(f);

@@ -9,9 +9,9 @@
 //   - combination data: made with one hypothesis in indiceH and coefH and
 //     an own global-stability record, so that a caller that replaces them
 //     shows; frees its members; additional load cases with none;
-//   - point set (annotation/cotas.h): associations and levels in memory,
-//     as the dimension-line subsystem keeps them (inserting an association
-//     inserts its levels after those of the associations below it);
+//   - point set (annotation/cotas.h): the real one of velk_annotation for
+//     what that library has (lifecycle, associations and levels,
+//     coordinates, segment sets, the stored block);
 //   - base plates (steel/placas.h): a configuration and plate data that
 //     are plain blocks;
 //   - hypothesis names: "H" + the number;
@@ -21,10 +21,11 @@
 //     read from the build's installed files on the test's drive;
 //     prueba_opciones_losas stores a longest bar in the real options file
 //     and from then on counts the writes of that file);
-//   - point memberships and segments (cotas.h) kept beside the point set:
-//     prueba_anyade_punto, prueba_anyade_segmento, prueba_punto_asociado;
-//     a removed base point lowers the higher segment references; a group
-//     inserted between two marked groups of a point is marked too;
+//   - point memberships and removal (cotas.h) on the real records: the
+//     flags of a base point set or cleared without merging points, a free
+//     point removed with the higher segment references lowered;
+//     prueba_anyade_punto (an absolute point, or a line carrying its one
+//     coordinate), prueba_anyade_segmento, prueba_punto_asociado;
 //   - shear-wall geometries (columnentry/muros.h): freed through their
 //     hooks, moved by copy and re-link; prueba_geo_pantalla builds a type;
 //   - hypotheses (acciones.h): kept in nature order in indiceH / coefH,
@@ -95,7 +96,7 @@ void prueba_grupos_cmb(int tipo, int n);
 bool prueba_libreria_cmb_abierta(void);
 uint16_t prueba_anyade_punto(cota_puntos_t *p, double x, double y, int32_t tipo = 0, char direccion = 'H');
 // A segment of association asoc (USHRT_MAX: the base) between two references.
-uint16_t prueba_anyade_segmento(cota_puntos_t *p, uint16_t asoc, uint32_t origen, uint32_t extremo);
+uint16_t prueba_anyade_segmento(cota_puntos_t *p, uint16_t asoc, cota_ref_t origen, cota_ref_t extremo);
 bool prueba_punto_asociado(cota_puntos_t *p, uint16_t punto, uint16_t asoc);
 int prueba_puntos_asoc_borrados(void);
 // A shear-wall type of the given points and legs (base point indexes),
@@ -165,7 +166,7 @@ inline std::string prueba_invariantes_obra(const obra_t *o)
         if (p->numAsoc >= 1 && (p->PunAsoc[0].primerNivel != 0 || p->PunAsoc[0].ultimoNivel != 0))
             e << "asociacion 0\n";
         for (uint16_t a = 1; a < p->numAsoc && a <= o->numGrupos; a++) {
-            const cota_asoc_t &x = p->PunAsoc[a];
+            const cota_lista_puntos_t &x = p->PunAsoc[a];
             if (x.primerNivel != p->PunAsoc[a - 1].ultimoNivel + 1 ||
                 x.ultimoNivel - x.primerNivel + 1 != o->grupo[a - 1].numPlantas)
                 e << "asociacion " << a << "\n";
@@ -174,7 +175,7 @@ inline std::string prueba_invariantes_obra(const obra_t *o)
             double c = o->cotaCim;
             for (uint16_t n = 0; n <= o->numPlantas; n++) {
                 if (n > 0) c += o->planta[n - 1].altura;
-                if (std::fabs(p->niveles[n] - c) > 1e-9) e << "nivel " << n << "\n";
+                if (std::fabs(p->z[n] - c) > 1e-9) e << "nivel " << n << "\n";
             }
         }
     }

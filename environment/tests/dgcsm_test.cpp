@@ -207,7 +207,7 @@ TEST_F(DialogosAnotacion, ValoresPorDefecto)
     csm_defecto_t defecto;
     defecto.tipo = CSM_ACOTACION;
     defecto.valores[CSM_ACOTACION].pluma = 4;
-    csm_entidad_t textos[1] = {{CSM_TEXTO_PUNTO, nullptr}};
+    csm_entidad_t textos[1] = {{CSM_TEXTO_PUNTO, nullptr, 0}};
     cosmetica_t vista = {1, textos, &defecto};
     // cancelled: the record unchanged
     defecto.opcion = 0;
@@ -280,7 +280,7 @@ TEST_F(DialogosAnotacion, BotonesDeTipoConSusImagenes)
     csm_defecto_t defecto;
     defecto.tipo = CSM_ACOTACION;
     defecto.opcion = 2;
-    csm_entidad_t textos[1] = {{CSM_TEXTO_PUNTO, nullptr}};
+    csm_entidad_t textos[1] = {{CSM_TEXTO_PUNTO, nullptr, 0}};
     cosmetica_t vista = {1, textos, &defecto};
     s_pasos = 0;
     s_ayudas = 0;
@@ -422,7 +422,7 @@ TEST_F(DialogosAnotacion, BotonesDeOpcionEnSusColores)
     csm_defecto_t defecto;
     defecto.tipo = CSM_TEXTO_PUNTO;
     defecto.opcion = 0;
-    csm_entidad_t textos[1] = {{CSM_TEXTO_PUNTO, nullptr}};
+    csm_entidad_t textos[1] = {{CSM_TEXTO_PUNTO, nullptr, 0}};
     cosmetica_t vista = {1, textos, &defecto};
     s_pasos = 0;
     s_barras[0] = s_barras[1] = BarrasVistas{};

@@ -45,7 +45,7 @@ static void prepara(cosmetica_t *c, int16_t *cambiada)
 class Anotaciones : public PruebaEntorno {
 protected:
     csm_defecto_t defecto;
-    csm_entidad_t entidades[2] = {{CSM_TEXTO_PUNTO, nullptr}, {CSM_DETALLE, const_cast<char *>("/Lib/Viga.FPL")}};
+    csm_entidad_t entidades[2] = {{CSM_TEXTO_PUNTO, nullptr, 0}, {CSM_DETALLE, const_cast<char *>("/Lib/Viga.FPL"), 0}};
     cosmetica_t vista = {2, entidades, &defecto};
 
     void SetUp() override

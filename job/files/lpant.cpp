@@ -56,10 +56,10 @@ FILE *lpant_abre(obra_t *obra)
 
 uint16_t lpant_lado_libre(BOOL extremo_origen, uint16_t lado, const cota_segmentos_t *SegBase)
 {
-    uint32_t p = extremo_origen ? SegBase->lista[lado].origen.ind : SegBase->lista[lado].extremo.ind;
+    cota_ref_t p = extremo_origen ? SegBase->lista[lado].origen : SegBase->lista[lado].extremo;
     for (uint16_t s = 0; s < SegBase->numero; s++) {
         if (s == lado) continue;
-        if (SegBase->lista[s].origen.ind == p || SegBase->lista[s].extremo.ind == p) return 0;
+        if (cota_mismo_punto(SegBase->lista[s].origen, p) || cota_mismo_punto(SegBase->lista[s].extremo, p)) return 0;
     }
     return 1;
 }

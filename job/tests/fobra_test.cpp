@@ -118,7 +118,7 @@ TEST_F(FicheroObra, UnaObraRicaSeLeeIgualYSeGrabaConLosMismosBytes)
     EXPECT_STREQ(r.titulo_2, "Segundo titulo");
     EXPECT_STREQ(r.nombreCim, "Zapatas");
     EXPECT_EQ(r.cotaCim, -1.5);
-    EXPECT_EQ(r.puntos->niveles[1], -1.5 + o.planta[0].altura);
+    EXPECT_EQ(r.puntos->z[1], -1.5 + o.planta[0].altura);
     ASSERT_EQ(r.numGrupos, 3);
     ASSERT_EQ(r.numPlantas, 5);
     EXPECT_STREQ(r.grupo[1].nombreGrupo, "Tipo");

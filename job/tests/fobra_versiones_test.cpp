@@ -754,14 +754,24 @@ std::string compara_obras(const obra_t *a, const obra_t *b)
     // Points and their memberships.
     d.igual("puntos", a->puntos->PunBase.numero, b->puntos->PunBase.numero);
     for (uint16_t i = 0; a->puntos->PunBase.numero == b->puntos->PunBase.numero && i < a->puntos->PunBase.numero; i++) {
-        d.igual(n("punto", i) + ".x", a->puntos->PunBase.lista[i].x, b->puntos->PunBase.lista[i].x);
-        d.igual(n("punto", i) + ".y", a->puntos->PunBase.lista[i].y, b->puntos->PunBase.lista[i].y);
+        const cota_punto_t &pa = a->puntos->PunBase.lista[i], &pb = b->puntos->PunBase.lista[i];
+        d.igual(n("punto", i) + ".tipo", pa.tipo, pb.tipo);
+        if (pa.tipo == COTA_HORVER && pb.tipo == COTA_HORVER) {
+            d.igual(n("punto", i) + ".HoV", pa.horver.HoV, pb.horver.HoV);
+            d.igual(n("punto", i) + ".incr", pa.horver.incr, pb.horver.incr);
+        } else if (pa.tipo == pb.tipo) {
+            double xa = 0, ya = 0, xb = 0, yb = 0;
+            cota_xy_punto(i, &a->puntos->PunBase, &xa, &ya);
+            cota_xy_punto(i, &b->puntos->PunBase, &xb, &yb);
+            d.igual(n("punto", i) + ".x", xa, xb);
+            d.igual(n("punto", i) + ".y", ya, yb);
+        }
         for (uint16_t g = 0; g <= a->numGrupos && a->puntos->numAsoc == b->puntos->numAsoc; g++)
             d.igual(n("punto", i) + n(".asoc", g), prueba_punto_asociado(a->puntos, i, g),
                     prueba_punto_asociado(b->puntos, i, g));
     }
     for (uint16_t l = 0; a->puntos->numNiveles == b->puntos->numNiveles && l < a->puntos->numNiveles; l++)
-        d.igual(n("nivel", l), a->puntos->niveles[l], b->puntos->niveles[l]);
+        d.igual(n("nivel", l), a->puntos->z[l], b->puntos->z[l]);
     compara_pantallas(d, a, b);
     compara_pilares(d, a, b);
     d.igual("numContornos", a->numContornos, b->numContornos);

@@ -52,7 +52,7 @@ TEST_F(Obra, CadaClaseSeCreaConSusRegistrosYSeLiberaSinDejarNada)
         EXPECT_EQ(o.numPlantas, 0);
         EXPECT_EQ(o.puntos->numAsoc, 1);
         EXPECT_EQ(o.puntos->numNiveles, 1);
-        EXPECT_EQ(o.puntos->propietario, &o);
+        EXPECT_EQ(o.puntos->SegBase.puntos, &o.puntos->PunBase);
         EXPECT_EQ(obra_es_de_estructura(&o), c.estructura);
         EXPECT_EQ(obra_hay_muros(&o), FALSO);
         EXPECT_NE(obra_sismo(&o), nullptr);
@@ -202,8 +202,8 @@ TEST_F(Obra, LosNivelesSiguenLaCotaDeCimentacionYMuevenLasAlturasDelSismo)
     obra_sismo(&o)->alturas[0] = 10.0;   // a set height follows the top level
     obra_pon_cota_cimentacion(&o, 1.5);
     obra_actualiza_niveles(&o);
-    EXPECT_EQ(o.puntos->niveles[0], 1.5);
-    EXPECT_EQ(o.puntos->nivelesCambiados, CIERTO);
+    EXPECT_EQ(o.puntos->z[0], 1.5);
+    EXPECT_EQ(o.puntos->nivelesCalculados, CIERTO);
     EXPECT_DOUBLE_EQ(obra_sismo(&o)->alturas[0], 11.5);
     EXPECT_EQ(obra_sismo(&o)->alturas[1], -1.0);
     EXPECT_EQ(obra_cota_planta(&o, 0), 1.5);

@@ -65,10 +65,12 @@ TEST_F(ObraPuntos, ReglasDeInsercionDeVertices)
         EXPECT_EQ(vertices(0), c.vertices);
         INVARIANTES(o);
     }
+    // The fixture's points are lines: each gives the one coordinate it has.
     double x, y;
-    obra_xy_vertice_contorno(&o, 0, 1, &x, &y);
+    obra_xy_vertice_contorno(&o, 0, 1, &x, NULL);   // point 1, a 'V' line
     EXPECT_EQ(x, 1.0);
-    EXPECT_EQ(y, 10.0);
+    obra_xy_vertice_contorno(&o, 0, 0, NULL, &y);   // point 6, an 'H' line
+    EXPECT_EQ(y, 60.0);
 }
 
 TEST_F(ObraPuntos, BorrarElVerticeCentralDeABAQuitaElContorno)
@@ -146,7 +148,7 @@ TEST_F(ObraPuntos, LiberarUnPuntoRenumeraATodosSusUsuarios)
     EXPECT_FALSE(obra_se_puede_introducir_pilar_en_punto(&o, 3));
     EXPECT_TRUE(obra_se_puede_introducir_pilar_en_punto(&o, 4));
     // A point a segment uses stays.
-    prueba_anyade_segmento(o.puntos, OBRA_NINGUNO, COTA_REF_BASE + 0, COTA_REF_BASE + 1);
+    prueba_anyade_segmento(o.puntos, OBRA_NINGUNO, cota_ref(0, CIERTO), cota_ref(1, CIERTO));
     EXPECT_FALSE(obra_libera_punto(&o, 0, OBRA_NINGUNO));
     EXPECT_TRUE(obra_libera_punto(&o, 7, 1));   // an association's own point: no renumbering
     EXPECT_EQ(o.pilar[0].punto, 2);
@@ -155,21 +157,21 @@ TEST_F(ObraPuntos, LiberarUnPuntoRenumeraATodosSusUsuarios)
 TEST_F(ObraPuntos, ElConductoHorizontalSeSueltaPorSuExtremoMayor)
 {
     // Duct 0 from point 1 to point 5 (base references); point 3 is free.
-    prueba_anyade_segmento(o.puntos, OBRA_NINGUNO, COTA_REF_BASE + 1, COTA_REF_BASE + 5);
+    prueba_anyade_segmento(o.puntos, OBRA_NINGUNO, cota_ref(1, CIERTO), cota_ref(5, CIERTO));
     uint16_t n = o.puntos->PunBase.numero;
-    double x5, y5;
-    cota_xy_punto(6, &o.puntos->PunBase, &x5, &y5);
+    double y6;
+    cota_xy_punto(6, &o.puntos->PunBase, NULL, &y6);   // an 'H' line
     obra_borra_conducto_horz(&o, 0, OBRA_NINGUNO);
     EXPECT_EQ(cota_segmentos(CIERTO, 0, o.puntos)->numero, 0);
     ASSERT_EQ(o.puntos->PunBase.numero, n - 2);
     // Points 1 and 5 went, not 1 and the one after 5.
-    double x, y;
-    cota_xy_punto(4, &o.puntos->PunBase, &x, &y);
-    EXPECT_EQ(x, x5);
-    cota_xy_punto(1, &o.puntos->PunBase, &x, &y);
-    EXPECT_EQ(x, 2.0);
+    double y;
+    cota_xy_punto(4, &o.puntos->PunBase, NULL, &y);
+    EXPECT_EQ(y, y6);
+    cota_xy_punto(1, &o.puntos->PunBase, NULL, &y);
+    EXPECT_EQ(y, 20.0);
     // A duct of an association releases its ends in the association.
-    prueba_anyade_segmento(o.puntos, 1, 3, 4);
+    prueba_anyade_segmento(o.puntos, 1, cota_ref(3, FALSO), cota_ref(4, FALSO));
     int antes = prueba_puntos_asoc_borrados();
     obra_borra_conducto_horz(&o, 0, 1);
     EXPECT_EQ(prueba_puntos_asoc_borrados(), antes + 2);

@@ -70,41 +70,9 @@ tablas_perfiles_antiguas_t *antperf_lee_tablas(FILE *fichero, int modo, array_t 
     return {};
 }
 
-void cgeo_reenlaza(geo_t *geo)
-{
-    no_disponible("cgeo_reenlaza");
-}
-
-cosmetica_t *cosmetica_crea(void)
-{
-    no_disponible("cosmetica_crea");
-    return {};
-}
-
-void cosmetica_libera(cosmetica_t *rec)
-{
-    
-}
-
 void cota_asocia_punto(uint16_t punto, uint16_t primerAsoc, uint16_t ultimoAsoc, cota_puntos_t *puntos)
 {
     no_disponible("cota_asocia_punto");
-}
-
-void cota_borra_asoc(uint16_t asoc, cota_puntos_t *puntos)
-{
-    no_disponible("cota_borra_asoc");
-}
-
-BOOL cota_borra_punto_libre(uint32_t referencia, uint16_t asoc, cota_puntos_t *puntos)
-{
-    no_disponible("cota_borra_punto_libre");
-    return {};
-}
-
-void cota_borra_segmento(uint16_t seg, BOOL de_base, uint16_t numAsoc, cota_segmentos_t *segmentos)
-{
-    no_disponible("cota_borra_segmento");
 }
 
 void cota_cambia_grupos_punto(uint16_t punto, uint16_t gpi_old, uint16_t gpf_old, uint16_t gpi_new, uint16_t gpf_new,
@@ -123,51 +91,10 @@ void cota_graba_geometria(const struct geo_t *geo, FILE *fichero)
     no_disponible("cota_graba_geometria");
 }
 
-void cota_graba_puntos(const cota_puntos_t *puntos, FILE *fichero)
-{
-    no_disponible("cota_graba_puntos");
-}
-
 void cota_lee_geometria(struct geo_t *geo, const void *ganchos_datos, const void *ganchos_segmentos,
                         struct obra_t *obra, FILE *fichero, uint16_t version)
 {
     no_disponible("cota_lee_geometria");
-}
-
-void cota_lee_puntos(cota_puntos_t *puntos, FILE *fichero, uint16_t version)
-{
-    no_disponible("cota_lee_puntos");
-}
-
-void cota_resta_niveles_asoc(cota_puntos_t *puntos, uint16_t asoc, uint16_t n)
-{
-    no_disponible("cota_resta_niveles_asoc");
-}
-
-cota_segmentos_t *cota_segmentos(BOOL de_base, uint16_t asoc, cota_puntos_t *puntos)
-{
-    no_disponible("cota_segmentos");
-    return {};
-}
-
-void cota_simplifica_referencias(cota_puntos_t *puntos)
-{
-    no_disponible("cota_simplifica_referencias");
-}
-
-void cota_suma_niveles_asoc(cota_puntos_t *puntos, uint16_t asoc, uint16_t n)
-{
-    no_disponible("cota_suma_niveles_asoc");
-}
-
-void cota_xy_punto(uint16_t ind, const cota_lista_puntos_t *puntos, double *x, double *y)
-{
-    no_disponible("cota_xy_punto");
-}
-
-void cota_xy_punto_asoc(uint32_t referencia, const cota_lista_puntos_t *puntos, double *x, double *y)
-{
-    no_disponible("cota_xy_punto_asoc");
 }
 
 void cotpant_libera(struct geo_t *geo, void *captura, void *datos_app)
@@ -391,21 +318,6 @@ int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL quitar_repetidos)
     no_disponible("rpa_quita_picos");
     return {};
 }
-void cosmetica_graba(const cosmetica_t *rec, FILE *fichero)
-{
-    no_disponible("cosmetica_graba");
-}
-
-cosmetica_t * cosmetica_lee(FILE *fichero, struct planta_uni_t *pl)
-{
-    no_disponible("cosmetica_lee");
-    return {};
-}
-
-void cota_reasigna_obra(cota_puntos_t *puntos, void *obra)
-{
-    no_disponible("cota_reasigna_obra");
-}
 
 BOOL dgdatgen_dialogo(struct obra_t *obra, const char *carpeta)
 {
@@ -460,4 +372,11 @@ void pzmetcal_extension(const miembro_metalico_t *miembro, array_t *series_perfi
                         double *L, double *R, double *B, double *T)
 {
     no_disponible("pzmetcal_extension");
+}
+
+
+BOOL cota_borra_punto_libre(cota_ref_t referencia, uint16_t asoc, cota_puntos_t *puntos)
+{
+    no_disponible("cota_borra_punto_libre");
+    return {};
 }

@@ -47,5 +47,6 @@ DEBIL BOOL importa_obra_archivo(struct obra_t *obra, BOOL, const char *ruta_arch
 DEBIL void cota_reasigna_obra(cota_puntos_t *puntos, void *obra)
 {
     prueba_chk_llamadas.push_back("reasigna");
-    puntos->propietario = obra;
+    (void)obra;
+    cgeo_reenlaza(puntos);
 }
