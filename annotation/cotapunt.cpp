@@ -102,9 +102,10 @@ void cgeo_reenlaza(geo_t *g)
 {
     g->PunBase.PunBase = NULL;
     g->SegBase.puntos = &g->PunBase;
+    // A set cut short by a damaged file may hold a count without its arrays.
     for (uint16_t a = 0; a < g->numAsoc; a++) {
-        g->PunAsoc[a].PunBase = &g->PunBase;
-        g->SegAsoc[a].puntos = &g->PunAsoc[a];
+        if (g->PunAsoc != NULL) g->PunAsoc[a].PunBase = &g->PunBase;
+        if (g->SegAsoc != NULL) g->SegAsoc[a].puntos = g->PunAsoc != NULL ? &g->PunAsoc[a] : NULL;
     }
 }
 

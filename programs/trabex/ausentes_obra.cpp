@@ -246,12 +246,6 @@ const char *pilar_ref_defecto(void)
     return {};
 }
 
-BOOL pret_lee_archivo_antiguo(struct pretensadas_t *pretensadas)
-{
-    no_disponible("pret_lee_archivo_antiguo");
-    return {};
-}
-
 void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *miembro, array_t *series_perfiles, BOOL orientacion,
                                       void *a, int b, double x, double *ancho, double *canto)
 {
