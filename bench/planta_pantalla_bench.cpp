@@ -32,6 +32,7 @@
 #include "obrapil.h"
 #include "primitiv.h"
 #include "prueba_obra.h"
+#include "prueba_pantalla_planta.h"
 #include "recurgen.h"
 #include "trozovig.h"
 #include "velkspy.h"
@@ -44,11 +45,6 @@ namespace {
 using reloj = std::chrono::steady_clock;
 
 double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
-
-plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l)
-{
-    return plat_proc_defecto(h, m, w, l);
-}
 
 void viga_por(planta_uni_t *pl, double ancho, const std::vector<apoyo_t *> &ext)
 {
@@ -161,30 +157,9 @@ int main()
     unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"PLANOS"});
     planta_uni_t *pl = construye(&vdefObra);
 
-    plat_ventana_reinicia();
-    plat_pantalla_configura(1024, 768, 32);
-    plat_clase_t c = {};
-    c.nombre = "BancoPrincipal";
-    c.proc = proc_principal;
-    plat_clase_registra(&c);
-    plat_hwnd_t v = plat_ventana_crea(0, "BancoPrincipal", "Principal", PLAT_WS_VISIBLE, 0, 0, 1024, 768, nullptr, 0,
-                                      nullptr);
-    plat_rect_t cli;
-    plat_ventana_rect_cliente(v, &cli);
-    bucle_SetVentanaPrincipal(v);
-    d_DefineTamanyo(static_cast<int16_t>(cli.der), static_cast<int16_t>(cli.abj));
-    d_DefineZonas(0, nullptr);
-    dlg_InicDialogos();
-    pal_CreaCache();
-    col_LeeColores(CIERTO);
-    plat_hwnd_t h = nullptr;
-    plat_dc_t *dc = nullptr;
-    bucle_ActivaVentana(v, nullptr, &h, &dc);
-    ginicializa();
-    tinicializa();
-    esc_Reinicia();
-    esc_Inicializa();
-    lsx_Inicia();
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    plat_hwnd_t v = bucle_GetVentanaPrincipal();
     dp_reinicia();
     opgen_reinicia();
     mm_pon_vista_ampliada(0);
@@ -211,7 +186,6 @@ int main()
     dv_libera_limites();
     dp_reinicia();
     pl_borra(pl);
-    bucle_RestauraVentana(bucle_GetVentanaPrincipal(), nullptr, h, dc);
-    plat_ventana_reinicia();
+    pantalla_planta_cierra(&pantalla);
     return tinta > 0 ? 0 : 1;
 }

@@ -122,7 +122,7 @@ datsismo_t *sismo_rico(void)
     return s;
 }
 
-// The record above as the Part of the job file lays it out, at version 53.
+// The record above as the job file lays it out, at version 53.
 Bytes bytes_ricos(void)
 {
     Bytes b;

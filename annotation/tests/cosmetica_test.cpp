@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "bytes.h"
+#include "prueba_bytes.h"
 #include "cosmetica.h"
 #include "velkspy.h"
 #include "velkstr.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "bytes.h"
+#include "prueba_bytes.h"
 #include "cotas.h"
 #include "velkbin.h"
 #include "velkspy.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "bytes.h"
+#include "prueba_bytes.h"
 #include "descpiez.h"
 #include "prueba_miembro.h"
 #include "serperf.h"

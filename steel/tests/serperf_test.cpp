@@ -2,7 +2,7 @@
 // blocks, the array form, and files the reader must refuse.
 #include <gtest/gtest.h>
 
-#include "bytes.h"
+#include "prueba_bytes.h"
 #include "defperf.h"
 #include "serperf.h"
 #include "velkbin.h"

@@ -1,4 +1,4 @@
-// bytes.h - a stored form as bytes: what a writer leaves in a file, and a
+// prueba_bytes.h - a stored form as bytes: what a writer leaves in a file, and a
 // file that holds given bytes for a reader.
 #pragma once
 
