@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "alzmur.h"
 #include "apoyo.h"
 #include "banco_obra.h"
 #include "banco_unidad.h"
@@ -23,6 +24,7 @@
 #include "obragrup.h"
 #include "planta.h"
 #include "plantesp.h"
+#include "recintos.h"
 #include "trozovig.h"
 #include "vdefobra.h"
 #include "velkconf.h"
@@ -155,6 +157,29 @@ int main()
     }
     const double tCadenas = ms(a, reloj::now());
 
+    // The elevation contour of every wall over all its floors: the border
+    // lines of each of its floors, joined.  The walls that start at the
+    // foundation are left out: the contour asks the first floor of their
+    // first group, which the foundation has not.
+    a = reloj::now();
+    long puntosContorno = 0;
+    for (int w = 0; w < MUROS; w++) {
+        muro_t *m = mur_muro(vdefObra.muros, (uint32_t)w);
+        uint16_t gpi = 0, gpf = 0;
+        mur_grupos(m, &gpi, &gpf);
+        if (gpi == 0) continue;
+        const uint16_t nplI = vdef_primera_planta_grupo(gpi), nplF = vdef_ultima_planta_grupo(gpf);
+        if (nplF <= nplI) continue;   // a wall of one storey has no contour over floors
+        lista_t *c = NULL;
+        contmur_contorno_muro(m->id, nplI, nplF, FALSO, FALSO, &c, NULL, &vdefObra);
+        bien = bien && c != NULL && l_longitud(c) >= 4;
+        if (c != NULL) {
+            puntosContorno += l_longitud(c);
+            r_libera(c);
+        }
+    }
+    const double tContornos = ms(a, reloj::now());
+
     // The node table: filled, then read by number.
     nu_inicia();
     a = reloj::now();
@@ -172,6 +197,7 @@ int main()
     printf("job of %d groups, %d walls of 2 to 6 wall beams, %d other beams a floor\n", GRUPOS, MUROS, VIGAS);
     printf("  full wall check           %8.1f ms  (aim 1000 ms)\n", tCheck);
     printf("  chains of every wall      %8.1f ms  (%ld beams)\n", tCadenas, eslabones);
+    printf("  contours of every wall    %8.1f ms  (%ld points; aim 1000 ms)\n", tContornos, puntosContorno);
     printf("  node table of %d        %8.1f ms  (aim 50 ms)\n", NUDOS, tNudos);
     printf("  results %s\n", bien ? "as expected" : "WRONG");
     ple_termina();
