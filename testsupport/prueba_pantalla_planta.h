@@ -44,7 +44,9 @@ inline void pantalla_planta_reinicia(void)
     zon_Reinicia();
 }
 
-inline void pantalla_planta_abre(pantalla_planta_t *p)
+// The headless 1024 x 768 main window with the zones of layout `zonas`
+// (d_DefineZonas), the dialog engine started on it; the window's handle.
+inline plat_hwnd_t pantalla_prueba_ventana(int16_t zonas)
 {
     plat_ventana_reinicia();
     plat_pantalla_configura(1024, 768, 32);
@@ -59,9 +61,15 @@ inline void pantalla_planta_abre(pantalla_planta_t *p)
     plat_ventana_rect_cliente(v, &cli);
     bucle_SetVentanaPrincipal(v);
     d_DefineTamanyo(static_cast<int16_t>(cli.der), static_cast<int16_t>(cli.abj));
-    d_DefineZonas(0, nullptr);
+    d_DefineZonas(zonas, nullptr);
     dlg_InicDialogos();
     pal_CreaCache();
+    return v;
+}
+
+inline void pantalla_planta_abre(pantalla_planta_t *p)
+{
+    plat_hwnd_t v = pantalla_prueba_ventana(0);
     col_LeeColores(CIERTO);
     bucle_ActivaVentana(v, nullptr, &p->h, &p->dc);
     ginicializa();

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "prueba_pantalla_planta.h"
+
 #include <functional>
 #include <string>
 
@@ -22,11 +24,6 @@
 #include "zonas.h"
 
 namespace {
-
-plat_lresult_t proc_principal(plat_hwnd_t h, uint32_t m, plat_wparam_t w, plat_lparam_t l)
-{
-    return plat_proc_defecto(h, m, w, l);
-}
 
 // What the test does at the dialog's events: a list of steps, one an event.
 std::vector<std::function<void(qdlog)>> s_pasos;
@@ -63,22 +60,8 @@ protected:
             obra_inserta_grupo(&o, o.numGrupos, &g);
         }
         obra_pon_nombre_grupo_o_planta(&o, 3, "Cubierta");
-        plat_ventana_reinicia();
-        plat_pantalla_configura(1024, 768, 32);
-        reinicia();
-        plat_clase_t c = {};
-        c.nombre = "PruebaPrincipal";
-        c.proc = proc_principal;
-        plat_clase_registra(&c);
-        plat_hwnd_t v = plat_ventana_crea(0, "PruebaPrincipal", "Principal", PLAT_WS_VISIBLE, 0, 0, 1024, 768, nullptr,
-                                          0, nullptr);
-        plat_rect_t cli;
-        plat_ventana_rect_cliente(v, &cli);
-        bucle_SetVentanaPrincipal(v);
-        d_DefineTamanyo(static_cast<int16_t>(cli.der), static_cast<int16_t>(cli.abj));
-        d_DefineZonas(1, nullptr);
-        dlg_InicDialogos();
-        pal_CreaCache();
+        msg_selecciona_catalogo(nullptr, -1);
+        pantalla_prueba_ventana(1);
         res_InicRecursos(DGSELGR_RECURSOS, 1);
         s_pasos.clear();
         s_eventos = 0;
