@@ -158,16 +158,14 @@ int main()
     const double tCadenas = ms(a, reloj::now());
 
     // The elevation contour of every wall over all its floors: the border
-    // lines of each of its floors, joined.  The walls that start at the
-    // foundation are left out: the contour asks the first floor of their
-    // first group, which the foundation has not.
+    // lines of each of its floors, joined; a wall from the foundation starts
+    // at floor 0.
     a = reloj::now();
     long puntosContorno = 0;
     for (int w = 0; w < MUROS; w++) {
         muro_t *m = mur_muro(vdefObra.muros, (uint32_t)w);
         uint16_t gpi = 0, gpf = 0;
         mur_grupos(m, &gpi, &gpf);
-        if (gpi == 0) continue;
         const uint16_t nplI = vdef_primera_planta_grupo(gpi), nplF = vdef_ultima_planta_grupo(gpf);
         if (nplF <= nplI) continue;   // a wall of one storey has no contour over floors
         lista_t *c = NULL;

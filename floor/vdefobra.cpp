@@ -82,8 +82,11 @@ static uint16_t grupo_valido(uint16_t ngr, BOOL conCero)
     return ngr;
 }
 
+// Group 0, the foundation, starts at floor 0; only a group past the job's is
+// reported.
 uint16_t vdef_primera_planta_grupo(uint16_t ngr)
 {
+    if (ngr == 0) return 0;
     ngr = grupo_valido(ngr, FALSO);
     if (ngr == 0) return 0;
     uint16_t n = 1;

@@ -922,6 +922,22 @@ TEST_F(ContornosMuro, PilarInteriorYPilarDeExtremoQueNaceArriba)
     l_liberar(interiores);
 }
 
+// A wall that starts at the foundation: its contour starts at floor 0, the
+// foundation's, with no report.
+TEST_F(ContornosMuro, MuroDesdeLaCimentacion)
+{
+    carga();
+    muro_recto(1, 0, 1, {0, 0}, {10, 0});
+    const double z0 = obra_cota_planta(&vdefObra, 0), z1 = obra_cota_planta(&vdefObra, 1);
+    lista_t *c = NULL;
+    std::string m = mensajes([&] { contmur_contorno_muro(1, 0, 1, FALSO, FALSO, &c, NULL, &vdefObra); });
+    EXPECT_EQ(m, "");
+    ASSERT_NE(c, nullptr);
+    using v = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(puntos(c), (v{{10, z0}, {10, z1}, {0, z1}, {0, z0}}));
+    r_libera(c);
+}
+
 TEST_F(ContornosMuro, ComprobacionSoloConMimaquina)
 {
     carga();

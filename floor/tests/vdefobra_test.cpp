@@ -39,9 +39,7 @@ TEST_F(VdefObra, PrimeraUltimaYNumeroDePlantasDeCadaGrupo)
     } casos[] = {{0, 0, 0, 1}, {1, 1, 1, 1}, {2, 2, 4, 3}, {3, 5, 6, 2}};
     for (auto &c : casos) {
         SCOPED_TRACE(c.ngr);
-        if (c.ngr > 0) {
-            EXPECT_EQ(vdef_primera_planta_grupo(c.ngr), c.primera);
-        }
+        EXPECT_EQ(cuenta_informes([&] { EXPECT_EQ(vdef_primera_planta_grupo(c.ngr), c.primera); }), 0);
         EXPECT_EQ(vdef_ultima_planta_grupo(c.ngr), c.ultima);
         EXPECT_EQ(vdef_numplantas_grupo(c.ngr), c.num);
         EXPECT_EQ(vdef_planta_activa_grupo(c.ngr), c.ultima);   // no active position: the last floor
