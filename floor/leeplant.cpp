@@ -1889,7 +1889,12 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         }
     }
 
-    // The slab model checks every panel and hands back those to rebuild.
+    // Every panel's joist angle in its normal range, then the slab model
+    // checks every panel and hands back those to rebuild.
+    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        pa->angulo = pa_angulo_normalizado(pa->angulo, pa);
+    }
     L.rehacerPanyos = l_crear();
     for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
         pa_comprueba_lectura((panyo_t *)l_dato(n), pl, L.rehacerPanyos);

@@ -75,8 +75,9 @@
 //   - the generated beams' pieces without panels are kept among the
 //     floor's pieces without panel, as every other piece is.
 //
-// Not built here: the type letters of the value layer under GRABARCONDEBUG
-// (values are read raw).
+// The value layer's debug mode (GRABARCONDEBUG) belongs to a stream opened
+// with a binary-file header; the floor-group file has none, so its writer
+// never puts type letters in it and every value is read raw.
 #pragma once
 
 #include <cstdint>

@@ -886,6 +886,30 @@ TEST_F(Leeplant, ComprobacionDeLosPanyosTrasLeer)
     EXPECT_EQ(prueba_comprobaciones_panyo.lectura.size(), 5u);
 }
 
+// A joist angle read comes into the panel's normal range: a turn and a
+// hundredth of a degree off the axes fall back onto them.
+TEST_F(Leeplant, AnguloDeCadaPanyoNormalizadoAlLeer)
+{
+    struct caso {
+        double guardado, leido;
+    } casos[] = {{-M_PI / 2, 3 * M_PI / 2}, {2 * M_PI + 0.3, 0.3}, {M_PI / 2 + 0.005, M_PI / 2}, {0.3, 0.3}};
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.guardado);
+        planta_uni_t *pl = planta_pequenya();
+        panyo_t *a = NULL;
+        for (nodo_lista_t *n = l_primero(pl->panyos); n; n = l_siguiente(n, pl->panyos))
+            if (pa_tipo_panyo((panyo_t *)l_dato(n)) == PANYO_UNIDIR) a = (panyo_t *)l_dato(n);
+        ASSERT_NE(a, nullptr);
+        a->angulo = c.guardado;
+        int32_t pos = 0;
+        for (nodo_lista_t *n = l_primero(pl->panyos); n; n = l_siguiente(n, pl->panyos))
+            if (l_dato(n) == a) pos = l_posicion_nodo(n, pl->panyos);
+        planta_uni_t *leida = lee(graba(pl));
+        ASSERT_NE(leida, nullptr);
+        EXPECT_NEAR(pa_angulo((panyo_t *)l_dato(l_nodo_posicion(pos, leida->panyos))), c.leido, 1e-9);
+    }
+}
+
 // An empty floor (flag -1) read for another group keeps only the
 // generated shear-wall beams; a plain load keeps the file's beams too.
 TEST_F(Leeplant, PlantaVaciaLeidaParaOtroGrupoSoloTieneLasVigasDePantallas)
