@@ -17,6 +17,7 @@
 //   - a placed label's box is centred on the given point, as the placement
 //     rule and bp_punto_rotulo's centring say (its corner is not at it).
 #include "bigpilar.h"
+#include "indplan.h"
 
 #include <cfloat>
 #include <cmath>
@@ -583,6 +584,10 @@ lista_t *bp_vigas_apoyadas(const bigpilar_t *bp, const lista_t *vigas)
     lista_t *r = l_crear();
     if (vigas == NULL)
         return r;
+    if (const std::vector<viga_t *> *en = ipl_vigas_en_pilar(bp, vigas)) {
+        for (viga_t *vi : *en) l_insertar_cola(vi, r);
+        return r;
+    }
     for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
         viga_t *vi = (viga_t *)l_dato(n);
         const uint16_t nt = vi_num_trozos_viga(vi);

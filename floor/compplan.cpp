@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "fichplan (ceGEN)"
 
 #include "compplan.h"
+#include "indplan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,11 +160,12 @@ static BOOL fpl_pilares_de_cimentacion(planta_uni_t *pl)
 {
     lista_t *l541 = l_crear(), *l765 = l_crear();
     const lista_t *pilares = pl_pilares(pl);
+    const BOOL deCimentacion = pl_es_de_cimentacion(pl);
     for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
         bigpilar_t *bp = (bigpilar_t *)l_dato(n);
         if (bp == NULL || bp_es_de_pantalla(bp) || bp_cimentacion_o_apeo(bp) != 'C') continue;
         double modulo = 0.0;
-        if (pl_es_de_cimentacion(pl) && bp_modulo_balasto_base(bp, pl, &modulo, pl_obra(pl))) {
+        if (deCimentacion && bp_modulo_balasto_base(bp, pl, &modulo, pl_obra(pl))) {
             l_insertar_cola(bp, l541);
             continue;
         }
@@ -658,7 +660,8 @@ static BOOL fpl_segundo_bucle_vigas(planta_uni_t *pl)
         }
         for (BOOL desdeOrg : {CIERTO, FALSO}) {
             apoyo_t *ap = desdeOrg ? vi_apoyo_origen(vi) : vi_apoyo_extremo(vi);
-            if (ap != NULL && ap_tipo(ap) == APO_PILAR && cv_encuentro_en_pilar(NULL, NULL, vi, ap, desdeOrg, vigas)) {
+            if (ap != NULL && ap_tipo(ap) == APO_PILAR &&
+                cv_encuentro_en_pilar(NULL, NULL, vi, ap, desdeOrg, pl_vigas(pl))) {
                 fpl_error("#123#", n, ap_punto(ap)->x, ap_punto(ap)->y);
                 ok = FALSO;
             }
@@ -865,16 +868,23 @@ BOOL fpl_comprueba_planta(planta_uni_t *pl, BOOL interactivo, BOOL preguntar, fp
         if (f != NULL && f->fptr_mv_pedir_correccion_vigas_mal != NULL)
             ok = f->fptr_mv_pedir_correccion_vigas_mal(pl, 1, 0) ? CIERTO : FALSO;
     }
+    // From here to the inclined supports nothing moves a beam, a support or a
+    // column: the beams at each column and the columns near each beam come
+    // from the floor's index.
+    ipl_abre(pl);
     bp_asigna_balasto(pl, FALSO, pl_obra(pl));
     if (!fpl_pilares_de_cimentacion(pl)) ok = FALSO;
     if (!fpl_tensiones_de_pantallas(pl)) ok = FALSO;
     if (!fpl_primer_bucle_vigas(pl, modoPrueba, preguntar)) ok = FALSO;
     if (!fpl_segundo_bucle_vigas(pl)) ok = FALSO;
     if (!fpl_apoyos_a_varios_niveles(pl, modoPrueba)) ok = FALSO;
+    ipl_cierra();
     vinc_comprueba_apoyos(pl_apoyosInc(pl), pl);
     if (pl_apoyosInc(pl) != NULL && vinc_comprueba_posiciones(pl_apoyosInc(pl), pl) == 0) ok = FALSO;
     if (!fpl_bucle_panyos(pl, redibujar)) ok = FALSO;
+    ipl_abre(pl);
     if (fpl_pilares_en_panyos_unidireccionales(pl, NULL)) ok = FALSO;
+    ipl_cierra();
     fpl_cargas_sin_area(pl);
     // The alignments, frame by frame; the check reports each frame itself.
     if (!igenvpor_comprueba_porticos_iguales(pl, CIERTO, FALSO, NULL)) ok = FALSO;

@@ -3,6 +3,7 @@
 #define MODULO_FUENTE "contviga (ceGEN)"
 
 #include "contviga.h"
+#include "indplan.h"
 
 #include <cfloat>
 #include <cmath>
@@ -599,6 +600,12 @@ BOOL cv_viga_cruza_otro_pilar(const viga_t *vi, const punto_t *o, const punto_t 
         caja[0].y = std::fmin(caja[0].y, c->y);
         caja[1].x = std::fmax(caja[1].x, c->x);
         caja[1].y = std::fmax(caja[1].y, c->y);
+    }
+    std::vector<bigpilar_t *> cerca;
+    if (ipl_pilares_cerca(pilares, caja[0].x, caja[0].y, caja[1].x, caja[1].y, cerca)) {
+        for (bigpilar_t *bp : cerca)
+            if (bp != NULL && bp != bp1 && bp != bp2 && cv_viga_cruza_pilar(oo, ee, po, pe, caja, bp)) return CIERTO;
+        return FALSO;
     }
     for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
         bigpilar_t *bp = (bigpilar_t *)l_dato(n);

@@ -3,6 +3,7 @@
 #define MODULO_FUENTE "planta (ceGEN)"
 
 #include "planta.h"
+#include "indplan.h"
 
 uint8_t m_vigas_separadas = 0;
 
@@ -542,6 +543,10 @@ lista_t *pl_trozos_en_pilar(const bigpilar_t *bp, const lista_t *trozos, const p
         return res;
     }
     ASERTO(pl);
+    if (const std::vector<trozo_viga_t *> *en = ipl_trozos_en_pilar(bp, pl)) {
+        for (trozo_viga_t *t : *en) l_insertar_cola(t, res);
+        return res;
+    }
     const lista_t *vigas = pl != NULL ? pl->vigas : NULL;   // every piece of the floor, beams in order
     for (nodo_lista_t *n = vigas != NULL ? l_primero(vigas) : NULL; n != NULL; n = l_siguiente(n, vigas)) {
         const viga_t *vi = (const viga_t *)l_dato(n);

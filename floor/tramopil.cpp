@@ -3,6 +3,7 @@
 #define MODULO_FUENTE "bigpilar (ceGEN)"
 
 #include "tramopil.h"
+#include "indplan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,12 +224,14 @@ void bp_calcula_tramos_planta(planta_uni_t *pl, uint16_t ngrupo)
     for (uint16_t m = primera; m <= ultima; m++)
         limites[m - primera] = m == 0 ? 10000.0 : calculo_longitud_limite_pieza(pl_obra(pl), m);
     const lista_t *pilares = pl_pilares(pl);
+    ipl_abre(pl);   // the spans change only the job's column records
     for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
         bigpilar_t *bp = (bigpilar_t *)l_dato(n);
         if (bp == NULL || bp_es_de_pantalla(bp)) continue;
         bp_calcula_tramos(bp, pl_vigas(pl), pl_panyos(pl), ngrupo, pl);
         gl_divide_tramos(bp_glpilar(bp), primera, ultima, limites.data());
     }
+    ipl_cierra();
 }
 
 tramos_pilar_t *bp_tramos(const bigpilar_t *bp)

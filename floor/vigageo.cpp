@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "vigageo (ceGEN)"
 
 #include "vigageo.h"
+#include "indplan.h"
 
 #include <cfloat>
 #include <cmath>
@@ -450,6 +451,10 @@ lista_t *ap_vigas_del_apoyo(const apoyo_t *ap, const lista_t *vigas)
     const int8_t tipo = ap_tipo(ap);
     if (tipo == APO_PILAR) {
         const void *pilar = ap_elemento(ap);
+        if (const std::vector<viga_t *> *en = ipl_vigas_en_pilar(pilar, vigas)) {
+            for (viga_t *vi : *en) l_insertar_cola(vi, res);
+            return res;
+        }
         for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
             viga_t *vi = (viga_t *)l_dato(n);
             if (mismo_pilar(vi_apoyo_origen(vi), pilar) || mismo_pilar(vi_apoyo_extremo(vi), pilar))
@@ -459,7 +464,9 @@ lista_t *ap_vigas_del_apoyo(const apoyo_t *ap, const lista_t *vigas)
         const lista_t *trozos = ap_trozos(ap);
         for (nodo_lista_t *n = trozos != NULL ? l_primero(trozos) : NULL; n != NULL; n = l_siguiente(n, trozos)) {
             viga_t *vi = trv_viga((trozo_viga_t *)l_dato(n));
-            if (vi != NULL && en_lista(vi, vigas) && !en_lista(vi, res)) l_insertar_cola(vi, res);
+            if (vi == NULL || en_lista(vi, res)) continue;
+            const int indexada = ipl_viga_en_lista(vi, vigas);
+            if (indexada > 0 || (indexada < 0 && en_lista(vi, vigas))) l_insertar_cola(vi, res);
         }
     }
     return res;
