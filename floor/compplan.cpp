@@ -37,6 +37,7 @@
 #include "velkmsg.h"
 #include "velkspy.h"
 #include "viga.h"
+#include "vigueta.h"
 #include "vdefobra.h"
 #include "vigageo.h"
 #include "vigcota.h"
@@ -738,12 +739,29 @@ static BOOL fpl_bucle_panyos(planta_uni_t *pl, fpl_redibujar_t redibujar)
 {
     BOOL ok = CIERTO;
     lista_t *panyos = pl_panyos(pl);
-    lista_t *l230 = l_crear(), *l1223 = l_crear(), *l1768 = l_crear();
+    lista_t *l230 = l_crear(), *l1223 = l_crear(), *l1768 = l_crear(), *l1562 = l_crear();
     int n = 0;
     for (nodo_lista_t *m = l_primero(panyos); m != NULL; m = l_siguiente(m, panyos)) {
         panyo_t *pa = (panyo_t *)l_dato(m);
         n++;
         if (pa == NULL) continue;
+        // Joists along joist alignments: groups of at most three, each head
+        // followed by the joists beside it.
+        const lista_t *alineaciones = pa_unidir(pa) ? pa_alineaciones_viguetas(pa) : NULL;
+        if (alineaciones != NULL && l_longitud(alineaciones) > 0 && pa_viguetas(pa) != NULL) {
+            const lista_t *vs = pa_viguetas(pa);
+            BOOL cabeza = FALSO;
+            for (nodo_lista_t *k = l_primero(vs); k != NULL; k = l_siguiente(k, vs)) {
+                const vigueta_t *vt = (const vigueta_t *)l_dato(k);
+                if (vt_num_dobles(vt) >= 3) {
+                    fpl_error("#828#", n);
+                    ok = FALSO;
+                    break;
+                }
+                if (cabeza && vt_id(vt) != 2) l_insertar_unico(pa, l1562);
+                cabeza = vt_num_dobles(vt) >= 1 && vt_id(vt) != 2;
+            }
+        }
         if (pa_unidir(pa) && pa_num_recs(pa) >= 2 && l_longitud(pa_viguetas(pa)) > 0) {
             fpl_error("#509#", n);
             ok = FALSO;
@@ -780,6 +798,8 @@ static BOOL fpl_bucle_panyos(planta_uni_t *pl, fpl_redibujar_t redibujar)
         if (pa_es_alveoplaca(pa) && !pa_alveoplaca_aceptable(pa)) l_insertar_cola(pa, l1768);
     }
     armbasbi_libera_tablas();
+    if (l_longitud(l1562) > 0) ok = FALSO;
+    fpl_error_lista(l1562, panyos, "#1562#", pl_nGrupo_planta(pl));
     for (auto [l, mensaje] :
          {std::pair<lista_t *, const char *>{l1223, "#1223#"}, {l230, "#230#"}, {l1768, "#1768#"}}) {
         if (l_longitud(l) > 0) {

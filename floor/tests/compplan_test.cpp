@@ -23,6 +23,7 @@
 #include "velkmsg.h"
 #include "vigageo.h"
 #include "vigmuro.h"
+#include "vigueta.h"
 
 namespace {
 
@@ -84,6 +85,21 @@ public:   // for the fixture floors of the table
         return vi;
     }
     lista_t *cargas_superficiales() { return pl_->cargass; }
+    // A solid slab beside a beam and, on its other side, a one-way panel
+    // with one joist alignment and joists of the given kinds.
+    void unidireccional_con_viguetas(std::initializer_list<int> tipos)
+    {
+        viga_t *vi = viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+        panyo_t *pa = panyo(PANYO_UNIDIR, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.30);
+        if (pa->viguetas == NULL) pa->viguetas = l_crear();
+        double y = -0.5;
+        for (int id : tipos) l_insertar_cola(vt_crea(p_crea(0, y), p_crea(5, y), (char)id), (lista_t *)pa->viguetas), y -= 0.1;
+        if (pa->alineaciones_viguetas == NULL) pa->alineaciones_viguetas = l_crear();
+        double *d = (double *)mem_malloc(sizeof(double));
+        *d = 0.5;
+        l_insertar_cola(d, (lista_t *)pa->alineaciones_viguetas);
+    }
+
     // A shear wall of one-way floors of the floor with its first column and beams.
     pantalla_uni_t *pantalla(bigpilar_t *primero, std::initializer_list<viga_t *> vigas)
     {
@@ -266,6 +282,61 @@ TEST_F(Comprobacion, UnaPlantaPorPaso)
              t.viga_con_losa(VPLANA, 0.3, 1, 0.05, 4, 0.05);
          },
          "La viga 1 se solapa con la viga 2", false},
+        // A beam 0.6 deep with a 0.4 flange 0.2 deep on its left, and the
+        // slab there 0.3 deep: the beam raised 0.3 above the slab, the slab
+        // lies under the flange, in the downstand; the slab 0.1 down, across
+        // the flange's underside.
+        {"forjado en el descuelgue",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga(VT_CANTOF, 0.3, {t.libre(0, 0), t.libre(5, 0)}, 0.6);
+             vi_asigna_ala_izquierda(0.4, vi);
+             vi->secViga.cantoAla = 0.2;
+             vi->secViga.desnivel = 0.3;
+             t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}});
+         },
+         "Vigas con forjados dentro de su descuelgue: 1. Cambie el canto de la viga o el nivel del forjado", false},
+        {"forjado entre descuelgue y ala",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga(VT_CANTOF, 0.3, {t.libre(0, 0), t.libre(5, 0)}, 0.6);
+             vi_asigna_ala_izquierda(0.4, vi);
+             vi->secViga.cantoAla = 0.2;
+             t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}})->desnivel = -10;
+         },
+         "Vigas con forjados entre su descuelgue y su ala: 1. Cambie el canto de la viga o el nivel del forjado", false},
+        // A beam lowered 0.4 below a slab at the floor's level.
+        {"desnivel fuera del forjado",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga(VT_CANTOF, 0.3, {t.libre(0, 0), t.libre(5, 0)}, 0.5);
+             vi->secViga.desnivel = -0.4;
+             t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}});
+         },
+         "Vigas con desnivel fuera del canto de los forjados que las rodean: 1", false},
+        // A flange without a depth of its own on a beam no deeper than its
+        // slab: no downstand for the web.
+        {"descuelgue imposible",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga(VT_CANTOF, 0.3, {t.libre(0, 0), t.libre(5, 0)}, 0.3);
+             vi_asigna_ala_izquierda(0.4, vi);
+             t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}});
+         },
+         "Vigas cuyo descuelgue no es posible: 1", false},
+        // One-way panels along joist alignments: a group of four joists; a
+        // head of two followed by a single joist.
+        {"grupo de cuatro viguetas",
+         [](Comprobacion &t) { t.unidireccional_con_viguetas({8, 2, 2, 2}); },
+         "El forjado 2 tiene viguetas agrupadas de cuatro o mas", false},
+        {"grupo de viguetas incompleto",
+         [](Comprobacion &t) { t.unidireccional_con_viguetas({1, 6, 1}); },
+         "Forjados con grupos de viguetas incompletos: 2 (grupo 1)", false},
+        {"grupos de viguetas completos",
+         [](Comprobacion &t) { t.unidireccional_con_viguetas({1, 6, 2, 7, 2, 2, 1}); }, "", true},
+        // A composite-slab beam with only an opening beside it.
+        {"losa colaborante sin losa",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga(VCAB_COLABORANTE, 0.3, {t.apoyo(APO_VIGA, 0, 0), t.apoyo(APO_VIGA, 5, 0)}, 0.5);
+             t.panyo(PANYO_HUECO, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}});
+         },
+         "Vigas con losa colaborante incorrecta: 1", false},
     };
     for (const caso &c : casos) {
         SCOPED_TRACE(c.nombre);
