@@ -198,7 +198,7 @@ char *cas_ruta_fichero(const char *nombre, BOOL de_biblioteca)
         plat_caja_mensaje(mensaje, "", PLAT_MB_OK, PLAT_MB_ERROR);
         error_salir(4);
     }
-    ASERTO_PUNTERO(progreso);
+    (void)progreso;   // the warning needs no progress window here
     const char *titulo = msg_texto(TU_CATALOGO_UNIDIR, 983);
     aviso_interno_y_salir(4, "%s: %s", FALSO, titulo != NULL ? titulo : "", mensaje);
     error_salir(4);

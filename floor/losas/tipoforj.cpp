@@ -217,11 +217,8 @@ BOOL tfo_lee_tabla_viguetas(const char *nombre)
     if (!salta(s_fichero, saltar)) return FALSO;
     const BOOL bien = tfo_lee_viguetas(s_fichero);
     s_tipo = (int)tipo, s_ancho = (int)ancho, s_entre = (int)entre;
-    if (!bien) {
-        tfo_libera_viguetas();
-        return FALSO;
-    }
-    return CIERTO;
+    if (!bien) tfo_cierra();   // what was read stays; the next call reads again
+    return bien;
 }
 
 int tfo_num_viguetas(void) { return s_numVtas; }
