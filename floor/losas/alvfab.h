@@ -83,3 +83,9 @@ uint32_t alveopla_numero_alveoplacas_existentes_en_biblioteca(uint16_t normaHorm
 // New copy of the key of entry numero counted across the manufacturers, and
 // in *dir_fabricante (NULL on entry) a copy of its folder; NULL past the count.
 char *alveopla_clave_numero(uint32_t numero, uint16_t normaHorm, char **dir_fabricante);
+
+// Shows the report of the check pass: the file, the box title and the print
+// name.  The program registers its scrolling text box; with none the report
+// goes to a plain message box.
+typedef void (*alveopla_muestra_errores_t)(const char *fichero, const char *titulo, const char *nombre_impresion);
+void alveopla_registra_muestra_errores(alveopla_muestra_errores_t muestra);
