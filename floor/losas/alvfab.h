@@ -38,8 +38,11 @@
 //     program at the tracked open; here it is reported and skipped;
 //   - alveopla_clave_numero past the count asserted and read on; here it
 //     answers NULL;
-//   - FABRICAN.FAB and the type files are replaced crash-safe, and a file
-//     that cannot be created is reported and answers FALSO.
+//   - FABRICAN.FAB, the type files and alveopla.err are replaced crash-safe,
+//     and a file that cannot be created is reported and answers FALSO;
+//   - the check pass shows its report in the program's scrolling box when one
+//     is registered (alveopla_registra_muestra_errores), since this layer sits
+//     below the dialogs; with none, in a plain message box.
 #pragma once
 
 #include <cstdint>

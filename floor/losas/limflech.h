@@ -20,9 +20,11 @@
 //           relativa_1 (uint16) "; Relativa 1"; suma_relativa_1 (double)
 //           "; Suma Relativa 1 (Cm.)"; relativa_2 (uint16) "; Relativa 2"
 //
-// Departure from the design, a fault mended: the file was rewritten in place
-// through an open that ends the program when it fails; here it is replaced
-// crash-safe, and a file that cannot be created is reported and answers FALSO.
+// Departures from the design, each a fault mended: the file was rewritten in
+// place through an open that ends the program when it fails; here it is
+// replaced crash-safe, and a file that cannot be created is reported and
+// answers FALSO.  A read fills a copy and changes the record only once the
+// whole file is read.
 #pragma once
 
 #include <cstdint>

@@ -22,7 +22,11 @@
 //     (naming the file and the line) and skipped;
 //   - a group outside 0..219 wrote outside the digits; here it is reported
 //     and nothing changes;
-//   - a file of a newer version is reported and left as it is.
+//   - a file of a newer version is reported and left as it is;
+//   - the lines were written with a bare line feed; here with CR LF, as
+//     every text file (readers take both);
+//   - the name lists were consumed as the file was read; here the caller's
+//     lists are left as they are and a copy is consumed.
 #pragma once
 
 #include <cstdint>

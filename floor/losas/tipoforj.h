@@ -43,7 +43,10 @@
 //   - a name of 13 characters or more was an assertion read on past the
 //     module's 12-character name; here it answers FALSO;
 //   - the files are replaced crash-safe; a file that cannot be created is
-//     reported and answers failure (the default type's name is NULL).
+//     reported and answers failure (the default type's name is NULL);
+//   - the default type's last two lines ended in a bare line feed and in
+//     nothing; every line is written with CR LF here, as text files are;
+//   - a file of a version above 3 is reported and answers FALSO.
 #pragma once
 
 #include <cstdint>

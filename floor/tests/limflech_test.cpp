@@ -72,6 +72,7 @@ TEST_F(LimitesFlecha, ValoresIdaYVueltaYCualquierVersion)
 
 TEST_F(LimitesFlecha, SinFicheroAvisaYNoCambiaElRegistro)
 {
+    std::filesystem::remove(ruta());   // the drive may hold the installed one
     limites_flecha *l = limflech_crea();
     l->bloque[4].relativa_2 = 300;
     BOOL bien = CIERTO;

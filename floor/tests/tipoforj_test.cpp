@@ -18,8 +18,11 @@
 #include "panyo.h"
 #include "prueba_ficheros_obra.h"
 #include "prueba_informes.h"
+#include "velkfile.h"
 
 namespace {
+
+std::string fs_carpeta(const std::string &ruta) { return std::filesystem::path(ruta).parent_path().string(); }
 
 class TipoForjado : public PruebaFicherosObra {
 protected:
@@ -365,6 +368,27 @@ TEST_F(ListaTipos, GrupoFueraDeRangoYVersionNuevaNoCambianNada)
     EXPECT_EQ(prueba_informes([&] { bien = ltf_actualiza(1, u.l, c.l); }).size(), 1u);
     EXPECT_FALSE(bien);
     EXPECT_EQ(prueba_contenido(ruta()), "3\r\n0\r\n0\r\n");
+}
+
+// The list is replaced whole: until the new file is renamed over it, the
+// old one stands as it was, and the new one is written beside it.
+TEST_F(ListaTipos, SeSustituyeSinDejarloAMedias)
+{
+    const std::string viejo = "2\r\n1\r\nA        " + grupos({2}) + "\r\n0\r\n";
+    prueba_escribe_bytes(ruta(), viejo);
+    static std::string s_visto, s_carpeta;
+    s_visto.clear();
+    fich_pon_gancho_sustitucion([](const char *temporal, const char *destino) {
+        s_visto = prueba_contenido(prueba_sistema(destino));
+        s_carpeta = fs_carpeta(prueba_sistema(temporal)) == fs_carpeta(prueba_sistema(destino)) ? "misma" : "otra";
+    });
+    Lista u{"B"}, c{};
+    EXPECT_TRUE(ltf_actualiza(3, u.l, c.l));
+    fich_pon_gancho_sustitucion(NULL);
+    EXPECT_EQ(s_visto, viejo);
+    EXPECT_EQ(s_carpeta, "misma");
+    EXPECT_EQ(prueba_contenido(ruta()),
+              "2\r\n2\r\nA        " + grupos({2}) + "\r\nB        " + grupos({3}) + "\r\n0\r\n");
 }
 
 TEST_F(ListaTipos, LeerDaCadaNombreUnaVez)
