@@ -947,8 +947,11 @@ static panyo_t *lee_panyo(lectura_t &L)
     }
     if (tipo == PANYO_UNIDIR) {
         // A one-way panel that no longer fits its floor type is made again.
-        double entreTipo = 0.0, anchoTipo = 0.0;
-        if (tfo_lee_forjado(pa->nombre_forjado, &entreTipo, &anchoTipo)) {
+        double entreTipo = 0.0, anchoTipo = 0.0, altoTipo = 0.0;
+        float minsTipo[3], ppsTipo[3];
+        int capaTipo = 0;
+        if (tfo_lee_forjado(pa->nombre_forjado, &anchoTipo, &entreTipo, &altoTipo, minsTipo, ppsTipo, &capaTipo, NULL,
+                            NULL, NULL, FALSO, FALSO)) {
             const lista_t *al = (const lista_t *)pa->alineaciones_viguetas;
             const BOOL conAlineaciones = al != NULL && l_longitud(al) > 0;
             if (fabs(entre - entreTipo) > 0.00005 || (conAlineaciones && fabs(ancho - anchoTipo) > 0.00005))

@@ -20,14 +20,11 @@
 #include "rpa.h"
 #include "lps.h"
 #include "alvplapa.h"
-#include "caseton.h"
-#include "tipoforj.h"
 #include "velkspy.h"
 #include "velkstr.h"
 #include "velkbin.h"
 #include "velkio.h"
 #include "momento.h"
-#include "tipoforj.h"
 
 static int s_vivos = 0;
 int prueba_planta_vivos(void) { return s_vivos; }
@@ -109,29 +106,6 @@ uint16_t alvplapa_capa_compresion_cm(const alv_panyo_t *alv) { return alv->capa_
 uint16_t alvplapa_ancho_placa_mm(const alv_panyo_t *alv) { return alv->ancho_mm; }
 momentos_minimos_t *alvplapa_momentos_minimos(alv_panyo_t *alv) { return &alv->momentos; }
 BOOL alvplapa_comprobar_panyo(const alv_panyo_t *alv) { return alv->comprobar; }
-
-// The dome and floor-type readers: the values prueba_caseton and
-// prueba_tipo_forjado give.
-prueba_lecturas_losas_t prueba_lecturas_losas = {0.0, 0.0, FALSO, 0.0};
-double cas_canto_caseton(void *, const char *, double *capa)
-{
-    if (capa != NULL) *capa = prueba_lecturas_losas.capa_caseton;
-    return prueba_lecturas_losas.canto_caseton;
-}
-std::map<std::string, std::pair<double, double>> prueba_tipos_forjado;
-BOOL tfo_lee_forjado(const char *nombre, double *entre, double *ancho)
-{
-    auto it = nombre != NULL ? prueba_tipos_forjado.find(nombre) : prueba_tipos_forjado.end();
-    if (it == prueba_tipos_forjado.end()) return FALSO;
-    if (entre != NULL) *entre = it->second.first;
-    if (ancho != NULL) *ancho = it->second.second;
-    return CIERTO;
-}
-BOOL tfo_capa_compresion(const char *, double *capa)
-{
-    if (capa != NULL) *capa = prueba_lecturas_losas.capa_forjado;
-    return prueba_lecturas_losas.hay_forjado;
-}
 
 struct grupo_barras_alveoplaca_t *pa_grupo_barras_alveoplaca(int32_t num_panyo, int32_t pos, const lista_t *panyos)
 {
@@ -414,7 +388,6 @@ int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL)
 
 /* ---------------------------------------------------------------- sections of the floor-group file */
 
-prueba_tipos_grupo_t prueba_tipos_grupo;
 
 static bool lee_bytes(void *b, size_t n, FILE *f) { return fread(b, 1, n, f) == n; }
 static bool etiqueta(FILE *f, const char *e)
@@ -424,18 +397,6 @@ static bool etiqueta(FILE *f, const char *e)
 }
 template <typename T> static bool lee_v(T *v, FILE *f) { return lee_bytes(v, sizeof(T), f); }
 template <typename T> static void graba_v(T v, FILE *f) { fwrite(&v, sizeof(T), 1, f); }
-
-void ltf_actualiza(uint16_t nG, const lista_t *unidir, const lista_t *caseton)
-{
-    prueba_tipos_grupo.llamadas++;
-    prueba_tipos_grupo.grupo = nG;
-    prueba_tipos_grupo.unidir.clear();
-    prueba_tipos_grupo.caseton.clear();
-    for (nodo_lista_t *n = unidir ? l_primero(unidir) : NULL; n; n = l_siguiente(n, unidir))
-        prueba_tipos_grupo.unidir.push_back((const char *)l_dato(n));
-    for (nodo_lista_t *n = caseton ? l_primero(caseton) : NULL; n; n = l_siguiente(n, caseton))
-        prueba_tipos_grupo.caseton.push_back((const char *)l_dato(n));
-}
 
 BOOL pa_asigna_datos_tipo(panyo_t *pa, FILE *f, BOOL grabar, int16_t)
 {

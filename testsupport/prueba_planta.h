@@ -10,7 +10,7 @@
 //     lies) and counts its calls in prueba_contornos_calculados;
 //     prueba_libera_lista_trozos_panyo drops the module's piece list;
 //     the hollow-core data of a panel (prueba_alveoplaca) holds its bar
-//     groups; the dome and floor-type readers answer prueba_lecturas_losas;
+//     groups (the dome and floor-type readers are the real ones);
 //   - beam alignments (alvi_asigna_rotulo_automatico marks an
 //     automatic one to be renamed), equalization lines, hollow-core
 //     alignments, drop-panel records and joist-floor reinforcement zones:
@@ -42,7 +42,7 @@
 //       reinforcement zone     "RF" int32 valor
 //       hollow-core section    "HC" uint16 n, n x int32 valor;
 //     ligu_de_viguetas gives one line a one-way panel (its position in the
-//     list); ltf_actualiza records its calls in prueba_tipos_grupo;
+//     list);
 //   - a drop panel's waffle panel is kept in its momentos field; a one-way
 //     panel owns its moments (momento_m_t *[]) and its joist offsets (a
 //     list of double);
@@ -155,13 +155,6 @@ alv_panyo_t *prueba_alveoplaca(panyo_t *pa);
 // An old beam type of the given code, with a plain section record of d0,
 // d1, d2 when conDatos.
 vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0 = 0, double d1 = 0, double d2 = 0);
-// What the stand-in dome and floor-type readers answer.
-struct prueba_lecturas_losas_t {
-    double canto_caseton, capa_caseton;
-    BOOL hay_forjado;
-    double capa_forjado;
-};
-extern prueba_lecturas_losas_t prueba_lecturas_losas;
 struct prueba_abaco_t {
     int valor;
     panyo_t *panyo;   // a copy's is mapped by ab_copia_abacos
@@ -173,13 +166,6 @@ extern std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
 extern int prueba_contornos_calculados;
 // The answer of the check of a floor's beam alignments (alvi_comprueba_todas).
 extern BOOL prueba_alivigas_correctas;
-
-struct prueba_tipos_grupo_t {
-    int llamadas;
-    uint16_t grupo;
-    std::vector<std::string> unidir, caseton;
-};
-extern prueba_tipos_grupo_t prueba_tipos_grupo;
 
 // The slab model's panel checks the floor check runs: each call recorded,
 // answered as the test sets (by default every panel passes).
@@ -195,9 +181,6 @@ struct prueba_comprobaciones_panyo_t {
     std::set<int32_t> rehacerTrasLeer;
 };
 extern prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
-// The one-way floor types tfo_lee_forjado reads: name -> (spacing, width)
-// in metres; any other name cannot be read.
-extern std::map<std::string, std::pair<double, double>> prueba_tipos_forjado;
 
 int prueba_planta_vivos(void);
 void prueba_libera_lista_trozos_panyo(void);
@@ -364,7 +347,6 @@ protected:
         anyade_grupo(3);
         prueba_plantas_grupo.clear();
         prueba_comprobaciones_panyo = prueba_comprobaciones_panyo_t{};
-        prueba_tipos_forjado.clear();
         prueba_alineacion = prueba_alineacion_t{};
         prueba_alineacion.tolerancia = 0.1;
         prueba_alivigas_correctas = CIERTO;

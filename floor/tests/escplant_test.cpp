@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "cargas.h"
@@ -15,6 +16,10 @@
 #include "rectan2.h"
 #include "velkio.h"
 #include "momento.h"
+#include "obra.h"
+#include "obrapath.h"
+#include "velkdir.h"
+#include "velkstr.h"
 #include "progvar.h"
 #include "tramada.h"
 #include "vigincl.h"
@@ -245,14 +250,21 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     d.apoyosInc = {i1, i2};
 
     BOOL bien = FALSO;
-    prueba_tipos_grupo = prueba_tipos_grupo_t{};
+    // With a job open, the floor types the group uses go to its list of used types.
+    vdefObra.nombre = cad_duplica("\\OBRAS\\CASA.Q8E");
+    std::filesystem::create_directories(unidad.en("OBRAS"));
     const std::string bytes = graba(pl, &bien);
     EXPECT_TRUE(bien);
     EXPECT_EQ(bytes, plnver_escribe(d, 74));
-    // The floor types the group uses go to the slab model's store.
-    EXPECT_EQ(prueba_tipos_grupo.llamadas, 1);
-    EXPECT_EQ(prueba_tipos_grupo.unidir, std::vector<std::string>{"T25"});
-    EXPECT_TRUE(prueba_tipos_grupo.caseton.empty());
+    char *ltf = opath_fichero_obra_dat(vdefObra.nombre, "LTF");
+    char sistema[VELK_MAX_PATH];
+    vdir_ruta_sistema(ltf, sistema, sizeof sistema);
+    cad_libera(ltf);
+    std::string grupos(220, '0');
+    grupos[pl->nGrupo] = '1';
+    EXPECT_EQ(UnidadPrueba::lee(sistema), "2\r\n1\r\nT25      " + grupos + "<\r\n0\r\n");
+    cad_libera(vdefObra.nombre);
+    vdefObra.nombre = NULL;
     // A save changes what it writes in memory: the next one gives the same bytes.
     EXPECT_EQ(graba(pl), bytes);
     INVARIANTES_PLANTA(pl);

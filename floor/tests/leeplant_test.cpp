@@ -103,6 +103,32 @@ protected:
         lc_fclose(f);
         return UnidadPrueba::lee(unidad.en("usr/VELK/GR001.PLN"));
     }
+    // The one-way floor type T25 in the data folder of a job (opened when
+    // none is), with the spacing and width given in m.
+    void tipo_forjado(double entre, double ancho)
+    {
+        if (vdefObra.nombre == NULL) {
+            vdefObra.nombre = cad_duplica("/OBRAS/T.Q8E");
+            vdefObra.titulo_1 = cad_duplica("T");
+            vdir_crea_directorio("/OBRAS");
+            opath_crea_carpeta(vdefObra.nombre, "DAT");
+        }
+        char *r = opath_fichero_dat(vdefObra.nombre, "T25.TFO");
+        char t[256];
+        snprintf(t, sizeof t, "@\r\nT25\r\n1\r\n%g\r\n%g\r\n12\r\n24\r\n36\r\n0.3\r\n0.3\r\n0.3\r\n25\r\n5\r\n",
+                 ancho * 100, entre * 100);
+        FILE *f = lc_fopen(r, "wb", "prueba", __LINE__);
+        fputs(t, f);
+        lc_fclose(f);
+        cad_libera(r);
+    }
+    void sin_tipo_forjado()
+    {
+        if (vdefObra.nombre == NULL) return;
+        char *r = opath_fichero_dat(vdefObra.nombre, "T25.TFO");
+        if (vdir_existe_fichero(r)) vdir_remove(r);
+        cad_libera(r);
+    }
     // The floor of the file, read against the group's columns (taken over).
     planta_uni_t *lee(const std::string &bytes, lista_t *pilares = NULL, uint16_t ngrDestino = 1)
     {
@@ -854,8 +880,8 @@ TEST_F(Leeplant, PanyoUnidireccionalQueYaNoCasaConSuTipoDeForjado)
             a->alineaciones_viguetas = NULL;
         }
         const std::string bytes = graba(pl);
-        prueba_tipos_forjado.clear();
-        if (c.hayTipo) prueba_tipos_forjado["T25"] = {c.entre, c.ancho};
+        sin_tipo_forjado();
+        if (c.hayTipo) tipo_forjado(c.entre, c.ancho);
         s_llamadas = llamadas_t{};
         planta_uni_t *leida = lee(bytes);
         ASSERT_NE(leida, nullptr);
@@ -1127,7 +1153,7 @@ TEST_F(LeeplantMuerte, PanyosPorRehacerFueraDeLaEntradaDePlantasTerminan)
     EXPECT_EXIT(
         {
             progEje = PPILARES;
-            prueba_tipos_forjado["T25"] = std::make_pair(0.72, 0.12);
+            tipo_forjado(0.72, 0.12);
             lee(bytes);
         },
         testing::ExitedWithCode(4), "planta 1 hay pa.+os que se deben volver a crear");

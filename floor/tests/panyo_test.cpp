@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cmath>
 #include <string>
 
@@ -486,9 +488,12 @@ TEST_F(Panyo, ReticularDelAbaco)
     l_extraer(l_buscar(l_condicion_igual, w1, pl_panyos(pl_)), pl_panyos(pl_));
     l_insertar_cola(t1, pl_->sinPanyo);
     pa_libera(w1);
-    prueba_lecturas_losas.canto_caseton = 0.25;
+    strcpy(abaco->nombre_forjado, "C25");
+    EXPECT_DOUBLE_EQ(pa_canto(NULL, abaco), 0.10);   // no such dome
+    std::filesystem::create_directories(unidad.en("usr/VELK/RETICULA/DATOS"));
+    UnidadPrueba::escribe(unidad.en("usr/VELK/RETICULA/DATOS/C25.CAS"),
+                          "[Definici\xA2n de Caset\xA2n (V92)]\r\nCanto Forjado=0.25\r\n");
     EXPECT_DOUBLE_EQ(pa_canto(NULL, abaco), 0.35);
-    prueba_lecturas_losas = prueba_lecturas_losas_t{0.0, 0.0, FALSO, 0.0};
     EXPECT_EQ(pa_coef_empotramiento(abaco), 0.0);
 }
 

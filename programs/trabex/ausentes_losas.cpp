@@ -14,10 +14,8 @@
 #include "abacos.h"
 #include "alvplapa.h"
 #include "cadena.h"
-#include "caseton.h"
 #include "alivigas.h"
 #include "panyo.h"
-#include "tipoforj.h"
 #include "vigueta.h"
 #include "vtipoant.h"
 #include "rpa.h"
@@ -89,11 +87,6 @@ __attribute__((weak)) linea_igualacion_t * ligu_crea_vacia(void)
 __attribute__((weak)) void ligu_de_viguetas(const lista_t *panyos, array_t *array)
 {
     no_disponible("ligu_de_viguetas");
-}
-
-__attribute__((weak)) void ltf_actualiza(uint16_t nG, const lista_t *tipos_unidir, const lista_t *tipos_caseton)
-{
-    no_disponible("ltf_actualiza");
 }
 
 __attribute__((weak)) BOOL pa_asigna_datos_tipo(panyo_t *pa, FILE *fichero, BOOL grabar, int16_t formato)
@@ -224,24 +217,9 @@ __attribute__((weak)) BOOL alvplapa_comprobar_panyo(const alv_panyo_t *alv)
     no_disponible("alvplapa_comprobar_panyo");
 }
 
-__attribute__((weak)) double cas_canto_caseton(void *ctx, const char *nombre, double *capa)
-{
-    no_disponible("cas_canto_caseton");
-}
-
-__attribute__((weak)) BOOL tfo_lee_forjado(const char *nombre, double *entre, double *ancho)
-{
-    no_disponible("tfo_lee_forjado");
-}
-
 __attribute__((weak)) void pa_comprueba_lectura(panyo_t *pa, struct planta_uni_t *pl, lista_t *rehacer)
 {
     no_disponible("pa_comprueba_lectura");
-}
-
-__attribute__((weak)) BOOL tfo_capa_compresion(const char *nombre, double *capa)
-{
-    no_disponible("tfo_capa_compresion");
 }
 
 // The clockwise walk of the pieces around a support belongs to the outline
