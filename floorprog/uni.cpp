@@ -255,6 +255,15 @@ void uni_abre_obra(uint16_t *grupoInicial)
     }
 }
 
+void uni_graba_datos_obra(void)
+{
+    ASERTO_PUNTERO(mainobra);
+    if (mainobra == NULL) return;
+    char *ruta = vdef_nombre_fichero_obra(uni_nombreObra);   // the job's path, from the name when not started on one
+    fvi_graba_datos_obra(ruta, mainobra);
+    cad_libera(ruta);
+}
+
 BOOL uni_hay_cantos_pendientes(void) { return FALSO; }
 
 void uni_graba_grupos(planta_uni_t *planta, BOOL comprobar)

@@ -19,7 +19,10 @@
 //     read; here each record is checked (group within the job,
 //     reinforcement number within the floor's list) before it is applied,
 //     a bad one is reported with the file and its number and skipped, and a
-//     short file is never read past its end.
+//     short file is never read past its end;
+//   - the job data file is written with the job name copy, a bare name
+//     that puts it in the working folder, not in the job's; here it is
+//     written in the data folder of the job's own path (uni_graba_datos_obra).
 #pragma once
 
 #include <cstdint>
@@ -65,6 +68,8 @@ BOOL uni_lanzado_por_suite(int argc, char **argv, int16_t *dosPuntos);
 // Copies the job name into uni_nombreObra; FALSO (nothing copied) when it does not fit.
 BOOL uni_pon_nombre_obra(const char *nombre);
 void uni_abre_obra(uint16_t *grupoInicial);
+// Writes the job data file of mainobra into the open job's data folder.
+void uni_graba_datos_obra(void);
 // The start group for a job of numGrupos groups when the one given is above it.
 uint16_t uni_grupo_inicial(uint16_t grupo, uint16_t numGrupos, BOOL grupo0Vacio);
 BOOL uni_hay_cantos_pendientes(void);
