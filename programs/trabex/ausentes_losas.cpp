@@ -2,6 +2,11 @@
 // model (panels, drop panels, joists and their alignments, floor types)
 // that the floor files reach and that this version does not have yet: each
 // says which one is not available and ends the program with exit code 4.
+// Every floor file holds the drop panels' and the hollow-core alignments'
+// sections, and every save records the floor types a group uses: a floor
+// with none of them is stored and read in those sections' empty forms and
+// has nothing to record, so that a floor without slab panels opens and
+// saves; any other content stops as above.
 //
 // A service of the slab model that the floor library defines is never
 // answered here (in a link of static libraries an answer of the program's

@@ -3,7 +3,11 @@
 // dimension points, column pieces, base plates,
 // steel sections, slab panels, ...).
 //
-// Emptying and freeing their records does nothing: none is ever made.
+// Emptying and freeing their records does nothing: none is ever made (the
+// arrays that hold them are freed).  A service whose whole answer needs
+// none of the missing parts gives it: the default column reference, the
+// columns of a group, the check of no beam alignments, no plan channel for
+// marks nobody draws, nothing remembered for an entry that is not there.
 // Every other service cannot be answered: it says which one is not
 // available and ends the program with exit code 4, so that no job record is
 // made, read or written without its parts.  The part that brings a service
