@@ -64,7 +64,7 @@ void fin_fin_modo_unidir(void)
     if (vdefObra.nombre != NULL && strcmp(vdefObra.nombre, FIN_NO_INI) == 0) return;
     if (vdefObra.nombre == NULL) return;
     obra_graba(&vdefObra);
-    if (fin_grabarDatosObra && mainobra != NULL) fvi_graba_datos_obra(uni_nombreObra, mainobra);
+    if (fin_grabarDatosObra && mainobra != NULL) uni_graba_datos_obra();
     if (progEje != PARMADOS && mainobra != NULL) ple_libera_grupos();
     obra_libera(&vdefObra);
 }
@@ -121,7 +121,7 @@ void fin_al_salir(void)
 
 void fin_al_salir_2(void)
 {
-    if (fin_grabarDatosObra && mainobra != NULL) fvi_graba_datos_obra(uni_nombreObra, mainobra);
+    if (fin_grabarDatosObra && mainobra != NULL) uni_graba_datos_obra();
     if (mainobra != NULL) {
         obu_libera(mainobra);
         mainobra = NULL;

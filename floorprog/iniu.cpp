@@ -250,10 +250,10 @@ static BOOL hay_viga_muro(const planta_uni_t *pl)
 
 static BOOL existe_fichero_cim(void)
 {
-    if (uni_nombreObra[0] == '\0') return FALSO;
-    char nombre[UNI_MAX_NOMBRE_OBRA + 8];
-    snprintf(nombre, sizeof nombre, "%s.CIM", uni_nombreObra);
-    return vdir_existe_fichero(nombre);
+    char *nombre = uni_fichero_de_obra(".CIM");
+    const BOOL existe = nombre != NULL && vdir_existe_fichero(nombre);
+    cad_libera(nombre);
+    return existe;
 }
 
 void iniu_menus_planta(planta_uni_t *pl)

@@ -267,7 +267,7 @@ int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verifica
     met_info2(grabando, grupo);
     pl_asigna_hayCambios(planta, 0);
     BOOL escrito = fpl_graba_planta(ngr, planta);
-    if (mainobra != NULL) fvi_graba_datos_obra(uni_nombreObra, mainobra);
+    if (mainobra != NULL) uni_graba_datos_obra();
     if (!escrito) resultado = 0;
     // A floor that failed its check (or could not be written) stays changed:
     // the group switch and the exit ask about it again.

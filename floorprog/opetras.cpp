@@ -290,7 +290,7 @@ int ope_cimentacion(char tecla, int opcion, void *planta)
     if (vdefObra.calculada) {
         if (!cpil_exporta_arranques_cimentacion(&vdefObra)) return -1;
     } else {
-        char *nomfich = opath_fichero_obra_tipo(uni_nombreObra, ".CIM", OPATH_DAT);
+        char *nomfich = uni_fichero_de_obra(".CIM");
         BOOL existe = nomfich != NULL && vdir_existe_fichero(nomfich);
         if (!existe) {
             std::string t = std::string("No existe el fichero ") + (nomfich != NULL ? nomfich : uni_nombreObra);

@@ -255,6 +255,24 @@ void uni_abre_obra(uint16_t *grupoInicial)
     }
 }
 
+void uni_graba_datos_obra(void)
+{
+    ASERTO_PUNTERO(mainobra);
+    if (mainobra == NULL) return;
+    char *ruta = vdef_nombre_fichero_obra(uni_nombreObra);   // the job's path, from the name when not started on one
+    fvi_graba_datos_obra(ruta, mainobra);
+    cad_libera(ruta);
+}
+
+char *uni_fichero_de_obra(const char *extension)
+{
+    if (uni_nombreObra[0] == '\0') return NULL;
+    char *obra = vdef_nombre_fichero_obra(uni_nombreObra);
+    char *ruta = obra != NULL ? opath_ruta_fichero_obra(obra, opath_extension_tipo(OPATH_DAT), extension, FALSO) : NULL;
+    cad_libera(obra);
+    return ruta;
+}
+
 BOOL uni_hay_cantos_pendientes(void) { return FALSO; }
 
 void uni_graba_grupos(planta_uni_t *planta, BOOL comprobar)

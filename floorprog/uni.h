@@ -19,7 +19,13 @@
 //     read; here each record is checked (group within the job,
 //     reinforcement number within the floor's list) before it is applied,
 //     a bad one is reported with the file and its number and skipped, and a
-//     short file is never read past its end.
+//     short file is never read past its end;
+//   - the job data file is written, and the job's foundation file (.CIM)
+//     looked for, with the job name copy, a bare name that puts them in
+//     the working folder, not in the job's (the menu rule and the command
+//     of the foundations even looked in two places); here both are in the
+//     data folder of the job's own path (uni_graba_datos_obra,
+//     uni_fichero_de_obra), and looking for a file makes no folder.
 #pragma once
 
 #include <cstdint>
@@ -65,6 +71,12 @@ BOOL uni_lanzado_por_suite(int argc, char **argv, int16_t *dosPuntos);
 // Copies the job name into uni_nombreObra; FALSO (nothing copied) when it does not fit.
 BOOL uni_pon_nombre_obra(const char *nombre);
 void uni_abre_obra(uint16_t *grupoInicial);
+// Writes the job data file of mainobra into the open job's data folder.
+void uni_graba_datos_obra(void);
+// The path of the file named as the job with extension (".CIM") in the
+// job's data folder, which is not made; NULL without a job name.  Freed
+// with cad_libera.
+char *uni_fichero_de_obra(const char *extension);
 // The start group for a job of numGrupos groups when the one given is above it.
 uint16_t uni_grupo_inicial(uint16_t grupo, uint16_t numGrupos, BOOL grupo0Vacio);
 BOOL uni_hay_cantos_pendientes(void);

@@ -4,9 +4,13 @@
 //     velk_prueba_obra_trabex JOB [/PANYO]
 //
 // JOB is the main job file as the suite names it (a drive path such as
-// \OBRAS\PRUEBA.Q8A); the drive is the one VELK_RAIZ names; its folder is made when missing.  /PANYO writes
-// the variant with a panel.  Exit code 0 when every file was written, 1
-// otherwise, 2 for a wrong command line.
+// \OBRAS\PRUEBA.Q8A); the drive is the one VELK_RAIZ names; its folder is
+// made when missing.  The tool links what trabex links, so that the job is
+// written in the forms the program reads.  /PANYO writes the variant with
+// a panel.  Exit code 0 when every file was written, 1 otherwise, 2 for a
+// wrong command line, 4 (after the report naming it) when the job needs a
+// part the program does not have yet: the panel variant does, until the
+// slab model's panel forms are there.
 #include <cstdio>
 #include <cstring>
 

@@ -5,6 +5,7 @@
 #include "prueba_trabex.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "apoyo.h"
 #include "bigpilar.h"
@@ -21,7 +22,6 @@
 #include "panyo.h"
 #include "planta.h"
 #include "progvar.h"
-#include "prueba_obra.h"
 #include "trozovig.h"
 #include "velkdir.h"
 #include "velkio.h"
@@ -33,6 +33,36 @@
 namespace {
 
 const double PILAR_XY[PRUEBA_TRABEX_PILARES][2] = {{0, 0}, {6, 0}, {6, 5}, {0, 5}};
+
+// A base point of the job's point set at (x, y), in no association yet:
+// its index.
+uint16_t punto_absoluto(cota_puntos_t *p, double x, double y)
+{
+    const uint16_t n = p->PunBase.numero;
+    p->PunBase.lista = (cota_punto_t *)mem_realloc(p->PunBase.lista, (n + 1) * sizeof(cota_punto_t));
+    cota_punto_t *q = &p->PunBase.lista[n];
+    memset(q, 0, sizeof *q);
+    q->tipo = COTA_COORD;
+    q->coord.puntox = q->coord.puntoy = cota_punto_nulo();
+    q->coord.incrx = x;
+    q->coord.incry = y;
+    q->asoc = p->numAsoc > 0 ? (BOOL *)mem_calloc(p->numAsoc, sizeof(BOOL)) : NULL;
+    p->PunBase.numero++;
+    return n;
+}
+
+// The column c on the base point punto, as the column entry inserts it.
+// The job's dimension points have no associated points yet, so the point
+// joining the associations of the column's groups is only its flags.
+void pon_pilar(obra_t *obra, const pilar_t *c, uint16_t punto)
+{
+    obra->pilar = (pilar_t *)mem_realloc(obra->pilar, (obra->numPilares + 1) * sizeof(pilar_t));
+    pilar_t *p = &obra->pilar[obra->numPilares++];
+    obra_copia_pilar(obra, p, c);
+    p->punto = punto;
+    BOOL *asoc = obra->puntos->PunBase.lista[punto].asoc;
+    for (uint16_t a = p->gpi; a <= p->gpf && a < obra->puntos->numAsoc; a++) asoc[a] = CIERTO;
+}
 
 // An end of a beam being built: a shared beam support, or a column.
 struct extremo_t {
@@ -143,7 +173,7 @@ void prueba_trabex_crea_obra(obra_t *obra, const char *nombre)
         datsismo_libera_grupo(&gr.sismo);
     }
     for (uint16_t i = 0; i < PRUEBA_TRABEX_PILARES; i++) {
-        const uint16_t punto = prueba_anyade_punto(obra->puntos, PILAR_XY[i][0], PILAR_XY[i][1]);
+        const uint16_t punto = punto_absoluto(obra->puntos, PILAR_XY[i][0], PILAR_XY[i][1]);
         pilar_t c;
         obra_pilar_defecto(obra, &c);
         char ref[8];
@@ -152,7 +182,7 @@ void prueba_trabex_crea_obra(obra_t *obra, const char *nombre)
         c.ref = cad_duplica(ref);
         // The two columns on the foundation beam of group 0 start on it.
         if (i < 2) c.cimentacion_o_apeo = 'A';
-        obra_inserta_pilar(obra, &c, punto);
+        pon_pilar(obra, &c, punto);
         obra_libera_pilar(&c, NULL);
     }
 }

@@ -28,13 +28,19 @@
 // program's encounters at each support (as a save of the program stores
 // them; the floor prueba_trabex_planta gives back has none).  The panel
 // variant's panel is written through the slab model's serialisers, which
-// here are the stand-ins of prueba_planta.h.
+// only the stand-ins of prueba_planta.h have yet.
 //
 // The floor model reads the job through vdefObra: every function here
 // works on it.  vdefObra holds a record made by obra_crea on entry and on
-// return of prueba_trabex_escribe (the fixture job in between).  The job
-// records the test fakes of velk_prueba_obra stand for (seismic, point
-// set, tables) are written by those fakes.
+// return of prueba_trabex_escribe (the fixture job in between).  The job's
+// records of other subsystems (seismic, combinations, point set, tables,
+// column pieces, walls) are made and written by the services the user links
+// with this library, which adds none of its own: the tool that writes the
+// program tests' job and those tests link what trabex links, the floor
+// program's tests the stand-ins of velk_prueba_obra and velk_prueba_planta.
+// The columns join their groups' point associations through the points'
+// flags, as the column entry does on a job whose associations hold no
+// points of their own, so that no dimension-point editing is needed.
 #pragma once
 
 #include "plat_base.h"

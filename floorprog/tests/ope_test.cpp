@@ -50,6 +50,7 @@
 #include "uni.h"
 #include "vdefobra.h"
 #include "velkdir.h"
+#include "velkio.h"
 #include "obrapath.h"
 #include "plat_caja.h"
 #include "plat_unidad.h"
@@ -449,6 +450,32 @@ TEST_F(OpeGrupos, ReglasDeMenusDeLaPlanta)
     EXPECT_EQ(menus[1][10].selec, MENU_DESHABILITADA);
     EXPECT_EQ(menus[1][21].selec, MENU_HABILITADA);   // columns still there
     pl_asigna_hayCambios(pl, 0);
+}
+
+// The foundations row of a job not calculated: on with the foundation
+// program installed and the job's foundation file in the job's own data
+// folder; looking for the file makes no folder in the working folder.
+TEST_F(OpeGrupos, FilaDeCimentacionConElFicheroDeLaObra)
+{
+    iniu_carga_menus_A(FALSO);
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    vdefObra.calculada = FALSO;
+    auto crea = [](const char *ruta) {
+        vdir_crea_directorios_de_fichero(ruta);
+        lc_fclose(lc_fopen(ruta, "w", "prueba", __LINE__));
+    };
+    crea("\\usr\\velk\\win32\\grundel.exe");
+    const std::filesystem::path aqui = std::filesystem::current_path() / "PRUEBA.DAT";
+    std::filesystem::remove_all(aqui);
+    iniu_menus_planta(pl);
+    EXPECT_EQ(menus[1][19].selec, MENU_DESHABILITADA);
+    EXPECT_FALSE(std::filesystem::exists(aqui));
+    char *cim = uni_fichero_de_obra(".CIM");
+    ASSERT_NE(cim, nullptr);
+    crea(cim);
+    cad_libera(cim);
+    iniu_menus_planta(pl);
+    EXPECT_EQ(menus[1][19].selec, MENU_HABILITADA);
 }
 
 // The contours row's mark goes only into a text the menus own and that is

@@ -340,7 +340,10 @@ TEST_F(Traspaso, LaCimentacion)
     // not calculated, no CIM file: said, nothing handed over
     arranca(1);
     vdefObra.calculada = FALSO;
-    char *cim = opath_fichero_obra_tipo(uni_nombreObra, ".CIM", OPATH_DAT);
+    // the job's own data folder, never the working folder
+    char *cim = uni_fichero_de_obra(".CIM");
+    ASSERT_NE(cim, nullptr);
+    EXPECT_EQ(std::string(cim), "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.DAT\\PRUEBA.CIM");
     if (vdir_existe_fichero(cim)) vdir_borra_fichero(cim);
     s_si = {true};
     t = cajas_de([&] { EXPECT_EQ(ope_cimentacion('\0', 0, pl), -1); });

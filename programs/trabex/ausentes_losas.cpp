@@ -2,6 +2,11 @@
 // model (panels, drop panels, joists and their alignments, floor types)
 // that the floor files reach and that this version does not have yet: each
 // says which one is not available and ends the program with exit code 4.
+// Every floor file holds the drop panels' and the hollow-core alignments'
+// sections, and every save records the floor types a group uses: a floor
+// with none of them is stored and read in those sections' empty forms and
+// has nothing to record, so that a floor without slab panels opens and
+// saves; any other content stops as above.
 //
 // A service of the slab model that the floor library defines is never
 // answered here (in a link of static libraries an answer of the program's
@@ -19,6 +24,10 @@
 #include "vigueta.h"
 #include "vtipoant.h"
 #include "rpa.h"
+#include "obra.h"
+#include "obrapath.h"
+#include "planta.h"
+#include "velkbin.h"
 #include "veassert.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -28,21 +37,39 @@
     aviso_interno_y_salir(4, "%s: no disponible en esta versi\xA2n", FALSO, servicio);
 }
 
+// Drop panels and hollow-core alignments have a section in every floor
+// file: a floor with none stores and reads that section's empty form, a
+// zero count (u16 for the drop panels, u32 for the alignments); a floor
+// with any cannot be stored or read here.
+static uint32_t no_nulos(const array_t *a)
+{
+    uint32_t n = 0;
+    for (uint32_t i = 0; a != NULL && i < arr_GetNumElementos(a); i++)
+        if (arr_GetPuntero(a, i) != NULL) n++;
+    return n;
+}
+
 __attribute__((weak)) void ab_graba_abacos(int16_t formato, FILE *fichero, struct planta_uni_t *pl)
 {
-    no_disponible("ab_graba_abacos");
+    if (no_nulos(pl_abacos(pl)) > 0) no_disponible("ab_graba_abacos");
+    bin_graba_ushort(0, fichero);
 }
 
 __attribute__((weak)) BOOL ab_lee_abacos(int16_t formato, FILE *fichero, const void *tablaPilares, lista_t *pilares, array_t *ids, lista_t *panyos, struct planta_uni_t *pl)
 {
-    no_disponible("ab_lee_abacos");
-    return {};
+    if (bin_lee_ushort(fichero) != 0) no_disponible("ab_lee_abacos");
+    return CIERTO;
 }
 
 __attribute__((weak)) BOOL alialvpl_binario_array(array_t *array, const lista_t *panyos, FILE *fichero, BOOL grabar)
 {
-    no_disponible("alialvpl_binario_array");
-    return {};
+    if (grabar) {
+        if (no_nulos(array) > 0) no_disponible("alialvpl_binario_array");
+        bin_graba_ulong(0, fichero);
+    } else if (bin_lee_ulong(fichero) != 0) {
+        no_disponible("alialvpl_binario_array");
+    }
+    return CIERTO;
 }
 
 __attribute__((weak)) void alvi_asigna_posicion_viga(uint16_t posicion, uint16_t i, aliviga_t *aliviga)

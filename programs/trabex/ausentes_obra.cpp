@@ -3,7 +3,11 @@
 // dimension points, column pieces, base plates,
 // steel sections, slab panels, ...).
 //
-// Emptying and freeing their records does nothing: none is ever made.
+// Emptying and freeing their records does nothing: none is ever made (the
+// arrays that hold them are freed).  A service whose whole answer needs
+// none of the missing parts gives it: the default column reference, the
+// columns of a group, the check of no beam alignments, no plan channel for
+// marks nobody draws, nothing remembered for an entry that is not there.
 // Every other service cannot be answered: it says which one is not
 // available and ends the program with exit code 4, so that no job record is
 // made, read or written without its parts.  The part that brings a service
@@ -12,6 +16,8 @@
 #include <cstdio>
 
 #include "abacos.h"
+#include "bigpilar.h"
+#include "obra.h"
 #include "acciones.h"
 #include "alivigas.h"
 #include "anotac.h"
@@ -199,15 +205,19 @@ void obra_descalcula(struct obra_t *obra)
     no_disponible("obra_descalcula");
 }
 
+// The level of the top floor is remembered on reading a job only for the
+// column entry's edits of floors, which move the seismic heights by the
+// change: without that entry there is nothing to keep it for.
 void obra_recuerda_cota_superior(struct obra_t *obra)
 {
-    no_disponible("obra_recuerda_cota_superior");
+
 }
 
+// The column entry's plan drawing, where the job check marks columns: not in
+// this version, so no channel is opened for it (the check takes none).
 struct vplan_salida_t *obradib_abre_salida(void)
 {
-    no_disponible("obradib_abre_salida");
-    return {};
+    return NULL;
 }
 
 void oppilar_desmarca_pilares_y_pantallas(struct obra_t *obra)
@@ -240,11 +250,9 @@ perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uin
     return {};
 }
 
-const char *pilar_ref_defecto(void)
-{
-    no_disponible("pilar_ref_defecto");
-    return {};
-}
+// The column entry's default reference is a constant of the suite: the
+// fallback of a free-reference search in a job with no column yet.
+const char *pilar_ref_defecto(void) { return "P1"; }
 
 void pzmetcal_propiedades_en_posicion(const miembro_metalico_t *miembro, array_t *series_perfiles, BOOL orientacion,
                                       void *a, int b, double x, double *ancho, double *canto)
@@ -264,9 +272,11 @@ BOOL pzmetopr_seccion_constante(const miembro_metalico_t *miembro)
     return {};
 }
 
+// Every floor holds the array of its joist-floor reinforcements, empty
+// here (none is ever read or made): the array is freed with it.
 void raf_libera_refuerzos(array_t *array)
 {
-    
+    if (array != NULL) arr_DestruirPunteros(array, raf_libera);
 }
 
 void resancl_graba(const datancl_t *datos, const resancl_t *resultado, FILE *fichero)
@@ -296,15 +306,27 @@ void resancl_libera_antiguo(resancl_antiguo_t *resultado)
     
 }
 
+// Every one of no beam alignments passes the check; a floor with some
+// cannot be checked here.
 BOOL alvi_comprueba_todas(array_t *alivigas, void *progreso, struct planta_uni_t *pl, int modo)
 {
+    if (alivigas == NULL || arr_GetNumElementos(alivigas) == 0) return CIERTO;
     no_disponible("alvi_comprueba_todas");
     return {};
 }
 
+// The column records of a group that every floor read starts from: one at
+// floor nplanta for each column line of the job present in the group (its
+// first group <= grupo <= its last one, a line of the one group grupo
+// apart).  The slab model that owns it is not in this version; its answer
+// is this whole rule.
 void lps_pilares_de_grupo(uint16_t grupo, uint16_t nplanta, lista_t *lista)
 {
-    no_disponible("lps_pilares_de_grupo");
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        const pilar_t *p = &vdefObra.pilar[i];
+        if (p->gpi <= grupo && grupo <= p->gpf && !(p->gpi == grupo && p->gpf == grupo))
+            l_insertar_cola(bp_crea(NULL, (uint16_t)(i + 1), (int16_t)nplanta), lista);
+    }
 }
 
 int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL quitar_repetidos)

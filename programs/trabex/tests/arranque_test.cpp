@@ -10,9 +10,9 @@
 #include "obra.h"
 #include "param.h"
 #include "plat_proceso.h"
-#include "prueba_obra.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
+#include "unidad_trabex.h"
 #include "velkconf.h"
 #include "velkdir.h"
 
@@ -21,15 +21,11 @@ namespace {
 const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
 const char *const MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
 
-class TrabexArranque : public PruebaObra {
+class TrabexArranque : public UnidadTrabex {
 protected:
     void SetUp() override
     {
-        PruebaObra::SetUp();
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C", unidad.en(""),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing, ec);
+        UnidadTrabex::SetUp();
         const char *args[] = {OBRA, nullptr};   // the test job, written by its tool
         ASSERT_EQ(plat_proceso_ejecuta(TRABEX_OBRA_PRUEBA, args), 0);
     }

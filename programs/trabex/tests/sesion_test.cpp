@@ -16,9 +16,9 @@
 
 #include "obra.h"
 #include "plat_png.h"
-#include "prueba_obra.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
+#include "unidad_trabex.h"
 #include "servidor_x_prueba.h"
 #include "velkconf.h"
 #include "velkdir.h"
@@ -126,6 +126,7 @@ void comprueba_sesion(const UnidadPrueba &unidad, const std::string &sistemaVent
     g.cierra().clic_aceptar(-1);
     UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
     UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    std::filesystem::remove_all(std::filesystem::current_path() / "PRUEBA.DAT");
     EntornoPrueba entorno("VELKTEST", "1");
     entorno.pon(CONF_CAPTURA, "1");
     ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"PRUEBA"}, {CAPTURA, ZONAS, ERRORES, MENSAJES},
@@ -138,6 +139,13 @@ void comprueba_sesion(const UnidadPrueba &unidad, const std::string &sistemaVent
     EXPECT_TRUE(std::filesystem::exists(grupo1));
     EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT/GR002.PL$")));
     EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT/GR000.PL$")));
+    // each save wrote the job data file after the group, in the job's data
+    // folder and not in the program's working folder
+    const std::filesystem::path datos = unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT/DATOS.OBR");
+    ASSERT_TRUE(std::filesystem::exists(datos));
+    EXPECT_GE(std::filesystem::last_write_time(datos),
+              std::filesystem::last_write_time(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT/GR002.PLN")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "PRUEBA.DAT"));
     // the job and both groups read back
     conf_lee_internacional(NULL);
     obra_crea(&vdefObra, CIERTO, CIERTO);
@@ -174,19 +182,7 @@ void comprueba_sesion(const UnidadPrueba &unidad, const std::string &sistemaVent
     }
 }
 
-// The test drive holds the whole drive the build made (fonts, resources,
-// catalogs, materials), as a program finds it installed.
-class TrabexSesion : public PruebaObra {
-protected:
-    void SetUp() override
-    {
-        PruebaObra::SetUp();
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C", unidad.en(""),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing, ec);
-    }
-};
+class TrabexSesion : public UnidadTrabex {};
 
 TEST_F(TrabexSesion, GuardaCambiaDeGrupoYSaleSinPantalla)
 {
