@@ -3,6 +3,8 @@
 // both back; the floor model's wall deletion is this one.
 #include "bv.h"
 
+#include "cap.h"
+#include "entestad.h"
 #include "entrviga.h"
 #include "intm.h"
 #include "murobra.h"
@@ -67,6 +69,75 @@ TEST_F(BorradoMuro, SinDeshacerVaciaLaPila)
     for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_EQ(vigas_muro(g), 0) << "grupo " << g;
     EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 0u);
     EXPECT_FALSE(unre_posible_UNDO());
+}
+
+int16_t s_zona = ENTE_ZONA_DIBUJO;
+punto_t s_punto = {0, 0};
+int16_t zona() { return s_zona; }
+void punto(punto_t *p) { *p = s_punto; }
+
+// The menu row driven by events: clicks and pointer moves at a point.
+class FilaBorrar : public ObraVigas {
+protected:
+    void SetUp() override
+    {
+        ObraVigas::SetUp();
+        ente_shell_t sh = {};
+        sh.zona_pulsacion = zona;
+        sh.punto_pulsacion = punto;
+        sh.punto_pulsacion_tableta = punto;
+        ente_registra(&sh);
+        cap_reinicia();
+        bv_reinicia();
+    }
+    void TearDown() override
+    {
+        bv_op_borra_vigas('0', -1, ope_GrupoActual);
+        bv_reinicia();
+        cap_reinicia();
+        ente_reinicia();
+        ObraVigas::TearDown();
+    }
+    static void evento(char tecla, double x, double y)
+    {
+        s_zona = ENTE_ZONA_DIBUJO;
+        s_punto = {x, y};
+        EXPECT_EQ(bv_op_borra_vigas(tecla, 8, ope_GrupoActual), 1);
+    }
+};
+
+TEST_F(FilaBorrar, UnClicBorraLaVigaDeUnaPiezaYSeDeshace)
+{
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    evento(0, 4.5, 2.55);
+    evento(CAP_TECLA_SELECCION, 4.5, 2.55);   // C-D, one piece without panels
+    EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), PRUEBA_TRABEX_VIGAS - 1);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    deshaz_y_rehaz(antes, pl_copia(ope_GrupoActual));
+
+    // A click on nothing deletes nothing and starts a window.
+    planta_uni_t *ahora = pl_copia(ope_GrupoActual);
+    evento(CAP_TECLA_SELECCION, 1.5, 1.5);
+    EXPECT_TRUE(pl_compara(ahora, ope_GrupoActual));
+    pl_libera(ahora);
+}
+
+TEST_F(FilaBorrar, UnaVentanaDeCruceBorraLasPiezasQueCorta)
+{
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    // Dragged to the left across x = 4.5: A-P2, C-D and P3-B.
+    evento(CAP_TECLA_SELECCION, 4.6, 6);   // nothing there: the first corner
+    evento(0, 4.4, -1);
+    evento(CAP_TECLA_SELECCION, 4.4, -1);
+    const lista_t *v = pl_vigas(ope_GrupoActual);
+    EXPECT_EQ(l_longitud(v), PRUEBA_TRABEX_VIGAS - 1);   // C-D gone, the other two shortened
+    int piezas = 0;
+    for (nodo_lista_t *n = l_primero(v); n != NULL; n = l_siguiente(n, v)) piezas += vi_num_trozos_viga((viga_t *)l_dato(n));
+    // Ten pieces less the three, and C and D, left with two pieces of one
+    // beam each, join them.
+    EXPECT_EQ(piezas, 10 - 3 - 2);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    deshaz_y_rehaz(antes, pl_copia(ope_GrupoActual));
 }
 
 }   // namespace
