@@ -300,13 +300,14 @@ void bv_borra_trozos(array_t *trozos, planta_uni_t *planta)
 void bv_borra_muro(uint16_t idMuro, obra_t *obra, void *ctx, int16_t conUndo)
 {
     planta_uni_t **planta = static_cast<planta_uni_t **>(ctx);
-    ASERTO(obra != NULL && planta != NULL && *planta != NULL);
-    if (obra == NULL || planta == NULL || *planta == NULL) return;
+    ASERTO(obra != NULL && planta != NULL);
+    if (obra == NULL || planta == NULL) return;
     const muro_t *muro = mur_busca_muro(idMuro, obra_muros(obra));
     uint16_t gpi = 0, gpf = obra->numGrupos;
     if (muro != NULL) mur_grupos(muro, &gpi, &gpf);
+    // Outside the range (or with no group current yet) its first group.
     planta_uni_t *pl = *planta;
-    if (pl_nGrupo_planta(pl) < gpi || pl_nGrupo_planta(pl) > gpf) pl = ope_activa_grupo(gpi, 0, FALSO);
+    if (pl == NULL || pl_nGrupo_planta(pl) < gpi || pl_nGrupo_planta(pl) > gpf) pl = ope_activa_grupo(gpi, 0, FALSO);
     if (pl == NULL) return;
     if (!conUndo) unre_vacia_pila();
     array_t *copiaMuros = conUndo ? mur_copia_muros(obra_muros(obra), obra) : NULL;
