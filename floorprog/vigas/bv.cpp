@@ -1,0 +1,569 @@
+// bv.cpp - deleting beam pieces and job walls (bv.h).
+#include "bv.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "apoyo.h"
+#include "cap.h"
+#include "dlginfo.h"
+#include "entestad.h"
+#include "entrprol.h"
+#include "lsdibujo.h"
+#include "mensajes.h"
+#include "sonido.h"
+#include "zonas.h"
+#include "cursores.h"
+#include "encuentr.h"
+#include "fmuros.h"
+#include "listas.h"
+#include "murobra.h"
+#include "mv2.h"
+#include "obra.h"
+#include "iniu.h"
+#include "ope.h"
+#include "opciones.h"
+#include "panyo.h"
+#include "planta.h"
+#include "procgr.h"
+#include "ptv.h"
+#include "rv.h"
+#include "trozovig.h"
+#include "undoredo.h"
+#include "unrece.h"
+#include "veassert.h"
+#include "velkspy.h"
+#include "viga.h"
+#include "vigageo.h"
+#include "vigmuro.h"
+
+#define MODULO_FUENTE "bv.cpp (UNIDIR)"
+
+#define TEXTO_BORRAR_MURO "#1457#"
+
+/* ---------------------------------------------------------------- panel piece lists */
+
+static void quita_de_panyo(trozo_viga_t *trv, panyo_t *pa)
+{
+    if (pa == NULL) return;
+    lista_t *l = l_copiar(pa_lista_trozos_viga(pa));
+    nodo_lista_t *n = l_buscar(l_condicion_igual, trv, l);
+    if (n != NULL) {
+        l_extraer(n, l);
+        pa_asigna_trozos_viga(l, pa);
+    }
+    l_destruir(l);
+}
+
+static void quita_de_sin_panyo(trozo_viga_t *trv, planta_uni_t *planta)
+{
+    lista_t *l = pl_sinPanyo(planta);
+    nodo_lista_t *n = l != NULL ? l_buscar(l_condicion_igual, trv, l) : NULL;
+    if (n != NULL) l_extraer(n, l);
+}
+
+static void a_sin_panyo(trozo_viga_t *trv, planta_uni_t *planta)
+{
+    lista_t *l = pl_sinPanyo(planta);
+    if (l != NULL && l_buscar(l_condicion_igual, trv, l) == NULL) l_insertar_cola(trv, l);
+}
+
+// pa leaves the floor's panel list and is freed.
+static void libera_panyo(panyo_t *pa, planta_uni_t *planta)
+{
+    lista_t *l = pl_panyos(planta);
+    nodo_lista_t *n = l_buscar(l_condicion_igual, pa, l);
+    ASERTO(n != NULL);
+    if (n != NULL) l_extraer(n, l);
+    pa_libera(pa);
+}
+
+/* ---------------------------------------------------------------- joining the panels */
+
+void bv_une_panyos(trozo_viga_t *trv, panyo_t *K, BOOL, planta_uni_t *planta)
+{
+    panyo_t *A = trv->panyo1, *B = trv->panyo2;
+    if (K == NULL || A == B) {
+        if (A != NULL && A == B) {
+            quita_de_panyo(trv, A);
+            pa_borra_viguetas(A);
+        } else if ((A == NULL) != (B == NULL)) {
+            // The only panel loses its border: it dissolves.
+            panyo_t *P = A != NULL ? A : B;
+            quita_de_panyo(trv, P);
+            lista_t *resto = l_copiar(pa_lista_trozos_viga(P));
+            for (nodo_lista_t *n = l_primero(resto); n != NULL; n = l_siguiente(n, resto)) {
+                trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+                while (trv_sustituye_panyo(P, NULL, t)) {}
+                a_sin_panyo(t, planta);
+            }
+            l_destruir(resto);
+            pa_asigna_trozos_viga(NULL, P);
+            trv_sustituye_panyo(P, NULL, trv);
+            libera_panyo(P, planta);
+        }
+        quita_de_sin_panyo(trv, planta);
+        return;
+    }
+    ASERTO(K == A || K == B);
+    panyo_t *R = K == A ? B : A;
+    quita_de_panyo(trv, A);
+    quita_de_panyo(trv, B);
+    if (R != NULL) {
+        lista_t *enK = l_copiar(pa_lista_trozos_viga(K));
+        lista_t *deR = l_copiar(pa_lista_trozos_viga(R));
+        for (nodo_lista_t *n = l_primero(deR); n != NULL; n = l_siguiente(n, deR)) {
+            trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+            while (trv_sustituye_panyo(R, K, t)) {}
+            l_insertar_unico(t, enK);
+        }
+        pa_asigna_trozos_viga(enK, K);
+        l_destruir(enK);
+        l_destruir(deR);
+        pa_asigna_trozos_viga(NULL, R);
+        while (trv_sustituye_panyo(R, K, trv)) {}
+        libera_panyo(R, planta);
+    }
+    pa_borra_viguetas(K);
+    quita_de_sin_panyo(trv, planta);
+}
+
+/* ---------------------------------------------------------------- the piece and its beam */
+
+// The beams at ap other than vi, appended once each to l.
+static void vigas_en(apoyo_t *ap, const viga_t *vi, lista_t *l, planta_uni_t *planta)
+{
+    if (ap == NULL) return;
+    lista_t *v = ap_vigas_del_apoyo(ap, pl_vigas(planta));
+    for (nodo_lista_t *n = l_primero(v); n != NULL; n = l_siguiente(n, v))
+        if (l_dato(n) != vi) l_insertar_unico(l_dato(n), l);
+    l_destruir(v);
+}
+
+static void recalcula_extremos(viga_t *vi, planta_uni_t *planta)
+{
+    if (vi == NULL || vi_num_trozos_viga(vi) == 0) return;
+    enc_calcula_encuentro(vi_apoyo_origen(vi), NULL, 2, pl_vigas(planta), 1, planta);
+    enc_calcula_encuentro(vi_apoyo_extremo(vi), NULL, 2, pl_vigas(planta), 1, planta);
+}
+
+// trv leaves the piece array of its beam (order kept).
+static void quita_de_array(trozo_viga_t *trv, viga_t *vi)
+{
+    const uint16_t n = vi_num_trozos_viga(vi);
+    if (n <= 1) {
+        vi_asigna_trozos_viga(NULL, 0, vi);
+        return;
+    }
+    trozo_viga_t **r = (trozo_viga_t **)mem_malloc((size_t)(n - 1) * sizeof(trozo_viga_t *));
+    uint16_t k = 0;
+    for (uint16_t i = 0; i < n; i++)
+        if (vi->trozos_viga[i] != trv && k < n - 1) r[k++] = vi->trozos_viga[i];
+    vi_asigna_trozos_viga(r, k, vi);
+}
+
+viga_t *bv_quita_trozo_de_viga(trozo_viga_t *trv, panyo_t *paConservar, BOOL automatico, planta_uni_t *planta)
+{
+    ASERTO_PUNTERO(trv);
+    if (trv == NULL) return NULL;
+    pl_asigna_hayCambios(planta, CIERTO);
+    bv_une_panyos(trv, paConservar, automatico, planta);
+    viga_t *vi = trv_viga(trv);
+    uint16_t k = 0;
+    while (k < vi_num_trozos_viga(vi) && vi_trozo_viga(k, vi) != trv) k++;
+    ASERTO(k < vi_num_trozos_viga(vi));
+    const uint16_t n = vi_num_trozos_viga(vi);
+
+    // A middle piece: the pieces after it go to a new beam first.
+    viga_t *nueva = NULL;
+    if (n > 1 && k > 0 && k + 1 < n) {
+        nueva = rv_divide_viga(vi_trozo_viga((uint16_t)(k - 1), vi), k - 1, FALSO, NULL, NULL, NULL, planta);
+        ASERTO(nueva != NULL && vi_trozo_viga(0, nueva) == trv);
+        if (nueva != NULL) vi_asigna_aliviga(NULL, nueva);
+    }
+    viga_t *duenya = trv_viga(trv);
+    apoyo_t *org = trv->apOrg, *ext = trv->apExt;
+    trv_quita_de_apoyo(trv, &org, NULL, NULL, NULL, FALSO, planta);
+    trv_quita_de_apoyo(trv, &ext, NULL, NULL, NULL, FALSO, planta);
+    quita_de_array(trv, duenya);
+    trv_libera(trv);
+    if (vi_num_trozos_viga(vi) == 0) {
+        nodo_lista_t *m = l_buscar(l_condicion_igual, vi, pl_vigas(planta));
+        ASERTO(m != NULL);
+        if (m != NULL) l_extraer(m, pl_vigas(planta));
+        vi_libera(vi);
+    } else {
+        vi_asigna_aliviga(NULL, vi);
+    }
+    return nueva;
+}
+
+/* ---------------------------------------------------------------- one piece */
+
+void bv_borra_trozo(planta_uni_t *planta, trozo_viga_t *trv, panyo_t *paConservar, BOOL elegido)
+{
+    ASERTO(planta != NULL && trv != NULL);
+    if (planta == NULL || trv == NULL) return;
+    panyo_t *A = trv->panyo1, *B = trv->panyo2;
+    if (paConservar != NULL && paConservar != A && paConservar != B) paConservar = NULL;
+    if (A != NULL && B != NULL && A != B && paConservar == NULL) paConservar = A;
+    viga_t *vi = trv_viga(trv);
+    lista_t *vecinas = l_crear();
+    vigas_en(trv->apOrg, vi, vecinas, planta);
+    vigas_en(trv->apExt, vi, vecinas, planta);
+    // The beams along a panel that goes without a survivor, for their walls.
+    lista_t *bordes = l_crear();
+    panyo_t *solo = (A == NULL) != (B == NULL) ? (A != NULL ? A : B) : NULL;
+    if (solo != NULL) {
+        lista_t *t = pa_lista_trozos_viga(solo);
+        for (nodo_lista_t *n = l_primero(t); n != NULL; n = l_siguiente(n, t)) {
+            viga_t *b = trv_viga((trozo_viga_t *)l_dato(n));
+            if (b != vi) l_insertar_unico(b, bordes);
+        }
+    }
+    const BOOL unaSola = vi_num_trozos_viga(vi) == 1;
+    viga_t *nueva = bv_quita_trozo_de_viga(trv, paConservar, !elegido, planta);
+    if (nueva != NULL) l_insertar_cola(nueva, pl_vigas(planta));
+    if (!unaSola) recalcula_extremos(vi, planta);
+    recalcula_extremos(nueva, planta);
+    for (nodo_lista_t *n = l_primero(vecinas); n != NULL; n = l_siguiente(n, vecinas))
+        recalcula_extremos((viga_t *)l_dato(n), planta);
+    if (paConservar != NULL) {
+        pa_rehace_recs(paConservar, planta);
+        pvt_obten_viguetas(paConservar, planta);
+        mv_ajusta_vigas_muro_de_panyo(paConservar, CIERTO, planta, NULL);
+    } else if (!l_vacia(bordes)) {
+        mv_ajusta_vigas_muro(FALSO, bordes, planta, FALSO, NULL, pl_obra(planta));
+    }
+    l_destruir(bordes);
+    l_destruir(vecinas);
+}
+
+/* ---------------------------------------------------------------- a set of pieces */
+
+static int lados(const trozo_viga_t *t) { return (t->panyo1 != NULL ? 1 : 0) + (t->panyo2 != NULL ? 1 : 0); }
+
+int bv_lado_a_quitar(const panyo_t *pa1, const panyo_t *pa2)
+{
+    static const int32_t orden[][2] = {{PANYO_HUECO, PANYO_HUECO},
+                                       {PANYO_LOSA, PANYO_LOSA_CIMENTACION},
+                                       {PANYO_UNIDIR, PANYO_UNIDIR},
+                                       {PANYO_ALVEOPLACA, PANYO_ALVEOPLACA}};
+    for (const auto &o : orden) {
+        const int32_t t2 = pa_tipo_panyo(pa2), t1 = pa_tipo_panyo(pa1);
+        if (t2 == o[0] || t2 == o[1]) return 2;
+        if (t1 == o[0] || t1 == o[1]) return 1;
+    }
+    return 2;   // side 1 stays
+}
+
+static void quita_del_conjunto(array_t *trozos, uint32_t i) { arr_BorrarPuntero(trozos, i); }
+
+void bv_borra_trozos(array_t *trozos, planta_uni_t *planta)
+{
+    if (trozos == NULL || planta == NULL) return;
+    cur_Espera();
+    trv_registro_borrados(CIERTO, trozos);
+    // Pieces with a free side first, until a pass deletes none.
+    for (BOOL cambio = CIERTO; cambio;) {
+        cambio = FALSO;
+        for (uint32_t i = 0; i < arr_GetNumElementos(trozos);) {
+            trozo_viga_t *t = (trozo_viga_t *)arr_GetPuntero(trozos, i);
+            if (trv_trozo_esta_registrado_como_borrado(t)) {
+                quita_del_conjunto(trozos, i);
+                continue;
+            }
+            if (lados(t) < 2) {
+                quita_del_conjunto(trozos, i);
+                bv_borra_trozo(planta, t, NULL, FALSO);
+                cambio = CIERTO;
+                continue;
+            }
+            i++;
+        }
+    }
+    while (arr_GetNumElementos(trozos) > 0) {
+        trozo_viga_t *t = (trozo_viga_t *)arr_GetPuntero(trozos, 0);
+        quita_del_conjunto(trozos, 0);
+        if (trv_trozo_esta_registrado_como_borrado(t)) continue;
+        panyo_t *K = NULL;
+        if (t->panyo1 != t->panyo2) K = bv_lado_a_quitar(t->panyo1, t->panyo2) == 2 ? t->panyo1 : t->panyo2;
+        bv_borra_trozo(planta, t, K, FALSO);
+    }
+    trv_registro_borrados(FALSO, trozos);
+    pl_asigna_rehacer_alivigas(planta, 1);
+    cur_Restaura();
+}
+
+/* ---------------------------------------------------------------- a whole wall */
+
+void bv_borra_muro(uint16_t idMuro, obra_t *obra, void *ctx, int16_t conUndo)
+{
+    planta_uni_t **planta = static_cast<planta_uni_t **>(ctx);
+    ASERTO(obra != NULL && planta != NULL);
+    if (obra == NULL || planta == NULL) return;
+    const muro_t *muro = mur_busca_muro(idMuro, obra_muros(obra));
+    uint16_t gpi = 0, gpf = obra->numGrupos;
+    if (muro != NULL) mur_grupos(muro, &gpi, &gpf);
+    // Outside the range (or with no group current yet) its first group.
+    planta_uni_t *pl = *planta;
+    if (pl == NULL || pl_nGrupo_planta(pl) < gpi || pl_nGrupo_planta(pl) > gpf) pl = ope_activa_grupo(gpi, 0, FALSO);
+    if (pl == NULL) return;
+    if (!conUndo) unre_vacia_pila();
+    array_t *copiaMuros = conUndo ? mur_copia_muros(obra_muros(obra), obra) : NULL;
+    const uint16_t base = pl_nGrupo_planta(pl);
+    procgr_inicia(pl, gpi, gpf);
+    for (uint16_t g = gpi; g <= gpf; g++) {
+        if (g != pl_nGrupo_planta(pl)) {
+            pl = procgr_cambia_grupo(g, pl);
+            if (pl == NULL) break;
+            if (g != base) procgr_anota_planta(pl);
+        }
+        lista_t *vigas = vi_vigas_de_muro(idMuro, pl_vigas(pl));
+        if (vigas != NULL) {
+            array_t *trozos = arr_Crear(0, elem_PUNTERO, 0);
+            for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
+                viga_t *vi = (viga_t *)l_dato(n);
+                for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++) arr_AnyadirPuntero(trozos, vi_trozo_viga(i, vi));
+            }
+            l_destruir(vigas);
+            bv_borra_trozos(trozos, pl);
+            arr_Destruir(trozos);
+            pl_asigna_hayCambios(pl, CIERTO);
+            pl_asigna_rehacer_alivigas(pl, 1);
+        }
+    }
+    proc_grupos_t *registro = NULL;
+    const BOOL seguido = pl != NULL;
+    pl = procgr_fin(seguido, pl, 0, &registro);
+    // A NULL record is a failed edit: every group is back as it was.
+    const BOOL ok = seguido && registro != NULL;
+    if (ok && conUndo) {
+        unrece_accion_muros(obra, copiaMuros, registro, TEXTO_BORRAR_MURO);
+        copiaMuros = NULL;
+        registro = NULL;
+    }
+    if (registro != NULL) procgr_libera(registro);
+    if (copiaMuros != NULL) mur_libera_muros(copiaMuros, obra);
+    *planta = pl;
+    if (ok && muro != NULL) {
+        mur_borra_muro(idMuro, obra_muros(obra), obra);
+        mur_lee_graba_fichero(obra, CIERTO);
+    }
+}
+
+/* ---------------------------------------------------------------- the command */
+
+#define TEXTO_BORRAR "#5#"
+#define TEXTO_INDICACION "#1422#"
+#define TEXTO_NADA "#1423#"
+#define TEXTO_ELEGIR "#1316#"
+
+static trozo_viga_t *s_trozoviga_a_borrar = NULL;   // waiting for the panel to keep
+static BOOL s_eligiendo_panyo_a_conservar = FALSO;
+static BOOL s_indicar = CIERTO;                      // the prompt at the next call
+static int s_verViab = -1;                           // VERVIAB, -1 not read yet
+
+static BOOL ver_viab(void)
+{
+    if (s_verViab < 0) s_verViab = getenv("VERVIAB") != NULL ? 1 : 0;
+    return s_verViab == 1;
+}
+
+static double distancia_segmento(const punto_t *p, const punto_t *a, const punto_t *b)
+{
+    const double dx = b->x - a->x, dy = b->y - a->y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((p->x - a->x) * dx + (p->y - a->y) * dy) / l2 : 0;
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    return hypot(p->x - (a->x + t * dx), p->y - (a->y + t * dy));
+}
+
+// The piece a click selects: of the nearest beam, its nearest piece, when
+// the click falls on the beam or within the pick aperture of its sides.
+static trozo_viga_t *trozo_pulsado(const punto_t *p, planta_uni_t *planta)
+{
+    viga_t *vi = vi_viga_mas_cercana(p, pl_vigas(planta), ver_viab() ? 1 : 3);
+    if (vi == NULL || vi_tipo(vi) == VPIL_PANTALLA || (vi_tipo(vi) == BABACO && !ver_viab())) return NULL;
+    uint8_t i = 0;
+    trozo_viga_t *t = trv_mas_cercano_array(p, vi_trozos_viga(vi), vi_num_trozos_viga(vi), &i);
+    if (t == NULL) return NULL;
+    double izq = 0, der = 0;
+    vi_anchos(vi, &izq, &der);
+    const double d = distancia_segmento(p, trv_punto_origen(t), trv_punto_extremo(t));
+    return d <= (izq > der ? izq : der) + ep_tolerancia_busqueda() ? t : NULL;
+}
+
+// Whether the segment a-b lies inside the box (dentro) or meets it.
+static BOOL segmento_en_caja(const punto_t *a, const punto_t *b, double x0, double y0, double x1, double y1,
+                             BOOL dentro)
+{
+    const BOOL ia = a->x >= x0 && a->x <= x1 && a->y >= y0 && a->y <= y1;
+    const BOOL ib = b->x >= x0 && b->x <= x1 && b->y >= y0 && b->y <= y1;
+    if (dentro || ia || ib) return ia && ib ? CIERTO : (dentro ? FALSO : CIERTO);
+    double t0 = 0, t1 = 1;
+    const double dx = b->x - a->x, dy = b->y - a->y;
+    const double pq[4][2] = {{-dx, a->x - x0}, {dx, x1 - a->x}, {-dy, a->y - y0}, {dy, y1 - a->y}};
+    for (const auto &c : pq) {
+        if (c[0] == 0) {
+            if (c[1] < 0) return FALSO;
+            continue;
+        }
+        const double r = c[1] / c[0];
+        if (c[0] < 0) t0 = r > t0 ? r : t0;
+        else t1 = r < t1 ? r : t1;
+        if (t0 > t1) return FALSO;
+    }
+    return CIERTO;
+}
+
+typedef struct seleccion_t {
+    planta_uni_t *planta;
+    trozo_viga_t *trozo;   // a click's piece
+    array_t *trozos;       // a window's pieces
+} seleccion_t;
+
+static int selecciona(int16_t tipo, void *arg1, void *, const punto_t *p1, const punto_t *p2)
+{
+    seleccion_t *s = static_cast<seleccion_t *>(arg1);
+    if (tipo == CAPTURA_PUNTO) {
+        s->trozo = trozo_pulsado(p1, s->planta);
+        if (s->trozo == NULL) mens_pon_textos(TEXTO_NADA, NULL, 7, 11);
+        return s->trozo != NULL;
+    }
+    const double x0 = fmin(p1->x, p2->x), x1 = fmax(p1->x, p2->x), y0 = fmin(p1->y, p2->y), y1 = fmax(p1->y, p2->y);
+    lista_t *vigas = pl_vigas(s->planta);
+    for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        const tipoViga_t t = vi_tipo(vi);
+        if (t == VMURO_OBRA || t == VPIL_PANTALLA || t == BABACO) continue;
+        for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++) {
+            trozo_viga_t *trv = vi_trozo_viga(i, vi);
+            if (segmento_en_caja(trv_punto_origen(trv), trv_punto_extremo(trv), x0, y0, x1, y1, tipo == CAPTURA_DENTRO))
+                arr_AnyadirPuntero(s->trozos, trv);
+        }
+    }
+    return arr_GetNumElementos(s->trozos) > 0;
+}
+
+static void redibuja(void)
+{
+    if (d_XSIZE() > 0) ls_dibuja_zona();
+}
+
+// The options box of a wall beam: 1 the whole wall, 2 this span, 0 none.
+static int opcion_muro(int32_t numTrozos)
+{
+    const char *textos[3] = {"#1304#", "#1305#", "#1306#"};
+    const int16_t visibles[3] = {1, (int16_t)(numTrozos > 1 ? 1 : 0), 0};
+    return di_DlogOpcionesVisibles("#1303#", 3, textos, visibles);
+}
+
+static void deja_de_elegir(void)
+{
+    s_trozoviga_a_borrar = NULL;
+    s_eligiendo_panyo_a_conservar = FALSO;
+}
+
+// A click on piece trv (not a wall beam): deleted, or waiting for the
+// panel to keep.  2 deleted, 0 waiting or nothing.
+static int borra_pulsado(trozo_viga_t *trv, planta_uni_t *planta)
+{
+    viga_t *vi = trv_viga(trv);
+    if (vi_tipo(vi) == VMURO_OBRA) {
+        int32_t n = 0;
+        lista_t *deMuro = vi_vigas_de_muro(vi_id_muro(vi), pl_vigas(planta));
+        for (nodo_lista_t *m = l_primero(deMuro); m != NULL; m = l_siguiente(m, deMuro))
+            n += vi_num_trozos_viga((viga_t *)l_dato(m));
+        if (deMuro != NULL) l_destruir(deMuro);
+        if (opcion_muro(n) != 1) return 0;   // the span option is not in this version
+        planta_uni_t *pl = planta;
+        bv_borra_muro(vi_id_muro(vi), pl_obra(planta), &pl, 1);
+        return 2;
+    }
+    unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+    panyo_t *A = trv->panyo1, *B = trv->panyo2;
+    if (A != NULL && B != NULL && A != B) {
+        s_trozoviga_a_borrar = trv;
+        s_eligiendo_panyo_a_conservar = CIERTO;
+        mens_pon_textos(TEXTO_ELEGIR, NULL, 7, 11);
+        return 0;
+    }
+    bv_borra_trozo(planta, trv, NULL, FALSO);
+    pl_asigna_rehacer_alivigas(planta, 1);
+    unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+    return 2;
+}
+
+// The choice of the panel to keep: a click in the drawing zone.
+static int elige_panyo(char tecla, planta_uni_t *planta)
+{
+    if (tecla == CAP_TECLA_ANULAR) {
+        sonido_pitido(1);
+        deja_de_elegir();
+        return 1;
+    }
+    if (tecla != CAP_TECLA_SELECCION || ente_zona_pulsacion() != ENTE_ZONA_DIBUJO) return 0;
+    const punto_t p = ente_punto_pulsacion();
+    panyo_t *pa = pa_busca_panyo_en_punto(&p, pl_panyos(planta));
+    trozo_viga_t *trv = s_trozoviga_a_borrar;
+    if (pa == NULL || (pa != trv->panyo1 && pa != trv->panyo2)) {
+        sonido_pitido(2);
+        return 0;
+    }
+    sonido_pitido(0);
+    deja_de_elegir();
+    bv_borra_trozo(planta, trv, pa, CIERTO);
+    pl_asigna_rehacer_alivigas(planta, 1);
+    unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+    return 2;
+}
+
+int bv_op_borra_vigas(char tecla, int opcion, void *p)
+{
+    planta_uni_t *planta = static_cast<planta_uni_t *>(p);
+    if (s_indicar) {
+        mens_pon_textos(TEXTO_INDICACION, NULL, 7, 11);
+        s_indicar = FALSO;
+    }
+    if (opcion == -1) {
+        deja_de_elegir();
+        cap_datos_t d = {tecla, -1, NULL, NULL, NULL, NULL, NULL, FALSO, FALSO};
+        cap_captura(&d);
+        met_fin_mensaje();
+        s_indicar = CIERTO;
+        return -1;
+    }
+    if (planta == NULL) return 1;
+    if (s_eligiendo_panyo_a_conservar) {
+        const int r = elige_panyo(tecla, planta);
+        if (r == 2) redibuja();
+        if (r != 0) s_indicar = CIERTO;
+        return 1;
+    }
+    seleccion_t sel = {planta, NULL, arr_Crear(0, elem_PUNTERO, 0)};
+    int16_t estado = CAPTURA_NO_CAPTURA;
+    int resultado = 0;
+    cap_datos_t d = {tecla, opcion, selecciona, &sel, NULL, &resultado, &estado, FALSO, FALSO};
+    const int r = cap_captura(&d);
+    if (r == 2 && resultado) {
+        if (estado == CAPTURA_PUNTO && sel.trozo != NULL) {
+            borra_pulsado(sel.trozo, planta);
+        } else if (arr_GetNumElementos(sel.trozos) > 0) {
+            unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+            bv_borra_trozos(sel.trozos, planta);
+            unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+        }
+        iniu_menus_planta(ope_GrupoActual);
+        redibuja();
+    }
+    if (r == CAP_TECLA_ANULAR) s_indicar = CIERTO;
+    arr_Destruir(sel.trozos);
+    return 1;
+}
+
+void bv_reinicia(void)
+{
+    deja_de_elegir();
+    s_indicar = CIERTO;
+    s_verViab = -1;
+}
