@@ -1946,11 +1946,11 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
     }
     if (F < 23) {
         if (modoPlanta && s_funciones_cambios_lectura_planta != NULL) {
-            lista_t *abacos = l_crear();
-            for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
-                if (pa_abaco((panyo_t *)l_dato(n))) l_insertar_cola(l_dato(n), abacos);
-            s_funciones_cambios_lectura_planta->fptr_rv_ver_vigas_dentro_panyos(abacos, pl->panyos, pl);
-            l_destruir(abacos);
+            // The pieces lacking a panel on a side: those the slot may place
+            // inside a panel (a copy, since it takes placed ones out).
+            lista_t *sueltos = l_copiar(pl->sinPanyo);
+            s_funciones_cambios_lectura_planta->fptr_rv_ver_vigas_dentro_panyos(sueltos, pl->panyos, pl);
+            l_destruir(sueltos);
         }
         s_hayCambios_en_lectura = CIERTO;
     }
