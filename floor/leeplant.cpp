@@ -390,6 +390,13 @@ static void lee_pantallas(lectura_t &L, uint16_t ngrOrigen)
             if (!vdefLectPlanta) {
                 l_insertar_cola(bp, L.pilares);
                 p.pilar = bp;
+            } else if (p.pilar == NULL) {
+                // The walls were generated from the job: the record stands for
+                // the generated part of the same wall at the same place.
+                for (nodo_lista_t *m = l_primero(L.pilares); m != NULL && p.pilar == NULL; m = l_siguiente(m, L.pilares)) {
+                    bigpilar_t *g = (bigpilar_t *)l_dato(m);
+                    if (bp_es_de_pantalla(g) && g->glpilar == gl && p_igual(&g->centro, &centro)) p.pilar = g;
+                }
             }
         }
         for (int c = 0; c < nv; c++) L.vigasPantallas.back().push_back(r.i16());

@@ -71,7 +71,11 @@
 //     their end supports standing on the same shear-wall part, the same
 //     record or a part of the same shear wall at the same place, where the
 //     comparison of the support records alone never matched (the generated
-//     beams stand on parts the loader makes afresh);
+//     beams stand on parts the loader makes afresh); a column record of
+//     the file that a shear-wall part of the file names stands for the
+//     generated part of the same wall at the same place, so that the
+//     supports on it are column supports of that part (and not the free
+//     ends of a deleted column);
 //   - the generated beams' pieces without panels are kept among the
 //     floor's pieces without panel, as every other piece is;
 //   - the slot for pieces inside panels (files before 23) is handed the

@@ -116,6 +116,9 @@ pantalla_uni_t *pau_genera_pantalla(uint16_t ind, uint16_t ngr, planta_uni_t *pl
         pu->pilares[i] = bp;
         l_insertar_cola(bp, pl_pilares(pl));
     }
+    // In the floor's list from now on: the encounters at its parts and
+    // beams look the wall up there.
+    l_insertar_cola(pu, pl_pantallas(pl));
 
     // The spans: the beams between the supports on their two parts.
     const tipoViga_t tipoAnt = sec != NULL ? sec->tipoViga : VPLANA;
@@ -143,6 +146,9 @@ pantalla_uni_t *pau_genera_pantalla(uint16_t ind, uint16_t ngr, planta_uni_t *pl
         for (nodo_lista_t *n = vigas != NULL ? l_primero(vigas) : NULL; n != NULL; n = l_siguiente(n, vigas)) {
             viga_t *vi = (viga_t *)l_dato(n);
             todas.push_back(vi);
+            pu->vigas = (viga_t **)mem_realloc(pu->vigas, todas.size() * sizeof(viga_t *));
+            pu->vigas[todas.size() - 1] = vi;
+            pu->nvigas = (int16_t)todas.size();
             for (uint16_t k = 0; k < vi->num_trozos_viga; k++)
                 for (apoyo_t *a : {vi->trozos_viga[k]->apOrg, vi->trozos_viga[k]->apExt}) {
                     usadoO = usadoO || a == apO;
@@ -159,11 +165,6 @@ pantalla_uni_t *pau_genera_pantalla(uint16_t ind, uint16_t ngr, planta_uni_t *pl
         if (!usadoE) ap_libera(apE);
         if (nv > 0) ptv_inserta_vigas(vigas, FALSO, 0, FALSO, CIERTO, pl);
         else if (vigas != NULL) l_destruir(vigas);
-    }
-    pu->nvigas = (int16_t)todas.size();
-    if (!todas.empty()) {
-        pu->vigas = (viga_t **)mem_malloc(todas.size() * sizeof(viga_t *));
-        for (size_t i = 0; i < todas.size(); i++) pu->vigas[i] = todas[i];
     }
     if (!bordes_mios())
         for (uint16_t s = 0; s < m.numLados; s++)
@@ -188,8 +189,7 @@ void pau_generar_pantallas_de_grupo(uint16_t numPantallas, uint16_t ngr, planta_
     for (uint16_t i = 0; i < numPantallas && i < total; i++) {
         if (ip_num_pantalla_esta_en_grupo(&vdefObra, i, ngr) == PANT_NO_EXISTE) continue;
         const int32_t antes = l_longitud(pl_panyos(pl));
-        pantalla_uni_t *pu = pau_genera_pantalla(i, ngr, pl);
-        l_insertar_cola(pu, pl_pantallas(pl));
+        pau_genera_pantalla(i, ngr, pl);   // it enters the floor's list
         if (panyosDePantallas == NULL) continue;
         lista_t *nuevos = NULL;
         const int32_t despues = l_longitud(pl_panyos(pl));

@@ -39,8 +39,9 @@ void pau_lee_entorno(void);
 // new list of the panels its beams created (NULL when none).
 void pau_generar_pantallas_de_grupo(uint16_t numPantallas, uint16_t ngr, struct planta_uni_t *pl,
                                     lista_t *panyosDePantallas);
-// The record of job shear wall ind (from 0) in group ngr; its parts and
-// beams are already in the floor.
+// The record of job shear wall ind (from 0) in group ngr, appended to the
+// floor's shear walls as soon as its parts exist (encounters at the parts
+// look the wall up); its parts and beams are in the floor too.
 struct pantalla_uni_t *pau_genera_pantalla(uint16_t ind, uint16_t ngr, struct planta_uni_t *pl);
 // CIERTO when a beam of vigas (new shear-wall beams in the floor) conflicts
 // with the floor's beams and the placing stopped (catalog messages 278 and
