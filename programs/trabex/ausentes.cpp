@@ -21,12 +21,6 @@
 #include "ptv.h"
 
 static void avisa(const char *texto) { mens_pon_textos(texto, NULL, 7, 11); }
-static void avisa_una_vez(bool *dicho, const char *texto)
-{
-    if (*dicho) return;
-    *dicho = true;
-    avisa(texto);
-}
 
 #define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
@@ -52,7 +46,6 @@ OPCION_AUSENTE(fv_op_divide_en_apoyos)
 OPCION_AUSENTE(mv_op_contornos)
 OPCION_AUSENTE(vac_op_viga_actual)
 OPCION_AUSENTE(vac_op_panel_viga)
-OPCION_AUSENTE(vac_op_asigna_viga_actual)
 OPCION_AUSENTE(ovi_op_vigas_inclinadas)
 OPCION_AUSENTE(rvi_op_resultados_vigas)
 OPCION_AUSENTE(rvi_op_servicio_vigas)
