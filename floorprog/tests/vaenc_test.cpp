@@ -37,7 +37,7 @@ TEST_F(ReglasEncuentro, EleccionActualDeCadaLado)
         int16_t eleccion;
         double guardado;   // grados que quedan guardados
     } casos[] = {{30, 0, 1, 30}, {45, 0, 2, 45}, {90, 0, 3, 90}, {30, 1, 4, 30}, {45, 1, 5, 45},
-                 {90, 1, 6, 90}, {60, 0, 3, 90}, {60, 1, 6, 90}, {30.002, 0, 3, 90}, {0, 0, 3, 90}};
+                 {90, 1, 6, 90}, {60, 0, 3, 90}, {60, 1, 6, 90}, {30.002, 0, 1, 30.002}, {30.005, 0, 3, 90}, {0, 0, 3, 90}};
     for (int lado = 0; lado < 2; lado++)
         for (auto &c : casos) {
             SCOPED_TRACE(testing::Message() << "lado " << lado << ", " << c.grados << " grados, indicador "
