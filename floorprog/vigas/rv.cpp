@@ -566,10 +566,13 @@ void rv_actualiza_pretensadas(lista_t *panyos, planta_uni_t *planta)
     for (viga_t *vi : pretensadas) {
         const uint16_t fam = vi_indice_pretensada(vi);
         if (fam == USHRT_MAX || fam < 1 || fam > pretobra_num_familias(obra)) continue;
-        uint16_t alma = 0, tacon = 0, descuelgue = 0, ala = 0;
-        pretobra_dimensiones_familia(fam, &alma, &tacon, &descuelgue, &ala, obra);
-        const double izq = vi_ala_izquierda(vi) != 0.0 ? ala / 1000.0 + b : 0.0;
-        const double der = vi_ala_derecha(vi) != 0.0 ? ala / 1000.0 + b : 0.0;
+        uint16_t alma = 0, tacon = 0, descuelgue = 0, separacion = 0;
+        pretobra_dimensiones_familia(fam, &alma, &tacon, &descuelgue, &separacion, obra);
+        // The job's families hold no flange part of their own (their fourth
+        // value is the block spacing), as the floor model's widths take it.
+        const double parte = 0.0;
+        const double izq = vi_ala_izquierda(vi) != 0.0 ? parte + b : 0.0;
+        const double der = vi_ala_derecha(vi) != 0.0 ? parte + b : 0.0;
         const double total = alma / 1000.0 + izq + der;
         if (!distinto(total, vi_ancho(vi)) && !distinto(izq, vi_ala_izquierda(vi)) &&
             !distinto(der, vi_ala_derecha(vi)) && !distinto(descuelgue / 1000.0, vi_descuelgue_pretensada(vi)) &&

@@ -33,7 +33,9 @@
 //     point when the beam's ends move (the design stops on an assertion);
 //   - a prestressed beam whose family changed width changes it about its
 //     axis (the faces kept by the beam's alignment codes come with the
-//     width change of a moved beam);
+//     width change of a moved beam); its flanges are the lowered block
+//     width alone, the job's families holding no flange part (the floor
+//     model's widths of prestressed beams are made so);
 //   - the floor reader applies no reading offset, so interior supports are
 //     always placed by their relative positions.
 //
