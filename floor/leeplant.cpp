@@ -390,6 +390,13 @@ static void lee_pantallas(lectura_t &L, uint16_t ngrOrigen)
             if (!vdefLectPlanta) {
                 l_insertar_cola(bp, L.pilares);
                 p.pilar = bp;
+            } else if (p.pilar == NULL) {
+                // The walls were generated from the job: the record stands for
+                // the generated part of the same wall at the same place.
+                for (nodo_lista_t *m = l_primero(L.pilares); m != NULL && p.pilar == NULL; m = l_siguiente(m, L.pilares)) {
+                    bigpilar_t *g = (bigpilar_t *)l_dato(m);
+                    if (bp_es_de_pantalla(g) && g->glpilar == gl && p_igual(&g->centro, &centro)) p.pilar = g;
+                }
             }
         }
         for (int c = 0; c < nv; c++) L.vigasPantallas.back().push_back(r.i16());
@@ -1954,11 +1961,11 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
     }
     if (F < 23) {
         if (modoPlanta && s_funciones_cambios_lectura_planta != NULL) {
-            lista_t *abacos = l_crear();
-            for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
-                if (pa_abaco((panyo_t *)l_dato(n))) l_insertar_cola(l_dato(n), abacos);
-            s_funciones_cambios_lectura_planta->fptr_rv_ver_vigas_dentro_panyos(abacos, pl->panyos, pl);
-            l_destruir(abacos);
+            // The pieces lacking a panel on a side: those the slot may place
+            // inside a panel (a copy, since it takes placed ones out).
+            lista_t *sueltos = l_copiar(pl->sinPanyo);
+            s_funciones_cambios_lectura_planta->fptr_rv_ver_vigas_dentro_panyos(sueltos, pl->panyos, pl);
+            l_destruir(sueltos);
         }
         s_hayCambios_en_lectura = CIERTO;
     }

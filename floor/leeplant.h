@@ -71,9 +71,16 @@
 //     their end supports standing on the same shear-wall part, the same
 //     record or a part of the same shear wall at the same place, where the
 //     comparison of the support records alone never matched (the generated
-//     beams stand on parts the loader makes afresh);
+//     beams stand on parts the loader makes afresh); a column record of
+//     the file that a shear-wall part of the file names stands for the
+//     generated part of the same wall at the same place, so that the
+//     supports on it are column supports of that part (and not the free
+//     ends of a deleted column);
 //   - the generated beams' pieces without panels are kept among the
-//     floor's pieces without panel, as every other piece is.
+//     floor's pieces without panel, as every other piece is;
+//   - the slot for pieces inside panels (files before 23) is handed the
+//     pieces without a panel on a side, the pieces it places, where the
+//     design hands it the drop panels.
 //
 // The value layer's debug mode (GRABARCONDEBUG) belongs to a stream opened
 // with a binary-file header; the floor-group file has none, so its writer
@@ -96,7 +103,7 @@ typedef lista_t *(*lpl_rv_rehacer_vigas_t)(struct array_t *apoyosMovidos, struct
                                            struct array_t *apoyosEliminados, struct array_t *refEliminadas,
                                            struct array_t *pilaresNuevos, lista_t *vigasRehacer,
                                            lista_t *panyosAbacosEliminados, struct planta_uni_t *pl);
-typedef void (*lpl_rv_ver_vigas_dentro_panyos_t)(lista_t *abacos, lista_t *panyos, struct planta_uni_t *pl);
+typedef void (*lpl_rv_ver_vigas_dentro_panyos_t)(lista_t *trozos, lista_t *panyos, struct planta_uni_t *pl);
 
 typedef void (*lpl_info2_t)(const char *texto, const char *valor);
 typedef void (*lpl_fin_mensaje_t)(void);

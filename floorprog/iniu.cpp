@@ -30,6 +30,7 @@
 #include "textuni.h"
 #include "undoredo.h"
 #include "uni.h"
+#include "vaenc.h"
 #include "veassert.h"
 #include "vdefobra.h"
 #include "velkdir.h"
@@ -74,7 +75,7 @@ static const opcion_menu_t s_A0[NUMOPS] = {
     F(-1, 12, OFF, pan_op_panyos),
     F(-1, 309, OFF, fv_op_empotramientos),
     F(243, 244, OFF, fv_op_divide_en_apoyos),
-    F(-1, 13, OFF, vac_op_asigna_viga_actual),
+    F(-1, 13, OFF, va_opcion_encuentros),
     F(-1, 14, ON, ovi_op_vigas_inclinadas),
     F(-1, 15, ON, rvi_op_alineaciones),
     F(-1, 16, OFF, mv_op_contornos),

@@ -16,6 +16,7 @@
 #include "zonas.h"
 
 #define TOL 0.00005
+#define RLM_LINEAS_MAX 100000.0   // lines of one stretch at most
 
 static double s_cos = 1.0, s_sin = 0.0;
 static double s_separacion = 0.2;
@@ -30,9 +31,21 @@ void rlm_asigna_angulo(double angulo)
 
 void rlm_asigna_separacion(double separacion, BOOL minimoPixels)
 {
-    s_separacion = separacion != 0.0 ? std::fabs(separacion) : 0.2;
-    if (minimoPixels && std::labs(static_cast<long>(esc_MetrosAPixels(s_separacion))) < 2)
-        s_separacion = esc_PixelsAMetros(2.0);   // never denser than 2 pixels
+    double s = separacion != 0.0 && std::isfinite(separacion) ? std::fabs(separacion) : 0.2;
+    if (minimoPixels && std::labs(static_cast<long>(esc_MetrosAPixels(s))) < 2) {
+        const double dos = esc_PixelsAMetros(2.0);   // never denser than 2 pixels
+        if (std::isfinite(dos) && dos > 0.0) s = std::max(s, dos);
+    }
+    s_separacion = s;
+}
+
+// A spacing that lays at most RLM_LINEAS_MAX lines over extension: a
+// spacing too small for it is widened (never a runaway or wrapping count).
+static double separacion_para(double extension)
+{
+    const double s = s_separacion;
+    if (!(extension > 0.0) || !std::isfinite(extension)) return s;
+    return extension / s > RLM_LINEAS_MAX ? extension / RLM_LINEAS_MAX : s;
 }
 
 double rlm_separacion(void) { return s_separacion; }
@@ -74,7 +87,7 @@ static long pasos(const punto_t &v, const punto_t &g, double desplazamiento)
     if (std::fabs(gk) <= TOL) return 0;
     const double n = vk / gk + desplazamiento;
     const double lg = std::hypot(g.x, g.y);
-    const double tope = lg > 0 ? std::hypot(v.x, v.y) / lg + 1.0 : 0.0;
+    const double tope = lg > 0 ? std::min(std::hypot(v.x, v.y) / lg + 1.0, RLM_LINEAS_MAX) : 0.0;
     if (!(n > 0)) return 0;
     return static_cast<long>(std::min(n, tope));
 }
@@ -97,7 +110,7 @@ void rlm_rayado_cuadrilatero(const punto_t *a, const punto_t *b, const punto_t *
         const double t = -sn * p->x + cs * p->y;
         tmin = std::min(tmin, t), tmax = std::max(tmax, t);
     }
-    const double s = s_separacion;
+    const double s = separacion_para(tmax - tmin);
     if (!(s > 0) || tmax - tmin <= TOL) return;
     const long n = static_cast<long>((tmax - tmin) / s);
     const double inicio = tmin + ((tmax - tmin) - n * s) / 2.0;

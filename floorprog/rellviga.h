@@ -16,6 +16,12 @@
 // below 0.00005 never divides, and a count is bounded by what the strip's
 // length holds at the spacing, so that no count wraps when it is made an
 // integer (the plain rule divides by the face's larger coordinate).
+// Departure, a fault mended: the spacing is never zero, negative or not a
+// number (a zero spacing would loop for ever): a spacing of 0 or one that
+// is not finite is 0.2, a negative one its size, and with the 2-pixel
+// minimum it is never below 2 pixels (a screen without a scale keeps the
+// spacing asked); a stretch never gets more than 100,000 lines, a denser
+// spacing being widened to that count.
 #pragma once
 
 #include "plat_base.h"

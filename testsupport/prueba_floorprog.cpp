@@ -77,7 +77,6 @@ OPCION(mv_op_desplaza_vigas)
 OPCION(mv_op_contornos)
 OPCION(vac_op_viga_actual)
 OPCION(vac_op_panel_viga)
-OPCION(vac_op_asigna_viga_actual)
 OPCION(ovi_op_vigas_inclinadas)
 OPCION(rvi_op_resultados_vigas)
 OPCION(rvi_op_servicio_vigas)
@@ -152,8 +151,6 @@ int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BY
     return prueba_fp_refuerzo;
 }
 
-void pau_generar_pantallas_de_grupo(uint16_t, uint16_t, struct planta_uni_t *, struct lista_t *) {}
-int16_t paun_anadir_vigas_de_pantallas_nuevas(struct planta_uni_t *, struct lista_t *, uint16_t) { return FALSO; }
 std::vector<std::vector<void *>> prueba_fp_panyos_rehechos;
 void parehpa_rehacer_panyos(struct lista_t *panyos, struct planta_uni_t *, int16_t, int16_t)
 {
@@ -163,12 +160,6 @@ void parehpa_rehacer_panyos(struct lista_t *panyos, struct planta_uni_t *, int16
 }
 void parehpa_rehacer_panyo(void *) {}
 void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
-struct lista_t *rv_rehacer_vigas(struct array_t *, struct array_t *, struct array_t *, struct array_t *,
-                                 struct array_t *, struct lista_t *, struct lista_t *, struct planta_uni_t *)
-{
-    return NULL;
-}
-void rv_ver_vigas_dentro_panyos(struct lista_t *, struct lista_t *, struct planta_uni_t *) {}
 void obra_valida_obra(struct obra_t *) {}
 
 // The regions of a closed chain: the points of the supports that each two

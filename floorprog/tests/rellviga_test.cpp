@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "escalas.h"
 #include "prueba_informes.h"
+#include "prueba_pantalla_planta.h"
 #include "prueba_planta.h"
 
 namespace {
@@ -98,6 +100,69 @@ TEST_F(Relleno, DiagonalesA45Grados)
             if (std::fabs(std::hypot(q.x - p.x, q.y - p.y) - std::max(largo, ancho)) < 1e-6) largas++;
         EXPECT_GT(largas, 0u) << largo;
     }
+}
+
+// The spacing on a screen 1024 pixels wide: the 2-pixel minimum at every
+// zoom, and a spacing that is zero, negative, not a number or far below a
+// pixel never gives a runaway hatch.
+class RellenoEnPantalla : public Relleno {
+protected:
+    pantalla_planta_t pantalla_;
+    void SetUp() override
+    {
+        Relleno::SetUp();
+        pantalla_planta_abre(&pantalla_);
+    }
+    void TearDown() override
+    {
+        pantalla_planta_cierra(&pantalla_);
+        Relleno::TearDown();
+    }
+    static void ventana(double ancho)
+    {
+        punto_t o = {0, 0}, e = {ancho, ancho};
+        esc_CambiaVentanaPantalla(&o, &e);
+    }
+};
+
+TEST_F(RellenoEnPantalla, SeparacionNuncaMenorQueDosPixelsNiNula)
+{
+    struct {
+        double ventana, pedida;
+        BOOL minimo;
+        double esperada;   // < 0: two pixels at that window
+    } casos[] = {
+        {10.0, 0.0, CIERTO, 0.2},         {10.0, -0.5, CIERTO, 0.5},        {10.0, NAN, CIERTO, 0.2},
+        {1000.0, 0.0, CIERTO, -1.0},      {1000.0, 1e-12, CIERTO, -1.0},    {1000.0, -1e-12, CIERTO, -1.0},
+        {1000.0, 0.5, CIERTO, -1.0},      {10.0, 0.0, FALSO, 0.2},          {10.0, -0.05, FALSO, 0.05},
+    };
+    for (auto &k : casos) {
+        SCOPED_TRACE(testing::Message() << k.ventana << " " << k.pedida << " " << k.minimo);
+        ventana(k.ventana);
+        rlm_asigna_separacion(k.pedida, k.minimo);
+        const double s = rlm_separacion();
+        ASSERT_TRUE(std::isfinite(s));
+        EXPECT_GT(s, 0.0);
+        if (k.esperada < 0) {
+            EXPECT_NEAR(s, esc_PixelsAMetros(2.0), 1e-9);
+            EXPECT_GE(esc_MetrosAPixels(s), 2 - 1);   // two pixels, truncated once at most
+        } else
+            EXPECT_DOUBLE_EQ(s, k.esperada);
+    }
+}
+
+TEST_F(RellenoEnPantalla, SeparacionDiminutaSinMinimoAcotaLasLineas)
+{
+    ventana(10.0);
+    rlm_asigna_separacion(1e-300, FALSO);
+    punto_t a = {0, 0}, b = {5, 0}, c = {5, 0.3}, d = {0, 0.3};
+    rlm_asigna_angulo(0.0);
+    rlm_rayado_cuadrilatero(&a, &b, &c, &d, recoge);
+    EXPECT_GT(s_segmentos.size(), 0u);
+    EXPECT_LE(s_segmentos.size(), 100001u);
+    s_segmentos.clear();
+    rlm_rayado_transversal(&a, &b, &c, &d);
+    EXPECT_LE(s_segmentos.size(), 100001u);
 }
 
 }  // namespace

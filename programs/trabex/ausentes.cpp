@@ -21,12 +21,6 @@
 #include "ptv.h"
 
 static void avisa(const char *texto) { mens_pon_textos(texto, NULL, 7, 11); }
-static void avisa_una_vez(bool *dicho, const char *texto)
-{
-    if (*dicho) return;
-    *dicho = true;
-    avisa(texto);
-}
 
 #define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
@@ -49,7 +43,6 @@ OPCION_AUSENTE(mv_op_desplaza_vigas)
 OPCION_AUSENTE(mv_op_contornos)
 OPCION_AUSENTE(vac_op_viga_actual)
 OPCION_AUSENTE(vac_op_panel_viga)
-OPCION_AUSENTE(vac_op_asigna_viga_actual)
 OPCION_AUSENTE(ovi_op_vigas_inclinadas)
 OPCION_AUSENTE(rvi_op_resultados_vigas)
 OPCION_AUSENTE(rvi_op_servicio_vigas)
@@ -137,13 +130,6 @@ int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
 int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE) { return -1; }
 
 // ---- callbacks of the floor loads: nothing added or rebuilt
-static bool s_pantallasDichas = false;
-void pau_generar_pantallas_de_grupo(uint16_t numPantallas, uint16_t, struct planta_uni_t *, struct lista_t *)
-{
-    if (numPantallas > 0)
-        avisa_una_vez(&s_pantallasDichas, "Pantallas de planta no disponibles en esta versi\xA2n");
-}
-int16_t paun_anadir_vigas_de_pantallas_nuevas(struct planta_uni_t *, struct lista_t *, uint16_t) { return FALSO; }
 void parehpa_rehacer_panyos(struct lista_t *, struct planta_uni_t *, int16_t, int16_t) {}
 // The contours and joists of a panel that a new beam touches: not made, said
 // so, and the beam entry refused with the floor put back.
@@ -159,12 +145,6 @@ BOOL pvt_obten_viguetas(panyo_t *, struct planta_uni_t *)
 }
 void parehpa_rehacer_panyo(void *) {}
 void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
-struct lista_t *rv_rehacer_vigas(struct array_t *, struct array_t *, struct array_t *, struct array_t *,
-                                 struct array_t *, struct lista_t *, struct lista_t *, struct planta_uni_t *)
-{
-    return NULL;
-}
-void rv_ver_vigas_dentro_panyos(struct lista_t *, struct lista_t *, struct planta_uni_t *) {}
 
 // ---- the job validator: the job stays as it was read
 void obra_valida_obra(struct obra_t *) {}
