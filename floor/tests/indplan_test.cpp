@@ -52,7 +52,7 @@ TEST_F(IndicePlanta, MismasRespuestasEnElMismoOrden)
     viga_t *v4 = viga(VT_CANTOF, 0.3, {a, c});                 // over b
     viga_t *v5 = viga(VT_CANTOF, 0.3, {s, apoyo(APO_NADA, 7.5, -3)});
     viga_t *v6 = viga(VT_CANTOF, 0.3, {d, ap_crea(APO_PILAR, p_crea(5.1, 5.15), d)});   // both ends on d
-    (void)v1, (void)v2, (void)v3, (void)v5, (void)v6;
+    (void)v1, (void)v2, (void)v3, (void)v4, (void)v5, (void)v6;
 
     struct respuestas_t {
         std::vector<std::vector<void *>> vigas, apoyadas, trozos;
