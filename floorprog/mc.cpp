@@ -402,3 +402,33 @@ static int tratar(void *nuevo, void *, int32_t tipo, void *)
 void mc_registra_undo(void) { unre_registra_funciones(copiar, destruir, comparar, tratar, NULL); }
 
 void mc_asigna_redibujo(void (*redibujar)(planta_uni_t *pl)) { s_redibujar = redibujar; }
+
+// ---------------------------------------------------------------- texts used as formats
+
+BOOL mc_formato_valido(const char *formato, const char *clases)
+{
+    if (formato == NULL || clases == NULL) return FALSO;
+    const char *c = clases;
+    for (const char *p = formato; *p != '\0'; p++) {
+        if (*p != '%') continue;
+        p++;
+        if (*p == '%') continue;
+        while (*p == '-' || *p == '+' || *p == ' ' || *p == '#' || *p == '0') p++;
+        while (*p >= '0' && *p <= '9') p++;
+        if (*p == '.') {
+            p++;
+            while (*p >= '0' && *p <= '9') p++;
+        }
+        if (*p == '\0' || *c == '\0') return FALSO;
+        BOOL ok = FALSO;
+        switch (*c) {
+        case 'd': ok = *p == 'd' || *p == 'i'; break;
+        case 'f': ok = *p == 'f' || *p == 'F' || *p == 'e' || *p == 'E' || *p == 'g' || *p == 'G'; break;
+        case 's': ok = *p == 's'; break;
+        default: break;
+        }
+        if (!ok) return FALSO;
+        c++;
+    }
+    return *c == '\0';
+}

@@ -107,3 +107,9 @@ void mc_antes_de_accion(planta_uni_t *pl, const char *texto);
 void mc_despues_de_accion(planta_uni_t *pl, const char *texto);
 void mc_registra_undo(void);
 void mc_asigna_redibujo(void (*redibujar)(planta_uni_t *pl));   // NULL: the environment's redraw
+
+// ---- texts used as formats
+// CIERTO when every conversion of formato is, in order, of the classes of
+// clases ('d' an int, 'f' a double, 's' a string), "%%" aside; flags,
+// width and precision are allowed, '*' and length modifiers are not.
+BOOL mc_formato_valido(const char *formato, const char *clases);

@@ -73,7 +73,6 @@ OPCION_AUSENTE(dib_op_bandas)
 OPCION_AUSENTE(dib_op_referencias_pilares)
 OPCION_AUSENTE(dib_op_dibujos)
 OPCION_AUSENTE(dib_op_secciones)
-OPCION_AUSENTE(vkc_op_cargas)
 OPCION_AUSENTE(hnd_op_calculo)
 OPCION_AUSENTE(opdp_op_dimensiona_pilares)
 OPCION_AUSENTE(opa_op_opciones)
@@ -118,7 +117,8 @@ BOOL fus_existe_grupo(uint16_t) { return FALSO; }
 // ---- panels, loads and walls of a floor: nothing rebuilt, shown or adjusted
 void mpa_redibuja_panyo(struct panyo_t *, int, struct planta_uni_t *) {}
 void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
-void mc_muestra_cargas(struct planta_uni_t *) {}
+// The earth pressures of the walls come with the walls: none drawn.
+int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t) { return -1; }
 BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return FALSO; }
 // ---- automatic wall generation: nothing generated, nothing restored
 int16_t gma_genera_muros(struct obra_t *, struct planta_uni_t **)
