@@ -125,16 +125,24 @@ void vkc_escribe_valor(double valor, double x, double y)
     v = (v < 0 ? -floor(-v * 100. + 0.5) : floor(v * 100. + 0.5)) / 100.;
     char texto[32];
     snprintf(texto, sizeof texto, "%g", v);
+    vplan_salida_t *s = vplan_salida_actual();
+    if (s != NULL && s == vplan_salida_pantalla_actual()) {
+        // On the screen the text is inverted like every other stroke of
+        // the image, so that drawing it again takes it away.
+        tguardar();
+        tcolor(7);
+        d_MueveA((int16_t)lround(x), (int16_t)(fila(y) - d_FONTY() / 2));
+        d_TextoModo(texto, 3, PLAT_TRANSPARENT);
+        treponer();
+        return;
+    }
+    if (s == NULL) return;
     const double alto = esc_PixelsAMetros(d_FONTY() > 10 ? d_FONTY() : 10);
     double px = x, py = y;
     esc_PixelsAPunto(&px, &py);
-    vplan_salida_t *s = vplan_salida_actual();
-    if (s == NULL) return;
     vplan_pon_capa(s, 0);
     vplan_pon_color(s, 7);
-    vplan_modo_xor(s, CIERTO);
     vplan_texto(s, texto, px, py, 7, alto, alto, 1., 0., 0);
-    vplan_modo_xor(s, FALSO);
     vplan_pon_color(s, 254);
 }
 

@@ -23,8 +23,11 @@
 // (a node of the current kind's list; not owned), the same-value marking
 // flag, the polygon being entered (not owned) and the current load kind.
 //
-// Departures, each a fault mended:
-//   - an earth-pressure CCE index of 128 or more and a diagram of size 0 are
+// Departures:
+//   - on the screen the value texts are drawn inverted with the screen's
+//     own text call rather than through the output channel, whose texts are
+//     not inverted there: a second drawing would not erase them;
+//   - (a fault mended) an earth-pressure CCE index of 128 or more and a diagram of size 0 are
 //     reported as the rules say, and that diagram is skipped instead of
 //     drawn with a colour or an arrow count taken from it.
 #pragma once
