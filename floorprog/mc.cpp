@@ -31,6 +31,7 @@
 
 static void (*s_redibujar)(planta_uni_t *) = NULL;
 static planta_uni_t *s_planta_undo = NULL;
+static BOOL s_proveedor_propio = FALSO;   // mc_registra_undo's provider is the one registered
 
 // ---------------------------------------------------------------- units
 
@@ -368,6 +369,10 @@ void mc_restaura_cargas(void *registro, planta_uni_t *pl)
 void mc_antes_de_accion(planta_uni_t *pl, const char *texto)
 {
     s_planta_undo = pl;
+    if (!s_proveedor_propio) {   // the floor program's provider copies the loads of the floor itself
+        unre_antes_de_accion(pl, MC_TIPO_UNDO, texto);
+        return;
+    }
     mc_cargas_t *r = mc_registro_cargas(pl);
     unre_antes_de_accion(r, MC_TIPO_UNDO, texto);
     mc_libera_registro(r);
@@ -376,6 +381,10 @@ void mc_antes_de_accion(planta_uni_t *pl, const char *texto)
 void mc_despues_de_accion(planta_uni_t *pl, const char *texto)
 {
     s_planta_undo = pl;
+    if (!s_proveedor_propio) {
+        unre_despues_de_accion(pl, MC_TIPO_UNDO, texto);
+        return;
+    }
     mc_cargas_t *r = mc_registro_cargas(pl);
     unre_despues_de_accion(r, MC_TIPO_UNDO, texto);
     mc_libera_registro(r);
@@ -399,7 +408,13 @@ static int tratar(void *nuevo, void *, int32_t tipo, void *)
     return 1;
 }
 
-void mc_registra_undo(void) { unre_registra_funciones(copiar, destruir, comparar, tratar, NULL); }
+void mc_registra_undo(void)
+{
+    unre_registra_funciones(copiar, destruir, comparar, tratar, NULL);
+    s_proveedor_propio = CIERTO;
+}
+
+void mc_usa_proveedor_programa(void) { s_proveedor_propio = FALSO; }
 
 void mc_asigna_redibujo(void (*redibujar)(planta_uni_t *pl)) { s_redibujar = redibujar; }
 

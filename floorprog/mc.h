@@ -18,9 +18,11 @@
 // mc_antes_de_accion / mc_despues_de_accion, which hand the undo stack a
 // transient record naming the floor's own lists; the provider of the floor
 // program's undo kinds copies, frees, compares and restores records through
-// the vkc_ and mc_restaura_cargas callbacks.  Until that provider is
-// registered, mc_registra_undo registers one of this module's own that
-// knows only kind 1.
+// the vkc_ and mc_restaura_cargas callbacks.  Where the floor program's
+// provider of all its kinds is registered (it copies the loads of the floor
+// itself), the brackets hand it the floor; mc_registra_undo registers
+// instead one of this module's own that knows only kind 1 and takes the
+// record, until mc_usa_proveedor_programa.
 //
 // Module state: the floor the undo restore writes into (the floor of the
 // last bracket) and the redraw hook of the restore.
@@ -106,6 +108,7 @@ void mc_restaura_cargas(void *registro, planta_uni_t *pl);
 void mc_antes_de_accion(planta_uni_t *pl, const char *texto);
 void mc_despues_de_accion(planta_uni_t *pl, const char *texto);
 void mc_registra_undo(void);
+void mc_usa_proveedor_programa(void);   // the brackets hand the floor again
 void mc_asigna_redibujo(void (*redibujar)(planta_uni_t *pl));   // NULL: the environment's redraw
 
 // ---- texts used as formats

@@ -90,19 +90,18 @@ protected:
         s_dialogos = 0;
         s_aceptar = true;
         mc_asigna_valores_actuales(1.0, 2.0, 0.5, 1);
-        unre_crea();
-        mc_registra_undo();
-        mc_asigna_redibujo(redibujo);
         plat_caja_reinicia();
         pl_ = planta();
+        unre_crea();
+        mc_registra_undo();
     }
     void TearDown() override
     {
         mc_opcion_cargas((char)-1, -1, pl_);
         mc_pon_dialogo(NULL);
         mc_pon_dialogo_carga(NULL);
-        mc_asigna_redibujo(NULL);
         mc_reinicia_operacion();
+        mc_usa_proveedor_programa();
         vkc_reinicia();
         cap_reinicia();
         unre_libera();
@@ -113,7 +112,6 @@ protected:
         pantalla_planta_cierra(&pantalla_);
         PruebaPlanta::TearDown();
     }
-    static void redibujo(planta_uni_t *) {}
     // One event of the handler at a floor point ('0' a pointer move).
     int ev(char tecla, double x, double y)
     {
