@@ -89,7 +89,7 @@ void dbvi_dibuja_viga_inclinada(const punto_t *p1, const punto_t *p2, double w, 
     dbvi_segmento(&K1, &fin, modo, segmentos);
     dbvi_segmento(&K2, &fin, modo, segmentos);
     // label
-    const double fuente = esc_PixelsAMetros(d_FONTY());
+    const double fuente = pantalla ? esc_PixelsAMetros(d_FONTY()) : 0.;
     if (!pantalla || w >= fuente) {
         double alfa = th > PI ? th - PI : th;
         alfa = legible(alfa);
@@ -138,6 +138,7 @@ void dbvi_libera_textos(array_t *textos)
         p_libera(t->punto);
         cad_libera(t->texto);
         free(t);
+        arr_SetPuntero(textos, i, NULL);
     }
     arr_Destruir(textos);
 }

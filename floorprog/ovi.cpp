@@ -113,7 +113,10 @@ array_t *ovi_copia_cargas(const ovi_datos_t *d)
 void ovi_libera_cargas(array_t *cargas)
 {
     if (cargas == NULL) return;
-    for (uint32_t i = 0; i < arr_GetNumElementos(cargas); i++) free(arr_GetPuntero(cargas, i));
+    for (uint32_t i = 0; i < arr_GetNumElementos(cargas); i++) {
+        free(arr_GetPuntero(cargas, i));
+        arr_SetPuntero(cargas, i, NULL);
+    }
     arr_Destruir(cargas);
 }
 
@@ -151,7 +154,7 @@ int16_t dvi_item_dato(int16_t item, int n)
     case 1:
     case 2: {
         vdef_dimensiones_minimas(FALSO, &cantoMin, &anchoMin, &losa);
-        const int minimo = (int)ceil((item == 1 ? anchoMin : cantoMin) * 100. - 0.00005);
+        const int minimo = (int)ceil((item == 1 ? anchoMin : cantoMin) - 0.00005);   // already cm
         if (n < minimo) n = minimo;
         if (n > 500) n = 500;
         (item == 1 ? s_trabajo.ancho : s_trabajo.canto) = (int16_t)n;
@@ -541,7 +544,7 @@ int ovi_selecciona(char tecla, planta_uni_t *pl, int modo)
 {
     if (s_pedir_mensaje) {
         met_fin_mensaje();
-        const char *t = tu_texto(77);
+        const char *t = tu_num_textos() > 77 ? tu_texto(77) : NULL;
         met_info2(t != NULL ? t : "", NULL);
         s_pedir_mensaje = FALSO;
     }
@@ -725,20 +728,20 @@ static const char *nombre_diametro(const serie_diametros_t *serie, BYTE indice)
     return n != NULL ? n : "?";
 }
 
-// Text n of the one-way text file with its conversions checked.
-static std::string formatea(int n, const char *clases, ...)
+// Text n of the one-way text file used as a format when its conversions
+// are those given; the plain conversions when the file lacks it.
+static std::string formatea(int n, const char *clases, const char *defecto, ...)
 {
-    const char *f = tu_texto(n);
-    if (f == NULL) return "";
+    const char *f = tu_num_textos() > n ? tu_texto(n) : NULL;
+    if (f == NULL) f = defecto;
     char b[128];
-    if (mc_formato_valido(f, clases)) {
-        va_list ap;
-        va_start(ap, clases);
+    va_list ap;
+    va_start(ap, defecto);
+    if (mc_formato_valido(f, clases))
         vsnprintf(b, sizeof b, f, ap);
-        va_end(ap);
-    } else {
+    else
         snprintf(b, sizeof b, "%s", f);
-    }
+    va_end(ap);
     return b;
 }
 
@@ -747,14 +750,14 @@ std::vector<std::string> ovi_lineas_informacion(const viga_incl_t *vii, int nume
     std::vector<std::string> l;
     if (vii == NULL) return l;
     char b[64];
-    const std::string grupos = formatea(78, "dd", (int)vii->grIni, (int)vii->grFin);
+    const std::string grupos = formatea(78, "dd", "%d-%d", (int)vii->grIni, (int)vii->grFin);
     snprintf(b, sizeof b, " %-3d%19.19s", numero, grupos.c_str());
     l.push_back(corta(b));
     double d = dbvi_desnivel(vii);
     if (vii->grFin == grupo_de(pl) && vii->grIni != grupo_de(pl)) d = -d;
     snprintf(b, sizeof b, "%23.02f", d);
     l.push_back(corta(b));
-    l.push_back(corta(formatea(79, "dd", (int)vii->ancho, (int)vii->canto).c_str()));
+    l.push_back(corta(formatea(79, "dd", "%dx%d", (int)vii->ancho, (int)vii->canto).c_str()));
     const serie_diametros_t *primera = obra_diametros_barras_forjados(&vdefObra);
     const serie_diametros_t *segunda = obra_diametros_estr_vigas(&vdefObra, 0, FALSO);
     struct {
@@ -765,13 +768,13 @@ std::vector<std::string> ovi_lineas_informacion(const viga_incl_t *vii, int nume
     for (const auto &f : filas) {
         if (f.n == 0) continue;
         snprintf(b, sizeof b, "%d %s", (int)f.n, nombre_diametro(f.serie, f.d));
-        snprintf(b, sizeof b, "%23.23s", formatea(f.texto, "s", b).c_str());
+        snprintf(b, sizeof b, "%23.23s", formatea(f.texto, "s", "%s", b).c_str());
         l.push_back(corta(b));
     }
     if (vii->numEstribo != 0) {
         char e[48];
         snprintf(e, sizeof e, "%d %s", (int)vii->numEstribo, nombre_diametro(segunda, vii->diamEstribo));
-        snprintf(b, sizeof b, "%23.23s", formatea(82, "sd", e, (int)vii->valorEstribo).c_str());
+        snprintf(b, sizeof b, "%23.23s", formatea(82, "sd", "%s %d", e, (int)vii->valorEstribo).c_str());
         l.push_back(corta(b));
     }
     return l;
