@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "array.h"
+#include "bv.h"
 #include "calc2.h"
 #include "ctrlmenu.h"
 #include "cursores.h"
@@ -24,6 +25,7 @@
 #include "fila.h"
 #include "fin.h"
 #include "iniu.h"
+#include "intm.h"
 #include "leeplant.h"
 #include "mensajes.h"
 #include "nexttmp.h"
@@ -311,6 +313,7 @@ void uni_registra_funciones_planta(void)
                                                 parehpa_rehacer_panyos, met_info2, fin_mensaje);
     lpl_registra_funciones_cambios_lectura_planta(bab_borra_abacos_ids, parehpa_rehacer_panyo, rv_rehacer_vigas,
                                                   rv_ver_vigas_dentro_panyos);
+    intm_registra_borrado_muro(bv_borra_muro, &ope_GrupoActual);
 }
 
 static void *contexto_actual(void) { return ope_GrupoActual; }

@@ -76,8 +76,6 @@ OPCION(bv_op_borra_vigas)
 OPCION(pv_op_prolonga_vigas)
 OPCION(cbv_op_cambia_vigas)
 OPCION(mv_op_desplaza_vigas)
-OPCION(fv_op_empotramientos)
-OPCION(fv_op_divide_en_apoyos)
 OPCION(mv_op_contornos)
 OPCION(vac_op_viga_actual)
 OPCION(vac_op_panel_viga)
@@ -162,7 +160,6 @@ int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BY
 
 void pau_generar_pantallas_de_grupo(uint16_t, uint16_t, struct planta_uni_t *, struct lista_t *) {}
 int16_t paun_anadir_vigas_de_pantallas_nuevas(struct planta_uni_t *, struct lista_t *, uint16_t) { return FALSO; }
-int16_t mv_pedir_correccion_vigas_mal(struct planta_uni_t *, int16_t, int16_t) { return CIERTO; }
 std::vector<std::vector<void *>> prueba_fp_panyos_rehechos;
 void parehpa_rehacer_panyos(struct lista_t *panyos, struct planta_uni_t *, int16_t, int16_t)
 {

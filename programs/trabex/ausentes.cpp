@@ -47,8 +47,6 @@ OPCION_AUSENTE(bv_op_borra_vigas)
 OPCION_AUSENTE(pv_op_prolonga_vigas)
 OPCION_AUSENTE(cbv_op_cambia_vigas)
 OPCION_AUSENTE(mv_op_desplaza_vigas)
-OPCION_AUSENTE(fv_op_empotramientos)
-OPCION_AUSENTE(fv_op_divide_en_apoyos)
 OPCION_AUSENTE(mv_op_contornos)
 OPCION_AUSENTE(vac_op_viga_actual)
 OPCION_AUSENTE(vac_op_panel_viga)
@@ -146,7 +144,6 @@ void pau_generar_pantallas_de_grupo(uint16_t numPantallas, uint16_t, struct plan
         avisa_una_vez(&s_pantallasDichas, "Pantallas de planta no disponibles en esta versi\xA2n");
 }
 int16_t paun_anadir_vigas_de_pantallas_nuevas(struct planta_uni_t *, struct lista_t *, uint16_t) { return FALSO; }
-int16_t mv_pedir_correccion_vigas_mal(struct planta_uni_t *, int16_t, int16_t) { return CIERTO; }
 void parehpa_rehacer_panyos(struct lista_t *, struct planta_uni_t *, int16_t, int16_t) {}
 // The contours and joists of a panel that a new beam touches: not made, said
 // so, and the beam entry refused with the floor put back.

@@ -1,0 +1,64 @@
+// bv.h - deleting beam pieces and merging the slab panels on their sides,
+// and deleting a whole job wall in every group of its range.
+//
+// A piece separates up to two panels (panyo1, panyo2; either may be
+// missing, both may be the same).  Deleting it changes the slabs: the two
+// panels become one (the surviving panel K takes every piece of the removed
+// one R), a panel left with an open border dissolves (its other pieces join
+// the floor's sinPanyo list), or a panel with the piece inside it only
+// loses the piece.  The piece's beam loses it: a one-piece beam disappears,
+// an end piece is dropped, a middle piece splits the beam in two.  Its
+// supports drop it (a support left with two pieces of one beam joins them
+// and disappears; one left empty is freed) and the outlines of the beams
+// left there are computed again.
+//
+// A set of pieces (a window, a wall) is deleted with the floor model's
+// registry of deleted pieces open, so that a piece freed on the way is
+// known when its turn comes.  Its panel choice is automatic: pieces with a
+// free side go first, repeatedly; then for two different panels the one
+// that goes is, looking at side 2 before side 1 each time, an opening, a
+// solid slab, a one-way joist floor, a hollow-core slab; otherwise side 1
+// stays.
+//
+// Not here yet: the drop-panel and waffle-slab treatment around a deleted
+// piece and the slab meshes (their services are not in this version), the
+// interactive command and the span deletion of a wall.
+#pragma once
+
+#include <cstdint>
+
+#include "array.h"
+#include "plat_base.h"
+
+struct obra_t;
+struct planta_uni_t;
+struct trozo_viga_t;
+struct viga_t;
+typedef struct panyo_t panyo_t;
+
+/* ---------------------------------------------------------------- pieces */
+
+// Deletes trv; paConservar the surviving panel (NULL when the piece has at
+// most one panel or the same on both sides); elegido: the user chose it.
+void bv_borra_trozo(struct planta_uni_t *planta, struct trozo_viga_t *trv, panyo_t *paConservar, BOOL elegido);
+// Deletes every piece of trozos (an array of trozo_viga_t *, emptied here)
+// with the automatic panel choice.
+void bv_borra_trozos(array_t *trozos, struct planta_uni_t *planta);
+// Takes trv out of its beam and its supports and frees it, after its panels
+// were joined into paConservar; the new beam when the beam was split (not
+// yet in the floor's list), else NULL.
+struct viga_t *bv_quita_trozo_de_viga(struct trozo_viga_t *trv, panyo_t *paConservar, BOOL automatico,
+                                      struct planta_uni_t *planta);
+// The panels of trv become one (paConservar) or dissolve.
+void bv_une_panyos(struct trozo_viga_t *trv, panyo_t *paConservar, BOOL automatico, struct planta_uni_t *planta);
+// The panel of a set deletion that goes of two different ones: 1 side 1, 2 side 2.
+int bv_lado_a_quitar(const panyo_t *pa1, const panyo_t *pa2);
+
+/* ---------------------------------------------------------------- walls */
+
+// The whole-wall deletion of the floor model's slot: every wall beam of
+// wall idMuro in every group of its range, then the wall itself (MUROS.DAT
+// written).  planta is the address of the current floor (planta_uni_t **),
+// which follows the group made current; conUndo records the wall undo step
+// "#1457#", else the undo stack is emptied.
+void bv_borra_muro(uint16_t idMuro, struct obra_t *obra, void *planta, int16_t conUndo);

@@ -1,0 +1,176 @@
+// Tests of deleting beam pieces: the beam that disappears or splits, the
+// panel kept of two by their kinds, a panel that loses its border.
+#include "bv.h"
+
+#include <vector>
+
+#include "escalas.h"
+#include "mv2.h"
+#include "panyo.h"
+#include "prueba_floorprog.h"
+#include "prueba_vigas.h"
+#include "trozovig.h"
+#include "zonas.h"
+
+namespace {
+
+class Borrado : public PruebaVigas {
+protected:
+    void SetUp() override
+    {
+        PruebaVigas::SetUp();
+        prueba_fp_reinicia();
+        d_DefineTamanyo(1024, 768);
+        d_DefineZonas(0, nullptr);
+        esc_Inicializa();
+    }
+    void TearDown() override
+    {
+        mv2_rehace_panyos_pendientes(pl_);
+        esc_Reinicia();
+        PruebaVigas::TearDown();
+    }
+    void contornos()
+    {
+        for (nodo_lista_t *n = l_primero(pl_->vigas); n != NULL; n = l_siguiente(n, pl_->vigas)) {
+            viga_t *vi = (viga_t *)l_dato(n);
+            enc_calcula_encuentro(vi_apoyo_origen(vi), NULL, 2, pl_->vigas, 0, pl_);
+            enc_calcula_encuentro(vi_apoyo_extremo(vi), NULL, 2, pl_->vigas, 1, pl_);
+        }
+    }
+    // A beam along y at x from 0 to 4 in n pieces.
+    viga_t *vertical(double x, int n)
+    {
+        std::vector<apoyo_t *> a;
+        for (int i = 0; i <= n; i++) a.push_back(apoyo(APO_NADA, x, 4.0 * i / n));
+        if (n == 1) return viga(VPLANA, 0.3, {a[0], a[1]});
+        return viga(VPLANA, 0.3, {a[0], a[1], a[2], a[3], a[4], a[5]});
+    }
+    static void borra_en_ventana(trozo_viga_t *t, planta_uni_t *pl)
+    {
+        array_t *a = arr_Crear(0, elem_PUNTERO, 0);
+        arr_AnyadirPuntero(a, t);
+        bv_borra_trozos(a, pl);
+        EXPECT_EQ(arr_GetNumElementos(a), 0u);
+        arr_Destruir(a);
+    }
+};
+
+TEST_F(Borrado, LaUnicaPiezaSeLlevaLaViga)
+{
+    viga_t *vi = vertical(0, 1);
+    vertical(2, 1);
+    contornos();
+    bv_borra_trozo(pl_, vi_trozo_viga(0, vi), NULL, FALSO);
+    EXPECT_EQ(l_longitud(pl_vigas(pl_)), 1);
+    EXPECT_TRUE(pl_hayCambios(pl_));
+    INVARIANTES_PLANTA(pl_);
+}
+
+TEST_F(Borrado, UnaPiezaDeEnMedioDeCincoDejaDosVigasDeDos)
+{
+    viga_t *vi = vertical(0, 5);
+    contornos();
+    bv_borra_trozo(pl_, vi_trozo_viga(2, vi), NULL, FALSO);
+    ASSERT_EQ(l_longitud(pl_vigas(pl_)), 2);
+    viga_t *a = (viga_t *)l_cabeza(pl_vigas(pl_)), *b = (viga_t *)l_cola(pl_vigas(pl_));
+    EXPECT_EQ(vi_num_trozos_viga(a), 2);
+    EXPECT_EQ(vi_num_trozos_viga(b), 2);
+    EXPECT_NEAR(vi_punto_extremo(a)->y, 1.6, 1e-9);
+    EXPECT_NEAR(vi_punto_origen(b)->y, 2.4, 1e-9);
+    // Both new ends are free ends with the one piece left there.
+    EXPECT_EQ(ap_tipo(vi_apoyo_extremo(a)), APO_NADA);
+    EXPECT_EQ(ap_num_trozos(vi_apoyo_origen(b)), 1);
+    EXPECT_EQ(prueba_invariantes_contorno(a), "");
+    EXPECT_EQ(prueba_invariantes_contorno(b), "");
+    INVARIANTES_PLANTA(pl_);
+
+    // An end piece is only dropped.
+    bv_borra_trozo(pl_, vi_trozo_viga(0, a), NULL, FALSO);
+    EXPECT_EQ(l_longitud(pl_vigas(pl_)), 2);
+    EXPECT_EQ(vi_num_trozos_viga(a), 1);
+    INVARIANTES_PLANTA(pl_);
+}
+
+TEST_F(Borrado, DeDosPanyosQuedaElQueDiceSuTipo)
+{
+    struct {
+        const char *que;
+        int32_t tipo1, tipo2;
+        int superviviente;   // 1 or 2
+    } casos[] = {
+        {"hueco contra losa", PANYO_HUECO, PANYO_LOSA, 2},
+        {"losa contra hueco", PANYO_LOSA, PANYO_HUECO, 1},
+        {"unidireccional contra alveoplaca", PANYO_UNIDIR, PANYO_ALVEOPLACA, 2},
+        {"alveoplaca contra unidireccional", PANYO_ALVEOPLACA, PANYO_UNIDIR, 1},
+        {"dos unidireccionales", PANYO_UNIDIR, PANYO_UNIDIR, 1},
+        {"losa de cimentacion contra reticular", PANYO_LOSA_CIMENTACION, PANYO_RETICULAR, 2},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        viga_t *izq = vertical(-2, 1), *m = vertical(0, 1), *der = vertical(2, 1);
+        contornos();
+        trozo_viga_t *ti = vi_trozo_viga(0, izq), *tm = vi_trozo_viga(0, m), *td = vi_trozo_viga(0, der);
+        panyo_t *p1 = panyo(c.tipo1, {{tm, LADO_TRV_IZQ}, {ti, LADO_TRV_DER}});
+        panyo_t *p2 = panyo(c.tipo2, {{tm, LADO_TRV_DER}, {td, LADO_TRV_IZQ}});
+        ASSERT_EQ(tm->panyo1, p1);
+        ASSERT_EQ(tm->panyo2, p2);
+        prueba_fp_contornos_rehechos.clear();
+        borra_en_ventana(tm, pl_);
+        panyo_t *queda = c.superviviente == 1 ? p1 : p2;
+        ASSERT_EQ(l_longitud(pl_panyos(pl_)), 1);
+        EXPECT_EQ(l_cabeza(pl_panyos(pl_)), queda);
+        EXPECT_EQ(ti->panyo1, queda);
+        EXPECT_EQ(td->panyo1, queda);
+        EXPECT_EQ(pa_num_trozos_viga(queda), 2);
+        EXPECT_EQ(prueba_fp_contornos_rehechos, std::vector<void *>({queda}));
+        EXPECT_EQ(l_longitud(pl_vigas(pl_)), 2);
+        INVARIANTES_PLANTA(pl_);
+        // Next case on an empty floor.
+        pl_libera_vigas(pl_);
+        pl_->vigas = l_crear();
+        l_destruir(pl_->sinPanyo);
+        pl_->sinPanyo = l_crear();
+        l_destruir_con_datos((l_destructor_t)pa_libera, pl_->panyos);
+        pl_->panyos = l_crear();
+    }
+}
+
+TEST_F(Borrado, UnPanyoDeUnSoloLadoSeDisuelve)
+{
+    viga_t *izq = vertical(-2, 1), *m = vertical(0, 1), *der = vertical(2, 1);
+    contornos();
+    trozo_viga_t *ti = vi_trozo_viga(0, izq), *tm = vi_trozo_viga(0, m), *td = vi_trozo_viga(0, der);
+    panyo(PANYO_LOSA, {{tm, LADO_TRV_IZQ}, {ti, LADO_TRV_DER}});
+    panyo(PANYO_LOSA, {{td, LADO_TRV_IZQ}, {tm, LADO_TRV_DER}});   // td keeps its right side free
+    // Deleting the right beam: its panel loses a border and dissolves.
+    borra_en_ventana(td, pl_);
+    EXPECT_EQ(l_longitud(pl_panyos(pl_)), 1);
+    EXPECT_EQ(tm->panyo2, nullptr);
+    EXPECT_NE(l_buscar(l_condicion_igual, tm, pl_sinPanyo(pl_)), nullptr);
+    INVARIANTES_PLANTA(pl_);
+}
+
+TEST_F(Borrado, UnaVentanaBorraPrimeroLasPiezasConLadoLibre)
+{
+    // Two pieces of one beam, each a side of the same two panels' border,
+    // and a third piece with a free side.
+    viga_t *izq = vertical(-2, 1), *m = vertical(0, 5), *der = vertical(2, 1);
+    contornos();
+    trozo_viga_t *ti = vi_trozo_viga(0, izq), *td = vi_trozo_viga(0, der);
+    panyo(PANYO_UNIDIR, {{vi_trozo_viga(0, m), LADO_TRV_IZQ}, {vi_trozo_viga(1, m), LADO_TRV_IZQ}, {ti, LADO_TRV_DER}});
+    panyo(PANYO_UNIDIR, {{vi_trozo_viga(0, m), LADO_TRV_DER}, {vi_trozo_viga(1, m), LADO_TRV_DER}, {td, LADO_TRV_IZQ}});
+    array_t *a = arr_Crear(0, elem_PUNTERO, 0);
+    for (uint16_t i = 0; i < 5; i++) arr_AnyadirPuntero(a, vi_trozo_viga(i, m));
+    bv_borra_trozos(a, pl_);
+    EXPECT_EQ(arr_GetNumElementos(a), 0u);
+    arr_Destruir(a);
+    EXPECT_EQ(l_longitud(pl_vigas(pl_)), 2);
+    ASSERT_EQ(l_longitud(pl_panyos(pl_)), 1);
+    panyo_t *queda = (panyo_t *)l_cabeza(pl_panyos(pl_));
+    EXPECT_EQ(ti->panyo1, queda);
+    EXPECT_EQ(td->panyo1, queda);
+    INVARIANTES_PLANTA(pl_);
+}
+
+}   // namespace
