@@ -101,7 +101,6 @@ OPCION(dib_op_dibujos)
 OPCION(dib_op_secciones)
 OPCION(hnd_op_calculo)
 OPCION(opdp_op_dimensiona_pilares)
-OPCION(opa_op_opciones)
 OPCION(opc_op_pruebas_alveoplacas)
 OPCION(arm_op_menu)
 

@@ -72,7 +72,6 @@ OPCION_AUSENTE(dib_op_dibujos)
 OPCION_AUSENTE(dib_op_secciones)
 OPCION_AUSENTE(hnd_op_calculo)
 OPCION_AUSENTE(opdp_op_dimensiona_pilares)
-OPCION_AUSENTE(opa_op_opciones)
 OPCION_AUSENTE(opc_op_pruebas_alveoplacas)
 OPCION_AUSENTE(arm_op_menu)
 
