@@ -25,8 +25,12 @@ static BOOL s_marcaSinCaja = FALSO;        // how the mark on screen was drawn
 
 /* ---------------------------------------------------------------- the mark */
 
+// Screen positions exist only with a main window laid out.
+static BOOL hay_pantalla(void) { return d_XSIZE() > 0; }
+
 static punto_t a_pantalla(const punto_t *p)
 {
+    if (!hay_pantalla()) return punto_t{0, 0};
     punto_t *q = esc_PuntoAPantalla(p);
     punto_t r = *q;
     p_libera(q);
@@ -39,7 +43,7 @@ static int16_t fila(double y) { return (int16_t)(d_YSIZE() - (int16_t)y - 1); }
 void cap_dibuja_marca(BOOL sinCaja)
 {
     if (!(s_estado == CAPTURA_PUNTO && !sinCaja)) cur_Pixel();
-    if (d_XSIZE() == 0) return;   // no main window laid out
+    if (!hay_pantalla()) return;
     int16_t cmd, x1, y1, x2, y2;
     d_GetClip(&cmd, &x1, &y1, &x2, &y2);
     gguardar();
@@ -141,7 +145,7 @@ int cap_captura(const cap_datos_t *d)
     if (d->tecla == CAP_TECLA_SELECCION) {
         if (s_estado == CAPTURA_PUNTO) {
             sonido_pitido(0);
-            const double lado = esc_PixelsAMetros(CAP_LADO_CAJA);
+            const double lado = hay_pantalla() ? esc_PixelsAMetros(CAP_LADO_CAJA) : 0.0;
             const punto_t caja = {lado, lado};
             const int r = d->funcion != NULL ? d->funcion(CAPTURA_PUNTO, d->arg1, d->arg2, &lectura, &caja) : 0;
             if (d->resultado != NULL) *d->resultado = r;

@@ -1,7 +1,18 @@
 // bv.cpp - deleting beam pieces and job walls (bv.h).
 #include "bv.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "apoyo.h"
+#include "cap.h"
+#include "dlginfo.h"
+#include "entestad.h"
+#include "entrprol.h"
+#include "lsdibujo.h"
+#include "mensajes.h"
+#include "sonido.h"
+#include "zonas.h"
 #include "cursores.h"
 #include "encuentr.h"
 #include "fmuros.h"
@@ -9,7 +20,9 @@
 #include "murobra.h"
 #include "mv2.h"
 #include "obra.h"
+#include "iniu.h"
 #include "ope.h"
+#include "opciones.h"
 #include "panyo.h"
 #include "planta.h"
 #include "procgr.h"
@@ -336,4 +349,220 @@ void bv_borra_muro(uint16_t idMuro, obra_t *obra, void *ctx, int16_t conUndo)
         mur_borra_muro(idMuro, obra_muros(obra), obra);
         mur_lee_graba_fichero(obra, CIERTO);
     }
+}
+
+/* ---------------------------------------------------------------- the command */
+
+#define TEXTO_BORRAR "#5#"
+#define TEXTO_INDICACION "#1422#"
+#define TEXTO_NADA "#1423#"
+#define TEXTO_ELEGIR "#1316#"
+
+static trozo_viga_t *s_trozoviga_a_borrar = NULL;   // waiting for the panel to keep
+static BOOL s_eligiendo_panyo_a_conservar = FALSO;
+static BOOL s_indicar = CIERTO;                      // the prompt at the next call
+static int s_verViab = -1;                           // VERVIAB, -1 not read yet
+
+static BOOL ver_viab(void)
+{
+    if (s_verViab < 0) s_verViab = getenv("VERVIAB") != NULL ? 1 : 0;
+    return s_verViab == 1;
+}
+
+static double distancia_segmento(const punto_t *p, const punto_t *a, const punto_t *b)
+{
+    const double dx = b->x - a->x, dy = b->y - a->y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((p->x - a->x) * dx + (p->y - a->y) * dy) / l2 : 0;
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    return hypot(p->x - (a->x + t * dx), p->y - (a->y + t * dy));
+}
+
+// The piece a click selects: of the nearest beam, its nearest piece, when
+// the click falls on the beam or within the pick aperture of its sides.
+static trozo_viga_t *trozo_pulsado(const punto_t *p, planta_uni_t *planta)
+{
+    viga_t *vi = vi_viga_mas_cercana(p, pl_vigas(planta), ver_viab() ? 1 : 3);
+    if (vi == NULL || vi_tipo(vi) == VPIL_PANTALLA || (vi_tipo(vi) == BABACO && !ver_viab())) return NULL;
+    uint8_t i = 0;
+    trozo_viga_t *t = trv_mas_cercano_array(p, vi_trozos_viga(vi), vi_num_trozos_viga(vi), &i);
+    if (t == NULL) return NULL;
+    double izq = 0, der = 0;
+    vi_anchos(vi, &izq, &der);
+    const double d = distancia_segmento(p, trv_punto_origen(t), trv_punto_extremo(t));
+    return d <= (izq > der ? izq : der) + ep_tolerancia_busqueda() ? t : NULL;
+}
+
+// Whether the segment a-b lies inside the box (dentro) or meets it.
+static BOOL segmento_en_caja(const punto_t *a, const punto_t *b, double x0, double y0, double x1, double y1,
+                             BOOL dentro)
+{
+    const BOOL ia = a->x >= x0 && a->x <= x1 && a->y >= y0 && a->y <= y1;
+    const BOOL ib = b->x >= x0 && b->x <= x1 && b->y >= y0 && b->y <= y1;
+    if (dentro || ia || ib) return ia && ib ? CIERTO : (dentro ? FALSO : CIERTO);
+    double t0 = 0, t1 = 1;
+    const double dx = b->x - a->x, dy = b->y - a->y;
+    const double pq[4][2] = {{-dx, a->x - x0}, {dx, x1 - a->x}, {-dy, a->y - y0}, {dy, y1 - a->y}};
+    for (const auto &c : pq) {
+        if (c[0] == 0) {
+            if (c[1] < 0) return FALSO;
+            continue;
+        }
+        const double r = c[1] / c[0];
+        if (c[0] < 0) t0 = r > t0 ? r : t0;
+        else t1 = r < t1 ? r : t1;
+        if (t0 > t1) return FALSO;
+    }
+    return CIERTO;
+}
+
+typedef struct seleccion_t {
+    planta_uni_t *planta;
+    trozo_viga_t *trozo;   // a click's piece
+    array_t *trozos;       // a window's pieces
+} seleccion_t;
+
+static int selecciona(int16_t tipo, void *arg1, void *, const punto_t *p1, const punto_t *p2)
+{
+    seleccion_t *s = static_cast<seleccion_t *>(arg1);
+    if (tipo == CAPTURA_PUNTO) {
+        s->trozo = trozo_pulsado(p1, s->planta);
+        if (s->trozo == NULL) mens_pon_textos(TEXTO_NADA, NULL, 7, 11);
+        return s->trozo != NULL;
+    }
+    const double x0 = fmin(p1->x, p2->x), x1 = fmax(p1->x, p2->x), y0 = fmin(p1->y, p2->y), y1 = fmax(p1->y, p2->y);
+    lista_t *vigas = pl_vigas(s->planta);
+    for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        const tipoViga_t t = vi_tipo(vi);
+        if (t == VMURO_OBRA || t == VPIL_PANTALLA || t == BABACO) continue;
+        for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++) {
+            trozo_viga_t *trv = vi_trozo_viga(i, vi);
+            if (segmento_en_caja(trv_punto_origen(trv), trv_punto_extremo(trv), x0, y0, x1, y1, tipo == CAPTURA_DENTRO))
+                arr_AnyadirPuntero(s->trozos, trv);
+        }
+    }
+    return arr_GetNumElementos(s->trozos) > 0;
+}
+
+static void redibuja(void)
+{
+    if (d_XSIZE() > 0) ls_dibuja_zona();
+}
+
+// The options box of a wall beam: 1 the whole wall, 2 this span, 0 none.
+static int opcion_muro(int32_t numTrozos)
+{
+    const char *textos[3] = {"#1304#", "#1305#", "#1306#"};
+    const int16_t visibles[3] = {1, (int16_t)(numTrozos > 1 ? 1 : 0), 0};
+    return di_DlogOpcionesVisibles("#1303#", 3, textos, visibles);
+}
+
+static void deja_de_elegir(void)
+{
+    s_trozoviga_a_borrar = NULL;
+    s_eligiendo_panyo_a_conservar = FALSO;
+}
+
+// A click on piece trv (not a wall beam): deleted, or waiting for the
+// panel to keep.  2 deleted, 0 waiting or nothing.
+static int borra_pulsado(trozo_viga_t *trv, planta_uni_t *planta)
+{
+    viga_t *vi = trv_viga(trv);
+    if (vi_tipo(vi) == VMURO_OBRA) {
+        int32_t n = 0;
+        lista_t *deMuro = vi_vigas_de_muro(vi_id_muro(vi), pl_vigas(planta));
+        for (nodo_lista_t *m = l_primero(deMuro); m != NULL; m = l_siguiente(m, deMuro))
+            n += vi_num_trozos_viga((viga_t *)l_dato(m));
+        if (deMuro != NULL) l_destruir(deMuro);
+        if (opcion_muro(n) != 1) return 0;   // the span option is not in this version
+        planta_uni_t *pl = planta;
+        bv_borra_muro(vi_id_muro(vi), pl_obra(planta), &pl, 1);
+        return 2;
+    }
+    unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+    panyo_t *A = trv->panyo1, *B = trv->panyo2;
+    if (A != NULL && B != NULL && A != B) {
+        s_trozoviga_a_borrar = trv;
+        s_eligiendo_panyo_a_conservar = CIERTO;
+        mens_pon_textos(TEXTO_ELEGIR, NULL, 7, 11);
+        return 0;
+    }
+    bv_borra_trozo(planta, trv, NULL, FALSO);
+    pl_asigna_rehacer_alivigas(planta, 1);
+    unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+    return 2;
+}
+
+// The choice of the panel to keep: a click in the drawing zone.
+static int elige_panyo(char tecla, planta_uni_t *planta)
+{
+    if (tecla == CAP_TECLA_ANULAR) {
+        sonido_pitido(1);
+        deja_de_elegir();
+        return 1;
+    }
+    if (tecla != CAP_TECLA_SELECCION || ente_zona_pulsacion() != ENTE_ZONA_DIBUJO) return 0;
+    const punto_t p = ente_punto_pulsacion();
+    panyo_t *pa = pa_busca_panyo_en_punto(&p, pl_panyos(planta));
+    trozo_viga_t *trv = s_trozoviga_a_borrar;
+    if (pa == NULL || (pa != trv->panyo1 && pa != trv->panyo2)) {
+        sonido_pitido(2);
+        return 0;
+    }
+    sonido_pitido(0);
+    deja_de_elegir();
+    bv_borra_trozo(planta, trv, pa, CIERTO);
+    pl_asigna_rehacer_alivigas(planta, 1);
+    unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+    return 2;
+}
+
+int bv_op_borra_vigas(char tecla, int opcion, void *p)
+{
+    planta_uni_t *planta = static_cast<planta_uni_t *>(p);
+    if (s_indicar) {
+        mens_pon_textos(TEXTO_INDICACION, NULL, 7, 11);
+        s_indicar = FALSO;
+    }
+    if (opcion == -1) {
+        deja_de_elegir();
+        cap_datos_t d = {tecla, -1, NULL, NULL, NULL, NULL, NULL, FALSO, FALSO};
+        cap_captura(&d);
+        met_fin_mensaje();
+        s_indicar = CIERTO;
+        return -1;
+    }
+    if (planta == NULL) return 1;
+    if (s_eligiendo_panyo_a_conservar) {
+        const int r = elige_panyo(tecla, planta);
+        if (r == 2) redibuja();
+        if (r != 0) s_indicar = CIERTO;
+        return 1;
+    }
+    seleccion_t sel = {planta, NULL, arr_Crear(0, elem_PUNTERO, 0)};
+    int16_t estado = CAPTURA_NO_CAPTURA;
+    int resultado = 0;
+    cap_datos_t d = {tecla, opcion, selecciona, &sel, NULL, &resultado, &estado, FALSO, FALSO};
+    const int r = cap_captura(&d);
+    if (r == 2 && resultado) {
+        if (estado == CAPTURA_PUNTO && sel.trozo != NULL) {
+            borra_pulsado(sel.trozo, planta);
+        } else if (arr_GetNumElementos(sel.trozos) > 0) {
+            unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+            bv_borra_trozos(sel.trozos, planta);
+            unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
+        }
+        iniu_menus_planta(ope_GrupoActual);
+        redibuja();
+    }
+    if (r == CAP_TECLA_ANULAR) s_indicar = CIERTO;
+    arr_Destruir(sel.trozos);
+    return 1;
+}
+
+void bv_reinicia(void)
+{
+    deja_de_elegir();
+    s_indicar = CIERTO;
+    s_verViab = -1;
 }

@@ -20,9 +20,19 @@
 // solid slab, a one-way joist floor, a hollow-core slab; otherwise side 1
 // stays.
 //
+// The menu row (bv_op_borra_vigas, opciones.h) picks by a point or a window
+// (cap.h): a click deletes the piece it selects (between two different
+// panels it waits for a click on the one to keep, "#1316#"; on a wall beam
+// it offers to delete the whole wall), a window deletes the pieces inside
+// it or crossing it (wall, shear-wall and drop-panel outline beams left
+// out); each is one undo step "#5#".  VERVIAB (read once) lets a click take
+// drop-panel outline beams too.
+//
 // Not here yet: the drop-panel and waffle-slab treatment around a deleted
 // piece and the slab meshes (their services are not in this version), the
-// interactive command and the span deletion of a wall.
+// results guard, the hover highlight, typed beam numbers, the automatic
+// keep of two equal panels on a click (both are offered) and the span
+// deletion of a wall.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +63,8 @@ struct viga_t *bv_quita_trozo_de_viga(struct trozo_viga_t *trv, panyo_t *paConse
 void bv_une_panyos(struct trozo_viga_t *trv, panyo_t *paConservar, BOOL automatico, struct planta_uni_t *planta);
 // The panel of a set deletion that goes of two different ones: 1 side 1, 2 side 2.
 int bv_lado_a_quitar(const panyo_t *pa1, const panyo_t *pa2);
+
+void bv_reinicia(void);   // tests: no choice pending, switches read again
 
 /* ---------------------------------------------------------------- walls */
 

@@ -27,6 +27,7 @@
 #include "vigageo.h"
 #include "vigopc.h"
 #include "vplan.h"
+#include "zonas.h"
 
 #define MODULO_FUENTE "fv.cpp (UNIDIR)"
 
@@ -100,9 +101,17 @@ int16_t mv_lado_pulsado(const punto_t *punto, const viga_t *vi, BOOL sinAmbos)
 
 /* ---------------------------------------------------------------- the fixity display */
 
+// Drawing needs the main window.
+static BOOL hay_pantalla(void) { return d_XSIZE() > 0; }
+
+static void dibuja(viga_t *vi, planta_uni_t *planta)
+{
+    if (hay_pantalla()) dv_dibuja_viga_bas(vi, planta);
+}
+
 static void muestra_lista(planta_uni_t *planta)
 {
-    if (s_mostradas == NULL) return;
+    if (s_mostradas == NULL || !hay_pantalla()) return;
     dv_dibuja_vigas(s_mostradas, PANTALLA, 1, planta);
 }
 
@@ -183,10 +192,10 @@ viga_t *mv_pulsa_empotramiento(const punto_t *punto, planta_uni_t *planta)
     if (s_OpCoef == ASIGNAR_EMPOTRAMIENTO) {
         unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_EMPOTRAMIENTO);
         const int16_t lado = mv_lado_pulsado(punto, vi, FALSO);
-        dv_dibuja_viga_bas(vi, planta);
+        dibuja(vi, planta);
         if (lado == 2 || lado == 0) mv_asigna_coeficiente_lado(vi, 0, s_coefEmpotramiento);
         if (lado == 1 || lado == 0) mv_asigna_coeficiente_lado(vi, 1, s_coefEmpotramiento);
-        dv_dibuja_viga_bas(vi, planta);
+        dibuja(vi, planta);
         unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_EMPOTRAMIENTO);
         pl_asigna_hayCambios(planta, CIERTO);
     } else {

@@ -28,6 +28,7 @@
 #include "vigageo.h"
 #include "vigcota.h"
 #include "vigmuro.h"
+#include "zonas.h"
 
 #define MODULO_FUENTE "mv.cpp (UNIDIR)"
 
@@ -41,6 +42,14 @@ static struct planta_uni_t *s_plantaDibujada = NULL;
 static double s_minimo = 0.0;                 // lower bound of the running question
 static mv_func_si_no_t s_siNo = NULL;
 static mv_func_texto_t s_texto = NULL;
+
+static int s_velktest = -1;                   // VELKTEST, -1 not read yet
+
+static BOOL en_test(void)
+{
+    if (s_velktest < 0) s_velktest = getenv("VELKTEST") != NULL ? 1 : 0;
+    return s_velktest == 1;
+}
 
 static BOOL ejec_test_42(void)
 {
@@ -115,14 +124,25 @@ static BOOL pregunta_canto(const std::string &texto, char *tcanto, size_t tam)
 
 /* ---------------------------------------------------------------- drawing */
 
+// Drawing and asking need the main window: a run without one has none.
+static BOOL hay_pantalla(void) { return d_XSIZE() > 0; }
+
 static void redibuja_si_otra(struct planta_uni_t *planta)
 {
-    if (planta == s_plantaDibujada) return;
+    if (planta == s_plantaDibujada || !hay_pantalla()) return;
     s_plantaDibujada = planta;
     ls_dibuja_zona();
 }
 
-static void resalta(viga_t *vi, struct planta_uni_t *planta) { dv_dibuja_viga(vi, PLUMA_RESALTE, 0, planta); }
+static void resalta(viga_t *vi, struct planta_uni_t *planta)
+{
+    if (hay_pantalla()) dv_dibuja_viga(vi, PLUMA_RESALTE, 0, planta);
+}
+
+static void dibuja(viga_t *vi, struct planta_uni_t *planta)
+{
+    if (hay_pantalla()) dv_dibuja_viga_bas(vi, planta);
+}
 
 /* ---------------------------------------------------------------- the conversion */
 
@@ -231,9 +251,9 @@ static BOOL corrige_vigas_planas(struct planta_uni_t *planta, int16_t preguntar,
         const double v = mv_aplica_regla_canto(tcanto, sizeof tcanto, s_minimo);
         if (v > 0) {
             s_cantoPorDefecto = v;
-            dv_dibuja_viga_bas(vi, planta);
+            dibuja(vi, planta);
             mv_convierte_viga_plana(vi, v, planta);
-            dv_dibuja_viga_bas(vi, planta);
+            dibuja(vi, planta);
             pl_asigna_hayCambios(planta, CIERTO);
         }
     }
@@ -250,6 +270,12 @@ int16_t mv_pedir_correccion_vigas_mal(struct planta_uni_t *planta, int16_t pregu
 {
     ASERTO_PUNTERO(planta);
     if (planta == NULL) return 1;
+    if (preguntar && !hay_pantalla() && s_siNo == NULL) return 1;   // nobody to ask
+    if (preguntar && en_test() && s_siNo == NULL) {
+        // A test run stops on no question: it checks as the test passes do.
+        preguntar = 0;
+        soloListar = 1;
+    }
     if (!corrige_vigas_someras(planta, preguntar)) return 0;
     return corrige_vigas_planas(planta, preguntar, soloListar) ? 1 : 0;
 }
@@ -266,6 +292,7 @@ void mv_reinicia(void)
 {
     s_cantoPorDefecto = 0.0;
     s_ejecTest42 = -1;
+    s_velktest = -1;
     s_plantaDibujada = NULL;
     s_minimo = 0.0;
     s_siNo = NULL;

@@ -18,6 +18,12 @@
 // given (s_cantoPorDefecto, 0 at start, kept for the run) is the default of
 // the next question; the switch EJEC_TEST_42 is read once.
 //
+// The questions and highlights need the main window: asked to question the
+// user where the program has no main window (a run without a display), the
+// check changes nothing and answers 1.  In a test run (VELKTEST, read once)
+// the questions are not asked either: the check runs as the test passes run
+// it (no questions, flat beams only listed, the list logged).
+//
 // Departures, each a fault mended:
 //   - the Part formats the default into a 10-byte text and stops the program
 //     on an assertion when it does not fit; here the default is held to the

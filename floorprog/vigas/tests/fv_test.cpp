@@ -4,108 +4,24 @@
 // the split at a beam support with its undo and redo, a split refused.
 #include "fv.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-
-#include "confgce.h"
-#include "copiapl.h"
-#include "datosobr.h"
-#include "escalas.h"
-#include "fichplan.h"
-#include "leeplant.h"
-#include "obra.h"
-#include "ope.h"
-#include "opciones.h"
-#include "planta.h"
-#include "plantesp.h"
-#include "procgr.h"
-#include "prueba_floorprog.h"
-#include "prueba_floorprog_obra.h"
-#include "prueba_informes.h"
-#include "prueba_obra.h"
-#include "prueba_planta.h"
-#include "prueba_trabex.h"
-#include "textuni.h"
+#include "prueba_obra_vigas.h"
 #include "trozovig.h"
-#include "undoredo.h"
-#include "uni.h"
-#include "unrece.h"
-#include "vdefobra.h"
 #include "viga.h"
-#include "vigageo.h"
-#include "vplpanta.h"
-#include "zonas.h"
 
 namespace {
 
-const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
-
-class Empotramientos : public PruebaObra {
+class Empotramientos : public ObraVigas {
 protected:
     void SetUp() override
     {
-        PruebaObra::SetUp();
-        ASSERT_TRUE(prueba_fp_unidad_con_obra(unidad.en(""), OBRA));
-        uni_reinicia();
-        ope_reinicia();
-        procgr_reinicia();
-        prueba_fp_reinicia();
         fv_reinicia();
-        ASSERT_TRUE(uni_pon_nombre_obra("PRUEBA"));
-        ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
-        uni_registra_funciones_planta();
-        mainobra = vdef_abre_obra(uni_nombreObra, NULL, NULL, obra_valida_obra);
-        ASSERT_NE(mainobra, nullptr);
-        unre_crea();
-        unrece_registra(&ope_GrupoActual);
-        confgce_crea(0);
-        setenv("ENPRUEBA", "1", 1);
-        d_DefineTamanyo(1024, 768);
-        d_DefineZonas(0, nullptr);
-        esc_Inicializa();
-        vplpanta_abre_entorno(1);
-        pl_ = ope_activa_grupo(2, 0, FALSO);
-        ASSERT_NE(pl_, nullptr);
+        ObraVigas::SetUp();
     }
     void TearDown() override
     {
-        vplpanta_cierra_entorno();
-        esc_Reinicia();
-        unsetenv("ENPRUEBA");
         fv_reinicia();
-        confgce_libera();
-        unre_libera();
-        procgr_reinicia();
-        ope_reinicia();
-        ple_termina();
-        if (mainobra != NULL) obu_libera(mainobra);
-        fpl_libera_funciones_cambios_carga_planta();
-        lpl_libera_funciones_cambios_lectura_planta();
-        uni_reinicia();
-        obra_libera(&vdefObra);
-        tu_cierra();
-        PruebaObra::TearDown();
+        ObraVigas::TearDown();
     }
-    // The beam of the current floor nearest to (x, y).
-    static viga_t *viga_en(double x, double y)
-    {
-        const punto_t p{x, y};
-        return vi_viga_mas_cercana(&p, pl_vigas(ope_GrupoActual), 3);
-    }
-    // Undo back to antes and redo forward to despues (both freed).
-    static void deshaz_y_rehaz(planta_uni_t *antes, planta_uni_t *despues)
-    {
-        ASSERT_TRUE(unre_posible_UNDO());
-        unre_deshacer();
-        EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
-        ASSERT_TRUE(unre_posible_REDO());
-        unre_rehacer();
-        EXPECT_TRUE(pl_compara(despues, ope_GrupoActual));
-        pl_libera(antes);
-        pl_libera(despues);
-    }
-    planta_uni_t *pl_ = NULL;
 };
 
 // P1-A runs along x at y = 0, 0.30 wide: its left face at y = 0.15.

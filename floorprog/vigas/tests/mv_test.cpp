@@ -203,4 +203,16 @@ TEST_F(CantoVigas, LaListaLargaSeCortaAntesDe243Caracteres)
     EXPECT_EQ(lista.substr(lista.size() - 3), "...");
 }
 
+TEST_F(CantoVigas, EnUnaPruebaNoPreguntaYSoloLista)
+{
+    viga_t *plana = viga_en(0, VPLANA);
+    mv_pon_preguntas(NULL, NULL);
+    const std::string m = mensajes([&] {
+        mv_reinicia();   // VELKTEST read again
+        EXPECT_EQ(mv_pedir_correccion_vigas_mal(pl_, 1, 0), 1);
+    });
+    EXPECT_NE(m.find("Las vigas 1 tienen"), std::string::npos) << m;
+    EXPECT_EQ(vi_tipo(plana), VPLANA);
+}
+
 }   // namespace

@@ -1,0 +1,102 @@
+// prueba_obra_vigas.h - the beam editor's tests on the test job (groups 0
+// to 2, see prueba_trabex.h): the job opened as the program opens it, the
+// floor provider on the undo stack, group 2 current; no main window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "confgce.h"
+#include "copiapl.h"
+#include "datosobr.h"
+#include "entrprol.h"
+#include "escalas.h"
+#include "fichplan.h"
+#include "leeplant.h"
+#include "obra.h"
+#include "ope.h"
+#include "opciones.h"
+#include "planta.h"
+#include "plantesp.h"
+#include "procgr.h"
+#include "prueba_floorprog.h"
+#include "prueba_floorprog_obra.h"
+#include "prueba_informes.h"
+#include "prueba_obra.h"
+#include "prueba_planta.h"
+#include "prueba_trabex.h"
+#include "textuni.h"
+#include "undoredo.h"
+#include "uni.h"
+#include "unrece.h"
+#include "vdefobra.h"
+#include "vigageo.h"
+#include "vplpanta.h"
+#include "zonas.h"
+
+inline const char *const OBRA_VIGAS = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
+
+class ObraVigas : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        ASSERT_TRUE(prueba_fp_unidad_con_obra(unidad.en(""), OBRA_VIGAS));
+        uni_reinicia();
+        ope_reinicia();
+        procgr_reinicia();
+        prueba_fp_reinicia();
+        ASSERT_TRUE(uni_pon_nombre_obra("PRUEBA"));
+        ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
+        uni_registra_funciones_planta();
+        mainobra = vdef_abre_obra(uni_nombreObra, NULL, NULL, obra_valida_obra);
+        ASSERT_NE(mainobra, nullptr);
+        unre_crea();
+        unrece_registra(&ope_GrupoActual);
+        confgce_crea(0);
+        confgce_datos_viga_actual()->tipoViga = VPLANA;
+        confgce_datos_viga_actual()->ancho = 0.30;
+        ep_fija_tolerancia_busqueda(0.02);   // no screen to take it from
+        setenv("ENPRUEBA", "1", 1);
+        pl_ = ope_activa_grupo(2, 0, FALSO);
+        ASSERT_NE(pl_, nullptr);
+    }
+    void TearDown() override
+    {
+        unsetenv("ENPRUEBA");
+        ep_fija_tolerancia_busqueda(-1);
+        confgce_libera();
+        unre_libera();
+        procgr_reinicia();
+        ope_reinicia();
+        ple_termina();
+        if (mainobra != NULL) obu_libera(mainobra);
+        fpl_libera_funciones_cambios_carga_planta();
+        lpl_libera_funciones_cambios_lectura_planta();
+        uni_reinicia();
+        obra_libera(&vdefObra);
+        tu_cierra();
+        PruebaObra::TearDown();
+    }
+    // The beam of the current floor nearest to (x, y).
+    static viga_t *viga_en(double x, double y)
+    {
+        const punto_t p{x, y};
+        return vi_viga_mas_cercana(&p, pl_vigas(ope_GrupoActual), 3);
+    }
+    // Undo back to antes and redo forward to despues (both freed).
+    static void deshaz_y_rehaz(planta_uni_t *antes, planta_uni_t *despues)
+    {
+        ASSERT_TRUE(unre_posible_UNDO());
+        unre_deshacer();
+        EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+        ASSERT_TRUE(unre_posible_REDO());
+        unre_rehacer();
+        EXPECT_TRUE(pl_compara(despues, ope_GrupoActual));
+        pl_libera(antes);
+        pl_libera(despues);
+    }
+    planta_uni_t *pl_ = NULL;
+};
+
