@@ -28,6 +28,7 @@
 #include "velkconf.h"
 #include "velkmsg.h"
 #include "vigincl.h"
+#include "vkc.h"
 
 static void (*s_redibujar)(planta_uni_t *) = NULL;
 static planta_uni_t *s_planta_undo = NULL;
@@ -355,6 +356,7 @@ void mc_restaura_cargas(void *registro, planta_uni_t *pl)
 {
     mc_cargas_t *r = (mc_cargas_t *)registro;
     if (r == NULL || pl == NULL) return;
+    mc_pon_carga_resaltada(NULL);   // its node goes with the lists
     libera_lista(pl->cargasp, carp_libera);
     libera_lista(pl->cargasl, carl_libera);
     libera_lista(pl->cargass, cars_libera);

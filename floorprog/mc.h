@@ -32,7 +32,9 @@
 //     reported and the operation goes on, but the index is never handed to
 //     the job's own deletion, which would read past the job's load sets;
 //   - text 1529 is used as a format only when its one conversion is a %s;
-//     otherwise it is shown as it stands.
+//     otherwise it is shown as it stands;
+//   - restoring the loads from undo forgets the highlighted load, whose
+//     list node goes with the old lists, instead of drawing it later.
 #pragma once
 
 #include <cstddef>

@@ -271,7 +271,14 @@ static void abre_dialogo(planta_uni_t *pl)
 int mc_opcion_cargas(char tecla, int opcion, planta_uni_t *pl)
 {
     if (opcion == -1) {
+        if (s_pick && pl != NULL) mc_mover_cargas((char)-1, pl);   // the picked load back on screen
+        s_pick = FALSO;
+        if (s_estado_cargas == 4) {
+            cap_datos_t d = {(char)-1, -1, NULL, NULL, NULL, NULL, NULL, CIERTO, FALSO};
+            cap_captura(&d);
+        }
         s_estado_cargas = MC_ESTADO_DIALOGO;
+        if (pl != NULL) mc_apaga_resaltado(1, pl->cargasp, pl->cargasl, pl->cargass);
         if (mc_marcando_iguales() && pl != NULL) {
             mc_resalta_iguales(pl->cargasp, pl->cargasl, pl->cargass);
             mc_pon_marcando_iguales(FALSO);
