@@ -193,7 +193,9 @@ TEST_F(Operacion, ContornosDegeneradosRechazados)
         EXPECT_EQ(ev('2', 1., 1.), 1);
         const std::vector<std::string> cajas = cajas_mostradas;
         EXPECT_EQ(cajas.size(), c.cajas) << c.pts.size();
-        if (c.cajas) EXPECT_NE(cajas[0].find("no es v"), std::string::npos) << cajas[0];
+        if (c.cajas) {
+            EXPECT_NE(cajas[0].find("no es v"), std::string::npos) << cajas[0];
+        }
         EXPECT_EQ(longitud(pl_->cargass), 0);
     }
     EXPECT_FALSE(mc_contorno_valido(NULL));

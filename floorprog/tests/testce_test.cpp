@@ -64,7 +64,9 @@ TEST_F(Depuracion, FormasDeLasOpciones)
         EXPECT_EQ(r != FALSO, c.leida) << c.texto;
         EXPECT_EQ(activas(), c.opciones) << c.texto;
         EXPECT_EQ(cajas.size(), c.avisos) << c.texto;
-        if (c.avisos) EXPECT_NE(cajas[0].find("AVISO desconocido: :NADA"), std::string::npos) << cajas[0];
+        if (c.avisos) {
+            EXPECT_NE(cajas[0].find("AVISO desconocido: :NADA"), std::string::npos) << cajas[0];
+        }
     }
     EXPECT_EQ(prueba_informes([] { testce_opcion_activa(31); }).size(), 1u);
 }
