@@ -19,6 +19,7 @@
 #include "prueba_obra.h"
 #include "prueba_pantalla_planta.h"
 #include "undoredo.h"
+#include "velkmsg.h"
 #include "vkc.h"
 
 namespace {
@@ -46,6 +47,7 @@ int main()
 {
     BancoUnidad unidad;
     banco_planta_en_unidad(unidad);
+    msg_selecciona_catalogo(MC_CATALOGO, 1);
     vdefObra.asigCCE->numCCE = CCE;
     planta_uni_t *pl = pl_crea(NULL, NULL, NULL, "G", 1, 0.0, 0.3, NULL, NULL, NULL, l_crear(), 1, &vdefObra);
     for (int i = 0; i < PUNTUALES; i++)
@@ -122,5 +124,6 @@ int main()
     mc_reinicia_operacion();
     pantalla_planta_cierra(&pantalla);
     pl_borra(pl);
+    msg_selecciona_catalogo(NULL, -1);
     return halladas == PICKS ? 0 : 1;
 }
