@@ -28,9 +28,11 @@
 #include "velkconf.h"
 #include "velkmsg.h"
 #include "vigincl.h"
+#include "vkc.h"
 
 static void (*s_redibujar)(planta_uni_t *) = NULL;
 static planta_uni_t *s_planta_undo = NULL;
+static BOOL s_proveedor_propio = FALSO;   // mc_registra_undo's provider is the one registered
 
 // ---------------------------------------------------------------- units
 
@@ -354,6 +356,7 @@ void mc_restaura_cargas(void *registro, planta_uni_t *pl)
 {
     mc_cargas_t *r = (mc_cargas_t *)registro;
     if (r == NULL || pl == NULL) return;
+    mc_pon_carga_resaltada(NULL);   // its node goes with the lists
     libera_lista(pl->cargasp, carp_libera);
     libera_lista(pl->cargasl, carl_libera);
     libera_lista(pl->cargass, cars_libera);
@@ -368,6 +371,10 @@ void mc_restaura_cargas(void *registro, planta_uni_t *pl)
 void mc_antes_de_accion(planta_uni_t *pl, const char *texto)
 {
     s_planta_undo = pl;
+    if (!s_proveedor_propio) {   // the floor program's provider copies the loads of the floor itself
+        unre_antes_de_accion(pl, MC_TIPO_UNDO, texto);
+        return;
+    }
     mc_cargas_t *r = mc_registro_cargas(pl);
     unre_antes_de_accion(r, MC_TIPO_UNDO, texto);
     mc_libera_registro(r);
@@ -376,6 +383,10 @@ void mc_antes_de_accion(planta_uni_t *pl, const char *texto)
 void mc_despues_de_accion(planta_uni_t *pl, const char *texto)
 {
     s_planta_undo = pl;
+    if (!s_proveedor_propio) {
+        unre_despues_de_accion(pl, MC_TIPO_UNDO, texto);
+        return;
+    }
     mc_cargas_t *r = mc_registro_cargas(pl);
     unre_despues_de_accion(r, MC_TIPO_UNDO, texto);
     mc_libera_registro(r);
@@ -399,6 +410,42 @@ static int tratar(void *nuevo, void *, int32_t tipo, void *)
     return 1;
 }
 
-void mc_registra_undo(void) { unre_registra_funciones(copiar, destruir, comparar, tratar, NULL); }
+void mc_registra_undo(void)
+{
+    unre_registra_funciones(copiar, destruir, comparar, tratar, NULL);
+    s_proveedor_propio = CIERTO;
+}
+
+void mc_usa_proveedor_programa(void) { s_proveedor_propio = FALSO; }
 
 void mc_asigna_redibujo(void (*redibujar)(planta_uni_t *pl)) { s_redibujar = redibujar; }
+
+// ---------------------------------------------------------------- texts used as formats
+
+BOOL mc_formato_valido(const char *formato, const char *clases)
+{
+    if (formato == NULL || clases == NULL) return FALSO;
+    const char *c = clases;
+    for (const char *p = formato; *p != '\0'; p++) {
+        if (*p != '%') continue;
+        p++;
+        if (*p == '%') continue;
+        while (*p == '-' || *p == '+' || *p == ' ' || *p == '#' || *p == '0') p++;
+        while (*p >= '0' && *p <= '9') p++;
+        if (*p == '.') {
+            p++;
+            while (*p >= '0' && *p <= '9') p++;
+        }
+        if (*p == '\0' || *c == '\0') return FALSO;
+        BOOL ok = FALSO;
+        switch (*c) {
+        case 'd': ok = *p == 'd' || *p == 'i'; break;
+        case 'f': ok = *p == 'f' || *p == 'F' || *p == 'e' || *p == 'E' || *p == 'g' || *p == 'G'; break;
+        case 's': ok = *p == 's'; break;
+        default: break;
+        }
+        if (!ok) return FALSO;
+        c++;
+    }
+    return *c == '\0';
+}

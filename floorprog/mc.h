@@ -18,9 +18,11 @@
 // mc_antes_de_accion / mc_despues_de_accion, which hand the undo stack a
 // transient record naming the floor's own lists; the provider of the floor
 // program's undo kinds copies, frees, compares and restores records through
-// the vkc_ and mc_restaura_cargas callbacks.  Until that provider is
-// registered, mc_registra_undo registers one of this module's own that
-// knows only kind 1.
+// the vkc_ and mc_restaura_cargas callbacks.  Where the floor program's
+// provider of all its kinds is registered (it copies the loads of the floor
+// itself), the brackets hand it the floor; mc_registra_undo registers
+// instead one of this module's own that knows only kind 1 and takes the
+// record, until mc_usa_proveedor_programa.
 //
 // Module state: the floor the undo restore writes into (the floor of the
 // last bracket) and the redraw hook of the restore.
@@ -30,7 +32,9 @@
 //     reported and the operation goes on, but the index is never handed to
 //     the job's own deletion, which would read past the job's load sets;
 //   - text 1529 is used as a format only when its one conversion is a %s;
-//     otherwise it is shown as it stands.
+//     otherwise it is shown as it stands;
+//   - restoring the loads from undo forgets the highlighted load, whose
+//     list node goes with the old lists, instead of drawing it later.
 #pragma once
 
 #include <cstddef>
@@ -106,4 +110,11 @@ void mc_restaura_cargas(void *registro, planta_uni_t *pl);
 void mc_antes_de_accion(planta_uni_t *pl, const char *texto);
 void mc_despues_de_accion(planta_uni_t *pl, const char *texto);
 void mc_registra_undo(void);
+void mc_usa_proveedor_programa(void);   // the brackets hand the floor again
 void mc_asigna_redibujo(void (*redibujar)(planta_uni_t *pl));   // NULL: the environment's redraw
+
+// ---- texts used as formats
+// CIERTO when every conversion of formato is, in order, of the classes of
+// clases ('d' an int, 'f' a double, 's' a string), "%%" aside; flags,
+// width and precision are allowed, '*' and length modifiers are not.
+BOOL mc_formato_valido(const char *formato, const char *clases);

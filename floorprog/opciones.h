@@ -92,6 +92,14 @@ void mpa_redibuja_panyo(struct panyo_t *pa, int resaltar, struct planta_uni_t *p
 void opc_regenera_panyos_pendientes(struct planta_uni_t *pl, BOOL redibujar);
 // ---- loads (mc_)
 void mc_muestra_cargas(struct planta_uni_t *pl);
+// ---- earth pressures of the walls (mur_): for every wall of the job over
+// the floor's group that has earth pressures and wall beams on the floor,
+// each of its two faces with its minimum and increment at the floor's
+// level, the 0-based CCE of both and the drawing scale; the number of walls
+// walked, -1 when the pressures cannot be evaluated
+typedef void (*mur_cara_empuje_t)(double x1, double y1, double x2, double y2, double minimo, double incremento,
+                                  int indCCEMinimo, int indCCEIncremento, double escala);
+int16_t mur_empujes_planta(struct planta_uni_t *pl, mur_cara_empuje_t cara);
 // ---- walls on beams (mv2_)
 // Lays the wall beams of a job wall again on a copied floor; FALSO when it cannot.
 BOOL mv2_rehace_vigas_de_muro(void *muro, struct planta_uni_t *pl, uint16_t grupoReferencia);

@@ -46,6 +46,10 @@
 #include "velkmsg.h"
 #include "velkio.h"
 #include "velkstr.h"
+#include "testce.h"
+#include "dibplant.h"
+#include "dbvi.h"
+#include "vkc.h"
 
 #define MODULO_FUENTE "uni.cpp (UNIDIR)"
 
@@ -103,6 +107,7 @@ static char *nombre_base(const char *ruta)
 void uni_opciones_defecto(uni_opciones_t *o)
 {
     memset(o, 0, sizeof *o);
+    testce_inicia();
     o->grupoInicial = USHRT_MAX;
     o->grupoTest = 0;
     o->mostrarAvisos = CIERTO;
@@ -203,6 +208,7 @@ void uni_lee_opciones(int argc, char **argv, uni_opciones_t *o)
     for (int i = 1; i < argc; i++) {
         const char *a = argv[i];
         if (a == NULL || a[0] != '/' || a[1] == '\0') continue;
+        if (testce_lee_opcion(a + 1)) continue;   // a debug option of the test passes
         if (a[2] == ':') {
             opcion_con_valor(a, o);
         } else if (cad_cadenas_iguales_may_o_min(a, "/COMPONER")) {
@@ -415,6 +421,12 @@ int uni_main(int argc, char **argv)
     uni_registra_funciones_planta();
     // 10. floor mode
     iniu_inicia_unidir(CIERTO);
+    {   // the loads and the inclined beams on the floor plan
+        dp_capas_t capas = *dp_capas();
+        capas.cargas = mc_redibuja_cargas;
+        capas.viga_inclinada = dbvi_dibuja_en_planta;
+        dp_registra_capas(&capas);
+    }
     // 11. several groups held at once
     ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
     // 12, 13. options
@@ -490,6 +502,16 @@ int uni_main(int argc, char **argv)
             }
         }
         if (o.rehVigas) uni_rehace_vigas_grupos(planta);
+        // the floor program's own test passes
+        BOOL terminar = testce_pruebas_grupos(&planta, o.grupoTest);
+        terminar = testce_genera_alveoplacas(&planta, o.grupoTest) || terminar;
+        terminar = testce_listados(&planta) || terminar;
+        terminar = testce_resultados(&planta) || terminar;
+        terminar = testce_dialogos(planta) || terminar;
+        if (terminar) {
+            uni_libera_opciones(&o);
+            pln_fin_destruir_y_salir(0);
+        }
         if (o.genMuros) {
             int16_t codigo = 0;
             if (!gma_genera_muros(&vdefObra, &planta)) {

@@ -42,6 +42,7 @@ void prueba_fp_reinicia(void)
     prueba_fp_muro_compatible = 1;
     prueba_fp_muro_rehecho = CIERTO;
     prueba_fp_muros_rehechos = 0;
+    prueba_fp_caras_empuje.clear();
 }
 
 std::vector<void *> prueba_fp_contornos_rehechos;
@@ -77,7 +78,6 @@ OPCION(mv_op_desplaza_vigas)
 OPCION(mv_op_contornos)
 OPCION(vac_op_viga_actual)
 OPCION(vac_op_panel_viga)
-OPCION(ovi_op_vigas_inclinadas)
 OPCION(rvi_op_resultados_vigas)
 OPCION(rvi_op_servicio_vigas)
 OPCION(rvi_op_alineaciones)
@@ -97,10 +97,8 @@ OPCION(dib_op_bandas)
 OPCION(dib_op_referencias_pilares)
 OPCION(dib_op_dibujos)
 OPCION(dib_op_secciones)
-OPCION(vkc_op_cargas)
 OPCION(hnd_op_calculo)
 OPCION(opdp_op_dimensiona_pilares)
-OPCION(opa_op_opciones)
 OPCION(opc_op_pruebas_alveoplacas)
 OPCION(arm_op_menu)
 
@@ -132,7 +130,13 @@ void mpa_redibuja_panyo(struct panyo_t *pa, int resaltar, struct planta_uni_t *)
     prueba_fp_redibujos.push_back({pa, resaltar});
 }
 void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
-void mc_muestra_cargas(struct planta_uni_t *) {}
+std::vector<prueba_fp_cara_empuje_t> prueba_fp_caras_empuje;
+int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t cara)
+{
+    for (const prueba_fp_cara_empuje_t &c : prueba_fp_caras_empuje)
+        cara(c.x1, c.y1, c.x2, c.y2, c.minimo, c.incremento, c.indMinimo, c.indIncremento, c.escala);
+    return (int16_t)prueba_fp_caras_empuje.size();
+}
 BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t)
 {
     prueba_fp_muros_rehechos++;

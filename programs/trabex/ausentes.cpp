@@ -43,7 +43,6 @@ OPCION_AUSENTE(mv_op_desplaza_vigas)
 OPCION_AUSENTE(mv_op_contornos)
 OPCION_AUSENTE(vac_op_viga_actual)
 OPCION_AUSENTE(vac_op_panel_viga)
-OPCION_AUSENTE(ovi_op_vigas_inclinadas)
 OPCION_AUSENTE(rvi_op_resultados_vigas)
 OPCION_AUSENTE(rvi_op_servicio_vigas)
 OPCION_AUSENTE(rvi_op_alineaciones)
@@ -63,10 +62,8 @@ OPCION_AUSENTE(dib_op_bandas)
 OPCION_AUSENTE(dib_op_referencias_pilares)
 OPCION_AUSENTE(dib_op_dibujos)
 OPCION_AUSENTE(dib_op_secciones)
-OPCION_AUSENTE(vkc_op_cargas)
 OPCION_AUSENTE(hnd_op_calculo)
 OPCION_AUSENTE(opdp_op_dimensiona_pilares)
-OPCION_AUSENTE(opa_op_opciones)
 OPCION_AUSENTE(opc_op_pruebas_alveoplacas)
 OPCION_AUSENTE(arm_op_menu)
 
@@ -108,7 +105,8 @@ BOOL fus_existe_grupo(uint16_t) { return FALSO; }
 // ---- panels, loads and walls of a floor: nothing rebuilt, shown or adjusted
 void mpa_redibuja_panyo(struct panyo_t *, int, struct planta_uni_t *) {}
 void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
-void mc_muestra_cargas(struct planta_uni_t *) {}
+// The earth pressures of the walls come with the walls: none drawn.
+int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t) { return -1; }
 BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return FALSO; }
 // ---- automatic wall generation: nothing generated, nothing restored
 int16_t gma_genera_muros(struct obra_t *, struct planta_uni_t **)

@@ -1,0 +1,60 @@
+// testce.h - the floor program's own test passes: 31 debug options switched
+// on from the command line ("/" and a group name, alone or with ":" and an
+// option name), and the five passes the main program runs over the groups
+// of the loaded job after start-up.
+//
+// Options (index: name, group):
+//    0..8  M: ABACOS FILOS DIBCAS COPIAPL CONTPANYOS REFERENCIAS LADOS_TRVS
+//             REHVIGAS BORRAR_VIGAS
+//    9     ALVEOPLACAS: GENERAR
+//   10..23 L: ARMVIG (and ARMERRVIG) ARMVIGRED ERRVIG (and ARMERRVIG)
+//             INTERCAMBIO ARMLOSAS SUPVOL MEDVTAS ARMUNI DATOS_OBRA
+//             LIST_PILARES PLACAS_ANCLAJE MEDICION_ALVEOPLACAS
+//             MEDICION_ARMADOS_ALVEOPLACAS COMP_MEDIVIG
+//   24, 25 LIST_ETIQ_ENV: LIST_ETIQUETAS LIST_ENVOLVENTES
+//   26..29 VERRESULT: ENVOL IGUMOMVTAS VISARML IGUARMUNI
+//   30     DIALOGOS: VACIO
+//
+// Module state: the 31 flags (cleared by testce_inicia) and the flag of the
+// running beam-deletion pass.  Passes whose services this version lacks
+// say so once and count as not run.
+//
+// Departures, each a fault mended:
+//   - the option text copied and upper-cased from the command line is cut
+//     at the size of its buffer instead of copied past it;
+//   - the hollow-core type choice sums the character codes of the first 12
+//     characters of the job path, or of all of them when the path is
+//     shorter, never past its end.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "plat_base.h"
+
+typedef struct planta_uni_t planta_uni_t;
+
+#define OPSDEBUG_NUMERO_OPCIONES 31
+#define OPSDEBUG_BORRAR_VIGAS 8
+#define OPSDEBUG_GENERAR_ALVEOPLACAS 9
+#define TESTCE_MAX_OPCION 63   // characters of an option text kept
+
+void testce_inicia(void);
+BOOL testce_opcion_activa(int opcion);
+void testce_activa_opcion(int opcion, BOOL activa);
+// The text after a '/' of the command line; CIERTO when it switched an
+// option on (the argument is then consumed).
+BOOL testce_lee_opcion(const char *texto);
+BOOL testce_borrando_vigas(void);
+
+// ---- the passes, each CIERTO when it ran
+BOOL testce_pruebas_grupos(planta_uni_t **planta, uint16_t grupoInicial);
+BOOL testce_genera_alveoplacas(planta_uni_t **planta, uint16_t grupoInicial);
+BOOL testce_listados(planta_uni_t **planta);
+BOOL testce_resultados(planta_uni_t **planta);
+BOOL testce_dialogos(planta_uni_t *planta);
+
+// The beam-deletion pass over every group (option BORRAR_VIGAS).
+void testce_borra_vigas(planta_uni_t **planta);
+// The hollow-core type index of a group for a job path.
+uint32_t testce_indice_tipo(const char *ruta, uint16_t grupo, uint32_t numTipos);

@@ -1,0 +1,84 @@
+// Tests of the diameter dialog: the entry preselected for a diameter in
+// and out of the table, a number out of range keeping the previous one,
+// acceptance writing back the chosen diameter and the whole number.
+#include "ddi.h"
+
+#include <gtest/gtest.h>
+
+#include "cajas_dialogo.h"
+#include "velkspy.h"
+#include "obra.h"
+#include "popupitm.h"
+#include "prueba_pantalla_planta.h"
+#include "prueba_planta.h"
+#include "tabrec.h"
+#include "vdefobra.h"
+
+namespace {
+
+class Diametros : public PruebaPlanta {
+protected:
+    pantalla_planta_t pantalla_;
+    tabla_armado_t *antes_ = nullptr;
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        pantalla_planta_abre(&pantalla_);
+        cajas_abre();
+        antes_ = vdefObra.datosRes.tablaPunz;
+        tabla_armado_t *t = tab_nueva(TABLA_PUNZ, 0, 0);
+        t->diametros.numDiams = 3;
+        t->diametros.indDiam = (uint16_t *)mem_calloc(3, sizeof(uint16_t));
+        t->diametros.indDiam[0] = 1;
+        t->diametros.indDiam[1] = 3;
+        t->diametros.indDiam[2] = 4;
+        vdefObra.datosRes.tablaPunz = t;
+    }
+    void TearDown() override
+    {
+        tab_libera(vdefObra.datosRes.tablaPunz);
+        vdefObra.datosRes.tablaPunz = antes_;
+        cajas_cierra();
+        pantalla_planta_cierra(&pantalla_);
+        PruebaPlanta::TearDown();
+    }
+};
+
+TEST_F(Diametros, EntradaPreseleccionada)
+{
+    const tabla_armado_t *t = ddi_tabla(&vdefObra, FALSO);
+    ASSERT_NE(t, nullptr);
+    for (auto [d, e] : {std::pair<uint16_t, int16_t>{1, 0}, {3, 1}, {4, 2}, {2, 2}, {99, 2}})
+        EXPECT_EQ(ddi_entrada(t, d), e) << d;
+}
+
+// 120 typed keeps the previous number; accepting takes the pop-up's entry
+// and the number without its fraction.
+TEST_F(Diametros, NumeroYAceptacion)
+{
+    uint16_t numero = 15;
+    qdlog dlg = ddi_crea_dialogo(&vdefObra, 3, &numero, FALSO);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(pop_GetSeleccion(dlg, 4), 1);
+    qitem it = dlg_GetItem(dlg, 6);
+    EXPECT_STREQ(dlg_GetTextoItem(it), "15");
+    dlg_SetTextoItem(dlg, it, "120");
+    ddi_item_numero(dlg, it, nullptr);
+    EXPECT_STREQ(dlg_GetTextoItem(it), "15");
+    dlg_SetTextoItem(dlg, it, "22.7");
+    ddi_item_numero(dlg, it, nullptr);
+    pop_SetSeleccion(dlg, 4, 2);
+    uint16_t d = 3;
+    ddi_acepta(dlg, &vdefObra, &d, &numero, FALSO);
+    EXPECT_EQ(d, 4);
+    EXPECT_EQ(numero, 22);
+    dlg_LiberaDlog(dlg);
+    // without a number the number items are hidden
+    dlg = ddi_crea_dialogo(&vdefObra, 7, nullptr, FALSO);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_FALSE(dlg_ItemVisible(dlg_GetItem(dlg, 6)));
+    EXPECT_EQ(pop_GetSeleccion(dlg, 4), 2);
+    dlg_LiberaDlog(dlg);
+}
+
+}  // namespace
