@@ -149,13 +149,8 @@ void pau_generar_pantallas_de_grupo(uint16_t numPantallas, uint16_t, struct plan
 int16_t paun_anadir_vigas_de_pantallas_nuevas(struct planta_uni_t *, struct lista_t *, uint16_t) { return FALSO; }
 int16_t mv_pedir_correccion_vigas_mal(struct planta_uni_t *, int16_t, int16_t) { return CIERTO; }
 void parehpa_rehacer_panyos(struct lista_t *, struct planta_uni_t *, int16_t, int16_t) {}
-// The contours and joists of a panel that a new beam touches: not made, said
-// so, and the beam entry refused with the floor put back.
-BOOL pa_rehace_recs(panyo_t *, struct planta_uni_t *)
-{
-    avisa(NO_DISPONIBLE);
-    return FALSO;
-}
+// The joists of a panel that a new beam touches: not made, said so, and the
+// beam entry refused with the floor put back.
 BOOL pvt_obten_viguetas(panyo_t *, struct planta_uni_t *)
 {
     avisa(NO_DISPONIBLE);

@@ -177,11 +177,6 @@ __attribute__((weak)) refuerzo_arm_forjado_t *raf_copia(const refuerzo_arm_forja
     no_disponible("raf_copia");
 }
 
-__attribute__((weak)) void trv_cruza(const struct trozo_viga_t *trv, struct apoyo_t **ap, int8_t *tipo)
-{
-    no_disponible("trv_cruza");
-}
-
 // Hollow-core panel data, domes and floor types come with the floor-type
 // and hollow-core libraries.
 __attribute__((weak)) alv_panyo_t *alvplapa_copia(const alv_panyo_t *alv)
@@ -244,17 +239,6 @@ __attribute__((weak)) BOOL tfo_capa_compresion(const char *nombre, double *capa)
     no_disponible("tfo_capa_compresion");
 }
 
-// The clockwise walk of the pieces around a support belongs to the outline
-// recognition of the slab model.  The beam encounter at a column asks it for
-// the order of the beams there; without it the answer is "no piece found",
-// and the encounter takes the pieces in the order it collected them.
-__attribute__((weak)) nodo_lista_t *pa_siguiente_trozo(struct apoyo_t *ap, lista_t *restantes,
-                                                      struct trozo_viga_t *anterior, struct trozo_viga_t *inicial,
-                                                      BOOL con_interiores)
-{
-    return NULL;
-}
-
 // The slab model's checks that the floor check runs before a floor is
 // saved: the floor is written after the check, so these say once that they
 // are not available and let the rest of the check and the save go on
@@ -284,14 +268,3 @@ __attribute__((weak)) BOOL igenvpor_comprueba_porticos_iguales(struct planta_uni
     return CIERTO;
 }
 
-// The regions of a closed chain of pieces: without them no closed outline
-// is found, and a beam piece where there is no panel stays without one.
-__attribute__((weak)) lista_t *pa_poligono_de_cadena(const lista_t *cadena)
-{
-    return NULL;
-}
-__attribute__((weak)) lista_t *pa_recinto_de_trozos(const lista_t *cadena, BOOL recExterior, panyo_t *pa,
-                                                    struct planta_uni_t *planta)
-{
-    return NULL;
-}

@@ -227,12 +227,6 @@ BOOL oppilar_nombres_repetidos(struct obra_t *obra)
     return {};
 }
 
-lista_t **pa_obtiene_recs(uint16_t *num_recs, panyo_t *pa, int modo, struct planta_uni_t *planta)
-{
-    no_disponible("pa_obtiene_recs");
-    return {};
-}
-
 perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
                                     tablas_perfiles_antiguas_t *tablas, int a, int b, int c)
 {
@@ -302,16 +296,6 @@ BOOL alvi_comprueba_todas(array_t *alivigas, void *progreso, struct planta_uni_t
     return {};
 }
 
-void lps_pilares_de_grupo(uint16_t grupo, uint16_t nplanta, lista_t *lista)
-{
-    no_disponible("lps_pilares_de_grupo");
-}
-
-int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL quitar_repetidos)
-{
-    no_disponible("rpa_quita_picos");
-    return {};
-}
 
 BOOL dgdatgen_dialogo(struct obra_t *obra, const char *carpeta)
 {
