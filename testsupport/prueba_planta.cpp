@@ -566,3 +566,10 @@ aliviga_t *alvi_lee(FILE *f, int16_t F)
 uint16_t alvi_num_vigas(const aliviga_t *a) { return (uint16_t)a->num; }
 uint16_t alvi_posicion_viga(const aliviga_t *a, uint16_t i) { return a->posiciones[i]; }
 void alvi_asigna_posicion_viga(uint16_t posicion, uint16_t i, aliviga_t *a) { a->posiciones[i] = posicion; }
+
+// The volumes of the floor types, domes and hollow-core types, until their
+// readers are linked.
+prueba_volumenes_t prueba_volumenes = {0.1, 0.2, 0.3};
+__attribute__((weak)) double tfo_volumen(const char *) { return prueba_volumenes.unidir; }
+__attribute__((weak)) double cas_volumen_caseton(void *, const char *) { return prueba_volumenes.caseton; }
+__attribute__((weak)) double alvplapa_volumen_hormigon(const alv_panyo_t *) { return prueba_volumenes.alveoplaca; }

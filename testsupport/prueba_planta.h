@@ -157,6 +157,12 @@ struct prueba_lecturas_losas_t {
     double capa_forjado;
 };
 extern prueba_lecturas_losas_t prueba_lecturas_losas;
+// The concrete volumes per square metre (m3/m2) that the stand-in floor-type,
+// dome and hollow-core readers answer for every type.
+struct prueba_volumenes_t {
+    double unidir, caseton, alveoplaca;
+};
+extern prueba_volumenes_t prueba_volumenes;
 struct prueba_abaco_t {
     int valor;
     panyo_t *panyo;   // a copy's is mapped by ab_copia_abacos

@@ -15,6 +15,7 @@
 #include "prueba_informes.h"
 #include "prueba_pilar.h"
 #include "prueba_planta.h"
+#include "velkmsg.h"
 #include "recintos.h"
 #include "rpa.h"
 
@@ -44,12 +45,14 @@ protected:
     void SetUp() override
     {
         PruebaPlanta::SetUp();
+        msg_selecciona_catalogo("/usr/VELK/BRALDEN/UNIDIR", 1);
         planta();
     }
     void TearDown() override
     {
         rpa_asigna_sentido_inverso(FALSO);
         progEje = 0;
+        msg_selecciona_catalogo(NULL, 1);
         PruebaPlanta::TearDown();
     }
     // A square column of side l at (x, y), its outline counter-clockwise.
@@ -267,6 +270,67 @@ TEST_F(Contornos, VigaQueAcabaDentroSeRecorrePorAmbosLados)
     EXPECT_TRUE(r_sentido_horario(r[0]));
     EXPECT_NEAR(std::fabs(r_area(r[0], NULL)), 4.7 * 4.7 - 0.3 * 1.85, 1e-9);
     INVARIANTES_PLANTA(pl_);
+}
+
+TEST_F(Contornos, DosVigasSinAnchoSobreUnaAncha)
+{
+    // A triangle above the 0.4 m beam W, between two beams without width
+    // that meet on it at m: the corner goes to W's face.
+    apoyo_t *a = apoyo(APO_VIGA, 0, 0), *m = apoyo(APO_VIGA, 5, 0), *b = apoyo(APO_NADA, 10, 0),
+            *c = apoyo(APO_VIGA, 5, 5), *e = apoyo(APO_VIGA, 8, 5);
+    viga_t *w = viga(VPLANA, 0.4, {a, m, b});
+    viga_t *z1 = viga(VPLANA, 0.0, {m, c}), *arriba = viga(VPLANA, 0.3, {c, e}), *z2 = viga(VPLANA, 0.0, {e, m});
+    (void)w;
+    panyo_t *pa = panyo(PANYO_LOSA, {{z1->trozos_viga[0], LADO_TRV_DER}, {arriba->trozos_viga[0], LADO_TRV_DER},
+                                     {z2->trozos_viga[0], LADO_TRV_DER}});
+    lista_t *vert = l_crear();
+    rpa_asigna_vert_losa(vert);
+    std::vector<lista_t *> r = recs(pa);
+    rpa_asigna_vert_losa(NULL);
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_NE(r[0], nullptr);
+    ASSERT_EQ(l_longitud(vert), 1);
+    const lista_t *vls = (const lista_t *)l_cabeza(vert);
+    int enCara = 0;
+    for (nodo_lista_t *n = l_primero(vls); n != NULL; n = l_siguiente(n, vls)) {
+        const vl_t *v = (const vl_t *)l_dato(n);
+        if (std::fabs(v->punto.y - 0.2) < 1e-6) {
+            enCara++;
+            EXPECT_TRUE(v->punto.x > 4.99 && v->punto.x < 5.13) << v->punto.x;   // on z1 or on z2 (slope 5:3)
+        }
+    }
+    EXPECT_EQ(enCara, 2);
+    // The edge that leaves W's face towards the corner names W.
+    bool nombraW = false;
+    for (nodo_lista_t *n = l_primero(vls); n != NULL; n = l_siguiente(n, vls))
+        nombraW = nombraW || ((const vl_t *)l_dato(n))->vlElemento == w;
+    EXPECT_TRUE(nombraW);
+    rpa_libera_vert_losa(vert);
+}
+
+TEST_F(Contornos, PanyoQueNoCierraConservaSuContorno)
+{
+    progEje = PUNIDIR;
+    apoyo_t *a = apoyo(APO_VIGA, 0, 0), *b = apoyo(APO_VIGA, 5, 0), *c = apoyo(APO_VIGA, 5, 5),
+            *d = apoyo(APO_VIGA, 0, 5);
+    // The fourth side is missing; a piece of the panel lies apart.
+    viga_t *v1 = viga(VPLANA, 0.3, {a, b}), *v2 = viga(VPLANA, 0.3, {b, c}), *v3 = viga(VPLANA, 0.3, {c, d});
+    viga_t *aparte = viga(VPLANA, 0.3, {apoyo(APO_VIGA, 10, 10), apoyo(APO_VIGA, 12, 10)});
+    panyo_t *pa = panyo(PANYO_LOSA, {{v1->trozos_viga[0], LADO_TRV_IZQ}, {v2->trozos_viga[0], LADO_TRV_IZQ},
+                                     {v3->trozos_viga[0], LADO_TRV_IZQ}, {aparte->trozos_viga[0], LADO_TRV_IZQ}});
+    lista_t **previo = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+    previo[0] = l_crear();
+    for (auto [x, y] : {std::pair{1., 1.}, {4., 1.}, {4., 4.}, {1., 4.}}) l_insertar_cola(p_crea(x, y), previo[0]);
+    pa_asigna_recs(previo, 1, pa, CIERTO);
+    BOOL hecho = FALSO;
+    auto cajas = prueba_informes([&] { hecho = pa_rehace_recs(pa, pl_); });
+    EXPECT_TRUE(hecho);
+    ASSERT_EQ(pa_num_recs(pa), 1);
+    EXPECT_EQ(puntos(pa_contorno_exterior(pa)), de({{1, 1}, {4, 1}, {4, 4}, {1, 4}}));
+    // One box, for the support where the walk got stuck.
+    int atascos = 0;
+    for (const std::string &t : cajas) atascos += t.find("(0.00, 5.00)") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(atascos, 1);
 }
 
 TEST_F(Contornos, PanyoSinTrozosNoSeCuelga)

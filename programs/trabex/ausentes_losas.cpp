@@ -13,6 +13,7 @@
 
 #include "abacos.h"
 #include "alvplapa.h"
+#include "bordes.h"
 #include "cadena.h"
 #include "caseton.h"
 #include "alivigas.h"
@@ -268,3 +269,18 @@ __attribute__((weak)) BOOL igenvpor_comprueba_porticos_iguales(struct planta_uni
     return CIERTO;
 }
 
+
+// The concrete volumes of floor types, domes and hollow-core types belong
+// to their libraries: the floor quantities cannot be made without them.
+__attribute__((weak)) double tfo_volumen(const char *nombre)
+{
+    no_disponible("tfo_volumen");
+}
+__attribute__((weak)) double cas_volumen_caseton(void *ctx, const char *nombre)
+{
+    no_disponible("cas_volumen_caseton");
+}
+__attribute__((weak)) double alvplapa_volumen_hormigon(const struct alv_panyo_t *alv)
+{
+    no_disponible("alvplapa_volumen_hormigon");
+}
