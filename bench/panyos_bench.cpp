@@ -1,7 +1,7 @@
 // Slab panels at size: a floor on a 61 x 61 beam grid 5 m apart with a
 // square column at every crossing (3,600 panels, some of them openings and
 // drop panels).  Times the contours of every panel recognised from its
-// beam pieces (aim: under 1 s), the floor's slab outlines and quantities
+// beam pieces (aim: under 1 s; every 13th column round), the floor's slab outlines and quantities
 // (aim: under 0.5 s) beside the union of the same contours by Clipper, and
 // 100,000 points asked for their panel through the index of panel boxes
 // (aim: under 0.2 s).  Then the growth of the three at 900, 3,600 and
@@ -18,6 +18,8 @@
 #include "cadena.h"
 #include "crecimiento.h"
 #include "indpa.h"
+#include "piezas.h"
+#include "prueba_obra.h"
 #include "recintos.h"
 
 namespace {
@@ -47,18 +49,39 @@ Rejilla construye(int n)
     r.pl = pl_crea(NULL, NULL, NULL, "BANCO", 1, 0.0, 0.30, NULL, NULL, NULL, l_crear(), 1, &vdefObra);
     const int m = n + 1;
     std::vector<bigpilar_t *> bp((size_t)m * (size_t)m);
+    // Column lines of the job, square ones and a few round ones.
+    obra_t *o = &vdefObra;
+    // (The lines of a previous floor of the run are dropped, not freed.)
+    o->pilar = (pilar_t *)mem_calloc((size_t)m * (size_t)m, sizeof(pilar_t));
+    o->numPilares = 0;
     for (int j = 0; j < m; j++)
         for (int i = 0; i < m; i++) {
-            bigpilar_t *b = (bigpilar_t *)mem_calloc(1, sizeof(bigpilar_t));
-            b->glpilar = (uint16_t)(j * m + i + 1);
             const double x = i * PASO, y = j * PASO, h = LADO_PILAR / 2;
+            const bool redondo = (i + j) % 13 == 0;
+            pilar_t *pi = &o->pilar[o->numPilares];
+            pi->ref = cad_formato("P%u", o->numPilares + 1u);
+            pi->cimentacion_o_apeo = 'C';
+            pi->gpi = 0;
+            pi->gpf = 1;
+            obra_plantas_de_grupos(o, 0, 1, &pi->primeraPlanta, &pi->numPlantas);
+            pi->planta = (planta_pilar_t *)mem_calloc(pi->numPlantas, sizeof(planta_pilar_t));
+            for (uint16_t k = 0; k < pi->numPlantas; k++) {
+                pi->planta[k].pieza = redondo ? descpiez_crea_circulo(LADO_PILAR + 0.1) : descpiez_crea_rectangulo(LADO_PILAR, LADO_PILAR);
+                pi->planta[k].tramos.numTramos = 1;
+                pi->planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
+            }
+            pi->punto = prueba_anyade_punto(o->puntos, x, y);
+            o->numPilares++;
+            poligono_t *pg = NULL;
+            if (!redondo) {
+                pg = pg_crea();
+                pg_anade_vertice(p_crea(x - h, y - h), pg);
+                pg_anade_vertice(p_crea(x + h, y - h), pg);
+                pg_anade_vertice(p_crea(x + h, y + h), pg);
+                pg_anade_vertice(p_crea(x - h, y + h), pg);
+            }
+            bigpilar_t *b = bp_crea(pg, o->numPilares, 1);
             b->centro = punto_t{x, y};
-            poligono_t *pg = pg_crea();
-            pg_anade_vertice(p_crea(x - h, y - h), pg);
-            pg_anade_vertice(p_crea(x + h, y - h), pg);
-            pg_anade_vertice(p_crea(x + h, y + h), pg);
-            pg_anade_vertice(p_crea(x - h, y + h), pg);
-            b->poligono = pg;
             l_insertar_cola(b, r.pl->pilares);
             bp[(size_t)(j * m + i)] = b;
         }
