@@ -141,6 +141,73 @@ lista_t *pa_separa_lazo(const lista_t *rec)
     return a_lista(std::fabs(a1) > std::fabs(a2) ? l1 : l2);
 }
 
+/* ---------------------------------------------------------------- loops of vertex lists */
+
+// The twin of pa_separa_lazo on vertex records: the new records at the
+// crossing take the kind and element of the record before it.  Two loops
+// that both matter (each between a tenth and nine tenths of the area) are
+// written to the region debug file and end the program with "#1439#".
+lista_t *pa_separa_lazo_vertices(const lista_t *vertices, const char *texto)
+{
+    if (vertices == NULL || l_longitud(vertices) < 4) return NULL;
+    std::vector<vl_t> v;
+    for (nodo_lista_t *n = l_primero(vertices); n != NULL; n = l_siguiente(n, vertices)) v.push_back(*(const vl_t *)l_dato(n));
+    const int n = (int)v.size();
+    for (int i = n - 1; i >= 0; i--) {
+        const punto_t &a = v[(size_t)i].punto, &b = v[(size_t)((i + 1) % n)].punto;
+        for (int k = 2; k <= n - 2; k++) {
+            const int j = (i - k + n) % n;
+            if ((j + 1) % n == i || (i + 1) % n == j) continue;
+            const punto_t &c = v[(size_t)j].punto, &d = v[(size_t)((j + 1) % n)].punto;
+            punto_t *x = p_corte_segmentos(&a, &b, &c, &d);
+            if (x == NULL) continue;
+            const punto_t X = *x;
+            p_libera(x);
+            // Points are the same here only when they are equal.
+            const bool enAB = (X.x == a.x && X.y == a.y) || (X.x == b.x && X.y == b.y);
+            if (enAB && ((X.x == c.x && X.y == c.y) || (X.x == d.x && X.y == d.y))) continue;
+            std::vector<vl_t> l1, l2;
+            l1.push_back(vl_t{v[(size_t)i].vlTipo, v[(size_t)i].vlElemento, X});
+            for (int m = (j + 1) % n;; m = (m + 1) % n) {
+                if (!(v[(size_t)m].punto.x == X.x && v[(size_t)m].punto.y == X.y)) l1.push_back(v[(size_t)m]);
+                if (m == i) break;
+            }
+            l2.push_back(vl_t{v[(size_t)j].vlTipo, v[(size_t)j].vlElemento, X});
+            for (int m = (i + 1) % n;; m = (m + 1) % n) {
+                if (!(v[(size_t)m].punto.x == X.x && v[(size_t)m].punto.y == X.y)) l2.push_back(v[(size_t)m]);
+                if (m == j) break;
+            }
+            auto area = [](const std::vector<vl_t> &w) {
+                double s = 0.;
+                for (size_t q = 0; q < w.size(); q++) {
+                    const punto_t &p = w[q].punto, &r = w[(q + 1) % w.size()].punto;
+                    s += (r.x - p.x) * (r.y + p.y) / 2.;
+                }
+                return s;
+            };
+            auto lista = [](const std::vector<vl_t> &w) {
+                lista_t *l = l_crear();
+                for (const vl_t &e : w) l_insertar_cola(rpa_crea_vl(e.vlTipo, e.vlElemento, &e.punto), l);
+                return l;
+            };
+            if (l1.size() < 3 && l2.size() < 3) return NULL;
+            if (l1.size() < 3) return lista(l2);
+            if (l2.size() < 3) return lista(l1);
+            const double a1 = area(l1), a2 = area(l2), suma = std::fabs(a1) + std::fabs(a2);
+            const double parte = suma > 0. ? std::fabs(a1) / suma : 0.;
+            if (parte > 0.1 && parte < 0.9) {
+                char mensaje[500];
+                snprintf(mensaje, sizeof mensaje, "%s (%.3f, %.3f) %s", tu_texto(1555), X.x, X.y, texto != NULL ? texto : "");
+                aviso_interno_y_salir(4, "#1439#", FALSO, mensaje);
+            }
+            const bool inverso = rpa_sentido_inverso() != FALSO;
+            if ((a1 > 0) != (a2 > 0)) return lista((a1 > 0) != inverso ? l1 : l2);
+            return lista(std::fabs(a1) > std::fabs(a2) ? l1 : l2);
+        }
+    }
+    return NULL;
+}
+
 /* ---------------------------------------------------------------- repair of an outline */
 
 static void redondea(lista_t *rec)
@@ -378,6 +445,13 @@ lista_t *pa_bordes_forjado(const lista_t *trozos, BOOL modo_vertices, void *ctx,
 
 /* ---------------------------------------------------------------- vertex lists */
 
+static lista_t *vl_puntos_de(const lista_t *vls)
+{
+    lista_t *pts = l_crear();
+    for (nodo_lista_t *n = l_primero(vls); n != NULL; n = l_siguiente(n, vls)) l_insertar_cola(&((vl_t *)l_dato(n))->punto, pts);
+    return pts;
+}
+
 static void limpia_vls(lista_t *vls)
 {
     for (nodo_lista_t *n = l_primero(vls); n != NULL && l_longitud(vls) > 1;) {
@@ -393,6 +467,28 @@ static void limpia_vls(lista_t *vls)
     const bool simple = l_longitud(pts) < 3 || r_es_simple(pts);
     l_destruir(pts);
     if (!simple) rpa_quita_picos(vls, NULL, CIERTO);
+}
+
+static bool vls_simple(const lista_t *vls)
+{
+    lista_t *pts = vl_puntos_de(vls);
+    const bool simple = l_longitud(pts) < 3 || r_es_simple(pts);
+    l_destruir(pts);
+    return simple;
+}
+
+// Split while it still crosses itself; the loop kept replaces the list's
+// records.
+static void separa_vls(lista_t *vls, const char *texto)
+{
+    for (int vueltas = 0; vueltas < 64 && !vls_simple(vls); vueltas++) {
+        lista_t *lazo = pa_separa_lazo_vertices(vls, texto);
+        ASERTO(lazo != NULL);
+        if (lazo == NULL) return;
+        while (!l_vacia(vls)) mem_free(l_extraer_cabeza(vls));
+        while (!l_vacia(lazo)) l_insertar_cola(l_extraer_cabeza(lazo), vls);
+        l_destruir(lazo);
+    }
 }
 
 lista_t *pa_vertices_de_recinto(panyo_t *pa, int modo, const lista_t *rec, void *ctx, planta_uni_t *planta)
@@ -417,6 +513,9 @@ lista_t *pa_vertices_de_recinto(panyo_t *pa, int modo, const lista_t *rec, void 
             for (nodo_lista_t *k = l_primero(recs[i]); k != NULL && m != NULL; k = l_siguiente(k, recs[i]), m = l_siguiente(m, vls))
                 ((vl_t *)l_dato(m))->punto = *(punto_t *)l_dato(k);
             limpia_vls(vls);
+            char texto[256];
+            r_texto(recs[i], texto, sizeof texto);
+            separa_vls(vls, texto);
             l_insertar_cola(vls, resultado);
         }
         pa_libera_array_recs(recs, n);

@@ -52,6 +52,9 @@ int pa_comprueba_contornos(panyo_t *pa, struct planta_uni_t *planta, void *segme
 // Splits rec at its first self-crossing and keeps one loop (a new region);
 // NULL when it does not cross itself.
 lista_t *pa_separa_lazo(const lista_t *rec);
+// The same on a vertex list (new records); two loops that both matter
+// (each 10 % to 90 % of the area) end the program with "#1439#".
+lista_t *pa_separa_lazo_vertices(const lista_t *vertices, const char *texto);
 // New list of the openings of panyos whose outer contour lies inside
 // exterior (touching not allowed).
 lista_t *pa_huecos_dentro(const lista_t *exterior, const lista_t *panyos);

@@ -217,6 +217,41 @@ TEST(Lazo, OchoSeParteYQuedaElLazoDelSentido)
     r_libera(ocho);
 }
 
+// A figure of eight of vertex records: lobes of area 1 (left) and t * t.
+lista_t *ocho_vls(double t)
+{
+    lista_t *l = l_crear();
+    const punto_t p[] = {{0, 0}, {1 + t, 1 + t}, {1 + t, 1 - t}, {0, 2}};
+    for (const punto_t &q : p) l_insertar_cola(rpa_crea_vl(VL_VIGA, NULL, &q), l);
+    return l;
+}
+
+TEST(LazoVertices, OchoConUnLazoPequenyoSeParte)
+{
+    // 1 against 19: the small lobe goes, the other stays whole.
+    lista_t *l = ocho_vls(std::sqrt(19.0));
+    lista_t *lazo = pa_separa_lazo_vertices(l, "");
+    ASSERT_NE(lazo, nullptr);
+    EXPECT_EQ(l_longitud(lazo), 3);
+    lista_t *pts = vl_puntos(lazo, CIERTO);
+    EXPECT_TRUE(r_sentido_horario(pts));
+    EXPECT_NEAR(std::fabs(r_area(pts, NULL)), 19.0, 1e-9);
+    r_libera(pts);
+    rpa_libera_vls(lazo);
+    rpa_libera_vls(l);
+}
+
+TEST(LazoVerticesMuerte, DosLazosDelTreintaYSetentaParanElPrograma)
+{
+    EXPECT_EXIT(
+        {
+            prueba_omite(4);
+            lista_t *l = ocho_vls(std::sqrt(7.0 / 3.0));
+            pa_separa_lazo_vertices(l, "");
+        },
+        ::testing::ExitedWithCode(4), "");
+}
+
 TEST_F(Losa, ContornoQueCruzaSuHueco)
 {
     panyo_t *pa = cuadro(PANYO_LOSA, 0, 0, 5, 5);
