@@ -166,24 +166,3 @@ void parehpa_rehacer_panyo(void *) {}
 void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
 void obra_valida_obra(struct obra_t *) {}
 
-// The regions of a closed chain: the points of the supports that each two
-// consecutive pieces share, in chain order.
-lista_t *pa_poligono_de_cadena(const lista_t *cadena)
-{
-    const int32_t n = l_longitud(cadena);
-    if (n < 2) return NULL;
-    std::vector<trozo_viga_t *> t;
-    for (nodo_lista_t *m = l_primero(cadena); m != NULL; m = l_siguiente(m, cadena)) t.push_back((trozo_viga_t *)l_dato(m));
-    lista_t *rec = l_crear();
-    for (int32_t i = 0; i < n; i++) {
-        trozo_viga_t *a = t[(size_t)i], *b = t[(size_t)((i + 1) % n)];
-        apoyo_t *c = ap_igual_apoyo(a->apExt, b->apOrg) || ap_igual_apoyo(a->apExt, b->apExt) ? a->apExt : a->apOrg;
-        const punto_t *p = ap_punto(c);
-        l_insertar_cola(p_crea(p->x, p->y), rec);
-    }
-    return rec;
-}
-lista_t *pa_recinto_de_trozos(const lista_t *cadena, BOOL, panyo_t *, struct planta_uni_t *)
-{
-    return pa_poligono_de_cadena(cadena);
-}

@@ -140,34 +140,6 @@ panyo_t *pa_busca_grupo_barras(const lista_t *panyos, const struct grupo_barras_
 
 void prueba_libera_lista_trozos_panyo(void) { pa_lista_trozos_viga(NULL); }
 
-int prueba_contornos_calculados = 0;
-
-// The stand-in outline: no loops, but the side codes a real outline would
-// assign, from the side of the piece on which the centre of the panel's
-// piece ends lies.
-lista_t **pa_obtiene_recs(uint16_t *num_recs, panyo_t *pa, int, planta_uni_t *)
-{
-    prueba_contornos_calculados++;
-    *num_recs = 0;
-    double cx = 0.0, cy = 0.0;
-    int n = 0;
-    for (uint16_t i = 0; i < pa->num_trozos_viga; i++)
-        for (const apoyo_t *ap : {pa->trozos_viga[i]->apOrg, pa->trozos_viga[i]->apExt}) {
-            cx += ap->punto.x;
-            cy += ap->punto.y;
-            n++;
-        }
-    if (n == 0) return NULL;
-    punto_t c{cx / n, cy / n};
-    for (uint16_t i = 0; i < pa->num_trozos_viga; i++) {
-        trozo_viga_t *t = pa->trozos_viga[i];
-        const int32_t lado = p_lado_recta(&c, &t->apOrg->punto, &t->apExt->punto) ? LADO_TRV_DER : LADO_TRV_IZQ;
-        if (t->panyo1 == pa && t->panyo2 != pa) t->lados[0] = lado;
-        else if (t->panyo2 == pa && t->panyo1 != pa) t->lados[1] = lado;
-    }
-    return NULL;
-}
-
 prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
 void pa_comprueba_lectura(panyo_t *pa, planta_uni_t *, lista_t *rehacer)
 {
@@ -195,12 +167,6 @@ BOOL igenvpor_comprueba_porticos_iguales(planta_uni_t *, BOOL, BOOL, void *)
 {
     prueba_comprobaciones_panyo.porticos++;
     return prueba_comprobaciones_panyo.porticosBien;
-}
-
-void trv_cruza(const trozo_viga_t *trv, apoyo_t **ap, int8_t *tipo)
-{
-    *ap = ap_igual_apoyo(*ap, trv->apExt) ? trv->apOrg : trv->apExt;
-    if (tipo != NULL) *tipo = ap_tipo(*ap);
 }
 
 /* ---------------------------------------------------------------- alignments, lines, zones */
@@ -368,23 +334,6 @@ __attribute__((weak)) planta_uni_t *ple_grupo_numero_bas(uint16_t ng)
     return i != prueba_plantas_grupo.end() ? i->second : NULL;
 }
 
-// The slab model's column records of a group: one for each column line of
-// the job whose groups enclose the group, at the given floor.
-__attribute__((weak)) void lps_pilares_de_grupo(uint16_t grupo, uint16_t nplanta, lista_t *lista)
-{
-    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
-        const pilar_t *p = &vdefObra.pilar[i];
-        if (p->gpi <= grupo && grupo <= p->gpf) l_insertar_cola(bp_crea(NULL, (uint16_t)(i + 1), (int16_t)nplanta), lista);
-    }
-}
-
-// The slab model's outline clean-up: an outline of points degenerates when
-// fewer than three remain.
-int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL)
-{
-    const lista_t *l = puntos != NULL ? puntos : vls;
-    return l == NULL || l_longitud(l) < 3 ? 1 : 0;
-}
 
 /* ---------------------------------------------------------------- sections of the floor-group file */
 
@@ -574,43 +523,12 @@ aliviga_t *alvi_lee(FILE *f, int16_t F)
     return r;
 }
 
+
 uint16_t alvi_num_vigas(const aliviga_t *a) { return (uint16_t)a->num; }
 uint16_t alvi_posicion_viga(const aliviga_t *a, uint16_t i) { return a->posiciones[i]; }
 void alvi_asigna_posicion_viga(uint16_t posicion, uint16_t i, aliviga_t *a) { a->posiciones[i] = posicion; }
-// The slab model's next piece around a support: of the pieces of restantes
-// ending at ap (at the same column for a column support), the one whose
-// far end turns most counter-clockwise from the far end of anterior, that
-// is the next one clockwise.
-static bool prueba_termina_en(const trozo_viga_t *t, apoyo_t *ap, bool origen)
-{
-    apoyo_t *a = origen ? t->apOrg : t->apExt;
-    if (ap_tipo(ap) == APO_PILAR) return ap_tipo(a) == APO_PILAR && ap_elemento(a) == ap_elemento(ap);
-    return ap_igual_apoyo(a, ap) != FALSO;
-}
-nodo_lista_t *pa_siguiente_trozo(apoyo_t *ap, lista_t *restantes, trozo_viga_t *anterior, trozo_viga_t *inicial,
-                                 BOOL)
-{
-    punto_t c = *ap_punto(ap);
-    if (ap_tipo(ap) == APO_PILAR) c = ((bigpilar_t *)ap_elemento(ap))->centro;
-    double a1 = 0.0;
-    if (anterior != NULL) {
-        const punto_t *f = prueba_termina_en(anterior, ap, true) ? trv_punto_extremo(anterior) : trv_punto_origen(anterior);
-        a1 = p_angulo(&c, f);
-    }
-    nodo_lista_t *mejor = NULL;
-    double dm = -1000.0;
-    for (nodo_lista_t *n = l_primero(restantes); n != NULL; n = l_siguiente(n, restantes)) {
-        trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
-        const bool o = prueba_termina_en(t, ap, true);
-        if (!o && !prueba_termina_en(t, ap, false)) continue;
-        const punto_t *g = o ? trv_punto_extremo(t) : trv_punto_origen(t);
-        double d = p_normaliza_angulo(p_angulo(&c, g) - a1);
-        if (t == anterior) d = -0.00001;
-        else if (t == inicial) d = -0.0001;
-        if (d > dm) {
-            dm = d;
-            mejor = n;
-        }
-    }
-    return mejor;
-}
+
+// The volumes of the floor types, domes and hollow-core types, until their
+// readers are linked.
+prueba_volumenes_t prueba_volumenes = {0.1, 0.2, 0.3};
+__attribute__((weak)) double alvplapa_volumen_hormigon(const alv_panyo_t *) { return prueba_volumenes.alveoplaca; }

@@ -3,11 +3,8 @@
 //
 // Stand-ins (prueba_planta.cpp, library velk_prueba_planta; the floor
 // library never stands in for its neighbours):
-//   - the slab model's own panel record, joists and old beam types are
-//     real (floor/losas/); its neighbours stand in: pa_obtiene_recs builds
-//     no loops but assigns the side codes of the panel's pieces (from the
-//     side of each piece on which the centre of the panel's piece ends
-//     lies) and counts its calls in prueba_contornos_calculados;
+//   - the slab model's own panel record, joists, old beam types, outlines
+//     and contours are real (floor/losas/); its neighbours stand in:
 //     prueba_libera_lista_trozos_panyo drops the module's piece list;
 //     the hollow-core data of a panel (prueba_alveoplaca) holds its bar
 //     groups (the dome and floor-type readers are the real ones);
@@ -46,8 +43,6 @@
 //   - a drop panel's waffle panel is kept in its momentos field; a one-way
 //     panel owns its moments (momento_m_t *[]) and its joist offsets (a
 //     list of double);
-//   - the slab model's column records of a group (lps_pilares_de_grupo),
-//     one for each column line of the job whose groups enclose it.
 //   prueba_planta_vivos() counts the stand-in records alive.
 //
 // Builder: PruebaPlanta::planta() makes a floor of the current job
@@ -155,6 +150,12 @@ alv_panyo_t *prueba_alveoplaca(panyo_t *pa);
 // An old beam type of the given code, with a plain section record of d0,
 // d1, d2 when conDatos.
 vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0 = 0, double d1 = 0, double d2 = 0);
+// The concrete volumes per square metre (m3/m2) that the stand-in floor-type,
+// dome and hollow-core readers answer for every type.
+struct prueba_volumenes_t {
+    double unidir, caseton, alveoplaca;
+};
+extern prueba_volumenes_t prueba_volumenes;
 struct prueba_abaco_t {
     int valor;
     panyo_t *panyo;   // a copy's is mapped by ab_copia_abacos
@@ -163,7 +164,6 @@ struct prueba_abaco_t {
 // holds, by group; the first floor of each group (default: the group's
 // number); the mean level of every beam and offset of every column.
 extern std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
-extern int prueba_contornos_calculados;
 // The answer of the check of a floor's beam alignments (alvi_comprueba_todas).
 extern BOOL prueba_alivigas_correctas;
 

@@ -331,3 +331,18 @@ double cas_canto_caseton(void *ctx, const char *nombre, double *capa)
     cas_libera(cas);
     return canto;
 }
+
+double cas_volumen_caseton(void *ctx, const char *nombre)
+{
+    if (nombre == NULL || nombre[0] == '\0') return 0.0;
+    char *ruta = cas_ruta_fichero(nombre, FALSO);
+    char *biblio = cas_ruta_fichero(nombre, CIERTO);
+    const BOOL existe = vdir_existe_fichero(ruta) || vdir_existe_fichero(biblio);
+    cad_libera(ruta);
+    cad_libera(biblio);
+    if (!existe) return 0.0;
+    caseton_t *cas = cas_lee_fichero(nombre, (struct progreso_t *)ctx, FALSO);
+    const double v = cas_volumen(cas);
+    cas_libera(cas);
+    return v;
+}

@@ -121,3 +121,6 @@ BOOL cas_graba_fichero(const caseton_t *cas, const char *nombre, BOOL en_bibliot
 // *capa unchanged, when the type is in neither the job nor the library.  ctx
 // is the caller's progress record.
 double cas_canto_caseton(void *ctx, const char *nombre, double *capa);
+// The concrete volume per square metre of the dome named (0 when it is in
+// neither the job nor the library).
+double cas_volumen_caseton(void *ctx, const char *nombre);

@@ -1,6 +1,7 @@
-// lps.h - what the floor model uses of the slab model's column records of
-// a group: one new record for every column line of the job present in the
-// group, built at a floor (tests: testsupport/prueba_planta.h).
+// lps.h - the slab model's column records of a group: one new record for
+// every column line of the job present in the group, built at a floor.  A
+// line is present when its first group <= the group <= its last group,
+// except a line that starts and ends in that one group.
 #pragma once
 
 #include <cstdint>

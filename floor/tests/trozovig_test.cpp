@@ -83,21 +83,22 @@ TEST_F(Trozo, PanyosYLados)
 
 TEST_F(Trozo, LadosSinAsignarSeCalculanAlForzar)
 {
-    // Square panel above the beam 0-4: the beam's left side.
+    // Square panel above the beam 0-4 (four beams, the panel on the inner
+    // side of each): the bottom beam's left side.
     apoyo_t *a = apoyo(APO_VIGA, 0, 0), *b = apoyo(APO_VIGA, 4, 0), *c = apoyo(APO_VIGA, 4, 4),
             *d = apoyo(APO_VIGA, 0, 4);
-    viga_t *v = viga(VPLANA, 0.3, {a, b, c, d, a});
-    trozo_viga_t *t = v->trozos_viga[0];
-    panyo_t *dentro = panyo(PANYO_LOSA, {{v->trozos_viga[0], 0}, {v->trozos_viga[1], 0}, {v->trozos_viga[2], 0},
-                                         {v->trozos_viga[3], 0}});
+    viga_t *v1 = viga(VPLANA, 0.3, {a, b}), *v2 = viga(VPLANA, 0.3, {b, c}), *v3 = viga(VPLANA, 0.3, {c, d}),
+           *v4 = viga(VPLANA, 0.3, {d, a});
+    trozo_viga_t *t = v1->trozos_viga[0];
+    panyo_t *dentro = panyo(PANYO_LOSA, {{t, 0}, {v2->trozos_viga[0], 0}, {v3->trozos_viga[0], 0},
+                                         {v4->trozos_viga[0], 0}});
     panyo_t *fuera = panyo(PANYO_HUECO, {{t, LADO_TRV_DER}});
     (void)fuera;
     panyo_t *izq = NULL, *der = NULL;
-    const int antes = prueba_contornos_calculados;
     trv_panyos_izq_der(&izq, &der, t, CIERTO);
-    EXPECT_EQ(prueba_contornos_calculados, antes + 1);
     EXPECT_EQ(izq, dentro);
     EXPECT_EQ(t->lados[0], LADO_TRV_IZQ);
+    EXPECT_EQ(v3->trozos_viga[0]->lados[0], LADO_TRV_IZQ);   // c -> d runs right to left: the panel on its left
     INVARIANTES_PLANTA(pl_);
 }
 

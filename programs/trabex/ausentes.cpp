@@ -129,13 +129,8 @@ int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BY
 
 // ---- callbacks of the floor loads: nothing added or rebuilt
 void parehpa_rehacer_panyos(struct lista_t *, struct planta_uni_t *, int16_t, int16_t) {}
-// The contours and joists of a panel that a new beam touches: not made, said
-// so, and the beam entry refused with the floor put back.
-BOOL pa_rehace_recs(panyo_t *, struct planta_uni_t *)
-{
-    avisa(NO_DISPONIBLE);
-    return FALSO;
-}
+// The joists of a panel that a new beam touches: not made, said so, and the
+// beam entry refused with the floor put back.
 BOOL pvt_obten_viguetas(panyo_t *, struct planta_uni_t *)
 {
     avisa(NO_DISPONIBLE);

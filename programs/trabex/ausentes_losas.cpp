@@ -18,6 +18,7 @@
 
 #include "abacos.h"
 #include "alvplapa.h"
+#include "bordes.h"
 #include "cadena.h"
 #include "alivigas.h"
 #include "panyo.h"
@@ -197,11 +198,6 @@ __attribute__((weak)) refuerzo_arm_forjado_t *raf_copia(const refuerzo_arm_forja
     no_disponible("raf_copia");
 }
 
-__attribute__((weak)) void trv_cruza(const struct trozo_viga_t *trv, struct apoyo_t **ap, int8_t *tipo)
-{
-    no_disponible("trv_cruza");
-}
-
 // Hollow-core panel data, domes and floor types come with the floor-type
 // and hollow-core libraries.
 __attribute__((weak)) alv_panyo_t *alvplapa_copia(const alv_panyo_t *alv)
@@ -249,15 +245,6 @@ __attribute__((weak)) void pa_comprueba_lectura(panyo_t *pa, struct planta_uni_t
     no_disponible("pa_comprueba_lectura");
 }
 
-// The clockwise walk of the pieces around a support belongs to the outline
-// recognition of the slab model.  The beam encounter at a column asks it for
-// the order of the beams there; without it the answer is "no piece found",
-// and the encounter takes the pieces in the order it collected them.
-__attribute__((weak)) nodo_lista_t *pa_siguiente_trozo(struct apoyo_t *ap, lista_t *restantes,
-                                                      struct trozo_viga_t *anterior, struct trozo_viga_t *inicial,
-                                                      BOOL con_interiores)
-{
-    return NULL;
 }
 
 // The slab model's checks that the floor check runs before a floor is
@@ -289,14 +276,10 @@ __attribute__((weak)) BOOL igenvpor_comprueba_porticos_iguales(struct planta_uni
     return CIERTO;
 }
 
-// The regions of a closed chain of pieces: without them no closed outline
-// is found, and a beam piece where there is no panel stays without one.
-__attribute__((weak)) lista_t *pa_poligono_de_cadena(const lista_t *cadena)
+
+// The concrete volumes of floor types, domes and hollow-core types belong
+// to their libraries: the floor quantities cannot be made without them.
+__attribute__((weak)) double alvplapa_volumen_hormigon(const struct alv_panyo_t *alv)
 {
-    return NULL;
-}
-__attribute__((weak)) lista_t *pa_recinto_de_trozos(const lista_t *cadena, BOOL recExterior, panyo_t *pa,
-                                                    struct planta_uni_t *planta)
-{
-    return NULL;
+    no_disponible("alvplapa_volumen_hormigon");
 }

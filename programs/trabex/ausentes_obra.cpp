@@ -237,12 +237,6 @@ BOOL oppilar_nombres_repetidos(struct obra_t *obra)
     return {};
 }
 
-lista_t **pa_obtiene_recs(uint16_t *num_recs, panyo_t *pa, int modo, struct planta_uni_t *planta)
-{
-    no_disponible("pa_obtiene_recs");
-    return {};
-}
-
 perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
                                     tablas_perfiles_antiguas_t *tablas, int a, int b, int c)
 {
@@ -315,25 +309,6 @@ BOOL alvi_comprueba_todas(array_t *alivigas, void *progreso, struct planta_uni_t
     return {};
 }
 
-// The column records of a group that every floor read starts from: one at
-// floor nplanta for each column line of the job present in the group (its
-// first group <= grupo <= its last one, a line of the one group grupo
-// apart).  The slab model that owns it is not in this version; its answer
-// is this whole rule.
-void lps_pilares_de_grupo(uint16_t grupo, uint16_t nplanta, lista_t *lista)
-{
-    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
-        const pilar_t *p = &vdefObra.pilar[i];
-        if (p->gpi <= grupo && grupo <= p->gpf && !(p->gpi == grupo && p->gpf == grupo))
-            l_insertar_cola(bp_crea(NULL, (uint16_t)(i + 1), (int16_t)nplanta), lista);
-    }
-}
-
-int rpa_quita_picos(lista_t *vls, lista_t *puntos, BOOL quitar_repetidos)
-{
-    no_disponible("rpa_quita_picos");
-    return {};
-}
 
 BOOL dgdatgen_dialogo(struct obra_t *obra, const char *carpeta)
 {

@@ -1,6 +1,7 @@
 // Tests of the closed-outline search that gives a new panel.
 #include "recinto.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "panyo.h"
@@ -71,7 +72,10 @@ TEST_F(Recinto, TrianguloSinBifurcacionesDaUnHueco)
     EXPECT_EQ(l_longitud(pl_->sinPanyo), 3);
     EXPECT_TRUE(l_buscar(l_condicion_igual, c, pl_->sinPanyo) != NULL);
     ASSERT_EQ(pa_num_recs(pa), 1);
-    EXPECT_NEAR(std::fabs(r_area(pa_contorno_exterior(pa), NULL)), 6.0, 1e-9);
+    // The outline follows the beams' inner faces: the triangle of area 6
+    // shrunk by their half-width 0.15 on its inradius r = 6 / s.
+    const double r = 6.0 / ((4.0 + 2 * std::sqrt(13.0)) / 2);
+    EXPECT_NEAR(std::fabs(r_area(pa_contorno_exterior(pa), NULL)), 6.0 * (1 - 0.15 / r) * (1 - 0.15 / r), 1e-9);
     EXPECT_EQ(prueba_fp_viguetas_generadas, std::vector<void *>{pa});
     EXPECT_EQ(l_dato(l_ultimo(pl_->panyos)), pa);
 }
@@ -128,7 +132,8 @@ TEST_F(Recinto, ElCaminoMasCercanoSinSalidaSeDeshace)
     EXPECT_EQ(q.d->panyo1, nullptr);
     EXPECT_EQ(q.g->panyo1, nullptr);
     ASSERT_EQ(pa_num_recs(pa), 1);
-    EXPECT_NEAR(std::fabs(r_area(pa_contorno_exterior(pa), NULL)), 16.0, 1e-9);
+    // The 4 m square inside the beams' inner faces.
+    EXPECT_NEAR(std::fabs(r_area(pa_contorno_exterior(pa), NULL)), 3.7 * 3.7, 1e-9);
     INVARIANTES_PLANTA(pl_);
 }
 

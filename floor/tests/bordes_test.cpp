@@ -1,0 +1,436 @@
+// Tests of the slab as a whole: slab outlines and quantities, loop
+// splitting and contour checks; slab edges cutting segments and element
+// outlines cutting lines; positions on a panel's rib grid.  Beams 0.3 m
+// wide between supports on a 5 m square unless a test says otherwise.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bordes.h"
+#include "bpl.h"
+#include "cadena.h"
+#include "indpa.h"
+#include "prueba_informes.h"
+#include "prueba_pilar.h"
+#include "prueba_planta.h"
+#include "tipoforj.h"
+#include "velkmsg.h"
+#include "recintos.h"
+#include "reticula.h"
+#include "rpa.h"
+
+namespace {
+
+lista_t *region(std::initializer_list<std::pair<double, double>> l)
+{
+    lista_t *r = l_crear();
+    for (auto &[x, y] : l) l_insertar_cola(p_crea(x, y), r);
+    return r;
+}
+lista_t *cuadrado(double x0, double y0, double x1, double y1) { return region({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}); }
+
+class Losa : public PruebaPlanta {
+protected:
+    void TearDown() override
+    {
+        msg_selecciona_catalogo(NULL, 1);
+        PruebaPlanta::TearDown();
+    }
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        msg_selecciona_catalogo("/usr/VELK/BRALDEN/UNIDIR", 1);
+        planta();
+    }
+    // A panel of kind tipo inside four beams on the square (x0, y0)-(x1, y1),
+    // its contours rebuilt; w the beams' width.
+    panyo_t *cuadro(int32_t tipo, double x0, double y0, double x1, double y1, double w = 0.3)
+    {
+        apoyo_t *a = apoyo(APO_VIGA, x0, y0), *b = apoyo(APO_VIGA, x1, y0), *c = apoyo(APO_VIGA, x1, y1),
+                *d = apoyo(APO_VIGA, x0, y1);
+        viga_t *v[4] = {viga(VPLANA, w, {a, b}), viga(VPLANA, w, {b, c}), viga(VPLANA, w, {c, d}), viga(VPLANA, w, {d, a})};
+        panyo_t *pa = panyo(tipo, {{v[0]->trozos_viga[0], LADO_TRV_IZQ}, {v[1]->trozos_viga[0], LADO_TRV_IZQ},
+                                   {v[2]->trozos_viga[0], LADO_TRV_IZQ}, {v[3]->trozos_viga[0], LADO_TRV_IZQ}});
+        EXPECT_TRUE(pa_rehace_recs(pa, pl_));
+        return pa;
+    }
+    // The floor's 10 m panel around a 2 m opening framed by 0.2 m beams.
+    panyo_t *con_hueco(panyo_t **hueco)
+    {
+        apoyo_t *a = apoyo(APO_VIGA, 0, 0), *b = apoyo(APO_VIGA, 10, 0), *c = apoyo(APO_VIGA, 10, 10),
+                *d = apoyo(APO_VIGA, 0, 10);
+        apoyo_t *h1 = apoyo(APO_VIGA, 4, 4), *h2 = apoyo(APO_VIGA, 6, 4), *h3 = apoyo(APO_VIGA, 6, 6),
+                *h4 = apoyo(APO_VIGA, 4, 6);
+        viga_t *e[4] = {viga(VPLANA, 0.3, {a, b}), viga(VPLANA, 0.3, {b, c}), viga(VPLANA, 0.3, {c, d}),
+                        viga(VPLANA, 0.3, {d, a})};
+        viga_t *h[4] = {viga(VPLANA, 0.2, {h1, h2}), viga(VPLANA, 0.2, {h2, h3}), viga(VPLANA, 0.2, {h3, h4}),
+                        viga(VPLANA, 0.2, {h4, h1})};
+        panyo_t *pa = panyo(PANYO_UNIDIR, {{e[0]->trozos_viga[0], LADO_TRV_IZQ}, {e[1]->trozos_viga[0], LADO_TRV_IZQ},
+                                           {e[2]->trozos_viga[0], LADO_TRV_IZQ}, {e[3]->trozos_viga[0], LADO_TRV_IZQ},
+                                           {h[0]->trozos_viga[0], LADO_TRV_DER}, {h[1]->trozos_viga[0], LADO_TRV_DER},
+                                           {h[2]->trozos_viga[0], LADO_TRV_DER}, {h[3]->trozos_viga[0], LADO_TRV_DER}});
+        *hueco = panyo(PANYO_HUECO, {{h[0]->trozos_viga[0], LADO_TRV_IZQ}, {h[1]->trozos_viga[0], LADO_TRV_IZQ},
+                                     {h[2]->trozos_viga[0], LADO_TRV_IZQ}, {h[3]->trozos_viga[0], LADO_TRV_IZQ}});
+        EXPECT_TRUE(pa_rehace_recs(pa, pl_));
+        EXPECT_TRUE(pa_rehace_recs(*hueco, pl_));
+        return pa;
+    }
+    // A free-standing square column of the job at (x, y), side l.
+    bigpilar_t *pilar_suelto(double x, double y, double l)
+    {
+        anyade_grupo(1);
+        obra_t *o = &vdefObra;
+        o->pilar = (pilar_t *)mem_realloc(o->pilar, (o->numPilares + 1u) * sizeof(pilar_t));
+        pilar_t *p = &o->pilar[o->numPilares];
+        memset(p, 0, sizeof *p);
+        p->ref = cad_formato("P%u", o->numPilares + 1u);
+        p->cimentacion_o_apeo = 'C';
+        p->gpi = 0;
+        p->gpf = 3;
+        obra_plantas_de_grupos(o, 0, 3, &p->primeraPlanta, &p->numPlantas);
+        p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
+        for (uint16_t k = 0; k < p->numPlantas; k++) {
+            p->planta[k].pieza = descpiez_crea_rectangulo(l, l);
+            p->planta[k].tramos.numTramos = 1;
+            p->planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
+        }
+        p->punto = prueba_anyade_punto(o->puntos, x, y);
+        poligono_t *pg = pg_crea();
+        const double h = l / 2;
+        pg_anade_vertice(p_crea(x - h, y - h), pg);
+        pg_anade_vertice(p_crea(x + h, y - h), pg);
+        pg_anade_vertice(p_crea(x + h, y + h), pg);
+        pg_anade_vertice(p_crea(x - h, y + h), pg);
+        bigpilar_t *bp = bp_crea(pg, ++o->numPilares, 2);
+        bp->centro = punto_t{x, y};
+        l_insertar_cola(bp, pl_->pilares);
+        return bp;
+    }
+    double superficies(double d[10])
+    {
+        return pa_superficies(pl_, pl_sinPanyo(pl_), &d[0], &d[1], &d[2], &d[3], &d[4], &d[5], &d[6], &d[7], &d[8], &d[9],
+                              NULL);
+    }
+};
+
+enum { FORJ, PILARES, LOSAS, UNI, ABACOS, ALIG, VLOSAS, VUNI, VABACOS, VALIG };
+
+TEST_F(Losa, UnPanyoDaUnBordeYSusCantidades)
+{
+    panyo_t *pa = cuadro(PANYO_LOSA, 0, 0, 5, 5);
+    BOOL repetidos = CIERTO;
+    lista_t *b = pa_bordes_forjado(pl_sinPanyo(pl_), FALSO, NULL, pl_, &repetidos);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(l_longitud(b), 1);
+    EXPECT_FALSE(repetidos);
+    const lista_t *borde = (const lista_t *)l_cabeza(b);
+    // Along the beams' outer faces, clockwise.
+    EXPECT_TRUE(r_sentido_horario(borde));
+    EXPECT_NEAR(std::fabs(r_area(borde, NULL)), 5.3 * 5.3, 1e-9);
+    EXPECT_EQ(l_longitud(borde), 4);
+    pa_libera_bordes(b, FALSO);
+    double d[10];
+    const double total = superficies(d);
+    EXPECT_NEAR(total, 5.3 * 5.3, 1e-9);
+    EXPECT_NEAR(d[FORJ], 4.7 * 4.7, 1e-9);
+    EXPECT_NEAR(d[LOSAS], 4.7 * 4.7, 1e-9);
+    EXPECT_NEAR(d[VLOSAS], 4.7 * 4.7 * 0.30, 1e-9);
+    EXPECT_EQ(d[UNI], 0.);
+    EXPECT_NEAR(pa_area_neta(pa), 4.7 * 4.7, 1e-9);
+    EXPECT_EQ(pa_comprueba_bordes(pl_, NULL), 0);
+    // Vertex lists: the beams named, counter-clockwise.
+    lista_t *v = pa_bordes_forjado(pl_sinPanyo(pl_), CIERTO, NULL, pl_, NULL);
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(l_longitud(v), 1);
+    lista_t *vls = (lista_t *)l_cabeza(v);
+    lista_t *pts = vl_puntos(vls, CIERTO);
+    EXPECT_FALSE(r_sentido_horario(pts));
+    r_libera(pts);
+    for (nodo_lista_t *n = l_primero(vls); n != NULL; n = l_siguiente(n, vls)) EXPECT_EQ(((vl_t *)l_dato(n))->vlTipo, VL_VIGA);
+    pa_libera_bordes(v, CIERTO);
+}
+
+TEST_F(Losa, HuecoYPilarSueltoSeRestan)
+{
+    panyo_t *hueco = NULL;
+    panyo_t *pa = con_hueco(&hueco);
+    pilar_suelto(2, 2, 0.4);
+    double d[10];
+    const double total = superficies(d);
+    const double neta = 9.7 * 9.7 - 2.2 * 2.2;
+    EXPECT_NEAR(pa_area_neta(pa), neta, 1e-9);
+    // The opening is taken off the floor; the column off the panel.
+    EXPECT_NEAR(total, 10.3 * 10.3 - 1.8 * 1.8, 1e-9);
+    EXPECT_NEAR(d[PILARES], 0.16, 1e-9);
+    EXPECT_NEAR(d[UNI], neta - 0.16, 1e-9);
+    EXPECT_NEAR(d[VUNI], (neta - 0.16) * tfo_volumen(pa_nombre_forjado(pa)), 1e-9);
+    EXPECT_NEAR(d[FORJ], neta - 0.16, 1e-9);
+    // Slab edges: one exterior with the opening in it.
+    array_t *bordes = bpl_bordes_planta(pl_, 0);
+    ASSERT_EQ(arr_GetNumElementos(bordes), 1u);
+    const borde_pl_t *b = (const borde_pl_t *)arr_GetPuntero(bordes, 0);
+    ASSERT_EQ(arr_GetNumElementos(b->huecos), 1u);
+    const borde_hueco_t *h = (const borde_hueco_t *)arr_GetPuntero(b->huecos, 0);
+    EXPECT_NEAR(std::fabs(r_area(h->hueco, NULL)), 1.8 * 1.8, 1e-9);
+    lista_t *dentro = pa_huecos_dentro(b->exterior, pl_panyos(pl_));
+    ASSERT_EQ(l_longitud(dentro), 1);
+    EXPECT_EQ(l_cabeza(dentro), hueco);
+    l_destruir(dentro);
+    bpl_libera_bordes(bordes);
+}
+
+TEST_F(Losa, RegionesQueSeTocanEnUnaEsquina)
+{
+    // The second square's outer faces start where the first's end.
+    cuadro(PANYO_LOSA, 0, 0, 5, 5);
+    cuadro(PANYO_LOSA, 5.3, 5.3, 10.3, 10.3);
+    BOOL repetidos = FALSO;
+    lista_t *b = pa_bordes_forjado(pl_sinPanyo(pl_), FALSO, NULL, pl_, &repetidos);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(l_longitud(b), 1);
+    EXPECT_TRUE(repetidos);
+    pa_libera_bordes(b, FALSO);
+    int resultado = 0;
+    auto cajas = prueba_informes([&] { resultado = pa_comprueba_bordes(pl_, NULL); });
+    EXPECT_EQ(resultado, 1);
+    EXPECT_EQ(cajas.size(), 1u);
+}
+
+TEST(Lazo, OchoSeParteYQuedaElLazoDelSentido)
+{
+    lista_t *ocho = region({{0, 0}, {2, 2}, {2, 0}, {0, 2}});
+    lista_t *l = pa_separa_lazo(ocho);
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(r_sentido_horario(l));
+    EXPECT_NEAR(std::fabs(r_area(l, NULL)), 1.0, 1e-9);
+    EXPECT_GT(r_xmin(l), 0.99);
+    r_libera(l);
+    const BOOL ant = rpa_asigna_sentido_inverso(CIERTO);
+    l = pa_separa_lazo(ocho);
+    rpa_asigna_sentido_inverso(ant);
+    ASSERT_NE(l, nullptr);
+    EXPECT_FALSE(r_sentido_horario(l));
+    EXPECT_LT(r_xmax(l), 1.01);
+    r_libera(l);
+    lista_t *simple = cuadrado(0, 0, 1, 1);
+    EXPECT_EQ(pa_separa_lazo(simple), nullptr);
+    r_libera(simple);
+    r_libera(ocho);
+}
+
+// A figure of eight of vertex records: lobes of area 1 (left) and t * t.
+lista_t *ocho_vls(double t)
+{
+    lista_t *l = l_crear();
+    const punto_t p[] = {{0, 0}, {1 + t, 1 + t}, {1 + t, 1 - t}, {0, 2}};
+    for (const punto_t &q : p) l_insertar_cola(rpa_crea_vl(VL_VIGA, NULL, &q), l);
+    return l;
+}
+
+TEST(LazoVertices, OchoConUnLazoPequenyoSeParte)
+{
+    // 1 against 19: the small lobe goes, the other stays whole.
+    lista_t *l = ocho_vls(std::sqrt(19.0));
+    lista_t *lazo = pa_separa_lazo_vertices(l, "");
+    ASSERT_NE(lazo, nullptr);
+    EXPECT_EQ(l_longitud(lazo), 3);
+    lista_t *pts = vl_puntos(lazo, CIERTO);
+    EXPECT_TRUE(r_sentido_horario(pts));
+    EXPECT_NEAR(std::fabs(r_area(pts, NULL)), 19.0, 1e-9);
+    r_libera(pts);
+    rpa_libera_vls(lazo);
+    rpa_libera_vls(l);
+}
+
+TEST(LazoVerticesMuerte, DosLazosDelTreintaYSetentaParanElPrograma)
+{
+    EXPECT_EXIT(
+        {
+            prueba_omite(4);
+            lista_t *l = ocho_vls(std::sqrt(7.0 / 3.0));
+            pa_separa_lazo_vertices(l, "");
+        },
+        ::testing::ExitedWithCode(4), "");
+}
+
+TEST_F(Losa, ContornoQueCruzaSuHueco)
+{
+    panyo_t *pa = cuadro(PANYO_LOSA, 0, 0, 5, 5);
+    EXPECT_EQ(pa_comprueba_contornos(pa, pl_, NULL), 0);
+    lista_t **recs = (lista_t **)mem_calloc(2, sizeof(lista_t *));
+    recs[0] = cuadrado(0, 0, 4, 4);
+    recs[1] = cuadrado(3, 1, 5, 2);
+    pa_asigna_recs(recs, 2, pa, CIERTO);
+    punto_t seg[4];
+    int r = 0;
+    auto cajas = prueba_informes([&] { r = pa_comprueba_contornos(pa, pl_, seg); });
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(cajas.size(), 1u);
+    // One segment of each contour, and they cross.
+    punto_t *x = p_corte_segmentos(&seg[0], &seg[1], &seg[2], &seg[3]);
+    ASSERT_NE(x, nullptr);
+    p_libera(x);
+}
+
+TEST_F(Losa, IndiceDeCajasContestaComoLaBusqueda)
+{
+    // Two panels of equal area overlapping, a small one inside both.
+    panyo_t *pa[3];
+    const double c[3][4] = {{0, 0, 4, 4}, {2, 2, 6, 6}, {2.5, 2.5, 3.5, 3.5}};
+    for (int i = 0; i < 3; i++) {
+        pa[i] = panyo(PANYO_LOSA, {});
+        lista_t **r = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+        r[0] = cuadrado(c[i][0], c[i][1], c[i][2], c[i][3]);
+        pa_asigna_recs(r, 1, pa[i], CIERTO);
+    }
+    indice_panyos_t *ind = indpa_crea(pl_panyos(pl_));
+    const punto_t casos[] = {{3, 3}, {1, 1}, {2.2, 2.2}, {5, 5}, {9, 9}, {4, 4}, {0, 0}};
+    const panyo_t *esperado[] = {pa[2], pa[0], pa[0], pa[1], NULL, pa[0], pa[0]};
+    for (size_t k = 0; k < sizeof casos / sizeof casos[0]; k++) {
+        EXPECT_EQ(indpa_busca_panyo_en_punto(ind, &casos[k]), esperado[k]) << k;
+        EXPECT_EQ(indpa_busca_panyo_en_punto(ind, &casos[k]), pa_busca_panyo_en_punto(&casos[k], pl_panyos(pl_))) << k;
+    }
+    for (double x = -0.5; x < 6.6; x += 0.25)
+        for (double y = -0.5; y < 6.6; y += 0.25) {
+            const punto_t p{x, y};
+            EXPECT_EQ(indpa_busca_panyo_en_punto(ind, &p), pa_busca_panyo_en_punto(&p, pl_panyos(pl_))) << x << "," << y;
+        }
+    indpa_libera(ind);
+}
+
+/* ---------------------------------------------------------------- slab edges */
+
+class Bordes : public ::testing::Test {
+protected:
+    void TearDown() override { bpl_libera_bordes(b_); }
+    // The 10 m square; with hueco the opening (4, 4)-(6, 6), with isla the
+    // island (4.5, 4.5)-(5.5, 5.5) inside it.
+    void borde(bool hueco, bool isla)
+    {
+        b_ = arr_Crear(0, elem_PUNTERO, 0);
+        borde_pl_t *b = (borde_pl_t *)mem_calloc(1, sizeof(borde_pl_t));
+        b->exterior = cuadrado(0, 0, 10, 10);
+        b->huecos = arr_Crear(0, elem_PUNTERO, 0);
+        if (hueco) {
+            borde_hueco_t *h = (borde_hueco_t *)mem_calloc(1, sizeof(borde_hueco_t));
+            h->hueco = cuadrado(4, 4, 6, 6);
+            h->noHuecos = arr_Crear(0, elem_PUNTERO, 0);
+            if (isla) arr_AnyadirPuntero(h->noHuecos, cuadrado(4.5, 4.5, 5.5, 5.5));
+            arr_AnyadirPuntero(b->huecos, h);
+        }
+        arr_AnyadirPuntero(b_, b);
+    }
+    array_t *b_ = NULL;
+};
+
+TEST_F(Bordes, TramosDeUnSegmento)
+{
+    struct Caso {
+        bool hueco, isla;
+        punto_t p, q;
+        std::vector<double> xs;   // ends of the pieces, along x
+        bool primero, ultimo;
+    } casos[] = {
+        {false, false, {1, 5}, {3, 5}, {1, 3}, true, true},
+        {false, false, {0, 5}, {3, 5}, {0, 3}, false, true},
+        {true, false, {1, 5}, {9, 5}, {1, 4, 6, 9}, true, true},
+        {true, true, {1, 5}, {9, 5}, {1, 4, 4.5, 5.5, 6, 9}, true, true},
+        {true, true, {20, 5}, {30, 5}, {}, false, false},
+    };
+    for (const Caso &c : casos) {
+        bpl_libera_bordes(b_);
+        borde(c.hueco, c.isla);
+        BOOL primero = !c.primero, ultimo = !c.ultimo;
+        array_t *t = bpl_tramos_dentro(&c.p, &c.q, b_, &primero, &ultimo);
+        ASSERT_EQ(arr_GetNumElementos(t), c.xs.size()) << c.p.x << " " << c.q.x;
+        for (size_t i = 0; i < c.xs.size(); i++) EXPECT_NEAR(((punto_t *)arr_GetPuntero(t, (uint32_t)i))->x, c.xs[i], 1e-9);
+        EXPECT_EQ(primero != FALSO, c.primero) << c.p.x;
+        EXPECT_EQ(ultimo != FALSO, c.ultimo) << c.p.x;
+        bpl_libera_puntos(t);
+    }
+}
+
+class ContornosVl : public Losa {};
+
+TEST_F(ContornosVl, CorteDeVigaYPilarEnUnPuntoDejaLaViga)
+{
+    viga_t *v = viga(VPLANA, 0.3, {apoyo(APO_VIGA, 0, 0), apoyo(APO_VIGA, 5, 0)}, 0.5);
+    bigpilar_t *bp = pilar(9, 9);
+    // Square outline 0..4; the edge from (4, 0) is a column face, the one
+    // ending there a beam face: the line y = x cuts both at the corner.
+    lista_t *vls = l_crear();
+    const punto_t p[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    l_insertar_cola(rpa_crea_vl(VL_VIGA, v, &p[0]), vls);
+    l_insertar_cola(rpa_crea_vl(VL_PILAR, bp, &p[1]), vls);
+    l_insertar_cola(rpa_crea_vl(VL_VIGA, v, &p[2]), vls);
+    l_insertar_cola(rpa_crea_vl(VL_VIGA, v, &p[3]), vls);
+    lista_t *contornos = l_crear();
+    l_insertar_cola(vls, contornos);
+    const punto_t a{-1, 1}, b{5, 1};
+    lista_t *t = vl_tramos_dentro(&a, &b, contornos, vl_elemento_menor);
+    ASSERT_EQ(l_longitud(t), 2);
+    EXPECT_NEAR(((vl_t *)l_cabeza(t))->punto.x, 0, 1e-9);
+    EXPECT_EQ(((vl_t *)l_cola(t))->vlTipo, VL_PILAR);
+    rpa_libera_vls(t);
+    // Through the corner (4, 4): a beam edge and a column edge meet there.
+    const punto_t c{0, 8}, d{8, 0};
+    t = vl_tramos_dentro(&c, &d, contornos, vl_elemento_menor);
+    for (nodo_lista_t *n = l_primero(t); n != NULL; n = l_siguiente(n, t)) EXPECT_EQ(((vl_t *)l_dato(n))->vlTipo, VL_VIGA);
+    rpa_libera_vls(t);
+    const punto_t centro{2, 2}, fuera{6, 6};
+    EXPECT_NE(vl_punto_dentro(&centro, contornos, 0), 0);
+    EXPECT_EQ(vl_punto_dentro(&fuera, contornos, 0), 0);
+    rpa_libera_vert_losa(contornos);
+}
+
+/* ---------------------------------------------------------------- rib grid */
+
+TEST_F(Losa, PosicionEnLaReticula)
+{
+    panyo_t *uni = cuadro(PANYO_UNIDIR, 0, 0, 5, 5);
+    uni->entre = 70;   // 0.70 m across the joists
+    uni->punto = punto_t{1, 1};
+    struct {
+        punto_t p;
+        BOOL cuadrada;
+        int32_t nx, ny;
+        double rx, ry;
+    } casos[] = {
+        {{1.70, 1}, FALSO, 0, 0, 0, 0},                 // one module along: no module along the joists
+        {{1.70, 1}, CIERTO, 1, 0, 0, 0},
+        {{1, 1 + 0.99996 * 0.70}, FALSO, 0, 1, 0, 0},   // the allowance of 0.00005 modules
+        {{1, 1.35}, FALSO, 0, 0, 0, 0.35},
+    };
+    for (auto &c : casos) {
+        int32_t nx = -9, ny = -9;
+        double rx = -9, ry = -9;
+        pa_posicion_en_reticula(&c.p, uni, c.cuadrada, &nx, &ny, &rx, &ry);
+        EXPECT_EQ(nx, c.nx) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(ny, c.ny) << c.p.x << "," << c.p.y;
+        EXPECT_NEAR(rx, c.rx, 1e-9);
+        EXPECT_NEAR(ry, c.ry, 1e-9);
+    }
+}
+
+TEST_F(Losa, ReticulasCompatiblesYMisma)
+{
+    panyo_t *r1 = cuadro(PANYO_RETICULAR, 0, 0, 5, 5), *r2 = cuadro(PANYO_RETICULAR, 5, 0, 10, 5);
+    panyo_t *ab = cuadro(PANYO_ABACO, 0, 5, 5, 10), *uni = cuadro(PANYO_UNIDIR, 5, 5, 10, 10);
+    panyo_t *l1 = cuadro(PANYO_LOSA, 0, 10, 5, 15), *l2 = cuadro(PANYO_LOSA, 5, 10, 10, 15);
+    for (panyo_t *pa : {r1, r2, ab}) pa->reticula[0] = pa->reticula[1] = 800;
+    r1->punto = punto_t{0, 0};
+    ab->punto = punto_t{0.8, 1.6};
+    r2->punto = punto_t{0, 0.4};   // shifted half a module across
+    EXPECT_FALSE(pa_reticulas_compatibles(r1, r2, 0.0001));
+    r2->punto = punto_t{0, 0.8};
+    EXPECT_TRUE(pa_reticulas_compatibles(r1, r2, 0.0001));
+    EXPECT_TRUE(pa_misma_reticula(r1, ab));
+    EXPECT_FALSE(pa_misma_reticula(r1, uni));
+    l1->angulo = 0;
+    l2->angulo = 2 * M_PI - 0.00001;
+    EXPECT_TRUE(pa_misma_reticula(l1, l2));
+    ab->angulo = 0.1;
+    EXPECT_FALSE(pa_misma_reticula(r1, ab));
+}
+
+} // namespace
