@@ -236,10 +236,15 @@ struct plnver_panyo_t {
     double cimD[6] = {0, 0, -1, -1, -1, -1};
     uint16_t datosTipo = 0;
 };
-// The alignment record (detail: zero bytes of the size its format gives).
+// The beam alignment record (detail: zero bytes of the size its format
+// gives): h the first node, i the id, j and k two 32-bit values, l the
+// frame number, the label offsets 0 and the three label bytes o.
 struct plnver_aliviga_t {
-    std::vector<std::pair<uint16_t, uint16_t>> vigas;   // beam number, size class
+    std::vector<std::pair<uint16_t, uint16_t>> vigas;   // beam number, bar count
     int16_t h = 0, i = 0;
+    int32_t j = 0, k = 0;
+    int16_t l = 0;
+    uint8_t o[3] = {0, 0, 0};
     bool detalle = false;
     int16_t legado[4] = {0, 0, 0, 0};   // the reserved counts of the detail
     int16_t tramosDetalle = 2;          // k of the detail's spans
@@ -414,12 +419,13 @@ inline void plnver_escribe_aliviga(plnver_bytes_t &o, const plnver_aliviga_t &a,
         o.i16(a.tramosDetalle);
         o.b += std::string(a.tramosDetalle > 0 ? (size_t)a.tramosDetalle : 0, '\0');
     }
-    o.b += std::string(8, '\0');
+    o.raw(a.j), o.raw(a.k);
     if (F >= 29) {
-        o.i16(0);
+        o.i16(a.l);
         o.i16((int)a.nombre.size());
         o.b += a.nombre;
-        o.b += std::string(8 + 3, '\0');
+        o.b += std::string(8, '\0');
+        for (uint8_t b : a.o) o.raw(b);
     }
     if (F >= 44) {
         const int s = a.tramos.empty() ? 0 : (int)a.tramos.size() - 1;

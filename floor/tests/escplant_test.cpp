@@ -134,8 +134,12 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     tram_anyade("TR", 1, pl->tramadas);
     pl_asigna_baseRotulosAlineaciones("ALN", pl);
     pl->alivigas = arr_Crear(0, elem_PUNTERO, 0);
-    aliviga_t *ali = prueba_aliviga(true);
-    ali->num = 2, ali->posiciones[0] = 1, ali->posiciones[1] = 3, ali->detalle = true;
+    aliviga_t *ali = alvi_crea(CIERTO);
+    alvi_anyade_posicion(1, ali, CIERTO);
+    alvi_anyade_posicion(3, ali, CIERTO);
+    ali->nudo_inicial = 1;
+    alvi_asigna_datos_viga(0, 0, NULL, NULL, ali);   // calculated data of zeros
+    ali->origen = ali->extremo = ali->origen_ext = ali->extremo_ext = punto_t{0, 0};
     arr_AnyadirPuntero(pl->alivigas, ali);
     linea_igualacion_t *li = prueba_linea_igualacion();
     li->posicion = 2, li->p1 = punto_t{0, 1}, li->p2 = punto_t{3, 1}, li->v1 = 7, li->v2 = 8;
@@ -238,6 +242,7 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     d.conAlineaciones = true;
     plnver_aliviga_t al;
     al.vigas = {{1, 0}, {3, 0}}, al.h = 1, al.detalle = true, al.tramosDetalle = 0;
+    al.o[1] = 1;   // a new alignment is labelled automatically
     d.alineaciones = {al};
     plnver_api_t i1, i2;
     i1.id = 1, i1.vigas = {4}, i1.tipo = 1, i1.punto = {6, 0}, i1.elemento = 1, i1.posicion = 0x7FFF;

@@ -261,8 +261,9 @@ protected:
         tram_anyade("TR", 1, pl->tramadas);
         pl_asigna_baseRotulosAlineaciones("ALN", pl);
         pl->alivigas = arr_Crear(0, elem_PUNTERO, 0);
-        aliviga_t *ali = prueba_aliviga(true);
-        ali->num = 2, ali->posiciones[0] = 1, ali->posiciones[1] = 3;
+        aliviga_t *ali = alvi_crea(CIERTO);
+        alvi_anyade_posicion(1, ali, CIERTO);
+        alvi_anyade_posicion(3, ali, CIERTO);
         arr_AnyadirPuntero(pl->alivigas, ali);
         linea_igualacion_t *li = prueba_linea_igualacion();
         li->posicion = 2, li->p1 = punto_t{0, 1}, li->p2 = punto_t{3, 1}, li->v1 = 7, li->v2 = 8;
@@ -326,7 +327,7 @@ TEST_F(Leeplant, GrabarLeerYGrabarDaLosMismosBytes)
     EXPECT_EQ(pa_reticular_del_abaco(p[4]), p[3]);
     EXPECT_STREQ(leida->baseRotulosAlineaciones, "ALN");
     ASSERT_NE(leida->alivigas, nullptr);
-    EXPECT_EQ(((aliviga_t *)arr_GetPuntero(leida->alivigas, 0))->posiciones[1], 3);
+    EXPECT_EQ(alvi_num_viga(1, (aliviga_t *)arr_GetPuntero(leida->alivigas, 0)), 3);
     EXPECT_EQ(arr_GetNumElementos(leida->array_lineas_igualacion), 1u);
     EXPECT_EQ(((prueba_abaco_t *)arr_GetPuntero(leida->abacos, 0))->valor, 33);
     ASSERT_EQ(arr_GetNumElementos(leida->apoyosInc), 2u);
@@ -572,9 +573,11 @@ TEST_F(Leeplant, FormatosAntiguosDePanyosCargasYSeccionesFinales)
         ASSERT_NE(pl->alivigas, nullptr);
         ASSERT_EQ(arr_GetNumElementos(pl->alivigas), 1u);
         const aliviga_t *al = (const aliviga_t *)arr_GetPuntero(pl->alivigas, 0);
-        EXPECT_EQ(al->num, 3);
-        EXPECT_EQ(al->posiciones[2], 3);
-        EXPECT_TRUE(al->automatico);
+        EXPECT_EQ(alvi_num_vigas(al), 3);
+        EXPECT_EQ(alvi_num_viga(2, al), 3);
+        EXPECT_EQ(alvi_num_barras_viga(2, al), 40);
+        EXPECT_EQ(alvi_nudo_inicial(al), 1);
+        EXPECT_STREQ(al->nombre, F >= 29 ? "A1" : nullptr);
         // The inclined-beam support on the column, by name before 39.
         ASSERT_NE(pl->apoyosInc, nullptr);
         const apoyo_incl_t *api = (const apoyo_incl_t *)arr_GetPuntero(pl->apoyosInc, 0);

@@ -47,34 +47,6 @@ __attribute__((weak)) BOOL alialvpl_binario_array(array_t *array, const lista_t 
     return {};
 }
 
-__attribute__((weak)) void alvi_asigna_posicion_viga(uint16_t posicion, uint16_t i, aliviga_t *aliviga)
-{
-    no_disponible("alvi_asigna_posicion_viga");
-}
-
-__attribute__((weak)) void alvi_graba(const aliviga_t *aliviga, FILE *fichero, int16_t formato)
-{
-    no_disponible("alvi_graba");
-}
-
-__attribute__((weak)) aliviga_t * alvi_lee(FILE *fichero, int16_t formato)
-{
-    no_disponible("alvi_lee");
-    return {};
-}
-
-__attribute__((weak)) uint16_t alvi_num_vigas(const aliviga_t *aliviga)
-{
-    no_disponible("alvi_num_vigas");
-    return {};
-}
-
-__attribute__((weak)) uint16_t alvi_posicion_viga(const aliviga_t *aliviga, uint16_t i)
-{
-    no_disponible("alvi_posicion_viga");
-    return {};
-}
-
 __attribute__((weak)) void ligu_binario(linea_igualacion_t *linea, FILE *fichero, BOOL grabar)
 {
     no_disponible("ligu_binario");
@@ -142,17 +114,6 @@ __attribute__((weak)) void alialvpl_asigna_grupos_barras(array_t *grupos, alinea
 __attribute__((weak)) void grb_asigna_alineacion(alineacion_alveoplaca_t *alineacion, grupo_barras_alveoplaca_t *grupo)
 {
     no_disponible("grb_asigna_alineacion");
-}
-
-__attribute__((weak)) aliviga_t *alvi_copia(const aliviga_t *aliviga)
-{
-    no_disponible("alvi_copia");
-}
-
-__attribute__((weak)) void alvi_copia_punteros_vigas(const lista_t *vigas_copia, array_t *alivigas_copia,
-                                                     const lista_t *vigas, const array_t *alivigas)
-{
-    no_disponible("alvi_copia_punteros_vigas");
 }
 
 __attribute__((weak)) linea_igualacion_t *ligu_copia(const linea_igualacion_t *linea)
@@ -277,12 +238,6 @@ __attribute__((weak)) BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefin
 }
 
 __attribute__((weak)) void armbasbi_libera_tablas(void) {}
-
-__attribute__((weak)) BOOL igenvpor_comprueba_porticos_iguales(struct planta_uni_t *planta, BOOL avisar, BOOL igualar, void *progreso)
-{
-    comprobacion_no_disponible();
-    return CIERTO;
-}
 
 // The regions of a closed chain of pieces: without them no closed outline
 // is found, and a beam piece where there is no panel stays without one.

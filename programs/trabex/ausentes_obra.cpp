@@ -48,16 +48,6 @@ void alialvpl_libera(void *alineacion)
     
 }
 
-void alvi_asigna_rotulo_automatico(aliviga_t *aliviga)
-{
-    no_disponible("alvi_asigna_rotulo_automatico");
-}
-
-void alvi_libera(void *aliviga)
-{
-    
-}
-
 void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *tablas, array_t **series_perfiles,
                                          void (*mostrar_fichero)(const char *fichero))
 {
@@ -294,12 +284,6 @@ void resancl_libera(const datancl_t *datos, resancl_t *resultado)
 void resancl_libera_antiguo(resancl_antiguo_t *resultado)
 {
     
-}
-
-BOOL alvi_comprueba_todas(array_t *alivigas, void *progreso, struct planta_uni_t *pl, int modo)
-{
-    no_disponible("alvi_comprueba_todas");
-    return {};
 }
 
 void lps_pilares_de_grupo(uint16_t grupo, uint16_t nplanta, lista_t *lista)
