@@ -369,8 +369,9 @@ static BOOL lee_bytes(void *b, size_t n, FILE *f) { return n == 0 || fread(b, 1,
 
 aliviga_t *alvi_lee(FILE *f, int16_t F)
 {
+    if (restante(f) < 2) return NULL;
     const int16_t n = bin_lee_short(f);
-    if (n < 0 || 4L * n > restante(f)) return NULL;
+    if (n < 0 || 4L * n + (F >= 49 ? 6 : 4) > restante(f)) return NULL;
     aliviga_t *a = alvi_crea(CIERTO);
     const int32_t tamPunto = F >= 62 ? 16 : 8;
     auto falla = [&]() -> aliviga_t * {
@@ -541,7 +542,7 @@ array_t *alvi_resuelve_vigas(aliviga_t *a, const lista_t *vigas, BOOL guardar)
     array_t *r = resuelve(a, vector_vigas(vigas));
     if (guardar) {
         if (a->punteros_vigas != NULL) arr_DestruirPunteros(a->punteros_vigas, NULL);
-        a->punteros_vigas = arr_Copiar(r);
+        a->punteros_vigas = arr_CopiarPunteros(r, [](void *p) { return p; });
     }
     return r;
 }

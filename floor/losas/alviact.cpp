@@ -39,7 +39,11 @@ BOOL alvi_angulo_dentro(double a, double b, double tol)
     return d < tol || d > DOS_PI - tol;
 }
 
-BOOL alvi_angulo_mejor(double a, double b, double c) { return std::fabs(std::sin(c - a)) < std::fabs(std::sin(b - a)); }
+// Deviations equal but for rounding (10 degrees either way) are a tie.
+BOOL alvi_angulo_mejor(double a, double b, double c)
+{
+    return std::fabs(std::sin(c - a)) < std::fabs(std::sin(b - a)) - 1e-12;
+}
 
 static uint16_t muro_de(const viga_t *vi, obra_t *obra)
 {
@@ -118,11 +122,20 @@ viga_t *alvi_siguiente_viga(apoyo_t *ap, lista_t *libres, viga_t *viNo, double a
 
 /* ---------------------------------------------------------------- extension and update */
 
-static void etiqueta_anula(planta_uni_t *planta, uint32_t indice)
+// The number of label-displacement entries of the floor's group, -1 when
+// the job keeps none for it.
+static int32_t porticos_desrot(planta_uni_t *planta)
 {
     obra_t *obra = pl_obra(planta);
     const uint16_t g = pl_nGrupo_planta(planta);
-    if (obra != NULL && indice < desrot_num_porticos(obra, g)) desrot_anula_portico(obra, g, (uint16_t)indice);
+    if (obra == NULL || g > obra->numGrupos || desrot_de_grupo(obra, g) == NULL) return -1;
+    return desrot_num_porticos(obra, g);
+}
+
+static void etiqueta_anula(planta_uni_t *planta, uint32_t indice)
+{
+    if ((int64_t)indice < porticos_desrot(planta))
+        desrot_anula_portico(pl_obra(planta), pl_nGrupo_planta(planta), (uint16_t)indice);
 }
 
 // The direction out of the alignment at the end whose beam is vi and whose
@@ -225,7 +238,7 @@ void alvi_actualiza(lista_t *vigas, array_t *alineaciones, oav_aviso_t aviso, pl
         }
         if (rota) {
             arr_BorrarPuntero(alineaciones, k);
-            if (obra != NULL && k < desrot_num_porticos(obra, g)) desrot_borra_portico(obra, g, (uint16_t)k);
+            if ((int64_t)k < porticos_desrot(planta)) desrot_borra_portico(obra, g, (uint16_t)k);
             for (uint32_t j = 0; j < arr_GetNumElementos(pv); j++) {
                 viga_t *vi = (viga_t *)arr_GetPuntero(pv, j);
                 if (vi != NULL && pos.count(vi) != 0 && vi_aliviga(vi) == a) vi_asigna_aliviga(NULL, vi);
@@ -313,7 +326,7 @@ void alvi_inserta_ordenadas(array_t *nuevas, array_t *alineaciones, planta_uni_t
         while (i < claves.size() && !va_antes(claves[i], c, op)) i++;
         arr_InsertarPuntero(alineaciones, i, a);
         claves.insert(claves.begin() + i, c);
-        if (obra != NULL && i <= desrot_num_porticos(obra, g)) desrot_inserta_portico(obra, g, (uint16_t)i, 1);
+        if ((int64_t)i <= porticos_desrot(planta)) desrot_inserta_portico(obra, g, (uint16_t)i, 1);
     }
     arr_DestruirPunteros(nuevas, NULL);
 }

@@ -43,6 +43,12 @@ static int lee(int tipo, int n, bool invertir, double *maximos, double *minimos)
 {
     FILE *f = fpe_fichero(tipo);
     if (f == NULL || n <= 0) return -1;
+    // The envelope must lie inside the file: a frame numbered past it has none.
+    const long pos = ftell(f);
+    if (pos < 0 || fseek(f, 0, SEEK_END) != 0) return -1;
+    const long fin = ftell(f);
+    fseek(f, pos, SEEK_SET);
+    if (fpe_posicion(n, tipo) + 16L * fpe_num_valores(tipo) > fin) return -1;
     const int num = fpe_lee_o_graba(n, FALSO, f, tipo, fpeMaximos, fpeMinimos, FALSO);
     if (num <= 0 || num > FPE_MAX_VALORES) return -1;
     if (invertir) fpe_invierte();
