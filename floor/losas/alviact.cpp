@@ -354,9 +354,12 @@ BOOL alvi_iguales(const aliviga_t *a, const aliviga_t *b)
 
 /* ---------------------------------------------------------------- span names of the frames */
 
-BOOL alvitram_tramo(const aliviga_t *a, uint16_t e, int *primera, int *ultima)
+BOOL alvitram_tramo(int *primera, int *ultima, uint16_t e, const aliviga_t *a)
 {
     *primera = *ultima = 0;
+    ASERTO_TEXTO(e > 0 && e <= a->num_tramos, "nt > 0 && nt <= nts");
+    if (a->num_tramos > 0) ASERTO_TEXTO(a->tramos != NULL, "(avi->tramos) != NULL");
+    else ASERTO_TEXTO(a->tramos == NULL, "avi->tramos == NULL");
     if (e < 1 || e > a->num_tramos || a->tramos == NULL) return FALSO;
     *primera = a->tramos[2 * (e - 1)];
     *ultima = a->tramos[2 * (e - 1) + 1];
@@ -395,7 +398,7 @@ int alvi_nombra_tramos_porticos(const array_t *alineaciones, uint16_t grupo, uin
         for (uint16_t e = 1; e <= a->ntramos_calc; e++) {
             char nombre[ALVI_MAX_NOMBRE_TRAMO * 4] = "";
             int primera = 0, ultima = 0;
-            if (alvitram_tramo(a, e, &primera, &ultima))
+            if (a->num_tramos >= e && alvitram_tramo(&primera, &ultima, e, a))
                 for (int b = primera; b >= 1 && b <= ultima && nombre[0] == '\0'; b++) {
                     const viga_t *vi = alvi_viga((uint16_t)(b - 1), a, planta);
                     const char *t = vi != NULL ? vi_texto_rotulo(vi) : NULL;

@@ -42,6 +42,6 @@ BOOL alvi_iguales(const aliviga_t *a, const aliviga_t *b);
 // the number of alignments.
 int alvi_nombra_tramos_porticos(const array_t *alineaciones, uint16_t grupo, uint16_t total,
                                 struct planta_uni_t *planta);
-// First and last beam (1-based) of design span e (1-based); FALSO when the
+// First and last beam (1-based) of design span nt (1-based); FALSO when the
 // alignment has no such span.
-BOOL alvitram_tramo(const aliviga_t *alvi, uint16_t e, int *primera, int *ultima);
+BOOL alvitram_tramo(int *primera, int *ultima, uint16_t nt, const aliviga_t *alvi);
