@@ -249,34 +249,6 @@ array_t *alialvpl_grupos_barras(const alineacion_alveoplaca_t *a) { return a->gr
 void alialvpl_asigna_grupos_barras(array_t *grupos, alineacion_alveoplaca_t *a) { a->grupos_barras = grupos; }
 void grb_asigna_alineacion(alineacion_alveoplaca_t *a, grupo_barras_alveoplaca_t *g) { g->alineacion = a; }
 
-// The element at the place of e in base, within correspondencia.
-static void *correspondiente(const void *e, const lista_t *base, const lista_t *correspondencia)
-{
-    nodo_lista_t *m = l_primero(correspondencia);
-    for (nodo_lista_t *n = l_primero(base); n != NULL && m != NULL;
-         n = l_siguiente(n, base), m = l_siguiente(m, correspondencia))
-        if (l_dato(n) == e) return l_dato(m);
-    return NULL;
-}
-
-array_t *ab_copia_abacos(const array_t *abacos, const lista_t *base, const lista_t *correspondencia)
-{
-    array_t *c = arr_CrearPunteros();
-    for (uint32_t i = 0; i < arr_GetNumElementos(abacos); i++) {
-        const prueba_abaco_t *a = (const prueba_abaco_t *)arr_GetPuntero(abacos, i);
-        prueba_abaco_t *ac = nuevo<prueba_abaco_t>();
-        *ac = *a;
-        ac->panyo = a->panyo != NULL ? (panyo_t *)correspondiente(a->panyo, base, correspondencia) : NULL;
-        arr_AnyadirPuntero(c, ac);
-    }
-    return c;
-}
-void ab_libera_abacos(planta_uni_t *pl)
-{
-    if (pl->abacos == NULL) return;
-    arr_DestruirPunteros(pl->abacos, [](void *p) { libera((prueba_abaco_t *)p); });
-    pl->abacos = NULL;
-}
 refuerzo_arm_forjado_t *raf_copia(const refuerzo_arm_forjado_t *r)
 {
     refuerzo_arm_forjado_t *c = nuevo<refuerzo_arm_forjado_t>();
@@ -289,7 +261,6 @@ void raf_libera_refuerzos(array_t *array) { arr_DestruirPunteros(array, raf_libe
 linea_igualacion_t *prueba_linea_igualacion(void) { return nuevo<linea_igualacion_t>(); }
 alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(void) { return nuevo<alineacion_alveoplaca_t>(); }
 refuerzo_arm_forjado_t *prueba_refuerzo(void) { return nuevo<refuerzo_arm_forjado_t>(); }
-prueba_abaco_t *prueba_abaco(void) { return nuevo<prueba_abaco_t>(); }
 
 // An old beam type as the floor-group reader makes it.
 vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0, double d1, double d2)
@@ -364,33 +335,6 @@ BOOL pa_asigna_datos_tipo(panyo_t *pa, FILE *f, BOOL grabar, int16_t)
         return CIERTO;
     }
     return etiqueta(f, "KD") && lee_v(&pa->orden, f);
-}
-
-void ab_graba_abacos(int16_t, FILE *f, planta_uni_t *pl)
-{
-    fwrite("AB", 1, 2, f);
-    const uint32_t n = pl->abacos != NULL ? arr_GetNumElementos(pl->abacos) : 0;
-    graba_v<uint16_t>((uint16_t)n, f);
-    for (uint32_t i = 0; i < n; i++) graba_v<uint16_t>((uint16_t)((prueba_abaco_t *)arr_GetPuntero(pl->abacos, i))->valor, f);
-}
-
-BOOL ab_lee_abacos(int16_t, FILE *f, const void *, lista_t *, array_t *ids, lista_t *, planta_uni_t *pl)
-{
-    uint16_t n = 0;
-    if (!etiqueta(f, "AB") || !lee_v(&n, f)) return FALSO;
-    for (uint16_t i = 0; i < n; i++) {
-        uint16_t v = 0;
-        if (!lee_v(&v, f)) return FALSO;
-        if (v & 0x8000u) {
-            if (ids != NULL) arr_AnyadirPuntero(ids, (void *)(uintptr_t)(v & 0x7FFFu));
-            continue;
-        }
-        if (pl->abacos == NULL) pl->abacos = arr_Crear(0, elem_PUNTERO, 0);
-        prueba_abaco_t *a = prueba_abaco();
-        a->valor = v;
-        arr_AnyadirPuntero(pl->abacos, a);
-    }
-    return CIERTO;
 }
 
 void raf_graba(const refuerzo_arm_forjado_t *raf, FILE *f, int16_t)

@@ -11,13 +11,12 @@
 //     prueba_libera_lista_trozos_panyo drops the module's piece list;
 //     the hollow-core data of a panel (prueba_alveoplaca) holds its bar
 //     groups; the dome and floor-type readers answer prueba_lecturas_losas;
-//   - equalization lines, hollow-core alignments, drop-panel records and
-//     joist-floor reinforcement zones: plain records, made by
-//     prueba_linea_igualacion and its kin (beam alignments are real);
-//   - what a floor copy asks of the slab model: the drop-panel copy maps
-//     each record's panel (prueba_abaco_t.panyo) to the copied panel, and
-//     hollow-core panels keep bar groups beside them
-//     (prueba_grupo_barras) that hollow-core alignments run through;
+//   - equalization lines, hollow-core alignments and joist-floor
+//     reinforcement zones: plain records, made by prueba_linea_igualacion
+//     and its kin (beam alignments and drop panels are real);
+//   - what a floor copy asks of the slab model: hollow-core panels keep
+//     bar groups beside them (prueba_grupo_barras) that hollow-core
+//     alignments run through;
 //   - annotations (annotation/anotac.h): an empty record;
 //   - legacy beam-type records (floor/losas/vtipoant.h): plain records made
 //     by prueba_vtipo_antiguo;
@@ -31,8 +30,6 @@
 //     for the rest, each opening with two letters that the reader checks
 //     (FALSO or NULL on a mismatch):
 //       kind data of a panel   "KD" uint16 orden
-//       drop panels            "AB" uint16 n, n x uint16 valor (bit 15 set:
-//                              a drop panel to remove, its id the low bits)
 //       reinforcement zone     "RF" int32 valor
 //       hollow-core section    "HC" uint16 n, n x int32 valor;
 //     ligu_de_viguetas gives one line a one-way panel (its position in the
@@ -136,10 +133,6 @@ struct prueba_lecturas_losas_t {
     double capa_forjado;
 };
 extern prueba_lecturas_losas_t prueba_lecturas_losas;
-struct prueba_abaco_t {
-    int valor;
-    panyo_t *panyo;   // a copy's is mapped by ab_copia_abacos
-};
 // Stand-ins the inclined beams use: the floors the floor-group selector
 // holds, by group; the first floor of each group (default: the group's
 // number); the mean level of every beam and offset of every column.
@@ -175,7 +168,6 @@ void prueba_libera_lista_trozos_panyo(void);
 linea_igualacion_t *prueba_linea_igualacion(void);
 alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(void);
 refuerzo_arm_forjado_t *prueba_refuerzo(void);
-prueba_abaco_t *prueba_abaco(void);
 
 /* ---------------------------------------------------------------- the invariant check */
 

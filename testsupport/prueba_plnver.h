@@ -70,7 +70,9 @@
 //                 line (two points, double, byte), surface (exterior point
 //                 list, uint16 count of hole point lists, rectangle p1 p2
 //                 and width, kept point list, double, byte)
-//   drop panels   from 24: the stand-in block "AB" uint16 n, n uint16
+//   drop panels   from 24: uint16 n; per record int16 column (one byte
+//                 before 47), float x, y, int16 2 x corners, the corners
+//                 as int16 mm, uint16 m and m uint16 panel positions
 //   section lines from 27: opaque bytes (uint16 0 when none)
 //   name base     from 29: int16 length+1 (0 none) and the text with NUL
 //   negative lines from 33: opaque bytes (uint32 0 when none)
@@ -251,6 +253,13 @@ struct plnver_aliviga_t {
     std::string nombre;
     std::vector<double> tramos;         // span ends (s + 1 when spans)
 };
+// A drop-panel record.
+struct plnver_abaco_t {
+    int16_t pilar = 1;
+    float x = 0.0f, y = 0.0f;
+    std::vector<int16_t> esquinas = {-1000, -1000, 1000, 1000};
+    std::vector<uint16_t> panyos;
+};
 struct plnver_linea_t {
     uint16_t posicion = 0;
     plnver_punto_t p1, p2;
@@ -280,7 +289,7 @@ struct plnver_planta_t {
     std::vector<plnver_cargap_t> cargasp;
     std::vector<plnver_cargal_t> cargasl;
     std::vector<plnver_cargas_t> cargass;
-    std::vector<uint16_t> abacos;
+    std::vector<plnver_abaco_t> abacos;
     std::string lineasSec = std::string(2, '\0');
     bool conBase = false;
     std::string baseAlineaciones;
@@ -572,9 +581,16 @@ inline std::string plnver_escribe(const plnver_planta_t &pl, int formato)
     }
     // The closing sections.
     if (F >= 24) {
-        o.b += "AB";
         o.u16((unsigned)pl.abacos.size());
-        for (uint16_t v : pl.abacos) o.u16(v);
+        for (const plnver_abaco_t &a : pl.abacos) {
+            if (F >= 47) o.raw(a.pilar);
+            else o.raw((int8_t)a.pilar);
+            o.raw(a.x), o.raw(a.y);
+            o.raw((int16_t)a.esquinas.size());
+            for (int16_t e : a.esquinas) o.raw(e);
+            o.u16((unsigned)a.panyos.size());
+            for (uint16_t p : a.panyos) o.u16(p);
+        }
     }
     if (F >= 27) o.b += pl.lineasSec;
     if (F >= 29) {

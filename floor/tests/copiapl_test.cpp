@@ -143,8 +143,12 @@ void recorre_planta(const planta_uni_t *pl, const Visita &v)
         v(((const apoyo_incl_t *)e)->elemento, d + ".elemento");
     });
     recorre_array(pl->tramadas, "tramadas", v);
-    recorre_array(pl->abacos, "abacos", v,
-                  [&](const void *e, const std::string &d) { v(((const prueba_abaco_t *)e)->panyo, d + ".panyo"); });
+    recorre_array(pl->abacos, "abacos", v, [&](const void *e, const std::string &d) {
+        const abaco_t *ab = (const abaco_t *)e;
+        v(ab->abEsquinas, d + ".esquinas");
+        v(ab->abPanyos, d + ".panyos");
+        for (uint16_t k = 0; k < ab->num_abPanyos; k++) v(ab->abPanyos[k], d + ".panyo");
+    });
     recorre_array(pl->lineasSec, "lineasSec", v);
     recorre_array(pl->lineasNeg, "lineasNeg", v,
                   [&](const void *e, const std::string &d) { v(((const linea_neg_t *)e)->puntos, d + ".puntos"); });
@@ -264,10 +268,12 @@ protected:
         strcpy(pl->textoTramada, "Z");
         strcpy(pl->refBaseBrochal, "Q");
 
-        pl->abacos = arr_CrearPunteros();
-        prueba_abaco_t *ab = prueba_abaco();
-        ab->panyo = pa1;
-        arr_AnyadirPuntero(pl->abacos, ab);
+        lista_t *delAbaco = l_crear(), *esquinas = l_crear();
+        l_insertar_cola(pa1, delAbaco);
+        l_insertar_cola(p_crea(1, 1), esquinas);
+        ab_crea(1, 0.5, 0.5, delAbaco, esquinas, 0.0, 1.0, pl);
+        l_destruir(delAbaco);
+        l_destruir_con_datos((l_destructor_t)p_libera, esquinas);
 
         pl->lineasSec = arr_CrearPunteros();
         linea_sec_t *ls = (linea_sec_t *)mem_calloc(1, sizeof(linea_sec_t));
@@ -394,7 +400,8 @@ TEST_F(Copiapl, CopiaReproduceCadaEnlaceEnSusPosiciones)
     EXPECT_EQ(l_longitud(c->sinPanyo), l_longitud(pl->sinPanyo));
     ASSERT_NE(c->panyosPorRehacer, nullptr);
     EXPECT_EQ(l_cabeza(c->panyosPorRehacer), panyo_n(c, 2));
-    EXPECT_EQ(((prueba_abaco_t *)arr_GetPuntero(c->abacos, 0))->panyo, panyo_n(c, 1));
+    EXPECT_EQ(((abaco_t *)arr_GetPuntero(c->abacos, 0))->abPanyos[0], panyo_n(c, 1));
+    EXPECT_EQ(((abaco_t *)arr_GetPuntero(c->abacos, 0))->abEsquinas[0], 500);
     // Alignments and their beams, inclined-beam supports, shear walls.
     aliviga_t *a1 = (aliviga_t *)arr_GetPuntero(c->alivigas, 0);
     EXPECT_EQ(vi_aliviga(viga_n(c, 1)), a1);

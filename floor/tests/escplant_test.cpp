@@ -150,10 +150,13 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     refuerzo_arm_forjado_t *rf = prueba_refuerzo();
     rf->valor = 9;
     arr_AnyadirPuntero(pl->refuerzosArmForjado, rf);
-    pl->abacos = arr_Crear(0, elem_PUNTERO, 0);
-    prueba_abaco_t *ab = prueba_abaco();
-    ab->valor = 33;
-    arr_AnyadirPuntero(pl->abacos, ab);
+    lista_t *delAbaco = l_crear(), *esquinas = l_crear();
+    l_insertar_cola(losa, delAbaco);
+    l_insertar_cola(p_crea(0.5, 1.5), esquinas);
+    l_insertar_cola(p_crea(2.5, 3.5), esquinas);
+    ab_crea(0, 1.5, 2.5, delAbaco, esquinas, 0.0, 1.0, pl);
+    l_destruir(delAbaco);
+    l_destruir_con_datos((l_destructor_t)p_libera, esquinas);
     viga_t ajena{};
     pl->apoyosInc = arr_Crear(0, elem_PUNTERO, 0);
     for (int k = 0; k < 2; k++) {
@@ -234,7 +237,9 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     pl2.trozos = {{1, 1, LADO_TRV_DER}, {2, 0, LADO_TRV_IZQ}}, pl2.momentos = {{5, 1, 0}};
     hueco.tipo = PANYO_HUECO, hueco.alto = 0.3, hueco.trozos = {{3, 0, LADO_TRV_IZQ}, {3, 1, LADO_TRV_IZQ}};
     d.panyos = {pl1, pl2, hueco};
-    d.abacos = {33};
+    plnver_abaco_t abaco;
+    abaco.pilar = 0, abaco.x = 1.5f, abaco.y = 2.5f, abaco.panyos = {1};
+    d.abacos = {abaco};
     d.conBase = true, d.baseAlineaciones = "ALN";
     d.refuerzos = {9};
     d.lineasIgualacion = {{2, {0, 1}, {3, 1}, 7, 8}};

@@ -274,10 +274,15 @@ protected:
         refuerzo_arm_forjado_t *rf = prueba_refuerzo();
         rf->valor = 9;
         arr_AnyadirPuntero(pl->refuerzosArmForjado, rf);
-        pl->abacos = arr_Crear(0, elem_PUNTERO, 0);
-        prueba_abaco_t *ab = prueba_abaco();
-        ab->valor = 33;
-        arr_AnyadirPuntero(pl->abacos, ab);
+        panyo_t *delAbaco = NULL;
+        for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
+            if (pa_tipo_panyo((panyo_t *)l_dato(n)) == PANYO_ABACO) delAbaco = (panyo_t *)l_dato(n);
+        lista_t *suyos = l_crear(), *esquinas = l_crear();
+        l_insertar_cola(delAbaco, suyos);
+        l_insertar_cola(p_crea(1, 2), esquinas);
+        ab_crea(0, 0.5, 0.5, suyos, esquinas, 0.0, 1.0, pl);
+        l_destruir(suyos);
+        l_destruir_con_datos((l_destructor_t)p_libera, esquinas);
         pl->apoyosInc = arr_Crear(0, elem_PUNTERO, 0);
         for (int k = 0; k < 2; k++) {
             apoyo_incl_t *api = (apoyo_incl_t *)mem_calloc(1, sizeof(apoyo_incl_t));
@@ -329,7 +334,9 @@ TEST_F(Leeplant, GrabarLeerYGrabarDaLosMismosBytes)
     ASSERT_NE(leida->alivigas, nullptr);
     EXPECT_EQ(alvi_num_viga(1, (aliviga_t *)arr_GetPuntero(leida->alivigas, 0)), 3);
     EXPECT_EQ(arr_GetNumElementos(leida->array_lineas_igualacion), 1u);
-    EXPECT_EQ(((prueba_abaco_t *)arr_GetPuntero(leida->abacos, 0))->valor, 33);
+    ASSERT_EQ(arr_GetNumElementos(leida->abacos), 1u);
+    EXPECT_EQ(((abaco_t *)arr_GetPuntero(leida->abacos, 0))->abPanyos[0], p[4]);
+    EXPECT_EQ(((abaco_t *)arr_GetPuntero(leida->abacos, 0))->abEsquinas[1], 1500);
     ASSERT_EQ(arr_GetNumElementos(leida->apoyosInc), 2u);
     EXPECT_EQ(((apoyo_incl_t *)arr_GetPuntero(leida->apoyosInc, 0))->elemento, l_dato(l_primero(leida->pilares)));
     EXPECT_EQ(((apoyo_incl_t *)arr_GetPuntero(leida->apoyosInc, 1))->elemento, l_dato(l_nodo_posicion(2, leida->vigas)));
@@ -485,7 +492,9 @@ plnver_planta_t planta_de_formatos(int F)
     d.panyos = {u, l, w};
     d.tramada = "T";
     d.cargasp = {{{1.23449999, 2}, 9.81, 2}};
-    d.abacos = {33};
+    plnver_abaco_t abaco;   // of a waffle panel: read, and dropped
+    abaco.panyos = {3};
+    d.abacos = {abaco};
     d.conBase = true, d.baseAlineaciones = "AL";
     d.cosmetica = 0;
     d.refuerzos = {7};
@@ -563,7 +572,7 @@ TEST_F(Leeplant, FormatosAntiguosDePanyosCargasYSeccionesFinales)
         EXPECT_EQ(l_longitud(pa_alineaciones_viguetas(u)), 1u);
         EXPECT_STREQ(pl->textoTramada, F >= 22 ? "T" : "");
         // Closing sections.
-        EXPECT_EQ(pl->abacos != nullptr && arr_GetNumElementos(pl->abacos) == 1, F >= 24);
+        EXPECT_EQ(pl->abacos != nullptr && arr_GetNumElementos(pl->abacos) == 0, F >= 24);
         EXPECT_STREQ(pl->baseRotulosAlineaciones, F >= 29 ? "AL" : nullptr);
         EXPECT_EQ(arr_GetNumElementos(pl->refuerzosArmForjado), F >= 56 ? 1u : 0u);
         // Equalization lines: computed from the one-way panels before 68, read after.
@@ -788,15 +797,22 @@ TEST_F(Leeplant, AbacosQuitadosYAlineacionesConVigasQueNoHay)
         SCOPED_TRACE(caso);
         s_llamadas = llamadas_t{};
         plnver_planta_t d = planta_de_formatos(74);
-        if (caso == 0) d.abacos = {33, 0x8005};
+        if (caso == 0) {
+            // The third panel a drop panel; the second record's column is
+            // past the file's table.
+            d.panyos[2].tipo = PANYO_ABACO;
+            d.abacos.resize(2);
+            d.abacos[0].pilar = 0, d.abacos[1].pilar = 9;
+            d.abacos[0].panyos = d.abacos[1].panyos = {3};
+        }
         if (caso == 1) d.alineaciones[0].vigas[1].first = 4;
         if (caso == 2) d.alineaciones[0].vigas.clear();
         planta_uni_t *pl = lee(plnver_escribe(d, 74));
         ASSERT_NE(pl, nullptr);
         EXPECT_EQ(s_llamadas.abacos, caso == 0 ? 1 : 0);
         if (caso == 0) {
-            EXPECT_EQ(s_llamadas.ids, std::vector<uintptr_t>{5});
-            EXPECT_EQ(arr_GetNumElementos(pl->abacos), 1u);
+            EXPECT_EQ(s_llamadas.ids, std::vector<uintptr_t>{2});
+            EXPECT_EQ(arr_GetNumElementos(pl->abacos), 2u);
         }
         EXPECT_EQ(pl_rehacer_alivigas(pl), caso == 0 ? 0 : 1);
         EXPECT_EQ(pl_hayCambios(pl), caso == 0 ? FALSO : CIERTO);
@@ -1178,6 +1194,8 @@ TEST_F(LeeplantMuerte, PanyosYSeccionesFinalesDanyadosRechazanElFichero)
          }},
         {"base de alineaciones de 251", 74, [](plnver_planta_t &d) { d.baseAlineaciones = std::string(250, 'b'); }},
         {"alineacion con tramos impares", 74, [](plnver_planta_t &d) { d.alineaciones[0].tramosDetalle = 3; }},
+        {"abaco de tres esquinas", 74, [](plnver_planta_t &d) { d.abacos[0].esquinas = {1, 2, 3}; }},
+        {"abaco sin esquinas", 74, [](plnver_planta_t &d) { d.abacos[0].esquinas.clear(); }},
         {"alineacion con barras antiguas", 74, [](plnver_planta_t &d) { d.alineaciones[0].legado[1] = 1; }},
         {"apoyo inclinado de tipo 3", 74, [](plnver_planta_t &d) { d.apoyosInc[0].tipo = 3; }},
         {"apoyo inclinado en pilar 1", 74, [](plnver_planta_t &d) { d.apoyosInc[0].elemento = 1; }},
@@ -1194,7 +1212,7 @@ TEST_F(LeeplantMuerte, PanyosYSeccionesFinalesDanyadosRechazanElFichero)
         EXPECT_EXIT(lee(plnver_escribe(d, c.formato)), testing::ExitedWithCode(4), "GR001.PLN") << c.que;
     }
     // The blocks of the slab model's sections with a wrong tag.
-    for (const char *tag : {"KD", "AB", "RF", "HC"}) {
+    for (const char *tag : {"KD", "RF", "HC"}) {
         std::string b = plnver_escribe(planta_de_formatos(74), 74);
         const size_t i = b.find(tag);
         ASSERT_NE(i, std::string::npos) << tag;

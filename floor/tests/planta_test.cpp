@@ -122,8 +122,7 @@ TEST_F(Planta, LiberaListasDejaCadaArrayAsuCuenta)
     planta_uni_t *pl = planta();
     pl->alivigas = arr_CrearPunteros();
     arr_AnyadirPuntero(pl->alivigas, alvi_crea(CIERTO));
-    pl->abacos = arr_CrearPunteros();
-    arr_AnyadirPuntero(pl->abacos, prueba_abaco());
+    ab_crea(0, 0.0, 0.0, NULL, NULL, 0.0, 1.0, pl);
     arr_AnyadirPuntero(pl->refuerzosArmForjado, prueba_refuerzo());
     arr_AnyadirPuntero(pl->array_lineas_igualacion, prueba_linea_igualacion());
     arr_AnyadirPuntero(pl->array_alineaciones_alveoplacas, prueba_alineacion_alveoplaca());

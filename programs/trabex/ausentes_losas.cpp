@@ -30,17 +30,6 @@
     aviso_interno_y_salir(4, "%s: no disponible en esta versi\xA2n", FALSO, servicio);
 }
 
-__attribute__((weak)) void ab_graba_abacos(int16_t formato, FILE *fichero, struct planta_uni_t *pl)
-{
-    no_disponible("ab_graba_abacos");
-}
-
-__attribute__((weak)) BOOL ab_lee_abacos(int16_t formato, FILE *fichero, const void *tablaPilares, lista_t *pilares, array_t *ids, lista_t *panyos, struct planta_uni_t *pl)
-{
-    no_disponible("ab_lee_abacos");
-    return {};
-}
-
 __attribute__((weak)) BOOL alialvpl_binario_array(array_t *array, const lista_t *panyos, FILE *fichero, BOOL grabar)
 {
     no_disponible("alialvpl_binario_array");
@@ -91,11 +80,6 @@ __attribute__((weak)) void raf_libera(void *raf)
 }
 
 // The copies of a floor's slab records (the copy of a floor group).
-__attribute__((weak)) array_t *ab_copia_abacos(const array_t *abacos, const lista_t *base, const lista_t *correspondencia)
-{
-    no_disponible("ab_copia_abacos");
-}
-
 __attribute__((weak)) alineacion_alveoplaca_t *alialvpl_copia(const alineacion_alveoplaca_t *alineacion)
 {
     no_disponible("alialvpl_copia");

@@ -38,11 +38,6 @@
     aviso_interno_y_salir(4, "%s: no disponible en esta versi\xA2n", FALSO, servicio);
 }
 
-void ab_libera_abacos(struct planta_uni_t *pl)
-{
-    
-}
-
 void alialvpl_libera(void *alineacion)
 {
     
