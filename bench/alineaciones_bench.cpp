@@ -142,7 +142,6 @@ int main()
         libera(p, fuera);
     }
     progEje = 0;
-    obra_libera(&vdefObra);
     printf(bien ? "alineaciones: resultados correctos\n" : "alineaciones: RESULTADOS INCORRECTOS\n");
     return bien ? 0 : 1;
 }

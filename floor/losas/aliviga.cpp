@@ -547,14 +547,18 @@ array_t *alvi_resuelve_vigas(aliviga_t *a, const lista_t *vigas, BOOL guardar)
     return r;
 }
 
+static BOOL comprueba(const aliviga_t *a, int numero, progreso_t *progreso, viga_t *const *v, size_t nv,
+                      planta_uni_t *planta);
+
 array_t *alvi_fotografia(array_t *alineaciones, const lista_t *vigas, planta_uni_t *planta)
 {
     if (pl_rehacer_alivigas(planta) || alineaciones == NULL || arr_GetNumElementos(alineaciones) == 0) return NULL;
     const std::vector<viga_t *> v = vector_vigas(vigas);
+    const std::vector<viga_t *> suyas = vector_vigas(pl_vigas(planta));
     array_t *foto = arr_CrearPunteros();
     for (uint32_t i = 0; i < arr_GetNumElementos(alineaciones); i++) {
         const aliviga_t *a = (const aliviga_t *)arr_GetPuntero(alineaciones, i);
-        if (!alvi_comprueba(a, 0, NULL, planta)) {
+        if (!comprueba(a, 0, NULL, suyas.data(), suyas.size(), planta)) {
             pl_asigna_rehacer_alivigas(planta, 1);
             arr_DestruirPunteros(foto, [](void *p) { arr_DestruirPunteros((array_t *)p, NULL); });
             return NULL;
@@ -1019,24 +1023,24 @@ BOOL alvi_alguna_no_zapata(const array_t *al, planta_uni_t *planta)
 
 /* ---------------------------------------------------------------- checks */
 
-BOOL alvi_comprueba(const aliviga_t *a, int numero, progreso_t *progreso, planta_uni_t *planta)
+// The check of one alignment against the floor's beams by position.
+static BOOL comprueba(const aliviga_t *a, int numero, progreso_t *progreso, viga_t *const *v, size_t nv,
+                      planta_uni_t *planta)
 {
     if (numero > 0) {
         ASERTO_TEXTO(progreso != NULL, "progreso != NULL");
         if (progreso != NULL) prg_mensaje(progreso, tu_texto(50), numero);
     }
     BOOL bien = alvi_num_vigas(a) > 0;
-    const lista_t *vigas = pl_vigas(planta);
-    const int32_t nv = l_longitud(vigas);
     obra_t *obra = pl_obra(planta);
     viga_t *primera = NULL, *anterior = NULL;
     for (uint16_t i = 0; bien && i < alvi_num_vigas(a); i++) {
-        const int32_t p = alvi_num_viga(i, a);
+        const uint16_t p = alvi_num_viga(i, a);
         if (p < 1 || p > nv) {
             bien = FALSO;
             break;
         }
-        viga_t *vi = alvi_viga(i, a, planta);
+        viga_t *vi = v[p - 1u];
         if (vi == NULL || !vi_es_armable(vi) || vi_ancho(vi) <= 0.0) {
             bien = FALSO;
             break;
@@ -1058,13 +1062,25 @@ BOOL alvi_comprueba(const aliviga_t *a, int numero, progreso_t *progreso, planta
     return bien;
 }
 
+BOOL alvi_comprueba(const aliviga_t *a, int numero, progreso_t *progreso, planta_uni_t *planta)
+{
+    const std::vector<viga_t *> v = vector_vigas(pl_vigas(planta));
+    return comprueba(a, numero, progreso, v.data(), v.size(), planta);
+}
+
+BOOL alvi_comprueba_en(const aliviga_t *a, viga_t *const *vigas, size_t nvigas, planta_uni_t *planta)
+{
+    return comprueba(a, 0, NULL, vigas, nvigas, planta);
+}
+
 BOOL alvi_comprueba_todas(array_t *alivigas, void *progreso, planta_uni_t *pl, int modo)
 {
     if (modo) ASERTO_TEXTO(progreso != NULL, "(progreso) != NULL");
     BOOL todas = CIERTO;
+    const std::vector<viga_t *> v = vector_vigas(pl_vigas(pl));
     for (uint32_t i = 0; alivigas != NULL && i < arr_GetNumElementos(alivigas); i++)
-        if (!alvi_comprueba((const aliviga_t *)arr_GetPuntero(alivigas, i), modo ? (int)i + 1 : 0,
-                            (progreso_t *)progreso, pl))
+        if (!comprueba((const aliviga_t *)arr_GetPuntero(alivigas, i), modo ? (int)i + 1 : 0, (progreso_t *)progreso,
+                       v.data(), v.size(), pl))
             todas = FALSO;
     if (progreso != NULL) prg_borra_linea((progreso_t *)progreso, CIERTO);
     return todas;

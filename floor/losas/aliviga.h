@@ -214,4 +214,6 @@ BOOL alvi_alguna_no_zapata(const array_t *alineaciones, struct planta_uni_t *pla
 /* ---------------------------------------------------------------- checks */
 
 BOOL alvi_comprueba(const aliviga_t *alvi, int numero, struct progreso_t *progreso, struct planta_uni_t *planta);
+// The same without messages, the floor's beams given by 0-based position.
+BOOL alvi_comprueba_en(const aliviga_t *alvi, struct viga_t *const *vigas, size_t nvigas, struct planta_uni_t *planta);
 void alvi_libera_lista(lista_t *listas);   // every inner list with its elements, then the outer one

@@ -218,6 +218,7 @@ void alvi_actualiza(lista_t *vigas, array_t *alineaciones, oav_aviso_t aviso, pl
     obra_t *obra = pl_obra(planta);
     const uint16_t g = pl_nGrupo_planta(planta);
     const auto pos = posiciones(vigas);
+    const std::vector<viga_t *> v = vector_vigas(vigas);
     std::unordered_set<const viga_t *> tomadas;   // beams no longer free
     for (uint32_t k = arr_GetNumElementos(alineaciones); k-- > 0;) {
         aliviga_t *a = (aliviga_t *)arr_GetPuntero(alineaciones, k);
@@ -234,7 +235,7 @@ void alvi_actualiza(lista_t *vigas, array_t *alineaciones, oav_aviso_t aviso, pl
         else {
             for (uint32_t j = 0; j < arr_GetNumElementos(pv); j++)
                 alvi_asigna_posicion_viga(pos.at((const viga_t *)arr_GetPuntero(pv, j)), (uint16_t)j, a);
-            rota = arr_GetNumElementos(pv) != alvi_num_vigas(a) || !alvi_comprueba(a, 0, NULL, planta);
+            rota = arr_GetNumElementos(pv) != alvi_num_vigas(a) || !alvi_comprueba_en(a, v.data(), v.size(), planta);
         }
         if (rota) {
             arr_BorrarPuntero(alineaciones, k);
