@@ -1672,7 +1672,10 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         // The closing sections.
         if (F >= 24) {
             r.seccion = "abacos";
-            if (!por_fichero(r, [&](FILE *f) { return ab_lee_abacos((int16_t)F, f, &L.tabla, L.pilares, ids, panyosAbacos, pl); }))
+            std::vector<ab_pilar_fichero_t> entradas;
+            for (const registro_pilar_t &p : L.tabla) entradas.push_back(ab_pilar_fichero_t{p.posicion, p.pilar});
+            const ab_tabla_pilares_t tablaAbacos = {(uint32_t)entradas.size(), entradas.data()};
+            if (!por_fichero(r, [&](FILE *f) { return ab_lee_abacos((int16_t)F, f, &tablaAbacos, L.pilares, ids, panyosAbacos, pl); }))
                 r.rechaza();
         }
         if (F >= 27) {

@@ -323,7 +323,7 @@ void pl_asigna_baseRotulosAlineaciones(const char *base, planta_uni_t *pl)
     libera_texto(viejo);
     if (cambia && pl->alivigas != NULL)
         for (uint32_t i = 0; i < arr_GetNumElementos(pl->alivigas); i++)
-            alvi_asigna_rotulo_automatico((aliviga_t *)arr_GetPuntero(pl->alivigas, i));
+            alvi_rotulo_automatico((aliviga_t *)arr_GetPuntero(pl->alivigas, i));
 }
 
 void pl_asigna_cosmetica(cosmetica_t *rec, planta_uni_t *pl)

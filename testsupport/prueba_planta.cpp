@@ -163,28 +163,9 @@ BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefinida)
 
 void armbasbi_libera_tablas(void) { prueba_comprobaciones_panyo.finComprobacion++; }
 
-BOOL igenvpor_comprueba_porticos_iguales(planta_uni_t *, BOOL, BOOL, void *)
-{
-    prueba_comprobaciones_panyo.porticos++;
-    return prueba_comprobaciones_panyo.porticosBien;
-}
 
 /* ---------------------------------------------------------------- alignments, lines, zones */
 
-aliviga_t *alvi_crea(BOOL) { return nuevo<aliviga_t>(); }
-aliviga_t *alvi_copia(const aliviga_t *a)
-{
-    aliviga_t *c = nuevo<aliviga_t>();
-    *c = *a;
-    return c;
-}
-void alvi_libera(void *a) { libera((aliviga_t *)a); }
-BOOL prueba_alivigas_correctas = CIERTO;
-BOOL alvi_comprueba_todas(array_t *, void *, planta_uni_t *, int) { return prueba_alivigas_correctas; }
-void alvi_asigna_rotulo_automatico(aliviga_t *a)
-{
-    if (a->automatico) a->renombrar = true;
-}
 linea_igualacion_t *ligu_copia(const linea_igualacion_t *l)
 {
     linea_igualacion_t *c = nuevo<linea_igualacion_t>();
@@ -209,45 +190,6 @@ array_t *alialvpl_grupos_barras(const alineacion_alveoplaca_t *a) { return a->gr
 void alialvpl_asigna_grupos_barras(array_t *grupos, alineacion_alveoplaca_t *a) { a->grupos_barras = grupos; }
 void grb_asigna_alineacion(alineacion_alveoplaca_t *a, grupo_barras_alveoplaca_t *g) { g->alineacion = a; }
 
-// The element at the place of e in base, within correspondencia.
-static void *correspondiente(const void *e, const lista_t *base, const lista_t *correspondencia)
-{
-    nodo_lista_t *m = l_primero(correspondencia);
-    for (nodo_lista_t *n = l_primero(base); n != NULL && m != NULL;
-         n = l_siguiente(n, base), m = l_siguiente(m, correspondencia))
-        if (l_dato(n) == e) return l_dato(m);
-    return NULL;
-}
-
-void alvi_copia_punteros_vigas(const lista_t *vigas_copia, array_t *alivigas_copia, const lista_t *vigas,
-                               const array_t *alivigas)
-{
-    for (uint32_t i = 0; i < arr_GetNumElementos(alivigas) && i < arr_GetNumElementos(alivigas_copia); i++) {
-        const aliviga_t *a = (const aliviga_t *)arr_GetPuntero(alivigas, i);
-        aliviga_t *c = (aliviga_t *)arr_GetPuntero(alivigas_copia, i);
-        for (int k = 0; k < a->numPunteros; k++)
-            c->punteros[k] = (viga_t *)correspondiente(a->punteros[k], vigas, vigas_copia);
-    }
-}
-
-array_t *ab_copia_abacos(const array_t *abacos, const lista_t *base, const lista_t *correspondencia)
-{
-    array_t *c = arr_CrearPunteros();
-    for (uint32_t i = 0; i < arr_GetNumElementos(abacos); i++) {
-        const prueba_abaco_t *a = (const prueba_abaco_t *)arr_GetPuntero(abacos, i);
-        prueba_abaco_t *ac = nuevo<prueba_abaco_t>();
-        *ac = *a;
-        ac->panyo = a->panyo != NULL ? (panyo_t *)correspondiente(a->panyo, base, correspondencia) : NULL;
-        arr_AnyadirPuntero(c, ac);
-    }
-    return c;
-}
-void ab_libera_abacos(planta_uni_t *pl)
-{
-    if (pl->abacos == NULL) return;
-    arr_DestruirPunteros(pl->abacos, [](void *p) { libera((prueba_abaco_t *)p); });
-    pl->abacos = NULL;
-}
 refuerzo_arm_forjado_t *raf_copia(const refuerzo_arm_forjado_t *r)
 {
     refuerzo_arm_forjado_t *c = nuevo<refuerzo_arm_forjado_t>();
@@ -257,60 +199,9 @@ refuerzo_arm_forjado_t *raf_copia(const refuerzo_arm_forjado_t *r)
 void raf_libera(void *r) { libera((refuerzo_arm_forjado_t *)r); }
 void raf_libera_refuerzos(array_t *array) { arr_DestruirPunteros(array, raf_libera); }
 
-prueba_alineacion_t prueba_alineacion;
-
-void alvi_anyade_posicion(uint16_t posicion, aliviga_t *alvi, BOOL al_final)
-{
-    if (alvi == NULL || alvi->num >= 64) return;
-    if (al_final) {
-        alvi->posiciones[alvi->num++] = posicion;
-        return;
-    }
-    memmove(alvi->posiciones + 1, alvi->posiciones, (size_t)alvi->num * sizeof(uint16_t));
-    alvi->posiciones[0] = posicion;
-    alvi->num++;
-}
-
-viga_t *alvi_siguiente_viga(apoyo_t *ap, lista_t *libres, viga_t *viNo, double angulo, BOOL *enOrg, planta_uni_t *)
-{
-    for (nodo_lista_t *n = l_primero(libres); n != NULL; n = l_siguiente(n, libres)) {
-        viga_t *vi = (viga_t *)l_dato(n);
-        if (vi == viNo || vi->num_trozos_viga == 0) continue;
-        const trozo_viga_t *t0 = vi->trozos_viga[0], *tn = vi->trozos_viga[vi->num_trozos_viga - 1];
-        const double a = std::atan2(tn->apExt->punto.y - t0->apOrg->punto.y, tn->apExt->punto.x - t0->apOrg->punto.x);
-        for (int org = 1; org >= 0; org--) {
-            if (!ap_igual_apoyo(org ? t0->apOrg : tn->apExt, ap)) continue;
-            const double d = std::remainder((org ? a : a + M_PI) - angulo, 2 * M_PI);
-            if (std::fabs(d) >= prueba_alineacion.tolerancia) continue;
-            *enOrg = org ? CIERTO : FALSO;
-            l_extraer(n, libres);
-            return vi;
-        }
-    }
-    return NULL;
-}
-
-void alvi_inserta_ordenadas(array_t *nuevas, array_t *alineaciones, planta_uni_t *)
-{
-    prueba_alineacion.finales++;
-    prueba_alineacion.destino = alineaciones;
-    for (uint32_t i = 0; i < arr_GetNumElementos(nuevas); i++) {
-        prueba_alineacion.nuevas++;
-        if (alineaciones != NULL) arr_AnyadirPuntero(alineaciones, arr_GetPuntero(nuevas, i));
-    }
-    arr_DestruirPunteros(nuevas, NULL);
-}
-
-aliviga_t *prueba_aliviga(bool automatico)
-{
-    aliviga_t *a = nuevo<aliviga_t>();
-    a->automatico = automatico;
-    return a;
-}
 linea_igualacion_t *prueba_linea_igualacion(void) { return nuevo<linea_igualacion_t>(); }
 alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(void) { return nuevo<alineacion_alveoplaca_t>(); }
 refuerzo_arm_forjado_t *prueba_refuerzo(void) { return nuevo<refuerzo_arm_forjado_t>(); }
-prueba_abaco_t *prueba_abaco(void) { return nuevo<prueba_abaco_t>(); }
 
 // An old beam type as the floor-group reader makes it.
 vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0, double d1, double d2)
@@ -355,33 +246,6 @@ BOOL pa_asigna_datos_tipo(panyo_t *pa, FILE *f, BOOL grabar, int16_t)
         return CIERTO;
     }
     return etiqueta(f, "KD") && lee_v(&pa->orden, f);
-}
-
-void ab_graba_abacos(int16_t, FILE *f, planta_uni_t *pl)
-{
-    fwrite("AB", 1, 2, f);
-    const uint32_t n = pl->abacos != NULL ? arr_GetNumElementos(pl->abacos) : 0;
-    graba_v<uint16_t>((uint16_t)n, f);
-    for (uint32_t i = 0; i < n; i++) graba_v<uint16_t>((uint16_t)((prueba_abaco_t *)arr_GetPuntero(pl->abacos, i))->valor, f);
-}
-
-BOOL ab_lee_abacos(int16_t, FILE *f, const void *, lista_t *, array_t *ids, lista_t *, planta_uni_t *pl)
-{
-    uint16_t n = 0;
-    if (!etiqueta(f, "AB") || !lee_v(&n, f)) return FALSO;
-    for (uint16_t i = 0; i < n; i++) {
-        uint16_t v = 0;
-        if (!lee_v(&v, f)) return FALSO;
-        if (v & 0x8000u) {
-            if (ids != NULL) arr_AnyadirPuntero(ids, (void *)(uintptr_t)(v & 0x7FFFu));
-            continue;
-        }
-        if (pl->abacos == NULL) pl->abacos = arr_Crear(0, elem_PUNTERO, 0);
-        prueba_abaco_t *a = prueba_abaco();
-        a->valor = v;
-        arr_AnyadirPuntero(pl->abacos, a);
-    }
-    return CIERTO;
 }
 
 void raf_graba(const refuerzo_arm_forjado_t *raf, FILE *f, int16_t)
@@ -443,92 +307,7 @@ BOOL alialvpl_binario_array(array_t *array, const lista_t *, FILE *f, BOOL graba
     return CIERTO;
 }
 
-// The alignment record, in the file's layout, without detail.
-void alvi_graba(const aliviga_t *a, FILE *f, int16_t F)
-{
-    graba_v<int16_t>((int16_t)a->num, f);
-    for (int i = 0; i < a->num; i++) graba_v<uint16_t>(a->posiciones[i], f), graba_v<uint16_t>(0, f);
-    graba_v<int16_t>(a->automatico ? 1 : 0, f);   // H
-    if (F >= 49) graba_v<int16_t>(0, f);          // I
-    graba_v<int16_t>(a->detalle ? 1 : 0, f);
-    if (a->detalle) {
-        const size_t n = (size_t)a->num;
-        // bytes, two arrays, 4 + n points, no per-beam blocks, values, the
-        // four reserved counts, the bit blocks, no spans
-        std::vector<char> ceros(n + 2 + 8 * n + (4 + n) * (F >= 62 ? 16 : 8) + 2 * n + 8 + (F >= 13 ? 4 * n : 0) + 2, 0);
-        fwrite(ceros.data(), 1, ceros.size(), f);
-    }
-    graba_v<int32_t>(0, f), graba_v<int32_t>(0, f);   // J, K
-    if (F >= 29) {
-        graba_v<int16_t>(0, f);                   // L
-        graba_v<int16_t>(0, f);                   // no name
-        graba_v<int32_t>(0, f), graba_v<int32_t>(0, f);   // M, N
-        const char o[3] = {0, 0, 0};
-        fwrite(o, 1, 3, f);
-    }
-    if (F >= 44) graba_v<int16_t>(0, f);          // no spans
-    if (F >= 50) graba_v<int16_t>(0, f);          // no span data
-}
-
-static bool salta(FILE *f, long n)
-{
-    std::vector<char> b((size_t)(n > 0 ? n : 0));
-    return n <= 0 || lee_bytes(b.data(), (size_t)n, f);
-}
-
-aliviga_t *alvi_lee(FILE *f, int16_t F)
-{
-    int16_t n = 0;
-    if (!lee_v(&n, f) || n < 0 || n > 64) return NULL;
-    aliviga_t a{};
-    a.num = n;
-    a.detalle = false;
-    std::vector<uint16_t> c((size_t)n);
-    for (int i = 0; i < n; i++)
-        if (!lee_v(&a.posiciones[i], f) || !lee_v(&c[(size_t)i], f)) return NULL;
-    int16_t h = 0, v = 0, detalle = 0;
-    if (!lee_v(&h, f) || (F >= 49 && !lee_v(&v, f)) || !lee_v(&detalle, f)) return NULL;
-    a.automatico = h != 0;
-    a.detalle = detalle == 1;
-    if (detalle == 1) {
-        const long punto = F >= 62 ? 16 : 8;
-        if (!salta(f, n + 2 + n * 8L + (4 + n) * punto)) return NULL;
-        for (int i = 0; i < n; i++)
-            if (!salta(f, c[(size_t)i] == 1 ? 4 : 2L * c[(size_t)i])) return NULL;
-        if (!salta(f, 2L * n)) return NULL;
-        for (int i = 0; i < 4; i++) {
-            int16_t k = 1;
-            if (!lee_v(&k, f) || k != 0) return NULL;   // legacy bar lists: none kept
-        }
-        if (F >= 13)
-            for (int i = 0; i < n; i++)
-                if (!salta(f, c[(size_t)i] < 34 ? 4 : c[(size_t)i] - 1L)) return NULL;
-        int16_t k = 0;
-        if (!lee_v(&k, f) || k < 0 || k % 2 != 0 || !salta(f, k)) return NULL;
-    } else if (detalle != 0)
-        return NULL;
-    if (!salta(f, 8)) return NULL;
-    if (F >= 29) {
-        int16_t l = 0, largo = 0;
-        if (!lee_v(&l, f) || !lee_v(&largo, f) || largo < 0 || !salta(f, largo) || !salta(f, 8 + 3)) return NULL;
-    }
-    int16_t s = 0;
-    if (F >= 44 && (!lee_v(&s, f) || s < 0 || (s != 0 && !salta(f, (s + 1) * 8L)))) return NULL;
-    if (F >= 50) {
-        int16_t hay = 0;
-        if (!lee_v(&hay, f) || (hay != 0 && !salta(f, s * (32L + 4)))) return NULL;
-    }
-    aliviga_t *r = nuevo<aliviga_t>();
-    *r = a;
-    return r;
-}
-
-
-uint16_t alvi_num_vigas(const aliviga_t *a) { return (uint16_t)a->num; }
-uint16_t alvi_posicion_viga(const aliviga_t *a, uint16_t i) { return a->posiciones[i]; }
-void alvi_asigna_posicion_viga(uint16_t posicion, uint16_t i, aliviga_t *a) { a->posiciones[i] = posicion; }
-
-// The volumes of the floor types, domes and hollow-core types, until their
-// readers are linked.
+// The volume of the hollow-core types, until the panels' hollow-core data are
+// linked.
 prueba_volumenes_t prueba_volumenes = {0.1, 0.2, 0.3};
 __attribute__((weak)) double alvplapa_volumen_hormigon(const alv_panyo_t *) { return prueba_volumenes.alveoplaca; }

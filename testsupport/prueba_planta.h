@@ -8,34 +8,25 @@
 //     prueba_libera_lista_trozos_panyo drops the module's piece list;
 //     the hollow-core data of a panel (prueba_alveoplaca) holds its bar
 //     groups (the dome and floor-type readers are the real ones);
-//   - beam alignments (alvi_asigna_rotulo_automatico marks an
-//     automatic one to be renamed), equalization lines, hollow-core
-//     alignments, drop-panel records and joist-floor reinforcement zones:
-//     plain records, made by prueba_aliviga and its kin;
-//   - what a floor copy asks of the slab model: the drop-panel copy maps
-//     each record's panel (prueba_abaco_t.panyo) to the copied panel, the
-//     beams of a beam alignment (aliviga_t.punteros) are mapped to the
-//     copied beams, and hollow-core panels keep bar groups beside them
-//     (prueba_grupo_barras) that hollow-core alignments run through;
+//   - equalization lines, hollow-core alignments and joist-floor
+//     reinforcement zones: plain records, made by prueba_linea_igualacion
+//     and its kin (beam alignments and drop panels are real);
+//   - what a floor copy asks of the slab model: hollow-core panels keep
+//     bar groups beside them (prueba_grupo_barras) that hollow-core
+//     alignments run through;
 //   - annotations (annotation/anotac.h): an empty record;
 //   - legacy beam-type records (floor/losas/vtipoant.h): plain records made
 //     by prueba_vtipo_antiguo;
-//   - beam alignments being chained (prueba_alineacion) and the test of
-//     non-aligned encounters (prueba_no_alineado), below;
+//   - the test of non-aligned encounters (prueba_no_alineado), below;
 //   - weak stand-ins of floor modules still to come, which the real ones
 //     replace once linked: ple_grupo_numero_bas (answered from
 //     prueba_plantas_grupo below);
 //   - the sections of the floor-group file that the slab model writes:
-//     the beam alignment record and the equalization line in the layout
-//     the file gives them (escplant.h; an alignment is written with size
-//     classes 0, its value H 1 for an automatic one, a detail of zeros
-//     when marked; the detail of one read is skipped, its legacy bar lists
-//     must be empty), and small tagged blocks
+//     the equalization line in the layout the file gives it, and small
+//     tagged blocks
 //     for the rest, each opening with two letters that the reader checks
 //     (FALSO or NULL on a mismatch):
 //       kind data of a panel   "KD" uint16 orden
-//       drop panels            "AB" uint16 n, n x uint16 valor (bit 15 set:
-//                              a drop panel to remove, its id the low bits)
 //       reinforcement zone     "RF" int32 valor
 //       hollow-core section    "HC" uint16 n, n x int32 valor;
 //     ligu_de_viguetas gives one line a one-way panel (its position in the
@@ -79,6 +70,7 @@
 
 #include "abacos.h"
 #include "alvplapa.h"
+#include "aliviga.h"
 #include "alivigas.h"
 #include "anotac.h"
 #include "apoyo.h"
@@ -96,27 +88,6 @@
 #include "vtipoant.h"
 #include "viga.h"
 
-struct aliviga_t {
-    bool automatico;   // its name is formed automatically
-    bool renombrar;    // marked to be named again
-    bool detalle;      // written with a detail of zeros (size classes 0, no spans)
-    int num;           // beam positions, in alignment order
-    uint16_t posiciones[64];
-    int numPunteros;   // its beams (a copy's are mapped by alvi_copia_punteros_vigas)
-    viga_t *punteros[8];
-};
-// The stand-in of the slab model's continuation search: the first beam of
-// the free list (not the one it continues) whose origin (then: whose end) is
-// the same support and whose direction out of it lies within
-// prueba_alineacion.tolerancia radians; the final step appends the new
-// alignments to the destination row and counts them.
-struct prueba_alineacion_t {
-    double tolerancia;
-    int finales;         // calls of the final step
-    int nuevas;          // alignments it received
-    array_t *destino;
-};
-extern prueba_alineacion_t prueba_alineacion;
 struct linea_igualacion_t {
     int valor;
     uint16_t posicion;    // the file's fields
@@ -156,16 +127,10 @@ struct prueba_volumenes_t {
     double unidir, caseton, alveoplaca;
 };
 extern prueba_volumenes_t prueba_volumenes;
-struct prueba_abaco_t {
-    int valor;
-    panyo_t *panyo;   // a copy's is mapped by ab_copia_abacos
-};
 // Stand-ins the inclined beams use: the floors the floor-group selector
 // holds, by group; the first floor of each group (default: the group's
 // number); the mean level of every beam and offset of every column.
 extern std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
-// The answer of the check of a floor's beam alignments (alvi_comprueba_todas).
-extern BOOL prueba_alivigas_correctas;
 
 // The slab model's panel checks the floor check runs: each call recorded,
 // answered as the test sets (by default every panel passes).
@@ -173,8 +138,7 @@ struct prueba_comprobaciones_panyo_t {
     std::vector<panyo_t *> armadura;   // the panels checked, in order
     std::vector<panyo_t *> armaduraMal;
     BOOL definida = CIERTO;            // the out-flag of a failing base reinforcement
-    BOOL porticosBien = CIERTO;
-    int porticos = 0, finComprobacion = 0;
+    int finComprobacion = 0;
     // The check after reading (pa_comprueba_lectura): the panels checked,
     // in order; those of these kinds are handed back to rebuild.
     std::vector<panyo_t *> lectura;
@@ -184,11 +148,9 @@ extern prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
 
 int prueba_planta_vivos(void);
 void prueba_libera_lista_trozos_panyo(void);
-aliviga_t *prueba_aliviga(bool automatico);
 linea_igualacion_t *prueba_linea_igualacion(void);
 alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(void);
 refuerzo_arm_forjado_t *prueba_refuerzo(void);
-prueba_abaco_t *prueba_abaco(void);
 
 /* ---------------------------------------------------------------- the invariant check */
 
@@ -347,9 +309,6 @@ protected:
         anyade_grupo(3);
         prueba_plantas_grupo.clear();
         prueba_comprobaciones_panyo = prueba_comprobaciones_panyo_t{};
-        prueba_alineacion = prueba_alineacion_t{};
-        prueba_alineacion.tolerancia = 0.1;
-        prueba_alivigas_correctas = CIERTO;
     }
     void TearDown() override
     {

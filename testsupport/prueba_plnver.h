@@ -70,7 +70,9 @@
 //                 line (two points, double, byte), surface (exterior point
 //                 list, uint16 count of hole point lists, rectangle p1 p2
 //                 and width, kept point list, double, byte)
-//   drop panels   from 24: the stand-in block "AB" uint16 n, n uint16
+//   drop panels   from 24: uint16 n; per record int16 column (one byte
+//                 before 47), float x, y, int16 2 x corners, the corners
+//                 as int16 mm, uint16 m and m uint16 panel positions
 //   section lines from 27: opaque bytes (uint16 0 when none)
 //   name base     from 29: int16 length+1 (0 none) and the text with NUL
 //   negative lines from 33: opaque bytes (uint32 0 when none)
@@ -236,15 +238,27 @@ struct plnver_panyo_t {
     double cimD[6] = {0, 0, -1, -1, -1, -1};
     uint16_t datosTipo = 0;
 };
-// The alignment record (detail: zero bytes of the size its format gives).
+// The beam alignment record (detail: zero bytes of the size its format
+// gives): h the first node, i the id, j and k two 32-bit values, l the
+// frame number, the label offsets 0 and the three label bytes o.
 struct plnver_aliviga_t {
-    std::vector<std::pair<uint16_t, uint16_t>> vigas;   // beam number, size class
+    std::vector<std::pair<uint16_t, uint16_t>> vigas;   // beam number, bar count
     int16_t h = 0, i = 0;
+    int32_t j = 0, k = 0;
+    int16_t l = 0;
+    uint8_t o[3] = {0, 0, 0};
     bool detalle = false;
     int16_t legado[4] = {0, 0, 0, 0};   // the reserved counts of the detail
     int16_t tramosDetalle = 2;          // k of the detail's spans
     std::string nombre;
     std::vector<double> tramos;         // span ends (s + 1 when spans)
+};
+// A drop-panel record.
+struct plnver_abaco_t {
+    int16_t pilar = 1;
+    float x = 0.0f, y = 0.0f;
+    std::vector<int16_t> esquinas = {-1000, -1000, 1000, 1000};
+    std::vector<uint16_t> panyos;
 };
 struct plnver_linea_t {
     uint16_t posicion = 0;
@@ -275,7 +289,7 @@ struct plnver_planta_t {
     std::vector<plnver_cargap_t> cargasp;
     std::vector<plnver_cargal_t> cargasl;
     std::vector<plnver_cargas_t> cargass;
-    std::vector<uint16_t> abacos;
+    std::vector<plnver_abaco_t> abacos;
     std::string lineasSec = std::string(2, '\0');
     bool conBase = false;
     std::string baseAlineaciones;
@@ -414,12 +428,13 @@ inline void plnver_escribe_aliviga(plnver_bytes_t &o, const plnver_aliviga_t &a,
         o.i16(a.tramosDetalle);
         o.b += std::string(a.tramosDetalle > 0 ? (size_t)a.tramosDetalle : 0, '\0');
     }
-    o.b += std::string(8, '\0');
+    o.raw(a.j), o.raw(a.k);
     if (F >= 29) {
-        o.i16(0);
+        o.i16(a.l);
         o.i16((int)a.nombre.size());
         o.b += a.nombre;
-        o.b += std::string(8 + 3, '\0');
+        o.b += std::string(8, '\0');
+        for (uint8_t b : a.o) o.raw(b);
     }
     if (F >= 44) {
         const int s = a.tramos.empty() ? 0 : (int)a.tramos.size() - 1;
@@ -566,9 +581,16 @@ inline std::string plnver_escribe(const plnver_planta_t &pl, int formato)
     }
     // The closing sections.
     if (F >= 24) {
-        o.b += "AB";
         o.u16((unsigned)pl.abacos.size());
-        for (uint16_t v : pl.abacos) o.u16(v);
+        for (const plnver_abaco_t &a : pl.abacos) {
+            if (F >= 47) o.raw(a.pilar);
+            else o.raw((int8_t)a.pilar);
+            o.raw(a.x), o.raw(a.y);
+            o.raw((int16_t)a.esquinas.size());
+            for (int16_t e : a.esquinas) o.raw(e);
+            o.u16((unsigned)a.panyos.size());
+            for (uint16_t p : a.panyos) o.u16(p);
+        }
     }
     if (F >= 27) o.b += pl.lineasSec;
     if (F >= 29) {

@@ -1,8 +1,9 @@
 // alivigas.h - what the floor model uses of the slab model's alignments:
-// beam alignments (the beam lines of frame detailing), hollow-core
-// alignments and the equalization lines of slab bars.  The floor record
-// owns its arrays of them; the slab model defines these operations (tests:
-// testsupport/prueba_planta.h).
+// beam alignments (the beam lines of frame detailing; the record is
+// aliviga.h), hollow-core alignments and the equalization lines of slab
+// bars.  The floor record owns its arrays of them; the slab model defines
+// these operations (tests: the stand-ins of testsupport/prueba_planta.h for
+// what is still to come).
 #pragma once
 
 #include <cstdint>
@@ -21,23 +22,26 @@ typedef struct aliviga_t aliviga_t;
 typedef struct linea_igualacion_t linea_igualacion_t;
 typedef struct alineacion_alveoplaca_t alineacion_alveoplaca_t;
 
-// --- beam alignments ---
+// --- beam alignments (the record, its stored form and accessors: aliviga.h) ---
 aliviga_t *alvi_crea(BOOL con_vigas);
 aliviga_t *alvi_copia(const aliviga_t *aliviga);
 void alvi_libera(void *aliviga);
 // Each copied alignment takes the copies of its beams.
 void alvi_copia_punteros_vigas(const lista_t *vigas_copia, array_t *alivigas_copia, const lista_t *vigas,
                                const array_t *alivigas);
-// Marks an automatically named alignment to be named again.
-void alvi_asigna_rotulo_automatico(aliviga_t *aliviga);
-// The alignment record of the floor-group file (its layout: escplant.h);
+// The label goes back to the automatic beam when the alignment is labelled
+// automatically (its label mode non-zero).
+void alvi_rotulo_automatico(aliviga_t *aliviga);
+// The alignment record of the floor-group file (its layout: aliviga.h);
 // alvi_lee gives NULL for a damaged record.  Beam numbers are 1-based
 // positions in the floor's beam list.
 void alvi_graba(const aliviga_t *aliviga, FILE *fichero, int16_t formato);
 aliviga_t *alvi_lee(FILE *fichero, int16_t formato);
 uint16_t alvi_num_vigas(const aliviga_t *aliviga);
-uint16_t alvi_posicion_viga(const aliviga_t *aliviga, uint16_t i);
+uint16_t alvi_posicion_viga(const aliviga_t *aliviga, uint16_t i);   // entry i, 0-based
 void alvi_asigna_posicion_viga(uint16_t posicion, uint16_t i, aliviga_t *aliviga);
+// Checks every alignment (numbered in the progress line when modo is
+// non-zero); CIERTO only when all pass.
 BOOL alvi_comprueba_todas(array_t *alivigas, void *progreso, struct planta_uni_t *pl, int modo);
 BOOL igenvpor_comprueba_porticos_iguales(struct planta_uni_t *planta, BOOL avisar, BOOL igualar, void *progreso);
 

@@ -219,9 +219,17 @@ TEST_F(Comprobacion, UnaPlantaPorPaso)
         {"porticos distintos",
          [](Comprobacion &t) {
              t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
-             prueba_comprobaciones_panyo.porticosBien = FALSO;
+             // Two alignments declared equal frames with different beam counts.
+             planta_uni_t *pl = t.pl_;
+             if (pl->alivigas == NULL) pl->alivigas = arr_CrearPunteros();
+             for (int n : {1, 2}) {
+                 aliviga_t *a = alvi_crea(CIERTO);
+                 for (int k = 0; k < n; k++) alvi_anyade_posicion(1, a, CIERTO);
+                 alvi_asigna_id(1, a);
+                 arr_AnyadirPuntero(pl->alivigas, a);
+             }
          },
-         "", false},
+         "Los porticos iguales no coinciden", false},
         {"vigas mal sin corregir",
          [](Comprobacion &t) {
              t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
@@ -374,7 +382,6 @@ TEST_F(Comprobacion, PanyosResaltadosAlrededorDelMensaje)
     EXPECT_NE(m.find("Forjados de placas alveolares incorrectos: 2, 4"), std::string::npos) << m;
     EXPECT_EQ(s_redibujados, (std::vector<panyo_t *>{a, b, a, b}));
     EXPECT_EQ(prueba_comprobaciones_panyo.finComprobacion, 1);
-    EXPECT_EQ(prueba_comprobaciones_panyo.porticos, 1);
 }
 
 // A floor's loads, and those of inclined beams from or to its group, are

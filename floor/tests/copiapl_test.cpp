@@ -14,6 +14,7 @@
 #include "cargas.h"
 #include "contorno.h"
 #include "desrot.h"
+#include "progvar.h"
 #include "feav.h"
 #include "lineas.h"
 #include "pantuni.h"
@@ -132,7 +133,8 @@ void recorre_planta(const planta_uni_t *pl, const Visita &v)
     });
     recorre_array(pl->alivigas, "alivigas", v, [&](const void *e, const std::string &d) {
         const aliviga_t *a = (const aliviga_t *)e;
-        for (int k = 0; k < a->numPunteros; k++) v(a->punteros[k], d + ".viga");
+        for (uint32_t k = 0; a->punteros_vigas != NULL && k < arr_GetNumElementos(a->punteros_vigas); k++)
+            v(arr_GetPuntero(a->punteros_vigas, k), d + ".viga");
     });
     recorre_array(pl->errAV, "errAV", v);
     recorre_lista(pl->sinPanyo, "sinPanyo", v);
@@ -141,8 +143,12 @@ void recorre_planta(const planta_uni_t *pl, const Visita &v)
         v(((const apoyo_incl_t *)e)->elemento, d + ".elemento");
     });
     recorre_array(pl->tramadas, "tramadas", v);
-    recorre_array(pl->abacos, "abacos", v,
-                  [&](const void *e, const std::string &d) { v(((const prueba_abaco_t *)e)->panyo, d + ".panyo"); });
+    recorre_array(pl->abacos, "abacos", v, [&](const void *e, const std::string &d) {
+        const abaco_t *ab = (const abaco_t *)e;
+        v(ab->abEsquinas, d + ".esquinas");
+        v(ab->abPanyos, d + ".panyos");
+        for (uint16_t k = 0; k < ab->num_abPanyos; k++) v(ab->abPanyos[k], d + ".panyo");
+    });
     recorre_array(pl->lineasSec, "lineasSec", v);
     recorre_array(pl->lineasNeg, "lineasNeg", v,
                   [&](const void *e, const std::string &d) { v(((const linea_neg_t *)e)->puntos, d + ".puntos"); });
@@ -227,14 +233,15 @@ protected:
                         pl->cargass);
 
         pl->alivigas = arr_CrearPunteros();
-        aliviga_t *a1 = prueba_aliviga(true);
-        a1->numPunteros = 2;
-        a1->punteros[0] = v1, a1->punteros[1] = v2;
+        aliviga_t *a1 = alvi_crea(CIERTO);
+        a1->punteros_vigas = arr_CrearPunteros();
+        arr_AnyadirPuntero(a1->punteros_vigas, v1);
+        arr_AnyadirPuntero(a1->punteros_vigas, v2);
         vi_asigna_aliviga(a1, v1);
         vi_asigna_aliviga(a1, v2);
         arr_AnyadirPuntero(pl->alivigas, a1);
-        arr_AnyadirPuntero(pl->alivigas, prueba_aliviga(false));
-        aliviga_t *a3 = prueba_aliviga(false);
+        arr_AnyadirPuntero(pl->alivigas, alvi_crea(CIERTO));
+        aliviga_t *a3 = alvi_crea(CIERTO);
         arr_AnyadirPuntero(pl->alivigas, a3);
         vi_asigna_aliviga(a3, v5);
 
@@ -261,10 +268,12 @@ protected:
         strcpy(pl->textoTramada, "Z");
         strcpy(pl->refBaseBrochal, "Q");
 
-        pl->abacos = arr_CrearPunteros();
-        prueba_abaco_t *ab = prueba_abaco();
-        ab->panyo = pa1;
-        arr_AnyadirPuntero(pl->abacos, ab);
+        lista_t *delAbaco = l_crear(), *esquinas = l_crear();
+        l_insertar_cola(pa1, delAbaco);
+        l_insertar_cola(p_crea(1, 1), esquinas);
+        ab_crea(1, 0.5, 0.5, delAbaco, esquinas, 0.0, 1.0, pl);
+        l_destruir(delAbaco);
+        l_destruir_con_datos((l_destructor_t)p_libera, esquinas);
 
         pl->lineasSec = arr_CrearPunteros();
         linea_sec_t *ls = (linea_sec_t *)mem_calloc(1, sizeof(linea_sec_t));
@@ -364,7 +373,9 @@ TEST_F(Copiapl, CopiaCumpleLosInvariantesYSoloCompartePilaresAnotacionesYObra)
 TEST_F(Copiapl, CopiaReproduceCadaEnlaceEnSusPosiciones)
 {
     planta_uni_t *pl = planta_completa();
+    progEje = PUNIDIR;   // the alignments' beams are copied in the floor-entry mode only
     planta_uni_t *c = copia(pl);
+    progEje = 0;
     auto viga_n = [](const planta_uni_t *p, int n) { return (viga_t *)l_dato(l_nodo_posicion(n, p->vigas)); };
     auto panyo_n = [](const planta_uni_t *p, int n) { return (panyo_t *)l_dato(l_nodo_posicion(n, p->panyos)); };
     // Supports: a shared beam support stays shared, with its reference; the
@@ -389,15 +400,17 @@ TEST_F(Copiapl, CopiaReproduceCadaEnlaceEnSusPosiciones)
     EXPECT_EQ(l_longitud(c->sinPanyo), l_longitud(pl->sinPanyo));
     ASSERT_NE(c->panyosPorRehacer, nullptr);
     EXPECT_EQ(l_cabeza(c->panyosPorRehacer), panyo_n(c, 2));
-    EXPECT_EQ(((prueba_abaco_t *)arr_GetPuntero(c->abacos, 0))->panyo, panyo_n(c, 1));
+    EXPECT_EQ(((abaco_t *)arr_GetPuntero(c->abacos, 0))->abPanyos[0], panyo_n(c, 1));
+    EXPECT_EQ(((abaco_t *)arr_GetPuntero(c->abacos, 0))->abEsquinas[0], 500);
     // Alignments and their beams, inclined-beam supports, shear walls.
     aliviga_t *a1 = (aliviga_t *)arr_GetPuntero(c->alivigas, 0);
     EXPECT_EQ(vi_aliviga(viga_n(c, 1)), a1);
     EXPECT_EQ(vi_aliviga(viga_n(c, 2)), a1);
     EXPECT_EQ(vi_aliviga(viga_n(c, 5)), arr_GetPuntero(c->alivigas, 2));
     EXPECT_EQ(vi_aliviga(viga_n(c, 3)), nullptr);
-    EXPECT_EQ(a1->punteros[0], viga_n(c, 1));
-    EXPECT_EQ(a1->punteros[1], viga_n(c, 2));
+    ASSERT_NE(a1->punteros_vigas, nullptr);
+    EXPECT_EQ(arr_GetPuntero(a1->punteros_vigas, 0), viga_n(c, 1));
+    EXPECT_EQ(arr_GetPuntero(a1->punteros_vigas, 1), viga_n(c, 2));
     EXPECT_EQ(((apoyo_incl_t *)arr_GetPuntero(c->apoyosInc, 0))->elemento, viga_n(c, 3));
     EXPECT_EQ(((apoyo_incl_t *)arr_GetPuntero(c->apoyosInc, 1))->elemento, l_cabeza(pl->pilares));
     EXPECT_EQ(((pantalla_uni_t *)l_cabeza(c->pantallas))->vigas[0], viga_n(c, 4));

@@ -136,8 +136,8 @@ TEST_F(Eav, AsignarQuitaErroresFueraDeLaPlanta)
         arr_AnyadirPuntero(a, p);
     }
     pl_->alivigas = arr_Crear(0, elem_PUNTERO, 0);
-    arr_AnyadirPuntero(pl_->alivigas, prueba_aliviga(false));
-    arr_AnyadirPuntero(pl_->alivigas, prueba_aliviga(false));
+    arr_AnyadirPuntero(pl_->alivigas, alvi_crea(CIERTO));
+    arr_AnyadirPuntero(pl_->alivigas, alvi_crea(CIERTO));
     eav_asigna_errores(a, pl_);
     ASSERT_EQ(arr_GetNumElementos(pl_->errAV), 2u);   // beam 5 of alignment 1, beam 1 of alignment 2
     EXPECT_EQ(((const errAV_t *)arr_GetPuntero(pl_->errAV, 0))->viga, 5);

@@ -139,8 +139,12 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     tram_anyade("TR", 1, pl->tramadas);
     pl_asigna_baseRotulosAlineaciones("ALN", pl);
     pl->alivigas = arr_Crear(0, elem_PUNTERO, 0);
-    aliviga_t *ali = prueba_aliviga(true);
-    ali->num = 2, ali->posiciones[0] = 1, ali->posiciones[1] = 3, ali->detalle = true;
+    aliviga_t *ali = alvi_crea(CIERTO);
+    alvi_anyade_posicion(1, ali, CIERTO);
+    alvi_anyade_posicion(3, ali, CIERTO);
+    ali->nudo_inicial = 1;
+    alvi_asigna_datos_viga(0, 0, NULL, NULL, ali);   // calculated data of zeros
+    ali->origen = ali->extremo = ali->origen_ext = ali->extremo_ext = punto_t{0, 0};
     arr_AnyadirPuntero(pl->alivigas, ali);
     linea_igualacion_t *li = prueba_linea_igualacion();
     li->posicion = 2, li->p1 = punto_t{0, 1}, li->p2 = punto_t{3, 1}, li->v1 = 7, li->v2 = 8;
@@ -151,10 +155,13 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     refuerzo_arm_forjado_t *rf = prueba_refuerzo();
     rf->valor = 9;
     arr_AnyadirPuntero(pl->refuerzosArmForjado, rf);
-    pl->abacos = arr_Crear(0, elem_PUNTERO, 0);
-    prueba_abaco_t *ab = prueba_abaco();
-    ab->valor = 33;
-    arr_AnyadirPuntero(pl->abacos, ab);
+    lista_t *delAbaco = l_crear(), *esquinas = l_crear();
+    l_insertar_cola(losa, delAbaco);
+    l_insertar_cola(p_crea(0.5, 1.5), esquinas);
+    l_insertar_cola(p_crea(2.5, 3.5), esquinas);
+    ab_crea(0, 1.5, 2.5, delAbaco, esquinas, 0.0, 1.0, pl);
+    l_destruir(delAbaco);
+    l_destruir_con_datos((l_destructor_t)p_libera, esquinas);
     viga_t ajena{};
     pl->apoyosInc = arr_Crear(0, elem_PUNTERO, 0);
     for (int k = 0; k < 2; k++) {
@@ -235,7 +242,9 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     pl2.trozos = {{1, 1, LADO_TRV_DER}, {2, 0, LADO_TRV_IZQ}}, pl2.momentos = {{5, 1, 0}};
     hueco.tipo = PANYO_HUECO, hueco.alto = 0.3, hueco.trozos = {{3, 0, LADO_TRV_IZQ}, {3, 1, LADO_TRV_IZQ}};
     d.panyos = {pl1, pl2, hueco};
-    d.abacos = {33};
+    plnver_abaco_t abaco;
+    abaco.pilar = 0, abaco.x = 1.5f, abaco.y = 2.5f, abaco.panyos = {1};
+    d.abacos = {abaco};
     d.conBase = true, d.baseAlineaciones = "ALN";
     d.refuerzos = {9};
     d.lineasIgualacion = {{2, {0, 1}, {3, 1}, 7, 8}};
@@ -243,6 +252,7 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     d.conAlineaciones = true;
     plnver_aliviga_t al;
     al.vigas = {{1, 0}, {3, 0}}, al.h = 1, al.detalle = true, al.tramosDetalle = 0;
+    al.o[1] = 1;   // a new alignment is labelled automatically
     d.alineaciones = {al};
     plnver_api_t i1, i2;
     i1.id = 1, i1.vigas = {4}, i1.tipo = 1, i1.punto = {6, 0}, i1.elemento = 1, i1.posicion = 0x7FFF;

@@ -392,6 +392,7 @@ TEST_F(CargaPlanta, PlantaSinVigasFueraDeLaSeleccionGeneraSusPantallas)
 int16_t g_reparada = 0;
 bool g_lectorNulo = false;
 bool g_conPanyos = true;
+bool g_alineacionesBien = true;   // else the floor read has an alignment without beams
 planta_uni_t *lector_con_panyos(lista_t *pilares, lista_t *pantallas, lista_t *vigasPantallas, FILE *f,
                                 lista_t **porRehacer, uint16_t o, uint16_t d, lista_t *pn, lista_t *vn, BOOL copia,
                                 int16_t *rehacer, fpl_info2_t i2, fpl_fin_mensaje_t fin, progreso_t *prg)
@@ -400,6 +401,10 @@ planta_uni_t *lector_con_panyos(lista_t *pilares, lista_t *pantallas, lista_t *v
     planta_uni_t *pl = lpl_lee_planta(pilares, pantallas, vigasPantallas, f, porRehacer, o, d, pn, vn, copia, rehacer,
                                       i2, fin, prg);
     *rehacer = g_reparada;
+    if (!g_alineacionesBien && pl != NULL) {
+        if (pl->alivigas == NULL) pl->alivigas = arr_CrearPunteros();
+        arr_AnyadirPuntero(pl->alivigas, alvi_crea(CIERTO));
+    }
     if (!g_conPanyos) return pl;
     PruebaPlanta *t = g_prueba;
     planta_uni_t *antes = t->pl_;
@@ -433,7 +438,7 @@ TEST_F(CargaPlanta, PanyosPorRehacerFiltradosPorLaPlantaSeleccionada)
         g.registro.clear();
         plantaSeleccionadaGrupo = c.seleccionada;
         g_reparada = c.reparada;
-        prueba_alivigas_correctas = FALSO;   // nothing saved here
+        g_alineacionesBien = false;   // nothing saved here
         planta_uni_t *r = fpl_lee_grupo(1, 0);
         ASSERT_NE(r, nullptr);
         EXPECT_THAT(g.registro, ::testing::Contains(c.rehechos)) << (int)c.seleccionada;
@@ -443,6 +448,7 @@ TEST_F(CargaPlanta, PanyosPorRehacerFiltradosPorLaPlantaSeleccionada)
         EXPECT_EQ(pl_rehacer_alivigas(r), 1);
         pl_borra(r);
     }
+    g_alineacionesBien = true;
 }
 
 TEST_F(CargaPlanta, PlantaReparadaSeGrabaSalvoConAlineacionesPorRehacer)
@@ -464,7 +470,7 @@ TEST_F(CargaPlanta, PlantaReparadaSeGrabaSalvoConAlineacionesPorRehacer)
     for (const Caso &c : casos) {
         s_grabaciones = 0;
         g_reparada = c.reparada;
-        prueba_alivigas_correctas = c.alineacionesBien;
+        g_alineacionesBien = c.alineacionesBien;
         planta_uni_t *r = fpl_lee_grupo(1, 0);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(s_grabaciones, c.grabaciones) << c.reparada << c.alineacionesBien;
@@ -472,6 +478,7 @@ TEST_F(CargaPlanta, PlantaReparadaSeGrabaSalvoConAlineacionesPorRehacer)
         pl_borra(r);
     }
     g_conPanyos = true;
+    g_alineacionesBien = true;
 }
 
 TEST_F(CargaPlanta, ElLectorSinPlantaDaNull)

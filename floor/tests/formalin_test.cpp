@@ -26,7 +26,9 @@ protected:
         std::vector<std::vector<int>> r;
         for (uint32_t i = 0; i < arr_GetNumElementos(destino_); i++) {
             const aliviga_t *a = (const aliviga_t *)arr_GetPuntero(destino_, i);
-            r.emplace_back(a->posiciones, a->posiciones + a->num);
+            std::vector<int> v;
+            for (uint16_t k = 0; k < alvi_num_vigas(a); k++) v.push_back(alvi_num_viga(k, a));
+            r.push_back(v);
         }
         return r;
     }
@@ -65,8 +67,6 @@ TEST_F(Alineaciones, MedioIzquierdaDerecha)
     forma({medio_, izq_, der_});
     EXPECT_EQ(alineaciones(), (std::vector<std::vector<int>>{{1, 2, 3}}));
     EXPECT_EQ(avisos_, (std::vector<viga_t *>{medio_, izq_, der_}));
-    EXPECT_EQ(prueba_alineacion.finales, 1);
-    EXPECT_EQ(prueba_alineacion.destino, destino_);
     aliviga_t *a = (aliviga_t *)arr_GetPuntero(destino_, 0);
     for (viga_t *vi : {izq_, medio_, der_}) EXPECT_EQ(vi_aliviga(vi), a);
 }
@@ -98,12 +98,12 @@ TEST_F(Alineaciones, AnchoCero)
 TEST_F(Alineaciones, YaAlineada)
 {
     tres();
-    aliviga_t *propia = prueba_aliviga(false);
+    aliviga_t *propia = alvi_crea(CIERTO);
     vi_asigna_aliviga(propia, medio_);
     forma({medio_, izq_, der_});
     EXPECT_EQ(alineaciones(), (std::vector<std::vector<int>>{{1}, {3}}));
     EXPECT_EQ(vi_aliviga(medio_), propia);
-    EXPECT_EQ(propia->num, 0);
+    EXPECT_EQ(alvi_num_vigas(propia), 0);
     alvi_libera(propia);
 }
 
@@ -119,6 +119,5 @@ TEST_F(Alineaciones, SoloArmables)
         forma({noArmada}, todas);
         EXPECT_EQ(alineaciones().size(), todas ? 1u : 0u);
         EXPECT_EQ(vi_aliviga(noArmada) != nullptr, (bool)todas);
-        EXPECT_EQ(prueba_alineacion.finales, todas ? 2 : 1);   // the final step runs every time
     }
 }

@@ -287,8 +287,9 @@ protected:
         tram_anyade("TR", 1, pl->tramadas);
         pl_asigna_baseRotulosAlineaciones("ALN", pl);
         pl->alivigas = arr_Crear(0, elem_PUNTERO, 0);
-        aliviga_t *ali = prueba_aliviga(true);
-        ali->num = 2, ali->posiciones[0] = 1, ali->posiciones[1] = 3;
+        aliviga_t *ali = alvi_crea(CIERTO);
+        alvi_anyade_posicion(1, ali, CIERTO);
+        alvi_anyade_posicion(3, ali, CIERTO);
         arr_AnyadirPuntero(pl->alivigas, ali);
         linea_igualacion_t *li = prueba_linea_igualacion();
         li->posicion = 2, li->p1 = punto_t{0, 1}, li->p2 = punto_t{3, 1}, li->v1 = 7, li->v2 = 8;
@@ -299,10 +300,15 @@ protected:
         refuerzo_arm_forjado_t *rf = prueba_refuerzo();
         rf->valor = 9;
         arr_AnyadirPuntero(pl->refuerzosArmForjado, rf);
-        pl->abacos = arr_Crear(0, elem_PUNTERO, 0);
-        prueba_abaco_t *ab = prueba_abaco();
-        ab->valor = 33;
-        arr_AnyadirPuntero(pl->abacos, ab);
+        panyo_t *delAbaco = NULL;
+        for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
+            if (pa_tipo_panyo((panyo_t *)l_dato(n)) == PANYO_ABACO) delAbaco = (panyo_t *)l_dato(n);
+        lista_t *suyos = l_crear(), *esquinas = l_crear();
+        l_insertar_cola(delAbaco, suyos);
+        l_insertar_cola(p_crea(1, 2), esquinas);
+        ab_crea(0, 0.5, 0.5, suyos, esquinas, 0.0, 1.0, pl);
+        l_destruir(suyos);
+        l_destruir_con_datos((l_destructor_t)p_libera, esquinas);
         pl->apoyosInc = arr_Crear(0, elem_PUNTERO, 0);
         for (int k = 0; k < 2; k++) {
             apoyo_incl_t *api = (apoyo_incl_t *)mem_calloc(1, sizeof(apoyo_incl_t));
@@ -352,9 +358,11 @@ TEST_F(Leeplant, GrabarLeerYGrabarDaLosMismosBytes)
     EXPECT_EQ(pa_reticular_del_abaco(p[4]), p[3]);
     EXPECT_STREQ(leida->baseRotulosAlineaciones, "ALN");
     ASSERT_NE(leida->alivigas, nullptr);
-    EXPECT_EQ(((aliviga_t *)arr_GetPuntero(leida->alivigas, 0))->posiciones[1], 3);
+    EXPECT_EQ(alvi_num_viga(1, (aliviga_t *)arr_GetPuntero(leida->alivigas, 0)), 3);
     EXPECT_EQ(arr_GetNumElementos(leida->array_lineas_igualacion), 1u);
-    EXPECT_EQ(((prueba_abaco_t *)arr_GetPuntero(leida->abacos, 0))->valor, 33);
+    ASSERT_EQ(arr_GetNumElementos(leida->abacos), 1u);
+    EXPECT_EQ(((abaco_t *)arr_GetPuntero(leida->abacos, 0))->abPanyos[0], p[4]);
+    EXPECT_EQ(((abaco_t *)arr_GetPuntero(leida->abacos, 0))->abEsquinas[1], 1500);
     ASSERT_EQ(arr_GetNumElementos(leida->apoyosInc), 2u);
     EXPECT_EQ(((apoyo_incl_t *)arr_GetPuntero(leida->apoyosInc, 0))->elemento, l_dato(l_primero(leida->pilares)));
     EXPECT_EQ(((apoyo_incl_t *)arr_GetPuntero(leida->apoyosInc, 1))->elemento, l_dato(l_nodo_posicion(2, leida->vigas)));
@@ -510,7 +518,9 @@ plnver_planta_t planta_de_formatos(int F)
     d.panyos = {u, l, w};
     d.tramada = "T";
     d.cargasp = {{{1.23449999, 2}, 9.81, 2}};
-    d.abacos = {33};
+    plnver_abaco_t abaco;   // of a waffle panel: read, and dropped
+    abaco.panyos = {3};
+    d.abacos = {abaco};
     d.conBase = true, d.baseAlineaciones = "AL";
     d.cosmetica = 0;
     d.refuerzos = {7};
@@ -588,7 +598,7 @@ TEST_F(Leeplant, FormatosAntiguosDePanyosCargasYSeccionesFinales)
         EXPECT_EQ(l_longitud(pa_alineaciones_viguetas(u)), 1u);
         EXPECT_STREQ(pl->textoTramada, F >= 22 ? "T" : "");
         // Closing sections.
-        EXPECT_EQ(pl->abacos != nullptr && arr_GetNumElementos(pl->abacos) == 1, F >= 24);
+        EXPECT_EQ(pl->abacos != nullptr && arr_GetNumElementos(pl->abacos) == 0, F >= 24);
         EXPECT_STREQ(pl->baseRotulosAlineaciones, F >= 29 ? "AL" : nullptr);
         EXPECT_EQ(arr_GetNumElementos(pl->refuerzosArmForjado), F >= 56 ? 1u : 0u);
         // Equalization lines: computed from the one-way panels before 68, read after.
@@ -598,9 +608,11 @@ TEST_F(Leeplant, FormatosAntiguosDePanyosCargasYSeccionesFinales)
         ASSERT_NE(pl->alivigas, nullptr);
         ASSERT_EQ(arr_GetNumElementos(pl->alivigas), 1u);
         const aliviga_t *al = (const aliviga_t *)arr_GetPuntero(pl->alivigas, 0);
-        EXPECT_EQ(al->num, 3);
-        EXPECT_EQ(al->posiciones[2], 3);
-        EXPECT_TRUE(al->automatico);
+        EXPECT_EQ(alvi_num_vigas(al), 3);
+        EXPECT_EQ(alvi_num_viga(2, al), 3);
+        EXPECT_EQ(alvi_num_barras_viga(2, al), 40);
+        EXPECT_EQ(alvi_nudo_inicial(al), 1);
+        EXPECT_STREQ(al->nombre, F >= 29 ? "A1" : nullptr);
         // The inclined-beam support on the column, by name before 39.
         ASSERT_NE(pl->apoyosInc, nullptr);
         const apoyo_incl_t *api = (const apoyo_incl_t *)arr_GetPuntero(pl->apoyosInc, 0);
@@ -811,15 +823,22 @@ TEST_F(Leeplant, AbacosQuitadosYAlineacionesConVigasQueNoHay)
         SCOPED_TRACE(caso);
         s_llamadas = llamadas_t{};
         plnver_planta_t d = planta_de_formatos(74);
-        if (caso == 0) d.abacos = {33, 0x8005};
+        if (caso == 0) {
+            // The third panel a drop panel; the second record's column is
+            // past the file's table.
+            d.panyos[2].tipo = PANYO_ABACO;
+            d.abacos.resize(2);
+            d.abacos[0].pilar = 0, d.abacos[1].pilar = 9;
+            d.abacos[0].panyos = d.abacos[1].panyos = {3};
+        }
         if (caso == 1) d.alineaciones[0].vigas[1].first = 4;
         if (caso == 2) d.alineaciones[0].vigas.clear();
         planta_uni_t *pl = lee(plnver_escribe(d, 74));
         ASSERT_NE(pl, nullptr);
         EXPECT_EQ(s_llamadas.abacos, caso == 0 ? 1 : 0);
         if (caso == 0) {
-            EXPECT_EQ(s_llamadas.ids, std::vector<uintptr_t>{5});
-            EXPECT_EQ(arr_GetNumElementos(pl->abacos), 1u);
+            EXPECT_EQ(s_llamadas.ids, std::vector<uintptr_t>{2});
+            EXPECT_EQ(arr_GetNumElementos(pl->abacos), 2u);
         }
         EXPECT_EQ(pl_rehacer_alivigas(pl), caso == 0 ? 0 : 1);
         EXPECT_EQ(pl_hayCambios(pl), caso == 0 ? FALSO : CIERTO);
@@ -1225,6 +1244,8 @@ TEST_F(LeeplantMuerte, PanyosYSeccionesFinalesDanyadosRechazanElFichero)
          }},
         {"base de alineaciones de 251", 74, [](plnver_planta_t &d) { d.baseAlineaciones = std::string(250, 'b'); }},
         {"alineacion con tramos impares", 74, [](plnver_planta_t &d) { d.alineaciones[0].tramosDetalle = 3; }},
+        {"abaco de tres esquinas", 74, [](plnver_planta_t &d) { d.abacos[0].esquinas = {1, 2, 3}; }},
+        {"abaco sin esquinas", 74, [](plnver_planta_t &d) { d.abacos[0].esquinas.clear(); }},
         {"alineacion con barras antiguas", 74, [](plnver_planta_t &d) { d.alineaciones[0].legado[1] = 1; }},
         {"apoyo inclinado de tipo 3", 74, [](plnver_planta_t &d) { d.apoyosInc[0].tipo = 3; }},
         {"apoyo inclinado en pilar 1", 74, [](plnver_planta_t &d) { d.apoyosInc[0].elemento = 1; }},
@@ -1241,7 +1262,7 @@ TEST_F(LeeplantMuerte, PanyosYSeccionesFinalesDanyadosRechazanElFichero)
         EXPECT_EXIT(lee(plnver_escribe(d, c.formato)), testing::ExitedWithCode(4), "GR001.PLN") << c.que;
     }
     // The blocks of the slab model's sections with a wrong tag.
-    for (const char *tag : {"KD", "AB", "RF", "HC"}) {
+    for (const char *tag : {"KD", "RF", "HC"}) {
         std::string b = plnver_escribe(planta_de_formatos(74), 74);
         const size_t i = b.find(tag);
         ASSERT_NE(i, std::string::npos) << tag;

@@ -121,9 +121,8 @@ TEST_F(Planta, LiberaListasDejaCadaArrayAsuCuenta)
 {
     planta_uni_t *pl = planta();
     pl->alivigas = arr_CrearPunteros();
-    arr_AnyadirPuntero(pl->alivigas, prueba_aliviga(false));
-    pl->abacos = arr_CrearPunteros();
-    arr_AnyadirPuntero(pl->abacos, prueba_abaco());
+    arr_AnyadirPuntero(pl->alivigas, alvi_crea(CIERTO));
+    ab_crea(0, 0.0, 0.0, NULL, NULL, 0.0, 1.0, pl);
     arr_AnyadirPuntero(pl->refuerzosArmForjado, prueba_refuerzo());
     arr_AnyadirPuntero(pl->array_lineas_igualacion, prueba_linea_igualacion());
     arr_AnyadirPuntero(pl->array_alineaciones_alveoplacas, prueba_alineacion_alveoplaca());
@@ -172,7 +171,8 @@ TEST_F(Planta, PanyosPorRehacerUnaVezCadaUno)
 TEST_F(Planta, BaseDeRotulosMarcaLasAlineacionesAutomaticasSoloAlCambiar)
 {
     planta_uni_t *pl = planta();
-    aliviga_t *automatica = prueba_aliviga(true), *fija = prueba_aliviga(false);
+    aliviga_t *automatica = alvi_crea(CIERTO), *fija = alvi_crea(CIERTO);
+    fija->rotulo_modo = 0, fija->rotulo_viga = 2;   // labelled on its second beam by the user
     pl->alivigas = arr_CrearPunteros();
     arr_AnyadirPuntero(pl->alivigas, automatica);
     arr_AnyadirPuntero(pl->alivigas, fija);
@@ -191,12 +191,12 @@ TEST_F(Planta, BaseDeRotulosMarcaLasAlineacionesAutomaticasSoloAlCambiar)
         {"", nullptr, true},       // a text to empty: cleared, and a change
     };
     for (auto &c : casos) {
-        automatica->renombrar = false;
+        automatica->rotulo_viga = 2;
         pl_asigna_baseRotulosAlineaciones(c.base, pl);
         if (c.queda == nullptr) EXPECT_EQ(pl_baseRotulosAlineaciones(pl), nullptr);
         else EXPECT_STREQ(pl_baseRotulosAlineaciones(pl), c.queda);
-        EXPECT_EQ(automatica->renombrar, c.marca) << (c.base ? c.base : "NULL");
-        EXPECT_FALSE(fija->renombrar);
+        EXPECT_EQ(automatica->rotulo_viga, c.marca ? 0 : 2) << (c.base ? c.base : "NULL");   // back to automatic
+        EXPECT_EQ(fija->rotulo_viga, 2);
         INVARIANTES_PLANTA(pl);
     }
 }

@@ -38,9 +38,9 @@
     aviso_interno_y_salir(4, "%s: no disponible en esta versi\xA2n", FALSO, servicio);
 }
 
-// Drop panels and hollow-core alignments have a section in every floor
+// Hollow-core alignments have a section in every floor
 // file: a floor with none stores and reads that section's empty form, a
-// zero count (u16 for the drop panels, u32 for the alignments); a floor
+// zero count (u32); a floor
 // with any cannot be stored or read here.
 static uint32_t no_nulos(const array_t *a)
 {
@@ -48,18 +48,6 @@ static uint32_t no_nulos(const array_t *a)
     for (uint32_t i = 0; a != NULL && i < arr_GetNumElementos(a); i++)
         if (arr_GetPuntero(a, i) != NULL) n++;
     return n;
-}
-
-__attribute__((weak)) void ab_graba_abacos(int16_t formato, FILE *fichero, struct planta_uni_t *pl)
-{
-    if (no_nulos(pl_abacos(pl)) > 0) no_disponible("ab_graba_abacos");
-    bin_graba_ushort(0, fichero);
-}
-
-__attribute__((weak)) BOOL ab_lee_abacos(int16_t formato, FILE *fichero, const void *tablaPilares, lista_t *pilares, array_t *ids, lista_t *panyos, struct planta_uni_t *pl)
-{
-    if (bin_lee_ushort(fichero) != 0) no_disponible("ab_lee_abacos");
-    return CIERTO;
 }
 
 __attribute__((weak)) BOOL alialvpl_binario_array(array_t *array, const lista_t *panyos, FILE *fichero, BOOL grabar)
@@ -71,34 +59,6 @@ __attribute__((weak)) BOOL alialvpl_binario_array(array_t *array, const lista_t 
         no_disponible("alialvpl_binario_array");
     }
     return CIERTO;
-}
-
-__attribute__((weak)) void alvi_asigna_posicion_viga(uint16_t posicion, uint16_t i, aliviga_t *aliviga)
-{
-    no_disponible("alvi_asigna_posicion_viga");
-}
-
-__attribute__((weak)) void alvi_graba(const aliviga_t *aliviga, FILE *fichero, int16_t formato)
-{
-    no_disponible("alvi_graba");
-}
-
-__attribute__((weak)) aliviga_t * alvi_lee(FILE *fichero, int16_t formato)
-{
-    no_disponible("alvi_lee");
-    return {};
-}
-
-__attribute__((weak)) uint16_t alvi_num_vigas(const aliviga_t *aliviga)
-{
-    no_disponible("alvi_num_vigas");
-    return {};
-}
-
-__attribute__((weak)) uint16_t alvi_posicion_viga(const aliviga_t *aliviga, uint16_t i)
-{
-    no_disponible("alvi_posicion_viga");
-    return {};
 }
 
 __attribute__((weak)) void ligu_binario(linea_igualacion_t *linea, FILE *fichero, BOOL grabar)
@@ -140,11 +100,6 @@ __attribute__((weak)) void raf_libera(void *raf)
 }
 
 // The copies of a floor's slab records (the copy of a floor group).
-__attribute__((weak)) array_t *ab_copia_abacos(const array_t *abacos, const lista_t *base, const lista_t *correspondencia)
-{
-    no_disponible("ab_copia_abacos");
-}
-
 __attribute__((weak)) alineacion_alveoplaca_t *alialvpl_copia(const alineacion_alveoplaca_t *alineacion)
 {
     no_disponible("alialvpl_copia");
@@ -163,17 +118,6 @@ __attribute__((weak)) void alialvpl_asigna_grupos_barras(array_t *grupos, alinea
 __attribute__((weak)) void grb_asigna_alineacion(alineacion_alveoplaca_t *alineacion, grupo_barras_alveoplaca_t *grupo)
 {
     no_disponible("grb_asigna_alineacion");
-}
-
-__attribute__((weak)) aliviga_t *alvi_copia(const aliviga_t *aliviga)
-{
-    no_disponible("alvi_copia");
-}
-
-__attribute__((weak)) void alvi_copia_punteros_vigas(const lista_t *vigas_copia, array_t *alivigas_copia,
-                                                     const lista_t *vigas, const array_t *alivigas)
-{
-    no_disponible("alvi_copia_punteros_vigas");
 }
 
 __attribute__((weak)) linea_igualacion_t *ligu_copia(const linea_igualacion_t *linea)
@@ -270,15 +214,8 @@ __attribute__((weak)) BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefin
 
 __attribute__((weak)) void armbasbi_libera_tablas(void) {}
 
-__attribute__((weak)) BOOL igenvpor_comprueba_porticos_iguales(struct planta_uni_t *planta, BOOL avisar, BOOL igualar, void *progreso)
-{
-    comprobacion_no_disponible();
-    return CIERTO;
-}
-
-
-// The concrete volumes of floor types, domes and hollow-core types belong
-// to their libraries: the floor quantities cannot be made without them.
+// The concrete volume of a hollow-core type belongs
+// to its panel data: the floor quantities cannot be made without it.
 __attribute__((weak)) double alvplapa_volumen_hormigon(const struct alv_panyo_t *alv)
 {
     no_disponible("alvplapa_volumen_hormigon");

@@ -44,22 +44,7 @@
     aviso_interno_y_salir(4, "%s: no disponible en esta versi\xA2n", FALSO, servicio);
 }
 
-void ab_libera_abacos(struct planta_uni_t *pl)
-{
-    
-}
-
 void alialvpl_libera(void *alineacion)
-{
-    
-}
-
-void alvi_asigna_rotulo_automatico(aliviga_t *aliviga)
-{
-    no_disponible("alvi_asigna_rotulo_automatico");
-}
-
-void alvi_libera(void *aliviga)
 {
     
 }
@@ -298,15 +283,6 @@ void resancl_libera(const datancl_t *datos, resancl_t *resultado)
 void resancl_libera_antiguo(resancl_antiguo_t *resultado)
 {
     
-}
-
-// Every one of no beam alignments passes the check; a floor with some
-// cannot be checked here.
-BOOL alvi_comprueba_todas(array_t *alivigas, void *progreso, struct planta_uni_t *pl, int modo)
-{
-    if (alivigas == NULL || arr_GetNumElementos(alivigas) == 0) return CIERTO;
-    no_disponible("alvi_comprueba_todas");
-    return {};
 }
 
 
