@@ -104,6 +104,13 @@ void alvplapa_libera(alv_panyo_t *alv)
     delete alv;
 }
 void alvplapa_vacia_elementos(alv_panyo_t *alv) { alv->comprobar = CIERTO; }
+alv_panyo_t *alvplapa_crea(const char *, const char *, uint16_t)
+{
+    alv_panyo_t *alv = new alv_panyo_t();
+    alv->comprobar = CIERTO;
+    s_vivos++;
+    return alv;
+}
 uint16_t alvplapa_canto_total_cm(const alv_panyo_t *alv) { return alv->canto_cm; }
 uint16_t alvplapa_capa_compresion_cm(const alv_panyo_t *alv) { return alv->capa_cm; }
 uint16_t alvplapa_ancho_placa_mm(const alv_panyo_t *alv) { return alv->ancho_mm; }
@@ -425,6 +432,18 @@ static bool etiqueta(FILE *f, const char *e)
 template <typename T> static bool lee_v(T *v, FILE *f) { return lee_bytes(v, sizeof(T), f); }
 template <typename T> static void graba_v(T v, FILE *f) { fwrite(&v, sizeof(T), 1, f); }
 
+// The stand-in's stored form: "AV", the three type values.
+BOOL alvplapa_binario(alv_panyo_t *alv, FILE *f, BOOL grabar)
+{
+    if (grabar) {
+        fwrite("AV", 1, 2, f);
+        graba_v<uint16_t>(alv->canto_cm, f), graba_v<uint16_t>(alv->capa_cm, f), graba_v<uint16_t>(alv->ancho_mm, f);
+        return CIERTO;
+    }
+    return etiqueta(f, "AV") && lee_v(&alv->canto_cm, f) && lee_v(&alv->capa_cm, f) && lee_v(&alv->ancho_mm, f);
+}
+
+
 void ltf_actualiza(uint16_t nG, const lista_t *unidir, const lista_t *caseton)
 {
     prueba_tipos_grupo.llamadas++;
@@ -435,16 +454,6 @@ void ltf_actualiza(uint16_t nG, const lista_t *unidir, const lista_t *caseton)
         prueba_tipos_grupo.unidir.push_back((const char *)l_dato(n));
     for (nodo_lista_t *n = caseton ? l_primero(caseton) : NULL; n; n = l_siguiente(n, caseton))
         prueba_tipos_grupo.caseton.push_back((const char *)l_dato(n));
-}
-
-BOOL pa_asigna_datos_tipo(panyo_t *pa, FILE *f, BOOL grabar, int16_t)
-{
-    if (grabar) {
-        fwrite("KD", 1, 2, f);
-        graba_v<uint16_t>(pa->orden, f);
-        return CIERTO;
-    }
-    return etiqueta(f, "KD") && lee_v(&pa->orden, f);
 }
 
 void ab_graba_abacos(int16_t, FILE *f, planta_uni_t *pl)

@@ -36,7 +36,7 @@
 //     must be empty), and small tagged blocks
 //     for the rest, each opening with two letters that the reader checks
 //     (FALSO or NULL on a mismatch):
-//       kind data of a panel   "KD" uint16 orden
+//       hollow-core data       "AV" uint16 canto_cm, capa_cm, ancho_mm
 //       drop panels            "AB" uint16 n, n x uint16 valor (bit 15 set:
 //                              a drop panel to remove, its id the low bits)
 //       reinforcement zone     "RF" int32 valor

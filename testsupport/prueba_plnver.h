@@ -57,14 +57,15 @@
 //                 contours (from 23 int16 count and point lists, before 23
 //                 one point list); solid slabs from 38 two int16; byte A
 //                 (from 10); int16 bearing length (from 11); waffle and drop
-//                 panels: 3 rib bytes, 3 dome bytes, a drop panel's int16
-//                 waffle number, four int16 waffle values (from 37); from
-//                 22 int16 has-hatch, its 4-byte name, int16 B and C; D
-//                 (25); three E (26); byte F (34); error byte (43); one-way
-//                 panels from 46 to 71 two minimum-moment bytes; int16 G
-//                 (51); two soil doubles (54); byte and six doubles (57);
-//                 the stand-in kind-data block "KD" uint16 (from 71, and
-//                 for hollow-core panels)
+//                 panels: 3 rib-spacing bytes, 3 rib-width bytes, a drop
+//                 panel's int16 waffle number, four int16 waffle values
+//                 (from 37); from 22 int16 has-hatch, its 4-byte name, int16
+//                 label x and y; group (25); three level values (26);
+//                 fixity byte (34); error byte (43); from 46 to 71 two
+//                 minimum-moment bytes; from 51 to 66 the slab-on-ground
+//                 byte; int16 G (51); two soil doubles (54); byte and six
+//                 doubles (57); the per-kind block as the test gives it
+//                 (from 71, and for hollow-core panels)
 //   hatch text    from 22: 4 bytes
 //   loads         three uint16-counted lists: point (point, double, byte),
 //                 line (two points, double, byte), surface (exterior point
@@ -234,7 +235,9 @@ struct plnver_panyo_t {
     double terreno[2] = {0.0, 0.0};
     uint8_t cim = 0;
     double cimD[6] = {0, 0, -1, -1, -1, -1};
-    uint16_t datosTipo = 0;
+    int8_t limites[2] = {0, 0};    // minimum-moment bytes (46 to 71)
+    uint8_t sobreTerreno = 0;      // slab-on-ground flag (51 to 66)
+    std::string datosTipo;         // the per-kind block as it stands in the file
 };
 // The alignment record (detail: zero bytes of the size its format gives).
 struct plnver_aliviga_t {
@@ -386,14 +389,15 @@ inline void plnver_escribe_panyo(plnver_bytes_t &o, const plnver_panyo_t &pa, in
     if (F >= 26) o.i16(pa.e[0]), o.i16(pa.e[1]), o.i16(pa.e[2]);
     if (F >= 34) o.u8(pa.f);
     if (F >= 43) o.u8(pa.error);
-    if (t == 2 && F >= 46 && F <= 71) o.u8(0), o.u8(0);
+    if (F >= 46 && F <= 71) o.raw(pa.limites[0]), o.raw(pa.limites[1]);
+    if (F >= 51 && F <= 66) o.u8(pa.sobreTerreno);
     if (F >= 51) o.i16(pa.g);
     if (F >= 54) o.f64(pa.terreno[0]), o.f64(pa.terreno[1]);
     if (F >= 57) {
         o.u8(pa.cim);
         for (double x : pa.cimD) o.f64(x);
     }
-    if (F >= 71 || t == 6) o.b += "KD", o.u16(pa.datosTipo);
+    if (F >= 71 || t == 6) o.b += pa.datosTipo;
 }
 
 inline void plnver_escribe_aliviga(plnver_bytes_t &o, const plnver_aliviga_t &a, int F)

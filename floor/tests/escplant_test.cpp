@@ -229,6 +229,14 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     pl2.tipo = PANYO_UNIDIR, pl2.alto = 0.3, pl2.entre = 0.70, pl2.nombre = "T25", pl2.tramada = "TR";
     pl2.trozos = {{1, 1, LADO_TRV_DER}, {2, 0, LADO_TRV_IZQ}}, pl2.momentos = {{5, 1, 0}};
     hueco.tipo = PANYO_HUECO, hueco.alto = 0.3, hueco.trozos = {{3, 0, LADO_TRV_IZQ}, {3, 1, LADO_TRV_IZQ}};
+    // Per-kind blocks: an undefined base reinforcement (version 1, four
+    // pairs of -1), the one-way version 1 and minimum moments checked
+    // against the job's (version 1, kind 1).
+    plnver_bytes_t k1, k2;
+    k1.u16(1);
+    for (int i = 0; i < 8; i++) k1.u16(0xFFFF);
+    k2.u16(1), k2.u16(1), k2.u16(1);
+    pl1.datosTipo = k1.b, pl2.datosTipo = k2.b;
     d.panyos = {pl1, pl2, hueco};
     d.abacos = {33};
     d.conBase = true, d.baseAlineaciones = "ALN";

@@ -96,12 +96,6 @@ __attribute__((weak)) void ltf_actualiza(uint16_t nG, const lista_t *tipos_unidi
     no_disponible("ltf_actualiza");
 }
 
-__attribute__((weak)) BOOL pa_asigna_datos_tipo(panyo_t *pa, FILE *fichero, BOOL grabar, int16_t formato)
-{
-    no_disponible("pa_asigna_datos_tipo");
-    return {};
-}
-
 __attribute__((weak)) void raf_graba(const refuerzo_arm_forjado_t *raf, FILE *fichero, int16_t formato_raf)
 {
     no_disponible("raf_graba");
@@ -184,6 +178,18 @@ __attribute__((weak)) void trv_cruza(const struct trozo_viga_t *trv, struct apoy
 
 // Hollow-core panel data, domes and floor types come with the floor-type
 // and hollow-core libraries.
+__attribute__((weak)) alv_panyo_t *alvplapa_crea(const char *nombre_alveoplaca, const char *carpeta, uint16_t normaHorm)
+{
+    no_disponible("alvplapa_crea");
+    return {};
+}
+
+__attribute__((weak)) BOOL alvplapa_binario(alv_panyo_t *alv, FILE *fichero, BOOL grabar)
+{
+    no_disponible("alvplapa_binario");
+    return {};
+}
+
 __attribute__((weak)) alv_panyo_t *alvplapa_copia(const alv_panyo_t *alv)
 {
     no_disponible("alvplapa_copia");
