@@ -1117,9 +1117,7 @@ static void lee_lineas_igualacion(lectura_t &L, planta_uni_t *pl)
     if (n == 0) return;
     por_fichero(r, [&](FILE *f) {
         for (uint32_t k = 0; k < n; k++) {
-            linea_igualacion_t *l = ligu_crea_vacia();
-            ligu_binario(l, f, FALSO);
-            arr_AnyadirPuntero(pl->array_lineas_igualacion, l);
+            arr_AnyadirPuntero(pl->array_lineas_igualacion, ligu_lee(f));
         }
         return 0;
     });

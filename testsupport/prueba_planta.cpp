@@ -252,13 +252,6 @@ void alvi_asigna_rotulo_automatico(aliviga_t *a)
 {
     if (a->automatico) a->renombrar = true;
 }
-linea_igualacion_t *ligu_copia(const linea_igualacion_t *l)
-{
-    linea_igualacion_t *c = nuevo<linea_igualacion_t>();
-    *c = *l;
-    return c;
-}
-void ligu_libera(void *l) { libera((linea_igualacion_t *)l); }
 alineacion_alveoplaca_t *alialvpl_copia(const alineacion_alveoplaca_t *a)
 {
     alineacion_alveoplaca_t *c = nuevo<alineacion_alveoplaca_t>();
@@ -315,15 +308,6 @@ void ab_libera_abacos(planta_uni_t *pl)
     arr_DestruirPunteros(pl->abacos, [](void *p) { libera((prueba_abaco_t *)p); });
     pl->abacos = NULL;
 }
-refuerzo_arm_forjado_t *raf_copia(const refuerzo_arm_forjado_t *r)
-{
-    refuerzo_arm_forjado_t *c = nuevo<refuerzo_arm_forjado_t>();
-    *c = *r;
-    return c;
-}
-void raf_libera(void *r) { libera((refuerzo_arm_forjado_t *)r); }
-void raf_libera_refuerzos(array_t *array) { arr_DestruirPunteros(array, raf_libera); }
-
 prueba_alineacion_t prueba_alineacion;
 
 void alvi_anyade_posicion(uint16_t posicion, aliviga_t *alvi, BOOL al_final)
@@ -374,9 +358,15 @@ aliviga_t *prueba_aliviga(bool automatico)
     a->automatico = automatico;
     return a;
 }
-linea_igualacion_t *prueba_linea_igualacion(void) { return nuevo<linea_igualacion_t>(); }
+linea_igualacion_t *prueba_linea_igualacion(void) { return ligu_crea(0, NULL, NULL); }
 alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(void) { return nuevo<alineacion_alveoplaca_t>(); }
-refuerzo_arm_forjado_t *prueba_refuerzo(void) { return nuevo<refuerzo_arm_forjado_t>(); }
+refuerzo_arm_forjado_t *prueba_refuerzo(void)
+{
+    datos_ref_barras_t d{};
+    d.separacion = 20, d.nRedondos = 1;
+    const punto_t o{0, 0}, e{1, 0};
+    return raf_crea(REF_ARM_BARRAS, rb_crea(&d, &o, &e, &o));
+}
 prueba_abaco_t *prueba_abaco(void) { return nuevo<prueba_abaco_t>(); }
 
 // An old beam type as the floor-group reader makes it.
@@ -481,44 +471,6 @@ BOOL ab_lee_abacos(int16_t, FILE *f, const void *, lista_t *, array_t *ids, list
         arr_AnyadirPuntero(pl->abacos, a);
     }
     return CIERTO;
-}
-
-void raf_graba(const refuerzo_arm_forjado_t *raf, FILE *f, int16_t)
-{
-    fwrite("RF", 1, 2, f);
-    graba_v<int32_t>(raf->valor, f);
-}
-
-refuerzo_arm_forjado_t *raf_lee(FILE *f, int16_t)
-{
-    int32_t v = 0;
-    if (!etiqueta(f, "RF") || !lee_v(&v, f)) return NULL;
-    refuerzo_arm_forjado_t *r = prueba_refuerzo();
-    r->valor = v;
-    return r;
-}
-
-linea_igualacion_t *ligu_crea_vacia(void) { return prueba_linea_igualacion(); }
-
-void ligu_binario(linea_igualacion_t *l, FILE *f, BOOL grabar)
-{
-    bin_ushort(&l->posicion, f, grabar);
-    if (grabar) p_graba(&l->p1, f), p_graba(&l->p2, f);
-    else p_lee(&l->p1, f), p_lee(&l->p2, f);
-    bin_ushort(&l->v1, f, grabar);
-    bin_ushort(&l->v2, f, grabar);
-}
-
-void ligu_de_viguetas(const lista_t *panyos, array_t *array)
-{
-    uint16_t i = 0;
-    for (nodo_lista_t *n = panyos ? l_primero(panyos) : NULL; n; n = l_siguiente(n, panyos)) {
-        i++;
-        if (!pa_unidir((const panyo_t *)l_dato(n))) continue;
-        linea_igualacion_t *l = prueba_linea_igualacion();
-        l->posicion = i;
-        arr_AnyadirPuntero(array, l);
-    }
 }
 
 BOOL alialvpl_binario_array(array_t *array, const lista_t *, FILE *f, BOOL grabar)

@@ -29,8 +29,8 @@
 //     replace once linked: ple_grupo_numero_bas (answered from
 //     prueba_plantas_grupo below);
 //   - the sections of the floor-group file that the slab model writes:
-//     the beam alignment record and the equalization line in the layout
-//     the file gives them (escplant.h; an alignment is written with size
+//     the beam alignment record in the layout
+//     the file gives it (escplant.h; an alignment is written with size
 //     classes 0, its value H 1 for an automatic one, a detail of zeros
 //     when marked; the detail of one read is skipped, its legacy bar lists
 //     must be empty), and small tagged blocks
@@ -39,10 +39,8 @@
 //       hollow-core data       "AV" uint16 canto_cm, capa_cm, ancho_mm
 //       drop panels            "AB" uint16 n, n x uint16 valor (bit 15 set:
 //                              a drop panel to remove, its id the low bits)
-//       reinforcement zone     "RF" int32 valor
 //       hollow-core section    "HC" uint16 n, n x int32 valor;
-//     ligu_de_viguetas gives one line a one-way panel (its position in the
-//     list); ltf_actualiza records its calls in prueba_tipos_grupo;
+//     ltf_actualiza records its calls in prueba_tipos_grupo;
 //   - a drop panel's waffle panel is kept in its momentos field; a one-way
 //     panel owns its moments (momento_m_t *[]) and its joist offsets (a
 //     list of double);
@@ -85,6 +83,8 @@
 #include "abacos.h"
 #include "alvplapa.h"
 #include "alivigas.h"
+#include "ligu.h"
+#include "raf.h"
 #include "anotac.h"
 #include "apoyo.h"
 #include "bigpilar.h"
@@ -122,12 +122,6 @@ struct prueba_alineacion_t {
     array_t *destino;
 };
 extern prueba_alineacion_t prueba_alineacion;
-struct linea_igualacion_t {
-    int valor;
-    uint16_t posicion;    // the file's fields
-    punto_t p1, p2;
-    uint16_t v1, v2;
-};
 struct alineacion_alveoplaca_t {
     int valor;
     array_t *grupos_barras;   // the panels' groups it runs through, or NULL
@@ -140,9 +134,6 @@ struct grupo_barras_alveoplaca_t {
     alineacion_alveoplaca_t *alineacion;
 };
 grupo_barras_alveoplaca_t *prueba_grupo_barras(panyo_t *pa, int valor);
-struct refuerzo_arm_forjado_t {
-    int valor;
-};
 // The stand-in hollow-core data of a panel (made on first use by
 // prueba_alveoplaca): its bar groups and the values of its type.
 struct alv_panyo_t {
@@ -202,6 +193,8 @@ extern std::map<std::string, std::pair<double, double>> prueba_tipos_forjado;
 int prueba_planta_vivos(void);
 void prueba_libera_lista_trozos_panyo(void);
 aliviga_t *prueba_aliviga(bool automatico);
+// A real equalization line (layer 0 at the origin) and reinforcement zone
+// (one bar a position at 20 cm, from (0, 0) to (1, 0), no bars laid) for the tests that only carry them along.
 linea_igualacion_t *prueba_linea_igualacion(void);
 alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(void);
 refuerzo_arm_forjado_t *prueba_refuerzo(void);

@@ -77,7 +77,7 @@
 //   negative lines from 33: opaque bytes (uint32 0 when none)
 //   annotations   from 55: the stand-in's int32
 //   reinforcement from 56: int16 version (from 59), uint16 count, uint16
-//                 present, per zone "RF" int32
+//                 present, each zone record as the test gives it
 //   equalization  from 69 (68: at the very end): uint32 count; per line
 //                 uint16 position, two points, two uint16
 //   hollow-core   from 70: the stand-in block "HC" uint16 n, n int32
@@ -254,6 +254,20 @@ struct plnver_linea_t {
     plnver_punto_t p1, p2;
     uint16_t v1 = 0, v2 = 0;
 };
+// A floor reinforcement zone record: kind, top or bottom, five bytes,
+// three points, the bars (each end with its hook), from zone format 1 the
+// mesh numbers (uint32 count and the values).
+struct plnver_barra_zona_t {
+    plnver_punto_t org, ext;
+    uint8_t pataOrg = 0, pataExt = 0;
+};
+struct plnver_zona_t {
+    uint16_t tipo = 0, supInf = 0;
+    uint8_t acero = 0, redondos = 1, diametro = 0, pata = 0, separacion = 20;
+    plnver_punto_t org, ext{1, 0}, limite;
+    std::vector<plnver_barra_zona_t> barras;
+    std::vector<uint16_t> mallas;
+};
 struct plnver_api_t {
     uint16_t id = 1;
     std::vector<int16_t> vigas = {1};
@@ -285,7 +299,7 @@ struct plnver_planta_t {
     std::string lineasNeg = std::string(4, '\0');
     int32_t cosmetica = 0;
     bool conRefuerzos = true;
-    std::vector<int32_t> refuerzos;
+    std::vector<std::string> refuerzos;   // each zone record as it stands in the file
     std::vector<plnver_linea_t> lineasIgualacion;
     std::vector<int32_t> alveoplacas;
     bool conAlineaciones = false;   // saved in the floor-entry mode
@@ -398,6 +412,21 @@ inline void plnver_escribe_panyo(plnver_bytes_t &o, const plnver_panyo_t &pa, in
         for (double x : pa.cimD) o.f64(x);
     }
     if (F >= 71 || t == 6) o.b += pa.datosTipo;
+}
+
+inline std::string plnver_zona(const plnver_zona_t &z, int formato)
+{
+    plnver_bytes_t o;
+    o.u16(z.tipo), o.u16(z.supInf);
+    o.u8(z.acero), o.u8(z.redondos), o.u8(z.diametro), o.u8(z.pata), o.u8(z.separacion);
+    o.punto(z.org), o.punto(z.ext), o.punto(z.limite);
+    o.u16((unsigned)z.barras.size());
+    for (const plnver_barra_zona_t &b : z.barras) o.punto(b.org), o.u8(b.pataOrg), o.punto(b.ext), o.u8(b.pataExt);
+    if (formato >= 1) {
+        o.raw((uint32_t)z.mallas.size());
+        for (uint16_t m : z.mallas) o.u16(m);
+    }
+    return o.b;
 }
 
 inline void plnver_escribe_aliviga(plnver_bytes_t &o, const plnver_aliviga_t &a, int F)
@@ -588,7 +617,7 @@ inline std::string plnver_escribe(const plnver_planta_t &pl, int formato)
         if (F >= 59) o.i16(1);
         o.u16((unsigned)pl.refuerzos.size());
         o.u16(pl.conRefuerzos ? 1 : 0);
-        for (int32_t v : pl.refuerzos) o.b += "RF", o.raw(v);
+        for (const std::string &v : pl.refuerzos) o.b += v;
     }
     auto lineas = [&] {
         o.raw((uint32_t)pl.lineasIgualacion.size());

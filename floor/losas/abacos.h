@@ -27,10 +27,5 @@ void ab_graba_abacos(int16_t formato, FILE *fichero, struct planta_uni_t *pl);
 BOOL ab_lee_abacos(int16_t formato, FILE *fichero, const void *tablaPilares, lista_t *pilares, array_t *ids,
                    lista_t *panyos, struct planta_uni_t *pl);
 
-// --- joist-floor reinforcement zones ---
-typedef struct refuerzo_arm_forjado_t refuerzo_arm_forjado_t;
-refuerzo_arm_forjado_t *raf_copia(const refuerzo_arm_forjado_t *raf);
-void raf_libera(void *raf);
-void raf_libera_refuerzos(array_t *array);   // every record, then the array
-refuerzo_arm_forjado_t *raf_lee(FILE *fichero, int16_t formato_raf);
-void raf_graba(const refuerzo_arm_forjado_t *raf, FILE *fichero, int16_t formato_raf);
+// --- joist-floor reinforcement zones: raf.h ---
+#include "raf.h"

@@ -138,13 +138,13 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     ali->num = 2, ali->posiciones[0] = 1, ali->posiciones[1] = 3, ali->detalle = true;
     arr_AnyadirPuntero(pl->alivigas, ali);
     linea_igualacion_t *li = prueba_linea_igualacion();
-    li->posicion = 2, li->p1 = punto_t{0, 1}, li->p2 = punto_t{3, 1}, li->v1 = 7, li->v2 = 8;
+    li->posicion = 2, li->origen = punto_t{0, 1}, li->extremo = punto_t{3, 1}, li->long_org = 7, li->long_ext = 8;
     arr_AnyadirPuntero(pl->array_lineas_igualacion, li);
     alineacion_alveoplaca_t *hc = prueba_alineacion_alveoplaca();
     hc->valor = 41;
     arr_AnyadirPuntero(pl->array_alineaciones_alveoplacas, hc);
     refuerzo_arm_forjado_t *rf = prueba_refuerzo();
-    rf->valor = 9;
+    ((ref_barras_t *)rf->refuerzo)->datos.indDiam = 9;
     arr_AnyadirPuntero(pl->refuerzosArmForjado, rf);
     pl->abacos = arr_Crear(0, elem_PUNTERO, 0);
     prueba_abaco_t *ab = prueba_abaco();
@@ -240,7 +240,9 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     d.panyos = {pl1, pl2, hueco};
     d.abacos = {33};
     d.conBase = true, d.baseAlineaciones = "ALN";
-    d.refuerzos = {9};
+    plnver_zona_t zona;
+    zona.diametro = 9;
+    d.refuerzos = {plnver_zona(zona, 1)};
     d.lineasIgualacion = {{2, {0, 1}, {3, 1}, 7, 8}};
     d.alveoplacas = {41};
     d.conAlineaciones = true;

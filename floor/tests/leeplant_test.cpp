@@ -266,13 +266,13 @@ protected:
         ali->num = 2, ali->posiciones[0] = 1, ali->posiciones[1] = 3;
         arr_AnyadirPuntero(pl->alivigas, ali);
         linea_igualacion_t *li = prueba_linea_igualacion();
-        li->posicion = 2, li->p1 = punto_t{0, 1}, li->p2 = punto_t{3, 1}, li->v1 = 7, li->v2 = 8;
+        li->posicion = 2, li->origen = punto_t{0, 1}, li->extremo = punto_t{3, 1}, li->long_org = 7, li->long_ext = 8;
         arr_AnyadirPuntero(pl->array_lineas_igualacion, li);
         alineacion_alveoplaca_t *hc = prueba_alineacion_alveoplaca();
         hc->valor = 41;
         arr_AnyadirPuntero(pl->array_alineaciones_alveoplacas, hc);
         refuerzo_arm_forjado_t *rf = prueba_refuerzo();
-        rf->valor = 9;
+        ((ref_barras_t *)rf->refuerzo)->datos.indDiam = 9;
         arr_AnyadirPuntero(pl->refuerzosArmForjado, rf);
         pl->abacos = arr_Crear(0, elem_PUNTERO, 0);
         prueba_abaco_t *ab = prueba_abaco();
@@ -482,6 +482,9 @@ plnver_planta_t planta_de_formatos(int F)
     l.tipo = 3, l.entre = 0.01, l.idLosa = 12, l.losa[0] = 8, l.losa[1] = -9, l.g = 1, l.contornos = {tri, tri};
     l.sobreTerreno = 1;
     l.trozos = {{1, 0, 2}, {3, 0, 1}};
+    plnver_vigueta_t portador;   // how files before 68 kept an equalization line: layer 2
+    portador.ext = {2, 1}, portador.id = '5';
+    l.viguetas = {portador};
     plnver_panyo_t w;   // waffle
     w.tipo = 4, w.entre = 0.03, w.nervios[0] = 11, w.reticula[0] = 700, w.contornos = {tri};
     w.trozos = {{2, 0, 1}, {3, 0, 2}};
@@ -499,7 +502,11 @@ plnver_planta_t planta_de_formatos(int F)
     d.abacos = {33};
     d.conBase = true, d.baseAlineaciones = "AL";
     d.cosmetica = 0;
-    d.refuerzos = {7};
+    plnver_zona_t zona;   // a zone of one bar with hooks, over mesh 3 from zone format 1
+    zona.diametro = 7, zona.limite = {0, 0.1};
+    zona.barras = {{{0, 0}, {1, 0}, 1, 2}};
+    zona.mallas = {3};
+    d.refuerzos = {plnver_zona(zona, F >= 59 ? 1 : 0)};
     d.lineasIgualacion = {{3, {0, 1}, {2, 1}, 4, 5}};
     d.alveoplacas = {41};
     d.conAlineaciones = true;
@@ -599,7 +606,15 @@ TEST_F(Leeplant, FormatosAntiguosDePanyosCargasYSeccionesFinales)
         EXPECT_EQ(arr_GetNumElementos(pl->refuerzosArmForjado), F >= 56 ? 1u : 0u);
         // Equalization lines: computed from the one-way panels before 68, read after.
         ASSERT_EQ(arr_GetNumElementos(pl->array_lineas_igualacion), 1u);
-        EXPECT_EQ(((linea_igualacion_t *)arr_GetPuntero(pl->array_lineas_igualacion, 0))->posicion, F >= 68 ? 3 : 1);
+        EXPECT_EQ(((linea_igualacion_t *)arr_GetPuntero(pl->array_lineas_igualacion, 0))->posicion, F >= 68 ? 3 : 2);
+        EXPECT_EQ(l_longitud(l->viguetas), F >= 68 ? 1u : 0u);   // the old carrier joist became the line
+        if (F >= 56) {
+            const ref_barras_t *rb = (const ref_barras_t *)((refuerzo_arm_forjado_t *)arr_GetPuntero(pl->refuerzosArmForjado, 0))->refuerzo;
+            EXPECT_EQ(rb->datos.indDiam, 7);
+            ASSERT_EQ(rb->nBarras, 1);
+            EXPECT_EQ(rb->barras[0].patas[1], 2);
+            EXPECT_EQ(arr_GetNumElementos(rb->mallas), F >= 59 ? 1u : 0u);
+        }
         EXPECT_EQ(arr_GetNumElementos(pl->array_alineaciones_alveoplacas), F >= 70 ? 1u : 0u);
         ASSERT_NE(pl->alivigas, nullptr);
         ASSERT_EQ(arr_GetNumElementos(pl->alivigas), 1u);
@@ -1206,6 +1221,23 @@ TEST_F(LeeplantMuerte, PanyosYSeccionesFinalesDanyadosRechazanElFichero)
         {"apoyo inclinado en pilar 1", 74, [](plnver_planta_t &d) { d.apoyosInc[0].elemento = 1; }},
         {"apoyo inclinado en viga 4", 74, [](plnver_planta_t &d) { d.apoyosInc[0].tipo = 2, d.apoyosInc[0].elemento = 4; }},
         {"sin etiqueta final", 74, [](plnver_planta_t &d) { d.tagInclinados = 0; }},
+        {"zona de tipo 1", 74, [](plnver_planta_t &d) {
+             plnver_zona_t z;
+             z.tipo = 1;
+             d.refuerzos = {plnver_zona(z, 1)};
+         }},
+        {"zona con separacion 0", 74, [](plnver_planta_t &d) {
+             plnver_zona_t z;
+             z.separacion = 0;
+             d.refuerzos = {plnver_zona(z, 1)};
+         }},
+        {"zona con mas barras que bytes", 74, [](plnver_planta_t &d) {
+             plnver_zona_t z;
+             z.barras.resize(1);
+             std::string b = plnver_zona(z, 1);
+             b[57] = (char)0x60, b[58] = (char)0xEA;   // 60000 bars
+             d.refuerzos = {b};
+         }},
     };
     {
         planta_uni_t *pl = lee(plnver_escribe(planta_de_formatos(74), 74));
@@ -1223,7 +1255,7 @@ TEST_F(LeeplantMuerte, PanyosYSeccionesFinalesDanyadosRechazanElFichero)
         EXPECT_EXIT(lee(plnver_escribe(d, 74)), testing::ExitedWithCode(4), "panyo " + std::to_string(k + 1) + "\\)");
     }
     // The blocks of the slab model's sections with a wrong tag.
-    for (const char *tag : {"AB", "RF", "HC"}) {
+    for (const char *tag : {"AB", "HC"}) {
         std::string b = plnver_escribe(planta_de_formatos(74), 74);
         const size_t i = b.find(tag);
         ASSERT_NE(i, std::string::npos) << tag;

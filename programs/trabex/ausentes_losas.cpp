@@ -75,41 +75,9 @@ __attribute__((weak)) uint16_t alvi_posicion_viga(const aliviga_t *aliviga, uint
     return {};
 }
 
-__attribute__((weak)) void ligu_binario(linea_igualacion_t *linea, FILE *fichero, BOOL grabar)
-{
-    no_disponible("ligu_binario");
-}
-
-__attribute__((weak)) linea_igualacion_t * ligu_crea_vacia(void)
-{
-    no_disponible("ligu_crea_vacia");
-    return {};
-}
-
-__attribute__((weak)) void ligu_de_viguetas(const lista_t *panyos, array_t *array)
-{
-    no_disponible("ligu_de_viguetas");
-}
-
 __attribute__((weak)) void ltf_actualiza(uint16_t nG, const lista_t *tipos_unidir, const lista_t *tipos_caseton)
 {
     no_disponible("ltf_actualiza");
-}
-
-__attribute__((weak)) void raf_graba(const refuerzo_arm_forjado_t *raf, FILE *fichero, int16_t formato_raf)
-{
-    no_disponible("raf_graba");
-}
-
-__attribute__((weak)) refuerzo_arm_forjado_t * raf_lee(FILE *fichero, int16_t formato_raf)
-{
-    no_disponible("raf_lee");
-    return {};
-}
-
-__attribute__((weak)) void raf_libera(void *raf)
-{
-    no_disponible("raf_libera");
 }
 
 // The copies of a floor's slab records (the copy of a floor group).
@@ -149,11 +117,6 @@ __attribute__((weak)) void alvi_copia_punteros_vigas(const lista_t *vigas_copia,
     no_disponible("alvi_copia_punteros_vigas");
 }
 
-__attribute__((weak)) linea_igualacion_t *ligu_copia(const linea_igualacion_t *linea)
-{
-    no_disponible("ligu_copia");
-}
-
 __attribute__((weak)) struct grupo_barras_alveoplaca_t *pa_grupo_barras_alveoplaca(int32_t num_panyo, int32_t pos,
                                                                                    const lista_t *panyos)
 {
@@ -164,11 +127,6 @@ __attribute__((weak)) panyo_t *pa_busca_grupo_barras(const lista_t *panyos, cons
                                                      int32_t *num_panyo, int32_t *pos)
 {
     no_disponible("pa_busca_grupo_barras");
-}
-
-__attribute__((weak)) refuerzo_arm_forjado_t *raf_copia(const refuerzo_arm_forjado_t *raf)
-{
-    no_disponible("raf_copia");
 }
 
 __attribute__((weak)) void trv_cruza(const struct trozo_viga_t *trv, struct apoyo_t **ap, int8_t *tipo)

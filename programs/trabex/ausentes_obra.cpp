@@ -189,11 +189,6 @@ void dibancl_anchos_placa(const struct descpiez_t *pieza, const void *armado, co
     no_disponible("dibancl_anchos_placa");
 }
 
-void ligu_libera(void *linea)
-{
-    
-}
-
 void obra_descalcula(struct obra_t *obra)
 {
     no_disponible("obra_descalcula");
@@ -262,11 +257,6 @@ BOOL pzmetopr_seccion_constante(const miembro_metalico_t *miembro)
 {
     no_disponible("pzmetopr_seccion_constante");
     return {};
-}
-
-void raf_libera_refuerzos(array_t *array)
-{
-    
 }
 
 void resancl_graba(const datancl_t *datos, const resancl_t *resultado, FILE *fichero)
