@@ -1,5 +1,5 @@
 // The slab blocks of a large job in the floor-group file: 50 floor groups,
-// each of 1,000 panels of mixed kinds (one-way panels with two joists and a
+// each of 1,000 panels of mixed kinds (one-way panels with five joists and a
 // moment, solid slabs, slabs on ground, waffles with their drop panels,
 // hollow-core panels, openings; 100,000 joists in all, 200 hollow-core
 // panels), an equalization line for every twenty panels and one
@@ -88,9 +88,9 @@ planta_uni_t *construye(int g)
             pa->num_momentos = 1;
             pa->momentos = mem_calloc(1, sizeof(momento_m_t *));
             ((momento_m_t **)pa->momentos)[0] = mom_crea(5, 1, 0);
-            for (int k = 0; k < 2; k++) {
+            for (int k = 0; k < 5; k++) {
                 vigueta_t vt{};
-                vt.org = punto_t{j + 0.25 + 0.5 * k, 0.0}, vt.ext = punto_t{j + 0.25 + 0.5 * k, 1.0}, vt.vt_id = '1';
+                vt.org = punto_t{j + 0.1 + 0.2 * k, 0.0}, vt.ext = punto_t{j + 0.1 + 0.2 * k, 1.0}, vt.vt_id = '1';
                 vt.longOrg = 150, vt.longExt = 200;
                 l_insertar_cola(vt_crea(&vt), pa->viguetas);
             }

@@ -23,8 +23,8 @@
 // A one-way panel of a format before 72 keeps its minimum moments in two
 // signed bytes of its record (46 to 71; 0 in older ones), converted here
 // into its settings (mominpa_de_valores).  A two-way panel before 71 gets
-// an undefined base reinforcement record, which the old carriers of its
-// joist list may set afterwards.
+// an undefined base reinforcement record; the old carrier joists of its
+// base reinforcement (kinds ':' and '7') stay in its joist list.
 #pragma once
 
 #include <cstdint>
