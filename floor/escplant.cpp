@@ -17,6 +17,7 @@
 #include "listas.h"
 #include "pantuni.h"
 #include "panyo.h"
+#include "pafich.h"
 #include "planta.h"
 #include "punto.h"
 #include "rectan2.h"
@@ -113,6 +114,8 @@ namespace {
 struct posiciones_t {
     std::unordered_map<const void *, int> pilar;   // 1-based in the column list
     std::unordered_map<const void *, int> viga;    // 1-based in the beam list
+    std::unordered_map<const void *, int> panyo;   // 1-based in the panel list
+    std::unordered_map<const void *, int> trozo;   // 0-based within its beam
     std::unordered_map<const void *, std::deque<int>> tabla;   // 1-based entries per support
     std::unordered_map<const void *, int> primera;             // first entry per support
     std::unordered_map<const void *, std::unordered_map<const void *, int>> lugares;   // piece places per list
@@ -410,13 +413,15 @@ static BOOL graba_panyo(planta_uni_t *pl, panyo_t *pa, posiciones_t &pos, int16_
         if (tipo == PANYO_RETICULAR) anyade_nombre_unico(caseton, pa_nombre_forjado(pa));
     }
     if (retic) {
-        // The rib and dome bytes follow the waffle values.
-        pa->mins[0] = (uint8_t)(pa->reticula[0] / 10), pa->mins[1] = (uint8_t)(pa->reticula[1] / 10);
-        pa->pps[0] = (uint8_t)(pa->nervios[0] / 10), pa->pps[1] = (uint8_t)(pa->nervios[1] / 10);
+        // The centimetre bytes follow the millimetre grid.
+        pa->pps[0] = (uint8_t)(pa->reticula[0] / 10), pa->pps[1] = (uint8_t)(pa->reticula[1] / 10);
+        pa->mins[0] = (uint8_t)(pa->nervios[0] / 10), pa->mins[1] = (uint8_t)(pa->nervios[1] / 10);
     }
     if (F >= 66) bin_graba_ushort((uint16_t)tipo, f);
-    graba_f64(pa_entre(pa), f);
-    graba_f64(pa_ancho(pa), f);
+    // Before 66 the spacing tells the kind: a slab on ground is a solid slab
+    // with its flag byte below.
+    graba_f64(tipo == PANYO_ALVEOPLACA ? pa->entre / 100.0 : pa_entre(pa), f);
+    graba_f64(tipo == PANYO_ALVEOPLACA ? pa->ancho / 100.0 : pa_ancho(pa), f);
     graba_f64(pa->alto / 100.0, f);
     graba_i16(hueco ? 1 : 3, f);
     if (!hueco) {
@@ -432,9 +437,8 @@ static BOOL graba_panyo(planta_uni_t *pl, panyo_t *pa, posiciones_t &pos, int16_
         const trozo_viga_t *t = pa->trozos_viga[i];
         const viga_t *vi = t != NULL ? t->viga : NULL;
         auto it = vi != NULL ? pos.viga.find(vi) : pos.viga.end();
-        int indice = -1;
-        for (uint16_t k = 0; it != pos.viga.end() && k < vi->num_trozos_viga; k++)
-            if (vi->trozos_viga[k] == t) indice = k;
+        auto ti = pos.trozo.find(t);
+        const int indice = ti != pos.trozo.end() ? ti->second : -1;
         if (it == pos.viga.end() || indice < 0) {
             falla("trozo de panyo en una viga fuera de la lista de vigas");
             return FALSO;
@@ -470,44 +474,47 @@ static BOOL graba_panyo(planta_uni_t *pl, panyo_t *pa, posiciones_t &pos, int16_
     }
     graba_i16(pa->num_recs, f);
     for (uint16_t i = 0; i < pa->num_recs; i++) graba_lista_puntos(pa->rec_panyo[i], f);
-    if (pa_losa(pa)) graba_i16(pa->pos_texto[0], f), graba_i16(pa->pos_texto[1], f);
-    graba_u8(pa->capaComp, f);
+    if (pa_losa(pa)) {
+        const uint32_t v = (uint32_t)(uintptr_t)pa->momentos;   // the solid-slab point, y then x
+        graba_i16((int16_t)(uint16_t)(v & 0xFFFF), f);
+        graba_i16((int16_t)(uint16_t)(v >> 16), f);
+    }
+    graba_u8((uint8_t)pa->parte, f);
     graba_i16(pa->entrVta, f);
     if (retic) {
-        graba_bytes(pa->mins, 3, f);
         graba_bytes(pa->pps, 3, f);
-        int reticular = 0;
+        graba_bytes(pa->mins, 3, f);
         if (tipo == PANYO_ABACO) {
             const panyo_t *r = pa_reticular_del_abaco(pa);
-            int i = 0;
-            for (nodo_lista_t *n = r != NULL ? l_primero(pl->panyos) : NULL; n != NULL && reticular == 0;
-                 n = l_siguiente(n, pl->panyos)) {
-                i++;
-                if (l_dato(n) == r) reticular = i;
-            }
+            auto it = r != NULL ? pos.panyo.find(r) : pos.panyo.end();
+            graba_i16(it != pos.panyo.end() ? it->second : 0, f);
         }
-        if (tipo == PANYO_ABACO) graba_i16(reticular, f);
         for (uint16_t v : {pa->reticula[0], pa->reticula[1], pa->nervios[0], pa->nervios[1]}) graba_i16(v, f);
     }
     const tramada_t *tr = tram_busca_numero(pa->idTramada, pl);
     graba_i16(tr != NULL ? 1 : 0, f);
     if (tr != NULL) graba_fijo(tr->texto, 4, f);
+    graba_i16(pa->pos_texto[0], f);
+    graba_i16(pa->pos_texto[1], f);
+    graba_i16(pa->grupo, f);
     graba_i16(pa->desnivel, f);
     graba_i16(pa->desnivel_2[0], f);
     graba_i16(pa->desnivel_2[1], f);
-    graba_u16(pa->caja_ancho, f);
-    graba_u16(pa->caja_alto, f);
-    graba_i16(pa->grupo, f);
     graba_u8(pa->coefEmpotramiento, f);
     graba_u8(pa->marca_error, f);
-    if (tipo == PANYO_UNIDIR && F <= 71) graba_u8(0, f), graba_u8(0, f);   // minimum-moment percentages, no longer kept
+    if (F <= 71) {
+        int8_t pl2N = 0, pl2P = 0;
+        pa_bytes_momentos_minimos(pa, &pl2N, &pl2P);
+        graba_u8((uint8_t)pl2N, f), graba_u8((uint8_t)pl2P, f);
+    }
+    if (F <= 66) graba_u8(tipo == PANYO_LOSA_CIMENTACION ? 1 : 0, f);
     graba_i16(pa->valor_124, f);
     graba_f64(pa->tensionAdmisible, f);
     graba_f64(pa->moduloBalasto, f);
     bin_graba_byte(pa->reservado_byte, f);
-    for (double d : pa->reservado_d) graba_f64(d, f);
-    for (double d : pa->reservado_4) graba_f64(d, f);
-    if (F >= 71 || tipo == PANYO_ALVEOPLACA) pa_asigna_datos_tipo(pa, f, CIERTO, F);
+    for (double d : pa->reservado_d) bin_graba_double(d, f);
+    for (double d : pa->reservado_4) bin_graba_double(d, f);
+    pa_graba_datos_tipo(pa, f, F);
     return CIERTO;
 }
 
@@ -575,7 +582,13 @@ BOOL epl_graba_planta(planta_uni_t *pl, FILE *fichero)
     int i = 0;
     for (nodo_lista_t *n = l_primero(pl->pilares); n != NULL; n = l_siguiente(n, pl->pilares)) pos.pilar.emplace(l_dato(n), ++i);
     i = 0;
-    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) pos.viga.emplace(l_dato(n), ++i);
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
+        const viga_t *vi = (const viga_t *)l_dato(n);
+        pos.viga.emplace(vi, ++i);
+        for (uint16_t k = 0; k < vi->num_trozos_viga; k++) pos.trozo.emplace(vi->trozos_viga[k], k);
+    }
+    i = 0;
+    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos)) pos.panyo.emplace(l_dato(n), ++i);
 
     // Header.
     graba_i16(F, fichero);

@@ -22,6 +22,7 @@
 #include "glpilar.h"
 #include "pantuni.h"
 #include "panyo.h"
+#include "pafich.h"
 #include "planta.h"
 #include "progvar.h"
 #include "punto.h"
@@ -976,9 +977,10 @@ static panyo_t *lee_panyo(lectura_t &L)
             });
         }
     }
-    const int nm = r.cuenta16(6);
+    int nm = r.i16();
     const int tm = r.i16();
-    if (nm > 0 && tm != 4) r.rechaza();   // the stored size of a moment record is 4
+    if (nm < 0 || (nm > 0 && tm != 4 && tm != 0)) r.rechaza();   // the stored size of a moment record is 4
+    if (tm == 0) nm = 0;                                         // a size of 0 holds no moments
     r.exige((uint64_t)nm * 6);
     if (nm > 0) {
         momento_m_t **mom = (momento_m_t **)mem_calloc((size_t)nm, sizeof(momento_m_t *));
@@ -988,6 +990,7 @@ static panyo_t *lee_panyo(lectura_t &L)
             r.u8();
             mom[k] = mom_crea(v, nv, sm);
         }
+        if (forma == 2) mom_calcula_semiseparaciones(mom, (int16_t)nm);   // old files: from the joist positions
         if (tipo == PANYO_UNIDIR) {
             pa->momentos = mom;
             pa->num_momentos = (uint16_t)nm;
@@ -1003,21 +1006,26 @@ static panyo_t *lee_panyo(lectura_t &L)
             pa->num_recs = (uint16_t)(k + 1);
         }
     }
-    if (F >= 38 && pa_losa(pa)) pa->pos_texto[0] = r.i16(), pa->pos_texto[1] = r.i16();
-    if (F >= 10) pa->capaComp = r.u8();
+    if (F >= 38 && pa_losa(pa)) {
+        // The solid-slab point: y then x, in the slot as pa_punto_losa keeps it.
+        const int16_t y = r.i16(), x = r.i16();
+        pa->momentos = (void *)(uintptr_t)(((uint32_t)(uint16_t)x << 16) | (uint16_t)y);
+    }
+    if (F >= 10) pa->parte = (int8_t)r.u8();
     if (F >= 11) pa->entrVta = (uint8_t)(r.i16() & 0xFF);
     int reticular = 0;
     if (tipo == PANYO_RETICULAR || tipo == PANYO_ABACO) {
-        for (uint8_t &b : pa->mins) b = r.u8();
         for (uint8_t &b : pa->pps) b = r.u8();
-        if (tipo == PANYO_ABACO) {
-            reticular = r.i16();
-            pa->pps[2] = (uint8_t)reticular;
-        }
+        for (uint8_t &b : pa->mins) b = r.u8();
+        if (tipo == PANYO_ABACO) reticular = r.i16();
         if (F >= 37)
             for (uint16_t *v : {&pa->reticula[0], &pa->reticula[1], &pa->nervios[0], &pa->nervios[1]}) *v = r.u16();
+        else {
+            pa->reticula[0] = (uint16_t)(pa->pps[0] * 10), pa->reticula[1] = (uint16_t)(pa->pps[1] * 10);
+            pa->nervios[0] = (uint16_t)(pa->mins[0] * 10), pa->nervios[1] = (uint16_t)(pa->mins[1] * 10);
+        }
     }
-    pa->momentos = tipo == PANYO_ABACO ? (void *)(intptr_t)reticular : pa->momentos;
+    if (tipo == PANYO_ABACO) pa->momentos = (void *)(intptr_t)reticular;
     if (F >= 22) {
         const int hay = r.i16();
         if (hay != 0 && hay != 1) r.rechaza();
@@ -1027,24 +1035,24 @@ static panyo_t *lee_panyo(lectura_t &L)
             if (L.tramadas == NULL) L.tramadas = arr_Crear(0, elem_PUNTERO, 0);
             pa->idTramada = t.empty() ? 0 : tram_numero(t.c_str(), L.tramadas, CIERTO);
         }
-        pa->desnivel = r.i16();
-        pa->desnivel_2[0] = r.i16();
+        pa->pos_texto[0] = r.i16();
+        pa->pos_texto[1] = r.i16();
     }
-    if (F >= 25) pa->desnivel_2[1] = r.i16();
-    if (F >= 26) pa->caja_ancho = r.u16(), pa->caja_alto = r.u16(), pa->grupo = r.i16();
+    if (F >= 25) pa->grupo = r.i16();
+    if (F >= 26) pa->desnivel = r.i16(), pa->desnivel_2[0] = r.i16(), pa->desnivel_2[1] = r.i16();
     if (F >= 34) pa->coefEmpotramiento = r.u8();
     if (F >= 43) pa->marca_error = r.u8();
-    if (tipo == PANYO_UNIDIR && F >= 46 && F <= 71) r.u8(), r.u8();   // minimum-moment percentages, no longer kept
+    int pl2N = 0, pl2P = 0;
+    if (F >= 46 && F <= 71) pl2N = (int8_t)r.u8(), pl2P = (int8_t)r.u8();
+    if (F >= 51 && F <= 66 && r.u8() == 1 && tipo == PANYO_LOSA) pa->tipo_panyo = tipo = PANYO_LOSA_CIMENTACION;
     if (F >= 51) pa->valor_124 = r.i16();
-    if (F >= 51 && F <= 66 && tipo == PANYO_LOSA && (pa->valor_124 & 0xFF) == 1) pa->tipo_panyo = PANYO_LOSA_CIMENTACION;
     if (F >= 54) pa->tensionAdmisible = r.f64(), pa->moduloBalasto = r.f64();
     if (F >= 57) {
         pa->reservado_byte = r.u8();
         for (double &d : pa->reservado_d) d = r.f64();
         for (double &d : pa->reservado_4) d = r.f64();
     }
-    if (F >= 71 || tipo == PANYO_ALVEOPLACA)
-        if (!por_fichero(r, [&](FILE *f) { return pa_asigna_datos_tipo(pa, f, FALSO, (int16_t)F); })) r.rechaza();
+    if (!por_fichero(r, [&](FILE *f) { return pa_lee_datos_tipo(pa, f, (int16_t)F, pl2N, pl2P); })) r.rechaza();
     if (F < 23 && pa_losa(pa)) L.losasAntiguas = CIERTO;
     return pa;
 }
@@ -1054,15 +1062,21 @@ static void lee_panyos(lectura_t &L)
     lector_t &r = L.r;
     r.seccion = "panyos";
     const int np = r.cuenta16(8 * 3 + 8 + 2 + 2 + 2 + 2);
-    for (int k = 0; k < np; k++) lee_panyo(L);
+    static char s_seccion_panyo[32];
+    for (int k = 0; k < np; k++) {
+        snprintf(s_seccion_panyo, sizeof s_seccion_panyo, "panyo %d", k + 1);
+        r.seccion = s_seccion_panyo;
+        lee_panyo(L);
+    }
+    r.seccion = "panyos";
     // Drop panels name their waffle panel by number.
     for (panyo_t *pa : L.panyos) {
         if (!pa_abaco(pa)) continue;
         const intptr_t n = (intptr_t)pa->momentos;
         pa->momentos = NULL;
         if (n == 0) continue;
-        if (n < 0 || (size_t)n > L.panyos.size() || !pa_reticular(L.panyos[(size_t)n - 1])) r.rechaza();
-        pa->momentos = L.panyos[(size_t)n - 1];
+        // A position past the panel list names no waffle.
+        if (n > 0 && (size_t)n <= L.panyos.size() && pa_reticular(L.panyos[(size_t)n - 1])) pa->momentos = L.panyos[(size_t)n - 1];
     }
     // Panels that bound nothing are dropped, their pieces freed of them.
     std::vector<panyo_t *> quedan;
@@ -1113,9 +1127,7 @@ static void lee_lineas_igualacion(lectura_t &L, planta_uni_t *pl)
     if (n == 0) return;
     por_fichero(r, [&](FILE *f) {
         for (uint32_t k = 0; k < n; k++) {
-            linea_igualacion_t *l = ligu_crea_vacia();
-            ligu_binario(l, f, FALSO);
-            arr_AnyadirPuntero(pl->array_lineas_igualacion, l);
+            arr_AnyadirPuntero(pl->array_lineas_igualacion, ligu_lee(f));
         }
         return 0;
     });

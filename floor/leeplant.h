@@ -55,9 +55,8 @@
 //     column outside the column section, a displaced support's base outside
 //     the table or itself displaced, a piece's support or place outside the
 //     table or the support's pieces, a shear wall's column or beam number,
-//     a panel's beam number or piece index, a drop panel's waffle number
-//     (a waffle panel of the list) or an inclined-beam support's element
-//     out of range, a piece twice in a panel or beside a third panel, a
+//     a panel's beam number or piece index or an inclined-beam support's
+//     element out of range, a piece twice in a panel or beside a third panel, a
 //     moment element size other than the stored 4 (never compared with the
 //     size of a pointer), a slab-model section that says it is damaged,
 //     refuse the file;
@@ -65,6 +64,9 @@
 //     far, leaves both reader flags and the repair arrays clear and ends
 //     the program with exit code 4, as a short read of the same file does;
 //     the reader never reads past the end of the file;
+//   - a refused panel is named by its place ("panyo 3");
+//   - a drop panel's stored waffle position past the panel list, or naming
+//     a panel that is no waffle, remembers no waffle (it was taken blindly);
 //   - names read are always terminated;
 //   - the matching of column records by name is a map (same first answers);
 //   - shear-wall beams: the file's are matched with the generated ones by

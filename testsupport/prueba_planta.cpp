@@ -101,6 +101,13 @@ void alvplapa_libera(alv_panyo_t *alv)
     delete alv;
 }
 void alvplapa_vacia_elementos(alv_panyo_t *alv) { alv->comprobar = CIERTO; }
+alv_panyo_t *alvplapa_crea(const char *, const char *, uint16_t)
+{
+    alv_panyo_t *alv = new alv_panyo_t();
+    alv->comprobar = CIERTO;
+    s_vivos++;
+    return alv;
+}
 uint16_t alvplapa_canto_total_cm(const alv_panyo_t *alv) { return alv->canto_cm; }
 uint16_t alvplapa_capa_compresion_cm(const alv_panyo_t *alv) { return alv->capa_cm; }
 uint16_t alvplapa_ancho_placa_mm(const alv_panyo_t *alv) { return alv->ancho_mm; }
@@ -166,13 +173,6 @@ void armbasbi_libera_tablas(void) { prueba_comprobaciones_panyo.finComprobacion+
 
 /* ---------------------------------------------------------------- alignments, lines, zones */
 
-linea_igualacion_t *ligu_copia(const linea_igualacion_t *l)
-{
-    linea_igualacion_t *c = nuevo<linea_igualacion_t>();
-    *c = *l;
-    return c;
-}
-void ligu_libera(void *l) { libera((linea_igualacion_t *)l); }
 alineacion_alveoplaca_t *alialvpl_copia(const alineacion_alveoplaca_t *a)
 {
     alineacion_alveoplaca_t *c = nuevo<alineacion_alveoplaca_t>();
@@ -190,18 +190,15 @@ array_t *alialvpl_grupos_barras(const alineacion_alveoplaca_t *a) { return a->gr
 void alialvpl_asigna_grupos_barras(array_t *grupos, alineacion_alveoplaca_t *a) { a->grupos_barras = grupos; }
 void grb_asigna_alineacion(alineacion_alveoplaca_t *a, grupo_barras_alveoplaca_t *g) { g->alineacion = a; }
 
-refuerzo_arm_forjado_t *raf_copia(const refuerzo_arm_forjado_t *r)
-{
-    refuerzo_arm_forjado_t *c = nuevo<refuerzo_arm_forjado_t>();
-    *c = *r;
-    return c;
-}
-void raf_libera(void *r) { libera((refuerzo_arm_forjado_t *)r); }
-void raf_libera_refuerzos(array_t *array) { arr_DestruirPunteros(array, raf_libera); }
-
-linea_igualacion_t *prueba_linea_igualacion(void) { return nuevo<linea_igualacion_t>(); }
+linea_igualacion_t *prueba_linea_igualacion(void) { return ligu_crea(0, NULL, NULL); }
 alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(void) { return nuevo<alineacion_alveoplaca_t>(); }
-refuerzo_arm_forjado_t *prueba_refuerzo(void) { return nuevo<refuerzo_arm_forjado_t>(); }
+refuerzo_arm_forjado_t *prueba_refuerzo(void)
+{
+    datos_ref_barras_t d{};
+    d.separacion = 20, d.nRedondos = 1;
+    const punto_t o{0, 0}, e{1, 0};
+    return raf_crea(REF_ARM_BARRAS, rb_crea(&d, &o, &e, &o));
+}
 
 // An old beam type as the floor-group reader makes it.
 vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0, double d1, double d2)
@@ -238,52 +235,15 @@ static bool etiqueta(FILE *f, const char *e)
 template <typename T> static bool lee_v(T *v, FILE *f) { return lee_bytes(v, sizeof(T), f); }
 template <typename T> static void graba_v(T v, FILE *f) { fwrite(&v, sizeof(T), 1, f); }
 
-BOOL pa_asigna_datos_tipo(panyo_t *pa, FILE *f, BOOL grabar, int16_t)
+// The stand-in's stored form: "AV", the three type values.
+BOOL alvplapa_binario(alv_panyo_t *alv, FILE *f, BOOL grabar)
 {
     if (grabar) {
-        fwrite("KD", 1, 2, f);
-        graba_v<uint16_t>(pa->orden, f);
+        fwrite("AV", 1, 2, f);
+        graba_v<uint16_t>(alv->canto_cm, f), graba_v<uint16_t>(alv->capa_cm, f), graba_v<uint16_t>(alv->ancho_mm, f);
         return CIERTO;
     }
-    return etiqueta(f, "KD") && lee_v(&pa->orden, f);
-}
-
-void raf_graba(const refuerzo_arm_forjado_t *raf, FILE *f, int16_t)
-{
-    fwrite("RF", 1, 2, f);
-    graba_v<int32_t>(raf->valor, f);
-}
-
-refuerzo_arm_forjado_t *raf_lee(FILE *f, int16_t)
-{
-    int32_t v = 0;
-    if (!etiqueta(f, "RF") || !lee_v(&v, f)) return NULL;
-    refuerzo_arm_forjado_t *r = prueba_refuerzo();
-    r->valor = v;
-    return r;
-}
-
-linea_igualacion_t *ligu_crea_vacia(void) { return prueba_linea_igualacion(); }
-
-void ligu_binario(linea_igualacion_t *l, FILE *f, BOOL grabar)
-{
-    bin_ushort(&l->posicion, f, grabar);
-    if (grabar) p_graba(&l->p1, f), p_graba(&l->p2, f);
-    else p_lee(&l->p1, f), p_lee(&l->p2, f);
-    bin_ushort(&l->v1, f, grabar);
-    bin_ushort(&l->v2, f, grabar);
-}
-
-void ligu_de_viguetas(const lista_t *panyos, array_t *array)
-{
-    uint16_t i = 0;
-    for (nodo_lista_t *n = panyos ? l_primero(panyos) : NULL; n; n = l_siguiente(n, panyos)) {
-        i++;
-        if (!pa_unidir((const panyo_t *)l_dato(n))) continue;
-        linea_igualacion_t *l = prueba_linea_igualacion();
-        l->posicion = i;
-        arr_AnyadirPuntero(array, l);
-    }
+    return etiqueta(f, "AV") && lee_v(&alv->canto_cm, f) && lee_v(&alv->capa_cm, f) && lee_v(&alv->ancho_mm, f);
 }
 
 BOOL alialvpl_binario_array(array_t *array, const lista_t *, FILE *f, BOOL grabar)

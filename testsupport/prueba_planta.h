@@ -22,15 +22,10 @@
 //     replace once linked: ple_grupo_numero_bas (answered from
 //     prueba_plantas_grupo below);
 //   - the sections of the floor-group file that the slab model writes:
-//     the equalization line in the layout the file gives it, and small
-//     tagged blocks
-//     for the rest, each opening with two letters that the reader checks
-//     (FALSO or NULL on a mismatch):
-//       kind data of a panel   "KD" uint16 orden
-//       reinforcement zone     "RF" int32 valor
+//     small tagged blocks, each opening with two letters that the reader
+//     checks (FALSO or NULL on a mismatch):
+//       hollow-core data       "AV" uint16 canto_cm, capa_cm, ancho_mm
 //       hollow-core section    "HC" uint16 n, n x int32 valor;
-//     ligu_de_viguetas gives one line a one-way panel (its position in the
-//     list);
 //   - a drop panel's waffle panel is kept in its momentos field; a one-way
 //     panel owns its moments (momento_m_t *[]) and its joist offsets (a
 //     list of double);
@@ -72,6 +67,8 @@
 #include "alvplapa.h"
 #include "aliviga.h"
 #include "alivigas.h"
+#include "ligu.h"
+#include "raf.h"
 #include "anotac.h"
 #include "apoyo.h"
 #include "bigpilar.h"
@@ -88,12 +85,6 @@
 #include "vtipoant.h"
 #include "viga.h"
 
-struct linea_igualacion_t {
-    int valor;
-    uint16_t posicion;    // the file's fields
-    punto_t p1, p2;
-    uint16_t v1, v2;
-};
 struct alineacion_alveoplaca_t {
     int valor;
     array_t *grupos_barras;   // the panels' groups it runs through, or NULL
@@ -106,9 +97,6 @@ struct grupo_barras_alveoplaca_t {
     alineacion_alveoplaca_t *alineacion;
 };
 grupo_barras_alveoplaca_t *prueba_grupo_barras(panyo_t *pa, int valor);
-struct refuerzo_arm_forjado_t {
-    int valor;
-};
 // The stand-in hollow-core data of a panel (made on first use by
 // prueba_alveoplaca): its bar groups and the values of its type.
 struct alv_panyo_t {
@@ -148,6 +136,8 @@ extern prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
 
 int prueba_planta_vivos(void);
 void prueba_libera_lista_trozos_panyo(void);
+// A real equalization line (layer 0 at the origin) and reinforcement zone
+// (one bar a position at 20 cm, from (0, 0) to (1, 0), no bars laid) for the tests that only carry them along.
 linea_igualacion_t *prueba_linea_igualacion(void);
 alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(void);
 refuerzo_arm_forjado_t *prueba_refuerzo(void);

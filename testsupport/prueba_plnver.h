@@ -57,14 +57,15 @@
 //                 contours (from 23 int16 count and point lists, before 23
 //                 one point list); solid slabs from 38 two int16; byte A
 //                 (from 10); int16 bearing length (from 11); waffle and drop
-//                 panels: 3 rib bytes, 3 dome bytes, a drop panel's int16
-//                 waffle number, four int16 waffle values (from 37); from
-//                 22 int16 has-hatch, its 4-byte name, int16 B and C; D
-//                 (25); three E (26); byte F (34); error byte (43); one-way
-//                 panels from 46 to 71 two minimum-moment bytes; int16 G
-//                 (51); two soil doubles (54); byte and six doubles (57);
-//                 the stand-in kind-data block "KD" uint16 (from 71, and
-//                 for hollow-core panels)
+//                 panels: 3 rib-spacing bytes, 3 rib-width bytes, a drop
+//                 panel's int16 waffle number, four int16 waffle values
+//                 (from 37); from 22 int16 has-hatch, its 4-byte name, int16
+//                 label x and y; group (25); three level values (26);
+//                 fixity byte (34); error byte (43); from 46 to 71 two
+//                 minimum-moment bytes; from 51 to 66 the slab-on-ground
+//                 byte; int16 G (51); two soil doubles (54); byte and six
+//                 doubles (57); the per-kind block as the test gives it
+//                 (from 71, and for hollow-core panels)
 //   hatch text    from 22: 4 bytes
 //   loads         three uint16-counted lists: point (point, double, byte),
 //                 line (two points, double, byte), surface (exterior point
@@ -78,7 +79,7 @@
 //   negative lines from 33: opaque bytes (uint32 0 when none)
 //   annotations   from 55: the stand-in's int32
 //   reinforcement from 56: int16 version (from 59), uint16 count, uint16
-//                 present, per zone "RF" int32
+//                 present, each zone record as the test gives it
 //   equalization  from 69 (68: at the very end): uint32 count; per line
 //                 uint16 position, two points, two uint16
 //   hollow-core   from 70: the stand-in block "HC" uint16 n, n int32
@@ -236,7 +237,9 @@ struct plnver_panyo_t {
     double terreno[2] = {0.0, 0.0};
     uint8_t cim = 0;
     double cimD[6] = {0, 0, -1, -1, -1, -1};
-    uint16_t datosTipo = 0;
+    int8_t limites[2] = {0, 0};    // minimum-moment bytes (46 to 71)
+    uint8_t sobreTerreno = 0;      // slab-on-ground flag (51 to 66)
+    std::string datosTipo;         // the per-kind block as it stands in the file
 };
 // The beam alignment record (detail: zero bytes of the size its format
 // gives): h the first node, i the id, j and k two 32-bit values, l the
@@ -264,6 +267,20 @@ struct plnver_linea_t {
     uint16_t posicion = 0;
     plnver_punto_t p1, p2;
     uint16_t v1 = 0, v2 = 0;
+};
+// A floor reinforcement zone record: kind, top or bottom, five bytes,
+// three points, the bars (each end with its hook), from zone format 1 the
+// mesh numbers (uint32 count and the values).
+struct plnver_barra_zona_t {
+    plnver_punto_t org, ext;
+    uint8_t pataOrg = 0, pataExt = 0;
+};
+struct plnver_zona_t {
+    uint16_t tipo = 0, supInf = 0;
+    uint8_t acero = 0, redondos = 1, diametro = 0, pata = 0, separacion = 20;
+    plnver_punto_t org, ext{1, 0}, limite;
+    std::vector<plnver_barra_zona_t> barras;
+    std::vector<uint16_t> mallas;
 };
 struct plnver_api_t {
     uint16_t id = 1;
@@ -296,7 +313,7 @@ struct plnver_planta_t {
     std::string lineasNeg = std::string(4, '\0');
     int32_t cosmetica = 0;
     bool conRefuerzos = true;
-    std::vector<int32_t> refuerzos;
+    std::vector<std::string> refuerzos;   // each zone record as it stands in the file
     std::vector<plnver_linea_t> lineasIgualacion;
     std::vector<int32_t> alveoplacas;
     bool conAlineaciones = false;   // saved in the floor-entry mode
@@ -400,14 +417,30 @@ inline void plnver_escribe_panyo(plnver_bytes_t &o, const plnver_panyo_t &pa, in
     if (F >= 26) o.i16(pa.e[0]), o.i16(pa.e[1]), o.i16(pa.e[2]);
     if (F >= 34) o.u8(pa.f);
     if (F >= 43) o.u8(pa.error);
-    if (t == 2 && F >= 46 && F <= 71) o.u8(0), o.u8(0);
+    if (F >= 46 && F <= 71) o.raw(pa.limites[0]), o.raw(pa.limites[1]);
+    if (F >= 51 && F <= 66) o.u8(pa.sobreTerreno);
     if (F >= 51) o.i16(pa.g);
     if (F >= 54) o.f64(pa.terreno[0]), o.f64(pa.terreno[1]);
     if (F >= 57) {
         o.u8(pa.cim);
         for (double x : pa.cimD) o.f64(x);
     }
-    if (F >= 71 || t == 6) o.b += "KD", o.u16(pa.datosTipo);
+    if (F >= 71 || t == 6) o.b += pa.datosTipo;
+}
+
+inline std::string plnver_zona(const plnver_zona_t &z, int formato)
+{
+    plnver_bytes_t o;
+    o.u16(z.tipo), o.u16(z.supInf);
+    o.u8(z.acero), o.u8(z.redondos), o.u8(z.diametro), o.u8(z.pata), o.u8(z.separacion);
+    o.punto(z.org), o.punto(z.ext), o.punto(z.limite);
+    o.u16((unsigned)z.barras.size());
+    for (const plnver_barra_zona_t &b : z.barras) o.punto(b.org), o.u8(b.pataOrg), o.punto(b.ext), o.u8(b.pataExt);
+    if (formato >= 1) {
+        o.raw((uint32_t)z.mallas.size());
+        for (uint16_t m : z.mallas) o.u16(m);
+    }
+    return o.b;
 }
 
 inline void plnver_escribe_aliviga(plnver_bytes_t &o, const plnver_aliviga_t &a, int F)
@@ -606,7 +639,7 @@ inline std::string plnver_escribe(const plnver_planta_t &pl, int formato)
         if (F >= 59) o.i16(1);
         o.u16((unsigned)pl.refuerzos.size());
         o.u16(pl.conRefuerzos ? 1 : 0);
-        for (int32_t v : pl.refuerzos) o.b += "RF", o.raw(v);
+        for (const std::string &v : pl.refuerzos) o.b += v;
     }
     auto lineas = [&] {
         o.raw((uint32_t)pl.lineasIgualacion.size());

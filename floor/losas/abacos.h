@@ -104,10 +104,5 @@ BOOL ab_lee_abacos(int16_t formato, FILE *fichero, const ab_tabla_pilares_t *tab
 // the floor file being read, coincides with punto; NULL when none.
 struct bigpilar_t *pl_pilar_en_punto(const punto_t *punto, const lista_t *pilares);
 
-// --- joist-floor reinforcement zones ---
-typedef struct refuerzo_arm_forjado_t refuerzo_arm_forjado_t;
-refuerzo_arm_forjado_t *raf_copia(const refuerzo_arm_forjado_t *raf);
-void raf_libera(void *raf);
-void raf_libera_refuerzos(array_t *array);   // every record, then the array
-refuerzo_arm_forjado_t *raf_lee(FILE *fichero, int16_t formato_raf);
-void raf_graba(const refuerzo_arm_forjado_t *raf, FILE *fichero, int16_t formato_raf);
+// --- joist-floor reinforcement zones: raf.h ---
+#include "raf.h"

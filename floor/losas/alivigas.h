@@ -13,13 +13,13 @@
 #include "listas.h"
 #include "plat_base.h"
 #include "punto.h"
+#include "ligu.h"
 
 struct planta_uni_t;
 struct apoyo_t;
 struct viga_t;
 
 typedef struct aliviga_t aliviga_t;
-typedef struct linea_igualacion_t linea_igualacion_t;
 typedef struct alineacion_alveoplaca_t alineacion_alveoplaca_t;
 
 // --- beam alignments (the record, its stored form and accessors: aliviga.h) ---
@@ -45,14 +45,7 @@ void alvi_asigna_posicion_viga(uint16_t posicion, uint16_t i, aliviga_t *aliviga
 BOOL alvi_comprueba_todas(array_t *alivigas, void *progreso, struct planta_uni_t *pl, int modo);
 BOOL igenvpor_comprueba_porticos_iguales(struct planta_uni_t *planta, BOOL avisar, BOOL igualar, void *progreso);
 
-// --- equalization lines ---
-linea_igualacion_t *ligu_copia(const linea_igualacion_t *linea);
-void ligu_libera(void *linea);
-linea_igualacion_t *ligu_crea_vacia(void);
-// One line in the floor-group file: value-layer uint16 position, two
-// points, two value-layer uint16 values.
-void ligu_binario(linea_igualacion_t *linea, FILE *fichero, BOOL grabar);
-void ligu_de_viguetas(const lista_t *panyos, array_t *array);
+// --- equalization lines: ligu.h ---
 
 // --- hollow-core alignments ---
 alineacion_alveoplaca_t *alialvpl_copia(const alineacion_alveoplaca_t *alineacion);

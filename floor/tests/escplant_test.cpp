@@ -147,13 +147,13 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     ali->origen = ali->extremo = ali->origen_ext = ali->extremo_ext = punto_t{0, 0};
     arr_AnyadirPuntero(pl->alivigas, ali);
     linea_igualacion_t *li = prueba_linea_igualacion();
-    li->posicion = 2, li->p1 = punto_t{0, 1}, li->p2 = punto_t{3, 1}, li->v1 = 7, li->v2 = 8;
+    li->posicion = 2, li->origen = punto_t{0, 1}, li->extremo = punto_t{3, 1}, li->long_org = 7, li->long_ext = 8;
     arr_AnyadirPuntero(pl->array_lineas_igualacion, li);
     alineacion_alveoplaca_t *hc = prueba_alineacion_alveoplaca();
     hc->valor = 41;
     arr_AnyadirPuntero(pl->array_alineaciones_alveoplacas, hc);
     refuerzo_arm_forjado_t *rf = prueba_refuerzo();
-    rf->valor = 9;
+    ((ref_barras_t *)rf->refuerzo)->datos.indDiam = 9;
     arr_AnyadirPuntero(pl->refuerzosArmForjado, rf);
     lista_t *delAbaco = l_crear(), *esquinas = l_crear();
     l_insertar_cola(losa, delAbaco);
@@ -241,12 +241,22 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     pl2.tipo = PANYO_UNIDIR, pl2.alto = 0.3, pl2.entre = 0.70, pl2.nombre = "T25", pl2.tramada = "TR";
     pl2.trozos = {{1, 1, LADO_TRV_DER}, {2, 0, LADO_TRV_IZQ}}, pl2.momentos = {{5, 1, 0}};
     hueco.tipo = PANYO_HUECO, hueco.alto = 0.3, hueco.trozos = {{3, 0, LADO_TRV_IZQ}, {3, 1, LADO_TRV_IZQ}};
+    // Per-kind blocks: an undefined base reinforcement (version 1, four
+    // pairs of -1), the one-way version 1 and minimum moments checked
+    // against the job's (version 1, kind 1).
+    plnver_bytes_t k1, k2;
+    k1.u16(1);
+    for (int i = 0; i < 8; i++) k1.u16(0xFFFF);
+    k2.u16(1), k2.u16(1), k2.u16(1);
+    pl1.datosTipo = k1.b, pl2.datosTipo = k2.b;
     d.panyos = {pl1, pl2, hueco};
     plnver_abaco_t abaco;
     abaco.pilar = 0, abaco.x = 1.5f, abaco.y = 2.5f, abaco.panyos = {1};
     d.abacos = {abaco};
     d.conBase = true, d.baseAlineaciones = "ALN";
-    d.refuerzos = {9};
+    plnver_zona_t zona;
+    zona.diametro = 9;
+    d.refuerzos = {plnver_zona(zona, 1)};
     d.lineasIgualacion = {{2, {0, 1}, {3, 1}, 7, 8}};
     d.alveoplacas = {41};
     d.conAlineaciones = true;

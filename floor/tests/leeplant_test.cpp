@@ -14,6 +14,7 @@
 #include "murobra.h"
 #include "pantuni.h"
 #include "progvar.h"
+#include "bidir.h"
 #include "prueba_planta.h"
 #include "prueba_plnver.h"
 #include "rectan2.h"
@@ -282,7 +283,7 @@ protected:
         b->entre = 1, b->alineaciones_viguetas = (void *)(uintptr_t)12, b->pos_texto[0] = 5, b->pos_texto[1] = 6;
         b->desnivel = -10;
         d->entre = 3, d->reticula[0] = 700, d->reticula[1] = 800, d->nervios[0] = 120, d->nervios[1] = 150;
-        e->entre = 2, e->alto = 45, e->momentos = d, e->pps[2] = 4;   // as reading gives it: the waffle number
+        e->entre = 2, e->alto = 45, e->momentos = d;
         pl->tramadas = arr_Crear(0, elem_PUNTERO, 0);
         tram_anyade("TR", 1, pl->tramadas);
         pl_asigna_baseRotulosAlineaciones("ALN", pl);
@@ -292,13 +293,13 @@ protected:
         alvi_anyade_posicion(3, ali, CIERTO);
         arr_AnyadirPuntero(pl->alivigas, ali);
         linea_igualacion_t *li = prueba_linea_igualacion();
-        li->posicion = 2, li->p1 = punto_t{0, 1}, li->p2 = punto_t{3, 1}, li->v1 = 7, li->v2 = 8;
+        li->posicion = 2, li->origen = punto_t{0, 1}, li->extremo = punto_t{3, 1}, li->long_org = 7, li->long_ext = 8;
         arr_AnyadirPuntero(pl->array_lineas_igualacion, li);
         alineacion_alveoplaca_t *hc = prueba_alineacion_alveoplaca();
         hc->valor = 41;
         arr_AnyadirPuntero(pl->array_alineaciones_alveoplacas, hc);
         refuerzo_arm_forjado_t *rf = prueba_refuerzo();
-        rf->valor = 9;
+        ((ref_barras_t *)rf->refuerzo)->datos.indDiam = 9;
         arr_AnyadirPuntero(pl->refuerzosArmForjado, rf);
         panyo_t *delAbaco = NULL;
         for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
@@ -354,7 +355,8 @@ TEST_F(Leeplant, GrabarLeerYGrabarDaLosMismosBytes)
     EXPECT_EQ(pa_lo_id_losa(p[1]), 12);
     EXPECT_EQ(p[1]->desnivel, -10);
     EXPECT_EQ(pa_tipo_panyo(p[2]), PANYO_HUECO);
-    EXPECT_EQ(p[3]->mins[1], 80);
+    EXPECT_EQ(p[3]->pps[1], 80);    // rib spacing cm from the grid
+    EXPECT_EQ(p[3]->mins[1], 15);   // rib width cm
     EXPECT_EQ(pa_reticular_del_abaco(p[4]), p[3]);
     EXPECT_STREQ(leida->baseRotulosAlineaciones, "ALN");
     ASSERT_NE(leida->alivigas, nullptr);
@@ -509,12 +511,25 @@ plnver_planta_t planta_de_formatos(int F)
     u.contornos = {tri};
     u.a = 5, u.entrega = 7, u.tramada = "H1", u.b = 3, u.c = 4, u.d = 5, u.e[0] = 6, u.f = 90, u.error = 1, u.g = 2;
     u.terreno[0] = 1.5, u.cim = 1;
-    plnver_panyo_t l;   // solid slab; G 1 made it a slab on ground from 51 to 66
-    l.tipo = 3, l.entre = 0.01, l.idLosa = 12, l.losa[0] = 8, l.g = 1, l.contornos = {tri, tri};
+    u.limites[0] = 20, u.limites[1] = 10;
+    plnver_panyo_t l;   // solid slab; its flag byte makes it a slab on ground from 51 to 66
+    l.tipo = 3, l.entre = 0.01, l.idLosa = 12, l.losa[0] = 8, l.losa[1] = -9, l.g = 1, l.contornos = {tri, tri};
+    l.sobreTerreno = 1;
     l.trozos = {{1, 0, 2}, {3, 0, 1}};
+    plnver_vigueta_t portador;   // how files before 68 kept an equalization line: layer 2
+    portador.ext = {2, 1}, portador.id = '5';
+    l.viguetas = {portador};
     plnver_panyo_t w;   // waffle
     w.tipo = 4, w.entre = 0.03, w.nervios[0] = 11, w.reticula[0] = 700, w.contornos = {tri};
     w.trozos = {{2, 0, 1}, {3, 0, 2}};
+    // The per-kind blocks from 71: the two-way record (version 1, four
+    // pairs), from 72 the one-way version 1 and the minimum moments, here
+    // with no check (version 1, kind 0).
+    plnver_bytes_t bi, uni;
+    bi.u16(1);
+    for (int i = 0; i < 4; i++) bi.u16(200 + i), bi.u16(i);
+    if (F >= 72) uni.u16(1), uni.u16(1), uni.u16(0);
+    u.datosTipo = uni.b, l.datosTipo = w.datosTipo = bi.b;
     d.panyos = {u, l, w};
     d.tramada = "T";
     d.cargasp = {{{1.23449999, 2}, 9.81, 2}};
@@ -523,7 +538,11 @@ plnver_planta_t planta_de_formatos(int F)
     d.abacos = {abaco};
     d.conBase = true, d.baseAlineaciones = "AL";
     d.cosmetica = 0;
-    d.refuerzos = {7};
+    plnver_zona_t zona;   // a zone of one bar with hooks, over mesh 3 from zone format 1
+    zona.diametro = 7, zona.limite = {0, 0.1};
+    zona.barras = {{{0, 0}, {1, 0}, 1, 2}};
+    zona.mallas = {3};
+    d.refuerzos = {plnver_zona(zona, F >= 59 ? 1 : 0)};
     d.lineasIgualacion = {{3, {0, 1}, {2, 1}, 4, 5}};
     d.alveoplacas = {41};
     d.conAlineaciones = true;
@@ -575,12 +594,30 @@ TEST_F(Leeplant, FormatosAntiguosDePanyosCargasYSeccionesFinales)
         EXPECT_EQ(s_llamadas.rehacer.size(), F < 65 ? 3u : 0u);
         EXPECT_EQ(rehacer_, F < 65 ? 1 : 0);
         // Fields of the panel record at their formats.
-        EXPECT_EQ(u->capaComp, F >= 10 ? 5 : 0);
+        EXPECT_EQ(u->parte, F >= 10 ? 5 : 0);
+        EXPECT_EQ(u->capaComp, 0);
         EXPECT_EQ(u->entrVta, F >= 11 ? 7 : 0);
         EXPECT_STREQ(tram_busca_numero(u->idTramada, pl) ? tram_busca_numero(u->idTramada, pl)->texto : "", F >= 22 ? "H1" : "");
-        EXPECT_EQ(u->desnivel, F >= 22 ? 3 : 0);
-        EXPECT_EQ(u->desnivel_2[1], F >= 25 ? 5 : 0);
-        EXPECT_EQ(u->caja_ancho, F >= 26 ? 6 : 0);
+        EXPECT_EQ(u->pos_texto[0], F >= 22 ? 3 : 0);
+        EXPECT_EQ(u->pos_texto[1], F >= 22 ? 4 : 0);
+        EXPECT_EQ(u->grupo, F >= 25 ? 5 : 0);
+        EXPECT_EQ(u->desnivel, F >= 26 ? 6 : 0);
+        EXPECT_EQ(u->caja_ancho, 0);
+        // Minimum moments: the job's before 46, the two bytes up to 71, the
+        // per-kind block after.
+        const momentos_minimos_t *mm = pa_datos_unidir(u);
+        ASSERT_NE(mm, nullptr);
+        EXPECT_EQ(mm->comprobacion, F < 46 ? MMIN_COMPROBAR_CON_OBRA : F <= 71 ? MMIN_COMPROBAR_CON_VALORES
+                                                                                 : MMIN_NO_HACER_COMPROBACION);
+        if (F >= 46 && F <= 71 && mm->tramos_mom_min != NULL) {
+            EXPECT_EQ(mm->tramos_mom_min[2].neg_extremo, 20);
+            EXPECT_EQ(mm->tramos_mom_min[0].positivo, 10);
+        }
+        // Two-way records: read from 71, undefined before.
+        const arm_base_t *ab = pabi_arm_base(l);
+        ASSERT_NE(ab, nullptr);
+        EXPECT_EQ(ab->cada[3], F >= 71 ? 203 : -1);
+        EXPECT_EQ(pabi_arm_base(w)->fi[2], F >= 71 ? 2 : -1);
         EXPECT_EQ(u->coefEmpotramiento, F >= 34 ? 90 : 100);
         EXPECT_EQ(u->marca_error, F >= 43 ? 1 : 0);
         EXPECT_EQ(u->valor_124, F >= 51 ? 2 : 0);
@@ -588,10 +625,12 @@ TEST_F(Leeplant, FormatosAntiguosDePanyosCargasYSeccionesFinales)
         EXPECT_EQ(u->reservado_byte, F >= 57 ? 1 : 0);
         EXPECT_EQ(u->trozos_viga[1]->lados[0] + u->trozos_viga[1]->lados[1], F >= 53 ? 2 + 1 : 0);
         EXPECT_EQ(l->num_recs, F >= 23 ? 2 : 1);
-        EXPECT_EQ(l->pos_texto[0], F >= 38 ? 8 : 0);
+        const uint32_t punto_losa = (uint32_t)(uintptr_t)l->momentos;   // y low, x high
+        EXPECT_EQ((int16_t)(punto_losa & 0xFFFF), F >= 38 ? 8 : 0);
+        EXPECT_EQ((int16_t)(punto_losa >> 16), F >= 38 ? -9 : 0);
         EXPECT_EQ(pa_lo_id_losa(l), 12);
-        EXPECT_EQ(w->reticula[0], F >= 37 ? 700 : 0);
-        EXPECT_EQ(w->mins[0], 11);
+        EXPECT_EQ(w->reticula[0], F >= 37 ? 700 : 110);   // older: from the centimetre bytes
+        EXPECT_EQ(w->pps[0], 11);
         ASSERT_EQ(l_longitud(u->viguetas), 1u);
         EXPECT_EQ(((vigueta_t *)l_dato(l_primero(u->viguetas)))->valor[1], F >= 45 ? 9 : 0);
         EXPECT_EQ(u->num_momentos, 1);
@@ -603,7 +642,15 @@ TEST_F(Leeplant, FormatosAntiguosDePanyosCargasYSeccionesFinales)
         EXPECT_EQ(arr_GetNumElementos(pl->refuerzosArmForjado), F >= 56 ? 1u : 0u);
         // Equalization lines: computed from the one-way panels before 68, read after.
         ASSERT_EQ(arr_GetNumElementos(pl->array_lineas_igualacion), 1u);
-        EXPECT_EQ(((linea_igualacion_t *)arr_GetPuntero(pl->array_lineas_igualacion, 0))->posicion, F >= 68 ? 3 : 1);
+        EXPECT_EQ(((linea_igualacion_t *)arr_GetPuntero(pl->array_lineas_igualacion, 0))->posicion, F >= 68 ? 3 : 2);
+        EXPECT_EQ(l_longitud(l->viguetas), F >= 68 ? 1u : 0u);   // the old carrier joist became the line
+        if (F >= 56) {
+            const ref_barras_t *rb = (const ref_barras_t *)((refuerzo_arm_forjado_t *)arr_GetPuntero(pl->refuerzosArmForjado, 0))->refuerzo;
+            EXPECT_EQ(rb->datos.indDiam, 7);
+            ASSERT_EQ(rb->nBarras, 1);
+            EXPECT_EQ(rb->barras[0].patas[1], 2);
+            EXPECT_EQ(arr_GetNumElementos(rb->mallas), F >= 59 ? 1u : 0u);
+        }
         EXPECT_EQ(arr_GetNumElementos(pl->array_alineaciones_alveoplacas), F >= 70 ? 1u : 0u);
         ASSERT_NE(pl->alivigas, nullptr);
         ASSERT_EQ(arr_GetNumElementos(pl->alivigas), 1u);
@@ -1236,12 +1283,6 @@ TEST_F(LeeplantMuerte, PanyosYSeccionesFinalesDanyadosRechazanElFichero)
         {"momentos de tamanyo 8", 74, [](plnver_planta_t &d) { d.panyos[0].tamMomento = 8; }},
         {"nombre de forjado de 9", 74, [](plnver_planta_t &d) { d.panyos[0].nombre = "ABCDEFGHI"; }},
         {"tramada de 4", 74, [](plnver_planta_t &d) { d.panyos[0].tramada = "ABCD"; }},
-        {"abaco de un panyo que no es reticular", 74, [](plnver_planta_t &d) {
-             d.panyos[2].tipo = 5, d.panyos[2].entre = 0.02, d.panyos[2].reticular = 1;
-         }},
-        {"abaco de un panyo fuera", 74, [](plnver_planta_t &d) {
-             d.panyos[2].tipo = 5, d.panyos[2].entre = 0.02, d.panyos[2].reticular = 9;
-         }},
         {"base de alineaciones de 251", 74, [](plnver_planta_t &d) { d.baseAlineaciones = std::string(250, 'b'); }},
         {"alineacion con tramos impares", 74, [](plnver_planta_t &d) { d.alineaciones[0].tramosDetalle = 3; }},
         {"abaco de tres esquinas", 74, [](plnver_planta_t &d) { d.abacos[0].esquinas = {1, 2, 3}; }},
@@ -1251,6 +1292,23 @@ TEST_F(LeeplantMuerte, PanyosYSeccionesFinalesDanyadosRechazanElFichero)
         {"apoyo inclinado en pilar 1", 74, [](plnver_planta_t &d) { d.apoyosInc[0].elemento = 1; }},
         {"apoyo inclinado en viga 4", 74, [](plnver_planta_t &d) { d.apoyosInc[0].tipo = 2, d.apoyosInc[0].elemento = 4; }},
         {"sin etiqueta final", 74, [](plnver_planta_t &d) { d.tagInclinados = 0; }},
+        {"zona de tipo 1", 74, [](plnver_planta_t &d) {
+             plnver_zona_t z;
+             z.tipo = 1;
+             d.refuerzos = {plnver_zona(z, 1)};
+         }},
+        {"zona con separacion 0", 74, [](plnver_planta_t &d) {
+             plnver_zona_t z;
+             z.separacion = 0;
+             d.refuerzos = {plnver_zona(z, 1)};
+         }},
+        {"zona con mas barras que bytes", 74, [](plnver_planta_t &d) {
+             plnver_zona_t z;
+             z.barras.resize(1);
+             std::string b = plnver_zona(z, 1);
+             b[57] = (char)0x60, b[58] = (char)0xEA;   // 60000 bars
+             d.refuerzos = {b};
+         }},
     };
     {
         planta_uni_t *pl = lee(plnver_escribe(planta_de_formatos(74), 74));
@@ -1261,13 +1319,37 @@ TEST_F(LeeplantMuerte, PanyosYSeccionesFinalesDanyadosRechazanElFichero)
         c.dana(d);
         EXPECT_EXIT(lee(plnver_escribe(d, c.formato)), testing::ExitedWithCode(4), "GR001.PLN") << c.que;
     }
+    // A broken panel is named by its place in the file.
+    for (int k : {0, 2}) {
+        plnver_planta_t d = planta_de_formatos(74);
+        d.panyos[(size_t)k].trozos[0].viga = 0;
+        EXPECT_EXIT(lee(plnver_escribe(d, 74)), testing::ExitedWithCode(4), "panyo " + std::to_string(k + 1) + "\\)");
+    }
     // The blocks of the slab model's sections with a wrong tag.
-    for (const char *tag : {"KD", "RF", "HC"}) {
+    for (const char *tag : {"HC"}) {
         std::string b = plnver_escribe(planta_de_formatos(74), 74);
         const size_t i = b.find(tag);
         ASSERT_NE(i, std::string::npos) << tag;
         b[i + 1] = 'X';
         EXPECT_EXIT(lee(b), testing::ExitedWithCode(4), "GR001.PLN") << tag;
+    }
+}
+
+// A drop panel remembers the waffle at its stored position; a position past
+// the panel list, or of a panel that is no waffle, remembers none.
+TEST_F(Leeplant, AbacoRecuerdaElReticularDeSuPosicion)
+{
+    for (int pos : {0, 1, 3, 4, 9, 32767}) {
+        SCOPED_TRACE(pos);
+        plnver_planta_t d = planta_de_formatos(74);
+        plnver_panyo_t &ab = d.panyos[0];   // the one-way panel becomes a drop panel
+        ab.tipo = 5, ab.entre = 0.02, ab.nombre = "C1", ab.alineaciones.clear(), ab.momentos.clear();
+        ab.viguetas.clear(), ab.idLosa = 0, ab.reticular = (int16_t)pos, ab.datosTipo = d.panyos[1].datosTipo;
+        planta_uni_t *pl = lee(plnver_escribe(d, 74));
+        ASSERT_NE(pl, nullptr);
+        panyo_t *a = (panyo_t *)l_cabeza(pl->panyos), *w = (panyo_t *)l_cola(pl->panyos);
+        ASSERT_EQ(pa_tipo_panyo(a), PANYO_ABACO);
+        EXPECT_EQ(pa_reticular_abaco_guardado(a), pos == 3 ? w : nullptr);
     }
 }
 

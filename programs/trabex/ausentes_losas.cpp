@@ -61,44 +61,6 @@ __attribute__((weak)) BOOL alialvpl_binario_array(array_t *array, const lista_t 
     return CIERTO;
 }
 
-__attribute__((weak)) void ligu_binario(linea_igualacion_t *linea, FILE *fichero, BOOL grabar)
-{
-    no_disponible("ligu_binario");
-}
-
-__attribute__((weak)) linea_igualacion_t * ligu_crea_vacia(void)
-{
-    no_disponible("ligu_crea_vacia");
-    return {};
-}
-
-__attribute__((weak)) void ligu_de_viguetas(const lista_t *panyos, array_t *array)
-{
-    no_disponible("ligu_de_viguetas");
-}
-
-__attribute__((weak)) BOOL pa_asigna_datos_tipo(panyo_t *pa, FILE *fichero, BOOL grabar, int16_t formato)
-{
-    no_disponible("pa_asigna_datos_tipo");
-    return {};
-}
-
-__attribute__((weak)) void raf_graba(const refuerzo_arm_forjado_t *raf, FILE *fichero, int16_t formato_raf)
-{
-    no_disponible("raf_graba");
-}
-
-__attribute__((weak)) refuerzo_arm_forjado_t * raf_lee(FILE *fichero, int16_t formato_raf)
-{
-    no_disponible("raf_lee");
-    return {};
-}
-
-__attribute__((weak)) void raf_libera(void *raf)
-{
-    no_disponible("raf_libera");
-}
-
 // The copies of a floor's slab records (the copy of a floor group).
 __attribute__((weak)) alineacion_alveoplaca_t *alialvpl_copia(const alineacion_alveoplaca_t *alineacion)
 {
@@ -120,11 +82,6 @@ __attribute__((weak)) void grb_asigna_alineacion(alineacion_alveoplaca_t *alinea
     no_disponible("grb_asigna_alineacion");
 }
 
-__attribute__((weak)) linea_igualacion_t *ligu_copia(const linea_igualacion_t *linea)
-{
-    no_disponible("ligu_copia");
-}
-
 __attribute__((weak)) struct grupo_barras_alveoplaca_t *pa_grupo_barras_alveoplaca(int32_t num_panyo, int32_t pos,
                                                                                    const lista_t *panyos)
 {
@@ -137,13 +94,20 @@ __attribute__((weak)) panyo_t *pa_busca_grupo_barras(const lista_t *panyos, cons
     no_disponible("pa_busca_grupo_barras");
 }
 
-__attribute__((weak)) refuerzo_arm_forjado_t *raf_copia(const refuerzo_arm_forjado_t *raf)
-{
-    no_disponible("raf_copia");
-}
-
 // Hollow-core panel data, domes and floor types come with the floor-type
 // and hollow-core libraries.
+__attribute__((weak)) alv_panyo_t *alvplapa_crea(const char *nombre_alveoplaca, const char *carpeta, uint16_t normaHorm)
+{
+    no_disponible("alvplapa_crea");
+    return {};
+}
+
+__attribute__((weak)) BOOL alvplapa_binario(alv_panyo_t *alv, FILE *fichero, BOOL grabar)
+{
+    no_disponible("alvplapa_binario");
+    return {};
+}
+
 __attribute__((weak)) alv_panyo_t *alvplapa_copia(const alv_panyo_t *alv)
 {
     no_disponible("alvplapa_copia");

@@ -180,11 +180,6 @@ void dibancl_anchos_placa(const struct descpiez_t *pieza, const void *armado, co
     no_disponible("dibancl_anchos_placa");
 }
 
-void ligu_libera(void *linea)
-{
-    
-}
-
 void obra_descalcula(struct obra_t *obra)
 {
     no_disponible("obra_descalcula");
@@ -249,13 +244,6 @@ BOOL pzmetopr_seccion_constante(const miembro_metalico_t *miembro)
 {
     no_disponible("pzmetopr_seccion_constante");
     return {};
-}
-
-// Every floor holds the array of its joist-floor reinforcements, empty
-// here (none is ever read or made): the array is freed with it.
-void raf_libera_refuerzos(array_t *array)
-{
-    if (array != NULL) arr_DestruirPunteros(array, raf_libera);
 }
 
 void resancl_graba(const datancl_t *datos, const resancl_t *resultado, FILE *fichero)

@@ -1,0 +1,200 @@
+// The slab blocks of a large job in the floor-group file: 50 floor groups,
+// each of 1,000 panels of mixed kinds (one-way panels with five joists and a
+// moment, solid slabs, slabs on ground, waffles with their drop panels,
+// hollow-core panels, openings; 100,000 joists in all, 200 hollow-core
+// panels), an equalization line for every twenty panels and one
+// reinforcement zone a group.  Times writing every group and reading every
+// group back (under 2 s each is the aim) and checks that each file read
+// writes the same bytes again.
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "apoyo.h"
+#include "banco_planta.h"
+#include "banco_unidad.h"
+#include "escplant.h"
+#include "leeplant.h"
+#include "ligu.h"
+#include "momento.h"
+#include "panyo.h"
+#include "planta.h"
+#include "raf.h"
+#include "trozovig.h"
+#include "velkio.h"
+#include "velkspy.h"
+#include "viga.h"
+#include "vigueta.h"
+
+namespace {
+
+using reloj = std::chrono::steady_clock;
+double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+const int GRUPOS = 50, PANYOS = 1000;
+
+// A floor of PANYOS panels: panel j lies beside the pieces of beams j and
+// j + 1 (each of one piece between shared beam supports), with a square
+// outline; its kind follows j.
+planta_uni_t *construye(int g)
+{
+    planta_uni_t *pl = pl_crea(NULL, NULL, NULL, "BANCO", 1, 0.0, 0.30, NULL, NULL, NULL, l_crear(), 1, &vdefObra);
+    std::vector<apoyo_t *> apoyos;
+    for (int k = 0; k <= PANYOS + 1; k++) {
+        apoyos.push_back(ap_crea(APO_VIGA, p_crea(k, 0), NULL));
+        ap_asigna_referencia("B1", apoyos.back());
+    }
+    datosSeccionViga s;
+    vsec_inicia(&s);
+    s.tipoViga = VT_CANTOF;
+    s.ancho = 0.3;
+    s.canto = 0.5;
+    std::vector<trozo_viga_t *> trozos;
+    for (int b = 0; b <= PANYOS; b++) {
+        viga_t *vi = vi_crea(0.0, NULL, 0, &s);
+        trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *));
+        t[0] = trv_crea(apoyos[(size_t)b], apoyos[(size_t)b + 1], NULL, 0, NULL, 0, vi);
+        ap_anade_trozo(t[0], t[0]->apOrg);
+        ap_anade_trozo(t[0], t[0]->apExt);
+        vi_asigna_trozos_viga(t, 1, vi);
+        l_insertar_cola(vi, pl->vigas);
+        trozos.push_back(t[0]);
+    }
+    panyo_t *reticular = NULL;
+    for (int j = 0; j < PANYOS; j++) {
+        static const int32_t tipos[10] = {PANYO_UNIDIR, PANYO_UNIDIR, PANYO_UNIDIR, PANYO_UNIDIR, PANYO_LOSA,
+                                          PANYO_RETICULAR, PANYO_ABACO, PANYO_LOSA_CIMENTACION, PANYO_HUECO, PANYO_LOSA};
+        int32_t tipo = tipos[j % 10];
+        if (j % 250 == 9) tipo = PANYO_ALVEOPLACA;   // four a group
+        const BOOL hueco = tipo == PANYO_HUECO;
+        const double entre = tipo == PANYO_UNIDIR ? 0.70 : tipo == PANYO_ABACO ? 0.02 : tipo == PANYO_RETICULAR ? 0.03
+                             : hueco || tipo == PANYO_ALVEOPLACA                  ? 0.0
+                                                                                  : 0.01;
+        lista_t *l = l_crear();
+        l_insertar_cola(trozos[(size_t)j], l);
+        l_insertar_cola(trozos[(size_t)j + 1], l);
+        panyo_t *pa = pa_crea(tipo, entre, 0.12, 0.30, hueco ? NULL : p_crea(j, 1), 0.0, l,
+                              tipo == PANYO_UNIDIR ? "T25" : tipo == PANYO_RETICULAR || tipo == PANYO_ABACO ? "C80" : "",
+                              0, 0, pl);
+        l_destruir(l);
+        trozos[(size_t)j]->panyo2 = pa, trozos[(size_t)j]->lados[1] = LADO_TRV_DER;
+        trozos[(size_t)j + 1]->panyo1 = pa, trozos[(size_t)j + 1]->lados[0] = LADO_TRV_IZQ;
+        lista_t **recs = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+        recs[0] = l_crear();
+        for (auto [x, y] : {std::pair{0.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}, {1.0, 0.0}}) l_insertar_cola(p_crea(j + x, y), recs[0]);
+        pa_asigna_recs(recs, 1, pa, FALSO);
+        if (tipo == PANYO_UNIDIR) {
+            pa->num_momentos = 1;
+            pa->momentos = mem_calloc(1, sizeof(momento_m_t *));
+            ((momento_m_t **)pa->momentos)[0] = mom_crea(5, 1, 0);
+            for (int k = 0; k < 5; k++) {
+                vigueta_t vt{};
+                vt.org = punto_t{j + 0.1 + 0.2 * k, 0.0}, vt.ext = punto_t{j + 0.1 + 0.2 * k, 1.0}, vt.vt_id = '1';
+                vt.longOrg = 150, vt.longExt = 200;
+                l_insertar_cola(vt_crea(&vt), pa->viguetas);
+            }
+        }
+        if (tipo == PANYO_RETICULAR || tipo == PANYO_ABACO) {
+            pa->reticula[0] = pa->reticula[1] = 800;
+            pa->nervios[0] = pa->nervios[1] = 120;
+        }
+        if (tipo == PANYO_RETICULAR) reticular = pa;
+        if (tipo == PANYO_ABACO) pa->momentos = reticular;
+        l_insertar_cola(pa, pl->panyos);
+    }
+    for (int j = 0; j < PANYOS; j += 20) {
+        const punto_t o{j + 0.5, 0.2}, e{j + 0.5, 0.8};
+        linea_igualacion_t *li = ligu_crea(j % 4, &o, &e);
+        ligu_asigna_long_org_m(1.5, li);
+        arr_AnyadirPuntero(pl->array_lineas_igualacion, li);
+    }
+    datos_ref_barras_t d{};
+    d.separacion = 20, d.nRedondos = 1, d.indDiam = (uint8_t)(g % 8);
+    const punto_t o{0, 0.1}, e{20, 0.1}, lim{0, 0.9};
+    ref_barras_t *rb = rb_crea(&d, &o, &e, &lim);
+    rb->nBarras = 5;
+    rb->barras = (barra_ref_t *)mem_calloc(5, sizeof(barra_ref_t));
+    for (int k = 0; k < 5; k++) rb->barras[k] = barra_ref_t{{0.05, 0.1 + 0.2 * k}, {19.95, 0.1 + 0.2 * k}, {1, 1}};
+    pl_anyade_refuerzoArmForjado(raf_crea(REF_ARM_BARRAS, rb), pl);
+    return pl;
+}
+
+std::string nombre(int g)
+{
+    char b[16];
+    snprintf(b, sizeof b, "GR%03d.PLN", g);
+    return b;
+}
+
+std::string bytes(const std::string &fichero)
+{
+    std::string s;
+    FILE *f = fopen(fichero.c_str(), "rb");
+    char b[65536];
+    size_t n;
+    while (f != NULL && (n = fread(b, 1, sizeof b, f)) > 0) s.append(b, n);
+    if (f != NULL) fclose(f);
+    return s;
+}
+
+void graba(planta_uni_t *pl, const std::string &fichero)
+{
+    FILE *f = lc_fopen(fichero.c_str(), "wb", "banco", __LINE__);
+    epl_graba_planta(pl, f);
+    lc_fclose(f);
+}
+
+planta_uni_t *lee(const std::string &fichero)
+{
+    FILE *f = lc_fopen(fichero.c_str(), "rb", "banco", __LINE__);
+    int16_t rehacer = 0;
+    lista_t *porRehacer = NULL;
+    planta_uni_t *pl = lpl_lee_planta(NULL, NULL, NULL, f, &porRehacer, 1, 1, NULL, NULL, FALSO, &rehacer, NULL, NULL, NULL);
+    lc_fclose(f);
+    if (porRehacer != NULL) l_destruir(porRehacer);
+    return pl;
+}
+
+}   // namespace
+
+int main(int, char **)
+{
+    BancoUnidad unidad;
+    banco_planta_en_unidad(unidad);
+
+    std::vector<planta_uni_t *> plantas;
+    for (int g = 1; g <= GRUPOS; g++) plantas.push_back(construye(g));
+    size_t viguetas = 0;
+    for (planta_uni_t *pl : plantas)
+        for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
+            viguetas += l_longitud(((panyo_t *)l_dato(n))->viguetas);
+
+    auto a = reloj::now();
+    for (int g = 1; g <= GRUPOS; g++) graba(plantas[(size_t)g - 1], nombre(g));
+    const double tg = ms(a, reloj::now());
+    std::vector<std::string> escritos;
+    size_t total = 0;
+    for (int g = 1; g <= GRUPOS; g++) escritos.push_back(bytes(nombre(g))), total += escritos.back().size();
+    for (planta_uni_t *pl : plantas) pl_borra(pl);
+    plantas.clear();
+
+    a = reloj::now();
+    for (int g = 1; g <= GRUPOS; g++) plantas.push_back(lee(nombre(g)));
+    const double tl = ms(a, reloj::now());
+    bool bien = true, iguales = true;
+    for (int g = 1; g <= GRUPOS; g++) {
+        planta_uni_t *pl = plantas[(size_t)g - 1];
+        bien = bien && pl != NULL && l_longitud(pl->panyos) == (unsigned)PANYOS;
+        if (pl == NULL) continue;
+        graba(pl, nombre(g));
+        iguales = iguales && bytes(nombre(g)) == escritos[(size_t)g - 1];
+        pl_borra(pl);
+    }
+    printf("%d floor groups of %d panels (%zu joists, %d hollow-core panels, %d zones), %zu bytes in all\n", GRUPOS,
+           PANYOS, viguetas, GRUPOS * 4, GRUPOS, total);
+    printf("  write every group  %8.2f ms  (aim 2000 ms)\n", tg);
+    printf("  read every group   %8.2f ms  (aim 2000 ms)\n", tl);
+    printf("  read back %s, written again %s\n", bien ? "as built" : "WRONG", iguales ? "the same" : "DIFFERENT");
+    return bien && iguales ? 0 : 1;
+}
