@@ -289,7 +289,7 @@ TEST_F(Abacos, EliminarabsBorraLosGrandes)
             const int16_t e[4] = {(int16_t)-c.u, (int16_t)-c.v, c.u, c.v};
             memcpy(&b[2 + 2 + 8 + 2], e, sizeof e);
             lee(b, 74);
-            _exit(10 + (int)arr_GetNumElementos(ids_));
+            exit(10 + (int)arr_GetNumElementos(ids_));   // exit: the run's drive is removed
         };
         EXPECT_EXIT(caso(), ::testing::ExitedWithCode(10 + c.borrados), "") << c.u;
     }

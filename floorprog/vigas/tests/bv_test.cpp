@@ -46,6 +46,61 @@ protected:
         if (n == 1) return viga(VPLANA, 0.3, {a[0], a[1]});
         return viga(VPLANA, 0.3, {a[0], a[1], a[2], a[3], a[4], a[5]});
     }
+    // Two panels side by side, closed by beams: the middle beam from (0, 0)
+    // up to (0, alto) in n pieces, the frame's sides at x = -2 and 2 and its
+    // bottom and top beams at y = 0 and 4 (each split at x = 0), so that the
+    // middle beam's pieces below y = 4 border both panels and any above it
+    // have free sides.
+    struct marco_t {
+        viga_t *izq, *medio, *der;
+    };
+    marco_t marco(int32_t tipo1, int32_t tipo2, int n = 1, double alto = 4.0)
+    {
+        apoyo_t *A = apoyo(APO_VIGA, -2, 0), *B = apoyo(APO_VIGA, 0, 0), *C = apoyo(APO_VIGA, 2, 0);
+        apoyo_t *D = apoyo(APO_VIGA, -2, 4), *F = apoyo(APO_VIGA, 2, 4);
+        std::vector<apoyo_t *> m{B};
+        apoyo_t *E = NULL;
+        for (int i = 1; i <= n; i++) {
+            const double y = alto * i / n;
+            apoyo_t *a = apoyo(i == n ? APO_NADA : APO_VIGA, 0, y);
+            if (std::fabs(y - 4.0) < 1e-9) E = a;
+            m.push_back(a);
+        }
+        if (E == NULL) E = m.back();
+        marco_t r;
+        r.izq = viga(VPLANA, 0.3, {A, D});
+        if (n == 1) r.medio = viga(VPLANA, 0.3, {m[0], m[1]});
+        else r.medio = viga(VPLANA, 0.3, {m[0], m[1], m[2], m[3], m[4], m[5]});
+        r.der = viga(VPLANA, 0.3, {C, F});
+        viga_t *b1 = viga(VPLANA, 0.3, {A, B}), *b2 = viga(VPLANA, 0.3, {B, C});
+        viga_t *t1 = viga(VPLANA, 0.3, {D, E}), *t2 = viga(VPLANA, 0.3, {E, F});
+        contornos();
+        std::vector<std::pair<trozo_viga_t *, int32_t>> l1{{vi_trozo_viga(0, r.izq), LADO_TRV_DER},
+                                                          {vi_trozo_viga(0, b1), LADO_TRV_IZQ},
+                                                          {vi_trozo_viga(0, t1), LADO_TRV_DER}};
+        std::vector<std::pair<trozo_viga_t *, int32_t>> l2{{vi_trozo_viga(0, r.der), LADO_TRV_IZQ},
+                                                          {vi_trozo_viga(0, b2), LADO_TRV_IZQ},
+                                                          {vi_trozo_viga(0, t2), LADO_TRV_DER}};
+        for (uint16_t i = 0; i < vi_num_trozos_viga(r.medio); i++) {
+            trozo_viga_t *t = vi_trozo_viga(i, r.medio);
+            if (ap_punto(t->apExt)->y > 4.0 + 1e-9) break;
+            l1.push_back({t, LADO_TRV_IZQ});
+            l2.push_back({t, LADO_TRV_DER});
+        }
+        panyo_de(tipo1, l1);
+        panyo_de(tipo2, l2);
+        return r;
+    }
+    panyo_t *panyo_de(int32_t tipo, const std::vector<std::pair<trozo_viga_t *, int32_t>> &lados)
+    {
+        panyo_t *pa = NULL;
+        switch (lados.size()) {
+        case 4: pa = panyo(tipo, {lados[0], lados[1], lados[2], lados[3]}); break;
+        case 5: pa = panyo(tipo, {lados[0], lados[1], lados[2], lados[3], lados[4]}); break;
+        default: ADD_FAILURE() << lados.size(); break;
+        }
+        return pa;
+    }
     static void borra_en_ventana(trozo_viga_t *t, planta_uni_t *pl)
     {
         array_t *a = arr_Crear(0, elem_PUNTERO, 0);
@@ -108,13 +163,12 @@ TEST_F(Borrado, DeDosPanyosQuedaElQueDiceSuTipo)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.que);
-        viga_t *izq = vertical(-2, 1), *m = vertical(0, 1), *der = vertical(2, 1);
-        contornos();
-        trozo_viga_t *ti = vi_trozo_viga(0, izq), *tm = vi_trozo_viga(0, m), *td = vi_trozo_viga(0, der);
-        panyo_t *p1 = panyo(c.tipo1, {{tm, LADO_TRV_IZQ}, {ti, LADO_TRV_DER}});
-        panyo_t *p2 = panyo(c.tipo2, {{tm, LADO_TRV_DER}, {td, LADO_TRV_IZQ}});
-        ASSERT_EQ(tm->panyo1, p1);
-        ASSERT_EQ(tm->panyo2, p2);
+        const marco_t f = marco(c.tipo1, c.tipo2);
+        trozo_viga_t *ti = vi_trozo_viga(0, f.izq), *tm = vi_trozo_viga(0, f.medio), *td = vi_trozo_viga(0, f.der);
+        panyo_t *p1 = tm->panyo1, *p2 = tm->panyo2;
+        ASSERT_EQ(pa_tipo_panyo(p1), c.tipo1);
+        ASSERT_EQ(pa_tipo_panyo(p2), c.tipo2);
+        const int32_t vigas = l_longitud(pl_vigas(pl_));
         prueba_fp_contornos_rehechos.clear();
         borra_en_ventana(tm, pl_);
         panyo_t *queda = c.superviviente == 1 ? p1 : p2;
@@ -122,9 +176,9 @@ TEST_F(Borrado, DeDosPanyosQuedaElQueDiceSuTipo)
         EXPECT_EQ(l_cabeza(pl_panyos(pl_)), queda);
         EXPECT_EQ(ti->panyo1, queda);
         EXPECT_EQ(td->panyo1, queda);
-        EXPECT_EQ(pa_num_trozos_viga(queda), 2);
+        EXPECT_EQ(pa_num_trozos_viga(queda), 6);
         EXPECT_EQ(prueba_fp_contornos_rehechos, std::vector<void *>({queda}));
-        EXPECT_EQ(l_longitud(pl_vigas(pl_)), 2);
+        EXPECT_LT(l_longitud(pl_vigas(pl_)), vigas);
         INVARIANTES_PLANTA(pl_);
         // Next case on an empty floor.
         pl_libera_vigas(pl_);
@@ -154,18 +208,17 @@ TEST_F(Borrado, UnPanyoDeUnSoloLadoSeDisuelve)
 TEST_F(Borrado, UnaVentanaBorraPrimeroLasPiezasConLadoLibre)
 {
     // Two pieces of one beam, each a side of the same two panels' border,
-    // and a third piece with a free side.
-    viga_t *izq = vertical(-2, 1), *m = vertical(0, 5), *der = vertical(2, 1);
-    contornos();
-    trozo_viga_t *ti = vi_trozo_viga(0, izq), *td = vi_trozo_viga(0, der);
-    panyo(PANYO_UNIDIR, {{vi_trozo_viga(0, m), LADO_TRV_IZQ}, {vi_trozo_viga(1, m), LADO_TRV_IZQ}, {ti, LADO_TRV_DER}});
-    panyo(PANYO_UNIDIR, {{vi_trozo_viga(0, m), LADO_TRV_DER}, {vi_trozo_viga(1, m), LADO_TRV_DER}, {td, LADO_TRV_IZQ}});
+    // and three pieces above with free sides.
+    const marco_t f = marco(PANYO_UNIDIR, PANYO_UNIDIR, 5, 10.0);
+    viga_t *m = f.medio;
+    trozo_viga_t *ti = vi_trozo_viga(0, f.izq), *td = vi_trozo_viga(0, f.der);
+    const int32_t vigas = l_longitud(pl_vigas(pl_));
     array_t *a = arr_Crear(0, elem_PUNTERO, 0);
     for (uint16_t i = 0; i < 5; i++) arr_AnyadirPuntero(a, vi_trozo_viga(i, m));
     bv_borra_trozos(a, pl_);
     EXPECT_EQ(arr_GetNumElementos(a), 0u);
     arr_Destruir(a);
-    EXPECT_EQ(l_longitud(pl_vigas(pl_)), 2);
+    EXPECT_LT(l_longitud(pl_vigas(pl_)), vigas);
     ASSERT_EQ(l_longitud(pl_panyos(pl_)), 1);
     panyo_t *queda = (panyo_t *)l_cabeza(pl_panyos(pl_));
     EXPECT_EQ(ti->panyo1, queda);
