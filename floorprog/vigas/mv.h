@@ -25,7 +25,7 @@
 // it (no questions, flat beams only listed, the list logged).
 //
 // Departures, each a fault mended:
-//   - the Part formats the default into a 10-byte text and stops the program
+//   - the default used to be formatted into a 10-byte text, stopping the program
 //     on an assertion when it does not fit; here the default is held to the
 //     depth rule's bounds and formatted with bounds, so it is shown capped;
 //   - the list of reported beams is cut with "..." so that it never exceeds
