@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -115,10 +116,14 @@ static int16_t valida_canto(qdlog d, qitem it, qevt)
 static BOOL pregunta_canto(const std::string &texto, char *tcanto, size_t tam)
 {
     if (s_texto != NULL) return s_texto(texto.c_str(), tcanto, tam) != 0;
-    char buf[MV_TAM_TEXTO_CANTO + 4];
-    snprintf(buf, sizeof buf, "[9]%s", tcanto);
+    // "[9]" limits the text typed; the buffer holds whatever the default is.
+    char buf[64];
+    snprintf(buf, sizeof buf, "[9]%.*s", (int)(sizeof buf - 4), tcanto);
     if (!di_DlogEditTexto("", "%s", buf, valida_canto, texto.c_str())) return FALSO;
-    snprintf(tcanto, tam, "%s", buf);
+    if (tam == 0) return CIERTO;
+    const size_t n = std::min(strlen(buf), tam - 1);   // cut to the caller's buffer
+    memcpy(tcanto, buf, n);
+    tcanto[n] = '\0';
     return CIERTO;
 }
 
