@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <utility>
@@ -740,6 +741,9 @@ static BOOL fpl_bucle_panyos(planta_uni_t *pl, fpl_redibujar_t redibujar)
     BOOL ok = CIERTO;
     lista_t *panyos = pl_panyos(pl);
     lista_t *l230 = l_crear(), *l1223 = l_crear(), *l1768 = l_crear(), *l1562 = l_crear();
+    // Each panel checked against its neighbours only under COMP_PEGADOS+
+    // without COMP_PEGADOS.
+    static const BOOL s_pegados = getenv("COMP_PEGADOS+") != NULL && getenv("COMP_PEGADOS") == NULL;
     int n = 0;
     for (nodo_lista_t *m = l_primero(panyos); m != NULL; m = l_siguiente(m, panyos)) {
         panyo_t *pa = (panyo_t *)l_dato(m);
@@ -795,6 +799,7 @@ static BOOL fpl_bucle_panyos(planta_uni_t *pl, fpl_redibujar_t redibujar)
             }
             l_destruir(malas);
         }
+        if (s_pegados && !pa_hueco(pa) && pa_comprueba_contornos(pa, pl, NULL) != 0) ok = FALSO;
         if (pa_es_alveoplaca(pa) && !pa_alveoplaca_aceptable(pa)) l_insertar_cola(pa, l1768);
     }
     armbasbi_libera_tablas();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "abacos.h"
+#include "cargas.h"
 #include "copiapl.h"
 #include "ctrlmenu.h"
 #include "cursores.h"
@@ -33,6 +34,17 @@ void unrece_libera_muros(UNRE_muros_t *registro)
     if (registro->muros != NULL) mur_libera_muros(registro->muros, registro->obra);
     procgr_libera(registro->proc_grupos);
     free(registro);
+}
+
+// The loads of an undo step travel in a floor record of their own (made by
+// pl_crea_vacia, with an annotation record of its own and the floor's
+// column list): its loads, lists and annotations go with it, the columns
+// stay.
+static void libera_registro_cargas(planta_uni_t *c)
+{
+    if (c == NULL) return;
+    pl_asigna_cosmetica(NULL, c);
+    pl_libera(c);
 }
 
 void *unrece_copia(void *estado, int32_t tipo)
@@ -69,8 +81,10 @@ void unrece_libera(void *estado, int32_t tipo)
     if (estado == NULL) return;
     switch (tipo) {
     case UNRECE_PLANTA:
-    case UNRECE_CARGAS:
         pl_libera(static_cast<planta_uni_t *>(estado));
+        break;
+    case UNRECE_CARGAS:
+        libera_registro_cargas(static_cast<planta_uni_t *>(estado));
         break;
     case UNRECE_REFUERZOS:
         raf_libera_refuerzos(static_cast<array_t *>(estado));
@@ -191,8 +205,15 @@ int unrece_trata(void *guardado, void *rellenar, int32_t tipo, void *valor)
         break;
     case UNRECE_CARGAS: {
         planta_uni_t *c = static_cast<planta_uni_t *>(guardado);
-        if (*actual != NULL) pl_copia_cargas(*actual, c);
-        pl_libera(c);
+        // The floor's own loads give way to the saved ones: freed here, as
+        // the lists' copy frees only the lists.
+        if (*actual != NULL) {
+            l_recorrer(carp_libera, pl_cargasp(*actual));
+            l_recorrer(carl_libera, pl_cargasl(*actual));
+            l_recorrer(cars_libera, pl_cargass(*actual));
+            pl_copia_cargas(*actual, c);
+        }
+        libera_registro_cargas(c);
         redibuja();
         break;
     }

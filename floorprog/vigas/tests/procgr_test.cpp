@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "cargas.h"
 #include "datosobr.h"
 #include "fichplan.h"
 #include "leeplant.h"
@@ -270,6 +271,25 @@ TEST_F(ProcGrupos, DeshacerUnaEdicionDeLaPlantaDevuelveLaCopiaComoGrupoActual)
     EXPECT_EQ(ope_GrupoActual, ple_grupo_numero_bas(2));
     EXPECT_EQ(unrece_compara(ope_GrupoActual, ple_grupo_numero(1), UNRECE_PLANTA), 1);   // ENPRUEBA unset
     EXPECT_FALSE(prueba_informes([] { unrece_compara(NULL, NULL, 3); }).empty());
+}
+
+// The loads undo kind: undo and redo bring the floor's loads back, and
+// every load and record given way is freed (the sanitizer's leak check).
+TEST_F(ProcGrupos, DeshacerUnaEdicionDeCargasDevuelveLasCargas)
+{
+    planta_uni_t *pl = ope_activa_grupo(2, 0, FALSO);
+    const int32_t antes = l_longitud(pl_cargasp(pl));
+    unre_antes_de_accion(pl, UNRECE_CARGAS, "#2#");
+    l_insertar_cola(car_crea(p_crea(1.0, 2.0), 3.5, 1), pl_cargasp(pl));
+    l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(4, 0), 1.5, 1), pl_cargasl(pl));
+    unre_despues_de_accion(pl, UNRECE_CARGAS, "#2#");
+    unre_deshacer();
+    EXPECT_EQ(l_longitud(pl_cargasp(ope_GrupoActual)), antes);
+    EXPECT_EQ(l_longitud(pl_cargasl(ope_GrupoActual)), 0);
+    unre_rehacer();
+    ASSERT_EQ(l_longitud(pl_cargasp(ope_GrupoActual)), antes + 1);
+    EXPECT_DOUBLE_EQ(car_valor((carga_puntual_t *)l_cola(pl_cargasp(ope_GrupoActual))), 3.5);
+    EXPECT_EQ(l_longitud(pl_cargasl(ope_GrupoActual)), 1);
 }
 
 }   // namespace
