@@ -24,6 +24,7 @@
 #include "ope.h"
 #include "opciones.h"
 #include "panyo.h"
+#include "ovi.h"
 #include "planta.h"
 #include "procgr.h"
 #include "ptv.h"
@@ -173,6 +174,10 @@ viga_t *bv_quita_trozo_de_viga(trozo_viga_t *trv, panyo_t *paConservar, BOOL aut
     while (k < vi_num_trozos_viga(vi) && vi_trozo_viga(k, vi) != trv) k++;
     ASERTO(k < vi_num_trozos_viga(vi));
     const uint16_t n = vi_num_trozos_viga(vi);
+    // Inclined-beam supports on what goes, the beam or the piece, are let go
+    // first, while they still name the beam.
+    if (n == 1) ovi_suelta_apoyos(vi, NULL, FALSO, planta);
+    else ovi_suelta_apoyos(NULL, trv, CIERTO, planta);
 
     // A middle piece: the pieces after it go to a new beam first.
     viga_t *nueva = NULL;

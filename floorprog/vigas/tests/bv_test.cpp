@@ -10,6 +10,7 @@
 #include "prueba_floorprog.h"
 #include "prueba_vigas.h"
 #include "trozovig.h"
+#include "vigincl.h"
 #include "zonas.h"
 
 namespace {
@@ -120,6 +121,24 @@ TEST_F(Borrado, LaUnicaPiezaSeLlevaLaViga)
     EXPECT_EQ(l_longitud(pl_vigas(pl_)), 1);
     EXPECT_TRUE(pl_hayCambios(pl_));
     INVARIANTES_PLANTA(pl_);
+}
+
+// An inclined-beam support on a beam that goes no longer names it.
+TEST_F(Borrado, ApoyoInclinadoSobreLaVigaBorradaSeSuelta)
+{
+    viga_t *vi = vertical(0, 1);
+    vertical(2, 1);
+    contornos();
+    apoyo_incl_t *api = (apoyo_incl_t *)mem_calloc(1, sizeof(apoyo_incl_t));
+    api->tipo = API_VIGA;
+    api->punto = punto_t{0, 2};
+    api->elemento = vi;
+    pl_->apoyosInc = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(pl_->apoyosInc, api);
+    bv_borra_trozo(pl_, vi_trozo_viga(0, vi), NULL, FALSO);
+    EXPECT_EQ(l_longitud(pl_vigas(pl_)), 1);
+    for (uint32_t i = 0; i < arr_GetNumElementos(pl_->apoyosInc); i++)
+        EXPECT_EQ(((apoyo_incl_t *)arr_GetPuntero(pl_->apoyosInc, i))->elemento, nullptr);
 }
 
 TEST_F(Borrado, UnaPiezaDeEnMedioDeCincoDejaDosVigasDeDos)
