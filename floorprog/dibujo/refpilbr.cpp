@@ -1,0 +1,587 @@
+// refpilbr.cpp - column references of the floor plan: automatic placement
+// clear of beams, neighbours and panels, the outline regions of beams, and
+// the drawing of the names (see refpilbr.h).
+#include "refpilbr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "apoyo.h"
+#include "atrib.h"
+#include "bigpilar.h"
+#include "cadena.h"
+#include "obra.h"
+#include "obragrup.h"
+#include "panyo.h"
+#include "pantuni.h"
+#include "planta.h"
+#include "primitiv.h"
+#include "recintos.h"
+#include "rotulos.h"
+#include "trozovig.h"
+#include "veassert.h"
+#include "vfont.h"
+#include "viga.h"
+#include "vigageo.h"
+#include "vplan.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
+#include "capadxf.h"
+
+#define MODULO_FUENTE "refpilbr"
+
+/* ---------------------------------------------------------------- module state */
+
+static BOOL s_nuncaCentrar = CIERTO;
+static BOOL s_conPlantas = FALSO;
+static rpb_rango_plantas_t s_rangoPlantas = NULL;
+static punto_t s_ultimoPunto = {0., 0.};
+static float s_ultimoAncho = 0.f, s_ultimoAlto = 0.f;
+static viga_t *s_vigaCache = NULL;     // the beam whose region is cached
+static lista_t *s_regionCache = NULL;  // its region (owned)
+
+BOOL rpb_nunca_centrar(void) { return s_nuncaCentrar; }
+void rpb_pon_nunca_centrar(BOOL valor) { s_nuncaCentrar = valor ? CIERTO : FALSO; }
+BOOL rpb_con_plantas(void) { return s_conPlantas; }
+void rpb_pon_con_plantas(BOOL valor) { s_conPlantas = valor ? CIERTO : FALSO; }
+void rpb_registra_rango_plantas(rpb_rango_plantas_t escritor) { s_rangoPlantas = escritor; }
+punto_t rpb_ultimo_punto(void) { return s_ultimoPunto; }
+
+void rpb_ultimo_tamanyo(float *ancho, float *alto)
+{
+    if (ancho != NULL) *ancho = s_ultimoAncho;
+    if (alto != NULL) *alto = s_ultimoAlto;
+}
+
+void rpb_olvida_viga(void)
+{
+    if (s_regionCache != NULL) r_libera(s_regionCache);
+    s_regionCache = NULL;
+    s_vigaCache = NULL;
+}
+
+void rpb_reinicia(void)
+{
+    s_nuncaCentrar = CIERTO;
+    s_conPlantas = FALSO;
+    s_rangoPlantas = NULL;
+    s_ultimoPunto = punto_t{0., 0.};
+    s_ultimoAncho = s_ultimoAlto = 0.f;
+    rpb_olvida_viga();
+}
+
+/* ---------------------------------------------------------------- text sizes */
+
+static double longitud_texto(const char *texto, double altura)
+{
+    double l = 0.;
+    if (texto != NULL) vfont_longitud_texto(texto, altura, 0.8 * altura, 0, &l);
+    return l;
+}
+
+/* ---------------------------------------------------------------- beam outline regions */
+
+// The foot on the line a-b of the perpendicular from p.
+static punto_t pie(const punto_t &p, const punto_t &a, const punto_t &b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    if (l2 <= 0.) return a;
+    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2;
+    return punto_t{a.x + t * dx, a.y + t * dy};
+}
+
+// CIERTO when the perpendicular from p to the line a-b falls within the segment.
+static BOOL cae_en_segmento(const punto_t &p, const punto_t &a, const punto_t &b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    if (l2 <= 0.) return FALSO;
+    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2;
+    return t >= -1e-9 && t <= 1. + 1e-9 ? CIERTO : FALSO;
+}
+
+static BOOL es_pilar(const apoyo_t *ap) { return ap != NULL && ap_tipo(ap) == APO_PILAR ? CIERTO : FALSO; }
+static BOOL es_apoyo_viga(const apoyo_t *ap)
+{
+    const int t = ap != NULL ? ap_tipo(ap) : 0;
+    return t == APO_VIGA || t == APO_VIGA_D1 || t == APO_VIGA_D2 ? CIERTO : FALSO;
+}
+
+// The corners of both side lines at both ends: from the stored outline, or
+// from the axis and the half-widths where the beam has none.
+static void esquinas_viga(viga_t *vi, punto_t org[2], punto_t ext[2])
+{
+    if (vi->num_puntos_org >= 2 && vi->num_puntos_ext >= 2) {
+        org[0] = vi->puntos_org[0];
+        org[1] = vi->puntos_org[1];
+        ext[0] = vi->puntos_ext[0];
+        ext[1] = vi->puntos_ext[1];
+        return;
+    }
+    const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+    double izq = 0., der = 0.;
+    vi_anchos(vi, &izq, &der);
+    if (izq + der <= 0.) izq = der = 0.0005;
+    const double dx = e->x - o->x, dy = e->y - o->y, l = std::sqrt(dx * dx + dy * dy);
+    const double nx = l > 0. ? -dy / l : 0., ny = l > 0. ? dx / l : 0.;   // left normal
+    org[0] = punto_t{o->x + nx * izq, o->y + ny * izq};
+    ext[0] = punto_t{e->x + nx * izq, e->y + ny * izq};
+    org[1] = punto_t{o->x - nx * der, o->y - ny * der};
+    ext[1] = punto_t{e->x - nx * der, e->y - ny * der};
+}
+
+// The point the first segment of one end starting at side lado leads to.
+static const punto_t *punto_de_segmento(const segViga_t *segs, uint16_t nsegs, const punto_t *puntos,
+                                        uint16_t npuntos, uint8_t lado)
+{
+    for (uint16_t i = 0; i < nsegs; i++)
+        if (segs[i].org == lado) return segs[i].ext < npuntos ? &puntos[segs[i].ext] : NULL;
+    return NULL;
+}
+
+static void anyade(lista_t *l, const punto_t &p) { l_insertar_cola(p_crea(p.x, p.y), l); }
+
+lista_t *rpb_contorno_viga(viga_t *vi)
+{
+    ASERTO_TEXTO(vi, "vi");
+    lista_t *r = l_crear();
+    if (vi == NULL) return r;
+    punto_t org[2], ext[2];
+    esquinas_viga(vi, org, ext);
+    const BOOL conAncho = vi_ancho(vi) > 0. ? CIERTO : FALSO;
+    const apoyo_t *apOrg = vi_apoyo_origen(vi), *apExt = vi_apoyo_extremo(vi);
+    // Square the corners of a side against the other side at a column.
+    if (conAncho && es_pilar(apOrg) && !p_igual(&org[0], &ext[0])) {
+        for (int k = 0; k < 2; k++) {
+            punto_t &c = k == 0 ? org[0] : ext[0];
+            const punto_t &otro = k == 0 ? org[1] : ext[1];
+            if (cae_en_segmento(c, org[1], ext[1])) c = pie(otro, org[0], ext[0]);
+        }
+    }
+    if (conAncho && es_pilar(apExt) && !p_igual(&org[1], &ext[1])) {
+        for (int k = 0; k < 2; k++) {
+            punto_t &c = k == 0 ? ext[1] : org[1];
+            const punto_t &otro = k == 0 ? ext[0] : org[0];
+            if (cae_en_segmento(c, org[0], ext[0])) c = pie(otro, org[1], ext[1]);
+        }
+    }
+    anyade(r, org[0]);
+    anyade(r, ext[0]);
+    if (!es_apoyo_viga(apExt) && vi->num_seg_ext > 0) {
+        for (uint8_t lado = 0; lado < 2; lado++) {
+            const punto_t *p = punto_de_segmento(vi->segs_ext, vi->num_seg_ext, vi->puntos_ext, vi->num_puntos_ext, lado);
+            if (p != NULL) anyade(r, *p);
+        }
+    }
+    anyade(r, ext[1]);
+    anyade(r, org[1]);
+    if (!es_apoyo_viga(apOrg) && vi->num_seg_org > 0) {
+        for (int lado = 1; lado >= 0; lado--) {
+            const punto_t *p =
+                punto_de_segmento(vi->segs_org, vi->num_seg_org, vi->puntos_org, vi->num_puntos_org, (uint8_t)lado);
+            if (p != NULL) anyade(r, *p);
+        }
+    }
+    return r;
+}
+
+BOOL rpb_punto_en_viga(const punto_t *p, viga_t *vi)
+{
+    if (p == NULL || vi == NULL) return FALSO;
+    if (vi != s_vigaCache || s_regionCache == NULL) {
+        rpb_olvida_viga();
+        s_regionCache = rpb_contorno_viga(vi);
+        s_vigaCache = vi;
+    }
+    if (l_longitud(s_regionCache) < 3) return FALSO;
+    return r_punto_dentro(p, s_regionCache) == 1 ? CIERTO : FALSO;
+}
+
+/* ---------------------------------------------------------------- candidates */
+
+typedef struct candidato_t {
+    punto_t punto;      // on the column's outline (or its centre)
+    punto_t dir;        // unit direction away from the column
+    int16_t just;       // keypad position of the label that sits on the point
+    int16_t nivel;      // 0..3, 3 excluded
+} candidato_t;
+
+static const struct {
+    double a, b;        // multiples of the half sizes
+    double dx, dy;
+    int16_t just;
+} s_tabla[RPB_TAM_A_DESP] = {
+    {0, 0, 0, 0, 5},
+    {-1, -1, -0.7071067, -0.7071067, 9},
+    {-1, 1, -0.7071067, 0.7071067, 3},
+    {1, 1, 0.7071067, 0.7071067, 1},
+    {1, -1, 0.7071067, -0.7071067, 7},
+    {0, 1, 0, 1, 2},
+    {-1, 0, -1, 0, 6},
+    {0, -1, 0, -1, 8},
+    {1, 0, 1, 0, 4},
+};
+
+// The corners at the ends of each face (0 bottom, 1 right, 2 top, 3 left).
+static const int s_esquinasCara[4][2] = {{1, 4}, {4, 3}, {3, 2}, {2, 1}};
+// The candidates around the column from the bottom-left corner.
+static const int s_vuelta[8] = {1, 7, 4, 8, 3, 5, 2, 6};
+
+static void semitamanyos(bigpilar_t *bp, double *a, double *b, double *ang)
+{
+    if (bp_es_circ(bp)) {
+        *a = *b = bp_radio(bp);
+        *ang = 0.;
+        return;
+    }
+    double w = 0., d = 0.;
+    bp_dimensiones(bp, &w, &d);
+    *a = w / 2. + 0.01;
+    *b = d / 2. + 0.01;
+    *ang = bp_angulo(bp);
+}
+
+static punto_t punto_girado(const punto_t &c, double a, double b, double cs, double sn)
+{
+    return punto_t{c.x + a * cs - b * sn, c.y + a * sn + b * cs};
+}
+
+static void crea_candidatos(bigpilar_t *bp, candidato_t cand[RPB_TAM_A_DESP])
+{
+    double a, b, ang;
+    semitamanyos(bp, &a, &b, &ang);
+    const double cs = std::cos(ang), sn = std::sin(ang);
+    for (int i = 0; i < RPB_TAM_A_DESP; i++) {
+        cand[i].punto = punto_girado(bp->centro, s_tabla[i].a * a, s_tabla[i].b * b, cs, sn);
+        cand[i].dir = punto_t{s_tabla[i].dx * cs - s_tabla[i].dy * sn, s_tabla[i].dx * sn + s_tabla[i].dy * cs};
+        cand[i].just = s_tabla[i].just;
+        cand[i].nivel = i <= 4 ? 0 : 2;
+    }
+}
+
+// The face of the column towards p (0 bottom .. 3 left) and how many faces
+// p lies beside: 1 one face, 2 beyond the corner after that face, 0 inside.
+static int cara_hacia_punto(const punto_t *p, const bigpilar_t *bp, int *nCaras)
+{
+    int16_t tipo = 0;
+    const int16_t pos = bp_zona_punto(p, bp, &tipo);
+    *nCaras = tipo;
+    switch (pos) {
+    case 2: case 3: return 0;   // bottom; corner bottom-right after it
+    case 6: case 9: return 1;   // right; corner top-right
+    case 8: case 7: return 2;   // top; corner top-left
+    case 4: case 1: return 3;   // left; corner bottom-left
+    default: return 0;
+    }
+}
+
+static void sube_nivel(candidato_t cand[], int i, int n)
+{
+    cand[i].nivel = (int16_t)(cand[i].nivel + n);
+    if (cand[i].nivel > 3) cand[i].nivel = 3;
+}
+
+// Raises the corners on the side of the far end of a beam leaving the column.
+static void niveles_por_viga(const punto_t *lejano, const bigpilar_t *bp, candidato_t cand[])
+{
+    int nCaras = 0;
+    const int f = cara_hacia_punto(lejano, bp, &nCaras);
+    if (nCaras == 1) {
+        sube_nivel(cand, s_esquinasCara[f][0], 1);
+        sube_nivel(cand, s_esquinasCara[f][1], 1);
+    } else if (nCaras == 2) {
+        const int g = (f + 1) % 4;
+        sube_nivel(cand, s_esquinasCara[f][0], 1);
+        sube_nivel(cand, s_esquinasCara[f][1], 2);   // the shared corner once more
+        sube_nivel(cand, s_esquinasCara[g][1], 1);
+    }
+}
+
+static double semidiagonal(bigpilar_t *bp)
+{
+    if (bp_es_circ(bp)) return bp_radio(bp);
+    double w = 0., d = 0.;
+    bp_dimensiones(bp, &w, &d);
+    return std::sqrt(w * w + d * d) / 2.;
+}
+
+// From the centre to the face of bp towards the point p.
+static double distancia_centro_cara(bigpilar_t *bp, const punto_t *p)
+{
+    if (bp_es_circ(bp)) return bp_radio(bp);
+    int nCaras = 0;
+    const int f = cara_hacia_punto(p, bp, &nCaras);
+    if (nCaras != 1) return semidiagonal(bp);
+    double w = 0., d = 0.;
+    bp_dimensiones(bp, &w, &d);
+    return f == 0 || f == 2 ? d / 2. : w / 2.;
+}
+
+static size_t largo_nombre(const bigpilar_t *bp)
+{
+    const char *n = bp_nombre(bp);
+    return n != NULL ? strlen(n) : 0;
+}
+
+// Excludes the candidates of bp that face the columns too close for the names.
+static void descarta_posiciones_pilares_vecinos(bigpilar_t *bp, const lista_t *pilares, double altura,
+                                                candidato_t cand[])
+{
+    for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
+        bigpilar_t *otro = (bigpilar_t *)l_dato(n);
+        if (otro == bp || otro == NULL) continue;
+        const double dc = std::sqrt(p_dist2(&bp->centro, &otro->centro));
+        const size_t chars = std::max(largo_nombre(bp), largo_nombre(otro));
+        const double sitio = (double)chars * altura;
+        if (dc - semidiagonal(bp) - semidiagonal(otro) >= sitio) continue;
+        if (dc - distancia_centro_cara(bp, &otro->centro) - distancia_centro_cara(otro, &bp->centro) >= sitio)
+            continue;
+        int nCaras = 0;
+        const int f = cara_hacia_punto(&otro->centro, bp, &nCaras);
+        const int inicio = nCaras == 2 ? 2 * f + 1 : 2 * f;
+        for (int k = 0; k < 3; k++) cand[s_vuelta[(inicio + k) % 8]].nivel = 3;
+    }
+}
+
+/* ---------------------------------------------------------------- search of a free place */
+
+static BOOL en_panyo(const punto_t *p, const lista_t *panyos, planta_uni_t *pl, panyo_t **cual)
+{
+    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        uint16_t nr = 0;
+        lista_t **recs = pa_obtiene_recs(&nr, pa, 0, pl);
+        const BOOL dentro = recs != NULL && nr > 0 && r_punto_dentro_con_huecos(p, nr, recs, FALSO) != 0;
+        if (recs != NULL) pa_libera_array_recs(recs, nr);
+        if (dentro) {
+            if (cual != NULL) *cual = pa;
+            return CIERTO;
+        }
+    }
+    return FALSO;
+}
+
+// The five points of a label box centred on c: corners bottom-left,
+// bottom-right, top-right, top-left, then the centre.
+static void puntos_caja(const punto_t &c, double ancho, double alto, punto_t q[5])
+{
+    q[0] = punto_t{c.x - ancho / 2., c.y - alto / 2.};
+    q[1] = punto_t{c.x + ancho / 2., c.y - alto / 2.};
+    q[2] = punto_t{c.x + ancho / 2., c.y + alto / 2.};
+    q[3] = punto_t{c.x - ancho / 2., c.y + alto / 2.};
+    q[4] = c;
+}
+
+// 0 free, 1 blocked, 2 some corner inside (may move once).
+static int prueba_caja(const punto_t &c, double ancho, double alto, viga_t *vi)
+{
+    punto_t q[5];
+    puntos_caja(c, ancho, alto, q);
+    BOOL d[5];
+    for (int i = 0; i < 5; i++) d[i] = rpb_punto_en_viga(&q[i], vi);
+    if ((d[0] && d[2]) || (d[1] && d[3])) return 1;
+    const BOOL esquina = d[0] || d[1] || d[2] || d[3];
+    if (d[4] && !esquina) return 1;
+    return esquina ? 2 : 0;
+}
+
+// Finds a place for the label of bp among the ordered candidates: CIERTO
+// with *libre when one is free of beams and panels; else *hayReserva with
+// the fallback (a place free of beams inside a panel).
+static BOOL busca_hueco_referencia_pilar(bigpilar_t *bp, const candidato_t *orden[], int n, BOOL sinCentro,
+                                         const lista_t *vigas, const lista_t *panyos, planta_uni_t *pl,
+                                         double altura, punto_t *libre, BOOL *hayReserva, punto_t *reserva)
+{
+    const double ancho = longitud_texto(bp_nombre(bp), altura), alto = altura;
+    *hayReserva = FALSO;
+    panyo_t *paReserva = NULL;
+    const int inicio = (s_nuncaCentrar || sinCentro) ? 1 : 0;
+    for (int k = inicio; k < n; k++) {
+        const candidato_t *c = orden[k];
+        punto_t centro;
+        p_cambia_posicion(&c->punto, c->just, ancho, alto, 1., 0., 5, &centro);
+        if (c->just == 5) {   // the column's centre
+            punto_t q[5];
+            puntos_caja(centro, ancho, alto, q);
+            BOOL dentro = CIERTO;
+            for (int i = 0; i < 4 && dentro; i++)
+                if (!bp_contiene_punto(&q[i], bp)) dentro = FALSO;
+            if (dentro) {
+                *libre = centro;
+                return CIERTO;
+            }
+            continue;
+        }
+        BOOL bloqueado = FALSO;
+        for (nodo_lista_t *nv = l_primero(vigas); nv != NULL && !bloqueado; nv = l_siguiente(nv, vigas)) {
+            viga_t *vi = (viga_t *)l_dato(nv);
+            int r = prueba_caja(centro, ancho, alto, vi);
+            if (r == 2) {
+                centro.x += 0.05 * c->dir.x;
+                centro.y += 0.05 * c->dir.y;
+                r = prueba_caja(centro, ancho, alto, vi);
+            }
+            if (r != 0) bloqueado = CIERTO;
+        }
+        if (bloqueado) continue;
+        panyo_t *pa = NULL;
+        if (!en_panyo(&centro, panyos, pl, &pa)) {
+            *libre = centro;
+            return CIERTO;
+        }
+        const BOOL mejor = *hayReserva && paReserva != NULL && !pa_hueco(paReserva) && pa_hueco(pa);
+        if (!*hayReserva || mejor) {
+            *hayReserva = CIERTO;
+            *reserva = centro;
+            paReserva = pa;
+        }
+    }
+    return FALSO;
+}
+
+/* ---------------------------------------------------------------- placement */
+
+static void anyade_panyo(panyo_t *pa, lista_t *panyos)
+{
+    if (pa != NULL && l_buscar(l_condicion_igual, pa, panyos) == NULL) l_insertar_cola(pa, panyos);
+}
+
+static void coloca_referencia_pilar(vplan_salida_t *salida, bigpilar_t *bp, planta_uni_t *pl, BOOL todas,
+                                    BOOL dibujar, BOOL sinCentro, double altura)
+{
+    candidato_t cand[RPB_TAM_A_DESP];
+    crea_candidatos(bp, cand);
+    lista_t *vigas = l_crear(), *panyos = l_crear();
+    const lista_t *lv = pl_vigas(pl);
+    for (nodo_lista_t *n = l_primero(lv); n != NULL; n = l_siguiente(n, lv)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        const BOOL enOrg = ap_es_pilar(vi_apoyo_origen(vi), bp), enExt = ap_es_pilar(vi_apoyo_extremo(vi), bp);
+        if (!enOrg && !enExt) continue;
+        l_insertar_cola(vi, vigas);
+        if (vi->num_trozos_viga > 0) {
+            trozo_viga_t *trv = vi->trozos_viga[enOrg ? 0 : vi->num_trozos_viga - 1];
+            panyo_t *pa1 = NULL, *pa2 = NULL;
+            trv_panyos(&pa1, &pa2, trv);
+            anyade_panyo(pa1, panyos);
+            anyade_panyo(pa2, panyos);
+        }
+        const punto_t *lejano = enOrg ? vi_punto_extremo(vi) : vi_punto_origen(vi);
+        if (lejano != NULL) niveles_por_viga(lejano, bp, cand);
+    }
+    for (int i = 0; i <= 4; i++)
+        if (cand[i].nivel > 2) cand[i].nivel = 2;
+    descarta_posiciones_pilares_vecinos(bp, pl_pilares(pl), altura, cand);
+
+    const candidato_t *orden[RPB_TAM_A_DESP];
+    int ind = 0;
+    for (int nivel = 0; nivel <= 2; nivel++)
+        for (int i = 0; i < RPB_TAM_A_DESP; i++)
+            if (cand[i].nivel == nivel) orden[ind++] = &cand[i];
+    ASERTO(ind <= RPB_TAM_A_DESP);
+
+    punto_t libre = {0., 0.}, reserva = {0., 0.};
+    BOOL hayReserva = FALSO;
+    if (busca_hueco_referencia_pilar(bp, orden, ind, sinCentro, vigas, panyos, pl, altura, &libre, &hayReserva,
+                                     &reserva)) {
+        bp_coloca_rotulo(p_crea(libre.x, libre.y), bp, CIERTO, 0., 0.);
+    } else if (hayReserva) {
+        bp_coloca_rotulo(p_crea(reserva.x, reserva.y), bp, CIERTO, 0., 0.);
+    } else if (todas) {
+        bp_coloca_rotulo(p_crea(bp->centro.x, bp->centro.y), bp, CIERTO, 0., 0.);
+    }
+    l_destruir(vigas);
+    l_destruir(panyos);
+    if (dibujar) {
+        punto_t p;
+        bp_punto_rotulo(bp, CIERTO, &p);
+        rpb_dibuja_referencia_pilar(salida, bp, &p, 5, CIERTO, altura, pl);
+    }
+}
+
+void rpb_coloca_referencias_pilares(vplan_salida_t *salida, planta_uni_t *pl, BOOL todas, BOOL dibujar,
+                                    BOOL sinCentro)
+{
+    if (pl == NULL) return;
+    const double altura = bp_altura_rotulo();
+    const lista_t *pilares = pl_pilares(pl);
+    for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
+        bigpilar_t *bp = (bigpilar_t *)l_dato(n);
+        if (bp == NULL) continue;
+        if (!todas && !bp_rotulo_visible(bp)) continue;   // placed by the user
+        coloca_referencia_pilar(salida, bp, pl, todas, dibujar, sinCentro, altura);
+    }
+    rpb_olvida_viga();   // the regions belong to this floor's beams
+}
+
+/* ---------------------------------------------------------------- drawing */
+
+void rpb_inicia_dibujo_xor(BOOL conTexto)
+{
+    gguardar();
+    gmodo_xor();
+    ggrosor(0);
+    d_ClipPantalla();
+    glinea(0xEEEE);
+    gcolor(1);
+    if (conTexto) ro_inicia(1., 0., 1);
+}
+
+void rpb_dibuja_texto_referencia(vplan_salida_t *salida, const char *texto, const punto_t *centro, BOOL conTexto,
+                                 double altura)
+{
+    if (texto == NULL || centro == NULL) return;
+    const double ancho = longitud_texto(texto, altura);
+    s_ultimoPunto = *centro;
+    vplan_salida_t *s = salida != NULL ? salida : vplan_salida_actual();
+    if (s == NULL) return;
+    if (conTexto) {
+        vplan_pon_color(s, 1);
+        vplan_texto(s, texto, centro->x, centro->y, 14, altura, 0.8 * altura, 1., 0., 0);
+        vplan_pon_color(s, VPLAN_PORCAPA);
+        return;
+    }
+    vplan_rectangulo(s, centro->x - ancho / 2., centro->y - altura / 2., centro->x + ancho / 2.,
+                     centro->y + altura / 2.);
+}
+
+void rpb_dibuja_referencia_pilar(vplan_salida_t *salida, bigpilar_t *bp, const punto_t *p, int16_t justificacion,
+                                 BOOL conTexto, double altura, planta_uni_t *pl)
+{
+    if (bp == NULL || p == NULL) return;
+    int32_t i = 0;
+    if (bp_es_de_pantalla(bp) && pl != NULL && paun_pantalla_de_pilar(bp, pl, &i) != NULL) return;
+    s_ultimoAncho = s_ultimoAlto = 0.f;
+    if (!s_conPlantas || bp_es_de_pantalla(bp) || s_rangoPlantas == NULL || pl == NULL) {
+        rpb_dibuja_texto_referencia(salida, bp_nombre(bp), p, conTexto, altura);
+        return;
+    }
+    const uint16_t g = pl_nGrupo_planta(pl);
+    const int16_t primera = (int16_t)obra_primera_planta_grupo(&vdefObra, g);
+    const int16_t ultima =
+        g >= vdefObra.numGrupos ? primera : (int16_t)(primera + obra_numplantas_grupo(&vdefObra, g));
+    s_rangoPlantas(salida, bp, p, justificacion, primera, ultima, conTexto, altura, &s_ultimoAncho, &s_ultimoAlto);
+    s_ultimoPunto = *p;
+}
+
+void rpb_dibuja_referencias_pilares(vplan_salida_t *salida, lista_t *pilares, planta_uni_t *pl)
+{
+    rpb_inicia_dibujo_xor(CIERTO);
+    vplan_salida_t *s = salida != NULL ? salida : vplan_salida_actual();
+    if (s != NULL) vplan_modo_xor(s, CIERTO);
+    const double altura = bp_altura_rotulo();
+    for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
+        bigpilar_t *bp = (bigpilar_t *)l_dato(n);
+        if (bp == NULL) continue;
+        punto_t p;
+        int16_t j = 5;
+        if (s_conPlantas) {
+            j = bp_punto_rotulo(bp, FALSO, &p);
+        } else {
+            bp_punto_rotulo(bp, CIERTO, &p);
+        }
+        rpb_dibuja_referencia_pilar(s, bp, &p, j, CIERTO, altura, pl);
+    }
+    if (s != NULL) vplan_modo_xor(s, FALSO);
+    treponer();   // the labels' text attributes
+    greponer();
+}

@@ -1,0 +1,280 @@
+// Tests of the column references: placement clear of the beams at each
+// column (the test job's four corner columns each get the outer corner),
+// the centre when the name fits and centring is allowed, neighbours too
+// close excluding the positions that face them, references fixed by the
+// user, the beam outline region (a point on its contour is outside), and
+// the drawing on a headless screen.
+#include "refpilbr.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <utility>
+
+#include "atrib.h"
+#include "bigpilar.h"
+#include "bucledlg.h"
+#include "contviga.h"
+#include "escalas.h"
+#include "planta.h"
+#include "poligon.h"
+#include "primitiv.h"
+#include "recintos.h"
+#include "prueba_pantalla_planta.h"
+#include "prueba_planta.h"
+#include "prueba_trabex.h"
+#include "viga.h"
+#include "vplpanta.h"
+#include "vigageo.h"
+
+namespace {
+
+class ReferenciasPilares : public PruebaPlanta {
+protected:
+    pantalla_planta_t pantalla_;
+    std::vector<planta_uni_t *> plantas_;
+
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        // the plot fonts the build made: names are measured in them
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
+                              unidad.en("usr/VELK/PLANOS"), std::filesystem::copy_options::recursive, ec);
+        obra_libera(&vdefObra);
+        prueba_trabex_crea_obra(&vdefObra, "/OBRAS/PRUEBA.Q8A");
+        pantalla_planta_abre(&pantalla_);
+        punto_t o = {-1.0, -1.0}, e = {7.0, 6.0};
+        esc_CambiaVentanaPantalla(&o, &e);
+        vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
+        blanco();
+        rpb_reinicia();
+        bp_asigna_altura_rotulo(0.2f);   // the floor defaults' column text height
+    }
+    void TearDown() override
+    {
+        rpb_reinicia();
+        bp_asigna_altura_rotulo(-1.f);
+        for (planta_uni_t *p : plantas_) pl_borra(p);
+        pantalla_planta_cierra(&pantalla_);
+        PruebaPlanta::TearDown();
+    }
+    // The group's floor with every beam outlined from its axis and
+    // half-widths, and 0.30 square column outlines.
+    planta_uni_t *grupo(uint16_t g, BOOL con_panyo = FALSO)
+    {
+        planta_uni_t *pl = prueba_trabex_planta(g, con_panyo);
+        for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
+            viga_t *vi = static_cast<viga_t *>(l_dato(n));
+            double izq = 0, der = 0;
+            vi_anchos(vi, &izq, &der);
+            punto_t *o = static_cast<punto_t *>(mem_malloc(2 * sizeof(punto_t)));
+            punto_t *e = static_cast<punto_t *>(mem_malloc(2 * sizeof(punto_t)));
+            cv_contorno_viga(vi_punto_origen(vi), vi_punto_extremo(vi), izq, der, &o[0], &o[1], &e[0], &e[1]);
+            vi_asigna_puntos_org(o, 2, vi);
+            vi_asigna_puntos_ext(e, 2, vi);
+        }
+        for (nodo_lista_t *n = l_primero(pl->pilares); n != NULL; n = l_siguiente(n, pl->pilares)) {
+            bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(n));
+            if (bp->poligono != NULL) continue;
+            bp->poligono = pg_crea();
+            const double x = bp->centro.x, y = bp->centro.y;
+            for (auto [dx, dy] : {std::pair<double, double>{-0.15, -0.15}, {0.15, -0.15}, {0.15, 0.15}, {-0.15, 0.15}})
+                pg_anade_vertice(p_crea(x + dx, y + dy), bp->poligono);
+        }
+        plantas_.push_back(pl);
+        return pl;
+    }
+    // A column record moved to (x, y) with its 0.30 square outline.
+    static void mueve(bigpilar_t *bp, double x, double y)
+    {
+        pg_libera(bp->poligono);
+        bp->poligono = pg_crea();
+        for (auto [dx, dy] : {std::pair<double, double>{-0.15, -0.15}, {0.15, -0.15}, {0.15, 0.15}, {-0.15, 0.15}})
+            pg_anade_vertice(p_crea(x + dx, y + dy), bp->poligono);
+        bp->centro = punto_t{x, y};
+    }
+    static bigpilar_t *pilar(planta_uni_t *pl, int i)
+    {
+        return static_cast<bigpilar_t *>(l_dato(l_nodo_posicion(i, pl->pilares)));
+    }
+    // The keypad zone of the label's centre against its column.
+    static int zona(bigpilar_t *bp)
+    {
+        punto_t c;
+        bp_punto_rotulo(bp, CIERTO, &c);
+        return bp_zona_punto(&c, bp, NULL);
+    }
+    void blanco()
+    {
+        plat_brocha_t b = plat_brocha_solida(0xFFFFFF);
+        plat_rect_t r = {0, 0, d_XSIZE(), d_YSIZE()};
+        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+        plat_dc_rellena_rect(bucle_GetHDC(), &r, &b);
+    }
+    int cuenta(double x0, double y0, double x1, double y1)
+    {
+        auto px = [](double x, double y) {
+            esc_PuntoAPixels(&x, &y);
+            return std::pair<int, int>{int(std::lround(x)), d_YSIZE() - 1 - int(std::lround(y))};
+        };
+        auto [c0, f0] = px(x0, y0);
+        auto [c1, f1] = px(x1, y1);
+        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+        int n = 0;
+        for (int y = std::max(f1, 0); y <= std::min(f0, d_YSIZE() - 1); y++)
+            for (int x = std::max(c0, 0); x <= std::min(c1, d_XSIZE() - 1); x++)
+                n += plat_dc_lee_pixel(bucle_GetHDC(), x, y) != 0xFFFFFFu;
+        return n;
+    }
+};
+
+// Each corner column of the test job has beams along two of its faces: its
+// reference goes to the outer corner (P1 bottom-left, P2 bottom-right, P3
+// top-right, P4 top-left), clear of every beam's outline.
+TEST_F(ReferenciasPilares, EsquinasExterioresLibresDeVigas)
+{
+    planta_uni_t *pl = grupo(1);
+    rpb_coloca_referencias_pilares(NULL, pl, CIERTO, FALSO, FALSO);
+    const int esperadas[] = {1, 3, 9, 7};
+    for (int i = 0; i < 4; i++) {
+        bigpilar_t *bp = pilar(pl, i + 1);
+        EXPECT_EQ(zona(bp), esperadas[i]) << bp_nombre(bp);
+        EXPECT_TRUE(bp_rotulo_visible(bp)) << bp_nombre(bp);
+        punto_t c;
+        bp_punto_rotulo(bp, CIERTO, &c);
+        for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas))
+            EXPECT_FALSE(rpb_punto_en_viga(&c, static_cast<viga_t *>(l_dato(n)))) << bp_nombre(bp);
+    }
+}
+
+// Without beams and neighbours: the centre when centring is allowed and the
+// name fits in the column; otherwise the bottom-left corner, the label's
+// top-right corner on the column's corner (0.01 outside its face).
+TEST_F(ReferenciasPilares, CentroOEsquinaInferiorIzquierdaSinVigas)
+{
+    planta_uni_t *pl = grupo(1);
+    lista_t *vigas = pl->vigas;
+    pl->vigas = l_crear();
+    bp_asigna_altura_rotulo(0.05f);   // "P1" fits in 0.30
+    bigpilar_t *p1 = pilar(pl, 1);
+    struct caso {
+        BOOL nuncaCentrar, sinCentro;
+        int zona;
+    } casos[] = {{FALSO, FALSO, 5}, {CIERTO, FALSO, 1}, {FALSO, CIERTO, 1}};
+    for (const caso &c : casos) {
+        rpb_pon_nunca_centrar(c.nuncaCentrar);
+        rpb_coloca_referencias_pilares(NULL, pl, CIERTO, FALSO, c.sinCentro);
+        EXPECT_EQ(zona(p1), c.zona) << c.nuncaCentrar << c.sinCentro;
+    }
+    punto_t a;
+    EXPECT_EQ(bp_punto_rotulo(p1, FALSO, &a), 9);   // the label's top-right corner
+    EXPECT_NEAR(a.x, -0.16, 1e-9);
+    EXPECT_NEAR(a.y, -0.16, 1e-9);
+    // a name that does not fit is never centred
+    bp_asigna_altura_rotulo(0.5f);
+    rpb_pon_nunca_centrar(FALSO);
+    rpb_coloca_referencias_pilares(NULL, pl, CIERTO, FALSO, FALSO);
+    EXPECT_EQ(zona(p1), 1);
+    l_destruir(pl->vigas);
+    pl->vigas = vigas;
+}
+
+// A column 0.5 m to the left of P1 leaves no room for the names between
+// them: P1 never uses its three left positions (bottom-left included) and
+// takes the top-right corner; the neighbour keeps its bottom-left one.
+TEST_F(ReferenciasPilares, VecinoCercanoExcluyeLasPosicionesQueLoMiran)
+{
+    planta_uni_t *pl = grupo(1);
+    lista_t *vigas = pl->vigas;
+    pl->vigas = l_crear();
+    bigpilar_t *p1 = pilar(pl, 1), *p2 = pilar(pl, 2);
+    rpb_coloca_referencias_pilares(NULL, pl, CIERTO, FALSO, FALSO);
+    EXPECT_EQ(zona(p1), 1);
+    mueve(p2, -0.5, 0.0);
+    rpb_coloca_referencias_pilares(NULL, pl, CIERTO, FALSO, FALSO);
+    EXPECT_EQ(zona(p1), 9);
+    EXPECT_EQ(zona(p2), 1);
+    // far enough apart, the names fit again
+    mueve(p2, -2.5, 0.0);
+    rpb_coloca_referencias_pilares(NULL, pl, CIERTO, FALSO, FALSO);
+    EXPECT_EQ(zona(p1), 1);
+    l_destruir(pl->vigas);
+    pl->vigas = vigas;
+}
+
+// A reference placed by the user survives a placement of the automatic
+// ones and is replaced when every reference is placed.
+TEST_F(ReferenciasPilares, ReferenciaDelUsuarioSoloConTodas)
+{
+    planta_uni_t *pl = grupo(1);
+    bigpilar_t *p1 = pilar(pl, 1);
+    bp_coloca_rotulo(p_crea(1.0, 1.0), p1, FALSO, 0., 0.);
+    punto_t d0;
+    const int8_t pos0 = bp_rotulo(p1, &d0);
+    ASSERT_LT(pos0, 0);
+    rpb_coloca_referencias_pilares(NULL, pl, FALSO, FALSO, FALSO);
+    punto_t d1;
+    EXPECT_EQ(bp_rotulo(p1, &d1), pos0);
+    EXPECT_EQ(d1.x, d0.x);
+    EXPECT_EQ(d1.y, d0.y);
+    rpb_coloca_referencias_pilares(NULL, pl, CIERTO, FALSO, FALSO);
+    EXPECT_EQ(bp_rotulo(p1, &d1), 1);
+}
+
+// The region of beam P1-A-P2 (y = 0, 0.30 wide): strictly inside only; a
+// point on its side line is outside.  Asking for another beam rebuilds it.
+TEST_F(ReferenciasPilares, RegionDeVigaEstrictamenteDentro)
+{
+    planta_uni_t *pl = grupo(1);
+    viga_t *b1 = static_cast<viga_t *>(l_dato(l_nodo_posicion(1, pl->vigas)));
+    viga_t *b4 = static_cast<viga_t *>(l_dato(l_nodo_posicion(4, pl->vigas)));
+    struct caso {
+        double x, y;
+        BOOL dentro;
+    } casos[] = {{1.5, 0.0, CIERTO}, {1.5, 0.1, CIERTO}, {1.5, 0.15, FALSO}, {1.5, -0.15, FALSO},
+                 {1.5, 0.2, FALSO},  {6.5, 0.0, FALSO}};
+    for (const caso &c : casos) {
+        punto_t p = {c.x, c.y};
+        EXPECT_EQ(rpb_punto_en_viga(&p, b1), c.dentro) << c.x << " " << c.y;
+    }
+    punto_t q = {0.0, 2.5};
+    EXPECT_TRUE(rpb_punto_en_viga(&q, b4));
+    EXPECT_FALSE(rpb_punto_en_viga(&q, b1));
+    lista_t *r = rpb_contorno_viga(b1);
+    EXPECT_EQ(l_longitud(r), 4);
+    r_libera(r);
+}
+
+// The references are drawn at their label centres, each a text of the
+// column text height; the outline box alone, drawn in exclusive-or mode,
+// goes away when drawn again.  The graphic and text states are restored.
+TEST_F(ReferenciasPilares, DibujoEnElCentroYCajaXor)
+{
+    planta_uni_t *pl = grupo(1);
+    rpb_coloca_referencias_pilares(NULL, pl, CIERTO, FALSO, FALSO);
+    punto_t c1, c4;
+    bp_punto_rotulo(pilar(pl, 1), CIERTO, &c1);
+    bp_punto_rotulo(pilar(pl, 4), CIERTO, &c4);
+    rpb_dibuja_referencias_pilares(NULL, pl->pilares, pl);
+    EXPECT_GT(cuenta(c1.x - 0.2, c1.y - 0.1, c1.x + 0.2, c1.y + 0.1), 0);
+    EXPECT_GT(cuenta(c4.x - 0.2, c4.y - 0.1, c4.x + 0.2, c4.y + 0.1), 0);
+    EXPECT_EQ(cuenta(2.0, 1.0, 4.0, 4.0), 0);   // nothing away from the columns
+    EXPECT_NEAR(rpb_ultimo_punto().x, c4.x, 1e-9);
+    EXPECT_NEAR(rpb_ultimo_punto().y, c4.y, 1e-9);
+    EXPECT_EQ(atr_Pendientes(), 0);
+    blanco();
+    for (int vez = 1; vez <= 2; vez++) {
+        rpb_inicia_dibujo_xor(FALSO);
+        rpb_dibuja_texto_referencia(NULL, "P1", &c1, FALSO, 0.2);
+        greponer();
+        const int n = cuenta(c1.x - 0.3, c1.y - 0.12, c1.x + 0.3, c1.y + 0.12);
+        if (vez == 1) EXPECT_GT(n, 0);
+        else EXPECT_EQ(n, 0);
+        EXPECT_EQ(cuenta(c1.x - 0.02, c1.y - 0.02, c1.x + 0.02, c1.y + 0.02), 0);
+    }
+    EXPECT_EQ(atr_Pendientes(), 0);
+}
+
+}  // namespace
