@@ -11,6 +11,8 @@
 #include "atrib.h"
 #include "bigpilar.h"
 #include "cadena.h"
+#include "contviga.h"
+#include "fila.h"
 #include "obra.h"
 #include "obragrup.h"
 #include "panyo.h"
@@ -34,6 +36,7 @@
 /* ---------------------------------------------------------------- module state */
 
 static BOOL s_nuncaCentrar = CIERTO;
+static double s_alturaBrochales = 0.2;
 static BOOL s_conPlantas = FALSO;
 static rpb_rango_plantas_t s_rangoPlantas = NULL;
 static punto_t s_ultimoPunto = {0., 0.};
@@ -47,6 +50,11 @@ BOOL rpb_con_plantas(void) { return s_conPlantas; }
 void rpb_pon_con_plantas(BOOL valor) { s_conPlantas = valor ? CIERTO : FALSO; }
 void rpb_registra_rango_plantas(rpb_rango_plantas_t escritor) { s_rangoPlantas = escritor; }
 punto_t rpb_ultimo_punto(void) { return s_ultimoPunto; }
+double rpb_altura_brochales(void) { return s_alturaBrochales; }
+void rpb_pon_altura_brochales(double altura)
+{
+    if (std::isfinite(altura) && altura > 0.) s_alturaBrochales = altura;
+}
 
 void rpb_ultimo_tamanyo(float *ancho, float *alto)
 {
@@ -64,6 +72,7 @@ void rpb_olvida_viga(void)
 void rpb_reinicia(void)
 {
     s_nuncaCentrar = CIERTO;
+    s_alturaBrochales = 0.2;
     s_conPlantas = FALSO;
     s_rangoPlantas = NULL;
     s_ultimoPunto = punto_t{0., 0.};
@@ -583,5 +592,304 @@ void rpb_dibuja_referencias_pilares(vplan_salida_t *salida, lista_t *pilares, pl
     }
     if (s != NULL) vplan_modo_xor(s, FALSO);
     treponer();   // the labels' text attributes
+    greponer();
+}
+
+/* ---------------------------------------------------------------- trimmer references */
+
+int rpb_cuantiza_direccion(double v)
+{
+    if (std::fabs(v) <= 0.3825) return 0;
+    return v > 0. ? 1 : -1;
+}
+
+int rpb_clase_direccion(double dx, double dy)
+{
+    if (std::fabs(dx) < 5e-05) dx = 0.;
+    if (std::fabs(dy) < 5e-05) dy = 0.;
+    if (dx == 0. && dy == 0.) dx = 1.;
+    const double l = std::sqrt(dx * dx + dy * dy);
+    int qx = rpb_cuantiza_direccion(dx / l), qy = rpb_cuantiza_direccion(dy / l);
+    if (qx < 0) {
+        qx = -qx;
+        qy = -qy;
+    }
+    if (qx == 0) return 2;
+    if (qy == 0) return 0;
+    return qy == 1 ? 1 : 3;
+}
+
+int rpb_clase_direccion_trozo(const trozo_viga_t *trv)
+{
+    if (trv == NULL) return 0;
+    const punto_t *o = trv_punto_origen(trv), *e = trv_punto_extremo(trv);
+    if (o == NULL || e == NULL) return 0;
+    return rpb_clase_direccion(o->x - e->x, o->y - e->y);
+}
+
+static const punto_t s_despBrochal[8] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+
+// The larger half-width of a piece's beam.
+static double ancho_trozo(const trozo_viga_t *trv)
+{
+    if (trv == NULL || trv_viga(trv) == NULL) return 0.;
+    double izq = 0., der = 0.;
+    vi_anchos(trv_viga(trv), &izq, &der);
+    return std::max(izq, der);
+}
+
+static double longitud_trozo(const trozo_viga_t *trv)
+{
+    const punto_t *o = trv_punto_origen(trv), *e = trv_punto_extremo(trv);
+    return o != NULL && e != NULL ? std::sqrt(p_dist2(o, e)) : 0.;
+}
+
+// The unit direction along a piece away from the point p (the end nearer p).
+static punto_t hacia_fuera(const trozo_viga_t *trv, const punto_t *p)
+{
+    const punto_t *o = trv_punto_origen(trv), *e = trv_punto_extremo(trv);
+    punto_t d = p_dist2(o, p) <= p_dist2(e, p) ? punto_t{e->x - o->x, e->y - o->y} : punto_t{o->x - e->x, o->y - e->y};
+    const double l = std::sqrt(d.x * d.x + d.y * d.y);
+    if (l > 0.) {
+        d.x /= l;
+        d.y /= l;
+    }
+    return d;
+}
+
+// The move of a trimmer label by the corners a beam holds (bl, br, tr, tl).
+static punto_t paso_brochal(BOOL bl, BOOL br, BOOL tr, BOOL tl)
+{
+    if (bl && (br || tl)) return punto_t{tl ? 0.08 : 0., br ? 0.08 : 0.};
+    if (bl) return punto_t{0.04, 0.04};
+    if (tr && (br || tl)) return punto_t{br ? -0.08 : 0., tl ? -0.08 : 0.};
+    if (tr) return punto_t{-0.04, -0.04};
+    if (br) return punto_t{-0.04, 0.04};
+    return punto_t{0.04, -0.04};   // tl only
+}
+
+// CIERTO when the label centred on c clears the beam (moving it, at most five
+// times, while a corner is inside).
+static BOOL libra_viga_brochal(punto_t *c, double hw, double hh, viga_t *vi)
+{
+    punto_t q[5];
+    puntos_caja(*c, 2. * hw, 2. * hh, q);   // BL, BR, TR, TL, centre
+    BOOL d[5];
+    for (int i = 0; i < 5; i++) d[i] = rpb_punto_en_viga(&q[i], vi);
+    if ((d[0] && d[2]) || (d[1] && d[3])) return FALSO;
+    if (d[4] && !d[0] && !d[2]) return FALSO;
+    const BOOL centroDentro = d[4];
+    int movimientos = 0;
+    while ((d[0] || d[1] || d[2] || d[3]) && movimientos < 5) {
+        const punto_t m = paso_brochal(d[0], d[1], d[2], d[3]);
+        c->x += m.x;
+        c->y += m.y;
+        movimientos++;
+        puntos_caja(*c, 2. * hw, 2. * hh, q);
+        for (int i = 0; i < 4; i++) d[i] = rpb_punto_en_viga(&q[i], vi);
+    }
+    if (d[0] || d[1] || d[2] || d[3]) return FALSO;
+    return centroDentro ? FALSO : CIERTO;
+}
+
+BOOL rpb_busca_hueco_referencia_brochal(vplan_salida_t *salida, const char *texto, const punto_t *punto,
+                                        const lista_t *vigas, const lista_t *panyos, double d1, double d2,
+                                        punto_t *centro, punto_t **reserva, const punto_t *direcciones, int nDesp,
+                                        trozo_viga_t *trozo1, trozo_viga_t *trozo2, planta_uni_t *pl)
+{
+    (void)salida;
+    if (reserva != NULL) *reserva = NULL;
+    if (texto == NULL || punto == NULL || centro == NULL) return FALSO;
+    const punto_t *D = direcciones != NULL && nDesp > 0 ? direcciones : s_despBrochal;
+    const int n = direcciones != NULL && nDesp > 0 ? std::min(nDesp, 8) : 8;
+    const double h = s_alturaBrochales, hw = longitud_texto(texto, h) / 2., hh = h / 2.;
+    panyo_t *paReserva = NULL;
+    BOOL hayReserva = FALSO;
+    punto_t pReserva = {0., 0.};
+    for (int i = 0; i < n; i++) {
+        const int k = (i == 0 || i == 2 || i == 3) ? 0 : 1;
+        int qx = rpb_cuantiza_direccion(D[k].x), qy = rpb_cuantiza_direccion(D[k].y);
+        if (qx != 0 && qy != 0) qx = 0;
+        punto_t c = {punto->x + d1 * D[k].x + qx * hw, punto->y + d1 * D[k].y + qy * hh};
+        if (i >= 2) {
+            const int rx = rpb_cuantiza_direccion(D[i].x), ry = rpb_cuantiza_direccion(D[i].y);
+            c.x += d2 * D[i].x + rx * hw;
+            c.y += d2 * D[i].y + ry * hh;
+        }
+        trozo_viga_t *dentro = i == 0 ? trozo1 : i == 1 ? trozo2 : NULL;
+        if (dentro != NULL && trv_viga(dentro) != NULL) {
+            // the text written inside a wide beam
+            punto_t q[5];
+            puntos_caja(c, 2. * hw, 2. * hh, q);
+            viga_t *vi = trv_viga(dentro);
+            if (rpb_punto_en_viga(&q[0], vi) && rpb_punto_en_viga(&q[2], vi) && rpb_punto_en_viga(&q[4], vi)) {
+                *centro = c;
+                return CIERTO;
+            }
+            continue;
+        }
+        BOOL bloqueado = FALSO;
+        for (nodo_lista_t *nv = l_primero(vigas); nv != NULL && !bloqueado; nv = l_siguiente(nv, vigas))
+            if (!libra_viga_brochal(&c, hw, hh, (viga_t *)l_dato(nv))) bloqueado = CIERTO;
+        if (bloqueado) continue;
+        panyo_t *pa = NULL;
+        if (!en_panyo(&c, panyos, pl, &pa)) {
+            *centro = c;
+            return CIERTO;
+        }
+        if (!hayReserva || (paReserva != NULL && !pa_hueco(paReserva) && pa_hueco(pa))) {
+            hayReserva = CIERTO;
+            pReserva = c;
+            paReserva = pa;
+        }
+    }
+    if (hayReserva && reserva != NULL) *reserva = p_crea(pReserva.x, pReserva.y);
+    return FALSO;
+}
+
+// The offsets and distances of one support from the pieces that meet there.
+static void desplazamientos_brochal(apoyo_t *ap, const lista_t *trozos, punto_t dir[6], int *nDir, double *d1,
+                                    double *d2, trozo_viga_t **t1, trozo_viga_t **t2)
+{
+    *nDir = 0;
+    *t1 = *t2 = NULL;
+    const int n = l_longitud(trozos);
+    if (n < 2 || n > 4) return;
+    trozo_viga_t *clase[4][2] = {{NULL, NULL}, {NULL, NULL}, {NULL, NULL}, {NULL, NULL}};
+    int cuantos[4] = {0, 0, 0, 0}, clases[2] = {-1, -1}, nClases = 0;
+    for (nodo_lista_t *nt = l_primero(trozos); nt != NULL; nt = l_siguiente(nt, trozos)) {
+        trozo_viga_t *trv = (trozo_viga_t *)l_dato(nt);
+        if (trv == NULL || longitud_trozo(trv) <= 0.1) continue;
+        const int c = rpb_clase_direccion_trozo(trv);
+        clase[c][cuantos[c] == 0 ? 0 : 1] = trv;
+        cuantos[c]++;
+        if (nClases < 2 && clases[0] != c && clases[1] != c) clases[nClases++] = c;
+    }
+    if (nClases != 2) return;
+    int elegida, otra;
+    trozo_viga_t *elegido;
+    if (cuantos[clases[0]] == 1) {
+        elegida = clases[0];
+        elegido = clase[elegida][0];
+    } else if (cuantos[clases[1]] == 1) {
+        elegida = clases[1];
+        elegido = clase[elegida][0];
+    } else {
+        // the narrowest piece of the four
+        elegida = clases[0];
+        trozo_viga_t *a = clase[clases[0]][0], *b = clase[clases[0]][1];
+        elegido = ancho_trozo(b) <= ancho_trozo(a) ? b : a;
+        for (int j = 0; j < 2; j++) {
+            trozo_viga_t *t = clase[clases[1]][j];
+            if (t != NULL && ancho_trozo(t) < ancho_trozo(elegido)) {
+                elegido = t;
+                elegida = clases[1];
+            }
+        }
+    }
+    otra = elegida == clases[0] ? clases[1] : clases[0];
+    trozo_viga_t *pareja = clase[elegida][0] == elegido ? clase[elegida][1] : clase[elegida][0];
+    const punto_t *p = ap_punto(ap);
+    trozo_viga_t *primeroOtra = clase[otra][0];
+    if (elegido == NULL || primeroOtra == NULL || p == NULL || trv_viga(primeroOtra) == NULL) return;
+    const double eje = vi_angulo(trv_viga(primeroOtra));
+    const punto_t *o = trv_punto_origen(elegido), *e = trv_punto_extremo(elegido);
+    double delta = std::atan2(e->y - o->y, e->x - o->x) - eje;
+    delta = std::fmod(delta, 2. * M_PI);
+    if (delta < 0.) delta += 2. * M_PI;
+    if (delta > M_PI) delta -= M_PI;
+    const double sd = std::fabs(std::sin(delta));
+    if (sd < 1e-6) return;   // in line: the default offsets
+    dir[0] = hacia_fuera(elegido, p);
+    dir[1] = pareja != NULL ? hacia_fuera(pareja, p) : punto_t{-dir[0].x, -dir[0].y};
+    dir[2] = punto_t{std::cos(eje), std::sin(eje)};
+    dir[3] = punto_t{-dir[2].x, -dir[2].y};
+    *nDir = 4;
+    if (pareja != NULL) {
+        dir[4] = dir[2];
+        dir[5] = dir[3];
+        *nDir = 6;
+    }
+    *d1 = std::max(ancho_trozo(clase[otra][0]), ancho_trozo(clase[otra][1])) / sd + 0.04;
+    *d2 = std::max(ancho_trozo(elegido), ancho_trozo(pareja)) / sd + 0.04;
+    *t1 = elegido;
+    *t2 = pareja;
+}
+
+void rpb_coloca_referencias_brochales(vplan_salida_t *salida, array_t *apoyos, BOOL todas)
+{
+    const int n = fil_componentes(apoyos);
+    for (int i = 1; i <= n; i++) {
+        apoyo_t *ap = (apoyo_t *)fil_componente(apoyos, i);
+        const ref_brochal_t *r = ap != NULL ? ap_referencia(ap) : NULL;
+        if (r == NULL || r->texto[0] == '\0') continue;
+        if (!todas && r->marca != 1) continue;
+        viga_t *principal = (viga_t *)ap_elemento(ap);
+        double d1 = 0., d2 = 0.;
+        if (principal != NULL && ap_tipo(ap) != APO_PILAR) {
+            double izq = 0., der = 0.;
+            vi_anchos(principal, &izq, &der);
+            const double dm = std::max(izq, der) + 0.04, a = vi_angulo(principal);
+            d1 = dm * std::sin(a);
+            d2 = dm * std::cos(a);
+        }
+        lista_t *vigas = l_crear(), *panyos = l_crear();
+        const lista_t *trozos = ap_trozos(ap);
+        planta_uni_t *pl = NULL;
+        for (nodo_lista_t *nt = l_primero(trozos); nt != NULL; nt = l_siguiente(nt, trozos)) {
+            trozo_viga_t *trv = (trozo_viga_t *)l_dato(nt);
+            if (trv == NULL) continue;
+            viga_t *vi = trv_viga(trv);
+            if (vi != NULL && l_buscar(l_condicion_igual, vi, vigas) == NULL) l_insertar_cola(vi, vigas);
+            panyo_t *pa1 = NULL, *pa2 = NULL;
+            trv_panyos(&pa1, &pa2, trv);
+            anyade_panyo(pa1, panyos);
+            anyade_panyo(pa2, panyos);
+            if (pl == NULL && pa1 != NULL) pl = pa_planta(pa1);
+            if (pl == NULL && pa2 != NULL) pl = pa_planta(pa2);
+        }
+        punto_t dir[6];
+        int nDir = 0;
+        trozo_viga_t *t1 = NULL, *t2 = NULL;
+        desplazamientos_brochal(ap, trozos, dir, &nDir, &d1, &d2, &t1, &t2);
+        punto_t centro = {0., 0.}, *reserva = NULL;
+        char texto[4];
+        snprintf(texto, sizeof texto, "%s", r->texto);
+        if (rpb_busca_hueco_referencia_brochal(salida, texto, ap_punto(ap), vigas, panyos, d1, d2, &centro, &reserva,
+                                               nDir > 0 ? dir : NULL, nDir, t1, t2, pl)) {
+            ap_asigna_punto_referencia(&centro, ap, 1);
+        } else if (reserva != NULL) {
+            ap_asigna_punto_referencia(reserva, ap, 1);
+        }
+        if (reserva != NULL) p_libera(reserva);
+        l_destruir(vigas);
+        l_destruir(panyos);
+    }
+    rpb_olvida_viga();
+}
+
+void rpb_dibuja_referencias_brochales(vplan_salida_t *salida, array_t *apoyos, lista_t *vigas)
+{
+    rpb_inicia_dibujo_xor(CIERTO);
+    vplan_salida_t *s = salida != NULL ? salida : vplan_salida_actual();
+    if (s != NULL) vplan_modo_xor(s, CIERTO);
+    const int n = fil_componentes(apoyos);
+    apoyo_t *anterior = NULL;
+    for (int i = 1; i <= n; i++) {
+        apoyo_t *ap = (apoyo_t *)fil_componente(apoyos, i);
+        if (ap == NULL || !ap_lleva_referencia(ap)) continue;
+        const ref_brochal_t *r = ap_referencia(ap);
+        if (r == NULL) continue;
+        const ref_brochal_t *rAnt = anterior != NULL ? ap_referencia(anterior) : NULL;
+        const BOOL compartida = rAnt != NULL && ap_elemento(ap) == ap_elemento(anterior) &&
+                                strcmp(r->texto, rAnt->texto) == 0 &&
+                                (cv_encuentro_no_alineado(ap_punto(ap), anterior, FALSO, vigas) ||
+                                 cv_encuentro_no_alineado(ap_punto(anterior), ap, FALSO, vigas));
+        anterior = ap;
+        if (compartida || r->texto[0] == '\0') continue;
+        rpb_dibuja_texto_referencia(s, r->texto, &r->punto, CIERTO, s_alturaBrochales);
+    }
+    if (s != NULL) vplan_modo_xor(s, FALSO);
+    treponer();
     greponer();
 }

@@ -10,6 +10,11 @@
 // anchor position 10 - |j| of the label's box, so the label sits outside
 // the column on the side j names.
 //
+// A trimmer reference (the short text where a beam ends on another) is the
+// support's record: its text, its label centre and a mark, 1 automatic, 0
+// placed by the user.  It goes beside the meeting point, along the pieces
+// that meet there, clear of their beams, preferably outside the panels.
+//
 // Placement: nine candidates per column (the centre, the four corners and
 // the four face midpoints, in the column's frame), each with a level 0..3
 // (3 excluded).  Beams leaving a column raise the corners on their side;
@@ -34,6 +39,8 @@ struct vplan_salida_t;
 struct planta_uni_t;
 struct bigpilar_t;
 struct viga_t;
+struct trozo_viga_t;
+struct array_t;
 
 #define RPB_TAM_A_DESP 9   // candidates of a column reference
 
@@ -74,6 +81,35 @@ void rpb_dibuja_texto_referencia(struct vplan_salida_t *salida, const char *text
 // Exclusive-or drawing on screen; the caller ends it with greponer (and
 // treponer when it started the labels' text, conTexto).
 void rpb_inicia_dibujo_xor(BOOL conTexto);
+
+/* ---------------------------------------------------------------- trimmer references */
+
+// The trimmer reference text height (0.2 at start); characters 0.8 as wide.
+double rpb_altura_brochales(void);
+void rpb_pon_altura_brochales(double altura);
+
+// Places the references of the supports of apoyos (an array of apoyo_t
+// pointers): every one with todas, else those marked automatic.
+void rpb_coloca_referencias_brochales(struct vplan_salida_t *salida, struct array_t *apoyos, BOOL todas);
+// The search for one support at punto: CIERTO with the label centre in
+// *centro; else *reserva gets a new fallback point (or stays NULL).
+// direcciones holds nDesp unit offsets (NULL: the eight default ones);
+// trozo1 and trozo2 are the pieces whose beam may hold the text (or NULL).
+BOOL rpb_busca_hueco_referencia_brochal(struct vplan_salida_t *salida, const char *texto, const punto_t *punto,
+                                        const lista_t *vigas, const lista_t *panyos, double d1, double d2,
+                                        punto_t *centro, punto_t **reserva, const punto_t *direcciones,
+                                        int nDesp, struct trozo_viga_t *trozo1, struct trozo_viga_t *trozo2,
+                                        struct planta_uni_t *pl);
+// Draws the references of apoyos in exclusive-or mode; of two consecutive
+// supports on one main beam sharing a text where the beams meet in line,
+// only the first.
+void rpb_dibuja_referencias_brochales(struct vplan_salida_t *salida, struct array_t *apoyos, lista_t *vigas);
+
+// A component quantised: 0 when its magnitude is at most 0.3825, else its sign.
+int rpb_cuantiza_direccion(double v);
+// Direction class of a vector: 0 horizontal, 1 rising, 2 vertical, 3 falling.
+int rpb_clase_direccion(double dx, double dy);
+int rpb_clase_direccion_trozo(const struct trozo_viga_t *trv);
 
 /* ---------------------------------------------------------------- beam outline regions */
 

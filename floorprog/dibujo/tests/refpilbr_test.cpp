@@ -13,7 +13,10 @@
 #include <utility>
 
 #include "atrib.h"
+#include "apoyo.h"
 #include "bigpilar.h"
+#include "fila.h"
+#include "trozovig.h"
 #include "bucledlg.h"
 #include "contviga.h"
 #include "escalas.h"
@@ -275,6 +278,66 @@ TEST_F(ReferenciasPilares, DibujoEnElCentroYCajaXor)
         EXPECT_EQ(cuenta(c1.x - 0.02, c1.y - 0.02, c1.x + 0.02, c1.y + 0.02), 0);
     }
     EXPECT_EQ(atr_Pendientes(), 0);
+}
+
+
+// Direction classes: horizontal 0, rising 1, vertical 2, falling 3, with
+// components up to 0.3825 of the unit vector taken as 0 and the sign of x
+// made positive.
+TEST(ClasesDireccion, Tabla)
+{
+    struct caso {
+        double dx, dy;
+        int clase;
+    } casos[] = {{1, 0, 0},   {-1, 0, 0},  {0, 1, 2},   {0, -1, 2},     {1, 1, 1},
+                 {-1, -1, 1}, {1, -1, 3},  {-1, 1, 3},  {0.9, 0.3, 0},  {0.3, 0.9, 2},
+                 {0, 0, 0},   {4e-5, 1, 2}, {0.9, 0.4, 1}};
+    for (const caso &c : casos) EXPECT_EQ(rpb_clase_direccion(c.dx, c.dy), c.clase) << c.dx << " " << c.dy;
+    EXPECT_EQ(rpb_cuantiza_direccion(0.3825), 0);
+    EXPECT_EQ(rpb_cuantiza_direccion(-0.39), -1);
+}
+
+// Support A, where beam A-C-B starts on P1-A-P2 (both 0.30 wide): the
+// trimmer is the lone piece of its class.  A small text fits inside the
+// trimmer beam just beyond the carrier's half-width; a large one goes to the
+// far side of the carrier.  A reference placed by the user stays unless every
+// one is placed again.
+TEST_F(ReferenciasPilares, ReferenciaDeBrochalJuntoAlApoyo)
+{
+    planta_uni_t *pl = grupo(1);
+    viga_t *b5 = static_cast<viga_t *>(l_dato(l_nodo_posicion(5, pl->vigas)));
+    apoyo_t *A = trv_origen(b5->trozos_viga[0]);
+    ASSERT_NEAR(ap_punto(A)->x, 3.0, 1e-9);
+    ASSERT_TRUE(ap_asigna_referencia("B1", A));
+    array_t *apoyos = arr_Crear(0, elem_PUNTERO, 0);
+    fil_insertar(apoyos, 1, A);
+    struct caso {
+        double altura, x, y;
+    } casos[] = {{0.1, 3.0, 0.19 + 0.05}, {0.4, 3.0, -0.19 - 0.2}};
+    for (const caso &c : casos) {
+        rpb_pon_altura_brochales(c.altura);
+        rpb_coloca_referencias_brochales(NULL, apoyos, CIERTO);
+        const punto_t *p = ap_punto_referencia(A);
+        ASSERT_NE(p, nullptr);
+        EXPECT_NEAR(p->x, c.x, 1e-9) << c.altura;
+        EXPECT_NEAR(p->y, c.y, 1e-9) << c.altura;
+        EXPECT_EQ(ap_marca_referencia(A), 1);
+    }
+    // the user's place
+    punto_t mio = {2.0, 1.0};
+    ap_asigna_punto_referencia(&mio, A, 0);
+    rpb_coloca_referencias_brochales(NULL, apoyos, FALSO);
+    EXPECT_NEAR(ap_punto_referencia(A)->x, 2.0, 1e-12);
+    EXPECT_EQ(ap_marca_referencia(A), 0);
+    rpb_coloca_referencias_brochales(NULL, apoyos, CIERTO);
+    EXPECT_NEAR(ap_punto_referencia(A)->y, -0.39, 1e-9);
+    EXPECT_EQ(ap_marca_referencia(A), 1);
+    // drawn at its label point
+    rpb_pon_altura_brochales(0.2);
+    rpb_dibuja_referencias_brochales(NULL, apoyos, pl->vigas);
+    EXPECT_GT(cuenta(2.8, -0.5, 3.2, -0.3), 0);
+    EXPECT_EQ(atr_Pendientes(), 0);
+    arr_DestruirSiExiste(apoyos);
 }
 
 }  // namespace
