@@ -6,13 +6,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
+#include "aliviga.h"
 #include "apoyo.h"
 #include "atrib.h"
 #include "bigpilar.h"
 #include "cadena.h"
 #include "contviga.h"
 #include "fila.h"
+#include "murobra.h"
+#include "textuni.h"
+#include "vdefobra.h"
+#include "vigcota.h"
+#include "vigmuro.h"
+#include "vigopc.h"
+#include "vobjdib.h"
 #include "obra.h"
 #include "obragrup.h"
 #include "panyo.h"
@@ -37,6 +46,8 @@
 
 static BOOL s_nuncaCentrar = CIERTO;
 static double s_alturaBrochales = 0.2;
+static double s_alturaVigas = 0.15;
+static BOOL s_cotasCm = CIERTO;
 static BOOL s_conPlantas = FALSO;
 static rpb_rango_plantas_t s_rangoPlantas = NULL;
 static punto_t s_ultimoPunto = {0., 0.};
@@ -51,6 +62,13 @@ void rpb_pon_con_plantas(BOOL valor) { s_conPlantas = valor ? CIERTO : FALSO; }
 void rpb_registra_rango_plantas(rpb_rango_plantas_t escritor) { s_rangoPlantas = escritor; }
 punto_t rpb_ultimo_punto(void) { return s_ultimoPunto; }
 double rpb_altura_brochales(void) { return s_alturaBrochales; }
+double rpb_altura_vigas(void) { return s_alturaVigas; }
+void rpb_pon_altura_vigas(double altura)
+{
+    if (std::isfinite(altura) && altura > 0.) s_alturaVigas = altura;
+}
+BOOL rpb_cotas_en_cm(void) { return s_cotasCm; }
+void rpb_pon_cotas_en_cm(BOOL valor) { s_cotasCm = valor ? CIERTO : FALSO; }
 void rpb_pon_altura_brochales(double altura)
 {
     if (std::isfinite(altura) && altura > 0.) s_alturaBrochales = altura;
@@ -73,6 +91,8 @@ void rpb_reinicia(void)
 {
     s_nuncaCentrar = CIERTO;
     s_alturaBrochales = 0.2;
+    s_alturaVigas = 0.15;
+    s_cotasCm = CIERTO;
     s_conPlantas = FALSO;
     s_rangoPlantas = NULL;
     s_ultimoPunto = punto_t{0., 0.};
@@ -92,7 +112,7 @@ static double longitud_texto(const char *texto, double altura)
 /* ---------------------------------------------------------------- beam outline regions */
 
 // The foot on the line a-b of the perpendicular from p.
-static punto_t pie(const punto_t &p, const punto_t &a, const punto_t &b)
+static punto_t pie_perpendicular(const punto_t &p, const punto_t &a, const punto_t &b)
 {
     const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
     if (l2 <= 0.) return a;
@@ -164,14 +184,14 @@ lista_t *rpb_contorno_viga(viga_t *vi)
         for (int k = 0; k < 2; k++) {
             punto_t &c = k == 0 ? org[0] : ext[0];
             const punto_t &otro = k == 0 ? org[1] : ext[1];
-            if (cae_en_segmento(c, org[1], ext[1])) c = pie(otro, org[0], ext[0]);
+            if (cae_en_segmento(c, org[1], ext[1])) c = pie_perpendicular(otro, org[0], ext[0]);
         }
     }
     if (conAncho && es_pilar(apExt) && !p_igual(&org[1], &ext[1])) {
         for (int k = 0; k < 2; k++) {
             punto_t &c = k == 0 ? ext[1] : org[1];
             const punto_t &otro = k == 0 ? ext[0] : org[0];
-            if (cae_en_segmento(c, org[0], ext[0])) c = pie(otro, org[1], ext[1]);
+            if (cae_en_segmento(c, org[0], ext[0])) c = pie_perpendicular(otro, org[1], ext[1]);
         }
     }
     anyade(r, org[0]);
@@ -358,10 +378,16 @@ static BOOL en_panyo(const punto_t *p, const lista_t *panyos, planta_uni_t *pl, 
 {
     for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
         panyo_t *pa = (panyo_t *)l_dato(n);
-        uint16_t nr = 0;
-        lista_t **recs = pa_obtiene_recs(&nr, pa, 0, pl);
-        const BOOL dentro = recs != NULL && nr > 0 && r_punto_dentro_con_huecos(p, nr, recs, FALSO) != 0;
-        if (recs != NULL) pa_libera_array_recs(recs, nr);
+        BOOL dentro;
+        if (pa_num_recs(pa) > 0 && pa_rec_panyo(pa) != NULL) {
+            // the contours the panel keeps
+            dentro = r_punto_dentro_con_huecos(p, pa_num_recs(pa), pa_rec_panyo(pa), FALSO) != 0;
+        } else {
+            uint16_t nr = 0;
+            lista_t **recs = pa_obtiene_recs(&nr, pa, 0, pl);
+            dentro = recs != NULL && nr > 0 && r_punto_dentro_con_huecos(p, nr, recs, FALSO) != 0;
+            if (recs != NULL) pa_libera_array_recs(recs, nr);
+        }
         if (dentro) {
             if (cual != NULL) *cual = pa;
             return CIERTO;
@@ -892,4 +918,366 @@ void rpb_dibuja_referencias_brochales(vplan_salida_t *salida, array_t *apoyos, l
     if (s != NULL) vplan_modo_xor(s, FALSO);
     treponer();
     greponer();
+}
+
+/* ---------------------------------------------------------------- beam labels */
+
+// A dimension in the label's unit: whole centimetres or metres.
+static void valor(char *buf, size_t n, double metros)
+{
+    if (s_cotasCm) snprintf(buf, n, "%ld", std::lround(metros * 100.));
+    else snprintf(buf, n, "%.2f", metros);
+}
+
+BOOL rpb_texto_rotulo_viga(viga_t *vi, const array_t *abreviaturas, char *texto, planta_uni_t *pl, BOOL conTramos)
+{
+    if (texto == NULL) return FALSO;
+    texto[0] = '\0';
+    if (vi == NULL) return FALSO;
+    const int tipo = vi_tipo(vi);
+    if (tipo == VPIL_PANTALLA) return FALSO;
+    if (conTramos && vi_es_armable(vi) && vi->aliviga != NULL &&
+        alvi_tiene_tramos_calc((const aliviga_t *)vi->aliviga))
+        return FALSO;   // its spans are named instead
+    const char *propio = vi_texto_rotulo(vi);
+    if (propio != NULL && propio[0] != '\0') {
+        snprintf(texto, RPB_TAM_ROTULO, "%s", propio);
+        return CIERTO;
+    }
+    if (vi_ancho(vi) <= 0.) return FALSO;
+    char a[32];
+    if (tipo == VTIPO_7 || tipo == VTIPO_26 || tipo == VTIPO_27 ||
+        (tipo == VMURO_OBRA && !vi_es_viga_base_de_muro(vi, &vdefObra))) {
+        const char *nombre = "";
+        double medida = vi_ancho(vi);
+        if (tipo == VMURO_OBRA) {
+            const muro_t *m = mur_busca_muro(vi_id_muro(vi), vdefObra.muros);
+            nombre = m != NULL ? mur_referencia(m) : "";
+            const uint16_t npl = pl != NULL ? vdef_planta_activa_grupo(pl_nGrupo_planta(pl)) : 0;
+            medida = m != NULL ? std::round(mur_espesor_planta(npl, m, NULL, NULL) * 10000.) / 10000. : 0.;
+        } else {
+            nombre = tu_texto(tipo == VTIPO_7 ? 157 : tipo == VTIPO_26 ? 158 : 159);
+        }
+        valor(a, sizeof a, medida);
+        snprintf(texto, RPB_TAM_ROTULO, "%s: %s", nombre != NULL ? nombre : "", a);
+        return CIERTO;
+    }
+    double d = 0.;
+    double b = vi_descuelgue(pl, vi, &d);
+    double W = vi_ancho(vi);
+    const double H = vi_canto_total(pl, vi);
+    if (tipo == VCAB_COLABORANTE) {
+        W = b;
+        d = 0.;
+    }
+    // compared in whole centimetres, as they are written
+    const long Wc = std::lround(W * 100.), bc = std::lround(b * 100.), dc = std::lround(d * 100.);
+    const char *sep = vdefObra.normaHorm == 5 ? "/" : "X";
+    std::string t;
+    const uint8_t serie = vi_serie_armado(vi);
+    const int nAbrev = abreviaturas != NULL ? (int)arr_GetNumElementos(abreviaturas) : 0;
+    if (serie != 0 && serie <= nAbrev) {
+        const char *ab = arr_GetCADENA(abreviaturas, (uint32_t)(serie - 1));
+        if (ab != NULL && ab[0] != '\0') t = std::string(ab) + " ";
+    }
+    char x[32], y[32];
+    BOOL par = FALSO;
+    if (Wc != bc || dc <= 0) {
+        valor(x, sizeof x, W);
+        valor(y, sizeof y, H - d);
+        t += std::string(x) + sep + y;
+        par = CIERTO;
+    }
+    if (bc != 0 && dc > 0) {
+        valor(x, sizeof x, b);
+        valor(y, sizeof y, d);
+        if (par) t += " + ";
+        t += std::string(x) + sep + y;
+    }
+    snprintf(texto, RPB_TAM_ROTULO, "%s", t.c_str());
+    return CIERTO;
+}
+
+BOOL rpb_orienta_texto(double *angulo, double *coseno, double *seno)
+{
+    double c2 = *coseno, s2 = *seno;
+    const BOOL igual = vplan_orientacion_correcta_para_texto(*coseno, *seno, &c2, &s2) != 0;
+    *coseno = c2;
+    *seno = s2;
+    if (!igual && angulo != NULL) *angulo += M_PI;
+    return igual;
+}
+
+// The reference line of a side: 1 the first side, -1 the second, 0 the axis.
+static void linea_lado(viga_t *vi, int lado, punto_t *a, punto_t *b)
+{
+    punto_t org[2], ext[2];
+    esquinas_viga(vi, org, ext);
+    if (lado == RPB_IZQ) {
+        *a = org[0];
+        *b = ext[0];
+    } else if (lado == RPB_DER) {
+        *a = org[1];
+        *b = ext[1];
+    } else {
+        *a = *vi_punto_origen(vi);
+        *b = *vi_punto_extremo(vi);
+    }
+}
+
+// A panel of the beam holds p: 1 a panel, 2 an opening, 0 none.
+static int panyo_en(const punto_t *p, viga_t *vi, planta_uni_t *pl)
+{
+    lista_t *panyos = vi_panyos(vi);
+    panyo_t *pa = NULL;
+    const BOOL hay = panyos != NULL && en_panyo(p, panyos, pl, &pa);
+    if (panyos != NULL) l_destruir(panyos);
+    if (!hay) return 0;
+    return pa_hueco(pa) ? 2 : 1;
+}
+
+// Side 1 unless a panel lies at the point of side 1 and the point of side -1
+// has none or an opening.
+static int lado_libre(const punto_t *p1, const punto_t *p2, viga_t *vi, planta_uni_t *pl, int lado)
+{
+    const int en1 = panyo_en(p1, vi, pl), en2 = panyo_en(p2, vi, pl);
+    if (lado == RPB_IZQ) return en1 != 0 && en2 != 1 ? RPB_DER : RPB_IZQ;
+    return en2 != 0 && en1 != 1 ? RPB_IZQ : RPB_DER;
+}
+
+static punto_t medio(const punto_t &a, const punto_t &b) { return punto_t{(a.x + b.x) / 2., (a.y + b.y) / 2.}; }
+
+// A support where no other beam with width meets the beam.
+static BOOL apoyo_solo_de_viga(apoyo_t *ap, viga_t *vi)
+{
+    if (!es_apoyo_viga(ap)) return FALSO;
+    lista_t *vigas = ap_vigas(ap);
+    BOOL solo = CIERTO;
+    for (nodo_lista_t *n = l_primero(vigas); n != NULL && solo; n = l_siguiente(n, vigas)) {
+        viga_t *otra = (viga_t *)l_dato(n);
+        if (otra != vi && vi_ancho(otra) > 0.) solo = FALSO;
+    }
+    if (vigas != NULL) l_destruir(vigas);
+    return solo;
+}
+
+BOOL rpb_lado_rotulo_viga(viga_t *vi, double longitud, int *lado, double *t, const punto_t *desde, const punto_t *hasta,
+                          trozo_viga_t *desdeTrv, trozo_viga_t *hastaTrv, BOOL invertido, punto_t *pie, BOOL opuesto,
+                          planta_uni_t *pl)
+{
+    (void)invertido;
+    int l = 0;
+    double tt = 0.5;
+    if (lado != NULL) *lado = 0;
+    if (t != NULL) *t = 0.5;
+    if (vi == NULL) return FALSO;
+    const BOOL tramo = desde != NULL && hasta != NULL;
+    const double margen = tramo ? 0. : 0.15;
+    punto_t a1, b1, a2, b2;
+    linea_lado(vi, RPB_IZQ, &a1, &b1);
+    linea_lado(vi, RPB_DER, &a2, &b2);
+    punto_t o = *vi_punto_origen(vi), e = *vi_punto_extremo(vi);
+    if (tramo) {
+        auto recorta = [&](punto_t &a, punto_t &b) {
+            const punto_t pa = cae_en_segmento(*desde, a, b) ? pie_perpendicular(*desde, a, b) : a;
+            const punto_t pb = cae_en_segmento(*hasta, a, b) ? pie_perpendicular(*hasta, a, b) : b;
+            a = pa;
+            b = pb;
+        };
+        recorta(a1, b1);
+        recorta(a2, b2);
+        o = *desde;
+        e = *hasta;
+    }
+    const punto_t mitad = medio(o, e);
+    const double largo = std::sqrt(p_dist2(&o, &e));
+
+    // inside the beam
+    BOOL dentro = FALSO;
+    if (vi_tipo(vi) != VMURO_OBRA && !opuesto) {
+        double d = 0.;
+        const double alma = vi_descuelgue(pl, vi, &d), ancho = vi_ancho(vi);
+        if (std::fabs(alma - ancho) > 1e-9 && vi->num_puntos_esp > 0) {
+            dentro = alma > s_alturaVigas - 5e-05 ? CIERTO : FALSO;
+            if (!dentro && (vi_ala_izquierda(vi) > s_alturaVigas || vi_ala_derecha(vi) > s_alturaVigas)) dentro = CIERTO;
+        } else {
+            dentro = ancho > s_alturaVigas - 5e-05 ? CIERTO : FALSO;
+        }
+    }
+    if (!dentro) {
+        const punto_t m1 = medio(a1, b1), m2 = medio(a2, b2);
+        l = lado_libre(&m1, &m2, vi, pl, RPB_IZQ);
+    }
+
+    // along the beam
+    BOOL cabe = FALSO;
+    punto_t posicion = mitad;
+    uint16_t i0 = 0, i1 = vi->num_trozos_viga;
+    for (uint16_t i = 0; i < vi->num_trozos_viga; i++) {
+        if (vi->trozos_viga[i] == desdeTrv) i0 = i;
+        if (vi->trozos_viga[i] == hastaTrv) i1 = (uint16_t)(i + 1);
+    }
+    if (i1 <= i0) i1 = vi->num_trozos_viga;
+    if (i1 - i0 < 2) {
+        cabe = largo - margen >= longitud ? CIERTO : FALSO;
+    } else {
+        double mejor = -1.;
+        trozo_viga_t *primero = NULL;
+        uint16_t i = i0;
+        while (i < i1) {
+            uint16_t j = i;
+            while (j + 1 < i1 && apoyo_solo_de_viga(trv_extremo(vi->trozos_viga[j]), vi)) j++;
+            const punto_t *p = trv_punto_origen(vi->trozos_viga[i]), *q = trv_punto_extremo(vi->trozos_viga[j]);
+            const double lt = std::sqrt(p_dist2(p, q));
+            if (lt > longitud + margen) {
+                const punto_t m = medio(*p, *q);
+                const double dm = p_dist2(&m, &mitad);
+                if (mejor >= 0. && dm >= mejor) break;   // not nearer than the best
+                mejor = dm;
+                posicion = m;
+                primero = vi->trozos_viga[i];
+                cabe = CIERTO;
+            }
+            i = (uint16_t)(j + 1);
+        }
+        if (cabe && l != 0 && primero != NULL) {
+            const punto_t *p = trv_punto_origen(primero), *q = trv_punto_extremo(primero);
+            const punto_t s1 = medio(pie_perpendicular(*p, a1, b1), pie_perpendicular(*q, a1, b1));
+            const punto_t s2 = medio(pie_perpendicular(*p, a2, b2), pie_perpendicular(*q, a2, b2));
+            l = lado_libre(&s1, &s2, vi, pl, l);
+        }
+    }
+    if (opuesto && l != 0) l = -l;
+
+    // the fraction along the side's line
+    punto_t a, b;
+    if (l == RPB_IZQ) {
+        a = a1;
+        b = b1;
+    } else if (l == RPB_DER) {
+        a = a2;
+        b = b2;
+    } else {
+        a = o;
+        b = e;
+    }
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    tt = l2 > 0. ? ((posicion.x - a.x) * dx + (posicion.y - a.y) * dy) / l2 : 0.;
+    if (pie != NULL) *pie = punto_t{a.x + tt * dx, a.y + tt * dy};
+    const char *propio = vi_texto_rotulo(vi);
+    if (!tramo && propio != NULL && propio[0] != '\0') cabe = CIERTO;
+    if (lado != NULL) *lado = l;
+    if (t != NULL) *t = tt;
+    return cabe;
+}
+
+punto_t rpb_punto_rotulo_viga(const punto_t *base, double c, double s, int lado, double offset, double altura,
+                              viga_t *vi)
+{
+    punto_t p = base != NULL ? *base : punto_t{0., 0.};
+    const double k = altura / 2. + offset;
+    if (lado == RPB_IZQ) return punto_t{p.x - s * k, p.y + c * k};
+    if (lado == RPB_DER) return punto_t{p.x + s * k, p.y - c * k};
+    if (vi != NULL && vi->num_puntos_esp == 4) {
+        double d = 0.;
+        const double alma = vi_descuelgue(NULL, vi, &d);
+        if (std::fabs(alma - vi_ancho(vi)) > 1e-9) {
+            const punto_t m0 = medio(vi->puntos_esp[0], vi->puntos_esp[1]);
+            const punto_t m1 = medio(vi->puntos_esp[2], vi->puntos_esp[3]);
+            if (!p_igual(&m0, &m1)) p = pie_perpendicular(p, m0, m1);
+        }
+    }
+    return p;
+}
+
+BOOL rpb_posicion_rotulo_viga(viga_t *vi, double altura, punto_t *centro, double *longitud, double *angulo,
+                              double *seno, double *coseno, char *texto, BOOL conTramos, const array_t *abreviaturas,
+                              BOOL siempre, planta_uni_t *pl)
+{
+    if (vi == NULL || texto == NULL) return FALSO;
+    if (!rpb_texto_rotulo_viga(vi, abreviaturas, texto, pl, conTramos)) return FALSO;
+    double largo = 0.;
+    vfont_longitud_texto(texto, altura, altura, 0, &largo);
+    const double a = vi_angulo(vi), c = std::cos(a), s = std::sin(a);
+    double posDx = 0.5, posDy = 0.;
+    uint8_t posAuto = 1, ladoB = 0;
+    vi_posicion_rotulo(vi, &posDx, &posDy, &posAuto, &ladoB);
+    int lado = (int8_t)ladoB;
+    if (posAuto != 0) {
+        double t = 0.5;
+        punto_t p;
+        if (!rpb_lado_rotulo_viga(vi, largo, &lado, &t, NULL, NULL, NULL, NULL, FALSO, &p, FALSO, pl) && !siempre)
+            return FALSO;
+        posDx = t;
+        posDy = lado != 0 ? 0.03 : 0.;
+        vi_asigna_posicion_rotulo(1, posDx, posDy, (double)lado, vi);
+    }
+    if (lado != RPB_IZQ && lado != RPB_DER) lado = 0;
+    punto_t ra, rb;
+    linea_lado(vi, lado, &ra, &rb);
+    const punto_t base = {ra.x + posDx * (rb.x - ra.x), ra.y + posDx * (rb.y - ra.y)};
+    const punto_t cen = rpb_punto_rotulo_viga(&base, c, s, lado, posDy, altura, vi);
+    if (centro != NULL) *centro = cen;
+    if (longitud != NULL) *longitud = largo;
+    if (angulo != NULL) *angulo = a;
+    if (seno != NULL) *seno = s;
+    if (coseno != NULL) *coseno = c;
+    return CIERTO;
+}
+
+void rpb_dibuja_rotulo(vplan_salida_t *salida, const punto_t *centro, const char *texto, const punto_t *direccion,
+                       double longitud, double altura, BOOL conTexto, BOOL prepara, double angulo)
+{
+    (void)angulo;
+    if (centro == NULL || direccion == NULL) return;
+    vplan_salida_t *s = salida != NULL ? salida : vplan_salida_actual();
+    if (s == NULL) return;
+    if (prepara) {
+        rpb_inicia_dibujo_xor(conTexto);
+        vplan_modo_xor(s, CIERTO);
+    }
+    const double c = direccion->x, sn = direccion->y;
+    if (conTexto && texto != NULL) {
+        vplan_pon_color(s, 1);
+        vplan_texto(s, texto, centro->x, centro->y, 14, altura, 0.8 * altura, c, sn, 0);
+        vplan_pon_color(s, VPLAN_PORCAPA);
+    } else {
+        const double hx = c * longitud / 2., hy = sn * longitud / 2., vx = -sn * altura / 2., vy = c * altura / 2.;
+        const punto_t q[4] = {{centro->x - hx - vx, centro->y - hy - vy},
+                              {centro->x + hx - vx, centro->y + hy - vy},
+                              {centro->x + hx + vx, centro->y + hy + vy},
+                              {centro->x - hx + vx, centro->y - hy + vy}};
+        for (int i = 0; i < 4; i++) vplan_linea(s, q[i].x, q[i].y, q[(i + 1) % 4].x, q[(i + 1) % 4].y);
+    }
+    if (prepara) {
+        vplan_modo_xor(s, FALSO);
+        if (conTexto) treponer();
+        greponer();
+    }
+}
+
+void rpb_dibuja_rotulos_vigas(vplan_salida_t *salida, planta_uni_t *pl, BOOL enPlano, BOOL conTramos)
+{
+    if (pl == NULL || enPlano) return;   // drawings take the labels through the plan texts
+    vplan_salida_t *s = salida != NULL ? salida : vplan_salida_actual();
+    if (s == NULL) return;
+    rpb_inicia_dibujo_xor(FALSO);
+    vplan_modo_xor(s, CIERTO);
+    const double h = s_alturaVigas;
+    const lista_t *vigas = pl_vigas(pl);
+    for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        char texto[RPB_TAM_ROTULO];
+        punto_t c;
+        double largo = 0., ang = 0., sn = 0., cs = 1.;
+        if (!rpb_posicion_rotulo_viga(vi, h, &c, &largo, &ang, &sn, &cs, texto, conTramos, NULL, FALSO, pl))
+            continue;
+        rpb_orienta_texto(&ang, &cs, &sn);
+        vplan_pon_color(s, 1);
+        vplan_texto(s, texto, c.x, c.y, 14, h, 0.8 * h, cs, sn, 0);
+        vplan_pon_color(s, VPLAN_PORCAPA);
+    }
+    vplan_modo_xor(s, FALSO);
+    greponer();
+    rpb_olvida_viga();
 }

@@ -15,6 +15,10 @@
 // placed by the user.  It goes beside the meeting point, along the pieces
 // that meet there, clear of their beams, preferably outside the panels.
 //
+// A beam's label is its section ("40X30", "S1 40X60 + 30X30") or its own
+// text, along the beam on the side away from the slab (or on the beam when
+// it is wider than the text is high), at the stretch nearest its middle.
+//
 // Placement: nine candidates per column (the centre, the four corners and
 // the four face midpoints, in the column's frame), each with a level 0..3
 // (3 excluded).  Beams leaving a column raise the corners on their side;
@@ -110,6 +114,52 @@ int rpb_cuantiza_direccion(double v);
 // Direction class of a vector: 0 horizontal, 1 rising, 2 vertical, 3 falling.
 int rpb_clase_direccion(double dx, double dy);
 int rpb_clase_direccion_trozo(const struct trozo_viga_t *trv);
+
+/* ---------------------------------------------------------------- beam labels */
+
+#define RPB_IZQ 1            // left of the beam's origin-to-end direction
+#define RPB_DER (-1)
+#define RPB_TAM_ROTULO 80    // a beam label text, its terminator included
+
+// The beam label text height (0.15 at start) and whether dimensions are
+// written in centimetres (on at start: integers; off: metres, 2 decimals).
+double rpb_altura_vigas(void);
+void rpb_pon_altura_vigas(double altura);
+BOOL rpb_cotas_en_cm(void);
+void rpb_pon_cotas_en_cm(BOOL valor);
+
+// The label text of a beam into texto (RPB_TAM_ROTULO bytes); FALSO when it
+// gets none.  abreviaturas: the series abbreviations (elem_CADENA, series 1
+// first) or NULL.
+BOOL rpb_texto_rotulo_viga(struct viga_t *vi, const struct array_t *abreviaturas, char *texto,
+                           struct planta_uni_t *pl, BOOL conTramos);
+// Automatic side and place of a label of length longitud along a beam, or
+// along the span desde-hasta of it: *lado RPB_IZQ, RPB_DER or 0 (on the
+// beam), *t the fraction along the side's reference line and *pie its
+// point; FALSO when the text does not fit.
+BOOL rpb_lado_rotulo_viga(struct viga_t *vi, double longitud, int *lado, double *t, const punto_t *desde,
+                          const punto_t *hasta, struct trozo_viga_t *desdeTrv, struct trozo_viga_t *hastaTrv,
+                          BOOL invertido, punto_t *pie, BOOL opuesto, struct planta_uni_t *pl);
+// The label centre from its base point, the beam direction (c, s), the side
+// and the clearance.
+punto_t rpb_punto_rotulo_viga(const punto_t *base, double c, double s, int lado, double offset, double altura,
+                              struct viga_t *vi);
+// Text and geometry of one beam's label; FALSO when it gets none.  An
+// automatic label gets its place again (and keeps it).
+BOOL rpb_posicion_rotulo_viga(struct viga_t *vi, double altura, punto_t *centro, double *longitud,
+                              double *angulo, double *seno, double *coseno, char *texto, BOOL conTramos,
+                              const struct array_t *abreviaturas, BOOL siempre, struct planta_uni_t *pl);
+// The labels of every beam of pl on screen (enPlano FALSO), in exclusive-or.
+void rpb_dibuja_rotulos_vigas(struct vplan_salida_t *salida, struct planta_uni_t *pl, BOOL enPlano,
+                              BOOL conTramos);
+// A turned label at centro along (c, s) = direccion: its text, or the
+// outline of its box; prepara wraps it in the exclusive-or set-up.
+void rpb_dibuja_rotulo(struct vplan_salida_t *salida, const punto_t *centro, const char *texto,
+                       const punto_t *direccion, double longitud, double altura, BOOL conTexto, BOOL prepara,
+                       double angulo);
+// Turns a direction so that text along it reads left to right or upwards
+// (adding pi to the angle when it turned it); CIERTO when it already did.
+BOOL rpb_orienta_texto(double *angulo, double *coseno, double *seno);
 
 /* ---------------------------------------------------------------- beam outline regions */
 

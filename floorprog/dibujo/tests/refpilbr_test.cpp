@@ -28,6 +28,9 @@
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
 #include "viga.h"
+#include "vigcota.h"
+#include "vigopc.h"
+#include "panyo.h"
 #include "vplpanta.h"
 #include "vigageo.h"
 
@@ -338,6 +341,110 @@ TEST_F(ReferenciasPilares, ReferenciaDeBrochalJuntoAlApoyo)
     EXPECT_GT(cuenta(2.8, -0.5, 3.2, -0.3), 0);
     EXPECT_EQ(atr_Pendientes(), 0);
     arr_DestruirSiExiste(apoyos);
+}
+
+
+// The label text of a beam by its section, the unit option and the design
+// code; a beam of width 0 gets none unless it has its own text.
+TEST_F(ReferenciasPilares, TextoDeRotuloDeViga)
+{
+    planta_uni_t *pl = grupo(1);
+    viga_t *b1 = static_cast<viga_t *>(l_dato(l_nodo_posicion(1, pl->vigas)));
+    b1->secViga.ancho = 0.40;
+    const double canto = vi_canto_total(pl, b1);
+    char esperado[64];
+    snprintf(esperado, sizeof esperado, "40X%ld", std::lround(canto * 100.));
+    char t[RPB_TAM_ROTULO];
+    ASSERT_TRUE(rpb_texto_rotulo_viga(b1, NULL, t, pl, FALSO));
+    EXPECT_STREQ(t, esperado);
+    rpb_pon_cotas_en_cm(FALSO);
+    snprintf(esperado, sizeof esperado, "0.40X%.2f", canto);
+    ASSERT_TRUE(rpb_texto_rotulo_viga(b1, NULL, t, pl, FALSO));
+    EXPECT_STREQ(t, esperado);
+    rpb_pon_cotas_en_cm(CIERTO);
+    const int32_t norma = vdefObra.normaHorm;
+    vdefObra.normaHorm = 5;
+    snprintf(esperado, sizeof esperado, "40/%ld", std::lround(canto * 100.));
+    ASSERT_TRUE(rpb_texto_rotulo_viga(b1, NULL, t, pl, FALSO));
+    EXPECT_STREQ(t, esperado);
+    vdefObra.normaHorm = norma;
+    // a series abbreviation before it
+    array_t *abrev = arr_Crear(0, elem_CADENA, 0);
+    arr_AnyadirCADENA(abrev, "S1");
+    b1->serieArmado = 1;
+    snprintf(esperado, sizeof esperado, "S1 40X%ld", std::lround(canto * 100.));
+    ASSERT_TRUE(rpb_texto_rotulo_viga(b1, abrev, t, pl, FALSO));
+    EXPECT_STREQ(t, esperado);
+    arr_Destruir(abrev);
+    // width 0: none, unless it has a text of its own
+    b1->secViga.ancho = 0.0;
+    EXPECT_FALSE(rpb_texto_rotulo_viga(b1, NULL, t, pl, FALSO));
+    vi_asigna_texto_rotulo("V-1", b1);
+    ASSERT_TRUE(rpb_texto_rotulo_viga(b1, NULL, t, pl, FALSO));
+    EXPECT_STREQ(t, "V-1");
+}
+
+// A beam at least as wide as the label height takes its label on itself
+// (unless told the opposite side); a narrower one beside it, on the side
+// away from the slab panel.  Pieces joined at a support where another beam
+// with width meets are two stretches; the label goes on the one nearer the
+// middle.
+TEST_F(ReferenciasPilares, LadoYPosicionDelRotuloDeViga)
+{
+    planta_uni_t *pl = grupo(1, CIERTO);
+    panyo_t *pa = static_cast<panyo_t *>(l_cabeza(pl->panyos));
+    lista_t *c = l_crear();
+    for (auto [x, y] : {std::pair<double, double>{0.10, 0.10}, {2.90, 0.10}, {2.90, 4.90}, {0.10, 4.90}})
+        l_insertar_cola(p_crea(x, y), c);
+    pa->rec_panyo = static_cast<lista_t **>(mem_malloc(sizeof(lista_t *)));
+    pa->rec_panyo[0] = c;
+    pa->num_recs = 1;
+    viga_t *b1 = static_cast<viga_t *>(l_dato(l_nodo_posicion(1, pl->vigas)));   // P1-A-P2, 0.30 wide
+    int lado = 9;
+    double t = 0.;
+    punto_t pie;
+    EXPECT_TRUE(rpb_lado_rotulo_viga(b1, 0.5, &lado, &t, NULL, NULL, NULL, NULL, FALSO, &pie, FALSO, pl));
+    EXPECT_EQ(lado, 0);
+    EXPECT_NEAR(t, 0.25, 1e-9);   // the middle of P1-A, the first stretch
+    EXPECT_TRUE(rpb_lado_rotulo_viga(b1, 0.5, &lado, &t, NULL, NULL, NULL, NULL, FALSO, &pie, CIERTO, pl));
+    EXPECT_EQ(lado, RPB_IZQ);     // the panel's side: the opposite one was asked for
+    rpb_pon_altura_vigas(0.5);    // the beam is narrower than the label now
+    EXPECT_TRUE(rpb_lado_rotulo_viga(b1, 0.5, &lado, &t, NULL, NULL, NULL, NULL, FALSO, &pie, FALSO, pl));
+    EXPECT_EQ(lado, RPB_DER);
+    EXPECT_NEAR(pie.x, 1.5, 1e-9);
+    EXPECT_NEAR(pie.y, -0.15, 1e-9);
+    // a text longer than either stretch does not fit
+    EXPECT_FALSE(rpb_lado_rotulo_viga(b1, 3.0, &lado, &t, NULL, NULL, NULL, NULL, FALSO, &pie, FALSO, pl));
+    // the label's centre: half the height and the clearance below the side
+    punto_t centro;
+    double largo, ang, sn, cs;
+    char texto[RPB_TAM_ROTULO];
+    ASSERT_TRUE(rpb_posicion_rotulo_viga(b1, 0.5, &centro, &largo, &ang, &sn, &cs, texto, FALSO, NULL, FALSO, pl));
+    EXPECT_NEAR(centro.x, 1.5, 1e-9);
+    EXPECT_NEAR(centro.y, -0.15 - 0.25 - 0.03, 1e-9);
+    double dx, dy;
+    uint8_t aut, l;
+    vi_posicion_rotulo(b1, &dx, &dy, &aut, &l);
+    EXPECT_EQ((int8_t)l, RPB_DER);
+    EXPECT_NEAR(dy, 0.03, 1e-6);
+}
+
+// Texts read left to right or upwards: a direction pointing left or down
+// is turned by pi.
+TEST(OrientaTexto, Tabla)
+{
+    struct caso {
+        double angulo;
+        BOOL igual;
+    } casos[] = {{0.0, CIERTO}, {M_PI / 2, CIERTO}, {M_PI, FALSO}, {3 * M_PI / 2, FALSO}, {M_PI / 4, CIERTO}};
+    for (const caso &c : casos) {
+        double a = c.angulo, cs = std::cos(a), sn = std::sin(a);
+        EXPECT_EQ(rpb_orienta_texto(&a, &cs, &sn), c.igual) << c.angulo;
+        if (!c.igual) {
+            EXPECT_NEAR(a, c.angulo + M_PI, 1e-12);
+            EXPECT_NEAR(cs, -std::cos(c.angulo), 1e-12);
+        }
+    }
 }
 
 }  // namespace
