@@ -1,0 +1,78 @@
+// optramad.h - numbers of the slabs of a floor group: solid slabs (with
+// foundation slabs), waffle slabs and drop panels are numbered among the
+// panels of their family in geometric order, the numbers fixed by the user
+// through groups of panels taking their slots first.
+//
+// Order: the reference corner of a panel is a corner of its outer contour's
+// box (minimum or maximum X and Y by the job's senses).  Rows first: two
+// panels within 0.05 in Y and farther than 0.05 in X lie in one row and X
+// decides, otherwise Y; columns first the other way round.
+//
+// Fixed numbers: the text of a panel's group (tramada) read as a decimal
+// integer; a group of letters, or none, fixes nothing.  The slots run from
+// 1 to the larger of the family's count and its largest fixed number; the
+// panels without a fixed number fill the free ones in order.
+//
+// State: a numbering run stores each number in the panel (pa_orden), valid
+// until optrm_borra_numeros or the next run.  The family letters of waffle
+// slabs and drop panels (first characters of two catalog texts) are read
+// once; the screen switch of slab symbols starts from SIMB_LOSAS.
+#pragma once
+
+#include <cstdint>
+
+#include "listas.h"
+#include "plat_base.h"
+
+struct panyo_t;
+struct planta_uni_t;
+
+#define OPTRM_TAM_TEXTO 100   // the buffer callers give the number texts
+
+// What a drawing's plan says of slab numbers and symbols (the floor plan
+// definition being drawn); optrm_pon_plano sets it for a drawing pass.
+typedef struct optrm_plano_t {
+    int16_t simbolo_losas;    // slab symbol switch
+    int32_t modo_simbolo;     // slab symbol mode (1: around the label)
+    int16_t capas_base[4];    // base reinforcement layers: lower X, upper X, lower Y, upper Y
+    int32_t modo_resultado;   // slab result mode
+} optrm_plano_t;
+
+// The pen of the slab symbol in a plan's pen table.
+#define OPTRM_EL_GRAFLOS 0
+
+void optrm_pon_plano(const optrm_plano_t *plano);   // NULL: none (the screen)
+// Whether every panel of a family has the same base reinforcement (the slab
+// reinforcement results answer it; none registered: FALSO).
+typedef BOOL (*optrm_misma_armadura_t)(int tipo, struct planta_uni_t *pl);
+void optrm_registra_misma_armadura(optrm_misma_armadura_t f);
+
+/* ---------------------------------------------------------------- numbers */
+
+// The number of pa among its family in panyos (computed afresh); *pNum, when
+// given, the family's count (left alone when pa's number is fixed).
+uint16_t optrm_numero_losa(struct panyo_t *pa, lista_t *panyos, uint16_t *pNum, struct planta_uni_t *pl);
+// Numbering runs: every family, or one (3 takes kinds 3 and 7).
+void optrm_numera_losas(lista_t *panyos, struct planta_uni_t *pl);
+void optrm_numera_tipo(lista_t *panyos, int tipo, struct planta_uni_t *pl);
+void optrm_borra_numeros(lista_t *panyos);
+uint16_t optrm_num_panyos_tipo(lista_t *panyos, int tipo);
+// The fixed number of a panel (0 none).
+uint16_t optrm_numero_fijo(const struct panyo_t *pa, const struct planta_uni_t *pl);
+
+/* ---------------------------------------------------------------- texts */
+
+BOOL optrm_incluir_grupo(void);
+// The text of numero for pa into texto (tam bytes, every form bounded by it).
+void optrm_texto_numero(const struct panyo_t *pa, uint16_t numero, BOOL incluirGrupo, struct planta_uni_t *pl,
+                        char *texto, size_t tam);
+BOOL optrm_con_numero(const struct panyo_t *pa, const int16_t *plumas, struct planta_uni_t *pl);
+BOOL optrm_simbolo_losas(const int16_t *plumas, const optrm_plano_t *plano);
+// The text of the panel's stored number when it shows one.
+BOOL optrm_texto_numero_panyo(struct panyo_t *pa, const int16_t *plumas, lista_t *panyos, BOOL incluirGrupo,
+                              struct planta_uni_t *pl, char *texto, size_t tam);
+
+// The screen switch of slab symbols.
+BOOL optrm_simbolos_en_pantalla(void);
+void optrm_pon_simbolos_en_pantalla(BOOL valor);
+void optrm_reinicia(void);   // state back at its start (tests)

@@ -1,0 +1,200 @@
+// Tests of the slab numbers: the geometric order by the job's senses, the
+// row tolerance, numbers fixed by groups of panels, the texts with and
+// without the group (the width following the count of slabs), one sequence
+// for solid and foundation slabs, panels that are never numbered, and the
+// test-run check of a stale stored number.
+#include "optramad.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "obra.h"
+#include "opccalc.h"
+#include "panyo.h"
+#include "planta.h"
+#include "prueba_planta.h"
+#include "tramada.h"
+
+namespace {
+
+class NumeracionLosas : public PruebaPlanta {
+protected:
+    planta_uni_t *pl_ = nullptr;
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        optrm_reinicia();
+        pl_ = planta();
+        opcVigas_t *o = vdefObra.datosRes.opcVigas;
+        ASSERT_NE(o, nullptr);
+        o->losas_en_horizontal = CIERTO;
+        o->losas_abajo_arriba = CIERTO;
+        o->losas_izq_der = CIERTO;
+        o->crit_numeracion_losas = CRITNUML_NO_INCLUIR_GRUPO;
+        cad_libera(o->prefijo_numeracion_losas);
+        o->prefijo_numeracion_losas = cad_duplica("L");
+        cad_libera(o->separador_numeracion_losas);
+        o->separador_numeracion_losas = cad_duplica("-");
+    }
+    void TearDown() override
+    {
+        optrm_reinicia();
+        PruebaPlanta::TearDown();
+    }
+    // A panel of kind tipo whose outer contour is the unit square at (x, y).
+    panyo_t *panyo(int tipo, double x, double y)
+    {
+        lista_t *vacia = l_crear();
+        panyo_t *pa = pa_crea(tipo, 0.70, 0.12, 0.30, p_crea(x + 0.5, y + 0.5), 0.0, vacia, NULL, 0, 0, pl_);
+        l_destruir(vacia);
+        lista_t *c = l_crear();
+        for (auto [dx, dy] : {std::pair<double, double>{0, 0}, {1, 0}, {1, 1}, {0, 1}})
+            l_insertar_cola(p_crea(x + dx, y + dy), c);
+        pa->rec_panyo = static_cast<lista_t **>(mem_malloc(sizeof(lista_t *)));
+        pa->rec_panyo[0] = c;
+        pa->num_recs = 1;
+        l_insertar_cola(pa, pl_->panyos);
+        return pa;
+    }
+    void fija(panyo_t *pa, const char *texto, uint8_t id)
+    {
+        if (pl_->tramadas == NULL) pl_->tramadas = arr_Crear(0, elem_PUNTERO, 0);
+        if (tram_busca_numero(id, pl_) == NULL) tram_anyade(texto, id, pl_->tramadas);
+        pa_asigna_id_tramada(id, pa);
+    }
+    std::vector<uint16_t> numeros(const std::vector<panyo_t *> &v)
+    {
+        std::vector<uint16_t> r;
+        for (panyo_t *pa : v) r.push_back(optrm_numero_losa(pa, pl_->panyos, NULL, pl_));
+        return r;
+    }
+    std::string texto(panyo_t *pa, uint16_t n, BOOL grupo)
+    {
+        char t[OPTRM_TAM_TEXTO];
+        optrm_texto_numero(pa, n, grupo, pl_, t, sizeof t);
+        return t;
+    }
+};
+
+using V = std::vector<uint16_t>;
+
+// Three slabs in a row (listed out of order): 1, 2, 3 left to right; 3, 2, 1
+// right to left.  A numbering run stores the same numbers.
+TEST_F(NumeracionLosas, UnaFilaEnLosDosSentidos)
+{
+    panyo_t *b = panyo(PANYO_LOSA, 2, 0), *a = panyo(PANYO_LOSA, 0, 0), *c = panyo(PANYO_LOSA, 4, 0);
+    EXPECT_EQ(numeros({a, b, c}), (V{1, 2, 3}));
+    vdefObra.datosRes.opcVigas->losas_izq_der = FALSO;
+    EXPECT_EQ(numeros({a, b, c}), (V{3, 2, 1}));
+    optrm_numera_losas(pl_->panyos, pl_);
+    EXPECT_EQ((V{pa_orden(a), pa_orden(b), pa_orden(c)}), (V{3, 2, 1}));
+    uint16_t n = 0;
+    optrm_numero_losa(a, pl_->panyos, &n, pl_);
+    EXPECT_EQ(n, 3);
+    optrm_borra_numeros(pl_->panyos);
+    EXPECT_EQ(a->orden, 0);
+}
+
+// Corners 0.03 apart in Y and 2 in X are one row (X decides); 0.06 apart
+// they are ordered by Y alone, rows or columns first.
+TEST_F(NumeracionLosas, ToleranciaDeFila)
+{
+    struct caso {
+        double dy;
+        BOOL filas;
+        V esperado;   // the right slab, then the left one
+    } casos[] = {{0.03, CIERTO, {2, 1}}, {-0.03, CIERTO, {2, 1}}, {0.06, CIERTO, {2, 1}}, {-0.06, CIERTO, {1, 2}},
+                 {-0.06, FALSO, {2, 1}}};
+    for (const caso &k : casos) {
+        while (!l_vacia(pl_->panyos)) pa_libera(static_cast<panyo_t *>(l_extraer_cabeza(pl_->panyos)));
+        panyo_t *der = panyo(PANYO_LOSA, 2, k.dy), *izq = panyo(PANYO_LOSA, 0, 0);
+        vdefObra.datosRes.opcVigas->losas_en_horizontal = k.filas;
+        EXPECT_EQ(numeros({der, izq}), k.esperado) << k.dy << " " << k.filas;
+    }
+}
+
+// Five slabs in a row, one fixed at 2 by its group: the others take 1, 3,
+// 4, 5; fixed at 9 they take 1 to 4.  Group letters, signs and 0 fix
+// nothing.  Waffle slabs are a family of their own.
+TEST_F(NumeracionLosas, NumerosFijados)
+{
+    std::vector<panyo_t *> v;
+    for (int i = 0; i < 5; i++) v.push_back(panyo(PANYO_LOSA, 2.0 * i, 0));
+    panyo_t *ret = panyo(PANYO_RETICULAR, 20, 0);
+    fija(v[3], "2", 1);
+    EXPECT_EQ(numeros(v), (V{1, 3, 4, 2, 5}));
+    fija(v[1], "9", 2);
+    pa_asigna_id_tramada(0, v[3]);
+    EXPECT_EQ(numeros(v), (V{1, 9, 2, 3, 4}));
+    optrm_numera_tipo(pl_->panyos, PANYO_LOSA, pl_);
+    EXPECT_EQ(pa_orden(v[1]), 9);
+    EXPECT_EQ(pa_orden(v[4]), 4);
+    for (const char *nada : {"A", "-3", "0", "+2"}) {
+        fija(v[1], nada, (uint8_t)(10 + (nada[0] & 7)));
+        EXPECT_EQ(optrm_numero_fijo(v[1], pl_), 0) << nada;
+    }
+    EXPECT_EQ(optrm_numero_losa(ret, pl_->panyos, NULL, pl_), 1);
+}
+
+// Texts: prefix and number; with the group, two digits for up to 99 slabs
+// and three from 100; waffle slabs and drop panels take their letter.
+// Solid and foundation slabs are one sequence with one prefix.
+TEST_F(NumeracionLosas, TextosDeLosNumeros)
+{
+    panyo_t *losa = panyo(PANYO_LOSA, 0, 0), *cim = panyo(PANYO_LOSA_CIMENTACION, 2, 0);
+    EXPECT_EQ(texto(losa, 7, FALSO), "L7");
+    EXPECT_EQ(optrm_numero_losa(cim, pl_->panyos, NULL, pl_), 2);
+    EXPECT_EQ(texto(cim, 2, FALSO), "L2");
+    const uint16_t g = pl_nGrupo_planta(pl_);
+    for (int i = 0; i < 97; i++) panyo(PANYO_LOSA, 0, 2.0 + i);
+    EXPECT_EQ(optrm_num_panyos_tipo(pl_->panyos, PANYO_LOSA), 99);
+    EXPECT_EQ(texto(losa, 7, CIERTO), "L" + std::to_string(g) + "-07");
+    panyo(PANYO_LOSA_CIMENTACION, 4, 0);
+    EXPECT_EQ(texto(losa, 7, CIERTO), "L" + std::to_string(g) + "-007");
+    EXPECT_EQ(texto(panyo(PANYO_RETICULAR, 9, 9), 4, FALSO), "R4");
+    EXPECT_EQ(texto(panyo(PANYO_ABACO, 9, 11), 5, FALSO), "A5");
+    // every form within the caller's size
+    char corto[3];
+    optrm_texto_numero(losa, 1234, FALSO, pl_, corto, sizeof corto);
+    EXPECT_STREQ(corto, "L1");
+    vdefObra.datosRes.opcVigas->crit_numeracion_losas = CRITNUML_INCLUIR_GRUPO;
+    EXPECT_TRUE(optrm_incluir_grupo());
+}
+
+// A one-way panel and an opening are never numbered: no number, no text.
+TEST_F(NumeracionLosas, PanyosSinNumero)
+{
+    panyo_t *uni = panyo(PANYO_UNIDIR, 0, 0), *hueco = panyo(PANYO_HUECO, 2, 0);
+    panyo(PANYO_LOSA, 4, 0);
+    EXPECT_EQ(optrm_numero_losa(uni, pl_->panyos, NULL, pl_), 0);
+    EXPECT_FALSE(optrm_con_numero(uni, NULL, pl_));
+    EXPECT_FALSE(optrm_con_numero(hueco, NULL, pl_));
+    optrm_numera_losas(pl_->panyos, pl_);
+    char t[OPTRM_TAM_TEXTO] = "x";
+    EXPECT_FALSE(optrm_texto_numero_panyo(uni, NULL, pl_->panyos, FALSO, pl_, t, sizeof t));
+    EXPECT_STREQ(t, "x");
+}
+
+// A stored number that a change made stale is printed as it stands; in a
+// test run the check ends the program with exit code 4.
+TEST_F(NumeracionLosas, NumeroAnticuadoEnPrueba)
+{
+    panyo_t *a = panyo(PANYO_LOSA, 0, 0);
+    panyo(PANYO_LOSA, 2, 0);
+    optrm_numera_losas(pl_->panyos, pl_);
+    pa_asigna_orden(2, a);
+    char t[OPTRM_TAM_TEXTO];
+    ASSERT_TRUE(optrm_texto_numero_panyo(a, NULL, pl_->panyos, FALSO, pl_, t, sizeof t));
+    EXPECT_STREQ(t, "L2");
+    EXPECT_EXIT(
+        {
+            unidad.pon("VELKTEST", "1");
+            optrm_texto_numero_panyo(a, NULL, pl_->panyos, FALSO, pl_, t, sizeof t);
+            exit(0);
+        },
+        ::testing::ExitedWithCode(4), "");
+}
+
+}  // namespace
