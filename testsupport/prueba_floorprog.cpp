@@ -36,8 +36,8 @@ void prueba_fp_reinicia(void)
     prueba_fp_arranques = CIERTO;
     prueba_fp_arranques_exportados = 0;
     prueba_fp_contornos_rehechos.clear();
-    prueba_fp_viguetas_generadas.clear();
-    prueba_fp_panyos_rehechos.clear();
+    prueba_fp_rehaciendo_reticulares = FALSO;
+    prueba_fp_piezas_alveoplaca.clear();
     prueba_fp_panyos_disponibles = CIERTO;
     prueba_fp_muro_compatible = 1;
     prueba_fp_muro_rehecho = CIERTO;
@@ -46,7 +46,6 @@ void prueba_fp_reinicia(void)
 }
 
 std::vector<void *> prueba_fp_contornos_rehechos;
-std::vector<void *> prueba_fp_viguetas_generadas;
 BOOL prueba_fp_panyos_disponibles = CIERTO;
 
 BOOL pa_rehace_recs(panyo_t *pa, struct planta_uni_t *)
@@ -54,11 +53,10 @@ BOOL pa_rehace_recs(panyo_t *pa, struct planta_uni_t *)
     prueba_fp_contornos_rehechos.push_back(pa);
     return prueba_fp_panyos_disponibles;
 }
-BOOL pvt_obten_viguetas(panyo_t *pa, struct planta_uni_t *)
-{
-    prueba_fp_viguetas_generadas.push_back(pa);
-    return prueba_fp_panyos_disponibles;
-}
+BOOL prueba_fp_rehaciendo_reticulares = FALSO;
+BOOL eab_rehaciendo_reticulares(void) { return prueba_fp_rehaciendo_reticulares; }
+std::vector<void *> prueba_fp_piezas_alveoplaca;
+void opa_piezas_alveoplaca(panyo_t *pa, struct planta_uni_t *) { prueba_fp_piezas_alveoplaca.push_back(pa); }
 
 #define OPCION(nombre)                                       \
     int nombre(char, int opcion, void *)                     \
@@ -155,14 +153,6 @@ int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BY
     return prueba_fp_refuerzo;
 }
 
-std::vector<std::vector<void *>> prueba_fp_panyos_rehechos;
-void parehpa_rehacer_panyos(struct lista_t *panyos, struct planta_uni_t *, int16_t, int16_t)
-{
-    std::vector<void *> v;
-    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) v.push_back(l_dato(n));
-    prueba_fp_panyos_rehechos.push_back(v);
-}
-void parehpa_rehacer_panyo(void *) {}
 void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
 void obra_valida_obra(struct obra_t *) {}
 

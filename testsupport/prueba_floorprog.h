@@ -41,12 +41,13 @@ extern std::vector<prueba_fp_cara_empuje_t> prueba_fp_caras_empuje;
 extern BOOL prueba_fp_arranques;                      // answer of the columns' starts export
 extern int prueba_fp_arranques_exportados;
 
-// The slab model's panel services: every call recorded, answering
+// The slab model's contour rebuild: every call recorded, answering
 // prueba_fp_panyos_disponibles (CIERTO).
 extern std::vector<void *> prueba_fp_contornos_rehechos;   // panels whose contours were rebuilt
-extern std::vector<void *> prueba_fp_viguetas_generadas;   // panels whose joists were made
 extern BOOL prueba_fp_panyos_disponibles;
-// Each list of panels given to the panel rebuild, in order.
-extern std::vector<std::vector<void *>> prueba_fp_panyos_rehechos;
+// The drop-panel entry's in-progress flag (FALSO) and the panels whose
+// hollow-core pieces were asked for.
+extern BOOL prueba_fp_rehaciendo_reticulares;
+extern std::vector<void *> prueba_fp_piezas_alveoplaca;
 
 void prueba_fp_reinicia(void);
