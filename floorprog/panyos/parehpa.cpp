@@ -267,7 +267,7 @@ parehpa_datos_t *parehpa_guarda_datos_viguetas(panyo_t *pa)
     d->alveoplaca = pa_es_alveoplaca(pa);
     if (d->alveoplaca) return d;
     const lista_t *l = pa_viguetas(pa);
-    for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
+    for (nodo_lista_t *n = l != NULL ? l_primero(l) : NULL; n != NULL; n = l_siguiente(n, l)) {
         const vigueta_t *vt = (const vigueta_t *)l_dato(n);
         double lo, le;
         int16_t co, ce;
@@ -300,11 +300,11 @@ void parehpa_restaura_datos_viguetas(parehpa_datos_t *d, panyo_t *pa, BOOL disti
         return;
     }
     lista_t *l = pa_viguetas(pa);
-    const size_t n = (size_t)l_longitud(l), s = d->mom.size();
+    const size_t n = l != NULL ? (size_t)l_longitud(l) : 0, s = d->mom.size();
     if (n == s || distinto) {
         if (n != s && pa_unidir(pa) && pa_momentos(pa) != NULL) pa_libera_momentos(pa);
         size_t i = 0;
-        for (nodo_lista_t *nd = l_primero(l); nd != NULL && i < s; nd = l_siguiente(nd, l), i++) {
+        for (nodo_lista_t *nd = l != NULL ? l_primero(l) : NULL; nd != NULL && i < s; nd = l_siguiente(nd, l), i++) {
             vigueta_t *vt = (vigueta_t *)l_dato(nd);
             vt_asigna_momento(d->mom[i], vt);
             vt_asigna_longitudes(d->mac[2 * i] / 1000.0, d->mac[2 * i + 1] / 1000.0, vt);

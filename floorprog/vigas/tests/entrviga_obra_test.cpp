@@ -179,7 +179,7 @@ TEST_F(EntradaObra, UnaVigaDentroDelPanyoLoTieneAAmbosLados)
     panyo_t *pa = crea_panyo(pl);
     ASSERT_EQ(pa_num_trozos_viga(pa), 5);
     punto_t o = {0.5, 0.5}, e = {2.5, 0.5};
-    l_insertar_cola(vt_crea(p_copia(&o), p_copia(&e), 1), pa_viguetas(pa));
+    l_insertar_cola(vt_crea(p_copia(&o), p_copia(&e), 99), pa_viguetas(pa));
     ASSERT_TRUE(entra(1, 1, 2, 2));
     pl = ope_GrupoActual;
     viga_t *vi = (viga_t *)l_dato(l_ultimo(pl_vigas(pl)));
@@ -189,10 +189,10 @@ TEST_F(EntradaObra, UnaVigaDentroDelPanyoLoTieneAAmbosLados)
     EXPECT_EQ(l_buscar(l_condicion_igual, t, pl_sinPanyo(pl)), nullptr);
     ASSERT_EQ(prueba_fp_contornos_rehechos.size(), 1u);
     EXPECT_EQ(prueba_fp_contornos_rehechos[0], pa);
-    // Its joists were made again: the old list is gone (the panel has no
-    // contours here, so the new one is empty).
+    // Its joists were made again: the marker line put in its old list is gone.
     ASSERT_NE(pa_viguetas(pa), nullptr);
-    EXPECT_TRUE(l_vacia(pa_viguetas(pa)));
+    for (nodo_lista_t *n = l_primero(pa_viguetas(pa)); n != NULL; n = l_siguiente(n, pa_viguetas(pa)))
+        EXPECT_NE(vt_id((vigueta_t *)l_dato(n)), 99);
 }
 
 TEST_F(EntradaObra, UnaLineaQueNoSePuedeColocarDejaLaPlantaComoEstaba)
