@@ -170,14 +170,14 @@ TEST_F(OpeGrupos, GrabarSoloSiCambiaNoEscribeNadaSinCambios)
     ASSERT_NE(pl, nullptr);
     EXPECT_EQ(ope_graba_planta(pl, CIERTO, CIERTO), 1);
     EXPECT_TRUE(s_grabados.empty());
-    EXPECT_EQ(prueba_fp_exportados, 0);
+    EXPECT_FALSE(fus_existe_grupo(1));
     pl_asigna_hayCambios(pl, 1);
     int16_t r = 0;
     // the test job's floor passes its check without a word
     EXPECT_EQ(mensajes([&] { r = ope_graba_planta(pl, CIERTO, CIERTO); }), "");
     EXPECT_EQ(r, 1);
     EXPECT_EQ(s_grabados, std::vector<uint16_t>{1});
-    EXPECT_EQ(prueba_fp_exportados, 1);
+    EXPECT_TRUE(fus_existe_grupo(1));
     EXPECT_EQ(pl_hayCambios(pl), 0);
 }
 

@@ -98,9 +98,12 @@ BOOL mv_hay_contornos_visibles(void) { return FALSO; }
 BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return FALSO; }
 BOOL prt_obra_tiene_porticos(void) { return FALSO; }
 
-// ---- the group's export file: never written, so never there
-void fus_graba_grupo(uint16_t, struct planta_uni_t *) {}
-BOOL fus_existe_grupo(uint16_t) { return FALSO; }
+// ---- the texts of the group's export file: the references, panel labels
+// and joist labels are drawn by the floor plan drawing, not there yet; the
+// file is written with those sections empty
+void drf_dibuja_referencias(struct planta_uni_t *) {}
+void pm_dibuja_rotulos_panyo(panyo_t *, struct planta_uni_t *) {}
+void dev_dibuja_etiquetas_viguetas(panyo_t *, struct planta_uni_t *) {}
 
 // ---- panels, loads and walls of a floor: nothing rebuilt, shown or adjusted
 void mpa_redibuja_panyo(struct panyo_t *, int, struct planta_uni_t *) {}
