@@ -154,7 +154,7 @@ void trama(std::vector<punto_t> &r, bigpilar_t *bp)
     }
     const poligono_t *pg = bp_poligono(bp);
     if (pg == NULL || pg_caras(pg) < 3) return;
-    const punto_t P1 = *pg_vertice(0, pg), P2 = *pg_vertice(1, pg), P3 = *pg_vertice(2, pg);
+    const punto_t P1 = *pg_vertice(1, pg), P2 = *pg_vertice(2, pg), P3 = *pg_vertice(3, pg);
     const double ax = (P2.x - P1.x) / 4, ay = (P2.y - P1.y) / 4, bx = (P3.x - P2.x) / 4, by = (P3.y - P2.y) / 4;
     r.push_back(P1);
     r.push_back(P3);
@@ -198,8 +198,8 @@ columnas_t columnas(const lista_t *pilares)
             const int32_t k = pg != NULL ? pg_caras(pg) : 0;
             std::vector<punto_t> lados;
             for (int i = 0; i < 4; i++) {
-                lados.push_back(k > 0 ? *pg_vertice(i % k, pg) : c);
-                lados.push_back(k > 0 ? *pg_vertice((i + 1) % k, pg) : c);
+                lados.push_back(k > 0 ? *pg_vertice(i % k + 1, pg) : c);
+                lados.push_back(k > 0 ? *pg_vertice((i + 1) % k + 1, pg) : c);
             }
             r.contornos.anyade(lados);
         } else if (bp_es_circ(bp)) {

@@ -194,6 +194,31 @@ TEST_F(Viguetas, SeQuitanLasPegadasAUnaVigaParalela)
     }
 }
 
+TEST_F(Viguetas, QuitarUnaCompaneraRestaUnaDobladaASuCabeza)
+{
+    // The last joist, a companion, lies on the bottom beam and goes; the
+    // joist that heads it loses one doubling (a head without any is
+    // reported and keeps its code).
+    struct caso_t {
+        char cabeza, queda;
+        size_t informes;
+    } casos[] = {{6, 1, 0}, {7, 6, 0}, {1, 1, 1}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE((int)c.cabeza);
+        viga_t *vi = viga(VPLANA, 0.30, {apoyo(APO_NADA, 0, 0), apoyo(APO_NADA, 5, 0)});
+        panyo_t *pa = panyo(PANYO_UNIDIR, {{vi->trozos_viga[0], LADO_TRV_IZQ}});
+        lista_t *l = l_crear();
+        l_insertar_cola(vt_crea(p_crea(0, 0.5), p_crea(5, 0.5), c.cabeza), l);
+        l_insertar_cola(vt_crea(p_crea(0, 0.1), p_crea(5, 0.1), PVT_COMPANERA), l);
+        std::vector<std::string> cajas =
+            prueba_informes([&] { pvt_quita_extremos_sobre_vigas(l, FALSO, pa); });
+        EXPECT_EQ(cajas.size(), c.informes);
+        ASSERT_EQ(l_longitud(l), 1);
+        EXPECT_EQ(vt_id((vigueta_t *)l_cabeza(l)), c.queda);
+        l_destruir_con_datos(vt_libera, l);
+    }
+}
+
 TEST_F(Viguetas, ReticularEnAmbasDirecciones)
 {
     panyo_t *pa = panyo_suelto(PANYO_RETICULAR, {0, 1}, 0.0);

@@ -6,6 +6,7 @@
 
 #include "panyo.h"
 #include "prueba_floorprog.h"
+#include "prueba_pantalla_planta.h"
 #include "prueba_vigas.h"
 #include "recintos.h"
 #include "velkmsg.h"
@@ -16,13 +17,17 @@ protected:
     {
         PruebaVigas::SetUp();
         prueba_fp_reinicia();
+        // A new panel is drawn with its joists (an opening with its cross).
+        pantalla_planta_abre(&pantalla_);
     }
     void TearDown() override
     {
         ptv_pon_pasos_pregunta(0);
         unsetenv("VELKTEST");
+        pantalla_planta_cierra(&pantalla_);
         PruebaVigas::TearDown();
     }
+    pantalla_planta_t pantalla_;
     apoyo_t *s(double x, double y) { return apoyo(APO_VIGA, x, y); }
     // A one-piece beam from a to b; its piece.
     trozo_viga_t *tramo(apoyo_t *a, apoyo_t *b) { return viga(VPLANA, 0.3, {a, b})->trozos_viga[0]; }
