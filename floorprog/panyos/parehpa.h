@@ -47,9 +47,10 @@ panyo_t *parehpa_rehacer_panyo(panyo_t *pa, int16_t rehacer_contornos, struct pl
 // The floor reader's callback: the joists of a one-way panel whose floor
 // type changed, with its contours kept.
 void parehpa_rehacer_panyo(void *panyo);
-// Rebuilds every panel of the list in place (drop panels through their
-// waffle when rehacer_abacos); dibujar passes changed panels to the floor
-// plan drawing before and after their change.
+// Rebuilds every panel of the list in place (a drop panel gets its
+// contours alone; rehacer_abacos is kept for the drop-panel editing);
+// dibujar passes each panel to the floor plan drawing before and after its
+// change.
 void parehpa_rehacer_panyos(lista_t *panyos, struct planta_uni_t *pl, int16_t rehacer_abacos, int16_t dibujar);
 // Whether parehpa_rehacer_panyos is running.
 BOOL parehpa_rehaciendo(void);
