@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "banco_planta.h"
@@ -18,6 +19,7 @@
 #include "planta.h"
 #include "pvt.h"
 #include "recintos.h"
+#include "velkdir.h"
 #include "velkstr.h"
 #include "vigueta.h"
 
@@ -48,6 +50,9 @@ int main()
     banco_planta_en_unidad(unidad);
     vdefObra.nombre = cad_duplica("\\OBRAS\\BANCO.Q8E");
     vdefObra.titulo_1 = cad_duplica("Banco");
+    char carpeta[VELK_MAX_PATH];
+    vdir_ruta_sistema("\\OBRAS", carpeta, sizeof carpeta);
+    std::filesystem::create_directories(carpeta);
 
     const int LADO = 60;
     const double PASO = 6.0;
