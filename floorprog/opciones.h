@@ -82,8 +82,8 @@ int16_t arm_inicia_modo(uint16_t grupo);
 // Runs the column-entry mode on the job with its arguments; 0 when it
 // cannot start.  Called with no job it only answers whether it can start.
 int16_t cpil_entra_modo(struct obra_t *obra, int argc, const char *const *argv, void (*vuelta)(void));
-// ---- floor types (fus_): the group's export file
-void fus_graba_grupo(uint16_t ngr, struct planta_uni_t *pl);
+// ---- the group's export file (fus_): FALSO, reported, when it cannot be written
+BOOL fus_graba_grupo(uint16_t ngr, struct planta_uni_t *pl);
 BOOL fus_existe_grupo(uint16_t ngr);
 // ---- panel refresh (mpa_, opc_)
 // Draws a panel's joists again and, with resaltar, its outline highlighted;

@@ -273,7 +273,9 @@ int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verifica
     // the group switch and the exit ask about it again.
     pl_asigna_hayCambios(planta, resultado ? 0 : 1);
     met_info2(exportando, grupo);
-    if (escrito) fus_graba_grupo(ngr, planta);
+    // A floor whose export file could not be written was saved, but the save
+    // says it failed: the reinforcement mode would draw an old floor.
+    if (escrito && !fus_graba_grupo(ngr, planta)) resultado = 0;
     met_fin_mensaje();
     cur_Restaura();
     return resultado;

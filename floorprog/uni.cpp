@@ -50,6 +50,8 @@
 #include "dibplant.h"
 #include "dbvi.h"
 #include "vkc.h"
+#include "fus.h"
+#include "pvt.h"
 
 #define MODULO_FUENTE "uni.cpp (UNIDIR)"
 
@@ -444,6 +446,8 @@ int uni_main(int argc, char **argv)
     }
     dv_pon_viguetas_con_ancho(o.viguetasConAncho);
     dv_pon_ancho_viguetas_unidir(o.anchoViguetas);
+    pvt_asigna_mantener_separacion_dobles(o.anchoViguetas);
+    fus_asigna_viguetas_dobles(o.anchoViguetas);
     // 14. start notices
     if (getenv("VELKTEST") == NULL && o.mostrarAvisos) uni_muestra_avisos();
     // 15, 16. the empty job record and the job name copy

@@ -5,13 +5,13 @@
 #include "apoyo.h"
 #include "cadena.h"
 #include "dibujo.h"
+#include "fus.h"
 #include "listas.h"
 #include "opciones.h"
 #include "ptv.h"
 #include "trozovig.h"
 
 std::vector<std::string> prueba_fp_llamadas;
-int prueba_fp_exportados = 0;
 BOOL prueba_fp_contornos_visibles = FALSO;
 std::vector<prueba_fp_redibujo_t> prueba_fp_redibujos;
 int16_t prueba_fp_modo_armados = 0;
@@ -26,7 +26,7 @@ int prueba_fp_muros_rehechos = 0;
 void prueba_fp_reinicia(void)
 {
     prueba_fp_llamadas.clear();
-    prueba_fp_exportados = 0;
+    prueba_fp_textos_fus = prueba_fp_textos_fus_t();
     prueba_fp_contornos_visibles = FALSO;
     prueba_fp_redibujos.clear();
     prueba_fp_modo_armados = prueba_fp_modo_pilares = 0;
@@ -36,8 +36,8 @@ void prueba_fp_reinicia(void)
     prueba_fp_arranques = CIERTO;
     prueba_fp_arranques_exportados = 0;
     prueba_fp_contornos_rehechos.clear();
-    prueba_fp_viguetas_generadas.clear();
-    prueba_fp_panyos_rehechos.clear();
+    prueba_fp_rehaciendo_reticulares = FALSO;
+    prueba_fp_piezas_alveoplaca.clear();
     prueba_fp_panyos_disponibles = CIERTO;
     prueba_fp_muro_compatible = 1;
     prueba_fp_muro_rehecho = CIERTO;
@@ -46,7 +46,6 @@ void prueba_fp_reinicia(void)
 }
 
 std::vector<void *> prueba_fp_contornos_rehechos;
-std::vector<void *> prueba_fp_viguetas_generadas;
 BOOL prueba_fp_panyos_disponibles = CIERTO;
 
 BOOL pa_rehace_recs(panyo_t *pa, struct planta_uni_t *)
@@ -54,11 +53,10 @@ BOOL pa_rehace_recs(panyo_t *pa, struct planta_uni_t *)
     prueba_fp_contornos_rehechos.push_back(pa);
     return prueba_fp_panyos_disponibles;
 }
-BOOL pvt_obten_viguetas(panyo_t *pa, struct planta_uni_t *)
-{
-    prueba_fp_viguetas_generadas.push_back(pa);
-    return prueba_fp_panyos_disponibles;
-}
+BOOL prueba_fp_rehaciendo_reticulares = FALSO;
+BOOL eab_rehaciendo_reticulares(void) { return prueba_fp_rehaciendo_reticulares; }
+std::vector<void *> prueba_fp_piezas_alveoplaca;
+void opa_piezas_alveoplaca(panyo_t *pa, struct planta_uni_t *) { prueba_fp_piezas_alveoplaca.push_back(pa); }
 
 #define OPCION(nombre)                                       \
     int nombre(char, int opcion, void *)                     \
@@ -122,8 +120,27 @@ BOOL mv_hay_contornos_visibles(void) { return prueba_fp_contornos_visibles; }
 BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return prueba_fp_envolventes; }
 BOOL prt_obra_tiene_porticos(void) { return prueba_fp_porticos; }
 
-void fus_graba_grupo(uint16_t, struct planta_uni_t *) { prueba_fp_exportados++; }
-BOOL fus_existe_grupo(uint16_t) { return CIERTO; }
+// The drawings that hand their texts and lines to the export file: each
+// gives the fixture's items to the collectors.
+prueba_fp_textos_fus_t prueba_fp_textos_fus;
+void drf_dibuja_referencias(struct planta_uni_t *)
+{
+    for (const auto &t : prueba_fp_textos_fus.referencias) fus_anyade_texto(&t.first, 0, 0, t.second.c_str());
+}
+void pm_dibuja_rotulos_panyo(panyo_t *pa, struct planta_uni_t *)
+{
+    auto it = prueba_fp_textos_fus.rotulos.find(pa);
+    if (it == prueba_fp_textos_fus.rotulos.end()) return;
+    for (const auto &t : it->second.textos) fus_anyade_texto(&t.first, 0, 0, t.second.c_str());
+    for (size_t i = 0; i + 1 < it->second.lineas.size(); i += 2)
+        fus_anyade_linea(&it->second.lineas[i], &it->second.lineas[i + 1], it->second.continuas);
+}
+void dev_dibuja_etiquetas_viguetas(panyo_t *pa, struct planta_uni_t *)
+{
+    auto it = prueba_fp_textos_fus.viguetas.find(pa);
+    if (it == prueba_fp_textos_fus.viguetas.end()) return;
+    for (const auto &t : it->second) fus_anyade_texto_vigueta(&t.first, 0, 0, t.second.c_str());
+}
 
 void mpa_redibuja_panyo(struct panyo_t *pa, int resaltar, struct planta_uni_t *)
 {
@@ -155,14 +172,6 @@ int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BY
     return prueba_fp_refuerzo;
 }
 
-std::vector<std::vector<void *>> prueba_fp_panyos_rehechos;
-void parehpa_rehacer_panyos(struct lista_t *panyos, struct planta_uni_t *, int16_t, int16_t)
-{
-    std::vector<void *> v;
-    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) v.push_back(l_dato(n));
-    prueba_fp_panyos_rehechos.push_back(v);
-}
-void parehpa_rehacer_panyo(void *) {}
 void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
 void obra_valida_obra(struct obra_t *) {}
 

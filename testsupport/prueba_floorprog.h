@@ -8,13 +8,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "plat_base.h"
+#include "punto.h"
 
 extern std::vector<std::string> prueba_fp_llamadas;   // row operations run, in order
-extern int prueba_fp_exportados;                      // export files written
 extern BOOL prueba_fp_contornos_visibles;
 // Panel redraws asked for (panel, highlight), in order.
 struct prueba_fp_redibujo_t {
@@ -41,12 +42,28 @@ extern std::vector<prueba_fp_cara_empuje_t> prueba_fp_caras_empuje;
 extern BOOL prueba_fp_arranques;                      // answer of the columns' starts export
 extern int prueba_fp_arranques_exportados;
 
-// The slab model's panel services: every call recorded, answering
+// The slab model's contour rebuild: every call recorded, answering
 // prueba_fp_panyos_disponibles (CIERTO).
 extern std::vector<void *> prueba_fp_contornos_rehechos;   // panels whose contours were rebuilt
-extern std::vector<void *> prueba_fp_viguetas_generadas;   // panels whose joists were made
 extern BOOL prueba_fp_panyos_disponibles;
-// Each list of panels given to the panel rebuild, in order.
-extern std::vector<std::vector<void *>> prueba_fp_panyos_rehechos;
+// The drop-panel entry's in-progress flag (FALSO) and the panels whose
+// hollow-core pieces were asked for.
+extern BOOL prueba_fp_rehaciendo_reticulares;
+extern std::vector<void *> prueba_fp_piezas_alveoplaca;
+
+// What the drawings of references, panel labels and joist labels hand to
+// the export file's collectors: texts at points and, per panel, lines
+// (plain or dashed).
+struct prueba_fp_rotulos_fus_t {
+    std::vector<std::pair<punto_t, std::string>> textos;
+    std::vector<punto_t> lineas;
+    BOOL continuas = CIERTO;
+};
+struct prueba_fp_textos_fus_t {
+    std::vector<std::pair<punto_t, std::string>> referencias;
+    std::map<void *, prueba_fp_rotulos_fus_t> rotulos;
+    std::map<void *, std::vector<std::pair<punto_t, std::string>>> viguetas;
+};
+extern prueba_fp_textos_fus_t prueba_fp_textos_fus;
 
 void prueba_fp_reinicia(void);

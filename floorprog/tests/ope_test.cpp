@@ -8,7 +8,9 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -164,21 +166,71 @@ TEST_F(OpeGrupos, ActivarHaceActualElGrupoYUnModoDesconocidoEsUnError)
     EXPECT_EQ(ope_nGrupoActual, 1);
 }
 
+// Walks a group's export file section by section (16-bit counts, points of
+// two doubles, texts of point, height, angle, length and characters): the
+// number of column records its first section holds, -1 when the sections
+// do not end exactly at the end of the file.
+int columnas_del_fus(const std::vector<uint8_t> &b)
+{
+    size_t i = 0;
+    bool bien = true;
+    auto palabra = [&]() -> int {
+        if (i + 2 > b.size()) {
+            bien = false;
+            return 0;
+        }
+        const int v = (int16_t)(b[i] | (b[i + 1] << 8));
+        i += 2;
+        return v;
+    };
+    auto puntos = [&](unsigned n) { i += 16 * (size_t)n; };
+    auto textos = [&](unsigned n) {
+        for (unsigned k = 0; k < n && bien; k++) {
+            i += 32;
+            i += (uint16_t)palabra();
+        }
+    };
+    const unsigned ejes = (uint16_t)palabra();
+    puntos(ejes);
+    if (palabra() != -1) return -1;
+    while (bien && palabra() == -1) puntos((uint16_t)palabra());
+    for (int k = 0; k < 4 && bien; k++) puntos((uint16_t)palabra());   // 3 to 6
+    textos((uint16_t)palabra());                                       // 7
+    if (palabra() != -1) return -1;                                    // 8
+    while (bien && palabra() == -1) {
+        textos((uint16_t)palabra());
+        puntos((uint16_t)palabra());
+    }
+    textos((uint16_t)palabra());                                       // 9
+    while (bien && palabra() == -1) textos((uint16_t)palabra());       // 10
+    textos((uint16_t)palabra());                                       // 11
+    return bien && i == b.size() ? (int)(ejes / 12) : -1;
+}
+
 TEST_F(OpeGrupos, GrabarSoloSiCambiaNoEscribeNadaSinCambios)
 {
     planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
     ASSERT_NE(pl, nullptr);
     EXPECT_EQ(ope_graba_planta(pl, CIERTO, CIERTO), 1);
     EXPECT_TRUE(s_grabados.empty());
-    EXPECT_EQ(prueba_fp_exportados, 0);
+    EXPECT_FALSE(fus_existe_grupo(1));
     pl_asigna_hayCambios(pl, 1);
     int16_t r = 0;
     // the test job's floor passes its check without a word
     EXPECT_EQ(mensajes([&] { r = ope_graba_planta(pl, CIERTO, CIERTO); }), "");
     EXPECT_EQ(r, 1);
     EXPECT_EQ(s_grabados, std::vector<uint16_t>{1});
-    EXPECT_EQ(prueba_fp_exportados, 1);
+    EXPECT_TRUE(fus_existe_grupo(1));
     EXPECT_EQ(pl_hayCambios(pl), 0);
+    // The export file holds every column of the floor and reads to its end.
+    char *fus = fpl_nombre_fichero_fus(1);
+    char ruta[VELK_MAX_PATH];
+    vdir_ruta_sistema(fus, ruta, sizeof ruta);
+    cad_libera(fus);
+    std::ifstream f(ruta, std::ios::binary);
+    const std::vector<uint8_t> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(columnas_del_fus(b), l_longitud(pl_pilares(pl)));
+    EXPECT_GT(l_longitud(pl_pilares(pl)), 0);
 }
 
 // The record the test-run log keeps of the one-button box showing catalogue

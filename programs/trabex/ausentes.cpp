@@ -98,9 +98,12 @@ BOOL mv_hay_contornos_visibles(void) { return FALSO; }
 BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return FALSO; }
 BOOL prt_obra_tiene_porticos(void) { return FALSO; }
 
-// ---- the group's export file: never written, so never there
-void fus_graba_grupo(uint16_t, struct planta_uni_t *) {}
-BOOL fus_existe_grupo(uint16_t) { return FALSO; }
+// ---- the texts of the group's export file: the references, panel labels
+// and joist labels are drawn by the floor plan drawing, not there yet; the
+// file is written with those sections empty
+void drf_dibuja_referencias(struct planta_uni_t *) {}
+void pm_dibuja_rotulos_panyo(panyo_t *, struct planta_uni_t *) {}
+void dev_dibuja_etiquetas_viguetas(panyo_t *, struct planta_uni_t *) {}
 
 // ---- panels, loads and walls of a floor: nothing rebuilt, shown or adjusted
 void mpa_redibuja_panyo(struct panyo_t *, int, struct planta_uni_t *) {}
@@ -127,16 +130,11 @@ int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
 }
 int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE) { return -1; }
 
-// ---- callbacks of the floor loads: nothing added or rebuilt
-void parehpa_rehacer_panyos(struct lista_t *, struct planta_uni_t *, int16_t, int16_t) {}
-// The joists of a panel that a new beam touches: not made, said so, and the
-// beam entry refused with the floor put back.
-BOOL pvt_obten_viguetas(panyo_t *, struct planta_uni_t *)
-{
-    avisa(NO_DISPONIBLE);
-    return FALSO;
-}
-void parehpa_rehacer_panyo(void *) {}
+// ---- drop panels and hollow-core pieces of the panels a rebuild reaches:
+// no waffle is being rebuilt by the drop-panel entry, and no hollow-core
+// piece is laid (said so)
+BOOL eab_rehaciendo_reticulares(void) { return FALSO; }
+void opa_piezas_alveoplaca(panyo_t *, struct planta_uni_t *) { avisa(NO_DISPONIBLE); }
 void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
 
 // ---- the job validator: the job stays as it was read

@@ -178,6 +178,8 @@ TEST_F(EntradaObra, UnaVigaDentroDelPanyoLoTieneAAmbosLados)
     planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
     panyo_t *pa = crea_panyo(pl);
     ASSERT_EQ(pa_num_trozos_viga(pa), 5);
+    punto_t o = {0.5, 0.5}, e = {2.5, 0.5};
+    l_insertar_cola(vt_crea(p_copia(&o), p_copia(&e), 99), pa_viguetas(pa));
     ASSERT_TRUE(entra(1, 1, 2, 2));
     pl = ope_GrupoActual;
     viga_t *vi = (viga_t *)l_dato(l_ultimo(pl_vigas(pl)));
@@ -187,8 +189,10 @@ TEST_F(EntradaObra, UnaVigaDentroDelPanyoLoTieneAAmbosLados)
     EXPECT_EQ(l_buscar(l_condicion_igual, t, pl_sinPanyo(pl)), nullptr);
     ASSERT_EQ(prueba_fp_contornos_rehechos.size(), 1u);
     EXPECT_EQ(prueba_fp_contornos_rehechos[0], pa);
-    ASSERT_EQ(prueba_fp_viguetas_generadas.size(), 1u);
-    EXPECT_EQ(prueba_fp_viguetas_generadas[0], pa);
+    // Its joists were made again: the marker line put in its old list is gone.
+    ASSERT_NE(pa_viguetas(pa), nullptr);
+    for (nodo_lista_t *n = l_primero(pa_viguetas(pa)); n != NULL; n = l_siguiente(n, pa_viguetas(pa)))
+        EXPECT_NE(vt_id((vigueta_t *)l_dato(n)), 99);
 }
 
 TEST_F(EntradaObra, UnaLineaQueNoSePuedeColocarDejaLaPlantaComoEstaba)

@@ -188,14 +188,14 @@ TEST_F(VigasMuro, LosAnchosSiguenALasLosasDeCadaLado)
         vi_asigna_anchos_viga_en_muro(0.7, 0.7, v, FALSO);
         lista_t *l = l_crear();
         l_insertar_cola(v, l);
+        prueba_fp_contornos_rehechos.clear();
         EXPECT_EQ(mv_ajusta_vigas_muro(FALSO, l, pl_, FALSO, muro_, &vdefObra), 1) << c.nombre;
         EXPECT_EQ(anchos(v), std::make_pair(c.anchoIzq, c.anchoDer)) << c.nombre;
-        // The panels beside the changed beam are rebuilt once, together.
-        ASSERT_EQ(prueba_fp_panyos_rehechos.size(), 1u) << c.nombre;
-        EXPECT_EQ(prueba_fp_panyos_rehechos[0].size(), (size_t)((c.izq >= 0) + (c.der >= 0))) << c.nombre;
+        // The panels beside the changed beam are rebuilt once each.
+        EXPECT_EQ(prueba_fp_contornos_rehechos.size(), (size_t)((c.izq >= 0) + (c.der >= 0))) << c.nombre;
         // Nothing changes a second time.
         EXPECT_EQ(mv_ajusta_vigas_muro(FALSO, l, pl_, FALSO, muro_, &vdefObra), 0) << c.nombre;
-        EXPECT_EQ(prueba_fp_panyos_rehechos.size(), 1u) << c.nombre;
+        EXPECT_EQ(prueba_fp_contornos_rehechos.size(), (size_t)((c.izq >= 0) + (c.der >= 0))) << c.nombre;
         l_destruir(l);
         INVARIANTES_PLANTA(pl_);
         vacia();
@@ -209,11 +209,12 @@ TEST_F(VigasMuro, SinReconstruirYOtrasVigas)
     vi_asigna_anchos_viga_en_muro(0.0, 0.0, v, FALSO);
     lista_t *l = l_crear();
     l_insertar_cola(otra, l);
+    prueba_fp_contornos_rehechos.clear();
     EXPECT_EQ(mv_ajusta_vigas_muro(FALSO, l, pl_, FALSO, muro_, &vdefObra), 0);
     l_insertar_cola(v, l);
     EXPECT_EQ(mv_ajusta_vigas_muro(FALSO, l, pl_, CIERTO, muro_, &vdefObra), 1);
     EXPECT_EQ(anchos(v), std::make_pair(0.3, 0.3));
-    EXPECT_TRUE(prueba_fp_panyos_rehechos.empty());
+    EXPECT_TRUE(prueba_fp_contornos_rehechos.empty());
     l_destruir(l);
 }
 
@@ -230,13 +231,13 @@ TEST_F(VigasMuro, PanyosPendientes)
     EXPECT_FALSE(mv2_sin_panyos_pendientes());
     // The job wall is found in the job from now on.
     arr_AnyadirPuntero(obra_muros(&vdefObra), muro_);
+    prueba_fp_contornos_rehechos.clear();
     mv2_rehace_panyos_pendientes(pl_);
     EXPECT_TRUE(mv2_sin_panyos_pendientes());
     EXPECT_EQ(anchos(v), std::make_pair(0.3, 0.0));
-    ASSERT_EQ(prueba_fp_panyos_rehechos.size(), 1u);
-    EXPECT_EQ(prueba_fp_panyos_rehechos[0], std::vector<void *>{pa});
+    EXPECT_EQ(prueba_fp_contornos_rehechos, std::vector<void *>{pa});
     mv2_marca_panyo_pendiente(pa);
     mv2_rehace_panyos_pendientes(pl_);
-    EXPECT_EQ(prueba_fp_panyos_rehechos.size(), 1u);
+    EXPECT_EQ(prueba_fp_contornos_rehechos, std::vector<void *>{pa});
     arr_BorrarPuntero(obra_muros(&vdefObra), arr_GetNumElementos(obra_muros(&vdefObra)) - 1);
 }

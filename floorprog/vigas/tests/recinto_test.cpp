@@ -6,6 +6,7 @@
 
 #include "panyo.h"
 #include "prueba_floorprog.h"
+#include "prueba_pantalla_planta.h"
 #include "prueba_vigas.h"
 #include "recintos.h"
 #include "velkmsg.h"
@@ -16,13 +17,17 @@ protected:
     {
         PruebaVigas::SetUp();
         prueba_fp_reinicia();
+        // A new panel is drawn with its joists (an opening with its cross).
+        pantalla_planta_abre(&pantalla_);
     }
     void TearDown() override
     {
         ptv_pon_pasos_pregunta(0);
         unsetenv("VELKTEST");
+        pantalla_planta_cierra(&pantalla_);
         PruebaVigas::TearDown();
     }
+    pantalla_planta_t pantalla_;
     apoyo_t *s(double x, double y) { return apoyo(APO_VIGA, x, y); }
     // A one-piece beam from a to b; its piece.
     trozo_viga_t *tramo(apoyo_t *a, apoyo_t *b) { return viga(VPLANA, 0.3, {a, b})->trozos_viga[0]; }
@@ -76,7 +81,11 @@ TEST_F(Recinto, TrianguloSinBifurcacionesDaUnHueco)
     // shrunk by their half-width 0.15 on its inradius r = 6 / s.
     const double r = 6.0 / ((4.0 + 2 * std::sqrt(13.0)) / 2);
     EXPECT_NEAR(std::fabs(r_area(pa_contorno_exterior(pa), NULL)), 6.0 * (1 - 0.15 / r) * (1 - 0.15 / r), 1e-9);
-    EXPECT_EQ(prueba_fp_viguetas_generadas, std::vector<void *>{pa});
+    // An opening: its joist list holds its cross.
+    ASSERT_NE(pa_viguetas(pa), nullptr);
+    EXPECT_FALSE(l_vacia(pa_viguetas(pa)));
+    for (nodo_lista_t *n = l_primero(pa_viguetas(pa)); n != NULL; n = l_siguiente(n, pa_viguetas(pa)))
+        EXPECT_EQ(vt_id((vigueta_t *)l_dato(n)), 5);
     EXPECT_EQ(l_dato(l_ultimo(pl_->panyos)), pa);
 }
 
