@@ -18,7 +18,10 @@
 #include "divvigas.h"
 #include "herram.h"
 #include "mv.h"
+#include "obrapath.h"
 #include "opciones.h"
+#include "tipforja.h"
+#include "tipoforj.h"
 #include "recurgen.h"
 #include "vdefobra.h"
 #include "velkmsg.h"
@@ -430,4 +433,22 @@ int16_t dpa_datos_reticular(panyo_t *pa, lista_t *, int32_t numero, struct plant
     dlg_LiberaDlog(dlg);
     if (r > 0) dpa_acepta_reticular(pa, &s_ret, planta);
     return r > 0 ? 1 : 0;
+}
+
+/* ---------------------------------------------------------------- one-way floor types */
+
+char *dpa_nombre_fichero_tfo(const char *nombre, BOOL relativo)
+{
+    char *fichero = cad_formato("%s.TFO", nombre != NULL ? nombre : "");
+    if (relativo || vdefObra.nombre == NULL) return fichero;
+    char *ruta = opath_fichero_dat(vdefObra.nombre, fichero);
+    if (ruta == NULL) return fichero;
+    cad_libera(fichero);
+    return ruta;
+}
+
+BOOL dpa_edita_tipo_forjado(int modo, const char *fichero, const char *fichero_destino)
+{
+    if (modo != 1) tfo_libera_viguetas();
+    return tipforja_dialogo(fichero, fichero_destino != NULL ? fichero_destino : fichero, modo);
 }

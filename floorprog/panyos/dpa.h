@@ -39,6 +39,16 @@ int16_t dpa_datos_losa(panyo_t *pa, lista_t *panyos, int32_t numero, struct plan
 int16_t dpa_datos_reticular(panyo_t *pa, lista_t *panyos, int32_t numero, struct planta_uni_t *planta);
 panyo_t *dpa_panyo_en_dialogo(void);   // s_pa_datos
 
+/* ---------------------------------------------------------------- one-way floor types */
+
+// "<nombre>.TFO": with relativo the bare name, otherwise in the job's data
+// folder.  New string.
+char *dpa_nombre_fichero_tfo(const char *nombre, BOOL relativo);
+// The floor-type dialog on a file: modo 1 creates fichero, 0 edits it (into
+// fichero_destino when given: a copy), 2 shows it.  CIERTO when confirmed
+// and written.
+BOOL dpa_edita_tipo_forjado(int modo, const char *fichero, const char *fichero_destino);
+
 /* ---------------------------------------------------------------- the values of the dialogs */
 
 #define DPA_CANTO_MAXIMO 500        // cm

@@ -77,7 +77,7 @@ TEST_F(DatosPanyo, LosDialogosTienenSusElementos)
 {
     const struct {
         int16_t numero, ultimo;
-    } dialogos[] = {{270, 27}, {273, 26}};
+    } dialogos[] = {{270, 27}, {273, 26}, {10, 43}};
     pantalla_planta_t pantalla;
     pantalla_planta_abre(&pantalla);
     res_InicRecursos(UNI_RECURSOS_UNIDIR, 1);
