@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 
 #include "alvplapa.h"
 #include "bidir.h"
@@ -64,6 +65,7 @@ static panyo_t *s_pa_sel = NULL;
 static punto_t *s_punto1 = NULL;
 static punto_t *s_punto_movil = NULL;
 static lista_t *s_sel_iguales = NULL;
+static std::unordered_set<const panyo_t *> s_en_iguales;   // the panels of s_sel_iguales
 static mpa_defectos_t s_def;
 static BOOL s_def_hechos = FALSO;
 
@@ -253,7 +255,7 @@ void mpa_limpia_panyo(panyo_t *pa, BOOL mantener_abacos, struct planta_uni_t *pl
     pa_libera_datos_tipo(pa);
     if (pa_unidir(pa)) pa_libera_viguetas(pa);   // the joists went already: the alignments go
     pa->alineaciones_viguetas = NULL;
-    pa->momentos = NULL;
+    if (!pa_abaco(pa)) pa->momentos = NULL;   // a drop panel's slot names its waffle
     pa->num_momentos = 0;
     pa->marca_error = 0;
     pa->valor_124 = 0;
@@ -272,12 +274,12 @@ void mpa_asigna_punto(punto_t *punto, panyo_t *pa) { pa_asigna_punto(punto, pa, 
 
 static void rehace_viguetas(panyo_t *pa, struct planta_uni_t *planta) { pvt_obten_viguetas(pa, planta); }
 
-BOOL mpa_asigna_datos_actuales(panyo_t **ppa, double angulo, const punto_t *punto, struct planta_uni_t *planta)
+// Whether the entry defaults can be given with that angle: a known entry
+// kind, a determined angle, a hollow-core name that fits its field.  Each
+// refusal is reported.
+static BOOL asignables(double angulo)
 {
-    panyo_t *pa = ppa != NULL ? *ppa : NULL;
-    if (pa == NULL || punto == NULL) return FALSO;
-    const mpa_defectos_t *d = mpa_defectos();
-    const int16_t entrada = d->tipo_entrada;
+    const int16_t entrada = mpa_defectos()->tipo_entrada;
     if (entrada != MPA_ENTRADA_UNIDIR && entrada != MPA_ENTRADA_LOSA && entrada != MPA_ENTRADA_RETICULAR &&
         entrada != MPA_ENTRADA_LOSA_TERRENO && entrada != MPA_ENTRADA_ALVEOPLACA) {
         ERROR_INTERNO();
@@ -293,6 +295,17 @@ BOOL mpa_asigna_datos_actuales(panyo_t **ppa, double angulo, const punto_t *punt
         ASERTO_TEXTO(FALSO, "strlen(nombre_alveoplaca) < 9");
         return FALSO;
     }
+    return CIERTO;
+}
+
+BOOL mpa_asigna_datos_actuales(panyo_t **ppa, double angulo, const punto_t *punto, struct planta_uni_t *planta)
+{
+    panyo_t *pa = ppa != NULL ? *ppa : NULL;
+    if (pa == NULL || punto == NULL || !asignables(angulo)) return FALSO;
+    const mpa_defectos_t *d = mpa_defectos();
+    const int16_t entrada = d->tipo_entrada;
+    const datos_panyo_actual_t *actual = opp_datos_panyo_actual();
+    const char *alveoplaca = actual != NULL ? actual->nombre_alveoplaca : NULL;
     caseton_t *cas = NULL;
     if (entrada == MPA_ENTRADA_RETICULAR) {
         cas = cas_lee_fichero(d->nombre_caseton, NULL, FALSO);
@@ -394,6 +407,10 @@ static punto_t punto_referencia(panyo_t *pa, viga_t *vi, const punto_t *pick, do
 
 static int aplica_asignacion(double angulo, const punto_t *punto, struct planta_uni_t *planta)
 {
+    if (!asignables(angulo)) {   // reported: nothing changes, the selection stays
+        olvida_puntos();
+        return 1;
+    }
     unre_antes_de_accion(planta, UNRECE_PLANTA, UNDO_ASIGNA);
     panyo_t *pa = s_pa_sel;
     const BOOL hecho = mpa_asigna_datos_actuales(&pa, angulo, punto, planta);
@@ -667,6 +684,7 @@ void mpa_resalta_iguales(panyo_t *origen, lista_t *panyos, BOOL marcar, struct p
             mpa_redibuja_panyo((panyo_t *)l_dato(n), 1, planta);
         if (s_sel_iguales != NULL) l_destruir(s_sel_iguales);
         s_sel_iguales = NULL;
+        s_en_iguales.clear();
         return;
     }
     if (s_sel_iguales == NULL) s_sel_iguales = l_crear();
@@ -674,14 +692,11 @@ void mpa_resalta_iguales(panyo_t *origen, lista_t *panyos, BOOL marcar, struct p
         panyo_t *pa = (panyo_t *)l_dato(n);
         if (pa_hueco(pa) || !mpa_panyos_iguales(origen, pa)) continue;
         mpa_redibuja_panyo(pa, 1, planta);
-        l_insertar_cola(pa, s_sel_iguales);
+        if (s_en_iguales.insert(pa).second) l_insertar_cola(pa, s_sel_iguales);
     }
 }
 
-static BOOL en_iguales(const panyo_t *pa)
-{
-    return s_sel_iguales != NULL && l_buscar(l_condicion_igual, (void *)pa, s_sel_iguales) != NULL;
-}
+static BOOL en_iguales(const panyo_t *pa) { return s_en_iguales.count(pa) > 0; }
 
 void mpa_copia_datos_tipo(panyo_t *destino, const panyo_t *origen)
 {
@@ -700,7 +715,7 @@ static BOOL misma_clase(const panyo_t *a, const panyo_t *b)
 
 static void copia_en(panyo_t *destino, panyo_t *origen, struct planta_uni_t *planta)
 {
-    if (s_sel_iguales != NULL && !en_iguales(destino)) l_insertar_cola(destino, s_sel_iguales);
+    if (s_sel_iguales != NULL && s_en_iguales.insert(destino).second) l_insertar_cola(destino, s_sel_iguales);
     dibuja_panyo(destino);
     mpa_limpia_panyo(destino, pa_reticular(origen), planta);
     const BOOL clase = misma_clase(destino, origen);
@@ -769,7 +784,6 @@ int mpa_copia_panyos(char tecla, int estado, struct planta_uni_t *planta)
         }
         sonido_pitido(0);
         s_pa_sel = pa;
-        s_sel_iguales = l_crear();
         mpa_resalta_iguales(pa, pl_panyos(planta), CIERTO, planta);
         opp_pon_mensaje_pendiente();
         return 1;
@@ -880,6 +894,7 @@ void mpa_reinicia(void)
     olvida_puntos();
     if (s_sel_iguales != NULL) l_destruir(s_sel_iguales);
     s_sel_iguales = NULL;
+    s_en_iguales.clear();
     s_pa_sel = NULL;
     s_def_hechos = FALSO;
 }

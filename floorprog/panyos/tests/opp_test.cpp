@@ -246,9 +246,11 @@ TEST_F(Panyos, ValoresQueNoCabenSeAvisanYSeAcotan)
     ASSERT_EQ(abre_fila(), 0);
     planta_uni_t *antes = pl_copia(ope_GrupoActual);
     EXPECT_EQ(clic(4.5, 1.0), 1);
+    const int16_t paso = unre_pila()->indice;
     cajas = prueba_informes([] { clic(4.7, 0.1); });
     EXPECT_EQ(cajas.size(), 1u);
     EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    EXPECT_EQ(unre_pila()->indice, paso);   // no undo step either
     EXPECT_EQ(pa_tipo_panyo(panyo_en(4.5, 1.0)), PANYO_LOSA);
     pl_libera(antes);
 }
