@@ -526,6 +526,23 @@ int mpa_entra_huecos(char tecla, int estado, struct planta_uni_t *planta)
 
 /* ---------------------------------------------------------------- the reference point */
 
+// The first pick of moving a reference point or turning joists: the panel
+// there (an opening is passed over without a beep), highlighted when asked.
+static int elige_panyo(const punto_t *p, BOOL resaltar, struct planta_uni_t *planta)
+{
+    panyo_t *pa = panyo_en(p, planta);
+    if (pa == NULL) {
+        sonido_pitido(2);
+        return 0;
+    }
+    if (pa_hueco(pa)) return 0;
+    sonido_pitido(0);
+    s_pa_sel = pa;
+    if (resaltar) mpa_redibuja_panyo(pa, 1, planta);
+    opp_pon_mensaje_pendiente();
+    return 1;
+}
+
 static void rehace_panyo(panyo_t *pa, struct planta_uni_t *planta) { pvt_obten_viguetas(pa, planta); }
 
 int mpa_desplaza_punto(char tecla, int estado, struct planta_uni_t *planta)
@@ -549,19 +566,7 @@ int mpa_desplaza_punto(char tecla, int estado, struct planta_uni_t *planta)
         return 1;
     }
     if (tecla != CAP_TECLA_SELECCION) return 0;
-    if (s_pa_sel == NULL) {
-        panyo_t *pa = panyo_en(&p, planta);
-        if (pa == NULL) {
-            sonido_pitido(2);
-            return 0;
-        }
-        if (pa_hueco(pa)) return 0;
-        sonido_pitido(0);
-        s_pa_sel = pa;
-        mpa_redibuja_panyo(pa, 1, planta);
-        opp_pon_mensaje_pendiente();
-        return 1;
-    }
+    if (s_pa_sel == NULL) return elige_panyo(&p, CIERTO, planta);
     panyo_t *pa = s_pa_sel;
     sonido_pitido(0);
     unre_antes_de_accion(planta, UNRECE_PLANTA, UNDO_PUNTO);
@@ -615,18 +620,7 @@ int mpa_cambia_angulo(char tecla, int estado, struct planta_uni_t *planta)
         return 1;
     }
     if (tecla != CAP_TECLA_SELECCION) return 0;
-    if (s_pa_sel == NULL) {
-        panyo_t *pa = panyo_en(&p, planta);
-        if (pa == NULL) {
-            sonido_pitido(2);
-            return 0;
-        }
-        if (pa_hueco(pa)) return 0;
-        sonido_pitido(0);
-        s_pa_sel = pa;
-        opp_pon_mensaje_pendiente();
-        return 1;
-    }
+    if (s_pa_sel == NULL) return elige_panyo(&p, FALSO, planta);
     panyo_t *pa = s_pa_sel;
     double angulo = DBL_MAX;
     if (dos_puntos) {

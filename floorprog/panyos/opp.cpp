@@ -138,12 +138,17 @@ static int abre(struct planta_uni_t *planta)
 
 /* ---------------------------------------------------------------- the domes */
 
+static void redibuja(void)
+{
+    if (dp_hay_pantalla()) ls_redibuja();
+}
+
 int opp_ver_casetones(char tecla, int estado, struct planta_uni_t *planta)
 {
     if (estado == -1) {
         s_mensaje_pendiente = CIERTO;
         s_subopcion = 0;
-        ls_redibuja();
+        redibuja();
         return -1;
     }
     if (s_mensaje_pendiente) {
@@ -160,7 +165,7 @@ int opp_ver_casetones(char tecla, int estado, struct planta_uni_t *planta)
     if (tecla == CAP_TECLA_ANULAR && ente_zona_pulsacion() == ENTE_ZONA_DIBUJO) {
         s_mensaje_pendiente = CIERTO;
         s_subopcion = 0;
-        ls_redibuja();
+        redibuja();
     }
     return 1;
 }

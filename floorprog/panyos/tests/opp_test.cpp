@@ -270,3 +270,19 @@ TEST_F(Panyos, DatosDeUnPanyoPorSuClase)
 }
 
 }   // namespace
+
+namespace {
+
+// The dome display ends with the end button in the drawing area only.
+TEST_F(Panyos, LosCasetonesTerminanConElBotonFinalEnElDibujo)
+{
+    prueba_pa_elige(PANYO_RETICULAR, 0, NULL, 6);
+    ASSERT_EQ(abre_fila(), 0);
+    EXPECT_EQ(evento('2', 1, 1, ENTE_ZONA_MENU), 1);
+    EXPECT_EQ(opp_subopcion(), 6);
+    EXPECT_EQ(evento('2', 1, 1), -1);
+    EXPECT_EQ(opp_subopcion(), 0);
+    EXPECT_FALSE(unre_posible_UNDO());
+}
+
+}   // namespace

@@ -1,6 +1,6 @@
-// prueba_panyos_obra.h - the panel editing's tests on the test job (see
-// prueba_trabex.h): group 2 current, its six beams closing three panels,
-// the floor provider on the undo stack, no main window; events given to
+// prueba_panyos_obra.h - the panel editing's tests on the beam editor's test
+// job (prueba_obra_vigas.h): group 2 current, its six beams closing three
+// panels, the floor provider on the undo stack, no main window; events given to
 // the operations as the environment gives them (the pointer's zone and
 // point of the event).
 //
@@ -40,6 +40,7 @@
 #include "prueba_panyos.h"
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
+#include "../../vigas/tests/prueba_obra_vigas.h"
 #include "trozovig.h"
 #include "undoredo.h"
 #include "uni.h"
@@ -53,29 +54,13 @@
 inline int16_t s_prueba_pa_zona = ENTE_ZONA_DIBUJO;
 inline punto_t s_prueba_pa_punto = {0, 0};
 
-class PanyosObra : public PruebaObra {
+class PanyosObra : public ObraVigas {
 protected:
     void SetUp() override
     {
-        PruebaObra::SetUp();
-        ASSERT_TRUE(prueba_fp_unidad_con_obra(unidad.en(""), "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E"));
-        uni_reinicia();
-        ope_reinicia();
-        procgr_reinicia();
-        prueba_fp_reinicia();
+        ObraVigas::SetUp();
         prueba_pa_reinicia();
         opp_reinicia();
-        ASSERT_TRUE(uni_pon_nombre_obra("PRUEBA"));
-        ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
-        uni_registra_funciones_planta();
-        mainobra = vdef_abre_obra(uni_nombreObra, NULL, NULL, obra_valida_obra);
-        ASSERT_NE(mainobra, nullptr);
-        unre_crea();
-        unrece_registra(&ope_GrupoActual);
-        confgce_crea(0);
-        setenv("ENPRUEBA", "1", 1);
-        pl_ = ope_activa_grupo(2, 0, FALSO);
-        ASSERT_NE(pl_, nullptr);
         ente_shell_t sh = {};
         sh.zona_pulsacion = [] { return s_prueba_pa_zona; };
         sh.punto_pulsacion = [](punto_t *p) { *p = s_prueba_pa_punto; };
@@ -96,19 +81,7 @@ protected:
         opp_reinicia();
         ente_reinicia();
         c2_reinicia();
-        unsetenv("ENPRUEBA");
-        confgce_libera();
-        unre_libera();
-        procgr_reinicia();
-        ope_reinicia();
-        ple_termina();
-        if (mainobra != NULL) obu_libera(mainobra);
-        fpl_libera_funciones_cambios_carga_planta();
-        lpl_libera_funciones_cambios_lectura_planta();
-        uni_reinicia();
-        obra_libera(&vdefObra);
-        tu_cierra();
-        PruebaObra::TearDown();
+        ObraVigas::TearDown();
     }
 
     // The panel of the given kind bounded by the pieces that run along the
@@ -164,18 +137,6 @@ protected:
     // The row chosen: the dialog opens and its button chooses.
     static int abre_fila() { return evento(0, 0, 0, ENTE_ZONA_MENU); }
 
-    // Undo back to antes and redo forward to despues (both freed).
-    static void deshaz_y_rehaz(planta_uni_t *antes, planta_uni_t *despues)
-    {
-        ASSERT_TRUE(unre_posible_UNDO());
-        unre_deshacer();
-        EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
-        ASSERT_TRUE(unre_posible_REDO());
-        unre_rehacer();
-        EXPECT_TRUE(pl_compara(despues, ope_GrupoActual));
-        pl_libera(antes);
-        pl_libera(despues);
-    }
     // The text of the last undo step is the catalog's.
     static std::string texto(const char *clave)
     {
@@ -191,6 +152,5 @@ protected:
         return pa_busca_panyo_en_punto(&p, pl_panyos(ope_GrupoActual));
     }
 
-    planta_uni_t *pl_ = NULL;
     panyo_t *izquierda = NULL, *abajo = NULL, *arriba = NULL;
 };
