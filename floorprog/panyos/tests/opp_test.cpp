@@ -262,7 +262,10 @@ TEST_F(Panyos, DatosDeUnPanyoPorSuClase)
     EXPECT_EQ(clic(1.5, 1.0), 2);
     EXPECT_EQ(prueba_pa_llamadas.back(), "dfu_dialogo_forjado_unidir 1");
     EXPECT_FALSE(unre_posible_UNDO());   // not accepted: no step
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
     mpa_hace_hueco(abajo, ope_GrupoActual);
+    EXPECT_EQ(unre_texto_UNDO(), texto("#554#"));   // the next step is whole
+    deshaz_y_rehaz(antes, pl_copia(ope_GrupoActual));
     const size_t n = prueba_pa_llamadas.size();
     EXPECT_EQ(clic(4.5, 1.0), 2);   // an opening: only the beep
     EXPECT_EQ(prueba_pa_llamadas.size(), n);
