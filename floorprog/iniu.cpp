@@ -23,6 +23,7 @@
 #include "obra.h"
 #include "ope.h"
 #include "opciones.h"
+#include "opp.h"
 #include "panyo.h"
 #include "plantesp.h"
 #include "planta.h"
@@ -79,7 +80,7 @@ static const opcion_menu_t s_A0[NUMOPS] = {
     F(-1, 14, ON, ovi_op_vigas_inclinadas),
     F(-1, 15, ON, rvi_op_alineaciones),
     F(-1, 16, OFF, mv_op_contornos),
-    F(-1, 17, ON, pan_op_panyos),
+    F(-1, 17, ON, opp_operacion_panyos),
     F(-1, 18, OFF, dib_op_bandas),
     F(-1, 90, OFF, rlo_op_resultados_losas),
     F(-1, 22, OFF, rlo_op_resultados_losas),

@@ -90,6 +90,10 @@ BOOL fus_existe_grupo(uint16_t ngr);
 // the drawing is exclusive-or, so a second call takes the highlight off.
 void mpa_redibuja_panyo(struct panyo_t *pa, int resaltar, struct planta_uni_t *planta);
 void opc_regenera_panyos_pendientes(struct planta_uni_t *pl, BOOL redibujar);
+// Without calculation results in the job, CIERTO at once; otherwise, with
+// preguntar, asks whether they may be discarded (FALSO when the user
+// declines), then deletes them and saves the groups they touched.
+BOOL opc_descartar_resultados(BOOL preguntar, struct planta_uni_t *planta);
 // ---- loads (mc_)
 void mc_muestra_cargas(struct planta_uni_t *pl);
 // ---- earth pressures of the walls (mur_): for every wall of the job over
@@ -122,6 +126,8 @@ int16_t mv_pedir_correccion_vigas_mal(struct planta_uni_t *pl, int16_t avisar, i
 void parehpa_rehacer_panyos(struct lista_t *panyos, struct planta_uni_t *pl, int16_t recalcular, int16_t modo);
 void parehpa_rehacer_panyo(void *panyo);
 void bab_borra_abacos_ids(struct array_t *ids, struct planta_uni_t *pl);
+// Deletes the drop panels of a waffle panel (redibujar: off the screen too).
+void bab_borra_abacos_reticular(struct panyo_t *pa, BOOL redibujar, struct planta_uni_t *pl);
 struct lista_t *rv_rehacer_vigas(struct array_t *apoyosMovidos, struct array_t *posicionesAntiguas,
                                  struct array_t *apoyosEliminados, struct array_t *refEliminadas,
                                  struct array_t *pilaresNuevos, struct lista_t *vigasRehacer,

@@ -13,7 +13,6 @@
 
 std::vector<std::string> prueba_fp_llamadas;
 BOOL prueba_fp_contornos_visibles = FALSO;
-std::vector<prueba_fp_redibujo_t> prueba_fp_redibujos;
 int16_t prueba_fp_modo_armados = 0;
 int16_t prueba_fp_modo_pilares = 0;
 int16_t prueba_fp_refuerzo = 1;
@@ -28,7 +27,6 @@ void prueba_fp_reinicia(void)
     prueba_fp_llamadas.clear();
     prueba_fp_textos_fus = prueba_fp_textos_fus_t();
     prueba_fp_contornos_visibles = FALSO;
-    prueba_fp_redibujos.clear();
     prueba_fp_modo_armados = prueba_fp_modo_pilares = 0;
     prueba_fp_refuerzo = 1;
     prueba_fp_refuerzos = 0;
@@ -142,10 +140,6 @@ void dev_dibuja_etiquetas_viguetas(panyo_t *pa, struct planta_uni_t *)
     for (const auto &t : it->second) fus_anyade_texto_vigueta(&t.first, 0, 0, t.second.c_str());
 }
 
-void mpa_redibuja_panyo(struct panyo_t *pa, int resaltar, struct planta_uni_t *)
-{
-    prueba_fp_redibujos.push_back({pa, resaltar});
-}
 void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
 std::vector<prueba_fp_cara_empuje_t> prueba_fp_caras_empuje;
 int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t cara)

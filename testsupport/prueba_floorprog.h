@@ -17,12 +17,6 @@
 
 extern std::vector<std::string> prueba_fp_llamadas;   // row operations run, in order
 extern BOOL prueba_fp_contornos_visibles;
-// Panel redraws asked for (panel, highlight), in order.
-struct prueba_fp_redibujo_t {
-    const struct panyo_t *panyo;
-    int resaltar;
-};
-extern std::vector<prueba_fp_redibujo_t> prueba_fp_redibujos;
 extern int16_t prueba_fp_modo_armados;                // answer of the reinforcement mode's start (0)
 extern int16_t prueba_fp_modo_pilares;                // answer of the column-entry mode's start (0)
 extern int16_t prueba_fp_refuerzo;                    // answer of a reinforcement edit (1)

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "apoyo.h"
 #include "contviga.h"
@@ -21,6 +22,7 @@
 #include "obra.h"
 #include "panyo.h"
 #include "planta.h"
+#include "ptv.h"
 #include "textuni.h"
 #include "trozovig.h"
 #include "vdefobra.h"
@@ -283,6 +285,35 @@ int16_t mv_pedir_correccion_vigas_mal(struct planta_uni_t *planta, int16_t pregu
     }
     if (!corrige_vigas_someras(planta, preguntar)) return 0;
     return corrige_vigas_planas(planta, preguntar, soloListar) ? 1 : 0;
+}
+
+/* ---------------------------------------------------------------- after a panel edit */
+
+// The beams of the panel's pieces that are shallower than the slab now get
+// the slab's depth, without a question: the user has just asked for that
+// slab.  Each beam is corrected once, however many pieces it has there.
+int16_t mv_revisa_vigas_panyo(panyo_t *pa, int16_t reconstruir, struct planta_uni_t *planta, void *)
+{
+    ASERTO_PUNTERO(pa);
+    if (pa == NULL || planta == NULL) return 0;
+    int16_t cambiado = 0;
+    std::vector<viga_t *> vistas;
+    for (uint16_t i = 0; i < pa_num_trozos_viga(pa); i++) {
+        viga_t *vi = trv_viga(pa_trozos_viga(pa)[i]);
+        if (vi == NULL || std::find(vistas.begin(), vistas.end(), vi) != vistas.end()) continue;
+        vistas.push_back(vi);
+        double necesario = 0.0;
+        if (!vi_canto_necesario(planta, vi, &necesario)) continue;
+        muro_t *muro = muro_de(vi, planta);
+        if (muro != NULL) mur_asigna_datos_cimentacion(muro, NULL, NULL, &necesario, NULL, NULL);
+        else vi_asigna_canto(necesario, vi);
+        cambiado = 1;
+    }
+    if (cambiado) {
+        pl_asigna_hayCambios(planta, CIERTO);
+        if (reconstruir) pvt_obten_viguetas(pa, planta);
+    }
+    return cambiado;
 }
 
 /* ---------------------------------------------------------------- tests */

@@ -39,6 +39,7 @@
 
 struct planta_uni_t;
 struct viga_t;
+struct panyo_t;
 
 #define MV_CANTO_MAXIMO 4.00   // m, the deepest a flat beam may be given
 #define MV_TAM_TEXTO_CANTO 10  // the depth text with its terminator
@@ -56,6 +57,13 @@ void mv_convierte_vigas_planas_sin_forjado(struct planta_uni_t *planta, double c
 // One flat beam becomes a hanging beam of depth canto; the outlines at both
 // its supports are computed again.
 void mv_convierte_viga_plana(struct viga_t *vi, double canto, struct planta_uni_t *planta);
+
+/* ---------------------------------------------------------------- after a panel edit */
+
+// The beams bounding a panel after its change: each one shallower than the
+// slab gets the slab's depth (no question asked) and, with reconstruir,
+// the panel's joists are made again.  1 when a beam changed.
+int16_t mv_revisa_vigas_panyo(struct panyo_t *pa, int16_t reconstruir, struct planta_uni_t *planta, void *datos);
 
 /* ---------------------------------------------------------------- the depth rule */
 

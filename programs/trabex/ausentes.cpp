@@ -18,6 +18,7 @@
 #include "planta.h"
 #include "opciones.h"
 #include "plat_base.h"
+#include "gp.h"
 #include "ptv.h"
 
 static void avisa(const char *texto) { mens_pon_textos(texto, NULL, 7, 11); }
@@ -106,7 +107,6 @@ void pm_dibuja_rotulos_panyo(panyo_t *, struct planta_uni_t *) {}
 void dev_dibuja_etiquetas_viguetas(panyo_t *, struct planta_uni_t *) {}
 
 // ---- panels, loads and walls of a floor: nothing rebuilt, shown or adjusted
-void mpa_redibuja_panyo(struct panyo_t *, int, struct planta_uni_t *) {}
 void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
 // The earth pressures of the walls come with the walls: none drawn.
 int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t) { return -1; }
@@ -163,4 +163,50 @@ BOOL empter_cce_usado(uint16_t, int, array_t *)
 void empter_borra_cce(uint16_t, array_t *, void (*)(uint32_t, array_t *), array_t *)
 {
     avisa(NO_DISPONIBLE);
+}
+
+// ---- the slab panel editing's neighbours still to come: the current panel
+// data and its dialog (so the panel operation ends at once, saying why),
+// the data dialogs of one-way and hollow-core panels, minimum moments,
+// fixity coefficients and the drop-panel deletion
+datos_panyo_actual_t *gp_crea_datos_panyo_actual(void)
+{
+    avisa(NO_DISPONIBLE);
+    return NULL;
+}
+void gp_libera_datos_panyo_actual(datos_panyo_actual_t *) {}
+int16_t gp_dialogo_panyos(struct planta_uni_t *, datos_panyo_actual_t *)
+{
+    avisa(NO_DISPONIBLE);
+    return 0;
+}
+int dgmomin_panyo(char, int fila, struct planta_uni_t *)
+{
+    if (fila != -1) avisa(NO_DISPONIBLE);
+    return -1;
+}
+int dgcoemp_operacion(char, int fila, struct planta_uni_t *)
+{
+    if (fila != -1) avisa(NO_DISPONIBLE);
+    return -1;
+}
+int16_t dfu_dialogo_forjado_unidir(panyo_t *, int32_t, struct planta_uni_t *)
+{
+    avisa(NO_DISPONIBLE);
+    return 0;
+}
+int16_t dgdatalv_datos_panyo(panyo_t *, int32_t, struct planta_uni_t *)
+{
+    avisa(NO_DISPONIBLE);
+    return 0;
+}
+void bab_borra_abacos_reticular(struct panyo_t *, BOOL, struct planta_uni_t *) { avisa(NO_DISPONIBLE); }
+// Without results there is nothing to discard; results cannot be discarded
+// in this version, so an edit that would need it does not start.
+BOOL opc_descartar_resultados(BOOL, struct planta_uni_t *planta)
+{
+    const obra_t *obra = planta != NULL ? pl_obra(planta) : NULL;
+    if (obra == NULL || !obra->con_resultados) return CIERTO;
+    avisa(NO_DISPONIBLE);
+    return FALSO;
 }

@@ -1,0 +1,27 @@
+// prueba_panyos.h - the stand-ins of the panel editing's neighbours in the
+// floor program's tests (prueba_panyos.cpp, library velk_prueba_floorprog):
+// the current-panel-data dialog, the data dialogs of one-way and
+// hollow-core panels, the minimum-moment and fixity operations, the
+// question on calculation results and the drop-panel deletion.  Each logs
+// its call in prueba_pa_llamadas and answers from the values below, which
+// prueba_pa_reinicia puts back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gp.h"
+#include "plat_base.h"
+
+extern std::vector<std::string> prueba_pa_llamadas;
+// What the current-panel-data dialog stores back (names copied) and the
+// operation its button chooses (0: left without one).
+extern datos_panyo_actual_t prueba_pa_dialogo;
+extern uint8_t prueba_pa_boton;
+extern BOOL prueba_pa_descartar;        // answer of the results question (CIERTO)
+extern int16_t prueba_pa_acepta_datos;  // answer of the one-way and hollow-core data dialogs (0)
+
+void prueba_pa_reinicia(void);
+// The dialog's data for a kind, direction option and floor-type name.
+void prueba_pa_elige(int32_t tipo, int32_t sentido, const char *forjado, uint8_t boton);
