@@ -16,6 +16,7 @@
 #include "apoyo.h"
 #include "bigpilar.h"
 #include "fila.h"
+#include "genusfon.h"
 #include "trozovig.h"
 #include "bucledlg.h"
 #include "contviga.h"
@@ -63,6 +64,7 @@ protected:
         rpb_reinicia();
         bp_asigna_altura_rotulo(-1.f);
         for (planta_uni_t *p : plantas_) pl_borra(p);
+        gen_Termina();   // the glyph files are on this test's drive
         pantalla_planta_cierra(&pantalla_);
         PruebaPlanta::TearDown();
     }

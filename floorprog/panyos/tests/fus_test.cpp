@@ -10,7 +10,7 @@
 
 #include "apoyo.h"
 #include "fichplan.h"
-#include "prueba_panyos.h"
+#include "prueba_panyos_planta.h"
 #include "vigageo.h"
 #include "velkdir.h"
 #include "velkstr.h"

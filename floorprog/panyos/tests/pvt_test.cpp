@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "prueba_panyos.h"
+#include "prueba_panyos_planta.h"
 
 namespace {
 

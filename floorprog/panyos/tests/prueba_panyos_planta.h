@@ -1,4 +1,4 @@
-// prueba_panyos.h - small panels for the tests of the panel modules: a
+// prueba_panyos_planta.h - small panels for the tests of the panel modules: a
 // floor of the test job, panels of any kind with contours given point by
 // point (either way round), and reading their joists back.
 #pragma once
