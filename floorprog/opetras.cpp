@@ -55,6 +55,8 @@ static BOOL caja(const char *texto, BOOL pregunta)
     return r;
 }
 
+BOOL ope_caja(const char *texto, BOOL pregunta) { return caja(texto, pregunta); }
+
 void ope_pon_salida(ope_salida_t salida)
 {
     s_salida = salida;

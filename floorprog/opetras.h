@@ -87,4 +87,7 @@ void ope_pon_salida(ope_salida_t salida);
 // replaced (NULL: the boxes); a question answers CIERTO for yes.
 typedef BOOL (*ope_caja_t)(const char *texto, BOOL pregunta);
 void ope_pon_caja(ope_caja_t caja);
+// The hand-over's boxes (the replaced ones in tests): an error, or a
+// question answered CIERTO for yes; catalog numbers expanded.
+BOOL ope_caja(const char *texto, BOOL pregunta);
 void ope_reinicia_traspaso(void);

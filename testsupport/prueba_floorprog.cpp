@@ -7,6 +7,11 @@
 #include "dibujo.h"
 #include "listas.h"
 #include "opciones.h"
+#include "opecalc.h"
+#include "velkstr.h"
+
+#include <algorithm>
+#include <cstring>
 #include "ptv.h"
 #include "trozovig.h"
 
@@ -43,7 +48,45 @@ void prueba_fp_reinicia(void)
     prueba_fp_muro_rehecho = CIERTO;
     prueba_fp_muros_rehechos = 0;
     prueba_fp_caras_empuje.clear();
+    prueba_fp_deja_calculo = 1;
+    prueba_fp_calculos_dejados = 0;
+    prueba_fp_obra_sismo.clear();
+    prueba_fp_resultados_pilares = FALSO;
+    prueba_fp_pilares_rearmados = 0;
+    prueba_fp_pilares_fallan.clear();
+    prueba_fp_continuidad_falla = FALSO;
 }
+
+int16_t prueba_fp_deja_calculo = 1;
+int prueba_fp_calculos_dejados = 0;
+std::string prueba_fp_obra_sismo;
+BOOL prueba_fp_resultados_pilares = FALSO;
+int prueba_fp_pilares_rearmados = 0;
+std::vector<std::string> prueba_fp_pilares_fallan;
+BOOL prueba_fp_continuidad_falla = FALSO;
+
+int16_t opc_deja_calculo(BOOL, struct planta_uni_t *)
+{
+    prueba_fp_calculos_dejados++;
+    return prueba_fp_deja_calculo;
+}
+BOOL fsol_obra_del_sismo(char *nombre, size_t tam)
+{
+    if (prueba_fp_obra_sismo.empty() || tam == 0) return FALSO;
+    // the field as the file holds it: not terminated when the name fills it
+    memset(nombre, 0, tam);
+    memcpy(nombre, prueba_fp_obra_sismo.data(), std::min(tam, prueba_fp_obra_sismo.size()));
+    return CIERTO;
+}
+BOOL obra_comprueba_resultados(struct obra_t *, BOOL) { return prueba_fp_resultados_pilares; }
+void cpil_rearma_pilares(struct obra_t *) { prueba_fp_pilares_rearmados++; }
+char *cpil_pilares_que_fallan(struct obra_t *, uint16_t nPlanta)
+{
+    if (nPlanta == 0 || nPlanta > prueba_fp_pilares_fallan.size() || prueba_fp_pilares_fallan[nPlanta - 1].empty())
+        return NULL;
+    return cad_duplica(prueba_fp_pilares_fallan[nPlanta - 1].c_str());
+}
+BOOL obra_comprueba_continuidad_pilares(struct obra_t *) { return prueba_fp_continuidad_falla; }
 
 std::vector<void *> prueba_fp_contornos_rehechos;
 std::vector<void *> prueba_fp_viguetas_generadas;
@@ -97,7 +140,6 @@ OPCION(dib_op_bandas)
 OPCION(dib_op_referencias_pilares)
 OPCION(dib_op_dibujos)
 OPCION(dib_op_secciones)
-OPCION(hnd_op_calculo)
 OPCION(opdp_op_dimensiona_pilares)
 OPCION(opc_op_pruebas_alveoplacas)
 OPCION(arm_op_menu)

@@ -49,4 +49,16 @@ extern BOOL prueba_fp_panyos_disponibles;
 // Each list of panels given to the panel rebuild, in order.
 extern std::vector<std::vector<void *>> prueba_fp_panyos_rehechos;
 
+// Around the calculation: the calculated state released (answer 1), the
+// job name of the solver's seismic file ("" none), the results of the
+// columns (FALSO), the columns reinforced again, the names failing each
+// floor's column check (by floor; none) and the continuity check (FALSO).
+extern int16_t prueba_fp_deja_calculo;
+extern int prueba_fp_calculos_dejados;
+extern std::string prueba_fp_obra_sismo;
+extern BOOL prueba_fp_resultados_pilares;
+extern int prueba_fp_pilares_rearmados;
+extern std::vector<std::string> prueba_fp_pilares_fallan;   // index floor - 1
+extern BOOL prueba_fp_continuidad_falla;
+
 void prueba_fp_reinicia(void);

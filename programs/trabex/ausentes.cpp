@@ -15,6 +15,7 @@
 #include "mc.h"
 #include "mensajes.h"
 #include "obra.h"
+#include "vdefobra.h"
 #include "planta.h"
 #include "opciones.h"
 #include "plat_base.h"
@@ -62,7 +63,6 @@ OPCION_AUSENTE(dib_op_bandas)
 OPCION_AUSENTE(dib_op_referencias_pilares)
 OPCION_AUSENTE(dib_op_dibujos)
 OPCION_AUSENTE(dib_op_secciones)
-OPCION_AUSENTE(hnd_op_calculo)
 OPCION_AUSENTE(opdp_op_dimensiona_pilares)
 OPCION_AUSENTE(opc_op_pruebas_alveoplacas)
 OPCION_AUSENTE(arm_op_menu)
@@ -138,6 +138,28 @@ BOOL pvt_obten_viguetas(panyo_t *, struct planta_uni_t *)
 }
 void parehpa_rehacer_panyo(void *) {}
 void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
+
+// ---- around the calculation: the parts that release the calculated state,
+// read the solver's files, check and reinforce the columns are still to
+// come.  A calculated job is not handed over (its state could not be
+// released); the post-processing and the column re-reinforcement stay off;
+// the column checks say they are not available and let the calculation go on.
+#include "opecalc.h"
+int16_t opc_deja_calculo(BOOL, struct planta_uni_t *)
+{
+    if (!vdefObra.calculada && !vdefObra.con_resultados) return 1;
+    avisa(NO_DISPONIBLE);
+    return 0;
+}
+BOOL fsol_obra_del_sismo(char *, size_t) { return FALSO; }
+BOOL obra_comprueba_resultados(struct obra_t *, BOOL) { return FALSO; }
+void cpil_rearma_pilares(struct obra_t *) { avisa(NO_DISPONIBLE); }
+char *cpil_pilares_que_fallan(struct obra_t *, uint16_t) { return NULL; }
+BOOL obra_comprueba_continuidad_pilares(struct obra_t *)
+{
+    avisa("Comprobaci\xA2n de pilares no disponible en esta versi\xA2n");
+    return FALSO;
+}
 
 // ---- the job validator: the job stays as it was read
 void obra_valida_obra(struct obra_t *) {}
