@@ -8,6 +8,7 @@
 #include "listas.h"
 #include "opciones.h"
 #include "opecalc.h"
+#include "selo.h"
 #include "velkstr.h"
 
 #include <algorithm>
@@ -55,6 +56,9 @@ void prueba_fp_reinicia(void)
     prueba_fp_pilares_rearmados = 0;
     prueba_fp_pilares_fallan.clear();
     prueba_fp_continuidad_falla = FALSO;
+    prueba_fp_antiguas.clear();
+    prueba_fp_antiguas_rechazadas.clear();
+    prueba_fp_antiguas_comprobadas.clear();
 }
 
 int16_t prueba_fp_deja_calculo = 1;
@@ -88,6 +92,27 @@ char *cpil_pilares_que_fallan(struct obra_t *, uint16_t nPlanta)
 }
 BOOL obra_comprueba_continuidad_pilares(struct obra_t *) { return prueba_fp_continuidad_falla; }
 
+std::vector<prueba_fp_antigua_t> prueba_fp_antiguas;
+std::vector<std::string> prueba_fp_antiguas_comprobadas;
+BOOL obra_elige_obra_antigua(char **nombre, char **unidad, BOOL *tipo2)
+{
+    if (prueba_fp_antiguas.empty()) return FALSO;
+    const prueba_fp_antigua_t a = prueba_fp_antiguas.front();
+    prueba_fp_antiguas.erase(prueba_fp_antiguas.begin());
+    *nombre = cad_duplica(a.nombre.c_str());
+    *unidad = cad_duplica("A:");
+    *tipo2 = FALSO;
+    return CIERTO;
+}
+BOOL obra_comprueba_nombre_antigua(const char *nombre)
+{
+    prueba_fp_antiguas_comprobadas.push_back(nombre);
+    for (const prueba_fp_antigua_t &a : prueba_fp_antiguas_rechazadas)
+        if (a.nombre == nombre) return FALSO;
+    return CIERTO;
+}
+std::vector<prueba_fp_antigua_t> prueba_fp_antiguas_rechazadas;
+
 std::vector<void *> prueba_fp_contornos_rehechos;
 std::vector<void *> prueba_fp_viguetas_generadas;
 BOOL prueba_fp_panyos_disponibles = CIERTO;
@@ -110,8 +135,6 @@ BOOL pvt_obten_viguetas(panyo_t *pa, struct planta_uni_t *)
         return -1;                                           \
     }
 
-OPCION(sel_op_otra_obra)
-OPCION(sel_op_obra_antigua)
 OPCION(dgo_op_datos_generales)
 OPCION(ev_op_entrada_muros)
 OPCION(mv_op_alinea_vigas)

@@ -60,5 +60,13 @@ extern BOOL prueba_fp_resultados_pilares;
 extern int prueba_fp_pilares_rearmados;
 extern std::vector<std::string> prueba_fp_pilares_fallan;   // index floor - 1
 extern BOOL prueba_fp_continuidad_falla;
+// The old-job choice: the names it gives, in order (then cancel), those the
+// name check refuses, and the names checked.
+struct prueba_fp_antigua_t {
+    std::string nombre;
+};
+extern std::vector<prueba_fp_antigua_t> prueba_fp_antiguas;
+extern std::vector<prueba_fp_antigua_t> prueba_fp_antiguas_rechazadas;
+extern std::vector<std::string> prueba_fp_antiguas_comprobadas;
 
 void prueba_fp_reinicia(void);

@@ -33,8 +33,6 @@ static void avisa(const char *texto) { mens_pon_textos(texto, NULL, 7, 11); }
     }
 
 // ---- menu rows of parts still to come
-OPCION_AUSENTE(sel_op_otra_obra)
-OPCION_AUSENTE(sel_op_obra_antigua)
 OPCION_AUSENTE(dgo_op_datos_generales)
 OPCION_AUSENTE(ev_op_entrada_muros)
 OPCION_AUSENTE(mv_op_alinea_vigas)
@@ -160,6 +158,15 @@ BOOL obra_comprueba_continuidad_pilares(struct obra_t *)
     avisa("Comprobaci\xA2n de pilares no disponible en esta versi\xA2n");
     return FALSO;
 }
+
+// ---- the old-job choice of the job module: not available, so cancelled
+#include "selo.h"
+BOOL obra_elige_obra_antigua(char **, char **, BOOL *)
+{
+    avisa(NO_DISPONIBLE);
+    return FALSO;
+}
+BOOL obra_comprueba_nombre_antigua(const char *) { return FALSO; }
 
 // ---- the job validator: the job stays as it was read
 void obra_valida_obra(struct obra_t *) {}
