@@ -58,7 +58,7 @@ static BOOL algun_grupo_sin_calcular(const obra_t *obra)
 BOOL ope_sismo_es_de_obra(const char *nombre, size_t tam, const char *obra)
 {
     if (nombre == NULL || obra == NULL) return FALSO;
-    char *esperado = opath_fichero_obra_tmp(obra, "EHP");
+    char *esperado = opath_fichero_obra_tmp(obra, ".EHP");
     if (esperado == NULL) return FALSO;
     const size_t n = strlen(esperado);
     const size_t leido = strnlen(nombre, tam);
@@ -72,7 +72,7 @@ static BOOL posproceso_posible(obra_t *obra)
     if (algun_grupo_sin_calcular(obra) || m_vigas_separadas != 0 || !prt_obra_tiene_porticos()) return FALSO;
     char nombre[VELK_MAX_PATH];
     if (!fsol_obra_del_sismo(nombre, sizeof nombre)) return FALSO;
-    return ope_sismo_es_de_obra(nombre, sizeof nombre, uni_nombreObra);
+    return ope_sismo_es_de_obra(nombre, sizeof nombre, obra->nombre);
 }
 
 void ope_opciones_visibles(obra_t *obra, uint16_t grupo, int16_t visibles[OPE_NUM_OPCIONES_CALCULO])

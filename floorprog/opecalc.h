@@ -44,7 +44,7 @@ int16_t ope_comprueba_pilares(struct obra_t *obra);
 // The dialog's switches for the job as it is (OPE_NUM_OPCIONES_CALCULO).
 void ope_opciones_visibles(struct obra_t *obra, uint16_t grupo, int16_t visibles[OPE_NUM_OPCIONES_CALCULO]);
 // CIERTO when nombre (the job name of the solver's seismic file, tam bytes
-// of field) names the file of job obra with extension EHP of its
+// of field) names the file of the job at path obra with extension EHP of its
 // temporary folder.
 BOOL ope_sismo_es_de_obra(const char *nombre, size_t tam, const char *obra);
 

@@ -213,7 +213,6 @@ int16_t gma_genera_muros(struct obra_t *, struct planta_uni_t **)
     prueba_fp_llamadas.push_back("gma_genera_muros");
     return 1;
 }
-void gma_recupera_sts(const char *) { prueba_fp_llamadas.push_back("gma_recupera_sts"); }
 int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE)
 {
     prueba_fp_refuerzos++;

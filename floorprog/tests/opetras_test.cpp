@@ -540,7 +540,7 @@ TEST_F(Calculo, LasOpcionesDelDialogoSegunLaObra)
         std::string sismo;
         std::vector<int16_t> visibles;
     };
-    char *ehp = opath_fichero_obra_tmp("PRUEBA", "EHP");
+    char *ehp = opath_fichero_obra_tmp(vdefObra.nombre, ".EHP");
     const std::string propio = ehp;
     cad_libera(ehp);
     const Caso casos[] = {
