@@ -9,6 +9,8 @@
 #include "opciones.h"
 #include "opecalc.h"
 #include "selo.h"
+#include "opdp.h"
+#include "velkspy.h"
 #include "velkstr.h"
 
 #include <algorithm>
@@ -59,6 +61,9 @@ void prueba_fp_reinicia(void)
     prueba_fp_antiguas.clear();
     prueba_fp_antiguas_rechazadas.clear();
     prueba_fp_antiguas_comprobadas.clear();
+    prueba_fp_pilares_editados.clear();
+    prueba_fp_armados_modificados.clear();
+    prueba_fp_pilar_cambia = FALSO;
 }
 
 int16_t prueba_fp_deja_calculo = 1;
@@ -113,6 +118,28 @@ BOOL obra_comprueba_nombre_antigua(const char *nombre)
 }
 std::vector<prueba_fp_antigua_t> prueba_fp_antiguas_rechazadas;
 
+std::vector<uint16_t> prueba_fp_pilares_editados;
+std::vector<std::vector<uint16_t>> prueba_fp_armados_modificados;
+BOOL prueba_fp_pilar_cambia = FALSO;
+int16_t cpil_edita_armado_pilar(struct obra_t *, uint16_t glpilar, uint16_t **modificados)
+{
+    prueba_fp_pilares_editados.push_back(glpilar);
+    *modificados = NULL;
+    if (prueba_fp_armados_modificados.empty()) return 0;
+    std::vector<uint16_t> m = prueba_fp_armados_modificados.front();
+    prueba_fp_armados_modificados.erase(prueba_fp_armados_modificados.begin());
+    if (m.empty()) return 0;
+    *modificados = static_cast<uint16_t *>(mem_calloc(m.size(), sizeof(uint16_t)));
+    std::copy(m.begin(), m.end(), *modificados);
+    return (int16_t)m.size();
+}
+BOOL cpil_se_pueden_editar_pilares(struct obra_t *) { return CIERTO; }
+BOOL cpil_edita_pilar(struct obra_t *, uint16_t glpilar)
+{
+    prueba_fp_pilares_editados.push_back(glpilar);
+    return prueba_fp_pilar_cambia;
+}
+
 std::vector<void *> prueba_fp_contornos_rehechos;
 std::vector<void *> prueba_fp_viguetas_generadas;
 BOOL prueba_fp_panyos_disponibles = CIERTO;
@@ -163,7 +190,6 @@ OPCION(dib_op_bandas)
 OPCION(dib_op_referencias_pilares)
 OPCION(dib_op_dibujos)
 OPCION(dib_op_secciones)
-OPCION(opdp_op_dimensiona_pilares)
 OPCION(opc_op_pruebas_alveoplacas)
 OPCION(arm_op_menu)
 

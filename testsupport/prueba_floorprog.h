@@ -68,5 +68,11 @@ struct prueba_fp_antigua_t {
 extern std::vector<prueba_fp_antigua_t> prueba_fp_antiguas;
 extern std::vector<prueba_fp_antigua_t> prueba_fp_antiguas_rechazadas;
 extern std::vector<std::string> prueba_fp_antiguas_comprobadas;
+// The column editing: the column lines edited (0-based), the lists the
+// reinforcement editing gives back in turn (none: nothing changed) and the
+// answer of the dimensions dialog (FALSO).
+extern std::vector<uint16_t> prueba_fp_pilares_editados;
+extern std::vector<std::vector<uint16_t>> prueba_fp_armados_modificados;
+extern BOOL prueba_fp_pilar_cambia;
 
 void prueba_fp_reinicia(void);

@@ -16,6 +16,8 @@
 #include "entestad.h"
 #include "listas.h"
 #include "opecalc.h"
+#include "opdp.h"
+#include "bigpilar.h"
 #include "opecg.h"
 #include "panyo.h"
 #include "datosobr.h"
@@ -677,6 +679,83 @@ TEST_F(Calculo, ElPreprocesoCompruebaSusGruposYEntrega)
         EXPECT_EQ(lee(PAR_PROGRAMA_CFG), cfg({OPE_TAKRA, "/U", "/G:1", c.ultimo}));
         ope_opcionCalculo = -1;
     }
+}
+
+// ---- column dimensioning from the floor
+
+class Dimensiona : public Traspaso {
+protected:
+    void SetUp() override
+    {
+        Traspaso::SetUp();
+        opdp_reinicia();
+        unidad.pon("VELKTEST", "1");
+    }
+    void TearDown() override
+    {
+        opdp_reinicia();
+        unidad.quita("VELKTEST");
+        Traspaso::TearDown();
+    }
+};
+
+TEST_F(Dimensiona, ElPilarMasCercanoElPrimeroSiEmpatan)
+{
+    struct Caso {
+        punto_t p;
+        uint16_t gl;   // column line of the column picked
+    };
+    const Caso casos[] = {{{0.2, 0.1}, 1}, {{5.0, 4.0}, 3}, {{3.0, 0.0}, 1}, {{6.0, 2.5}, 2}, {{-50, 90}, 4}};
+    for (const Caso &c : casos) {
+        bigpilar_t *bp = opdp_pilar_cercano(&c.p, pl);
+        ASSERT_NE(bp, nullptr);
+        EXPECT_EQ(bp_glpilar(bp), c.gl) << c.p.x << ", " << c.p.y;
+    }
+    planta_uni_t *sin = pl_crea_vacia(1, l_crear(), &vdefObra);
+    punto_t p = {0, 0};
+    EXPECT_EQ(opdp_pilar_cercano(&p, sin), nullptr);
+    EXPECT_FALSE(opdp_pulsa(&p, sin));   // the option ends
+    pl_borra(sin);
+}
+
+// The groups of the column lines changed are reloaded at the end, the
+// current one made current again; a pick that changes nothing reloads
+// nothing.
+TEST_F(Dimensiona, AlTerminarSeRecarganLosGruposDeLosPilaresCambiados)
+{
+    const punto_t p = {0.1, 0.1};
+    EXPECT_TRUE(opdp_pulsa(&p, pl));
+    EXPECT_EQ(prueba_fp_pilares_editados, std::vector<uint16_t>{0});
+    int16_t gpi, gpf;
+    opdp_rango_pendiente(&gpi, &gpf);
+    EXPECT_EQ(gpi, -1);
+    EXPECT_EQ(gpf, -1);
+
+    // calculated with results: the reinforcement editing changes lines 1 and 2
+    const uint16_t gpi0 = vdefObra.pilar[0].gpi, gpf0 = vdefObra.pilar[0].gpf;
+    const uint16_t gpi1 = vdefObra.pilar[1].gpi, gpf1 = vdefObra.pilar[1].gpf;
+    vdefObra.pilar[0].gpi = 1, vdefObra.pilar[0].gpf = 2;
+    vdefObra.pilar[1].gpi = 1, vdefObra.pilar[1].gpf = 2;
+    vdefObra.calculada = CIERTO;
+    prueba_fp_resultados_pilares = CIERTO;
+    prueba_fp_armados_modificados = {{0, 1}};
+    EXPECT_TRUE(opdp_pulsa(&p, ope_GrupoActual));
+    opdp_rango_pendiente(&gpi, &gpf);
+    EXPECT_EQ(gpi, 1);
+    EXPECT_EQ(gpf, 2);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    pl_asigna_hayCambios(ple_grupo_numero_bas(2), 1);
+    pl_asigna_hayCambios(ple_grupo_numero_bas(0), 1);
+    EXPECT_EQ(opdp_termina(), 1);
+    EXPECT_EQ(pl_hayCambios(ple_grupo_numero_bas(2)), 0);   // read again
+    EXPECT_EQ(pl_hayCambios(ple_grupo_numero_bas(0)), 1);   // outside the range
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    opdp_rango_pendiente(&gpi, &gpf);
+    EXPECT_EQ(gpi, -1);
+    pl_asigna_hayCambios(ple_grupo_numero_bas(0), 0);
+    vdefObra.calculada = FALSO;
+    vdefObra.pilar[0].gpi = gpi0, vdefObra.pilar[0].gpf = gpf0;
+    vdefObra.pilar[1].gpi = gpi1, vdefObra.pilar[1].gpf = gpf1;
 }
 
 }  // namespace

@@ -61,7 +61,6 @@ OPCION_AUSENTE(dib_op_bandas)
 OPCION_AUSENTE(dib_op_referencias_pilares)
 OPCION_AUSENTE(dib_op_dibujos)
 OPCION_AUSENTE(dib_op_secciones)
-OPCION_AUSENTE(opdp_op_dimensiona_pilares)
 OPCION_AUSENTE(opc_op_pruebas_alveoplacas)
 OPCION_AUSENTE(arm_op_menu)
 
@@ -163,6 +162,22 @@ BOOL obra_elige_obra_antigua(char **, char **, BOOL *)
     return FALSO;
 }
 BOOL obra_comprueba_nombre_antigua(const char *) { return FALSO; }
+
+// ---- the column editing of the column-entry mode: not available, nothing
+// changed
+#include "opdp.h"
+int16_t cpil_edita_armado_pilar(struct obra_t *, uint16_t, uint16_t **modificados)
+{
+    *modificados = NULL;
+    avisa(NO_DISPONIBLE);
+    return 0;
+}
+BOOL cpil_se_pueden_editar_pilares(struct obra_t *) { return CIERTO; }
+BOOL cpil_edita_pilar(struct obra_t *, uint16_t)
+{
+    avisa(NO_DISPONIBLE);
+    return FALSO;
+}
 
 // ---- the job validator: the job stays as it was read
 void obra_valida_obra(struct obra_t *) {}
