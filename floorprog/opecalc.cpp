@@ -223,7 +223,8 @@ int ope_calculo(char tecla, int opcion, void *planta)
     if (pl == NULL) return 0;
     int r;
     if (ope_opcionCalculo != -1) {
-        r = ejecuta_opcion(tecla, opcion, pl);
+        // leaving before the check started: nothing to stop
+        r = opcion == -1 && ope_comp_graficas_estado() != OPECG_ESPERANDO ? -1 : ejecuta_opcion(tecla, opcion, pl);
     } else if (opcion == -1) {
         r = -1;
     } else if (obra_comprueba_antes_de_calcular(&vdefObra, 2, cpimu_pilares_y_pantallas_con_muros_correctos)) {
