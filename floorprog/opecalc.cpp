@@ -105,18 +105,6 @@ static int16_t pregunta_opcion(obra_t *obra)
 
 /* ---------------------------------------------------------------- before the hand-over */
 
-// Saves the current floor and the other changed groups; CIERTO when saved.
-static BOOL graba_todo(planta_uni_t *planta, const char *mensaje)
-{
-    if (!ope_graba_planta(planta, CIERTO, CIERTO)) {
-        ope_caja(mensaje, FALSO);
-        return FALSO;
-    }
-    pl_asigna_hayCambios(planta, 0);
-    ope_pregunta_grupos_cambiados(FALSO, planta);
-    return CIERTO;
-}
-
 int16_t ope_comprueba_pilares(obra_t *obra)
 {
     int16_t r = 0;
@@ -235,7 +223,8 @@ int ope_calculo(char tecla, int opcion, void *planta)
         switch (o) {
         case -1: break;
         case 0: case 4: case 5: case 6:
-            if (graba_todo(pl, o == 0 ? "#1473#" : "#1478#") && !ope_comprueba_pilares(&vdefObra)) {
+            if (ope_graba_antes_de_entregar(pl, o == 0 ? "#1473#" : "#1478#", FALSO) &&
+                !ope_comprueba_pilares(&vdefObra)) {
                 ope_opcionCalculo = o;
                 r = 0;
             }
