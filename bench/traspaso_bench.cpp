@@ -16,6 +16,7 @@
 #include "panyo.h"
 #include "planta.h"
 #include "plantesp.h"
+#include "prueba_floorprog_obra.h"
 #include "prueba_pantalla_planta.h"
 #include "punto.h"
 
@@ -65,21 +66,19 @@ int main()
         obra_inserta_planta(&vdefObra, vdefObra.numPlantas, &p);
         obra_inserta_grupo(&vdefObra, vdefObra.numGrupos, &gr);
     }
-    ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
-    std::vector<planta_uni_t *> plantas;
-    for (uint16_t g = 0; g <= GRUPOS; g++) {
-        planta_uni_t *pl = pl_crea(NULL, NULL, NULL, "G", 1, 0.0, 0.3, NULL, NULL, NULL, l_crear(), g, &vdefObra);
-        for (int i = 0; g > 0 && i < PANYOS; i++) {
+    std::vector<planta_uni_t *> plantas((size_t)GRUPOS + 1);
+    prueba_fp_grupos_en_selector(plantas.data());
+    for (uint16_t g = 1; g <= GRUPOS; g++) {
+        planta_uni_t *pl = plantas[g];
+        for (int i = 0; i < PANYOS; i++) {
             const double x = (i % 40) * 1.5, y = (i / 40) * 1.5;
             panyo_t *pa = pa_crea(i % 10 == 9 ? PANYO_HUECO : PANYO_LOSA, 0.0, 0.0, 0.3, p_crea(x + 0.5, y + 0.5), 0.0,
                                   NULL, NULL, 0, 0, pl);
             lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
             recs[0] = cuadrado(x, y);
             pa_asigna_recs(recs, 1, pa, FALSO);
-            l_insertar_cola(pa, pl->panyos);
+            l_insertar_cola(pa, pl_panyos(pl));
         }
-        ple_asigna_grupo(pl, g);
-        plantas.push_back(pl);
     }
     const int VUELTAS = 5;
     for (int modo = 0; modo < 2; modo++) {
