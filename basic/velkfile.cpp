@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -201,6 +202,30 @@ FILE *fich_abre_temporal(const char *destino, const char *modo, char **temporal)
     if (temporal != NULL) *temporal = nombre;
     else cad_libera(nombre);
     return f;
+}
+
+BOOL fich_copia_sustituyendo(const char *origen, const char *destino)
+{
+    FILE *o = lc_fopen_sin_control(origen, "rb");
+    if (o == NULL) return FALSO;
+    const std::string tmp = std::string(destino) + "$";
+    FILE *d = lc_fopen_sin_control(tmp.c_str(), "wb");
+    if (d == NULL) {
+        fclose(o);
+        return FALSO;
+    }
+    char buf[4096];
+    size_t n;
+    BOOL bien = CIERTO;
+    while ((n = fread(buf, 1, sizeof buf, o)) > 0)
+        if (fwrite(buf, 1, n, d) != n) bien = FALSO;
+    if (ferror(o)) bien = FALSO;
+    fclose(o);
+    if (fflush(d) != 0 || fsync(fileno(d)) != 0) bien = FALSO;
+    if (fclose(d) != 0) bien = FALSO;
+    if (bien && vdir_rename(tmp.c_str(), destino) != 0) bien = FALSO;
+    if (!bien && vdir_existe_fichero(tmp.c_str())) vdir_remove(tmp.c_str());
+    return bien;
 }
 
 void fich_cierra_sustituyendo(FILE *fichero, const char *temporal, const char *destino)

@@ -47,6 +47,9 @@ void fich_cierra_sustituyendo(FILE *fichero, const char *temporal, const char *d
 // Renames a temporary file that is already closed and on disk over destino,
 // with the same failure handling.
 void fich_sustituye(const char *temporal, const char *destino);
+// destino replaced by a copy of origen through a temporary file of its
+// folder; FALSO, destino unchanged and nothing said, when any step failed.
+BOOL fich_copia_sustituyendo(const char *origen, const char *destino);
 
 // --- for tests ---
 // Called with both paths after the temporary file is on disk and closed, just

@@ -1,5 +1,8 @@
 // iniu.cpp - the modes of the floor program and their menus (iniu.h).
 #include "iniu.h"
+#include "selo.h"
+#include "obrafich.h"
+#include <strings.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -429,6 +432,8 @@ int16_t iniu_pasa_a_pilares(int tipo, const char *nomObAntigua, const char *driv
     fin_fin_modo_unidir();
     s_grupoPilares = grupo;
     s_antiguaPilares = tipo == 0;
+    if (s_ultimaObraPilares != NULL) cad_libera(s_ultimaObraPilares);
+    s_ultimaObraPilares = obra_lee_ultima_obra(CIERTO, FALSO);
     progEje = PPILARES;
     menu_reinicia_seleccion();
     cpil_entra_modo(&vdefObra, n, args, vuelta_de_pilares);
@@ -443,9 +448,16 @@ void iniu_vuelta_de_pilares(void)
     uni_registra_funciones_planta();
     iniu_inicia_unidir(FALSO);
     iniu_modo_unidir(CIERTO, s_grupoPilares);
+    // Another job came back (a new or an old one): it opens on group 1.
+    char *ultima = obra_lee_ultima_obra(CIERTO, FALSO);
+    uint16_t grupo = s_grupoPilares;
+    if (ultima == NULL || s_ultimaObraPilares == NULL || strcasecmp(ultima, s_ultimaObraPilares) != 0) grupo = 1;
+    cad_libera(ultima);
     if (s_ultimaObraPilares != NULL) cad_libera(s_ultimaObraPilares);
     s_ultimaObraPilares = NULL;
+    const BOOL reescribir = s_antiguaPilares;
     s_antiguaPilares = FALSO;
+    selo_reabre_obra(reescribir, grupo);
 }
 
 int iniu_op_pasa_a_pilares(char, int opcion, void *)

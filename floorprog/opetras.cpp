@@ -55,6 +55,8 @@ static BOOL caja(const char *texto, BOOL pregunta)
     return r;
 }
 
+BOOL ope_caja(const char *texto, BOOL pregunta) { return caja(texto, pregunta); }
+
 void ope_pon_salida(ope_salida_t salida)
 {
     s_salida = salida;
@@ -177,8 +179,7 @@ BOOL ope_escribe_traspaso(const char *programa, int num, const char *const *para
     return CIERTO;
 }
 
-// Steps 1 and 2 of a hand-over that saves the floor itself.
-static BOOL graba_antes(planta_uni_t *planta, const char *mensaje, BOOL preguntar)
+BOOL ope_graba_antes_de_entregar(planta_uni_t *planta, const char *mensaje, BOOL preguntar)
 {
     if (!ope_graba_planta(planta, CIERTO, CIERTO)) {
         caja(mensaje, FALSO);
@@ -224,7 +225,7 @@ int16_t ope_entrega_a_preproceso(planta_uni_t *planta, int16_t tipo)
 int16_t ope_pasa_a_posproceso(planta_uni_t *planta, BOOL posP)
 {
     if (planta == NULL) return -1;
-    if (!graba_antes(planta, "#1474#", FALSO)) return -1;
+    if (!ope_graba_antes_de_entregar(planta, "#1474#", FALSO)) return -1;
     char g[16];
     snprintf(g, sizeof g, "/G:%u", (unsigned)ope_nGrupoActual);
     const char *p[] = {OPE_KIRVO, "/U", posP ? "/P" : "/R", g};
@@ -234,7 +235,7 @@ int16_t ope_pasa_a_posproceso(planta_uni_t *planta, BOOL posP)
 int16_t ope_pasa_a_losas(int16_t tipoPrograma, planta_uni_t *planta)
 {
     if (planta == NULL) return -1;
-    if (!graba_antes(planta, "#1475#", FALSO)) return -1;
+    if (!ope_graba_antes_de_entregar(planta, "#1475#", FALSO)) return -1;
     const char *programa = tipoPrograma == 1 ? OPE_VESTRIN : OPE_FOSKEL;
     char g[16];
     snprintf(g, sizeof g, "/G:%u", (unsigned)ope_nGrupoActual);
@@ -268,7 +269,7 @@ int16_t ope_pasa_a_programa(const char *programa, planta_uni_t *planta, int16_t 
         falla("la ruta de la obra no cabe en el fichero de parametros", uni_nombreObra, FALSO, FALSO);
         return -1;
     }
-    if (!graba_antes(planta, "#1476#", CIERTO)) return -1;
+    if (!ope_graba_antes_de_entregar(planta, "#1476#", CIERTO)) return -1;
     char f[PAR_MAXBUFF + 8], g[16], o[16];
     snprintf(f, sizeof f, "/F:%s", uni_lanzadoPorSuite ? PAR_FIRMA_LANZADOR : PAR_PALABRA_DEFECTO);
     snprintf(g, sizeof g, "/G:%u", (unsigned)ope_nGrupoActual);

@@ -56,6 +56,11 @@ extern int16_t ope_entregado;
 BOOL ope_escribe_traspaso(const char *programa, int num, const char *const *parametros, BOOL conF,
                           int16_t indicador);
 
+// The current floor saved (only if changed, verified) and the other changed
+// groups saved (asked about with preguntar); FALSO, with the box mensaje,
+// when the floor did not pass.
+BOOL ope_graba_antes_de_entregar(struct planta_uni_t *planta, const char *mensaje, BOOL preguntar);
+
 // The hand-overs: each saves what it must and ends the program with exit
 // code 0 when its files are complete; otherwise it answers -1 and the
 // program stays in the floor mode.
@@ -87,4 +92,7 @@ void ope_pon_salida(ope_salida_t salida);
 // replaced (NULL: the boxes); a question answers CIERTO for yes.
 typedef BOOL (*ope_caja_t)(const char *texto, BOOL pregunta);
 void ope_pon_caja(ope_caja_t caja);
+// The hand-over's boxes (the replaced ones in tests): an error, or a
+// question answered CIERTO for yes; catalog numbers expanded.
+BOOL ope_caja(const char *texto, BOOL pregunta);
 void ope_reinicia_traspaso(void);

@@ -1,5 +1,6 @@
 // uni.cpp - the main function of TRABEX and its start-up options (uni.h).
 #include "uni.h"
+#include "mes.h"
 #include "unrece.h"
 
 #include <cctype>
@@ -512,6 +513,9 @@ int uni_main(int argc, char **argv)
         terminar = testce_listados(&planta) || terminar;
         terminar = testce_resultados(&planta) || terminar;
         terminar = testce_dialogos(planta) || terminar;
+        if (getenv("SESIONES") == NULL)
+            mes_muestra_errores_calculo(vdefObra.numGrupos, terminar,
+                                        o.ficheroErrores != NULL ? o.ficheroErrores : o.ficheroErroresAlv);
         if (terminar) {
             uni_libera_opciones(&o);
             pln_fin_destruir_y_salir(0);

@@ -8,6 +8,14 @@
 #include "fus.h"
 #include "listas.h"
 #include "opciones.h"
+#include "opecalc.h"
+#include "selo.h"
+#include "opdp.h"
+#include "velkspy.h"
+#include "velkstr.h"
+
+#include <algorithm>
+#include <cstring>
 #include "ptv.h"
 #include "trozovig.h"
 
@@ -41,6 +49,93 @@ void prueba_fp_reinicia(void)
     prueba_fp_muro_rehecho = CIERTO;
     prueba_fp_muros_rehechos = 0;
     prueba_fp_caras_empuje.clear();
+    prueba_fp_deja_calculo = 1;
+    prueba_fp_calculos_dejados = 0;
+    prueba_fp_obra_sismo.clear();
+    prueba_fp_resultados_pilares = FALSO;
+    prueba_fp_pilares_rearmados = 0;
+    prueba_fp_pilares_fallan.clear();
+    prueba_fp_continuidad_falla = FALSO;
+    prueba_fp_antiguas.clear();
+    prueba_fp_antiguas_rechazadas.clear();
+    prueba_fp_antiguas_comprobadas.clear();
+    prueba_fp_pilares_editados.clear();
+    prueba_fp_armados_modificados.clear();
+    prueba_fp_pilar_cambia = FALSO;
+}
+
+int16_t prueba_fp_deja_calculo = 1;
+int prueba_fp_calculos_dejados = 0;
+std::string prueba_fp_obra_sismo;
+BOOL prueba_fp_resultados_pilares = FALSO;
+int prueba_fp_pilares_rearmados = 0;
+std::vector<std::string> prueba_fp_pilares_fallan;
+BOOL prueba_fp_continuidad_falla = FALSO;
+
+int16_t opc_deja_calculo(BOOL, struct planta_uni_t *)
+{
+    prueba_fp_calculos_dejados++;
+    return prueba_fp_deja_calculo;
+}
+BOOL fsol_obra_del_sismo(char *nombre, size_t tam)
+{
+    if (prueba_fp_obra_sismo.empty() || tam == 0) return FALSO;
+    // the field as the file holds it: not terminated when the name fills it
+    memset(nombre, 0, tam);
+    memcpy(nombre, prueba_fp_obra_sismo.data(), std::min(tam, prueba_fp_obra_sismo.size()));
+    return CIERTO;
+}
+BOOL obra_comprueba_resultados(struct obra_t *, BOOL) { return prueba_fp_resultados_pilares; }
+void cpil_rearma_pilares(struct obra_t *) { prueba_fp_pilares_rearmados++; }
+char *cpil_pilares_que_fallan(struct obra_t *, uint16_t nPlanta)
+{
+    if (nPlanta == 0 || nPlanta > prueba_fp_pilares_fallan.size() || prueba_fp_pilares_fallan[nPlanta - 1].empty())
+        return NULL;
+    return cad_duplica(prueba_fp_pilares_fallan[nPlanta - 1].c_str());
+}
+BOOL obra_comprueba_continuidad_pilares(struct obra_t *) { return prueba_fp_continuidad_falla; }
+
+std::vector<prueba_fp_antigua_t> prueba_fp_antiguas;
+std::vector<std::string> prueba_fp_antiguas_comprobadas;
+BOOL obra_elige_obra_antigua(char **nombre, char **unidad, BOOL *tipo2)
+{
+    if (prueba_fp_antiguas.empty()) return FALSO;
+    const prueba_fp_antigua_t a = prueba_fp_antiguas.front();
+    prueba_fp_antiguas.erase(prueba_fp_antiguas.begin());
+    *nombre = cad_duplica(a.nombre.c_str());
+    *unidad = cad_duplica("A:");
+    *tipo2 = FALSO;
+    return CIERTO;
+}
+BOOL obra_comprueba_nombre_antigua(const char *nombre)
+{
+    prueba_fp_antiguas_comprobadas.push_back(nombre);
+    for (const prueba_fp_antigua_t &a : prueba_fp_antiguas_rechazadas)
+        if (a.nombre == nombre) return FALSO;
+    return CIERTO;
+}
+std::vector<prueba_fp_antigua_t> prueba_fp_antiguas_rechazadas;
+
+std::vector<uint16_t> prueba_fp_pilares_editados;
+std::vector<std::vector<uint16_t>> prueba_fp_armados_modificados;
+BOOL prueba_fp_pilar_cambia = FALSO;
+int16_t cpil_edita_armado_pilar(struct obra_t *, uint16_t glpilar, uint16_t **modificados)
+{
+    prueba_fp_pilares_editados.push_back(glpilar);
+    *modificados = NULL;
+    if (prueba_fp_armados_modificados.empty()) return 0;
+    std::vector<uint16_t> m = prueba_fp_armados_modificados.front();
+    prueba_fp_armados_modificados.erase(prueba_fp_armados_modificados.begin());
+    if (m.empty()) return 0;
+    *modificados = static_cast<uint16_t *>(mem_calloc(m.size(), sizeof(uint16_t)));
+    std::copy(m.begin(), m.end(), *modificados);
+    return (int16_t)m.size();
+}
+BOOL cpil_se_pueden_editar_pilares(struct obra_t *) { return CIERTO; }
+BOOL cpil_edita_pilar(struct obra_t *, uint16_t glpilar)
+{
+    prueba_fp_pilares_editados.push_back(glpilar);
+    return prueba_fp_pilar_cambia;
 }
 
 std::vector<void *> prueba_fp_contornos_rehechos;
@@ -63,8 +158,6 @@ void opa_piezas_alveoplaca(panyo_t *pa, struct planta_uni_t *) { prueba_fp_pieza
         return -1;                                           \
     }
 
-OPCION(sel_op_otra_obra)
-OPCION(sel_op_obra_antigua)
 OPCION(dgo_op_datos_generales)
 OPCION(ev_op_entrada_muros)
 OPCION(mv_op_alinea_vigas)
@@ -93,8 +186,6 @@ OPCION(dib_op_bandas)
 OPCION(dib_op_referencias_pilares)
 OPCION(dib_op_dibujos)
 OPCION(dib_op_secciones)
-OPCION(hnd_op_calculo)
-OPCION(opdp_op_dimensiona_pilares)
 OPCION(opc_op_pruebas_alveoplacas)
 OPCION(arm_op_menu)
 
@@ -159,7 +250,6 @@ int16_t gma_genera_muros(struct obra_t *, struct planta_uni_t **)
     prueba_fp_llamadas.push_back("gma_genera_muros");
     return 1;
 }
-void gma_recupera_sts(const char *) { prueba_fp_llamadas.push_back("gma_recupera_sts"); }
 int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE)
 {
     prueba_fp_refuerzos++;

@@ -60,4 +60,30 @@ struct prueba_fp_textos_fus_t {
 };
 extern prueba_fp_textos_fus_t prueba_fp_textos_fus;
 
+// Around the calculation: the calculated state released (answer 1), the
+// job name of the solver's seismic file ("" none), the results of the
+// columns (FALSO), the columns reinforced again, the names failing each
+// floor's column check (by floor; none) and the continuity check (FALSO).
+extern int16_t prueba_fp_deja_calculo;
+extern int prueba_fp_calculos_dejados;
+extern std::string prueba_fp_obra_sismo;
+extern BOOL prueba_fp_resultados_pilares;
+extern int prueba_fp_pilares_rearmados;
+extern std::vector<std::string> prueba_fp_pilares_fallan;   // index floor - 1
+extern BOOL prueba_fp_continuidad_falla;
+// The old-job choice: the names it gives, in order (then cancel), those the
+// name check refuses, and the names checked.
+struct prueba_fp_antigua_t {
+    std::string nombre;
+};
+extern std::vector<prueba_fp_antigua_t> prueba_fp_antiguas;
+extern std::vector<prueba_fp_antigua_t> prueba_fp_antiguas_rechazadas;
+extern std::vector<std::string> prueba_fp_antiguas_comprobadas;
+// The column editing: the column lines edited (0-based), the lists the
+// reinforcement editing gives back in turn (none: nothing changed) and the
+// answer of the dimensions dialog (FALSO).
+extern std::vector<uint16_t> prueba_fp_pilares_editados;
+extern std::vector<std::vector<uint16_t>> prueba_fp_armados_modificados;
+extern BOOL prueba_fp_pilar_cambia;
+
 void prueba_fp_reinicia(void);

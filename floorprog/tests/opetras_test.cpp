@@ -3,13 +3,27 @@
 // the refusals that leave nothing, and the foundations command.
 #include "opetras.h"
 
+#include <algorithm>
+#include <map>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "confgce.h"
+#include "entestad.h"
+#include "listas.h"
+#include "opecalc.h"
+#include "opdp.h"
+#include "selo.h"
+#include "obrafich.h"
+#include "datosobr.h"
+#include "bigpilar.h"
+#include "opecg.h"
+#include "panyo.h"
 #include "datosobr.h"
 #include "fichplan.h"
 #include "obrapath.h"
@@ -27,6 +41,7 @@
 #include "prueba_floorprog.h"
 #include "prueba_floorprog_obra.h"
 #include "prueba_obra.h"
+#include "prueba_pantalla_planta.h"
 #include "prueba_trabex.h"
 #include "textuni.h"
 #include "uni.h"
@@ -372,6 +387,508 @@ TEST_F(Traspaso, LaCimentacion)
     vdefObra.calculada = FALSO;
     vdir_borra_fichero(cim);
     cad_libera(cim);
+}
+
+// ---- the calculation operation
+
+std::vector<std::vector<int16_t>> s_visibles;   // the switches of each dialog shown
+int16_t s_respuesta = 0;                        // the dialog's answer (1-based, 0 cancel)
+int16_t dialogo_calculo(const char *[], const int16_t visibles[])
+{
+    s_visibles.emplace_back(visibles, visibles + OPE_NUM_OPCIONES_CALCULO);
+    return s_respuesta;
+}
+
+int16_t s_zona = ENTE_ZONA_DIBUJO;
+int16_t zona(void) { return s_zona; }
+
+class Calculo : public Traspaso {
+protected:
+    void SetUp() override
+    {
+        Traspaso::SetUp();
+        pantalla_planta_abre(&pantalla);
+        unidad.pon("VELKTEST", "1");   // the job's boxes go to the test-run log
+        ope_reinicia_calculo();
+        ope_pon_dialogo_calculo(dialogo_calculo);
+        s_visibles.clear();
+        s_respuesta = 0;
+        s_zona = ENTE_ZONA_DIBUJO;
+        ente_shell_t t{};
+        t.zona_pulsacion = zona;
+        ente_registra(&t);
+    }
+    void TearDown() override
+    {
+        for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) quita_panyos(g);
+        ente_registra(NULL);
+        ope_reinicia_calculo();
+        pantalla_planta_cierra(&pantalla);
+        unidad.quita("VELKTEST");
+        Traspaso::TearDown();
+    }
+    pantalla_planta_t pantalla;
+    std::map<uint16_t, std::vector<panyo_t *>> panyos;
+    // A panel of kind tipo on the held floor of group g (freed by the test).
+    panyo_t *panyo(uint16_t g, int32_t tipo)
+    {
+        planta_uni_t *p = ple_grupo_numero_bas(g);
+        panyo_t *pa = pa_crea(tipo, 0.7, 0.12, 0.3, p_crea(1.0, 1.0), 0.0, NULL, NULL, 0, 0, p);
+        l_insertar_cola(pa, pl_panyos(p));
+        panyos[g].push_back(pa);
+        return pa;
+    }
+    void quita_panyos(uint16_t g)
+    {
+        planta_uni_t *p = ple_grupo_numero_bas(g);
+        for (panyo_t *pa : panyos[g]) {
+            lista_t *l = pl_panyos(p);
+            for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l))
+                if (l_dato(n) == pa) {
+                    l_extraer(n, l);
+                    break;
+                }
+            pa_libera(pa);
+        }
+        panyos[g].clear();
+    }
+};
+
+// The panels the fake check fails, with the segments it gives.
+std::vector<panyo_t *> s_fallan;
+std::vector<panyo_t *> s_comprobados;
+int comprobacion(panyo_t *pa, planta_uni_t *, void *segmentos)
+{
+    s_comprobados.push_back(pa);
+    if (std::find(s_fallan.begin(), s_fallan.end(), pa) == s_fallan.end()) return 0;
+    punto_t *s = static_cast<punto_t *>(segmentos);
+    s[0] = {0, 0}, s[1] = {4, 0}, s[2] = {1, -1}, s[3] = {1, 1};
+    return 1;
+}
+
+TEST_F(Calculo, LaComprobacionGraficaMuestraCadaFalloYNiegaElTraspaso)
+{
+    ope_comp_graficas_pon_comprobacion(comprobacion);
+    s_comprobados.clear();
+    // a floor of holes passes at once
+    panyo(1, PANYO_HUECO);
+    panyo(1, PANYO_HUECO);
+    s_fallan = panyos[1];
+    ope_comp_graficas_inicia(1, pl, FALSO);
+    ope_comp_graficas('1', 24, pl);
+    EXPECT_EQ(ope_comp_graficas_estado(), OPECG_TERMINADA);
+    EXPECT_FALSE(ope_comp_graficas_problema());
+    EXPECT_TRUE(s_comprobados.empty());
+
+    // two failures on one floor: one after the other, a click between
+    panyo_t *a = panyo(1, PANYO_UNIDIR);
+    panyo_t *b = panyo(1, PANYO_UNIDIR);
+    panyo_t *c = panyo(1, PANYO_UNIDIR);
+    s_fallan = {a, c};
+    s_comprobados.clear();
+    ope_comp_graficas_inicia(1, pl, FALSO);
+    ope_comp_graficas('1', 24, pl);
+    EXPECT_EQ(ope_comp_graficas_estado(), OPECG_ESPERANDO);
+    EXPECT_TRUE(ope_comp_graficas_problema());
+    EXPECT_EQ(s_comprobados, std::vector<panyo_t *>({a}));
+    // another key, or a click outside the drawing, keeps the failure shown
+    ope_comp_graficas('2', 24, pl);
+    s_zona = ENTE_ZONA_MENU;
+    ope_comp_graficas('1', 24, pl);
+    EXPECT_EQ(s_comprobados, std::vector<panyo_t *>({a}));
+    // starting again while a failure waits restarts nothing
+    ope_comp_graficas_inicia(1, ope_comp_graficas_planta_en_pantalla(), FALSO);
+    EXPECT_EQ(ope_comp_graficas_estado(), OPECG_ESPERANDO);
+    s_zona = ENTE_ZONA_DIBUJO;
+    ope_comp_graficas('1', 24, pl);
+    EXPECT_EQ(s_comprobados, std::vector<panyo_t *>({a, b, c}));
+    EXPECT_EQ(ope_comp_graficas_estado(), OPECG_ESPERANDO);
+    ope_comp_graficas('1', 24, pl);
+    EXPECT_EQ(ope_comp_graficas_estado(), OPECG_TERMINADA);
+    EXPECT_TRUE(ope_comp_graficas_problema());   // refused though clicked through
+
+    // leaving the operation while a failure is shown
+    ope_comp_graficas_inicia(1, pl, FALSO);
+    ope_comp_graficas('1', 24, pl);
+    ope_comp_graficas('\0', -1, pl);
+    EXPECT_EQ(ope_comp_graficas_estado(), OPECG_ABANDONADA);
+}
+
+TEST_F(Calculo, SinContinuarSoloSeCompruebaElGrupoInicial)
+{
+    ope_comp_graficas_pon_comprobacion(comprobacion);
+    panyo(1, PANYO_UNIDIR);
+    s_fallan = {panyo(2, PANYO_UNIDIR)};
+    s_comprobados.clear();
+    ope_comp_graficas_inicia(1, pl, FALSO);
+    ope_comp_graficas('1', 24, pl);
+    EXPECT_EQ(ope_comp_graficas_estado(), OPECG_TERMINADA);
+    EXPECT_FALSE(ope_comp_graficas_problema());
+    EXPECT_EQ(s_comprobados.size(), 1u);
+    // going on: group 2 fails, and becomes the group shown
+    s_comprobados.clear();
+    ope_comp_graficas_inicia(1, pl, CIERTO);
+    ope_comp_graficas('1', 24, pl);
+    EXPECT_EQ(ope_comp_graficas_estado(), OPECG_ESPERANDO);
+    EXPECT_EQ(s_comprobados.size(), 2u);
+    EXPECT_EQ(ope_nGrupoActual, 2);
+    EXPECT_EQ(ope_comp_graficas_planta_en_pantalla(), ope_GrupoActual);
+}
+
+// The dialog's switches over the job's states.
+TEST_F(Calculo, LasOpcionesDelDialogoSegunLaObra)
+{
+    struct Caso {
+        const char *nombre;
+        uint16_t grupo;
+        uint16_t numGrupos;
+        bool calculada, porticos, resultados;
+        std::string sismo;
+        std::vector<int16_t> visibles;
+    };
+    char *ehp = opath_fichero_obra_tmp(vdefObra.nombre, ".EHP");
+    const std::string propio = ehp;
+    cad_libera(ehp);
+    const Caso casos[] = {
+        {"sin calcular", 1, 2, false, true, false, propio, {1, 0, 0, 0, 1, 1, 1}},
+        {"calculada sin porticos", 1, 2, true, false, true, propio, {1, 0, 0, 1, 1, 1, 1}},
+        {"calculada con porticos", 1, 2, true, true, true, propio, {1, 1, 1, 1, 1, 1, 1}},
+        {"sismo de otra obra", 1, 2, true, true, false, "\\OTRA.EHP", {1, 0, 0, 0, 1, 1, 1}},
+        // a field filled to its end (no terminator) names another file
+        {"sismo sin final", 1, 2, true, true, false, propio + std::string(VELK_MAX_PATH, 'x'), {1, 0, 0, 0, 1, 1, 1}},
+        {"grupo 0", 0, 2, false, false, false, "", {1, 0, 0, 0, 1, 0, 1}},
+        {"ultimo grupo", 2, 2, false, false, false, "", {1, 0, 0, 0, 1, 0, 1}},
+        {"un grupo", 1, 1, false, false, false, "", {1, 0, 0, 0, 1, 0, 0}},
+    };
+    const uint16_t numGrupos = vdefObra.numGrupos;
+    calc_grupo_t calc[3] = {};
+    calc_grupo_t *antes[3];
+    for (uint16_t g = 0; g < numGrupos; g++) antes[g] = vdefObra.grupo[g].calc;
+    calc_grupo_t *cim = vdefObra.calcCim;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vdefObra.numGrupos = c.numGrupos;
+        vdefObra.calculada = c.calculada;
+        vdefObra.calcCim = c.calculada ? &calc[0] : NULL;
+        for (uint16_t g = 0; g < numGrupos; g++) vdefObra.grupo[g].calc = c.calculada ? &calc[g + 1] : NULL;
+        prueba_fp_porticos = c.porticos;
+        prueba_fp_resultados_pilares = c.resultados;
+        prueba_fp_obra_sismo = c.sismo;
+        int16_t v[OPE_NUM_OPCIONES_CALCULO];
+        ope_opciones_visibles(&vdefObra, c.grupo, v);
+        EXPECT_EQ(std::vector<int16_t>(v, v + OPE_NUM_OPCIONES_CALCULO), c.visibles);
+    }
+    vdefObra.numGrupos = numGrupos;
+    vdefObra.calculada = FALSO;
+    vdefObra.calcCim = cim;
+    for (uint16_t g = 0; g < numGrupos; g++) vdefObra.grupo[g].calc = antes[g];
+}
+
+// The operation end to end: the dialog, the checks, the graphic check and
+// the hand-over to the calculation driver.
+TEST_F(Calculo, CalcularEntregaAlCalculoTrasLaComprobacion)
+{
+    arranca(1);
+    s_respuesta = 1;   // calculate
+    EXPECT_EQ(ope_calculo('1', 24, pl), 0);
+    ASSERT_EQ(s_visibles.size(), 1u);
+    EXPECT_EQ(ope_opcionCalculo, 0);
+    EXPECT_TRUE(fin_grabarDatosObra);
+    EXPECT_TRUE(s_salidas.empty());
+    // the next event runs the graphic check, which passes: handed over
+    s_si = {true};
+    ope_calculo('1', 24, pl);
+    EXPECT_EQ(prueba_fp_calculos_dejados, 1);
+    EXPECT_EQ(s_salidas, std::vector<int>{0});
+    EXPECT_EQ(ope_entregado, 1);
+    EXPECT_EQ(lee(PAR_PROGRAMA_CFG), cfg({OPE_DRUMEL, "/U", "/G:1", "/N"}));
+    EXPECT_EQ(clave("P"), OPE_DRUMEL);
+}
+
+TEST_F(Calculo, LosRechazosDelCalculo)
+{
+    // started by hand: the calculation is refused with the quoted text
+    arranca(0);
+    s_respuesta = 1;
+    EXPECT_EQ(ope_calculo('1', 24, pl), 0);
+    std::vector<std::string> t = cajas_de([&] { EXPECT_EQ(ope_calculo('1', 24, pl), -1); });
+    EXPECT_EQ(t, std::vector<std::string>{OPE_SIN_Q8W});
+    EXPECT_EQ(ope_opcionCalculo, -1);
+    EXPECT_TRUE(s_salidas.empty());
+    EXPECT_FALSE(vdir_existe_fichero(PAR_PROGRAMA_CFG));
+    // the same for the post-processing
+    s_respuesta = 2;
+    t = cajas_de([&] { EXPECT_EQ(ope_calculo('1', 24, pl), -1); });
+    EXPECT_EQ(t, std::vector<std::string>{OPE_SIN_Q8W});
+
+    arranca(1);
+    // cancel
+    s_respuesta = 0;
+    EXPECT_EQ(ope_calculo('1', 24, pl), -1);
+    EXPECT_EQ(ope_opcionCalculo, -1);
+    // a column check that fails keeps the floor mode after its message
+    s_respuesta = 1;
+    prueba_fp_pilares_fallan = {"", "P1, P2"};
+    t = cajas_de([&] { EXPECT_EQ(ope_calculo('1', 24, pl), -1); });
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NE(t[0].find("P1, P2"), std::string::npos);
+    EXPECT_EQ(ope_opcionCalculo, -1);
+    prueba_fp_pilares_fallan.clear();
+    prueba_fp_continuidad_falla = CIERTO;
+    EXPECT_EQ(ope_calculo('1', 24, pl), -1);
+    prueba_fp_continuidad_falla = FALSO;
+    // a failing panel: the check waits, and after the click the hand-over is refused
+    ope_comp_graficas_pon_comprobacion(comprobacion);
+    s_fallan = {panyo(2, PANYO_UNIDIR)};
+    EXPECT_EQ(ope_calculo('1', 24, pl), 0);
+    EXPECT_EQ(ope_calculo('1', 24, pl), 0);   // the failure is shown on group 2
+    EXPECT_EQ(ope_nGrupoActual, 2);
+    t = cajas_de([&] { EXPECT_EQ(ope_calculo('1', 24, ope_GrupoActual), -1); });
+    EXPECT_EQ(t, std::vector<std::string>{msg_texto_actual(1473)});
+    EXPECT_TRUE(s_salidas.empty());
+    EXPECT_FALSE(vdir_existe_fichero(PAR_PROGRAMA_CFG));
+    // a calculated state that cannot be released hands nothing over
+    ope_activa_grupo(1, 0, FALSO);
+    quita_panyos(2);
+    prueba_fp_deja_calculo = 0;
+    EXPECT_EQ(ope_calculo('1', 24, ope_GrupoActual), 0);
+    EXPECT_EQ(ope_calculo('1', 24, ope_GrupoActual), -1);
+    EXPECT_TRUE(s_salidas.empty());
+}
+
+// The pre-processing kinds: the groups checked and the hand-over to TAKRA.
+TEST_F(Calculo, ElPreprocesoCompruebaSusGruposYEntrega)
+{
+    ope_comp_graficas_pon_comprobacion(comprobacion);
+    panyo(0, PANYO_UNIDIR);
+    panyo(1, PANYO_UNIDIR);
+    panyo(2, PANYO_UNIDIR);
+    s_fallan.clear();
+    struct Caso {
+        int16_t respuesta;
+        size_t comprobados;
+        const char *ultimo;
+    };
+    const Caso casos[] = {{5, 1, "/J:1"}, {6, 2, "/I:1"}, {7, 3, "/I"}};
+    arranca(1);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ultimo);
+        s_comprobados.clear();
+        s_salidas.clear();
+        s_respuesta = c.respuesta;
+        EXPECT_EQ(ope_calculo('1', 24, pl), 0);
+        ope_calculo('1', 24, pl);
+        EXPECT_EQ(s_comprobados.size(), c.comprobados);
+        EXPECT_EQ(s_salidas, std::vector<int>{0});
+        EXPECT_EQ(lee(PAR_PROGRAMA_CFG), cfg({OPE_TAKRA, "/U", "/G:1", c.ultimo}));
+        ope_opcionCalculo = -1;
+    }
+}
+
+// ---- column dimensioning from the floor
+
+class Dimensiona : public Traspaso {
+protected:
+    void SetUp() override
+    {
+        Traspaso::SetUp();
+        opdp_reinicia();
+        unidad.pon("VELKTEST", "1");
+    }
+    void TearDown() override
+    {
+        opdp_reinicia();
+        unidad.quita("VELKTEST");
+        Traspaso::TearDown();
+    }
+};
+
+TEST_F(Dimensiona, ElPilarMasCercanoElPrimeroSiEmpatan)
+{
+    struct Caso {
+        punto_t p;
+        uint16_t gl;   // column line of the column picked
+    };
+    const Caso casos[] = {{{0.2, 0.1}, 1}, {{5.0, 4.0}, 3}, {{3.0, 0.0}, 1}, {{6.0, 2.5}, 2}, {{-50, 90}, 4}};
+    for (const Caso &c : casos) {
+        bigpilar_t *bp = opdp_pilar_cercano(&c.p, pl);
+        ASSERT_NE(bp, nullptr);
+        EXPECT_EQ(bp_glpilar(bp), c.gl) << c.p.x << ", " << c.p.y;
+    }
+    planta_uni_t *sin = pl_crea_vacia(1, l_crear(), &vdefObra);
+    punto_t p = {0, 0};
+    EXPECT_EQ(opdp_pilar_cercano(&p, sin), nullptr);
+    EXPECT_FALSE(opdp_pulsa(&p, sin));   // the option ends
+    pl_borra(sin);
+}
+
+// The groups of the column lines changed are reloaded at the end, the
+// current one made current again; a pick that changes nothing reloads
+// nothing.
+TEST_F(Dimensiona, AlTerminarSeRecarganLosGruposDeLosPilaresCambiados)
+{
+    const punto_t p = {0.1, 0.1};
+    EXPECT_TRUE(opdp_pulsa(&p, pl));
+    EXPECT_EQ(prueba_fp_pilares_editados, std::vector<uint16_t>{0});
+    int16_t gpi, gpf;
+    opdp_rango_pendiente(&gpi, &gpf);
+    EXPECT_EQ(gpi, -1);
+    EXPECT_EQ(gpf, -1);
+
+    // calculated with results: the reinforcement editing changes lines 1 and 2
+    const uint16_t gpi0 = vdefObra.pilar[0].gpi, gpf0 = vdefObra.pilar[0].gpf;
+    const uint16_t gpi1 = vdefObra.pilar[1].gpi, gpf1 = vdefObra.pilar[1].gpf;
+    vdefObra.pilar[0].gpi = 1, vdefObra.pilar[0].gpf = 2;
+    vdefObra.pilar[1].gpi = 1, vdefObra.pilar[1].gpf = 2;
+    vdefObra.calculada = CIERTO;
+    prueba_fp_resultados_pilares = CIERTO;
+    prueba_fp_armados_modificados = {{0, 1}};
+    EXPECT_TRUE(opdp_pulsa(&p, ope_GrupoActual));
+    opdp_rango_pendiente(&gpi, &gpf);
+    EXPECT_EQ(gpi, 1);
+    EXPECT_EQ(gpf, 2);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    pl_asigna_hayCambios(ple_grupo_numero_bas(2), 1);
+    pl_asigna_hayCambios(ple_grupo_numero_bas(0), 1);
+    EXPECT_EQ(opdp_termina(), 1);
+    EXPECT_EQ(pl_hayCambios(ple_grupo_numero_bas(2)), 0);   // read again
+    EXPECT_EQ(pl_hayCambios(ple_grupo_numero_bas(0)), 1);   // outside the range
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    opdp_rango_pendiente(&gpi, &gpf);
+    EXPECT_EQ(gpi, -1);
+    pl_asigna_hayCambios(ple_grupo_numero_bas(0), 0);
+    vdefObra.calculada = FALSO;
+    vdefObra.pilar[0].gpi = gpi0, vdefObra.pilar[0].gpf = gpf0;
+    vdefObra.pilar[1].gpi = gpi1, vdefObra.pilar[1].gpf = gpf1;
+}
+
+// ---- choosing another job, a new or an old one
+
+struct Respuesta {
+    int16_t r;
+    std::string carpeta, nombre;
+};
+std::vector<Respuesta> s_respuestas;
+int s_dialogos = 0;
+int16_t dialogo(const char *, char *carpeta, char *nombre)
+{
+    s_dialogos++;
+    if (s_respuestas.empty()) return SELO_CANCELADA;
+    Respuesta r = s_respuestas.front();
+    s_respuestas.erase(s_respuestas.begin());
+    if (!r.carpeta.empty()) snprintf(carpeta, VELK_MAX_PATH, "%s", r.carpeta.c_str());
+    snprintf(nombre, 256, "%s", r.nombre.c_str());
+    return r.r;
+}
+
+class Selo : public Traspaso {
+protected:
+    void SetUp() override
+    {
+        Traspaso::SetUp();
+        // a second job: the test job's files under another name
+        std::filesystem::copy_file(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.Q8E"), unidad.en("usr/VELK/Q8W/DATOS/OTRA.Q8E"));
+        std::filesystem::copy(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT"), unidad.en("usr/VELK/Q8W/DATOS/OTRA.DAT"),
+                              std::filesystem::copy_options::recursive);
+        unidad.pon("VELKTEST", "1");   // the job's boxes go to the test-run log
+        selo_pon_dialogo(dialogo);
+        s_respuestas.clear();
+        s_dialogos = 0;
+    }
+    void TearDown() override
+    {
+        selo_pon_dialogo(NULL);
+        unidad.quita("VELKTEST");
+        Traspaso::TearDown();
+    }
+    std::string sistema(const char *ruta) const
+    {
+        char r[VELK_MAX_PATH];
+        vdir_ruta_sistema(ruta, r, sizeof r);
+        return r;
+    }
+    static std::string ultima()
+    {
+        char *u = obra_lee_ultima_obra(CIERTO, FALSO);
+        std::string s = u != NULL ? u : "(ninguna)";
+        cad_libera(u);
+        return s;
+    }
+};
+
+TEST_F(Selo, CancelarDejaLaObraAbierta)
+{
+    planta_uni_t *antes = ope_GrupoActual;
+    EXPECT_EQ(selo_otra_obra('1', 0, pl), -1);
+    EXPECT_EQ(s_dialogos, 1);
+    EXPECT_NE(mainobra, nullptr);
+    EXPECT_STREQ(vdefObra.nombre, OBRA);
+    EXPECT_EQ(ope_GrupoActual, antes);
+    EXPECT_STREQ(uni_nombreObra, "PRUEBA");
+}
+
+TEST_F(Selo, OtraObraSeAbreEnElGrupoUno)
+{
+    ope_activa_grupo(2, 0, FALSO);
+    char carpeta[VELK_MAX_PATH];
+    obra_directorio_defecto(carpeta, sizeof carpeta);
+    s_respuestas = {{SELO_ABIERTA, carpeta, "OTRA"}};
+    EXPECT_EQ(selo_otra_obra('1', 0, ope_GrupoActual), -1);
+    EXPECT_STREQ(uni_nombreObra, "OTRA");
+    EXPECT_NE(std::string(vdefObra.nombre).find("OTRA.Q8E"), std::string::npos);
+    EXPECT_EQ(ultima(), vdefObra.nombre);
+    EXPECT_NE(mainobra, nullptr);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+}
+
+// With no floor current (no job open) nothing is closed before the chosen
+// job opens.
+TEST_F(Selo, OtraObraSinPlantaActual)
+{
+    ope_libera_grupo_actual(FALSO);
+    obu_libera(mainobra);
+    mainobra = NULL;
+    char carpeta[VELK_MAX_PATH];
+    obra_directorio_defecto(carpeta, sizeof carpeta);
+    s_respuestas = {{SELO_ABIERTA, carpeta, "OTRA"}};
+    EXPECT_EQ(selo_otra_obra('1', 0, NULL), -1);
+    EXPECT_STREQ(uni_nombreObra, "OTRA");
+    EXPECT_NE(mainobra, nullptr);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+}
+
+// A new job: its folder, one line, for the column-entry mode.
+TEST_F(Selo, LaObraNuevaDejaSuCarpeta)
+{
+    s_respuestas = {{SELO_NUEVA, "\\USR\\VELK\\Q8W\\NUEVAS", ""}};
+    EXPECT_EQ(selo_otra_obra('1', 0, pl), -1);
+    EXPECT_EQ(lee(SELO_FICHERO_NUEVA), "\\USR\\VELK\\Q8W\\NUEVAS\r\n");
+    EXPECT_STREQ(uni_nombreObra, "PRUEBA");   // the column-entry mode makes the job
+}
+
+// A refused old-job name: the choice again, then the accepted name goes on.
+TEST_F(Selo, LaObraAntiguaSeRepiteTrasUnNombreRechazado)
+{
+    // cancelled at once: the job as it was
+    EXPECT_EQ(selo_obra_antigua('1', 1, pl), -1);
+    EXPECT_TRUE(prueba_fp_antiguas_comprobadas.empty());
+    EXPECT_STREQ(vdefObra.nombre, OBRA);
+    // a refused name, then an accepted one
+    prueba_fp_antiguas = {{"MALA"}, {"BUENA"}};
+    prueba_fp_antiguas_rechazadas = {{"MALA"}};
+    EXPECT_EQ(selo_obra_antigua('1', 1, pl), -1);
+    EXPECT_EQ(prueba_fp_antiguas_comprobadas, (std::vector<std::string>{"MALA", "BUENA"}));
+    EXPECT_EQ(vdefObra.nombre, nullptr);   // the record made anew for the column-entry mode
+}
+
+TEST_F(Selo, ElNombreDeCarpetaSeAceptaComoValido)
+{
+    char r[VELK_MAX_PATH] = "\\OBRAS";
+    int16_t u = 0;
+    EXPECT_EQ(selo_comprueba_nombre(r, sizeof r, NULL, &u, 1), 1);
+    EXPECT_STREQ(r, "\\OBRAS\\VALIDO");
+    char corto[8] = "\\OBRAS";
+    EXPECT_EQ(selo_comprueba_nombre(corto, sizeof corto, NULL, &u, 1), 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "mc.h"
 #include "mensajes.h"
 #include "obra.h"
+#include "vdefobra.h"
 #include "planta.h"
 #include "opciones.h"
 #include "plat_base.h"
@@ -33,8 +34,6 @@ static void avisa(const char *texto) { mens_pon_textos(texto, NULL, 7, 11); }
     }
 
 // ---- menu rows of parts still to come
-OPCION_AUSENTE(sel_op_otra_obra)
-OPCION_AUSENTE(sel_op_obra_antigua)
 OPCION_AUSENTE(dgo_op_datos_generales)
 OPCION_AUSENTE(ev_op_entrada_muros)
 OPCION_AUSENTE(mv_op_alinea_vigas)
@@ -63,8 +62,6 @@ OPCION_AUSENTE(dib_op_bandas)
 OPCION_AUSENTE(dib_op_referencias_pilares)
 OPCION_AUSENTE(dib_op_dibujos)
 OPCION_AUSENTE(dib_op_secciones)
-OPCION_AUSENTE(hnd_op_calculo)
-OPCION_AUSENTE(opdp_op_dimensiona_pilares)
 OPCION_AUSENTE(opc_op_pruebas_alveoplacas)
 OPCION_AUSENTE(arm_op_menu)
 
@@ -111,15 +108,11 @@ void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
 // The earth pressures of the walls come with the walls: none drawn.
 int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t) { return -1; }
 BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return FALSO; }
-// ---- automatic wall generation: nothing generated, nothing restored
+// ---- automatic wall generation: nothing generated
 int16_t gma_genera_muros(struct obra_t *, struct planta_uni_t **)
 {
     avisa("Generaci\xA2n autom\xA0tica de muros no disponible en esta versi\xA2n");
     return 0;
-}
-void gma_recupera_sts(const char *)
-{
-    avisa("Recuperaci\xA2n de ficheros STS no disponible en esta versi\xA2n");
 }
 // ---- a job wall's test against a group: it cannot run, so a group with
 // walls is not copied over
@@ -136,6 +129,53 @@ int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BY
 BOOL eab_rehaciendo_reticulares(void) { return FALSO; }
 void opa_piezas_alveoplaca(panyo_t *, struct planta_uni_t *) { avisa(NO_DISPONIBLE); }
 void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
+
+// ---- around the calculation: the parts that release the calculated state,
+// read the solver's files, check and reinforce the columns are still to
+// come.  A calculated job is not handed over (its state could not be
+// released); the post-processing and the column re-reinforcement stay off;
+// the column checks say they are not available and let the calculation go on.
+#include "opecalc.h"
+int16_t opc_deja_calculo(BOOL, struct planta_uni_t *)
+{
+    if (!vdefObra.calculada && !vdefObra.con_resultados) return 1;
+    avisa(NO_DISPONIBLE);
+    return 0;
+}
+BOOL fsol_obra_del_sismo(char *, size_t) { return FALSO; }
+BOOL obra_comprueba_resultados(struct obra_t *, BOOL) { return FALSO; }
+void cpil_rearma_pilares(struct obra_t *) { avisa(NO_DISPONIBLE); }
+char *cpil_pilares_que_fallan(struct obra_t *, uint16_t) { return NULL; }
+BOOL obra_comprueba_continuidad_pilares(struct obra_t *)
+{
+    avisa("Comprobaci\xA2n de pilares no disponible en esta versi\xA2n");
+    return FALSO;
+}
+
+// ---- the old-job choice of the job module: not available, so cancelled
+#include "selo.h"
+BOOL obra_elige_obra_antigua(char **, char **, BOOL *)
+{
+    avisa(NO_DISPONIBLE);
+    return FALSO;
+}
+BOOL obra_comprueba_nombre_antigua(const char *) { return FALSO; }
+
+// ---- the column editing of the column-entry mode: not available, nothing
+// changed
+#include "opdp.h"
+int16_t cpil_edita_armado_pilar(struct obra_t *, uint16_t, uint16_t **modificados)
+{
+    *modificados = NULL;
+    avisa(NO_DISPONIBLE);
+    return 0;
+}
+BOOL cpil_se_pueden_editar_pilares(struct obra_t *) { return CIERTO; }
+BOOL cpil_edita_pilar(struct obra_t *, uint16_t)
+{
+    avisa(NO_DISPONIBLE);
+    return FALSO;
+}
 
 // ---- the job validator: the job stays as it was read
 void obra_valida_obra(struct obra_t *) {}

@@ -1,0 +1,41 @@
+// opdp.h - dimensioning the columns from the floor plan.
+//
+// A selection option of the floor mode: each click picks the column nearest
+// to it, saves the floor and runs the column editing of the column-entry
+// mode on its column line (its reinforcement when the job has results, its
+// dimensions otherwise), then reloads the floor so that the new sizes show.
+// The groups of the column lines changed are gathered in a pending range
+// (s_gpi..s_gpf, -1 both when none); when the option ends every group of
+// the range but the current one is reloaded.
+#pragma once
+
+#include <cstdint>
+
+#include "plat_base.h"
+
+struct obra_t;
+struct planta_uni_t;
+struct bigpilar_t;
+struct punto_t;
+
+int opdp_dim_pilares(char tecla, int opcion, void *planta);   // set A menu 1 row 20
+BOOL opdp_en_opdp_dim_pilares(void);
+// The column of the floor nearest to p (the first of equal distances); NULL
+// for a floor without columns.
+struct bigpilar_t *opdp_pilar_cercano(const struct punto_t *p, struct planta_uni_t *planta);
+// One pick at p; FALSO when the floor has no column (the option ends).
+BOOL opdp_pulsa(const struct punto_t *p, struct planta_uni_t *planta);
+// The end of the option: the pending groups reloaded; 1.
+int16_t opdp_termina(void);
+void opdp_rango_pendiente(int16_t *gpi, int16_t *gpf);   // tests
+void opdp_reinicia(void);                               // tests
+
+// ---- the column services of the column-entry mode
+// The reinforcement editing of a calculated job's column line (0-based):
+// the number of column lines changed, their 0-based indices in *modificados
+// (the caller frees it with mem_free).
+int16_t cpil_edita_armado_pilar(struct obra_t *obra, uint16_t glpilar, uint16_t **modificados);
+// Whether the job's columns may be edited (the results given up when asked).
+BOOL cpil_se_pueden_editar_pilares(struct obra_t *obra);
+// The column edit dialog on a column line (0-based); CIERTO when it changed.
+BOOL cpil_edita_pilar(struct obra_t *obra, uint16_t glpilar);

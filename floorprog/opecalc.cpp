@@ -1,0 +1,253 @@
+// opecalc.cpp - the calculation operation of the floor mode (see opecalc.h).
+#include "opecalc.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "chkobra.h"
+#include "cpimu.h"
+#include "dlginfo.h"
+#include "fin.h"
+#include "listas.h"
+#include "mensajes.h"
+#include "obra.h"
+#include "obrapath.h"
+#include "opecg.h"
+#include "ope.h"
+#include "opetras.h"
+#include "opciones.h"
+#include "panyo.h"
+#include "planta.h"
+#include "plantesp.h"
+#include "textuni.h"
+#include "uni.h"
+#include "vdefobra.h"
+#include "veassert.h"
+#include "velkmsg.h"
+#include "velkstr.h"
+#include "viga.h"
+
+#define MODULO_FUENTE "opecalc"
+
+int ope_opcionCalculo = -1;
+static ope_dialogo_calculo_t s_dialogo = NULL;
+
+// Texts of the seven options, in the order of the dialog.
+static const int s_textosOpcion[OPE_NUM_OPCIONES_CALCULO] = {411, 412, 460, 465, 413, 414, 415};
+
+void ope_pon_dialogo_calculo(ope_dialogo_calculo_t dialogo) { s_dialogo = dialogo; }
+
+void ope_reinicia_calculo(void)
+{
+    ope_opcionCalculo = -1;
+    s_dialogo = NULL;
+    ope_comp_graficas_reinicia();
+}
+
+/* ---------------------------------------------------------------- the dialog's switches */
+
+static BOOL algun_grupo_sin_calcular(const obra_t *obra)
+{
+    if (!obra->calculada || obra->calcCim == NULL) return CIERTO;
+    for (uint16_t g = 0; g < obra->numGrupos; g++)
+        if (obra->grupo == NULL || obra->grupo[g].calc == NULL) return CIERTO;
+    return FALSO;
+}
+
+BOOL ope_sismo_es_de_obra(const char *nombre, size_t tam, const char *obra)
+{
+    if (nombre == NULL || obra == NULL) return FALSO;
+    char *esperado = opath_fichero_obra_tmp(obra, ".EHP");
+    if (esperado == NULL) return FALSO;
+    const size_t n = strlen(esperado);
+    const size_t leido = strnlen(nombre, tam);
+    BOOL igual = n == leido && strncmp(nombre, esperado, n) == 0;
+    cad_libera(esperado);
+    return igual;
+}
+
+static BOOL posproceso_posible(obra_t *obra)
+{
+    if (algun_grupo_sin_calcular(obra) || m_vigas_separadas != 0 || !prt_obra_tiene_porticos()) return FALSO;
+    char nombre[VELK_MAX_PATH];
+    if (!fsol_obra_del_sismo(nombre, sizeof nombre)) return FALSO;
+    return ope_sismo_es_de_obra(nombre, sizeof nombre, obra->nombre);
+}
+
+void ope_opciones_visibles(obra_t *obra, uint16_t grupo, int16_t visibles[OPE_NUM_OPCIONES_CALCULO])
+{
+    for (int i = 0; i < OPE_NUM_OPCIONES_CALCULO; i++) visibles[i] = 1;
+    if (!posproceso_posible(obra)) visibles[1] = visibles[2] = 0;
+    if (!(obra->calculada && (obra->numPilares > 0 || obra_num_pantallas(obra) > 0) &&
+          obra_comprueba_resultados(obra, FALSO)))
+        visibles[3] = 0;
+    if (grupo == 0 || grupo == obra->numGrupos) visibles[5] = 0;
+    if (obra->numGrupos == 1) visibles[6] = 0;
+}
+
+static int16_t pregunta_opcion(obra_t *obra)
+{
+    fin_grabarDatosObra = CIERTO;
+    char *textos[OPE_NUM_OPCIONES_CALCULO];
+    int16_t visibles[OPE_NUM_OPCIONES_CALCULO];
+    for (int i = 0; i < OPE_NUM_OPCIONES_CALCULO; i++) {
+        char *t = msg_expande(tu_clave_mensaje(s_textosOpcion[i]));
+        textos[i] = t != NULL ? t : cad_duplica("");
+    }
+    ope_opciones_visibles(obra, ope_nGrupoActual, visibles);
+    const char **ct = const_cast<const char **>(textos);
+    int16_t r = s_dialogo != NULL ? s_dialogo(ct, visibles)
+                                  : di_DlogOpcionesVisibles("#55#", OPE_NUM_OPCIONES_CALCULO, ct, visibles);
+    for (int i = 0; i < OPE_NUM_OPCIONES_CALCULO; i++) cad_libera(textos[i]);
+    return (int16_t)(r - 1);
+}
+
+/* ---------------------------------------------------------------- before the hand-over */
+
+int16_t ope_comprueba_pilares(obra_t *obra)
+{
+    int16_t r = 0;
+    for (uint16_t p = 1; p <= obra->numPlantas; p++) {
+        char *nombres = cpil_pilares_que_fallan(obra, p);
+        if (nombres == NULL) continue;
+        const char *t242 = msg_texto(TU_CATALOGO_UNIDIR, 242);
+        std::string t = t242 != NULL ? t242 : "";
+        char buf[600];
+        if (ope_formato_admite(t.c_str(), "sd"))
+            snprintf(buf, sizeof buf, t.c_str(), nombres, (int)p);
+        else
+            snprintf(buf, sizeof buf, "%s %s (%d)", t.c_str(), nombres, (int)p);
+        ope_caja(buf, FALSO);
+        cad_libera(nombres);
+        r = 1;
+    }
+    if (obra_comprueba_continuidad_pilares(obra)) r = 1;
+    return r;
+}
+
+// The beams and panels of the foundation group that the calculation would
+// reinforce.
+static BOOL cimentacion_con_armado(void)
+{
+    planta_uni_t *pl = ple_grupo_numero_bas(0);
+    if (pl == NULL) return FALSO;
+    lista_t *vigas = pl_vigas(pl);
+    for (nodo_lista_t *n = vigas != NULL ? l_primero(vigas) : NULL; n != NULL; n = l_siguiente(n, vigas)) {
+        const tipoViga_t t = vi_tipo((const viga_t *)l_dato(n));
+        if (t != VCIMENTACION && t != BABACO && t != VPIL_PANTALLA && t != VMURO_OBRA) return CIERTO;
+    }
+    lista_t *panyos = pl_panyos(pl);
+    for (nodo_lista_t *n = panyos != NULL ? l_primero(panyos) : NULL; n != NULL; n = l_siguiente(n, panyos)) {
+        const panyo_t *pa = (const panyo_t *)l_dato(n);
+        if (!pa_hueco(pa) && !pa_losa_sobre_terreno(pa)) return CIERTO;
+    }
+    return FALSO;
+}
+
+/* ---------------------------------------------------------------- the runs */
+
+// The graphic check's step and what follows it: -1 ended, 0 waiting, 1 passed.
+static int16_t paso_comprobacion(char tecla, int opcion, planta_uni_t *planta, const char *mensaje)
+{
+    ope_comp_graficas(tecla, opcion, planta);
+    switch (ope_comp_graficas_estado()) {
+    case OPECG_TERMINADA:
+        if (ope_comp_graficas_problema()) {
+            ope_caja(mensaje, FALSO);
+            return -1;
+        }
+        if (!uni_lanzadoPorSuite && !uni_lanzadoPorMenu) {
+            ope_caja(OPE_SIN_Q8W, FALSO);
+            return -1;
+        }
+        return 1;
+    case OPECG_ABANDONADA: return -1;
+    case OPECG_ESPERANDO: return 0;
+    default: ERROR_INTERNO(); return -1;
+    }
+}
+
+int16_t ope_pasa_a_calculo(char tecla, int opcion, planta_uni_t *planta)
+{
+    if (planta == NULL) return -1;
+    if (ope_comp_graficas_estado() != OPECG_ESPERANDO && !opc_deja_calculo(FALSO, planta)) return -1;
+    ope_comp_graficas_inicia(0, planta, CIERTO);
+    planta_uni_t *pl = ope_comp_graficas_planta_en_pantalla();
+    const int16_t r = paso_comprobacion(tecla, opcion, pl, "#1473#");
+    if (r != 1) return r;
+    if (cimentacion_con_armado() && !ope_caja("#1238#", CIERTO)) return -1;
+    return ope_entrega_a_calculo(ope_comp_graficas_planta_en_pantalla());
+}
+
+int16_t ope_pasa_a_preproceso(char tecla, int opcion, planta_uni_t *planta, int16_t tipo)
+{
+    if (planta == NULL) return -1;
+    switch (tipo) {
+    case 0: ope_comp_graficas_inicia(ope_nGrupoActual, planta, FALSO); break;
+    case 1: ope_comp_graficas_inicia(ope_nGrupoActual, planta, CIERTO); break;
+    case 2: ope_comp_graficas_inicia(0, planta, CIERTO); break;
+    default: ERROR_INTERNO(); return -1;
+    }
+    const int16_t r = paso_comprobacion(tecla, opcion, ope_comp_graficas_planta_en_pantalla(), "#1478#");
+    if (r != 1) return r;
+    return ope_entrega_a_preproceso(ope_comp_graficas_planta_en_pantalla(), tipo);
+}
+
+/* ---------------------------------------------------------------- the operation */
+
+static int ejecuta_opcion(char tecla, int opcion, planta_uni_t *pl)
+{
+    switch (ope_opcionCalculo) {
+    case 0: return ope_pasa_a_calculo(tecla, opcion, pl);
+    case 4: case 5: case 6: return ope_pasa_a_preproceso(tecla, opcion, pl, (int16_t)(ope_opcionCalculo - 4));
+    default: ERROR_INTERNO(); return -1;
+    }
+}
+
+int ope_calculo(char tecla, int opcion, void *planta)
+{
+    planta_uni_t *pl = static_cast<planta_uni_t *>(planta);
+    if (pl == NULL) return 0;
+    int r;
+    if (ope_opcionCalculo != -1) {
+        // leaving before the check started: nothing to stop
+        r = opcion == -1 && ope_comp_graficas_estado() != OPECG_ESPERANDO ? -1 : ejecuta_opcion(tecla, opcion, pl);
+    } else if (opcion == -1) {
+        r = -1;
+    } else if (obra_comprueba_antes_de_calcular(&vdefObra, 2, cpimu_pilares_y_pantallas_con_muros_correctos)) {
+        r = -1;
+    } else {
+        const int16_t o = pregunta_opcion(&vdefObra);
+        r = -1;
+        switch (o) {
+        case -1: break;
+        case 0: case 4: case 5: case 6:
+            if (ope_graba_antes_de_entregar(pl, o == 0 ? "#1473#" : "#1478#", FALSO) &&
+                !ope_comprueba_pilares(&vdefObra)) {
+                ope_opcionCalculo = o;
+                r = 0;
+            }
+            break;
+        case 1: case 2:
+            if (uni_lanzadoPorSuite || uni_lanzadoPorMenu) {
+                if (ope_caja("#763#", CIERTO)) ope_pasa_a_posproceso(pl, o == 2);
+            } else {
+                ope_caja(OPE_SIN_Q8W, FALSO);
+            }
+            break;
+        case 3:
+            cpil_rearma_pilares(&vdefObra);
+            mens_pon_textos("", NULL, 7, 11);
+            break;
+        default: ERROR_INTERNO(); break;
+        }
+    }
+    if (r == -1) ope_opcionCalculo = -1;
+    return r;
+}
+
+int hnd_op_calculo(char tecla, int opcion, void *planta)
+{
+    return ope_calculo(tecla, opcion, planta);
+}

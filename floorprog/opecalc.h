@@ -1,0 +1,72 @@
+// opecalc.h - the calculation operation of the floor mode: the options
+// dialog, the checks before a calculation and the runs that hand the job to
+// the calculation driver or the pre-processor (the files: opetras.h).
+//
+//   ope_opcionCalculo   the option chosen in the dialog, -1 while the dialog
+//                       is due; it lives across the calls of the operation
+//                       while its graphic check (opecg.h) waits for clicks
+//
+// Options of the dialog (its answer - 1):
+//   0 calculate   1 post-process (/R)   2 post-process (/P)
+//   3 reinforce the columns again       4 pre-process this group
+//   5 pre-process from this group on    6 pre-process every group
+// 1 and 2 are offered only for a job calculated in every group with its
+// frames and its solver files of this job; 3 only for a calculated job with
+// columns or shear walls and their results; 5 neither on group 0 nor on the
+// last; 6 not for a job of one group.
+//
+// Departure, a fault mended: the job name read from the solver's seismic
+// file is compared within its field (and a name that does not fit makes
+// the files another job's), never read past it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "plat_base.h"
+
+struct obra_t;
+struct planta_uni_t;
+
+#define OPE_NUM_OPCIONES_CALCULO 7
+
+extern int ope_opcionCalculo;
+
+// The operation (set A menu 1 row 24): 0 while its work goes on, -1 when
+// done or refused, 0 with no current floor.
+int ope_calculo(char tecla, int opcion, void *planta);
+// The runs: the graphic check, then the hand-over; 0 while the check waits
+// for a click, -1 when it ended without a hand-over.
+int16_t ope_pasa_a_calculo(char tecla, int opcion, struct planta_uni_t *planta);
+int16_t ope_pasa_a_preproceso(char tecla, int opcion, struct planta_uni_t *planta, int16_t tipo);
+// 1 when a column check before calculation failed (after its messages).
+int16_t ope_comprueba_pilares(struct obra_t *obra);
+// The dialog's switches for the job as it is (OPE_NUM_OPCIONES_CALCULO).
+void ope_opciones_visibles(struct obra_t *obra, uint16_t grupo, int16_t visibles[OPE_NUM_OPCIONES_CALCULO]);
+// CIERTO when nombre (the job name of the solver's seismic file, tam bytes
+// of field) names the file of the job at path obra with extension EHP of its
+// temporary folder.
+BOOL ope_sismo_es_de_obra(const char *nombre, size_t tam, const char *obra);
+
+// ---- services of the parts around the calculation
+// Releases the job's calculated state (asking with preguntar); 1 to go on.
+int16_t opc_deja_calculo(BOOL preguntar, struct planta_uni_t *planta);
+// The job name recorded in the solver's seismic data file, in a field of
+// tam bytes (not necessarily terminated); FALSO when there is none.
+BOOL fsol_obra_del_sismo(char *nombre, size_t tam);
+// For a calculated job: the result files of its columns and shear walls
+// are there (else "#817#" with mensaje and the calculated state dropped).
+BOOL obra_comprueba_resultados(struct obra_t *obra, BOOL mensaje);
+// The columns reinforced again from their results.
+void cpil_rearma_pilares(struct obra_t *obra);
+// New string: the names of the columns of floor nPlanta that fail their
+// check (NULL when none); the column-continuity check of the job (CIERTO
+// after its messages when it failed).
+char *cpil_pilares_que_fallan(struct obra_t *obra, uint16_t nPlanta);
+BOOL obra_comprueba_continuidad_pilares(struct obra_t *obra);
+
+// Tests: the options dialog replaced (NULL: the options box); it answers
+// as the box (1-based option, 0 cancel).
+typedef int16_t (*ope_dialogo_calculo_t)(const char *textos[], const int16_t visibles[]);
+void ope_pon_dialogo_calculo(ope_dialogo_calculo_t dialogo);
+void ope_reinicia_calculo(void);
