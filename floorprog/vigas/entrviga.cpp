@@ -376,7 +376,6 @@ BOOL ev_entra_apoyo_extremo(const punto_t *q, const punto_t *p1, double semiIzq,
     BOOL colocada = CIERTO, enPantalla = FALSO;
     if (vigas != NULL && !l_vacia(vigas)) {
         ASERTO(ampliacion != INT32_MAX);
-        lista_t *copia = nuevas != NULL ? l_copiar(vigas) : NULL;
         colocada = ptv_inserta_vigas(l_copiar(vigas), CIERTO, 0, FALSO, FALSO, planta);
         // The beams of the line still in the floor (a join may have taken some).
         lista_t *quedan = l_crear();
@@ -399,9 +398,8 @@ BOOL ev_entra_apoyo_extremo(const punto_t *q, const punto_t *p1, double semiIzq,
                                          : NULL;
             mv_ajusta_vigas_muro(FALSO, quedan, planta, FALSO, entrando, obra);
             resultado = CIERTO;
-            if (nuevas != NULL) *nuevas = copia;
-        } else if (copia != NULL) {
-            l_destruir(copia);
+            // (a beam the joining pass took over is no longer one of them).
+            if (nuevas != NULL) *nuevas = l_copiar(quedan);
         }
         l_destruir(quedan);
         l_destruir(vigas);
