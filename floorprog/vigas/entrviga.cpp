@@ -48,6 +48,7 @@
 #include "vplan_primitivas.h"
 #include "ctrlmenu.h"
 #include "zonas.h"
+#include "va.h"
 
 #define TIPO_PLANTA "struct planta_uni_t *"
 
@@ -632,8 +633,6 @@ static int linea(char tecla, int opcion, void *planta, rcplinea_punto_t segundo)
     return r;
 }
 
-int16_t s_ultima_opcion_viga = -1;
-
 // The current-beam option: menu 0, row 6.
 static void a_viga_actual(void *planta) { ctrlm_activa_opcion(0, 6, planta); }
 
@@ -643,7 +642,7 @@ int ev_opcion_entrar_vigas(char tecla, int opcion, void *planta)
     int menu = 0, fila = 0;
     ctrlm_opcion_actual(&menu, &fila);
     ASERTO(100 * menu + fila <= INT16_MAX);
-    s_ultima_opcion_viga = (int16_t)(100 * menu + fila);
+    va_ultima_opcion_viga((int16_t)(100 * menu + fila));
     if (!confgce_esta_seleccionada_VigaActual()) {
         confgce_selecciona_VigaActual();
         a_viga_actual(planta);
