@@ -19,6 +19,7 @@
 #include "opcentor.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_informes.h"
+#include "prueba_menus_a.h"
 #include "prueba_planta.h"
 #include "textuni.h"
 #include "vdefobra.h"
@@ -53,13 +54,7 @@ protected:
         conv_carga_textos();
         vdef_calcula_recubrimientos();
         confgce_crea(0);
-        ente_shell_t sh = {};
-        sh.zona_pulsacion = zona;
-        sh.punto_pulsacion = punto;
-        ente_registra(&sh);
-        iniu_carga_menus_A(FALSO);
-        const opcion_menu_t *m[2] = {iniu_menu_A(0), iniu_menu_A(1)};
-        ctrlm_pon_menus(m);
+        prueba_menus_a(zona, punto);
         va_reinicia();
         qdlog d = dsv_prepara_dialogo(&vdefObra, confgce_datos_viga_actual(), CIERTO);
         ASSERT_NE(d, nullptr);

@@ -36,6 +36,7 @@
 #include "prueba_floorprog_obra.h"
 #include "prueba_obra.h"
 #include "prueba_informes.h"
+#include "prueba_menus_a.h"
 #include "prueba_planta.h"
 #include "textuni.h"
 #include "prueba_trabex.h"
@@ -293,13 +294,7 @@ protected:
     void SetUp() override
     {
         EntradaObra::SetUp();
-        ente_shell_t sh = {};
-        sh.zona_pulsacion = zona;
-        sh.punto_pulsacion = punto;
-        ente_registra(&sh);
-        iniu_carga_menus_A(FALSO);
-        const opcion_menu_t *m[2] = {iniu_menu_A(0), iniu_menu_A(1)};
-        ctrlm_pon_menus(m);
+        prueba_menus_a(zona, punto);
         pl_ = ope_activa_grupo(2, 0, FALSO);
         ctrlm_activa_opcion(0, 4, pl_);
     }
