@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cstring>
 
+#include "entestad.h"
 #include "entprox.h"
 #include "linestat.h"
 #include "punto.h"
@@ -25,6 +26,7 @@ static BOOL s_en_zona_menu = FALSO;
 static int16_t s_contexto_programa = 0;
 static int16_t s_siguiente = 0;
 static void *(*s_contexto)(void) = NULL;
+static char s_tecla_evento = '0';   // the key of the pass, for lee_evento_operacion
 
 static void *contexto_programa(void *contexto)
 {
@@ -56,6 +58,7 @@ static void llama_para_terminar(void **contexto)
 
 int ctrlm_evento(char tecla, void *contexto)
 {
+    s_tecla_evento = tecla;
     contexto = contexto_programa(contexto);
     if (menu_zona_pulsacion() == MENU_ZONA_MENU) {
         s_en_zona_menu = CIERTO;
@@ -108,6 +111,19 @@ int ctrlm_evento(char tecla, void *contexto)
     reinicia_teclado();
     menu_deselecciona();
     return 1;
+}
+
+int16_t lee_evento_operacion(punto_t *punto, char *tecla)
+{
+    if (tecla != NULL) *tecla = s_tecla_evento;
+    const int16_t zona = ente_zona_pulsacion();
+    const BOOL boton = s_tecla_evento == '1' || s_tecla_evento == '2' || s_tecla_evento == '4';
+    if (boton && zona == ENTE_ZONA_DIBUJO) {
+        if (punto != NULL) *punto = ente_punto_pulsacion();
+        return 1;
+    }
+    if (!boton && s_tecla_evento != '0') return 8;
+    return zona;
 }
 
 void ctrlm_activa_opcion(int menu, int indice, void *contexto)
@@ -201,6 +217,7 @@ void ctrlm_reinicia(void)
     s_mostrado = 0;
     s_en_zona_menu = FALSO;
     s_siguiente = 0;
+    s_tecla_evento = '0';
 }
 
 BOOL ctrlm_busca_opcion(uint16_t num_msg, int *menu, int *indice)

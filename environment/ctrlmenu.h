@@ -41,6 +41,10 @@ void ctrlm_usa_contexto_programa(int16_t flag);
 // The program's current context record (read at every call while the flag is 1).
 void ctrlm_registra_contexto(void *(*contexto)(void));
 int16_t ctrlm_opcion_siguiente(void);   // 100 * menu + index while the ending option runs, else 0
+// The event of the running option in this pass: 1 a pointer button over
+// the drawing zone (*punto its model point), 8 a key typed elsewhere, else
+// the pointer zone; *tecla the event's key either way.
+int16_t lee_evento_operacion(struct punto_t *punto, char *tecla);
 
 // ---- pick state ----
 void opm_evento(int tecla, struct punto_t **actual, struct punto_t **anterior, struct punto_t **punto_teclado,

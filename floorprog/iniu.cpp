@@ -27,6 +27,7 @@
 #include "ope.h"
 #include "opciones.h"
 #include "opp.h"
+#include "va.h"
 #include "panyo.h"
 #include "plantesp.h"
 #include "planta.h"
@@ -66,7 +67,7 @@ static const opcion_menu_t s_A0[NUMOPS] = {
     F(-1, 312, ON, iniu_op_pasa_a_pilares),
     F(-1, 2, ON, ev_op_entrada_vigas),
     F(-1, 1278, ON, ev_op_entrada_muros),
-    F(-1, 3, ON, vac_op_viga_actual),
+    F(-1, 3, ON, va_opcion_viga_actual),
     F(1440, 4, OFF, mv_op_alinea_vigas),
     F(1429, 1417, OFF, bv_op_borra_vigas),
     F(1441, 6, OFF, pv_op_prolonga_vigas),

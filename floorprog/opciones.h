@@ -37,7 +37,6 @@ int fv_op_divide_en_apoyos(char tecla, int opcion, void *planta);
 int mv_op_contornos(char tecla, int opcion, void *planta);
 BOOL mv_hay_contornos_visibles(void);            // the contours are shown
 // ---- current beam and inclined beams (vac_, ovi_)
-int vac_op_viga_actual(char tecla, int opcion, void *planta);
 int vac_op_panel_viga(char tecla, int opcion, void *planta);
 int ovi_op_vigas_inclinadas(char tecla, int opcion, void *planta);
 // ---- beam results, listings and frames (rvi_, prt_)

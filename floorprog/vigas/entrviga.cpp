@@ -48,6 +48,7 @@
 #include "vplan_primitivas.h"
 #include "ctrlmenu.h"
 #include "zonas.h"
+#include "va.h"
 
 #define TIPO_PLANTA "struct planta_uni_t *"
 
@@ -376,7 +377,6 @@ BOOL ev_entra_apoyo_extremo(const punto_t *q, const punto_t *p1, double semiIzq,
     BOOL colocada = CIERTO, enPantalla = FALSO;
     if (vigas != NULL && !l_vacia(vigas)) {
         ASERTO(ampliacion != INT32_MAX);
-        lista_t *copia = nuevas != NULL ? l_copiar(vigas) : NULL;
         colocada = ptv_inserta_vigas(l_copiar(vigas), CIERTO, 0, FALSO, FALSO, planta);
         // The beams of the line still in the floor (a join may have taken some).
         lista_t *quedan = l_crear();
@@ -399,9 +399,8 @@ BOOL ev_entra_apoyo_extremo(const punto_t *q, const punto_t *p1, double semiIzq,
                                          : NULL;
             mv_ajusta_vigas_muro(FALSO, quedan, planta, FALSO, entrando, obra);
             resultado = CIERTO;
-            if (nuevas != NULL) *nuevas = copia;
-        } else if (copia != NULL) {
-            l_destruir(copia);
+            // (a beam the joining pass took over is no longer one of them).
+            if (nuevas != NULL) *nuevas = l_copiar(quedan);
         }
         l_destruir(quedan);
         l_destruir(vigas);
@@ -634,8 +633,6 @@ static int linea(char tecla, int opcion, void *planta, rcplinea_punto_t segundo)
     return r;
 }
 
-int16_t s_ultima_opcion_viga = -1;
-
 // The current-beam option: menu 0, row 6.
 static void a_viga_actual(void *planta) { ctrlm_activa_opcion(0, 6, planta); }
 
@@ -645,7 +642,7 @@ int ev_opcion_entrar_vigas(char tecla, int opcion, void *planta)
     int menu = 0, fila = 0;
     ctrlm_opcion_actual(&menu, &fila);
     ASERTO(100 * menu + fila <= INT16_MAX);
-    s_ultima_opcion_viga = (int16_t)(100 * menu + fila);
+    va_ultima_opcion_viga((int16_t)(100 * menu + fila));
     if (!confgce_esta_seleccionada_VigaActual()) {
         confgce_selecciona_VigaActual();
         a_viga_actual(planta);

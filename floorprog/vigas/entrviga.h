@@ -57,10 +57,6 @@ BOOL ev_entra_apoyo_extremo(const punto_t *q, const punto_t *p1, double semiIzq,
 BOOL ev_entra_viga_entre_puntos(const punto_t *p1, const punto_t *p2, double semiIzq, double semiDer, BOOL dados,
                                 double c, double s, int modo, BOOL *pedirPrimero, struct planta_uni_t **planta);
 
-// The row beam entry was picked from (100 * menu + row), where the
-// current-beam option goes back to.
-extern int16_t s_ultima_opcion_viga;
-
 // Menu row 4 ("#2#").
 int ev_opcion_entrar_vigas(char tecla, int opcion, void *planta);
 

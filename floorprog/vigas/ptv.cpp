@@ -22,6 +22,15 @@
 #include <algorithm>
 #include <cstring>
 #include "panyo.h"
+#include "abacos.h"
+#include "array.h"
+#include "cadena.h"
+#include "dibplant.h"
+#include "poligon.h"
+#include "recinto.h"
+#include "divvigas.h"
+#include "unevig.h"
+#include <cfloat>
 #include "planta.h"
 #include "recintos.h"
 #include "rv.h"
@@ -175,18 +184,175 @@ static BOOL divide_panyo(const punto_t *A, const punto_t *B, panyo_t *pa)
     return FALSO;
 }
 
+/* ---------------------------------------------------------------- test points */
+
+// Moves a 0.0005 along the direction from b to a.
 static void desplaza(punto_t *a, const punto_t *b)
 {
     const double dx = a->x - b->x, dy = a->y - b->y, d = std::sqrt(dx * dx + dy * dy);
-    if (d <= 0) return;
+    ASERTO_TEXTO(dx != DBL_MAX && dy != DBL_MAX && d != DBL_MAX, "dx != DBL_MAX && dy != DBL_MAX && d != DBL_MAX");
+    if (!(d > 0) || d == DBL_MAX) return;
     a->x += 0.0005 * dx / d;
     a->y += 0.0005 * dy / d;
 }
 
-static void en_sin_panyo(trozo_viga_t *trv, planta_uni_t *planta)
+// At a support where a flanged beam meets: a moves to where a-b crosses the
+// middle line between the side lines of the main beam there.
+static void ajusta_ala(punto_t *a, const punto_t *b, apoyo_t *ap, const viga_t *propia)
+{
+    if (!ap_hay_viga_con_alas(ap)) return;
+    BOOL hay = FALSO, pasante = FALSO;
+    viga_t *vp = ap_viga_principal(ap, FALSO, 255, &hay, &pasante);
+    if (vp == NULL || vp == propia) return;
+    punto_t *org[4], *ext[4];
+    vi_extremos_lados(vp, org, ext);
+    if (org[0] == NULL || org[1] == NULL || ext[0] == NULL || ext[1] == NULL) return;
+    if (!p_normal_corta(a, vi_punto_origen(vp), vi_punto_extremo(vp))) return;
+    const punto_t m1 = {(org[0]->x + org[1]->x) / 2, (org[0]->y + org[1]->y) / 2};
+    const punto_t m2 = {(ext[0]->x + ext[1]->x) / 2, (ext[0]->y + ext[1]->y) / 2};
+    punto_t *x = p_corte(a, b, 1, &m1, &m2, 0);
+    if (x == NULL) return;
+    *a = *x;
+    p_libera(x);
+}
+
+static BOOL en_pilar(const punto_t *p, const poligono_t *pg)
+{
+    if (pg_punto_en_contorno(p, pg)) return CIERTO;
+    lista_t *rec = l_crear();
+    for (int32_t i = 1; i <= pg_caras(pg); i++) l_insertar_cola(pg_vertice(i, pg), rec);
+    const BOOL r = r_punto_dentro(p, rec) != 0;
+    l_destruir(rec);
+    return r;
+}
+
+// Where segment p-q cuts the outline: one cut gives it, several the
+// midpoint of the first and the last.
+static BOOL corte_pilar(const punto_t *p, const punto_t *q, const poligono_t *pg, punto_t *r)
+{
+    lista_t *c = pg_cortes(p, q, 0, pg);
+    const BOOL hay = c != NULL && !l_vacia(c);
+    if (hay) {
+        const punto_t *u = (const punto_t *)l_dato(l_primero(c)), *v = (const punto_t *)l_dato(l_ultimo(c));
+        *r = punto_t{(u->x + v->x) / 2, (u->y + v->y) / 2};
+    }
+    if (c != NULL) l_destruir_con_datos((void (*)(void *))p_libera, c);
+    return hay;
+}
+
+// A column support whose outline does not hold a: a moves into the outline
+// by the corners of the piece at a, its end face or its sides.
+static void ajusta_pilar(punto_t *a, const punto_t *b, apoyo_t *ap, double izq, double der)
+{
+    if (ap_tipo(ap) != APO_PILAR) return;
+    const bigpilar_t *bp = (const bigpilar_t *)ap_elemento(ap);
+    const poligono_t *pg = bp != NULL ? bp_poligono(bp) : NULL;
+    if (pg == NULL || pg_caras(pg) < 3 || en_pilar(a, pg)) return;
+    const double dx = b->x - a->x, dy = b->y - a->y, d = std::sqrt(dx * dx + dy * dy);
+    if (!(d > 0)) return;
+    const double nx = -dy / d, ny = dx / d;   // to the left of a->b
+    const punto_t ia = {a->x + izq * nx, a->y + izq * ny}, da = {a->x - der * nx, a->y - der * ny};
+    const punto_t ib = {b->x + izq * nx, b->y + izq * ny}, db = {b->x - der * nx, b->y - der * ny};
+    punto_t r;
+    if (en_pilar(&ia, pg)) *a = ia;
+    else if (en_pilar(&da, pg)) *a = da;
+    else if (corte_pilar(&ia, &da, pg, &r) || corte_pilar(&ia, &ib, pg, &r) || corte_pilar(&da, &db, pg, &r)) *a = r;
+    else *a = punto_t{(ia.x + da.x) / 2, (ia.y + da.y) / 2};
+}
+
+// The points a piece is tested with against the panels.
+static void puntos_prueba(trozo_viga_t *trv, punto_t *A, punto_t *B)
+{
+    const punto_t A0 = *trv_punto_origen(trv), B0 = *trv_punto_extremo(trv);
+    *A = A0;
+    *B = B0;
+    viga_t *vi = trv_viga(trv);
+    apoyo_t *org = trv_origen(trv), *ext = trv_extremo(trv);
+    if (ap_super_tipo(org) == APO_VIGA_D2 && !p_igual(&A0, &B0)) desplaza(A, &B0);
+    else ajusta_ala(A, &B0, org, vi);
+    if (ap_super_tipo(ext) == APO_VIGA_D2 && !p_igual(&A0, &B0)) desplaza(B, &A0);
+    else ajusta_ala(B, &A0, ext, vi);
+    double izq = 0, der = 0;
+    if (vi != NULL) vi_anchos(vi, &izq, &der);
+    if (izq + der == 0) izq = der = 0.0005;
+    const punto_t a1 = *A, b1 = *B;
+    ajusta_pilar(A, &b1, org, izq, der);
+    // From b towards a the left side is the piece's right.
+    ajusta_pilar(B, &a1, ext, der, izq);
+}
+
+/* ---------------------------------------------------------------- dividing a panel */
+
+// A new panel of pa's kind with pa's floor-type data and settings, and no
+// pieces, contours or joists; a new identifier.
+static panyo_t *copia_datos(const panyo_t *pa, planta_uni_t *planta)
+{
+    panyo_t *c = pa_copia(pa, planta);
+    if (c == NULL) return NULL;
+    // pa_copia keeps pa's identifier; the one pa_crea drew for it was the
+    // last handed out.
+    c->id_panyo = (uint16_t)(pa_siguiente_id() - 1);
+    pa_asigna_recs(NULL, 0, c, CIERTO);
+    pa_borra_viguetas(c);
+    pa_asigna_trozos_viga(NULL, c);
+    return c;
+}
+
+static BOOL refresca(panyo_t *pa) { return pa_abaco(pa) && pa_alto_abaco(pa) != 0; }
+
+// The division itself; *ok FALSO when the slab model could not rebuild a
+// side.
+static panyo_t *divide(trozo_viga_t *trv, panyo_t *pa, planta_uni_t *planta, BOOL *ok)
+{
+    if (refresca(pa)) dp_dibuja_panyo(pa);
+    panyo_t *nuevo = copia_datos(pa, planta);
+    if (nuevo == NULL) {
+        *ok = FALSO;
+        return NULL;
+    }
+    if (pa_abaco(pa)) pa_asigna_reticular_abaco(nuevo, pa_reticular_abaco_guardado(pa));
+    ptv_trozo_dentro_de_panyo(trv, pa);
+    lista_t *trvs = l_copiar(pa_lista_trozos_viga(pa));
+    nodo_lista_t *n = l_buscar(l_condicion_igual, trv, trvs);
+    if (n != NULL) l_extraer(n, trvs);
+    panyo_t *cortado = ptv_busca_recinto(trv, trvs, pa, nuevo, planta);
+    pa_asigna_trozos_viga(trvs, pa);
+    l_destruir(trvs);
+    *ok = pa_rehace_recs(pa, planta);
+    if (cortado == NULL) {
+        if (refresca(pa)) dp_dibuja_panyo(pa);
+        return NULL;
+    }
+    // The drop-panel records that list pa take in the part cut off.
+    if (pa_abaco(pa)) {
+        array_t *abacos = ab_abacos_de_panyo(pa, planta);
+        for (uint32_t i = 0; abacos != NULL && i < arr_GetNumElementos(abacos); i++)
+            ab_anyade_panyo(cortado, (int)(uintptr_t)arr_GetPuntero(abacos, i), planta);
+        if (abacos != NULL) arr_Destruir(abacos);
+    }
+    // Each side gets its joists again.
+    for (panyo_t *p : {pa, cortado}) {
+        pa_borra_viguetas(p);
+        if (*ok) *ok = pvt_obten_viguetas(p, planta);
+        dp_dibuja_panyo(p);
+    }
+    return cortado;
+}
+
+panyo_t *ptv_divide_panyo(trozo_viga_t *trv, panyo_t *pa, planta_uni_t *planta)
+{
+    BOOL ok = CIERTO;
+    return divide(trv, pa, planta, &ok);
+}
+
+// A piece where there is no panel joins the free pieces, and the closed
+// outline it may close becomes a new panel (already in the floor's list).
+static panyo_t *libre(trozo_viga_t *trv, planta_uni_t *planta)
 {
     lista_t *sin = pl_sinPanyo(planta);
-    if (l_buscar(l_condicion_igual, trv, sin) == NULL) l_insertar_cola(trv, sin);
+    nodo_lista_t *n;
+    while ((n = l_buscar(l_condicion_igual, trv, sin)) != NULL) l_extraer(n, sin);
+    return ptv_busca_recinto(trv, sin, m_copiarModelo ? m_panyoModelo : NULL, NULL, planta);
 }
 
 lista_t *ptv_coloca_trozo(trozo_viga_t *trv, lista_t *panyos, planta_uni_t *planta)
@@ -198,21 +364,21 @@ lista_t *ptv_coloca_trozo(trozo_viga_t *trv, lista_t *panyos, planta_uni_t *plan
             l_destruir(r);
             return NULL;
         }
-        en_sin_panyo(trv, planta);
+        panyo_t *nacido = libre(trv, planta);
+        if (nacido != NULL) l_insertar_cola(nacido, r);
         return r;
     }
     cur_Espera();
-    punto_t A = *trv_punto_origen(trv), B = *trv_punto_extremo(trv);
-    const punto_t A0 = A, B0 = B;
-    if (ap_super_tipo(trv_origen(trv)) == APO_VIGA_D2 && !p_igual(&A0, &B0)) desplaza(&A, &B0);
-    if (ap_super_tipo(trv_extremo(trv)) == APO_VIGA_D2 && !p_igual(&A0, &B0)) desplaza(&B, &A0);
+    punto_t A, B;
+    puntos_prueba(trv, &A, &B);
     panyo_t *pa = NULL;
     if (m_panyoModelo != NULL && m_copiarModelo == 0) pa = m_panyoModelo;
     else pa = elige_panyo(trv, &A, &B, planta);
     BOOL ok = CIERTO;
     if (pa == NULL) {
         ok = ptv_completa_panyo_pendiente(planta);
-        en_sin_panyo(trv, planta);
+        panyo_t *nacido = libre(trv, planta);
+        if (nacido != NULL) l_insertar_cola(nacido, r);
     } else {
         int cuenta = (panyo_toca_apoyo(pa, trv_origen(trv), trv) ? 1 : 0) + (panyo_toca_apoyo(pa, trv_extremo(trv), trv) ? 1 : 0);
         if (cuenta == 2 && !divide_panyo(&A, &B, pa)) cuenta = 1;
@@ -229,8 +395,13 @@ lista_t *ptv_coloca_trozo(trozo_viga_t *trv, lista_t *panyos, planta_uni_t *plan
             }
             l_insertar_cola(pa, r);
         } else if (ok) {
-            aviso_interno("Divisi\xA2n de pa\xA4os no disponible en esta versi\xA2n", FALSO);
-            ok = FALSO;
+            panyo_t *cortado = divide(trv, pa, planta, &ok);
+            if (!m_copiarModelo) m_panyoModelo = NULL;
+            l_insertar_cola(pa, r);
+            if (cortado != NULL) {
+                l_insertar_cola(cortado, r);
+                l_insertar_cola(cortado, pl_panyos(planta));
+            }
         }
     }
     cur_Restaura();
@@ -288,6 +459,103 @@ static BOOL coloca_viga(viga_t *vi, planta_uni_t *planta)
         else l_destruir(l);
     }
     return ok;
+}
+
+/* ---------------------------------------------------------------- the joining pass */
+
+static uint16_t id_muro(const viga_t *vi)
+{
+    const datosMuro *d = vi_tipo(vi) == VMURO_OBRA ? (const datosMuro *)vi->secViga.datos : NULL;
+    return d != NULL ? d->idMuro : 0;
+}
+
+static void quita_todas(const void *p, lista_t *l)
+{
+    nodo_lista_t *n;
+    while (l != NULL && (n = l_buscar(l_condicion_igual, const_cast<void *>(p), l)) != NULL) l_extraer(n, l);
+}
+
+// At the support ap of vi: two beams in line left on either side of a
+// crossing drop-panel line (or of another wall) become one.  The joined
+// beam, or NULL.
+static viga_t *une_en_apoyo(apoyo_t *ap, viga_t *vi, lista_t *nuevas, planta_uni_t *planta)
+{
+    const BOOL esMuro = vi_tipo(vi) == VMURO_OBRA;
+    if (ap_tipo(ap) != APO_VIGA) return NULL;
+    const lista_t *trozos = ap_trozos(ap);
+    const int32_t n = trozos != NULL ? l_longitud(trozos) : 0;
+    if (!(n == 4 || (esMuro && n == 3))) return NULL;
+    std::vector<trozo_viga_t *> cruce, propios;
+    int ajenos = 0;
+    for (nodo_lista_t *m = l_primero(trozos); m != NULL; m = l_siguiente(m, trozos)) {
+        trozo_viga_t *t = (trozo_viga_t *)l_dato(m);
+        const viga_t *v = trv_viga(t);
+        if (v == NULL) continue;
+        if (esMuro) {
+            if (vi_tipo(v) != VMURO_OBRA) cruce.push_back(t);
+            else if (id_muro(v) != id_muro(vi)) ajenos++;
+            else propios.push_back(t);
+        } else if (vi_tipo(v) == BABACO) {
+            cruce.push_back(t);
+        } else {
+            propios.push_back(t);
+        }
+    }
+    if (esMuro ? !(propios.size() == 2 && ajenos < 2) : cruce.size() != 2) return NULL;
+    lista_t *en = ap_vigas_del_apoyo(ap, pl_vigas(planta));
+    dibuja(en, planta);
+    lista_t *abacos = l_crear();
+    if (cruce.size() == 2 && trv_viga(cruce[0]) == trv_viga(cruce[1])) {
+        for (trozo_viga_t *t : cruce)
+            for (panyo_t *pa : {t->panyo1, t->panyo2})
+                if (pa != NULL && refresca(pa)) l_insertar_unico(pa, abacos);
+        for (nodo_lista_t *m = l_primero(abacos); m != NULL; m = l_siguiente(m, abacos)) dp_dibuja_panyo((panyo_t *)l_dato(m));
+        viga_t *cruzada = trv_viga(cruce[0]);
+        uint16_t i0 = 0, i1 = 0;
+        for (uint16_t i = 0; i < vi_num_trozos_viga(cruzada); i++) {
+            if (vi_trozo_viga(i, cruzada) == cruce[0]) i0 = i;
+            if (vi_trozo_viga(i, cruzada) == cruce[1]) i1 = i;
+        }
+        viga_t *resto = dvv_separa_viga(vi_trozo_viga(std::min(i0, i1), cruzada), cruzada);
+        if (resto != NULL) l_insertar_cola(resto, pl_vigas(planta));
+    }
+    viga_t *a = propios.size() == 2 ? trv_viga(propios[0]) : NULL, *b = propios.size() == 2 ? trv_viga(propios[1]) : NULL;
+    viga_t *unida = uv_une_vigas(ap, pl_vigas(planta), NULL, nuevas, NULL, NULL, planta, esMuro, id_muro(vi));
+    if (unida != NULL) {
+        // The beam taken over is gone: out of every list still held.
+        const viga_t *ida = unida == a ? b : a;
+        quita_todas(ida, nuevas);
+        quita_todas(ida, en);
+        enc_calcula_encuentro(vi_apoyo_origen(unida), NULL, 2, pl_vigas(planta), 1, planta);
+        enc_calcula_encuentro(vi_apoyo_extremo(unida), NULL, 2, pl_vigas(planta), 1, planta);
+        if (l_vacia(nuevas)) l_insertar_cola(unida, nuevas);
+    }
+    dibuja(en, planta);
+    for (nodo_lista_t *m = l_primero(abacos); m != NULL; m = l_siguiente(m, abacos)) dp_dibuja_panyo((panyo_t *)l_dato(m));
+    l_destruir(abacos);
+    if (en != NULL) l_destruir(en);
+    return unida;
+}
+
+// The beams of nuevas, and once more the last, each at the origin of its
+// first piece (the repeated last at that piece's end).  nuevas is emptied.
+static void paso_union(lista_t *nuevas, planta_uni_t *planta)
+{
+    if (l_vacia(nuevas)) return;
+    viga_t *ultima = (viga_t *)l_dato(l_ultimo(nuevas));
+    l_insertar_cola(ultima, nuevas);
+    BOOL vista = FALSO;
+    while (!l_vacia(nuevas)) {
+        viga_t *vi = (viga_t *)l_extraer_cabeza(nuevas);
+        BOOL repetida = FALSO;
+        if (vi == ultima) {
+            repetida = vista;
+            vista = CIERTO;
+        }
+        if (vi == NULL || vi_num_trozos_viga(vi) == 0) continue;
+        trozo_viga_t *t = vi_trozo_viga(0, vi);
+        une_en_apoyo(repetida ? trv_extremo(t) : trv_origen(t), vi, nuevas, planta);
+    }
 }
 
 BOOL ptv_inserta_vigas(lista_t *vigas, BOOL mensaje, int modo, BOOL colocarYa, BOOL trasPantallas,
@@ -382,6 +650,7 @@ BOOL ptv_inserta_vigas(lista_t *vigas, BOOL mensaje, int modo, BOOL colocarYa, B
         mens_pon_textos(texto, NULL, 7, 11);
     }
     if (ok) rv_separa_vigas(vigas, pl_vigas(planta), 1, planta);
+    if (ok && modo != 2) paso_union(vigas, planta);
     l_destruir(vigas);
     s_panyoPendiente = NULL;
     return ok;

@@ -11,15 +11,25 @@
 // s_panyoPendiente), m_panyoModelo and m_copiarModelo (set by drop-panel
 // entry around its own calls).
 //
+// Test points: a piece is tested against the panels by its end points
+// moved 0.0005 off a displaced beam support, onto the middle line of a
+// flanged main beam, and into the outline of a column that does not hold
+// the support point (half-widths 0.0005 for a zero-width beam).
+//
+// A piece that runs through a panel touching it at both ends divides it:
+// the part the closed-outline search cuts off becomes a new panel with the
+// same kind and data (a new identifier), and both get their contours and
+// joists again.  A piece where there is no panel goes to sinPanyo and the
+// closed outline it may close becomes a new panel.
+//
 // The panel services used here are the slab model's: pa_rehace_recs (the
 // contours of a panel from its pieces) and pvt_obten_viguetas (its joists);
 // each answers FALSO when it could not do its work, and the placement then
 // fails: the caller puts the floor back as it was before the edit.
 //
-// Not done here yet: dividing a panel by a chord and the closed-outline
-// search for new panels.  A piece that would divide a panel is refused
-// (ptv_inserta_vigas answers FALSO after the message); a piece where there
-// is no panel goes to sinPanyo without a search for a closed outline.
+// Not done: the conversion of a divided drop panel that loses its outline
+// lines into waffle slab, and the split of drop-panel records by waffle;
+// the part cut off a drop panel joins the records of the divided one.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +55,8 @@ BOOL ptv_inserta_vigas(lista_t *vigas, BOOL mensaje, int modo, BOOL colocarYa, B
 // be missing); NULL when the piece could not be placed.
 lista_t *ptv_coloca_trozo(struct trozo_viga_t *trv, lista_t *panyos, struct planta_uni_t *planta);
 void ptv_trozo_dentro_de_panyo(struct trozo_viga_t *trv, panyo_t *pa);
+// The panel that the dividing piece trv cut off pa (in no list yet), or NULL.
+panyo_t *ptv_divide_panyo(struct trozo_viga_t *trv, panyo_t *pa, struct planta_uni_t *planta);
 BOOL ptv_completa_panyo_pendiente(struct planta_uni_t *planta);
 // A marker at p (colour 12) on the floor plan.
 void ptv_dibuja_marca(const punto_t *p, struct planta_uni_t *planta);

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <filesystem>
 #include <cstdlib>
 
@@ -34,6 +36,7 @@
 #include "prueba_floorprog_obra.h"
 #include "prueba_obra.h"
 #include "prueba_informes.h"
+#include "prueba_menus_a.h"
 #include "prueba_planta.h"
 #include "textuni.h"
 #include "prueba_trabex.h"
@@ -203,7 +206,7 @@ TEST_F(EntradaObra, UnaLineaQueNoSePuedeColocarDejaLaPlantaComoEstaba)
         BOOL disponibles;
     } casos[] = {
         {"dentro del panyo sin sus contornos", 1, 1, 2, 2, FALSO},
-        {"una cuerda que dividiria el panyo", 0, 0, 3, 2.5, CIERTO},
+        {"una cuerda sin las viguetas de los dos lados", 0, 0, 3, 2.5, FALSO},
     };
     for (const caso_t &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -220,6 +223,69 @@ TEST_F(EntradaObra, UnaLineaQueNoSePuedeColocarDejaLaPlantaComoEstaba)
     }
 }
 
+// The pieces of a panel as the midpoints of their segments, sorted.
+std::vector<std::pair<double, double>> medios(const panyo_t *pa)
+{
+    std::vector<std::pair<double, double>> v;
+    for (uint16_t i = 0; i < pa_num_trozos_viga(pa); i++) {
+        const trozo_viga_t *t = pa_trozos_viga(pa)[i];
+        const punto_t *o = trv_punto_origen(t), *e = trv_punto_extremo(t);
+        v.push_back({std::round((o->x + e->x) * 500) / 1000, std::round((o->y + e->y) * 500) / 1000});
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+TEST_F(EntradaObra, UnaCuerdaDivideElPanyoEnDosConSusDatosYSeDeshace)
+{
+    // The chord P1-C cuts the panel x 0..3, y 0..5 into the triangle
+    // P1-A-C and the quadrilateral P1-C-B-P4.
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    panyo_t *pa = crea_panyo(pl);
+    pa_asigna_grupo(3, pa);
+    planta_uni_t *antes = pl_copia(pl);
+    ASSERT_TRUE(entra(0, 0, 3, 2.5));
+    pl = ope_GrupoActual;
+    ASSERT_EQ(l_longitud(pl_panyos(pl)), 2);
+    panyo_t *p1 = (panyo_t *)l_dato(l_primero(pl_panyos(pl))), *p2 = (panyo_t *)l_dato(l_ultimo(pl_panyos(pl)));
+    EXPECT_NE(p1->id_panyo, p2->id_panyo);
+    for (panyo_t *p : {p1, p2}) {
+        EXPECT_EQ(pa_tipo_panyo(p), PANYO_UNIDIR);
+        EXPECT_DOUBLE_EQ(pa_entre(p), pa_entre(pa));
+        EXPECT_DOUBLE_EQ(pa_ancho(p), pa_ancho(pa));
+        EXPECT_EQ(pa_grupo(p), 3);
+        EXPECT_NEAR(pa_punto(p)->x, 1.5, 1e-9);
+    }
+    viga_t *cuerda = (viga_t *)l_dato(l_ultimo(pl_vigas(pl)));
+    ASSERT_EQ(vi_num_trozos_viga(cuerda), 1);
+    trozo_viga_t *t = vi_trozo_viga(0, cuerda);
+    EXPECT_TRUE((t->panyo1 == p1 && t->panyo2 == p2) || (t->panyo1 == p2 && t->panyo2 == p1));
+    const std::vector<std::pair<double, double>> triangulo = {{1.5, 0}, {1.5, 1.25}, {3, 1.25}};
+    const std::vector<std::pair<double, double>> cuadrilatero = {{0, 2.5}, {1.5, 1.25}, {1.5, 5}, {3, 3.75}};
+    const bool triPrimero = medios(p1) == triangulo;
+    EXPECT_EQ(medios(triPrimero ? p1 : p2), triangulo);
+    EXPECT_EQ(medios(triPrimero ? p2 : p1), cuadrilatero);
+    // Both sides get their joists again.
+    EXPECT_NE(std::find(prueba_fp_viguetas_generadas.begin(), prueba_fp_viguetas_generadas.end(), p1),
+              prueba_fp_viguetas_generadas.end());
+    EXPECT_NE(std::find(prueba_fp_viguetas_generadas.begin(), prueba_fp_viguetas_generadas.end(), p2),
+              prueba_fp_viguetas_generadas.end());
+    EXPECT_EQ(prueba_invariantes_planta(pl), "");
+    planta_uni_t *despues = pl_copia(pl);
+
+    ASSERT_TRUE(unre_posible_UNDO());
+    unre_deshacer();
+    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    EXPECT_EQ(l_longitud(pl_panyos(ope_GrupoActual)), 1);
+    ASSERT_TRUE(unre_posible_REDO());
+    unre_rehacer();
+    EXPECT_TRUE(pl_compara(despues, ope_GrupoActual));
+    EXPECT_EQ(l_longitud(pl_panyos(ope_GrupoActual)), 2);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    pl_libera(antes);
+    pl_libera(despues);
+}
+
 int16_t s_zona = ENTE_ZONA_DIBUJO;
 punto_t s_punto = {0, 0};
 int16_t zona() { return s_zona; }
@@ -232,13 +298,7 @@ protected:
     void SetUp() override
     {
         EntradaObra::SetUp();
-        ente_shell_t sh = {};
-        sh.zona_pulsacion = zona;
-        sh.punto_pulsacion = punto;
-        ente_registra(&sh);
-        iniu_carga_menus_A(FALSO);
-        const opcion_menu_t *m[2] = {iniu_menu_A(0), iniu_menu_A(1)};
-        ctrlm_pon_menus(m);
+        prueba_menus_a(zona, punto);
         pl_ = ope_activa_grupo(2, 0, FALSO);
         ctrlm_activa_opcion(0, 4, pl_);
     }

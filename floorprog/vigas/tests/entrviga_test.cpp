@@ -18,6 +18,7 @@
 #include "prueba_vigas.h"
 #include "ptv.h"
 #include "obra.h"
+#include "panyo.h"
 #include "bigpilar.h"
 #include "obrapil.h"
 #include "prueba_obra.h"
@@ -156,6 +157,24 @@ TEST_F(Entrada, UnaLineaSobreVariosPilaresDaUnaVigaPorVanoQueSeEncuentranEnElPil
     EXPECT_EQ(ev_apoyo_origen_pendiente(), nullptr);
     INVARIANTES_PLANTA(pl_);
     invariantes();
+}
+
+TEST_F(Entrada, LaVigaQueCierraUnTrianguloDeTrozosLibresDaUnHueco)
+{
+    columna(0, 0);
+    columna(4, 0);
+    columna(2, 3);
+    ASSERT_TRUE(entra(0, 0, 4, 0));
+    ASSERT_TRUE(entra(4, 0, 2, 3));
+    EXPECT_EQ(l_longitud(pl_->panyos), 0);
+    ASSERT_TRUE(entra(2, 3, 0, 0));
+    ASSERT_EQ(l_longitud(pl_->panyos), 1);
+    panyo_t *pa = (panyo_t *)l_dato(l_primero(pl_->panyos));
+    EXPECT_EQ(pa_tipo_panyo(pa), PANYO_HUECO);
+    EXPECT_EQ(pa_num_trozos_viga(pa), 3);
+    // Each piece keeps its outer side free.
+    EXPECT_EQ(l_longitud(pl_->sinPanyo), 3);
+    INVARIANTES_PLANTA(pl_);
 }
 
 TEST_F(Entrada, UnaLineaQueCruzaUnaVigaLaDivideYAmbasCompartenElApoyo)

@@ -1,0 +1,462 @@
+// dsvdlg.cpp - the beam type dialog (dsvdlg.h).
+#define MODULO_FUENTE "dsvdlg (UNIDIR)"
+
+#include "dsvdlg.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "bucledlg.h"
+#include "convers.h"
+#include "cursores.h"
+#include "dsv.h"
+#include "herram.h"
+#include "menures.h"
+#include "obra.h"
+#include "obramat.h"
+#include "popupitm.h"
+#include "pretobra.h"
+#include "recurgen.h"
+#include "sonido.h"
+#include "textuni.h"
+#include "vdefobra.h"
+#include "veassert.h"
+#include "velkmsg.h"
+#include "velkspy.h"
+
+#define IT_RESUMEN 16
+#define IT_CON_DESNIVEL 18
+#define IT_DESNIVEL 20
+#define IT_FAMILIAS 22
+#define IT_CONFIGURACION 23
+#define IT_ALA_IZQ 24
+#define IT_ALA_DER 25
+#define IT_TIPOS 26
+#define IT_FIN_2 29
+#define IT_TENSION 32
+#define IT_BALASTO 35
+#define IT_INFO_DESNIVEL 36
+#define IT_OCULTO_3 37
+#define IT_ORIENTACION 38
+
+// The group names and the acceptance errors, pushed while the dialog runs.
+static const uint16_t s_textos[] = {487, 488, 489, 490, 523, 524, 525, 526, 527, 528};
+
+static qdlog s_dlg = NULL;
+static datosSeccionViga *m_datosViga = NULL;
+static obra_t *s_obra = NULL;
+static int16_t m_opcMenuPrincipal = 0, m_opcMenuSecundario = 0;
+static BOOL s_textos_puestos = FALSO;
+
+static qitem item(qdlog dlg, int16_t id) { return dlg_GetItem(dlg, id); }
+static uint16_t num_familias(void) { return s_obra != NULL ? pretobra_num_familias(s_obra) : 0; }
+static const dsv_entrada_t *entrada(void) { return dsv_entrada(dsv_entrada_de_menu(m_opcMenuPrincipal, m_opcMenuSecundario)); }
+
+/* ---------------------------------------------------------------- the summary */
+
+// "%.2f" of v appended to buf within tam.
+static void anyade(char *buf, size_t tam, const char *formato, double v)
+{
+    const size_t n = strlen(buf);
+    if (n + 1 < tam) snprintf(buf + n, tam - n, formato, v);
+}
+
+static void anyade_texto(char *buf, size_t tam, const char *t)
+{
+    const size_t n = strlen(buf);
+    if (n + 1 < tam && t != NULL) snprintf(buf + n, tam - n, "%s", t);
+}
+
+void dsv_resumen(const datosSeccionViga *sec, int16_t grupo, const obra_t *obra, char *buf, size_t tam)
+{
+    ASERTO(sec != NULL && buf != NULL && tam > 0);
+    if (sec == NULL || buf == NULL || tam == 0) return;
+    buf[0] = '\0';
+    if (sec->tipoViga == VCAB_COLABORANTE) {
+        char *t = msg_expande("#1514#");
+        anyade_texto(buf, tam, t);
+        if (t != NULL) msg_libera(t);
+    } else if (grupo >= 0 && grupo < NUM_SUB_MENUS) {
+        anyade_texto(buf, tam, msg_texto_grupo(grupo, __FILE__, __LINE__));
+    }
+    if (sec->ancho == 0) return;
+    char cotas[64] = "";
+    anyade(cotas, sizeof cotas, "%.2f", sec->ancho);
+    if (sec->canto != 0) anyade(cotas, sizeof cotas, "x%.2f", sec->canto);
+    const double izq = sec->hayAlaIzq ? sec->alaIzq : 0, der = sec->hayAlaDer ? sec->alaDer : 0;
+    if (sec->hayAlaIzq || sec->hayAlaDer) {
+        if (sec->cantoAla != 0) {
+            anyade(cotas, sizeof cotas, "+%.2f", sec->ancho + izq + der);
+            anyade(cotas, sizeof cotas, "x%.2f", sec->cantoAla);
+        } else if (sec->tipoViga == VPLANA_BOVEDILLA || sec->tipoViga == VCELOSIA) {
+            const double b = obra != NULL ? obra_ancho_bovedilla_rebajada(obra) : 0;
+            const double h = obra != NULL ? obra_altura_bovedilla_rebajada(obra) : 0;
+            anyade(cotas, sizeof cotas, "+%.2f", sec->ancho + (sec->hayAlaIzq ? b : 0) + (sec->hayAlaDer ? b : 0));
+            anyade(cotas, sizeof cotas, "x%.2f", h);
+        } else if (sec->tipoViga == VT_CANTOF || sec->tipoViga == VT_INV_CANTOF || sec->tipoViga == VCAB_COLABORANTE) {
+            anyade(cotas, sizeof cotas, "+%.2f", sec->ancho + izq + der);
+        } else {
+            ERROR_INTERNO();
+        }
+    }
+    anyade_texto(buf, tam, ":");
+    anyade_texto(buf, tam, cotas);
+}
+
+static void pon_resumen(qdlog dlg)
+{
+    char t[96];
+    dsv_resumen(m_datosViga, m_opcMenuPrincipal, s_obra, t, sizeof t);
+    dlg_SetTextoItem(dlg, item(dlg, IT_RESUMEN), t);
+}
+
+/* ---------------------------------------------------------------- values shown */
+
+static void pon_desnivel(qdlog dlg)
+{
+    qitem it = item(dlg, IT_DESNIVEL);
+    if (m_datosViga->desnivel > 0) {
+        char t[20];
+        snprintf(t, sizeof t, "+%.2f", m_datosViga->desnivel);
+        dlg_SetTextoItem(dlg, it, t);
+    } else {
+        h_SetValorItem(dlg, it, m_datosViga->desnivel, 2);
+    }
+}
+
+static void pon_terreno(qdlog dlg)
+{
+    h_SetValorItem(dlg, item(dlg, IT_TENSION), conv_convierte(1, 12, m_datosViga->tensionAdmisible), 4);
+    h_SetValorItem(dlg, item(dlg, IT_BALASTO), conv_convierte(1, 37, m_datosViga->moduloBalasto), 4);
+}
+
+// A pop-up menu of the names (one blank entry when there are none).
+static qmenu menu_de(uint16_t n, const char **nombres)
+{
+    const int16_t filas = (int16_t)(n > 0 && nombres != NULL ? n : 1);
+    qmenu m = mnu_CreaMenu(filas);
+    for (int16_t i = 0; i < filas; i++) mnu_SetOpcion(m, i, n > 0 && nombres != NULL ? nombres[i] : "", 1);
+    mnu_IniciaMenu(m, 8, 4, 0);
+    return m;
+}
+
+static void llena_familias(qdlog dlg)
+{
+    uint16_t n = 0;
+    const char **nombres = NULL;
+    pretobra_nombres_familias(s_obra, &n, &nombres);
+    pop_AsignaMenu(dlg, item(dlg, IT_FAMILIAS), menu_de(n, nombres));
+    if (nombres != NULL) mem_free(nombres);
+    const uint16_t f = m_datosViga->indiceVigaPretensada;
+    pop_SetSeleccion(dlg, IT_FAMILIAS, (int16_t)(f >= 1 && f <= n ? f - 1 : 0));
+}
+
+static void llena_tipos(qdlog dlg)
+{
+    uint16_t n = 0;
+    const char **nombres = NULL;
+    const uint16_t f = m_datosViga->indiceVigaPretensada;
+    pretobra_nombres_tipos(s_obra, f, &n, &nombres);
+    pop_AsignaMenu(dlg, item(dlg, IT_TIPOS), menu_de(n, nombres));
+    if (nombres != NULL) mem_free(nombres);
+    const uint16_t t = m_datosViga->tipoVigaPretensada;
+    pop_SetSeleccion(dlg, IT_TIPOS, (int16_t)(t >= 1 && t <= n ? t - 1 : 0));
+}
+
+// Shows the items of the selected entry; with ajustar the record is fitted
+// to it first.
+static void muestra_entrada(qdlog dlg, BOOL ajustar)
+{
+    if (ajustar) dsv_normaliza_seccion(dlg, m_datosViga, m_opcMenuPrincipal, m_opcMenuSecundario);
+    const int16_t e = dsv_entrada_de_menu(m_opcMenuPrincipal, m_opcMenuSecundario);
+    const cotas_dibujo_t &c = entrada()->cotas;
+    dlg_MuestraItems(dlg, IT_OCULTO_3, IT_OCULTO_3, m_opcMenuPrincipal != 3 && e != 24);
+    dlg_MuestraItems(dlg, 18, 28, FALSO);
+    dlg_MuestraItems(dlg, IT_INFO_DESNIVEL, IT_INFO_DESNIVEL, FALSO);
+    dlg_MuestraItems(dlg, 17, 17, c.visEsquema);
+    if (c.visDesnivel) {
+        const BOOL hay = m_datosViga->desnivel != 0;
+        dlg_MarcaItem(item(dlg, IT_CON_DESNIVEL), hay);
+        pon_desnivel(dlg);
+        dlg_MuestraItems(dlg, 18, hay ? 21 : 18, CIERTO);
+        dlg_MuestraItems(dlg, IT_INFO_DESNIVEL, IT_INFO_DESNIVEL, CIERTO);
+    }
+    if (c.visConfiguracion) dlg_MuestraItems(dlg, IT_CONFIGURACION, IT_CONFIGURACION, CIERTO);
+    if (c.visPopUp && num_familias() > 0) {
+        if (m_datosViga->indiceVigaPretensada == USHRT_MAX) m_datosViga->indiceVigaPretensada = m_datosViga->tipoVigaPretensada = 1;
+        llena_familias(dlg);
+        llena_tipos(dlg);
+        dlg_MuestraItems(dlg, IT_FAMILIAS, IT_FAMILIAS, CIERTO);
+        dlg_MuestraItems(dlg, IT_TIPOS, 28, CIERTO);
+    }
+    if (c.chequeoAlas) {
+        dlg_MarcaItem(item(dlg, IT_ALA_IZQ), m_datosViga->hayAlaIzq);
+        dlg_MarcaItem(item(dlg, IT_ALA_DER), m_datosViga->hayAlaDer);
+        dlg_MuestraItems(dlg, IT_ALA_IZQ, IT_ALA_DER, CIERTO);
+    }
+    const BOOL cim = m_datosViga->tipoViga == VCIMENTACION;
+    if (cim) pon_terreno(dlg);
+    dlg_MuestraItems(dlg, 30, 35, cim);
+}
+
+/* ---------------------------------------------------------------- dimensions */
+
+BOOL dsv_valor_cota(qdlog dlg, int n, const char *texto)
+{
+    if (m_datosViga == NULL || texto == NULL) return FALSO;
+    double v = 0;
+    char resto = 0;
+    if (sscanf(texto, "%lf %c", &v, &resto) != 1 || !std::isfinite(v)) return FALSO;
+    const dsv_entrada_t *e = entrada();
+    const BOOL cim = m_datosViga->tipoViga == VCIMENTACION;
+    double cantoMin = 0, anchoMin = 0, losaMin = 0;
+    vdef_dimensiones_minimas(cim, &cantoMin, &anchoMin, &losaMin);
+    double min = 0, max = 0;
+    switch (n) {
+    case 1: min = anchoMin / 100, max = cim ? 2.5 : 2.0; break;
+    case 2:
+        min = cantoMin / 100 + (e->cotas.cotaCantoAla ? m_datosViga->cantoAla : 0);
+        max = 4.99;
+        break;
+    case 3: min = 0.01, max = m_datosViga->canto - 0.01; break;
+    case 4:
+    case 5:
+        min = (!e->cotas.chequeoAlas || m_datosViga->tipoViga == VCAB_COLABORANTE) ? 0.01 : 0.0;
+        max = 1.0;
+        break;
+    case 6: min = -3.0, max = 3.0; break;
+    default: ERROR_INTERNO(); return FALSO;
+    }
+    // Within the range as shown, to the hundredth.
+    const double r = std::round(v * 100) / 100;
+    if (r < std::round(min * 100) / 100 - 1e-9 || r > max + 1e-9) return FALSO;
+    switch (n) {
+    case 1: m_datosViga->ancho = r; break;
+    case 2: m_datosViga->canto = r; break;
+    case 3: m_datosViga->cantoAla = r; break;
+    case 4:
+    case 5: {
+        double &ala = n == 4 ? m_datosViga->alaIzq : m_datosViga->alaDer;
+        BOOL &hay = n == 4 ? m_datosViga->hayAlaIzq : m_datosViga->hayAlaDer;
+        ala = r;
+        if (r == 0) {
+            hay = FALSO;
+            if (dlg != NULL) dlg_MarcaItem(item(dlg, n == 4 ? IT_ALA_IZQ : IT_ALA_DER), FALSO);
+        }
+        break;
+    }
+    case 6:
+        m_datosViga->desnivel = r;
+        if (dlg != NULL) pon_desnivel(dlg);
+        break;
+    }
+    if (dlg != NULL) pon_resumen(dlg);
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- the items */
+
+static void cambia_grupo(qdlog dlg, int16_t g)
+{
+    if (g == m_opcMenuPrincipal) return;
+    // Prestressed beams need the job's families.
+    if (g == 3 && num_familias() == 0) {
+        sonido_pitido(2);
+        return;
+    }
+    m_opcMenuPrincipal = g;
+    m_opcMenuSecundario = 0;
+    if (g == 3) m_datosViga->indiceVigaPretensada = m_datosViga->tipoVigaPretensada = 1;
+    const int16_t n = m_numBmpDeSubMenu[g];
+    for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS; i++) dlg_MuestraItems(dlg, (int16_t)(9 + i), (int16_t)(9 + i), i < n);
+    muestra_entrada(dlg, CIERTO);
+    pon_resumen(dlg);
+}
+
+static void cambia_ala(qdlog dlg, qitem it, BOOL izquierda)
+{
+    BOOL &hay = izquierda ? m_datosViga->hayAlaIzq : m_datosViga->hayAlaDer;
+    double &ala = izquierda ? m_datosViga->alaIzq : m_datosViga->alaDer;
+    const double otra = izquierda ? (m_datosViga->hayAlaDer ? m_datosViga->alaDer : 0)
+                                  : (m_datosViga->hayAlaIzq ? m_datosViga->alaIzq : 0);
+    const BOOL marcar = dlg_ItemMarcado(it);
+    if (m_datosViga->tipoViga == VCAB_COLABORANTE && !marcar && otra == 0) {
+        aviso_interno("#1515#", FALSO);
+        dlg_MarcaItem(it, CIERTO);
+        return;
+    }
+    if (marcar && ala == 0) ala = m_datosViga->ancho / 2;
+    if (!marcar) ala = 0;
+    hay = marcar;
+    pon_resumen(dlg);
+}
+
+// A value typed into a soil field, within [lo, hi] internal units.
+static void lee_terreno(qdlog dlg, qitem it, uint16_t clase, double lo, double hi, double *valor)
+{
+    double v = 0;
+    if (h_LeeValorItem(it, conv_convierte(1, clase, lo), conv_convierte(1, clase, hi), &v)) *valor = conv_convierte(0, clase, v);
+    h_SetValorItem(dlg, it, conv_convierte(1, clase, *valor), 4);
+}
+
+int16_t dsv_item(qdlog dlg, qitem it, qevt evt)
+{
+    (void)evt;
+    if (m_datosViga == NULL) return 0;
+    const int16_t id = dlg_GetIdItem(it);
+    if (id >= 2 && id <= 8) {
+        cambia_grupo(dlg, (int16_t)(id - 2));
+        return 0;
+    }
+    if (id >= 9 && id <= 15) {
+        const int16_t p = (int16_t)(id - 9);
+        if (p < m_numBmpDeSubMenu[m_opcMenuPrincipal] && p != m_opcMenuSecundario) {
+            m_opcMenuSecundario = p;
+            muestra_entrada(dlg, CIERTO);
+            pon_resumen(dlg);
+        }
+        return 0;
+    }
+    switch (id) {
+    case IT_CON_DESNIVEL:
+        if (dlg_ItemMarcado(it)) {
+            dlg_MuestraItems(dlg, 19, 21, CIERTO);
+        } else {
+            dlg_MuestraItems(dlg, 19, 21, FALSO);
+            m_datosViga->desnivel = 0;
+            pon_desnivel(dlg);
+        }
+        break;
+    case IT_DESNIVEL: {
+        double v = 0;
+        if (h_LeeValorItem(it, -3.0, 3.0, &v)) m_datosViga->desnivel = std::round(v * 100) / 100;
+        pon_desnivel(dlg);
+        break;
+    }
+    case IT_FAMILIAS: {
+        const int16_t s = pop_GetSeleccion(dlg, IT_FAMILIAS);
+        if (s >= 0 && s + 1 != m_datosViga->indiceVigaPretensada) {
+            m_datosViga->indiceVigaPretensada = (uint16_t)(s + 1);
+            m_datosViga->tipoVigaPretensada = 1;
+            llena_tipos(dlg);
+        }
+        break;
+    }
+    case IT_TIPOS: {
+        const int16_t s = pop_GetSeleccion(dlg, IT_TIPOS);
+        if (s >= 0) m_datosViga->tipoVigaPretensada = (uint16_t)(s + 1);
+        break;
+    }
+    case IT_CONFIGURACION:
+        aviso_interno("Opciones de vigas no disponibles en esta versi\xA2n", FALSO);
+        break;
+    case IT_ALA_IZQ: cambia_ala(dlg, it, CIERTO); break;
+    case IT_ALA_DER: cambia_ala(dlg, it, FALSO); break;
+    case IT_FIN_2: dlg_TerminaDlog(2); break;
+    case IT_TENSION: lee_terreno(dlg, it, 12, 1.0, 200.0, &m_datosViga->tensionAdmisible); break;
+    case IT_BALASTO: lee_terreno(dlg, it, 37, 1.0, 1000000.0, &m_datosViga->moduloBalasto); break;
+    case IT_INFO_DESNIVEL: aviso_interno("#538#", FALSO); break;
+    default: break;
+    }
+    return 0;
+}
+
+void dsv_seleccion(int16_t *grupo, int16_t *posicion)
+{
+    if (grupo != NULL) *grupo = m_opcMenuPrincipal;
+    if (posicion != NULL) *posicion = m_opcMenuSecundario;
+}
+
+/* ---------------------------------------------------------------- running it */
+
+qdlog dsv_prepara_dialogo(obra_t *obra, datosSeccionViga *trabajo, BOOL con29)
+{
+    ASERTO_PUNTERO(trabajo);
+    if (trabajo == NULL) return NULL;
+    if (s_dlg == NULL) {
+        s_dlg = res_LeeDialogo(DSV_RECURSOS, DSV_DIALOGO, -2);
+        ASERTO_TEXTO(s_dlg != NULL, "dlg != NULL");
+        if (s_dlg == NULL) return NULL;
+        if (item(s_dlg, IT_ORIENTACION) == NULL) {
+            ERROR_INTERNO();   // a resource of another layout
+            dsv_libera_dialogo();
+            return NULL;
+        }
+        for (qitem it = s_dlg->primerItem; it != NULL; it = it->siguiente)
+            if (dlg_GetIdItem(it) >= 2) dlg_SetFuncItem(it, dsv_item);
+    }
+    s_obra = obra;
+    m_datosViga = trabajo;
+    if (!s_textos_puestos) {
+        msg_inic_textos(TU_CATALOGO_UNIDIR, (uint16_t)(sizeof s_textos / sizeof s_textos[0]), s_textos);
+        s_textos_puestos = CIERTO;
+    }
+    dsv_menu_de_seccion(trabajo, &m_opcMenuPrincipal, &m_opcMenuSecundario);
+    qdlog dlg = s_dlg;
+    dlg_MuestraItems(dlg, IT_FIN_2, IT_FIN_2, con29);
+    dlg_MuestraItems(dlg, IT_ORIENTACION, IT_ORIENTACION, FALSO);
+    dlg_SetTextoItem(dlg, item(dlg, 31), conv_texto_unidad(12));
+    dlg_SetTextoItem(dlg, item(dlg, 34), conv_texto_unidad(37));
+    const int16_t n = m_numBmpDeSubMenu[m_opcMenuPrincipal];
+    for (int16_t i = 0; i < NUM_BOTONES_SECUNDARIOS; i++) dlg_MuestraItems(dlg, (int16_t)(9 + i), (int16_t)(9 + i), i < n);
+    muestra_entrada(dlg, FALSO);
+    pon_resumen(dlg);
+    dsv_pon_seccion_en_edicion(trabajo, m_opcMenuPrincipal, m_opcMenuSecundario);
+    return dlg;
+}
+
+void dsv_termina_dialogo(void)
+{
+    if (s_textos_puestos) msg_fin_textos();
+    s_textos_puestos = FALSO;
+    dsv_pon_seccion_en_edicion(NULL, 0, 0);
+    m_datosViga = NULL;
+    s_obra = NULL;
+}
+
+static int16_t al_cerrar(qdlog dlg, int16_t resultado)
+{
+    dsv_pon_seccion_en_edicion(m_datosViga, m_opcMenuPrincipal, m_opcMenuSecundario);
+    return dsv_validar_al_cerrar(dlg, resultado);
+}
+
+int16_t dsv_selecciona_tipo_viga(int32_t norma, obra_t *obra, datosSeccionViga *sec, BOOL con29, BOOL conOrientacion,
+                                 double dx, double dy)
+{
+    (void)norma;
+    (void)conOrientacion;
+    (void)dx;
+    (void)dy;
+    ASERTO_PUNTERO(sec);
+    if (sec == NULL) return 0;
+    ASERTO(sec->tipoViga != VPIL_PANTALLA && sec->tipoViga != BABACO);
+    if (sec->tipoViga == VPIL_PANTALLA || sec->tipoViga == BABACO) return 0;
+    cur_Espera();
+    int16_t g = 0, p = 0;
+    dsv_menu_de_seccion(sec, &g, &p);
+    dsv_comprueba_seccion(sec, g, p);
+    datosSeccionViga trabajo;
+    vsec_copia(sec, &trabajo);
+    qdlog dlg = dsv_prepara_dialogo(obra, &trabajo, con29);
+    cur_Restaura();
+    int16_t r = 0;
+    if (dlg != NULL) r = dlg_EjecutaDlogFunc(dlg, al_cerrar);
+    if (r == 1 || r == 2) {
+        if (!trabajo.hayAlaIzq && !trabajo.hayAlaDer) trabajo.cantoAla = 0;
+        vsec_libera_datos(sec);
+        vsec_copia(&trabajo, sec);
+    } else {
+        r = 0;
+    }
+    vsec_libera_datos(&trabajo);
+    dsv_termina_dialogo();
+    return r;
+}
+
+void dsv_libera_dialogo(void)
+{
+    if (s_dlg != NULL) dlg_LiberaDlog(s_dlg);
+    s_dlg = NULL;
+}

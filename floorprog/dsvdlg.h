@@ -1,0 +1,63 @@
+// dsvdlg.h - the beam type dialog (record 4201 of the floor mode's
+// resources): the user picks a group of beam kinds, then one kind of the
+// group, and gives its dimensions, flanges, drop, prestressed family and
+// type, and a foundation beam's soil values.  It edits a working copy of
+// one section record (datosSeccionViga), copied back on acceptance or on
+// the end through item 29.
+//
+// Items of dialog 4201:
+//   0 accept   1 cancel   2..8 group buttons   9..15 position buttons
+//   16 summary   17 section scheme   18 drop check box   19, 21 with it
+//   20 the drop   22 families pop-up   23 configuration   24, 25 left and
+//   right flange   26 types pop-up   27, 28 their labels   29 ends with 2
+//   30, 33 soil labels   31, 34 units   32 allowable stress   35 subgrade
+//   modulus   36 about the drop   37 hidden for group 3 and entry 24
+//   38 orientation symbol
+//
+// The dialog record is built once and kept; the working copy and the
+// selections are module state alive while it runs.  Dimensions are typed
+// through dsv_valor_cota, which takes the value of dimension n (1 width,
+// 2 depth, 3 flange depth, 4 left and 5 right flange width, 6 drop) only
+// within its range, rounded to 0.01.
+//
+// Departures:
+//   - it takes the job (for its families and options) where the design
+//     hands the job's beam options; the standard number is kept for the
+//     families dialog;
+//   - the section scheme (item 17) and the orientation symbol (item 38) are
+//     not drawn yet, and a dimension is typed into the field the scheme's
+//     click would open (dsv_valor_cota) rather than picked on the drawing;
+//   - the prestressed families dialog and the precast beam options dialog
+//     are not built yet: group 3 in a job without families keeps the old
+//     group, and the configuration button says it is not available.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "dialogos.h"
+#include "plat_base.h"
+#include "viga.h"
+
+struct obra_t;
+
+#define DSV_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
+#define DSV_DIALOGO 4201
+
+// 0 cancelled, 1 accepted, 2 ended through item 29; on 1 and 2 sec holds
+// the edited record.  sec must be neither VPIL_PANTALLA nor BABACO.
+int16_t dsv_selecciona_tipo_viga(int32_t norma, struct obra_t *obra, datosSeccionViga *sec, BOOL con29,
+                                 BOOL conOrientacion, double dx, double dy);
+
+// ---- the running dialog (the tests drive it by its items)
+// Prepares the dialog for the working copy trabajo; NULL when it cannot be built.
+qdlog dsv_prepara_dialogo(struct obra_t *obra, datosSeccionViga *trabajo, BOOL con29);
+void dsv_termina_dialogo(void);   // the text group popped, the state cleared
+int16_t dsv_item(qdlog dlg, qitem item, qevt evt);
+void dsv_seleccion(int16_t *grupo, int16_t *posicion);
+// The typed value of dimension n; FALSO (nothing changed) when it does not
+// read as a number within the dimension's range.
+BOOL dsv_valor_cota(qdlog dlg, int n, const char *texto);
+// The summary text of item 16 for the record.
+void dsv_resumen(const datosSeccionViga *sec, int16_t grupo, const struct obra_t *obra, char *buf, size_t tam);
+void dsv_libera_dialogo(void);   // the kept dialog record (program end, tests)

@@ -1,0 +1,216 @@
+// Tests of the beam type dialog driven by its items: the entry a record
+// opens at, group changes, the flange boxes, typed dimensions, the drop
+// field, and the ends that copy the record back or not.
+#include "dsvdlg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cajas_dialogo.h"
+#include "convers.h"
+#include "dsv.h"
+#include "prueba_pantalla_planta.h"
+#include "pretobra.h"
+#include "prueba_informes.h"
+#include "prueba_planta.h"
+#include "textuni.h"
+#include "vdefobra.h"
+#include "velkconf.h"
+#include "velkmsg.h"
+
+namespace {
+
+class TipoViga : public PruebaPlanta {
+protected:
+    pantalla_planta_t pantalla_;
+    datosSeccionViga sec_;
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        Internacional.sistema_unidades = 1;
+        pantalla_planta_abre(&pantalla_);
+        cajas_abre();
+        conv_carga_textos();
+        vdef_calcula_recubrimientos();   // the job's minimum beam sizes
+        vsec_inicia(&sec_);
+        sec_.tensionAdmisible = 20.0;
+        sec_.moduloBalasto = 1000.0;
+    }
+    void TearDown() override
+    {
+        dsv_termina_dialogo();
+        dsv_libera_dialogo();
+        vsec_libera_datos(&sec_);
+        conv_libera_textos();
+        cajas_cierra();
+        pantalla_planta_cierra(&pantalla_);
+        msg_selecciona_catalogo(NULL, -1);
+        PruebaPlanta::TearDown();
+    }
+    // The record as the entry (group, position) makes it, in the dialog.
+    qdlog abre(int16_t grupo, int16_t posicion, double ancho = 0.3, double canto = 0.5)
+    {
+        sec_.ancho = ancho;
+        sec_.canto = canto;
+        dsv_normaliza_seccion(NULL, &sec_, grupo, posicion);
+        return dsv_prepara_dialogo(&vdefObra, &sec_, CIERTO);
+    }
+    static void pulsa(qdlog d, int16_t id) { dsv_item(d, dlg_GetItem(d, id), nullptr); }
+    static void marca(qdlog d, int16_t id, bool m)
+    {
+        dlg_MarcaItem(dlg_GetItem(d, id), m ? CIERTO : FALSO);
+        pulsa(d, id);
+    }
+    static void teclea(qdlog d, int16_t id, const char *t)
+    {
+        dlg_SetTextoItem(d, dlg_GetItem(d, id), t);
+        pulsa(d, id);
+    }
+    static std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
+    static bool visible(qdlog d, int16_t id) { return dlg_ItemVisible(dlg_GetItem(d, id)) != FALSO; }
+};
+
+TEST_F(TipoViga, UnaDescolgadaConAlasSinCantoDeAlasAbreEnLaEntrada8)
+{
+    sec_.tipoViga = VT_CANTOF;
+    sec_.ancho = 0.3;
+    sec_.canto = 0.6;
+    sec_.hayAlaIzq = sec_.hayAlaDer = CIERTO;
+    sec_.alaIzq = sec_.alaDer = 0.2;
+    qdlog d = dsv_prepara_dialogo(&vdefObra, &sec_, CIERTO);
+    ASSERT_NE(d, nullptr);
+    int16_t g = -1, p = -1;
+    dsv_seleccion(&g, &p);
+    EXPECT_EQ(g, 1);
+    EXPECT_EQ(p, 4);
+    EXPECT_TRUE(visible(d, 24));
+    EXPECT_TRUE(visible(d, 25));
+    EXPECT_TRUE(visible(d, 29));
+    EXPECT_EQ(texto(d, 16), "Descolgada:0.30x0.60+0.70");
+}
+
+TEST_F(TipoViga, SinFamiliasElGrupoPretensadoNoSeElige)
+{
+    ASSERT_EQ(pretobra_num_familias(&vdefObra), 0);
+    qdlog d = abre(0, 0);
+    ASSERT_NE(d, nullptr);
+    pulsa(d, 5);   // group 3
+    int16_t g = -1, p = -1;
+    dsv_seleccion(&g, &p);
+    EXPECT_EQ(g, 0);
+    EXPECT_EQ(sec_.tipoViga, VPLANA);
+    // Another group is taken, with its first kind fitted.
+    pulsa(d, 3);
+    dsv_seleccion(&g, &p);
+    EXPECT_EQ(g, 1);
+    EXPECT_EQ(p, 0);
+    EXPECT_EQ(sec_.tipoViga, VT_CANTOF);
+    EXPECT_EQ(texto(d, 16), "Descolgada:0.30x0.30");
+}
+
+TEST_F(TipoViga, LaUltimaAlaDeUnaCabezaColaboranteNoSeQuita)
+{
+    qdlog d = abre(1, 6);   // entry 10, code 34
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(sec_.tipoViga, VCAB_COLABORANTE);
+    marca(d, 25, false);
+    ASSERT_FALSE(sec_.hayAlaDer);
+    std::vector<std::string> cajas = prueba_informes([&] { marca(d, 24, false); });
+    ASSERT_EQ(cajas.size(), 1u);
+    EXPECT_NE(cajas[0].find("al menos un ala"), std::string::npos) << cajas[0];
+    EXPECT_TRUE(sec_.hayAlaIzq);
+    EXPECT_TRUE(dlg_ItemMarcado(dlg_GetItem(d, 24)));
+}
+
+TEST_F(TipoViga, CotasTecleadas)
+{
+    struct caso_t {
+        const char *nombre;
+        int16_t grupo, posicion;
+        int cota;
+        const char *texto;
+        bool aceptado;
+        double esperado;
+    } casos[] = {
+        {"canto por encima de 4.99", 1, 0, 2, "5.00", false, 0.5},
+        {"canto redondeado", 1, 0, 2, "0.456", true, 0.46},
+        {"canto que no es un numero", 1, 0, 2, "0.4x", false, 0.5},
+        {"ancho por encima de 2", 1, 0, 1, "2.01", false, 0.3},
+        {"ala izquierda 0 en la entrada 6", 1, 2, 4, "0", true, 0.0},
+        {"ala izquierda 0 en la entrada 26", 6, 1, 4, "0", false, -1},
+        {"desnivel fuera de rango", 1, 0, 6, "-3.5", false, 0.0},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vsec_libera_datos(&sec_);
+        vsec_inicia(&sec_);
+        sec_.tensionAdmisible = 20.0;
+        sec_.moduloBalasto = 1000.0;
+        qdlog d = abre(c.grupo, c.posicion);
+        ASSERT_NE(d, nullptr);
+        const double antes = c.cota == 4 ? sec_.alaIzq : 0;
+        EXPECT_EQ(dsv_valor_cota(d, c.cota, c.texto) != FALSO, c.aceptado);
+        const double v = c.cota == 1 ? sec_.ancho : c.cota == 2 ? sec_.canto : c.cota == 4 ? sec_.alaIzq : sec_.desnivel;
+        EXPECT_NEAR(v, c.esperado < 0 ? antes : c.esperado, 1e-12);
+        if (c.cota == 4 && c.aceptado) {
+            EXPECT_FALSE(sec_.hayAlaIzq);
+            EXPECT_FALSE(dlg_ItemMarcado(dlg_GetItem(d, 24)));
+        }
+        dsv_termina_dialogo();
+    }
+}
+
+TEST_F(TipoViga, ElDesnivelSeMuestraConSignoODecimalesJustos)
+{
+    qdlog d = abre(1, 0);
+    ASSERT_NE(d, nullptr);
+    teclea(d, 20, "0.2");
+    EXPECT_DOUBLE_EQ(sec_.desnivel, 0.2);
+    EXPECT_EQ(texto(d, 20), "+0.20");
+    teclea(d, 20, "-0.2");
+    EXPECT_EQ(texto(d, 20), "-0.2");
+    // Unmarking the box takes the drop away.
+    marca(d, 18, false);
+    EXPECT_DOUBLE_EQ(sec_.desnivel, 0.0);
+    EXPECT_FALSE(visible(d, 20));
+}
+
+// The dialog running: the downstand group picked, then the end s_fin.
+int16_t s_fin = 0;
+int16_t elige_descolgada(qdlog d, qevt)
+{
+    dsv_item(d, dlg_GetItem(d, 3), nullptr);
+    dlg_TerminaDlog(s_fin);
+    return 1;
+}
+
+TEST_F(TipoViga, AceptarCopiaElRegistroYCancelarLoDeja)
+{
+    struct caso_t {
+        int16_t fin;
+        int16_t resultado;
+        tipoViga_t tipo;
+    } casos[] = {{1, 1, VT_CANTOF}, {0, 0, VPLANA}};
+    qdlog d = abre(0, 0);
+    ASSERT_NE(d, nullptr);
+    dsv_termina_dialogo();
+    dlg_SetFuncDlog(d, elige_descolgada);
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.resultado);
+        vsec_libera_datos(&sec_);
+        vsec_inicia(&sec_);
+        sec_.tipoViga = VPLANA;
+        sec_.ancho = 0.25;
+        sec_.tensionAdmisible = 20.0;
+        sec_.moduloBalasto = 1000.0;
+        s_fin = c.fin;
+        EXPECT_EQ(dsv_selecciona_tipo_viga(vdefObra.normaHorm, &vdefObra, &sec_, CIERTO, FALSO, 0, 0), c.resultado);
+        EXPECT_EQ(sec_.tipoViga, c.tipo);
+        EXPECT_DOUBLE_EQ(sec_.ancho, 0.25);
+    }
+}
+
+}   // namespace

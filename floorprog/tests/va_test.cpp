@@ -1,0 +1,151 @@
+// Tests of the current beam option: the row it goes back to after the
+// beam type dialog, a section picked on the plan after "from the plan",
+// and the information panel's line builder.
+#include "va.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "cajas_dialogo.h"
+#include "confgce.h"
+#include "convers.h"
+#include "ctrlmenu.h"
+#include "dsvdlg.h"
+#include "entestad.h"
+#include "iniu.h"
+#include "menutext.h"
+#include "opcentor.h"
+#include "prueba_pantalla_planta.h"
+#include "prueba_informes.h"
+#include "prueba_menus_a.h"
+#include "prueba_planta.h"
+#include "textuni.h"
+#include "vdefobra.h"
+#include "velkconf.h"
+#include "velkmsg.h"
+
+namespace {
+
+// The beam type dialog running: item s_item pressed, else accepted.
+int16_t s_item = 0;
+int16_t responde(qdlog d, qevt)
+{
+    if (s_item != 0) dsv_item(d, dlg_GetItem(d, s_item), nullptr);
+    else dlg_TerminaDlog(1);
+    return 1;
+}
+
+punto_t s_punto = {0, 0};
+int16_t zona() { return ENTE_ZONA_DIBUJO; }
+void punto(punto_t *p) { *p = s_punto; }
+
+class VigaActual : public PruebaPlanta {
+protected:
+    pantalla_planta_t pantalla_;
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        planta();
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        pantalla_planta_abre(&pantalla_);
+        cajas_abre();
+        conv_carga_textos();
+        vdef_calcula_recubrimientos();
+        confgce_crea(0);
+        prueba_menus_a(zona, punto);
+        va_reinicia();
+        qdlog d = dsv_prepara_dialogo(&vdefObra, confgce_datos_viga_actual(), CIERTO);
+        ASSERT_NE(d, nullptr);
+        dsv_termina_dialogo();
+        dlg_SetFuncDlog(d, responde);
+        s_item = 0;
+    }
+    void TearDown() override
+    {
+        va_reinicia();
+        ctrlm_reinicia();
+        opc_reinicia();
+        ente_reinicia();
+        dsv_libera_dialogo();
+        confgce_libera();
+        conv_libera_textos();
+        cajas_cierra();
+        pantalla_planta_cierra(&pantalla_);
+        msg_selecciona_catalogo(NULL, -1);
+        PruebaPlanta::TearDown();
+    }
+    static int fila()
+    {
+        int m = 0, f = 0;
+        ctrlm_opcion_actual(&m, &f);
+        return 100 * m + f;
+    }
+};
+
+TEST_F(VigaActual, TrasElDialogoVuelveALaUltimaOpcionDeVigaQueSePuedaElegir)
+{
+    struct caso_t {
+        int16_t ultima;
+        int fila;
+    } casos[] = {{-1, 4}, {19, 4}, {9, 4}, {5, 5}};
+    menus[0][5].selec = MENU_HABILITADA;
+    menus[0][9].selec = MENU_DESHABILITADA;
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.ultima);
+        ctrlm_activa_opcion(0, 6, pl_);
+        va_ultima_opcion_viga(c.ultima);
+        EXPECT_EQ(va_opcion_viga_actual('0', 6, pl_), 1);
+        EXPECT_EQ(fila(), c.fila);
+        EXPECT_TRUE(confgce_esta_seleccionada_VigaActual());
+    }
+}
+
+TEST_F(VigaActual, DesdeElPlanoSeTomaLaSeccionDeLaVigaPulsada)
+{
+    viga(VT_CANTOF, 0.40, {apoyo(APO_NADA, 0, 0), apoyo(APO_NADA, 5, 0)}, 0.70);
+    confgce_datos_viga_actual()->tipoViga = VPLANA;
+    confgce_datos_viga_actual()->ancho = 0.25;
+    ctrlm_activa_opcion(0, 6, pl_);
+    s_item = 29;
+    EXPECT_EQ(va_opcion_viga_actual('0', 6, pl_), 0);
+    ASSERT_TRUE(va_eligiendo_viga());
+    // The second button cancels the pick; the first takes the beam nearest
+    // to the click.
+    s_punto = {2.5, 0.1};
+    ctrlm_evento('2', pl_);
+    EXPECT_FALSE(va_eligiendo_viga());
+    EXPECT_EQ(confgce_datos_viga_actual()->tipoViga, VPLANA);
+
+    EXPECT_EQ(va_opcion_viga_actual('0', 6, pl_), 0);
+    ASSERT_TRUE(va_eligiendo_viga());
+    ctrlm_evento('1', pl_);
+    EXPECT_FALSE(va_eligiendo_viga());
+    EXPECT_EQ(confgce_datos_viga_actual()->tipoViga, VT_CANTOF);
+    EXPECT_DOUBLE_EQ(confgce_datos_viga_actual()->ancho, 0.40);
+    EXPECT_DOUBLE_EQ(confgce_datos_viga_actual()->canto, 0.70);
+}
+
+TEST_F(VigaActual, LineaDeInformacionIzquierdaDerechaYCorte)
+{
+    struct caso_t {
+        const char *izq, *der;
+        int w;
+        const char *linea;
+        size_t cajas;   // a line that does not fit is reported, and cut
+    } casos[] = {
+        {" 12", "Plana", 12, " 12    Plana ", 0},
+        {" Ancho:", "0.30", 7, " Ancho: 0.30 ", 0},
+        {" una etiqueta muy larga", "de lo que cabe en la linea", 25, " una etiqueta muy larga de lo que cabe ", 1},
+    };
+    for (const caso_t &c : casos) {
+        char buf[TAM_MAX_LINEA_INFO];
+        memset(buf, 'x', sizeof buf);
+        EXPECT_EQ(prueba_informes([&] { va_linea_info(c.izq, c.der, buf, c.w); }).size(), c.cajas);
+        EXPECT_EQ(std::string(buf), c.linea);
+        EXPECT_LT(strlen(buf), (size_t)TAM_MAX_LINEA_INFO);
+    }
+}
+
+}   // namespace
