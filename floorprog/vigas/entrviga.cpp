@@ -93,17 +93,6 @@ static void grupos_de_entrada(planta_uni_t *planta, BOOL muros, uint16_t *g1, ui
     if (muros && s_datosMuro != NULL) mur_grupos(s_datosMuro, g1, g2);
 }
 
-// The floor back to the state the open undo step of the floor holds.
-static planta_uni_t *vuelve_al_paso_abierto(planta_uni_t *planta)
-{
-    const PilaUndoRedo_t *p = unre_pila();
-    if (p == NULL || !p->activado || p->ultimo_texto == NULL || p->indice < 0 || p->tipo[p->indice] != UNRECE_PLANTA)
-        return planta;
-    planta_uni_t *guardada = static_cast<planta_uni_t *>(p->dato[p->indice]);
-    if (guardada == NULL || pl_nGrupo_planta(guardada) != pl_nGrupo_planta(planta)) return planta;
-    return unrece_instala_planta(pl_copia(guardada), planta);
-}
-
 // The pick aperture in metres; without a screen, the search tolerance.
 static double tolerancia_captura(void)
 {
@@ -417,7 +406,7 @@ BOOL ev_entra_apoyo_extremo(const punto_t *q, const punto_t *p1, double semiIzq,
             restaura_extremo(&org, planta);
         }
         // Whatever the builder divided or lengthened on the way goes back too.
-        if (s_pasoAbierto) planta = vuelve_al_paso_abierto(planta);
+        if (s_pasoAbierto) planta = unrece_vuelve_al_paso_abierto(planta);
         *pplanta = planta;
     }
     s_apOrg = NULL;
