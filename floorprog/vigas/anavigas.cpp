@@ -561,6 +561,37 @@ static void libera_apoyos_nuevos(lista_t *apoyos, apoyo_t *apOrg, apoyo_t *apExt
     }
 }
 
+int av_cruces_de_linea(apoyo_t *apOrg, apoyo_t *apExt, double semiIzq, double semiDer, uint16_t g1, uint16_t g2,
+                       lista_t *apoyos, lista_t *cambiados, viga_t *vigaOrg, viga_t *vigaExt, int32_t *ampliacion,
+                       planta_uni_t *planta)
+{
+    const punto_t pOrg = *ap_punto(apOrg), pExt = *ap_punto(apExt);
+    lista_t *pilOrg = l_crear(), *pilExt = l_crear();
+    av_pilares_de_apoyo(apOrg, pilOrg);
+    av_pilares_de_apoyo(apExt, pilExt);
+    const BOOL okPilares = av_cruces_pilares(&pOrg, &pExt, pl_pilares(planta), pl_vigas(planta), apoyos, semiIzq,
+                                             semiDer, pilOrg, pilExt, apOrg, apExt, ampliacion, planta);
+    l_destruir(pilOrg);
+    l_destruir(pilExt);
+    if (!okPilares) {
+        libera_apoyos_nuevos(apoyos, apOrg, apExt);
+        return 0;
+    }
+    lista_t *panyos = l_crear();
+    if (!av_cruces_vigas(&pOrg, &pExt, g1, g2, pl_vigas(planta), apoyos, semiIzq, semiDer, cambiados, vigaOrg, vigaExt,
+                         panyos, planta)) {
+        libera_apoyos_nuevos(apoyos, apOrg, apExt);
+        l_destruir(panyos);
+        return -1;
+    }
+    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
+        pa_rehace_recs((panyo_t *)l_dato(n), planta);
+        if (ampliacion != NULL) *ampliacion = 1;
+    }
+    l_destruir(panyos);
+    return 1;
+}
+
 lista_t *av_crea_vigas_entre_apoyos(apoyo_t *apOrg, apoyo_t *apExt, double semiIzq, double semiDer, uint16_t g1,
                                     uint16_t g2, planta_uni_t *planta, lista_t *cambiados, int32_t *ampliacion,
                                     BOOL recortar)
@@ -582,34 +613,14 @@ lista_t *av_crea_vigas_entre_apoyos(apoyo_t *apOrg, apoyo_t *apExt, double semiI
     l_insertar_cola(apExt, apoyos);
     viga_t *vigaOrg = ap_tipo(apOrg) == APO_VIGA || ap_tipo(apOrg) == APO_VIGA_D1 ? viga_de_apoyo(apOrg) : NULL;
     viga_t *vigaExt = ap_tipo(apExt) == APO_VIGA || ap_tipo(apExt) == APO_VIGA_D1 ? viga_de_apoyo(apExt) : NULL;
-    lista_t *panyos = l_crear();
     if (tipo != BABACO) {
-        lista_t *pilOrg = l_crear(), *pilExt = l_crear();
-        av_pilares_de_apoyo(apOrg, pilOrg);
-        av_pilares_de_apoyo(apExt, pilExt);
-        const BOOL okPilares = av_cruces_pilares(&pOrg, &pExt, pl_pilares(planta), pl_vigas(planta), apoyos, semiIzq,
-                                                 semiDer, pilOrg, pilExt, apOrg, apExt, ampliacion, planta);
-        l_destruir(pilOrg);
-        l_destruir(pilExt);
-        if (!okPilares) {
-            libera_apoyos_nuevos(apoyos, apOrg, apExt);
+        const int r = av_cruces_de_linea(apOrg, apExt, semiIzq, semiDer, g1, g2, apoyos, cambiados, vigaOrg, vigaExt,
+                                         ampliacion, planta);
+        if (r <= 0) {
             l_destruir(apoyos);
-            l_destruir(panyos);
-            return l_crear();
-        }
-        if (!av_cruces_vigas(&pOrg, &pExt, g1, g2, pl_vigas(planta), apoyos, semiIzq, semiDer, cambiados, vigaOrg,
-                             vigaExt, panyos, planta)) {
-            libera_apoyos_nuevos(apoyos, apOrg, apExt);
-            l_destruir(apoyos);
-            l_destruir(panyos);
-            return NULL;
+            return r == 0 ? l_crear() : NULL;
         }
     }
-    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
-        pa_rehace_recs((panyo_t *)l_dato(n), planta);
-        if (ampliacion != NULL) *ampliacion = 1;
-    }
-    l_destruir(panyos);
     const BOOL invertir = av_orden_invertido(&pOrg, &pExt);
     apoyo_t *primero = invertir ? apExt : apOrg, *ultimo = invertir ? apOrg : apExt;
     lista_t *ordenados = av_ordena_apoyos(apoyos, primero, ultimo);

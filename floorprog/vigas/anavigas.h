@@ -32,6 +32,13 @@ struct viga_t;
 lista_t *av_crea_vigas_entre_apoyos(struct apoyo_t *apOrg, struct apoyo_t *apExt, double semiIzq, double semiDer,
                                     uint16_t g1, uint16_t g2, struct planta_uni_t *planta, lista_t *cambiados,
                                     int32_t *ampliacion, BOOL recortar);
+// What the line apOrg-apExt crosses joins apoyos (columns, then beams,
+// with the panels they cut given their contours again): 1 done, 0 a column
+// refused it (message shown), -1 a beam refused it (no message); on a
+// refusal the new supports of apoyos are freed.
+int av_cruces_de_linea(struct apoyo_t *apOrg, struct apoyo_t *apExt, double semiIzq, double semiDer, uint16_t g1,
+                       uint16_t g2, lista_t *apoyos, lista_t *cambiados, struct viga_t *vigaOrg, struct viga_t *vigaExt,
+                       int32_t *ampliacion, struct planta_uni_t *planta);
 // Divides vi at ap (ap gets both pieces); FALSO when vi has no pieces.
 BOOL av_divide_viga(struct apoyo_t *ap, struct viga_t *vi, struct planta_uni_t *planta);
 // The undoing of av_divide_viga: the two pieces of vi at ap become one again,

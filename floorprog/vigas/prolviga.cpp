@@ -539,14 +539,6 @@ static void alarga_viga(viga_t *vi, apoyo_t *a, apoyo_t *b, BOOL alFinal)
     ap_anade_trozo(nuevo, b);
 }
 
-static void libera_nuevos(lista_t *apoyos, apoyo_t *a, apoyo_t *b)
-{
-    for (nodo_lista_t *n = l_primero(apoyos); n != NULL; n = l_siguiente(n, apoyos)) {
-        apoyo_t *ap = (apoyo_t *)l_dato(n);
-        if (ap != a && ap != b && ap_num_trozos(ap) == 0 && l_buscar(l_condicion_igual, ap, apoyos) == n) ap_libera(ap);
-    }
-}
-
 lista_t *av_prolonga_viga(viga_t *vi, apoyo_t *apExt, apoyo_t **apDestino, lista_t *cambiados, int32_t *ampliacion,
                           planta_uni_t *planta)
 {
@@ -584,36 +576,16 @@ lista_t *av_prolonga_viga(viga_t *vi, apoyo_t *apExt, apoyo_t **apDestino, lista
                                       pl_vigas(planta), 0, planta, g, g);
     ap_asigna_tipo(APO_NADA, apExt);
     if (solape != 0) return l_crear();
-    const punto_t pFin = *ap_punto(apExt), pDest = *ap_punto(destino);
     lista_t *apoyos = l_crear();
     l_insertar_cola(apExt, apoyos);
     l_insertar_cola(destino, apoyos);
-    lista_t *panyos = l_crear();
-    lista_t *pilOrg = l_crear(), *pilExt = l_crear();
-    av_pilares_de_apoyo(destino, pilExt);
-    const BOOL okPilares = av_cruces_pilares(&pFin, &pDest, pl_pilares(planta), pl_vigas(planta), apoyos, izq, der,
-                                             pilOrg, pilExt, apExt, destino, ampliacion, planta);
-    l_destruir(pilOrg);
-    l_destruir(pilExt);
-    if (!okPilares) {
-        libera_nuevos(apoyos, apExt, destino);
-        l_destruir(apoyos);
-        l_destruir(panyos);
-        return l_crear();
-    }
     viga_t *vigaDest = ap_tipo(destino) == APO_VIGA ? (viga_t *)ap_elemento(destino) : NULL;
-    if (!av_cruces_vigas(&pFin, &pDest, g, g, pl_vigas(planta), apoyos, izq, der, cambiados, vi, vigaDest, panyos,
-                         planta)) {
-        libera_nuevos(apoyos, apExt, destino);
+    const int cruces = av_cruces_de_linea(apExt, destino, izq, der, g, g, apoyos, cambiados, vi, vigaDest, ampliacion,
+                                          planta);
+    if (cruces <= 0) {
         l_destruir(apoyos);
-        l_destruir(panyos);
-        return NULL;
+        return cruces == 0 ? l_crear() : NULL;
     }
-    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
-        pa_rehace_recs((panyo_t *)l_dato(n), planta);
-        if (ampliacion != NULL) *ampliacion = 1;
-    }
-    l_destruir(panyos);
     // Along the stretch, from the end to the target.
     lista_t *ordenados = av_ordena_apoyos(apoyos, apExt, destino);
     l_destruir(apoyos);

@@ -71,22 +71,12 @@ TEST_F(BorradoMuro, SinDeshacerVaciaLaPila)
     EXPECT_FALSE(unre_posible_UNDO());
 }
 
-int16_t s_zona = ENTE_ZONA_DIBUJO;
-punto_t s_punto = {0, 0};
-int16_t zona() { return s_zona; }
-void punto(punto_t *p) { *p = s_punto; }
-
 // The menu row driven by events: clicks and pointer moves at a point.
-class FilaBorrar : public ObraVigas {
+class FilaBorrar : public ObraVigasEventos {
 protected:
     void SetUp() override
     {
-        ObraVigas::SetUp();
-        ente_shell_t sh = {};
-        sh.zona_pulsacion = zona;
-        sh.punto_pulsacion = punto;
-        sh.punto_pulsacion_tableta = punto;
-        ente_registra(&sh);
+        ObraVigasEventos::SetUp();
         cap_reinicia();
         bv_reinicia();
     }
@@ -95,13 +85,11 @@ protected:
         bv_op_borra_vigas('0', -1, ope_GrupoActual);
         bv_reinicia();
         cap_reinicia();
-        ente_reinicia();
-        ObraVigas::TearDown();
+        ObraVigasEventos::TearDown();
     }
     static void evento(char tecla, double x, double y)
     {
-        s_zona = ENTE_ZONA_DIBUJO;
-        s_punto = {x, y};
+        pulsa(x, y);
         EXPECT_EQ(bv_op_borra_vigas(tecla, 8, ope_GrupoActual), 1);
     }
 };

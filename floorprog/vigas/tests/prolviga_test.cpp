@@ -18,21 +18,11 @@
 
 namespace {
 
-int16_t s_zona = ENTE_ZONA_DIBUJO;
-punto_t s_punto = {0, 0};
-int16_t zona() { return s_zona; }
-void punto(punto_t *p) { *p = s_punto; }
-
-class Prolongar : public ObraVigas {
+class Prolongar : public ObraVigasEventos {
 protected:
     void SetUp() override
     {
-        ObraVigas::SetUp();
-        ente_shell_t sh = {};
-        sh.zona_pulsacion = zona;
-        sh.punto_pulsacion = punto;
-        sh.punto_pulsacion_tableta = punto;
-        ente_registra(&sh);
+        ObraVigasEventos::SetUp();
         pv_reinicia();
         ev_reinicia();
     }
@@ -42,8 +32,7 @@ protected:
         pv_reinicia();
         ev_reinicia();
         opc_reinicia();
-        ente_reinicia();
-        ObraVigas::TearDown();
+        ObraVigasEventos::TearDown();
     }
     // A beam of the current section between two points, entered as the
     // beam row enters it.
@@ -57,8 +46,7 @@ protected:
     }
     static int evento(char tecla, double x, double y)
     {
-        s_zona = ENTE_ZONA_DIBUJO;
-        s_punto = {x, y};
+        pulsa(x, y);
         return pv_opcion_prolongar(tecla, 9, ope_GrupoActual);
     }
     // Picks the beam at (x1, y1) and clicks its new end at (x2, y2).

@@ -10,6 +10,7 @@
 #include "confgce.h"
 #include "copiapl.h"
 #include "datosobr.h"
+#include "entestad.h"
 #include "entrprol.h"
 #include "escalas.h"
 #include "fichplan.h"
@@ -100,3 +101,30 @@ protected:
     planta_uni_t *pl_ = NULL;
 };
 
+
+// ObraVigas with the environment's shell answering the zone and the point of
+// each event from pulsa (the drawing zone unless told otherwise).
+class ObraVigasEventos : public ObraVigas {
+protected:
+    void SetUp() override
+    {
+        ObraVigas::SetUp();
+        ente_shell_t sh = {};
+        sh.zona_pulsacion = [] { return zona_; };
+        sh.punto_pulsacion = [](punto_t *p) { *p = punto_; };
+        sh.punto_pulsacion_tableta = sh.punto_pulsacion;
+        ente_registra(&sh);
+    }
+    void TearDown() override
+    {
+        ente_reinicia();
+        ObraVigas::TearDown();
+    }
+    static void pulsa(double x, double y, int16_t zona = ENTE_ZONA_DIBUJO)
+    {
+        zona_ = zona;
+        punto_ = {x, y};
+    }
+    static inline int16_t zona_ = ENTE_ZONA_DIBUJO;
+    static inline punto_t punto_ = {0, 0};
+};
