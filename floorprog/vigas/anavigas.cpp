@@ -592,6 +592,22 @@ int av_cruces_de_linea(apoyo_t *apOrg, apoyo_t *apExt, double semiIzq, double se
     return 1;
 }
 
+viga_t *av_crea_viga_de_tramo(apoyo_t *ini, apoyo_t *fin, BOOL invertir)
+{
+    datosSeccionViga *actual = confgce_datos_viga_actual();
+    datosSeccionViga sec;
+    vsec_inicia(&sec);
+    if (actual != NULL) vsec_copia_con_sentido(invertir, FALSO, actual, &sec);
+    viga_t *vi = vi_crea(0.0, NULL, 0, &sec);
+    vsec_libera_datos(&sec);
+    trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *));
+    t[0] = trv_crea(ini, fin, NULL, 0, NULL, 0, vi);
+    vi_asigna_trozos_viga(t, 1, vi);
+    ap_anade_trozo(t[0], ini);
+    ap_anade_trozo(t[0], fin);
+    return vi;
+}
+
 lista_t *av_crea_vigas_entre_apoyos(apoyo_t *apOrg, apoyo_t *apExt, double semiIzq, double semiDer, uint16_t g1,
                                     uint16_t g2, planta_uni_t *planta, lista_t *cambiados, int32_t *ampliacion,
                                     BOOL recortar)
@@ -633,17 +649,7 @@ lista_t *av_crea_vigas_entre_apoyos(apoyo_t *apOrg, apoyo_t *apExt, double semiI
         nodo_lista_t *m = l_siguiente(n, ordenados);
         if (m == NULL) break;
         apoyo_t *fin = (apoyo_t *)l_dato(m);
-        datosSeccionViga sec;
-        vsec_inicia(&sec);
-        if (actual != NULL) vsec_copia_con_sentido(invertir, FALSO, actual, &sec);
-        viga_t *vi = vi_crea(0.0, NULL, 0, &sec);
-        vsec_libera_datos(&sec);
-        trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *));
-        t[0] = trv_crea(ini, fin, NULL, 0, NULL, 0, vi);
-        vi_asigna_trozos_viga(t, 1, vi);
-        ap_anade_trozo(t[0], ini);
-        ap_anade_trozo(t[0], fin);
-        l_insertar_cola(vi, vigas);
+        l_insertar_cola(av_crea_viga_de_tramo(ini, fin, invertir), vigas);
         n = ap_tipo(fin) == APO_VIGA ? m : l_siguiente(m, ordenados);
     }
     l_destruir(ordenados);

@@ -39,6 +39,9 @@ lista_t *av_crea_vigas_entre_apoyos(struct apoyo_t *apOrg, struct apoyo_t *apExt
 int av_cruces_de_linea(struct apoyo_t *apOrg, struct apoyo_t *apExt, double semiIzq, double semiDer, uint16_t g1,
                        uint16_t g2, lista_t *apoyos, lista_t *cambiados, struct viga_t *vigaOrg, struct viga_t *vigaExt,
                        int32_t *ampliacion, struct planta_uni_t *planta);
+// A new beam of one piece ini-fin (linked to both supports) with a copy of
+// the current beam, its sides swapped when invertir.
+struct viga_t *av_crea_viga_de_tramo(struct apoyo_t *ini, struct apoyo_t *fin, BOOL invertir);
 // Divides vi at ap (ap gets both pieces); FALSO when vi has no pieces.
 BOOL av_divide_viga(struct apoyo_t *ap, struct viga_t *vi, struct planta_uni_t *planta);
 // The undoing of av_divide_viga: the two pieces of vi at ap become one again,

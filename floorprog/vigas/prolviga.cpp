@@ -502,25 +502,13 @@ static lista_t *una_nula(void)
 // section is the sense of a beam running against the stretch).
 static void vigas_de_tramos(lista_t *ordenados, nodo_lista_t *desde, BOOL girar, lista_t *vigas)
 {
-    datosSeccionViga *actual = confgce_datos_viga_actual();
     nodo_lista_t *n = desde;
     while (n != NULL) {
         nodo_lista_t *m = l_siguiente(n, ordenados);
         if (m == NULL) break;
         apoyo_t *ini = (apoyo_t *)l_dato(n), *fin = (apoyo_t *)l_dato(m);
         const BOOL inv = av_orden_invertido(ap_punto(ini), ap_punto(fin));
-        apoyo_t *a = inv ? fin : ini, *b = inv ? ini : fin;
-        datosSeccionViga sec;
-        vsec_inicia(&sec);
-        if (actual != NULL) vsec_copia_con_sentido(inv != girar, FALSO, actual, &sec);
-        viga_t *nv = vi_crea(0.0, NULL, 0, &sec);
-        vsec_libera_datos(&sec);
-        trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *));
-        t[0] = trv_crea(a, b, NULL, 0, NULL, 0, nv);
-        vi_asigna_trozos_viga(t, 1, nv);
-        ap_anade_trozo(t[0], a);
-        ap_anade_trozo(t[0], b);
-        l_insertar_cola(nv, vigas);
+        l_insertar_cola(av_crea_viga_de_tramo(inv ? fin : ini, inv ? ini : fin, inv != girar), vigas);
         n = ap_tipo(fin) == APO_VIGA ? m : l_siguiente(m, ordenados);
     }
 }
