@@ -98,6 +98,11 @@ TEST_F(Prolongar, ConLaMismaSeccionUnExtremoLibreAlargaLaViga)
     EXPECT_EQ(ap_tipo(vi_apoyo_extremo(vi)), APO_NADA);
     EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
     deshaz_y_rehaz(antes, pl_copia(ope_GrupoActual));
+    // The floor comparison counts records only: the end tells.
+    unre_deshacer();
+    EXPECT_NEAR(vi_punto_extremo(viga_en(1.5, 2.0))->y, 3.0, 1e-9);
+    unre_rehacer();
+    EXPECT_NEAR(vi_punto_extremo(viga_en(1.5, 2.0))->y, 3.6, 1e-9);
 
     // From the origin the first piece grows backwards.
     prolonga(1.5, 2.0, 1.5, 0.9);

@@ -1,0 +1,83 @@
+// mv2des.h - moving a beam of the current floor onto a new axis, with its
+// end supports, its interior supports and the beams resting on it, and the
+// offset command of the floor menu that uses it.
+//
+// An end of the moved beam follows in one of three ways:
+//   - at a column: the support slides on the column outline, as long as the
+//     new band still reaches the column (its centre between the side lines,
+//     or a side line cutting its outline); else the end is immovable;
+//   - at a free end, or on a beam whose piece the new end falls inside:
+//     the support itself follows the end;
+//   - resting on the end of one other beam: the shared support moves to
+//     where the new axis crosses that beam's line, so the other beam
+//     lengthens or shortens along its own line (mode 1).
+// Interior supports move to where the new axis crosses the line of the
+// beams crossing there (or the perpendicular of the old direction).
+//
+// The move is checked before anything changes: the work square (+-300 m,
+// "#467#"), beams overlapped (121, 122), columns run over (120), ends
+// that cannot follow ("#837#", "#1390#").
+//
+// Offset command (module state): s_distancia, the offset in metres (0.05 at
+// start, -5..5), kept for the run.
+//
+// Departures:
+//   - a move refused after some supports had moved left the floor half
+//     moved under an open undo step; here the caller's undo step puts the
+//     floor back (mv_mueve_viga reinstates it), so a refusal leaves it as it
+//     was;
+//   - the re-attachment of an end at another point of the beam it rests on
+//     (a new support on that beam), displaced ends and the walls followed
+//     in other groups are not built: such a move is refused with "#837#";
+//   - the offset is kept for the run and not in the variable-parameters
+//     file, which has no line for it.
+#pragma once
+
+#include <cstdint>
+
+#include "plat_base.h"
+#include "punto.h"
+
+struct apoyo_t;
+struct planta_uni_t;
+struct viga_t;
+
+#define MV_DISTANCIA_MAXIMA 5.0   // m, either way
+
+// Reference side of a beam end, seen from origin to end; a point's side
+// (vi_lado_punto) uses the same numbers.
+enum { EJE = 0, DERECHA = 1, IZQUIERDA = 2 };
+
+/* ---------------------------------------------------------------- the move */
+
+// vi onto the axis pOrg-pExt (owned and freed here).  The supports its
+// ends left, when they are still beam supports, go to *apOrgAbandonado and
+// *apExtAbandonado.  FALSO: refused with a message; the floor is untouched
+// unless an interior support refused (the caller's undo step restores it).
+int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, struct viga_t *vi, struct apoyo_t **apOrgAbandonado,
+                          struct apoyo_t **apExtAbandonado, int16_t rehacerPanyos, struct planta_uni_t *planta);
+// Support ap itself to p (a column support onto its outline along the
+// axis towards pOtro).
+BOOL mv2_mueve_apoyo(const punto_t *p, struct apoyo_t *ap, const punto_t *pOtro, struct planta_uni_t *planta);
+
+// vi moved so that its line lado (EJE, DERECHA, IZQUIERDA) lies on the line
+// pOrg-pExt, which must be within 45 degrees of the beam; ladoOrg and ladoExt
+// become its reference sides.  1 moved.
+int16_t mv_mueve_viga_a_recta(int lado, const punto_t *pOrg, const punto_t *pExt, int8_t ladoOrg, int8_t ladoExt,
+                              struct viga_t *vi, struct planta_uni_t *planta, BOOL redibujar);
+// The same as one edit of an ordinary beam: the bracket around the move,
+// the panels along it marked; a refusal puts *planta back to the open undo
+// step of the floor.
+int16_t mv_mueve_viga(int lado, const punto_t *pOrg, const punto_t *pExt, int8_t ladoOrg, int8_t ladoExt,
+                      struct viga_t *vi, struct planta_uni_t **planta);
+
+/* ---------------------------------------------------------------- the offset command */
+
+// A click of the command: the nearest beam offset on the clicked side.
+// CIERTO when it moved.
+BOOL mv_pulsa_desplazar(const punto_t *punto, struct planta_uni_t **planta);
+double mv_distancia_desplazamiento(void);
+void mv_pon_distancia_desplazamiento(double d);   // held to -5..5
+// Row 12 of the floor menu ("#8#").
+int cbv_desplazar_vigas(char tecla, int opcion, void *planta);
+void mv2des_reinicia(void);   // tests: offset 0.05

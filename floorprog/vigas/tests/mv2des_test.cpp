@@ -1,0 +1,169 @@
+// Tests of moving beams on the test job (groups 0 to 2, see prueba_trabex.h):
+// the offset of a beam between beam supports and of one between columns
+// with a beam support inside, the 45-degree rule and the work square of
+// a move onto a line, each with its undo and redo back to the same floor.
+#include "mv2des.h"
+
+#include <cmath>
+
+#include "apoyo.h"
+#include "entrviga.h"
+#include "prueba_obra_vigas.h"
+#include "trozovig.h"
+#include "velkdgen.h"
+#include "viga.h"
+
+namespace {
+
+class MoverVigas : public ObraVigas {
+protected:
+    void SetUp() override
+    {
+        ObraVigas::SetUp();
+        mv2des_reinicia();
+        ev_reinicia();
+    }
+    void TearDown() override
+    {
+        mv2des_reinicia();
+        ev_reinicia();
+        ObraVigas::TearDown();
+    }
+    static BOOL desplaza(double x, double y)
+    {
+        const punto_t p{x, y};
+        planta_uni_t *pl = ope_GrupoActual;
+        const BOOL r = mv_pulsa_desplazar(&p, &pl);
+        EXPECT_EQ(pl, ope_GrupoActual);
+        return r;
+    }
+};
+
+// C-D runs along x from C (3, 2.5) on A-C to D (6, 2.5) on P2-D-P3.
+TEST_F(MoverVigas, DesplazarHaciaLaDerechaConDistanciaNegativaYClicALaIzquierda)
+{
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    mv_pon_distancia_desplazamiento(-0.05);
+    ASSERT_TRUE(desplaza(4.5, 2.7));
+    viga_t *cd = viga_en(4.5, 2.45);
+    ASSERT_NE(cd, nullptr);
+    EXPECT_NEAR(vi_punto_origen(cd)->y, 2.45, 1e-9);
+    EXPECT_NEAR(vi_punto_extremo(cd)->y, 2.45, 1e-9);
+    EXPECT_NEAR(vi_punto_origen(cd)->x, 3.0, 1e-9);   // C slid along A-C
+    EXPECT_NEAR(vi_punto_extremo(cd)->x, 6.0, 1e-9);   // D along P2-D-P3
+    EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), PRUEBA_TRABEX_VIGAS);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    pl_libera(antes);
+    // The floor comparison counts records only: the points tell.
+    unre_deshacer();
+    EXPECT_NEAR(vi_punto_origen(viga_en(4.5, 2.5))->y, 2.5, 1e-9);
+    EXPECT_NEAR(trv_punto_extremo(vi_trozo_viga(0, viga_en(3.0, 1.0)))->y, 2.5, 1e-9);   // C on A-C
+    unre_rehacer();
+    EXPECT_NEAR(vi_punto_extremo(viga_en(4.5, 2.45))->y, 2.45, 1e-9);
+}
+
+// P1-A-P2 between columns, with A the origin of A-C inside it.
+TEST_F(MoverVigas, DesplazarUnaVigaEntrePilaresLlevaSuApoyoInterior)
+{
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    ASSERT_TRUE(desplaza(3.5, 0.25));   // the left side: up by 0.05
+    viga_t *v = viga_en(1.5, 0.05);
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(vi_num_trozos_viga(v), 2);
+    apoyo_t *a = trv_extremo(vi_trozo_viga(0, v));
+    EXPECT_NEAR(ap_punto(a)->x, 3.0, 1e-9);
+    EXPECT_NEAR(ap_punto(a)->y, 0.05, 1e-9);
+    EXPECT_EQ(ap_tipo(vi_apoyo_origen(v)), APO_PILAR);
+    EXPECT_NEAR(vi_punto_origen(v)->y, 0.05, 1e-9);
+    EXPECT_NEAR(vi_punto_extremo(v)->y, 0.05, 1e-9);
+    viga_t *ac = viga_en(3.0, 1.0);
+    EXPECT_EQ(vi_apoyo_origen(ac), a);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    pl_libera(antes);
+    unre_deshacer();
+    EXPECT_NEAR(ap_punto(vi_apoyo_origen(viga_en(3.0, 1.0)))->y, 0.0, 1e-9);
+    EXPECT_NEAR(vi_punto_origen(viga_en(1.5, 0.0))->y, 0.0, 1e-9);
+    unre_rehacer();
+    EXPECT_NEAR(ap_punto(vi_apoyo_origen(viga_en(3.0, 1.0)))->y, 0.05, 1e-9);
+}
+
+TEST_F(MoverVigas, UnClicSobreLaVigaNoTieneLadoYNoDesplaza)
+{
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    EXPECT_FALSE(desplaza(4.5, 2.52));
+    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    pl_libera(antes);
+}
+
+// A beam from the free end (1.5, 3) of the beam x = 1.5, y 1.5 to 3, to
+// (2.5, 3): offset up, its origin takes the shared support along x = 1.5.
+TEST_F(MoverVigas, UnExtremoSobreElExtremoDeOtraVigaSigueSuLinea)
+{
+    dgen_t *d = dgen_crea(ope_GrupoActual, "struct planta_uni_t *");
+    const punto_t p{1.5, 1.5}, q{1.5, 3.0}, r{2.5, 3.0};
+    ASSERT_EQ(ev_primer_punto(NULL, NULL, d, NULL, &p), 1);
+    ev_segundo_punto_viga(NULL, NULL, d, NULL, &q);
+    ASSERT_EQ(ev_primer_punto(NULL, NULL, d, NULL, &q), 1);
+    ev_segundo_punto_viga(NULL, NULL, d, NULL, &r);
+    dgen_libera(&d);
+    viga_t *vertical = viga_en(1.5, 2.0), *horizontal = viga_en(2.0, 3.0);
+    ASSERT_NE(vertical, horizontal);
+    apoyo_t *comun = vi_apoyo_extremo(vertical);
+    ASSERT_EQ(ap_num_trozos(comun), 2);
+    ASSERT_TRUE(comun == vi_apoyo_origen(horizontal) || comun == vi_apoyo_extremo(horizontal));
+    ASSERT_TRUE(desplaza(2.0, 3.3));
+    EXPECT_NEAR(ap_punto(comun)->x, 1.5, 1e-9);
+    EXPECT_NEAR(ap_punto(comun)->y, 3.05, 1e-9);
+    EXPECT_NEAR(vi_punto_origen(vertical)->y, 1.5, 1e-9);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+}
+
+// A free beam x = 1.5, y 1.5 to 3 onto lines through (1.6, 2.25).
+TEST_F(MoverVigas, UnaRectaA45GradosSeAceptaA46SeRechaza)
+{
+    dgen_t *d = dgen_crea(ope_GrupoActual, "struct planta_uni_t *");
+    const punto_t p{1.5, 1.5}, q{1.5, 3.0};
+    ASSERT_EQ(ev_primer_punto(NULL, NULL, d, NULL, &p), 1);
+    ev_segundo_punto_viga(NULL, NULL, d, NULL, &q);
+    dgen_libera(&d);
+    struct {
+        double grados;
+        int16_t movida;
+    } casos[] = {{90 + 46, 0}, {90 - 46, 0}, {90 + 45, 1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.grados);
+        viga_t *vi = viga_en(1.5, 2.25);
+        ASSERT_NE(vi, nullptr);
+        planta_uni_t *antes = pl_copia(ope_GrupoActual);
+        const double a = c.grados * M_PI / 180;
+        const punto_t o{1.6, 2.25}, e{1.6 + std::cos(a), 2.25 + std::sin(a)};
+        EXPECT_EQ(mv_mueve_viga_a_recta(EJE, &o, &e, EJE, EJE, vi, ope_GrupoActual, FALSO), c.movida);
+        if (!c.movida) {
+            EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+        }
+        if (c.movida) {
+            // Both free ends follow onto the line x + y = 3.85, at the
+            // feet of the old ends (x - y kept: 0 and -1.5).
+            const punto_t *po = vi_punto_origen(vi), *pe = vi_punto_extremo(vi);
+            EXPECT_NEAR(po->x + po->y, 3.85, 1e-9);
+            EXPECT_NEAR(pe->x + pe->y, 3.85, 1e-9);
+            EXPECT_NEAR(po->x - po->y, 0.0, 1e-9);
+            EXPECT_NEAR(pe->x - pe->y, -1.5, 1e-9);
+        }
+        pl_libera(antes);
+    }
+}
+
+TEST_F(MoverVigas, FueraDelCuadradoDeTrabajoSeRechaza)
+{
+    viga_t *vi = viga_en(4.5, 2.5);
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    const punto_t o{0, 300.2}, e{6, 300.2};
+    std::vector<std::string> cajas;
+    cajas = prueba_informes([&] { EXPECT_EQ(mv_mueve_viga_a_recta(EJE, &o, &e, EJE, EJE, vi, ope_GrupoActual, FALSO), 0); });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    pl_libera(antes);
+}
+
+}   // namespace
