@@ -12,6 +12,7 @@
 #include "mv2.h"
 #include "opcentor.h"
 #include "planta.h"
+#include "poligon.h"
 #include "solvig.h"
 #include "sonido.h"
 #include "textuni.h"
@@ -29,6 +30,7 @@
 
 #define TIPO_PLANTA "struct planta_uni_t *"
 #define TEXTO_FILA "#8#"
+#define TEXTO_AJUSTAR "#4#"
 #define FILTRO_SIN_ABACOS 3
 #define COS_20_GRADOS 0.9396926   // beyond 20 degrees two directions are not parallel
 #define TOL_ALINEADOS 0.00005
@@ -200,7 +202,7 @@ static punto_t *punto_interior(apoyo_t *S, viga_t *vi, const punto_t *o, const p
 static void mensaje_viga(const char *texto, viga_t *vi, const punto_t *o, const punto_t *e, planta_uni_t *planta)
 {
     char coords[96];
-    vi_texto_coordenadas(vi, o, e, sizeof coords, coords);
+    vi_texto_coordenadas(vi, o, e, sizeof coords, coords);   // NULL, NULL: its own ends
     aviso_interno(texto, FALSO, coords, (int)pl_nGrupo_planta(planta));
 }
 
@@ -292,7 +294,7 @@ int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, viga_t *vi, apoyo_t **ap
             avisado = CIERTO;
         }
     }
-    if (!resultado && !avisado) mensaje_viga("#837#", vi, vi_punto_origen(vi), vi_punto_extremo(vi), planta);
+    if (!resultado && !avisado) mensaje_viga("#837#", vi, NULL, NULL, planta);
     if (eo.x != NULL) p_libera(eo.x);
     if (ee.x != NULL) p_libera(ee.x);
     p_libera(pOrg);
@@ -371,13 +373,141 @@ int16_t mv_mueve_viga(int lado, const punto_t *pOrg, const punto_t *pExt, int8_t
     if (vi == NULL || planta == NULL) return 0;
     if (vi_tipo(vi) == VMURO_OBRA) {
         // A wall moves with its job wall in every group of its range.
-        mensaje_viga("#837#", vi, vi_punto_origen(vi), vi_punto_extremo(vi), planta);
+        mensaje_viga("#837#", vi, NULL, NULL, planta);
         return 0;
     }
     const int16_t r = mv_mueve_viga_a_recta(lado, pOrg, pExt, ladoOrg, ladoExt, vi, planta, CIERTO);
     if (!r) *pplanta = unrece_vuelve_al_paso_abierto(planta);
     return r;
 }
+
+/* ---------------------------------------------------------------- the commands' callbacks */
+
+static planta_uni_t *planta_de(void *datos)
+{
+    return datos != NULL ? static_cast<planta_uni_t *>(dgen_datos(static_cast<dgen_t *>(datos), TIPO_PLANTA)) : NULL;
+}
+
+static int16_t termina(rcpOpc *, vplan_salida_t *, void *, void *)
+{
+    met_fin_mensaje();
+    return 1;
+}
+
+static int16_t boton2(rcpOpc *, vplan_salida_t *, void *, void *) { return 0; }
+
+/* ---------------------------------------------------------------- the alignment to columns */
+
+// Unit normal of angle a towards side lado (DERECHA: -90 degrees).
+static punto_t normal_lado(double a, int lado)
+{
+    const double b = a + (lado == DERECHA ? -M_PI / 2 : M_PI / 2);
+    return punto_t{std::cos(b), std::sin(b)};
+}
+
+// The point of column bp lying farthest towards n; among points within
+// 0.05 of that, the one nearer to medio.
+static punto_t punto_extremo_pilar(bigpilar_t *bp, const punto_t &n, const punto_t *medio)
+{
+    poligono_t *pg = bp_poligono(bp);
+    const punto_t *c = bp_centro(bp);
+    if (pg == NULL || pg_caras(pg) == 0) {
+        const double r = bp_radio(bp);
+        return punto_t{c->x + r * n.x, c->y + r * n.y};
+    }
+    double mejor = -1e300;
+    for (int32_t i = 1; i <= pg_caras(pg); i++) {
+        const punto_t *v = pg_vertice(i, pg);
+        mejor = std::fmax(mejor, v->x * n.x + v->y * n.y);
+    }
+    const punto_t *elegido = NULL;
+    for (int32_t i = 1; i <= pg_caras(pg); i++) {
+        const punto_t *v = pg_vertice(i, pg);
+        if (v->x * n.x + v->y * n.y < mejor - 0.05) continue;
+        if (elegido == NULL || p_dist2(v, medio) < p_dist2(elegido, medio)) elegido = v;
+    }
+    return *elegido;
+}
+
+BOOL mv_pulsa_ajustar(const punto_t *punto, planta_uni_t **pplanta)
+{
+    planta_uni_t *planta = *pplanta;
+    if (punto == NULL || planta == NULL) return FALSO;
+    sonido_pitido(0);
+    viga_t *vi = vi_viga_mas_cercana(punto, pl_vigas(planta), FILTRO_SIN_ABACOS);
+    if (vi == NULL) return FALSO;
+    unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_AJUSTAR);
+    const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+    punto_t *pie = p_pie_normal_segmento(punto, o, e);
+    if (pie == NULL) return FALSO;
+    const double t = parametro(pie, o, e);
+    p_libera(pie);
+    const BOOL soloOrg = t < 1.0 / 3.0, soloExt = t > 2.0 / 3.0, medio = !soloOrg && !soloExt;
+    apoyo_t *apoyos[2] = {vi_apoyo_origen(vi), vi_apoyo_extremo(vi)};
+    const punto_t *puntos[2] = {o, e};
+    const BOOL elegido[2] = {!soloExt, !soloOrg};
+    bigpilar_t *pilar[2] = {NULL, NULL};
+    for (int i = 0; i < 2; i++)
+        if (elegido[i] && ap_tipo(apoyos[i]) == APO_PILAR) pilar[i] = (bigpilar_t *)ap_elemento(apoyos[i]);
+    if (pilar[0] == NULL && pilar[1] == NULL) return FALSO;
+    const int lado = cv_punto_en_viga(punto, vi) ? EJE : vi_lado_punto(punto, vi);
+    const double a = vi_angulo(vi);
+    punto_t nuevo[2] = {*o, *e};
+    if (lado == EJE) {
+        for (int i = 0; i < 2; i++)
+            if (pilar[i] != NULL) nuevo[i] = *bp_centro(pilar[i]);
+    } else {
+        double izq = 0, der = 0;
+        vi_anchos(vi, &izq, &der);
+        const double w = lado == DERECHA ? der : izq;
+        const punto_t n = normal_lado(a, lado);
+        const punto_t mitad{(o->x + e->x) / 2, (o->y + e->y) / 2};
+        punto_t objetivo[2];
+        for (int i = 0; i < 2; i++)
+            objetivo[i] = pilar[i] != NULL ? punto_extremo_pilar(pilar[i], n, &mitad)
+                                           : punto_t{puntos[i]->x + w * n.x, puntos[i]->y + w * n.y};
+        const double an = medio ? a : p_angulo(&objetivo[0], &objetivo[1]);
+        const punto_t n2 = normal_lado(an, lado);
+        for (int i = 0; i < 2; i++)
+            if (pilar[i] != NULL) nuevo[i] = punto_t{objetivo[i].x - w * n2.x, objetivo[i].y - w * n2.y};
+    }
+    // An end not moved: kept in an end third, taken along in the middle.
+    int8_t ladoOrg = vi_lado_origen(vi), ladoExt = vi_lado_extremo(vi);
+    for (int i = 0; i < 2; i++) {
+        if (pilar[i] != NULL) continue;
+        const int j = 1 - i;
+        if (medio && pilar[j] != NULL) {
+            const punto_t nn = normal_lado(a, IZQUIERDA);
+            const double d = (nuevo[j].x - puntos[j]->x) * nn.x + (nuevo[j].y - puntos[j]->y) * nn.y;
+            nuevo[i] = punto_t{puntos[i]->x + d * nn.x, puntos[i]->y + d * nn.y};
+            (i == 0 ? ladoOrg : ladoExt) = (int8_t)lado;
+        }
+    }
+    if (pilar[0] != NULL) ladoOrg = (int8_t)lado;
+    if (pilar[1] != NULL) ladoExt = (int8_t)lado;
+    if (!mv_mueve_viga(EJE, &nuevo[0], &nuevo[1], ladoOrg, ladoExt, vi, pplanta)) return FALSO;
+    planta = *pplanta;
+    pl_asigna_hayCambios(planta, CIERTO);
+    unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_AJUSTAR);
+    return CIERTO;
+}
+
+static void selecciona_ajustar(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
+{
+    planta_uni_t *planta = planta_de(datos);
+    mv_pulsa_ajustar(punto, &planta);
+}
+
+int mv_ajustar_vigas(char tecla, int opcion, void *planta)
+{
+    dgen_t *d = dgen_crea(planta, TIPO_PLANTA);
+    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, opcion, d, NULL, termina, selecciona_ajustar,
+                                          boton2, NULL, NULL, NULL, NULL);
+    dgen_libera(&d);
+    return r;
+}
+
+int mv_op_alinea_vigas(char tecla, int opcion, void *planta) { return mv_ajustar_vigas(tecla, opcion, planta); }
 
 /* ---------------------------------------------------------------- the offset command */
 
@@ -416,24 +546,11 @@ BOOL mv_pulsa_desplazar(const punto_t *punto, planta_uni_t **pplanta)
     return CIERTO;
 }
 
-static planta_uni_t *planta_de(void *datos)
-{
-    return datos != NULL ? static_cast<planta_uni_t *>(dgen_datos(static_cast<dgen_t *>(datos), TIPO_PLANTA)) : NULL;
-}
-
 static void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
 {
     planta_uni_t *planta = planta_de(datos);
     mv_pulsa_desplazar(punto, &planta);
 }
-
-static int16_t termina(rcpOpc *, vplan_salida_t *, void *, void *)
-{
-    met_fin_mensaje();
-    return 1;
-}
-
-static int16_t boton2(rcpOpc *, vplan_salida_t *, void *, void *) { return 0; }
 
 int cbv_desplazar_vigas(char tecla, int opcion, void *planta)
 {

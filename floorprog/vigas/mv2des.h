@@ -29,6 +29,12 @@
 //   - the re-attachment of an end at another point of the beam it rests on
 //     (a new support on that beam), displaced ends and the walls followed
 //     in other groups are not built: such a move is refused with "#837#";
+//   - the alignment works in its support mode only: the line mode, which
+//     snaps to the job's contours and to template lines, is not built, and
+//     wall ends do not count as supports of the alignment;
+//   - a move whose new axis leaves the work square was refused only when a
+//     current support already lay outside it, so beams could be moved out
+//     of the square; here any new point outside it refuses the move;
 //   - the offset is kept for the run and not in the variable-parameters
 //     file, which has no line for it.
 #pragma once
@@ -70,6 +76,16 @@ int16_t mv_mueve_viga_a_recta(int lado, const punto_t *pOrg, const punto_t *pExt
 // step of the floor.
 int16_t mv_mueve_viga(int lado, const punto_t *pOrg, const punto_t *pExt, int8_t ladoOrg, int8_t ladoExt,
                       struct viga_t *vi, struct planta_uni_t **planta);
+
+/* ---------------------------------------------------------------- the alignment to columns */
+
+// A click of the alignment row (its support mode): the nearest beam's
+// ends in the clicked third (both in the middle) go to the centre of their
+// column (a click on the beam) or put the clicked face on the column's
+// farthest point on that side; CIERTO when it moved.
+BOOL mv_pulsa_ajustar(const punto_t *punto, struct planta_uni_t **planta);
+// Row 7 of the floor menu ("#4#").
+int mv_ajustar_vigas(char tecla, int opcion, void *planta);
 
 /* ---------------------------------------------------------------- the offset command */
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "apoyo.h"
+#include "bigpilar.h"
 #include "entrviga.h"
 #include "prueba_obra_vigas.h"
 #include "trozovig.h"
@@ -14,6 +15,14 @@
 #include "viga.h"
 
 namespace {
+
+// The boxes whose text holds texto.
+int cuenta(const std::vector<std::string> &cajas, const std::string &texto)
+{
+    int n = 0;
+    for (const std::string &c : cajas) n += c.find(texto) != std::string::npos;
+    return n;
+}
 
 class MoverVigas : public ObraVigas {
 protected:
@@ -118,6 +127,20 @@ TEST_F(MoverVigas, UnExtremoSobreElExtremoDeOtraVigaSigueSuLinea)
     EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
 }
 
+// P1-A-P2 offset 0.5 up: its band no longer reaches P1.
+TEST_F(MoverVigas, UnExtremoQueNoLlegaASuPilarNoSeMueve)
+{
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    mv_pon_distancia_desplazamiento(0.5);
+    EXPECT_EQ(cuenta(prueba_informes([&] { EXPECT_FALSE(desplaza(3.5, 0.25)); }),
+                     "(0.00, 0.00) - (6.00, 0.00) no se puede desplazar"),
+              1);
+    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    EXPECT_NEAR(vi_punto_origen(viga_en(1.5, 0.0))->y, 0.0, 1e-9);
+    EXPECT_NEAR(ap_punto(vi_apoyo_origen(viga_en(3.0, 1.0)))->y, 0.0, 1e-9);
+    pl_libera(antes);
+}
+
 // A free beam x = 1.5, y 1.5 to 3 onto lines through (1.6, 2.25).
 TEST_F(MoverVigas, UnaRectaA45GradosSeAceptaA46SeRechaza)
 {
@@ -154,14 +177,60 @@ TEST_F(MoverVigas, UnaRectaA45GradosSeAceptaA46SeRechaza)
     }
 }
 
+// A beam 0.20 wide along y = 0 from the free end (-2, 0) to the column P1.
+TEST_F(MoverVigas, AjustarALaCaraDelPilarConElTercioQueSePulsa)
+{
+    confgce_datos_viga_actual()->ancho = 0.20;
+    dgen_t *d = dgen_crea(ope_GrupoActual, "struct planta_uni_t *");
+    const punto_t p{0, 0}, q{-2, 0};
+    ASSERT_EQ(ev_primer_punto(NULL, NULL, d, NULL, &p), 1);
+    ev_segundo_punto_viga(NULL, NULL, d, NULL, &q);
+    dgen_libera(&d);
+    viga_t *vi = viga_en(-1.0, 0.0);
+    ASSERT_NE(vi, nullptr);
+    apoyo_t *enPilar = ap_tipo(vi_apoyo_origen(vi)) == APO_PILAR ? vi_apoyo_origen(vi) : vi_apoyo_extremo(vi);
+    ASSERT_EQ(ap_tipo(enPilar), APO_PILAR);
+    double xmin, xmax, ymin, ymax;
+    bp_limites(&xmin, &xmax, &ymin, &ymax, (bigpilar_t *)ap_elemento(enPilar));
+    planta_uni_t *pl = ope_GrupoActual;
+
+    // The third at the free end: no column there, nothing moves.
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    const punto_t libre{-1.8, 0.3};
+    EXPECT_FALSE(mv_pulsa_ajustar(&libre, &pl));
+    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    EXPECT_NEAR(vi_punto_origen(vi)->y, 0.0, 1e-9);
+    pl_libera(antes);
+
+    // The middle third above the beam: the upper face onto the column's
+    // top, the whole beam parallel.
+    const punto_t arriba{-1.0, 0.3};
+    ASSERT_TRUE(mv_pulsa_ajustar(&arriba, &pl));
+    vi = viga_en(-1.0, ymax - 0.1);
+    EXPECT_NEAR(vi_punto_origen(vi)->y, ymax - 0.1, 1e-9);
+    EXPECT_NEAR(vi_punto_extremo(vi)->y, ymax - 0.1, 1e-9);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+
+    // A click on the beam: to the column's centre line.
+    const punto_t encima{-1.0, ymax - 0.1};
+    ASSERT_TRUE(mv_pulsa_ajustar(&encima, &pl));
+    vi = viga_en(-1.0, 0.0);
+    EXPECT_NEAR(vi_punto_origen(vi)->y, 0.0, 1e-9);
+    EXPECT_NEAR(vi_punto_extremo(vi)->y, 0.0, 1e-9);
+    unre_deshacer();
+    EXPECT_NEAR(vi_punto_origen(viga_en(-1.0, ymax - 0.1))->y, ymax - 0.1, 1e-9);
+}
+
 TEST_F(MoverVigas, FueraDelCuadradoDeTrabajoSeRechaza)
 {
     viga_t *vi = viga_en(4.5, 2.5);
     planta_uni_t *antes = pl_copia(ope_GrupoActual);
     const punto_t o{0, 300.2}, e{6, 300.2};
-    std::vector<std::string> cajas;
-    cajas = prueba_informes([&] { EXPECT_EQ(mv_mueve_viga_a_recta(EJE, &o, &e, EJE, EJE, vi, ope_GrupoActual, FALSO), 0); });
-    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(cuenta(prueba_informes([&] {
+                         EXPECT_EQ(mv_mueve_viga_a_recta(EJE, &o, &e, EJE, EJE, vi, ope_GrupoActual, FALSO), 0);
+                     }),
+                     "fuera de los l"),
+              1);
     EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
     pl_libera(antes);
 }
