@@ -234,7 +234,8 @@ static extremo_t analiza_extremo(apoyo_t *ap, const punto_t *P, const punto_t *Q
     int modo = 0;
     punto_en_viga_apoyo(P, Q, ap, vi, &r.x, &viApo, &modo);
     if (r.x == NULL && viApo != NULL) r.movible = FALSO;
-    else if (r.x != NULL && modo != 1) r.hecho = FALSO;   // another point of the supporting beam
+    // Another point of the supporting beam: only its own point is carried out here.
+    else if (r.x != NULL && modo != 1 && !p_igual(r.x, ap_punto(ap))) r.hecho = FALSO;
     return r;
 }
 
@@ -300,6 +301,36 @@ int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, viga_t *vi, apoyo_t **ap
     p_libera(pOrg);
     p_libera(pExt);
     return resultado;
+}
+
+/* ---------------------------------------------------------------- a width with one face kept */
+
+int16_t mv2_cambia_ancho_viga(double anchoNuevo, double anchoAnt, const punto_t *pRef, viga_t *vi,
+                              BOOL conservarLados, apoyo_t **apOrgAbandonado, apoyo_t **apExtAbandonado,
+                              planta_uni_t *planta)
+{
+    if (apOrgAbandonado != NULL) *apOrgAbandonado = NULL;
+    if (apExtAbandonado != NULL) *apExtAbandonado = NULL;
+    if (vi == NULL || std::fabs(anchoAnt - anchoNuevo) <= TOL_ALINEADOS) return CIERTO;
+    ASERTO_TEXTO(mv2_sin_panyos_pendientes(), "s_panyosRehacerPorVigasAdosadas == NULL");
+    if (vi_tipo(vi) != VMURO_OBRA) vi_asigna_ancho_total(anchoNuevo, vi);
+    const double d = (anchoNuevo - anchoAnt) / 2, a = vi_angulo(vi);
+    // The shift of each end: at the angle + 90 degrees keeps the right face,
+    // at - 90 degrees the left one; none keeps the axis.
+    auto giro = [&](int lado) { return lado == DERECHA ? 1 : lado == IZQUIERDA ? -1 : 0; };
+    int gOrg = 0, gExt = 0;
+    if (conservarLados) {
+        gOrg = giro(vi_lado_origen(vi));
+        gExt = vi_lado_extremo(vi) == vi_lado_origen(vi) ? gOrg : giro(vi_lado_extremo(vi));
+    } else if (pRef != NULL && !cv_punto_en_franja_viga(pRef, vi, CIERTO)) {
+        gOrg = gExt = vi_lado_punto(pRef, vi) == IZQUIERDA ? -1 : 1;
+    }
+    const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+    punto_t *no = p_crea(o->x + gOrg * d * std::cos(a + M_PI / 2), o->y + gOrg * d * std::sin(a + M_PI / 2));
+    punto_t *ne = p_crea(e->x + gExt * d * std::cos(a + M_PI / 2), e->y + gExt * d * std::sin(a + M_PI / 2));
+    if (mv2_desplaza_viga(no, ne, vi, apOrgAbandonado, apExtAbandonado, FALSO, planta)) return CIERTO;
+    if (vi_tipo(vi) != VMURO_OBRA) vi_asigna_ancho_total(anchoAnt, vi);
+    return FALSO;
 }
 
 /* ---------------------------------------------------------------- onto a line */

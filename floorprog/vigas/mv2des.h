@@ -66,6 +66,13 @@ int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, struct viga_t *vi, struc
 // axis towards pOtro).
 BOOL mv2_mueve_apoyo(const punto_t *p, struct apoyo_t *ap, const punto_t *pOtro, struct planta_uni_t *planta);
 
+// vi takes the total width anchoNuevo (from anchoAnt) with one face kept:
+// with conservarLados its recorded reference sides decide, else the side of
+// pRef (on the beam: the axis stays).  FALSO when the move refused (the old
+// width back).
+int16_t mv2_cambia_ancho_viga(double anchoNuevo, double anchoAnt, const punto_t *pRef, struct viga_t *vi,
+                              BOOL conservarLados, struct apoyo_t **apOrgAbandonado,
+                              struct apoyo_t **apExtAbandonado, struct planta_uni_t *planta);
 // vi moved so that its line lado (EJE, DERECHA, IZQUIERDA) lies on the line
 // pOrg-pExt, which must be within 45 degrees of the beam; ladoOrg and ladoExt
 // become its reference sides.  1 moved.
