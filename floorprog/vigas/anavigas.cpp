@@ -592,6 +592,19 @@ int av_cruces_de_linea(apoyo_t *apOrg, apoyo_t *apExt, double semiIzq, double se
     return 1;
 }
 
+trozo_viga_t *av_alarga_viga(viga_t *vi, apoyo_t *a, apoyo_t *b, BOOL alFinal)
+{
+    const uint16_t n = vi_num_trozos_viga(vi);
+    trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *) * (n + 1u));
+    trozo_viga_t *nuevo = trv_crea(a, b, NULL, 0, NULL, 0, vi);
+    for (uint16_t i = 0; i < n; i++) t[alFinal ? i : i + 1] = vi_trozo_viga(i, vi);
+    t[alFinal ? n : 0] = nuevo;
+    vi_asigna_trozos_viga(t, (uint16_t)(n + 1u), vi);
+    ap_anade_trozo(nuevo, a);
+    ap_anade_trozo(nuevo, b);
+    return nuevo;
+}
+
 viga_t *av_crea_viga_de_tramo(apoyo_t *ini, apoyo_t *fin, BOOL invertir)
 {
     datosSeccionViga *actual = confgce_datos_viga_actual();

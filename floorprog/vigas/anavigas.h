@@ -25,6 +25,7 @@
 struct apoyo_t;
 struct bigpilar_t;
 struct planta_uni_t;
+struct trozo_viga_t;
 struct viga_t;
 
 // New list of new beams; empty: refused with a message shown (overlap,
@@ -42,6 +43,9 @@ int av_cruces_de_linea(struct apoyo_t *apOrg, struct apoyo_t *apExt, double semi
 // A new beam of one piece ini-fin (linked to both supports) with a copy of
 // the current beam, its sides swapped when invertir.
 struct viga_t *av_crea_viga_de_tramo(struct apoyo_t *ini, struct apoyo_t *fin, BOOL invertir);
+// A new piece of vi from a to b (linked to both), after its last piece
+// (alFinal) or before its first; the piece.
+struct trozo_viga_t *av_alarga_viga(struct viga_t *vi, struct apoyo_t *a, struct apoyo_t *b, BOOL alFinal);
 // Divides vi at ap (ap gets both pieces); FALSO when vi has no pieces.
 BOOL av_divide_viga(struct apoyo_t *ap, struct viga_t *vi, struct planta_uni_t *planta);
 // The undoing of av_divide_viga: the two pieces of vi at ap become one again,

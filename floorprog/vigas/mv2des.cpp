@@ -2,7 +2,9 @@
 #include "mv2des.h"
 
 #include <cmath>
+#include <initializer_list>
 
+#include "anavigas.h"
 #include "apoyo.h"
 #include "bigpilar.h"
 #include "contviga.h"
@@ -213,12 +215,88 @@ typedef struct extremo_t {
     punto_t *x;      // the support's new point (owned); NULL: the end's own point
     BOOL movible;
     BOOL hecho;      // the case is one this module carries out
+    viga_t *viApo;   // the supporting beam of a re-attached end, else NULL
 } extremo_t;
+
+// The first piece of vi on which p lies (NULL: none), skipping salvo.
+static trozo_viga_t *trozo_con_punto(viga_t *vi, const punto_t *p, const trozo_viga_t *salvo)
+{
+    for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++) {
+        trozo_viga_t *t = vi_trozo_viga(i, vi);
+        if (t != salvo && p_contenido(p, trv_punto_origen(t), trv_punto_extremo(t))) return t;
+    }
+    return NULL;
+}
+
+static BOOL sin_panyos(const trozo_viga_t *t) { return t == NULL || (t->panyo1 == NULL && t->panyo2 == NULL); }
+
+// The moved beam's piece at support ap.
+static trozo_viga_t *trozo_en_extremo(viga_t *vi, BOOL esOrigen)
+{
+    return vi_trozo_viga(esOrigen ? 0 : (uint16_t)(vi_num_trozos_viga(vi) - 1), vi);
+}
+
+static int signo(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+
+// S stands for the new point P of an end that was at A: not A itself, on
+// the same side of A as P, within 0.005 in x and y.
+static BOOL coincide(apoyo_t *S, const punto_t *P, apoyo_t *A)
+{
+    if (S == NULL || S == A) return FALSO;
+    const punto_t *a = ap_punto(A), *q = ap_punto(S);
+    const int prod = signo(a->x - P->x) * signo(a->y - P->y) * signo(a->x - q->x) * signo(a->y - q->y);
+    return prod >= 0 && std::fabs(q->x - P->x) <= 0.005 && std::fabs(q->y - P->y) <= 0.005;
+}
+
+// Whether an end at A can be put at P on viApo here: no panels to carry
+// across (that bookkeeping is not built) and P on viApo or beyond an end of
+// it that is A.
+static BOOL reubicable(apoyo_t *A, const punto_t *P, viga_t *viApo, trozo_viga_t *trv)
+{
+    if (ap_super_tipo(A) == APO_VIGA_D1 || !sin_panyos(trv)) return FALSO;
+    trozo_viga_t *en = trozo_con_punto(viApo, P, NULL);
+    if (en != NULL) return sin_panyos(en);
+    return A == vi_apoyo_origen(viApo) || A == vi_apoyo_extremo(viApo);
+}
+
+// The support the end at A uses at P on viApo: one of the piece holding P
+// when it stands for P, a new one dividing that piece, or a new one
+// lengthening viApo beyond its end A.
+static apoyo_t *reubica_extremo(apoyo_t *A, const punto_t *P, viga_t *viApo, planta_uni_t *planta)
+{
+    trozo_viga_t *en = trozo_con_punto(viApo, P, NULL);
+    if (en != NULL) {
+        for (apoyo_t *S : {trv_extremo(en), trv_origen(en)})
+            if (coincide(S, P, A)) {
+                if (ap_super_tipo(S) == APO_NADA) ap_asigna_tipo(APO_VIGA, S);
+                return S;
+            }
+        apoyo_t *nuevo = ap_crea(APO_VIGA, p_copia(P), NULL);
+        av_divide_viga(nuevo, viApo, planta);
+        return nuevo;
+    }
+    apoyo_t *nuevo = ap_crea(APO_VIGA, p_copia(P), NULL);
+    if (A == vi_apoyo_origen(viApo)) av_alarga_viga(viApo, nuevo, A, FALSO);
+    else av_alarga_viga(viApo, A, nuevo, CIERTO);
+    return nuevo;
+}
+
+// The end piece trv of the moved beam leaves A for S; the support it left
+// when it is still a beam support.
+static apoyo_t *cambia_apoyo_de_extremo(trozo_viga_t *trv, apoyo_t *A, apoyo_t *S, BOOL esOrigen, planta_uni_t *planta)
+{
+    if (esOrigen) trv_asigna_origen(S, trv);
+    else trv_asigna_extremo(S, trv);
+    ap_anade_trozo(trv, S);
+    apoyo_t *resto = A;
+    trv_quita_de_apoyo(trv, &resto, NULL, NULL, NULL, FALSO, planta);
+    return resto != NULL && ap_tipo(resto) == APO_VIGA ? resto : NULL;
+}
 
 static extremo_t analiza_extremo(apoyo_t *ap, const punto_t *P, const punto_t *Q, viga_t *vi, double izq, double der,
                                  double c, double s, BOOL esOrigen)
 {
-    extremo_t r = {ap, NULL, CIERTO, CIERTO};
+    extremo_t r = {ap, NULL, CIERTO, CIERTO, NULL};
     const int8_t st = ap_super_tipo(ap);
     if (st == APO_VIGA_D1 || st == APO_VIGA_D2) {
         r.hecho = FALSO;
@@ -234,8 +312,17 @@ static extremo_t analiza_extremo(apoyo_t *ap, const punto_t *P, const punto_t *Q
     int modo = 0;
     punto_en_viga_apoyo(P, Q, ap, vi, &r.x, &viApo, &modo);
     if (r.x == NULL && viApo != NULL) r.movible = FALSO;
-    // Another point of the supporting beam: only its own point is carried out here.
-    else if (r.x != NULL && modo != 1 && !p_igual(r.x, ap_punto(ap))) r.hecho = FALSO;
+    if (r.x == NULL || p_igual(r.x, ap_punto(ap))) return r;
+    // The shared end moving onto another piece of its beam is re-attached.
+    if (modo == 1) {
+        trozo_viga_t *t1 = trozo_con_punto(viApo, ap_punto(ap), NULL);
+        trozo_viga_t *t2 = t1 != NULL ? trozo_con_punto(viApo, r.x, t1) : NULL;
+        if (t2 != NULL && !p_contenido(r.x, trv_punto_origen(t1), trv_punto_extremo(t1))) modo = 0;
+    }
+    if (modo == 0) {
+        r.viApo = viApo;
+        r.hecho = reubicable(ap, r.x, viApo, trozo_en_extremo(vi, esOrigen));
+    }
     return r;
 }
 
@@ -252,7 +339,7 @@ int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, viga_t *vi, apoyo_t **ap
     }
     apoyo_t *A = vi_apoyo_origen(vi), *B = vi_apoyo_extremo(vi);
     int16_t resultado = FALSO;
-    extremo_t eo = {A, NULL, FALSO, CIERTO}, ee = {B, NULL, FALSO, CIERTO};
+    extremo_t eo = {A, NULL, FALSO, CIERTO, NULL}, ee = {B, NULL, FALSO, CIERTO, NULL};
     BOOL avisado = FALSO;
     if (vi_punto_fuera_de_rango(pOrg) || vi_punto_fuera_de_rango(pExt)) {
         aviso_interno("#467#", FALSO);
@@ -273,8 +360,23 @@ int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, viga_t *vi, apoyo_t **ap
             else if (cv_viga_cruza_otro_pilar(vi, &o, &e, pl_pilares(planta)))
                 aviso_interno(tu_clave_mensaje(120), FALSO);
             else {
-                // Every check passed: the supports follow.
-                BOOL ok = mv2_mueve_apoyo(&o, A, &e, planta) && mv2_mueve_apoyo(&e, B, &o, planta);
+                // Every check passed: the supports follow, or the ends are
+                // put on their supporting beams.
+                BOOL ok = CIERTO;
+                if (eo.viApo != NULL) {
+                    apoyo_t *S = reubica_extremo(A, &o, eo.viApo, planta);
+                    apoyo_t *ab = cambia_apoyo_de_extremo(trozo_en_extremo(vi, CIERTO), A, S, CIERTO, planta);
+                    if (apOrgAbandonado != NULL) *apOrgAbandonado = ab;
+                } else {
+                    ok = mv2_mueve_apoyo(&o, A, &e, planta);
+                }
+                if (ok && ee.viApo != NULL) {
+                    apoyo_t *S = reubica_extremo(B, &e, ee.viApo, planta);
+                    apoyo_t *ab = cambia_apoyo_de_extremo(trozo_en_extremo(vi, FALSO), B, S, FALSO, planta);
+                    if (apExtAbandonado != NULL) *apExtAbandonado = ab;
+                } else if (ok) {
+                    ok = mv2_mueve_apoyo(&e, B, &o, planta);
+                }
                 for (uint16_t i = 1; ok && i < vi_num_trozos_viga(vi); i++) {
                     apoyo_t *S = trv_origen(vi_trozo_viga(i, vi));
                     punto_t *x = punto_interior(S, vi, &o, &e, c, s);

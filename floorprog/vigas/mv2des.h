@@ -10,7 +10,12 @@
 //     the support itself follows the end;
 //   - resting on the end of one other beam: the shared support moves to
 //     where the new axis crosses that beam's line, so the other beam
-//     lengthens or shortens along its own line (mode 1).
+//     lengthens or shortens along its own line (mode 1);
+//   - resting on a beam where others meet too: the end is put where the new
+//     axis crosses the first beam not within 20 degrees of it (a nearly
+//     parallel one only when no other gives a crossing), on a support of
+//     that beam within 0.005 or on a new one dividing or lengthening it
+//     (mode 0).
 // Interior supports move to where the new axis crosses the line of the
 // beams crossing there (or the perpendicular of the old direction).
 //
@@ -26,9 +31,9 @@
 //     moved under an open undo step; here the caller's undo step puts the
 //     floor back (mv_mueve_viga reinstates it), so a refusal leaves it as it
 //     was;
-//   - the re-attachment of an end at another point of the beam it rests on
-//     (a new support on that beam), displaced ends and the walls followed
-//     in other groups are not built: such a move is refused with "#837#";
+//   - an end re-attached on a beam whose pieces bound panels (the panels
+//     swept by the end), displaced ends and the walls followed in other
+//     groups are not built: such a move is refused with "#837#";
 //   - the alignment works in its support mode only: the line mode, which
 //     snaps to the job's contours and to template lines, is not built, and
 //     wall ends do not count as supports of the alignment;

@@ -513,20 +513,6 @@ static void vigas_de_tramos(lista_t *ordenados, nodo_lista_t *desde, BOOL girar,
     }
 }
 
-// A new piece of vi from a to b, after its last piece (alFinal) or before
-// its first.
-static void alarga_viga(viga_t *vi, apoyo_t *a, apoyo_t *b, BOOL alFinal)
-{
-    const uint16_t n = vi_num_trozos_viga(vi);
-    trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *) * (n + 1u));
-    trozo_viga_t *nuevo = trv_crea(a, b, NULL, 0, NULL, 0, vi);
-    for (uint16_t i = 0; i < n; i++) t[alFinal ? i : i + 1] = vi_trozo_viga(i, vi);
-    t[alFinal ? n : 0] = nuevo;
-    vi_asigna_trozos_viga(t, (uint16_t)(n + 1u), vi);
-    ap_anade_trozo(nuevo, a);
-    ap_anade_trozo(nuevo, b);
-}
-
 lista_t *av_prolonga_viga(viga_t *vi, apoyo_t *apExt, apoyo_t **apDestino, lista_t *cambiados, int32_t *ampliacion,
                           planta_uni_t *planta)
 {
@@ -598,8 +584,8 @@ lista_t *av_prolonga_viga(viga_t *vi, apoyo_t *apExt, apoyo_t **apDestino, lista
     nodo_lista_t *m = l_siguiente(n, ordenados);
     if (m != NULL && mismaViga) {
         apoyo_t *sig = (apoyo_t *)l_dato(m);
-        if (alFinal) alarga_viga(vi, apExt, sig, CIERTO);
-        else alarga_viga(vi, sig, apExt, FALSO);
+        if (alFinal) av_alarga_viga(vi, apExt, sig, CIERTO);
+        else av_alarga_viga(vi, sig, apExt, FALSO);
         n = ap_tipo(sig) == APO_VIGA || ap_tipo(sig) == APO_NADA ? m : l_siguiente(m, ordenados);
     }
     vigas_de_tramos(ordenados, n, s_prolongarMismaViga == 1 && !alFinal, vigas);

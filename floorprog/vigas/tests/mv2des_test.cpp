@@ -127,6 +127,56 @@ TEST_F(MoverVigas, UnExtremoSobreElExtremoDeOtraVigaSigueSuLinea)
     EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
 }
 
+// N: x = 1.5, y 1.5 to 3.5; M: (0.6, 2.5) to S (1.5, 2.5) on N; a beam at
+// -10 degrees from S and R: (1.5, 2.9) to (2.5, 2.9), from N.  M's end at S
+// is put on N, never on the nearly parallel beam.
+TEST_F(MoverVigas, UnExtremoSeApoyaEnLaVigaNoParalelaYReutilizaUnApoyoCercano)
+{
+    auto entra = [](double x1, double y1, double x2, double y2) {
+        dgen_t *d = dgen_crea(ope_GrupoActual, "struct planta_uni_t *");
+        const punto_t p{x1, y1}, q{x2, y2};
+        EXPECT_EQ(ev_primer_punto(NULL, NULL, d, NULL, &p), 1);
+        ev_segundo_punto_viga(NULL, NULL, d, NULL, &q);
+        dgen_libera(&d);
+    };
+    entra(1.5, 1.5, 1.5, 3.5);
+    entra(0.6, 2.5, 1.5, 2.5);
+    const double a = -10 * M_PI / 180;
+    entra(1.5, 2.5, 1.5 + std::cos(a), 2.5 + std::sin(a));
+    entra(1.5, 2.9, 2.5, 2.9);
+    viga_t *m = viga_en(1.0, 2.5), *n = viga_en(1.5, 2.0), *r = viga_en(2.0, 2.9);
+    viga_t *p10 = viga_en(2.0, 2.5 + 0.5 * std::tan(a));
+    ASSERT_EQ(vi_num_trozos_viga(n), 3);
+    apoyo_t *S = vi_apoyo_extremo(m), *T = vi_apoyo_origen(r);
+    ASSERT_EQ(ap_num_trozos(S), 4);
+    ASSERT_TRUE(vi_apoyo_origen(p10) == S || vi_apoyo_extremo(p10) == S);
+    ASSERT_NEAR(ap_punto(T)->y, 2.9, 1e-9);
+
+    mv_pon_distancia_desplazamiento(0.1);
+    ASSERT_TRUE(desplaza(1.05, 2.75));
+    m = viga_en(1.0, 2.6);
+    apoyo_t *nuevo = vi_apoyo_extremo(m);
+    EXPECT_NE(nuevo, S);
+    EXPECT_NEAR(ap_punto(nuevo)->x, 1.5, 1e-9);
+    EXPECT_NEAR(ap_punto(nuevo)->y, 2.6, 1e-9);
+    EXPECT_EQ(ap_tipo(nuevo), APO_VIGA);
+    EXPECT_EQ(vi_num_trozos_viga(viga_en(1.5, 2.0)), 4);   // N divided there
+    EXPECT_EQ(ap_num_trozos(S), 3);   // S keeps N and the -10 degrees beam
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    unre_deshacer();
+    EXPECT_NEAR(vi_punto_extremo(viga_en(1.0, 2.5))->y, 2.5, 1e-9);
+    EXPECT_EQ(vi_num_trozos_viga(viga_en(1.5, 2.0)), 3);
+
+    // 0.397 up: 0.003 short of T, which takes the end.
+    mv_pon_distancia_desplazamiento(0.397);
+    ASSERT_TRUE(desplaza(1.05, 2.75));
+    m = viga_en(1.0, 2.897);
+    EXPECT_EQ(vi_apoyo_extremo(m), vi_apoyo_origen(viga_en(2.0, 2.9)));
+    EXPECT_NEAR(vi_punto_extremo(m)->y, 2.9, 1e-9);
+    EXPECT_EQ(vi_num_trozos_viga(viga_en(1.5, 2.0)), 3);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+}
+
 // P1-A-P2 offset 0.5 up: its band no longer reaches P1.
 TEST_F(MoverVigas, UnExtremoQueNoLlegaASuPilarNoSeMueve)
 {
