@@ -103,11 +103,7 @@ protected:
     {
         muro();
         ope_activa_grupo(2, 0, FALSO);
-        dgen_t *d = dgen_crea(ope_GrupoActual, "struct planta_uni_t *");
-        const punto_t p{0.5, 2.5}, q{1.5, 2.5};
-        EXPECT_EQ(ev_primer_punto(NULL, NULL, d, NULL, &p), 1);
-        ev_segundo_punto_viga(NULL, NULL, d, NULL, &q);
-        dgen_libera(&d);
+        entra_viga(0.5, 2.5, 1.5, 2.5);
         const punto_t abajo{1.0, 1.7};
         viga_t *vi = vi_viga_mas_cercana(&abajo, pl_vigas(ope_GrupoActual), 3);
         EXPECT_EQ(vi_tipo(vi), VMURO_OBRA);
@@ -172,11 +168,7 @@ TEST_F(TramoMuro, UnTramoInteriorNoSeBorra)
 {
     prepara();
     // A second crossing at (1, 3.2): the piece 2.5-3.2 is interior.
-    dgen_t *d = dgen_crea(ope_GrupoActual, "struct planta_uni_t *");
-    const punto_t p{0.5, 3.2}, q{1.5, 3.2};
-    ASSERT_EQ(ev_primer_punto(NULL, NULL, d, NULL, &p), 1);
-    ev_segundo_punto_viga(NULL, NULL, d, NULL, &q);
-    dgen_libera(&d);
+    entra_viga(0.5, 3.2, 1.5, 3.2);
     const punto_t medio{1.0, 2.8};
     viga_t *vi = vi_viga_mas_cercana(&medio, pl_vigas(ope_GrupoActual), 3);
     uint8_t i = 0;

@@ -108,13 +108,8 @@ TEST_F(MoverVigas, UnClicSobreLaVigaNoTieneLadoYNoDesplaza)
 // (2.5, 3): offset up, its origin takes the shared support along x = 1.5.
 TEST_F(MoverVigas, UnExtremoSobreElExtremoDeOtraVigaSigueSuLinea)
 {
-    dgen_t *d = dgen_crea(ope_GrupoActual, "struct planta_uni_t *");
-    const punto_t p{1.5, 1.5}, q{1.5, 3.0}, r{2.5, 3.0};
-    ASSERT_EQ(ev_primer_punto(NULL, NULL, d, NULL, &p), 1);
-    ev_segundo_punto_viga(NULL, NULL, d, NULL, &q);
-    ASSERT_EQ(ev_primer_punto(NULL, NULL, d, NULL, &q), 1);
-    ev_segundo_punto_viga(NULL, NULL, d, NULL, &r);
-    dgen_libera(&d);
+    entra_viga(1.5, 1.5, 1.5, 3.0);
+    entra_viga(1.5, 3.0, 2.5, 3.0);
     viga_t *vertical = viga_en(1.5, 2.0), *horizontal = viga_en(2.0, 3.0);
     ASSERT_NE(vertical, horizontal);
     apoyo_t *comun = vi_apoyo_extremo(vertical);
@@ -132,18 +127,11 @@ TEST_F(MoverVigas, UnExtremoSobreElExtremoDeOtraVigaSigueSuLinea)
 // is put on N, never on the nearly parallel beam.
 TEST_F(MoverVigas, UnExtremoSeApoyaEnLaVigaNoParalelaYReutilizaUnApoyoCercano)
 {
-    auto entra = [](double x1, double y1, double x2, double y2) {
-        dgen_t *d = dgen_crea(ope_GrupoActual, "struct planta_uni_t *");
-        const punto_t p{x1, y1}, q{x2, y2};
-        EXPECT_EQ(ev_primer_punto(NULL, NULL, d, NULL, &p), 1);
-        ev_segundo_punto_viga(NULL, NULL, d, NULL, &q);
-        dgen_libera(&d);
-    };
-    entra(1.5, 1.5, 1.5, 3.5);
-    entra(0.6, 2.5, 1.5, 2.5);
+    entra_viga(1.5, 1.5, 1.5, 3.5);
+    entra_viga(0.6, 2.5, 1.5, 2.5);
     const double a = -10 * M_PI / 180;
-    entra(1.5, 2.5, 1.5 + std::cos(a), 2.5 + std::sin(a));
-    entra(1.5, 2.9, 2.5, 2.9);
+    entra_viga(1.5, 2.5, 1.5 + std::cos(a), 2.5 + std::sin(a));
+    entra_viga(1.5, 2.9, 2.5, 2.9);
     viga_t *m = viga_en(1.0, 2.5), *n = viga_en(1.5, 2.0), *r = viga_en(2.0, 2.9);
     viga_t *p10 = viga_en(2.0, 2.5 + 0.5 * std::tan(a));
     ASSERT_EQ(vi_num_trozos_viga(n), 3);
@@ -194,11 +182,7 @@ TEST_F(MoverVigas, UnExtremoQueNoLlegaASuPilarNoSeMueve)
 // A free beam x = 1.5, y 1.5 to 3 onto lines through (1.6, 2.25).
 TEST_F(MoverVigas, UnaRectaA45GradosSeAceptaA46SeRechaza)
 {
-    dgen_t *d = dgen_crea(ope_GrupoActual, "struct planta_uni_t *");
-    const punto_t p{1.5, 1.5}, q{1.5, 3.0};
-    ASSERT_EQ(ev_primer_punto(NULL, NULL, d, NULL, &p), 1);
-    ev_segundo_punto_viga(NULL, NULL, d, NULL, &q);
-    dgen_libera(&d);
+    entra_viga(1.5, 1.5, 1.5, 3.0);
     struct {
         double grados;
         int16_t movida;
@@ -231,11 +215,7 @@ TEST_F(MoverVigas, UnaRectaA45GradosSeAceptaA46SeRechaza)
 TEST_F(MoverVigas, AjustarALaCaraDelPilarConElTercioQueSePulsa)
 {
     confgce_datos_viga_actual()->ancho = 0.20;
-    dgen_t *d = dgen_crea(ope_GrupoActual, "struct planta_uni_t *");
-    const punto_t p{0, 0}, q{-2, 0};
-    ASSERT_EQ(ev_primer_punto(NULL, NULL, d, NULL, &p), 1);
-    ev_segundo_punto_viga(NULL, NULL, d, NULL, &q);
-    dgen_libera(&d);
+    entra_viga(0, 0, -2, 0);
     viga_t *vi = viga_en(-1.0, 0.0);
     ASSERT_NE(vi, nullptr);
     apoyo_t *enPilar = ap_tipo(vi_apoyo_origen(vi)) == APO_PILAR ? vi_apoyo_origen(vi) : vi_apoyo_extremo(vi);

@@ -34,14 +34,10 @@ protected:
         opc_reinicia();
         ObraVigasEventos::TearDown();
     }
-    // A beam of the current section between two points, entered as the
-    // beam row enters it.
+    // A beam entered between two points; the beam at its middle.
     static viga_t *entra(double x1, double y1, double x2, double y2)
     {
-        dgen_t *d = dgen_crea(ope_GrupoActual, "struct planta_uni_t *");
-        const punto_t p{x1, y1}, q{x2, y2};
-        if (ev_primer_punto(NULL, NULL, d, NULL, &p) == 1) ev_segundo_punto_viga(NULL, NULL, d, NULL, &q);
-        dgen_libera(&d);
+        entra_viga(x1, y1, x2, y2);
         return viga_en((x1 + x2) / 2, (y1 + y2) / 2);
     }
     static int evento(char tecla, double x, double y)

@@ -12,6 +12,8 @@
 #include "datosobr.h"
 #include "entestad.h"
 #include "entrprol.h"
+#include "entrviga.h"
+#include "velkdgen.h"
 #include "escalas.h"
 #include "fichplan.h"
 #include "leeplant.h"
@@ -85,6 +87,16 @@ protected:
     {
         const punto_t p{x, y};
         return vi_viga_mas_cercana(&p, pl_vigas(ope_GrupoActual), 3);
+    }
+    // A beam of the current section from (x1, y1) to (x2, y2), entered as
+    // the beam row enters it.
+    static void entra_viga(double x1, double y1, double x2, double y2)
+    {
+        dgen_t *d = dgen_crea(ope_GrupoActual, "struct planta_uni_t *");
+        const punto_t p{x1, y1}, q{x2, y2};
+        EXPECT_EQ(ev_primer_punto(NULL, NULL, d, NULL, &p), 1);
+        ev_segundo_punto_viga(NULL, NULL, d, NULL, &q);
+        dgen_libera(&d);
     }
     // Undo back to antes and redo forward to despues (both freed).
     static void deshaz_y_rehaz(planta_uni_t *antes, planta_uni_t *despues)
