@@ -160,10 +160,6 @@ void opa_piezas_alveoplaca(panyo_t *pa, struct planta_uni_t *) { prueba_fp_pieza
 
 OPCION(dgo_op_datos_generales)
 OPCION(ev_op_entrada_muros)
-OPCION(mv_op_alinea_vigas)
-OPCION(pv_op_prolonga_vigas)
-OPCION(cbv_op_cambia_vigas)
-OPCION(mv_op_desplaza_vigas)
 OPCION(mv_op_contornos)
 OPCION(vac_op_panel_viga)
 OPCION(rvi_op_resultados_vigas)

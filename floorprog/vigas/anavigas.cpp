@@ -561,6 +561,66 @@ static void libera_apoyos_nuevos(lista_t *apoyos, apoyo_t *apOrg, apoyo_t *apExt
     }
 }
 
+int av_cruces_de_linea(apoyo_t *apOrg, apoyo_t *apExt, double semiIzq, double semiDer, uint16_t g1, uint16_t g2,
+                       lista_t *apoyos, lista_t *cambiados, viga_t *vigaOrg, viga_t *vigaExt, int32_t *ampliacion,
+                       planta_uni_t *planta)
+{
+    const punto_t pOrg = *ap_punto(apOrg), pExt = *ap_punto(apExt);
+    lista_t *pilOrg = l_crear(), *pilExt = l_crear();
+    av_pilares_de_apoyo(apOrg, pilOrg);
+    av_pilares_de_apoyo(apExt, pilExt);
+    const BOOL okPilares = av_cruces_pilares(&pOrg, &pExt, pl_pilares(planta), pl_vigas(planta), apoyos, semiIzq,
+                                             semiDer, pilOrg, pilExt, apOrg, apExt, ampliacion, planta);
+    l_destruir(pilOrg);
+    l_destruir(pilExt);
+    if (!okPilares) {
+        libera_apoyos_nuevos(apoyos, apOrg, apExt);
+        return 0;
+    }
+    lista_t *panyos = l_crear();
+    if (!av_cruces_vigas(&pOrg, &pExt, g1, g2, pl_vigas(planta), apoyos, semiIzq, semiDer, cambiados, vigaOrg, vigaExt,
+                         panyos, planta)) {
+        libera_apoyos_nuevos(apoyos, apOrg, apExt);
+        l_destruir(panyos);
+        return -1;
+    }
+    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
+        pa_rehace_recs((panyo_t *)l_dato(n), planta);
+        if (ampliacion != NULL) *ampliacion = 1;
+    }
+    l_destruir(panyos);
+    return 1;
+}
+
+trozo_viga_t *av_alarga_viga(viga_t *vi, apoyo_t *a, apoyo_t *b, BOOL alFinal)
+{
+    const uint16_t n = vi_num_trozos_viga(vi);
+    trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *) * (n + 1u));
+    trozo_viga_t *nuevo = trv_crea(a, b, NULL, 0, NULL, 0, vi);
+    for (uint16_t i = 0; i < n; i++) t[alFinal ? i : i + 1] = vi_trozo_viga(i, vi);
+    t[alFinal ? n : 0] = nuevo;
+    vi_asigna_trozos_viga(t, (uint16_t)(n + 1u), vi);
+    ap_anade_trozo(nuevo, a);
+    ap_anade_trozo(nuevo, b);
+    return nuevo;
+}
+
+viga_t *av_crea_viga_de_tramo(apoyo_t *ini, apoyo_t *fin, BOOL invertir)
+{
+    datosSeccionViga *actual = confgce_datos_viga_actual();
+    datosSeccionViga sec;
+    vsec_inicia(&sec);
+    if (actual != NULL) vsec_copia_con_sentido(invertir, FALSO, actual, &sec);
+    viga_t *vi = vi_crea(0.0, NULL, 0, &sec);
+    vsec_libera_datos(&sec);
+    trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *));
+    t[0] = trv_crea(ini, fin, NULL, 0, NULL, 0, vi);
+    vi_asigna_trozos_viga(t, 1, vi);
+    ap_anade_trozo(t[0], ini);
+    ap_anade_trozo(t[0], fin);
+    return vi;
+}
+
 lista_t *av_crea_vigas_entre_apoyos(apoyo_t *apOrg, apoyo_t *apExt, double semiIzq, double semiDer, uint16_t g1,
                                     uint16_t g2, planta_uni_t *planta, lista_t *cambiados, int32_t *ampliacion,
                                     BOOL recortar)
@@ -582,34 +642,14 @@ lista_t *av_crea_vigas_entre_apoyos(apoyo_t *apOrg, apoyo_t *apExt, double semiI
     l_insertar_cola(apExt, apoyos);
     viga_t *vigaOrg = ap_tipo(apOrg) == APO_VIGA || ap_tipo(apOrg) == APO_VIGA_D1 ? viga_de_apoyo(apOrg) : NULL;
     viga_t *vigaExt = ap_tipo(apExt) == APO_VIGA || ap_tipo(apExt) == APO_VIGA_D1 ? viga_de_apoyo(apExt) : NULL;
-    lista_t *panyos = l_crear();
     if (tipo != BABACO) {
-        lista_t *pilOrg = l_crear(), *pilExt = l_crear();
-        av_pilares_de_apoyo(apOrg, pilOrg);
-        av_pilares_de_apoyo(apExt, pilExt);
-        const BOOL okPilares = av_cruces_pilares(&pOrg, &pExt, pl_pilares(planta), pl_vigas(planta), apoyos, semiIzq,
-                                                 semiDer, pilOrg, pilExt, apOrg, apExt, ampliacion, planta);
-        l_destruir(pilOrg);
-        l_destruir(pilExt);
-        if (!okPilares) {
-            libera_apoyos_nuevos(apoyos, apOrg, apExt);
+        const int r = av_cruces_de_linea(apOrg, apExt, semiIzq, semiDer, g1, g2, apoyos, cambiados, vigaOrg, vigaExt,
+                                         ampliacion, planta);
+        if (r <= 0) {
             l_destruir(apoyos);
-            l_destruir(panyos);
-            return l_crear();
-        }
-        if (!av_cruces_vigas(&pOrg, &pExt, g1, g2, pl_vigas(planta), apoyos, semiIzq, semiDer, cambiados, vigaOrg,
-                             vigaExt, panyos, planta)) {
-            libera_apoyos_nuevos(apoyos, apOrg, apExt);
-            l_destruir(apoyos);
-            l_destruir(panyos);
-            return NULL;
+            return r == 0 ? l_crear() : NULL;
         }
     }
-    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
-        pa_rehace_recs((panyo_t *)l_dato(n), planta);
-        if (ampliacion != NULL) *ampliacion = 1;
-    }
-    l_destruir(panyos);
     const BOOL invertir = av_orden_invertido(&pOrg, &pExt);
     apoyo_t *primero = invertir ? apExt : apOrg, *ultimo = invertir ? apOrg : apExt;
     lista_t *ordenados = av_ordena_apoyos(apoyos, primero, ultimo);
@@ -622,17 +662,7 @@ lista_t *av_crea_vigas_entre_apoyos(apoyo_t *apOrg, apoyo_t *apExt, double semiI
         nodo_lista_t *m = l_siguiente(n, ordenados);
         if (m == NULL) break;
         apoyo_t *fin = (apoyo_t *)l_dato(m);
-        datosSeccionViga sec;
-        vsec_inicia(&sec);
-        if (actual != NULL) vsec_copia_con_sentido(invertir, FALSO, actual, &sec);
-        viga_t *vi = vi_crea(0.0, NULL, 0, &sec);
-        vsec_libera_datos(&sec);
-        trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *));
-        t[0] = trv_crea(ini, fin, NULL, 0, NULL, 0, vi);
-        vi_asigna_trozos_viga(t, 1, vi);
-        ap_anade_trozo(t[0], ini);
-        ap_anade_trozo(t[0], fin);
-        l_insertar_cola(vi, vigas);
+        l_insertar_cola(av_crea_viga_de_tramo(ini, fin, invertir), vigas);
         n = ap_tipo(fin) == APO_VIGA ? m : l_siguiente(m, ordenados);
     }
     l_destruir(ordenados);

@@ -25,6 +25,7 @@
 struct apoyo_t;
 struct bigpilar_t;
 struct planta_uni_t;
+struct trozo_viga_t;
 struct viga_t;
 
 // New list of new beams; empty: refused with a message shown (overlap,
@@ -32,6 +33,19 @@ struct viga_t;
 lista_t *av_crea_vigas_entre_apoyos(struct apoyo_t *apOrg, struct apoyo_t *apExt, double semiIzq, double semiDer,
                                     uint16_t g1, uint16_t g2, struct planta_uni_t *planta, lista_t *cambiados,
                                     int32_t *ampliacion, BOOL recortar);
+// What the line apOrg-apExt crosses joins apoyos (columns, then beams,
+// with the panels they cut given their contours again): 1 done, 0 a column
+// refused it (message shown), -1 a beam refused it (no message); on a
+// refusal the new supports of apoyos are freed.
+int av_cruces_de_linea(struct apoyo_t *apOrg, struct apoyo_t *apExt, double semiIzq, double semiDer, uint16_t g1,
+                       uint16_t g2, lista_t *apoyos, lista_t *cambiados, struct viga_t *vigaOrg, struct viga_t *vigaExt,
+                       int32_t *ampliacion, struct planta_uni_t *planta);
+// A new beam of one piece ini-fin (linked to both supports) with a copy of
+// the current beam, its sides swapped when invertir.
+struct viga_t *av_crea_viga_de_tramo(struct apoyo_t *ini, struct apoyo_t *fin, BOOL invertir);
+// A new piece of vi from a to b (linked to both), after its last piece
+// (alFinal) or before its first; the piece.
+struct trozo_viga_t *av_alarga_viga(struct viga_t *vi, struct apoyo_t *a, struct apoyo_t *b, BOOL alFinal);
 // Divides vi at ap (ap gets both pieces); FALSO when vi has no pieces.
 BOOL av_divide_viga(struct apoyo_t *ap, struct viga_t *vi, struct planta_uni_t *planta);
 // The undoing of av_divide_viga: the two pieces of vi at ap become one again,

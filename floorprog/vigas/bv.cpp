@@ -1,9 +1,12 @@
 // bv.cpp - deleting beam pieces and job walls (bv.h).
 #include "bv.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstdlib>
 
+#include "anavigas.h"
 #include "apoyo.h"
 #include "cap.h"
 #include "dlginfo.h"
@@ -357,6 +360,183 @@ void bv_borra_muro(uint16_t idMuro, obra_t *obra, void *ctx, int16_t conUndo)
     }
 }
 
+/* ---------------------------------------------------------------- a span of a wall */
+
+#define TEXTO_TRAMO_MURO "#1458#"
+#define TEXTO_TRAMO_NO_EXTREMO "#1277#"
+#define TOL_TRAMO 0.00005
+
+// The pieces of the wall's beams on a floor ordered along (c, s) by their
+// projection; FALSO when the wall has no beam there or its beams do not
+// run along (c, s).
+typedef struct cadena_muro_t {
+    std::vector<trozo_viga_t *> trozos;   // in order along the wall
+    double c, s;       // the wall's direction
+} cadena_muro_t;
+
+static double proyeccion(const punto_t *p, double c, double s) { return p->x * c + p->y * s; }
+
+static BOOL cadena_de_muro(uint16_t idMuro, planta_uni_t *pl, double c, double s, cadena_muro_t *cad)
+{
+    cad->trozos.clear();
+    cad->c = c;
+    cad->s = s;
+    lista_t *vigas = vi_vigas_de_muro(idMuro, pl_vigas(pl));
+    if (vigas == NULL) return FALSO;
+    std::vector<trozo_viga_t *> v;
+    BOOL paralela = CIERTO;
+    for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        const double a = vi_angulo(vi);
+        if (std::fabs(std::cos(a) * s - std::sin(a) * c) > TOL_TRAMO) paralela = FALSO;
+        for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++) v.push_back(vi_trozo_viga(i, vi));
+    }
+    l_destruir(vigas);
+    if (!paralela || v.empty()) return FALSO;
+    auto medio = [&](const trozo_viga_t *t) {
+        return (proyeccion(trv_punto_origen(t), c, s) + proyeccion(trv_punto_extremo(t), c, s)) / 2;
+    };
+    std::sort(v.begin(), v.end(), [&](const trozo_viga_t *a, const trozo_viga_t *b) { return medio(a) < medio(b); });
+    cad->trozos = v;
+    return CIERTO;
+}
+
+// The piece's support lower (primero) or higher along the chain.
+static apoyo_t *apoyo_de_trozo(trozo_viga_t *t, BOOL primero, double c, double s)
+{
+    const BOOL orgAntes = proyeccion(trv_punto_origen(t), c, s) <= proyeccion(trv_punto_extremo(t), c, s);
+    return orgAntes == primero ? trv_origen(t) : trv_extremo(t);
+}
+
+static trozo_viga_t *trozo_cadena(const cadena_muro_t *cad, size_t i) { return cad->trozos[i]; }
+
+// The chain's support at p: an existing one within the tolerance, the end
+// of the chain for a point beyond it, or a new beam support dividing the
+// piece p falls in.  NULL when p lies off the chain.
+static apoyo_t *apoyo_en_cadena(const punto_t *p, const cadena_muro_t *cad, planta_uni_t *pl)
+{
+    const size_t n = cad->trozos.size();
+    const double t = proyeccion(p, cad->c, cad->s);
+    apoyo_t *primero = apoyo_de_trozo(trozo_cadena(cad, 0), CIERTO, cad->c, cad->s);
+    apoyo_t *ultimo = apoyo_de_trozo(trozo_cadena(cad, n - 1), FALSO, cad->c, cad->s);
+    const double t0 = proyeccion(ap_punto(primero), cad->c, cad->s), t1 = proyeccion(ap_punto(ultimo), cad->c, cad->s);
+    if (t <= t0 + TOL_TRAMO) return t >= t0 - TOL_TRAMO || ap_tipo(primero) == APO_PILAR ? primero : NULL;
+    if (t >= t1 - TOL_TRAMO) return t <= t1 + TOL_TRAMO || ap_tipo(ultimo) == APO_PILAR ? ultimo : NULL;
+    for (size_t i = 0; i < n; i++) {
+        trozo_viga_t *tr = trozo_cadena(cad, i);
+        apoyo_t *a = apoyo_de_trozo(tr, CIERTO, cad->c, cad->s), *b = apoyo_de_trozo(tr, FALSO, cad->c, cad->s);
+        const double ta = proyeccion(ap_punto(a), cad->c, cad->s), tb = proyeccion(ap_punto(b), cad->c, cad->s);
+        if (std::fabs(t - ta) <= TOL_TRAMO) return a;
+        if (std::fabs(t - tb) <= TOL_TRAMO) return b;
+        if (t > ta && t < tb) {
+            punto_t *q = p_pie_normal(p, ap_punto(a), ap_punto(b));
+            if (q == NULL) return NULL;
+            apoyo_t *nuevo = ap_crea(APO_VIGA, q, NULL);
+            av_divide_viga(nuevo, trv_viga(tr), pl);
+            return nuevo;
+        }
+    }
+    return NULL;
+}
+
+// One floor of a span deletion: FALSO when the span is not at an end of the
+// wall there ("#1277#" shown).
+static BOOL borra_tramo_en_planta(uint16_t idMuro, const punto_t *p1, const punto_t *p2, planta_uni_t *pl)
+{
+    const double ang = p_angulo(p1, p2), c = std::cos(ang), s = std::sin(ang);
+    cadena_muro_t cad;
+    if (!cadena_de_muro(idMuro, pl, c, s, &cad)) {
+        aviso_interno(TEXTO_TRAMO_NO_EXTREMO, FALSO);
+        return FALSO;
+    }
+    apoyo_t *primero = apoyo_de_trozo(trozo_cadena(&cad, 0), CIERTO, c, s);
+    apoyo_t *ultimo = apoyo_de_trozo(trozo_cadena(&cad, cad.trozos.size() - 1), FALSO, c, s);
+    apoyo_t *a = apoyo_en_cadena(p1, &cad, pl);
+    // The chain may have changed: taken again with the new support in it.
+    apoyo_t *b = a != NULL && cadena_de_muro(idMuro, pl, c, s, &cad) ? apoyo_en_cadena(p2, &cad, pl) : NULL;
+    if (a != NULL && a == b) return CIERTO;   // nothing of the wall between them here
+    const BOOL enExtremo = a == primero || a == ultimo || b == primero || b == ultimo;
+    const BOOL todo = (a == primero && b == ultimo) || (a == ultimo && b == primero);
+    if (a == NULL || b == NULL || !enExtremo || todo) {
+        aviso_interno(TEXTO_TRAMO_NO_EXTREMO, FALSO);
+        return FALSO;
+    }
+    if (!cadena_de_muro(idMuro, pl, c, s, &cad)) return FALSO;
+    const double ta = proyeccion(ap_punto(a), c, s), tb = proyeccion(ap_punto(b), c, s);
+    array_t *trozos = arr_Crear(0, elem_PUNTERO, 0);
+    for (size_t i = 0; i < cad.trozos.size(); i++) {
+        trozo_viga_t *t = trozo_cadena(&cad, i);
+        const double tm = (proyeccion(trv_punto_origen(t), c, s) + proyeccion(trv_punto_extremo(t), c, s)) / 2;
+        if (tm > std::fmin(ta, tb) && tm < std::fmax(ta, tb)) arr_AnyadirPuntero(trozos, t);
+    }
+    bv_borra_trozos(trozos, pl);
+    arr_Destruir(trozos);
+    pl_asigna_hayCambios(pl, CIERTO);
+    pl_asigna_rehacer_alivigas(pl, 1);
+    return CIERTO;
+}
+
+BOOL bv_borra_tramo_muro(trozo_viga_t *trv, planta_uni_t **planta)
+{
+    ASERTO(trv != NULL && planta != NULL && *planta != NULL);
+    if (trv == NULL || planta == NULL || *planta == NULL) return FALSO;
+    viga_t *vi = trv_viga(trv);
+    const uint16_t idMuro = vi_id_muro(vi);
+    planta_uni_t *pl = *planta;
+    obra_t *obra = pl_obra(pl);
+    const muro_t *muro = obra != NULL ? mur_busca_muro(idMuro, obra_muros(obra)) : NULL;
+    uint16_t gpi = 0, gpf = 0;
+    if (muro != NULL) mur_grupos(muro, &gpi, &gpf);
+    if (muro == NULL || pl_nGrupo_planta(pl) < gpi || pl_nGrupo_planta(pl) > gpf) return FALSO;
+    // On this floor the piece must touch an end of the wall's chain.
+    const punto_t p1 = *trv_punto_origen(trv), p2 = *trv_punto_extremo(trv);
+    {
+        const double a = p_angulo(&p1, &p2), c = std::cos(a), s = std::sin(a);
+        cadena_muro_t cad;
+        BOOL enExtremo = FALSO;
+        if (cadena_de_muro(idMuro, pl, c, s, &cad)) {
+            const size_t n = cad.trozos.size();
+            apoyo_t *primero = apoyo_de_trozo(trozo_cadena(&cad, 0), CIERTO, c, s);
+            apoyo_t *ultimo = apoyo_de_trozo(trozo_cadena(&cad, n - 1), FALSO, c, s);
+            for (apoyo_t *ap : {trv_origen(trv), trv_extremo(trv)})
+                if (ap == primero || ap == ultimo) enExtremo = CIERTO;
+        }
+        if (!enExtremo) {
+            aviso_interno(TEXTO_TRAMO_NO_EXTREMO, FALSO);
+            return FALSO;
+        }
+    }
+    array_t *copiaMuros = mur_copia_muros(obra_muros(obra), obra);
+    const uint16_t base = pl_nGrupo_planta(pl);
+    procgr_inicia(pl, gpi, gpf);
+    BOOL ok = CIERTO;
+    for (uint16_t g = gpi; ok && g <= gpf; g++) {
+        if (g != pl_nGrupo_planta(pl)) {
+            pl = procgr_cambia_grupo(g, pl);
+            if (pl == NULL) {
+                ok = FALSO;
+                break;
+            }
+            if (g != base) procgr_anota_planta(pl);
+        }
+        ok = borra_tramo_en_planta(idMuro, &p1, &p2, pl);
+    }
+    proc_grupos_t *registro = NULL;
+    // A refusal in any group puts every group back from its copy.
+    pl = procgr_fin(ok && pl != NULL, pl, 0, &registro);
+    ok = ok && registro != NULL;
+    if (ok) {
+        unrece_accion_muros(obra, copiaMuros, registro, TEXTO_TRAMO_MURO);
+        copiaMuros = NULL;
+        registro = NULL;
+        mur_lee_graba_fichero(obra, CIERTO);
+    }
+    if (registro != NULL) procgr_libera(registro);
+    if (copiaMuros != NULL) mur_libera_muros(copiaMuros, obra);
+    *planta = pl;
+    return ok;
+}
+
 /* ---------------------------------------------------------------- the command */
 
 #define TEXTO_BORRAR "#5#"
@@ -480,9 +660,11 @@ static int borra_pulsado(trozo_viga_t *trv, planta_uni_t *planta)
         for (nodo_lista_t *m = l_primero(deMuro); m != NULL; m = l_siguiente(m, deMuro))
             n += vi_num_trozos_viga((viga_t *)l_dato(m));
         if (deMuro != NULL) l_destruir(deMuro);
-        if (opcion_muro(n) != 1) return 0;   // the span option is not in this version
+        const int opcion = opcion_muro(n);
         planta_uni_t *pl = planta;
-        bv_borra_muro(vi_id_muro(vi), pl_obra(planta), &pl, 1);
+        if (opcion == 1) bv_borra_muro(vi_id_muro(vi), pl_obra(planta), &pl, 1);
+        else if (opcion == 2) bv_borra_tramo_muro(trv, &pl);
+        else return 0;
         return 2;
     }
     unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);

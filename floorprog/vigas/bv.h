@@ -31,8 +31,7 @@
 // Not here yet: the drop-panel and waffle-slab treatment around a deleted
 // piece and the slab meshes (their services are not in this version), the
 // results guard, the hover highlight, typed beam numbers, the automatic
-// keep of two equal panels on a click (both are offered) and the span
-// deletion of a wall.
+// keep of two equal panels on a click (both are offered).
 #pragma once
 
 #include <cstdint>
@@ -74,3 +73,11 @@ void bv_reinicia(void);   // tests: no choice pending, switches read again
 // which follows the group made current; conUndo records the wall undo step
 // "#1457#", else the undo stack is emptied.
 void bv_borra_muro(uint16_t idMuro, struct obra_t *obra, void *planta, int16_t conUndo);
+// The span of wall piece trv deleted in every group of the wall's range:
+// in each the wall's pieces between the supports at the span's two ends
+// (made where missing), one wall undo step "#1458#" and MUROS.DAT written.
+// The span must reach an end of the wall on every floor, and not cover the
+// whole wall: otherwise "#1277#" and FALSO, every group as it was, even
+// when the refusing group came after others had changed.  *planta: the
+// floor of the starting group afterwards.
+BOOL bv_borra_tramo_muro(struct trozo_viga_t *trv, struct planta_uni_t **planta);

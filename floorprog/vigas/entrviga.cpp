@@ -94,15 +94,14 @@ static void grupos_de_entrada(planta_uni_t *planta, BOOL muros, uint16_t *g1, ui
     if (muros && s_datosMuro != NULL) mur_grupos(s_datosMuro, g1, g2);
 }
 
-// The floor back to the state the open undo step of the floor holds.
-static planta_uni_t *vuelve_al_paso_abierto(planta_uni_t *planta)
+// The support of vi at p (ep_apoyo_existente on a copy of p, which it
+// frees only when it answers a support).
+static apoyo_t *apoyo_existente(const punto_t *p, viga_t *vi, double tolerancia, BOOL cruce, BOOL extremos)
 {
-    const PilaUndoRedo_t *p = unre_pila();
-    if (p == NULL || !p->activado || p->ultimo_texto == NULL || p->indice < 0 || p->tipo[p->indice] != UNRECE_PLANTA)
-        return planta;
-    planta_uni_t *guardada = static_cast<planta_uni_t *>(p->dato[p->indice]);
-    if (guardada == NULL || pl_nGrupo_planta(guardada) != pl_nGrupo_planta(planta)) return planta;
-    return unrece_instala_planta(pl_copia(guardada), planta);
+    punto_t *q = p_copia(p);
+    apoyo_t *ap = ep_apoyo_existente(q, vi, tolerancia, cruce, extremos);
+    if (ap == NULL) p_libera(q);
+    return ap;
 }
 
 // The pick aperture in metres; without a screen, the search tolerance.
@@ -149,7 +148,7 @@ apoyo_t *ev_crea_apoyo(punto_t *q, const punto_t *segundo, int8_t *tipo, void *e
     punto_t *pDesp = NULL;
     if (*tipo == APO_VIGA_D1 && segundo != NULL) pDesp = ep_punto_desplazado(vi, qAntes, segundo, q, tipo);
     else pDesp = p_copia(qAntes);
-    apoyo_t *ap = ep_apoyo_existente(p_copia(q), vi, tolerancia, modo != 6, FALSO);
+    apoyo_t *ap = apoyo_existente(q, vi, tolerancia, modo != 6, FALSO);
     if (ap != NULL) {
         *creado = *dividir = FALSO;
         if (ap_super_tipo(ap) == APO_VIGA_D2) ap = NULL;
@@ -203,7 +202,7 @@ int ev_entra_apoyo_origen(punto_t *p, punto_t *mover, const punto_t *alternativo
     } else {
         apoyo_t *ap = NULL;
         if (s_tipoApoyo == APO_VIGA || s_tipoApoyo == APO_VIGA_D1) {
-            ap = ep_apoyo_existente(p_copia(&q), (viga_t *)s_elementoApoyo, tolerancia, modo != 6, FALSO);
+            ap = apoyo_existente(&q, (viga_t *)s_elementoApoyo, tolerancia, modo != 6, FALSO);
             ASERTO(ap == NULL || segundo == NULL);
         }
         if (ap != NULL) {
@@ -416,7 +415,7 @@ BOOL ev_entra_apoyo_extremo(const punto_t *q, const punto_t *p1, double semiIzq,
             restaura_extremo(&org, planta);
         }
         // Whatever the builder divided or lengthened on the way goes back too.
-        if (s_pasoAbierto) planta = vuelve_al_paso_abierto(planta);
+        if (s_pasoAbierto) planta = unrece_vuelve_al_paso_abierto(planta);
         *pplanta = planta;
     }
     s_apOrg = NULL;
@@ -542,7 +541,7 @@ punto_t *ev_punto_segundo_apoyo(const punto_t *cursor, const punto_t *p1, double
     if (en_viga(*tipo) && *elemento != NULL) {
         ls_reanuda_ortogonal();
         const double t = ls_ortogonal() ? 0.003 : tol;
-        apoyo_t *ap = ep_apoyo_existente(p_copia(p), (viga_t *)*elemento, t, CIERTO, FALSO);
+        apoyo_t *ap = apoyo_existente(p, (viga_t *)*elemento, t, CIERTO, FALSO);
         if (ap != NULL) p_asigna_punto(p, ap_punto(ap));
     }
     return p;
@@ -602,7 +601,7 @@ static void dibuja_cursor(void *datos, void *, vplan_salida_t *salida, const pun
     grupos_de_entrada(planta, s_entrandoMuros, &g1, &g2);
     void *elem = ep_busca_elemento(&p, NULL, &tipo, planta, CIERTO, izq, der, NULL, NULL, 0, (int16_t)g1, (int16_t)g2);
     if (en_viga(tipo) && elem != NULL) {
-        apoyo_t *ap = ep_apoyo_existente(p_copia(&p), (viga_t *)elem, tol, CIERTO, FALSO);
+        apoyo_t *ap = apoyo_existente(&p, (viga_t *)elem, tol, CIERTO, FALSO);
         if (ap != NULL) p = *ap_punto(ap);
     }
     dibuja_marca(salida, NULL, &p, elem);

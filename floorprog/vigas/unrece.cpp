@@ -191,6 +191,16 @@ planta_uni_t *unrece_instala_planta(planta_uni_t *pl, planta_uni_t *actual)
     return pl;
 }
 
+planta_uni_t *unrece_vuelve_al_paso_abierto(planta_uni_t *planta)
+{
+    const PilaUndoRedo_t *p = unre_pila();
+    if (p == NULL || !p->activado || p->ultimo_texto == NULL || p->indice < 0 || p->tipo[p->indice] != UNRECE_PLANTA)
+        return planta;
+    planta_uni_t *guardada = static_cast<planta_uni_t *>(p->dato[p->indice]);
+    if (guardada == NULL || planta == NULL || pl_nGrupo_planta(guardada) != pl_nGrupo_planta(planta)) return planta;
+    return unrece_instala_planta(pl_copia(guardada), planta);
+}
+
 int unrece_trata(void *guardado, void *rellenar, int32_t tipo, void *valor)
 {
     planta_uni_t **actual = static_cast<planta_uni_t **>(valor);

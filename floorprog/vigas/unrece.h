@@ -48,6 +48,10 @@ void unrece_registra(struct planta_uni_t **plantaActual);
 // pl (taken over) becomes the floor of its group and the current floor; the
 // one it replaces is freed.  Returns pl.
 struct planta_uni_t *unrece_instala_planta(struct planta_uni_t *pl, struct planta_uni_t *actual);
+// While an edit of the floor has its undo step open: the floor goes back to
+// the state that step holds (a copy installed as above); planta itself when
+// no such step is open.
+struct planta_uni_t *unrece_vuelve_al_paso_abierto(struct planta_uni_t *planta);
 void unrece_libera_muros(UNRE_muros_t *registro);
 // One wall edit over the groups of registro: muros (a copy of the job's walls
 // before the edit) and registro are taken over.

@@ -4,6 +4,13 @@
 #include "bv.h"
 
 #include "cap.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "apoyo.h"
+#include "trozovig.h"
+#include "velkdgen.h"
 #include "entestad.h"
 #include "entrviga.h"
 #include "intm.h"
@@ -71,22 +78,114 @@ TEST_F(BorradoMuro, SinDeshacerVaciaLaPila)
     EXPECT_FALSE(unre_posible_UNDO());
 }
 
-int16_t s_zona = ENTE_ZONA_DIBUJO;
-punto_t s_punto = {0, 0};
-int16_t zona() { return s_zona; }
-void punto(punto_t *p) { *p = s_punto; }
+// The lowest and highest y of the wall beams' pieces of group g's floor.
+std::pair<double, double> extension_muro(uint16_t g)
+{
+    planta_uni_t *pl = ple_grupo_numero(g);
+    double lo = 1e9, hi = -1e9;
+    for (nodo_lista_t *m = l_primero(pl_vigas(pl)); m != NULL; m = l_siguiente(m, pl_vigas(pl))) {
+        viga_t *vi = (viga_t *)l_dato(m);
+        if (vi_tipo(vi) != VMURO_OBRA) continue;
+        for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++)
+            for (const punto_t *p : {trv_punto_origen(vi_trozo_viga(i, vi)), trv_punto_extremo(vi_trozo_viga(i, vi))}) {
+                lo = std::min(lo, p->y);
+                hi = std::max(hi, p->y);
+            }
+    }
+    return {lo, hi};
+}
+
+// The wall (1, 1)-(1, 4) of every group, split in group 2 at (1, 2.5) by a
+// beam crossing it; the wall piece below the split there.
+class TramoMuro : public BorradoMuro {
+protected:
+    trozo_viga_t *prepara()
+    {
+        muro();
+        ope_activa_grupo(2, 0, FALSO);
+        entra_viga(0.5, 2.5, 1.5, 2.5);
+        const punto_t abajo{1.0, 1.7};
+        viga_t *vi = vi_viga_mas_cercana(&abajo, pl_vigas(ope_GrupoActual), 3);
+        EXPECT_EQ(vi_tipo(vi), VMURO_OBRA);
+        uint8_t i = 0;
+        trozo_viga_t *t = trv_mas_cercano_array(&abajo, vi_trozos_viga(vi), vi_num_trozos_viga(vi), &i);
+        EXPECT_NEAR(std::min(trv_punto_origen(t)->y, trv_punto_extremo(t)->y), 1.0, 1e-9);
+        EXPECT_NEAR(std::max(trv_punto_origen(t)->y, trv_punto_extremo(t)->y), 2.5, 1e-9);
+        return t;
+    }
+};
+
+TEST_F(TramoMuro, SeBorraEnTodosLosGruposYSeDeshaceDeUnaVez)
+{
+    trozo_viga_t *t = prepara();
+    planta_uni_t *pl = ope_GrupoActual;
+    ASSERT_TRUE(bv_borra_tramo_muro(t, &pl));
+    EXPECT_EQ(pl, ope_GrupoActual);
+    EXPECT_EQ(ope_nGrupoActual, 2);
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) {
+        SCOPED_TRACE(g);
+        EXPECT_NEAR(extension_muro(g).first, 2.5, 1e-9);
+        EXPECT_NEAR(extension_muro(g).second, 4.0, 1e-9);
+        EXPECT_EQ(prueba_invariantes_planta(ple_grupo_numero(g)), "");
+    }
+    EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 1u);
+    ASSERT_TRUE(unre_posible_UNDO());
+    unre_deshacer();
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_NEAR(extension_muro(g).first, 1.0, 1e-9) << g;
+    unre_rehacer();
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_NEAR(extension_muro(g).first, 2.5, 1e-9) << g;
+}
+
+// Group 1's wall starts at (1, 3): the span lies beyond it there.  Group 0
+// was already changed when group 1 refuses; every group comes back.
+TEST_F(TramoMuro, UnGrupoQueRechazaDejaTodosLosGruposComoEstaban)
+{
+    trozo_viga_t *t = prepara();
+    planta_uni_t *g1 = ple_grupo_numero(1);
+    for (nodo_lista_t *m = l_primero(pl_vigas(g1)); m != NULL; m = l_siguiente(m, pl_vigas(g1))) {
+        viga_t *vi = (viga_t *)l_dato(m);
+        if (vi_tipo(vi) != VMURO_OBRA) continue;
+        apoyo_t *bajo = vi_punto_origen(vi)->y < vi_punto_extremo(vi)->y ? vi_apoyo_origen(vi) : vi_apoyo_extremo(vi);
+        const punto_t q{1.0, 3.0};
+        ap_asigna_punto(&q, bajo);
+    }
+    ASSERT_NEAR(extension_muro(1).first, 3.0, 1e-9);
+    const int16_t paso = unre_pila()->indice;
+    planta_uni_t *pl = ope_GrupoActual;
+    std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(bv_borra_tramo_muro(t, &pl)); });
+    EXPECT_FALSE(cajas.empty());
+    EXPECT_EQ(ope_nGrupoActual, 2);
+    EXPECT_NEAR(extension_muro(0).first, 1.0, 1e-9);
+    EXPECT_NEAR(extension_muro(1).first, 3.0, 1e-9);
+    EXPECT_NEAR(extension_muro(2).first, 1.0, 1e-9);
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++)
+        EXPECT_EQ(prueba_invariantes_planta(ple_grupo_numero(g)), "") << g;
+    EXPECT_EQ(unre_pila()->indice, paso);
+}
+
+// A piece at neither end of the wall: refused on the spot.
+TEST_F(TramoMuro, UnTramoInteriorNoSeBorra)
+{
+    prepara();
+    // A second crossing at (1, 3.2): the piece 2.5-3.2 is interior.
+    entra_viga(0.5, 3.2, 1.5, 3.2);
+    const punto_t medio{1.0, 2.8};
+    viga_t *vi = vi_viga_mas_cercana(&medio, pl_vigas(ope_GrupoActual), 3);
+    uint8_t i = 0;
+    trozo_viga_t *t = trv_mas_cercano_array(&medio, vi_trozos_viga(vi), vi_num_trozos_viga(vi), &i);
+    planta_uni_t *pl = ope_GrupoActual;
+    std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(bv_borra_tramo_muro(t, &pl)); });
+    EXPECT_EQ(cajas.size(), 1u);
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_NEAR(extension_muro(g).first, 1.0, 1e-9) << g;
+}
+
 
 // The menu row driven by events: clicks and pointer moves at a point.
-class FilaBorrar : public ObraVigas {
+class FilaBorrar : public ObraVigasEventos {
 protected:
     void SetUp() override
     {
-        ObraVigas::SetUp();
-        ente_shell_t sh = {};
-        sh.zona_pulsacion = zona;
-        sh.punto_pulsacion = punto;
-        sh.punto_pulsacion_tableta = punto;
-        ente_registra(&sh);
+        ObraVigasEventos::SetUp();
         cap_reinicia();
         bv_reinicia();
     }
@@ -95,13 +194,11 @@ protected:
         bv_op_borra_vigas('0', -1, ope_GrupoActual);
         bv_reinicia();
         cap_reinicia();
-        ente_reinicia();
-        ObraVigas::TearDown();
+        ObraVigasEventos::TearDown();
     }
     static void evento(char tecla, double x, double y)
     {
-        s_zona = ENTE_ZONA_DIBUJO;
-        s_punto = {x, y};
+        pulsa(x, y);
         EXPECT_EQ(bv_op_borra_vigas(tecla, 8, ope_GrupoActual), 1);
     }
 };

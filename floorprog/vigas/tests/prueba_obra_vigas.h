@@ -10,7 +10,10 @@
 #include "confgce.h"
 #include "copiapl.h"
 #include "datosobr.h"
+#include "entestad.h"
 #include "entrprol.h"
+#include "entrviga.h"
+#include "velkdgen.h"
 #include "escalas.h"
 #include "fichplan.h"
 #include "leeplant.h"
@@ -85,6 +88,16 @@ protected:
         const punto_t p{x, y};
         return vi_viga_mas_cercana(&p, pl_vigas(ope_GrupoActual), 3);
     }
+    // A beam of the current section from (x1, y1) to (x2, y2), entered as
+    // the beam row enters it.
+    static void entra_viga(double x1, double y1, double x2, double y2)
+    {
+        dgen_t *d = dgen_crea(ope_GrupoActual, "struct planta_uni_t *");
+        const punto_t p{x1, y1}, q{x2, y2};
+        EXPECT_EQ(ev_primer_punto(NULL, NULL, d, NULL, &p), 1);
+        ev_segundo_punto_viga(NULL, NULL, d, NULL, &q);
+        dgen_libera(&d);
+    }
     // Undo back to antes and redo forward to despues (both freed).
     static void deshaz_y_rehaz(planta_uni_t *antes, planta_uni_t *despues)
     {
@@ -100,3 +113,30 @@ protected:
     planta_uni_t *pl_ = NULL;
 };
 
+
+// ObraVigas with the environment's shell answering the zone and the point of
+// each event from pulsa (the drawing zone unless told otherwise).
+class ObraVigasEventos : public ObraVigas {
+protected:
+    void SetUp() override
+    {
+        ObraVigas::SetUp();
+        ente_shell_t sh = {};
+        sh.zona_pulsacion = [] { return zona_; };
+        sh.punto_pulsacion = [](punto_t *p) { *p = punto_; };
+        sh.punto_pulsacion_tableta = sh.punto_pulsacion;
+        ente_registra(&sh);
+    }
+    void TearDown() override
+    {
+        ente_reinicia();
+        ObraVigas::TearDown();
+    }
+    static void pulsa(double x, double y, int16_t zona = ENTE_ZONA_DIBUJO)
+    {
+        zona_ = zona;
+        punto_ = {x, y};
+    }
+    static inline int16_t zona_ = ENTE_ZONA_DIBUJO;
+    static inline punto_t punto_ = {0, 0};
+};

@@ -1,0 +1,699 @@
+// mv2des.cpp - moving a beam onto a new axis, and the offset command (mv2des.h).
+#include "mv2des.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "anavigas.h"
+#include "apoyo.h"
+#include "bigpilar.h"
+#include "contviga.h"
+#include "dibplant.h"
+#include "listas.h"
+#include "mensajes.h"
+#include "mv2.h"
+#include "opcentor.h"
+#include "planta.h"
+#include "poligon.h"
+#include "solvig.h"
+#include "sonido.h"
+#include "textuni.h"
+#include "trozovig.h"
+#include "undoredo.h"
+#include "unrece.h"
+#include "veassert.h"
+#include "velkdgen.h"
+#include "viga.h"
+#include "vigageo.h"
+#include "vigopc.h"
+#include "vplan.h"
+
+#define MODULO_FUENTE "mv2des.cpp (UNIDIR)"
+
+#define TIPO_PLANTA "struct planta_uni_t *"
+#define TEXTO_FILA "#8#"
+#define TEXTO_AJUSTAR "#4#"
+#define FILTRO_SIN_ABACOS 3
+#define COS_20_GRADOS 0.9396926   // beyond 20 degrees two directions are not parallel
+#define TOL_ALINEADOS 0.00005
+
+static double s_distancia = 0.05;
+
+/* ---------------------------------------------------------------- geometry */
+
+static BOOL paralelas(double c1, double s1, const punto_t *a, const punto_t *b)
+{
+    const double dx = b->x - a->x, dy = b->y - a->y, l = std::hypot(dx, dy);
+    return l > 0 && std::fabs(c1 * dx / l + s1 * dy / l) >= COS_20_GRADOS;
+}
+
+// The other piece's far point from ap.
+static const punto_t *lejano(trozo_viga_t *t, apoyo_t *ap)
+{
+    return trv_origen(t) == ap ? trv_punto_extremo(t) : trv_punto_origen(t);
+}
+
+// Parameter of x along a->b (0 at a, 1 at b).
+static double parametro(const punto_t *x, const punto_t *a, const punto_t *b)
+{
+    const double dx = b->x - a->x, dy = b->y - a->y, l2 = dx * dx + dy * dy;
+    return l2 > 0 ? ((x->x - a->x) * dx + (x->y - a->y) * dy) / l2 : 0;
+}
+
+// Where an end of vi at beam support ap goes for the new end P (other end
+// Q): *x the point (NULL: none) and *viApo the supporting beam (NULL with no
+// point: the support follows the end itself).  *modo 1: the shared support
+// moves to *x; 0: the end is to be put on another point of *viApo.
+static void punto_en_viga_apoyo(const punto_t *P, const punto_t *Q, apoyo_t *ap, viga_t *vi, punto_t **x,
+                                viga_t **viApo, int *modo)
+{
+    *x = NULL;
+    *viApo = NULL;
+    *modo = 0;
+    const double a = vi_angulo(vi), c = std::cos(a), s = std::sin(a);
+    lista_t *trozos = l_crear();
+    const lista_t *l = ap_trozos(ap);
+    for (nodo_lista_t *n = l != NULL ? l_primero(l) : NULL; n != NULL; n = l_siguiente(n, l)) {
+        trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+        if (vi_tipo(vi) != BABACO && vi_tipo(trv_viga(t)) == BABACO) continue;
+        l_insertar_cola(t, trozos);
+    }
+    if (l_longitud(trozos) == 0 && l != NULL) l_anyadir_lista(trozos, l);
+    ASERTO_TEXTO(l_longitud(trozos) > 0, "numTrozos > 0");
+    const int32_t num = l_longitud(trozos);
+    if (num == 2) {
+        trozo_viga_t *otro = NULL;
+        for (nodo_lista_t *n = l_primero(trozos); n != NULL; n = l_siguiente(n, trozos))
+            if (trv_viga((trozo_viga_t *)l_dato(n)) != vi) otro = (trozo_viga_t *)l_dato(n);
+        ASERTO_TEXTO(otro != NULL, "vi != *viApo");
+        if (otro != NULL) {
+            *modo = 1;
+            *viApo = trv_viga(otro);
+            const punto_t *lej = lejano(otro, ap);
+            punto_t *c1 = p_corte(P, Q, 1, lej, ap_punto(ap), 1);
+            // Used only beyond Q towards P and beyond the far end towards ap.
+            if (c1 != NULL && parametro(c1, Q, P) >= 1e-8 && parametro(c1, lej, ap_punto(ap)) > 0) *x = c1;
+            else if (c1 != NULL) p_libera(c1);
+        }
+        l_destruir(trozos);
+        return;
+    }
+    if (num == 3) {
+        // Crossing pieces not parallel with P strictly inside one: the
+        // support follows the end.
+        BOOL todasCruzan = CIERTO, dentro = FALSO;
+        for (nodo_lista_t *n = l_primero(trozos); n != NULL; n = l_siguiente(n, trozos)) {
+            trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+            if (trv_viga(t) == vi) continue;
+            if (paralelas(c, s, trv_punto_origen(t), trv_punto_extremo(t))) todasCruzan = FALSO;
+            if (p_contenido(P, trv_punto_origen(t), trv_punto_extremo(t)) && !p_igual(P, trv_punto_origen(t)) &&
+                !p_igual(P, trv_punto_extremo(t)))
+                dentro = CIERTO;
+        }
+        if (todasCruzan && dentro) {
+            l_destruir(trozos);
+            return;
+        }
+    }
+    // Up to three passes over the other beams' pieces.
+    for (int pasada = 1; pasada <= 3 && *x == NULL; pasada++) {
+        for (nodo_lista_t *n = l_primero(trozos); n != NULL && *x == NULL; n = l_siguiente(n, trozos)) {
+            trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+            if (trv_viga(t) == vi) continue;
+            const BOOL par = paralelas(c, s, trv_punto_origen(t), trv_punto_extremo(t));
+            if (pasada < 3 && par) continue;
+            punto_t *c1 = p_corte(P, Q, 1, trv_punto_origen(t), trv_punto_extremo(t), pasada == 2 ? 1 : 0);
+            if (c1 != NULL) {
+                *x = c1;
+                *viApo = trv_viga(t);
+            }
+        }
+    }
+    l_destruir(trozos);
+}
+
+// The side lines of the new band reach column bp.
+static BOOL alcanza_pilar(const punto_t *pOrg, const punto_t *pExt, double izq, double der, double c, double s,
+                          bigpilar_t *bp)
+{
+    const punto_t o[2] = {{pOrg->x + izq * c, pOrg->y + izq * s}, {pOrg->x - der * c, pOrg->y - der * s}};
+    const punto_t e[2] = {{pExt->x + izq * c, pExt->y + izq * s}, {pExt->x - der * c, pExt->y - der * s}};
+    return !cv_pilar_fuera_de_franja(o, e, bp);
+}
+
+// The half-widths a column end works with: flanges are not part of it.
+static void anchos_en_pilar(viga_t *vi, double *izq, double *der)
+{
+    vi_anchos(vi, izq, der);
+    const int tipo = vi_tipo(vi);
+    if (tipo != VMURO_OBRA && vi_tipo_con_canto(tipo) && tipo != VCIMENTACION && tipo != 29 && tipo != 30) {
+        *izq -= vi_ala_izquierda(vi);
+        *der -= vi_ala_derecha(vi);
+    }
+}
+
+/* ---------------------------------------------------------------- supports */
+
+BOOL mv2_mueve_apoyo(const punto_t *p, apoyo_t *ap, const punto_t *pOtro, planta_uni_t *)
+{
+    ASERTO(p != NULL && ap != NULL);
+    if (p == NULL || ap == NULL) return FALSO;
+    if (ap_tipo(ap) == APO_PILAR && pOtro != NULL) {
+        punto_t *q = vi_punto_en_pilar(p, pOtro, (bigpilar_t *)ap_elemento(ap));
+        ap_asigna_punto(q != NULL ? q : p, ap);
+        if (q != NULL) p_libera(q);
+        return CIERTO;
+    }
+    ap_asigna_punto(p, ap);
+    return CIERTO;
+}
+
+// The new point of interior support S of vi for the new axis o-e.
+static punto_t *punto_interior(apoyo_t *S, viga_t *vi, const punto_t *o, const punto_t *e, double c, double s)
+{
+    ASERTO_TEXTO(ap_tipo(S) != APO_PILAR, "ap_tipo(ap) != APO_PILAR");
+    trozo_viga_t *primero = NULL, *ultimo = NULL;
+    BOOL alineados = ap_super_tipo(S) != APO_VIGA_D1;
+    int propios = 0;
+    const lista_t *l = ap_trozos(S);
+    for (nodo_lista_t *n = l != NULL ? l_primero(l) : NULL; n != NULL; n = l_siguiente(n, l)) {
+        trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+        if (trv_viga(t) == vi) {
+            propios++;
+            continue;
+        }
+        if (primero == NULL) primero = t;
+        ultimo = t;
+        const double a1 = p_angulo(trv_punto_origen(primero), trv_punto_extremo(primero));
+        const double a2 = p_angulo(trv_punto_origen(t), trv_punto_extremo(t));
+        if (std::fabs(std::sin(a1) * std::cos(a2) - std::cos(a1) * std::sin(a2)) > TOL_ALINEADOS) alineados = FALSO;
+    }
+    ASERTO_TEXTO(propios == 2, "dos_trvs == 2");
+    if (primero == NULL) alineados = FALSO;
+    punto_t *x = NULL;
+    if (alineados) x = p_corte(o, e, 1, trv_punto_origen(ultimo), trv_punto_extremo(ultimo), 1);
+    if (x == NULL) {
+        // The perpendicular of the old direction through S (c, s is that normal).
+        const punto_t q{ap_punto(S)->x + c, ap_punto(S)->y + s};
+        x = p_corte(o, e, 1, ap_punto(S), &q, 1);
+    }
+    ASERTO_TEXTO(x != NULL, "(nuevo_punto) != NULL");
+    return x;
+}
+
+static void mensaje_viga(const char *texto, viga_t *vi, const punto_t *o, const punto_t *e, planta_uni_t *planta)
+{
+    char coords[96];
+    vi_texto_coordenadas(vi, o, e, sizeof coords, coords);   // NULL, NULL: its own ends
+    aviso_interno(texto, FALSO, coords, (int)pl_nGrupo_planta(planta));
+}
+
+/* ---------------------------------------------------------------- the move */
+
+typedef struct extremo_t {
+    apoyo_t *ap;
+    punto_t *x;      // the support's new point (owned); NULL: the end's own point
+    BOOL movible;
+    BOOL hecho;      // the case is one this module carries out
+    viga_t *viApo;   // the supporting beam of a re-attached end, else NULL
+} extremo_t;
+
+// The first piece of vi on which p lies (NULL: none), skipping salvo.
+static trozo_viga_t *trozo_con_punto(viga_t *vi, const punto_t *p, const trozo_viga_t *salvo)
+{
+    for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++) {
+        trozo_viga_t *t = vi_trozo_viga(i, vi);
+        if (t != salvo && p_contenido(p, trv_punto_origen(t), trv_punto_extremo(t))) return t;
+    }
+    return NULL;
+}
+
+static BOOL sin_panyos(const trozo_viga_t *t) { return t == NULL || (t->panyo1 == NULL && t->panyo2 == NULL); }
+
+// The moved beam's piece at support ap.
+static trozo_viga_t *trozo_en_extremo(viga_t *vi, BOOL esOrigen)
+{
+    return vi_trozo_viga(esOrigen ? 0 : (uint16_t)(vi_num_trozos_viga(vi) - 1), vi);
+}
+
+static int signo(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
+
+// S stands for the new point P of an end that was at A: not A itself, on
+// the same side of A as P, within 0.005 in x and y.
+static BOOL coincide(apoyo_t *S, const punto_t *P, apoyo_t *A)
+{
+    if (S == NULL || S == A) return FALSO;
+    const punto_t *a = ap_punto(A), *q = ap_punto(S);
+    const int prod = signo(a->x - P->x) * signo(a->y - P->y) * signo(a->x - q->x) * signo(a->y - q->y);
+    return prod >= 0 && std::fabs(q->x - P->x) <= 0.005 && std::fabs(q->y - P->y) <= 0.005;
+}
+
+// Whether an end at A can be put at P on viApo here: no panels to carry
+// across (that bookkeeping is not built) and P on viApo or beyond an end of
+// it that is A.
+static BOOL reubicable(apoyo_t *A, const punto_t *P, viga_t *viApo, trozo_viga_t *trv)
+{
+    if (ap_super_tipo(A) == APO_VIGA_D1 || !sin_panyos(trv)) return FALSO;
+    trozo_viga_t *en = trozo_con_punto(viApo, P, NULL);
+    if (en != NULL) return sin_panyos(en);
+    return A == vi_apoyo_origen(viApo) || A == vi_apoyo_extremo(viApo);
+}
+
+// The support the end at A uses at P on viApo: one of the piece holding P
+// when it stands for P, a new one dividing that piece, or a new one
+// lengthening viApo beyond its end A.
+static apoyo_t *reubica_extremo(apoyo_t *A, const punto_t *P, viga_t *viApo, planta_uni_t *planta)
+{
+    trozo_viga_t *en = trozo_con_punto(viApo, P, NULL);
+    if (en != NULL) {
+        for (apoyo_t *S : {trv_extremo(en), trv_origen(en)})
+            if (coincide(S, P, A)) {
+                if (ap_super_tipo(S) == APO_NADA) ap_asigna_tipo(APO_VIGA, S);
+                return S;
+            }
+        apoyo_t *nuevo = ap_crea(APO_VIGA, p_copia(P), NULL);
+        av_divide_viga(nuevo, viApo, planta);
+        return nuevo;
+    }
+    apoyo_t *nuevo = ap_crea(APO_VIGA, p_copia(P), NULL);
+    if (A == vi_apoyo_origen(viApo)) av_alarga_viga(viApo, nuevo, A, FALSO);
+    else av_alarga_viga(viApo, A, nuevo, CIERTO);
+    return nuevo;
+}
+
+// The end piece trv of the moved beam leaves A for S; the support it left
+// when it is still a beam support.
+static apoyo_t *cambia_apoyo_de_extremo(trozo_viga_t *trv, apoyo_t *A, apoyo_t *S, BOOL esOrigen, planta_uni_t *planta)
+{
+    if (esOrigen) trv_asigna_origen(S, trv);
+    else trv_asigna_extremo(S, trv);
+    ap_anade_trozo(trv, S);
+    apoyo_t *resto = A;
+    trv_quita_de_apoyo(trv, &resto, NULL, NULL, NULL, FALSO, planta);
+    return resto != NULL && ap_tipo(resto) == APO_VIGA ? resto : NULL;
+}
+
+static extremo_t analiza_extremo(apoyo_t *ap, const punto_t *P, const punto_t *Q, viga_t *vi, double izq, double der,
+                                 double c, double s, BOOL esOrigen)
+{
+    extremo_t r = {ap, NULL, CIERTO, CIERTO, NULL};
+    const int8_t st = ap_super_tipo(ap);
+    if (st == APO_VIGA_D1 || st == APO_VIGA_D2) {
+        r.hecho = FALSO;
+        return r;
+    }
+    if (ap_tipo(ap) == APO_PILAR) {
+        r.movible = esOrigen ? alcanza_pilar(P, Q, izq, der, c, s, (bigpilar_t *)ap_elemento(ap))
+                             : alcanza_pilar(Q, P, izq, der, c, s, (bigpilar_t *)ap_elemento(ap));
+        return r;
+    }
+    if (ap_tipo(ap) != APO_VIGA) return r;   // a free end follows
+    viga_t *viApo = NULL;
+    int modo = 0;
+    punto_en_viga_apoyo(P, Q, ap, vi, &r.x, &viApo, &modo);
+    if (r.x == NULL && viApo != NULL) r.movible = FALSO;
+    if (r.x == NULL || p_igual(r.x, ap_punto(ap))) return r;
+    // The shared end moving onto another piece of its beam is re-attached.
+    if (modo == 1) {
+        trozo_viga_t *t1 = trozo_con_punto(viApo, ap_punto(ap), NULL);
+        trozo_viga_t *t2 = t1 != NULL ? trozo_con_punto(viApo, r.x, t1) : NULL;
+        if (t2 != NULL && !p_contenido(r.x, trv_punto_origen(t1), trv_punto_extremo(t1))) modo = 0;
+    }
+    if (modo == 0) {
+        r.viApo = viApo;
+        r.hecho = reubicable(ap, r.x, viApo, trozo_en_extremo(vi, esOrigen));
+    }
+    return r;
+}
+
+int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, viga_t *vi, apoyo_t **apOrgAbandonado,
+                          apoyo_t **apExtAbandonado, int16_t rehacerPanyos, planta_uni_t *planta)
+{
+    if (apOrgAbandonado != NULL) *apOrgAbandonado = NULL;
+    if (apExtAbandonado != NULL) *apExtAbandonado = NULL;
+    ASERTO(pOrg != NULL && pExt != NULL && vi != NULL && planta != NULL);
+    if (pOrg == NULL || pExt == NULL || vi == NULL || planta == NULL || vi_num_trozos_viga(vi) == 0) {
+        if (pOrg != NULL) p_libera(pOrg);
+        if (pExt != NULL) p_libera(pExt);
+        return FALSO;
+    }
+    apoyo_t *A = vi_apoyo_origen(vi), *B = vi_apoyo_extremo(vi);
+    int16_t resultado = FALSO;
+    extremo_t eo = {A, NULL, FALSO, CIERTO, NULL}, ee = {B, NULL, FALSO, CIERTO, NULL};
+    BOOL avisado = FALSO;
+    if (vi_punto_fuera_de_rango(pOrg) || vi_punto_fuera_de_rango(pExt)) {
+        aviso_interno("#467#", FALSO);
+        avisado = CIERTO;
+    } else {
+        const double th = vi_angulo(vi) + M_PI / 2, c = std::cos(th), s = std::sin(th);
+        double izq = 0, der = 0;
+        anchos_en_pilar(vi, &izq, &der);
+        eo = analiza_extremo(A, pOrg, pExt, vi, izq, der, c, s, CIERTO);
+        if (eo.movible && eo.hecho) ee = analiza_extremo(B, pExt, pOrg, vi, izq, der, c, s, FALSO);
+        if (eo.movible && ee.movible && eo.hecho && ee.hecho) {
+            const punto_t o = eo.x != NULL ? *eo.x : *pOrg, e = ee.x != NULL ? *ee.x : *pExt;
+            const uint16_t g = pl_nGrupo_planta(planta);
+            const int solape = sv_solape_viga(A, B, vi_ancho(vi), pl_vigas(planta), vi, vi, &o, &e, 0, 0,
+                                              pl_vigas(planta), 2, planta, g, g);
+            if (solape > 0) aviso_interno(tu_clave_mensaje(121), FALSO, solape);
+            else if (solape < 0) aviso_interno(tu_clave_mensaje(122), FALSO);
+            else if (cv_viga_cruza_otro_pilar(vi, &o, &e, pl_pilares(planta)))
+                aviso_interno(tu_clave_mensaje(120), FALSO);
+            else {
+                // Every check passed: the supports follow, or the ends are
+                // put on their supporting beams.
+                BOOL ok = CIERTO;
+                if (eo.viApo != NULL) {
+                    apoyo_t *S = reubica_extremo(A, &o, eo.viApo, planta);
+                    apoyo_t *ab = cambia_apoyo_de_extremo(trozo_en_extremo(vi, CIERTO), A, S, CIERTO, planta);
+                    if (apOrgAbandonado != NULL) *apOrgAbandonado = ab;
+                } else {
+                    ok = mv2_mueve_apoyo(&o, A, &e, planta);
+                }
+                if (ok && ee.viApo != NULL) {
+                    apoyo_t *S = reubica_extremo(B, &e, ee.viApo, planta);
+                    apoyo_t *ab = cambia_apoyo_de_extremo(trozo_en_extremo(vi, FALSO), B, S, FALSO, planta);
+                    if (apExtAbandonado != NULL) *apExtAbandonado = ab;
+                } else if (ok) {
+                    ok = mv2_mueve_apoyo(&e, B, &o, planta);
+                }
+                for (uint16_t i = 1; ok && i < vi_num_trozos_viga(vi); i++) {
+                    apoyo_t *S = trv_origen(vi_trozo_viga(i, vi));
+                    punto_t *x = punto_interior(S, vi, &o, &e, c, s);
+                    ok = x != NULL && mv2_mueve_apoyo(x, S, NULL, planta);
+                    if (x != NULL) p_libera(x);
+                }
+                if (ok && rehacerPanyos) {
+                    panyo_t *p1 = NULL, *p2 = NULL;
+                    trv_panyos(&p1, &p2, vi_trozo_viga(0, vi));
+                    mv2_marca_panyo_pendiente(p1);
+                    mv2_marca_panyo_pendiente(p2);
+                    trv_panyos(&p1, &p2, vi_trozo_viga((uint16_t)(vi_num_trozos_viga(vi) - 1), vi));
+                    mv2_marca_panyo_pendiente(p1);
+                    mv2_marca_panyo_pendiente(p2);
+                }
+                resultado = ok ? CIERTO : FALSO;
+            }
+            avisado = CIERTO;
+        }
+    }
+    if (!resultado && !avisado) mensaje_viga("#837#", vi, NULL, NULL, planta);
+    if (eo.x != NULL) p_libera(eo.x);
+    if (ee.x != NULL) p_libera(ee.x);
+    p_libera(pOrg);
+    p_libera(pExt);
+    return resultado;
+}
+
+/* ---------------------------------------------------------------- a width with one face kept */
+
+int16_t mv2_cambia_ancho_viga(double anchoNuevo, double anchoAnt, const punto_t *pRef, viga_t *vi,
+                              BOOL conservarLados, apoyo_t **apOrgAbandonado, apoyo_t **apExtAbandonado,
+                              planta_uni_t *planta)
+{
+    if (apOrgAbandonado != NULL) *apOrgAbandonado = NULL;
+    if (apExtAbandonado != NULL) *apExtAbandonado = NULL;
+    if (vi == NULL || std::fabs(anchoAnt - anchoNuevo) <= TOL_ALINEADOS) return CIERTO;
+    ASERTO_TEXTO(mv2_sin_panyos_pendientes(), "s_panyosRehacerPorVigasAdosadas == NULL");
+    if (vi_tipo(vi) != VMURO_OBRA) vi_asigna_ancho_total(anchoNuevo, vi);
+    const double d = (anchoNuevo - anchoAnt) / 2, a = vi_angulo(vi);
+    // The shift of each end: at the angle + 90 degrees keeps the right face,
+    // at - 90 degrees the left one; none keeps the axis.
+    auto giro = [&](int lado) { return lado == DERECHA ? 1 : lado == IZQUIERDA ? -1 : 0; };
+    int gOrg = 0, gExt = 0;
+    if (conservarLados) {
+        gOrg = giro(vi_lado_origen(vi));
+        gExt = vi_lado_extremo(vi) == vi_lado_origen(vi) ? gOrg : giro(vi_lado_extremo(vi));
+    } else if (pRef != NULL && !cv_punto_en_franja_viga(pRef, vi, CIERTO)) {
+        gOrg = gExt = vi_lado_punto(pRef, vi) == IZQUIERDA ? -1 : 1;
+    }
+    const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+    punto_t *no = p_crea(o->x + gOrg * d * std::cos(a + M_PI / 2), o->y + gOrg * d * std::sin(a + M_PI / 2));
+    punto_t *ne = p_crea(e->x + gExt * d * std::cos(a + M_PI / 2), e->y + gExt * d * std::sin(a + M_PI / 2));
+    if (mv2_desplaza_viga(no, ne, vi, apOrgAbandonado, apExtAbandonado, FALSO, planta)) return CIERTO;
+    if (vi_tipo(vi) != VMURO_OBRA) vi_asigna_ancho_total(anchoAnt, vi);
+    return FALSO;
+}
+
+/* ---------------------------------------------------------------- onto a line */
+
+int16_t mv_mueve_viga_a_recta(int lado, const punto_t *pOrg, const punto_t *pExt, int8_t ladoOrg, int8_t ladoExt,
+                              viga_t *vi, planta_uni_t *planta, BOOL redibujar)
+{
+    if (vi == NULL || pOrg == NULL || pExt == NULL || planta == NULL || p_igual(pOrg, pExt)) return 0;
+    double dif = p_normaliza_angulo(p_angulo(pOrg, pExt) - vi_angulo(vi));
+    while (dif > M_PI) dif -= M_PI;
+    if (!(dif <= M_PI / 4 + 1e-12 || dif > 3 * M_PI / 4 - 1e-12)) return 0;
+    const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+    punto_t *fo = p_pie_normal(o, pOrg, pExt), *fe = p_pie_normal(e, pOrg, pExt);
+    if (fo == NULL || fe == NULL) {
+        if (fo != NULL) p_libera(fo);
+        if (fe != NULL) p_libera(fe);
+        return 0;
+    }
+    double izq = 0, der = 0;
+    vi_anchos(vi, &izq, &der);
+    const double w = lado == DERECHA ? der : lado == IZQUIERDA ? izq : 0.0;
+    const double eps = p_cambia_EPS(1e-12);
+    const int ladoFo = vi_lado_punto(fo, vi), ladoFe = vi_lado_punto(fe, vi);
+    p_cambia_EPS(eps);
+    // Each end moves across the line's direction towards the line; a chosen
+    // face on the other side of that end's foot takes the beam across it.
+    const double la = p_angulo(pOrg, pExt) + M_PI / 2;
+    const punto_t normal{std::cos(la), std::sin(la)};
+    auto nuevo = [&](const punto_t *p, const punto_t *f, int ladoF) {
+        double ux = f->x - p->x, uy = f->y - p->y;
+        const double n = std::hypot(ux, uy);
+        if (n > 1e-12) {
+            ux /= n;
+            uy /= n;
+        } else {
+            const double sg = ladoF == DERECHA ? -1.0 : 1.0;
+            ux = sg * normal.x;
+            uy = sg * normal.y;
+        }
+        const double d = n - w + (lado != EJE && lado != ladoF ? 2 * w : 0);
+        return p_crea(p->x + d * ux, p->y + d * uy);
+    };
+    punto_t *no = nuevo(o, fo, ladoFo);
+    punto_t *ne = nuevo(e, fe, ladoFe);
+    p_libera(fo);
+    p_libera(fe);
+
+    lista_t *tocadas = mv2_vigas_tocadas(vi, planta);
+    lista_t *vigasOrg = ap_vigas_del_apoyo(vi_apoyo_origen(vi), pl_vigas(planta));
+    lista_t *vigasExt = ap_vigas_del_apoyo(vi_apoyo_extremo(vi), pl_vigas(planta));
+    mv2_dibuja_antes(vi, tocadas, vigasOrg, vigasExt, planta);
+    apoyo_t *abO = NULL, *abE = NULL;
+    const int16_t r = mv2_desplaza_viga(no, ne, vi, &abO, &abE, FALSO, planta);
+    if (r) {
+        vi_asigna_lado_origen(ladoOrg, vi);
+        vi_asigna_lado_extremo(ladoExt, vi);
+        pl_asigna_hayCambios(planta, CIERTO);
+        mv2_vigas_nuevas_en_extremos(vi, vigasOrg, vigasExt, NULL, planta);
+        mv2_rehace_encuentros(vi, vigasOrg, vigasExt, abO, abE, NULL, planta);
+    }
+    (void)redibujar;   // the bracket draws the touched beams again either way
+    mv2_dibuja_despues(tocadas, vigasOrg, vigasExt, planta);
+    mv2_rehace_panyos_pendientes(planta);
+    return r ? 1 : 0;
+}
+
+int16_t mv_mueve_viga(int lado, const punto_t *pOrg, const punto_t *pExt, int8_t ladoOrg, int8_t ladoExt, viga_t *vi,
+                      planta_uni_t **pplanta)
+{
+    planta_uni_t *planta = *pplanta;
+    if (vi == NULL || planta == NULL) return 0;
+    if (vi_tipo(vi) == VMURO_OBRA) {
+        // A wall moves with its job wall in every group of its range.
+        mensaje_viga("#837#", vi, NULL, NULL, planta);
+        return 0;
+    }
+    const int16_t r = mv_mueve_viga_a_recta(lado, pOrg, pExt, ladoOrg, ladoExt, vi, planta, CIERTO);
+    if (!r) *pplanta = unrece_vuelve_al_paso_abierto(planta);
+    return r;
+}
+
+/* ---------------------------------------------------------------- the commands' callbacks */
+
+static planta_uni_t *planta_de(void *datos)
+{
+    return datos != NULL ? static_cast<planta_uni_t *>(dgen_datos(static_cast<dgen_t *>(datos), TIPO_PLANTA)) : NULL;
+}
+
+static int16_t termina(rcpOpc *, vplan_salida_t *, void *, void *)
+{
+    met_fin_mensaje();
+    return 1;
+}
+
+static int16_t boton2(rcpOpc *, vplan_salida_t *, void *, void *) { return 0; }
+
+/* ---------------------------------------------------------------- the alignment to columns */
+
+// Unit normal of angle a towards side lado (DERECHA: -90 degrees).
+static punto_t normal_lado(double a, int lado)
+{
+    const double b = a + (lado == DERECHA ? -M_PI / 2 : M_PI / 2);
+    return punto_t{std::cos(b), std::sin(b)};
+}
+
+// The point of column bp lying farthest towards n; among points within
+// 0.05 of that, the one nearer to medio.
+static punto_t punto_extremo_pilar(bigpilar_t *bp, const punto_t &n, const punto_t *medio)
+{
+    poligono_t *pg = bp_poligono(bp);
+    const punto_t *c = bp_centro(bp);
+    if (pg == NULL || pg_caras(pg) == 0) {
+        const double r = bp_radio(bp);
+        return punto_t{c->x + r * n.x, c->y + r * n.y};
+    }
+    double mejor = -1e300;
+    for (int32_t i = 1; i <= pg_caras(pg); i++) {
+        const punto_t *v = pg_vertice(i, pg);
+        mejor = std::fmax(mejor, v->x * n.x + v->y * n.y);
+    }
+    const punto_t *elegido = NULL;
+    for (int32_t i = 1; i <= pg_caras(pg); i++) {
+        const punto_t *v = pg_vertice(i, pg);
+        if (v->x * n.x + v->y * n.y < mejor - 0.05) continue;
+        if (elegido == NULL || p_dist2(v, medio) < p_dist2(elegido, medio)) elegido = v;
+    }
+    return *elegido;
+}
+
+BOOL mv_pulsa_ajustar(const punto_t *punto, planta_uni_t **pplanta)
+{
+    planta_uni_t *planta = *pplanta;
+    if (punto == NULL || planta == NULL) return FALSO;
+    sonido_pitido(0);
+    viga_t *vi = vi_viga_mas_cercana(punto, pl_vigas(planta), FILTRO_SIN_ABACOS);
+    if (vi == NULL) return FALSO;
+    unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_AJUSTAR);
+    const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+    punto_t *pie = p_pie_normal_segmento(punto, o, e);
+    if (pie == NULL) return FALSO;
+    const double t = parametro(pie, o, e);
+    p_libera(pie);
+    const BOOL soloOrg = t < 1.0 / 3.0, soloExt = t > 2.0 / 3.0, medio = !soloOrg && !soloExt;
+    apoyo_t *apoyos[2] = {vi_apoyo_origen(vi), vi_apoyo_extremo(vi)};
+    const punto_t *puntos[2] = {o, e};
+    const BOOL elegido[2] = {!soloExt, !soloOrg};
+    bigpilar_t *pilar[2] = {NULL, NULL};
+    for (int i = 0; i < 2; i++)
+        if (elegido[i] && ap_tipo(apoyos[i]) == APO_PILAR) pilar[i] = (bigpilar_t *)ap_elemento(apoyos[i]);
+    if (pilar[0] == NULL && pilar[1] == NULL) return FALSO;
+    const int lado = cv_punto_en_viga(punto, vi) ? EJE : vi_lado_punto(punto, vi);
+    const double a = vi_angulo(vi);
+    punto_t nuevo[2] = {*o, *e};
+    if (lado == EJE) {
+        for (int i = 0; i < 2; i++)
+            if (pilar[i] != NULL) nuevo[i] = *bp_centro(pilar[i]);
+    } else {
+        double izq = 0, der = 0;
+        vi_anchos(vi, &izq, &der);
+        const double w = lado == DERECHA ? der : izq;
+        const punto_t n = normal_lado(a, lado);
+        const punto_t mitad{(o->x + e->x) / 2, (o->y + e->y) / 2};
+        punto_t objetivo[2];
+        for (int i = 0; i < 2; i++)
+            objetivo[i] = pilar[i] != NULL ? punto_extremo_pilar(pilar[i], n, &mitad)
+                                           : punto_t{puntos[i]->x + w * n.x, puntos[i]->y + w * n.y};
+        const double an = medio ? a : p_angulo(&objetivo[0], &objetivo[1]);
+        const punto_t n2 = normal_lado(an, lado);
+        for (int i = 0; i < 2; i++)
+            if (pilar[i] != NULL) nuevo[i] = punto_t{objetivo[i].x - w * n2.x, objetivo[i].y - w * n2.y};
+    }
+    // An end not moved: kept in an end third, taken along in the middle.
+    int8_t ladoOrg = vi_lado_origen(vi), ladoExt = vi_lado_extremo(vi);
+    for (int i = 0; i < 2; i++) {
+        if (pilar[i] != NULL) continue;
+        const int j = 1 - i;
+        if (medio && pilar[j] != NULL) {
+            const punto_t nn = normal_lado(a, IZQUIERDA);
+            const double d = (nuevo[j].x - puntos[j]->x) * nn.x + (nuevo[j].y - puntos[j]->y) * nn.y;
+            nuevo[i] = punto_t{puntos[i]->x + d * nn.x, puntos[i]->y + d * nn.y};
+            (i == 0 ? ladoOrg : ladoExt) = (int8_t)lado;
+        }
+    }
+    if (pilar[0] != NULL) ladoOrg = (int8_t)lado;
+    if (pilar[1] != NULL) ladoExt = (int8_t)lado;
+    if (!mv_mueve_viga(EJE, &nuevo[0], &nuevo[1], ladoOrg, ladoExt, vi, pplanta)) return FALSO;
+    planta = *pplanta;
+    pl_asigna_hayCambios(planta, CIERTO);
+    unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_AJUSTAR);
+    return CIERTO;
+}
+
+static void selecciona_ajustar(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
+{
+    planta_uni_t *planta = planta_de(datos);
+    mv_pulsa_ajustar(punto, &planta);
+}
+
+int mv_ajustar_vigas(char tecla, int opcion, void *planta)
+{
+    dgen_t *d = dgen_crea(planta, TIPO_PLANTA);
+    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, opcion, d, NULL, termina, selecciona_ajustar,
+                                          boton2, NULL, NULL, NULL, NULL);
+    dgen_libera(&d);
+    return r;
+}
+
+int mv_op_alinea_vigas(char tecla, int opcion, void *planta) { return mv_ajustar_vigas(tecla, opcion, planta); }
+
+/* ---------------------------------------------------------------- the offset command */
+
+double mv_distancia_desplazamiento(void) { return s_distancia; }
+
+void mv_pon_distancia_desplazamiento(double d)
+{
+    if (!(d == d)) d = 0.05;
+    s_distancia = d > MV_DISTANCIA_MAXIMA ? MV_DISTANCIA_MAXIMA : d < -MV_DISTANCIA_MAXIMA ? -MV_DISTANCIA_MAXIMA : d;
+}
+
+BOOL mv_pulsa_desplazar(const punto_t *punto, planta_uni_t **pplanta)
+{
+    planta_uni_t *planta = *pplanta;
+    if (punto == NULL || planta == NULL) return FALSO;
+    unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_FILA);
+    viga_t *vi = vi_viga_mas_cercana(punto, pl_vigas(planta), FILTRO_SIN_ABACOS);
+    if (vi == NULL || vi_tipo(vi) == BABACO) return FALSO;
+    sonido_pitido(0);
+    const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+    punto_t *pie = p_pie_normal_segmento(punto, o, e);
+    if (pie == NULL) return FALSO;
+    const double t = parametro(pie, o, e);
+    p_libera(pie);
+    if (cv_punto_en_viga(punto, vi)) return FALSO;   // on the beam there is no side
+    const BOOL moverOrg = t < 2.0 / 3.0, moverExt = t > 1.0 / 3.0;
+    const double a = vi_angulo(vi) + (vi_lado_punto(punto, vi) == DERECHA ? -M_PI / 2 : M_PI / 2);
+    const double dx = s_distancia * std::cos(a), dy = s_distancia * std::sin(a);
+    const punto_t no{o->x + (moverOrg ? dx : 0), o->y + (moverOrg ? dy : 0)};
+    const punto_t ne{e->x + (moverExt ? dx : 0), e->y + (moverExt ? dy : 0)};
+    if (!mv_mueve_viga(EJE, &no, &ne, vi_lado_origen(vi), vi_lado_extremo(vi), vi, pplanta)) return FALSO;
+    planta = *pplanta;
+    pl_asigna_rehacer_alivigas(planta, 1);
+    pl_asigna_hayCambios(planta, CIERTO);
+    unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_FILA);
+    return CIERTO;
+}
+
+static void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
+{
+    planta_uni_t *planta = planta_de(datos);
+    mv_pulsa_desplazar(punto, &planta);
+}
+
+int cbv_desplazar_vigas(char tecla, int opcion, void *planta)
+{
+    dgen_t *d = dgen_crea(planta, TIPO_PLANTA);
+    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, opcion, d, NULL, termina, selecciona, boton2,
+                                          NULL, NULL, NULL, NULL);
+    dgen_libera(&d);
+    return r;
+}
+
+int mv_op_desplaza_vigas(char tecla, int opcion, void *planta) { return cbv_desplazar_vigas(tecla, opcion, planta); }
+
+void mv2des_reinicia(void) { s_distancia = 0.05; }

@@ -1,0 +1,111 @@
+// mv2des.h - moving a beam of the current floor onto a new axis, with its
+// end supports, its interior supports and the beams resting on it, and the
+// offset command of the floor menu that uses it.
+//
+// An end of the moved beam follows in one of three ways:
+//   - at a column: the support slides on the column outline, as long as the
+//     new band still reaches the column (its centre between the side lines,
+//     or a side line cutting its outline); else the end is immovable;
+//   - at a free end, or on a beam whose piece the new end falls inside:
+//     the support itself follows the end;
+//   - resting on the end of one other beam: the shared support moves to
+//     where the new axis crosses that beam's line, so the other beam
+//     lengthens or shortens along its own line (mode 1);
+//   - resting on a beam where others meet too: the end is put where the new
+//     axis crosses the first beam not within 20 degrees of it (a nearly
+//     parallel one only when no other gives a crossing), on a support of
+//     that beam within 0.005 or on a new one dividing or lengthening it
+//     (mode 0).
+// Interior supports move to where the new axis crosses the line of the
+// beams crossing there (or the perpendicular of the old direction).
+//
+// The move is checked before anything changes: the work square (+-300 m,
+// "#467#"), beams overlapped (121, 122), columns run over (120), ends
+// that cannot follow ("#837#", "#1390#").
+//
+// Offset command (module state): s_distancia, the offset in metres (0.05 at
+// start, -5..5), kept for the run.
+//
+// Departures:
+//   - a move refused after some supports had moved left the floor half
+//     moved under an open undo step; here the caller's undo step puts the
+//     floor back (mv_mueve_viga reinstates it), so a refusal leaves it as it
+//     was;
+//   - an end re-attached on a beam whose pieces bound panels (the panels
+//     swept by the end), displaced ends and the walls followed in other
+//     groups are not built: such a move is refused with "#837#";
+//   - the alignment works in its support mode only: the line mode, which
+//     snaps to the job's contours and to template lines, is not built, and
+//     wall ends do not count as supports of the alignment;
+//   - a move whose new axis leaves the work square was refused only when a
+//     current support already lay outside it, so beams could be moved out
+//     of the square; here any new point outside it refuses the move;
+//   - the offset is kept for the run and not in the variable-parameters
+//     file, which has no line for it.
+#pragma once
+
+#include <cstdint>
+
+#include "plat_base.h"
+#include "punto.h"
+
+struct apoyo_t;
+struct planta_uni_t;
+struct viga_t;
+
+#define MV_DISTANCIA_MAXIMA 5.0   // m, either way
+
+// Reference side of a beam end, seen from origin to end; a point's side
+// (vi_lado_punto) uses the same numbers.
+enum { EJE = 0, DERECHA = 1, IZQUIERDA = 2 };
+
+/* ---------------------------------------------------------------- the move */
+
+// vi onto the axis pOrg-pExt (owned and freed here).  The supports its
+// ends left, when they are still beam supports, go to *apOrgAbandonado and
+// *apExtAbandonado.  FALSO: refused with a message; the floor is untouched
+// unless an interior support refused (the caller's undo step restores it).
+int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, struct viga_t *vi, struct apoyo_t **apOrgAbandonado,
+                          struct apoyo_t **apExtAbandonado, int16_t rehacerPanyos, struct planta_uni_t *planta);
+// Support ap itself to p (a column support onto its outline along the
+// axis towards pOtro).
+BOOL mv2_mueve_apoyo(const punto_t *p, struct apoyo_t *ap, const punto_t *pOtro, struct planta_uni_t *planta);
+
+// vi takes the total width anchoNuevo (from anchoAnt) with one face kept:
+// with conservarLados its recorded reference sides decide, else the side of
+// pRef (on the beam: the axis stays).  FALSO when the move refused (the old
+// width back).
+int16_t mv2_cambia_ancho_viga(double anchoNuevo, double anchoAnt, const punto_t *pRef, struct viga_t *vi,
+                              BOOL conservarLados, struct apoyo_t **apOrgAbandonado,
+                              struct apoyo_t **apExtAbandonado, struct planta_uni_t *planta);
+// vi moved so that its line lado (EJE, DERECHA, IZQUIERDA) lies on the line
+// pOrg-pExt, which must be within 45 degrees of the beam; ladoOrg and ladoExt
+// become its reference sides.  1 moved.
+int16_t mv_mueve_viga_a_recta(int lado, const punto_t *pOrg, const punto_t *pExt, int8_t ladoOrg, int8_t ladoExt,
+                              struct viga_t *vi, struct planta_uni_t *planta, BOOL redibujar);
+// The same as one edit of an ordinary beam: the bracket around the move,
+// the panels along it marked; a refusal puts *planta back to the open undo
+// step of the floor.
+int16_t mv_mueve_viga(int lado, const punto_t *pOrg, const punto_t *pExt, int8_t ladoOrg, int8_t ladoExt,
+                      struct viga_t *vi, struct planta_uni_t **planta);
+
+/* ---------------------------------------------------------------- the alignment to columns */
+
+// A click of the alignment row (its support mode): the nearest beam's
+// ends in the clicked third (both in the middle) go to the centre of their
+// column (a click on the beam) or put the clicked face on the column's
+// farthest point on that side; CIERTO when it moved.
+BOOL mv_pulsa_ajustar(const punto_t *punto, struct planta_uni_t **planta);
+// Row 7 of the floor menu ("#4#").
+int mv_ajustar_vigas(char tecla, int opcion, void *planta);
+
+/* ---------------------------------------------------------------- the offset command */
+
+// A click of the command: the nearest beam offset on the clicked side.
+// CIERTO when it moved.
+BOOL mv_pulsa_desplazar(const punto_t *punto, struct planta_uni_t **planta);
+double mv_distancia_desplazamiento(void);
+void mv_pon_distancia_desplazamiento(double d);   // held to -5..5
+// Row 12 of the floor menu ("#8#").
+int cbv_desplazar_vigas(char tecla, int opcion, void *planta);
+void mv2des_reinicia(void);   // tests: offset 0.05

@@ -1,0 +1,268 @@
+// Tests of moving beams on the test job (groups 0 to 2, see prueba_trabex.h):
+// the offset of a beam between beam supports and of one between columns
+// with a beam support inside, the 45-degree rule and the work square of
+// a move onto a line, each with its undo and redo back to the same floor.
+#include "mv2des.h"
+
+#include <cmath>
+
+#include "apoyo.h"
+#include "bigpilar.h"
+#include "entrviga.h"
+#include "prueba_obra_vigas.h"
+#include "trozovig.h"
+#include "velkdgen.h"
+#include "viga.h"
+
+namespace {
+
+// The boxes whose text holds texto.
+int cuenta(const std::vector<std::string> &cajas, const std::string &texto)
+{
+    int n = 0;
+    for (const std::string &c : cajas) n += c.find(texto) != std::string::npos;
+    return n;
+}
+
+class MoverVigas : public ObraVigas {
+protected:
+    void SetUp() override
+    {
+        ObraVigas::SetUp();
+        mv2des_reinicia();
+        ev_reinicia();
+    }
+    void TearDown() override
+    {
+        mv2des_reinicia();
+        ev_reinicia();
+        ObraVigas::TearDown();
+    }
+    static BOOL desplaza(double x, double y)
+    {
+        const punto_t p{x, y};
+        planta_uni_t *pl = ope_GrupoActual;
+        const BOOL r = mv_pulsa_desplazar(&p, &pl);
+        EXPECT_EQ(pl, ope_GrupoActual);
+        return r;
+    }
+};
+
+// C-D runs along x from C (3, 2.5) on A-C to D (6, 2.5) on P2-D-P3.
+TEST_F(MoverVigas, DesplazarHaciaLaDerechaConDistanciaNegativaYClicALaIzquierda)
+{
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    mv_pon_distancia_desplazamiento(-0.05);
+    ASSERT_TRUE(desplaza(4.5, 2.7));
+    viga_t *cd = viga_en(4.5, 2.45);
+    ASSERT_NE(cd, nullptr);
+    EXPECT_NEAR(vi_punto_origen(cd)->y, 2.45, 1e-9);
+    EXPECT_NEAR(vi_punto_extremo(cd)->y, 2.45, 1e-9);
+    EXPECT_NEAR(vi_punto_origen(cd)->x, 3.0, 1e-9);   // C slid along A-C
+    EXPECT_NEAR(vi_punto_extremo(cd)->x, 6.0, 1e-9);   // D along P2-D-P3
+    EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), PRUEBA_TRABEX_VIGAS);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    pl_libera(antes);
+    // The floor comparison counts records only: the points tell.
+    unre_deshacer();
+    EXPECT_NEAR(vi_punto_origen(viga_en(4.5, 2.5))->y, 2.5, 1e-9);
+    EXPECT_NEAR(trv_punto_extremo(vi_trozo_viga(0, viga_en(3.0, 1.0)))->y, 2.5, 1e-9);   // C on A-C
+    unre_rehacer();
+    EXPECT_NEAR(vi_punto_extremo(viga_en(4.5, 2.45))->y, 2.45, 1e-9);
+}
+
+// P1-A-P2 between columns, with A the origin of A-C inside it.
+TEST_F(MoverVigas, DesplazarUnaVigaEntrePilaresLlevaSuApoyoInterior)
+{
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    ASSERT_TRUE(desplaza(3.5, 0.25));   // the left side: up by 0.05
+    viga_t *v = viga_en(1.5, 0.05);
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(vi_num_trozos_viga(v), 2);
+    apoyo_t *a = trv_extremo(vi_trozo_viga(0, v));
+    EXPECT_NEAR(ap_punto(a)->x, 3.0, 1e-9);
+    EXPECT_NEAR(ap_punto(a)->y, 0.05, 1e-9);
+    EXPECT_EQ(ap_tipo(vi_apoyo_origen(v)), APO_PILAR);
+    EXPECT_NEAR(vi_punto_origen(v)->y, 0.05, 1e-9);
+    EXPECT_NEAR(vi_punto_extremo(v)->y, 0.05, 1e-9);
+    viga_t *ac = viga_en(3.0, 1.0);
+    EXPECT_EQ(vi_apoyo_origen(ac), a);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    pl_libera(antes);
+    unre_deshacer();
+    EXPECT_NEAR(ap_punto(vi_apoyo_origen(viga_en(3.0, 1.0)))->y, 0.0, 1e-9);
+    EXPECT_NEAR(vi_punto_origen(viga_en(1.5, 0.0))->y, 0.0, 1e-9);
+    unre_rehacer();
+    EXPECT_NEAR(ap_punto(vi_apoyo_origen(viga_en(3.0, 1.0)))->y, 0.05, 1e-9);
+}
+
+TEST_F(MoverVigas, UnClicSobreLaVigaNoTieneLadoYNoDesplaza)
+{
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    EXPECT_FALSE(desplaza(4.5, 2.52));
+    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    pl_libera(antes);
+}
+
+// A beam from the free end (1.5, 3) of the beam x = 1.5, y 1.5 to 3, to
+// (2.5, 3): offset up, its origin takes the shared support along x = 1.5.
+TEST_F(MoverVigas, UnExtremoSobreElExtremoDeOtraVigaSigueSuLinea)
+{
+    entra_viga(1.5, 1.5, 1.5, 3.0);
+    entra_viga(1.5, 3.0, 2.5, 3.0);
+    viga_t *vertical = viga_en(1.5, 2.0), *horizontal = viga_en(2.0, 3.0);
+    ASSERT_NE(vertical, horizontal);
+    apoyo_t *comun = vi_apoyo_extremo(vertical);
+    ASSERT_EQ(ap_num_trozos(comun), 2);
+    ASSERT_TRUE(comun == vi_apoyo_origen(horizontal) || comun == vi_apoyo_extremo(horizontal));
+    ASSERT_TRUE(desplaza(2.0, 3.3));
+    EXPECT_NEAR(ap_punto(comun)->x, 1.5, 1e-9);
+    EXPECT_NEAR(ap_punto(comun)->y, 3.05, 1e-9);
+    EXPECT_NEAR(vi_punto_origen(vertical)->y, 1.5, 1e-9);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+}
+
+// N: x = 1.5, y 1.5 to 3.5; M: (0.6, 2.5) to S (1.5, 2.5) on N; a beam at
+// -10 degrees from S and R: (1.5, 2.9) to (2.5, 2.9), from N.  M's end at S
+// is put on N, never on the nearly parallel beam.
+TEST_F(MoverVigas, UnExtremoSeApoyaEnLaVigaNoParalelaYReutilizaUnApoyoCercano)
+{
+    entra_viga(1.5, 1.5, 1.5, 3.5);
+    entra_viga(0.6, 2.5, 1.5, 2.5);
+    const double a = -10 * M_PI / 180;
+    entra_viga(1.5, 2.5, 1.5 + std::cos(a), 2.5 + std::sin(a));
+    entra_viga(1.5, 2.9, 2.5, 2.9);
+    viga_t *m = viga_en(1.0, 2.5), *n = viga_en(1.5, 2.0), *r = viga_en(2.0, 2.9);
+    viga_t *p10 = viga_en(2.0, 2.5 + 0.5 * std::tan(a));
+    ASSERT_EQ(vi_num_trozos_viga(n), 3);
+    apoyo_t *S = vi_apoyo_extremo(m), *T = vi_apoyo_origen(r);
+    ASSERT_EQ(ap_num_trozos(S), 4);
+    ASSERT_TRUE(vi_apoyo_origen(p10) == S || vi_apoyo_extremo(p10) == S);
+    ASSERT_NEAR(ap_punto(T)->y, 2.9, 1e-9);
+
+    mv_pon_distancia_desplazamiento(0.1);
+    ASSERT_TRUE(desplaza(1.05, 2.75));
+    m = viga_en(1.0, 2.6);
+    apoyo_t *nuevo = vi_apoyo_extremo(m);
+    EXPECT_NE(nuevo, S);
+    EXPECT_NEAR(ap_punto(nuevo)->x, 1.5, 1e-9);
+    EXPECT_NEAR(ap_punto(nuevo)->y, 2.6, 1e-9);
+    EXPECT_EQ(ap_tipo(nuevo), APO_VIGA);
+    EXPECT_EQ(vi_num_trozos_viga(viga_en(1.5, 2.0)), 4);   // N divided there
+    EXPECT_EQ(ap_num_trozos(S), 3);   // S keeps N and the -10 degrees beam
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    unre_deshacer();
+    EXPECT_NEAR(vi_punto_extremo(viga_en(1.0, 2.5))->y, 2.5, 1e-9);
+    EXPECT_EQ(vi_num_trozos_viga(viga_en(1.5, 2.0)), 3);
+
+    // 0.397 up: 0.003 short of T, which takes the end.
+    mv_pon_distancia_desplazamiento(0.397);
+    ASSERT_TRUE(desplaza(1.05, 2.75));
+    m = viga_en(1.0, 2.897);
+    EXPECT_EQ(vi_apoyo_extremo(m), vi_apoyo_origen(viga_en(2.0, 2.9)));
+    EXPECT_NEAR(vi_punto_extremo(m)->y, 2.9, 1e-9);
+    EXPECT_EQ(vi_num_trozos_viga(viga_en(1.5, 2.0)), 3);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+}
+
+// P1-A-P2 offset 0.5 up: its band no longer reaches P1.
+TEST_F(MoverVigas, UnExtremoQueNoLlegaASuPilarNoSeMueve)
+{
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    mv_pon_distancia_desplazamiento(0.5);
+    EXPECT_EQ(cuenta(prueba_informes([&] { EXPECT_FALSE(desplaza(3.5, 0.25)); }),
+                     "(0.00, 0.00) - (6.00, 0.00) no se puede desplazar"),
+              1);
+    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    EXPECT_NEAR(vi_punto_origen(viga_en(1.5, 0.0))->y, 0.0, 1e-9);
+    EXPECT_NEAR(ap_punto(vi_apoyo_origen(viga_en(3.0, 1.0)))->y, 0.0, 1e-9);
+    pl_libera(antes);
+}
+
+// A free beam x = 1.5, y 1.5 to 3 onto lines through (1.6, 2.25).
+TEST_F(MoverVigas, UnaRectaA45GradosSeAceptaA46SeRechaza)
+{
+    entra_viga(1.5, 1.5, 1.5, 3.0);
+    struct {
+        double grados;
+        int16_t movida;
+    } casos[] = {{90 + 46, 0}, {90 - 46, 0}, {90 + 45, 1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.grados);
+        viga_t *vi = viga_en(1.5, 2.25);
+        ASSERT_NE(vi, nullptr);
+        planta_uni_t *antes = pl_copia(ope_GrupoActual);
+        const double a = c.grados * M_PI / 180;
+        const punto_t o{1.6, 2.25}, e{1.6 + std::cos(a), 2.25 + std::sin(a)};
+        EXPECT_EQ(mv_mueve_viga_a_recta(EJE, &o, &e, EJE, EJE, vi, ope_GrupoActual, FALSO), c.movida);
+        if (!c.movida) {
+            EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+        }
+        if (c.movida) {
+            // Both free ends follow onto the line x + y = 3.85, at the
+            // feet of the old ends (x - y kept: 0 and -1.5).
+            const punto_t *po = vi_punto_origen(vi), *pe = vi_punto_extremo(vi);
+            EXPECT_NEAR(po->x + po->y, 3.85, 1e-9);
+            EXPECT_NEAR(pe->x + pe->y, 3.85, 1e-9);
+            EXPECT_NEAR(po->x - po->y, 0.0, 1e-9);
+            EXPECT_NEAR(pe->x - pe->y, -1.5, 1e-9);
+        }
+        pl_libera(antes);
+    }
+}
+
+// A beam 0.20 wide along y = 0 from the free end (-2, 0) to the column P1.
+TEST_F(MoverVigas, AjustarALaCaraDelPilarConElTercioQueSePulsa)
+{
+    confgce_datos_viga_actual()->ancho = 0.20;
+    entra_viga(0, 0, -2, 0);
+    viga_t *vi = viga_en(-1.0, 0.0);
+    ASSERT_NE(vi, nullptr);
+    apoyo_t *enPilar = ap_tipo(vi_apoyo_origen(vi)) == APO_PILAR ? vi_apoyo_origen(vi) : vi_apoyo_extremo(vi);
+    ASSERT_EQ(ap_tipo(enPilar), APO_PILAR);
+    double xmin, xmax, ymin, ymax;
+    bp_limites(&xmin, &xmax, &ymin, &ymax, (bigpilar_t *)ap_elemento(enPilar));
+    planta_uni_t *pl = ope_GrupoActual;
+
+    // The third at the free end: no column there, nothing moves.
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    const punto_t libre{-1.8, 0.3};
+    EXPECT_FALSE(mv_pulsa_ajustar(&libre, &pl));
+    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    EXPECT_NEAR(vi_punto_origen(vi)->y, 0.0, 1e-9);
+    pl_libera(antes);
+
+    // The middle third above the beam: the upper face onto the column's
+    // top, the whole beam parallel.
+    const punto_t arriba{-1.0, 0.3};
+    ASSERT_TRUE(mv_pulsa_ajustar(&arriba, &pl));
+    vi = viga_en(-1.0, ymax - 0.1);
+    EXPECT_NEAR(vi_punto_origen(vi)->y, ymax - 0.1, 1e-9);
+    EXPECT_NEAR(vi_punto_extremo(vi)->y, ymax - 0.1, 1e-9);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+
+    // A click on the beam: to the column's centre line.
+    const punto_t encima{-1.0, ymax - 0.1};
+    ASSERT_TRUE(mv_pulsa_ajustar(&encima, &pl));
+    vi = viga_en(-1.0, 0.0);
+    EXPECT_NEAR(vi_punto_origen(vi)->y, 0.0, 1e-9);
+    EXPECT_NEAR(vi_punto_extremo(vi)->y, 0.0, 1e-9);
+    unre_deshacer();
+    EXPECT_NEAR(vi_punto_origen(viga_en(-1.0, ymax - 0.1))->y, ymax - 0.1, 1e-9);
+}
+
+TEST_F(MoverVigas, FueraDelCuadradoDeTrabajoSeRechaza)
+{
+    viga_t *vi = viga_en(4.5, 2.5);
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    const punto_t o{0, 300.2}, e{6, 300.2};
+    EXPECT_EQ(cuenta(prueba_informes([&] {
+                         EXPECT_EQ(mv_mueve_viga_a_recta(EJE, &o, &e, EJE, EJE, vi, ope_GrupoActual, FALSO), 0);
+                     }),
+                     "fuera de los l"),
+              1);
+    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    pl_libera(antes);
+}
+
+}   // namespace
