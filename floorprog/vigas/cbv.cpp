@@ -1,4 +1,5 @@
 // cbv.cpp - giving beams on the plan another section (cbv.h).
+#include "va.h"
 #include "cbv.h"
 
 #include <cmath>
@@ -182,7 +183,7 @@ int cbv_cambiar_vigas(char tecla, int opcion, void *planta)
 {
     if (opcion != -1 && !confgce_esta_seleccionada_VigaActual()) {
         confgce_selecciona_VigaActual();
-        s_ultima_opcion_viga = FILA_CAMBIAR;
+        va_ultima_opcion_viga(FILA_CAMBIAR);
         ctrlm_activa_opcion(0, 6, planta);
         return 0;
     }

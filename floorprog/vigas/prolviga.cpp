@@ -1,4 +1,5 @@
 // prolviga.cpp - lengthening a beam along its own line (prolviga.h).
+#include "va.h"
 #include "prolviga.h"
 
 #include <cmath>
@@ -439,7 +440,7 @@ int pv_opcion_prolongar(char tecla, int opcion, void *planta)
 {
     if (opcion != -1 && s_prolongarMismaViga == 0 && !confgce_esta_seleccionada_VigaActual()) {
         confgce_selecciona_VigaActual();
-        s_ultima_opcion_viga = 9;
+        va_ultima_opcion_viga(9);
         ctrlm_activa_opcion(0, 6, planta);
         return 0;
     }

@@ -266,10 +266,8 @@ TEST_F(EntradaObra, UnaCuerdaDivideElPanyoEnDosConSusDatosYSeDeshace)
     EXPECT_EQ(medios(triPrimero ? p1 : p2), triangulo);
     EXPECT_EQ(medios(triPrimero ? p2 : p1), cuadrilatero);
     // Both sides get their joists again.
-    EXPECT_NE(std::find(prueba_fp_viguetas_generadas.begin(), prueba_fp_viguetas_generadas.end(), p1),
-              prueba_fp_viguetas_generadas.end());
-    EXPECT_NE(std::find(prueba_fp_viguetas_generadas.begin(), prueba_fp_viguetas_generadas.end(), p2),
-              prueba_fp_viguetas_generadas.end());
+    EXPECT_GT(l_longitud(pa_viguetas(p1)), 0);
+    EXPECT_GT(l_longitud(pa_viguetas(p2)), 0);
     EXPECT_EQ(prueba_invariantes_planta(pl), "");
     planta_uni_t *despues = pl_copia(pl);
 

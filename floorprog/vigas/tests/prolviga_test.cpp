@@ -2,6 +2,7 @@
 // prueba_trabex.h) through the row's move command: a free beam inside the
 // frame lengthened into space, onto a column and onto a beam, with either
 // option, each with its undo and redo back to the same floor.
+#include "va.h"
 #include "prolviga.h"
 
 #include <cmath>
@@ -138,7 +139,7 @@ TEST_F(Prolongar, LaPrimeraVezConLaVigaActualPasaALaOpcionDeVigaActual)
     ASSERT_FALSE(confgce_esta_seleccionada_VigaActual());
     EXPECT_EQ(evento('1', 1, 1), 0);
     EXPECT_TRUE(confgce_esta_seleccionada_VigaActual());
-    EXPECT_EQ(s_ultima_opcion_viga, 9);
+    EXPECT_EQ(va_fila_ultima_opcion_viga(), 9);
     int menu = -1, fila = -1;
     ctrlm_opcion_actual(&menu, &fila);
     EXPECT_EQ(100 * menu + fila, 6);
