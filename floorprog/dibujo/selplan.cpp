@@ -119,7 +119,10 @@ int sp_menu_planos(char, int, void *planta)
 
 int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala)
 {
-    if (carpeta == NULL || carpeta[0] == '\0' || !vdir_crea_directorio_si_no_existe(carpeta)) return -1;
+    if (carpeta == NULL || carpeta[0] == '\0') return -1;
+    char ruta[1024];
+    snprintf(ruta, sizeof ruta, "%s/PLANTA00.FPL", carpeta);
+    if (!vdir_crea_ruta(ruta, CIERTO)) return -1;   // the warning names the folder
     plano_t plano;
     sp_plano_por_defecto(&plano);
     int16_t fallos = 0;
