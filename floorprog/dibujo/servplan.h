@@ -83,6 +83,26 @@ typedef struct replanteo_t {
     int16_t tipo_replanteo;                            // 0-based number of the setting-out plan type
 } replanteo_t;
 
+/* ---------------------------------------------------------------- beam sheets */
+
+#define PLANO_ENVOL_VIGAS 18   // plan kind of the beam-envelope sheets
+#define PLANO_ETIQ_VIGAS 19    // plan kind of the beam-label sheets
+
+// The envelope options of a beam-envelope sheet, in the order of its fields
+// (text sizes and thickness grades 0..4).
+typedef struct opciones_envolventes_t {
+    int16_t tamanyo1;
+    int16_t grosor[5];
+    int16_t tamanyo2, tamanyo3, tamanyo4;
+} opciones_envolventes_t;
+
+// The label options of a beam-label sheet, in the order of its fields.
+typedef struct opciones_etiquetas_t {
+    int16_t tamanyo1, grosor1, grosor2, tamanyo2, grosor3, tamanyo3, grosor4, tamanyo4, grosor5, tamanyo5, tamanyo6;
+    int16_t cota_total, cota_parcial, cota_negativos;   // the dimensioning switches
+    int16_t tamanyo7;
+} opciones_etiquetas_t;
+
 /* ---------------------------------------------------------------- the callback table of a run */
 
 // The floor-plan part of the main program's callbacks, handed to the plans
@@ -137,6 +157,10 @@ typedef struct sp_servicios_t {
     void (*dibuja_refuerzos)(struct planta_uni_t *planta, const BYTE *plumas, const plano_t *plano,
                              int32_t divEscala);
     void (*textos_panyo)(struct panyo_t *panyo, const BYTE *plumas);
+    // plans environment: the options of the beam sheets, from the plans
+    // folder or their defaults
+    void (*lee_opciones_envolventes)(opciones_envolventes_t *opciones);
+    void (*lee_opciones_etiquetas)(opciones_etiquetas_t *opciones);
 } sp_servicios_t;
 
 void sp_registra_servicios(const sp_servicios_t *servicios);   // copied; NULL empties every slot

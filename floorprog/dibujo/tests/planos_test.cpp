@@ -5,6 +5,7 @@
 // audit when PRUEBA_AUDITORIA_DXF names a folder), and the plans entry.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "bigpilar.h"
+#include "dibelpla.h"
 #include "dibplant.h"
 #include "micono.h"
 #include "opgendib.h"
@@ -408,6 +410,54 @@ TEST_F(Planos, LineaDiscontinua)
         l_destruir(l);
         EXPECT_EQ(xs, c.extremos) << c.n;
     }
+}
+
+/* ---------------------------------------------------------------- drawing elements of the beam sheets */
+
+// The envelope sheet has nine elements for eight layers (layer 1 a text
+// then a line), the label sheet twelve; another kind is refused.
+TEST_F(Planos, ElementosDeLasHojasDeVigas)
+{
+    vplan_salida_t *s = vplan_crea_salida_fpl("/PLANOS/ELEM.FPL");
+    ASSERT_NE(s, nullptr);
+    array_t *env = dibelpla_crea_elementos(s, PLANO_ENVOL_VIGAS, nullptr, 50);
+    ASSERT_EQ(arr_GetNumElementos(env), 9u);
+    const elemento_plano_t *e0 = static_cast<const elemento_plano_t *>(arr_GetPuntero(env, 0));
+    const elemento_plano_t *e1 = static_cast<const elemento_plano_t *>(arr_GetPuntero(env, 1));
+    EXPECT_EQ(e0->capa, 1);
+    EXPECT_EQ(e1->capa, 1);
+    EXPECT_LT(e0->altura, DBL_MAX);
+    EXPECT_EQ(e1->altura, DBL_MAX);
+    EXPECT_EQ(static_cast<const elemento_plano_t *>(arr_GetPuntero(env, 8))->capa, 8);
+    array_t *eti = dibelpla_crea_elementos(s, PLANO_ETIQ_VIGAS, nullptr, 50);
+    ASSERT_EQ(arr_GetNumElementos(eti), 12u);
+    for (uint32_t i = 0; i < 12; i++)
+        EXPECT_EQ(static_cast<const elemento_plano_t *>(arr_GetPuntero(eti, i))->capa, i + 1);
+    array_t *otro = nullptr;
+    auto cajas = prueba_informes([&] { otro = dibelpla_crea_elementos(s, 3, nullptr, 50); });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(arr_GetNumElementos(otro), 0u);
+    // a line element sets its pen always; a text element with pen 255 keeps the layer's
+    elemento_plano_t linea = *e1, texto = *e0;
+    linea.pluma = 3;
+    texto.pluma = 255;
+    dibelpla_linea(s, 0, 0, 50, 0, &linea, 50);
+    dibelpla_texto(s, 0, 0, 5, 0, "T", 1, &texto, 50);
+    dibelpla_circulo(s, 50, 50, 25, e0, 50);
+    vplan_cierra_salida(s);
+    arr_DestruirPunteros(env, mem_free);
+    arr_DestruirPunteros(eti, mem_free);
+    arr_DestruirPunteros(otro, mem_free);
+    prueba_fpl_t f = prueba_lee_fpl("/PLANOS/ELEM.FPL");
+    ASSERT_EQ(f.capas.size(), 8u + 12u - 8u);   // layers 1..12 (the label sheet's redefine 1..8)
+    ASSERT_EQ(f.lineas.size(), 1u);
+    EXPECT_NEAR(f.lineas[0][2], 1.0, 1e-5);
+    EXPECT_EQ(f.plumas[1].count(3), 1u);   // the line's own pen
+    ASSERT_EQ(f.textos.size(), 1u);
+    EXPECT_EQ(f.textos[0].pluma, f.pluma_capa[1]);
+    EXPECT_NEAR(f.textos[0].alto, 0.1, 1e-4);
+    ASSERT_EQ(f.circulos.size(), 1u);
+    EXPECT_NEAR(f.circulos[0][2], 0.5, 1e-4);
 }
 
 /* ---------------------------------------------------------------- plan texts */
