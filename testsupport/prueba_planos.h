@@ -14,7 +14,6 @@
 // drawn with; completo says the end code and the trailer were found.
 #pragma once
 
-#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>

@@ -46,8 +46,7 @@ static plv_textos_t s_textos;
 static void copia_campo(char *campo, size_t ancho, const char *texto)
 {
     memset(campo, 0, ancho);
-    if (texto != NULL) snprintf(campo, ancho, "%s", texto);
-    campo[ancho - 1] = '\0';
+    if (texto != NULL) memcpy(campo, texto, strnlen(texto, ancho - 1));
 }
 
 /* ---------------------------------------------------------------- plot variables */
@@ -189,7 +188,7 @@ static void graba_fichero(const char *ruta)
 // The name as used: its first PLV_MAX_NOMBRE characters.
 static void nombre_usado(const char *nombre, char *ruta)
 {
-    snprintf(ruta, PLV_MAX_NOMBRE + 1, "%s", nombre != NULL ? nombre : "");
+    copia_campo(ruta, PLV_MAX_NOMBRE + 1, nombre);
 }
 
 /* ---------------------------------------------------------------- the layer table */

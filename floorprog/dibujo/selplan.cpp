@@ -119,8 +119,8 @@ int sp_menu_planos(char, int, void *planta)
 
 int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala)
 {
-    if (carpeta == NULL || carpeta[0] == '\0') return -1;
     char ruta[1024];
+    if (carpeta == NULL || carpeta[0] == '\0' || strlen(carpeta) + 16 > sizeof ruta) return -1;   // no cut path
     snprintf(ruta, sizeof ruta, "%s/PLANTA00.FPL", carpeta);
     if (!vdir_crea_ruta(ruta, CIERTO)) return -1;   // the warning names the folder
     plano_t plano;

@@ -48,5 +48,5 @@ void sp_tabla_planos(fnc_planos_t *fnc);
 // carpeta (a folder of the suite's drive, made when missing) as PLANTAgg.FPL
 // and PLANTAgg.DXF.  The file names are made here; nothing of the job's
 // names reaches a path.  Returns the number of groups that failed (0 all
-// written), -1 when the folder cannot be made.
+// written), -1 when the folder cannot be made (or its name is too long).
 int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala);
