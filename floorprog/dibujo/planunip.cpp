@@ -14,6 +14,7 @@
 #include "panyo.h"
 #include "pantuni.h"
 #include "planfpx.h"
+#include "planpil.h"
 #include "planta.h"
 #include "planuni.h"
 #include "plotvars.h"
@@ -574,7 +575,7 @@ int pu_dibuja_planta(vplan_salida_t *salida, planta_uni_t *planta, const BYTE *p
     // 12: column references and labels
     if (P(h, 4) && replanteo == NULL) {
         if (et->referencias_pilares != NULL) et->referencias_pilares(planta), textos(h, 4);
-        if (et->etiquetas_pilares != NULL) et->etiquetas_pilares(salida, planta, plumas, divEscala);
+        pu_dibuja_nombres_pilares(salida, pl_pilares(planta), plumas, 0, 0, FALSO, divEscala);
     }
     // 13: joist lengths
     if (P(h, EL_VTAS) && P(h, 28) && et->textos_viguetas != NULL) {

@@ -71,9 +71,7 @@ typedef struct pu_etiquetas_t {
     void (*rotulos_vigas)(struct planta_uni_t *planta, BOOL con_tramos);
     void (*nombres_tramos)(struct planta_uni_t *planta, int16_t tipo_replanteo, BOOL con_rotulos,
                            BOOL es_replanteo, int32_t divEscala);
-    void (*referencias_pilares)(struct planta_uni_t *planta);
-    void (*etiquetas_pilares)(struct vplan_salida_t *salida, struct planta_uni_t *planta, const BYTE *plumas,
-                              int32_t divEscala);
+    void (*referencias_pilares)(struct planta_uni_t *planta);   // places them (label points)
     void (*textos_viguetas)(struct planta_uni_t *planta);
     void (*rotulos_alineaciones)(struct planta_uni_t *planta);
     // texts into puTextos, segments and circles into puLineas2 and puCirculos
@@ -95,6 +93,10 @@ typedef struct pu_etiquetas_t {
     void (*rayado_losa)(struct panyo_t *panyo, lista_t *lineas);
     void (*ejes_reticular)(struct panyo_t *panyo, lista_t *lineas);
     void (*lineas_macizado)(struct panyo_t *panyo, lista_t *lineas);
+    // the sections of a column over floors primera..ultima: n texts (new
+    // strings, cad_libera) with the floors each spans, in new arrays (mem_free)
+    int16_t (*secciones_pilar)(struct bigpilar_t *bp, int16_t primera, int16_t ultima, char ***secciones,
+                               int16_t **cuentas);
 } pu_etiquetas_t;
 
 void pu_registra_etiquetas(const pu_etiquetas_t *etiquetas);   // copied; NULL empties every slot

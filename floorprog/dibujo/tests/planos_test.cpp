@@ -22,6 +22,7 @@
 #include "opgendib.h"
 #include "panyo.h"
 #include "planfpx.h"
+#include "planpil.h"
 #include "planta.h"
 #include "planuni.h"
 #include "planunip.h"
@@ -582,7 +583,7 @@ TEST_F(Planos, OrdenDeLasFamilias)
     EXPECT_EQ(prueba_familias, orden);
     prueba_fpl_t f = prueba_lee_fpl("/PLANOS/ORDEN.FPL");
     EXPECT_EQ(f.textos_de(9), 2);    // beam labels and span names
-    EXPECT_EQ(f.textos_de(4), 1);
+    EXPECT_EQ(f.textos_de(4), 1 + 4);   // the references' text and the names of the four columns
     EXPECT_EQ(f.textos_de(28), 1);
     EXPECT_EQ(f.textos_de(13), 1);
     EXPECT_EQ(f.textos_de(14), 1);
@@ -635,8 +636,14 @@ TEST_F(Planos, CortantesSinMomentosConSuPluma)
     prueba_fpl_t f = prueba_lee_fpl("/PLANOS/CORT.FPL");
     EXPECT_EQ(f.textos_de(25), 1);
     EXPECT_EQ(f.textos_de(26), 0);
-    ASSERT_EQ(f.textos.size(), 1u);
-    EXPECT_EQ(f.textos[0].pluma, 3);
+    int vistos = 0;
+    for (const prueba_texto_fpl_t &t : f.textos)
+        if (t.texto == "V=3") {
+            vistos++;
+            EXPECT_EQ(t.capa, 25);
+            EXPECT_EQ(t.pluma, 3);
+        }
+    EXPECT_EQ(vistos, 1);
 }
 
 // A divisor of 0 or below is refused before the sheet starts; a floor with
@@ -661,6 +668,75 @@ TEST_F(Planos, DivisorNoValidoYPlantaVacia)
     EXPECT_TRUE(f.completo);
     EXPECT_FALSE(f.capas.empty());
     EXPECT_TRUE(f.lineas.empty());
+}
+
+/* ---------------------------------------------------------------- column labels */
+
+struct secciones_t {
+    int16_t primera = 0, ultima = 0;
+    std::vector<std::pair<std::string, int16_t>> dadas;
+};
+secciones_t s_secciones;
+
+int16_t secciones_fijas(bigpilar_t *, int16_t primera, int16_t ultima, char ***secciones, int16_t **cuentas)
+{
+    s_secciones.primera = primera, s_secciones.ultima = ultima;
+    const int16_t n = static_cast<int16_t>(s_secciones.dadas.size());
+    *secciones = static_cast<char **>(mem_calloc(size_t(n) + 1, sizeof(char *)));
+    *cuentas = static_cast<int16_t *>(mem_calloc(size_t(n) + 1, sizeof(int16_t)));
+    for (int16_t i = 0; i < n; i++) {
+        (*secciones)[i] = cad_duplica(s_secciones.dadas[size_t(i)].first.c_str());
+        (*cuentas)[i] = s_secciones.dadas[size_t(i)].second;
+    }
+    return n;
+}
+
+// A label box per range of floors: the name on layer 4, a line a section on
+// layer 5, the count "(n)" only with more than one section; a column that
+// starts in the range loses its first floor.
+TEST_F(Planos, EtiquetasDePilaresConSecciones)
+{
+    pu_etiquetas_t et = {};
+    et.secciones_pilar = secciones_fijas;
+    pu_registra_etiquetas(&et);
+    planta_uni_t *pl = grupo(1);
+    bigpilar_t *bp = static_cast<bigpilar_t *>(l_cabeza(pl_pilares(pl)));
+    m_altRefPilares = 0.2f;
+    struct caso_t {
+        std::vector<std::pair<std::string, int16_t>> secciones;
+        std::vector<std::string> textos;
+    };
+    const caso_t casos[] = {
+        {{{"30x30", 3}}, {"30x30"}},
+        {{{"40x40", 2}, {"30x30", 1}}, {"40x40", "(2)", "30x30"}},
+    };
+    int k = 0;
+    for (const caso_t &c : casos) {
+        s_secciones = secciones_t{};
+        s_secciones.dadas = c.secciones;
+        const std::string ruta = "/PLANOS/ETIQ" + std::to_string(k++) + ".FPL";
+        abre_plan(ruta.c_str(), 2);
+        punto_t p = {1, 1};
+        double W = 0, H = 0;
+        pu_etiqueta_pilar(salida_, bp, &p, 8, 1, 3, CIERTO, FALSO, FALSO, &W, &H, plumas_, 1);
+        fpx_cierra_plano(salida_);
+        plv_libera_elementos(nullptr);
+        EXPECT_EQ(s_secciones.primera, bp_dib(bp) == NACE ? 2 : 1);
+        EXPECT_EQ(s_secciones.ultima, bp_dib(bp) == MUERE ? 2 : 3);
+        EXPECT_NEAR(H, 0.2 + 0.1 * double(c.secciones.size()), 1e-6);
+        prueba_fpl_t f = prueba_lee_fpl(ruta.c_str());
+        ASSERT_FALSE(f.textos.empty());
+        EXPECT_EQ(f.textos[0].texto, bp_nombre(bp));
+        EXPECT_EQ(f.textos[0].capa, 4);
+        EXPECT_NEAR(f.textos[0].y, 1 - 0.1, 1e-5);   // anchor 8: the top at the point, the name h/2 below
+        std::vector<std::string> resto;
+        for (size_t i = 1; i < f.textos.size(); i++) {
+            resto.push_back(f.textos[i].texto);
+            EXPECT_EQ(f.textos[i].capa, 5);
+            EXPECT_NEAR(f.textos[i].alto, 0.1, 1e-4);
+        }
+        EXPECT_EQ(resto, c.textos);
+    }
 }
 
 /* ---------------------------------------------------------------- DXF */
