@@ -7,13 +7,13 @@
 // printed beside the mean, with the aims of an optimised build (plot file
 // under 150 ms, DXF under 400 ms at full size) and the growth exponent
 // between sizes (1 is linear).
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "apoyo.h"
 #include "banco_planta.h"
+#include "banco_tiempos.h"
 #include "banco_unidad.h"
 #include "bigpilar.h"
 #include "obrapil.h"
@@ -29,10 +29,6 @@
 #include "vikpilar.h"
 
 namespace {
-
-using reloj = std::chrono::steady_clock;
-
-double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
 const double PASO = 6.0;
 
@@ -99,21 +95,9 @@ planta_uni_t *construye(obra_t *obra, double f)
     return pl;
 }
 
-struct tiempos_t {
-    double mejor = 1e300, suma = 0.0;
-};
-
-tiempos_t mide(planta_uni_t *pl, plano_t *p, const char *fpl, const char *dxf, int veces)
+banco_tiempos_t mide(planta_uni_t *pl, plano_t *p, const char *fpl, const char *dxf, int veces)
 {
-    tiempos_t t;
-    for (int k = 0; k < veces; k++) {
-        auto a = reloj::now();
-        sp_escribe_planta(pl, &vdefObra, p, 50, fpl, dxf);
-        const double d = ms(a, reloj::now());
-        t.mejor = d < t.mejor ? d : t.mejor;
-        t.suma += d;
-    }
-    return t;
+    return banco_mide(veces, [=] { sp_escribe_planta(pl, &vdefObra, p, 50, fpl, dxf); });
 }
 
 }  // namespace
@@ -131,8 +115,8 @@ int main()
     for (double f : {0.25, 0.5, 1.0}) {
         planta_uni_t *pl = construye(&vdefObra, f);
         const double n = l_longitud(pl->pilares) + l_longitud(pl->vigas) + 11.0 * l_longitud(pl->panyos);
-        const tiempos_t fpl = mide(pl, &p, "/PLANOS/BANCO.FPL", NULL, VECES);
-        const tiempos_t dxf = mide(pl, &p, NULL, "/PLANOS/BANCO.DXF", VECES);
+        const banco_tiempos_t fpl = mide(pl, &p, "/PLANOS/BANCO.FPL", NULL, VECES);
+        const banco_tiempos_t dxf = mide(pl, &p, NULL, "/PLANOS/BANCO.DXF", VECES);
         const prueba_fpl_t leido = prueba_lee_fpl("/PLANOS/BANCO.FPL");
         if (!leido.completo || leido.lineas.empty()) fallos++;
         printf("floor x%.2f: %d columns, %d beams, %d panels; %zu lines written\n", f, l_longitud(pl->pilares),

@@ -30,6 +30,7 @@
 #include "planfpx.h"
 #include "planta.h"
 #include "poligon.h"
+#include "prueba_trabex.h"
 #include "planuni.h"
 #include "planunip.h"
 #include "plotvars.h"
@@ -181,6 +182,16 @@ inline void prueba_contornos_pilares(planta_uni_t *pl)
         for (auto [dx, dy] : {std::pair<double, double>{-0.15, -0.15}, {0.15, -0.15}, {0.15, 0.15}, {-0.15, 0.15}})
             pg_anade_vertice(p_crea(x + dx, y + dy), bp->poligono);
     }
+}
+
+// The floor of group g of the test job (prueba_trabex.h) with its beams and
+// columns outlined, as the drawing tests draw it; freed with pl_borra.
+inline planta_uni_t *prueba_planta_dibujable(uint16_t g, BOOL con_panyo)
+{
+    planta_uni_t *pl = prueba_trabex_planta(g, con_panyo);
+    prueba_contornos_vigas(pl);
+    prueba_contornos_pilares(pl);
+    return pl;
 }
 
 /* ---------------------------------------------------------------- the drive */

@@ -118,6 +118,17 @@ int fpx_dibuja_lista(vplan_salida_t *salida, lista_t *lista, char tipo, BYTE plu
     return 1;
 }
 
+// Calls f with each pair of consecutive points; an unpaired last one is left out.
+template <class F> static void por_pares(lista_t *lista, F f)
+{
+    for (nodo_lista_t *n = l_primero(lista); n != NULL; n = l_siguiente(n, lista)) {
+        nodo_lista_t *m = l_siguiente(n, lista);
+        if (m == NULL) break;
+        f(static_cast<const punto_t *>(l_dato(n)), static_cast<const punto_t *>(l_dato(m)));
+        n = m;
+    }
+}
+
 static double divisor(uint16_t divEscala) { return divEscala > 0 ? (double)divEscala : 1.0; }
 
 void fpx_dibuja_segmentos(vplan_salida_t *salida, lista_t *lista, BYTE pluma, int16_t ncapa, uint16_t divEscala)
@@ -125,14 +136,7 @@ void fpx_dibuja_segmentos(vplan_salida_t *salida, lista_t *lista, BYTE pluma, in
     atributos_capa(salida, pluma, ncapa);
     if (lista == NULL) return;
     const double d = divisor(divEscala);
-    for (nodo_lista_t *n = l_primero(lista); n != NULL; n = l_siguiente(n, lista)) {
-        nodo_lista_t *m = l_siguiente(n, lista);
-        if (m == NULL) break;
-        const punto_t *a = static_cast<const punto_t *>(l_dato(n));
-        const punto_t *b = static_cast<const punto_t *>(l_dato(m));
-        vplan_linea(salida, a->x / d, a->y / d, b->x / d, b->y / d);
-        n = m;
-    }
+    por_pares(lista, [&](const punto_t *a, const punto_t *b) { vplan_linea(salida, a->x / d, a->y / d, b->x / d, b->y / d); });
 }
 
 void fpx_dibuja_circulos(vplan_salida_t *salida, lista_t *lista, BYTE pluma, int16_t ncapa, uint16_t divEscala)
@@ -145,14 +149,7 @@ void fpx_dibuja_circulos(vplan_salida_t *salida, lista_t *lista, BYTE pluma, int
     pon_pluma_y_color(salida, pluma, ncapa);
     if (lista == NULL) return;
     const double d = divisor(divEscala);
-    for (nodo_lista_t *n = l_primero(lista); n != NULL; n = l_siguiente(n, lista)) {
-        nodo_lista_t *m = l_siguiente(n, lista);
-        if (m == NULL) break;
-        const punto_t *c = static_cast<const punto_t *>(l_dato(n));
-        const punto_t *r = static_cast<const punto_t *>(l_dato(m));
-        vplan_circulo(salida, c->x / d, c->y / d, r->x / d);
-        n = m;
-    }
+    por_pares(lista, [&](const punto_t *c, const punto_t *r) { vplan_circulo(salida, c->x / d, c->y / d, r->x / d); });
 }
 
 void fpx_dibuja_textos(vplan_salida_t *salida, lista_t *lista, BYTE pluma, int16_t ncapa, uint16_t divEscala)

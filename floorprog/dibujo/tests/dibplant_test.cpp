@@ -108,9 +108,7 @@ protected:
     }
     planta_uni_t *grupo(uint16_t g, BOOL con_panyo = FALSO)
     {
-        planta_uni_t *pl = prueba_trabex_planta(g, con_panyo);
-        prueba_contornos_vigas(pl);
-        prueba_contornos_pilares(pl);
+        planta_uni_t *pl = prueba_planta_dibujable(g, con_panyo);
         plantas_.push_back(pl);
         return pl;
     }
