@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bigpilar.h"
+#include "cargas.h"
 #include "dibelpla.h"
 #include "dibplant.h"
 #include "micono.h"
@@ -38,6 +39,7 @@
 #include "vigueta.h"
 #include "vplan.h"
 #include "vplan_atributos.h"
+#include "vplan_primitivas.h"
 
 namespace {
 
@@ -666,6 +668,71 @@ TEST_F(Planos, DivisorNoValidoYPlantaVacia)
     EXPECT_TRUE(f.completo);
     EXPECT_FALSE(f.capas.empty());
     EXPECT_TRUE(f.lineas.empty());
+}
+
+// A setting-out sheet: only the layers of setting-out plans, the column
+// dimensions' layer among them, and no start hatch.
+TEST_F(Planos, HojaDeReplanteo)
+{
+    planta_uni_t *pl = grupo(1);
+    plano_t p = prueba_plano_planta();
+    replanteo_t r = prueba_replanteo();
+    r.dim_pilares = 1;
+    p.pl_replanteo = &r;
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/REPL.FPL", pl, &p, 50), 1);
+    prueba_fpl_t f = prueba_lee_fpl("/PLANOS/REPL.FPL");
+    ASSERT_TRUE(f.completo);
+    for (auto &[n, nombre] : f.capas)
+        if (n > 0) {
+            EXPECT_NE(spMsgCapas[n].tipo & SP_SOLO_REPLANTEO, 0) << n << " " << nombre;
+        }
+    EXPECT_EQ(f.capas.count(5), 1u);
+    EXPECT_EQ(f.capas.count(17), 0u);
+    EXPECT_EQ(f.lineas_de(1), 16);
+    EXPECT_EQ(f.lineas_de(3), 0);
+}
+
+struct cargas_t {
+    int puntuales = 0, lineales = 0;
+};
+cargas_t s_cargas;
+
+// A load plan: the loads of its hypothesis on their layers, once each, and
+// the title below them with the hypothesis's name, or text 1513 when the
+// job has no such hypothesis.
+TEST_F(Planos, PlanoDeCargasConTitulo)
+{
+    planta_uni_t *pl = grupo(1);
+    l_insertar_cola(car_crea(p_crea(1, 1), 2.0, 1), pl->cargasp);
+    l_insertar_cola(car_crea(p_crea(2, 1), 3.0, 1), pl->cargasp);
+    l_insertar_cola(car_crea(p_crea(3, 1), 4.0, 2), pl->cargasp);   // another hypothesis
+    l_insertar_cola(carl_crea(p_crea(0, 2), p_crea(6, 2), 1.5, 1), pl->cargasl);
+    plano_t p = prueba_plano_planta();
+    p.ot_cargas = 1;
+    p.cargas_puntuales.con = p.cargas_lineales.con = 1;
+    for (BYTE hipotesis : {BYTE(1), BYTE(9)}) {
+        s_cargas = cargas_t{};
+        sp_servicios_t sv = {};
+        sv.carga_puntual = [](vplan_salida_t *s, double, double, double x, double y, double, BYTE, double) {
+            s_cargas.puntuales++;
+            vplan_circulo(s, x / 50, y / 50, 0.001);
+        };
+        sv.carga_lineal = [](vplan_salida_t *, double, double, const punto_t *, const punto_t *, double, BYTE, BYTE) {
+            s_cargas.lineales++;
+        };
+        sv.nombre_hipotesis = [](obra_t *, int16_t h) -> const char * { return h == 1 ? "Peso propio" : nullptr; };
+        sp_registra_servicios(&sv);
+        ASSERT_EQ(prueba_hoja_fpl("/PLANOS/CARGAS.FPL", pl, &p, 50, hipotesis), 1);
+        prueba_fpl_t f = prueba_lee_fpl("/PLANOS/CARGAS.FPL");
+        EXPECT_EQ(s_cargas.puntuales, hipotesis == 1 ? 2 : 0);
+        EXPECT_EQ(s_cargas.lineales, hipotesis == 1 ? 1 : 0);
+        EXPECT_EQ(f.circulos_de(90), hipotesis == 1 ? 2 : 0);
+        ASSERT_EQ(f.textos_de(94), 1);
+        for (const prueba_texto_fpl_t &t : f.textos)
+            if (t.capa == 94) {
+                EXPECT_EQ(t.texto, hipotesis == 1 ? "Peso propio" : "Hipotesis sin nombre");
+            }
+    }
 }
 
 /* ---------------------------------------------------------------- column labels */
