@@ -127,7 +127,7 @@ int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala)
     sp_plano_por_defecto(&plano);
     int16_t fallos = 0;
     for (uint16_t g = 1; g <= vdefObra.numGrupos; g++) {
-        planta_uni_t *pl = ope_activa_grupo(g, 1, FALSO);
+        planta_uni_t *pl = ope_activa_grupo(g, 0, FALSO);   // nothing shown
         char fpl[1024], dxf[1024];
         snprintf(fpl, sizeof fpl, "%s/PLANTA%02u.FPL", carpeta, (unsigned)g);
         snprintf(dxf, sizeof dxf, "%s/PLANTA%02u.DXF", carpeta, (unsigned)g);
