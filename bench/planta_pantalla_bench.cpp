@@ -12,6 +12,7 @@
 #include "apoyo.h"
 #include "atrib.h"
 #include "banco_planta.h"
+#include "banco_tiempos.h"
 #include "banco_unidad.h"
 #include "bigpilar.h"
 #include "bucledlg.h"
@@ -41,10 +42,6 @@
 #include "zonas.h"
 
 namespace {
-
-using reloj = std::chrono::steady_clock;
-
-double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
 void viga_por(planta_uni_t *pl, double ancho, const std::vector<apoyo_t *> &ext)
 {
@@ -131,21 +128,9 @@ void ventana(double x0, double y0, double x1, double y1)
     esc_CambiaVentanaPantalla(&o, &e);
 }
 
-struct tiempos_t {
-    double mejor = 1e300, suma = 0.0;
-};
-
-tiempos_t dibuja(planta_uni_t *pl, int veces)
+banco_tiempos_t dibuja(planta_uni_t *pl, int veces)
 {
-    tiempos_t t;
-    for (int k = 0; k < veces; k++) {
-        auto a = reloj::now();
-        dp_dibuja_planta(NULL, pl, PANTALLA);
-        const double d = ms(a, reloj::now());
-        t.mejor = d < t.mejor ? d : t.mejor;
-        t.suma += d;
-    }
-    return t;
+    return banco_mide(veces, [pl] { dp_dibuja_planta(NULL, pl, PANTALLA); });
 }
 
 }  // namespace
@@ -167,7 +152,7 @@ int main()
     const int VECES = 5;
     const double ancho = (LADO - 1) * PASO;
     ventana(-1.0, -1.0, ancho + 1.0, ancho + 1.0);
-    const tiempos_t todo = dibuja(pl, VECES);
+    const banco_tiempos_t todo = dibuja(pl, VECES);
     // an odd number of drawings leaves the floor on the screen: its ink
     long tinta = 0;
     if (plat_imagen_t *img = plat_ventana_imagen(v)) {
@@ -176,7 +161,7 @@ int main()
     }
     // a hundredth of the floor: a tenth of each side, in the middle
     ventana(ancho * 0.45, ancho * 0.45, ancho * 0.55, ancho * 0.55);
-    const tiempos_t parte = dibuja(pl, VECES);
+    const banco_tiempos_t parte = dibuja(pl, VECES);
 
     printf("floor: %d columns, %d beams; %ld pixels inked\n", l_longitud(pl->pilares), l_longitud(pl->vigas), tinta);
     printf("  whole floor in view        best %8.2f ms  mean %8.2f ms\n", todo.mejor, todo.suma / VECES);

@@ -79,6 +79,7 @@ void micono_reinicia(void);
 typedef struct ptx_t {
     struct punto_t *punto;           // owned
     int a, b;
+    double altura;                   // text height of a plan text (0 unless set)
     double angulo;                   // radians
     char *texto;                     // owned copy
 } ptx_t;

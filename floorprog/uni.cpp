@@ -35,6 +35,7 @@
 #include "obrapath.h"
 #include "ope.h"
 #include "opciones.h"
+#include "selplan.h"
 #include "param.h"
 #include "plantesp.h"
 #include "planta.h"
@@ -120,7 +121,8 @@ void uni_libera_opciones(uni_opciones_t *o)
 {
     if (o->ficheroErrores != NULL) cad_libera(o->ficheroErrores);
     if (o->ficheroErroresAlv != NULL) cad_libera(o->ficheroErroresAlv);
-    o->ficheroErrores = o->ficheroErroresAlv = NULL;
+    if (o->carpetaPlanosPlanta != NULL) cad_libera(o->carpetaPlanosPlanta);
+    o->ficheroErrores = o->ficheroErroresAlv = o->carpetaPlanosPlanta = NULL;
 }
 
 static void desconocida(uni_opciones_t *o, char letra, BOOL conSalto)
@@ -229,6 +231,9 @@ void uni_lee_opciones(int argc, char **argv, uni_opciones_t *o)
         } else if (strncasecmp(a, "/F_MOSERR_ALV:", 14) == 0) {
             if (o->ficheroErroresAlv != NULL) cad_libera(o->ficheroErroresAlv);
             o->ficheroErroresAlv = cad_duplica(a + 14);
+        } else if (strncasecmp(a, "/PLANOS_PLANTA:", 15) == 0) {
+            if (o->carpetaPlanosPlanta != NULL) cad_libera(o->carpetaPlanosPlanta);
+            o->carpetaPlanosPlanta = cad_duplica(a + 15);
         } else if (strncasecmp(a, "/F_MOSERR:", 10) == 0) {
             if (o->ficheroErrores != NULL) cad_libera(o->ficheroErrores);
             o->ficheroErrores = cad_duplica(a + 10);
@@ -507,6 +512,12 @@ int uni_main(int argc, char **argv)
             }
         }
         if (o.rehVigas) uni_rehace_vigas_grupos(planta);
+        // the floor plan of every group as a plot file and a DXF file, then the end
+        if (o.carpetaPlanosPlanta != NULL) {
+            const int16_t fallos = sp_planos_planta_lote(o.carpetaPlanosPlanta, 50);
+            uni_libera_opciones(&o);
+            pln_fin_destruir_y_salir(fallos == 0 ? 0 : 4);
+        }
         // the floor program's own test passes
         BOOL terminar = testce_pruebas_grupos(&planta, o.grupoTest);
         terminar = testce_genera_alveoplacas(&planta, o.grupoTest) || terminar;

@@ -58,6 +58,7 @@ typedef struct uni_opciones_t {
     BOOL borraNext;               // the pass-over record is to be deleted
     char *ficheroErrores;         // "/F_MOSERR:" (owned)
     char *ficheroErroresAlv;      // "/F_MOSERR_ALV:" (owned)
+    char *carpetaPlanosPlanta;    // "/PLANOS_PLANTA:" the folder of the batch floor plans (owned)
     int16_t desconocidas;         // unknown options warned about
 } uni_opciones_t;
 

@@ -38,6 +38,7 @@
 #include "primitiv.h"
 #include "prueba_informes.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_planos.h"
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
 #include "recurgen.h"
@@ -50,28 +51,6 @@
 #include "zonas.h"
 
 namespace {
-
-// The outline of every beam of a floor from its axis and half-widths, as
-// the beam editor leaves it for beams meeting at their support points.
-void contornos(planta_uni_t *pl)
-{
-    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
-        viga_t *vi = static_cast<viga_t *>(l_dato(n));
-        double izq = 0, der = 0;
-        vi_anchos(vi, &izq, &der);
-        punto_t *o = static_cast<punto_t *>(mem_malloc(2 * sizeof(punto_t)));
-        punto_t *e = static_cast<punto_t *>(mem_malloc(2 * sizeof(punto_t)));
-        cv_contorno_viga(vi_punto_origen(vi), vi_punto_extremo(vi), izq, der, &o[0], &o[1], &e[0], &e[1]);
-        vi_asigna_puntos_org(o, 2, vi);
-        vi_asigna_puntos_ext(e, 2, vi);
-        segViga_t *so = static_cast<segViga_t *>(mem_malloc(sizeof(segViga_t)));
-        segViga_t *se = static_cast<segViga_t *>(mem_malloc(sizeof(segViga_t)));
-        *so = segViga_t{0, 1};
-        *se = segViga_t{0, 1};
-        vi_asigna_segs_org(so, 1, vi);
-        vi_asigna_segs_ext(se, 1, vi);
-    }
-}
 
 // Overlay recorders: which slot was called.
 std::vector<std::string> s_capas;
@@ -129,17 +108,7 @@ protected:
     }
     planta_uni_t *grupo(uint16_t g, BOOL con_panyo = FALSO)
     {
-        planta_uni_t *pl = prueba_trabex_planta(g, con_panyo);
-        contornos(pl);
-        // 0.30 square outlines, counter-clockwise from the lower left
-        for (nodo_lista_t *n = l_primero(pl->pilares); n != NULL; n = l_siguiente(n, pl->pilares)) {
-            bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(n));
-            if (bp->poligono != NULL) continue;
-            bp->poligono = pg_crea();
-            const double x = bp->centro.x, y = bp->centro.y;
-            for (auto [dx, dy] : {std::pair<double, double>{-0.15, -0.15}, {0.15, -0.15}, {0.15, 0.15}, {-0.15, 0.15}})
-                pg_anade_vertice(p_crea(x + dx, y + dy), bp->poligono);
-        }
+        planta_uni_t *pl = prueba_planta_dibujable(g, con_panyo);
         plantas_.push_back(pl);
         return pl;
     }

@@ -87,6 +87,27 @@ TEST_F(TrabexArranque, LineasDeOrdenYSusCodigosDeSalida)
     }
 }
 
+// The batch floor plans: every group's floor as a plot file and a DXF file
+// in the folder named, then the end with code 0.
+TEST_F(TrabexArranque, PlanosDePlantaEnLote)
+{
+    ResultadoSesion r = ejecuta({"PRUEBA", "/PLANOS_PLANTA:\\PLANOS\\LOTE"});
+    const std::filesystem::path errores = unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES]
+                           << (std::filesystem::exists(errores) ? UnidadPrueba::lee(errores) : "");
+    for (int g = 1; g <= PRUEBA_TRABEX_GRUPOS; g++) {
+        for (const char *ext : {"FPL", "DXF"}) {
+            char n[64];
+            snprintf(n, sizeof n, "PLANOS/LOTE/PLANTA%02d.%s", g, ext);
+            ASSERT_TRUE(std::filesystem::exists(unidad.en(n))) << n;
+            EXPECT_GT(std::filesystem::file_size(unidad.en(n)), 100u) << n;
+        }
+    }
+    const std::string dxf = UnidadPrueba::lee(unidad.en("PLANOS/LOTE/PLANTA01.DXF"));
+    EXPECT_NE(dxf.find("Vigas"), std::string::npos);
+    EXPECT_EQ(dxf.substr(dxf.size() - 10), std::string("  0\r\nEOF\r\n"));
+}
+
 TEST_F(TrabexArranque, SinNombreDeObraElMensajeYNingunFicheroDeObra)
 {
     const auto antes = std::filesystem::last_write_time(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.Q8E"));

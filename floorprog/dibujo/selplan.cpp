@@ -1,0 +1,137 @@
+// selplan.cpp - the floor-plan drawings of the job.
+#include "selplan.h"
+
+#include <cstring>
+
+#include "fin.h"
+#include "mensajes.h"
+#include "obra.h"
+#include "obranom.h"
+#include "obrapath.h"
+#include "ope.h"
+#include "planuni.h"
+#include "uni.h"
+#include "vdefobra.h"
+#include "veassert.h"
+#include "velkspy.h"
+#include "velkdir.h"
+#include "velkstr.h"
+#include <cstdio>
+
+#define MODULO_FUENTE "selplan (DIBUJO)"
+
+static uint16_t s_grupoInicial = 0;
+static BOOL s_conGrupo = FALSO;   // a group was current at the start
+static capas_plano_t *s_capasPlanta = NULL, *s_capasReplanteo = NULL;
+
+static void fin_y_salir(int16_t codigo) { pln_fin_destruir_y_salir(codigo); }
+
+void sp_tabla_planos(fnc_planos_t *fnc)
+{
+    fnc->plano_de_planta = pln_plano_de_planta;
+    fnc->fin_destruir_y_salir = fin_y_salir;
+    fnc->inicio = pln_plano_de_planta_inicio;
+    fnc->fin = pln_plano_de_planta_fin;
+}
+
+void pln_plano_de_planta_inicio(void)
+{
+    planta_uni_t *pl = ope_grupo_actual(&s_grupoInicial);
+    s_conGrupo = pl != NULL;
+    if (pl != NULL) ope_graba_planta(pl, CIERTO, CIERTO);
+    const sp_servicios_t *sv = sp_servicios();
+    if (sv->lee_capas_usuario != NULL) {
+        s_capasPlanta = sv->lee_capas_usuario(TIPO_PLANO_PLANTA);
+        s_capasReplanteo = sv->lee_capas_usuario(TIPO_PLANO_REPLANTEO);
+    }
+    sp_pon_capas(s_capasPlanta, s_capasReplanteo);
+}
+
+void pln_plano_de_planta_fin(void)
+{
+    if (s_conGrupo) ope_activa_grupo(s_grupoInicial, 0, FALSO);
+    s_conGrupo = FALSO;
+    const sp_servicios_t *sv = sp_servicios();
+    if (sv->libera_capas != NULL) {
+        if (s_capasPlanta != NULL) sv->libera_capas(s_capasPlanta);
+        if (s_capasReplanteo != NULL) sv->libera_capas(s_capasReplanteo);
+    }
+    s_capasPlanta = s_capasReplanteo = NULL;
+    sp_pon_capas(NULL, NULL);
+}
+
+int16_t sp_planos(int16_t entrar, int16_t modo, planta_uni_t *planta)
+{
+    const sp_servicios_t *sv = sp_servicios();
+    obra_t *obra = &vdefObra;
+    const int32_t numGrupos = obra->numGrupos, numPlantas = obra->numPlantas;
+    int32_t *numPlantasGrupo = NULL;
+    char **nombreGrupo = NULL;
+    if (numGrupos > 0) {
+        numPlantasGrupo = static_cast<int32_t *>(mem_calloc((size_t)numGrupos + 1, sizeof(int32_t)));
+        nombreGrupo = static_cast<char **>(mem_calloc((size_t)numGrupos + 1, sizeof(char *)));
+        for (int32_t g = 1; g <= numGrupos; g++) {
+            numPlantasGrupo[g] = vdef_numplantas_grupo((uint16_t)g);
+            nombreGrupo[g] = obra_nombre_grupo_o_cimentacion(obra, (uint16_t)g);
+        }
+    }
+    char **nombrePlanta = static_cast<char **>(mem_calloc((size_t)numPlantas + 1, sizeof(char *)));
+    nombrePlanta[0] = obra_nombre_cimentacion(obra);
+    for (int32_t p = 1; p <= numPlantas; p++) nombrePlanta[p] = obra_nombre_planta(obra, (uint16_t)p);
+    char *carpetaDatos = opath_fichero_dat(uni_nombreObra, NULL);
+    char *carpetaObra = opath_fichero_q8p(uni_nombreObra, NULL);
+    fnc_planos_t fnc;
+    sp_tabla_planos(&fnc);
+    const char *texto = obra->nombre != NULL ? obra->nombre : "";
+    int16_t r = 0;
+    if (entrar) {
+        if (sv->selecciona_planos != NULL)
+            sv->selecciona_planos(obra, numGrupos, numPlantas, numPlantasGrupo, texto, nombreGrupo, nombrePlanta,
+                                  PRG_TRABEX, carpetaDatos, modo, carpetaObra, &fnc);
+    } else if (sv->vuelve_de_planos_de_vigas != NULL && sv->vuelve_de_planos_de_vigas(FALSO)) {
+        if (planta != NULL) ope_graba_planta(planta, CIERTO, CIERTO);
+        if (sv->continua_planos != NULL)
+            r = sv->continua_planos(obra, numGrupos, numPlantas, numPlantasGrupo, texto, nombreGrupo, nombrePlanta,
+                                    PRG_TRABEX, carpetaDatos, modo, carpetaObra, &fnc);
+    }
+    if (carpetaDatos != NULL) cad_libera(carpetaDatos);
+    if (carpetaObra != NULL) cad_libera(carpetaObra);
+    for (int32_t p = 0; p <= numPlantas; p++)
+        if (nombrePlanta[p] != NULL) cad_libera(nombrePlanta[p]);
+    mem_free(nombrePlanta);
+    if (nombreGrupo != NULL) {
+        for (int32_t g = 1; g <= numGrupos; g++)
+            if (nombreGrupo[g] != NULL) cad_libera(nombreGrupo[g]);
+        mem_free(nombreGrupo);
+    }
+    if (numPlantasGrupo != NULL) mem_free(numPlantasGrupo);
+    met_fin_mensaje();
+    return r;
+}
+
+int sp_menu_planos(char, int, void *planta)
+{
+    planta_uni_t *pl = static_cast<planta_uni_t *>(planta);
+    if (pl != NULL) ope_graba_planta(pl, CIERTO, CIERTO);
+    sp_planos(1, BATCH_NO, pl);
+    return -1;
+}
+
+int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala)
+{
+    char ruta[1024];
+    if (carpeta == NULL || carpeta[0] == '\0' || strlen(carpeta) + 16 > sizeof ruta) return -1;   // no cut path
+    snprintf(ruta, sizeof ruta, "%s/PLANTA00.FPL", carpeta);
+    if (!vdir_crea_ruta(ruta, CIERTO)) return -1;   // the warning names the folder
+    plano_t plano;
+    sp_plano_por_defecto(&plano);
+    int16_t fallos = 0;
+    for (uint16_t g = 1; g <= vdefObra.numGrupos; g++) {
+        planta_uni_t *pl = ope_activa_grupo(g, 0, FALSO);   // nothing shown
+        char fpl[1024], dxf[1024];
+        snprintf(fpl, sizeof fpl, "%s/PLANTA%02u.FPL", carpeta, (unsigned)g);
+        snprintf(dxf, sizeof dxf, "%s/PLANTA%02u.DXF", carpeta, (unsigned)g);
+        if (pl == NULL || !sp_escribe_planta(pl, &vdefObra, &plano, divEscala, fpl, dxf)) fallos++;
+    }
+    return fallos;
+}

@@ -1,0 +1,52 @@
+// selplan.h - the floor-plan drawings of the job: a run of the plans
+// environment with the job's group and floor names and the main program's
+// callback table, the start and end callbacks around each run of
+// floor-plan sheets, and the floor mode's menu handler that opens it.
+//
+// The plans environment (selection, composition, printing, continuation
+// after the beam-drawing program) is a later subsystem reached through the
+// services table (servplan.h): while its slots are empty a run opens
+// nothing and continues nothing.
+//
+// Run data (built at the start of sp_planos and freed at its end, owned by
+// the run): the floors of each group 1..numGrupos, the group names
+// 1..numGrupos, the floor names 0..numPlantas (0 the foundation), the job's
+// data and job folder paths, the callback table.
+//
+// State (this module's): the group current when floor-plan sheets started;
+// the layer tables of the floor plan and setting-out plan kinds between
+// the start and the end callbacks (handed to the sheet, planuni.h).
+#pragma once
+
+#include <cstdint>
+
+#include "plat_base.h"
+#include "servplan.h"
+
+struct planta_uni_t;
+
+// A run of the plans environment: entrar opens the selection (modo BATCH_NO,
+// BATCH_COMPONER or BATCH_IMPRIMIR), else the continuation after the
+// beam-drawing program, only when that program left its list.  Returns the
+// continuation's result (non-zero when it ran), 0 otherwise.
+int16_t sp_planos(int16_t entrar, int16_t modo, struct planta_uni_t *planta);
+
+// The callbacks around a run of floor-plan sheets.
+void pln_plano_de_planta_inicio(void);
+void pln_plano_de_planta_fin(void);
+
+// The floor mode's menu handler of the drawings: saves the floor and opens
+// the selection; returns -1.
+int sp_menu_planos(char tecla, int opcion, void *planta);
+
+// The callback table of a run (what the construction drawings' builder
+// makes of the main program's callbacks).
+void sp_tabla_planos(fnc_planos_t *fnc);
+
+// The batch drawing of the floor plans: for every group g of the job, its
+// floor written with the default floor-plan type at 1:divEscala into
+// carpeta (a folder of the suite's drive, made when missing) as PLANTAgg.FPL
+// and PLANTAgg.DXF.  The file names are made here; nothing of the job's
+// names reaches a path.  Returns the number of groups that failed (0 all
+// written), -1 when the folder cannot be made (or its name is too long).
+int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala);

@@ -1,0 +1,167 @@
+// servplan.h - what the floor drawings use of the later subsystems: the
+// plans environment (plan types, layer tables, its runs), the construction
+// drawings (plot file names, load drawers, the callback table), the load
+// hypotheses, the annotations and the beam and slab results.
+//
+// Those subsystems are not part of the floor program; each fills its slots
+// of one table (sp_registra_servicios) when it starts.  An empty slot is a
+// service that is not there: nothing is drawn for it, a run it would make
+// does not happen, a name it would give is absent.
+//
+// Records declared here for those subsystems, in the order of their members:
+//   plano_t      a floor-plan plan type: per drawing element its switch with
+//                its line thicknesses (grades 0..4) and text sizes (0..4);
+//   replanteo_t  the setting-out options of a setting-out plan type;
+//   capas_plano_t  the layer table of a plan kind (opaque, the environment's).
+#pragma once
+
+#include <cstdint>
+
+#include "plat_base.h"
+
+struct vplan_salida_t;
+struct planta_uni_t;
+struct panyo_t;
+struct obra_t;
+struct punto_t;
+struct lista_t;
+typedef struct capas_plano_t capas_plano_t;
+
+#define TIPO_PLANO_PLANTA 1      // plan kind of floor plans
+#define TIPO_PLANO_REPLANTEO 4   // plan kind of setting-out plans
+
+#define PRG_TRABEX 3
+#define BATCH_NO 0
+#define BATCH_COMPONER 1
+#define BATCH_IMPRIMIR 2
+
+#define ABASE_PLANO 0
+#define ABASE_TABLA 1
+#define ABASE_AMBOS 2
+
+/* ---------------------------------------------------------------- plan types */
+
+// One drawing element of a plan type: on or off, up to two thicknesses and
+// three text sizes.
+typedef struct plano_elemento_t {
+    int16_t con;
+    int16_t grosor, grosor2;
+    int16_t tamanyo, tamanyo2, tamanyo3;
+} plano_elemento_t;
+
+typedef struct plano_t {
+    plano_elemento_t pilares, ejes, rayado, referencia, vigas, int_desc, int_celosia, articulaciones, dimensiones,
+        ref_brochales, ref_porticos, ejes_uni, ejes_reti, graf_losas, graf_huecos, num_y_tram, canto, desnivel,
+        punzonamiento, cortantes, momentos, long_vig, lin_maciz, barras, barras_diam, barras_ltotal, barras_lextr;
+    int16_t cada_eje_uni, simbolo_uni, casetones_reti, solo_ejes_reti;
+    // slab reinforcement: the eight groups, then what all of them share
+    plano_elemento_t aref_long_inf, aref_long_sup, aref_trans_inf, aref_trans_sup, apredet_long_inf,
+        apredet_long_sup, apredet_trans_inf, apredet_trans_sup, armadura, aref_diam, aref_long, aref_lin_igual,
+        aref_distribucion, aref_posicion, aref_patillas;
+    plano_elemento_t abase_long_inf, abase_long_sup, abase_trans_inf, abase_trans_sup, abase_altura;
+    int16_t abase_dibujo;                              // ABASE_PLANO, ABASE_TABLA, ABASE_AMBOS
+    plano_elemento_t vigas_incl, vigas_incl_txt, secc_forj;
+    // hollow-core section
+    plano_elemento_t bordes_alveoplaca, alv_ver_ancho_alveoplaca, alv_referencia, alv_longitud,
+        longitud_placas_biseladas, alv_barras, linea_arm_iguales, alv_distribucion, rotulado_armados;
+    // loads
+    int16_t ot_cargas;
+    plano_elemento_t cargas, cargas_puntuales, cargas_lineales, cargas_superficiales;
+    int16_t desnivel_o_cota;                           // 1 level differences, 0 absolute levels
+    struct replanteo_t *pl_replanteo;                  // setting-out plan types only
+} plano_t;
+
+typedef struct replanteo_t {
+    int16_t por_grupo;
+    int16_t primero, ultimo;
+    int32_t divEscala;
+    int16_t medicion_forjados, unidades, decimales;
+    int32_t valor;
+    int16_t pilares, ref_pilares, dim_pilares, pos_pilares, punto_fijo_pilares, contornos_y_huecos, dim_huecos,
+        pos_huecos, pos_contornos, vigas, ref_brochales, ref_porticos, numeracion_vigas, dim_vigas, desniveles,
+        espesores, secciones, lineas_acotacion, filos_vigas;
+    int16_t tipo_replanteo;                            // 0-based number of the setting-out plan type
+} replanteo_t;
+
+/* ---------------------------------------------------------------- beam sheets */
+
+#define PLANO_ENVOL_VIGAS 18   // plan kind of the beam-envelope sheets
+#define PLANO_ETIQ_VIGAS 19    // plan kind of the beam-label sheets
+
+// The envelope options of a beam-envelope sheet, in the order of its fields
+// (text sizes and thickness grades 0..4).
+typedef struct opciones_envolventes_t {
+    int16_t tamanyo1;
+    int16_t grosor[5];
+    int16_t tamanyo2, tamanyo3, tamanyo4;
+} opciones_envolventes_t;
+
+// The label options of a beam-label sheet, in the order of its fields.
+typedef struct opciones_etiquetas_t {
+    int16_t tamanyo1, grosor1, grosor2, tamanyo2, grosor3, tamanyo3, grosor4, tamanyo4, grosor5, tamanyo5, tamanyo6;
+    int16_t cota_total, cota_parcial, cota_negativos;   // the dimensioning switches
+    int16_t tamanyo7;
+} opciones_etiquetas_t;
+
+/* ---------------------------------------------------------------- the callback table of a run */
+
+// The floor-plan part of the main program's callbacks, handed to the plans
+// environment: a run of floor-plan sheets starts and ends, each sheet.
+typedef int16_t (*sp_plano_de_planta_t)(const char *fichero, struct obra_t *obra, int16_t nGrupo, int16_t nPlanta,
+                                        plano_t *plano, double divEscala, int16_t dxf, int16_t conCosmetica,
+                                        BYTE hipotesis);
+typedef struct fnc_planos_t {
+    sp_plano_de_planta_t plano_de_planta;
+    void (*fin_destruir_y_salir)(int16_t codigo);
+    void (*inicio)(void);
+    void (*fin)(void);
+} fnc_planos_t;
+
+/* ---------------------------------------------------------------- the services */
+
+typedef struct sp_servicios_t {
+    // construction drawings: the plot file path of a plan name (new string)
+    char *(*nombre_fichero_fpl)(const char *nombre);
+    // plans environment: the layer table of a plan kind, a component's layer
+    // name and colour in it (NULL: no such component)
+    capas_plano_t *(*lee_capas_usuario)(int16_t tipoPlano);
+    void (*libera_capas)(capas_plano_t *capas);
+    const char *(*busca_capa)(uint16_t codigo, const capas_plano_t *capas, BYTE *color);
+    // plans environment: the selection run and the continuation after the
+    // beam-drawing program (non-zero when it ran); whether that program left
+    // its list (deleted with borrar)
+    int16_t (*selecciona_planos)(struct obra_t *obra, int32_t numGrupos, int32_t numPlantas,
+                                 const int32_t *numPlantasGrupo, const char *texto, char *const *nombreGrupo,
+                                 char *const *nombrePlanta, int16_t prog, const char *carpetaDatos, int16_t modo,
+                                 const char *carpetaObra, const fnc_planos_t *fncPlanos);
+    int16_t (*continua_planos)(struct obra_t *obra, int32_t numGrupos, int32_t numPlantas,
+                               const int32_t *numPlantasGrupo, const char *texto, char *const *nombreGrupo,
+                               char *const *nombrePlanta, int16_t prog, const char *carpetaDatos, int16_t modo,
+                               const char *carpetaObra, const fnc_planos_t *fncPlanos);
+    BOOL (*vuelve_de_planos_de_vigas)(BOOL borrar);
+    // load drawers and hypothesis names
+    void (*carga_puntual)(struct vplan_salida_t *salida, double valor, double divEscala, double x, double y,
+                          double alto, BYTE capa, double h2);
+    void (*carga_lineal)(struct vplan_salida_t *salida, double valor, double divEscala, const struct punto_t *p1,
+                         const struct punto_t *p2, double alto, BYTE capa, BYTE pluma);
+    void (*carga_superficial)(struct vplan_salida_t *salida, double valor, double divEscala, struct lista_t *puntos,
+                              double cx, double cy, double alto, BYTE capa, BYTE pluma);
+    const char *(*nombre_hipotesis)(struct obra_t *obra, int16_t hipotesis);   // NULL beyond the job's
+    // annotations of a floor
+    void (*dibuja_anotaciones)(struct vplan_salida_t *salida, struct planta_uni_t *planta, double divEscala,
+                               double tolerancia);
+    // slab results: reinforcement and punching, floor reinforcements, joist
+    // moments and shears of a one-way panel (into the drawing lists)
+    void (*dibuja_armados)(struct vplan_salida_t *salida, struct planta_uni_t *planta, const BYTE *plumas,
+                           const plano_t *plano, int16_t e, int32_t divEscala);
+    void (*dibuja_refuerzos)(struct planta_uni_t *planta, const BYTE *plumas, const plano_t *plano,
+                             int32_t divEscala);
+    void (*textos_panyo)(struct panyo_t *panyo, const BYTE *plumas);
+    // plans environment: the options of the beam sheets, from the plans
+    // folder or their defaults
+    void (*lee_opciones_envolventes)(opciones_envolventes_t *opciones);
+    void (*lee_opciones_etiquetas)(opciones_etiquetas_t *opciones);
+} sp_servicios_t;
+
+void sp_registra_servicios(const sp_servicios_t *servicios);   // copied; NULL empties every slot
+const sp_servicios_t *sp_servicios(void);

@@ -1,0 +1,920 @@
+// Tests of the floor in drawings: the element layer table and the plot
+// variables file, the drawing lists written on their layers, plan text
+// blocks, the floor's content family by family, the floor-plan sheet into a
+// plot file read back and into a DXF file (exported for the independent
+// audit when PRUEBA_AUDITORIA_DXF names a folder), and the plans entry.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bigpilar.h"
+#include "cargas.h"
+#include "dibelpla.h"
+#include "dibplant.h"
+#include "micono.h"
+#include "opgendib.h"
+#include "panyo.h"
+#include "planfpx.h"
+#include "planpil.h"
+#include "planta.h"
+#include "planuni.h"
+#include "planunip.h"
+#include "plotvars.h"
+#include "prueba_informes.h"
+#include "prueba_planos.h"
+#include "prueba_planta.h"
+#include "prueba_trabex.h"
+#include "rotplano.h"
+#include "selplan.h"
+#include "servplan.h"
+#include "velkdir.h"
+#include "vigueta.h"
+#include "vplan.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
+
+namespace {
+
+std::vector<unsigned char> lee_bytes(const char *ruta)
+{
+    char s[VELK_MAX_PATH];
+    vdir_ruta_sistema(ruta, s);
+    std::ifstream f(s, std::ios::binary);
+    return std::vector<unsigned char>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+void escribe_bytes(const char *ruta, const std::vector<unsigned char> &b)
+{
+    char s[VELK_MAX_PATH];
+    vdir_ruta_sistema(ruta, s);
+    std::ofstream f(s, std::ios::binary);
+    f.write(reinterpret_cast<const char *>(b.data()), static_cast<std::streamsize>(b.size()));
+}
+
+void pon16(std::vector<unsigned char> &b, size_t o, int v)
+{
+    b[o] = static_cast<unsigned char>(v & 0xFF);
+    b[o + 1] = static_cast<unsigned char>((v >> 8) & 0xFF);
+}
+
+void pon_doble(std::vector<unsigned char> &b, size_t o, double d)
+{
+    uint64_t u;
+    memcpy(&u, &d, 8);
+    for (int i = 0; i < 8; i++) b[o + i] = static_cast<unsigned char>(u >> (8 * i));
+}
+
+// The 92 bytes of a plot variables file, from the fields in file order.
+std::vector<unsigned char> fichero(const std::vector<int> &v12, double r1, double r2, int v13, const char *dir,
+                                   const char *txt, const char *fuente)
+{
+    std::vector<unsigned char> b(92, 0);
+    pon16(b, 0, 1);
+    for (size_t i = 0; i < 12; i++) pon16(b, 2 + 2 * i, v12[i]);
+    pon_doble(b, 26, r1);
+    pon_doble(b, 34, r2);
+    pon16(b, 42, v13);
+    memcpy(&b[44], dir, strlen(dir));
+    memcpy(&b[79], txt, strlen(txt));
+    memcpy(&b[83], fuente, strlen(fuente));
+    return b;
+}
+
+class Planos : public PruebaPlanta {
+protected:
+    std::vector<planta_uni_t *> plantas_;
+
+    void SetUp() override
+    {
+        PruebaPlanta::SetUp();
+        obra_libera(&vdefObra);
+        prueba_trabex_crea_obra(&vdefObra, "/OBRAS/PRUEBA.Q8A");
+        dp_reinicia();
+        opgen_reinicia();
+        plv_reinicia();
+        pu_registra_etiquetas(nullptr);
+        sp_registra_servicios(nullptr);
+        vdir_crea_directorio_si_no_existe("/PLANOS");
+        prueba_instala_fuentes(unidad.actual());
+    }
+    void TearDown() override
+    {
+        for (planta_uni_t *p : plantas_) pl_borra(p);
+        pu_registra_etiquetas(nullptr);
+        sp_registra_servicios(nullptr);
+        pu_libera_listas();
+        if (plvElementos != nullptr) plv_libera_elementos(nullptr);
+        PruebaPlanta::TearDown();
+    }
+    planta_uni_t *grupo(uint16_t g, BOOL con_panyo = FALSO)
+    {
+        planta_uni_t *pl = prueba_planta_dibujable(g, con_panyo);
+        plantas_.push_back(pl);
+        return pl;
+    }
+    // An open plan of rows 0..103 each on the layer of its number, every pen p.
+    void abre_plan(const char *ruta, BYTE p)
+    {
+        plv_inicia_elementos(nullptr, 0);
+        for (int i = 0; i < PLV_NUM_ELEMENTOS; i++) plvElementos[i].capa = cad_duplica(std::to_string(i).c_str());
+        memset(plumas_, p, sizeof plumas_);
+        memset(colores_, 3, sizeof colores_);
+        salida_ = fpx_abre_fichero(ruta, colores_, reinterpret_cast<int8_t *>(plumas_));
+        ASSERT_NE(salida_, nullptr);
+        for (int i = 0; i < PLV_NUM_ELEMENTOS; i++)
+            vplan_define_capa(salida_, static_cast<BYTE>(i), ("C" + std::to_string(i)).c_str(), p, 3, 0, 0);
+    }
+    BYTE plumas_[PLV_NUM_ELEMENTOS] = {}, colores_[PLV_NUM_ELEMENTOS] = {};
+    vplan_salida_t *salida_ = nullptr;
+};
+
+/* ---------------------------------------------------------------- the layer table */
+
+// The rows as the table of layers gives them, and rows 16 and 18 never get a
+// layer even with every family of a sheet on.
+TEST_F(Planos, TablaDeCapas)
+{
+    const std::map<int, std::pair<int, int>> filas = {
+        {0, {347, 3}}, {5, {1056, 2}}, {12, {631, 3}}, {16, {0, 3}}, {17, {377, 1}}, {18, {0, 3}},
+        {22, {381, 3}}, {25, {1079, 1}}, {63, {1777, 1}}, {86, {1823, 1}}, {95, {2345, 3}}, {103, {1944, 1}}};
+    for (auto &[f, v] : filas) {
+        EXPECT_EQ(spMsgCapas[f].mensaje, v.first) << f;
+        EXPECT_EQ(spMsgCapas[f].tipo, v.second) << f;
+    }
+    int por_tipo[4] = {0, 0, 0, 0};
+    for (const spMsgCapa_t &m : spMsgCapas) por_tipo[m.tipo]++;
+    EXPECT_EQ(por_tipo[SP_SOLO_REPLANTEO], 1);
+    EXPECT_EQ(por_tipo[SP_PLANTA_Y_REPLANTEO], 31);
+    EXPECT_EQ(por_tipo[SP_SOLO_PLANTA], 72);
+
+    plv_inicia_elementos(nullptr, 0);
+    plano_t p = prueba_plano_planta();
+    p.punzonamiento = plano_elemento_t{1, 1, 1, 1, 1, 1};
+    p.desnivel = p.punzonamiento;
+    BYTE plumas[PLV_NUM_ELEMENTOS], colores[PLV_NUM_ELEMENTOS];
+    sp_plumas_plano(plumas, colores, &p, 50, nullptr);
+    EXPECT_EQ(plvElementos[16].capa, nullptr);
+    EXPECT_EQ(plvElementos[18].capa, nullptr);
+    EXPECT_NE(plumas[18], 0);   // its pen serves the punching texts of row 17
+    EXPECT_EQ(plvElementos[5].capa, nullptr);   // setting-out only
+    ASSERT_NE(plvElementos[6].capa, nullptr);
+    EXPECT_STREQ(plvElementos[6].capa, "Vigas");
+    EXPECT_NE(plumas[6], 0);
+    EXPECT_NE(plumas[17], 0);
+    plv_libera_elementos(nullptr);
+
+    // the setting-out sheet: row 5 only there, rows of floor plans only left out
+    plv_inicia_elementos(nullptr, 0);
+    replanteo_t r = prueba_replanteo();
+    r.dim_pilares = 1;
+    sp_plumas_plano(plumas, colores, &p, 50, &r);
+    EXPECT_NE(plvElementos[5].capa, nullptr);
+    EXPECT_EQ(plvElementos[17].capa, nullptr);
+    EXPECT_EQ(plumas[17], 0);
+    EXPECT_NE(plumas[5], 0);
+}
+
+// Names made valid for DXF and unique on the sheet.
+TEST_F(Planos, NombresDeCapaValidosYUnicos)
+{
+    plv_inicia_elementos(nullptr, 0);
+    plano_t p = prueba_plano_planta();
+    BYTE plumas[PLV_NUM_ELEMENTOS], colores[PLV_NUM_ELEMENTOS];
+    sp_plumas_plano(plumas, colores, &p, 50, nullptr);
+    std::set<std::string> vistos;
+    for (int i = 0; i < PLV_NUM_ELEMENTOS; i++) {
+        if (plvElementos[i].capa == nullptr) continue;
+        std::string n = plvElementos[i].capa;
+        EXPECT_EQ(n.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789$-_"),
+                  std::string::npos) << n;
+        for (char &c : n) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+        EXPECT_TRUE(vistos.insert(n).second) << n;
+    }
+    EXPECT_STREQ(plvElementos[0].capa, "Ejes_de_pilares");
+}
+
+/* ---------------------------------------------------------------- the plot variables file */
+
+TEST_F(Planos, SinNombreSoloLaTabla)
+{
+    plv_variables()->valor3 = 7;
+    plv_inicia_elementos(nullptr, 0);
+    ASSERT_NE(plvElementos, nullptr);
+    for (int i = 0; i < PLV_NUM_ELEMENTOS; i++) {
+        EXPECT_EQ(plvElementos[i].capa, nullptr);
+        EXPECT_EQ(plvElementos[i].descripcion, nullptr);
+    }
+    EXPECT_EQ(plv_variables()->valor3, 7);
+    plv_libera_elementos(nullptr);
+    EXPECT_EQ(plvElementos, nullptr);
+}
+
+// A missing file gives the defaults of its mode; the file written holds
+// them in the 92 bytes of its layout.
+TEST_F(Planos, FicheroDeVariablesPorDefecto)
+{
+    struct caso_t {
+        int16_t etiq;
+        std::vector<int> v12;
+        double r1, r2;
+    };
+    const caso_t casos[] = {
+        {1, {297, 210, 75, 0, 95, 70, 12, 12, 25, 25, 20, 15}, 1.0, 1.0},
+        {0, {840, 594, 50, 0, 200, 300, 1, 1, 0, 0, 0, 0}, 0.0, 0.0},
+    };
+    for (const caso_t &c : casos) {
+        plv_reinicia();
+        const char *nombre = "/PLANOS/VARS.DAT";
+        vdir_borra_fichero(nombre);
+        plv_inicia_elementos(c.etiq ? nombre : nullptr, c.etiq);
+        if (!c.etiq) plv_valores_por_defecto(plv_variables(), 0);
+        EXPECT_TRUE(lee_bytes(nombre).empty()) << "nothing is written before the table is freed";
+        // rows 0..9 of the built-in defaults, with a name only
+        if (c.etiq) {
+            ASSERT_NE(plvElementos[3].capa, nullptr);
+            EXPECT_STREQ(plvElementos[3].capa, "RAYADO");
+            EXPECT_EQ(plvElementos[3].pluma1, 3);
+            EXPECT_EQ(plvElementos[9].color, 7);
+            EXPECT_EQ(plvElementos[10].capa, nullptr);
+        }
+        plv_libera_elementos(nombre);
+        EXPECT_EQ(lee_bytes(nombre), fichero(c.v12, c.r1, c.r2, 41, "\\USR\\VELK\\BRALDEN", "%%c", "monotxt"))
+            << "etiq " << c.etiq;
+    }
+}
+
+// A file whose valor3 is 0 is unusable: the plan defaults go over it and
+// valor9 .. real2 stay as the file held them.
+TEST_F(Planos, Valor3CeroConservaValor9AReal2)
+{
+    const char *nombre = "/PLANOS/VARS.DAT";
+    escribe_bytes(nombre, fichero({1, 2, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 2.5, 3.5, 13, "X", "Y", "Z"));
+    plv_inicia_elementos(nombre, 1);
+    plv_libera_elementos(nullptr);
+    // the label defaults are whole
+    EXPECT_EQ(plv_variables()->valor9, 25);
+    plv_reinicia();
+    // plan mode through the defaults after a read: the file's valor9..real2 kept
+    escribe_bytes(nombre, fichero({1, 2, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 2.5, 3.5, 13, "X", "Y", "Z"));
+    plv_inicia_elementos(nombre, 1);
+    plv_libera_elementos(nullptr);
+    plv_variables()->valor9 = 9, plv_variables()->real1 = 2.5;
+    plv_valores_por_defecto(plv_variables(), 0);
+    EXPECT_EQ(plv_variables()->ancho_hoja, 840);
+    EXPECT_EQ(plv_variables()->valor9, 9);
+    EXPECT_DOUBLE_EQ(plv_variables()->real1, 2.5);
+    EXPECT_STREQ(plv_textos()->fuente, "monotxt");
+}
+
+// Files of the wrong size are refused with a warning naming them and the
+// defaults applied; texts without their zero are cut within their widths.
+TEST_F(Planos, FicherosDeVariablesDanyados)
+{
+    const char *nombre = "/PLANOS/VARS.DAT";
+    std::vector<unsigned char> buena = fichero({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 2.5, 3.5, 13, "D", "T", "F");
+    std::vector<unsigned char> sin_ceros = buena;
+    for (size_t i = 44; i < 92; i++) sin_ceros[i] = 'A';
+    struct caso_t {
+        const char *que;
+        std::vector<unsigned char> bytes;
+        bool avisa;
+        int ancho;
+        std::string dir, txt, fuente;
+    };
+    const caso_t casos[] = {
+        {"corto", std::vector<unsigned char>(buena.begin(), buena.begin() + 50), true, 297, "\\USR\\VELK\\BRALDEN", "%%c", "monotxt"},
+        {"largo", [&] { auto b = buena; b.resize(100, 0); return b; }(), true, 297, "\\USR\\VELK\\BRALDEN", "%%c", "monotxt"},
+        {"sin ceros", sin_ceros, false, 1, std::string(34, 'A'), "AAA", "AAAAAAAA"},
+        {"bueno", buena, false, 1, "D", "T", "F"},
+    };
+    for (const caso_t &c : casos) {
+        plv_reinicia();
+        escribe_bytes(nombre, c.bytes);
+        auto cajas = prueba_informes([&] { plv_inicia_elementos(nombre, 1); });
+        plv_libera_elementos(nullptr);
+        EXPECT_EQ(cajas.size(), c.avisa ? 1u : 0u) << c.que;
+        if (c.avisa && !cajas.empty()) {
+            EXPECT_NE(cajas[0].find("VARS.DAT"), std::string::npos) << cajas[0];
+        }
+        EXPECT_EQ(plv_variables()->ancho_hoja, c.ancho) << c.que;
+        EXPECT_EQ(plv_textos()->directorio, c.dir) << c.que;
+        EXPECT_EQ(plv_textos()->texto, c.txt) << c.que;
+        EXPECT_EQ(plv_textos()->fuente, c.fuente) << c.que;
+    }
+}
+
+// A name beyond 70 characters is cut to its first 70.
+TEST_F(Planos, NombreLargoSeCorta)
+{
+    std::string largo = "/PLANOS/" + std::string(62, 'N');   // 70 characters
+    plv_inicia_elementos((largo + "MAS").c_str(), 1);
+    plv_libera_elementos((largo + "MAS").c_str());
+    EXPECT_EQ(lee_bytes(largo.c_str()).size(), 92u);
+}
+
+/* ---------------------------------------------------------------- drawing lists */
+
+// Segments, circles and texts on their layers, divided by the divisor: a
+// 5 m segment at 1:50 is 0.1 long; a text of no characters moves half its
+// height across its direction; pen 255 keeps the layer's pen.
+TEST_F(Planos, ListasEnSuCapaYEscala)
+{
+    abre_plan("/PLANOS/LISTAS.FPL", 2);
+    lista_t *l = l_crear();
+    l_insertar_cola(p_crea(0, 0), l);
+    l_insertar_cola(p_crea(5, 0), l);
+    l_insertar_cola(p_crea(9, 9), l);   // unpaired: left out
+    EXPECT_EQ(fpx_dibuja_lista(salida_, l, 'L', 2, 6, 50), 1);
+    lista_t *c = l_crear();
+    l_insertar_cola(p_crea(10, 20), c);
+    l_insertar_cola(p_crea(2.5, 99), c);
+    fpx_dibuja_lista(salida_, c, 'C', 2, 2, 50);
+    lista_t *t = l_crear();
+    ptx_t *vacio = ptx_crea(p_crea(1, 1), 0, 0, 0.0, "");
+    vacio->altura = 0.2;
+    ptx_t *girado = ptx_crea(p_crea(0, 0), 0, 0, M_PI / 2, "AB");
+    girado->altura = 0.2;
+    l_insertar_cola(vacio, t);
+    l_insertar_cola(girado, t);
+    fpx_dibuja_lista(salida_, t, 'T', 2, 13, 1);
+    lista_t *vacia = l_crear();
+    fpx_dibuja_lista(salida_, vacia, 'L', FPX_SIN_PLUMA, 7, 1);
+    fpx_cierra_plano(salida_);
+    EXPECT_FALSE(fpx_plano_abierto());
+    l_destruir_con_datos(reinterpret_cast<l_destructor_t>(p_libera), l);
+    l_destruir_con_datos(reinterpret_cast<l_destructor_t>(p_libera), c);
+    l_destruir_con_datos(reinterpret_cast<l_destructor_t>(ptx_libera), t);
+    l_destruir(vacia);
+    plv_libera_elementos(nullptr);
+
+    prueba_fpl_t f = prueba_lee_fpl("/PLANOS/LISTAS.FPL");
+    ASSERT_TRUE(f.completo);
+    ASSERT_EQ(f.lineas.size(), 1u);
+    EXPECT_NEAR(f.lineas[0][2] - f.lineas[0][0], 0.1, 1e-5);
+    EXPECT_EQ(f.lineas[0][4], 6);
+    ASSERT_EQ(f.circulos.size(), 1u);
+    EXPECT_NEAR(f.circulos[0][0], 0.2, 1e-5);
+    EXPECT_NEAR(f.circulos[0][1], 0.4, 1e-5);
+    EXPECT_NEAR(f.circulos[0][2], 0.05, 1e-4);
+    EXPECT_EQ(f.circulos[0][3], 2);
+    ASSERT_EQ(f.textos.size(), 2u);
+    EXPECT_NEAR(f.textos[0].x, 1.0, 1e-5);
+    EXPECT_NEAR(f.textos[0].y, 1.1, 1e-5);
+    EXPECT_EQ(f.textos[0].capa, 13);
+    // turned a quarter: w = 2 x 0.1 along (0, 1), m = 0.1 across it
+    EXPECT_NEAR(f.textos[1].x, -0.1, 1e-4);
+    EXPECT_NEAR(f.textos[1].y, 0.2, 1e-4);
+}
+
+// A list handed to the content writer is emptied; pen 0 draws nothing.
+TEST_F(Planos, ListaConPlumaCeroSeVaciaSinDibujar)
+{
+    abre_plan("/PLANOS/CERO.FPL", 1);
+    lista_t *l = l_crear();
+    l_insertar_cola(p_crea(0, 0), l);
+    l_insertar_cola(p_crea(1, 0), l);
+    EXPECT_EQ(pu_dibuja_lista(salida_, l, 'L', 0, "4", 0, 1, reinterpret_cast<l_destructor_t>(p_libera)), 1);
+    EXPECT_TRUE(l_vacia(l));
+    l_destruir(l);
+    EXPECT_EQ(pu_dibuja_lista(salida_, nullptr, 'L', 1, "4", 0, 1, nullptr), 1);
+    fpx_cierra_plano(salida_);
+    plv_libera_elementos(nullptr);
+    EXPECT_EQ(prueba_lee_fpl("/PLANOS/CERO.FPL").lineas.size(), 0u);
+}
+
+// Dashes of 2u and gaps of u, the first from p1 and the last to p2.
+TEST_F(Planos, LineaDiscontinua)
+{
+    struct caso_t {
+        int16_t n;
+        std::vector<double> extremos;   // along a line of length 14
+    };
+    const caso_t casos[] = {{0, {}}, {1, {0, 14}}, {5, {0, 2, 3, 5, 6, 8, 9, 11, 12, 14}}};
+    for (const caso_t &c : casos) {
+        lista_t *l = l_crear();
+        punto_t a = {0, 0}, b = {14, 0};
+        pu_discontinua(&a, &b, c.n, l);
+        std::vector<double> xs;
+        while (!l_vacia(l)) {
+            punto_t *p = static_cast<punto_t *>(l_extraer_cabeza(l));
+            xs.push_back(std::round(p->x * 1e6) / 1e6);
+            p_libera(p);
+        }
+        l_destruir(l);
+        EXPECT_EQ(xs, c.extremos) << c.n;
+    }
+}
+
+/* ---------------------------------------------------------------- drawing elements of the beam sheets */
+
+// The envelope sheet has nine elements for eight layers (layer 1 a text
+// then a line), the label sheet twelve; another kind is refused.
+TEST_F(Planos, ElementosDeLasHojasDeVigas)
+{
+    vplan_salida_t *s = vplan_crea_salida_fpl("/PLANOS/ELEM.FPL");
+    ASSERT_NE(s, nullptr);
+    array_t *env = dibelpla_crea_elementos(s, PLANO_ENVOL_VIGAS, nullptr, 50);
+    ASSERT_EQ(arr_GetNumElementos(env), 9u);
+    const elemento_plano_t *e0 = static_cast<const elemento_plano_t *>(arr_GetPuntero(env, 0));
+    const elemento_plano_t *e1 = static_cast<const elemento_plano_t *>(arr_GetPuntero(env, 1));
+    EXPECT_EQ(e0->capa, 1);
+    EXPECT_EQ(e1->capa, 1);
+    EXPECT_LT(e0->altura, DBL_MAX);
+    EXPECT_EQ(e1->altura, DBL_MAX);
+    EXPECT_EQ(static_cast<const elemento_plano_t *>(arr_GetPuntero(env, 8))->capa, 8);
+    array_t *eti = dibelpla_crea_elementos(s, PLANO_ETIQ_VIGAS, nullptr, 50);
+    ASSERT_EQ(arr_GetNumElementos(eti), 12u);
+    for (uint32_t i = 0; i < 12; i++)
+        EXPECT_EQ(static_cast<const elemento_plano_t *>(arr_GetPuntero(eti, i))->capa, i + 1);
+    array_t *otro = nullptr;
+    auto cajas = prueba_informes([&] { otro = dibelpla_crea_elementos(s, 3, nullptr, 50); });
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(arr_GetNumElementos(otro), 0u);
+    // a line element sets its pen always; a text element with pen 255 keeps the layer's
+    elemento_plano_t linea = *e1, texto = *e0;
+    linea.pluma = 3;
+    texto.pluma = 255;
+    dibelpla_linea(s, 0, 0, 50, 0, &linea, 50);
+    dibelpla_texto(s, 0, 0, 5, 0, "T", 1, &texto, 50);
+    dibelpla_circulo(s, 50, 50, 25, e0, 50);
+    vplan_cierra_salida(s);
+    arr_DestruirPunteros(env, mem_free);
+    arr_DestruirPunteros(eti, mem_free);
+    arr_DestruirPunteros(otro, mem_free);
+    prueba_fpl_t f = prueba_lee_fpl("/PLANOS/ELEM.FPL");
+    ASSERT_EQ(f.capas.size(), 8u + 12u - 8u);   // layers 1..12 (the label sheet's redefine 1..8)
+    ASSERT_EQ(f.lineas.size(), 1u);
+    EXPECT_NEAR(f.lineas[0][2], 1.0, 1e-5);
+    EXPECT_EQ(f.plumas[1].count(3), 1u);   // the line's own pen
+    ASSERT_EQ(f.textos.size(), 1u);
+    EXPECT_EQ(f.textos[0].pluma, f.pluma_capa[1]);
+    EXPECT_NEAR(f.textos[0].alto, 0.1, 1e-4);
+    ASSERT_EQ(f.circulos.size(), 1u);
+    EXPECT_NEAR(f.circulos[0][2], 0.5, 1e-4);
+}
+
+/* ---------------------------------------------------------------- plan texts */
+
+// Nine anchors at 0 and 30 degrees: the first collected line sits where the
+// anchor puts the block's top, one half spacing below it and back by half
+// its length; anchor 0 is anchor 5.
+TEST_F(Planos, BloqueDeTextosNueveAnclajes)
+{
+    const int tabla[10][2] = {{0, 5}, {5, 10}, {0, 10}, {-5, 10}, {5, 5}, {0, 5}, {-5, 5}, {5, 0}, {0, 0}, {-5, 0}};
+    const char *textos[2] = {"ABC", "DE"};
+    const double alturas[2] = {0.2, 0.2};
+    for (double grados : {0.0, 30.0}) {
+        const double a = grados * M_PI / 180, c = cos(a), s = sin(a);
+        for (int16_t ancla = 0; ancla <= 9; ancla++) {
+            punto_t p = {1, 2};
+            double W = 0, H = 0;
+            rotulo_dibuja_bloque(nullptr, &p, ancla, a, c, s, 2, textos, alturas, FALSO, CIERTO, &W, &H);
+            EXPECT_NEAR(H, 0.4, 1e-12);
+            EXPECT_GT(W, 0);
+            ASSERT_EQ(l_longitud(puTextos), 2);
+            const ptx_t *t = static_cast<const ptx_t *>(l_cabeza(puTextos));
+            const double fx = tabla[ancla][0] / 10.0, fy = tabla[ancla][1] / 10.0;
+            const double x0 = p.x + fx * W * c - fy * H * s, y0 = p.y + fx * W * s + fy * H * c;
+            const double L = 3 * 0.2 / 2;
+            EXPECT_NEAR(t->punto->x, x0 + 0.2 * s - L * c, 1e-9) << grados << " " << ancla;
+            EXPECT_NEAR(t->punto->y, y0 - 0.2 * c - L * s, 1e-9) << grados << " " << ancla;
+            EXPECT_DOUBLE_EQ(t->angulo, a);
+            EXPECT_DOUBLE_EQ(t->altura, 0.2);
+            pu_libera_listas();
+        }
+    }
+}
+
+// Lines of 0.2 and 0.3 spaced 0.3 each when equalized; drawn at once they
+// go to the channel, nothing is collected.
+TEST_F(Planos, BloqueIgualadoYDibujado)
+{
+    const char *textos[2] = {"A", "B"};
+    const double alturas[2] = {0.2, 0.3};
+    punto_t p = {0, 0};
+    double H = 0;
+    rotulo_dibuja_bloque(nullptr, &p, 8, 0, 1, 0, 2, textos, alturas, CIERTO, CIERTO, nullptr, &H);
+    EXPECT_NEAR(H, 0.6, 1e-12);
+    const ptx_t *segundo = static_cast<const ptx_t *>(l_cola(puTextos));
+    EXPECT_NEAR(segundo->punto->y, -0.6, 1e-12);   // anchor 8 grows downwards from the point
+    pu_libera_listas();
+
+    abre_plan("/PLANOS/BLOQUE.FPL", 1);
+    rotulo_dibuja_bloque(salida_, &p, 8, 0, 1, 0, 2, textos, alturas, FALSO, FALSO, nullptr, &H);
+    EXPECT_EQ(puTextos, nullptr);
+    fpx_cierra_plano(salida_);
+    plv_libera_elementos(nullptr);
+    prueba_fpl_t f = prueba_lee_fpl("/PLANOS/BLOQUE.FPL");
+    ASSERT_EQ(f.textos.size(), 2u);
+    EXPECT_NEAR(f.textos[0].y, -0.1, 1e-5);
+    EXPECT_NEAR(f.textos[1].y, -0.35, 1e-5);
+}
+
+/* ---------------------------------------------------------------- the sheet */
+
+// The floor of the test job: columns with axes, outlines and start hatches,
+// beams, every family on its layer with its pen, the layers named, every
+// coordinate divided by the divisor.
+TEST_F(Planos, HojaDePlantaEnFicheroDeDibujo)
+{
+    planta_uni_t *pl = grupo(1);
+    plano_t p = prueba_plano_planta();
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/HOJA.FPL", pl, &p, 50), 1);
+    prueba_fpl_t f = prueba_lee_fpl("/PLANOS/HOJA.FPL");
+    ASSERT_TRUE(f.completo);
+    EXPECT_EQ(f.capas[0], "Ejes_de_pilares");
+    EXPECT_EQ(f.capas[1], "Pilares");
+    EXPECT_EQ(f.capas[6], "Vigas");
+    EXPECT_EQ(f.capas.count(16), 0u);
+    // four columns: two axes of three segments each, four sides
+    EXPECT_EQ(f.lineas_de(0), 4 * 2 * 3);
+    EXPECT_EQ(f.lineas_de(1), 4 * 4);
+    EXPECT_GT(f.lineas_de(6), 6 * 2);
+    for (auto &[capa, pl_] : f.plumas) {
+        EXPECT_EQ(pl_.size(), 1u) << "layer " << capa;
+        EXPECT_EQ(*pl_.begin(), f.pluma_capa[capa]) << "layer " << capa;
+    }
+    double xmax = 0;
+    for (auto &l : f.lineas) xmax = std::max({xmax, l[0], l[2]});
+    double dx = 0, dy = 0;
+    bp_dimensiones(static_cast<bigpilar_t *>(l_cabeza(pl_pilares(pl))), &dx, &dy);
+    EXPECT_NEAR(xmax, (6 + dx + 0.21) / 50, 1e-4);   // the axis mark past the right columns
+    EXPECT_EQ(vdef_plPlano, nullptr);
+    EXPECT_EQ(plvElementos, nullptr);
+}
+
+// Pen 0 leaves a family out; its layer is still defined.
+TEST_F(Planos, PlumaCeroDejaFueraLaFamilia)
+{
+    planta_uni_t *pl = grupo(1);
+    plano_t p = prueba_plano_planta();
+    p.ejes.con = 0;
+    p.rayado.con = 0;
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/SINEJES.FPL", pl, &p, 50), 1);
+    prueba_fpl_t f = prueba_lee_fpl("/PLANOS/SINEJES.FPL");
+    EXPECT_EQ(f.lineas_de(0), 0);
+    EXPECT_EQ(f.lineas_de(3), 0);
+    EXPECT_EQ(f.capas.count(0), 1u);
+    EXPECT_EQ(f.lineas_de(1), 16);
+}
+
+// The label families are called in their order and their texts go to their
+// layers with their pens.
+TEST_F(Planos, OrdenDeLasFamilias)
+{
+    prueba_registra_etiquetas();
+    planta_uni_t *pl = grupo(1, CIERTO);
+    plano_t p = prueba_plano_planta();
+    p.desnivel = plano_elemento_t{1, 1, 1, 1, 1, 1};
+    p.ejes_uni.con = 1;
+    p.long_vig = plano_elemento_t{1, 1, 1, 1, 1, 1};
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/ORDEN.FPL", pl, &p, 50), 1);
+    const std::vector<std::string> orden = {"rotulos_vigas", "nombres_tramos", "referencias_pilares",
+                                            "textos_viguetas", "etiquetas_unidir", "etiquetas", "cotas",
+                                            "articulaciones", "rotulos_alineaciones"};
+    EXPECT_EQ(prueba_familias, orden);
+    prueba_fpl_t f = prueba_lee_fpl("/PLANOS/ORDEN.FPL");
+    EXPECT_EQ(f.textos_de(9), 2);    // beam labels and span names
+    EXPECT_EQ(f.textos_de(4), 1 + 4);   // the references' text and the names of the four columns
+    EXPECT_EQ(f.textos_de(28), 1);
+    EXPECT_EQ(f.textos_de(13), 1);
+    EXPECT_EQ(f.textos_de(14), 1);
+    EXPECT_EQ(f.textos_de(15), 1);
+    EXPECT_EQ(f.textos_de(12), 1);
+    for (const prueba_texto_fpl_t &t : f.textos) EXPECT_EQ(t.pluma, f.pluma_capa[t.capa]) << t.texto;
+    EXPECT_EQ(puTextos, nullptr);
+}
+
+// The joist lines of one-way panels alternate the order of their ends, and
+// the alternation runs on across panels.
+TEST_F(Planos, ExtremosDeViguetasAlternan)
+{
+    planta_uni_t *pl = grupo(1, CIERTO);
+    panyo_t *pa = static_cast<panyo_t *>(l_cabeza(pl_panyos(pl)));
+    ASSERT_NE(pa, nullptr);
+    ASSERT_EQ(pa_tipo_panyo(pa), PANYO_UNIDIR);
+    if (pa->viguetas == nullptr) pa->viguetas = l_crear();
+    for (double y : {1.0, 2.0, 3.0}) {
+        l_insertar_cola(vt_crea(p_crea(0.5, y), p_crea(2.5, y), 'N'), pa->viguetas);
+    }
+    plano_t p = prueba_plano_planta();
+    const BOOL antes = pu_origen_primero();
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/VTAS.FPL", pl, &p, 1), 1);
+    prueba_fpl_t f = prueba_lee_fpl("/PLANOS/VTAS.FPL");
+    std::vector<bool> desde_origen;
+    for (auto &l : f.lineas)
+        if (l[4] == EL_VTAS) desde_origen.push_back(std::fabs(l[0] - 0.5) < 1e-4);
+    ASSERT_EQ(desde_origen.size(), 3u);
+    EXPECT_EQ(desde_origen, (std::vector<bool>{bool(antes), !bool(antes), bool(antes)}));
+    EXPECT_EQ(pu_origen_primero(), !antes);
+}
+
+// With the shear texts asked for and the moments not, the joist texts go
+// out on the shear layer with its pen.
+TEST_F(Planos, CortantesSinMomentosConSuPluma)
+{
+    sp_servicios_t sv = {};
+    sv.textos_panyo = [](panyo_t *, const BYTE *) {
+        ptx_t *t = ptx_crea(p_crea(1, 1), 0, 0, 0.0, "V=3");
+        t->altura = 0.1;
+        if (puTextos == nullptr) puTextos = l_crear();
+        l_insertar_cola(t, puTextos);
+    };
+    sp_registra_servicios(&sv);
+    planta_uni_t *pl = grupo(1, CIERTO);
+    plano_t p = prueba_plano_planta();
+    p.cortantes = plano_elemento_t{1, 1, 1, 3, 3, 3};
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/CORT.FPL", pl, &p, 50), 1);
+    prueba_fpl_t f = prueba_lee_fpl("/PLANOS/CORT.FPL");
+    EXPECT_EQ(f.textos_de(25), 1);
+    EXPECT_EQ(f.textos_de(26), 0);
+    int vistos = 0;
+    for (const prueba_texto_fpl_t &t : f.textos)
+        if (t.texto == "V=3") {
+            vistos++;
+            EXPECT_EQ(t.capa, 25);
+            EXPECT_EQ(t.pluma, 3);
+        }
+    EXPECT_EQ(vistos, 1);
+}
+
+// A divisor of 0 or below is refused before the sheet starts; a floor with
+// nothing on it writes a complete, valid plot file.
+TEST_F(Planos, DivisorNoValidoYPlantaVacia)
+{
+    planta_uni_t *pl = grupo(1);
+    plano_t p = prueba_plano_planta();
+    for (double d : {0.0, -50.0}) {
+        int16_t r = 1;
+        auto cajas = prueba_informes([&] { r = prueba_hoja_fpl("/PLANOS/MAL.FPL", pl, &p, d); });
+        EXPECT_EQ(r, 0) << d;
+        EXPECT_FALSE(cajas.empty()) << d;
+        prueba_fpl_t f = prueba_lee_fpl("/PLANOS/MAL.FPL");
+        EXPECT_TRUE(f.completo);
+        EXPECT_TRUE(f.lineas.empty());
+    }
+    planta_uni_t *vacia = pl_crea_vacia(1, nullptr, &vdefObra);
+    plantas_.push_back(vacia);
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/VACIA.FPL", vacia, &p, 50), 1);
+    prueba_fpl_t f = prueba_lee_fpl("/PLANOS/VACIA.FPL");
+    EXPECT_TRUE(f.completo);
+    EXPECT_FALSE(f.capas.empty());
+    EXPECT_TRUE(f.lineas.empty());
+}
+
+// A setting-out sheet: only the layers of setting-out plans, the column
+// dimensions' layer among them, and no start hatch.
+TEST_F(Planos, HojaDeReplanteo)
+{
+    planta_uni_t *pl = grupo(1);
+    plano_t p = prueba_plano_planta();
+    replanteo_t r = prueba_replanteo();
+    r.dim_pilares = 1;
+    p.pl_replanteo = &r;
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/REPL.FPL", pl, &p, 50), 1);
+    prueba_fpl_t f = prueba_lee_fpl("/PLANOS/REPL.FPL");
+    ASSERT_TRUE(f.completo);
+    for (auto &[n, nombre] : f.capas)
+        if (n > 0) {
+            EXPECT_NE(spMsgCapas[n].tipo & SP_SOLO_REPLANTEO, 0) << n << " " << nombre;
+        }
+    EXPECT_EQ(f.capas.count(5), 1u);
+    EXPECT_EQ(f.capas.count(17), 0u);
+    EXPECT_EQ(f.lineas_de(1), 16);
+    EXPECT_EQ(f.lineas_de(3), 0);
+}
+
+struct cargas_t {
+    int puntuales = 0, lineales = 0;
+};
+cargas_t s_cargas;
+
+// A load plan: the loads of its hypothesis on their layers, once each, and
+// the title below them with the hypothesis's name, or text 1513 when the
+// job has no such hypothesis.
+TEST_F(Planos, PlanoDeCargasConTitulo)
+{
+    planta_uni_t *pl = grupo(1);
+    l_insertar_cola(car_crea(p_crea(1, 1), 2.0, 1), pl->cargasp);
+    l_insertar_cola(car_crea(p_crea(2, 1), 3.0, 1), pl->cargasp);
+    l_insertar_cola(car_crea(p_crea(3, 1), 4.0, 2), pl->cargasp);   // another hypothesis
+    l_insertar_cola(carl_crea(p_crea(0, 2), p_crea(6, 2), 1.5, 1), pl->cargasl);
+    plano_t p = prueba_plano_planta();
+    p.ot_cargas = 1;
+    p.cargas_puntuales.con = p.cargas_lineales.con = 1;
+    for (BYTE hipotesis : {BYTE(1), BYTE(9)}) {
+        s_cargas = cargas_t{};
+        sp_servicios_t sv = {};
+        sv.carga_puntual = [](vplan_salida_t *s, double, double, double x, double y, double, BYTE, double) {
+            s_cargas.puntuales++;
+            vplan_circulo(s, x / 50, y / 50, 0.001);
+        };
+        sv.carga_lineal = [](vplan_salida_t *, double, double, const punto_t *, const punto_t *, double, BYTE, BYTE) {
+            s_cargas.lineales++;
+        };
+        sv.nombre_hipotesis = [](obra_t *, int16_t h) -> const char * { return h == 1 ? "Peso propio" : nullptr; };
+        sp_registra_servicios(&sv);
+        ASSERT_EQ(prueba_hoja_fpl("/PLANOS/CARGAS.FPL", pl, &p, 50, hipotesis), 1);
+        prueba_fpl_t f = prueba_lee_fpl("/PLANOS/CARGAS.FPL");
+        EXPECT_EQ(s_cargas.puntuales, hipotesis == 1 ? 2 : 0);
+        EXPECT_EQ(s_cargas.lineales, hipotesis == 1 ? 1 : 0);
+        EXPECT_EQ(f.circulos_de(90), hipotesis == 1 ? 2 : 0);
+        ASSERT_EQ(f.textos_de(94), 1);
+        for (const prueba_texto_fpl_t &t : f.textos)
+            if (t.capa == 94) {
+                EXPECT_EQ(t.texto, hipotesis == 1 ? "Peso propio" : "Hipotesis sin nombre");
+            }
+    }
+}
+
+/* ---------------------------------------------------------------- column labels */
+
+struct secciones_t {
+    int16_t primera = 0, ultima = 0;
+    std::vector<std::pair<std::string, int16_t>> dadas;
+};
+secciones_t s_secciones;
+
+int16_t secciones_fijas(bigpilar_t *, int16_t primera, int16_t ultima, char ***secciones, int16_t **cuentas)
+{
+    s_secciones.primera = primera, s_secciones.ultima = ultima;
+    const int16_t n = static_cast<int16_t>(s_secciones.dadas.size());
+    *secciones = static_cast<char **>(mem_calloc(size_t(n) + 1, sizeof(char *)));
+    *cuentas = static_cast<int16_t *>(mem_calloc(size_t(n) + 1, sizeof(int16_t)));
+    for (int16_t i = 0; i < n; i++) {
+        (*secciones)[i] = cad_duplica(s_secciones.dadas[size_t(i)].first.c_str());
+        (*cuentas)[i] = s_secciones.dadas[size_t(i)].second;
+    }
+    return n;
+}
+
+// A label box per range of floors: the name on layer 4, a line a section on
+// layer 5, the count "(n)" only with more than one section; a column that
+// starts in the range loses its first floor.
+TEST_F(Planos, EtiquetasDePilaresConSecciones)
+{
+    pu_etiquetas_t et = {};
+    et.secciones_pilar = secciones_fijas;
+    pu_registra_etiquetas(&et);
+    planta_uni_t *pl = grupo(1);
+    bigpilar_t *bp = static_cast<bigpilar_t *>(l_cabeza(pl_pilares(pl)));
+    m_altRefPilares = 0.2f;
+    struct caso_t {
+        std::vector<std::pair<std::string, int16_t>> secciones;
+        std::vector<std::string> textos;
+    };
+    const caso_t casos[] = {
+        {{{"30x30", 3}}, {"30x30"}},
+        {{{"40x40", 2}, {"30x30", 1}}, {"40x40", "(2)", "30x30"}},
+    };
+    int k = 0;
+    for (const caso_t &c : casos) {
+        s_secciones = secciones_t{};
+        s_secciones.dadas = c.secciones;
+        const std::string ruta = "/PLANOS/ETIQ" + std::to_string(k++) + ".FPL";
+        abre_plan(ruta.c_str(), 2);
+        punto_t p = {1, 1};
+        double W = 0, H = 0;
+        pu_etiqueta_pilar(salida_, bp, &p, 8, 1, 3, CIERTO, FALSO, FALSO, &W, &H, plumas_, 1);
+        fpx_cierra_plano(salida_);
+        plv_libera_elementos(nullptr);
+        EXPECT_EQ(s_secciones.primera, bp_dib(bp) == NACE ? 2 : 1);
+        EXPECT_EQ(s_secciones.ultima, bp_dib(bp) == MUERE ? 2 : 3);
+        EXPECT_NEAR(H, 0.2 + 0.1 * double(c.secciones.size()), 1e-6);
+        prueba_fpl_t f = prueba_lee_fpl(ruta.c_str());
+        ASSERT_FALSE(f.textos.empty());
+        EXPECT_EQ(f.textos[0].texto, bp_nombre(bp));
+        EXPECT_EQ(f.textos[0].capa, 4);
+        EXPECT_NEAR(f.textos[0].y, 1 - 0.1, 1e-5);   // anchor 8: the top at the point, the name h/2 below
+        std::vector<std::string> resto;
+        for (size_t i = 1; i < f.textos.size(); i++) {
+            resto.push_back(f.textos[i].texto);
+            EXPECT_EQ(f.textos[i].capa, 5);
+            EXPECT_NEAR(f.textos[i].alto, 0.1, 1e-4);
+        }
+        EXPECT_EQ(resto, c.textos);
+    }
+}
+
+/* ---------------------------------------------------------------- DXF */
+
+// The groups of a DXF file, code and value a pair.
+std::vector<std::pair<int, std::string>> grupos_dxf(const std::string &texto)
+{
+    std::vector<std::pair<int, std::string>> g;
+    std::istringstream in(texto);
+    std::string c, v;
+    while (std::getline(in, c) && std::getline(in, v)) {
+        if (!c.empty() && c.back() == '\r') c.pop_back();
+        if (!v.empty() && v.back() == '\r') v.pop_back();
+        g.push_back({std::stoi(c), v});
+    }
+    return g;
+}
+
+// The same sheet on the DXF channel: every layer of the plot file there by
+// name, as many lines, circles and texts on each.
+TEST_F(Planos, HojaDePlantaEnDxf)
+{
+    planta_uni_t *pl = grupo(1);
+    plano_t p = prueba_plano_planta();
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/HOJA.FPL", pl, &p, 50), 1);
+    ASSERT_EQ(prueba_hoja_dxf("/PLANOS/HOJA.DXF", pl, &p, 50), 1);
+    prueba_fpl_t f = prueba_lee_fpl("/PLANOS/HOJA.FPL");
+    std::vector<unsigned char> b = lee_bytes("/PLANOS/HOJA.DXF");
+    ASSERT_FALSE(b.empty());
+    auto g = grupos_dxf(std::string(b.begin(), b.end()));
+    std::map<std::string, std::array<int, 3>> por_capa;
+    std::map<std::string, int> por_tipo;
+    std::set<std::string> tabla;
+    bool entidades = false;
+    for (size_t i = 0; i < g.size(); i++) {
+        if (g[i] == std::make_pair(2, std::string("ENTITIES"))) entidades = true;
+        if (!entidades && g[i].first == 0 && g[i].second == "LAYER" && i + 1 < g.size()) tabla.insert(g[i + 1].second);
+        if (!entidades || g[i].first != 0) continue;
+        const std::string tipo = g[i].second;
+        if (tipo != "LINE" && tipo != "CIRCLE" && tipo != "TEXT") continue;
+        por_tipo[tipo]++;
+        for (size_t k = i + 1; k < g.size() && g[k].first != 0; k++)
+            if (g[k].first == 8) por_capa[g[k].second][tipo == "LINE" ? 0 : tipo == "CIRCLE" ? 1 : 2]++;
+    }
+    for (auto &[n, nombre] : f.capas) EXPECT_EQ(tabla.count(nombre), 1u) << nombre;
+    for (auto &[n, cuenta] : f.cuentas) EXPECT_EQ(por_capa[f.capas[n]], cuenta) << f.capas[n];
+
+    // for the independent audit
+    const char *carpeta = std::getenv("PRUEBA_AUDITORIA_DXF");
+    if (carpeta != nullptr && carpeta[0] != 0) {
+        char s[VELK_MAX_PATH];
+        vdir_ruta_sistema("/PLANOS/HOJA.DXF", s);
+        std::string base = std::string(carpeta) + "/Planos.HojaDePlantaEnDxf";
+        std::filesystem::copy_file(s, base + ".dxf", std::filesystem::copy_options::overwrite_existing);
+        std::string j = "{\"cuentas\": {";
+        bool primero = true;
+        for (auto &[k, v] : por_tipo) j += (primero ? "\"" : ", \"") + k + "\": " + std::to_string(v), primero = false;
+        j += "}, \"capas\": [";
+        primero = true;
+        for (auto &[n, nombre] : f.capas) j += (primero ? "\"" : ", \"") + nombre + "\"", primero = false;
+        j += "], \"muestras\": []}\n";
+        std::ofstream(base + ".json") << j;
+    }
+}
+
+/* ---------------------------------------------------------------- the plans entry */
+
+struct corrida_t {
+    int llamadas = 0;
+    int32_t numGrupos = 0, numPlantas = 0;
+    std::vector<std::string> plantas;
+    int16_t prog = 0, modo = -1;
+    fnc_planos_t fnc = {};
+};
+corrida_t s_corrida;
+
+// The selection gets the job's names and the callback table; without the
+// beam-drawing program's list the continuation does nothing and answers 0.
+TEST_F(Planos, EntradaDePlanos)
+{
+    s_corrida = corrida_t{};
+    sp_servicios_t sv = {};
+    sv.selecciona_planos = [](obra_t *, int32_t ng, int32_t np, const int32_t *, const char *, char *const *,
+                              char *const *nombrePlanta, int16_t prog, const char *, int16_t modo, const char *,
+                              const fnc_planos_t *fnc) -> int16_t {
+        s_corrida.llamadas++;
+        s_corrida.numGrupos = ng, s_corrida.numPlantas = np, s_corrida.prog = prog, s_corrida.modo = modo;
+        for (int32_t i = 0; i <= np; i++) s_corrida.plantas.push_back(nombrePlanta[i] ? nombrePlanta[i] : "");
+        s_corrida.fnc = *fnc;
+        return 0;
+    };
+    sv.vuelve_de_planos_de_vigas = [](BOOL) -> BOOL { return FALSO; };
+    sv.continua_planos = [](obra_t *, int32_t, int32_t, const int32_t *, const char *, char *const *, char *const *,
+                            int16_t, const char *, int16_t, const char *, const fnc_planos_t *) -> int16_t {
+        s_corrida.llamadas += 100;
+        return 1;
+    };
+    sp_registra_servicios(&sv);
+    EXPECT_EQ(sp_planos(0, BATCH_COMPONER, nullptr), 0);
+    EXPECT_EQ(s_corrida.llamadas, 0);
+    EXPECT_EQ(sp_planos(1, BATCH_COMPONER, nullptr), 0);
+    EXPECT_EQ(s_corrida.llamadas, 1);
+    EXPECT_EQ(s_corrida.numGrupos, vdefObra.numGrupos);
+    EXPECT_EQ(s_corrida.plantas.size(), size_t(vdefObra.numPlantas) + 1);
+    EXPECT_EQ(s_corrida.prog, PRG_TRABEX);
+    EXPECT_EQ(s_corrida.modo, BATCH_COMPONER);
+    EXPECT_EQ(s_corrida.fnc.plano_de_planta, &pln_plano_de_planta);
+    EXPECT_EQ(s_corrida.fnc.inicio, &pln_plano_de_planta_inicio);
+    // the continuation runs when the list is there
+    sv.vuelve_de_planos_de_vigas = [](BOOL) -> BOOL { return CIERTO; };
+    sp_registra_servicios(&sv);
+    EXPECT_EQ(sp_planos(0, BATCH_NO, nullptr), 1);
+    EXPECT_EQ(s_corrida.llamadas, 101);
+}
+
+}   // namespace
