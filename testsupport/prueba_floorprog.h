@@ -49,4 +49,9 @@ extern BOOL prueba_fp_panyos_disponibles;
 // Each list of panels given to the panel rebuild, in order.
 extern std::vector<std::vector<void *>> prueba_fp_panyos_rehechos;
 
+// The slab programs' version check of a job's slab files: answers
+// prueba_fp_version_losas (FALSO) and records the job and kind asked.
+extern BOOL prueba_fp_version_losas;
+extern std::vector<std::string> prueba_fp_versiones_pedidas;   // "job:kind"
+
 void prueba_fp_reinicia(void);
