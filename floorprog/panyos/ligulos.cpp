@@ -246,10 +246,14 @@ int ligulos_escribe_mallas(planta_uni_t **planta)
         losacarm_cierra_predeterminadas(prede, CIERTO);
     }
     if (pl != NULL && ope_nGrupoActual != nActual) pl = ope_cambia_grupo(nActual, pl, CIERTO, 1);
-    if (ope_nGrupoActual == nActual) {
-        ASERTO_TEXTO(pl == plActual, "planta == plantaActual");
-        *planta = pl;
+    if (pl == NULL || ope_nGrupoActual != nActual) {
+        // The last group walked could not be saved: it stays current.
+        if (bien) di_DlogError("Grupo %u: #1475#", 0, (unsigned)ope_nGrupoActual);
+        *planta = ope_grupo_actual(NULL);
+        return -1;
     }
+    ASERTO_TEXTO(pl == plActual, "planta == plantaActual");
+    *planta = pl;
     return bien ? maximo : -1;
 }
 
