@@ -235,6 +235,12 @@ static void escribe_lineas(FILE *f, planta_uni_t *pl)
     }
 }
 
+static void canto_y_desnivel(FILE *f, const panyo_t *pa, progreso_t *progreso)
+{
+    linea(f, "%.8lf ; Canto\n", pa_canto(progreso, pa));
+    linea(f, "%.8lf ; Desnivel\n", pa_desnivel(pa) / 100.0);
+}
+
 static int escribe_malla(FILE *f, planta_uni_t *pl, int malla, progreso_t *progreso)
 {
     lista_t *panyos = pl_panyos(pl);
@@ -277,8 +283,7 @@ static int escribe_malla(FILE *f, planta_uni_t *pl, int malla, progreso_t *progr
         const char *p = "";
         const char c = losacarm_tipo_losa(pa, &p);
         linea(f, "1 ; %s de calculo\n", p);
-        linea(f, "%.8lf ; Canto\n", pa_canto(progreso, pa));
-        linea(f, "%.8lf ; Desnivel\n", pa_desnivel(pa) / 100.0);
+        canto_y_desnivel(f, pa, progreso);
         linea(f, "%c ; %s: %d\n", c, p, posicion_en_planta(pa, panyos));
         if (pa_losa(pa)) linea(f, "%.8lf; Modulo de Balasto\n", pa_balasto(pa, NULL));
         if (pa_reticular(pa)) linea(f, "%.8lf ; Capa compresion\n", capa_caseton(pa, progreso));
@@ -300,8 +305,7 @@ static int escribe_malla(FILE *f, planta_uni_t *pl, int malla, progreso_t *progr
         const char *p = "";
         const char c = losacarm_tipo_losa(pa, &p);
         linea(f, "0 ; %s no se calcula\n", p);
-        linea(f, "%.8lf ; Canto\n", pa_canto(progreso, pa));
-        linea(f, "%.8lf ; Desnivel\n", pa_desnivel(pa) / 100.0);
+        canto_y_desnivel(f, pa, progreso);
         linea(f, "%c ; %s\n", c, p);
         if (pa_reticular(pa))
             linea(f, "%.8lf ; Capa compresion\n", capa_caseton(pa, progreso));

@@ -10,77 +10,23 @@
 #include <sstream>
 #include <string>
 
-#include "bidir.h"
-#include "confgce.h"
-#include "fichplan.h"
-#include "leeplant.h"
 #include "liglodlg.h"
 #include "ligulos.h"
 #include "losacarm.h"
-#include "obra.h"
-#include "datosobr.h"
-#include "obrafich.h"
-#include "opciones.h"
-#include "ope.h"
 #include "opetras.h"
-#include "param.h"
-#include "velkdir.h"
 #include "panyo.h"
-#include "plantesp.h"
+#include "param.h"
 #include "planta.h"
-#include "prueba_floorprog.h"
-#include "prueba_floorprog_obra.h"
+#include "prueba_fp_grupos.h"
 #include "prueba_informes.h"
-#include "prueba_obra.h"
-#include "prueba_trabex.h"
-#include "uni.h"
-#include "vdefobra.h"
+#include "velkdir.h"
 #include "velkmsg.h"
 #include "viga.h"
 
 namespace {
 
-const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
-
-class LigulosMallas : public PruebaObra {
+class LigulosMallas : public PruebaFpGrupos {
 protected:
-    void SetUp() override
-    {
-        PruebaObra::SetUp();
-        ASSERT_TRUE(prueba_fp_unidad_con_obra(unidad.en(""), OBRA));
-        uni_reinicia();
-        ope_reinicia();
-        prueba_fp_reinicia();
-        ASSERT_TRUE(uni_pon_nombre_obra("PRUEBA"));
-        ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
-        uni_registra_funciones_planta();
-        mainobra = vdef_abre_obra(uni_nombreObra, NULL, NULL, obra_valida_obra);
-        ASSERT_NE(mainobra, nullptr);
-        confgce_crea(1);
-    }
-    void TearDown() override
-    {
-        confgce_libera();
-        ope_reinicia();
-        ple_termina();
-        if (mainobra != NULL) obu_libera(mainobra);
-        fpl_libera_funciones_cambios_carga_planta();
-        lpl_libera_funciones_cambios_lectura_planta();
-        uni_reinicia();
-        obra_libera(&vdefObra);
-        tu_cierra();
-        PruebaObra::TearDown();
-    }
-    // The one-button boxes that f shows, as the test-run log holds them.
-    std::string mensajes(const std::function<void()> &f)
-    {
-        const std::filesystem::path lst = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
-        std::filesystem::remove(lst);
-        unidad.pon("VELKTEST", "1");
-        f();
-        unidad.quita("VELKTEST");
-        return std::filesystem::exists(lst) ? UnidadPrueba::lee(lst) : "";
-    }
     std::string lee(const char *nombre)
     {
         std::ifstream f(unidad.en(std::string("usr/VELK/BRALDEN/") + nombre), std::ios::binary);

@@ -60,16 +60,6 @@ protected:
         dlg_SetTextoItem(d, it, t);
         liglodlg_item(d, it, nullptr);
     }
-    // A solid slab over the square (x0, y0)-(x1, y1).
-    panyo_t *cuadrado(int32_t tipo, double x0, double y0, double x1, double y1)
-    {
-        panyo_t *pa = panyo(tipo, {});
-        lista_t **recs = (lista_t **)mem_calloc(1, sizeof(lista_t *));
-        recs[0] = l_crear();
-        for (auto [x, y] : {std::pair{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}}) l_insertar_cola(p_crea(x, y), recs[0]);
-        pa_asigna_recs(recs, 1, pa, FALSO);
-        return pa;
-    }
     linea_igualacion_t *linea(planta_uni_t *pl, int32_t pos, punto_t o, punto_t e)
     {
         linea_igualacion_t *l = ligu_crea(pos, &o, &e);
@@ -218,7 +208,7 @@ TEST_F(Ligulos, BorradoDeLineasFueraDeLosas)
 {
     planta_uni_t *pl = planta();
     ope_GrupoActual = pl;
-    cuadrado(PANYO_LOSA, 0, 0, 10, 10);
+    panyo_cuadrado(PANYO_LOSA, 0, 0, 10, 10);
     linea(pl, 0, {1, 1}, {9, 1});
     opc_lineas_igualacion_t *o = confgce_opciones_lineas_igualacion();
     o->estado = 11;
