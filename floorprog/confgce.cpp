@@ -20,6 +20,7 @@
 #include "datmater.h"
 #include "dlginfo.h"
 #include "dsv.h"
+#include "liglodlg.h"
 #include "progvar.h"
 #include "veassert.h"
 #include "velkdir.h"
@@ -486,6 +487,7 @@ void confgce_crea(int32_t norma)
     confgce_vistas_alveoplacas_defecto(o->vistas_alveoplacas);
     o->datosVigaActual = va_crea_viga_actual();
     o->vigaActualSeleccionada = 0;
+    o->opciones_lineas_igualacion = liglodlg_crea_opciones();
     s_opciones_trabex = o;
     confgce_lee(o);
 }
@@ -500,6 +502,7 @@ void confgce_libera(void)
     mem_free(o->opciones_vistas_armados);
     mem_free(o->vistas_alveoplacas);
     va_libera_viga_actual(o->datosVigaActual);
+    liglodlg_libera_opciones(o->opciones_lineas_igualacion);
     mem_free(o);
     s_opciones_trabex = NULL;
 }

@@ -88,7 +88,7 @@ static const opcion_menu_t s_A0[NUMOPS] = {
     F(-1, 18, OFF, dib_op_bandas),
     F(-1, 90, OFF, rlo_op_resultados_losas),
     F(-1, 22, OFF, rlo_op_resultados_losas),
-    F(1459, 23, OFF, pan_op_panyos),
+    F(1459, 23, OFF, ligulos_operacion),
     F(1460, 24, OFF, rlo_op_vistas_armado),
     F(1730, 1664, OFF, pan_op_alveoplacas),
     F(-1, 25, ON, vkc_op_cargas),

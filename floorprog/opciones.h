@@ -54,6 +54,8 @@ BOOL prt_obra_tiene_porticos(void);                            // the job has be
 int pan_op_panyos(char tecla, int opcion, void *planta);
 int pan_op_alveoplacas(char tecla, int opcion, void *planta);
 int pan_op_viguetas(char tecla, int opcion, void *planta);
+// equalization lines (panyos/ligulos.h)
+int ligulos_operacion(char tecla, int fila, void *planta);
 // ---- slab results and reinforcement (rlo_)
 int rlo_op_resultados_losas(char tecla, int opcion, void *planta);
 int rlo_op_vistas_armado(char tecla, int opcion, void *planta);

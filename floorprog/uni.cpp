@@ -26,6 +26,7 @@
 #include "fila.h"
 #include "fin.h"
 #include "iniu.h"
+#include "inrearfo.h"
 #include "intm.h"
 #include "leeplant.h"
 #include "mensajes.h"
@@ -562,21 +563,9 @@ int uni_main(int argc, char **argv)
 
 /* ---------------------------------------------------------------- reinforcement edits */
 
-#define REFUERZO_BYTES (3 * 2 + 4 * 8 + 3)   // one record of the edits file
-
-static uint16_t lee_u16(const unsigned char *p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-static double lee_double(const unsigned char *p)
-{
-    uint64_t v = 0;
-    for (int i = 7; i >= 0; i--) v = (v << 8) | p[i];
-    double d;
-    memcpy(&d, &v, sizeof d);
-    return d;
-}
-
 int uni_aplica_refuerzos_modificados(const char *ruta, uint16_t nGrupos, planta_uni_t *planta)
 {
-    char *fichero = opath_fichero_tmp(ruta, UNI_FICHERO_REFUERZOS);
+    char *fichero = inrearfo_nombre(ruta);
     if (fichero == NULL || !vdir_existe_fichero(fichero)) {
         if (fichero != NULL) cad_libera(fichero);
         return 0;
@@ -584,28 +573,26 @@ int uni_aplica_refuerzos_modificados(const char *ruta, uint16_t nGrupos, planta_
     uint16_t grupoActual = ope_nGrupoActual;
     int16_t cambiosActual = planta != NULL ? pl_hayCambios(planta) : 0;
     BOOL *cambiados = new BOOL[nGrupos + 1]();
-    FILE *f = lc_fopen_si_existe(fichero, "rb");
-    unsigned char cabecera[4];
+    const int32_t n = inrearfo_abre(ruta);
     int aplicados = 0;
     BOOL conservar = FALSO;   // an edit that could not be applied keeps the file
-    if (f != NULL && fread(cabecera, 1, 4, f) == 4 && lee_u16(cabecera) == 0) {
-        uint16_t n = lee_u16(cabecera + 2);
-        for (uint16_t k = 1; k <= n; k++) {
-            unsigned char r[REFUERZO_BYTES];
-            if (fread(r, 1, sizeof r, f) != sizeof r) {
+    if (n >= 0) {
+        for (int32_t k = 1; k <= n; k++) {
+            uint16_t nGrupo, nRefuerzo, nBarra;
+            double x1, y1, x2, y2;
+            uint8_t pataIzq, pataDer, indDiam;
+            if (!inrearfo_lee(&nGrupo, &nRefuerzo, &nBarra, &x1, &y1, &x2, &y2, &pataIzq, &pataDer, &indDiam)) {
                 aviso_interno("#1881#", FALSO, fichero, (int)k);
                 break;
             }
-            uint16_t nGrupo = lee_u16(r), nRefuerzo = lee_u16(r + 2), nBarra = lee_u16(r + 4);
             planta_uni_t *pl = nGrupo <= nGrupos ? ple_grupo_numero_bas(nGrupo) : NULL;
             array_t *refuerzos = pl != NULL ? pl_refuerzosArmForjado(pl) : NULL;
             if (pl == NULL || nRefuerzo == 0 || nRefuerzo > fil_componentes(refuerzos) || nBarra == 0) {
                 aviso_interno("#1882#", FALSO, fichero, (int)k);
                 continue;
             }
-            int16_t c = raf_actualiza_barra(fil_componente(refuerzos, nRefuerzo), nBarra, lee_double(r + 6),
-                                            lee_double(r + 14), lee_double(r + 22), lee_double(r + 30), r[38], r[39],
-                                            r[40]);
+            int16_t c = raf_actualiza_barra(fil_componente(refuerzos, nRefuerzo), nBarra, x1, y1, x2, y2, pataIzq,
+                                            pataDer, indDiam);
             if (c < 0) {
                 conservar = CIERTO;
                 continue;
@@ -613,10 +600,10 @@ int uni_aplica_refuerzos_modificados(const char *ruta, uint16_t nGrupos, planta_
             aplicados++;
             if (c > 0) cambiados[nGrupo] = CIERTO;
         }
+        inrearfo_cierra();
     } else {
         aviso_interno("#1882#", FALSO, fichero, 0);
     }
-    if (f != NULL) lc_fclose(f);
     if (!conservar) vdir_borra_fichero_avisa(fichero);
     cad_libera(fichero);
     for (uint32_t g = 0; g <= nGrupos; g++)

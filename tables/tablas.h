@@ -59,6 +59,15 @@ void tabla_lee_disp_cercos(FILE *fichero, uint16_t numero_de_barras, disp_cercos
 void tabla_graba_disp_cercos(FILE *fichero, uint16_t numero_de_barras, const disp_cercos_t *disposicion);
 void tabla_libera_disp_cercos(disp_cercos_t *disposicion);
 
+// --- the text form of a job table inside another file ---
+// Writes the table in the text form of its installed file (title,
+// diameters, entries; CR LF line ends) into a file open for other contents
+// (the slab programs' meshes file).  FALSO, nothing written, for a missing
+// table or a slab or waffle table without entries.
+BOOL tablosas_graba_losas(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *diametros);
+BOOL tablosas_graba_reti(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *diametros);
+BOOL tablosas_graba_diam(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *diametros);
+
 // --- release, one a kind; the callers test for none first ---
 void tabpil_libera(tabla_armado_t *tabla);
 void tabpant_libera(tabla_armado_t *tabla);

@@ -38,6 +38,8 @@ void prueba_fp_reinicia(void)
     prueba_fp_modo_armados = prueba_fp_modo_pilares = 0;
     prueba_fp_refuerzo = 1;
     prueba_fp_refuerzos = 0;
+    prueba_fp_version_losas = FALSO;
+    prueba_fp_versiones_pedidas.clear();
     prueba_fp_porticos = prueba_fp_envolventes = FALSO;
     prueba_fp_arranques = CIERTO;
     prueba_fp_arranques_exportados = 0;
@@ -244,6 +246,14 @@ int16_t gma_genera_muros(struct obra_t *, struct planta_uni_t **)
 {
     prueba_fp_llamadas.push_back("gma_genera_muros");
     return 1;
+}
+BOOL prueba_fp_version_losas = FALSO;
+std::vector<std::string> prueba_fp_versiones_pedidas;
+BOOL lc_comprueba_version_ls(const char *nombreObra, int tipo)
+{
+    prueba_fp_versiones_pedidas.push_back(std::string(nombreObra != NULL ? nombreObra : "") + ":" +
+                                          std::to_string(tipo));
+    return prueba_fp_version_losas;
 }
 int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE)
 {

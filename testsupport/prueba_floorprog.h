@@ -86,4 +86,9 @@ extern std::vector<uint16_t> prueba_fp_pilares_editados;
 extern std::vector<std::vector<uint16_t>> prueba_fp_armados_modificados;
 extern BOOL prueba_fp_pilar_cambia;
 
+// The slab programs' version check of a job's slab files: answers
+// prueba_fp_version_losas (FALSO) and records the job and kind asked.
+extern BOOL prueba_fp_version_losas;
+extern std::vector<std::string> prueba_fp_versiones_pedidas;   // "job:kind"
+
 void prueba_fp_reinicia(void);

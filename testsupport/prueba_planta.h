@@ -394,6 +394,17 @@ public:   // the builder, for the tests' own helpers too
         l_insertar_cola(pa, pl_->panyos);
         return pa;
     }
+    // A panel of the given kind, beside no piece, whose outer contour is the
+    // square (x0, y0)-(x1, y1).
+    panyo_t *panyo_cuadrado(int32_t tipo, double x0, double y0, double x1, double y1)
+    {
+        panyo_t *pa = panyo(tipo, {});
+        lista_t **recs = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+        recs[0] = l_crear();
+        for (auto [x, y] : {std::pair{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}}) l_insertar_cola(p_crea(x, y), recs[0]);
+        pa_asigna_recs(recs, 1, pa, FALSO);
+        return pa;
+    }
     // The end (0 origin, 1 end) of trv becomes a displaced support at (x, y)
     // of the support it had.
     apoyo_t *desplaza(trozo_viga_t *trv, int extremo, double x, double y)

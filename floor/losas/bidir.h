@@ -28,6 +28,16 @@ BOOL armbasbi_definida(const arm_base_t *arm_base);
 void armbasbi_asigna(arm_base_t *arm_base, const int16_t fi[4], const int16_t cada[4]);
 void armbasbi_lee_graba(arm_base_t *arm_base, FILE *fichero, BOOL grabar);
 
+// The default record of a two-way panel from the job's reinforcement
+// tables for its depth: every value 0, then for a solid slab, slab on
+// ground or drop panel both bottom layers from the bottom mesh of least
+// steel the tables offer, and for a slab on ground or drop panel both top
+// layers likewise (an ordinary solid slab takes no top default, and none
+// at all under design code 5; a waffle keeps all 0).
+void armbasbi_por_defecto(const struct panyo_t *pa, arm_base_t *arm_base);
+// The panel's own record when it is defined (CIERTO), else its default.
+BOOL armbasbi_efectiva(const struct panyo_t *pa, arm_base_t *arm_base);
+
 // Per-kind records of the panel (the panel must be of the kind named).
 void pabi_libera_losa(struct panyo_t *pa);
 arm_base_t *pabi_datos_losa(const struct panyo_t *pa);

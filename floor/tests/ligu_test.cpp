@@ -20,16 +20,6 @@ namespace {
 
 class Ligu : public PruebaPlanta {
 protected:
-    // A panel of the given kind over the square (x0, y0)-(x1, y1).
-    panyo_t *cuadrado(int32_t tipo, double x0, double y0, double x1, double y1)
-    {
-        panyo_t *pa = panyo(tipo, {});
-        lista_t **recs = (lista_t **)mem_calloc(1, sizeof(lista_t *));
-        recs[0] = l_crear();
-        for (auto [x, y] : {std::pair{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}}) l_insertar_cola(p_crea(x, y), recs[0]);
-        pa_asigna_recs(recs, 1, pa, FALSO);
-        return pa;
-    }
     std::string bytes(const std::function<void(FILE *)> &graba)
     {
         FILE *f = tmpfile();
@@ -121,8 +111,8 @@ TEST_F(Ligu, LineasDeLasViguetasPortadoras)
 TEST_F(Ligu, PanyosCortadosPorUnSegmento)
 {
     planta();
-    panyo_t *a = cuadrado(PANYO_LOSA, 0, 0, 4, 4), *b = cuadrado(PANYO_UNIDIR, 4, 0, 8, 4),
-            *c = cuadrado(PANYO_RETICULAR, 8, 0, 12, 4), *d = cuadrado(PANYO_UNIDIR, 0, 10, 4, 14);
+    panyo_t *a = panyo_cuadrado(PANYO_LOSA, 0, 0, 4, 4), *b = panyo_cuadrado(PANYO_UNIDIR, 4, 0, 8, 4),
+            *c = panyo_cuadrado(PANYO_RETICULAR, 8, 0, 12, 4), *d = panyo_cuadrado(PANYO_UNIDIR, 0, 10, 4, 14);
     const punto_t p{2, 2}, q{10, 2}, r{6, 1}, s{7, 3};
     lista_t *l = raf_panyos_cortados(&p, &q, CIERTO, CIERTO, FALSO, pl_);
     ASSERT_EQ(l_longitud(l), 3u);
@@ -213,7 +203,7 @@ TEST_F(Ligu, ZonaDeRefuerzo)
 TEST_F(Ligu, MarcaLasMallasDeLaZona)
 {
     planta();
-    panyo_t *a = cuadrado(PANYO_LOSA, 0, 0, 4, 4), *b = cuadrado(PANYO_LOSA, 4, 0, 8, 4);
+    panyo_t *a = panyo_cuadrado(PANYO_LOSA, 0, 0, 4, 4), *b = panyo_cuadrado(PANYO_LOSA, 4, 0, 8, 4);
     a->entrVta = b->entrVta = 0;
     pa_asigna_lo_malla(3, a);
     pa_asigna_lo_malla(4, b);

@@ -60,6 +60,11 @@ OPCION_AUSENTE(dib_op_secciones)
 OPCION_AUSENTE(opc_op_pruebas_alveoplacas)
 OPCION_AUSENTE(arm_op_menu)
 
+// ---- the slab programs' library: without its version check no job's slab
+// files can be taken as current, so the hand-over to slab reinforcement is
+// not offered.
+BOOL lc_comprueba_version_ls(const char *, int) { return FALSO; }
+
 // ---- the modes that replace the floor mode: they do not start
 int16_t arm_inicia_modo(uint16_t)
 {

@@ -1,0 +1,202 @@
+// loarbas.cpp - the meshes the job's reinforcement tables offer a two-way
+// panel of a given depth, sorted by steel amount, and the default base
+// reinforcement taken from them.
+//
+// A candidate is a spacing (solid slabs, mm) or a number of bars a rib
+// (waffles, drop panels) with a diameter index in the bottom series, in
+// the top series, or in both when both tables offer the same spacing with
+// the same diameter.  The list runs from the least steel to the most;
+// candidates of equal amount keep the order they were met in, the top
+// table first.  Slab entries give their first group (diameter, spacing).
+#define MODULO_FUENTE "loarbas (LOSAS)"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "bidir.h"
+#include "datmater.h"
+#include "losarcom.h"
+#include "obra.h"
+#include "obramat.h"
+#include "panyo.h"
+#include "tabarmlo.h"
+#include "tabrec.h"
+#include "veassert.h"
+
+namespace {
+
+enum cara_t { SUPERIOR, INFERIOR };
+
+struct candidato_t {
+    int16_t cada;
+    int16_t indPos;      // bottom series, -1 none
+    int16_t indNeg;      // top series, -1 none
+    const char *texto;   // the diameter's name (not owned)
+    double cantidad;
+};
+
+struct familia_t {
+    const tabla_armado_t *tabla[2];          // top, bottom
+    const serie_diametros_t *serie[2];
+    BOOL porSeparacion;                      // solid slabs: area / spacing; else bars x area
+    BOOL conMinimo;                          // slabs on ground
+    double minimo_cm2[2];                    // required area a metre, by face
+};
+
+double area(const serie_diametros_t *s, int i)
+{
+    return s != NULL && i >= 0 && i < s->numDiams ? s->diam[i].area_m2 : 0.0;
+}
+const char *texto(const serie_diametros_t *s, int i)
+{
+    return s != NULL && i >= 0 && i < s->numDiams && s->diam[i].nombre != NULL ? s->diam[i].nombre : "";
+}
+
+void inserta(std::vector<candidato_t> &lista, const familia_t &f, cara_t cara, int16_t ind, int16_t cada)
+{
+    const serie_diametros_t *s = f.serie[cara];
+    const double cantidad = cada == 0 ? 0.0 : f.porSeparacion ? area(s, ind) / cada : cada * area(s, ind);
+    const char *t = cada == 0 ? "" : texto(s, ind);
+    size_t k = 0;
+    for (; k < lista.size(); k++) {
+        candidato_t &e = lista[k];
+        int16_t &propio = cara == INFERIOR ? e.indPos : e.indNeg;
+        if (e.cada == cada && propio == ind) return;
+        if (e.cada == cada && strcmp(e.texto, t) == 0) {
+            ASERTO(propio == -1);
+            propio = ind;
+            return;
+        }
+        if (cantidad < e.cantidad) break;
+    }
+    candidato_t n{cada, cara == INFERIOR ? ind : (int16_t)-1, cara == SUPERIOR ? ind : (int16_t)-1, t, cantidad};
+    lista.insert(lista.begin() + (std::ptrdiff_t)k, n);
+}
+
+BOOL pasa_minimo(const familia_t &f, cara_t cara, int16_t ind, int16_t cada)
+{
+    if (!f.conMinimo) return CIERTO;
+    const serie_diametros_t *s = f.serie[cara];
+    const double a = cada == 0 || s == NULL || ind < 0 || ind >= s->numDiams
+                         ? 0.0
+                         : losarcom_area_malla((uint16_t)ind, (uint16_t)cada, s);
+    if (a >= f.minimo_cm2[cara]) return CIERTO;
+    return vdefObra.normaHorm >= 3 && cada == 0;
+}
+
+std::vector<candidato_t> lista(const familia_t &f, double canto_cm)
+{
+    std::vector<candidato_t> l;
+    const double canto = canto_cm / 100.0;
+    for (cara_t cara : {SUPERIOR, INFERIOR}) {
+        const tabla_armado_t *t = f.tabla[cara];
+        if (t == NULL) continue;
+        for (uint16_t i = 0; i < t->numEntradas; i++) {
+            int16_t ind, cada;
+            double cmin, cmax;
+            if (t->clase == TABLA_LOSAS) {
+                const tab_ent_losas_t &e = t->lista.losas[i];
+                ind = e.base.indDiam, cada = (int16_t)e.base.cada, cmin = e.cantoMin, cmax = e.cantoMax;
+            } else if (t->clase == TABLA_ABACOS) {
+                const tab_ent_abacos_t &e = t->lista.abacos[i];
+                ind = e.base.indDiam, cada = e.base.numBarras, cmin = e.cantoMin, cmax = e.cantoMax;
+            } else if (t->clase == TABLA_RETI) {
+                const tab_ent_reti_t &e = t->lista.reti[i];
+                ind = e.base.indDiam, cada = e.base.numBarras, cmin = e.cantoMin, cmax = e.cantoMax;
+            } else {
+                ERROR_INTERNO();
+                return l;
+            }
+            if (canto < cmin || canto > cmax) continue;
+            if (!pasa_minimo(f, cara, ind, cada)) continue;
+            inserta(l, f, cara, ind, cada);
+        }
+    }
+    return l;
+}
+
+familia_t familia_losa(BOOL sobre_terreno, double canto_cm)
+{
+    const obra_t *o = &vdefObra;
+    const datosRes_t &r = o->datosRes;
+    familia_t f{};
+    f.tabla[SUPERIOR] = sobre_terreno ? r.tablaLosasCimSup : r.tablaLosasSup;
+    f.tabla[INFERIOR] = sobre_terreno ? r.tablaLosasCimInf : r.tablaLosasInf;
+    f.serie[SUPERIOR] = obra_diametros_sup_losas(o, sobre_terreno);
+    f.serie[INFERIOR] = obra_diametros_inf_losas(o, sobre_terreno);
+    f.porSeparacion = CIERTO;
+    f.conMinimo = sobre_terreno;
+    if (sobre_terreno) {
+        tablaArm_t opciones;
+        tabarmlo_inicializa(&opciones, o->normaHorm);
+        f.minimo_cm2[SUPERIOR] = opciones.cuantia_geom_min_sup_cim * canto_cm * 100.0;
+        f.minimo_cm2[INFERIOR] = opciones.cuantia_geom_min_inf_cim * canto_cm * 100.0;
+        tabarmlo_libera_tablas(&opciones);
+    }
+    return f;
+}
+
+familia_t familia_abaco(void)
+{
+    const obra_t *o = &vdefObra;
+    familia_t f{};
+    f.tabla[SUPERIOR] = o->datosRes.tablaAbacosSup;
+    f.tabla[INFERIOR] = o->datosRes.tablaAbacosInf;
+    f.serie[SUPERIOR] = obra_diametros_material(o, &o->acero_sup_forjados);
+    f.serie[INFERIOR] = obra_diametros_inf_forjados(o);
+    return f;
+}
+
+}  // namespace
+
+void armbasbi_por_defecto(const panyo_t *pa, arm_base_t *arm_base)
+{
+    ASERTO_PUNTERO(pa);
+    ASERTO_PUNTERO(arm_base);
+    if (pa == NULL || arm_base == NULL) return;
+    for (int k = 0; k < 4; k++) arm_base->cada[k] = arm_base->fi[k] = 0;
+    if (!pa_bidireccional(pa)) {
+        ERROR_INTERNO();
+        return;
+    }
+    if (pa_reticular(pa)) return;
+    const double canto_cm = std::round(pa_canto(NULL, pa) * 100.0);
+    std::vector<candidato_t> l;
+    BOOL conSuperior = CIERTO;
+    if (pa_losa(pa)) {
+        const BOOL terreno = pa_losa_sobre_terreno(pa);
+        conSuperior = terreno;
+        if (terreno || vdefObra.normaHorm != 5) l = lista(familia_losa(terreno, canto_cm), canto_cm);
+    } else {
+        l = lista(familia_abaco(), canto_cm);
+    }
+    BOOL inferior = FALSO, superior = !conSuperior;
+    for (const candidato_t &c : l) {
+        if (!inferior && c.indPos >= 0) {
+            arm_base->cada[2] = arm_base->cada[3] = c.cada;
+            arm_base->fi[2] = arm_base->fi[3] = c.indPos;
+            inferior = CIERTO;
+        }
+        if (!superior && c.indNeg >= 0) {
+            arm_base->cada[0] = arm_base->cada[1] = c.cada;
+            arm_base->fi[0] = arm_base->fi[1] = c.indNeg;
+            superior = CIERTO;
+        }
+        if (inferior && superior) break;
+    }
+}
+
+BOOL armbasbi_efectiva(const panyo_t *pa, arm_base_t *arm_base)
+{
+    ASERTO_PUNTERO(arm_base);
+    if (arm_base == NULL) return FALSO;
+    const arm_base_t *propia =
+        pa != NULL && pa_bidireccional(pa) && pa->datos_tipo_panyo != NULL ? pabi_arm_base(pa) : NULL;
+    if (propia != NULL && armbasbi_definida(propia)) {
+        armbasbi_copia(arm_base, propia);
+        return CIERTO;
+    }
+    armbasbi_por_defecto(pa, arm_base);
+    return FALSO;
+}
