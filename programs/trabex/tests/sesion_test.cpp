@@ -184,6 +184,39 @@ void comprueba_sesion(const UnidadPrueba &unidad, const std::string &sistemaVent
 
 class TrabexSesion : public UnidadTrabex {};
 
+// The example job the build installs: each group opened in turn, its
+// panels of every kind read and checked, and left through the exit
+// question with nothing missing and nothing written.
+TEST_F(TrabexSesion, ObraDeEjemploSeAbreEnCadaGrupo)
+{
+    for (const char *grupo : {"/G:1", "/G:2", "/G:3"}) {
+        SCOPED_TRACE(grupo);
+        GuionSesion g;
+        g.cierra().clic_aceptar(-1);
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        const std::filesystem::path pln = unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/GR002.PLN");
+        const std::string antes = UnidadPrueba::lee(pln);
+        EntornoPrueba entorno("VELKTEST", "1");
+        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", grupo}, {ERRORES, MENSAJES}, "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+        EXPECT_EQ(UnidadPrueba::lee(pln), antes);
+        EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/GR002.PL$")));
+    }
+}
+
+// The recorded session of the README's headless run is what its readable
+// source makes: the start notices accepted (they show outside test runs),
+// the main window closed and the exit question accepted.
+TEST(TrabexSesionLeeme, SesionDeSalidaEsLaDeSuGuion)
+{
+    GuionSesion g;
+    g.clic_aceptar(5000).cierra().clic_aceptar(-1);
+    EXPECT_EQ(UnidadPrueba::lee(std::filesystem::path(VELK_FUENTE) / "data/ejemplos/SALIDA.log"), g.texto());
+}
+
 TEST_F(TrabexSesion, GuardaCambiaDeGrupoYSaleSinPantalla)
 {
     comprueba_sesion(unidad, "headless");
