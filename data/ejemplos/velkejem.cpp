@@ -5,8 +5,8 @@
 //     velkejem JOB
 //
 // JOB is the main job file as the suite names it (the build writes
-// \USR\VELK\Q8W\DATOS\EJEMPLO.Q8E); the drive is the one VELK_RAIZ names; the folders are made
-// when missing.  Exit code 0 when every file was written, 1 otherwise, 2 for
+// \USR\VELK\Q8W\DATOS\EJEMPLO.Q8E); the drive is the one VELK_RAIZ names;
+// the folders are made when missing.  Exit code 0 when every file was written, 1 otherwise, 2 for
 // a wrong command line.  The build runs it into the build's drive.
 //
 // The building (plan, metres; columns P1..P12 on a 5.5 x 5 grid):
@@ -25,8 +25,8 @@
 //     11 (edge, main, edge) from y = 0; main beams 0.50 wide, edge beams
 //     0.30; the beams meeting at a column share its support;
 //   - panels, one a cell, outlines recognised from the beam pieces around
-//     them: one-way joist floors 0.30 deep, joists along y (spacing 0.70,
-//     ribs 0.12); group 2: c(1,1) a solid slab 0.25 deep, c(0,2) an opening
+//     them (no joists laid yet): one-way joist floors 0.30 deep, joists
+//     along y (spacing 0.70, ribs 0.12); group 2: c(1,1) a solid slab 0.25 deep, c(0,2) an opening
 //     (the stair); group 3: c(1,1) a waffle slab on the library's dome
 //     R8030, copied into the job's data folder;
 //   - loads: group 1 a line load along the facade y = 0 (0.8 t/m); group 2
@@ -49,10 +49,9 @@
 #include "cargas.h"
 #include "caseton.h"
 #include "contorno.h"
-#include "cotas.h"
-#include "encuentr.h"
 #include "escplant.h"
 #include "fobra.h"
+#include "montaje.h"
 #include "fichplan.h"
 #include "obcmb.h"
 #include "obra.h"
@@ -69,7 +68,6 @@
 #include "velkspy.h"
 #include "velkstr.h"
 #include "viga.h"
-#include "vikpilar.h"
 
 namespace {
 
@@ -78,34 +76,6 @@ const double Y[4] = {0.0, 5.0, 10.0, 15.0};
 const uint16_t GRUPOS = 3;                           // above the foundation
 const uint16_t PLANTAS_GRUPO[GRUPOS + 1] = {0, 1, 2, 1};
 const char *const TIPO_UNIDIR = "T30";               // the one-way floor type: joists 0.12 at 0.70, 0.30 deep
-
-// A base point of the job's point set at (x, y), in no association yet.
-uint16_t punto_absoluto(cota_puntos_t *p, double x, double y)
-{
-    const uint16_t n = p->PunBase.numero;
-    p->PunBase.lista = (cota_punto_t *)mem_realloc(p->PunBase.lista, (n + 1) * sizeof(cota_punto_t));
-    cota_punto_t *q = &p->PunBase.lista[n];
-    memset(q, 0, sizeof *q);
-    q->tipo = COTA_COORD;
-    q->coord.puntox = q->coord.puntoy = cota_punto_nulo();
-    q->coord.incrx = x;
-    q->coord.incry = y;
-    q->asoc = p->numAsoc > 0 ? (BOOL *)mem_calloc(p->numAsoc, sizeof(BOOL)) : NULL;
-    p->PunBase.numero++;
-    return n;
-}
-
-// The column c on the base point punto, as the column entry inserts it: its
-// groups' point associations through the point's flags.
-void pon_pilar(obra_t *obra, const pilar_t *c, uint16_t punto)
-{
-    obra->pilar = (pilar_t *)mem_realloc(obra->pilar, (obra->numPilares + 1) * sizeof(pilar_t));
-    pilar_t *p = &obra->pilar[obra->numPilares++];
-    obra_copia_pilar(obra, p, c);
-    p->punto = punto;
-    BOOL *asoc = obra->puntos->PunBase.lista[punto].asoc;
-    for (uint16_t a = p->gpi; a <= p->gpf && a < obra->puntos->numAsoc; a++) asoc[a] = CIERTO;
-}
 
 void crea_obra(obra_t *obra, const char *nombre)
 {
@@ -139,12 +109,12 @@ void crea_obra(obra_t *obra, const char *nombre)
     obcmb_rehace_hipotesis(obra);
     for (uint16_t j = 0; j < 4; j++)
         for (uint16_t i = 0; i < 3; i++) {
-            const uint16_t punto = punto_absoluto(obra->puntos, X[i], Y[j]);
+            const uint16_t punto = mon_punto_absoluto(obra->puntos, X[i], Y[j]);
             pilar_t c;
             obra_pilar_defecto(obra, &c);
             cad_libera(c.ref);
             c.ref = cad_formato("P%u", (unsigned)(j * 3 + i + 1));
-            pon_pilar(obra, &c, punto);
+            mon_pon_pilar(obra, &c, punto);
             obra_libera_pilar(&c, NULL);
         }
 }
@@ -170,32 +140,6 @@ trozo_viga_t *viga(planta_uni_t *pl, double ancho, bigpilar_t *a, bigpilar_t *b,
     vi_asigna_trozos_viga(t, 1, vi);
     l_insertar_cola(vi, pl->vigas);
     return t[0];
-}
-
-// The columns' outlines from their sections and every beam end outlined by
-// the encounters at each of its supports, as the floor program holds them.
-void contornos(planta_uni_t *pl)
-{
-    for (nodo_lista_t *n = l_primero(pl->pilares); n != NULL; n = l_siguiente(n, pl->pilares)) {
-        bigpilar_t *bp = (bigpilar_t *)l_dato(n);
-        if (bp->poligono != NULL || !bp_es_rectangular(bp)) continue;
-        double dx = 0.0, dy = 0.0;
-        bp_dimensiones(bp, &dx, &dy);
-        bp_asigna_poligono(vik_rectangulo_pantalla(bp, dx / 2, dx / 2, dy / 2, dy / 2, bp_angulo(bp)), bp);
-    }
-    lista_t *apoyos = l_crear();
-    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
-        viga_t *vi = (viga_t *)l_dato(n);
-        for (uint16_t k = 0; k < vi->num_trozos_viga; k++) {
-            l_insertar_unico(vi->trozos_viga[k]->apOrg, apoyos);
-            l_insertar_unico(vi->trozos_viga[k]->apExt, apoyos);
-        }
-    }
-    enc_abre_indice(pl->vigas);
-    for (nodo_lista_t *n = l_primero(apoyos); n != NULL; n = l_siguiente(n, apoyos))
-        enc_calcula_encuentro((apoyo_t *)l_dato(n), NULL, 2, pl->vigas, 0, pl);
-    enc_cierra_indice();
-    l_destruir(apoyos);
 }
 
 struct celda_t {
@@ -282,7 +226,7 @@ planta_uni_t *planta(uint16_t grupo)
         for (int i = 0; i < 2; i++) tx[j][i] = viga(pl, j == 0 || j == 3 ? 0.30 : 0.50, P[j][i], P[j][i + 1], &A[j][i], &A[j][i + 1]);
     for (int i = 0; i < 3; i++)
         for (int j = 0; j < 3; j++) ty[i][j] = viga(pl, i == 1 ? 0.50 : 0.30, P[j][i], P[j + 1][i], &A[j][i], &A[j + 1][i]);
-    contornos(pl);
+    mon_contornos(pl);
     const celda_t unidir{PANYO_UNIDIR, 0.70, 0.12, 0.30, TIPO_UNIDIR};
     for (int j = 0; j < 3; j++)
         for (int i = 0; i < 2; i++) {

@@ -1427,7 +1427,8 @@ TEST_F(LeeplantMuerte, FormatoFueraDeRangoTermina)
     for (int F : {75, 3}) {
         std::string b = plnver_escribe(d, 74);
         b[0] = (char)F;
-        EXPECT_EXIT(lee(b), testing::ExitedWithCode(4), "Formato " + std::to_string((int16_t)(uint8_t)F) + " del fichero no reconocido \\(este programa lee hasta el 74\\)") << F;
+        // the format, then the file it is about
+        EXPECT_EXIT(lee(b), testing::ExitedWithCode(4), "Formato " + std::to_string((int16_t)(uint8_t)F) + " del fichero no reconocido \\(este programa lee hasta el 74\\).*GR001\\.PLN") << F;
     }
 }
 

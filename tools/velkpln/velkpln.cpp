@@ -11,10 +11,10 @@
 // One line a group:
 //
 //   grupo 2: 12 pilares, 7 vigas, 17 tramos, 6 panyos (4 unidireccionales,
-//   1 losas, 0 reticulares, 0 abacos, 1 huecos, 0 alveoplacas), cargas 1
-//   puntuales, 1 lineales, 1 superficiales, comprobada
+//   1 losas, 0 reticulares, 0 abacos, 1 huecos, 0 alveoplacas), 0
+//   viguetas, cargas 1 puntuales, 1 lineales, 1 superficiales, comprobada
 //
-// (on one line; "comprobada" or "con errores" is the check's answer, after
+// (on one line; the joists are those of the one-way panels; "comprobada" or "con errores" is the check's answer, after
 // the check's messages: it runs as in a test run, its boxes logged in the
 // test log MENSAJES.LST and printed from there, since no screen is opened).
 // Exit code 0 when every group was read and passed its check, 1 when one
@@ -93,20 +93,21 @@ int main(int argc, char **argv)
             codigo = 1;
             continue;
         }
-        unsigned tramos = 0, tipos[8] = {0};
+        unsigned tramos = 0, tipos[8] = {0}, viguetas = 0;
         for (nodo_lista_t *n = l_primero(pl_vigas(pl)); n != NULL; n = l_siguiente(n, pl_vigas(pl)))
             tramos += ((viga_t *)l_dato(n))->num_trozos_viga;
         for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
             const int32_t t = pa_tipo_panyo((panyo_t *)l_dato(n));
+            if (t == PANYO_UNIDIR) viguetas += (unsigned)l_longitud(pa_viguetas((panyo_t *)l_dato(n)));
             if (t >= 0 && t < 8) tipos[t]++;
         }
         const long antes = tamanyo_registro();
         const BOOL bien = fpl_comprueba_planta(pl, FALSO, FALSO, NULL, NULL, FALSO);
         std::printf("grupo %u: %d pilares, %d vigas, %u tramos, %d panyos (%u unidireccionales, %u losas, %u reticulares, "
-                    "%u abacos, %u huecos, %u alveoplacas), cargas %d puntuales, %d lineales, %d superficiales, %s\n",
+                    "%u abacos, %u huecos, %u alveoplacas), %u viguetas, cargas %d puntuales, %d lineales, %d superficiales, %s\n",
                     (unsigned)g, l_longitud(pl_pilares(pl)), l_longitud(pl_vigas(pl)), tramos, l_longitud(pl_panyos(pl)),
                     tipos[PANYO_UNIDIR], tipos[PANYO_LOSA] + tipos[PANYO_LOSA_CIMENTACION], tipos[PANYO_RETICULAR],
-                    tipos[PANYO_ABACO], tipos[PANYO_HUECO], tipos[PANYO_ALVEOPLACA], l_longitud(pl_cargasp(pl)),
+                    tipos[PANYO_ABACO], tipos[PANYO_HUECO], tipos[PANYO_ALVEOPLACA], viguetas, l_longitud(pl_cargasp(pl)),
                     l_longitud(pl_cargasl(pl)), l_longitud(pl_cargass(pl)), bien ? "comprobada" : "con errores");
         muestra_registro(antes);
         if (!bien) codigo = 1;
