@@ -76,20 +76,7 @@ void panyo(planta_uni_t *pl, trozo_viga_t *const *trozos, int n)
     for (int i = 0; i < n; i++) l_insertar_unico(trozos[i], l);
     panyo_t *pa = pa_crea(PANYO_UNIDIR, 0.70, 0.12, 0.30, p_crea(1.5, 2.5), 0.0, l, NULL, 0, 0, pl);
     l_destruir(l);
-    for (int i = 0; i < n; i++) {
-        trozo_viga_t *t = trozos[i];
-        if (t->panyo1 == NULL) {
-            t->panyo1 = pa;
-            t->lados[0] = LADO_TRV_IZQ;
-        } else {
-            t->panyo2 = pa;
-            t->lados[1] = LADO_TRV_IZQ;
-        }
-        if (t->panyo1 != NULL && t->panyo2 != NULL) {
-            nodo_lista_t *m = l_buscar(l_condicion_igual, t, pl->sinPanyo);
-            if (m != NULL) l_extraer(m, pl->sinPanyo);
-        }
-    }
+    for (int i = 0; i < n; i++) mon_enlaza_panyo(pa, trozos[i], LADO_TRV_IZQ, pl);
     l_insertar_cola(pa, pl->panyos);
 }
 

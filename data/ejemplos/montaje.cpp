@@ -12,6 +12,7 @@
 #include "encuentr.h"
 #include "obra.h"
 #include "obrapil.h"
+#include "panyo.h"
 #include "planta.h"
 #include "trozovig.h"
 #include "velkspy.h"
@@ -65,4 +66,19 @@ void mon_contornos(planta_uni_t *pl)
         enc_calcula_encuentro((apoyo_t *)l_dato(n), NULL, 2, pl->vigas, 0, pl);
     enc_cierra_indice();
     l_destruir(apoyos);
+}
+
+void mon_enlaza_panyo(panyo_t *pa, trozo_viga_t *t, uint8_t lado, planta_uni_t *pl)
+{
+    if (t->panyo1 == NULL) {
+        t->panyo1 = pa;
+        t->lados[0] = lado;
+    } else {
+        t->panyo2 = pa;
+        t->lados[1] = lado;
+    }
+    if (t->panyo1 != NULL && t->panyo2 != NULL) {
+        nodo_lista_t *m = l_buscar(l_condicion_igual, t, pl->sinPanyo);
+        if (m != NULL) l_extraer(m, pl->sinPanyo);
+    }
 }

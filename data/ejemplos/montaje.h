@@ -15,6 +15,8 @@
 #include "obra.h"
 
 struct planta_uni_t;
+struct trozo_viga_t;
+typedef struct panyo_t panyo_t;
 
 // A base point of the job's point set at (x, y), in no association yet:
 // its index.
@@ -28,3 +30,7 @@ void mon_pon_pilar(obra_t *obra, const pilar_t *c, uint16_t punto);
 // outlines from their sections and every beam end outlined by the
 // encounters at each of its supports.
 void mon_contornos(struct planta_uni_t *pl);
+// Links panel pa into piece t on side lado (LADO_TRV_*): its first free
+// panel slot; a piece with both sides taken leaves the floor's pieces
+// without panel.
+void mon_enlaza_panyo(panyo_t *pa, struct trozo_viga_t *t, uint8_t lado, struct planta_uni_t *pl);

@@ -163,18 +163,7 @@ panyo_t *panyo(planta_uni_t *pl, trozo_viga_t *const tx[4][2], trozo_viga_t *con
     for (trozo_viga_t *t : lados) {
         const punto_t *o = ap_punto(t->apOrg), *e = ap_punto(t->apExt);
         const double giro = (e->x - o->x) * (centro.y - o->y) - (e->y - o->y) * (centro.x - o->x);
-        const uint8_t lado = giro > 0 ? LADO_TRV_IZQ : LADO_TRV_DER;
-        if (t->panyo1 == NULL) {
-            t->panyo1 = pa;
-            t->lados[0] = lado;
-        } else {
-            t->panyo2 = pa;
-            t->lados[1] = lado;
-        }
-        if (t->panyo1 != NULL && t->panyo2 != NULL) {
-            nodo_lista_t *m = l_buscar(l_condicion_igual, t, pl->sinPanyo);
-            if (m != NULL) l_extraer(m, pl->sinPanyo);
-        }
+        mon_enlaza_panyo(pa, t, giro > 0 ? LADO_TRV_IZQ : LADO_TRV_DER, pl);
     }
     if (c.tipo == PANYO_RETICULAR) {
         // the waffle's grid, ribs, depth, code and topping from its dome type
