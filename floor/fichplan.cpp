@@ -4,6 +4,7 @@
 #include "fichplan.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "bigpilar.h"
@@ -450,16 +451,35 @@ static BOOL copia_fichero(const char *origen, const char *destino, const char *t
 {
     FILE *e = lc_fopen_si_existe(origen, "rb");
     if (e == NULL) return FALSO;
-    FILE *s = lc_fopen(tmp, "wb", MODULO_FUENTE, __LINE__);
+    FILE *s = lc_fopen_sin_control(tmp, "wb");   // a failure is this save's, not the program's
     BOOL bien = s != NULL;
     char buf[1 << 16];
     size_t k;
     while (bien && (k = fread(buf, 1, sizeof buf, e)) > 0) bien = fwrite(buf, 1, k, s) == k;
     bien = bien && !ferror(e) && plat_sincroniza(s) == 0;
     lc_fclose(e);
-    if (s != NULL) lc_fclose(s);
+    if (s != NULL && fclose(s) != 0) bien = FALSO;
     bien = bien && vdir_rename(tmp, destino) == 0;
     if (!bien) vdir_remove(tmp);
+    return bien;
+}
+
+// The floor's file under the name ruta: its bytes are made in memory and
+// then written, flushed and synced with every failure answered FALSO, so
+// that a folder that cannot be written or a disk that fills fails the save
+// and leaves the program and its floor as they were.
+static BOOL escribe_planta(planta_uni_t *pl, const char *ruta)
+{
+    char *bytes = NULL;
+    size_t n = 0;
+    FILE *m = open_memstream(&bytes, &n);
+    if (m == NULL) return FALSO;
+    BOOL bien = epl_graba_planta(pl, m);
+    if (fclose(m) != 0) bien = FALSO;
+    FILE *f = bien ? lc_fopen_sin_control(ruta, "wb") : NULL;
+    bien = f != NULL && fwrite(bytes, 1, n, f) == n && plat_sincroniza(f) == 0;
+    if (f != NULL && fclose(f) != 0) bien = FALSO;
+    free(bytes);
     return bien;
 }
 
@@ -479,10 +499,7 @@ BOOL fpl_graba_planta(uint16_t ngr, planta_uni_t *pl)
     const char *fallo = NULL;
 
     // 1. The new floor under the temporary name, on the disk before anything is renamed.
-    FILE *f = lc_fopen(tmp, "wb", MODULO_FUENTE, __LINE__);
-    bien = f != NULL && epl_graba_planta(pl, f);
-    bien = bien && plat_sincroniza(f) == 0;
-    if (f != NULL) lc_fclose(f);
+    bien = escribe_planta(pl, tmp);
     if (!bien) fallo = tmp;
     else paso(FPL_PASO_ESCRITO, ngr);
 

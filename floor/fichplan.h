@@ -44,6 +44,11 @@
 //     floor the writer refuses, a failed flush or copy likewise); here each
 //     is reported naming the file and fpl_graba_planta
 //     answers FALSO, GRnnn.PLN left as it was;
+//   - a file that cannot be made or a write that fails (a folder that cannot
+//     be written, a full disk) ended the program through the tracked file
+//     I/O, losing the floor being saved; here the floor is written in
+//     memory first and its file written with every failure answered, so the
+//     save fails as above and the floor stays in memory;
 //   - a NULL floor from the reader makes fpl_carga_planta answer NULL at
 //     once, where the design goes on using it.
 #pragma once

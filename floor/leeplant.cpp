@@ -1528,7 +1528,11 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
             if (pilaresPropios) l_destruir(L.pilares);
             arr_DestruirSiExiste(ids);
             l_destruir(panyosAbacos);
-            aviso_interno_y_salir(4, msg_texto(TU_CATALOGO_UNIDIR, 830), FALSO, (int)formato, (int)FORMATO_PLN_ACTUAL);
+            // the format message, then the file it is about
+            const char *f830 = msg_texto(TU_CATALOGO_UNIDIR, 830);
+            char texto[256];
+            snprintf(texto, sizeof texto, f830 != NULL ? f830 : "%d %d", (int)formato, (int)FORMATO_PLN_ACTUAL);
+            aviso_interno_y_salir(4, "%s\n%s", FALSO, texto, nombreFichero != NULL ? nombreFichero : "");
         }
         formFich = formato;
         r.F = formato;

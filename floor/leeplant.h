@@ -64,6 +64,8 @@
 //     far, leaves both reader flags and the repair arrays clear and ends
 //     the program with exit code 4, as a short read of the same file does;
 //     the reader never reads past the end of the file;
+//   - a format the reader does not read is reported with the file's name
+//     below the format message, where the message gave the numbers alone;
 //   - a refused panel is named by its place ("panyo 3");
 //   - a drop panel's stored waffle position past the panel list, or naming
 //     a panel that is no waffle, remembers no waffle (it was taken blindly);

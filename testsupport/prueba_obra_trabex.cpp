@@ -9,8 +9,7 @@
 // written in the forms the program reads.  /PANYO writes the variant with
 // a panel.  Exit code 0 when every file was written, 1 otherwise, 2 for a
 // wrong command line, 4 (after the report naming it) when the job needs a
-// part the program does not have yet: the panel variant does, until the
-// slab model's panel forms are there.
+// part the program does not have yet.
 #include <cstdio>
 #include <cstring>
 

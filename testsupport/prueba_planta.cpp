@@ -148,13 +148,6 @@ panyo_t *pa_busca_grupo_barras(const lista_t *panyos, const struct grupo_barras_
 void prueba_libera_lista_trozos_panyo(void) { pa_lista_trozos_viga(NULL); }
 
 prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
-void pa_comprueba_lectura(panyo_t *pa, planta_uni_t *, lista_t *rehacer)
-{
-    prueba_comprobaciones_panyo.lectura.push_back(pa);
-    if (rehacer != NULL && prueba_comprobaciones_panyo.rehacerTrasLeer.count(pa->tipo_panyo) != 0)
-        l_insertar_cola(pa, rehacer);
-}
-
 static BOOL prueba_panyo_en(const std::vector<panyo_t *> &v, const panyo_t *pa)
 {
     return std::find(v.begin(), v.end(), pa) != v.end();

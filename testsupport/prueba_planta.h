@@ -127,10 +127,6 @@ struct prueba_comprobaciones_panyo_t {
     std::vector<panyo_t *> armaduraMal;
     BOOL definida = CIERTO;            // the out-flag of a failing base reinforcement
     int finComprobacion = 0;
-    // The check after reading (pa_comprueba_lectura): the panels checked,
-    // in order; those of these kinds are handed back to rebuild.
-    std::vector<panyo_t *> lectura;
-    std::set<int32_t> rehacerTrasLeer;
 };
 extern prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
 

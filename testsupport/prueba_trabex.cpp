@@ -18,6 +18,7 @@
 #include "obra.h"
 #include "obragrup.h"
 #include "obrapath.h"
+#include "montaje.h"
 #include "obrapil.h"
 #include "panyo.h"
 #include "planta.h"
@@ -33,36 +34,6 @@
 namespace {
 
 const double PILAR_XY[PRUEBA_TRABEX_PILARES][2] = {{0, 0}, {6, 0}, {6, 5}, {0, 5}};
-
-// A base point of the job's point set at (x, y), in no association yet:
-// its index.
-uint16_t punto_absoluto(cota_puntos_t *p, double x, double y)
-{
-    const uint16_t n = p->PunBase.numero;
-    p->PunBase.lista = (cota_punto_t *)mem_realloc(p->PunBase.lista, (n + 1) * sizeof(cota_punto_t));
-    cota_punto_t *q = &p->PunBase.lista[n];
-    memset(q, 0, sizeof *q);
-    q->tipo = COTA_COORD;
-    q->coord.puntox = q->coord.puntoy = cota_punto_nulo();
-    q->coord.incrx = x;
-    q->coord.incry = y;
-    q->asoc = p->numAsoc > 0 ? (BOOL *)mem_calloc(p->numAsoc, sizeof(BOOL)) : NULL;
-    p->PunBase.numero++;
-    return n;
-}
-
-// The column c on the base point punto, as the column entry inserts it.
-// The job's dimension points have no associated points yet, so the point
-// joining the associations of the column's groups is only its flags.
-void pon_pilar(obra_t *obra, const pilar_t *c, uint16_t punto)
-{
-    obra->pilar = (pilar_t *)mem_realloc(obra->pilar, (obra->numPilares + 1) * sizeof(pilar_t));
-    pilar_t *p = &obra->pilar[obra->numPilares++];
-    obra_copia_pilar(obra, p, c);
-    p->punto = punto;
-    BOOL *asoc = obra->puntos->PunBase.lista[punto].asoc;
-    for (uint16_t a = p->gpi; a <= p->gpf && a < obra->puntos->numAsoc; a++) asoc[a] = CIERTO;
-}
 
 // An end of a beam being built: a shared beam support, or a column.
 struct extremo_t {
@@ -105,48 +76,8 @@ void panyo(planta_uni_t *pl, trozo_viga_t *const *trozos, int n)
     for (int i = 0; i < n; i++) l_insertar_unico(trozos[i], l);
     panyo_t *pa = pa_crea(PANYO_UNIDIR, 0.70, 0.12, 0.30, p_crea(1.5, 2.5), 0.0, l, NULL, 0, 0, pl);
     l_destruir(l);
-    for (int i = 0; i < n; i++) {
-        trozo_viga_t *t = trozos[i];
-        if (t->panyo1 == NULL) {
-            t->panyo1 = pa;
-            t->lados[0] = LADO_TRV_IZQ;
-        } else {
-            t->panyo2 = pa;
-            t->lados[1] = LADO_TRV_IZQ;
-        }
-        if (t->panyo1 != NULL && t->panyo2 != NULL) {
-            nodo_lista_t *m = l_buscar(l_condicion_igual, t, pl->sinPanyo);
-            if (m != NULL) l_extraer(m, pl->sinPanyo);
-        }
-    }
+    for (int i = 0; i < n; i++) mon_enlaza_panyo(pa, trozos[i], LADO_TRV_IZQ, pl);
     l_insertar_cola(pa, pl->panyos);
-}
-
-// What the floor program holds before it saves a group: the columns'
-// outlines from their sections and every beam end outlined by the
-// encounters at each of its supports.
-void contornos(planta_uni_t *pl)
-{
-    for (nodo_lista_t *n = l_primero(pl->pilares); n != NULL; n = l_siguiente(n, pl->pilares)) {
-        bigpilar_t *bp = (bigpilar_t *)l_dato(n);
-        if (bp->poligono != NULL || !bp_es_rectangular(bp)) continue;
-        double dx = 0.0, dy = 0.0;
-        bp_dimensiones(bp, &dx, &dy);
-        bp_asigna_poligono(vik_rectangulo_pantalla(bp, dx / 2, dx / 2, dy / 2, dy / 2, bp_angulo(bp)), bp);
-    }
-    lista_t *apoyos = l_crear();
-    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
-        viga_t *vi = (viga_t *)l_dato(n);
-        for (uint16_t k = 0; k < vi->num_trozos_viga; k++) {
-            l_insertar_unico(vi->trozos_viga[k]->apOrg, apoyos);
-            l_insertar_unico(vi->trozos_viga[k]->apExt, apoyos);
-        }
-    }
-    enc_abre_indice(pl->vigas);
-    for (nodo_lista_t *n = l_primero(apoyos); n != NULL; n = l_siguiente(n, apoyos))
-        enc_calcula_encuentro((apoyo_t *)l_dato(n), NULL, 2, pl->vigas, 0, pl);
-    enc_cierra_indice();
-    l_destruir(apoyos);
 }
 
 }  // namespace
@@ -173,7 +104,7 @@ void prueba_trabex_crea_obra(obra_t *obra, const char *nombre)
         datsismo_libera_grupo(&gr.sismo);
     }
     for (uint16_t i = 0; i < PRUEBA_TRABEX_PILARES; i++) {
-        const uint16_t punto = punto_absoluto(obra->puntos, PILAR_XY[i][0], PILAR_XY[i][1]);
+        const uint16_t punto = mon_punto_absoluto(obra->puntos, PILAR_XY[i][0], PILAR_XY[i][1]);
         pilar_t c;
         obra_pilar_defecto(obra, &c);
         char ref[8];
@@ -182,7 +113,7 @@ void prueba_trabex_crea_obra(obra_t *obra, const char *nombre)
         c.ref = cad_duplica(ref);
         // The two columns on the foundation beam of group 0 start on it.
         if (i < 2) c.cimentacion_o_apeo = 'A';
-        pon_pilar(obra, &c, punto);
+        mon_pon_pilar(obra, &c, punto);
         obra_libera_pilar(&c, NULL);
     }
 }
@@ -234,7 +165,7 @@ BOOL prueba_trabex_graba(BOOL con_panyo)
     BOOL bien = CIERTO;
     for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
         planta_uni_t *pl = prueba_trabex_planta(g, con_panyo);
-        contornos(pl);
+        mon_contornos(pl);
         char *ruta = fpl_nombre_fichero_planta(vdefObra.nombre, g, FALSO);
         FILE *f = lc_fopen(ruta, "wb", MODULO_FUENTE, __LINE__);
         if (!epl_graba_planta(pl, f)) bien = FALSO;

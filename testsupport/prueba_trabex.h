@@ -26,9 +26,8 @@
 // fpl_nombre_fichero_planta), written by epl_graba_planta with the columns'
 // outlines from their sections and every beam end outlined by the floor
 // program's encounters at each support (as a save of the program stores
-// them; the floor prueba_trabex_planta gives back has none).  The panel
-// variant's panel is written through the slab model's serialisers, which
-// only the stand-ins of prueba_planta.h have yet.
+// them; the floor prueba_trabex_planta gives back has none), put together
+// by montaje.h (data/ejemplos/), which the example job's writer shares.
 //
 // The floor model reads the job through vdefObra: every function here
 // works on it.  vdefObra holds a record made by obra_crea on entry and on

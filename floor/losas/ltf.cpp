@@ -137,7 +137,7 @@ static BOOL lee_fichero(const char *ruta, std::vector<tipo_ltf_t> *unidir, std::
     return CIERTO;
 }
 
-static char *ruta_ltf(void) { return hay_obra() ? opath_fichero_obra_dat(vdefObra.nombre, "LTF") : NULL; }
+static char *ruta_ltf(void) { return hay_obra() ? opath_fichero_obra_dat(vdefObra.nombre, ".LTF") : NULL; }
 
 // Sets group nG of every type to whether it is named in lista; new names
 // get a line of their own.  Types left with no group are dropped.

@@ -10,10 +10,17 @@
 
 #include "pafich.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
 #include "alvplapa.h"
 #include "bidir.h"
+#include "caseton.h"
 #include "mominpa.h"
 #include "panyo.h"
+#include "planta.h"
+#include "progvar.h"
 #include "veassert.h"
 #include "velkbin.h"
 #include "velkspy.h"
@@ -126,4 +133,65 @@ void pa_bytes_momentos_minimos(const panyo_t *pa, int8_t *pl2N, int8_t *pl2P)
         *pl2N = (int8_t)(n < 99 ? n : 99);
         *pl2P = (int8_t)(p < 127 ? p : 127);
     }
+}
+
+
+/* ---------------------------------------------------------------- the check once a floor is read */
+
+#define TOL_CASETON 0.00005   // m: a waffle's stored grid against its dome's
+
+static void anyade_una_vez(panyo_t *pa, lista_t *l)
+{
+    if (l_buscar(l_condicion_igual, pa, l) == NULL) l_insertar_cola(pa, l);
+}
+
+// A waffle panel takes its grid, ribs, depth, dome code and topping from its
+// dome type as it is now: the dome file may have changed since the floor
+// was saved.  A changed grid, rib or code rebuilds the waffle and the drop
+// panels on its edges; a changed depth only marks the floor, except outside
+// the floor entry, where the first one rebuilds its panel.
+void pa_comprueba_lectura(panyo_t *pa, planta_uni_t *pl, lista_t *rehacer)
+{
+    ASERTO_PUNTERO(pa);
+    if (pa == NULL || !pa_reticular(pa) || pa->nombre_forjado[0] == '\0') return;
+    static int s_avisar = -1;   // CAMB_CASET, looked up once
+    if (s_avisar < 0) s_avisar = getenv("CAMB_CASET") != NULL ? 1 : 0;
+    caseton_t *cas = cas_lee_fichero(pa->nombre_forjado, NULL, FALSO);
+    const int piezas = cas_num_piezas(cas);
+    ASERTO_TEXTO(piezas >= 0 && piezas <= UCHAR_MAX, "piezas <= UCHAR_MAX");
+    const uint8_t codigo = (uint8_t)(piezas < 0 ? 0 : piezas > UCHAR_MAX ? UCHAR_MAX : piezas);
+    BOOL cambios = FALSO, malla = FALSO;
+    for (int d = 0; d < 2; d++) {
+        const char dir = d == 0 ? 'x' : 'y';
+        if (fabs(pa->reticula[d] / 1000.0 - cas_entreeje(dir, cas)) > TOL_CASETON ||
+            fabs(pa->nervios[d] / 1000.0 - cas_ancho_nervio(dir, cas)) > TOL_CASETON)
+            malla = CIERTO;
+    }
+    if (malla || pa->mins[2] != codigo) {
+        cambios = CIERTO;
+        if (rehacer != NULL) {
+            anyade_una_vez(pa, rehacer);
+            lista_t *abacos = paretis_abacos_contiguos(pa, NULL);
+            for (nodo_lista_t *n = l_primero(abacos); n != NULL; n = l_siguiente(n, abacos))
+                anyade_una_vez((panyo_t *)l_dato(n), rehacer);
+            if (abacos != NULL) l_destruir(abacos);
+        }
+    }
+    if (fabs(pa->alto / 100.0 - cas_canto(cas)) > TOL_CASETON) {
+        cambios = CIERTO;
+        if (progEje != PUNIDIR && rehacer != NULL && l_longitud(rehacer) == 0) l_insertar_cola(pa, rehacer);
+    }
+    if (cambios) {
+        if (pl != NULL) pl_asigna_hayCambios(pl, 1);
+        if (s_avisar) aviso_interno("CAMBIOS EN struct caseton_t *: %s\n", FALSO, pa->nombre_forjado);
+    }
+    pa->alto = (uint16_t)lround(cas_canto(cas) * 100);
+    for (int d = 0; d < 2; d++) {
+        const char dir = d == 0 ? 'x' : 'y';
+        pa->reticula[d] = (uint16_t)lround(cas_entreeje(dir, cas) * 1000);
+        pa->nervios[d] = (uint16_t)lround(cas_ancho_nervio(dir, cas) * 1000);
+    }
+    pa->mins[2] = codigo;
+    pa->capaComp = (uint8_t)lround(cas_capa_compresion(cas) * 100);
+    cas_libera(cas);
 }

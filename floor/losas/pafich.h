@@ -25,6 +25,15 @@
 // into its settings (mominpa_de_valores).  A two-way panel before 71 gets
 // an undefined base reinforcement record; the old carrier joists of its
 // base reinforcement (kinds ':' and '7') stay in its joist list.
+//
+// Once a floor is read, every panel is checked against what it refers to
+// (pa_comprueba_lectura, declared in panyo.h): a waffle panel takes the
+// values of its dome type's file as it is now (grid spacings and rib widths
+// within 0.05 mm, depth, dome code, topping).  A waffle whose grid, ribs or
+// code changed goes to the panels to rebuild with the drop panels on its
+// edges, each once; one whose depth changed marks the floor changed and,
+// outside the floor entry, is rebuilt when nothing else is.  A waffle with
+// no dome name has nothing to compare.
 #pragma once
 
 #include <cstdint>

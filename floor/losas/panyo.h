@@ -187,8 +187,9 @@ int pa_comprueba_contornos(panyo_t *pa, struct planta_uni_t *planta, void *segme
 // The kind-data block of a panel in a floor-group file; FALSO when a block
 // read is damaged.
 BOOL pa_asigna_datos_tipo(panyo_t *pa, FILE *fichero, BOOL grabar, int16_t formato);
-// The check of a panel once its floor is read: the panels to rebuild go to
-// rehacer (the slab model keeps the panels of removed drop panels itself).
+// The check of a panel once its floor is read (pafich.cpp): a waffle takes
+// its dome's grid, ribs, depth and code; the panels to rebuild go to rehacer
+// (the slab model keeps the panels of removed drop panels itself).
 void pa_comprueba_lectura(panyo_t *pa, struct planta_uni_t *pl, lista_t *rehacer);
 
 /* ---------------------------------------------------------------- the rest of the panel's services */

@@ -276,13 +276,10 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     const std::string bytes = graba(pl, &bien);
     EXPECT_TRUE(bien);
     EXPECT_EQ(bytes, plnver_escribe(d, 74));
-    char *ltf = opath_fichero_obra_dat(vdefObra.nombre, "LTF");
-    char sistema[VELK_MAX_PATH];
-    vdir_ruta_sistema(ltf, sistema, sizeof sistema);
-    cad_libera(ltf);
+    // named like the job, as the job's file lists name it
     std::string grupos(220, '0');
     grupos[pl->nGrupo] = '1';
-    EXPECT_EQ(UnidadPrueba::lee(sistema), "2\r\n1\r\nT25      " + grupos + "<\r\n0\r\n");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/CASA.DAT/CASA.LTF")), "2\r\n1\r\nT25      " + grupos + "<\r\n0\r\n");
     cad_libera(vdefObra.nombre);
     vdefObra.nombre = NULL;
     // A save changes what it writes in memory: the next one gives the same bytes.

@@ -6,10 +6,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "bigpilar.h"
 #include "fpe.h"
@@ -514,6 +519,102 @@ TEST_F(CargaPlanta, TablaDeFuncionesUnaVez)
     EXPECT_EQ(fpl_funciones_cambios_carga_planta()->fptr_mv_pedir_correccion_vigas_mal, &corregir);
     std::vector<std::string> cajas = prueba_informes([] { registra(); });
     EXPECT_THAT(cajas, ::testing::ElementsAre(Informe("s_funciones_cambios_carga_planta == NULL")));
+}
+
+// A save that cannot write its file (the temporary name taken by a folder,
+// as a folder that cannot be written; the disk full, as a file size limit):
+// reported naming the file, GR001.PLN and GR001.PL$ as they were, nothing
+// left behind, the floor in memory as edited.
+TEST_F(CargaPlanta, GrabacionQueNoPuedeEscribirDejaLosFicherosComoEstaban)
+{
+    struct Caso {
+        const char *que;
+        bool discoLleno;
+    } casos[] = {{"folder that cannot be written", false}, {"disk full", true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        planta_uni_t *p = planta_con_viga(1);
+        viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 2), apoyo(APO_NADA, 4, 2)});
+        ASSERT_TRUE(fpl_graba_planta(1, p));
+        const std::string viejo = UnidadPrueba::lee(pln(1)), anterior = UnidadPrueba::lee(pln(1, ".PL$"));
+        viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 4), apoyo(APO_NADA, 4, 4)});
+        if (!c.discoLleno) std::filesystem::create_directories(pln(1, ".TMP") + "/dentro");
+        struct rlimit antes {};
+        if (c.discoLleno) {
+            getrlimit(RLIMIT_FSIZE, &antes);
+            signal(SIGXFSZ, SIG_IGN);
+            struct rlimit poco = antes;
+            // Room for the message's log but not for the floor's file.
+            ASSERT_GT(viejo.size(), 400u);
+            poco.rlim_cur = 400;
+            setrlimit(RLIMIT_FSIZE, &poco);
+        }
+        BOOL bien = CIERTO;
+        const std::string m = mensajes([&] { bien = fpl_graba_planta(1, p); });
+        if (c.discoLleno) {
+            setrlimit(RLIMIT_FSIZE, &antes);
+            signal(SIGXFSZ, SIG_DFL);
+        } else {
+            std::filesystem::remove_all(pln(1, ".TMP"));
+        }
+        EXPECT_FALSE(bien);
+        EXPECT_THAT(m, ::testing::HasSubstr("No se ha podido grabar el fichero"));
+        EXPECT_THAT(m, ::testing::HasSubstr("GR001.TMP"));
+        EXPECT_EQ(UnidadPrueba::lee(pln(1)), viejo);
+        EXPECT_EQ(UnidadPrueba::lee(pln(1, ".PL$")), anterior);
+        EXPECT_FALSE(existe(pln(1, ".TMP")));
+        EXPECT_FALSE(existe(pln(1, ".PL~")));
+        EXPECT_EQ(l_longitud(p->vigas), 3);
+        // Once the disk has room again the same floor is saved.
+        EXPECT_TRUE(fpl_graba_planta(1, p));
+        EXPECT_NE(UnidadPrueba::lee(pln(1)), viejo);
+    }
+}
+
+// A program killed at any step of a save: the group's file is complete,
+// the old floor up to the rename and the new one after it.
+TEST_F(CargaPlanta, ProgramaMuertoDuranteLaGrabacionDejaUnFicheroCompleto)
+{
+    registra();
+    planta_uni_t *p = planta_con_viga(1);
+    ASSERT_TRUE(fpl_graba_planta(1, p));
+    const std::string viejo = UnidadPrueba::lee(pln(1));
+    viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 3), apoyo(APO_NADA, 4, 3)});
+    struct Caso {
+        int paso;
+        bool nuevo;   // GR001.PLN holds the new floor
+    } casos[] = {{FPL_PASO_ESCRITO, false}, {FPL_PASO_ANTERIOR, false}, {FPL_PASO_RENOMBRADO, true}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.paso);
+        static int s_paso;
+        s_paso = c.paso;
+        fflush(NULL);
+        const pid_t hijo = fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            fpl_asigna_paso_grabacion([](int paso, uint16_t) {
+                if (paso == s_paso) kill(getpid(), SIGKILL);
+            });
+            fpl_graba_planta(1, p);
+            _exit(0);
+        }
+        int estado = 0;
+        ASSERT_EQ(waitpid(hijo, &estado, 0), hijo);
+        ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL);
+        const std::string ahora = UnidadPrueba::lee(pln(1));
+        EXPECT_EQ(ahora == viejo, !c.nuevo);
+        // The next start reads the group's file whole.
+        planta_uni_t *leida = fpl_carga_planta(1, fpl_crea_pilares_grupo(1), 1, 0);
+        ASSERT_NE(leida, nullptr);
+        EXPECT_EQ(l_longitud(leida->vigas), c.nuevo ? 2 : 1);
+        pl_borra(leida);
+        // What the killed save left aside does not stop the next one.
+        ASSERT_TRUE(fpl_graba_planta(1, p));
+        if (c.nuevo) {
+            EXPECT_EQ(UnidadPrueba::lee(pln(1)), ahora);
+        }
+        prueba_escribe_bytes(pln(1), viejo);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "caseton.h"
 #include "cargas.h"
 #include "contorno.h"
 #include "escplant.h"
@@ -73,6 +74,15 @@ lista_t *slot_vigas(array_t *movidos, array_t *antiguas, array_t *eliminados, ar
 }
 void slot_dentro(lista_t *, lista_t *, planta_uni_t *) { s_llamadas.dentro++; }
 
+// The small floor's waffle on the dome type CAS1: grid 0.70 x 0.80, ribs
+// 0.12 x 0.15, 0.30 deep, code 6.  The job's dome file
+// says what is given (the small floor's waffle has no dome until a test
+// names it: reticular_en_caseton).
+struct caseton_prueba_t {
+    double entreeje_x = 0.70, nervio_x = 0.12, canto = 0.30;
+    int piezas = 6;
+};
+
 class Leeplant : public PruebaPlanta {
 protected:
     void SetUp() override
@@ -106,14 +116,17 @@ protected:
     }
     // The one-way floor type T25 in the data folder of a job (opened when
     // none is), with the spacing and width given in m.
+    static void abre_obra()
+    {
+        if (vdefObra.nombre != NULL) return;
+        vdefObra.nombre = cad_duplica("/OBRAS/T.Q8E");
+        vdefObra.titulo_1 = cad_duplica("T");
+        vdir_crea_directorio("/OBRAS");
+        opath_crea_carpeta(vdefObra.nombre, "DAT");
+    }
     void tipo_forjado(double entre, double ancho)
     {
-        if (vdefObra.nombre == NULL) {
-            vdefObra.nombre = cad_duplica("/OBRAS/T.Q8E");
-            vdefObra.titulo_1 = cad_duplica("T");
-            vdir_crea_directorio("/OBRAS");
-            opath_crea_carpeta(vdefObra.nombre, "DAT");
-        }
+        abre_obra();
         char *r = opath_fichero_dat(vdefObra.nombre, "T25.TFO");
         char t[256];
         snprintf(t, sizeof t, "@\r\nT25\r\n1\r\n%g\r\n%g\r\n12\r\n24\r\n36\r\n0.3\r\n0.3\r\n0.3\r\n25\r\n5\r\n",
@@ -122,6 +135,39 @@ protected:
         fputs(t, f);
         lc_fclose(f);
         cad_libera(r);
+    }
+    // The dome type CAS1 in the job's data folder (y grid 0.80, ribs 0.15,
+    // topping 0.05).
+    void caseton(const caseton_prueba_t &c)
+    {
+        abre_obra();
+        caseton_t *cas = cas_crea();
+        cas_asigna_nombre("CAS1", cas);
+        cas_asigna_igual_xy(0, cas);
+        cas_asigna_num_piezas((int8_t)c.piezas, cas);
+        cas_asigna_canto(c.canto, cas);
+        cas_asigna_capa_compresion(0.05, cas);
+        cas_asigna_entreeje(c.entreeje_x, 'x', cas);
+        cas_asigna_ancho_nervio(c.nervio_x, 'x', cas);
+        cas_asigna_entreeje(0.80, 'y', cas);
+        cas_asigna_ancho_nervio(0.15, 'y', cas);
+        double macizo = 0, minimo = 0;
+        cas_pesos(cas, &macizo, &minimo);
+        cas_asigna_volumen(minimo / 2.5, cas);
+        EXPECT_TRUE(cas_graba_fichero(cas, NULL, FALSO));
+        cas_libera(cas);
+    }
+    // The small floor with its waffle on CAS1 as the dome file first says.
+    static planta_uni_t *reticular_en_caseton(planta_uni_t *pl)
+    {
+        for (nodo_lista_t *n = l_primero(pl->panyos); n; n = l_siguiente(n, pl->panyos)) {
+            panyo_t *pa = (panyo_t *)l_dato(n);
+            if (pa_tipo_panyo(pa) != PANYO_RETICULAR) continue;
+            strcpy(pa->nombre_forjado, "CAS1");
+            pa->reticula[0] = 700, pa->reticula[1] = 800, pa->nervios[0] = 120, pa->nervios[1] = 150;
+            pa->alto = 30, pa->mins[2] = 6;
+        }
+        return pl;
     }
     void sin_tipo_forjado()
     {
@@ -956,26 +1002,44 @@ TEST_F(Leeplant, PanyoUnidireccionalQueYaNoCasaConSuTipoDeForjado)
     }
 }
 
-// Every panel read goes through the slab model's check; those it hands
-// back join the panels the loader rebuilds.
-TEST_F(Leeplant, ComprobacionDeLosPanyosTrasLeer)
+// Once read, a waffle takes its dome file's values; a changed grid, rib or
+// code hands it back to rebuild, a changed depth only marks the floor.
+TEST_F(Leeplant, ReticularTrasLeerTomaLosValoresDeSuCaseton)
 {
-    planta_uni_t *pl = planta_pequenya();
-    const std::string bytes = graba(pl);
-    prueba_comprobaciones_panyo.rehacerTrasLeer = {PANYO_LOSA, PANYO_RETICULAR};
-    planta_uni_t *leida = lee(bytes);
-    ASSERT_NE(leida, nullptr);
-    std::vector<panyo_t *> p;
-    for (nodo_lista_t *n = l_primero(leida->panyos); n; n = l_siguiente(n, leida->panyos)) p.push_back((panyo_t *)l_dato(n));
-    EXPECT_EQ(prueba_comprobaciones_panyo.lectura, p);
-    ASSERT_EQ(porRehacer_.size(), 2u);
-    EXPECT_EQ(pa_tipo_panyo(porRehacer_[0]), PANYO_LOSA);
-    EXPECT_EQ(pa_tipo_panyo(porRehacer_[1]), PANYO_RETICULAR);
-    // Nothing handed back: no list.
-    prueba_comprobaciones_panyo = prueba_comprobaciones_panyo_t{};
-    ASSERT_NE(lee(bytes), nullptr);
-    EXPECT_TRUE(porRehacer_.empty());
-    EXPECT_EQ(prueba_comprobaciones_panyo.lectura.size(), 5u);
+    struct caso {
+        const char *que;
+        caseton_prueba_t cas;
+        bool rehacer, cambios;
+    } casos[] = {
+        {"the dome as stored", {}, false, false},
+        {"grid spacing 0.70 -> 0.72", {0.72, 0.12, 0.30, 6}, true, true},
+        {"within 0.05 mm", {0.70004, 0.12, 0.30, 6}, false, false},
+        {"rib width 0.12 -> 0.14", {0.70, 0.14, 0.30, 6}, true, true},
+        {"dome code 6 -> 8", {0.70, 0.12, 0.30, 8}, true, true},
+        {"depth 0.30 -> 0.35", {0.70, 0.12, 0.35, 6}, false, true},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        const std::string bytes = graba(reticular_en_caseton(planta_pequenya()));
+        caseton(c.cas);
+        planta_uni_t *leida = lee(bytes);
+        ASSERT_NE(leida, nullptr);
+        const panyo_t *r = NULL;
+        for (nodo_lista_t *n = l_primero(leida->panyos); n; n = l_siguiente(n, leida->panyos))
+            if (pa_tipo_panyo((panyo_t *)l_dato(n)) == PANYO_RETICULAR) r = (const panyo_t *)l_dato(n);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(porRehacer_.size(), c.rehacer ? 1u : 0u);
+        if (c.rehacer && !porRehacer_.empty()) {
+            EXPECT_EQ(porRehacer_[0], r);
+        }
+        EXPECT_EQ(pl_hayCambios(leida) != 0, c.cambios);
+        EXPECT_EQ(r->reticula[0], (uint16_t)lround(c.cas.entreeje_x * 1000));
+        EXPECT_EQ(r->reticula[1], 800);
+        EXPECT_EQ(r->nervios[0], (uint16_t)lround(c.cas.nervio_x * 1000));
+        EXPECT_EQ(r->alto, (uint16_t)lround(c.cas.canto * 100));
+        EXPECT_EQ(r->mins[2], c.cas.piezas);
+        EXPECT_EQ(r->capaComp, 5);
+    }
 }
 
 // A joist angle read comes into the panel's normal range: a turn and a
@@ -1216,6 +1280,7 @@ TEST_F(LeeplantMuerte, PanyosPorRehacerFueraDeLaEntradaDePlantasTerminan)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string bytes = graba(planta_pequenya());
+    const std::string con_caseton = graba(reticular_en_caseton(planta_pequenya()));
     EXPECT_EXIT(
         {
             progEje = PPILARES;
@@ -1226,8 +1291,10 @@ TEST_F(LeeplantMuerte, PanyosPorRehacerFueraDeLaEntradaDePlantasTerminan)
     EXPECT_EXIT(
         {
             progEje = PPILARES;
-            prueba_comprobaciones_panyo.rehacerTrasLeer.insert(PANYO_LOSA);
-            lee(bytes);
+            caseton_prueba_t c;
+            c.canto = 0.35;
+            caseton(c);
+            lee(con_caseton);
         },
         testing::ExitedWithCode(4), "planta 1 hay pa.+os que se deben rehacer");
 }
@@ -1360,7 +1427,8 @@ TEST_F(LeeplantMuerte, FormatoFueraDeRangoTermina)
     for (int F : {75, 3}) {
         std::string b = plnver_escribe(d, 74);
         b[0] = (char)F;
-        EXPECT_EXIT(lee(b), testing::ExitedWithCode(4), "Formato " + std::to_string((int16_t)(uint8_t)F) + " del fichero no reconocido \\(este programa lee hasta el 74\\)") << F;
+        // the format, then the file it is about
+        EXPECT_EXIT(lee(b), testing::ExitedWithCode(4), "Formato " + std::to_string((int16_t)(uint8_t)F) + " del fichero no reconocido \\(este programa lee hasta el 74\\).*GR001\\.PLN") << F;
     }
 }
 

@@ -16,9 +16,11 @@
 #include "momento.h"
 #include "progreso.h"
 #include "progvar.h"
+#include "caseton.h"
 #include "prueba_planta.h"
 #include "prueba_plnver.h"
 #include "tramada.h"
+#include "velkdir.h"
 #include "velkio.h"
 
 namespace {
@@ -44,6 +46,29 @@ protected:
         progEje = PUNIDIR;
         vdefEntradaPlanta = CIERTO;
         lpl_registra_funciones_cambios_lectura_planta(slot_abacos, slot_panyo, slot_vigas, slot_dentro);
+        caseton_c80();
+    }
+    // The library's dome C80 the waffles below are on, as they store it:
+    // grid 0.80 x 0.82, ribs 0.12 x 0.15, 0.35 deep, code 6 (a read waffle
+    // takes its dome's values).
+    static void caseton_c80()
+    {
+        caseton_t *cas = cas_crea();
+        cas_asigna_nombre("C80", cas);
+        cas_asigna_igual_xy(0, cas);
+        cas_asigna_num_piezas(6, cas);
+        cas_asigna_canto(0.35, cas);
+        cas_asigna_capa_compresion(0.05, cas);
+        cas_asigna_entreeje(0.80, 'x', cas);
+        cas_asigna_entreeje(0.82, 'y', cas);
+        cas_asigna_ancho_nervio(0.12, 'x', cas);
+        cas_asigna_ancho_nervio(0.15, 'y', cas);
+        double macizo = 0, minimo = 0;
+        cas_pesos(cas, &macizo, &minimo);
+        cas_asigna_volumen(minimo / 2.5, cas);
+        vdir_crea_directorios_de_fichero(CAS_BIBLIOTECA "C80.CAS");
+        EXPECT_TRUE(cas_graba_fichero(cas, NULL, CIERTO));
+        cas_libera(cas);
     }
     void TearDown() override
     {
@@ -324,7 +349,11 @@ TEST_F(Pafich, AbacoDeUnReticularEnLaPosicion300)
     plnver_planta_t d = cadena(302);
     for (int k = 0; k < 301; k++) {
         plnver_panyo_t p = panyo_en(k, k == 299 ? PANYO_RETICULAR : k == 300 ? PANYO_ABACO : PANYO_HUECO);
-        if (k == 299) p.entre = 0.03, p.nombre = "C80", p.datosTipo = bloque_bidir(1);
+        if (k == 299) {
+            p.entre = 0.03, p.alto = 0.35, p.nombre = "C80", p.datosTipo = bloque_bidir(1);
+            p.reticula[0] = 800, p.reticula[1] = 820, p.reticula[2] = 120, p.reticula[3] = 150;
+            p.nervios[0] = 80, p.nervios[1] = 82, p.casetones[0] = 12, p.casetones[1] = 15, p.casetones[2] = 6;
+        }
         if (k == 300) p.entre = 0.02, p.nombre = "C80", p.reticular = 300, p.datosTipo = bloque_bidir(1);
         d.panyos.push_back(p);
     }

@@ -277,7 +277,7 @@ class ListaTipos : public PruebaFicherosObra {
 protected:
     static std::string ruta()
     {
-        return prueba_sistema_libera(opath_fichero_obra_dat(vdefObra.nombre, "LTF"));
+        return prueba_sistema_libera(opath_fichero_obra_dat(vdefObra.nombre, ".LTF"));
     }
     static std::string grupos(std::initializer_list<int> g)
     {

@@ -148,11 +148,6 @@ __attribute__((weak)) BOOL alvplapa_comprobar_panyo(const alv_panyo_t *alv)
     no_disponible("alvplapa_comprobar_panyo");
 }
 
-__attribute__((weak)) void pa_comprueba_lectura(panyo_t *pa, struct planta_uni_t *pl, lista_t *rehacer)
-{
-    no_disponible("pa_comprueba_lectura");
-}
-
 // The slab model's checks that the floor check runs before a floor is
 // saved: the floor is written after the check, so these say once that they
 // are not available and let the rest of the check and the save go on

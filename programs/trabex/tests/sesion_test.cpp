@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -183,6 +184,86 @@ void comprueba_sesion(const UnidadPrueba &unidad, const std::string &sistemaVent
 }
 
 class TrabexSesion : public UnidadTrabex {};
+
+// The example job the build installs: each group opened in turn, its
+// panels of every kind read and checked, and left through the exit
+// question with nothing missing and nothing written.
+TEST_F(TrabexSesion, ObraDeEjemploSeAbreEnCadaGrupo)
+{
+    for (const char *grupo : {"/G:1", "/G:2", "/G:3"}) {
+        SCOPED_TRACE(grupo);
+        GuionSesion g;
+        g.cierra().clic_aceptar(-1);
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        const std::filesystem::path pln = unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/GR002.PLN");
+        const std::string antes = UnidadPrueba::lee(pln);
+        EntornoPrueba entorno("VELKTEST", "1");
+        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", grupo}, {ERRORES, MENSAJES}, "headless");
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+        EXPECT_EQ(UnidadPrueba::lee(pln), antes);
+        EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/GR002.PL$")));
+    }
+}
+
+// Every file of the example job's data folder with its bytes.
+std::map<std::string, std::string> ficheros_de(const std::filesystem::path &carpeta)
+{
+    std::map<std::string, std::string> f;
+    for (auto &e : std::filesystem::directory_iterator(carpeta))
+        if (e.is_regular_file()) f[e.path().filename().string()] = UnidadPrueba::lee(e.path());
+    return f;
+}
+
+// A damaged or foreign floor-group file among the job's groups: the reader
+// names the file and the program ends with its code, having written no file
+// of the job (never an empty floor saved over the damaged one).
+TEST_F(TrabexSesion, FicheroDeGrupoDanyadoTerminaSinGrabarNada)
+{
+    const std::filesystem::path dat = unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT");
+    const std::string pln = UnidadPrueba::lee(dat / "GR002.PLN");
+    struct caso {
+        const char *que;
+        std::string bytes;
+    } casos[] = {
+        {"cut in the middle", pln.substr(0, pln.size() / 2)},
+        {"a foreign file", std::string("MZ\x90\x00 not a floor group file, a program ") + std::string(200, '\x7f')},
+        {"a format beyond the reader's", std::string("\x7f\x00", 2) + pln.substr(2)},
+    };
+    // A first run writes what opening the job writes (DATOS.OBR).
+    GuionSesion g;
+    g.cierra().clic_aceptar(-1);
+    EntornoPrueba entorno("VELKTEST", "1");
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        UnidadPrueba::escribe(dat / "GR002.PLN", pln);
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        ASSERT_EQ(prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:1"}, {}, "headless").codigo, 0);
+        UnidadPrueba::escribe(dat / "GR002.PLN", c.bytes);
+        const std::map<std::string, std::string> antes = ficheros_de(dat);
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:1"}, {ERRORES, MENSAJES}, "headless");
+        EXPECT_EQ(r.codigo, 4);
+        const std::string dicho = r.ficheros[ERRORES] + r.ficheros[MENSAJES];
+        EXPECT_NE(dicho.find("GR002.PLN"), std::string::npos) << dicho;
+        EXPECT_EQ(ficheros_de(dat), antes);
+    }
+}
+
+// The recorded session of the README's headless run is what its readable
+// source makes: the start notices accepted (they show outside test runs),
+// the main window closed and the exit question accepted.
+TEST(TrabexSesionLeeme, SesionDeSalidaEsLaDeSuGuion)
+{
+    GuionSesion g;
+    g.clic_aceptar(5000).cierra().clic_aceptar(-1);
+    EXPECT_EQ(UnidadPrueba::lee(std::filesystem::path(VELK_FUENTE) / "data/ejemplos/SALIDA.log"), g.texto());
+}
 
 TEST_F(TrabexSesion, GuardaCambiaDeGrupoYSaleSinPantalla)
 {

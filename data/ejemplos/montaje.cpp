@@ -1,0 +1,84 @@
+// montaje.cpp - a job's columns and a group's floor put together in memory
+// (montaje.h).
+#define MODULO_FUENTE "montaje"
+
+#include "montaje.h"
+
+#include <cstring>
+
+#include "apoyo.h"
+#include "bigpilar.h"
+#include "cotas.h"
+#include "encuentr.h"
+#include "obra.h"
+#include "obrapil.h"
+#include "panyo.h"
+#include "planta.h"
+#include "trozovig.h"
+#include "velkspy.h"
+#include "viga.h"
+#include "vikpilar.h"
+
+uint16_t mon_punto_absoluto(cota_puntos_t *p, double x, double y)
+{
+    const uint16_t n = p->PunBase.numero;
+    p->PunBase.lista = (cota_punto_t *)mem_realloc(p->PunBase.lista, (n + 1) * sizeof(cota_punto_t));
+    cota_punto_t *q = &p->PunBase.lista[n];
+    memset(q, 0, sizeof *q);
+    q->tipo = COTA_COORD;
+    q->coord.puntox = q->coord.puntoy = cota_punto_nulo();
+    q->coord.incrx = x;
+    q->coord.incry = y;
+    q->asoc = p->numAsoc > 0 ? (BOOL *)mem_calloc(p->numAsoc, sizeof(BOOL)) : NULL;
+    p->PunBase.numero++;
+    return n;
+}
+
+void mon_pon_pilar(obra_t *obra, const pilar_t *c, uint16_t punto)
+{
+    obra->pilar = (pilar_t *)mem_realloc(obra->pilar, (obra->numPilares + 1) * sizeof(pilar_t));
+    pilar_t *p = &obra->pilar[obra->numPilares++];
+    obra_copia_pilar(obra, p, c);
+    p->punto = punto;
+    BOOL *asoc = obra->puntos->PunBase.lista[punto].asoc;
+    for (uint16_t a = p->gpi; a <= p->gpf && a < obra->puntos->numAsoc; a++) asoc[a] = CIERTO;
+}
+
+void mon_contornos(planta_uni_t *pl)
+{
+    for (nodo_lista_t *n = l_primero(pl->pilares); n != NULL; n = l_siguiente(n, pl->pilares)) {
+        bigpilar_t *bp = (bigpilar_t *)l_dato(n);
+        if (bp->poligono != NULL || !bp_es_rectangular(bp)) continue;
+        double dx = 0.0, dy = 0.0;
+        bp_dimensiones(bp, &dx, &dy);
+        bp_asigna_poligono(vik_rectangulo_pantalla(bp, dx / 2, dx / 2, dy / 2, dy / 2, bp_angulo(bp)), bp);
+    }
+    lista_t *apoyos = l_crear();
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        for (uint16_t k = 0; k < vi->num_trozos_viga; k++) {
+            l_insertar_unico(vi->trozos_viga[k]->apOrg, apoyos);
+            l_insertar_unico(vi->trozos_viga[k]->apExt, apoyos);
+        }
+    }
+    enc_abre_indice(pl->vigas);
+    for (nodo_lista_t *n = l_primero(apoyos); n != NULL; n = l_siguiente(n, apoyos))
+        enc_calcula_encuentro((apoyo_t *)l_dato(n), NULL, 2, pl->vigas, 0, pl);
+    enc_cierra_indice();
+    l_destruir(apoyos);
+}
+
+void mon_enlaza_panyo(panyo_t *pa, trozo_viga_t *t, uint8_t lado, planta_uni_t *pl)
+{
+    if (t->panyo1 == NULL) {
+        t->panyo1 = pa;
+        t->lados[0] = lado;
+    } else {
+        t->panyo2 = pa;
+        t->lados[1] = lado;
+    }
+    if (t->panyo1 != NULL && t->panyo2 != NULL) {
+        nodo_lista_t *m = l_buscar(l_condicion_igual, t, pl->sinPanyo);
+        if (m != NULL) l_extraer(m, pl->sinPanyo);
+    }
+}

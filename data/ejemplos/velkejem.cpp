@@ -1,0 +1,267 @@
+// velkejem.cpp - writes the example job of the suite: a four-storey
+// reinforced-concrete building, with the suite's own job and floor-group
+// writers, so that the job always follows the stored forms as they change.
+//
+//     velkejem JOB
+//
+// JOB is the main job file as the suite names it (the build writes
+// \USR\VELK\Q8W\DATOS\EJEMPLO.Q8E); the drive is the one VELK_RAIZ names;
+// the folders are made when missing.  Exit code 0 when every file was written, 1 otherwise, 2 for
+// a wrong command line.  The build runs it into the build's drive.
+//
+// The building (plan, metres; columns P1..P12 on a 5.5 x 5 grid):
+//
+//   y=15  P10 ------ P11 ------ P12      groups:
+//          |  c(0,2)  |  c(1,2)  |         0  foundation
+//   y=10  P7 ------- P8 ------- P9         1  ground floor (1 floor)
+//          |  c(0,1)  |  c(1,1)  |         2  typical floor (2 floors)
+//   y=5   P4 ------- P5 ------- P6         3  roof (1 floor)
+//          |  c(0,0)  |  c(1,0)  |
+//   y=0   P1 ------- P2 ------- P3       x = 0, 5.5, 11
+//
+//   - every group above the foundation: a flat beam of one piece between
+//     each two neighbouring columns (17), in this order: the lines y = 0, 5,
+//     10, 15 (edge, main, main, edge) from x = 0, then the lines x = 0, 5.5,
+//     11 (edge, main, edge) from y = 0; main beams 0.50 wide, edge beams
+//     0.30; the beams meeting at a column share its support;
+//   - panels, one a cell, outlines recognised from the beam pieces around
+//     them (no joists laid yet): one-way joist floors 0.30 deep, joists
+//     along y (spacing 0.70, ribs 0.12); group 2: c(1,1) a solid slab 0.25 deep, c(0,2) an opening
+//     (the stair); group 3: c(1,1) a waffle slab on the library's dome
+//     R8030, copied into the job's data folder;
+//   - loads: group 1 a line load along the facade y = 0 (0.8 t/m); group 2
+//     a point load at (8.25, 7.5) (2 t), a line load along y = 0 (0.8 t/m)
+//     and a surface load over c(1,2) (0.2 t/m2, live); group 3 a surface
+//     load over the whole roof (0.1 t/m2, live);
+//   - the one-way floor type T30 in the job's data folder;
+//   - the foundation: the columns only;
+//   - the job's two load cases: 1 dead load, 2 live load.
+#define MODULO_FUENTE "velkejem"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "apoyo.h"
+#include "bigpilar.h"
+#include "cadena.h"
+#include "cargas.h"
+#include "caseton.h"
+#include "contorno.h"
+#include "escplant.h"
+#include "fobra.h"
+#include "montaje.h"
+#include "fichplan.h"
+#include "obcmb.h"
+#include "obra.h"
+#include "obragrup.h"
+#include "obrapil.h"
+#include "panyo.h"
+#include "planta.h"
+#include "progvar.h"
+#include "tipoforj.h"
+#include "trozovig.h"
+#include "velkconf.h"
+#include "velkdir.h"
+#include "velkio.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "viga.h"
+
+namespace {
+
+const double X[3] = {0.0, 5.5, 11.0};
+const double Y[4] = {0.0, 5.0, 10.0, 15.0};
+const uint16_t GRUPOS = 3;                           // above the foundation
+const uint16_t PLANTAS_GRUPO[GRUPOS + 1] = {0, 1, 2, 1};
+const char *const TIPO_UNIDIR = "T30";               // the one-way floor type: joists 0.12 at 0.70, 0.30 deep
+
+void crea_obra(obra_t *obra, const char *nombre)
+{
+    obra_crea(obra, CIERTO, CIERTO);
+    obra->nombre = cad_duplica(nombre);
+    obra->titulo_1 = cad_duplica("Edificio de ejemplo");
+    obra->titulo_2 = cad_duplica("Cuatro plantas, 12 pilares");
+    for (uint16_t g = 1; g <= GRUPOS; g++) {
+        for (uint16_t k = 0; k < PLANTAS_GRUPO[g]; k++) {
+            planta_t p{};
+            p.altura = g == 1 ? 4.0 : 3.0;
+            p.horm_pilares_y_pantallas = obra->horm_pilares_y_pantallas;   // copied by the insertion
+            p.horm_adicional = obra->horm_adicional;
+            p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
+            p.anchoVientoX = p.anchoVientoY = -1.0;
+            p.sismo = datsismo_crea_planta(obra->sismo);
+            obra_inserta_planta(obra, obra->numPlantas, &p);
+            datsismo_libera_planta(&p.sismo);
+        }
+        grupo_t gr{};
+        gr.numPlantas = PLANTAS_GRUPO[g];
+        gr.sismo = datsismo_crea_grupo(obra->sismo);
+        obra_inserta_grupo(obra, obra->numGrupos, &gr);
+        datsismo_libera_grupo(&gr.sismo);
+    }
+    // The loads' two cases: 1 the dead load, 2 the live load (the job's
+    // first hypotheses of those natures).
+    obra->asigCCE->numCCE = 2;
+    obra->asigCCE->naturaleza[0] = -1;
+    obra->asigCCE->naturaleza[1] = -2;
+    obcmb_rehace_hipotesis(obra);
+    for (uint16_t j = 0; j < 4; j++)
+        for (uint16_t i = 0; i < 3; i++) {
+            const uint16_t punto = mon_punto_absoluto(obra->puntos, X[i], Y[j]);
+            pilar_t c;
+            obra_pilar_defecto(obra, &c);
+            cad_libera(c.ref);
+            c.ref = cad_formato("P%u", (unsigned)(j * 3 + i + 1));
+            mon_pon_pilar(obra, &c, punto);
+            obra_libera_pilar(&c, NULL);
+        }
+}
+
+// A flat beam of one piece between two columns, at the columns' supports
+// (apoyos: each column's one support, shared by every beam meeting there,
+// made on first use).
+trozo_viga_t *viga(planta_uni_t *pl, double ancho, bigpilar_t *a, bigpilar_t *b, apoyo_t **apA, apoyo_t **apB)
+{
+    datosSeccionViga s;
+    vsec_inicia(&s);
+    s.tipoViga = VPLANA;
+    s.ancho = ancho;
+    viga_t *vi = vi_crea(0.0, NULL, 0, &s);
+    vsec_libera_datos(&s);
+    if (*apA == NULL) *apA = ap_crea(APO_PILAR, p_crea(a->centro.x, a->centro.y), a);
+    if (*apB == NULL) *apB = ap_crea(APO_PILAR, p_crea(b->centro.x, b->centro.y), b);
+    trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *));
+    t[0] = trv_crea(*apA, *apB, NULL, 0, NULL, 0, vi);
+    ap_anade_trozo(t[0], t[0]->apOrg);
+    ap_anade_trozo(t[0], t[0]->apExt);
+    l_insertar_cola(t[0], pl->sinPanyo);
+    vi_asigna_trozos_viga(t, 1, vi);
+    l_insertar_cola(vi, pl->vigas);
+    return t[0];
+}
+
+struct celda_t {
+    int32_t tipo;
+    double entre, ancho, alto;   // m; two-way panels carry their kind code in entre
+    const char *nombre;          // the dome of a waffle
+};
+
+// The panel of cell (i, j) on its four pieces, each piece taking it on the
+// side the cell lies on; its outline recognised from the pieces.
+panyo_t *panyo(planta_uni_t *pl, trozo_viga_t *const tx[4][2], trozo_viga_t *const ty[3][3], int i, int j,
+               const celda_t &c)
+{
+    trozo_viga_t *const lados[4] = {tx[j][i], ty[i + 1][j], tx[j + 1][i], ty[i][j]};
+    const punto_t centro{(X[i] + X[i + 1]) / 2, (Y[j] + Y[j + 1]) / 2};
+    lista_t *l = l_crear();
+    for (trozo_viga_t *t : lados) l_insertar_unico(t, l);
+    const double angulo = c.tipo == PANYO_UNIDIR ? M_PI / 2 : 0.0;
+    panyo_t *pa = pa_crea(c.tipo, c.entre, c.ancho, c.alto, p_crea(centro.x, centro.y), angulo, l, c.nombre, 0, 0, pl);
+    l_destruir(l);
+    for (trozo_viga_t *t : lados) {
+        const punto_t *o = ap_punto(t->apOrg), *e = ap_punto(t->apExt);
+        const double giro = (e->x - o->x) * (centro.y - o->y) - (e->y - o->y) * (centro.x - o->x);
+        mon_enlaza_panyo(pa, t, giro > 0 ? LADO_TRV_IZQ : LADO_TRV_DER, pl);
+    }
+    if (c.tipo == PANYO_RETICULAR) {
+        // the waffle's grid, ribs, depth, code and topping from its dome type
+        caseton_t *cas = cas_lee_fichero(c.nombre, NULL, FALSO);
+        pa->alto = (uint16_t)lround(cas_canto(cas) * 100);
+        for (int d = 0; d < 2; d++) {
+            pa->reticula[d] = (uint16_t)lround(cas_entreeje(d == 0 ? 'x' : 'y', cas) * 1000);
+            pa->nervios[d] = (uint16_t)lround(cas_ancho_nervio(d == 0 ? 'x' : 'y', cas) * 1000);
+        }
+        pa->mins[2] = (uint8_t)cas_num_piezas(cas);
+        pa->capaComp = (uint8_t)lround(cas_capa_compresion(cas) * 100);
+        cas_libera(cas);
+    }
+    l_insertar_cola(pa, pl->panyos);
+    return pa;
+}
+
+// A region of the rectangle (x0, y0) - (x1, y1).
+lista_t *rectangulo(double x0, double y0, double x1, double y1)
+{
+    lista_t *r = l_crear();
+    for (punto_t p : {punto_t{x0, y0}, punto_t{x1, y0}, punto_t{x1, y1}, punto_t{x0, y1}}) l_insertar_cola(p_crea(p.x, p.y), r);
+    return r;
+}
+
+void carga_superficial(planta_uni_t *pl, lista_t *region, double valor, int8_t hipotesis)
+{
+    l_insertar_cola(car_crea(co_crea(co_crea_recinto(region), NULL, NULL), valor, hipotesis), pl->cargass);
+}
+
+planta_uni_t *planta(uint16_t grupo)
+{
+    planta_uni_t *pl = pl_crea_vacia(grupo, l_crear(), &vdefObra);
+    if (pl == NULL) return NULL;
+    pl->vigas = pl->vigas != NULL ? pl->vigas : l_crear();
+    pl->panyos = pl->panyos != NULL ? pl->panyos : l_crear();
+    bigpilar_t *P[4][3];
+    for (uint16_t j = 0; j < 4; j++)
+        for (uint16_t i = 0; i < 3; i++) {
+            P[j][i] = bp_crea(NULL, (uint16_t)(j * 3 + i + 1), (int16_t)grupo);
+            l_insertar_cola(P[j][i], pl->pilares);
+        }
+    if (grupo == 0) return pl;
+    // tx[j][i]: the span of line y = Y[j] from X[i]; ty[i][j]: that of line
+    // x = X[i] from Y[j]
+    trozo_viga_t *tx[4][2], *ty[3][3];
+    apoyo_t *A[4][3] = {};
+    for (int j = 0; j < 4; j++)
+        for (int i = 0; i < 2; i++) tx[j][i] = viga(pl, j == 0 || j == 3 ? 0.30 : 0.50, P[j][i], P[j][i + 1], &A[j][i], &A[j][i + 1]);
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 3; j++) ty[i][j] = viga(pl, i == 1 ? 0.50 : 0.30, P[j][i], P[j + 1][i], &A[j][i], &A[j + 1][i]);
+    mon_contornos(pl);
+    const celda_t unidir{PANYO_UNIDIR, 0.70, 0.12, 0.30, TIPO_UNIDIR};
+    for (int j = 0; j < 3; j++)
+        for (int i = 0; i < 2; i++) {
+            celda_t c = unidir;
+            if (grupo == 2 && i == 1 && j == 1) c = celda_t{PANYO_LOSA, 0.01, 0.0, 0.25, NULL};
+            if (grupo == 2 && i == 0 && j == 2) c = celda_t{PANYO_HUECO, 0.0, 0.0, 0.0, NULL};
+            if (grupo == 3 && i == 1 && j == 1) c = celda_t{PANYO_RETICULAR, 0.03, 0.0, 0.30, "R8030"};
+            panyo(pl, tx, ty, i, j, c);
+        }
+    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
+        pa_rehace_recs((panyo_t *)l_dato(n), pl);
+    if (grupo == 1 || grupo == 2) l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(11, 0), 0.8, 1), pl->cargasl);
+    if (grupo == 2) {
+        l_insertar_cola(car_crea(p_crea(8.25, 7.5), 2.0, 1), pl->cargasp);
+        carga_superficial(pl, rectangulo(5.5, 10, 11, 15), 0.2, 2);
+    }
+    if (grupo == 3) carga_superficial(pl, rectangulo(0, 0, 11, 15), 0.1, 2);
+    return pl;
+}
+
+BOOL escribe(const char *nombre)
+{
+    vdir_crea_directorios_de_fichero(nombre);
+    crea_obra(&vdefObra, nombre);
+    obra_graba(&vdefObra);
+    char *tipo = tfo_crea_defecto(TIPO_UNIDIR, 12, 70, 30);   // in the job's data folder
+    BOOL bien = tipo != NULL;
+    if (tipo != NULL) cad_libera(tipo);
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        planta_uni_t *pl = planta(g);
+        if (pl == NULL || !fpl_graba_planta(g, pl)) bien = FALSO;
+        if (pl != NULL) pl_borra(pl);
+    }
+    obra_libera(&vdefObra);
+    return bien;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "uso: velkejem OBRA\n");
+        return 2;
+    }
+    conf_lee_internacional(NULL);
+    progEje = PUNIDIR;   // an outline that cannot be recognised is reported, not the end
+    return escribe(argv[1]) ? 0 : 1;
+}
