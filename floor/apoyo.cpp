@@ -75,7 +75,7 @@ void ap_libera(apoyo_t *ap)
     // Every kind but a column or a displaced support owns its list.
     if (ap->tipo != APO_PILAR && ap->tipo != APO_VIGA_D2 && ap->pilar_o_trozos != NULL)
         l_destruir((lista_t *)ap->pilar_o_trozos);
-    mem_free(ap->referencia);
+    if (ap->referencia != NULL) mem_free(ap->referencia);   // most supports carry none
     mem_free(ap);
 }
 
@@ -90,7 +90,7 @@ void ap_libera_desplazado(apoyo_t *apDesplazado)
     ASERTO(ap_super_tipo(apDesplazado) == APO_VIGA_D2);
     if (apDesplazado == NULL || apDesplazado->tipo != APO_VIGA_D2) return;
     apoyo_t *base = (apoyo_t *)apDesplazado->pilar_o_trozos;
-    mem_free(apDesplazado->referencia);
+    if (apDesplazado->referencia != NULL) mem_free(apDesplazado->referencia);
     mem_free(apDesplazado);
     if (base == NULL || base->tipo != APO_VIGA_D1) return;
     const lista_t *trozos = (const lista_t *)base->pilar_o_trozos;

@@ -133,12 +133,16 @@ public:
         if (std::filesystem::is_directory(construida, ec))
             std::filesystem::copy(construida, bralden,
                                   std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
-        // The column-entry catalogs of \usr\VELK\Q8W as well.
+        // The column-entry catalogs of \usr\VELK\Q8W as well: its files,
+        // not the jobs the build keeps there nor a last-job record.
         std::filesystem::path q8w = std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "Q8W";
         if (std::filesystem::is_directory(q8w, ec)) {
             std::filesystem::create_directories(actual() / "usr" / "VELK" / "Q8W");
-            std::filesystem::copy(q8w, actual() / "usr" / "VELK" / "Q8W",
-                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
+            for (const auto &e : std::filesystem::directory_iterator(q8w, ec)) {
+                if (!e.is_regular_file(ec) || e.path().extension() == ".ULT") continue;
+                std::filesystem::copy(e.path(), actual() / "usr" / "VELK" / "Q8W" / e.path().filename(),
+                                      std::filesystem::copy_options::overwrite_existing, ec);
+            }
         }
 #endif
     }

@@ -769,7 +769,7 @@ void dp_resalta_contorno_panyo(struct panyo_t *pa)
 
 void dp_dibuja_panyo(struct panyo_t *pa)
 {
-    if (pa == NULL) return;
+    if (pa == NULL || !dp_hay_pantalla()) return;   // operations redraw what they change, when shown
     lista_t *ext = pa_contorno_exterior(pa);
     if (ext == NULL || l_vacia(ext)) return;
     if (dp_vista_ampliada()) {
