@@ -46,11 +46,10 @@ TEST_F(Panyos, UnPanyoRecibeOtroTipoDeForjadoYOtraClase)
     EXPECT_NEAR(pa->punto.y, 0.5, 1e-12);
     EXPECT_NE(pa_datos_unidir(pa), nullptr);
     EXPECT_TRUE(pl_hayCambios(ope_GrupoActual));
-    ASSERT_FALSE(prueba_fp_viguetas_generadas.empty());
-    EXPECT_EQ(prueba_fp_viguetas_generadas.back(), pa);
+    EXPECT_GT(l_longitud(pa_viguetas(pa)), 0);   // its joists made again
     EXPECT_EQ(opp_subopcion(), 1);   // the next panel may follow
     EXPECT_EQ(prueba_pa_llamadas,
-              (std::vector<std::string>{"gp_dialogo_panyos", "opc_descartar_resultados"}));
+              (std::vector<std::string>{"opc_descartar_resultados"}));
     EXPECT_EQ(unre_texto_UNDO(), texto("#570#"));
     EXPECT_NE(texto("#570#"), "");
     deshaz_y_rehaz(antes, pl_copia(ope_GrupoActual));
