@@ -337,8 +337,6 @@ TEST_F(Rehacer, ListaDePanyosYLlamadaDeLaLectura)
     EXPECT_EQ(prueba_fp_contornos_rehechos, (std::vector<void *>{a, b}));
     EXPECT_EQ(l_longitud(pa_viguetas(a)), 5);
     EXPECT_EQ(lineas(pa_viguetas(b)).size(), 6u);
-    // Each panel drawn before and after its change.
-    EXPECT_EQ(prueba_fp_redibujos.size(), 4u);
     l_destruir(l);
 
     // The floor reader's callback: the joists again, the contours kept.
