@@ -33,46 +33,6 @@ void prueba_pa_elige(int32_t tipo, int32_t sentido, const char *forjado, uint8_t
     prueba_pa_boton = boton;
 }
 
-static void pon_nombre(char **destino, const char *origen)
-{
-    if (*destino != NULL) cad_libera(*destino);
-    *destino = origen != NULL ? cad_duplica(origen) : NULL;
-}
-
-datos_panyo_actual_t *gp_crea_datos_panyo_actual(void)
-{
-    datos_panyo_actual_t *d = (datos_panyo_actual_t *)mem_calloc(1, sizeof(datos_panyo_actual_t));
-    d->tipo_panyo = 1;
-    d->factor = 1.0;
-    return d;
-}
-
-void gp_libera_datos_panyo_actual(datos_panyo_actual_t *d)
-{
-    if (d == NULL) return;
-    pon_nombre(&d->nombre_forjado, NULL);
-    pon_nombre(&d->nombre_caseton, NULL);
-    pon_nombre(&d->nombre_alveoplaca, NULL);
-    mem_free(d);
-}
-
-int16_t gp_dialogo_panyos(struct planta_uni_t *, datos_panyo_actual_t *d)
-{
-    prueba_pa_llamadas.push_back("gp_dialogo_panyos");
-    const datos_panyo_actual_t &e = prueba_pa_dialogo;
-    d->tipo_panyo = e.tipo_panyo;
-    d->sentido = e.sentido;
-    d->entrega_cm = e.entrega_cm;
-    d->canto_cm = e.canto_cm;
-    d->tension_admisible = e.tension_admisible;
-    d->modulo_balasto = e.modulo_balasto;
-    pon_nombre(&d->nombre_forjado, e.nombre_forjado);
-    pon_nombre(&d->nombre_caseton, e.nombre_caseton);
-    pon_nombre(&d->nombre_alveoplaca, e.nombre_alveoplaca);
-    if (prueba_pa_boton != 0) opp_asigna_subopcion(prueba_pa_boton);
-    return prueba_pa_boton != 0 ? 1 : 0;
-}
-
 int dgmomin_panyo(char, int fila, struct planta_uni_t *)
 {
     if (fila != -1) prueba_pa_llamadas.push_back("dgmomin_panyo");

@@ -1,10 +1,12 @@
 // prueba_panyos.h - the stand-ins of the panel editing's neighbours in the
 // floor program's tests (prueba_panyos.cpp, library velk_prueba_floorprog):
-// the current-panel-data dialog, the data dialogs of one-way and
-// hollow-core panels, the minimum-moment and fixity operations, the
-// question on calculation results and the drop-panel deletion.  Each logs
-// its call in prueba_pa_llamadas and answers from the values below, which
-// prueba_pa_reinicia puts back.
+// the data dialogs of one-way and hollow-core panels, the minimum-moment
+// and fixity operations, the question on calculation results and the
+// drop-panel deletion.  Each logs its call in prueba_pa_llamadas and
+// answers from the values below, which prueba_pa_reinicia puts back.  The
+// current panel data the tests of the panel operation start the real
+// panel-kind dialog on, and the button the user presses in it, are kept
+// here too (the tests' fixture hands them to the dialog).
 #pragma once
 
 #include <cstdint>
@@ -15,8 +17,8 @@
 #include "plat_base.h"
 
 extern std::vector<std::string> prueba_pa_llamadas;
-// What the current-panel-data dialog stores back (names copied) and the
-// operation its button chooses (0: left without one).
+// The current panel data the dialog opens on (names copied) and the
+// operation button the user presses in it (0: the dialog is left without one).
 extern datos_panyo_actual_t prueba_pa_dialogo;
 extern uint8_t prueba_pa_boton;
 extern BOOL prueba_pa_descartar;        // answer of the results question (CIERTO)

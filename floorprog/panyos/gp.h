@@ -6,6 +6,18 @@
 // operation (opp.h) keeps the pointer and reads the choices after every
 // opening of the dialog.  The dialog sets the panel operation to run next
 // through opp_asigna_subopcion when one of its operation buttons ends it.
+// The dialog (gespanyo.cpp, record 4000 of the floor mode's resources) lists
+// the one-way types, domes and hollow-core types kept in the job's data
+// folder; its library buttons (import, export, new, modify, copy, delete)
+// answer that the option is not available in this version and change
+// nothing, and its section pictures stay empty.
+//
+// Departures, each a fault mended or a choice of this port:
+//   - a list's selection is its current cell when the list reports a
+//     change; the cell texts are served without moving it (serving the
+//     rows to paint them would leave the last row painted selected);
+//   - the direction buttons are check boxes and the type and library
+//     buttons text buttons (the dialog has no pictures of its own yet).
 //
 // Record (fields in this order):
 //   tipo_panyo          panel kind 1..7 (PANYO_*; never the drop panel)
@@ -24,6 +36,7 @@
 
 #include <cstdint>
 
+#include "dialogos.h"
 #include "mominpa.h"
 #include "plat_base.h"
 
@@ -56,6 +69,52 @@ void gp_libera_datos_panyo_actual(datos_panyo_actual_t *datos);
 // it; the caller decides by the operation set (opp_subopcion), not by the
 // result.
 int16_t gp_dialogo_panyos(struct planta_uni_t *planta, datos_panyo_actual_t *datos);
+
+// The dialog's record, one an opening (the module keeps the one open).
+#define GP_LI_FORJADO_UNI 0
+#define GP_LI_RETICULAR 1
+#define GP_LI_ALVEOPLACAS 2
+#define GP_LI_NINGUNA 32767
+#define GP_NUM_LISTAS 3
+
+typedef struct gp_lista_t {
+    char **nombres;      // owned strings, sorted
+    int16_t numero;
+    int16_t seleccion;   // -1 none
+} gp_lista_t;
+
+typedef struct datos_gestion_panyos_t {
+    int32_t tipo;          // kind index 0 opening .. 5 slab on ground
+    int16_t iden_lista;    // GP_LI_*
+    uint16_t id_sentido;   // marked direction button, 18..22
+    uint16_t entrega_cm, canto_cm;
+    double tension_admisible, modulo_balasto;
+    char *nombre_obra;
+    momentos_minimos_t mom_min_pa;   // private copy
+    uint16_t hay_panyos, varios_panyos, hay_panyos_con_forjado, hay_unidir, hay_reticular, hay_alveoplaca,
+        hay_alineaciones_viguetas;
+    gp_lista_t listas[GP_NUM_LISTAS];   // one-way types, domes, hollow-core types of the job
+} datos_gestion_panyos_t;
+
+// The steps of an opening, for who drives the dialog item by item: the
+// record and the dialog built (NULL when the resource is missing), the
+// record of the open dialog, the choices stored back into datos and
+// everything freed.
+qdlog gp_prepara_dialogo(struct planta_uni_t *planta, datos_panyo_actual_t *datos);
+datos_gestion_panyos_t *gp_datos_dialogo(void);
+void gp_termina_dialogo(qdlog dlg, datos_panyo_actual_t *datos);
+// The generic item callback (lists, kind radios, the four edits) and the
+// callbacks of the direction and operation buttons.
+int16_t gp_item_dialogo(qdlog dlg, qitem it, qevt evt);
+int16_t gp_boton_sentido(qdlog dlg, qitem it, qevt evt);
+int16_t gp_boton_operacion(qdlog dlg, qitem it, qevt evt);
+// The flags of the record from the floor's panels, and the least depth of
+// a slab (cm; on ground or not) the depth edit takes.
+void gp_marca_panyos(datos_gestion_panyos_t *g, struct planta_uni_t *planta);
+double gp_canto_minimo_losa(BOOL terreno);
+// Kind index of a panel kind and back (-1 and 0 for a kind outside the table).
+int32_t gp_indice_de_tipo(int32_t tipo_panyo);
+int32_t gp_tipo_de_indice(int32_t indice);
 
 /* ---------------------------------------------------------------- dialogs the panel operation runs */
 

@@ -205,21 +205,9 @@ void empter_borra_cce(uint16_t, array_t *, void (*)(uint32_t, array_t *), array_
     avisa(NO_DISPONIBLE);
 }
 
-// ---- the slab panel editing's neighbours still to come: the current panel
-// data and its dialog (so the panel operation ends at once, saying why),
-// the data dialogs of one-way and hollow-core panels, minimum moments,
-// fixity coefficients and the drop-panel deletion
-datos_panyo_actual_t *gp_crea_datos_panyo_actual(void)
-{
-    avisa(NO_DISPONIBLE);
-    return NULL;
-}
-void gp_libera_datos_panyo_actual(datos_panyo_actual_t *) {}
-int16_t gp_dialogo_panyos(struct planta_uni_t *, datos_panyo_actual_t *)
-{
-    avisa(NO_DISPONIBLE);
-    return 0;
-}
+// ---- the slab panel editing's neighbours still to come: the data dialogs
+// of one-way and hollow-core panels, minimum moments, fixity coefficients
+// and the drop-panel deletion
 int dgmomin_panyo(char, int fila, struct planta_uni_t *)
 {
     if (fila != -1) avisa(NO_DISPONIBLE);

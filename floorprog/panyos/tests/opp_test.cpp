@@ -46,10 +46,9 @@ TEST_F(Panyos, UnPanyoRecibeOtroTipoDeForjadoYOtraClase)
     EXPECT_NEAR(pa->punto.y, 0.5, 1e-12);
     EXPECT_NE(pa_datos_unidir(pa), nullptr);
     EXPECT_TRUE(pl_hayCambios(ope_GrupoActual));
-    EXPECT_GT(l_longitud(pa_viguetas(pa)), 0);   // its joists laid again
+    EXPECT_GT(l_longitud(pa_viguetas(pa)), 0);   // its joists made again
     EXPECT_EQ(opp_subopcion(), 1);   // the next panel may follow
-    EXPECT_EQ(prueba_pa_llamadas,
-              (std::vector<std::string>{"gp_dialogo_panyos", "opc_descartar_resultados"}));
+    EXPECT_EQ(prueba_pa_llamadas, (std::vector<std::string>{"opc_descartar_resultados"}));
     EXPECT_EQ(unre_texto_UNDO(), texto("#570#"));
     EXPECT_NE(texto("#570#"), "");
     deshaz_y_rehaz(antes, pl_copia(ope_GrupoActual));

@@ -2,7 +2,8 @@
 // job (prueba_obra_vigas.h): group 2 current, its six beams closing three
 // panels, the floor provider on the undo stack, no main window; events given to
 // the operations as the environment gives them (the pointer's zone and
-// point of the event).
+// point of the event).  The panel-kind dialog runs on a headless main window
+// made for its run only, its user's steps scripted (con_dialogo).
 //
 //        P4 (0,5) ----- B (3,5) ----- P3 (6,5)
 //          |              |   arriba     |
@@ -15,10 +16,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "calc2.h"
 #include "confgce.h"
+#include "convers.h"
 #include "copiapl.h"
 #include "datosobr.h"
 #include "fichplan.h"
@@ -41,8 +44,12 @@
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
 #include "../../vigas/tests/prueba_obra_vigas.h"
+#include "../../../dialog/tests/prueba_guion.h"
+#include "prueba_pantalla_planta.h"
+#include "../../../testsupport/prueba_panyos.h"
 #include "trozovig.h"
 #include "undoredo.h"
+#include "gp.h"
 #include "uni.h"
 #include "unrece.h"
 #include "vdefobra.h"
@@ -134,8 +141,68 @@ protected:
         return opp_operacion_panyos(tecla, 23, ope_GrupoActual);
     }
     static int clic(double x, double y) { return evento('1', x, y); }
-    // The row chosen: the dialog opens and its button chooses.
-    static int abre_fila() { return evento(0, 0, 0, ENTE_ZONA_MENU); }
+
+    // f run with a headless main window on which the dialogs run, the
+    // user's steps taken one at a time while a dialog turns (any dialog
+    // still open when they run out is cancelled).  The window is given back
+    // afterwards, so the operations go on without a screen.
+    static int con_dialogo(std::vector<GuionPrueba::paso_t> pasos, const std::function<int()> &f)
+    {
+        plat_hwnd_t v = pantalla_prueba_ventana(0);
+        res_InicRecursos(UNI_RECURSOS_UNIDIR, 1);
+        conv_carga_textos();
+        int r = 0;
+        {
+            GuionPrueba guion;
+            guion.instala(v);
+            for (auto &p : pasos) guion.paso(std::move(p));
+            r = f();
+        }
+        conv_libera_textos();
+        res_CierraRecursos();
+        plat_ventana_reinicia();
+        pantalla_planta_reinicia();
+        return r;
+    }
+    // The item of the panel-kind dialog whose button chooses the operation.
+    static int16_t item_operacion(uint8_t operacion)
+    {
+        static const int16_t items[12] = {0, 9, 10, 11, 12, 13, 14, 51, 52, 15, 16, 17};
+        return operacion < 12 ? items[operacion] : 0;
+    }
+    // The user presses the button of the operation (0: leaves the dialog).
+    static void pulsa(uint8_t operacion)
+    {
+        qdlog q = dlg_GetDlogPtr();
+        if (q == nullptr) return;
+        const int16_t id = item_operacion(operacion);
+        if (id == 0) {
+            dlg_TerminaDlog(0);
+            return;
+        }
+        gp_boton_operacion(q, dlg_GetItem(q, id), nullptr);
+        if (id == 9) dlg_TerminaDlog(1);
+    }
+    // The row chosen: the dialog opens on the data of prueba_pa_dialogo and
+    // the user presses the button of prueba_pa_boton.
+    static int abre_fila()
+    {
+        datos_panyo_actual_t *d = opp_datos_panyo_actual();
+        const datos_panyo_actual_t &e = prueba_pa_dialogo;
+        d->tipo_panyo = e.tipo_panyo;
+        d->sentido = e.sentido;
+        d->entrega_cm = e.entrega_cm;
+        d->canto_cm = e.canto_cm;
+        d->tension_admisible = e.tension_admisible;
+        d->modulo_balasto = e.modulo_balasto;
+        char **nombres[3] = {&d->nombre_forjado, &d->nombre_caseton, &d->nombre_alveoplaca};
+        const char *nuevos[3] = {e.nombre_forjado, e.nombre_caseton, e.nombre_alveoplaca};
+        for (int i = 0; i < 3; i++) {
+            if (*nombres[i] != NULL) cad_libera(*nombres[i]);
+            *nombres[i] = nuevos[i] != NULL ? cad_duplica(nuevos[i]) : NULL;
+        }
+        return con_dialogo({[] { pulsa(prueba_pa_boton); }}, [] { return evento(0, 0, 0, ENTE_ZONA_MENU); });
+    }
 
     // The text of the last undo step is the catalog's.
     static std::string texto(const char *clave)

@@ -1,0 +1,334 @@
+// Tests of the panel kind and floor-type dialog: the current panel data it
+// starts from, the job's types in its lists, what each kind shows and
+// enables, the values its edits take, what it stores back however it ends,
+// the library buttons that change nothing yet, and a run of the panel
+// operation in which the user gives a panel another kind and floor type.
+#include "gp.h"
+
+#include <set>
+#include <string>
+
+#include "../../tests/cajas_dialogo.h"
+#include "convers.h"
+#include "mpa.h"
+#include "prueba_panyos_obra.h"
+#include "tipoforj.h"
+
+namespace {
+
+class Gestion : public PanyosObra {
+protected:
+    void SetUp() override
+    {
+        PanyosObra::SetUp();
+        for (const char *n : {"F2", "F1"}) {
+            char *f = tfo_crea_defecto(n, 12, 60, 25);
+            ASSERT_NE(f, nullptr);
+            cad_libera(f);
+        }
+        datos = gp_crea_datos_panyo_actual();
+        ASSERT_NE(datos, nullptr);
+    }
+    void TearDown() override
+    {
+        if (dlg != nullptr) gp_termina_dialogo(dlg, nullptr);
+        cierra_pantalla();
+        gp_libera_datos_panyo_actual(datos);
+        PanyosObra::TearDown();
+    }
+    void abre_pantalla()
+    {
+        pantalla_prueba_ventana(0);
+        conv_carga_textos();
+        cajas_abre();
+        abierta_ = true;
+    }
+    void cierra_pantalla()
+    {
+        if (!abierta_) return;
+        cajas_cierra();
+        conv_libera_textos();
+        plat_ventana_reinicia();
+        pantalla_planta_reinicia();
+        abierta_ = false;
+    }
+    // The dialog built on datos for the current floor.
+    void prepara(int32_t tipo, int32_t sentido = 0, const char *forjado = nullptr)
+    {
+        if (!abierta_) abre_pantalla();
+        datos->tipo_panyo = tipo;
+        datos->sentido = sentido;
+        if (datos->nombre_forjado != nullptr) cad_libera(datos->nombre_forjado);
+        datos->nombre_forjado = forjado != nullptr ? cad_duplica(forjado) : nullptr;
+        dlg = gp_prepara_dialogo(ope_GrupoActual, datos);
+        ASSERT_NE(dlg, nullptr);
+    }
+    void termina()
+    {
+        gp_termina_dialogo(dlg, datos);
+        dlg = nullptr;
+    }
+    qitem item(int16_t id) const { return dlg_GetItem(dlg, id); }
+    bool visible(int16_t id) const { return dlg_ItemVisible(item(id)); }
+    bool habilitado(int16_t id) const { return dlg_ItemHabilitado(item(id)); }
+    bool marcado(int16_t id) const { return dlg_ItemMarcado(item(id)); }
+    void pulsa_radio(int16_t id)
+    {
+        dlg_MarcaRadio(dlg, item(id));
+        gp_item_dialogo(dlg, item(id), nullptr);
+    }
+    void teclea(int16_t id, const char *texto)
+    {
+        dlg_SetTextoItem(dlg, item(id), texto);
+        gp_item_dialogo(dlg, item(id), nullptr);
+    }
+    std::string texto(int16_t id) const { return dlg_GetTextoItem(item(id)); }
+    std::set<int16_t> visibles(int16_t desde, int16_t hasta) const
+    {
+        std::set<int16_t> r;
+        for (int16_t i = desde; i <= hasta; i++)
+            if (visible(i)) r.insert(i);
+        return r;
+    }
+
+    datos_panyo_actual_t *datos = nullptr;
+    qdlog dlg = nullptr;
+    bool abierta_ = false;
+};
+
+TEST_F(Gestion, ElRegistroNaceConLosValoresDeLaEntrada)
+{
+    EXPECT_EQ(datos->tipo_panyo, conf_modo_normal() ? PANYO_ALVEOPLACA : PANYO_HUECO);
+    EXPECT_EQ(datos->sentido, 0);
+    EXPECT_EQ(datos->entrega_cm, 0);
+    EXPECT_EQ(datos->canto_cm, mpa_defectos()->canto_losa);
+    EXPECT_EQ(datos->nombre_forjado, nullptr);
+    ASSERT_NE(datos->mom_min_pa, nullptr);
+    EXPECT_EQ(datos->mom_min_pa->comprobacion, 1);
+    EXPECT_EQ(datos->mom_min_pa->tramos_mom_min, nullptr);
+    EXPECT_DOUBLE_EQ(datos->factor, 1.0);
+}
+
+// The job's one-way types sorted; a name the job lacks selects the first,
+// which closing stores; a job without domes stores no dome.
+TEST_F(Gestion, LasListasSonLasDeLaObra)
+{
+    datos->nombre_caseton = cad_duplica("NOHAY");
+    prepara(PANYO_UNIDIR, 0, "BORRADO");
+    const datos_gestion_panyos_t *g = gp_datos_dialogo();
+    ASSERT_EQ(g->listas[GP_LI_FORJADO_UNI].numero, 2);
+    EXPECT_STREQ(g->listas[GP_LI_FORJADO_UNI].nombres[0], "F1");
+    EXPECT_STREQ(g->listas[GP_LI_FORJADO_UNI].nombres[1], "F2");
+    EXPECT_EQ(g->listas[GP_LI_FORJADO_UNI].seleccion, 0);
+    EXPECT_EQ(g->listas[GP_LI_RETICULAR].numero, 0);
+    EXPECT_EQ(g->iden_lista, GP_LI_FORJADO_UNI);
+    EXPECT_TRUE(visible(0));
+    EXPECT_FALSE(visible(1));
+    EXPECT_EQ(texto(44), "F1");
+    termina();
+    EXPECT_STREQ(datos->nombre_forjado, "F1");
+    EXPECT_EQ(datos->nombre_caseton, nullptr);
+
+    prepara(PANYO_UNIDIR, 0, "f2");   // a name found whatever its case
+    EXPECT_EQ(gp_datos_dialogo()->listas[GP_LI_FORJADO_UNI].seleccion, 1);
+    // The list reports the row the user moved to.
+    dlg_PonCeldaActualLista(item(0), 0, 0);
+    gp_item_dialogo(dlg, item(0), nullptr);
+    EXPECT_EQ(gp_datos_dialogo()->listas[GP_LI_FORJADO_UNI].seleccion, 0);
+    termina();
+    EXPECT_STREQ(datos->nombre_forjado, "F1");
+}
+
+// What each kind shows: lists, direction buttons and data rows.
+TEST_F(Gestion, CadaClaseMuestraLoSuyo)
+{
+    const struct {
+        int16_t radio;
+        std::set<int16_t> listas, sentidos, datos;
+    } casos[] = {
+        {3, {}, {}, {}},
+        {4, {0}, {18, 19, 20}, {31, 32, 33, 43, 44, 46}},
+        {5, {}, {21, 22}, {34, 35, 36}},
+        {6, {1}, {21, 22}, {}},   // no domes in the job: no section
+        {7, {2}, {18, 19, 20}, {}},
+        {8, {}, {21, 22}, {34, 35, 36, 37, 38, 39, 40, 41, 42}},
+    };
+    prepara(PANYO_LOSA);
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.radio);
+        pulsa_radio(c.radio);
+        EXPECT_EQ(gp_datos_dialogo()->tipo, c.radio - 3);
+        for (int16_t r = 3; r <= 8; r++) EXPECT_EQ(marcado(r), r == c.radio) << r;
+        EXPECT_EQ(visibles(0, 2), c.listas);
+        EXPECT_EQ(visibles(18, 22), c.sentidos);
+        std::set<int16_t> esperados = c.datos;
+        EXPECT_EQ(visibles(31, 47), esperados);
+        EXPECT_EQ(visible(25), !c.listas.empty());
+        EXPECT_EQ(visible(29), c.radio != 3);
+    }
+}
+
+// The marked direction follows the kind's buttons; option 1 marks 19.
+TEST_F(Gestion, ElSentidoSigueALaClase)
+{
+    prepara(PANYO_UNIDIR, 1);
+    EXPECT_TRUE(marcado(19));
+    gp_boton_sentido(dlg, item(20), nullptr);
+    EXPECT_TRUE(marcado(20));
+    EXPECT_FALSE(marcado(19));
+    pulsa_radio(5);   // solid slab
+    EXPECT_TRUE(marcado(21));
+    EXPECT_EQ(gp_datos_dialogo()->id_sentido, 21);
+    pulsa_radio(4);
+    EXPECT_TRUE(marcado(18));
+    gp_boton_sentido(dlg, item(20), nullptr);
+    termina();
+    EXPECT_EQ(datos->sentido, 2);
+    EXPECT_EQ(datos->tipo_panyo, PANYO_UNIDIR);
+
+    prepara(PANYO_LOSA_CIMENTACION, 2);
+    EXPECT_TRUE(marcado(22));
+    termina();
+    EXPECT_EQ(datos->sentido, 2);
+}
+
+// Typed values: the bearing and the depth are whole centimetres; values
+// outside the ranges are refused and the stored value stays.
+TEST_F(Gestion, LosValoresTecleados)
+{
+    datos->entrega_cm = 10;
+    prepara(PANYO_UNIDIR);
+    teclea(32, "12.7");
+    EXPECT_EQ(gp_datos_dialogo()->entrega_cm, 12);
+    EXPECT_EQ(texto(32), "12");
+    teclea(32, "60");
+    EXPECT_EQ(gp_datos_dialogo()->entrega_cm, 12);
+    EXPECT_EQ(texto(32), "12");
+    pulsa_radio(8);   // slab on ground
+    teclea(35, "600");
+    EXPECT_EQ(gp_datos_dialogo()->canto_cm, mpa_defectos()->canto_losa);
+    teclea(35, "45.9");
+    EXPECT_EQ(gp_datos_dialogo()->canto_cm, 45);
+    EXPECT_EQ(texto(35), " 45");
+    const double tension = conv_convierte(0, 12, 15.0);
+    teclea(38, "15");
+    EXPECT_NEAR(gp_datos_dialogo()->tension_admisible, tension, 1e-9);
+    teclea(41, "5000");
+    const double balasto = gp_datos_dialogo()->modulo_balasto;
+    EXPECT_NEAR(balasto, conv_convierte(0, 37, 5000.0), 1e-9);
+    EXPECT_GE(cajas_mostradas.size(), 2u);   // the two refusals said why
+    termina();
+    EXPECT_EQ(datos->entrega_cm, 12);
+    EXPECT_EQ(datos->canto_cm, 45);
+    EXPECT_EQ(datos->tipo_panyo, PANYO_LOSA_CIMENTACION);
+    EXPECT_NEAR(datos->tension_admisible, tension, 1e-9);
+    EXPECT_NEAR(datos->modulo_balasto, balasto, 1e-9);
+}
+
+// The operation buttons by what the floor holds.
+TEST_F(Gestion, LosBotonesSiguenALosPanyosDelPiso)
+{
+    prepara(PANYO_UNIDIR);
+    // One one-way panel and two solid slabs, no waffle, no hollow-core, no
+    // joist alignments.
+    const std::set<int16_t> habilitados = {9, 10, 11, 12, 13, 15, 17, 51};
+    for (int16_t id : {9, 10, 11, 12, 13, 14, 15, 16, 17, 51, 52})
+        EXPECT_EQ(habilitado(id), habilitados.count(id) == 1) << id;
+    termina();
+
+    // Openings only: nothing with a floor type.
+    for (panyo_t *pa : {izquierda, abajo, arriba}) mpa_hace_hueco(pa, ope_GrupoActual);
+    prepara(PANYO_LOSA);
+    EXPECT_TRUE(habilitado(9));   // a solid slab needs a panel only
+    for (int16_t id : {10, 11, 12, 13, 14, 15, 16, 17, 51, 52}) EXPECT_FALSE(habilitado(id)) << id;
+    pulsa_radio(3);   // an opening needs a panel with a floor type
+    EXPECT_FALSE(habilitado(9));
+}
+
+// Each button sets its operation; the choices are stored however the
+// dialog ends.
+TEST_F(Gestion, LosBotonesEligenLaOperacion)
+{
+    const struct {
+        int16_t item;
+        uint8_t operacion;
+    } casos[] = {{9, 1}, {10, 2}, {11, 3}, {12, 4}, {13, 5}, {14, 6}, {15, 9}, {16, 10}, {17, 11}, {51, 7}, {52, 8}};
+    prepara(PANYO_UNIDIR);
+    for (const auto &c : casos) {
+        opp_asigna_subopcion(0);
+        gp_boton_operacion(dlg, item(c.item), nullptr);
+        EXPECT_EQ(opp_subopcion(), c.operacion) << c.item;
+    }
+    opp_asigna_subopcion(0);
+    termina();
+    cierra_pantalla();   // the runs make their own
+
+    // A run left with Escape after the kind changed still keeps the kind.
+    const int r = con_dialogo({[] { GuionPrueba::clic_id(5); }, [] { plat_entrada_tecla(PLAT_VK_ESCAPE); }},
+                              [this] { return gp_dialogo_panyos(ope_GrupoActual, datos); });
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(datos->tipo_panyo, PANYO_LOSA);
+    EXPECT_EQ(opp_subopcion(), 0);
+    // A run ended by the data button: result 2 and operation 4.
+    const int r2 = con_dialogo({[] { GuionPrueba::clic_id(12); }},
+                               [this] { return gp_dialogo_panyos(ope_GrupoActual, datos); });
+    EXPECT_EQ(r2, 2);
+    EXPECT_EQ(opp_subopcion(), 4);
+}
+
+// The library and type buttons say the option is not available and change
+// neither the lists nor the job's files; so does a kind whose list is empty.
+TEST_F(Gestion, LasBibliotecasNoEstanDisponibles)
+{
+    prepara(PANYO_UNIDIR);
+    for (int16_t id = 23; id <= 28; id++) {
+        SCOPED_TRACE(id);
+        cajas_mostradas.clear();
+        dlg_GetItem(dlg, id)->func(dlg, item(id), nullptr);
+        ASSERT_EQ(cajas_mostradas.size(), 1u);
+        EXPECT_NE(cajas_mostradas[0].find("no disponible"), std::string::npos) << cajas_mostradas[0];
+        EXPECT_EQ(gp_datos_dialogo()->listas[GP_LI_FORJADO_UNI].numero, 2);
+    }
+    cajas_mostradas.clear();
+    pulsa_radio(6);   // waffle, the job has no domes
+    EXPECT_EQ(cajas_mostradas.size(), 1u);
+    EXPECT_EQ(gp_datos_dialogo()->iden_lista, GP_LI_RETICULAR);
+    EXPECT_FALSE(habilitado(9));   // no dome to assign
+    EXPECT_FALSE(habilitado(26));
+    termina();
+    EXPECT_EQ(datos->nombre_caseton, nullptr);
+}
+
+// Through the panel operation: the user chooses the one-way kind and the
+// second type, accepts and picks the solid slab below on the right by its
+// beam; the panel takes kind and type, and undo gives the floor back.
+TEST_F(Gestion, UnPanyoTomaLaClaseYElTipoElegidos)
+{
+    opp_datos_panyo_actual()->tipo_panyo = PANYO_HUECO;
+    const int r = con_dialogo(
+        {[] { GuionPrueba::clic_id(4); },
+         [] {
+             qdlog q = dlg_GetDlogPtr();
+             dlg_PonCeldaActualLista(dlg_GetItem(q, 0), 1, 0);
+             gp_item_dialogo(q, dlg_GetItem(q, 0), nullptr);
+         },
+         [] { GuionPrueba::clic_id(9); }},
+        [] { return evento(0, 0, 0, ENTE_ZONA_MENU); });
+    ASSERT_EQ(r, 0);
+    EXPECT_EQ(opp_subopcion(), 1);
+    EXPECT_EQ(opp_datos_panyo_actual()->tipo_panyo, PANYO_UNIDIR);
+    EXPECT_STREQ(opp_datos_panyo_actual()->nombre_forjado, "F2");
+
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    EXPECT_EQ(clic(4.5, 1.2), 1);
+    EXPECT_EQ(clic(4.5, 0.1), 2);   // along the beam A-P2
+    panyo_t *pa = panyo_en(4.5, 1.2);
+    ASSERT_NE(pa, nullptr);
+    EXPECT_EQ(pa_tipo_panyo(pa), PANYO_UNIDIR);
+    EXPECT_STREQ(pa_nombre_forjado(pa), "F2");
+    EXPECT_EQ(pa->entre, 60);
+    deshaz_y_rehaz(antes, pl_copia(ope_GrupoActual));
+    EXPECT_EQ(pa_tipo_panyo(panyo_en(4.5, 1.2)), PANYO_UNIDIR);   // done again
+}
+
+}   // namespace
