@@ -1,5 +1,6 @@
 // uni.cpp - the main function of TRABEX and its start-up options (uni.h).
 #include "uni.h"
+#include "refpilbr.h"
 #include "mes.h"
 #include "unrece.h"
 
@@ -436,6 +437,7 @@ int uni_main(int argc, char **argv)
         capas.viga_inclinada = dbvi_dibuja_en_planta;
         dp_registra_capas(&capas);
     }
+    rpb_registra_en_planos();   // references and beam labels in the floor drawings
     // 11. several groups held at once
     ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
     // 12, 13. options

@@ -22,6 +22,8 @@
 #include "vigmuro.h"
 #include "vigopc.h"
 #include "vobjdib.h"
+#include "planunip.h"
+#include "rotplano.h"
 #include "obra.h"
 #include "obragrup.h"
 #include "panyo.h"
@@ -32,6 +34,7 @@
 #include "rotulos.h"
 #include "trozovig.h"
 #include "veassert.h"
+#include "velkspy.h"
 #include "vfont.h"
 #include "viga.h"
 #include "vigageo.h"
@@ -1258,12 +1261,29 @@ void rpb_dibuja_rotulo(vplan_salida_t *salida, const punto_t *centro, const char
 
 void rpb_dibuja_rotulos_vigas(vplan_salida_t *salida, planta_uni_t *pl, BOOL enPlano, BOOL conTramos)
 {
-    if (pl == NULL || enPlano) return;   // drawings take the labels through the plan texts
+    if (pl == NULL) return;
+    const double h = s_alturaVigas;
+    if (enPlano) {
+        // plan texts from their start corner, along the readable direction
+        const lista_t *vigas = pl_vigas(pl);
+        for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
+            viga_t *vi = (viga_t *)l_dato(n);
+            char texto[RPB_TAM_ROTULO];
+            punto_t c;
+            double largo = 0., ang = 0., sn = 0., cs = 1.;
+            if (!rpb_posicion_rotulo_viga(vi, h, &c, &largo, &ang, &sn, &cs, texto, conTramos, NULL, FALSO, pl))
+                continue;
+            rpb_orienta_texto(&ang, &cs, &sn);
+            const double medio = (double)strlen(texto) * h / 2.;
+            ptx_anyade_lista_plano(p_crea(c.x - cs * medio + sn * h / 2., c.y - sn * medio - cs * h / 2.), ang, h, texto);
+        }
+        rpb_olvida_viga();
+        return;
+    }
     vplan_salida_t *s = salida != NULL ? salida : vplan_salida_actual();
     if (s == NULL) return;
     rpb_inicia_dibujo_xor(FALSO);
     vplan_modo_xor(s, CIERTO);
-    const double h = s_alturaVigas;
     const lista_t *vigas = pl_vigas(pl);
     for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
         viga_t *vi = (viga_t *)l_dato(n);
@@ -1280,4 +1300,59 @@ void rpb_dibuja_rotulos_vigas(vplan_salida_t *salida, planta_uni_t *pl, BOOL enP
     vplan_modo_xor(s, FALSO);
     greponer();
     rpb_olvida_viga();
+}
+
+/* ---------------------------------------------------------------- drawings */
+
+array_t *rpb_apoyos_brochales(planta_uni_t *pl)
+{
+    array_t *fila = arr_Crear(0, elem_PUNTERO, 0);
+    if (pl == NULL) return fila;
+    const lista_t *vigas = pl_vigas(pl);
+    for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        for (uint16_t i = 0; i < vi->num_trozos_viga; i++) {
+            trozo_viga_t *trv = vi->trozos_viga[i];
+            for (apoyo_t *ap : {trv_origen(trv), trv_extremo(trv)}) {
+                if (ap == NULL || !es_apoyo_viga(ap) || !ap_lleva_referencia(ap)) continue;   // may carry one
+                if (fil_posicion(fila, ap) > 0) continue;
+                fil_insertar(fila, fil_componentes(fila) + 1, ap);
+            }
+        }
+    }
+    return fila;
+}
+
+static void planos_referencias_pilares(planta_uni_t *pl)
+{
+    rpb_coloca_referencias_pilares(NULL, pl, FALSO, FALSO, s_nuncaCentrar);
+}
+
+static void planos_rotulos_vigas(planta_uni_t *pl, BOOL conTramos) { rpb_dibuja_rotulos_vigas(NULL, pl, CIERTO, conTramos); }
+
+static void planos_referencias_brochales(planta_uni_t *pl, lista_t *refs)
+{
+    array_t *apoyos = rpb_apoyos_brochales(pl);
+    rpb_coloca_referencias_brochales(NULL, apoyos, FALSO);
+    const int n = fil_componentes(apoyos);
+    for (int i = 1; i <= n; i++) {
+        apoyo_t *ap = (apoyo_t *)fil_componente(apoyos, i);
+        const ref_brochal_t *r = ap_referencia(ap);
+        if (r == NULL || refs == NULL || r->texto[0] == '\0') continue;
+        pu_ref_apoyo_t *e = (pu_ref_apoyo_t *)mem_malloc(sizeof(pu_ref_apoyo_t));
+        e->punto = r->punto;
+        e->texto = r->texto;
+        e->elemento = ap_elemento(ap);
+        l_insertar_cola(e, refs);
+    }
+    arr_DestruirSiExiste(apoyos);
+}
+
+void rpb_registra_en_planos(void)
+{
+    pu_etiquetas_t et = *pu_etiquetas();
+    et.referencias_pilares = planos_referencias_pilares;
+    et.rotulos_vigas = planos_rotulos_vigas;
+    et.referencias_brochales = planos_referencias_brochales;
+    pu_registra_etiquetas(&et);
 }

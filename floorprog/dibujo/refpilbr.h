@@ -149,7 +149,8 @@ punto_t rpb_punto_rotulo_viga(const punto_t *base, double c, double s, int lado,
 BOOL rpb_posicion_rotulo_viga(struct viga_t *vi, double altura, punto_t *centro, double *longitud,
                               double *angulo, double *seno, double *coseno, char *texto, BOOL conTramos,
                               const struct array_t *abreviaturas, BOOL siempre, struct planta_uni_t *pl);
-// The labels of every beam of pl on screen (enPlano FALSO), in exclusive-or.
+// The labels of every beam of pl: on screen (enPlano FALSO) in exclusive-or,
+// in a drawing as plan texts (the drawing's text list).
 void rpb_dibuja_rotulos_vigas(struct vplan_salida_t *salida, struct planta_uni_t *pl, BOOL enPlano,
                               BOOL conTramos);
 // A turned label at centro along (c, s) = direccion: its text, or the
@@ -170,6 +171,15 @@ BOOL rpb_punto_en_viga(const punto_t *p, struct viga_t *vi);
 lista_t *rpb_contorno_viga(struct viga_t *vi);
 // Drops the cached region (the floor it came from is going away).
 void rpb_olvida_viga(void);
+
+/* ---------------------------------------------------------------- drawings */
+
+// The supports of pl that may carry a trimmer reference, following the beams and
+// their pieces, each once: a new row (fila.h) of the floor's supports.
+struct array_t *rpb_apoyos_brochales(struct planta_uni_t *pl);
+// Fills the floor drawings' label slots with these families (column
+// references, trimmer references, beam labels); the others stay as they are.
+void rpb_registra_en_planos(void);
 
 /* ---------------------------------------------------------------- state of the references operation */
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -29,6 +30,8 @@
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
 #include "viga.h"
+#include "micono.h"
+#include "planunip.h"
 #include "vigcota.h"
 #include "vigopc.h"
 #include "panyo.h"
@@ -447,6 +450,55 @@ TEST(OrientaTexto, Tabla)
             EXPECT_NEAR(cs, -std::cos(c.angulo), 1e-12);
         }
     }
+}
+
+
+// In a drawing each beam's label is a plan text: its start corner half the
+// estimated length back along the readable direction and half the height
+// below, at the beam label height.  The trimmer supports of the floor are
+// the beam supports that carry a reference, each once.
+TEST_F(ReferenciasPilares, RotulosYReferenciasEnLosPlanos)
+{
+    planta_uni_t *pl = grupo(1);
+    rpb_dibuja_rotulos_vigas(NULL, pl, CIERTO, FALSO);
+    ASSERT_NE(puTextos, nullptr);
+    EXPECT_EQ(l_longitud(puTextos), l_longitud(pl->vigas));
+    viga_t *b1 = static_cast<viga_t *>(l_dato(l_nodo_posicion(1, pl->vigas)));
+    char texto[RPB_TAM_ROTULO];
+    punto_t c;
+    double largo, ang, sn, cs;
+    ASSERT_TRUE(rpb_posicion_rotulo_viga(b1, 0.15, &c, &largo, &ang, &sn, &cs, texto, FALSO, NULL, FALSO, pl));
+    const ptx_t *t = static_cast<const ptx_t *>(l_cabeza(puTextos));
+    EXPECT_STREQ(t->texto, texto);
+    EXPECT_NEAR(t->punto->x, c.x - strlen(texto) * 0.15 / 2., 1e-9);   // along +x, readable as it is
+    EXPECT_NEAR(t->punto->y, c.y - 0.075, 1e-9);
+    EXPECT_NEAR(t->altura, 0.15, 1e-12);
+    while (!l_vacia(puTextos)) ptx_libera(static_cast<ptx_t *>(l_extraer_cabeza(puTextos)));
+
+    // A, B, C and D may carry trimmer references: A first, as beam P1-A-P2
+    // comes first; A-C-B and C-D meet them again.
+    viga_t *b5 = static_cast<viga_t *>(l_dato(l_nodo_posicion(5, pl->vigas)));
+    apoyo_t *A = trv_origen(b5->trozos_viga[0]);
+    array_t *apoyos = rpb_apoyos_brochales(pl);
+    ASSERT_EQ(fil_componentes(apoyos), 4);
+    EXPECT_EQ(fil_componente(apoyos, 1), A);
+    for (int i = 1; i <= 4; i++)
+        for (int j = i + 1; j <= 4; j++) EXPECT_NE(fil_componente(apoyos, i), fil_componente(apoyos, j));
+    // the drawings' slot: the references placed, one without a text left out
+    const char *textos[] = {"", "B1", "B2", "B3"};
+    for (int i = 1; i <= 4; i++)
+        ASSERT_TRUE(ap_asigna_referencia(textos[i - 1], static_cast<apoyo_t *>(fil_componente(apoyos, i))));
+    arr_DestruirSiExiste(apoyos);
+    const pu_etiquetas_t antes = *pu_etiquetas();
+    rpb_registra_en_planos();
+    ASSERT_NE(pu_etiquetas()->referencias_brochales, nullptr);
+    lista_t *refs = l_crear();
+    pu_etiquetas()->referencias_brochales(pl, refs);
+    EXPECT_EQ(l_longitud(refs), 3);
+    for (nodo_lista_t *n = l_primero(refs); n != NULL; n = l_siguiente(n, refs))
+        EXPECT_STRNE(static_cast<const pu_ref_apoyo_t *>(l_dato(n))->texto, "");
+    l_liberar(refs);
+    pu_registra_etiquetas(&antes);
 }
 
 }  // namespace
