@@ -171,7 +171,14 @@ static const punto_t *punto_de_segmento(const segViga_t *segs, uint16_t nsegs, c
     return NULL;
 }
 
-static void anyade(lista_t *l, const punto_t &p) { l_insertar_cola(p_crea(p.x, p.y), l); }
+// Appends p unless it repeats the last point (an end segment that leads to
+// the other side's corner).
+static void anyade(lista_t *l, const punto_t &p)
+{
+    const punto_t *u = l_vacia(l) ? NULL : (const punto_t *)l_dato(l_ultimo(l));
+    if (u != NULL && p_igual(u, &p)) return;
+    l_insertar_cola(p_crea(p.x, p.y), l);
+}
 
 lista_t *rpb_contorno_viga(viga_t *vi)
 {
@@ -214,6 +221,9 @@ lista_t *rpb_contorno_viga(viga_t *vi)
             if (p != NULL) anyade(r, *p);
         }
     }
+    // the region closes by itself: its first point is not repeated
+    if (l_longitud(r) > 1 && p_igual((const punto_t *)l_dato(l_primero(r)), (const punto_t *)l_dato(l_ultimo(r))))
+        p_libera((punto_t *)l_extraer_cola(r));
     return r;
 }
 
@@ -1263,27 +1273,12 @@ void rpb_dibuja_rotulos_vigas(vplan_salida_t *salida, planta_uni_t *pl, BOOL enP
 {
     if (pl == NULL) return;
     const double h = s_alturaVigas;
-    if (enPlano) {
-        // plan texts from their start corner, along the readable direction
-        const lista_t *vigas = pl_vigas(pl);
-        for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
-            viga_t *vi = (viga_t *)l_dato(n);
-            char texto[RPB_TAM_ROTULO];
-            punto_t c;
-            double largo = 0., ang = 0., sn = 0., cs = 1.;
-            if (!rpb_posicion_rotulo_viga(vi, h, &c, &largo, &ang, &sn, &cs, texto, conTramos, NULL, FALSO, pl))
-                continue;
-            rpb_orienta_texto(&ang, &cs, &sn);
-            const double medio = (double)strlen(texto) * h / 2.;
-            ptx_anyade_lista_plano(p_crea(c.x - cs * medio + sn * h / 2., c.y - sn * medio - cs * h / 2.), ang, h, texto);
-        }
-        rpb_olvida_viga();
-        return;
-    }
     vplan_salida_t *s = salida != NULL ? salida : vplan_salida_actual();
-    if (s == NULL) return;
-    rpb_inicia_dibujo_xor(FALSO);
-    vplan_modo_xor(s, CIERTO);
+    if (!enPlano) {
+        if (s == NULL) return;
+        rpb_inicia_dibujo_xor(FALSO);
+        vplan_modo_xor(s, CIERTO);
+    }
     const lista_t *vigas = pl_vigas(pl);
     for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
         viga_t *vi = (viga_t *)l_dato(n);
@@ -1293,12 +1288,21 @@ void rpb_dibuja_rotulos_vigas(vplan_salida_t *salida, planta_uni_t *pl, BOOL enP
         if (!rpb_posicion_rotulo_viga(vi, h, &c, &largo, &ang, &sn, &cs, texto, conTramos, NULL, FALSO, pl))
             continue;
         rpb_orienta_texto(&ang, &cs, &sn);
-        vplan_pon_color(s, 1);
-        vplan_texto(s, texto, c.x, c.y, 14, h, 0.8 * h, cs, sn, 0);
-        vplan_pon_color(s, VPLAN_PORCAPA);
+        if (enPlano) {
+            // a plan text from its start corner, along the readable direction
+            const double medio = (double)strlen(texto) * h / 2.;
+            ptx_anyade_lista_plano(p_crea(c.x - cs * medio + sn * h / 2., c.y - sn * medio - cs * h / 2.), ang, h,
+                                   texto);
+        } else {
+            vplan_pon_color(s, 1);
+            vplan_texto(s, texto, c.x, c.y, 14, h, 0.8 * h, cs, sn, 0);
+            vplan_pon_color(s, VPLAN_PORCAPA);
+        }
     }
-    vplan_modo_xor(s, FALSO);
-    greponer();
+    if (!enPlano) {
+        vplan_modo_xor(s, FALSO);
+        greponer();
+    }
     rpb_olvida_viga();
 }
 

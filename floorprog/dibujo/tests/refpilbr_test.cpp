@@ -27,6 +27,7 @@
 #include "primitiv.h"
 #include "recintos.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_planos.h"
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
 #include "viga.h"
@@ -76,24 +77,8 @@ protected:
     planta_uni_t *grupo(uint16_t g, BOOL con_panyo = FALSO)
     {
         planta_uni_t *pl = prueba_trabex_planta(g, con_panyo);
-        for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas)) {
-            viga_t *vi = static_cast<viga_t *>(l_dato(n));
-            double izq = 0, der = 0;
-            vi_anchos(vi, &izq, &der);
-            punto_t *o = static_cast<punto_t *>(mem_malloc(2 * sizeof(punto_t)));
-            punto_t *e = static_cast<punto_t *>(mem_malloc(2 * sizeof(punto_t)));
-            cv_contorno_viga(vi_punto_origen(vi), vi_punto_extremo(vi), izq, der, &o[0], &o[1], &e[0], &e[1]);
-            vi_asigna_puntos_org(o, 2, vi);
-            vi_asigna_puntos_ext(e, 2, vi);
-        }
-        for (nodo_lista_t *n = l_primero(pl->pilares); n != NULL; n = l_siguiente(n, pl->pilares)) {
-            bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(n));
-            if (bp->poligono != NULL) continue;
-            bp->poligono = pg_crea();
-            const double x = bp->centro.x, y = bp->centro.y;
-            for (auto [dx, dy] : {std::pair<double, double>{-0.15, -0.15}, {0.15, -0.15}, {0.15, 0.15}, {-0.15, 0.15}})
-                pg_anade_vertice(p_crea(x + dx, y + dy), bp->poligono);
-        }
+        prueba_contornos_vigas(pl);
+        prueba_contornos_pilares(pl);
         plantas_.push_back(pl);
         return pl;
     }
