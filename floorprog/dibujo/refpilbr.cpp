@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "aliviga.h"
 #include "apoyo.h"
@@ -21,6 +22,7 @@
 #include "vigcota.h"
 #include "vigmuro.h"
 #include "vigopc.h"
+#include "vigueta.h"
 #include "vobjdib.h"
 #include "planunip.h"
 #include "rotplano.h"
@@ -51,6 +53,9 @@ static BOOL s_nuncaCentrar = CIERTO;
 static double s_alturaBrochales = 0.2;
 static double s_alturaVigas = 0.15;
 static BOOL s_cotasCm = CIERTO;
+static double s_alturaViguetas = 0.1, s_pasoViguetas = 0.05;
+static int s_modoRedondeo = 0;
+static BOOL s_viguetasCm = FALSO;
 static BOOL s_conPlantas = FALSO;
 static rpb_rango_plantas_t s_rangoPlantas = NULL;
 static punto_t s_ultimoPunto = {0., 0.};
@@ -96,6 +101,10 @@ void rpb_reinicia(void)
     s_alturaBrochales = 0.2;
     s_alturaVigas = 0.15;
     s_cotasCm = CIERTO;
+    s_alturaViguetas = 0.1;
+    s_pasoViguetas = 0.05;
+    s_modoRedondeo = 0;
+    s_viguetasCm = FALSO;
     s_conPlantas = FALSO;
     s_rangoPlantas = NULL;
     s_ultimoPunto = punto_t{0., 0.};
@@ -1306,6 +1315,122 @@ void rpb_dibuja_rotulos_vigas(vplan_salida_t *salida, planta_uni_t *pl, BOOL enP
     rpb_olvida_viga();
 }
 
+/* ---------------------------------------------------------------- joist lengths */
+
+double rpb_altura_viguetas(void) { return s_alturaViguetas; }
+
+void rpb_pon_opciones_viguetas(double altura, double paso, int modo, BOOL cm)
+{
+    if (std::isfinite(altura) && altura > 0.) s_alturaViguetas = altura;
+    if (std::isfinite(paso)) s_pasoViguetas = paso;
+    s_modoRedondeo = modo;
+    s_viguetasCm = cm ? CIERTO : FALSO;
+}
+
+double rpb_redondea_longitud(double longitud, double paso)
+{
+    if (!(paso > 0.)) return longitud;
+    const double m = longitud / paso;
+    const double r = s_modoRedondeo == 1 ? std::floor(m) : s_modoRedondeo == 2 ? std::ceil(m) : std::round(m);
+    return r * paso;
+}
+
+// A point between the two sides of one of the panel's beams.
+static BOOL sobre_viga(const punto_t *p, const lista_t *vigas)
+{
+    for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas))
+        if (rpb_punto_en_viga(p, (viga_t *)l_dato(n))) return CIERTO;
+    return FALSO;
+}
+
+void rpb_texto_longitud_vigueta(vigueta_t *vt, vigueta_t *vtAnterior, int cuenta, double longitud,
+                                const punto_t *desplazamiento, double angulo, panyo_t *pa)
+{
+    if (vt == NULL || desplazamiento == NULL) return;
+    char texto[24];
+    if (s_viguetasCm) snprintf(texto, sizeof texto, "L = %ld", std::lround(longitud * 100.));
+    else snprintf(texto, sizeof texto, "L = %.2f", longitud);
+    if (cuenta > 1) {
+        const size_t n = strlen(texto);
+        snprintf(texto + n, sizeof texto - n, " (%d)", cuenta);
+    }
+    const double h = s_alturaViguetas, estimada = (double)strlen(texto) * h;
+    if (estimada >= longitud) return;   // longer than its joists
+    const double c = std::cos(angulo), s = std::sin(angulo);
+    const double dl = std::sqrt(desplazamiento->x * desplazamiento->x + desplazamiento->y * desplazamiento->y);
+    const punto_t lado = dl > 0. ? punto_t{desplazamiento->x / dl, desplazamiento->y / dl} : punto_t{0., 0.};
+    auto inicio = [&](vigueta_t *v) {
+        const punto_t m = medio(v->org, v->ext);
+        return punto_t{m.x + desplazamiento->x - c * estimada / 2., m.y + desplazamiento->y - s * estimada / 2.};
+    };
+    punto_t p = inicio(vt);
+    if (vtAnterior != NULL) {
+        lista_t *vigas = pa != NULL ? pa_lista_vigas(pa) : NULL;
+        const punto_t a = {p.x + lado.x * h, p.y + lado.y * h};
+        const punto_t b = {p.x + c * estimada / 2., p.y + s * estimada / 2.};
+        if (vigas != NULL && (sobre_viga(&a, vigas) || sobre_viga(&b, vigas))) {
+            if (cuenta < 2) {
+                l_destruir(vigas);
+                return;
+            }
+            p = inicio(vtAnterior);
+        }
+        if (vigas != NULL) l_destruir(vigas);
+    }
+    ptx_anyade_lista_plano(p_crea(p.x, p.y), angulo, h, texto);
+}
+
+// The length of a joist: its extent along x (along y when the first joist's
+// is below 5e-05) scaled by the first joist's length to its extent.
+static double longitud_vigueta(const vigueta_t *vt, const vigueta_t *primera)
+{
+    const double px = std::fabs(primera->ext.x - primera->org.x), py = std::fabs(primera->ext.y - primera->org.y);
+    const double l1 = std::sqrt(px * px + py * py);
+    if (px >= 5e-05) return std::fabs(vt->ext.x - vt->org.x) * l1 / px;
+    if (py > 0.) return std::fabs(vt->ext.y - vt->org.y) * l1 / py;
+    return 0.;
+}
+
+void rpb_textos_viguetas(panyo_t *pa)
+{
+    if (pa == NULL) return;
+    lista_t *viguetas = pa_viguetas(pa);
+    if (viguetas == NULL || l_vacia(viguetas)) return;
+    double a = std::fmod(pa_angulo(pa), M_PI);
+    if (a < 0.) a += M_PI;
+    const double s0 = std::sin(a), c0 = std::cos(a);   // the unturned direction
+    double ang = a, c = c0, s = s0;
+    const BOOL legible = rpb_orienta_texto(&ang, &c, &s);
+    const double k = legible ? s_alturaViguetas + 0.04 : 0.04;
+    const punto_t desp = {s0 * k, -c0 * k};   // to the joists' right
+    std::vector<vigueta_t *> v;
+    for (nodo_lista_t *n = l_primero(viguetas); n != NULL; n = l_siguiente(n, viguetas))
+        v.push_back((vigueta_t *)l_dato(n));
+    if (!legible) std::reverse(v.begin(), v.end());
+    const vigueta_t *primera = (const vigueta_t *)l_dato(l_primero(viguetas));
+    size_t inicio = 0;
+    double largo = rpb_redondea_longitud(longitud_vigueta(v[0], primera), s_pasoViguetas);
+    for (size_t i = 1; i <= v.size(); i++) {
+        const double li = i < v.size() ? rpb_redondea_longitud(longitud_vigueta(v[i], primera), s_pasoViguetas) : 0.;
+        if (i < v.size() && std::fabs(li - largo) < 1e-9) continue;
+        const int cuenta = (int)(i - inicio);
+        if (i < v.size()) rpb_texto_longitud_vigueta(v[i - 1], NULL, cuenta, largo, &desp, ang, pa);
+        else rpb_texto_longitud_vigueta(v[i - 1], i >= 2 ? v[i - 2] : NULL, cuenta, largo, &desp, ang, pa);
+        inicio = i;
+        largo = li;
+    }
+    rpb_olvida_viga();
+}
+
+static void planos_textos_viguetas(planta_uni_t *pl)
+{
+    const lista_t *panyos = pl_panyos(pl);
+    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        if (pa != NULL && pa->tipo_panyo == PANYO_UNIDIR) rpb_textos_viguetas(pa);
+    }
+}
+
 /* ---------------------------------------------------------------- drawings */
 
 array_t *rpb_apoyos_brochales(planta_uni_t *pl)
@@ -1358,5 +1483,6 @@ void rpb_registra_en_planos(void)
     et.referencias_pilares = planos_referencias_pilares;
     et.rotulos_vigas = planos_rotulos_vigas;
     et.referencias_brochales = planos_referencias_brochales;
+    et.textos_viguetas = planos_textos_viguetas;
     pu_registra_etiquetas(&et);
 }

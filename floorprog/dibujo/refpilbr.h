@@ -44,6 +44,8 @@ struct planta_uni_t;
 struct bigpilar_t;
 struct viga_t;
 struct trozo_viga_t;
+struct panyo_t;
+struct vigueta_t;
 struct array_t;
 
 #define RPB_TAM_A_DESP 9   // candidates of a column reference
@@ -172,13 +174,29 @@ lista_t *rpb_contorno_viga(struct viga_t *vi);
 // Drops the cached region (the floor it came from is going away).
 void rpb_olvida_viga(void);
 
+/* ---------------------------------------------------------------- joist lengths */
+
+// The joist text height (0.1), the rounding step of joist lengths (0.05; 0
+// or less: unrounded), its mode (1 down, 2 up, else the nearest, halves
+// away from zero) and lengths in centimetres (off).
+double rpb_altura_viguetas(void);
+void rpb_pon_opciones_viguetas(double altura, double paso, int modo, BOOL cm);
+double rpb_redondea_longitud(double longitud, double paso);
+// The length texts of a one-way panel, one a run of consecutive joists of
+// equal rounded length: plan texts of the drawing.
+void rpb_textos_viguetas(struct panyo_t *pa);
+// One run's text at joist vt (or vtAnterior when a beam takes vt's place).
+void rpb_texto_longitud_vigueta(struct vigueta_t *vt, struct vigueta_t *vtAnterior, int cuenta, double longitud,
+                                const punto_t *desplazamiento, double angulo, struct panyo_t *pa);
+
 /* ---------------------------------------------------------------- drawings */
 
 // The supports of pl that may carry a trimmer reference, following the beams and
 // their pieces, each once: a new row (fila.h) of the floor's supports.
 struct array_t *rpb_apoyos_brochales(struct planta_uni_t *pl);
 // Fills the floor drawings' label slots with these families (column
-// references, trimmer references, beam labels); the others stay as they are.
+// references, trimmer references, beam labels, joist lengths); the others
+// stay as they are.
 void rpb_registra_en_planos(void);
 
 /* ---------------------------------------------------------------- state of the references operation */

@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "atrib.h"
 #include "apoyo.h"
@@ -31,6 +33,7 @@
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
 #include "viga.h"
+#include "vigueta.h"
 #include "micono.h"
 #include "planunip.h"
 #include "vigcota.h"
@@ -484,6 +487,61 @@ TEST_F(ReferenciasPilares, RotulosYReferenciasEnLosPlanos)
         EXPECT_STRNE(static_cast<const pu_ref_apoyo_t *>(l_dato(n))->texto, "");
     l_liberar(refs);
     pu_registra_etiquetas(&antes);
+}
+
+
+// Joist lengths: runs of equal rounded length, one text each at the run's
+// last joist with its count; step 0.05 to the nearest; a run whose text is
+// longer than its joists gets none; with step 0 the lengths stand as they are.
+TEST_F(ReferenciasPilares, LongitudesDeViguetas)
+{
+    planta_uni_t *pl = grupo(1);
+    lista_t *vacia = l_crear();
+    panyo_t *pa = pa_crea(PANYO_UNIDIR, 0.70, 0.12, 0.30, p_crea(0, 0), 0.0, vacia, NULL, 0, 0, pl);
+    l_destruir(vacia);
+    l_insertar_cola(pa, pl->panyos);
+    if (pa->viguetas == NULL) pa->viguetas = l_crear();
+    const double largos[] = {4.02, 4.03, 4.03, 4.10, 4.10};
+    for (int i = 0; i < 5; i++)
+        l_insertar_cola(vt_crea(p_crea(10.0, 0.5 * i), p_crea(10.0 + largos[i], 0.5 * i), '0'), pa->viguetas);
+    auto textos = [&]() {
+        std::vector<std::pair<std::string, double>> r;   // text and its row
+        while (puTextos != NULL && !l_vacia(puTextos)) {
+            ptx_t *t = static_cast<ptx_t *>(l_extraer_cabeza(puTextos));
+            r.push_back({t->texto, t->punto->y});
+            ptx_libera(t);
+        }
+        return r;
+    };
+    rpb_textos_viguetas(pa);
+    const auto r = textos();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].first, "L = 4.00");
+    EXPECT_EQ(r[1].first, "L = 4.05 (2)");
+    EXPECT_EQ(r[2].first, "L = 4.10 (2)");
+    // at the first, third and fifth joist, h + 0.04 to their right (below)
+    EXPECT_NEAR(r[0].second, 0.0 - 0.14, 1e-9);
+    EXPECT_NEAR(r[1].second, 1.0 - 0.14, 1e-9);
+    EXPECT_NEAR(r[2].second, 2.0 - 0.14, 1e-9);
+    rpb_pon_opciones_viguetas(0.1, 0.0, 0, FALSO);
+    rpb_textos_viguetas(pa);
+    const auto sin = textos();
+    ASSERT_EQ(sin.size(), 3u);
+    EXPECT_EQ(sin[0].first, "L = 4.02");
+    EXPECT_EQ(sin[1].first, "L = 4.03 (2)");
+    rpb_pon_opciones_viguetas(1.0, 0.05, 0, FALSO);   // texts longer than the joists
+    rpb_textos_viguetas(pa);
+    EXPECT_TRUE(textos().empty());
+    // rounding modes
+    struct caso {
+        int modo;
+        double l, esperado;
+    } casos[] = {{0, 4.02, 4.00}, {0, 4.025, 4.05}, {1, 4.04, 4.00}, {2, 4.01, 4.05}, {0, -4.025, -4.05}};
+    for (const caso &c : casos) {
+        rpb_pon_opciones_viguetas(0.1, 0.05, c.modo, FALSO);
+        EXPECT_NEAR(rpb_redondea_longitud(c.l, 0.05), c.esperado, 1e-9) << c.modo << " " << c.l;
+    }
+    EXPECT_NEAR(rpb_redondea_longitud(4.037, 0.0), 4.037, 1e-12);
 }
 
 }  // namespace
