@@ -73,7 +73,9 @@ static BOOL s_def_hechos = FALSO;
 static void copia_nombre(char *destino, const char *origen, size_t tam)
 {
     memset(destino, 0, tam);
-    if (origen != NULL) strncpy(destino, origen, tam - 1);
+    if (origen == NULL || tam == 0) return;
+    const size_t n = strnlen(origen, tam - 1);   // the field keeps its terminating zero
+    memcpy(destino, origen, n);
 }
 
 /* ---------------------------------------------------------------- entry defaults */
