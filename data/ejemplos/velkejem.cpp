@@ -58,6 +58,7 @@
 #include "obragrup.h"
 #include "obrapil.h"
 #include "panyo.h"
+#include "pvt.h"
 #include "planta.h"
 #include "progvar.h"
 #include "tipoforj.h"
@@ -227,6 +228,12 @@ planta_uni_t *planta(uint16_t grupo)
         }
     for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
         pa_rehace_recs((panyo_t *)l_dato(n), pl);
+    // the joists of one-way panels, ribs and symbols of the others
+    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        pa_borra_viguetas(pa);   // the empty list of a new panel: the lines take its place
+        (void)pvt_obten_viguetas(pa, pl);
+    }
     if (grupo == 1 || grupo == 2) l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(11, 0), 0.8, 1), pl->cargasl);
     if (grupo == 2) {
         l_insertar_cola(car_crea(p_crea(8.25, 7.5), 2.0, 1), pl->cargasp);
