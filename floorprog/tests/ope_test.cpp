@@ -46,6 +46,7 @@
 #include "progvar.h"
 #include "prueba_floorprog.h"
 #include "prueba_floorprog_obra.h"
+#include "prueba_fp_grupos.h"
 #include "prueba_obra.h"
 #include "prueba_trabex.h"
 #include "textuni.h"
@@ -102,20 +103,11 @@ BOOL quita_cce(const char *mensaje)
 }
 uint16_t elige(uint16_t, uint16_t, BOOL) { return s_elegido; }
 
-class OpeGrupos : public PruebaObra {
+class OpeGrupos : public PruebaFpGrupos {
 protected:
     void SetUp() override
     {
-        PruebaObra::SetUp();
-        ASSERT_TRUE(prueba_fp_unidad_con_obra(unidad.en(""), OBRA));
-        uni_reinicia();
-        ope_reinicia();
-        prueba_fp_reinicia();
-        ASSERT_TRUE(uni_pon_nombre_obra("PRUEBA"));
-        ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
-        uni_registra_funciones_planta();
-        mainobra = vdef_abre_obra(uni_nombreObra, NULL, NULL, obra_valida_obra);
-        ASSERT_NE(mainobra, nullptr);
+        PruebaFpGrupos::SetUp();
         s_grabados.clear();
         s_preguntas.clear();
         s_respuestas.clear();
@@ -131,25 +123,7 @@ protected:
     {
         fpl_asigna_paso_grabacion(NULL);
         mc_asigna_redibujo(NULL);
-        ope_reinicia();
-        ple_termina();
-        if (mainobra != NULL) obu_libera(mainobra);
-        fpl_libera_funciones_cambios_carga_planta();
-        lpl_libera_funciones_cambios_lectura_planta();
-        uni_reinicia();
-        obra_libera(&vdefObra);
-        tu_cierra();
-        PruebaObra::TearDown();
-    }
-    // The one-button boxes that f shows, as the test-run log holds them.
-    std::string mensajes(const std::function<void()> &f)
-    {
-        const std::filesystem::path lst = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
-        std::filesystem::remove(lst);
-        unidad.pon("VELKTEST", "1");
-        f();
-        unidad.quita("VELKTEST");
-        return std::filesystem::exists(lst) ? UnidadPrueba::lee(lst) : "";
+        PruebaFpGrupos::TearDown();
     }
 };
 
