@@ -31,6 +31,14 @@
 // reference), the last label point and size for the references operation,
 // and the outline region of the last beam asked for (rebuilt only when
 // another beam is asked for).  Nothing outlives the floor but the settings.
+// Departures:
+//   - the search of a trimmer reference takes the floor as one more argument
+//     (the panels' contours are built from it when a panel keeps none);
+//   - the floor holds no array of its trimmer supports: the drawings take
+//     it from the beams and their pieces (rpb_apoyos_brochales);
+//   - the reference, label and joist text heights, the joists' rounding and
+//     the never-centre, floors-in-reference and centimetre options are this
+//     module's settings, not yet the floor defaults'.
 #pragma once
 
 #include <cstdint>
