@@ -174,17 +174,46 @@ void d_DibujaEnMapa(d_func_puntos_t func, const punto_t *p1, const punto_t *p2)
 
 /* ---------------------------------------------------------------- lines and shapes */
 
+// Single pixels follow the pen's mode like the strokes around them (a
+// text or a line end drawn in exclusive-or goes away when drawn again).
+static BOOL modo_combinado(plat_dc_t *hdc)
+{
+    const int r = plat_dc_rop2(hdc);
+    return r == PLAT_R2_XORPEN || r == PLAT_R2_NOT || r == PLAT_R2_NOTXORPEN ? CIERTO : FALSO;
+}
+static void pon_pixel_combinado(plat_dc_t *hdc, int x, int y, plat_color_t p)
+{
+    const plat_color_t d = plat_dc_lee_pixel(hdc, x, y);
+    if (d == PLAT_COLOR_INVALIDO) return;
+    plat_color_t c;
+    switch (plat_dc_rop2(hdc)) {
+    case PLAT_R2_XORPEN: c = (p ^ d) & 0xFFFFFFu; break;
+    case PLAT_R2_NOT: c = ~d & 0xFFFFFFu; break;
+    default: c = ~(p ^ d) & 0xFFFFFFu; break;
+    }
+    plat_dc_pon_pixel(hdc, x, y, c);
+}
+
 void d_PixelDC(plat_dc_t *hdc, int16_t x, int16_t y)
 {
     if (hdc == NULL || !plat_dc_punto_visible(hdc, x, y)) return;
-    plat_dc_pon_pixel(hdc, x, y, plat_dc_pluma(hdc).color);
+    if (modo_combinado(hdc)) pon_pixel_combinado(hdc, x, y, plat_dc_pluma(hdc).color);
+    else plat_dc_pon_pixel(hdc, x, y, plat_dc_pluma(hdc).color);
 }
 void d_Pixel(int16_t x, int16_t y) { d_PixelDC(bucle_GetHDC(), x, y); }
 
 void d_PixelesDC(plat_dc_t *hdc, int x, int y, int ancho, int alto, const uint8_t *mascara, int paso)
 {
     if (hdc == NULL) return;
-    plat_dc_pon_pixeles(hdc, x, y, ancho, alto, mascara, paso, plat_dc_pluma(hdc).color);
+    if (!modo_combinado(hdc)) {
+        plat_dc_pon_pixeles(hdc, x, y, ancho, alto, mascara, paso, plat_dc_pluma(hdc).color);
+        return;
+    }
+    const plat_color_t p = plat_dc_pluma(hdc).color;
+    for (int j = 0; j < alto; j++)
+        for (int i = 0; i < ancho; i++)
+            if (mascara[(size_t)j * (size_t)paso + (size_t)i] != 0 && plat_dc_punto_visible(hdc, x + i, y + j))
+                pon_pixel_combinado(hdc, x + i, y + j, p);
 }
 void d_Pixeles(int x, int y, int ancho, int alto, const uint8_t *mascara, int paso)
 {

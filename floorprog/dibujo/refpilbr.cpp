@@ -4,12 +4,15 @@
 #include "refpilbr.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "aliviga.h"
+#include "alviact.h"
+#include "desrot.h"
 #include "apoyo.h"
 #include "atrib.h"
 #include "bigpilar.h"
@@ -52,6 +55,7 @@
 static BOOL s_nuncaCentrar = CIERTO;
 static double s_alturaBrochales = 0.2;
 static double s_alturaVigas = 0.15;
+static double s_alturaAlineaciones = 0.2;
 static BOOL s_cotasCm = CIERTO;
 static double s_alturaViguetas = 0.1, s_pasoViguetas = 0.05;
 static int s_modoRedondeo = 0;
@@ -71,6 +75,11 @@ void rpb_registra_rango_plantas(rpb_rango_plantas_t escritor) { s_rangoPlantas =
 punto_t rpb_ultimo_punto(void) { return s_ultimoPunto; }
 double rpb_altura_brochales(void) { return s_alturaBrochales; }
 double rpb_altura_vigas(void) { return s_alturaVigas; }
+double rpb_altura_alineaciones(void) { return s_alturaAlineaciones; }
+void rpb_pon_altura_alineaciones(double altura)
+{
+    if (std::isfinite(altura) && altura > 0.) s_alturaAlineaciones = altura;
+}
 void rpb_pon_altura_vigas(double altura)
 {
     if (std::isfinite(altura) && altura > 0.) s_alturaVigas = altura;
@@ -100,6 +109,7 @@ void rpb_reinicia(void)
     s_nuncaCentrar = CIERTO;
     s_alturaBrochales = 0.2;
     s_alturaVigas = 0.15;
+    s_alturaAlineaciones = 0.2;
     s_cotasCm = CIERTO;
     s_alturaViguetas = 0.1;
     s_pasoViguetas = 0.05;
@@ -1459,6 +1469,15 @@ static void planos_referencias_pilares(planta_uni_t *pl)
 
 static void planos_rotulos_vigas(planta_uni_t *pl, BOOL conTramos) { rpb_dibuja_rotulos_vigas(NULL, pl, CIERTO, conTramos); }
 
+static void planos_rotulos_alineaciones(planta_uni_t *pl) { rpb_dibuja_rotulos_alineaciones(NULL, pl, CIERTO); }
+
+static void planos_nombres_tramos(planta_uni_t *pl, int16_t tipoReplanteo, BOOL conRotulos, BOOL esReplanteo,
+                                  int32_t divEscala)
+{
+    rpb_dibuja_nombres_tramos(NULL, pl, CIERTO, (uint16_t)(tipoReplanteo > 0 ? tipoReplanteo : 0), conRotulos,
+                              esReplanteo, divEscala);
+}
+
 static void planos_referencias_brochales(planta_uni_t *pl, lista_t *refs)
 {
     array_t *apoyos = rpb_apoyos_brochales(pl);
@@ -1484,5 +1503,430 @@ void rpb_registra_en_planos(void)
     et.rotulos_vigas = planos_rotulos_vigas;
     et.referencias_brochales = planos_referencias_brochales;
     et.textos_viguetas = planos_textos_viguetas;
+    et.rotulos_alineaciones = planos_rotulos_alineaciones;
+    et.nombres_tramos = planos_nombres_tramos;
     pu_registra_etiquetas(&et);
+}
+
+/* ---------------------------------------------------------------- alignment labels */
+
+// The label fields of an alignment: t (rotulo_dx), offset (rotulo_dy), the
+// automatic flag (rotulo_modo), the 1-based beam that carries it
+// (rotulo_viga, 0 not placed yet) and its side (rotulo_opcion: 1 left,
+// 255 right).
+static int lado_guardado(const aliviga_t *ali)
+{
+    const int8_t l = (int8_t)ali->rotulo_opcion;
+    return l == RPB_IZQ ? RPB_IZQ : RPB_DER;
+}
+
+// The five test points of a label turned to (c, s) and centred on cen: the
+// centre, then the corners bottom-left, top-left, bottom-right, top-right.
+static void puntos_rotulo(const punto_t &cen, double c, double s, double largo, double alto, punto_t q[5])
+{
+    const double hx = c * largo / 2., hy = s * largo / 2., vx = -s * alto / 2., vy = c * alto / 2.;
+    q[0] = cen;
+    q[1] = punto_t{cen.x - hx - vx, cen.y - hy - vy};
+    q[2] = punto_t{cen.x - hx + vx, cen.y - hy + vy};
+    q[3] = punto_t{cen.x + hx - vx, cen.y + hy - vy};
+    q[4] = punto_t{cen.x + hx + vx, cen.y + hy + vy};
+}
+
+// What lies under the label at its test points: the most parallel beam
+// with width that holds one of them, or else the smallest panel at the
+// first point that has one.
+static rpb_vecino_lado_t vecino_lado(const punto_t q[5], double c, double s, planta_uni_t *pl)
+{
+    rpb_vecino_lado_t r = {NULL, NULL, 2.};
+    const lista_t *vigas = pl_vigas(pl);
+    for (int i = 0; i < 5 && r.seno >= 0.5; i++) {
+        for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
+            viga_t *vi = (viga_t *)l_dato(n);
+            if (vi_ancho(vi) <= 0.) continue;
+            if (!cae_en_segmento(q[i], *vi_punto_origen(vi), *vi_punto_extremo(vi)) || !rpb_punto_en_viga(&q[i], vi))
+                continue;
+            const double a = vi_angulo(vi), sn = std::fabs(std::sin(a) * c - std::cos(a) * s);
+            if (sn < r.seno) r.seno = sn, r.viga = vi;
+            break;
+        }
+    }
+    if (r.viga != NULL && r.seno <= 0.7071067) return r;
+    r.viga = NULL;
+    const lista_t *panyos = pl_panyos(pl);
+    for (int i = 0; i < 5 && panyos != NULL && !l_vacia(panyos); i++) {
+        r.panyo = pa_busca_panyo_en_punto(&q[i], panyos);
+        if (r.panyo != NULL) break;
+    }
+    return r;
+}
+
+static BOOL junto_a_viga(const panyo_t *pa, viga_t *vi)
+{
+    if (pa == NULL || vi == NULL) return FALSO;
+    lista_t *panyos = vi_panyos(vi);
+    BOOL junto = FALSO;
+    for (nodo_lista_t *n = l_primero(panyos); n != NULL && !junto; n = l_siguiente(n, panyos))
+        if (l_dato(n) == pa) junto = CIERTO;
+    if (panyos != NULL) l_destruir(panyos);
+    return junto;
+}
+
+BOOL rpb_lado_preferible(const rpb_vecino_lado_t *conPanyo, const rpb_vecino_lado_t *conViga, viga_t *vi)
+{
+    const BOOL junto = junto_a_viga(conPanyo->panyo, vi);
+    if (junto && (pa_hueco(conPanyo->panyo) || pa_losa(conPanyo->panyo))) return CIERTO;
+    if (!junto && conViga->viga != NULL && !vi_es_armable(conViga->viga)) return FALSO;
+    return conViga->seno <= 0.7071 ? CIERTO : FALSO;
+}
+
+int rpb_elige_lado(const rpb_vecino_lado_t *der, const rpb_vecino_lado_t *izq, viga_t *vi)
+{
+    int ret = 0;
+    const BOOL nadaDer = der->panyo == NULL && der->viga == NULL, nadaIzq = izq->panyo == NULL && izq->viga == NULL;
+    if (der->viga == NULL && izq->viga == NULL && der->panyo != NULL && izq->panyo != NULL) {
+        const BOOL jd = junto_a_viga(der->panyo, vi), ji = junto_a_viga(izq->panyo, vi);
+        if (jd != ji) ret = jd ? RPB_DER : RPB_IZQ;
+        else if (pa_hueco(der->panyo)) ret = RPB_DER;
+        else if (pa_hueco(izq->panyo)) ret = RPB_IZQ;
+        else if (pa_losa(der->panyo)) ret = RPB_DER;
+        else if (pa_losa(izq->panyo)) ret = RPB_IZQ;
+        else ret = RPB_DER;
+    } else if (der->viga != NULL && izq->viga != NULL) {
+        ret = izq->seno <= der->seno ? RPB_DER : RPB_IZQ;
+    } else if (nadaDer) {
+        ret = RPB_DER;
+    } else if (nadaIzq) {
+        ret = RPB_IZQ;
+    } else if (der->panyo != NULL) {   // a panel on the right, a beam on the left
+        ret = rpb_lado_preferible(der, izq, vi) ? RPB_DER : RPB_IZQ;
+    } else {
+        ret = rpb_lado_preferible(izq, der, vi) ? RPB_IZQ : RPB_DER;
+    }
+    ASERTO_TEXTO(ret != 0, "ret != 0");
+    return ret != 0 ? ret : RPB_DER;
+}
+
+// The base point of an automatic label on one side line: its start, middle
+// or end after the end of the alignment the beam lies at.
+static punto_t base_automatica(const punto_t lado[2], int extremo)
+{
+    if (extremo < 0) return lado[0];
+    if (extremo > 0) return lado[1];
+    return medio(lado[0], lado[1]);
+}
+
+// The centre of a label from its base point, the side and the clearance;
+// adelante: moved along the direction by this many half lengths.
+static punto_t centro_rotulo(const punto_t &base, double c, double s, int lado, double offset, double altura,
+                             double largo, double adelante)
+{
+    const double k = altura / 2. + offset;
+    punto_t p = lado == RPB_IZQ ? punto_t{base.x - s * k, base.y + c * k} : punto_t{base.x + s * k, base.y - c * k};
+    p.x += c * largo / 2. * adelante;
+    p.y += s * largo / 2. * adelante;
+    return p;
+}
+
+int rpb_lado_rotulo_alineacion(viga_t *vi, const punto_t ladoA[2], const punto_t ladoB[2], double c, double s,
+                               int extremo, double longitud, double altura, planta_uni_t *pl)
+{
+    punto_t q[5];
+    const punto_t bd = base_automatica(ladoB, extremo);
+    puntos_rotulo(centro_rotulo(bd, c, s, RPB_DER, 0.03, altura, longitud, 1.), c, s, longitud, altura, q);
+    const rpb_vecino_lado_t der = vecino_lado(q, c, s, pl);
+    if (der.panyo == NULL && der.viga == NULL) return RPB_DER;
+    const punto_t bi = base_automatica(ladoA, extremo);
+    puntos_rotulo(centro_rotulo(bi, c, s, RPB_IZQ, 0.03, altura, longitud, 1.), c, s, longitud, altura, q);
+    const rpb_vecino_lado_t izq = vecino_lado(q, c, s, pl);
+    return rpb_elige_lado(&der, &izq, vi);
+}
+
+// The side lines of a beam taken along the alignment: A the left one.
+static void lados_en_alineacion(viga_t *vi, BOOL directo, punto_t ladoA[2], punto_t ladoB[2])
+{
+    punto_t org[2], ext[2];
+    esquinas_viga(vi, org, ext);
+    if (directo) {
+        ladoA[0] = org[0], ladoA[1] = ext[0];
+        ladoB[0] = org[1], ladoB[1] = ext[1];
+    } else {
+        ladoA[0] = ext[1], ladoA[1] = org[1];
+        ladoB[0] = ext[0], ladoB[1] = org[0];
+    }
+}
+
+BOOL rpb_posicion_rotulo_alineacion(aliviga_t *ali, int indice, planta_uni_t *pl, double altura, punto_t *centro,
+                                    double *angulo, double *longitud, double *seno, double *coseno, char *texto,
+                                    BOOL recolocar, viga_t **viga)
+{
+    if (viga != NULL) *viga = NULL;
+    if (ali == NULL || pl == NULL || texto == NULL) return FALSO;
+    // the beams as the floor holds them now (the row is refreshed every time)
+    arr_DestruirPunteros(alvi_resuelve_vigas(ali, pl_vigas(pl), CIERTO), NULL);
+    const BOOL sinColocar = ali->rotulo_viga == 0;
+    float t = 0.f, offset = 0.f;
+    int automatico = 0, sentido = 1, extremo = 0, opcion = 0;
+    viga_t *vi = alvi_datos_rotulo(ali, indice, pl_baseRotulosAlineaciones(pl), &t, &offset, &automatico, &sentido,
+                                   &extremo, &opcion, texto, pl);
+    if (vi == NULL) return FALSO;
+    double a = vi_angulo(vi);
+    if (!sentido) a -= M_PI;
+    const double c = std::cos(a), s = std::sin(a);
+    punto_t ladoA[2], ladoB[2];
+    lados_en_alineacion(vi, sentido ? CIERTO : FALSO, ladoA, ladoB);
+    double largo = 0.;
+    vfont_longitud_texto(texto, altura, altura, 0, &largo);
+    int lado = lado_guardado(ali);
+    if (automatico != 0 && (recolocar || sinColocar)) {
+        lado = rpb_lado_rotulo_alineacion(vi, ladoA, ladoB, c, s, extremo, largo, altura, pl);
+        alvi_asigna_rotulo(t, 0.03f, ali->rotulo_modo, 1, (uint8_t)(int8_t)lado, ali);
+        offset = 0.03f;
+    }
+    punto_t cen;
+    const punto_t *l = lado == RPB_IZQ ? ladoA : ladoB;
+    if (automatico != 0) {
+        cen = centro_rotulo(base_automatica(l, extremo), c, s, lado, offset, altura, largo, -(double)extremo);
+    } else {
+        const punto_t base = {l[0].x + t * (l[1].x - l[0].x), l[0].y + t * (l[1].y - l[0].y)};
+        cen = centro_rotulo(base, c, s, lado, offset, altura, largo, 0.);
+    }
+    if (centro != NULL) *centro = cen;
+    if (angulo != NULL) *angulo = a;
+    if (longitud != NULL) *longitud = largo;
+    if (seno != NULL) *seno = s;
+    if (coseno != NULL) *coseno = c;
+    if (viga != NULL) *viga = vi;
+    return CIERTO;
+}
+
+aliviga_t *rpb_alineacion_mas_cercana(const punto_t *punto, planta_uni_t *pl, double *d2)
+{
+    aliviga_t *mejor = NULL;
+    double dMin = DBL_MAX;
+    array_t *fila = pl != NULL ? pl_alivigas(pl) : NULL;
+    const int n = fila != NULL ? fil_componentes(fila) : 0;
+    for (int i = 1; i <= n && punto != NULL; i++) {
+        aliviga_t *ali = (aliviga_t *)fil_componente(fila, i);
+        char texto[ALVI_MAX_NOMBRE];
+        punto_t c;
+        if (!rpb_posicion_rotulo_alineacion(ali, i, pl, s_alturaAlineaciones, &c, NULL, NULL, NULL, NULL, texto, FALSO,
+                                            NULL))
+            continue;
+        const double d = p_dist2(&c, punto);
+        if (d < dMin) dMin = d, mejor = ali;
+    }
+    if (d2 != NULL) *d2 = dMin;
+    return mejor;
+}
+
+// One turned text: on screen centred at c, in a drawing a plan text from
+// its start corner (scaled by 1/escala).
+static void escribe_rotulo(vplan_salida_t *s, const char *texto, punto_t c, double ang, double cs, double sn,
+                           double h, BOOL enPlano, double escala)
+{
+    rpb_orienta_texto(&ang, &cs, &sn);
+    if (enPlano) {
+        const double medio = (double)strlen(texto) * h / 2.;
+        ptx_anyade_lista_plano(
+            p_crea((c.x - cs * medio + sn * h / 2.) / escala, (c.y - sn * medio - cs * h / 2.) / escala), ang,
+            h / escala, texto);
+    } else {
+        vplan_pon_color(s, 1);
+        vplan_texto(s, texto, c.x, c.y, 14, h, 0.8 * h, cs, sn, 0);
+        vplan_pon_color(s, VPLAN_PORCAPA);
+    }
+}
+
+void rpb_dibuja_rotulos_alineaciones(vplan_salida_t *salida, planta_uni_t *pl, BOOL enPlano)
+{
+    if (pl == NULL || pl_rehacer_alivigas(pl)) return;   // their beams are no longer theirs
+    array_t *fila = pl_alivigas(pl);
+    const int n = fila != NULL ? fil_componentes(fila) : 0;
+    vplan_salida_t *s = salida != NULL ? salida : vplan_salida_actual();
+    if (n == 0 || (!enPlano && s == NULL)) return;
+    if (!enPlano) {
+        rpb_inicia_dibujo_xor(FALSO);
+        vplan_modo_xor(s, CIERTO);
+    }
+    const double h = s_alturaAlineaciones;
+    for (int i = 1; i <= n; i++) {
+        aliviga_t *ali = (aliviga_t *)fil_componente(fila, i);
+        char texto[ALVI_MAX_NOMBRE];
+        punto_t c;
+        double ang = 0., sn = 0., cs = 1.;
+        if (!rpb_posicion_rotulo_alineacion(ali, i, pl, h, &c, &ang, NULL, &sn, &cs, texto, enPlano, NULL)) continue;
+        escribe_rotulo(s, texto, c, ang, cs, sn, h, enPlano, 1.);
+    }
+    if (!enPlano) {
+        vplan_modo_xor(s, FALSO);
+        greponer();
+    }
+    rpb_olvida_viga();
+}
+
+/* ---------------------------------------------------------------- span names */
+
+// The beam's axis, moved to the middle of its flanges when they differ.
+static void eje_entre_alas(viga_t *vi, punto_t *a, punto_t *b)
+{
+    *a = *vi_punto_origen(vi);
+    *b = *vi_punto_extremo(vi);
+    double izq = 0., der = 0.;
+    vi_anchos(vi, &izq, &der);
+    const double d = (izq - der) / 2., dx = b->x - a->x, dy = b->y - a->y, l = std::sqrt(dx * dx + dy * dy);
+    if (std::fabs(d) < 1e-9 || l <= 0.) return;
+    const double nx = -dy / l * d, ny = dx / l * d;
+    a->x += nx, a->y += ny, b->x += nx, b->y += ny;
+}
+
+trozo_viga_t *rpb_trozo_extremo_tramo(viga_t *vi, const punto_t *punto, BOOL invertido)
+{
+    if (vi == NULL || punto == NULL || vi->num_trozos_viga == 0) return NULL;
+    punto_t a, b;
+    eje_entre_alas(vi, &a, &b);
+    const punto_t pie = pie_perpendicular(*punto, a, b);
+    const int n = vi->num_trozos_viga;
+    for (int k = 0; k < n; k++) {
+        trozo_viga_t *trv = vi->trozos_viga[invertido ? n - 1 - k : k];
+        const punto_t *o = trv_punto_origen(trv), *e = trv_punto_extremo(trv);
+        if (p_dist2(o, e) <= p_EPS * p_EPS) continue;
+        if (cae_en_segmento(pie, *o, *e)) return trv;
+    }
+    // none holds the foot: the first piece, from the other end, that starts
+    // (or ends) between the span end and its foot
+    trozo_viga_t *mejor = NULL;
+    double dMin = DBL_MAX;
+    for (int k = 0; k < n; k++) {
+        trozo_viga_t *trv = vi->trozos_viga[invertido ? k : n - 1 - k];
+        const punto_t *q = invertido ? trv_punto_extremo(trv) : trv_punto_origen(trv);
+        const double d = p_dist2(q, &pie);
+        if (d < dMin) dMin = d, mejor = trv;
+    }
+    return mejor;
+}
+
+BOOL rpb_posicion_nombre_tramo(aliviga_t *ali, uint16_t tramo, const char *texto, double altura, punto_t *centro,
+                               double *angulo, double *longitud, double *seno, double *coseno, BOOL opuesto,
+                               planta_uni_t *pl)
+{
+    int nD = 0, nH = 0;
+    const int nvigas = ali != NULL ? (int)fil_componentes(alvi_vigas(ali)) : 0;
+    const BOOL bien = ali != NULL && tramo > 0 && tramo <= ali->ntramos_calc && tramo <= ali->num_tramos &&
+                      alvitram_tramo(&nD, &nH, tramo, ali) && nD >= 1 && nD <= nH && nH <= nvigas;
+    ASERTO_TEXTO(bien, "nvigaD > 0 && nvigaD <= nvigaH && nvigaH <= nvigas");
+    if (!bien || texto == NULL) return FALSO;
+    punto_t ini, fin;
+    alvi_tramo_calc(tramo, ali, &ini, &fin);
+    const punto_t mitad = medio(ini, fin);
+    double largo = 0.;
+    vfont_longitud_texto(texto, altura, altura, 0, &largo);
+    struct candidato_t {
+        BOOL cabe;
+        punto_t pie;
+        int lado;
+        viga_t *vi;
+    };
+    BOOL hay = FALSO;
+    candidato_t elegido = {FALSO, {0., 0.}, 0, NULL};
+    for (int j = nD; j <= nH; j++) {
+        viga_t *vi = alvi_viga((uint16_t)(j - 1), ali, pl);
+        if (vi == NULL) continue;
+        const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+        const BOOL directo = (e->x - o->x) * (fin.x - ini.x) + (e->y - o->y) * (fin.y - ini.y) >= 0. ? CIERTO : FALSO;
+        // the span's part of the beam, in the beam's own direction
+        punto_t desde = *o, hasta = *e;
+        trozo_viga_t *tDesde = NULL, *tHasta = NULL;
+        if (j == nD) {
+            trozo_viga_t *trv = rpb_trozo_extremo_tramo(vi, &ini, directo ? FALSO : CIERTO);
+            if (directo) desde = ini, tDesde = trv;
+            else hasta = ini, tHasta = trv;
+        }
+        if (j == nH) {
+            trozo_viga_t *trv = rpb_trozo_extremo_tramo(vi, &fin, directo ? FALSO : CIERTO);
+            if (directo) hasta = fin, tHasta = trv;
+            else desde = fin, tDesde = trv;
+        }
+        int lado = 0;
+        double t = 0.5;
+        punto_t pie = medio(desde, hasta);
+        const BOOL cabe = rpb_lado_rotulo_viga(vi, largo, &lado, &t, &desde, &hasta, tDesde, tHasta,
+                                               directo ? FALSO : CIERTO, &pie, opuesto, pl);
+        const BOOL mejor = !hay || (cabe && !elegido.cabe) ||
+                           (cabe == elegido.cabe && p_dist2(&pie, &mitad) < p_dist2(&elegido.pie, &mitad));
+        if (mejor) elegido = candidato_t{cabe, pie, lado, vi}, hay = CIERTO;
+    }
+    if (!hay) return FALSO;
+    const double a = vi_angulo(elegido.vi), c = std::cos(a), s = std::sin(a);
+    const punto_t cen =
+        rpb_punto_rotulo_viga(&elegido.pie, c, s, elegido.lado, elegido.lado != 0 ? 0.03 : 0., altura, elegido.vi);
+    if (centro != NULL) *centro = cen;
+    if (angulo != NULL) *angulo = a;
+    if (longitud != NULL) *longitud = largo;
+    if (seno != NULL) *seno = s;
+    if (coseno != NULL) *coseno = c;
+    return CIERTO;
+}
+
+// The displacement the job keeps for span k of the frame on setting-out
+// plan r, (0, 0) when it keeps none.
+static punto_t desplazamiento_tramo(planta_uni_t *pl, const aliviga_t *ali, uint16_t k, uint16_t r)
+{
+    obra_t *obra = pl_obra(pl);
+    const uint16_t g = pl_nGrupo_planta(pl), p = alvi_numero_portico(ali);
+    desrot_t *d = obra != NULL && g <= obra->numGrupos ? desrot_de_grupo(obra, g) : NULL;
+    if (d == NULL || p == 0 || p > d->numPorticos || k > d->portico[p - 1].numTramos) return punto_t{0., 0.};
+    const desrot_tramo_t &t = d->portico[p - 1].tramo[k - 1];
+    const uint16_t planos = obra->datosPlanosEstr != NULL ? obra->datosPlanosEstr->numPlanosReplanteo : 0;
+    if (t.planoRepl == NULL || r >= planos) return punto_t{0., 0.};
+    double dx = 0., dy = 0.;
+    desrot_desplazamiento(obra, g, (uint16_t)(p - 1), (uint16_t)(k - 1), r, NULL, &dx, &dy);
+    return punto_t{dx, dy};
+}
+
+void rpb_dibuja_nombres_tramos(vplan_salida_t *salida, planta_uni_t *pl, BOOL enPlano, uint16_t planoRepl,
+                               BOOL conDimension, BOOL enReplanteo, int32_t divEscala)
+{
+    if (pl == NULL || pl_rehacer_alivigas(pl) || !alvi_hay_numeracion(pl)) return;
+    array_t *fila = pl_alivigas(pl);
+    const int n = fila != NULL ? fil_componentes(fila) : 0;
+    vplan_salida_t *s = salida != NULL ? salida : vplan_salida_actual();
+    if (n == 0 || (!enPlano && s == NULL)) return;
+    ASERTO_TEXTO(enPlano || divEscala == 1, "divEscala == 1");
+    const double escala = divEscala >= 1 ? (double)divEscala : 1.;
+    uint16_t total = 0;
+    for (int i = 1; i <= n; i++) total = (uint16_t)(total + ((aliviga_t *)fil_componente(fila, i))->ntramos_calc);
+    if (!enPlano) {
+        rpb_inicia_dibujo_xor(FALSO);
+        vplan_modo_xor(s, CIERTO);
+    }
+    const double h = s_alturaVigas;
+    const uint16_t grupo = pl_nGrupo_planta(pl);
+    for (int i = 1; i <= n; i++) {
+        aliviga_t *ali = (aliviga_t *)fil_componente(fila, i);
+        if (!alvi_tiene_tramos_calc(ali) || ali->numeroEnGrupoTramos == NULL || ali->orgsTramos == NULL) continue;
+        for (uint16_t k = 1; k <= ali->ntramos_calc && k <= ali->num_tramos; k++) {
+            char nombre[ALVI_MAX_NOMBRE_TRAMO];
+            if (!alvi_nombre_tramo_calc(ali, k, grupo, total, nombre, pl)) continue;
+            char texto[ALVI_MAX_NOMBRE_TRAMO + 2 + RPB_TAM_ROTULO];
+            snprintf(texto, sizeof texto, "%s", nombre);
+            int d = 0, hh = 0;
+            viga_t *vi = conDimension && alvitram_tramo(&d, &hh, k, ali) ? alvi_viga((uint16_t)(d - 1), ali, pl) : NULL;
+            char seccion[RPB_TAM_ROTULO];
+            if (vi != NULL && rpb_texto_rotulo_viga(vi, NULL, seccion, pl, FALSO))
+                snprintf(texto, sizeof texto, "%s: %s", nombre, seccion);
+            punto_t c;
+            double ang = 0., sn = 0., cs = 1.;
+            if (!rpb_posicion_nombre_tramo(ali, k, texto, h, &c, &ang, NULL, &sn, &cs, enReplanteo, pl)) continue;
+            if (enPlano && enReplanteo) {
+                const punto_t dd = desplazamiento_tramo(pl, ali, k, planoRepl);
+                c.x += dd.x * escala, c.y += dd.y * escala;
+            }
+            escribe_rotulo(s, texto, c, ang, cs, sn, h, enPlano, enPlano ? escala : 1.);
+        }
+    }
+    if (!enPlano) {
+        vplan_modo_xor(s, FALSO);
+        greponer();
+    }
+    rpb_olvida_viga();
 }

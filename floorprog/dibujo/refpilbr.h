@@ -55,6 +55,7 @@ struct trozo_viga_t;
 struct panyo_t;
 struct vigueta_t;
 struct array_t;
+struct aliviga_t;
 
 #define RPB_TAM_A_DESP 9   // candidates of a column reference
 
@@ -212,3 +213,54 @@ void rpb_registra_en_planos(void);
 punto_t rpb_ultimo_punto(void);
 void rpb_ultimo_tamanyo(float *ancho, float *alto);
 void rpb_reinicia(void);   // settings and state back at their start (tests)
+
+/* ---------------------------------------------------------------- alignment labels and span names */
+
+// The alignment label text height (0.2 at start).
+double rpb_altura_alineaciones(void);
+void rpb_pon_altura_alineaciones(double altura);
+// Name, centre and direction of the label of alignment ali (its 1-based
+// index in the floor's row); FALSO when the alignment has no beam.  With
+// recolocar, or when never placed, an automatic label is placed again and
+// stored.  *viga: the beam that carries it.
+BOOL rpb_posicion_rotulo_alineacion(struct aliviga_t *ali, int indice, struct planta_uni_t *pl, double altura,
+                                    punto_t *centro, double *angulo, double *longitud, double *seno,
+                                    double *coseno, char *texto, BOOL recolocar, struct viga_t **viga);
+// The side (RPB_IZQ, RPB_DER) an automatic label goes to on beam vi, from
+// the side lines A (a0-a1) and B (b0-b1) taken along the alignment, its
+// direction (c, s), the end of the alignment it lies at (-1, 0, 1) and the
+// label's length and height.
+int rpb_lado_rotulo_alineacion(struct viga_t *vi, const punto_t ladoA[2], const punto_t ladoB[2], double c,
+                               double s, int extremo, double longitud, double altura, struct planta_uni_t *pl);
+// What one side of a label sees: the panel under it (or NULL), the parallel
+// beam beside it (or NULL) with the |sin| of their angle.
+typedef struct rpb_vecino_lado_t {
+    struct panyo_t *panyo;
+    struct viga_t *viga;
+    double seno;
+} rpb_vecino_lado_t;
+int rpb_elige_lado(const rpb_vecino_lado_t *der, const rpb_vecino_lado_t *izq, struct viga_t *vi);
+BOOL rpb_lado_preferible(const rpb_vecino_lado_t *conPanyo, const rpb_vecino_lado_t *conViga, struct viga_t *vi);
+// The alignment whose label centre lies nearest to punto (NULL when the
+// floor has none), with the squared distance.
+struct aliviga_t *rpb_alineacion_mas_cercana(const punto_t *punto, struct planta_uni_t *pl, double *d2);
+// The labels of every alignment of pl: on screen (enPlano FALSO) in
+// exclusive-or, only the automatic ones not placed yet being placed; in a
+// drawing as plan texts, the automatic ones placed again.
+void rpb_dibuja_rotulos_alineaciones(struct vplan_salida_t *salida, struct planta_uni_t *pl, BOOL enPlano);
+// The piece of vi holding the foot of punto on its axis, scanning from the
+// beam's end when invertido; NULL when the beam has no piece.
+struct trozo_viga_t *rpb_trozo_extremo_tramo(struct viga_t *vi, const punto_t *punto, BOOL invertido);
+// Place of the name of calculation span tramo (1-based) of ali; FALSO when
+// the span has no beams.
+BOOL rpb_posicion_nombre_tramo(struct aliviga_t *ali, uint16_t tramo, const char *texto, double altura,
+                               punto_t *centro, double *angulo, double *longitud, double *seno, double *coseno,
+                               BOOL opuesto, struct planta_uni_t *pl);
+// The span names of every calculated alignment of pl when the job names
+// spans (with conDimension followed by the section of the span's first
+// beam): on screen in exclusive-or (divEscala 1), in a drawing as plan
+// texts scaled by 1/divEscala; on a setting-out plan (enReplanteo) on the
+// opposite side, moved by the displacement the job keeps for the frame,
+// span and plan planoRepl.
+void rpb_dibuja_nombres_tramos(struct vplan_salida_t *salida, struct planta_uni_t *pl, BOOL enPlano,
+                               uint16_t planoRepl, BOOL conDimension, BOOL enReplanteo, int32_t divEscala);

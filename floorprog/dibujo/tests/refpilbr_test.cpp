@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "aliviga.h"
 #include "atrib.h"
+#include "progvar.h"
 #include "apoyo.h"
 #include "bigpilar.h"
 #include "fila.h"
@@ -545,3 +547,154 @@ TEST_F(ReferenciasPilares, LongitudesDeViguetas)
 }
 
 }  // namespace
+
+// Alignment labels: the fixture's first beam P1-A-P2 runs along +x with the
+// one-way panel above its first stretch and nothing below.
+class RotulosAlineaciones : public ReferenciasPilares {
+protected:
+    int16_t progAntes_ = 0;
+    void SetUp() override
+    {
+        ReferenciasPilares::SetUp();
+        progAntes_ = progEje;
+        progEje = PUNIDIR;
+    }
+    void TearDown() override
+    {
+        progEje = progAntes_;
+        ReferenciasPilares::TearDown();
+    }
+    // A new alignment of the beams at these 1-based positions of the floor.
+    static aliviga_t *alinea(planta_uni_t *pl, std::initializer_list<int> posiciones)
+    {
+        if (pl->alivigas == NULL) pl->alivigas = arr_Crear(0, elem_PUNTERO, 0);
+        aliviga_t *a = alvi_crea(CIERTO);
+        for (int p : posiciones) alvi_anyade_posicion((uint16_t)p, a, CIERTO);
+        arr_AnyadirPuntero(pl->alivigas, a);
+        return a;
+    }
+    static viga_t *viga(planta_uni_t *pl, int i) { return static_cast<viga_t *>(l_dato(l_nodo_posicion(i, pl->vigas))); }
+};
+
+// Never placed: it goes on its first beam at once, on the free (right)
+// side, half its length forward from the side's start, with the 0.03
+// clearance stored; names run "Portico1", "Portico2" without a base name
+// and A1, A2 with it.
+TEST_F(RotulosAlineaciones, ColocacionAutomaticaYNombres)
+{
+    planta_uni_t *pl = grupo(1, CIERTO);
+    aliviga_t *a1 = alinea(pl, {1});
+    alinea(pl, {3});
+    char texto[ALVI_MAX_NOMBRE];
+    punto_t c;
+    double ang, largo, sn, cs;
+    viga_t *vi = NULL;
+    ASSERT_TRUE(rpb_posicion_rotulo_alineacion(a1, 1, pl, 0.2, &c, &ang, &largo, &sn, &cs, texto, FALSO, &vi));
+    EXPECT_STREQ(texto, "Portico1");
+    EXPECT_EQ(vi, viga(pl, 1));
+    EXPECT_EQ(a1->rotulo_viga, 1);
+    EXPECT_EQ((int8_t)a1->rotulo_opcion, RPB_DER);
+    EXPECT_NEAR(a1->rotulo_dy, 0.03, 1e-6);
+    const punto_t inicioB = vi->puntos_org[1];   // start of the right side line
+    EXPECT_NEAR(c.y, inicioB.y - 0.1 - 0.03, 1e-9);
+    EXPECT_NEAR(c.x, inicioB.x + largo / 2., 1e-9);
+    EXPECT_NEAR(ang, 0., 1e-9);
+
+    aliviga_t *a2 = static_cast<aliviga_t *>(fil_componente(pl->alivigas, 2));
+    ASSERT_TRUE(rpb_posicion_rotulo_alineacion(a2, 2, pl, 0.2, &c, NULL, NULL, NULL, NULL, texto, FALSO, NULL));
+    EXPECT_STREQ(texto, "Portico2");
+    pl_asigna_baseRotulosAlineaciones("A1", pl);
+    ASSERT_TRUE(rpb_posicion_rotulo_alineacion(a2, 2, pl, 0.2, &c, NULL, NULL, NULL, NULL, texto, FALSO, NULL));
+    EXPECT_STREQ(texto, "A2");
+    // an own name wins
+    alvi_asigna_nombre("EJE-7", a2);
+    ASSERT_TRUE(rpb_posicion_rotulo_alineacion(a2, 2, pl, 0.2, &c, NULL, NULL, NULL, NULL, texto, FALSO, NULL));
+    EXPECT_STREQ(texto, "EJE-7");
+    // the alignment whose label is nearest
+    double d2 = 0.;
+    const punto_t abajo = {1.0, -0.4}, arriba = {3.0, 5.5};
+    EXPECT_EQ(rpb_alineacion_mas_cercana(&abajo, pl, &d2), a1);
+    EXPECT_EQ(rpb_alineacion_mas_cercana(&arriba, pl, &d2), a2);
+}
+
+// A label placed by the user keeps its beam, t and side, also when labels
+// are placed again; made automatic again it is placed anew.
+TEST_F(RotulosAlineaciones, ColocadaPorElUsuarioSeConserva)
+{
+    planta_uni_t *pl = grupo(1, CIERTO);
+    aliviga_t *a = alinea(pl, {1});
+    alvi_asigna_rotulo(0.5f, 0.1f, 0, 1, (uint8_t)RPB_IZQ, a);
+    char texto[ALVI_MAX_NOMBRE];
+    punto_t c;
+    viga_t *vi = viga(pl, 1);
+    const punto_t a0 = vi->puntos_org[0], a1 = vi->puntos_ext[0];
+    for (BOOL recolocar : {FALSO, CIERTO}) {
+        ASSERT_TRUE(rpb_posicion_rotulo_alineacion(a, 1, pl, 0.2, &c, NULL, NULL, NULL, NULL, texto, recolocar, NULL));
+        EXPECT_NEAR(c.x, (a0.x + a1.x) / 2., 1e-6) << recolocar;
+        EXPECT_NEAR(c.y, (a0.y + a1.y) / 2. + 0.1 + 0.1, 1e-6) << recolocar;
+        EXPECT_EQ((int8_t)a->rotulo_opcion, RPB_IZQ);
+    }
+    alvi_asigna_rotulo_automatico(1, a);
+    EXPECT_EQ(a->rotulo_viga, 0);
+    ASSERT_TRUE(rpb_posicion_rotulo_alineacion(a, 1, pl, 0.2, &c, NULL, NULL, NULL, NULL, texto, FALSO, NULL));
+    EXPECT_EQ(a->rotulo_viga, 1);
+    EXPECT_EQ((int8_t)a->rotulo_opcion, RPB_DER);
+}
+
+// The side rule as a table: what each side sees, and the side chosen.
+TEST_F(RotulosAlineaciones, EleccionDeLado)
+{
+    planta_uni_t *pl = grupo(1, CIERTO);
+    viga_t *vi = viga(pl, 1);
+    panyo_t *junto = static_cast<panyo_t *>(l_cabeza(pl->panyos));   // next to the beam
+    lista_t *vacia = l_crear();
+    panyo_t *otro = pa_crea(PANYO_UNIDIR, 0.70, 0.12, 0.30, p_crea(0, 0), 0.0, vacia, NULL, 0, 0, pl);
+    panyo_t *hueco = pa_crea(PANYO_HUECO, 0., 0., 0., p_crea(0, 0), 0.0, vacia, NULL, 0, 0, pl);
+    panyo_t *losa = pa_crea(PANYO_LOSA, 0., 0., 0.25, p_crea(0, 0), 0.0, vacia, NULL, 0, 0, pl);
+    viga_t *paralela = viga(pl, 3);
+    struct caso {
+        const char *que;
+        rpb_vecino_lado_t der, izq;
+        int lado;
+    } casos[] = {
+        {"only the left panel is next to the beam", {otro, NULL, 2.}, {junto, NULL, 2.}, RPB_IZQ},
+        {"neither next, the right one an opening", {hueco, NULL, 2.}, {otro, NULL, 2.}, RPB_DER},
+        {"neither next, the left one an opening", {otro, NULL, 2.}, {hueco, NULL, 2.}, RPB_IZQ},
+        {"neither next, the left one a solid slab", {otro, NULL, 2.}, {losa, NULL, 2.}, RPB_IZQ},
+        {"neither next, plain panels", {otro, NULL, 2.}, {otro, NULL, 2.}, RPB_DER},
+        {"beams both sides, the left more parallel", {NULL, paralela, 0.2}, {NULL, paralela, 0.1}, RPB_DER},
+        {"beams both sides, the right more parallel", {NULL, paralela, 0.1}, {NULL, paralela, 0.2}, RPB_IZQ},
+        {"nothing on the left", {otro, NULL, 2.}, {NULL, NULL, 2.}, RPB_IZQ},
+        {"a beam on the right, the panel next on the left", {NULL, paralela, 0.1}, {junto, NULL, 2.}, RPB_IZQ},
+        {"a panel not next on the right, a beam on the left", {otro, NULL, 2.}, {NULL, paralela, 0.3}, RPB_DER},
+    };
+    for (const caso &k : casos) EXPECT_EQ(rpb_elige_lado(&k.der, &k.izq, vi), k.lado) << k.que;
+    for (panyo_t *p : {otro, hueco, losa}) pa_libera(p);
+    l_destruir(vacia);
+}
+
+// On screen the labels are exclusive-or (a second drawing erases them); in
+// a drawing each alignment gives one plan text.
+TEST_F(RotulosAlineaciones, DibujoEnPantallaYEnPlanos)
+{
+    planta_uni_t *pl = grupo(1, CIERTO);
+    alinea(pl, {1});
+    alinea(pl, {3});
+    const int antes = cuenta(-1, -1, 7, 6);
+    rpb_dibuja_rotulos_alineaciones(NULL, pl, FALSO);
+    EXPECT_GT(cuenta(0, -0.6, 3, 0), 0);   // below the first beam
+    rpb_dibuja_rotulos_alineaciones(NULL, pl, FALSO);
+    EXPECT_EQ(cuenta(-1, -1, 7, 6), antes);
+    // floors marked for rebuilding show none
+    pl_asigna_rehacer_alivigas(pl, 1);
+    rpb_dibuja_rotulos_alineaciones(NULL, pl, FALSO);
+    EXPECT_EQ(cuenta(-1, -1, 7, 6), antes);
+    pl_asigna_rehacer_alivigas(pl, 0);
+
+    rpb_dibuja_rotulos_alineaciones(NULL, pl, CIERTO);
+    ASSERT_NE(puTextos, nullptr);
+    ASSERT_EQ(l_longitud(puTextos), 2);
+    EXPECT_STREQ(static_cast<const ptx_t *>(l_cabeza(puTextos))->texto, "Portico1");
+    EXPECT_NEAR(static_cast<const ptx_t *>(l_cabeza(puTextos))->altura, 0.2, 1e-12);
+    while (!l_vacia(puTextos)) ptx_libera(static_cast<ptx_t *>(l_extraer_cabeza(puTextos)));
+}
