@@ -18,6 +18,8 @@
 #include "aliviga.h"
 #include "atrib.h"
 #include "progvar.h"
+#include "obra.h"
+#include "opccalc.h"
 #include "apoyo.h"
 #include "bigpilar.h"
 #include "fila.h"
@@ -697,4 +699,64 @@ TEST_F(RotulosAlineaciones, DibujoEnPantallaYEnPlanos)
     EXPECT_STREQ(static_cast<const ptx_t *>(l_cabeza(puTextos))->texto, "Portico1");
     EXPECT_NEAR(static_cast<const ptx_t *>(l_cabeza(puTextos))->altura, 0.2, 1e-12);
     while (!l_vacia(puTextos)) ptx_libera(static_cast<ptx_t *>(l_extraer_cabeza(puTextos)));
+}
+
+// Span names of a calculated alignment: one span over the first beam,
+// named by the job's total numbering ("V" and the span's number), placed
+// along the span; "V7: section" with the section text; none when the job
+// names no spans or the alignment has no calculated spans.
+TEST_F(RotulosAlineaciones, NombresDeTramos)
+{
+    planta_uni_t *pl = grupo(1, CIERTO);
+    aliviga_t *a = alinea(pl, {1});
+    const uint16_t mm = 6000;
+    alvi_asigna_datos_viga(0, 1, &mm, NULL, a);
+    ASSERT_TRUE(alvi_tiene_datos(a));
+    a->num_tramos = 1;
+    a->tramos = static_cast<int8_t *>(mem_malloc(2));
+    a->tramos[0] = a->tramos[1] = 1;
+    opcVigas_t *op = vdefObra.datosRes.opcVigas;
+    ASSERT_NE(op, nullptr);
+    const uint16_t critAntes = op->crit_numeracion_vigas;
+    char *textoAntes = op->texto_numeracion_vigas;
+    op->crit_numeracion_vigas = 2;
+    op->texto_numeracion_vigas = const_cast<char *>("V");
+    auto dibuja = [&](BOOL conDimension) {
+        rpb_dibuja_nombres_tramos(NULL, pl, CIERTO, 0, conDimension, FALSO, 1);
+        std::vector<std::string> r;
+        for (nodo_lista_t *n = puTextos != NULL ? l_primero(puTextos) : NULL; n != NULL; n = l_siguiente(n, puTextos))
+            r.push_back(static_cast<const ptx_t *>(l_dato(n))->texto);
+        while (puTextos != NULL && !l_vacia(puTextos)) ptx_libera(static_cast<ptx_t *>(l_extraer_cabeza(puTextos)));
+        return r;
+    };
+    EXPECT_TRUE(dibuja(FALSO).empty());   // no calculated spans yet
+
+    a->ntramos_calc = 1;
+    a->valores_tramos = static_cast<double *>(mem_calloc(2, sizeof(double)));
+    a->orgsTramos = static_cast<punto_t *>(mem_malloc(sizeof(punto_t)));
+    a->extsTramos = static_cast<punto_t *>(mem_malloc(sizeof(punto_t)));
+    a->numeroEnGrupoTramos = static_cast<uint16_t *>(mem_malloc(sizeof(uint16_t)));
+    a->numeroTotalTramos = static_cast<uint16_t *>(mem_malloc(sizeof(uint16_t)));
+    a->orgsTramos[0] = punto_t{0., 0.};
+    a->extsTramos[0] = punto_t{6., 0.};
+    a->numeroEnGrupoTramos[0] = 3;
+    a->numeroTotalTramos[0] = 7;
+    EXPECT_EQ(dibuja(FALSO), std::vector<std::string>{"V7"});
+    const std::vector<std::string> conSeccion = dibuja(CIERTO);
+    ASSERT_EQ(conSeccion.size(), 1u);
+    EXPECT_EQ(conSeccion[0].rfind("V7: ", 0), 0u) << conSeccion[0];
+
+    // the name's place: along the beam, between the span's ends
+    punto_t c;
+    double ang = 1.;
+    ASSERT_TRUE(rpb_posicion_nombre_tramo(a, 1, "V7", 0.15, &c, &ang, NULL, NULL, NULL, FALSO, pl));
+    EXPECT_NEAR(ang, 0., 1e-9);
+    EXPECT_GT(c.x, 0.);
+    EXPECT_LT(c.x, 6.);
+    EXPECT_LT(std::fabs(c.y), 0.5);
+
+    op->crit_numeracion_vigas = 0;   // the job names no spans
+    EXPECT_TRUE(dibuja(FALSO).empty());
+    op->crit_numeracion_vigas = critAntes;
+    op->texto_numeracion_vigas = textoAntes;
 }
