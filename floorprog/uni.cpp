@@ -1,6 +1,7 @@
 // uni.cpp - the main function of TRABEX and its start-up options (uni.h).
 #include "uni.h"
 #include "refpilbr.h"
+#include "optramad.h"
 #include "mes.h"
 #include "unrece.h"
 
@@ -438,6 +439,7 @@ int uni_main(int argc, char **argv)
         dp_registra_capas(&capas);
     }
     rpb_registra_en_planos();   // references and beam labels in the floor drawings
+    optrm_registra_en_planos();   // panel labels in them
     // 11. several groups held at once
     ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
     // 12, 13. options

@@ -34,6 +34,7 @@ static int s_simbolos = -1;               // -1: SIMB_LOSAS not read yet
 static char s_letraReticular = '\0', s_letraAbaco = '\0';
 
 void optrm_pon_plano(const optrm_plano_t *plano) { s_plano = plano; }
+const optrm_plano_t *optrm_plano_actual(void) { return s_plano; }
 void optrm_registra_misma_armadura(optrm_misma_armadura_t f) { s_mismaArmadura = f; }
 
 BOOL optrm_simbolos_en_pantalla(void)

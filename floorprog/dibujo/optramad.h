@@ -23,6 +23,7 @@
 
 #include "listas.h"
 #include "plat_base.h"
+#include "punto.h"
 
 struct panyo_t;
 struct planta_uni_t;
@@ -36,12 +37,14 @@ typedef struct optrm_plano_t {
     int32_t modo_simbolo;     // slab symbol mode (1: around the label)
     int16_t capas_base[4];    // base reinforcement layers: lower X, upper X, lower Y, upper Y
     int32_t modo_resultado;   // slab result mode
+    int16_t numeros_losas;    // solid slabs are numbered in this plan
 } optrm_plano_t;
 
 // The pen of the slab symbol in a plan's pen table.
-#define OPTRM_EL_GRAFLOS 0
+#define OPTRM_EL_GRAFLOS 19
 
 void optrm_pon_plano(const optrm_plano_t *plano);   // NULL: none (the screen)
+const optrm_plano_t *optrm_plano_actual(void);
 // Whether every panel of a family has the same base reinforcement (the slab
 // reinforcement results answer it; none registered: FALSO).
 typedef BOOL (*optrm_misma_armadura_t)(int tipo, struct planta_uni_t *pl);
@@ -76,3 +79,44 @@ BOOL optrm_texto_numero_panyo(struct panyo_t *pa, const int16_t *plumas, lista_t
 BOOL optrm_simbolos_en_pantalla(void);
 void optrm_pon_simbolos_en_pantalla(BOOL valor);
 void optrm_reinicia(void);   // state back at its start (tests)
+
+/* ---------------------------------------------------------------- panel labels */
+
+// Label heights: the second text of one-way panels and every number (0.2),
+// the second text of other panels (0.2), base reinforcement texts (0.1).
+void optrm_alturas_etiquetas(float *unidir, float *otros, float *armadura);
+void optrm_pon_alturas_etiquetas(float unidir, float otros, float armadura);
+// Group mode: one-way panels show the text of their group instead of
+// their position in the floor's panel list.
+BOOL optrm_modo_grupos(void);
+void optrm_pon_modo_grupos(BOOL valor);
+// The second text of a panel (its depth, group or position), NULL for none;
+// a buffer of the module's, valid until the next call.
+const char *optrm_texto_canto(struct panyo_t *pa, struct planta_uni_t *pl);
+// Texts, insertion point and angle of a panel's label: 0 no label, 1 the
+// label computed, -1 its point lies outside the panel.  plumas: the pens
+// of the drawing's elements, NULL on screen.
+int optrm_calcula_etiqueta(struct panyo_t *pa, struct planta_uni_t *pl, const int16_t *plumas, punto_t *pPunto,
+                           double *pAngulo);
+// Draws one label at punto (pa NULL: a lone text); with xor in exclusive-or
+// (a second call erases).  In a drawing (en_plano) the texts go to the
+// floor drawing's text list and the circles to its circle list, scaled by
+// 1/divEscala.
+void optrm_dibuja_etiqueta(const char *texto, struct panyo_t *pa, struct planta_uni_t *pl, const punto_t *punto,
+                           BOOL con_caja, BOOL xor_, BOOL en_plano, BOOL con_circulo, double angulo,
+                           double alto_otros, const int16_t *plumas, int32_t divEscala);
+void optrm_dibuja_etiqueta_panyo(struct panyo_t *pa, BOOL xor_, struct planta_uni_t *pl, BOOL en_plano,
+                                 const int16_t *plumas, int32_t divEscala);
+// Every panel's label of the floor, numbered first; -1.
+int optrm_dibuja_etiquetas(struct planta_uni_t *pl, BOOL en_plano);
+int optrm_dibuja_etiquetas_plano(struct planta_uni_t *pl, BOOL en_plano, BOOL solo_unidir, const int16_t *plumas,
+                                 int32_t divEscala);
+// The panel whose label point is nearest to punto (NULL when none has a
+// label) and the squared distance (the largest double when none).
+struct panyo_t *optrm_panyo_mas_cercano(const punto_t *punto, struct planta_uni_t *pl, double *pDist);
+// The 1-based position of every panel at its centroid, in exclusive-or.
+void optrm_dibuja_indices_panyos(struct planta_uni_t *pl);
+void optrm_inicia_xor(int16_t color);
+void optrm_fin_xor(void);
+// Fills the floor drawings' slot of panel labels.
+void optrm_registra_en_planos(void);

@@ -524,6 +524,19 @@ static void vigas_inclinadas(const hoja_t *h)
 
 /* ---------------------------------------------------------------- the floor */
 
+// The sheet being drawn, for the label families that read its pens.
+static const hoja_t *s_hojaEnCurso = NULL;
+struct en_curso_t {
+    const hoja_t *antes;
+    explicit en_curso_t(const hoja_t *h) : antes(s_hojaEnCurso) { s_hojaEnCurso = h; }
+    ~en_curso_t() { s_hojaEnCurso = antes; }
+};
+const BYTE *pu_plumas_en_curso(int32_t *divEscala)
+{
+    if (divEscala != NULL) *divEscala = s_hojaEnCurso != NULL ? s_hojaEnCurso->divEscala : 1;
+    return s_hojaEnCurso != NULL ? s_hojaEnCurso->plumas : NULL;
+}
+
 int pu_dibuja_planta(vplan_salida_t *salida, planta_uni_t *planta, const BYTE *plumas, const plano_t *plano, int16_t e,
                      const replanteo_t *replanteo, BOOL desnivel, BOOL con_casetones, int32_t divEscala)
 {
@@ -532,6 +545,7 @@ int pu_dibuja_planta(vplan_salida_t *salida, planta_uni_t *planta, const BYTE *p
     if (divEscala <= 0 || planta == NULL || plumas == NULL) return 0;
     const hoja_t hoja = {salida, planta, plumas, plano, replanteo, con_casetones, divEscala};
     const hoja_t *h = &hoja;
+    const en_curso_t enCurso(h);
     const pu_etiquetas_t *et = &s_etiquetas;
     // 1, 2: column axes and beams
     if (P(h, 0)) progreso(139), ejes_pilares(h);

@@ -100,6 +100,9 @@ typedef struct pu_etiquetas_t {
 } pu_etiquetas_t;
 
 void pu_registra_etiquetas(const pu_etiquetas_t *etiquetas);   // copied; NULL empties every slot
+// The pens of the sheet pu_dibuja_planta is drawing (NULL outside it) and
+// its scale divisor (1 outside it).
+const BYTE *pu_plumas_en_curso(int32_t *divEscala);
 const pu_etiquetas_t *pu_etiquetas(void);
 
 /* ---------------------------------------------------------------- lists */

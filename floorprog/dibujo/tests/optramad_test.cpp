@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 #include "planta.h"
 #include "prueba_planta.h"
 #include "tramada.h"
+#include "micono.h"
+#include "genusfon.h"
+#include "planunip.h"
 
 namespace {
 
@@ -198,3 +202,112 @@ TEST_F(NumeracionLosas, NumeroAnticuadoEnPrueba)
 }
 
 }  // namespace
+
+// Panel labels on the same fixture: the second texts by kind, the one-way
+// ring, the label turned across a panel that runs up, the waffle cell
+// centre, a point outside its panel, the nearest label.
+class EtiquetasPanyos : public NumeracionLosas {
+protected:
+    void SetUp() override
+    {
+        NumeracionLosas::SetUp();
+        // the plot fonts the build made: texts are measured in them
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
+                              unidad.en("usr/VELK/PLANOS"), std::filesystem::copy_options::recursive, ec);
+    }
+    void TearDown() override
+    {
+        gen_Termina();
+        optrm_pon_modo_grupos(FALSO);
+        for (lista_t *l : {puTextos, puCirculos})
+            while (l != NULL && !l_vacia(l)) {
+                void *d = l_extraer_cabeza(l);
+                if (l == puTextos) ptx_libera(static_cast<ptx_t *>(d));
+                else p_libera(static_cast<punto_t *>(d));
+            }
+        NumeracionLosas::TearDown();
+    }
+    static std::string canto(panyo_t *pa, planta_uni_t *pl)
+    {
+        const char *t = optrm_texto_canto(pa, pl);
+        return t != NULL ? t : "(none)";
+    }
+};
+
+TEST_F(EtiquetasPanyos, SegundoTextoPorTipo)
+{
+    panyo_t *hueco = panyo(PANYO_HUECO, 0, 0), *losa = panyo(PANYO_LOSA, 2, 0), *uni = panyo(PANYO_UNIDIR, 4, 0);
+    panyo_t *reti = panyo(PANYO_RETICULAR, 6, 0), *abaco = panyo(PANYO_ABACO, 7, 0);
+    abaco->momentos = reti;   // the drop panel's waffle
+    abaco->alto = 0;          // as deep as its waffle
+    EXPECT_EQ(canto(hueco, pl_), "(none)");
+    EXPECT_EQ(canto(losa, pl_), "h=30");
+    EXPECT_EQ(canto(uni, pl_), "3");   // third in the floor's list
+    EXPECT_EQ(canto(reti, pl_), "h=30");
+    EXPECT_EQ(canto(abaco, pl_), "(none)");
+    abaco->alto = 10;   // 10 cm below the waffle
+    EXPECT_EQ(canto(abaco, pl_), "h=30+10");
+    optrm_pon_modo_grupos(CIERTO);
+    EXPECT_EQ(canto(uni, pl_), "(none)");   // no group
+    fija(uni, "V2", 4);
+    EXPECT_EQ(canto(uni, pl_), "V2");
+}
+
+// A one-way panel third in the list: its label "3" at the centroid, ringed
+// by a circle of (1 + 0.5) / 2 x 0.2 in the drawing's circle list.
+TEST_F(EtiquetasPanyos, UnidireccionalConCirculoEnElPlano)
+{
+    panyo(PANYO_LOSA, 0, 0);
+    panyo(PANYO_LOSA, 2, 0);
+    panyo_t *uni = panyo(PANYO_UNIDIR, 4, 0);
+    punto_t p;
+    double ang = 1.;
+    ASSERT_EQ(optrm_calcula_etiqueta(uni, pl_, NULL, &p, &ang), 1);
+    EXPECT_NEAR(p.x, 4.5, 1e-9);
+    EXPECT_NEAR(p.y, 0.5, 1e-9);
+    EXPECT_EQ(ang, 0.);
+    optrm_plano_t plano = {};
+    optrm_pon_plano(&plano);
+    std::vector<int16_t> plumas(200, 1);
+    optrm_dibuja_etiquetas_plano(pl_, CIERTO, CIERTO, plumas.data(), 1);
+    optrm_pon_plano(NULL);
+    ASSERT_NE(puTextos, nullptr);
+    ASSERT_EQ(l_longitud(puTextos), 1);
+    EXPECT_STREQ(static_cast<const ptx_t *>(l_cabeza(puTextos))->texto, "3");
+    ASSERT_NE(puCirculos, nullptr);
+    ASSERT_EQ(l_longitud(puCirculos), 2);   // the centre, then the radius
+    EXPECT_NEAR(static_cast<const punto_t *>(l_cabeza(puCirculos))->x, 4.5, 1e-9);
+    EXPECT_NEAR(static_cast<const punto_t *>(l_dato(l_ultimo(puCirculos)))->x, 0.15, 1e-6);
+}
+
+// A solid slab at 80 degrees gets its label across, turned by -90; a
+// waffle label goes to the centre of the module cell that holds the point;
+// a stored point outside the panel gives -1.
+TEST_F(EtiquetasPanyos, DireccionCeldaYPuntoFuera)
+{
+    panyo_t *losa = panyo(PANYO_LOSA, 0, 0);
+    losa->angulo = 80. * M_PI / 180.;
+    panyo_t *reti = panyo(PANYO_RETICULAR, 2, 0);
+    punto_t p;
+    double ang = 0.;
+    optrm_numera_losas(pl_->panyos, pl_);
+    ASSERT_EQ(optrm_calcula_etiqueta(losa, pl_, NULL, &p, &ang), 1);
+    EXPECT_NEAR(ang, 350. * M_PI / 180., 1e-9);
+
+    reti->reticula[0] = reti->reticula[1] = 800;   // 0.80 m modules
+    reti->punto = punto_t{2.0, 0.0};
+    ASSERT_EQ(optrm_calcula_etiqueta(reti, pl_, NULL, &p, NULL), 1);
+    EXPECT_NEAR(p.x, 2.4, 1e-9);
+    EXPECT_NEAR(p.y, 0.4, 1e-9);
+
+    punto_t fuera = {5.0, 0.5};
+    pa_asigna_punto_texto(&fuera, reti);
+    EXPECT_EQ(optrm_calcula_etiqueta(reti, pl_, NULL, &p, NULL), -1);
+    // the nearest label still counts it
+    double d2 = 0.;
+    const punto_t cerca = {4.9, 0.5};
+    EXPECT_EQ(optrm_panyo_mas_cercano(&cerca, pl_, &d2), reti);
+    EXPECT_NEAR(d2, 0.01, 1e-6);
+    optrm_borra_numeros(pl_->panyos);
+}
