@@ -118,5 +118,24 @@ struct panyo_t *optrm_panyo_mas_cercano(const punto_t *punto, struct planta_uni_
 void optrm_dibuja_indices_panyos(struct planta_uni_t *pl);
 void optrm_inicia_xor(int16_t color);
 void optrm_fin_xor(void);
+/* ---------------------------------------------------------------- level marks */
+
+// The level text height (0.125).
+double optrm_altura_cotas(void);
+void optrm_pon_altura_cotas(double altura);
+// Level marks of the panels of a list: modo 0 the steps, 1 the levels at the
+// group's last floor, 2 at the floor selected within the group.  On screen
+// in exclusive-or; in a drawing into the floor drawing's lists.
+void optrm_dibuja_cotas(lista_t *panyos, BOOL en_plano, int modo, struct planta_uni_t *pl);
+void optrm_dibuja_cota_panyo(struct panyo_t *pa, BOOL en_plano, int modo, int16_t *primCotaSinDesni,
+                             struct planta_uni_t *pl);
+// The level (m) of a panel at a floor of the job.
+double optrm_cota_panyo(const struct panyo_t *pa, uint16_t planta, struct planta_uni_t *pl);
+// The centre of a free box ancho x alto inside the panel.
+punto_t optrm_sitio_cota(struct panyo_t *pa, double ancho, double alto, struct planta_uni_t *pl);
+// The level symbol (circle, cross and nrayas hatch lines) at centro; *pSalida
+// the anchor of its text.
+void optrm_triangulo_cota(const punto_t *centro, double h, int nrayas, BOOL en_plano, punto_t *pSalida);
+
 // Fills the floor drawings' slot of panel labels.
 void optrm_registra_en_planos(void);

@@ -612,9 +612,12 @@ static void planos_etiquetas(planta_uni_t *pl, BOOL soloUnidir)
     optrm_pon_plano(antes);
 }
 
+static void planos_cotas(planta_uni_t *pl, int16_t modo) { optrm_dibuja_cotas(pl_panyos(pl), CIERTO, modo, pl); }
+
 void optrm_registra_en_planos(void)
 {
     pu_etiquetas_t et = *pu_etiquetas();
     et.etiquetas_plano = planos_etiquetas;
+    et.cotas = planos_cotas;
     pu_registra_etiquetas(&et);
 }

@@ -17,6 +17,7 @@
 #include "planta.h"
 #include "prueba_planta.h"
 #include "tramada.h"
+#include "vdefobra.h"
 #include "micono.h"
 #include "genusfon.h"
 #include "planunip.h"
@@ -310,4 +311,43 @@ TEST_F(EtiquetasPanyos, DireccionCeldaYPuntoFuera)
     EXPECT_EQ(optrm_panyo_mas_cercano(&cerca, pl_, &d2), reti);
     EXPECT_NEAR(d2, 0.01, 1e-6);
     optrm_borra_numeros(pl_->panyos);
+}
+
+// Level marks: steps only for stepped panels ("+0.15"); in level mode every
+// stepped panel and, once, the floor itself (the first unstepped panel),
+// framed; openings get none.
+TEST_F(EtiquetasPanyos, MarcasDeNivel)
+{
+    panyo_t *a = panyo(PANYO_UNIDIR, 0, 0), *b = panyo(PANYO_UNIDIR, 2, 0);
+    panyo(PANYO_HUECO, 4, 0);
+    for (panyo_t *p : {a, b}) p->entre = 70;
+    auto textos = [&]() {
+        std::vector<std::string> r;
+        for (nodo_lista_t *n = puTextos != NULL ? l_primero(puTextos) : NULL; n != NULL; n = l_siguiente(n, puTextos))
+            r.push_back(static_cast<const ptx_t *>(l_dato(n))->texto);
+        while (puTextos != NULL && !l_vacia(puTextos)) ptx_libera(static_cast<ptx_t *>(l_extraer_cabeza(puTextos)));
+        while (puLineas2 != NULL && !l_vacia(puLineas2)) p_libera(static_cast<punto_t *>(l_extraer_cabeza(puLineas2)));
+        while (puCirculos != NULL && !l_vacia(puCirculos)) p_libera(static_cast<punto_t *>(l_extraer_cabeza(puCirculos)));
+        return r;
+    };
+    optrm_dibuja_cotas(pl_->panyos, CIERTO, 0, pl_);
+    EXPECT_TRUE(textos().empty());   // nothing is stepped
+    char nivel[32];
+    snprintf(nivel, sizeof nivel, "%.2f", optrm_cota_panyo(a, vdef_ultima_planta_grupo(pl_nGrupo_planta(pl_)), pl_));
+    optrm_dibuja_cotas(pl_->panyos, CIERTO, 1, pl_);
+    EXPECT_EQ(textos(), std::vector<std::string>{nivel});   // the floor's level, once
+
+    b->desnivel = 15;
+    optrm_dibuja_cotas(pl_->panyos, CIERTO, 0, pl_);
+    EXPECT_EQ(textos(), std::vector<std::string>{"+0.15"});
+    optrm_dibuja_cotas(pl_->panyos, CIERTO, 1, pl_);
+    EXPECT_EQ(textos().size(), 2u);   // the floor, then the stepped panel
+    // the mark sits inside its panel
+    int16_t prim = 1;
+    optrm_dibuja_cota_panyo(b, CIERTO, 0, &prim, pl_);
+    ASSERT_NE(puTextos, nullptr);
+    const punto_t *q = static_cast<const ptx_t *>(l_cabeza(puTextos))->punto;
+    EXPECT_GT(q->x, 2.);
+    EXPECT_LT(q->x, 3.);
+    textos();
 }
