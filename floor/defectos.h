@@ -81,6 +81,7 @@ const char *def_texto_linea(int n);
 
 // --- module state ---
 BOOL def_cambiado(void);
+void def_marca_cambiado(void);          // the file is written at the end
 extern char vdefRefBase[4];              // base of trimmer references of new floors
 const char *def_ref_base_copia(void);    // the copy made at initialisation
 const char *def_nombre_obra(void);       // NULL when the last-job file gave none

@@ -137,5 +137,24 @@ punto_t optrm_sitio_cota(struct panyo_t *pa, double ancho, double alto, struct p
 // the anchor of its text.
 void optrm_triangulo_cota(const punto_t *centro, double h, int nrayas, BOOL en_plano, punto_t *pSalida);
 
+/* ---------------------------------------------------------------- numbering and grouping */
+
+// The operation of its menu row: the dialog, then the chosen action on the
+// events that follow; 2 after an edit, 1 an action finished (the dialog
+// comes back), 0 go on, -1 the operation ends.  arg -1 cancels it.
+int optrm_numerar_y_agrupar(char tecla, int arg, struct planta_uni_t *pl);
+int optrm_asigna_tramada(char tecla, int arg, struct planta_uni_t *pl);
+int optrm_muestra_tramada(char tecla, int arg, struct planta_uni_t *pl);
+// textoUndo 0: the undo step's text is the operation's, else the label move's.
+int optrm_mueve_etiqueta(char tecla, int arg, int textoUndo, struct planta_uni_t *pl);
+struct dialogo_t *optrm_crea_dialogo(void);
+int16_t optrm_ejecuta_dialogo(struct dialogo_t *dlg, struct planta_uni_t *pl);
+// The number the next solid slab assigned receives (1 .. 999).
+int16_t optrm_siguiente_numero(void);
+void optrm_pon_siguiente_numero(int16_t n);
+// The action state (tests): 1 assign, 2 remove, 3 show, 4 move, 11 assigning.
+int optrm_estado_operacion(void);
+void optrm_pon_estado_operacion(int estado);
+
 // Fills the floor drawings' slot of panel labels.
 void optrm_registra_en_planos(void);
