@@ -440,6 +440,7 @@ int uni_main(int argc, char **argv)
     }
     rpb_registra_en_planos();   // references and beam labels in the floor drawings
     optrm_registra_en_planos();   // panel labels in them
+    rpb_registra_capa();          // the references shown on the plan while their operation runs
     // 11. several groups held at once
     ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
     // 12, 13. options

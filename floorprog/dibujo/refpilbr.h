@@ -41,6 +41,7 @@
 //     module's settings, not yet the floor defaults'.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "listas.h"
@@ -264,3 +265,45 @@ BOOL rpb_posicion_nombre_tramo(struct aliviga_t *ali, uint16_t tramo, const char
 // span and plan planoRepl.
 void rpb_dibuja_nombres_tramos(struct vplan_salida_t *salida, struct planta_uni_t *pl, BOOL enPlano,
                                uint16_t planoRepl, BOOL conDimension, BOOL enReplanteo, int32_t divEscala);
+
+/* ---------------------------------------------------------------- the references operation */
+
+struct apoyo_t;
+struct dialogo_t;
+
+// The operation of its menu row: evento -1 ends it; 0.
+int rpb_operacion_referencias(char c, int evento, struct planta_uni_t *pl);
+// The states: -1 ended, 0 go on, 2 a change was made.
+int rpb_mueve_referencias(struct vplan_salida_t *salida, char tecla, int evento, struct planta_uni_t *pl,
+                          struct array_t *apoyos);
+int rpb_mueve_rotulo_alineacion(struct vplan_salida_t *salida, char tecla, int evento, struct planta_uni_t *pl);
+int rpb_mueve_rotulo_viga(struct vplan_salida_t *salida, char tecla, int evento, struct planta_uni_t *pl);
+// Every reference and label of the floor in exclusive-or (a second call erases).
+void rpb_dibuja_referencias(struct vplan_salida_t *salida, lista_t *pilares, struct array_t *apoyos,
+                            struct planta_uni_t *pl);
+// A column reference (bp given) or a trimmer reference (the text alone).
+void rpb_dibuja_referencia(struct vplan_salida_t *salida, struct bigpilar_t *bp, const char *texto,
+                           const punto_t *punto, int16_t justificacion, BOOL conTexto, double altura,
+                           struct planta_uni_t *pl);
+// The nearest column (conPilares) or trimmer reference; the squared distance.
+double rpb_referencia_mas_cercana(const punto_t *punto, lista_t *pilares, struct array_t *apoyos,
+                                  struct bigpilar_t **bp, struct apoyo_t **ap, BOOL conPilares, double *d2,
+                                  struct planta_uni_t *pl);
+struct viga_t *rpb_viga_mas_cercana(const punto_t *punto, struct planta_uni_t *pl, double *d2, BOOL siempre);
+// A label placed by the user: side, fraction and clearance stored.
+void rpb_asigna_posicion_viga(const punto_t *punto, struct viga_t *vi);
+void rpb_asigna_posicion_alineacion(const punto_t *punto, struct viga_t *vi, int lado, int sentido,
+                                    struct aliviga_t *ali);
+// The options dialog 213.
+struct dialogo_t *rpb_crea_dialogo_opciones(void);
+int16_t rpb_dialogo_opciones(struct vplan_salida_t *salida, struct dialogo_t *dialogo, struct planta_uni_t *pl);
+void rpb_habilita_recolocar(struct dialogo_t *dialogo);
+void rpb_nombre_base_por_defecto(char *texto, size_t tam);
+void rpb_pulsa_boton_opciones(int item);
+// Whether the automatic placements of the operation's start are done, and
+// the mode (move or rename).
+BOOL rpb_referencias_iniciadas(void);
+BOOL rpb_modo_mover(void);
+// The whole-floor drawing's layer of references while the operation runs.
+void rpb_registra_capa(void);
+void rpb_reinicia_operacion(void);   // state back at its start (tests)
