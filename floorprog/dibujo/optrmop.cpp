@@ -3,9 +3,13 @@
 // removal from a group, showing a group, and moving a panel's label; every
 // change one undo step (see optramad.h).
 //
-// Departure: a typed next number is read as a decimal integer and clamped
-// to 1..999 both when it is typed and when the dialog is accepted (a value
-// typed and never left would otherwise escape the bounds).
+// Departures:
+//   - a floor holding 255 groups refuses a new group text with a warning
+//     and the panel keeps its group;
+//   - a label dropped outside its panel goes back to its automatic place
+//     (it would not be drawn there);
+//   - a typed next number is read as a decimal integer and clamped to
+//     1..999 both when it is typed and when the dialog is accepted.
 #include "optramad.h"
 
 #include <cmath>
@@ -44,6 +48,7 @@
 #define UNDO_BANDAS "#18#"
 #define UNDO_ETIQUETA "#1488#"
 #define TEXTO_NUMERO_REPETIDO "#648#"
+#define TEXTO_SIN_GRUPOS "#1489#"
 
 enum { EST_ASIGNA = 1, EST_QUITA = 2, EST_MUESTRA = 3, EST_MUEVE = 4, EST_NADA = 5, EST_ASIGNANDO = 11 };
 
@@ -201,10 +206,16 @@ int optrm_asigna_tramada(char tecla, int arg, planta_uni_t *pl)
                 if (tram_numero_de_texto(t, pl) != 0) {
                     aviso_interno(TEXTO_NUMERO_REPETIDO, FALSO, (int)s_siguiente);
                     id = pa_id_tramada(pa);   // keeps its group
+                } else if (tram_cuenta(pl) >= 255) {
+                    aviso_interno(TEXTO_SIN_GRUPOS, FALSO);
+                    id = pa_id_tramada(pa);
                 } else {
                     id = tram_numero(t, pl->tramadas, CIERTO);
                 }
                 if (s_siguiente < 999) s_siguiente++;
+            } else if (tram_numero_de_texto(pl_textoTramada(pl), pl) == 0 && tram_cuenta(pl) >= 255) {
+                aviso_interno(TEXTO_SIN_GRUPOS, FALSO);   // no identifier left: the panel stays as it was
+                id = pa_id_tramada(pa);
             } else {
                 id = tram_numero(pl_textoTramada(pl), pl->tramadas, CIERTO);
                 ASERTO_TEXTO(id > 0, "idTramada > 0");
@@ -337,7 +348,8 @@ int optrm_mueve_etiqueta(char tecla, int arg, int textoUndo, planta_uni_t *pl)
         else etiqueta(s_elegido, pl);
         s_hayGoma = FALSO;
         pl_asigna_hayCambios(pl, CIERTO);
-        pa_asigna_punto_texto(&p, s_elegido);
+        if (pa_punto_dentro(&p, s_elegido)) pa_asigna_punto_texto(&p, s_elegido);
+        else s_elegido->pos_texto[0] = s_elegido->pos_texto[1] = 0, sonido_pitido(2);   // outside: automatic
         etiqueta(s_elegido, pl);
         s_elegido = NULL;
         unre_despues_de_accion(pl, UNRECE_PLANTA, texto);

@@ -479,6 +479,7 @@ static void renombra_brochal(vplan_salida_t *salida, apoyo_t *ap)
     const punto_t p = r->punto;
     rpb_dibuja_referencia(salida, NULL, r->texto, &p, 5, CIERTO, rpb_altura_brochales(), NULL);
     if (ap_lleva_referencia(ap) && ap_asigna_referencia(s_sigBrochal, ap)) rb_incrementa_referencia(s_sigBrochal, 3);
+    else sonido_pitido(2);   // a support that cannot carry one: nothing changes
     const ref_brochal_t *n = ap_referencia(ap);
     if (n != NULL) rpb_dibuja_referencia(salida, NULL, n->texto, &p, 5, CIERTO, rpb_altura_brochales(), NULL);
 }

@@ -149,3 +149,32 @@ TEST_F(Bandas, DialogoDelSiguienteNumero)
 }
 
 }  // namespace
+
+namespace {
+
+// A floor that holds 255 groups refuses a new one: the slab keeps its
+// group, and a label dropped outside its panel goes back to its automatic
+// place.
+TEST_F(Bandas, SinSitioParaOtraBandaYEtiquetaFuera)
+{
+    pl_->tramadas = arr_Crear(0, elem_PUNTERO, 0);
+    for (int i = 1; i <= 255; i++) {
+        char t[8];
+        snprintf(t, sizeof t, "G%d", i);
+        tram_anyade(t, (BYTE)i, pl_->tramadas);
+    }
+    optrm_pon_estado_operacion(1);
+    optrm_pon_siguiente_numero(5);
+    EXPECT_EQ(asigna('1', 4.5, 1.0), 2);
+    EXPECT_EQ(pa_id_tramada(abajo), 0);
+    EXPECT_EQ(tram_cuenta(pl_), 255u);
+
+    EXPECT_EQ(mueve('1', 1.5, 2.5), 0);   // the one-way panel's label picked
+    EXPECT_EQ(mueve('1', 20.0, 20.0), 2);   // dropped outside it
+    int16_t dx = 5, dy = 5;
+    pa_pos_texto(izquierda, &dx, &dy);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+}
+
+}  // namespace
