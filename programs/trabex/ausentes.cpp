@@ -126,7 +126,6 @@ int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BY
 // ---- drop panels and hollow-core pieces of the panels a rebuild reaches:
 // no waffle is being rebuilt by the drop-panel entry, and no hollow-core
 // piece is laid (said so)
-BOOL eab_rehaciendo_reticulares(void) { return FALSO; }
 void opa_piezas_alveoplaca(panyo_t *, struct planta_uni_t *) { avisa(NO_DISPONIBLE); }
 void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
 
