@@ -23,6 +23,7 @@
 #include "dlginfo.h"
 #include "dlgscrol.h"
 #include "entorno.h"
+#include "entraba.h"
 #include "fichplan.h"
 #include "fila.h"
 #include "fin.h"
@@ -347,6 +348,7 @@ void uni_registra_funciones_planta(void)
                                                 parehpa_rehacer_panyos, met_info2, fin_mensaje);
     lpl_registra_funciones_cambios_lectura_planta(bab_borra_abacos_ids, parehpa_rehacer_panyo, rv_rehacer_vigas,
                                                   rv_ver_vigas_dentro_panyos);
+    fpl_registra_libera_punto_guardado(eab_libera_punto_guardado);
     intm_registra_borrado_muro(bv_borra_muro, &ope_GrupoActual);
 }
 
