@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "array.h"
+#include "borraba.h"
 #include "bv.h"
 #include "calc2.h"
 #include "ctrlmenu.h"

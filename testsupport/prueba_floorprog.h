@@ -40,6 +40,9 @@ extern int prueba_fp_arranques_exportados;
 // prueba_fp_panyos_disponibles (CIERTO).
 extern std::vector<void *> prueba_fp_contornos_rehechos;   // panels whose contours were rebuilt
 extern BOOL prueba_fp_panyos_disponibles;
+// With prueba_fp_contornos_reales (FALSO) the rebuild also makes the
+// panel's contours from its pieces, as the slab model does.
+extern BOOL prueba_fp_contornos_reales;
 // The panels whose hollow-core pieces were asked for.
 extern std::vector<void *> prueba_fp_piezas_alveoplaca;
 

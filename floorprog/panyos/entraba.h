@@ -27,15 +27,24 @@
 
 #include <cstdint>
 
+#include "array.h"
+#include "listas.h"
 #include "plat_base.h"
 #include "punto.h"
 
 typedef struct panyo_t panyo_t;
+struct arm_base_t;
+struct bigpilar_t;
+struct planta_uni_t;
 
 /* ---------------------------------------------------------------- shared state */
 
 extern punto_t *m_punto_referencia_abacos;
-extern uint8_t m_regenerando_abacos;   // many drop panels in a row: no ribs for waffles
+extern uint8_t m_regenerando_abacos;     // many drop panels in a row: no ribs for waffles
+extern panyo_t *m_reticular_en_abaco;    // the waffle being cut, NULL outside a creation
+extern uint8_t m_rehacer_local_abaco;    // the local rebuild of a creation is running
+// The panel rebuild mode shared with the piece-panel relation is its
+// m_etapa (ptv.h): a creation sets 0 when it starts, 2 once it made beams.
 
 // The floor-group loading's callback: frees m_punto_referencia_abacos.
 void eab_libera_punto_guardado(void);
@@ -63,3 +72,75 @@ int eab_rectangulo_valido(punto_t *const rect[4]);
 // Quadrant 1..4 of p against m_punto_referencia_abacos (tolerance 0.00005;
 // a point on the reference lines counts right and top); 0 without it.
 int eab_cuadrante(const punto_t *p);
+
+/* ---------------------------------------------------------------- contour beams */
+
+// A cut point of a side: kind 0 an end of the side, 1 a crossing of the
+// waffle's outer contour, 2 of one of its holes.  Owns its point.
+typedef struct corte_abaco_t {
+    punto_t *punto;
+    uint8_t tipo;
+} corte_abaco_t;
+
+// The part of one side inside the waffle: the side's ends and the cut
+// points of its stretches in pairs, ordered along the side.
+typedef struct tramo_abaco_t {
+    punto_t org, ext;
+    lista_t *cortes;   // of corte_abaco_t
+} tramo_abaco_t;
+
+corte_abaco_t *eab_crea_corte(punto_t *p, uint8_t tipo);   // takes p
+void eab_libera_corte(corte_abaco_t *c);
+void eab_libera_tramo(tramo_abaco_t *t);
+// b lies above a by 0.00005 or more, or level with it and to its right.
+BOOL eab_punto_anterior(const punto_t *a, const punto_t *b);
+BOOL eab_compara_cortes(const corte_abaco_t *a, const corte_abaco_t *b);
+// Appends to tramos at most one tramo_abaco_t for the side org-ext inside
+// reticular; adds to *ncortes the contour crossings kept and sets
+// *corteEnHueco when one crosses a hole.  A side crossing the contours more
+// than once sets the panel rebuild mode (m_etapa) to 2.  Result 0.
+int eab_tramos_lado_en_panyo(const punto_t *org, const punto_t *ext, panyo_t *reticular, lista_t *tramos,
+                             int *ncortes, int *corteEnHueco);
+// Consumes tramos: one type-28 beam (or more) per stretch, entered in the
+// floor's beam list and appended to vigas_nuevas; apoyos (may be NULL)
+// gets the column supports and the supports on existing beams.  1 when a
+// stretch end had to go on the side of a contour beam of the waffle.
+int eab_entra_vigas_contorno(lista_t *tramos, lista_t *vigas_nuevas, panyo_t *reticular, lista_t *apoyos,
+                             struct planta_uni_t *planta);
+
+/* ---------------------------------------------------------------- one drop panel */
+
+// Makes one drop panel from the fitted rectangle rect inside the waffle
+// panel reticular: contour beams of type 28, the split of the waffle, the
+// panels inside the rectangle turned into drop panels, the record (new
+// when id is 0, its identifier appended to ids_nuevos when given; else
+// record id) and the merge with the drop panels they touch.  pilar may be
+// NULL; centro is the drop panel's centre; desc the depth below the waffle
+// (cm, 0 for automatic ones); panyos_del_pilar (may be NULL) the waffles
+// the caller works through, left alone.  *panyo_entero (may be NULL) is 1
+// when the whole waffle became the drop panel of its neighbour.
+// Result: the waffle left outside, reticular when nothing was made, the
+// neighbour for a whole panel, or NULL.
+// A rectangle whose corners lie beyond 32.767 m of its centre, or a depth
+// beyond 65535 cm, is refused with a report before anything changes.
+panyo_t *eab_genera_abaco(punto_t *rect[4], panyo_t *reticular, lista_t *panyos_del_pilar, struct bigpilar_t *pilar,
+                          const punto_t *centro, int id, double seno, double coseno, const struct arm_base_t *arm_base,
+                          int32_t desc, array_t *ids_nuevos, struct planta_uni_t *planta, int16_t *panyo_entero);
+// The rectangle moved outward by 0.005 on every side (a new region).
+lista_t *eab_recinto_ampliado(punto_t *const rect[4]);
+// Moves the candidates inside recinto to dentro; the first one left.
+panyo_t *eab_panyos_dentro_recinto(const lista_t *recinto, lista_t *candidatos, lista_t *dentro);
+// The contour's centroid and at least half its vertices lie in recinto.
+BOOL eab_panyo_mayoritario_dentro(const lista_t *recinto, const lista_t *contorno);
+// pa becomes a drop panel of reticular, of depth desc below it.
+void eab_convierte_en_abaco(panyo_t *pa, const struct arm_base_t *arm_base, panyo_t *reticular, int32_t desc,
+                            const struct bigpilar_t *pilar, struct planta_uni_t *planta);
+// Merges abaco with the drop panels it touches across contour beams (they
+// leave nuevos); the deeper depth is kept.
+void eab_une_abacos_contiguos(panyo_t *abaco, lista_t *nuevos, struct planta_uni_t *planta);
+// The whole waffle becomes a drop panel of its first connected waffle when
+// the rectangle holds it; that neighbour, or NULL.
+panyo_t *eab_abaco_panyo_entero(panyo_t *reticular, punto_t *const rect[4], const struct bigpilar_t *pilar,
+                                const punto_t *centro, int id, double seno, double coseno,
+                                const struct arm_base_t *arm_base, int32_t desc, array_t *ids_nuevos,
+                                struct planta_uni_t *planta);
