@@ -200,7 +200,7 @@ void bab_borra_abaco(panyo_t *abaco, BOOL redibujar, panyo_t *reticular, planta_
         } while (en_lista(vi, pl_vigas(planta)) && vi_num_trozos_viga(vi) > 1);
     }
     trv_registro_borrados(FALSO, borrados);
-    arr_Destruir(borrados);
+    arr_DestruirSiExiste(borrados);
     l_destruir(trozos);
 
     if (R != NULL && !en_lista(R, pl_panyos(planta))) R = NULL;
@@ -263,7 +263,7 @@ void bab_borra_abaco_y_asociados(panyo_t *abaco, BOOL redibujar, panyo_t *reticu
     if (abaco == NULL || planta == NULL) return;
     array_t *ids = ab_abacos_de_panyo(abaco, planta);
     if (ids == NULL || arr_GetNumElementos(ids) == 0) {
-        if (ids != NULL) arr_Destruir(ids);
+        if (ids != NULL) arr_DestruirSiExiste(ids);
         bab_borra_abaco(abaco, redibujar, reticular, planta);
         return;
     }
@@ -274,7 +274,7 @@ void bab_borra_abaco_y_asociados(panyo_t *abaco, BOOL redibujar, panyo_t *reticu
         const int id = (int)(intptr_t)arr_GetPuntero(ids, i);
         if (enFila.insert(id).second) fila.push_back(id);
     }
-    arr_Destruir(ids);
+    arr_DestruirSiExiste(ids);
     std::vector<panyo_t *> panyos;
     std::unordered_set<panyo_t *> vistos;
     for (size_t i = 0; i < fila.size(); i++) {
@@ -288,7 +288,7 @@ void bab_borra_abaco_y_asociados(panyo_t *abaco, BOOL redibujar, panyo_t *reticu
                 const int id = (int)(intptr_t)arr_GetPuntero(otros, j);
                 if (enFila.insert(id).second) fila.push_back(id);
             }
-            if (otros != NULL) arr_Destruir(otros);
+            if (otros != NULL) arr_DestruirSiExiste(otros);
         }
     }
     for (int id : fila) ab_borra_abaco(id, planta);

@@ -223,7 +223,7 @@ void eab_une_abacos_contiguos(panyo_t *abaco, lista_t *nuevos, planta_uni_t *pla
             array_t *ids = ab_abacos_de_panyo(otro, planta);
             for (uint32_t i = 0; ids != NULL && i < arr_GetNumElementos(ids); i++)
                 cambia_en_registro(otro, abaco, (int)(intptr_t)arr_GetPuntero(ids, i), planta);
-            if (ids != NULL) arr_Destruir(ids);
+            if (ids != NULL) arr_DestruirSiExiste(ids);
             dp_dibuja_canto_abaco(otro, 0);
             if (nuevos != NULL) {
                 nodo_lista_t *m = l_buscar(l_condicion_igual, otro, nuevos);
@@ -238,7 +238,7 @@ void eab_une_abacos_contiguos(panyo_t *abaco, lista_t *nuevos, planta_uni_t *pla
         for (trozo_viga_t *t : juntas)
             if (!trv_trozo_esta_registrado_como_borrado(t)) bab_borra_trozo_contorno(t, abaco, FALSO, FALSO, FALSO, planta);
         trv_registro_borrados(FALSO, borrados);
-        arr_Destruir(borrados);
+        arr_DestruirSiExiste(borrados);
         if (!en_lista(abaco, pl_panyos(planta))) return;
         pa_rehace_recs(abaco, planta);
         pa_borra_viguetas(abaco);

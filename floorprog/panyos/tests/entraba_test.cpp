@@ -7,7 +7,9 @@
 #include "borraba.h"
 #include "ptv.h"
 #include "prueba_abacos_planta.h"
+#include "pvt.h"
 #include "recintos.h"
+#include "velknomb.h"
 
 class CreaAbaco : public PruebaAbacos {};
 
@@ -41,5 +43,153 @@ TEST_F(CreaAbaco, RectanguloInteriorDaCuatroVigasYUnHueco)
     EXPECT_EQ(confgce_datos_viga_actual()->tipoViga, VPLANA);
     EXPECT_EQ(m_reticular_en_abaco, nullptr);
     EXPECT_EQ(m_etapa, 2);
+    CONSISTENTE(pl_);
+}
+
+// The beam type of the configuration is 28 only during a creation: 28
+// before gives 6 after, any other type comes back.
+TEST_F(CreaAbaco, TipoDeVigaActualRestaurado)
+{
+    for (tipoViga_t antes : {BABACO, VPLANA}) {
+        planta();
+        panyo_t *re = reticular(0, 0, 12, 12);
+        bigpilar_t *bp = pilar_cuadrado(6, 6);
+        confgce_datos_viga_actual()->tipoViga = antes;
+        punto_t *r[4];
+        rectangulo(r, 5.0, 5.0, 7.0, 7.0);
+        eab_genera_abaco(r, re, NULL, bp, bp_centro(bp), 0, 0, 1, &arm_, 0, NULL, pl_, NULL);
+        libera(r);
+        EXPECT_EQ(num_vigas(BABACO), 4) << antes;
+        EXPECT_EQ(confgce_datos_viga_actual()->tipoViga, antes == BABACO ? VTIPO_6 : VPLANA);
+        CONSISTENTE(pl_);
+    }
+}
+
+// A rectangle that cuts nothing and holds a waffle with no other waffle
+// connected to it makes nothing.
+TEST_F(CreaAbaco, PanyoEnteroSinVecinoNoHaceNada)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    punto_t *r[4];
+    rectangulo(r, -1, -1, 13, 13);
+    const punto_t c = {6, 6};
+    int16_t entero = -1;
+    EXPECT_EQ(eab_genera_abaco(r, re, NULL, NULL, &c, 0, 0, 1, &arm_, 0, NULL, pl_, &entero), nullptr);
+    libera(r);
+    EXPECT_EQ(entero, 0);
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 0);
+    EXPECT_EQ(num_vigas(BABACO), 0);
+    EXPECT_EQ(num_registros(), 0);
+    EXPECT_EQ(confgce_datos_viga_actual()->tipoViga, VPLANA);
+    CONSISTENTE(pl_);
+}
+
+// Corners the record could not keep, and a depth beyond its field, are
+// refused before any beam is made.
+TEST_F(CreaAbaco, RectanguloODescuelgueFueraDeRangoSeRechazan)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    struct caso_t {
+        double x0, x1;
+        int32_t desc;
+    };
+    for (const caso_t &c : {caso_t{5.0, 7.0, 70000}, caso_t{5.0, 7.0, -1}, caso_t{-30.0, 40.0, 0}}) {
+        punto_t *r[4];
+        rectangulo(r, c.x0, 5.0, c.x1, 7.0);
+        const punto_t centro = {6, 6};
+        panyo_t *res = nullptr;
+        unsetenv("VELKTEST");
+        const auto cajas = prueba_informes(
+            [&] { res = eab_genera_abaco(r, re, NULL, NULL, &centro, 0, 0, 1, &arm_, c.desc, NULL, pl_, NULL); });
+        setenv("VELKTEST", "1", 1);
+        libera(r);
+        EXPECT_EQ(cajas.size(), 1u) << c.x0 << " " << c.desc;
+        EXPECT_EQ(res, re);
+        EXPECT_EQ(num_vigas(BABACO), 0);
+        EXPECT_EQ(num_panyos(PANYO_ABACO), 0);
+        EXPECT_EQ(num_registros(), 0);
+    }
+    CONSISTENTE(pl_);
+}
+
+class BorraAbaco : public PruebaAbacos {
+protected:
+    // A waffle with one drop panel around the column at (6, 6).
+    panyo_t *con_abaco(double x0 = 5.0, double x1 = 7.0)
+    {
+        panyo_t *re = reticular(0, 0, 12, 12);
+        EXPECT_TRUE(obtiene(re));
+        area_ = std::fabs(r_area(pa_contorno_exterior(re), NULL));
+        bigpilar_t *bp = pilar_cuadrado(6, 6);
+        punto_t *r[4];
+        rectangulo(r, x0, 5.0, x1, 7.0);
+        eab_genera_abaco(r, re, NULL, bp, bp_centro(bp), 0, 0, 1, &arm_, 0, NULL, pl_, NULL);
+        libera(r);
+        EXPECT_EQ(num_panyos(PANYO_ABACO), 1);
+        return primero(PANYO_ABACO);
+    }
+    double area_ = 0;
+};
+
+// Deleting the drop panel gives its area back: the contour beams go, the
+// waffle loses its hole and gets its ribs again; the record goes.
+TEST_F(BorraAbaco, DevuelveElAreaAlReticular)
+{
+    panyo_t *ab = con_abaco();
+    bab_borra_abaco_y_asociados(ab, CIERTO, NULL, pl_);
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 0);
+    ASSERT_EQ(num_panyos(PANYO_RETICULAR), 1);
+    panyo_t *re = primero(PANYO_RETICULAR);
+    EXPECT_EQ(num_vigas(BABACO), 0);
+    EXPECT_EQ(l_longitud(pl_->vigas), 4);
+    EXPECT_EQ(pa_num_recs(re), 1);
+    EXPECT_NEAR(std::fabs(r_area(pa_contorno_exterior(re), NULL)), area_, 1e-6);
+    EXPECT_FALSE(l_vacia(pa_viguetas(re)));
+    EXPECT_EQ(num_registros(), 0);
+    CONSISTENTE(pl_);
+}
+
+// The reader's callback with identifiers that name no record or repeat
+// one: each record goes once, the rest is reported once.
+TEST_F(BorraAbaco, IdentificadoresSinRegistroORepetidos)
+{
+    con_abaco();
+    array_t *ids = arr_CrearPunteros();
+    for (intptr_t id : {1, 1, 7, 0, -3}) arr_AnyadirPuntero(ids, (void *)id);
+    unsetenv("VELKTEST");
+    const auto cajas = prueba_informes([&] { bab_borra_abacos_ids(ids, pl_); });
+    setenv("VELKTEST", "1", 1);
+    arr_DestruirSiExiste(ids);
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 0);
+    EXPECT_EQ(num_vigas(BABACO), 0);
+    EXPECT_EQ(num_registros(), 0);
+    EXPECT_EQ(pa_num_recs(primero(PANYO_RETICULAR)), 1);
+    CONSISTENTE(pl_);
+}
+
+// The drop panels of a waffle: all of them, and 0 with ribs cleared when
+// there are none.
+TEST_F(BorraAbaco, AbacosDeUnReticular)
+{
+    panyo_t *ab = con_abaco();
+    panyo_t *re = pa_reticular_del_abaco(ab);
+    EXPECT_EQ(bab_borra_abacos_de_reticular(re, FALSO, pl_), 1);
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 0);
+    EXPECT_EQ(num_registros(), 0);
+    EXPECT_FALSE(l_vacia(pa_viguetas(re)));
+    EXPECT_EQ(bab_borra_abacos_de_reticular(re, CIERTO, pl_), 0);
+    EXPECT_TRUE(l_vacia(pa_viguetas(re)));
+    CONSISTENTE(pl_);
+}
+
+// Deleting a panel that is not a drop panel does nothing.
+TEST_F(BorraAbaco, OtroPanyoNoSeToca)
+{
+    con_abaco();
+    panyo_t *re = primero(PANYO_RETICULAR);
+    bab_borra_abaco(re, CIERTO, NULL, pl_);
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 1);
+    EXPECT_EQ(num_vigas(BABACO), 4);
     CONSISTENTE(pl_);
 }
