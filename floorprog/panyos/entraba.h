@@ -36,6 +36,7 @@ typedef struct panyo_t panyo_t;
 struct arm_base_t;
 struct bigpilar_t;
 struct planta_uni_t;
+struct viga_t;
 
 /* ---------------------------------------------------------------- shared state */
 
@@ -144,3 +145,34 @@ panyo_t *eab_abaco_panyo_entero(panyo_t *reticular, punto_t *const rect[4], cons
                                 const punto_t *centro, int id, double seno, double coseno,
                                 const struct arm_base_t *arm_base, int32_t desc, array_t *ids_nuevos,
                                 struct planta_uni_t *planta);
+
+/* ---------------------------------------------------------------- automatic drop panels */
+
+// The drop panels of one column (reticular NULL: every waffle around it);
+// ids is the all-columns command's row of new record identifiers, or NULL.
+// A shear-wall column gets them along its wall unless ABPANT is set.
+void eab_abaco_pilar(struct bigpilar_t *pilar, panyo_t *reticular, array_t *ids, struct planta_uni_t *planta);
+// Drop panels for every column of the floor, then the ribs of the waffles
+// they touch.  The End key stops it after the current column.
+void eab_abacos_planta(struct planta_uni_t *planta);
+// The piece-panel relation split record id in two: id_nuevo is also new
+// when id is a record of the running all-columns command.
+void eab_registra_id_nuevo(int id, int id_nuevo);
+// New list of the waffles around a column (con_otros: drop panels and
+// solid slabs too; todos_los_trozos: every piece of its beams).
+lista_t *eab_panyos_alrededor_pilar(struct bigpilar_t *pilar, lista_t *vigas, lista_t *panyos, const punto_t *p,
+                                    BOOL con_otros, BOOL todos_los_trozos);
+// The extents beyond the element's outline towards +u, +v, -u, -v (m):
+// a sixth of the clear distance to the nearest neighbour in a +-20 degree
+// cone, between 2.5 and 5 times the depth (2.5 without neighbour).
+void eab_vuelos_abaco(struct bigpilar_t *pilar, struct viga_t *viga_pantalla, lista_t *pilares, lista_t *vigas,
+                      double angulo, double seno, double coseno, double canto, double vuelos[4],
+                      struct planta_uni_t *planta);
+// Corners 0 (org) and 2 (ext) of the rectangle around a column, or around
+// a shear-wall beam when pilar is NULL.
+void eab_esquinas_abaco(struct bigpilar_t *pilar, struct viga_t *viga_pantalla, lista_t *pilares, lista_t *vigas,
+                        double angulo, double seno, double coseno, double canto, punto_t *org, punto_t *ext,
+                        struct planta_uni_t *planta);
+// The drop panels along the shear wall of a column; FALSO (nothing made)
+// when its wall has no beams or a wall beam does not end on columns.
+BOOL eab_abacos_pantalla(struct bigpilar_t *pilar, panyo_t *reticular, array_t *ids, struct planta_uni_t *planta);
