@@ -42,6 +42,7 @@ struct viga_t;
 
 extern punto_t *m_punto_referencia_abacos;
 extern uint8_t m_regenerando_abacos;     // many drop panels in a row: no ribs for waffles
+extern array_t *s_ids_abacos_nuevos;     // new records of the running all-columns command, else NULL
 extern panyo_t *m_reticular_en_abaco;    // the waffle being cut, NULL outside a creation
 extern uint8_t m_rehacer_local_abaco;    // the local rebuild of a creation is running
 // The panel rebuild mode shared with the piece-panel relation is its

@@ -323,7 +323,9 @@ static extremo_t resuelve_extremo(const corte_abaco_t *c, const punto_t *hacia, 
         if (en_lista(vi, vigas_nuevas) && p_contenido_recta(vi_punto_origen(vi), p1, hacia) &&
             p_contenido_recta(vi_punto_extremo(vi), p1, hacia))
             tol = 0.005;
-        apoyo_t *usado = ep_apoyo_existente(p_copia(p1), vi, tol, FALSO, CIERTO);
+        punto_t *q = p_copia(p1);
+        apoyo_t *usado = ep_apoyo_existente(q, vi, tol, FALSO, CIERTO);   // frees q when it answers
+        if (usado == NULL) p_libera(q);
         if (usado != NULL) {
             p_asigna_punto(p1, ap_punto(usado));
             e.base = usado;

@@ -97,3 +97,20 @@ TEST_F(AbacoAutomatico, UnPilarInterior)
     EXPECT_EQ(m_regenerando_abacos, 0);
     CONSISTENTE(pl_);
 }
+
+// The all-columns command on a waffle with two inner columns and four at
+// its corners: every column gets its drop panel, the waffle its ribs again.
+TEST_F(AbacoAutomatico, TodosLosPilares)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    pilar_cuadrado(4, 6);
+    pilar_cuadrado(8, 6);
+    eab_abacos_planta(pl_);
+    EXPECT_EQ(s_ids_abacos_nuevos, nullptr);
+    EXPECT_EQ(num_registros(), 6);
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 6);
+    ASSERT_EQ(num_panyos(PANYO_RETICULAR), 1);
+    EXPECT_FALSE(l_vacia(pa_viguetas(primero(PANYO_RETICULAR))));
+    (void)re;
+    CONSISTENTE(pl_);
+}

@@ -19,6 +19,8 @@
 #include "bigpilar.h"
 #include "cadena.h"
 #include "confgce.h"
+#include "encuentr.h"
+#include "vigageo.h"
 #include "poligon.h"
 #include "progvar.h"
 #include "ptv.h"
@@ -67,7 +69,14 @@ protected:
         bigpilar_t *c[4] = {pilar_cuadrado(x0, y0), pilar_cuadrado(x1, y0), pilar_cuadrado(x1, y1),
                             pilar_cuadrado(x0, y1)};
         std::vector<trozo_viga_t *> lados;
-        for (int k = 0; k < 4; k++) lados.push_back(viga(VPLANA, 0.30, {c[k], c[(k + 1) % 4]})->trozos_viga[0]);
+        std::vector<viga_t *> vigas;
+        for (int k = 0; k < 4; k++) {
+            vigas.push_back(viga(VPLANA, 0.30, {c[k], c[(k + 1) % 4]}));
+            lados.push_back(vigas.back()->trozos_viga[0]);
+        }
+        for (viga_t *vi : vigas)
+            for (apoyo_t *ap : {vi_apoyo_origen(vi), vi_apoyo_extremo(vi)})
+                enc_calcula_encuentro(ap, NULL, 2, pl_->vigas, 1, pl_);
         panyo_t *re = panyo(PANYO_RETICULAR, {{lados[0], LADO_TRV_IZQ},
                                               {lados[1], LADO_TRV_IZQ},
                                               {lados[2], LADO_TRV_IZQ},
