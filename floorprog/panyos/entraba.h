@@ -177,3 +177,22 @@ void eab_esquinas_abaco(struct bigpilar_t *pilar, struct viga_t *viga_pantalla, 
 // The drop panels along the shear wall of a column; FALSO (nothing made)
 // when its wall has no beams or a wall beam does not end on columns.
 BOOL eab_abacos_pantalla(struct bigpilar_t *pilar, panyo_t *reticular, array_t *ids, struct planta_uni_t *planta);
+
+/* ---------------------------------------------------------------- regeneration after a waffle change */
+
+// Makes the drop panels of the records ids again in reticular (direction
+// seno, coseno), fitted to its ribs, each keeping its identifier.  With
+// abaco the records are those listing it and its old panels are deleted
+// first (their base reinforcement, depth, slab identifiers and state are
+// kept); arm_base must then be NULL.  Otherwise arm_base (taken over and
+// freed) and desc serve the new panels.  id_excluido is left alone.  The
+// waffle left after the last cut.
+panyo_t *eab_regenera_abacos(panyo_t *abaco, int id_excluido, panyo_t *reticular, double seno, double coseno,
+                             array_t *ids, struct arm_base_t *arm_base, int32_t desc, struct planta_uni_t *planta);
+// New row of the slab identifiers and state flags of the records' panels.
+array_t *eab_guarda_ids_losa(const array_t *ids, struct planta_uni_t *planta);
+// Puts the saved slab identifiers and states back (frees guardado).
+void eab_restaura_ids_losa(const array_t *ids, array_t *guardado, int id_excluido, struct planta_uni_t *planta);
+// 1 when another record of the same column (with the same corners, when
+// id is given) already has a drop panel in the waffle panyo.
+int16_t eab_abaco_repetido(int16_t pos_pilar, panyo_t *panyo, int id, struct planta_uni_t *planta);

@@ -8,6 +8,7 @@
 
 #include "prueba_abacos_planta.h"
 #include "recintos.h"
+#include "velknomb.h"
 
 class AbacoAutomatico : public PruebaAbacos {
 protected:
@@ -113,4 +114,98 @@ TEST_F(AbacoAutomatico, TodosLosPilares)
     EXPECT_FALSE(l_vacia(pa_viguetas(primero(PANYO_RETICULAR))));
     (void)re;
     CONSISTENTE(pl_);
+}
+
+// After the waffle's rib origin moved, the drop panel is made again on the
+// new ribs with its identifier, slab identifier, state and depth.
+TEST_F(AbacoAutomatico, RegeneracionTrasMoverLaReticula)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    bigpilar_t *bp = pilar_cuadrado(6, 6);
+    eab_abaco_pilar(bp, NULL, NULL, pl_);
+    panyo_t *ab = primero(PANYO_ABACO);
+    ASSERT_NE(ab, nullptr);
+    pa_asigna_lo_id_losa(7, ab);
+    pa_lo_marca_calcular_armar(ab);
+    ab->alto = 15;
+    arm_base_t *arm = pabi_arm_base(ab);
+    arm->fi[0] = 3;
+    arm->cada[0] = 20;
+    pa_punto(re)->x = pa_punto(re)->y = 0.3;
+    eab_regenera_abacos(ab, 0, re, 0, 1, NULL, NULL, 0, pl_);
+    ASSERT_EQ(num_panyos(PANYO_ABACO), 1);
+    EXPECT_EQ(num_vigas(BABACO), 4);
+    ab = primero(PANYO_ABACO);
+    punto_t min, max;
+    pa_caja(ab, &min, &max);
+    EXPECT_NEAR(min.x, 5.04, 0.001);
+    EXPECT_NEAR(max.x, 7.56, 0.001);
+    EXPECT_NEAR(min.y, 5.04, 0.001);
+    EXPECT_NEAR(max.y, 7.56, 0.001);
+    ASSERT_EQ(num_registros(), 1);
+    uint16_t n = 0;
+    panyo_t **p = ab_panyos(1, &n, pl_);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(p[0], ab);
+    EXPECT_EQ(pa_lo_id_losa(ab), 7);
+    int calcular = 0, armar = 0;
+    pa_lo_estado(&calcular, &armar, ab);
+    EXPECT_EQ(calcular, 1);
+    EXPECT_EQ(armar, 1);
+    EXPECT_EQ(pa_alto_abaco(ab), 15);
+    EXPECT_EQ(pabi_arm_base(ab)->fi[0], 3);
+    EXPECT_EQ(pabi_arm_base(ab)->cada[0], 20);
+    EXPECT_EQ(m_regenerando_abacos, 0);
+    CONSISTENTE(pl_);
+}
+
+// Saved slab identifiers: more panels than before take the last one, fewer
+// get 0; the units digit gives state 11, the tens digit alone 10.
+TEST_F(AbacoAutomatico, IdentificadoresDeLosaRestaurados)
+{
+    struct caso_t {
+        std::vector<uint16_t> antes;
+        int decenas, unidades;
+        int ahora;
+        std::vector<uint16_t> esperado;
+        int estado;
+    };
+    const caso_t casos[] = {
+        {{4, 9}, 1, 0, 3, {4, 9, 9}, 10},
+        {{4, 9}, 0, 1, 1, {0}, 11},
+        {{5}, 0, 0, 1, {5}, 0},
+    };
+    for (const caso_t &c : casos) {
+        planta();
+        std::vector<panyo_t *> ps;
+        for (int i = 0; i < c.ahora; i++) {
+            panyo_t *pa = panyo_suelto(PANYO_ABACO, {0, 0}, 0);
+            pa_lo_marca_calcular_armar(pa);
+            ps.push_back(pa);
+        }
+        lista_t *l = l_crear();
+        for (panyo_t *pa : ps) l_insertar_cola(pa, l);
+        lista_t *esq = l_crear();
+        l_insertar_cola(p_crea(0, 0), esq);
+        l_insertar_cola(p_crea(1, 1), esq);
+        const int id = ab_crea(0, 0.5, 0.5, l, esq, 0, 1, pl_);
+        r_libera(esq);
+        l_destruir(l);
+        array_t *ids = arr_CrearPunteros();
+        arr_AnyadirPuntero(ids, (void *)(intptr_t)id);
+        array_t *g = arr_CrearPunteros();
+        array_t *a = arr_Crear(0, elem_U_SHORT, 0);
+        for (uint16_t v : c.antes) arr_AnyadirUShort(a, v);
+        arr_AnyadirUShort(a, (uint16_t)c.decenas);
+        arr_AnyadirUShort(a, (uint16_t)c.unidades);
+        arr_AnyadirPuntero(g, a);
+        eab_restaura_ids_losa(ids, g, 0, pl_);
+        arr_DestruirSiExiste(ids);
+        for (size_t i = 0; i < ps.size(); i++) {
+            EXPECT_EQ(pa_lo_id_losa(ps[i]), c.esperado[i]) << i;
+            int calcular = 0, armar = 0;
+            pa_lo_estado(&calcular, &armar, ps[i]);
+            EXPECT_EQ(calcular * 10 + armar, c.estado) << i;
+        }
+    }
 }
