@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "prueba_abacos_planta.h"
+#include "plat_entrada.h"
 #include "recintos.h"
 #include "velknomb.h"
 
@@ -208,4 +209,21 @@ TEST_F(AbacoAutomatico, IdentificadoresDeLosaRestaurados)
             EXPECT_EQ(calcular * 10 + armar, c.estado) << i;
         }
     }
+}
+
+// The End key stops the all-columns command after the current column: what
+// was made stays, the waffle gets its ribs, the row of new records goes.
+TEST_F(AbacoAutomatico, TeclaFinDetieneTodosLosPilares)
+{
+    reticular(0, 0, 12, 12);
+    pilar_cuadrado(4, 6);
+    plat_entrada_registra_tecla(PLAT_VK_END, CIERTO);
+    eab_abacos_planta(pl_);
+    plat_entrada_registra_tecla(PLAT_VK_END, FALSO);
+    EXPECT_EQ(s_ids_abacos_nuevos, nullptr);
+    EXPECT_EQ(num_registros(), 1);
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 1);
+    ASSERT_EQ(num_panyos(PANYO_RETICULAR), 1);
+    EXPECT_FALSE(l_vacia(pa_viguetas(primero(PANYO_RETICULAR))));
+    CONSISTENTE(pl_);
 }
