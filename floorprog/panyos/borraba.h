@@ -16,7 +16,12 @@
 //     reports the rest once, where it read outside the records;
 //   - a drop panel is taken out of its records before its pieces go (the
 //     piece deletion frees the panel it merges away), and stays in the
-//     floor's panel list until then for the same reason.
+//     floor's panel list until then for the same reason;
+//   - a contour piece with a free side deletes its beam piece by piece
+//     through the beam editor's piece deletion (there is no deletion of a
+//     whole beam by its position);
+//   - the beam alignments are not saved and restored around deletions
+//     (the alignment snapshot is not in this version).
 #pragma once
 
 #include <cstdint>

@@ -23,6 +23,30 @@
 // group computes it; eab_libera_punto_guardado (called by the floor-group
 // loading) frees it.  The quadrant of a column against it decides which
 // diagonal is fitted first.
+//
+// Sources: entraba_ajuste.cpp (fitting), entraba_contorno.cpp (contour
+// beams), entraba.cpp (one drop panel), entraba_auto.cpp (around columns
+// and walls), entraba_regenera.cpp (after a waffle change).
+//
+// Departures:
+//   - a creation could rebuild only the panels beside the waffle's pieces
+//     (a local rebuild); here every creation relates its contour beams
+//     against the whole floor, the path the entry takes anyway for
+//     rectangles that touch two columns or cross the contour three times:
+//     slower on large floors, the same result;
+//   - the contour beams are placed without rebuilding contours while they
+//     float inside the waffle (its walk would report them), and a ring of
+//     them closed inside one panel then cuts it: the piece-panel relation
+//     only cuts a panel along pieces that meet its contours;
+//   - the beam entry's search of supports leaves contour beams of type 28
+//     out; the ends of a stretch find them here (axis within 0.00005, or
+//     0.005 for a new one in line);
+//   - a rectangle whose corners lie beyond 32.767 m of its centre, or a
+//     depth below the waffle beyond 65535 cm or negative, is refused with a
+//     report before anything changes, where the record's 16-bit millimetres
+//     wrapped (a fault); a merged depth is kept at 65535 at most;
+//   - the beam alignments are not saved and restored around the deletions
+//     of a regeneration (the alignment snapshot is not in this version).
 #pragma once
 
 #include <cstdint>

@@ -193,3 +193,43 @@ TEST_F(BorraAbaco, OtroPanyoNoSeToca)
     EXPECT_EQ(num_vigas(BABACO), 4);
     CONSISTENTE(pl_);
 }
+
+// The stretches of one side of the rectangle inside the waffle's contours.
+TEST_F(CreaAbaco, TramosDeUnLado)
+{
+    struct caso_t {
+        const char *que;
+        punto_t org, ext;
+        size_t cortes;      // cut points kept (two a stretch)
+        int ncortes, hueco, etapa;   // etapa -1: not looked at
+    };
+    // A U-shaped waffle 0..10 x 0..10 open at the top between x 4 and 6,
+    // with a hole 7..8 x 2..3.
+    panyo_t *re = panyo_suelto(PANYO_RETICULAR, {0, 0}, 0.0);
+    contornos(re, {recinto({{0, 0}, {0, 10}, {4, 10}, {4, 5}, {6, 5}, {6, 10}, {10, 10}, {10, 0}}),
+                   recinto({{7, 2}, {8, 2}, {8, 3}, {7, 3}}, true)});
+    const caso_t casos[] = {
+        {"inside", {1, 1}, {3, 1}, 2, 0, 0, 0},
+        {"out of the U and back", {2, 7}, {8, 7}, 4, 2, 0, 2},
+        {"across the hole", {6, 2.5}, {9, 2.5}, 4, 2, 1, 2},
+        {"along the contour", {0, 1}, {0, 4}, 0, 0, 0, -1},
+        {"from outside in", {-2, 1}, {3, 1}, 2, 1, 0, 0},
+    };
+    for (const caso_t &c : casos) {
+        m_etapa = 0;
+        lista_t *tramos = l_crear();
+        int ncortes = 0, hueco = 0;
+        EXPECT_EQ(eab_tramos_lado_en_panyo(&c.org, &c.ext, re, tramos, &ncortes, &hueco), 0);
+        EXPECT_EQ(l_longitud(tramos), c.cortes > 0 ? 1 : 0) << c.que;
+        size_t cortes = 0;
+        if (!l_vacia(tramos)) cortes = (size_t)l_longitud(((tramo_abaco_t *)l_cabeza(tramos))->cortes);
+        EXPECT_EQ(cortes, c.cortes) << c.que;
+        EXPECT_EQ(ncortes, c.ncortes) << c.que;
+        EXPECT_EQ(hueco, c.hueco) << c.que;
+        if (c.etapa >= 0) {
+            EXPECT_EQ(m_etapa, c.etapa) << c.que;
+        }
+        while (!l_vacia(tramos)) eab_libera_tramo((tramo_abaco_t *)l_extraer(l_primero(tramos), tramos));
+        l_destruir(tramos);
+    }
+}
