@@ -180,6 +180,12 @@ static int registra_abacos(const lista_t *nuevos, punto_t *const rect[4], int id
     return id;
 }
 
+// The depth mark of a drop panel, when the floor is on the screen.
+static void canto_abaco(panyo_t *pa, int16_t propio)
+{
+    if (dp_hay_pantalla()) dp_dibuja_canto_abaco(pa, propio);
+}
+
 // Record n lists nuevo in place of viejo, once.
 static void cambia_en_registro(const panyo_t *viejo, panyo_t *nuevo, int n, planta_uni_t *planta)
 {
@@ -224,7 +230,7 @@ void eab_une_abacos_contiguos(panyo_t *abaco, lista_t *nuevos, planta_uni_t *pla
             for (uint32_t i = 0; ids != NULL && i < arr_GetNumElementos(ids); i++)
                 cambia_en_registro(otro, abaco, (int)(intptr_t)arr_GetPuntero(ids, i), planta);
             if (ids != NULL) arr_DestruirSiExiste(ids);
-            dp_dibuja_canto_abaco(otro, 0);
+            canto_abaco(otro, 0);
             if (nuevos != NULL) {
                 nodo_lista_t *m = l_buscar(l_condicion_igual, otro, nuevos);
                 if (m != NULL) l_extraer(m, nuevos);
@@ -232,7 +238,7 @@ void eab_une_abacos_contiguos(panyo_t *abaco, lista_t *nuevos, planta_uni_t *pla
         }
         l_destruir(trozos);
         if (juntas.empty()) return;
-        dp_dibuja_canto_abaco(abaco, 1);
+        canto_abaco(abaco, 1);
         array_t *borrados = arr_CrearPunteros();
         trv_registro_borrados(CIERTO, borrados);
         for (trozo_viga_t *t : juntas)
@@ -245,7 +251,7 @@ void eab_une_abacos_contiguos(panyo_t *abaco, lista_t *nuevos, planta_uni_t *pla
         pvt_obten_viguetas(abaco, planta);
         // A merged depth beyond the field's range is kept at its largest value.
         abaco->alto = (uint16_t)(descM > USHRT_MAX ? USHRT_MAX : descM);
-        dp_dibuja_canto_abaco(abaco, 1);
+        canto_abaco(abaco, 1);
     }
 }
 
