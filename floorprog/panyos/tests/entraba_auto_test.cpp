@@ -227,3 +227,27 @@ TEST_F(AbacoAutomatico, TeclaFinDetieneTodosLosPilares)
     EXPECT_FALSE(l_vacia(pa_viguetas(primero(PANYO_RETICULAR))));
     CONSISTENTE(pl_);
 }
+
+// A second record of the same column with the same corners does not make a
+// second drop panel in the waffle that already has one; other corners do.
+TEST_F(AbacoAutomatico, RegistroRepetidoDelMismoPilar)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    bigpilar_t *bp = pilar_cuadrado(6, 6);
+    eab_abaco_pilar(bp, NULL, NULL, pl_);
+    ASSERT_EQ(num_registros(), 1);
+    const int16_t pos = ab_abaco(1, pl_)->abIndPil;
+    lista_t *mismas = ab_esquinas(1, 0, 1, pl_);
+    const int repetido = ab_crea(pos, 6, 6, NULL, mismas, 0, 1, pl_);
+    r_libera(mismas);
+    lista_t *otras = l_crear();
+    l_insertar_cola(p_crea(5, 5), otras);
+    l_insertar_cola(p_crea(8, 8), otras);
+    const int distinto = ab_crea(pos, 6, 6, NULL, otras, 0, 1, pl_);
+    r_libera(otras);
+    panyo_t *W = primero(PANYO_RETICULAR);
+    EXPECT_EQ(eab_abaco_repetido(pos, W, repetido, pl_), 1);
+    EXPECT_EQ(eab_abaco_repetido(pos, W, distinto, pl_), 0);
+    EXPECT_EQ(eab_abaco_repetido(0, W, repetido, pl_), 0);
+    (void)re;
+}
