@@ -10,6 +10,7 @@
 #include "leeplant.h"
 #include "datosobr.h"
 #include "dlginfo.h"
+#include "entraba.h"
 #include "fichplan.h"
 #include "final.h"
 #include "iniu.h"
@@ -59,6 +60,8 @@ void fin_fin_modo_unidir(void)
     ope_libera_grupo_actual(CIERTO);
     fpl_libera_funciones_cambios_carga_planta();
     lpl_libera_funciones_cambios_lectura_planta();
+    fpl_registra_libera_punto_guardado(NULL);
+    eab_libera_punto_guardado();
     confgce_libera();
     unre_vacia_pila();
     if (vdefObra.nombre != NULL && strcmp(vdefObra.nombre, FIN_NO_INI) == 0) return;

@@ -126,9 +126,7 @@ int16_t paun_anadir_vigas_de_pantallas_nuevas(struct planta_uni_t *pl, struct li
 int16_t mv_pedir_correccion_vigas_mal(struct planta_uni_t *pl, int16_t avisar, int16_t modo);
 void parehpa_rehacer_panyos(struct lista_t *panyos, struct planta_uni_t *pl, int16_t recalcular, int16_t modo);
 void parehpa_rehacer_panyo(void *panyo);
-void bab_borra_abacos_ids(struct array_t *ids, struct planta_uni_t *pl);
-// Deletes the drop panels of a waffle panel (redibujar: off the screen too).
-void bab_borra_abacos_reticular(struct panyo_t *pa, BOOL redibujar, struct planta_uni_t *pl);
+// (bab_borra_abacos_ids: borraba.h)
 struct lista_t *rv_rehacer_vigas(struct array_t *apoyosMovidos, struct array_t *posicionesAntiguas,
                                  struct array_t *apoyosEliminados, struct array_t *refEliminadas,
                                  struct array_t *pilaresNuevos, struct lista_t *vigasRehacer,

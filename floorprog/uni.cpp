@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "array.h"
+#include "borraba.h"
 #include "bv.h"
 #include "calc2.h"
 #include "ctrlmenu.h"
@@ -24,6 +25,7 @@
 #include "dlginfo.h"
 #include "dlgscrol.h"
 #include "entorno.h"
+#include "entraba.h"
 #include "fichplan.h"
 #include "fila.h"
 #include "fin.h"
@@ -348,6 +350,7 @@ void uni_registra_funciones_planta(void)
                                                 parehpa_rehacer_panyos, met_info2, fin_mensaje);
     lpl_registra_funciones_cambios_lectura_planta(bab_borra_abacos_ids, parehpa_rehacer_panyo, rv_rehacer_vigas,
                                                   rv_ver_vigas_dentro_panyos);
+    fpl_registra_libera_punto_guardado(eab_libera_punto_guardado);
     intm_registra_borrado_muro(bv_borra_muro, &ope_GrupoActual);
 }
 

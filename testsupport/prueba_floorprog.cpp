@@ -4,6 +4,7 @@
 
 #include "apoyo.h"
 #include "cadena.h"
+#include "panyo.h"
 #include "dibujo.h"
 #include "fus.h"
 #include "listas.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include "ptv.h"
+#include "rpa.h"
 #include "trozovig.h"
 
 std::vector<std::string> prueba_fp_llamadas;
@@ -44,7 +46,7 @@ void prueba_fp_reinicia(void)
     prueba_fp_arranques = CIERTO;
     prueba_fp_arranques_exportados = 0;
     prueba_fp_contornos_rehechos.clear();
-    prueba_fp_rehaciendo_reticulares = FALSO;
+    prueba_fp_contornos_reales = FALSO;
     prueba_fp_piezas_alveoplaca.clear();
     prueba_fp_panyos_disponibles = CIERTO;
     prueba_fp_muro_compatible = 1;
@@ -142,14 +144,28 @@ BOOL cpil_edita_pilar(struct obra_t *, uint16_t glpilar)
 
 std::vector<void *> prueba_fp_contornos_rehechos;
 BOOL prueba_fp_panyos_disponibles = CIERTO;
+BOOL prueba_fp_contornos_reales = FALSO;
 
-BOOL pa_rehace_recs(panyo_t *pa, struct planta_uni_t *)
+static void libera_vls(void *l) { rpa_libera_vls((lista_t *)l); }
+
+BOOL pa_rehace_recs(panyo_t *pa, struct planta_uni_t *planta)
 {
     prueba_fp_contornos_rehechos.push_back(pa);
-    return prueba_fp_panyos_disponibles;
+    if (!prueba_fp_contornos_reales || pa == NULL) return prueba_fp_panyos_disponibles;
+    // As the slab model rebuilds them.
+    if (pa->vertices != NULL) {
+        l_destruir_con_datos(libera_vls, (lista_t *)pa->vertices);
+        pa->vertices = NULL;
+    }
+    uint16_t n = 0;
+    lista_t **recs = pa_obtiene_recs(&n, pa, 0, planta);
+    if (recs == NULL || n == 0 || recs[0] == NULL) {
+        pa_libera_array_recs(recs, n);
+        return FALSO;
+    }
+    pa_asigna_recs(recs, n, pa, CIERTO);
+    return CIERTO;
 }
-BOOL prueba_fp_rehaciendo_reticulares = FALSO;
-BOOL eab_rehaciendo_reticulares(void) { return prueba_fp_rehaciendo_reticulares; }
 std::vector<void *> prueba_fp_piezas_alveoplaca;
 void opa_piezas_alveoplaca(panyo_t *pa, struct planta_uni_t *) { prueba_fp_piezas_alveoplaca.push_back(pa); }
 
@@ -259,6 +275,5 @@ int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BY
     return prueba_fp_refuerzo;
 }
 
-void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
 void obra_valida_obra(struct obra_t *) {}
 

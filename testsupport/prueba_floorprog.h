@@ -40,9 +40,10 @@ extern int prueba_fp_arranques_exportados;
 // prueba_fp_panyos_disponibles (CIERTO).
 extern std::vector<void *> prueba_fp_contornos_rehechos;   // panels whose contours were rebuilt
 extern BOOL prueba_fp_panyos_disponibles;
-// The drop-panel entry's in-progress flag (FALSO) and the panels whose
-// hollow-core pieces were asked for.
-extern BOOL prueba_fp_rehaciendo_reticulares;
+// With prueba_fp_contornos_reales (FALSO) the rebuild also makes the
+// panel's contours from its pieces, as the slab model does.
+extern BOOL prueba_fp_contornos_reales;
+// The panels whose hollow-core pieces were asked for.
 extern std::vector<void *> prueba_fp_piezas_alveoplaca;
 
 // What the drawings of references, panel labels and joist labels hand to

@@ -58,7 +58,3 @@ BOOL opc_descartar_resultados(BOOL, struct planta_uni_t *)
     prueba_pa_llamadas.push_back("opc_descartar_resultados");
     return prueba_pa_descartar;
 }
-void bab_borra_abacos_reticular(struct panyo_t *, BOOL, struct planta_uni_t *)
-{
-    prueba_pa_llamadas.push_back("bab_borra_abacos_reticular");
-}

@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "alvplapa.h"
+#include "borraba.h"
 #include "bidir.h"
 #include "cap.h"
 #include "calc2.h"
@@ -253,7 +254,7 @@ void mpa_limpia_panyo(panyo_t *pa, BOOL mantener_abacos, struct planta_uni_t *pl
 {
     if (pa == NULL) return;
     mpa_invalida_panyo(pa, planta);
-    if (pa_reticular(pa) && !mantener_abacos) bab_borra_abacos_reticular(pa, FALSO, planta);
+    if (pa_reticular(pa) && !mantener_abacos) bab_borra_abacos_de_reticular(pa, CIERTO, planta);
     pa_libera_datos_tipo(pa);
     if (pa_unidir(pa)) pa_libera_viguetas(pa);   // the joists went already: the alignments go
     pa->alineaciones_viguetas = NULL;

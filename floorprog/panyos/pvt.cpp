@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "entraba.h"
 #include "panyo.h"
 #include "parehpa.h"
 #include "planta.h"

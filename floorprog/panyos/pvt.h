@@ -72,7 +72,6 @@ BOOL pvt_mantener_separacion_dobles(void);
 
 /* ---------------------------------------------------------------- services of the drop-panel and hollow-core editing */
 
-// Set while the drop-panel entry rebuilds waffle panels.
-BOOL eab_rehaciendo_reticulares(void);
+// (whether the drop-panel entry rebuilds waffle panels: entraba.h)
 // Lays the hollow-core pieces of a panel into its hollow-core data.
 void opa_piezas_alveoplaca(panyo_t *pa, struct planta_uni_t *pl);

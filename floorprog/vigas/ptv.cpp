@@ -564,6 +564,10 @@ BOOL ptv_inserta_vigas(lista_t *vigas, BOOL mensaje, int modo, BOOL colocarYa, B
     ASERTO_PUNTERO(vigas);
     ASERTO_PUNTERO(planta);
     if (vigas == NULL || planta == NULL) return FALSO;
+    // Drop-panel outline lines entered with m_etapa 0 rebuild no contour
+    // while they are placed: until they close, the lines float inside their
+    // panel, whose walk would report them; the caller completes the panels.
+    const BOOL sinRehacer = modo == 2 && m_etapa == 0;
     if (m_etapa != 0) m_etapa = 2;
     m_vigas_separadas = 1;
     const int32_t numVigas = l_longitud(vigas);
@@ -573,8 +577,8 @@ BOOL ptv_inserta_vigas(lista_t *vigas, BOOL mensaje, int modo, BOOL colocarYa, B
     BOOL ok = CIERTO;
     auto coloca = [&](viga_t *vi) {
         if (!ok) return;
-        if (vi == penultima) m_etapa = 2;
-        if (vi == ultima) m_etapa = 1;
+        if (vi == penultima && !sinRehacer) m_etapa = 2;
+        if (vi == ultima && !sinRehacer) m_etapa = 1;
         ok = coloca_viga(vi, planta);
         if (modo == 2) s_panyoPendiente = NULL;
     };

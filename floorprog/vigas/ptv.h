@@ -47,7 +47,8 @@ extern panyo_t *m_panyoModelo;
 extern uint8_t m_copiarModelo;
 
 // modo 0 beam entry and shear-wall screens, 1 prolongation, 2 drop-panel
-// outline lines.  vigas is consumed.  FALSO when a piece could not be
+// outline lines (with m_etapa 0 no contour is rebuilt while they are
+// placed: the caller completes the panels they touch).  vigas is consumed.  FALSO when a piece could not be
 // placed (the message already shown); the beams are in the floor either way.
 BOOL ptv_inserta_vigas(lista_t *vigas, BOOL mensaje, int modo, BOOL colocarYa, BOOL trasPantallas,
                        struct planta_uni_t *planta);

@@ -121,12 +121,9 @@ int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
 }
 int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE) { return -1; }
 
-// ---- drop panels and hollow-core pieces of the panels a rebuild reaches:
-// no waffle is being rebuilt by the drop-panel entry, and no hollow-core
-// piece is laid (said so)
-BOOL eab_rehaciendo_reticulares(void) { return FALSO; }
+// ---- hollow-core pieces of the panels a rebuild reaches: none is laid
+// (said so)
 void opa_piezas_alveoplaca(panyo_t *, struct planta_uni_t *) { avisa(NO_DISPONIBLE); }
-void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
 
 // ---- around the calculation: the parts that release the calculated state,
 // read the solver's files, check and reinforce the columns are still to
@@ -226,7 +223,6 @@ int16_t dgdatalv_datos_panyo(panyo_t *, int32_t, struct planta_uni_t *)
     avisa(NO_DISPONIBLE);
     return 0;
 }
-void bab_borra_abacos_reticular(struct panyo_t *, BOOL, struct planta_uni_t *) { avisa(NO_DISPONIBLE); }
 // Without results there is nothing to discard; results cannot be discarded
 // in this version, so an edit that would need it does not start.
 BOOL opc_descartar_resultados(BOOL, struct planta_uni_t *planta)

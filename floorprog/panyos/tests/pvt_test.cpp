@@ -1,5 +1,6 @@
 // Tests of the joists of a panel (pvt).
 #include "pvt.h"
+#include "entraba.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -258,12 +259,13 @@ TEST_F(Viguetas, AbacoVacioAlveoplacaSinLista)
     l_destruir(vieja);
 
     // A waffle while the drop-panel entry rebuilds waffles waits for it.
-    prueba_fp_rehaciendo_reticulares = CIERTO;
+    m_regenerando_abacos = 1;
     panyo_t *re = panyo_suelto(PANYO_RETICULAR, {0, 1}, 0.0);
     re->reticula[0] = re->reticula[1] = 500;
     contornos(re, {recinto({{0, 0}, {0, 1}, {2, 1}, {2, 0}})});
     ASSERT_TRUE(obtiene(re));
     EXPECT_TRUE(l_vacia(pa_viguetas(re)));
+    m_regenerando_abacos = 0;
 }
 
 TEST_F(Viguetas, SeparacionNulaNoDaLineas)

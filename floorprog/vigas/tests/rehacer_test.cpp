@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bigpilar.h"
+#include "borraba.h"
 #include "confgce.h"
 #include "contpant.h"
 #include "cpant.h"

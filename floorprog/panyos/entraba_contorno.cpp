@@ -1,0 +1,461 @@
+// entraba_contorno.cpp - the contour beams of a drop panel: the stretches
+// of each side of the fitted rectangle that run inside the waffle panel,
+// what each stretch starts and ends on, and one beam of type 28 per stretch
+// entered through the beam entry (see entraba.h).
+//
+// Cut points: an end of the side (kind 0), a crossing of the waffle's outer
+// contour (1) or of one of its holes (2).  The cut list of a side runs from
+// its highest point to its lowest (larger x first on equal heights); the
+// stretches are its consecutive pairs whose midpoint lies strictly inside
+// the panel.
+#include "entraba.h"
+
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include "anavigas.h"
+#include "apoyo.h"
+#include "bigpilar.h"
+#include "contviga.h"
+#include "entrprol.h"
+#include "panyo.h"
+#include "planta.h"
+#include "poligon.h"
+#include "ptv.h"
+#include "recintos.h"
+#include "trozovig.h"
+#include "veassert.h"
+#include "velkspy.h"
+#include "viga.h"
+#include "vigageo.h"
+
+#define MODULO_FUENTE "entraba (PANYOS)"
+
+static const double TOL = 0.00005;
+
+/* ---------------------------------------------------------------- cut points */
+
+corte_abaco_t *eab_crea_corte(punto_t *p, uint8_t tipo)
+{
+    corte_abaco_t *c = (corte_abaco_t *)mem_malloc(sizeof(corte_abaco_t));
+    c->punto = p;
+    c->tipo = tipo;
+    return c;
+}
+
+void eab_libera_corte(corte_abaco_t *c)
+{
+    if (c == NULL) return;
+    if (c->punto != NULL) p_libera(c->punto);
+    mem_free(c);
+}
+static void libera_corte(void *c) { eab_libera_corte((corte_abaco_t *)c); }
+
+void eab_libera_tramo(tramo_abaco_t *t)
+{
+    if (t == NULL) return;
+    if (t->cortes != NULL) l_destruir_con_datos(libera_corte, t->cortes);
+    mem_free(t);
+}
+
+BOOL eab_punto_anterior(const punto_t *a, const punto_t *b)
+{
+    ASERTO(a && b);
+    if (!(a && b)) return FALSO;
+    if (b->y - a->y >= TOL) return CIERTO;
+    return std::fabs(b->y - a->y) < TOL && b->x > a->x;
+}
+
+// l_ordenar's order: the new cut goes before the first placed one below it.
+static BOOL compara_cortes(void *colocado, void *nuevo)
+{
+    const corte_abaco_t *a = (const corte_abaco_t *)colocado, *b = (const corte_abaco_t *)nuevo;
+    return eab_punto_anterior(a->punto, b->punto);
+}
+BOOL eab_compara_cortes(const corte_abaco_t *a, const corte_abaco_t *b) { return compara_cortes((void *)a, (void *)b); }
+
+// Adds a crossing: a point already in the list only takes the new kind.
+static void anyade_corte(lista_t *cortes, punto_t *p, uint8_t tipo)
+{
+    for (nodo_lista_t *n = l_primero(cortes); n != NULL; n = l_siguiente(n, cortes)) {
+        corte_abaco_t *c = (corte_abaco_t *)l_dato(n);
+        if (p_igual(c->punto, p)) {
+            c->tipo = tipo;
+            p_libera(p);
+            return;
+        }
+    }
+    l_insertar_cola(eab_crea_corte(p, tipo), cortes);
+}
+
+/* ---------------------------------------------------------------- stretches of one side */
+
+int eab_tramos_lado_en_panyo(const punto_t *org, const punto_t *ext, panyo_t *reticular, lista_t *tramos,
+                             int *ncortes, int *corteEnHueco)
+{
+    ASERTO_TEXTO(ncortes && corteEnHueco, "ncortes && corteEnHueco");
+    ASERTO(org && ext);
+    ASERTO_PUNTERO(reticular);
+    ASERTO_PUNTERO(tramos);
+    if (!(ncortes && corteEnHueco && org && ext && reticular && tramos)) return 0;
+
+    lista_t *cortes = l_crear();
+    l_insertar_cola(eab_crea_corte(p_copia(org), 0), cortes);
+    l_insertar_cola(eab_crea_corte(p_copia(ext), 0), cortes);
+    int cruces = 0;
+    lista_t **recs = pa_rec_panyo(reticular);
+    const uint16_t nrecs = pa_num_recs(reticular);
+    for (uint16_t i = 0; recs != NULL && i < nrecs; i++) {
+        if (recs[i] == NULL || l_longitud(recs[i]) < 3) continue;
+        lista_t *c = r_cortes_segmento(org, ext, recs[i]);
+        for (nodo_lista_t *n = l_primero(c); n != NULL; n = l_siguiente(n, c)) {
+            anyade_corte(cortes, (punto_t *)l_dato(n), i == 0 ? 1 : 2);
+            cruces++;
+        }
+        if (c != NULL) l_destruir(c);
+    }
+    if (cruces > 1) m_etapa = 2;
+
+    lista_t *orden = l_ordenar(compara_cortes, cortes);
+    l_destruir(cortes);
+    tramo_abaco_t *tramo = NULL;
+    r_contorno_tolerante(CIERTO);
+    for (nodo_lista_t *n = l_primero(orden); n != NULL; n = l_siguiente(n, orden)) {
+        nodo_lista_t *m = l_siguiente(n, orden);
+        if (m == NULL) break;
+        corte_abaco_t *a = (corte_abaco_t *)l_dato(n), *b = (corte_abaco_t *)l_dato(m);
+        if (p_igual(a->punto, b->punto)) continue;
+        const punto_t medio = {(a->punto->x + b->punto->x) / 2, (a->punto->y + b->punto->y) / 2};
+        bool dentro = recs != NULL && nrecs > 0 && r_punto_dentro(&medio, recs[0]) == 1;
+        for (uint16_t i = 1; dentro && i < nrecs; i++)
+            if (recs[i] != NULL && l_longitud(recs[i]) >= 3 && r_punto_dentro(&medio, recs[i]) != 0) dentro = false;
+        if (!dentro) continue;
+        if (tramo == NULL) {
+            tramo = (tramo_abaco_t *)mem_calloc(1, sizeof(tramo_abaco_t));
+            tramo->org = *org;
+            tramo->ext = *ext;
+            tramo->cortes = l_crear();
+            l_insertar_cola(tramo, tramos);
+        }
+        for (corte_abaco_t *c : {a, b}) {
+            l_insertar_cola(eab_crea_corte(p_copia(c->punto), c->tipo), tramo->cortes);
+            if (c->tipo != 0) (*ncortes)++;
+            if (c->tipo == 2) *corteEnHueco = 1;
+        }
+    }
+    r_contorno_tolerante(FALSO);
+    l_destruir_con_datos(libera_corte, orden);
+    return 0;
+}
+
+/* ---------------------------------------------------------------- supports of a stretch end */
+
+static bool en_lista(const void *dato, const lista_t *l)
+{
+    return l != NULL && l_buscar(l_condicion_igual, (void *)dato, l) != NULL;
+}
+
+// The support of the waffle's contour nearest to p: over the waffle's
+// pieces whose band holds the foot of p, the end support nearest to that
+// foot; a column support whose column holds p is skipped.
+static apoyo_t *apoyo_contorno_cercano(const punto_t *p, panyo_t *reticular, trozo_viga_t **trozo)
+{
+    *trozo = NULL;
+    apoyo_t *mejor = NULL;
+    double dmejor = DBL_MAX;
+    for (uint16_t i = 0; i < pa_num_trozos_viga(reticular); i++) {
+        trozo_viga_t *t = pa_trozos_viga(reticular)[i];
+        viga_t *vi = trv_viga(t);
+        if (vi == NULL) continue;
+        punto_t *pie = p_pie_normal(p, trv_punto_origen(t), trv_punto_extremo(t));
+        if (pie == NULL) continue;
+        const double semi = vi_semiancho_lado(p, vi);
+        if (p_dist2(p, pie) <= semi * semi + TOL) {
+            for (apoyo_t *ap : {trv_origen(t), trv_extremo(t)}) {
+                if (ap_tipo(ap) == APO_PILAR && bp_contiene_punto(p, (bigpilar_t *)ap_elemento(ap))) continue;
+                const double d = p_dist2(pie, ap_punto(ap));
+                if (d < dmejor) {
+                    dmejor = d;
+                    mejor = ap;
+                    *trozo = t;
+                }
+            }
+        }
+        p_libera(pie);
+    }
+    return mejor;
+}
+
+// The crossing nearest to p of segment a-b with the outline of a column of
+// the floor; its column in *pilar.  NULL when none.
+static punto_t *cara_pilar_cercana(const punto_t *p, const punto_t *a, const punto_t *b, planta_uni_t *planta,
+                                   bigpilar_t **pilar)
+{
+    *pilar = NULL;
+    punto_t *mejor = NULL;
+    double dmejor = DBL_MAX;
+    lista_t *pilares = pl_pilares(planta);
+    for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
+        bigpilar_t *bp = (bigpilar_t *)l_dato(n);
+        lista_t *cortes = NULL;
+        if (bp_poligono(bp) != NULL) {
+            cortes = pg_cortes(a, b, 0, bp_poligono(bp));
+        } else if (bp_radio(bp) > 0) {
+            // Circle: the roots of |a + t (b - a) - c| = r on [0, 1].
+            cortes = l_crear();
+            const punto_t *c = bp_centro(bp);
+            const double dx = b->x - a->x, dy = b->y - a->y, fx = a->x - c->x, fy = a->y - c->y;
+            const double A = dx * dx + dy * dy, B = 2 * (fx * dx + fy * dy), C = fx * fx + fy * fy - bp_radio(bp) * bp_radio(bp);
+            const double disc = B * B - 4 * A * C;
+            if (A > 0 && disc >= 0)
+                for (double t : {(-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A)})
+                    if (t >= -TOL && t <= 1 + TOL) l_insertar_cola(p_crea(a->x + t * dx, a->y + t * dy), cortes);
+        }
+        for (nodo_lista_t *m = l_primero(cortes); m != NULL; m = l_siguiente(m, cortes)) {
+            punto_t *q = (punto_t *)l_dato(m);
+            const double d = p_dist2(p, q);
+            if (d < dmejor) {
+                dmejor = d;
+                if (mejor != NULL) p_libera(mejor);
+                mejor = p_copia(q);
+                *pilar = bp;
+            }
+        }
+        if (cortes != NULL) r_libera(cortes);
+    }
+    return mejor;
+}
+
+// The beam entry's search leaves contour beams out: the contour beam whose
+// axis holds p (within 0.00005, or 0.005 for a new one in line with p-hacia).
+static viga_t *viga_abaco_en_punto(const punto_t *p, const punto_t *hacia, const lista_t *vigas_nuevas,
+                                   planta_uni_t *planta)
+{
+    lista_t *vigas = pl_vigas(planta);
+    for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        if (vi_tipo(vi) != BABACO || vi_num_trozos_viga(vi) == 0) continue;
+        double tol = TOL;
+        if (en_lista(vi, vigas_nuevas) && p_contenido_recta(vi_punto_origen(vi), p, hacia) &&
+            p_contenido_recta(vi_punto_extremo(vi), p, hacia))
+            tol = 0.005;
+        punto_t *pie = p_pie_normal_segmento(p, vi_punto_origen(vi), vi_punto_extremo(vi));
+        const bool cerca = pie != NULL && p_dist2(p, pie) <= tol * tol;
+        const bool extremo = p_dist2(p, vi_punto_origen(vi)) <= tol * tol || p_dist2(p, vi_punto_extremo(vi)) <= tol * tol;
+        if (pie != NULL) p_libera(pie);
+        if (cerca || extremo) return vi;
+    }
+    return NULL;
+}
+
+namespace {
+
+// One end of a stretch while it is being settled.
+struct extremo_t {
+    apoyo_t *ap = NULL;          // the support the beam starts or ends on
+    apoyo_t *base = NULL;        // the support on the beam (kinds 2, 4), or ap
+    viga_t *viga = NULL;         // the beam it lies on (kinds 2, 4)
+    bool nuevo = false;          // base was made here
+    bool dividida = false;       // base divided its beam
+    int8_t tipo_antes = 0;       // a reused base's stored kind
+    bool en_lado = false;        // put on the side of a contour beam of the waffle
+};
+
+}   // namespace
+
+// Resolves the end at cut c (looking towards hacia), prev and next being
+// the points before and after the stretch along the side.
+static extremo_t resuelve_extremo(const corte_abaco_t *c, const punto_t *hacia, const punto_t *prev,
+                                  const punto_t *sig, panyo_t *reticular, lista_t *vigas_nuevas,
+                                  planta_uni_t *planta)
+{
+    extremo_t e;
+    const int16_t g = (int16_t)pl_nGrupo_planta(planta);
+    punto_t *p1 = p_copia(c->punto);
+    int8_t tipo = APO_NADA;
+    void *elem = ep_busca_elemento(p1, hacia, &tipo, planta, FALSO, 0, 0, NULL, NULL, c->tipo == 0 ? 5 : 4, g, g);
+    if (elem == NULL) tipo = APO_NADA;
+    if (tipo == APO_NADA) {
+        viga_t *vi = viga_abaco_en_punto(p1, hacia, vigas_nuevas, planta);
+        if (vi != NULL) {
+            elem = vi;
+            tipo = APO_VIGA;
+        }
+    }
+    if (tipo == APO_NADA && c->tipo != 0) {
+        ASERTO_PUNTERO(reticular);
+        trozo_viga_t *trozo = NULL;
+        apoyo_t *cerca = reticular != NULL ? apoyo_contorno_cercano(p1, reticular, &trozo) : NULL;
+        if (cerca == NULL || ap_tipo(cerca) == APO_PILAR ||
+            !cv_encuentro_no_alineado(ap_punto(cerca), cerca, FALSO, pl_vigas(planta))) {
+            bigpilar_t *bp = NULL;
+            punto_t *q = cara_pilar_cercana(p1, prev, sig, planta, &bp);
+            const bool otro_pilar = cerca != NULL && ap_tipo(cerca) == APO_PILAR && q != NULL &&
+                                    ap_elemento(cerca) != bp &&
+                                    p_dist2(c->punto, ap_punto(cerca)) < p_dist2(c->punto, q);
+            if (q != NULL && !otro_pilar) {
+                p_asigna_punto(p1, q);
+                elem = bp;
+                tipo = APO_PILAR;
+            }
+            if (q != NULL) p_libera(q);
+        }
+        if (tipo == APO_NADA && cerca != NULL && trozo != NULL) {
+            viga_t *vi = trv_viga(trozo);
+            punto_t *pie = p_pie_normal_segmento(c->punto, vi_punto_origen(vi), vi_punto_extremo(vi));
+            if (pie != NULL) {
+                p_asigna_punto(p1, pie);
+                p_libera(pie);
+            } else {
+                p_asigna_punto(p1, ap_punto(cerca));
+            }
+            elem = vi;
+            tipo = APO_VIGA_D1;
+            e.en_lado = true;
+        }
+    }
+
+    if (tipo == APO_VIGA || tipo == APO_VIGA_D1) {
+        viga_t *vi = (viga_t *)elem;
+        e.viga = vi;
+        double tol = TOL;
+        if (en_lista(vi, vigas_nuevas) && p_contenido_recta(vi_punto_origen(vi), p1, hacia) &&
+            p_contenido_recta(vi_punto_extremo(vi), p1, hacia))
+            tol = 0.005;
+        punto_t *q = p_copia(p1);
+        apoyo_t *usado = ep_apoyo_existente(q, vi, tol, FALSO, CIERTO);   // frees q when it answers
+        if (usado == NULL) p_libera(q);
+        if (usado != NULL) {
+            p_asigna_punto(p1, ap_punto(usado));
+            e.base = usado;
+            e.tipo_antes = ap_super_tipo(usado);
+        } else {
+            e.base = ap_crea(APO_VIGA, p_copia(p1), NULL);
+            e.nuevo = true;
+        }
+        if (tipo == APO_VIGA_D1 || ap_super_tipo(e.base) == APO_VIGA_D2) {
+            if (ap_super_tipo(e.base) == APO_VIGA_D2) e.base = ap_apoyo(e.base);
+            if (ap_tipo(e.base) != APO_PILAR && ap_super_tipo(e.base) != APO_VIGA_D1) {
+                if (!e.nuevo) e.tipo_antes = ap_super_tipo(e.base);
+                ap_asigna_tipo(APO_VIGA_D1, e.base);
+            }
+            e.ap = ap_crea(APO_VIGA_D2, p_copia(c->punto), e.base);
+        } else {
+            e.ap = e.base;
+        }
+        p_libera(p1);
+    } else {
+        e.ap = e.base = ap_crea(tipo == APO_PILAR ? APO_PILAR : APO_NADA, p1, tipo == APO_PILAR ? elem : NULL);
+        e.nuevo = true;
+    }
+    return e;
+}
+
+// A new support on a beam divides it; a reused one becomes a beam support.
+static void asienta(extremo_t &e, planta_uni_t *planta)
+{
+    if (e.viga == NULL) return;
+    if (e.nuevo) {
+        e.dividida = av_divide_viga(e.base, e.viga, planta) != FALSO;
+    } else if (ap_super_tipo(e.base) != APO_VIGA_D1 && ap_tipo(e.base) != APO_PILAR) {
+        ap_asigna_tipo(APO_VIGA, e.base);
+    }
+}
+
+// Undoes an end whose beam could not be entered.
+static void deshace(extremo_t &e, planta_uni_t *planta)
+{
+    if (e.ap != e.base && e.ap != NULL) ap_libera(e.ap);
+    if (e.viga == NULL) {
+        if (e.nuevo && e.base != NULL && ap_num_trozos(e.base) == 0) ap_libera(e.base);
+        return;
+    }
+    if (e.nuevo) {
+        if (e.dividida) av_une_viga_dividida(e.base, e.viga, planta);
+        if (ap_num_trozos(e.base) == 0) ap_libera(e.base);
+    } else if (e.tipo_antes != 0 && e.tipo_antes != APO_VIGA_D2 && ap_super_tipo(e.base) != e.tipo_antes) {
+        ap_asigna_tipo(e.tipo_antes, e.base);
+    }
+}
+
+/* ---------------------------------------------------------------- contour beams */
+
+int eab_entra_vigas_contorno(lista_t *tramos, lista_t *vigas_nuevas, panyo_t *reticular, lista_t *apoyos,
+                             planta_uni_t *planta)
+{
+    ASERTO_PUNTERO(planta);
+    ASERTO_PUNTERO(tramos);
+    ASERTO_PUNTERO(vigas_nuevas);
+    if (planta == NULL || tramos == NULL || vigas_nuevas == NULL) return 0;
+    const uint16_t g = pl_nGrupo_planta(planta);
+    int resultado = 0;
+    while (!l_vacia(tramos)) {
+        tramo_abaco_t *tramo = (tramo_abaco_t *)l_extraer(l_primero(tramos), tramos);
+        lista_t *cortes = tramo->cortes;
+        // The walk starts from the side end that sorts first.
+        const punto_t *prev = &tramo->org, *otro = &tramo->ext;
+        if (l_longitud(cortes) >= 2) {
+            const corte_abaco_t *a = (const corte_abaco_t *)l_cabeza(cortes);
+            const corte_abaco_t *b = (const corte_abaco_t *)l_dato(l_siguiente(l_primero(cortes), cortes));
+            if (eab_punto_anterior(&tramo->org, &tramo->ext) != eab_compara_cortes(a, b)) {
+                prev = &tramo->ext;
+                otro = &tramo->org;
+            }
+        }
+        punto_t anterior = *prev;
+        while (!l_vacia(cortes)) {
+            corte_abaco_t *c1 = (corte_abaco_t *)l_extraer(l_primero(cortes), cortes);
+            corte_abaco_t *c2 = l_vacia(cortes) ? NULL : (corte_abaco_t *)l_extraer(l_primero(cortes), cortes);
+            ASERTO_TEXTO(c1 && c2, "c1 && c2");
+            if (c2 == NULL) {
+                eab_libera_corte(c1);
+                break;
+            }
+            const corte_abaco_t *csig = (const corte_abaco_t *)l_cabeza(cortes);
+            const punto_t *sig = csig != NULL ? csig->punto : otro;
+            if (p_igual(c1->punto, c2->punto)) {
+                eab_libera_corte(c1);
+                eab_libera_corte(c2);
+                continue;
+            }
+            extremo_t ini = resuelve_extremo(c1, c2->punto, &anterior, sig, reticular, vigas_nuevas, planta);
+            extremo_t fin = resuelve_extremo(c2, ap_punto(ini.ap), &anterior, sig, reticular, vigas_nuevas, planta);
+            asienta(ini, planta);
+            asienta(fin, planta);
+            if (apoyos != NULL) {
+                for (extremo_t *e : {&ini, &fin}) {
+                    const bool en_existente = e->viga != NULL && !en_lista(e->viga, vigas_nuevas);
+                    if ((en_existente || ap_tipo(e->ap) == APO_PILAR) && !en_lista(e->ap, apoyos))
+                        l_insertar_cola(e->ap, apoyos);
+                }
+            }
+            lista_t *hechas = av_crea_vigas_entre_apoyos(ini.ap, fin.ap, 0, 0, g, g, planta, NULL, NULL, FALSO);
+            if (hechas == NULL || l_vacia(hechas)) {
+                if (apoyos != NULL)
+                    for (extremo_t *e : {&ini, &fin}) {
+                        nodo_lista_t *n = l_buscar(l_condicion_igual, e->ap, apoyos);
+                        if (n != NULL) l_extraer(n, apoyos);
+                    }
+                deshace(fin, planta);
+                deshace(ini, planta);
+            } else {
+                const bool en_lado = ini.en_lado;
+                if (en_lado) resultado = 1;
+                for (nodo_lista_t *n = l_primero(hechas); n != NULL; n = l_siguiente(n, hechas)) {
+                    viga_t *vi = (viga_t *)l_dato(n);
+                    l_insertar_cola(vi, pl_vigas(planta));
+                    if (en_lado) l_insertar_cabeza(vi, vigas_nuevas);
+                    else l_insertar_cola(vi, vigas_nuevas);
+                }
+                if (fin.en_lado) resultado = 1;
+            }
+            if (hechas != NULL) l_destruir(hechas);
+            anterior = *c2->punto;
+            eab_libera_corte(c1);
+            eab_libera_corte(c2);
+        }
+        eab_libera_tramo(tramo);
+    }
+    return resultado;
+}

@@ -1,0 +1,253 @@
+// Tests of the automatic drop panels around columns.
+#include "entraba.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "prueba_abacos_planta.h"
+#include "plat_entrada.h"
+#include "recintos.h"
+#include "velknomb.h"
+
+class AbacoAutomatico : public PruebaAbacos {
+protected:
+    void TearDown() override
+    {
+        eab_libera_punto_guardado();
+        PruebaAbacos::TearDown();
+    }
+    // The extents of the 0.40 column at (0, 0) among the floor's columns,
+    // for a waffle at angle 0 and 0.30 deep.
+    void vuelos(bigpilar_t *bp, double E[4], double angulo = 0.0)
+    {
+        eab_vuelos_abaco(bp, NULL, pl_->pilares, pl_->vigas, angulo, std::sin(angulo), std::cos(angulo), 0.30, E, pl_);
+    }
+};
+
+// A sixth of the clear distance, between 2.5 h and 5 h; 2.5 h without a
+// neighbour; only neighbours within 20 degrees of a direction count, by
+// their projected distance.
+TEST_F(AbacoAutomatico, VuelosPorVecinos)
+{
+    const double f = (double)(1.0f / 6.0f);
+    struct caso_t {
+        const char *que;
+        std::vector<std::pair<double, double>> vecinos;
+        double e[4];
+    };
+    const double a10 = 10 * M_PI / 180, a30 = 30 * M_PI / 180;
+    const caso_t casos[] = {
+        {"four at 6 m", {{6, 0}, {0, 6}, {-6, 0}, {0, -6}}, {5.8 * f, 5.8 * f, 5.8 * f, 5.8 * f}},
+        {"none", {}, {0.75, 0.75, 0.75, 0.75}},
+        {"10 degrees off counts",
+         {{6 * std::cos(a10), 6 * std::sin(a10)}},
+         {(6 * std::cos(a10) - 0.2) * f, 0.75, 0.75, 0.75}},
+        {"30 degrees off is ignored", {{6 * std::cos(a30), 6 * std::sin(a30)}}, {0.75, 0.75, 0.75, 0.75}},
+        {"2 m away: at least 2.5 h", {{2, 0}, {0, 2}}, {0.75, 0.75, 0.75, 0.75}},
+        {"20 m away: at most 5 h", {{20, 0}}, {1.5, 0.75, 0.75, 0.75}},
+    };
+    for (const caso_t &c : casos) {
+        planta();
+        bigpilar_t *bp = pilar_cuadrado(0, 0);
+        for (auto [x, y] : c.vecinos) pilar_cuadrado(x, y);
+        double E[4];
+        vuelos(bp, E);
+        for (int k = 0; k < 4; k++) EXPECT_NEAR(E[k], c.e[k], 1e-9) << c.que << " direction " << k;
+        eab_libera_punto_guardado();
+    }
+}
+
+// The rectangle reaches the extents beyond each face, in the waffle axes.
+TEST_F(AbacoAutomatico, EsquinasAlrededorDelPilar)
+{
+    bigpilar_t *bp = pilar_cuadrado(0, 0);
+    pilar_cuadrado(6, 0);
+    punto_t org, ext;
+    eab_esquinas_abaco(bp, NULL, pl_->pilares, pl_->vigas, 0, 0, 1, 0.30, &org, &ext, pl_);
+    EXPECT_NEAR(org.x, -0.2 - 0.75, 1e-9);
+    EXPECT_NEAR(org.y, -0.2 - 0.75, 1e-9);
+    EXPECT_NEAR(ext.x, 0.2 + 5.8 * (double)(1.0f / 6.0f), 1e-9);
+    EXPECT_NEAR(ext.y, 0.2 + 0.75, 1e-9);
+    // The reference point of the quadrants is the centre of the columns.
+    ASSERT_NE(m_punto_referencia_abacos, nullptr);
+    EXPECT_NEAR(m_punto_referencia_abacos->x, 3.0, 1e-12);
+    EXPECT_NEAR(m_punto_referencia_abacos->y, 0.0, 1e-12);
+}
+
+// One column inside a waffle: its drop panel is fitted outward to the
+// ribs, recorded with the column, and the floor stays consistent.
+TEST_F(AbacoAutomatico, UnPilarInterior)
+{
+    reticular(0, 0, 12, 12);
+    bigpilar_t *bp = pilar_cuadrado(6, 6);
+    eab_abaco_pilar(bp, NULL, NULL, pl_);
+    ASSERT_EQ(num_panyos(PANYO_ABACO), 1);
+    EXPECT_EQ(num_vigas(BABACO), 4);
+    panyo_t *ab = primero(PANYO_ABACO);
+    punto_t min, max;
+    pa_caja(ab, &min, &max);
+    // 6 - 0.2 - 0.75 = 5.05 goes out to the -u face of the rib at 4.8; 6.95
+    // to the +u face of the rib at 7.2.
+    EXPECT_NEAR(min.x, 4.74, 0.001);
+    EXPECT_NEAR(min.y, 4.74, 0.001);
+    EXPECT_NEAR(max.x, 7.26, 0.001);
+    EXPECT_NEAR(max.y, 7.26, 0.001);
+    ASSERT_EQ(num_registros(), 1);
+    EXPECT_EQ(ab_abaco(1, pl_)->abIndPil, 5);   // the fifth column of the floor
+    EXPECT_EQ(m_regenerando_abacos, 0);
+    CONSISTENTE(pl_);
+}
+
+// The all-columns command on a waffle with two inner columns and four at
+// its corners: every column gets its drop panel, the waffle its ribs again.
+TEST_F(AbacoAutomatico, TodosLosPilares)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    pilar_cuadrado(4, 6);
+    pilar_cuadrado(8, 6);
+    eab_abacos_planta(pl_);
+    EXPECT_EQ(s_ids_abacos_nuevos, nullptr);
+    EXPECT_EQ(num_registros(), 6);
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 6);
+    ASSERT_EQ(num_panyos(PANYO_RETICULAR), 1);
+    EXPECT_FALSE(l_vacia(pa_viguetas(primero(PANYO_RETICULAR))));
+    (void)re;
+    CONSISTENTE(pl_);
+}
+
+// After the waffle's rib origin moved, the drop panel is made again on the
+// new ribs with its identifier, slab identifier, state and depth.
+TEST_F(AbacoAutomatico, RegeneracionTrasMoverLaReticula)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    bigpilar_t *bp = pilar_cuadrado(6, 6);
+    eab_abaco_pilar(bp, NULL, NULL, pl_);
+    panyo_t *ab = primero(PANYO_ABACO);
+    ASSERT_NE(ab, nullptr);
+    pa_asigna_lo_id_losa(7, ab);
+    pa_lo_marca_calcular_armar(ab);
+    ab->alto = 15;
+    arm_base_t *arm = pabi_arm_base(ab);
+    arm->fi[0] = 3;
+    arm->cada[0] = 20;
+    pa_punto(re)->x = pa_punto(re)->y = 0.3;
+    eab_regenera_abacos(ab, 0, re, 0, 1, NULL, NULL, 0, pl_);
+    ASSERT_EQ(num_panyos(PANYO_ABACO), 1);
+    EXPECT_EQ(num_vigas(BABACO), 4);
+    ab = primero(PANYO_ABACO);
+    punto_t min, max;
+    pa_caja(ab, &min, &max);
+    EXPECT_NEAR(min.x, 5.04, 0.001);
+    EXPECT_NEAR(max.x, 7.56, 0.001);
+    EXPECT_NEAR(min.y, 5.04, 0.001);
+    EXPECT_NEAR(max.y, 7.56, 0.001);
+    ASSERT_EQ(num_registros(), 1);
+    uint16_t n = 0;
+    panyo_t **p = ab_panyos(1, &n, pl_);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(p[0], ab);
+    EXPECT_EQ(pa_lo_id_losa(ab), 7);
+    int calcular = 0, armar = 0;
+    pa_lo_estado(&calcular, &armar, ab);
+    EXPECT_EQ(calcular, 1);
+    EXPECT_EQ(armar, 1);
+    EXPECT_EQ(pa_alto_abaco(ab), 15);
+    EXPECT_EQ(pabi_arm_base(ab)->fi[0], 3);
+    EXPECT_EQ(pabi_arm_base(ab)->cada[0], 20);
+    EXPECT_EQ(m_regenerando_abacos, 0);
+    CONSISTENTE(pl_);
+}
+
+// Saved slab identifiers: more panels than before take the last one, fewer
+// get 0; the units digit gives state 11, the tens digit alone 10.
+TEST_F(AbacoAutomatico, IdentificadoresDeLosaRestaurados)
+{
+    struct caso_t {
+        std::vector<uint16_t> antes;
+        int decenas, unidades;
+        int ahora;
+        std::vector<uint16_t> esperado;
+        int estado;
+    };
+    const caso_t casos[] = {
+        {{4, 9}, 1, 0, 3, {4, 9, 9}, 10},
+        {{4, 9}, 0, 1, 1, {0}, 11},
+        {{5}, 0, 0, 1, {5}, 0},
+    };
+    for (const caso_t &c : casos) {
+        planta();
+        std::vector<panyo_t *> ps;
+        for (int i = 0; i < c.ahora; i++) {
+            panyo_t *pa = panyo_suelto(PANYO_ABACO, {0, 0}, 0);
+            pa_lo_marca_calcular_armar(pa);
+            ps.push_back(pa);
+        }
+        lista_t *l = l_crear();
+        for (panyo_t *pa : ps) l_insertar_cola(pa, l);
+        lista_t *esq = l_crear();
+        l_insertar_cola(p_crea(0, 0), esq);
+        l_insertar_cola(p_crea(1, 1), esq);
+        const int id = ab_crea(0, 0.5, 0.5, l, esq, 0, 1, pl_);
+        r_libera(esq);
+        l_destruir(l);
+        array_t *ids = arr_CrearPunteros();
+        arr_AnyadirPuntero(ids, (void *)(intptr_t)id);
+        array_t *g = arr_CrearPunteros();
+        array_t *a = arr_Crear(0, elem_U_SHORT, 0);
+        for (uint16_t v : c.antes) arr_AnyadirUShort(a, v);
+        arr_AnyadirUShort(a, (uint16_t)c.decenas);
+        arr_AnyadirUShort(a, (uint16_t)c.unidades);
+        arr_AnyadirPuntero(g, a);
+        eab_restaura_ids_losa(ids, g, 0, pl_);
+        arr_DestruirSiExiste(ids);
+        for (size_t i = 0; i < ps.size(); i++) {
+            EXPECT_EQ(pa_lo_id_losa(ps[i]), c.esperado[i]) << i;
+            int calcular = 0, armar = 0;
+            pa_lo_estado(&calcular, &armar, ps[i]);
+            EXPECT_EQ(calcular * 10 + armar, c.estado) << i;
+        }
+    }
+}
+
+// The End key stops the all-columns command after the current column: what
+// was made stays, the waffle gets its ribs, the row of new records goes.
+TEST_F(AbacoAutomatico, TeclaFinDetieneTodosLosPilares)
+{
+    reticular(0, 0, 12, 12);
+    pilar_cuadrado(4, 6);
+    plat_entrada_registra_tecla(PLAT_VK_END, CIERTO);
+    eab_abacos_planta(pl_);
+    plat_entrada_registra_tecla(PLAT_VK_END, FALSO);
+    EXPECT_EQ(s_ids_abacos_nuevos, nullptr);
+    EXPECT_EQ(num_registros(), 1);
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 1);
+    ASSERT_EQ(num_panyos(PANYO_RETICULAR), 1);
+    EXPECT_FALSE(l_vacia(pa_viguetas(primero(PANYO_RETICULAR))));
+    CONSISTENTE(pl_);
+}
+
+// A second record of the same column with the same corners does not make a
+// second drop panel in the waffle that already has one; other corners do.
+TEST_F(AbacoAutomatico, RegistroRepetidoDelMismoPilar)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    bigpilar_t *bp = pilar_cuadrado(6, 6);
+    eab_abaco_pilar(bp, NULL, NULL, pl_);
+    ASSERT_EQ(num_registros(), 1);
+    const int16_t pos = ab_abaco(1, pl_)->abIndPil;
+    lista_t *mismas = ab_esquinas(1, 0, 1, pl_);
+    const int repetido = ab_crea(pos, 6, 6, NULL, mismas, 0, 1, pl_);
+    r_libera(mismas);
+    lista_t *otras = l_crear();
+    l_insertar_cola(p_crea(5, 5), otras);
+    l_insertar_cola(p_crea(8, 8), otras);
+    const int distinto = ab_crea(pos, 6, 6, NULL, otras, 0, 1, pl_);
+    r_libera(otras);
+    panyo_t *W = primero(PANYO_RETICULAR);
+    EXPECT_EQ(eab_abaco_repetido(pos, W, repetido, pl_), 1);
+    EXPECT_EQ(eab_abaco_repetido(pos, W, distinto, pl_), 0);
+    EXPECT_EQ(eab_abaco_repetido(0, W, repetido, pl_), 0);
+    (void)re;
+}

@@ -1,0 +1,235 @@
+// Tests of the creation of drop panels in waffle panels.
+#include "entraba.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "borraba.h"
+#include "ptv.h"
+#include "prueba_abacos_planta.h"
+#include "pvt.h"
+#include "recintos.h"
+#include "velknomb.h"
+
+class CreaAbaco : public PruebaAbacos {};
+
+// A rectangle inside a waffle, touching no beam: four contour beams, one
+// drop panel, the waffle keeps the rest with a hole.
+TEST_F(CreaAbaco, RectanguloInteriorDaCuatroVigasYUnHueco)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    bigpilar_t *bp = pilar_cuadrado(6, 6);
+    punto_t *r[4];
+    rectangulo(r, 5.0, 5.0, 7.0, 7.0);
+    int16_t entero = -1;
+    panyo_t *resto = eab_genera_abaco(r, re, NULL, bp, bp_centro(bp), 0, 0, 1, &arm_, 0, NULL, pl_, &entero);
+    libera(r);
+    EXPECT_EQ(mensajes(), "");
+    EXPECT_EQ(entero, 0);
+    EXPECT_EQ(num_vigas(BABACO), 4);
+    ASSERT_EQ(num_panyos(PANYO_ABACO), 1);
+    EXPECT_EQ(num_panyos(PANYO_RETICULAR), 1);
+    panyo_t *ab = primero(PANYO_ABACO);
+    ASSERT_NE(resto, nullptr);
+    EXPECT_TRUE(pa_reticular(resto));
+    EXPECT_EQ(pa_reticular_del_abaco(ab), resto);
+    EXPECT_EQ(pa_num_recs(resto), 2);
+    EXPECT_NEAR(std::fabs(r_area(pa_contorno_exterior(ab), NULL)), 4.0, 0.01);   // faces of lines without width
+    EXPECT_EQ(num_registros(), 1);
+    uint16_t n = 0;
+    panyo_t **p = ab_panyos(1, &n, pl_);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(p[0], ab);
+    EXPECT_EQ(confgce_datos_viga_actual()->tipoViga, VPLANA);
+    EXPECT_EQ(m_reticular_en_abaco, nullptr);
+    EXPECT_EQ(m_etapa, 2);
+    CONSISTENTE(pl_);
+}
+
+// The beam type of the configuration is 28 only during a creation: 28
+// before gives 6 after, any other type comes back.
+TEST_F(CreaAbaco, TipoDeVigaActualRestaurado)
+{
+    for (tipoViga_t antes : {BABACO, VPLANA}) {
+        planta();
+        panyo_t *re = reticular(0, 0, 12, 12);
+        bigpilar_t *bp = pilar_cuadrado(6, 6);
+        confgce_datos_viga_actual()->tipoViga = antes;
+        punto_t *r[4];
+        rectangulo(r, 5.0, 5.0, 7.0, 7.0);
+        eab_genera_abaco(r, re, NULL, bp, bp_centro(bp), 0, 0, 1, &arm_, 0, NULL, pl_, NULL);
+        libera(r);
+        EXPECT_EQ(num_vigas(BABACO), 4) << antes;
+        EXPECT_EQ(confgce_datos_viga_actual()->tipoViga, antes == BABACO ? VTIPO_6 : VPLANA);
+        CONSISTENTE(pl_);
+    }
+}
+
+// A rectangle that cuts nothing and holds a waffle with no other waffle
+// connected to it makes nothing.
+TEST_F(CreaAbaco, PanyoEnteroSinVecinoNoHaceNada)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    punto_t *r[4];
+    rectangulo(r, -1, -1, 13, 13);
+    const punto_t c = {6, 6};
+    int16_t entero = -1;
+    EXPECT_EQ(eab_genera_abaco(r, re, NULL, NULL, &c, 0, 0, 1, &arm_, 0, NULL, pl_, &entero), nullptr);
+    libera(r);
+    EXPECT_EQ(entero, 0);
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 0);
+    EXPECT_EQ(num_vigas(BABACO), 0);
+    EXPECT_EQ(num_registros(), 0);
+    EXPECT_EQ(confgce_datos_viga_actual()->tipoViga, VPLANA);
+    CONSISTENTE(pl_);
+}
+
+// Corners the record could not keep, and a depth beyond its field, are
+// refused before any beam is made.
+TEST_F(CreaAbaco, RectanguloODescuelgueFueraDeRangoSeRechazan)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    struct caso_t {
+        double x0, x1;
+        int32_t desc;
+    };
+    for (const caso_t &c : {caso_t{5.0, 7.0, 70000}, caso_t{5.0, 7.0, -1}, caso_t{-30.0, 40.0, 0}}) {
+        punto_t *r[4];
+        rectangulo(r, c.x0, 5.0, c.x1, 7.0);
+        const punto_t centro = {6, 6};
+        panyo_t *res = nullptr;
+        unsetenv("VELKTEST");
+        const auto cajas = prueba_informes(
+            [&] { res = eab_genera_abaco(r, re, NULL, NULL, &centro, 0, 0, 1, &arm_, c.desc, NULL, pl_, NULL); });
+        setenv("VELKTEST", "1", 1);
+        libera(r);
+        EXPECT_EQ(cajas.size(), 1u) << c.x0 << " " << c.desc;
+        EXPECT_EQ(res, re);
+        EXPECT_EQ(num_vigas(BABACO), 0);
+        EXPECT_EQ(num_panyos(PANYO_ABACO), 0);
+        EXPECT_EQ(num_registros(), 0);
+    }
+    CONSISTENTE(pl_);
+}
+
+class BorraAbaco : public PruebaAbacos {
+protected:
+    // A waffle with one drop panel around the column at (6, 6).
+    panyo_t *con_abaco(double x0 = 5.0, double x1 = 7.0)
+    {
+        panyo_t *re = reticular(0, 0, 12, 12);
+        EXPECT_TRUE(obtiene(re));
+        area_ = std::fabs(r_area(pa_contorno_exterior(re), NULL));
+        bigpilar_t *bp = pilar_cuadrado(6, 6);
+        punto_t *r[4];
+        rectangulo(r, x0, 5.0, x1, 7.0);
+        eab_genera_abaco(r, re, NULL, bp, bp_centro(bp), 0, 0, 1, &arm_, 0, NULL, pl_, NULL);
+        libera(r);
+        EXPECT_EQ(num_panyos(PANYO_ABACO), 1);
+        return primero(PANYO_ABACO);
+    }
+    double area_ = 0;
+};
+
+// Deleting the drop panel gives its area back: the contour beams go, the
+// waffle loses its hole and gets its ribs again; the record goes.
+TEST_F(BorraAbaco, DevuelveElAreaAlReticular)
+{
+    panyo_t *ab = con_abaco();
+    bab_borra_abaco_y_asociados(ab, CIERTO, NULL, pl_);
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 0);
+    ASSERT_EQ(num_panyos(PANYO_RETICULAR), 1);
+    panyo_t *re = primero(PANYO_RETICULAR);
+    EXPECT_EQ(num_vigas(BABACO), 0);
+    EXPECT_EQ(l_longitud(pl_->vigas), 4);
+    EXPECT_EQ(pa_num_recs(re), 1);
+    EXPECT_NEAR(std::fabs(r_area(pa_contorno_exterior(re), NULL)), area_, 1e-6);
+    EXPECT_FALSE(l_vacia(pa_viguetas(re)));
+    EXPECT_EQ(num_registros(), 0);
+    CONSISTENTE(pl_);
+}
+
+// The reader's callback with identifiers that name no record or repeat
+// one: each record goes once, the rest is reported once.
+TEST_F(BorraAbaco, IdentificadoresSinRegistroORepetidos)
+{
+    con_abaco();
+    array_t *ids = arr_CrearPunteros();
+    for (intptr_t id : {1, 1, 7, 0, -3}) arr_AnyadirPuntero(ids, (void *)id);
+    unsetenv("VELKTEST");
+    const auto cajas = prueba_informes([&] { bab_borra_abacos_ids(ids, pl_); });
+    setenv("VELKTEST", "1", 1);
+    arr_DestruirSiExiste(ids);
+    EXPECT_EQ(cajas.size(), 1u);
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 0);
+    EXPECT_EQ(num_vigas(BABACO), 0);
+    EXPECT_EQ(num_registros(), 0);
+    EXPECT_EQ(pa_num_recs(primero(PANYO_RETICULAR)), 1);
+    CONSISTENTE(pl_);
+}
+
+// The drop panels of a waffle: all of them, and 0 with ribs cleared when
+// there are none.
+TEST_F(BorraAbaco, AbacosDeUnReticular)
+{
+    panyo_t *ab = con_abaco();
+    panyo_t *re = pa_reticular_del_abaco(ab);
+    EXPECT_EQ(bab_borra_abacos_de_reticular(re, FALSO, pl_), 1);
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 0);
+    EXPECT_EQ(num_registros(), 0);
+    EXPECT_FALSE(l_vacia(pa_viguetas(re)));
+    EXPECT_EQ(bab_borra_abacos_de_reticular(re, CIERTO, pl_), 0);
+    EXPECT_TRUE(l_vacia(pa_viguetas(re)));
+    CONSISTENTE(pl_);
+}
+
+// Deleting a panel that is not a drop panel does nothing.
+TEST_F(BorraAbaco, OtroPanyoNoSeToca)
+{
+    con_abaco();
+    panyo_t *re = primero(PANYO_RETICULAR);
+    bab_borra_abaco(re, CIERTO, NULL, pl_);
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 1);
+    EXPECT_EQ(num_vigas(BABACO), 4);
+    CONSISTENTE(pl_);
+}
+
+// The stretches of one side of the rectangle inside the waffle's contours.
+TEST_F(CreaAbaco, TramosDeUnLado)
+{
+    struct caso_t {
+        const char *que;
+        punto_t org, ext;
+        size_t cortes;      // cut points kept (two a stretch)
+        int ncortes, hueco, etapa;   // etapa -1: not looked at
+    };
+    // A U-shaped waffle 0..10 x 0..10 open at the top between x 4 and 6,
+    // with a hole 7..8 x 2..3.
+    panyo_t *re = panyo_suelto(PANYO_RETICULAR, {0, 0}, 0.0);
+    contornos(re, {recinto({{0, 0}, {0, 10}, {4, 10}, {4, 5}, {6, 5}, {6, 10}, {10, 10}, {10, 0}}),
+                   recinto({{7, 2}, {8, 2}, {8, 3}, {7, 3}}, true)});
+    const caso_t casos[] = {
+        {"inside", {1, 1}, {3, 1}, 2, 0, 0, 0},
+        {"out of the U and back", {2, 7}, {8, 7}, 4, 2, 0, 2},
+        {"across the hole", {6, 2.5}, {9, 2.5}, 4, 2, 1, 2},
+        {"along the contour", {0, 1}, {0, 4}, 0, 0, 0, -1},
+        {"from outside in", {-2, 1}, {3, 1}, 2, 1, 0, 0},
+    };
+    for (const caso_t &c : casos) {
+        m_etapa = 0;
+        lista_t *tramos = l_crear();
+        int ncortes = 0, hueco = 0;
+        EXPECT_EQ(eab_tramos_lado_en_panyo(&c.org, &c.ext, re, tramos, &ncortes, &hueco), 0);
+        EXPECT_EQ(l_longitud(tramos), c.cortes > 0 ? 1 : 0) << c.que;
+        size_t cortes = 0;
+        if (!l_vacia(tramos)) cortes = (size_t)l_longitud(((tramo_abaco_t *)l_cabeza(tramos))->cortes);
+        EXPECT_EQ(cortes, c.cortes) << c.que;
+        EXPECT_EQ(ncortes, c.ncortes) << c.que;
+        EXPECT_EQ(hueco, c.hueco) << c.que;
+        if (c.etapa >= 0) {
+            EXPECT_EQ(m_etapa, c.etapa) << c.que;
+        }
+        while (!l_vacia(tramos)) eab_libera_tramo((tramo_abaco_t *)l_extraer(l_primero(tramos), tramos));
+        l_destruir(tramos);
+    }
+}

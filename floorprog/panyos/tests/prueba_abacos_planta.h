@@ -1,0 +1,165 @@
+// prueba_abacos_planta.h - waffle floors for the tests of the drop-panel
+// entry and deletion: a square waffle bounded by four beams between corner
+// columns, inner columns without beams, the current beam data of the
+// floor program, the panels' contours made from their pieces, and the
+// headless screen the operations draw on.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "abacos.h"
+#include "bidir.h"
+#include "bigpilar.h"
+#include "cadena.h"
+#include "confgce.h"
+#include "encuentr.h"
+#include "vigageo.h"
+#include "poligon.h"
+#include "progvar.h"
+#include "ptv.h"
+#include "prueba_floorprog.h"
+#include "prueba_pantalla_planta.h"
+#include "prueba_panyos_planta.h"
+#include "trozovig.h"
+#include "viga.h"
+
+class PruebaAbacos : public PruebaPanyos {
+protected:
+    void SetUp() override
+    {
+        PruebaPanyos::SetUp();
+        pantalla_planta_abre(&pantalla_);
+        confgce_crea(1);
+        prueba_fp_contornos_reales = CIERTO;
+        armbasbi_inicia(&arm_);
+        progEje_ = progEje;
+        progEje = PUNIDIR;
+        setenv("VELKTEST", "1", 1);   // one-button boxes go to the test-run log
+    }
+    void TearDown() override
+    {
+        prueba_fp_contornos_reales = FALSO;
+        progEje = progEje_;
+        m_etapa = 1;
+        unsetenv("VELKTEST");
+        confgce_libera();
+        pantalla_planta_cierra(&pantalla_);
+        PruebaPanyos::TearDown();
+    }
+    // A square column of side a centred at (x, y).
+    bigpilar_t *pilar_cuadrado(double x, double y, double a = 0.40)
+    {
+        bigpilar_t *bp = pilar(x, y);
+        bp->poligono = pg_crea();
+        for (auto [dx, dy] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+            pg_anade_vertice(p_crea(x + dx * a / 2, y + dy * a / 2), bp->poligono);
+        return bp;
+    }
+    // The waffle x0..x1 by y0..y1 between four corner columns and four
+    // beams 0.30 wide; spacings 0.80, ribs 0.12, grid kind tipo, 0.30 deep.
+    panyo_t *reticular(double x0, double y0, double x1, double y1, int tipo = 1)
+    {
+        bigpilar_t *c[4] = {pilar_cuadrado(x0, y0), pilar_cuadrado(x1, y0), pilar_cuadrado(x1, y1),
+                            pilar_cuadrado(x0, y1)};
+        std::vector<trozo_viga_t *> lados;
+        std::vector<viga_t *> vigas;
+        for (int k = 0; k < 4; k++) {
+            vigas.push_back(viga(VPLANA, 0.30, {c[k], c[(k + 1) % 4]}));
+            lados.push_back(vigas.back()->trozos_viga[0]);
+        }
+        for (viga_t *vi : vigas)
+            for (apoyo_t *ap : {vi_apoyo_origen(vi), vi_apoyo_extremo(vi)})
+                enc_calcula_encuentro(ap, NULL, 2, pl_->vigas, 1, pl_);
+        panyo_t *re = panyo(PANYO_RETICULAR, {{lados[0], LADO_TRV_IZQ},
+                                              {lados[1], LADO_TRV_IZQ},
+                                              {lados[2], LADO_TRV_IZQ},
+                                              {lados[3], LADO_TRV_IZQ}});
+        re->reticula[0] = re->reticula[1] = 800;
+        re->nervios[0] = re->nervios[1] = 120;
+        re->mins[2] = (uint8_t)tipo;
+        re->alto = 30;
+        re->datos_tipo_panyo = pa_crea_arm_base();
+        armbasbi_inicia((arm_base_t *)re->datos_tipo_panyo);
+        EXPECT_TRUE(pa_rehace_recs(re, pl_));
+        return re;
+    }
+    static void rectangulo(punto_t *r[4], double x0, double y0, double x1, double y1)
+    {
+        r[0] = p_crea(x0, y0);
+        r[1] = p_crea(x1, y0);
+        r[2] = p_crea(x1, y1);
+        r[3] = p_crea(x0, y1);
+    }
+    static void libera(punto_t *r[4])
+    {
+        for (int k = 0; k < 4; k++) p_libera(r[k]);
+    }
+    int num_panyos(int32_t tipo) const
+    {
+        int n = 0;
+        for (nodo_lista_t *m = l_primero(pl_->panyos); m != NULL; m = l_siguiente(m, pl_->panyos))
+            if (pa_tipo_panyo((panyo_t *)l_dato(m)) == tipo) n++;
+        return n;
+    }
+    int num_vigas(tipoViga_t tipo) const
+    {
+        int n = 0;
+        for (nodo_lista_t *m = l_primero(pl_->vigas); m != NULL; m = l_siguiente(m, pl_->vigas))
+            if (vi_tipo((viga_t *)l_dato(m)) == tipo) n++;
+        return n;
+    }
+    int num_registros() const
+    {
+        int n = 0;
+        for (uint32_t i = 0; pl_->abacos != NULL && i < arr_GetNumElementos(pl_->abacos); i++)
+            if (arr_GetPuntero(pl_->abacos, i) != NULL) n++;
+        return n;
+    }
+    // Every record names live drop panels of the floor.
+    std::string registros_vivos() const
+    {
+        std::string e;
+        for (uint32_t i = 0; pl_->abacos != NULL && i < arr_GetNumElementos(pl_->abacos); i++) {
+            const abaco_t *ab = (const abaco_t *)arr_GetPuntero(pl_->abacos, i);
+            for (uint16_t k = 0; ab != NULL && k < ab->num_abPanyos; k++) {
+                panyo_t *pa = ab->abPanyos[k];
+                if (l_buscar(l_condicion_igual, pa, pl_->panyos) == NULL) e += "registro con panel muerto\n";
+                else if (!pa_abaco(pa)) e += "registro con panel que no es abaco\n";
+            }
+        }
+        return e;
+    }
+    // The one-button boxes the test-run log holds, emptied.
+    std::string mensajes()
+    {
+        const std::filesystem::path lst = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
+        std::ifstream f(lst);
+        std::stringstream t;
+        t << f.rdbuf();
+        f.close();
+        std::filesystem::remove(lst);
+        return t.str();
+    }
+    panyo_t *primero(int32_t tipo) const
+    {
+        for (nodo_lista_t *m = l_primero(pl_->panyos); m != NULL; m = l_siguiente(m, pl_->panyos))
+            if (pa_tipo_panyo((panyo_t *)l_dato(m)) == tipo) return (panyo_t *)l_dato(m);
+        return NULL;
+    }
+    arm_base_t arm_{};
+    pantalla_planta_t pantalla_;
+    int16_t progEje_ = 0;
+};
+
+#define CONSISTENTE(pl)                                   \
+    do {                                                  \
+        INVARIANTES_PLANTA(pl);                           \
+        EXPECT_EQ(registros_vivos(), "");                 \
+    } while (0)
