@@ -695,6 +695,22 @@ static lista_t *a_lista(const std::vector<punto_t> &v)
     return l;
 }
 
+// The column two different beams both start at (or both end at) when
+// their other ends meet at one support; NULL otherwise.
+static apoyo_t *pilar_de_dos_vigas(viga_t *v0, viga_t *v1)
+{
+    if (v0 == NULL || v1 == NULL || v0 == v1) return NULL;
+    for (int k = 0; k < 2; k++) {
+        apoyo_t *a0 = k == 0 ? vi_apoyo_origen(v0) : vi_apoyo_extremo(v0);
+        apoyo_t *a1 = k == 0 ? vi_apoyo_origen(v1) : vi_apoyo_extremo(v1);
+        apoyo_t *b0 = k == 0 ? vi_apoyo_extremo(v0) : vi_apoyo_origen(v0);
+        apoyo_t *b1 = k == 0 ? vi_apoyo_extremo(v1) : vi_apoyo_origen(v1);
+        if (ap_tipo(a0) == APO_PILAR && ap_igual_apoyo(a0, a1) && ap_igual_apoyo(b0, b1) && !ap_igual_apoyo(a0, b0))
+            return a0;
+    }
+    return NULL;
+}
+
 lista_t *rpa_contorno_trozos(const lista_t *trozos, BOOL obtenerExteriorDeTrozos, BOOL conservarLadoTrozos,
                              apoyo_t *ap_inicial, int bordeCargas, panyo_t *panyo, planta_uni_t *pl)
 {
@@ -771,6 +787,19 @@ lista_t *rpa_contorno_trozos(const lista_t *trozos, BOOL obtenerExteriorDeTrozos
     if (tramos.size() == 2) {
         trozo_viga_t *tr = t[(size_t)tramos[0].primero];
         l_insertar_cola(p_medio(trv_punto_origen(tr), trv_punto_extremo(tr)), pol);
+    }
+    // Two beams that leave one column (or reach it) and meet again at
+    // displaced supports of one base: the turn is read from the points the
+    // walk really passes, the last one the far end's own point.
+    if (tramos.size() == 2 && pilar_de_dos_vigas(tramos[0].viga, tramos[1].viga) != NULL) {
+        const Tramo &r1 = tramos[1];
+        const int ult = (r1.primero + r1.num - 1) % n;
+        apoyo_t *lejos = aFavor[(size_t)ult] ? trv_extremo(t[(size_t)ult]) : trv_origen(t[(size_t)ult]);
+        r_libera(pol);
+        pol = l_crear();
+        l_insertar_cola(p_copia(ap_punto(tramos[0].esquina)), pol);
+        l_insertar_cola(p_copia(ap_punto(r1.esquina)), pol);
+        l_insertar_cola(p_copia(ap_punto(lejos)), pol);
     }
     int interior = l_longitud(pol) >= 3 && r_sentido_horario(pol) ? 1 : 0;
     r_libera(pol);

@@ -344,6 +344,45 @@ TEST_F(Contornos, DosApoyosDesplazadosPasanPorLaEsquinaDelExtremo)
     rpa_libera_vert_losa(vert);
 }
 
+TEST_F(Contornos, DosVigasDeUnPilarQueSeVuelvenAEncontrar)
+{
+    // Two beams leave the column at (5, 5) and end on C1's and C2's top
+    // faces, at supports displaced from s: the panel between them has two
+    // beams only.
+    apoyo_t *s_ = apoyo(APO_VIGA, 5, 0);
+    viga(VPLANA, 0.6, {apoyo(APO_NADA, 12, 0), s_});
+    viga(VPLANA, 0.6, {s_, apoyo(APO_NADA, -2, 0)});
+    bigpilar_t *bp = cuadrado(5, 5);
+    viga_t *va = viga(VPLANA, 0.3, {bp, s_}), *vb = viga(VPLANA, 0.3, {bp, s_});
+    desplaza(va->trozos_viga[0], 1, 6.5, 0.3);
+    desplaza(vb->trozos_viga[0], 1, 3.5, 0.3);
+    panyo_t *pa = panyo(PANYO_LOSA, {{va->trozos_viga[0], LADO_TRV_DER}, {vb->trozos_viga[0], LADO_TRV_IZQ}});
+    std::vector<lista_t *> r = recs(pa);
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_NE(r[0], nullptr);
+    // Along the inner faces, down to the corner (5, 0.3) both beam ends
+    // share on the top faces, clockwise; whichever way the chain runs.
+    for (bool alReves : {false, true}) {
+        lista_t *cadena = l_crear();
+        l_insertar_cola(alReves ? vb->trozos_viga[0] : va->trozos_viga[0], cadena);
+        l_insertar_cola(alReves ? va->trozos_viga[0] : vb->trozos_viga[0], cadena);
+        lista_t *rec = rpa_contorno_trozos(cadena, FALSO, FALSO, NULL, 0, pa, pl_);
+        l_destruir(cadena);
+        ASSERT_NE(rec, nullptr);
+        guardados_.push_back(rec);
+        EXPECT_TRUE(r_sentido_horario(rec)) << alReves;
+        EXPECT_TRUE(r_es_simple(rec)) << alReves;
+        EXPECT_EQ(puntos(rec).count({50000, 3000}), 1u) << alReves;
+        for (nodo_lista_t *n = l_primero(rec); n != NULL; n = l_siguiente(n, rec)) {
+            const punto_t *p = (const punto_t *)l_dato(n);
+            // Inside the triangle of the axes, below the column.
+            EXPECT_LT(p->y, 4.8 + 1e-9) << alReves;
+            EXPECT_LT(std::fabs(p->x - 5), 1.5 * (5 - p->y) / 4.7 + 1e-9) << alReves;
+        }
+    }
+    EXPECT_TRUE(r_sentido_horario(r[0]));
+}
+
 TEST_F(Contornos, CaraQueSaleAntesPorElFrenteDeLaVigaNoHaceEsquina)
 {
     // W (0.3 m) ends at s; V (0.2 m) goes on from s rising slowly: the
