@@ -354,6 +354,14 @@ TEST_F(Losa, VerticesDeLosContornosDeUnPanyoYDeSusRecintos)
     EXPECT_EQ(l_longitud(u), 2);
     rpa_libera_vert_losa(u);
     rpa_libera_vert_losa(v);
+    // The panel keeps its lists until its contours are rebuilt.
+    lista_t *guardadas = pa_vertices(pa, pl_);
+    ASSERT_NE(guardadas, nullptr);
+    EXPECT_EQ(l_longitud(guardadas), 2);
+    EXPECT_EQ(pa_vertices(pa, pl_), guardadas);
+    EXPECT_TRUE(pa_rehace_recs(pa, pl_));
+    EXPECT_EQ(pa->vertices, nullptr);
+    EXPECT_EQ(l_longitud(pa_vertices(pa, pl_)), 2);
 }
 
 TEST_F(Losa, MarcaVerticesDePilar)
