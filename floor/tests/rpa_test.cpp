@@ -273,6 +273,29 @@ TEST_F(Contornos, VigaQueAcabaDentroSeRecorrePorAmbosLados)
     INVARIANTES_PLANTA(pl_);
 }
 
+TEST_F(Contornos, VigaQueSaleDeUnPilarDentroDelPanyo)
+{
+    // The bottom beam passes the column at (2.5, 0); a beam leaves the
+    // column into the panel and ends free at (2.5, 2): the walk takes the
+    // three pieces at the column in turn and goes round the column's corners.
+    apoyo_t *a = apoyo(APO_VIGA, 0, 0), *b = apoyo(APO_VIGA, 5, 0), *c = apoyo(APO_VIGA, 5, 5),
+            *d = apoyo(APO_VIGA, 0, 5), *f = apoyo(APO_NADA, 2.5, 2);
+    bigpilar_t *bp = cuadrado(2.5, 0);
+    viga_t *va = viga(VPLANA, 0.3, {a, bp, b}), *vb = viga(VPLANA, 0.3, {b, c}), *vc = viga(VPLANA, 0.3, {c, d}),
+           *vd = viga(VPLANA, 0.3, {d, a}), *vi = viga(VPLANA, 0.3, {bp, f});
+    panyo_t *pa = panyo(PANYO_LOSA, {{va->trozos_viga[0], LADO_TRV_IZQ}, {va->trozos_viga[1], LADO_TRV_IZQ},
+                                     {vb->trozos_viga[0], LADO_TRV_IZQ}, {vc->trozos_viga[0], LADO_TRV_IZQ},
+                                     {vd->trozos_viga[0], LADO_TRV_IZQ}, {vi->trozos_viga[0], LADO_TRV_IZQ},
+                                     {vi->trozos_viga[0], LADO_TRV_DER}});
+    std::vector<lista_t *> r = recs(pa);
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_NE(r[0], nullptr);
+    EXPECT_EQ(puntos(r[0]), de({{0.15, 0.15}, {2.3, 0.15}, {2.3, 0.2}, {2.35, 0.2}, {2.35, 2}, {2.65, 2}, {2.65, 0.2},
+                                {2.7, 0.2}, {2.7, 0.15}, {4.85, 0.15}, {4.85, 4.85}, {0.15, 4.85}}));
+    EXPECT_TRUE(r_sentido_horario(r[0]));
+    EXPECT_NEAR(std::fabs(r_area(r[0], NULL)), 4.7 * 4.7 - 0.4 * 0.05 - 0.3 * 1.8, 1e-9);
+}
+
 TEST_F(Contornos, DosVigasSinAnchoSobreUnaAncha)
 {
     // A triangle above the 0.4 m beam W, between two beams without width
