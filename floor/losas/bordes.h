@@ -16,7 +16,13 @@
 // Departures, faults mended:
 //   - the texts of the messages are formatted with bounds and cut;
 //   - columns are taken off the floor's area by their own section area
-//     (bp_area), shear-wall parts included.
+//     (bp_area), shear-wall parts included;
+//   - the texts of a contour that degenerates and of two loops that both
+//     matter (1465, 1555) are asked from the one-way text file, whose floor
+//     entry kind holds 200 texts (asking stopped on an internal error):
+//     they are in the floor mode's catalog and expanded by key;
+//   - a loop split of a vertex list that fails is asserted; there is no
+//     region debug file to write it to.
 #pragma once
 
 #include <cstdint>

@@ -48,6 +48,10 @@
 //     own point); the corner points and the first piece's midpoint lie on
 //     one line there, so the asked rule picked the outer faces for one of
 //     the two directions of the chain;
+//   - at two displaced supports of one base the records follow the faces
+//     the outline runs along: the edge to the beam-end corner names the
+//     beam the previous piece's support lies on, the next one the current
+//     piece's (asked: the first beam found, then the other);
 //   - the pass-through test of a beam junction takes the main beam's side
 //     lines and end faces as segments, and finds no corner only when the
 //     other face leaves through an end face first (a face meeting the side

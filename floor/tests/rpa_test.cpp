@@ -123,6 +123,21 @@ protected:
         for (lista_t *r : guardados_)
             if (r != NULL) r_libera(r);
     }
+    // The 5 m square panel whose bottom beam passes medio (a beam support
+    // or a column), with a beam from medio into the panel ending free at
+    // (2.5, 2).
+    panyo_t *con_viga_interior(prueba_extremo_t medio)
+    {
+        apoyo_t *a = apoyo(APO_VIGA, 0, 0), *b = apoyo(APO_VIGA, 5, 0), *c = apoyo(APO_VIGA, 5, 5),
+                *d = apoyo(APO_VIGA, 0, 5), *f = apoyo(APO_NADA, 2.5, 2);
+        viga_t *va = viga(VPLANA, 0.3, {a, medio, b}), *vb = viga(VPLANA, 0.3, {b, c}), *vc = viga(VPLANA, 0.3, {c, d}),
+               *vd = viga(VPLANA, 0.3, {d, a});
+        viga_t *vi = viga(VPLANA, 0.3, {medio, f});
+        return panyo(PANYO_LOSA, {{va->trozos_viga[0], LADO_TRV_IZQ}, {va->trozos_viga[1], LADO_TRV_IZQ},
+                                  {vb->trozos_viga[0], LADO_TRV_IZQ}, {vc->trozos_viga[0], LADO_TRV_IZQ},
+                                  {vd->trozos_viga[0], LADO_TRV_IZQ}, {vi->trozos_viga[0], LADO_TRV_IZQ},
+                                  {vi->trozos_viga[0], LADO_TRV_DER}});
+    }
     viga_t *v_[4] = {};
     std::vector<lista_t *> guardados_;
 };
@@ -255,14 +270,7 @@ TEST_F(Contornos, AnilloDeVigasEsUnHueco)
 
 TEST_F(Contornos, VigaQueAcabaDentroSeRecorrePorAmbosLados)
 {
-    apoyo_t *a = apoyo(APO_VIGA, 0, 0), *m = apoyo(APO_VIGA, 2.5, 0), *b = apoyo(APO_VIGA, 5, 0),
-            *c = apoyo(APO_VIGA, 5, 5), *d = apoyo(APO_VIGA, 0, 5), *f = apoyo(APO_NADA, 2.5, 2);
-    viga_t *va = viga(VPLANA, 0.3, {a, m, b}), *vb = viga(VPLANA, 0.3, {b, c}), *vc = viga(VPLANA, 0.3, {c, d}),
-           *vd = viga(VPLANA, 0.3, {d, a}), *vi = viga(VPLANA, 0.3, {m, f});
-    panyo_t *pa = panyo(PANYO_LOSA, {{va->trozos_viga[0], LADO_TRV_IZQ}, {va->trozos_viga[1], LADO_TRV_IZQ},
-                                     {vb->trozos_viga[0], LADO_TRV_IZQ}, {vc->trozos_viga[0], LADO_TRV_IZQ},
-                                     {vd->trozos_viga[0], LADO_TRV_IZQ}, {vi->trozos_viga[0], LADO_TRV_IZQ},
-                                     {vi->trozos_viga[0], LADO_TRV_DER}});
+    panyo_t *pa = con_viga_interior(apoyo(APO_VIGA, 2.5, 0));
     std::vector<lista_t *> r = recs(pa);
     ASSERT_EQ(r.size(), 1u);
     ASSERT_NE(r[0], nullptr);
@@ -275,18 +283,9 @@ TEST_F(Contornos, VigaQueAcabaDentroSeRecorrePorAmbosLados)
 
 TEST_F(Contornos, VigaQueSaleDeUnPilarDentroDelPanyo)
 {
-    // The bottom beam passes the column at (2.5, 0); a beam leaves the
-    // column into the panel and ends free at (2.5, 2): the walk takes the
-    // three pieces at the column in turn and goes round the column's corners.
-    apoyo_t *a = apoyo(APO_VIGA, 0, 0), *b = apoyo(APO_VIGA, 5, 0), *c = apoyo(APO_VIGA, 5, 5),
-            *d = apoyo(APO_VIGA, 0, 5), *f = apoyo(APO_NADA, 2.5, 2);
-    bigpilar_t *bp = cuadrado(2.5, 0);
-    viga_t *va = viga(VPLANA, 0.3, {a, bp, b}), *vb = viga(VPLANA, 0.3, {b, c}), *vc = viga(VPLANA, 0.3, {c, d}),
-           *vd = viga(VPLANA, 0.3, {d, a}), *vi = viga(VPLANA, 0.3, {bp, f});
-    panyo_t *pa = panyo(PANYO_LOSA, {{va->trozos_viga[0], LADO_TRV_IZQ}, {va->trozos_viga[1], LADO_TRV_IZQ},
-                                     {vb->trozos_viga[0], LADO_TRV_IZQ}, {vc->trozos_viga[0], LADO_TRV_IZQ},
-                                     {vd->trozos_viga[0], LADO_TRV_IZQ}, {vi->trozos_viga[0], LADO_TRV_IZQ},
-                                     {vi->trozos_viga[0], LADO_TRV_DER}});
+    // The same beam leaving a column of the bottom beam: the walk takes the
+    // three pieces at the column in turn and goes round its corners.
+    panyo_t *pa = con_viga_interior(cuadrado(2.5, 0));
     std::vector<lista_t *> r = recs(pa);
     ASSERT_EQ(r.size(), 1u);
     ASSERT_NE(r[0], nullptr);
