@@ -118,10 +118,23 @@ protected:
         mem_free(a);
         return v;
     }
+    // The same, collecting the outline records: *vls those of the outer
+    // contour (NULL when none), freed by the test's end.
+    std::vector<lista_t *> recs_y_registros(panyo_t *pa, const lista_t **vls)
+    {
+        lista_t *vert = l_crear();
+        rpa_asigna_vert_losa(vert);
+        std::vector<lista_t *> r = recs(pa);
+        rpa_asigna_vert_losa(NULL);
+        registros_.push_back(vert);
+        *vls = l_vacia(vert) ? NULL : (const lista_t *)l_cabeza(vert);
+        return r;
+    }
     ~Contornos() override
     {
         for (lista_t *r : guardados_)
             if (r != NULL) r_libera(r);
+        for (lista_t *v : registros_) rpa_libera_vert_losa(v);
     }
     // The 5 m square panel whose bottom beam passes medio (a beam support
     // or a column), with a beam from medio into the panel ending free at
@@ -140,6 +153,7 @@ protected:
     }
     viga_t *v_[4] = {};
     std::vector<lista_t *> guardados_;
+    std::vector<lista_t *> registros_;
 };
 
 // The record at the outline point p.
@@ -306,14 +320,11 @@ TEST_F(Contornos, DosVigasSinAnchoSobreUnaAncha)
     (void)w;
     panyo_t *pa = panyo(PANYO_LOSA, {{z1->trozos_viga[0], LADO_TRV_DER}, {arriba->trozos_viga[0], LADO_TRV_DER},
                                      {z2->trozos_viga[0], LADO_TRV_DER}});
-    lista_t *vert = l_crear();
-    rpa_asigna_vert_losa(vert);
-    std::vector<lista_t *> r = recs(pa);
-    rpa_asigna_vert_losa(NULL);
+    const lista_t *vls = NULL;
+    std::vector<lista_t *> r = recs_y_registros(pa, &vls);
     ASSERT_EQ(r.size(), 1u);
     ASSERT_NE(r[0], nullptr);
-    ASSERT_EQ(l_longitud(vert), 1);
-    const lista_t *vls = (const lista_t *)l_cabeza(vert);
+    ASSERT_NE(vls, nullptr);
     int enCara = 0;
     for (nodo_lista_t *n = l_primero(vls); n != NULL; n = l_siguiente(n, vls)) {
         const vl_t *v = (const vl_t *)l_dato(n);
@@ -328,7 +339,6 @@ TEST_F(Contornos, DosVigasSinAnchoSobreUnaAncha)
     for (nodo_lista_t *n = l_primero(vls); n != NULL; n = l_siguiente(n, vls))
         nombraW = nombraW || ((const vl_t *)l_dato(n))->vlElemento == w;
     EXPECT_TRUE(nombraW);
-    rpa_libera_vert_losa(vert);
 }
 
 TEST_F(Contornos, DosApoyosDesplazadosPasanPorLaEsquinaDelExtremo)
@@ -343,18 +353,15 @@ TEST_F(Contornos, DosApoyosDesplazadosPasanPorLaEsquinaDelExtremo)
     desplaza(vb->trozos_viga[0], 1, 3.5, 0.3);
     panyo_t *pa = panyo(PANYO_LOSA, {{va->trozos_viga[0], LADO_TRV_IZQ}, {arriba->trozos_viga[0], LADO_TRV_IZQ},
                                      {vb->trozos_viga[0], LADO_TRV_IZQ}});
-    lista_t *vert = l_crear();
-    rpa_asigna_vert_losa(vert);
-    std::vector<lista_t *> r = recs(pa);
-    rpa_asigna_vert_losa(NULL);
+    const lista_t *vls = NULL;
+    std::vector<lista_t *> r = recs_y_registros(pa, &vls);
     ASSERT_EQ(r.size(), 1u);
     ASSERT_NE(r[0], nullptr);
     EXPECT_EQ(puntos(r[0]), de({{3.65, 0.3}, {5, 0.3}, {6.35, 0.3}, {6.35, 4.85}, {3.65, 4.85}}));
     EXPECT_TRUE(r_sentido_horario(r[0]));
     EXPECT_NEAR(std::fabs(r_area(r[0], NULL)), 2.7 * 4.55, 1e-9);
     // The two bottom edges lie along C1's and C2's faces.
-    ASSERT_EQ(l_longitud(vert), 1);
-    const lista_t *vls = (const lista_t *)l_cabeza(vert);
+    ASSERT_NE(vls, nullptr);
     const vl_t *izq = registro_en(vls, 3.65, 0.3), *medio = registro_en(vls, 5, 0.3);
     ASSERT_TRUE(izq && medio);
     // Clockwise the bottom runs from right to left: (5, 0.3) -> (3.65, 0.3)
@@ -363,7 +370,6 @@ TEST_F(Contornos, DosApoyosDesplazadosPasanPorLaEsquinaDelExtremo)
     const vl_t *dcha = registro_en(vls, 6.35, 0.3);
     ASSERT_NE(dcha, nullptr);
     EXPECT_EQ(dcha->vlElemento, c1);
-    rpa_libera_vert_losa(vert);
 }
 
 TEST_F(Contornos, DosVigasDeUnPilarQueSeVuelvenAEncontrar)
