@@ -12,6 +12,7 @@
 #include "tipoforj.h"
 #include "caseton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +22,7 @@
 
 #include "apoyo.h"
 #include "bigpilar.h"
+#include "contviga.h"
 #include "indpa.h"
 #include "panyo.h"
 #include "planta.h"
@@ -31,6 +33,7 @@
 #include "textuni.h"
 #include "trozovig.h"
 #include "veassert.h"
+#include "velkmsg.h"
 #include "velkspy.h"
 #include "viga.h"
 
@@ -88,6 +91,8 @@ static bool separa(const std::vector<punto_t> &v, std::vector<punto_t> *l1, std:
     }
     return false;
 }
+
+static double dist2_(const punto_t &a, const punto_t &b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
 
 static double area_v(const std::vector<punto_t> &v)
 {
@@ -199,7 +204,9 @@ lista_t *pa_separa_lazo_vertices(const lista_t *vertices, const char *texto)
             const double parte = suma > 0. ? std::fabs(a1) / suma : 0.;
             if (parte > 0.1 && parte < 0.9) {
                 char mensaje[500];
-                snprintf(mensaje, sizeof mensaje, "%s (%.3f, %.3f) %s", tu_texto(1555), X.x, X.y, texto != NULL ? texto : "");
+                char *lazos = tu_mensaje_printf("#1555#", 64, X.x, X.y);
+                snprintf(mensaje, sizeof mensaje, "%s %s", lazos != NULL ? lazos : "", texto != NULL ? texto : "");
+                msg_libera(lazos);
                 aviso_interno_y_salir(4, "#1439#", FALSO, mensaje);
             }
             const bool inverso = rpa_sentido_inverso() != FALSO;
@@ -454,7 +461,8 @@ static lista_t *vl_puntos_de(const lista_t *vls)
     return pts;
 }
 
-static void limpia_vls(lista_t *vls)
+// Consecutive records at one point leave one (the list read as closed).
+static void quita_repetidos_vls(lista_t *vls)
 {
     for (nodo_lista_t *n = l_primero(vls); n != NULL && l_longitud(vls) > 1;) {
         nodo_lista_t *s = l_siguiente_circular(n, vls);
@@ -464,11 +472,6 @@ static void limpia_vls(lista_t *vls)
         }
         n = l_siguiente(n, vls);
     }
-    lista_t *pts = l_crear();
-    for (nodo_lista_t *n = l_primero(vls); n != NULL; n = l_siguiente(n, vls)) l_insertar_cola(&((vl_t *)l_dato(n))->punto, pts);
-    const bool simple = l_longitud(pts) < 3 || r_es_simple(pts);
-    l_destruir(pts);
-    if (!simple) rpa_quita_picos(vls, NULL, CIERTO);
 }
 
 static bool vls_simple(const lista_t *vls)
@@ -477,6 +480,12 @@ static bool vls_simple(const lista_t *vls)
     const bool simple = l_longitud(pts) < 3 || r_es_simple(pts);
     l_destruir(pts);
     return simple;
+}
+
+static void limpia_vls(lista_t *vls)
+{
+    quita_repetidos_vls(vls);
+    if (!vls_simple(vls)) rpa_quita_picos(vls, NULL, CIERTO);
 }
 
 // Split while it still crosses itself; the loop kept replaces the list's
@@ -493,46 +502,98 @@ static void separa_vls(lista_t *vls, const char *texto)
     }
 }
 
-lista_t *pa_vertices_de_recinto(panyo_t *pa, int modo, const lista_t *rec, void *ctx, planta_uni_t *planta)
+// The vertex lists of the contours recs[0..n-1] (NULL slots skipped),
+// taken in order from the head of vert, one a contour; appended to
+// resultado.
+static void vertices_de(lista_t *vert, lista_t *const *recs, size_t n, lista_t *resultado)
+{
+    size_t validos = 0;
+    for (size_t i = 0; i < n; i++) validos += recs[i] != NULL ? 1 : 0;
+    ASERTO_TEXTO(validos == (size_t)l_longitud(vert), "total == l_longitud(rpaVertLosa)");
+    for (size_t i = 0; i < n; i++) {
+        if (recs[i] == NULL || l_vacia(vert)) continue;
+        lista_t *vls = (lista_t *)l_extraer_cabeza(vert);
+        ASERTO_TEXTO(l_longitud(vls) == l_longitud(recs[i]), "l_longitud(vls) == l_longitud(rec)");
+        nodo_lista_t *m = l_primero(vls);
+        for (nodo_lista_t *k = l_primero(recs[i]); k != NULL && m != NULL; k = l_siguiente(k, recs[i]), m = l_siguiente(m, vls))
+            ((vl_t *)l_dato(m))->punto = *(punto_t *)l_dato(k);
+        limpia_vls(vls);
+        char texto[256];
+        r_texto(recs[i], texto, sizeof texto);
+        separa_vls(vls, texto);
+        l_insertar_cola(vls, resultado);
+    }
+}
+
+lista_t *pa_vertices_de_contornos(panyo_t *pa, int modo, const lista_t *recs, void *ctx, planta_uni_t *planta)
 {
     (void)ctx;
     lista_t *resultado = l_crear();
-    lista_t *ant = rpa_vert_losa();
     if (pa != NULL) {
+        lista_t *ant = rpa_vert_losa();
         lista_t *vert = l_crear();
         rpa_asigna_vert_losa(vert);
         uint16_t n = 0;
-        lista_t **recs = pa_obtiene_recs(&n, pa, modo, planta);
+        lista_t **contornos = pa_obtiene_recs(&n, pa, modo, planta);
         rpa_asigna_vert_losa(ant);
-        uint16_t validos = 0;
-        for (uint16_t i = 0; i < n; i++) validos += recs[i] != NULL ? 1 : 0;
-        ASERTO_TEXTO(validos == l_longitud(vert), "total == l_longitud(rpaVertLosa)");
-        for (uint16_t i = 0; i < n; i++) {
-            if (recs[i] == NULL || l_vacia(vert)) continue;
-            lista_t *vls = (lista_t *)l_extraer_cabeza(vert);
-            ASERTO_TEXTO(l_longitud(vls) == l_longitud(recs[i]), "l_longitud(vls) == l_longitud(rec)");
-            nodo_lista_t *m = l_primero(vls);
-            for (nodo_lista_t *k = l_primero(recs[i]); k != NULL && m != NULL; k = l_siguiente(k, recs[i]), m = l_siguiente(m, vls))
-                ((vl_t *)l_dato(m))->punto = *(punto_t *)l_dato(k);
-            limpia_vls(vls);
-            char texto[256];
-            r_texto(recs[i], texto, sizeof texto);
-            separa_vls(vls, texto);
-            l_insertar_cola(vls, resultado);
-        }
-        pa_libera_array_recs(recs, n);
+        vertices_de(vert, contornos, n, resultado);
+        pa_libera_array_recs(contornos, n);
         rpa_libera_vert_losa(vert);
         return resultado;
     }
-    ASERTO_PUNTERO(rec);
-    if (rec == NULL || ant == NULL || l_vacia(ant)) return resultado;
-    lista_t *vls = (lista_t *)l_extraer_cabeza(ant);
-    nodo_lista_t *m = l_primero(vls);
-    for (nodo_lista_t *k = l_primero(rec); k != NULL && m != NULL; k = l_siguiente(k, rec), m = l_siguiente(m, vls))
-        ((vl_t *)l_dato(m))->punto = *(punto_t *)l_dato(k);
-    limpia_vls(vls);
-    l_insertar_cola(vls, resultado);
+    ASERTO_TEXTO(recs != NULL, "(lrec) != NULL");
+    lista_t *vert = rpa_vert_losa();
+    if (recs == NULL || vert == NULL) return resultado;
+    std::vector<lista_t *> v;
+    for (nodo_lista_t *n = l_primero(recs); n != NULL; n = l_siguiente(n, recs)) v.push_back((lista_t *)l_dato(n));
+    vertices_de(vert, v.data(), v.size(), resultado);
     return resultado;
+}
+
+lista_t *pa_vertices_de_recinto(panyo_t *pa, int modo, const lista_t *rec, void *ctx, planta_uni_t *planta)
+{
+    if (pa != NULL) return pa_vertices_de_contornos(pa, modo, NULL, ctx, planta);
+    ASERTO_PUNTERO(rec);
+    if (rec == NULL) return l_crear();
+    lista_t *uno = l_crear();
+    l_insertar_cola((void *)rec, uno);
+    lista_t *r = pa_vertices_de_contornos(NULL, modo, uno, ctx, planta);
+    l_destruir(uno);
+    return r;
+}
+
+void pa_marca_vertices_pilar(lista_t *vertices)
+{
+    if (vertices == NULL) return;
+    for (nodo_lista_t *n = l_primero(vertices); n != NULL; n = l_siguiente(n, vertices)) {
+        punto_t *p = &((vl_t *)l_dato(n))->punto;
+        p->x = std::floor(p->x * 10000 + 0.5) / 10000;
+        p->y = std::floor(p->y * 10000 + 0.5) / 10000;
+    }
+    quita_repetidos_vls(vertices);
+    if (l_longitud(vertices) >= 3) rpa_quita_picos(vertices, NULL, CIERTO);
+    // A record after a column's ends on that column; only the column's own
+    // records pass it on.
+    bool pasa = false;
+    void *pilar = NULL;
+    for (nodo_lista_t *n = l_primero(vertices); n != NULL; n = l_siguiente(n, vertices)) {
+        vl_t *vl = (vl_t *)l_dato(n);
+        const bool deColumna = vl->vlTipo == VL_PILAR || vl->vlTipo == VL_PILAR_VERTICE;
+        if (!deColumna && pasa) {
+            vl->vlTipo = VL_PILAR;
+            vl->vlElemento = pilar;
+        }
+        pasa = deColumna;
+        if (deColumna) pilar = vl->vlElemento;
+        if (vl->vlTipo != VL_PILAR || vl->vlElemento == NULL) continue;
+        bigpilar_t *bp = (bigpilar_t *)vl->vlElemento;
+        const poligono_t *pg = bp_es_circ(bp) ? NULL : bp_poligono(bp);
+        for (int32_t i = 1; pg != NULL && i <= pg_caras(pg); i++)
+            if (p_igual(&vl->punto, pg_vertice(i, pg))) {
+                vl->vlTipo = VL_PILAR_VERTICE;
+                break;
+            }
+    }
 }
 
 /* ---------------------------------------------------------------- checks */
@@ -586,7 +647,9 @@ int pa_comprueba_contornos(panyo_t *pa, planta_uni_t *planta, void *segmentos)
         r_quita_repetidos(copia);
         if (l_longitud(copia) < 3 || (!r_es_simple(copia) && rpa_quita_picos(NULL, copia, CIERTO) != 0)) {
             char texto[500];
-            snprintf(texto, sizeof texto, "%s (%d, %d)", tu_texto(1465), num, grupo);
+            char *panyo = tu_mensaje_printf("#1465#", 32, num, grupo);
+            snprintf(texto, sizeof texto, "%s", panyo != NULL ? panyo : "");
+            msg_libera(panyo);
             aviso_interno("#1439#", FALSO, texto);
             r_libera(copia);
             return 1;
@@ -607,6 +670,99 @@ int pa_comprueba_contornos(panyo_t *pa, planta_uni_t *planta, void *segmentos)
             return 1;
         }
     return 0;
+}
+
+// Whether segment a-b lies along an edge of the closed outline v: on the
+// edge's line and overlapping it by more than a point.
+static bool a_lo_largo(const punto_t &a, const punto_t &b, const std::vector<punto_t> &v)
+{
+    if (p_igual(&a, &b)) return false;
+    for (size_t i = 0; i < v.size(); i++) {
+        const punto_t &p = v[i], &q = v[(i + 1) % v.size()];
+        if (p_igual(&p, &q) || !p_contenido_recta(&a, &p, &q) || !p_contenido_recta(&b, &p, &q)) continue;
+        double ta = p_posicion_relativa_al_segmento(&a, &p, &q), tb = p_posicion_relativa_al_segmento(&b, &p, &q);
+        if (ta > tb) std::swap(ta, tb);
+        const double desde = std::max(ta, 0.), hasta = std::min(tb, 1.);
+        if (hasta <= desde) continue;
+        const punto_t x{p.x + desde * (q.x - p.x), p.y + desde * (q.y - p.y)};
+        const punto_t y{p.x + hasta * (q.x - p.x), p.y + hasta * (q.y - p.y)};
+        if (!p_igual(&x, &y)) return true;
+    }
+    return false;
+}
+
+// The face f0-f1 cut between the feet of the perpendiculars from the
+// piece's ends (the nearer face end when a foot falls outside it).
+static void recorta_cara(const punto_t &f0, const punto_t &f1, const punto_t *o, const punto_t *e, punto_t *a, punto_t *b)
+{
+    auto pie = [&](const punto_t *p) {
+        punto_t *x = p_pie_normal_segmento(p, &f0, &f1);
+        if (x == NULL) return dist2_(*p, f0) <= dist2_(*p, f1) ? f0 : f1;
+        const punto_t r = *x;
+        p_libera(x);
+        return r;
+    };
+    *a = pie(o);
+    *b = pie(e);
+}
+
+// Whether a face of a bounding beam of pa, on the panel's side, runs along
+// an edge of outline v.
+static bool tiene_cara(const panyo_t *pa, const std::vector<punto_t> &v)
+{
+    for (uint16_t i = 0; i < pa->num_trozos_viga; i++) {
+        trozo_viga_t *t = pa->trozos_viga[i];
+        viga_t *vi = t != NULL ? trv_viga(t) : NULL;
+        if (vi == NULL) continue;
+        int32_t lado = LADO_TRV_IZQ;
+        if (!(t->panyo1 == pa && t->panyo2 == pa)) lado = t->panyo1 == pa ? t->lados[0] : t->lados[1];
+        punto_t *o = NULL, *e = NULL;
+        const BOOL nuevos = cv_contorno_de_viga(vi, FALSO, &o, &e);
+        if (o == NULL || e == NULL) continue;
+        const int k = lado == LADO_TRV_DER ? 1 : 0;
+        punto_t a, b;
+        recorta_cara(o[k], e[k], trv_punto_origen(t), trv_punto_extremo(t), &a, &b);
+        bool sirve = a_lo_largo(a, b, v);
+        if (!sirve && vi_tipo(vi) == BABACO) {
+            const punto_t mo{(o[0].x + o[1].x) / 2, (o[0].y + o[1].y) / 2}, me{(e[0].x + e[1].x) / 2, (e[0].y + e[1].y) / 2};
+            recorta_cara(mo, me, trv_punto_origen(t), trv_punto_extremo(t), &a, &b);
+            sirve = a_lo_largo(a, b, v);
+        }
+        if (nuevos) {
+            mem_free(o);
+            mem_free(e);
+        }
+        if (sirve) return true;
+    }
+    return false;
+}
+
+int pa_comprueba_caras_vigas(const panyo_t *pa)
+{
+    if (pa == NULL) return 0;
+    for (uint16_t i = 0; i < pa->num_recs; i++) {
+        const lista_t *r = pa->rec_panyo[i];
+        if (r == NULL) continue;
+        lista_t *copia = r_copia(r);
+        if (l_longitud(copia) >= 3 && !r_es_simple(copia)) {
+            r_quita_repetidos(copia);
+            if (l_longitud(copia) >= 3) r_simplifica(copia, CIERTO);
+            if (l_longitud(copia) >= 3) rpa_quita_picos(NULL, copia, CIERTO);
+            for (int vueltas = 0; l_longitud(copia) >= 4 && !r_es_simple(copia) && vueltas < 64; vueltas++) {
+                lista_t *lazo = pa_separa_lazo(copia);
+                if (lazo == NULL) break;
+                r_libera(copia);
+                copia = lazo;
+            }
+        }
+        const std::vector<punto_t> v = de_lista(copia);
+        r_libera(copia);
+        const double eps = p_cambia_EPS(0.0005);
+        const bool pasa = tiene_cara(pa, v);
+        p_cambia_EPS(eps);
+        if (!pasa) return 0;
+    }
+    return 1;
 }
 
 lista_t *pa_huecos_dentro(const lista_t *exterior, const lista_t *panyos)

@@ -16,7 +16,13 @@
 // Departures, faults mended:
 //   - the texts of the messages are formatted with bounds and cut;
 //   - columns are taken off the floor's area by their own section area
-//     (bp_area), shear-wall parts included.
+//     (bp_area), shear-wall parts included;
+//   - the texts of a contour that degenerates and of two loops that both
+//     matter (1465, 1555) are asked from the one-way text file, whose floor
+//     entry kind holds 200 texts (asking stopped on an internal error):
+//     they are in the floor mode's catalog and expanded by key;
+//   - a loop split of a vertex list that fails is asserted; there is no
+//     region debug file to write it to.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +47,17 @@ void pa_libera_bordes(lista_t *bordes, BOOL modo_vertices);
 // The vertex list of the region rec (pa NULL) or of panel pa's contours in
 // modo (pa_obtiene_recs); a new list of vertex lists.
 lista_t *pa_vertices_de_recinto(panyo_t *pa, int modo, const lista_t *rec, void *ctx, struct planta_uni_t *planta);
+// The vertex lists (a new list of vertex lists) of panel pa's contours in
+// modo, or with pa NULL of the regions of the list recs, whose vertex
+// lists the caller collected (rpa_asigna_vert_losa), one a region in order.
+lista_t *pa_vertices_de_contornos(panyo_t *pa, int modo, const lista_t *recs, void *ctx, struct planta_uni_t *planta);
+// Rounds a vertex list to 0.1 mm, cleans it and marks the records that lie
+// on a column: the one after a column's records names that column ('P'),
+// and a column record on a corner of the column's polygon becomes 'Q'.
+void pa_marca_vertices_pilar(lista_t *vertices);
+// 1 when every contour of pa has an edge along the face of one of its
+// bounding beams on the panel's side (0.5 mm tolerance), else 0.
+int pa_comprueba_caras_vigas(const panyo_t *pa);
 // 1 when two slab outlines of the floor touch.
 int pa_comprueba_bordes(struct planta_uni_t *planta, void *ctx);
 // 1 when a contour of the panel is invalid or crosses itself or another;

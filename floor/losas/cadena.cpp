@@ -7,10 +7,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "apoyo.h"
 #include "bigpilar.h"
+#include "contviga.h"
 #include "panyo.h"
 #include "planta.h"
 #include "progvar.h"
@@ -181,6 +183,32 @@ trozo_viga_t *pa_trozo_bajo(const lista_t *trozos, BOOL solo_borde)
     return mejor;
 }
 
+// Where the beam of piece t, coming from its end lejos, reaches the outline
+// of column bp (half-widths taken in the direction of travel); FALSO when
+// it does not.
+static bool llega_a_pilar(trozo_viga_t *t, apoyo_t *lejos, bigpilar_t *bp, punto_t *x)
+{
+    viga_t *vi = trv_viga(t);
+    if (vi == NULL || bp == NULL) return false;
+    apoyo_t *cerca = lejos == trv_origen(t) ? trv_extremo(t) : trv_origen(t);
+    double izq = 0., der = 0.;
+    vi_anchos(vi, &izq, &der);
+    if (lejos != trv_origen(t)) std::swap(izq, der);
+    punto_t *p = cv_encuentro_pilar(ap_punto(lejos), ap_punto(cerca), izq, der, bp, CIERTO);
+    if (p == NULL) return false;
+    *x = *p;
+    p_libera(p);
+    return true;
+}
+
+static bool cortan(const punto_t &a, const punto_t &b, const punto_t &c, const punto_t &d)
+{
+    punto_t *x = p_corte_segmentos(&a, &b, &c, &d);
+    if (x == NULL) return false;
+    p_libera(x);
+    return true;
+}
+
 nodo_lista_t *pa_siguiente_trozo(apoyo_t *ap, lista_t *restantes, trozo_viga_t *anterior, trozo_viga_t *inicial,
                                  BOOL con_interiores)
 {
@@ -193,23 +221,56 @@ nodo_lista_t *pa_siguiente_trozo(apoyo_t *ap, lista_t *restantes, trozo_viga_t *
         cand.push_back(n);
     }
     if (cand.size() < 2) return cand.empty() ? NULL : cand[0];
+    // At a column the directions are read from where the beams reach its
+    // outline, as seen from its centre; the far ends break disagreements.
+    bigpilar_t *bp = ap_tipo(ap) == APO_PILAR ? (bigpilar_t *)ap_elemento(ap) : NULL;
     const punto_t c = centro_de(ap);
-    double a1 = 0.;
+    double a1 = 0., a2 = 0.;
+    bool hayEntrada = false;
+    punto_t r{}, f{};
     if (anterior != NULL) {
-        const punto_t *f = ap_punto(otro_extremo(anterior, ap));
-        if (!p_igual(&c, f)) a1 = pa_seudoangulo(&c, f);
+        apoyo_t *fa = otro_extremo(anterior, ap);
+        f = r = *ap_punto(fa);
+        if (bp != NULL) hayEntrada = llega_a_pilar(anterior, fa, bp, &r);
+        if (!p_igual(&c, &r)) {
+            a1 = pa_seudoangulo(&c, &r);
+            if (!p_igual(&c, &f)) a2 = pa_seudoangulo(&c, &f);
+        }
     }
     nodo_lista_t *mejor = NULL;
-    double dMejor = -1000.;
+    double m1 = -1000., m2 = -1000.;
+    punto_t mp{}, mg{};
     for (nodo_lista_t *n : cand) {
         trozo_viga_t *k = (trozo_viga_t *)l_dato(n);
-        const punto_t *g = ap_punto(otro_extremo(k, ap));
-        double d = p_igual(&c, g) ? -0.000001 : diferencia(pa_seudoangulo(&c, g), a1);
-        if (k == anterior) d = -0.00001;
-        else if (k == inicial) d = -0.0001;
-        if (d > dMejor) {
-            dMejor = d;
+        apoyo_t *ga = otro_extremo(k, ap);
+        const punto_t g = *ap_punto(ga);
+        punto_t p = g;
+        if (bp != NULL) llega_a_pilar(k, ga, bp, &p);
+        if (hayEntrada && (cortan(p, g, c, r) || cortan(c, p, r, f))) p = r;
+        double d1, d2;
+        if (p_igual(&c, &p)) {
+            d1 = d2 = -0.000001;
+        } else {
+            d1 = diferencia(pa_seudoangulo(&c, &p), a1);
+            d2 = p_igual(&c, &g) ? d1 : diferencia(pa_seudoangulo(&c, &g), a2);
+        }
+        if (k == anterior) d1 = d2 = -0.00001;
+        else if (k == inicial) d1 = d2 = -0.0001;
+        bool tomar = d1 > m1;
+        const bool discrepan = (d1 <= m1 && d2 > m2) || (d1 > m1 && d2 < m2);
+        if (bp != NULL && mejor != NULL && discrepan && std::fabs(d2) > 0.00005 && std::fabs(m2) > 0.00005) {
+            // The edge points and the far ends disagree: beams that cross
+            // near the column follow their far ends.
+            const bool corta = cortan(p, g, mp, mg) || (hayEntrada && cortan(p, g, r, f)) || cortan(p, g, c, mp) ||
+                               (hayEntrada && cortan(mp, mg, r, f)) || cortan(c, p, mp, mg);
+            tomar = (d1 > m1 && !corta) || (d2 > m2 && corta);
+        }
+        if (tomar) {
             mejor = n;
+            m1 = d1;
+            m2 = d2;
+            mp = p;
+            mg = g;
         }
     }
     return mejor;

@@ -23,6 +23,7 @@
 #include "alvplapa.h"
 #include "apoyo.h"
 #include "bidir.h"
+#include "bordes.h"
 #include "caseton.h"
 #include "defmath.h"
 #include "velkspy.h"
@@ -852,6 +853,14 @@ lista_t *pa_viguetas(panyo_t *pa)
 lista_t *pa_alineaciones_viguetas(const panyo_t *pa)
 {
     return pa_unidir(pa) ? (lista_t *)pa->alineaciones_viguetas : NULL;
+}
+
+lista_t *pa_vertices(panyo_t *pa, planta_uni_t *planta)
+{
+    ASERTO_PUNTERO(pa);
+    if (pa == NULL) return NULL;
+    if (pa->vertices == NULL) pa->vertices = pa_vertices_de_contornos(pa, 2, NULL, NULL, planta);
+    return (lista_t *)pa->vertices;
 }
 
 void pa_borra_viguetas(panyo_t *pa)

@@ -273,6 +273,10 @@ void pa_asigna_orden(uint16_t n, panyo_t *pa);
 momentos_minimos_t *pa_datos_unidir(const panyo_t *pa);
 momentos_minimos_t *pa_momentos_minimos(const panyo_t *pa);
 void pa_borra_viguetas(panyo_t *pa);
+// The vertex lists of the panel's contours (contours without the interior
+// pieces in the holes), built on first use and kept until the contours are
+// rebuilt or freed; the panel's.
+lista_t *pa_vertices(panyo_t *pa, struct planta_uni_t *planta);
 struct vigueta_t *pa_vigueta_mas_proxima(const punto_t *p, panyo_t *pa, void **nodo, int *pos, char codigo);
 double pa_peso_propio_unidir(double entre, double canto, double ancho, double capa);
 

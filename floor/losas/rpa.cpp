@@ -394,37 +394,208 @@ static bool esquina_pilar(Contorno &c, const punto_t &pAnt, const punto_t &p, co
     return true;
 }
 
+/* ---------------------------------------------------------------- beam junctions */
+
+static bool es_extremo(const apoyo_t *ap, const viga_t *vi)
+{
+    return ap != NULL && (vi_apoyo_origen(vi) == ap || vi_apoyo_extremo(vi) == ap);
+}
+static bool es_extremo_igual(apoyo_t *ap, const viga_t *vi)
+{
+    return ap != NULL && (ap_igual_apoyo(vi_apoyo_origen(vi), ap) || ap_igual_apoyo(vi_apoyo_extremo(vi), ap));
+}
+
+// The outline points of vi's end at support ap (its origin's when both
+// ends are there); NULL when the beam keeps none.
+static const punto_t *puntos_extremo(const viga_t *vi, apoyo_t *ap, uint16_t *n)
+{
+    const bool enOrigen = ap_igual_apoyo(vi_apoyo_origen(vi), ap) != FALSO;
+    *n = enOrigen ? vi->num_puntos_org : vi->num_puntos_ext;
+    return enOrigen ? vi->puntos_org : vi->puntos_ext;
+}
+
+// Ends fitted to each other: an outline point from the third on of one
+// beam's end at s is one of the two corners of the other's end there.
+static bool extremos_ajustados(const viga_t *v1, const viga_t *v2, apoyo_t *s)
+{
+    uint16_t n1 = 0, n2 = 0;
+    const punto_t *p1 = puntos_extremo(v1, s, &n1), *p2 = puntos_extremo(v2, s, &n2);
+    if (p1 == NULL || p2 == NULL || n1 < 2 || n2 < 2) return false;
+    for (uint16_t i = 2; i < n1; i++)
+        if (iguales(p1[i], p2[0]) || iguales(p1[i], p2[1])) return true;
+    for (uint16_t i = 2; i < n2; i++)
+        if (iguales(p2[i], p1[0]) || iguales(p2[i], p1[1])) return true;
+    return false;
+}
+
+// The face a-b (b its end at the junction) overlaps beam v: b lies on an
+// end face of v at a support that is not a column or, with a wall and a
+// beam, the line a-b leaves v through that end face before a side line.
+static bool solapa(const punto_t &a, const punto_t &b, viga_t *v, apoyo_t *s, bool muro)
+{
+    if (!muro && es_extremo_igual(s, v)) return false;
+    punto_t *o = NULL, *e = NULL;
+    const BOOL nuevos = cv_contorno_de_viga(v, FALSO, &o, &e);
+    if (o == NULL || e == NULL) return false;
+    bool hay = false;
+    for (int k = 0; k < 2 && !hay; k++) {
+        if (ap_tipo(k == 0 ? vi_apoyo_origen(v) : vi_apoyo_extremo(v)) == APO_PILAR) continue;
+        const punto_t *cara = k == 0 ? o : e;
+        if (p_contenido(&b, &cara[0], &cara[1])) {
+            hay = true;
+            break;
+        }
+        if (!muro) continue;
+        punto_t x;
+        if (!corte(a, b, true, cara[0], cara[1], false, &x)) continue;
+        const double dCara = dist2(a, x);
+        bool antes = true;
+        for (int l = 0; l < 2; l++) {
+            punto_t y;
+            if (corte(a, b, true, o[l], e[l], false, &y) && dist2(a, y) + 1e-8 < dCara) antes = false;
+        }
+        hay = antes;
+    }
+    if (nuevos) {
+        mem_free(o);
+        mem_free(e);
+    }
+    return hay;
+}
+
+// The main beam at s passes the end of the other beam's face lejos->cerca:
+// the face, extended beyond cerca, crosses an end face of the main beam
+// before it reaches a side (or without reaching one).
+static bool pasa_de_largo(viga_t *principal, const punto_t &lejos, const punto_t &cerca)
+{
+    punto_t *o = NULL, *e = NULL;
+    const BOOL nuevos = cv_contorno_de_viga(principal, FALSO, &o, &e);
+    if (o == NULL || e == NULL) return false;
+    auto adelante = [&](const punto_t &x) { return p_en_semirrecta(&x, &lejos, &cerca) != FALSO; };
+    punto_t x;
+    bool hayCara = corte(lejos, cerca, true, o[0], o[1], false, &x) && adelante(x);
+    if (!hayCara) hayCara = corte(lejos, cerca, true, e[0], e[1], false, &x) && adelante(x);
+    punto_t y;
+    bool hayLado = corte(lejos, cerca, true, o[0], e[0], false, &y) && adelante(y);
+    if (!hayLado) hayLado = corte(lejos, cerca, true, o[1], e[1], false, &y) && adelante(y);
+    if (nuevos) {
+        mem_free(o);
+        mem_free(e);
+    }
+    return hayCara && (!hayLado || dist2(lejos, y) > dist2(lejos, x));
+}
+
+// The beam ending at the base of displaced support ap on whose side line
+// ap lies, and the corner of that end on that line; NULL when none.
+static viga_t *punto_apoyo_desplazado(apoyo_t *ap, punto_t *esquina)
+{
+    apoyo_t *base = ap_apoyo(ap);
+    const lista_t *l = base != NULL ? ap_trozos(base) : NULL;
+    for (nodo_lista_t *n = l != NULL ? l_primero(l) : NULL; n != NULL; n = l_siguiente(n, l)) {
+        viga_t *v = trv_viga((trozo_viga_t *)l_dato(n));
+        if (v == NULL) continue;
+        const bool enOrigen = vi_apoyo_origen(v) == base;
+        if (!enOrigen && vi_apoyo_extremo(v) != base) continue;
+        punto_t *o = NULL, *e = NULL;
+        const BOOL nuevos = cv_contorno_de_viga(v, FALSO, &o, &e);
+        bool hay = false;
+        for (int k = 0; k < 2 && o != NULL && e != NULL && !hay; k++)
+            if (p_contenido(ap_punto(ap), &o[k], &e[k])) {
+                *esquina = enOrigen ? o[k] : e[k];
+                hay = true;
+            }
+        if (nuevos) {
+            mem_free(o);
+            mem_free(e);
+        }
+        if (hay) return v;
+    }
+    return NULL;
+}
+
 // The beam junction at support s between the previous face a-b and the new
 // face c-d; the last outline point (the previous face's end) is already
-// taken back.
+// taken back.  sAnt is the previous piece's support there.
 static void encuentro_vigas(Contorno &c, const Tramo &ant, const Tramo &act, apoyo_t *s, apoyo_t *sAnt)
 {
     viga_t *vp = ant.viga, *vc = act.viga;
     const punto_t e = *ap_punto(s);
     punto_t a = ant.p, b = ant.q, cc = act.p, d = act.q;
+    // Two displaced supports of one base: through the corner of the beam
+    // end where they lie.
     if (rpa_encuentro_dos_apoyos_desplazados(s, sAnt)) {
+        punto_t esqAnt{}, esqAct{};
+        viga_t *vAnt = punto_apoyo_desplazado(sAnt, &esqAnt), *vAct = punto_apoyo_desplazado(s, &esqAct);
+        if (vAnt != NULL && vAct != NULL) ASERTO_TEXTO(iguales(esqAnt, esqAct), "p_igual(p_ext[0], p_ext[1])");
         c.anade(b, VL_VIGA, vc);
+        if (vAnt != vAct) {
+            c.marca(VL_VIGA, vAnt != NULL ? vAnt : vAct);
+            c.anade(vAnt != NULL ? esqAnt : esqAct, VL_VIGA, vAct != NULL ? vAct : vAnt);
+        }
         c.anade(cc, VL_VIGA, vc);
         return;
     }
+    apoyo_t *s2 = sAnt != NULL && ap_super_tipo(sAnt) == APO_VIGA_D2 ? sAnt : s;
     if (dist2(a, e) < dist2(b, e)) std::swap(a, b);
-    if (dist2(d, e) < dist2(cc, e)) std::swap(cc, d);
+    const bool girada = dist2(d, e) < dist2(cc, e);
+    if (girada) std::swap(cc, d);
+    const bool ultimoEsB = iguales(b, ant.q);
     viga_t *ancha = encuentro_sin_ancho(vp, vc, s);
+    const bool distintas = vp != vc;
+    const bool ajustados = distintas && !sin_ancho(vp) && !sin_ancho(vc) && extremos_ajustados(vp, vc, s);
+    // End-face overlaps.
+    bool solapaAnt = false, solapaAct = false;
+    if (!ajustados && distintas && (!sin_ancho(vp) || !sin_ancho(vc))) {
+        const bool muro = (vi_tipo(vp) == VMURO_OBRA) != (vi_tipo(vc) == VMURO_OBRA);
+        solapaAnt = solapa(a, b, vc, s, muro);
+        solapaAct = solapa(d, cc, vp, s, muro);
+    }
+    const bool solape = solapaAnt || solapaAct;
     // Faces are lines, but segments at a displaced support where only one
-    // beam has width.
-    bool recta = true;
+    // beam has width, unless the beam without width ends at the displaced
+    // support and the other does not end at its base.
+    bool rectaAnt = true, rectaAct = true;
     const int st = ap_super_tipo(s);
-    if (ancha == NULL && (st == APO_VIGA_D1 || st == APO_VIGA_D2) && (sin_ancho(vp) != sin_ancho(vc))) recta = false;
-    punto_t x;
-    bool hay = vp != vc && corte(a, b, recta, d, cc, recta, &x);
-    if (hay) {
-        if (!p_contenido(&x, &a, &b) && dist2(x, a) < dist2(x, b)) hay = false;
-        if (!p_contenido(&x, &cc, &d) && dist2(x, d) < dist2(x, cc)) hay = false;
+    if (ancha == NULL && (st == APO_VIGA_D1 || st == APO_VIGA_D2) && sin_ancho(vp) != sin_ancho(vc)) {
+        rectaAnt = rectaAct = false;
+        if (ap_super_tipo(s2) == APO_VIGA_D2) {
+            apoyo_t *base = ap_apoyo(s2);
+            if (sin_ancho(vc) && es_extremo(s2, vc) && !es_extremo(base, vp)) rectaAct = true;
+            if (sin_ancho(vp) && es_extremo(s2, vp) && !es_extremo(base, vc)) rectaAnt = true;
+        }
     }
     punto_t mAnt = b, mAct = cc;
     if (ancha != NULL) {
         encuentro_con_anchas(a, b, s, &mAnt);
         encuentro_con_anchas(d, cc, s, &mAct);
+    }
+    // Two beams without width on a wide one, one of them ending at a
+    // displaced support: the corner is the foot of a perpendicular.
+    if (ancha != NULL && ap_super_tipo(s2) == APO_VIGA_D2) {
+        viga_t *cero = es_extremo(s2, vc) ? vc : es_extremo(s2, vp) ? vp : NULL;
+        punto_t *pie = cero == vc ? p_pie_normal_segmento(&cc, &a, &b) : cero == vp ? p_pie_normal_segmento(&b, &cc, &d) : NULL;
+        if (pie != NULL) {
+            const punto_t f = *pie;
+            p_libera(pie);
+            if (cero != vc) c.anade(b, VL_VIGA, vp);
+            c.anade(f, VL_VIGA, cero == vc ? vp : vc);
+            if (cero == vc) c.anade(cc, VL_VIGA, vc);
+            aviso_interno("#840#", FALSO, (int)pl_nGrupo_planta(c.pl), f.x, f.y);
+            return;
+        }
+    }
+    // The main beam at s passing the other beam's face: no corner there.
+    bool sinCorte = false;
+    if (!ajustados && !solape && distintas) {
+        viga_t *principal = ap_tipo(s) == APO_PILAR ? NULL : (viga_t *)ap_elemento(s);
+        if (principal == vp) sinCorte = pasa_de_largo(vp, d, cc);
+        else if (principal == vc) sinCorte = pasa_de_largo(vc, a, b);
+    }
+    punto_t x;
+    bool hay = distintas && !ajustados && !sinCorte && corte(a, b, rectaAnt, d, cc, rectaAct, &x);
+    if (hay) {
+        if (!p_contenido(&x, &a, &b) && dist2(x, a) < dist2(x, b)) hay = false;
+        if (!p_contenido(&x, &cc, &d) && dist2(x, d) < dist2(x, cc)) hay = false;
     }
     if (hay) {
         if (ancha != NULL) {
@@ -436,22 +607,37 @@ static void encuentro_vigas(Contorno &c, const Tramo &ant, const Tramo &act, apo
         }
         return;
     }
+    if (solape) {
+        if ((solapaAnt && girada) || (solapaAct && !ultimoEsB)) {
+            c.anade(b, VL_VIGA, solapaAnt ? vc : vp);
+            c.anade(cc, VL_VIGA, vc);
+        } else if (solapaAct) {
+            c.anade(cc, VL_VIGA, vc);       // the previous face's end moves to the new face's start
+        } else {
+            c.anade(b, VL_VIGA, vc);        // the new face starts where the previous one ends
+        }
+        return;
+    }
     if (ancha != NULL) {
         c.anade(mAnt, VL_VIGA, ancha);
         c.anade(mAct, VL_VIGA, vc);
         return;
     }
-    if (vp == vc && ancha != NULL) {
-        c.anade(cc, VL_VIGA, vc);
-        return;
-    }
-    punto_t m{(b.x + cc.x) / 2, (b.y + cc.y) / 2};
+    const punto_t m{(b.x + cc.x) / 2, (b.y + cc.y) / 2};
     void *hueco = NULL;
-    if (cv_punto_en_viga(&m, vp)) hueco = vp;
+    if (sinCorte || cv_punto_en_viga(&m, vp)) hueco = vp;
     else if (cv_punto_en_viga(&m, vc)) hueco = vc;
     else {
-        hueco = vc;
-        aviso_interno("#840#", FALSO, (int)pl_nGrupo_planta(c.pl), b.x, b.y);
+        for (apoyo_t *ap : {s, s2}) {
+            const int t = ap_super_tipo(ap);
+            if (hueco != NULL || (t != APO_VIGA_D1 && t != APO_VIGA_D2) || ap_tipo(ap) == APO_PILAR) continue;
+            viga_t *v = (viga_t *)ap_elemento(ap);
+            if (v != NULL && cv_punto_en_viga(&m, v)) hueco = v;
+        }
+        if (hueco == NULL) {
+            hueco = vc;
+            aviso_interno("#840#", FALSO, (int)pl_nGrupo_planta(c.pl), b.x, b.y);
+        }
     }
     c.anade(b, VL_VIGA, hueco);
     c.anade(cc, VL_VIGA, vc);
@@ -507,6 +693,22 @@ static lista_t *a_lista(const std::vector<punto_t> &v)
     lista_t *l = l_crear();
     for (const punto_t &p : v) l_insertar_cola(p_crea(p.x, p.y), l);
     return l;
+}
+
+// The column two different beams both start at (or both end at) when
+// their other ends meet at one support; NULL otherwise.
+static apoyo_t *pilar_de_dos_vigas(viga_t *v0, viga_t *v1)
+{
+    if (v0 == NULL || v1 == NULL || v0 == v1) return NULL;
+    for (int k = 0; k < 2; k++) {
+        apoyo_t *a0 = k == 0 ? vi_apoyo_origen(v0) : vi_apoyo_extremo(v0);
+        apoyo_t *a1 = k == 0 ? vi_apoyo_origen(v1) : vi_apoyo_extremo(v1);
+        apoyo_t *b0 = k == 0 ? vi_apoyo_extremo(v0) : vi_apoyo_origen(v0);
+        apoyo_t *b1 = k == 0 ? vi_apoyo_extremo(v1) : vi_apoyo_origen(v1);
+        if (ap_tipo(a0) == APO_PILAR && ap_igual_apoyo(a0, a1) && ap_igual_apoyo(b0, b1) && !ap_igual_apoyo(a0, b0))
+            return a0;
+    }
+    return NULL;
 }
 
 lista_t *rpa_contorno_trozos(const lista_t *trozos, BOOL obtenerExteriorDeTrozos, BOOL conservarLadoTrozos,
@@ -585,6 +787,19 @@ lista_t *rpa_contorno_trozos(const lista_t *trozos, BOOL obtenerExteriorDeTrozos
     if (tramos.size() == 2) {
         trozo_viga_t *tr = t[(size_t)tramos[0].primero];
         l_insertar_cola(p_medio(trv_punto_origen(tr), trv_punto_extremo(tr)), pol);
+    }
+    // Two beams that leave one column (or reach it) and meet again at
+    // displaced supports of one base: the turn is read from the points the
+    // walk really passes, the last one the far end's own point.
+    if (tramos.size() == 2 && pilar_de_dos_vigas(tramos[0].viga, tramos[1].viga) != NULL) {
+        const Tramo &r1 = tramos[1];
+        const int ult = (r1.primero + r1.num - 1) % n;
+        apoyo_t *lejos = aFavor[(size_t)ult] ? trv_extremo(t[(size_t)ult]) : trv_origen(t[(size_t)ult]);
+        r_libera(pol);
+        pol = l_crear();
+        l_insertar_cola(p_copia(ap_punto(tramos[0].esquina)), pol);
+        l_insertar_cola(p_copia(ap_punto(r1.esquina)), pol);
+        l_insertar_cola(p_copia(ap_punto(lejos)), pol);
     }
     int interior = l_longitud(pol) >= 3 && r_sentido_horario(pol) ? 1 : 0;
     r_libera(pol);

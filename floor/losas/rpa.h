@@ -41,7 +41,21 @@
 //     the panel keeps its previous contour (ending there would lose the
 //     unsaved groups);
 //   - a chain whose consecutive pieces share no support is reported and
-//     gives no outline instead of reading a missing support.
+//     gives no outline instead of reading a missing support;
+//   - two beams from one column that meet again at displaced supports of
+//     one base: asked, the turn of their corner points turned round; done,
+//     the turn of the points the walk passes (corner, corner, the far end's
+//     own point); the corner points and the first piece's midpoint lie on
+//     one line there, so the asked rule picked the outer faces for one of
+//     the two directions of the chain;
+//   - at two displaced supports of one base the records follow the faces
+//     the outline runs along: the edge to the beam-end corner names the
+//     beam the previous piece's support lies on, the next one the current
+//     piece's (asked: the first beam found, then the other);
+//   - the pass-through test of a beam junction takes the main beam's side
+//     lines and end faces as segments, and finds no corner only when the
+//     other face leaves through an end face first (a face meeting the side
+//     line's extension at an outer corner keeps its corner).
 #pragma once
 
 #include <cstdint>

@@ -121,6 +121,34 @@ TEST_F(Bidir, ContiguosPorBordesDeAbaco)
     l_destruir(pendientes);
 }
 
+TEST_F(Bidir, CierreDeReticularesAtraviesaVariosAbacos)
+{
+    // A row of waffles joined by drop panels: w1 | d1 | w2 | d2 | w3, and w4
+    // beside d2 across an ordinary beam only.
+    planta();
+    auto borde = [&](double x) { return vi_trozo_viga(0, viga(BABACO, 0.0, {apoyo(APO_VIGA, x, 0), apoyo(APO_VIGA, x, 5)})); };
+    trozo_viga_t *e1 = borde(1), *e2 = borde(2), *e3 = borde(3), *e4 = borde(4);
+    trozo_viga_t *normal = vi_trozo_viga(0, viga(VPLANA, 0.3, {apoyo(APO_VIGA, 4, 6), apoyo(APO_VIGA, 5, 6)}));
+    panyo_t *w1 = panyo(PANYO_RETICULAR, {{e1, LADO_TRV_IZQ}});
+    panyo_t *d1 = panyo(PANYO_ABACO, {{e1, LADO_TRV_DER}, {e2, LADO_TRV_IZQ}});
+    panyo_t *w2 = panyo(PANYO_RETICULAR, {{e2, LADO_TRV_DER}, {e3, LADO_TRV_IZQ}});
+    panyo_t *d2 = panyo(PANYO_ABACO, {{e3, LADO_TRV_DER}, {e4, LADO_TRV_IZQ}, {normal, LADO_TRV_IZQ}});
+    panyo_t *w3 = panyo(PANYO_RETICULAR, {{e4, LADO_TRV_DER}});
+    panyo_t *w4 = panyo(PANYO_RETICULAR, {{normal, LADO_TRV_DER}});
+    // In the order found, from either end.
+    EXPECT_EQ(Vector(paretis_reticular_completo(w1)), (std::vector<panyo_t *>{w1, w2, w3}));
+    EXPECT_EQ(Vector(paretis_reticular_completo(w3)), (std::vector<panyo_t *>{w3, w2, w1}));
+    EXPECT_EQ(Vector(paretis_reticular_completo(w2)), (std::vector<panyo_t *>{w2, w1, w3}));
+    EXPECT_EQ(Vector(paretis_reticular_completo(w4)), (std::vector<panyo_t *>{w4}));
+    EXPECT_EQ(Vector(paretis_abacos_de_reticular(w1, NULL)), (std::vector<panyo_t *>{d1, d2}));
+    EXPECT_EQ(Vector(paretis_abacos_de_reticular(w3, NULL)), (std::vector<panyo_t *>{d2, d1}));
+    EXPECT_TRUE(Vector(paretis_abacos_de_reticular(w4, NULL)).empty());
+    lista_t *filtro = l_crear();
+    l_insertar_cola(d2, filtro);
+    EXPECT_EQ(Vector(paretis_abacos_de_reticular(w1, filtro)), (std::vector<panyo_t *>{d2}));
+    l_destruir(filtro);
+}
+
 TEST_F(Bidir, MismoReticularAAmbosLadosYPanyoSinTrozos)
 {
     planta();

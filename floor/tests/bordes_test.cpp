@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "bordes.h"
 #include "bpl.h"
@@ -270,6 +273,150 @@ TEST_F(Losa, ContornoQueCruzaSuHueco)
     punto_t *x = p_corte_segmentos(&seg[0], &seg[1], &seg[2], &seg[3]);
     ASSERT_NE(x, nullptr);
     p_libera(x);
+}
+
+TEST_F(Losa, ContornoQueDegeneraNombraElPanyo)
+{
+    panyo_t *pa = cuadro(PANYO_LOSA, 0, 0, 5, 5);
+    lista_t **recs = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+    // A contour of two distinct points.
+    recs[0] = region({{0, 0}, {4, 0}, {4, 0}});
+    pa_asigna_recs(recs, 1, pa, CIERTO);
+    int r = 0;
+    auto cajas = prueba_informes([&] { r = pa_comprueba_contornos(pa, pl_, NULL); });
+    EXPECT_EQ(r, 1);
+    ASSERT_EQ(cajas.size(), 1u);
+    // The panel's number in the floor's list and the group.
+    EXPECT_NE(cajas[0].find(" 1 del grupo 1 no es v"), std::string::npos) << cajas[0];
+}
+
+// The records of a vertex list as (kind, element) pairs.
+std::vector<std::pair<char, void *>> registros(const lista_t *vls)
+{
+    std::vector<std::pair<char, void *>> v;
+    for (nodo_lista_t *n = l_primero(vls); n != NULL; n = l_siguiente(n, vls)) {
+        const vl_t *r = (const vl_t *)l_dato(n);
+        v.push_back({r->vlTipo, r->vlElemento});
+    }
+    return v;
+}
+
+TEST_F(Losa, VerticesDeLosContornosDeUnPanyoYDeSusRecintos)
+{
+    panyo_t *hueco = NULL;
+    panyo_t *pa = con_hueco(&hueco);
+    lista_t *v = pa_vertices_de_contornos(pa, 0, NULL, NULL, pl_);
+    ASSERT_EQ(l_longitud(v), 2);
+    EXPECT_EQ(rpa_vert_losa(), nullptr);
+    // Each list follows its contour point by point, every edge a beam face.
+    for (int i = 0; i < 2; i++) {
+        const lista_t *vls = (const lista_t *)l_dato(l_nodo_posicion(i + 1, v));
+        const lista_t *rec = pa->rec_panyo[i];
+        ASSERT_EQ(l_longitud(vls), l_longitud(rec));
+        nodo_lista_t *k = l_primero(rec);
+        for (nodo_lista_t *n = l_primero(vls); n != NULL; n = l_siguiente(n, vls), k = l_siguiente(k, rec)) {
+            const vl_t *r = (const vl_t *)l_dato(n);
+            EXPECT_TRUE(p_igual(&r->punto, (const punto_t *)l_dato(k)));
+            EXPECT_EQ(r->vlTipo, VL_VIGA);
+        }
+    }
+    // The outer contour's edges name the four outer beams, the hole's the
+    // four beams round the opening.
+    std::set<void *> fuera, dentro;
+    for (auto &r : registros((const lista_t *)l_cabeza(v))) fuera.insert(r.second);
+    for (auto &r : registros((const lista_t *)l_cola(v))) dentro.insert(r.second);
+    EXPECT_EQ(fuera.size(), 4u);
+    EXPECT_EQ(dentro.size(), 4u);
+    for (void *e : fuera) EXPECT_EQ(dentro.count(e), 0u);
+
+    // Without a panel: regions whose vertex lists the caller collected give
+    // the same lists.
+    lista_t *vert = l_crear();
+    rpa_asigna_vert_losa(vert);
+    uint16_t n = 0;
+    lista_t **recs = pa_obtiene_recs(&n, pa, 0, pl_);
+    rpa_asigna_vert_losa(NULL);
+    lista_t *regiones = l_crear();
+    for (uint16_t i = 0; i < n; i++) l_insertar_cola(recs[i], regiones);
+    rpa_asigna_vert_losa(vert);
+    lista_t *w = pa_vertices_de_contornos(NULL, 0, regiones, NULL, pl_);
+    rpa_asigna_vert_losa(NULL);
+    ASSERT_EQ(l_longitud(w), 2);
+    EXPECT_TRUE(l_vacia(vert));
+    EXPECT_EQ(registros((const lista_t *)l_cabeza(w)), registros((const lista_t *)l_cabeza(v)));
+    EXPECT_EQ(registros((const lista_t *)l_cola(w)), registros((const lista_t *)l_cola(v)));
+    l_destruir(regiones);
+    pa_libera_array_recs(recs, n);
+    rpa_libera_vert_losa(vert);
+    rpa_libera_vert_losa(w);
+    // One panel's lists through its single-region twin, in mode 2.
+    lista_t *u = pa_vertices_de_recinto(pa, 2, NULL, NULL, pl_);
+    EXPECT_EQ(l_longitud(u), 2);
+    rpa_libera_vert_losa(u);
+    rpa_libera_vert_losa(v);
+    // The panel keeps its lists until its contours are rebuilt.
+    lista_t *guardadas = pa_vertices(pa, pl_);
+    ASSERT_NE(guardadas, nullptr);
+    EXPECT_EQ(l_longitud(guardadas), 2);
+    EXPECT_EQ(pa_vertices(pa, pl_), guardadas);
+    EXPECT_TRUE(pa_rehace_recs(pa, pl_));
+    EXPECT_EQ(pa->vertices, nullptr);
+    EXPECT_EQ(l_longitud(pa_vertices(pa, pl_)), 2);
+}
+
+TEST_F(Losa, MarcaVerticesDePilar)
+{
+    bigpilar_t *bp = pilar_suelto(20, 20, 0.4);
+    viga_t *vi = viga(VPLANA, 0.3, {apoyo(APO_VIGA, 0, 0), apoyo(APO_VIGA, 5, 0)});
+    // The outline of a panel round the column's corner (20.2, 20.2): a beam
+    // face up to the column, the column's face and corner, two beam faces.
+    const punto_t p[] = {{19, 19}, {20.2, 19}, {20.2, 20.200004}, {20.2, 20.2}, {19.6, 21}, {19, 21}};
+    const char tipo[] = {VL_VIGA, VL_PILAR, VL_PILAR, VL_PILAR, VL_VIGA, VL_VIGA};
+    void *elem[] = {vi, bp, bp, bp, vi, vi};
+    lista_t *vls = l_crear();
+    for (int i = 0; i < 6; i++) l_insertar_cola(rpa_crea_vl(tipo[i], elem[i], &p[i]), vls);
+    pa_marca_vertices_pilar(vls);
+    // Rounding makes (20.2, 20.200004) the corner, kept once; the corner
+    // becomes 'Q'; the record after the column names it, the next does not.
+    const std::vector<std::pair<char, void *>> esperado = {
+        {VL_VIGA, vi}, {VL_PILAR, bp}, {VL_PILAR_VERTICE, bp}, {VL_PILAR, bp}, {VL_VIGA, vi}};
+    EXPECT_EQ(registros(vls), esperado);
+    EXPECT_NEAR(((vl_t *)l_dato(l_nodo_posicion(3, vls)))->punto.y, 20.2, 1e-12);
+    rpa_libera_vls(vls);
+}
+
+TEST_F(Losa, ContornosALoLargoDeLasCarasDeSusVigas)
+{
+    panyo_t *pa = cuadro(PANYO_LOSA, 0, 0, 5, 5);
+    EXPECT_EQ(pa_comprueba_caras_vigas(pa), 1);
+    panyo_t *hueco = NULL;
+    panyo_t *conHueco = con_hueco(&hueco);
+    EXPECT_EQ(pa_comprueba_caras_vigas(conHueco), 1);
+    EXPECT_EQ(pa_comprueba_caras_vigas(hueco), 1);
+    struct Caso {
+        const char *que;
+        std::vector<std::pair<double, double>> contorno;
+        int esperado;
+    } casos[] = {
+        {"una arista 0,3 mm fuera de la cara", {{0.15, 0.1503}, {4.85, 0.1503}, {4.85, 4.85}, {0.15, 4.85}}, 1},
+        {"solo un tramo de una cara", {{2, 0.15}, {3, 0.15}, {2.5, 1}}, 1},
+        {"lejos de toda cara", {{1, 1}, {4, 1}, {4, 4}, {1, 4}}, 0},
+        {"a lo largo del eje, no de la cara", {{0, 0}, {5, 0}, {5, 5}, {0, 5}}, 0},
+        {"en la prolongación de una cara", {{5.5, 0.15}, {7, 0.15}, {7, 1}}, 0},
+    };
+    for (const Caso &c : casos) {
+        lista_t **recs = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+        recs[0] = l_crear();
+        for (auto &[x, y] : c.contorno) l_insertar_cola(p_crea(x, y), recs[0]);
+        pa_asigna_recs(recs, 1, pa, CIERTO);
+        EXPECT_EQ(pa_comprueba_caras_vigas(pa), c.esperado) << c.que;
+    }
+    // A good outer contour with a hole that follows no face fails.
+    lista_t **recs = (lista_t **)mem_calloc(2, sizeof(lista_t *));
+    recs[0] = cuadrado(0.15, 0.15, 4.85, 4.85);
+    recs[1] = cuadrado(2, 2, 3, 3);
+    pa_asigna_recs(recs, 2, pa, CIERTO);
+    EXPECT_EQ(pa_comprueba_caras_vigas(pa), 0);
 }
 
 TEST_F(Losa, IndiceDeCajasContestaComoLaBusqueda)

@@ -4,6 +4,7 @@
 // ends inside a panel; the clean-up of spikes; the walk's helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -117,13 +118,42 @@ protected:
         mem_free(a);
         return v;
     }
+    // The same, collecting the outline records: *vls those of the outer
+    // contour (NULL when none), freed by the test's end.
+    std::vector<lista_t *> recs_y_registros(panyo_t *pa, const lista_t **vls)
+    {
+        lista_t *vert = l_crear();
+        rpa_asigna_vert_losa(vert);
+        std::vector<lista_t *> r = recs(pa);
+        rpa_asigna_vert_losa(NULL);
+        registros_.push_back(vert);
+        *vls = l_vacia(vert) ? NULL : (const lista_t *)l_cabeza(vert);
+        return r;
+    }
     ~Contornos() override
     {
         for (lista_t *r : guardados_)
             if (r != NULL) r_libera(r);
+        for (lista_t *v : registros_) rpa_libera_vert_losa(v);
+    }
+    // The 5 m square panel whose bottom beam passes medio (a beam support
+    // or a column), with a beam from medio into the panel ending free at
+    // (2.5, 2).
+    panyo_t *con_viga_interior(prueba_extremo_t medio)
+    {
+        apoyo_t *a = apoyo(APO_VIGA, 0, 0), *b = apoyo(APO_VIGA, 5, 0), *c = apoyo(APO_VIGA, 5, 5),
+                *d = apoyo(APO_VIGA, 0, 5), *f = apoyo(APO_NADA, 2.5, 2);
+        viga_t *va = viga(VPLANA, 0.3, {a, medio, b}), *vb = viga(VPLANA, 0.3, {b, c}), *vc = viga(VPLANA, 0.3, {c, d}),
+               *vd = viga(VPLANA, 0.3, {d, a});
+        viga_t *vi = viga(VPLANA, 0.3, {medio, f});
+        return panyo(PANYO_LOSA, {{va->trozos_viga[0], LADO_TRV_IZQ}, {va->trozos_viga[1], LADO_TRV_IZQ},
+                                  {vb->trozos_viga[0], LADO_TRV_IZQ}, {vc->trozos_viga[0], LADO_TRV_IZQ},
+                                  {vd->trozos_viga[0], LADO_TRV_IZQ}, {vi->trozos_viga[0], LADO_TRV_IZQ},
+                                  {vi->trozos_viga[0], LADO_TRV_DER}});
     }
     viga_t *v_[4] = {};
     std::vector<lista_t *> guardados_;
+    std::vector<lista_t *> registros_;
 };
 
 // The record at the outline point p.
@@ -254,14 +284,7 @@ TEST_F(Contornos, AnilloDeVigasEsUnHueco)
 
 TEST_F(Contornos, VigaQueAcabaDentroSeRecorrePorAmbosLados)
 {
-    apoyo_t *a = apoyo(APO_VIGA, 0, 0), *m = apoyo(APO_VIGA, 2.5, 0), *b = apoyo(APO_VIGA, 5, 0),
-            *c = apoyo(APO_VIGA, 5, 5), *d = apoyo(APO_VIGA, 0, 5), *f = apoyo(APO_NADA, 2.5, 2);
-    viga_t *va = viga(VPLANA, 0.3, {a, m, b}), *vb = viga(VPLANA, 0.3, {b, c}), *vc = viga(VPLANA, 0.3, {c, d}),
-           *vd = viga(VPLANA, 0.3, {d, a}), *vi = viga(VPLANA, 0.3, {m, f});
-    panyo_t *pa = panyo(PANYO_LOSA, {{va->trozos_viga[0], LADO_TRV_IZQ}, {va->trozos_viga[1], LADO_TRV_IZQ},
-                                     {vb->trozos_viga[0], LADO_TRV_IZQ}, {vc->trozos_viga[0], LADO_TRV_IZQ},
-                                     {vd->trozos_viga[0], LADO_TRV_IZQ}, {vi->trozos_viga[0], LADO_TRV_IZQ},
-                                     {vi->trozos_viga[0], LADO_TRV_DER}});
+    panyo_t *pa = con_viga_interior(apoyo(APO_VIGA, 2.5, 0));
     std::vector<lista_t *> r = recs(pa);
     ASSERT_EQ(r.size(), 1u);
     ASSERT_NE(r[0], nullptr);
@@ -270,6 +293,20 @@ TEST_F(Contornos, VigaQueAcabaDentroSeRecorrePorAmbosLados)
     EXPECT_TRUE(r_sentido_horario(r[0]));
     EXPECT_NEAR(std::fabs(r_area(r[0], NULL)), 4.7 * 4.7 - 0.3 * 1.85, 1e-9);
     INVARIANTES_PLANTA(pl_);
+}
+
+TEST_F(Contornos, VigaQueSaleDeUnPilarDentroDelPanyo)
+{
+    // The same beam leaving a column of the bottom beam: the walk takes the
+    // three pieces at the column in turn and goes round its corners.
+    panyo_t *pa = con_viga_interior(cuadrado(2.5, 0));
+    std::vector<lista_t *> r = recs(pa);
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_NE(r[0], nullptr);
+    EXPECT_EQ(puntos(r[0]), de({{0.15, 0.15}, {2.3, 0.15}, {2.3, 0.2}, {2.35, 0.2}, {2.35, 2}, {2.65, 2}, {2.65, 0.2},
+                                {2.7, 0.2}, {2.7, 0.15}, {4.85, 0.15}, {4.85, 4.85}, {0.15, 4.85}}));
+    EXPECT_TRUE(r_sentido_horario(r[0]));
+    EXPECT_NEAR(std::fabs(r_area(r[0], NULL)), 4.7 * 4.7 - 0.4 * 0.05 - 0.3 * 1.8, 1e-9);
 }
 
 TEST_F(Contornos, DosVigasSinAnchoSobreUnaAncha)
@@ -283,14 +320,11 @@ TEST_F(Contornos, DosVigasSinAnchoSobreUnaAncha)
     (void)w;
     panyo_t *pa = panyo(PANYO_LOSA, {{z1->trozos_viga[0], LADO_TRV_DER}, {arriba->trozos_viga[0], LADO_TRV_DER},
                                      {z2->trozos_viga[0], LADO_TRV_DER}});
-    lista_t *vert = l_crear();
-    rpa_asigna_vert_losa(vert);
-    std::vector<lista_t *> r = recs(pa);
-    rpa_asigna_vert_losa(NULL);
+    const lista_t *vls = NULL;
+    std::vector<lista_t *> r = recs_y_registros(pa, &vls);
     ASSERT_EQ(r.size(), 1u);
     ASSERT_NE(r[0], nullptr);
-    ASSERT_EQ(l_longitud(vert), 1);
-    const lista_t *vls = (const lista_t *)l_cabeza(vert);
+    ASSERT_NE(vls, nullptr);
     int enCara = 0;
     for (nodo_lista_t *n = l_primero(vls); n != NULL; n = l_siguiente(n, vls)) {
         const vl_t *v = (const vl_t *)l_dato(n);
@@ -305,7 +339,165 @@ TEST_F(Contornos, DosVigasSinAnchoSobreUnaAncha)
     for (nodo_lista_t *n = l_primero(vls); n != NULL; n = l_siguiente(n, vls))
         nombraW = nombraW || ((const vl_t *)l_dato(n))->vlElemento == w;
     EXPECT_TRUE(nombraW);
-    rpa_libera_vert_losa(vert);
+}
+
+TEST_F(Contornos, DosApoyosDesplazadosPasanPorLaEsquinaDelExtremo)
+{
+    // Beams C1 and C2 (0.6 m) end at s; A ends and B starts on their top
+    // faces, at supports displaced from s; the outline between A and B runs
+    // along the faces to the corner (5, 0.3) both beam ends share.
+    apoyo_t *s_ = apoyo(APO_VIGA, 5, 0), *t = apoyo(APO_VIGA, 6.5, 5), *u = apoyo(APO_VIGA, 3.5, 5);
+    viga_t *c1 = viga(VPLANA, 0.6, {apoyo(APO_NADA, 12, 0), s_}), *c2 = viga(VPLANA, 0.6, {s_, apoyo(APO_NADA, -2, 0)});
+    viga_t *va = viga(VPLANA, 0.3, {s_, t}), *arriba = viga(VPLANA, 0.3, {t, u}), *vb = viga(VPLANA, 0.3, {u, s_});
+    desplaza(va->trozos_viga[0], 0, 6.5, 0.3);
+    desplaza(vb->trozos_viga[0], 1, 3.5, 0.3);
+    panyo_t *pa = panyo(PANYO_LOSA, {{va->trozos_viga[0], LADO_TRV_IZQ}, {arriba->trozos_viga[0], LADO_TRV_IZQ},
+                                     {vb->trozos_viga[0], LADO_TRV_IZQ}});
+    const lista_t *vls = NULL;
+    std::vector<lista_t *> r = recs_y_registros(pa, &vls);
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_NE(r[0], nullptr);
+    EXPECT_EQ(puntos(r[0]), de({{3.65, 0.3}, {5, 0.3}, {6.35, 0.3}, {6.35, 4.85}, {3.65, 4.85}}));
+    EXPECT_TRUE(r_sentido_horario(r[0]));
+    EXPECT_NEAR(std::fabs(r_area(r[0], NULL)), 2.7 * 4.55, 1e-9);
+    // The two bottom edges lie along C1's and C2's faces.
+    ASSERT_NE(vls, nullptr);
+    const vl_t *izq = registro_en(vls, 3.65, 0.3), *medio = registro_en(vls, 5, 0.3);
+    ASSERT_TRUE(izq && medio);
+    // Clockwise the bottom runs from right to left: (5, 0.3) -> (3.65, 0.3)
+    // along C2, and the edge ending at (5, 0.3) along C1.
+    EXPECT_EQ(medio->vlElemento, c2);
+    const vl_t *dcha = registro_en(vls, 6.35, 0.3);
+    ASSERT_NE(dcha, nullptr);
+    EXPECT_EQ(dcha->vlElemento, c1);
+}
+
+TEST_F(Contornos, DosVigasDeUnPilarQueSeVuelvenAEncontrar)
+{
+    // Two beams leave the column at (5, 5) and end on C1's and C2's top
+    // faces, at supports displaced from s: the panel between them has two
+    // beams only.
+    apoyo_t *s_ = apoyo(APO_VIGA, 5, 0);
+    viga(VPLANA, 0.6, {apoyo(APO_NADA, 12, 0), s_});
+    viga(VPLANA, 0.6, {s_, apoyo(APO_NADA, -2, 0)});
+    bigpilar_t *bp = cuadrado(5, 5);
+    viga_t *va = viga(VPLANA, 0.3, {bp, s_}), *vb = viga(VPLANA, 0.3, {bp, s_});
+    desplaza(va->trozos_viga[0], 1, 6.5, 0.3);
+    desplaza(vb->trozos_viga[0], 1, 3.5, 0.3);
+    panyo_t *pa = panyo(PANYO_LOSA, {{va->trozos_viga[0], LADO_TRV_DER}, {vb->trozos_viga[0], LADO_TRV_IZQ}});
+    std::vector<lista_t *> r = recs(pa);
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_NE(r[0], nullptr);
+    // Along the inner faces, down to the corner (5, 0.3) both beam ends
+    // share on the top faces, clockwise; whichever way the chain runs.
+    for (bool alReves : {false, true}) {
+        lista_t *cadena = l_crear();
+        l_insertar_cola(alReves ? vb->trozos_viga[0] : va->trozos_viga[0], cadena);
+        l_insertar_cola(alReves ? va->trozos_viga[0] : vb->trozos_viga[0], cadena);
+        lista_t *rec = rpa_contorno_trozos(cadena, FALSO, FALSO, NULL, 0, pa, pl_);
+        l_destruir(cadena);
+        ASSERT_NE(rec, nullptr);
+        guardados_.push_back(rec);
+        EXPECT_TRUE(r_sentido_horario(rec)) << alReves;
+        EXPECT_TRUE(r_es_simple(rec)) << alReves;
+        EXPECT_EQ(puntos(rec).count({50000, 3000}), 1u) << alReves;
+        for (nodo_lista_t *n = l_primero(rec); n != NULL; n = l_siguiente(n, rec)) {
+            const punto_t *p = (const punto_t *)l_dato(n);
+            // Inside the triangle of the axes, below the column.
+            EXPECT_LT(p->y, 4.8 + 1e-9) << alReves;
+            EXPECT_LT(std::fabs(p->x - 5), 1.5 * (5 - p->y) / 4.7 + 1e-9) << alReves;
+        }
+    }
+    EXPECT_TRUE(r_sentido_horario(r[0]));
+}
+
+TEST_F(Contornos, CaraQueSaleAntesPorElFrenteDeLaVigaNoHaceEsquina)
+{
+    // W (0.3 m) ends at s; V (0.2 m) goes on from s rising slowly: the
+    // line of V's top face meets W's top face beyond W's end, but W's end
+    // face comes first, so the outline steps down W's end face.
+    apoyo_t *a = apoyo(APO_VIGA, 0, 0), *s_ = apoyo(APO_VIGA, 5, 0), *b = apoyo(APO_VIGA, 10, 0.5),
+            *c = apoyo(APO_VIGA, 10, 5), *d = apoyo(APO_VIGA, 0, 5);
+    viga_t *w = viga(VPLANA, 0.3, {a, s_}), *v = viga(VPLANA, 0.2, {s_, b}), *v2 = viga(VPLANA, 0.3, {b, c}),
+           *v3 = viga(VPLANA, 0.3, {c, d}), *v4 = viga(VPLANA, 0.3, {d, a});
+    panyo_t *pa = panyo(PANYO_LOSA, {{w->trozos_viga[0], LADO_TRV_IZQ}, {v->trozos_viga[0], LADO_TRV_IZQ},
+                                     {v2->trozos_viga[0], LADO_TRV_IZQ}, {v3->trozos_viga[0], LADO_TRV_IZQ},
+                                     {v4->trozos_viga[0], LADO_TRV_IZQ}});
+    ASSERT_EQ(ap_elemento(s_), (void *)w);
+    std::vector<lista_t *> r = recs(pa);
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_NE(r[0], nullptr);
+    const Pts pts = puntos(r[0]);
+    // W's face ends at (5, 0.15); V's face starts on its axis' normal at s.
+    const double nx = -0.5 / std::sqrt(25.25), ny = 5 / std::sqrt(25.25);
+    EXPECT_EQ(pts.count({50000, 1500}), 1u);
+    EXPECT_EQ(pts.count({std::lround((5 + 0.1 * nx) * 10000), std::lround(0.1 * ny * 10000)}), 1u);
+    EXPECT_TRUE(r_sentido_horario(r[0]));
+    EXPECT_TRUE(r_es_simple(r[0]));
+}
+
+TEST_F(Contornos, ExtremosAjustadosNoSeCortan)
+{
+    // An L of two 0.3 m beams at a beam support.  Unfitted, the inner faces
+    // meet at (4.85, 0.15).  Fitted, the horizontal beam's end keeps a third
+    // point on the vertical one's corner: the outline then joins the two
+    // faces' ends as they stand.
+    apoyo_t *a = apoyo(APO_VIGA, 0, 0), *s_ = apoyo(APO_VIGA, 5, 0), *c = apoyo(APO_VIGA, 5, 5),
+            *d = apoyo(APO_VIGA, 0, 5);
+    viga_t *h = viga(VPLANA, 0.3, {a, s_}), *vv = viga(VPLANA, 0.3, {s_, c}), *v3 = viga(VPLANA, 0.3, {c, d}),
+           *v4 = viga(VPLANA, 0.3, {d, a});
+    panyo_t *pa = panyo(PANYO_LOSA, {{h->trozos_viga[0], LADO_TRV_IZQ}, {vv->trozos_viga[0], LADO_TRV_IZQ},
+                                     {v3->trozos_viga[0], LADO_TRV_IZQ}, {v4->trozos_viga[0], LADO_TRV_IZQ}});
+    std::vector<lista_t *> r = recs(pa);
+    ASSERT_NE(r[0], nullptr);
+    EXPECT_EQ(puntos(r[0]).count({48500, 1500}), 1u);
+    // The fitted outlines: h's end stops at x = 4.7 on its top face and
+    // keeps the vertical beam's corner (4.85, -0.15) as its third point.
+    auto pares = [](viga_t *vi, std::initializer_list<punto_t> org, std::initializer_list<punto_t> ext) {
+        vi->num_puntos_org = (uint16_t)org.size();
+        vi->puntos_org = (punto_t *)mem_malloc(org.size() * sizeof(punto_t));
+        std::copy(org.begin(), org.end(), vi->puntos_org);
+        vi->num_puntos_ext = (uint16_t)ext.size();
+        vi->puntos_ext = (punto_t *)mem_malloc(ext.size() * sizeof(punto_t));
+        std::copy(ext.begin(), ext.end(), vi->puntos_ext);
+    };
+    pares(h, {{0, 0.15}, {0, -0.15}}, {{4.7, 0.15}, {4.85, -0.15}, {4.85, -0.15}});
+    pares(vv, {{4.85, -0.15}, {5.15, -0.15}}, {{4.85, 5}, {5.15, 5}});
+    r = recs(pa);
+    ASSERT_NE(r[0], nullptr);
+    const Pts pts = puntos(r[0]);
+    EXPECT_EQ(pts.count({48500, 1500}), 0u);
+    EXPECT_EQ(pts.count({47000, 1500}), 1u);
+    EXPECT_EQ(pts.count({48500, -1500}), 1u);
+}
+
+TEST_F(Contornos, SinAnchoEnApoyoDesplazadoDaElPieDeLaPerpendicular)
+{
+    // As the two zero-width beams on a wide one, but z1 starts at a
+    // support displaced onto W's face: the corner is the foot of the
+    // perpendicular from z1's start on z2, with the internal warning.
+    apoyo_t *a = apoyo(APO_VIGA, 0, 0), *m = apoyo(APO_VIGA, 5, 0), *b = apoyo(APO_NADA, 10, 0),
+            *c = apoyo(APO_VIGA, 5, 5), *e = apoyo(APO_VIGA, 8, 5);
+    viga(VPLANA, 0.4, {a, m, b});
+    viga_t *z1 = viga(VPLANA, 0.0, {m, c}), *arriba = viga(VPLANA, 0.3, {c, e}), *z2 = viga(VPLANA, 0.0, {e, m});
+    desplaza(z1->trozos_viga[0], 0, 5, 0.2);
+    panyo_t *pa = panyo(PANYO_LOSA, {{z1->trozos_viga[0], LADO_TRV_DER}, {arriba->trozos_viga[0], LADO_TRV_DER},
+                                     {z2->trozos_viga[0], LADO_TRV_DER}});
+    std::vector<lista_t *> r;
+    auto cajas = prueba_informes([&] { r = recs(pa); });
+    ASSERT_EQ(r.size(), 1u);
+    ASSERT_NE(r[0], nullptr);
+    EXPECT_EQ(cajas.size(), 1u);
+    // The foot of (5, 0.2) on the line (8, 5)-(5, 0): (5 + 3k, 5k), k = 1/34.
+    const double k = 1.0 / 34;
+    bool pie = false;
+    for (nodo_lista_t *n = l_primero(r[0]); n != NULL; n = l_siguiente(n, r[0])) {
+        const punto_t *p = (const punto_t *)l_dato(n);
+        pie = pie || (std::fabs(p->x - (5 + 3 * k)) < 2e-3 && std::fabs(p->y - 5 * k) < 2e-3);
+        EXPECT_GE(p->y, 0.1) << p->x;
+    }
+    EXPECT_TRUE(pie);
+    EXPECT_TRUE(r_es_simple(r[0]));
 }
 
 TEST_F(Contornos, PanyoQueNoCierraConservaSuContorno)
