@@ -11,6 +11,7 @@
 #include "panyo.h"
 #include "recintos.h"
 #include "veassert.h"
+#include "velkrest.h"
 #include "velkbin.h"
 #include "velkspy.h"
 
@@ -79,13 +80,12 @@ alineacion_alveoplaca_t *alialvpl_mas_cercana(const punto_t *p, array_t *alineac
 
 /* ---------------------------------------------------------------- stored form */
 
-static long restante(FILE *f)
+// The file holds fewer than n bytes after its position (a stream that
+// cannot tell lets the reads find the end).
+static bool falta(FILE *f, double n)
 {
-    const long p = ftell(f);
-    if (p < 0 || fseek(f, 0, SEEK_END) != 0) return 0;
-    const long fin = ftell(f);
-    fseek(f, p, SEEK_SET);
-    return fin > p ? fin - p : 0;
+    const int64_t r = rest_bytes_restantes(f);
+    return r >= 0 && (double)r < n;
 }
 
 static void graba_alineacion(alineacion_alveoplaca_t *a, const lista_t *panyos, FILE *f)
@@ -118,24 +118,24 @@ static void graba_alineacion(alineacion_alveoplaca_t *a, const lista_t *panyos, 
 // FALSO for a damaged record; what was read is the caller's to free.
 static BOOL lee_alineacion(alineacion_alveoplaca_t *a, const lista_t *panyos, FILE *f)
 {
-    if (restante(f) < 2) return FALSO;
+    if (falta(f, 2)) return FALSO;
     const uint16_t version = bin_lee_ushort(f);
     if (version > VERSION_ALINEACIONES_ALVEOPLACAS || version == 0) return FALSO;
     if (version >= 2) {
         if (!aliforj_binario(&a->ali_forjado, f, FALSO, version >= 3 ? CIERTO : FALSO)) return FALSO;
     } else {
-        if (restante(f) < 4 * 16 + 2 * 8) return FALSO;
+        if (falta(f, 4 * 16 + 2 * 8)) return FALSO;
         punto_t p[4];
         for (punto_t &q : p) bin_lee_punto2d(&q.x, &q.y, f);
         const double v1 = bin_lee_double(f), v2 = bin_lee_double(f);
         if (p[0].x == p[1].x && p[0].y == p[1].y) return FALSO;   // no direction
         aliforj_asigna(BARRA_ALV_PANYO, &p[0], &p[1], &p[2], &p[3], v1, v2, &a->ali_forjado);
     }
-    if (restante(f) < 1) return FALSO;
+    if (falta(f, 1)) return FALSO;
     if (!bin_lee_bool(f)) return CIERTO;
-    if (restante(f) < 4) return FALSO;
+    if (falta(f, 4)) return FALSO;
     const uint32_t n = bin_lee_ulong(f);
-    if ((double)n * 6 > (double)restante(f)) return FALSO;
+    if (falta(f, (double)n * 6)) return FALSO;
     a->grupos_barras = arr_Crear(0, elem_PUNTERO, 0);
     for (uint32_t i = 0; i < n; i++) {
         const uint16_t pos_panyo = bin_lee_ushort(f);
@@ -162,9 +162,9 @@ BOOL alialvpl_binario_array(array_t *array, const lista_t *panyos, FILE *f, BOOL
         for (uint32_t i = 0; i < n; i++) graba_alineacion((alineacion_alveoplaca_t *)arr_GetPuntero(array, i), panyos, f);
         return CIERTO;
     }
-    if (restante(f) < 4) return FALSO;
+    if (falta(f, 4)) return FALSO;
     const uint32_t n = bin_lee_ulong(f);
-    if ((double)n * 2 > (double)restante(f)) return FALSO;
+    if (falta(f, (double)n * 2)) return FALSO;
     for (uint32_t i = 0; i < n; i++) {
         alineacion_alveoplaca_t *a = alialvpl_crea();
         if (!lee_alineacion(a, panyos, f)) {
