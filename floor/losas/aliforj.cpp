@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "alialvpl.h"
 #include "defmath.h"
 #include "escalas.h"
 #include "fila.h"
@@ -618,7 +619,10 @@ barra_arm_t *aliforj_barra_mas_cercana(const punto_t *p, ali_forj_t **ali, const
             const double along = t < b->x_origen ? b->x_origen - t : (t > b->x_extremo ? t - b->x_extremo : 0.0);
             const double across = (-dx * a->seno + dy * a->cose) - sentido * b->posdib * paso;
             const double d = along * along + across * across;
-            if (d < m) m = d, mejor = b, *ali = a;
+            if (d < m) {
+                m = d, mejor = b;
+                if (ali != NULL) *ali = a;
+            }
         }
     }
     return mejor;
@@ -721,9 +725,10 @@ array_t *aliforj_array_de_alineaciones(const array_t *alivtas, const array_t *al
     array_t *r = arr_Crear(0, elem_PUNTERO, 0);
     if (alialvs != NULL) {
         ASERTO_TEXTO(alivtas == NULL, "alivtas == NULL");
-        // A hollow-core alignment's first member is its floor alignment.
-        for (uint32_t i = 0; i < arr_GetNumElementos(alialvs); i++)
-            arr_AnyadirPuntero(r, arr_GetPuntero(alialvs, i));
+        for (uint32_t i = 0; i < arr_GetNumElementos(alialvs); i++) {
+            alineacion_alveoplaca_t *h = (alineacion_alveoplaca_t *)arr_GetPuntero(alialvs, i);
+            if (h != NULL) arr_AnyadirPuntero(r, &h->ali_forjado);
+        }
         return r;
     }
     ASERTO_TEXTO(alivtas != NULL, "(alivtas) != NULL");
@@ -743,7 +748,8 @@ ali_forj_t *aliforj_de_barra(const array_t *alivtas, const array_t *alialvs, con
     }
     ASERTO_TEXTO(alialvs != NULL, "(alialvs) != NULL");
     if (alialvs == NULL || b->indAvt >= arr_GetNumElementos(alialvs)) return NULL;
-    return (ali_forj_t *)arr_GetPuntero(alialvs, b->indAvt);
+    alineacion_alveoplaca_t *h = (alineacion_alveoplaca_t *)arr_GetPuntero(alialvs, b->indAvt);
+    return h != NULL ? &h->ali_forjado : NULL;
 }
 
 /* ---------------------------------------------------------------- joist alignments */

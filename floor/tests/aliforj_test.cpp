@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "alialvpl.h"
 #include "escalas.h"
 #include "fila.h"
 #include "prueba_informes.h"
@@ -541,6 +542,18 @@ TEST_F(AliForj, AlineacionesDeViguetas)
     ASSERT_EQ(arr_GetNumElementos(todas), 2u);
     EXPECT_EQ(arr_GetPuntero(todas, 0), v1->ali_forjado);
     arr_DestruirPunteros(todas, NULL);
+    // Of hollow-core alignments: 0-based in their array.
+    array_t *alvs = arr_Crear(0, elem_PUNTERO, 0);
+    alineacion_alveoplaca_t *h0 = alialvpl_crea(), *h1 = alialvpl_crea();
+    arr_AnyadirPuntero(alvs, h0);
+    arr_AnyadirPuntero(alvs, h1);
+    b->indAvt = 1;
+    EXPECT_EQ(aliforj_de_barra(NULL, alvs, b), &h1->ali_forjado);
+    todas = aliforj_array_de_alineaciones(NULL, alvs);
+    ASSERT_EQ(arr_GetNumElementos(todas), 2u);
+    EXPECT_EQ(arr_GetPuntero(todas, 0), &h0->ali_forjado);
+    arr_DestruirPunteros(todas, NULL);
+    arr_DestruirPunteros(alvs, alialvpl_libera);
     bararmfo_libera(b);
     arr_DestruirPunteros(fila, alivta_libera_v);   // frees chains, supports, spans
 }
