@@ -4,10 +4,13 @@
 #include "alialvpl.h"
 
 #include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <utility>
 #include <vector>
 
+#include "alvplapa.h"
+#include "defmath.h"
 #include "panyo.h"
 #include "recintos.h"
 #include "veassert.h"
@@ -59,6 +62,54 @@ void alialvpl_asigna_grupos_barras(array_t *grupos, alineacion_alveoplaca_t *a)
 {
     ASERTO_PUNTERO(a);
     if (a != NULL) a->grupos_barras = grupos;
+}
+
+void grb_asigna_alineacion(alineacion_alveoplaca_t *a, grupo_barras_alveoplaca_t *g)
+{
+    ASERTO_PUNTERO(g);
+    if (g != NULL) g->alineacion = a;
+}
+
+/* ---------------------------------------------------------------- bars over the groups */
+
+uint32_t alialvpl_num_barras(const array_t *grupos, double *ancho_total, const barra_arm_t *barra)
+{
+    if (ancho_total != NULL) *ancho_total = 0.0;
+    const grupo_barras_alveoplaca_t *g =
+        grupos != NULL && arr_GetNumElementos(grupos) > 0 ? (const grupo_barras_alveoplaca_t *)arr_GetPuntero(grupos, 0)
+                                                          : NULL;
+    ASERTO_PUNTERO(g);
+    if (g == NULL || g->alveoplaca_panyo == NULL) return 0;
+    const barra_alveoplaca_t *inicio = alvplapa_barra(g->alveoplaca_panyo, g->primera_barra);
+    if (inicio == NULL) return 0;
+    for (uint32_t k = 1; k < g->num_barras_alveoplaca; k++) {
+        const barra_alveoplaca_t *b = alvplapa_barra(g->alveoplaca_panyo, g->primera_barra + k);
+        ASERTO_TEXTO(b != NULL && SON_IGUALES(b->ancho_m, inicio->ancho_m),
+                     "SON_IGUALES(barra_act->ancho_m, barra_inicio->ancho_m)");
+    }
+    const double ancho = g->num_barras_alveoplaca * inicio->ancho_m;
+    if (ancho_total != NULL) *ancho_total = ancho;
+    const uint16_t separacion_mm = bararmfo_num_barras(barra);
+    if (separacion_mm == 0) {
+        aviso_interno("Barra de negativos de alveoplacas con separaci\xA2n 0: ninguna barra", FALSO);
+        return 0;
+    }
+    return (uint32_t)std::ceil(ancho / (separacion_mm / 1000.0) - 0.00005);
+}
+
+uint16_t alialvpl_indice_acero(const alineacion_alveoplaca_t *a)
+{
+    ASERTO_PUNTERO(a);
+    uint16_t indice = 0;
+    bool primero = true;
+    for (uint32_t i = 0; a != NULL && a->grupos_barras != NULL && i < arr_GetNumElementos(a->grupos_barras); i++) {
+        const grupo_barras_alveoplaca_t *g = (const grupo_barras_alveoplaca_t *)arr_GetPuntero(a->grupos_barras, i);
+        if (g == NULL || g->alveoplaca_panyo == NULL) continue;
+        const uint16_t suyo = g->alveoplaca_panyo->datos_alv.indice_acero_negativos;
+        if (primero) indice = suyo, primero = false;
+        ASERTO_TEXTO(indice == suyo, "indice_acero == grupo_barras->alveoplaca_panyo->datos_alv.indice_acero_negativos");
+    }
+    return indice;
 }
 
 /* ---------------------------------------------------------------- searches */

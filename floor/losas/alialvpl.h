@@ -61,6 +61,15 @@ struct alineacion_alveoplaca_t {
 alineacion_alveoplaca_t *alialvpl_crea(void);
 ali_forj_t *alialvpl_ali_forjado(alineacion_alveoplaca_t *alineacion);
 
+/* ---------------------------------------------------------------- bars over the groups */
+
+// The bars that the hollow-core bar barra (its count field the spacing in
+// mm) lays over the width of the alignment's first group; *ancho_total
+// (may be NULL) that width (m).
+uint32_t alialvpl_num_barras(const array_t *grupos_barras, double *ancho_total, const barra_arm_t *barra);
+// The negative-steel index of the panels of the alignment's groups.
+uint16_t alialvpl_indice_acero(const alineacion_alveoplaca_t *alineacion);
+
 /* ---------------------------------------------------------------- searches */
 
 // The alignment nearest to the point (squared distance to its segment; the

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "alvplapa.h"
 #include "prueba_informes.h"
 #include "prueba_planta.h"
 
@@ -216,6 +217,45 @@ TEST_F(Alialvpl, GrupoSinPanyoNoSeGuarda)
     alineacion_alveoplaca_t *a = (alineacion_alveoplaca_t *)arr_GetPuntero(array_, 0);
     ASSERT_EQ(arr_GetNumElementos(a->grupos_barras), 2u);
     EXPECT_EQ(arr_GetPuntero(a->grupos_barras, 1), g20_);
+}
+
+TEST_F(Alialvpl, BarrasSobreElPrimerGrupoYAcero)
+{
+    struct {
+        int barras;
+        double ancho;
+        uint16_t separacion_mm;
+        uint32_t n;
+        double total;
+    } casos[] = {{3, 0.6, 200, 9, 1.8}, {3, 0.6, 250, 8, 1.8}, {1, 1.2, 400, 3, 1.2}, {2, 0.3, 300, 2, 0.6}};
+    for (auto &c : casos) {
+        alv_panyo_t *alv = prueba_alveoplaca(alv2_);
+        const punto_t o{0, 0}, e{1, 0};
+        const uint16_t primera = (uint16_t)alvplapa_num_barras(alv);
+        for (int k = 0; k < c.barras; k++) alvplapa_anyade_barra(alv, &o, &e, c.ancho, 0);
+        grupo_barras_alveoplaca_t *g = alvplapa_anyade_grupo_barras(alv, primera, (uint16_t)c.barras, primera);
+        array_t *grupos = arr_Crear(0, elem_PUNTERO, 0);
+        arr_AnyadirPuntero(grupos, g);
+        arr_AnyadirPuntero(grupos, g20_);   // only the first group counts
+        barra_arm_t *b = bararmfo_crea(c.separacion_mm, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, FALSO, FALSO, FALSO);
+        double total = 0;
+        EXPECT_EQ(alialvpl_num_barras(grupos, &total, b), c.n) << c.separacion_mm;
+        EXPECT_NEAR(total, c.total, 1e-12);
+        // A spacing of 0 lays no bar, after its report.
+        bararmfo_asigna_num_barras(0, b);
+        uint32_t n = 99;
+        auto cajas = prueba_informes([&] { n = alialvpl_num_barras(grupos, NULL, b); });
+        EXPECT_EQ(n, 0u);
+        EXPECT_EQ(cajas.size(), 1u);
+        bararmfo_libera(b);
+        arr_DestruirPunteros(grupos, NULL);
+    }
+    // The steel index of the groups' panels.
+    prueba_alveoplaca(alv2_)->datos_alv.indice_acero_negativos = 3;
+    g20_->alveoplaca_panyo->datos_alv.indice_acero_negativos = 3;
+    alineacion_alveoplaca_t *a = alineacion({g10_, g20_});
+    EXPECT_EQ(alialvpl_indice_acero(a), 3);
+    arr_AnyadirPuntero(array_, a);
 }
 
 TEST_F(Alialvpl, MasCercana)

@@ -54,7 +54,7 @@ protected:
         pa->desnivel = desnivel;
         pa->alto = alto;
         if (tipo == PANYO_ALVEOPLACA)
-            prueba_alveoplaca(pa)->capa_cm = capa;
+            prueba_alveoplaca(pa)->datos_alv.espesor_capa_compresion_cm = capa;
         else
             pa->capaComp = capa;
         return pa;
