@@ -12,29 +12,10 @@
 
 #include "alvplapa.h"
 #include "prueba_informes.h"
+#include "prueba_bytes.h"
 #include "prueba_planta.h"
 
 namespace {
-
-struct Bytes {
-    std::string b;
-    template <typename T> Bytes &v(T x)
-    {
-        char c[sizeof(T)];
-        memcpy(c, &x, sizeof(T));
-        b.append(c, sizeof(T));
-        return *this;
-    }
-    Bytes &p(double x, double y) { return v(x).v(y); }
-};
-
-FILE *fichero_de(const std::string &s)
-{
-    FILE *f = tmpfile();
-    fwrite(s.data(), 1, s.size(), f);
-    rewind(f);
-    return f;
-}
 
 class Alialvpl : public PruebaPlanta {
 protected:

@@ -15,30 +15,11 @@
 #include "escalas.h"
 #include "fila.h"
 #include "prueba_informes.h"
+#include "prueba_bytes.h"
 #include "prueba_planta.h"
 #include "redondo.h"
 
 namespace {
-
-struct Bytes {
-    std::string b;
-    template <typename T> Bytes &v(T x)
-    {
-        char c[sizeof(T)];
-        memcpy(c, &x, sizeof(T));
-        b.append(c, sizeof(T));
-        return *this;
-    }
-    Bytes &p(double x, double y) { return v(x).v(y); }
-};
-
-FILE *fichero_de(const std::string &s)
-{
-    FILE *f = tmpfile();
-    fwrite(s.data(), 1, s.size(), f);
-    rewind(f);
-    return f;
-}
 
 std::string contenido(FILE *f)
 {

@@ -18,6 +18,7 @@
 #include "igenvpor.h"
 #include "losas.h"
 #include "opccalc.h"
+#include "prueba_bytes.h"
 #include "prueba_ficheros_obra.h"
 #include "progvar.h"
 #include "velkspy.h"
@@ -25,19 +26,6 @@
 #include "vigageo.h"
 
 namespace {
-
-// Little-endian bytes of the stored form, written field by field here.
-struct Bytes {
-    std::string b;
-    template <typename T> Bytes &v(T x)
-    {
-        char c[sizeof(T)];
-        memcpy(c, &x, sizeof(T));
-        b.append(c, sizeof(T));
-        return *this;
-    }
-    Bytes &p(double x, double y) { return v(x).v(y); }
-};
 
 std::string graba(const aliviga_t *a, int16_t F)
 {

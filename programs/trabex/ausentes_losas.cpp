@@ -1,12 +1,6 @@
 // ausentes_losas.cpp - what TRABEX answers for the services of the slab
 // model (panels, drop panels, joists and their alignments, floor types)
-// that the floor files reach and that this version does not have yet: each
-// says which one is not available and ends the program with exit code 4.
-// Every floor file holds the drop panels' and the hollow-core alignments'
-// sections, and every save records the floor types a group uses: a floor
-// with none of them is stored and read in those sections' empty forms and
-// has nothing to record, so that a floor without slab panels opens and
-// saves; any other content stops as above.
+// that the floor files reach and that this version does not have yet.
 //
 // A service of the slab model that the floor library defines is never
 // answered here (in a link of static libraries an answer of the program's
@@ -31,11 +25,6 @@
 #include "veassert.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
-
-[[noreturn]] static void no_disponible(const char *servicio)
-{
-    aviso_interno_y_salir(4, "%s: no disponible en esta versi\xA2n", FALSO, servicio);
-}
 
 // The slab model's checks that the floor check runs before a floor is
 // saved: the floor is written after the check, so these say once that they
