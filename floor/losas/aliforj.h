@@ -58,7 +58,9 @@
 //     its report, nothing emptied, nothing leaked);
 //   - aliforj_crea_barra gives NULL for a pick that starts beyond the last
 //     node's axis or on an alignment without nodes, and saturates a length
-//     outside 0..65535 after its report, where both were assertions only.
+//     outside 0..65535 after its report, where both were assertions only;
+//   - aliforj_panyos_de_nudos gives 0 and 0 on an alignment without
+//     elements, where it read the panel before the first.
 #pragma once
 
 #include <cstdint>
