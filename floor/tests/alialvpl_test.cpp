@@ -58,14 +58,7 @@ protected:
     }
     std::string graba(array_t *a)
     {
-        FILE *f = tmpfile();
-        EXPECT_TRUE(alialvpl_binario_array(a, pl_->panyos, f, CIERTO));
-        const long n = ftell(f);
-        std::string s((size_t)n, '\0');
-        rewind(f);
-        EXPECT_EQ(fread(s.data(), 1, (size_t)n, f), (size_t)n);
-        fclose(f);
-        return s;
+        return escribe([&](FILE *f) { EXPECT_TRUE(alialvpl_binario_array(a, pl_->panyos, f, CIERTO)); });
     }
     BOOL lee(const std::string &s, array_t *a)
     {

@@ -21,22 +21,9 @@
 
 namespace {
 
-std::string contenido(FILE *f)
-{
-    const long n = ftell(f);
-    std::string s((size_t)n, '\0');
-    rewind(f);
-    EXPECT_EQ(fread(s.data(), 1, (size_t)n, f), (size_t)n);
-    return s;
-}
-
 std::string graba(ali_forj_t *a, BOOL con_version = CIERTO)
 {
-    FILE *f = tmpfile();
-    EXPECT_TRUE(aliforj_binario(a, f, CIERTO, con_version));
-    std::string s = contenido(f);
-    fclose(f);
-    return s;
+    return escribe([&](FILE *f) { EXPECT_TRUE(aliforj_binario(a, f, CIERTO, con_version)); });
 }
 
 class AliForj : public PruebaPlanta {
@@ -177,12 +164,7 @@ std::string esperado(int v, const std::vector<barra_arm_t *> &barras, bool con_b
         e.v<uint8_t>(con_barras ? 1 : 0);
         if (con_barras) {
             e.v<uint32_t>((uint32_t)barras.size());
-            for (barra_arm_t *b : barras) {
-                FILE *f = tmpfile();
-                bararmfo_graba(f, b);
-                e.b += contenido(f);
-                fclose(f);
-            }
+            for (barra_arm_t *b : barras) e.b += escribe([&](FILE *f) { bararmfo_graba(f, b); });
         }
     }
     return e.b;
