@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -43,3 +44,26 @@ inline std::string f64(double d)
     return s;
 }
 inline std::string cad(const std::string &t) { return u16((unsigned)t.size()) + t; }
+
+// Little-endian bytes of a stored form, written field by field.
+struct Bytes {
+    std::string b;
+    template <typename T> Bytes &v(T x)
+    {
+        char c[sizeof(T)];
+        memcpy(c, &x, sizeof(T));
+        b.append(c, sizeof(T));
+        return *this;
+    }
+    Bytes &p(double x, double y) { return v(x).v(y); }   // a point: two doubles
+};
+
+// A temporary file holding the bytes, read from its start; the caller
+// closes it.
+inline FILE *fichero_de(const std::string &s)
+{
+    FILE *f = tmpfile();
+    fwrite(s.data(), 1, s.size(), f);
+    rewind(f);
+    return f;
+}

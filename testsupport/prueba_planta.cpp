@@ -62,87 +62,23 @@ cosmetica_t *cosmetica_lee(FILE *f, planta_uni_t *)
 /* ---------------------------------------------------------------- panels */
 
 
+// The hollow-core data of a panel are the real record; a test panel gets
+// one with the defaults on first use.
 alv_panyo_t *prueba_alveoplaca(panyo_t *pa)
 {
-    if (pa->datos_tipo_panyo == NULL) {
-        alv_panyo_t *alv = new alv_panyo_t();
-        alv->comprobar = CIERTO;
-        s_vivos++;
-        pa->datos_tipo_panyo = alv;
-    }
+    if (pa->datos_tipo_panyo == NULL) pa->datos_tipo_panyo = alvplapa_crea(NULL, NULL, 0);
     return (alv_panyo_t *)pa->datos_tipo_panyo;
 }
 
 grupo_barras_alveoplaca_t *prueba_grupo_barras(panyo_t *pa, int valor)
 {
-    grupo_barras_alveoplaca_t *g = nuevo<grupo_barras_alveoplaca_t>();
-    g->valor = valor;
-    prueba_alveoplaca(pa)->grupos.push_back(g);
+    alv_panyo_t *alv = prueba_alveoplaca(pa);
+    const punto_t o{0, 0}, e{1, 0};
+    const uint16_t n = (uint16_t)alvplapa_num_barras(alv);
+    alvplapa_anyade_barra(alv, &o, &e, 0.4, 0);
+    grupo_barras_alveoplaca_t *g = alvplapa_anyade_grupo_barras(alv, n, 1, n);
+    g->codigo = valor;
     return g;
-}
-
-alv_panyo_t *alvplapa_copia(const alv_panyo_t *alv)
-{
-    alv_panyo_t *c = new alv_panyo_t(*alv);
-    s_vivos++;
-    c->comprobar = CIERTO;
-    for (grupo_barras_alveoplaca_t *&g : c->grupos) {
-        grupo_barras_alveoplaca_t *n = nuevo<grupo_barras_alveoplaca_t>();
-        n->valor = g->valor;
-        g = n;
-    }
-    return c;
-}
-void alvplapa_libera(alv_panyo_t *alv)
-{
-    if (alv == NULL) return;
-    for (grupo_barras_alveoplaca_t *g : alv->grupos) libera(g);
-    s_vivos--;
-    delete alv;
-}
-void alvplapa_vacia_elementos(alv_panyo_t *alv) { alv->comprobar = CIERTO; }
-alv_panyo_t *alvplapa_crea(const char *, const char *, uint16_t)
-{
-    alv_panyo_t *alv = new alv_panyo_t();
-    alv->comprobar = CIERTO;
-    s_vivos++;
-    return alv;
-}
-uint16_t alvplapa_canto_total_cm(const alv_panyo_t *alv) { return alv->canto_cm; }
-uint16_t alvplapa_capa_compresion_cm(const alv_panyo_t *alv) { return alv->capa_cm; }
-uint16_t alvplapa_ancho_placa_mm(const alv_panyo_t *alv) { return alv->ancho_mm; }
-momentos_minimos_t *alvplapa_momentos_minimos(alv_panyo_t *alv) { return &alv->momentos; }
-BOOL alvplapa_comprobar_panyo(const alv_panyo_t *alv) { return alv->comprobar; }
-
-struct grupo_barras_alveoplaca_t *pa_grupo_barras_alveoplaca(int32_t num_panyo, int32_t pos, const lista_t *panyos)
-{
-    const panyo_t *pa = num_panyo > 0 && num_panyo <= l_longitud(panyos)
-                            ? (const panyo_t *)l_dato(l_nodo_posicion(num_panyo, panyos))
-                            : NULL;
-    if (pa == NULL || pa->tipo_panyo != PANYO_ALVEOPLACA || pa->datos_tipo_panyo == NULL) return NULL;
-    const auto &grupos = ((const alv_panyo_t *)pa->datos_tipo_panyo)->grupos;
-    if (pos < 0 || (size_t)pos >= grupos.size()) return NULL;
-    return grupos[(size_t)pos];
-}
-
-panyo_t *pa_busca_grupo_barras(const lista_t *panyos, const struct grupo_barras_alveoplaca_t *grupo, int32_t *num_panyo,
-                               int32_t *pos)
-{
-    *num_panyo = *pos = -1;
-    int32_t k = 0;
-    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
-        panyo_t *pa = (panyo_t *)l_dato(n);
-        k++;
-        if (pa->tipo_panyo != PANYO_ALVEOPLACA || pa->datos_tipo_panyo == NULL) continue;
-        const auto &grupos = ((const alv_panyo_t *)pa->datos_tipo_panyo)->grupos;
-        for (size_t g = 0; g < grupos.size(); g++)
-            if (grupos[g] == grupo) {
-                *num_panyo = k;
-                *pos = (int32_t)g;
-                return pa;
-            }
-    }
-    return NULL;
 }
 
 void prueba_libera_lista_trozos_panyo(void) { pa_lista_trozos_viga(NULL); }
@@ -166,25 +102,14 @@ void armbasbi_libera_tablas(void) { prueba_comprobaciones_panyo.finComprobacion+
 
 /* ---------------------------------------------------------------- alignments, lines, zones */
 
-alineacion_alveoplaca_t *alialvpl_copia(const alineacion_alveoplaca_t *a)
-{
-    alineacion_alveoplaca_t *c = nuevo<alineacion_alveoplaca_t>();
-    *c = *a;
-    c->grupos_barras = NULL;
-    return c;
-}
-void alialvpl_libera(void *a)
-{
-    alineacion_alveoplaca_t *al = (alineacion_alveoplaca_t *)a;
-    if (al != NULL) arr_DestruirSiExiste(al->grupos_barras);
-    libera(al);
-}
-array_t *alialvpl_grupos_barras(const alineacion_alveoplaca_t *a) { return a->grupos_barras; }
-void alialvpl_asigna_grupos_barras(array_t *grupos, alineacion_alveoplaca_t *a) { a->grupos_barras = grupos; }
-void grb_asigna_alineacion(alineacion_alveoplaca_t *a, grupo_barras_alveoplaca_t *g) { g->alineacion = a; }
-
 linea_igualacion_t *prueba_linea_igualacion(void) { return ligu_crea(0, NULL, NULL); }
-alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(void) { return nuevo<alineacion_alveoplaca_t>(); }
+alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(double valor1_m)
+{
+    alineacion_alveoplaca_t *a = alialvpl_crea();
+    const punto_t o{0, 0}, e{4, 0};
+    aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, valor1_m, 0.0, &a->ali_forjado);
+    return a;
+}
 refuerzo_arm_forjado_t *prueba_refuerzo(void)
 {
     datos_ref_barras_t d{};
@@ -216,51 +141,5 @@ __attribute__((weak)) planta_uni_t *ple_grupo_numero_bas(uint16_t ng)
 }
 
 
-/* ---------------------------------------------------------------- sections of the floor-group file */
-
-
-static bool lee_bytes(void *b, size_t n, FILE *f) { return fread(b, 1, n, f) == n; }
-static bool etiqueta(FILE *f, const char *e)
-{
-    char b[2];
-    return lee_bytes(b, 2, f) && b[0] == e[0] && b[1] == e[1];
-}
-template <typename T> static bool lee_v(T *v, FILE *f) { return lee_bytes(v, sizeof(T), f); }
-template <typename T> static void graba_v(T v, FILE *f) { fwrite(&v, sizeof(T), 1, f); }
-
-// The stand-in's stored form: "AV", the three type values.
-BOOL alvplapa_binario(alv_panyo_t *alv, FILE *f, BOOL grabar)
-{
-    if (grabar) {
-        fwrite("AV", 1, 2, f);
-        graba_v<uint16_t>(alv->canto_cm, f), graba_v<uint16_t>(alv->capa_cm, f), graba_v<uint16_t>(alv->ancho_mm, f);
-        return CIERTO;
-    }
-    return etiqueta(f, "AV") && lee_v(&alv->canto_cm, f) && lee_v(&alv->capa_cm, f) && lee_v(&alv->ancho_mm, f);
-}
-
-BOOL alialvpl_binario_array(array_t *array, const lista_t *, FILE *f, BOOL grabar)
-{
-    if (grabar) {
-        fwrite("HC", 1, 2, f);
-        const uint32_t n = array != NULL ? arr_GetNumElementos(array) : 0;
-        graba_v<uint16_t>((uint16_t)n, f);
-        for (uint32_t i = 0; i < n; i++) graba_v<int32_t>(((alineacion_alveoplaca_t *)arr_GetPuntero(array, i))->valor, f);
-        return CIERTO;
-    }
-    uint16_t n = 0;
-    if (!etiqueta(f, "HC") || !lee_v(&n, f)) return FALSO;
-    for (uint16_t i = 0; i < n; i++) {
-        int32_t v = 0;
-        if (!lee_v(&v, f)) return FALSO;
-        alineacion_alveoplaca_t *a = prueba_alineacion_alveoplaca();
-        a->valor = v;
-        arr_AnyadirPuntero(array, a);
-    }
-    return CIERTO;
-}
-
-// The volume of the hollow-core types, until the panels' hollow-core data are
-// linked.
+// The volumes the stand-in floor-type and dome readers answer.
 prueba_volumenes_t prueba_volumenes = {0.1, 0.2, 0.3};
-__attribute__((weak)) double alvplapa_volumen_hormigon(const alv_panyo_t *) { return prueba_volumenes.alveoplaca; }

@@ -6,14 +6,14 @@
 //   - the slab model's own panel record, joists, old beam types, outlines
 //     and contours are real (floor/losas/); its neighbours stand in:
 //     prueba_libera_lista_trozos_panyo drops the module's piece list;
-//     the hollow-core data of a panel (prueba_alveoplaca) holds its bar
-//     groups (the dome and floor-type readers are the real ones);
+//     the hollow-core data of a panel are real (prueba_alveoplaca gives a
+//     test panel the default record; prueba_grupo_barras appends a bar and
+//     a group of it, its codigo the value given); the dome and floor-type
+//     readers are the real ones;
 //   - equalization lines, hollow-core alignments and joist-floor
-//     reinforcement zones: plain records, made by prueba_linea_igualacion
-//     and its kin (beam alignments and drop panels are real);
-//   - what a floor copy asks of the slab model: hollow-core panels keep
-//     bar groups beside them (prueba_grupo_barras) that hollow-core
-//     alignments run through;
+//     reinforcement zones: real records, made plainly by
+//     prueba_linea_igualacion and its kin (beam alignments and drop panels
+//     are real too);
 //   - annotations (annotation/anotac.h): an empty record;
 //   - legacy beam-type records (floor/losas/vtipoant.h): plain records made
 //     by prueba_vtipo_antiguo;
@@ -24,7 +24,6 @@
 //   - the sections of the floor-group file that the slab model writes:
 //     small tagged blocks, each opening with two letters that the reader
 //     checks (FALSO or NULL on a mismatch):
-//       hollow-core data       "AV" uint16 canto_cm, capa_cm, ancho_mm
 //       hollow-core section    "HC" uint16 n, n x int32 valor;
 //   - a drop panel's waffle panel is kept in its momentos field; a one-way
 //     panel owns its moments (momento_m_t *[]) and its joist offsets (a
@@ -65,6 +64,7 @@
 
 #include "abacos.h"
 #include "alvplapa.h"
+#include "alialvpl.h"
 #include "aliviga.h"
 #include "alivigas.h"
 #include "ligu.h"
@@ -85,26 +85,10 @@
 #include "vtipoant.h"
 #include "viga.h"
 
-struct alineacion_alveoplaca_t {
-    int valor;
-    array_t *grupos_barras;   // the panels' groups it runs through, or NULL
-};
-// A bar group of a hollow-core panel; the stand-in keeps each panel's groups
-// beside the panel (prueba_grupo_barras appends one), a panel copy copies
-// them with no alignment.
-struct grupo_barras_alveoplaca_t {
-    int valor;
-    alineacion_alveoplaca_t *alineacion;
-};
+// A bar (0,0)-(1,0) appended to the panel's hollow-core data and a group of
+// that one bar, codigo = valor.
 grupo_barras_alveoplaca_t *prueba_grupo_barras(panyo_t *pa, int valor);
-// The stand-in hollow-core data of a panel (made on first use by
-// prueba_alveoplaca): its bar groups and the values of its type.
-struct alv_panyo_t {
-    std::vector<grupo_barras_alveoplaca_t *> grupos;
-    BOOL comprobar;
-    uint16_t canto_cm, capa_cm, ancho_mm;
-    momentos_minimos_t momentos;
-};
+// The panel's hollow-core data, made with the defaults when it has none.
 alv_panyo_t *prueba_alveoplaca(panyo_t *pa);
 // An old beam type of the given code, with a plain section record of d0,
 // d1, d2 when conDatos.
@@ -135,7 +119,9 @@ void prueba_libera_lista_trozos_panyo(void);
 // A real equalization line (layer 0 at the origin) and reinforcement zone
 // (one bar a position at 20 cm, from (0, 0) to (1, 0), no bars laid) for the tests that only carry them along.
 linea_igualacion_t *prueba_linea_igualacion(void);
-alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(void);
+// A hollow-core alignment from (0, 0) to (4, 0) whose first length is
+// valor1_m, no groups, as prueba_plnver.h writes it.
+alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(double valor1_m = 0.0);
 refuerzo_arm_forjado_t *prueba_refuerzo(void);
 
 /* ---------------------------------------------------------------- the invariant check */

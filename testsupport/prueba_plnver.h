@@ -315,7 +315,8 @@ struct plnver_planta_t {
     bool conRefuerzos = true;
     std::vector<std::string> refuerzos;   // each zone record as it stands in the file
     std::vector<plnver_linea_t> lineasIgualacion;
-    std::vector<int32_t> alveoplacas;
+    std::vector<double> alveoplacas;     // hollow-core alignments (0, 0)-(4, 0) by their first length
+    uint16_t versionAlveoplacas = 3;
     bool conAlineaciones = false;   // saved in the floor-entry mode
     std::vector<plnver_aliviga_t> alineaciones;
     int16_t tagInclinados = 3;      // 0: the section is left out
@@ -426,6 +427,100 @@ inline void plnver_escribe_panyo(plnver_bytes_t &o, const plnver_panyo_t &pa, in
         for (double x : pa.cimD) o.f64(x);
     }
     if (F >= 71 || t == 6) o.b += pa.datosTipo;
+}
+
+// The hollow-core data block of a panel, versions 1 to 11, as its layout
+// table draws it (the type's binary form at type-file version 5, written
+// without tables; the minimum moments in their binary form, check kind
+// only).  Fields a version lacks are left out.
+struct plnver_alv_pieza_t {
+    plnver_punto_t o, e, apoyoO, apoyoE;
+    unsigned borde = 0, ancho = 120, indice = 0xFFFF, forma = 0;
+    bool macizado = false;
+};
+struct plnver_alv_barra_t {
+    plnver_punto_t o, e;
+    double ancho = 0.4;
+    unsigned pieza = 0;
+    uint32_t calculo = 0;
+};
+struct plnver_alv_grupo_t {
+    unsigned n = 1, primera = 0, referencia = 0;
+    double valores[4] = {0, 0, 0, 0}, adicional = 0;
+    bool marcado = false;
+    int32_t codigo = 0;
+};
+struct plnver_alveoplaca_t {
+    std::string nombre = "AP20", nombreTipo = "Placa 20";
+    unsigned norma = 1, canto = 20, capa = 5, ancho = 1200, especial = 300;
+    double peso = 0.31, volumen = 0.06;
+    unsigned entregaMin = 4, entregaMax = 6, entregaLat = 3, hormPlaca = 2, hormJuntas = 1, acero = 1;
+    bool independientes = false, editable = true, completa = true;
+    std::vector<plnver_alv_pieza_t> piezas;
+    std::vector<plnver_puntos_t> bordes;   // 2n points each
+    bool comprobar = true, libreInicio = true, libreFin = false;
+    int32_t ambiente = 0;
+    unsigned comprobacionMomentos = 1;
+    bool conBarras = false, conGrupos = false;
+    std::vector<plnver_alv_barra_t> barras;
+    std::vector<plnver_alv_grupo_t> grupos;
+};
+
+inline std::string plnver_bloque_alveoplaca(const plnver_alveoplaca_t &a, int v)
+{
+    plnver_bytes_t o;
+    auto cadena = [&](const std::string &s) { o.u16((unsigned)s.size()), o.b += s; };
+    o.u16((unsigned)v);
+    cadena(a.nombre);
+    if (v == 1) o.u16(a.canto), o.u16(a.capa), o.u16(a.ancho), o.u16(a.entregaMin), o.u16(a.entregaMax);
+    else {
+        o.u16(5), o.u16(a.norma);
+        cadena(a.nombreTipo);
+        o.u16(a.canto), o.u16(a.capa), o.u16(a.ancho), o.u16(a.especial);
+        o.f64(a.peso), o.f64(a.volumen);
+        o.u16(a.entregaMin), o.u16(a.entregaMax), o.u16(a.entregaLat);
+        o.u16(a.hormPlaca), o.u16(a.hormJuntas), o.u16(a.acero);
+        o.u8(a.independientes), o.u8(0), o.u8(0), o.u8(a.editable), o.u8(a.completa);
+    }
+    o.raw((uint32_t)a.piezas.size());
+    for (const plnver_alv_pieza_t &p : a.piezas) {
+        o.punto(p.o), o.punto(p.e), o.u16(p.borde), o.punto(p.apoyoO), o.punto(p.apoyoE), o.u16(p.ancho);
+        if (v <= 4) o.u16(7), o.u16(8);
+        else o.u16(p.indice);
+        if (v >= 7) o.u16(p.forma);
+        if (v >= 9) o.u8(p.macizado);
+    }
+    o.raw((uint32_t)a.bordes.size());
+    for (const plnver_puntos_t &b : a.bordes) {
+        o.u16((unsigned)b.size() / 2);
+        for (const plnver_punto_t &p : b) o.punto(p);
+    }
+    o.u8(a.comprobar), o.u8(a.libreInicio), o.u8(a.libreFin);
+    if (v >= 8) o.raw(a.ambiente);
+    if (v >= 6) o.u16(1), o.u16(a.comprobacionMomentos);
+    o.u8(a.conBarras);
+    if (a.conBarras) {
+        o.raw((uint32_t)a.barras.size());
+        for (const plnver_alv_barra_t &b : a.barras) {
+            o.punto(b.o), o.punto(b.e), o.f64(b.ancho), o.u16(b.pieza);
+            if (v >= 4) o.raw(b.calculo);
+        }
+    }
+    if (v >= 3) {
+        o.u8(a.conGrupos);
+        if (a.conGrupos) {
+            o.raw((uint32_t)a.grupos.size());
+            for (const plnver_alv_grupo_t &g : a.grupos) {
+                o.u16(g.n), o.u16(g.primera), o.u16(g.referencia);
+                for (double x : g.valores) o.f64(x);
+                if (v >= 10) o.f64(g.adicional);
+                if (v >= 11) o.u8(g.marcado);
+                if (v >= 4) o.raw(g.codigo);
+                else o.u16((unsigned)g.codigo);
+            }
+        }
+    }
+    return o.b;
 }
 
 inline std::string plnver_zona(const plnver_zona_t &z, int formato)
@@ -647,9 +742,15 @@ inline std::string plnver_escribe(const plnver_planta_t &pl, int formato)
     };
     if (F >= 69) lineas();
     if (F >= 70) {
-        o.b += "HC";
-        o.u16((unsigned)pl.alveoplacas.size());
-        for (int32_t v : pl.alveoplacas) o.raw(v);
+        o.raw((uint32_t)pl.alveoplacas.size());
+        for (double v : pl.alveoplacas) {
+            o.u16(pl.versionAlveoplacas);
+            o.u16(4), o.u16(1);   // the floor alignment's version and kind
+            o.punto({0, 0}), o.punto({4, 0}), o.punto({0, 0}), o.punto({4, 0});
+            o.f64(v), o.f64(0.0), o.f64(1.0), o.f64(0.0);
+            o.u16(0), o.raw((uint32_t)0), o.raw((uint8_t)0);   // no elements, no bars
+            o.raw((uint8_t)0);                                 // no groups
+        }
     }
     if (pl.conAlineaciones) {
         o.i16(1);

@@ -14,28 +14,10 @@
 #include "bigpilar.h"
 #include "escplant.h"
 #include "piezas.h"
+#include "prueba_bytes.h"
 #include "prueba_planta.h"
 
 namespace {
-
-struct Bytes {
-    std::string b;
-    template <typename T> Bytes &v(T x)
-    {
-        char c[sizeof(T)];
-        memcpy(c, &x, sizeof(T));
-        b.append(c, sizeof(T));
-        return *this;
-    }
-};
-
-FILE *fichero_de(const std::string &s)
-{
-    FILE *f = tmpfile();
-    fwrite(s.data(), 1, s.size(), f);
-    rewind(f);
-    return f;
-}
 
 class Abacos : public PruebaPlanta {
 protected:

@@ -213,7 +213,7 @@ TEST_F(Comprobacion, UnaPlantaPorPaso)
          [](Comprobacion &t) {
              viga_t *vi = t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
              panyo_t *pa = t.panyo(PANYO_ALVEOPLACA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25);
-             prueba_alveoplaca(pa)->comprobar = FALSO;   // its hollow-core data fail their check
+             prueba_alveoplaca(pa)->comprobar_panyo = FALSO;   // its hollow-core data fail their check
          },
          "Forjados de placas alveolares incorrectos: 2", false},
         {"porticos distintos",
@@ -371,8 +371,8 @@ TEST_F(Comprobacion, PanyosResaltadosAlrededorDelMensaje)
     panyo_t *a = panyo(PANYO_ALVEOPLACA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25);
     viga_t *vj = viga_con_losa(VPLANA, 0.3, 0, 3, 5, 3);
     panyo_t *b = panyo(PANYO_ALVEOPLACA, {{vi_trozo_viga(0, vj), LADO_TRV_DER}}, 0.25);
-    prueba_alveoplaca(a)->comprobar = FALSO;
-    prueba_alveoplaca(b)->comprobar = FALSO;
+    prueba_alveoplaca(a)->comprobar_panyo = FALSO;
+    prueba_alveoplaca(b)->comprobar_panyo = FALSO;
     s_redibujados.clear();
     const std::string m = mensajes([&] {
         EXPECT_FALSE(fpl_comprueba_planta(

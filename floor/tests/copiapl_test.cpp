@@ -108,7 +108,9 @@ void recorre_planta(const planta_uni_t *pl, const Visita &v)
     {
         int k = 1;
         for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos), k++)
-            for (int g = 0; pa_grupo_barras_alveoplaca(k, g, pl->panyos) != NULL; g++) {
+            for (int g = 0; pa_tipo_panyo((const panyo_t *)l_dato(n)) == PANYO_ALVEOPLACA &&
+                            pa_grupo_barras_alveoplaca(k, g, pl->panyos) != NULL;
+                 g++) {
                 const grupo_barras_alveoplaca_t *gb = pa_grupo_barras_alveoplaca(k, g, pl->panyos);
                 v(gb, "grupo");
                 v(gb->alineacion, "grupo.alineacion");

@@ -199,10 +199,12 @@ plnver_planta_t siete_panyos(void)
     plnver_panyo_t alv = panyo_en(5, PANYO_ALVEOPLACA);
     alv.entre = 0.0, alv.alto = 0.25, alv.nombre = "AP20";
     {
-        plnver_bytes_t b;
-        b.b = "AV";
-        b.u16(25), b.u16(5), b.u16(1200);
-        alv.datosTipo = b.b;
+        plnver_alveoplaca_t b;
+        b.canto = 25;
+        b.piezas.resize(1);
+        b.piezas[0].o = {0, 0.6}, b.piezas[0].e = {5, 0.6}, b.piezas[0].indice = 0;
+        b.bordes = {{{0, 0}, {5, 0}, {5, 0}, {5, 1.2}}};
+        alv.datosTipo = plnver_bloque_alveoplaca(b, 11);
     }
 
     plnver_panyo_t t = panyo_en(6, PANYO_LOSA_CIMENTACION);
@@ -273,7 +275,12 @@ TEST_F(Pafich, CadaTipoDePanyoSeLeeYSeGrabaComoDiceSuRegistro)
     // Hollow-core: no joists, its data block.
     EXPECT_EQ(l_longitud(alv->viguetas), 0u);
     ASSERT_NE(alv->datos_tipo_panyo, nullptr);
-    EXPECT_EQ(alvplapa_ancho_placa_mm((alv_panyo_t *)alv->datos_tipo_panyo), 1200);
+    const alv_panyo_t *ad = (const alv_panyo_t *)alv->datos_tipo_panyo;
+    EXPECT_EQ(alvplapa_ancho_placa_mm(ad), 1200);
+    EXPECT_STREQ(ad->nombre_alveoplaca, "AP20");
+    ASSERT_EQ(alvplapa_num_elementos(ad), 1u);
+    EXPECT_DOUBLE_EQ(alvplapa_elemento(ad, 0)->extremo.x, 5);
+    EXPECT_EQ(alvplapa_borde(ad, 0)->num_bordes, 2);
     // Slab on ground: its soil.
     double tension = 0.0;
     EXPECT_DOUBLE_EQ(pa_balasto(t, &tension), 12000);

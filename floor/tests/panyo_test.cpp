@@ -434,7 +434,7 @@ TEST_F(Panyo, CantoCotasYPesoPropio)
     EXPECT_DOUBLE_EQ(inf, -0.4);
     EXPECT_NEAR(pa_peso_propio_unidir(0.7, 0.3, 0.12, 0.05), (0.7 * 0.3 - 0.58 * 0.25) * 2.5 / 0.7, 1e-12);
     panyo_t *alv = Suelto(PANYO_ALVEOPLACA, pl_);
-    prueba_alveoplaca(alv)->canto_cm = 25;
+    prueba_alveoplaca(alv)->datos_alv.canto_total_cm = 25;
     EXPECT_DOUBLE_EQ(pa_canto(NULL, alv), 0.25);
 }
 

@@ -120,7 +120,7 @@ TEST_F(Vigueta, TramoInteriorDeUnaAlveoplaca)
     pa->trozos_viga[2] = tmp;
     EXPECT_FALSE(pa_tramo_interior_mayor(pa, 0.3));
     EXPECT_TRUE(pa_alveoplaca_aceptable(pa));
-    prueba_alveoplaca(pa)->comprobar = FALSO;
+    prueba_alveoplaca(pa)->comprobar_panyo = FALSO;
     EXPECT_FALSE(pa_alveoplaca_aceptable(pa));
 }
 

@@ -1,12 +1,6 @@
 // ausentes_losas.cpp - what TRABEX answers for the services of the slab
 // model (panels, drop panels, joists and their alignments, floor types)
-// that the floor files reach and that this version does not have yet: each
-// says which one is not available and ends the program with exit code 4.
-// Every floor file holds the drop panels' and the hollow-core alignments'
-// sections, and every save records the floor types a group uses: a floor
-// with none of them is stored and read in those sections' empty forms and
-// has nothing to record, so that a floor without slab panels opens and
-// saves; any other content stops as above.
+// that the floor files reach and that this version does not have yet.
 //
 // A service of the slab model that the floor library defines is never
 // answered here (in a link of static libraries an answer of the program's
@@ -17,7 +11,6 @@
 #include <cstdio>
 
 #include "abacos.h"
-#include "alvplapa.h"
 #include "bordes.h"
 #include "cadena.h"
 #include "alivigas.h"
@@ -32,121 +25,6 @@
 #include "veassert.h"
 
 #pragma GCC diagnostic ignored "-Wunused-parameter"
-
-[[noreturn]] static void no_disponible(const char *servicio)
-{
-    aviso_interno_y_salir(4, "%s: no disponible en esta versi\xA2n", FALSO, servicio);
-}
-
-// Hollow-core alignments have a section in every floor
-// file: a floor with none stores and reads that section's empty form, a
-// zero count (u32); a floor
-// with any cannot be stored or read here.
-static uint32_t no_nulos(const array_t *a)
-{
-    uint32_t n = 0;
-    for (uint32_t i = 0; a != NULL && i < arr_GetNumElementos(a); i++)
-        if (arr_GetPuntero(a, i) != NULL) n++;
-    return n;
-}
-
-__attribute__((weak)) BOOL alialvpl_binario_array(array_t *array, const lista_t *panyos, FILE *fichero, BOOL grabar)
-{
-    if (grabar) {
-        if (no_nulos(array) > 0) no_disponible("alialvpl_binario_array");
-        bin_graba_ulong(0, fichero);
-    } else if (bin_lee_ulong(fichero) != 0) {
-        no_disponible("alialvpl_binario_array");
-    }
-    return CIERTO;
-}
-
-// The copies of a floor's slab records (the copy of a floor group).
-__attribute__((weak)) alineacion_alveoplaca_t *alialvpl_copia(const alineacion_alveoplaca_t *alineacion)
-{
-    no_disponible("alialvpl_copia");
-}
-
-__attribute__((weak)) array_t *alialvpl_grupos_barras(const alineacion_alveoplaca_t *alineacion)
-{
-    no_disponible("alialvpl_grupos_barras");
-}
-
-__attribute__((weak)) void alialvpl_asigna_grupos_barras(array_t *grupos, alineacion_alveoplaca_t *alineacion)
-{
-    no_disponible("alialvpl_asigna_grupos_barras");
-}
-
-__attribute__((weak)) void grb_asigna_alineacion(alineacion_alveoplaca_t *alineacion, grupo_barras_alveoplaca_t *grupo)
-{
-    no_disponible("grb_asigna_alineacion");
-}
-
-__attribute__((weak)) struct grupo_barras_alveoplaca_t *pa_grupo_barras_alveoplaca(int32_t num_panyo, int32_t pos,
-                                                                                   const lista_t *panyos)
-{
-    no_disponible("pa_grupo_barras_alveoplaca");
-}
-
-__attribute__((weak)) panyo_t *pa_busca_grupo_barras(const lista_t *panyos, const struct grupo_barras_alveoplaca_t *grupo,
-                                                     int32_t *num_panyo, int32_t *pos)
-{
-    no_disponible("pa_busca_grupo_barras");
-}
-
-// Hollow-core panel data, domes and floor types come with the floor-type
-// and hollow-core libraries.
-__attribute__((weak)) alv_panyo_t *alvplapa_crea(const char *nombre_alveoplaca, const char *carpeta, uint16_t normaHorm)
-{
-    no_disponible("alvplapa_crea");
-    return {};
-}
-
-__attribute__((weak)) BOOL alvplapa_binario(alv_panyo_t *alv, FILE *fichero, BOOL grabar)
-{
-    no_disponible("alvplapa_binario");
-    return {};
-}
-
-__attribute__((weak)) alv_panyo_t *alvplapa_copia(const alv_panyo_t *alv)
-{
-    no_disponible("alvplapa_copia");
-}
-
-__attribute__((weak)) void alvplapa_libera(alv_panyo_t *alv)
-{
-    no_disponible("alvplapa_libera");
-}
-
-__attribute__((weak)) void alvplapa_vacia_elementos(alv_panyo_t *alv)
-{
-    no_disponible("alvplapa_vacia_elementos");
-}
-
-__attribute__((weak)) uint16_t alvplapa_canto_total_cm(const alv_panyo_t *alv)
-{
-    no_disponible("alvplapa_canto_total_cm");
-}
-
-__attribute__((weak)) uint16_t alvplapa_capa_compresion_cm(const alv_panyo_t *alv)
-{
-    no_disponible("alvplapa_capa_compresion_cm");
-}
-
-__attribute__((weak)) uint16_t alvplapa_ancho_placa_mm(const alv_panyo_t *alv)
-{
-    no_disponible("alvplapa_ancho_placa_mm");
-}
-
-__attribute__((weak)) momentos_minimos_t *alvplapa_momentos_minimos(alv_panyo_t *alv)
-{
-    no_disponible("alvplapa_momentos_minimos");
-}
-
-__attribute__((weak)) BOOL alvplapa_comprobar_panyo(const alv_panyo_t *alv)
-{
-    no_disponible("alvplapa_comprobar_panyo");
-}
 
 // The slab model's checks that the floor check runs before a floor is
 // saved: the floor is written after the check, so these say once that they
@@ -171,9 +49,3 @@ __attribute__((weak)) BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefin
 
 __attribute__((weak)) void armbasbi_libera_tablas(void) {}
 
-// The concrete volume of a hollow-core type belongs
-// to its panel data: the floor quantities cannot be made without it.
-__attribute__((weak)) double alvplapa_volumen_hormigon(const struct alv_panyo_t *alv)
-{
-    no_disponible("alvplapa_volumen_hormigon");
-}
