@@ -45,7 +45,6 @@ void prueba_fp_reinicia(void)
     prueba_fp_arranques_exportados = 0;
     prueba_fp_contornos_rehechos.clear();
     prueba_fp_rehaciendo_reticulares = FALSO;
-    prueba_fp_piezas_alveoplaca.clear();
     prueba_fp_panyos_disponibles = CIERTO;
     prueba_fp_muro_compatible = 1;
     prueba_fp_muro_rehecho = CIERTO;
@@ -150,8 +149,6 @@ BOOL pa_rehace_recs(panyo_t *pa, struct planta_uni_t *)
 }
 BOOL prueba_fp_rehaciendo_reticulares = FALSO;
 BOOL eab_rehaciendo_reticulares(void) { return prueba_fp_rehaciendo_reticulares; }
-std::vector<void *> prueba_fp_piezas_alveoplaca;
-void opa_piezas_alveoplaca(panyo_t *pa, struct planta_uni_t *) { prueba_fp_piezas_alveoplaca.push_back(pa); }
 
 #define OPCION(nombre)                                       \
     int nombre(char, int opcion, void *)                     \

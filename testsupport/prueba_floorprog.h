@@ -40,10 +40,8 @@ extern int prueba_fp_arranques_exportados;
 // prueba_fp_panyos_disponibles (CIERTO).
 extern std::vector<void *> prueba_fp_contornos_rehechos;   // panels whose contours were rebuilt
 extern BOOL prueba_fp_panyos_disponibles;
-// The drop-panel entry's in-progress flag (FALSO) and the panels whose
-// hollow-core pieces were asked for.
+// The drop-panel entry's in-progress flag (FALSO).
 extern BOOL prueba_fp_rehaciendo_reticulares;
-extern std::vector<void *> prueba_fp_piezas_alveoplaca;
 
 // What the drawings of references, panel labels and joist labels hand to
 // the export file's collectors: texts at points and, per panel, lines
