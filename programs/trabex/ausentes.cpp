@@ -123,11 +123,9 @@ int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
 }
 int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE) { return -1; }
 
-// ---- drop panels and hollow-core pieces of the panels a rebuild reaches:
-// no waffle is being rebuilt by the drop-panel entry, and no hollow-core
-// piece is laid (said so)
+// ---- drop panels of the panels a rebuild reaches: no waffle is being
+// rebuilt by the drop-panel entry
 BOOL eab_rehaciendo_reticulares(void) { return FALSO; }
-void opa_piezas_alveoplaca(panyo_t *, struct planta_uni_t *) { avisa(NO_DISPONIBLE); }
 void bab_borra_abacos_ids(struct array_t *, struct planta_uni_t *) {}
 
 // ---- around the calculation: the parts that release the calculated state,
@@ -219,11 +217,6 @@ int dgcoemp_operacion(char, int fila, struct planta_uni_t *)
     return -1;
 }
 int16_t dfu_dialogo_forjado_unidir(panyo_t *, int32_t, struct planta_uni_t *)
-{
-    avisa(NO_DISPONIBLE);
-    return 0;
-}
-int16_t dgdatalv_datos_panyo(panyo_t *, int32_t, struct planta_uni_t *)
 {
     avisa(NO_DISPONIBLE);
     return 0;
