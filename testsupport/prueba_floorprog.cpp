@@ -47,7 +47,6 @@ void prueba_fp_reinicia(void)
     prueba_fp_arranques_exportados = 0;
     prueba_fp_contornos_rehechos.clear();
     prueba_fp_contornos_reales = FALSO;
-    prueba_fp_piezas_alveoplaca.clear();
     prueba_fp_panyos_disponibles = CIERTO;
     prueba_fp_muro_compatible = 1;
     prueba_fp_muro_rehecho = CIERTO;
@@ -166,8 +165,6 @@ BOOL pa_rehace_recs(panyo_t *pa, struct planta_uni_t *planta)
     pa_asigna_recs(recs, n, pa, CIERTO);
     return CIERTO;
 }
-std::vector<void *> prueba_fp_piezas_alveoplaca;
-void opa_piezas_alveoplaca(panyo_t *pa, struct planta_uni_t *) { prueba_fp_piezas_alveoplaca.push_back(pa); }
 
 #define OPCION(nombre)                                       \
     int nombre(char, int opcion, void *)                     \

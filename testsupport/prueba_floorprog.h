@@ -43,8 +43,6 @@ extern BOOL prueba_fp_panyos_disponibles;
 // With prueba_fp_contornos_reales (FALSO) the rebuild also makes the
 // panel's contours from its pieces, as the slab model does.
 extern BOOL prueba_fp_contornos_reales;
-// The panels whose hollow-core pieces were asked for.
-extern std::vector<void *> prueba_fp_piezas_alveoplaca;
 
 // What the drawings of references, panel labels and joist labels hand to
 // the export file's collectors: texts at points and, per panel, lines

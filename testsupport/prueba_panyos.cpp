@@ -48,11 +48,6 @@ int16_t dfu_dialogo_forjado_unidir(panyo_t *, int32_t numero, struct planta_uni_
     prueba_pa_llamadas.push_back("dfu_dialogo_forjado_unidir " + std::to_string(numero));
     return prueba_pa_acepta_datos;
 }
-int16_t dgdatalv_datos_panyo(panyo_t *, int32_t numero, struct planta_uni_t *)
-{
-    prueba_pa_llamadas.push_back("dgdatalv_datos_panyo " + std::to_string(numero));
-    return prueba_pa_acepta_datos;
-}
 BOOL opc_descartar_resultados(BOOL, struct planta_uni_t *)
 {
     prueba_pa_llamadas.push_back("opc_descartar_resultados");

@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
+#include "alvplapa.h"
 #include "apoyo.h"
 #include "bigpilar.h"
 #include "convers.h"
@@ -69,12 +71,30 @@ viga_t *viga(planta_uni_t *pl, tipoViga_t tipo, const extremo_t *e, uint16_t n)
     return vi;
 }
 
-// A one-way panel on the left of the given pieces.
+int32_t s_tipo_panyo = PANYO_UNIDIR;
+
+// The panel on the left of the given pieces: one-way, or hollow-core with
+// its type's key and one piece of 1.20 m across the panel's first bay.
 void panyo(planta_uni_t *pl, trozo_viga_t *const *trozos, int n)
 {
     lista_t *l = l_crear();
     for (int i = 0; i < n; i++) l_insertar_unico(trozos[i], l);
-    panyo_t *pa = pa_crea(PANYO_UNIDIR, 0.70, 0.12, 0.30, p_crea(1.5, 2.5), 0.0, l, NULL, 0, 0, pl);
+    panyo_t *pa = s_tipo_panyo == PANYO_ALVEOPLACA
+                      ? pa_crea(PANYO_ALVEOPLACA, 1.20, 0.0, 0.25, p_crea(1.5, 2.5), 0.0, l, "AP25", 0, 0, pl)
+                      : pa_crea(PANYO_UNIDIR, 0.70, 0.12, 0.30, p_crea(1.5, 2.5), 0.0, l, NULL, 0, 0, pl);
+    if (s_tipo_panyo == PANYO_ALVEOPLACA) {
+        alv_panyo_t *alv = alvplapa_crea("AP25", NULL, 0);
+        const punto_t o{0.6, 0}, e{0.6, 5}, b[4] = {{0, 0}, {0, 5}, {1.2, 0}, {1.2, 5}};
+        alvplapa_anyade_elemento(alv, &o, &e, 120, b, 2)->indice_alveoplaca = 0;
+        pa->datos_tipo_panyo = alv;
+        // Its outer contour, the inner faces of the beams around it (a panel
+        // without one is dropped when read).
+        lista_t **recs = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+        recs[0] = l_crear();
+        for (const punto_t &q : {punto_t{0.15, 0.15}, punto_t{0.15, 4.85}, punto_t{2.85, 4.85}, punto_t{2.85, 0.15}})
+            l_insertar_cola(p_crea(q.x, q.y), recs[0]);
+        pa_asigna_recs(recs, 1, pa, FALSO);
+    }
     l_destruir(l);
     for (int i = 0; i < n; i++) mon_enlaza_panyo(pa, trozos[i], LADO_TRV_IZQ, pl);
     l_insertar_cola(pa, pl->panyos);
@@ -158,6 +178,8 @@ planta_uni_t *prueba_trabex_planta(uint16_t grupo, BOOL con_panyo)
     }
     return pl;
 }
+
+void prueba_trabex_tipo_panyo(int32_t tipo_panyo) { s_tipo_panyo = tipo_panyo; }
 
 BOOL prueba_trabex_graba(BOOL con_panyo)
 {

@@ -19,7 +19,9 @@
 //     support of their own;
 //   - the foundation: the columns and one foundation beam P1-P2;
 //   - the panel variant: one one-way panel in group 1 bounded by P1-A,
-//     A-C, C-B, B-P4 and P4-P1 (on the left of each of those pieces).
+//     A-C, C-B, B-P4 and P4-P1 (on the left of each of those pieces); after
+//     prueba_trabex_tipo_panyo(PANYO_ALVEOPLACA) a hollow-core panel there
+//     instead, of type key "AP25" (the type's defaults) with one piece.
 //
 // Files: the main job file (obra_graba) and the floor-group files of groups
 // 0, 1 and 2 (GR000.PLN .. GR002.PLN in the job's data folder, named by
@@ -60,6 +62,8 @@ struct planta_uni_t *prueba_trabex_planta(uint16_t grupo, BOOL con_panyo);
 // Writes the job held by vdefObra and the floors of its groups; FALSO
 // (after the writers' reports) when a file could not be written.
 BOOL prueba_trabex_graba(BOOL con_panyo);
+// The kind of the variant's panel: PANYO_UNIDIR (the default) or PANYO_ALVEOPLACA.
+void prueba_trabex_tipo_panyo(int32_t tipo_panyo);
 // The whole fixture: the job nombre (its folder made when missing) and its
 // group files written, vdefObra given back as an empty record.
 BOOL prueba_trabex_escribe(const char *nombre, BOOL con_panyo);

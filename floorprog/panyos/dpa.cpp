@@ -29,6 +29,7 @@
 #include "cap.h"
 #include "caseton.h"
 #include "defectos.h"
+#include "dgdatalv.h"
 #include "entestad.h"
 #include "gp.h"
 #include "mensajes.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "entraba.h"
+#include "obtalvpl.h"
 #include "panyo.h"
 #include "parehpa.h"
 #include "planta.h"
@@ -379,7 +380,7 @@ BOOL pvt_obten_viguetas(panyo_t *pa, struct planta_uni_t *pl)
         return CIERTO;
     }
     if (pa_es_alveoplaca(pa)) {
-        opa_piezas_alveoplaca(pa, pl);
+        obtAlv_obtiene_placas_panyo(pa);
         pa->viguetas = NULL;
         return CIERTO;
     }

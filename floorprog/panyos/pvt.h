@@ -70,8 +70,6 @@ int pvt_separacion_vigas(void);
 void pvt_asigna_mantener_separacion_dobles(BOOL mantener);
 BOOL pvt_mantener_separacion_dobles(void);
 
-/* ---------------------------------------------------------------- services of the drop-panel and hollow-core editing */
+/* ---------------------------------------------------------------- services of the drop-panel editing */
 
 // (whether the drop-panel entry rebuilds waffle panels: entraba.h)
-// Lays the hollow-core pieces of a panel into its hollow-core data.
-void opa_piezas_alveoplaca(panyo_t *pa, struct planta_uni_t *pl);

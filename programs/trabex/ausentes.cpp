@@ -121,9 +121,6 @@ int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
 }
 int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE) { return -1; }
 
-// ---- hollow-core pieces of the panels a rebuild reaches: none is laid
-// (said so)
-void opa_piezas_alveoplaca(panyo_t *, struct planta_uni_t *) { avisa(NO_DISPONIBLE); }
 
 // ---- around the calculation: the parts that release the calculated state,
 // read the solver's files, check and reinforce the columns are still to
@@ -214,11 +211,6 @@ int dgcoemp_operacion(char, int fila, struct planta_uni_t *)
     return -1;
 }
 int16_t dfu_dialogo_forjado_unidir(panyo_t *, int32_t, struct planta_uni_t *)
-{
-    avisa(NO_DISPONIBLE);
-    return 0;
-}
-int16_t dgdatalv_datos_panyo(panyo_t *, int32_t, struct planta_uni_t *)
 {
     avisa(NO_DISPONIBLE);
     return 0;

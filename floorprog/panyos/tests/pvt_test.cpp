@@ -250,12 +250,16 @@ TEST_F(Viguetas, AbacoVacioAlveoplacaSinLista)
     ASSERT_NE(pa_viguetas(ab), nullptr);
     EXPECT_TRUE(l_vacia(pa_viguetas(ab)));
 
+    // A hollow-core panel has its pieces laid again instead: the piece it
+    // had goes (none fits a panel with no side beams).
     panyo_t *al = panyo_suelto(PANYO_ALVEOPLACA, {0, 1}, 0.0);
     contornos(al, {recinto({{0, 0}, {0, 1}, {2, 1}, {2, 0}})});
+    const punto_t o{0, 0.5}, e{2, 0.5}, b[2] = {{0, 0}, {2, 0}};
+    alvplapa_anyade_elemento(prueba_alveoplaca(al), &o, &e, 120, b, 1);
     lista_t *vieja = pa_viguetas(al);
     ASSERT_TRUE(pvt_obten_viguetas(al, pl_));
     EXPECT_EQ(pa_viguetas(al), nullptr);
-    EXPECT_EQ(prueba_fp_piezas_alveoplaca, std::vector<void *>{al});
+    EXPECT_EQ(alvplapa_num_elementos(prueba_alveoplaca(al)), 0u);
     l_destruir(vieja);
 
     // A waffle while the drop-panel entry rebuilds waffles waits for it.

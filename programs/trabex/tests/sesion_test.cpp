@@ -15,7 +15,11 @@
 #include <sstream>
 #include <string>
 
+#include "alvplapa.h"
+#include "escplant.h"
 #include "obra.h"
+#include "panyo.h"
+#include "velkio.h"
 #include "plat_png.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
@@ -29,6 +33,7 @@
 #include "plat_entrada.h"
 #include "plat_proceso.h"
 #include "planta.h"
+#include "progvar.h"
 
 namespace {
 
@@ -206,6 +211,54 @@ TEST_F(TrabexSesion, ObraDeEjemploSeAbreEnCadaGrupo)
         EXPECT_EQ(UnidadPrueba::lee(pln), antes);
         EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/GR002.PL$")));
     }
+}
+
+// A floor with a hollow-core panel, written by the program's own link set:
+// the test reads it back with the same link and writes the same bytes, and
+// TRABEX opens that group and leaves with nothing missing.
+TEST_F(TrabexSesion, PanyoDeAlveoplacaSeGrabaYSeLee)
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    prueba_trabex_tipo_panyo(PANYO_ALVEOPLACA);
+    const BOOL escrita = prueba_trabex_escribe(OBRA, CIERTO);
+    prueba_trabex_tipo_panyo(PANYO_UNIDIR);
+    obra_libera(&vdefObra);
+    ASSERT_TRUE(escrita);
+    const std::filesystem::path grupo1 = unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT/GR001.PLN");
+    const std::string bytes = UnidadPrueba::lee(grupo1);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(OBRA);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    progEje = PUNIDIR;   // read as the floor program reads it, panels and all
+    planta_uni_t *pl = fpl_lee_grupo(1, 0);
+    progEje = 0;
+    ASSERT_NE(pl, nullptr);
+    ASSERT_EQ(l_longitud(pl->panyos), 1u);
+    panyo_t *pa = (panyo_t *)l_cabeza(pl->panyos);
+    ASSERT_EQ(pa_tipo_panyo(pa), PANYO_ALVEOPLACA);
+    const alv_panyo_t *alv = (const alv_panyo_t *)pa->datos_tipo_panyo;
+    ASSERT_NE(alv, nullptr);
+    EXPECT_STREQ(alv->nombre_alveoplaca, "AP25");
+    ASSERT_EQ(alvplapa_num_elementos(alv), 1u);
+    EXPECT_DOUBLE_EQ(alvplapa_elemento(alv, 0)->extremo.y, 5);
+    EXPECT_EQ(alvplapa_borde(alv, 0)->num_bordes, 2);
+    FILE *f = lc_fopen("\\usr\\VELK\\OTRA.PLN", "wb", "prueba", __LINE__);
+    EXPECT_TRUE(epl_graba_planta(pl, f));
+    lc_fclose(f);
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/OTRA.PLN")), bytes);
+    pl_borra(pl);
+    obra_libera(&vdefObra);
+
+    GuionSesion g;
+    g.cierra().clic_aceptar(-1);
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELKTEST", "1");
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"PRUEBA", "/G:1"}, {ERRORES, MENSAJES}, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(UnidadPrueba::lee(grupo1), bytes);
 }
 
 // Every file of the example job's data folder with its bytes.

@@ -1,0 +1,48 @@
+// obtalvpl.h - laying the precast pieces of a hollow-core panel.
+//
+// A hollow-core panel is covered with pieces of one hollow-core type, all of
+// the type's plate width but the cut (special) pieces at the panel's two
+// sides.  The laying works on lines parallel to the piece direction, taken
+// every half plate width from the panel's reference point: those a whole
+// number of widths away are borders between pieces, the others the axes of
+// full pieces.  At each side the remainder up to the nearest side beam
+// gives a cut piece when it is at least the type's smallest special width;
+// a single narrow panel gets one piece across it.
+//
+// Results, in the panel's hollow-core data (alvplapa.h), rebuilt from
+// scratch at every laying:
+//   elementos_alveoplaca  one piece a full or cut width, ordered from the
+//                         panel's first (left) side to its last side; piece
+//                         i lies between outline groups indice_borde and
+//                         indice_borde + 1; its end points are the outer
+//                         points of its end lines (DBL_MAX when an end line
+//                         would leave the panel, forma_alv 2); a bevelled
+//                         end is forma_alv 1;
+//   bordes_alveoplaca     the border lines of each group, prolonged by the
+//                         smallest bearing at both ends (not across a
+//                         boundary beam of no width);
+//   comprobar_panyo       the laying succeeded everywhere (cleared on a shape
+//                         it does not resolve: the panel then fails its
+//                         check before saving);
+//   lateral_libre_inicio, the first / last piece is a full piece (cleared
+//   lateral_libre_fin     when a cut piece was placed at that side).
+// Pieces run left to right or bottom to top: a panel whose direction lies
+// outside -85..95 degrees is turned by half a turn first.
+//
+// Working frame: direction (c, s); left is the normal (-s, c).  Tolerant
+// comparisons within 0.00005.
+//
+// Departures, one line each:
+//   - a panel whose outer contour crosses itself is laid on the contour as
+//     it is (no repair pass here); the laying's own checks keep it safe;
+//   - a line half-way between a border and an axis is reported and left
+//     out, instead of an internal error that stops the program.
+#pragma once
+
+#include "plat_base.h"
+
+typedef struct panyo_t panyo_t;
+
+// Lays the pieces of the hollow-core panel pa; may turn its angle by half a
+// turn.  Nothing for a panel of another kind or without hollow-core data.
+void obtAlv_obtiene_placas_panyo(panyo_t *pa);
