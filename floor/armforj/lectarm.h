@@ -3,7 +3,7 @@
 //
 // The reader gives the group's row of joist alignments, fills the
 // equalization index table (escrarm.h) and appends the file's separation
-// marks, whose separation value it sets.  It reads the versions 0 to 7:
+// marks, whose separation value it sets (sepnegfo.h).  It reads the versions 0 to 7:
 //
 //   version  what changed
 //   0        no signature nor version word: the file starts with the
