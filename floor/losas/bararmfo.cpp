@@ -5,9 +5,11 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
+#include "redondo.h"
 #include "veassert.h"
 #include "velkbin.h"
 #include "velkspy.h"
@@ -29,6 +31,30 @@ barra_arm_t *bararmfo_crea(uint16_t num, uint16_t ind_diam, uint16_t long_izq, u
     b->indAvt = indAvt, b->rotulo = rotulo;
     b->cambiada = cambiada, b->igualada = igualada, b->acotar_patillas = acotar_patillas;
     return b;
+}
+
+barra_arm_t *bararmfo_crea_de_redondo(const redondo_t *re, BOOL patilla_origen, BOOL patilla_extremo,
+                                      uint16_t num_elementos)
+{
+    ASERTO_TEXTO(re != NULL, "(re) != NULL");
+    if (re == NULL) return NULL;
+    ASERTO_TEXTO(re->l1 >= 0 && re->l2 >= 0, "re->l1 >= 0 && re->l2 >= 0");
+    ASERTO_TEXTO(re->posdib >= 0, "re->posdib >= 0");
+    ASERTO_TEXTO(re->desdeApn >= 0 && re->hastaApn >= 0, "re->desdeApn >= 0 && re->hastaApn >= 0");
+    ASERTO_TEXTO(re->indAvt >= 0, "re->indAvt >= 0");
+    int16_t desde = 0, hasta = 0;
+    re_apoyos(&desde, &hasta, re);
+    const uint16_t l1 = re->l1 < 0 ? 0 : (uint16_t)re->l1, l2 = re->l2 < 0 ? 0 : (uint16_t)re->l2;
+    const bool gancho_origen = patilla_origen && desde == 0;
+    const bool gancho_extremo = patilla_extremo && hasta == (int)num_elementos;
+    const uint8_t posdib = re->posdib < 0 ? 0 : (uint8_t)re->posdib;
+    const uint8_t cuenta = (uint8_t)re->digitos;   // units the count, tens the label style
+    return bararmfo_crea((uint16_t)(cuenta % 10), (uint16_t)std::abs((int)re->codigo), gancho_origen ? 0 : l1,
+                         gancho_extremo ? 0 : l2, gancho_origen ? l1 : 0, gancho_extremo ? l2 : 0,
+                         (uint8_t)(posdib % 10), (uint8_t)(posdib / 10), desde < 0 ? 0 : (uint16_t)desde,
+                         hasta < 0 ? 0 : (uint16_t)hasta, (double)re->x_origen, (double)re->x_extremo,
+                         re->indAvt < 0 ? 0 : (uint16_t)re->indAvt, (uint16_t)(cuenta / 10),
+                         re_estado(re) ? CIERTO : FALSO, re_marcado(re), re->codigo < 0 ? CIERTO : FALSO);
 }
 
 barra_arm_t *bararmfo_copia(const barra_arm_t *b)

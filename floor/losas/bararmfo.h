@@ -25,6 +25,8 @@
 
 #include "plat_base.h"
 
+struct redondo_t;
+
 #define VIGUETA_PANYO 0     // joists of a one-way panel: num is a count
 #define BARRA_ALV_PANYO 1   // strips of a hollow-core panel: num is a spacing (mm)
 #define BARRARM_VERSION 1
@@ -49,6 +51,11 @@ barra_arm_t *bararmfo_crea(uint16_t num, uint16_t ind_diam, uint16_t long_izq, u
                            uint16_t patilla_izq, uint16_t patilla_der, uint8_t posdib, uint8_t capa,
                            uint16_t nudo_desde, uint16_t nudo_hasta, double x_origen, double x_extremo,
                            uint16_t indAvt, uint16_t rotulo, BOOL cambiada, BOOL igualada, BOOL acotar_patillas);
+// A bar from an old reinforcement file's bar record: its lengths become
+// hooks at an end that is a slab edge (patilla_origen at node 0,
+// patilla_extremo at node num_elementos); the packed bytes are unpacked.
+barra_arm_t *bararmfo_crea_de_redondo(const struct redondo_t *re, BOOL patilla_origen, BOOL patilla_extremo,
+                                      uint16_t num_elementos);
 barra_arm_t *bararmfo_copia(const barra_arm_t *barra);
 void bararmfo_libera(barra_arm_t *barra);
 
