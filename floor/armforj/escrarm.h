@@ -47,7 +47,7 @@
 
 // Writes the trailing separation section of the file (the mode passes the
 // separation marks' writer).
-typedef BOOL (*escrarm_escr_sepneg_t)(FILE *fichero);   // FALSO when it could not write
+typedef void (*escrarm_escr_sepneg_t)(FILE *fichero);
 
 /* ---------------------------------------------------------------- the file */
 

@@ -9,6 +9,7 @@
 #include "bararmfo.h"
 #include "escrarm.h"
 #include "fila.h"
+#include "igunegvt.h"
 #include "plantarm.h"
 #include "redondo.h"
 #include "sepnegfo.h"
@@ -23,6 +24,7 @@
 #define MODULO_FUENTE "lectarm"
 
 #define BYTES_BARRA 43   // a bar record of version 1 (bararmfo.h)
+#define BYTES_MARCA 24   // a separation mark
 
 /* ---------------------------------------------------------------- values */
 
@@ -198,7 +200,16 @@ array_t *lectarm_lee_aru_fichero(FILE *f, BOOL con_barras)
         for (uint16_t i = 0; i < m; i++) arr_AnyadirPuntero(alivtas, lee_alineacion(f, version, con_barras));
     }
 
-    if (version >= 3 && !snf_lee_sepneg(f, vio_nombre_fichero(f, NULL))) vio_error_lectura(f);
+    if (version >= 3) {
+        const int16_t s = lee_cuenta(f, "cuenta negativa de marcas de separaci\xA2n");
+        rest_exige(f, (uint64_t)s * BYTES_MARCA + (s > 0 ? 2 : 0));
+        for (int16_t i = 0; i < s; i++) {
+            const double x = bin_lee_double(f), y = bin_lee_double(f);
+            const float a = lee_float(f), b = lee_float(f);
+            snf_anyade(x, y, a, b);
+        }
+        if (s > 0) ignf_asigna_separacion_cm((uint8_t)(bin_lee_ushort(f) & 0xFF));
+    }
     return alivtas;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "igunegvt.h"
 #include "veassert.h"
 
 #define MODULO_FUENTE "sepnegfo (ARMFORJ)"
@@ -17,7 +18,6 @@ struct marca_t {
 };
 
 std::vector<marca_t> *s_marcas = NULL;
-uint16_t s_separacion_cm = 0;
 
 void pon16(std::vector<uint8_t> &b, uint16_t v)
 {
@@ -34,28 +34,24 @@ template <typename T> void pon(std::vector<uint8_t> &b, T v)
 
 }   // namespace
 
-/* ---------------------------------------------------------------- the separation value */
-
-uint16_t snf_separacion(void) { return s_separacion_cm; }
-void snf_asigna_separacion(uint16_t cm) { s_separacion_cm = cm; }
-
 /* ---------------------------------------------------------------- marks */
 
-void snf_anyade(double x, double y, double a, double b)
+void snf_anyade(double x, double y, float a, float b)
 {
     if (s_marcas == NULL) s_marcas = new std::vector<marca_t>();
-    s_marcas->push_back({x, y, (float)a, (float)b});
+    s_marcas->push_back({x, y, a, b});
 }
 
 void snf_marca(const punto_t *p_apoyo, double longitud, double coseno, double seno, int lado, BOOL despues)
 {
     ASERTO_PUNTERO(p_apoyo);
-    if (p_apoyo == NULL || s_separacion_cm == 0) return;
+    const uint8_t sep = ignf_separacion_cm();
+    if (p_apoyo == NULL || sep == 0) return;
     const double d = despues ? longitud / 6 : longitud - longitud / 6;
     const double mx = p_apoyo->x + d * coseno, my = p_apoyo->y + d * seno;
     const double v = lado == 1 ? -seno : seno, w = lado == 1 ? coseno : -coseno;
-    const double s = s_separacion_cm / 100.0;
-    snf_anyade(mx - s * v, my - s * w, w, v);
+    const double s = sep / 100.0;
+    snf_anyade(mx - s * v, my - s * w, (float)w, (float)v);
 }
 
 uint32_t snf_num_marcas(void) { return s_marcas != NULL ? (uint32_t)s_marcas->size() : 0; }
@@ -75,7 +71,7 @@ BOOL snf_geometria(uint32_t i, punto_t *p0, punto_t *p1, punto_t *p2, punto_t *p
     punto_t q;
     double a, b;
     if (!snf_dato(i, &q, &a, &b)) return FALSO;
-    const double h = s_separacion_cm / 200.0, v = b, w = a;
+    const double h = ignf_separacion_cm() / 200.0, v = b, w = a;
     const punto_t r1 = {q.x + h * v, q.y + h * w};
     if (p0 != NULL) *p0 = q;
     if (p1 != NULL) *p1 = r1;
@@ -93,10 +89,10 @@ void snf_libera(void)
 
 /* ---------------------------------------------------------------- stored form */
 
-BOOL snf_escr_sepneg(FILE *fichero)
+void snf_escr_sepneg(FILE *fichero)
 {
     ASERTO_PUNTERO(fichero);
-    if (fichero == NULL) return FALSO;
+    if (fichero == NULL) return;
     uint32_t n = snf_num_marcas();
     if (n > 32767) {
         aviso_interno("Hay %u marcas de separaci\xA2n; se guardan las 32767 primeras", FALSO, (unsigned)n);
@@ -111,43 +107,6 @@ BOOL snf_escr_sepneg(FILE *fichero)
         pon(b, m.a);
         pon(b, m.b);
     }
-    if (n > 0) pon16(b, s_separacion_cm);
-    return std::fwrite(b.data(), 1, b.size(), fichero) == b.size();
-}
-
-BOOL snf_lee_sepneg(FILE *fichero, const char *nombre)
-{
-    ASERTO_PUNTERO(fichero);
-    if (fichero == NULL) return FALSO;
-    const char *n_fich = nombre != NULL ? nombre : "";
-    uint8_t x[2];
-    if (std::fread(x, 1, 2, fichero) != 2) {
-        aviso_interno("El fichero %s termina antes de las marcas de separaci\xA2n", FALSO, n_fich);
-        return FALSO;
-    }
-    const int16_t n = (int16_t)(uint16_t)(x[0] | (x[1] << 8));
-    if (n < 0) {
-        aviso_interno("El fichero %s tiene un n\xA3mero de marcas negativo (%d)", FALSO, n_fich, (int)n);
-        return FALSO;
-    }
-    if (n == 0) return CIERTO;
-    // the whole section is read before any mark is added
-    const size_t tam = (size_t)n * 24 + 2;
-    std::vector<uint8_t> b(tam);
-    if (std::fread(b.data(), 1, tam, fichero) != tam) {
-        aviso_interno("El fichero %s no contiene las %d marcas de separaci\xA2n que anuncia", FALSO, n_fich, (int)n);
-        return FALSO;
-    }
-    for (int i = 0; i < n; i++) {
-        const uint8_t *p = &b[(size_t)i * 24];
-        double mx, my;
-        float a, bb;
-        std::memcpy(&mx, p, 8);
-        std::memcpy(&my, p + 8, 8);
-        std::memcpy(&a, p + 16, 4);
-        std::memcpy(&bb, p + 20, 4);
-        snf_anyade(mx, my, a, bb);
-    }
-    s_separacion_cm = (uint16_t)(b[tam - 2] | (b[tam - 1] << 8));
-    return CIERTO;
+    if (n > 0) pon16(b, ignf_separacion_cm());
+    std::fwrite(b.data(), 1, b.size(), fichero);
 }

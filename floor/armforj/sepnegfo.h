@@ -5,8 +5,9 @@
 //
 // The marks are kept in one module list, made on first use and freed by
 // snf_libera (the equalization run, the emptying of the group record and
-// the drawing of a group's sheets call it).  The separation value (cm)
-// gives their size: h = separation / 200 m.
+// the drawing of a group's sheets call it).  The separation value of the
+// equalization (ignf_separacion_cm, cm) gives their size: h = separation /
+// 200 m.  The ARU reader (lectarm.h) reads the stored form back.
 //
 // Mark record (24 bytes stored):
 //   double x, y      the mark point Q (m)
@@ -26,9 +27,6 @@
 //   |   \  /          p4 = p1 + h (-w, v); drawn p0-p1, p1-p2, p2-p3,
 //   |    p4           p3-p4, p4-p1
 //   p0
-//
-// Departure, a fault mended: the reader refuses a negative count and one
-// the file cannot hold (reported), where it read whatever followed.
 #pragma once
 
 #include <cstdint>
@@ -37,14 +35,9 @@
 #include "plat_base.h"
 #include "punto.h"
 
-/* ---------------------------------------------------------------- the separation value */
-
-uint16_t snf_separacion(void);
-void snf_asigna_separacion(uint16_t cm);
-
 /* ---------------------------------------------------------------- marks */
 
-void snf_anyade(double x, double y, double a, double b);
+void snf_anyade(double x, double y, float a, float b);
 // One mark near the support p_apoyo of an element of length longitud and
 // direction (coseno, seno): on side lado (1 left of the direction, else
 // right), one sixth of the element from its start with despues, else from
@@ -58,9 +51,6 @@ void snf_libera(void);
 
 /* ---------------------------------------------------------------- stored form */
 
-// FALSO when the file could not be written.
-BOOL snf_escr_sepneg(FILE *fichero);
-// Reads the stored form from the file's current place, adding each mark and
-// setting the separation value; FALSO (reported with the file's name) when
-// the count is negative or the file does not hold what it announces.
-BOOL snf_lee_sepneg(FILE *fichero, const char *nombre);
+// The stored form at the file's current place (the ARU writer checks the
+// stream when it closes it).
+void snf_escr_sepneg(FILE *fichero);

@@ -16,6 +16,7 @@
 #include "bararmfo.h"
 #include "escrarm.h"
 #include "fila.h"
+#include "igunegvt.h"
 #include "nudos.h"
 #include "plantarm.h"
 #include "prueba_bytes.h"
@@ -279,7 +280,7 @@ void pon_marcas(const Fichero &f)
 {
     snf_libera();
     for (const Marca &m : f.marcas) snf_anyade(m.x, m.y, m.a, m.b);
-    snf_asigna_separacion(f.separacion);
+    ignf_asigna_separacion_cm((uint8_t)f.separacion);
 }
 
 class Aru : public PruebaFicherosObra {
@@ -329,7 +330,7 @@ TEST_F(Aru, LeerYGrabarDaLosMismosBytes)
 {
     const Fichero f = grupo();
     const std::string bytes = aru(7, f);
-    snf_asigna_separacion(0);
+    ignf_asigna_separacion_cm(0);
     array_t *fila = lee(bytes);
     ASSERT_NE(fila, nullptr);
     ASSERT_EQ(fil_componentes(fila), 2);
@@ -350,7 +351,7 @@ TEST_F(Aru, LeerYGrabarDaLosMismosBytes)
     EXPECT_EQ(al, 1);
     EXPECT_EQ(ap, 2);
     EXPECT_EQ(snf_num_marcas(), 2u);
-    EXPECT_EQ(snf_separacion(), 30);
+    EXPECT_EQ(ignf_separacion_cm(), 30);
     EXPECT_EQ(graba(fila), bytes);
     pla_libera_alivtas(fila);
 }
