@@ -160,7 +160,9 @@ static alivta_t *lee_alineacion(FILE *f, uint16_t version, BOOL con_barras)
 
 /* ---------------------------------------------------------------- the file */
 
-array_t *lectarm_lee_aru_fichero(FILE *f, BOOL con_barras)
+// con_estado: the table and the marks become the group's; else they are
+// checked and skipped.
+static array_t *lee_aru(FILE *f, BOOL con_barras, BOOL con_estado)
 {
     ASERTO_PUNTERO(f);
     if (f == NULL) return NULL;
@@ -177,17 +179,19 @@ array_t *lectarm_lee_aru_fichero(FILE *f, BOOL con_barras)
         vio_error_lectura(f);
     }
 
-    escrarm_libera_tabla();
+    if (con_estado) escrarm_libera_tabla();
     if (version >= 2) {
         const int16_t k = lee_cuenta(f, "cuenta negativa de la tabla de igualaci\xA2n");
         rest_exige(f, (uint64_t)k * 4);
-        escrarm_asigna_num_tabla(k);
-        escrarm_crea_tabla();
+        if (con_estado) {
+            escrarm_asigna_num_tabla(k);
+            escrarm_crea_tabla();
+        }
         for (int16_t i = 1; i <= k; i++) {
             const int16_t alineacion = bin_lee_short(f);
             const uint16_t apoyo = bin_lee_ushort(f);
             if (apoyo > 255) rechaza(f, "apoyo de la tabla de igualaci\xA2n mayor que 255", apoyo);
-            escrarm_asigna_tabla(alineacion, (uint8_t)apoyo, i);
+            if (con_estado) escrarm_asigna_tabla(alineacion, (uint8_t)apoyo, i);
         }
     }
 
@@ -200,7 +204,7 @@ array_t *lectarm_lee_aru_fichero(FILE *f, BOOL con_barras)
         for (uint16_t i = 0; i < m; i++) arr_AnyadirPuntero(alivtas, lee_alineacion(f, version, con_barras));
     }
 
-    if (version >= 3) {
+    if (version >= 3 && con_estado) {
         const int16_t s = lee_cuenta(f, "cuenta negativa de marcas de separaci\xA2n");
         rest_exige(f, (uint64_t)s * BYTES_MARCA + (s > 0 ? 2 : 0));
         for (int16_t i = 0; i < s; i++) {
@@ -213,14 +217,20 @@ array_t *lectarm_lee_aru_fichero(FILE *f, BOOL con_barras)
     return alivtas;
 }
 
-array_t *lectarm_lee_aru(uint16_t ngr, BOOL con_barras)
+array_t *lectarm_lee_aru_fichero(FILE *fichero, BOOL con_barras) { return lee_aru(fichero, con_barras, CIERTO); }
+
+static array_t *lee_fichero_grupo(uint16_t ngr, BOOL con_barras, BOOL con_estado)
 {
     char *nombre = pla_nombre_fichero(ngr, "ARU");
     ASERTO_PUNTERO(nombre);
     if (nombre == NULL) return NULL;
     FILE *f = lc_fopen(nombre, "rb", MODULO_FUENTE, __LINE__);
     cad_libera(nombre);
-    array_t *alivtas = lectarm_lee_aru_fichero(f, con_barras);
+    array_t *alivtas = lee_aru(f, con_barras, con_estado);
     lc_fclose(f);
     return alivtas;
 }
+
+array_t *lectarm_lee_aru(uint16_t ngr, BOOL con_barras) { return lee_fichero_grupo(ngr, con_barras, CIERTO); }
+
+array_t *lectarm_lee_alineaciones(uint16_t ngr) { return lee_fichero_grupo(ngr, CIERTO, FALSO); }
