@@ -1,6 +1,8 @@
 // armserv.cpp - the upward services of the reinforcement mode (armserv.h).
 #include "armserv.h"
 
+#include <cstdio>
+
 namespace {
 armserv_t s_tabla;
 BOOL s_registrada = FALSO;
@@ -24,10 +26,28 @@ void armserv_libera(void)
 
 const armserv_t *armserv_tabla(void) { return s_registrada ? &s_tabla : NULL; }
 
-BOOL armserv_aplica_opciones_generales(void)
+BOOL armserv_aplica_opciones_generales(double *t1, double *t2)
+{
+    double a = 0.125, b = 0.75 * 0.125;
+    const armserv_t *t = armserv_tabla();
+    const BOOL hay = t != NULL && t->aplica_opciones_generales != NULL;
+    if (hay) t->aplica_opciones_generales(&a, &b);
+    if (t1 != NULL) *t1 = a;
+    if (t2 != NULL) *t2 = b;
+    return hay;
+}
+
+void armserv_texto_diametro(uint16_t indice, char *texto, size_t tam)
+{
+    if (texto == NULL || tam == 0) return;
+    texto[0] = '\0';
+    const armserv_t *t = armserv_tabla();
+    const char *d = t != NULL && t->texto_diametro != NULL ? t->texto_diametro(indice) : NULL;
+    if (d != NULL) std::snprintf(texto, tam, "%s", d);
+}
+
+BOOL armserv_longitudes_en_metros(void)
 {
     const armserv_t *t = armserv_tabla();
-    if (t == NULL || t->aplica_opciones_generales == NULL) return FALSO;
-    t->aplica_opciones_generales();
-    return CIERTO;
+    return t != NULL && t->longitudes_en_metros != NULL && t->longitudes_en_metros();
 }

@@ -6,11 +6,19 @@
 // checks before it relies on one.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "plat_base.h"
 
 typedef struct armserv_t {
-    // the general drawing options of the floor plan (bar text heights)
-    void (*aplica_opciones_generales)(void);
+    // the general drawing options of the floor plan: the bar text height t1
+    // and the second height t2 (m)
+    void (*aplica_opciones_generales)(double *t1, double *t2);
+    // the name of diameter indice of the job's slab bar diameters (face 'S')
+    const char *(*texto_diametro)(uint16_t indice);
+    // the floor options' length texts: CIERTO in metres, FALSO in cm
+    BOOL (*longitudes_en_metros)(void);
 } armserv_t;
 
 void armserv_registra(const armserv_t *tabla);
@@ -20,5 +28,8 @@ const armserv_t *armserv_tabla(void);
 
 /* ---------------------------------------------------------------- calls through the table */
 
-// FALSO when the slot is empty.
-BOOL armserv_aplica_opciones_generales(void);
+// FALSO when the slot is empty; t1 0.125 and t2 three quarters of it then.
+BOOL armserv_aplica_opciones_generales(double *t1, double *t2);
+// The diameter's name into texto; "" when the slot is empty.
+void armserv_texto_diametro(uint16_t indice, char *texto, size_t tam);
+BOOL armserv_longitudes_en_metros(void);
