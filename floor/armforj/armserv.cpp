@@ -51,3 +51,39 @@ BOOL armserv_longitudes_en_metros(void)
     const armserv_t *t = armserv_tabla();
     return t != NULL && t->longitudes_en_metros != NULL && t->longitudes_en_metros();
 }
+
+BOOL armserv_graba_fus(uint16_t grupo, struct planta_uni_t *pl)
+{
+    const armserv_t *t = armserv_tabla();
+    return t != NULL && t->graba_fus != NULL && t->graba_fus(grupo, pl);
+}
+
+BOOL armserv_entra_modo_planta(uint16_t grupo)
+{
+    const armserv_t *t = armserv_tabla();
+    if (t == NULL || t->entra_modo_planta == NULL) return FALSO;
+    t->entra_modo_planta(grupo);
+    return CIERTO;
+}
+
+BOOL armserv_fin_destruir_y_salir(int16_t codigo)
+{
+    const armserv_t *t = armserv_tabla();
+    if (t == NULL || t->fin_destruir_y_salir == NULL) return FALSO;
+    t->fin_destruir_y_salir(codigo);
+    return CIERTO;
+}
+
+BOOL armserv_graba_relevo(void)
+{
+    const armserv_t *t = armserv_tabla();
+    if (t == NULL || t->graba_relevo == NULL) return FALSO;
+    t->graba_relevo();
+    return CIERTO;
+}
+
+BOOL armserv_selecciona_grupo(const struct obra_t *obra, uint16_t *grupo, const char *titulo, BOOL grupo0)
+{
+    const armserv_t *t = armserv_tabla();
+    return t != NULL && t->selecciona_grupo != NULL && t->selecciona_grupo(obra, grupo, titulo, grupo0);
+}

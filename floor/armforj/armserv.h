@@ -11,7 +11,20 @@
 
 #include "plat_base.h"
 
+struct planta_uni_t;
+struct obra_t;
+
 typedef struct armserv_t {
+    // writes the group's export file; FALSO when it cannot
+    BOOL (*graba_fus)(uint16_t grupo, struct planta_uni_t *pl);
+    // replaces this mode by the floor mode on the group
+    void (*entra_modo_planta)(uint16_t grupo);
+    // ends the program with the exit code
+    void (*fin_destruir_y_salir)(int16_t codigo);
+    // under the suite's launcher, writes the job's hand-over record
+    void (*graba_relevo)(void);
+    // the group choice dialog: CIERTO when a group was chosen into *grupo
+    BOOL (*selecciona_grupo)(const struct obra_t *obra, uint16_t *grupo, const char *titulo, BOOL grupo0);
     // the general drawing options of the floor plan: the bar text height t1
     // and the second height t2 (m)
     void (*aplica_opciones_generales)(double *t1, double *t2);
@@ -33,3 +46,9 @@ BOOL armserv_aplica_opciones_generales(double *t1, double *t2);
 // The diameter's name into texto; "" when the slot is empty.
 void armserv_texto_diametro(uint16_t indice, char *texto, size_t tam);
 BOOL armserv_longitudes_en_metros(void);
+// FALSO when the slot is empty or the file could not be written.
+BOOL armserv_graba_fus(uint16_t grupo, struct planta_uni_t *pl);
+BOOL armserv_entra_modo_planta(uint16_t grupo);
+BOOL armserv_fin_destruir_y_salir(int16_t codigo);
+BOOL armserv_graba_relevo(void);
+BOOL armserv_selecciona_grupo(const struct obra_t *obra, uint16_t *grupo, const char *titulo, BOOL grupo0);
