@@ -1,6 +1,8 @@
 // armserv.cpp - the upward services of the reinforcement mode (armserv.h).
 #include "armserv.h"
 
+#include <cstdio>
+
 namespace {
 armserv_t s_tabla;
 BOOL s_registrada = FALSO;
@@ -24,12 +26,66 @@ void armserv_libera(void)
 
 const armserv_t *armserv_tabla(void) { return s_registrada ? &s_tabla : NULL; }
 
-BOOL armserv_aplica_opciones_generales(void)
+BOOL armserv_aplica_opciones_generales(double *t1, double *t2)
+{
+    double a = 0.125, b = 0.75 * 0.125;
+    const armserv_t *t = armserv_tabla();
+    const BOOL hay = t != NULL && t->aplica_opciones_generales != NULL;
+    if (hay) t->aplica_opciones_generales(&a, &b);
+    if (t1 != NULL) *t1 = a;
+    if (t2 != NULL) *t2 = b;
+    return hay;
+}
+
+void armserv_texto_diametro(uint16_t indice, char *texto, size_t tam)
+{
+    if (texto == NULL || tam == 0) return;
+    texto[0] = '\0';
+    const armserv_t *t = armserv_tabla();
+    const char *d = t != NULL && t->texto_diametro != NULL ? t->texto_diametro(indice) : NULL;
+    if (d != NULL) std::snprintf(texto, tam, "%s", d);
+}
+
+BOOL armserv_longitudes_en_metros(void)
 {
     const armserv_t *t = armserv_tabla();
-    if (t == NULL || t->aplica_opciones_generales == NULL) return FALSO;
-    t->aplica_opciones_generales();
+    return t != NULL && t->longitudes_en_metros != NULL && t->longitudes_en_metros();
+}
+
+BOOL armserv_graba_fus(uint16_t grupo, struct planta_uni_t *pl)
+{
+    const armserv_t *t = armserv_tabla();
+    return t != NULL && t->graba_fus != NULL && t->graba_fus(grupo, pl);
+}
+
+BOOL armserv_entra_modo_planta(uint16_t grupo)
+{
+    const armserv_t *t = armserv_tabla();
+    if (t == NULL || t->entra_modo_planta == NULL) return FALSO;
+    t->entra_modo_planta(grupo);
     return CIERTO;
+}
+
+BOOL armserv_fin_destruir_y_salir(int16_t codigo)
+{
+    const armserv_t *t = armserv_tabla();
+    if (t == NULL || t->fin_destruir_y_salir == NULL) return FALSO;
+    t->fin_destruir_y_salir(codigo);
+    return CIERTO;
+}
+
+BOOL armserv_graba_relevo(void)
+{
+    const armserv_t *t = armserv_tabla();
+    if (t == NULL || t->graba_relevo == NULL) return FALSO;
+    t->graba_relevo();
+    return CIERTO;
+}
+
+BOOL armserv_selecciona_grupo(const struct obra_t *obra, uint16_t *grupo, const char *titulo, BOOL grupo0)
+{
+    const armserv_t *t = armserv_tabla();
+    return t != NULL && t->selecciona_grupo != NULL && t->selecciona_grupo(obra, grupo, titulo, grupo0);
 }
 
 BOOL armserv_titulo_grupo(listado_t *listado, uint16_t grupo, const struct obra_t *obra)

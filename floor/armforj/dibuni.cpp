@@ -48,7 +48,7 @@ void dbu_dibuja_contorno(const dibujo_fus_t *d, uint16_t grupo, BOOL desde_fiche
     if (desde_fichero) leefus_lee(grupo, FALSO, CIERTO);
     if (d == NULL) return;
     leefus_atributos();
-    armserv_aplica_opciones_generales();
+    armserv_aplica_opciones_generales(NULL, NULL);
     listas(d->vigas, 0);
     if (d->contornos != NULL) {
         const lseg_t *c = d->contornos;
