@@ -15,6 +15,7 @@
 #include "lectarm.h"
 #include "obra.h"
 #include "obramat.h"
+#include "opfichar.h"
 #include "plantarm.h"
 #include "vdefobra.h"
 #include "veassert.h"
@@ -426,10 +427,10 @@ int lstarfce_opciones(BOOL *solo_resumen, BOOL *todos_diametros, uint16_t *prime
     return aceptado ? 1 : 0;
 }
 
-int lstarfce_menu(char tecla, int estado, plantarm_t *pla)
+int lstarfce_op_menu(char, int opcion, void *)
 {
-    (void)tecla;
-    (void)estado;
+    if (opcion == -1) return -1;
+    const plantarm_t *pla = opfichar_grupo_actual();
     BOOL solo_resumen = FALSO, todos = FALSO;
     uint16_t primero = 1, ultimo = vdefObra.numGrupos;
     if (lstarfce_opciones(&solo_resumen, &todos, &primero, &ultimo, &vdefObra))

@@ -103,5 +103,6 @@ BOOL lstarfce_lista_forjados(BOOL solo_resumen, const struct plantarm_t *pla, ui
 // The options dialog; 1 when accepted.
 int lstarfce_opciones(BOOL *solo_resumen, BOOL *todos_diametros, uint16_t *primero, uint16_t *ultimo,
                       const struct obra_t *obra);
-// Menu row of the mode: the options, then the listing; -1 (the command ends).
-int lstarfce_menu(char tecla, int estado, struct plantarm_t *pla);
+// Menu row of the mode: the options, then the listing of the open group's
+// job; -1 (the command ends).
+int lstarfce_op_menu(char tecla, int opcion, void *planta);
