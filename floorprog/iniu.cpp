@@ -358,8 +358,7 @@ void iniu_modo_unidir(BOOL solo_menus, uint16_t grupo)
 int16_t iniu_modo_armados(uint16_t grupo)
 {
     // every group's export file first: the mode draws the groups from them
-    opfichar_genera_fus_grupos(vdefObra.numGrupos);
-    ple_libera_grupos();
+    if (opfichar_genera_fus_grupos(vdefObra.numGrupos) > 0) ple_libera_grupos();
     iniu_carga_menus_B(CIERTO);
     ctrlm_muestra_menu(0);
     menu_reinicia_seleccion();
@@ -383,6 +382,7 @@ int iniu_op_armados_forjado(char, int opcion, void *planta)
     // The mode holds no floor: the current one is let go before it opens
     // the group from its files.
     ope_libera_grupo_actual(CIERTO);
+    ple_libera_grupos();
     iniu_modo_armados(grupo);
     return -1;
 }

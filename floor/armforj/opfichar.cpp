@@ -75,12 +75,14 @@ plantarm_t *actual(void) { return s_GrupoActual; }
 
 /* ---------------------------------------------------------------- groups */
 
-void opfichar_genera_fus_grupos(uint16_t ultimo)
+int opfichar_genera_fus_grupos(uint16_t ultimo)
 {
+    int cargadas = 0;
     for (uint32_t g = 0; g <= ultimo; g++) {
         if (existe_fus((uint16_t)g)) continue;
         planta_uni_t *pl = ple_grupo_numero((uint16_t)g);
         if (pl == NULL) continue;
+        cargadas++;
         char t[30];
         std::snprintf(t, sizeof t, "%s", texto(33));
         char valor[64];
@@ -88,6 +90,7 @@ void opfichar_genera_fus_grupos(uint16_t ultimo)
         met_info2(t, valor);
         armserv_graba_fus((uint16_t)g, pl);
     }
+    return cargadas;
 }
 
 plantarm_t *opfichar_abre_grupo(uint16_t ngr)

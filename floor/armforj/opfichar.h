@@ -33,8 +33,10 @@
 
 /* ---------------------------------------------------------------- groups */
 
-// Writes the export file of every group 0..ultimo that lacks one.
-void opfichar_genera_fus_grupos(uint16_t ultimo);
+// Writes the export file of every group 0..ultimo that lacks one; the
+// number of floors loaded for it, which stay held until the caller
+// releases them.
+int opfichar_genera_fus_grupos(uint16_t ultimo);
 // Opens group ngr into the mode's record and shows it.
 plantarm_t *opfichar_abre_grupo(uint16_t ngr);
 // The record of group ngr: the same record unchanged when it already holds
