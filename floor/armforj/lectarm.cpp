@@ -8,6 +8,7 @@
 #include "apnudos.h"
 #include "bararmfo.h"
 #include "escrarm.h"
+#include "fichcnud.h"
 #include "fila.h"
 #include "igunegvt.h"
 #include "plantarm.h"
@@ -166,13 +167,7 @@ static array_t *lee_aru(FILE *f, BOOL con_barras, BOOL con_estado)
 {
     ASERTO_PUNTERO(f);
     if (f == NULL) return NULL;
-    uint16_t version = 0;
-    char firma[4] = {1, 1, 1, 1};
-    if (rest_bytes_restantes(f) >= (int64_t)sizeof firma && fread(firma, 1, sizeof firma, f) == sizeof firma &&
-        memcmp(firma, ARU_FIRMA, sizeof firma) == 0)
-        version = bin_lee_ushort(f);
-    else
-        lc_fseek(f, 0, SEEK_SET);
+    const uint16_t version = fichcnud_lee_firma(f, ARU_FIRMA, 4) ? bin_lee_ushort(f) : 0;
     if (version > ARU_VERSION) {
         aviso_interno("Fichero de armado %s de versi\xA2n %u posterior a la %u de este programa", FALSO,
                       vio_nombre_fichero(f, NULL), (unsigned)version, (unsigned)ARU_VERSION);

@@ -222,38 +222,41 @@ static void reglas(listado_t *l, uint16_t filas, uint16_t nd)
     vlist_linea_vertical_completa(l, (uint16_t)(nd + 1));
 }
 
+// The values of one row, each times factor, in the diameter columns.
+static void celdas(listado_t *l, uint16_t fila, const std::vector<double> &valores, double factor, const char *formato)
+{
+    for (size_t j = 0; j < valores.size(); j++)
+        vlist_celda_printf(l, VELKLIST_DERECHA, fila, (uint16_t)(1 + j), 0, formato, valores[j] * factor);
+}
+
 // The rows of totals: lengths, weights and, with several floors, both
 // multiplied.  Gives the next row.
 static uint16_t filas_totales(listado_t *l, uint16_t fila, const std::vector<uint16_t> &cols,
                               const std::vector<double> &longitudes, const std::vector<double> &pesos,
                               uint16_t num_plantas, double merma)
 {
-    const uint16_t nd = (uint16_t)cols.size();
+    const uint16_t nd = (uint16_t)cols.size(), ultima = (uint16_t)(nd + 1);
     const char *formato = nd > 7 ? "%5.2f" : "%6.2f";
     double suma_l = 0.0, suma_p = 0.0;
     for (uint16_t j = 0; j < nd; j++) {
-        vlist_celda_printf(l, VELKLIST_DERECHA, fila, (uint16_t)(1 + j), 0, formato, longitudes[j]);
         suma_l += longitudes[j];
         suma_p += pesos[j];
     }
-    vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, (uint16_t)(nd + 1), 0, texto(T_TOTAL_LONGITUD), suma_l);
-    fila++;
-    if (num_plantas > 1) {
-        for (uint16_t j = 0; j < nd; j++)
-            vlist_celda_printf(l, VELKLIST_DERECHA, fila, (uint16_t)(1 + j), 0, formato, longitudes[j] * num_plantas);
-        vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, (uint16_t)(nd + 1), 0, "x%2d = %7.2f", (int)num_plantas,
-                           suma_l * num_plantas);
+    const std::vector<double> *valores[2] = {&longitudes, &pesos};
+    const double sumas[2] = {suma_l, suma_p};
+    for (int k = 0; k < 2; k++) {
+        celdas(l, fila, *valores[k], 1.0, formato);
+        if (k == 0)
+            vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, ultima, 0, texto(T_TOTAL_LONGITUD), suma_l);
+        else
+            vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, ultima, 0, texto(T_PESO), merma * 100.0, suma_p);
         fila++;
-    }
-    for (uint16_t j = 0; j < nd; j++) vlist_celda_printf(l, VELKLIST_DERECHA, fila, (uint16_t)(1 + j), 0, formato, pesos[j]);
-    vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, (uint16_t)(nd + 1), 0, texto(T_PESO), merma * 100.0, suma_p);
-    fila++;
-    if (num_plantas > 1) {
-        for (uint16_t j = 0; j < nd; j++)
-            vlist_celda_printf(l, VELKLIST_DERECHA, fila, (uint16_t)(1 + j), 0, formato, pesos[j] * num_plantas);
-        vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, (uint16_t)(nd + 1), 0, "x%2d = %7.2f", (int)num_plantas,
-                           suma_p * num_plantas);
-        fila++;
+        if (num_plantas > 1) {
+            celdas(l, fila, *valores[k], num_plantas, formato);
+            vlist_celda_printf(l, VELKLIST_IZQUIERDA, fila, ultima, 0, "x%2d = %7.2f", (int)num_plantas,
+                               sumas[k] * num_plantas);
+            fila++;
+        }
     }
     return fila;
 }

@@ -20,8 +20,8 @@
 //
 // Departures:
 //   - the listing reads the groups' files without taking their equalization
-//     table and marks, and lists the open group from its record: the Part
-//     changed to each group in the mode, saving, and back;
+//     table and marks, and lists the open group from its record, where it
+//     changed to each group in the mode, saving each, and back again;
 //   - the listing of hollow-core floors is not built here.
 #pragma once
 
