@@ -22,6 +22,10 @@
 //   - the listing reads the groups' files without taking their equalization
 //     table and marks, and lists the open group from its record, where it
 //     changed to each group in the mode, saving each, and back again;
+//   - lstarfce_peso takes the steel density itself, where it took the
+//     drawing options record that holds it (a module of the plans not built
+//     yet); the density and the waste come from the upward table, with the
+//     options' defaults when the floor program registers none;
 //   - the listing of hollow-core floors is not built here.
 #pragma once
 
