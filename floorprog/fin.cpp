@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "armserv.h"
 #include "chkobra.h"
 #include "confgce.h"
 #include "leeplant.h"
@@ -19,6 +20,7 @@
 #include "obra.h"
 #include "fobra.h"
 #include "ope.h"
+#include "opfichar.h"
 #include "param.h"
 #include "plantesp.h"
 #include "planta.h"
@@ -57,6 +59,8 @@ void pln_fin_destruir_y_salir(int16_t codigo)
 void fin_fin_modo_unidir(void)
 {
     ASERTO(progEje == PUNIDIR || progEje == PARMADOS);
+    if (progEje == PARMADOS) opfichar_reinicia();
+    armserv_libera();
     ope_libera_grupo_actual(CIERTO);
     fpl_libera_funciones_cambios_carga_planta();
     lpl_libera_funciones_cambios_lectura_planta();
@@ -158,6 +162,8 @@ void fin_salir(void *dialogo)
         fin_salir_unidir(ope_GrupoActual);
         break;
     case PARMADOS:
+        opfichar_salir(opfichar_grupo_actual());
+        break;
     case PPILARES:
         if (final_confirma(NULL)) pln_fin_destruir_y_salir(0);
         break;

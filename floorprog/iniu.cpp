@@ -26,6 +26,8 @@
 #include "obra.h"
 #include "ope.h"
 #include "opciones.h"
+#include "lstarfce.h"
+#include "opfichar.h"
 #include "opp.h"
 #include "va.h"
 #include "panyo.h"
@@ -139,20 +141,20 @@ static const opcion_menu_t s_B0[NUMOPS] = {
     F(-1, 65, ON, arm_op_menu),
     F(-1, 66, ON, arm_op_menu),
     F(-1, 67, ON, arm_op_menu),
-    F(-1, 68, ON, arm_op_menu),
+    F(-1, 68, ON, lstarfce_op_menu),
     F(-1, 69, ON, rvi_op_pesos),
     F(-1, 74, OFF, NULL),
     F(-1, 75, ON, arm_op_menu),
     F(-1, 76, ON, arm_op_menu),
     F(-1, 33, OFF, NULL),
-    F(-1, 34, ON, arm_op_menu),
-    F(-1, 35, ON, arm_op_menu),
+    F(-1, 34, ON, opfichar_op_graba),
+    F(-1, 35, ON, opfichar_op_recarga),
     F(-1, 77, OFF, NULL),
-    F(-1, 78, ON, arm_op_menu),
-    F(-1, 79, ON, arm_op_menu),
-    F(-1, 31, ON, arm_op_menu),
+    F(-1, 78, ON, opfichar_op_grupo_siguiente),
+    F(-1, 79, ON, opfichar_op_grupo_anterior),
+    F(-1, 31, ON, opfichar_op_elige_grupo),
     SEP,
-    F(-1, 80, ON, arm_op_menu),
+    F(-1, 80, ON, opfichar_op_vuelve_planta),
     FINAL,
 };
 
@@ -355,7 +357,8 @@ void iniu_modo_unidir(BOOL solo_menus, uint16_t grupo)
 
 int16_t iniu_modo_armados(uint16_t grupo)
 {
-    if (!arm_inicia_modo(grupo)) return 0;
+    // every group's export file first: the mode draws the groups from them
+    if (opfichar_genera_fus_grupos(vdefObra.numGrupos) > 0) ple_libera_grupos();
     iniu_carga_menus_B(CIERTO);
     ctrlm_muestra_menu(0);
     menu_reinicia_seleccion();
@@ -364,6 +367,7 @@ int16_t iniu_modo_armados(uint16_t grupo)
     met_fin_mensaje();
     menus[0][11].selec = MENU_DESHABILITADA;
     for (int i = 19; i <= 21; i++) pon(0, i, vdefObra.numGrupos > 0);
+    opfichar_abre_grupo(grupo);
     return 1;
 }
 
@@ -375,18 +379,11 @@ int iniu_op_armados_forjado(char, int opcion, void *planta)
     uint16_t grupo = ope_nGrupoActual;
     unre_vacia_pila();
     ope_graba_planta(pl, FALSO, CIERTO);
-    for (uint32_t g = 0; g <= vdefObra.numGrupos; g++)
-        if (!fus_existe_grupo(static_cast<uint16_t>(g))) {
-            planta_uni_t *p = ple_grupo_numero(static_cast<uint16_t>(g));
-            if (p != NULL) fus_graba_grupo(static_cast<uint16_t>(g), p);
-        }
-    if (!iniu_modo_armados(grupo)) {
-        // The reinforcement mode did not start: the floor mode stays on its group.
-        iniu_menus_planta(pl);
-        return -1;
-    }
+    // The mode holds no floor: the current one is let go before it opens
+    // the group from its files.
     ope_libera_grupo_actual(CIERTO);
     ple_libera_grupos();
+    iniu_modo_armados(grupo);
     return -1;
 }
 

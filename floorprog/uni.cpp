@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "array.h"
+#include "armserv.h"
 #include "borraba.h"
 #include "bv.h"
 #include "calc2.h"
@@ -20,6 +21,7 @@
 #include "cursores.h"
 #include "datosobr.h"
 #include "defectos.h"
+#include "dgselgr.h"
 #include "dgi.h"
 #include "dibujo.h"
 #include "dlginfo.h"
@@ -27,9 +29,11 @@
 #include "entorno.h"
 #include "entraba.h"
 #include "fichplan.h"
+#include "fus.h"
 #include "fila.h"
 #include "fin.h"
 #include "iniu.h"
+#include "lce.h"
 #include "inrearfo.h"
 #include "intm.h"
 #include "leeplant.h"
@@ -354,6 +358,28 @@ void uni_registra_funciones_planta(void)
     intm_registra_borrado_muro(bv_borra_muro, &ope_GrupoActual);
 }
 
+/* ---------------------------------------------------------------- services of the reinforcement mode */
+
+static void entra_modo_planta(uint16_t grupo) { iniu_modo_unidir(FALSO, grupo); }
+
+static void graba_relevo(void)
+{
+    if (uni_lanzadoPorSuite && uni_nombreObra[0] != '\0') nt_graba_menu(uni_nombreObra);
+}
+
+void uni_registra_servicios_armados(void)
+{
+    armserv_t t = {};
+    t.graba_fus = fus_graba_grupo;
+    t.entra_modo_planta = entra_modo_planta;
+    t.fin_destruir_y_salir = pln_fin_destruir_y_salir;
+    t.graba_relevo = graba_relevo;
+    t.selecciona_grupo = dgselgr_selecciona_grupo;
+    t.titulo_grupo = lce_cabecera_grupo;
+    t.salida_listado = lce_saca_listado;
+    armserv_registra(&t);
+}
+
 static void *contexto_actual(void) { return ope_GrupoActual; }
 
 /* ---------------------------------------------------------------- main */
@@ -433,6 +459,7 @@ int uni_main(int argc, char **argv)
     unre_crea();
     unrece_registra(&ope_GrupoActual);
     uni_registra_funciones_planta();
+    uni_registra_servicios_armados();
     // 10. floor mode
     iniu_inicia_unidir(CIERTO);
     {   // the loads and the inclined beams on the floor plan

@@ -23,7 +23,6 @@
 
 std::vector<std::string> prueba_fp_llamadas;
 BOOL prueba_fp_contornos_visibles = FALSO;
-int16_t prueba_fp_modo_armados = 0;
 int16_t prueba_fp_modo_pilares = 0;
 int16_t prueba_fp_refuerzo = 1;
 int prueba_fp_refuerzos = 0;
@@ -37,7 +36,7 @@ void prueba_fp_reinicia(void)
     prueba_fp_llamadas.clear();
     prueba_fp_textos_fus = prueba_fp_textos_fus_t();
     prueba_fp_contornos_visibles = FALSO;
-    prueba_fp_modo_armados = prueba_fp_modo_pilares = 0;
+    prueba_fp_modo_pilares = 0;
     prueba_fp_refuerzo = 1;
     prueba_fp_refuerzos = 0;
     prueba_fp_version_losas = FALSO;
@@ -197,7 +196,6 @@ OPCION(dib_op_secciones)
 OPCION(opc_op_pruebas_alveoplacas)
 OPCION(arm_op_menu)
 
-int16_t arm_inicia_modo(uint16_t) { return prueba_fp_modo_armados; }
 BOOL prueba_fp_arranques = CIERTO;
 int prueba_fp_arranques_exportados = 0;
 BOOL cpil_exporta_arranques_cimentacion(struct obra_t *)

@@ -63,12 +63,7 @@ OPCION_AUSENTE(arm_op_menu)
 // not offered.
 BOOL lc_comprueba_version_ls(const char *, int) { return FALSO; }
 
-// ---- the modes that replace the floor mode: they do not start
-int16_t arm_inicia_modo(uint16_t)
-{
-    avisa(NO_DISPONIBLE);
-    return 0;
-}
+// ---- the column-entry mode, which replaces the floor mode: it does not start
 int16_t cpil_entra_modo(struct obra_t *, int, const char *const *, void (*)(void))
 {
     avisa(NO_DISPONIBLE);

@@ -1,0 +1,62 @@
+// opfichar.h - the frame of the joist-floor reinforcement mode: the current
+// group record, opening a group from its export file and its reinforcement
+// file, changing group, saving, reloading, going back to the floor mode and
+// leaving the program, and the menu rows that do so.
+//
+// One group record (plantarm_t) is owned here and reused for every group:
+// opfichar_grupo_actual gives it once a group was opened.  It is emptied
+// (pla_vacia) before another group is opened into it, and before the floor
+// mode is entered.  Edits change its alignments in memory only; the group's
+// GRnnn.ARU is written by save, by a change of group with saving, by going
+// back to the floor mode and by leaving with the save box set, each only
+// when the group has an outline.
+//
+// The services of the floor program this module calls go through the
+// table of armserv.h; without it, the mode's files are still read and
+// written, and the group changes, but the floor mode and the program's end
+// are not reached.
+//
+// Departures:
+//   - the floor program's current group stays NULL while this mode runs:
+//     the shell's current group is a floor record that the shell frees at
+//     its end, so the rows below take the mode's record from
+//     opfichar_grupo_actual rather than from their third argument;
+//   - a group outside 0..the job's last group given to opfichar_cambia_grupo
+//     is reported and the open record returned unchanged (an assertion only
+//     before).
+#pragma once
+
+#include <cstdint>
+
+#include "plantarm.h"
+#include "plat_base.h"
+
+/* ---------------------------------------------------------------- groups */
+
+// Writes the export file of every group 0..ultimo that lacks one; the
+// number of floors loaded for it, which stay held until the caller
+// releases them.
+int opfichar_genera_fus_grupos(uint16_t ultimo);
+// Opens group ngr into the mode's record and shows it.
+plantarm_t *opfichar_abre_grupo(uint16_t ngr);
+// The record of group ngr: the same record unchanged when it already holds
+// it; otherwise saved first when grabar is set and it has an outline.
+plantarm_t *opfichar_cambia_grupo(uint16_t ngr, plantarm_t *pla, BOOL grabar);
+plantarm_t *opfichar_grupo_actual(void);
+// Writes the group's GRnnn.ARU with its separation marks.
+void opfichar_graba(plantarm_t *pla);
+// Back to the floor mode on the record's group.
+void opfichar_a_planta(plantarm_t *pla, BOOL grabar);
+// The program's end in this mode (after the user's confirmation).
+void opfichar_salir(plantarm_t *pla);
+
+/* ---------------------------------------------------------------- menu rows */
+
+int opfichar_op_graba(char tecla, int opcion, void *planta);
+int opfichar_op_recarga(char tecla, int opcion, void *planta);
+int opfichar_op_grupo_siguiente(char tecla, int opcion, void *planta);
+int opfichar_op_grupo_anterior(char tecla, int opcion, void *planta);
+int opfichar_op_elige_grupo(char tecla, int opcion, void *planta);
+int opfichar_op_vuelve_planta(char tecla, int opcion, void *planta);
+
+void opfichar_reinicia(void);   // tests: the record emptied and forgotten

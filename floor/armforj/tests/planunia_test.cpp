@@ -1,0 +1,291 @@
+// Tests of the drawing of negative bars: the rows of stacked bars (a
+// contained bar, a bar of three, an eighth overlapping bar), the joined text
+// of a one-text style and its bound, a style outside the table, hidden
+// groups absent on paper and shown on screen, hook ticks, and the extent a
+// limits channel takes.
+#include "planunia.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "armserv.h"
+#include "genusfon.h"
+#include "opcdib.h"
+#include "posdibar.h"
+#include "prueba_informes.h"
+#include "vplan_atributos.h"
+#include "vplan_primitivas.h"
+#include "vplgen.h"
+#include "vplrect.h"
+
+namespace {
+
+struct linea_t {
+    double x1, y1, x2, y2;
+};
+struct texto_t {
+    std::string t;
+    double x, y;
+    int just;
+};
+struct registro_t {
+    std::vector<linea_t> lineas;
+    std::vector<texto_t> textos;
+};
+
+void reg_linea(void *d, double x1, double y1, double x2, double y2)
+{
+    static_cast<registro_t *>(d)->lineas.push_back({x1, y1, x2, y2});
+}
+void reg_texto(void *d, const char *t, double x, double y, BYTE j, double, double, double, double, double, BYTE)
+{
+    static_cast<registro_t *>(d)->textos.push_back({t, x, y, j});
+}
+void reg_destruye(void **) {}
+
+const char *diametro(uint16_t i) { return i == 1 ? "d8" : "d10"; }
+
+class Barras : public PruebaCatalogoActual {
+protected:
+    ali_forj_t ali_;
+    registro_t reg_;
+    vplan_salida_t *salida_ = nullptr;
+
+    void SetUp() override
+    {
+        PruebaCatalogoActual::SetUp();
+        // the plot fonts the build made: texts are measured in them
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
+                              unidad.en("usr/VELK/PLANOS"), std::filesystem::copy_options::recursive, ec);
+        pua_reinicia();
+        aliforj_inicia(&ali_);
+        const punto_t o = {0, 0}, e = {10, 0};
+        aliforj_asigna(VIGUETA_PANYO, &o, &e, &o, &e, 0, 0, &ali_);
+        aliforj_crea_elementos(2, &ali_);
+        armserv_t t = {};
+        t.texto_diametro = diametro;
+        armserv_registra(&t);
+    }
+    void TearDown() override
+    {
+        if (salida_ != nullptr) vplan_destruye_salida(salida_);
+        aliforj_libera(&ali_);
+        armserv_libera();
+        pua_reinicia();
+        gen_Termina();   // the glyph files are on this test's drive
+        PruebaCatalogoActual::TearDown();
+    }
+    // A channel of the given kind that records its lines and texts.
+    void canal(int32_t tipo = SALIDA_LIMITES)
+    {
+        vplgen_funciones_t f = {};
+        f.linea = reg_linea;
+        f.texto = reg_texto;
+        salida_ = vplan_crea_salida_generica(tipo, &reg_, nullptr, &f, reg_destruye);
+    }
+    barra_arm_t *barra(double xo, double xe, uint16_t num, uint16_t diam = 1, uint16_t pat_izq = 0)
+    {
+        const uint16_t l = (uint16_t)std::lround((xe - xo) * 100);
+        barra_arm_t *b = bararmfo_crea(num, diam, 0, 0, pat_izq, 0, 0, 0, 0, 2, xo, xe, 1, 1, FALSO, FALSO, FALSO);
+        bararmfo_asigna_longitudes(l / 2, l - l / 2, pat_izq, 0, b);
+        aliforj_inserta_barra_ordenada(b, &ali_);
+        return b;
+    }
+    pua_parametros_t papel(int16_t estilo = 4)
+    {
+        pua_parametros_t p = {};
+        p.divisor = 1;
+        p.capa_lineas = 3;
+        p.capa_textos = 4;
+        p.capa_extremos = 5;
+        p.estilo = estilo;
+        p.acotar = 0;
+        p.t1 = 0.2;
+        p.t2 = 0.15;
+        return p;
+    }
+};
+
+// Rows and layers of stacked bars, longest first.
+TEST_F(Barras, FilasDeBarrasApiladas)
+{
+    canal();
+    barra_arm_t *a = barra(0, 10, 1);
+    barra_arm_t *b = barra(2, 8, 1);
+    const pua_parametros_t p = papel();
+    pua_dibuja_alineacion(salida_, &ali_, &p);
+    EXPECT_EQ(a->posdib, 1);
+    EXPECT_EQ(a->capa, 1);
+    EXPECT_EQ(b->posdib, 2);   // contained in a
+    EXPECT_EQ(b->capa, 2);
+}
+
+TEST_F(Barras, BarraDeTresOcupaTresFilas)
+{
+    canal();
+    barra(0, 10, 1);
+    barra_arm_t *b = barra(1, 9, 3);
+    barra_arm_t *c = barra(2, 8, 1);
+    const pua_parametros_t p = papel();
+    pua_dibuja_alineacion(salida_, &ali_, &p);
+    EXPECT_EQ(b->posdib, 2);
+    EXPECT_EQ(c->posdib, 5);
+    // one line a bar of its count: 1 + 3 + 1
+    EXPECT_EQ(reg_.lineas.size(), 5u);
+}
+
+TEST_F(Barras, OctavaBarraConservaSuFila)
+{
+    canal();
+    std::vector<barra_arm_t *> bs;
+    for (int i = 0; i < 8; i++) bs.push_back(barra(0.1 * i, 10 - 0.1 * i, 1));
+    bs[7]->posdib = 42;
+    const pua_parametros_t p = papel();
+    pua_dibuja_alineacion(salida_, &ali_, &p);
+    for (int i = 0; i < 7; i++) EXPECT_EQ(bs[i]->posdib, i + 1) << i;
+    EXPECT_EQ(bs[7]->posdib, 42);
+}
+
+// Rows lie at (r - 1) step + base across the alignment.
+TEST_F(Barras, PosicionDeLasFilas)
+{
+    canal();
+    barra(0, 10, 1);
+    barra(2, 8, 1);
+    const pua_parametros_t p = papel(4);   // 1.1 t1 between rows
+    pua_dibuja_alineacion(salida_, &ali_, &p);
+    ASSERT_EQ(reg_.lineas.size(), 2u);
+    EXPECT_NEAR(reg_.lineas[0].y1, 0.05, 1e-12);
+    EXPECT_NEAR(reg_.lineas[1].y1, 0.05 + 1.1 * 0.2, 1e-12);
+    EXPECT_NEAR(reg_.lineas[1].x1, 2.0, 1e-12);
+}
+
+// Style 2: one text for the stack, both arrangements joined, at the middle
+// of the top bar.
+TEST_F(Barras, EstiloDosUnTextoUnido)
+{
+    canal();
+    barra(0, 10, 2, 1);
+    barra(2, 8, 1, 2);
+    const pua_parametros_t p = papel(2);
+    pua_dibuja_alineacion(salida_, &ali_, &p);
+    char t1[40], t2[40];
+    opcdib_rotulo_barras(t1, sizeof t1, 2, "d8");
+    opcdib_rotulo_barras(t2, sizeof t2, 1, "d10");
+    ASSERT_EQ(reg_.textos.size(), 1u);
+    EXPECT_EQ(reg_.textos[0].t, std::string(t1) + "+" + t2);
+    EXPECT_NEAR(reg_.textos[0].x, 5.0, 1e-12);
+    EXPECT_NEAR(reg_.textos[0].y, 0.05 + 2 * 0.05, 1e-12);   // row 3, the top bar's
+    EXPECT_EQ(reg_.textos[0].just, 11);
+}
+
+TEST_F(Barras, TextoUnidoNoPasaDeOchentaCaracteres)
+{
+    canal();
+    for (int i = 0; i < 12; i++) barra(0.05 * i, 10 - 0.05 * i, 100 + i, 2);
+    const pua_parametros_t p = papel(2);
+    std::vector<std::string> cajas = prueba_informes([&] { pua_dibuja_alineacion(salida_, &ali_, &p); });
+    ASSERT_EQ(reg_.textos.size(), 1u);
+    EXPECT_LE(reg_.textos[0].t.size(), 80u);
+    EXPECT_GT(reg_.textos[0].t.size(), 40u);
+    EXPECT_EQ(cajas.size(), 1u);
+}
+
+// A style outside the table is reported and drawn as style 1 (one text).
+TEST_F(Barras, EstiloFueraDeLaTablaComoEstiloUno)
+{
+    canal();
+    barra(0, 10, 2);
+    barra(2, 8, 1);
+    const pua_parametros_t p = papel(25);
+    std::vector<std::string> cajas = prueba_informes([&] { pua_dibuja_alineacion(salida_, &ali_, &p); });
+    EXPECT_GE(cajas.size(), 1u);
+    ASSERT_GE(reg_.textos.size(), 1u);
+    EXPECT_NE(reg_.textos[0].t.find('+'), std::string::npos);
+}
+
+// Hidden groups: on screen drawn only when hidden bars are shown.
+TEST_F(Barras, GruposOcultosEnPantalla)
+{
+    barra_arm_t *a = barra(0, 10, 1);
+    bararmfo_asigna_cambiada(CIERTO, a);
+    barra(12, 14, 1);   // a second group, visible
+    pua_parametros_t p = papel();
+    canal();
+    pua_dibuja_alineacion(salida_, &ali_, &p);
+    EXPECT_EQ(reg_.lineas.size(), 1u);
+    reg_ = registro_t{};
+    p.ver_ocultas = CIERTO;
+    pua_dibuja_alineacion(salida_, &ali_, &p);
+    EXPECT_EQ(reg_.lineas.size(), 2u);
+}
+
+// On paper a group whose bars are all hidden leaves nothing in the plot
+// file, even with hidden bars shown.
+TEST_F(Barras, GruposOcultosAusentesEnPapel)
+{
+    std::filesystem::create_directories(unidad.en("PLANOS"));
+    auto plano = [&](const char *nombre, BOOL oculta, bool dibuja) {
+        aliforj_libera(&ali_);
+        aliforj_inicia(&ali_);
+        const punto_t o = {0, 0}, e = {10, 0};
+        aliforj_asigna(VIGUETA_PANYO, &o, &e, &o, &e, 0, 0, &ali_);
+        aliforj_crea_elementos(2, &ali_);
+        barra_arm_t *a = barra(0, 10, 1);
+        barra_arm_t *b = barra(2, 8, 1);
+        bararmfo_asigna_cambiada(oculta, a);
+        bararmfo_asigna_cambiada(oculta, b);
+        const std::string ruta = std::string("\\PLANOS\\") + nombre;
+        vplan_salida_t *s = vplan_crea_salida_fpl(ruta.c_str());
+        for (BYTE c = 1; c <= 5; c++) vplan_define_capa(s, c, "NEG", 1, c, 0, 0);
+        pua_parametros_t p = papel();
+        p.ver_ocultas = CIERTO;
+        if (dibuja) pua_dibuja_alineacion(s, &ali_, &p);
+        vplan_cierra_salida(s);
+        return std::filesystem::file_size(unidad.en((std::string("PLANOS/") + nombre).c_str()));
+    };
+    const auto vacio = plano("VACIO.FPL", FALSO, false);
+    EXPECT_EQ(plano("OCULTO.FPL", CIERTO, true), vacio);
+    EXPECT_GT(plano("VISIBLE.FPL", FALSO, true), vacio);
+}
+
+// A left hook: the row starts back by its offset / 2.5 and a tick of the
+// hook's length goes away from the rows.
+TEST_F(Barras, PatillaIzquierda)
+{
+    canal();
+    barra(1, 9, 1, 1, 20);
+    const pua_parametros_t p = papel(4);
+    pua_dibuja_alineacion(salida_, &ali_, &p);
+    ASSERT_EQ(reg_.lineas.size(), 2u);
+    const linea_t &tick = reg_.lineas[0];
+    EXPECT_NEAR(tick.x1, 1 - 0.05 / 2.5, 1e-12);
+    EXPECT_NEAR(tick.y1, 0.05, 1e-12);
+    EXPECT_NEAR(tick.y2, 0.05 - 0.20, 1e-12);
+    EXPECT_NEAR(reg_.lineas[1].x1, tick.x1, 1e-12);
+}
+
+// The limits channel takes the extent of the drawn rows.
+TEST_F(Barras, CanalDeLimites)
+{
+    salida_ = vplan_crea_salida_limites();
+    barra(2, 6, 1);
+    barra(3, 5, 1);
+    pua_parametros_t p = papel();
+    p.capa_lineas = 1;
+    p.capa_textos = p.capa_extremos = 0;
+    pua_dibuja_alineacion(salida_, &ali_, &p);
+    double x0, y0, x1, y1;
+    vplan_limites_salida(salida_, &x0, &y0, &x1, &y1);
+    EXPECT_NEAR(x0, 2.0, 1e-9);
+    EXPECT_NEAR(x1, 6.0, 1e-9);
+    EXPECT_NEAR(y0, 0.05, 1e-9);
+    EXPECT_NEAR(y1, 0.05 + 1.1 * 0.2, 1e-9);
+}
+
+}   // namespace
