@@ -56,9 +56,8 @@ BOOL asegura_fus(uint16_t g)
 {
     char *nombre = leefus_nombre(g);
     if (nombre == NULL) return FALSO;
-    const BOOL existe = vdir_existe_fichero(nombre);
     cad_libera(nombre);
-    if (existe) return CIERTO;
+    if (existe_fus(g)) return CIERTO;
     planta_uni_t *pl = ple_grupo_numero(g);
     if (pl == NULL) return FALSO;
     pl_asigna_hayCambios(pl, 1);
