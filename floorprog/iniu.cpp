@@ -26,6 +26,7 @@
 #include "obra.h"
 #include "ope.h"
 #include "opciones.h"
+#include "lstarfce.h"
 #include "opfichar.h"
 #include "opp.h"
 #include "va.h"
@@ -140,7 +141,7 @@ static const opcion_menu_t s_B0[NUMOPS] = {
     F(-1, 65, ON, arm_op_menu),
     F(-1, 66, ON, arm_op_menu),
     F(-1, 67, ON, arm_op_menu),
-    F(-1, 68, ON, arm_op_menu),
+    F(-1, 68, ON, lstarfce_op_menu),
     F(-1, 69, ON, rvi_op_pesos),
     F(-1, 74, OFF, NULL),
     F(-1, 75, ON, arm_op_menu),

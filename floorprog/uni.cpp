@@ -30,6 +30,7 @@
 #include "fila.h"
 #include "fin.h"
 #include "iniu.h"
+#include "lce.h"
 #include "inrearfo.h"
 #include "intm.h"
 #include "leeplant.h"
@@ -370,6 +371,8 @@ void uni_registra_servicios_armados(void)
     t.fin_destruir_y_salir = pln_fin_destruir_y_salir;
     t.graba_relevo = graba_relevo;
     t.selecciona_grupo = dgselgr_selecciona_grupo;
+    t.titulo_grupo = lce_cabecera_grupo;
+    t.salida_listado = lce_saca_listado;
     armserv_registra(&t);
 }
 

@@ -166,25 +166,16 @@ void armbasbi_libera_tablas(void) { prueba_comprobaciones_panyo.finComprobacion+
 
 /* ---------------------------------------------------------------- alignments, lines, zones */
 
-alineacion_alveoplaca_t *alialvpl_copia(const alineacion_alveoplaca_t *a)
-{
-    alineacion_alveoplaca_t *c = nuevo<alineacion_alveoplaca_t>();
-    *c = *a;
-    c->grupos_barras = NULL;
-    return c;
-}
-void alialvpl_libera(void *a)
-{
-    alineacion_alveoplaca_t *al = (alineacion_alveoplaca_t *)a;
-    if (al != NULL) arr_DestruirSiExiste(al->grupos_barras);
-    libera(al);
-}
-array_t *alialvpl_grupos_barras(const alineacion_alveoplaca_t *a) { return a->grupos_barras; }
-void alialvpl_asigna_grupos_barras(array_t *grupos, alineacion_alveoplaca_t *a) { a->grupos_barras = grupos; }
 void grb_asigna_alineacion(alineacion_alveoplaca_t *a, grupo_barras_alveoplaca_t *g) { g->alineacion = a; }
 
 linea_igualacion_t *prueba_linea_igualacion(void) { return ligu_crea(0, NULL, NULL); }
-alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(void) { return nuevo<alineacion_alveoplaca_t>(); }
+alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(double valor1_m)
+{
+    alineacion_alveoplaca_t *a = alialvpl_crea();
+    const punto_t o{0, 0}, e{4, 0};
+    aliforj_asigna(BARRA_ALV_PANYO, &o, &e, &o, &e, valor1_m, 0.0, &a->ali_forjado);
+    return a;
+}
 refuerzo_arm_forjado_t *prueba_refuerzo(void)
 {
     datos_ref_barras_t d{};
@@ -239,26 +230,6 @@ BOOL alvplapa_binario(alv_panyo_t *alv, FILE *f, BOOL grabar)
     return etiqueta(f, "AV") && lee_v(&alv->canto_cm, f) && lee_v(&alv->capa_cm, f) && lee_v(&alv->ancho_mm, f);
 }
 
-BOOL alialvpl_binario_array(array_t *array, const lista_t *, FILE *f, BOOL grabar)
-{
-    if (grabar) {
-        fwrite("HC", 1, 2, f);
-        const uint32_t n = array != NULL ? arr_GetNumElementos(array) : 0;
-        graba_v<uint16_t>((uint16_t)n, f);
-        for (uint32_t i = 0; i < n; i++) graba_v<int32_t>(((alineacion_alveoplaca_t *)arr_GetPuntero(array, i))->valor, f);
-        return CIERTO;
-    }
-    uint16_t n = 0;
-    if (!etiqueta(f, "HC") || !lee_v(&n, f)) return FALSO;
-    for (uint16_t i = 0; i < n; i++) {
-        int32_t v = 0;
-        if (!lee_v(&v, f)) return FALSO;
-        alineacion_alveoplaca_t *a = prueba_alineacion_alveoplaca();
-        a->valor = v;
-        arr_AnyadirPuntero(array, a);
-    }
-    return CIERTO;
-}
 
 // The volume of the hollow-core types, until the panels' hollow-core data are
 // linked.

@@ -65,6 +65,7 @@
 
 #include "abacos.h"
 #include "alvplapa.h"
+#include "alialvpl.h"
 #include "aliviga.h"
 #include "alivigas.h"
 #include "ligu.h"
@@ -85,10 +86,6 @@
 #include "vtipoant.h"
 #include "viga.h"
 
-struct alineacion_alveoplaca_t {
-    int valor;
-    array_t *grupos_barras;   // the panels' groups it runs through, or NULL
-};
 // A bar group of a hollow-core panel; the stand-in keeps each panel's groups
 // beside the panel (prueba_grupo_barras appends one), a panel copy copies
 // them with no alignment.
@@ -135,7 +132,9 @@ void prueba_libera_lista_trozos_panyo(void);
 // A real equalization line (layer 0 at the origin) and reinforcement zone
 // (one bar a position at 20 cm, from (0, 0) to (1, 0), no bars laid) for the tests that only carry them along.
 linea_igualacion_t *prueba_linea_igualacion(void);
-alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(void);
+// A hollow-core alignment from (0, 0) to (4, 0) whose first length is
+// valor1_m, no groups, as prueba_plnver.h writes it.
+alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(double valor1_m = 0.0);
 refuerzo_arm_forjado_t *prueba_refuerzo(void);
 
 /* ---------------------------------------------------------------- the invariant check */

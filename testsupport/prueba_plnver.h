@@ -315,7 +315,8 @@ struct plnver_planta_t {
     bool conRefuerzos = true;
     std::vector<std::string> refuerzos;   // each zone record as it stands in the file
     std::vector<plnver_linea_t> lineasIgualacion;
-    std::vector<int32_t> alveoplacas;
+    std::vector<double> alveoplacas;     // hollow-core alignments (0, 0)-(4, 0) by their first length
+    uint16_t versionAlveoplacas = 3;
     bool conAlineaciones = false;   // saved in the floor-entry mode
     std::vector<plnver_aliviga_t> alineaciones;
     int16_t tagInclinados = 3;      // 0: the section is left out
@@ -647,9 +648,15 @@ inline std::string plnver_escribe(const plnver_planta_t &pl, int formato)
     };
     if (F >= 69) lineas();
     if (F >= 70) {
-        o.b += "HC";
-        o.u16((unsigned)pl.alveoplacas.size());
-        for (int32_t v : pl.alveoplacas) o.raw(v);
+        o.raw((uint32_t)pl.alveoplacas.size());
+        for (double v : pl.alveoplacas) {
+            o.u16(pl.versionAlveoplacas);
+            o.u16(4), o.u16(1);   // the floor alignment's version and kind
+            o.punto({0, 0}), o.punto({4, 0}), o.punto({0, 0}), o.punto({4, 0});
+            o.f64(v), o.f64(0.0), o.f64(1.0), o.f64(0.0);
+            o.u16(0), o.raw((uint32_t)0), o.raw((uint8_t)0);   // no elements, no bars
+            o.raw((uint8_t)0);                                 // no groups
+        }
     }
     if (pl.conAlineaciones) {
         o.i16(1);

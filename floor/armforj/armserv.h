@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "plat_base.h"
+#include "velklist.h"
 
 struct planta_uni_t;
 struct obra_t;
@@ -32,6 +33,19 @@ typedef struct armserv_t {
     const char *(*texto_diametro)(uint16_t indice);
     // the floor options' length texts: CIERTO in metres, FALSO in cm
     BOOL (*longitudes_en_metros)(void);
+    // listings: the heading of a group; the output of a finished listing
+    // (printed, or shown with its title)
+    void (*titulo_grupo)(listado_t *listado, uint16_t grupo, const struct obra_t *obra);
+    void (*salida_listado)(const char *titulo, const char *generado, const char *salida, BOOL imprimir);
+    // the steel density of the drawing options (t/m3) and the waste
+    // percentage of negative bars of the measurement options
+    double (*densidad_acero)(void);
+    double (*merma_negativos)(void);
+    // the listing options dialog: two option titles and the option chosen, a
+    // check box, the group range; non-zero when accepted
+    int (*dialogo_opciones_listado)(const struct obra_t *obra, const char *titulo, const char *opcion0,
+                                    const char *opcion1, int16_t *opcion, const char *casilla_titulo,
+                                    BOOL *casilla, uint16_t *grini, uint16_t *grfin);
 } armserv_t;
 
 void armserv_registra(const armserv_t *tabla);
@@ -52,3 +66,12 @@ BOOL armserv_entra_modo_planta(uint16_t grupo);
 BOOL armserv_fin_destruir_y_salir(int16_t codigo);
 BOOL armserv_graba_relevo(void);
 BOOL armserv_selecciona_grupo(const struct obra_t *obra, uint16_t *grupo, const char *titulo, BOOL grupo0);
+BOOL armserv_titulo_grupo(listado_t *listado, uint16_t grupo, const struct obra_t *obra);
+BOOL armserv_salida_listado(const char *titulo, const char *generado, const char *salida, BOOL imprimir);
+// The defaults of the options (7.85 t/m3, 10 %) when the slot is empty.
+double armserv_densidad_acero(void);
+double armserv_merma_negativos(void);
+// 0 (not accepted) when the slot is empty.
+int armserv_dialogo_opciones_listado(const struct obra_t *obra, const char *titulo, const char *opcion0,
+                                     const char *opcion1, int16_t *opcion, const char *casilla_titulo,
+                                     BOOL *casilla, uint16_t *grini, uint16_t *grfin);

@@ -142,7 +142,8 @@ void escrarm_graba_aru_fichero(const array_t *alivtas, FILE *f, escrarm_escr_sep
     if (escr_sepneg != NULL)
         escr_sepneg(f);
     else
-        bin_graba_short(0, f);   // no marks: the file stays readable
+        bin_graba_short(0, f);   // without the marks' writer, a file without marks
+    if (ferror(f)) vio_error_escritura(f);   // the old file stays as it was
 }
 
 void escrarm_graba_aru(const array_t *alivtas, uint16_t ngr, escrarm_escr_sepneg_t escr_sepneg)

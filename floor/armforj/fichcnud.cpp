@@ -26,6 +26,15 @@ static uint64_t bytes_nudo(uint16_t version)
     return 1 + 2 + (version >= 16 ? 16 : 8) + (version >= 14 ? 8 : 0) + 2 + 2 + (version >= 17 ? 2 : 0);
 }
 
+BOOL fichcnud_lee_firma(FILE *f, const char *firma, size_t n)
+{
+    std::vector<char> leida(n);
+    if (rest_bytes_restantes(f) >= (int64_t)n && fread(leida.data(), 1, n, f) == n && memcmp(leida.data(), firma, n) == 0)
+        return CIERTO;
+    lc_fseek(f, 0, SEEK_SET);
+    return FALSO;
+}
+
 int fichcnud_lee_car(uint16_t ngr)
 {
     char fichero[16];
@@ -40,13 +49,7 @@ int fichcnud_lee_car(uint16_t ngr)
     FILE *f = lc_fopen(nombre, "rb", MODULO_FUENTE, __LINE__);
     cad_libera(nombre);
 
-    uint16_t version = 0;
-    char firma[sizeof FIRMA] = {0};
-    if (rest_bytes_restantes(f) >= (int64_t)sizeof firma && fread(firma, 1, sizeof firma, f) == sizeof firma &&
-        memcmp(firma, FIRMA, sizeof FIRMA) == 0)
-        version = bin_lee_ushort(f);
-    else
-        lc_fseek(f, 0, SEEK_SET);
+    const uint16_t version = fichcnud_lee_firma(f, FIRMA, sizeof FIRMA) ? bin_lee_ushort(f) : 0;
     if (version > FICHCNUD_VERSION) {
         aviso_interno("Fichero %s de nudos de versi\xA2n %u posterior a la %u de este programa", FALSO,
                       vio_nombre_fichero(f, NULL), (unsigned)version, (unsigned)FICHCNUD_VERSION);

@@ -36,9 +36,15 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+
+#include "plat_base.h"
 
 #define FICHCNUD_VERSION 17   // the newest node file read
 
 // Reads the group's node file into the node table: 1, or 0 when the file
 // does not exist (accepted only in the joist-floor reinforcement mode).
 int fichcnud_lee_car(uint16_t ngr);
+// CIERTO when the file starts with the n bytes of firma, read past them;
+// else the file is back at its start (the files without signature).
+BOOL fichcnud_lee_firma(FILE *fichero, const char *firma, size_t n);

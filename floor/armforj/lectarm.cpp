@@ -8,10 +8,12 @@
 #include "apnudos.h"
 #include "bararmfo.h"
 #include "escrarm.h"
+#include "fichcnud.h"
 #include "fila.h"
 #include "igunegvt.h"
 #include "plantarm.h"
 #include "redondo.h"
+#include "sepnegfo.h"
 #include "veassert.h"
 #include "velkbin.h"
 #include "velkio.h"
@@ -21,10 +23,6 @@
 #include "velkstr.h"
 
 #define MODULO_FUENTE "lectarm"
-
-// TEMPORARY until their modules land.
-void snf_anyade(double x, double y, float a, float b);
-barra_arm_t *bararmfo_crea_de_redondo(const redondo_t *re, BOOL patilla_origen, BOOL patilla_extremo, uint16_t num_elementos);
 
 #define BYTES_BARRA 43   // a bar record of version 1 (bararmfo.h)
 #define BYTES_MARCA 24   // a separation mark
@@ -163,34 +161,32 @@ static alivta_t *lee_alineacion(FILE *f, uint16_t version, BOOL con_barras)
 
 /* ---------------------------------------------------------------- the file */
 
-array_t *lectarm_lee_aru_fichero(FILE *f, BOOL con_barras)
+// con_estado: the table and the marks become the group's; else they are
+// checked and skipped.
+static array_t *lee_aru(FILE *f, BOOL con_barras, BOOL con_estado)
 {
     ASERTO_PUNTERO(f);
     if (f == NULL) return NULL;
-    uint16_t version = 0;
-    char firma[4] = {1, 1, 1, 1};
-    if (rest_bytes_restantes(f) >= (int64_t)sizeof firma && fread(firma, 1, sizeof firma, f) == sizeof firma &&
-        memcmp(firma, ARU_FIRMA, sizeof firma) == 0)
-        version = bin_lee_ushort(f);
-    else
-        lc_fseek(f, 0, SEEK_SET);
+    const uint16_t version = fichcnud_lee_firma(f, ARU_FIRMA, 4) ? bin_lee_ushort(f) : 0;
     if (version > ARU_VERSION) {
         aviso_interno("Fichero de armado %s de versi\xA2n %u posterior a la %u de este programa", FALSO,
                       vio_nombre_fichero(f, NULL), (unsigned)version, (unsigned)ARU_VERSION);
         vio_error_lectura(f);
     }
 
-    escrarm_libera_tabla();
+    if (con_estado) escrarm_libera_tabla();
     if (version >= 2) {
         const int16_t k = lee_cuenta(f, "cuenta negativa de la tabla de igualaci\xA2n");
         rest_exige(f, (uint64_t)k * 4);
-        escrarm_asigna_num_tabla(k);
-        escrarm_crea_tabla();
+        if (con_estado) {
+            escrarm_asigna_num_tabla(k);
+            escrarm_crea_tabla();
+        }
         for (int16_t i = 1; i <= k; i++) {
             const int16_t alineacion = bin_lee_short(f);
             const uint16_t apoyo = bin_lee_ushort(f);
             if (apoyo > 255) rechaza(f, "apoyo de la tabla de igualaci\xA2n mayor que 255", apoyo);
-            escrarm_asigna_tabla(alineacion, (uint8_t)apoyo, i);
+            if (con_estado) escrarm_asigna_tabla(alineacion, (uint8_t)apoyo, i);
         }
     }
 
@@ -203,7 +199,7 @@ array_t *lectarm_lee_aru_fichero(FILE *f, BOOL con_barras)
         for (uint16_t i = 0; i < m; i++) arr_AnyadirPuntero(alivtas, lee_alineacion(f, version, con_barras));
     }
 
-    if (version >= 3) {
+    if (version >= 3 && con_estado) {
         const int16_t s = lee_cuenta(f, "cuenta negativa de marcas de separaci\xA2n");
         rest_exige(f, (uint64_t)s * BYTES_MARCA + (s > 0 ? 2 : 0));
         for (int16_t i = 0; i < s; i++) {
@@ -216,14 +212,20 @@ array_t *lectarm_lee_aru_fichero(FILE *f, BOOL con_barras)
     return alivtas;
 }
 
-array_t *lectarm_lee_aru(uint16_t ngr, BOOL con_barras)
+array_t *lectarm_lee_aru_fichero(FILE *fichero, BOOL con_barras) { return lee_aru(fichero, con_barras, CIERTO); }
+
+static array_t *lee_fichero_grupo(uint16_t ngr, BOOL con_barras, BOOL con_estado)
 {
     char *nombre = pla_nombre_fichero(ngr, "ARU");
     ASERTO_PUNTERO(nombre);
     if (nombre == NULL) return NULL;
     FILE *f = lc_fopen(nombre, "rb", MODULO_FUENTE, __LINE__);
     cad_libera(nombre);
-    array_t *alivtas = lectarm_lee_aru_fichero(f, con_barras);
+    array_t *alivtas = lee_aru(f, con_barras, con_estado);
     lc_fclose(f);
     return alivtas;
 }
+
+array_t *lectarm_lee_aru(uint16_t ngr, BOOL con_barras) { return lee_fichero_grupo(ngr, con_barras, CIERTO); }
+
+array_t *lectarm_lee_alineaciones(uint16_t ngr) { return lee_fichero_grupo(ngr, CIERTO, FALSO); }

@@ -3,7 +3,7 @@
 //
 // The reader gives the group's row of joist alignments, fills the
 // equalization index table (escrarm.h) and appends the file's separation
-// marks, whose separation value it sets.  It reads the versions 0 to 7:
+// marks, whose separation value it sets (sepnegfo.h).  It reads the versions 0 to 7:
 //
 //   version  what changed
 //   0        no signature nor version word: the file starts with the
@@ -31,7 +31,10 @@
 //   - a support index above 255 in the table refuses the file, where it was
 //     cut to its low byte;
 //   - an ali_forj whose elements do not match the alignment's spans refuses
-//     the file, where its panel entries were read past their end.
+//     the file, where its panel entries were read past their end;
+//   - the weights and listings read other groups' files without taking
+//     their table and marks (lectarm_lee_alineaciones), where reading them
+//     replaced the open group's table and added to its marks.
 #pragma once
 
 #include <cstdint>
@@ -45,3 +48,7 @@
 array_t *lectarm_lee_aru(uint16_t ngr, BOOL con_barras);
 // The same from an open stream at the file's first byte.
 array_t *lectarm_lee_aru_fichero(FILE *fichero, BOOL con_barras);
+// The group's alignments with their bars only: the equalization index table
+// and the separation marks of the group open in the mode stay as they are.
+// For the weights and listings of other groups.
+array_t *lectarm_lee_alineaciones(uint16_t ngr);

@@ -5,20 +5,17 @@
 #include <cstdio>
 
 #include "aliforj.h"
+#include "dibuni.h"
 #include "escrarm.h"
-#include "fila.h"
 #include "nudos.h"
 #include "obra.h"
 #include "obrapath.h"
+#include "sepnegfo.h"
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkstr.h"
 
 #define MODULO_FUENTE "plantarm"
-
-// Outline and separation marks of the mode (declared here until their modules land).
-void dbu_libera_contorno(struct dibujo_fus_t *dibujo);
-void snf_libera(void);
 
 #define COMPRUEBA(pla) ASERTO_TEXTO((pla) != NULL, "(pla) != NULL")
 
@@ -66,13 +63,7 @@ int pla_plantarm_vacia(const plantarm_t *pla)
 
 void pla_libera_alivtas(array_t *alivtas)
 {
-    if (alivtas != NULL) {
-        for (int i = 1; i <= fil_componentes(alivtas); i++) {
-            alivta_t *avt = (alivta_t *)fil_componente(alivtas, i);
-            if (avt != NULL) alivta_libera(avt);
-        }
-        arr_Destruir(alivtas);
-    }
+    if (alivtas != NULL) arr_DestruirPunteros(alivtas, alivta_libera_v);
     escrarm_libera_tabla();
 }
 

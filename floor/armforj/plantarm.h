@@ -18,8 +18,8 @@
 // A record is empty when alivtas and dibujo are NULL and nGrupo is
 // PLA_SIN_GRUPO.  Either pointer is NULL when the group has no such file.
 //
-// Departure: the Part's emptying also clears a highlight state of the floor
-// model; the floor model keeps none, so there is nothing to clear.
+// Departure: emptying the record was also to clear a highlight state of the
+// floor model; the floor model keeps none, so there is nothing to clear.
 #pragma once
 
 #include <cstdint>

@@ -16,6 +16,7 @@
 #include "recintos.h"
 #include "redondo.h"
 #include "veassert.h"
+#include "velkrest.h"
 #include "velkbin.h"
 #include "velkmath.h"
 #include "velkspy.h"
@@ -175,13 +176,12 @@ void aliforj_libera(ali_forj_t *a)
 
 /* ---------------------------------------------------------------- stored form */
 
-static long restante(FILE *f)
+// The file holds fewer than n bytes after its position (a stream that
+// cannot tell lets the reads find the end).
+static bool falta(FILE *f, double n)
 {
-    const long p = ftell(f);
-    if (p < 0 || fseek(f, 0, SEEK_END) != 0) return 0;
-    const long fin = ftell(f);
-    fseek(f, p, SEEK_SET);
-    return fin > p ? fin - p : 0;
+    const int64_t r = rest_bytes_restantes(f);
+    return r >= 0 && (double)r < n;
 }
 
 static void bin_punto(punto_t *p, FILE *f, BOOL grabar)
@@ -223,18 +223,18 @@ static BOOL lee(ali_forj_t *t, FILE *f, BOOL con_version)
 {
     uint16_t version = 0;
     if (con_version) {
-        if (restante(f) < 2) return FALSO;
+        if (falta(f, 2)) return FALSO;
         version = bin_lee_ushort(f);
         if (version > ALIFORJ_VERSION) return FALSO;   // newer than this program
     }
-    if (restante(f) < 2 + 4 * 16 + 4 * 8 + 2 + 4) return FALSO;
+    if (falta(f, 2 + 4 * 16 + 4 * 8 + 2 + 4)) return FALSO;
     t->tipo_elementos = bin_lee_ushort(f);
     for (punto_t *p : {&t->origen, &t->extremo, &t->borde_origen, &t->borde_extremo}) bin_punto(p, f, FALSO);
     for (double *v : {&t->valor1_m, &t->valor2_m, &t->cose, &t->seno}) *v = bin_lee_double(f);
     const uint16_t n = bin_lee_ushort(f);
     t->indice_primer_nudo = bin_lee_ulong(f);
     const long por_elemento = BYTES_ELEMENTO + (version >= 4 ? 2 : 0);
-    if (n > 0 && (long)n * por_elemento + (n + 1L) * BYTES_NUDO > restante(f)) return FALSO;
+    if (n > 0 && falta(f, (double)n * por_elemento + (n + 1.0) * BYTES_NUDO)) return FALSO;
     if (n > 0) {
         crea_arrays(n, t);
         for (uint16_t i = 0; i < n; i++) {
@@ -250,11 +250,11 @@ static BOOL lee(ali_forj_t *t, FILE *f, BOOL con_version)
         }
     }
     if (version < 3) return CIERTO;   // no bars before version 3
-    if (restante(f) < 1) return FALSO;
+    if (falta(f, 1)) return FALSO;
     if (!bin_lee_bool(f)) return CIERTO;
-    if (restante(f) < 4) return FALSO;
+    if (falta(f, 4)) return FALSO;
     const uint32_t nb = bin_lee_ulong(f);
-    if ((double)nb * BYTES_BARRA > (double)restante(f)) return FALSO;
+    if (falta(f, (double)nb * BYTES_BARRA)) return FALSO;
     t->armado_negativos = arr_Crear(0, elem_PUNTERO, 0);
     for (uint32_t i = 0; i < nb; i++) arr_AnyadirPuntero(t->armado_negativos, bararmfo_lee(f));
     return CIERTO;

@@ -367,6 +367,47 @@ BOOL alvitram_tramo(int *primera, int *ultima, uint16_t e, const aliviga_t *a)
     return CIERTO;
 }
 
+// Position (1-based) of the beam in the alignment; 0 when it is not there.
+static int posicion_en_alineacion(const viga_t *viga, const aliviga_t *a, planta_uni_t *planta)
+{
+    const uint16_t n = alvi_num_vigas(a);
+    for (uint16_t i = 0; i < n; i++)
+        if (alvi_viga(i, a, planta) == viga) return i + 1;
+    return 0;
+}
+
+static bool en_tramo(int pos, uint16_t e, const aliviga_t *a)
+{
+    return a->tramos[2 * (e - 1)] <= pos && pos <= a->tramos[2 * (e - 1) + 1];
+}
+
+int alvitram_tramo_de_viga(const viga_t *viga, const aliviga_t *a, planta_uni_t *planta)
+{
+    if (a->num_tramos == 0 || a->tramos == NULL) return 0;
+    const int pos = posicion_en_alineacion(viga, a, planta);
+    if (pos == 0) return 0;
+    for (uint16_t e = 1; e <= a->num_tramos; e++)
+        if (en_tramo(pos, e, a)) return e;
+    return 0;
+}
+
+void alvitram_tramos_de_viga(int *primero, int *ultimo, const viga_t *viga, const aliviga_t *a, planta_uni_t *planta)
+{
+    *primero = *ultimo = 0;
+    ASERTO_TEXTO(a->num_tramos > 0 && a->tramos != NULL, "avi == NULL");
+    if (a->num_tramos == 0 || a->tramos == NULL) return;
+    const int pos = posicion_en_alineacion(viga, a, planta);
+    if (pos == 0) return;
+    for (uint16_t e = 1; e <= a->num_tramos; e++) {
+        if (!en_tramo(pos, e, a)) {
+            if (*primero != 0) return;   // the first run ended
+            continue;
+        }
+        if (*primero == 0) *primero = e;
+        *ultimo = e;
+    }
+}
+
 static BOOL si_basic(void)
 {
     static int s = -1;

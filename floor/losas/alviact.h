@@ -45,3 +45,10 @@ int alvi_nombra_tramos_porticos(const array_t *alineaciones, uint16_t grupo, uin
 // First and last beam (1-based) of design span nt (1-based); FALSO when the
 // alignment has no such span.
 BOOL alvitram_tramo(int *primera, int *ultima, uint16_t nt, const aliviga_t *alvi);
+// The first design span (1-based) holding the beam; 0 when the alignment
+// has no spans or the beam is in none.
+int alvitram_tramo_de_viga(const struct viga_t *viga, const aliviga_t *alvi, struct planta_uni_t *planta);
+// First and last span of the first run of consecutive spans holding the
+// beam (0 and 0 when none).
+void alvitram_tramos_de_viga(int *primero, int *ultimo, const struct viga_t *viga, const aliviga_t *alvi,
+                             struct planta_uni_t *planta);

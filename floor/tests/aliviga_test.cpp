@@ -647,3 +647,31 @@ TEST_F(Alivigas, PorticoDeOtrosTramosSeInformaYNoSeReescribe)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Alivigas, TramosDeUnaViga)
+{
+    viga_t *v[5];
+    for (int k = 0; k < 5; k++) v[k] = viga(VPLANA, 0.3, {apoyo(APO_NADA, 4.0 * k, 0), apoyo(APO_NADA, 4.0 * k + 4, 0)});
+    aliviga_t *a = con_posiciones({1, 2, 3, 4});
+    EXPECT_EQ(alvitram_tramo_de_viga(v[0], a, pl_), 0);   // no spans
+    // Spans [1, 1], [2, 3], [3, 4]: beam 3 lies in spans 2 and 3.
+    const int8_t tramos[] = {1, 1, 2, 3, 3, 4};
+    a->num_tramos = 3;
+    a->tramos = (int8_t *)mem_malloc(sizeof tramos);
+    memcpy(a->tramos, tramos, sizeof tramos);
+    struct {
+        int viga, tramo, primero, ultimo;
+    } casos[] = {{0, 1, 1, 1}, {2, 2, 2, 3}, {3, 3, 3, 3}, {4, 0, 0, 0}};   // v[4] is not in the alignment
+    for (auto &c : casos) {
+        EXPECT_EQ(alvitram_tramo_de_viga(v[c.viga], a, pl_), c.tramo) << c.viga;
+        int p = -1, u = -1;
+        alvitram_tramos_de_viga(&p, &u, v[c.viga], a, pl_);
+        EXPECT_EQ(p, c.primero) << c.viga;
+        EXPECT_EQ(u, c.ultimo) << c.viga;
+    }
+    alvi_libera(a);
+}
+
+}  // namespace

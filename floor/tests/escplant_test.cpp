@@ -149,8 +149,7 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     linea_igualacion_t *li = prueba_linea_igualacion();
     li->posicion = 2, li->origen = punto_t{0, 1}, li->extremo = punto_t{3, 1}, li->long_org = 7, li->long_ext = 8;
     arr_AnyadirPuntero(pl->array_lineas_igualacion, li);
-    alineacion_alveoplaca_t *hc = prueba_alineacion_alveoplaca();
-    hc->valor = 41;
+    alineacion_alveoplaca_t *hc = prueba_alineacion_alveoplaca(41);
     arr_AnyadirPuntero(pl->array_alineaciones_alveoplacas, hc);
     refuerzo_arm_forjado_t *rf = prueba_refuerzo();
     ((ref_barras_t *)rf->refuerzo)->datos.indDiam = 9;

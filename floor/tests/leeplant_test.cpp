@@ -341,8 +341,7 @@ protected:
         linea_igualacion_t *li = prueba_linea_igualacion();
         li->posicion = 2, li->origen = punto_t{0, 1}, li->extremo = punto_t{3, 1}, li->long_org = 7, li->long_ext = 8;
         arr_AnyadirPuntero(pl->array_lineas_igualacion, li);
-        alineacion_alveoplaca_t *hc = prueba_alineacion_alveoplaca();
-        hc->valor = 41;
+        alineacion_alveoplaca_t *hc = prueba_alineacion_alveoplaca(41);
         arr_AnyadirPuntero(pl->array_alineaciones_alveoplacas, hc);
         refuerzo_arm_forjado_t *rf = prueba_refuerzo();
         ((ref_barras_t *)rf->refuerzo)->datos.indDiam = 9;
@@ -698,6 +697,10 @@ TEST_F(Leeplant, FormatosAntiguosDePanyosCargasYSeccionesFinales)
             EXPECT_EQ(arr_GetNumElementos(rb->mallas), F >= 59 ? 1u : 0u);
         }
         EXPECT_EQ(arr_GetNumElementos(pl->array_alineaciones_alveoplacas), F >= 70 ? 1u : 0u);
+        if (F >= 70) {
+            EXPECT_EQ(((alineacion_alveoplaca_t *)arr_GetPuntero(pl->array_alineaciones_alveoplacas, 0))->ali_forjado.valor1_m,
+                      41.0);
+        }
         ASSERT_NE(pl->alivigas, nullptr);
         ASSERT_EQ(arr_GetNumElementos(pl->alivigas), 1u);
         const aliviga_t *al = (const aliviga_t *)arr_GetPuntero(pl->alivigas, 0);
@@ -1392,13 +1395,11 @@ TEST_F(LeeplantMuerte, PanyosYSeccionesFinalesDanyadosRechazanElFichero)
         d.panyos[(size_t)k].trozos[0].viga = 0;
         EXPECT_EXIT(lee(plnver_escribe(d, 74)), testing::ExitedWithCode(4), "panyo " + std::to_string(k + 1) + "\\)");
     }
-    // The blocks of the slab model's sections with a wrong tag.
-    for (const char *tag : {"HC"}) {
-        std::string b = plnver_escribe(planta_de_formatos(74), 74);
-        const size_t i = b.find(tag);
-        ASSERT_NE(i, std::string::npos) << tag;
-        b[i + 1] = 'X';
-        EXPECT_EXIT(lee(b), testing::ExitedWithCode(4), "GR001.PLN") << tag;
+    // A hollow-core alignment newer than this program's.
+    {
+        plnver_planta_t d = planta_de_formatos(74);
+        d.versionAlveoplacas = 4;
+        EXPECT_EXIT(lee(plnver_escribe(d, 74)), testing::ExitedWithCode(4), "GR001.PLN");
     }
 }
 

@@ -38,45 +38,6 @@
     aviso_interno_y_salir(4, "%s: no disponible en esta versi\xA2n", FALSO, servicio);
 }
 
-// Hollow-core alignments have a section in every floor
-// file: a floor with none stores and reads that section's empty form, a
-// zero count (u32); a floor
-// with any cannot be stored or read here.
-static uint32_t no_nulos(const array_t *a)
-{
-    uint32_t n = 0;
-    for (uint32_t i = 0; a != NULL && i < arr_GetNumElementos(a); i++)
-        if (arr_GetPuntero(a, i) != NULL) n++;
-    return n;
-}
-
-__attribute__((weak)) BOOL alialvpl_binario_array(array_t *array, const lista_t *panyos, FILE *fichero, BOOL grabar)
-{
-    if (grabar) {
-        if (no_nulos(array) > 0) no_disponible("alialvpl_binario_array");
-        bin_graba_ulong(0, fichero);
-    } else if (bin_lee_ulong(fichero) != 0) {
-        no_disponible("alialvpl_binario_array");
-    }
-    return CIERTO;
-}
-
-// The copies of a floor's slab records (the copy of a floor group).
-__attribute__((weak)) alineacion_alveoplaca_t *alialvpl_copia(const alineacion_alveoplaca_t *alineacion)
-{
-    no_disponible("alialvpl_copia");
-}
-
-__attribute__((weak)) array_t *alialvpl_grupos_barras(const alineacion_alveoplaca_t *alineacion)
-{
-    no_disponible("alialvpl_grupos_barras");
-}
-
-__attribute__((weak)) void alialvpl_asigna_grupos_barras(array_t *grupos, alineacion_alveoplaca_t *alineacion)
-{
-    no_disponible("alialvpl_asigna_grupos_barras");
-}
-
 __attribute__((weak)) void grb_asigna_alineacion(alineacion_alveoplaca_t *alineacion, grupo_barras_alveoplaca_t *grupo)
 {
     no_disponible("grb_asigna_alineacion");
