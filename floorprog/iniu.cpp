@@ -28,6 +28,7 @@
 #include "opciones.h"
 #include "lstarfce.h"
 #include "opfichar.h"
+#include "lstarfce.h"
 #include "opp.h"
 #include "va.h"
 #include "panyo.h"

@@ -7,6 +7,10 @@
 // the display layer back at its start.  Header only.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "atrib.h"
 #include "bucledlg.h"
 #include "dlgevt.h"
@@ -91,4 +95,31 @@ inline void pantalla_planta_cierra(pantalla_planta_t *p)
     pantalla_planta_reinicia();
     p->h = nullptr;
     p->dc = nullptr;
+}
+
+// The whole window painted white.
+inline void pantalla_planta_blanco(void)
+{
+    plat_brocha_t b = plat_brocha_solida(0xFFFFFF);
+    plat_rect_t r = {0, 0, d_XSIZE(), d_YSIZE()};
+    plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+    plat_dc_rellena_rect(bucle_GetHDC(), &r, &b);
+}
+
+// Pixels other than white inside the model box (x0, y0) - (x1, y1) at the
+// current screen scale.
+inline int pantalla_planta_tinta(double x0, double y0, double x1, double y1)
+{
+    auto px = [](double x, double y) {
+        esc_PuntoAPixels(&x, &y);
+        return std::pair<int, int>{int(std::lround(x)), d_YSIZE() - 1 - int(std::lround(y))};
+    };
+    auto [c0, f0] = px(x0, y0);
+    auto [c1, f1] = px(x1, y1);
+    plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+    int n = 0;
+    for (int y = std::max(f1, 0); y <= std::min(f0, d_YSIZE() - 1); y++)
+        for (int x = std::max(c0, 0); x <= std::min(c1, d_XSIZE() - 1); x++)
+            n += plat_dc_lee_pixel(bucle_GetHDC(), x, y) != 0xFFFFFFu;
+    return n;
 }

@@ -12,6 +12,8 @@
 #include "dxcfich.h"
 #include "escrarm.h"
 #include "fichcnud.h"
+#include "igunegvt.h"
+#include "nudos.h"
 #include "final.h"
 #include "dlginfo.h"
 #include "leefus.h"
@@ -56,9 +58,8 @@ BOOL asegura_fus(uint16_t g)
 {
     char *nombre = leefus_nombre(g);
     if (nombre == NULL) return FALSO;
-    const BOOL existe = vdir_existe_fichero(nombre);
     cad_libera(nombre);
-    if (existe) return CIERTO;
+    if (existe_fus(g)) return CIERTO;
     planta_uni_t *pl = ple_grupo_numero(g);
     if (pl == NULL) return FALSO;
     pl_asigna_hayCambios(pl, 1);
@@ -175,6 +176,18 @@ void opfichar_salir(plantarm_t *pla)
     if (grabar && pla != NULL && pla_dibujo(pla) != NULL) opfichar_graba(pla);
     armserv_graba_relevo();
     armserv_fin_destruir_y_salir(0);
+}
+
+void opfichar_reiguala(plantarm_t *pla, uint8_t separacion)
+{
+    if (pla == NULL) return;
+    pua_dibuja_todas(pla_alivtas(pla));   // exclusive-or: the bars as drawn go
+    ignf_asigna_separacion_cm(separacion);
+    snf_libera();
+    nu_libera_nudos();
+    if (pla_alivtas(pla) != NULL) ignf_igualar_negativos(pla_alivtas(pla));
+    fichcnud_lee_car(pla_nGrupo(pla));
+    pua_dibuja_todas(pla_alivtas(pla));
 }
 
 /* ---------------------------------------------------------------- menu rows */

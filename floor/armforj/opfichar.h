@@ -49,6 +49,8 @@ void opfichar_graba(plantarm_t *pla);
 void opfichar_a_planta(plantarm_t *pla, BOOL grabar);
 // The program's end in this mode (after the user's confirmation).
 void opfichar_salir(plantarm_t *pla);
+// Equalizes the group's negative bars again with a new separation value (cm).
+void opfichar_reiguala(plantarm_t *pla, uint8_t separacion);
 
 /* ---------------------------------------------------------------- menu rows */
 

@@ -140,29 +140,8 @@ protected:
         if (a == NULL || arr_GetNumElementos(a) != 1) return NULL;
         return static_cast<const lseg_t *>(arr_GetPuntero(a, 0));
     }
-    void blanco()
-    {
-        plat_brocha_t b = plat_brocha_solida(0xFFFFFF);
-        plat_rect_t r = {0, 0, d_XSIZE(), d_YSIZE()};
-        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
-        plat_dc_rellena_rect(bucle_GetHDC(), &r, &b);
-    }
-    // Pixels other than white in the model box (x0, y0) - (x1, y1).
-    int tinta(double x0, double y0, double x1, double y1)
-    {
-        auto px = [](double x, double y) {
-            esc_PuntoAPixels(&x, &y);
-            return std::pair<int, int>{int(std::lround(x)), d_YSIZE() - 1 - int(std::lround(y))};
-        };
-        auto [c0, f0] = px(x0, y0);
-        auto [c1, f1] = px(x1, y1);
-        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
-        int n = 0;
-        for (int y = std::max(f1, 0); y <= std::min(f0, d_YSIZE() - 1); y++)
-            for (int x = std::max(c0, 0); x <= std::min(c1, d_XSIZE() - 1); x++)
-                n += plat_dc_lee_pixel(bucle_GetHDC(), x, y) != 0xFFFFFFu;
-        return n;
-    }
+    void blanco() { pantalla_planta_blanco(); }
+    int tinta(double x0, double y0, double x1, double y1) { return pantalla_planta_tinta(x0, y0, x1, y1); }
 };
 
 TEST_F(Contorno, SeccionesDeUnFicheroCompleto)
