@@ -162,7 +162,6 @@ void opa_piezas_alveoplaca(panyo_t *pa, struct planta_uni_t *) { prueba_fp_pieza
 
 OPCION(dgo_op_datos_generales)
 OPCION(mv_op_contornos)
-OPCION(vac_op_panel_viga)
 OPCION(rvi_op_resultados_vigas)
 OPCION(rvi_op_servicio_vigas)
 OPCION(rvi_op_alineaciones)
