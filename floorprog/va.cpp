@@ -197,15 +197,8 @@ static void copia_cortada(char *dst, size_t tam, const char *src)
     dst[n] = '\0';
 }
 
-// Catalog text "#n#" of the current catalog into buf.
-static void texto_catalogo(int n, char *buf, size_t tam)
-{
-    char num[12];
-    snprintf(num, sizeof num, "#%d#", n);
-    char *t = msg_expande(num);
-    snprintf(buf, tam, "%s", t != NULL ? t : "");
-    if (t != NULL) msg_libera(t);
-}
+// Text n of the current catalog into buf, cut to it.
+static void texto_catalogo(int n, char *buf, size_t tam) { copia_cortada(buf, tam, msg_texto_actual((uint16_t)n)); }
 
 static void texto_tipo(int tipo, uint16_t familia, char *buf, size_t tam)
 {
