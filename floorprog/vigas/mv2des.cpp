@@ -695,7 +695,10 @@ BOOL mv_pide_distancia_desplazamiento(void)
 {
     double v = s_distancia;
     if (!di_DlogEditValor("", "#1319#", &v, -MV_DISTANCIA_MAXIMA, MV_DISTANCIA_MAXIMA, 0.001, NULL)) return FALSO;
-    mv_pon_distancia_desplazamiento(v);
+    // The box hands back what the field held when it was accepted: the
+    // range and the step are held here as well.
+    if (!std::isfinite(v) || v < -MV_DISTANCIA_MAXIMA || v > MV_DISTANCIA_MAXIMA) return FALSO;
+    mv_pon_distancia_desplazamiento(std::round(v * 1000) / 1000);
     return CIERTO;
 }
 
