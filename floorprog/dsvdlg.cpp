@@ -11,6 +11,7 @@
 #include "bucledlg.h"
 #include "convers.h"
 #include "cursores.h"
+#include "dpr.h"
 #include "dsv.h"
 #include "herram.h"
 #include "menures.h"
@@ -258,10 +259,18 @@ BOOL dsv_valor_cota(qdlog dlg, int n, const char *texto)
 
 /* ---------------------------------------------------------------- the items */
 
+static void edita_familias(void)
+{
+    if (s_obra == NULL || s_obra->datosRes.opcVigas == NULL) return;
+    dpr_edita_familias(s_obra->normaHorm, s_obra->datosRes.opcVigas);
+}
+
 static void cambia_grupo(qdlog dlg, int16_t g)
 {
     if (g == m_opcMenuPrincipal) return;
-    // Prestressed beams need the job's families.
+    // Prestressed beams need the job's families: without them the families
+    // dialog comes first.
+    if (g == 3 && num_familias() == 0) edita_familias();
     if (g == 3 && num_familias() == 0) {
         sonido_pitido(2);
         return;
@@ -350,7 +359,14 @@ int16_t dsv_item(qdlog dlg, qitem it, qevt evt)
         break;
     }
     case IT_CONFIGURACION:
-        aviso_interno("Opciones de vigas no disponibles en esta versi\xA2n", FALSO);
+        edita_familias();
+        if (m_opcMenuPrincipal == 3 && num_familias() > 0) {
+            const uint16_t n = num_familias();
+            if (m_datosViga->indiceVigaPretensada < 1 || m_datosViga->indiceVigaPretensada > n)
+                m_datosViga->indiceVigaPretensada = m_datosViga->tipoVigaPretensada = 1;
+            llena_familias(dlg);
+            llena_tipos(dlg);
+        }
         break;
     case IT_ALA_IZQ: cambia_ala(dlg, it, CIERTO); break;
     case IT_ALA_DER: cambia_ala(dlg, it, FALSO); break;

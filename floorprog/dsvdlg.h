@@ -27,9 +27,10 @@
 //   - the section scheme (item 17) and the orientation symbol (item 38) are
 //     not drawn yet, and a dimension is typed into the field the scheme's
 //     click would open (dsv_valor_cota) rather than picked on the drawing;
-//   - the prestressed families dialog and the precast beam options dialog
-//     are not built yet: group 3 in a job without families keeps the old
-//     group, and the configuration button says it is not available.
+//   - the configuration button opens the prestressed families dialog
+//     (the precast beam options dialog is not built yet); group 3 in a job
+//     without families opens it first and keeps the old group when the job
+//     still has none.
 #pragma once
 
 #include <cstddef>

@@ -305,6 +305,35 @@ void mur_rehace_datos_plantas(muro_t *muro, obra_t *obra)
     muro->datosPlantas = plantas_defecto(muro->numPlantas, muro->tipo);
 }
 
+void mur_asigna_grupos(muro_t *muro, uint16_t gpi, uint16_t gpf, obra_t *obra)
+{
+    ASERTO_PUNTERO(muro);
+    ASERTO(gpi < gpf);
+    if (muro == NULL || gpi >= gpf || (gpi == muro->gpi && gpf == muro->gpf)) return;
+    uint16_t primera = 0, n = 0;
+    obra_plantas_de_grupos(obra, gpi, gpf, &primera, &n);
+    datos_planta_muro_t *d = n > 0 ? (datos_planta_muro_t *)mem_calloc(n, sizeof *d) : NULL;
+    // A floor inside the old range keeps its row; one beyond an end takes
+    // the row of that end.
+    for (uint16_t k = 0; k < n && muro->numPlantas > 0; k++) {
+        const int npl = primera + 1 + k;
+        int j = npl - (muro->primeraPlanta + 1);
+        if (j < 0) j = 0;
+        if (j >= muro->numPlantas) j = muro->numPlantas - 1;
+        d[k] = muro->datosPlantas[j];
+    }
+    if (muro->numPlantas == 0)
+        for (uint16_t k = 0; k < n; k++) planta_defecto(&d[k], muro->tipo, k + 1 == n);
+    mur_libera_armados(muro);
+    if (muro->datosPlantas != NULL) mem_free(muro->datosPlantas);
+    muro->datosPlantas = d;
+    muro->gpi = gpi;
+    muro->gpf = gpf;
+    muro->primeraPlanta = primera;
+    muro->numPlantas = n;
+    for (uint16_t k = 0; k < n; k++) mur_corrige_tipo_apoyo(obra, muro, k, FALSO);
+}
+
 // ---------------------------------------------------------------- lookups
 
 muro_t *mur_muro(const array_t *muros, uint32_t i) { return (muro_t *)arr_GetPuntero(muros, i); }

@@ -136,6 +136,9 @@ void mur_libera_muros_obra(obra_t *obra);   // every wall of the job; the array 
 void mur_libera_armados(muro_t *muro);
 void obra_libera_armados_muros(obra_t *obra);   // all walls have reinforcement or none
 void mur_rehace_datos_plantas(muro_t *muro, obra_t *obra);
+// A new group range: floor rows kept where the ranges meet, the end rows
+// repeated on added floors; the reinforcement is dropped.
+void mur_asigna_grupos(muro_t *muro, uint16_t gpi, uint16_t gpf, obra_t *obra);
 // Whether the wall keeps every rule above; each broken one is a failed check.
 BOOL mur_comprueba(const muro_t *muro, const obra_t *obra);
 // The number of the first rule the wall breaks (1 range, 2 reference,

@@ -173,9 +173,7 @@ BOOL pa_rehace_recs(panyo_t *pa, struct planta_uni_t *planta)
     }
 
 OPCION(dgo_op_datos_generales)
-OPCION(ev_op_entrada_muros)
 OPCION(mv_op_contornos)
-OPCION(vac_op_panel_viga)
 OPCION(rvi_op_resultados_vigas)
 OPCION(rvi_op_servicio_vigas)
 OPCION(rvi_op_alineaciones)

@@ -97,7 +97,10 @@ TEST_F(TipoViga, SinFamiliasElGrupoPretensadoNoSeElige)
     ASSERT_EQ(pretobra_num_familias(&vdefObra), 0);
     qdlog d = abre(0, 0);
     ASSERT_NE(d, nullptr);
-    pulsa(d, 5);   // group 3
+    // Group 3 opens the families dialog first; cancelled, the job still
+    // has no families and the old group stays.
+    plat_entrada_tecla(PLAT_VK_ESCAPE);
+    pulsa(d, 5);
     int16_t g = -1, p = -1;
     dsv_seleccion(&g, &p);
     EXPECT_EQ(g, 0);

@@ -25,6 +25,8 @@
 #include "vdefobra.h"
 #include "velkconf.h"
 #include "velkmsg.h"
+#include "plat_caja.h"
+#include "ctrlmenu.h"
 
 namespace {
 
@@ -146,6 +148,64 @@ TEST_F(VigaActual, LineaDeInformacionIzquierdaDerechaYCorte)
         EXPECT_EQ(std::string(buf), c.linea);
         EXPECT_LT(strlen(buf), (size_t)TAM_MAX_LINEA_INFO);
     }
+}
+
+// The beam information panel: its lines for a downstand beam, a beam with
+// a reinforcement series, a drop-panel beam; the row's steps past the last
+// beam and a typed number outside the list.
+TEST_F(VigaActual, PanelDeInformacionDeUnaVigaDescolgada)
+{
+    viga(VPLANA, 0.30, {apoyo(APO_NADA, 0, 5), apoyo(APO_NADA, 5, 5)});
+    viga_t *vi = viga(VT_CANTOF, 0.40, {apoyo(APO_NADA, 0, 0), apoyo(APO_NADA, 5, 0)}, 0.70);
+    const char **l = nullptr;
+    ASSERT_EQ(va_lineas_info(vi, 2, pl_, &l), 3);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l[3], nullptr);
+    // Width 25: the header on the left, the kind on the right, a blank.
+    EXPECT_EQ(std::string(l[0]), " 2  " + std::string(11, ' ') + "Descolgada ");
+    EXPECT_EQ(std::string(l[1]), "");
+    EXPECT_EQ(std::string(l[2]).substr(0, 7), "b: 0.40");
+    EXPECT_EQ(std::string(l[2]).substr(std::string(l[2]).size() - 8), "h: 0.70 ");
+    for (int i = 0; l[i] != nullptr; i++) EXPECT_LT(strlen(l[i]), (size_t)TAM_MAX_LINEA_INFO);
+
+    vi_asigna_serie_armado(3, vi);
+    va_lineas_info(vi, 2, pl_, &l);
+    EXPECT_EQ(std::string(l[0]).substr(0, 13), " 2   Serie 3 ");
+}
+
+TEST_F(VigaActual, ElPanelDeUnaPantallaSoloTieneLaCabecera)
+{
+    viga_t *vi = viga(VPIL_PANTALLA, 0.25, {apoyo(APO_NADA, 0, 0), apoyo(APO_NADA, 5, 0)}, 0.70);
+    const char **l = nullptr;
+    ASSERT_GE(va_lineas_info(vi, 1, pl_, &l), 1);
+    EXPECT_NE(std::string(l[0]).find("Pantalla"), std::string::npos) << l[0];
+    // No empty line and no width line after the header.
+    for (int i = 1; l[i] != nullptr; i++) {
+        EXPECT_NE(std::string(l[i]), "") << i;
+        EXPECT_EQ(std::string(l[i]).find("b: "), std::string::npos) << l[i];
+    }
+}
+
+TEST_F(VigaActual, LaFilaDeInformacionPasaDeVigaEnVigaYPitaAlFinal)
+{
+    viga(VPLANA, 0.30, {apoyo(APO_NADA, 0, 0), apoyo(APO_NADA, 5, 0)});
+    viga_t *ultima = viga(VPLANA, 0.30, {apoyo(APO_NADA, 0, 5), apoyo(APO_NADA, 5, 5)});
+    menus[0][13].selec = MENU_HABILITADA;
+    ctrlm_activa_opcion(0, 13, pl_);
+    ctrlm_evento('0', pl_);   // the option starts
+    s_punto = {2.5, 0.1};
+    ctrlm_evento('1', pl_);
+    ASSERT_NE(va_viga_informacion(), nullptr);
+    EXPECT_NE(va_viga_informacion(), ultima);
+    plat_caja_reinicia();
+    ctrlm_evento('2', pl_);   // the step: the second beam
+    EXPECT_EQ(va_viga_informacion(), ultima);
+    EXPECT_EQ(plat_ultimo_pitido(), PLAT_PITIDO_SIMPLE);
+    ctrlm_evento('2', pl_);   // past the last one
+    EXPECT_EQ(va_viga_informacion(), ultima);
+    EXPECT_EQ(plat_ultimo_pitido(), PLAT_PITIDO_INFORMACION);
+    ctrlm_termina_opcion('0', pl_);
+    EXPECT_EQ(va_viga_informacion(), nullptr);
 }
 
 }   // namespace

@@ -30,6 +30,8 @@
 #include "ptv.h"
 #include "mv2.h"
 #include "fmuros.h"
+#include "dgmur.h"
+#include "obragrup.h"
 #include "intm.h"
 #include "array.h"
 #include "rcplinea.h"
@@ -51,6 +53,7 @@
 #include "va.h"
 
 #define TIPO_PLANTA "struct planta_uni_t *"
+#define LONGITUD_MINIMA_MURO 0.25
 
 static int16_t s_entrandoMuros = 0;
 static muro_t *s_datosMuro = NULL;
@@ -655,6 +658,80 @@ int ev_opcion_entrar_vigas(char tecla, int opcion, void *planta)
 }
 
 int ev_op_entrada_vigas(char tecla, int opcion, void *planta) { return ev_opcion_entrar_vigas(tecla, opcion, planta); }
+
+int16_t ev_segundo_punto_muro(rcpOpc *rcp, vplan_salida_t *, void *datos, void *, const punto_t *punto)
+{
+    planta_uni_t *planta = planta_de(datos);
+    ASERTO(s_datosMuro != NULL && s_apOrg != NULL);
+    if (planta == NULL || s_datosMuro == NULL || s_apOrg == NULL) return 1;
+    const punto_t p1 = rcp != NULL ? *rcplinea_PrimerPunto(rcp) : *ap_punto(s_apOrg);
+    double izq = 0, der = 0;
+    mur_espesor_planta(vdef_planta_activa_grupo(pl_nGrupo_planta(planta)), s_datosMuro, &izq, &der);
+    void *elem = NULL;
+    int8_t tipo = APO_NADA;
+    punto_t *q = ev_punto_segundo_apoyo(punto, &p1, izq, der, planta, &elem, &tipo);
+    // A line of 0.25 m or less is taken as a slip: the first point stays.
+    const BOOL terminado = p_dist2(&p1, q) > LONGITUD_MINIMA_MURO * LONGITUD_MINIMA_MURO;
+    if (terminado && !muro_sobre_pantalla(q, elem, tipo, planta)) {
+        obra_t *obra = pl_obra(planta);
+        BOOL pedir = FALSO;
+        if (ev_entra_muro_en_grupos(&p1, q, s_datosMuro, &planta, FALSO, 2, &pedir)) {
+            // The next wall gets a reference of its own, within the
+            // reference's 30 characters.
+            char ref[MUR_TAM_REFERENCIA];
+            snprintf(ref, sizeof ref, "%s", mur_referencia(s_datosMuro) != NULL ? mur_referencia(s_datosMuro) : "");
+            mur_genera_referencia(obra_muros(obra), ref[0] == '\0', ref, sizeof ref);
+            mur_asigna_referencia(ref, s_datosMuro);
+        }
+    }
+    p_libera(q);
+    if (terminado) ev_anula_primer_punto();
+    return terminado ? 1 : 0;
+}
+
+// The last group of a new template wall: the first group above the
+// foundation with one floor at or above level 0, else the top group.
+static uint16_t grupo_final_defecto(const obra_t *obra)
+{
+    for (uint16_t g = 1; g <= obra->numGrupos; g++)
+        if (obra_numplantas_grupo(obra, g) == 1 && obra_cota_grupo(obra, g) >= 0) return g;
+    return obra->numGrupos;
+}
+
+int ev_opcion_entrar_muros(char tecla, int opcion, void *planta)
+{
+    s_entrandoMuros = 1;
+    planta_uni_t *pl = static_cast<planta_uni_t *>(planta);
+    if (opcion != -1 && (s_datosMuro == NULL || s_pedirDatosMuro)) {
+        obra_t *obra = pl != NULL ? pl_obra(pl) : &vdefObra;
+        s_pedirDatosMuro = 1;
+        const BOOL nuevo = s_datosMuro == NULL;
+        if (nuevo) {
+            const uint16_t hasta = grupo_final_defecto(obra);
+            if (hasta == 0) return -1;   // a job without groups has no walls
+            s_datosMuro = mur_crea_defecto(0, hasta, obra);
+        }
+        procgr_aviso_muros();
+        if (!dgmur_edita_muro(obra, &s_datosMuro, CIERTO, FALSO, FALSO, nuevo, 1.0, 0.0)) {
+            if (nuevo) ev_libera_datos_muro(obra);
+            return -1;
+        }
+        s_pedirDatosMuro = 0;
+        uint16_t g1 = 0, g2 = 0;
+        mur_grupos(s_datosMuro, &g1, &g2);
+        if (pl != NULL && (pl_nGrupo_planta(pl) < g1 || pl_nGrupo_planta(pl) > g2)) {
+            planta_uni_t *otra = ope_cambia_grupo(g1, pl, FALSO, 0);
+            if (otra != NULL) pl = otra;
+        }
+    }
+    if (tecla == '2' && opcion != -1 && s_apOrg == NULL && ente_zona_pulsacion() == ENTE_ZONA_DIBUJO) {
+        s_pedirDatosMuro = 1;   // the wall data dialog comes back at the next event
+        return 1;
+    }
+    return linea(tecla, opcion, pl, ev_segundo_punto_muro);
+}
+
+int ev_op_entrada_muros(char tecla, int opcion, void *planta) { return ev_opcion_entrar_muros(tecla, opcion, planta); }
 
 /* ---------------------------------------------------------------- walls */
 

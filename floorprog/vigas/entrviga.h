@@ -2,7 +2,7 @@
 // support at the first point, the end support at the second, the new beams
 // between them (anavigas.h) taken into the floor (ptv.h); the menu row of
 // beam entry with its line-entry callbacks; a wall entered in every group
-// of its range (the wall row waits for the wall data dialog).
+// of its range, with the menu row of wall entry.
 //
 // Entry state (one set for the program):
 //   s_apOrg         the origin support of the pending line (NULL: none)
@@ -22,7 +22,10 @@
 //     state that step holds, so that a refusal never leaves half an edit;
 //   - a wall entry over several groups that fails in one group, or whose
 //     group copies do not match its range, restores every group (procgr.h)
-//     and reports the entry failed.
+//     and reports the entry failed;
+//   - the wall's second point does not set the current beam's width to the
+//     wall's thickness: the half-widths are handed on, and the beam the user
+//     enters next keeps its own width.
 #pragma once
 
 #include <cstdint>
@@ -59,12 +62,16 @@ BOOL ev_entra_viga_entre_puntos(const punto_t *p1, const punto_t *p2, double sem
 
 // Menu row 4 ("#2#").
 int ev_opcion_entrar_vigas(char tecla, int opcion, void *planta);
+// Menu row 5 ("#1278#"): the wall data dialog first, then lines as beams.
+int ev_opcion_entrar_muros(char tecla, int opcion, void *planta);
 
 // The line-entry callbacks (the floor travels as "struct planta_uni_t *").
 struct rcpOpc;
 int16_t ev_primer_punto(struct rcpOpc *rcp, struct vplan_salida_t *salida, void *datos, void *datosLinea,
                         const punto_t *punto);
 int16_t ev_segundo_punto_viga(struct rcpOpc *rcp, struct vplan_salida_t *salida, void *datos, void *datosLinea,
+                              const punto_t *punto);
+int16_t ev_segundo_punto_muro(struct rcpOpc *rcp, struct vplan_salida_t *salida, void *datos, void *datosLinea,
                               const punto_t *punto);
 int16_t ev_cancela_primer_punto(struct rcpOpc *rcp, struct vplan_salida_t *salida, void *datos, void *datosLinea);
 void ev_anula_primer_punto(void);

@@ -8,6 +8,8 @@
 #include "apoyo.h"
 #include "bigpilar.h"
 #include "contviga.h"
+#include "dlginfo.h"
+#include "velkmsg.h"
 #include "dibplant.h"
 #include "listas.h"
 #include "mensajes.h"
@@ -679,17 +681,49 @@ BOOL mv_pulsa_desplazar(const punto_t *punto, planta_uni_t **pplanta)
     return CIERTO;
 }
 
+// The prompt: the offset in use.
+static void pon_mensaje_distancia(void)
+{
+    char *t = msg_expande("#1318#");
+    char valor[24];
+    snprintf(valor, sizeof valor, "%.3f", s_distancia);
+    met_info2(t != NULL ? t : "", valor);
+    if (t != NULL) msg_libera(t);
+}
+
+BOOL mv_pide_distancia_desplazamiento(void)
+{
+    double v = s_distancia;
+    if (!di_DlogEditValor("", "#1319#", &v, -MV_DISTANCIA_MAXIMA, MV_DISTANCIA_MAXIMA, 0.001, NULL)) return FALSO;
+    // The box hands back what the field held when it was accepted: the
+    // range and the step are held here as well.
+    if (!std::isfinite(v) || v < -MV_DISTANCIA_MAXIMA || v > MV_DISTANCIA_MAXIMA) return FALSO;
+    mv_pon_distancia_desplazamiento(std::round(v * 1000) / 1000);
+    return CIERTO;
+}
+
+static void empieza_desplazar(rcpOpc *, vplan_salida_t *, void *, void *) { pon_mensaje_distancia(); }
+
 static void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
 {
     planta_uni_t *planta = planta_de(datos);
     mv_pulsa_desplazar(punto, &planta);
+    pon_mensaje_distancia();
+}
+
+// The second button edits the offset; the command goes on.
+static int16_t boton2_desplazar(rcpOpc *, vplan_salida_t *, void *, void *)
+{
+    mv_pide_distancia_desplazamiento();
+    pon_mensaje_distancia();
+    return 0;
 }
 
 int cbv_desplazar_vigas(char tecla, int opcion, void *planta)
 {
     dgen_t *d = dgen_crea(planta, TIPO_PLANTA);
-    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, opcion, d, NULL, termina, selecciona, boton2,
-                                          NULL, NULL, NULL, NULL);
+    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, opcion, d, empieza_desplazar, termina,
+                                          selecciona, boton2_desplazar, NULL, NULL, NULL, NULL);
     dgen_libera(&d);
     return r;
 }

@@ -24,7 +24,9 @@
 // that cannot follow ("#837#", "#1390#").
 //
 // Offset command (module state): s_distancia, the offset in metres (0.05 at
-// start, -5..5), kept for the run.
+// start, -5..5), kept for the run (not in the variable parameters file,
+// whose rows hold no offset yet); the prompt shows it, and the second
+// button edits it in a value box.
 //
 // Departures:
 //   - a move refused after some supports had moved left the floor half
@@ -106,6 +108,9 @@ int mv_ajustar_vigas(char tecla, int opcion, void *planta);
 BOOL mv_pulsa_desplazar(const punto_t *punto, struct planta_uni_t **planta);
 double mv_distancia_desplazamiento(void);
 void mv_pon_distancia_desplazamiento(double d);   // held to -5..5
+// The value box "#1319#" on the offset (-5..5, to the thousandth); FALSO
+// when it was cancelled and the offset stays.
+BOOL mv_pide_distancia_desplazamiento(void);
 // Row 12 of the floor menu ("#8#").
 int cbv_desplazar_vigas(char tecla, int opcion, void *planta);
 void mv2des_reinicia(void);   // tests: offset 0.05

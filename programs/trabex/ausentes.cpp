@@ -35,9 +35,7 @@ static void avisa(const char *texto) { mens_pon_textos(texto, NULL, 7, 11); }
 
 // ---- menu rows of parts still to come
 OPCION_AUSENTE(dgo_op_datos_generales)
-OPCION_AUSENTE(ev_op_entrada_muros)
 OPCION_AUSENTE(mv_op_contornos)
-OPCION_AUSENTE(vac_op_panel_viga)
 OPCION_AUSENTE(rvi_op_resultados_vigas)
 OPCION_AUSENTE(rvi_op_servicio_vigas)
 OPCION_AUSENTE(rvi_op_alineaciones)

@@ -12,7 +12,12 @@
 #include <filesystem>
 #include <cstdlib>
 
+#include "../../tests/cajas_dialogo.h"
 #include "confgce.h"
+#include "convers.h"
+#include "dgmur.h"
+#include "popupitm.h"
+#include "prueba_pantalla_planta.h"
 #include "copiapl.h"
 #include "entrprol.h"
 #include "fichplan.h"
@@ -392,6 +397,128 @@ TEST_F(EntradaObra, UnMuroSeEntraEnTodosLosGruposDeSuRangoYSeDeshaceDeUnaVez)
     for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_EQ(vigas_muro(g), 1) << "grupo " << g;
     EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 1u);
     mur_libera(muro, &vdefObra);
+}
+
+// The wall data dialog as the wall row runs it: the end group and the
+// foundation kind chosen, then accepted (or cancelled).
+int s_dialogos = 0;
+int16_t s_finMuro = 1;
+int16_t s_pasoMuro = 0;
+int16_t responde_muro(qdlog d, qevt)
+{
+    switch (s_pasoMuro++) {
+    case 0:
+        s_dialogos++;
+        pop_SetSeleccion(d, 9, 1);   // groups 1 and 2: the top one
+        dgmur_item(d, dlg_GetItem(d, 9), nullptr);
+        break;
+    case 1: dgmur_item(d, dlg_GetItem(d, 51), nullptr); break;
+    default:
+        s_pasoMuro = 0;
+        dlg_TerminaDlog(s_finMuro);
+        break;
+    }
+    return 1;
+}
+
+// The wall row driven by events of the environment, as the beam row.
+class FilaMuros : public EntradaObra {
+protected:
+    pantalla_planta_t pantalla_;
+    void SetUp() override
+    {
+        EntradaObra::SetUp();
+        // With a screen the floor checks of the group saves would ask;
+        // a test run lists instead.
+        setenv("VELKTEST", "1", 1);
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        pantalla_planta_abre(&pantalla_);
+        cajas_abre();
+        conv_carga_textos();
+        prueba_menus_a(zona, punto);
+        pl_ = ope_activa_grupo(1, 0, FALSO);
+        // The kept dialog record takes the responder.
+        muro_t *m = mur_crea_defecto(0, 1, &vdefObra);
+        dgmur_datos_t datos = {&vdefObra, m, 1.0, 0.0, 0, 0};
+        qdlog d = dgmur_prepara_dialogo(&datos, CIERTO, FALSO);
+        ASSERT_NE(d, nullptr);
+        dgmur_termina_dialogo();
+        mur_libera(m, &vdefObra);
+        dlg_SetFuncDlog(d, responde_muro);
+        s_dialogos = 0;
+        s_pasoMuro = 0;
+        s_finMuro = 1;
+        ctrlm_activa_opcion(0, 5, pl_);
+    }
+    void TearDown() override
+    {
+        ctrlm_reinicia();
+        opc_reinicia();
+        ente_reinicia();
+        ev_reinicia();
+        dgmur_libera_dialogo();
+        conv_libera_textos();
+        cajas_cierra();
+        pantalla_planta_cierra(&pantalla_);
+        msg_selecciona_catalogo(NULL, -1);
+        mur_libera_muros_obra(&vdefObra);
+        EntradaObra::TearDown();
+    }
+    int evento(char tecla, double x, double y, int16_t z = ENTE_ZONA_DIBUJO)
+    {
+        s_zona = z;
+        s_punto = {x, y};
+        return ev_opcion_entrar_muros(tecla, 5, ope_GrupoActual);
+    }
+    planta_uni_t *pl_ = NULL;
+};
+
+TEST_F(FilaMuros, UnMuroEntradoPorLaFilaEstaEnTodosSusGruposYSeDeshaceDeUnaVez)
+{
+    evento('0', 1, 1);   // the wall data dialog, then the line option
+    ASSERT_EQ(s_dialogos, 1);
+    ASSERT_NE(ev_datos_muro(), nullptr);
+    uint16_t g1 = 0, g2 = 0;
+    mur_grupos(ev_datos_muro(), &g1, &g2);
+    EXPECT_EQ(g1, 0);
+    EXPECT_EQ(g2, PRUEBA_TRABEX_GRUPOS);
+    const std::string referencia = mur_referencia(ev_datos_muro());
+    evento('1', 1, 1);
+    ASSERT_NE(ev_apoyo_origen_pendiente(), nullptr);
+    evento('1', 1, 1.24);   // 0.24 m: a slip, the first point stays
+    EXPECT_NE(ev_apoyo_origen_pendiente(), nullptr);
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_EQ(vigas_muro(g), 0) << "grupo " << g;
+    evento('1', 1, 4);
+    EXPECT_EQ(ev_apoyo_origen_pendiente(), nullptr);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_EQ(vigas_muro(g), 1) << "grupo " << g;
+    ASSERT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 1u);
+    EXPECT_EQ(mur_referencia(mur_muro(obra_muros(&vdefObra), 0)), referencia);
+    // The next wall is given a reference of its own.
+    EXPECT_NE(mur_referencia(ev_datos_muro()), referencia);
+    EXPECT_EQ(s_dialogos, 1);
+
+    ASSERT_TRUE(unre_posible_UNDO());
+    unre_deshacer();
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_EQ(vigas_muro(g), 0) << "grupo " << g;
+    EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 0u);
+    unre_rehacer();
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_EQ(vigas_muro(g), 1) << "grupo " << g;
+    EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 1u);
+}
+
+TEST_F(FilaMuros, ElFinEnLaZonaDeDibujoVuelveAlDialogoYCancelarloTerminaLaFila)
+{
+    evento('0', 1, 1);
+    ASSERT_EQ(s_dialogos, 1);
+    EXPECT_EQ(evento('2', 1, 1), 1);
+    EXPECT_EQ(s_dialogos, 1);
+    s_finMuro = 0;
+    EXPECT_EQ(evento('1', 1, 1), -1);
+    EXPECT_EQ(s_dialogos, 2);
+    // Cancelling kept the wall data the user had accepted before.
+    ASSERT_NE(ev_datos_muro(), nullptr);
+    EXPECT_EQ(ev_apoyo_origen_pendiente(), nullptr);
 }
 
 }   // namespace

@@ -6,7 +6,9 @@
 
 #include <cmath>
 
+#include "../../tests/cajas_dialogo.h"
 #include "apoyo.h"
+#include "prueba_pantalla_planta.h"
 #include "bigpilar.h"
 #include "entrviga.h"
 #include "prueba_obra_vigas.h"
@@ -263,6 +265,66 @@ TEST_F(MoverVigas, FueraDelCuadradoDeTrabajoSeRechaza)
               1);
     EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
     pl_libera(antes);
+}
+
+
+
+// The offset's value box, answered by a typed text and Return (or Escape).
+std::string s_tecleado;
+uint16_t s_tecla = 0;
+int16_t responde_valor(qdlog d, qevt)
+{
+    if (d != cajas_ultima) {
+        cajas_ultima = d;
+        for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
+            if (it->tipo == _EditText && !s_tecleado.empty()) dlg_SetTextoItem(d, it, s_tecleado.c_str());
+        // Return commits the field, and a second one accepts the box.
+        plat_entrada_tecla(s_tecla);
+        plat_entrada_tecla(s_tecla);
+    }
+    return 1;
+}
+
+class DistanciaDesplazamiento : public ::testing::Test {
+protected:
+    pantalla_planta_t pantalla_;
+    void SetUp() override
+    {
+        pantalla_planta_abre(&pantalla_);
+        cajas_abre();
+        di_PonObservador(responde_valor, nullptr);
+        mv2des_reinicia();
+    }
+    void TearDown() override
+    {
+        mv2des_reinicia();
+        cajas_cierra();
+        pantalla_planta_cierra(&pantalla_);
+    }
+};
+
+TEST_F(DistanciaDesplazamiento, LaCajaTomaElValorAlMilesimoYDentroDeCincoMetros)
+{
+    struct caso_t {
+        const char *texto;
+        uint16_t tecla;
+        bool aceptada;
+        double distancia;
+    } casos[] = {
+        {"0.1234", PLAT_VK_RETURN, true, 0.123},
+        {"-0.05", PLAT_VK_RETURN, true, -0.05},
+        {"7", PLAT_VK_RETURN, false, 0.05},    // out of range: the last value stays
+        {"0.3", PLAT_VK_ESCAPE, false, 0.05},  // cancelled
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.texto);
+        mv2des_reinicia();
+        cajas_ultima = nullptr;
+        s_tecleado = c.texto;
+        s_tecla = c.tecla;
+        EXPECT_EQ(mv_pide_distancia_desplazamiento() != FALSO, c.aceptada);
+        EXPECT_NEAR(mv_distancia_desplazamiento(), c.distancia, 1e-12);
+    }
 }
 
 }   // namespace
