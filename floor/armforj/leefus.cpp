@@ -158,7 +158,7 @@ BOOL seccion(cursor_t &c, int tipo, int modo, std::vector<punto_t> *puntos)
         t.p.y = c.real();
         t.alto = c.real();
         t.angulo = c.real();
-        int16_t largo;
+        int16_t largo = 0;
         c.palabra(&largo);
         const uint32_t nc = (uint16_t)largo;
         if (nc > LEEFUS_LARGO_TEXTO) {
