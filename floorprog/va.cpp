@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <cstdlib>
 #include <initializer_list>
@@ -234,7 +235,10 @@ static void etiqueta(int n, double v, char *buf, size_t tam)
 {
     char t[TAM_MAX_LINEA_INFO];
     texto_catalogo(n, t, sizeof t);
-    snprintf(buf, tam, "%s %.2f", t, v);
+    char valor[32];
+    snprintf(valor, sizeof valor, "%.2f", v);
+    const std::string linea = std::string(t) + " " + valor;   // cut to the caller's room
+    snprintf(buf, tam, "%s", linea.c_str());
 }
 
 int va_lineas_info(viga_t *vi, int numero, planta_uni_t *pl, const char ***lineas)
