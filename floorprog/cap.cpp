@@ -194,3 +194,17 @@ void cap_reinicia(void)
     s_marcaSinCaja = FALSO;
     s_punto = s_marca = s_esquina = s_esquinaPant = punto_t{0, 0};
 }
+
+BOOL cap_punto_evento(char *tecla, punto_t *p)
+{
+    punto_t *t = NULL;
+    if (c2_punto_tecleado(&t) && t != NULL) {
+        *p = *t;
+        p_libera(t);
+        *tecla = CAP_TECLA_SELECCION;
+        return CIERTO;
+    }
+    if (ente_zona_pulsacion() != ENTE_ZONA_DIBUJO) return FALSO;
+    *p = ente_punto_pulsacion();
+    return CIERTO;
+}

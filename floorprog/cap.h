@@ -59,6 +59,12 @@ int cap_captura(const cap_datos_t *d);
 // Draws the current mark (pick box or window) in exclusive-or; again erases.
 void cap_dibuja_marca(BOOL sinCaja);
 
+// The event as the plan's editing states read it: a point typed in the
+// status line is the select button at that point (*tecla set to it);
+// otherwise the pointer's point when it is in the drawing zone.  FALSO when
+// the event has no point.
+BOOL cap_punto_evento(char *tecla, punto_t *p);
+
 /* ---------------------------------------------------------------- state */
 
 int16_t cap_estado(void);

@@ -79,19 +79,7 @@ static void etiquetas(planta_uni_t *pl)
 
 // The event as the states read it: a typed point is the select button at
 // that point; otherwise the pointer's point in the drawing zone.
-static BOOL lee_evento(char *tecla, punto_t *p)
-{
-    punto_t *t = NULL;
-    if (c2_punto_tecleado(&t) && t != NULL) {
-        *p = *t;
-        p_libera(t);
-        *tecla = CAP_TECLA_SELECCION;
-        return CIERTO;
-    }
-    if (ente_zona_pulsacion() != ENTE_ZONA_DIBUJO) return FALSO;
-    *p = ente_punto_pulsacion();
-    return CIERTO;
-}
+static BOOL lee_evento(char *tecla, punto_t *p) { return cap_punto_evento(tecla, p); }
 
 /* ---------------------------------------------------------------- the dialog */
 

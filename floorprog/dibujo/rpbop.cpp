@@ -95,19 +95,7 @@ BOOL rpb_modo_mover(void) { return s_modoMover; }
 static vplan_salida_t *salida_de(vplan_salida_t *s) { return s != NULL ? s : vplan_salida_actual(); }
 static BOOL hay_pantalla(void) { return vplan_salida_actual() != NULL && d_XSIZE() > 0; }
 
-static BOOL lee_evento(char *tecla, punto_t *p)
-{
-    punto_t *t = NULL;
-    if (c2_punto_tecleado(&t) && t != NULL) {
-        *p = *t;
-        p_libera(t);
-        *tecla = CAP_TECLA_SELECCION;
-        return CIERTO;
-    }
-    if (ente_zona_pulsacion() != ENTE_ZONA_DIBUJO) return FALSO;
-    *p = ente_punto_pulsacion();
-    return CIERTO;
-}
+static BOOL lee_evento(char *tecla, punto_t *p) { return cap_punto_evento(tecla, p); }
 
 /* ---------------------------------------------------------------- drawing all */
 

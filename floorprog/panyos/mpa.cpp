@@ -180,19 +180,7 @@ void mpa_fin_seleccion(panyo_t **pa)
 // The event as the sub-operations read it: a point typed in the status line
 // is the selection button at that point; otherwise the pointer's point when
 // it is in the drawing area.  FALSO when the event has no point.
-static BOOL lee_evento(char *tecla, punto_t *p)
-{
-    punto_t *t = NULL;
-    if (c2_punto_tecleado(&t) && t != NULL) {
-        *p = *t;
-        p_libera(t);
-        *tecla = CAP_TECLA_SELECCION;
-        return CIERTO;
-    }
-    if (ente_zona_pulsacion() != ENTE_ZONA_DIBUJO) return FALSO;
-    *p = ente_punto_pulsacion();
-    return CIERTO;
-}
+static BOOL lee_evento(char *tecla, punto_t *p) { return cap_punto_evento(tecla, p); }
 
 // The panel at p; a drop panel stands for its waffle.
 static panyo_t *panyo_en(const punto_t *p, struct planta_uni_t *planta)
