@@ -613,3 +613,61 @@ panyo_t *pa_busca_grupo_barras(const lista_t *panyos, const grupo_barras_alveopl
     }
     return NULL;
 }
+
+/* ---------------------------------------------------------------- the panels' hollow-core data */
+
+alv_panyo_t *pa_datos_alveoplaca(const panyo_t *pa)
+{
+    ASERTO_TEXTO(pa != NULL && pa_es_alveoplaca(pa), "pa_es_alveoplaca(pa)");
+    if (pa == NULL || !pa_es_alveoplaca(pa)) return NULL;
+    ASERTO_TEXTO(pa->datos_tipo_panyo != NULL, "pa->datos_tipo_panyo != NULL");
+    return (alv_panyo_t *)pa->datos_tipo_panyo;
+}
+
+void fab_libera_nombre_alvs(fab_nombre_alvs_t *par)
+{
+    ASERTO_TEXTO(par != NULL, "(fab_nombre_alvs) != NULL");
+    if (par == NULL) return;
+    if (par->fabricante != NULL) alveopla_libera_fabricante(par->fabricante);
+    if (par->nombres != NULL) {
+        const uint32_t n = arr_GetNumElementos(par->nombres);
+        for (uint32_t i = 0; i < n; i++) cad_libera((char *)arr_GetPuntero(par->nombres, i));
+        arr_DestruirSiExiste(par->nombres);
+    }
+    mem_free(par);
+}
+
+void pa_fabricantes_alveoplacas(array_t *fabricantes, const lista_t *panyos, void *)
+{
+    ASERTO_TEXTO(fabricantes != NULL, "(array_fabricantes_nombres_placas) != NULL");
+    if (fabricantes == NULL) return;
+    array_t *leidos = arr_CrearPunteros();
+    alveopla_fabricantes(leidos, FALSO, vdefObra.normaHorm);
+    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
+        const panyo_t *pa = (const panyo_t *)l_dato(n);
+        if (!pa_es_alveoplaca(pa) || pa->datos_tipo_panyo == NULL) continue;
+        const alv_panyo_t *alv = (const alv_panyo_t *)pa->datos_tipo_panyo;
+        if (alv->nombre_alveoplaca == NULL) continue;
+        const fabricante_t *fab = alveopla_fabricante_de_alveoplaca(alv->nombre_alveoplaca, NULL, leidos);
+        if (fab == NULL || fab->nombre == NULL) continue;
+        fab_nombre_alvs_t *par = NULL;
+        const uint32_t m = arr_GetNumElementos(fabricantes);
+        for (uint32_t i = 0; i < m && par == NULL; i++) {
+            fab_nombre_alvs_t *p = (fab_nombre_alvs_t *)arr_GetPuntero(fabricantes, i);
+            if (p->fabricante != NULL && p->fabricante->nombre != NULL && strcmp(p->fabricante->nombre, fab->nombre) == 0)
+                par = p;
+        }
+        if (par == NULL) {
+            par = (fab_nombre_alvs_t *)mem_calloc(1, sizeof(fab_nombre_alvs_t));
+            par->fabricante = alveopla_copia_fabricante(fab);
+            par->nombres = arr_Crear(0, elem_PUNTERO, 0);
+            arr_AnyadirPuntero(fabricantes, par);
+        }
+        const char *nombre = alv->datos_alv.nombre != NULL && alv->datos_alv.nombre[0] != '\0' ? alv->datos_alv.nombre : alv->nombre_alveoplaca;
+        BOOL ya = FALSO;
+        const uint32_t k = arr_GetNumElementos(par->nombres);
+        for (uint32_t i = 0; i < k && !ya; i++) ya = strcmp((const char *)arr_GetPuntero(par->nombres, i), nombre) == 0;
+        if (!ya) arr_AnyadirPuntero(par->nombres, cad_duplica(nombre));
+    }
+    alveopla_libera_fabricantes(leidos);   // the array too
+}

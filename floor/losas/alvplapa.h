@@ -213,3 +213,19 @@ BOOL alvplapa_elementos_asignados(const alv_panyo_t *alv);
 // loaded first.  An unassigned piece or a plate index past the table gives
 // "???".
 char *alvplapa_nombre_elemento(const elemento_alveoplaca_t *el_alv, alv_panyo_t *alv, const struct obra_t *obra);
+
+/* ---------------------------------------------------------------- the panels' hollow-core data */
+
+// The hollow-core data of a hollow-core panel.
+alv_panyo_t *pa_datos_alveoplaca(const struct panyo_t *pa);
+// One manufacturer of a list of panels with the display names of the types
+// its panels use (new strings, each once).
+typedef struct fab_nombre_alvs_t {
+    fabricante_t *fabricante;   // a copy, owned
+    array_t *nombres;           // of char *, owned
+} fab_nombre_alvs_t;
+// Fills fabricantes (of fab_nombre_alvs_t *) with one pair per manufacturer
+// of the hollow-core panels of the list, in the order met, from the job's
+// manufacturer file; a panel whose type no manufacturer lists is left out.
+void pa_fabricantes_alveoplacas(array_t *fabricantes, const lista_t *panyos, void *ctx);
+void fab_libera_nombre_alvs(fab_nombre_alvs_t *par);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <filesystem>
 #include <string>
 
 #include "alvfab.h"
@@ -290,6 +291,50 @@ TEST_F(Alvplapa, NombreDePiezaCargaLasTablasDeLaObra)
     alvplapa_libera(alv);
     alveopla_libera_fabricante(fab);
     alveopla_libera_datos(&t);
+}
+
+// The manufacturers of a list of panels: one pair per manufacturer met, each
+// type's name once; a panel whose type no manufacturer lists is left out.
+TEST_F(Alvplapa, FabricantesDeLosPanyos)
+{
+    array_t *a = arr_CrearPunteros();
+    fabricante_t *f = alveopla_crea_fabricante();
+    if (f->nombre != NULL) cad_libera(f->nombre);
+    f->nombre = cad_duplica("FAB");
+    if (f->directorio != NULL) cad_libera(f->directorio);
+    f->directorio = cad_duplica("DIR");
+    const BOOL completa = CIERTO;
+    for (const char *k : {"K1", "K2"}) arr_AnyadirPuntero(f->alveoplacas, alveopla_crea_alveoplaca_fab(k, &completa, NULL));
+    arr_AnyadirPuntero(a, f);
+    char carpeta[32];
+    snprintf(carpeta, sizeof carpeta, "usr/VELK/ALVEOPLA.n%02u", (unsigned)vdefObra.normaHorm);
+    std::filesystem::create_directories(unidad.en(carpeta));
+    ASSERT_TRUE(alveopla_fabricantes(a, CIERTO, vdefObra.normaHorm));
+    alveopla_libera_fabricantes(a);
+
+    lista_t *panyos = l_crear();
+    lista_t *vacia = l_crear();
+    for (const char *k : {"K1", "K2", "K1", "OTRO"}) {
+        panyo_t *pa = pa_crea(PANYO_ALVEOPLACA, 0., 0., 0.25, p_crea(0, 0), 0.0, vacia, NULL, 0, 0, NULL);
+        if (pa->datos_tipo_panyo != NULL) alvplapa_libera((alv_panyo_t *)pa->datos_tipo_panyo);
+        pa->datos_tipo_panyo = alvplapa_crea(NULL, NULL, 0);
+        alv_panyo_t *alv = pa_datos_alveoplaca(pa);
+        if (alv->nombre_alveoplaca != NULL) cad_libera(alv->nombre_alveoplaca);
+        alv->nombre_alveoplaca = cad_duplica(k);
+        l_insertar_cola(pa, panyos);
+    }
+    array_t *pares = arr_CrearPunteros();
+    pa_fabricantes_alveoplacas(pares, panyos, NULL);
+    ASSERT_EQ(arr_GetNumElementos(pares), 1u);
+    fab_nombre_alvs_t *par = (fab_nombre_alvs_t *)arr_GetPuntero(pares, 0);
+    EXPECT_STREQ(par->fabricante->nombre, "FAB");
+    ASSERT_EQ(arr_GetNumElementos(par->nombres), 2u);
+    EXPECT_STREQ((const char *)arr_GetPuntero(par->nombres, 0), "K1");
+    EXPECT_STREQ((const char *)arr_GetPuntero(par->nombres, 1), "K2");
+    arr_DestruirPunteros(pares, [](void *x) { fab_libera_nombre_alvs(static_cast<fab_nombre_alvs_t *>(x)); });
+    while (!l_vacia(panyos)) pa_libera((panyo_t *)l_extraer_cabeza(panyos));
+    l_destruir(panyos);
+    l_destruir(vacia);
 }
 
 }   // namespace
