@@ -38,8 +38,8 @@
 // that meet there, or a column, which gives each piece end a support of
 // its own); panyo(tipo, {piece, side}...) a panel beside pieces;
 // desplaza(trv, extremo, x, y) makes the end of a piece a displaced
-// support of the support it had; pantalla(primero, {beams}) a shear wall
-// of one-way floors of the floor with its first column and its beams.  Pieces with a side still without panel
+// support of the support it had; pantalla({columns}, {beams}) a shear
+// wall of one-way floors of the floor, its first column first.  Pieces with a side still without panel
 // are kept in the floor's sinPanyo.
 //
 // prueba_invariantes_planta(pl) checks every link of a floor and returns
@@ -415,12 +415,13 @@ public:   // the builder, for the tests' own helpers too
         return d;
     }
     // A shear wall of one-way floors of the floor (freed with it).
-    pantalla_uni_t *pantalla(bigpilar_t *primero, std::initializer_list<viga_t *> vigas)
+    pantalla_uni_t *pantalla(std::initializer_list<bigpilar_t *> pilares, std::initializer_list<viga_t *> vigas)
     {
         pantalla_uni_t *p = (pantalla_uni_t *)mem_calloc(1, sizeof(pantalla_uni_t));
-        p->npilares = 1;
-        p->pilares = (bigpilar_t **)mem_calloc(1, sizeof(bigpilar_t *));
-        p->pilares[0] = primero;
+        p->npilares = (int16_t)pilares.size();
+        p->pilares = (bigpilar_t **)mem_calloc(pilares.size(), sizeof(bigpilar_t *));
+        int16_t k = 0;
+        for (bigpilar_t *bp : pilares) p->pilares[k++] = bp;
         p->nvigas = (int16_t)vigas.size();
         p->vigas = (viga_t **)mem_calloc(vigas.size(), sizeof(viga_t *));
         int16_t i = 0;

@@ -15,6 +15,9 @@
 #include "cargas.h"
 #include "contorno.h"
 #include "fichplan.h"
+#include "cpant.h"
+#include "geoobra.h"
+#include "obracond.h"
 #include "murobra.h"
 #include "pantuni.h"
 #include "prueba_informes.h"
@@ -292,7 +295,7 @@ TEST_F(Comprobacion, UnaPlantaPorPaso)
              viga_t *b = t.viga_con_losa(VPIL_PANTALLA, 0.3, 0, 3, 5, 3);
              vi_asigna_tension_admisible(0.2, a);
              vi_asigna_tension_admisible(0.3, b);
-             t.pantalla(t.columna(20, 20), {a, b});
+             t.pantalla({t.columna(20, 20)}, {a, b});
          },
          "Las vigas de la pantalla del pilar", false},
         {"solapadas",
@@ -583,6 +586,120 @@ TEST_F(Comprobacion, PreguntaPorVigasSobreVigasEspeciales)
         EXPECT_EQ(m.find("especiales"), std::string::npos) << m;
     }
     ventanas_para();
+}
+
+// A flanged joist-floor beam is at least as deep as its covers and the
+// lowered infill block: 3 + 3 cm and a 0.04 m block make 10 cm.
+TEST_F(Comprobacion, CantoMinimoConBovedillas)
+{
+    opcVigas_t *o = vdefObra.datosRes.opcVigas;
+    o->recubrimiento[0] = o->recubrimiento[1] = 3.0;
+    o->altura_bovedilla_rebajada = 0.04;
+    for (auto [canto, corto] : {std::pair{0.30, false}, {0.10, false}, {0.08, true}}) {
+        SCOPED_TRACE(canto);
+        planta();
+        viga_t *vi = viga(VPLANA_BOVEDILLA, 0.3, {libre(0, 0), libre(5, 0)});
+        vi->secViga.hayAlaIzq = CIERTO;
+        vi->secViga.alaIzq = 0.1;
+        panyo(PANYO_UNIDIR, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}}, canto);
+        const std::string m = mensajes([&] { fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+        EXPECT_EQ(m.find("La viga 1 tiene un canto menor que el minimo (10 cm)") != std::string::npos, corto) << m;
+        EXPECT_EQ(m.find("canto menor que el minimo") != std::string::npos, corto) << m;
+    }
+}
+
+// A zero-width beam beside a drop panel compares the slab levels at the
+// level of the waffle panel that holds the drop panel (across the drop
+// panel's edge beam), not the drop panel's own.
+TEST_F(Comprobacion, AbacoAlNivelDeSuReticular)
+{
+    planta();
+    viga_t *a = viga(VTIPO_6, 0.0, {libre(0, 0), libre(5, 0)}, 0.5);
+    viga_t *b = viga(BABACO, 0.0, {libre(0, 3), libre(5, 3)});
+    panyo_t *abaco = panyo(PANYO_ABACO, {{vi_trozo_viga(0, a), LADO_TRV_IZQ}, {vi_trozo_viga(0, b), LADO_TRV_DER}}, 0.25);
+    panyo(PANYO_LOSA, {{vi_trozo_viga(0, a), LADO_TRV_DER}}, 0.25);
+    panyo_t *reticular = panyo(PANYO_RETICULAR, {{vi_trozo_viga(0, b), LADO_TRV_IZQ}}, 0.25);
+    for (auto [propio, marcadas] : {std::pair<int16_t, bool>{-50, false}, {0, false}}) {
+        SCOPED_TRACE(propio);
+        abaco->desnivel = propio;
+        reticular->desnivel = 0;
+        const std::string m = mensajes([&] { fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+        EXPECT_EQ(m.find("de ancho nulo separa forjados") != std::string::npos, marcadas) << m;
+    }
+    // the waffle panel lowered: both beams now part slabs at other levels
+    reticular->desnivel = -50;
+    const std::string m = mensajes([&] { fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+    EXPECT_NE(m.find("La viga 1 de ancho nulo separa forjados a distinto nivel"), std::string::npos) << m;
+    EXPECT_EQ(m.find("La viga 2 de ancho nulo"), std::string::npos) << m;
+}
+
+// The parts of a job shear wall that starts at the floor's group are
+// foundation columns named by the wall's first column, listed once for all
+// its parts: resting on beams that cannot carry them (unless only
+// shear-wall beams end there), or on foundation elements of a foundation
+// floor.
+TEST_F(Comprobacion, PantallasComoPilaresDeCimentacion)
+{
+    // The job's wall W1 from group 1 to a group 3 of one floor, placed at
+    // a point of the job.
+    anyade_grupo(1);
+    void *d = NULL;
+    ASSERT_TRUE(cpant_crea_pantalla(&d, &vdefObra));
+    pantalla_t *p = (pantalla_t *)d;
+    p->gpi = 1;
+    p->gpf = 3;
+    obra_plantas_de_grupos(&vdefObra, 1, 3, &p->primeraPlanta, &p->numPlantas);
+    static const double xy[2][2] = {{0, 0}, {3, 0}};
+    static const uint16_t tramos[1][2] = {{0, 1}};
+    geo_t g;
+    prueba_geo_pantalla(&g, xy, 2, tramos, 1, 150, 150, p);
+    geo_pon_tipo(vdefObra.pantallas, vdefObra.pantallas->numGeoTipo, &g, &vdefObra);
+    geoUsada_t u;
+    obra_pantusada_defecto(&vdefObra, &u);
+    u.geoTipo = 0;
+    cad_libera(u.pantUsada.ref);
+    u.pantUsada.ref = cad_duplica("W1");
+    u.pantUsada.cimentacion_o_apeo = 'C';
+    const uint16_t usada = obra_inserta_pantusada(&vdefObra, &u, prueba_anyade_punto(vdefObra.puntos, 0, 0));
+    obra_libera_geousada(&vdefObra, &u);
+    auto parte = [&](double x) {
+        poligono_t *pg = pg_crea();
+        for (auto [dx, dy] : {std::pair{-0.2, -0.2}, {0.2, -0.2}, {0.2, 0.2}, {-0.2, 0.2}}) pg_anade_vertice(p_crea(x + dx, dy), pg);
+        bigpilar_t *bp = bp_crea_de_pantalla(pg, (uint16_t)(usada + 1), 1, x, 0, 0.4, 0.4, 0);
+        l_insertar_cola(bp, pl_->pilares);
+        return bp;
+    };
+    struct caso {
+        tipoViga_t tipo;
+        const char *mensaje;
+    } casos[] = {
+        {VPLANA, "Pilares que nacen sobre vigas que no pueden sostenerlos: W1\r\n"},
+        {VPIL_PANTALLA, ""},
+        {VCIMENTACION, "Pilares que nacen sobre elementos de cimentacion: W1\r\n"},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        planta();
+        bigpilar_t *a = parte(0), *b = parte(3);
+        auto apoyada = [&](bigpilar_t *bp) {
+            viga_t *vi = viga(c.tipo, 0.3, {bp, libre(bp->centro.x, 4)}, 0.5);
+            panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}});
+            if (c.tipo == VCIMENTACION) {
+                vi_asigna_tension_admisible(1.0, vi);
+                vi_asigna_modulo_balasto(1.0, vi);
+            }
+            return vi;
+        };
+        viga_t *va = apoyada(a), *vb = apoyada(b);
+        if (c.tipo == VPIL_PANTALLA) pantalla({a, b}, {va, vb});
+        else pantalla({a, b}, {});
+        const std::string m = mensajes([&] { fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+        if (*c.mensaje != '\0') {
+            EXPECT_NE(m.find(c.mensaje), std::string::npos) << m;
+        }
+        EXPECT_EQ(m.find("sostenerlos") != std::string::npos, c.tipo == VPLANA) << m;
+        EXPECT_EQ(m.find("W1, W1"), std::string::npos) << m;
+    }
 }
 
 }   // namespace

@@ -310,7 +310,7 @@ TEST_F(Tramos, BalastoDeVigasDePantalla)
     viga_t *enPilar = viga_en(bp, VCIMENTACION, 0, 0.6, 3);
     viga_t *enFin = viga(seccion(VCIMENTACION, 0.6, 0.6), {fin, apoyo(APO_NADA, 4, 4)});
     panyo_t *losa = panyo(PANYO_LOSA_CIMENTACION, {{vi_trozo_viga(0, vp), LADO_TRV_IZQ}}, 0.5);
-    pantalla(bp, {vp});
+    pantalla({bp}, {vp});
     ASSERT_TRUE(pl_es_de_cimentacion(pl_));
     struct caso {
         double pilar, extremo, losa, esperado;
