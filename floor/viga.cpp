@@ -4,6 +4,7 @@
 #include "viga.h"
 
 #include <climits>
+#include <initializer_list>
 #include <cstring>
 
 #include "array.h"
@@ -314,11 +315,10 @@ void vi_libera_contorno(viga_t *vi)
 {
     ASERTO_PUNTERO(vi);
     if (vi == NULL) return;
-    mem_free(vi->puntos_org);
-    mem_free(vi->puntos_ext);
-    mem_free(vi->segs_org);
-    mem_free(vi->segs_ext);
-    mem_free(vi->puntos_esp);
+    // A copy holds no block where the beam had nothing (no null frees).
+    for (void *b : {(void *)vi->puntos_org, (void *)vi->puntos_ext, (void *)vi->segs_org, (void *)vi->segs_ext,
+                    (void *)vi->puntos_esp})
+        if (b != NULL) mem_free(b);
     vi->puntos_org = vi->puntos_ext = vi->puntos_esp = NULL;
     vi->segs_org = vi->segs_ext = NULL;
     vi->num_puntos_org = vi->num_puntos_ext = vi->num_seg_org = vi->num_seg_ext = 0;
