@@ -45,25 +45,28 @@ protected:
         Internacional.sistema_unidades = sistema_;
         PruebaPlanta::TearDown();
     }
-    // The table laid out as a text file.
-    std::string listado(const char *titulo)
+    typedef void (*seccion_t)(listado_t *, const obra_t *, const char *);
+    // The section written into /<nombre>.LIS, laid out as /<nombre>.TXT when
+    // disponer; the text of that file.
+    std::string escrito(seccion_t seccion, const char *titulo, const std::string &nombre, bool disponer = true)
     {
-        listado_t *l = vlist_abre_listado("/CARGAS.LIS", 0);
-        lcar_lista_cargas(l, &vdefObra, titulo);
+        const std::string lis = "/" + nombre + ".LIS", txt = "/" + nombre + ".TXT";
+        listado_t *l = vlist_abre_listado(lis.c_str(), 0);
+        seccion(l, &vdefObra, titulo);
         vlist_cierra_listado(l);
-        lce_saca_listado("Cargas", "/CARGAS.LIS", "/CARGAS.TXT", CIERTO);
-        return UnidadPrueba::lee(unidad.en("CARGAS.TXT"));
+        if (!disponer) return UnidadPrueba::lee(unidad.en(nombre + ".LIS"));
+        lce_saca_listado(nombre.c_str(), lis.c_str(), txt.c_str(), CIERTO);
+        return UnidadPrueba::lee(unidad.en(nombre + ".TXT"));
     }
+    // The loads table laid out as a text file.
+    std::string listado(const char *titulo) { return escrito(lcar_lista_cargas, titulo, "CARGAS"); }
     planta_uni_t *grupos_[3] = {};
     int32_t sistema_ = 1;
 };
 
 TEST_F(ListadoCargas, SinCargasNoSeEscribeNada)
 {
-    listado_t *l = vlist_abre_listado("/VACIO.LIS", 0);
-    lcar_lista_cargas(l, &vdefObra, "1.2 Cargas");
-    vlist_cierra_listado(l);
-    EXPECT_THAT(UnidadPrueba::lee(unidad.en("VACIO.LIS")), ::testing::Not(::testing::HasSubstr("Cargas")));
+    EXPECT_THAT(escrito(lcar_lista_cargas, "1.2 Cargas", "VACIO", false), ::testing::Not(::testing::HasSubstr("Cargas")));
 }
 
 // The loads of CCE 2 entered first are listed after those of CCE 1; group 0
@@ -154,14 +157,7 @@ protected:
         for (double y : viguetas) l_insertar_cola(vt_crea(p_crea(x0, y), p_crea(x1, y), (char)1), pa->viguetas);
         return pa;
     }
-    std::string listado_forjados(const char *titulo)
-    {
-        listado_t *l = vlist_abre_listado("/FORJADOS.LIS", 0);
-        lcar_lista_forjados(l, &vdefObra, titulo);
-        vlist_cierra_listado(l);
-        lce_saca_listado("Forjados", "/FORJADOS.LIS", "/FORJADOS.TXT", CIERTO);
-        return UnidadPrueba::lee(unidad.en("FORJADOS.TXT"));
-    }
+    std::string listado_forjados(const char *titulo) { return escrito(lcar_lista_forjados, titulo, "FORJADOS"); }
     static lista_t *nombres(std::initializer_list<const char *> n)
     {
         lista_t *l = l_crear();
@@ -180,10 +176,7 @@ protected:
 
 TEST_F(ListadoForjados, SinTiposNoSeEscribeNada)
 {
-    listado_t *l = vlist_abre_listado("/VACIO.LIS", 0);
-    lcar_lista_forjados(l, &vdefObra, "3.2 Forjados");
-    vlist_cierra_listado(l);
-    EXPECT_THAT(UnidadPrueba::lee(unidad.en("VACIO.LIS")), ::testing::Not(::testing::HasSubstr("Forjados")));
+    EXPECT_THAT(escrito(lcar_lista_forjados, "3.2 Forjados", "VACIO", false), ::testing::Not(::testing::HasSubstr("Forjados")));
 }
 
 TEST_F(ListadoForjados, TiposYDondeSeUsan)
