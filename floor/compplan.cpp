@@ -165,10 +165,18 @@ static BOOL fpl_pilares_de_cimentacion(planta_uni_t *pl)
     const BOOL deCimentacion = pl_es_de_cimentacion(pl);
     for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
         bigpilar_t *bp = (bigpilar_t *)l_dato(n);
-        if (bp == NULL || bp_es_de_pantalla(bp) || bp_cimentacion_o_apeo(bp) != 'C') continue;
+        if (bp == NULL || bp_cimentacion_o_apeo(bp) != 'C') continue;
+        // A part of a shear wall is named by the first column of its wall,
+        // which is listed once for all its parts.
+        bigpilar_t *nombrado = bp;
+        if (bp_es_de_pantalla(bp)) {
+            const pantalla_uni_t *paun = paun_pantalla_de_pilar(bp, pl, NULL);
+            nombrado = paun != NULL ? paun_primer_pilar(paun) : NULL;
+            if (nombrado == NULL) continue;
+        }
         double modulo = 0.0;
         if (deCimentacion && bp_modulo_balasto_base(bp, pl, &modulo, pl_obra(pl))) {
-            l_insertar_cola(bp, l541);
+            l_insertar_unico(nombrado, l541);
             continue;
         }
         uint16_t ngi = 0, ngf = 0;
@@ -182,7 +190,7 @@ static BOOL fpl_pilares_de_cimentacion(planta_uni_t *pl)
             if (vi_tipo(vi) != VPIL_PANTALLA) noPantalla = CIERTO;
             if (fpl_es_tipo(vi, {VTIPO_26, VTIPO_7, VTIPO_27, VMURO_OBRA})) especial = CIERTO;
         }
-        if (l_longitud(trozos) > 0 && noPantalla && !especial) l_insertar_cola(bp, l765);
+        if (l_longitud(trozos) > 0 && noPantalla && !especial) l_insertar_unico(nombrado, l765);
         l_destruir(trozos);
     }
     BOOL ok = CIERTO;
@@ -330,9 +338,10 @@ static void fpl_pasos_de_canto(planta_uni_t *pl, viga_t *vi, int n, BOOL modoPru
         vdef_dimensiones_minimas(cim, &cantoMin, &anchoMin, &losaMin);
         if (vi_tiene_bovedillas(vi) && vi_tipo(vi) != VPRETENSADA && (alaIzq > 0.0 || alaDer > 0.0)) {
             const obra_t *obra = pl_obra(pl);
+            // Covers in centimetres, the lowered block in metres.
             const double m = vdef_recubrimiento(1, cim, obra) + vdef_recubrimiento(2, cim, obra) +
-                             (obra != NULL ? obra_altura_bovedilla_rebajada(obra) : 0.0);
-            cantoMin = std::round(m * 100.0);
+                             (obra != NULL ? obra_altura_bovedilla_rebajada(obra) * 100.0 : 0.0);
+            cantoMin = std::round(m);
         }
         const double canto = vi_canto_total(pl, vi);
         if (canto * 100.0 < cantoMin - DEFMATH_TOLERANCIA && (canto > 0.0 || vi_tipo(vi) != VPLANA)) {

@@ -11,7 +11,11 @@
 //     and fpl_texto_punto_apoyo writes within its buffer, which holds the
 //     text of any coordinates a job may have (with COORD_EXC, beyond
 //     +-9,999 m) and cuts what could not fit;
-//   - fpl_lista_texto_elementos never writes past FPL_TAM_TEXTO_LISTA bytes.
+//   - fpl_lista_texto_elementos never writes past FPL_TAM_TEXTO_LISTA bytes;
+//   - a foundation beam's missing soil stress is shown with text 1395 and
+//     set with conversion 12, a missing subgrade modulus with 1394 and
+//     conversion 37 (the reverse pairing was asked): each text names the
+//     value it reports, as the beam section dialog has them.
 #pragma once
 
 #include <cstdint>

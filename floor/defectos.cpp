@@ -709,6 +709,41 @@ const char *def_texto_linea(int n)
     return s_lineas[n].tipo == L_TEXTO ? s_texto[n] : "";
 }
 
+BOOL def_asigna_entero_linea(int n, int32_t valor)
+{
+    if (!linea_valida(n) || s_lineas[n].tipo != L_ENTERO || !cabe(valor, s_lineas[n].ancho)) return FALSO;
+    s_valor[n] = valor;
+    s_cambiado = 1;
+    return CIERTO;
+}
+
+BOOL def_asigna_real_linea(int n, double valor)
+{
+    if (!linea_valida(n) || !std::isfinite(valor)) return FALSO;
+    const uint8_t t = s_lineas[n].tipo;
+    if (t == L_FLOAT) {
+        if (fabs(valor) > 3.4e38) return FALSO;
+        valor = (double)(float)valor;
+    } else if (t != L_REAL && t != L_REAL3) {
+        return FALSO;
+    }
+    if (n == 39) s_linea39b = valor;   // both variables of the line hold it
+    if (n == 66) s_linea66b = valor;
+    s_real[n] = valor;
+    s_cambiado = 1;
+    return CIERTO;
+}
+
+BOOL def_asigna_texto_linea(int n, const char *texto)
+{
+    if (!linea_valida(n) || s_lineas[n].tipo != L_TEXTO || texto == NULL || strlen(texto) > s_lineas[n].ancho)
+        return FALSO;
+    if (n == 32) snprintf(vdefRefBase, sizeof vdefRefBase, "%s", texto);
+    pon_texto(n, texto, s_lineas[n].ancho);
+    s_cambiado = 1;
+    return CIERTO;
+}
+
 BOOL def_cambiado(void) { return s_cambiado ? CIERTO : FALSO; }
 void def_marca_cambiado(void) { s_cambiado = 1; }
 const char *def_ref_base_copia(void) { return s_refBaseCopia; }

@@ -78,6 +78,14 @@ int32_t def_entero_linea(int n);
 double def_real_linea(int n);
 char def_caracter_linea(int n);
 const char *def_texto_linea(int n);
+// Setting line n by number (the variable parameters dialog): an integer
+// that fits the line, a real (single precision where the line is), a text
+// of at most the line's width; each marks the settings changed and answers
+// FALSO, changing nothing, for a line of another kind or a value that does
+// not fit.
+BOOL def_asigna_entero_linea(int n, int32_t valor);
+BOOL def_asigna_real_linea(int n, double valor);
+BOOL def_asigna_texto_linea(int n, const char *texto);
 
 // --- module state ---
 BOOL def_cambiado(void);

@@ -7,6 +7,7 @@
 #include "entestad.h"
 #include "mensajes.h"
 #include "obra.h"
+#include "opv.h"
 #include "vdefobra.h"
 #include "textuni.h"
 #include "veassert.h"
@@ -28,8 +29,12 @@ int16_t opa_grupos(const obra_t *obra, const char *textos[OPA_NUM_GRUPOS])
 void opa_abre_grupo(int16_t g, obra_t *)
 {
     ASERTO(g >= 0 && g < OPA_NUM_GRUPOS);
-    // Every group's dialog lives with the floor types, the beam results or
-    // the slab options, none of them in this version.
+    if (g == 0) {
+        opv_parametros_variables();
+        return;
+    }
+    // The other groups' dialogs live with the floor types, the beam results
+    // or the slab options, none of them in this version.
     mens_pon_textos("Opci\xA2n no disponible en esta versi\xA2n", NULL, 7, 11);
 }
 

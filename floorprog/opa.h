@@ -3,9 +3,10 @@
 // concrete code 5) whose choice opens that group's dialog, offered again
 // while the pointer, after a dialog, is still over the drawing zone.
 //
-// The groups' dialogs belong to the modules of the floor types, the beam
-// results and the slab options; those this version lacks say so and leave
-// the job's options as they are.
+// Group 0 is the variable parameters dialog (opv); the other groups'
+// dialogs belong to the modules of the floor types, the beam results and
+// the slab options; those this version lacks say so and leave the job's
+// options as they are.
 #pragma once
 
 #include <cstdint>

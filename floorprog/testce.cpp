@@ -5,15 +5,23 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 #include "array.h"
 #include "bv.h"
+#include "cadena.h"
+#include "compplan.h"
+#include "copiapl.h"
 #include "dsv.h"
 #include "mensajes.h"
 #include "obra.h"
 #include "ope.h"
+#include "panyo.h"
 #include "planta.h"
+#include "recintos.h"
+#include "rv.h"
 #include "trozovig.h"
 #include "undoredo.h"
 #include "vdefobra.h"
@@ -166,7 +174,89 @@ void testce_borra_vigas(planta_uni_t **planta)
     s_borrando_vigas = FALSO;
 }
 
-BOOL testce_pruebas_grupos(planta_uni_t **planta, uint16_t)
+void testce_comprueba_contornos_panyos(planta_uni_t *pl)
+{
+    if (pl == NULL) return;
+    int n = 0;
+    for (nodo_lista_t *m = l_primero(pl->panyos); m != NULL; m = l_siguiente(m, pl->panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(m);
+        n++;
+        uint16_t ne = 0, ni = 0;
+        lista_t **exteriores = pa_obtiene_recs(&ne, pa, 1, pl);
+        lista_t **interiores = pa_obtiene_recs(&ni, pa, 2, pl);
+        ASERTO_TEXTO(exteriores != NULL && ne > 0, "recs_exteriores && recs_interiores");
+        for (uint16_t i = 0; exteriores != NULL && ne > 0 && interiores != NULL && i < ni; i++) {
+            if (!r_contiene_rec(exteriores[0], interiores[i], CIERTO))
+                aviso_interno("Los contornos del pa\xA4o %d son incorrectos. El contorno exterior no contiene al "
+                              "contorno interior %d",
+                              FALSO, n, (int)i + 1);
+            for (uint16_t j = 1; j < ne; j++)
+                if (r_contiene_rec(exteriores[j], interiores[i], CIERTO))
+                    aviso_interno("Los contornos del pa\xA4o %d son incorrectos. El contorno exterior %d contiene al "
+                                  "contorno interior %d",
+                                  FALSO, n, (int)j + 1, (int)i + 1);
+        }
+        if (exteriores != NULL) pa_libera_array_recs(exteriores, ne);
+        if (interiores != NULL) pa_libera_array_recs(interiores, ni);
+    }
+}
+
+static const char *nombre_lado(int32_t lado)
+{
+    switch (lado) {
+    case LADO_TRV_IZQ: return "LADO_TRV_IZQ";
+    case LADO_TRV_DER: return "LADO_TRV_DER";
+    default: return "LADO_TRV_NO_ASIGNADO";
+    }
+}
+
+void testce_comprueba_lados_trozos(planta_uni_t *pl)
+{
+    if (pl == NULL) return;
+    // Every panel beside a piece knows its side, once its contours are
+    // built again from its pieces when it did not.
+    for (nodo_lista_t *m = l_primero(pl->vigas); m != NULL; m = l_siguiente(m, pl->vigas)) {
+        viga_t *vi = (viga_t *)l_dato(m);
+        for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++) {
+            trozo_viga_t *t = vi_trozo_viga(i, vi);
+            for (panyo_t *pa : {t->panyo1, t->panyo2}) {
+                if (pa == NULL || trv_lado_de_panyo(t, pa, CIERTO) != LADO_TRV_NO_ASIGNADO) continue;
+                pa_rehace_recs(pa, pl);
+                ASERTO_TEXTO(trv_lado_de_panyo(t, pa, CIERTO) != LADO_TRV_NO_ASIGNADO,
+                             pa == t->panyo1 ? "trv_lado_de_panyo(trv, pa1, CIERTO) != LADO_TRV_NO_ASIGNADO"
+                                             : "trv_lado_de_panyo(trv, pa2, CIERTO) != LADO_TRV_NO_ASIGNADO");
+            }
+        }
+    }
+    // Two different panels lie on two different sides.
+    int n = 0;
+    for (nodo_lista_t *m = l_primero(pl->vigas); m != NULL; m = l_siguiente(m, pl->vigas)) {
+        viga_t *vi = (viga_t *)l_dato(m);
+        n++;
+        for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++) {
+            const trozo_viga_t *t = vi_trozo_viga(i, vi);
+            if (t->panyo1 == NULL || t->panyo2 == NULL) continue;
+            ASERTO_TEXTO(t->lados[0] != LADO_TRV_NO_ASIGNADO, "lados[0] != LADO_TRV_NO_ASIGNADO");
+            ASERTO_TEXTO(t->lados[1] != LADO_TRV_NO_ASIGNADO, "lados[1] != LADO_TRV_NO_ASIGNADO");
+            if (vi_tipo(vi) == BABACO || t->panyo1 == t->panyo2) continue;
+            if (!(vi_ancho(vi) > 0.0 || !pa_abaco(t->panyo2))) continue;
+            if (t->lados[0] == t->lados[1]) {
+                char texto[64];
+                snprintf(texto, sizeof texto, "Viga %d. lados[1]: %s", n, nombre_lado(t->lados[1]));
+                error_interno_msg("lados[0] != lados[1]", MODULO_FUENTE, __LINE__, texto, 0);
+            }
+        }
+    }
+}
+
+// The floor saved at a step when the switch is set (no save when unchanged
+// is asked, the floor verified as the save verifies it).
+static void graba_si(const char *interruptor, planta_uni_t *pl)
+{
+    if (getenv(interruptor) != NULL) ope_graba_planta(pl, FALSO, CIERTO);
+}
+
+BOOL testce_pruebas_grupos(planta_uni_t **planta, uint16_t grupoInicial)
 {
     BOOL corrida = FALSO;
     if (s_opciones[OPSDEBUG_BORRAR_VIGAS] && planta != NULL && *planta != NULL &&
@@ -174,8 +264,39 @@ BOOL testce_pruebas_grupos(planta_uni_t **planta, uint16_t)
         testce_borra_vigas(planta);
         corrida = CIERTO;
     }
-    if (alguna_entre(0, 7)) {
-        no_disponible("grupos");   // the checks, copies and panel passes come with their parts
+    if (alguna_entre(0, 7) && planta != NULL && *planta != NULL) {
+        const uint16_t inicial = (uint16_t)pl_nGrupo_planta(*planta);
+        // The drawing passes and the waffle generation belong to the plan
+        // drawing and the slab panels' editors.
+        if (s_opciones[0] || s_opciones[1] || s_opciones[2] || s_opciones[5]) no_disponible("dibujo y reticulares");
+        for (uint16_t g = grupoInicial; g <= vdefObra.numGrupos; g++) {
+            planta_uni_t *pl = ope_cambia_grupo(g, *planta, FALSO, 0);
+            if (pl == NULL) continue;
+            *planta = pl;
+            fpl_comprueba_planta(pl, CIERTO, FALSO, NULL, NULL, CIERTO);
+            if (s_opciones[3]) {
+                planta_uni_t *copia = pl_copia(pl);   // differences are shown by the comparison
+                if (copia != NULL) {
+                    pl_compara(copia, pl);
+                    pl_libera(copia);   // a copy shares the columns
+                }
+            }
+            if (s_opciones[7]) rv_rehacer_todas_las_vigas(pl);
+            graba_si("BORRAR0", pl);
+            if (s_opciones[0]) {
+                if (s_opciones[4]) testce_comprueba_contornos_panyos(pl);
+                graba_si("BORRAR1", pl);
+                graba_si("BORRAR2", pl);
+                if (s_opciones[6]) testce_comprueba_lados_trozos(pl);
+                graba_si("BORRAR3", pl);
+            }
+            if (s_opciones[4]) testce_comprueba_contornos_panyos(pl);
+            if (s_opciones[6]) testce_comprueba_lados_trozos(pl);
+            fpl_comprueba_planta(pl, CIERTO, FALSO, NULL, NULL, CIERTO);
+        }
+        planta_uni_t *pl = ope_cambia_grupo(inicial, *planta, FALSO, 0);
+        if (pl != NULL) *planta = pl;
+        corrida = CIERTO;
     }
     if (corrida) ASERTO_TEXTO(!testce_opcion_activa(OPSDEBUG_GENERAR_ALVEOPLACAS),
                               "!testce_opcion_activa(OPSDEBUG_GENERAR_ALVEOPLACAS)");

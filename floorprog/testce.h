@@ -17,7 +17,11 @@
 //
 // Module state: the 31 flags (cleared by testce_inicia) and the flag of the
 // running beam-deletion pass.  Passes whose services this version lacks
-// say so once and count as not run.
+// say so once and count as not run.  The group pass runs the checks, the
+// floor copy (COPIAPL), the beam rebuild (REHVIGAS), the panel contour and
+// beam-piece side checks and the saves of the BORRAR0..3 switches; its
+// drawing steps (FILOS, DIBCAS, REFERENCIAS) and the waffle generation of
+// ABACOS say they are not available.
 //
 // Departures, each a fault mended:
 //   - the option text copied and upper-cased from the command line is cut
@@ -56,5 +60,13 @@ BOOL testce_dialogos(planta_uni_t *planta);
 
 // The beam-deletion pass over every group (option BORRAR_VIGAS).
 void testce_borra_vigas(planta_uni_t **planta);
+// The panel contour check (CONTPANYOS): every hole of a panel inside its
+// first outer contour and inside no other, else a warning naming both.
+void testce_comprueba_contornos_panyos(planta_uni_t *pl);
+// The beam-piece side check (LADOS_TRVS): every panel beside a piece knows
+// its side (its contours rebuilt when it did not), and two different
+// panels of a piece lie on different sides, else the assertion
+// "lados[0] != lados[1]" reported with "Viga %d. lados[1]: %s".
+void testce_comprueba_lados_trozos(planta_uni_t *pl);
 // The hollow-core type index of a group for a job path.
 uint32_t testce_indice_tipo(const char *ruta, uint16_t grupo, uint32_t numTipos);

@@ -37,7 +37,8 @@
 // that meet there, or a column, which gives each piece end a support of
 // its own); panyo(tipo, {piece, side}...) a panel beside pieces;
 // desplaza(trv, extremo, x, y) makes the end of a piece a displaced
-// support of the support it had.  Pieces with a side still without panel
+// support of the support it had; pantalla({columns}, {beams}) a shear
+// wall of one-way floors of the floor, its first column first.  Pieces with a side still without panel
 // are kept in the floor's sinPanyo.
 //
 // prueba_invariantes_planta(pl) checks every link of a floor and returns
@@ -74,6 +75,7 @@
 #include "bigpilar.h"
 #include "obra.h"
 #include "obragrup.h"
+#include "pantuni.h"
 #include "panyo.h"
 #include "planta.h"
 #include "prueba_obra.h"
@@ -397,6 +399,21 @@ public:   // the builder, for the tests' own helpers too
         if (extremo == 0) trv->apOrg = d;
         else trv->apExt = d;
         return d;
+    }
+    // A shear wall of one-way floors of the floor (freed with it).
+    pantalla_uni_t *pantalla(std::initializer_list<bigpilar_t *> pilares, std::initializer_list<viga_t *> vigas)
+    {
+        pantalla_uni_t *p = (pantalla_uni_t *)mem_calloc(1, sizeof(pantalla_uni_t));
+        p->npilares = (int16_t)pilares.size();
+        p->pilares = (bigpilar_t **)mem_calloc(pilares.size(), sizeof(bigpilar_t *));
+        int16_t k = 0;
+        for (bigpilar_t *bp : pilares) p->pilares[k++] = bp;
+        p->nvigas = (int16_t)vigas.size();
+        p->vigas = (viga_t **)mem_calloc(vigas.size(), sizeof(viga_t *));
+        int16_t i = 0;
+        for (viga_t *vi : vigas) p->vigas[i++] = vi;
+        l_insertar_cola(p, pl_->pantallas);
+        return p;
     }
     planta_uni_t *pl_ = NULL;
 

@@ -11,9 +11,14 @@
 #include <functional>
 #include <string>
 
+#include "cajas_obra.h"
 #include "cargas.h"
 #include "contorno.h"
 #include "fichplan.h"
+#include "cpant.h"
+#include "geoobra.h"
+#include "obracond.h"
+#include "murobra.h"
 #include "pantuni.h"
 #include "prueba_informes.h"
 #include "prueba_planta.h"
@@ -60,6 +65,8 @@ protected:
     }
     void TearDown() override
     {
+        // The job leaves with no walls (a job without a name holds none).
+        if (mur_busca_muro(5, obra_muros(&vdefObra)) != NULL) mur_borra_muro(5, obra_muros(&vdefObra), &vdefObra);
         fpl_libera_funciones_cambios_carga_planta();
         msg_selecciona_catalogo(NULL, -1);
         PruebaPlanta::TearDown();
@@ -100,19 +107,26 @@ public:   // for the fixture floors of the table
         l_insertar_cola(d, (lista_t *)pa->alineaciones_viguetas);
     }
 
-    // A shear wall of one-way floors of the floor with its first column and beams.
-    pantalla_uni_t *pantalla(bigpilar_t *primero, std::initializer_list<viga_t *> vigas)
+    // A job wall over groups 0 and 1 along (x0, y0)-(x1, y1) and its wall
+    // beam on the floor, with solid slabs beside it whose tops are at the
+    // given offsets (cm).
+    viga_t *muro_entre_losas(double x0, double y0, double x1, double y1, int16_t izq, int16_t der)
     {
-        pantalla_uni_t *p = (pantalla_uni_t *)mem_calloc(1, sizeof(pantalla_uni_t));
-        p->npilares = 1;
-        p->pilares = (bigpilar_t **)mem_calloc(1, sizeof(bigpilar_t *));
-        p->pilares[0] = primero;
-        p->nvigas = (int16_t)vigas.size();
-        p->vigas = (viga_t **)mem_calloc(vigas.size(), sizeof(viga_t *));
-        int16_t i = 0;
-        for (viga_t *vi : vigas) p->vigas[i++] = vi;
-        l_insertar_cola(p, pl_->pantallas);
-        return p;
+        if (mur_busca_muro(5, obra_muros(&vdefObra)) != NULL) mur_borra_muro(5, obra_muros(&vdefObra), &vdefObra);
+        muro_t *m = mur_crea_defecto(0, 1, &vdefObra);
+        m->id = 5;
+        mur_asigna_tipo_cimentacion(MURO_CON_VINCULACION_EXTERIOR, m);
+        m->org = punto_t{x0, y0};
+        m->ext = punto_t{x1, y1};
+        arr_AnyadirPuntero(vdefObra.muros, m);
+        datosSeccionViga s = seccion(VMURO_OBRA, 0.3);
+        vsec_inicia_muro(&s, 5);
+        viga_t *vi = viga(s, {libre(x0, y0), libre(x1, y1)});
+        for (int i = 0; i < 5; i++)   // the wall's widths at the floor, one correction a call
+            if (vi_anchos_en_viga_son_iguales_a_anchos_en_muro(vi, vdef_planta_activa_grupo(1), &vdefObra, CIERTO)) break;
+        panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}}, 0.25)->desnivel = izq;
+        panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25)->desnivel = der;
+        return vi;
     }
     bigpilar_t *columna(double x, double y)
     {
@@ -281,7 +295,7 @@ TEST_F(Comprobacion, UnaPlantaPorPaso)
              viga_t *b = t.viga_con_losa(VPIL_PANTALLA, 0.3, 0, 3, 5, 3);
              vi_asigna_tension_admisible(0.2, a);
              vi_asigna_tension_admisible(0.3, b);
-             t.pantalla(t.columna(20, 20), {a, b});
+             t.pantalla({t.columna(20, 20)}, {a, b});
          },
          "Las vigas de la pantalla del pilar", false},
         {"solapadas",
@@ -338,6 +352,11 @@ TEST_F(Comprobacion, UnaPlantaPorPaso)
          "Forjados con grupos de viguetas incompletos: 2 (grupo 1)", false},
         {"grupos de viguetas completos",
          [](Comprobacion &t) { t.unidireccional_con_viguetas({1, 6, 2, 7, 2, 2, 1}); }, "", true},
+        // A wall beam between slabs whose depths do not overlap.
+        {"muro entre forjados a distinto nivel",
+         [](Comprobacion &t) { t.muro_entre_losas(0, 0, 5, 0, 0, -50); },
+         "Muros con forjados a distinto nivel a sus lados: 1 (grupo 1)", false},
+        {"muro entre forjados al mismo nivel", [](Comprobacion &t) { t.muro_entre_losas(0, 0, 5, 0, 0, -10); }, "", true},
         // A composite-slab beam with only an opening beside it.
         {"losa colaborante sin losa",
          [](Comprobacion &t) {
@@ -490,6 +509,197 @@ TEST_F(Comprobacion, TextosAcotados)
     const size_t n = m.find_first_not_of('a', m.find(esperado) + esperado.size()) - (m.find(esperado) + esperado.size());
     // The expanded message plus 300 characters, terminator aside.
     EXPECT_EQ(n, std::string("Ancho de viga incorrecto: %s").size() + 300 - esperado.size());
+}
+
+// Prestressed beams: with a family in the job, a web (total depth less the
+// heel) below the job's prestressed minimum is listed with that minimum in
+// metres; a web above it passes; with no family the minimum is 0.
+TEST_F(Comprobacion, AlmaDePretensadas)
+{
+    pretensadas_t &p = vdefObra.datosRes.opcVigas->pretensadas;
+    const pretensadas_t guardadas = p;
+    familia_pretensada_t familia{};
+    familia.nombre = (char *)"F1";
+    familia.alma = 0.12;
+    familia.canto_tacon = 0.05;
+    familia.descuelgue = 0.05;
+    familia.sep_bovedillas = 0.6;
+    p.num_familias = 1;
+    p.familia = &familia;
+    p.indDiamMinEstr = 0;
+    vdef_calcula_recubrimientos();
+    const double minimo = std::ceil(vdef_canto_viga_pretensada_min() - 0.00005) / 100.0;
+    ASSERT_GT(minimo, 0.04);
+    char esperado[96];
+    snprintf(esperado, sizeof esperado, "Vigas pretensadas de alma menor que la minima: 2 (minimo %.2f m)", minimo);
+    // The slab beside the beams is 0.25 deep, their downstand 0.05: 0.30
+    // in all; heels of 0.26 leave a web of 0.04.
+    auto pretensada = [&](double y, double tacon) {
+        datosSeccionViga s = seccion(VPRETENSADA, 0.12, 0.0);
+        s.descuelgue = 0.05;
+        s.cantoTacon = tacon;
+        s.indiceVigaPretensada = 1;   // the job's family gives its width
+        viga_t *vi = viga(s, {libre(0, y), libre(5, y)});
+        panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}}, 0.25);
+        return vi;
+    };
+    for (bool corta : {false, true}) {
+        SCOPED_TRACE(corta);
+        planta();
+        pretensada(0, 0.05);
+        pretensada(3, corta ? 0.26 : 0.30 - minimo - 0.01);
+        BOOL pasa = CIERTO;
+        const std::string m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+        EXPECT_EQ(m.find(esperado) != std::string::npos, corta) << m;
+        EXPECT_EQ(m.find("alma menor") != std::string::npos, corta) << m;
+        EXPECT_EQ((bool)pasa, !corta) << m;
+    }
+    p = guardadas;
+    vdef_calcula_recubrimientos();
+    EXPECT_EQ(vdef_canto_viga_pretensada_min(), 0.0);
+    planta();
+    pretensada(0, 0.29);
+    const std::string m = mensajes([&] { fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+    EXPECT_EQ(m.find("alma menor"), std::string::npos) << m;
+}
+
+// Beams resting on special beams: asked with accept and cancel when the
+// caller wants a question; accepting keeps the floor passing, cancelling
+// fails it, and neither is the plain notice.
+TEST_F(Comprobacion, PreguntaPorVigasSobreVigasEspeciales)
+{
+    ventanas_arranca();
+    for (auto [tecla, pasa] : {std::pair{PLAT_VK_RETURN, true}, {PLAT_VK_ESCAPE, false}}) {
+        SCOPED_TRACE(tecla);
+        planta();
+        apoyo_t *b = apoyo(APO_VIGA, 5, 0);
+        viga_t *vi = viga(VPLANA, 0.3, {apoyo(APO_VIGA, 0, 0), b}, 0.5);
+        panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}});
+        vi->conexionExt = 1;
+        viga(VTIPO_7, 0.3, {b, apoyo(APO_VIGA, 5, -5)}, 0.5);
+        cajas_teclas() = {(uint16_t)tecla};
+        cajas_vistas() = 0;
+        BOOL resultado = !pasa;
+        const std::string m = mensajes([&] { resultado = fpl_comprueba_planta(pl_, CIERTO, CIERTO, NULL, NULL, FALSO); });
+        EXPECT_EQ(cajas_vistas(), 1);
+        EXPECT_EQ((bool)resultado, pasa) << m;
+        EXPECT_EQ(m.find("especiales"), std::string::npos) << m;
+    }
+    ventanas_para();
+}
+
+// A flanged joist-floor beam is at least as deep as its covers and the
+// lowered infill block: 3 + 3 cm and a 0.04 m block make 10 cm.
+TEST_F(Comprobacion, CantoMinimoConBovedillas)
+{
+    opcVigas_t *o = vdefObra.datosRes.opcVigas;
+    o->recubrimiento[0] = o->recubrimiento[1] = 3.0;
+    o->altura_bovedilla_rebajada = 0.04;
+    for (auto [canto, corto] : {std::pair{0.30, false}, {0.10, false}, {0.08, true}}) {
+        SCOPED_TRACE(canto);
+        planta();
+        viga_t *vi = viga(VPLANA_BOVEDILLA, 0.3, {libre(0, 0), libre(5, 0)});
+        vi->secViga.hayAlaIzq = CIERTO;
+        vi->secViga.alaIzq = 0.1;
+        panyo(PANYO_UNIDIR, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}}, canto);
+        const std::string m = mensajes([&] { fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+        EXPECT_EQ(m.find("La viga 1 tiene un canto menor que el minimo (10 cm)") != std::string::npos, corto) << m;
+        EXPECT_EQ(m.find("canto menor que el minimo") != std::string::npos, corto) << m;
+    }
+}
+
+// A zero-width beam beside a drop panel compares the slab levels at the
+// level of the waffle panel that holds the drop panel (across the drop
+// panel's edge beam), not the drop panel's own.
+TEST_F(Comprobacion, AbacoAlNivelDeSuReticular)
+{
+    planta();
+    viga_t *a = viga(VTIPO_6, 0.0, {libre(0, 0), libre(5, 0)}, 0.5);
+    viga_t *b = viga(BABACO, 0.0, {libre(0, 3), libre(5, 3)});
+    panyo_t *abaco = panyo(PANYO_ABACO, {{vi_trozo_viga(0, a), LADO_TRV_IZQ}, {vi_trozo_viga(0, b), LADO_TRV_DER}}, 0.25);
+    panyo(PANYO_LOSA, {{vi_trozo_viga(0, a), LADO_TRV_DER}}, 0.25);
+    panyo_t *reticular = panyo(PANYO_RETICULAR, {{vi_trozo_viga(0, b), LADO_TRV_IZQ}}, 0.25);
+    for (auto [propio, marcadas] : {std::pair<int16_t, bool>{-50, false}, {0, false}}) {
+        SCOPED_TRACE(propio);
+        abaco->desnivel = propio;
+        reticular->desnivel = 0;
+        const std::string m = mensajes([&] { fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+        EXPECT_EQ(m.find("de ancho nulo separa forjados") != std::string::npos, marcadas) << m;
+    }
+    // the waffle panel lowered: both beams now part slabs at other levels
+    reticular->desnivel = -50;
+    const std::string m = mensajes([&] { fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+    EXPECT_NE(m.find("La viga 1 de ancho nulo separa forjados a distinto nivel"), std::string::npos) << m;
+    EXPECT_EQ(m.find("La viga 2 de ancho nulo"), std::string::npos) << m;
+}
+
+// The parts of a job shear wall that starts at the floor's group are
+// foundation columns named by the wall's first column, listed once for all
+// its parts: resting on beams that cannot carry them (unless only
+// shear-wall beams end there), or on foundation elements of a foundation
+// floor.
+TEST_F(Comprobacion, PantallasComoPilaresDeCimentacion)
+{
+    // The job's wall W1 from group 1 to a group 3 of one floor, placed at
+    // a point of the job.
+    anyade_grupo(1);
+    void *d = NULL;
+    ASSERT_TRUE(cpant_crea_pantalla(&d, &vdefObra));
+    pantalla_t *p = (pantalla_t *)d;
+    p->gpi = 1;
+    p->gpf = 3;
+    obra_plantas_de_grupos(&vdefObra, 1, 3, &p->primeraPlanta, &p->numPlantas);
+    static const double xy[2][2] = {{0, 0}, {3, 0}};
+    static const uint16_t tramos[1][2] = {{0, 1}};
+    geo_t g;
+    prueba_geo_pantalla(&g, xy, 2, tramos, 1, 150, 150, p);
+    geo_pon_tipo(vdefObra.pantallas, vdefObra.pantallas->numGeoTipo, &g, &vdefObra);
+    geoUsada_t u;
+    obra_pantusada_defecto(&vdefObra, &u);
+    u.geoTipo = 0;
+    cad_libera(u.pantUsada.ref);
+    u.pantUsada.ref = cad_duplica("W1");
+    u.pantUsada.cimentacion_o_apeo = 'C';
+    const uint16_t usada = obra_inserta_pantusada(&vdefObra, &u, prueba_anyade_punto(vdefObra.puntos, 0, 0));
+    obra_libera_geousada(&vdefObra, &u);
+    auto parte = [&](double x) {
+        poligono_t *pg = pg_crea();
+        for (auto [dx, dy] : {std::pair{-0.2, -0.2}, {0.2, -0.2}, {0.2, 0.2}, {-0.2, 0.2}}) pg_anade_vertice(p_crea(x + dx, dy), pg);
+        bigpilar_t *bp = bp_crea_de_pantalla(pg, (uint16_t)(usada + 1), 1, x, 0, 0.4, 0.4, 0);
+        l_insertar_cola(bp, pl_->pilares);
+        return bp;
+    };
+    struct caso {
+        tipoViga_t tipo;
+        const char *mensaje;
+    } casos[] = {
+        {VPLANA, "Pilares que nacen sobre vigas que no pueden sostenerlos: W1\r\n"},
+        {VPIL_PANTALLA, ""},
+        {VCIMENTACION, "Pilares que nacen sobre elementos de cimentacion: W1\r\n"},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        planta();
+        bigpilar_t *a = parte(0), *b = parte(3);
+        auto apoyada = [&](bigpilar_t *bp) {
+            viga_t *vi = viga(c.tipo, 0.3, {bp, libre(bp->centro.x, 4)}, 0.5);
+            panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}});
+            if (c.tipo == VCIMENTACION) {
+                vi_asigna_tension_admisible(1.0, vi);
+                vi_asigna_modulo_balasto(1.0, vi);
+            }
+            return vi;
+        };
+        viga_t *va = apoyada(a), *vb = apoyada(b);
+        if (c.tipo == VPIL_PANTALLA) pantalla({a, b}, {va, vb});
+        else pantalla({a, b}, {});
+        const std::string m = mensajes([&] { fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+        if (*c.mensaje != '\0') {
+            EXPECT_NE(m.find(c.mensaje), std::string::npos) << m;
+        }
+        EXPECT_EQ(m.find("sostenerlos") != std::string::npos, c.tipo == VPLANA) << m;
+        EXPECT_EQ(m.find("W1, W1"), std::string::npos) << m;
+    }
 }
 
 }   // namespace

@@ -295,4 +295,48 @@ TEST_F(Tramos, BalastoEnLaBase)
     }
 }
 
+// A shear-wall beam of a shear wall whose first column starts at the
+// floor's group, on a foundation floor, takes the largest subgrade modulus
+// of the foundation slabs beside its pieces and of the foundation beams at
+// its origin and end supports; when the wall's first column starts at
+// another group the beam's value is cleared.
+TEST_F(Tramos, BalastoDeVigasDePantalla)
+{
+    const uint16_t gl = linea(0, 0);
+    vdefObra.pilar[gl - 1].gpi = 1;
+    bigpilar_t *bp = registro(gl);
+    apoyo_t *fin = apoyo(APO_NADA, 0, 4);
+    viga_t *vp = viga(seccion(VPIL_PANTALLA, 0.3, 0.6), {bp, fin});
+    viga_t *enPilar = viga_en(bp, VCIMENTACION, 0, 0.6, 3);
+    viga_t *enFin = viga(seccion(VCIMENTACION, 0.6, 0.6), {fin, apoyo(APO_NADA, 4, 4)});
+    panyo_t *losa = panyo(PANYO_LOSA_CIMENTACION, {{vi_trozo_viga(0, vp), LADO_TRV_IZQ}}, 0.5);
+    pantalla({bp}, {vp});
+    ASSERT_TRUE(pl_es_de_cimentacion(pl_));
+    struct caso {
+        double pilar, extremo, losa, esperado;
+    } casos[] = {
+        {5.0, 2.0, 3.0, 5.0},   // the beam at the column
+        {2.0, 6.0, 3.0, 6.0},   // the beam at the free end
+        {2.0, 6.0, 9.0, 9.0},   // the slab beside it
+        {0.0, 0.0, 0.0, 0.0},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.esperado);
+        vi_asigna_modulo_balasto(c.pilar, enPilar);
+        vi_asigna_modulo_balasto(c.extremo, enFin);
+        pa_asigna_terreno(c.losa, 1.0, losa);
+        vi_asigna_modulo_balasto(-1.0, vp);
+        bp_asigna_balasto(pl_, CIERTO, pl_obra(pl_));
+        double tension = 0;
+        EXPECT_DOUBLE_EQ(vi_datos_terreno(vp, &tension, pl_obra(pl_)), c.esperado);
+    }
+    // The wall's first column starts below this group: nothing at its base here.
+    vdefObra.pilar[gl - 1].gpi = 0;
+    vi_asigna_modulo_balasto(5.0, enPilar);
+    vi_asigna_modulo_balasto(-1.0, vp);
+    bp_asigna_balasto(pl_, CIERTO, pl_obra(pl_));
+    double tension = 0;
+    EXPECT_EQ(vi_datos_terreno(vp, &tension, pl_obra(pl_)), 0.0);
+}
+
 }   // namespace

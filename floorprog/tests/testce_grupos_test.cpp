@@ -1,0 +1,109 @@
+// Tests of the group test pass: on the test job the checks, the floor copy,
+// the beam rebuild and the contour and side checks run over the groups from
+// the start group on, report nothing and leave the starting group current;
+// the side check reports two panels of a piece on one side, by beam.
+#include "testce.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ope.h"
+#include "prueba_informes.h"
+#include "prueba_obra_vigas.h"
+#include "prueba_pantalla_planta.h"
+#include "trozovig.h"
+
+namespace {
+
+// The beam rebuild redraws the plan: a headless screen is laid out; the
+// passes run as in a test run (VELKTEST), where the depth check lists
+// instead of asking.
+class PasoDeGrupos : public ObraVigas {
+protected:
+    pantalla_planta_t pantalla_;
+    void SetUp() override
+    {
+        ObraVigas::SetUp();
+        pantalla_planta_abre(&pantalla_);
+        testce_inicia();
+        unidad.pon("VELKTEST", "1");
+    }
+    void TearDown() override
+    {
+        unidad.quita("VELKTEST");
+        testce_inicia();
+        pantalla_planta_cierra(&pantalla_);
+        ObraVigas::TearDown();
+    }
+};
+
+TEST_F(PasoDeGrupos, RecorreLosGruposYVuelveAlInicial)
+{
+    for (const char *o : {"M:COPIAPL", "M:CONTPANYOS", "M:LADOS_TRVS", "M:REHVIGAS"}) ASSERT_TRUE(testce_lee_opcion(o)) << o;
+    planta_uni_t *planta = ope_GrupoActual;
+    ASSERT_EQ(pl_nGrupo_planta(planta), 2);
+    const int vigas = l_longitud(pl_vigas(ple_grupo_numero(1)));
+    BOOL corrida = FALSO;
+    const std::vector<std::string> informes = prueba_informes([&] { corrida = testce_pruebas_grupos(&planta, 1); });
+    EXPECT_TRUE(corrida);
+    EXPECT_TRUE(informes.empty()) << informes.front();
+    ASSERT_NE(planta, nullptr);
+    EXPECT_EQ(planta, ope_GrupoActual);
+    EXPECT_EQ(pl_nGrupo_planta(planta), 2);
+    EXPECT_EQ(l_longitud(pl_vigas(ple_grupo_numero(1))), vigas);
+    // without any group option nothing runs
+    testce_inicia();
+    EXPECT_FALSE(testce_pruebas_grupos(&planta, 1));
+}
+
+// The drawing steps say once that they are not available, the rest runs
+// (no screen, no test run: an internal warning ends a test run).
+class PasoDeGruposSinPantalla : public ObraVigas {
+protected:
+    void SetUp() override
+    {
+        ObraVigas::SetUp();
+        testce_inicia();
+    }
+    void TearDown() override
+    {
+        testce_inicia();
+        ObraVigas::TearDown();
+    }
+};
+
+TEST_F(PasoDeGruposSinPantalla, PasosDeDibujoNoDisponibles)
+{
+    ASSERT_TRUE(testce_lee_opcion("M:FILOS"));
+    ASSERT_TRUE(testce_lee_opcion("M:DIBCAS"));
+    planta_uni_t *planta = ope_GrupoActual;
+    const std::vector<std::string> informes = prueba_informes([&] { EXPECT_TRUE(testce_pruebas_grupos(&planta, 2)); });
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_NE(informes[0].find("no disponibles"), std::string::npos) << informes[0];
+}
+
+class LadosDeTrozos : public PruebaPlanta {};
+
+TEST_F(LadosDeTrozos, DosPanyosDeUnTrozoEnLadosDistintos)
+{
+    planta();
+    viga_t *a = viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 0), apoyo(APO_NADA, 5, 0)}, 0.5);
+    viga_t *b = viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 3), apoyo(APO_NADA, 5, 3)}, 0.5);
+    viga_t *c = viga(BABACO, 0.0, {apoyo(APO_NADA, 0, 6), apoyo(APO_NADA, 5, 6)});
+    for (viga_t *vi : {a, b, c}) {
+        panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}});
+        panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}});
+    }
+    EXPECT_TRUE(prueba_informes([&] { testce_comprueba_lados_trozos(pl_); }).empty());
+    // beam 2 gets both panels on its left; a drop-panel outline line may
+    vi_trozo_viga(0, b)->lados[1] = LADO_TRV_IZQ;
+    vi_trozo_viga(0, c)->lados[1] = LADO_TRV_IZQ;
+    const std::vector<std::string> informes = prueba_informes([&] { testce_comprueba_lados_trozos(pl_); });
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_NE(informes[0].find("lados[0] != lados[1]"), std::string::npos) << informes[0];
+    EXPECT_NE(informes[0].find("Viga 2. lados[1]: LADO_TRV_IZQ"), std::string::npos) << informes[0];
+}
+
+}  // namespace
