@@ -738,7 +738,11 @@ BOOL def_asigna_texto_linea(int n, const char *texto)
 {
     if (!linea_valida(n) || s_lineas[n].tipo != L_TEXTO || texto == NULL || strlen(texto) > s_lineas[n].ancho)
         return FALSO;
-    if (n == 32) snprintf(vdefRefBase, sizeof vdefRefBase, "%s", texto);
+    if (n == 32) {   // at most 3 characters (the line's width was checked)
+        const size_t l = strnlen(texto, sizeof vdefRefBase - 1);
+        memcpy(vdefRefBase, texto, l);
+        vdefRefBase[l] = '\0';
+    }
     pon_texto(n, texto, s_lineas[n].ancho);
     s_cambiado = 1;
     return CIERTO;
