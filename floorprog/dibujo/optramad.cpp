@@ -105,35 +105,52 @@ static void esquina(const panyo_t *pa, double *x, double *y)
     *y = abajoArriba ? ymin : ymax;
 }
 
-// CIERTO when a comes before b.
-static BOOL precede(const panyo_t *a, const panyo_t *b)
+// The senses of the order, read once a numbering run.
+struct sentidos_t {
+    BOOL filas, izqDer, abajoArriba;
+};
+static sentidos_t sentidos(void)
 {
-    double xa, ya, xb, yb;
-    esquina(a, &xa, &ya);
-    esquina(b, &xb, &yb);
-    const double dx = xb - xa, dy = yb - ya;
     const opcVigas_t *o = opciones();
-    const BOOL filas = o != NULL ? o->losas_en_horizontal : CIERTO;
-    const BOOL izqDer = o != NULL ? o->losas_izq_der : CIERTO, abajoArriba = o != NULL ? o->losas_abajo_arriba : CIERTO;
-    BOOL decideX;
-    if (filas) decideX = std::fabs(dy) < 0.05 && std::fabs(dx) > 0.05;
-    else decideX = !(std::fabs(dx) < 0.05 && std::fabs(dy) > 0.05);
-    if (decideX) return izqDer ? dx >= 0. : dx < 0.;
-    return abajoArriba ? dy >= 0. : dy < 0.;
+    sentidos_t k = {CIERTO, CIERTO, CIERTO};
+    if (o != NULL) k.filas = o->losas_en_horizontal, k.izqDer = o->losas_izq_der, k.abajoArriba = o->losas_abajo_arriba;
+    return k;
 }
 
-// The family of tipo in order: each panel before the first it precedes.
+// CIERTO when the panel whose corner is (xa, ya) comes before the one at (xb, yb).
+static BOOL precede(double xa, double ya, double xb, double yb, const sentidos_t &k)
+{
+    const double dx = xb - xa, dy = yb - ya;
+    BOOL decideX;
+    if (k.filas) decideX = std::fabs(dy) < 0.05 && std::fabs(dx) > 0.05;
+    else decideX = !(std::fabs(dx) < 0.05 && std::fabs(dy) > 0.05);
+    if (decideX) return k.izqDer ? dx >= 0. : dx < 0.;
+    return k.abajoArriba ? dy >= 0. : dy < 0.;
+}
+
+// The family of tipo in order: each panel before the first it precedes
+// (the corners are taken once).
 static std::vector<panyo_t *> ordenados(lista_t *panyos, int tipo)
 {
-    std::vector<panyo_t *> v;
+    struct con_esquina_t {
+        panyo_t *pa;
+        double x, y;
+    };
+    const sentidos_t k = sentidos();
+    std::vector<con_esquina_t> v;
     for (nodo_lista_t *nd = l_primero(panyos); nd != NULL; nd = l_siguiente(nd, panyos)) {
         panyo_t *pa = (panyo_t *)l_dato(nd);
         if (!de_familia(pa, tipo)) continue;
+        con_esquina_t e = {pa, 0., 0.};
+        esquina(pa, &e.x, &e.y);
         size_t i = 0;
-        while (i < v.size() && !precede(pa, v[i])) i++;
-        v.insert(v.begin() + (long)i, pa);
+        while (i < v.size() && !precede(e.x, e.y, v[i].x, v[i].y, k)) i++;
+        v.insert(v.begin() + (long)i, e);
     }
-    return v;
+    std::vector<panyo_t *> r;
+    r.reserve(v.size());
+    for (const con_esquina_t &e : v) r.push_back(e.pa);
+    return r;
 }
 
 uint16_t optrm_numero_fijo(const panyo_t *pa, const planta_uni_t *pl)

@@ -1,0 +1,98 @@
+// banco_rejilla_pantalla.h - the floor of the screen benchmarks: lado x lado
+// columns on a 6 m grid (the job's column lines and the floor's records of
+// them with their outlines), main beams between neighbouring columns over two
+// beam supports each, secondary beams across the cells between those
+// supports, every end outlined by the encounters at its supports.
+#pragma once
+
+#include <vector>
+
+#include "apoyo.h"
+#include "bigpilar.h"
+#include "encuentr.h"
+#include "obra.h"
+#include "obrapil.h"
+#include "planta.h"
+#include "prueba_obra.h"
+#include "trozovig.h"
+#include "viga.h"
+#include "vikpilar.h"
+
+inline void banco_viga_por(planta_uni_t *pl, double ancho, const std::vector<apoyo_t *> &ext)
+{
+    datosSeccionViga s;
+    vsec_inicia(&s);
+    s.tipoViga = VPLANA;
+    s.ancho = ancho;
+    viga_t *vi = vi_crea(0.0, NULL, 0, &s);
+    const uint16_t n = (uint16_t)(ext.size() - 1);
+    trozo_viga_t **t = (trozo_viga_t **)mem_malloc(n * sizeof(trozo_viga_t *));
+    for (uint16_t k = 0; k < n; k++) {
+        t[k] = trv_crea(ext[k], ext[k + 1], NULL, 0, NULL, 0, vi);
+        ap_anade_trozo(t[k], t[k]->apOrg);
+        ap_anade_trozo(t[k], t[k]->apExt);
+        l_insertar_cola(t[k], pl->sinPanyo);
+    }
+    vi_asigna_trozos_viga(t, n, vi);
+    l_insertar_cola(vi, pl->vigas);
+}
+
+const double BANCO_PASO_REJILLA = 6.0;
+
+inline planta_uni_t *banco_planta_rejilla(obra_t *obra, int LADO)
+{
+    planta_uni_t *pl = pl_crea(NULL, NULL, NULL, "BANCO", 1, 0.0, 0.30, NULL, NULL, NULL, l_crear(), 1, obra);
+    // The job's column lines, then the floor's records of them with their
+    // outlines from their sections, as the floor program reads a group.
+    for (int j = 0; j < LADO; j++)
+        for (int i = 0; i < LADO; i++) {
+            const uint16_t punto = prueba_anyade_punto(obra->puntos, i * BANCO_PASO_REJILLA, j * BANCO_PASO_REJILLA);
+            pilar_t c;
+            obra_pilar_defecto(obra, &c);
+            obra_inserta_pilar(obra, &c, punto);
+            obra_libera_pilar(&c, NULL);
+        }
+    std::vector<bigpilar_t *> pilares;
+    for (int k = 0; k < LADO * LADO; k++) {
+        bigpilar_t *bp = bp_crea(NULL, (uint16_t)(k + 1), 1);
+        double dx = 0.0, dy = 0.0;
+        bp_dimensiones(bp, &dx, &dy);
+        bp_asigna_poligono(vik_rectangulo_pantalla(bp, dx / 2, dx / 2, dy / 2, dy / 2, bp_angulo(bp)), bp);
+        l_insertar_cola(bp, pl->pilares);
+        pilares.push_back(bp);
+    }
+    std::vector<apoyo_t *> apoyos;
+    auto pilar = [&](int i, int j) {
+        bigpilar_t *bp = pilares[(size_t)(j * LADO + i)];
+        apoyo_t *ap = ap_crea(APO_PILAR, p_crea(bp->centro.x, bp->centro.y), bp);
+        apoyos.push_back(ap);
+        return ap;
+    };
+    std::vector<std::vector<apoyo_t *>> tercios((size_t)(LADO * LADO));
+    for (int dir = 0; dir < 2; dir++)
+        for (int j = 0; j < LADO; j++)
+            for (int i = 0; i + 1 < LADO; i++) {
+                const int x0 = dir == 0 ? i : j, y0 = dir == 0 ? j : i;
+                const int x1 = dir == 0 ? i + 1 : j, y1 = dir == 0 ? j : i + 1;
+                std::vector<apoyo_t *> ext{pilar(x0, y0)};
+                for (int k = 1; k <= 2; k++) {
+                    apoyo_t *s = ap_crea(
+                        APO_VIGA, p_crea(BANCO_PASO_REJILLA * (x0 + (x1 - x0) * k / 3.0), BANCO_PASO_REJILLA * (y0 + (y1 - y0) * k / 3.0)), NULL);
+                    ext.push_back(s);
+                    apoyos.push_back(s);
+                    if (dir == 0) tercios[(size_t)(y0 * LADO + x0)].push_back(s);
+                }
+                ext.push_back(pilar(x1, y1));
+                banco_viga_por(pl, 0.30, ext);
+            }
+    for (int j = 0; j + 1 < LADO; j++)
+        for (int i = 0; i + 1 < LADO; i++)
+            for (int k = 0; k < 2; k++)
+                banco_viga_por(pl, 0.25,
+                         {tercios[(size_t)(j * LADO + i)][(size_t)k], tercios[(size_t)((j + 1) * LADO + i)][(size_t)k]});
+    enc_abre_indice(pl->vigas);
+    for (apoyo_t *ap : apoyos) enc_calcula_encuentro(ap, NULL, 2, pl->vigas, 0, pl);
+    enc_cierra_indice();
+    return pl;
+}
+
