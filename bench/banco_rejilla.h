@@ -7,6 +7,7 @@
 // each column once.
 #pragma once
 
+#include <cmath>
 #include <set>
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apoyo.h"
+#include "banco_rejilla.h"
 #include "bigpilar.h"
 #include "encuentr.h"
 #include "obra.h"
@@ -17,25 +18,6 @@
 #include "trozovig.h"
 #include "viga.h"
 #include "vikpilar.h"
-
-inline void banco_viga_por(planta_uni_t *pl, double ancho, const std::vector<apoyo_t *> &ext)
-{
-    datosSeccionViga s;
-    vsec_inicia(&s);
-    s.tipoViga = VPLANA;
-    s.ancho = ancho;
-    viga_t *vi = vi_crea(0.0, NULL, 0, &s);
-    const uint16_t n = (uint16_t)(ext.size() - 1);
-    trozo_viga_t **t = (trozo_viga_t **)mem_malloc(n * sizeof(trozo_viga_t *));
-    for (uint16_t k = 0; k < n; k++) {
-        t[k] = trv_crea(ext[k], ext[k + 1], NULL, 0, NULL, 0, vi);
-        ap_anade_trozo(t[k], t[k]->apOrg);
-        ap_anade_trozo(t[k], t[k]->apExt);
-        l_insertar_cola(t[k], pl->sinPanyo);
-    }
-    vi_asigna_trozos_viga(t, n, vi);
-    l_insertar_cola(vi, pl->vigas);
-}
 
 const double BANCO_PASO_REJILLA = 6.0;
 
@@ -83,12 +65,12 @@ inline planta_uni_t *banco_planta_rejilla(obra_t *obra, int LADO)
                     if (dir == 0) tercios[(size_t)(y0 * LADO + x0)].push_back(s);
                 }
                 ext.push_back(pilar(x1, y1));
-                banco_viga_por(pl, 0.30, ext);
+                banco_rejilla::viga_por(pl, 0.30, ext);
             }
     for (int j = 0; j + 1 < LADO; j++)
         for (int i = 0; i + 1 < LADO; i++)
             for (int k = 0; k < 2; k++)
-                banco_viga_por(pl, 0.25,
+                banco_rejilla::viga_por(pl, 0.25,
                          {tercios[(size_t)(j * LADO + i)][(size_t)k], tercios[(size_t)((j + 1) * LADO + i)][(size_t)k]});
     enc_abre_indice(pl->vigas);
     for (apoyo_t *ap : apoyos) enc_calcula_encuentro(ap, NULL, 2, pl->vigas, 0, pl);
