@@ -494,14 +494,10 @@ static int elige(vplan_salida_t *salida, const punto_t &p, planta_uni_t *pl)
         array_t *fila = pl_alivigas(pl);
         s_indiceAlineacion = fil_posicion(fila, ali);
         if (!s_modoMover) {
-            char texto[ALVI_MAX_NOMBRE];
-            punto_t c;
-            double ang = 0., sn = 0., cs = 1.;
             rpb_dibuja_rotulos_alineaciones(salida, pl, FALSO);   // erased
             alvi_asigna_nombre(s_sigAlineacion, ali);
             alvi_incrementa_nombre(s_sigAlineacion, 32);
             rpb_dibuja_rotulos_alineaciones(salida, pl, FALSO);
-            (void)texto, (void)c, (void)ang, (void)sn, (void)cs;
             pl_asigna_hayCambios(pl, CIERTO);
             return 2;
         }
