@@ -499,5 +499,15 @@ void ptx_libera(ptx_t *p)
     if (p == NULL) return;
     libera_punto(p->punto);
     libera_cadena(p->texto);
+    libera_cadena(p->clave);
     free(p);
+}
+
+void ptx_asigna_clave(ptx_t *p, const char *clave, double ox, double oy)
+{
+    if (p == NULL) return;
+    libera_cadena(p->clave);
+    p->clave = clave != NULL ? cad_duplica(clave) : NULL;
+    p->ox = ox;
+    p->oy = oy;
 }

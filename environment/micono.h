@@ -82,8 +82,12 @@ typedef struct ptx_t {
     double altura;                   // text height of a plan text (0 unless set)
     double angulo;                   // radians
     char *texto;                     // owned copy
+    char *clave;                     // owned key of a movable text, NULL for a plain one
+    double ox, oy;                   // the movable text's displacement, in sheet units
 } ptx_t;
 ptx_t *ptx_crea(struct punto_t *punto, int a, int b, double angulo, const char *texto);
 double ptx_angulo(const ptx_t *p);
 const char *ptx_texto(const ptx_t *p);
 void ptx_libera(ptx_t *p);
+// Makes the record a movable text with its key (copied) and displacement.
+void ptx_asigna_clave(ptx_t *p, const char *clave, double ox, double oy);

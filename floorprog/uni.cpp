@@ -469,6 +469,7 @@ int uni_main(int argc, char **argv)
         dp_registra_capas(&capas);
     }
     rpb_registra_en_planos();   // references and beam labels in the floor drawings
+    rpb_registra_en_exportacion();   // and in the group's export file
     optrm_registra_en_planos();   // panel labels in them
     rpb_registra_capa();          // the references shown on the plan while their operation runs
     // 11. several groups held at once

@@ -35,6 +35,7 @@ void prueba_fp_reinicia(void)
 {
     prueba_fp_llamadas.clear();
     prueba_fp_textos_fus = prueba_fp_textos_fus_t();
+    prueba_fp_registra_dibujos_fus();
     prueba_fp_contornos_visibles = FALSO;
     prueba_fp_modo_pilares = 0;
     prueba_fp_refuerzo = 1;
@@ -214,9 +215,12 @@ BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return prueba_fp_envolve
 BOOL prt_obra_tiene_porticos(void) { return prueba_fp_porticos; }
 
 // The drawings that hand their texts and lines to the export file: each
-// gives the fixture's items to the collectors.
+// gives the fixture's items to the collectors.  The reference and joist
+// label drawings are registered with the export file from the start (and
+// again by prueba_fp_reinicia); a test that wants the floor plan's own
+// registers them instead.
 prueba_fp_textos_fus_t prueba_fp_textos_fus;
-void drf_dibuja_referencias(struct planta_uni_t *)
+static void referencias_fus(struct planta_uni_t *)
 {
     for (const auto &t : prueba_fp_textos_fus.referencias) fus_anyade_texto(&t.first, 0, 0, t.second.c_str());
 }
@@ -228,12 +232,18 @@ void pm_dibuja_rotulos_panyo(panyo_t *pa, struct planta_uni_t *)
     for (size_t i = 0; i + 1 < it->second.lineas.size(); i += 2)
         fus_anyade_linea(&it->second.lineas[i], &it->second.lineas[i + 1], it->second.continuas);
 }
-void dev_dibuja_etiquetas_viguetas(panyo_t *pa, struct planta_uni_t *)
+static void etiquetas_viguetas_fus(panyo_t *pa, struct planta_uni_t *)
 {
     auto it = prueba_fp_textos_fus.viguetas.find(pa);
     if (it == prueba_fp_textos_fus.viguetas.end()) return;
     for (const auto &t : it->second) fus_anyade_texto_vigueta(&t.first, 0, 0, t.second.c_str());
 }
+void prueba_fp_registra_dibujos_fus(void)
+{
+    const fus_dibujos_t d = {referencias_fus, etiquetas_viguetas_fus};
+    fus_registra_dibujos(&d);
+}
+[[maybe_unused]] static const bool s_dibujosFus = (prueba_fp_registra_dibujos_fus(), true);
 
 void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
 std::vector<prueba_fp_cara_empuje_t> prueba_fp_caras_empuje;

@@ -57,6 +57,8 @@ struct prueba_fp_textos_fus_t {
     std::map<void *, std::vector<std::pair<punto_t, std::string>>> viguetas;
 };
 extern prueba_fp_textos_fus_t prueba_fp_textos_fus;
+// The fixture's drawings as the export file's (done at start and by prueba_fp_reinicia).
+void prueba_fp_registra_dibujos_fus(void);
 
 // Around the calculation: the calculated state released (answer 1), the
 // job name of the solver's seismic file ("" none), the results of the

@@ -49,6 +49,8 @@ struct prueba_texto_fpl_t {
     std::string texto;
     double x, y, alto, coseno, seno;
     int capa, pluma;
+    std::string clave = "";   // a movable text's key, with its displacement
+    double dx = 0., dy = 0.;
 };
 
 struct prueba_fpl_t {
@@ -124,6 +126,18 @@ inline prueba_fpl_t prueba_lee_fpl(const char *ruta)
             r.plumas[capa].insert(pluma);
             r.textos.push_back({t != nullptr ? t : "", x, y, al, co, se, capa, pluma});
             if (t != nullptr) cad_libera(t);
+            break;
+        }
+        case VPLF_TEXTO_CON_CLAVE: {
+            char *t = nullptr, *k = nullptr;
+            double x, y, al, an, co, se, lo, dx, dy;
+            BYTE j;
+            n = vplf_lee_texto_con_clave(f, &t, &x, &y, &j, &al, &an, &co, &se, &lo, nullptr, &k, &dx, &dy, nullptr);
+            r.cuentas[capa][2]++;
+            r.plumas[capa].insert(pluma);
+            r.textos.push_back({t != nullptr ? t : "", x, y, al, co, se, capa, pluma, k != nullptr ? k : "", dx, dy});
+            if (t != nullptr) cad_libera(t);
+            if (k != nullptr) cad_libera(k);
             break;
         }
         case VPLF_CADENA: {

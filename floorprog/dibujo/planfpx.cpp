@@ -173,6 +173,10 @@ int fpx_dibuja_texto(vplan_salida_t *salida, const ptx_t *ptx, BYTE pluma, int16
     const double w = (ptx->texto != NULL ? (double)strlen(ptx->texto) : 0.0) * m;
     const double x = ptx->punto->x + w * k - m * s;
     const double y = ptx->punto->y + w * s + m * k;
-    vplan_texto(salida, ptx->texto != NULL ? ptx->texto : "", x / d, y / d, 14, h / d, h / d, k, s, 0);
+    const char *t = ptx->texto != NULL ? ptx->texto : "";
+    if (ptx->clave != NULL)   // a movable text: its displacement is already in sheet units
+        vplan_texto_con_clave(salida, t, x / d, y / d, 14, h / d, h / d, k, s, 0, ptx->clave, ptx->ox, ptx->oy);
+    else
+        vplan_texto(salida, t, x / d, y / d, 14, h / d, h / d, k, s, 0);
     return 1;
 }

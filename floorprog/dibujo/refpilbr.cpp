@@ -19,6 +19,8 @@
 #include "cadena.h"
 #include "contviga.h"
 #include "fila.h"
+#include "fus.h"
+#include "micono.h"
 #include "murobra.h"
 #include "textuni.h"
 #include "vdefobra.h"
@@ -39,6 +41,7 @@
 #include "rotulos.h"
 #include "trozovig.h"
 #include "veassert.h"
+#include "velkstr.h"
 #include "velkspy.h"
 #include "vfont.h"
 #include "viga.h"
@@ -134,6 +137,14 @@ static double longitud_texto(const char *texto, double altura)
 /* ---------------------------------------------------------------- beam outline regions */
 
 // The foot on the line a-b of the perpendicular from p.
+// The start corner of a text of n characters and height h centred at c
+// along (cs, sn): how plan texts and the export's texts are placed.
+static punto_t esquina_texto(const punto_t &c, size_t n, double h, double cs, double sn)
+{
+    const double medio = (double)n * h / 2.;
+    return punto_t{c.x - cs * medio + sn * h / 2., c.y - sn * medio - cs * h / 2.};
+}
+
 static punto_t pie_perpendicular(const punto_t &p, const punto_t &a, const punto_t &b)
 {
     const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
@@ -1307,11 +1318,14 @@ void rpb_dibuja_rotulos_vigas(vplan_salida_t *salida, planta_uni_t *pl, BOOL enP
         if (!rpb_posicion_rotulo_viga(vi, h, &c, &largo, &ang, &sn, &cs, texto, conTramos, NULL, FALSO, pl))
             continue;
         rpb_orienta_texto(&ang, &cs, &sn);
-        if (enPlano) {
+        if (fus_exportando()) {
+            // the group's export file: its texts are 0.2 high
+            const punto_t e = esquina_texto(c, strlen(texto), 0.2, cs, sn);
+            fus_anyade_texto_girado(&e, ang, texto);
+        } else if (enPlano) {
             // a plan text from its start corner, along the readable direction
-            const double medio = (double)strlen(texto) * h / 2.;
-            ptx_anyade_lista_plano(p_crea(c.x - cs * medio + sn * h / 2., c.y - sn * medio - cs * h / 2.), ang, h,
-                                   texto);
+            const punto_t e = esquina_texto(c, strlen(texto), h, cs, sn);
+            ptx_anyade_lista_plano(p_crea(e.x, e.y), ang, h, texto);
         } else {
             vplan_pon_color(s, 1);
             vplan_texto(s, texto, c.x, c.y, 14, h, 0.8 * h, cs, sn, 0);
@@ -1387,7 +1401,8 @@ void rpb_texto_longitud_vigueta(vigueta_t *vt, vigueta_t *vtAnterior, int cuenta
         }
         if (vigas != NULL) l_destruir(vigas);
     }
-    ptx_anyade_lista_plano(p_crea(p.x, p.y), angulo, h, texto);
+    if (fus_exportando()) fus_anyade_texto_vigueta_girado(&p, angulo, texto);
+    else ptx_anyade_lista_plano(p_crea(p.x, p.y), angulo, h, texto);
 }
 
 // The length of a joist: its extent along x (along y when the first joist's
@@ -1494,6 +1509,37 @@ static void planos_referencias_brochales(planta_uni_t *pl, lista_t *refs)
         l_insertar_cola(e, refs);
     }
     arr_DestruirSiExiste(apoyos);
+}
+
+/* ---------------------------------------------------------------- the group's export file */
+
+// The references of the floor in the export file: every column's name at
+// its reference place, then every beam's label (fus_exportando is set).
+static void exporta_referencias(planta_uni_t *pl)
+{
+    if (pl == NULL) return;
+    const double h = 0.2;   // the export's text height
+    rpb_coloca_referencias_pilares(NULL, pl, FALSO, FALSO, s_nuncaCentrar);
+    const lista_t *pilares = pl_pilares(pl);
+    for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
+        bigpilar_t *bp = (bigpilar_t *)l_dato(n);
+        int32_t i = 0;
+        if (bp == NULL || (bp_es_de_pantalla(bp) && paun_pantalla_de_pilar(bp, pl, &i) != NULL)) continue;
+        punto_t c;
+        bp_punto_rotulo(bp, CIERTO, &c);
+        const char *t = bp_nombre(bp) != NULL ? bp_nombre(bp) : "";
+        const punto_t e = esquina_texto(c, strlen(t), h, 1., 0.);
+        fus_anyade_texto_girado(&e, 0., t);
+    }
+    rpb_dibuja_rotulos_vigas(NULL, pl, CIERTO, FALSO);
+}
+
+static void exporta_etiquetas_viguetas(panyo_t *pa, planta_uni_t *) { rpb_textos_viguetas(pa); }
+
+void rpb_registra_en_exportacion(void)
+{
+    const fus_dibujos_t d = {exporta_referencias, exporta_etiquetas_viguetas};
+    fus_registra_dibujos(&d);
 }
 
 void rpb_registra_en_planos(void)
@@ -1720,16 +1766,18 @@ aliviga_t *rpb_alineacion_mas_cercana(const punto_t *punto, planta_uni_t *pl, do
 }
 
 // One turned text: on screen centred at c, in a drawing a plan text from
-// its start corner (scaled by 1/escala).
+// its start corner, in the floor's metres (the sheet's writer divides by
+// its scale).  A key makes it a movable text with its displacement, given
+// in sheet units.
 static void escribe_rotulo(vplan_salida_t *s, const char *texto, punto_t c, double ang, double cs, double sn,
-                           double h, BOOL enPlano, double escala)
+                           double h, BOOL enPlano, const char *clave = NULL, punto_t desp = punto_t{0., 0.})
 {
     rpb_orienta_texto(&ang, &cs, &sn);
     if (enPlano) {
-        const double medio = (double)strlen(texto) * h / 2.;
-        ptx_anyade_lista_plano(
-            p_crea((c.x - cs * medio + sn * h / 2.) / escala, (c.y - sn * medio - cs * h / 2.) / escala), ang,
-            h / escala, texto);
+        const punto_t e = esquina_texto(c, strlen(texto), h, cs, sn);
+        ptx_anyade_lista_plano(p_crea(e.x, e.y), ang, h, texto);
+        if (clave != NULL && puTextos != NULL && !l_vacia(puTextos))
+            ptx_asigna_clave(static_cast<ptx_t *>(l_cola(puTextos)), clave, desp.x, desp.y);
     } else {
         vplan_pon_color(s, 1);
         vplan_texto(s, texto, c.x, c.y, 14, h, 0.8 * h, cs, sn, 0);
@@ -1755,7 +1803,7 @@ void rpb_dibuja_rotulos_alineaciones(vplan_salida_t *salida, planta_uni_t *pl, B
         punto_t c;
         double ang = 0., sn = 0., cs = 1.;
         if (!rpb_posicion_rotulo_alineacion(ali, i, pl, h, &c, &ang, NULL, &sn, &cs, texto, enPlano, NULL)) continue;
-        escribe_rotulo(s, texto, c, ang, cs, sn, h, enPlano, 1.);
+        escribe_rotulo(s, texto, c, ang, cs, sn, h, enPlano);
     }
     if (!enPlano) {
         vplan_modo_xor(s, FALSO);
@@ -1868,11 +1916,13 @@ BOOL rpb_posicion_nombre_tramo(aliviga_t *ali, uint16_t tramo, const char *texto
 }
 
 // The displacement the job keeps for span k of the frame on setting-out
-// plan r, (0, 0) when it keeps none.
-static punto_t desplazamiento_tramo(planta_uni_t *pl, const aliviga_t *ali, uint16_t k, uint16_t r)
+// plan r, (0, 0) when it keeps none, and the span label's key (a new text
+// for the caller to free; NULL when the alignment is no frame).
+static punto_t desplazamiento_tramo(planta_uni_t *pl, const aliviga_t *ali, uint16_t k, uint16_t r, char **clave)
 {
     obra_t *obra = pl_obra(pl);
     const uint16_t g = pl_nGrupo_planta(pl), p = alvi_numero_portico(ali);
+    *clave = p > 0 && k > 0 ? desrot_nombre(g, (uint16_t)(p - 1), (uint16_t)(k - 1), r) : NULL;
     desrot_t *d = obra != NULL && g <= obra->numGrupos ? desrot_de_grupo(obra, g) : NULL;
     if (d == NULL || p == 0 || p > d->numPorticos || k > d->portico[p - 1].numTramos) return punto_t{0., 0.};
     const desrot_tramo_t &t = d->portico[p - 1].tramo[k - 1];
@@ -1892,7 +1942,7 @@ void rpb_dibuja_nombres_tramos(vplan_salida_t *salida, planta_uni_t *pl, BOOL en
     vplan_salida_t *s = salida != NULL ? salida : vplan_salida_actual();
     if (n == 0 || (!enPlano && s == NULL)) return;
     ASERTO_TEXTO(enPlano || divEscala == 1, "divEscala == 1");
-    const double escala = divEscala >= 1 ? (double)divEscala : 1.;
+    (void)divEscala;   // the sheet's writer scales the plan texts
     uint16_t total = 0;
     for (int i = 1; i <= n; i++) total = (uint16_t)(total + ((aliviga_t *)fil_componente(fila, i))->ntramos_calc);
     if (!enPlano) {
@@ -1918,10 +1968,14 @@ void rpb_dibuja_nombres_tramos(vplan_salida_t *salida, planta_uni_t *pl, BOOL en
             double ang = 0., sn = 0., cs = 1.;
             if (!rpb_posicion_nombre_tramo(ali, k, texto, h, &c, &ang, NULL, &sn, &cs, enReplanteo, pl)) continue;
             if (enPlano && enReplanteo) {
-                const punto_t dd = desplazamiento_tramo(pl, ali, k, planoRepl);
-                c.x += dd.x * escala, c.y += dd.y * escala;
+                // a movable text: its key and the user's displacement go with it
+                char *clave = NULL;
+                const punto_t dd = desplazamiento_tramo(pl, ali, k, planoRepl, &clave);
+                escribe_rotulo(s, texto, c, ang, cs, sn, h, enPlano, clave, dd);
+                if (clave != NULL) cad_libera(clave);
+                continue;
             }
-            escribe_rotulo(s, texto, c, ang, cs, sn, h, enPlano, enPlano ? escala : 1.);
+            escribe_rotulo(s, texto, c, ang, cs, sn, h, enPlano);
         }
     }
     if (!enPlano) {

@@ -208,6 +208,8 @@ struct array_t *rpb_apoyos_brochales(struct planta_uni_t *pl);
 // references, trimmer references, beam labels, joist lengths); the others
 // stay as they are.
 void rpb_registra_en_planos(void);
+// Hands the references and the joist labels to the group's export file.
+void rpb_registra_en_exportacion(void);
 
 /* ---------------------------------------------------------------- state of the references operation */
 

@@ -40,6 +40,7 @@ BOOL s_viguetasDobles = FALSO;
 BOOL s_invertir = FALSO;   // the next joist segment is written end first
 std::vector<texto_fus_t> s_textos, s_textosVigueta;
 std::vector<punto_t> s_continuas, s_discontinuas;
+fus_dibujos_t s_dibujos = {};   // the reference and joist label drawings
 
 // The bytes of the file, section by section.
 struct salida_t {
@@ -379,7 +380,7 @@ void rotulos_viguetas(salida_t &s, planta_uni_t *pl)
         panyo_t *pa = (panyo_t *)l_dato(n);
         if (!pa_unidir(pa)) continue;
         s_textosVigueta.clear();
-        dev_dibuja_etiquetas_viguetas(pa, pl);
+        if (s_dibujos.etiquetas_viguetas != NULL) s_dibujos.etiquetas_viguetas(pa, pl);
         s.palabra(-1);
         escribe_textos(s, s_textosVigueta, "10");
     }
@@ -434,7 +435,7 @@ void contenido(salida_t &s, planta_uni_t *pl)
     }
     panyos.escribe(s, "6");
     s_textos.clear();
-    drf_dibuja_referencias(pl);
+    if (s_dibujos.referencias != NULL) s_dibujos.referencias(pl);
     escribe_textos(s, s_textos, "7");
     s_textos.clear();
     rotulos_panyos(s, pl);
@@ -485,6 +486,20 @@ void fus_anyade_texto_vigueta(const punto_t *p, int, int, const char *texto)
     if (p == NULL) return;
     s_textosVigueta.push_back({*p, 0.1, 0.0, texto != NULL ? texto : ""});
 }
+
+void fus_anyade_texto_girado(const punto_t *p, double angulo, const char *texto)
+{
+    if (p == NULL) return;
+    s_textos.push_back({*p, 0.2, angulo, texto != NULL ? texto : ""});
+}
+
+void fus_anyade_texto_vigueta_girado(const punto_t *p, double angulo, const char *texto)
+{
+    if (p == NULL) return;
+    s_textosVigueta.push_back({*p, 0.1, angulo, texto != NULL ? texto : ""});
+}
+
+void fus_registra_dibujos(const fus_dibujos_t *dibujos) { s_dibujos = dibujos != NULL ? *dibujos : fus_dibujos_t{}; }
 
 /* ---------------------------------------------------------------- the file */
 

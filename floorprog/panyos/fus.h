@@ -6,8 +6,9 @@
 //
 // While a file is being written (fus_exportando) the drawings of the
 // references, the panel labels and the joist labels do not draw: they hand
-// their texts and lines to the three collectors below, which the writer
-// empties section by section.
+// their texts and lines to the collectors below, which the writer empties
+// section by section.  The reference and joist label drawings belong to the
+// floor plan drawing; the program registers them here at start.
 //
 // Layout (little-endian; "word" int16, "count" uint16 of points unless said;
 // "point" two doubles x, y in m; "text" point, height double, angle double,
@@ -75,12 +76,20 @@ BOOL fus_exportando(void);
 void fus_anyade_texto(const punto_t *p, int a, int b, const char *texto);           // height 0.2 m
 void fus_anyade_linea(const punto_t *p, const punto_t *q, BOOL continua);
 void fus_anyade_texto_vigueta(const punto_t *p, int a, int b, const char *texto);   // height 0.1 m
+// The same two texts along a direction (radians): p is the text's start corner.
+void fus_anyade_texto_girado(const punto_t *p, double angulo, const char *texto);
+void fus_anyade_texto_vigueta_girado(const punto_t *p, double angulo, const char *texto);
+
+// The drawings of the floor plan that hand the references of the floor and
+// the joist labels of a one-way panel to the collectors above; registered
+// by the program at start (a slot left empty writes its section empty).
+typedef struct fus_dibujos_t {
+    void (*referencias)(struct planta_uni_t *pl);
+    void (*etiquetas_viguetas)(panyo_t *pa, struct planta_uni_t *pl);
+} fus_dibujos_t;
+void fus_registra_dibujos(const fus_dibujos_t *dibujos);   // NULL empties both slots
 
 /* ---------------------------------------------------------------- services of the floor plan drawing */
 
-// The support and column references of the floor.
-void drf_dibuja_referencias(struct planta_uni_t *pl);
 // The moment and shear labels of a panel.
 void pm_dibuja_rotulos_panyo(panyo_t *pa, struct planta_uni_t *pl);
-// The joist labels of a one-way panel.
-void dev_dibuja_etiquetas_viguetas(panyo_t *pa, struct planta_uni_t *pl);

@@ -87,12 +87,9 @@ BOOL mv_hay_contornos_visibles(void) { return FALSO; }
 BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return FALSO; }
 BOOL prt_obra_tiene_porticos(void) { return FALSO; }
 
-// ---- the texts of the group's export file: the references, panel labels
-// and joist labels are drawn by the floor plan drawing, not there yet; the
-// file is written with those sections empty
-void drf_dibuja_referencias(struct planta_uni_t *) {}
+// ---- the panel labels of the group's export file (moments and shears of
+// the panels come with the beam and slab results): that section is empty
 void pm_dibuja_rotulos_panyo(panyo_t *, struct planta_uni_t *) {}
-void dev_dibuja_etiquetas_viguetas(panyo_t *, struct planta_uni_t *) {}
 
 // ---- panels, loads and walls of a floor: nothing rebuilt, shown or adjusted
 void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +24,14 @@
 #include "opccalc.h"
 #include "apoyo.h"
 #include "bigpilar.h"
+#include "desrot.h"
+#include "fichplan.h"
 #include "fila.h"
+#include "fus.h"
+#include "planfpx.h"
+#include "plotvars.h"
+#include "velkdir.h"
+#include "velkstr.h"
 #include "genusfon.h"
 #include "trozovig.h"
 #include "bucledlg.h"
@@ -33,6 +42,7 @@
 #include "primitiv.h"
 #include "recintos.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_floorprog.h"
 #include "prueba_planos.h"
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
@@ -528,6 +538,125 @@ TEST_F(ReferenciasPilares, LongitudesDeViguetas)
     EXPECT_NEAR(rpb_redondea_longitud(4.037, 0.0), 4.037, 1e-12);
 }
 
+// A text of the group's export file as the reader takes it.
+struct texto_fus_t {
+    double x, y, alto, angulo;
+    std::string texto;
+};
+
+// The texts of sections 7 (references) and 10 (joist labels, every panel's
+// together) of an export file, walking the sections before them.
+struct textos_fus_t {
+    std::vector<texto_fus_t> referencias, viguetas;
+    bool leido = false;
+};
+
+textos_fus_t lee_textos_fus(const std::vector<uint8_t> &b)
+{
+    textos_fus_t r;
+    size_t i = 0;
+    auto palabra = [&]() -> int {
+        if (i + 2 > b.size()) throw 0;
+        const int v = (int16_t)(b[i] | (b[i + 1] << 8));
+        i += 2;
+        return v;
+    };
+    auto cuenta = [&]() { return palabra() & 0xFFFF; };
+    auto puntos = [&](size_t n) { i += n * 16; if (i > b.size()) throw 0; };
+    auto doble = [&]() { double d; if (i + 8 > b.size()) throw 0; std::memcpy(&d, &b[i], 8); i += 8; return d; };
+    auto texto = [&]() {
+        texto_fus_t t;
+        t.x = doble(), t.y = doble(), t.alto = doble(), t.angulo = doble();
+        const size_t n = (size_t)cuenta();
+        if (i + n > b.size()) throw 0;
+        t.texto.assign((const char *)&b[i], n);
+        i += n;
+        return t;
+    };
+    auto por_elemento = [&](auto &&cada) { if (palabra() != -1) throw 0; while (palabra() == -1) cada(); };
+    try {
+        puntos(cuenta());                                 // 1
+        por_elemento([&] { puntos(cuenta()); });          // 2
+        for (int k = 3; k <= 6; k++) puntos(cuenta());    // 3 to 6
+        for (int n = cuenta(); n > 0; n--) r.referencias.push_back(texto());   // 7
+        por_elemento([&] {                                // 8
+            for (int n = cuenta(); n > 0; n--) texto();
+            puntos(cuenta());
+        });
+        for (int n = cuenta(); n > 0; n--) texto();       // 9
+        if (palabra() == -1)                              // 10
+            do {
+                for (int n = cuenta(); n > 0; n--) r.viguetas.push_back(texto());
+            } while (palabra() == -1);
+        r.leido = true;
+    } catch (int) {
+    }
+    return r;
+}
+
+// The group's export file takes its references from the floor plan: every
+// column's name centred on its reference place and every beam's label
+// along its beam, 0.2 high from their start corners, and the joist lengths
+// of a one-way panel along its joists.
+TEST_F(ReferenciasPilares, ReferenciasYLongitudesEnElFicheroDelGrupo)
+{
+    planta_uni_t *pl = grupo(1);
+    lista_t *vacia = l_crear();
+    panyo_t *pa = pa_crea(PANYO_UNIDIR, 0.70, 0.12, 0.30, p_crea(10, 0), M_PI / 2, vacia, NULL, 0, 0, pl);
+    l_destruir(vacia);
+    l_insertar_cola(pa, pl->panyos);
+    if (pa->viguetas == NULL) pa->viguetas = l_crear();
+    for (int i = 0; i < 3; i++)   // three joists 4.10 long up the y axis
+        l_insertar_cola(vt_crea(p_crea(10.0 + 0.7 * i, 0.0), p_crea(10.0 + 0.7 * i, 4.1), '0'), pa->viguetas);
+    char carpeta[VELK_MAX_PATH];
+    vdir_ruta_sistema("\\OBRAS", carpeta, sizeof carpeta);
+    std::filesystem::create_directories(carpeta);
+
+    rpb_registra_en_exportacion();
+    const BOOL escrito = fus_graba_grupo(1, pl);
+    prueba_fp_registra_dibujos_fus();
+    ASSERT_TRUE(escrito);
+    char *nombre = fpl_nombre_fichero_fus(1);
+    char ruta[VELK_MAX_PATH];
+    vdir_ruta_sistema(nombre, ruta, sizeof ruta);
+    cad_libera(nombre);
+    std::ifstream f(ruta, std::ios::binary);
+    const textos_fus_t t = lee_textos_fus(std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {}));
+    ASSERT_TRUE(t.leido);
+
+    // the columns first, in the floor's order, then one label a beam
+    const int columnas = l_longitud(pl->pilares), vigas = l_longitud(pl->vigas);
+    ASSERT_EQ((int)t.referencias.size(), columnas + vigas);
+    bigpilar_t *p1 = pilar(pl, 1);
+    punto_t c;
+    bp_punto_rotulo(p1, CIERTO, &c);
+    const texto_fus_t &r1 = t.referencias[0];
+    EXPECT_EQ(r1.texto, bp_nombre(p1));
+    EXPECT_NEAR(r1.x, c.x - strlen(bp_nombre(p1)) * 0.2 / 2., 1e-9);
+    EXPECT_NEAR(r1.y, c.y - 0.1, 1e-9);
+    EXPECT_DOUBLE_EQ(r1.alto, 0.2);
+    viga_t *b1 = static_cast<viga_t *>(l_dato(l_nodo_posicion(1, pl->vigas)));
+    char texto[RPB_TAM_ROTULO];
+    double largo, ang, sn, cs;
+    ASSERT_TRUE(rpb_posicion_rotulo_viga(b1, rpb_altura_vigas(), &c, &largo, &ang, &sn, &cs, texto, FALSO, NULL,
+                                         FALSO, pl));
+    const texto_fus_t &v1 = t.referencias[columnas];
+    EXPECT_EQ(v1.texto, texto);
+    EXPECT_NEAR(v1.angulo, 0., 1e-12);   // along +x
+    EXPECT_NEAR(v1.x, c.x - strlen(texto) * 0.2 / 2., 1e-9);
+
+    // one run of three joists, its text turned along them
+    ASSERT_EQ(t.viguetas.size(), 1u);
+    EXPECT_EQ(t.viguetas[0].texto, "L = 4.10 (3)");
+    EXPECT_NEAR(t.viguetas[0].angulo, M_PI / 2, 1e-9);
+    EXPECT_DOUBLE_EQ(t.viguetas[0].alto, 0.1);
+    // on the plan itself the drawings get the same texts as plan texts
+    rpb_textos_viguetas(pa);
+    ASSERT_NE(puTextos, nullptr);
+    EXPECT_EQ(l_longitud(puTextos), 1);
+    while (!l_vacia(puTextos)) ptx_libera(static_cast<ptx_t *>(l_extraer_cabeza(puTextos)));
+}
+
 }  // namespace
 
 // Alignment labels: the fixture's first beam P1-A-P2 runs along +x with the
@@ -734,6 +863,49 @@ TEST_F(RotulosAlineaciones, NombresDeTramos)
     EXPECT_GT(c.x, 0.);
     EXPECT_LT(c.x, 6.);
     EXPECT_LT(std::fabs(c.y), 0.5);
+
+    // On a setting-out sheet the name is a movable text: the key of its
+    // frame, span and plan and the user's displacement go with it, and the
+    // sheet's writer scales it once (1:50 here).
+    a->numero_portico = 1;   // the job's first frame
+    const uint16_t portico = alvi_numero_portico(a);
+    ASSERT_NE(vdefObra.datosPlanosEstr, nullptr);
+    while (desrot_num_porticos(&vdefObra, 1) < portico)
+        desrot_inserta_portico(&vdefObra, 1, desrot_num_porticos(&vdefObra, 1), 1);
+    desrot_cambia_num_planos(&vdefObra, 1);
+    char *clave = desrot_nombre(1, (uint16_t)(portico - 1), 0, 0);
+    ASSERT_TRUE(desrot_asigna_por_nombre(&vdefObra, clave, 0.5, -0.25));
+    rpb_dibuja_nombres_tramos(NULL, pl, CIERTO, 0, FALSO, CIERTO, 50);
+    ASSERT_NE(puTextos, nullptr);
+    ASSERT_EQ(l_longitud(puTextos), 1);
+    const ptx_t *t = static_cast<const ptx_t *>(l_cabeza(puTextos));
+    EXPECT_STREQ(t->texto, "V7");
+    ASSERT_NE(t->clave, nullptr);
+    EXPECT_STREQ(t->clave, clave);
+    EXPECT_DOUBLE_EQ(t->ox, 0.5);
+    EXPECT_DOUBLE_EQ(t->oy, -0.25);
+    const double h = rpb_altura_vigas();
+    punto_t cr;
+    ASSERT_TRUE(rpb_posicion_nombre_tramo(a, 1, "V7", h, &cr, &ang, NULL, NULL, NULL, CIERTO, pl));
+    EXPECT_NEAR(t->punto->x, cr.x - h, 1e-9);   // in the floor's metres: its start corner along +x
+    std::filesystem::create_directories(unidad.en("PLANOS"));
+    BYTE colores[PLV_NUM_ELEMENTOS] = {0};
+    int8_t plumas[PLV_NUM_ELEMENTOS] = {0};
+    vplan_salida_t *s = fpx_abre_fichero("/PLANOS/TRAMOS.FPL", colores, plumas);
+    ASSERT_NE(s, nullptr);
+    fpx_dibuja_textos(s, puTextos, FPX_SIN_PLUMA, 0, 50);
+    fpx_cierra_plano(s);
+    while (!l_vacia(puTextos)) ptx_libera(static_cast<ptx_t *>(l_extraer_cabeza(puTextos)));
+    const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/TRAMOS.FPL");
+    ASSERT_EQ(f.textos.size(), 1u);
+    EXPECT_EQ(f.textos[0].texto, "V7");
+    EXPECT_EQ(f.textos[0].clave, clave);
+    EXPECT_DOUBLE_EQ(f.textos[0].dx, 0.5);
+    EXPECT_DOUBLE_EQ(f.textos[0].dy, -0.25);
+    EXPECT_NEAR(f.textos[0].x, cr.x / 50., 1e-6);   // the centre, scaled once
+    EXPECT_NEAR(f.textos[0].y, cr.y / 50., 1e-6);
+    EXPECT_NEAR(f.textos[0].alto, h / 50., 1e-9);
+    cad_libera(clave);
 
     op->crit_numeracion_vigas = 0;   // the job names no spans
     EXPECT_TRUE(dibuja(FALSO).empty());
