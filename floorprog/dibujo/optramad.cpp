@@ -22,6 +22,7 @@
 #include "tramada.h"
 #include "veassert.h"
 #include "velkmsg.h"
+#include "bidir.h"
 
 #define MODULO_FUENTE "optramad.c (TRABEX)"
 #define OPTRM_CATALOGO "/usr/VELK/BRALDEN/UNIDIR"
@@ -30,12 +31,21 @@
 
 static const optrm_plano_t *s_plano = NULL;
 static optrm_misma_armadura_t s_mismaArmadura = NULL;
+static optrm_armadura_resultados_t s_armaduraResultados = NULL;
 static int s_simbolos = -1;               // -1: SIMB_LOSAS not read yet
 static char s_letraReticular = '\0', s_letraAbaco = '\0';
 
 void optrm_pon_plano(const optrm_plano_t *plano) { s_plano = plano; }
 const optrm_plano_t *optrm_plano_actual(void) { return s_plano; }
 void optrm_registra_misma_armadura(optrm_misma_armadura_t f) { s_mismaArmadura = f; }
+void optrm_registra_armadura_resultados(optrm_armadura_resultados_t f) { s_armaduraResultados = f; }
+
+void optrm_armadura_base(panyo_t *pa, planta_uni_t *pl, arm_base_t *arm)
+{
+    if (pa == NULL || arm == NULL) return;
+    if (s_armaduraResultados != NULL && s_armaduraResultados(pa, pl, arm)) return;
+    armbasbi_efectiva(pa, arm);
+}
 
 BOOL optrm_simbolos_en_pantalla(void)
 {
@@ -48,6 +58,7 @@ void optrm_reinicia(void)
 {
     s_plano = NULL;
     s_mismaArmadura = NULL;
+    s_armaduraResultados = NULL;
     s_simbolos = -1;
     s_letraReticular = s_letraAbaco = '\0';
 }

@@ -49,6 +49,14 @@ const optrm_plano_t *optrm_plano_actual(void);
 // reinforcement results answer it; none registered: FALSO).
 typedef BOOL (*optrm_misma_armadura_t)(int tipo, struct planta_uni_t *pl);
 void optrm_registra_misma_armadura(optrm_misma_armadura_t f);
+// A panel's base reinforcement from the slab reinforcement results: CIERTO
+// when they give it (none registered: the panel's own record or its default).
+typedef BOOL (*optrm_armadura_resultados_t)(struct panyo_t *pa, struct planta_uni_t *pl, struct arm_base_t *arm);
+void optrm_registra_armadura_resultados(optrm_armadura_resultados_t f);
+// The base reinforcement a panel's label shows: the results' or the panel's.
+void optrm_armadura_base(struct panyo_t *pa, struct planta_uni_t *pl, struct arm_base_t *arm);
+// The base reinforcement's pens (plan rows): lower X, upper X, lower Y, upper Y.
+#define OPTRM_EL_ARMADURA_BASE 35
 
 /* ---------------------------------------------------------------- numbers */
 

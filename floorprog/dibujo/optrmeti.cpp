@@ -5,8 +5,8 @@
 // drawings (see optramad.h).
 //
 // Departures:
-//   - the base reinforcement texts beside the slab symbol are not written
-//     yet (the symbol is);
+//   - where the base reinforcement texts go beside the slab symbol is this
+//     module's choice (a leader a direction, see textos_armadura_base);
 //   - a label whose panel has no outer contour gets none (0) instead of a
 //     failed point test;
 //   - the reading sign of a reinforcement direction is the text reading
@@ -22,6 +22,15 @@
 #include <vector>
 
 #include "atrib.h"
+#include "bidir.h"
+#include "datmater.h"
+#include "obra.h"
+#include "obramat.h"
+#include "opgendib.h"
+#include "planfpx.h"
+#include "plumytam.h"
+#include "vdefobra.h"
+#include "velkmsg.h"
 #include "bigpilar.h"
 #include "dibplant.h"
 #include "panyo.h"
@@ -413,14 +422,15 @@ static int lado_vecinos(panyo_t *pa)
     return lado < 0 ? -1 : lado;
 }
 
-// The slab symbol around a text block of size w x h centred on p.
-static void simbolo(panyo_t *pa, const punto_t &p, double w, double h, BOOL enPlano, double escala)
+// The slab symbol around a text block of size w x h centred on p; returns
+// how far the symbol reaches from p.
+static double simbolo(panyo_t *pa, const punto_t &p, double w, double h, BOOL enPlano, double escala)
 {
     if (w <= 0. || h <= 0.) w = h = 0.15;
     const int t = lado_vecinos(pa);
     if (t < 0) {
         circulo(p, std::sqrt(w * w + h * h) / 2., enPlano, escala);
-        return;
+        return std::sqrt(w * w + h * h) / 2.;
     }
     const double c = std::cos(pa->angulo), s = std::sin(pa->angulo);
     // toward side t, in the plan's axes
@@ -442,10 +452,85 @@ static void simbolo(panyo_t *pa, const punto_t &p, double w, double h, BOOL enPl
             segmento(q, qq, enPlano, escala);
             q = qq;
         }
-        return;
+        return desp + r;
     }
     vplan_salida_t *sal = salida();
     if (sal != NULL) vplan_arco(sal, cen.x, cen.y, a.x, a.y, b.x, b.y);
+    return desp + r;
+}
+
+/* ---------------------------------------------------------------- base reinforcement */
+
+// The base reinforcement beside a slab symbol that reaches R from p: for
+// direction H (along the panel) a leader on the side the panel's direction
+// comes from, for V (across it) one on its left side, each 2 text heights
+// long; the upper layer's text above the leader's end, the lower layer's
+// below it, both running on outwards.  On screen every layer is shown, in
+// the current colour and mode; in a drawing those of the plan's switches,
+// straight on the sheet with their own pens (never when the plan writes
+// numbers without base reinforcement).
+static void textos_armadura_base(panyo_t *pa, planta_uni_t *pl, const punto_t &p, double R, BOOL enPlano)
+{
+    const optrm_plano_t *plano = enPlano ? optrm_plano_actual() : NULL;
+    if (enPlano && (plano == NULL || plano->modo_resultado == 1)) return;
+    int32_t div = 1;
+    const BYTE *plumas = enPlano ? pu_plumas_en_curso(&div) : NULL;
+    vplan_salida_t *sal = enPlano ? pu_salida_en_curso() : salida();
+    if (sal == NULL || (enPlano && plumas == NULL)) return;
+    const double d = enPlano && div >= 1 ? (double)div : 1.;
+    double h = enPlano && m_altArmaduraBase > 0.f ? (double)m_altArmaduraBase : (double)s_altoArmadura;
+    if (!enPlano) {
+        plumytam_altura_texto(100, 2, &h);   // letter size 2 at 1:100, in the floor's metres
+        h *= 100.;
+    }
+    arm_base_t arm;
+    optrm_armadura_base(pa, pl, &arm);
+    const BOOL terreno = pa_losa_sobre_terreno(pa);
+    const serie_diametros_t *series[2] = {obra_diametros_sup_losas(&vdefObra, terreno),
+                                          obra_diametros_inf_losas(&vdefObra, terreno)};
+    static const char *catalogo = "/usr/VELK/BRALDEN/UNIDIR";
+    // the record's layers: upper X, upper Y, lower X, lower Y; the plan's
+    // switches and pens run lower X, upper X, lower Y, upper Y
+    struct capa_t {
+        int arm, interruptor, superior;
+    } const capas[2][2] = {{{0, 1, 1}, {2, 0, 0}}, {{1, 3, 1}, {3, 2, 0}}};
+    const double c = std::cos(pa->angulo), s = std::sin(pa->angulo);
+    for (int dir = 0; dir < 2; dir++) {
+        // H along the panel, its leader back along the direction; V across it
+        const double ux = dir == 0 ? -c : -s, uy = dir == 0 ? -s : c;
+        const punto_t a = {p.x + ux * R, p.y + uy * R}, b = {p.x + ux * (R + 2. * h), p.y + uy * (R + 2. * h)};
+        double ang = dir == 0 ? pa->angulo : pa->angulo + M_PI / 2.;
+        double tc = std::cos(ang), ts = std::sin(ang), tc2 = tc, ts2 = ts;
+        // readable: a text turned round keeps running outwards from the leader
+        const BOOL girado = vplan_orientacion_correcta_para_texto(tc, ts, &tc2, &ts2) == 0;
+        BOOL conGuia = FALSO;
+        for (const capa_t &k : capas[dir]) {
+            const int16_t cada = arm.cada[k.arm], fi = arm.fi[k.arm];
+            if (cada == 0) continue;
+            const int pluma = OPTRM_EL_ARMADURA_BASE + k.interruptor;
+            if (enPlano) {
+                if (plano->capas_base[k.interruptor] == 0) continue;
+                ASERTO_TEXTO(plumas[pluma] != 0, "plumas[indPluma]");
+                if (plumas[pluma] == 0) continue;
+                fpx_activa_elemento(sal, (int16_t)pluma, (int16_t)pluma, plumas);
+            }
+            const serie_diametros_t *serie = series[k.superior ? 0 : 1];
+            const char *nombre =
+                serie != NULL && fi >= 0 && fi < serie->numDiams && serie->diam[fi].nombre != NULL ? serie->diam[fi].nombre : "";
+            const char *capa = msg_texto(catalogo, k.superior ? 270 : 271);
+            char t[64];
+            snprintf(t, sizeof t, "%s c/%d %s", nombre, (int)cada, capa != NULL ? capa : "");
+            // justifications: upper 12 (H) and 10 (V), lower 9 and 7; the
+            // column mirrored when the text is turned round
+            int j = k.superior ? (dir == 0 ? 12 : 10) : (dir == 0 ? 9 : 7);
+            if (girado) j = j - (j - 1) % 3 + (2 - (j - 1) % 3);
+            if (!conGuia) {
+                vplan_linea(sal, a.x / d, a.y / d, b.x / d, b.y / d);
+                conGuia = CIERTO;
+            }
+            vplan_texto(sal, t, b.x / d, b.y / d, (BYTE)j, h / d, 0.8 * h / d, tc2, ts2, 0);
+        }
+    }
 }
 
 void optrm_dibuja_etiqueta(const char *t, panyo_t *pa, planta_uni_t *pl, const punto_t *punto, BOOL con_caja,
@@ -489,7 +574,10 @@ void optrm_dibuja_etiqueta(const char *t, panyo_t *pa, planta_uni_t *pl, const p
             texto(lineas[i].c_str(), q, angulo, h, en_plano, escala, 9);
             y -= h / 2.;
         }
-        if (conSimbolo) simbolo(pa, *punto, ancho, alto, en_plano, escala);
+        if (conSimbolo) {
+            const double R = simbolo(pa, *punto, ancho, alto, en_plano, escala);
+            textos_armadura_base(pa, pl, *punto, R, en_plano);
+        }
         if (!con_circulo) return;
     } else {
         texto(lineas[0].c_str(), *punto, angulo, h1, en_plano, escala, 9);
@@ -587,8 +675,7 @@ void optrm_dibuja_indices_panyos(planta_uni_t *pl)
 
 static void planos_etiquetas(planta_uni_t *pl, BOOL soloUnidir)
 {
-    int32_t div = 1;
-    const BYTE *p = pu_plumas_en_curso(&div);
+    const BYTE *p = pu_plumas_en_curso(NULL);
     if (p == NULL) return;
     int16_t plumas[PLV_NUM_ELEMENTOS];
     for (int i = 0; i < PLV_NUM_ELEMENTOS; i++) plumas[i] = p[i];
@@ -608,7 +695,9 @@ static void planos_etiquetas(planta_uni_t *pl, BOOL soloUnidir)
         plano.numeros_losas = t->num_y_tram.con;
         optrm_pon_plano(&plano);
     }
-    if (optrm_plano_actual() != NULL) optrm_dibuja_etiquetas_plano(pl, CIERTO, soloUnidir, plumas, div);
+    // the labels go to the sheet's lists in the floor's metres: the lists'
+    // writer divides them by the sheet's scale
+    if (optrm_plano_actual() != NULL) optrm_dibuja_etiquetas_plano(pl, CIERTO, soloUnidir, plumas, 1);
     optrm_pon_plano(antes);
 }
 

@@ -537,6 +537,8 @@ const BYTE *pu_plumas_en_curso(int32_t *divEscala)
     return s_hojaEnCurso != NULL ? s_hojaEnCurso->plumas : NULL;
 }
 
+vplan_salida_t *pu_salida_en_curso(void) { return s_hojaEnCurso != NULL ? s_hojaEnCurso->salida : NULL; }
+
 int pu_dibuja_planta(vplan_salida_t *salida, planta_uni_t *planta, const BYTE *plumas, const plano_t *plano, int16_t e,
                      const replanteo_t *replanteo, BOOL desnivel, BOOL con_casetones, int32_t divEscala)
 {

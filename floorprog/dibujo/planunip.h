@@ -103,6 +103,8 @@ void pu_registra_etiquetas(const pu_etiquetas_t *etiquetas);   // copied; NULL e
 // The pens of the sheet pu_dibuja_planta is drawing (NULL outside it) and
 // its scale divisor (1 outside it).
 const BYTE *pu_plumas_en_curso(int32_t *divEscala);
+// The channel of the sheet being drawn, NULL outside a sheet.
+struct vplan_salida_t *pu_salida_en_curso(void);
 const pu_etiquetas_t *pu_etiquetas(void);
 
 /* ---------------------------------------------------------------- lists */

@@ -15,12 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "bidir.h"
 #include "bigpilar.h"
 #include "cargas.h"
 #include "dibelpla.h"
 #include "dibplant.h"
 #include "micono.h"
 #include "opgendib.h"
+#include "optramad.h"
 #include "panyo.h"
 #include "planfpx.h"
 #include "planpil.h"
@@ -915,6 +917,59 @@ TEST_F(Planos, EntradaDePlanos)
     sp_registra_servicios(&sv);
     EXPECT_EQ(sp_planos(0, BATCH_NO, nullptr), 1);
     EXPECT_EQ(s_corrida.llamadas, 101);
+}
+
+
+// A solid slab with its symbol on a 1:50 floor-plan sheet: its number sits
+// inside the slab once scaled (the labels' lists are scaled by the sheet's
+// writer alone), and the base reinforcement the slab results give is
+// written beside the symbol for the layers the plan switches on, each on
+// its own layer: upper X "sup." and lower X "inf.", nothing across.
+TEST_F(Planos, LosaConSimboloYArmaduraBase)
+{
+    planta_uni_t *pl = grupo(1);
+    lista_t *vacia = l_crear();
+    panyo_t *losa = pa_crea(PANYO_LOSA, 0.70, 0.12, 0.30, p_crea(11, 1), 0.0, vacia, NULL, 0, 0, pl);
+    l_destruir(vacia);
+    lista_t *c = l_crear();
+    for (auto [x, y] : {std::pair<double, double>{10, 0}, {12, 0}, {12, 2}, {10, 2}}) l_insertar_cola(p_crea(x, y), c);
+    losa->rec_panyo = static_cast<lista_t **>(mem_malloc(sizeof(lista_t *)));
+    losa->rec_panyo[0] = c;
+    losa->num_recs = 1;
+    l_insertar_cola(losa, pl->panyos);
+    optrm_reinicia();
+    optrm_registra_en_planos();
+    optrm_registra_armadura_resultados([](panyo_t *, planta_uni_t *, arm_base_t *arm) -> BOOL {
+        const int16_t cada[4] = {200, 200, 150, 150}, fi[4] = {0, 0, 0, 0};
+        armbasbi_asigna(arm, fi, cada);
+        return CIERTO;
+    });
+    plano_t p = prueba_plano_planta();
+    p.graf_losas.con = 1;
+    p.num_y_tram.con = 1;
+    p.abase_dibujo = ABASE_PLANO;
+    p.abase_long_inf.con = p.abase_long_sup.con = 1;
+    p.abase_trans_inf.con = p.abase_trans_sup.con = 0;
+    const int16_t r = prueba_hoja_fpl("/PLANOS/LOSA.FPL", pl, &p, 50);
+    optrm_reinicia();
+    ASSERT_EQ(r, 1);
+    const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/LOSA.FPL");
+    ASSERT_TRUE(f.completo);
+    std::vector<prueba_texto_fpl_t> base, numeros;
+    for (const prueba_texto_fpl_t &t : f.textos) {
+        if (t.texto.find(" c/") != std::string::npos) base.push_back(t);
+        else if (t.x > 9.5 / 50 && t.x < 12.5 / 50 && t.y > -0.5 / 50 && t.y < 2.5 / 50) numeros.push_back(t);
+    }
+    ASSERT_EQ(numeros.size(), 2u) << "the slab's number and depth, inside it at 1:50";
+    EXPECT_EQ(numeros[1].texto, "h=30");
+    ASSERT_EQ(base.size(), 2u);
+    EXPECT_NE(base[0].texto.find("c/200 sup."), std::string::npos) << base[0].texto;
+    EXPECT_NE(base[1].texto.find("c/150 inf."), std::string::npos) << base[1].texto;
+    EXPECT_NE(base[0].capa, base[1].capa);
+    for (const prueba_texto_fpl_t &t : base) {
+        EXPECT_LT(t.x, numeros[0].x) << "left of the symbol, along the slab";
+        EXPECT_NEAR(t.y, numeros[0].y, 0.6 / 50);
+    }
 }
 
 }   // namespace
