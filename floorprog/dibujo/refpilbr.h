@@ -308,4 +308,16 @@ BOOL rpb_referencias_iniciadas(void);
 BOOL rpb_modo_mover(void);
 // The whole-floor drawing's layer of references while the operation runs.
 void rpb_registra_capa(void);
+// The section marks of the floor belong to the sections operation, which
+// registers here how to draw them (exclusive-or), the distance from a point
+// to the nearest one (its plain distance to the section line; negative:
+// none) and its handler in the state that moves the picked mark (nonzero
+// once the mark is stored or the move cancelled).  None registered: the
+// operation has no section marks.
+typedef struct rpb_secciones_t {
+    void (*dibuja)(struct vplan_salida_t *salida, struct planta_uni_t *pl);
+    double (*distancia)(const punto_t *punto, struct planta_uni_t *pl);
+    int (*mueve)(char tecla, int evento, struct planta_uni_t *pl);
+} rpb_secciones_t;
+void rpb_registra_secciones(const rpb_secciones_t *secciones);   // NULL: none
 void rpb_reinicia_operacion(void);   // state back at its start (tests)

@@ -67,6 +67,8 @@ static viga_t *s_viga = NULL;               // beam label under move
 static aliviga_t *s_alineacion = NULL;      // alignment label under move
 static int s_indiceAlineacion = 0;
 static BOOL s_panyo = FALSO;                // a panel label is under move
+static BOOL s_seccion = FALSO;              // a section mark is under move
+static rpb_secciones_t s_secciones = {};    // the sections operation's marks
 static BOOL s_arrastre = FALSO;
 static punto_t s_arrastrePunto = {0., 0.};
 static BOOL s_pideMensaje = CIERTO;
@@ -108,7 +110,13 @@ void rpb_dibuja_referencias(vplan_salida_t *salida, lista_t *pilares, array_t *a
     optrm_dibuja_cotas(pl_panyos(pl), FALSO, 0, pl);
     rpb_dibuja_rotulos_alineaciones(s, pl, FALSO);
     rpb_dibuja_rotulos_vigas(s, pl, FALSO, alvi_hay_numeracion(pl));
+    if (s_secciones.dibuja != NULL) s_secciones.dibuja(s, pl);
     optrm_dibuja_etiquetas(pl, FALSO);
+}
+
+void rpb_registra_secciones(const rpb_secciones_t *secciones)
+{
+    s_secciones = secciones != NULL ? *secciones : rpb_secciones_t{};
 }
 
 static void capa_referencias(vplan_salida_t *salida, planta_uni_t *pl)
@@ -484,8 +492,13 @@ static int elige(vplan_salida_t *salida, const punto_t &p, planta_uni_t *pl)
     panyo_t *pa = s_modoMover ? optrm_panyo_mas_cercano(&p, pl, &dp) : NULL;
     double dal = DBL_MAX;
     aliviga_t *ali = rpb_alineacion_mas_cercana(&p, pl, &dal);
-    enum { NADA, REFERENCIA, VIGA, PANYO, ALINEACION } cual = (bp != NULL || ap != NULL) ? REFERENCIA : NADA;
+    // a section mark gives its plain distance to its line: squared here
+    const double ds = s_modoMover && s_secciones.distancia != NULL && s_secciones.mueve != NULL
+                          ? s_secciones.distancia(&p, pl)
+                          : -1.;
+    enum { NADA, REFERENCIA, SECCION, VIGA, PANYO, ALINEACION } cual = (bp != NULL || ap != NULL) ? REFERENCIA : NADA;
     double mejor = d;
+    if (ds >= 0. && (cual == NADA || ds * ds < mejor)) cual = SECCION, mejor = ds * ds;
     if (vi != NULL && (cual == NADA || dv < mejor)) cual = VIGA, mejor = dv;
     if (pa != NULL && (cual == NADA || dp < mejor)) cual = PANYO, mejor = dp;
     if (ali != NULL && (cual == NADA || dal < mejor)) cual = ALINEACION, mejor = dal;
@@ -530,6 +543,12 @@ static int elige(vplan_salida_t *salida, const punto_t &p, planta_uni_t *pl)
         return 0;
     }
     case PANYO: s_panyo = CIERTO; return optrm_mueve_etiqueta(CAP_TECLA_SELECCION, 0, 1, pl);
+    case SECCION: {
+        s_seccion = CIERTO;
+        const int r = s_secciones.mueve(CAP_TECLA_SELECCION, 0, pl);
+        if (r != 0) s_seccion = FALSO;
+        return r;
+    }
     case REFERENCIA:
         s_pilar = bp;
         s_apoyo = ap;
@@ -768,6 +787,7 @@ int rpb_operacion_referencias(char c, int evento, planta_uni_t *pl)
         s_iniciadas = FALSO;
         if (s_alineacion != NULL) mueve_rotulo(salida, c, -1, pl);
         else if (s_viga != NULL) mueve_rotulo(salida, c, -1, pl);
+        else if (s_seccion) s_secciones.mueve(c, -1, pl), s_seccion = FALSO;
         else if (s_panyo) optrm_mueve_etiqueta(c, -1, 1, pl), s_panyo = FALSO;
         else rpb_mueve_referencias(salida, c, -1, pl, s_apoyos);
         if (hay_pantalla()) ls_redibuja();
@@ -786,7 +806,9 @@ int rpb_operacion_referencias(char c, int evento, planta_uni_t *pl)
         s_primerDibujo = FALSO;
     }
     if (s_alineacion != NULL || s_viga != NULL) mueve_rotulo(salida, c, evento, pl);
-    else if (s_panyo) {
+    else if (s_seccion) {
+        if (s_secciones.mueve(c, evento, pl) != 0) s_seccion = FALSO;
+    } else if (s_panyo) {
         const int r = optrm_mueve_etiqueta(c, evento, 1, pl);
         if (r != 0) s_panyo = FALSO;
     } else
@@ -804,6 +826,7 @@ void rpb_reinicia_operacion(void)
     s_apoyo = NULL;
     olvida_rotulo();
     s_panyo = FALSO;
+    s_seccion = FALSO;
     s_arrastre = FALSO;
     s_pideMensaje = CIERTO;
     s_modoMover = CIERTO;

@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../../panyos/tests/prueba_panyos_obra.h"
 #include "apoyo.h"
 #include "bigpilar.h"
 #include "bucledlg.h"
+#include "cap.h"
 #include "dialogos.h"
 #include "fila.h"
 #include "vigopc.h"
@@ -129,6 +133,42 @@ TEST_F(OperacionReferencias, RenombraUnBrochal)
     ev('1', c.x - 1., c.y - 1.);
     EXPECT_EQ(bp_rotulo(p1, &d1), antes);
     EXPECT_EQ(d1.x, d0.x);
+}
+
+
+// Section marks belong to the sections operation: picked when nearest in move mode, and then every event goes to that
+// operation until it has stored the mark; the end of the references
+// operation reaches it while it still moves one.
+struct secciones_prueba_t {
+    std::vector<std::pair<char, int>> eventos;
+};
+secciones_prueba_t s_secciones;
+
+TEST_F(OperacionReferencias, MarcaDeSeccionMovidaPorSuOperacion)
+{
+    s_secciones = {};
+    const rpb_secciones_t sec = {
+        [](vplan_salida_t *, planta_uni_t *) {},
+        [](const punto_t *p, planta_uni_t *) { return std::hypot(p->x - 3.0, p->y - 2.0); },
+        [](char t, int e, planta_uni_t *) {
+            s_secciones.eventos.push_back({t, e});
+            return t == '1' && e > 0 ? 1 : 0;   // stored at the second click
+        }};
+    rpb_registra_secciones(&sec);
+    ev('0', 10., 10.);
+    ev('1', 3.0, 2.0);   // on the section line: nearer than any label
+    ASSERT_EQ(s_secciones.eventos.size(), 1u);
+    EXPECT_EQ(s_secciones.eventos[0], std::make_pair(CAP_TECLA_SELECCION, 0));
+    ev('0', 4.0, 2.0);
+    ev('1', 4.0, 2.0);
+    ASSERT_EQ(s_secciones.eventos.size(), 3u);
+    EXPECT_EQ(s_secciones.eventos[2], std::make_pair('1', 21));
+    // picked again, then the operation ends: the move hears of it
+    ev('1', 3.0, 2.0);
+    rpb_operacion_referencias('0', -1, pl_);
+    ASSERT_EQ(s_secciones.eventos.size(), 5u);
+    EXPECT_EQ(s_secciones.eventos[4].second, -1);
+    rpb_registra_secciones(nullptr);
 }
 
 }  // namespace
