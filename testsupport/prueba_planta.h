@@ -56,6 +56,8 @@
 // Every test of the floor runs it after each operation.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -73,6 +75,7 @@
 #include "anotac.h"
 #include "apoyo.h"
 #include "bigpilar.h"
+#include "escplant.h"
 #include "obra.h"
 #include "obragrup.h"
 #include "pantuni.h"
@@ -127,6 +130,26 @@ alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(double valor1_m = 0.0);
 refuerzo_arm_forjado_t *prueba_refuerzo(void);
 
 /* ---------------------------------------------------------------- the invariant check */
+
+// The stored form of a floor group, as the floor-group file holds it: two
+// floors that give the same bytes hold the same data (an undo that puts a
+// floor back is checked against the floor's bytes before the change).
+inline std::vector<uint8_t> prueba_bytes_planta(planta_uni_t *pl)
+{
+    std::vector<uint8_t> b;
+    FILE *f = tmpfile();
+    if (f == nullptr) return b;
+    if (epl_graba_planta(pl, f) && fflush(f) == 0) {
+        const long n = ftell(f);
+        rewind(f);
+        if (n > 0) {
+            b.resize((size_t)n);
+            if (fread(b.data(), 1, b.size(), f) != b.size()) b.clear();
+        }
+    }
+    fclose(f);
+    return b;
+}
 
 inline std::string prueba_invariantes_planta(const planta_uni_t *pl)
 {

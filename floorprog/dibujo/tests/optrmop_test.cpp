@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "../../panyos/tests/prueba_panyos_obra.h"
 #include "bucledlg.h"
@@ -58,6 +60,8 @@ protected:
 // 6) and the next number still moves on.  Each change is one undo step.
 TEST_F(Bandas, NumerosDeLosas)
 {
+    const std::vector<uint8_t> antes = prueba_bytes_planta(pl_);
+    ASSERT_FALSE(antes.empty());
     optrm_pon_estado_operacion(1);
     optrm_pon_siguiente_numero(5);
     EXPECT_EQ(asigna('1', 4.5, 1.0), 2);
@@ -80,6 +84,7 @@ TEST_F(Bandas, NumerosDeLosas)
     unre_deshacer();
     const punto_t enAbajo = {4.5, 1.0};
     EXPECT_EQ(pa_id_tramada(pa_busca_panyo_en_punto(&enAbajo, pl_panyos(ope_GrupoActual))), 0);
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), antes);   // the floor as it was
 }
 
 // With group mode on, a one-way panel joins the group of the current text,
@@ -106,6 +111,13 @@ TEST_F(Bandas, BandasDeUnidireccionales)
     optrm_pon_estado_operacion(2);
     EXPECT_EQ(asigna('1', 1.0, 1.0), 2);
     EXPECT_EQ(pa_id_tramada(izquierda), 0);
+    // undoing the removal gives back the floor with the panel in group A
+    const std::vector<uint8_t> sinGrupo = prueba_bytes_planta(pl_);
+    unre_deshacer();
+    const std::vector<uint8_t> conGrupo = prueba_bytes_planta(ope_GrupoActual);
+    EXPECT_NE(conGrupo, sinGrupo);
+    unre_rehacer();
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), sinGrupo);
 }
 
 // A label picked and followed by the pointer goes back to its automatic
