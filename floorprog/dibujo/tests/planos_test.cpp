@@ -17,6 +17,9 @@
 
 #include "bidir.h"
 #include "bigpilar.h"
+#include "fila.h"
+#include "apoyo.h"
+#include "refpilbr.h"
 #include "cargas.h"
 #include "dibelpla.h"
 #include "dibplant.h"
@@ -822,16 +825,12 @@ std::vector<std::pair<int, std::string>> grupos_dxf(const std::string &texto)
     return g;
 }
 
-// The same sheet on the DXF channel: every layer of the plot file there by
-// name, as many lines, circles and texts on each.
-TEST_F(Planos, HojaDePlantaEnDxf)
+// A DXF sheet against the plot file of the same sheet: every layer of the
+// plot file in the DXF's table by name, as many lines, circles and texts on
+// each; the file is left for the independent audit under nombre.
+void compara_dxf_con_fpl(const char *dxf, const prueba_fpl_t &f, const char *nombre)
 {
-    planta_uni_t *pl = grupo(1);
-    plano_t p = prueba_plano_planta();
-    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/HOJA.FPL", pl, &p, 50), 1);
-    ASSERT_EQ(prueba_hoja_dxf("/PLANOS/HOJA.DXF", pl, &p, 50), 1);
-    prueba_fpl_t f = prueba_lee_fpl("/PLANOS/HOJA.FPL");
-    std::vector<unsigned char> b = lee_bytes("/PLANOS/HOJA.DXF");
+    std::vector<unsigned char> b = lee_bytes(dxf);
     ASSERT_FALSE(b.empty());
     auto g = grupos_dxf(std::string(b.begin(), b.end()));
     std::map<std::string, std::array<int, 3>> por_capa;
@@ -848,25 +847,89 @@ TEST_F(Planos, HojaDePlantaEnDxf)
         for (size_t k = i + 1; k < g.size() && g[k].first != 0; k++)
             if (g[k].first == 8) por_capa[g[k].second][tipo == "LINE" ? 0 : tipo == "CIRCLE" ? 1 : 2]++;
     }
-    for (auto &[n, nombre] : f.capas) EXPECT_EQ(tabla.count(nombre), 1u) << nombre;
-    for (auto &[n, cuenta] : f.cuentas) EXPECT_EQ(por_capa[f.capas[n]], cuenta) << f.capas[n];
+    for (auto &[n, nombreCapa] : f.capas) EXPECT_EQ(tabla.count(nombreCapa), 1u) << nombreCapa;
+    for (auto &[n, cuenta] : f.cuentas) EXPECT_EQ(por_capa[f.capas.at(n)], cuenta) << f.capas.at(n);
 
     // for the independent audit
     const char *carpeta = std::getenv("PRUEBA_AUDITORIA_DXF");
     if (carpeta != nullptr && carpeta[0] != 0) {
-        char s[VELK_MAX_PATH];
-        vdir_ruta_sistema("/PLANOS/HOJA.DXF", s);
-        std::string base = std::string(carpeta) + "/Planos.HojaDePlantaEnDxf";
-        std::filesystem::copy_file(s, base + ".dxf", std::filesystem::copy_options::overwrite_existing);
+        char ruta[VELK_MAX_PATH];
+        vdir_ruta_sistema(dxf, ruta);
+        std::string base = std::string(carpeta) + "/" + nombre;
+        std::filesystem::copy_file(ruta, base + ".dxf", std::filesystem::copy_options::overwrite_existing);
         std::string j = "{\"cuentas\": {";
         bool primero = true;
         for (auto &[k, v] : por_tipo) j += (primero ? "\"" : ", \"") + k + "\": " + std::to_string(v), primero = false;
         j += "}, \"capas\": [";
         primero = true;
-        for (auto &[n, nombre] : f.capas) j += (primero ? "\"" : ", \"") + nombre + "\"", primero = false;
+        for (auto &[n, nombreCapa] : f.capas) j += (primero ? "\"" : ", \"") + nombreCapa + "\"", primero = false;
         j += "], \"muestras\": []}\n";
         std::ofstream(base + ".json") << j;
     }
+}
+
+// The same sheet on the DXF channel.
+TEST_F(Planos, HojaDePlantaEnDxf)
+{
+    planta_uni_t *pl = grupo(1);
+    plano_t p = prueba_plano_planta();
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/HOJA.FPL", pl, &p, 50), 1);
+    ASSERT_EQ(prueba_hoja_dxf("/PLANOS/HOJA.DXF", pl, &p, 50), 1);
+    compara_dxf_con_fpl("/PLANOS/HOJA.DXF", prueba_lee_fpl("/PLANOS/HOJA.FPL"), "Planos.HojaDePlantaEnDxf");
+}
+
+// Every family of references and labels on one floor-plan sheet, each on
+// its layer, in the plot file and in the DXF: column references (row 4),
+// beam labels (9), trimmer references (11), the slab's number and depth
+// (14), level marks (15) and joist lengths (28), on the test job's floor
+// with its one-way panel of joists of three lengths and a stepped solid slab.
+TEST_F(Planos, HojaConTodasLasFamilias)
+{
+    planta_uni_t *pl = grupo(1, CIERTO);
+    panyo_t *uni = static_cast<panyo_t *>(l_cabeza(pl->panyos));
+    ASSERT_NE(uni, nullptr);
+    if (uni->viguetas == NULL) uni->viguetas = l_crear();
+    const double largos[] = {3.0, 3.0, 2.5, 2.0};
+    for (int i = 0; i < 4; i++)
+        l_insertar_cola(vt_crea(p_crea(0.3, 0.7 + 0.7 * i), p_crea(0.3 + largos[i], 0.7 + 0.7 * i), 1), uni->viguetas);
+    lista_t *vacia = l_crear();
+    panyo_t *losa = pa_crea(PANYO_LOSA, 0.70, 0.12, 0.30, p_crea(11, 1), 0.0, vacia, NULL, 0, 0, pl);
+    l_destruir(vacia);
+    lista_t *c = l_crear();
+    for (auto [x, y] : {std::pair<double, double>{10, 0}, {12, 0}, {12, 2}, {10, 2}}) l_insertar_cola(p_crea(x, y), c);
+    losa->rec_panyo = static_cast<lista_t **>(mem_malloc(sizeof(lista_t *)));
+    losa->rec_panyo[0] = c;
+    losa->num_recs = 1;
+    losa->desnivel = 15;   // stepped
+    l_insertar_cola(losa, pl->panyos);
+    array_t *apoyos = rpb_apoyos_brochales(pl);
+    ASSERT_GT(fil_componentes(apoyos), 0);
+    ASSERT_TRUE(ap_asigna_referencia("B1", static_cast<apoyo_t *>(fil_componente(apoyos, 1))));
+    arr_DestruirSiExiste(apoyos);
+    rpb_reinicia();
+    optrm_reinicia();
+    rpb_registra_en_planos();
+    optrm_registra_en_planos();
+    plano_t p = prueba_plano_planta();
+    p.referencia.con = p.dimensiones.con = p.ref_brochales.con = p.num_y_tram.con = p.canto.con = 1;
+    p.desnivel.con = p.long_vig.con = 1;
+    p.desnivel_o_cota = 1;
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/TODAS.FPL", pl, &p, 50), 1);
+    ASSERT_EQ(prueba_hoja_dxf("/PLANOS/TODAS.DXF", pl, &p, 50), 1);
+    optrm_reinicia();
+    rpb_reinicia();
+    const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/TODAS.FPL");
+    ASSERT_TRUE(f.completo);
+    for (int fila : {4, 9, 11, 14, 15, 28}) {
+        EXPECT_EQ(f.capas.count(fila), 1u) << "row " << fila;
+        EXPECT_GT(f.textos_de(fila), 0) << "row " << fila;
+    }
+    std::set<std::string> textos;
+    for (const prueba_texto_fpl_t &t : f.textos) textos.insert(t.texto);
+    EXPECT_EQ(textos.count("B1"), 1u);
+    EXPECT_EQ(textos.count("+0.15"), 1u);
+    EXPECT_EQ(textos.count("L = 3.00 (2)"), 1u);
+    compara_dxf_con_fpl("/PLANOS/TODAS.DXF", f, "Planos.HojaConTodasLasFamilias");
 }
 
 /* ---------------------------------------------------------------- the plans entry */
