@@ -203,6 +203,32 @@ TEST_F(Seccion, UnForjadoProfundoSeReduceYSusCotasDicenLoReal)
     EXPECT_TRUE(r.tiene_texto("12"));   // the rib
 }
 
+// Each kind dimensions its depth, the depth below the topping and the
+// spacing (or the piece's width) of its middle unit, once each.
+TEST_F(Seccion, CotasDeCadaClase)
+{
+    const struct {
+        int32_t tipo;
+        double entreeje, nervio, canto, capa;
+        std::vector<std::string> textos;
+    } casos[] = {
+        {DFJ_UNIDIR, 70, 12, 30, 5, {"30", "25", "70", "12"}},
+        {DFJ_RETICULAR, 80, 10, 35, 5, {"35", "30", "80", "10"}},
+        {DFJ_ALVEOPLACA, 120, 0, 25, 5, {"25", "20", "120"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        const Dibujo r = dibuja(seccion(c.tipo, c.entreeje, c.nervio, c.canto, c.capa));
+        ASSERT_TRUE(r.dibujada);
+        int n = 0;
+        for (const std::string &t : c.textos) {
+            EXPECT_TRUE(r.tiene_texto(t)) << t;
+            for (const std::string &l : r.llamadas) n += l.rfind("texto '" + t + "'", 0) == 0;
+        }
+        EXPECT_EQ(n, (int)c.textos.size());   // the middle unit alone carries its dimensions
+    }
+}
+
 TEST_F(Seccion, LaViguetaTieneAlMenosTresDeAncho)
 {
     // a rib of 12 with a joist 11 narrower: the joist is drawn 3 wide, its
