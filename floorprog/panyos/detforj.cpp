@@ -154,15 +154,21 @@ static uint16_t prepara_marco(const datos_detalle_forjado_t *d, marco_t *m)
     return 0;
 }
 
+// The top of the topping and the bottom of a unit.
+static void lineas_unidad(vplan_salida_t *s, const marco_t *m, double x)
+{
+    vplan_pon_color(s, COLOR_LINEA);
+    vplan_linea(s, x, m->H, x + m->W, m->H);
+    vplan_linea(s, x, 0., x + m->W, 0.);
+}
+
 /* ---------------------------------------------------------------- one-way unit */
 
 static void unidad_unidir(vplan_salida_t *s, const datos_detalle_forjado_t *d, const marco_t *m, double x,
                           BOOL central)
 {
     const double W = m->W, Hp = m->Hp, r = d->ancho_nervio;
-    vplan_pon_color(s, COLOR_LINEA);
-    vplan_linea(s, x, m->H, x + W, m->H);
-    vplan_linea(s, x, 0., x + W, 0.);
+    lineas_unidad(s, m, x);
     const double A = x + r / 2., C = x + W - r / 2., p = W / 18., q = Hp / 8.;
     const double vigueta = d->ancho_nervio - d->reduccion_vigueta;
     if (vigueta >= EPS) {
@@ -209,9 +215,7 @@ static void unidad_reticular(vplan_salida_t *s, const datos_detalle_forjado_t *d
                              BOOL central)
 {
     const double W = m->W, Hp = m->Hp, r = d->ancho_nervio;
-    vplan_pon_color(s, COLOR_LINEA);
-    vplan_linea(s, x, m->H, x + W, m->H);
-    vplan_linea(s, x, 0., x + W, 0.);
+    lineas_unidad(s, m, x);
     const double A = x + r / 2., C = x + W - r / 2.;
     if (d->recuperable == 0) {
         bloque_rayado(s, A, 0., C, Hp, e0_PixelsAMetros(4.));

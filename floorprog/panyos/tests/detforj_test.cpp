@@ -60,19 +60,33 @@ struct Dibujo {
     }
 };
 
-class Seccion : public PruebaObra {
+// The test's drive with the plot fonts the build made (texts are measured
+// in them) and the floor program's catalog selected.
+class ConFuentes : public PruebaObra {
+protected:
+    void SetUp() override
+    {
+        PruebaObra::SetUp();
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
+                              unidad.en("usr/VELK/PLANOS"), std::filesystem::copy_options::recursive, ec);
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+    }
+    void TearDown() override
+    {
+        msg_selecciona_catalogo(NULL, -1);
+        PruebaObra::TearDown();
+    }
+};
+
+class Seccion : public ConFuentes {
 protected:
     rect_metros_t metros_{}, anterior_{};
     rect_pixels_t pixels_{};
     double aspecto_ = 0, escala_ = 0;
     void SetUp() override
     {
-        PruebaObra::SetUp();
-        // the plot fonts the build made: texts are measured in them
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
-                              unidad.en("usr/VELK/PLANOS"), std::filesystem::copy_options::recursive, ec);
-        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        ConFuentes::SetUp();
         e0_GetEstado(&metros_, &pixels_, &anterior_, &aspecto_, &escala_);
         // two pixels a centimetre: marks and texts of a few centimetres
         const double dos = 2;
@@ -81,8 +95,7 @@ protected:
     void TearDown() override
     {
         e0_SetEstado(&metros_, &pixels_, &anterior_, &aspecto_, &escala_);
-        msg_selecciona_catalogo(NULL, -1);
-        PruebaObra::TearDown();
+        ConFuentes::TearDown();
     }
     static datos_detalle_forjado_t seccion(int32_t tipo, double entreeje, double nervio, double canto, double capa)
     {
@@ -310,19 +323,14 @@ TEST_F(Seccion, DatosDeUnCasetonYDeUnaAlveoplaca)
 }
 
 // The picture in a user item of a dialog on a headless screen.
-class SeccionEnPantalla : public PruebaObra {
+class SeccionEnPantalla : public ConFuentes {
 protected:
     pantalla_planta_t pantalla_;
     qdlog d_ = nullptr;
     qitem it_ = nullptr;
     void SetUp() override
     {
-        PruebaObra::SetUp();
-        // the plot fonts the build made: texts are measured in them
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
-                              unidad.en("usr/VELK/PLANOS"), std::filesystem::copy_options::recursive, ec);
-        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        ConFuentes::SetUp();
         pantalla_planta_abre(&pantalla_);
         d_ = dlg_CreaDlogSinVentana(0, 0, 0, 0, "T", 7, 0);
         const rect16_t r = {100, 100, 400, 300};
@@ -334,8 +342,7 @@ protected:
     {
         dlg_LiberaDlog(d_);   // frees the record with the item
         pantalla_planta_cierra(&pantalla_);
-        msg_selecciona_catalogo(NULL, -1);
-        PruebaObra::TearDown();
+        ConFuentes::TearDown();
     }
     // The pixel of a section point, at the scale the item drew with.
     plat_color_t pixel(double x, double y)
