@@ -365,8 +365,8 @@ static int16_t limites_item(qdlog, qitem, void *datos, double *xmin, double *ymi
 {
     const datos_detalle_forjado_t *d = static_cast<const datos_detalle_forjado_t *>(datos);
     dfj_limites(d, xmin, ymin, xmax, ymax);
-    // an empty drawing has no box to fit
-    return *xmin <= *xmax && *ymin <= *ymax ? 1 : 0;
+    // a drawing of no extent has no box to fit the view to
+    return *xmin < *xmax && *ymin < *ymax ? 1 : 0;
 }
 
 static void pinta_item(qdlog, qitem, void *datos)
