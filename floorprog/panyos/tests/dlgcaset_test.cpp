@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../../tests/cajas_dialogo.h"
 #include "caseton.h"
@@ -99,11 +100,19 @@ TEST_F(DialogoCaseton, MuestraElCasetonPorDefecto)
     EXPECT_TRUE(visible(45));
     // the figure of each kind is drawn from the resources without a report
     ASSERT_NE(dlg_->fdib, nullptr);
+    std::vector<int> tintas;
     for (int16_t radio : {5, 6}) {
         pulsa(radio);
         pantalla_planta_blanco();
         EXPECT_TRUE(prueba_informes([&] { dlg_->fdib(dlg_); }).empty()) << radio;
+        int tinta = 0;
+        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+        for (int y = 0; y < d_YSIZE(); y += 1)
+            for (int x = 0; x < d_XSIZE(); x += 1) tinta += plat_dc_lee_pixel(bucle_GetHDC(), x, y) != 0xFFFFFFu;
+        EXPECT_GT(tinta, 100) << radio;   // the figure's lines
+        tintas.push_back(tinta);
     }
+    EXPECT_NE(tintas[0], tintas[1]);   // a figure of each kind
 }
 
 // Each typed value corrected at once, and what it pulls with it.
