@@ -246,6 +246,12 @@ void ctl_UserItemEscala(qdlog q, qitem it, ctl_func_limites_t funcLimites, ctl_f
     it->func = ctl_PulsaUserItemEscala;
 }
 
+void ctl_EditValidado(qdlog q, qitem it, ctl_func_limites_t funcLimites, ctl_func_dibujo_t funcPinta, void *,
+                      ctl_func_libera_t funcLibera, void *datos)
+{
+    ctl_UserItemEscala(q, it, funcLimites, funcPinta, NULL, funcLibera, datos);
+}
+
 /* ---------------------------------------------------------------- plan views */
 
 static void libera_plano(qitem it)

@@ -77,6 +77,11 @@ void *ctl_GetDatosUserItemEscala(qitem qitem);
 ctl_escala_t *ctl_EscalaUserItem(qitem qitem);   // the record, NULL for another item
 void ctl_DibujaUserItemEscala(qdlog qdlog, qitem qitem);
 int16_t ctl_PulsaUserItemEscala(qdlog qdlog, qitem qitem, qevt qevt);
+// A picture item: a scaled user item that only shows.  funcLimites gives the
+// drawing's box, into which the item's view is fitted; funcPinta draws it;
+// funcLibera frees datos with the item.  The fifth argument is not used.
+void ctl_EditValidado(qdlog qdlog, qitem qitem, ctl_func_limites_t funcLimites, ctl_func_dibujo_t funcPinta,
+                      void *no_usado, ctl_func_libera_t funcLibera, void *datos);
 
 /* ---------------------------------------------------------------- plan views */
 

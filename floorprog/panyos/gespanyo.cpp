@@ -12,6 +12,10 @@
 #include <cstring>
 
 #include "alveopla.h"
+#include "alvfab.h"
+#include "caseton.h"
+#include "ctlcompu.h"
+#include "detforj.h"
 #include "ayuda.h"
 #include "bucledlg.h"
 #include "control.h"
@@ -30,6 +34,7 @@
 #include "uni.h"
 #include "veassert.h"
 #include "velkconf.h"
+#include "velkdir.h"
 #include "velkdir_lista.h"
 #include "velkstr.h"
 
@@ -147,13 +152,57 @@ static void *dato_celda(int16_t id, int16_t lin, int16_t col)
 
 static void cambio_celda(int16_t, int16_t, int16_t, void *) {}
 
-// The section picture of a list follows its selection; the pictures come
-// later, so only the caption names the type.
+// The picture item of each list.
+static int16_t item_dibujo(int16_t li)
+{
+    return li == GP_LI_FORJADO_UNI ? IT_DIBUJO_UNI : li == GP_LI_RETICULAR ? IT_DIBUJO_RET : IT_DIBUJO_ALV;
+}
+
+// The section of the type named, from its file in the job's data folder;
+// FALSO when the file is not there or cannot be read.  A dome is read only
+// once its file is known to be there: its reader ends the program otherwise.
+static BOOL lee_seccion(datos_detalle_forjado_t *d, int16_t li, const char *nombre)
+{
+    if (li == GP_LI_FORJADO_UNI) return dfj_de_forjado_uni(d, nombre);
+    if (s_g->nombre_obra == NULL) return FALSO;
+    if (li == GP_LI_RETICULAR) {
+        char *ruta = cas_ruta_fichero(nombre, FALSO);
+        const BOOL hay = ruta != NULL && vdir_existe_fichero(ruta);
+        if (ruta != NULL) cad_libera(ruta);
+        if (!hay) return FALSO;
+        caseton_t *c = cas_lee_fichero(nombre, NULL, FALSO);
+        if (c == NULL) return FALSO;
+        dfj_de_caseton(d, c);
+        cas_libera(c);
+        return CIERTO;
+    }
+    // the job's data folder, from the path of a file in it
+    char *ruta = opath_fichero_dat(s_g->nombre_obra, "x.alv");
+    if (ruta == NULL) return FALSO;
+    char *corte = strrchr(ruta, '\\'), *corte2 = strrchr(ruta, '/');
+    if (corte2 != NULL && (corte == NULL || corte2 > corte)) corte = corte2;
+    if (corte != NULL) *corte = '\0';
+    alveoplaca_t a;
+    alveopla_inicializa(&a);
+    const BOOL bien = alveopla_lee(&a, nombre, NULL, corte != NULL ? ruta : ".", (uint16_t)vdefObra.normaHorm);
+    if (bien) dfj_de_alveoplaca(d, &a);
+    alveopla_libera_datos(&a);
+    cad_libera(ruta);
+    return bien;
+}
+
+// The section picture of a list follows its selection, and the caption
+// names the type.
 static void refresca_dibujo(qdlog dlg, int16_t li)
 {
     const gp_lista_t *l = &s_g->listas[li];
     const char *nombre = l->seleccion >= 0 && l->seleccion < l->numero ? l->nombres[l->seleccion] : "";
     dlg_SetTextoItem(dlg, dlg_GetItem(dlg, IT_SECCION_NOMBRE), nombre);
+    qitem it = dlg_GetItem(dlg, item_dibujo(li));
+    datos_detalle_forjado_t *d = dfj_detalle(it);
+    if (d == NULL) return;
+    if (nombre[0] == '\0' || !lee_seccion(d, li, nombre)) dfj_vacia(d);
+    dlg_RedibujaItem(dlg, it);
 }
 
 static void define_lista(qdlog dlg, int16_t li)
@@ -450,6 +499,10 @@ static void crea_registro(struct planta_uni_t *planta, const datos_panyo_actual_
 static void construye(qdlog dlg)
 {
     for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, gp_item_dialogo);
+    // the section pictures, created empty before the lists fill them
+    dfj_crea_detalle(dlg, dlg_GetItem(dlg, IT_DIBUJO_ALV), DFJ_ALVEOPLACA);
+    dfj_crea_detalle(dlg, dlg_GetItem(dlg, IT_DIBUJO_UNI), DFJ_UNIDIR);
+    dfj_crea_detalle(dlg, dlg_GetItem(dlg, IT_DIBUJO_RET), DFJ_RETICULAR);
     for (int16_t li = 0; li < GP_NUM_LISTAS; li++) define_lista(dlg, li);
     for (int16_t id = IT_OP_PRIMERO; id <= IT_OP_ULTIMO; id++) dlg_SetFuncItem(dlg_GetItem(dlg, id), gp_boton_operacion);
     for (int16_t id : {IT_OP_ALIN_ANYADE, IT_OP_ALIN_QUITA}) dlg_SetFuncItem(dlg_GetItem(dlg, id), gp_boton_operacion);

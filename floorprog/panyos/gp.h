@@ -10,7 +10,8 @@
 // the one-way types, domes and hollow-core types kept in the job's data
 // folder; its library buttons (import, export, new, modify, copy, delete)
 // answer that the option is not available in this version and change
-// nothing, and its section pictures stay empty.
+// nothing.  Its section pictures (detforj.h) show the selected type of the
+// list shown, read from the job's data folder.
 //
 // Departures, each a fault mended or a choice of this port:
 //   - a list's selection is its current cell when the list reports a

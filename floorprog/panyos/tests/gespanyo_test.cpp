@@ -9,7 +9,9 @@
 #include <string>
 
 #include "../../tests/cajas_dialogo.h"
+#include "caseton.h"
 #include "convers.h"
+#include "detforj.h"
 #include "mpa.h"
 #include "prueba_panyos_obra.h"
 #include "tipoforj.h"
@@ -39,6 +41,8 @@ protected:
     void abre_pantalla()
     {
         pantalla_prueba_ventana(0);
+        esc_Reinicia();
+        esc_Inicializa();   // the section pictures draw at the screen's scales
         conv_carga_textos();
         cajas_abre();
         abierta_ = true;
@@ -48,6 +52,7 @@ protected:
         if (!abierta_) return;
         cajas_cierra();
         conv_libera_textos();
+        esc_Reinicia();
         plat_ventana_reinicia();
         pantalla_planta_reinicia();
         abierta_ = false;
@@ -137,6 +142,58 @@ TEST_F(Gestion, LasListasSonLasDeLaObra)
     EXPECT_EQ(gp_datos_dialogo()->listas[GP_LI_FORJADO_UNI].seleccion, 0);
     termina();
     EXPECT_STREQ(datos->nombre_forjado, "F1");
+}
+
+// The section pictures show the selected type of each list, read from the
+// job's data folder, and follow the selection.
+TEST_F(Gestion, LasSeccionesSiguenALaSeleccion)
+{
+    char *f = tfo_crea_defecto("F3", 14, 72, 30);
+    ASSERT_NE(f, nullptr);
+    cad_libera(f);
+    caseton_t *c = cas_crea();
+    cas_asigna_nombre("C80", c);
+    cas_asigna_descripcion("Perdido 80", c);
+    cas_asigna_tipo('P', c);
+    cas_asigna_igual_xy(1, c);
+    cas_asigna_num_piezas(6, c);
+    cas_asigna_canto(0.25, c);
+    cas_asigna_capa_compresion(0.03, c);
+    cas_asigna_entreeje(0.80, 'X', c);
+    cas_asigna_ancho_nervio(0.10, 'X', c);
+    double macizo = 0, minimo = 0;
+    cas_pesos(c, &macizo, &minimo);
+    cas_asigna_peso_propio(minimo, c);
+    cas_asigna_volumen(minimo / 2.5, c);
+    ASSERT_TRUE(cas_graba_fichero(c, NULL, FALSO));
+    cas_libera(c);
+
+    prepara(PANYO_UNIDIR, 0, "F3");
+    const datos_detalle_forjado_t *uni = dfj_detalle(item(46));
+    ASSERT_NE(uni, nullptr);
+    EXPECT_EQ(uni->tipo, DFJ_UNIDIR);
+    EXPECT_DOUBLE_EQ(uni->entreeje, 72);
+    EXPECT_DOUBLE_EQ(uni->ancho_nervio, 14);
+    EXPECT_DOUBLE_EQ(uni->canto, 30);
+    EXPECT_TRUE(visible(46));
+    dlg_PonCeldaActualLista(item(0), 0, 0);   // F1
+    gp_item_dialogo(dlg, item(0), nullptr);
+    EXPECT_DOUBLE_EQ(uni->entreeje, 60);
+    EXPECT_DOUBLE_EQ(uni->canto, 25);
+
+    pulsa_radio(6);
+    const datos_detalle_forjado_t *ret = dfj_detalle(item(47));
+    ASSERT_NE(ret, nullptr);
+    EXPECT_EQ(ret->tipo, DFJ_RETICULAR);
+    EXPECT_DOUBLE_EQ(ret->entreeje, 80);
+    EXPECT_DOUBLE_EQ(ret->canto, 25);
+    EXPECT_EQ(ret->num_piezas, 6);
+    EXPECT_STREQ(ret->texto, "Perdido 80");
+    EXPECT_TRUE(visible(47));
+    EXPECT_FALSE(visible(46));
+    // no hollow-core type in the job: its picture stays empty
+    EXPECT_EQ(dfj_detalle(item(45))->entreeje, 0);
+    termina();
 }
 
 // What each kind shows: lists, direction buttons and data rows.

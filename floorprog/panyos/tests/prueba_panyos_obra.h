@@ -12,6 +12,8 @@
 //        P1 (0,0) ----- A (3,0) ----- P2 (6,0)
 #pragma once
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,6 +51,7 @@
 #include "../../../testsupport/prueba_panyos.h"
 #include "trozovig.h"
 #include "undoredo.h"
+#include "escalas.h"
 #include "gp.h"
 #include "uni.h"
 #include "unrece.h"
@@ -66,6 +69,10 @@ protected:
     void SetUp() override
     {
         ObraVigas::SetUp();
+        // the plot fonts the build made: the section pictures measure their texts
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
+                              unidad.en("usr/VELK/PLANOS"), std::filesystem::copy_options::recursive, ec);
         prueba_pa_reinicia();
         opp_reinicia();
         ente_shell_t sh = {};
@@ -149,6 +156,8 @@ protected:
     static int con_dialogo(std::vector<GuionPrueba::paso_t> pasos, const std::function<int()> &f)
     {
         plat_hwnd_t v = pantalla_prueba_ventana(0);
+        esc_Reinicia();
+        esc_Inicializa();   // the screen scales the pictures of the dialogs draw with
         res_InicRecursos(UNI_RECURSOS_UNIDIR, 1);
         conv_carga_textos();
         int r = 0;
@@ -160,6 +169,7 @@ protected:
         }
         conv_libera_textos();
         res_CierraRecursos();
+        esc_Reinicia();
         plat_ventana_reinicia();
         pantalla_planta_reinicia();
         return r;
