@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "genusfon.h"
 #include "alveopla.h"
 #include "caseton.h"
 #include "ctlcompu.h"
@@ -75,6 +76,7 @@ protected:
     void TearDown() override
     {
         msg_selecciona_catalogo(NULL, -1);
+        gen_Termina();   // the glyph files are on this test's drive
         PruebaObra::TearDown();
     }
 };

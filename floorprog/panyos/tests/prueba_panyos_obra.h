@@ -27,6 +27,7 @@
 #include "copiapl.h"
 #include "datosobr.h"
 #include "fichplan.h"
+#include "genusfon.h"
 #include "defectos.h"
 #include "entestad.h"
 #include "leeplant.h"
@@ -95,6 +96,7 @@ protected:
         opp_reinicia();
         ente_reinicia();
         c2_reinicia();
+        gen_Termina();   // the glyph files are on this test's drive
         ObraVigas::TearDown();
     }
 
