@@ -28,7 +28,10 @@
 //                               from the bottom row, as the cursor reader
 //                               gives it
 //   clic_punto(x, y)            the same at the pixel of a model point,
-//                               through the window set with ventana()
+//                               through the window set with ventana() and
+//                               the drawing zone's corner set with zona()
+//   clic_en_planta(x, y)        a V record that puts the pointer in the
+//                               drawing zone at that point, then clic_punto
 //   clic_item(d, i)             t records of a press and a release at the
 //                               middle of item i of dialog d (control id
 //                               i + 1000), whatever size it has on replay
@@ -54,6 +57,7 @@
 // of the test.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -92,7 +96,28 @@ public:
     }
     GuionSesion &clic_punto(double x, double y)
     {
-        return clic(static_cast<int>((x - ox_) * escala_), static_cast<int>((y - oy_) * escala_));
+        return clic(zx_ + static_cast<int>(std::lround((x - ox_) * escala_)),
+                    zy_ + static_cast<int>(std::lround((y - oy_) * escala_)));
+    }
+    // A click in a program's drawing zone at a model point: the pointer
+    // there first (a V record: on the screen, its pixel, the point, zone 1,
+    // the menu shown), then the press and release of clic_punto.
+    GuionSesion &clic_en_planta(double x, double y, int menu = 0)
+    {
+        const int px = zx_ + static_cast<int>(std::lround((x - ox_) * escala_));
+        const int py = zy_ + static_cast<int>(std::lround((y - oy_) * escala_));
+        registros_ += "V\t1\t" + std::to_string(px) + "\t" + std::to_string(py) + "\t" + dbl(x) + dbl(y) + dbl(x) + dbl(y) +
+                      "1\t" + std::to_string(menu) + "\t\n";
+        return clic(px, py);
+    }
+    // The pixel of the drawing zone's lower left corner in the window the
+    // cursor reader counts in (a program's zones put it above its status
+    // lines): clic_punto counts from there.
+    GuionSesion &zona(int px, int py)
+    {
+        zx_ = px;
+        zy_ = py;
+        return *this;
     }
     // Recorded in a window of 2 x 2 pixels at (1, 1): the replay scales it
     // to the middle of the item's present window.
@@ -168,6 +193,7 @@ private:
     }
     std::string registros_;
     double ox_ = 0, oy_ = 0, escala_ = 1;
+    int zx_ = 0, zy_ = 0;   // the drawing zone's corner in pixels
 };
 
 struct ResultadoSesion {

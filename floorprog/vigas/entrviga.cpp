@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "redibuja.h"
 #include "anavigas.h"
 #include "apoyo.h"
 #include "bigpilar.h"
@@ -561,8 +562,13 @@ int16_t ev_segundo_punto_viga(rcpOpc *rcp, vplan_salida_t *, void *datos, void *
     int8_t tipo = APO_NADA;
     punto_t *q = ev_punto_segundo_apoyo(punto, &p1, izq, der, planta, &elem, &tipo);
     BOOL terminado = FALSO;
-    if (ev_entra_apoyo_extremo(q, &p1, izq, der, 1, &terminado, NULL, CIERTO, NULL, NULL, &planta))
+    if (ev_entra_apoyo_extremo(q, &p1, izq, der, 1, &terminado, NULL, CIERTO, NULL, NULL, &planta)) {
         unre_despues_de_accion(planta, UNRECE_PLANTA, "#2#");
+        // The beams and panels were drawn off and on in exclusive-or while
+        // the line went in; a repaint between those drawings (a message, a
+        // box) would leave them out of step, so the plan is drawn anew.
+        if (vplan_salida_actual() != NULL && d_XSIZE() > 0) ls_redibuja();
+    }
     p_libera(q);
     if (terminado) cur_Restaura();
     return terminado ? 1 : 0;

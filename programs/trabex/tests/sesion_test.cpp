@@ -7,6 +7,7 @@
 // lines in the drawing zone are checked.
 #include <gtest/gtest.h>
 
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,9 @@
 #include "escplant.h"
 #include "obra.h"
 #include "panyo.h"
+#include "prueba_planta.h"
+#include "viga.h"
+#include "vigageo.h"
 #include "velkio.h"
 #include "plat_png.h"
 #include "prueba_sesion.h"
@@ -316,6 +320,97 @@ TEST(TrabexSesionLeeme, SesionDeSalidaEsLaDeSuGuion)
     GuionSesion g;
     g.clic_aceptar(5000).cierra().clic_aceptar(-1);
     EXPECT_EQ(UnidadPrueba::lee(std::filesystem::path(VELK_FUENTE) / "data/ejemplos/SALIDA.log"), g.texto());
+}
+
+// The example job's repeated group edited as a user does it: beam entry
+// from the first menu (the beam type dialog accepted before the first
+// beam), a beam across the one-way panel between P1-P2 and P4-P5 at x =
+// 2.75, saved from the second menu, and the program left.  The saved group
+// holds the new beam, 0.25 wide, and the panel divided in two, each half
+// with its joists, every link of the floor holding; the screen at the end
+// shows the new beam's side lines and joists on both sides of it.
+TEST_F(TrabexSesion, EntraUnaVigaEnLaObraDeEjemploYLaGraba)
+{
+    GuionSesion g;
+    // the drawing zone starts 16 pixels above the client's bottom row
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(4, 2);
+    g.clic_aceptar(4201);
+    g.registro(en_menu(0)).menu(4, 2);
+    g.clic_en_planta(2.75, 0.0).clic_en_planta(2.75, 5.0);
+    g.registro(en_menu(1)).menu(3, 34).registro(fuera_de_menus());
+    g.cierra().clic_aceptar(-1);
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELKTEST", "1");
+    entorno.pon(CONF_CAPTURA, "1");
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"},
+                                                {ERRORES, MENSAJES, ZONAS, CAPTURA}, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica("\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E");
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    progEje = PUNIDIR;
+    planta_uni_t *pl = fpl_lee_grupo(2, 0);
+    progEje = 0;
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), 18);
+    EXPECT_EQ(l_longitud(pl_panyos(pl)), 7);
+    EXPECT_EQ(prueba_invariantes_planta(pl), "");
+    const viga_t *nueva = NULL;
+    for (nodo_lista_t *n = l_primero(pl_vigas(pl)); n != NULL; n = l_siguiente(n, pl_vigas(pl))) {
+        const viga_t *vi = (const viga_t *)l_dato(n);
+        if (std::fabs(vi_punto_origen(vi)->x - 2.75) < 1e-6 && std::fabs(vi_punto_extremo(vi)->x - 2.75) < 1e-6) nueva = vi;
+    }
+    ASSERT_NE(nueva, nullptr);
+    double izq = 0, der = 0;
+    vi_anchos(nueva, &izq, &der);
+    EXPECT_NEAR(izq + der, 0.25, 1e-9);
+    int mitades = 0;
+    for (nodo_lista_t *n = l_primero(pl_panyos(pl)); n != NULL; n = l_siguiente(n, pl_panyos(pl))) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        const punto_t *ref = pa_punto(pa);
+        if (pa_tipo_panyo(pa) != PANYO_UNIDIR || ref == NULL || ref->y > 5.0) continue;
+        if (ref->x > 5.5) continue;
+        mitades++;
+        EXPECT_GT(l_longitud(pa_viguetas(pa)), 0) << "the half at " << ref->x;
+    }
+    EXPECT_EQ(mitades, 2);
+    pl_borra(pl);
+    obra_libera(&vdefObra);
+
+    // the screen: the new beam's side lines at x = 2.75 +- 0.125 inked
+    // halfway up the panel, and joists on both sides of it
+    std::istringstream z(r.ficheros[ZONAS]);
+    std::string nombre;
+    int mx, my, mw, mh, lx, ly, lw, lh, px, py, pw, ph, cx, cy, ancho, alto;
+    double x0, y0, ppm;
+    ASSERT_TRUE(z >> nombre >> mx >> my >> mw >> mh >> nombre >> lx >> ly >> lw >> lh);
+    ASSERT_TRUE(z >> nombre >> px >> py >> pw >> ph >> x0 >> y0 >> ppm >> nombre >> cx >> cy >> ancho >> alto);
+    plat_imagen_t *img = plat_png_lee(CAPTURA);
+    ASSERT_NE(img, nullptr);
+    auto pixel = [&](double x, double y) {
+        return std::pair<int, int>{cx + (int)std::lround(x0 + x * ppm), cy + alto - 1 - (int)std::lround(y0 + y * ppm)};
+    };
+    const auto f = pixel(-0.5, -0.5);   // outside the floor: the background
+    const uint32_t fondo = img->pixeles[f.second * img->ancho + f.first];
+    auto tinta = [&](double x, double y) {
+        const auto p = pixel(x, y);
+        for (int j = p.second - 1; j <= p.second + 1; j++)
+            for (int i = p.first - 1; i <= p.first + 1; i++)
+                if (img->pixeles[j * img->ancho + i] != fondo) return true;
+        return false;
+    };
+    EXPECT_TRUE(tinta(2.75 - 0.125, 2.5));
+    EXPECT_TRUE(tinta(2.75 + 0.125, 2.5));
+    int izquierda = 0, derecha = 0;   // joist lines crossed along y = 2.5
+    for (double x = 0.3; x < 2.5; x += 1.0 / ppm) izquierda += tinta(x, 2.5) && !tinta(x - 1.0 / ppm, 2.5);
+    for (double x = 3.0; x < 5.2; x += 1.0 / ppm) derecha += tinta(x, 2.5) && !tinta(x - 1.0 / ppm, 2.5);
+    EXPECT_GT(izquierda, 0);
+    EXPECT_GT(derecha, 0);
+    plat_imagen_libera(img);
 }
 
 TEST_F(TrabexSesion, GuardaCambiaDeGrupoYSaleSinPantalla)
