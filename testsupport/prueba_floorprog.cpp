@@ -249,11 +249,12 @@ BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t)
     return prueba_fp_muro_rehecho;
 }
 int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *) { return prueba_fp_muro_compatible; }
-int16_t gma_genera_muros(struct obra_t *, struct planta_uni_t **)
+BOOL ent_borra_plantas_marcadas(struct obra_t *, const BOOL *)
 {
-    prueba_fp_llamadas.push_back("gma_genera_muros");
-    return 1;
+    prueba_fp_llamadas.push_back("ent_borra_plantas_marcadas");
+    return FALSO;
 }
+void eab_genera_abacos_de_pilares(struct planta_uni_t *) { prueba_fp_llamadas.push_back("eab_genera_abacos_de_pilares"); }
 BOOL prueba_fp_version_losas = FALSO;
 std::vector<std::string> prueba_fp_versiones_pedidas;
 BOOL lc_comprueba_version_ls(const char *nombreObra, int tipo)

@@ -99,11 +99,16 @@ void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
 // The earth pressures of the walls come with the walls: none drawn.
 int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t) { return -1; }
 BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return FALSO; }
-// ---- automatic wall generation: nothing generated
-int16_t gma_genera_muros(struct obra_t *, struct planta_uni_t **)
+// ---- floors deleted through the column entry, drop panels laid again
+// around columns: neither is there yet
+BOOL ent_borra_plantas_marcadas(struct obra_t *, const BOOL *)
 {
-    avisa("Generaci\xA2n autom\xA0tica de muros no disponible en esta versi\xA2n");
-    return 0;
+    avisa("Borrado de plantas no disponible en esta versi\xA2n");
+    return FALSO;
+}
+void eab_genera_abacos_de_pilares(struct planta_uni_t *)
+{
+    avisa("Generaci\xA2n de \xA0bacos no disponible en esta versi\xA2n");
 }
 // ---- a job wall's test against a group: it cannot run, so a group with
 // walls is not copied over

@@ -67,8 +67,8 @@ TEST_F(TrabexArranque, LineasDeOrdenYSusCodigosDeSalida)
         {{std::string(80, 'P')}, 4, false},   // a job name that does not fit
         {{"NOESTA"}, 4, false},               // a job that cannot be opened
         {{"PRUEBA", "/sts"}, 0, false},       // nothing to put back: the job opens as it is
-        // no wall generated (the generation is not there yet): exit code 4 in a test run
-        {{"PRUEBA", "/GENMUROS"}, 4, false, "No se ha generado ningun muro"},
+        // no wall generated (a beam in the foundation): exit code 4 in a test run
+        {{"PRUEBA", "/GENMUROS"}, 4, false, "No se generan muros por haber vigas en el grupo 0"},
     };
     for (const Caso &c : casos) {
         std::string linea;
