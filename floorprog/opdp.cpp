@@ -101,7 +101,7 @@ BOOL opdp_pulsa(const punto_t *p, planta_uni_t *planta)
             cambio = CIERTO;
         }
         if (modificados != NULL) mem_free(modificados);
-    } else if (cpil_se_pueden_editar_pilares(&vdefObra) && cpil_edita_pilar(&vdefObra, (uint16_t)(gl - 1))) {
+    } else if (dgcalc_confirma_y_borra(&vdefObra) && cpil_edita_pilar(&vdefObra, (uint16_t)(gl - 1))) {
         amplia_rango(gl);
         cambio = CIERTO;
     }

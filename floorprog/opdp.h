@@ -36,6 +36,6 @@ void opdp_reinicia(void);                               // tests
 // (the caller frees it with mem_free).
 int16_t cpil_edita_armado_pilar(struct obra_t *obra, uint16_t glpilar, uint16_t **modificados);
 // Whether the job's columns may be edited (the results given up when asked).
-BOOL cpil_se_pueden_editar_pilares(struct obra_t *obra);
+BOOL dgcalc_confirma_y_borra(struct obra_t *obra);
 // The column edit dialog on a column line (0-based); CIERTO when it changed.
 BOOL cpil_edita_pilar(struct obra_t *obra, uint16_t glpilar);

@@ -133,7 +133,7 @@ int16_t cpil_edita_armado_pilar(struct obra_t *, uint16_t glpilar, uint16_t **mo
     std::copy(m.begin(), m.end(), *modificados);
     return (int16_t)m.size();
 }
-BOOL cpil_se_pueden_editar_pilares(struct obra_t *) { return CIERTO; }
+BOOL dgcalc_confirma_y_borra(struct obra_t *) { return CIERTO; }
 BOOL cpil_edita_pilar(struct obra_t *, uint16_t glpilar)
 {
     prueba_fp_pilares_editados.push_back(glpilar);

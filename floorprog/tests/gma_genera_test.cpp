@@ -11,6 +11,7 @@
 #include "array.h"
 #include "bigpilar.h"
 #include "bv.h"
+#include "divvigas.h"
 #include "fobra.h"
 #include "glpilar.h"
 #include "murobra.h"
@@ -204,6 +205,30 @@ TEST_F(GeneraMuros, VigasInterioresYCortas)
     // floor has no slab yet
     EXPECT_EQ(t[VT_CANTOF], 2) << ::testing::PrintToString(t);
     EXPECT_EQ(t.size(), 2u) << ::testing::PrintToString(t);
+}
+
+// Two collinear beams of one section meeting at a support, one after the
+// other in the list, make one wall; only the next beam is looked at.
+TEST_F(GeneraMuros, VigasColinealesUnMuro)
+{
+    cimentacion_sin_vigas();
+    prueba_en_pantalla();
+    planta_uni_t *g1 = ple_grupo_numero(1);
+    nodo_lista_t *n = l_primero(pl_vigas(g1));
+    viga_t *p1p2 = (viga_t *)l_dato(n);   // P1-A-P2
+    ASSERT_EQ(vi_num_trozos_viga(p1p2), 2);
+    viga_t *ap2 = dvv_separa_viga(vi_trozo_viga(0, p1p2), p1p2);
+    ASSERT_NE(ap2, nullptr);
+    l_insertar_despues(ap2, n, pl_vigas(g1));
+    std::vector<std::string> inf;
+    ASSERT_EQ(genera(&inf), 1) << ::testing::PrintToString(inf);
+    ASSERT_EQ(num_muros(), (uint32_t)PRUEBA_TRABEX_VIGAS);
+    punto_t o{}, e{};
+    mur_puntos(&o, &e, mur_muro(obra_muros(&vdefObra), 0));
+    EXPECT_NEAR(std::min(o.x, e.x), 0.0, 1e-6);
+    EXPECT_NEAR(std::max(o.x, e.x), 6.0, 1e-6);
+    EXPECT_NEAR(o.y, 0.0, 1e-6);
+    EXPECT_NEAR(e.y, 0.0, 1e-6);
 }
 
 TEST_F(GeneraMuros, InterioresConElInterruptor)

@@ -108,7 +108,7 @@ BOOL ent_borra_plantas_marcadas(struct obra_t *, const BOOL *)
 }
 void eab_genera_abacos_de_pilares(struct planta_uni_t *)
 {
-    avisa("Generaci\xA2n de \xA0bacos no disponible en esta versi\xA2n");
+    avisa("Generaci\xA2n de \xA0" "bacos no disponible en esta versi\xA2n");
 }
 // ---- a job wall's test against a group: it cannot run, so a group with
 // walls is not copied over
@@ -160,7 +160,14 @@ int16_t cpil_edita_armado_pilar(struct obra_t *, uint16_t, uint16_t **modificado
     avisa(NO_DISPONIBLE);
     return 0;
 }
-BOOL cpil_se_pueden_editar_pilares(struct obra_t *) { return CIERTO; }
+// Giving up a calculated job's results is not there yet: only a job with
+// none may have its columns edited.
+BOOL dgcalc_confirma_y_borra(struct obra_t *obra)
+{
+    if (obra != NULL && !obra->calculada && !obra->con_resultados) return CIERTO;
+    avisa(NO_DISPONIBLE);
+    return FALSO;
+}
 BOOL cpil_edita_pilar(struct obra_t *, uint16_t)
 {
     avisa(NO_DISPONIBLE);
