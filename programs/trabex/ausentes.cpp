@@ -134,6 +134,16 @@ int16_t opc_deja_calculo(BOOL, struct planta_uni_t *)
 }
 BOOL fsol_obra_del_sismo(char *, size_t) { return FALSO; }
 BOOL obra_comprueba_resultados(struct obra_t *, BOOL) { return FALSO; }
+// The results search and the forces listings of the columns: no results
+// can be present (above), so they are never reached; said when they are.
+BOOL opesfpil_pilar_o_pantalla_mas_proximo(struct obra_t *, int16_t, double, double, BOOL, BOOL, BOOL *, uint16_t *,
+                                           uint16_t *, double *, double *)
+{
+    avisa(NO_DISPONIBLE);
+    return FALSO;
+}
+void opesfpil_lista_esfuerzos_pilar(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
+void opesfpil_lista_esfuerzos_pilar_2(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
 void cpil_rearma_pilares(struct obra_t *) { avisa(NO_DISPONIBLE); }
 char *cpil_pilares_que_fallan(struct obra_t *, uint16_t) { return NULL; }
 BOOL obra_comprueba_continuidad_pilares(struct obra_t *)
