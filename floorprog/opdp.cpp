@@ -96,7 +96,7 @@ BOOL opdp_pulsa(const punto_t *p, planta_uni_t *planta)
     gguardar();
     if (vdefObra.calculada && obra_comprueba_resultados(&vdefObra, CIERTO)) {
         uint16_t *modificados = NULL;
-        const int16_t n = cpil_edita_armado_pilar(&vdefObra, (uint16_t)(gl - 1), &modificados);
+        const int16_t n = dgedarm_edita_armado_pilar(&vdefObra, (uint16_t)(gl - 1), &modificados);
         for (int16_t i = 0; i < n; i++) {
             ASERTO(modificados[i] < 255);
             if (modificados[i] >= 255) continue;
@@ -104,7 +104,7 @@ BOOL opdp_pulsa(const punto_t *p, planta_uni_t *planta)
             cambio = CIERTO;
         }
         if (modificados != NULL) mem_free(modificados);
-    } else if (dgcalc_confirma_y_borra(&vdefObra) && cpil_edita_pilar(&vdefObra, (uint16_t)(gl - 1))) {
+    } else if (dgcalc_confirma_y_borra(&vdefObra) && dgedpil_edita_pilar_planta(&vdefObra, (uint16_t)(gl - 1))) {
         amplia_rango(gl);
         cambio = CIERTO;
     }
@@ -194,10 +194,10 @@ BOOL opdp_pulsa_esfuerzos(const punto_t *p, planta_uni_t *planta, BOOL soloPilar
     const int16_t npl = (int16_t)vdef_ultima_planta_grupo(pl_nGrupo_planta(planta));
     BOOL esPilar = FALSO;
     uint16_t indice = 0, lado = 0;
-    double x = 0, y = 0;
+    double distancia = 0, x = 0, y = 0;
     gguardar();
-    BOOL hallado = opesfpil_pilar_o_pantalla_mas_proximo(&vdefObra, npl, p->x, p->y, soloPilares, FALSO, &esPilar,
-                                                         &indice, &lado, &x, &y);
+    BOOL hallado = opesfpil_elemento_cercano(&vdefObra, npl, p->x, p->y, soloPilares, FALSO, &esPilar, &indice, &lado,
+                                             &distancia, &x, &y);
     if (hallado) {
         sonido_pitido(0);
         if (!esPilar) {
@@ -211,8 +211,8 @@ BOOL opdp_pulsa_esfuerzos(const punto_t *p, planta_uni_t *planta, BOOL soloPilar
         } else {
             bigpilar_t *bp = bp_de_glpilar((uint16_t)(indice + 1), pl_pilares(planta));
             if (bp != NULL) resalta(bp, NULL, CIERTO);
-            if (soloPilares) opesfpil_lista_esfuerzos_pilar_2(&vdefObra, indice);
-            else opesfpil_lista_esfuerzos_pilar(&vdefObra, indice);
+            if (soloPilares) opesfpil_listado_desplazamientos(&vdefObra, indice);
+            else opesfpil_dialogo_esfuerzos(&vdefObra, indice);
             if (bp != NULL) resalta(bp, NULL, FALSO);
         }
     }

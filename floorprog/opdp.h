@@ -41,20 +41,21 @@ BOOL opdp_pulsa_esfuerzos(const struct punto_t *p, struct planta_uni_t *planta, 
 
 // ---- the results search and views of the columns subsystem: the column
 // (esPilar) or shear wall nearest to (x, y) on floor planta, its index
-// (0-based column line or shear wall), the side of a shear wall and the
-// point found; the two forces listings of a column line (0-based)
-BOOL opesfpil_pilar_o_pantalla_mas_proximo(struct obra_t *obra, int16_t planta, double x, double y,
-                                           BOOL soloPilares, BOOL soloPantallas, BOOL *esPilar, uint16_t *indice,
-                                           uint16_t *lado, double *xPunto, double *yPunto);
-void opesfpil_lista_esfuerzos_pilar(struct obra_t *obra, uint16_t indice);
-void opesfpil_lista_esfuerzos_pilar_2(struct obra_t *obra, uint16_t indice);
+// (0-based column or used shear wall), the side of a shear wall, the
+// distance and the point found; the forces dialog and the displacement
+// listing of a column (0-based)
+BOOL opesfpil_elemento_cercano(struct obra_t *obra, int16_t planta, double x, double y, BOOL soloPilares,
+                                BOOL soloPantallas, BOOL *esPilar, uint16_t *indice, uint16_t *segmento,
+                                double *distancia, double *xPunto, double *yPunto);
+void opesfpil_dialogo_esfuerzos(struct obra_t *obra, uint16_t indice);
+void opesfpil_listado_desplazamientos(struct obra_t *obra, uint16_t indice);
 
 // ---- the column services of the column-entry mode
 // The reinforcement editing of a calculated job's column line (0-based):
 // the number of column lines changed, their 0-based indices in *modificados
 // (the caller frees it with mem_free).
-int16_t cpil_edita_armado_pilar(struct obra_t *obra, uint16_t glpilar, uint16_t **modificados);
+int16_t dgedarm_edita_armado_pilar(struct obra_t *obra, uint16_t glpilar, uint16_t **modificados);
 // Whether the job's columns may be edited (the results given up when asked).
 BOOL dgcalc_confirma_y_borra(struct obra_t *obra);
 // The column edit dialog on a column line (0-based); CIERTO when it changed.
-BOOL cpil_edita_pilar(struct obra_t *obra, uint16_t glpilar);
+BOOL dgedpil_edita_pilar_planta(struct obra_t *obra, uint16_t glpilar);

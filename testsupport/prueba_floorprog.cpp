@@ -75,23 +75,24 @@ BOOL prueba_fp_elemento_hallado = FALSO, prueba_fp_elemento_es_pilar = CIERTO;
 uint16_t prueba_fp_elemento_indice = 0;
 std::vector<int16_t> prueba_fp_plantas_buscadas;
 std::vector<std::string> prueba_fp_esfuerzos_listados;
-BOOL opesfpil_pilar_o_pantalla_mas_proximo(struct obra_t *, int16_t planta, double x, double y, BOOL, BOOL,
-                                           BOOL *esPilar, uint16_t *indice, uint16_t *lado, double *xPunto,
-                                           double *yPunto)
+BOOL opesfpil_elemento_cercano(struct obra_t *, int16_t planta, double x, double y, BOOL, BOOL,
+                                BOOL *esPilar, uint16_t *indice, uint16_t *segmento, double *distancia, double *xPunto,
+                                double *yPunto)
 {
     prueba_fp_plantas_buscadas.push_back(planta);
     *esPilar = prueba_fp_elemento_es_pilar;
     *indice = prueba_fp_elemento_indice;
-    *lado = 0;
-    *xPunto = x;
-    *yPunto = y;
+    if (segmento != NULL) *segmento = 0;
+    if (distancia != NULL) *distancia = 0.0;
+    if (xPunto != NULL) *xPunto = x;
+    if (yPunto != NULL) *yPunto = y;
     return prueba_fp_elemento_hallado;
 }
-void opesfpil_lista_esfuerzos_pilar(struct obra_t *, uint16_t i)
+void opesfpil_dialogo_esfuerzos(struct obra_t *, uint16_t i)
 {
     prueba_fp_esfuerzos_listados.push_back("1:" + std::to_string(i));
 }
-void opesfpil_lista_esfuerzos_pilar_2(struct obra_t *, uint16_t i)
+void opesfpil_listado_desplazamientos(struct obra_t *, uint16_t i)
 {
     prueba_fp_esfuerzos_listados.push_back("2:" + std::to_string(i));
 }
@@ -118,7 +119,7 @@ BOOL fsol_obra_del_sismo(char *nombre, size_t tam)
     return CIERTO;
 }
 BOOL obra_comprueba_resultados(struct obra_t *, BOOL) { return prueba_fp_resultados_pilares; }
-void cpil_rearma_pilares(struct obra_t *) { prueba_fp_pilares_rearmados++; }
+void rearmpil_rearma_pilares(struct obra_t *) { prueba_fp_pilares_rearmados++; }
 char *cpil_pilares_que_fallan(struct obra_t *, uint16_t nPlanta)
 {
     if (nPlanta == 0 || nPlanta > prueba_fp_pilares_fallan.size() || prueba_fp_pilares_fallan[nPlanta - 1].empty())
@@ -151,7 +152,7 @@ std::vector<prueba_fp_antigua_t> prueba_fp_antiguas_rechazadas;
 std::vector<uint16_t> prueba_fp_pilares_editados;
 std::vector<std::vector<uint16_t>> prueba_fp_armados_modificados;
 BOOL prueba_fp_pilar_cambia = FALSO;
-int16_t cpil_edita_armado_pilar(struct obra_t *, uint16_t glpilar, uint16_t **modificados)
+int16_t dgedarm_edita_armado_pilar(struct obra_t *, uint16_t glpilar, uint16_t **modificados)
 {
     prueba_fp_pilares_editados.push_back(glpilar);
     *modificados = NULL;
@@ -164,7 +165,7 @@ int16_t cpil_edita_armado_pilar(struct obra_t *, uint16_t glpilar, uint16_t **mo
     return (int16_t)m.size();
 }
 BOOL dgcalc_confirma_y_borra(struct obra_t *) { return CIERTO; }
-BOOL cpil_edita_pilar(struct obra_t *, uint16_t glpilar)
+BOOL dgedpil_edita_pilar_planta(struct obra_t *, uint16_t glpilar)
 {
     prueba_fp_pilares_editados.push_back(glpilar);
     return prueba_fp_pilar_cambia;

@@ -84,8 +84,8 @@ extern std::vector<uint16_t> prueba_fp_pilares_editados;
 extern std::vector<std::vector<uint16_t>> prueba_fp_armados_modificados;
 extern BOOL prueba_fp_pilar_cambia;
 // The results search of the envelopes' picks: found (FALSO), a column or
-// not, the index and side it gives; the floors searched and the column
-// lines listed ("1:n" first listing, "2:n" second).
+// not, the index it gives; the floors searched and the columns shown
+// ("1:n" the forces dialog, "2:n" the displacement listing).
 extern BOOL prueba_fp_elemento_hallado, prueba_fp_elemento_es_pilar;
 extern uint16_t prueba_fp_elemento_indice;
 extern std::vector<int16_t> prueba_fp_plantas_buscadas;

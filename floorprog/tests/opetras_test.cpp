@@ -763,9 +763,9 @@ TEST_F(Dimensiona, AlTerminarSeRecarganLosGruposDeLosPilaresCambiados)
 }
 
 // The envelopes' picks: nothing for a job without results; the column
-// found on the group's last floor highlighted while its listing runs, the
-// first listing for a column or shear wall pick, the second for a column
-// pick; a pick on nothing lists nothing.
+// found on the group's last floor highlighted while its view runs, the
+// forces dialog for a column or shear wall pick, the displacement listing
+// for a column pick; a pick on nothing shows nothing.
 TEST_F(Dimensiona, EsfuerzosDelPilarBajoLaPulsacion)
 {
     pantalla_planta_t pantalla;

@@ -136,15 +136,15 @@ BOOL fsol_obra_del_sismo(char *, size_t) { return FALSO; }
 BOOL obra_comprueba_resultados(struct obra_t *, BOOL) { return FALSO; }
 // The results search and the forces listings of the columns: no results
 // can be present (above), so they are never reached; said when they are.
-BOOL opesfpil_pilar_o_pantalla_mas_proximo(struct obra_t *, int16_t, double, double, BOOL, BOOL, BOOL *, uint16_t *,
-                                           uint16_t *, double *, double *)
+BOOL opesfpil_elemento_cercano(struct obra_t *, int16_t, double, double, BOOL, BOOL, BOOL *, uint16_t *, uint16_t *,
+                                double *, double *, double *)
 {
     avisa(NO_DISPONIBLE);
     return FALSO;
 }
-void opesfpil_lista_esfuerzos_pilar(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
-void opesfpil_lista_esfuerzos_pilar_2(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
-void cpil_rearma_pilares(struct obra_t *) { avisa(NO_DISPONIBLE); }
+void opesfpil_dialogo_esfuerzos(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
+void opesfpil_listado_desplazamientos(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
+void rearmpil_rearma_pilares(struct obra_t *) { avisa(NO_DISPONIBLE); }
 char *cpil_pilares_que_fallan(struct obra_t *, uint16_t) { return NULL; }
 BOOL obra_comprueba_continuidad_pilares(struct obra_t *)
 {
@@ -164,7 +164,7 @@ BOOL obra_comprueba_nombre_antigua(const char *) { return FALSO; }
 // ---- the column editing of the column-entry mode: not available, nothing
 // changed
 #include "opdp.h"
-int16_t cpil_edita_armado_pilar(struct obra_t *, uint16_t, uint16_t **modificados)
+int16_t dgedarm_edita_armado_pilar(struct obra_t *, uint16_t, uint16_t **modificados)
 {
     *modificados = NULL;
     avisa(NO_DISPONIBLE);
@@ -178,7 +178,7 @@ BOOL dgcalc_confirma_y_borra(struct obra_t *obra)
     avisa(NO_DISPONIBLE);
     return FALSO;
 }
-BOOL cpil_edita_pilar(struct obra_t *, uint16_t)
+BOOL dgedpil_edita_pilar_planta(struct obra_t *, uint16_t)
 {
     avisa(NO_DISPONIBLE);
     return FALSO;
