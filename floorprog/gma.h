@@ -29,8 +29,10 @@
 // handed to the column entry's floor deletion.
 //
 // Departures:
-//   - the seismic modes and the floor-1 wind values are not adjusted when
-//     floors are deleted: the job model has no setters for them yet;
+//   - the seismic action (removed, or its modes set to 3) and the floor-1
+//     wind values that go with deleting floors are left to the floor
+//     deletion, which is not in the suite yet (it answers that it is not
+//     available, and the job keeps its floors);
 //   - a column line that starts in group 1 is not extended down to the
 //     foundation where two beams meet it at no corner: the column entry's
 //     group-range change is not in the suite; the point goes on to the

@@ -114,8 +114,9 @@ BOOL mv2_rehace_vigas_de_muro(void *muro, struct planta_uni_t *pl, uint16_t grup
 int16_t gma_genera_muros(struct obra_t *obra, struct planta_uni_t **planta);
 void gma_recupera_sts(const char *nombre_obra);
 // ---- the column entry's floor deletion (ent_): deletes the floors marked
-// (marcadas[p - 1] for floor p) with their groups and group files; FALSO,
-// the job untouched, when it cannot
+// (marcadas[p - 1] for floor p) with their groups and group files, the
+// seismic action and the wind of floor 1 made to fit the floors left;
+// FALSO, the job untouched, when it cannot
 BOOL ent_borra_plantas_marcadas(struct obra_t *obra, const BOOL *marcadas);
 // ---- drop panels (eab_): the drop panels of the waffle slabs laid again
 // around the floor's columns
