@@ -26,13 +26,16 @@
 #include "procgr.h"
 #include "prueba_floorprog_obra.h"
 #include "prueba_pantalla_planta.h"
+#include "panyo.h"
 #include "punto.h"
 #include "trozovig.h"
 #include "undoredo.h"
 #include "uni.h"
 #include "unrece.h"
 #include "vdefobra.h"
+#include "velkconf.h"
 #include "viga.h"
+#include "velkspy.h"
 #include "vigincl.h"
 
 namespace {
@@ -64,6 +67,12 @@ viga_t *viga_libre(planta_uni_t *pl, double x, double y0, double y1)
 int main()
 {
     BancoUnidad unidad;
+    // the installed settings first: the new job takes its codes from them
+    std::error_code ec;
+    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG",
+                          unidad.en("usr/VELK/CONFIG"), std::filesystem::copy_options::recursive, ec);
+    conf_lee_internacional(NULL);
+    Internacional.idioma = 1;
     if (!prueba_fp_unidad_con_obra(unidad.en(""), OBRA)) {
         std::printf("no se ha podido escribir la obra\n");
         return 1;
@@ -111,7 +120,6 @@ int main()
                 VIGAS, (unsigned)arr_GetNumElementos(obra_muros(&vdefObra)), (int)r, s);
     std::fflush(stdout);
     // the records are not freed one by one: the drive goes, then the process
-    std::error_code ec;
     std::filesystem::remove_all(unidad.raiz, ec);
     std::_Exit(0);
 }
