@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "array.h"
@@ -120,6 +121,68 @@ TEST_F(GeneraMuros, RechazosSinCopias)
     unsetenv("VELKTEST");
     EXPECT_FALSE(vdir_existe_fichero(copia_obra().c_str()));
     EXPECT_EQ(num_muros(), 1u);
+}
+
+// The refusals about the groups, each before anything is copied: a shear
+// wall beam or a wall beam in group 1, an empty group 1, a shear wall beam
+// in the foundation, a job of the foundation alone.
+TEST_F(GeneraMuros, RechazosPorLosGrupos)
+{
+    cimentacion_sin_vigas();
+    struct Caso {
+        const char *mensaje;
+        std::function<void()> prepara, deshace;
+    };
+    auto tipo_primera = [](uint16_t g, tipoViga_t t) {
+        viga_t *vi = (viga_t *)l_cabeza(pl_vigas(ple_grupo_numero(g)));
+        const tipoViga_t antes = vi->secViga.tipoViga;
+        vi->secViga.tipoViga = t;
+        return antes;
+    };
+    tipoViga_t antes = VPLANA;
+    lista_t *vigas1 = nullptr;
+    planta_uni_t *g0 = ple_grupo_numero(0);
+    viga_t *cim = nullptr;
+    const Caso casos[] = {
+        {"No se generan muros por haber muros o pantallas en el grupo 1",
+         [&] { antes = tipo_primera(1, VMURO_OBRA); }, [&] { tipo_primera(1, antes); }},
+        {"No se generan muros por haber muros o pantallas en el grupo 1",
+         [&] { antes = tipo_primera(1, VPIL_PANTALLA); }, [&] { tipo_primera(1, antes); }},
+        {"No se generan muros por estar vacio el grupo 1",
+         [&] {
+             planta_uni_t *g1 = ple_grupo_numero(1);
+             vigas1 = g1->vigas;
+             g1->vigas = l_crear();
+         },
+         [&] {
+             planta_uni_t *g1 = ple_grupo_numero(1);
+             l_destruir(g1->vigas);
+             g1->vigas = vigas1;
+         }},
+        {"No se generan muros por haber pantallas",
+         [&] {
+             cim = (viga_t *)l_cabeza(pl_vigas(ple_grupo_numero(1)));
+             l_insertar_cola(cim, g0->vigas);
+             antes = cim->secViga.tipoViga;
+             cim->secViga.tipoViga = VPIL_PANTALLA;
+         },
+         [&] {
+             cim->secViga.tipoViga = antes;
+             l_extraer_cabeza(g0->vigas);
+         }},
+        {"No se generan muros por tener solo grupo de cimentacion", [&] { vdefObra.numGrupos = 0; },
+         [&] { vdefObra.numGrupos = PRUEBA_TRABEX_GRUPOS; }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        c.prepara();
+        std::vector<std::string> inf;
+        EXPECT_EQ(genera(&inf), 0);
+        c.deshace();
+        ASSERT_EQ(inf.size(), 1u);
+        EXPECT_NE(inf[0].find(c.mensaje), std::string::npos) << inf[0];
+        EXPECT_FALSE(vdir_existe_fichero(copia_obra().c_str()));
+    }
 }
 
 // Group 1 has no panels: every beam is a border beam.  The four perimeter
