@@ -229,8 +229,8 @@ double gma_longitud_libre(viga_t *vi, obra_t *obra)
     punto_t *o = gma_punto_cara_apoyo(vi_apoyo_origen(vi), vi_punto_extremo(vi), vi, obra);
     punto_t *e = gma_punto_cara_apoyo(vi_apoyo_extremo(vi), vi_punto_origen(vi), vi, obra);
     const double l = std::hypot(e->x - o->x, e->y - o->y);
-    mem_free(o);
-    mem_free(e);
+    p_libera(o);
+    p_libera(e);
     return l;
 }
 
@@ -270,11 +270,11 @@ static void extremo_en_pilar(punto_t *p, const punto_t *otro, apoyo_t *ap, const
                     }
                     if (!lejos) {
                         *p = *x;
-                        mem_free(x);
+                        p_libera(x);
                         l_destruir(enPilar);
                         return;
                     }
-                    mem_free(x);
+                    p_libera(x);
                 }
             }
         }
@@ -289,7 +289,7 @@ static void extremo_en_pilar(punto_t *p, const punto_t *otro, apoyo_t *ap, const
     } else if (n == 1) {
         *p = *(const punto_t *)l_cabeza(cortes);
     }
-    if (cortes != NULL) l_destruir_con_datos(l_liberar_elemento, cortes);
+    if (cortes != NULL) l_destruir_con_datos([](void *q) { p_libera((punto_t *)q); }, cortes);
 }
 
 // The wall's (or re-entered beam's) end points: the beam's ends, adjusted
