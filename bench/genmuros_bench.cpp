@@ -9,6 +9,8 @@
 
 #include "apoyo.h"
 #include "array.h"
+#include "velkspy.h"   // before the grid helpers, which allocate with it
+#include "banco_rejilla.h"
 #include "banco_unidad.h"
 #include "bv.h"
 #include "confgce.h"
@@ -44,22 +46,10 @@ using reloj = std::chrono::steady_clock;
 const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
 constexpr int VIGAS = 2000;
 
+// A beam of two free ends.
 viga_t *viga_libre(planta_uni_t *pl, double x, double y0, double y1)
 {
-    datosSeccionViga s;
-    vsec_inicia(&s);
-    s.tipoViga = VPLANA;
-    s.ancho = 0.30;
-    viga_t *vi = vi_crea(0.0, NULL, 0, &s);
-    apoyo_t *a = ap_crea(APO_NADA, p_crea(x, y0), NULL), *b = ap_crea(APO_NADA, p_crea(x, y1), NULL);
-    trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *));
-    t[0] = trv_crea(a, b, NULL, 0, NULL, 0, vi);
-    ap_anade_trozo(t[0], a);
-    ap_anade_trozo(t[0], b);
-    l_insertar_cola(t[0], pl->sinPanyo);
-    vi_asigna_trozos_viga(t, 1, vi);
-    l_insertar_cola(vi, pl->vigas);
-    return vi;
+    return banco_rejilla::viga_por(pl, 0.30, {ap_crea(APO_NADA, p_crea(x, y0), NULL), ap_crea(APO_NADA, p_crea(x, y1), NULL)});
 }
 
 }  // namespace
