@@ -6,6 +6,9 @@
 
 #include "atrib.h"
 #include "bigpilar.h"
+#include "dibplant.h"
+#include "dlgpant.h"
+#include "pantuni.h"
 #include "dlginfo.h"
 #include "glpilar.h"
 #include "listas.h"
@@ -93,7 +96,7 @@ BOOL opdp_pulsa(const punto_t *p, planta_uni_t *planta)
     gguardar();
     if (vdefObra.calculada && obra_comprueba_resultados(&vdefObra, CIERTO)) {
         uint16_t *modificados = NULL;
-        const int16_t n = cpil_edita_armado_pilar(&vdefObra, (uint16_t)(gl - 1), &modificados);
+        const int16_t n = dgedarm_edita_armado_pilar(&vdefObra, (uint16_t)(gl - 1), &modificados);
         for (int16_t i = 0; i < n; i++) {
             ASERTO(modificados[i] < 255);
             if (modificados[i] >= 255) continue;
@@ -101,7 +104,7 @@ BOOL opdp_pulsa(const punto_t *p, planta_uni_t *planta)
             cambio = CIERTO;
         }
         if (modificados != NULL) mem_free(modificados);
-    } else if (cpil_se_pueden_editar_pilares(&vdefObra) && cpil_edita_pilar(&vdefObra, (uint16_t)(gl - 1))) {
+    } else if (dgcalc_confirma_y_borra(&vdefObra) && dgedpil_edita_pilar_planta(&vdefObra, (uint16_t)(gl - 1))) {
         amplia_rango(gl);
         cambio = CIERTO;
     }
@@ -160,3 +163,89 @@ int opdp_dim_pilares(char tecla, int opcion, void *planta)
 }
 
 int opdp_op_dimensiona_pilares(char tecla, int opcion, void *planta) { return opdp_dim_pilares(tecla, opcion, planta); }
+
+/* ---------------------------------------------------------------- picks of the envelopes */
+
+// Highlight (on) or its removal of a column or a shear wall: drawn twice in
+// exclusive-or by the floor drawing, the signs in the other order to remove it.
+static void resalta(bigpilar_t *bp, pantalla_uni_t *paun, BOOL on)
+{
+    dp_atributos_pilar(12, 1, 0);
+    const int16_t a = on ? 1 : -1;
+    for (int16_t signo : {a, (int16_t)-a}) {
+        if (bp != NULL) dp_dibuja_pilar(bp, 2, signo);
+        if (paun != NULL) dp_dibuja_pantalla(paun, 2, signo);
+    }
+}
+
+static pantalla_uni_t *pantalla_de_indice(planta_uni_t *pl, uint16_t ind)
+{
+    lista_t *l = pl != NULL ? pl_pantallas(pl) : NULL;
+    for (nodo_lista_t *n = l != NULL ? l_primero(l) : NULL; n != NULL; n = l_siguiente(n, l)) {
+        pantalla_uni_t *paun = (pantalla_uni_t *)l_dato(n);
+        if (paun->npilares > 0 && paun->pilares[0] != NULL && bp_ind_pantalla(paun->pilares[0]) == ind) return paun;
+    }
+    return NULL;
+}
+
+BOOL opdp_pulsa_esfuerzos(const punto_t *p, planta_uni_t *planta, BOOL soloPilares)
+{
+    if (planta == NULL || !vdefObra.calculada || !obra_comprueba_resultados(&vdefObra, CIERTO)) return FALSO;
+    const int16_t npl = (int16_t)vdef_ultima_planta_grupo(pl_nGrupo_planta(planta));
+    BOOL esPilar = FALSO;
+    uint16_t indice = 0, lado = 0;
+    double distancia = 0, x = 0, y = 0;
+    gguardar();
+    BOOL hallado = opesfpil_elemento_cercano(&vdefObra, npl, p->x, p->y, soloPilares, FALSO, &esPilar, &indice, &lado,
+                                             &distancia, &x, &y);
+    if (hallado) {
+        sonido_pitido(0);
+        if (!esPilar) {
+            ASERTO(!soloPilares);   // a shear wall among columns only
+            pantalla_uni_t *paun = soloPilares ? NULL : pantalla_de_indice(planta, indice);
+            if (paun != NULL) {
+                resalta(NULL, paun, CIERTO);
+                dlgpant_muestra(&vdefObra, indice, lado);
+                resalta(NULL, paun, FALSO);
+            }
+        } else {
+            bigpilar_t *bp = bp_de_glpilar((uint16_t)(indice + 1), pl_pilares(planta));
+            if (bp != NULL) resalta(bp, NULL, CIERTO);
+            if (soloPilares) opesfpil_listado_desplazamientos(&vdefObra, indice);
+            else opesfpil_dialogo_esfuerzos(&vdefObra, indice);
+            if (bp != NULL) resalta(bp, NULL, FALSO);
+        }
+    }
+    greponer();
+    return hallado;
+}
+
+static void selecciona_elemento(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
+{
+    opdp_pulsa_esfuerzos(punto, planta_de(datos), FALSO);
+}
+
+static void selecciona_pilar(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
+{
+    opdp_pulsa_esfuerzos(punto, planta_de(datos), CIERTO);
+}
+
+static int seleccion_de_esfuerzos(char tecla, int opcion, void *planta, BOOL soloPilares)
+{
+    dgen_t *d = dgen_crea(planta, TIPO_PLANTA);
+    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, opcion, d, NULL, NULL,
+                                          soloPilares ? selecciona_pilar : selecciona_elemento, NULL, NULL, NULL,
+                                          NULL, NULL);
+    dgen_libera(&d);
+    return r;
+}
+
+int opdp_esfuerzos_elemento(char tecla, int opcion, void *planta)
+{
+    return seleccion_de_esfuerzos(tecla, opcion, planta, FALSO);
+}
+
+int opdp_esfuerzos_pilar(char tecla, int opcion, void *planta)
+{
+    return seleccion_de_esfuerzos(tecla, opcion, planta, CIERTO);
+}

@@ -30,12 +30,32 @@ int16_t opdp_termina(void);
 void opdp_rango_pendiente(int16_t *gpi, int16_t *gpf);   // tests
 void opdp_reinicia(void);                               // tests
 
+// ---- picks of the envelopes operation of the results (its sub-options 6
+// and 10): the column or shear wall under a click on the group's last floor,
+// highlighted while its result view runs (a calculated job with results
+// only); soloPilares takes columns alone and their second forces listing.
+int opdp_esfuerzos_elemento(char tecla, int opcion, void *planta);
+int opdp_esfuerzos_pilar(char tecla, int opcion, void *planta);
+// One pick; CIERTO when an element was found.
+BOOL opdp_pulsa_esfuerzos(const struct punto_t *p, struct planta_uni_t *planta, BOOL soloPilares);
+
+// ---- the results search and views of the columns subsystem: the column
+// (esPilar) or shear wall nearest to (x, y) on floor planta, its index
+// (0-based column or used shear wall), the side of a shear wall, the
+// distance and the point found; the forces dialog and the displacement
+// listing of a column (0-based)
+BOOL opesfpil_elemento_cercano(struct obra_t *obra, int16_t planta, double x, double y, BOOL soloPilares,
+                                BOOL soloPantallas, BOOL *esPilar, uint16_t *indice, uint16_t *segmento,
+                                double *distancia, double *xPunto, double *yPunto);
+void opesfpil_dialogo_esfuerzos(struct obra_t *obra, uint16_t indice);
+void opesfpil_listado_desplazamientos(struct obra_t *obra, uint16_t indice);
+
 // ---- the column services of the column-entry mode
 // The reinforcement editing of a calculated job's column line (0-based):
 // the number of column lines changed, their 0-based indices in *modificados
 // (the caller frees it with mem_free).
-int16_t cpil_edita_armado_pilar(struct obra_t *obra, uint16_t glpilar, uint16_t **modificados);
+int16_t dgedarm_edita_armado_pilar(struct obra_t *obra, uint16_t glpilar, uint16_t **modificados);
 // Whether the job's columns may be edited (the results given up when asked).
-BOOL cpil_se_pueden_editar_pilares(struct obra_t *obra);
+BOOL dgcalc_confirma_y_borra(struct obra_t *obra);
 // The column edit dialog on a column line (0-based); CIERTO when it changed.
-BOOL cpil_edita_pilar(struct obra_t *obra, uint16_t glpilar);
+BOOL dgedpil_edita_pilar_planta(struct obra_t *obra, uint16_t glpilar);

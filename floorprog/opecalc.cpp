@@ -237,7 +237,7 @@ int ope_calculo(char tecla, int opcion, void *planta)
             }
             break;
         case 3:
-            cpil_rearma_pilares(&vdefObra);
+            rearmpil_rearma_pilares(&vdefObra);
             mens_pon_textos("", NULL, 7, 11);
             break;
         default: ERROR_INTERNO(); break;

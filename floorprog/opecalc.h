@@ -58,7 +58,7 @@ BOOL fsol_obra_del_sismo(char *nombre, size_t tam);
 // are there (else "#817#" with mensaje and the calculated state dropped).
 BOOL obra_comprueba_resultados(struct obra_t *obra, BOOL mensaje);
 // The columns reinforced again from their results.
-void cpil_rearma_pilares(struct obra_t *obra);
+void rearmpil_rearma_pilares(struct obra_t *obra);
 // New string: the names of the columns of floor nPlanta that fail their
 // check (NULL when none); the column-continuity check of the job (CIERTO
 // after its messages when it failed).

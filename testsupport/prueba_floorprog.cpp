@@ -65,6 +65,37 @@ void prueba_fp_reinicia(void)
     prueba_fp_pilares_editados.clear();
     prueba_fp_armados_modificados.clear();
     prueba_fp_pilar_cambia = FALSO;
+    prueba_fp_elemento_hallado = FALSO;
+    prueba_fp_elemento_es_pilar = CIERTO;
+    prueba_fp_elemento_indice = 0;
+    prueba_fp_plantas_buscadas.clear();
+    prueba_fp_esfuerzos_listados.clear();
+}
+
+BOOL prueba_fp_elemento_hallado = FALSO, prueba_fp_elemento_es_pilar = CIERTO;
+uint16_t prueba_fp_elemento_indice = 0;
+std::vector<int16_t> prueba_fp_plantas_buscadas;
+std::vector<std::string> prueba_fp_esfuerzos_listados;
+BOOL opesfpil_elemento_cercano(struct obra_t *, int16_t planta, double x, double y, BOOL, BOOL,
+                                BOOL *esPilar, uint16_t *indice, uint16_t *segmento, double *distancia, double *xPunto,
+                                double *yPunto)
+{
+    prueba_fp_plantas_buscadas.push_back(planta);
+    *esPilar = prueba_fp_elemento_es_pilar;
+    *indice = prueba_fp_elemento_indice;
+    if (segmento != NULL) *segmento = 0;
+    if (distancia != NULL) *distancia = 0.0;
+    if (xPunto != NULL) *xPunto = x;
+    if (yPunto != NULL) *yPunto = y;
+    return prueba_fp_elemento_hallado;
+}
+void opesfpil_dialogo_esfuerzos(struct obra_t *, uint16_t i)
+{
+    prueba_fp_esfuerzos_listados.push_back("1:" + std::to_string(i));
+}
+void opesfpil_listado_desplazamientos(struct obra_t *, uint16_t i)
+{
+    prueba_fp_esfuerzos_listados.push_back("2:" + std::to_string(i));
 }
 
 int16_t prueba_fp_deja_calculo = 1;
@@ -89,7 +120,7 @@ BOOL fsol_obra_del_sismo(char *nombre, size_t tam)
     return CIERTO;
 }
 BOOL obra_comprueba_resultados(struct obra_t *, BOOL) { return prueba_fp_resultados_pilares; }
-void cpil_rearma_pilares(struct obra_t *) { prueba_fp_pilares_rearmados++; }
+void rearmpil_rearma_pilares(struct obra_t *) { prueba_fp_pilares_rearmados++; }
 char *cpil_pilares_que_fallan(struct obra_t *, uint16_t nPlanta)
 {
     if (nPlanta == 0 || nPlanta > prueba_fp_pilares_fallan.size() || prueba_fp_pilares_fallan[nPlanta - 1].empty())
@@ -122,7 +153,7 @@ std::vector<prueba_fp_antigua_t> prueba_fp_antiguas_rechazadas;
 std::vector<uint16_t> prueba_fp_pilares_editados;
 std::vector<std::vector<uint16_t>> prueba_fp_armados_modificados;
 BOOL prueba_fp_pilar_cambia = FALSO;
-int16_t cpil_edita_armado_pilar(struct obra_t *, uint16_t glpilar, uint16_t **modificados)
+int16_t dgedarm_edita_armado_pilar(struct obra_t *, uint16_t glpilar, uint16_t **modificados)
 {
     prueba_fp_pilares_editados.push_back(glpilar);
     *modificados = NULL;
@@ -134,8 +165,8 @@ int16_t cpil_edita_armado_pilar(struct obra_t *, uint16_t glpilar, uint16_t **mo
     std::copy(m.begin(), m.end(), *modificados);
     return (int16_t)m.size();
 }
-BOOL cpil_se_pueden_editar_pilares(struct obra_t *) { return CIERTO; }
-BOOL cpil_edita_pilar(struct obra_t *, uint16_t glpilar)
+BOOL dgcalc_confirma_y_borra(struct obra_t *) { return CIERTO; }
+BOOL dgedpil_edita_pilar_planta(struct obra_t *, uint16_t glpilar)
 {
     prueba_fp_pilares_editados.push_back(glpilar);
     return prueba_fp_pilar_cambia;
@@ -259,11 +290,12 @@ BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t)
     return prueba_fp_muro_rehecho;
 }
 int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *) { return prueba_fp_muro_compatible; }
-int16_t gma_genera_muros(struct obra_t *, struct planta_uni_t **)
+BOOL ent_borra_plantas_marcadas(struct obra_t *, const BOOL *)
 {
-    prueba_fp_llamadas.push_back("gma_genera_muros");
-    return 1;
+    prueba_fp_llamadas.push_back("ent_borra_plantas_marcadas");
+    return FALSO;
 }
+void eab_genera_abacos_de_pilares(struct planta_uni_t *) { prueba_fp_llamadas.push_back("eab_genera_abacos_de_pilares"); }
 BOOL prueba_fp_version_losas = FALSO;
 std::vector<std::string> prueba_fp_versiones_pedidas;
 BOOL lc_comprueba_version_ls(const char *nombreObra, int tipo)

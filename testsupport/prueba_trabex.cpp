@@ -72,6 +72,7 @@ viga_t *viga(planta_uni_t *pl, tipoViga_t tipo, const extremo_t *e, uint16_t n)
 }
 
 int32_t s_tipo_panyo = PANYO_UNIDIR;
+BOOL s_sin_viga_cimentacion = FALSO;
 
 // The panel on the left of the given pieces: one-way, or hollow-core with
 // its type's key and one piece of 1.20 m across the panel's first bay.
@@ -152,6 +153,7 @@ planta_uni_t *prueba_trabex_planta(uint16_t grupo, BOOL con_panyo)
         l_insertar_cola(bp, pl->pilares);
         P[i] = extremo_t{NULL, bp};
     }
+    if (grupo == 0 && s_sin_viga_cimentacion) return pl;
     if (grupo == 0) {
         const extremo_t e[] = {P[0], P[1]};
         viga_t *cim = viga(pl, VCIMENTACION, e, 2);
@@ -180,6 +182,7 @@ planta_uni_t *prueba_trabex_planta(uint16_t grupo, BOOL con_panyo)
 }
 
 void prueba_trabex_tipo_panyo(int32_t tipo_panyo) { s_tipo_panyo = tipo_panyo; }
+void prueba_trabex_sin_viga_cimentacion(BOOL sin) { s_sin_viga_cimentacion = sin; }
 
 BOOL prueba_trabex_graba(BOOL con_panyo)
 {

@@ -64,6 +64,8 @@ struct planta_uni_t *prueba_trabex_planta(uint16_t grupo, BOOL con_panyo);
 BOOL prueba_trabex_graba(BOOL con_panyo);
 // The kind of the variant's panel: PANYO_UNIDIR (the default) or PANYO_ALVEOPLACA.
 void prueba_trabex_tipo_panyo(int32_t tipo_panyo);
+// The variant whose foundation has its columns alone (FALSO: with its beam).
+void prueba_trabex_sin_viga_cimentacion(BOOL sin);
 // The whole fixture: the job nombre (its folder made when missing) and its
 // group files written, vdefObra given back as an empty record.
 BOOL prueba_trabex_escribe(const char *nombre, BOOL con_panyo);

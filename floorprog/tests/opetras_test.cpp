@@ -762,6 +762,32 @@ TEST_F(Dimensiona, AlTerminarSeRecarganLosGruposDeLosPilaresCambiados)
     vdefObra.pilar[1].gpi = gpi1, vdefObra.pilar[1].gpf = gpf1;
 }
 
+// The envelopes' picks: nothing for a job without results; the column
+// found on the group's last floor highlighted while its view runs, the
+// forces dialog for a column or shear wall pick, the displacement listing
+// for a column pick; a pick on nothing shows nothing.
+TEST_F(Dimensiona, EsfuerzosDelPilarBajoLaPulsacion)
+{
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    const punto_t p = {0.1, 0.1};
+    prueba_fp_elemento_hallado = CIERTO;
+    prueba_fp_elemento_indice = 2;
+    EXPECT_FALSE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, FALSO));
+    EXPECT_TRUE(prueba_fp_plantas_buscadas.empty());
+    vdefObra.calculada = CIERTO;
+    prueba_fp_resultados_pilares = CIERTO;
+    EXPECT_TRUE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, FALSO));
+    EXPECT_TRUE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, CIERTO));
+    prueba_fp_elemento_hallado = FALSO;
+    EXPECT_FALSE(opdp_pulsa_esfuerzos(&p, ope_GrupoActual, CIERTO));
+    const int16_t ultima = (int16_t)vdef_ultima_planta_grupo(ope_nGrupoActual);
+    EXPECT_EQ(prueba_fp_plantas_buscadas, (std::vector<int16_t>{ultima, ultima, ultima}));
+    EXPECT_EQ(prueba_fp_esfuerzos_listados, (std::vector<std::string>{"1:2", "2:2"}));
+    vdefObra.calculada = FALSO;
+    pantalla_planta_cierra(&pantalla);
+}
+
 // ---- choosing another job, a new or an old one
 
 struct Respuesta {

@@ -96,11 +96,16 @@ void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
 // The earth pressures of the walls come with the walls: none drawn.
 int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t) { return -1; }
 BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return FALSO; }
-// ---- automatic wall generation: nothing generated
-int16_t gma_genera_muros(struct obra_t *, struct planta_uni_t **)
+// ---- floors deleted through the column entry, drop panels laid again
+// around columns: neither is there yet
+BOOL ent_borra_plantas_marcadas(struct obra_t *, const BOOL *)
 {
-    avisa("Generaci\xA2n autom\xA0tica de muros no disponible en esta versi\xA2n");
-    return 0;
+    avisa("Borrado de plantas no disponible en esta versi\xA2n");
+    return FALSO;
+}
+void eab_genera_abacos_de_pilares(struct planta_uni_t *)
+{
+    avisa("Generaci\xA2n de \xA0" "bacos no disponible en esta versi\xA2n");
 }
 // ---- a job wall's test against a group: it cannot run, so a group with
 // walls is not copied over
@@ -126,7 +131,17 @@ int16_t opc_deja_calculo(BOOL, struct planta_uni_t *)
 }
 BOOL fsol_obra_del_sismo(char *, size_t) { return FALSO; }
 BOOL obra_comprueba_resultados(struct obra_t *, BOOL) { return FALSO; }
-void cpil_rearma_pilares(struct obra_t *) { avisa(NO_DISPONIBLE); }
+// The results search and the forces listings of the columns: no results
+// can be present (above), so they are never reached; said when they are.
+BOOL opesfpil_elemento_cercano(struct obra_t *, int16_t, double, double, BOOL, BOOL, BOOL *, uint16_t *, uint16_t *,
+                                double *, double *, double *)
+{
+    avisa(NO_DISPONIBLE);
+    return FALSO;
+}
+void opesfpil_dialogo_esfuerzos(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
+void opesfpil_listado_desplazamientos(struct obra_t *, uint16_t) { avisa(NO_DISPONIBLE); }
+void rearmpil_rearma_pilares(struct obra_t *) { avisa(NO_DISPONIBLE); }
 char *cpil_pilares_que_fallan(struct obra_t *, uint16_t) { return NULL; }
 BOOL obra_comprueba_continuidad_pilares(struct obra_t *)
 {
@@ -146,14 +161,21 @@ BOOL obra_comprueba_nombre_antigua(const char *) { return FALSO; }
 // ---- the column editing of the column-entry mode: not available, nothing
 // changed
 #include "opdp.h"
-int16_t cpil_edita_armado_pilar(struct obra_t *, uint16_t, uint16_t **modificados)
+int16_t dgedarm_edita_armado_pilar(struct obra_t *, uint16_t, uint16_t **modificados)
 {
     *modificados = NULL;
     avisa(NO_DISPONIBLE);
     return 0;
 }
-BOOL cpil_se_pueden_editar_pilares(struct obra_t *) { return CIERTO; }
-BOOL cpil_edita_pilar(struct obra_t *, uint16_t)
+// Giving up a calculated job's results is not there yet: only a job with
+// none may have its columns edited.
+BOOL dgcalc_confirma_y_borra(struct obra_t *obra)
+{
+    if (obra != NULL && !obra->calculada && !obra->con_resultados) return CIERTO;
+    avisa(NO_DISPONIBLE);
+    return FALSO;
+}
+BOOL dgedpil_edita_pilar_planta(struct obra_t *, uint16_t)
 {
     avisa(NO_DISPONIBLE);
     return FALSO;

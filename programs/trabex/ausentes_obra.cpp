@@ -27,6 +27,7 @@
 #include "muros.h"
 #include "panyo.h"
 #include "piezas.h"
+#include "pantmef.h"
 #include "pilares.h"
 #include "placas.h"
 #include "pretarch.h"
@@ -329,4 +330,37 @@ BOOL cota_borra_punto_libre(cota_ref_t referencia, uint16_t asoc, cota_puntos_t 
 {
     no_disponible("cota_borra_punto_libre");
     return {};
+}
+// ---- the shear walls' finite-element results view and the hypothesis
+// counts of the combinations: the job's shear wall dialog reaches them
+uint16_t obcmb_numHipFrontTotal(const datosCalc_t *datosCalc)
+{
+    no_disponible("obcmb_numHipFrontTotal");
+}
+
+uint16_t obcmb_numHipRealTotal(const datosCalc_t *datosCalc)
+{
+    no_disponible("obcmb_numHipRealTotal");
+}
+
+nudo_mef_t *esftrian_crea_nudo(uint16_t planta, int32_t reservado, array_t *desp, array_t *esf, double x, double z,
+                               int32_t reservado2, int32_t reservado3)
+{
+    no_disponible("esftrian_crea_nudo");
+}
+
+triangulo_mef_t *esftrian_crea_triangulo(uint16_t planta, const double esquinas[3][2], const double medios[3][2],
+                                         const uint32_t nudos[3], void *datos)
+{
+    no_disponible("esftrian_crea_triangulo");
+}
+
+void esftrian_libera_nudo(void *nudo) {}
+void esftrian_libera_triangulo(void *triangulo) {}
+
+void dgmef2d_muestra(const char *titulo, array_t *triangulos, array_t *nudos, array_t *espesores,
+                     const datosCalc_t *datosCalc, const datsismo_t *sismo, array_t *nombresHip, double coseno,
+                     double seno, int32_t modo)
+{
+    no_disponible("dgmef2d_muestra");
 }

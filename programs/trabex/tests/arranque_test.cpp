@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -67,8 +68,8 @@ TEST_F(TrabexArranque, LineasDeOrdenYSusCodigosDeSalida)
         {{std::string(80, 'P')}, 4, false},   // a job name that does not fit
         {{"NOESTA"}, 4, false},               // a job that cannot be opened
         {{"PRUEBA", "/sts"}, 0, false},       // nothing to put back: the job opens as it is
-        // no wall generated (the generation is not there yet): exit code 4 in a test run
-        {{"PRUEBA", "/GENMUROS"}, 4, false, "No se ha generado ningun muro"},
+        // no wall generated (a beam in the foundation): exit code 4 in a test run
+        {{"PRUEBA", "/GENMUROS"}, 4, false, "No se generan muros por haber vigas en el grupo 0"},
     };
     for (const Caso &c : casos) {
         std::string linea;
@@ -131,6 +132,39 @@ TEST_F(TrabexArranque, ProgramaCfgSustituyeLaLineaDeOrden)
     EXPECT_TRUE(std::filesystem::exists(grupo(1, "PL$")));
     // the screen is written only when the run asks for it
     EXPECT_FALSE(std::filesystem::exists(unidad.en("SESIONES/DATOS/CAPTURA1.PNG")));
+}
+
+// "/GENMUROS" on the job whose foundation has no beam: walls are generated
+// and the test run ends with code 0; "/STS" then puts the job file and the
+// group files back byte for byte and the job opens as it was.
+TEST_F(TrabexArranque, GenMurosYStsDevuelveLaObra)
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    prueba_trabex_sin_viga_cimentacion(CIERTO);
+    const BOOL escrita = prueba_trabex_escribe(OBRA, FALSO);
+    prueba_trabex_sin_viga_cimentacion(FALSO);
+    obra_libera(&vdefObra);
+    ASSERT_TRUE(escrita);
+    std::map<std::string, std::string> antes;
+    antes["PRUEBA.Q8E"] = UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.Q8E"));
+    for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) antes[grupo(g).string()] = UnidadPrueba::lee(grupo(g));
+    const std::filesystem::path muros = unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT/MUROS.DAT");
+
+    ResultadoSesion r = ejecuta({"PRUEBA", "/GENMUROS"});
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
+    EXPECT_TRUE(std::filesystem::exists(muros));
+    EXPECT_NE(UnidadPrueba::lee(grupo(1)), antes[grupo(1).string()]);
+    for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_TRUE(std::filesystem::exists(grupo(g, "STS"))) << g;
+
+    r = ejecuta({"PRUEBA", "/STS"});
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.Q8E")), antes["PRUEBA.Q8E"]);
+    for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) {
+        EXPECT_EQ(UnidadPrueba::lee(grupo(g)), antes[grupo(g).string()]) << g;
+        EXPECT_FALSE(std::filesystem::exists(grupo(g, "STS"))) << g;
+    }
+    EXPECT_FALSE(std::filesystem::exists(muros));
 }
 
 }  // namespace

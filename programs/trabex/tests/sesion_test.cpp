@@ -17,6 +17,9 @@
 #include <string>
 
 #include "alvplapa.h"
+#include "nexttmp.h"
+#include "obrafich.h"
+#include "param.h"
 #include "escplant.h"
 #include "obra.h"
 #include "panyo.h"
@@ -411,6 +414,51 @@ TEST_F(TrabexSesion, EntraUnaVigaEnLaObraDeEjemploYLaGraba)
     EXPECT_GT(izquierda, 0);
     EXPECT_GT(derecha, 0);
     plat_imagen_libera(img);
+}
+
+// Started by the launcher on the last job, the user picks the calculation
+// row and its first option: the job is checked, its panels are checked
+// floor by floor on the next event, and the program hands over to the
+// calculation driver: programa.cfg, the launcher's keys and the pass-over
+// record written, exit code 0.
+TEST_F(TrabexSesion, CalculoEntregaAlConductorDelCalculo)
+{
+    escribe_obra(unidad);
+    obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(24, 55);
+    g.clic_item(-1, 0);
+    g.clic_punto(1.5, 1.25);
+    g.cierra().clic_aceptar(-1);
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELKTEST", "1");
+    const char *const SPAWNER = "\\usr\\VELK\\BRALDEN\\spawner.ini";   // the launcher's own spelling
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {PAR_FIRMA_LANZADOR, "3"},
+                                                {ERRORES, MENSAJES, PAR_PROGRAMA_CFG, SPAWNER, NT_FICHERO},
+                                                "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    // TRABEX to return to, the driver and its parameters
+    EXPECT_EQ(r.ficheros[PAR_PROGRAMA_CFG], "\\usr\\velk\\win32\\trabex.exe\r\n4\t\r\n\\usr\\velk\\win32\\drumel.exe\r\n"
+                                            "/U\r\n/G:1\r\n/N\r\n");
+    EXPECT_EQ(r.ficheros[SPAWNER],
+              "\r\n[spawner]\r\nR=\\usr\\velk\\win32\\trabex.exe\r\nP=\\usr\\velk\\win32\\drumel.exe\r\n");
+    char next[NT_BYTES + 1];
+    snprintf(next, sizeof next, "%-62s%-40s%-154s", "7TOLMMENUD24/USR/VELK/PROGRAMA/TOLMAND.CMP", "TOLMAND", "PRUEBA");
+    EXPECT_EQ(r.ficheros[NT_FICHERO], std::string(next, NT_BYTES));
+
+    // started again by the launcher with that file still there: its
+    // parameters replace the command line, the last job opens on group 1
+    // and the file is moved aside
+    GuionSesion sale;
+    sale.cierra().clic_aceptar(-1);
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), sale.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+    r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {PAR_FIRMA_LANZADOR, "3"}, {ERRORES, MENSAJES}, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_FALSE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PAR_PROGRAMA_CFG)));
+    std::filesystem::remove(PAR_PROGRAMA_BK);
 }
 
 TEST_F(TrabexSesion, GuardaCambiaDeGrupoYSaleSinPantalla)

@@ -1,0 +1,115 @@
+// The automatic wall generation ("/GENMUROS") on a group 1 of 2,000 beams:
+// the test job with its foundation emptied and group 1 given 1,994 free
+// beams 4 m long beside its own six, one in two with slab on both sides
+// (entered again as a beam), the others border beams (each a wall from the
+// foundation to group 1).  Aim: the generation under 5 s.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "apoyo.h"
+#include "array.h"
+#include "velkspy.h"   // before the grid helpers, which allocate with it
+#include "banco_rejilla.h"
+#include "banco_unidad.h"
+#include "bv.h"
+#include "confgce.h"
+#include "entrprol.h"
+#include "entrviga.h"
+#include "fichplan.h"
+#include "leeplant.h"
+#include "listas.h"
+#include "murobra.h"
+#include "obra.h"
+#include "opciones.h"
+#include "ope.h"
+#include "planta.h"
+#include "plantesp.h"
+#include "procgr.h"
+#include "prueba_floorprog_obra.h"
+#include "prueba_pantalla_planta.h"
+#include "panyo.h"
+#include "punto.h"
+#include "trozovig.h"
+#include "undoredo.h"
+#include "uni.h"
+#include "unrece.h"
+#include "vdefobra.h"
+#include "velkconf.h"
+#include "viga.h"
+#include "velkspy.h"
+#include "vigincl.h"
+
+namespace {
+
+using reloj = std::chrono::steady_clock;
+const char *const OBRA = "\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E";
+constexpr int VIGAS = 2000;
+
+// A beam of two free ends.
+viga_t *viga_libre(planta_uni_t *pl, double x, double y0, double y1)
+{
+    return banco_rejilla::viga_por(pl, 0.30, {ap_crea(APO_NADA, p_crea(x, y0), NULL), ap_crea(APO_NADA, p_crea(x, y1), NULL)});
+}
+
+}  // namespace
+
+int main()
+{
+    BancoUnidad unidad;
+    // the installed settings first: the new job takes its codes from them
+    std::error_code ec;
+    std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "CONFIG",
+                          unidad.en("usr/VELK/CONFIG"), std::filesystem::copy_options::recursive, ec);
+    conf_lee_internacional(NULL);
+    Internacional.idioma = 1;
+    if (!prueba_fp_unidad_con_obra(unidad.en(""), OBRA)) {
+        std::printf("no se ha podido escribir la obra\n");
+        return 1;
+    }
+    setenv("VELKTEST", "1", 1);   // the job's boxes to the run's log, nothing asked
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    uni_pon_nombre_obra("PRUEBA");
+    ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
+    uni_registra_funciones_planta();
+    mainobra = vdef_abre_obra(uni_nombreObra, NULL, NULL, obra_valida_obra);
+    unre_crea();
+    unrece_registra(&ope_GrupoActual);
+    confgce_crea(0);
+    confgce_datos_viga_actual()->tipoViga = VPLANA;
+    confgce_datos_viga_actual()->ancho = 0.30;
+    ep_fija_tolerancia_busqueda(0.02);
+    // the foundation without its beam
+    planta_uni_t *pl = ope_activa_grupo(0, 0, FALSO);
+    array_t *trozos = arr_Crear(0, elem_PUNTERO, 0);
+    for (nodo_lista_t *n = l_primero(pl_vigas(pl)); n != NULL; n = l_siguiente(n, pl_vigas(pl))) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++) arr_AnyadirPuntero(trozos, vi_trozos_viga(vi)[i]);
+    }
+    vinc_asigna_no_avisar(CIERTO);
+    bv_borra_trozos(trozos, ope_GrupoActual);
+    vinc_asigna_no_avisar(FALSO);
+    arr_Reducir(trozos, 0);
+    arr_Destruir(trozos);
+    ope_graba_planta(ope_GrupoActual, FALSO, FALSO);
+    // group 1: 2,000 beams
+    pl = ope_cambia_grupo(1, ope_GrupoActual, FALSO, 0);
+    static panyo_t losa{};   // a slab on both sides: only its presence is read
+    const int libres = VIGAS - (int)l_longitud(pl_vigas(pl));
+    for (int i = 0; i < libres; i++) {
+        const double x = 10.0 + (i % 100) * 1.0, y = (i / 100) * 6.0;
+        viga_t *vi = viga_libre(pl, x, y, y + 4.0);
+        if (i % 2 == 1) vi->trozos_viga[0]->panyo1 = vi->trozos_viga[0]->panyo2 = &losa;
+    }
+    const auto a = reloj::now();
+    const int16_t r = gma_genera_muros(&vdefObra, &pl);
+    const auto b = reloj::now();
+    const double s = std::chrono::duration<double>(b - a).count();
+    std::printf("generacion de muros: %d vigas en el grupo 1, %u muros, resultado %d: %.2f s; objetivo < 5 s\n",
+                VIGAS, (unsigned)arr_GetNumElementos(obra_muros(&vdefObra)), (int)r, s);
+    std::fflush(stdout);
+    // the records are not freed one by one: the drive goes, then the process
+    std::filesystem::remove_all(unidad.raiz, ec);
+    std::_Exit(0);
+}
