@@ -19,12 +19,15 @@
 #include "encuentr.h"
 #include "entraba.h"
 #include "panyo.h"
+#include "ptv.h"
 #include "planta.h"
 #include "poligon.h"
 #include "progvar.h"
 #include "prueba_floorprog.h"
+#include "prueba_pantalla_planta.h"
 #include "trozovig.h"
 #include "viga.h"
+#include "vigageo.h"
 #include "vigsec.h"
 
 namespace {
@@ -192,6 +195,8 @@ int main()
 {
     BancoUnidad unidad;
     banco_planta_en_unidad(unidad);
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);   // the operations draw on a screen without window
     confgce_crea(1);
     prueba_fp_contornos_reales = CIERTO;
     progEje = PUNIDIR;
@@ -200,7 +205,7 @@ int main()
     auto a = reloj::now();
     eab_abacos_planta(pl);
     const double tTodos = ms(a, reloj::now());
-    std::printf("all columns, 400 columns in one 40 x 40 m waffle: %.0f ms (aim 3000 ms), %d drop panels, %u records\n",
+    std::printf("all columns, 20 x 20 columns inside one 40 x 40 m waffle: %.0f ms (aim 3000 ms), %d drop panels, %u records\n",
                 tTodos, num_abacos(pl), pl->abacos != NULL ? arr_GetNumElementos(pl->abacos) : 0u);
     pl_borra(pl);
 
@@ -211,5 +216,6 @@ int main()
     std::printf("one drop panel, floor of 400 columns: %.2f ms (aim 20 ms), %d made\n", t400, h400);
     std::printf("400 against 100 columns: %.2f times (aim at most 1.5)\n", t100 > 0 ? t400 / t100 : 0.0);
     confgce_libera();
+    pantalla_planta_cierra(&pantalla);
     return 0;
 }

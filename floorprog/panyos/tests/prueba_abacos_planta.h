@@ -26,17 +26,14 @@
 #include "encuentr.h"
 #include "vigageo.h"
 #include "poligon.h"
-#include "piezas.h"
 #include "progvar.h"
 #include "ptv.h"
 #include "prueba_floorprog.h"
-#include "prueba_obra.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_panyos_planta.h"
 #include "trozovig.h"
 #include "velkio.h"
 #include "velkspy.h"
-#include "velkstr.h"
 #include "viga.h"
 
 class PruebaAbacos : public PruebaPanyos {
@@ -168,34 +165,8 @@ protected:
     // read writes the same bytes again.
     std::string grabada_y_leida()
     {
-        // The file names the columns by their job lines: one line a column
-        // for the time of the test.
-        obra_t *o = &vdefObra;
-        pilar_t *lineas = o->pilar;
-        const uint16_t numLineas = o->numPilares;
-        const uint16_t n = (uint16_t)l_longitud(pl_->pilares);
-        o->pilar = n > 0 ? (pilar_t *)mem_calloc(n, sizeof(pilar_t)) : NULL;
-        uint16_t i = 0;
-        for (nodo_lista_t *m = l_primero(pl_->pilares); m != NULL; m = l_siguiente(m, pl_->pilares), i++) {
-            const bigpilar_t *bp = (const bigpilar_t *)l_dato(m);
-            o->pilar[i].ref = cad_formato("P%u", (unsigned)(i + 1));
-            o->pilar[i].punto = prueba_anyade_punto(o->puntos, bp->centro.x, bp->centro.y);
-            o->pilar[i].primeraPlanta = 0;
-            o->pilar[i].numPlantas = 1;
-            o->pilar[i].planta = (planta_pilar_t *)mem_calloc(1, sizeof(planta_pilar_t));
-            o->pilar[i].planta[0].pieza = descpiez_crea_rectangulo(0.40, 0.40);
-        }
-        o->numPilares = n;
-        const std::string e = grabada_y_leida_con_lineas();
-        for (i = 0; i < n; i++) {
-            mem_free(o->pilar[i].ref);
-            descpiez_libera(o->pilar[i].planta[0].pieza, NULL, 0);
-            mem_free(o->pilar[i].planta);
-        }
-        if (o->pilar != NULL) mem_free(o->pilar);
-        o->pilar = lineas;
-        o->numPilares = numLineas;
-        return e;
+        LineasPilares lineas(pl_);
+        return grabada_y_leida_con_lineas();
     }
     // The floor group file written from pl and read back.
     std::string graba(planta_uni_t *pl)
