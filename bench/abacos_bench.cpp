@@ -13,11 +13,13 @@
 #include "apoyo.h"
 #include "bidir.h"
 #include "banco_planta.h"
+#include "banco_rejilla.h"
 #include "banco_unidad.h"
 #include "bigpilar.h"
 #include "confgce.h"
 #include "encuentr.h"
 #include "entraba.h"
+#include "montaje.h"
 #include "panyo.h"
 #include "ptv.h"
 #include "planta.h"
@@ -51,21 +53,9 @@ bigpilar_t *pilar(planta_uni_t *pl, double x, double y)
 // A beam of one piece between two columns.
 trozo_viga_t *viga(planta_uni_t *pl, bigpilar_t *a, bigpilar_t *b)
 {
-    datosSeccionViga s;
-    vsec_inicia(&s);
-    s.tipoViga = VPLANA;
-    s.ancho = 0.30;
-    viga_t *vi = vi_crea(0.0, NULL, 0, &s);
     apoyo_t *o = ap_crea(APO_PILAR, p_crea(a->centro.x, a->centro.y), a);
     apoyo_t *e = ap_crea(APO_PILAR, p_crea(b->centro.x, b->centro.y), b);
-    trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *));
-    t[0] = trv_crea(o, e, NULL, 0, NULL, 0, vi);
-    ap_anade_trozo(t[0], o);
-    ap_anade_trozo(t[0], e);
-    l_insertar_cola(t[0], pl->sinPanyo);
-    vi_asigna_trozos_viga(t, 1, vi);
-    l_insertar_cola(vi, pl->vigas);
-    return t[0];
+    return banco_rejilla::viga_por(pl, 0.30, {o, e})->trozos_viga[0];
 }
 
 // A waffle panel between the given pieces (each with the side that faces
@@ -76,19 +66,7 @@ panyo_t *reticular(planta_uni_t *pl, std::vector<std::pair<trozo_viga_t *, int32
     for (auto &[t, lado] : lados) l_insertar_unico(t, l);
     panyo_t *pa = pa_crea(PANYO_RETICULAR, 0.0, 0.0, 0.30, p_crea(0, 0), 0.0, l, NULL, 0, 0, pl);
     l_destruir(l);
-    for (auto &[t, lado] : lados) {
-        if (t->panyo1 == NULL) {
-            t->panyo1 = pa;
-            t->lados[0] = lado;
-        } else {
-            t->panyo2 = pa;
-            t->lados[1] = lado;
-        }
-        if (t->panyo1 != NULL && t->panyo2 != NULL) {
-            nodo_lista_t *m = l_buscar(l_condicion_igual, t, pl->sinPanyo);
-            if (m != NULL) l_extraer(m, pl->sinPanyo);
-        }
-    }
+    for (auto &[t, lado] : lados) mon_enlaza_panyo(pa, t, (uint8_t)lado, pl);
     l_insertar_cola(pa, pl->panyos);
     pa->reticula[0] = pa->reticula[1] = 800;
     pa->nervios[0] = pa->nervios[1] = 120;

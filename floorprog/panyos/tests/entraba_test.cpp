@@ -276,3 +276,51 @@ TEST_F(CreaAbaco, AbacosSolapadosSeUnen)
     }
     CONSISTENTE(pl_);
 }
+
+// A strip across the whole waffle parts it in two waffles joined through
+// the strip's drop panel; a rectangle holding the left one whole, cutting
+// nothing, makes it a drop panel of the right one, merged with the strip.
+TEST_F(CreaAbaco, FranjaYPanyoEnteroDelVecino)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    punto_t *r[4];
+    rectangulo(r, 5.0, -1.0, 7.0, 13.0);
+    const punto_t c1 = {6, 6}, c2 = {2.5, 6};
+    panyo_t *resto = eab_genera_abaco(r, re, NULL, NULL, &c1, 0, 0, 1, &arm_, 10, NULL, pl_, NULL);
+    libera(r);
+    EXPECT_EQ(mensajes(), "");
+    ASSERT_EQ(num_panyos(PANYO_ABACO), 1);
+    ASSERT_EQ(num_panyos(PANYO_RETICULAR), 2);
+    CONSISTENTE(pl_);
+    panyo_t *izq = NULL, *dcha = NULL;
+    for (nodo_lista_t *n = l_primero(pl_->panyos); n != NULL; n = l_siguiente(n, pl_->panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        if (!pa_reticular(pa)) continue;
+        punto_t min, max;
+        pa_caja(pa, &min, &max);
+        (max.x < 6 ? izq : dcha) = pa;
+    }
+    ASSERT_NE(izq, nullptr);
+    ASSERT_NE(dcha, nullptr);
+    EXPECT_TRUE(resto == izq || resto == dcha);
+
+    rectangulo(r, -1.0, -1.0, 5.5, 13.0);
+    int16_t entero = 0;
+    panyo_t *vecino = eab_genera_abaco(r, izq, NULL, NULL, &c2, 0, 0, 1, &arm_, 20, NULL, pl_, &entero);
+    libera(r);
+    EXPECT_EQ(entero, 1);
+    EXPECT_EQ(vecino, dcha);
+    ASSERT_EQ(num_panyos(PANYO_ABACO), 1);
+    ASSERT_EQ(num_panyos(PANYO_RETICULAR), 1);
+    panyo_t *ab = primero(PANYO_ABACO);
+    EXPECT_EQ(pa_alto_abaco(ab), 20);
+    EXPECT_EQ(pa_reticular_del_abaco(ab), dcha);
+    EXPECT_EQ(num_registros(), 2);
+    for (int id : {1, 2}) {
+        uint16_t n = 0;
+        panyo_t **p = ab_panyos(id, &n, pl_);
+        ASSERT_EQ(n, 1) << id;
+        EXPECT_EQ(p[0], ab) << id;
+    }
+    CONSISTENTE(pl_);
+}
