@@ -11,7 +11,19 @@
 #include "recintos.h"
 #include "velknomb.h"
 
-class CreaAbaco : public PruebaAbacos {};
+class CreaAbaco : public PruebaAbacos {
+protected:
+    // Each record of the floor names ab and nothing else.
+    void solo_registran(panyo_t *ab)
+    {
+        for (int id = 1; id <= (int)arr_GetNumElementos(pl_->abacos); id++) {
+            uint16_t n = 0;
+            panyo_t **p = ab_panyos(id, &n, pl_);
+            ASSERT_EQ(n, 1) << id;
+            EXPECT_EQ(p[0], ab) << id;
+        }
+    }
+};
 
 // A rectangle inside a waffle, touching no beam: four contour beams, one
 // drop panel, the waffle keeps the rest with a hole.
@@ -268,12 +280,7 @@ TEST_F(CreaAbaco, AbacosSolapadosSeUnen)
             EXPECT_NE(vi_trozo_viga(k, vi)->panyo1, vi_trozo_viga(k, vi)->panyo2);
     }
     EXPECT_EQ(num_registros(), 2);
-    for (int id : {1, 2}) {
-        uint16_t n = 0;
-        panyo_t **p = ab_panyos(id, &n, pl_);
-        ASSERT_EQ(n, 1) << id;
-        EXPECT_EQ(p[0], ab) << id;
-    }
+    solo_registran(ab);
     CONSISTENTE(pl_);
 }
 
@@ -316,11 +323,6 @@ TEST_F(CreaAbaco, FranjaYPanyoEnteroDelVecino)
     EXPECT_EQ(pa_alto_abaco(ab), 20);
     EXPECT_EQ(pa_reticular_del_abaco(ab), dcha);
     EXPECT_EQ(num_registros(), 2);
-    for (int id : {1, 2}) {
-        uint16_t n = 0;
-        panyo_t **p = ab_panyos(id, &n, pl_);
-        ASSERT_EQ(n, 1) << id;
-        EXPECT_EQ(p[0], ab) << id;
-    }
+    solo_registran(ab);
     CONSISTENTE(pl_);
 }

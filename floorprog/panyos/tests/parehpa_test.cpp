@@ -183,6 +183,17 @@ protected:
             r.push_back({*(punto_t *)l_dato(n), *(punto_t *)l_dato(l_siguiente(n, puntos_))});
         return r;
     }
+    // Every line runs across at x; the lowest and highest y they reach.
+    static void en_x(const std::vector<std::pair<punto_t, punto_t>> &l, double x, double &ymin, double &ymax)
+    {
+        ymin = 10, ymax = -10;
+        for (const auto &[a, b] : l) {
+            EXPECT_NEAR(a.x, x, 1e-9);
+            EXPECT_NEAR(b.x, x, 1e-9);
+            ymin = std::min({ymin, a.y, b.y});
+            ymax = std::max({ymax, a.y, b.y});
+        }
+    }
     lista_t *viguetas_ = NULL, *contorno_ = NULL, *puntos_ = NULL;
 };
 
@@ -200,13 +211,8 @@ TEST_F(Macizado, DisposicionDosLlevaLaMayorATodas)
     vt_asigna_longitudes(0.40, 0.0, vt(1));
     const auto l = lineas(2, 0.10);
     ASSERT_FALSE(l.empty());
-    double ymin = 10, ymax = -10;
-    for (const auto &[a, b] : l) {
-        EXPECT_NEAR(a.x, 0.5, 1e-9);
-        EXPECT_NEAR(b.x, 0.5, 1e-9);
-        ymin = std::min({ymin, a.y, b.y});
-        ymax = std::max({ymax, a.y, b.y});
-    }
+    double ymin, ymax;
+    en_x(l, 0.5, ymin, ymax);
     EXPECT_NEAR(ymin, 0.0, 1e-9);
     EXPECT_NEAR(ymax, 2.0, 1e-9);
     // Layout 0: only the zone of that joist, on both of its sides.
@@ -225,13 +231,8 @@ TEST_F(Macizado, DisposicionUnoDecidePorLaPropiaYDibujaLaMayor)
     vt_asigna_longitudes(0.40, 0.0, vt(1));
     const auto l = lineas(1, 0.10);
     ASSERT_FALSE(l.empty());
-    double ymin = 10, ymax = -10;
-    for (const auto &[a, b] : l) {
-        EXPECT_NEAR(a.x, 0.5, 1e-9);
-        EXPECT_NEAR(b.x, 0.5, 1e-9);
-        ymin = std::min({ymin, a.y, b.y});
-        ymax = std::max({ymax, a.y, b.y});
-    }
+    double ymin, ymax;
+    en_x(l, 0.5, ymin, ymax);
     EXPECT_NEAR(ymin, 0.5, 1e-9);
     EXPECT_NEAR(ymax, 2.0, 1e-9);
     // Layout 0: each zone at its own length.
