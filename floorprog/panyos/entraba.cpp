@@ -330,6 +330,17 @@ static void completa_panyos(const lista_t *nuevas, planta_uni_t *planta)
     }
 }
 
+// The beam, not one of nuevas, that the beam support ap lies on.
+static viga_t *viga_existente(apoyo_t *ap, const lista_t *nuevas)
+{
+    const lista_t *l = ap_trozos(ap);
+    for (nodo_lista_t *n = l != NULL ? l_primero(l) : NULL; n != NULL; n = l_siguiente(n, l)) {
+        viga_t *vi = trv_viga((trozo_viga_t *)l_dato(n));
+        if (vi != NULL && !en_lista(vi, nuevas)) return vi;
+    }
+    return NULL;
+}
+
 // Whether the rectangle can be recorded: corners within the int16 mm of a
 // record from the centre.
 static bool esquinas_registrables(punto_t *const rect[4], const punto_t *centro, double seno, double coseno)
@@ -387,6 +398,23 @@ panyo_t *eab_genera_abaco(punto_t *rect[4], panyo_t *reticular, lista_t *panyos_
         l_destruir(tramos);
     }
     (void)lado_en_viga;
+    // The rebuild stays local unless the rectangle crosses the waffle's
+    // contours three times or more or rests on two columns; two beam
+    // supports whose beams meet inside the rectangle count as one crossing.
+    int pilares_apoyo = 0;
+    for (nodo_lista_t *n = l_primero(apoyos); n != NULL; n = l_siguiente(n, apoyos))
+        if (ap_tipo((apoyo_t *)l_dato(n)) == APO_PILAR) pilares_apoyo++;
+    if (ncortes >= 3 && pilares_apoyo < 2 && l_longitud(apoyos) == 2) {
+        apoyo_t *a = (apoyo_t *)l_dato(l_primero(apoyos)), *b = (apoyo_t *)l_dato(l_ultimo(apoyos));
+        if (ap_tipo(a) == APO_VIGA && ap_tipo(b) == APO_VIGA) {
+            lista_t *ampliado = eab_recinto_ampliado(rect);
+            viga_t *va = viga_existente(a, nuevas), *vb = viga_existente(b, nuevas);
+            apoyo_t *comun = va != NULL && vb != NULL && va != vb ? vi_apoyo_comun(va, vb, NULL, NULL) : NULL;
+            if (comun != NULL && r_punto_dentro(ap_punto(comun), ampliado) != 0) ncortes = 2;
+            r_libera(ampliado);
+        }
+    }
+    const bool local = ncortes < 3 && pilares_apoyo < 2;
     l_destruir(apoyos);
 
     if (l_vacia(nuevas)) {
@@ -407,6 +435,23 @@ panyo_t *eab_genera_abaco(punto_t *rect[4], panyo_t *reticular, lista_t *panyos_
     if (m_regenerando_abacos && corteEnHueco && pa_num_recs(reticular) >= 2) pa_rehace_recs(reticular, planta);
 
     const int32_t antes = l_longitud(pl_panyos(planta));
+    // Local rebuild: while the new beams are related the floor's panels are
+    // the waffle and the panels beside its pieces, the only ones they can
+    // meet; the panels born join the floor's list at its end.
+    lista_t *todos = NULL;
+    if (local) {
+        lista_t *cerca = l_crear();
+        l_insertar_cola(reticular, cerca);
+        for (uint16_t k = 0; k < pa_num_trozos_viga(reticular); k++) {
+            trozo_viga_t *t = pa_trozos_viga(reticular)[k];
+            for (panyo_t *pa : {t->panyo1, t->panyo2})
+                if (pa != NULL && !en_lista(pa, cerca)) l_insertar_cola(pa, cerca);
+        }
+        todos = planta->panyos;
+        planta->panyos = cerca;
+        m_rehacer_local_abaco = 1;
+    }
+    const int32_t antes_local = l_longitud(pl_panyos(planta));
     rpa_entrando_bordes_abaco(CIERTO);
     ptv_inserta_vigas(l_copiar(nuevas), FALSO, 2, CIERTO, FALSO, planta);
     rpa_entrando_bordes_abaco(FALSO);
@@ -414,6 +459,15 @@ panyo_t *eab_genera_abaco(punto_t *rect[4], panyo_t *reticular, lista_t *panyos_
     for (nodo_lista_t *n = l_primero(nuevas); n != NULL; n = l_siguiente(n, nuevas))
         if (!en_lista(l_dato(n), pl_vigas(planta))) l_insertar_cola(l_dato(n), pl_vigas(planta));
     completa_panyos(nuevas, planta);
+    if (local) {
+        lista_t *cerca = planta->panyos;
+        planta->panyos = todos;
+        int32_t i = 0;
+        for (nodo_lista_t *n = l_primero(cerca); n != NULL; n = l_siguiente(n, cerca))
+            if (++i > antes_local) l_insertar_cola(l_dato(n), planta->panyos);
+        l_destruir(cerca);
+        m_rehacer_local_abaco = 0;
+    }
     const int32_t num_nuevos = l_longitud(pl_panyos(planta)) - antes;
     m_etapa = 2;
 

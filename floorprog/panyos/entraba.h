@@ -29,11 +29,13 @@
 // and walls), entraba_regenera.cpp (after a waffle change).
 //
 // Departures:
-//   - a creation could rebuild only the panels beside the waffle's pieces
-//     (a local rebuild); here every creation relates its contour beams
-//     against the whole floor, the path the entry takes anyway for
-//     rectangles that touch two columns or cross the contour three times:
-//     slower on large floors, the same result;
+//   - the local rebuild (a rectangle that rests on fewer than two columns
+//     and crosses the waffle's contours fewer than three times) narrows
+//     the floor's panel list to the waffle and the panels beside its
+//     pieces while the contour beams are related, and the panels born go
+//     to the end of the floor's list; the floor's pieces without panel are
+//     not swapped for the waffle's pieces, since the contour beams never
+//     reach beyond the waffle;
 //   - the contour beams are placed without rebuilding contours while they
 //     float inside the waffle (its walk would report them), and a ring of
 //     them closed inside one panel then cuts it: the piece-panel relation

@@ -47,11 +47,28 @@ panyo_t *parehpa_rehacer_panyo(panyo_t *pa, int16_t rehacer_contornos, struct pl
 // The floor reader's callback: the joists of a one-way panel whose floor
 // type changed, with its contours kept.
 void parehpa_rehacer_panyo(void *panyo);
-// Rebuilds every panel of the list in place (a drop panel gets its
-// contours alone; rehacer_abacos is kept for the drop-panel editing);
-// dibujar passes each panel to the floor plan drawing before and after its
-// change.
+// Rebuilds every panel of the list in place; dibujar passes each panel to
+// the floor plan drawing before and after its change.  With rehacer_abacos
+// a drop panel that belongs to drop-panel records is rebuilt through its
+// waffle (the records' drop panels taken out and made again), and its
+// waffle leaves the list; without, and for a drop panel of no record, it
+// gets its contours alone.  The list then holds the panels left in it.
 void parehpa_rehacer_panyos(lista_t *panyos, struct planta_uni_t *pl, int16_t rehacer_abacos, int16_t dibujar);
+// Rebuilds the waffle ret with the drop panels of abacos: their records'
+// drop panels are taken out, ret's contours rebuilt from its beams and the
+// records' drop panels made again, keeping their depth, base
+// reinforcement, slab identifiers and state.  With salida every drop
+// panel made goes into it and nothing else is redrawn; without, only the
+// drop panels of ret's connected waffles are handled and the waffles
+// beside the new drop panels are rebuilt too.  The waffle left (the
+// creation may replace ret).
+panyo_t *parehpa_rehacer_reticular(panyo_t *ret, lista_t *abacos, int16_t obtener_viguetas, lista_t *salida,
+                                   struct planta_uni_t *pl);
+// New list: the drop panel pa first, then every drop panel reached from it
+// across shared pieces whose waffle has the same data as pa's and that
+// belongs to a record of a column one of the current panel's records
+// names; breadth-first, each once.
+lista_t *parehpa_abacos_unidos(panyo_t *pa, struct planta_uni_t *pl);
 // Whether parehpa_rehacer_panyos is running.
 BOOL parehpa_rehaciendo(void);
 // Moves the joist-alignment offsets of a one-way panel that lie outside the

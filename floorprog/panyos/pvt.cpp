@@ -381,6 +381,9 @@ BOOL pvt_obten_viguetas(panyo_t *pa, struct planta_uni_t *pl)
     }
     if (pa_es_alveoplaca(pa)) {
         obtAlv_obtiene_placas_panyo(pa);
+        // Clearing a hollow-core panel's joists empties its pieces and keeps
+        // the (empty) list, which goes here.
+        if (pa->viguetas != NULL) pa_libera_lista_viguetas(pa->viguetas, pa);
         pa->viguetas = NULL;
         return CIERTO;
     }

@@ -86,7 +86,7 @@ static BOOL toca_apoyo(const trozo_viga_t *t, apoyo_t *ap)
     for (apoyo_t *x : {trv_origen(t), trv_extremo(t)}) {
         if (ap_tipo(ap) == APO_PILAR) {
             if (ap_tipo(x) == APO_PILAR && ap_elemento(x) == ap_elemento(ap)) return CIERTO;
-        } else if (ap_apoyo(x) == ap_apoyo(ap)) {
+        } else if (ap_mismo_apoyo(x, ap)) {   // a displaced support stands for its base
             return CIERTO;
         }
     }

@@ -11,7 +11,19 @@
 #include "recintos.h"
 #include "velknomb.h"
 
-class CreaAbaco : public PruebaAbacos {};
+class CreaAbaco : public PruebaAbacos {
+protected:
+    // Each record of the floor names ab and nothing else.
+    void solo_registran(panyo_t *ab)
+    {
+        for (int id = 1; id <= (int)arr_GetNumElementos(pl_->abacos); id++) {
+            uint16_t n = 0;
+            panyo_t **p = ab_panyos(id, &n, pl_);
+            ASSERT_EQ(n, 1) << id;
+            EXPECT_EQ(p[0], ab) << id;
+        }
+    }
+};
 
 // A rectangle inside a waffle, touching no beam: four contour beams, one
 // drop panel, the waffle keeps the rest with a hole.
@@ -232,4 +244,85 @@ TEST_F(CreaAbaco, TramosDeUnLado)
         while (!l_vacia(tramos)) eab_libera_tramo((tramo_abaco_t *)l_extraer(l_primero(tramos), tramos));
         l_destruir(tramos);
     }
+}
+
+// Two drop panels that overlap merge into one: the contour pieces between
+// them go, the deeper depth wins, and both records name the merged panel.
+TEST_F(CreaAbaco, AbacosSolapadosSeUnen)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    punto_t *r[4];
+    rectangulo(r, 4.0, 4.0, 6.0, 6.0);
+    const punto_t c1 = {5, 5}, c2 = {6, 6};
+    panyo_t *resto = eab_genera_abaco(r, re, NULL, NULL, &c1, 0, 0, 1, &arm_, 10, NULL, pl_, NULL);
+    libera(r);
+    ASSERT_EQ(num_panyos(PANYO_ABACO), 1);
+    CONSISTENTE(pl_);
+    rectangulo(r, 5.0, 5.0, 7.0, 7.0);
+    resto = eab_genera_abaco(r, resto, NULL, NULL, &c2, 0, 0, 1, &arm_, 20, NULL, pl_, NULL);
+    libera(r);
+    EXPECT_EQ(mensajes(), "");
+    ASSERT_EQ(num_panyos(PANYO_ABACO), 1);
+    EXPECT_EQ(num_panyos(PANYO_RETICULAR), 1);
+    panyo_t *ab = primero(PANYO_ABACO);
+    EXPECT_EQ(pa_alto_abaco(ab), 20);
+    EXPECT_EQ(pa_num_recs(ab), 1);
+    EXPECT_NEAR(std::fabs(r_area(pa_contorno_exterior(ab), NULL)), 7.0, 0.01);
+    ASSERT_NE(resto, nullptr);
+    EXPECT_EQ(pa_reticular_del_abaco(ab), resto);
+    EXPECT_EQ(pa_num_recs(resto), 2);
+    EXPECT_NEAR(std::fabs(r_area(pa_rec_panyo(resto)[1], NULL)), 7.0, 0.01);
+    // No contour piece has the drop panel on both sides.
+    for (nodo_lista_t *n = l_primero(pl_->vigas); n != NULL; n = l_siguiente(n, pl_->vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        if (vi_tipo(vi) != BABACO) continue;
+        for (uint16_t k = 0; k < vi_num_trozos_viga(vi); k++)
+            EXPECT_NE(vi_trozo_viga(k, vi)->panyo1, vi_trozo_viga(k, vi)->panyo2);
+    }
+    EXPECT_EQ(num_registros(), 2);
+    solo_registran(ab);
+    CONSISTENTE(pl_);
+}
+
+// A strip across the whole waffle parts it in two waffles joined through
+// the strip's drop panel; a rectangle holding the left one whole, cutting
+// nothing, makes it a drop panel of the right one, merged with the strip.
+TEST_F(CreaAbaco, FranjaYPanyoEnteroDelVecino)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    punto_t *r[4];
+    rectangulo(r, 5.0, -1.0, 7.0, 13.0);
+    const punto_t c1 = {6, 6}, c2 = {2.5, 6};
+    panyo_t *resto = eab_genera_abaco(r, re, NULL, NULL, &c1, 0, 0, 1, &arm_, 10, NULL, pl_, NULL);
+    libera(r);
+    EXPECT_EQ(mensajes(), "");
+    ASSERT_EQ(num_panyos(PANYO_ABACO), 1);
+    ASSERT_EQ(num_panyos(PANYO_RETICULAR), 2);
+    CONSISTENTE(pl_);
+    panyo_t *izq = NULL, *dcha = NULL;
+    for (nodo_lista_t *n = l_primero(pl_->panyos); n != NULL; n = l_siguiente(n, pl_->panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        if (!pa_reticular(pa)) continue;
+        punto_t min, max;
+        pa_caja(pa, &min, &max);
+        (max.x < 6 ? izq : dcha) = pa;
+    }
+    ASSERT_NE(izq, nullptr);
+    ASSERT_NE(dcha, nullptr);
+    EXPECT_TRUE(resto == izq || resto == dcha);
+
+    rectangulo(r, -1.0, -1.0, 5.5, 13.0);
+    int16_t entero = 0;
+    panyo_t *vecino = eab_genera_abaco(r, izq, NULL, NULL, &c2, 0, 0, 1, &arm_, 20, NULL, pl_, &entero);
+    libera(r);
+    EXPECT_EQ(entero, 1);
+    EXPECT_EQ(vecino, dcha);
+    ASSERT_EQ(num_panyos(PANYO_ABACO), 1);
+    ASSERT_EQ(num_panyos(PANYO_RETICULAR), 1);
+    panyo_t *ab = primero(PANYO_ABACO);
+    EXPECT_EQ(pa_alto_abaco(ab), 20);
+    EXPECT_EQ(pa_reticular_del_abaco(ab), dcha);
+    EXPECT_EQ(num_registros(), 2);
+    solo_registran(ab);
+    CONSISTENTE(pl_);
 }

@@ -7,9 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <tuple>
 
 #include "apoyo.h"
+#include "bigpilar.h"
 #include "fichplan.h"
+#include "poligon.h"
 #include "prueba_panyos_planta.h"
 #include "vigageo.h"
 #include "velkdir.h"
@@ -215,6 +219,77 @@ TEST_F(Exportacion, BytesDeUnaPlantaDeEjemplo)
     }
     EXPECT_TRUE(escritos[0] == posibles[0] || escritos[0] == posibles[1]);
     EXPECT_EQ(escritos[0].size(), posibles[0].size());
+}
+
+// The column sections of a floor of two rectangular columns (one starting
+// in the group, the other going on) and a round one going on.
+TEST_F(Exportacion, SeccionesDePilares)
+{
+    anyade_grupo(1);
+    auto rectangular = [&](double x, double y, double b, double h) {
+        bigpilar_t *bp = pilar(x, y);
+        bp->poligono = pg_crea();
+        for (auto [dx, dy] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}})
+            pg_anade_vertice(p_crea(x + dx * b / 2, y + dy * h / 2), bp->poligono);
+        return bp;
+    };
+    bigpilar_t *a = rectangular(1, 1, 0.30, 0.50);   // starts in the group
+    bigpilar_t *b = rectangular(6, 1, 0.40, 0.40);
+    bigpilar_t *c = pilar(3, 5);
+    b->nplanta = c->nplanta = 0;
+    LineasPilares lineas(pl_, {{0.30, 0.50}, {0.40, 0.40}, {0.40, 0.0}});
+    ASSERT_TRUE(fus_graba_grupo(1, pl_));
+
+    esperado_t e;
+    // 1 the axes: ticks and a line through the column on each axis.
+    e.palabra(36);
+    for (auto [x, y, dx, dy] : {std::tuple{1.0, 1.0, 0.30, 0.50}, {6.0, 1.0, 0.40, 0.40}, {3.0, 5.0, 0.20, 0.20}}) {
+        for (double t : {dx + 0.21, dx + 0.2, dx + 0.15, -(dx + 0.15), -(dx + 0.2), -(dx + 0.21)}) e.punto(x + t, y);
+        for (double t : {dy + 0.21, dy + 0.2, dy + 0.15, -(dy + 0.15), -(dy + 0.2), -(dy + 0.21)}) e.punto(x, y + t);
+    }
+    e.palabra(-1);   // 2 no beams
+    e.palabra(0);
+    // 3 the sides of the two rectangles, in their outline's order.
+    e.palabra(16);
+    for (bigpilar_t *bp : {a, b})
+        for (int i = 0; i < 4; i++) {
+            const punto_t *p = pg_vertice(i + 1, bp->poligono), *q = pg_vertice((i + 1) % 4 + 1, bp->poligono);
+            e.punto(p->x, p->y);
+            e.punto(q->x, q->y);
+        }
+    // 4 the round column: its centre and (r, 0).
+    e.palabra(2);
+    e.punto(3, 5);
+    e.punto(0.2, 0);
+    // 5 the hatch of the column that starts here: the diagonal P1-P3 and
+    // the six lines between quarter points.
+    e.palabra(14);
+    const punto_t P1 = {0.85, 0.75}, P2 = {1.15, 0.75}, P3 = {1.15, 1.25};
+    const double ax = (P2.x - P1.x) / 4, ay = (P2.y - P1.y) / 4, bx = (P3.x - P2.x) / 4, by = (P3.y - P2.y) / 4;
+    e.punto(P1.x, P1.y);
+    e.punto(P3.x, P3.y);
+    for (int i = 1; i <= 3; i++) {
+        e.punto(P1.x + i * ax, P1.y + i * ay);
+        e.punto(P3.x - i * bx, P3.y - i * by);
+        e.punto(P1.x + i * bx, P1.y + i * by);
+        e.punto(P3.x - i * ax, P3.y - i * ay);
+    }
+    e.palabra(0);    // 6, 7
+    e.palabra(0);
+    e.palabra(-1);   // 8 no panels
+    e.palabra(0);
+    // 9 one name a column, centred on its label point.
+    e.palabra(3);
+    int k = 1;
+    for (bigpilar_t *bp : {a, b, c}) {
+        punto_t p = *bp_centro(bp);
+        bp_punto_rotulo(bp, FALSO, &p);
+        const std::string n = "P" + std::to_string(k++);
+        e.texto(p.x - 0.2 * (double)n.size() / 2, p.y - 0.1, 0.2, n);
+    }
+    e.palabra(0);    // 10, 11
+    e.palabra(0);
+    EXPECT_EQ(lee(1), e.b);
 }
 
 TEST_F(Exportacion, PlantaVaciaYSeccionDemasiadoGrande)

@@ -5,11 +5,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "alialvpl.h"
+#include "alvplapa.h"
+#include "entraba.h"
 #include "fichplan.h"
+#include "obtalvpl.h"
 #include "leeplant.h"
 #include "macizado.h"
 #include "momento.h"
 #include "opciones.h"
+#include "prueba_abacos_planta.h"
 #include "prueba_panyos_planta.h"
 
 namespace {
@@ -178,6 +183,17 @@ protected:
             r.push_back({*(punto_t *)l_dato(n), *(punto_t *)l_dato(l_siguiente(n, puntos_))});
         return r;
     }
+    // Every line runs across at x; the lowest and highest y they reach.
+    static void en_x(const std::vector<std::pair<punto_t, punto_t>> &l, double x, double &ymin, double &ymax)
+    {
+        ymin = 10, ymax = -10;
+        for (const auto &[a, b] : l) {
+            EXPECT_NEAR(a.x, x, 1e-9);
+            EXPECT_NEAR(b.x, x, 1e-9);
+            ymin = std::min({ymin, a.y, b.y});
+            ymax = std::max({ymax, a.y, b.y});
+        }
+    }
     lista_t *viguetas_ = NULL, *contorno_ = NULL, *puntos_ = NULL;
 };
 
@@ -195,13 +211,8 @@ TEST_F(Macizado, DisposicionDosLlevaLaMayorATodas)
     vt_asigna_longitudes(0.40, 0.0, vt(1));
     const auto l = lineas(2, 0.10);
     ASSERT_FALSE(l.empty());
-    double ymin = 10, ymax = -10;
-    for (const auto &[a, b] : l) {
-        EXPECT_NEAR(a.x, 0.5, 1e-9);
-        EXPECT_NEAR(b.x, 0.5, 1e-9);
-        ymin = std::min({ymin, a.y, b.y});
-        ymax = std::max({ymax, a.y, b.y});
-    }
+    double ymin, ymax;
+    en_x(l, 0.5, ymin, ymax);
     EXPECT_NEAR(ymin, 0.0, 1e-9);
     EXPECT_NEAR(ymax, 2.0, 1e-9);
     // Layout 0: only the zone of that joist, on both of its sides.
@@ -209,6 +220,28 @@ TEST_F(Macizado, DisposicionDosLlevaLaMayorATodas)
     puntos_ = l_crear();
     const auto l0 = lineas(0, 0.10);
     EXPECT_EQ(l0.size(), 2u);
+}
+
+TEST_F(Macizado, DisposicionUnoDecidePorLaPropiaYDibujaLaMayor)
+{
+    // Joists 0 and 1 have zones at their origins (0.20 and 0.40), joist 2
+    // none: with layout 1 both zones are drawn at the largest length, from
+    // the outline above joist 0 down to joist 2, and nothing below joist 2.
+    vt_asigna_longitudes(0.20, 0.0, vt(0));
+    vt_asigna_longitudes(0.40, 0.0, vt(1));
+    const auto l = lineas(1, 0.10);
+    ASSERT_FALSE(l.empty());
+    double ymin, ymax;
+    en_x(l, 0.5, ymin, ymax);
+    EXPECT_NEAR(ymin, 0.5, 1e-9);
+    EXPECT_NEAR(ymax, 2.0, 1e-9);
+    // Layout 0: each zone at its own length.
+    l_destruir_con_datos((l_destructor_t)p_libera, puntos_);
+    puntos_ = l_crear();
+    std::vector<double> xs;
+    for (const auto &[a, b] : lineas(0, 0.10)) xs.push_back(a.x);
+    EXPECT_NE(std::find_if(xs.begin(), xs.end(), [](double x) { return std::fabs(x - 0.3) < 1e-9; }), xs.end());
+    EXPECT_NE(std::find_if(xs.begin(), xs.end(), [](double x) { return std::fabs(x - 0.5) < 1e-9; }), xs.end());
 }
 
 TEST_F(Macizado, LongitudMayorQueMediaVigueta)
@@ -365,3 +398,193 @@ TEST_F(Rehacer, AlineacionesFueraDelPanyo)
 }
 
 }   // namespace
+
+// Drop panels rebuilt through their waffle.
+class RehaceAbacos : public PruebaAbacos {
+protected:
+    void TearDown() override
+    {
+        eab_libera_punto_guardado();
+        PruebaAbacos::TearDown();
+    }
+    // The drop panel of the column at (x, y), with a slab identifier, the
+    // reinforce state, a depth and base reinforcement of its own.
+    panyo_t *abaco(double x, double y, uint16_t losa, uint16_t alto)
+    {
+        bigpilar_t *bp = pilar_cuadrado(x, y);
+        eab_abaco_pilar(bp, NULL, NULL, pl_);
+        panyo_t *ab = NULL;
+        for (nodo_lista_t *m = l_primero(pl_->panyos); m != NULL; m = l_siguiente(m, pl_->panyos)) {
+            panyo_t *pa = (panyo_t *)l_dato(m);
+            if (pa_abaco(pa) && pa_lo_id_losa(pa) == 0 && pa_alto_abaco(pa) == 0) ab = pa;
+        }
+        EXPECT_NE(ab, nullptr);
+        if (ab == NULL) return NULL;
+        pa_asigna_lo_id_losa(losa, ab);
+        pa_lo_marca_calcular_armar(ab);
+        ab->alto = alto;
+        pabi_arm_base(ab)->fi[0] = 3;
+        return ab;
+    }
+    // The drop panel of record id (its only panel).
+    panyo_t *de_registro(int id)
+    {
+        uint16_t n = 0;
+        panyo_t **p = ab_panyos(id, &n, pl_);
+        EXPECT_EQ(n, 1) << id;
+        return n == 1 ? p[0] : NULL;
+    }
+};
+
+// A list holding a waffle and its drop panel: the waffle leaves the list
+// and is rebuilt only through the drop-panel path; the drop panel is made
+// again on the moved ribs with its record, slab identifier, state, depth
+// and base reinforcement.
+TEST_F(RehaceAbacos, ReticularConSuAbaco)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    panyo_t *ab = abaco(6, 6, 7, 15);
+    pa_punto(re)->x = pa_punto(re)->y = 0.3;
+    lista_t *l = l_crear();
+    l_insertar_cola(re, l);
+    l_insertar_cola(ab, l);
+    parehpa_rehacer_panyos(l, pl_, 1, 0);
+    EXPECT_TRUE(l_vacia(l));
+    l_destruir(l);
+    EXPECT_FALSE(parehpa_rehaciendo());
+    ASSERT_EQ(num_panyos(PANYO_ABACO), 1);
+    ASSERT_EQ(num_registros(), 1);
+    ab = de_registro(1);
+    ASSERT_NE(ab, nullptr);
+    punto_t min, max;
+    pa_caja(ab, &min, &max);
+    EXPECT_NEAR(min.x, 5.04, 0.001);
+    EXPECT_NEAR(max.x, 7.56, 0.001);
+    EXPECT_EQ(pa_lo_id_losa(ab), 7);
+    int calcular = 0, armar = 0;
+    pa_lo_estado(&calcular, &armar, ab);
+    EXPECT_EQ(armar, 1);
+    EXPECT_EQ(pa_alto_abaco(ab), 15);
+    EXPECT_EQ(pabi_arm_base(ab)->fi[0], 3);
+    re = pa_reticular_del_abaco(ab);
+    ASSERT_NE(re, nullptr);
+    EXPECT_EQ(pa_num_recs(re), 2);
+    EXPECT_FALSE(l_vacia(pa_viguetas(re)));   // its ribs again
+    EXPECT_EQ(num_vigas(BABACO), 4);
+    CONSISTENTE(pl_);
+}
+
+// Two drop panels of one waffle in a list are made again through one
+// rebuild of that waffle; each keeps its own record and data.  Without
+// rehacer_abacos a drop panel only gets its contours.
+TEST_F(RehaceAbacos, DosAbacosDeUnReticular)
+{
+    reticular(0, 0, 12, 12);
+    panyo_t *a = abaco(3, 3, 4, 10);
+    panyo_t *b = abaco(9, 9, 5, 20);
+    ASSERT_EQ(num_registros(), 2);
+    lista_t *l = l_crear();
+    l_insertar_cola(b, l);
+    l_insertar_cola(a, l);
+    parehpa_rehacer_panyos(l, pl_, 0, 0);
+    EXPECT_EQ(l_longitud(l), 2);
+    EXPECT_EQ(de_registro(1), a);
+    EXPECT_EQ(de_registro(2), b);
+    parehpa_rehacer_panyos(l, pl_, 1, 0);
+    EXPECT_TRUE(l_vacia(l));
+    l_destruir(l);
+    ASSERT_EQ(num_panyos(PANYO_ABACO), 2);
+    ASSERT_EQ(num_panyos(PANYO_RETICULAR), 1);
+    EXPECT_EQ(pa_num_recs(primero(PANYO_RETICULAR)), 3);
+    struct caso_t {
+        int id;
+        uint16_t losa, alto;
+        double x;
+    };
+    for (const caso_t &c : {caso_t{1, 4, 10, 3.0}, caso_t{2, 5, 20, 9.0}}) {
+        panyo_t *ab = de_registro(c.id);
+        ASSERT_NE(ab, nullptr);
+        EXPECT_EQ(pa_lo_id_losa(ab), c.losa) << c.id;
+        EXPECT_EQ(pa_alto_abaco(ab), c.alto) << c.id;
+        punto_t min, max;
+        pa_caja(ab, &min, &max);
+        EXPECT_LT(min.x, c.x) << c.id;
+        EXPECT_GT(max.x, c.x) << c.id;
+    }
+    EXPECT_EQ(num_vigas(BABACO), 8);
+    CONSISTENTE(pl_);
+}
+
+// The plate indices of a hollow-core panel's pieces across a rebuild.
+class RehacerAlveoplaca : public PruebaPanyos {
+protected:
+    // A hollow-core panel inside four beams 0.30 wide on the box (0, 0)-(6,
+    // 3.6), its contour their inner faces; plates of ancho mm.
+    panyo_t *panel()
+    {
+        apoyo_t *a = apoyo(APO_VIGA, 0, 0), *b = apoyo(APO_VIGA, 6, 0), *c = apoyo(APO_VIGA, 6, 3.6),
+                *d = apoyo(APO_VIGA, 0, 3.6);
+        std::vector<viga_t *> v = {viga(VPLANA, 0.30, {a, b}), viga(VPLANA, 0.30, {b, c}), viga(VPLANA, 0.30, {c, d}),
+                                   viga(VPLANA, 0.30, {d, a})};
+        panyo_t *pa = PruebaPlanta::panyo(PANYO_ALVEOPLACA, {});
+        lista_t *l = l_crear();
+        for (viga_t *vi : v) l_insertar_cola(vi->trozos_viga[0], l);
+        pa_asigna_trozos_viga(l, pa);
+        l_destruir(l);
+        for (viga_t *vi : v) vi->trozos_viga[0]->panyo1 = pa, vi->trozos_viga[0]->lados[0] = LADO_TRV_IZQ;
+        contornos(pa, {recinto({{0.15, 0.15}, {0.15, 3.45}, {5.85, 3.45}, {5.85, 0.15}})});
+        pa->punto = {0.15, 0.15};
+        alv_ = prueba_alveoplaca(pa);
+        alv_->datos_alv.anchos_placa_mm = 1200;
+        alv_->datos_alv.anchos_minimo_placa_especial_mm = 300;
+        alv_->datos_alv.entrega_minima_cm = 4;
+        alv_->datos_alv.entrega_maxima_cm = 6;
+        alv_->datos_alv.entrega_lateral_cm = 5;
+        obtAlv_obtiene_placas_panyo(pa);
+        EXPECT_EQ(alvplapa_num_elementos(alv_), 3u);
+        return pa;
+    }
+    std::vector<int> indices() const
+    {
+        std::vector<int> r;
+        for (uint32_t i = 0; i < alvplapa_num_elementos(alv_); i++) r.push_back(alvplapa_elemento(alv_, i)->indice_alveoplaca);
+        return r;
+    }
+    alv_panyo_t *alv_ = NULL;
+};
+
+// More pieces: the first ones keep their indices in order, the extra ones
+// take the last saved index.
+TEST_F(RehacerAlveoplaca, MasPiezasTomanElUltimoIndice)
+{
+    panyo_t *pa = panel();
+    for (uint32_t i = 0; i < 3; i++) alvplapa_elemento(alv_, i)->indice_alveoplaca = (uint16_t)(4 + i);
+    alv_->datos_alv.anchos_placa_mm = 600;
+    parehpa_rehacer_panyo(pa, 0, pl_);
+    const std::vector<int> v = indices();
+    ASSERT_GT(v.size(), 3u);
+    EXPECT_THAT(std::vector<int>(v.begin(), v.begin() + 3), testing::ElementsAre(4, 5, 6));
+    for (size_t i = 3; i < v.size(); i++) EXPECT_EQ(v[i], 6) << i;
+}
+
+// Fewer pieces: the hollow-core alignments reached from the panel leave the
+// floor, and the panel's bars and groups go.
+TEST_F(RehacerAlveoplaca, MenosPiezasBorranSusAlineaciones)
+{
+    panyo_t *pa = panel();
+    const punto_t o = {3, 0}, e = {3, 3.6};
+    alvplapa_anyade_barra(alv_, &o, &e, 1.2, 1);
+    grupo_barras_alveoplaca_t *g = alvplapa_anyade_grupo_barras(alv_, 0, 1, 0);
+    alineacion_alveoplaca_t *ali = alialvpl_crea();
+    array_t *fila = arr_CrearPunteros();
+    arr_AnyadirPuntero(fila, g);
+    alialvpl_asigna_grupos_barras(fila, ali);
+    grb_asigna_alineacion(ali, g);
+    arr_AnyadirPuntero(pl_alineaciones_alveoplacas(pl_), ali);
+    alv_->datos_alv.anchos_placa_mm = 2400;
+    parehpa_rehacer_panyo(pa, 0, pl_);
+    EXPECT_LT(alvplapa_num_elementos(alv_), 3u);
+    EXPECT_EQ(arr_GetNumElementos(pl_alineaciones_alveoplacas(pl_)), 0u);
+    EXPECT_EQ(alvplapa_num_grupos_barras(alv_), 0u);
+    EXPECT_EQ(alvplapa_num_barras(alv_), 0u);
+}

@@ -19,6 +19,10 @@
 #include "bigpilar.h"
 #include "cadena.h"
 #include "confgce.h"
+#include "copiapl.h"
+#include "defectos.h"
+#include "escplant.h"
+#include "leeplant.h"
 #include "encuentr.h"
 #include "vigageo.h"
 #include "poligon.h"
@@ -28,6 +32,8 @@
 #include "prueba_pantalla_planta.h"
 #include "prueba_panyos_planta.h"
 #include "trozovig.h"
+#include "velkio.h"
+#include "velkspy.h"
 #include "viga.h"
 
 class PruebaAbacos : public PruebaPanyos {
@@ -153,6 +159,104 @@ protected:
             if (pa_tipo_panyo((panyo_t *)l_dato(m)) == tipo) return (panyo_t *)l_dato(m);
         return NULL;
     }
+    // The floor written to its floor-group file and read back (with the
+    // floor's own column records, which the file names by their order):
+    // what the comparison shows (empty when equal), and whether the floor
+    // read writes the same bytes again.
+    std::string grabada_y_leida()
+    {
+        LineasPilares lineas(pl_);
+        return grabada_y_leida_con_lineas();
+    }
+    // The floor group file written from pl and read back.
+    std::string graba(planta_uni_t *pl)
+    {
+        FILE *f = lc_fopen("\\usr\\VELK\\GR001.PLN", "wb", "prueba", __LINE__);
+        EXPECT_TRUE(epl_graba_planta(pl, f));
+        lc_fclose(f);
+        return UnidadPrueba::lee(unidad.en("usr/VELK/GR001.PLN"));
+    }
+    planta_uni_t *lee(std::string &e)
+    {
+        FILE *f = lc_fopen("\\usr\\VELK\\GR001.PLN", "rb", "prueba", __LINE__);
+        int16_t rehacer = 0;
+        lista_t *porRehacer = NULL;
+        planta_uni_t *leida =
+            lpl_lee_planta(pl_->pilares, NULL, NULL, f, &porRehacer, 1, 1, NULL, NULL, FALSO, &rehacer, NULL, NULL, NULL);
+        lc_fclose(f);
+        if (leida == NULL) e += "no se lee\n";
+        if (porRehacer != NULL) {
+            if (!l_vacia(porRehacer)) e += "paneles por rehacer\n";
+            l_destruir(porRehacer);
+        }
+        if (lpl_hay_cambios_en_lectura() != 0) e += "la lectura cambia la planta\n";
+        if (leida != NULL) {
+            leida->numplantas = pl_->numplantas;
+            leida->canto = pl_->canto;
+        }
+        return leida;
+    }
+    static void suelta_leida(planta_uni_t *leida)
+    {
+        mem_free(leida->nombre);
+        leida->nombre = NULL;
+        pl_destruye(leida);   // the column records are the floor's
+    }
+    // The floor read back holds what the floor held; read and written once
+    // more it gives the same bytes (the first reading takes the noise out of
+    // the last digits of the points, so the first bytes may differ there).
+    std::string grabada_y_leida_con_lineas()
+    {
+        const std::string bytes = graba(pl_);
+        std::string e;
+        planta_uni_t *leida = lee(e);
+        if (leida == NULL) return e;
+        {
+            EntornoPrueba entorno;   // the test-run level makes the comparison say what differs
+            entorno.pon("ENPRUEBA", "1");
+            entorno.quita("VELKTEST");   // a difference is reported, not the end of the run
+            def_lee_defectos();
+            for (std::string t : prueba_informes([&] { EXPECT_TRUE(pl_compara(pl_, leida)); })) {
+                // Deleted records leave empty slots in memory, which the file
+                // does not keep: the live records are compared below.
+                const size_t k = t.find(" abacos");
+                if (k != std::string::npos) t.erase(k, 7);
+                if (t != "Plantas diferentes:") e += t + "\n";
+            }
+            entorno.devuelve();
+            def_lee_defectos();
+        }
+        if (registros(pl_) != registros(leida)) e += "registros:\n" + registros(pl_) + "leidos:\n" + registros(leida);
+        const std::string bytes2 = graba(leida);
+        if (bytes2.size() != bytes.size()) e += "se graba con otra longitud\n";
+        planta_uni_t *otra = lee(e);
+        if (otra != NULL) {
+            if (graba(otra) != bytes2) e += "se graba distinta\n";
+            suelta_leida(otra);
+        }
+        suelta_leida(leida);
+        return e;
+    }
+    // The live drop-panel records of a floor: column, point, corners and
+    // the positions and kinds of their panels in the floor's list.
+    static std::string registros(const planta_uni_t *pl)
+    {
+        std::ostringstream o;
+        for (uint32_t i = 0; pl->abacos != NULL && i < arr_GetNumElementos(pl->abacos); i++) {
+            const abaco_t *ab = (const abaco_t *)arr_GetPuntero(pl->abacos, i);
+            if (ab == NULL) continue;
+            o << ab->abIndPil << " (" << ab->abPunto[0] << ", " << ab->abPunto[1] << ")";
+            for (uint16_t k = 0; k < 2 * ab->num_abEsquinas; k++) o << " " << ab->abEsquinas[k];
+            o << " |";
+            for (uint16_t k = 0; k < ab->num_abPanyos; k++) {
+                uint16_t pos = 0;
+                l_buscar_posicion(l_condicion_igual, ab->abPanyos[k], pl->panyos, &pos);
+                o << " " << pos << ":" << pa_tipo_panyo(ab->abPanyos[k]);
+            }
+            o << "\n";
+        }
+        return o.str();
+    }
     arm_base_t arm_{};
     pantalla_planta_t pantalla_;
     int16_t progEje_ = 0;
@@ -162,4 +266,5 @@ protected:
     do {                                                  \
         INVARIANTES_PLANTA(pl);                           \
         EXPECT_EQ(registros_vivos(), "");                 \
+        EXPECT_EQ(grabada_y_leida(), "");                 \
     } while (0)

@@ -9,9 +9,12 @@
 #include <initializer_list>
 #include <vector>
 
+#include "bigpilar.h"
 #include "panyo.h"
+#include "piezas.h"
 #include "prueba_floorprog.h"
 #include "prueba_informes.h"
+#include "prueba_obra.h"
 #include "prueba_planta.h"
 #include "pvt.h"
 #include "recintos.h"
@@ -19,7 +22,55 @@
 #include "velkconf.h"
 #include "velkmsg.h"
 #include "velkspy.h"
+#include "velkstr.h"
 #include "vigueta.h"
+
+// Job column lines for the columns of a floor, in list order, while the
+// object lives (the floor-group file and the export file name columns by
+// their lines): line i is "P<i>" at its column's centre, running from group
+// 0 to group 2 with one storey, its piece a rectangle b x h, or a circle of
+// diameter b when h is 0 (0.40 x 0.40 when not given).
+class LineasPilares {
+public:
+    explicit LineasPilares(const planta_uni_t *pl, std::vector<std::pair<double, double>> piezas = {})
+        : antes_(vdefObra.pilar), numAntes_(vdefObra.numPilares)
+    {
+        n_ = (uint16_t)l_longitud(pl->pilares);
+        vdefObra.pilar = n_ > 0 ? (pilar_t *)mem_calloc(n_, sizeof(pilar_t)) : NULL;
+        uint16_t i = 0;
+        for (nodo_lista_t *m = l_primero(pl->pilares); m != NULL; m = l_siguiente(m, pl->pilares), i++) {
+            const bigpilar_t *bp = (const bigpilar_t *)l_dato(m);
+            pilar_t &p = vdefObra.pilar[i];
+            p.ref = cad_formato("P%u", (unsigned)(i + 1));
+            p.punto = prueba_anyade_punto(vdefObra.puntos, bp->centro.x, bp->centro.y);
+            p.gpi = 0;
+            p.gpf = 2;
+            p.primeraPlanta = 0;
+            p.numPlantas = 1;
+            p.planta = (planta_pilar_t *)mem_calloc(1, sizeof(planta_pilar_t));
+            const std::pair<double, double> d = i < piezas.size() ? piezas[i] : std::pair{0.40, 0.40};
+            p.planta[0].pieza = d.second > 0 ? descpiez_crea_rectangulo(d.first, d.second) : descpiez_crea_circulo(d.first);
+        }
+        vdefObra.numPilares = n_;
+    }
+    ~LineasPilares()
+    {
+        for (uint16_t i = 0; i < n_; i++) {
+            mem_free(vdefObra.pilar[i].ref);
+            descpiez_libera(vdefObra.pilar[i].planta[0].pieza, NULL, 0);
+            mem_free(vdefObra.pilar[i].planta);
+        }
+        if (vdefObra.pilar != NULL) mem_free(vdefObra.pilar);
+        vdefObra.pilar = antes_;
+        vdefObra.numPilares = numAntes_;
+    }
+    LineasPilares(const LineasPilares &) = delete;
+    LineasPilares &operator=(const LineasPilares &) = delete;
+
+private:
+    pilar_t *antes_;
+    uint16_t numAntes_, n_ = 0;
+};
 
 struct prueba_linea_t {
     double x1, y1, x2, y2;

@@ -256,11 +256,9 @@ TEST_F(Viguetas, AbacoVacioAlveoplacaSinLista)
     contornos(al, {recinto({{0, 0}, {0, 1}, {2, 1}, {2, 0}})});
     const punto_t o{0, 0.5}, e{2, 0.5}, b[2] = {{0, 0}, {2, 0}};
     alvplapa_anyade_elemento(prueba_alveoplaca(al), &o, &e, 120, b, 1);
-    lista_t *vieja = pa_viguetas(al);
-    ASSERT_TRUE(pvt_obten_viguetas(al, pl_));
+    ASSERT_TRUE(pvt_obten_viguetas(al, pl_));   // its empty list goes
     EXPECT_EQ(pa_viguetas(al), nullptr);
     EXPECT_EQ(alvplapa_num_elementos(prueba_alveoplaca(al)), 0u);
-    l_destruir(vieja);
 
     // A waffle while the drop-panel entry rebuilds waffles waits for it.
     m_regenerando_abacos = 1;

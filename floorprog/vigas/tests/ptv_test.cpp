@@ -108,4 +108,34 @@ TEST_F(Colocacion, ElPuntoDePruebaEntraEnElPilarQueNoContieneSuApoyo)
     }
 }
 
+TEST_F(Colocacion, UnApoyoDesplazadoTocaLosPanyosDeSuBase)
+{
+    // The slab's lower beam has a support S at (2, -2) to which the new
+    // beam's start at the beam's face (2, -1.85) refers; the test point
+    // moved away from the far end falls outside the slab, which still takes
+    // the piece: its lower pieces meet at S.
+    planta();
+    apoyo_t *a = apoyo(APO_VIGA, 0.3, -2), *b = apoyo(APO_VIGA, 5, -2), *d = apoyo(APO_VIGA, 5, 2),
+            *e = apoyo(APO_VIGA, 0.3, 2), *S = apoyo(APO_VIGA_D1, 2, -2);
+    viga_t *abajo = viga(VPLANA, 0.3, {a, S, b});
+    std::vector<trozo_viga_t *> lados = {abajo->trozos_viga[0], abajo->trozos_viga[1]};
+    for (auto [p, q] : {std::pair{b, d}, {d, e}, {e, a}}) lados.push_back(viga(VPLANA, 0.3, {p, q})->trozos_viga[0]);
+    std::vector<std::pair<trozo_viga_t *, int32_t>> l;
+    for (trozo_viga_t *t : lados) l.push_back({t, LADO_TRV_IZQ});
+    panyo_t *losa = panyo(PANYO_LOSA, {l[0], l[1], l[2], l[3], l[4]});
+    lista_t *rec = l_crear();
+    for (auto [x, y] : {std::pair{0.3, -1.85}, {5.0, -1.85}, {5.0, 2.0}, {0.3, 2.0}}) l_insertar_cola(p_crea(x, y), rec);
+    lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
+    recs[0] = rec;
+    pa_asigna_recs(recs, 1, losa, CIERTO);
+    apoyo_t *D = ap_crea(APO_VIGA_D2, p_crea(2, -1.85), S);
+    viga_t *N = viga(VPLANA, 0.30, {D, apoyo(APO_NADA, 2, 0)});
+    ASSERT_TRUE(ptv_inserta_vigas(saca(N), FALSO, 0, FALSO, FALSO, pl_));
+    trozo_viga_t *t = vi_trozo_viga(0, N);
+    EXPECT_EQ(t->panyo1, losa);
+    EXPECT_EQ(t->panyo2, losa);
+    EXPECT_EQ(l_buscar(l_condicion_igual, t, pl_->sinPanyo), nullptr);
+    INVARIANTES_PLANTA(pl_);
+}
+
 }   // namespace
