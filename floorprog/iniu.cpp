@@ -26,9 +26,12 @@
 #include "obra.h"
 #include "ope.h"
 #include "opciones.h"
+#include "armactun.h"
+#include "cambdiam.h"
+#include "entrarm.h"
 #include "lstarfce.h"
+#include "modarmf.h"
 #include "opfichar.h"
-#include "lstarfce.h"
 #include "opp.h"
 #include "va.h"
 #include "panyo.h"
@@ -133,13 +136,13 @@ static const opcion_menu_t s_A1[NUMOPS] = {
 
 static const opcion_menu_t s_B0[NUMOPS] = {
     F(-1, 58, OFF, NULL),
-    F(-1, 59, ON, arm_op_menu),
-    F(-1, 60, ON, arm_op_menu),
-    F(-1, 61, ON, arm_op_menu),
-    F(-1, 62, ON, arm_op_menu),
-    F(-1, 63, ON, arm_op_menu),
-    F(-1, 64, ON, arm_op_menu),
-    F(-1, 65, ON, arm_op_menu),
+    F(-1, 59, ON, entarm_entrar_barras),
+    F(-1, 60, ON, armact_menu),
+    F(-1, 61, ON, maf_modificar_barras),
+    F(-1, 62, ON, entarm_marcar),
+    F(-1, 63, ON, entarm_borrar_barras),
+    F(-1, 64, ON, cambdiam_asignar_armado),
+    F(-1, 65, ON, cambdiam_cambiar_armado),
     F(-1, 66, ON, arm_op_menu),
     F(-1, 67, ON, arm_op_menu),
     F(-1, 68, ON, lstarfce_op_menu),

@@ -124,3 +124,10 @@ int armserv_dialogo_opciones_listado(const struct obra_t *obra, const char *titu
     if (t == NULL || t->dialogo_opciones_listado == NULL) return 0;
     return t->dialogo_opciones_listado(obra, titulo, opcion0, opcion1, opcion, casilla_titulo, casilla, grini, grfin);
 }
+
+int armserv_captura(char tecla, int opcion, armserv_func_captura_t funcion, void *datos)
+{
+    const armserv_t *t = armserv_tabla();
+    if (t == NULL || t->captura == NULL) return -1;
+    return t->captura(tecla, opcion, funcion, datos);
+}

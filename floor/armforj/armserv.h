@@ -14,6 +14,12 @@
 
 struct planta_uni_t;
 struct obra_t;
+struct punto_t;
+
+// A capture callback: the kind (1 point, 2 window inside, 3 window crossing),
+// its data, the two points; non-zero when it took something.
+typedef int (*armserv_func_captura_t)(int16_t tipo, void *datos, void *, const struct punto_t *p1,
+                                      const struct punto_t *p2);
 
 typedef struct armserv_t {
     // writes the group's export file; FALSO when it cannot
@@ -46,6 +52,9 @@ typedef struct armserv_t {
     int (*dialogo_opciones_listado)(const struct obra_t *obra, const char *titulo, const char *opcion0,
                                     const char *opcion1, int16_t *opcion, const char *casilla_titulo,
                                     BOOL *casilla, uint16_t *grini, uint16_t *grfin);
+    // the program's capture operation with the callback given (cap.h): its
+    // result for the event
+    int (*captura)(char tecla, int opcion, armserv_func_captura_t funcion, void *datos);
 } armserv_t;
 
 void armserv_registra(const armserv_t *tabla);
@@ -75,3 +84,5 @@ double armserv_merma_negativos(void);
 int armserv_dialogo_opciones_listado(const struct obra_t *obra, const char *titulo, const char *opcion0,
                                      const char *opcion1, int16_t *opcion, const char *casilla_titulo,
                                      BOOL *casilla, uint16_t *grini, uint16_t *grfin);
+// The capture's result; -1 (the command ends) when the slot is empty.
+int armserv_captura(char tecla, int opcion, armserv_func_captura_t funcion, void *datos);

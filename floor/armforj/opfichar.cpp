@@ -152,6 +152,8 @@ plantarm_t *opfichar_grupo_actual(void)
     return s_GrupoActual;
 }
 
+plantarm_t *opfichar_grupo_abierto(void) { return s_GrupoActual; }
+
 void opfichar_graba(plantarm_t *pla)
 {
     if (pla == NULL) return;

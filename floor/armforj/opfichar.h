@@ -43,6 +43,8 @@ plantarm_t *opfichar_abre_grupo(uint16_t ngr);
 // it; otherwise saved first when grabar is set and it has an outline.
 plantarm_t *opfichar_cambia_grupo(uint16_t ngr, plantarm_t *pla, BOOL grabar);
 plantarm_t *opfichar_grupo_actual(void);
+// The same without the check: NULL before the first group was opened.
+plantarm_t *opfichar_grupo_abierto(void);
 // Writes the group's GRnnn.ARU with its separation marks.
 void opfichar_graba(plantarm_t *pla);
 // Back to the floor mode on the record's group.
