@@ -107,6 +107,11 @@ array_t *captavt_capturar_barras(int16_t modo, const array_t *alivtas, const arr
 
 BOOL captavt_de_un_punto(void) { return s_unPunto; }
 
+void captavt_libera_seleccion(array_t *sel)
+{
+    if (sel != NULL) arr_DestruirPunteros(sel, NULL);
+}
+
 ali_forj_t *captavt_alineacion(const array_t *alivtas, const array_t *alialvs, const barra_arm_t *barra)
 {
     if (barra == NULL || (alivtas == NULL && alialvs == NULL)) return NULL;
@@ -125,7 +130,7 @@ struct captura_t {
 static int funcion_captura(int16_t tipo, void *arg1, void *, const punto_t *p1, const punto_t *p2)
 {
     captura_t *c = (captura_t *)arg1;
-    if (c->seleccion != NULL) arr_Destruir(c->seleccion);
+    if (c->seleccion != NULL) captavt_libera_seleccion(c->seleccion);
     c->seleccion = captavt_capturar_barras(tipo, c->alivtas, c->alialvs, p1, p2);
     return c->seleccion != NULL;
 }
@@ -136,6 +141,6 @@ int captavt_captura(char tecla, int opcion, const array_t *alivtas, const array_
     captura_t c = {alivtas, alialvs, NULL};
     const int r = armserv_captura(tecla, opcion, funcion_captura, &c);
     if (r == 2 && seleccion != NULL) *seleccion = c.seleccion;
-    else if (c.seleccion != NULL) arr_Destruir(c.seleccion);
+    else if (c.seleccion != NULL) captavt_libera_seleccion(c.seleccion);
     return r;
 }

@@ -50,5 +50,7 @@ BOOL captavt_de_un_punto(void);
 // a finished capture, or NULL.  -1 when the program has no capture.
 int captavt_captura(char tecla, int opcion, const array_t *alivtas, const array_t *alialvs, array_t **seleccion);
 
+// Frees a selection row (not its bars); NULL does nothing.
+void captavt_libera_seleccion(array_t *seleccion);
 // The alignment of a bar (of alivtas, or of alialvs when alivtas is NULL).
 ali_forj_t *captavt_alineacion(const array_t *alivtas, const array_t *alialvs, const barra_arm_t *barra);

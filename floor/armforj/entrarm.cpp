@@ -404,7 +404,7 @@ void entarm_borra_seleccion(array_t *sel, array_t *alivtas, array_t *alialvs)
         aliforj_borra_barra(b, ali);
     }
     if (anterior != NULL) pua_dibuja_alineacion_xor(anterior);
-    if (sel != NULL) arr_Destruir(sel);
+    if (sel != NULL) captavt_libera_seleccion(sel);
 }
 
 int entarm_borrar_seleccion(char tecla, int opcion, array_t *alivtas, array_t *alialvs)
@@ -457,7 +457,7 @@ int entarm_marcar(char tecla, int opcion, void *planta)
     array_t *sel = NULL;
     const int r = captavt_captura(tecla, opcion, alivtas, NULL, &sel);
     if (r == 2 && sel != NULL) entarm_marcar_seleccion(sel, alivtas);
-    if (sel != NULL) arr_Destruir(sel);
+    if (sel != NULL) captavt_libera_seleccion(sel);
     return r == -1 ? -1 : 0;
 }
 

@@ -498,7 +498,7 @@ static void suelta_seleccion(array_t *alivtas, array_t *alialvs)
 {
     if (s_sel == NULL) return;
     resalta(s_sel, alivtas, alialvs, FALSO);
-    arr_Destruir(s_sel);
+    captavt_libera_seleccion(s_sel);
     s_sel = NULL;
 }
 
@@ -548,7 +548,7 @@ int maf_modificar(char tecla, int opcion, array_t *alivtas, array_t *alialvs)
         s_indicar = CIERTO;
         resalta(s_sel, alivtas, alialvs, FALSO);
         if (r == 2) maf_aplica(s_sel, alivtas, alialvs);
-        arr_Destruir(s_sel);
+        captavt_libera_seleccion(s_sel);
         s_sel = NULL;
     }
     return 1;
@@ -566,7 +566,7 @@ void maf_reinicia(void)
     s_aliRef = NULL;
     dlg_LiberaDlog(s_dlg);
     s_dlg = NULL;
-    if (s_sel != NULL) arr_Destruir(s_sel);
+    if (s_sel != NULL) captavt_libera_seleccion(s_sel);
     s_sel = NULL;
     s_esperando = FALSO;
     s_indicar = CIERTO;
