@@ -29,9 +29,11 @@
 #include "armactun.h"
 #include "cambdiam.h"
 #include "entrarm.h"
+#include "igunegvt.h"
 #include "lstarfce.h"
 #include "modarmf.h"
 #include "opfichar.h"
+#include "planunia.h"
 #include "opp.h"
 #include "va.h"
 #include "panyo.h"
@@ -143,13 +145,13 @@ static const opcion_menu_t s_B0[NUMOPS] = {
     F(-1, 63, ON, entarm_borrar_barras),
     F(-1, 64, ON, cambdiam_asignar_armado),
     F(-1, 65, ON, cambdiam_cambiar_armado),
-    F(-1, 66, ON, arm_op_menu),
-    F(-1, 67, ON, arm_op_menu),
+    F(-1, 66, ON, pua_opciones_vista),
+    F(-1, 67, ON, ignf_menu),
     F(-1, 68, ON, lstarfce_op_menu),
     F(-1, 69, ON, rvi_op_pesos),
     F(-1, 74, OFF, NULL),
-    F(-1, 75, ON, arm_op_menu),
-    F(-1, 76, ON, arm_op_menu),
+    F(-1, 75, ON, opfichar_op_rotulo_defecto),
+    F(-1, 76, ON, opfichar_op_asigna_rotulo),
     F(-1, 33, OFF, NULL),
     F(-1, 34, ON, opfichar_op_graba),
     F(-1, 35, ON, opfichar_op_recarga),

@@ -63,4 +63,24 @@ int opfichar_op_grupo_anterior(char tecla, int opcion, void *planta);
 int opfichar_op_elige_grupo(char tecla, int opcion, void *planta);
 int opfichar_op_vuelve_planta(char tecla, int opcion, void *planta);
 
+/* ---------------------------------------------------------------- label styles */
+
+#define OPFICHAR_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
+#define OPFICHAR_DIALOGO_ROTULOS 244
+#define OPFICHAR_ICONO_ROTULOS 2440          // picture of style i: this + i - 1
+#define DLGROTNE_UNIDIR_DEFECTO 1
+#define DLGROTNE_UNIDIR_ASIGNAR 2
+
+// Dialog 244 over the dialog's style (1..18) and hook flag: 1 accepted.
+int opfichar_dialogo_rotulos(int tipo);
+void opfichar_rotulo_dialogo(int8_t *estilo, int8_t *acotar);
+void opfichar_asigna_rotulo_dialogo(int8_t estilo, int8_t acotar);
+// The picked bars and their stacks take the dialog's style and hook flag
+// (those whose style changes are marked); the row is emptied.
+void opfichar_rotula_seleccion(array_t *seleccion, const array_t *alivtas);
+// The bars marked by the running assignment.
+int opfichar_num_marcadas(void);
+int opfichar_op_rotulo_defecto(char tecla, int opcion, void *planta);
+int opfichar_op_asigna_rotulo(char tecla, int opcion, void *planta);
+
 void opfichar_reinicia(void);   // tests: the record emptied and forgotten

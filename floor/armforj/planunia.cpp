@@ -1,6 +1,10 @@
 // planunia.cpp - drawing of the negative bars of floor alignments
 // (planunia.h).
 #include "planunia.h"
+#include "redibuja.h"
+#include "recurgen.h"
+#include "dialogos.h"
+#include "bucledlg.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -529,4 +533,21 @@ void pua_reinicia(void)
     s_cos = 1.0;
     s_sen = 0.0;
     pdb_vacia_niveles();
+}
+
+/* ---------------------------------------------------------------- dialog 301 */
+
+int pua_opciones_vista(char, int opcion, void *)
+{
+    if (opcion == -1) return -1;
+    qdlog dlg = res_LeeDialogo(PUA_RECURSOS, PUA_DIALOGO_VISTA, -2);
+    ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
+    if (dlg == NULL) return -1;
+    for (int16_t i = 0; i < PUA_NUM_VISTAS; i++) dlg_MarcaItem(dlg_GetItem(dlg, i), pua_vista(i));
+    if (dlg_EjecutaDlog(dlg) == 1) {
+        for (int16_t i = 0; i < PUA_NUM_VISTAS; i++) pua_asigna_vista(i, dlg_ItemMarcado(dlg_GetItem(dlg, i)));
+        ls_redibuja();
+    }
+    dlg_LiberaDlog(dlg);
+    return -1;
 }

@@ -116,6 +116,13 @@ void pua_resalta_barra(const barra_arm_t *barra, const ali_forj_t *ali, BOOL res
 
 /* ---------------------------------------------------------------- settings of the mode */
 
+#define PUA_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
+#define PUA_DIALOGO_VISTA 301
+
+// Menu row 8: dialog 301 of the eight view options; on accept the options
+// are read back and the drawing area redrawn.
+int pua_opciones_vista(char tecla, int opcion, void *planta);
+
 BOOL pua_vista(int i);                 // view option items 0..7
 void pua_asigna_vista(int i, BOOL v);  // items 4..7 also switch the outline's texts
 int16_t pua_estilo_defecto(void);      // 1..18

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "armactun.h"
 #include "bararmfo.h"
 #include "cambdiam.h"
+#include "dialogos.h"
+#include "recurgen.h"
 #include "captavt.h"
 #include "entrarm.h"
 #include "escalas.h"
@@ -479,6 +482,57 @@ TEST_F(EdicionBarras, ReferenciaDeOtraAlineacion)
     std::vector<std::string> cajas = prueba_informes([&] { maf_carga_referencia(aliforj_barras_solapadas(ref, a), a); });
     EXPECT_EQ(cajas.size(), 1u);
     EXPECT_EQ(armact_num_barras(0), 3);
+}
+
+/* ---------------------------------------------------------------- the mode's dialogs */
+
+// Each dialog of the mode has, at the numbers the commands use, the kinds
+// of item they read and write.
+TEST_F(EdicionBarras, DialogosDelModoEnElFicheroDeRecursos)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(unidad.en("usr/VELK/BRALDEN"), ec);
+    std::filesystem::copy_file(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/BRALDEN/UNIDIR.r00",
+                               unidad.en("usr/VELK/BRALDEN/UNIDIR.r00"), std::filesystem::copy_options::overwrite_existing,
+                               ec);
+    ASSERT_FALSE(ec) << ec.message();
+    res_InicRecursos("/usr/VELK/BRALDEN/UNIDIR", 1);
+    const int V = _EditText, C = _CajaChequeo, R = _RadioBoton, P = _PopUpItem, I = _Icono;
+    auto repite = [](std::vector<int> v, int veces) {
+        std::vector<int> r;
+        for (int i = 0; i < veces; i++) r.insert(r.end(), v.begin(), v.end());
+        return r;
+    };
+    std::vector<int> d239 = repite({V, P, V, V, V}, 3);
+    for (int i = 0; i < 12; i++) d239.push_back(C);
+    d239.push_back(_Boton);
+    std::vector<int> d244 = repite({I}, 18);
+    d244.insert(d244.end(), {C, _BotonOK, _TextoEstatico, _BotonCancel});
+    const struct {
+        int16_t numero;
+        std::vector<int> tipos;
+    } dialogos[] = {
+        {205, {V, V, V, V, _TextoEstatico, _TextoEstatico, _BotonOK, _BotonCancel}},
+        {206, {C, V, C, V, C, V, _BotonOK, _BotonCancel}},
+        {239, d239},
+        {242, {R, R, R, R, V, V, V, _BotonOK, _BotonCancel}},
+        {244, d244},
+        {291, {_ListaItem, _BotonOK, _BotonCancel}},
+        {301, {C, C, C, C, C, C, C, C, _BotonOK, _BotonCancel}},
+    };
+    for (const auto &d : dialogos) {
+        qdlog dlg = res_LeeDialogo("/usr/VELK/BRALDEN/UNIDIR", d.numero, -2);
+        ASSERT_NE(dlg, nullptr) << d.numero;
+        for (size_t i = 0; i < d.tipos.size(); i++)
+            EXPECT_EQ(dlg_GetTipoItem(dlg_GetItem(dlg, (int16_t)i), -1), d.tipos[i]) << d.numero << " item " << i;
+        dlg_LiberaDlog(dlg);
+    }
+    // the radio pairs of 242 are two groups
+    qdlog dlg = res_LeeDialogo("/usr/VELK/BRALDEN/UNIDIR", 242, -2);
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg_GrupoRadio(dlg_GetItem(dlg, 0)), dlg_GrupoRadio(dlg_GetItem(dlg, 1)));
+    EXPECT_NE(dlg_GrupoRadio(dlg_GetItem(dlg, 1)), dlg_GrupoRadio(dlg_GetItem(dlg, 2)));
+    dlg_LiberaDlog(dlg);
 }
 
 }   // namespace
