@@ -453,8 +453,22 @@ pua_parametros_t pua_parametros_pantalla(void)
     return p;
 }
 
+// The mode's screen layer: the floor mode's drawing, which defines the
+// screen's layers, does not run in this mode, so the bars' layer is
+// defined here once for each screen channel.
+static const vplan_salida_t *s_pantallaConCapa = NULL;
+
+static void capa_pantalla(vplan_salida_t *s)
+{
+    if (s == s_pantallaConCapa || vplan_salida(s) != SALIDA_PANTALLA) return;
+    vplan_define_capa(s, 1, "NEGATIVOS", 1, 1, 0, 0);
+    vplan_pon_capa(s, 1);
+    s_pantallaConCapa = s;
+}
+
 static void inicia_xor(vplan_salida_t *s)
 {
+    capa_pantalla(s);
     gguardar();
     ggrosor(1);
     gmodo_xor();
@@ -528,6 +542,7 @@ void pua_reinicia(void)
     for (int i = 0; i < PUA_NUM_VISTAS; i++) pua_asigna_vista(i, v[i]);
     s_estiloDefecto = 1;
     s_acotarDefecto = FALSO;
+    s_pantallaConCapa = NULL;
     s_base = s_paso = 0.05;
     s_signo = 1.0;
     s_cos = 1.0;
