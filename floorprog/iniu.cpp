@@ -354,6 +354,7 @@ void iniu_modo_unidir(BOOL solo_menus, uint16_t grupo)
     ctrlm_muestra_menu(0);
     menu_deselecciona();
     iniu_modoUnidir = iniu_modoEntrada = 1;
+    if (progEje == PARMADOS) lin_registra_ganchos();   // the floor plan's redraw again
     progEje = PUNIDIR;
     met_fin_mensaje();
     if (solo_menus) return;
@@ -370,6 +371,8 @@ int16_t iniu_modo_armados(uint16_t grupo)
     menu_reinicia_seleccion();
     iniu_modoUnidir = iniu_modoEntrada = 0;
     progEje = PARMADOS;
+    // the drawing zone's redraw shows the mode's group: its outline and bars
+    ls_registra_funciones_dibujo(opfichar_redibuja, NULL, lin_limites);
     met_fin_mensaje();
     menus[0][11].selec = MENU_DESHABILITADA;
     for (int i = 19; i <= 21; i++) pon(0, i, vdefObra.numGrupos > 0);

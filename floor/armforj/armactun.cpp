@@ -1,6 +1,6 @@
 // armactun.cpp - the current reinforcement of the joist-floor reinforcement
 // mode (armactun.h).
-#define MODULO_FUENTE "armactun (UNIDIR)"
+#define MODULO_FUENTE "armactun (ARMFORJ)"
 
 #include "armactun.h"
 

@@ -1,5 +1,5 @@
 // cambdiam.cpp - the current reinforcement given at a point (cambdiam.h).
-#define MODULO_FUENTE "cambdiam (UNIDIR)"
+#define MODULO_FUENTE "cambdiam (ARMFORJ)"
 
 #include "cambdiam.h"
 
@@ -10,7 +10,6 @@
 #include "bararmfo.h"
 #include "captavt.h"
 #include "entestad.h"
-#include "inrearfo.h"
 #include "listas.h"
 #include "opfichar.h"
 #include "planunia.h"
@@ -81,14 +80,9 @@ static int comando(char tecla, int opcion, void *planta, cambio_t cambio)
     array_t *alivtas = pla != NULL ? pla_alivtas(pla) : NULL;
     if (opcion == -1 || alivtas == NULL) return -1;
     if (!armact_comprueba()) return -1;
-    punto_t *t = NULL;
-    char k = tecla;
-    const int zona = lee_evento_operacion(&t, &k);
     punto_t p = {0, 0};
-    BOOL hay = FALSO;
-    if (zona == ARM_EVENTO_TECLEADO && t != NULL) p = *t, hay = CIERTO, tecla = ARM_TECLA_ACEPTAR;
-    else if (zona == ENTE_ZONA_DIBUJO) p = ente_punto_pulsacion(), hay = CIERTO;
-    if (t != NULL) p_libera(t);
+    const int16_t zona = captavt_lee_punto(&p, &tecla);
+    const BOOL hay = zona == ARM_EVENTO_TECLEADO || zona == ENTE_ZONA_DIBUJO;
     if (hay && tecla == ARM_TECLA_ACEPTAR) {
         if (cambio(&p, alivtas)) sonido_pitido(0);
         else sonido_pitido(2);

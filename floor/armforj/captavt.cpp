@@ -1,5 +1,5 @@
 // captavt.cpp - picking negative bars by their drawn lines (captavt.h).
-#define MODULO_FUENTE "captavt (UNIDIR)"
+#define MODULO_FUENTE "captavt (ARMFORJ)"
 
 #include "captavt.h"
 
@@ -7,6 +7,8 @@
 #include <cfloat>
 
 #include "armserv.h"
+#include "entestad.h"
+#include "inrearfo.h"
 #include "fila.h"
 #include "veassert.h"
 #include "vobjdib.h"
@@ -103,6 +105,24 @@ array_t *captavt_capturar_barras(int16_t modo, const array_t *alivtas, const arr
     }
     if (alis != NULL) arr_DestruirPunteros(alis, NULL);
     return sel;
+}
+
+int16_t captavt_lee_punto(punto_t *p, char *tecla)
+{
+    punto_t *t = NULL;
+    char k = *tecla;
+    const int zona = lee_evento_operacion(&t, &k);
+    if (zona == ARM_EVENTO_TECLEADO) {
+        if (t != NULL) {
+            *p = *t;
+            p_libera(t);
+        }
+        *tecla = ARM_TECLA_ACEPTAR;
+        return ARM_EVENTO_TECLEADO;
+    }
+    if (t != NULL) p_libera(t);
+    if (zona == ENTE_ZONA_DIBUJO) *p = ente_punto_pulsacion();
+    return (int16_t)zona;
 }
 
 BOOL captavt_de_un_punto(void) { return s_unPunto; }

@@ -34,6 +34,11 @@ enum { CAPTAVT_PUNTO = 1, CAPTAVT_DENTRO = 2, CAPTAVT_CRUCE = 3 };
 // The point of abscissa x on drawing row k of the alignment.
 punto_t captavt_punto_fila(const ali_forj_t *ali, double x, int k);
 
+// The event of a running command: its zone (ARM_EVENTO_TECLEADO for a
+// point typed in the status line, the key then the accept key) and, in the
+// drawing zone or typed, its point in *p.
+int16_t captavt_lee_punto(punto_t *p, char *tecla);
+
 // The capture callback.  modo 1: p1 the point, p2 the pick box's width and
 // height (m); modo 2 (wholly inside) and 3 (inside or crossing): p1 and p2
 // the window's corners.  Searches the alignments of alivtas, or of the

@@ -1,5 +1,5 @@
 // entrarm.cpp - entering, deleting and hiding negative bars (entrarm.h).
-#define MODULO_FUENTE "entrarm (UNIDIR)"
+#define MODULO_FUENTE "entrarm (ARMFORJ)"
 
 #include "entrarm.h"
 
@@ -14,7 +14,6 @@
 #include "captavt.h"
 #include "entestad.h"
 #include "fila.h"
-#include "inrearfo.h"
 #include "linestat.h"
 #include "listas.h"
 #include "mensajes.h"
@@ -305,25 +304,6 @@ static int fila_de(const array_t *alivtas, const ali_forj_t *ali, const apnudo_t
     return 0;
 }
 
-// The event's point: the pointer's in the drawing zone, or the typed one.
-static int16_t lee_punto(punto_t *p, char *tecla)
-{
-    punto_t *t = NULL;
-    char k = *tecla;
-    const int zona = lee_evento_operacion(&t, &k);
-    if (zona == ARM_EVENTO_TECLEADO) {
-        if (t != NULL) {
-            *p = *t;
-            p_libera(t);
-        }
-        *tecla = ARM_TECLA_ACEPTAR;
-        return ARM_EVENTO_TECLEADO;
-    }
-    if (t != NULL) p_libera(t);
-    if (zona == ENTE_ZONA_DIBUJO) *p = ente_punto_pulsacion();
-    return (int16_t)zona;
-}
-
 static void segundo_punto(plantarm_t *pla)
 {
     array_t *alivtas = pla_alivtas(pla);
@@ -355,7 +335,7 @@ int entarm_entrar_barras(char tecla, int opcion, void *planta)
     if (!armact_comprueba()) return -1;
     plantarm_t *pla = grupo(planta);
     punto_t cursor = {0, 0};
-    const int16_t zona = lee_punto(&cursor, &tecla);
+    const int16_t zona = captavt_lee_punto(&cursor, &tecla);
     if (zona == ENTE_ZONA_DIBUJO || zona == ARM_EVENTO_TECLEADO) {
         if (s_p1 != NULL && s_ali != NULL) {
             const punto_t fin = entarm_extremo_elastico(s_p1, s_ali, &cursor);
@@ -396,14 +376,10 @@ void entarm_borra_seleccion(array_t *sel, array_t *alivtas, array_t *alialvs)
         barra_arm_t *b = (barra_arm_t *)fil_componente(sel, i);
         ali_forj_t *ali = captavt_alineacion(alivtas, alialvs, b);
         if (ali == NULL) continue;
-        if (ali != anterior) {
-            if (anterior != NULL) pua_dibuja_alineacion_xor(anterior);
-            pua_dibuja_alineacion_xor(ali);
-            anterior = ali;
-        }
+        pua_cambia_alineacion_xor(&anterior, ali);
         aliforj_borra_barra(b, ali);
     }
-    if (anterior != NULL) pua_dibuja_alineacion_xor(anterior);
+    pua_cambia_alineacion_xor(&anterior, NULL);
     if (sel != NULL) captavt_libera_seleccion(sel);
 }
 
@@ -432,11 +408,7 @@ void entarm_marcar_seleccion(array_t *sel, const array_t *alivtas)
         barra_arm_t *b = (barra_arm_t *)fil_extraer(sel, fil_componentes(sel));
         ali_forj_t *ali = captavt_alineacion(alivtas, NULL, b);
         if (ali == NULL) continue;
-        if (ali != anterior) {
-            if (anterior != NULL) pua_dibuja_alineacion_xor(anterior);
-            pua_dibuja_alineacion_xor(ali);
-            anterior = ali;
-        }
+        pua_cambia_alineacion_xor(&anterior, ali);
         lista_t *pila = aliforj_barras_solapadas(b, ali);
         for (nodo_lista_t *n = l_primero(pila); n != NULL; n = l_siguiente(n, pila)) {
             barra_arm_t *e = (barra_arm_t *)l_dato(n);
@@ -446,7 +418,7 @@ void entarm_marcar_seleccion(array_t *sel, const array_t *alivtas)
         }
         if (pila != NULL) l_destruir(pila);
     }
-    if (anterior != NULL) pua_dibuja_alineacion_xor(anterior);
+    pua_cambia_alineacion_xor(&anterior, NULL);
 }
 
 int entarm_marcar(char tecla, int opcion, void *planta)

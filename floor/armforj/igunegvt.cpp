@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "aliforj.h"
-#include "bucledlg.h"
-#include "dialogos.h"
-#include "opfichar.h"
-#include "recurgen.h"
 #include "bararmfo.h"
+#include "bucledlg.h"
+#include "defmath.h"
+#include "dialogos.h"
 #include "escrarm.h"
 #include "fila.h"
 #include "listas.h"
+#include "opfichar.h"
 #include "punto.h"
+#include "recurgen.h"
 #include "sepnegfo.h"
 #include "veassert.h"
-#include "defmath.h"
 
 #define MODULO_FUENTE "igunegvt"
 

@@ -1,5 +1,5 @@
 // modarmf.cpp - modification of negative bars (modarmf.h).
-#define MODULO_FUENTE "modarmf (UNIDIR)"
+#define MODULO_FUENTE "modarmf (ARMFORJ)"
 
 #include "modarmf.h"
 
@@ -15,7 +15,6 @@
 #include "dialogos.h"
 #include "entestad.h"
 #include "fila.h"
-#include "inrearfo.h"
 #include "mensajes.h"
 #include "menures.h"
 #include "obra.h"
@@ -286,14 +285,10 @@ void maf_aplica(array_t *sel, array_t *alivtas, array_t *alialvs)
         barra_arm_t *B = (barra_arm_t *)fil_extraer(sel, 1);
         ali_forj_t *ali = captavt_alineacion(alivtas, alialvs, B);
         if (ali == NULL) continue;
-        if (ali != anterior) {
-            if (anterior != NULL) pua_dibuja_alineacion_xor(anterior);
-            pua_dibuja_alineacion_xor(ali);
-            anterior = ali;
-        }
+        pua_cambia_alineacion_xor(&anterior, ali);
         aplica_pila(B, ali, sel);
     }
-    if (anterior != NULL) pua_dibuja_alineacion_xor(anterior);
+    pua_cambia_alineacion_xor(&anterior, NULL);
 }
 
 /* ---------------------------------------------------------------- dialog 239 */
@@ -467,14 +462,9 @@ int maf_paso_dialogo(char tecla, int opcion, array_t *alivtas, array_t *alialvs)
         s_esperando = FALSO;
         return -1;
     }
-    punto_t *t = NULL;
-    char k = tecla;
-    const int zona = lee_evento_operacion(&t, &k);
     punto_t p = {0, 0};
-    BOOL hay = FALSO;
-    if (zona == ARM_EVENTO_TECLEADO && t != NULL) p = *t, hay = CIERTO, tecla = ARM_TECLA_ACEPTAR;
-    else if (zona == ENTE_ZONA_DIBUJO) p = ente_punto_pulsacion(), hay = CIERTO;
-    if (t != NULL) p_libera(t);
+    const int16_t zona = captavt_lee_punto(&p, &tecla);
+    const BOOL hay = zona == ARM_EVENTO_TECLEADO || zona == ENTE_ZONA_DIBUJO;
     if (hay && tecla == ARM_TECLA_ACEPTAR) {
         ali_forj_t *dos[2];
         array_t *alis = aliforj_array_de_alineaciones(alivtas, alivtas == NULL ? alialvs : NULL);

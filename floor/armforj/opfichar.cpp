@@ -7,31 +7,31 @@
 #include <vector>
 
 #include "armserv.h"
-#include "recurgen.h"
-#include "listas.h"
-#include "fila.h"
-#include "dialogos.h"
-#include "captavt.h"
-#include "bucledlg.h"
 #include "atrib.h"
+#include "bucledlg.h"
+#include "captavt.h"
 #include "defectos.h"
+#include "dialogos.h"
 #include "dibuni.h"
+#include "dlginfo.h"
 #include "dxc.h"
 #include "dxcfich.h"
 #include "escrarm.h"
 #include "fichcnud.h"
-#include "igunegvt.h"
-#include "nudos.h"
+#include "fila.h"
 #include "final.h"
-#include "dlginfo.h"
-#include "leefus.h"
+#include "igunegvt.h"
 #include "lectarm.h"
+#include "leefus.h"
+#include "listas.h"
 #include "mensajes.h"
+#include "nudos.h"
 #include "obra.h"
 #include "planta.h"
 #include "plantesp.h"
 #include "planunia.h"
 #include "primitiv.h"
+#include "recurgen.h"
 #include "sepnegfo.h"
 #include "textuni.h"
 #include "veassert.h"
@@ -165,6 +165,14 @@ plantarm_t *opfichar_grupo_actual(void)
 }
 
 plantarm_t *opfichar_grupo_abierto(void) { return s_GrupoActual; }
+
+void opfichar_redibuja(vplan_salida_t *salida)
+{
+    plantarm_t *pla = actual();
+    if (salida == NULL || pla == NULL || vplan_salida(salida) != SALIDA_PANTALLA) return;
+    if (pla_dibujo(pla) != NULL) dbu_dibuja_contorno(pla_dibujo(pla), pla_nGrupo(pla), FALSO);
+    if (pla_alivtas(pla) != NULL) pua_dibuja_todas(pla_alivtas(pla));
+}
 
 void opfichar_graba(plantarm_t *pla)
 {

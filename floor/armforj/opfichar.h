@@ -51,6 +51,9 @@ void opfichar_graba(plantarm_t *pla);
 void opfichar_a_planta(plantarm_t *pla, BOOL grabar);
 // The program's end in this mode (after the user's confirmation).
 void opfichar_salir(plantarm_t *pla);
+// The redraw of the drawing zone in this mode: the open group's outline
+// and bars on the screen channel given (nothing on other channels).
+void opfichar_redibuja(struct vplan_salida_t *salida);
 // Equalizes the group's negative bars again with a new separation value (cm).
 void opfichar_reiguala(plantarm_t *pla, uint8_t separacion);
 

@@ -1,10 +1,6 @@
 // planunia.cpp - drawing of the negative bars of floor alignments
 // (planunia.h).
 #include "planunia.h"
-#include "redibuja.h"
-#include "recurgen.h"
-#include "dialogos.h"
-#include "bucledlg.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -16,9 +12,13 @@
 
 #include "armserv.h"
 #include "atrib.h"
+#include "bucledlg.h"
+#include "dialogos.h"
 #include "leefus.h"
 #include "opcdib.h"
 #include "posdibar.h"
+#include "recurgen.h"
+#include "redibuja.h"
 #include "sepnegfo.h"
 #include "veassert.h"
 #include "vfont.h"
@@ -499,6 +499,14 @@ void pua_dibuja_alineacion_xor(const ali_forj_t *ali)
     inicia_xor(s);
     pua_dibuja_alineacion(s, ali, &p);
     termina_xor(s);
+}
+
+void pua_cambia_alineacion_xor(ali_forj_t **anterior, ali_forj_t *ali)
+{
+    if (anterior == NULL || ali == *anterior) return;
+    if (*anterior != NULL) pua_dibuja_alineacion_xor(*anterior);
+    if (ali != NULL) pua_dibuja_alineacion_xor(ali);
+    *anterior = ali;
 }
 
 void pua_resalta_barra(const barra_arm_t *barra, const ali_forj_t *ali, BOOL resaltar)

@@ -111,6 +111,10 @@ void pua_dibuja_todas(const array_t *alivtas);
 // One alignment with exactly the parameters of pua_dibuja_todas: once to
 // erase, once to draw.
 void pua_dibuja_alineacion_xor(const ali_forj_t *ali);
+// For commands that change the bars of several alignments in turn: when
+// ali differs from *anterior, *anterior is drawn back and ali erased, and
+// ali becomes *anterior (NULL at the end draws the last one back).
+void pua_cambia_alineacion_xor(ali_forj_t **anterior, ali_forj_t *ali);
 // One bar's rows highlighted (colour 15), exclusive-or, without texts.
 void pua_resalta_barra(const barra_arm_t *barra, const ali_forj_t *ali, BOOL resaltar);
 
