@@ -482,3 +482,27 @@ TEST_F(TrabexSesion, ModoDeArmadoBorraIgualaYSaleGuardando)
     EXPECT_TRUE(barras_guardadas().empty());
     obra_libera(&vdefObra);
 }
+
+// A left length beyond 65535 typed into the lengths dialog is refused (the
+// dialog stays open); cancelled then, the bar keeps the lengths it was
+// entered with.
+TEST_F(TrabexSesion, ModoDeArmadoRechazaUnaLongitudFueraDeRango)
+{
+    escribe_grupo_armado(false);
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(18, 48);
+    g.registro(en_menu(0)).menu(2, 60).clic_aceptar(291);
+    g.registro(en_menu(0)).menu(1, 59).registro(fuera_de_menus());
+    clic_en(g, 3.0, 2.0);
+    clic_en(g, 6.0, 2.0);
+    g.teclas_item(205, 0, "99999").clic_aceptar(205).clic_cancelar(205);
+    g.registro(en_menu(0)).menu(16, 34).registro(fuera_de_menus());
+    g.cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta_en_ejemplo(unidad, g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::vector<barra_arm_t> v = barras_guardadas();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].long_izq, 145);
+    EXPECT_EQ(v[0].long_der, 155);
+    obra_libera(&vdefObra);
+}
