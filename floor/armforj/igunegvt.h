@@ -50,7 +50,8 @@ void ignf_asigna_opciones(BOOL maximo, BOOL porcentaje, uint8_t tolerancia_pct, 
 #define IGNF_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
 #define IGNF_DIALOGO 242
 
-// Dialog 242 of the options and the separation; 1 when accepted (the
+// Dialog 242 of the options and the separation (the captions of STRING
+// 2001 go into its static items 9 on, rather than being painted); 1 when accepted (the
 // options stored, *separacion the value given), 0 when cancelled.
 int ignf_dialogo(uint8_t *separacion);
 // A value typed into one of its fields: 0..99, rewritten "%2d".

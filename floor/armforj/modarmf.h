@@ -25,6 +25,9 @@
 //   - a reference stack with a number or diameter of 128 or more is
 //     reported and ignored (the values stay as they were), where it was an
 //     assertion only.
+// Departure, on purpose: the headings of STRING 239 are set into the
+// dialog's static items 28 on, where a paint function drew them at places
+// the dialog engine computed; the layout is the resource's.
 #pragma once
 
 #include <cstdint>

@@ -23,7 +23,10 @@
 //     opfichar_grupo_actual rather than from their third argument;
 //   - a group outside 0..the job's last group given to opfichar_cambia_grupo
 //     is reported and the open record returned unchanged (an assertion only
-//     before).
+//     before);
+//   - the label-style assignment ends with -1 on the cancel key in the
+//     drawing zone, where it returned that key's code as its result: the
+//     menu control would have kept it running with its marks cleared.
 #pragma once
 
 #include <cstdint>

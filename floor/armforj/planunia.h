@@ -44,6 +44,10 @@
 //     it was an internal error only;
 //   - the joined arrangement texts of a stack are cut at 80 characters,
 //     never overrun.
+//   - on screen the module defines the bars' layer itself (once a screen
+//     channel), where the drawing took the floor mode's layers, which this
+//     mode never defines: its first bar stopped the program with an
+//     internal error.
 // Departure, on purpose: the hollow-core distribution drawing and views are
 // not drawn here; hollow-core bars are drawn as joist bars of one row.
 #pragma once
