@@ -376,6 +376,9 @@ static int captura_armados(char tecla, int opcion, armserv_func_captura_t funcio
     return cap_captura(&d);
 }
 
+static planta_uni_t *activa_grupo(uint16_t grupo) { return ope_activa_grupo(grupo, 1, FALSO); }
+static uint16_t grupo_activo(void) { return ope_nGrupoActual; }
+
 void uni_registra_servicios_armados(void)
 {
     armserv_t t = {};
@@ -387,6 +390,8 @@ void uni_registra_servicios_armados(void)
     t.titulo_grupo = lce_cabecera_grupo;
     t.salida_listado = lce_saca_listado;
     t.captura = captura_armados;
+    t.activa_grupo = activa_grupo;
+    t.grupo_activo = grupo_activo;
     armserv_registra(&t);
 }
 

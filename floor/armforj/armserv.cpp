@@ -131,3 +131,15 @@ int armserv_captura(char tecla, int opcion, armserv_func_captura_t funcion, void
     if (t == NULL || t->captura == NULL) return -1;
     return t->captura(tecla, opcion, funcion, datos);
 }
+
+planta_uni_t *armserv_activa_grupo(uint16_t grupo)
+{
+    const armserv_t *t = armserv_tabla();
+    return t != NULL && t->activa_grupo != NULL ? t->activa_grupo(grupo) : NULL;
+}
+
+uint16_t armserv_grupo_activo(void)
+{
+    const armserv_t *t = armserv_tabla();
+    return t != NULL && t->grupo_activo != NULL ? t->grupo_activo() : 0;
+}

@@ -55,6 +55,10 @@ typedef struct armserv_t {
     // the program's capture operation with the callback given (cap.h): its
     // result for the event
     int (*captura)(char tecla, int opcion, armserv_func_captura_t funcion, void *datos);
+    // the floor mode's groups: group g made the current floor (its record,
+    // or NULL); the number of the current one
+    struct planta_uni_t *(*activa_grupo)(uint16_t grupo);
+    uint16_t (*grupo_activo)(void);
 } armserv_t;
 
 void armserv_registra(const armserv_t *tabla);
@@ -86,3 +90,6 @@ int armserv_dialogo_opciones_listado(const struct obra_t *obra, const char *titu
                                      BOOL *casilla, uint16_t *grini, uint16_t *grfin);
 // The capture's result; -1 (the command ends) when the slot is empty.
 int armserv_captura(char tecla, int opcion, armserv_func_captura_t funcion, void *datos);
+// NULL, and 0, when the slots are empty.
+struct planta_uni_t *armserv_activa_grupo(uint16_t grupo);
+uint16_t armserv_grupo_activo(void);
