@@ -420,6 +420,10 @@ int maf_dialogo(void)
     const int16_t r = dlg_EjecutaDlog(dlg);
     if (r == RESULTADO_REFERENCIA) return 0;
     if (r != 1) return 1;
+    // The field being edited when the dialog was accepted is parsed as if
+    // it had been left (its check item follows it), as are the others.
+    for (int16_t id = 0; id < 15; id++)
+        if (id % 5 != 1) cambio_valor(dlg, dlg_GetItem(dlg, id), NULL);
     uint16_t nums[ARMACT_CAPAS], diams[ARMACT_CAPAS];
     for (int c = 0; c < ARMACT_CAPAS; c++) {
         maf_capa_t &k = s_capa[c];

@@ -506,3 +506,29 @@ TEST_F(TrabexSesion, ModoDeArmadoRechazaUnaLongitudFueraDeRango)
     EXPECT_EQ(v[0].long_der, 155);
     obra_libera(&vdefObra);
 }
+
+// One bar picked for modification: the dialog opens with its stack's
+// values; a number typed for layer 2 marks that layer's change, and on
+// acceptance a bar of that layer is added above it, over the same span
+// (the number is read though the field was not left before accepting).
+TEST_F(TrabexSesion, ModoDeArmadoModificaAnyadiendoUnaCapa)
+{
+    escribe_grupo_armado(true);
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(18, 48);
+    g.registro(en_menu(0)).menu(3, 61).registro(fuera_de_menus());   // modify bars
+    clic_en(g, 4.5, 2.0);
+    // the shown 0 of layer 2 replaced by 1, wherever the caret starts
+    g.tecla_item(239, 5, PLAT_VK_END).tecla_item(239, 5, PLAT_VK_BACK).teclas_item(239, 5, "1").clic_aceptar(239);
+    g.registro(en_menu(0)).menu(16, 34).registro(fuera_de_menus());
+    g.cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta_en_ejemplo(unidad, g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::vector<barra_arm_t> v = barras_guardadas();
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0].num, 2);
+    EXPECT_EQ(v[1].num, 1);
+    EXPECT_DOUBLE_EQ(v[1].x_origen, v[0].x_origen);
+    EXPECT_DOUBLE_EQ(v[1].x_extremo, v[0].x_extremo);
+    obra_libera(&vdefObra);
+}
