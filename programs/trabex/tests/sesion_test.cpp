@@ -399,12 +399,12 @@ void escribe_grupo_armado(bool con_barra)
     arr_DestruirPunteros(fila, alivta_libera_v);
 }
 
-// A click of the select button at a model point of the drawing zone: the
-// pointer's reading there, then the button.
-void clic_en(GuionSesion &g, double x, double y)
+// A click of the select button (or another) at a model point of the
+// drawing zone: the pointer's reading there, then the button.
+void clic_en(GuionSesion &g, double x, double y, char boton = '1')
 {
     const std::string p = std::to_string(x) + "\t" + std::to_string(y) + "\t";
-    g.registro("V\t1\t0\t0\t" + p + p + "1\t0\t\n").clic(1, 1);
+    g.registro("V\t1\t0\t0\t" + p + p + "1\t0\t\n").clic(1, 1, boton);
 }
 
 ResultadoSesion ejecuta_en_ejemplo(const UnidadPrueba &unidad, const GuionSesion &g)
@@ -530,5 +530,28 @@ TEST_F(TrabexSesion, ModoDeArmadoModificaAnyadiendoUnaCapa)
     EXPECT_EQ(v[1].num, 1);
     EXPECT_DOUBLE_EQ(v[1].x_origen, v[0].x_origen);
     EXPECT_DOUBLE_EQ(v[1].x_extremo, v[0].x_extremo);
+    obra_libera(&vdefObra);
+}
+
+// The cancel button in the drawing zone: without a first point it opens the
+// entry options; with one it only abandons the bar in progress, so a later
+// single click starts a new bar and nothing is entered.
+TEST_F(TrabexSesion, ModoDeArmadoAnularAbreLasOpcionesOAbandonaLaBarra)
+{
+    escribe_grupo_armado(false);
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(18, 48);
+    g.registro(en_menu(0)).menu(2, 60).clic_aceptar(291);
+    g.registro(en_menu(0)).menu(1, 59).registro(fuera_de_menus());
+    clic_en(g, 3.0, 2.0, '2');
+    g.clic_aceptar(206);
+    clic_en(g, 3.0, 2.0);
+    clic_en(g, 4.0, 2.0, '2');
+    clic_en(g, 6.0, 2.0);
+    g.registro(en_menu(0)).menu(16, 34).registro(fuera_de_menus());
+    g.cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta_en_ejemplo(unidad, g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_TRUE(barras_guardadas().empty());
     obra_libera(&vdefObra);
 }
