@@ -407,12 +407,33 @@ void clic_en(GuionSesion &g, double x, double y, char boton = '1')
     g.registro("V\t1\t0\t0\t" + p + p + "1\t0\t\n").clic(1, 1, boton);
 }
 
+// The start of a script that enters bars: to the reinforcement mode from
+// the floor mode, the table's first arrangement as the current one, the
+// entry command, the pointer in the drawing zone.
+GuionSesion entrada_de_barras(void)
+{
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(18, 48);
+    g.registro(en_menu(0)).menu(2, 60).clic_aceptar(291);
+    g.registro(en_menu(0)).menu(1, 59).registro(fuera_de_menus());
+    return g;
+}
+
 ResultadoSesion ejecuta_en_ejemplo(const UnidadPrueba &unidad, const GuionSesion &g)
 {
     UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
     UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
     EntornoPrueba entorno("VELKTEST", "1");
     return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:1"}, {ERRORES, MENSAJES}, "headless");
+}
+
+// The script ended by saving the group and leaving the program from the
+// mode, then run.
+ResultadoSesion guarda_sale_y_ejecuta(const UnidadPrueba &unidad, GuionSesion &g)
+{
+    g.registro(en_menu(0)).menu(16, 34).registro(fuera_de_menus());
+    g.cierra().clic_aceptar(-1);
+    return ejecuta_en_ejemplo(unidad, g);
 }
 
 // The bars of the group's single alignment as its reinforcement file holds them.
@@ -441,11 +462,7 @@ TEST_F(TrabexSesion, ModoDeArmadoIntroduceUnaBarraYLaGuarda)
     escribe_grupo_armado(false);
     ASSERT_TRUE(vdefObra.datosRes.tablaUniSup != NULL && vdefObra.datosRes.tablaUniSup->numEntradas > 0)
         << "the example job has no one-way negative table";
-    GuionSesion g;
-    g.registro(en_menu(1)).menu(18, 48);                    // to the reinforcement mode
-    g.registro(en_menu(0)).menu(2, 60).clic_aceptar(291);   // the table's first arrangement
-    g.registro(en_menu(0)).menu(1, 59);                     // enter bars
-    g.registro(fuera_de_menus());
+    GuionSesion g = entrada_de_barras();
     clic_en(g, 3.0, 2.0);
     clic_en(g, 6.0, 2.0);
     g.clic_aceptar(205);                                    // its lengths as they are
@@ -489,16 +506,11 @@ TEST_F(TrabexSesion, ModoDeArmadoBorraIgualaYSaleGuardando)
 TEST_F(TrabexSesion, ModoDeArmadoRechazaUnaLongitudFueraDeRango)
 {
     escribe_grupo_armado(false);
-    GuionSesion g;
-    g.registro(en_menu(1)).menu(18, 48);
-    g.registro(en_menu(0)).menu(2, 60).clic_aceptar(291);
-    g.registro(en_menu(0)).menu(1, 59).registro(fuera_de_menus());
+    GuionSesion g = entrada_de_barras();
     clic_en(g, 3.0, 2.0);
     clic_en(g, 6.0, 2.0);
     g.teclas_item(205, 0, "99999").clic_aceptar(205).clic_cancelar(205);
-    g.registro(en_menu(0)).menu(16, 34).registro(fuera_de_menus());
-    g.cierra().clic_aceptar(-1);
-    ResultadoSesion r = ejecuta_en_ejemplo(unidad, g);
+    ResultadoSesion r = guarda_sale_y_ejecuta(unidad, g);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     const std::vector<barra_arm_t> v = barras_guardadas();
     ASSERT_EQ(v.size(), 1u);
@@ -520,9 +532,7 @@ TEST_F(TrabexSesion, ModoDeArmadoModificaAnyadiendoUnaCapa)
     clic_en(g, 4.5, 2.0);
     // the shown 0 of layer 2 replaced by 1, wherever the caret starts
     g.tecla_item(239, 5, PLAT_VK_END).tecla_item(239, 5, PLAT_VK_BACK).teclas_item(239, 5, "1").clic_aceptar(239);
-    g.registro(en_menu(0)).menu(16, 34).registro(fuera_de_menus());
-    g.cierra().clic_aceptar(-1);
-    ResultadoSesion r = ejecuta_en_ejemplo(unidad, g);
+    ResultadoSesion r = guarda_sale_y_ejecuta(unidad, g);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     const std::vector<barra_arm_t> v = barras_guardadas();
     ASSERT_EQ(v.size(), 2u);
@@ -539,18 +549,13 @@ TEST_F(TrabexSesion, ModoDeArmadoModificaAnyadiendoUnaCapa)
 TEST_F(TrabexSesion, ModoDeArmadoAnularAbreLasOpcionesOAbandonaLaBarra)
 {
     escribe_grupo_armado(false);
-    GuionSesion g;
-    g.registro(en_menu(1)).menu(18, 48);
-    g.registro(en_menu(0)).menu(2, 60).clic_aceptar(291);
-    g.registro(en_menu(0)).menu(1, 59).registro(fuera_de_menus());
+    GuionSesion g = entrada_de_barras();
     clic_en(g, 3.0, 2.0, '2');
     g.clic_aceptar(206);
     clic_en(g, 3.0, 2.0);
     clic_en(g, 4.0, 2.0, '2');
     clic_en(g, 6.0, 2.0);
-    g.registro(en_menu(0)).menu(16, 34).registro(fuera_de_menus());
-    g.cierra().clic_aceptar(-1);
-    ResultadoSesion r = ejecuta_en_ejemplo(unidad, g);
+    ResultadoSesion r = guarda_sale_y_ejecuta(unidad, g);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_TRUE(barras_guardadas().empty());
     obra_libera(&vdefObra);
