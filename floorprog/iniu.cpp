@@ -26,9 +26,14 @@
 #include "obra.h"
 #include "ope.h"
 #include "opciones.h"
+#include "armactun.h"
+#include "cambdiam.h"
+#include "entrarm.h"
+#include "igunegvt.h"
 #include "lstarfce.h"
+#include "modarmf.h"
 #include "opfichar.h"
-#include "lstarfce.h"
+#include "planunia.h"
 #include "opp.h"
 #include "va.h"
 #include "panyo.h"
@@ -133,20 +138,20 @@ static const opcion_menu_t s_A1[NUMOPS] = {
 
 static const opcion_menu_t s_B0[NUMOPS] = {
     F(-1, 58, OFF, NULL),
-    F(-1, 59, ON, arm_op_menu),
-    F(-1, 60, ON, arm_op_menu),
-    F(-1, 61, ON, arm_op_menu),
-    F(-1, 62, ON, arm_op_menu),
-    F(-1, 63, ON, arm_op_menu),
-    F(-1, 64, ON, arm_op_menu),
-    F(-1, 65, ON, arm_op_menu),
-    F(-1, 66, ON, arm_op_menu),
-    F(-1, 67, ON, arm_op_menu),
+    F(-1, 59, ON, entarm_entrar_barras),
+    F(-1, 60, ON, armact_menu),
+    F(-1, 61, ON, maf_modificar_barras),
+    F(-1, 62, ON, entarm_marcar),
+    F(-1, 63, ON, entarm_borrar_barras),
+    F(-1, 64, ON, cambdiam_asignar_armado),
+    F(-1, 65, ON, cambdiam_cambiar_armado),
+    F(-1, 66, ON, pua_opciones_vista),
+    F(-1, 67, ON, ignf_menu),
     F(-1, 68, ON, lstarfce_op_menu),
     F(-1, 69, ON, rvi_op_pesos),
     F(-1, 74, OFF, NULL),
-    F(-1, 75, ON, arm_op_menu),
-    F(-1, 76, ON, arm_op_menu),
+    F(-1, 75, ON, opfichar_op_rotulo_defecto),
+    F(-1, 76, ON, opfichar_op_asigna_rotulo),
     F(-1, 33, OFF, NULL),
     F(-1, 34, ON, opfichar_op_graba),
     F(-1, 35, ON, opfichar_op_recarga),
@@ -349,6 +354,7 @@ void iniu_modo_unidir(BOOL solo_menus, uint16_t grupo)
     ctrlm_muestra_menu(0);
     menu_deselecciona();
     iniu_modoUnidir = iniu_modoEntrada = 1;
+    if (progEje == PARMADOS) lin_registra_ganchos();   // the floor plan's redraw again
     progEje = PUNIDIR;
     met_fin_mensaje();
     if (solo_menus) return;
@@ -365,6 +371,8 @@ int16_t iniu_modo_armados(uint16_t grupo)
     menu_reinicia_seleccion();
     iniu_modoUnidir = iniu_modoEntrada = 0;
     progEje = PARMADOS;
+    // the drawing zone's redraw shows the mode's group: its outline and bars
+    ls_registra_funciones_dibujo(opfichar_redibuja, NULL, lin_limites);
     met_fin_mensaje();
     menus[0][11].selec = MENU_DESHABILITADA;
     for (int i = 19; i <= 21; i++) pon(0, i, vdefObra.numGrupos > 0);

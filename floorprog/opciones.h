@@ -75,9 +75,6 @@ int hnd_op_calculo(char tecla, int opcion, void *planta);
 int opdp_op_dimensiona_pilares(char tecla, int opcion, void *planta);
 int opa_op_opciones(char tecla, int opcion, void *planta);
 int opc_op_pruebas_alveoplacas(char tecla, int opcion, void *planta);
-// ---- joist-floor reinforcement mode (arm_)
-// the rows of its menu not built yet (the frame's rows: opfichar.h)
-int arm_op_menu(char tecla, int opcion, void *planta);
 // ---- column-entry mode (cpil_)
 // Runs the column-entry mode on the job with its arguments; 0 when it
 // cannot start.  Called with no job it only answers whether it can start.

@@ -14,6 +14,7 @@
 
 #include "array.h"
 #include "armserv.h"
+#include "cap.h"
 #include "borraba.h"
 #include "bv.h"
 #include "calc2.h"
@@ -367,6 +368,17 @@ static void graba_relevo(void)
     if (uni_lanzadoPorSuite && uni_nombreObra[0] != '\0') nt_graba_menu(uni_nombreObra);
 }
 
+// The capture operation for the reinforcement mode's picking commands: the
+// event as the running operation reads it (typed points too).
+static int captura_armados(char tecla, int opcion, armserv_func_captura_t funcion, void *datos)
+{
+    cap_datos_t d = {tecla, opcion, funcion, datos, NULL, NULL, NULL, CIERTO, FALSO};
+    return cap_captura(&d);
+}
+
+static planta_uni_t *activa_grupo(uint16_t grupo) { return ope_activa_grupo(grupo, 1, FALSO); }
+static uint16_t grupo_activo(void) { return ope_nGrupoActual; }
+
 void uni_registra_servicios_armados(void)
 {
     armserv_t t = {};
@@ -377,6 +389,9 @@ void uni_registra_servicios_armados(void)
     t.selecciona_grupo = dgselgr_selecciona_grupo;
     t.titulo_grupo = lce_cabecera_grupo;
     t.salida_listado = lce_saca_listado;
+    t.captura = captura_armados;
+    t.activa_grupo = activa_grupo;
+    t.grupo_activo = grupo_activo;
     armserv_registra(&t);
 }
 

@@ -124,3 +124,22 @@ int armserv_dialogo_opciones_listado(const struct obra_t *obra, const char *titu
     if (t == NULL || t->dialogo_opciones_listado == NULL) return 0;
     return t->dialogo_opciones_listado(obra, titulo, opcion0, opcion1, opcion, casilla_titulo, casilla, grini, grfin);
 }
+
+int armserv_captura(char tecla, int opcion, armserv_func_captura_t funcion, void *datos)
+{
+    const armserv_t *t = armserv_tabla();
+    if (t == NULL || t->captura == NULL) return -1;
+    return t->captura(tecla, opcion, funcion, datos);
+}
+
+planta_uni_t *armserv_activa_grupo(uint16_t grupo)
+{
+    const armserv_t *t = armserv_tabla();
+    return t != NULL && t->activa_grupo != NULL ? t->activa_grupo(grupo) : NULL;
+}
+
+uint16_t armserv_grupo_activo(void)
+{
+    const armserv_t *t = armserv_tabla();
+    return t != NULL && t->grupo_activo != NULL ? t->grupo_activo() : 0;
+}

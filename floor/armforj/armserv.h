@@ -14,6 +14,12 @@
 
 struct planta_uni_t;
 struct obra_t;
+struct punto_t;
+
+// A capture callback: the kind (1 point, 2 window inside, 3 window crossing),
+// its data, the two points; non-zero when it took something.
+typedef int (*armserv_func_captura_t)(int16_t tipo, void *datos, void *, const struct punto_t *p1,
+                                      const struct punto_t *p2);
 
 typedef struct armserv_t {
     // writes the group's export file; FALSO when it cannot
@@ -46,6 +52,13 @@ typedef struct armserv_t {
     int (*dialogo_opciones_listado)(const struct obra_t *obra, const char *titulo, const char *opcion0,
                                     const char *opcion1, int16_t *opcion, const char *casilla_titulo,
                                     BOOL *casilla, uint16_t *grini, uint16_t *grfin);
+    // the program's capture operation with the callback given (cap.h): its
+    // result for the event
+    int (*captura)(char tecla, int opcion, armserv_func_captura_t funcion, void *datos);
+    // the floor mode's groups: group g made the current floor (its record,
+    // or NULL); the number of the current one
+    struct planta_uni_t *(*activa_grupo)(uint16_t grupo);
+    uint16_t (*grupo_activo)(void);
 } armserv_t;
 
 void armserv_registra(const armserv_t *tabla);
@@ -75,3 +88,8 @@ double armserv_merma_negativos(void);
 int armserv_dialogo_opciones_listado(const struct obra_t *obra, const char *titulo, const char *opcion0,
                                      const char *opcion1, int16_t *opcion, const char *casilla_titulo,
                                      BOOL *casilla, uint16_t *grini, uint16_t *grfin);
+// The capture's result; -1 (the command ends) when the slot is empty.
+int armserv_captura(char tecla, int opcion, armserv_func_captura_t funcion, void *datos);
+// NULL, and 0, when the slots are empty.
+struct planta_uni_t *armserv_activa_grupo(uint16_t grupo);
+uint16_t armserv_grupo_activo(void);

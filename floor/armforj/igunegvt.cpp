@@ -3,19 +3,24 @@
 #include "igunegvt.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <unordered_set>
 #include <vector>
 
 #include "aliforj.h"
 #include "bararmfo.h"
+#include "bucledlg.h"
+#include "defmath.h"
+#include "dialogos.h"
 #include "escrarm.h"
 #include "fila.h"
 #include "listas.h"
+#include "opfichar.h"
 #include "punto.h"
+#include "recurgen.h"
 #include "sepnegfo.h"
 #include "veassert.h"
-#include "defmath.h"
 
 #define MODULO_FUENTE "igunegvt"
 
@@ -334,4 +339,62 @@ void ignf_igualar_negativos(array_t *alivtas)
             aplica(g);
         }
     }
+}
+
+/* ---------------------------------------------------------------- dialog 242 and menu row */
+
+int ignf_valor_0_99(const char *texto)
+{
+    const long v = texto != NULL ? strtol(texto, NULL, 10) : 0;
+    return v < 0 ? 0 : (v > 99 ? 99 : (int)v);
+}
+
+static void pon_0_99(qdlog dlg, int16_t id, int v)
+{
+    char t[8];
+    snprintf(t, sizeof t, "%2d", v);
+    dlg_SetTextoItem(dlg, dlg_GetItem(dlg, id), t);
+}
+
+static int16_t item_0_99(qdlog dlg, qitem it, qevt)
+{
+    if (dlg != NULL && it != NULL) pon_0_99(dlg, dlg_GetIdItem(it), ignf_valor_0_99(dlg_GetTextoItem(it)));
+    return 1;
+}
+
+int ignf_dialogo(uint8_t *separacion)
+{
+    qdlog dlg = res_LeeDialogo(IGNF_RECURSOS, IGNF_DIALOGO, -2);
+    ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
+    if (dlg == NULL) return 0;
+    qstrs t = res_LeeCadenas(IGNF_RECURSOS, 2001, -2);   // the dialog's captions, items 9 on
+    for (uint16_t i = 0; t != NULL && i < res_NumCadenas(t); i++)
+        dlg_SetTextoItem(dlg, dlg_GetItem(dlg, (int16_t)(9 + i)), res_GetCadena(t, i));
+    if (t != NULL) res_LiberaCadenas(t);
+    dlg_MarcaRadioId(dlg, s_igualar_maximo ? 0 : 1);
+    dlg_MarcaRadioId(dlg, s_igualar_porcentaje ? 2 : 3);
+    pon_0_99(dlg, 4, s_igualar_tolerancia_pct);
+    pon_0_99(dlg, 5, s_igualar_tolerancia_cm);
+    pon_0_99(dlg, 6, separacion != NULL ? *separacion : s_separacion_cm);
+    for (int16_t id = 4; id <= 6; id++) dlg_SetFuncItem(dlg_GetItem(dlg, id), item_0_99);
+    const int16_t r = dlg_EjecutaDlog(dlg);
+    if (r == 1) {
+        s_igualar_maximo = dlg_ItemMarcado(dlg_GetItem(dlg, 0));
+        s_igualar_porcentaje = dlg_ItemMarcado(dlg_GetItem(dlg, 2));
+        s_igualar_tolerancia_pct = (uint8_t)ignf_valor_0_99(dlg_GetTextoItem(dlg_GetItem(dlg, 4)));
+        s_igualar_tolerancia_cm = (uint8_t)ignf_valor_0_99(dlg_GetTextoItem(dlg_GetItem(dlg, 5)));
+        if (separacion != NULL) *separacion = (uint8_t)ignf_valor_0_99(dlg_GetTextoItem(dlg_GetItem(dlg, 6)));
+    }
+    dlg_LiberaDlog(dlg);
+    return r == 1 ? 1 : 0;
+}
+
+int ignf_menu(char, int opcion, void *planta)
+{
+    if (opcion == -1) return -1;
+    plantarm_t *pla = planta != NULL ? (plantarm_t *)planta : opfichar_grupo_abierto();
+    if (pla == NULL || pla_alivtas(pla) == NULL) return -1;
+    uint8_t separacion = s_separacion_cm;
+    if (ignf_dialogo(&separacion)) opfichar_reiguala(pla, separacion);
+    return -1;
 }

@@ -45,6 +45,20 @@ void ignf_asigna_separacion_cm(uint8_t separacion);
 void ignf_opciones(BOOL *maximo, BOOL *porcentaje, uint8_t *tolerancia_pct, uint8_t *tolerancia_cm);
 void ignf_asigna_opciones(BOOL maximo, BOOL porcentaje, uint8_t tolerancia_pct, uint8_t tolerancia_cm);
 
+/* ---------------------------------------------------------------- dialog and menu row */
+
+#define IGNF_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
+#define IGNF_DIALOGO 242
+
+// Dialog 242 of the options and the separation (the captions of STRING
+// 2001 go into its static items 9 on, rather than being painted); 1 when accepted (the
+// options stored, *separacion the value given), 0 when cancelled.
+int ignf_dialogo(uint8_t *separacion);
+// A value typed into one of its fields: 0..99, rewritten "%2d".
+int ignf_valor_0_99(const char *texto);
+// Menu row 9: the dialog, then the group's equalization again.
+int ignf_menu(char tecla, int opcion, void *planta);
+
 /* ---------------------------------------------------------------- the equalization */
 
 // Equalizes the bars of the row of joist alignments (1-based) over the

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "alialvpl.h"
 #include "armserv.h"
 #include "bararmfo.h"
 #include "datmater.h"
@@ -16,6 +17,7 @@
 #include "obra.h"
 #include "obramat.h"
 #include "opfichar.h"
+#include "planta.h"
 #include "plantarm.h"
 #include "vdefobra.h"
 #include "veassert.h"
@@ -32,6 +34,8 @@
 enum {
     T_SUBTITULO = 87,
     T_TITULO = 93,
+    T_TITULO_ALVEOPLACAS = 102,
+    T_SIN_ALVEOPLACAS = 106,
     T_LONGITUD = 94,
     T_DIAMETROS = 95,
     T_CON_PATILLAS = 96,
@@ -111,7 +115,13 @@ void lstarfce_resumen_alineacion(const ali_forj_t *ali, lstarfce_resumen_t *r)
 {
     ASERTO_PUNTERO(ali);
     if (ali == NULL || ali->armado_negativos == NULL) return;
-    ASERTO_TEXTO(ali->tipo_elementos == VIGUETA_PANYO, "tipo_elementos == VIGUETA_PANYO");
+    // A hollow-core alignment counts its bars over its first group's width.
+    const array_t *grupos = NULL;
+    if (ali->tipo_elementos == BARRA_ALV_PANYO) {
+        grupos = ((const alineacion_alveoplaca_t *)ali)->grupos_barras;
+        ASERTO_TEXTO(grupos != NULL, "(grupos_barras) != NULL");
+        if (grupos == NULL) return;
+    }
     for (uint32_t i = 0; i < arr_GetNumElementos(ali->armado_negativos); i++) {
         const barra_arm_t *b = (const barra_arm_t *)arr_GetPuntero(ali->armado_negativos, i);
         uint16_t izq, der, pi, pd;
@@ -121,7 +131,7 @@ void lstarfce_resumen_alineacion(const ali_forj_t *ali, lstarfce_resumen_t *r)
         const uint16_t total = bararmfo_longitud_total_cm(b, CIERTO);
         e.longitud_cm = total > INT16_MAX ? INT16_MAX : (int16_t)total;
         e.ind_diam = bararmfo_ind_diametro(b);
-        e.cantidad = bararmfo_num_barras(b);
+        e.cantidad = grupos != NULL ? alialvpl_num_barras(grupos, NULL, b) : bararmfo_num_barras(b);
         e.codigo_patillas = pi != 0 && pd != 0 ? pi + CODIGO_DOS_PATILLAS : (pi != 0 ? pi : pd);
         lstarfce_resumen_anyade(&e, r);
     }
@@ -440,4 +450,126 @@ int lstarfce_op_menu(char, int opcion, void *)
         lstarfce_lista_forjados(solo_resumen, pla, primero, ultimo, todos, obra_diametros_barras_forjados(&vdefObra),
                                 &vdefObra, FALSO);
     return -1;
+}
+
+/* ---------------------------------------------------------------- hollow-core floors */
+
+namespace {
+const uint16_t SIN_ACERO = 0xFFFF;
+
+const serie_diametros_t *serie_de_acero(uint16_t acero)
+{
+    if (acero >= DatMater.numAceros || DatMater.acero == NULL) return NULL;
+    const uint16_t s = DatMater.acero[acero].serie;
+    return s < DatMater.numSeries && DatMater.serie != NULL ? &DatMater.serie[s] : NULL;
+}
+
+const char *nombre_de_acero(uint16_t acero)
+{
+    return acero < DatMater.numAceros && DatMater.acero != NULL && DatMater.acero[acero].nombre != NULL
+               ? DatMater.acero[acero].nombre
+               : "";
+}
+
+// The hollow-core alignments of a floor that carry bars, by steel index.
+std::map<uint16_t, std::vector<const ali_forj_t *>> por_acero(const planta_uni_t *pl)
+{
+    std::map<uint16_t, std::vector<const ali_forj_t *>> m;
+    const array_t *a = pl != NULL ? pl_alineaciones_alveoplacas(pl) : NULL;
+    const uint32_t n = a != NULL ? arr_GetNumElementos(a) : 0;
+    for (uint32_t i = 0; i < n; i++) {
+        const alineacion_alveoplaca_t *h = (const alineacion_alveoplaca_t *)arr_GetPuntero(a, i);
+        if (h != NULL) m[alialvpl_indice_acero(h)].push_back(&h->ali_forjado);
+    }
+    return m;
+}
+}   // namespace
+
+uint16_t lstarfce_acero_comun(uint16_t primero, uint16_t ultimo, BOOL *hay)
+{
+    uint16_t comun = SIN_ACERO;
+    BOOL uno = CIERTO;
+    *hay = FALSO;
+    for (uint32_t g = primero; g <= ultimo; g++) {
+        for (const auto &[acero, alis] : por_acero(armserv_activa_grupo((uint16_t)g))) {
+            (void)alis;
+            if (!*hay) comun = acero;
+            else if (acero != comun) uno = FALSO;
+            *hay = CIERTO;
+        }
+    }
+    return *hay && uno ? comun : SIN_ACERO;
+}
+
+BOOL lstarfce_lista_alveoplacas(BOOL solo_resumen, BOOL todos_diametros, uint16_t primero, uint16_t ultimo,
+                                BOOL imprimir, obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL) return FALSO;
+    const uint16_t antes = armserv_grupo_activo();
+    BOOL hay = FALSO;
+    const uint16_t comun = lstarfce_acero_comun(primero, ultimo, &hay);
+    if (!hay) {
+        armserv_activa_grupo(antes);
+        return FALSO;
+    }
+    listado_t *l = vlist_abre_listado(LSTARFCE_GENERADO, VELKLIST_COMPRIMIDO_SEGUN_ANCHO);
+    if (l == NULL) {
+        armserv_activa_grupo(antes);
+        return FALSO;
+    }
+    vlist_cabecera(l, texto(T_TITULO_ALVEOPLACAS), NULL, obra->titulo_1, comun != SIN_ACERO ? nombre_de_acero(comun) : "",
+                   FALSO);
+    vlist_linea_justificada(l, VELKLIST_CENTRO, texto(T_SUBTITULO));
+    const int tipo = primero == ultimo ? 0 : ((primero <= 1 && ultimo == obra->numGrupos) ? 2 : 1);
+    const double densidad = armserv_densidad_acero(), merma = armserv_merma_negativos() / 100.0;
+    std::map<uint16_t, lstarfce_totales_t> totales;
+    for (uint32_t g = primero; g <= ultimo; g++) {
+        const uint16_t ngr = (uint16_t)g;
+        if (!armserv_titulo_grupo(l, ngr, obra)) vlist_printf(l, texto(88), (int)ngr, "");
+        BOOL tabla = FALSO;
+        for (const auto &[acero, alis] : por_acero(armserv_activa_grupo(ngr))) {
+            const serie_diametros_t *serie = serie_de_acero(acero);
+            if (serie == NULL) continue;
+            lstarfce_resumen_t *r = lstarfce_resumen_crea();
+            for (const ali_forj_t *a : alis) lstarfce_resumen_alineacion(a, r);
+            if (lstarfce_resumen_num(r) > 0) {   // alignments without bars make no table
+                if (totales.find(acero) == totales.end()) lstarfce_totales_inicia(&totales[acero], serie);
+                lstarfce_tabla(l, r, solo_resumen, todos_diametros, serie,
+                               comun != SIN_ACERO ? NULL : nombre_de_acero(acero), vdef_numplantas_grupo(ngr), densidad,
+                               merma, &totales[acero]);
+                tabla = CIERTO;
+            }
+            lstarfce_resumen_libera(r);
+        }
+        if (!tabla) {
+            vlist_escribe_linea(l, texto(T_SIN_ALVEOPLACAS));
+            vlist_escribe_linea(l, "");
+        }
+    }
+    for (auto &[acero, t] : totales) {
+        if (tipo != 0)
+            lstarfce_totales(l, &t, tipo, serie_de_acero(acero), comun != SIN_ACERO ? NULL : nombre_de_acero(acero),
+                             merma);
+        lstarfce_totales_libera(&t);
+    }
+    armserv_activa_grupo(antes);
+    vlist_cierra_listado(l);
+    char *base = vdir_nombre_base(obra->nombre);
+    char salida[VELK_MAX_PATH];
+    snprintf(salida, sizeof salida, "\\USR\\VELK\\BRALDEN\\%s.laa", base != NULL ? base : "");
+    cad_libera(base);
+    const BOOL hecho = armserv_salida_listado(texto(T_TITULO_ALVEOPLACAS), LSTARFCE_GENERADO, salida, imprimir);
+    vdir_borra_fichero(LSTARFCE_GENERADO);
+    return hecho;
+}
+
+int lstarfce_menu_alveoplacas(void)
+{
+    BOOL solo_resumen = FALSO, todos = FALSO;
+    const uint16_t antes = armserv_grupo_activo();
+    uint16_t primero = !por_acero(armserv_activa_grupo(0)).empty() ? 0 : 1, ultimo = vdefObra.numGrupos;
+    armserv_activa_grupo(antes);
+    if (!lstarfce_opciones(&solo_resumen, &todos, &primero, &ultimo, &vdefObra)) return 0;
+    return lstarfce_lista_alveoplacas(solo_resumen, todos, primero, ultimo, FALSO, &vdefObra) ? 1 : 0;
 }

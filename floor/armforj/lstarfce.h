@@ -25,8 +25,11 @@
 //   - lstarfce_peso takes the steel density itself, where it took the
 //     drawing options record that holds it (a module of the plans not built
 //     yet); the density and the waste come from the upward table, with the
-//     options' defaults when the floor program registers none;
-//   - the listing of hollow-core floors is not built here.
+//     options' defaults when the floor program registers none.
+//
+// The hollow-core listing walks the groups as the floor program's current
+// floor (through armserv.h) and lists their hollow-core alignments, one
+// table per steel; without the floor program it lists nothing.
 #pragma once
 
 #include <cstdint>
@@ -104,6 +107,19 @@ void lstarfce_totales(listado_t *listado, const lstarfce_totales_t *totales, int
 BOOL lstarfce_lista_forjados(BOOL solo_resumen, const struct plantarm_t *pla, uint16_t primero, uint16_t ultimo,
                              BOOL todos_diametros, const struct serie_diametros_t *serie, struct obra_t *obra,
                              BOOL imprimir);
+// The steel of every hollow-core alignment of groups primero..ultimo when
+// they all use one (else 0xFFFF); *hay: some group has them.  The groups
+// become the floor program's current floor in turn.
+uint16_t lstarfce_acero_comun(uint16_t primero, uint16_t ultimo, BOOL *hay);
+// The hollow-core listing of groups primero..ultimo, handed to the listing
+// output as "\USR\VELK\BRALDEN\<job>.laa"; the floor current before is
+// current again.  FALSO when no group has hollow-core alignments or the
+// listing could not be handed over.
+BOOL lstarfce_lista_alveoplacas(BOOL solo_resumen, BOOL todos_diametros, uint16_t primero, uint16_t ultimo,
+                                BOOL imprimir, struct obra_t *obra);
+// The floor program's entry: options (from group 0 when it has hollow-core
+// alignments, else 1, to the last), then the listing; 1 when listed.
+int lstarfce_menu_alveoplacas(void);
 // The options dialog; 1 when accepted.
 int lstarfce_opciones(BOOL *solo_resumen, BOOL *todos_diametros, uint16_t *primero, uint16_t *ultimo,
                       const struct obra_t *obra);

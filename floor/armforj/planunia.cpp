@@ -12,9 +12,13 @@
 
 #include "armserv.h"
 #include "atrib.h"
+#include "bucledlg.h"
+#include "dialogos.h"
 #include "leefus.h"
 #include "opcdib.h"
 #include "posdibar.h"
+#include "recurgen.h"
+#include "redibuja.h"
 #include "sepnegfo.h"
 #include "veassert.h"
 #include "vfont.h"
@@ -449,8 +453,22 @@ pua_parametros_t pua_parametros_pantalla(void)
     return p;
 }
 
+// The mode's screen layer: the floor mode's drawing, which defines the
+// screen's layers, does not run in this mode, so the bars' layer is
+// defined here once for each screen channel.
+static const vplan_salida_t *s_pantallaConCapa = NULL;
+
+static void capa_pantalla(vplan_salida_t *s)
+{
+    if (s == s_pantallaConCapa || vplan_salida(s) != SALIDA_PANTALLA) return;
+    vplan_define_capa(s, 1, "NEGATIVOS", 1, 1, 0, 0);
+    vplan_pon_capa(s, 1);
+    s_pantallaConCapa = s;
+}
+
 static void inicia_xor(vplan_salida_t *s)
 {
+    capa_pantalla(s);
     gguardar();
     ggrosor(1);
     gmodo_xor();
@@ -481,6 +499,14 @@ void pua_dibuja_alineacion_xor(const ali_forj_t *ali)
     inicia_xor(s);
     pua_dibuja_alineacion(s, ali, &p);
     termina_xor(s);
+}
+
+void pua_cambia_alineacion_xor(ali_forj_t **anterior, ali_forj_t *ali)
+{
+    if (anterior == NULL || ali == *anterior) return;
+    if (*anterior != NULL) pua_dibuja_alineacion_xor(*anterior);
+    if (ali != NULL) pua_dibuja_alineacion_xor(ali);
+    *anterior = ali;
 }
 
 void pua_resalta_barra(const barra_arm_t *barra, const ali_forj_t *ali, BOOL resaltar)
@@ -524,9 +550,27 @@ void pua_reinicia(void)
     for (int i = 0; i < PUA_NUM_VISTAS; i++) pua_asigna_vista(i, v[i]);
     s_estiloDefecto = 1;
     s_acotarDefecto = FALSO;
+    s_pantallaConCapa = NULL;
     s_base = s_paso = 0.05;
     s_signo = 1.0;
     s_cos = 1.0;
     s_sen = 0.0;
     pdb_vacia_niveles();
+}
+
+/* ---------------------------------------------------------------- dialog 301 */
+
+int pua_opciones_vista(char, int opcion, void *)
+{
+    if (opcion == -1) return -1;
+    qdlog dlg = res_LeeDialogo(PUA_RECURSOS, PUA_DIALOGO_VISTA, -2);
+    ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
+    if (dlg == NULL) return -1;
+    for (int16_t i = 0; i < PUA_NUM_VISTAS; i++) dlg_MarcaItem(dlg_GetItem(dlg, i), pua_vista(i));
+    if (dlg_EjecutaDlog(dlg) == 1) {
+        for (int16_t i = 0; i < PUA_NUM_VISTAS; i++) pua_asigna_vista(i, dlg_ItemMarcado(dlg_GetItem(dlg, i)));
+        ls_redibuja();
+    }
+    dlg_LiberaDlog(dlg);
+    return -1;
 }

@@ -44,6 +44,10 @@
 //     it was an internal error only;
 //   - the joined arrangement texts of a stack are cut at 80 characters,
 //     never overrun.
+//   - on screen the module defines the bars' layer itself (once a screen
+//     channel), where the drawing took the floor mode's layers, which this
+//     mode never defines: its first bar stopped the program with an
+//     internal error.
 // Departure, on purpose: the hollow-core distribution drawing and views are
 // not drawn here; hollow-core bars are drawn as joist bars of one row.
 #pragma once
@@ -111,10 +115,21 @@ void pua_dibuja_todas(const array_t *alivtas);
 // One alignment with exactly the parameters of pua_dibuja_todas: once to
 // erase, once to draw.
 void pua_dibuja_alineacion_xor(const ali_forj_t *ali);
+// For commands that change the bars of several alignments in turn: when
+// ali differs from *anterior, *anterior is drawn back and ali erased, and
+// ali becomes *anterior (NULL at the end draws the last one back).
+void pua_cambia_alineacion_xor(ali_forj_t **anterior, ali_forj_t *ali);
 // One bar's rows highlighted (colour 15), exclusive-or, without texts.
 void pua_resalta_barra(const barra_arm_t *barra, const ali_forj_t *ali, BOOL resaltar);
 
 /* ---------------------------------------------------------------- settings of the mode */
+
+#define PUA_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
+#define PUA_DIALOGO_VISTA 301
+
+// Menu row 8: dialog 301 of the eight view options; on accept the options
+// are read back and the drawing area redrawn.
+int pua_opciones_vista(char tecla, int opcion, void *planta);
 
 BOOL pua_vista(int i);                 // view option items 0..7
 void pua_asigna_vista(int i, BOOL v);  // items 4..7 also switch the outline's texts

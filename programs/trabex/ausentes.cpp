@@ -54,7 +54,6 @@ OPCION_AUSENTE(rlo_op_refuerzos_forjado)
 OPCION_AUSENTE(dib_op_dibujos)
 OPCION_AUSENTE(dib_op_secciones)
 OPCION_AUSENTE(opc_op_pruebas_alveoplacas)
-OPCION_AUSENTE(arm_op_menu)
 
 // ---- the slab programs' library: without its version check no job's slab
 // files can be taken as current, so the hand-over to slab reinforcement is

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "alialvpl.h"
 #include "aliforj.h"
 #include "armserv.h"
 #include "bararmfo.h"
@@ -23,6 +24,7 @@
 #include "fila.h"
 #include "igunegvt.h"
 #include "obramat.h"
+#include "planta.h"
 #include "plantarm.h"
 #include "prueba_ficheros_obra.h"
 #include "prueba_informes.h"
@@ -376,4 +378,38 @@ TEST_F(ListadoGrupos, PesoDeUnGrupo)
     EXPECT_DOUBLE_EQ(lstarfce_peso_grupo(1), esperado);
 }
 
-}  // namespace
+// The hollow-core listing walks the groups as the floor program's current
+// floor: a group without hollow-core alignments gets its line, one with an
+// alignment its table, and the floor current before is current again;
+// with none in any group nothing is listed.
+planta_uni_t *s_plantas[3];
+uint16_t s_activo = 0;
+
+TEST_F(ListadoGrupos, AlveoplacasPorGruposYPlantaActualRestituida)
+{
+    armserv_t t = *armserv_tabla();
+    t.activa_grupo = [](uint16_t grupo) {
+        s_activo = grupo;
+        return grupo < 3 ? s_plantas[grupo] : (planta_uni_t *)NULL;
+    };
+    t.grupo_activo = [] { return s_activo; };
+    armserv_registra(&t);
+    for (uint16_t i = 0; i < 3; i++) s_plantas[i] = pl_crea_vacia(i, NULL, &vdefObra);
+    s_activo = 1;
+    EXPECT_FALSE(lstarfce_lista_alveoplacas(FALSO, FALSO, 1, 2, FALSO, &vdefObra));
+    EXPECT_TRUE(g.salida.empty());
+    EXPECT_EQ(s_activo, 1);
+
+    arr_AnyadirPuntero(pl_alineaciones_alveoplacas(s_plantas[2]), alialvpl_crea());
+    ASSERT_TRUE(lstarfce_lista_alveoplacas(FALSO, FALSO, 1, 2, FALSO, &vdefObra));
+    EXPECT_EQ(s_activo, 1);
+    EXPECT_EQ(g.salida.substr(g.salida.size() - 4), ".laa");
+    EXPECT_EQ(g.titulo, msg_texto(LSTARFCE_CATALOGO, 102));
+    EXPECT_EQ(g.titulos, (std::vector<uint16_t>{1, 2}));
+    std::ifstream f(g.listado, std::ios::binary);
+    EXPECT_FALSE(f.good());   // the listing's work file is deleted once handed over
+    for (planta_uni_t *pl : s_plantas) pl_borra(pl);
+}
+
+}   // namespace
+

@@ -14,8 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "aliforj.h"
 #include "armserv.h"
+#include "bararmfo.h"
+#include "escalas.h"
 #include "fichplan.h"
+#include "fila.h"
 #include "fus.h"
 #include "genusfon.h"
 #include "leefus.h"
@@ -30,6 +34,8 @@
 #include "textuni.h"
 #include "velkdir.h"
 #include "velkstr.h"
+#include "vplan.h"
+#include "vplpanta.h"
 
 namespace {
 
@@ -195,3 +201,67 @@ TEST_F(ModoArmado, SiguienteYAnteriorEnLosExtremos)
 }
 
 }   // namespace
+
+namespace {
+
+// One alignment along y = 2 from x = 0 to 8 with a bar from 2 to 6.
+array_t *alineacion_con_barra(barra_arm_t **barra)
+{
+    array_t *fila = arr_Crear(0, elem_PUNTERO, 0);
+    alivta_t *avt = alivta_crea(CIERTO);
+    avt->origen = {0.0, 2.0};
+    avt->extremo = {8.0, 2.0};
+    aliforj_asigna(VIGUETA_PANYO, &avt->origen, &avt->extremo, &avt->origen, &avt->extremo, 0.5, 0.75,
+                   avt->ali_forjado);
+    aliforj_crea_elementos(1, avt->ali_forjado);
+    *barra = bararmfo_crea(2, 1, 100, 100, 0, 0, 1, 0, 0, 0, 2.0, 6.0, 1, 3, FALSO, FALSO, FALSO);
+    aliforj_inserta_barra_ordenada(*barra, avt->ali_forjado);
+    fil_insertar(fila, 1, avt);
+    return fila;
+}
+
+}   // namespace
+
+// The drawing zone's redraw in this mode shows the open group's bars, and
+// nothing once no group is open.
+TEST_F(ModoArmado, RedibujoMuestraLasBarrasDelGrupo)
+{
+    plantarm_t *pla = opfichar_abre_grupo(1);
+    barra_arm_t *b = NULL;
+    pla_asigna_alivtas(alineacion_con_barra(&b), pla);
+    const punto_t o = {-1.0, -1.0}, e = {9.0, 6.0};
+    esc_CambiaVentanaPantalla(&o, &e);
+    vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
+    pantalla_planta_blanco();
+    opfichar_redibuja(vplan_salida_actual());
+    EXPECT_GT(pantalla_planta_tinta(2.5, 2.0, 5.5, 2.3), 0);
+    EXPECT_EQ(pantalla_planta_tinta(6.5, 2.0, 7.5, 2.3), 0);   // past the bar's end
+    opfichar_reinicia();
+    pantalla_planta_blanco();
+    opfichar_redibuja(vplan_salida_actual());
+    EXPECT_EQ(pantalla_planta_tinta(2.5, 2.0, 5.5, 2.3), 0);
+}
+
+// A picked bar and its stack take the dialog's label style and hook flag;
+// those whose style changed are marked.
+TEST_F(ModoArmado, EstiloDeRotuloAsignadoALaPila)
+{
+    barra_arm_t *b = NULL;
+    array_t *fila = alineacion_con_barra(&b);
+    ali_forj_t *ali = ((alivta_t *)fil_componente(fila, 1))->ali_forjado;
+    barra_arm_t *encima = bararmfo_crea(1, 0, 50, 50, 0, 0, 2, 1, 0, 0, 3.0, 5.0, 1, 7, FALSO, FALSO, FALSO);
+    aliforj_inserta_barra_ordenada(encima, ali);
+    opfichar_asigna_rotulo_dialogo(7, 1);
+    array_t *sel = arr_Crear(0, elem_PUNTERO, 0);
+    fil_insertar(sel, 1, b);
+    opfichar_rotula_seleccion(sel, fila);
+    EXPECT_EQ(fil_componentes(sel), 0);
+    for (const barra_arm_t *x : {b, encima}) {
+        EXPECT_EQ(x->rotulo, 7);
+        EXPECT_TRUE(x->acotar_patillas);
+    }
+    EXPECT_EQ(opfichar_num_marcadas(), 1);   // the upper bar had style 7 already
+    arr_DestruirPunteros(sel, NULL);
+    opfichar_reinicia();
+    arr_DestruirPunteros(fila, alivta_libera_v);
+}

@@ -16,10 +16,19 @@
 #include <sstream>
 #include <string>
 
+#include "aliforj.h"
 #include "alvplapa.h"
 #include "nexttmp.h"
 #include "obrafich.h"
 #include "param.h"
+#include "bararmfo.h"
+#include "escrarm.h"
+#include "fila.h"
+#include "lectarm.h"
+#include "plantarm.h"
+#include "sepnegfo.h"
+#include "tabrec.h"
+#include "velkspy.h"
 #include "escplant.h"
 #include "obra.h"
 #include "panyo.h"
@@ -474,4 +483,223 @@ TEST_F(TrabexSesion, GuardaCambiaDeGrupoYSaleEnX11)
     comprueba_sesion(unidad, "x11");
 }
 
+// Group 1 of the example job (it has joist floors) as the reinforcement
+// mode finds it after a calculation: one alignment of two spans (supports
+// at x = 0.15, 4.45 and 8.75 along y = 2) in its reinforcement file, with a
+// bar of 2 over the middle support when asked, and its three nodes in the
+// group's node file (version 17).  The job is left read in vdefObra.
+void escribe_grupo_armado(bool con_barra)
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica("\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E");
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    array_t *fila = arr_Crear(0, elem_PUNTERO, 0);
+    alivta_t *avt = alivta_crea(CIERTO);
+    avt->origen = {0.0, 2.0};
+    avt->extremo = {8.9, 2.0};
+    avt->apoyos = (apnudo_t *)mem_calloc(3, sizeof(apnudo_t));
+    avt->panyos = (int16_t *)mem_calloc(2, sizeof(int16_t));
+    ali_forj_t *a = avt->ali_forjado;
+    aliforj_asigna(VIGUETA_PANYO, &avt->origen, &avt->extremo, &avt->origen, &avt->extremo, 0.5, 0.75, a);
+    aliforj_crea_elementos(2, a);
+    for (uint16_t i = 0; i < 2; i++) {
+        arr_AnyadirPuntero(avt->tramos, (void *)(uintptr_t)0);
+        a->longitud_elementos_m[i] = 4.0;
+        a->indices_panyos[i] = avt->panyos[i] = (int16_t)(i + 1);
+    }
+    for (uint16_t i = 0; i <= 2; i++) {
+        a->longitud_entrebarras_m[i] = 0.3;
+        a->eje_entrebarras_m[i] = 0.15 + i * 4.3;
+        avt->apoyos[i].punto = {0.15 + i * 4.3, 2.0};
+        avt->apoyos[i].indice = (int16_t)(i + 1);
+    }
+    if (con_barra)
+        aliforj_inserta_barra_ordenada(bararmfo_crea(2, 1, 145, 155, 0, 0, 1, 0, 1, 1, 3.0, 6.0, 1, 1, FALSO, FALSO, FALSO), a);
+    fil_insertar(fila, 1, avt);
+    escrarm_graba_aru(fila, 1, snf_escr_sepneg);
+    // its three supports in the group's node file (version 17)
+    std::string car("FORM\0", 5);
+    auto u16 = [&car](uint16_t v) { car += (char)(v & 0xFF), car += (char)(v >> 8); };
+    auto f64 = [&car](double d) { car.append(reinterpret_cast<const char *>(&d), 8); };
+    u16(17);
+    u16(3);
+    for (int i = 0; i < 3; i++) {
+        car += '\0';   // kind
+        u16(0);         // value
+        f64(0.15 + i * 4.3);
+        f64(2.0);
+        f64(0.0);
+        u16(0);         // no elements
+        u16(0);
+        u16(0);         // no related node
+    }
+    char *nombre = pla_nombre_fichero(1, "CAR");
+    char ruta[VELK_MAX_PATH];
+    vdir_ruta_sistema(nombre, ruta, sizeof ruta);
+    cad_libera(nombre);
+    UnidadPrueba::escribe(ruta, car);
+    arr_DestruirPunteros(fila, alivta_libera_v);
+}
+
+// A click of the select button (or another) at a model point of the
+// drawing zone: the pointer's reading there, then the button.
+void clic_en(GuionSesion &g, double x, double y, char boton = '1')
+{
+    const std::string p = std::to_string(x) + "\t" + std::to_string(y) + "\t";
+    g.registro("V\t1\t0\t0\t" + p + p + "1\t0\t\n").clic(1, 1, boton);
+}
+
+// The start of a script that enters bars: to the reinforcement mode from
+// the floor mode, the table's first arrangement as the current one, the
+// entry command, the pointer in the drawing zone.
+GuionSesion entrada_de_barras(void)
+{
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(18, 48);
+    g.registro(en_menu(0)).menu(2, 60).clic_aceptar(291);
+    g.registro(en_menu(0)).menu(1, 59).registro(fuera_de_menus());
+    return g;
+}
+
+ResultadoSesion ejecuta_en_ejemplo(const UnidadPrueba &unidad, const GuionSesion &g)
+{
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELKTEST", "1");
+    return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:1"}, {ERRORES, MENSAJES}, "headless");
+}
+
+// The script ended by saving the group and leaving the program from the
+// mode, then run.
+ResultadoSesion guarda_sale_y_ejecuta(const UnidadPrueba &unidad, GuionSesion &g)
+{
+    g.registro(en_menu(0)).menu(16, 34).registro(fuera_de_menus());
+    g.cierra().clic_aceptar(-1);
+    return ejecuta_en_ejemplo(unidad, g);
+}
+
+// The bars of the group's single alignment as its reinforcement file holds them.
+std::vector<barra_arm_t> barras_guardadas(void)
+{
+    std::vector<barra_arm_t> v;
+    array_t *leidas = lectarm_lee_aru(1, CIERTO);
+    EXPECT_EQ(fil_componentes(leidas), 1);
+    if (fil_componentes(leidas) == 1) {
+        const ali_forj_t *a = ((const alivta_t *)fil_componente(leidas, 1))->ali_forjado;
+        const uint32_t n = a->armado_negativos != NULL ? arr_GetNumElementos(a->armado_negativos) : 0;
+        for (uint32_t i = 0; i < n; i++) v.push_back(*(const barra_arm_t *)arr_GetPuntero(a->armado_negativos, i));
+    }
+    pla_libera_alivtas(leidas);
+    return v;
+}
+
 }  // namespace
+
+// The mode entered from the floor mode: the current reinforcement chosen,
+// a bar entered across the middle support with its lengths accepted, the
+// group saved, back to the floor mode and the program left.  The bars are
+// drawn on the program's screen as they change.
+TEST_F(TrabexSesion, ModoDeArmadoIntroduceUnaBarraYLaGuarda)
+{
+    escribe_grupo_armado(false);
+    ASSERT_TRUE(vdefObra.datosRes.tablaUniSup != NULL && vdefObra.datosRes.tablaUniSup->numEntradas > 0)
+        << "the example job has no one-way negative table";
+    GuionSesion g = entrada_de_barras();
+    clic_en(g, 3.0, 2.0);
+    clic_en(g, 6.0, 2.0);
+    g.clic_aceptar(205);                                    // its lengths as they are
+    g.registro(en_menu(0)).menu(16, 34);                    // save
+    g.registro(en_menu(0)).menu(23, 80).registro(fuera_de_menus());   // back to the floor mode
+    g.cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta_en_ejemplo(unidad, g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::vector<barra_arm_t> v = barras_guardadas();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].num, vdefObra.datosRes.tablaUniSup->lista.reti[0].base.numBarras);
+    EXPECT_EQ(v[0].nudo_desde, 1);
+    EXPECT_EQ(v[0].nudo_hasta, 1);
+    EXPECT_NEAR(v[0].x_origen, 3.0, 0.05);
+    EXPECT_NEAR(v[0].x_extremo, 6.0, 0.05);
+    obra_libera(&vdefObra);
+}
+
+// A bar picked on its drawn row and deleted through the program's capture,
+// the equalization run from its dialog, and the program left from the mode
+// with the save box as it starts (set): the file is written without it.
+TEST_F(TrabexSesion, ModoDeArmadoBorraIgualaYSaleGuardando)
+{
+    escribe_grupo_armado(true);
+    ASSERT_EQ(barras_guardadas().size(), 1u);
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(18, 48);
+    g.registro(en_menu(0)).menu(5, 63).registro(fuera_de_menus());   // delete bars
+    clic_en(g, 4.5, 2.0);
+    g.registro(en_menu(0)).menu(9, 67).clic_aceptar(242);             // equalize
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta_en_ejemplo(unidad, g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_TRUE(barras_guardadas().empty());
+    obra_libera(&vdefObra);
+}
+
+// A left length beyond 65535 typed into the lengths dialog is refused (the
+// dialog stays open); cancelled then, the bar keeps the lengths it was
+// entered with.
+TEST_F(TrabexSesion, ModoDeArmadoRechazaUnaLongitudFueraDeRango)
+{
+    escribe_grupo_armado(false);
+    GuionSesion g = entrada_de_barras();
+    clic_en(g, 3.0, 2.0);
+    clic_en(g, 6.0, 2.0);
+    g.teclas_item(205, 0, "99999").clic_aceptar(205).clic_cancelar(205);
+    ResultadoSesion r = guarda_sale_y_ejecuta(unidad, g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::vector<barra_arm_t> v = barras_guardadas();
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0].long_izq, 145);
+    EXPECT_EQ(v[0].long_der, 155);
+    obra_libera(&vdefObra);
+}
+
+// One bar picked for modification: the dialog opens with its stack's
+// values; a number typed for layer 2 marks that layer's change, and on
+// acceptance a bar of that layer is added above it, over the same span
+// (the number is read though the field was not left before accepting).
+TEST_F(TrabexSesion, ModoDeArmadoModificaAnyadiendoUnaCapa)
+{
+    escribe_grupo_armado(true);
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(18, 48);
+    g.registro(en_menu(0)).menu(3, 61).registro(fuera_de_menus());   // modify bars
+    clic_en(g, 4.5, 2.0);
+    // the shown 0 of layer 2 replaced by 1, wherever the caret starts
+    g.tecla_item(239, 5, PLAT_VK_END).tecla_item(239, 5, PLAT_VK_BACK).teclas_item(239, 5, "1").clic_aceptar(239);
+    ResultadoSesion r = guarda_sale_y_ejecuta(unidad, g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    const std::vector<barra_arm_t> v = barras_guardadas();
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0].num, 2);
+    EXPECT_EQ(v[1].num, 1);
+    EXPECT_DOUBLE_EQ(v[1].x_origen, v[0].x_origen);
+    EXPECT_DOUBLE_EQ(v[1].x_extremo, v[0].x_extremo);
+    obra_libera(&vdefObra);
+}
+
+// The cancel button in the drawing zone: without a first point it opens the
+// entry options; with one it only abandons the bar in progress, so a later
+// single click starts a new bar and nothing is entered.
+TEST_F(TrabexSesion, ModoDeArmadoAnularAbreLasOpcionesOAbandonaLaBarra)
+{
+    escribe_grupo_armado(false);
+    GuionSesion g = entrada_de_barras();
+    clic_en(g, 3.0, 2.0, '2');
+    g.clic_aceptar(206);
+    clic_en(g, 3.0, 2.0);
+    clic_en(g, 4.0, 2.0, '2');
+    clic_en(g, 6.0, 2.0);
+    ResultadoSesion r = guarda_sale_y_ejecuta(unidad, g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_TRUE(barras_guardadas().empty());
+    obra_libera(&vdefObra);
+}
