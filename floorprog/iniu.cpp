@@ -29,6 +29,7 @@
 #include "lstarfce.h"
 #include "opfichar.h"
 #include "lstarfce.h"
+#include "mvt.h"
 #include "opp.h"
 #include "va.h"
 #include "panyo.h"
@@ -112,10 +113,10 @@ static const opcion_menu_t s_A1[NUMOPS] = {
     F(-1, 40, ON, rvi_op_errores_vigas),
     F(-1, 41, OFF, rvi_op_listados),
     F(-1, 42, OFF, NULL),
-    F(-1, 43, OFF, pan_op_panyos),
-    F(-1, 44, OFF, pan_op_panyos),
-    F(-1, 45, ON, pan_op_panyos),
-    F(-1, 46, ON, pan_op_viguetas),
+    F(-1, 43, OFF, mvt_mueve_etiqueta),
+    F(-1, 44, OFF, mvt_asigna_momento),
+    F(-1, 45, ON, mvt_opciones),
+    F(-1, 46, ON, mvt_agrupa_momentos),
     SEP,
     F(-1, 48, ON, iniu_op_armados_forjado),
     F(-1, 49, OFF, hnd_op_cimentacion),
