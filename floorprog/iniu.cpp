@@ -29,6 +29,7 @@
 #include "lstarfce.h"
 #include "opfichar.h"
 #include "lstarfce.h"
+#include "lsinfo.h"
 #include "mvt.h"
 #include "opp.h"
 #include "va.h"
@@ -328,6 +329,7 @@ void iniu_inicia_unidir(BOOL completo)
 {
     if (completo) win_registra_salida(fin_al_salir);
     lin_registra_ganchos();
+    ls_registra_info(lsinfo_muestra);   // the general-state information dialog
     if (completo) {
         ent_inicializa(UNI_RECURSOS_UNIDIR, 0, 1, 1, 1, fin_salir, 1, NULL);
         iniu_carga_menus_A(CIERTO);
