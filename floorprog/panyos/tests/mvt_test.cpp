@@ -66,24 +66,17 @@ protected:
             x = xx + 0.25;
         }
     }
-    static std::vector<int> ultimas(panyo_t *pa)
+    // One field of every zone record of the panel.
+    template <typename F>
+    static std::vector<int> de_zonas(panyo_t *pa, F campo)
     {
         std::vector<int> r;
-        for (uint16_t i = 0; i < pa_num_momentos(pa); i++) r.push_back(mom_vigueta(pa_momento(i, pa)));
+        for (uint16_t i = 0; i < pa_num_momentos(pa); i++) r.push_back(campo(pa_momento(i, pa)));
         return r;
     }
-    static std::vector<int> valores(panyo_t *pa)
-    {
-        std::vector<int> r;
-        for (uint16_t i = 0; i < pa_num_momentos(pa); i++) r.push_back(mom_valor(pa_momento(i, pa)));
-        return r;
-    }
-    static std::vector<int> posiciones(panyo_t *pa)
-    {
-        std::vector<int> r;
-        for (uint16_t i = 0; i < pa_num_momentos(pa); i++) r.push_back(mom_semiseparacion(pa_momento(i, pa)));
-        return r;
-    }
+    static std::vector<int> ultimas(panyo_t *pa) { return de_zonas(pa, mom_vigueta); }
+    static std::vector<int> valores(panyo_t *pa) { return de_zonas(pa, mom_valor); }
+    static std::vector<int> posiciones(panyo_t *pa) { return de_zonas(pa, mom_semiseparacion); }
     static std::vector<int> momentos(panyo_t *pa)
     {
         std::vector<int> r;
