@@ -26,6 +26,9 @@
 #include "sonido.h"
 #include "textuni.h"
 #include "tipoforj.h"
+#include "utilbmp.h"
+#include "atrib.h"
+#include "primitiv.h"
 #include "undoredo.h"
 #include "unrece.h"
 #include "veassert.h"
@@ -760,8 +763,51 @@ enum {
 
 const int16_t s_primero_estilo[3] = {IT_ESTILO_1, IT_ESTILO_2, IT_ESTILO_3};
 const int16_t s_num_estilos[3] = {5, 2, 2};
+const int s_imagen_estilo[3][5] = {{0, 1, 2, 3, 4}, {2, 5}, {2, 6}};   // the picture of each choice
 
 }   // namespace
+
+// The style of each group chosen while the dialog runs; the options take
+// them only on accept.
+static uint8_t s_estilo_dialogo[3];
+
+// The group and choice of an image button, FALSO for another item.
+static BOOL estilo_de_item(int16_t id, int *grupo, int *eleccion)
+{
+    for (int g = 0; g < 3; g++)
+        if (id >= s_primero_estilo[g] && id < s_primero_estilo[g] + s_num_estilos[g]) {
+            *grupo = g;
+            *eleccion = id - s_primero_estilo[g];
+            return CIERTO;
+        }
+    return FALSO;
+}
+
+// The chosen picture of every group framed in colour 14.
+static void dibuja_elegidos(qdlog dlg)
+{
+    gguardar();
+    gcolor(14);
+    for (int g = 0; g < 3; g++) {
+        qitem it = dlg_GetItem(dlg, (int16_t)(s_primero_estilo[g] + s_estilo_dialogo[g]));
+        if (it != NULL) d_Rectangulo((int16_t)(it->ritem.left - 2), (int16_t)(it->ritem.top - 2),
+                                     (int16_t)(it->ritem.right + 1), (int16_t)(it->ritem.bottom + 1));
+    }
+    greponer();
+}
+
+// A click on a picture, or Enter or the space bar on it, chooses it.
+static int16_t item_estilo(qdlog dlg, qitem it, qevt e)
+{
+    if (e == NULL) return 1;
+    const BOOL clic = e->tipo == _EVT_MOUSE && e->boton == '1';
+    const BOOL tecla = e->tipo == _EVT_KEYB && (e->tecla == '\r' || e->tecla == ' ');
+    int g = 0, eleccion = 0;
+    if (!(clic || tecla) || !estilo_de_item(dlg_GetIdItem(it), &g, &eleccion)) return 1;
+    s_estilo_dialogo[g] = (uint8_t)eleccion;
+    if (dlg->hdlg != NULL) dlg_RedibujaItems(dlg);
+    return 1;
+}
 
 static opciones_t opciones_actuales(void)
 {
@@ -814,7 +860,15 @@ qdlog mvt_crea_dialogo_opciones(void)
     dlg_MarcaRadioId(dlg, o.medio ? IT_MEDIO : IT_MAXIMO);
     pon_entero(dlg, IT_TOLERANCIA, "%2d", o.tolerancia);
     dlg_MarcaItem(dlg_GetItem(dlg, IT_VER_CORTANTES), o.ver_cortantes != 0);
-    for (int i = 0; i < 3; i++) dlg_MarcaRadioId(dlg, (int16_t)(s_primero_estilo[i] + o.estilo[i]));
+    for (int g = 0; g < 3; g++) {
+        s_estilo_dialogo[g] = o.estilo[g];
+        for (int16_t e = 0; e < s_num_estilos[g]; e++) {
+            char fichero[64];
+            snprintf(fichero, sizeof fichero, MVT_IMAGENES, s_imagen_estilo[g][e]);
+            h_BotonImagen(dlg, dlg_GetItem(dlg, (int16_t)(s_primero_estilo[g] + e)), fichero, item_estilo, 1);
+        }
+    }
+    dlg_SetFuncDib(dlg, dibuja_elegidos);
     const BOOL sistema2 = Internacional.sistema_unidades == 2;
     dlg_SetTextoItem(dlg, dlg_GetItem(dlg, IT_UNIDAD_1), sistema2 ? "(#1484#)" : "(#1486#)");
     dlg_SetTextoItem(dlg, dlg_GetItem(dlg, IT_UNIDAD_2), sistema2 ? "#1485#" : "#1487#");
@@ -833,11 +887,7 @@ static opciones_t opciones_del_dialogo(qdlog dlg)
     o.medio = dlg_ItemMarcado(dlg_GetItem(dlg, IT_MEDIO)) ? 1 : 0;
     o.tolerancia = (int16_t)entero_de(dlg, IT_TOLERANCIA, 0, 100);
     o.ver_cortantes = dlg_ItemMarcado(dlg_GetItem(dlg, IT_VER_CORTANTES)) ? 1 : 0;
-    for (int i = 0; i < 3; i++) {
-        o.estilo[i] = 0;
-        for (int16_t e = 0; e < s_num_estilos[i]; e++)
-            if (dlg_ItemMarcado(dlg_GetItem(dlg, (int16_t)(s_primero_estilo[i] + e)))) o.estilo[i] = (uint8_t)e;
-    }
+    for (int i = 0; i < 3; i++) o.estilo[i] = s_estilo_dialogo[i];
     return o;
 }
 

@@ -45,8 +45,6 @@
 //     byte at its largest value;
 //   - the value taken from a joist is turned into the user's units, as
 //     the value given to joists is turned back from them.
-// Departure: the label styles are chosen with radio buttons numbered as
-// the pictures would be (the pictures of the styles are not drawn yet).
 #pragma once
 
 #include <cstdint>
@@ -60,6 +58,7 @@ struct planta_uni_t;
 #define MVT_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
 #define MVT_DIALOGO 252
 #define MVT_MAX_MOMENTO 32000   // largest value the options dialog takes
+#define MVT_IMAGENES "/USR/VELK/BRALDEN/MVTS%02d.MMN"   // the pictures of the label styles
 
 /* ---------------------------------------------------------------- menu rows */
 

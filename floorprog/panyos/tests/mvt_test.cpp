@@ -17,6 +17,7 @@
 #include "prueba_informes.h"
 #include "prueba_panyos_obra.h"
 #include "recurgen.h"
+#include "utilbmp.h"
 #include "vigueta.h"
 
 namespace {
@@ -312,12 +313,18 @@ void MomentosViguetas::opciones()
         qdlog dlg = mvt_crea_dialogo_opciones();
         ASSERT_NE(dlg, nullptr);
         EXPECT_STREQ(dlg_GetTextoItem(dlg_GetItem(dlg, 0)), "  120");
-        EXPECT_TRUE(dlg_ItemMarcado(dlg_GetItem(dlg, 11)));   // style 3 of the first group
         qitem it = dlg_GetItem(dlg, c.item);
-        if (it->tipo == _RadioBoton)
+        if (it->tipo == _RadioBoton) {
             dlg_MarcaRadio(dlg, it);
-        else
+        } else if (it->tipo == _UserItem) {   // a style's picture clicked
+            evento_t e = {};
+            e.tipo = _EVT_MOUSE;
+            e.boton = '1';
+            ASSERT_NE(it->func, nullptr);
+            it->func(dlg, it, &e);
+        } else {
             dlg_MarcaItem(it, !dlg_ItemMarcado(it));
+        }
         prueba_pa_llamadas.clear();
         EXPECT_TRUE(mvt_acepta_opciones(dlg, ope_GrupoActual));
         EXPECT_EQ(etiquetas_dibujadas(), c.etiquetas);
@@ -325,6 +332,26 @@ void MomentosViguetas::opciones()
     }
     EXPECT_EQ(def_ver_momentos(), 0);
     EXPECT_EQ(def_estilo_etiqueta(0), 3);
+
+    // The space bar on the second picture of the frame style chooses it; a
+    // key of another kind does nothing.
+    {
+        qdlog d = mvt_crea_dialogo_opciones();
+        ASSERT_NE(d, nullptr);
+        qitem it = dlg_GetItem(d, 16);
+        ASSERT_NE(bmc_ImagenDeItem(it), nullptr);   // the picture was read
+        evento_t e = {};
+        e.tipo = _EVT_KEYB;
+        e.tecla = 'x';
+        it->func(d, it, &e);
+        EXPECT_TRUE(mvt_acepta_opciones(d, ope_GrupoActual));
+        EXPECT_EQ(def_estilo_etiqueta(2), 0);
+        e.tecla = ' ';
+        it->func(d, it, &e);
+        EXPECT_TRUE(mvt_acepta_opciones(d, ope_GrupoActual));
+        EXPECT_EQ(def_estilo_etiqueta(2), 1);
+        dlg_LiberaDlog(d);
+    }
 
     // The value and the tolerance are kept within their ranges.
     qdlog dlg = mvt_crea_dialogo_opciones();
