@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "banco_panyos.h"
 #include "banco_planta.h"
 #include "banco_unidad.h"
 #include "fus.h"
@@ -28,19 +29,6 @@ namespace {
 using reloj = std::chrono::steady_clock;
 double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
-panyo_t *panyo_unidir(planta_uni_t *pl, double x0, double y0, double ancho, double alto)
-{
-    panyo_t *pa = pa_crea(PANYO_UNIDIR, 0.20, 0.12, 0.30, p_crea(x0, y0 + alto), 0.0, NULL, NULL, 5, 10, pl);
-    lista_t *r = l_crear();
-    for (const punto_t &p : {punto_t{x0, y0}, punto_t{x0, y0 + alto}, punto_t{x0 + ancho, y0 + alto},
-                             punto_t{x0 + ancho, y0}})
-        l_insertar_cola(p_crea(p.x, p.y), r);
-    lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
-    recs[0] = r;
-    pa_asigna_recs(recs, 1, pa, CIERTO);
-    l_insertar_cola(pa, pl->panyos);
-    return pa;
-}
 
 }  // namespace
 
@@ -59,7 +47,7 @@ int main()
     planta_uni_t *pl = pl_crea(NULL, NULL, NULL, "BANCO", 1, 0.0, 0.30, NULL, NULL, NULL, l_crear(), 1, &vdefObra);
     std::vector<panyo_t *> panyos;
     for (int j = 0; j < LADO; j++)
-        for (int i = 0; i < LADO; i++) panyos.push_back(panyo_unidir(pl, i * PASO, j * PASO, PASO, PASO));
+        for (int i = 0; i < LADO; i++) panyos.push_back(banco_panyo_unidir(pl, i * PASO, j * PASO, PASO, PASO));
 
     auto a = reloj::now();
     long viguetas = 0;
@@ -97,7 +85,7 @@ int main()
     printf("  one panel of n rows:              n      ms     us/row\n");
     for (int filas : {1000, 4000, 16000, 64000}) {
         planta_uni_t *p1 = pl_crea(NULL, NULL, NULL, "UNO", 1, 0.0, 0.30, NULL, NULL, NULL, l_crear(), 1, &vdefObra);
-        panyo_t *pa = panyo_unidir(p1, 0, 0, 6.0, filas * 0.20 - 0.1);
+        panyo_t *pa = banco_panyo_unidir(p1, 0, 0, 6.0, filas * 0.20 - 0.1);
         auto b = reloj::now();
         pa_borra_viguetas(pa);
         pvt_obten_viguetas(pa, p1);

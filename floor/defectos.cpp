@@ -770,3 +770,40 @@ BOOL def_no_desplazar_barras(void) { return s_noDesplazarBarras; }
 int16_t def_grupo_cimentacion(void) { return s_grupoCimentacion; }
 int16_t def_simbolos_losas(void) { return s_simbolosLosas; }
 uint8_t def_interruptor_paneles(void) { return s_interruptorPaneles; }
+
+/* ---------------------------------------------------------------- joist moments */
+
+static void pon_entero(int n, int32_t valor, int32_t minimo, int32_t maximo)
+{
+    s_valor[n] = valor < minimo ? minimo : (valor > maximo ? maximo : valor);
+    s_cambiado = 1;
+}
+
+static const int s_linea_estilo[3] = {61, 62, 63};
+static const int32_t s_max_estilo[3] = {4, 1, 1};
+
+int16_t def_momento_vigueta(void) { return (int16_t)s_valor[20]; }
+void def_asigna_momento_vigueta(int16_t valor) { pon_entero(20, valor, INT16_MIN, INT16_MAX); }
+int16_t def_tolerancia_momentos(void) { return (int16_t)s_valor[2]; }
+void def_asigna_tolerancia_momentos(int16_t porcentaje) { pon_entero(2, porcentaje, 0, 100); }
+uint8_t def_momentos_por_tipo(void) { return s_valor[26] != 0 ? 1 : 0; }
+void def_asigna_momentos_por_tipo(uint8_t si) { pon_entero(26, si != 0, 0, 1); }
+uint8_t def_momento_medio(void) { return s_valor[25] != 0 ? 1 : 0; }
+void def_asigna_momento_medio(uint8_t si) { pon_entero(25, si != 0, 0, 1); }
+uint8_t def_ver_momentos(void) { return s_valor[24] != 0 ? 1 : 0; }
+void def_asigna_ver_momentos(uint8_t si) { pon_entero(24, si != 0, 0, 1); }
+uint8_t def_ver_cortantes(void) { return s_valor[164] != 0 ? 1 : 0; }
+void def_asigna_ver_cortantes(uint8_t si) { pon_entero(164, si != 0, 0, 1); }
+
+uint8_t def_estilo_etiqueta(int i)
+{
+    if (i < 0 || i > 2) return 0;
+    const int32_t v = s_valor[s_linea_estilo[i]];
+    return (uint8_t)(v < 0 ? 0 : (v > s_max_estilo[i] ? s_max_estilo[i] : v));
+}
+
+void def_asigna_estilo_etiqueta(int i, uint8_t estilo)
+{
+    if (i < 0 || i > 2) return;
+    pon_entero(s_linea_estilo[i], estilo, 0, s_max_estilo[i]);
+}

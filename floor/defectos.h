@@ -71,6 +71,24 @@ double def_valor_linea_2(void);                 // line 2 / 100
 double def_valor_linea_3(void);
 int16_t def_porcentaje_norma(int16_t valor);    // the design code's default for -1
 
+// --- joist moments: the value given to joists, the zones and the labels ---
+// Each setter keeps the value within its range and marks the settings changed.
+int16_t def_momento_vigueta(void);              // line 20, internal moment units
+void def_asigna_momento_vigueta(int16_t valor);
+int16_t def_tolerancia_momentos(void);          // line 2, percent (20)
+void def_asigna_tolerancia_momentos(int16_t porcentaje);   // 0..100
+uint8_t def_momentos_por_tipo(void);            // line 26: zones by joist type (1) or moment (0)
+void def_asigna_momentos_por_tipo(uint8_t si);
+uint8_t def_momento_medio(void);                // line 25: zone value the average (1) or maximum (0)
+void def_asigna_momento_medio(uint8_t si);
+uint8_t def_ver_momentos(void);                 // line 24 (1)
+void def_asigna_ver_momentos(uint8_t si);
+uint8_t def_ver_cortantes(void);                // line 164
+void def_asigna_ver_cortantes(uint8_t si);
+// The three label styles, lines 61..63: the first 0..4, the others 0..1.
+uint8_t def_estilo_etiqueta(int i);
+void def_asigna_estilo_etiqueta(int i, uint8_t estilo);
+
 // --- any line, for the modules that read one setting ---
 // The value of line n as it is held (integers, reals, the character or the
 // text of the line); 0, "" for a line of another kind.

@@ -34,6 +34,9 @@
 #include "modarmf.h"
 #include "opfichar.h"
 #include "planunia.h"
+#include "lstarfce.h"
+#include "lsinfo.h"
+#include "mvt.h"
 #include "opp.h"
 #include "va.h"
 #include "panyo.h"
@@ -117,10 +120,10 @@ static const opcion_menu_t s_A1[NUMOPS] = {
     F(-1, 40, ON, rvi_op_errores_vigas),
     F(-1, 41, OFF, rvi_op_listados),
     F(-1, 42, OFF, NULL),
-    F(-1, 43, OFF, pan_op_panyos),
-    F(-1, 44, OFF, pan_op_panyos),
-    F(-1, 45, ON, pan_op_panyos),
-    F(-1, 46, ON, pan_op_viguetas),
+    F(-1, 43, OFF, mvt_mueve_etiqueta),
+    F(-1, 44, OFF, mvt_asigna_momento),
+    F(-1, 45, ON, mvt_opciones),
+    F(-1, 46, ON, mvt_agrupa_momentos),
     SEP,
     F(-1, 48, ON, iniu_op_armados_forjado),
     F(-1, 49, OFF, hnd_op_cimentacion),
@@ -332,6 +335,7 @@ void iniu_inicia_unidir(BOOL completo)
 {
     if (completo) win_registra_salida(fin_al_salir);
     lin_registra_ganchos();
+    ls_registra_info(lsinfo_muestra);   // the general-state information dialog
     if (completo) {
         ent_inicializa(UNI_RECURSOS_UNIDIR, 0, 1, 1, 1, fin_salir, 1, NULL);
         iniu_carga_menus_A(CIERTO);

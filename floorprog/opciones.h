@@ -53,7 +53,6 @@ BOOL prt_obra_tiene_porticos(void);                            // the job has be
 // ---- slab panels and floor types (pan_)
 int pan_op_panyos(char tecla, int opcion, void *planta);
 int pan_op_alveoplacas(char tecla, int opcion, void *planta);
-int pan_op_viguetas(char tecla, int opcion, void *planta);
 // equalization lines (panyos/ligulos.h)
 int ligulos_operacion(char tecla, int fila, void *planta);
 // ---- slab results and reinforcement (rlo_)

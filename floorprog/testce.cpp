@@ -14,7 +14,15 @@
 #include "cadena.h"
 #include "compplan.h"
 #include "copiapl.h"
+#include "confgce.h"
+#include "dgc.h"
+#include "dlginfo.h"
+#include "dpa.h"
 #include "dsv.h"
+#include "mc.h"
+#include "mvt.h"
+#include "opv.h"
+#include "va.h"
 #include "mensajes.h"
 #include "obra.h"
 #include "ope.h"
@@ -332,9 +340,75 @@ BOOL testce_resultados(planta_uni_t **)
     return FALSO;
 }
 
-BOOL testce_dialogos(planta_uni_t *)
+// The first panel of one of the kinds, and its 1-based number.
+static panyo_t *primer_panyo(planta_uni_t *pl, std::initializer_list<int32_t> tipos, int32_t *numero)
+{
+    int32_t n = 0;
+    for (nodo_lista_t *m = l_primero(pl->panyos); m != NULL; m = l_siguiente(m, pl->panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(m);
+        n++;
+        for (int32_t t : tipos)
+            if (pa_tipo_panyo(pa) == t) {
+                *numero = n;
+                return pa;
+            }
+    }
+    return NULL;
+}
+
+// The dialog of the first load of the floor, point, line or surface.
+static void dialogo_primera_carga(planta_uni_t *pl)
+{
+    const struct {
+        lista_t *lista;
+        int tipo;
+    } listas[] = {{pl_cargasp(pl), EDCARG_PUNTUAL}, {pl_cargasl(pl), EDCARG_LINEAL}, {pl_cargass(pl), EDCARG_SUPERFICIAL}};
+    for (const auto &l : listas) {
+        if (l.lista == NULL || l_vacia(l.lista)) continue;
+        mc_dialogo_carga(l.tipo, l_primero(l.lista), pl_cargasp(pl), pl_cargasl(pl), pl_cargass(pl));
+        return;
+    }
+    aviso_interno("La obra no tiene CARGAS", FALSO);
+}
+
+// The panel data dialogs of the first solid slab, waffle and one-way panel.
+static void dialogos_panyos(planta_uni_t *pl)
+{
+    if (l_vacia(pl->panyos)) {
+        aviso_interno("La obra no tiene Pa\xF1os", FALSO);
+        return;
+    }
+    const struct {
+        std::initializer_list<int32_t> tipos;
+        const char *ninguno;
+    } clases[] = {{{PANYO_LOSA, PANYO_LOSA_CIMENTACION}, "La obra no tiene ninguna losa maciza"},
+                  {{PANYO_RETICULAR}, "La obra no tiene ningun reticular"},
+                  {{PANYO_UNIDIR}, "La obra no tiene ningun unidirreccional"}};
+    for (const auto &c : clases) {
+        int32_t numero = 0;
+        panyo_t *pa = primer_panyo(pl, c.tipos, &numero);
+        if (pa == NULL)
+            aviso_interno("%s", FALSO, c.ninguno);
+        else
+            dpa_datos_panyo(pa, numero, pl->panyos, pl);
+    }
+}
+
+BOOL testce_dialogos(planta_uni_t *planta)
 {
     if (!s_opciones[30]) return FALSO;
-    no_disponible("di\xA0logos");
-    return FALSO;
+    ASERTO_TEXTO(vdefObra.calculada, "vdefObra.calculada");
+    if (planta == NULL) return FALSO;
+    if (di_DlogSiNo("Desea entrar al TEST de DIALOGOS de trabex") != 1) return CIERTO;
+    opv_parametros_variables();
+    if (!confgce_esta_seleccionada_VigaActual()) confgce_selecciona_VigaActual();
+    va_edita_viga_actual();
+    mvt_dialogo_opciones(planta);
+    dialogo_primera_carga(planta);
+    dialogos_panyos(planta);
+    // The beam data and alignment dialogs, the other option, listing and
+    // drawing dialogs and the joist-floor reinforcement mode come with the
+    // parts that own them.
+    no_disponible("di\xA0logos de vigas, listados y armado de forjados");
+    return CIERTO;
 }

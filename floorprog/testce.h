@@ -21,7 +21,10 @@
 // floor copy (COPIAPL), the beam rebuild (REHVIGAS), the panel contour and
 // beam-piece side checks and the saves of the BORRAR0..3 switches; its
 // drawing steps (FILOS, DIBCAS, REFERENCIAS) and the waffle generation of
-// ABACOS say they are not available.
+// ABACOS say they are not available.  The dialog pass (VACIO) opens the
+// variable parameters, the current beam, the joist moment options, the
+// first load's dialog and the data dialogs of the first solid slab, waffle
+// and one-way panel; the rest of its walk says it is not available.
 //
 // Departures, each a fault mended:
 //   - the option text copied and upper-cased from the command line is cut

@@ -6,6 +6,7 @@
 
 #include "opciones.h"
 #include "opp.h"
+#include "pmom.h"
 #include "velkspy.h"
 #include "velkstr.h"
 
@@ -52,4 +53,12 @@ BOOL opc_descartar_resultados(BOOL, struct planta_uni_t *)
 {
     prueba_pa_llamadas.push_back("opc_descartar_resultados");
     return prueba_pa_descartar;
+}
+
+// The moment labels: each drawing logged with its zones; moments shown as
+// they are stored.
+double pm_convierte_momento(double valor, BOOL) { return valor; }
+void pm_dibuja_etiquetas_zonas(panyo_t *, int16_t primera, int16_t ultima, struct planta_uni_t *)
+{
+    prueba_pa_llamadas.push_back("pm_dibuja_etiquetas_zonas " + std::to_string(primera) + " " + std::to_string(ultima));
 }

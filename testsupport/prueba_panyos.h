@@ -1,6 +1,6 @@
 // prueba_panyos.h - the stand-ins of the panel editing's neighbours in the
 // floor program's tests (prueba_panyos.cpp, library velk_prueba_floorprog):
-// the data dialog of one-way panels, the minimum-moment
+// the data dialog of one-way panels, the moment labels, the minimum-moment
 // and fixity operations, the question on calculation results and the
 // drop-panel deletion.  Each logs its call in prueba_pa_llamadas and
 // answers from the values below, which prueba_pa_reinicia puts back.  The

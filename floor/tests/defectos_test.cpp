@@ -326,6 +326,34 @@ TEST_F(Defectos, SettersYFicheroCambiado)
     EXPECT_FALSE(std::filesystem::exists(DEF_FICHERO));
 }
 
+// The joist moment settings: each on its line of the file, kept within its
+// range, read back as written.
+TEST_F(Defectos, AjustesDeMomentosDeViguetas)
+{
+    std::filesystem::remove(DEF_FICHERO);
+    def_inicializa();
+    EXPECT_EQ(def_tolerancia_momentos(), 20);
+    EXPECT_EQ(def_ver_momentos(), 1);
+    def_asigna_momento_vigueta(-150);
+    def_asigna_tolerancia_momentos(150);   // at most 100 percent
+    def_asigna_momento_medio(1);
+    def_asigna_momentos_por_tipo(3);       // any non-zero is yes
+    def_asigna_ver_momentos(0);
+    def_asigna_ver_cortantes(1);
+    def_asigna_estilo_etiqueta(0, 9);      // at most 4
+    def_asigna_estilo_etiqueta(2, 1);
+    EXPECT_TRUE(def_cambiado());
+    EXPECT_EQ(def_termina(), 1);
+    const std::vector<std::pair<int, int32_t>> lineas = {{2, 100}, {20, -150}, {24, 0}, {25, 1}, {26, 1},
+                                                         {61, 4},  {62, 0},    {63, 1}, {164, 1}};
+    def_inicializa();
+    for (auto [n, v] : lineas) EXPECT_EQ(def_entero_linea(n), v) << n;
+    EXPECT_EQ(def_momento_vigueta(), -150);
+    EXPECT_EQ(def_tolerancia_momentos(), 100);
+    EXPECT_EQ(def_estilo_etiqueta(0), 4);
+    EXPECT_EQ(def_estilo_etiqueta(2), 1);
+}
+
 TEST_F(Defectos, PorcentajeDeNormaEInternacional)
 {
     std::filesystem::remove(DEF_FICHERO);

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstring>
 #include <unordered_set>
+#include <vector>
 
+#include "alialvpl.h"
 #include "alvplapa.h"
 #include "borraba.h"
 #include "bidir.h"
@@ -226,6 +228,54 @@ void mpa_invalida_malla(panyo_t *pa, lista_t *panyos, struct planta_uni_t *)
     pa_asigna_lo_malla(0, pa);
 }
 
+void mpa_borra_alineaciones_alveoplaca(alv_panyo_t *alv, struct planta_uni_t *planta)
+{
+    if (alv == NULL || alv->grupos_barras_alveoplaca == NULL || arr_GetNumElementos(alv->grupos_barras_alveoplaca) == 0)
+        return;
+    // Panels and alignments reached from each other through the bar groups,
+    // each visited once.
+    std::unordered_set<alv_panyo_t *> vistos_panyos = {alv};
+    std::unordered_set<alineacion_alveoplaca_t *> vistas;
+    std::vector<alv_panyo_t *> panyos = {alv};
+    std::vector<alineacion_alveoplaca_t *> alineaciones;
+    for (size_t i = 0; i < panyos.size(); i++) {
+        array_t *grupos = panyos[i]->grupos_barras_alveoplaca;
+        for (uint32_t g = 0; grupos != NULL && g < arr_GetNumElementos(grupos); g++) {
+            grupo_barras_alveoplaca_t *gr = (grupo_barras_alveoplaca_t *)arr_GetPuntero(grupos, g);
+            alineacion_alveoplaca_t *a = gr != NULL ? gr->alineacion : NULL;
+            if (a == NULL || !vistas.insert(a).second) continue;
+            alineaciones.push_back(a);
+            for (uint32_t h = 0; a->grupos_barras != NULL && h < arr_GetNumElementos(a->grupos_barras); h++) {
+                grupo_barras_alveoplaca_t *otro = (grupo_barras_alveoplaca_t *)arr_GetPuntero(a->grupos_barras, h);
+                if (otro != NULL && otro->alveoplaca_panyo != NULL && vistos_panyos.insert(otro->alveoplaca_panyo).second)
+                    panyos.push_back(otro->alveoplaca_panyo);
+            }
+        }
+    }
+    for (alv_panyo_t *p : panyos) alvplapa_libera_barras(p);
+    // The floor's array keeps the alignments that stay, in their order.
+    array_t *todas = planta != NULL ? pl_alineaciones_alveoplacas(planta) : NULL;
+    std::unordered_set<alineacion_alveoplaca_t *> encontradas;
+    if (todas != NULL) {
+        const uint32_t n = arr_GetNumElementos(todas);
+        uint32_t k = 0;
+        for (uint32_t i = 0; i < n; i++) {
+            alineacion_alveoplaca_t *a = (alineacion_alveoplaca_t *)arr_GetPuntero(todas, i);
+            if (vistas.count(a) > 0) {
+                encontradas.insert(a);
+                continue;
+            }
+            arr_SetPuntero(todas, k++, a);
+        }
+        for (uint32_t i = k; i < n; i++) arr_SetPuntero(todas, i, NULL);
+        arr_Reducir(todas, k);
+    }
+    for (alineacion_alveoplaca_t *a : alineaciones) {
+        ASERTO_TEXTO(encontradas.count(a) > 0, "existe && pos_alineacion != ULONG_MAX");
+        alialvpl_libera(a);
+    }
+}
+
 void mpa_invalida_panyo(panyo_t *pa, struct planta_uni_t *planta)
 {
     if (pa == NULL) return;
@@ -233,6 +283,7 @@ void mpa_invalida_panyo(panyo_t *pa, struct planta_uni_t *planta)
         ERROR_INTERNO();
         return;
     }
+    if (pa->tipo_panyo == PANYO_ALVEOPLACA) mpa_borra_alineaciones_alveoplaca(pa_datos_alveoplaca(pa), planta);
     mpa_invalida_malla(pa, pl_panyos(planta), planta);
     pa_libera_momentos(pa);
     pa_borra_viguetas(pa);

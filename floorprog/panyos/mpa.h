@@ -85,7 +85,14 @@ void mpa_resalta_iguales(panyo_t *origen, lista_t *panyos, BOOL marcar, struct p
 // A two-way panel with a mesh number loses it, and so does every panel of
 // panyos with the same number; a slab identifier goes to 0.
 void mpa_invalida_malla(panyo_t *pa, lista_t *panyos, struct planta_uni_t *planta);
-// Mesh, moments and joists of the panel let go.
+// A hollow-core panel's bar groups let go: every alignment reached from its
+// groups, and every panel reached from those alignments, gathered until
+// nothing new appears; the panels' bars and groups freed, the alignments
+// taken out of the floor's array and freed.
+struct alv_panyo_t;
+void mpa_borra_alineaciones_alveoplaca(struct alv_panyo_t *alv, struct planta_uni_t *planta);
+// Mesh, moments and joists of the panel let go (a hollow-core panel's
+// alignments first).
 void mpa_invalida_panyo(panyo_t *pa, struct planta_uni_t *planta);
 // mpa_invalida_panyo, then the per-kind data, the drop panels of a waffle
 // (unless mantener_abacos), the joist alignments and the per-kind values.

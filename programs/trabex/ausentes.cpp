@@ -18,6 +18,7 @@
 #include "vdefobra.h"
 #include "planta.h"
 #include "opciones.h"
+#include "pmom.h"
 #include "plat_base.h"
 #include "gp.h"
 #include "ptv.h"
@@ -46,7 +47,6 @@ OPCION_AUSENTE(rvi_op_listados)
 OPCION_AUSENTE(rvi_op_pesos)
 OPCION_AUSENTE(pan_op_panyos)
 OPCION_AUSENTE(pan_op_alveoplacas)
-OPCION_AUSENTE(pan_op_viguetas)
 OPCION_AUSENTE(rlo_op_resultados_losas)
 OPCION_AUSENTE(rlo_op_vistas_armado)
 OPCION_AUSENTE(rlo_op_modifica_armado)
@@ -89,6 +89,10 @@ BOOL prt_obra_tiene_porticos(void) { return FALSO; }
 // ---- the panel labels of the group's export file (moments and shears of
 // the panels come with the beam and slab results): that section is empty
 void pm_dibuja_rotulos_panyo(panyo_t *, struct planta_uni_t *) {}
+// ---- the moment labels of the joists: none drawn; moments are shown and
+// typed as they are stored
+double pm_convierte_momento(double valor, BOOL) { return valor; }
+void pm_dibuja_etiquetas_zonas(panyo_t *, int16_t, int16_t, struct planta_uni_t *) {}
 
 // ---- panels, loads and walls of a floor: nothing rebuilt, shown or adjusted
 void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
