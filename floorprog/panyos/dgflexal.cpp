@@ -28,6 +28,8 @@
 #include "veassert.h"
 #include "velkio.h"
 #include "velkmsg.h"
+#include "velknomb.h"
+#include "velkspy.h"
 #include "velkstr.h"
 
 #define DGFLEXAL_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
@@ -493,7 +495,7 @@ void dgflexal_doble_clic(int16_t lin, int16_t col)
         qlista q = li_Lista(dlg_GetItem(s_f->dlg, IT_LISTA));
         rect16_t r;
         li_RectCeldaDlg(q, lin, col, &r);
-        dlg_MueveItem(s_f->dlg, p, r.left, r.top);
+        dlg_ColocaItem(p, r.left, r.top);
         s_lin_popup = lin;
         dlg_MuestraItem(s_f->dlg, p);
         return;
@@ -732,6 +734,16 @@ void dgflexal_termina(qdlog dlg, BOOL aceptado)
         libera_nervio();
     }
 }
+
+void dgflexal_celda_actual(int16_t *lin, int16_t *col)
+{
+    qitem l = lista_abierta();
+    qlista q = l != NULL ? li_Lista(l) : NULL;
+    *lin = q != NULL ? q->edlin : -1;
+    *col = q != NULL ? q->edcol : -1;
+}
+
+void dgflexal_pon_celda_actual(int16_t lin, int16_t col) { vuelve_a_celda(lin, col); }
 
 const array_t *dgflexal_filas(void) { return s_f != NULL ? s_f->filas : s_n != NULL ? s_n->filas : NULL; }
 BOOL dgflexal_independientes(void) { return s_n != NULL && s_n->independientes; }

@@ -87,5 +87,8 @@ void dgflexal_elige_diametro(int16_t lin, int16_t col, int16_t entrada);
 int16_t dgflexal_item(qdlog dlg, qitem it, qevt evt);
 int16_t dgflexal_fin(qdlog dlg, int16_t resultado);   // the OK check: 0 keeps the dialog open
 void dgflexal_termina(qdlog dlg, BOOL aceptado);
+// The current cell of the open dialog's list, and setting it.
+void dgflexal_celda_actual(int16_t *lin, int16_t *col);
+void dgflexal_pon_celda_actual(int16_t lin, int16_t col);
 const array_t *dgflexal_filas(void);   // the rows being edited (floor dialog, else per rib)
 BOOL dgflexal_independientes(void);
