@@ -298,7 +298,7 @@ static void edita_nervio(int16_t lin, int16_t col, const char *texto)
     tipo_nervio_t *r = tipo(s_n->filas, (uint32_t)lin);
     if (col == 0) {
         if (texto != NULL && texto[0] != '\0') {
-            cad_libera(r->nombre);
+            if (r->nombre != NULL) cad_libera(r->nombre);
             r->nombre = cad_duplica(texto);
         }
         return;
