@@ -20,6 +20,7 @@
 #include "dgalveop.h"
 #include "dgfabric.h"
 #include "dialogos.h"
+#include "prueba_biblioteca_alveo.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planta.h"
 #include "textuni.h"
@@ -28,9 +29,7 @@
 
 namespace {
 
-constexpr uint16_t NORMA = 1;
-
-class Fabricantes : public PruebaPlanta {
+class Fabricantes : public PruebaPlanta, public BibliotecaAlveo {
 protected:
     pantalla_planta_t pantalla_;
     qdlog dlg_ = nullptr;
@@ -65,70 +64,6 @@ protected:
         pantalla_planta_cierra(&pantalla_);
         msg_selecciona_catalogo(NULL, -1);
         PruebaPlanta::TearDown();
-    }
-    static void tipo(fabricante_t *f, const char *clave, const char *nombre, BOOL completa, BOOL editable)
-    {
-        alveoplaca_t a{};
-        alveopla_inicializa(&a);
-        cad_libera(a.nombre);
-        a.nombre = cad_duplica(nombre);
-        a.normaHorm = NORMA;
-        a.completa = completa;
-        a.editable = editable;
-        ASSERT_TRUE(alveopla_graba(&a, f, clave, NULL));
-        alveopla_libera_datos(&a);
-    }
-    static fabricante_t *fabricante(array_t *fabs, const char *nombre, const char *carpeta)
-    {
-        fabricante_t *f = alveopla_crea_fabricante();
-        f->nombre = cad_duplica(nombre);
-        f->directorio = cad_duplica(carpeta);
-        arr_AnyadirPuntero(fabs, f);
-        char *r = ruta(carpeta);
-        vdir_crea_directorio_si_no_existe(r);
-        cad_libera(r);
-        return f;
-    }
-    static char *ruta(const char *carpeta)
-    {
-        char *b = alveopla_carpeta_biblioteca(NORMA);
-        char *r = cad_formato("%s\\%s", b, carpeta);
-        cad_libera(b);
-        return r;
-    }
-    static std::string sistema(const char *ruta_suite)
-    {
-        char s[VELK_MAX_PATH];
-        vdir_ruta_sistema(ruta_suite, s, sizeof s);
-        return s;
-    }
-    static bool existe_carpeta(const char *carpeta)
-    {
-        char *r = ruta(carpeta);
-        const bool e = std::filesystem::exists(sistema(r));
-        cad_libera(r);
-        return e;
-    }
-    // NORTE (P20 complete, P25 incomplete and not editable) and SUR (S30).
-    static void escribe_biblioteca()
-    {
-        char *b = alveopla_carpeta_biblioteca(NORMA);
-        vdir_crea_directorios((std::string(b) + "\\").c_str());
-        cad_libera(b);
-        ASSERT_TRUE(alveopla_crea_fichero_fabricantes(NORMA));
-        array_t *fabs = arr_CrearPunteros();
-        fabricante_t *n = fabricante(fabs, "NORTE", "NORTE");
-        tipo(n, "P20", "Placa 20", CIERTO, CIERTO);
-        tipo(n, "P25", "Placa 25", FALSO, FALSO);
-        tipo(fabricante(fabs, "SUR", "SUR"), "S30", "Placa 30", CIERTO, CIERTO);
-        ASSERT_TRUE(alveopla_fabricantes(fabs, CIERTO, NORMA));
-        alveopla_libera_fabricantes(fabs);
-    }
-    static array_t *lee_biblioteca()
-    {
-        array_t *fabs = arr_CrearPunteros();
-        EXPECT_TRUE(alveopla_fabricantes(fabs, FALSO, NORMA));
-        return fabs;
     }
     void abre(int16_t modo)
     {
