@@ -112,7 +112,11 @@ static void quita(int16_t li, int16_t i)
     cad_libera(l->nombres[i]);
     memmove(&l->nombres[i], &l->nombres[i + 1], (size_t)(l->numero - i - 1) * sizeof(char *));
     l->numero--;
-    if (l->numero == 0) l->seleccion = -1;
+    if (l->numero == 0) {
+        mem_free(l->nombres);
+        l->nombres = NULL;
+        l->seleccion = -1;
+    }
     else if (l->seleccion >= l->numero) l->seleccion = (int16_t)(l->numero - 1);
 }
 

@@ -7,13 +7,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstring>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "../../../dialog/tests/prueba_guion.h"
 #include "../../tests/cajas_dialogo.h"
+#include "alvplapa.h"
 #include "bibpanyo.h"
+#include "dgalveop.h"
+#include "dgfabalv.h"
+#include "prueba_biblioteca_alveo.h"
 #include "obrapath.h"
 #include "velkdir.h"
 #include "velkmsg.h"
@@ -450,6 +455,59 @@ TEST_F(Gestion, DialogoDeBiblioteca)
     escribe(BIB_PRUEBA "C3.cas", "x");
     b = bib_prepara(BIB_TIPO_CASETON, BIB_PRUEBA);
     EXPECT_EQ(bib_termina(b, FALSO), nullptr);
+    termina();
+}
+
+// Hollow-core types: imported from a manufacturer into the job, shown, and
+// not deleted while a panel uses one.
+TEST_F(Gestion, AlveoplacasDeLaObra)
+{
+    vdefObra.normaHorm = BibliotecaAlveo::NORMA;
+    BibliotecaAlveo::escribe_biblioteca();
+    // The job has none: opening on the hollow-core kind imports one at once.
+    abre_pantalla();
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    guion.paso([] { dgfabalv_pon_camino(3, 1, 0); });
+    guion.paso([] { dlg_TerminaDlog(1); });
+    prepara(PANYO_ALVEOPLACA);
+    gp_lista_t *l = &gp_datos_dialogo()->listas[GP_LI_ALVEOPLACAS];
+    ASSERT_EQ(l->numero, 1);
+    EXPECT_STREQ(l->nombres[0], "S30");
+    EXPECT_EQ(l->seleccion, 0);
+    char *s30 = opath_fichero_dat(vdefObra.nombre, "S30.alv");
+    EXPECT_TRUE(vdir_existe_fichero(s30));
+    // Shown in the type dialog in view mode.
+    static bool s_visto;
+    s_visto = false;
+    guion.paso([] {
+        s_visto = !dgalveop_editable() && std::string(dgalveop_clave()) == "S30";
+        dlg_TerminaDlog(0);
+    });
+    gp_gestiona_biblioteca(dlg, 25);
+    EXPECT_TRUE(s_visto);
+    guion.quita();
+    // A panel of the floor names it: the deletion is refused.
+    void *datos_losa = abajo->datos_tipo_panyo;
+    abajo->tipo_panyo = PANYO_ALVEOPLACA;
+    char *carpeta = cad_duplica(s30);
+    *strrchr(carpeta, '\\') = '\0';
+    abajo->datos_tipo_panyo = alvplapa_crea("S30", carpeta, BibliotecaAlveo::NORMA);
+    cad_libera(carpeta);
+    cajas_mostradas.clear();
+    gp_gestiona_biblioteca(dlg, 26);
+    ASSERT_EQ(cajas_mostradas.size(), 1u);
+    EXPECT_NE(cajas_mostradas[0].find(msg_texto(TU_CATALOGO_UNIDIR, 1761)), std::string::npos);
+    EXPECT_EQ(l->numero, 1);
+    alvplapa_libera((alv_panyo_t *)abajo->datos_tipo_panyo);
+    abajo->datos_tipo_panyo = datos_losa;
+    abajo->tipo_panyo = PANYO_LOSA;
+    cajas_ultima = nullptr;
+    gp_gestiona_biblioteca(dlg, 26);   // yes
+    EXPECT_EQ(l->numero, 0);
+    EXPECT_EQ(l->seleccion, -1);
+    EXPECT_FALSE(vdir_existe_fichero(s30));
+    cad_libera(s30);
     termina();
 }
 
