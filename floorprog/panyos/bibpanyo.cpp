@@ -184,8 +184,8 @@ static void copia_forjado(const char *origen)
     if (a != NULL) cad_libera(a);
 }
 
-// One-way types and domes: not while a panel uses the type; then the
-// question, the job's file and the entry.
+// Not while a panel uses the type; then the question, the job's file and
+// the entry.
 static void borra_tipo(int16_t li, uint16_t pregunta)
 {
     const datos_gestion_panyos_t *g = gp_datos_dialogo();
@@ -235,25 +235,6 @@ static void consulta_alveoplaca(const char *clave)
     if (carpeta != NULL) cad_libera(carpeta);
     if (r != NULL) cad_libera(r);
     alveopla_libera_fabricantes(fabricantes);
-}
-
-static void borra_alveoplaca(void)
-{
-    const datos_gestion_panyos_t *g = gp_datos_dialogo();
-    const char *clave = seleccionado(GP_LI_ALVEOPLACAS);
-    ASERTO_TEXTO(clave != NULL, "(nombre) != NULL");
-    if (clave == NULL) return;
-    if (gp_tipo_en_uso(g->planta, GP_LI_ALVEOPLACAS, clave)) {
-        di_DlogInfo("#1761#");
-        return;
-    }
-    if (!di_DlogSiNo("%s", texto_unidir(1682))) return;
-    char *r = ruta_obra(GP_LI_ALVEOPLACAS, clave);
-    if (r != NULL) {
-        vdir_borra_fichero_avisa(r);
-        cad_libera(r);
-    }
-    quita(GP_LI_ALVEOPLACAS, lista(GP_LI_ALVEOPLACAS)->seleccion);
 }
 
 static BOOL hay_tipos(const array_t *fabricantes)
@@ -377,7 +358,7 @@ void gp_gestiona_biblioteca(qdlog dlg, int16_t boton)
             ASERTO_TEXTO(nombre != NULL, "(nombre) != NULL");
             if (nombre != NULL) consulta_alveoplaca(nombre);
         } else if (boton == 26)
-            borra_alveoplaca();
+            borra_tipo(li, 1682);
         else
             ERROR_INTERNO();
         break;

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../../tests/cajas_dialogo.h"
+#include "prueba_dialogos_alveo.h"
 #include "alvfab.h"
 #include "convers.h"
 #include "dgflexal.h"
@@ -26,9 +26,8 @@
 
 namespace {
 
-class TipoAlveoplaca : public PruebaPlanta {
+class TipoAlveoplaca : public PruebaDialogosAlveo {
 protected:
-    pantalla_planta_t pantalla_;
     qdlog dlg_ = nullptr;
     alveoplaca_t tipo_{};
     char *clave_ = nullptr;
@@ -37,11 +36,7 @@ protected:
 
     void SetUp() override
     {
-        PruebaPlanta::SetUp();
-        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
-        pantalla_planta_abre(&pantalla_);
-        conv_carga_textos();
-        cajas_abre();
+        PruebaDialogosAlveo::SetUp();
         alveopla_inicializa(&tipo_);
         cad_libera(tipo_.nombre);
         tipo_.nombre = cad_duplica("Placa 25 + 5");
@@ -57,11 +52,7 @@ protected:
         alveopla_libera_fabricantes(fabricantes_);
         cad_libera(clave_);
         alveopla_libera_datos(&tipo_);
-        cajas_cierra();
-        conv_libera_textos();
-        pantalla_planta_cierra(&pantalla_);
-        msg_selecciona_catalogo(NULL, -1);
-        PruebaPlanta::TearDown();
+        PruebaDialogosAlveo::TearDown();
     }
     fabricante_t *fabricante(const char *nombre, const char *clave)
     {

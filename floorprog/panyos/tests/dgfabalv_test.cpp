@@ -14,7 +14,7 @@
 #include <string>
 
 #include "../../../dialog/tests/prueba_guion.h"
-#include "../../tests/cajas_dialogo.h"
+#include "prueba_dialogos_alveo.h"
 #include "alvfab.h"
 #include "convers.h"
 #include "dgalveop.h"
@@ -29,9 +29,8 @@
 
 namespace {
 
-class Fabricantes : public PruebaPlanta, public BibliotecaAlveo {
+class Fabricantes : public PruebaDialogosAlveo, public BibliotecaAlveo {
 protected:
-    pantalla_planta_t pantalla_;
     qdlog dlg_ = nullptr;
     array_t *fabs_ = nullptr;
     GuionPrueba guion_;
@@ -39,13 +38,9 @@ protected:
 
     void SetUp() override
     {
-        PruebaPlanta::SetUp();
         unsetenv("NUEVAS_ALVEOPLACAS");
         unsetenv("EDITAR_ALVEOPLACAS");
-        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
-        pantalla_planta_abre(&pantalla_);
-        conv_carga_textos();
-        cajas_abre();
+        PruebaDialogosAlveo::SetUp();
         escribe_biblioteca();
         fabs_ = lee_biblioteca();
     }
@@ -59,11 +54,7 @@ protected:
         alveopla_libera_fabricantes(fabs_);
         unsetenv("NUEVAS_ALVEOPLACAS");
         unsetenv("EDITAR_ALVEOPLACAS");
-        cajas_cierra();
-        conv_libera_textos();
-        pantalla_planta_cierra(&pantalla_);
-        msg_selecciona_catalogo(NULL, -1);
-        PruebaPlanta::TearDown();
+        PruebaDialogosAlveo::TearDown();
     }
     void abre(int16_t modo)
     {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../../tests/cajas_dialogo.h"
+#include "prueba_dialogos_alveo.h"
 #include "convers.h"
 #include "datmater.h"
 #include "dialogos.h"
@@ -22,9 +22,8 @@
 
 namespace {
 
-class TablasFlexion : public PruebaPlanta {
+class TablasFlexion : public PruebaDialogosAlveo {
 protected:
-    pantalla_planta_t pantalla_;
     qdlog dlg_ = nullptr;
     array_t *tipos_ = nullptr, *forjado_ = nullptr;
     uint16_t acero_ = 0;
@@ -32,11 +31,7 @@ protected:
 
     void SetUp() override
     {
-        PruebaPlanta::SetUp();
-        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
-        pantalla_planta_abre(&pantalla_);
-        conv_carga_textos();
-        cajas_abre();
+        PruebaDialogosAlveo::SetUp();
         acero_ = DatMater.aceroDefecto;
         const serie_diametros_t *s = dmater_serie_diametros_acero(acero_);
         ASSERT_NE(s, nullptr);
@@ -51,11 +46,7 @@ protected:
         if (dlg_ != nullptr) dgflexal_termina(dlg_, FALSO);
         arr_DestruirPunteros(tipos_, [](void *p) { alveopla_libera_tipo_nervio((tipo_nervio_t *)p); });
         arr_DestruirPunteros(forjado_, [](void *p) { alveopla_libera_flexion_negativa((flexion_negativa_t *)p); });
-        cajas_cierra();
-        conv_libera_textos();
-        pantalla_planta_cierra(&pantalla_);
-        msg_selecciona_catalogo(NULL, -1);
-        PruebaPlanta::TearDown();
+        PruebaDialogosAlveo::TearDown();
     }
     flexion_negativa_t *fila(uint16_t d1, uint16_t d2, uint16_t sep, double v = 0.0)
     {
