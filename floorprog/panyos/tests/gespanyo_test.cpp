@@ -381,6 +381,22 @@ TEST_F(Gestion, BorrarUnForjadoEnUsoSeRechaza)
     termina();
 }
 
+// A new one-way type: the name box (its first name taken as it comes), then
+// the one-way dialog; cancelled there, the list stays as it was.
+TEST_F(Gestion, NuevoForjadoCanceladoNoSeAnyade)
+{
+    prepara(PANYO_UNIDIR, 0, "F1");
+    gp_lista_t *l = &gp_datos_dialogo()->listas[GP_LI_FORJADO_UNI];
+    GuionPrueba guion;   // no steps: the one-way dialog is cancelled
+    guion.instala(bucle_GetVentanaPrincipal());
+    cajas_mostradas.clear();
+    gp_gestiona_biblioteca(dlg, 25);
+    EXPECT_EQ(l->numero, 2);
+    EXPECT_EQ(cajas_mostradas.size(), 1u);   // the name box
+    guion.quita();
+    termina();
+}
+
 // Import from the one-way library and export to it, through the library
 // dialog; an existing file is replaced only on yes.
 TEST_F(Gestion, ImportarYExportarForjados)
