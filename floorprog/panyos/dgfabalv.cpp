@@ -13,6 +13,7 @@
 
 #include "alvfab.h"
 #include "arbitem.h"
+#include "ayuda.h"
 #include "bucledlg.h"
 #include "dgalveop.h"
 #include "dgfabric.h"
@@ -167,6 +168,12 @@ static void actualiza(void)
     }
     }
     if (!mantenimiento()) muestra(IT_FABALV_ACEPTAR, IT_FABALV_ACEPTAR, s_d->nivel == 3);
+    // The buttons' tips name what they act on.
+    const BOOL tipo = s_d->nivel == 3;
+    hlp_SetAyudaItem(s_d->dlg, IT_FABALV_MAS, s_d->nivel == 1 ? 1642 : 1565);
+    hlp_SetAyudaItem(s_d->dlg, IT_FABALV_MENOS, tipo ? 1566 : 1643);
+    hlp_SetAyudaItem(s_d->dlg, IT_FABALV_COPIA, tipo ? 1567 : 1644);
+    hlp_SetAyudaItem(s_d->dlg, IT_FABALV_EDITAR, !tipo ? 1645 : mantenimiento() ? 1647 : 1708);
 }
 
 void dgfabalv_pon_camino(int16_t nivel, int32_t f, int32_t a)
@@ -419,6 +426,9 @@ qdlog dgfabalv_prepara(const array_t *array_fabricantes, int16_t modo, uint16_t 
     dlg_SetTextoItem(dlg, item(IT_FABALV_ACEPTAR), msg_texto(TU_CATALOGO_UNIDIR, mantenimiento() ? 579 : 1613));
     if (mantenimiento()) muestra(IT_FABALV_CANCELAR, IT_FABALV_CANCELAR, FALSO);
     dlg_SetTextoItem(dlg, item(10), "");
+    static const hlp_par_t ayudas[] = {{IT_FABALV_MAS, 1642}, {IT_FABALV_MENOS, 1643}, {IT_FABALV_COPIA, 1644},
+                                       {IT_FABALV_EDITAR, 1645}};
+    hlp_AyudaDlog(dlg, ayudas, (int16_t)(sizeof ayudas / sizeof ayudas[0]), TU_CATALOGO_UNIDIR);
     actualiza();
     return dlg;
 }
@@ -436,7 +446,10 @@ array_t *dgfabalv_termina(qdlog dlg, BOOL aceptado)
     arr_DestruirPunteros(s_d->carpetas_nuevas, [](void *p) { cad_libera((char *)p); });
     if (aceptado) r = s_d->fabricantes;
     else alveopla_libera_fabricantes(s_d->fabricantes);
-    if (s_d->dlg != NULL) dlg_LiberaDlog(s_d->dlg);
+    if (s_d->dlg != NULL) {
+        hlp_LiberaAyuda(s_d->dlg);
+        dlg_LiberaDlog(s_d->dlg);
+    }
     mem_free(s_d);
     s_d = NULL;
     return r;
@@ -450,7 +463,7 @@ BOOL dgfabalv_mantenimiento(array_t **array_fabricantes, uint16_t normaHorm)
     if (array_fabricantes == NULL) return FALSO;
     qdlog dlg = dgfabalv_prepara(*array_fabricantes, DGFABALV_EDICION, normaHorm);
     if (dlg == NULL) return FALSO;
-    const BOOL aceptado = dlg_EjecutaDlogFunc(dlg, dgfabalv_fin) == 1;
+    const BOOL aceptado = hlp_EjecutaDlogAyuda(dlg, dgfabalv_fin) == 1;
     array_t *r = dgfabalv_termina(dlg, aceptado);
     if (r == NULL) return FALSO;
     if (*array_fabricantes != NULL) alveopla_libera_fabricantes(*array_fabricantes);
@@ -465,7 +478,7 @@ int16_t dgfabalv_selecciona(array_t *array_fabricantes, const char **clave, uint
     *clave = NULL;
     qdlog dlg = dgfabalv_prepara(array_fabricantes, DGFABALV_SELECCION, normaHorm);
     if (dlg == NULL) return 0;
-    const BOOL aceptado = dlg_EjecutaDlogFunc(dlg, dgfabalv_fin) == 1 && s_d->nivel == 3;
+    const BOOL aceptado = hlp_EjecutaDlogAyuda(dlg, dgfabalv_fin) == 1 && s_d->nivel == 3;
     const int32_t f = s_d->fab, a = s_d->alv;
     array_t *copia = dgfabalv_termina(dlg, aceptado);
     if (copia != NULL) alveopla_libera_fabricantes(copia);
