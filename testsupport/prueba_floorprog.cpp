@@ -222,7 +222,6 @@ OPCION(rlo_op_modifica_armado)
 OPCION(rlo_op_refuerzos_forjado)
 OPCION(dib_op_dibujos)
 OPCION(dib_op_secciones)
-OPCION(opc_op_pruebas_alveoplacas)
 
 BOOL prueba_fp_arranques = CIERTO;
 int prueba_fp_arranques_exportados = 0;

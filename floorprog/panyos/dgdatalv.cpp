@@ -14,6 +14,7 @@
 
 #include "bucledlg.h"
 #include "datmater.h"
+#include "dgalveop.h"
 #include "dialogos.h"
 #include "dlginfo.h"
 #include "dlgscrol.h"
@@ -193,12 +194,25 @@ static void informacion(void)
     if (vdir_remove(DGDATALV_INFO_TMP) != 0) aviso_interno("No se pudo borrar el fichero %s", FALSO, DGDATALV_INFO_TMP);
 }
 
+// The type shown, never changed, in the type dialog.
+static void ver_tipo(qdlog dlg)
+{
+    alveoplaca_t a{};
+    alveopla_inicializa(&a);
+    alveopla_copia(&a, s_d->entrada.alveoplaca);
+    char *clave = cad_duplica(s_d->entrada.clave != NULL ? s_d->entrada.clave : "");
+    if (dgalveop_edita(&a, &clave, (fabricante_t *)s_d->entrada.fabricante, NULL, DGALVEOP_VISUALIZAR, NULL) != 0)
+        muestra_tipo(dlg);
+    cad_libera(clave);
+    alveopla_libera_datos(&a);
+}
+
 int16_t dgdatalv_item(qdlog dlg, qitem it, qevt)
 {
     if (s_d == NULL || it == NULL) return 1;
     const int16_t id = dlg_GetIdItem(it);
     switch (id) {
-    case IT_VER_TIPO:
+    case IT_VER_TIPO: ver_tipo(dlg); break;
     case IT_BOTON_MOMENTOS: di_DlogInfo(DGDATALV_NO_DISPONIBLE); break;
     case IT_AMBIENTE0:
     case IT_AMBIENTE0 + 1:

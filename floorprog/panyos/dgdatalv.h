@@ -23,9 +23,8 @@
 // Departures, one line each:
 //   - the "applies" column of the list is a text (yes or no), not a picture
 //     of a picture list, until the suite installs those pictures;
-//   - buttons 25 and 26 say that their dialogs are not available in this
-//     version (neither the type dialog nor the minimum-moment dialog is
-//     built yet) and change nothing;
+//   - button 26 says that its dialog is not available in this version (the
+//     minimum-moment dialog is not built yet) and changes nothing;
 //   - a work file for the information box that cannot be written is
 //     reported and no box is shown as if it were complete.
 #pragma once
@@ -50,6 +49,7 @@ struct planta_uni_t;
 typedef struct dgdatalv_entrada_t {
     const alveoplaca_t *alveoplaca;
     const fabricante_t *fabricante;        // may be NULL
+    const char *clave;                     // the type's key, may be NULL
     momentos_minimos_t *mom_min_panyo;
     momentos_minimos_t *mom_min_obra;
     struct planta_uni_t *planta;

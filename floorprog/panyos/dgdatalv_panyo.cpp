@@ -26,6 +26,7 @@ BOOL dgdatalv_entrada_de_panyo(panyo_t *pa, int32_t numero, struct planta_uni_t 
     e->alveoplaca = &alv->datos_alv;
     e->fabricante =
         alv->nombre_alveoplaca != NULL ? alveopla_fabricante_de_alveoplaca(alv->nombre_alveoplaca, &norma, NULL) : NULL;
+    e->clave = alv->nombre_alveoplaca;
     e->mom_min_panyo = &alv->momentos_minimos;
     e->mom_min_obra = obra_momentos_minimos_obra(&vdefObra);
     e->planta = planta;

@@ -22,6 +22,7 @@
 #include "convers.h"
 #include "dialogos.h"
 #include "dlginfo.h"
+#include "bibpanyo.h"
 #include "gp.h"
 #include "listaitm.h"
 #include "velkspy.h"
@@ -39,7 +40,6 @@
 #include "velkstr.h"
 
 #define GP_DIALOGO 4000
-#define GP_NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
 // Items of the dialog.
 enum {
@@ -209,7 +209,8 @@ static void define_lista(qdlog dlg, int16_t li)
 {
     gp_lista_t *l = &s_g->listas[li];
     if (l->numero == 0) l->seleccion = -1;
-    else if (l->seleccion < 0 || l->seleccion >= l->numero) l->seleccion = 0;
+    else if (l->seleccion < 0) l->seleccion = 0;
+    else if (l->seleccion >= l->numero) l->seleccion = (int16_t)(l->numero - 1);   // the new last one
     qitem it = dlg_GetItem(dlg, li);
     li_DefineLineas(it, l->numero, dato_celda, cambio_celda);
     if (l->numero > 0) {
@@ -219,9 +220,12 @@ static void define_lista(qdlog dlg, int16_t li)
     refresca_dibujo(dlg, li);
 }
 
-/* ---------------------------------------------------------------- showing */
+void gp_define_lista(qdlog dlg, int16_t li)
+{
+    if (s_g != NULL && dlg != NULL && li >= 0 && li < GP_NUM_LISTAS) define_lista(dlg, li);
+}
 
-static void no_disponible(void) { di_DlogInfo(GP_NO_DISPONIBLE); }
+/* ---------------------------------------------------------------- showing */
 
 static void pon_texto_valor(qdlog dlg, int16_t id, const char *formato, double v)
 {
@@ -348,14 +352,18 @@ static void refresca(qdlog dlg)
     gp_habilita_items(dlg);
 }
 
+void gp_refresca(qdlog dlg)
+{
+    if (s_g != NULL && dlg != NULL) refresca(dlg);
+}
+
 /* ---------------------------------------------------------------- callbacks */
 
-// A kind whose list is empty would start the library import at once; the
-// libraries come later.
+// A kind whose list is empty starts the import of its library at once.
 static void elige_lista(qdlog dlg, int16_t li)
 {
     s_g->iden_lista = li;
-    if (s_g->listas[li].numero == 0) no_disponible();
+    if (s_g->listas[li].numero == 0) gp_importa_sin_tipos(dlg);
     else refresca_dibujo(dlg, li);
 }
 
@@ -436,10 +444,13 @@ int16_t gp_boton_operacion(qdlog dlg, qitem it, qevt)
     return 1;
 }
 
-// The library and type buttons: the libraries come later.
-static int16_t boton_biblioteca(qdlog, qitem, qevt)
+// The library buttons (23, 24) and the type buttons (25 to 28).
+static int16_t boton_biblioteca(qdlog dlg, qitem it, qevt)
 {
-    no_disponible();
+    if (s_g == NULL || it == NULL) return 1;
+    const int16_t id = dlg_GetIdItem(it);
+    if (id == IT_IMPORTA || id == IT_EXPORTA) gp_biblioteca_general(dlg, id);
+    else gp_gestiona_biblioteca(dlg, id);
     return 1;
 }
 
@@ -480,6 +491,7 @@ static void crea_registro(struct planta_uni_t *planta, const datos_panyo_actual_
     s_g->tension_admisible = datos->tension_admisible;
     s_g->modulo_balasto = datos->modulo_balasto;
     s_g->nombre_obra = vdefObra.nombre != NULL ? cad_duplica(vdefObra.nombre) : NULL;
+    s_g->planta = planta;
     mominpa_inicializa(&s_g->mom_min_pa);
     if (datos->mom_min_pa != NULL) mominpa_copia(&s_g->mom_min_pa, datos->mom_min_pa);
     for (gp_lista_t &l : s_g->listas) l.seleccion = -1;
@@ -518,6 +530,9 @@ static void construye(qdlog dlg)
     dlg_SetTextoItem(dlg, dlg_GetItem(dlg, IT_BALASTO_UNIDAD), conv_texto_unidad(CNV_BALASTO));
     dlg_SetTextoItem(dlg, dlg_GetItem(dlg, IT_SECCION_NOMBRE), "");
     marca_sentido(dlg, s_g->id_sentido);
+    // A hollow-core kind in a job without hollow-core types imports one from
+    // a manufacturer at once (not in a test run).
+    if (s_g->tipo == 4 && s_g->listas[GP_LI_ALVEOPLACAS].numero == 0 && conf_modo_normal()) gp_importa_sin_tipos(dlg);
     refresca(dlg);
     if (s_g->iden_lista >= 0 && s_g->iden_lista < GP_NUM_LISTAS) refresca_dibujo(dlg, s_g->iden_lista);
 }

@@ -5,11 +5,16 @@
 
 #include <algorithm>
 
+#include <cstring>
+
+#include "alvplapa.h"
 #include "dpa.h"
 #include "gp.h"
 #include "mpa.h"
 #include "panyo.h"
+#include "obra.h"
 #include "planta.h"
+#include "plantesp.h"
 #include "veassert.h"
 #include "velkconf.h"
 #include "velkspy.h"
@@ -103,3 +108,47 @@ void gp_marca_panyos(datos_gestion_panyos_t *g, struct planta_uni_t *planta)
 }
 
 double gp_canto_minimo_losa(BOOL terreno) { return dpa_canto_minimo_losa(terreno); }
+
+/* ---------------------------------------------------------------- types in use */
+
+static BOOL usa_tipo(const panyo_t *pa, int16_t li, const char *nombre)
+{
+    const int32_t k = pa_tipo_panyo(pa);
+    if (li == GP_LI_ALVEOPLACAS) {
+        const alv_panyo_t *alv = k == PANYO_ALVEOPLACA ? (const alv_panyo_t *)pa->datos_tipo_panyo : NULL;
+        return alv != NULL && alv->nombre_alveoplaca != NULL && cad_cadenas_iguales_may_o_min(alv->nombre_alveoplaca, nombre);
+    }
+    if ((li == GP_LI_FORJADO_UNI && k != PANYO_UNIDIR) || (li == GP_LI_RETICULAR && k != PANYO_RETICULAR)) return FALSO;
+    char n[sizeof pa->nombre_forjado + 1];
+    memcpy(n, pa->nombre_forjado, sizeof pa->nombre_forjado);
+    n[sizeof pa->nombre_forjado] = '\0';
+    return cad_cadenas_iguales_may_o_min(n, nombre);
+}
+
+static BOOL planta_usa_tipo(struct planta_uni_t *pl, int16_t li, const char *nombre)
+{
+    lista_t *panyos = pl != NULL ? pl_panyos(pl) : NULL;
+    if (panyos == NULL) return FALSO;
+    for (nodo_lista_t *nd = l_primero(panyos); nd != NULL; nd = l_siguiente(nd, panyos))
+        if (usa_tipo((const panyo_t *)l_dato(nd), li, nombre)) return CIERTO;
+    return FALSO;
+}
+
+BOOL gp_tipo_en_uso(struct planta_uni_t *planta, int16_t li, const char *nombre)
+{
+    if (nombre == NULL) return FALSO;
+    if (planta_usa_tipo(planta, li, nombre)) return CIERTO;
+    // Every group of the job, the foundation (0) too: the held floors, or
+    // each read for the question and freed again.
+    const int modo = ple_modo();
+    if (modo == MODO_PLANTESP_NO_INICIADO) return FALSO;
+    const uint16_t grupos = vdefObra.numGrupos;
+    for (uint16_t ng = 0; ng <= grupos; ng++) {
+        planta_uni_t *pl = ple_grupo_numero_bas(ng);
+        if (pl == NULL || pl == planta) continue;
+        const BOOL usado = planta_usa_tipo(pl, li, nombre);
+        if (modo == PLANTESP_PERMITIR_SOLO_UN_GRUPO) pl_borra(pl);
+        if (usado) return CIERTO;
+    }
+    return FALSO;
+}

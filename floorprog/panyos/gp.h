@@ -8,10 +8,9 @@
 // through opp_asigna_subopcion when one of its operation buttons ends it.
 // The dialog (gespanyo.cpp, record 4000 of the floor mode's resources) lists
 // the one-way types, domes and hollow-core types kept in the job's data
-// folder; its library buttons (import, export, new, modify, copy, delete)
-// answer that the option is not available in this version and change
-// nothing.  Its section pictures (detforj.h) show the selected type of the
-// list shown, read from the job's data folder.
+// folder; its library and type buttons run the operations of bibpanyo.h,
+// and its section pictures (detforj.h) show the selected type of the list
+// shown, read from the job's data folder.
 //
 // Departures, each a fault mended or a choice of this port:
 //   - a list's selection is its current cell when the list reports a
@@ -95,6 +94,7 @@ typedef struct datos_gestion_panyos_t {
     uint16_t hay_panyos, varios_panyos, hay_panyos_con_forjado, hay_unidir, hay_reticular, hay_alveoplaca,
         hay_alineaciones_viguetas;
     gp_lista_t listas[GP_NUM_LISTAS];   // one-way types, domes, hollow-core types of the job
+    struct planta_uni_t *planta;        // the floor the dialog was opened on
 } datos_gestion_panyos_t;
 
 // The steps of an opening, for who drives the dialog item by item: the
@@ -113,6 +113,13 @@ int16_t gp_boton_operacion(qdlog dlg, qitem it, qevt evt);
 // a slab (cm; on ground or not) the depth edit takes.
 void gp_marca_panyos(datos_gestion_panyos_t *g, struct planta_uni_t *planta);
 double gp_canto_minimo_losa(BOOL terreno);
+// A list redefined after its names changed (the selection kept within it),
+// and the dialog's items shown and enabled again.
+void gp_define_lista(qdlog dlg, int16_t li);
+void gp_refresca(qdlog dlg);
+// Whether a panel of the floor, or of any group of the job, is of the
+// family of list li and names the type (compared regardless of case).
+BOOL gp_tipo_en_uso(struct planta_uni_t *planta, int16_t li, const char *nombre);
 // Kind index of a panel kind and back (-1 and 0 for a kind outside the table).
 int32_t gp_indice_de_tipo(int32_t tipo_panyo);
 int32_t gp_tipo_de_indice(int32_t indice);

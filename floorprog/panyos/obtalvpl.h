@@ -36,8 +36,13 @@
 //   - a panel whose outer contour crosses itself is laid on the contour as
 //     it is (no repair pass here); the laying's own checks keep it safe;
 //   - a line half-way between a border and an axis is reported and left
-//     out, instead of an internal error that stops the program.
+//     out, instead of an internal error that stops the program;
+//   - a key of more than 8 characters in a manufacturer's list is reported
+//     and left out of the choice of the default type, so that the default
+//     key always fits its 8 characters (obtalvpl_clave.cpp).
 #pragma once
+
+#include <cstdint>
 
 #include "plat_base.h"
 
@@ -46,3 +51,9 @@ typedef struct panyo_t panyo_t;
 // Lays the pieces of the hollow-core panel pa; may turn its angle by half a
 // turn.  Nothing for a panel of another kind or without hollow-core data.
 void obtAlv_obtiene_placas_panyo(panyo_t *pa);
+
+// The default hollow-core type of the run (obtalvpl_clave.cpp): chosen in
+// the manufacturers' dialog among the types of the concrete code's library;
+// none when the user cancels.  The key is kept for the whole run.
+void obtAlv_selecciona_clave_defecto(uint16_t normaHorm);
+const char *obtAlv_clave_defecto(void);   // NULL when none

@@ -53,7 +53,6 @@ OPCION_AUSENTE(rlo_op_modifica_armado)
 OPCION_AUSENTE(rlo_op_refuerzos_forjado)
 OPCION_AUSENTE(dib_op_dibujos)
 OPCION_AUSENTE(dib_op_secciones)
-OPCION_AUSENTE(opc_op_pruebas_alveoplacas)
 
 // ---- the slab programs' library: without its version check no job's slab
 // files can be taken as current, so the hand-over to slab reinforcement is

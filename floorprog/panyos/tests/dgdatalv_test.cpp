@@ -4,6 +4,9 @@
 // help and information buttons.
 #include "dgdatalv.h"
 
+#include "../../../dialog/tests/prueba_guion.h"
+#include "dgalveop.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include <string>
 
 #include "../../tests/cajas_dialogo.h"
+#include "convers.h"
 #include "dialogos.h"
 #include "dlgscrol.h"
 #include "prueba_pantalla_planta.h"
@@ -197,6 +201,34 @@ TEST_F(DatosAlveoplaca, MomentosQueSeAplican)
         for (int16_t col = 2; col <= 4; col++) EXPECT_EQ(celda(lin, col), std::string(10, ' '));
     }
     termina(FALSO);
+}
+
+// The type is shown in the type dialog, which changes nothing.
+TEST_F(DatosAlveoplaca, VerLaAlveoplaca)
+{
+    e_.clave = "P25";
+    conv_carga_textos();
+    abre();
+    static bool s_visto;
+    s_visto = false;
+    GuionPrueba guion;
+    guion.instala(bucle_GetHWND());
+    guion.paso([] {
+        s_visto = !dgalveop_editable() && dgalveop_copia() != nullptr && dgalveop_copia()->canto_total_cm == 25 &&
+                  std::string(dgalveop_clave()) == "P25";
+        qdlog d = dlg_GetDlogPtr();
+        qitem it = dlg_GetItem(d, 9);
+        dlg_SetTextoItem(d, it, "40");
+        dgalveop_item(d, it, nullptr);
+    });
+    guion.paso([] { dlg_TerminaDlog(1); });
+    pulsa(25);
+    guion.quita();
+    EXPECT_TRUE(s_visto);
+    EXPECT_EQ(tipo_.canto_total_cm, 25);
+    EXPECT_EQ(texto(7), "25");
+    termina(FALSO);
+    conv_libera_textos();
 }
 
 TEST_F(DatosAlveoplaca, AyudaEInformacion)

@@ -1,15 +1,28 @@
 // Tests of the panel kind and floor-type dialog: the current panel data it
 // starts from, the job's types in its lists, what each kind shows and
 // enables, the values its edits take, what it stores back however it ends,
-// the library buttons that change nothing yet, and a run of the panel
+// the libraries of its type buttons, and a run of the panel
 // operation in which the user gives a panel another kind and floor type.
 #include "gp.h"
 
+#include <filesystem>
+#include <fstream>
+#include <cstring>
 #include <set>
+#include <sstream>
 #include <string>
 
+#include "../../../dialog/tests/prueba_guion.h"
 #include "../../tests/cajas_dialogo.h"
 #include "caseton.h"
+#include "alvplapa.h"
+#include "bibpanyo.h"
+#include "dgalveop.h"
+#include "dgfabalv.h"
+#include "prueba_biblioteca_alveo.h"
+#include "obrapath.h"
+#include "velkdir.h"
+#include "velkmsg.h"
 #include "convers.h"
 #include "detforj.h"
 #include "mpa.h"
@@ -95,6 +108,26 @@ protected:
             if (visible(i)) r.insert(i);
         return r;
     }
+
+    static std::string sistema(const std::string &ruta)
+    {
+        char s[VELK_MAX_PATH];
+        vdir_ruta_sistema(ruta.c_str(), s, sizeof s);
+        return s;
+    }
+    static std::string contenido(const std::string &ruta)
+    {
+        std::ifstream f(sistema(ruta), std::ios::binary);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    }
+    static void escribe(const std::string &ruta, const std::string &texto)
+    {
+        vdir_crea_directorios_de_fichero(ruta.c_str());
+        std::ofstream(sistema(ruta), std::ios::binary) << texto;
+    }
+    static void borra(const std::string &ruta) { std::filesystem::remove(sistema(ruta)); }
 
     datos_panyo_actual_t *datos = nullptr;
     qdlog dlg = nullptr;
@@ -211,6 +244,8 @@ TEST_F(Gestion, CadaClaseMuestraLoSuyo)
         {8, {}, {21, 22}, {34, 35, 36, 37, 38, 39, 40, 41, 42}},
     };
     prepara(PANYO_LOSA);
+    GuionPrueba guion;   // the imports of the empty lists: each dialog cancelled
+    guion.instala(bucle_GetVentanaPrincipal());
     for (const auto &c : casos) {
         SCOPED_TRACE(c.radio);
         pulsa_radio(c.radio);
@@ -333,27 +368,220 @@ TEST_F(Gestion, LosBotonesEligenLaOperacion)
     EXPECT_EQ(opp_subopcion(), 4);
 }
 
-// The library and type buttons say the option is not available and change
-// neither the lists nor the job's files; so does a kind whose list is empty.
-TEST_F(Gestion, LasBibliotecasNoEstanDisponibles)
+// A kind whose list is empty starts its library's import at once: the
+// library dialog (cancelled here) for domes, the warning and the
+// manufacturers' maintenance for hollow-core types without a library.
+TEST_F(Gestion, UnaListaVaciaImportaDeSuBiblioteca)
 {
     prepara(PANYO_UNIDIR);
-    for (int16_t id = 23; id <= 28; id++) {
-        SCOPED_TRACE(id);
-        cajas_mostradas.clear();
-        dlg_GetItem(dlg, id)->func(dlg, item(id), nullptr);
-        ASSERT_EQ(cajas_mostradas.size(), 1u);
-        EXPECT_NE(cajas_mostradas[0].find("no disponible"), std::string::npos) << cajas_mostradas[0];
-        EXPECT_EQ(gp_datos_dialogo()->listas[GP_LI_FORJADO_UNI].numero, 2);
-    }
+    GuionPrueba guion;   // no steps: each dialog that opens is cancelled
+    guion.instala(bucle_GetVentanaPrincipal());
     cajas_mostradas.clear();
     pulsa_radio(6);   // waffle, the job has no domes
-    EXPECT_EQ(cajas_mostradas.size(), 1u);
     EXPECT_EQ(gp_datos_dialogo()->iden_lista, GP_LI_RETICULAR);
+    EXPECT_EQ(gp_datos_dialogo()->listas[GP_LI_RETICULAR].numero, 0);
     EXPECT_FALSE(habilitado(9));   // no dome to assign
     EXPECT_FALSE(habilitado(26));
+    pulsa_radio(7);
+    ASSERT_FALSE(cajas_mostradas.empty());
+    EXPECT_NE(cajas_mostradas.back().find(msg_texto(TU_CATALOGO_UNIDIR, 1683)), std::string::npos);
+    guion.quita();
     termina();
     EXPECT_EQ(datos->nombre_caseton, nullptr);
+}
+
+// Names of new types: a valid base name not held by the job in the same
+// family.
+TEST_F(Gestion, NombresDeTiposNuevos)
+{
+    prepara(PANYO_UNIDIR);
+    const struct {
+        int16_t lista;
+        const char *nombre;
+        uint16_t esperado;
+    } casos[] = {
+        {GP_LI_FORJADO_UNI, "F1", 1672}, {GP_LI_FORJADO_UNI, "f2", 1672}, {GP_LI_RETICULAR, "F1", 0},
+        {GP_LI_FORJADO_UNI, "ABCDEFGH", 0}, {GP_LI_FORJADO_UNI, "ABCDEFGHI", 1673}, {GP_LI_FORJADO_UNI, "COM1", 1673},
+        {GP_LI_FORJADO_UNI, "", 1673}, {GP_LI_FORJADO_UNI, "A/B", 1673},
+    };
+    for (const auto &c : casos) EXPECT_EQ(gp_nombre_nuevo_valido(c.lista, c.nombre), c.esperado) << c.nombre;
+    termina();
+}
+
+// Deleting a one-way type: refused while a panel uses it; afterwards the
+// selection stays within the list.
+TEST_F(Gestion, BorrarUnForjadoEnUsoSeRechaza)
+{
+    snprintf(izquierda->nombre_forjado, sizeof izquierda->nombre_forjado, "%s", "F2");
+    prepara(PANYO_UNIDIR, 0, "F2");
+    gp_lista_t *l = &gp_datos_dialogo()->listas[GP_LI_FORJADO_UNI];
+    ASSERT_EQ(l->seleccion, 1);
+    cajas_mostradas.clear();
+    gp_gestiona_biblioteca(dlg, 28);
+    ASSERT_EQ(cajas_mostradas.size(), 1u);
+    EXPECT_NE(cajas_mostradas[0].find(msg_texto(TU_CATALOGO_UNIDIR, 1761)), std::string::npos);
+    EXPECT_EQ(l->numero, 2);
+    char *f2 = opath_fichero_dat(vdefObra.nombre, "F2.tfo");
+    EXPECT_TRUE(vdir_existe_fichero(f2));
+    // Unused, the last one goes: the selection moves to the new last one.
+    snprintf(izquierda->nombre_forjado, sizeof izquierda->nombre_forjado, "%s", "F1");
+    cajas_teclas = {PLAT_VK_ESCAPE};   // no
+    cajas_ultima = nullptr;
+    gp_gestiona_biblioteca(dlg, 28);
+    EXPECT_EQ(l->numero, 2);
+    cajas_ultima = nullptr;
+    gp_gestiona_biblioteca(dlg, 28);   // yes
+    EXPECT_EQ(l->numero, 1);
+    EXPECT_EQ(l->seleccion, 0);
+    EXPECT_FALSE(vdir_existe_fichero(f2));
+    cad_libera(f2);
+    termina();
+}
+
+// A new one-way type: the name box (its first name taken as it comes), then
+// the one-way dialog; cancelled there, the list stays as it was.
+TEST_F(Gestion, NuevoForjadoCanceladoNoSeAnyade)
+{
+    prepara(PANYO_UNIDIR, 0, "F1");
+    gp_lista_t *l = &gp_datos_dialogo()->listas[GP_LI_FORJADO_UNI];
+    GuionPrueba guion;   // no steps: the one-way dialog is cancelled
+    guion.instala(bucle_GetVentanaPrincipal());
+    cajas_mostradas.clear();
+    gp_gestiona_biblioteca(dlg, 25);
+    EXPECT_EQ(l->numero, 2);
+    EXPECT_EQ(cajas_mostradas.size(), 1u);   // the name box
+    guion.quita();
+    termina();
+}
+
+// Import from the one-way library and export to it, through the library
+// dialog; an existing file is replaced only on yes.
+TEST_F(Gestion, ImportarYExportarForjados)
+{
+    char *f1 = opath_fichero_dat(vdefObra.nombre, "F1.tfo");
+    const std::string obra_antes = contenido(f1);
+    escribe(BIB_DIR_FORJADOS "F1.tfo", "biblioteca F1\r\n");
+    escribe(BIB_DIR_FORJADOS "F9.tfo", obra_antes);
+    prepara(PANYO_UNIDIR, 0, "F1");
+    gp_lista_t *l = &gp_datos_dialogo()->listas[GP_LI_FORJADO_UNI];
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    // The name picked in the library dialog; the overwrite question, when
+    // there is one, is answered by its key while steps that do nothing keep
+    // the script from cancelling it.
+    auto elige = [&](const char *nombre, int16_t respuesta) {
+        std::string n = nombre;
+        guion.paso([n] {
+            for (int16_t i = 0; i < bib_numero(); i++)
+                if (n == bib_nombre(i)) bib_selecciona(i);
+        });
+        guion.paso([] { dlg_TerminaDlog(1); });
+        for (int k = 0; k < 3; k++) guion.paso([] {});
+        cajas_teclas = {respuesta == 1 ? (uint16_t)PLAT_VK_RETURN : (uint16_t)PLAT_VK_ESCAPE};
+        cajas_ultima = nullptr;
+        gp_biblioteca_general(dlg, 23);
+    };
+    elige("F1", 0);
+    EXPECT_EQ(contenido(f1), obra_antes);
+    elige("F1", 1);
+    EXPECT_EQ(contenido(f1), "biblioteca F1\r\n");
+    EXPECT_EQ(l->numero, 2);
+    elige("F9", 1);
+    EXPECT_EQ(l->numero, 3);
+    EXPECT_STREQ(l->nombres[l->seleccion >= 0 ? l->seleccion : 0], "F9");
+    // Export of F2: a new file of the library, equal to the job's.
+    l->seleccion = 1;
+    gp_biblioteca_general(dlg, 24);
+    char *f2 = opath_fichero_dat(vdefObra.nombre, "F2.tfo");
+    EXPECT_EQ(contenido(BIB_DIR_FORJADOS "F2.tfo"), contenido(f2));
+    cad_libera(f2);
+    guion.quita();
+    termina();
+    cad_libera(f1);
+}
+
+// The library dialog: an entry whose file has gone is reported and taken
+// off; deleting the only entry left empties it; cancelling gives nothing.
+TEST_F(Gestion, DialogoDeBiblioteca)
+{
+    prepara(PANYO_UNIDIR);
+#define BIB_PRUEBA "\\USR\\VELK\\PRUEBAS\\"
+    escribe(BIB_PRUEBA "C1.cas", "x");
+    escribe(BIB_PRUEBA "C2.cas", "x");
+    qdlog b = bib_prepara(BIB_TIPO_CASETON, BIB_PRUEBA);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(bib_numero(), 2);
+    const std::string otro = bib_nombre(1);
+    borra(std::string(BIB_PRUEBA) + otro + ".cas");
+    cajas_mostradas.clear();
+    bib_selecciona(1);
+    EXPECT_EQ(bib_numero(), 1);
+    EXPECT_EQ(cajas_mostradas.size(), 1u);
+    EXPECT_EQ(bib_seleccion(), 0);
+    EXPECT_TRUE(dlg_ItemHabilitado(dlg_GetItem(b, 0)));
+    cajas_ultima = nullptr;
+    bib_item(b, dlg_GetItem(b, 6), nullptr);   // delete, yes
+    EXPECT_EQ(bib_numero(), 0);
+    EXPECT_FALSE(dlg_ItemHabilitado(dlg_GetItem(b, 0)) || dlg_ItemHabilitado(dlg_GetItem(b, 6)));
+    EXPECT_FALSE(dlg_ItemVisible(dlg_GetItem(b, 5)));
+    EXPECT_EQ(bib_termina(b, CIERTO), nullptr);
+    escribe(BIB_PRUEBA "C3.cas", "x");
+    b = bib_prepara(BIB_TIPO_CASETON, BIB_PRUEBA);
+    EXPECT_EQ(bib_termina(b, FALSO), nullptr);
+    termina();
+}
+
+// Hollow-core types: imported from a manufacturer into the job, shown, and
+// not deleted while a panel uses one.
+TEST_F(Gestion, AlveoplacasDeLaObra)
+{
+    vdefObra.normaHorm = BibliotecaAlveo::NORMA;
+    BibliotecaAlveo::escribe_biblioteca();
+    // The job has none: opening on the hollow-core kind imports one at once.
+    abre_pantalla();
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    guion.paso([] { dgfabalv_pon_camino(3, 1, 0); });
+    guion.paso([] { dlg_TerminaDlog(1); });
+    prepara(PANYO_ALVEOPLACA);
+    gp_lista_t *l = &gp_datos_dialogo()->listas[GP_LI_ALVEOPLACAS];
+    ASSERT_EQ(l->numero, 1);
+    EXPECT_STREQ(l->nombres[0], "S30");
+    EXPECT_EQ(l->seleccion, 0);
+    char *s30 = opath_fichero_dat(vdefObra.nombre, "S30.alv");
+    EXPECT_TRUE(vdir_existe_fichero(s30));
+    // Shown in the type dialog in view mode.
+    static bool s_visto;
+    s_visto = false;
+    guion.paso([] {
+        s_visto = !dgalveop_editable() && std::string(dgalveop_clave()) == "S30";
+        dlg_TerminaDlog(0);
+    });
+    gp_gestiona_biblioteca(dlg, 25);
+    EXPECT_TRUE(s_visto);
+    guion.quita();
+    // A panel of the floor names it: the deletion is refused.
+    void *datos_losa = abajo->datos_tipo_panyo;
+    abajo->tipo_panyo = PANYO_ALVEOPLACA;
+    char *carpeta = cad_duplica(s30);
+    *strrchr(carpeta, '\\') = '\0';
+    abajo->datos_tipo_panyo = alvplapa_crea("S30", carpeta, BibliotecaAlveo::NORMA);
+    cad_libera(carpeta);
+    cajas_mostradas.clear();
+    gp_gestiona_biblioteca(dlg, 26);
+    ASSERT_EQ(cajas_mostradas.size(), 1u);
+    EXPECT_NE(cajas_mostradas[0].find(msg_texto(TU_CATALOGO_UNIDIR, 1761)), std::string::npos);
+    EXPECT_EQ(l->numero, 1);
+    alvplapa_libera((alv_panyo_t *)abajo->datos_tipo_panyo);
+    abajo->datos_tipo_panyo = datos_losa;
+    abajo->tipo_panyo = PANYO_LOSA;
+    cajas_ultima = nullptr;
+    gp_gestiona_biblioteca(dlg, 26);   // yes
+    EXPECT_EQ(l->numero, 0);
+    EXPECT_EQ(l->seleccion, -1);
+    EXPECT_FALSE(vdir_existe_fichero(s30));
+    cad_libera(s30);
+    termina();
 }
 
 // Through the panel operation: the user chooses the one-way kind and the

@@ -241,7 +241,9 @@ TEST_F(Panyos, ValoresQueNoCabenSeAvisanYSeAcotan)
 
     prueba_pa_elige(PANYO_ALVEOPLACA, 1, NULL, 1);
     prueba_pa_dialogo.nombre_alveoplaca = const_cast<char *>("NUEVECARA");
-    ASSERT_EQ(abre_fila(), 0);
+    // The job has no hollow-core type and no library: the warning and the
+    // manufacturers' maintenance come first, and are left.
+    ASSERT_EQ(abre_fila(2), 0);
     planta_uni_t *antes = pl_copia(ope_GrupoActual);
     EXPECT_EQ(clic(4.5, 1.0), 1);
     const int16_t paso = unre_pila()->indice;

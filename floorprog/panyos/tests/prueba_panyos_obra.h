@@ -196,8 +196,10 @@ protected:
         if (id == 9) dlg_TerminaDlog(1);
     }
     // The row chosen: the dialog opens on the data of prueba_pa_dialogo and
-    // the user presses the button of prueba_pa_boton.
-    static int abre_fila()
+    // the user presses the button of prueba_pa_boton, after leaving the
+    // first `antes` dialogs that open before it (the import of a type into a
+    // job that has none of the kind).
+    static int abre_fila(int antes = 0)
     {
         datos_panyo_actual_t *d = opp_datos_panyo_actual();
         const datos_panyo_actual_t &e = prueba_pa_dialogo;
@@ -213,7 +215,9 @@ protected:
             if (*nombres[i] != NULL) cad_libera(*nombres[i]);
             *nombres[i] = nuevos[i] != NULL ? cad_duplica(nuevos[i]) : NULL;
         }
-        return con_dialogo({[] { pulsa(prueba_pa_boton); }}, [] { return evento(0, 0, 0, ENTE_ZONA_MENU); });
+        std::vector<GuionPrueba::paso_t> pasos(static_cast<size_t>(antes), [] { dlg_TerminaDlog(0); });
+        pasos.push_back([] { pulsa(prueba_pa_boton); });
+        return con_dialogo(pasos, [] { return evento(0, 0, 0, ENTE_ZONA_MENU); });
     }
 
     // The text of the last undo step is the catalog's.

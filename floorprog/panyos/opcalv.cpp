@@ -1,0 +1,69 @@
+// opcalv.cpp - the hollow-core test menu of the floor mode ("PRUEBAS DE
+// ALVEOPLACAS", opc_op_pruebas_alveoplacas of opciones.h): the library's
+// maintenance and the choice of the default type; the other entries answer
+// that they are not available in this version.
+//
+// Module state: s_opcion, the entry chosen (-1 none), kept between the
+// events of an operation that goes on.
+#define MODULO_FUENTE "opcalv (UNIDIR)"
+
+#include "alvfab.h"
+#include "dgfabalv.h"
+#include "dlginfo.h"
+#include "obra.h"
+#include "obtalvpl.h"
+#include "opciones.h"
+#include "veassert.h"
+#include "velkdir.h"
+#include "velknomb.h"
+#include "velkstr.h"
+
+#define OPCALV_NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
+
+static int s_opcion = -1;
+
+// Row 1: the library of the job's concrete code kept in its dialog and
+// written back when the dialog says so.
+static void mantenimiento(uint16_t norma)
+{
+    array_t *fabricantes = arr_CrearPunteros();
+    if (!alveopla_hay_alveoplacas(norma)) di_DlogInfo("No existen alveoplacas para esta norma");
+    BOOL hay = alveopla_existe_biblioteca(norma);
+    if (!hay) {
+        char *carpeta = alveopla_carpeta_biblioteca(norma);
+        hay = vdir_crea_directorio_si_no_existe(carpeta) && alveopla_crea_fichero_fabricantes(norma);
+        cad_libera(carpeta);
+    }
+    if (hay) alveopla_fabricantes(fabricantes, FALSO, norma);
+    if (dgfabalv_mantenimiento(&fabricantes, norma) && !alveopla_fabricantes(fabricantes, CIERTO, norma))
+        di_DlogInfo("No se pudo grabar la lista de fabricantes de alveoplacas");
+    alveopla_libera_fabricantes(fabricantes);
+}
+
+int opc_op_pruebas_alveoplacas(char, int opcion, void *)
+{
+    static const char *TEXTOS[9] = {"Mantenimiento de Alveoplacas",
+                                    "Seleccion de Alveoplaca",
+                                    "Limites de Flecha",
+                                    "Asignar Alveoplacas",
+                                    "Meter zuncho limite",
+                                    "Obtener barras Alveoplacas",
+                                    "Probar extremos de alineaciones de todos los pa\xA4os",
+                                    "Probar extremos de alineaciones de un pa\xA4o",
+                                    "Cambiar momentos minimos de la obra"};
+    if (opcion == -1) {   // the operation is abandoned
+        s_opcion = -1;
+        return -1;
+    }
+    if (s_opcion == -1) s_opcion = di_DlogOpciones("PRUEBAS DE ALVEOPLACAS", 9, TEXTOS);
+    ASERTO_TEXTO(s_opcion < 10, "opcion < 10");
+    const uint16_t norma = (uint16_t)vdefObra.normaHorm;
+    switch (s_opcion) {
+    case 0: s_opcion = -1; return -1;
+    case 1: mantenimiento(norma); break;
+    case 2: obtAlv_selecciona_clave_defecto(norma); break;
+    default: di_DlogInfo(OPCALV_NO_DISPONIBLE); break;
+    }
+    s_opcion = -1;
+    return 0;
+}
