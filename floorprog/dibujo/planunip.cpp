@@ -3,14 +3,18 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "array.h"
+#include "alvplapa.h"
 #include "bigpilar.h"
+#include "confgce.h"
 #include "dibplant.h"
 #include "dibvigas.h"
 #include "mensajes.h"
 #include "micono.h"
 #include "opgendib.h"
+#include "opsalveo.h"
 #include "panyo.h"
 #include "pantuni.h"
 #include "planfpx.h"
@@ -400,8 +404,17 @@ static void panyos(const hoja_t *h)
             break;
         case PANYO_ALVEOPLACA:
             if (P(h, 95)) {
-                fpx_activa_elemento(h->salida, 95, 95, h->plumas);
-                if (dp_capas()->alveoplaca != NULL) dp_capas()->alveoplaca(h->salida, pa);
+                alv_panyo_t *alv = pa_datos_alveoplaca(pa);
+                if (alv != NULL && alvplapa_num_elementos(alv) > 0 && h->plano != NULL) {
+                    vistas_alveoplacas_t pantalla, vistas;
+                    confgce_vistas_alveoplacas_defecto(&pantalla);
+                    if (confgce_existe()) pantalla = *confgce_vistas_alveoplacas();
+                    opsalveo_vistas_plano(h->plano, (double)h->divEscala, &pantalla, &vistas);
+                    for (uint8_t *c : {&vistas.capaDatosPlacas, &vistas.capaLongBiseladas})   // no pen: left out
+                        if (*c != 0 && P(h, *c) == 0) *c = 0;
+                    fpx_activa_elemento(h->salida, 95, 95, h->plumas);
+                    dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, h->salida, (double)h->divEscala, &vistas, 1);
+                }
             }
             break;
         default:

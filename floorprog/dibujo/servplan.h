@@ -64,6 +64,7 @@ typedef struct plano_t {
     // hollow-core section
     plano_elemento_t bordes_alveoplaca, alv_ver_ancho_alveoplaca, alv_referencia, alv_longitud,
         longitud_placas_biseladas, alv_barras, linea_arm_iguales, alv_distribucion, rotulado_armados;
+    int16_t numero_total_barras;                       // the bar count of each group in its label
     // loads
     int16_t ot_cargas;
     plano_elemento_t cargas, cargas_puntuales, cargas_lineales, cargas_superficiales;

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "alvplapa.h"
+#include "array.h"
 #include "atrib.h"
 #include "bigpilar.h"
 #include "bucledlg.h"
@@ -36,14 +38,18 @@
 #include "planta.h"
 #include "poligon.h"
 #include "primitiv.h"
+#include "prueba_dispositivo.h"
 #include "prueba_informes.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planos.h"
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
 #include "recurgen.h"
+#include "uni.h"
 #include "velkconf.h"
+#include "vplan_atributos.h"
 #include "vplpanta.h"
+#include "velkmsg.h"
 #include "velkspy.h"
 #include "viga.h"
 #include "vigageo.h"
@@ -548,6 +554,185 @@ TEST_F(DibujoPlanta, GanchoDeLimites)
     EXPECT_DOUBLE_EQ(a, -22.0);
     EXPECT_DOUBLE_EQ(d, 4.0);
     lin_pon_limites_obra(NULL);
+}
+
+
+// A hollow-core panel of three pieces 5 m long across y: two full pieces of
+// 1.20 and a cut one of 0.60; piece i between border groups i and i + 1
+// (one segment each), its end points 0.05 beyond its group's ends.
+alv_panyo_t *alveoplaca_de_prueba(uint16_t entrega_minima_cm)
+{
+    alv_panyo_t *alv = alvplapa_crea(NULL, NULL, 0);
+    alv->datos_alv.anchos_placa_mm = 1200;
+    alv->datos_alv.entrega_minima_cm = entrega_minima_cm;
+    alv->datos_alv.entrega_lateral_cm = 5;
+    const double x[4] = {0.0, 1.2, 2.4, 3.0};
+    for (int i = 0; i < 3; i++) {
+        const punto_t o = {(x[i] + x[i + 1]) / 2, 0}, e = {(x[i] + x[i + 1]) / 2, 5};
+        const punto_t b[2] = {{x[i], 0}, {x[i], 5}};
+        elemento_alveoplaca_t *el = alvplapa_anyade_elemento(alv, &o, &e, i < 2 ? 120 : 60, b, 1);
+        el->indice_borde = (uint16_t)i;
+        el->indice_alveoplaca = ALV_INDICE_ESPECIAL;
+        el->apoyo_origen = punto_t{x[i], -0.05};
+        el->apoyo_extremo = punto_t{x[i], 5.05};
+    }
+    // the last group, bounding the cut piece on its far side
+    borde_alveoplaca_t *g = static_cast<borde_alveoplaca_t *>(mem_malloc(sizeof(borde_alveoplaca_t)));
+    g->num_bordes = 1;
+    g->bordes = static_cast<punto_t *>(mem_malloc(2 * sizeof(punto_t)));
+    g->bordes[0] = punto_t{3.0, 0}, g->bordes[1] = punto_t{3.0, 5};
+    arr_AnyadirPuntero(alv->bordes_alveoplaca, g);
+    return alv;
+}
+
+vistas_alveoplacas_t vistas_sin_datos()
+{
+    vistas_alveoplacas_t v;
+    confgce_vistas_alveoplacas_defecto(&v);
+    v.verAncho = 0, v.verReferencia = FALSO, v.verLongitud = FALSO;
+    return v;
+}
+
+std::vector<std::string> con_prefijo(const DispositivoPrueba &d, const char *prefijo)
+{
+    std::vector<std::string> r;
+    for (const std::string &l : d.llamadas)
+        if (l.rfind(prefijo, 0) == 0) r.push_back(l);
+    return r;
+}
+
+// The data text of each piece by the view options: the width always, or only
+// when it is not the type's; a repeat of the piece before shows "''"; the
+// length in brackets, never for a bevelled piece; no option, no text.
+TEST_F(DibujoPlanta, TextosDePlacasAlveolares)
+{
+    alv_panyo_t *alv = alveoplaca_de_prueba(5);
+    const elemento_alveoplaca_t *e0 = alvplapa_elemento(alv, 0), *e1 = alvplapa_elemento(alv, 1),
+                                *e2 = alvplapa_elemento(alv, 2);
+    struct caso {
+        uint32_t ancho;
+        BOOL longitud;
+        const char *t0, *t1, *t2;
+    } casos[] = {
+        {1, CIERTO, "120(5.00)", "''", "60(5.00)"},
+        {2, CIERTO, "(5.00)", "''", "60(5.00)"},
+        {2, FALSO, "", "''", "60"},
+        {0, FALSO, "", "", ""},
+    };
+    for (const caso &c : casos) {
+        vistas_alveoplacas_t v = vistas_sin_datos();
+        v.verAncho = c.ancho, v.verLongitud = c.longitud;
+        const char *esperado[3] = {c.t0, c.t1, c.t2};
+        const elemento_alveoplaca_t *ant[3] = {NULL, e0, e1}, *pl[3] = {e0, e1, e2};
+        for (int i = 0; i < 3; i++) {
+            char *t = dp_texto_placa(pl[i], ant[i], alv, &v);
+            EXPECT_STREQ(t, esperado[i]) << c.ancho << " " << c.longitud << " " << i;
+            mem_free(t);
+        }
+    }
+    // a bevelled piece shows no length and differs from a regular one
+    vistas_alveoplacas_t v = vistas_sin_datos();
+    v.verAncho = 1, v.verLongitud = CIERTO;
+    alvplapa_elemento(alv, 1)->forma_alv = ALV_FORMA_FUERA_ENTREGA;
+    char *t = dp_texto_placa(e1, e0, alv, &v);
+    EXPECT_STREQ(t, "120");
+    mem_free(t);
+    // with the reference the special piece is named by the floor mode's text
+    v = vistas_sin_datos();
+    v.verReferencia = CIERTO;
+    msg_selecciona_catalogo(UNI_RECURSOS_UNIDIR, 1);
+    t = dp_texto_placa(e0, NULL, alv, &v);
+    char *nombre = alvplapa_nombre_elemento(e0, alv, &vdefObra);
+    EXPECT_STREQ(t, nombre);
+    EXPECT_STREQ(t, "Macizada");
+    msg_selecciona_catalogo(NULL, 1);
+    mem_free(nombre);
+    mem_free(t);
+    alvplapa_libera(alv);
+}
+
+// On a sheet every border and end line is written, divided by the scale;
+// on the screen the end lines are left out while the smallest bearing spans
+// less than 2.5 pixels, and drawing twice in exclusive-or restores the
+// screen.
+TEST_F(DibujoPlanta, PlacasAlveolaresEnPlanoYEnPantalla)
+{
+    vistas_alveoplacas_t v = vistas_sin_datos();
+    v.verAncho = 1;
+    v.tamDatosPlacas = 0.25;
+    prueba_instala_fuentes(unidad.actual());
+    {
+        alv_panyo_t *alv = alveoplaca_de_prueba(1);
+        DispositivoPrueba d;
+        vplan_salida_t *s = d.abre(SALIDA_HDC);
+        vplan_define_capa(s, 1, "ALVEOPLACAS", 1, 1, 0, 0);
+        dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, s, 50.0, &v, 1);
+        // 4 groups; each piece's 2 end lines and 2 more on to the next group
+        EXPECT_EQ(con_prefijo(d, "linea ").size(), 4u + 3u * 4u) << d.todas();
+        EXPECT_NE(d.todas().find("linea 0 0 0 0.1\n"), std::string::npos) << d.todas();
+        EXPECT_NE(d.todas().find("linea 0.06 0 0.06 0.1\n"), std::string::npos) << d.todas();
+        const std::vector<std::string> textos = con_prefijo(d, "texto ");
+        ASSERT_EQ(textos.size(), 3u) << d.todas();
+        EXPECT_EQ(textos[0].rfind("texto '120' 0.012 0.05 14 0.005 0.004 ", 0), 0u) << textos[0];
+        EXPECT_EQ(textos[1].rfind("texto '''' ", 0), 0u) << textos[1];
+        EXPECT_EQ(textos[2].rfind("texto '60' ", 0), 0u) << textos[2];
+        // nothing written without texts
+        d.olvida();
+        dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, s, 50.0, &v, 0);
+        EXPECT_TRUE(con_prefijo(d, "texto ").empty());
+        vplan_cierra_salida(s);
+        alvplapa_libera(alv);
+    }
+    for (uint16_t entrega : {1, 5}) {   // 1.3 and 6.4 pixels at this view
+        alv_panyo_t *alv = alveoplaca_de_prueba(entrega);
+        DispositivoPrueba d;
+        vplan_salida_t *s = d.abre(SALIDA_PANTALLA);
+        dp_dibuja_alveoplaca(alv, 1, s, 1.0, &v, 1);
+        EXPECT_EQ(con_prefijo(d, "linea ").size(), entrega == 1 ? 4u : 16u) << entrega;
+        EXPECT_NE(d.todas().find("color 14"), std::string::npos);
+        EXPECT_NE(d.todas().find("xor 1"), std::string::npos);
+        vplan_cierra_salida(s);
+        alvplapa_libera(alv);
+    }
+    alv_panyo_t *alv = alveoplaca_de_prueba(5);
+    vplan_salida_t *s = vplpanta_abre(1);
+    ASSERT_NE(s, nullptr);
+    blanco();
+    dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, s, 1.0, &v, 1);
+    EXPECT_TRUE(tinta(col(1.2), fila(2.0)));   // the border between the first two pieces
+    EXPECT_GT(todas(), 0);
+    dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, s, 1.0, &v, 1);
+    EXPECT_EQ(todas(), 0);
+    vplan_cierra_salida(s);
+    alvplapa_libera(alv);
+}
+
+// A bevelled piece writes the length of its group in centimetres beside the
+// group's end, and that of the next group when the next piece is regular;
+// a group too short to hold the text writes nothing.
+TEST_F(DibujoPlanta, LongitudDePlacasBiseladas)
+{
+    vistas_alveoplacas_t v = vistas_sin_datos();
+    v.capaLongBiseladas = 1;
+    alv_panyo_t *alv = alveoplaca_de_prueba(5);
+    alvplapa_elemento(alv, 0)->forma_alv = ALV_FORMA_FUERA_ENTREGA;
+    alvplapa_borde(alv, 1)->bordes[1] = punto_t{1.2, 4.0};
+    DispositivoPrueba d;
+    vplan_salida_t *s = d.abre(SALIDA_HDC);
+    vplan_define_capa(s, 1, "ALVEOPLACAS", 1, 1, 0, 0);
+    dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, s, 1.0, &v, 0);
+    std::vector<std::string> t = con_prefijo(d, "texto ");
+    ASSERT_EQ(t.size(), 2u) << d.todas();
+    EXPECT_EQ(t[0].rfind("texto '500' ", 0), 0u) << t[0];
+    EXPECT_EQ(t[1].rfind("texto '400' ", 0), 0u) << t[1];
+    alvplapa_borde(alv, 0)->bordes[1] = punto_t{0.0, 0.3};   // 0.75 x 0.3 is short of the anchor
+    d.olvida();
+    dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, s, 1.0, &v, 0);
+    t = con_prefijo(d, "texto ");
+    ASSERT_EQ(t.size(), 1u) << d.todas();
+    EXPECT_EQ(t[0].rfind("texto '400' ", 0), 0u);
+    vplan_cierra_salida(s);
+    alvplapa_libera(alv);
 }
 
 }  // namespace
