@@ -30,6 +30,7 @@
 #include "opfichar.h"
 #include "lstarfce.h"
 #include "opp.h"
+#include "opsalveo.h"
 #include "va.h"
 #include "panyo.h"
 #include "plantesp.h"
@@ -93,7 +94,7 @@ static const opcion_menu_t s_A0[NUMOPS] = {
     F(-1, 22, OFF, rlo_op_resultados_losas),
     F(1459, 23, OFF, ligulos_operacion),
     F(1460, 24, OFF, rlo_op_vistas_armado),
-    F(1730, 1664, OFF, pan_op_alveoplacas),
+    F(1730, 1664, OFF, opsalveo_opciones),
     F(-1, 25, ON, vkc_op_cargas),
     FINAL,
 };

@@ -52,7 +52,6 @@ BOOL rvi_hay_envolventes(const struct planta_uni_t *planta);   // the envelopes 
 BOOL prt_obra_tiene_porticos(void);                            // the job has beam frames
 // ---- slab panels and floor types (pan_)
 int pan_op_panyos(char tecla, int opcion, void *planta);
-int pan_op_alveoplacas(char tecla, int opcion, void *planta);
 int pan_op_viguetas(char tecla, int opcion, void *planta);
 // equalization lines (panyos/ligulos.h)
 int ligulos_operacion(char tecla, int fila, void *planta);

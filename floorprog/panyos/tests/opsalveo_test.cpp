@@ -9,7 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "../../tests/cajas_dialogo.h"
+#include "bucledlg.h"
+#include "dibplant.h"
+#include "entprox.h"
+#include "plat_ventana.h"
 #include "plumytam.h"
+#include "prueba_pantalla_planta.h"
 #include "prueba_informes.h"
 #include "prueba_planta.h"
 #include "servplan.h"
@@ -203,6 +209,121 @@ TEST_F(OpcionesAlveoplacas, VistasDelPlano)
     EXPECT_DOUBLE_EQ(v.tamDatosPlacas, 50.0 * h1);
     EXPECT_DOUBLE_EQ(v.tamPatillas, 50.0 * h4);
     EXPECT_GT(v.tamPatillas, v.tamDatosPlacas);
+}
+
+
+/* ---------------------------------------------------------------- dialog 2014 */
+
+int s_redibujos = 0, s_alineaciones = 0;
+void redibuja() { s_redibujos++; }
+void alineaciones(vplan_salida_t *, planta_uni_t *) { s_alineaciones++; }
+
+class DialogoAlveoplacas : public OpcionesAlveoplacas {
+protected:
+    pantalla_planta_t pantalla_;
+    void SetUp() override
+    {
+        OpcionesAlveoplacas::SetUp();
+        pantalla_planta_abre(&pantalla_);
+        cajas_abre();
+        dp_reinicia();
+        entx_ganchos_t g = *entx_ganchos();
+        g.ls_redibuja = redibuja;
+        entx_registra(&g);
+        dp_capas_t c = {};
+        c.alveoplacas = alineaciones;
+        dp_registra_capas(&c);
+        s_redibujos = s_alineaciones = 0;
+    }
+    void TearDown() override
+    {
+        dp_reinicia();
+        entx_reinicia();
+        cajas_cierra();
+        pantalla_planta_cierra(&pantalla_);
+        OpcionesAlveoplacas::TearDown();
+    }
+    static bool habilitado(qdlog d, int16_t id) { return dlg_ItemHabilitado(dlg_GetItem(d, id)); }
+    static void pulsa(qdlog d, int16_t id)
+    {
+        qitem it = dlg_GetItem(d, id);
+        dlg_MarcaItem(it, !dlg_ItemMarcado(it));
+        opsalveo_item(d, it, nullptr);
+    }
+    // No repaint waiting, so that acceptance draws what changed.
+    static void sin_actualizacion() { plat_ventana_actualiza(bucle_GetVentanaPrincipal()); }
+};
+
+// The items follow the record; switching the data off disables 3 to 9 at
+// once, the bars off 11, 17 and 18; the diameter switch carries the hooks
+// and end lengths; the arrow copies the plan's label style to the screen's.
+TEST_F(DialogoAlveoplacas, ElementosYSuHabilitacion)
+{
+    vistas_alveoplacas_t v;
+    confgce_vistas_alveoplacas_defecto(&v);
+    v.indRotuloPlano = 4, v.acotarPatillasPlano = FALSO;
+    qdlog d = opsalveo_crea_dialogo(&v);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(dlg_ItemMarcado(dlg_GetItem(d, 2)));
+    EXPECT_TRUE(dlg_ItemMarcado(dlg_GetItem(d, 3)));
+    EXPECT_STREQ(dlg_GetTextoItem(dlg_GetItem(d, 14)), "4");
+    EXPECT_STREQ(dlg_GetTextoItem(dlg_GetItem(d, 16)), "1 +");
+    for (int16_t id = 3; id <= 9; id++) EXPECT_TRUE(habilitado(d, id)) << id;
+    EXPECT_TRUE(habilitado(d, 17));
+    pulsa(d, 2);
+    for (int16_t id = 3; id <= 9; id++) EXPECT_FALSE(habilitado(d, id)) << id;
+    EXPECT_TRUE(habilitado(d, 11));
+    pulsa(d, 11);
+    EXPECT_FALSE(habilitado(d, 17));
+    pulsa(d, 11);
+    pulsa(d, 10);
+    for (int16_t id : {11, 17, 18}) EXPECT_FALSE(habilitado(d, id)) << id;
+    pulsa(d, 10);
+    pulsa(d, 11);   // off: hooks and end lengths follow
+    opsalveo_item(d, dlg_GetItem(d, 15), nullptr);
+    EXPECT_STREQ(dlg_GetTextoItem(dlg_GetItem(d, 16)), "4");
+    dlg_MarcaRadio(d, dlg_GetItem(d, 5));
+    vistas_alveoplacas_t w;
+    opsalveo_toma_opciones(d, &w);
+    EXPECT_EQ(w.capaDatosPlacas, 0);
+    EXPECT_EQ(w.verAncho, 2u);
+    EXPECT_EQ(w.capaDiametroSeparacion + w.capaPatillas + w.capaLongExtremos, 0);
+    EXPECT_EQ(w.capaBarras, 1);
+    EXPECT_EQ(w.indRotuloPantalla, 4);
+    EXPECT_EQ(w.acotarPatillasPantalla, FALSO);
+    EXPECT_EQ(opsalveo_cambios(&v, &w), OPSALVEO_CAMBIA_DATOS | OPSALVEO_CAMBIA_BARRAS);
+    opsalveo_libera_dialogo(d);
+}
+
+// The three ways an acceptance ends: with a repaint waiting, the values are
+// stored and nothing drawn; bars switched off redraw the drawing area;
+// otherwise what changed is drawn twice (old, then new): a label-style
+// change draws the hollow-core alignments, not the panels.
+TEST_F(DialogoAlveoplacas, TresCaminosAlAceptar)
+{
+    vistas_alveoplacas_t pantalla, nuevas;
+    confgce_vistas_alveoplacas_defecto(&pantalla);
+    nuevas = pantalla;
+    nuevas.indRotuloPantalla = 3;
+    bucle_InvalidaPrincipal();
+    opsalveo_acepta(&pantalla, &nuevas, nullptr);
+    EXPECT_EQ(pantalla.indRotuloPantalla, 3);
+    EXPECT_EQ(s_alineaciones + s_redibujos, 0);
+
+    sin_actualizacion();
+    nuevas.capaBarras = 0;
+    opsalveo_acepta(&pantalla, &nuevas, nullptr);
+    EXPECT_EQ(pantalla.capaBarras, 0);
+    EXPECT_EQ(s_redibujos, 1);
+    EXPECT_EQ(s_alineaciones, 0);
+
+    sin_actualizacion();
+    nuevas.capaBarras = 1, nuevas.indRotuloPantalla = 6;
+    s_redibujos = 0;
+    opsalveo_acepta(&pantalla, &nuevas, nullptr);
+    EXPECT_EQ(pantalla.indRotuloPantalla, 6);
+    EXPECT_EQ(s_alineaciones, 2);
+    EXPECT_EQ(s_redibujos, 0);
 }
 
 }  // namespace
