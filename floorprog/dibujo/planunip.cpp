@@ -579,7 +579,14 @@ int pu_dibuja_planta(vplan_salida_t *salida, planta_uni_t *planta, const BYTE *p
         progreso(143);
         ASERTO_TEXTO(puLineas2 == NULL || l_vacia(puLineas2), "l_vacia(puLineas2)");
         ASERTO_TEXTO(puCirculos == NULL || l_vacia(puCirculos), "l_vacia(puCirculos)");
-        por_viga(h, et->interiores_viga, 8);
+        lista_t *vs = pl_vigas(h->planta);
+        for (nodo_lista_t *n = l_primero(vs); n != NULL; n = l_siguiente(n, vs)) {
+            crea(&puLineas2), crea(&puCirculos);
+            dv_dibuja_alas_viga_plano(static_cast<viga_t *>(l_dato(n)), h->planta, h->salida, P(h, 8), P(h, 7), L(8),
+                                      L(7), h->divEscala);
+            dibuja(h, puCirculos, 'C', P(h, 8), 8);
+            dibuja(h, puLineas2, 'L', P(h, 8), 8);
+        }
     }
     // 10: beam labels and span names
     if (P(h, 6) && P(h, 9)) {
