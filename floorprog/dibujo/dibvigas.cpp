@@ -14,6 +14,8 @@
 #include "atrib.h"
 #include "bigpilar.h"
 #include "cargas.h"
+#include "confgce.h"
+#include "raf.h"
 #include "contmur.h"
 #include "contorno.h"
 #include "contviga.h"
@@ -726,6 +728,24 @@ void dv_limites_guardados(punto_t **org, punto_t **esq)
 
 static void al_salir(void) { dv_libera_limites(); }
 
+BOOL dv_limites_refuerzos(array_t *refuerzos, punto_t **min, punto_t **max)
+{
+    if (refuerzos == NULL || min == NULL || max == NULL) return FALSO;
+    if (!confgce_existe() || !confgce_opciones_vistas_armados()->ver[OVA_PREDETERMINADAS]) return FALSO;
+    double xmax = -DBL_MAX, ymax = -DBL_MAX, xmin = DBL_MAX, ymin = DBL_MAX;
+    for (uint32_t i = 0; i < arr_GetNumElementos(refuerzos); i++) {
+        const refuerzo_arm_forjado_t *raf = static_cast<const refuerzo_arm_forjado_t *>(arr_GetPuntero(refuerzos, i));
+        if (raf == NULL) continue;
+        punto_t p[4];
+        raf_contorno(raf, &p[0], &p[1], &p[2], &p[3]);
+        for (const punto_t &q : p) dv_amplia_caja(&q, &xmax, &ymax, &xmin, &ymin);
+    }
+    if (xmin > xmax || ymin > ymax) return FALSO;
+    *min = p_crea(xmin, ymin);
+    *max = p_crea(xmax, ymax);
+    return CIERTO;
+}
+
 int16_t dv_limites_planta(struct planta_uni_t *planta, int16_t *vacia)
 {
     static BOOL registrado = FALSO;
@@ -746,6 +766,7 @@ int16_t dv_limites_planta(struct planta_uni_t *planta, int16_t *vacia)
         une(dv_limites_pilares(pl_pilares(planta), &a, &b));
         une(dv_limites_vigas(pl_vigas(planta), &a, &b));
         une(dv_limites_cargas(pl_cargasp(planta), pl_cargasl(planta), pl_cargass(planta), &a, &b));
+        une(dv_limites_refuerzos(pl_refuerzosArmForjado(planta), &a, &b));
     }
     punto_t o, e;
     if (xmin <= xmax && ymin <= ymax) {

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 
+#include "array.h"
 #include "listas.h"
 #include "plat_base.h"
 #include "punto.h"
@@ -96,5 +97,7 @@ void dv_esquinas_extremo_muro(struct apoyo_t *ap, struct viga_t *viga, punto_t *
 BOOL dv_extremos_y_cotas_muro(BOOL primero, struct muro_t *muro, struct planta_uni_t *planta, uint16_t npl,
                               struct obra_t *obra, punto_t *p1, punto_t *p2, punto_t *p3, punto_t *p4,
                               double *sup_max, double *inf_min);
+// The floor reinforcements' four points each, while their view is on.
+BOOL dv_limites_refuerzos(array_t *refuerzos, punto_t **min, punto_t **max);
 BOOL dv_limites_cargas(lista_t *puntuales, lista_t *lineales, lista_t *superficiales, punto_t **min, punto_t **max);
 void dv_amplia_caja(const punto_t *p, double *xmax, double *ymax, double *xmin, double *ymin);

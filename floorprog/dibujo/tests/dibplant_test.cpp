@@ -44,6 +44,7 @@
 #include "planta.h"
 #include "poligon.h"
 #include "primitiv.h"
+#include "raf.h"
 #include "prueba_dispositivo.h"
 #include "prueba_informes.h"
 #include "prueba_pantalla_planta.h"
@@ -505,6 +506,18 @@ TEST_F(DibujoPlanta, Limites)
     EXPECT_EQ(dv_limites_planta(pl, &vacia), 1);
     dv_limites_guardados(&o, &e);
     EXPECT_DOUBLE_EQ(e->x, 14.0);
+    // a floor reinforcement above the structure counts while its view is on
+    datos_ref_barras_t datos = {ARM_SUPERIOR, 0, 1, 0, 20, 0};
+    const punto_t ro = {1, 9}, re = {4, 9}, rl = {1, 10};
+    pl_anyade_refuerzoArmForjado(raf_crea(REF_ARM_BARRAS, rb_crea(&datos, &ro, &re, &rl)), pl);
+    confgce_crea(1);
+    for (BOOL ver : {FALSO, CIERTO}) {
+        confgce_opciones_vistas_armados()->ver[OVA_PREDETERMINADAS] = ver;
+        dv_limites_planta(pl, &vacia);
+        dv_limites_guardados(&o, &e);
+        EXPECT_DOUBLE_EQ(e->y, ver ? 12.0 : 7.0) << ver;
+    }
+    confgce_libera();
 }
 
 // Text heights: the larger of the base height at the scale factor and the
