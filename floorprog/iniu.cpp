@@ -31,6 +31,7 @@
 #include "lstarfce.h"
 #include "opp.h"
 #include "opsalveo.h"
+#include "selplan.h"
 #include "va.h"
 #include "panyo.h"
 #include "plantesp.h"
@@ -122,7 +123,7 @@ static const opcion_menu_t s_A1[NUMOPS] = {
     F(-1, 49, OFF, hnd_op_cimentacion),
     F(-1, 51, OFF, opdp_op_dimensiona_pilares),
     F(-1, 52, ON, dib_op_referencias_pilares),
-    F(-1, 53, ON, dib_op_dibujos),
+    F(-1, 53, ON, sp_menu_planos),
     F(-1, 54, ON, opa_op_opciones),
     F(-1, 55, ON, hnd_op_calculo),
     F(-1, 517, ON, dib_op_secciones),

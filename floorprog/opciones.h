@@ -63,7 +63,6 @@ int rlo_op_refuerzos_forjado(char tecla, int opcion, void *planta);
 // ---- floor plan drawing (dib_)
 int dib_op_bandas(char tecla, int opcion, void *planta);
 int dib_op_referencias_pilares(char tecla, int opcion, void *planta);
-int dib_op_dibujos(char tecla, int opcion, void *planta);
 int dib_op_secciones(char tecla, int opcion, void *planta);
 // ---- loads (vkc_)
 int vkc_op_cargas(char tecla, int opcion, void *planta);
