@@ -716,11 +716,11 @@ TEST_F(DibujoPlanta, PlacasAlveolaresEnPlanoYEnPantalla)
     alv_panyo_t *alv = alveoplaca_de_prueba(5);
     vplan_salida_t *s = vplpanta_abre(1);
     ASSERT_NE(s, nullptr);
-    blanco();
-    dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, s, 1.0, &v, 1);
+    blanco();   // lines only: the screen's texts keep their font files open for the run
+    dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, s, 1.0, &v, 0);
     EXPECT_TRUE(tinta(col(1.2), fila(2.0)));   // the border between the first two pieces
     EXPECT_GT(todas(), 0);
-    dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, s, 1.0, &v, 1);
+    dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, s, 1.0, &v, 0);
     EXPECT_EQ(todas(), 0);
     vplan_cierra_salida(s);
     alvplapa_libera(alv);
@@ -733,6 +733,7 @@ TEST_F(DibujoPlanta, LongitudDePlacasBiseladas)
 {
     vistas_alveoplacas_t v = vistas_sin_datos();
     v.capaLongBiseladas = 1;
+    prueba_instala_fuentes(unidad.actual());
     alv_panyo_t *alv = alveoplaca_de_prueba(5);
     alvplapa_elemento(alv, 0)->forma_alv = ALV_FORMA_FUERA_ENTREGA;
     alvplapa_borde(alv, 1)->bordes[1] = punto_t{1.2, 4.0};
