@@ -72,6 +72,7 @@ public:
     explicit Lector(const std::string &t) : t_(t) {}
     bool mal() const { return mal_; }
     int linea() const { return linea_mal_; }
+    size_t posicion() const { return i_; }
 
     void comentario() { salta_linea(); }
     // sin_comentarios: the value must come before any comment line (the
@@ -609,4 +610,33 @@ int16_t confgce_cambio_internacional(internacional_t *internac)
     ASERTO_PUNTERO(internac);
     if (internac != NULL && internac != &Internacional) Internacional = *internac;
     return 1;
+}
+
+/* ---------------------------------------------------------------- the hollow-core views alone */
+
+BOOL confgce_vistas_alveoplacas_fichero(vistas_alveoplacas_t *v, FILE *f, BOOL grabar)
+{
+    ASERTO_PUNTERO(v);
+    ASERTO_PUNTERO(f);
+    if (v == NULL || f == NULL) return FALSO;
+    if (grabar) {
+        graba_vistas_alveoplacas(v, f);
+        return CIERTO;
+    }
+    const long inicio = ftell(f);
+    std::string texto;
+    char bloque[4096];
+    size_t n;
+    while (texto.size() <= CONFGCE_TAM_MAXIMO && (n = fread(bloque, 1, sizeof bloque, f)) > 0) texto.append(bloque, n);
+    Lector l(texto);
+    vistas_alveoplacas_t va = *v;
+    lee_vistas_alveoplacas(l, &va);
+    if (l.mal()) {
+        aviso_interno("#1701#", FALSO, nombre_de(f), l.linea());
+        confgce_vistas_alveoplacas_defecto(v);
+        return FALSO;
+    }
+    *v = va;
+    if (inicio >= 0) fseek(f, inicio + (long)l.posicion(), SEEK_SET);
+    return CIERTO;
 }

@@ -150,3 +150,8 @@ int16_t confgce_cambio_internacional(internacional_t *internac);
 // ---- defaults of the view records
 void confgce_vistas_armados_defecto(opciones_vistas_armados_t *ova, int32_t norma);
 void confgce_vistas_alveoplacas_defecto(vistas_alveoplacas_t *va);
+// The hollow-core views' section alone on an open stream, from its version
+// line to its last value (the rest of that line is left to the next
+// section).  A damaged or old section is reported naming the file and the
+// record takes the defaults (FALSO).
+BOOL confgce_vistas_alveoplacas_fichero(vistas_alveoplacas_t *va, FILE *fichero, BOOL grabar);

@@ -38,6 +38,8 @@
 #include "lsinfo.h"
 #include "mvt.h"
 #include "opp.h"
+#include "opsalveo.h"
+#include "selplan.h"
 #include "va.h"
 #include "panyo.h"
 #include "plantesp.h"
@@ -101,7 +103,7 @@ static const opcion_menu_t s_A0[NUMOPS] = {
     F(-1, 22, OFF, rlo_op_resultados_losas),
     F(1459, 23, OFF, ligulos_operacion),
     F(1460, 24, OFF, rlo_op_vistas_armado),
-    F(1730, 1664, OFF, pan_op_alveoplacas),
+    F(1730, 1664, OFF, opsalveo_opciones),
     F(-1, 25, ON, vkc_op_cargas),
     FINAL,
 };
@@ -129,7 +131,7 @@ static const opcion_menu_t s_A1[NUMOPS] = {
     F(-1, 49, OFF, hnd_op_cimentacion),
     F(-1, 51, OFF, opdp_op_dimensiona_pilares),
     F(-1, 52, ON, dib_op_referencias_pilares),
-    F(-1, 53, ON, dib_op_dibujos),
+    F(-1, 53, ON, sp_menu_planos),
     F(-1, 54, ON, opa_op_opciones),
     F(-1, 55, ON, hnd_op_calculo),
     F(-1, 517, ON, dib_op_secciones),

@@ -52,7 +52,6 @@ BOOL rvi_hay_envolventes(const struct planta_uni_t *planta);   // the envelopes 
 BOOL prt_obra_tiene_porticos(void);                            // the job has beam frames
 // ---- slab panels and floor types (pan_)
 int pan_op_panyos(char tecla, int opcion, void *planta);
-int pan_op_alveoplacas(char tecla, int opcion, void *planta);
 // equalization lines (panyos/ligulos.h)
 int ligulos_operacion(char tecla, int fila, void *planta);
 // ---- slab results and reinforcement (rlo_)
@@ -63,7 +62,6 @@ int rlo_op_refuerzos_forjado(char tecla, int opcion, void *planta);
 // ---- floor plan drawing (dib_)
 int dib_op_bandas(char tecla, int opcion, void *planta);
 int dib_op_referencias_pilares(char tecla, int opcion, void *planta);
-int dib_op_dibujos(char tecla, int opcion, void *planta);
 int dib_op_secciones(char tecla, int opcion, void *planta);
 // ---- loads (vkc_)
 int vkc_op_cargas(char tecla, int opcion, void *planta);

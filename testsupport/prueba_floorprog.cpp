@@ -215,12 +215,10 @@ OPCION(rvi_op_errores_vigas)
 OPCION(rvi_op_listados)
 OPCION(rvi_op_pesos)
 OPCION(pan_op_panyos)
-OPCION(pan_op_alveoplacas)
 OPCION(rlo_op_resultados_losas)
 OPCION(rlo_op_vistas_armado)
 OPCION(rlo_op_modifica_armado)
 OPCION(rlo_op_refuerzos_forjado)
-OPCION(dib_op_dibujos)
 OPCION(dib_op_secciones)
 
 BOOL prueba_fp_arranques = CIERTO;

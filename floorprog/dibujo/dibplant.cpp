@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "atrib.h"
+#include "alvplapa.h"
 #include "bigpilar.h"
+#include "confgce.h"
 #include "ctrlmenu.h"
 #include "dibvigas.h"
 #include "escalas.h"
@@ -67,13 +69,13 @@ int dp_dibuja_solo_estructuras(void) { return s_dibuja_solo_estructuras; }
 struct trozo_viga_t *dp_trozo_seleccionado(void) { return s_trozo_seleccionado; }
 BOOL dp_vista_ampliada(void) { return mm_vista_ampliada() == 1; }
 
-static int8_t s_interruptores[DP_NUM_INTERRUPTORES] = {-1, -1, -1};
+static int8_t s_interruptores[DP_NUM_INTERRUPTORES] = {-1, -1, -1, -1};
 
 BOOL dp_hay_pantalla(void) { return d_XSIZE() > 0 && d_YSIZE() > 0; }
 
 BOOL dp_interruptor(int cual)
 {
-    static const char *const nombres[DP_NUM_INTERRUPTORES] = {"VIGASPANT", "PILARPANT", "NO_RELL_VCIM"};
+    static const char *const nombres[DP_NUM_INTERRUPTORES] = {"VIGASPANT", "PILARPANT", "NO_RELL_VCIM", "DIB_ALV"};
     if (cual < 0 || cual >= DP_NUM_INTERRUPTORES) return FALSO;
     if (s_interruptores[cual] < 0) s_interruptores[cual] = getenv(nombres[cual]) != NULL ? 1 : 0;
     return s_interruptores[cual] == 1;
@@ -795,7 +797,10 @@ void dp_dibuja_panyo(struct panyo_t *pa)
         return;
     }
     if (pa_es_alveoplaca(pa)) {
-        if (s_capas.alveoplaca != NULL) s_capas.alveoplaca(vplan_salida_actual(), pa);
+        alv_panyo_t *alv = pa_datos_alveoplaca(pa);
+        vplan_salida_t *salida = vplan_salida_actual();
+        if (alv != NULL && alvplapa_num_elementos(alv) > 0 && salida != NULL && confgce_existe())
+            dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, salida, 1.0, confgce_vistas_alveoplacas(), 1);
         return;
     }
     double angulo = pa_angulo(pa);

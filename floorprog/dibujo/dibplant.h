@@ -82,8 +82,6 @@ typedef struct dp_capas_t {
     void (*lineas_igualacion)(int16_t tipo, int16_t estado, struct planta_uni_t *planta);
     // A panel erased and drawn again (operation 2, and the panels selected in 4 and 5).
     void (*redibuja_panyo)(struct panyo_t *panyo, int16_t resaltar, struct planta_uni_t *planta);
-    // A hollow-core panel with its pieces (the hollow-core pieces of the slab model).
-    void (*alveoplaca)(struct vplan_salida_t *salida, struct panyo_t *panyo);
     // The solid-strip lines at the joist ends (the floor types).
     void (*lineas_macizado)(lista_t *viguetas, double cos, double sin, const punto_t *paso, lista_t *contorno,
                             double entrega, int16_t opcion, int16_t uno);
@@ -138,7 +136,7 @@ void dp_reinicia(void);         // every value back at its start, switches read 
 BOOL dp_hay_pantalla(void);
 
 // The environment switches of the floor drawing, each read once.
-enum { DP_VIGASPANT, DP_PILARPANT, DP_NO_RELL_VCIM, DP_NUM_INTERRUPTORES };
+enum { DP_VIGASPANT, DP_PILARPANT, DP_NO_RELL_VCIM, DP_DIB_ALV, DP_NUM_INTERRUPTORES };
 BOOL dp_interruptor(int cual);
 
 /* ---------------------------------------------------------------- the whole floor */
@@ -166,6 +164,23 @@ void dp_dibuja_canto_abaco(struct panyo_t *pa, int16_t propio);
 lista_t *dp_contorno_desplazado(lista_t *contorno, double d, BOOL hacia_dentro);
 void dp_dibuja_contorno_panyo(struct panyo_t *pa, int16_t modo);
 void dp_resalta_contorno_panyo(struct panyo_t *pa);
+
+/* ---------------------------------------------------------------- hollow-core panels */
+
+// The pieces of a hollow-core panel with their borders, end lines, data
+// texts and bevelled lengths, on any channel (the screen in exclusive-or).
+// tipo_dibujo 0 normal, 1 highlighted (colour 14), 2 selected (12); off the
+// screen only 0.  Every coordinate and height is divided by escala; the
+// layers are the view options' (95..103 on a sheet).  con_textos: the data
+// texts are written.
+void dp_dibuja_alveoplaca(struct alv_panyo_t *alv, int16_t tipo_dibujo, struct vplan_salida_t *salida, double escala,
+                          const struct vistas_alveoplacas_t *vistas, int16_t con_textos);
+// Whether a piece shows the same data as the one before it (NULL: the first).
+BOOL dp_placa_igual_anterior(const struct elemento_alveoplaca_t *placa, const struct elemento_alveoplaca_t *anterior,
+                             const struct alv_panyo_t *alv, const struct vistas_alveoplacas_t *vistas);
+// The data text of a piece ("''" for a repeat); a new string.
+char *dp_texto_placa(const struct elemento_alveoplaca_t *placa, const struct elemento_alveoplaca_t *anterior,
+                     struct alv_panyo_t *alv, const struct vistas_alveoplacas_t *vistas);
 
 /* ---------------------------------------------------------------- culling */
 

@@ -3,6 +3,7 @@
 #define MODULO_FUENTE "dibvigas (UNIDIR)"
 #include "dibvigas.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -13,7 +14,12 @@
 #include "atrib.h"
 #include "bigpilar.h"
 #include "cargas.h"
+#include "confgce.h"
+#include "raf.h"
+#include "contmur.h"
 #include "contorno.h"
+#include "contviga.h"
+#include "planunip.h"
 #include "dibplant.h"
 #include "escalas.h"
 #include "murobra.h"
@@ -28,6 +34,7 @@
 #include "velkspy.h"
 #include "viga.h"
 #include "vigageo.h"
+#include "vigcota.h"
 #include "vigmuro.h"
 #include "vigopc.h"
 #include "vikpixel.h"
@@ -373,7 +380,7 @@ static void dos_alas(struct viga_t *viga, BOOL oculta, BOOL simple, BOOL solo_an
     patron(antes);
 }
 
-void dv_dibuja_alas_viga(struct viga_t *viga, struct planta_uni_t *)
+void dv_dibuja_alas_viga(struct viga_t *viga, struct planta_uni_t *planta)
 {
     const int tipo = vi_tipo(viga);
     if (tipo == VPLANA || tipo == VTIPO_6 || tipo == BABACO || tipo == VPIL_PANTALLA) return;
@@ -422,6 +429,8 @@ void dv_dibuja_alas_viga(struct viga_t *viga, struct planta_uni_t *)
         if (alaDer > 0.0)
             dibuja_ala(alaDer, !(vistaDer != 0 && !norma_5()), bordeDer == 0, &po[1], &pe[1], vi_punto_esp(viga, 2),
                        vi_punto_esp(viga, 3), 0);
+        patron(antes);
+        dv_dibuja_simbolo_muro(viga, planta, planta != NULL ? pl_obra(planta) : &vdefObra, FALSO);
         break;
     }
     case VCAB_COLABORANTE: {
@@ -719,6 +728,24 @@ void dv_limites_guardados(punto_t **org, punto_t **esq)
 
 static void al_salir(void) { dv_libera_limites(); }
 
+BOOL dv_limites_refuerzos(array_t *refuerzos, punto_t **min, punto_t **max)
+{
+    if (refuerzos == NULL || min == NULL || max == NULL) return FALSO;
+    if (!confgce_existe() || !confgce_opciones_vistas_armados()->ver[OVA_PREDETERMINADAS]) return FALSO;
+    double xmax = -DBL_MAX, ymax = -DBL_MAX, xmin = DBL_MAX, ymin = DBL_MAX;
+    for (uint32_t i = 0; i < arr_GetNumElementos(refuerzos); i++) {
+        const refuerzo_arm_forjado_t *raf = static_cast<const refuerzo_arm_forjado_t *>(arr_GetPuntero(refuerzos, i));
+        if (raf == NULL) continue;
+        punto_t p[4];
+        raf_contorno(raf, &p[0], &p[1], &p[2], &p[3]);
+        for (const punto_t &q : p) dv_amplia_caja(&q, &xmax, &ymax, &xmin, &ymin);
+    }
+    if (xmin > xmax || ymin > ymax) return FALSO;
+    *min = p_crea(xmin, ymin);
+    *max = p_crea(xmax, ymax);
+    return CIERTO;
+}
+
 int16_t dv_limites_planta(struct planta_uni_t *planta, int16_t *vacia)
 {
     static BOOL registrado = FALSO;
@@ -739,6 +766,7 @@ int16_t dv_limites_planta(struct planta_uni_t *planta, int16_t *vacia)
         une(dv_limites_pilares(pl_pilares(planta), &a, &b));
         une(dv_limites_vigas(pl_vigas(planta), &a, &b));
         une(dv_limites_cargas(pl_cargasp(planta), pl_cargasl(planta), pl_cargass(planta), &a, &b));
+        une(dv_limites_refuerzos(pl_refuerzosArmForjado(planta), &a, &b));
     }
     punto_t o, e;
     if (xmin <= xmax && ymin <= ymax) {
@@ -762,4 +790,278 @@ int16_t dv_limites_planta(struct planta_uni_t *planta, int16_t *vacia)
         cambio = 1;
     }
     return cambio;
+}
+
+/* ---------------------------------------------------------------- job-wall symbol */
+
+namespace {
+
+struct recta_t {
+    punto_t p, u;   // a point and the unit direction
+};
+
+BOOL corta(const recta_t &a, const punto_t &q0, const punto_t &q1, double *t)   // a meets segment q0-q1's line
+{
+    const double vx = q1.x - q0.x, vy = q1.y - q0.y;
+    const double den = a.u.x * vy - a.u.y * vx;
+    if (std::fabs(den) < 1e-12) return FALSO;
+    *t = ((q0.x - a.p.x) * vy - (q0.y - a.p.y) * vx) / den;
+    return CIERTO;
+}
+
+punto_t en(const recta_t &r, double t) { return punto_t{r.p.x + t * r.u.x, r.p.y + t * r.u.y}; }
+
+// Where the face from `lejos` to `cerca` enters the column bp (the face's
+// end when it does not).
+punto_t recorta(const punto_t &lejos, const punto_t &cerca, struct bigpilar_t *bp)
+{
+    punto_t *c = cv_corte_pilar_cercano(&lejos, &cerca, bp);
+    const punto_t r = c != NULL ? *c : cerca;
+    mem_free(c);
+    return r;
+}
+
+// The column at a support where some beam other than a job wall meets.
+struct bigpilar_t *pilar_con_vigas(struct apoyo_t *ap)
+{
+    if (ap == NULL || ap_tipo(ap) != APO_PILAR) return NULL;
+    lista_t *vigas = ap_vigas(ap);
+    for (nodo_lista_t *n = vigas != NULL ? l_primero(vigas) : NULL; n != NULL; n = l_siguiente(n, vigas))
+        if (vi_tipo(static_cast<viga_t *>(l_dato(n))) != VMURO_OBRA)
+            return static_cast<struct bigpilar_t *>(ap_elemento(ap));
+    return NULL;
+}
+
+}  // namespace
+
+void dv_dibuja_simbolo_muro(struct viga_t *viga, struct planta_uni_t *, struct obra_t *obra, BOOL plano)
+{
+    if (viga == NULL || obra == NULL || vi_puntos_org(viga) == NULL || vi_puntos_ext(viga) == NULL) return;
+    muro_t *muro = mur_busca_muro(vi_id_muro(viga), obra_muros(obra));
+    if (muro == NULL) return;
+    punto_t a0 = vi_puntos_org(viga)[0], a1 = vi_puntos_ext(viga)[0];   // the two faces
+    punto_t b0 = vi_puntos_org(viga)[1], b1 = vi_puntos_ext(viga)[1];
+    if (struct bigpilar_t *bp = pilar_con_vigas(vi_apoyo_origen(viga))) a0 = recorta(a1, a0, bp), b0 = recorta(b1, b0, bp);
+    if (struct bigpilar_t *bp = pilar_con_vigas(vi_apoyo_extremo(viga))) a1 = recorta(a0, a1, bp), b1 = recorta(b0, b1, bp);
+    const double la = std::hypot(a1.x - a0.x, a1.y - a0.y);
+    if (la < 1e-9) return;
+    const recta_t A = {a0, {(a1.x - a0.x) / la, (a1.y - a0.y) / la}};
+    // the normal from face A towards face B, and the thickness
+    punto_t n = {-A.u.y, A.u.x};
+    double t = (b0.x - a0.x) * n.x + (b0.y - a0.y) * n.y;
+    if (t < 0) n = punto_t{-n.x, -n.y}, t = -t;
+    if (t < 1e-9) return;
+    const double pixel = plano ? 0.0 : esc_PixelsAMetros(1.0);
+    // the stretch both faces share, along A
+    const auto proy = [&](const punto_t &p) { return (p.x - a0.x) * A.u.x + (p.y - a0.y) * A.u.y; };
+    const double s0 = std::max(0.0, std::min(proy(b0), proy(b1))), s1 = std::min(la, std::max(proy(b0), proy(b1)));
+    if (s1 <= s0) return;
+    const double medio = (s0 + s1) / 2.0;
+    const int32_t tipo = mur_tipo_muro(muro);
+    if (tipo == MURO_HA_SOTANO) {
+        double r = 0.03, c = 0.04;
+        if (!plano) c = std::max(c, 3.0 * pixel);
+        BOOL lineas = CIERTO;
+        if (3 * c + 4 * r > t) {
+            c = 0.04, lineas = FALSO;
+            if (3 * c + 4 * r > t) {
+                if (plano) r /= 2.0, lineas = CIERTO;
+                else r = 2.0 * pixel, c /= 2.0;
+                if (3 * c + 4 * r > t) return;
+            }
+        }
+        // the bar lines, c inside each face between the wall's end lines
+        for (int lado = 0; lado < 2; lado++) {
+            const double off = lado == 0 ? c : t - c;
+            const recta_t L = {{a0.x + off * n.x, a0.y + off * n.y}, A.u};
+            double ti = 0, tf = 0;
+            if (!corta(L, a0, b0, &ti) || !corta(L, a1, b1, &tf)) return;
+            if (tf < ti) std::swap(ti, tf);
+            if (lineas) {
+                const punto_t p = en(L, ti), q = en(L, tf);
+                pu_segmento_o_pantalla(&p, &q, plano);
+            }
+            // bars against the line on the inner side, from the middle every t
+            const double dentro = (lado == 0 ? 1.0 : -1.0) * (r + (lado == 1 && !plano ? pixel : 0.0));
+            const double lo = std::max(ti, s0) + 2.5 * r, hi = std::min(tf, s1) - 2.5 * r;
+            for (int sentido : {0, 1, -1}) {
+                for (int k = sentido == 0 ? 0 : 1;; k++) {
+                    const double s = medio + (sentido == 0 ? 0 : sentido * k * t);
+                    if (s < lo - 1e-9 || s > hi + 1e-9) break;
+                    const punto_t q = en(L, s);
+                    const punto_t centro = {q.x + dentro * n.x, q.y + dentro * n.y};
+                    pu_circulo_o_pantalla(&centro, r, plano);
+                    if (sentido == 0) break;
+                }
+            }
+        }
+    } else if (tipo == MURO_FABRICA) {
+        double d = 0.04;
+        if (!plano) {
+            d = std::max(d, 3.0 * pixel);
+            if (4.0 * pixel > 0.4) return;
+        }
+        const BOOL simple = d >= t / 2.0;
+        const auto junta = [&](double s) {
+            for (double x : simple ? std::vector<double>{s} : std::vector<double>{s - d / 2.0, s + d / 2.0}) {
+                const punto_t p = en(A, x), q = {p.x + t * n.x, p.y + t * n.y};
+                pu_segmento_o_pantalla(&p, &q, plano);
+            }
+        };
+        const double ancho = simple ? 0.0 : d / 2.0;
+        if (medio - ancho >= s0 + d && medio + ancho <= s1 - d) junta(medio);
+        for (int sentido : {1, -1})
+            for (int k = 1;; k++) {
+                const double s = medio + sentido * k * 0.4;
+                if (s - ancho < s0 + d || s + ancho > s1 - d) break;
+                junta(s);
+            }
+    } else {
+        ERROR_INTERNO();
+    }
+}
+
+/* ---------------------------------------------------------------- flanges on a sheet */
+
+namespace {
+
+void libera_punto(void *p) { p_libera(static_cast<punto_t *>(p)); }
+
+struct alas_plano_t {
+    lista_t *simples, *dobles;   // plain edges, flange edges
+};
+
+// One flange edge into its list: the special points' edge, or for a flange
+// of no width the side moved 0.03 outwards; hidden edges dashed.
+void ala_plano(alas_plano_t &l, double ala, BOOL oculta, BOOL simple, const punto_t *org, const punto_t *ext,
+               const punto_t *esp_a, const punto_t *esp_b, int lado)
+{
+    punto_t p, q;
+    if (ala > 0.0) {
+        if (esp_a == NULL || esp_b == NULL) return;
+        p = *esp_a, q = *esp_b;
+    } else {
+        const punto_t *a = esp_a != NULL ? esp_a : org, *b = esp_b != NULL ? esp_b : ext;
+        if (a == NULL || b == NULL) return;
+        const double L = std::hypot(b->x - a->x, b->y - a->y);
+        if (L < 1e-9) return;
+        const double ux = (b->x - a->x) / L, uy = (b->y - a->y) / L;
+        const double s = lado == 1 ? 1.0 : -1.0;   // the left of the direction for the left side
+        p = punto_t{a->x - s * 0.03 * uy, a->y + s * 0.03 * ux};
+        q = punto_t{b->x - s * 0.03 * uy, b->y + s * 0.03 * ux};
+        simple = CIERTO;
+    }
+    lista_t *destino = simple ? l.simples : l.dobles;
+    if (oculta) {
+        pu_discontinua(&p, &q, (int16_t)((int)(std::hypot(q.x - p.x, q.y - p.y) / 0.25) / 2), destino);
+    } else {
+        l_insertar_cola(p_copia(&p), destino);
+        l_insertar_cola(p_copia(&q), destino);
+    }
+}
+
+}  // namespace
+
+void dv_dibuja_alas_viga_plano(struct viga_t *viga, struct planta_uni_t *planta, struct vplan_salida_t *salida,
+                               BYTE pluma_a, BYTE pluma_b, const char *capa_a, const char *capa_b, int32_t divEscala)
+{
+    if (viga == NULL) return;
+    const int tipo = vi_tipo(viga);
+    alas_plano_t l = {l_crear(), l_crear()};
+    const punto_t *po = vi_puntos_org(viga), *pe = vi_puntos_ext(viga);
+    const BOOL cuatro = vi_puntos_esp(viga) != NULL && vi_num_puntos_esp(viga) == 4 && po != NULL && pe != NULL;
+    const auto dos = [&](BOOL oculta, BOOL simple) {
+        ala_plano(l, vi_ala_izquierda(viga), oculta, simple, &po[0], &pe[0], vi_punto_esp(viga, 0), vi_punto_esp(viga, 1), 1);
+        ala_plano(l, vi_ala_derecha(viga), oculta, simple, &po[1], &pe[1], vi_punto_esp(viga, 2), vi_punto_esp(viga, 3), 0);
+    };
+    switch (tipo) {
+    case VPLANA:
+    case VTIPO_6:
+    case BABACO:
+    case VPIL_PANTALLA:
+    case VTIPO_7:
+    case VTIPO_26:
+    case VTIPO_27: break;
+    case VPLANA_BOVEDILLA:
+    case VCELOSIA:
+    case VPRETENSADA:
+        ASERTO_TEXTO(vi_puntos_esp(viga) && vi_puntos_org(viga) && vi_puntos_ext(viga),
+                     "vi_puntos_esp(vi) && vi_puntos_org(vi) && vi_puntos_ext(vi)");
+        if (cuatro) dos(CIERTO, CIERTO);
+        break;
+    case VCIMENTACION:
+    case VT_CANTOF:
+    case VT_INV_CANTOF:
+        ASERTO_TEXTO(vi_puntos_esp(viga) != NULL, "vi_puntos_esp(vi)");
+        if (cuatro) dos(tipo == VT_CANTOF ? !norma_5() : norma_5(), FALSO);
+        break;
+    case VMURO_OBRA: {
+        ASERTO_TEXTO(vi_puntos_esp(viga) != NULL, "vi_puntos_esp(vi)");
+        if (!cuatro) break;
+        double alaIzq = 0, alaDer = 0;
+        int16_t vistaIzq = 0, bordeIzq = 0, vistaDer = 0, bordeDer = 0;
+        vsec_geometria_muro(vi_seccion(viga), &alaIzq, &vistaIzq, &bordeIzq, &alaDer, &vistaDer, &bordeDer, NULL, NULL,
+                            NULL, NULL);
+        if (alaIzq > 0.0)
+            ala_plano(l, alaIzq, !(vistaIzq != 0 && !norma_5()), bordeIzq == 0, &po[0], &pe[0], vi_punto_esp(viga, 0),
+                      vi_punto_esp(viga, 1), 1);
+        if (alaDer > 0.0)
+            ala_plano(l, alaDer, !(vistaDer != 0 && !norma_5()), bordeDer == 0, &po[1], &pe[1], vi_punto_esp(viga, 2),
+                      vi_punto_esp(viga, 3), 0);
+        dv_dibuja_simbolo_muro(viga, planta, planta != NULL ? pl_obra(planta) : &vdefObra, CIERTO);
+        break;
+    }
+    case VCAB_COLABORANTE:
+        if (po == NULL || pe == NULL) break;
+        if (vi_ala_izquierda(viga) > 0.0) ala_plano(l, 1.0, CIERTO, CIERTO, NULL, NULL, &po[0], &pe[0], 1);
+        if (vi_ala_derecha(viga) > 0.0) ala_plano(l, 1.0, CIERTO, CIERTO, NULL, NULL, &po[1], &pe[1], 0);
+        break;
+    default: ERROR_INTERNO(); break;
+    }
+    pu_dibuja_lista(salida, l.simples, 'L', pluma_a, capa_a, 0, divEscala, libera_punto);
+    pu_dibuja_lista(salida, l.dobles, 'L', pluma_b, capa_b, 0, divEscala, libera_punto);
+    l_destruir(l.simples);
+    l_destruir(l.dobles);
+}
+
+/* ---------------------------------------------------------------- wall chain ends and levels */
+
+void dv_esquinas_extremo_muro(struct apoyo_t *ap, struct viga_t *viga, punto_t *p1, punto_t *p2, BOOL primero)
+{
+    if (ap == NULL || viga == NULL || p1 == NULL || p2 == NULL) return;
+    const BOOL origen = ap_mismo_apoyo(vi_apoyo_origen(viga), ap);
+    if (!origen) ASERTO_TEXTO(ap_mismo_apoyo(vi_apoyo_extremo(viga), ap), "ap_mismo_apoyo(vi_apoyo_extremo(viga), ap)");
+    const punto_t *pts = origen ? vi_puntos_org(viga) : vi_puntos_ext(viga);
+    const uint16_t n = origen ? viga->num_puntos_org : viga->num_puntos_ext;
+    if (pts == NULL || n < 2) return;
+    const uint16_t k = primero || n < 4 ? 0 : (uint16_t)(n - 2);   // the first pair, or the last
+    *p1 = pts[k], *p2 = pts[k + 1];
+}
+
+BOOL dv_extremos_y_cotas_muro(BOOL primero, struct muro_t *muro, struct planta_uni_t *planta, uint16_t npl,
+                              struct obra_t *obra, punto_t *p1, punto_t *p2, punto_t *p3, punto_t *p4,
+                              double *sup_max, double *inf_min)
+{
+    ASERTO_TEXTO(sup_max != NULL && inf_min != NULL, "sup_max != NULL && inf_min != NULL");
+    if (sup_max == NULL || inf_min == NULL) return FALSO;
+    *sup_max = -DBL_MAX, *inf_min = DBL_MAX;
+    if (muro == NULL || planta == NULL) return FALSO;
+    struct apoyo_t *primerAp = NULL, *ultimoAp = NULL;
+    lista_t *cadena = contmur_vigas_muro(muro, planta, npl, obra, &primerAp, &ultimoAp, NULL, NULL, NULL);
+    if (cadena == NULL) return FALSO;
+    if (l_vacia(cadena)) {
+        l_destruir(cadena);
+        return FALSO;
+    }
+    viga_t *primera = static_cast<viga_t *>(l_cabeza(cadena)), *ultima = static_cast<viga_t *>(l_cola(cadena));
+    dv_esquinas_extremo_muro(primerAp, primera, p1, p2, primero);
+    dv_esquinas_extremo_muro(ultimoAp, ultima, p3, p4, FALSO);
+    for (nodo_lista_t *n = l_primero(cadena); n != NULL; n = l_siguiente(n, cadena)) {
+        double sup = 0, inf = 0, desnivel = 0, cforj = 0;
+        vi_cotas_bas(planta, static_cast<viga_t *>(l_dato(n)), &sup, &inf, &desnivel, &cforj);
+        *sup_max = std::max(*sup_max, sup);
+        *inf_min = std::min(*inf_min, inf);
+    }
+    l_destruir(cadena);
+    return CIERTO;
 }

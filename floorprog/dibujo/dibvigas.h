@@ -25,6 +25,7 @@
 
 #include <cstdint>
 
+#include "array.h"
 #include "listas.h"
 #include "plat_base.h"
 #include "punto.h"
@@ -34,6 +35,9 @@ struct viga_t;
 struct trozo_viga_t;
 struct datosSeccionViga;
 struct obra_t;
+struct apoyo_t;
+struct muro_t;
+struct vplan_salida_t;
 
 /* ---------------------------------------------------------------- beams */
 
@@ -53,6 +57,17 @@ void dv_linea(const punto_t *p, const punto_t *q);
 void dv_dibuja_lados_viga(struct viga_t *viga, BOOL recoger, lista_t *bordesI, lista_t *bordesD,
                           int16_t color_extremos, struct planta_uni_t *planta);
 void dv_dibuja_alas_viga(struct viga_t *viga, struct planta_uni_t *planta);
+// The section symbol of a job-wall beam between its faces (stopped at the
+// faces of columns where other beams meet): bar lines and bars of a
+// reinforced basement wall, joints of a masonry wall; drawn on the screen or
+// (plano) handed to the drawing lists.  Nothing for a wall not in the job.
+void dv_dibuja_simbolo_muro(struct viga_t *viga, struct planta_uni_t *planta, struct obra_t *obra, BOOL plano);
+// The same part of a beam on a sheet: plain edges with pluma_a on capa_a,
+// flange edges drawn double on the screen with pluma_b on capa_b (hidden
+// ones dashed), every coordinate divided by divEscala; the wall symbol goes
+// to the drawing lists for the caller.
+void dv_dibuja_alas_viga_plano(struct viga_t *viga, struct planta_uni_t *planta, struct vplan_salida_t *salida,
+                               BYTE pluma_a, BYTE pluma_b, const char *capa_a, const char *capa_b, int32_t divEscala);
 void dv_dibuja_viga_provisional(double ancho_izq, double ancho_der, const punto_t *p, const punto_t *q);
 
 /* ---------------------------------------------------------------- highlights and switches */
@@ -72,5 +87,17 @@ void dv_libera_limites(void);
 void dv_limites_guardados(punto_t **org, punto_t **esq);
 BOOL dv_limites_pilares(lista_t *pilares, punto_t **min, punto_t **max);
 BOOL dv_limites_vigas(lista_t *vigas, punto_t **min, punto_t **max);
+// The outline corners of a beam at its end at support ap (primero: the
+// first pair the floor model gives there, else the last).
+void dv_esquinas_extremo_muro(struct apoyo_t *ap, struct viga_t *viga, punto_t *p1, punto_t *p2, BOOL primero);
+// For the chain of beams that carry a job wall on a floor: the two corners
+// at its first end (p1, p2, the first beam asked with primero) and at its
+// last (p3, p4), the highest top and the lowest bottom level of its beams.
+// FALSO (levels -DBL_MAX and DBL_MAX) when the wall has no beams there.
+BOOL dv_extremos_y_cotas_muro(BOOL primero, struct muro_t *muro, struct planta_uni_t *planta, uint16_t npl,
+                              struct obra_t *obra, punto_t *p1, punto_t *p2, punto_t *p3, punto_t *p4,
+                              double *sup_max, double *inf_min);
+// The floor reinforcements' four points each, while their view is on.
+BOOL dv_limites_refuerzos(array_t *refuerzos, punto_t **min, punto_t **max);
 BOOL dv_limites_cargas(lista_t *puntuales, lista_t *lineales, lista_t *superficiales, punto_t **min, punto_t **max);
 void dv_amplia_caja(const punto_t *p, double *xmax, double *ymax, double *xmin, double *ymin);

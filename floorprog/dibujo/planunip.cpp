@@ -3,14 +3,18 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "array.h"
+#include "alvplapa.h"
 #include "bigpilar.h"
+#include "confgce.h"
 #include "dibplant.h"
 #include "dibvigas.h"
 #include "mensajes.h"
 #include "micono.h"
 #include "opgendib.h"
+#include "opsalveo.h"
 #include "panyo.h"
 #include "pantuni.h"
 #include "planfpx.h"
@@ -400,8 +404,17 @@ static void panyos(const hoja_t *h)
             break;
         case PANYO_ALVEOPLACA:
             if (P(h, 95)) {
-                fpx_activa_elemento(h->salida, 95, 95, h->plumas);
-                if (dp_capas()->alveoplaca != NULL) dp_capas()->alveoplaca(h->salida, pa);
+                alv_panyo_t *alv = pa_datos_alveoplaca(pa);
+                if (alv != NULL && alvplapa_num_elementos(alv) > 0 && h->plano != NULL) {
+                    vistas_alveoplacas_t pantalla, vistas;
+                    confgce_vistas_alveoplacas_defecto(&pantalla);
+                    if (confgce_existe()) pantalla = *confgce_vistas_alveoplacas();
+                    opsalveo_vistas_plano(h->plano, (double)h->divEscala, &pantalla, &vistas);
+                    for (uint8_t *c : {&vistas.capaDatosPlacas, &vistas.capaLongBiseladas})   // no pen: left out
+                        if (*c != 0 && P(h, *c) == 0) *c = 0;
+                    fpx_activa_elemento(h->salida, 95, 95, h->plumas);
+                    dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, h->salida, (double)h->divEscala, &vistas, 1);
+                }
             }
             break;
         default:
@@ -568,7 +581,14 @@ int pu_dibuja_planta(vplan_salida_t *salida, planta_uni_t *planta, const BYTE *p
         progreso(143);
         ASERTO_TEXTO(puLineas2 == NULL || l_vacia(puLineas2), "l_vacia(puLineas2)");
         ASERTO_TEXTO(puCirculos == NULL || l_vacia(puCirculos), "l_vacia(puCirculos)");
-        por_viga(h, et->interiores_viga, 8);
+        lista_t *vs = pl_vigas(h->planta);
+        for (nodo_lista_t *n = l_primero(vs); n != NULL; n = l_siguiente(n, vs)) {
+            crea(&puLineas2), crea(&puCirculos);
+            dv_dibuja_alas_viga_plano(static_cast<viga_t *>(l_dato(n)), h->planta, h->salida, P(h, 8), P(h, 7), L(8),
+                                      L(7), h->divEscala);
+            dibuja(h, puCirculos, 'C', P(h, 8), 8);
+            dibuja(h, puLineas2, 'L', P(h, 8), 8);
+        }
     }
     // 10: beam labels and span names
     if (P(h, 6) && P(h, 9)) {

@@ -88,7 +88,6 @@ typedef struct pu_etiquetas_t {
     // point pairs of one family of one element into lineas (and circles into circulos)
     void (*vigas_inclinadas)(struct planta_uni_t *planta, lista_t *lineas, lista_t *textos);
     void (*articulaciones)(struct viga_t *viga, lista_t *lineas, lista_t *circulos);
-    void (*interiores_viga)(struct viga_t *viga, lista_t *lineas, lista_t *circulos);
     void (*simbolo_viguetas)(struct panyo_t *panyo, lista_t *lineas);
     void (*rayado_losa)(struct panyo_t *panyo, lista_t *lineas);
     void (*ejes_reticular)(struct panyo_t *panyo, lista_t *lineas);

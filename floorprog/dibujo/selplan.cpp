@@ -3,12 +3,16 @@
 
 #include <cstring>
 
+#include "aliviga.h"
+#include "array.h"
 #include "fin.h"
 #include "mensajes.h"
 #include "obra.h"
 #include "obranom.h"
 #include "obrapath.h"
 #include "ope.h"
+#include "planta.h"
+#include "plantesp.h"
 #include "planuni.h"
 #include "uni.h"
 #include "vdefobra.h"
@@ -109,10 +113,67 @@ int16_t sp_planos(int16_t entrar, int16_t modo, planta_uni_t *planta)
     return r;
 }
 
-int sp_menu_planos(char, int, void *planta)
+char *sp_nombre_portico_planta(planta_uni_t *pl, int16_t nPortico)
 {
+    ASERTO_TEXTO(pl != NULL && pl_alivigas(pl) != NULL, "pl && pl_alivigas(pl)");
+    if (pl == NULL || pl_alivigas(pl) == NULL || nPortico <= 0) return NULL;
+    array_t *alis = pl_alivigas(pl);
+    const aliviga_t *ali = NULL;
+    for (uint32_t i = 0; i < arr_GetNumElementos(alis) && ali == NULL; i++) {
+        const aliviga_t *a = static_cast<const aliviga_t *>(arr_GetPuntero(alis, i));
+        if (a != NULL && alvi_numero_portico(a) == (uint16_t)nPortico) ali = a;
+    }
+    if (ali == NULL) return NULL;
+    // the floor's base name, cut within its 80-character room and trimmed
+    char base[80] = "";
+    const char *b = pl_baseRotulosAlineaciones(pl);
+    if (b != NULL) snprintf(base, sizeof base, "%s", b);
+    size_t n = strlen(base);
+    while (n > 0 && base[n - 1] == ' ') base[--n] = '\0';
+    char nombre[ALVI_MAX_NOMBRE];
+    alvi_nombre(ali, nPortico, n > 0 ? base : NULL, nombre);
+    return cad_duplica(nombre);
+}
+
+char *sp_nombre_portico(obra_t *, int16_t nPortico, int16_t nGrupo)
+{
+    return nGrupo >= 0 ? sp_nombre_portico_planta(ple_grupo_numero_bas((uint16_t)nGrupo), nPortico) : NULL;
+}
+
+void sp_actualiza_nombres_porticos(void)
+{
+    const sp_servicios_t *sv = sp_servicios();
+    if (sv->num_porticos == NULL || sv->lee_portico == NULL || sv->asigna_nombres_portico == NULL ||
+        sv->graba_portico == NULL)
+        return;
+    const BOOL abierto = sv->porticos_abiertos != NULL && sv->porticos_abiertos();
+    if (!abierto && (sv->abre_porticos == NULL || !sv->abre_porticos(&vdefObra))) return;
+    for (int16_t g = 0; g <= (int16_t)vdefObra.numGrupos; g++) {
+        const int16_t n = sv->num_porticos(g);
+        for (int16_t j = 1; j <= n; j++) {
+            void *portico = sv->lee_portico(g, j);
+            if (portico == NULL) continue;
+            planta_uni_t *pl = ple_grupo_numero_bas((uint16_t)g);
+            char *nombre = pl != NULL && pl_alivigas(pl) != NULL ? sp_nombre_portico_planta(pl, j) : NULL;
+            sv->asigna_nombres_portico(portico, nombre);
+            sv->graba_portico(portico, g, j);
+            if (sv->libera_portico != NULL) sv->libera_portico(portico);
+            if (nombre != NULL) cad_libera(nombre);
+        }
+    }
+    if (!abierto && sv->cierra_porticos != NULL) sv->cierra_porticos();
+}
+
+int sp_menu_planos(char, int opcion, void *planta)
+{
+    if (opcion == -1) return -1;
+    if (sp_servicios()->selecciona_planos == NULL) {   // no plans environment in this program
+        mens_pon_textos("Opci\xA2n no disponible en esta versi\xA2n", NULL, 7, 11);
+        return -1;
+    }
     planta_uni_t *pl = static_cast<planta_uni_t *>(planta);
     if (pl != NULL) ope_graba_planta(pl, CIERTO, CIERTO);
+    if (vdefObra.calculada) sp_actualiza_nombres_porticos();
     sp_planos(1, BATCH_NO, pl);
     return -1;
 }

@@ -24,12 +24,23 @@
 #include "servplan.h"
 
 struct planta_uni_t;
+struct obra_t;
 
 // A run of the plans environment: entrar opens the selection (modo BATCH_NO,
 // BATCH_COMPONER or BATCH_IMPRIMIR), else the continuation after the
 // beam-drawing program, only when that program left its list.  Returns the
 // continuation's result (non-zero when it ran), 0 otherwise.
 int16_t sp_planos(int16_t entrar, int16_t modo, struct planta_uni_t *planta);
+
+// The name of frame nPortico of group nGrupo from the alignments of its
+// floor (the alignment's own name, else the floor's base name of
+// alignments advanced to it, else the default with its number); a new
+// string, or NULL when no alignment carries that frame.
+char *sp_nombre_portico(struct obra_t *obra, int16_t nPortico, int16_t nGrupo);
+char *sp_nombre_portico_planta(struct planta_uni_t *planta, int16_t nPortico);
+// Every frame of every group gets its name again (frames without an
+// alignment lose it); nothing while the frame file is not there.
+void sp_actualiza_nombres_porticos(void);
 
 // The callbacks around a run of floor-plan sheets.
 void pln_plano_de_planta_inicio(void);

@@ -64,6 +64,7 @@ typedef struct plano_t {
     // hollow-core section
     plano_elemento_t bordes_alveoplaca, alv_ver_ancho_alveoplaca, alv_referencia, alv_longitud,
         longitud_placas_biseladas, alv_barras, linea_arm_iguales, alv_distribucion, rotulado_armados;
+    int16_t numero_total_barras;                       // the bar count of each group in its label
     // loads
     int16_t ot_cargas;
     plano_elemento_t cargas, cargas_puntuales, cargas_lineales, cargas_superficiales;
@@ -161,6 +162,17 @@ typedef struct sp_servicios_t {
     // folder or their defaults
     void (*lee_opciones_envolventes)(opciones_envolventes_t *opciones);
     void (*lee_opciones_etiquetas)(opciones_etiquetas_t *opciones);
+    // beam frame detailing: the job's frame file (opened and closed around a
+    // use when it was not open), the frames of a group, one frame read and
+    // written back with its name lines replaced (NULL: emptied)
+    BOOL (*porticos_abiertos)(void);
+    BOOL (*abre_porticos)(struct obra_t *obra);
+    void (*cierra_porticos)(void);
+    int16_t (*num_porticos)(int16_t grupo);
+    void *(*lee_portico)(int16_t grupo, int16_t portico);
+    void (*asigna_nombres_portico)(void *portico, const char *nombre);
+    void (*graba_portico)(void *portico, int16_t grupo, int16_t portico_numero);
+    void (*libera_portico)(void *portico);
 } sp_servicios_t;
 
 void sp_registra_servicios(const sp_servicios_t *servicios);   // copied; NULL empties every slot

@@ -46,12 +46,10 @@ OPCION_AUSENTE(rvi_op_errores_vigas)
 OPCION_AUSENTE(rvi_op_listados)
 OPCION_AUSENTE(rvi_op_pesos)
 OPCION_AUSENTE(pan_op_panyos)
-OPCION_AUSENTE(pan_op_alveoplacas)
 OPCION_AUSENTE(rlo_op_resultados_losas)
 OPCION_AUSENTE(rlo_op_vistas_armado)
 OPCION_AUSENTE(rlo_op_modifica_armado)
 OPCION_AUSENTE(rlo_op_refuerzos_forjado)
-OPCION_AUSENTE(dib_op_dibujos)
 OPCION_AUSENTE(dib_op_secciones)
 
 // ---- the slab programs' library: without its version check no job's slab

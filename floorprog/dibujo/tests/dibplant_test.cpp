@@ -9,10 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "alvplapa.h"
+#include "array.h"
 #include "atrib.h"
 #include "bigpilar.h"
 #include "bucledlg.h"
@@ -29,6 +33,10 @@
 #include "linestun.h"
 #include "lsx.h"
 #include "mmzoom.h"
+#include "obra.h"
+#include "planunip.h"
+#include "planfpx.h"
+#include "murobra.h"
 #include "opgendib.h"
 #include "panyo.h"
 #include "plat_pantalla.h"
@@ -36,14 +44,19 @@
 #include "planta.h"
 #include "poligon.h"
 #include "primitiv.h"
+#include "raf.h"
+#include "prueba_dispositivo.h"
 #include "prueba_informes.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planos.h"
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
 #include "recurgen.h"
+#include "uni.h"
 #include "velkconf.h"
+#include "vplan_atributos.h"
 #include "vplpanta.h"
+#include "velkmsg.h"
 #include "velkspy.h"
 #include "viga.h"
 #include "vigageo.h"
@@ -493,6 +506,18 @@ TEST_F(DibujoPlanta, Limites)
     EXPECT_EQ(dv_limites_planta(pl, &vacia), 1);
     dv_limites_guardados(&o, &e);
     EXPECT_DOUBLE_EQ(e->x, 14.0);
+    // a floor reinforcement above the structure counts while its view is on
+    datos_ref_barras_t datos = {ARM_SUPERIOR, 0, 1, 0, 20, 0};
+    const punto_t ro = {1, 9}, re = {4, 9}, rl = {1, 10};
+    pl_anyade_refuerzoArmForjado(raf_crea(REF_ARM_BARRAS, rb_crea(&datos, &ro, &re, &rl)), pl);
+    confgce_crea(1);
+    for (BOOL ver : {FALSO, CIERTO}) {
+        confgce_opciones_vistas_armados()->ver[OVA_PREDETERMINADAS] = ver;
+        dv_limites_planta(pl, &vacia);
+        dv_limites_guardados(&o, &e);
+        EXPECT_DOUBLE_EQ(e->y, ver ? 12.0 : 7.0) << ver;
+    }
+    confgce_libera();
 }
 
 // Text heights: the larger of the base height at the scale factor and the
@@ -548,6 +573,392 @@ TEST_F(DibujoPlanta, GanchoDeLimites)
     EXPECT_DOUBLE_EQ(a, -22.0);
     EXPECT_DOUBLE_EQ(d, 4.0);
     lin_pon_limites_obra(NULL);
+}
+
+
+// A hollow-core panel of three pieces 5 m long across y: two full pieces of
+// 1.20 and a cut one of 0.60; piece i between border groups i and i + 1
+// (one segment each), its end points 0.05 beyond its group's ends.
+alv_panyo_t *alveoplaca_de_prueba(uint16_t entrega_minima_cm)
+{
+    alv_panyo_t *alv = alvplapa_crea(NULL, NULL, 0);
+    alv->datos_alv.anchos_placa_mm = 1200;
+    alv->datos_alv.entrega_minima_cm = entrega_minima_cm;
+    alv->datos_alv.entrega_lateral_cm = 5;
+    const double x[4] = {0.0, 1.2, 2.4, 3.0};
+    for (int i = 0; i < 3; i++) {
+        const punto_t o = {(x[i] + x[i + 1]) / 2, 0}, e = {(x[i] + x[i + 1]) / 2, 5};
+        const punto_t b[2] = {{x[i], 0}, {x[i], 5}};
+        elemento_alveoplaca_t *el = alvplapa_anyade_elemento(alv, &o, &e, i < 2 ? 120 : 60, b, 1);
+        el->indice_borde = (uint16_t)i;
+        el->indice_alveoplaca = ALV_INDICE_ESPECIAL;
+        el->apoyo_origen = punto_t{x[i], -0.05};
+        el->apoyo_extremo = punto_t{x[i], 5.05};
+    }
+    // the last group, bounding the cut piece on its far side
+    borde_alveoplaca_t *g = static_cast<borde_alveoplaca_t *>(mem_malloc(sizeof(borde_alveoplaca_t)));
+    g->num_bordes = 1;
+    g->bordes = static_cast<punto_t *>(mem_malloc(2 * sizeof(punto_t)));
+    g->bordes[0] = punto_t{3.0, 0}, g->bordes[1] = punto_t{3.0, 5};
+    arr_AnyadirPuntero(alv->bordes_alveoplaca, g);
+    return alv;
+}
+
+vistas_alveoplacas_t vistas_sin_datos()
+{
+    vistas_alveoplacas_t v;
+    confgce_vistas_alveoplacas_defecto(&v);
+    v.verAncho = 0, v.verReferencia = FALSO, v.verLongitud = FALSO;
+    return v;
+}
+
+std::vector<std::string> con_prefijo(const DispositivoPrueba &d, const char *prefijo)
+{
+    std::vector<std::string> r;
+    for (const std::string &l : d.llamadas)
+        if (l.rfind(prefijo, 0) == 0) r.push_back(l);
+    return r;
+}
+
+// The data text of each piece by the view options: the width always, or only
+// when it is not the type's; a repeat of the piece before shows "''"; the
+// length in brackets, never for a bevelled piece; no option, no text.
+TEST_F(DibujoPlanta, TextosDePlacasAlveolares)
+{
+    alv_panyo_t *alv = alveoplaca_de_prueba(5);
+    const elemento_alveoplaca_t *e0 = alvplapa_elemento(alv, 0), *e1 = alvplapa_elemento(alv, 1),
+                                *e2 = alvplapa_elemento(alv, 2);
+    struct caso {
+        uint32_t ancho;
+        BOOL longitud;
+        const char *t0, *t1, *t2;
+    } casos[] = {
+        {1, CIERTO, "120(5.00)", "''", "60(5.00)"},
+        {2, CIERTO, "(5.00)", "''", "60(5.00)"},
+        {2, FALSO, "", "''", "60"},
+        {0, FALSO, "", "", ""},
+    };
+    for (const caso &c : casos) {
+        vistas_alveoplacas_t v = vistas_sin_datos();
+        v.verAncho = c.ancho, v.verLongitud = c.longitud;
+        const char *esperado[3] = {c.t0, c.t1, c.t2};
+        const elemento_alveoplaca_t *ant[3] = {NULL, e0, e1}, *pl[3] = {e0, e1, e2};
+        for (int i = 0; i < 3; i++) {
+            char *t = dp_texto_placa(pl[i], ant[i], alv, &v);
+            EXPECT_STREQ(t, esperado[i]) << c.ancho << " " << c.longitud << " " << i;
+            mem_free(t);
+        }
+    }
+    // a bevelled piece shows no length and differs from a regular one
+    vistas_alveoplacas_t v = vistas_sin_datos();
+    v.verAncho = 1, v.verLongitud = CIERTO;
+    alvplapa_elemento(alv, 1)->forma_alv = ALV_FORMA_FUERA_ENTREGA;
+    char *t = dp_texto_placa(e1, e0, alv, &v);
+    EXPECT_STREQ(t, "120");
+    mem_free(t);
+    // with the reference the special piece is named by the floor mode's text
+    v = vistas_sin_datos();
+    v.verReferencia = CIERTO;
+    msg_selecciona_catalogo(UNI_RECURSOS_UNIDIR, 1);
+    t = dp_texto_placa(e0, NULL, alv, &v);
+    char *nombre = alvplapa_nombre_elemento(e0, alv, &vdefObra);
+    EXPECT_STREQ(t, nombre);
+    EXPECT_STREQ(t, "Macizada");
+    msg_selecciona_catalogo(NULL, 1);
+    mem_free(nombre);
+    mem_free(t);
+    alvplapa_libera(alv);
+}
+
+// On a sheet every border and end line is written, divided by the scale;
+// on the screen the end lines are left out while the smallest bearing spans
+// less than 2.5 pixels, and drawing twice in exclusive-or restores the
+// screen.
+TEST_F(DibujoPlanta, PlacasAlveolaresEnPlanoYEnPantalla)
+{
+    vistas_alveoplacas_t v = vistas_sin_datos();
+    v.verAncho = 1;
+    v.tamDatosPlacas = 0.25;
+    prueba_instala_fuentes(unidad.actual());
+    {
+        alv_panyo_t *alv = alveoplaca_de_prueba(1);
+        DispositivoPrueba d;
+        vplan_salida_t *s = d.abre(SALIDA_HDC);
+        vplan_define_capa(s, 1, "ALVEOPLACAS", 1, 1, 0, 0);
+        dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, s, 50.0, &v, 1);
+        // 4 groups; each piece's 2 end lines and 2 more on to the next group
+        EXPECT_EQ(con_prefijo(d, "linea ").size(), 4u + 3u * 4u) << d.todas();
+        EXPECT_NE(d.todas().find("linea 0 0 0 0.1\n"), std::string::npos) << d.todas();
+        EXPECT_NE(d.todas().find("linea 0.06 0 0.06 0.1\n"), std::string::npos) << d.todas();
+        const std::vector<std::string> textos = con_prefijo(d, "texto ");
+        ASSERT_EQ(textos.size(), 3u) << d.todas();
+        EXPECT_EQ(textos[0].rfind("texto '120' 0.012 0.05 14 0.005 0.004 ", 0), 0u) << textos[0];
+        EXPECT_EQ(textos[1].rfind("texto '''' ", 0), 0u) << textos[1];
+        EXPECT_EQ(textos[2].rfind("texto '60' ", 0), 0u) << textos[2];
+        // nothing written without texts
+        d.olvida();
+        dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, s, 50.0, &v, 0);
+        EXPECT_TRUE(con_prefijo(d, "texto ").empty());
+        vplan_cierra_salida(s);
+        alvplapa_libera(alv);
+    }
+    for (uint16_t entrega : {1, 5}) {   // 1.3 and 6.4 pixels at this view
+        alv_panyo_t *alv = alveoplaca_de_prueba(entrega);
+        DispositivoPrueba d;
+        vplan_salida_t *s = d.abre(SALIDA_PANTALLA);
+        dp_dibuja_alveoplaca(alv, 1, s, 1.0, &v, 1);
+        EXPECT_EQ(con_prefijo(d, "linea ").size(), entrega == 1 ? 4u : 16u) << entrega;
+        EXPECT_NE(d.todas().find("color 14"), std::string::npos);
+        EXPECT_NE(d.todas().find("xor 1"), std::string::npos);
+        vplan_cierra_salida(s);
+        alvplapa_libera(alv);
+    }
+    alv_panyo_t *alv = alveoplaca_de_prueba(5);
+    vplan_salida_t *s = vplpanta_abre(1);
+    ASSERT_NE(s, nullptr);
+    blanco();   // lines only: the screen's texts keep their font files open for the run
+    dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, s, 1.0, &v, 0);
+    EXPECT_TRUE(tinta(col(1.2), fila(2.0)));   // the border between the first two pieces
+    EXPECT_GT(todas(), 0);
+    dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, s, 1.0, &v, 0);
+    EXPECT_EQ(todas(), 0);
+    vplan_cierra_salida(s);
+    alvplapa_libera(alv);
+}
+
+// A bevelled piece writes the length of its group in centimetres beside the
+// group's end, and that of the next group when the next piece is regular;
+// a group too short to hold the text writes nothing.
+TEST_F(DibujoPlanta, LongitudDePlacasBiseladas)
+{
+    vistas_alveoplacas_t v = vistas_sin_datos();
+    v.capaLongBiseladas = 1;
+    prueba_instala_fuentes(unidad.actual());
+    alv_panyo_t *alv = alveoplaca_de_prueba(5);
+    alvplapa_elemento(alv, 0)->forma_alv = ALV_FORMA_FUERA_ENTREGA;
+    alvplapa_borde(alv, 1)->bordes[1] = punto_t{1.2, 4.0};
+    DispositivoPrueba d;
+    vplan_salida_t *s = d.abre(SALIDA_HDC);
+    vplan_define_capa(s, 1, "ALVEOPLACAS", 1, 1, 0, 0);
+    dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, s, 1.0, &v, 0);
+    std::vector<std::string> t = con_prefijo(d, "texto ");
+    ASSERT_EQ(t.size(), 2u) << d.todas();
+    EXPECT_EQ(t[0].rfind("texto '500' ", 0), 0u) << t[0];
+    EXPECT_EQ(t[1].rfind("texto '400' ", 0), 0u) << t[1];
+    alvplapa_borde(alv, 0)->bordes[1] = punto_t{0.0, 0.3};   // 0.75 x 0.3 is short of the anchor
+    d.olvida();
+    dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, s, 1.0, &v, 0);
+    t = con_prefijo(d, "texto ");
+    ASSERT_EQ(t.size(), 1u) << d.todas();
+    EXPECT_EQ(t[0].rfind("texto '400' ", 0), 0u);
+    vplan_cierra_salida(s);
+    alvplapa_libera(alv);
+}
+
+
+// The beam along y = 0 of group 1 made a job-wall beam of a wall of the
+// job of the kind given (0.30 thick between its faces).
+viga_t *viga_de_muro(planta_uni_t *pl, int32_t tipo, uint16_t id = 7)
+{
+    viga_t *vi = nullptr;
+    for (nodo_lista_t *n = l_primero(pl->vigas); n != nullptr; n = l_siguiente(n, pl->vigas)) {
+        viga_t *v = static_cast<viga_t *>(l_dato(n));
+        if (std::fabs(vi_puntos_org(v)[0].y - vi_puntos_org(v)[1].y) > 0.29 && std::fabs(vi_puntos_org(v)[0].y) < 0.2 &&
+            std::fabs(vi_puntos_ext(v)[0].y) < 0.2) {
+            vi = v;
+            break;
+        }
+    }
+    if (vi == nullptr) return nullptr;
+    datosSeccionViga *s = vi_seccion(vi);
+    const double ancho = s->ancho, canto = s->canto;
+    vsec_libera_datos(s);
+    vsec_inicia_muro(s, id);
+    s->ancho = ancho, s->canto = canto;
+    if (mur_busca_muro(id, obra_muros(&vdefObra)) == nullptr) {
+        muro_t *m = mur_crea_defecto(0, 1, &vdefObra);
+        m->id = id;
+        m->org = *vi_punto_origen(vi), m->ext = *vi_punto_extremo(vi);
+        arr_AnyadirPuntero(vdefObra.muros, m);
+    }
+    mur_asigna_tipo(&vdefObra, mur_busca_muro(id, obra_muros(&vdefObra)), tipo);
+    return vi;
+}
+
+std::vector<std::pair<punto_t, punto_t>> pares(lista_t *l)
+{
+    std::vector<std::pair<punto_t, punto_t>> r;
+    for (nodo_lista_t *n = l != nullptr ? l_primero(l) : nullptr; n != nullptr; n = l_siguiente(n, l)) {
+        nodo_lista_t *m = l_siguiente(n, l);
+        if (m == nullptr) break;
+        r.push_back({*static_cast<punto_t *>(l_dato(n)), *static_cast<punto_t *>(l_dato(m))});
+        n = m;
+    }
+    return r;
+}
+
+void vacia_listas()
+{
+    for (lista_t *l : {puLineas2, puCirculos})
+        if (l != nullptr)
+            while (!l_vacia(l)) p_libera(static_cast<punto_t *>(l_extraer_cabeza(l)));
+}
+
+// A reinforced basement wall: two bar lines 0.04 inside its faces and bars
+// of radius 0.03 against them on the inner side, one at the middle of the
+// wall and then one every wall thickness; a masonry wall: pairs of joints
+// 0.04 apart across the wall, at the middle and every 0.40; a wall the job
+// does not have draws nothing.
+TEST_F(DibujoPlanta, SimboloDeMuroDeObra)
+{
+    planta_uni_t *pl = grupo(1);
+    viga_t *vi = viga_de_muro(pl, MURO_HA_SOTANO);
+    ASSERT_NE(vi, nullptr);
+    const double y0 = std::min(vi_puntos_org(vi)[0].y, vi_puntos_org(vi)[1].y), y1 = y0 + 0.30;
+    const double medio = (vi_puntos_org(vi)[0].x + vi_puntos_ext(vi)[0].x) / 2.0;
+    vacia_listas();
+    dv_dibuja_simbolo_muro(vi, pl, &vdefObra, CIERTO);
+    const auto lineas = pares(puLineas2);
+    ASSERT_EQ(lineas.size(), 2u);
+    std::vector<double> ys;
+    for (const auto &[p, q] : lineas) {
+        EXPECT_NEAR(p.y, q.y, 1e-9);
+        ys.push_back(p.y);
+    }
+    std::sort(ys.begin(), ys.end());
+    EXPECT_NEAR(ys[0], y0 + 0.04, 1e-9);
+    EXPECT_NEAR(ys[1], y1 - 0.04, 1e-9);
+    const auto barras = pares(puCirculos);
+    ASSERT_GE(barras.size(), 4u);
+    std::vector<double> xs;
+    for (const auto &[c, r] : barras) {
+        EXPECT_NEAR(r.x, 0.03, 1e-12);
+        EXPECT_TRUE(std::fabs(c.y - (y0 + 0.07)) < 1e-9 || std::fabs(c.y - (y1 - 0.07)) < 1e-9) << c.y;
+        if (std::fabs(c.y - (y0 + 0.07)) < 1e-9) xs.push_back(c.x);
+    }
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(xs.size() * 2, barras.size());
+    for (size_t i = 1; i < xs.size(); i++) EXPECT_NEAR(xs[i] - xs[i - 1], 0.30, 1e-9);
+    EXPECT_TRUE(std::any_of(xs.begin(), xs.end(), [&](double x) { return std::fabs(x - medio) < 0.01; }));
+    // each bar line stops at the column faces: its bars keep 2.5 r from them
+    for (const auto &[p, q] : lineas) EXPECT_GE(xs.front() - std::min(p.x, q.x), 2.5 * 0.03 - 1e-9);
+    vacia_listas();
+
+    mur_asigna_tipo(&vdefObra, mur_busca_muro(7, obra_muros(&vdefObra)), MURO_FABRICA);
+    dv_dibuja_simbolo_muro(vi, pl, &vdefObra, CIERTO);
+    const auto juntas = pares(puLineas2);
+    EXPECT_TRUE(pares(puCirculos).empty());
+    ASSERT_GE(juntas.size(), 2u);
+    EXPECT_EQ(juntas.size() % 2, 0u);
+    int en_medio = 0;
+    for (const auto &[p, q] : juntas) {
+        EXPECT_NEAR(p.x, q.x, 1e-9);
+        EXPECT_NEAR(std::fabs(q.y - p.y), 0.30, 1e-9);
+        const double k = (p.x - medio) / 0.4;
+        const double resto = std::fabs(std::fabs(p.x - medio) - 0.4 * std::round(std::fabs(k)));
+        EXPECT_NEAR(resto, 0.02, 1e-9) << p.x;
+        en_medio += std::fabs(std::fabs(p.x - medio) - 0.02) < 1e-9;
+    }
+    EXPECT_EQ(en_medio, 2);
+    vacia_listas();
+
+    datosSeccionViga *s = vi_seccion(vi);
+    vsec_libera_datos(s);
+    vsec_inicia_muro(s, 99);
+    dv_dibuja_simbolo_muro(vi, pl, &vdefObra, CIERTO);
+    EXPECT_TRUE(pares(puLineas2).empty());
+    EXPECT_TRUE(pares(puCirculos).empty());
+    vacia_listas();
+}
+
+// The lines recorded while pen p was current.
+size_t lineas_con_pluma(const DispositivoPrueba &d, int p)
+{
+    int actual = -1;
+    size_t n = 0;
+    for (const std::string &l : d.llamadas) {
+        if (l.rfind("pluma ", 0) == 0) actual = std::stoi(l.substr(6));
+        if (l.rfind("linea ", 0) == 0 && actual == p) n++;
+    }
+    return n;
+}
+
+// Flanges on a sheet: a foundation beam's flange edges go out with the
+// flange pen, whole under every code but 5 and dashed under code 5; a
+// flange of no width is the side moved 0.03 outwards with the plain pen.
+TEST_F(DibujoPlanta, AlasEnElPlano)
+{
+    planta_uni_t *pl = grupo(0);
+    viga_t *vc = static_cast<viga_t *>(l_cabeza(pl->vigas));
+    ASSERT_EQ(vi_tipo(vc), VCIMENTACION);
+    punto_t *esp = static_cast<punto_t *>(mem_malloc(4 * sizeof(punto_t)));
+    const punto_t *o = vi_puntos_org(vc), *e = vi_puntos_ext(vc);
+    const double dy = o[0].y > o[1].y ? 0.2 : -0.2;   // 0.20 flanges outside both sides
+    esp[0] = {o[0].x, o[0].y + dy}, esp[1] = {e[0].x, e[0].y + dy};
+    esp[2] = {o[1].x, o[1].y - dy}, esp[3] = {e[1].x, e[1].y - dy};
+    vi_asigna_puntos_esp(esp, 4, vc);
+    vc->secViga.alaIzq = vc->secViga.alaDer = 0.2;
+    BYTE colores[256] = {};
+    DispositivoPrueba d;
+    vplan_salida_t *s = d.abre(SALIDA_HDC);
+    for (BYTE c : {1, 2}) vplan_define_capa(s, c, c == 1 ? "ALAS_A" : "ALAS_B", c, c, 0, 0);
+    fpx_usa_salida(s, colores, nullptr);
+    const double largo = std::hypot(e[0].x - o[0].x, e[0].y - o[0].y);
+    for (int32_t norma : {1, 5}) {
+        Internacional.norma = norma;
+        d.olvida();
+        dv_dibuja_alas_viga_plano(vc, pl, s, 1, 2, "1", "2", 1);
+        EXPECT_EQ(lineas_con_pluma(d, 2), norma == 5 ? 2u * (size_t)((int)(largo / 0.25) / 2) : 2u) << norma;
+        EXPECT_EQ(lineas_con_pluma(d, 1), 0u) << norma;
+    }
+    Internacional.norma = 1;
+    vc->secViga.alaIzq = vc->secViga.alaDer = 0.0;
+    esp[0] = o[0], esp[1] = e[0], esp[2] = o[1], esp[3] = e[1];
+    d.olvida();
+    dv_dibuja_alas_viga_plano(vc, pl, s, 1, 2, "1", "2", 1);
+    const double yi = o[0].y + (o[0].y > o[1].y ? 0.03 : -0.03);
+    char b[64];
+    snprintf(b, sizeof b, "linea %.10g %.10g", o[0].x, yi);
+    EXPECT_NE(d.todas().find(b), std::string::npos) << d.todas();
+    EXPECT_EQ(lineas_con_pluma(d, 1), 2u) << d.todas();
+    EXPECT_EQ(lineas_con_pluma(d, 2), 0u) << d.todas();
+    fpx_suelta_salida();
+    vplan_cierra_salida(s);
+}
+
+
+// The ends and levels of a wall's chain on a floor: the corners of its
+// beam at the chain's two outer supports, its top above its bottom; a wall
+// with no beams on the floor gives no chain and the empty levels.
+TEST_F(DibujoPlanta, ExtremosYCotasDeMuro)
+{
+    planta_uni_t *pl = grupo(1);
+    viga_t *vi = viga_de_muro(pl, MURO_HA_SOTANO);
+    ASSERT_NE(vi, nullptr);
+    muro_t *m = mur_busca_muro(7, obra_muros(&vdefObra));
+    punto_t p[4] = {};
+    double sup = 0, inf = 0;
+    ASSERT_TRUE(dv_extremos_y_cotas_muro(CIERTO, m, pl, USHRT_MAX, &vdefObra, &p[0], &p[1], &p[2], &p[3], &sup, &inf));
+    std::vector<punto_t> esperadas = {vi_puntos_org(vi)[0], vi_puntos_org(vi)[1], vi_puntos_ext(vi)[0],
+                                      vi_puntos_ext(vi)[1]};
+    for (const punto_t &q : p)
+        EXPECT_TRUE(std::any_of(esperadas.begin(), esperadas.end(), [&](const punto_t &e) { return p_igual(&e, &q); }))
+            << q.x << " " << q.y;
+    EXPECT_FALSE(p_igual(&p[0], &p[2]));
+    EXPECT_GE(sup, inf);   // levels taken from the beam, not the empty start
+    EXPECT_GT(sup, -1e6);
+    EXPECT_LT(inf, 1e6);
+    muro_t *otro = mur_crea_defecto(0, 1, &vdefObra);
+    otro->id = 8;
+    otro->org = punto_t{0, 10}, otro->ext = punto_t{6, 10};
+    arr_AnyadirPuntero(vdefObra.muros, otro);
+    BOOL hay = CIERTO;
+    prueba_informes([&] {
+        hay = dv_extremos_y_cotas_muro(CIERTO, otro, pl, USHRT_MAX, &vdefObra, &p[0], &p[1], &p[2], &p[3], &sup, &inf);
+    });
+    EXPECT_FALSE(hay);
+    EXPECT_EQ(sup, -DBL_MAX);
+    EXPECT_EQ(inf, DBL_MAX);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bidir.h"
+#include "aliviga.h"
 #include "bigpilar.h"
 #include "fila.h"
 #include "apoyo.h"
@@ -1033,6 +1034,51 @@ TEST_F(Planos, LosaConSimboloYArmaduraBase)
         EXPECT_LT(t.x, numeros[0].x) << "left of the symbol, along the slab";
         EXPECT_NEAR(t.y, numeros[0].y, 0.6 / 50);
     }
+// Frame names from the floor's alignments: the alignment's own name, else
+// the base name advanced to the frame (trailing blanks trimmed, a base of
+// any length cut within its room), else none when no alignment carries the
+// frame; the drawings row says it is not available without the plans
+// environment and changes nothing.
+TEST_F(Planos, NombresDePorticosYFilaDePlanos)
+{
+    planta_uni_t *pl = grupo(1);
+    pl->alivigas = arr_Crear(0, elem_PUNTERO, 0);
+    aliviga_t *a = alvi_crea(CIERTO);
+    alvi_anyade_posicion(1, a, CIERTO);
+    a->numero_portico = 3;
+    arr_AnyadirPuntero(pl->alivigas, a);
+    struct caso {
+        std::string base;
+        const char *nombre;
+    } casos[] = {{"A1", "A3"}, {"B7   ", "B9"}, {std::string(200, 'X') + "1", nullptr}};
+    for (const caso &c : casos) {
+        pl_asigna_baseRotulosAlineaciones(c.base.c_str(), pl);
+        char *n = sp_nombre_portico_planta(pl, 3);
+        ASSERT_NE(n, nullptr) << c.base;
+        if (c.nombre != nullptr) EXPECT_STREQ(n, c.nombre);
+        else EXPECT_EQ(std::string(n), std::string(ALVI_MAX_NOMBRE - 1, 'X'));
+        cad_libera(n);
+    }
+    alvi_asigna_nombre("PORTICO NORTE", a);
+    char *n = sp_nombre_portico_planta(pl, 3);
+    EXPECT_STREQ(n, "PORTICO NORTE");
+    cad_libera(n);
+    EXPECT_EQ(sp_nombre_portico_planta(pl, 2), nullptr);
+    // the drawings row: nothing without the plans environment, the selection with it
+    s_corrida = corrida_t{};
+    EXPECT_EQ(sp_menu_planos('1', 22, nullptr), -1);
+    sp_servicios_t sv = {};
+    sv.selecciona_planos = [](obra_t *, int32_t, int32_t, const int32_t *, const char *, char *const *, char *const *,
+                              int16_t, const char *, int16_t modo, const char *, const fnc_planos_t *) -> int16_t {
+        s_corrida.llamadas++;
+        s_corrida.modo = modo;
+        return 0;
+    };
+    sp_registra_servicios(&sv);
+    EXPECT_EQ(s_corrida.llamadas, 0);
+    EXPECT_EQ(sp_menu_planos('1', 22, nullptr), -1);
+    EXPECT_EQ(s_corrida.llamadas, 1);
+    EXPECT_EQ(s_corrida.modo, BATCH_NO);
 }
 
 }   // namespace
