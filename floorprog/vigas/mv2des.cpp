@@ -13,7 +13,10 @@
 #include "dibplant.h"
 #include "listas.h"
 #include "mensajes.h"
+#include "murobra.h"
 #include "mv2.h"
+#include "obra.h"
+#include "opciones.h"
 #include "opcentor.h"
 #include "planta.h"
 #include "poligon.h"
@@ -27,6 +30,8 @@
 #include "velkdgen.h"
 #include "viga.h"
 #include "vigageo.h"
+#include "vdefobra.h"
+#include "vigmuro.h"
 #include "vigopc.h"
 #include "vplan.h"
 
@@ -435,6 +440,80 @@ int16_t mv2_cambia_ancho_viga(double anchoNuevo, double anchoAnt, const punto_t 
     if (mv2_desplaza_viga(no, ne, vi, apOrgAbandonado, apExtAbandonado, FALSO, planta)) return CIERTO;
     if (vi_tipo(vi) != VMURO_OBRA) vi_asigna_ancho_total(anchoAnt, vi);
     return FALSO;
+}
+
+/* ---------------------------------------------------------------- the beams of a job wall */
+
+BOOL mv2_rehace_vigas_de_muro(void *pmuro, planta_uni_t *planta, uint16_t grupoReferencia)
+{
+    const muro_t *muro = static_cast<const muro_t *>(pmuro);
+    ASERTO(muro != NULL && planta != NULL);
+    if (muro == NULL || planta == NULL) return FALSO;
+    obra_t *obra = pl_obra(planta);
+    const uint16_t idMuro = mur_id(muro);
+    lista_t *vigas = vi_vigas_de_muro(idMuro, pl_vigas(planta));
+    if (vigas == NULL) return CIERTO;
+    ASERTO_TEXTO(mv2_sin_panyos_pendientes(), "s_panyosRehacerPorVigasAdosadas == NULL");
+    datosSeccionViga modelo;
+    vsec_inicia(&modelo);
+    mv2_seccion_muro(&modelo, idMuro, muro, pl_nGrupo_planta(planta));
+    const uint16_t npl = grupoReferencia == USHRT_MAX ? USHRT_MAX : vdef_planta_activa_grupo(grupoReferencia);
+    BOOL bien = CIERTO, primera = CIERTO, mismoSentido = CIERTO;
+    for (nodo_lista_t *n = l_primero(vigas); bien && n != NULL; n = l_siguiente(n, vigas)) {
+        viga_t *vi = static_cast<viga_t *>(l_dato(n));
+        lista_t *tocadas = mv2_vigas_tocadas(vi, planta);
+        lista_t *vigasOrg = ap_vigas_del_apoyo(vi_apoyo_origen(vi), pl_vigas(planta));
+        lista_t *vigasExt = ap_vigas_del_apoyo(vi_apoyo_extremo(vi), pl_vigas(planta));
+        mv2_dibuja_antes(vi, tocadas, vigasOrg, vigasExt, planta);
+        punto_t o = *vi_punto_origen(vi), e = *vi_punto_extremo(vi);
+        vi_extremos_viga_muro(vi, NULL, NULL, npl, obra, &o, &e);
+        const BOOL sentido = mur_sentido(muro, o, e, NULL);
+        if (primera) mismoSentido = sentido;
+        ASERTO_TEXTO(mismoSentido == sentido, "mismoSentido == loc_mismoSentido");
+        primera = FALSO;
+        datosSeccionViga nueva, anterior;
+        vsec_inicia(&nueva);
+        vsec_inicia(&anterior);
+        vsec_copia_con_sentido(!sentido, FALSO, &modelo, &nueva);
+        vi_cambia_seccion(&nueva, vi, &anterior);
+        apoyo_t *abO = NULL, *abE = NULL;
+        if (mv2_desplaza_viga(p_copia(&o), p_copia(&e), vi, &abO, &abE, CIERTO, planta)) {
+            pl_asigna_hayCambios(planta, CIERTO);
+            mv2_vigas_nuevas_en_extremos(vi, vigasOrg, vigasExt, tocadas, planta);
+            mv2_rehace_encuentros(vi, vigasOrg, vigasExt, abO, abE, NULL, planta);
+            if (!vi_secciones_iguales(&anterior, vi_seccion(vi)) &&
+                l_buscar(l_condicion_igual, vi, pl_vigas(planta)) != NULL)
+                mv2_marca_panyos_viga(vi, planta);
+        } else {
+            vi_cambia_seccion(&anterior, vi, NULL);
+            bien = FALSO;
+        }
+        vsec_libera_datos(&nueva);
+        vsec_libera_datos(&anterior);
+        mv2_dibuja_despues(tocadas, vigasOrg, vigasExt, planta);
+        mv2_rehace_panyos_pendientes(planta);
+    }
+    l_destruir(vigas);
+    vsec_libera_datos(&modelo);
+    return bien;
+}
+
+int16_t mv_mueve_vigas_de_muro(const punto_t *pOrg, const punto_t *pExt, uint16_t idMuro, viga_t *viMovida,
+                               planta_uni_t *planta)
+{
+    if (pOrg == NULL || pExt == NULL || planta == NULL) return 0;
+    lista_t *vigas = vi_vigas_de_muro(idMuro, pl_vigas(planta));
+    int16_t r = 1;
+    for (nodo_lista_t *n = vigas != NULL ? l_primero(vigas) : NULL; r && n != NULL; n = l_siguiente(n, vigas)) {
+        viga_t *vi = static_cast<viga_t *>(l_dato(n));
+        if (vi == viMovida) continue;
+        r = mv_mueve_viga_a_recta(EJE, pOrg, pExt, vi_lado_origen(vi), vi_lado_extremo(vi), vi, planta, FALSO);
+        if (r && l_buscar(l_condicion_igual, vi, pl_vigas(planta)) != NULL) mv2_marca_panyos_viga(vi, planta);
+    }
+    if (vigas != NULL) l_destruir(vigas);
+    mv2_rehace_panyos_pendientes(planta);
+    opc_regenera_panyos_pendientes(planta, CIERTO);
+    return r;
 }
 
 /* ---------------------------------------------------------------- onto a line */

@@ -91,6 +91,18 @@ int16_t mv_mueve_viga_a_recta(int lado, const punto_t *pOrg, const punto_t *pExt
 int16_t mv_mueve_viga(int lado, const punto_t *pOrg, const punto_t *pExt, int8_t ladoOrg, int8_t ladoExt,
                       struct viga_t *vi, struct planta_uni_t **planta);
 
+// Every wall beam of muro (a muro_t) on planta takes the wall's section
+// for the floor's group again and is laid on the wall's line, taken at the
+// active floor of group grupoReferencia (USHRT_MAX: no particular floor).
+// FALSO at the first beam refused (its section back; the caller's undo step
+// or group copies restore the floor).  No wall beam: CIERTO.
+BOOL mv2_rehace_vigas_de_muro(void *muro, struct planta_uni_t *planta, uint16_t grupoReferencia);
+// The wall beams of job wall idMuro on planta, but viMovida, moved by their
+// axis onto the line pOrg-pExt, the panels along them rebuilt.  1 when all
+// moved.
+int16_t mv_mueve_vigas_de_muro(const punto_t *pOrg, const punto_t *pExt, uint16_t idMuro, struct viga_t *viMovida,
+                               struct planta_uni_t *planta);
+
 /* ---------------------------------------------------------------- the alignment to columns */
 
 // A click of the alignment row (its support mode): the nearest beam's

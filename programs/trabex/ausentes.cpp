@@ -98,7 +98,6 @@ void dev_dibuja_etiquetas_viguetas(panyo_t *, struct planta_uni_t *) {}
 void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
 // The earth pressures of the walls come with the walls: none drawn.
 int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t) { return -1; }
-BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return FALSO; }
 // ---- automatic wall generation: nothing generated
 int16_t gma_genera_muros(struct obra_t *, struct planta_uni_t **)
 {
