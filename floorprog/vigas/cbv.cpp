@@ -274,16 +274,23 @@ int16_t cbv_rehace_muro_en_grupos(muro_t *muro, muro_t *nuevo, planta_uni_t **pp
             return 0;
         }
     }
-    const BOOL soloLinea = nuevo == NULL && mur_get_rehacer_dibujo(muro) == REH_POR_VIGAS_DE_MURO;
-    ASERTO(!soloLinea || (msgUndo == NULL && copiaMuros == NULL));
     array_t *tocados = mun_muros_unidos(actual, obra);
     array_t *yaDesplazados = mun_muros_desplazados(tocados, obra);
+    if (nuevo == NULL && mur_get_rehacer_dibujo(muro) == REH_POR_VIGAS_DE_MURO) {
+        // Only the wall's line moved: its beams follow by their axis.
+        ASERTO(msgUndo == NULL && copiaMuros == NULL);
+        if (copiaMuros != NULL) mur_libera_muros(copiaMuros, obra);
+        punto_t org, ext;
+        mur_puntos(&org, &ext, muro);
+        const int16_t r = mv_mueve_muro_en_grupos(&org, &ext, id, EJE, EJE, NULL, &pl, FALSO, tocados, yaDesplazados,
+                                                  FALSO, CIERTO, NULL);
+        if (pplanta != NULL && pl != NULL) *pplanta = pl;
+        return r;
+    }
     if (msgUndo == NULL) unre_vacia_pila();
     const uint16_t base = pl_nGrupo_planta(pl);
     procgr_inicia(pl, gpi, gpf);
     BOOL ok = procgr_en_curso() != NULL;
-    punto_t org, ext;
-    mur_puntos(&org, &ext, actual);
     // The starting group first, then the others in order.
     for (uint16_t k = 0; ok && k <= gpf - gpi + 1; k++) {
         const uint16_t g = k == 0 ? base : (uint16_t)(gpi + k - 1);
@@ -296,9 +303,7 @@ int16_t cbv_rehace_muro_en_grupos(muro_t *muro, muro_t *nuevo, planta_uni_t **pp
             }
             procgr_anota_planta(pl);
         }
-        if (soloLinea) {
-            ok = mv_mueve_vigas_de_muro(&org, &ext, id, NULL, pl) != 0;
-        } else if (grupo_por_rehacer(muro, nuevo, g, gpi, gpf, pl)) {
+        if (grupo_por_rehacer(muro, nuevo, g, gpi, gpf, pl)) {
             ok = mv2_rehace_vigas_de_muro(actual, pl, USHRT_MAX);
             if (ok) opc_regenera_panyos_pendientes(pl, CIERTO);
         }

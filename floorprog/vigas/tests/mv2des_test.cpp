@@ -253,6 +253,69 @@ TEST_F(MoverVigas, AjustarALaCaraDelPilarConElTercioQueSePulsa)
     EXPECT_NEAR(vi_punto_origen(viga_en(-1.0, ymax - 0.1))->y, ymax - 0.1, 1e-9);
 }
 
+// The wall (1, 1)-(1, 4) over groups 0 to 2, offset from group 1 by a click
+// on its left: its beams move in every group and the wall takes the new
+// line, one wall undo step; a group whose floor refuses the move leaves
+// every group and the wall where they were.
+class MoverMuro : public MoverVigas {
+protected:
+    static viga_t *viga_muro(uint16_t g)
+    {
+        planta_uni_t *pl = ple_grupo_numero(g);
+        for (nodo_lista_t *m = l_primero(pl_vigas(pl)); m != NULL; m = l_siguiente(m, pl_vigas(pl)))
+            if (vi_tipo((viga_t *)l_dato(m)) == VMURO_OBRA) return (viga_t *)l_dato(m);
+        return NULL;
+    }
+    // The wall line's x in the job and on every group's wall beam.
+    static void en_x(double x)
+    {
+        const muro_t *m = mur_muro(obra_muros(&vdefObra), 0);
+        EXPECT_NEAR(m->org.x, x, 1e-9);
+        EXPECT_NEAR(m->ext.x, x, 1e-9);
+        for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) {
+            ASSERT_EQ(vigas_muro(g), 1) << "grupo " << g;
+            EXPECT_NEAR(vi_punto_origen(viga_muro(g))->x, x, 1e-9) << "grupo " << g;
+            EXPECT_NEAR(vi_punto_extremo(viga_muro(g))->x, x, 1e-9) << "grupo " << g;
+        }
+    }
+};
+
+TEST_F(MoverMuro, SeDesplazaEnTodosSusGruposYSeDeshaceDeUnaVez)
+{
+    muro();
+    unre_vacia_pila();
+    ASSERT_TRUE(desplaza(0.7, 2.5));
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    en_x(0.95);
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++)
+        EXPECT_EQ(prueba_invariantes_planta(ple_grupo_numero(g)), "") << "grupo " << g;
+    ASSERT_TRUE(unre_posible_UNDO());
+    EXPECT_STREQ(unre_texto_UNDO(), "Desplazar muro");
+    unre_deshacer();
+    en_x(1.0);
+    EXPECT_FALSE(unre_posible_UNDO());
+    ASSERT_TRUE(unre_posible_REDO());
+    unre_rehacer();
+    en_x(0.95);
+}
+
+TEST_F(MoverMuro, UnGrupoQueRechazaDejaTodosLosGruposYElMuroDondeEstaban)
+{
+    muro();
+    double izq = 0, der = 0;
+    vi_anchos(viga_muro(1), &izq, &der);
+    // In group 2 a beam 0.30 wide whose face is 0.03 from the wall's left face.
+    const double x = 1.0 - izq - 0.15 - 0.03;
+    ASSERT_NE(ope_cambia_grupo(2, ope_GrupoActual, FALSO, 0), nullptr);
+    entra_viga(x, 0, x, 5);
+    ASSERT_NE(ope_cambia_grupo(1, ope_GrupoActual, FALSO, 0), nullptr);
+    unre_vacia_pila();
+    std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(desplaza(0.7, 2.5)); });
+    EXPECT_FALSE(cajas.empty());
+    en_x(1.0);
+    EXPECT_FALSE(unre_posible_UNDO() && std::string(unre_texto_UNDO()) == "Desplazar muro");
+}
+
 TEST_F(MoverVigas, FueraDelCuadradoDeTrabajoSeRechaza)
 {
     viga_t *vi = viga_en(4.5, 2.5);
