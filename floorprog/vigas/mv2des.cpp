@@ -365,9 +365,15 @@ int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, viga_t *vi, apoyo_t **ap
         if (eo.movible && ee.movible && eo.hecho && ee.hecho) {
             const punto_t o = eo.x != NULL ? *eo.x : *pOrg, e = ee.x != NULL ? *ee.x : *pExt;
             const uint16_t g = pl_nGrupo_planta(planta);
-            const int solape = sv_solape_viga(A, B, vi_ancho(vi), pl_vigas(planta), vi, vi, &o, &e, 0, 0,
-                                              pl_vigas(planta), 2, planta, g, g);
-            if (solape > 0) aviso_interno(tu_clave_mensaje(121), FALSO, solape);
+            // A column end must still reach its column and not run into
+            // another beam there.
+            const BOOL choca = (ap_tipo(A) == APO_PILAR && cv_encuentro_en_pilar(&o, &e, vi, A, CIERTO, pl_vigas(planta))) ||
+                               (ap_tipo(B) == APO_PILAR && cv_encuentro_en_pilar(&o, &e, vi, B, FALSO, pl_vigas(planta)));
+            const int solape = choca ? 0
+                                     : sv_solape_viga(A, B, vi_ancho(vi), pl_vigas(planta), vi, vi, &o, &e, 0, 0,
+                                                      pl_vigas(planta), 2, planta, g, g);
+            if (choca) aviso_interno(tu_clave_mensaje(119), FALSO);
+            else if (solape > 0) aviso_interno(tu_clave_mensaje(121), FALSO, solape);
             else if (solape < 0) aviso_interno(tu_clave_mensaje(122), FALSO);
             else if (cv_viga_cruza_otro_pilar(vi, &o, &e, pl_pilares(planta)))
                 aviso_interno(tu_clave_mensaje(120), FALSO);

@@ -20,8 +20,9 @@
 // beams crossing there (or the perpendicular of the old direction).
 //
 // The move is checked before anything changes: the work square (+-300 m,
-// "#467#"), beams overlapped (121, 122), columns run over (120), ends
-// that cannot follow ("#837#", "#1390#").
+// "#467#"), column ends that no longer reach their column or run into
+// another beam there (119), beams overlapped (121, 122), columns run over
+// (120), ends that cannot follow ("#837#", "#1390#").
 //
 // Offset command (module state): s_distancia, the offset in metres (0.05 at
 // start, -5..5), kept for the run (not in the variable parameters file,

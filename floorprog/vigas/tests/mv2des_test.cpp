@@ -181,6 +181,42 @@ TEST_F(MoverVigas, UnExtremoQueNoLlegaASuPilarNoSeMueve)
     pl_libera(antes);
 }
 
+// A beam from column P1 (0, 0) to a free end (2, 0.8), 0.30 wide, moved
+// parallel to the left: by 0.10 its end still sits on the column; by 0.30
+// its side line still cuts the column but the column lies outside its band
+// (119), and nothing moves.
+TEST_F(MoverVigas, UnExtremoQueYaNoCubreSuPilarNoSeMueve)
+{
+    entra_viga(0, 0, 2, 0.8);
+    viga_t *vi = viga_en(1.0, 0.4);
+    ASSERT_NE(vi, nullptr);
+    ASSERT_EQ(ap_tipo(vi_apoyo_origen(vi)), APO_PILAR);
+    const double l = std::hypot(2.0, 0.8), nx = -0.8 / l, ny = 2.0 / l;   // the left normal
+    auto linea = [&](double d, punto_t *o, punto_t *e) {
+        *o = punto_t{d * nx, d * ny};
+        *e = punto_t{2 + d * nx, 0.8 + d * ny};
+    };
+    punto_t o, e;
+    linea(0.30, &o, &e);
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    EXPECT_EQ(cuenta(prueba_informes([&] {
+                         EXPECT_EQ(mv_mueve_viga_a_recta(EJE, &o, &e, EJE, EJE, vi, ope_GrupoActual, FALSO), 0);
+                     }),
+                     "choca en "),
+              1);
+    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    EXPECT_NEAR(vi_punto_extremo(vi)->x, 2.0, 1e-9);
+    EXPECT_NEAR(vi_punto_extremo(vi)->y, 0.8, 1e-9);
+    pl_libera(antes);
+    linea(0.10, &o, &e);
+    EXPECT_EQ(cuenta(prueba_informes([&] {
+                         EXPECT_EQ(mv_mueve_viga_a_recta(EJE, &o, &e, EJE, EJE, vi, ope_GrupoActual, FALSO), 1);
+                     }),
+                     "choca en "),
+              0);
+    EXPECT_NEAR(vi_punto_extremo(vi)->x, 2 + 0.1 * nx, 1e-9);
+}
+
 // A free beam x = 1.5, y 1.5 to 3 onto lines through (1.6, 2.25).
 TEST_F(MoverVigas, UnaRectaA45GradosSeAceptaA46SeRechaza)
 {
