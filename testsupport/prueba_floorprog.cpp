@@ -231,7 +231,6 @@ void dev_dibuja_etiquetas_viguetas(panyo_t *pa, struct planta_uni_t *)
     for (const auto &t : it->second) fus_anyade_texto_vigueta(&t.first, 0, 0, t.second.c_str());
 }
 
-void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
 std::vector<prueba_fp_cara_empuje_t> prueba_fp_caras_empuje;
 int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t cara)
 {

@@ -94,9 +94,7 @@ void drf_dibuja_referencias(struct planta_uni_t *) {}
 void pm_dibuja_rotulos_panyo(panyo_t *, struct planta_uni_t *) {}
 void dev_dibuja_etiquetas_viguetas(panyo_t *, struct planta_uni_t *) {}
 
-// ---- panels, loads and walls of a floor: nothing rebuilt, shown or adjusted
-void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
-// The earth pressures of the walls come with the walls: none drawn.
+// ---- the walls of a floor: their earth pressures come with the walls, none drawn
 int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t) { return -1; }
 // ---- automatic wall generation: nothing generated
 int16_t gma_genera_muros(struct obra_t *, struct planta_uni_t **)
