@@ -311,18 +311,8 @@ int16_t cbv_rehace_muro_en_grupos(muro_t *muro, muro_t *nuevo, planta_uni_t **pp
     if (ok && tocados != NULL && mun_avisa_muros_desplazados(tocados, yaDesplazados, pl, obra)) ok = FALSO;
     if (tocados != NULL) arr_DestruirPunteros(tocados, NULL);
     if (yaDesplazados != NULL) arr_DestruirPunteros(yaDesplazados, NULL);
-    proc_grupos_t *registro = NULL;
-    if (procgr_en_curso() != NULL) pl = procgr_fin(ok && pl != NULL, pl, 0, &registro);
-    ok = ok && registro != NULL;
-    if (ok && msgUndo != NULL && copiaMuros != NULL) {
-        unrece_accion_muros(obra, copiaMuros, registro, msgUndo);
-        copiaMuros = NULL;
-        registro = NULL;
-    }
-    if (copiaMuros != NULL) mur_libera_muros(copiaMuros, obra);
-    if (registro != NULL) procgr_libera(registro);
-    if (pplanta != NULL && pl != NULL) *pplanta = pl;
-    return ok ? 1 : 0;
+    if (pplanta != NULL) *pplanta = pl;
+    return unrece_termina_edicion_muros(ok, pplanta, obra, copiaMuros, msgUndo) ? 1 : 0;
 }
 
 BOOL cbv_sustituye_muro(muro_t *muro, muro_t *nuevo, planta_uni_t **planta, obra_t *obra)

@@ -629,22 +629,13 @@ int16_t mv_mueve_muro_en_grupos(const punto_t *pOrg, const punto_t *pExt, uint16
     if (murosTocados != NULL) arr_DestruirPunteros(murosTocados, NULL);
     if (murosYaDesplazados != NULL) arr_DestruirPunteros(murosYaDesplazados, NULL);
     array_t *copiaMuros = ok && msgUndo != NULL ? mur_copia_muros(obra_muros(obra), obra) : NULL;
-    proc_grupos_t *registro = NULL;
-    if (procgr_en_curso() != NULL) pl = procgr_fin(ok && pl != NULL, pl, 0, &registro);
-    ok = ok && registro != NULL;
+    if (pplanta != NULL) *pplanta = pl;
+    ok = unrece_termina_edicion_muros(ok, pplanta, obra, copiaMuros, msgUndo);
     if (ok && grabarMuros) {
         if (mismoSentido) mur_puntos_orientados(*pOrg, *pExt, muro);
         else mur_puntos_orientados(*pExt, *pOrg, muro);
         mur_lee_graba_fichero(obra, CIERTO);
     }
-    if (ok && msgUndo != NULL && copiaMuros != NULL) {
-        unrece_accion_muros(obra, copiaMuros, registro, msgUndo);
-        copiaMuros = NULL;
-        registro = NULL;
-    }
-    if (copiaMuros != NULL) mur_libera_muros(copiaMuros, obra);
-    if (registro != NULL) procgr_libera(registro);
-    if (pplanta != NULL && pl != NULL) *pplanta = pl;
     return ok ? 1 : 0;
 }
 

@@ -19,14 +19,6 @@ namespace {
 
 class MuroEditado : public ObraVigas {
 protected:
-    // The wall beam of group g (the first one).
-    static viga_t *viga_muro(uint16_t g)
-    {
-        planta_uni_t *pl = ple_grupo_numero(g);
-        for (nodo_lista_t *m = l_primero(pl_vigas(pl)); m != NULL; m = l_siguiente(m, pl_vigas(pl)))
-            if (vi_tipo((viga_t *)l_dato(m)) == VMURO_OBRA) return (viga_t *)l_dato(m);
-        return NULL;
-    }
     // Total width of the wall beam of every group, foundation first.
     static std::vector<double> anchos()
     {

@@ -295,13 +295,6 @@ TEST_F(MoverVigas, AjustarALaCaraDelPilarConElTercioQueSePulsa)
 // every group and the wall where they were.
 class MoverMuro : public MoverVigas {
 protected:
-    static viga_t *viga_muro(uint16_t g)
-    {
-        planta_uni_t *pl = ple_grupo_numero(g);
-        for (nodo_lista_t *m = l_primero(pl_vigas(pl)); m != NULL; m = l_siguiente(m, pl_vigas(pl)))
-            if (vi_tipo((viga_t *)l_dato(m)) == VMURO_OBRA) return (viga_t *)l_dato(m);
-        return NULL;
-    }
     // The wall line's x in the job and on every group's wall beam.
     static void en_x(double x)
     {

@@ -120,6 +120,14 @@ protected:
             if (vi_tipo((viga_t *)l_dato(m)) == VMURO_OBRA) n++;
         return n;
     }
+    // The first wall beam of the floor of group g.
+    static viga_t *viga_muro(uint16_t g)
+    {
+        planta_uni_t *pl = ple_grupo_numero(g);
+        for (nodo_lista_t *m = l_primero(pl_vigas(pl)); m != NULL; m = l_siguiente(m, pl_vigas(pl)))
+            if (vi_tipo((viga_t *)l_dato(m)) == VMURO_OBRA) return (viga_t *)l_dato(m);
+        return NULL;
+    }
     // A wall over every group from (1, 1) to (1, 4), entered from group 1;
     // its identifier.
     static uint16_t muro()
