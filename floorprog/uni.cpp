@@ -17,6 +17,7 @@
 #include "cap.h"
 #include "borraba.h"
 #include "bv.h"
+#include "cbv.h"
 #include "calc2.h"
 #include "ctrlmenu.h"
 #include "cursores.h"
@@ -550,6 +551,11 @@ int uni_main(int argc, char **argv)
             char *ruta = vdef_nombre_fichero_obra(uni_nombreObra);
             uni_aplica_refuerzos_modificados(ruta, vdefObra.numGrupos, planta);
             if (ruta != NULL) cad_libera(ruta);
+            // the job's walls against the beams of every group, then the
+            // walls flagged for rebuilding laid again
+            intm_comprueba_muros_al_abrir(&vdefObra);
+            planta = ope_GrupoActual != NULL ? ope_GrupoActual : planta;
+            cbv_rehace_muros_pendientes(&planta, &vdefObra);
         }
     }
     // 23

@@ -28,8 +28,6 @@ int16_t prueba_fp_refuerzo = 1;
 int prueba_fp_refuerzos = 0;
 BOOL prueba_fp_porticos = FALSO, prueba_fp_envolventes = FALSO;
 int16_t prueba_fp_muro_compatible = 1;
-BOOL prueba_fp_muro_rehecho = CIERTO;
-int prueba_fp_muros_rehechos = 0;
 
 void prueba_fp_reinicia(void)
 {
@@ -49,8 +47,6 @@ void prueba_fp_reinicia(void)
     prueba_fp_contornos_reales = FALSO;
     prueba_fp_panyos_disponibles = CIERTO;
     prueba_fp_muro_compatible = 1;
-    prueba_fp_muro_rehecho = CIERTO;
-    prueba_fp_muros_rehechos = 0;
     prueba_fp_caras_empuje.clear();
     prueba_fp_deja_calculo = 1;
     prueba_fp_calculos_dejados = 0;
@@ -271,18 +267,12 @@ void prueba_fp_registra_dibujos_fus(void)
 }
 [[maybe_unused]] static const bool s_dibujosFus = (prueba_fp_registra_dibujos_fus(), true);
 
-void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
 std::vector<prueba_fp_cara_empuje_t> prueba_fp_caras_empuje;
 int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t cara)
 {
     for (const prueba_fp_cara_empuje_t &c : prueba_fp_caras_empuje)
         cara(c.x1, c.y1, c.x2, c.y2, c.minimo, c.incremento, c.indMinimo, c.indIncremento, c.escala);
     return (int16_t)prueba_fp_caras_empuje.size();
-}
-BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t)
-{
-    prueba_fp_muros_rehechos++;
-    return prueba_fp_muro_rehecho;
 }
 int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *) { return prueba_fp_muro_compatible; }
 BOOL ent_borra_plantas_marcadas(struct obra_t *, const BOOL *)

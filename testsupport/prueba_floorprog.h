@@ -23,8 +23,6 @@ extern int prueba_fp_refuerzos;                       // reinforcement edits app
 extern BOOL prueba_fp_porticos, prueba_fp_envolventes;
 
 extern int16_t prueba_fp_muro_compatible;             // answer of a job wall's test against a group (1)
-extern BOOL prueba_fp_muro_rehecho;                   // answer of laying a wall's beams again (CIERTO)
-extern int prueba_fp_muros_rehechos;                  // walls laid again
 // The wall faces the earth pressures of a floor report (none).
 struct prueba_fp_cara_empuje_t {
     double x1, y1, x2, y2, minimo, incremento;

@@ -362,8 +362,8 @@ TEST_F(OpeGrupos, CopiarUnGrupoSobreSiMismoOCancelarNoHaceNada)
 // A copy onto an empty floor asks nothing and leaves the source's floor,
 // changed, as the current one.  With a job wall on the destination, a wall
 // that cannot stand on the source ("#1246#") or a test that cannot run
-// copies nothing; a wall whose beams cannot be laid again ("#1247#") gives
-// the destination back as its file holds it.
+// copies nothing; a wall without wall beams on the source is laid again with
+// nothing to do.
 TEST_F(OpeGrupos, CopiaSobreUnaPlantaVaciaYConMuros)
 {
     unidad.pon("VELKTEST", "1");   // one-button boxes logged, not shown
@@ -380,17 +380,14 @@ TEST_F(OpeGrupos, CopiaSobreUnaPlantaVaciaYConMuros)
         const char *que;
         bool muro;
         int16_t compatible;
-        BOOL rehecho;
         size_t vigas;        // of the current floor after the row
         int16_t cambios;
-        int rehechos;
         const char *mensaje;   // logged, "" none
     } casos[] = {
-        {"sin muros", false, 1, CIERTO, PRUEBA_TRABEX_VIGAS, 1, 0, ""},
-        {"muro que cabe", true, 1, CIERTO, PRUEBA_TRABEX_VIGAS, 1, 1, ""},
-        {"muro que no cabe", true, 0, CIERTO, 0, 0, 0, "Un muro del grupo 2 no cabe en el grupo 1"},
-        {"sin prueba del muro", true, -1, CIERTO, 0, 0, 0, ""},
-        {"muro que no se rehace", true, 1, FALSO, PRUEBA_TRABEX_VIGAS, 0, 1, "No se pudo rehacer el muro"},
+        {"sin muros", false, 1, PRUEBA_TRABEX_VIGAS, 1, ""},
+        {"muro que cabe", true, 1, PRUEBA_TRABEX_VIGAS, 1, ""},
+        {"muro que no cabe", true, 0, 0, 0, "Un muro del grupo 2 no cabe en el grupo 1"},
+        {"sin prueba del muro", true, -1, 0, 0, ""},
     };
     for (const Caso &c : casos) {
         mur_libera_muros_obra(&vdefObra);
@@ -406,8 +403,6 @@ TEST_F(OpeGrupos, CopiaSobreUnaPlantaVaciaYConMuros)
         pl_asigna_hayCambios(pl, 0);
         std::filesystem::remove(mensajes);
         prueba_fp_muro_compatible = c.compatible;
-        prueba_fp_muro_rehecho = c.rehecho;
-        prueba_fp_muros_rehechos = 0;
         s_elegido = 1;
         ope_op_copia_grupo('0', 1, pl);
         EXPECT_EQ(ope_nGrupoActual, 2) << c.que;
@@ -415,7 +410,6 @@ TEST_F(OpeGrupos, CopiaSobreUnaPlantaVaciaYConMuros)
         EXPECT_EQ(ope_GrupoActual, ple_grupo_numero_bas(2)) << c.que;
         EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), c.vigas) << c.que;
         EXPECT_EQ(pl_hayCambios(ope_GrupoActual) != 0, c.cambios != 0) << c.que;
-        EXPECT_EQ(prueba_fp_muros_rehechos, c.rehechos) << c.que;
         const std::string log = std::filesystem::exists(mensajes) ? UnidadPrueba::lee(mensajes) : "";
         if (*c.mensaje != '\0') {
             EXPECT_NE(log.find(c.mensaje), std::string::npos) << c.que << "\n" << log;

@@ -8,14 +8,24 @@
 #include "bucledlg.h"
 #include "confgce.h"
 #include "ctrlmenu.h"
+#include "dgmur.h"
 #include "dialogos.h"
+#include "dlginfo.h"
+#include "dsvdlg.h"
 #include "dibplant.h"
 #include "dibvigas.h"
 #include "entrviga.h"
+#include "fmuros.h"
+#include "munidos.h"
+#include "murobra.h"
 #include "listas.h"
 #include "mensajes.h"
 #include "mv2.h"
 #include "mv2des.h"
+#include "obra.h"
+#include "ope.h"
+#include "opecalc.h"
+#include "procgr.h"
 #include "opcentor.h"
 #include "opciones.h"
 #include "panyo.h"
@@ -30,6 +40,8 @@
 #include "velkdgen.h"
 #include "viga.h"
 #include "vigageo.h"
+#include "vigmuro.h"
+#include "vdefobra.h"
 #include "vigopc.h"
 #include "vplan.h"
 
@@ -37,6 +49,13 @@
 
 #define TIPO_PLANTA "struct planta_uni_t *"
 #define TEXTO_CAMBIAR "#76#"
+#define TEXTO_EDITAR "#1425#"
+#define TEXTO_INDICA_EDITAR "#1427#"
+#define TEXTO_MURO_MODIFICADO "#1461#"
+#define TEXTO_CIMENTACION_CAMBIADA "#1550#"
+#define TEXTO_MURO_NO_REHECHO "#1307#"
+#define PLUMA_RESALTE 12
+#define TOL_CIMENTACION 0.00005
 #define RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
 #define FILTRO_SIN_ABACOS 3
 #define FILA_CAMBIAR 10
@@ -50,17 +69,6 @@ static BOOL hay_pantalla(void) { return d_XSIZE() > 0; }
 int16_t cbv_conservar_lados(void) { return s_conservarLados; }
 void cbv_pon_conservar_lados(int16_t valor) { s_conservarLados = valor != 0 ? 1 : 0; }
 void cbv_reinicia(void) { s_conservarLados = 1; }
-
-// The panels along vi wait for their rebuild.
-static void marca_panyos_viga(viga_t *vi, planta_uni_t *planta)
-{
-    for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++) {
-        panyo_t *p1 = NULL, *p2 = NULL;
-        trv_panyos(&p1, &p2, vi_trozo_viga(i, vi));
-        if (p1 != NULL) pl_anyade_panyoPorRehacer(p1, planta);
-        if (p2 != NULL) pl_anyade_panyoPorRehacer(p2, planta);
-    }
-}
 
 int16_t cbv_cambia_seccion_viga(const punto_t *punto, viga_t *vi, const datosSeccionViga *datos,
                                 BOOL conservarLados, planta_uni_t *planta)
@@ -99,7 +107,7 @@ int16_t cbv_cambia_seccion_viga(const punto_t *punto, viga_t *vi, const datosSec
         rv_separa_viga(vi, pl_vigas(planta), 1, planta);
         pl_asigna_rehacer_alivigas(planta, 1);
         pl_asigna_hayCambios(planta, CIERTO);
-        if (l_buscar(l_condicion_igual, vi, pl_vigas(planta)) != NULL) marca_panyos_viga(vi, planta);
+        if (l_buscar(l_condicion_igual, vi, pl_vigas(planta)) != NULL) mv2_marca_panyos_viga(vi, planta);
     }
     return r;
 }
@@ -196,9 +204,291 @@ int cbv_cambiar_vigas(char tecla, int opcion, void *planta)
 
 int cbv_op_cambia_vigas(char tecla, int opcion, void *planta)
 {
-    if (opcion == FILA_EDITAR) {
-        mens_pon_textos(NO_DISPONIBLE, NULL, 7, 11);
-        return -1;
-    }
+    if (opcion == FILA_EDITAR) return cbv_editar_vigas(tecla, opcion, planta);
     return cbv_cambiar_vigas(tecla, opcion, planta);
+}
+
+/* ---------------------------------------------------------------- job walls */
+
+// Whether the walls differ on floor npl (outside a wall's floors it has
+// no data there: equal).
+static BOOL datos_planta_distintos(const muro_t *a, const muro_t *b, uint16_t npl)
+{
+    auto tiene = [](const muro_t *m, uint16_t n) {
+        return n > m->primeraPlanta && n <= m->primeraPlanta + m->numPlantas;
+    };
+    const BOOL ta = tiene(a, npl), tb = tiene(b, npl);
+    if (ta != tb) return CIERTO;
+    return ta && !mur_igual_planta(a, b, npl);
+}
+
+// The first two values of a wall's foundation (0 without one).
+static void vuelos_cimentacion(const muro_t *m, double *izq, double *der)
+{
+    *izq = *der = 0;
+    if (m->cimentacion != NULL) {
+        *izq = m->cimentacion->vueloIzquierda;
+        *der = m->cimentacion->vueloDerecha;
+    }
+}
+
+// Whether the wall beams of group g must be laid again for the change from
+// muro to nuevo (nuevo NULL: always).
+static BOOL grupo_por_rehacer(const muro_t *muro, const muro_t *nuevo, uint16_t g, uint16_t gpi, uint16_t gpf,
+                              planta_uni_t *pl)
+{
+    if (nuevo == NULL) return CIERTO;
+    const uint16_t npl = vdef_planta_activa_grupo(g);
+    if (g == gpi) {
+        double i1 = 0, d1 = 0, i2 = 0, d2 = 0;
+        vuelos_cimentacion(muro, &i1, &d1);
+        vuelos_cimentacion(nuevo, &i2, &d2);
+        if (std::fabs(i1 - i2) > TOL_CIMENTACION || std::fabs(d1 - d2) > TOL_CIMENTACION) {
+            pl_asigna_rehacer_alivigas(pl, 1);
+            return CIERTO;
+        }
+        return datos_planta_distintos(muro, nuevo, (uint16_t)(npl + 1));
+    }
+    return datos_planta_distintos(muro, nuevo, npl) ||
+           (g < gpf && datos_planta_distintos(muro, nuevo, (uint16_t)(npl + 1)));
+}
+
+int16_t cbv_rehace_muro_en_grupos(muro_t *muro, muro_t *nuevo, planta_uni_t **pplanta, obra_t *obra,
+                                  const char *msgUndo, array_t *copiaMuros)
+{
+    planta_uni_t *pl = pplanta != NULL ? *pplanta : NULL;
+    ASERTO(muro != NULL && pl != NULL && obra != NULL);
+    ASERTO(nuevo != NULL || mur_get_rehacer_dibujo(muro) != 0);
+    if (muro == NULL || pl == NULL || obra == NULL || (nuevo == NULL && mur_get_rehacer_dibujo(muro) == 0)) {
+        if (copiaMuros != NULL) mur_libera_muros(copiaMuros, obra);
+        return 0;
+    }
+    muro_t *actual = nuevo != NULL ? nuevo : muro;   // the wall in the job
+    const uint16_t id = mur_id(actual);
+    uint16_t gpi = 0, gpf = 0;
+    mur_grupos(actual, &gpi, &gpf);
+    if (pl_nGrupo_planta(pl) < gpi || pl_nGrupo_planta(pl) > gpf) {
+        pl = ope_cambia_grupo(gpi, pl, FALSO, 0);
+        if (pl == NULL) {
+            if (copiaMuros != NULL) mur_libera_muros(copiaMuros, obra);
+            return 0;
+        }
+    }
+    array_t *tocados = mun_muros_unidos(actual, obra);
+    array_t *yaDesplazados = mun_muros_desplazados(tocados, obra);
+    if (nuevo == NULL && mur_get_rehacer_dibujo(muro) == REH_POR_VIGAS_DE_MURO) {
+        // Only the wall's line moved: its beams follow by their axis.
+        ASERTO(msgUndo == NULL && copiaMuros == NULL);
+        if (copiaMuros != NULL) mur_libera_muros(copiaMuros, obra);
+        punto_t org, ext;
+        mur_puntos(&org, &ext, muro);
+        const int16_t r = mv_mueve_muro_en_grupos(&org, &ext, id, EJE, EJE, NULL, &pl, FALSO, tocados, yaDesplazados,
+                                                  FALSO, CIERTO, NULL);
+        if (pplanta != NULL && pl != NULL) *pplanta = pl;
+        return r;
+    }
+    if (msgUndo == NULL) unre_vacia_pila();
+    const uint16_t base = pl_nGrupo_planta(pl);
+    procgr_inicia(pl, gpi, gpf);
+    BOOL ok = procgr_en_curso() != NULL;
+    // The starting group first, then the others in order.
+    for (uint16_t k = 0; ok && k <= gpf - gpi + 1; k++) {
+        const uint16_t g = k == 0 ? base : (uint16_t)(gpi + k - 1);
+        if (k > 0 && g == base) continue;
+        if (g != pl_nGrupo_planta(pl)) {
+            pl = procgr_cambia_grupo(g, pl);
+            if (pl == NULL) {
+                ok = FALSO;
+                break;
+            }
+            procgr_anota_planta(pl);
+        }
+        if (grupo_por_rehacer(muro, nuevo, g, gpi, gpf, pl)) {
+            ok = mv2_rehace_vigas_de_muro(actual, pl, USHRT_MAX);
+            if (ok) opc_regenera_panyos_pendientes(pl, CIERTO);
+        }
+    }
+    if (ok && tocados != NULL && mun_avisa_muros_desplazados(tocados, yaDesplazados, pl, obra)) ok = FALSO;
+    if (tocados != NULL) arr_DestruirPunteros(tocados, NULL);
+    if (yaDesplazados != NULL) arr_DestruirPunteros(yaDesplazados, NULL);
+    if (pplanta != NULL) *pplanta = pl;
+    return unrece_termina_edicion_muros(ok, pplanta, obra, copiaMuros, msgUndo) ? 1 : 0;
+}
+
+BOOL cbv_sustituye_muro(muro_t *muro, muro_t *nuevo, planta_uni_t **planta, obra_t *obra)
+{
+    ASERTO(muro != NULL && nuevo != NULL && obra != NULL);
+    if (muro == NULL || nuevo == NULL || obra == NULL) return FALSO;
+    array_t *muros = obra_muros(obra);
+    const int32_t i = mur_indice_muro(mur_id(muro), muros);
+    ASERTO(i >= 0 && mur_muro(muros, (uint32_t)i) == muro);
+    if (i < 0 || mur_muro(muros, (uint32_t)i) != muro) {
+        mur_libera(nuevo, obra);
+        return FALSO;
+    }
+    array_t *copia = mur_copia_muros(muros, obra);
+    arr_SetPuntero(muros, (uint32_t)i, nuevo);
+    const BOOL ok = cbv_rehace_muro_en_grupos(muro, nuevo, planta, obra, TEXTO_MURO_MODIFICADO, copia) != 0;
+    if (ok) {
+        mur_libera(muro, obra);
+        mur_lee_graba_fichero(obra, CIERTO);
+    } else {
+        arr_SetPuntero(muros, (uint32_t)i, muro);
+        mur_libera(nuevo, obra);
+    }
+    met_info2(TEXTO_INDICA_EDITAR, "");
+    return ok;
+}
+
+int16_t cbv_editar_muro(uint16_t idMuro, planta_uni_t **planta, obra_t *obra, int16_t modo)
+{
+    if (planta == NULL || *planta == NULL || obra == NULL) return 0;
+    muro_t *muro = mur_busca_muro(idMuro, obra_muros(obra));
+    if (muro == NULL) return 0;
+    if (modo != 0) {
+        // The wall reinforcement editor belongs to the wall calculation.
+        mens_pon_textos(NO_DISPONIBLE, NULL, 7, 11);
+        return 0;
+    }
+    punto_t org, ext;
+    mur_puntos(&org, &ext, muro);
+    const double l = hypot(ext.x - org.x, ext.y - org.y);
+    const double c = l > 0 ? (ext.x - org.x) / l : 1.0, s = l > 0 ? (ext.y - org.y) / l : 0.0;
+    muro_t *copia = mur_copia(muro, obra, CIERTO);
+    if (copia == NULL) return 0;
+    const int32_t cimAntes = mur_tipo_cimentacion(copia);
+    if (!dgmur_edita_muro(obra, &copia, FALSO, FALSO, CIERTO, FALSO, c, s)) {
+        mur_libera(copia, obra);
+        return 0;
+    }
+    const int32_t cimDespues = mur_tipo_cimentacion(copia);
+    if ((cimAntes == MURO_ZAPATA_CORRIDA || cimAntes == MURO_CON_VINCULACION_EXTERIOR) && copia->cimentacion != NULL &&
+        (cimDespues == MURO_VIGA_CIMENTACION || cimDespues == MURO_SIN_VINCULACION_EXTERIOR))
+        aviso_interno(TEXTO_CIMENTACION_CAMBIADA, FALSO);
+    if (mur_tipo_muro(copia) != mur_tipo_muro(muro) && !opc_deja_calculo(CIERTO, *planta)) {
+        mur_libera(copia, obra);
+        return 0;
+    }
+    return cbv_sustituye_muro(muro, copia, planta, obra) ? 1 : 0;
+}
+
+void cbv_rehace_muros_pendientes(planta_uni_t **planta, obra_t *obra)
+{
+    if (planta == NULL || *planta == NULL || obra == NULL) return;
+    for (uint32_t i = 0; i < arr_GetNumElementos(obra_muros(obra)); i++) {
+        muro_t *m = mur_muro(obra_muros(obra), i);
+        if (m == NULL || mur_get_rehacer_dibujo(m) == 0) continue;
+        if (cbv_rehace_muro_en_grupos(m, NULL, planta, obra, NULL, NULL)) {
+            mur_anula_rehacer_dibujo(m);
+            mur_lee_graba_fichero(obra, CIERTO);
+            continue;
+        }
+        aviso_interno(TEXTO_MURO_NO_REHECHO, FALSO, mur_referencia(m) != NULL ? mur_referencia(m) : "", "");
+    }
+}
+
+/* ---------------------------------------------------------------- the edit command */
+
+static viga_t *s_posible_viga_a_editar = NULL;
+
+static void resalta(viga_t *vi, planta_uni_t *planta)
+{
+    if (vi != NULL && planta != NULL && hay_pantalla()) dv_dibuja_viga(vi, PLUMA_RESALTE, 1, planta);
+}
+
+// The highlighted beam, when it is still one of the floor's.
+static viga_t *viga_a_editar(planta_uni_t *planta)
+{
+    if (s_posible_viga_a_editar != NULL &&
+        (planta == NULL || l_buscar(l_condicion_igual, s_posible_viga_a_editar, pl_vigas(planta)) == NULL))
+        s_posible_viga_a_editar = NULL;
+    return s_posible_viga_a_editar;
+}
+
+static void quita_resalte(planta_uni_t *planta)
+{
+    viga_t *vi = viga_a_editar(planta);
+    if (vi != NULL && hay_pantalla()) dv_dibuja_viga_bas(vi, planta);
+    s_posible_viga_a_editar = NULL;
+}
+
+void cbv_redibuja_viga_a_editar(planta_uni_t *planta) { resalta(viga_a_editar(planta), planta); }
+viga_t *cbv_viga_a_editar(void) { return s_posible_viga_a_editar; }
+
+void cbv_senyala_viga(const punto_t *punto, planta_uni_t *planta)
+{
+    viga_t *vi = punto != NULL && planta != NULL ? vi_viga_mas_cercana(punto, pl_vigas(planta), FILTRO_SIN_ABACOS)
+                                                 : NULL;
+    if (vi != NULL && vi_tipo(vi) == BABACO) vi = NULL;
+    if (vi == viga_a_editar(planta)) return;
+    quita_resalte(planta);
+    s_posible_viga_a_editar = vi;
+    resalta(vi, planta);
+}
+
+BOOL cbv_pulsa_editar(const punto_t *punto, planta_uni_t **pplanta)
+{
+    planta_uni_t *planta = *pplanta;
+    if (punto == NULL || planta == NULL) return FALSO;
+    unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_EDITAR);
+    viga_t *vi = vi_viga_mas_cercana(punto, pl_vigas(planta), FILTRO_SIN_ABACOS);
+    if (vi == NULL || vi_tipo(vi) == BABACO) return FALSO;
+    obra_t *obra = pl_obra(planta) != NULL ? pl_obra(planta) : &vdefObra;
+    if (vi_tipo(vi) == VMURO_OBRA) {
+        quita_resalte(planta);
+        return cbv_editar_muro(vi_id_muro(vi), pplanta, obra, 0) != 0;
+    }
+    datosSeccionViga *actual = confgce_datos_viga_actual();
+    if (actual == NULL) return FALSO;
+    vsec_libera_datos(actual);
+    vsec_copia(vi_seccion(vi), actual);
+    const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+    const double l = hypot(e->x - o->x, e->y - o->y);
+    const double dx = l > 0 ? (e->x - o->x) / l : 1.0, dy = l > 0 ? (e->y - o->y) / l : 0.0;
+    if (dsv_selecciona_tipo_viga(obra->normaHorm, obra, actual, FALSO, CIERTO, dx, dy) != 1) return FALSO;
+    quita_resalte(planta);
+    if (vi_secciones_iguales(vi_seccion(vi), actual)) return FALSO;
+    if (!cbv_cambia_seccion_viga(punto, vi, actual, CIERTO, planta)) {
+        *pplanta = unrece_vuelve_al_paso_abierto(planta);
+        return FALSO;
+    }
+    unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_EDITAR);
+    return CIERTO;
+}
+
+static void empieza_editar(rcpOpc *, vplan_salida_t *, void *datos, void *)
+{
+    quita_resalte(planta_de(datos));
+    met_info2(TEXTO_INDICA_EDITAR, "");
+}
+
+static int16_t termina_editar(rcpOpc *, vplan_salida_t *, void *datos, void *)
+{
+    planta_uni_t *planta = planta_de(datos);
+    met_fin_mensaje();
+    quita_resalte(planta);
+    if (planta != NULL) opc_regenera_panyos_pendientes(planta, CIERTO);
+    return 1;
+}
+
+static void selecciona_editar(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
+{
+    planta_uni_t *planta = planta_de(datos);
+    cbv_pulsa_editar(punto, &planta);
+}
+
+static void senyala(void *datos, void *, vplan_salida_t *, const punto_t *punto, int16_t borrar)
+{
+    planta_uni_t *planta = planta_de(datos);
+    if (borrar) return;
+    cbv_senyala_viga(punto, planta);
+}
+
+int cbv_editar_vigas(char tecla, int opcion, void *planta)
+{
+    dgen_t *d = dgen_crea(planta, TIPO_PLANTA);
+    const int r = opcsel_opcion_seleccion(vplan_salida_actual(), tecla, opcion, d, empieza_editar, termina_editar,
+                                          selecciona_editar, NULL, senyala, NULL, NULL, NULL);
+    dgen_libera(&d);
+    return r;
 }

@@ -292,10 +292,9 @@ short mv_ajusta_vigas_muro_de_panyo(panyo_t *pa, BOOL reconstruir, planta_uni_t 
 
 /* ---------------------------------------------------------------- wall section of a group */
 
-void mv2_seccion_muro_en_grupo(uint16_t idMuro, const muro_t *muro, uint16_t nGrupo)
+void mv2_seccion_muro(datosSeccionViga *sec, uint16_t idMuro, const muro_t *muro, uint16_t nGrupo)
 {
     ASERTO_PUNTERO(muro);
-    datosSeccionViga *sec = confgce_datos_viga_actual();
     if (sec == NULL || muro == NULL) return;
     vsec_libera_datos(sec);
     vsec_inicia_muro(sec, idMuro);
@@ -306,4 +305,21 @@ void mv2_seccion_muro_en_grupo(uint16_t idMuro, const muro_t *muro, uint16_t nGr
     sec->datos->anchoDer = der;
     mur_diferencia_anchos(npl, muro, &sec->datos->difAnchoIzq, &sec->datos->difAnchoDer);
     sec->ancho = izq + der;
+}
+
+void mv2_seccion_muro_en_grupo(uint16_t idMuro, const muro_t *muro, uint16_t nGrupo)
+{
+    ASERTO_PUNTERO(muro);
+    mv2_seccion_muro(confgce_datos_viga_actual(), idMuro, muro, nGrupo);
+}
+
+void mv2_marca_panyos_viga(viga_t *vi, planta_uni_t *planta)
+{
+    if (vi == NULL || planta == NULL) return;
+    for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++) {
+        panyo_t *p1 = NULL, *p2 = NULL;
+        trv_panyos(&p1, &p2, vi_trozo_viga(i, vi));
+        if (p1 != NULL) pl_anyade_panyoPorRehacer(p1, planta);
+        if (p2 != NULL && p2 != p1) pl_anyade_panyoPorRehacer(p2, planta);
+    }
 }

@@ -20,6 +20,7 @@
 
 #include "listas.h"
 #include "plat_base.h"
+#include "viga.h"
 
 struct apoyo_t;
 struct muro_t;
@@ -78,3 +79,8 @@ short mv_ajusta_vigas_muro_de_panyo(panyo_t *pa, BOOL reconstruir, struct planta
 // each side and its narrowing there.  Callers that keep the current beam
 // save a copy first and put it back afterwards.
 void mv2_seccion_muro_en_grupo(uint16_t idMuro, const struct muro_t *muro, uint16_t nGrupo);
+// The same wall section made in sec (its old data freed), the current beam
+// left alone.
+void mv2_seccion_muro(datosSeccionViga *sec, uint16_t idMuro, const struct muro_t *muro, uint16_t nGrupo);
+// The panels on both sides of every piece of vi wait for their rebuild.
+void mv2_marca_panyos_viga(struct viga_t *vi, struct planta_uni_t *planta);

@@ -13,10 +13,16 @@
 #include "dibplant.h"
 #include "listas.h"
 #include "mensajes.h"
+#include "fmuros.h"
+#include "munidos.h"
+#include "murobra.h"
 #include "mv2.h"
+#include "obra.h"
+#include "opciones.h"
 #include "opcentor.h"
 #include "planta.h"
 #include "poligon.h"
+#include "procgr.h"
 #include "solvig.h"
 #include "sonido.h"
 #include "textuni.h"
@@ -27,6 +33,8 @@
 #include "velkdgen.h"
 #include "viga.h"
 #include "vigageo.h"
+#include "vdefobra.h"
+#include "vigmuro.h"
 #include "vigopc.h"
 #include "vplan.h"
 
@@ -35,6 +43,8 @@
 #define TIPO_PLANTA "struct planta_uni_t *"
 #define TEXTO_FILA "#8#"
 #define TEXTO_AJUSTAR "#4#"
+#define TEXTO_MURO_AJUSTADO "#1466#"
+#define TEXTO_MURO_DESPLAZADO "#1462#"
 #define FILTRO_SIN_ABACOS 3
 #define COS_20_GRADOS 0.9396926   // beyond 20 degrees two directions are not parallel
 #define TOL_ALINEADOS 0.00005
@@ -355,9 +365,15 @@ int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, viga_t *vi, apoyo_t **ap
         if (eo.movible && ee.movible && eo.hecho && ee.hecho) {
             const punto_t o = eo.x != NULL ? *eo.x : *pOrg, e = ee.x != NULL ? *ee.x : *pExt;
             const uint16_t g = pl_nGrupo_planta(planta);
-            const int solape = sv_solape_viga(A, B, vi_ancho(vi), pl_vigas(planta), vi, vi, &o, &e, 0, 0,
-                                              pl_vigas(planta), 2, planta, g, g);
-            if (solape > 0) aviso_interno(tu_clave_mensaje(121), FALSO, solape);
+            // A column end must still reach its column and not run into
+            // another beam there.
+            const BOOL choca = (ap_tipo(A) == APO_PILAR && cv_encuentro_en_pilar(&o, &e, vi, A, CIERTO, pl_vigas(planta))) ||
+                               (ap_tipo(B) == APO_PILAR && cv_encuentro_en_pilar(&o, &e, vi, B, FALSO, pl_vigas(planta)));
+            const int solape = choca ? 0
+                                     : sv_solape_viga(A, B, vi_ancho(vi), pl_vigas(planta), vi, vi, &o, &e, 0, 0,
+                                                      pl_vigas(planta), 2, planta, g, g);
+            if (choca) aviso_interno(tu_clave_mensaje(119), FALSO);
+            else if (solape > 0) aviso_interno(tu_clave_mensaje(121), FALSO, solape);
             else if (solape < 0) aviso_interno(tu_clave_mensaje(122), FALSO);
             else if (cv_viga_cruza_otro_pilar(vi, &o, &e, pl_pilares(planta)))
                 aviso_interno(tu_clave_mensaje(120), FALSO);
@@ -437,6 +453,80 @@ int16_t mv2_cambia_ancho_viga(double anchoNuevo, double anchoAnt, const punto_t 
     return FALSO;
 }
 
+/* ---------------------------------------------------------------- the beams of a job wall */
+
+BOOL mv2_rehace_vigas_de_muro(void *pmuro, planta_uni_t *planta, uint16_t grupoReferencia)
+{
+    const muro_t *muro = static_cast<const muro_t *>(pmuro);
+    ASERTO(muro != NULL && planta != NULL);
+    if (muro == NULL || planta == NULL) return FALSO;
+    obra_t *obra = pl_obra(planta);
+    const uint16_t idMuro = mur_id(muro);
+    lista_t *vigas = vi_vigas_de_muro(idMuro, pl_vigas(planta));
+    if (vigas == NULL) return CIERTO;
+    ASERTO_TEXTO(mv2_sin_panyos_pendientes(), "s_panyosRehacerPorVigasAdosadas == NULL");
+    datosSeccionViga modelo;
+    vsec_inicia(&modelo);
+    mv2_seccion_muro(&modelo, idMuro, muro, pl_nGrupo_planta(planta));
+    const uint16_t npl = grupoReferencia == USHRT_MAX ? USHRT_MAX : vdef_planta_activa_grupo(grupoReferencia);
+    BOOL bien = CIERTO, primera = CIERTO, mismoSentido = CIERTO;
+    for (nodo_lista_t *n = l_primero(vigas); bien && n != NULL; n = l_siguiente(n, vigas)) {
+        viga_t *vi = static_cast<viga_t *>(l_dato(n));
+        lista_t *tocadas = mv2_vigas_tocadas(vi, planta);
+        lista_t *vigasOrg = ap_vigas_del_apoyo(vi_apoyo_origen(vi), pl_vigas(planta));
+        lista_t *vigasExt = ap_vigas_del_apoyo(vi_apoyo_extremo(vi), pl_vigas(planta));
+        mv2_dibuja_antes(vi, tocadas, vigasOrg, vigasExt, planta);
+        punto_t o = *vi_punto_origen(vi), e = *vi_punto_extremo(vi);
+        vi_extremos_viga_muro(vi, NULL, NULL, npl, obra, &o, &e);
+        const BOOL sentido = mur_sentido(muro, o, e, NULL);
+        if (primera) mismoSentido = sentido;
+        ASERTO_TEXTO(mismoSentido == sentido, "mismoSentido == loc_mismoSentido");
+        primera = FALSO;
+        datosSeccionViga nueva, anterior;
+        vsec_inicia(&nueva);
+        vsec_inicia(&anterior);
+        vsec_copia_con_sentido(!sentido, FALSO, &modelo, &nueva);
+        vi_cambia_seccion(&nueva, vi, &anterior);
+        apoyo_t *abO = NULL, *abE = NULL;
+        if (mv2_desplaza_viga(p_copia(&o), p_copia(&e), vi, &abO, &abE, CIERTO, planta)) {
+            pl_asigna_hayCambios(planta, CIERTO);
+            mv2_vigas_nuevas_en_extremos(vi, vigasOrg, vigasExt, tocadas, planta);
+            mv2_rehace_encuentros(vi, vigasOrg, vigasExt, abO, abE, NULL, planta);
+            if (!vi_secciones_iguales(&anterior, vi_seccion(vi)) &&
+                l_buscar(l_condicion_igual, vi, pl_vigas(planta)) != NULL)
+                mv2_marca_panyos_viga(vi, planta);
+        } else {
+            vi_cambia_seccion(&anterior, vi, NULL);
+            bien = FALSO;
+        }
+        vsec_libera_datos(&nueva);
+        vsec_libera_datos(&anterior);
+        mv2_dibuja_despues(tocadas, vigasOrg, vigasExt, planta);
+        mv2_rehace_panyos_pendientes(planta);
+    }
+    l_destruir(vigas);
+    vsec_libera_datos(&modelo);
+    return bien;
+}
+
+int16_t mv_mueve_vigas_de_muro(const punto_t *pOrg, const punto_t *pExt, uint16_t idMuro, viga_t *viMovida,
+                               planta_uni_t *planta)
+{
+    if (pOrg == NULL || pExt == NULL || planta == NULL) return 0;
+    lista_t *vigas = vi_vigas_de_muro(idMuro, pl_vigas(planta));
+    int16_t r = 1;
+    for (nodo_lista_t *n = vigas != NULL ? l_primero(vigas) : NULL; r && n != NULL; n = l_siguiente(n, vigas)) {
+        viga_t *vi = static_cast<viga_t *>(l_dato(n));
+        if (vi == viMovida) continue;
+        r = mv_mueve_viga_a_recta(EJE, pOrg, pExt, vi_lado_origen(vi), vi_lado_extremo(vi), vi, planta, FALSO);
+        if (r && l_buscar(l_condicion_igual, vi, pl_vigas(planta)) != NULL) mv2_marca_panyos_viga(vi, planta);
+    }
+    if (vigas != NULL) l_destruir(vigas);
+    mv2_rehace_panyos_pendientes(planta);
+    opc_regenera_panyos_pendientes(planta, CIERTO);
+    return r;
+}
+
 /* ---------------------------------------------------------------- onto a line */
 
 int16_t mv_mueve_viga_a_recta(int lado, const punto_t *pOrg, const punto_t *pExt, int8_t ladoOrg, int8_t ladoExt,
@@ -501,18 +591,92 @@ int16_t mv_mueve_viga_a_recta(int lado, const punto_t *pOrg, const punto_t *pExt
     return r ? 1 : 0;
 }
 
+int16_t mv_mueve_muro_en_grupos(const punto_t *pOrg, const punto_t *pExt, uint16_t idMuro, int8_t ladoOrg,
+                                int8_t ladoExt, viga_t *viMovida, planta_uni_t **pplanta, BOOL vigaYaMovida,
+                                array_t *murosTocados, array_t *murosYaDesplazados, BOOL grabarMuros,
+                                BOOL mismoSentido, const char *msgUndo)
+{
+    (void)ladoOrg;
+    (void)ladoExt;
+    planta_uni_t *pl = pplanta != NULL ? *pplanta : NULL;
+    obra_t *obra = pl != NULL ? pl_obra(pl) : NULL;
+    muro_t *muro = obra != NULL ? mur_busca_muro(idMuro, obra_muros(obra)) : NULL;
+    ASERTO(muro != NULL && pOrg != NULL && pExt != NULL);
+    BOOL ok = muro != NULL && pOrg != NULL && pExt != NULL;
+    uint16_t gpi = 0, gpf = 0;
+    if (muro != NULL) mur_grupos(muro, &gpi, &gpf);
+    if (ok && !vigaYaMovida) {
+        if (msgUndo == NULL) unre_vacia_pila();
+        procgr_inicia(pl, gpi, gpf);
+    }
+    ok = ok && procgr_en_curso() != NULL;
+    // The current floor first (but the beam already moved), then every
+    // other group of the range.
+    const uint16_t base = pl != NULL ? pl_nGrupo_planta(pl) : 0;
+    if (ok) ok = mv_mueve_vigas_de_muro(pOrg, pExt, idMuro, viMovida, pl) != 0;
+    for (uint16_t g = gpi; ok && g <= gpf; g++) {
+        if (g == base) continue;
+        pl = procgr_cambia_grupo(g, pl);
+        if (pl == NULL) {
+            ok = FALSO;
+            break;
+        }
+        procgr_anota_planta(pl);
+        ok = mv_mueve_vigas_de_muro(pOrg, pExt, idMuro, NULL, pl) != 0;
+    }
+    if (ok && murosTocados != NULL && mun_avisa_muros_desplazados(murosTocados, murosYaDesplazados, pl, obra))
+        ok = FALSO;
+    if (murosTocados != NULL) arr_DestruirPunteros(murosTocados, NULL);
+    if (murosYaDesplazados != NULL) arr_DestruirPunteros(murosYaDesplazados, NULL);
+    array_t *copiaMuros = ok && msgUndo != NULL ? mur_copia_muros(obra_muros(obra), obra) : NULL;
+    if (pplanta != NULL) *pplanta = pl;
+    ok = unrece_termina_edicion_muros(ok, pplanta, obra, copiaMuros, msgUndo);
+    if (ok && grabarMuros) {
+        if (mismoSentido) mur_puntos_orientados(*pOrg, *pExt, muro);
+        else mur_puntos_orientados(*pExt, *pOrg, muro);
+        mur_lee_graba_fichero(obra, CIERTO);
+    }
+    return ok ? 1 : 0;
+}
+
+// A wall beam moved with its job wall in every group of the wall's range.
+static int16_t mueve_viga_de_muro(int lado, const punto_t *pOrg, const punto_t *pExt, int8_t ladoOrg, int8_t ladoExt,
+                                  viga_t *vi, planta_uni_t **pplanta, const char *msgUndo)
+{
+    planta_uni_t *planta = *pplanta;
+    obra_t *obra = pl_obra(planta);
+    muro_t *muro = obra != NULL ? mur_busca_muro(vi_id_muro(vi), obra_muros(obra)) : NULL;
+    if (muro == NULL) return 0;
+    uint16_t gpi = 0, gpf = 0;
+    mur_grupos(muro, &gpi, &gpf);
+    if (msgUndo == NULL) unre_vacia_pila();
+    procgr_inicia(planta, gpi, gpf);
+    if (procgr_en_curso() == NULL) return 0;
+    const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+    const BOOL mismoSentido = (e->x - o->x) * (muro->ext.x - muro->org.x) + (e->y - o->y) * (muro->ext.y - muro->org.y) > 0;
+    array_t *tocados = mun_muros_unidos(muro, obra);
+    array_t *yaDesplazados = mun_muros_desplazados(tocados, obra);
+    const uint16_t id = vi_id_muro(vi);
+    if (!mv_mueve_viga_a_recta(lado, pOrg, pExt, ladoOrg, ladoExt, vi, planta, FALSO)) {
+        *pplanta = procgr_fin(FALSO, planta, 0, NULL);
+        if (tocados != NULL) arr_DestruirPunteros(tocados, NULL);
+        if (yaDesplazados != NULL) arr_DestruirPunteros(yaDesplazados, NULL);
+        return 0;
+    }
+    const punto_t no = *vi_punto_origen(vi), ne = *vi_punto_extremo(vi);
+    return mv_mueve_muro_en_grupos(&no, &ne, id, ladoOrg, ladoExt, vi, pplanta, CIERTO, tocados, yaDesplazados,
+                                   CIERTO, mismoSentido, msgUndo);
+}
+
 int16_t mv_mueve_viga(int lado, const punto_t *pOrg, const punto_t *pExt, int8_t ladoOrg, int8_t ladoExt, viga_t *vi,
-                      planta_uni_t **pplanta)
+                      planta_uni_t **pplanta, const char *msgUndo)
 {
     planta_uni_t *planta = *pplanta;
     if (vi == NULL || planta == NULL) return 0;
-    if (vi_tipo(vi) == VMURO_OBRA) {
-        // A wall moves with its job wall in every group of its range.
-        mensaje_viga("#837#", vi, NULL, NULL, planta);
-        return 0;
-    }
+    if (vi_tipo(vi) == VMURO_OBRA) return mueve_viga_de_muro(lado, pOrg, pExt, ladoOrg, ladoExt, vi, pplanta, msgUndo);
     const int16_t r = mv_mueve_viga_a_recta(lado, pOrg, pExt, ladoOrg, ladoExt, vi, planta, CIERTO);
-    if (!r) *pplanta = unrece_vuelve_al_paso_abierto(planta);
+    if (r) mv2_marca_panyos_viga(vi, planta);
+    else *pplanta = unrece_vuelve_al_paso_abierto(planta);
     return r;
 }
 
@@ -620,10 +784,11 @@ BOOL mv_pulsa_ajustar(const punto_t *punto, planta_uni_t **pplanta)
     }
     if (pilar[0] != NULL) ladoOrg = (int8_t)lado;
     if (pilar[1] != NULL) ladoExt = (int8_t)lado;
-    if (!mv_mueve_viga(EJE, &nuevo[0], &nuevo[1], ladoOrg, ladoExt, vi, pplanta)) return FALSO;
+    const BOOL deMuro = vi_tipo(vi) == VMURO_OBRA;
+    if (!mv_mueve_viga(EJE, &nuevo[0], &nuevo[1], ladoOrg, ladoExt, vi, pplanta, TEXTO_MURO_AJUSTADO)) return FALSO;
     planta = *pplanta;
     pl_asigna_hayCambios(planta, CIERTO);
-    unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_AJUSTAR);
+    if (!deMuro) unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_AJUSTAR);
     return CIERTO;
 }
 
@@ -654,6 +819,8 @@ void mv_pon_distancia_desplazamiento(double d)
     s_distancia = d > MV_DISTANCIA_MAXIMA ? MV_DISTANCIA_MAXIMA : d < -MV_DISTANCIA_MAXIMA ? -MV_DISTANCIA_MAXIMA : d;
 }
 
+static void pon_mensaje_distancia(void);
+
 BOOL mv_pulsa_desplazar(const punto_t *punto, planta_uni_t **pplanta)
 {
     planta_uni_t *planta = *pplanta;
@@ -673,11 +840,14 @@ BOOL mv_pulsa_desplazar(const punto_t *punto, planta_uni_t **pplanta)
     const double dx = s_distancia * std::cos(a), dy = s_distancia * std::sin(a);
     const punto_t no{o->x + (moverOrg ? dx : 0), o->y + (moverOrg ? dy : 0)};
     const punto_t ne{e->x + (moverExt ? dx : 0), e->y + (moverExt ? dy : 0)};
-    if (!mv_mueve_viga(EJE, &no, &ne, vi_lado_origen(vi), vi_lado_extremo(vi), vi, pplanta)) return FALSO;
+    const BOOL deMuro = vi_tipo(vi) == VMURO_OBRA;
+    if (!mv_mueve_viga(EJE, &no, &ne, vi_lado_origen(vi), vi_lado_extremo(vi), vi, pplanta, TEXTO_MURO_DESPLAZADO))
+        return FALSO;
     planta = *pplanta;
     pl_asigna_rehacer_alivigas(planta, 1);
     pl_asigna_hayCambios(planta, CIERTO);
-    unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_FILA);
+    if (deMuro) pon_mensaje_distancia();
+    else unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_FILA);
     return CIERTO;
 }
 

@@ -20,8 +20,9 @@
 // beams crossing there (or the perpendicular of the old direction).
 //
 // The move is checked before anything changes: the work square (+-300 m,
-// "#467#"), beams overlapped (121, 122), columns run over (120), ends
-// that cannot follow ("#837#", "#1390#").
+// "#467#"), column ends that no longer reach their column or run into
+// another beam there (119), beams overlapped (121, 122), columns run over
+// (120), ends that cannot follow ("#837#", "#1390#").
 //
 // Offset command (module state): s_distancia, the offset in metres (0.05 at
 // start, -5..5), kept for the run (not in the variable parameters file,
@@ -34,8 +35,8 @@
 //     floor back (mv_mueve_viga reinstates it), so a refusal leaves it as it
 //     was;
 //   - an end re-attached on a beam whose pieces bound panels (the panels
-//     swept by the end), displaced ends and the walls followed in other
-//     groups are not built: such a move is refused with "#837#";
+//     swept by the end) and displaced ends are not built: such a move is
+//     refused with "#837#";
 //   - the alignment works in its support mode only: the line mode, which
 //     snaps to the job's contours and to template lines, is not built, and
 //     wall ends do not count as supports of the alignment;
@@ -49,6 +50,7 @@
 #include <cstdint>
 
 #include "plat_base.h"
+#include "array.h"
 #include "punto.h"
 
 struct apoyo_t;
@@ -85,11 +87,37 @@ int16_t mv2_cambia_ancho_viga(double anchoNuevo, double anchoAnt, const punto_t 
 // become its reference sides.  1 moved.
 int16_t mv_mueve_viga_a_recta(int lado, const punto_t *pOrg, const punto_t *pExt, int8_t ladoOrg, int8_t ladoExt,
                               struct viga_t *vi, struct planta_uni_t *planta, BOOL redibujar);
-// The same as one edit of an ordinary beam: the bracket around the move,
-// the panels along it marked; a refusal puts *planta back to the open undo
-// step of the floor.
+// The same as one edit: the bracket around the move, the panels along it
+// marked; a refusal puts *planta back to the open undo step of the floor.
+// A wall beam moves with its job wall in every group of the wall's range,
+// one wall undo step msgUndo (NULL: the undo stack emptied); a group that
+// refuses leaves every group as it was.
 int16_t mv_mueve_viga(int lado, const punto_t *pOrg, const punto_t *pExt, int8_t ladoOrg, int8_t ladoExt,
-                      struct viga_t *vi, struct planta_uni_t **planta);
+                      struct viga_t *vi, struct planta_uni_t **planta, const char *msgUndo);
+
+// Every wall beam of muro (a muro_t) on planta takes the wall's section
+// for the floor's group again and is laid on the wall's line, taken at the
+// active floor of group grupoReferencia (USHRT_MAX: no particular floor).
+// FALSO at the first beam refused (its section back; the caller's undo step
+// or group copies restore the floor).  No wall beam: CIERTO.
+BOOL mv2_rehace_vigas_de_muro(void *muro, struct planta_uni_t *planta, uint16_t grupoReferencia);
+// The wall beams of job wall idMuro on planta, but viMovida, moved by their
+// axis onto the line pOrg-pExt, the panels along them rebuilt.  1 when all
+// moved.
+int16_t mv_mueve_vigas_de_muro(const punto_t *pOrg, const punto_t *pExt, uint16_t idMuro, struct viga_t *viMovida,
+                               struct planta_uni_t *planta);
+// Job wall idMuro onto the line pOrg-pExt in every group of its range: its
+// wall beams (viMovida, already moved when vigaYaMovida, skipped) moved on
+// each floor, the touching walls (murosTocados, with those already
+// displaced, both arrays taken over) checked.  Without vigaYaMovida the
+// group processing starts here (the undo stack emptied without msgUndo).
+// With grabarMuros the wall takes the new line (swapped unless
+// mismoSentido) and the walls file is written; msgUndo records one wall
+// undo step.  1 done; 0 every group as it was.  *planta: the current floor.
+int16_t mv_mueve_muro_en_grupos(const punto_t *pOrg, const punto_t *pExt, uint16_t idMuro, int8_t ladoOrg,
+                                int8_t ladoExt, struct viga_t *viMovida, struct planta_uni_t **planta,
+                                BOOL vigaYaMovida, array_t *murosTocados, array_t *murosYaDesplazados,
+                                BOOL grabarMuros, BOOL mismoSentido, const char *msgUndo);
 
 /* ---------------------------------------------------------------- the alignment to columns */
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdlib>
+#include <unordered_set>
 #include <vector>
 
 #include "apoyo.h"
@@ -24,6 +25,7 @@
 
 static int s_pasosPregunta = 3000;
 static int s_noBuscarTrv = -1;   // NOBUSCARTRV, read once
+static int s_noEliminarPasados = -1;   // NO_ELIMINAR_PASADOS, read once
 
 void ptv_pon_pasos_pregunta(int pasos) { s_pasosPregunta = pasos > 0 ? pasos : 3000; }
 
@@ -63,10 +65,24 @@ static void quita(const void *p, lista_t *l)
     while (l != NULL && (n = l_buscar(l_condicion_igual, const_cast<void *>(p), l)) != NULL) l_extraer(n, l);
 }
 
-static void quita_lista(const lista_t *q, lista_t *l)
+// Every element of the lists of fuera out of l, in one pass over l (the
+// order of what stays is kept).
+static void quita_listas(std::initializer_list<const lista_t *> fuera, lista_t *l)
 {
-    for (nodo_lista_t *n = l_primero(q); n != NULL; n = l_siguiente(n, q)) quita(l_dato(n), l);
+    if (l == NULL) return;
+    std::unordered_set<const void *> f;
+    for (const lista_t *q : fuera)
+        for (nodo_lista_t *n = q != NULL ? l_primero(q) : NULL; n != NULL; n = l_siguiente(n, q)) f.insert(l_dato(n));
+    if (f.empty()) return;
+    nodo_lista_t *n = l_primero(l);
+    while (n != NULL) {
+        nodo_lista_t *sig = l_siguiente(n, l);
+        if (f.count(l_dato(n)) != 0) l_extraer(n, l);
+        n = sig;
+    }
 }
+
+static void quita_lista(const lista_t *q, lista_t *l) { quita_listas({q}, l); }
 
 static void *extrae_ultimo(lista_t *l) { return l_vacia(l) ? NULL : l_extraer_cola(l); }
 
@@ -282,10 +298,8 @@ struct busqueda_t {
     {
         l_destruir(libres);
         libres = l_copiar(trvs);
-        quita_lista(camino, libres);
-        quita_lista(pendientes, libres);
-        quita_lista(tomadas, libres);
-        if (getenv("NO_ELIMINAR_PASADOS") == NULL) quita_lista(prueba, libres);
+        if (s_noEliminarPasados < 0) s_noEliminarPasados = getenv("NO_ELIMINAR_PASADOS") != NULL;
+        quita_listas({camino, pendientes, tomadas, s_noEliminarPasados ? NULL : prueba}, libres);
     }
 
     // One backtrack; the new tip, or NULL when there is nothing to go back to.

@@ -284,3 +284,21 @@ void unrece_accion_muros(obra_t *obra, array_t *muros, proc_grupos_t *registro, 
     unre_despues_de_accion(despues, UNRECE_MUROS, texto);
     if (!en_la_pila(despues)) unrece_libera_muros(despues);
 }
+
+BOOL unrece_termina_edicion_muros(BOOL exito, planta_uni_t **planta, obra_t *obra, array_t *copiaMuros,
+                                  const char *texto)
+{
+    planta_uni_t *pl = planta != NULL ? *planta : NULL;
+    proc_grupos_t *registro = NULL;
+    if (procgr_en_curso() != NULL) pl = procgr_fin(exito && pl != NULL, pl, 0, &registro);
+    const BOOL ok = exito && registro != NULL;
+    if (ok && texto != NULL && copiaMuros != NULL) {
+        unrece_accion_muros(obra, copiaMuros, registro, texto);
+        copiaMuros = NULL;
+        registro = NULL;
+    }
+    if (copiaMuros != NULL) mur_libera_muros(copiaMuros, obra);
+    if (registro != NULL) procgr_libera(registro);
+    if (planta != NULL && pl != NULL) *planta = pl;
+    return ok;
+}

@@ -56,4 +56,10 @@ void unrece_libera_muros(UNRE_muros_t *registro);
 // One wall edit over the groups of registro: muros (a copy of the job's walls
 // before the edit) and registro are taken over.
 void unrece_accion_muros(struct obra_t *obra, array_t *muros, proc_grupos_t *registro, const char *texto);
+// Ends the running group edit of a wall: kept when exito (and every group
+// could be kept), else every group as it was; *planta the floor current
+// afterwards.  Kept with texto and copiaMuros (taken over either way): the
+// wall undo step.  Whether the edit was kept.
+BOOL unrece_termina_edicion_muros(BOOL exito, struct planta_uni_t **planta, struct obra_t *obra, array_t *copiaMuros,
+                                  const char *texto);
 

@@ -91,11 +91,8 @@ void pm_dibuja_rotulos_panyo(panyo_t *, struct planta_uni_t *) {}
 double pm_convierte_momento(double valor, BOOL) { return valor; }
 void pm_dibuja_etiquetas_zonas(panyo_t *, int16_t, int16_t, struct planta_uni_t *) {}
 
-// ---- panels, loads and walls of a floor: nothing rebuilt, shown or adjusted
-void opc_regenera_panyos_pendientes(struct planta_uni_t *, BOOL) {}
-// The earth pressures of the walls come with the walls: none drawn.
+// ---- the walls of a floor: their earth pressures come with the walls, none drawn
 int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t) { return -1; }
-BOOL mv2_rehace_vigas_de_muro(void *, struct planta_uni_t *, uint16_t) { return FALSO; }
 // ---- floors deleted through the column entry, drop panels laid again
 // around columns: neither is there yet
 BOOL ent_borra_plantas_marcadas(struct obra_t *, const BOOL *)

@@ -1034,6 +1034,8 @@ TEST_F(Planos, LosaConSimboloYArmaduraBase)
         EXPECT_LT(t.x, numeros[0].x) << "left of the symbol, along the slab";
         EXPECT_NEAR(t.y, numeros[0].y, 0.6 / 50);
     }
+}
+
 // Frame names from the floor's alignments: the alignment's own name, else
 // the base name advanced to the frame (trailing blanks trimmed, a base of
 // any length cut within its room), else none when no alignment carries the

@@ -22,28 +22,6 @@
 namespace {
 
 class BorradoMuro : public ObraVigas {
-protected:
-    // The wall beams of the floor of group g.
-    static int vigas_muro(uint16_t g)
-    {
-        planta_uni_t *pl = ple_grupo_numero(g);
-        int n = 0;
-        for (nodo_lista_t *m = l_primero(pl_vigas(pl)); m != NULL; m = l_siguiente(m, pl_vigas(pl)))
-            if (vi_tipo((viga_t *)l_dato(m)) == VMURO_OBRA) n++;
-        return n;
-    }
-    // A wall over every group from (1, 1) to (1, 4); its identifier.
-    uint16_t muro()
-    {
-        muro_t *m = mur_crea_defecto(0, PRUEBA_TRABEX_GRUPOS, &vdefObra);
-        const punto_t p1{1, 1}, p2{1, 4};
-        BOOL pedir = FALSO;
-        planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
-        EXPECT_TRUE(ev_entra_muro_en_grupos(&p1, &p2, m, &pl, FALSO, 1, &pedir));
-        mur_libera(m, &vdefObra);
-        EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 1u);
-        return mur_id(mur_muro(obra_muros(&vdefObra), 0));
-    }
 };
 
 TEST_F(BorradoMuro, EnTodosLosGruposYSeDeshaceDeUnaVez)

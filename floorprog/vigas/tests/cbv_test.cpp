@@ -5,8 +5,14 @@
 #include "cbv.h"
 
 #include "apoyo.h"
+#include "../../tests/cajas_dialogo.h"
+#include "convers.h"
+#include "dgmur.h"
+#include "dsvdlg.h"
 #include "mv2des.h"
 #include "prueba_obra_vigas.h"
+#include "prueba_pantalla_planta.h"
+#include "velkmsg.h"
 #include "trozovig.h"
 #include "viga.h"
 
@@ -91,6 +97,137 @@ TEST_F(CambiarSeccion, UnCambioDeAnchoDeCincoCienMilesimasNoHaceNada)
     EXPECT_NEAR(vi_punto_origen(cd)->y, 2.5, 1e-12);
     EXPECT_EQ(o, nullptr);
     EXPECT_EQ(e, nullptr);
+}
+
+// The edit row on a clicked beam: the beam type dialog opens on its
+// section (and the current beam becomes it), what is set there is given to
+// the beam with its reference sides kept; a wall beam opens the wall data
+// dialog instead.  The dialogs are answered by their responders.
+int s_tipos = 0, s_muros = 0;
+const char *s_ancho = NULL;   // typed in the beam type dialog, NULL: none
+int16_t s_fin = 1;
+int16_t responde_tipo(qdlog d, qevt)
+{
+    s_tipos++;
+    if (s_ancho != NULL) dsv_valor_cota(d, 1, s_ancho);
+    dlg_TerminaDlog(s_fin);
+    return 1;
+}
+int16_t responde_muro(qdlog, qevt)
+{
+    s_muros++;
+    dlg_TerminaDlog(0);
+    return 1;
+}
+
+class EditarViga : public CambiarSeccion {
+protected:
+    pantalla_planta_t pantalla_;
+    void SetUp() override
+    {
+        CambiarSeccion::SetUp();
+        setenv("VELKTEST", "1", 1);
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        pantalla_planta_abre(&pantalla_);
+        cajas_abre();
+        conv_carga_textos();
+        vdef_calcula_recubrimientos();
+        // The kept dialog records take the responders.
+        qdlog d = dsv_prepara_dialogo(&vdefObra, confgce_datos_viga_actual(), CIERTO);
+        ASSERT_NE(d, nullptr);
+        dsv_termina_dialogo();
+        dlg_SetFuncDlog(d, responde_tipo);
+        muro_t *m = mur_crea_defecto(0, 1, &vdefObra);
+        dgmur_datos_t datos = {&vdefObra, m, 1.0, 0.0, 0, 0};
+        qdlog dm = dgmur_prepara_dialogo(&datos, FALSO, CIERTO);
+        ASSERT_NE(dm, nullptr);
+        dgmur_termina_dialogo();
+        mur_libera(m, &vdefObra);
+        dlg_SetFuncDlog(dm, responde_muro);
+        s_tipos = s_muros = 0;
+        s_ancho = NULL;
+        s_fin = 1;
+        // The soil values every section the dialog opens on carries.
+        datosSeccionViga *cd = vi_seccion(viga_en(4.5, 2.5));
+        cd->moduloBalasto = 1000.0;
+        cd->tensionAdmisible = 20.0;
+    }
+    void TearDown() override
+    {
+        dsv_termina_dialogo();
+        dsv_libera_dialogo();
+        dgmur_libera_dialogo();
+        mur_libera_muros_obra(&vdefObra);
+        conv_libera_textos();
+        cajas_cierra();
+        pantalla_planta_cierra(&pantalla_);
+        msg_selecciona_catalogo(NULL, -1);
+        unsetenv("VELKTEST");
+        CambiarSeccion::TearDown();
+    }
+    static BOOL edita(double x, double y)
+    {
+        const punto_t p{x, y};
+        planta_uni_t *pl = ope_GrupoActual;
+        const BOOL r = cbv_pulsa_editar(&p, &pl);
+        EXPECT_EQ(pl, ope_GrupoActual);
+        return r;
+    }
+};
+
+TEST_F(EditarViga, ElDialogoDeTipoCambiaLaVigaPulsadaYSeDeshace)
+{
+    s_ancho = "0.40";
+    ASSERT_TRUE(edita(4.5, 2.2));
+    EXPECT_EQ(s_tipos, 1);
+    EXPECT_EQ(s_muros, 0);
+    viga_t *cd = viga_en(4.5, 2.5);
+    EXPECT_NEAR(vi_ancho(cd), 0.40, 1e-9);
+    EXPECT_NEAR(vi_punto_origen(cd)->y, 2.5, 1e-9);   // its reference sides (the axis) kept
+    EXPECT_NEAR(confgce_datos_viga_actual()->ancho, 0.40, 1e-9);   // the current beam is what was set
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    ASSERT_TRUE(unre_posible_UNDO());
+    EXPECT_STREQ(unre_texto_UNDO(), "Cambiar sec.");
+    unre_deshacer();
+    EXPECT_NEAR(vi_ancho(viga_en(4.5, 2.5)), 0.30, 1e-9);
+}
+
+TEST_F(EditarViga, CancelarOAceptarSinCambiosNoTocaLaPlanta)
+{
+    for (int16_t fin : {0, 1}) {
+        SCOPED_TRACE(fin);
+        s_fin = fin;
+        s_ancho = fin == 0 ? "0.40" : NULL;
+        planta_uni_t *antes = pl_copia(ope_GrupoActual);
+        EXPECT_FALSE(edita(4.5, 2.2));
+        EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+        EXPECT_NEAR(vi_ancho(viga_en(4.5, 2.5)), 0.30, 1e-9);
+        pl_libera(antes);
+    }
+    EXPECT_EQ(s_tipos, 2);
+}
+
+TEST_F(EditarViga, UnaVigaDeMuroAbreElDialogoDelMuro)
+{
+    const uint16_t id = muro();
+    ope_cambia_grupo(2, ope_GrupoActual, FALSO, 0);
+    const muro_t *m = mur_busca_muro(id, obra_muros(&vdefObra));
+    EXPECT_FALSE(edita(1.0, 2.5));   // cancelled
+    EXPECT_EQ(s_muros, 1);
+    EXPECT_EQ(s_tipos, 0);
+    EXPECT_EQ(mur_busca_muro(id, obra_muros(&vdefObra)), m);
+    EXPECT_EQ(vigas_muro(2), 1);
+}
+
+TEST_F(EditarViga, ElPunteroSenyalaLaVigaMasCercana)
+{
+    const punto_t cerca{4.5, 2.6}, otra{3.0, 1.0};
+    cbv_senyala_viga(&cerca, ope_GrupoActual);
+    EXPECT_EQ(cbv_viga_a_editar(), viga_en(4.5, 2.5));
+    cbv_senyala_viga(&otra, ope_GrupoActual);
+    EXPECT_EQ(cbv_viga_a_editar(), viga_en(3.0, 1.0));
+    cbv_senyala_viga(NULL, ope_GrupoActual);
+    EXPECT_EQ(cbv_viga_a_editar(), nullptr);
 }
 
 }   // namespace

@@ -181,6 +181,42 @@ TEST_F(MoverVigas, UnExtremoQueNoLlegaASuPilarNoSeMueve)
     pl_libera(antes);
 }
 
+// A beam from column P1 (0, 0) to a free end (2, 0.8), 0.30 wide, moved
+// parallel to the left: by 0.10 its end still sits on the column; by 0.30
+// its side line still cuts the column but the column lies outside its band
+// (119), and nothing moves.
+TEST_F(MoverVigas, UnExtremoQueYaNoCubreSuPilarNoSeMueve)
+{
+    entra_viga(0, 0, 2, 0.8);
+    viga_t *vi = viga_en(1.0, 0.4);
+    ASSERT_NE(vi, nullptr);
+    ASSERT_EQ(ap_tipo(vi_apoyo_origen(vi)), APO_PILAR);
+    const double l = std::hypot(2.0, 0.8), nx = -0.8 / l, ny = 2.0 / l;   // the left normal
+    auto linea = [&](double d, punto_t *o, punto_t *e) {
+        *o = punto_t{d * nx, d * ny};
+        *e = punto_t{2 + d * nx, 0.8 + d * ny};
+    };
+    punto_t o, e;
+    linea(0.30, &o, &e);
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    EXPECT_EQ(cuenta(prueba_informes([&] {
+                         EXPECT_EQ(mv_mueve_viga_a_recta(EJE, &o, &e, EJE, EJE, vi, ope_GrupoActual, FALSO), 0);
+                     }),
+                     "choca en "),
+              1);
+    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    EXPECT_NEAR(vi_punto_extremo(vi)->x, 2.0, 1e-9);
+    EXPECT_NEAR(vi_punto_extremo(vi)->y, 0.8, 1e-9);
+    pl_libera(antes);
+    linea(0.10, &o, &e);
+    EXPECT_EQ(cuenta(prueba_informes([&] {
+                         EXPECT_EQ(mv_mueve_viga_a_recta(EJE, &o, &e, EJE, EJE, vi, ope_GrupoActual, FALSO), 1);
+                     }),
+                     "choca en "),
+              0);
+    EXPECT_NEAR(vi_punto_extremo(vi)->x, 2 + 0.1 * nx, 1e-9);
+}
+
 // A free beam x = 1.5, y 1.5 to 3 onto lines through (1.6, 2.25).
 TEST_F(MoverVigas, UnaRectaA45GradosSeAceptaA46SeRechaza)
 {
@@ -251,6 +287,62 @@ TEST_F(MoverVigas, AjustarALaCaraDelPilarConElTercioQueSePulsa)
     EXPECT_NEAR(vi_punto_extremo(vi)->y, 0.0, 1e-9);
     unre_deshacer();
     EXPECT_NEAR(vi_punto_origen(viga_en(-1.0, ymax - 0.1))->y, ymax - 0.1, 1e-9);
+}
+
+// The wall (1, 1)-(1, 4) over groups 0 to 2, offset from group 1 by a click
+// on its left: its beams move in every group and the wall takes the new
+// line, one wall undo step; a group whose floor refuses the move leaves
+// every group and the wall where they were.
+class MoverMuro : public MoverVigas {
+protected:
+    // The wall line's x in the job and on every group's wall beam.
+    static void en_x(double x)
+    {
+        const muro_t *m = mur_muro(obra_muros(&vdefObra), 0);
+        EXPECT_NEAR(m->org.x, x, 1e-9);
+        EXPECT_NEAR(m->ext.x, x, 1e-9);
+        for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) {
+            ASSERT_EQ(vigas_muro(g), 1) << "grupo " << g;
+            EXPECT_NEAR(vi_punto_origen(viga_muro(g))->x, x, 1e-9) << "grupo " << g;
+            EXPECT_NEAR(vi_punto_extremo(viga_muro(g))->x, x, 1e-9) << "grupo " << g;
+        }
+    }
+};
+
+TEST_F(MoverMuro, SeDesplazaEnTodosSusGruposYSeDeshaceDeUnaVez)
+{
+    muro();
+    unre_vacia_pila();
+    ASSERT_TRUE(desplaza(0.7, 2.5));
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    en_x(0.95);
+    for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++)
+        EXPECT_EQ(prueba_invariantes_planta(ple_grupo_numero(g)), "") << "grupo " << g;
+    ASSERT_TRUE(unre_posible_UNDO());
+    EXPECT_STREQ(unre_texto_UNDO(), "Desplazar muro");
+    unre_deshacer();
+    en_x(1.0);
+    EXPECT_FALSE(unre_posible_UNDO());
+    ASSERT_TRUE(unre_posible_REDO());
+    unre_rehacer();
+    en_x(0.95);
+}
+
+TEST_F(MoverMuro, UnGrupoQueRechazaDejaTodosLosGruposYElMuroDondeEstaban)
+{
+    muro();
+    double izq = 0, der = 0;
+    vi_anchos(viga_muro(1), &izq, &der);
+    // In group 2 a beam 0.30 wide whose face is 0.03 from the wall's left face.
+    const double x = 1.0 - izq - 0.15 - 0.03;
+    ASSERT_NE(ope_cambia_grupo(2, ope_GrupoActual, FALSO, 0), nullptr);
+    entra_viga(x, 0, x, 5);
+    ASSERT_NE(ope_cambia_grupo(1, ope_GrupoActual, FALSO, 0), nullptr);
+    unre_vacia_pila();
+    std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(desplaza(0.7, 2.5)); });
+    EXPECT_FALSE(cajas.empty());
+    en_x(1.0);
+    EXPECT_FALSE(unre_posible_UNDO() && std::string(unre_texto_UNDO()) == "Desplazar muro");
 }
 
 TEST_F(MoverVigas, FueraDelCuadradoDeTrabajoSeRechaza)

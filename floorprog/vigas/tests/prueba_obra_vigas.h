@@ -17,6 +17,7 @@
 #include "escalas.h"
 #include "fichplan.h"
 #include "leeplant.h"
+#include "murobra.h"
 #include "obra.h"
 #include "ope.h"
 #include "opciones.h"
@@ -109,6 +110,36 @@ protected:
         EXPECT_TRUE(pl_compara(despues, ope_GrupoActual));
         pl_libera(antes);
         pl_libera(despues);
+    }
+    // The wall beams of the floor of group g.
+    static int vigas_muro(uint16_t g)
+    {
+        planta_uni_t *pl = ple_grupo_numero(g);
+        int n = 0;
+        for (nodo_lista_t *m = l_primero(pl_vigas(pl)); m != NULL; m = l_siguiente(m, pl_vigas(pl)))
+            if (vi_tipo((viga_t *)l_dato(m)) == VMURO_OBRA) n++;
+        return n;
+    }
+    // The first wall beam of the floor of group g.
+    static viga_t *viga_muro(uint16_t g)
+    {
+        planta_uni_t *pl = ple_grupo_numero(g);
+        for (nodo_lista_t *m = l_primero(pl_vigas(pl)); m != NULL; m = l_siguiente(m, pl_vigas(pl)))
+            if (vi_tipo((viga_t *)l_dato(m)) == VMURO_OBRA) return (viga_t *)l_dato(m);
+        return NULL;
+    }
+    // A wall over every group from (1, 1) to (1, 4), entered from group 1;
+    // its identifier.
+    static uint16_t muro()
+    {
+        muro_t *m = mur_crea_defecto(0, PRUEBA_TRABEX_GRUPOS, &vdefObra);
+        const punto_t p1{1, 1}, p2{1, 4};
+        BOOL pedir = FALSO;
+        planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+        EXPECT_TRUE(ev_entra_muro_en_grupos(&p1, &p2, m, &pl, FALSO, 1, &pedir));
+        mur_libera(m, &vdefObra);
+        EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 1u);
+        return mur_id(mur_muro(obra_muros(&vdefObra), 0));
     }
     planta_uni_t *pl_ = NULL;
 };
