@@ -20,6 +20,7 @@
 #include "velkmsg.h"
 #include "textuni.h"
 #include "banco_obra.h"
+#include "banco_shell.h"
 #include "banco_unidad.h"
 #include "bigpilar.h"
 #include "cargas.h"
@@ -85,10 +86,7 @@ int main()
     // The shell opens the job.
     progEje = PUNIDIR;
     uni_registra_funciones_planta();
-    obra_crea(&vdefObra, CIERTO, FALSO);
-    uni_pon_nombre_obra("ARRANQUE");
-    ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
-    mainobra = vdef_abre_obra(uni_nombreObra, NULL, NULL, obra_valida_obra);
+    banco_shell_abre_obra("ARRANQUE");
 
     // Every group made current and saved.
     double peorActiva = 0, peorGraba = 0, totalActiva = 0, totalGraba = 0;
@@ -115,13 +113,6 @@ int main()
     printf("  every group %s\n", bien ? "made current and saved" : "WRONG");
 
     // The end of the program frees what the floor mode holds.
-    ope_libera_grupo_actual(CIERTO);
-    ple_termina();
-    fpl_libera_funciones_cambios_carga_planta();
-    lpl_libera_funciones_cambios_lectura_planta();
-    obu_libera(mainobra);
-    mainobra = NULL;
-    obra_libera(&vdefObra);
-    tu_cierra();
+    banco_shell_termina();
     return bien ? 0 : 1;
 }

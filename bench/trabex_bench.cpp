@@ -18,6 +18,7 @@
 
 #include "apoyo.h"
 #include "banco_obra.h"
+#include "banco_shell.h"
 #include "banco_unidad.h"
 #include "bigpilar.h"
 #include "datosobr.h"
@@ -161,10 +162,7 @@ int main()
 
     uni_registra_funciones_planta();
     auto a = reloj::now();
-    obra_crea(&vdefObra, CIERTO, FALSO);
-    uni_pon_nombre_obra("GRANDE");
-    ple_inicia_modo(PLANTESP_PERMITIR_VARIOS_GRUPOS);
-    mainobra = vdef_abre_obra(uni_nombreObra, NULL, NULL, obra_valida_obra);
+    banco_shell_abre_obra("GRANDE");
     const double abreObra = ms(a, reloj::now());
     planta_uni_t *pl = mainobra != NULL ? ope_activa_grupo(1, 0, FALSO) : NULL;
     const double abre = ms(a, reloj::now());
@@ -187,13 +185,6 @@ int main()
     printf("  that group saved             %7.1f ms  (aim 300 ms)\n", graba);
     printf("  the job %s\n", bien ? "opened and saved" : "WRONG");
 
-    ope_libera_grupo_actual(CIERTO);
-    ple_termina();
-    fpl_libera_funciones_cambios_carga_planta();
-    lpl_libera_funciones_cambios_lectura_planta();
-    obu_libera(mainobra);
-    mainobra = NULL;
-    obra_libera(&vdefObra);
-    tu_cierra();
+    banco_shell_termina();
     return bien && arranca ? 0 : 1;
 }

@@ -126,6 +126,21 @@ protected:
         plantas_.push_back(pl);
         return pl;
     }
+    // A solid slab of the floor beside the test job's plan, on the square
+    // (10, 0)-(12, 2) with its outline and no beams.
+    static panyo_t *losa_suelta(planta_uni_t *pl)
+    {
+        lista_t *vacia = l_crear();
+        panyo_t *losa = pa_crea(PANYO_LOSA, 0.70, 0.12, 0.30, p_crea(11, 1), 0.0, vacia, NULL, 0, 0, pl);
+        l_destruir(vacia);
+        lista_t *c = l_crear();
+        for (auto [x, y] : {std::pair<double, double>{10, 0}, {12, 0}, {12, 2}, {10, 2}}) l_insertar_cola(p_crea(x, y), c);
+        losa->rec_panyo = static_cast<lista_t **>(mem_malloc(sizeof(lista_t *)));
+        losa->rec_panyo[0] = c;
+        losa->num_recs = 1;
+        l_insertar_cola(losa, pl->panyos);
+        return losa;
+    }
     // An open plan of rows 0..103 each on the layer of its number, every pen p.
     void abre_plan(const char *ruta, BYTE p)
     {
@@ -893,16 +908,8 @@ TEST_F(Planos, HojaConTodasLasFamilias)
     const double largos[] = {3.0, 3.0, 2.5, 2.0};
     for (int i = 0; i < 4; i++)
         l_insertar_cola(vt_crea(p_crea(0.3, 0.7 + 0.7 * i), p_crea(0.3 + largos[i], 0.7 + 0.7 * i), 1), uni->viguetas);
-    lista_t *vacia = l_crear();
-    panyo_t *losa = pa_crea(PANYO_LOSA, 0.70, 0.12, 0.30, p_crea(11, 1), 0.0, vacia, NULL, 0, 0, pl);
-    l_destruir(vacia);
-    lista_t *c = l_crear();
-    for (auto [x, y] : {std::pair<double, double>{10, 0}, {12, 0}, {12, 2}, {10, 2}}) l_insertar_cola(p_crea(x, y), c);
-    losa->rec_panyo = static_cast<lista_t **>(mem_malloc(sizeof(lista_t *)));
-    losa->rec_panyo[0] = c;
-    losa->num_recs = 1;
+    panyo_t *losa = losa_suelta(pl);
     losa->desnivel = 15;   // stepped
-    l_insertar_cola(losa, pl->panyos);
     array_t *apoyos = rpb_apoyos_brochales(pl);
     ASSERT_GT(fil_componentes(apoyos), 0);
     ASSERT_TRUE(ap_asigna_referencia("B1", static_cast<apoyo_t *>(fil_componente(apoyos, 1))));
@@ -992,15 +999,7 @@ TEST_F(Planos, EntradaDePlanos)
 TEST_F(Planos, LosaConSimboloYArmaduraBase)
 {
     planta_uni_t *pl = grupo(1);
-    lista_t *vacia = l_crear();
-    panyo_t *losa = pa_crea(PANYO_LOSA, 0.70, 0.12, 0.30, p_crea(11, 1), 0.0, vacia, NULL, 0, 0, pl);
-    l_destruir(vacia);
-    lista_t *c = l_crear();
-    for (auto [x, y] : {std::pair<double, double>{10, 0}, {12, 0}, {12, 2}, {10, 2}}) l_insertar_cola(p_crea(x, y), c);
-    losa->rec_panyo = static_cast<lista_t **>(mem_malloc(sizeof(lista_t *)));
-    losa->rec_panyo[0] = c;
-    losa->num_recs = 1;
-    l_insertar_cola(losa, pl->panyos);
+    losa_suelta(pl);
     optrm_reinicia();
     optrm_registra_en_planos();
     optrm_registra_armadura_resultados([](panyo_t *, planta_uni_t *, arm_base_t *arm) -> BOOL {
