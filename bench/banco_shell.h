@@ -3,10 +3,12 @@
 // the program's end that frees what the floor mode holds.
 #pragma once
 
+#include "datosobr.h"
 #include "fichplan.h"
 #include "leeplant.h"
 #include "obra.h"
 #include "ope.h"
+#include "opciones.h"
 #include "plantesp.h"
 #include "textuni.h"
 #include "uni.h"
