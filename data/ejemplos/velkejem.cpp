@@ -123,12 +123,16 @@ void crea_obra(obra_t *obra, const char *nombre)
 // A flat beam of one piece between two columns, at the columns' supports
 // (apoyos: each column's one support, shared by every beam meeting there,
 // made on first use).
-trozo_viga_t *viga(planta_uni_t *pl, double ancho, bigpilar_t *a, bigpilar_t *b, apoyo_t **apA, apoyo_t **apB)
+// A beam between two columns: a flat beam as deep as the slabs beside it,
+// or (canto above 0) a dropped beam of that depth.
+trozo_viga_t *viga(planta_uni_t *pl, double ancho, double canto, bigpilar_t *a, bigpilar_t *b, apoyo_t **apA,
+                   apoyo_t **apB)
 {
     datosSeccionViga s;
     vsec_inicia(&s);
-    s.tipoViga = VPLANA;
+    s.tipoViga = canto > 0 ? VT_CANTOF : VPLANA;
     s.ancho = ancho;
+    if (canto > 0) s.canto = canto;
     viga_t *vi = vi_crea(0.0, NULL, 0, &s);
     vsec_libera_datos(&s);
     if (*apA == NULL) *apA = ap_crea(APO_PILAR, p_crea(a->centro.x, a->centro.y), a);
@@ -212,10 +216,18 @@ planta_uni_t *planta(uint16_t grupo)
     // x = X[i] from Y[j]
     trozo_viga_t *tx[4][2], *ty[3][3];
     apoyo_t *A[4][3] = {};
+    // edge beams dropped, 0.30 x 0.50 (the slab stops at them, and beside the
+    // stair opening they have no slab to take a depth from); inner beams flat
     for (int j = 0; j < 4; j++)
-        for (int i = 0; i < 2; i++) tx[j][i] = viga(pl, j == 0 || j == 3 ? 0.30 : 0.50, P[j][i], P[j][i + 1], &A[j][i], &A[j][i + 1]);
+        for (int i = 0; i < 2; i++) {
+            const BOOL borde = j == 0 || j == 3;
+            tx[j][i] = viga(pl, borde ? 0.30 : 0.50, borde ? 0.50 : 0.0, P[j][i], P[j][i + 1], &A[j][i], &A[j][i + 1]);
+        }
     for (int i = 0; i < 3; i++)
-        for (int j = 0; j < 3; j++) ty[i][j] = viga(pl, i == 1 ? 0.50 : 0.30, P[j][i], P[j + 1][i], &A[j][i], &A[j + 1][i]);
+        for (int j = 0; j < 3; j++) {
+            const BOOL borde = i != 1;
+            ty[i][j] = viga(pl, borde ? 0.30 : 0.50, borde ? 0.50 : 0.0, P[j][i], P[j + 1][i], &A[j][i], &A[j + 1][i]);
+        }
     mon_contornos(pl);
     const celda_t unidir{PANYO_UNIDIR, 0.70, 0.12, 0.30, TIPO_UNIDIR};
     for (int j = 0; j < 3; j++)

@@ -207,8 +207,9 @@ void comprueba_sesion(const UnidadPrueba &unidad, const std::string &sistemaVent
 class TrabexSesion : public UnidadTrabex {};
 
 // The example job the build installs: each group opened in turn, its
-// panels of every kind read and checked, and left through the exit
-// question with nothing missing and nothing written.
+// panels of every kind read and checked, its beams' depths found right,
+// and left through the exit question with nothing missing and nothing
+// written.
 TEST_F(TrabexSesion, ObraDeEjemploSeAbreEnCadaGrupo)
 {
     for (const char *grupo : {"/G:1", "/G:2", "/G:3"}) {
@@ -224,6 +225,8 @@ TEST_F(TrabexSesion, ObraDeEjemploSeAbreEnCadaGrupo)
         ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", grupo}, {ERRORES, MENSAJES}, "headless");
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
+        // no beam of the job is found shallower than its slab, or flat with none
+        EXPECT_EQ(r.ficheros[MENSAJES].find("canto"), std::string::npos) << r.ficheros[MENSAJES];
         EXPECT_EQ(UnidadPrueba::lee(pln), antes);
         EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/GR002.PL$")));
     }
