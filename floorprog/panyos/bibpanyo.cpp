@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "caseton.h"
+#include "dlgcaset.h"
 #include "alvfab.h"
 #include "bucledlg.h"
 #include "dgalveop.h"
@@ -34,7 +36,6 @@
 #include "velkstr.h"
 
 #define BIB_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
-#define BIB_NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 #define BIB_MAX_NOMBRE 8
 
 enum { IT_BIB_ACEPTAR = 0, IT_BIB_LISTA = 2, IT_BIB_TEXTO = 3, IT_BIB_TEXTO2 = 4, IT_BIB_DIBUJO = 5, IT_BIB_BORRAR = 6 };
@@ -182,6 +183,65 @@ static void copia_forjado(const char *origen)
     if (de != NULL && a != NULL && tipforja_dialogo(de, a, 0)) anyade(GP_LI_FORJADO_UNI, nombre);
     if (de != NULL) cad_libera(de);
     if (a != NULL) cad_libera(a);
+}
+
+/* ---------------------------------------------------------------- waffle domes */
+
+// The waffle-block dialog on cas; an accepted record is written under
+// nombre into the job's data folder.  CIERTO when it was written.
+static BOOL edita_caseton(const caseton_t *cas, const char *nombre)
+{
+    caseton_t *editado = dcas_dialogo_caseton(cas, NULL, 1);
+    if (editado == NULL) return FALSO;
+    cas_asigna_nombre(nombre, editado);
+    const BOOL grabado = cas_graba_fichero(editado, nombre, FALSO);
+    cas_libera(editado);
+    return grabado;
+}
+
+static void nuevo_caseton(void)
+{
+    char nombre[BIB_MAX_NOMBRE + 1];
+    if (!pide_nombre(GP_LI_RETICULAR, 1674, 1675, nombre)) return;
+    caseton_t *cas = cas_crea();
+    cas_asigna_nombre(nombre, cas);
+    dcas_valores_por_defecto(cas);
+    if (edita_caseton(cas, nombre)) anyade(GP_LI_RETICULAR, nombre);
+    cas_libera(cas);
+}
+
+// The selected dome, read from the job (from the library when only the
+// library has it); NULL, reported, when neither has it.
+static caseton_t *lee_caseton(const char *nombre)
+{
+    char *obra = cas_ruta_fichero(nombre, FALSO), *biblioteca = cas_ruta_fichero(nombre, CIERTO);
+    const BOOL existe = (obra != NULL && vdir_existe_fichero(obra)) || (biblioteca != NULL && vdir_existe_fichero(biblioteca));
+    if (obra != NULL) cad_libera(obra);
+    if (biblioteca != NULL) cad_libera(biblioteca);
+    if (!existe) {
+        di_DlogError("El caset\xA2n %s no est\xA0 en la obra ni en la biblioteca", 0, nombre);
+        return NULL;
+    }
+    return cas_lee_fichero(nombre, NULL, FALSO);
+}
+
+static void modifica_caseton(const char *nombre)
+{
+    caseton_t *cas = lee_caseton(nombre);
+    if (cas == NULL) return;
+    edita_caseton(cas, nombre);
+    cas_libera(cas);
+}
+
+static void copia_caseton(const char *origen)
+{
+    char nombre[BIB_MAX_NOMBRE + 1];
+    if (!pide_nombre(GP_LI_RETICULAR, 1676, 1675, nombre)) return;
+    caseton_t *cas = lee_caseton(origen);
+    if (cas == NULL) return;
+    cas_asigna_nombre(nombre, cas);
+    if (edita_caseton(cas, nombre)) anyade(GP_LI_RETICULAR, nombre);
+    cas_libera(cas);
 }
 
 // Not while a panel uses the type; then the question, the job's file and
@@ -349,9 +409,13 @@ void gp_gestiona_biblioteca(qdlog dlg, int16_t boton)
         }
         break;
     case GP_LI_RETICULAR:
-        if (boton == 28) borra_tipo(li, 1677);
-        else if (boton >= 25 && boton <= 27) di_DlogInfo(BIB_NO_DISPONIBLE);
-        else ERROR_INTERNO();
+        switch (boton) {
+        case 25: nuevo_caseton(); break;
+        case 26: if (nombre != NULL) modifica_caseton(nombre); break;
+        case 27: if (nombre != NULL) copia_caseton(nombre); break;
+        case 28: borra_tipo(li, 1677); break;
+        default: ERROR_INTERNO(); break;
+        }
         break;
     case GP_LI_ALVEOPLACAS:
         if (boton == 25) {

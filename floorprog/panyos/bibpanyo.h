@@ -22,9 +22,10 @@
 //   - copies into the job and exports into a library are written to a
 //     temporary name and renamed, so a failed copy leaves the old file whole
 //     and is reported;
-//   - new, modified and copied domes answer that the option is not available
-//     in this version (the waffle-block dialog is not part of this module),
-//     and the section pictures of dialog 4001 stay empty.
+//   - a dome to modify or copy that is in neither the job nor the library
+//     is reported and nothing is written (the dome reader would end the
+//     program);
+//   - the section pictures of dialog 4001 stay empty.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // opcalv.cpp - the hollow-core test menu of the floor mode ("PRUEBAS DE
 // ALVEOPLACAS", opc_op_pruebas_alveoplacas of opciones.h): the library's
-// maintenance and the choice of the default type; the other entries answer
-// that they are not available in this version.
+// maintenance, the choice of the default type and the deflection limits;
+// the other entries answer that they are not available in this version.
 //
 // Module state: s_opcion, the entry chosen (-1 none), kept between the
 // events of an operation that goes on.
@@ -9,7 +9,9 @@
 
 #include "alvfab.h"
 #include "dgfabalv.h"
+#include "dglimfle.h"
 #include "dlginfo.h"
+#include "limflech.h"
 #include "obra.h"
 #include "obtalvpl.h"
 #include "opciones.h"
@@ -40,6 +42,17 @@ static void mantenimiento(uint16_t norma)
     alveopla_libera_fabricantes(fabricantes);
 }
 
+// Row 3: the deflection limits read, edited in their dialog and written
+// back when accepted.
+static void limites_flecha_obra(void)
+{
+    limites_flecha *l = limflech_crea();
+    limflech_lee_graba(l, FALSO);
+    if (dlf_dialogo_limites_flecha(&l) > 0 && !limflech_lee_graba(l, CIERTO))
+        di_DlogInfo("No se pudieron grabar los l\xA1mites de flecha");
+    limflech_libera(l);
+}
+
 int opc_op_pruebas_alveoplacas(char, int opcion, void *)
 {
     static const char *TEXTOS[9] = {"Mantenimiento de Alveoplacas",
@@ -62,6 +75,7 @@ int opc_op_pruebas_alveoplacas(char, int opcion, void *)
     case 0: s_opcion = -1; return -1;
     case 1: mantenimiento(norma); break;
     case 2: obtAlv_selecciona_clave_defecto(norma); break;
+    case 3: limites_flecha_obra(); break;
     default: di_DlogInfo(OPCALV_NO_DISPONIBLE); break;
     }
     s_opcion = -1;

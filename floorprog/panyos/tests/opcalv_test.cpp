@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -128,6 +130,19 @@ TEST_F(PruebasAlveoplacas, MantenimientoGrabaLaLista)
     ASSERT_EQ(arr_GetNumElementos(fabs), 2u);
     EXPECT_EQ(arr_GetNumElementos(((const fabricante_t *)arr_GetPuntero(fabs, 1))->alveoplacas), 0u);
     alveopla_libera_fabricantes(fabs);
+}
+
+// Row 3: the deflection limits in their dialog, written when accepted and
+// not when cancelled.
+TEST_F(PruebasAlveoplacas, LimitesDeFlechaSeGrabanAlAceptar)
+{
+    std::filesystem::create_directories(unidad.en("usr/VELK/Q8W"));
+    const std::filesystem::path fichero = unidad.en("usr/VELK/Q8W/LIMFLECH.LIM");
+    std::filesystem::remove(fichero);
+    con_pasos({entrada(2), [] { dlg_TerminaDlog(0); }}, [] { EXPECT_EQ(opc_op_pruebas_alveoplacas('1', 82, nullptr), 0); });
+    EXPECT_FALSE(std::filesystem::exists(fichero));
+    con_pasos({entrada(2), [] { dlg_TerminaDlog(1); }}, [] { EXPECT_EQ(opc_op_pruebas_alveoplacas('1', 82, nullptr), 0); });
+    EXPECT_TRUE(std::filesystem::exists(fichero));
 }
 
 }   // namespace
