@@ -1,13 +1,18 @@
 // opcalv.cpp - the hollow-core test menu of the floor mode ("PRUEBAS DE
 // ALVEOPLACAS", opc_op_pruebas_alveoplacas of opciones.h): the library's
-// maintenance, the choice of the default type and the deflection limits;
-// the other entries answer that they are not available in this version.
+// maintenance, the choice of the default type, the deflection limits and
+// the hollow-core bars of the floor; the other entries answer that they are
+// not available in this version.
 //
 // Module state: s_opcion, the entry chosen (-1 none), kept between the
 // events of an operation that goes on.
 #define MODULO_FUENTE "opcalv (UNIDIR)"
 
 #include "alvfab.h"
+#include "dibplant.h"
+#include "obbaralv.h"
+#include "panyo.h"
+#include "planta.h"
 #include "dgfabalv.h"
 #include "dglimfle.h"
 #include "dlginfo.h"
@@ -53,7 +58,21 @@ static void limites_flecha_obra(void)
     limflech_libera(l);
 }
 
-int opc_op_pruebas_alveoplacas(char, int opcion, void *)
+// Row 6: the floor's hollow-core bars obtained, every panel drawn off before
+// and on again after (exclusive-or drawings).
+static void barras_alveoplacas(struct planta_uni_t *planta)
+{
+    if (planta == NULL) return;
+    lista_t *pas = pl_panyos(planta);
+    const bool pantalla = dp_hay_pantalla();
+    for (nodo_lista_t *n = pantalla ? l_primero(pas) : NULL; n != NULL; n = l_siguiente(n, pas))
+        dp_dibuja_panyo((panyo_t *)l_dato(n));
+    obBarAlv_obtener_barras(planta, FALSO);
+    for (nodo_lista_t *n = pantalla ? l_primero(pas) : NULL; n != NULL; n = l_siguiente(n, pas))
+        dp_dibuja_panyo((panyo_t *)l_dato(n));
+}
+
+int opc_op_pruebas_alveoplacas(char, int opcion, void *datos)
 {
     static const char *TEXTOS[9] = {"Mantenimiento de Alveoplacas",
                                     "Seleccion de Alveoplaca",
@@ -76,6 +95,7 @@ int opc_op_pruebas_alveoplacas(char, int opcion, void *)
     case 1: mantenimiento(norma); break;
     case 2: obtAlv_selecciona_clave_defecto(norma); break;
     case 3: limites_flecha_obra(); break;
+    case 6: barras_alveoplacas(static_cast<struct planta_uni_t *>(datos)); break;
     default: di_DlogInfo(OPCALV_NO_DISPONIBLE); break;
     }
     s_opcion = -1;

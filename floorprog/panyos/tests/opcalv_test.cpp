@@ -145,4 +145,21 @@ TEST_F(PruebasAlveoplacas, LimitesDeFlechaSeGrabanAlAceptar)
     EXPECT_TRUE(std::filesystem::exists(fichero));
 }
 
+// Row 6: the floor's hollow-core bars obtained anew.  A hollow-core panel
+// without pieces gets none, and the old alignment that named its group goes.
+TEST_F(PruebasAlveoplacas, BarrasDeAlveoplacasDeLaPlanta)
+{
+    planta();
+    panyo_t *pa = panyo_cuadrado(PANYO_ALVEOPLACA, 0, 0, 5, 5);
+    grupo_barras_alveoplaca_t *g = prueba_grupo_barras(pa, 1);
+    alineacion_alveoplaca_t *a = prueba_alineacion_alveoplaca();
+    a->grupos_barras = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(a->grupos_barras, g);
+    g->alineacion = a;
+    arr_AnyadirPuntero(pl_alineaciones_alveoplacas(pl_), a);
+    con_pasos({entrada(5)}, [this] { EXPECT_EQ(opc_op_pruebas_alveoplacas('1', 82, pl_), 0); });
+    EXPECT_EQ(arr_GetNumElementos(pl_alineaciones_alveoplacas(pl_)), 0u);
+    EXPECT_EQ(g->alineacion, nullptr);
+}
+
 }   // namespace
