@@ -34,8 +34,9 @@ protected:
         PruebaPlanta::TearDown();
     }
     // A row of n hollow-core panels of 5 m between 0.30 m beams, x from 0.
-    std::vector<panyo_t *> fila(int n)
+    std::vector<panyo_t *> fila(int n, std::vector<int32_t> tipos = {})
     {
+        tipos.resize((size_t)n, PANYO_ALVEOPLACA);
         std::vector<apoyo_t *> abajo, arriba;
         for (int i = 0; i <= n; i++) {
             abajo.push_back(apoyo(APO_VIGA, 5.0 * i, 0));
@@ -49,7 +50,7 @@ protected:
         for (int i = 0; i <= n; i++) lado.push_back(viga(VPLANA, 0.3, {abajo[i], arriba[i]}));
         std::vector<panyo_t *> r;
         for (int i = 0; i < n; i++) {
-            panyo_t *pa = panyo(PANYO_ALVEOPLACA, {{inf[i]->trozos_viga[0], LADO_TRV_DER},
+            panyo_t *pa = panyo(tipos[(size_t)i], {{inf[i]->trozos_viga[0], LADO_TRV_DER},
                                                    {lado[i + 1]->trozos_viga[0], LADO_TRV_DER},
                                                    {sup[i]->trozos_viga[0], LADO_TRV_DER},
                                                    {lado[i]->trozos_viga[0], LADO_TRV_IZQ}});
@@ -191,6 +192,51 @@ TEST_F(BarrasAlveoplacas, VecinosCompatiblesCompartenLineasYAlineacion)
             EXPECT_NE(g0->alineacion, g1->alineacion) << c.caso;
             EXPECT_NEAR(g0->alineacion->ali_forjado.extremo.x, 5.15, 1e-9) << c.caso;
         }
+        pl_borra(pl_);
+        suelta(pl_);
+        planta();
+    }
+}
+
+TEST_F(BarrasAlveoplacas, UnaBandaDelgadaSeQuita)
+{
+    // The second panel's pieces end 4 mm above the first's: the first panel's
+    // band below that border is 0.004 m and goes; the rest is shared.
+    std::vector<panyo_t *> p = fila(2);
+    piezas(p[0], {2.2, 1.0});
+    piezas(p[1], {2.2, 1.004});
+    obBarAlv_obtener_barras(pl_, FALSO);
+    const double b = (2.2 - 1.004) / 3;
+    for (panyo_t *pa : p) {
+        espera_niveles(niveles(pa), {2.2 - b / 2, 2.2 - 1.5 * b, 2.2 - 2.5 * b});
+        EXPECT_EQ(alvplapa_num_grupos_barras(pa_datos_alveoplaca(pa)), 1u);
+    }
+    ASSERT_EQ(num_alineaciones(), 1u);
+    EXPECT_EQ(arr_GetNumElementos(alineacion(0)->grupos_barras), 2u);
+}
+
+TEST_F(BarrasAlveoplacas, SeExtiendeHastaElBordeDeLaLosaQueLaContinua)
+{
+    // A solid slab of 0.30 m at the floor's level holds the bars' level (the
+    // topping's 1.5 cm below it); a hollow-core panel without topping does not.
+    struct {
+        int32_t tipo;
+        uint8_t capa;   // of the first panel
+        double borde_extremo;
+    } casos[] = {
+        {PANYO_LOSA, 5, 10.15},
+        {PANYO_LOSA, 0, 5.15},
+    };
+    for (auto &c : casos) {
+        std::vector<panyo_t *> p = fila(2, {PANYO_ALVEOPLACA, c.tipo});
+        piezas(p[0], {2.2, 1.0});
+        pa_datos_alveoplaca(p[0])->datos_alv.espesor_capa_compresion_cm = c.capa;
+        obBarAlv_obtener_barras(pl_, FALSO);
+        ASSERT_EQ(num_alineaciones(), 1u);
+        const ali_forj_t *af = &alineacion(0)->ali_forjado;
+        EXPECT_NEAR(af->extremo.x, 5.15, 1e-9);   // the panel's own end
+        EXPECT_NEAR(af->borde_origen.x, -0.15, 1e-9);
+        EXPECT_NEAR(af->borde_extremo.x, c.borde_extremo, 1e-9) << (int)c.capa;
         pl_borra(pl_);
         suelta(pl_);
         planta();
