@@ -4,15 +4,23 @@
 // beam list is reordered, and the update after 100 beams are deleted (the
 // middle beam of 100 rows) and 100 entered (each extending another row at
 // its end), aim under 50 ms; then the growth of the update with the size
-// of the floor (100, 500 and 2,000 beams).
+// of the floor (100, 500 and 2,000 beams).  Then the negative bars of a
+// floor of 500 hollow-core panels in rows of ten (5 m panels between beams,
+// bars across the whole floor), aim under 2 s, and their growth at 100, 500
+// and 2,000 panels.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "alialvpl.h"
 #include "aliviga.h"
 #include "alviact.h"
+#include "alvplapa.h"
 #include "apoyo.h"
+#include "cadena.h"
+#include "obbaralv.h"
+#include "panyo.h"
 #include "banco_planta.h"
 #include "banco_unidad.h"
 #include "progvar.h"
@@ -95,6 +103,91 @@ void libera(planta_uni_t *pl, std::vector<viga_t *> &borradas)
     pl_borra(pl);
 }
 
+// One beam of one piece from o to e, its panels set later.
+trozo_viga_t *pieza(planta_uni_t *pl, apoyo_t *o, apoyo_t *e) { return nueva_viga(pl, o, e)->trozos_viga[0]; }
+
+void pon_panyo(trozo_viga_t *t, panyo_t *pa, int32_t lado)
+{
+    if (t->panyo1 == NULL) {
+        t->panyo1 = pa;
+        t->lados[0] = lado;
+    } else {
+        t->panyo2 = pa;
+        t->lados[1] = lado;
+    }
+}
+
+// A floor of filas rows of ten hollow-core panels of 5 m, each panel with
+// two pieces of 1.20 m plates whose sides lie 1 m and 4 m above its bottom
+// beam: 8 bars a panel, in one group whose alignment runs across the row.
+planta_uni_t *planta_alveoplacas(int filas)
+{
+    const int columnas = 10;
+    planta_uni_t *pl = planta_nueva();
+    std::vector<std::vector<apoyo_t *>> nudo((size_t)filas + 1, std::vector<apoyo_t *>((size_t)columnas + 1));
+    for (int r = 0; r <= filas; r++)
+        for (int i = 0; i <= columnas; i++) nudo[(size_t)r][(size_t)i] = ap_crea(APO_VIGA, p_crea(5.0 * i, 5.0 * r), NULL);
+    std::vector<std::vector<trozo_viga_t *>> h((size_t)filas + 1), v((size_t)filas);
+    for (int r = 0; r <= filas; r++)
+        for (int i = 0; i < columnas; i++)
+            h[(size_t)r].push_back(pieza(pl, nudo[(size_t)r][(size_t)i], nudo[(size_t)r][(size_t)i + 1]));
+    for (int r = 0; r < filas; r++)
+        for (int i = 0; i <= columnas; i++)
+            v[(size_t)r].push_back(pieza(pl, nudo[(size_t)r][(size_t)i], nudo[(size_t)r + 1][(size_t)i]));
+    std::vector<panyo_t *> panyos;
+    for (int r = 0; r < filas; r++)
+        for (int i = 0; i < columnas; i++) {
+            trozo_viga_t *lados[4] = {h[(size_t)r][(size_t)i], v[(size_t)r][(size_t)i + 1], h[(size_t)r + 1][(size_t)i],
+                                      v[(size_t)r][(size_t)i]};
+            lista_t *l = l_crear();
+            for (trozo_viga_t *t : lados) l_insertar_cola(t, l);
+            panyo_t *pa = pa_crea(PANYO_ALVEOPLACA, 0.0, 0.0, 0.30, p_crea(0, 0), 0.0, l, NULL, 0, 0, pl);
+            l_destruir(l);
+            pon_panyo(lados[0], pa, LADO_TRV_DER);
+            pon_panyo(lados[1], pa, LADO_TRV_DER);
+            pon_panyo(lados[2], pa, LADO_TRV_IZQ);
+            pon_panyo(lados[3], pa, LADO_TRV_IZQ);
+            l_insertar_cola(pa, pl->panyos);
+            pa->datos_tipo_panyo = alvplapa_crea(NULL, NULL, 0);
+            alv_panyo_t *alv = (alv_panyo_t *)pa->datos_tipo_panyo;
+            const double x0 = 5.0 * i + 0.15, x1 = x0 + 4.7;
+            for (double y : {5.0 * r + 4.0, 5.0 * r + 1.0}) {
+                const punto_t lado[2] = {{x0, y}, {x1, y}}, o{x0, y}, e{x1, y};
+                alvplapa_anyade_elemento(alv, &o, &e, 120, lado, 1);
+            }
+            panyos.push_back(pa);
+        }
+    // Pieces with a panel on both sides leave the list of pieces lacking one.
+    lista_t *sin = l_crear();
+    for (nodo_lista_t *n = l_primero(pl->sinPanyo); n != NULL; n = l_siguiente(n, pl->sinPanyo)) {
+        trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+        if (t->panyo1 == NULL || t->panyo2 == NULL) l_insertar_cola(t, sin);
+    }
+    l_destruir(pl->sinPanyo);
+    pl->sinPanyo = sin;
+    for (panyo_t *pa : panyos) pa_rehace_recs(pa, pl);
+    return pl;
+}
+
+// The floor's bars obtained; the time in ms, *bien cleared unless every
+// panel has its 8 bars and each row makes one alignment of ten groups.
+double barras_alveoplacas(int filas, bool *bien)
+{
+    planta_uni_t *pl = planta_alveoplacas(filas);
+    auto a = reloj::now();
+    obBarAlv_obtener_barras(pl, FALSO);
+    const double t = ms(a, reloj::now());
+    lista_t *pas = pl_panyos(pl);
+    for (nodo_lista_t *n = l_primero(pas); n != NULL; n = l_siguiente(n, pas))
+        *bien = *bien && alvplapa_num_barras(pa_datos_alveoplaca((panyo_t *)l_dato(n))) == 8;
+    array_t *alis = pl_alineaciones_alveoplacas(pl);
+    *bien = *bien && arr_GetNumElementos(alis) == (uint32_t)filas;
+    for (uint32_t i = 0; *bien && i < arr_GetNumElementos(alis); i++)
+        *bien = arr_GetNumElementos(((alineacion_alveoplaca_t *)arr_GetPuntero(alis, i))->grupos_barras) == 10;
+    pl_borra(pl);
+    return t;
+}
+
 }  // namespace
 
 int main()
@@ -140,6 +233,14 @@ int main()
         const double t = edicion(p, g, filas / 4, fuera);
         printf("alineaciones: %5d vigas, actualizar %.3f ms (%.4f ms por viga)\n", filas * 5, t, t / (filas * 5));
         libera(p, fuera);
+    }
+    // Negative bars of hollow-core floors.
+    const double alveo = barras_alveoplacas(50, &bien);
+    printf("alineaciones: barras de 500 paños de alveoplacas en filas de diez: %.1f ms (objetivo < 2000 ms)\n", alveo);
+    for (int filas : {10, 50, 200}) {
+        const double t = barras_alveoplacas(filas, &bien);
+        printf("alineaciones: %5d paños de alveoplacas, barras %.1f ms (%.4f ms por paño)\n", filas * 10, t,
+               t / (filas * 10));
     }
     progEje = 0;
     printf(bien ? "alineaciones: resultados correctos\n" : "alineaciones: RESULTADOS INCORRECTOS\n");

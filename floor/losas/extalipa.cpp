@@ -4,6 +4,9 @@
 #include "extalipa.h"
 
 #include <cmath>
+#include <algorithm>
+#include <vector>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "bordes.h"
@@ -217,9 +220,116 @@ BOOL extalipa_tramo_de_s1(const punto_t *s1, const punto_t *s2, const lista_t *u
 
 /* ---------------------------------------------------------------- extension of a segment */
 
+// Outlines kept while extalipa_memoriza_contornos is on: the element
+// records of each panel met and the box of its outer outline; for each
+// direction of line met, the floor's panels in strips across it; for each
+// panel list met, the place of each panel in it.
+namespace {
+struct contorno_memorizado_t {
+    lista_t *contornos;
+    double xmin, ymin, xmax, ymax;
+};
+#define ANCHO_FRANJA 1.0   // m
+struct franjas_t {
+    double nx, ny;   // the unit normal of the direction
+    std::unordered_map<long, std::vector<panyo_t *>> franjas;
+};
+struct memoria_t {
+    std::unordered_map<const panyo_t *, contorno_memorizado_t> contornos;
+    std::vector<franjas_t> direcciones;
+    std::unordered_map<const lista_t *, std::unordered_map<const panyo_t *, size_t>> posiciones;
+};
+memoria_t *s_memoria = NULL;
+
+const contorno_memorizado_t &memorizado(panyo_t *pa, planta_uni_t *planta)
+{
+    auto it = s_memoria->contornos.find(pa);
+    if (it != s_memoria->contornos.end()) return it->second;
+    contorno_memorizado_t m{pa_vertices_de_recinto(pa, 2, NULL, NULL, planta), 1e300, 1e300, -1e300, -1e300};
+    const lista_t *ext = m.contornos != NULL ? (const lista_t *)l_cabeza(m.contornos) : NULL;
+    for (nodo_lista_t *n = ext != NULL ? l_primero(ext) : NULL; n != NULL; n = l_siguiente(n, ext)) {
+        const punto_t &p = ((const vl_t *)l_dato(n))->punto;
+        m.xmin = std::min(m.xmin, p.x), m.xmax = std::max(m.xmax, p.x);
+        m.ymin = std::min(m.ymin, p.y), m.ymax = std::max(m.ymax, p.y);
+    }
+    return s_memoria->contornos.emplace(pa, m).first->second;
+}
+
+// The extent of the box along the normal (nx, ny).
+void extension_normal(const contorno_memorizado_t &m, double nx, double ny, double *a, double *b)
+{
+    *a = 1e300, *b = -1e300;
+    for (double x : {m.xmin, m.xmax})
+        for (double y : {m.ymin, m.ymax}) {
+            const double d = x * nx + y * ny;
+            *a = std::min(*a, d), *b = std::max(*b, d);
+        }
+}
+
+// Whether the line through s1 and s2 meets the box (within 1 mm).
+bool recta_corta_caja(const punto_t *s1, const punto_t *s2, const contorno_memorizado_t &m)
+{
+    if (m.xmin > m.xmax) return false;
+    const double dx = s2->x - s1->x, dy = s2->y - s1->y, l = std::hypot(dx, dy);
+    const double nx = -dy / l, ny = dx / l, c = s1->x * nx + s1->y * ny;
+    double a, b;
+    extension_normal(m, nx, ny, &a, &b);
+    return a <= c + 0.001 && b >= c - 0.001;
+}
+
+long franja(double d) { return (long)std::floor(d / ANCHO_FRANJA); }
+
+// The floor's panels in strips across the direction of s1 - s2.
+const franjas_t &franjas(const punto_t *s1, const punto_t *s2, planta_uni_t *planta)
+{
+    const double dx = s2->x - s1->x, dy = s2->y - s1->y, l = std::hypot(dx, dy);
+    double nx = -dy / l, ny = dx / l;
+    if (nx < 0 || (nx == 0 && ny < 0)) nx = -nx, ny = -ny;
+    for (const franjas_t &f : s_memoria->direcciones)
+        if (std::fabs(f.nx - nx) < 1e-9 && std::fabs(f.ny - ny) < 1e-9) return f;
+    franjas_t f{nx, ny, {}};
+    lista_t *pas = pl_panyos(planta);
+    for (nodo_lista_t *n = l_primero(pas); n != NULL; n = l_siguiente(n, pas)) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        const contorno_memorizado_t &m = memorizado(pa, planta);
+        if (m.xmin > m.xmax) continue;
+        double a, b;
+        extension_normal(m, nx, ny, &a, &b);
+        for (long k = franja(a - 0.001); k <= franja(b + 0.001); k++) f.franjas[k].push_back(pa);
+    }
+    s_memoria->direcciones.push_back(std::move(f));
+    return s_memoria->direcciones.back();
+}
+
+const std::unordered_map<const panyo_t *, size_t> &posiciones(const lista_t *lista)
+{
+    auto it = s_memoria->posiciones.find(lista);
+    if (it != s_memoria->posiciones.end()) return it->second;
+    std::unordered_map<const panyo_t *, size_t> &r = s_memoria->posiciones[lista];
+    size_t i = 0;
+    for (nodo_lista_t *n = l_primero(lista); n != NULL; n = l_siguiente(n, lista)) r.emplace((const panyo_t *)l_dato(n), i++);
+    return r;
+}
+}   // namespace
+
+void extalipa_memoriza_contornos(BOOL activo)
+{
+    if (s_memoria != NULL) {
+        for (auto &[pa, m] : s_memoria->contornos) rpa_libera_vert_losa(m.contornos);
+        delete s_memoria;
+        s_memoria = NULL;
+    }
+    if (activo) s_memoria = new memoria_t();
+}
+
 // The pieces of the line s1 - s2 inside the panel's outline.
 static lista_t *piezas_panyo(const punto_t *s1, const punto_t *s2, panyo_t *pa, planta_uni_t *planta)
 {
+    if (s_memoria != NULL) {
+        const contorno_memorizado_t &m = memorizado(pa, planta);
+        if (!recta_corta_caja(s1, s2, m)) return l_crear();
+        return vl_tramos_dentro(s1, s2, m.contornos, vl_elemento_menor);
+    }
     lista_t *contornos = pa_vertices_de_recinto(pa, 2, NULL, NULL, planta);
     lista_t *r = vl_tramos_dentro(s1, s2, contornos, vl_elemento_menor);
     rpa_libera_vert_losa(contornos);
@@ -246,8 +356,28 @@ BOOL extalipa_extiende(const punto_t *s1, const punto_t *s2, panyo_t *pa, planta
     const lista_t *lista = panyos != NULL ? panyos : propia;
     BOOL bien = CIERTO;
     lista_t *u = l_crear();
-    for (nodo_lista_t *n = l_primero(lista); n != NULL; n = l_siguiente(n, lista)) {
-        panyo_t *q = (panyo_t *)l_dato(n);
+    // With the outlines kept, only the panels of the list in the line's strip
+    // are tried, in the list's order: the others hold no piece of it.
+    std::vector<panyo_t *> candidatos;
+    if (s_memoria != NULL) {
+        const franjas_t &f = franjas(s1, s2, planta);
+        const auto &pos = posiciones(lista);
+        auto it = f.franjas.find(franja(s1->x * f.nx + s1->y * f.ny));
+        std::vector<std::pair<size_t, panyo_t *>> en;
+        if (it != f.franjas.end())
+            for (panyo_t *q : it->second) {
+                auto p = pos.find(q);
+                if (p != pos.end()) en.push_back({p->second, q});
+            }
+        std::sort(en.begin(), en.end());
+        for (auto &[i, q] : en) candidatos.push_back(q);
+        if (pos.count(pa) == 0) candidatos.clear();   // not in its own list: tried as the list says
+    }
+    const bool por_franja = !candidatos.empty();
+    size_t k = 0;
+    for (nodo_lista_t *n = por_franja ? NULL : l_primero(lista); por_franja ? k < candidatos.size() : n != NULL;
+         por_franja ? (void)k++ : (void)(n = l_siguiente(n, lista))) {
+        panyo_t *q = por_franja ? candidatos[k] : (panyo_t *)l_dato(n);
         lista_t *piezas = piezas_panyo(s1, s2, q, planta);
         if (q == pa && oe != NULL && ee != NULL)
             bien = extalipa_tramo_de_s1(s1, s2, piezas, pa, oe, NULL, ee, NULL, dentro) && bien;

@@ -56,6 +56,14 @@ BOOL extalipa_extiende(const punto_t *s1, const punto_t *s2, panyo_t *pa, struct
                        punto_t *extremo_exterior, punto_t *borde_origen, double *canto_origen, punto_t *borde_extremo,
                        double *canto_extremo, BOOL *s1_s2_dentro_de_exteriores);
 
+// While on, the outline of every panel met is kept, with the floor's panels
+// in strips across each direction of line met and the place of each panel
+// in each list given, until it is switched off, which frees them: only the
+// panels of a line's strip are tried.  For a caller extending many lines
+// over a floor whose panels, and whose lists given, do not change
+// meanwhile.  The answers are the same.
+void extalipa_memoriza_contornos(BOOL activo);
+
 /* ---------------------------------------------------------------- unions of pieces */
 
 // Merges the pieces of one panel into the union and frees the piece list.

@@ -87,7 +87,8 @@ struct bbp_t {
     std::vector<grupo_bordes_t> grupos_bordes;
     std::vector<barra_t> barras;
     std::vector<double> niveles_placas;
-    lista_t *extension = NULL;
+    lista_t *extension = NULL;   // shared by the records of one set; the first owns it
+    bool extension_propia = false;
     bool fallo = false;
 };
 
@@ -96,6 +97,16 @@ struct trabajo_t {
     bool no_agrupar;   // NO_AGRUPAR_ALV, read once an operation
     std::vector<bbp_t *> bbps;
     std::unordered_map<const panyo_t *, bbp_t *> de_panyo;
+    // Continuation sets already found, by the level a bar runs at (level
+    // offset, with or without topping): a panel inside one of the same
+    // level has the same set.
+    struct continuos_t {
+        int16_t desnivel;
+        bool capa;
+        lista_t *lista;
+        std::unordered_set<const panyo_t *> panyos;
+    };
+    std::vector<continuos_t> continuos;
 };
 
 double nivel_de(const bbp_t *b, const punto_t *p) { return -p->x * b->sin + p->y * b->cos; }
@@ -281,7 +292,19 @@ void prepara(trabajo_t &t, bbp_t *b)
             }
             if (l != NULL) ensancha(*l, y0), ensancha(*l, y1);
         }
+    const int16_t desnivel = pa_desnivel(pa);
+    const bool capa = alvplapa_capa_compresion_cm(a) > 0;
+    for (const trabajo_t::continuos_t &c : t.continuos)
+        if (c.desnivel == desnivel && c.capa == capa && c.panyos.count(pa) != 0) {
+            b->extension = c.lista;   // shared, the first record's
+            return;
+        }
     b->extension = extalipa_panyos_continuos(pa, t.planta, RECUBRIMIENTO_CM);
+    b->extension_propia = true;
+    trabajo_t::continuos_t c{desnivel, capa, b->extension, {}};
+    for (nodo_lista_t *n = l_primero(b->extension); n != NULL; n = l_siguiente(n, b->extension))
+        c.panyos.insert((const panyo_t *)l_dato(n));
+    t.continuos.push_back(std::move(c));
 }
 
 /* ---------------------------------------------------------------- spreading a border */
@@ -941,7 +964,7 @@ void libera(trabajo_t &t)
     for (bbp_t *b : t.bbps) {
         if (b->contornos != NULL) rpa_libera_vert_losa(b->contornos);
         if (b->region != NULL) l_destruir(b->region);
-        if (b->extension != NULL) l_destruir(b->extension);
+        if (b->extension != NULL && b->extension_propia) l_destruir(b->extension);
         delete b;
     }
     t.bbps.clear();
@@ -953,7 +976,8 @@ void obBarAlv_obtener_barras(planta_uni_t *planta, BOOL salir_si_error)
 {
     ASERTO_PUNTERO(planta);
     if (planta == NULL) return;
-    trabajo_t t{planta, getenv("NO_AGRUPAR_ALV") != NULL, {}, {}};
+    trabajo_t t{planta, getenv("NO_AGRUPAR_ALV") != NULL, {}, {}, {}};
+    extalipa_memoriza_contornos(CIERTO);
     lista_t *pas = pl_panyos(planta);
     int numero = 1;
     for (nodo_lista_t *n = l_primero(pas); n != NULL; n = l_siguiente(n, pas), numero++) {
@@ -985,4 +1009,5 @@ void obBarAlv_obtener_barras(planta_uni_t *planta, BOOL salir_si_error)
     grupos_panyos(t);
     alineaciones(t);
     libera(t);
+    extalipa_memoriza_contornos(FALSO);
 }

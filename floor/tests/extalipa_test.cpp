@@ -166,6 +166,42 @@ TEST_F(Extension, ExtremosDeUnSegmentoEnUnaFila)
     EXPECT_FALSE(dentro);
 }
 
+// With the outlines kept, the same answers: along the row, across it, on a
+// slant, off every panel, and with the row's own list given.
+TEST_F(Extension, ConContornosGuardadosLasMismasRespuestas)
+{
+    std::vector<panyo_t *> p = fila(3);
+    lista_t *continuos = extalipa_panyos_continuos(p[1], pl_, 1.5);
+    struct Segmento {
+        punto_t s1, s2;
+        panyo_t *pa;
+        const lista_t *panyos;
+    } casos[] = {
+        {{1, 2.5}, {4, 2.5}, p[0], NULL},  {{6, 1}, {6, 4}, p[1], NULL},        {{6, 1}, {9, 4}, p[1], continuos},
+        {{1, 9}, {4, 9}, p[2], NULL},      {{11, 0.5}, {14, 0.5}, p[2], continuos},
+    };
+    for (int memoria = 0; memoria < 2; memoria++) {
+        static std::vector<std::vector<double>> vistos[2];
+        vistos[memoria].clear();
+        extalipa_memoriza_contornos(memoria == 1 ? CIERTO : FALSO);
+        for (int vez = 0; vez < 2; vez++) {   // the second time from what is kept
+            for (const Segmento &c : casos) {
+                punto_t oe{}, ee{}, bo{}, be{};
+                double co = 0, ce = 0;
+                BOOL dentro = FALSO;
+                const BOOL r = extalipa_extiende(&c.s1, &c.s2, c.pa, pl_, c.panyos, 1.5, &oe, &ee, &bo, &co, &be, &ce,
+                                                 &dentro);
+                vistos[memoria].push_back({(double)r, (double)dentro, oe.x, oe.y, ee.x, ee.y, bo.x, bo.y, be.x, be.y, co, ce});
+            }
+        }
+        extalipa_memoriza_contornos(FALSO);
+        if (memoria == 1) {
+            EXPECT_EQ(vistos[1], vistos[0]);
+        }
+    }
+    l_destruir(continuos);
+}
+
 TEST_F(Extension, OrdenDePrueba)
 {
     std::vector<panyo_t *> p = fila(2);
