@@ -75,6 +75,7 @@
 #include "anotac.h"
 #include "apoyo.h"
 #include "bigpilar.h"
+#include "cadena.h"
 #include "escplant.h"
 #include "obra.h"
 #include "obragrup.h"
@@ -411,6 +412,37 @@ public:   // the builder, for the tests' own helpers too
         for (auto [x, y] : {std::pair{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}}) l_insertar_cola(p_crea(x, y), recs[0]);
         pa_asigna_recs(recs, 1, pa, FALSO);
         return pa;
+    }
+    // A row of n square panels of 5 m between 0.30 m beams, x from 0, of the
+    // kinds given (one-way where none is), 0.30 m deep; the first side beam
+    // canto_primera deep (the floor's depth when 0).  Their contours built.
+    std::vector<panyo_t *> fila_de_panyos(int n, std::vector<int32_t> tipos = {}, double canto_primera = 0.0)
+    {
+        tipos.resize((size_t)n, PANYO_UNIDIR);
+        std::vector<apoyo_t *> abajo, arriba;
+        for (int i = 0; i <= n; i++) {
+            abajo.push_back(apoyo(APO_VIGA, 5.0 * i, 0));
+            arriba.push_back(apoyo(APO_VIGA, 5.0 * i, 5));
+        }
+        std::vector<viga_t *> inf, sup, lado;
+        for (int i = 0; i < n; i++) {
+            inf.push_back(viga(VPLANA, 0.3, {abajo[(size_t)i], abajo[(size_t)i + 1]}));
+            sup.push_back(viga(VPLANA, 0.3, {arriba[(size_t)i + 1], arriba[(size_t)i]}));
+        }
+        for (int i = 0; i <= n; i++)
+            lado.push_back(viga(VPLANA, 0.3, {abajo[(size_t)i], arriba[(size_t)i]}, i == 0 ? canto_primera : 0.0));
+        std::vector<panyo_t *> r;
+        for (int i = 0; i < n; i++) {
+            const size_t k = (size_t)i;
+            panyo_t *pa = panyo(tipos[k], {{inf[k]->trozos_viga[0], LADO_TRV_DER},
+                                           {lado[k + 1]->trozos_viga[0], LADO_TRV_DER},
+                                           {sup[k]->trozos_viga[0], LADO_TRV_DER},
+                                           {lado[k]->trozos_viga[0], LADO_TRV_IZQ}});
+            pa->alto = 30;
+            r.push_back(pa);
+        }
+        for (panyo_t *pa : r) EXPECT_TRUE(pa_rehace_recs(pa, pl_));
+        return r;
     }
     // The end (0 origin, 1 end) of trv becomes a displaced support at (x, y)
     // of the support it had.

@@ -659,14 +659,20 @@ int barra_en(const bbp_t *b, double v)
     return -1;
 }
 
+// The records holding each group number, in record order.
+std::map<long, std::vector<bbp_t *>> por_grupo(const trabajo_t &t)
+{
+    std::map<long, std::vector<bbp_t *>> r;
+    for (bbp_t *b : t.bbps)
+        if (!b->fallo)
+            for (const grupo_bordes_t &g : b->grupos_bordes) r[g.id_grupo].push_back(b);
+    return r;
+}
+
 void barras(trabajo_t &t)
 {
     long contador = 0;
-    // The records holding each group number.
-    std::map<long, std::vector<bbp_t *>> con_grupo;
-    for (bbp_t *b : t.bbps)
-        if (!b->fallo)
-            for (const grupo_bordes_t &g : b->grupos_bordes) con_grupo[g.id_grupo].push_back(b);
+    std::map<long, std::vector<bbp_t *>> con_grupo = por_grupo(t);
     for (bbp_t *W : t.bbps) {
         if (W->fallo) continue;
         const double ancho_placa = alvplapa_ancho_placa_mm(alv(W)) / 1000.0;
@@ -858,10 +864,7 @@ void parte_grupos(trabajo_t &t)
 
 void grupos_panyos(trabajo_t &t)
 {
-    std::map<long, std::vector<bbp_t *>> con_grupo;
-    for (bbp_t *b : t.bbps)
-        if (!b->fallo)
-            for (const grupo_bordes_t &g : b->grupos_bordes) con_grupo[g.id_grupo].push_back(b);
+    std::map<long, std::vector<bbp_t *>> con_grupo = por_grupo(t);
     for (bbp_t *W : t.bbps) {
         if (W->fallo) continue;
         alv_panyo_t *a = alv(W);

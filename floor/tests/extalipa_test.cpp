@@ -22,31 +22,10 @@ protected:
         PruebaPlanta::SetUp();
         planta();
     }
-    // A row of n square panels of 5 m between 0.30 m beams, x from 0.
+    // A row of n square panels of 5 m, the first side beam 0.45 m deep.
     std::vector<panyo_t *> fila(int n, int32_t tipo = PANYO_UNIDIR)
     {
-        std::vector<apoyo_t *> abajo, arriba;
-        for (int i = 0; i <= n; i++) {
-            abajo.push_back(apoyo(APO_VIGA, 5.0 * i, 0));
-            arriba.push_back(apoyo(APO_VIGA, 5.0 * i, 5));
-        }
-        std::vector<viga_t *> inf, sup, lado;
-        for (int i = 0; i < n; i++) {
-            inf.push_back(viga(VPLANA, 0.3, {abajo[i], abajo[i + 1]}));
-            sup.push_back(viga(VPLANA, 0.3, {arriba[i + 1], arriba[i]}));
-        }
-        for (int i = 0; i <= n; i++) lado.push_back(viga(VPLANA, 0.3, {abajo[i], arriba[i]}, i == 0 ? 0.45 : 0.0));
-        std::vector<panyo_t *> r;
-        for (int i = 0; i < n; i++) {
-            panyo_t *pa = panyo(tipo, {{inf[i]->trozos_viga[0], LADO_TRV_DER},
-                                       {lado[i + 1]->trozos_viga[0], LADO_TRV_DER},
-                                       {sup[i]->trozos_viga[0], LADO_TRV_DER},
-                                       {lado[i]->trozos_viga[0], LADO_TRV_IZQ}});
-            pa->alto = 30;
-            r.push_back(pa);
-        }
-        for (panyo_t *pa : r) EXPECT_TRUE(pa_rehace_recs(pa, pl_));
-        return r;
+        return fila_de_panyos(n, std::vector<int32_t>((size_t)n, tipo), 0.45);
     }
     panyo_t *suelto(int32_t tipo, int16_t desnivel, uint8_t capa, uint16_t alto = 30)
     {

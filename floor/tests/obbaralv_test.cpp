@@ -33,32 +33,23 @@ protected:
         unsetenv("NO_AGRUPAR_ALV");
         PruebaPlanta::TearDown();
     }
-    // A row of n hollow-core panels of 5 m between 0.30 m beams, x from 0.
+    // A row of n hollow-core panels (or of the kinds given) of 5 m, x from 0.
     std::vector<panyo_t *> fila(int n, std::vector<int32_t> tipos = {})
     {
         tipos.resize((size_t)n, PANYO_ALVEOPLACA);
-        std::vector<apoyo_t *> abajo, arriba;
-        for (int i = 0; i <= n; i++) {
-            abajo.push_back(apoyo(APO_VIGA, 5.0 * i, 0));
-            arriba.push_back(apoyo(APO_VIGA, 5.0 * i, 5));
-        }
-        std::vector<viga_t *> inf, sup, lado;
-        for (int i = 0; i < n; i++) {
-            inf.push_back(viga(VPLANA, 0.3, {abajo[i], abajo[i + 1]}));
-            sup.push_back(viga(VPLANA, 0.3, {arriba[i + 1], arriba[i]}));
-        }
-        for (int i = 0; i <= n; i++) lado.push_back(viga(VPLANA, 0.3, {abajo[i], arriba[i]}));
-        std::vector<panyo_t *> r;
-        for (int i = 0; i < n; i++) {
-            panyo_t *pa = panyo(tipos[(size_t)i], {{inf[i]->trozos_viga[0], LADO_TRV_DER},
-                                                   {lado[i + 1]->trozos_viga[0], LADO_TRV_DER},
-                                                   {sup[i]->trozos_viga[0], LADO_TRV_DER},
-                                                   {lado[i]->trozos_viga[0], LADO_TRV_IZQ}});
-            pa->alto = 30;
-            r.push_back(pa);
-        }
-        for (panyo_t *pa : r) EXPECT_TRUE(pa_rehace_recs(pa, pl_));
-        return r;
+        return fila_de_panyos(n, tipos);
+    }
+    // An old alignment naming a group of the panel (one bar), as a former
+    // run left it.
+    grupo_barras_alveoplaca_t *con_alineacion_vieja(panyo_t *pa)
+    {
+        grupo_barras_alveoplaca_t *g = prueba_grupo_barras(pa, 5);
+        alineacion_alveoplaca_t *a = prueba_alineacion_alveoplaca();
+        g->alineacion = a;
+        a->grupos_barras = arr_Crear(0, elem_PUNTERO, 0);
+        arr_AnyadirPuntero(a->grupos_barras, g);
+        arr_AnyadirPuntero(alineaciones(), a);
+        return g;
     }
     // Pieces laid across the panel from the top down: one outline a level
     // given (a side line along the panel), the last one the bottom side.
@@ -317,13 +308,7 @@ TEST_F(BarrasAlveoplacas, UnPanyoRotoSeQuedaSinBarrasYLosDemasLasTienen)
     std::vector<panyo_t *> p = fila(2);
     piezas(p[0], {2.2, 1.0});
     piezas(p[1], {2.2, 7.0, 1.0});
-    // An old group of the broken panel that names an old alignment.
-    grupo_barras_alveoplaca_t *viejo = prueba_grupo_barras(p[1], 5);
-    alineacion_alveoplaca_t *a = prueba_alineacion_alveoplaca();
-    viejo->alineacion = a;
-    a->grupos_barras = arr_Crear(0, elem_PUNTERO, 0);
-    arr_AnyadirPuntero(a->grupos_barras, viejo);
-    arr_AnyadirPuntero(alineaciones(), a);
+    con_alineacion_vieja(p[1]);   // freed with the panel's old bars
     ignora_informes();
     obBarAlv_obtener_barras(pl_, FALSO);
     EXPECT_EQ(informes("l_longitud(lord) > 1 (pa\xA4o 2)"), 1);
@@ -338,12 +323,7 @@ TEST_F(BarrasAlveoplacas, UnPanyoSinPiezasNoGuardaSuAlineacionVieja)
 {
     std::vector<panyo_t *> p = fila(2);
     piezas(p[0], {2.2, 1.0});
-    grupo_barras_alveoplaca_t *viejo = prueba_grupo_barras(p[1], 5);   // no pieces
-    alineacion_alveoplaca_t *a = prueba_alineacion_alveoplaca();
-    viejo->alineacion = a;
-    a->grupos_barras = arr_Crear(0, elem_PUNTERO, 0);
-    arr_AnyadirPuntero(a->grupos_barras, viejo);
-    arr_AnyadirPuntero(alineaciones(), a);
+    grupo_barras_alveoplaca_t *viejo = con_alineacion_vieja(p[1]);   // no pieces
     obBarAlv_obtener_barras(pl_, FALSO);
     EXPECT_EQ(viejo->alineacion, nullptr);   // the old alignment is gone
     EXPECT_EQ(num_alineaciones(), 1u);
