@@ -150,6 +150,17 @@ std::vector<punto_t> cortes(const punto_t *p, double c, double s, const lista_t 
 
 }   // namespace
 
+void obBarAlv_anyade_barra_no_extendida(std::string *texto, const punto_t *origen, const punto_t *extremo)
+{
+    const std::string fin = ", ...";
+    if (texto->size() > MAX_TEXTO_ERROR) return;   // already closed
+    char e[128];
+    snprintf(e, sizeof e, "(%.2f, %.2f) - (%.2f, %.2f)", origen->x, origen->y, extremo->x, extremo->y);
+    if (!texto->empty()) *texto += ", ";
+    *texto += e;
+    if (texto->size() > MAX_TEXTO_ERROR) *texto += fin;
+}
+
 BOOL obBarAlv_cortes_recta(const punto_t *punto, double c, double s, const lista_t *contorno, BOOL solo_1, punto_t *o,
                            punto_t *e)
 {
@@ -732,7 +743,6 @@ void barras_panyos(bbp_t *W)
 std::string extremos_exteriores(trabajo_t &t)
 {
     std::string texto;
-    bool cortado = false;
     for (bbp_t *W : t.bbps)
         for (barra_t &b : W->barras) {
             if (b.barra_alveoplaca == NULL) continue;
@@ -742,15 +752,7 @@ std::string extremos_exteriores(trabajo_t &t)
                           extalipa_extiende(&b.origen, &b.extremo, W->panyo, t.planta, W->extension, RECUBRIMIENTO_CM,
                                             &b.origen_exterior, &b.extremo_exterior, &b.borde_origen,
                                             &b.longitud_origen_m, &b.borde_extremo, &b.longitud_extremo_m, NULL);
-            if (b.extendida || cortado) continue;
-            char e[128];
-            snprintf(e, sizeof e, "(%.2f, %.2f) - (%.2f, %.2f)", b.origen.x, b.origen.y, b.extremo.x, b.extremo.y);
-            if (!texto.empty()) texto += ", ";
-            texto += e;
-            if (texto.size() > MAX_TEXTO_ERROR) {
-                texto += ", ...";
-                cortado = true;
-            }
+            if (!b.extendida) obBarAlv_anyade_barra_no_extendida(&texto, &b.origen, &b.extremo);
         }
     return texto;
 }

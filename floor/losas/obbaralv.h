@@ -31,6 +31,8 @@
 //     or failed) keeps pointing at a freed alignment.
 #pragma once
 
+#include <string>
+
 #include "plat_base.h"
 #include "punto.h"
 #include "listas.h"
@@ -46,6 +48,10 @@ void obBarAlv_obtener_barras(struct planta_uni_t *planta, BOOL salir_si_error);
 // offset and topping, both with pieces, parallel, of the same type (name
 // compared ignoring case).
 BOOL obBarAlv_alveoplacas_compatibles_para_alineacion(const panyo_t *panyo1, const panyo_t *panyo2);
+// Adds a bar that could not be extended to the error text: "(x, y) - (x, y)"
+// with two decimals, entries separated by ", "; once the text is past 300
+// characters ", ..." closes it and nothing more is added.
+void obBarAlv_anyade_barra_no_extendida(std::string *texto, const punto_t *origen, const punto_t *extremo);
 // First (o) and last (e) cut of the line through punto along (c, s) with the
 // region contorno (points); a single cut gives both when solo_1 allows it.
 // FALSO, reported, when there is no cut (or one and it is not allowed).

@@ -329,4 +329,19 @@ TEST_F(BarrasAlveoplacas, UnPanyoSinPiezasNoGuardaSuAlineacionVieja)
     EXPECT_EQ(num_alineaciones(), 1u);
 }
 
+TEST(TextoDeBarrasNoExtendidas, SeCierraPasadosLos300Caracteres)
+{
+    std::string t;
+    const punto_t o{1.234, -0.5}, e{10.005, 2};
+    obBarAlv_anyade_barra_no_extendida(&t, &o, &e);
+    EXPECT_EQ(t, "(1.23, -0.50) - (10.01, 2.00)");
+    obBarAlv_anyade_barra_no_extendida(&t, &o, &e);
+    EXPECT_EQ(t, "(1.23, -0.50) - (10.01, 2.00), (1.23, -0.50) - (10.01, 2.00)");
+    // Entries of 29 characters and 2 of separator: the tenth passes 300.
+    for (int i = 0; i < 20; i++) obBarAlv_anyade_barra_no_extendida(&t, &o, &e);
+    ASSERT_GT(t.size(), 300u);
+    EXPECT_EQ(t.size(), 10 * 29 + 9 * 2 + 5u);
+    EXPECT_EQ(t.substr(t.size() - 5), ", ...");
+}
+
 }  // namespace
