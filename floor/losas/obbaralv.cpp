@@ -881,7 +881,7 @@ void grupos_panyos(trabajo_t &t)
                              "obBarAlv_alveoplacas_compatibles_para_alineacion(bbp->panyo, bordes_barras_pa->panyo)");
                 misma = misma && pa_reticulas_compatibles(W->panyo, R->panyo, 0.00005);
             }
-            if (misma && con_grupo[g.id_grupo].size() > 1) {
+            if (misma) {
                 double menor = DBL_MAX, mx = 0, my = 0;
                 pa_modulos(W->panyo, &mx, &my);
                 const int medio = ref;
@@ -942,11 +942,10 @@ void alineaciones(trabajo_t &t)
                          "p_normal_corta(extremo_exterior, borde_origen, borde_extremo)");
             std::vector<std::pair<bbp_t *, grupo_bordes_t *>> &miembros = por_id[g.id_grupo];
             double l1 = DBL_MAX, l2 = DBL_MAX;
-            for (auto &[R, x] : miembros)
-                for (int i = x->primera_barra; i <= x->ultima_barra; i++) {
-                    l1 = std::min(l1, R->barras[(size_t)i].longitud_origen_m);
-                    l2 = std::min(l2, R->barras[(size_t)i].longitud_extremo_m);
-                }
+            for (int i = g.primera_barra; i <= g.ultima_barra; i++) {
+                l1 = std::min(l1, W->barras[(size_t)i].longitud_origen_m);
+                l2 = std::min(l2, W->barras[(size_t)i].longitud_extremo_m);
+            }
             alineacion_alveoplaca_t *a = alialvpl_crea();
             aliforj_asigna(BARRA_ALV_PANYO, &r.origen_exterior, &r.extremo_exterior, &r.borde_origen, &r.borde_extremo,
                            l1, l2, &a->ali_forjado);

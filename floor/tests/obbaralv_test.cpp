@@ -34,10 +34,10 @@ protected:
         PruebaPlanta::TearDown();
     }
     // A row of n hollow-core panels (or of the kinds given) of 5 m, x from 0.
-    std::vector<panyo_t *> fila(int n, std::vector<int32_t> tipos = {})
+    std::vector<panyo_t *> fila(int n, std::vector<int32_t> tipos = {}, double canto_primera = 0.0)
     {
         tipos.resize((size_t)n, PANYO_ALVEOPLACA);
-        return fila_de_panyos(n, tipos);
+        return fila_de_panyos(n, tipos, canto_primera);
     }
     // An old alignment naming a group of the panel (one bar), as a former
     // run left it.
@@ -100,12 +100,13 @@ TEST_F(BarrasAlveoplacas, BarrasDeUnPanyoSegunElAnchoDePlaca)
         uint16_t ancho_mm;
         std::vector<double> niveles;
         double ancho_m;
+        uint16_t referencia;
     } casos[] = {
-        {1200, {2.0, 1.6, 1.2}, 0.40},
-        {300, {2.05, 1.75, 1.45, 1.15}, 0.30},
+        {1200, {2.0, 1.6, 1.2}, 0.40, 2},           // 1.20 on the grid
+        {300, {2.05, 1.75, 1.45, 1.15}, 0.30, 1},   // 0.05 off it: the first of 1.75 and 1.45
     };
     for (auto &c : casos) {
-        panyo_t *pa = fila(1)[0];
+        panyo_t *pa = fila(1, {}, 0.45)[0];
         piezas(pa, {2.2, 1.0}, c.ancho_mm);
         obBarAlv_obtener_barras(pl_, FALSO);
         const alv_panyo_t *alv = pa_datos_alveoplaca(pa);
@@ -116,7 +117,8 @@ TEST_F(BarrasAlveoplacas, BarrasDeUnPanyoSegunElAnchoDePlaca)
             EXPECT_NEAR(b->origen.x, -0.15, 1e-9);   // across the panel's outline
             EXPECT_NEAR(b->extremo.x, 5.15, 1e-9);
         }
-        // One group of every bar, its middle bar the reference, one alignment.
+        // One group of every bar, one alignment from the bar nearest a line of
+        // the plate grid among the middle one and its neighbours.
         ASSERT_EQ(alvplapa_num_grupos_barras(alv), 1u);
         const grupo_barras_alveoplaca_t *g = alvplapa_grupo_barras(alv, 0);
         EXPECT_EQ(g->primera_barra, 0);
@@ -127,6 +129,10 @@ TEST_F(BarrasAlveoplacas, BarrasDeUnPanyoSegunElAnchoDePlaca)
         EXPECT_EQ(af->tipo_elementos, BARRA_ALV_PANYO);
         EXPECT_NEAR(af->borde_origen.x, -0.15, 1e-9);
         EXPECT_NEAR(af->borde_extremo.x, 5.15, 1e-9);
+        EXPECT_NEAR(af->origen.y, c.niveles[g->barra_referencia], 1e-9);
+        EXPECT_EQ(g->barra_referencia, c.referencia);
+        EXPECT_NEAR(af->valor1_m, 0.45, 1e-9);   // the depths of the beams at the bars' ends
+        EXPECT_NEAR(af->valor2_m, 0.0, 1e-9);
         // A second run gives the same bars, freeing the old ones.
         obBarAlv_obtener_barras(pl_, FALSO);
         espera_niveles(niveles(pa), c.niveles);
