@@ -58,6 +58,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -80,6 +81,8 @@
 #include "obra.h"
 #include "obragrup.h"
 #include "pantuni.h"
+#include "piezas.h"
+#include "poligon.h"
 #include "panyo.h"
 #include "planta.h"
 #include "prueba_obra.h"
@@ -341,6 +344,38 @@ public:   // the builder, for the tests' own helpers too
         bigpilar_t *bp = (bigpilar_t *)mem_calloc(1, sizeof(bigpilar_t));
         bp->glpilar = (uint16_t)(l_longitud(pl_->pilares) + 1);
         bp->nplanta = -1;
+        bp->centro = punto_t{x, y};
+        l_insertar_cola(bp, pl_->pilares);
+        return bp;
+    }
+    // A square column of the job at (x, y), side l, on the floor (its job
+    // record made: pilar() makes only the floor's).
+    bigpilar_t *pilar_de_obra(double x, double y, double l)
+    {
+        anyade_grupo(1);
+        obra_t *o = &vdefObra;
+        o->pilar = (pilar_t *)mem_realloc(o->pilar, (o->numPilares + 1u) * sizeof(pilar_t));
+        pilar_t *p = &o->pilar[o->numPilares];
+        memset(p, 0, sizeof *p);
+        p->ref = cad_formato("P%u", o->numPilares + 1u);
+        p->cimentacion_o_apeo = 'C';
+        p->gpi = 0;
+        p->gpf = 3;
+        obra_plantas_de_grupos(o, 0, 3, &p->primeraPlanta, &p->numPlantas);
+        p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
+        for (uint16_t k = 0; k < p->numPlantas; k++) {
+            p->planta[k].pieza = descpiez_crea_rectangulo(l, l);
+            p->planta[k].tramos.numTramos = 1;
+            p->planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
+        }
+        p->punto = prueba_anyade_punto(o->puntos, x, y);
+        poligono_t *pg = pg_crea();
+        const double h = l / 2;
+        pg_anade_vertice(p_crea(x - h, y - h), pg);
+        pg_anade_vertice(p_crea(x + h, y - h), pg);
+        pg_anade_vertice(p_crea(x + h, y + h), pg);
+        pg_anade_vertice(p_crea(x - h, y + h), pg);
+        bigpilar_t *bp = bp_crea(pg, ++o->numPilares, 2);
         bp->centro = punto_t{x, y};
         l_insertar_cola(bp, pl_->pilares);
         return bp;

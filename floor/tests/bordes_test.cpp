@@ -78,37 +78,6 @@ protected:
         EXPECT_TRUE(pa_rehace_recs(*hueco, pl_));
         return pa;
     }
-    // A free-standing square column of the job at (x, y), side l.
-    bigpilar_t *pilar_suelto(double x, double y, double l)
-    {
-        anyade_grupo(1);
-        obra_t *o = &vdefObra;
-        o->pilar = (pilar_t *)mem_realloc(o->pilar, (o->numPilares + 1u) * sizeof(pilar_t));
-        pilar_t *p = &o->pilar[o->numPilares];
-        memset(p, 0, sizeof *p);
-        p->ref = cad_formato("P%u", o->numPilares + 1u);
-        p->cimentacion_o_apeo = 'C';
-        p->gpi = 0;
-        p->gpf = 3;
-        obra_plantas_de_grupos(o, 0, 3, &p->primeraPlanta, &p->numPlantas);
-        p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
-        for (uint16_t k = 0; k < p->numPlantas; k++) {
-            p->planta[k].pieza = descpiez_crea_rectangulo(l, l);
-            p->planta[k].tramos.numTramos = 1;
-            p->planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
-        }
-        p->punto = prueba_anyade_punto(o->puntos, x, y);
-        poligono_t *pg = pg_crea();
-        const double h = l / 2;
-        pg_anade_vertice(p_crea(x - h, y - h), pg);
-        pg_anade_vertice(p_crea(x + h, y - h), pg);
-        pg_anade_vertice(p_crea(x + h, y + h), pg);
-        pg_anade_vertice(p_crea(x - h, y + h), pg);
-        bigpilar_t *bp = bp_crea(pg, ++o->numPilares, 2);
-        bp->centro = punto_t{x, y};
-        l_insertar_cola(bp, pl_->pilares);
-        return bp;
-    }
     double superficies(double d[10])
     {
         return pa_superficies(pl_, pl_sinPanyo(pl_), &d[0], &d[1], &d[2], &d[3], &d[4], &d[5], &d[6], &d[7], &d[8], &d[9],
@@ -157,7 +126,7 @@ TEST_F(Losa, HuecoYPilarSueltoSeRestan)
 {
     panyo_t *hueco = NULL;
     panyo_t *pa = con_hueco(&hueco);
-    pilar_suelto(2, 2, 0.4);
+    pilar_de_obra(2, 2, 0.4);
     double d[10];
     const double total = superficies(d);
     const double neta = 9.7 * 9.7 - 2.2 * 2.2;
@@ -366,7 +335,7 @@ TEST_F(Losa, VerticesDeLosContornosDeUnPanyoYDeSusRecintos)
 
 TEST_F(Losa, MarcaVerticesDePilar)
 {
-    bigpilar_t *bp = pilar_suelto(20, 20, 0.4);
+    bigpilar_t *bp = pilar_de_obra(20, 20, 0.4);
     viga_t *vi = viga(VPLANA, 0.3, {apoyo(APO_VIGA, 0, 0), apoyo(APO_VIGA, 5, 0)});
     // The outline of a panel round the column's corner (20.2, 20.2): a beam
     // face up to the column, the column's face and corner, two beam faces.

@@ -335,6 +335,37 @@ TEST_F(BarrasAlveoplacas, UnPanyoSinPiezasNoGuardaSuAlineacionVieja)
     EXPECT_EQ(num_alineaciones(), 1u);
 }
 
+// The middle beam of two panels between two columns: the bars still run
+// across it into the neighbour.
+TEST_F(BarrasAlveoplacas, ApoyoEntrePilares)
+{
+    bigpilar_t *p0 = pilar_de_obra(5, 0, 0.3), *p1 = pilar_de_obra(5, 5, 0.3);
+    apoyo_t *a0 = apoyo(APO_VIGA, 0, 0), *a1 = apoyo(APO_VIGA, 0, 5), *a2 = apoyo(APO_VIGA, 10, 0),
+            *a3 = apoyo(APO_VIGA, 10, 5);
+    viga_t *inf0 = viga(VPLANA, 0.3, {a0, p0}), *inf1 = viga(VPLANA, 0.3, {p0, a2});
+    viga_t *sup0 = viga(VPLANA, 0.3, {p1, a1}), *sup1 = viga(VPLANA, 0.3, {a3, p1});
+    viga_t *izq = viga(VPLANA, 0.3, {a0, a1}), *medio = viga(VPLANA, 0.3, {p0, p1}), *der = viga(VPLANA, 0.3, {a2, a3});
+    panyo_t *pa0 = panyo(PANYO_ALVEOPLACA, {{inf0->trozos_viga[0], LADO_TRV_DER},
+                                            {medio->trozos_viga[0], LADO_TRV_DER},
+                                            {sup0->trozos_viga[0], LADO_TRV_DER},
+                                            {izq->trozos_viga[0], LADO_TRV_IZQ}});
+    panyo_t *pa1 = panyo(PANYO_ALVEOPLACA, {{inf1->trozos_viga[0], LADO_TRV_DER},
+                                            {der->trozos_viga[0], LADO_TRV_DER},
+                                            {sup1->trozos_viga[0], LADO_TRV_DER},
+                                            {medio->trozos_viga[0], LADO_TRV_IZQ}});
+    for (panyo_t *pa : {pa0, pa1}) {
+        pa->alto = 30;
+        ASSERT_TRUE(pa_rehace_recs(pa, pl_));
+        piezas(pa, {2.2, 1.0});
+    }
+    obBarAlv_obtener_barras(pl_, FALSO);
+    espera_niveles(niveles(pa0), {2.0, 1.6, 1.2});
+    espera_niveles(niveles(pa1), {2.0, 1.6, 1.2});
+    ASSERT_EQ(num_alineaciones(), 1u);
+    EXPECT_EQ(arr_GetNumElementos(alineacion(0)->grupos_barras), 2u);
+    EXPECT_NEAR(alineacion(0)->ali_forjado.borde_extremo.x, 10.15, 1e-9);
+}
+
 TEST(TextoDeBarrasNoExtendidas, SeCierraPasadosLos300Caracteres)
 {
     std::string t;
