@@ -212,6 +212,24 @@ TEST_F(BarrasAlveoplacas, UnaBandaDelgadaSeQuita)
     EXPECT_EQ(arr_GetNumElementos(alineacion(0)->grupos_barras), 2u);
 }
 
+TEST_F(BarrasAlveoplacas, VariasBandasDelgadasSeInforman)
+{
+    // The middle panel's neighbours end 5 and 10 mm inside it at the bottom
+    // and at the top: four bands of 5 mm in that panel, 0.02 m in all, go
+    // with a report; the three panels share the band between 1.01 and 2.19.
+    std::vector<panyo_t *> p = fila(3);
+    piezas(p[0], {2.195, 1.005});
+    piezas(p[1], {2.2, 1.0});
+    piezas(p[2], {2.19, 1.01});
+    ignora_informes();
+    obBarAlv_obtener_barras(pl_, FALSO);
+    EXPECT_EQ(informes("ES_MENOR(eliminado, .02)"), 1);
+    const double b = (2.19 - 1.01) / 3;
+    for (panyo_t *pa : p) espera_niveles(niveles(pa), {2.19 - b / 2, 2.19 - 1.5 * b, 2.19 - 2.5 * b});
+    ASSERT_EQ(num_alineaciones(), 1u);
+    EXPECT_EQ(arr_GetNumElementos(alineacion(0)->grupos_barras), 3u);
+}
+
 TEST_F(BarrasAlveoplacas, SeExtiendeHastaElBordeDeLaLosaQueLaContinua)
 {
     // A solid slab of 0.30 m at the floor's level holds the bars' level (the
