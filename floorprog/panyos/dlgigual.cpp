@@ -285,7 +285,7 @@ static bigpilar_t *pilar_en_punto(const punto_t &p, planta_uni_t *planta)
     lista_t *pilares = pl_pilares(planta);
     for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
         bigpilar_t *bp = (bigpilar_t *)l_dato(n);
-        if (bp_punto_en_contorno(&p, bp)) return bp;
+        if (bp_contiene_punto(&p, bp)) return bp;
     }
     return NULL;
 }
