@@ -15,6 +15,8 @@
 
 #include "../../tests/cajas_dialogo.h"
 #include "confgce.h"
+#include "dibplant.h"
+#include "prueba_informes.h"
 #include "cursores.h"
 #include "dialogos.h"
 #include "entestad.h"
@@ -505,6 +507,48 @@ TEST_F(Ligulose, Traslacion)
     EXPECT_EQ(clic(5, 6, true), 1);
     EXPECT_EQ(o->estado, 12u);
     EXPECT_EQ(pantalla(), limpia_);
+}
+
+// A band width given with the pointer beyond what the line's record holds
+// (65.535 m) is clamped where it is read, without a report.
+TEST_F(Ligulose, AnchoFueraDeRangoAcotado)
+{
+    punto_t vo = {-90, -40}, ve = {31, 50};
+    esc_CambiaVentanaPantalla(&vo, &ve);
+    limpia_ = pantalla();
+    linea_igualacion_t *l = linea(0, {3, 1}, {3, 9});
+    o->con_longitud_izquierda = 0;
+    estado(4);
+    clic(2.5, 5);
+    std::vector<std::string> informes = prueba_informes([&] {
+        mueve(-70, 5);
+        clic(-70, 5);
+    });
+    EXPECT_TRUE(informes.empty()) << informes.front();
+    EXPECT_EQ(l->long_org, 65535);
+    abandona();
+    EXPECT_EQ(pantalla(), limpia_);
+}
+
+// The floor drawing reaches the lines of the state through its slots: drawn
+// twice, they leave the screen as it was.
+TEST_F(Ligulose, LaPlantaDibujaLasLineasDelEstado)
+{
+    linea(0, {2, 1}, {2, 9}, 0.5, 0.5);
+    linea(3, {4, 1}, {4, 9});
+    ligulos_registra_capa();
+    const dp_capas_t *c = dp_capas();
+    ASSERT_NE(c->estado_igualacion, nullptr);
+    ASSERT_NE(c->lineas_igualacion, nullptr);
+    o->estado = 2;
+    int16_t tipo = -1;
+    EXPECT_EQ(c->estado_igualacion(&tipo), 2);
+    EXPECT_EQ(tipo, o->tipo_linea_seleccionada);
+    c->lineas_igualacion(tipo, 2, pl);
+    EXPECT_NE(pantalla(), limpia_);
+    c->lineas_igualacion(tipo, 2, pl);
+    EXPECT_EQ(pantalla(), limpia_);
+    dp_registra_capas(NULL);
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// Equalization lines on the screen benchmarks' floor (a grid of columns and
+// beams under one solid slab) with 1,000 lines added, on a headless 1024 x
+// 768 screen, at two floor sizes: the pointer moves of a line's entry and of
+// an end's move, each of which redraws only the rubber band and the line
+// concerned (aim: under 1 ms an event, the same at both sizes), and the
+// redraw of every line shown.
+#include <chrono>
+#include <cstdio>
+
+#include "banco_planta.h"
+#include "banco_rejilla_pantalla.h"
+#include "banco_tiempos.h"
+#include "banco_unidad.h"
+#include "confgce.h"
+#include "entestad.h"
+#include "liglodlg.h"
+#include "ligu.h"
+#include "ligulos.h"
+#include "ligulose.h"
+#include "panyo.h"
+#include "planta.h"
+#include "prueba_pantalla_planta.h"
+
+namespace {
+
+constexpr int LINEAS = 1000, MOVIMIENTOS = 2000;
+
+punto_t s_puntero = {0, 0};
+int16_t zona() { return ENTE_ZONA_DIBUJO; }
+void puntero(punto_t *p) { *p = s_puntero; }
+
+struct medidas_t {
+    int pilares = 0;
+    double entrada = 0, extremo = 0;   // ms an event
+    banco_tiempos_t lineas;
+};
+
+double por_evento(planta_uni_t *pl, double x0, double y0, double ancho)
+{
+    const auto a = std::chrono::steady_clock::now();
+    for (int i = 0; i < MOVIMIENTOS; i++) {
+        s_puntero = {x0 + ancho * (i % 97) / 97.0, y0 + ancho * (i % 89) / 89.0};
+        ligulos_operacion('0', 27, pl);
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count() / MOVIMIENTOS;
+}
+
+medidas_t mide(int lado)
+{
+    medidas_t m;
+    planta_uni_t *pl = banco_planta_rejilla(&vdefObra, lado);
+    m.pilares = l_longitud(pl->pilares);
+    const double L = (lado - 1) * BANCO_PASO_REJILLA;
+    panyo_t *losa = pa_crea(PANYO_LOSA, 0., 0., 0.25, p_crea(L / 2, L / 2), 0.0, NULL, NULL, 0, 0, pl);
+    lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
+    recs[0] = l_crear();
+    for (auto [x, y] : {std::pair<double, double>{0, 0}, {L, 0}, {L, L}, {0, L}}) l_insertar_cola(p_crea(x, y), recs[0]);
+    pa_asigna_recs(recs, 1, losa, FALSO);
+    l_insertar_cola(losa, pl->panyos);
+    for (int i = 0; i < LINEAS; i++) {
+        const double x = L * (i % 50 + 0.5) / 50, y = L * (i / 50 + 0.2) / 20;
+        const punto_t a = {x, y}, b = {x, y + L / 25};
+        linea_igualacion_t *l = ligu_crea(i % 4, &a, &b);
+        ligu_asigna_long_org_m(0.3, l);
+        ligu_asigna_long_ext_m(0.3, l);
+        arr_AnyadirPuntero(pl_lineas_igualacion(pl), l);
+    }
+    punto_t o = {-2, -2}, e = {L + 2, L + 2};
+    esc_CambiaVentanaPantalla(&o, &e);
+    opc_lineas_igualacion_t *op = confgce_opciones_lineas_igualacion();
+    m.lineas = banco_mide(5, [pl] { ligulos_dibuja_lineas(LIGLODLG_TODAS, 10, pl); });
+
+    // Entry: the first point, then the rubber band follows the pointer.
+    op->estado = 1;
+    s_puntero = {L / 3, L / 3};
+    ligulos_operacion('1', 27, pl);
+    m.entrada = por_evento(pl, L / 3, L / 3, L / 3);
+    ligulos_operacion('0', -1, pl);
+
+    // Moving an end of the line nearest to the click.
+    op->estado = 3;
+    const linea_igualacion_t *l0 = (const linea_igualacion_t *)arr_GetPuntero(pl_lineas_igualacion(pl), 0);
+    s_puntero = l0->extremo;
+    ligulos_operacion('1', 27, pl);
+    m.extremo = por_evento(pl, l0->extremo.x, l0->extremo.y, L / 4);
+    ligulos_operacion('0', -1, pl);
+    pl_borra(pl);
+    return m;
+}
+
+}  // namespace
+
+int main()
+{
+    BancoUnidad unidad;
+    banco_planta_en_unidad(unidad);
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    confgce_crea(1);
+    ente_shell_t sh = {};
+    sh.zona_pulsacion = zona;
+    sh.punto_pulsacion = puntero;
+    ente_registra(&sh);
+    const int lados[2] = {11, 22};
+    medidas_t m[2];
+    for (int i = 0; i < 2; i++) m[i] = mide(lados[i]);
+    printf("equalization lines: %d lines on the screen floor\n", LINEAS);
+    for (int i = 0; i < 2; i++) {
+        printf("  %4d columns\n", m[i].pilares);
+        printf("    pointer move, entry        %8.4f ms an event (aim < 1 ms)\n", m[i].entrada);
+        printf("    pointer move, moving an end %7.4f ms an event (aim < 1 ms)\n", m[i].extremo);
+        printf("    every line drawn           %8.2f ms best, %.2f ms mean\n", m[i].lineas.mejor, m[i].lineas.suma / 5);
+    }
+    printf("  entry move, large floor against small: %.2f (aim: about 1)\n", m[1].entrada / m[0].entrada);
+    ente_reinicia();
+    confgce_libera();
+    pantalla_planta_cierra(&pantalla);
+    return m[0].entrada < 1 && m[1].entrada < 1 && m[0].extremo < 1 && m[1].extremo < 1 ? 0 : 1;
+}
