@@ -5,6 +5,7 @@
 // concerned (aim: under 1 ms an event, the same at both sizes), and the
 // redraw of every line shown.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include "banco_planta.h"
@@ -19,7 +20,12 @@
 #include "ligulose.h"
 #include "panyo.h"
 #include "planta.h"
+#include "ope.h"
 #include "prueba_pantalla_planta.h"
+#include "textuni.h"
+#include "undoredo.h"
+#include "unrece.h"
+#include "velkmsg.h"
 
 namespace {
 
@@ -32,6 +38,7 @@ void puntero(punto_t *p) { *p = s_puntero; }
 struct medidas_t {
     int pilares = 0;
     double entrada = 0, extremo = 0;   // ms an event
+    bool entrada_hecha = false, extremo_movido = false;   // the work the moves prepared was done
     banco_tiempos_t lineas;
 };
 
@@ -50,6 +57,7 @@ medidas_t mide(int lado)
     medidas_t m;
     planta_uni_t *pl = banco_planta_rejilla(&vdefObra, lado);
     m.pilares = l_longitud(pl->pilares);
+    ope_GrupoActual = pl;
     const double L = (lado - 1) * BANCO_PASO_REJILLA;
     panyo_t *losa = pa_crea(PANYO_LOSA, 0., 0., 0.25, p_crea(L / 2, L / 2), 0.0, NULL, NULL, 0, 0, pl);
     lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
@@ -75,6 +83,9 @@ medidas_t mide(int lado)
     s_puntero = {L / 3, L / 3};
     ligulos_operacion('1', 27, pl);
     m.entrada = por_evento(pl, L / 3, L / 3, L / 3);
+    s_puntero = {L / 3, L / 2};
+    ligulos_operacion('1', 27, pl);   // the line the rubber band showed goes in
+    m.entrada_hecha = arr_GetNumElementos(pl_lineas_igualacion(pl)) == LINEAS + 1;
     ligulos_operacion('0', -1, pl);
 
     // Moving an end of the line nearest to the click.
@@ -82,8 +93,13 @@ medidas_t mide(int lado)
     const linea_igualacion_t *l0 = (const linea_igualacion_t *)arr_GetPuntero(pl_lineas_igualacion(pl), 0);
     s_puntero = l0->extremo;
     ligulos_operacion('1', 27, pl);
+    const punto_t antes = l0->extremo;
     m.extremo = por_evento(pl, l0->extremo.x, l0->extremo.y, L / 4);
+    s_puntero = {antes.x, antes.y + 1.0};
+    ligulos_operacion('1', 27, pl);
+    m.extremo_movido = std::fabs(l0->extremo.y - antes.y - 1.0) < 1e-6;
     ligulos_operacion('0', -1, pl);
+    ope_GrupoActual = NULL;
     pl_borra(pl);
     return m;
 }
@@ -97,6 +113,9 @@ int main()
     pantalla_planta_t pantalla;
     pantalla_planta_abre(&pantalla);
     confgce_crea(1);
+    msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+    unre_crea();
+    unrece_registra(&ope_GrupoActual);
     ente_shell_t sh = {};
     sh.zona_pulsacion = zona;
     sh.punto_pulsacion = puntero;
@@ -106,14 +125,19 @@ int main()
     for (int i = 0; i < 2; i++) m[i] = mide(lados[i]);
     printf("equalization lines: %d lines on the screen floor\n", LINEAS);
     for (int i = 0; i < 2; i++) {
-        printf("  %4d columns\n", m[i].pilares);
+        printf("  %4d columns (the entry %s, the end %s)\n", m[i].pilares, m[i].entrada_hecha ? "done" : "NOT DONE",
+               m[i].extremo_movido ? "moved" : "NOT MOVED");
         printf("    pointer move, entry        %8.4f ms an event (aim < 1 ms)\n", m[i].entrada);
         printf("    pointer move, moving an end %7.4f ms an event (aim < 1 ms)\n", m[i].extremo);
         printf("    every line drawn           %8.2f ms best, %.2f ms mean\n", m[i].lineas.mejor, m[i].lineas.suma / 5);
     }
     printf("  entry move, large floor against small: %.2f (aim: about 1)\n", m[1].entrada / m[0].entrada);
     ente_reinicia();
+    unre_libera();
+    msg_selecciona_catalogo(NULL, -1);
     confgce_libera();
     pantalla_planta_cierra(&pantalla);
-    return m[0].entrada < 1 && m[1].entrada < 1 && m[0].extremo < 1 && m[1].extremo < 1 ? 0 : 1;
+    bool bien = true;
+    for (const medidas_t &x : m) bien = bien && x.entrada < 1 && x.extremo < 1 && x.entrada_hecha && x.extremo_movido;
+    return bien ? 0 : 1;
 }
