@@ -16,6 +16,7 @@
 #include "dialogos.h"
 #include "entestad.h"
 #include "herram.h"
+#include "utilbmp.h"
 #include "liglodlg.h"
 #include "ligu.h"
 #include "ligulos.h"
@@ -180,12 +181,11 @@ TEST_F(Dlgigual, EjecucionEditaUnaCopia)
     EXPECT_EQ(dlgigual_esquema(d->con_linea_hor, d->con_linea_ver, d->con_long_hor, d->con_long_ver), 2);
 }
 
-// Clicks on columns: a fresh run lays two lines of 2 m without band, lower
-// ones under a column that starts here (transversal along the slab,
-// longitudinal across it) and upper ones over a column from below; the same
-// column twice shows "#195#" and adds nothing; bands on both sides; a
-// half-length of 0 lays no line; a click off the columns beeps.
-TEST_F(Dlgigual, LineasEnPilares)
+// The six schemes at a column that starts in this group (lower lines) and
+// at one that comes from a lower group (upper lines): the line along the
+// slab is transversal, the one across longitudinal, each through the
+// centre with its half-length on both sides and its band on both sides.
+TEST_F(Dlgigual, EsquemasEnPilares)
 {
     panyo_t *losa = panyo_suelto(PANYO_LOSA, {0, 0}, M_PI / 6);
     contornos(losa, {recinto({{0, 0}, {10, 0}, {10, 10}, {0, 10}})});
@@ -196,21 +196,61 @@ TEST_F(Dlgigual, LineasEnPilares)
     ASSERT_EQ(bp_dib(nace), NACE);
     ASSERT_NE(bp_dib(sigue), NACE);
     o->estado = 8;
+    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+    dlgigual_datos_t *d = dlgigual_datos();
+    d->distancia_hor = 1.5;
+    d->distancia_ver = 0.75;
+    d->long_hor = 0.4;
+    d->long_ver = 0.2;
+    for (int16_t esq = 0; esq < 6; esq++)
+        for (bigpilar_t *bp : {nace, sigue}) {
+            arr_ReducirPunteros(pl_lineas_igualacion(pl_), 0, ligu_libera);
+            dlgigual_flags_esquema(esq, d);
+            EXPECT_EQ(clic(bp->centro.x, bp->centro.y), 2);
+            const bool abajo = bp == nace;
+            struct esperada {
+                int32_t posicion;
+                double dx, dy, media, ancho;
+            };
+            std::vector<esperada> esperadas;
+            if (d->con_linea_hor)
+                esperadas.push_back({abajo ? PAB_INFERIOR_TRANSVERSAL : PAB_SUPERIOR_TRANSVERSAL, c, s, 1.5,
+                                     d->con_long_hor ? 0.4 : 0.0});
+            if (d->con_linea_ver)
+                esperadas.push_back({abajo ? PAB_INFERIOR_LONGITUDINAL : PAB_SUPERIOR_LONGITUDINAL, -s, c, 0.75,
+                                     d->con_long_ver ? 0.2 : 0.0});
+            ASSERT_EQ(num_lineas(), esperadas.size()) << esq;
+            for (uint32_t i = 0; i < esperadas.size(); i++) {
+                const linea_igualacion_t *l = linea_n(i);
+                const esperada &e = esperadas[i];
+                EXPECT_EQ(l->posicion, e.posicion) << esq << " " << i;
+                EXPECT_NEAR(l->origen.x, bp->centro.x - e.media * e.dx, 1e-9) << esq << " " << i;
+                EXPECT_NEAR(l->origen.y, bp->centro.y - e.media * e.dy, 1e-9) << esq << " " << i;
+                EXPECT_NEAR(l->extremo.x, bp->centro.x + e.media * e.dx, 1e-9) << esq << " " << i;
+                EXPECT_NEAR(l->extremo.y, bp->centro.y + e.media * e.dy, 1e-9) << esq << " " << i;
+                EXPECT_NEAR(ligu_long_org_m(l), e.ancho, 1e-9) << esq << " " << i;
+                EXPECT_NEAR(ligu_long_ext_m(l), e.ancho, 1e-9) << esq << " " << i;
+            }
+        }
+}
+
+// A fresh run lays two lines of 2 m without band, its panels marked in one
+// undo step; the same column twice shows "#195#" and adds nothing; a
+// half-length of 0 lays no line; a click off the columns beeps; the second
+// button reruns the dialog and, cancelled, goes back to the options.
+TEST_F(Dlgigual, LineasEnPilares)
+{
+    panyo_t *losa = panyo_suelto(PANYO_LOSA, {0, 0}, 0.0);
+    contornos(losa, {recinto({{0, 0}, {10, 0}, {10, 10}, {0, 10}})});
+    pilar(3, 3);
+    LineasPilares lineas(pl_, {{0.5, 0}});
+    o->estado = 8;
     const int undo = unre_pila()->indice;
     EXPECT_EQ(clic(3, 3), 2);
     ASSERT_EQ(num_lineas(), 2u);
-    const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
-    struct esperada {
-        int32_t posicion;
-        double dx, dy;
-    } esperadas[] = {{PAB_INFERIOR_TRANSVERSAL, c, s}, {PAB_INFERIOR_LONGITUDINAL, -s, c}};
     for (uint32_t i = 0; i < 2; i++) {
         const linea_igualacion_t *l = linea_n(i);
-        EXPECT_EQ(l->posicion, esperadas[i].posicion);
-        EXPECT_NEAR(l->origen.x, 3 - esperadas[i].dx, 1e-9);
-        EXPECT_NEAR(l->origen.y, 3 - esperadas[i].dy, 1e-9);
-        EXPECT_NEAR(l->extremo.x, 3 + esperadas[i].dx, 1e-9);
-        EXPECT_NEAR(l->extremo.y, 3 + esperadas[i].dy, 1e-9);
+        EXPECT_NEAR(std::hypot(l->extremo.x - l->origen.x, l->extremo.y - l->origen.y), 2.0, 1e-9);
         EXPECT_EQ(l->long_org + l->long_ext, 0);
     }
     EXPECT_GT(unre_pila()->indice, undo);
@@ -224,24 +264,8 @@ TEST_F(Dlgigual, LineasEnPilares)
     EXPECT_NE(cajas_mostradas[0].find(msg_texto(TU_CATALOGO_UNIDIR, 195)), std::string::npos);
     EXPECT_EQ(num_lineas(), 2u);
 
-    dlgigual_datos_t *d = dlgigual_datos();
-    d->con_long_hor = d->con_long_ver = 1;
-    d->long_hor = 0.4;
-    d->long_ver = 0.2;
-    d->distancia_hor = 0.5;
-    clic(7, 7);
-    ASSERT_EQ(num_lineas(), 4u);
-    EXPECT_EQ(linea_n(2)->posicion, PAB_SUPERIOR_TRANSVERSAL);
-    EXPECT_EQ(linea_n(3)->posicion, PAB_SUPERIOR_LONGITUDINAL);
-    EXPECT_NEAR(std::hypot(linea_n(2)->extremo.x - linea_n(2)->origen.x, linea_n(2)->extremo.y - linea_n(2)->origen.y),
-                1.0, 1e-9);
-    EXPECT_EQ(linea_n(2)->long_org, 400);
-    EXPECT_EQ(linea_n(2)->long_ext, 400);
-    EXPECT_EQ(linea_n(3)->long_org, 200);
-
-    // A half-length of 0 lays no line of no length.
     arr_ReducirPunteros(pl_lineas_igualacion(pl_), 0, ligu_libera);
-    d->distancia_hor = 0;
+    dlgigual_datos()->distancia_hor = 0;
     clic(3, 3);
     ASSERT_EQ(num_lineas(), 1u);
     EXPECT_EQ(linea_n(0)->posicion, PAB_INFERIOR_LONGITUDINAL);
@@ -252,6 +276,35 @@ TEST_F(Dlgigual, LineasEnPilares)
     EXPECT_EQ(clic(5, 5), 0);
     EXPECT_EQ(plat_ultimo_pitido(), nada);
     EXPECT_EQ(num_lineas(), 1u);
+
+    {
+        GuionPrueba guion;
+        guion.instala(bucle_GetVentanaPrincipal());
+        guion.paso([] { dlg_TerminaDlog(0); });
+        s_punto = {5, 5};
+        EXPECT_EQ(ligulos_lineas_en_pilares('2', 27, o, pl_), 0);
+    }
+    EXPECT_EQ(o->estado, 12u);
+}
+
+// From the options dialog: choosing the column lines opens their dialog at
+// once; cancelling it goes back to the options at the next event.
+TEST_F(Dlgigual, ElegidoDesdeLasOpciones)
+{
+    o->estado = 0;
+    {
+        GuionPrueba guion;
+        guion.instala(bucle_GetVentanaPrincipal());
+        guion.paso([] { dlg_TerminaDlog(liglodlg_estado_boton(26)); });
+        guion.paso([] {
+            qdlog q = dlg_GetDlogPtr();
+            EXPECT_NE(bmc_ImagenDeItem(dlg_GetItem(q, 7)), nullptr);   // the column lines' dialog
+            dlg_TerminaDlog(0);
+        });
+        s_zona = ENTE_ZONA_MENU;
+        EXPECT_EQ(ligulos_operacion('1', 27, pl_), 0);
+    }
+    EXPECT_EQ(o->estado, 12u);
 }
 
 }  // namespace
