@@ -12,18 +12,17 @@ scheme through it:
     1 the line across                     4 both lines, with their bands
     2 the line along, with its band       5 both lines
 
-Colours are indices of the palette of the other pictures of this folder:
-0 grey background, 7 black, 8 dark grey, 12 blue.  Plain uncompressed 4-bit
+Colours are indices of the palette of the other pictures of this folder
+(dibuja_momentos.py): grey background, black, dark grey, blue.  Plain uncompressed 4-bit
 BMPs, rows bottom-up, each row padded to four bytes.
 """
 import os
 import struct
 import sys
 
-PALETA = [(192, 192, 192), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128),
-          (0, 128, 128), (0, 0, 0), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0),
-          (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255)]   # stored B, G, R
-FONDO, NEGRO, GRIS, AZUL = 0, 7, 8, 12
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from dibuja_momentos import AZUL, FONDO, GRIS, NEGRO, PALETA  # noqa: E402  the palette of this folder
+
 #        along  across  band along  band across
 ESQUEMAS = [(0, 1, 0, 1), (0, 1, 0, 0), (1, 0, 1, 0), (1, 0, 0, 0), (1, 1, 1, 1), (1, 1, 0, 0)]
 

@@ -75,7 +75,6 @@ static BOOL s_extremo_mueve = CIERTO;             // states 3, 7: extremo moves 
 static BOOL s_hay_movil = FALSO;
 static punto_t s_movil = {0, 0};
 static float s_medio_x = 0.0f, s_medio_y = 0.0f;  // state 6
-static double s_desplazamiento = 0.0;             // state 5
 static BOOL s_hay_desplazamiento = FALSO;
 static BOOL s_undo_abierto = FALSO;
 static goma_t s_goma = {GOMA_NADA, {0, 0}, {0, 0}, {0, 0}, {0, 0}, NULL, 0};
@@ -725,10 +724,18 @@ int ligulose_introduce(char tecla, int fila, opc_lineas_igualacion_t *o, planta_
 
 /* ---------------------------------------------------------------- states 3, 5, 6, 7: a selected line */
 
-// The second button: the selected line let go, or back to the dialog
-// when there is none.
-static int segundo_boton(opc_lineas_igualacion_t *o, planta_uni_t *planta)
+// What an event of states 3, 5, 6 and 7 asks before its state's own work:
+// -1 the operation abandoned, 1 the second button handled, 0 nothing more
+// to do, 2 a point in *p.
+static int comienzo_evento(char *tecla, int fila, opc_lineas_igualacion_t *o, planta_uni_t *planta, punto_t *p)
 {
+    ASERTO_PUNTERO(o);
+    if (o == NULL || planta == NULL) return -1;
+    if (fila == -1) return abandona(o, planta);
+    indicacion();
+    if (!punto_evento(tecla, p)) return 0;
+    if (*tecla != '2') return 2;
+    // The second button: the selected line let go, or back to the dialog.
     sonido_pitido(PITIDO_AVISO);
     if (s_linea != NULL) suelta_seleccion(o, planta);
     else al_dialogo(o, planta);
@@ -736,12 +743,61 @@ static int segundo_boton(opc_lineas_igualacion_t *o, planta_uni_t *planta)
     return 1;
 }
 
-// The nearest visible line selected, or the information beep.
-static linea_igualacion_t *selecciona(const punto_t &p, opc_lineas_igualacion_t *o, planta_uni_t *planta)
+// The nearest visible line selected (NULL, with the information beep, when
+// there is none).  With goma its normal drawing goes and a rubber band
+// between a and b becomes its highlight; else it is highlighted in place.
+static linea_igualacion_t *selecciona(const punto_t &p, BOOL conGoma, opc_lineas_igualacion_t *o, planta_uni_t *planta)
 {
     linea_igualacion_t *l = mas_cercana(p, o, planta);
-    if (l == NULL) sonido_pitido(PITIDO_NADA);
+    if (l == NULL) {
+        sonido_pitido(PITIDO_NADA);
+        return NULL;
+    }
+    sonido_pitido(PITIDO_BIEN);
+    s_linea = l;
+    s_linea_nueva = FALSO;
+    if (conGoma) {
+        dibuja(o, l, planta);
+        s_seleccion = SEL_GOMA;
+    } else {
+        ligulos_ilumina_linea(l);
+        s_seleccion = SEL_ILUMINADA;
+    }
     return l;
+}
+
+static void goma_linea(const punto_t &a, const punto_t &b)
+{
+    goma_t g = goma(GOMA_LINEA, a, b);
+    g.linea = s_linea;
+    pon_goma(g);
+}
+
+// The selected line gets its new ends (and, with anchos, its band widths)
+// in one undo step, its panels marked before and after; it is let go.
+static void cambia_linea(const punto_t &no, const punto_t &ne, const double *anchos, const opc_lineas_igualacion_t *o,
+                         planta_uni_t *planta)
+{
+    sonido_pitido(PITIDO_BIEN);
+    abre_undo(planta);
+    quita_goma();
+    if (s_seleccion == SEL_ILUMINADA) {   // the highlight off, then the line
+        ligulos_ilumina_linea(s_linea);
+        dibuja(o, s_linea, planta);
+    }
+    s_seleccion = SEL_NADA;
+    ligu_marca_panyos(s_linea, planta);
+    ligu_asigna_origen(&no, s_linea);
+    ligu_asigna_extremo(&ne, s_linea);
+    if (anchos != NULL) {
+        ligu_asigna_long_org_m(ancho_acotado(anchos[0]), s_linea);
+        ligu_asigna_long_ext_m(ancho_acotado(anchos[1]), s_linea);
+    }
+    ligu_marca_panyos(s_linea, planta);
+    dibuja(o, s_linea, planta);
+    cierra_undo(planta);
+    s_linea = NULL;
+    s_hay_movil = s_hay_desplazamiento = FALSO;
 }
 
 static const punto_t &fijo(void) { return s_extremo_mueve ? s_linea->origen : s_linea->extremo; }
@@ -750,6 +806,7 @@ static const punto_t &movil_original(void) { return s_extremo_mueve ? s_linea->e
 static void calcula_movil(const punto_t &c, const opc_lineas_igualacion_t *o)
 {
     const punto_t &f = fijo();
+    s_hay_movil = FALSO;
     if (o->estado == 7) {
         s_movil = proyeccion(c, f, s_linea->extremo.x - s_linea->origen.x, s_linea->extremo.y - s_linea->origen.y);
         s_hay_movil = CIERTO;
@@ -760,42 +817,27 @@ static void calcula_movil(const punto_t &c, const opc_lineas_igualacion_t *o)
         s_movil = c;
         s_hay_movil = CIERTO;
     }
-    if (!s_hay_movil) return;
-    goma_t g = goma(GOMA_LINEA, f, s_movil);
-    g.linea = s_linea;
-    pon_goma(g);
+    if (s_hay_movil) goma_linea(f, s_movil);
 }
 
 int ligulose_mueve_extremo(char tecla, int fila, opc_lineas_igualacion_t *o, planta_uni_t *planta)
 {
-    ASERTO_PUNTERO(o);
-    if (o == NULL || planta == NULL) return -1;
-    if (fila == -1) return abandona(o, planta);
-    indicacion();
     punto_t p = {0, 0};
-    if (!punto_evento(&tecla, &p)) return 0;
-    if (tecla == '2') return segundo_boton(o, planta);
+    const int r = comienzo_evento(&tecla, fila, o, planta, &p);
+    if (r != 2) return r;
     if (s_linea == NULL) {
         if (tecla != '1') return 0;
-        linea_igualacion_t *l = selecciona(p, o, planta);
+        linea_igualacion_t *l = selecciona(p, CIERTO, o, planta);
         if (l == NULL) return 0;
-        sonido_pitido(PITIDO_BIEN);
-        s_linea = l;
-        s_linea_nueva = FALSO;
         s_panyo_inicio = ligulose_panyo_inicio(&p, CIERTO, planta);
         s_extremo_mueve = distancia(p, l->extremo) <= distancia(p, l->origen);
         ls_reanuda_ortogonal();
         s_con_direccion = o->entrar_linea_con_direccion != LIGLODLG_SIN_DIRECCION;
         direccion_entrada(s_panyo_inicio, o);
-        dibuja(o, l, planta);   // the normal drawing off: the rubber band is its highlight
-        s_seleccion = SEL_GOMA;
         s_hay_movil = FALSO;
-        goma_t g = goma(GOMA_LINEA, fijo(), movil_original());
-        g.linea = l;
-        pon_goma(g);
+        goma_linea(fijo(), movil_original());
         return 0;
     }
-    s_hay_movil = FALSO;
     calcula_movil(p, o);
     if (tecla != '1') return 0;
     if (!s_hay_movil) {
@@ -815,18 +857,9 @@ int ligulose_mueve_extremo(char tecla, int fila, opc_lineas_igualacion_t *o, pla
         di_DlogInfo(TEXTO_NO_ACEPTABLE);
         return 0;
     }
-    sonido_pitido(PITIDO_BIEN);
-    abre_undo(planta);
-    quita_goma();
-    ligu_marca_panyos(s_linea, planta);
-    if (s_extremo_mueve) ligu_asigna_extremo(&s_movil, s_linea);
-    else ligu_asigna_origen(&s_movil, s_linea);
-    ligu_marca_panyos(s_linea, planta);
-    dibuja(o, s_linea, planta);
-    cierra_undo(planta);
-    s_seleccion = SEL_NADA;
-    s_linea = NULL;
-    s_hay_movil = FALSO;
+    const punto_t movil = s_movil;
+    if (s_extremo_mueve) cambia_linea(f, movil, NULL, o, planta);
+    else cambia_linea(movil, f, NULL, o, planta);
     ls_suspende_ortogonal();
     return 0;
 }
@@ -835,26 +868,17 @@ int ligulose_mueve_extremo(char tecla, int fila, opc_lineas_igualacion_t *o, pla
 
 int ligulose_desplaza_en_banda(char tecla, int fila, opc_lineas_igualacion_t *o, planta_uni_t *planta)
 {
-    ASERTO_PUNTERO(o);
-    if (o == NULL || planta == NULL) return -1;
-    if (fila == -1) return abandona(o, planta);
-    indicacion();
     punto_t p = {0, 0};
-    if (!punto_evento(&tecla, &p)) return 0;
-    if (tecla == '2') return segundo_boton(o, planta);
+    const int r = comienzo_evento(&tecla, fila, o, planta, &p);
+    if (r != 2) return r;
     if (s_linea == NULL) {
         if (tecla != '1') return 0;
-        linea_igualacion_t *l = selecciona(p, o, planta);
-        if (l == NULL) return 0;
-        if (l->long_org == 0 && l->long_ext == 0) {
+        const linea_igualacion_t *l = mas_cercana(p, o, planta);
+        if (l != NULL && l->long_org == 0 && l->long_ext == 0) {   // no band to shift in
             sonido_pitido(PITIDO_NADA);
             return 0;
         }
-        sonido_pitido(PITIDO_BIEN);
-        s_linea = l;
-        s_linea_nueva = FALSO;
-        ligulos_ilumina_linea(l);
-        s_seleccion = SEL_ILUMINADA;
+        selecciona(p, FALSO, o, planta);
         s_hay_desplazamiento = FALSO;
         return 0;
     }
@@ -866,32 +890,16 @@ int ligulose_desplaza_en_banda(char tecla, int fila, opc_lineas_igualacion_t *o,
     const double banda = s > 0 ? ligu_long_org_m(l) : ligu_long_ext_m(l);
     s_hay_desplazamiento = std::fabs(s) < banda;
     const double d = s_hay_desplazamiento ? s : 0.0;
-    s_desplazamiento = d;
-    pon_goma(goma(GOMA_EJE, {l->origen.x + d * nx, l->origen.y + d * ny}, {l->extremo.x + d * nx, l->extremo.y + d * ny},
-                  color_posicion(l->posicion)));
+    const punto_t no = {l->origen.x + d * nx, l->origen.y + d * ny}, ne = {l->extremo.x + d * nx, l->extremo.y + d * ny};
+    pon_goma(goma(GOMA_EJE, no, ne, color_posicion(l->posicion)));
     if (tecla != '1') return 0;
     if (!s_hay_desplazamiento) {
         sonido_pitido(PITIDO_NADA);
         return 0;
     }
-    sonido_pitido(PITIDO_BIEN);
-    abre_undo(planta);
-    quita_goma();
-    ligulos_ilumina_linea(s_linea);   // highlight off
-    s_seleccion = SEL_NADA;
-    dibuja(o, s_linea, planta);
-    ligu_marca_panyos(s_linea, planta);
-    const punto_t no = {l->origen.x + d * nx, l->origen.y + d * ny}, ne = {l->extremo.x + d * nx, l->extremo.y + d * ny};
-    const double izq = ligu_long_org_m(s_linea) - d, der = ligu_long_ext_m(s_linea) + d;
-    ligu_asigna_origen(&no, s_linea);
-    ligu_asigna_extremo(&ne, s_linea);
-    ligu_asigna_long_org_m(ancho_acotado(izq), s_linea);
-    ligu_asigna_long_ext_m(ancho_acotado(der), s_linea);
-    ligu_marca_panyos(s_linea, planta);
-    dibuja(o, s_linea, planta);
-    cierra_undo(planta);
-    s_linea = NULL;
-    s_hay_desplazamiento = FALSO;
+    // The band stays where it was: the left width loses what the right gains.
+    const double anchos[2] = {ligu_long_org_m(l) - d, ligu_long_ext_m(l) + d};
+    cambia_linea(no, ne, anchos, o, planta);
     return 0;
 }
 
@@ -899,36 +907,23 @@ int ligulose_desplaza_en_banda(char tecla, int fila, opc_lineas_igualacion_t *o,
 
 int ligulose_traslada(char tecla, int fila, opc_lineas_igualacion_t *o, planta_uni_t *planta)
 {
-    ASERTO_PUNTERO(o);
-    if (o == NULL || planta == NULL) return -1;
-    if (fila == -1) return abandona(o, planta);
-    indicacion();
     punto_t p = {0, 0};
-    if (!punto_evento(&tecla, &p)) return 0;
-    if (tecla == '2') return segundo_boton(o, planta);
+    const int r = comienzo_evento(&tecla, fila, o, planta, &p);
+    if (r != 2) return r;
     if (s_linea == NULL) {
         if (tecla != '1') return 0;
-        linea_igualacion_t *l = selecciona(p, o, planta);
+        const linea_igualacion_t *l = selecciona(p, CIERTO, o, planta);
         if (l == NULL) return 0;
-        sonido_pitido(PITIDO_BIEN);
-        s_linea = l;
-        s_linea_nueva = FALSO;
         s_panyo_inicio = ligulose_panyo_inicio(&p, CIERTO, planta);
         s_medio_x = (float)((l->origen.x + l->extremo.x) / 2);
         s_medio_y = (float)((l->origen.y + l->extremo.y) / 2);
-        dibuja(o, l, planta);
-        s_seleccion = SEL_GOMA;
-        goma_t g = goma(GOMA_LINEA, l->origen, l->extremo);
-        g.linea = l;
-        pon_goma(g);
+        goma_linea(l->origen, l->extremo);
         return 0;
     }
     const double dx = p.x - s_medio_x, dy = p.y - s_medio_y;
     const punto_t no = {s_linea->origen.x + dx, s_linea->origen.y + dy};
     const punto_t ne = {s_linea->extremo.x + dx, s_linea->extremo.y + dy};
-    goma_t g = goma(GOMA_LINEA, no, ne);
-    g.linea = s_linea;
-    pon_goma(g);
+    goma_linea(no, ne);
     if (tecla != '1') return 0;
     if (!sobre_bidireccional(no, ne, s_panyo_inicio, planta)) {
         sonido_pitido(PITIDO_NADA);
@@ -938,16 +933,6 @@ int ligulose_traslada(char tecla, int fila, opc_lineas_igualacion_t *o, planta_u
         di_DlogInfo(TEXTO_NO_ACEPTABLE);
         return 0;
     }
-    sonido_pitido(PITIDO_BIEN);
-    abre_undo(planta);
-    quita_goma();
-    ligu_marca_panyos(s_linea, planta);
-    ligu_asigna_origen(&no, s_linea);
-    ligu_asigna_extremo(&ne, s_linea);
-    ligu_marca_panyos(s_linea, planta);
-    dibuja(o, s_linea, planta);
-    cierra_undo(planta);
-    s_seleccion = SEL_NADA;
-    s_linea = NULL;
+    cambia_linea(no, ne, NULL, o, planta);
     return 0;
 }

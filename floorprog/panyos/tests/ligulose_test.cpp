@@ -13,7 +13,7 @@
 #include <cmath>
 #include <string>
 
-#include "../../tests/cajas_dialogo.h"
+#include "prueba_lineas_igualacion.h"
 #include "confgce.h"
 #include "dibplant.h"
 #include "prueba_informes.h"
@@ -41,9 +41,8 @@
 
 namespace {
 
-class Ligulose : public PruebaPlanta {
+class Ligulose : public PruebaLineasIgualacion {
 protected:
-    pantalla_planta_t pantalla_;
     planta_uni_t *pl = nullptr;
     panyo_t *losa = nullptr, *reticular = nullptr, *abaco = nullptr, *unidir = nullptr;
     opc_lineas_igualacion_t *o = nullptr;
@@ -51,16 +50,9 @@ protected:
 
     void SetUp() override
     {
-        PruebaPlanta::SetUp();
-        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
-        pantalla_planta_abre(&pantalla_);
-        cajas_abre();
-        prueba_fp_reinicia();
-        confgce_crea(1);
-        unre_crea();
+        PruebaLineasIgualacion::SetUp();
         pl = planta();
         ope_GrupoActual = pl;
-        unrece_registra(&ope_GrupoActual);
         td_modo_raton();
         ente_shell_t sh = {};
         sh.zona_pulsacion = [] { return (int16_t)menu_zona_pulsacion(); };
@@ -80,25 +72,9 @@ protected:
     {
         ligulose_reinicia();
         ente_reinicia();
-        unre_libera();
-        ope_GrupoActual = NULL;
-        confgce_libera();
-        cajas_cierra();
-        pantalla_planta_cierra(&pantalla_);
-        msg_selecciona_catalogo(NULL, -1);
-        PruebaPlanta::TearDown();
+        PruebaLineasIgualacion::TearDown();
     }
 
-    // A digest of the drawing zone's pixels.
-    static uint64_t pantalla()
-    {
-        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
-        uint64_t h = 1469598103934665603ull;
-        for (int y = 0; y < d_YSIZE(); y++)
-            for (int x = 0; x < d_XSIZE(); x++)
-                h = (h ^ (uint64_t)plat_dc_lee_pixel(bucle_GetHDC(), x, y)) * 1099511628211ull;
-        return h;
-    }
     // A mouse message at the model point, read as the main loop reads it.
     static void raton(uint32_t msg, double x, double y)
     {
