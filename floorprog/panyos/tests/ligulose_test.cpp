@@ -331,6 +331,23 @@ TEST_F(Ligulose, PanyoDeInicioYLineaQueCruzaDosLosas)
     abandona();
 }
 
+// A first click on a drop panel starts from the waffle it belongs to: the
+// entry direction is the waffle's, not the drop panel's.
+TEST_F(Ligulose, PrimerClicEnAbacoEmpiezaEnSuReticular)
+{
+    abaco->momentos = reticular;   // the waffle the drop panel belongs to, as contiguity finds it
+    abaco->angulo = M_PI / 2;
+    ASSERT_EQ(pa_reticular_del_abaco(abaco), reticular);
+    estado(1);
+    clic(15, 5);
+    clic(18, 7);   // longitudinal: across the waffle's direction 0, so up from (15, 5)
+    ASSERT_EQ(num_lineas(), 1u);
+    EXPECT_PUNTO(linea_n(0)->origen, 15, 5);
+    EXPECT_PUNTO(linea_n(0)->extremo, 15, 7);
+    abandona();
+    EXPECT_EQ(pantalla(), limpia_);
+}
+
 // State 2: the nearest line is highlighted while the cursor moves and a
 // click deletes it (one undo step, the panels marked); a click with no
 // line to delete beeps and returns to the dialog.
