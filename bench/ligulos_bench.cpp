@@ -2,8 +2,9 @@
 // beams under one solid slab) with 1,000 lines added, on a headless 1024 x
 // 768 screen, at two floor sizes: the pointer moves of a line's entry and of
 // an end's move, each of which redraws only the rubber band and the line
-// concerned (aim: under 1 ms an event, the same at both sizes), and the
-// redraw of every line shown.  Then the hand-over's writing of the meshes
+// concerned (aim: under 1 ms an event, the same at both sizes), the redraw
+// of every line shown, and the whole floor drawn by the plan without and
+// with the lines shown.  Then the hand-over's writing of the meshes
 // and predefined-reinforcement files over a job of 20 groups, each of 1,000
 // solid slabs in 50 meshes and 1,000 lines (aim: both files under 2 s).
 // The slabs carry no reinforcement mark: a marked mesh changes its group,
@@ -21,6 +22,8 @@
 #include "banco_tiempos.h"
 #include "banco_unidad.h"
 #include "confgce.h"
+#include "dibplant.h"
+#include "dibvigas.h"
 #include "entestad.h"
 #include "liglodlg.h"
 #include "losacarm.h"
@@ -54,7 +57,7 @@ struct medidas_t {
     int pilares = 0;
     double entrada = 0, extremo = 0;   // ms an event
     bool entrada_hecha = false, extremo_movido = false;   // the work the moves prepared was done
-    banco_tiempos_t lineas;
+    banco_tiempos_t lineas, planta, planta_con_lineas;   // the floor drawn, without and with the lines shown
 };
 
 double por_evento(planta_uni_t *pl, double x0, double y0, double ancho)
@@ -92,6 +95,16 @@ medidas_t mide(int lado)
     esc_CambiaVentanaPantalla(&o, &e);
     opc_lineas_igualacion_t *op = confgce_opciones_lineas_igualacion();
     m.lineas = banco_mide(5, [pl] { ligulos_dibuja_lineas(LIGLODLG_TODAS, 10, pl); });
+    // The whole floor drawn by the plan, then with the lines of a state shown
+    // through its drawing slots.
+    dp_reinicia();
+    ligulos_registra_capa();
+    op->estado = 0;
+    m.planta = banco_mide(5, [pl] { dp_dibuja_planta(NULL, pl, PANTALLA); });
+    op->estado = 10;
+    m.planta_con_lineas = banco_mide(5, [pl] { dp_dibuja_planta(NULL, pl, PANTALLA); });
+    op->estado = 0;
+    dp_registra_capas(NULL);
 
     // Entry: the first point, then the rubber band follows the pointer.
     op->estado = 1;
@@ -115,6 +128,7 @@ medidas_t mide(int lado)
     m.extremo_movido = std::fabs(l0->extremo.y - antes.y - 1.0) < 1e-6;
     ligulos_operacion('0', -1, pl);
     ope_GrupoActual = NULL;
+    dv_libera_limites();
     pl_borra(pl);
     return m;
 }
@@ -192,6 +206,8 @@ int main()
         printf("    pointer move, entry        %8.4f ms an event (aim < 1 ms)\n", m[i].entrada);
         printf("    pointer move, moving an end %7.4f ms an event (aim < 1 ms)\n", m[i].extremo);
         printf("    every line drawn           %8.2f ms best, %.2f ms mean\n", m[i].lineas.mejor, m[i].lineas.suma / 5);
+        printf("    the floor drawn            %8.2f ms best; with every line shown %.2f ms\n", m[i].planta.mejor,
+               m[i].planta_con_lineas.mejor);
     }
     printf("  entry move, large floor against small: %.2f (aim: about 1)\n", m[1].entrada / m[0].entrada);
     uintmax_t bytes = 0;
