@@ -287,6 +287,35 @@ TEST_F(Dlgigual, LineasEnPilares)
     EXPECT_EQ(o->estado, 12u);
 }
 
+// A column at the end of a beam between two slabs: lines only when both
+// slabs are one slab (same kind and angle), else the information beep.
+TEST_F(Dlgigual, PilarEntreDosLosas)
+{
+    for (bool mismoAngulo : {true, false}) {
+        arr_ReducirPunteros(pl_lineas_igualacion(pl_), 0, ligu_libera);
+        planta_uni_t *pl = planta();
+        pl_ = pl;
+        ope_GrupoActual = pl;
+        panyo_t *a = panyo_suelto(PANYO_LOSA, {0, 0}, 0.0);
+        contornos(a, {recinto({{0, 0}, {5, 0}, {5, 10}, {0, 10}})});
+        panyo_t *b = panyo_suelto(PANYO_LOSA, {5, 0}, mismoAngulo ? 0.0 : M_PI / 4);
+        contornos(b, {recinto({{5, 0}, {10, 0}, {10, 10}, {5, 10}})});
+        bigpilar_t *bp = pilar(5, 5);
+        LineasPilares lineas(pl, {{0.5, 0}});
+        viga_t *vi = viga(VPLANA, 0.3, {bp, apoyo(APO_VIGA, 5, 10)});
+        trozo_viga_t *t = vi_trozo_viga(0, vi);
+        t->panyo1 = a;
+        t->panyo2 = b;
+        sonido_pitido(SONIDO_INFORMACION);
+        const int nada = plat_ultimo_pitido();
+        sonido_pitido(SONIDO_DEFECTO);
+        o->estado = 8;
+        EXPECT_EQ(clic(5, 5), mismoAngulo ? 2 : 0);
+        EXPECT_EQ(num_lineas(), mismoAngulo ? 2u : 0u);
+        EXPECT_EQ(plat_ultimo_pitido() == nada, !mismoAngulo);
+    }
+}
+
 // From the options dialog: choosing the column lines opens their dialog at
 // once; cancelling it goes back to the options at the next event.
 TEST_F(Dlgigual, ElegidoDesdeLasOpciones)
