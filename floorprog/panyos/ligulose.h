@@ -64,7 +64,7 @@ int ligulose_desplaza_en_banda(char tecla, int fila, struct opc_lineas_igualacio
 // State 6.
 int ligulose_traslada(char tecla, int fila, struct opc_lineas_igualacion_t *opciones, struct planta_uni_t *planta);
 
-/* ---------------------------------------------------------------- tests shared with the column lines */
+/* ---------------------------------------------------------------- the tests of a line and its panels */
 
 // The start panel of a click: the smallest panel holding p; with
 // solo_bidireccional also when that panel is not two-way, else only when
@@ -76,8 +76,6 @@ BOOL ligulose_igualables(const struct panyo_t *a, const struct panyo_t *b);
 // Whether every panel the segment crosses (ends included) is equalizable
 // with the first of them.
 BOOL ligulose_en_una_losa(const struct punto_t *s, const struct punto_t *e, struct planta_uni_t *planta);
-// Every two-way panel the line crosses marked for reinforcement.
-void ligulose_marca_panyos(const struct linea_igualacion_t *linea, struct planta_uni_t *planta);
 // Whether the segment from a to b is refused by the 15-degree rule for the
 // position, with theta the slab angle (radians).
 BOOL ligulose_regla_15_grados(const struct punto_t *a, const struct punto_t *b, int32_t posicion, double theta);
