@@ -14,6 +14,9 @@
 #include "ctrlmenu.h"
 #include "dibvigas.h"
 #include "escalas.h"
+#include "liglodlg.h"
+#include "ligu.h"
+#include "ligulos.h"
 #include "mmzoom.h"
 #include "opgendib.h"
 #include "panyo.h"
@@ -591,6 +594,17 @@ void dp_color_viguetas(int16_t reticular, int16_t error)
     d_ClipPantalla();
     gtrama(NULL);
     gcolor(error == 1 ? 12 : reticular ? 6 : 9);
+}
+
+void dp_dibuja_linea_igualacion(const opc_lineas_igualacion_t *opciones, const linea_igualacion_t *linea,
+                                planta_uni_t *planta)
+{
+    if (opciones == NULL || linea == NULL || opciones->estado == 0 || opciones->estado == 10) return;
+    if (linea->posicion < 0 || linea->posicion > 3) return;
+    if (!ligulos_linea_visible(linea->posicion, opciones->tipo_linea_seleccionada, opciones->estado, planta)) return;
+    dp_color_viguetas(0, 0);
+    ligulos_dibuja_linea(linea, NULL, NULL, 0);
+    greponer();
 }
 
 static void linea_vigueta(const punto_t *a, const punto_t *b, double k)

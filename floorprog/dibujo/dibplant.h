@@ -164,6 +164,12 @@ void dp_dibuja_canto_abaco(struct panyo_t *pa, int16_t propio);
 lista_t *dp_contorno_desplazado(lista_t *contorno, double d, BOOL hacia_dentro);
 void dp_dibuja_contorno_panyo(struct panyo_t *pa, int16_t modo);
 void dp_resalta_contorno_panyo(struct panyo_t *pa);
+// An equalization line drawn (or, drawn again, erased) in exclusive-or while
+// the operation's state is neither 0 nor 10 and the line shows in it.
+struct opc_lineas_igualacion_t;
+struct linea_igualacion_t;
+void dp_dibuja_linea_igualacion(const struct opc_lineas_igualacion_t *opciones, const struct linea_igualacion_t *linea,
+                                struct planta_uni_t *planta);
 
 /* ---------------------------------------------------------------- hollow-core panels */
 

@@ -13,10 +13,12 @@
 #include "calc2.h"
 #include "confgce.h"
 #include "dibplant.h"
+#include "dlgigual.h"
 #include "dlginfo.h"
 #include "escalas.h"
 #include "ligu.h"
 #include "liglodlg.h"
+#include "ligulose.h"
 #include "losacarm.h"
 #include "mensajes.h"
 #include "menutext.h"
@@ -33,7 +35,6 @@
 
 #define LIGULOS_INDICACION "#1351#"
 #define LIGULOS_TEXTO_UNDO "#23#"
-#define LIGULOS_NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
 static linea_igualacion_t *s_linea_iluminada_a_borrar = NULL;
 static BOOL s_indicacion_pendiente = CIERTO;
@@ -43,6 +44,12 @@ static opc_lineas_igualacion_t *opciones(void) { return confgce_opciones_lineas_
 
 void ligulos_pide_indicacion(void) { s_indicacion_pendiente = CIERTO; }
 BOOL ligulos_indicacion_pendiente(void) { return s_indicacion_pendiente; }
+BOOL ligulos_toma_indicacion(void)
+{
+    const BOOL pendiente = s_indicacion_pendiente;
+    s_indicacion_pendiente = FALSO;
+    return pendiente;
+}
 const linea_igualacion_t *ligulos_linea_iluminada(void) { return s_linea_iluminada_a_borrar; }
 
 /* ---------------------------------------------------------------- which lines */
@@ -185,6 +192,14 @@ int16_t ligulos_estado_dibujo(int16_t *tipo)
     return (int16_t)o->estado;
 }
 
+void ligulos_registra_capa(void)
+{
+    dp_capas_t c = *dp_capas();
+    c.estado_igualacion = ligulos_estado_dibujo;
+    c.lineas_igualacion = ligulos_dibuja_lineas;
+    dp_registra_capas(&c);
+}
+
 void ligulos_muestra_lineas_estado(const opc_lineas_igualacion_t *o, planta_uni_t *planta)
 {
     if (o == NULL || o->estado == 0 || o->estado == 12) return;
@@ -296,12 +311,18 @@ static void borra_fuera_de_losas(opc_lineas_igualacion_t *o, planta_uni_t *plant
 
 /* ---------------------------------------------------------------- the handler */
 
-static int no_disponible(opc_lineas_igualacion_t *o, planta_uni_t *planta)
+// The handler of an editing state or of the column lines; NULL for the others.
+typedef int (*manejador_t)(char tecla, int fila, opc_lineas_igualacion_t *o, planta_uni_t *planta);
+static manejador_t manejador(uint32_t estado)
 {
-    ligulos_muestra_lineas_estado(o, planta);
-    mens_pon_textos(LIGULOS_NO_DISPONIBLE, NULL, 7, 11);
-    o->estado = 12;
-    return 0;
+    switch (estado) {
+    case 1: case 2: case 4: return ligulose_introduce;
+    case 3: case 7: return ligulose_mueve_extremo;
+    case 5: return ligulose_desplaza_en_banda;
+    case 6: return ligulose_traslada;
+    case 8: return ligulos_lineas_en_pilares;
+    default: return NULL;
+    }
 }
 
 int ligulos_operacion(char tecla, int fila, void *p)
@@ -312,17 +333,26 @@ int ligulos_operacion(char tecla, int fila, void *p)
     if (o == NULL) return -1;
     if (fila == -1) {
         if (o->estado == 10) return ver(tecla, fila, o, planta);
+        if (manejador_t m = manejador(o->estado); m != NULL) return m(tecla, fila, o, planta);
         ligulos_fin_operacion(NULL, o, planta);
         return -1;
     }
     const BOOL dialogo = o->estado == 0 || o->estado == 12;
-    if (dialogo) liglodlg_dialogo_opciones(o, planta);
+    if (dialogo) {
+        liglodlg_dialogo_opciones(o, planta);
+        if (o->estado == 8 && !dlgigual_pide_datos()) {
+            ligulos_muestra_lineas_estado(o, planta);   // off: the lines of state 8
+            o->estado = 12;
+            return 0;
+        }
+    }
     if (o->estado == 0) {
         ligulos_fin_operacion(NULL, o, planta);
         return -1;
     }
     // The event that opened the dialog is no click of the view.
     if (dialogo && o->estado == 10) return 0;
+    if (manejador_t m = manejador(o->estado); m != NULL) return m(tecla, fila, o, planta);
     switch (o->estado) {
     case 9: {
         const int r = ligulos_escribe_mallas(&planta);
@@ -332,6 +362,6 @@ int ligulos_operacion(char tecla, int fila, void *p)
     }
     case 10: return ver(tecla, fila, o, planta);
     case 11: borra_fuera_de_losas(o, planta); return 0;
-    default: return no_disponible(o, planta);
+    default: o->estado = 12; return 0;
     }
 }

@@ -36,8 +36,8 @@
 //     redraw;
 //   - the record of the current group is taken again from the shell after
 //     the groups were walked, instead of relying on the caller's.
-// The editing states and the lines through columns are not part of this
-// version: choosing them says so and returns to the dialog.
+// The editing states are ligulose.h's, the lines through columns
+// dlgigual.h's.
 #pragma once
 
 #include <cstdint>
@@ -68,6 +68,10 @@ void ligulos_muestra_lineas_estado(const struct opc_lineas_igualacion_t *opcione
 // The prompt is written at the next event of an editing state.
 void ligulos_pide_indicacion(void);
 BOOL ligulos_indicacion_pendiente(void);
+BOOL ligulos_toma_indicacion(void);   // whether it was pending; it is no more
+// The lines of the current state drawn with the floor plan (the plan's
+// drawing slots).
+void ligulos_registra_capa(void);
 // Common end of the editing states.
 void ligulos_fin_operacion(struct panyo_t **panyo, struct opc_lineas_igualacion_t *opciones,
                            struct planta_uni_t *planta);

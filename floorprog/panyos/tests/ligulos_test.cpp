@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "prueba_lineas_igualacion.h"
 #include "../../tests/cajas_dialogo.h"
 #include "confgce.h"
 #include "dialogos.h"
@@ -28,30 +29,8 @@
 
 namespace {
 
-class Ligulos : public PruebaPlanta {
+class Ligulos : public PruebaLineasIgualacion {
 protected:
-    pantalla_planta_t pantalla_;
-    void SetUp() override
-    {
-        PruebaPlanta::SetUp();
-        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
-        pantalla_planta_abre(&pantalla_);
-        cajas_abre();
-        prueba_fp_reinicia();
-        confgce_crea(1);
-        unre_crea();
-        unrece_registra(&ope_GrupoActual);
-    }
-    void TearDown() override
-    {
-        unre_libera();
-        ope_GrupoActual = NULL;
-        confgce_libera();
-        cajas_cierra();
-        pantalla_planta_cierra(&pantalla_);
-        msg_selecciona_catalogo(NULL, -1);
-        PruebaPlanta::TearDown();
-    }
     static std::string texto(qdlog d, int16_t id) { return dlg_GetTextoItem(dlg_GetItem(d, id)); }
     static bool marcado(qdlog d, int16_t id) { return dlg_ItemMarcado(dlg_GetItem(d, id)); }
     static void teclea(qdlog d, int16_t id, const char *t)
@@ -65,16 +44,6 @@ protected:
         linea_igualacion_t *l = ligu_crea(pos, &o, &e);
         arr_AnyadirPuntero(pl_lineas_igualacion(pl), l);
         return l;
-    }
-    // A digest of the drawing zone's pixels.
-    static uint64_t pantalla()
-    {
-        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
-        uint64_t h = 1469598103934665603ull;
-        for (int y = 0; y < d_YSIZE(); y++)
-            for (int x = 0; x < d_XSIZE(); x++)
-                h = (h ^ (uint64_t)plat_dc_lee_pixel(bucle_GetHDC(), x, y)) * 1099511628211ull;
-        return h;
     }
 };
 
