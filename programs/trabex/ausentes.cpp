@@ -45,7 +45,6 @@ OPCION_AUSENTE(rvi_op_modifica_armado)
 OPCION_AUSENTE(rvi_op_errores_vigas)
 OPCION_AUSENTE(rvi_op_listados)
 OPCION_AUSENTE(rvi_op_pesos)
-OPCION_AUSENTE(pan_op_panyos)
 OPCION_AUSENTE(rlo_op_resultados_losas)
 OPCION_AUSENTE(rlo_op_vistas_armado)
 OPCION_AUSENTE(rlo_op_modifica_armado)
@@ -209,11 +208,6 @@ void empter_borra_cce(uint16_t, array_t *, void (*)(uint32_t, array_t *), array_
 // ---- the slab panel editing's neighbours still to come: the data dialogs
 // of one-way and hollow-core panels, minimum moments, fixity coefficients
 // and the drop-panel deletion
-int dgmomin_panyo(char, int fila, struct planta_uni_t *)
-{
-    if (fila != -1) avisa(NO_DISPONIBLE);
-    return -1;
-}
 int dgcoemp_operacion(char, int fila, struct planta_uni_t *)
 {
     if (fila != -1) avisa(NO_DISPONIBLE);
