@@ -34,11 +34,6 @@ void prueba_pa_elige(int32_t tipo, int32_t sentido, const char *forjado, uint8_t
     prueba_pa_boton = boton;
 }
 
-int dgcoemp_operacion(char, int fila, struct planta_uni_t *)
-{
-    if (fila != -1) prueba_pa_llamadas.push_back("dgcoemp_operacion");
-    return -1;
-}
 int16_t dfu_dialogo_forjado_unidir(panyo_t *, int32_t numero, struct planta_uni_t *)
 {
     prueba_pa_llamadas.push_back("dfu_dialogo_forjado_unidir " + std::to_string(numero));

@@ -176,9 +176,7 @@ static void ayuda(void)
                    texto_unidir(1806));
 }
 
-// The explanation of the coefficient, from a work file shown in the listing
-// box and deleted afterwards.
-static void informacion(void)
+void dgdatalv_informacion_coeficiente(void)
 {
     vdir_crea_directorios_de_fichero(DGDATALV_INFO_TMP);
     FILE *f = lc_fopen_sin_control(DGDATALV_INFO_TMP, "w");
@@ -237,7 +235,7 @@ int16_t dgdatalv_item(qdlog dlg, qitem it, qevt)
         break;
     }
     case IT_AYUDA: ayuda(); break;
-    case IT_INFORMACION: informacion(); break;
+    case IT_INFORMACION: dgdatalv_informacion_coeficiente(); break;
     default: break;
     }
     return 1;

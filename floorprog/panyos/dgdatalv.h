@@ -78,3 +78,7 @@ int16_t dgdatalv_item(qdlog dlg, qitem it, qevt evt);
 const char *dgdatalv_celda(int16_t lin, int16_t col);
 // Frees the dialog; aceptado writes the values back.
 void dgdatalv_termina_dialogo(qdlog dlg, BOOL aceptado);
+// The explanation of the fixity coefficient (texts 1821 to 1828), from a
+// work file shown in the listing box and deleted afterwards; the fixity
+// coefficient dialog shows it too.
+void dgdatalv_informacion_coeficiente(void);

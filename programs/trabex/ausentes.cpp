@@ -208,11 +208,6 @@ void empter_borra_cce(uint16_t, array_t *, void (*)(uint32_t, array_t *), array_
 // ---- the slab panel editing's neighbours still to come: the data dialogs
 // of one-way and hollow-core panels, minimum moments, fixity coefficients
 // and the drop-panel deletion
-int dgcoemp_operacion(char, int fila, struct planta_uni_t *)
-{
-    if (fila != -1) avisa(NO_DISPONIBLE);
-    return -1;
-}
 int16_t dfu_dialogo_forjado_unidir(panyo_t *, int32_t, struct planta_uni_t *)
 {
     avisa(NO_DISPONIBLE);
