@@ -15,6 +15,7 @@
 #include "bucledlg.h"
 #include "datmater.h"
 #include "dgalveop.h"
+#include "dgmomin.h"
 #include "dialogos.h"
 #include "dlginfo.h"
 #include "dlgscrol.h"
@@ -33,7 +34,6 @@
 // The floor is marked changed through the floor model; its header cannot
 // come here with the dialog lists' (both name a lista_t).
 void pl_asigna_hayCambios(struct planta_uni_t *pl, int16_t valor);
-#define DGDATALV_NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
 enum {
     IT_ACEPTAR = 0, IT_CANCELAR = 1,
@@ -88,41 +88,11 @@ static const char *nombre_acero(uint16_t i)
 
 /* ---------------------------------------------------------------- the minimum moments */
 
-// The record whose values apply to the panel, or NULL.
-static const momentos_minimos_t *efectivos(void)
-{
-    switch (s_d->mom_panyo.comprobacion) {
-    case MMIN_NO_HACER_COMPROBACION: return NULL;
-    case MMIN_COMPROBAR_CON_OBRA:
-        return s_d->mom_obra.comprobacion == MMIN_NO_HACER_COMPROBACION || s_d->mom_obra.tramos_mom_min == NULL
-                   ? NULL
-                   : &s_d->mom_obra;
-    default: return s_d->mom_panyo.tramos_mom_min != NULL ? &s_d->mom_panyo : NULL;
-    }
-}
-
 const char *dgdatalv_celda(int16_t lin, int16_t col)
 {
     s_celda[0] = '\0';
-    if (s_d == NULL || lin < 0 || lin > 3 || col < 0 || col > 4) return s_celda;
-    const momentos_minimos_t *m = efectivos();
-    const tramo_mom_min_t *t = m != NULL ? &m->tramos_mom_min[lin] : NULL;
-    const BOOL aplica = t != NULL && t->aplicar;
-    if (col == 0) {
-        snprintf(s_celda, sizeof s_celda, "%s", texto_unidir((uint16_t)(1687 + lin)));
-        return s_celda;
-    }
-    if (col == 1) {
-        snprintf(s_celda, sizeof s_celda, "%s", aplica ? "S\xA1" : "No");
-        return s_celda;
-    }
-    // Values that do not exist for the span kind stay empty.
-    const BOOL nunca = (lin == 0 && col == 3) || (lin == 2 && col == 2) || (lin == 3 && (col == 2 || col == 4));
-    const uint16_t v = !aplica || nunca ? 0 : col == 2 ? t->neg_extremo : col == 3 ? t->neg_interior : t->positivo;
-    char n[16] = "";
-    if (v != 0) snprintf(n, sizeof n, "%u", (unsigned)v);
-    const int relleno = (10 - (int)strlen(n)) / 2;
-    snprintf(s_celda, sizeof s_celda, "%*s%s%*s", relleno, "", n, 10 - relleno - (int)strlen(n), "");
+    if (s_d == NULL) return s_celda;
+    dgmomin_celda(dgmomin_efectivos(&s_d->mom_panyo, &s_d->mom_obra), lin, col, s_celda, sizeof s_celda);
     return s_celda;
 }
 
@@ -169,7 +139,7 @@ static void muestra_coeficiente(qdlog dlg)
 
 /* ---------------------------------------------------------------- buttons */
 
-static void ayuda(void)
+void dgdatalv_ayuda(void)
 {
     const char *boton[1] = {texto_unidir(709)};
     di_DlogBotones(texto_unidir(1807), 1, "%s\n%s\n%s", 1, boton, FALSO, texto_unidir(1804), texto_unidir(1805),
@@ -211,7 +181,10 @@ int16_t dgdatalv_item(qdlog dlg, qitem it, qevt)
     const int16_t id = dlg_GetIdItem(it);
     switch (id) {
     case IT_VER_TIPO: ver_tipo(dlg); break;
-    case IT_BOTON_MOMENTOS: di_DlogInfo(DGDATALV_NO_DISPONIBLE); break;
+    case IT_BOTON_MOMENTOS:   // on the copies, at panel level, without picking
+        dgmomin_dialogo(&s_d->mom_panyo, &s_d->mom_obra, FALSO, CIERTO, CIERTO, NULL, s_d->entrada.planta);
+        define_momentos(dlg);
+        break;
     case IT_AMBIENTE0:
     case IT_AMBIENTE0 + 1:
     case IT_AMBIENTE2:
@@ -234,7 +207,7 @@ int16_t dgdatalv_item(qdlog dlg, qitem it, qevt)
         muestra_coeficiente(dlg);
         break;
     }
-    case IT_AYUDA: ayuda(); break;
+    case IT_AYUDA: dgdatalv_ayuda(); break;
     case IT_INFORMACION: dgdatalv_informacion_coeficiente(); break;
     default: break;
     }

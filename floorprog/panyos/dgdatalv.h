@@ -23,8 +23,6 @@
 // Departures, one line each:
 //   - the "applies" column of the list is a text (yes or no), not a picture
 //     of a picture list, until the suite installs those pictures;
-//   - button 26 says that its dialog is not available in this version (the
-//     minimum-moment dialog is not built yet) and changes nothing;
 //   - a work file for the information box that cannot be written is
 //     reported and no box is shown as if it were complete.
 #pragma once
@@ -82,3 +80,6 @@ void dgdatalv_termina_dialogo(qdlog dlg, BOOL aceptado);
 // work file shown in the listing box and deleted afterwards; the fixity
 // coefficient dialog shows it too.
 void dgdatalv_informacion_coeficiente(void);
+// The help box of the panel data (#1807#, texts 1804 to 1806); the one-way
+// panel data dialog shows it too.
+void dgdatalv_ayuda(void);

@@ -196,6 +196,46 @@ void dgmomin_texto_zona(const tramo_mom_min_t tramos[4], int16_t tipo, int16_t z
     else snprintf(t, n, "%u", (unsigned)v);
 }
 
+/* ---------------------------------------------------------------- the list of the panel data dialogs */
+
+const momentos_minimos_t *dgmomin_efectivos(const momentos_minimos_t *panel, const momentos_minimos_t *obra_rec)
+{
+    if (panel == NULL) return NULL;
+    switch (panel->comprobacion) {
+    case MMIN_NO_HACER_COMPROBACION: return NULL;
+    case MMIN_COMPROBAR_CON_OBRA:
+        return obra_rec == NULL || obra_rec->comprobacion == MMIN_NO_HACER_COMPROBACION ||
+                       obra_rec->tramos_mom_min == NULL
+                   ? NULL
+                   : obra_rec;
+    default: return panel->tramos_mom_min != NULL ? panel : NULL;
+    }
+}
+
+void dgmomin_celda(const momentos_minimos_t *m, int16_t lin, int16_t col, char *t, size_t n)
+{
+    if (t == NULL || n == 0) return;
+    t[0] = '\0';
+    if (lin < 0 || lin > 3 || col < 0 || col > 4) return;
+    const tramo_mom_min_t *tr = m != NULL && m->tramos_mom_min != NULL ? &m->tramos_mom_min[lin] : NULL;
+    const BOOL aplica = tr != NULL && tr->aplicar;
+    if (col == 0) {
+        snprintf(t, n, "%s", texto_unidir((uint16_t)(1687 + lin)));
+        return;
+    }
+    if (col == 1) {
+        snprintf(t, n, "%s", aplica ? "S\xA1" : "No");
+        return;
+    }
+    // Values that do not exist for the span kind stay empty.
+    const BOOL nunca = (lin == 0 && col == 3) || (lin == 2 && col == 2) || (lin == 3 && (col == 2 || col == 4));
+    const uint16_t v = !aplica || nunca ? 0 : col == 2 ? tr->neg_extremo : col == 3 ? tr->neg_interior : tr->positivo;
+    char c[16] = "";
+    if (v != 0) snprintf(c, sizeof c, "%u", (unsigned)v);
+    const int relleno = (10 - (int)strlen(c)) / 2;
+    snprintf(t, n, "%*s%s%*s", relleno, "", c, 10 - relleno - (int)strlen(c), "");
+}
+
 /* ---------------------------------------------------------------- the record shown */
 
 static momentos_minimos_t *editado(void) { return s_d->obra ? &s_d->obra_rec : &s_d->panyo; }

@@ -101,6 +101,17 @@ BOOL dgmomin_asigna_zona(tramo_mom_min_t tramos[4], int16_t tipo, int16_t zona, 
 // The text of a zone ("%u", "-" for 0) into t (n bytes); empty outside the tables.
 void dgmomin_texto_zona(const tramo_mom_min_t tramos[4], int16_t tipo, int16_t zona, char *t, size_t n);
 
+/* ---------------------------------------------------------------- the list of the panel data dialogs */
+
+// The record whose values apply to a panel: none for check kind 0, the
+// job's for 1 (none when the job has none), the panel's own otherwise.
+const momentos_minimos_t *dgmomin_efectivos(const momentos_minimos_t *panel, const momentos_minimos_t *obra_rec);
+// A cell of the list by kind of span (line 0..3; column 0 the kind's name,
+// 1 whether it applies, 2 to 4 the end and inner negative and the positive
+// divisors, "%u" centred in 10 characters, blank for 0, for a kind that
+// does not apply and for the values a kind has not).
+void dgmomin_celda(const momentos_minimos_t *efectivos, int16_t lin, int16_t col, char *t, size_t n);
+
 /* ---------------------------------------------------------------- parts, for the run and the tests */
 
 qdlog dgmomin_prepara_dialogo(momentos_minimos_t *panel, momentos_minimos_t *obra_rec, BOOL obra, BOOL hay_unidir,

@@ -205,14 +205,7 @@ void empter_borra_cce(uint16_t, array_t *, void (*)(uint32_t, array_t *), array_
     avisa(NO_DISPONIBLE);
 }
 
-// ---- the slab panel editing's neighbours still to come: the data dialogs
-// of one-way and hollow-core panels, minimum moments, fixity coefficients
-// and the drop-panel deletion
-int16_t dfu_dialogo_forjado_unidir(panyo_t *, int32_t, struct planta_uni_t *)
-{
-    avisa(NO_DISPONIBLE);
-    return 0;
-}
+// ---- the slab panel editing's neighbours still to come: discarding results
 // Without results there is nothing to discard; results cannot be discarded
 // in this version, so an edit that would need it does not start.
 BOOL opc_descartar_resultados(BOOL, struct planta_uni_t *planta)
