@@ -12,6 +12,7 @@
 
 #include "bucledlg.h"
 #include "dgdatalv.h"
+#include "dgmomin.h"
 #include "dialogos.h"
 #include "dibplant.h"
 #include "gp.h"
@@ -49,17 +50,6 @@ uint8_t dgcoemp_centesimas(double coeficiente) { return (uint8_t)std::lround(aco
 static BOOL es_de_coeficiente(const panyo_t *pa)
 {
     return pa != NULL && (pa_tipo_panyo(pa) == PANYO_UNIDIR || pa_tipo_panyo(pa) == PANYO_ALVEOPLACA);
-}
-
-static void tipos_en_planta(struct planta_uni_t *planta, BOOL *unidir, BOOL *alveo)
-{
-    *unidir = *alveo = FALSO;
-    lista_t *panyos = planta != NULL ? pl_panyos(planta) : NULL;
-    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
-        const int32_t t = pa_tipo_panyo((panyo_t *)l_dato(n));
-        if (t == PANYO_UNIDIR) *unidir = CIERTO;
-        if (t == PANYO_ALVEOPLACA) *alveo = CIERTO;
-    }
 }
 
 void dgcoemp_asigna_panyos(struct planta_uni_t *planta, double coeficiente, BOOL unidir, BOOL alveoplaca)
@@ -185,7 +175,7 @@ qdlog dgcoemp_prepara_dialogo(double coeficiente, int32_t *estado_seleccion, str
     s_estado = estado_seleccion;
     s_planta = planta;
     BOOL unidir, alveo;
-    tipos_en_planta(planta, &unidir, &alveo);
+    dgmomin_clases_en_planta(planta, &unidir, &alveo);
     dlg_VisibilidadItem(item(dlg, IT_UNIDIR), unidir && alveo);
     dlg_VisibilidadItem(item(dlg, IT_ALVEOPLACAS), unidir && alveo);
     dlg_VisibilidadItem(item(dlg, IT_TEXTO_TIPOS), unidir && alveo);

@@ -88,29 +88,37 @@ static const char *nombre_acero(uint16_t i)
 
 /* ---------------------------------------------------------------- the minimum moments */
 
+// The records of the list defined last (the copies of the open dialog).
+static const momentos_minimos_t *s_lista_panyo = NULL, *s_lista_obra = NULL;
+
 const char *dgdatalv_celda(int16_t lin, int16_t col)
 {
     s_celda[0] = '\0';
-    if (s_d == NULL) return s_celda;
-    dgmomin_celda(dgmomin_efectivos(&s_d->mom_panyo, &s_d->mom_obra), lin, col, s_celda, sizeof s_celda);
+    if (s_lista_panyo == NULL) return s_celda;
+    dgmomin_celda(dgmomin_efectivos(s_lista_panyo, s_lista_obra), lin, col, s_celda, sizeof s_celda);
     return s_celda;
 }
 
 static void *dato_celda(int16_t, int16_t lin, int16_t col) { return (void *)dgdatalv_celda(lin, col); }
 static void cambio_celda(int16_t, int16_t, int16_t, void *) {}
 
-static void define_momentos(qdlog dlg)
+void dgdatalv_lista_momentos(qdlog dlg, int16_t id, const momentos_minimos_t *panyo, const momentos_minimos_t *obra)
 {
     static const uint16_t TEXTOS_COMPROBACION[3] = {1748, 1749, 1750};
-    const int32_t k = s_d->mom_panyo.comprobacion;
+    s_lista_panyo = panyo;
+    s_lista_obra = obra;
+    if (dlg == NULL || panyo == NULL) return;
+    const int32_t k = panyo->comprobacion;
     char titulo[160];
     snprintf(titulo, sizeof titulo, "%s   (%s)", texto_unidir(998),
              k >= 0 && k <= 2 ? texto_unidir(TEXTOS_COMPROBACION[k]) : "");
-    qitem it = item(dlg, IT_MOMENTOS);
+    qitem it = item(dlg, id);
     dlg_SetTextoItem(dlg, it, titulo);
     li_DefineLineas(it, 4, dato_celda, cambio_celda);
-    dlg_RedibujaItem(dlg, it);
+    if (dlg->hdlg != NULL) dlg_RedibujaItem(dlg, it);
 }
+
+static void define_momentos(qdlog dlg) { dgdatalv_lista_momentos(dlg, IT_MOMENTOS, &s_d->mom_panyo, &s_d->mom_obra); }
 
 /* ---------------------------------------------------------------- showing */
 
@@ -219,6 +227,7 @@ int16_t dgdatalv_item(qdlog dlg, qitem it, qevt)
 static void libera_registro(void)
 {
     if (s_d == NULL) return;
+    dgdatalv_lista_momentos(NULL, 0, NULL, NULL);
     mominpa_libera(&s_d->mom_panyo);
     mominpa_libera(&s_d->mom_obra);
     mem_free(s_d);

@@ -72,7 +72,11 @@ int16_t dgdatalv_dialogo(const dgdatalv_entrada_t *entrada);
 // The dialog's parts, for the run above and for the tests.
 qdlog dgdatalv_prepara_dialogo(const dgdatalv_entrada_t *entrada);
 int16_t dgdatalv_item(qdlog dlg, qitem it, qevt evt);
-// Text of a cell of the minimum-moment list (line 0..3, column 0..4).
+// The list of minimum moments by kind of span (item id) of a panel data
+// dialog, on the dialog's copies of the panel's and the job's records (the
+// one-way panel's dialog shows it too), and the text of one of its cells
+// (line 0..3, column 0..4) for the list defined last.
+void dgdatalv_lista_momentos(qdlog dlg, int16_t id, const momentos_minimos_t *panyo, const momentos_minimos_t *obra);
 const char *dgdatalv_celda(int16_t lin, int16_t col);
 // Frees the dialog; aceptado writes the values back.
 void dgdatalv_termina_dialogo(qdlog dlg, BOOL aceptado);

@@ -2,7 +2,8 @@
 // entry from a panel is in dgdatuni_panyo.cpp.
 //
 // Module state: s_d, the record of the dialog that is open (NULL between
-// openings), and s_celda, the text of the list cell served last.
+// openings).  Its list of minimum moments is the hollow-core panel
+// dialog's (dgdatalv.h).
 #define MODULO_FUENTE "dgdatuni (UNIDIR)"
 
 #include "dgdatuni.h"
@@ -16,7 +17,6 @@
 #include "dgdatalv.h"
 #include "dgmomin.h"
 #include "dialogos.h"
-#include "listaitm.h"
 #include "recurgen.h"
 #include "textuni.h"
 #include "utildlg.h"
@@ -51,7 +51,6 @@ typedef struct datos_dgdatuni_t {
 } datos_dgdatuni_t;
 
 static datos_dgdatuni_t *s_d = NULL;
-static char s_celda[64];
 
 static qitem item(qdlog dlg, int16_t id) { return dlg_GetItem(dlg, id); }
 
@@ -79,37 +78,12 @@ static double numero(qdlog dlg, int16_t id)
     return std::isfinite(v) ? v : 0.0;
 }
 
-static const char *texto_unidir(uint16_t n)
-{
-    const char *t = msg_texto(TU_CATALOGO_UNIDIR, n);
-    return t != NULL ? t : "";
-}
 
 /* ---------------------------------------------------------------- the minimum moments */
 
-const char *dgdatuni_celda(int16_t lin, int16_t col)
-{
-    s_celda[0] = '\0';
-    if (s_d == NULL) return s_celda;
-    dgmomin_celda(dgmomin_efectivos(&s_d->mom_panyo, &s_d->mom_obra), lin, col, s_celda, sizeof s_celda);
-    return s_celda;
-}
+const char *dgdatuni_celda(int16_t lin, int16_t col) { return dgdatalv_celda(lin, col); }
 
-static void *dato_celda(int16_t, int16_t lin, int16_t col) { return (void *)dgdatuni_celda(lin, col); }
-static void cambio_celda(int16_t, int16_t, int16_t, void *) {}
-
-static void define_momentos(qdlog dlg)
-{
-    static const uint16_t TEXTOS_COMPROBACION[3] = {1748, 1749, 1750};
-    const int32_t k = s_d->mom_panyo.comprobacion;
-    char titulo[160];
-    snprintf(titulo, sizeof titulo, "%s   (%s)", texto_unidir(998),
-             k >= 0 && k <= 2 ? texto_unidir(TEXTOS_COMPROBACION[k]) : "");
-    qitem it = item(dlg, IT_MOMENTOS);
-    dlg_SetTextoItem(dlg, it, titulo);
-    li_DefineLineas(it, 4, dato_celda, cambio_celda);
-    if (dlg->hdlg != NULL) dlg_RedibujaItem(dlg, it);
-}
+static void define_momentos(qdlog dlg) { dgdatalv_lista_momentos(dlg, IT_MOMENTOS, &s_d->mom_panyo, &s_d->mom_obra); }
 
 /* ---------------------------------------------------------------- items */
 
@@ -167,6 +141,7 @@ int16_t dgdatuni_item(qdlog dlg, qitem it, qevt)
 static void libera_registro(void)
 {
     if (s_d == NULL) return;
+    dgdatalv_lista_momentos(NULL, 0, NULL, NULL);
     mominpa_libera(&s_d->mom_panyo);
     mominpa_libera(&s_d->mom_obra);
     mem_free(s_d);

@@ -597,7 +597,7 @@ int16_t dgmomin_dialogo(momentos_minimos_t *panel, momentos_minimos_t *obra_rec,
 
 /* ---------------------------------------------------------------- the panel operations */
 
-static void tipos_en_planta(struct planta_uni_t *planta, BOOL *unidir, BOOL *alveo)
+void dgmomin_clases_en_planta(struct planta_uni_t *planta, BOOL *unidir, BOOL *alveo)
 {
     *unidir = *alveo = FALSO;
     lista_t *panyos = planta != NULL ? pl_panyos(planta) : NULL;
@@ -683,7 +683,7 @@ static int operacion(char tecla, int fila, struct planta_uni_t *planta, BOOL obr
     }
     if (fila == -1) return -1;
     BOOL unidir, alveo;
-    tipos_en_planta(planta, &unidir, &alveo);
+    dgmomin_clases_en_planta(planta, &unidir, &alveo);
     if (!obra && d->mom_min_pa == NULL) return -1;
     const int16_t r = dgmomin_dialogo(obra ? NULL : d->mom_min_pa, rec_obra, obra, unidir, alveo,
                                       &d->marcas[DGMOMIN_MARCA], planta);

@@ -86,6 +86,8 @@ void dgmomin_marca_panyos(struct planta_uni_t *planta);
 // Equal for the marks and the picking: a check kind 1 stands for the job's
 // record (obra_rec) when the kinds differ; 0 against another kind differs.
 BOOL dgmomin_iguales(const momentos_minimos_t *a, const momentos_minimos_t *b, const momentos_minimos_t *obra_rec);
+// Whether the floor has one-way and hollow-core panels.
+void dgmomin_clases_en_planta(struct planta_uni_t *planta, BOOL *unidir, BOOL *alveoplaca);
 // The panel given the record (a copy of the set for kind 2, the kind alone
 // otherwise).
 void dgmomin_asigna_panyo(panyo_t *pa, const momentos_minimos_t *rec);
