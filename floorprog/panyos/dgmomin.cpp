@@ -411,9 +411,8 @@ static void dibuja_leyenda(qdlog, qitem, void *)
 {
     vplan_salida_t *s = vplan_salida_actual();
     if (s == NULL) return;
-    vplan_define_capa(s, 1, "leyenda", 7, 7, 0, 0);
+    vplan_define_capa(s, 1, "leyenda", 1, 7, 0, 0);   // colour 7
     vplan_pon_capa(s, 1);
-    vplan_pon_pluma(s, 7);
     vplan_texto(s, texto_unidir(1692), 0.0, 0.0, 1, 1.2, 0.5, 1.0, 0.0, 0);
     vplan_texto(s, texto_unidir(1693), 0.0, -1.4, 1, 1.2, 0.5, 1.0, 0.0, 0);
 }

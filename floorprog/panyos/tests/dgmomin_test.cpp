@@ -214,6 +214,18 @@ TEST_F(MomentosMinimos, NivelDeObraConValoresPropios)
     marca(8);                                         // no cantilevers
     EXPECT_FALSE(habilitado(12));
     zona(DGMOMIN_VOLADIZO, DGMOMIN_IZQUIERDA, "20");  // a kind not applied takes nothing
+    // The pictures and the legend draw without a report, and draw ink.
+    pantalla_planta_blanco();
+    EXPECT_TRUE(prueba_informes([&] {
+                    for (int16_t k = 9; k <= 13; k++) ctl_DibujaUserItemEscala(dlg_, dlg_GetItem(dlg_, k));
+                }).empty());
+    for (int16_t k = 9; k <= 13; k++) {
+        const rect16_t &r = dlg_GetItem(dlg_, k)->ritem;
+        int tinta = 0;
+        for (int y = r.top; y < r.bottom; y++)
+            for (int x = r.left; x < r.right; x++) tinta += plat_dc_lee_pixel(bucle_GetHDC(), x, y) != 0xFFFFFFu;
+        EXPECT_GT(tinta, 20) << k;
+    }
     termina(nullptr, CIERTO);
     EXPECT_EQ(describe(obra_), "2 {1,12,12,0} {1,0,0,8} {1,0,0,0} {0,0,0,0}");
 
@@ -329,3 +341,4 @@ TEST_F(MomentosMinimos, ElegirPanyosEnLaPlanta)
 }
 
 }  // namespace
+
