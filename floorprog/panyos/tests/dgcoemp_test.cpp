@@ -95,6 +95,41 @@ TEST_F(CoeficienteEmpotramiento, ValorAcotadoYBotonesPorClase)
     EXPECT_EQ(arriba->coefEmpotramiento, 57);
 }
 
+// The dialog run: cancelled, the coefficient stays; accepted, it takes the
+// value typed; the pick button asks for the picking.
+TEST_F(CoeficienteEmpotramiento, CancelarNoCambiaElCoeficiente)
+{
+    static int16_t s_fin;
+    const auto teclea_y_termina = [] {
+        qdlog d = dlg_GetDlogPtr();
+        qitem it = dlg_GetItem(d, 6);
+        dlg_SetTextoItem(d, it, "0.35");
+        dgcoemp_item(d, it, nullptr);
+        if (s_fin == 2) dgcoemp_item(d, dlg_GetItem(d, 0), nullptr);
+        else dlg_TerminaDlog(s_fin);
+    };
+    struct caso {
+        int16_t fin, resultado;
+        double coeficiente;
+        int32_t estado;
+    } casos[] = {{0, 0, 0.5, 0}, {1, 1, 0.35, 0}, {2, 2, 0.35, 1}};
+    for (const caso &c : casos) {
+        s_fin = c.fin;
+        double coef = 0.5;
+        int32_t estado = 0;
+        int16_t r = -1;
+        GuionPrueba guion;
+        guion.instala(bucle_GetHWND());
+        guion.paso(teclea_y_termina);
+        r = dgcoemp_dialogo(&coef, &estado, ope_GrupoActual);
+        guion.quita();
+        EXPECT_EQ(r, c.resultado) << c.fin;
+        EXPECT_DOUBLE_EQ(coef, c.coeficiente) << c.fin;
+        EXPECT_EQ(estado, c.estado) << c.fin;
+    }
+    EXPECT_EQ(izquierda->coefEmpotramiento, 100);   // no panel given anything
+}
+
 TEST_F(CoeficienteEmpotramiento, CentesimasMasProximas)
 {
     struct caso {
