@@ -342,3 +342,55 @@ TEST_F(MomentosMinimos, ElegirPanyosEnLaPlanta)
 
 }  // namespace
 
+
+namespace {
+
+// The panel operation's minimum-moment row driven by events on the test job
+// without a screen: the dialog asks for the picking, picks give the panel
+// the current panel data's record (one undo step), the second button ends
+// the picking and the next event opens the dialog again; cancelled, the
+// sub-operation ends.
+class MomentosMinimosOperacion : public PanyosObra {};
+
+TEST_F(MomentosMinimosOperacion, ElegirPanyosDesdeElDialogo)
+{
+    *pa_momentos_minimos(izquierda) = mm_registro(MMIN_NO_HACER_COMPROBACION);
+    datos_panyo_actual_t *d = opp_datos_panyo_actual();
+    ASSERT_NE(d, nullptr);
+    ASSERT_NE(d->mom_min_pa, nullptr);
+    ASSERT_EQ(d->mom_min_pa->comprobacion, MMIN_COMPROBAR_CON_OBRA);
+    opp_asigna_subopcion(9);
+    static int16_t s_abierto;
+    s_abierto = -1;
+    const int r = con_dialogo({[] {
+                                  qdlog q = dlg_GetDlogPtr();
+                                  s_abierto = q->id;
+                                  dgmomin_item(q, dlg_GetItem(q, 14), nullptr);   // pick panels
+                              }},
+                              [] { return evento(0, 1.5, 2.0); });
+    EXPECT_EQ(s_abierto, DGMOMIN_DIALOGO);
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(d->marcas[DGMOMIN_MARCA], 1);
+    EXPECT_EQ(evento(0, 1.5, 2.0), 1);   // the picking starts
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    evento('1', 1.5, 2.0);
+    EXPECT_EQ(pa_momentos_minimos(panyo_en(1.5, 2.0))->comprobacion, MMIN_COMPROBAR_CON_OBRA);
+    EXPECT_EQ(unre_texto_UNDO(), texto("#998#"));
+    evento('2', 1.5, 2.0);
+    EXPECT_EQ(d->marcas[DGMOMIN_MARCA], 0);
+    EXPECT_EQ(opp_subopcion(), 9);
+    // The dialog again, cancelled: the sub-operation ends.
+    s_abierto = -1;
+    con_dialogo({[] {
+                    s_abierto = dlg_GetDlogPtr()->id;
+                    dlg_TerminaDlog(0);
+                }},
+                [] { return evento(0, 1.5, 2.0); });
+    EXPECT_EQ(s_abierto, DGMOMIN_DIALOGO);
+    EXPECT_EQ(opp_subopcion(), 0);
+    unre_deshacer();
+    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    pl_libera(antes);
+}
+
+}  // namespace
