@@ -37,6 +37,7 @@
 #include "lstarfce.h"
 #include "lsinfo.h"
 #include "mvt.h"
+#include "opmminvi.h"
 #include "opp.h"
 #include "opsalveo.h"
 #include "selplan.h"
@@ -90,7 +91,7 @@ static const opcion_menu_t s_A0[NUMOPS] = {
     F(1442, 9, OFF, vac_op_panel_viga),
     F(1554, 1553, OFF, rvi_op_resultados_vigas),
     F(-1, 11, OFF, rvi_op_servicio_vigas),
-    F(-1, 12, OFF, pan_op_panyos),
+    F(-1, 12, OFF, opmminvi_operacion),
     F(-1, 309, OFF, fv_op_empotramientos),
     F(243, 244, OFF, fv_op_divide_en_apoyos),
     F(-1, 13, OFF, va_opcion_encuentros),

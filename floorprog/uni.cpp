@@ -1,6 +1,9 @@
 // uni.cpp - the main function of TRABEX and its start-up options (uni.h).
 #include "uni.h"
 #include "ligulos.h"
+#include "dgcoemp.h"
+#include "dgmomin.h"
+#include "opmminvi.h"
 #include "refpilbr.h"
 #include "optramad.h"
 #include "mes.h"
@@ -350,6 +353,14 @@ void uni_estado_y_recursos(void **estado, const char **recursos)
 
 static void fin_mensaje(void) { met_fin_mensaje(); }
 
+// The marks of the minimum-moment and fixity operations over the floor.
+static void marcas_operaciones(struct vplan_salida_t *, planta_uni_t *planta)
+{
+    opmminvi_marcas(planta);
+    dgmomin_marca_panyos(planta);
+    dgcoemp_marca_panyos(planta);
+}
+
 void uni_registra_funciones_planta(void)
 {
     fpl_registra_funciones_cambios_carga_planta(pau_generar_pantallas_de_grupo, paun_anadir_vigas_de_pantallas_nuevas,
@@ -483,6 +494,7 @@ int uni_main(int argc, char **argv)
         dp_capas_t capas = *dp_capas();
         capas.cargas = mc_redibuja_cargas;
         capas.viga_inclinada = dbvi_dibuja_en_planta;
+        capas.operaciones = marcas_operaciones;
         dp_registra_capas(&capas);
     }
     rpb_registra_en_planos();   // references and beam labels in the floor drawings

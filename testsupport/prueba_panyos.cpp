@@ -14,7 +14,6 @@ std::vector<std::string> prueba_pa_llamadas;
 datos_panyo_actual_t prueba_pa_dialogo;
 uint8_t prueba_pa_boton = 0;
 BOOL prueba_pa_descartar = CIERTO;
-int16_t prueba_pa_acepta_datos = 0;
 
 void prueba_pa_reinicia(void)
 {
@@ -23,7 +22,6 @@ void prueba_pa_reinicia(void)
     prueba_pa_dialogo.tipo_panyo = 2;
     prueba_pa_boton = 0;
     prueba_pa_descartar = CIERTO;
-    prueba_pa_acepta_datos = 0;
 }
 
 void prueba_pa_elige(int32_t tipo, int32_t sentido, const char *forjado, uint8_t boton)
@@ -34,21 +32,6 @@ void prueba_pa_elige(int32_t tipo, int32_t sentido, const char *forjado, uint8_t
     prueba_pa_boton = boton;
 }
 
-int dgmomin_panyo(char, int fila, struct planta_uni_t *)
-{
-    if (fila != -1) prueba_pa_llamadas.push_back("dgmomin_panyo");
-    return -1;
-}
-int dgcoemp_operacion(char, int fila, struct planta_uni_t *)
-{
-    if (fila != -1) prueba_pa_llamadas.push_back("dgcoemp_operacion");
-    return -1;
-}
-int16_t dfu_dialogo_forjado_unidir(panyo_t *, int32_t numero, struct planta_uni_t *)
-{
-    prueba_pa_llamadas.push_back("dfu_dialogo_forjado_unidir " + std::to_string(numero));
-    return prueba_pa_acepta_datos;
-}
 BOOL opc_descartar_resultados(BOOL, struct planta_uni_t *)
 {
     prueba_pa_llamadas.push_back("opc_descartar_resultados");

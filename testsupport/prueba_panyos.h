@@ -1,7 +1,6 @@
 // prueba_panyos.h - the stand-ins of the panel editing's neighbours in the
 // floor program's tests (prueba_panyos.cpp, library velk_prueba_floorprog):
-// the data dialog of one-way panels, the moment labels, the minimum-moment
-// and fixity operations, the question on calculation results and the
+// the moment labels, the question on calculation results and the
 // drop-panel deletion.  Each logs its call in prueba_pa_llamadas and
 // answers from the values below, which prueba_pa_reinicia puts back.  The
 // current panel data the tests of the panel operation start the real
@@ -22,7 +21,6 @@ extern std::vector<std::string> prueba_pa_llamadas;
 extern datos_panyo_actual_t prueba_pa_dialogo;
 extern uint8_t prueba_pa_boton;
 extern BOOL prueba_pa_descartar;        // answer of the results question (CIERTO)
-extern int16_t prueba_pa_acepta_datos;  // answer of the one-way data dialog (0)
 
 void prueba_pa_reinicia(void);
 // The dialog's data for a kind, direction option and floor-type name.

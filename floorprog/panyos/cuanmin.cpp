@@ -12,6 +12,7 @@
 #include "bucledlg.h"
 #include "defmath.h"
 #include "dialogos.h"
+#include "dibudlog.h"
 #include "recurgen.h"
 #include "textuni.h"
 #include "veassert.h"
@@ -146,6 +147,9 @@ static void copias(qdlog dlg)
     for (auto [de, a] : c) dlg_SetTextoItem(dlg, item(dlg, a), dlg_GetTextoItem(item(dlg, de)));
 }
 
+// The spans the coefficients speak of, under the items.
+static void dibuja_forjado(qdlog dlg) { dd_DibujaCadenasDlog(dlg, CUANMIN_RECURSOS, FORUSUAL_FIGURA); }
+
 qdlog forusual_crea_dialogo(const coefs_armados_forjados_t *c, BOOL primero)
 {
     ASERTO_PUNTERO(c);
@@ -154,6 +158,7 @@ qdlog forusual_crea_dialogo(const coefs_armados_forjados_t *c, BOOL primero)
     ASERTO(SON_IGUALES(c->coef_LongitudInterior_de_TramoExterior[2], c->coef_LongitudInterior_de_TramoExterior[1]));
     ASERTO(SON_IGUALES(c->coef_Longitud_de_TramoInterior[2], c->coef_Longitud_de_TramoInterior[1]));
     ASERTO(SON_IGUALES(c->coef_LongitudTramoVuelo[0], 1.0) && SON_IGUALES(c->coef_LongitudTramoVuelo[2], 0.0));
+    dlg_SetFuncDib(dlg, dibuja_forjado);
     const char *titulo = msg_texto(TU_CATALOGO_UNIDIR, primero ? 366 : 1738);
     if (titulo != NULL) dlg_SetTitulo(dlg, titulo);
     const double v[8] = {c->coef_Canto_de_TramoExterior,

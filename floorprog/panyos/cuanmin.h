@@ -17,8 +17,10 @@
 // and [2], 6 and 7 the interior span's [0] and [1] (with [2]), 8 the
 // cantilever's [1], 9 the last one; items 10, 11 and 12 repeat 6, 7 and 5.
 //
-// Departures: a typed text is read from its first 15 characters only; the
-// span pictures of the STRING resource 1002 are not drawn.
+// Dialog 230 draws the spans its coefficients speak of from the STRING
+// record 1002 (FORUSUAL_FIGURA).
+//
+// Departure: a typed text is read from its first 15 characters only.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +35,7 @@ typedef struct evento_t *qevt;
 #define CUANMIN_DIALOGO 225
 #define CUANMIN_DIALOGO_ALVEOPLACA 2015
 #define FORUSUAL_DIALOGO 230
+#define FORUSUAL_FIGURA 1002
 
 // The dialog result (1 accepted, 0 cancelled).
 int16_t cuanmin_dialogo(double cuantias[5], const double guardadas[5], int16_t *cambios);

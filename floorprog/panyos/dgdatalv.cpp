@@ -15,6 +15,7 @@
 #include "bucledlg.h"
 #include "datmater.h"
 #include "dgalveop.h"
+#include "dgmomin.h"
 #include "dialogos.h"
 #include "dlginfo.h"
 #include "dlgscrol.h"
@@ -33,7 +34,6 @@
 // The floor is marked changed through the floor model; its header cannot
 // come here with the dialog lists' (both name a lista_t).
 void pl_asigna_hayCambios(struct planta_uni_t *pl, int16_t valor);
-#define DGDATALV_NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
 enum {
     IT_ACEPTAR = 0, IT_CANCELAR = 1,
@@ -88,59 +88,37 @@ static const char *nombre_acero(uint16_t i)
 
 /* ---------------------------------------------------------------- the minimum moments */
 
-// The record whose values apply to the panel, or NULL.
-static const momentos_minimos_t *efectivos(void)
-{
-    switch (s_d->mom_panyo.comprobacion) {
-    case MMIN_NO_HACER_COMPROBACION: return NULL;
-    case MMIN_COMPROBAR_CON_OBRA:
-        return s_d->mom_obra.comprobacion == MMIN_NO_HACER_COMPROBACION || s_d->mom_obra.tramos_mom_min == NULL
-                   ? NULL
-                   : &s_d->mom_obra;
-    default: return s_d->mom_panyo.tramos_mom_min != NULL ? &s_d->mom_panyo : NULL;
-    }
-}
+// The records of the list defined last (the copies of the open dialog).
+static const momentos_minimos_t *s_lista_panyo = NULL, *s_lista_obra = NULL;
 
 const char *dgdatalv_celda(int16_t lin, int16_t col)
 {
     s_celda[0] = '\0';
-    if (s_d == NULL || lin < 0 || lin > 3 || col < 0 || col > 4) return s_celda;
-    const momentos_minimos_t *m = efectivos();
-    const tramo_mom_min_t *t = m != NULL ? &m->tramos_mom_min[lin] : NULL;
-    const BOOL aplica = t != NULL && t->aplicar;
-    if (col == 0) {
-        snprintf(s_celda, sizeof s_celda, "%s", texto_unidir((uint16_t)(1687 + lin)));
-        return s_celda;
-    }
-    if (col == 1) {
-        snprintf(s_celda, sizeof s_celda, "%s", aplica ? "S\xA1" : "No");
-        return s_celda;
-    }
-    // Values that do not exist for the span kind stay empty.
-    const BOOL nunca = (lin == 0 && col == 3) || (lin == 2 && col == 2) || (lin == 3 && (col == 2 || col == 4));
-    const uint16_t v = !aplica || nunca ? 0 : col == 2 ? t->neg_extremo : col == 3 ? t->neg_interior : t->positivo;
-    char n[16] = "";
-    if (v != 0) snprintf(n, sizeof n, "%u", (unsigned)v);
-    const int relleno = (10 - (int)strlen(n)) / 2;
-    snprintf(s_celda, sizeof s_celda, "%*s%s%*s", relleno, "", n, 10 - relleno - (int)strlen(n), "");
+    if (s_lista_panyo == NULL) return s_celda;
+    dgmomin_celda(dgmomin_efectivos(s_lista_panyo, s_lista_obra), lin, col, s_celda, sizeof s_celda);
     return s_celda;
 }
 
 static void *dato_celda(int16_t, int16_t lin, int16_t col) { return (void *)dgdatalv_celda(lin, col); }
 static void cambio_celda(int16_t, int16_t, int16_t, void *) {}
 
-static void define_momentos(qdlog dlg)
+void dgdatalv_lista_momentos(qdlog dlg, int16_t id, const momentos_minimos_t *panyo, const momentos_minimos_t *obra)
 {
     static const uint16_t TEXTOS_COMPROBACION[3] = {1748, 1749, 1750};
-    const int32_t k = s_d->mom_panyo.comprobacion;
+    s_lista_panyo = panyo;
+    s_lista_obra = obra;
+    if (dlg == NULL || panyo == NULL) return;
+    const int32_t k = panyo->comprobacion;
     char titulo[160];
     snprintf(titulo, sizeof titulo, "%s   (%s)", texto_unidir(998),
              k >= 0 && k <= 2 ? texto_unidir(TEXTOS_COMPROBACION[k]) : "");
-    qitem it = item(dlg, IT_MOMENTOS);
+    qitem it = item(dlg, id);
     dlg_SetTextoItem(dlg, it, titulo);
     li_DefineLineas(it, 4, dato_celda, cambio_celda);
-    dlg_RedibujaItem(dlg, it);
+    if (dlg->hdlg != NULL) dlg_RedibujaItem(dlg, it);
 }
+
+static void define_momentos(qdlog dlg) { dgdatalv_lista_momentos(dlg, IT_MOMENTOS, &s_d->mom_panyo, &s_d->mom_obra); }
 
 /* ---------------------------------------------------------------- showing */
 
@@ -169,16 +147,14 @@ static void muestra_coeficiente(qdlog dlg)
 
 /* ---------------------------------------------------------------- buttons */
 
-static void ayuda(void)
+void dgdatalv_ayuda(void)
 {
     const char *boton[1] = {texto_unidir(709)};
     di_DlogBotones(texto_unidir(1807), 1, "%s\n%s\n%s", 1, boton, FALSO, texto_unidir(1804), texto_unidir(1805),
                    texto_unidir(1806));
 }
 
-// The explanation of the coefficient, from a work file shown in the listing
-// box and deleted afterwards.
-static void informacion(void)
+void dgdatalv_informacion_coeficiente(void)
 {
     vdir_crea_directorios_de_fichero(DGDATALV_INFO_TMP);
     FILE *f = lc_fopen_sin_control(DGDATALV_INFO_TMP, "w");
@@ -213,7 +189,10 @@ int16_t dgdatalv_item(qdlog dlg, qitem it, qevt)
     const int16_t id = dlg_GetIdItem(it);
     switch (id) {
     case IT_VER_TIPO: ver_tipo(dlg); break;
-    case IT_BOTON_MOMENTOS: di_DlogInfo(DGDATALV_NO_DISPONIBLE); break;
+    case IT_BOTON_MOMENTOS:   // on the copies, at panel level, without picking
+        dgmomin_dialogo(&s_d->mom_panyo, &s_d->mom_obra, FALSO, CIERTO, CIERTO, NULL, s_d->entrada.planta);
+        define_momentos(dlg);
+        break;
     case IT_AMBIENTE0:
     case IT_AMBIENTE0 + 1:
     case IT_AMBIENTE2:
@@ -236,8 +215,8 @@ int16_t dgdatalv_item(qdlog dlg, qitem it, qevt)
         muestra_coeficiente(dlg);
         break;
     }
-    case IT_AYUDA: ayuda(); break;
-    case IT_INFORMACION: informacion(); break;
+    case IT_AYUDA: dgdatalv_ayuda(); break;
+    case IT_INFORMACION: dgdatalv_informacion_coeficiente(); break;
     default: break;
     }
     return 1;
@@ -248,6 +227,7 @@ int16_t dgdatalv_item(qdlog dlg, qitem it, qevt)
 static void libera_registro(void)
 {
     if (s_d == NULL) return;
+    dgdatalv_lista_momentos(NULL, 0, NULL, NULL);
     mominpa_libera(&s_d->mom_panyo);
     mominpa_libera(&s_d->mom_obra);
     mem_free(s_d);

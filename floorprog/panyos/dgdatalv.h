@@ -23,8 +23,6 @@
 // Departures, one line each:
 //   - the "applies" column of the list is a text (yes or no), not a picture
 //     of a picture list, until the suite installs those pictures;
-//   - button 26 says that its dialog is not available in this version (the
-//     minimum-moment dialog is not built yet) and changes nothing;
 //   - a work file for the information box that cannot be written is
 //     reported and no box is shown as if it were complete.
 #pragma once
@@ -74,7 +72,18 @@ int16_t dgdatalv_dialogo(const dgdatalv_entrada_t *entrada);
 // The dialog's parts, for the run above and for the tests.
 qdlog dgdatalv_prepara_dialogo(const dgdatalv_entrada_t *entrada);
 int16_t dgdatalv_item(qdlog dlg, qitem it, qevt evt);
-// Text of a cell of the minimum-moment list (line 0..3, column 0..4).
+// The list of minimum moments by kind of span (item id) of a panel data
+// dialog, on the dialog's copies of the panel's and the job's records (the
+// one-way panel's dialog shows it too), and the text of one of its cells
+// (line 0..3, column 0..4) for the list defined last.
+void dgdatalv_lista_momentos(qdlog dlg, int16_t id, const momentos_minimos_t *panyo, const momentos_minimos_t *obra);
 const char *dgdatalv_celda(int16_t lin, int16_t col);
 // Frees the dialog; aceptado writes the values back.
 void dgdatalv_termina_dialogo(qdlog dlg, BOOL aceptado);
+// The explanation of the fixity coefficient (texts 1821 to 1828), from a
+// work file shown in the listing box and deleted afterwards; the fixity
+// coefficient dialog shows it too.
+void dgdatalv_informacion_coeficiente(void);
+// The help box of the panel data (#1807#, texts 1804 to 1806); the one-way
+// panel data dialog shows it too.
+void dgdatalv_ayuda(void);

@@ -30,6 +30,7 @@
 #include "caseton.h"
 #include "defectos.h"
 #include "dgdatalv.h"
+#include "dgdatuni.h"
 #include "entestad.h"
 #include "gp.h"
 #include "mensajes.h"
@@ -92,7 +93,7 @@ int16_t dpa_datos_panyo(panyo_t *pa, int32_t numero, lista_t *panyos, struct pla
     mpa_redibuja_panyo(pa, 1, planta);
     int16_t aceptado = 0;
     switch (pa_tipo_panyo(pa)) {
-    case PANYO_UNIDIR: aceptado = dfu_dialogo_forjado_unidir(pa, numero, planta); break;
+    case PANYO_UNIDIR: aceptado = dgdatuni_dialogo(pa, numero, planta); break;
     case PANYO_RETICULAR:
     case PANYO_ABACO: aceptado = dpa_datos_reticular(pa, panyos, numero, planta); break;
     case PANYO_ALVEOPLACA: aceptado = dgdatalv_datos_panyo(pa, numero, planta); break;

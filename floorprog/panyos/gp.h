@@ -130,7 +130,4 @@ int32_t gp_tipo_de_indice(int32_t indice);
 // minimum moments of picked panels and the fixity coefficients.
 int dgmomin_panyo(char tecla, int fila, struct planta_uni_t *planta);
 int dgcoemp_operacion(char tecla, int fila, struct planta_uni_t *planta);
-// The data dialog of a one-way panel (its 1-based place in the floor's
-// list): non-zero when accepted (the hollow-core one: dgdatalv.h).
-typedef struct panyo_t panyo_t;
-int16_t dfu_dialogo_forjado_unidir(panyo_t *pa, int32_t numero, struct planta_uni_t *planta);
+// (the data dialogs of one-way and hollow-core panels: dgdatuni.h, dgdatalv.h)

@@ -4,6 +4,9 @@
 // or without its option, it opens none.
 #include "testce.h"
 
+#include "dgdatuni.h"
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,15 @@ protected:
             GuionPrueba guion;
             guion.instala(bucle_GetVentanaPrincipal());
             guion.paso([tecla] { plat_entrada_tecla(tecla); });
+            // Every dialog the pass opens is noted and left.
+            s_dialogos.clear();
+            for (int i = 0; i < 40; i++)
+                guion.paso([] {
+                    qdlog q = dlg_GetDlogPtr();
+                    if (q == nullptr) return;
+                    s_dialogos.push_back(q->id);
+                    dlg_TerminaDlog(0);
+                });
             r = prueba_informes([&] { *corrida = testce_dialogos(ope_GrupoActual); });
         }
         conv_libera_textos();
@@ -48,6 +60,7 @@ protected:
         pantalla_planta_cierra(&pantalla);
         return r;
     }
+    static inline std::vector<int16_t> s_dialogos;
     static bool hay(const std::vector<std::string> &cajas, const std::string &texto)
     {
         for (const std::string &c : cajas)
@@ -68,16 +81,15 @@ TEST_F(PasoDeDialogos, AbreLosDialogosDeLaObra)
     EXPECT_FALSE(hay(cajas, "losa maciza"));          // the solid slabs' dialog opened
     EXPECT_FALSE(hay(cajas, "unidirreccional"));
     EXPECT_TRUE(hay(cajas, "no disponibles"));
-    // The one-way panel's data went to its dialog (a stand-in here).
-    bool unidir = false;
-    for (const std::string &l : prueba_pa_llamadas) unidir = unidir || l.rfind("dfu_dialogo_forjado_unidir", 0) == 0;
-    EXPECT_TRUE(unidir);
+    // The one-way panel's data went to its dialog.
+    EXPECT_NE(std::find(s_dialogos.begin(), s_dialogos.end(), DGDATUNI_DIALOGO), s_dialogos.end());
 
     prueba_pa_llamadas.clear();
     cajas = corre(PLAT_VK_ESCAPE, &corrida);   // no: the pass opens nothing
     EXPECT_TRUE(corrida);
     EXPECT_TRUE(cajas.empty());
     EXPECT_TRUE(prueba_pa_llamadas.empty());
+    EXPECT_TRUE(s_dialogos.empty());
 }
 
 }  // namespace

@@ -45,7 +45,6 @@ OPCION_AUSENTE(rvi_op_modifica_armado)
 OPCION_AUSENTE(rvi_op_errores_vigas)
 OPCION_AUSENTE(rvi_op_listados)
 OPCION_AUSENTE(rvi_op_pesos)
-OPCION_AUSENTE(pan_op_panyos)
 OPCION_AUSENTE(rlo_op_resultados_losas)
 OPCION_AUSENTE(rlo_op_vistas_armado)
 OPCION_AUSENTE(rlo_op_modifica_armado)
@@ -206,24 +205,7 @@ void empter_borra_cce(uint16_t, array_t *, void (*)(uint32_t, array_t *), array_
     avisa(NO_DISPONIBLE);
 }
 
-// ---- the slab panel editing's neighbours still to come: the data dialogs
-// of one-way and hollow-core panels, minimum moments, fixity coefficients
-// and the drop-panel deletion
-int dgmomin_panyo(char, int fila, struct planta_uni_t *)
-{
-    if (fila != -1) avisa(NO_DISPONIBLE);
-    return -1;
-}
-int dgcoemp_operacion(char, int fila, struct planta_uni_t *)
-{
-    if (fila != -1) avisa(NO_DISPONIBLE);
-    return -1;
-}
-int16_t dfu_dialogo_forjado_unidir(panyo_t *, int32_t, struct planta_uni_t *)
-{
-    avisa(NO_DISPONIBLE);
-    return 0;
-}
+// ---- the slab panel editing's neighbours still to come: discarding results
 // Without results there is nothing to discard; results cannot be discarded
 // in this version, so an edit that would need it does not start.
 BOOL opc_descartar_resultados(BOOL, struct planta_uni_t *planta)

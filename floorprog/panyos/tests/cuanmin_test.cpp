@@ -9,6 +9,7 @@
 
 #include "../../tests/cajas_dialogo.h"
 #include "dialogos.h"
+#include "prueba_informes.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planta.h"
 #include "textuni.h"
@@ -116,6 +117,15 @@ TEST_F(Cuanmin, CoeficientesDeForjadosUsualesConSusCopias)
     EXPECT_EQ(texto(d, 11), "1.00");
     forusual_toma(d, &c, &g, &cambios);
     EXPECT_EQ(cambios, 1);
+    // The spans are drawn from the resources without a report.
+    ASSERT_NE(d->fdib, nullptr);
+    pantalla_planta_blanco();
+    EXPECT_TRUE(prueba_informes([&] { d->fdib(d); }).empty());
+    int tinta = 0;
+    plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+    for (int y = 0; y < d_YSIZE(); y++)
+        for (int x = 0; x < d_XSIZE(); x++) tinta += plat_dc_lee_pixel(bucle_GetHDC(), x, y) != 0xFFFFFFu;
+    EXPECT_GT(tinta, 100);
     EXPECT_EQ(c.coef_Canto_de_TramoExterior, 12.5);
     EXPECT_EQ(c.coef_LongitudInterior_de_TramoExterior[1], 0.45);
     EXPECT_EQ(c.coef_LongitudInterior_de_TramoExterior[2], 0.45);

@@ -6,6 +6,7 @@
 
 #include "../../../dialog/tests/prueba_guion.h"
 #include "dgalveop.h"
+#include "dgmomin.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "obrapath.h"
 #include "panyo.h"
 #include "prueba_informes.h"
+#include "prueba_planos.h"
 #include "velknomb.h"
 #include "prueba_planta.h"
 #include "textuni.h"
@@ -229,6 +231,37 @@ TEST_F(DatosAlveoplaca, VerLaAlveoplaca)
     EXPECT_EQ(texto(7), "25");
     termina(FALSO);
     conv_libera_textos();
+}
+
+// The minimum-moment button edits the dialog's copies at panel level
+// without picking; the list follows, and only acceptance of this dialog
+// stores them.
+TEST_F(DatosAlveoplaca, BotonDeMomentosMinimos)
+{
+    prueba_instala_fuentes(unidad.actual());   // the span pictures write their values
+    abre();
+    static int16_t s_abierto;
+    static bool s_sinSeleccion;
+    s_abierto = -1;
+    s_sinSeleccion = false;
+    GuionPrueba guion;
+    guion.instala(bucle_GetHWND());
+    guion.paso([] {
+        qdlog d = dlg_GetDlogPtr();
+        s_abierto = d->id;
+        s_sinSeleccion = !dlg_ItemVisible(dlg_GetItem(d, 14)) && dlg_ItemVisible(dlg_GetItem(d, 3));
+        dgmomin_item(d, dlg_GetItem(d, 3), nullptr);   // the job's values
+    });
+    guion.paso([] { dlg_TerminaDlog(1); });
+    pulsa(26);
+    guion.quita();
+    EXPECT_EQ(s_abierto, DGMOMIN_DIALOGO);
+    EXPECT_TRUE(s_sinSeleccion);
+    EXPECT_THAT(std::string(dlg_GetItem(dlg_, 24)->text), testing::HasSubstr(msg_texto(TU_CATALOGO_UNIDIR, 1749)));
+    EXPECT_EQ(panyo_.comprobacion, MMIN_COMPROBAR_CON_VALORES);   // not yet stored
+    termina(CIERTO);
+    EXPECT_EQ(panyo_.comprobacion, MMIN_COMPROBAR_CON_OBRA);
+    EXPECT_EQ(panyo_.tramos_mom_min, nullptr);
 }
 
 TEST_F(DatosAlveoplaca, AyudaEInformacion)

@@ -6,6 +6,7 @@
 
 #include <cfloat>
 
+#include "dgdatuni.h"
 #include "mpa.h"
 #include "prueba_informes.h"
 #include "prueba_panyos_obra.h"
@@ -259,8 +260,16 @@ TEST_F(Panyos, DatosDeUnPanyoPorSuClase)
 {
     prueba_pa_elige(PANYO_UNIDIR, 0, NULL, 4);
     ASSERT_EQ(abre_fila(), 0);
-    EXPECT_EQ(clic(1.5, 1.0), 2);
-    EXPECT_EQ(prueba_pa_llamadas.back(), "dfu_dialogo_forjado_unidir 1");
+    static int16_t s_abierto;
+    s_abierto = -1;
+    EXPECT_EQ(con_dialogo({[] {
+                               qdlog q = dlg_GetDlogPtr();
+                               if (q != nullptr) s_abierto = q->id;
+                               dlg_TerminaDlog(0);
+                           }},
+                          [] { return clic(1.5, 1.0); }),
+              2);
+    EXPECT_EQ(s_abierto, DGDATUNI_DIALOGO);   // the one-way panel's data dialog, left
     EXPECT_FALSE(unre_posible_UNDO());   // not accepted: no step
     planta_uni_t *antes = pl_copia(ope_GrupoActual);
     mpa_hace_hueco(abajo, ope_GrupoActual);
