@@ -2,7 +2,7 @@
 // of the load and inclined-beam operations: the texts of the boxes shown,
 // each answered with the next key queued (Return when none); a box with an
 // edit field (the name box) first gets the next text queued typed into it,
-// when there is one.  Each box is answered once: its dialog function is
+// when there is one, and Return or Escape end it as its buttons do.  Each box is answered once: its dialog function is
 // switched off after the answer, so a new box is known even when it takes
 // the address of the one before.  Open after the screen is laid out; close
 // before it is given back.  Header only.
@@ -40,8 +40,13 @@ inline int16_t cajas_responde(qdlog d, qevt)
         dlg_SetTextoItem(d, edicion, cajas_textos.front().c_str());
         cajas_textos.erase(cajas_textos.begin());
     }
-    plat_entrada_tecla(cajas_teclas.empty() ? static_cast<uint16_t>(PLAT_VK_RETURN) : cajas_teclas.front());
+    const uint16_t tecla = cajas_teclas.empty() ? static_cast<uint16_t>(PLAT_VK_RETURN) : cajas_teclas.front();
     if (!cajas_teclas.empty()) cajas_teclas.erase(cajas_teclas.begin());
+    // The edit field keeps Return and Escape for itself: the box is ended
+    // as its buttons end it.
+    if (edicion != nullptr && (tecla == PLAT_VK_RETURN || tecla == PLAT_VK_ESCAPE))
+        dlg_TerminaDlog(tecla == PLAT_VK_RETURN ? 1 : 0);
+    else plat_entrada_tecla(tecla);
     return 1;
 }
 inline BOOL cajas_sin_bloqueo() { return FALSO; }
