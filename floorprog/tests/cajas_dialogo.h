@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bucledlg.h"
 #include "dialogos.h"
 #include "dlginfo.h"
 #include "plat_entrada.h"
