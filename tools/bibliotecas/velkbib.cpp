@@ -2,16 +2,23 @@
 // into the suite's drive held in DRIVE (the build's `unidad`): the folder
 // \usr\VELK\ALVEOPLA.nCC with FABRICAN.FAB and two manufacturers, NORTE
 // (AN20, AN25) and LEVANTE (AL20, AL26, AL30), all 1200 mm wide, each with
-// the bending tables of two ribs and of two top meshes.  The values are
-// plausible figures of our own, scaled with the depth.  Every file is read
-// back with the suite's reader.  Exit 0, or 4 after a message.
+// the bending tables of two ribs and of two top meshes.
+// velkbib DRIVE TFO - writes the one-way floor types of the library
+// \usr\VELK\BRALDEN: VT2005, VT2505 and VT3005 (ribs 12 cm every 70 cm,
+// depths 20, 25 and 30 with a 5 cm topping), each with three joists.
+// The values are plausible figures of our own, scaled with the depth.
+// Every file is read back with the suite's reader.  Exit 0, or 4 after a
+// message.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "alvfab.h"
 #include "alveopla.h"
+#include "tipforja.h"
+#include "velkio.h"
 #include "velkdir.h"
 #include "velknomb.h"
 #include "velkstr.h"
@@ -107,11 +114,61 @@ fabricante_t *fabricante(array_t *fabs, const char *nombre, const char *carpeta,
     return f;
 }
 
+// A one-way type of depth alto cm with a 5 cm topping, its joists' single,
+// double and triple capacities growing with the depth.
+bool forjado(const char *nombre, int alto)
+{
+    tipforja_t t;
+    tipforja_inicia(&t);
+    snprintf(t.titulo, sizeof t.titulo, "Vigueta armada %d+5", alto);
+    tipforja_pon_ancho(&t, 12);
+    tipforja_pon_entre(&t, 70);
+    tipforja_pon_alto(&t, alto + 5);
+    tipforja_pon_capa(&t, 5);
+    tipforja_pon_mins(&t, 0, 12);
+    for (int i = 0; i < 3; i++) {
+        if (!tipforja_anyade(&t)) return false;
+        snprintf(t.viguetas[i].nombre, sizeof t.viguetas[i].nombre, "T-%d", i + 1);
+        const int32_t base = (int32_t)(alto * 60 * (i + 2));
+        for (int c = 1; c <= 3; c++)
+            if (!tipforja_pon_momento(&t, i, c, base * c)) return false;
+    }
+    tipforja_consistencia(&t);
+    if (!tipforja_prepara_grabacion(&t)) return false;
+    char *ruta = cad_formato("\\USR\\VELK\\BRALDEN\\%s.tfo", nombre);
+    bool bien = tipforja_graba(&t, ruta);
+    tipforja_t leido;
+    tipforja_inicia(&leido);
+    FILE *f = bien ? lc_fopen_si_existe(ruta, "rb") : NULL;
+    if (f != NULL) {
+        tipforja_lee(f, &leido);
+        lc_fclose(f);
+    }
+    cad_libera(ruta);
+    return f != NULL && leido.NumViguetas == 3 && leido.alto == alto + 5 && leido.capa == 5 &&
+           leido.viguetas[2].momento[2] == t.viguetas[2].momento[2];
+}
+
+int forjados(void)
+{
+    for (auto [nombre, alto] : {std::pair{"VT2005", 20}, {"VT2505", 25}, {"VT3005", 30}})
+        if (!forjado(nombre, alto)) return falla(std::string("no se pudo escribir el forjado ") + nombre);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) return falla("uso: velkbib UNIDAD NORMA");
+    if (argc != 3) return falla("uso: velkbib UNIDAD NORMA|TFO");
+    if (std::string(argv[2]) == "TFO") {
+        setenv("VELK_RAIZ", argv[1], 1);
+        setenv("VELKTEST", "1", 1);
+        unsetenv("VELK_UNIDAD_C");
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(argv[1]) / "C" / "usr" / "VELK" / "BRALDEN", ec);
+        return forjados();
+    }
     const int norma = std::atoi(argv[2]);
     if (norma < 1 || norma > 7) return falla(std::string("norma desconocida: ") + argv[2]);
     setenv("VELK_RAIZ", argv[1], 1);
