@@ -394,6 +394,9 @@ TEST_F(Gestion, UnaListaVaciaImportaDeSuBiblioteca)
     EXPECT_EQ(gp_datos_dialogo()->listas[GP_LI_RETICULAR].numero, 0);
     EXPECT_FALSE(habilitado(9));   // no dome to assign
     EXPECT_FALSE(habilitado(26));
+    char *b = alveopla_carpeta_biblioteca((uint16_t)vdefObra.normaHorm);   // no library of the job's code
+    std::filesystem::remove_all(sistema(b));
+    cad_libera(b);
     pulsa_radio(7);
     ASSERT_FALSE(cajas_mostradas.empty());
     EXPECT_NE(cajas_mostradas.back().find(msg_texto(TU_CATALOGO_UNIDIR, 1683)), std::string::npos);
