@@ -6,6 +6,9 @@
 // velkbib DRIVE TFO - writes the one-way floor types of the library
 // \usr\VELK\BRALDEN: VT2005, VT2505 and VT3005 (ribs 12 cm every 70 cm,
 // depths 20, 25 and 30 with a 5 cm topping), each with three joists.
+// velkbib DRIVE CAS - writes the dome R8025 of the waffle library
+// \usr\VELK\RETICULA\DATOS (removable, 80 x 80, depth 25 with a 5 cm
+// topping), beside the domes data/reticula installs as they stand.
 // The values are plausible figures of our own, scaled with the depth.
 // Every file is read back with the suite's reader.  Exit 0, or 4 after a
 // message.
@@ -17,6 +20,7 @@
 
 #include "alvfab.h"
 #include "alveopla.h"
+#include "caseton.h"
 #include "tipforja.h"
 #include "velkio.h"
 #include "velkdir.h"
@@ -156,11 +160,49 @@ int forjados(void)
     return 0;
 }
 
+int casetones(void)
+{
+    caseton_t *c = cas_crea();
+    cas_asigna_nombre("R8025", c);
+    cas_asigna_descripcion("Recuperable 80x80, canto 25", c);
+    cas_asigna_tipo('R', c);
+    cas_asigna_igual_xy(1, c);
+    cas_asigna_num_piezas(4, c);
+    cas_asigna_capa_compresion(0.05, c);
+    cas_asigna_canto(0.25, c);
+    const double h[4] = {0.10, 0.12, 0.14, 0.06}, v[3] = {0.15, 0.05, 0.0};
+    for (char e : {'X', 'Y'}) {
+        cas_asigna_ancho_nervio(0.12, e, c);
+        cas_asigna_entreeje(0.80, e, c);
+        for (int i = 0; i < 4; i++) cas_asigna_recup_h(h[i], i + 1, e, c);   // H1 to H4
+        for (int i = 0; i < 3; i++) cas_asigna_recup_v(v[i], i + 1, e, c);   // V1 to V3
+    }
+    double macizo = 0, minimo = 0;
+    cas_pesos(c, &macizo, &minimo);
+    cas_asigna_peso_propio(minimo + 0.25 * (macizo - minimo), c);
+    cas_asigna_volumen(cas_peso_propio(c) / 2.5, c);
+    const bool escrito = cas_graba_fichero(c, "R8025", CIERTO);
+    cas_libera(c);
+    if (!escrito) return falla("no se pudo escribir el caseton R8025");
+    caseton_t *l = cas_lee_fichero("R8025", NULL, CIERTO);
+    const bool bien = l != NULL && cas_tipo(l) == 'R' && cas_entreeje('X', l) == 0.80 && cas_canto(l) == 0.25;
+    if (l != NULL) cas_libera(l);
+    return bien ? 0 : falla("el caseton R8025 no se lee como se escribio");
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) return falla("uso: velkbib UNIDAD NORMA|TFO");
+    if (argc != 3) return falla("uso: velkbib UNIDAD NORMA|TFO|CAS");
+    if (std::string(argv[2]) == "CAS") {
+        setenv("VELK_RAIZ", argv[1], 1);
+        setenv("VELKTEST", "1", 1);
+        unsetenv("VELK_UNIDAD_C");
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(argv[1]) / "C" / "usr" / "VELK" / "RETICULA" / "DATOS", ec);
+        return casetones();
+    }
     if (std::string(argv[2]) == "TFO") {
         setenv("VELK_RAIZ", argv[1], 1);
         setenv("VELKTEST", "1", 1);
