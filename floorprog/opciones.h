@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include "plat_base.h"
+#include "punto.h"
 
 struct planta_uni_t;
 struct panyo_t;
@@ -70,6 +71,10 @@ int hnd_op_calculo(char tecla, int opcion, void *planta);
 int opdp_op_dimensiona_pilares(char tecla, int opcion, void *planta);
 int opa_op_opciones(char tecla, int opcion, void *planta);
 int opc_op_pruebas_alveoplacas(char tecla, int opcion, void *planta);
+// Its row 8: the alignment ends of the panel picked tested and drawn (a
+// selection option; one-way and waffle panels only).
+int opc_prueba_un_panyo(char tecla, int opcion, struct planta_uni_t *planta);
+void opc_prueba_un_panyo_punto(const punto_t *punto, struct planta_uni_t *planta);
 // ---- column-entry mode (cpil_)
 // Runs the column-entry mode on the job with its arguments; 0 when it
 // cannot start.  Called with no job it only answers whether it can start.

@@ -37,6 +37,15 @@ void armbasbi_lee_graba(arm_base_t *arm_base, FILE *fichero, BOOL grabar);
 void armbasbi_por_defecto(const struct panyo_t *pa, arm_base_t *arm_base);
 // The panel's own record when it is defined (CIERTO), else its default.
 BOOL armbasbi_efectiva(const struct panyo_t *pa, arm_base_t *arm_base);
+// Whether the four layers of arm_base are meshes the tables of family ind
+// (0 solid slab, or slab on ground with ablCimentacion; 1 waffle; 2 drop
+// panel) offer for a depth of canto_cm: the top layers among the top
+// candidates, the bottom layers among the bottom ones, spacing or bars and
+// diameter index both equal.  The list of each family is kept for the
+// depth (and ground flag) it was built for until armbasbi_libera_listas.
+BOOL armbasbi_indice_y_num_barras_armadura_validos(double canto_cm, int ind, const arm_base_t *arm_base,
+                                                   BOOL ablCimentacion);
+void armbasbi_libera_listas(void);
 
 // Per-kind records of the panel (the panel must be of the kind named).
 void pabi_libera_losa(struct panyo_t *pa);

@@ -148,7 +148,63 @@ familia_t familia_abaco(void)
     return f;
 }
 
+familia_t familia_reticular(void)
+{
+    familia_t f = familia_abaco();
+    f.tabla[SUPERIOR] = vdefObra.datosRes.tablaRetiSup;
+    f.tabla[INFERIOR] = vdefObra.datosRes.tablaRetiInf;
+    return f;
+}
+
+// The list of each table family (0 solid slab or slab on ground, 1 waffle,
+// 2 drop panel) for the depth it was built for.
+struct lista_en_cache_t {
+    bool hecha = false;
+    double canto_cm = 0;
+    BOOL terreno = FALSO;
+    std::vector<candidato_t> lista;
+};
+lista_en_cache_t s_loTArm[3];
+
 }  // namespace
+
+BOOL armbasbi_indice_y_num_barras_armadura_validos(double canto_cm, int ind, const arm_base_t *arm_base,
+                                                   BOOL ablCimentacion)
+{
+    ASERTO_PUNTERO(arm_base);
+    if (arm_base == NULL) return FALSO;
+    if (ind < 0 || ind > 2) {
+        ERROR_INTERNO();
+        return FALSO;
+    }
+    lista_en_cache_t &c = s_loTArm[ind];
+    const BOOL terreno = ind == 0 && ablCimentacion;
+    if (!c.hecha || c.canto_cm != canto_cm || c.terreno != terreno) {
+        c.lista = ind == 0 ? lista(familia_losa(terreno, canto_cm), canto_cm)
+                  : ind == 1 ? lista(familia_reticular(), canto_cm)
+                             : lista(familia_abaco(), canto_cm);
+        c.hecha = true;
+        c.canto_cm = canto_cm;
+        c.terreno = terreno;
+    }
+    for (int k = 0; k < 4; k++) {
+        bool hallada = false;
+        for (const candidato_t &e : c.lista) {
+            const int16_t indice = k < 2 ? e.indNeg : e.indPos;
+            if (indice >= 0 && indice == arm_base->fi[k] && e.cada == arm_base->cada[k]) {
+                hallada = true;
+                break;
+            }
+        }
+        if (!hallada) return FALSO;
+    }
+    return CIERTO;
+}
+
+void armbasbi_libera_listas(void)
+{
+    for (lista_en_cache_t &c : s_loTArm) c = lista_en_cache_t{};
+}
 
 void armbasbi_por_defecto(const panyo_t *pa, arm_base_t *arm_base)
 {

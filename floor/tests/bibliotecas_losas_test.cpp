@@ -1,5 +1,7 @@
 // The slab libraries the build installs read cleanly: every dome type, the
-// empty manufacturers file of every concrete code and the deflection limits.
+// two manufacturers of the concrete codes 1 and 2 with every type they
+// list, the empty manufacturers file of the other codes and the deflection
+// limits.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,7 +48,22 @@ TEST_F(BibliotecasLosas, SeLeenSinAvisos)
         for (uint16_t norma = 1; norma <= 7; norma++) {
             array_t *a = arr_CrearPunteros();
             EXPECT_TRUE(alveopla_fabricantes(a, FALSO, norma)) << norma;
-            EXPECT_EQ(arr_GetNumElementos(a), 0u);
+            ASSERT_EQ(arr_GetNumElementos(a), norma <= 2 ? 2u : 0u) << norma;
+            uint32_t tipos = 0;
+            for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) {
+                const fabricante_t *f = (const fabricante_t *)arr_GetPuntero(a, i);
+                for (uint32_t k = 0; f->alveoplacas != NULL && k < arr_GetNumElementos(f->alveoplacas); k++, tipos++) {
+                    alveoplaca_t t{};
+                    alveopla_inicializa(&t);
+                    EXPECT_TRUE(alveopla_lee(&t, alveopla_clave(f->alveoplacas, k), f, NULL, norma));
+                    EXPECT_EQ(t.anchos_placa_mm, 1200);
+                    EXPECT_GE(t.canto_total_cm, 20);
+                    EXPECT_LE(t.canto_total_cm, 30);
+                    EXPECT_TRUE(t.completa);
+                    alveopla_libera_datos(&t);
+                }
+            }
+            EXPECT_EQ(tipos, norma <= 2 ? 5u : 0u) << norma;
             alveopla_libera_fabricantes(a);
         }
         limites_flecha *l = limflech_crea();

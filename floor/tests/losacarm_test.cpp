@@ -371,6 +371,10 @@ tabla_armado_t *tabla(int clase, char tipo, std::initializer_list<entrada_t> ent
         t->lista.losas = (tab_ent_losas_t *)mem_calloc(entradas.size(), sizeof(tab_ent_losas_t));
         size_t i = 0;
         for (const entrada_t &e : entradas) t->lista.losas[i++] = {{e.cada, e.ind}, {0, 0}, e.min, e.max};
+    } else if (clase == TABLA_RETI) {
+        t->lista.reti = (tab_ent_reti_t *)mem_calloc(entradas.size(), sizeof(tab_ent_reti_t));
+        size_t i = 0;
+        for (const entrada_t &e : entradas) t->lista.reti[i++] = {{(uint8_t)e.cada, e.ind}, {0, 0}, {0, 0}, e.min, e.max};
     } else {
         t->lista.abacos = (tab_ent_abacos_t *)mem_calloc(entradas.size(), sizeof(tab_ent_abacos_t));
         size_t i = 0;
@@ -427,6 +431,54 @@ TEST_F(Losacarm, ArmaduraBasePorDefecto)
     tablosas_libera(r.tablaAbacosSup), tablosas_libera(r.tablaAbacosInf);
     r.tablaLosasSup = guardadas[0], r.tablaLosasInf = guardadas[1];
     r.tablaAbacosSup = guardadas[2], r.tablaAbacosInf = guardadas[3];
+}
+
+}  // namespace
+
+namespace {
+
+// A record is valid for a depth when each of its four layers is a mesh the
+// tables of its family offer there; the list follows the depth asked, and
+// a record of no bars needs candidates of no bars on both faces.
+TEST_F(Losacarm, ArmaduraBaseValidaParaSuCanto)
+{
+    datosRes_t &r = vdefObra.datosRes;
+    tabla_armado_t *guardadas[4] = {r.tablaLosasSup, r.tablaLosasInf, r.tablaRetiSup, r.tablaRetiInf};
+    r.tablaLosasSup = tabla(TABLA_LOSAS, 'S', {{1, 400, 0.1, 0.5}});
+    r.tablaLosasInf = tabla(TABLA_LOSAS, 'I', {{1, 150, 0.1, 0.5}, {1, 300, 0.1, 0.25}, {1, 350, 0.3, 0.6}});
+    r.tablaRetiSup = tabla(TABLA_RETI, 'S', {{0, 0, 0.1, 0.9}, {1, 2, 0.2, 0.4}});
+    r.tablaRetiInf = tabla(TABLA_RETI, 'I', {{1, 2, 0.2, 0.4}});
+    armbasbi_libera_listas();
+    struct caso {
+        const char *nombre;
+        double canto;
+        int familia;
+        arm_base_t armadura;   // cada, fi
+        bool valida;
+    } casos[] = {
+        {"losa 25", 25, 0, {{400, 400, 150, 300}, {1, 1, 1, 1}}, true},
+        {"losa 25, malla de 30 cm", 25, 0, {{400, 400, 150, 350}, {1, 1, 1, 1}}, false},
+        {"losa 30 con la misma malla", 30, 0, {{400, 400, 150, 350}, {1, 1, 1, 1}}, true},
+        {"losa 30 y otro diametro", 30, 0, {{400, 400, 150, 350}, {1, 1, 1, 0}}, false},
+        {"losa 30, inferior como superior", 30, 0, {{150, 400, 150, 350}, {1, 1, 1, 1}}, false},
+        {"reticular 30", 30, 1, {{2, 0, 2, 2}, {1, 0, 1, 1}}, true},
+        {"reticular sin barras arriba ni abajo", 30, 1, {{0, 0, 0, 0}, {0, 0, 0, 0}}, false},
+        {"reticular 50 fuera de tabla", 50, 1, {{2, 0, 2, 2}, {1, 0, 1, 1}}, false},
+    };
+    for (const caso &c : casos)
+        EXPECT_EQ(armbasbi_indice_y_num_barras_armadura_validos(c.canto, c.familia, &c.armadura, FALSO) != FALSO,
+                  c.valida)
+            << c.nombre;
+    // No bars on both faces: valid once the bottom table offers them too.
+    tablosas_libera(r.tablaRetiInf);
+    r.tablaRetiInf = tabla(TABLA_RETI, 'I', {{0, 0, 0.1, 0.9}, {1, 2, 0.2, 0.4}});
+    armbasbi_libera_listas();
+    const arm_base_t nada = {{0, 0, 0, 0}, {0, 0, 0, 0}};
+    EXPECT_TRUE(armbasbi_indice_y_num_barras_armadura_validos(30, 1, &nada, FALSO));
+    armbasbi_libera_listas();
+    for (int k = 0; k < 4; k++) tablosas_libera(k == 0 ? r.tablaLosasSup : k == 1 ? r.tablaLosasInf : k == 2 ? r.tablaRetiSup : r.tablaRetiInf);
+    r.tablaLosasSup = guardadas[0], r.tablaLosasInf = guardadas[1];
+    r.tablaRetiSup = guardadas[2], r.tablaRetiInf = guardadas[3];
 }
 
 }  // namespace

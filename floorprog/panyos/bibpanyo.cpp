@@ -624,3 +624,27 @@ char *bib_elige_de_biblioteca(int32_t tipo, const char *dir)
     const BOOL aceptado = dlg_EjecutaDlog(dlg) == 1;
     return bib_termina(dlg, aceptado);
 }
+
+struct caseton_t *bcas_dialogo_biblioteca(const struct caseton_t *caseton, int modo)
+{
+    ASERTO_TEXTO(modo == BCAS_SELECCION, "modo == BCAS_SELECCION");
+    if (modo != BCAS_SELECCION) return NULL;
+    qdlog dlg = bib_prepara(BIB_TIPO_CASETON, BIB_DIR_CASETONES);
+    if (dlg == NULL) return NULL;
+    const char *actual = caseton != NULL ? cas_nombre(caseton) : NULL;
+    for (int16_t i = 0; actual != NULL && i < bib_numero(); i++)
+        if (cad_cadenas_iguales_may_o_min(bib_nombre(i), actual)) {
+            bib_selecciona(i);
+            break;
+        }
+    const BOOL aceptado = dlg_EjecutaDlog(dlg) == 1;
+    char *nombre = bib_termina(dlg, aceptado);
+    if (nombre == NULL) return NULL;
+    caseton_t *r = NULL;
+    char *ruta = cas_ruta_fichero(nombre, CIERTO);
+    if (ruta != NULL && vdir_existe_fichero(ruta)) r = cas_lee_fichero(nombre, NULL, CIERTO);
+    else di_DlogError("El caset\xA2n %s no est\xA0 en la biblioteca", 0, nombre);
+    if (ruta != NULL) cad_libera(ruta);
+    cad_libera(nombre);
+    return r;
+}

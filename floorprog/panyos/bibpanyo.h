@@ -65,3 +65,10 @@ int16_t bib_seleccion(void);
 void bib_selecciona(int16_t lin);
 // Frees the dialog: the chosen name when aceptado and a row is selected.
 char *bib_termina(qdlog dlg, BOOL aceptado);
+
+// The dome library dialog in selection mode (BCAS_SELECCION, the only mode),
+// opened on the row of caseton's name when the library has it: the chosen
+// dome read from the library (a new record, cas_libera), or NULL when
+// cancelled or when the chosen file has gone (reported).
+#define BCAS_SELECCION 0
+struct caseton_t *bcas_dialogo_biblioteca(const struct caseton_t *caseton, int modo);

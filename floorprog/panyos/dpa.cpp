@@ -3,6 +3,7 @@
 
 #include "dpa.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -28,6 +29,9 @@
 #include "velkstr.h"
 #include "cap.h"
 #include "caseton.h"
+#include "bibpanyo.h"
+#include "parehpa.h"
+#include "velkdir.h"
 #include "defectos.h"
 #include "dgdatalv.h"
 #include "dgdatuni.h"
@@ -408,31 +412,128 @@ static int16_t item_reticular(qdlog dlg, qitem it, qevt)
     return 1;
 }
 
-int16_t dpa_datos_reticular(panyo_t *pa, lista_t *, int32_t numero, struct planta_uni_t *planta)
+// The dome button: another dome is to be chosen in the dome library.
+static BOOL s_elegir_caseton = FALSO;
+
+static int16_t boton_caseton(qdlog, qitem, qevt)
+{
+    s_elegir_caseton = CIERTO;
+    dlg_TerminaDlog(0);
+    return 1;
+}
+
+void dpa_cambia_caseton(panyo_t *pa, const caseton_t *cas, struct planta_uni_t *planta)
+{
+    if (pa == NULL || cas == NULL || !pa_reticular(pa)) return;
+    const int piezas = cas_num_piezas(cas);
+    ASERTO_TEXTO(piezas >= 0 && piezas <= UCHAR_MAX, "piezas <= UCHAR_MAX");
+    const uint8_t codigo = (uint8_t)(piezas < 0 ? 0 : piezas > UCHAR_MAX ? UCHAR_MAX : piezas);
+    const long canto = std::lround(cas_canto(cas) * 100);
+    uint16_t reticula[2], nervios[2];
+    for (int d = 0; d < 2; d++) {
+        const char dir = d == 0 ? 'X' : 'Y';
+        reticula[d] = (uint16_t)std::lround(std::min(cas_entreeje(dir, cas) * 1000, (double)USHRT_MAX));
+        nervios[d] = (uint16_t)std::lround(std::min(cas_ancho_nervio(dir, cas) * 1000, (double)USHRT_MAX));
+    }
+    lista_t *grupo = paretis_reticular_completo(pa);
+    if (grupo == NULL) {
+        grupo = l_crear();
+        l_insertar_cola(pa, grupo);
+    }
+    lista_t *cambiados = l_crear();
+    for (nodo_lista_t *n = l_primero(grupo); n != NULL; n = l_siguiente(n, grupo)) {
+        panyo_t *r = (panyo_t *)l_dato(n);
+        memset(r->nombre_forjado, 0, sizeof r->nombre_forjado);
+        strncpy(r->nombre_forjado, cas_nombre(cas), sizeof r->nombre_forjado - 1);
+        r->alto = (uint16_t)(canto < 0 ? 0 : canto > USHRT_MAX ? USHRT_MAX : canto);
+        const BOOL malla = memcmp(r->reticula, reticula, sizeof reticula) != 0 ||
+                           memcmp(r->nervios, nervios, sizeof nervios) != 0 || r->mins[2] != codigo;
+        memcpy(r->reticula, reticula, sizeof reticula);
+        memcpy(r->nervios, nervios, sizeof nervios);
+        r->mins[2] = codigo;
+        if (!malla) continue;
+        if (dp_hay_pantalla()) dp_dibuja_panyo(r);
+        pa_borra_viguetas(r);
+        l_insertar_cola(r, cambiados);
+    }
+    l_destruir(grupo);
+    pl_asigna_hayCambios(planta, CIERTO);
+    if (!l_vacia(cambiados)) parehpa_rehacer_panyos(cambiados, planta, 1, dp_hay_pantalla() ? 1 : 0);
+    l_destruir(cambiados);
+}
+
+// The dome named, from the job or its library; NULL when neither has it.
+static caseton_t *caseton_actual(const char *nombre)
+{
+    if (nombre == NULL || nombre[0] == '\0') return NULL;
+    char *obra = cas_ruta_fichero(nombre, FALSO), *biblioteca = cas_ruta_fichero(nombre, CIERTO);
+    const BOOL existe = vdir_existe_fichero(obra) || vdir_existe_fichero(biblioteca);
+    cad_libera(obra);
+    cad_libera(biblioteca);
+    return existe ? cas_lee_fichero(nombre, NULL, FALSO) : NULL;
+}
+
+// Dialog 273 filled for pa; with elegido, the dome chosen in its place.
+static qdlog prepara_reticular(panyo_t *pa, int32_t numero, const caseton_t *elegido)
 {
     qdlog dlg = res_LeeDialogo(DPA_RECURSOS, DPA_DIALOGO_RETICULAR, -2);
     ASERTO_TEXTO(dlg != NULL, "dlg != NULL");
-    if (dlg == NULL) return 0;
+    if (dlg == NULL) return NULL;
     const BOOL abaco = pa_abaco(pa);
-    s_ret.desnivel = pa->desnivel;
-    s_ret.coeficiente = pa->coefEmpotramiento / 100.0;
-    s_ret.canto_abaco = pa->alto;
-    pon_texto(dlg, 1, abaco ? "ABACO" : pa->nombre_forjado);
+    pon_texto(dlg, 1, abaco ? "ABACO" : elegido != NULL ? cas_nombre(elegido) : pa->nombre_forjado);
     double rx = 0, ry = 0;
     pa_reticula(pa, &rx, &ry);
-    pon_real(dlg, 3, "%g", rx);
+    if (elegido != NULL) {
+        rx = cas_entreeje('X', elegido);
+        ry = cas_entreeje('Y', elegido);
+    }
     char t[64];
     snprintf(t, sizeof t, "%g x %g", rx, ry);
     pon_texto(dlg, 3, t);
     pon_numero(dlg, 4, numero);
     pon_armado(dlg, 15, pa);
-    dlg_MuestraItems(dlg, 5, 5, FALSO);   // the dome library comes with the libraries' dialogs
-    if (abaco) dlg_MuestraItems(dlg, 9, 13, FALSO);
-    else dlg_MuestraItems(dlg, 6, 8, FALSO);
+    if (abaco) {
+        dlg_MuestraItems(dlg, 5, 5, FALSO);
+        dlg_MuestraItems(dlg, 9, 13, FALSO);
+    } else {
+        dlg_MuestraItems(dlg, 6, 8, FALSO);
+        dlg_SetFuncItem(dlg_GetItem(dlg, 5), boton_caseton);
+    }
     muestra_reticular(dlg);
     for (int16_t id : {7, 9, 12}) dlg_SetFuncItem(dlg_GetItem(dlg, id), item_reticular);
-    const int16_t r = dlg_EjecutaDlog(dlg);
-    dlg_LiberaDlog(dlg);
+    return dlg;
+}
+
+int16_t dpa_datos_reticular(panyo_t *pa, lista_t *, int32_t numero, struct planta_uni_t *planta)
+{
+    s_ret.desnivel = pa->desnivel;
+    s_ret.coeficiente = pa->coefEmpotramiento / 100.0;
+    s_ret.canto_abaco = pa->alto;
+    caseton_t *elegido = NULL;   // another dome chosen in the library
+    int16_t r = 0;
+    for (;;) {
+        qdlog dlg = prepara_reticular(pa, numero, elegido);
+        if (dlg == NULL) break;
+        s_elegir_caseton = FALSO;
+        r = dlg_EjecutaDlog(dlg);
+        dlg_LiberaDlog(dlg);
+        if (!s_elegir_caseton) break;
+        caseton_t *actual = elegido != NULL ? cas_copia(elegido) : caseton_actual(pa->nombre_forjado);
+        caseton_t *otro = bcas_dialogo_biblioteca(actual, BCAS_SELECCION);
+        const char *antes = actual != NULL ? cas_nombre(actual) : pa->nombre_forjado;
+        if (otro != NULL && !cad_cadenas_iguales_may_o_min(cas_nombre(otro), antes)) {
+            if (elegido != NULL) cas_libera(elegido);
+            elegido = otro;
+        } else if (otro != NULL)
+            cas_libera(otro);
+        if (actual != NULL) cas_libera(actual);
+    }
+    s_elegir_caseton = FALSO;
+    if (r > 0 && elegido != NULL && !pa_abaco(pa)) {
+        dpa_cambia_caseton(pa, elegido, planta);
+        if (mv_revisa_vigas_panyo(pa, 1, planta, NULL)) opc_descartar_resultados(FALSO, planta);
+    }
+    if (elegido != NULL) cas_libera(elegido);
     if (r > 0) dpa_acepta_reticular(pa, &s_ret, planta);
     return r > 0 ? 1 : 0;
 }

@@ -17,7 +17,8 @@
 //   - the variants 2700 and 2730, which list the computed base
 //     reinforcement beside the panel's, are not shown: the slab results they
 //     read come with the slab reinforcement step, so 270 and 273 always open;
-//   - the dome button of 273 is hidden until the dome library dialog exists;
+//   - the dome button of 273 chooses among the domes of the installation
+//     library (the dome library dialog in selection mode);
 //   - a typed panel number outside 1..the panel count, or of an opening,
 //     beeps and changes nothing.
 #pragma once
@@ -83,6 +84,11 @@ void dpa_acepta_losa(panyo_t *pa, const dpa_losa_t *valores, struct planta_uni_t
 // to every panel of its waffle group, a drop panel's depth to every drop
 // panel joined to it.
 void dpa_acepta_reticular(panyo_t *pa, const dpa_reticular_t *valores, struct planta_uni_t *planta);
+// Another dome for the waffle group of pa: every panel takes its name,
+// depth, grid, ribs and code, and those whose grid, ribs or code changed
+// are rebuilt.
+struct caseton_t;
+void dpa_cambia_caseton(panyo_t *pa, const struct caseton_t *cas, struct planta_uni_t *planta);
 // A new depth: the panel is marked to be calculated and reinforced; with
 // reconstruir the beams around it follow and the results are discarded
 // when one changed.

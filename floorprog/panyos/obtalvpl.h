@@ -39,14 +39,20 @@
 //     out, instead of an internal error that stops the program;
 //   - a key of more than 8 characters in a manufacturer's list is reported
 //     and left out of the choice of the default type, so that the default
-//     key always fits its 8 characters (obtalvpl_clave.cpp).
+//     key always fits its 8 characters (obtalvpl_clave.cpp);
+//   - a default type that the job's data folder does not hold yet is copied
+//     there from its manufacturer's folder before a panel takes it (the
+//     panel's data are read from the job's copy); when it cannot be copied
+//     the panel is left as it was, after a report (obtalvpl_ops.cpp).
 #pragma once
 
 #include <cstdint>
 
 #include "plat_base.h"
+#include "punto.h"
 
 typedef struct panyo_t panyo_t;
+struct planta_uni_t;
 
 // Lays the pieces of the hollow-core panel pa; may turn its angle by half a
 // turn.  Nothing for a panel of another kind or without hollow-core data.
@@ -57,3 +63,16 @@ void obtAlv_obtiene_placas_panyo(panyo_t *pa);
 // none when the user cancels.  The key is kept for the whole run.
 void obtAlv_selecciona_clave_defecto(uint16_t normaHorm);
 const char *obtAlv_clave_defecto(void);   // NULL when none
+
+// Menu rows of the floor mode (selection options: 0 go on, -1 finished).
+// Each pick gives the default type to the smallest panel at the point (a
+// drop panel keeps its data); without a default type the choice comes
+// first, and none ends the row at once.
+int obtAlv_asignar_alveoplacas(char tecla, int opcion, struct planta_uni_t *planta);
+// Each pick on a one-way panel enters a boundary beam of no width (beam
+// kind 6) from the origin to the end of the joist nearest to the point; the
+// current beam data are put back afterwards.
+int obtAlv_meter_zuncho_limite(char tecla, int opcion, struct planta_uni_t *planta);
+// One pick of each; CIERTO when it changed the floor.
+BOOL obtAlv_asigna_en_punto(const punto_t *punto, struct planta_uni_t *planta);
+BOOL obtAlv_zuncho_en_punto(const punto_t *punto, struct planta_uni_t *planta);

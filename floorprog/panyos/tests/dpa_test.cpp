@@ -2,7 +2,13 @@
 // accepted dialog gives the panel, and the dialogs' resources.
 #include "dpa.h"
 
+#include <string>
+#include <tuple>
+
+#include "bibpanyo.h"
 #include "bucledlg.h"
+#include "caseton.h"
+#include "dlgcaset.h"
 #include "dialogos.h"
 #include "pafich.h"
 #include "prueba_panyos_obra.h"
@@ -92,3 +98,62 @@ TEST_F(DatosPanyo, LosDialogosTienenSusElementos)
 }
 
 }   // namespace
+
+// The dome button of the waffle dialog: another dome of the library chosen
+// and the dialog accepted gives it to the waffle (name, depth, grid, ribs);
+// the dialog cancelled after the choice leaves the panel as it was.
+class BotonCaseton : public PanyosObra {
+protected:
+    void SetUp() override
+    {
+        PanyosObra::SetUp();
+        for (auto [nombre, entreeje, canto] : {std::tuple{"C1", 0.80, 0.30}, {"C2", 0.70, 0.25}}) {
+            caseton_t *c = cas_crea();
+            dcas_valores_por_defecto(c);
+            cas_asigna_nombre(nombre, c);
+            cas_asigna_igual_xy(1, c);
+            cas_asigna_entreeje(entreeje, 'X', c);
+            cas_asigna_entreeje(entreeje, 'Y', c);
+            cas_asigna_canto(canto, c);
+            double macizo = 0, minimo = 0;   // weight and volume within what the geometry allows
+            cas_pesos(c, &macizo, &minimo);
+            cas_asigna_peso_propio((macizo + minimo) / 2, c);
+            cas_asigna_volumen((macizo + minimo) / 2 / 2.5, c);
+            ASSERT_TRUE(cas_graba_fichero(c, nombre, CIERTO));
+            ASSERT_TRUE(cas_graba_fichero(c, nombre, FALSO));
+            cas_libera(c);
+        }
+        arriba->tipo_panyo = PANYO_RETICULAR;
+        snprintf(arriba->nombre_forjado, sizeof arriba->nombre_forjado, "%s", "C1");
+        arriba->alto = 30;
+        arriba->reticula[0] = arriba->reticula[1] = 800;
+    }
+    // The dialog of the upper panel: the dome button, C2 picked in the
+    // library, then the dialog ended with fin.
+    int16_t elige_c2(int16_t fin)
+    {
+        static int16_t s_fin;
+        s_fin = fin;
+        return (int16_t)con_dialogo(
+            {[] { GuionPrueba::clic_id(5); },
+             [] {
+                 for (int16_t i = 0; i < bib_numero(); i++)
+                     if (std::string(bib_nombre(i)) == "C2") bib_selecciona(i);
+             },
+             [] { dlg_TerminaDlog(1); }, [] { dlg_TerminaDlog(s_fin); }},
+            [this] { return dpa_datos_reticular(arriba, pl_panyos(pl_), 3, pl_); });
+    }
+};
+
+TEST_F(BotonCaseton, OtroCasetonDeLaBiblioteca)
+{
+    EXPECT_EQ(elige_c2(0), 0);
+    EXPECT_STREQ(arriba->nombre_forjado, "C1");
+    EXPECT_EQ(arriba->reticula[0], 800);
+    EXPECT_EQ(elige_c2(1), 1);
+    EXPECT_STREQ(arriba->nombre_forjado, "C2");
+    EXPECT_EQ(arriba->alto, 25);
+    EXPECT_EQ(arriba->reticula[0], 700);
+    EXPECT_EQ(arriba->reticula[1], 700);
+    EXPECT_TRUE(pl_hayCambios(pl_));
+}

@@ -6,6 +6,7 @@
 #include "gp.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <cstring>
 #include <set>
@@ -25,6 +26,7 @@
 #include "velkmsg.h"
 #include "convers.h"
 #include "detforj.h"
+#include "dlgcaset.h"
 #include "mpa.h"
 #include "prueba_panyos_obra.h"
 #include "tipoforj.h"
@@ -128,6 +130,16 @@ protected:
         std::ofstream(sistema(ruta), std::ios::binary) << texto;
     }
     static void borra(const std::string &ruta) { std::filesystem::remove(sistema(ruta)); }
+    // A step that waits for the dialog of record id (the boxes before it are
+    // answered by their keys), at most 20 ticks, and then does f.
+    static void en_dialogo(GuionPrueba &guion, int16_t id, std::function<void()> f, int n = 0)
+    {
+        guion.paso([&guion, id, f, n] {
+            qdlog q = dlg_GetDlogPtr();
+            if (q != nullptr && q->id == id) f();
+            else if (n < 20) en_dialogo(guion, id, f, n + 1);
+        });
+    }
 
     datos_panyo_actual_t *datos = nullptr;
     qdlog dlg = nullptr;
@@ -382,6 +394,9 @@ TEST_F(Gestion, UnaListaVaciaImportaDeSuBiblioteca)
     EXPECT_EQ(gp_datos_dialogo()->listas[GP_LI_RETICULAR].numero, 0);
     EXPECT_FALSE(habilitado(9));   // no dome to assign
     EXPECT_FALSE(habilitado(26));
+    char *b = alveopla_carpeta_biblioteca((uint16_t)vdefObra.normaHorm);   // no library of the job's code
+    std::filesystem::remove_all(sistema(b));
+    cad_libera(b);
     pulsa_radio(7);
     ASSERT_FALSE(cajas_mostradas.empty());
     EXPECT_NE(cajas_mostradas.back().find(msg_texto(TU_CATALOGO_UNIDIR, 1683)), std::string::npos);
@@ -617,3 +632,96 @@ TEST_F(Gestion, UnPanyoTomaLaClaseYElTipoElegidos)
 }
 
 }   // namespace
+
+// The name box typed into: a new one-way type accepted in its dialog is
+// written into the job and added to the list; a name of 9 characters, or
+// one the job has, is refused before any dialog.
+TEST_F(Gestion, NuevoForjadoConNombreTecleado)
+{
+    prepara(PANYO_UNIDIR, 0, "F1");
+    gp_lista_t *l = &gp_datos_dialogo()->listas[GP_LI_FORJADO_UNI];
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    struct {
+        const char *nombre;
+        int numero;   // of the list afterwards
+        bool en_obra;
+        bool dialogo;   // the one-way dialog opens (and is accepted)
+    } casos[] = {{"NUEVOF12", 3, true, true}, {"DEMASIADO", 3, false, false}, {"F2", 3, true, false}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        cajas_mostradas.clear();
+        cajas_textos = {c.nombre};
+        if (c.dialogo) en_dialogo(guion, 10, [] { dlg_TerminaDlog(1); });
+        gp_gestiona_biblioteca(dlg, 25);
+        EXPECT_EQ(l->numero, c.numero);
+        EXPECT_EQ(cajas_mostradas.size(), c.dialogo ? 1u : 2u);   // the name box, and a refusal
+        char *f = cad_formato("%s.tfo", c.nombre);
+        char *r = opath_fichero_dat(vdefObra.nombre, f);
+        EXPECT_EQ(std::filesystem::exists(sistema(r)), c.en_obra);
+        cad_libera(r);
+        cad_libera(f);
+    }
+    EXPECT_STREQ(l->nombres[2], "NUEVOF12");
+    guion.quita();
+    termina();
+}
+
+// Domes through the name box and the waffle-block dialog: a new one with
+// the dialog's default values, the depth modified, a copy under another
+// name; each read back from the job as it was accepted.
+TEST_F(Gestion, CasetonNuevoModificadoYCopiado)
+{
+    prepara(PANYO_UNIDIR, 0, "F1");
+    datos_gestion_panyos_t *g = gp_datos_dialogo();
+    g->iden_lista = GP_LI_RETICULAR;
+    gp_lista_t *l = &g->listas[GP_LI_RETICULAR];
+    ASSERT_EQ(l->numero, 0);
+    GuionPrueba guion;
+    guion.instala(bucle_GetVentanaPrincipal());
+    auto lee = [](const char *nombre) { return cas_lee_fichero(nombre, NULL, FALSO); };
+
+    const auto acepta = [] { dlg_TerminaDlog(1); };
+    cajas_textos = {"CASET80"};
+    en_dialogo(guion, DCAS_DIALOGO, acepta);
+    gp_gestiona_biblioteca(dlg, 25);
+    ASSERT_EQ(l->numero, 1);
+    EXPECT_STREQ(l->nombres[0], "CASET80");
+    caseton_t *defecto = cas_crea();
+    dcas_valores_por_defecto(defecto);
+    caseton_t *c = lee("CASET80");
+    ASSERT_NE(c, nullptr);
+    EXPECT_STREQ(cas_nombre(c), "CASET80");
+    EXPECT_DOUBLE_EQ(cas_canto(c), cas_canto(defecto));
+    cas_libera(c);
+
+    // Modified: a depth of 35 cm typed.
+    en_dialogo(guion, DCAS_DIALOGO, [] {
+        qdlog q = dlg_GetDlogPtr();
+        dlg_SetTextoItem(q, dlg_GetItem(q, 21), "35");
+        dcas_item(q, dlg_GetItem(q, 21), nullptr);
+        dlg_TerminaDlog(1);
+    });
+    gp_gestiona_biblioteca(dlg, 26);
+    c = lee("CASET80");
+    EXPECT_NEAR(cas_canto(c), 0.35, 1e-9);
+    cas_libera(c);
+
+    // Copied, cancelled in the dialog: nothing; accepted: the new name.
+    cajas_textos = {"CASET81"};
+    en_dialogo(guion, DCAS_DIALOGO, [] { dlg_TerminaDlog(0); });
+    gp_gestiona_biblioteca(dlg, 27);
+    EXPECT_EQ(l->numero, 1);
+    cajas_textos = {"CASET81"};
+    en_dialogo(guion, DCAS_DIALOGO, acepta);
+    gp_gestiona_biblioteca(dlg, 27);
+    ASSERT_EQ(l->numero, 2);
+    EXPECT_STREQ(l->nombres[1], "CASET81");
+    c = lee("CASET81");
+    EXPECT_STREQ(cas_nombre(c), "CASET81");
+    EXPECT_NEAR(cas_canto(c), 0.35, 1e-9);
+    cas_libera(c);
+    cas_libera(defecto);
+    guion.quita();
+    termina();
+}

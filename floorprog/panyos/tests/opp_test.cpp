@@ -6,6 +6,9 @@
 
 #include <cfloat>
 
+#include <filesystem>
+
+#include "alvfab.h"
 #include "dgdatuni.h"
 #include "mpa.h"
 #include "prueba_informes.h"
@@ -242,8 +245,14 @@ TEST_F(Panyos, ValoresQueNoCabenSeAvisanYSeAcotan)
 
     prueba_pa_elige(PANYO_ALVEOPLACA, 1, NULL, 1);
     prueba_pa_dialogo.nombre_alveoplaca = const_cast<char *>("NUEVECARA");
-    // The job has no hollow-core type and no library: the warning and the
-    // manufacturers' maintenance come first, and are left.
+    // The job has no hollow-core type and no library (the installed one of
+    // its code taken away): the warning and the manufacturers' maintenance
+    // come first, and are left.
+    char *biblioteca = alveopla_carpeta_biblioteca((uint16_t)vdefObra.normaHorm);
+    char real[VELK_MAX_PATH];
+    vdir_ruta_sistema(biblioteca, real, sizeof real);
+    cad_libera(biblioteca);
+    std::filesystem::remove_all(real);
     ASSERT_EQ(abre_fila(2), 0);
     planta_uni_t *antes = pl_copia(ope_GrupoActual);
     EXPECT_EQ(clic(4.5, 1.0), 1);
