@@ -312,6 +312,7 @@ protected:
         re->datos_tipo_panyo = pa_crea_arm_base();
         armbasbi_inicia((arm_base_t *)re->datos_tipo_panyo);
         EXPECT_TRUE(pa_rehace_recs(re, pl_));
+        pa_borra_viguetas(re);
         pvt_obten_viguetas(re, pl_);
         return static_cast<bigpilar_t *>(ap_elemento(vi_apoyo_origen(muro)));
     }
