@@ -5,6 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "borraba.h"
+#include "mv2.h"
+#include "murobra.h"
+#include "obra.h"
+#include "textuni.h"
+#include "trozovig.h"
+#include "velkmsg.h"
+#include "vigmuro.h"
 #include "ptv.h"
 #include "prueba_abacos_planta.h"
 #include "pvt.h"
@@ -325,4 +332,85 @@ TEST_F(CreaAbaco, FranjaYPanyoEnteroDelVecino)
     EXPECT_EQ(num_registros(), 2);
     solo_registran(ab);
     CONSISTENTE(pl_);
+}
+
+// A drop panel beside a job-wall beam whose width follows the slabs: the
+// wall beam is adjusted and the drop panel made again through its waffle,
+// so the panel given is replaced by its new self; nothing is reported and
+// the records name live drop panels.
+class AbacoJuntoAMuro : public CreaAbaco {
+protected:
+    void SetUp() override
+    {
+        CreaAbaco::SetUp();
+        idioma_ = Internacional.idioma;
+        Internacional.idioma = 1;
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        muro_ = mur_crea_defecto(0, 1, &vdefObra);
+        ASSERT_NE(muro_, nullptr);
+        muro_->id = 1;
+        arr_AnyadirPuntero(obra_muros(&vdefObra), muro_);
+    }
+    void TearDown() override
+    {
+        arr_BorrarPuntero(obra_muros(&vdefObra), arr_GetNumElementos(obra_muros(&vdefObra)) - 1);
+        mur_libera(muro_, &vdefObra);
+        msg_selecciona_catalogo(NULL, (int16_t)idioma_);
+        Internacional.idioma = idioma_;
+        CreaAbaco::TearDown();
+    }
+    muro_t *muro_ = NULL;
+    int32_t idioma_ = 0;
+};
+
+TEST_F(AbacoJuntoAMuro, ElAbacoRehechoSustituyeAlDado)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    bigpilar_t *bp = pilar_cuadrado(6, 0.5);
+    LineasPilares lineas(pl_);   // the wall beam's encounters read the job's column lines
+    // The bottom beam becomes a beam of job wall 1.
+    viga_t *vi = static_cast<viga_t *>(l_dato(l_primero(pl_->vigas)));
+    vsec_libera_datos(&vi->secViga);
+    vsec_inicia_muro(&vi->secViga, 1);
+    vi->secViga.ancho = 0.3;
+    vi->secViga.datos->anchoIzq = vi->secViga.datos->anchoDer = 0.15;
+    for (apoyo_t *ap : {vi_apoyo_origen(vi), vi_apoyo_extremo(vi)}) enc_calcula_encuentro(ap, NULL, 2, pl_->vigas, 1, pl_);
+    ASSERT_NE(vi_puntos_esp(vi), nullptr);
+    ASSERT_TRUE(pa_rehace_recs(re, pl_));
+    punto_t *r[4];
+    rectangulo(r, 5.0, -1.0, 7.0, 2.0);
+    eab_genera_abaco(r, re, NULL, bp, bp_centro(bp), 0, 0, 1, &arm_, 0, NULL, pl_, NULL);
+    libera(r);
+    panyo_t *ab = primero(PANYO_ABACO);
+    ASSERT_NE(ab, nullptr);
+    bool junto = false;
+    for (uint16_t k = 0; k < pa_num_trozos_viga(ab); k++) junto = junto || trv_viga(pa_trozos_viga(ab)[k]) == vi;
+    ASSERT_TRUE(junto) << "the drop panel lies beside the wall beam";
+    vi_asigna_anchos_viga_en_muro(0.0, 0.0, vi, FALSO);
+    unsetenv("VELKTEST");
+    short cambio = 0;
+    const auto cajas = prueba_informes([&] { cambio = mv_ajusta_vigas_muro_de_panyo(ab, CIERTO, pl_, NULL); });
+    setenv("VELKTEST", "1", 1);
+    EXPECT_EQ(cambio, 1);
+    EXPECT_TRUE(cajas.empty()) << cajas.front();
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 1);
+    EXPECT_EQ(registros_vivos(), "");
+    INVARIANTES_PLANTA(pl_);
+
+    // The same through the pending panels of a beam edit.
+    ab = primero(PANYO_ABACO);
+    vi_asigna_anchos_viga_en_muro(0.0, 0.0, vi, FALSO);
+    mv2_marca_panyo_pendiente(ab);
+    mv2_marca_panyo_pendiente(pa_reticular_del_abaco(ab));
+    unsetenv("VELKTEST");
+    const auto cajas2 = prueba_informes([&] { mv2_rehace_panyos_pendientes(pl_); });
+    setenv("VELKTEST", "1", 1);
+    EXPECT_TRUE(cajas2.empty()) << cajas2.front();
+    EXPECT_TRUE(mv2_sin_panyos_pendientes());
+    double izq = 0, der = 0;
+    vi_anchos_viga_en_muro(vi, &izq, &der);
+    EXPECT_GT(izq + der, 0.0) << "the wall beam follows its slab";
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 1);
+    EXPECT_EQ(registros_vivos(), "");
+    INVARIANTES_PLANTA(pl_);
 }
