@@ -873,6 +873,8 @@ int16_t dv_limites_planta(struct planta_uni_t *planta, int16_t *vacia)
         une(dv_limites_vigas(pl_vigas(planta), &a, &b));
         une(dv_limites_cargas(pl_cargasp(planta), pl_cargasl(planta), pl_cargass(planta), &a, &b));
         une(dv_limites_refuerzos(pl_refuerzosArmForjado(planta), &a, &b));
+        const dp_capas_t *capas = dp_capas();
+        if (capas->limites_secciones != NULL) une(capas->limites_secciones(planta, &a, &b));
     }
     punto_t o, e;
     if (xmin <= xmax && ymin <= ymax) {

@@ -573,7 +573,7 @@ TEST_F(DibujoPlanta, ElMapaDibujaFueraDeLaZonaDeDibujo)
 }
 
 // Extents: the default square for an empty floor (a change the first time
-// only), one column, beams and loads.
+// only), one column, beams and loads, floor reinforcements, section lines.
 TEST_F(DibujoPlanta, Limites)
 {
     int16_t vacia = -1;
@@ -614,6 +614,27 @@ TEST_F(DibujoPlanta, Limites)
         EXPECT_DOUBLE_EQ(e->y, ver ? 12.0 : 7.0) << ver;
     }
     confgce_libera();
+    // the section lines of the sections operation, through its slot; a
+    // floor without them (the slot answers nothing) changes nothing
+    dp_capas_t capas = *dp_capas();
+    static bool con_secciones = false;
+    capas.limites_secciones = [](planta_uni_t *, punto_t **min, punto_t **max) -> BOOL {
+        if (!con_secciones) return FALSO;
+        *min = p_crea(-5, 2);
+        *max = p_crea(3, 4);
+        return CIERTO;
+    };
+    dv_limites_planta(pl, &vacia);
+    dp_registra_capas(&capas);
+    EXPECT_EQ(dv_limites_planta(pl, &vacia), 0);
+    con_secciones = true;
+    EXPECT_EQ(dv_limites_planta(pl, &vacia), 1);
+    dv_limites_guardados(&o, &e);
+    EXPECT_DOUBLE_EQ(o->x, -7.0);
+    EXPECT_DOUBLE_EQ(o->y, -2.0);
+    EXPECT_DOUBLE_EQ(e->x, 14.0);
+    con_secciones = false;
+    dp_registra_capas(nullptr);
 }
 
 // Text heights: the larger of the base height at the scale factor and the
