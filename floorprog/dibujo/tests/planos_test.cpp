@@ -927,6 +927,22 @@ TEST_F(Planos, HojaDePlantaEnDxf)
     compara_dxf_con_fpl("/PLANOS/HOJA.DXF", prueba_lee_fpl("/PLANOS/HOJA.FPL"), "Planos.HojaDePlantaEnDxf");
 }
 
+// The setting-out sheet on the DXF channel: the layers and entities of its
+// plot file, left for the independent audit.
+TEST_F(Planos, HojaDeReplanteoEnDxf)
+{
+    planta_uni_t *pl = grupo(1, CIERTO);
+    plano_t p = prueba_plano_planta();
+    replanteo_t r = prueba_replanteo();
+    r.dim_pilares = 1;
+    p.pl_replanteo = &r;
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/REPL.FPL", pl, &p, 50), 1);
+    ASSERT_EQ(prueba_hoja_dxf("/PLANOS/REPL.DXF", pl, &p, 50), 1);
+    const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/REPL.FPL");
+    EXPECT_GT(f.lineas_de(1), 0);
+    compara_dxf_con_fpl("/PLANOS/REPL.DXF", f, "Planos.HojaDeReplanteoEnDxf");
+}
+
 // Every family of references and labels on one floor-plan sheet, each on
 // its layer, in the plot file and in the DXF: column references (row 4),
 // beam labels (9), trimmer references (11), the slab's number and depth
