@@ -187,6 +187,63 @@ TEST_F(BorraAbaco, IdentificadoresSinRegistroORepetidos)
     CONSISTENTE(pl_);
 }
 
+// Deleting a drop panel rebuilds the meetings where its contour beams went;
+// a contour beam of another drop panel meeting there out of line (on a
+// displaced support of that corner) gets the outline at its far end
+// rebuilt as well, unless BORRABA_OTROAP is set.
+TEST_F(BorraAbaco, ExtremoLejanoDeLasVigasDeContorno)
+{
+    for (bool otro : {false, true}) {
+        SCOPED_TRACE(otro ? "BORRABA_OTROAP" : "sin BORRABA_OTROAP");
+        planta();
+        panyo_t *A = con_abaco(5.0, 7.0);   // 5..7 by 5..7
+        panyo_t *re = pa_reticular_del_abaco(A);
+        punto_t *r[4];
+        rectangulo(r, 7.0, 7.0, 9.0, 9.0);   // touching A at its corner (7, 7)
+        eab_genera_abaco(r, re, NULL, NULL, r[0], 0, 0, 1, &arm_, 0, NULL, pl_, NULL);
+        libera(r);
+        ASSERT_EQ(num_panyos(PANYO_ABACO), 2);
+        // The far ends of the second drop panel's beams at the corner, moved
+        // 1 cm off; where they should be is kept.
+        const punto_t esquina = {7, 7};
+        struct lejano_t {
+            viga_t *vi;
+            bool en_origen;
+            punto_t antes[2];
+        };
+        std::vector<lejano_t> lejanos;
+        for (nodo_lista_t *m = l_primero(pl_->vigas); m != NULL; m = l_siguiente(m, pl_->vigas)) {
+            viga_t *vi = (viga_t *)l_dato(m);
+            if (vi_tipo(vi) != BABACO) continue;
+            const bool o = p_dist2(vi_punto_origen(vi), &esquina) < 1e-4,
+                       e = p_dist2(vi_punto_extremo(vi), &esquina) < 1e-4;
+            const punto_t *q = e ? vi_punto_origen(vi) : vi_punto_extremo(vi);
+            if (o == e || q->x < 7.0 - 1e-6 || q->y < 7.0 - 1e-6) continue;   // none of B's, or one of A's
+            lejano_t l{vi, e, {}};
+            punto_t *pts = e ? vi->puntos_org : vi->puntos_ext;
+            for (int k = 0; k < 2; k++) {
+                l.antes[k] = pts[k];
+                pts[k].x += 0.01;
+            }
+            lejanos.push_back(l);
+        }
+        ASSERT_EQ(lejanos.size(), 2u);
+        if (otro) setenv("BORRABA_OTROAP", "1", 1);
+        bab_borra_abaco_y_asociados(A, CIERTO, NULL, pl_);
+        unsetenv("BORRABA_OTROAP");
+        ASSERT_EQ(num_panyos(PANYO_ABACO), 1);
+        for (const lejano_t &l : lejanos) {
+            ASSERT_NE(l_buscar(l_condicion_igual, l.vi, pl_->vigas), nullptr);
+            const punto_t *pts = l.en_origen ? l.vi->puntos_org : l.vi->puntos_ext;
+            for (int k = 0; k < 2; k++) {
+                EXPECT_NEAR(pts[k].x, l.antes[k].x + (otro ? 0.01 : 0.0), 1e-9);
+                EXPECT_NEAR(pts[k].y, l.antes[k].y, 1e-9);
+            }
+        }
+        if (!otro) CONSISTENTE(pl_);
+    }
+}
+
 // The drop panels of a waffle: all of them, and 0 with ribs cleared when
 // there are none.
 TEST_F(BorraAbaco, AbacosDeUnReticular)
