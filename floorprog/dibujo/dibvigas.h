@@ -75,8 +75,8 @@ void dv_dibuja_viga_provisional(double ancho_izq, double ancho_der, const punto_
 // attributes in force (circulos and rayos NULL); otherwise handed to the
 // sheet's lists: each circle as its centre and a point holding (r, 0) in
 // circulos, each segment as its two end points in rayos (new points, in
-// metres).  The Part names pointer arrays; the sheet writer's drawing
-// lists are lists, so lists they are.
+// metres).  Departure: lists, the sheet writer's drawing lists, where
+// pointer arrays were named.
 void dv_dibuja_marcas_articulacion(struct viga_t *viga, BOOL dibujar, lista_t *circulos, lista_t *rayos,
                                    struct planta_uni_t *planta);
 // A circle of centre and radius in pixels (y counted upwards), as an
