@@ -110,6 +110,9 @@ typedef struct dp_capas_t {
     void (*pilar_metalico)(struct bigpilar_t *bp, BOOL dibujar_placa);
     // The column-dimensioning operation is running (columns not culled).
     BOOL (*dimensionando_pilares)(void);
+    // The box of the floor's section lines (sections operation): CIERTO with
+    // new corners in *min and *max when the floor has some.
+    BOOL (*limites_secciones)(struct planta_uni_t *planta, punto_t **min, punto_t **max);
 } dp_capas_t;
 
 void dp_registra_capas(const dp_capas_t *capas);   // copied; NULL empties every slot

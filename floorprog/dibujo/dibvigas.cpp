@@ -446,6 +446,111 @@ void dv_dibuja_alas_viga(struct viga_t *viga, struct planta_uni_t *planta)
     gcolor(colorAntes);
 }
 
+/* ---------------------------------------------------------------- articulated ends */
+
+void dv_circulo_pantalla(const punto_t *centro, double r)
+{
+    if (centro == NULL) return;
+    d_elipse((int16_t)std::lround(centro->x), (int16_t)(d_YSIZE() - 1 - std::lround(centro->y)),
+             (int16_t)std::lround(r), (int16_t)std::lround(r));
+}
+
+namespace {
+
+struct marcas_t {
+    BOOL dibujar;
+    lista_t *circulos, *rayos;
+    void segmento(const punto_t &p, const punto_t &q) const
+    {
+        if (dibujar) dv_linea(&p, &q);
+        else {
+            l_insertar_cola(p_crea(p.x, p.y), rayos);
+            l_insertar_cola(p_crea(q.x, q.y), rayos);
+        }
+    }
+    void circulo(const punto_t &c, double r) const
+    {
+        if (dibujar) {
+            double x = c.x, y = c.y;
+            esc_PuntoAPixels(&x, &y);
+            const punto_t pc = {x, y};
+            dv_circulo_pantalla(&pc, (double)esc_MetrosAPixels(r));
+        } else {
+            l_insertar_cola(p_crea(c.x, c.y), circulos);
+            l_insertar_cola(p_crea(r, 0), circulos);
+        }
+    }
+};
+
+punto_t mas(const punto_t &p, double t, double ux, double uy) { return punto_t{p.x + t * ux, p.y + t * uy}; }
+
+// Where the axis leaves the column of a column support, seen from the other
+// end; the support's point elsewhere.  *en_pilar tells which.
+punto_t punto_marca(apoyo_t *ap, const punto_t &lejos, bool *en_pilar)
+{
+    const punto_t s = *ap_punto(ap);
+    *en_pilar = false;
+    if (ap_tipo(ap) != APO_PILAR || ap_elemento(ap) == NULL) return s;
+    punto_t *c = cv_corte_pilar_cercano(&lejos, &s, static_cast<struct bigpilar_t *>(ap_elemento(ap)));
+    if (c == NULL) return s;
+    const punto_t r = *c;
+    mem_free(c);
+    *en_pilar = true;
+    return r;
+}
+
+// A hinge at mark point m, (ux, uy) pointing along the beam, L its drawn length.
+void rotula(const marcas_t &mk, const punto_t &m, bool en_pilar, double ux, double uy, double ancho, double L)
+{
+    const double r = std::fmin(ancho / 6.0, L);
+    const punto_t c = en_pilar ? m : mas(m, r, ux, uy);
+    mk.circulo(c, r);
+    mk.segmento(c, mas(m, 3 * r, ux, uy));
+}
+
+// Eight strokes across the beam between the cross lines at m and d further on.
+void zigzag(const marcas_t &mk, const punto_t &m, double ux, double uy, double ancho, double L)
+{
+    const double d = 3 * 0.05 > L ? L / 3 : 0.05;
+    const double nx = -uy, ny = ux;   // towards the left side
+    double s = ancho / 2, e = ancho / 2 - ancho / 8;   // offsets towards the left
+    for (int k = 0; k < 8; k++) {
+        mk.segmento(mas(m, s, nx, ny), mas(mas(m, d, ux, uy), e, nx, ny));
+        if (k % 2 == 0) s -= ancho / 4;
+        else e -= ancho / 4;
+    }
+}
+
+}  // namespace
+
+void dv_dibuja_marcas_articulacion(struct viga_t *viga, BOOL dibujar, lista_t *circulos, lista_t *rayos,
+                                   struct planta_uni_t *planta)
+{
+    if (dibujar) ASERTO_TEXTO(circulos == NULL && rayos == NULL, "circ == NULL && ray == NULL");
+    else ASERTO_TEXTO(circulos != NULL && rayos != NULL, "circ != NULL && ray != NULL");
+    if (viga == NULL || planta == NULL || vi_num_trozos_viga(viga) == 0) return;
+    if (!dibujar && (circulos == NULL || rayos == NULL)) return;
+    const bool org = vi_conexion_origen(viga, planta) != 0, ext = vi_conexion_extremo(viga, planta) != 0;
+    if (!org && !ext) return;
+    apoyo_t *aO = vi_apoyo_origen(viga), *aE = vi_apoyo_extremo(viga);
+    const punto_t pO = *ap_punto(aO), pE = *ap_punto(aE);
+    const double ang = std::atan2(pE.y - pO.y, pE.x - pO.x), c = std::cos(ang), s = std::sin(ang);
+    bool enPilarO = false, enPilarE = false;
+    const punto_t mO = punto_marca(aO, pE, &enPilarO), mE = punto_marca(aE, pO, &enPilarE);
+    const double L = std::hypot(mE.x - mO.x, mE.y - mO.y);
+    const double ancho = vi_ancho(viga);
+    const marcas_t mk = {dibujar, circulos, rayos};
+    const bool armable = vi_es_armable(viga) != 0;
+    if (org) {
+        if (armable) rotula(mk, mO, enPilarO, c, s, ancho, L);
+        else zigzag(mk, mO, c, s, ancho, L);
+    }
+    if (ext) {
+        if (armable) rotula(mk, mE, enPilarE, -c, -s, ancho, L);
+        else zigzag(mk, mE, -c, -s, ancho, L);
+    }
+}
+
 /* ---------------------------------------------------------------- one beam */
 
 static int32_t posicion(struct viga_t *viga, struct planta_uni_t *planta)
@@ -463,6 +568,7 @@ void dv_dibuja_viga_bas(struct viga_t *viga, struct planta_uni_t *planta)
         aviso_interno("ERROR <dv_dibuja_viga_bas>: No se puede dibujar: %d", FALSO, posicion(viga, planta));
         return;
     }
+    dv_dibuja_marcas_articulacion(viga, CIERTO, NULL, NULL, planta);
     const int16_t antes = gcolor_actual();
     gcolor(dv_color_viga(viga, planta, planta != NULL ? pl_obra(planta) : &vdefObra));
     dv_dibuja_lados_viga(viga, FALSO, NULL, NULL, antes, planta);
@@ -767,6 +873,8 @@ int16_t dv_limites_planta(struct planta_uni_t *planta, int16_t *vacia)
         une(dv_limites_vigas(pl_vigas(planta), &a, &b));
         une(dv_limites_cargas(pl_cargasp(planta), pl_cargasl(planta), pl_cargass(planta), &a, &b));
         une(dv_limites_refuerzos(pl_refuerzosArmForjado(planta), &a, &b));
+        const dp_capas_t *capas = dp_capas();
+        if (capas->limites_secciones != NULL) une(capas->limites_secciones(planta, &a, &b));
     }
     punto_t o, e;
     if (xmin <= xmax && ymin <= ymax) {

@@ -69,6 +69,19 @@ void dv_dibuja_simbolo_muro(struct viga_t *viga, struct planta_uni_t *planta, st
 void dv_dibuja_alas_viga_plano(struct viga_t *viga, struct planta_uni_t *planta, struct vplan_salida_t *salida,
                                BYTE pluma_a, BYTE pluma_b, const char *capa_a, const char *capa_b, int32_t divEscala);
 void dv_dibuja_viga_provisional(double ancho_izq, double ancho_der, const punto_t *p, const punto_t *q);
+// The marks of the articulated ends of a beam (its end connections): a
+// hinge, a circle and a ray along the beam, for reinforced beams, a zigzag
+// across the beam for the others.  dibujar: drawn on the screen with the
+// attributes in force (circulos and rayos NULL); otherwise handed to the
+// sheet's lists: each circle as its centre and a point holding (r, 0) in
+// circulos, each segment as its two end points in rayos (new points, in
+// metres).  Departure: lists, the sheet writer's drawing lists, where
+// pointer arrays were named.
+void dv_dibuja_marcas_articulacion(struct viga_t *viga, BOOL dibujar, lista_t *circulos, lista_t *rayos,
+                                   struct planta_uni_t *planta);
+// A circle of centre and radius in pixels (y counted upwards), as an
+// ellipse of the display with the radius rounded.
+void dv_circulo_pantalla(const punto_t *centro, double r);
 
 /* ---------------------------------------------------------------- highlights and switches */
 

@@ -441,15 +441,24 @@ static void panyos(const hoja_t *h)
     l_destruir(lineas);
 }
 
+// The hinge and zigzag marks of one beam of the sheet's floor.
+static planta_uni_t *s_planta_marcas = NULL;
+static void articulaciones(viga_t *viga, lista_t *lineas, lista_t *circulos)
+{
+    dv_dibuja_marcas_articulacion(viga, FALSO, circulos, lineas, s_planta_marcas);
+}
+
 static void por_viga(const hoja_t *h, void (*f)(viga_t *, lista_t *, lista_t *), int fila)
 {
     if (f == NULL) return;
+    s_planta_marcas = h->planta;
     lista_t *vs = pl_vigas(h->planta);
     for (nodo_lista_t *n = l_primero(vs); n != NULL; n = l_siguiente(n, vs)) {
         f(static_cast<viga_t *>(l_dato(n)), crea(&puLineas2), crea(&puCirculos));
         dibuja(h, puCirculos, 'C', P(h, fila), fila);
         dibuja(h, puLineas2, 'L', P(h, fila), fila);
     }
+    s_planta_marcas = NULL;
 }
 
 static void momentos_viguetas(const hoja_t *h)
@@ -652,7 +661,7 @@ int pu_dibuja_planta(vplan_salida_t *salida, planta_uni_t *planta, const BYTE *p
     // 19: inclined beams
     if (P(h, 87)) progreso(149), vigas_inclinadas(h);
     // 20: hinges
-    if (P(h, 10)) progreso(151), por_viga(h, et->articulaciones, 10);
+    if (P(h, 10)) progreso(151), por_viga(h, et->articulaciones != NULL ? et->articulaciones : articulaciones, 10);
     // 21: alignment labels
     if (P(h, 12) && et->rotulos_alineaciones != NULL) {
         et->rotulos_alineaciones(planta);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "abacos.h"
@@ -51,12 +52,20 @@ static lista_t *vigas_del_apoyo(apoyo_t *ap, lista_t *vigas)
     return r;
 }
 
-// The end support of vi at p, NULL when neither end lies there.
-static apoyo_t *extremo_en(viga_t *vi, const punto_t *p)
+// The end support of vi at p, NULL when neither end lies there; an end on
+// a displaced support lies at p when its base does (the base is given).
+// *en_origen tells which end.
+static apoyo_t *extremo_en(viga_t *vi, const punto_t *p, bool *en_origen)
 {
     if (vi == NULL || vi_num_trozos_viga(vi) == 0) return NULL;
-    if (p_igual(vi_punto_origen(vi), p)) return vi_apoyo_origen(vi);
-    if (p_igual(vi_punto_extremo(vi), p)) return vi_apoyo_extremo(vi);
+    for (bool org : {true, false}) {
+        apoyo_t *a = org ? vi_apoyo_origen(vi) : vi_apoyo_extremo(vi);
+        if (a == NULL) continue;
+        *en_origen = org;
+        if (p_igual(ap_punto(a), p)) return a;
+        apoyo_t *base = ap_super_tipo(a) == APO_VIGA_D2 ? ap_apoyo(a) : NULL;
+        if (base != NULL && p_igual(ap_punto(base), p)) return base;
+    }
     return NULL;
 }
 
@@ -66,21 +75,22 @@ static apoyo_t *extremo_en(viga_t *vi, const punto_t *p)
 static void rehace_encuentros(const punto_t *p, const lista_t *vigas, planta_uni_t *planta)
 {
     apoyo_t *ap = NULL;
-    std::vector<viga_t *> vivas;
+    std::vector<std::pair<viga_t *, bool>> vivas;
     for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
         viga_t *vi = (viga_t *)l_dato(n);
         if (!en_lista(vi, pl_vigas(planta))) continue;
-        apoyo_t *a = extremo_en(vi, p);
+        bool en_origen = true;
+        apoyo_t *a = extremo_en(vi, p, &en_origen);
         if (a == NULL) continue;
-        vivas.push_back(vi);
+        vivas.push_back({vi, en_origen});
         if (ap == NULL) ap = a;
     }
     if (ap == NULL) return;
     const bool otro = getenv("BORRABA_OTROAP") == NULL;
-    for (viga_t *vi : vivas) {
+    for (auto [vi, en_origen] : vivas) {
         if (vi_tipo(vi) != BABACO || !otro) continue;
         if (!cv_encuentro_no_alineado(ap_punto(ap), ap, FALSO, pl_vigas(planta))) continue;
-        apoyo_t *lejos = p_igual(vi_punto_origen(vi), p) ? vi_apoyo_extremo(vi) : vi_apoyo_origen(vi);
+        apoyo_t *lejos = en_origen ? vi_apoyo_extremo(vi) : vi_apoyo_origen(vi);
         enc_calcula_encuentro(lejos, NULL, 2, pl_vigas(planta), 1, planta);
     }
     enc_calcula_encuentro(ap, NULL, 2, pl_vigas(planta), 1, planta);

@@ -41,6 +41,16 @@
 #include "prueba_floorprog.h"
 #include "prueba_floorprog_obra.h"
 #include "prueba_obra.h"
+#include "prueba_dep.h"
+#include "pantmef_falso.h"
+#include "cpant.h"
+#include "geoobra.h"
+#include "obracond.h"
+#include "pantuni.h"
+#include "escalas.h"
+#include "velkspy.h"
+#include "obragrup.h"
+#include "prueba_informes.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_trabex.h"
 #include "textuni.h"
@@ -785,6 +795,115 @@ TEST_F(Dimensiona, EsfuerzosDelPilarBajoLaPulsacion)
     EXPECT_EQ(prueba_fp_plantas_buscadas, (std::vector<int16_t>{ultima, ultima, ultima}));
     EXPECT_EQ(prueba_fp_esfuerzos_listados, (std::vector<std::string>{"1:2", "2:2"}));
     vdefObra.calculada = FALSO;
+    pantalla_planta_cierra(&pantalla);
+}
+
+// The envelopes' pick of a shear wall: the floor's wall whose first column
+// has the index found is highlighted while the wall's view runs (its pixels
+// changed, then given back), the view named by the job's wall and the side
+// found; a wall found where only columns are asked for is an internal
+// error and shows nothing.
+TEST_F(Dimensiona, EsfuerzosDeLaPantallaBajoLaPulsacion)
+{
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    // The job's wall M1, 3 m along y = 20 on groups 0 to 2, with its results.
+    void *d = NULL;
+    cpant_crea_pantalla(&d, &vdefObra);
+    pantalla_t *pt = (pantalla_t *)d;
+    pt->gpi = 0;
+    pt->gpf = 2;
+    obra_plantas_de_grupos(&vdefObra, 0, 2, &pt->primeraPlanta, &pt->numPlantas);
+    const double xy[2][2] = {{20, 20}, {23, 20}};
+    const uint16_t tramos[1][2] = {{0, 1}};
+    geo_t g;
+    prueba_geo_pantalla(&g, xy, 2, tramos, 1, 150, 150, pt);
+    const uint16_t tipo = vdefObra.pantallas->numGeoTipo;
+    geo_pon_tipo(vdefObra.pantallas, tipo, &g, &vdefObra);
+    geoUsada_t u;
+    obra_pantusada_defecto(&vdefObra, &u);
+    u.geoTipo = tipo;
+    const uint16_t i = obra_inserta_pantusada(&vdefObra, &u, prueba_anyade_punto(vdefObra.puntos, 20, 20));
+    obra_libera_geousada(&vdefObra, &u);
+    cad_libera(vdefObra.pantallas->geoUsada[i].pantUsada.ref);
+    vdefObra.pantallas->geoUsada[i].pantUsada.ref = cad_duplica("M1");
+    result_pantalla_t *rp = (result_pantalla_t *)mem_calloc(1, sizeof(result_pantalla_t));
+    rp->planta = (array_t **)mem_calloc(pt->numPlantas, sizeof(array_t *));
+    for (uint16_t k = 0; k < pt->numPlantas; k++) rp->planta[k] = arr_Crear(0, elem_PUNTERO, 0);
+    vdefObra.pantallas->geoUsada[i].pantUsada.result = rp;
+    const uint16_t numHip = obcmb_numHipFrontTotal(vdefObra.datosCalc);
+    PruebaPantallaDep w;
+    w.numPlantas = pt->numPlantas;
+    w.registro.resize(w.numPlantas);
+    for (uint16_t k = 0; k < w.numPlantas; k++)
+        w.registro[k].push_back(prueba_registro_dep(k, 0, numHip, 2, 2, 3.0 * k, 3.0 * k + 3));
+    std::vector<PruebaPantallaDep> deps(vdefObra.pantallas->numGeoUsadas, w);
+    char *dep = opath_fichero_obra_tmp(vdefObra.nombre, ".DEP");
+    {
+        const std::string bytes = prueba_fichero_dep(numHip, deps);
+        FILE *f = lc_fopen(dep, "wb", "prueba", __LINE__);
+        lc_fwrite(bytes.data(), 1, bytes.size(), f, "prueba", __LINE__);
+        lc_fclose(f);
+    }
+    cad_libera(dep);
+
+    // The floor's wall of that index: one part 3 m by 0.30 on the screen.
+    lista_t **contornos = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+    contornos[0] = l_crear();
+    for (auto [x, y] : {std::pair{20.0, 19.85}, {23.0, 19.85}, {23.0, 20.15}, {20.0, 20.15}})
+        l_insertar_cola(p_crea(x, y), contornos[0]);
+    pantalla_uni_t *paun = (pantalla_uni_t *)mem_calloc(1, sizeof(pantalla_uni_t));
+    paun->npilares = 1;
+    paun->pilares = (bigpilar_t **)mem_calloc(1, sizeof(bigpilar_t *));
+    paun->pilares[0] = bp_crea_de_pantalla(NULL, (uint16_t)(i + 1), 1, 21.5, 20, 3.0, 0.3, 0);
+    paun->ncontornos = 1;
+    paun->contornos = contornos;
+    planta_uni_t *pl = ope_GrupoActual;
+    l_insertar_cola(paun, pl_pantallas(pl));
+    l_insertar_cola(paun->pilares[0], pl_pilares(pl));
+    punto_t o = {15, 15}, e = {28, 25};
+    esc_CambiaVentanaPantalla(&o, &e);
+    pantalla_planta_blanco();
+    auto tinta = [] { return pantalla_planta_tinta(19.5, 19.5, 23.5, 20.5); };
+
+    vdefObra.calculada = CIERTO;
+    vdefObra.con_resultados = CIERTO;
+    prueba_fp_resultados_pilares = CIERTO;
+    prueba_fp_elemento_hallado = CIERTO;
+    prueba_fp_elemento_es_pilar = FALSO;
+    prueba_fp_elemento_indice = i;
+    std::vector<std::string> vistas;
+    int durante = -1;
+    prueba_vista_mef = [&](const char *titulo, array_t *, array_t *, array_t *, array_t *, double, double) {
+        vistas.push_back(titulo);
+        durante = tinta();
+    };
+    const punto_t p = {21, 20};
+    EXPECT_TRUE(opdp_pulsa_esfuerzos(&p, pl, FALSO));
+    ASSERT_EQ(vistas.size(), 1u);
+    EXPECT_NE(vistas[0].find("M1"), std::string::npos) << vistas[0];
+    EXPECT_GT(durante, 0) << "highlighted while the view runs";
+    EXPECT_EQ(tinta(), 0) << "the highlight is removed";
+    EXPECT_TRUE(prueba_fp_esfuerzos_listados.empty());
+
+    // Columns only: the wall found is reported, nothing shown.
+    unidad.quita("VELKTEST");
+    const auto informes = prueba_informes([&] { EXPECT_TRUE(opdp_pulsa_esfuerzos(&p, pl, CIERTO)); });
+    unidad.pon("VELKTEST", "1");
+    EXPECT_EQ(informes.size(), 1u);
+    EXPECT_EQ(vistas.size(), 1u);
+    EXPECT_EQ(tinta(), 0);
+
+    prueba_vista_mef = nullptr;
+    vdefObra.calculada = FALSO;
+    vdefObra.con_resultados = FALSO;
+    for (uint16_t k = 0; k < pt->numPlantas; k++) arr_Destruir(rp->planta[k]);
+    mem_free(rp->planta);
+    mem_free(rp);
+    vdefObra.pantallas->geoUsada[i].pantUsada.result = NULL;
+    l_extraer(l_buscar(l_condicion_igual, paun, pl_pantallas(pl)), pl_pantallas(pl));
+    l_extraer(l_buscar(l_condicion_igual, paun->pilares[0], pl_pilares(pl)), pl_pilares(pl));
+    paun_libera(paun, CIERTO);
     pantalla_planta_cierra(&pantalla);
 }
 

@@ -194,8 +194,9 @@ void mv2_rehace_panyos_pendientes(planta_uni_t *planta)
     lista_t *l = s_panyosRehacerPorVigasAdosadas;
     s_panyosRehacerPorVigasAdosadas = NULL;
     if (l == NULL) return;
+    // A pending drop panel made again by an earlier one's rebuild is gone.
     for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l))
-        mv_ajusta_vigas_muro_de_panyo((panyo_t *)l_dato(n), CIERTO, planta, NULL);
+        if (planta != NULL && en_lista(l_dato(n), planta->panyos)) mv_ajusta_vigas_muro_de_panyo((panyo_t *)l_dato(n), CIERTO, planta, NULL);
     l_destruir(l);
 }
 
@@ -269,6 +270,8 @@ short mv_ajusta_vigas_muro_de_panyo(panyo_t *pa, BOOL reconstruir, planta_uni_t 
     const BOOL delPlanta = en_lista(pa, planta->panyos);
     ASERTO(delPlanta);
     if (!delPlanta) return 0;
+    // A drop panel is made again through its waffle: the rebuild replaces it.
+    const BOOL abaco = pa_abaco(pa);
     lista_t *muros = l_crear();
     const uint16_t n = pa_num_trozos_viga(pa);
     trozo_viga_t **trozos = pa_trozos_viga(pa);
@@ -285,7 +288,7 @@ short mv_ajusta_vigas_muro_de_panyo(panyo_t *pa, BOOL reconstruir, planta_uni_t 
         l_insertar_cola(pa, uno);
         parehpa_rehacer_panyos(uno, planta, 1, 0);
         l_destruir(uno);
-        ASERTO(en_lista(pa, planta->panyos));
+        if (!abaco) ASERTO(en_lista(pa, planta->panyos));
     }
     return cambio;
 }

@@ -198,6 +198,102 @@ TEST_F(DibujoPlanta, LadosDeVigaYDibujarDosVecesRestaura)
     EXPECT_EQ(atr_Pendientes(), 0);
 }
 
+// The marks of articulated ends, collected for a sheet: a hinge of radius
+// width / 6 for a reinforced beam, its centre on the column face (one
+// radius along the beam at a beam support), its ray out to three radii
+// from the mark point; a zigzag of eight strokes 0.05 long across a beam
+// of type 7.  No end articulated, no mark.
+TEST_F(DibujoPlanta, MarcasDeExtremosArticulados)
+{
+    planta_uni_t *pl = grupo(1);
+    viga_t *b1 = static_cast<viga_t *>(l_dato(l_nodo_posicion(1, pl->vigas)));   // P1-A-P2
+    viga_t *b5 = static_cast<viga_t *>(l_dato(l_nodo_posicion(5, pl->vigas)));   // A-C-B
+    double dx = 0, dy = 0;
+    bp_dimensiones(static_cast<bigpilar_t *>(ap_elemento(vi_apoyo_origen(b1))), &dx, &dy);
+    const double a = dx / 2, r = 0.30 / 6;
+    auto marcas = [&](viga_t *vi, std::vector<double> &circ, std::vector<double> &rayos) {
+        lista_t *c = l_crear(), *l = l_crear();
+        dv_dibuja_marcas_articulacion(vi, FALSO, c, l, pl);
+        for (lista_t *x : {c, l})
+            for (nodo_lista_t *n = l_primero(x); n != NULL; n = l_siguiente(n, x)) {
+                const punto_t *p = static_cast<const punto_t *>(l_dato(n));
+                (x == c ? circ : rayos).push_back(p->x);
+                (x == c ? circ : rayos).push_back(p->y);
+            }
+        l_destruir_con_datos((l_destructor_t)p_libera, c);
+        l_destruir_con_datos((l_destructor_t)p_libera, l);
+    };
+    struct caso_t {
+        const char *que;
+        viga_t *vi;
+        int org, ext;
+        std::vector<double> circ, rayos;   // centre x, y, r, 0 / x1, y1, x2, y2
+    };
+    const caso_t casos[] = {
+        {"none", b1, 0, 0, {}, {}},
+        {"origin at P1", b1, 1, 0, {a, 0, r, 0}, {a, 0, a + 3 * r, 0}},
+        {"end at P2", b1, 0, 1, {6 - a, 0, r, 0}, {6 - a, 0, 6 - a - 3 * r, 0}},
+        {"origin at beam support A", b5, 1, 0, {3, r, r, 0}, {3, r, 3, 3 * r}},
+    };
+    for (const caso_t &c : casos) {
+        c.vi->conexionOrg = (uint8_t)c.org;
+        c.vi->conexionExt = (uint8_t)c.ext;
+        std::vector<double> circ, rayos;
+        marcas(c.vi, circ, rayos);
+        ASSERT_EQ(circ.size(), c.circ.size()) << c.que;
+        ASSERT_EQ(rayos.size(), c.rayos.size()) << c.que;
+        for (size_t i = 0; i < circ.size(); i++) EXPECT_NEAR(circ[i], c.circ[i], 1e-9) << c.que << " " << i;
+        for (size_t i = 0; i < rayos.size(); i++) EXPECT_NEAR(rayos[i], c.rayos[i], 1e-9) << c.que << " " << i;
+        c.vi->conexionOrg = c.vi->conexionExt = 0;
+    }
+
+    // Type 7: a zigzag from the left side at the face to one eighth of the
+    // width in, 0.05 along, each stroke a quarter of the width further right.
+    b1->secViga.tipoViga = VTIPO_7;
+    b1->conexionOrg = 1;
+    std::vector<double> circ, z;
+    marcas(b1, circ, z);
+    EXPECT_TRUE(circ.empty());
+    ASSERT_EQ(z.size(), 8u * 4u);
+    const double w = 0.30;
+    double s0 = w / 2, e0 = w / 2 - w / 8;
+    for (int k = 0; k < 8; k++) {
+        const double *t = &z[4 * k];
+        EXPECT_NEAR(t[0], a, 1e-9) << k;
+        EXPECT_NEAR(t[1], s0, 1e-9) << k;
+        EXPECT_NEAR(t[2], a + 0.05, 1e-9) << k;
+        EXPECT_NEAR(t[3], e0, 1e-9) << k;
+        if (k % 2 == 0) s0 -= w / 4;
+        else e0 -= w / 4;
+    }
+    EXPECT_NEAR(z[4 * 7 + 1], -w / 2, 1e-9) << "the last stroke starts at the right side";
+    b1->conexionOrg = 0;
+    b1->secViga.tipoViga = VPLANA;
+}
+
+// On the screen the hinge is drawn with the beam, in exclusive-or: ink on
+// the axis beyond the column face where a plain beam has none; a second
+// drawing erases it.
+TEST_F(DibujoPlanta, RotulaEnPantalla)
+{
+    planta_uni_t *pl = grupo(1);
+    viga_t *b1 = static_cast<viga_t *>(l_dato(l_nodo_posicion(1, pl->vigas)));
+    double dx = 0, dy = 0;
+    bp_dimensiones(static_cast<bigpilar_t *>(ap_elemento(vi_apoyo_origen(b1))), &dx, &dy);
+    const double a = dx / 2;
+    ventana(-0.5, -0.5, 1.5, 0.5);
+    dv_dibuja_viga_segun_modo(b1, PANTALLA, pl);
+    EXPECT_EQ(cuenta(a + 0.11, -0.01, a + 0.14, 0.01), 0) << "a plain beam leaves its axis blank";
+    dv_dibuja_viga_segun_modo(b1, PANTALLA, pl);
+    b1->conexionOrg = 1;
+    dv_dibuja_viga_segun_modo(b1, PANTALLA, pl);
+    EXPECT_GT(cuenta(a + 0.11, -0.01, a + 0.14, 0.01), 0) << "the ray";
+    EXPECT_GT(cuenta(a - 0.01, 0.045, a + 0.01, 0.055), 0) << "the circle's top";
+    dv_dibuja_viga_segun_modo(b1, PANTALLA, pl);
+    EXPECT_EQ(cuenta(a - 0.1, -0.1, a + 0.2, 0.1), 0);
+    b1->conexionOrg = 0;
+}
+
 // Beam C-D starts at C, a support on beam A-C-B: its end segment at x = 3
 // is dashed; under design code 5 it is not drawn at all.
 TEST_F(DibujoPlanta, ExtremoSobreVigaDiscontinuoYAusenteConNorma5)
@@ -477,7 +573,7 @@ TEST_F(DibujoPlanta, ElMapaDibujaFueraDeLaZonaDeDibujo)
 }
 
 // Extents: the default square for an empty floor (a change the first time
-// only), one column, beams and loads.
+// only), one column, beams and loads, floor reinforcements, section lines.
 TEST_F(DibujoPlanta, Limites)
 {
     int16_t vacia = -1;
@@ -518,6 +614,27 @@ TEST_F(DibujoPlanta, Limites)
         EXPECT_DOUBLE_EQ(e->y, ver ? 12.0 : 7.0) << ver;
     }
     confgce_libera();
+    // the section lines of the sections operation, through its slot; a
+    // floor without them (the slot answers nothing) changes nothing
+    dp_capas_t capas = *dp_capas();
+    static bool con_secciones = false;
+    capas.limites_secciones = [](planta_uni_t *, punto_t **min, punto_t **max) -> BOOL {
+        if (!con_secciones) return FALSO;
+        *min = p_crea(-5, 2);
+        *max = p_crea(3, 4);
+        return CIERTO;
+    };
+    dv_limites_planta(pl, &vacia);
+    dp_registra_capas(&capas);
+    EXPECT_EQ(dv_limites_planta(pl, &vacia), 0);
+    con_secciones = true;
+    EXPECT_EQ(dv_limites_planta(pl, &vacia), 1);
+    dv_limites_guardados(&o, &e);
+    EXPECT_DOUBLE_EQ(o->x, -7.0);
+    EXPECT_DOUBLE_EQ(o->y, -2.0);
+    EXPECT_DOUBLE_EQ(e->x, 14.0);
+    con_secciones = false;
+    dp_registra_capas(nullptr);
 }
 
 // Text heights: the larger of the base height at the scale factor and the

@@ -572,6 +572,39 @@ TEST_F(Planos, HojaDePlantaEnFicheroDeDibujo)
     EXPECT_EQ(plvElementos, nullptr);
 }
 
+// The hinges of articulated ends go on the hinge layer, circles first, at
+// the sheet's scale; without the family (pen 0) or without articulated
+// ends that layer stays empty.
+TEST_F(Planos, ArticulacionesEnSuCapa)
+{
+    planta_uni_t *pl = grupo(1);
+    viga_t *b1 = static_cast<viga_t *>(l_dato(l_nodo_posicion(1, pl->vigas)));   // P1-A-P2
+    double dx = 0, dy = 0;
+    bp_dimensiones(static_cast<bigpilar_t *>(l_cabeza(pl_pilares(pl))), &dx, &dy);
+    struct caso_t {
+        int org, ext;
+        bool con;
+        int marcas;
+    };
+    for (const caso_t &c : {caso_t{0, 0, true, 0}, caso_t{1, 1, true, 2}, caso_t{1, 0, false, 0}}) {
+        b1->conexionOrg = (uint8_t)c.org;
+        b1->conexionExt = (uint8_t)c.ext;
+        plano_t p = prueba_plano_planta();
+        p.articulaciones.con = c.con ? 1 : 0;
+        ASSERT_EQ(prueba_hoja_fpl("/PLANOS/ROTULAS.FPL", pl, &p, 50), 1);
+        prueba_fpl_t f = prueba_lee_fpl("/PLANOS/ROTULAS.FPL");
+        EXPECT_EQ(f.circulos_de(10), c.marcas) << c.org << c.ext << c.con;
+        EXPECT_EQ(f.lineas_de(10), c.marcas) << c.org << c.ext << c.con;
+        for (const auto &k : f.circulos) {
+            if (k[3] != 10) continue;
+            EXPECT_NEAR(k[2], 0.05 / 50, 1e-6);
+            EXPECT_NEAR(k[1], 0.0, 1e-6);
+            EXPECT_TRUE(std::fabs(k[0] - dx / 2 / 50) < 1e-6 || std::fabs(k[0] - (6 - dx / 2) / 50) < 1e-6) << k[0];
+        }
+    }
+    b1->conexionOrg = b1->conexionExt = 0;
+}
+
 // Pen 0 leaves a family out; its layer is still defined.
 TEST_F(Planos, PlumaCeroDejaFueraLaFamilia)
 {
@@ -892,6 +925,22 @@ TEST_F(Planos, HojaDePlantaEnDxf)
     ASSERT_EQ(prueba_hoja_fpl("/PLANOS/HOJA.FPL", pl, &p, 50), 1);
     ASSERT_EQ(prueba_hoja_dxf("/PLANOS/HOJA.DXF", pl, &p, 50), 1);
     compara_dxf_con_fpl("/PLANOS/HOJA.DXF", prueba_lee_fpl("/PLANOS/HOJA.FPL"), "Planos.HojaDePlantaEnDxf");
+}
+
+// The setting-out sheet on the DXF channel: the layers and entities of its
+// plot file, left for the independent audit.
+TEST_F(Planos, HojaDeReplanteoEnDxf)
+{
+    planta_uni_t *pl = grupo(1, CIERTO);
+    plano_t p = prueba_plano_planta();
+    replanteo_t r = prueba_replanteo();
+    r.dim_pilares = 1;
+    p.pl_replanteo = &r;
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/REPL.FPL", pl, &p, 50), 1);
+    ASSERT_EQ(prueba_hoja_dxf("/PLANOS/REPL.DXF", pl, &p, 50), 1);
+    const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/REPL.FPL");
+    EXPECT_GT(f.lineas_de(1), 0);
+    compara_dxf_con_fpl("/PLANOS/REPL.DXF", f, "Planos.HojaDeReplanteoEnDxf");
 }
 
 // Every family of references and labels on one floor-plan sheet, each on

@@ -8,6 +8,7 @@
 
 #include "prueba_abacos_planta.h"
 #include "plat_entrada.h"
+#include "pvt.h"
 #include "recintos.h"
 #include "velknomb.h"
 
@@ -250,4 +251,154 @@ TEST_F(AbacoAutomatico, RegistroRepetidoDelMismoPilar)
     EXPECT_EQ(eab_abaco_repetido(pos, W, distinto, pl_), 0);
     EXPECT_EQ(eab_abaco_repetido(0, W, repetido, pl_), 0);
     (void)re;
+}
+
+// ---- shear walls
+
+class AbacoPantalla : public AbacoAutomatico {
+protected:
+    void TearDown() override
+    {
+        unsetenv("ABPANT");
+        AbacoAutomatico::TearDown();
+    }
+    // The waffle 0..12 by 0..12 at angle a (degrees), spacings 0.80, ribs
+    // 0.12, 0.30 deep, bounded by beams 0.30 wide between columns 0.40;
+    // along its bottom edge the shear-wall beam from (x1, 0) to (x2, 0)
+    // between the wall's two columns (the floor's first shear wall, index
+    // 1), the edge's other stretches ordinary beams; the wall's first column.
+    bigpilar_t *reticular_con_pantalla(double a, double x1 = 0, double x2 = 12)
+    {
+        std::vector<bigpilar_t *> c;
+        for (double x : {0.0, x1, x2, 12.0})
+            if (c.empty() || std::fabs(bp_centro(c.back())->x - x) > 1e-9) c.push_back(pilar_cuadrado(x, 0));
+        c.push_back(pilar_cuadrado(12, 12));
+        c.push_back(pilar_cuadrado(0, 12));
+        std::vector<viga_t *> vigas;
+        viga_t *muro = NULL;
+        for (size_t k = 0; k < c.size(); k++) {
+            bigpilar_t *a0 = c[k], *a1 = c[(k + 1) % c.size()];
+            const bool es_muro = std::fabs(bp_centro(a0)->x - x1) < 1e-9 && std::fabs(bp_centro(a1)->x - x2) < 1e-9 &&
+                                 bp_centro(a0)->y == 0 && bp_centro(a1)->y == 0;
+            vigas.push_back(viga(es_muro ? VPIL_PANTALLA : VPLANA, 0.30, {a0, a1}));
+            if (es_muro) {
+                muro = vigas.back();
+                for (bigpilar_t *bp : {a0, a1}) {
+                    bp->pilarOpantalla = 1;
+                    bp->glpilar = 2;
+                }
+                pantalla({a0, a1}, {muro});
+            }
+        }
+        EXPECT_NE(muro, nullptr);
+        for (viga_t *vi : vigas)
+            for (apoyo_t *ap : {vi_apoyo_origen(vi), vi_apoyo_extremo(vi)})
+                enc_calcula_encuentro(ap, NULL, 2, pl_->vigas, 1, pl_);
+        lista_t *l = l_crear();
+        for (viga_t *vi : vigas) l_insertar_cola(vi->trozos_viga[0], l);
+        panyo_t *re = pa_crea(PANYO_RETICULAR, 0.0, 0.0, 0.30, p_crea(0, 0), 0.0, l, NULL, 0, 0, pl_);
+        l_destruir(l);
+        for (viga_t *vi : vigas) {
+            trozo_viga_t *t = vi->trozos_viga[0];
+            t->panyo1 = re;
+            t->lados[0] = LADO_TRV_IZQ;
+        }
+        l_insertar_cola(re, pl_->panyos);
+        re->reticula[0] = re->reticula[1] = 800;
+        re->nervios[0] = re->nervios[1] = 120;
+        re->mins[2] = 1;
+        re->alto = 30;
+        re->angulo = a * M_PI / 180;
+        re->datos_tipo_panyo = pa_crea_arm_base();
+        armbasbi_inicia((arm_base_t *)re->datos_tipo_panyo);
+        EXPECT_TRUE(pa_rehace_recs(re, pl_));
+        pa_borra_viguetas(re);
+        pvt_obten_viguetas(re, pl_);
+        return static_cast<bigpilar_t *>(ap_elemento(vi_apoyo_origen(muro)));
+    }
+    // The boxes of the floor's drop panels.
+    std::vector<std::pair<punto_t, punto_t>> cajas() const
+    {
+        std::vector<std::pair<punto_t, punto_t>> r;
+        for (nodo_lista_t *m = l_primero(pl_->panyos); m != NULL; m = l_siguiente(m, pl_->panyos)) {
+            panyo_t *pa = (panyo_t *)l_dato(m);
+            if (!pa_abaco(pa)) continue;
+            punto_t a, b;
+            pa_caja(pa, &a, &b);
+            r.push_back({a, b});
+        }
+        return r;
+    }
+};
+
+// A wall along the ribs gets one drop panel along its whole length: 2.5 h
+// beyond its ends and its outer face, 5 h towards the far columns across
+// the waffle, fitted outward to the ribs.  With ABPANT its column is a
+// single column: a drop panel around that column alone.
+TEST_F(AbacoPantalla, ParalelaALosNerviosUnAbacoALoLargo)
+{
+    bigpilar_t *bp = reticular_con_pantalla(0);
+    eab_abaco_pilar(bp, NULL, NULL, pl_);
+    EXPECT_EQ(mensajes(), "");
+    const auto c = cajas();
+    ASSERT_EQ(c.size(), 1u);
+    // Across: 0.15 + 5 h = 1.65 goes out to the far face of the rib at 1.6.
+    EXPECT_NEAR(c[0].second.y, 1.66, 0.001);
+    // Along: the whole waffle from face to face of its side beams.
+    EXPECT_NEAR(c[0].first.x, 0.15, 0.001);
+    EXPECT_NEAR(c[0].second.x, 11.85, 0.001);
+    EXPECT_NEAR(c[0].first.y, 0.15, 0.001);
+    EXPECT_EQ(num_registros(), 1);
+    INVARIANTES_PLANTA(pl_);
+    EXPECT_EQ(registros_vivos(), "");
+
+    planta();
+    bp = reticular_con_pantalla(0);
+    setenv("ABPANT", "1", 1);
+    eab_abaco_pilar(bp, NULL, NULL, pl_);
+    const auto s = cajas();
+    ASSERT_EQ(s.size(), 1u);
+    // Around the 0.40 column at the corner, its neighbours 12 m away:
+    // 0.2 + 5 h = 1.7 goes out to the far face of the rib at 2.4.
+    EXPECT_NEAR(s[0].second.x, 2.46, 0.001);
+    EXPECT_NEAR(s[0].second.y, 2.46, 0.001);
+    INVARIANTES_PLANTA(pl_);
+    EXPECT_EQ(registros_vivos(), "");
+}
+
+// A wall at 45 degrees to the ribs gets a chain of rectangles along it (6 m
+// at 45 degrees: n = ceil(4.24 / 0.5) - 1 = 8 steps, 10 rectangles), merged
+// where they overlap into one drop panel that every record names (a
+// rectangle that falls wholly inside the drop panel already made cuts
+// nothing and makes no record); it covers the wall's face from column to
+// column and keeps to a band along it.
+TEST_F(AbacoPantalla, OblicuaUnaCadenaDeAbacos)
+{
+    bigpilar_t *bp = reticular_con_pantalla(45, 3, 9);
+    eab_abaco_pilar(bp, NULL, NULL, pl_);
+    EXPECT_EQ(mensajes(), "");
+    const auto c = cajas();
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_GE(num_registros(), 5);
+    EXPECT_LE(num_registros(), 10);
+    panyo_t *ab = primero(PANYO_ABACO);
+    for (int id = 1; id <= (int)arr_GetNumElementos(pl_->abacos); id++) {
+        uint16_t n = 0;
+        panyo_t **p = ab_panyos(id, &n, pl_);
+        ASSERT_EQ(n, 1) << id;
+        EXPECT_EQ(p[0], ab) << id;
+    }
+    const auto &[a, b] = c[0];
+    EXPECT_NEAR(a.y, 0.15, 0.001) << "the drop panel reaches the wall";
+    EXPECT_LT(a.x, 2.8);
+    EXPECT_GT(b.x, 9.2);
+    EXPECT_LT(b.y, 4.0) << "a band along the wall, not the waffle";
+    for (double x = 3.25; x < 8.8; x += 0.25) {
+        const punto_t p = {x, 0.2};
+        EXPECT_NE(pa_punto_dentro(&p, ab), 0) << x;
+    }
+    const punto_t lejos = {6, 6};
+    EXPECT_EQ(pa_punto_dentro(&lejos, ab), 0);
+    INVARIANTES_PLANTA(pl_);
+    EXPECT_EQ(registros_vivos(), "");
 }

@@ -5,6 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "borraba.h"
+#include "mv2.h"
+#include "murobra.h"
+#include "obra.h"
+#include "textuni.h"
+#include "trozovig.h"
+#include "velkmsg.h"
+#include "vigmuro.h"
 #include "ptv.h"
 #include "prueba_abacos_planta.h"
 #include "pvt.h"
@@ -180,6 +187,63 @@ TEST_F(BorraAbaco, IdentificadoresSinRegistroORepetidos)
     CONSISTENTE(pl_);
 }
 
+// Deleting a drop panel rebuilds the meetings where its contour beams went;
+// a contour beam of another drop panel meeting there out of line (on a
+// displaced support of that corner) gets the outline at its far end
+// rebuilt as well, unless BORRABA_OTROAP is set.
+TEST_F(BorraAbaco, ExtremoLejanoDeLasVigasDeContorno)
+{
+    for (bool otro : {false, true}) {
+        SCOPED_TRACE(otro ? "BORRABA_OTROAP" : "sin BORRABA_OTROAP");
+        planta();
+        panyo_t *A = con_abaco(5.0, 7.0);   // 5..7 by 5..7
+        panyo_t *re = pa_reticular_del_abaco(A);
+        punto_t *r[4];
+        rectangulo(r, 7.0, 7.0, 9.0, 9.0);   // touching A at its corner (7, 7)
+        eab_genera_abaco(r, re, NULL, NULL, r[0], 0, 0, 1, &arm_, 0, NULL, pl_, NULL);
+        libera(r);
+        ASSERT_EQ(num_panyos(PANYO_ABACO), 2);
+        // The far ends of the second drop panel's beams at the corner, moved
+        // 1 cm off; where they should be is kept.
+        const punto_t esquina = {7, 7};
+        struct lejano_t {
+            viga_t *vi;
+            bool en_origen;
+            punto_t antes[2];
+        };
+        std::vector<lejano_t> lejanos;
+        for (nodo_lista_t *m = l_primero(pl_->vigas); m != NULL; m = l_siguiente(m, pl_->vigas)) {
+            viga_t *vi = (viga_t *)l_dato(m);
+            if (vi_tipo(vi) != BABACO) continue;
+            const bool o = p_dist2(vi_punto_origen(vi), &esquina) < 1e-4,
+                       e = p_dist2(vi_punto_extremo(vi), &esquina) < 1e-4;
+            const punto_t *q = e ? vi_punto_origen(vi) : vi_punto_extremo(vi);
+            if (o == e || q->x < 7.0 - 1e-6 || q->y < 7.0 - 1e-6) continue;   // none of B's, or one of A's
+            lejano_t l{vi, e, {}};
+            punto_t *pts = e ? vi->puntos_org : vi->puntos_ext;
+            for (int k = 0; k < 2; k++) {
+                l.antes[k] = pts[k];
+                pts[k].x += 0.01;
+            }
+            lejanos.push_back(l);
+        }
+        ASSERT_EQ(lejanos.size(), 2u);
+        if (otro) setenv("BORRABA_OTROAP", "1", 1);
+        bab_borra_abaco_y_asociados(A, CIERTO, NULL, pl_);
+        unsetenv("BORRABA_OTROAP");
+        ASSERT_EQ(num_panyos(PANYO_ABACO), 1);
+        for (const lejano_t &l : lejanos) {
+            ASSERT_NE(l_buscar(l_condicion_igual, l.vi, pl_->vigas), nullptr);
+            const punto_t *pts = l.en_origen ? l.vi->puntos_org : l.vi->puntos_ext;
+            for (int k = 0; k < 2; k++) {
+                EXPECT_NEAR(pts[k].x, l.antes[k].x + (otro ? 0.01 : 0.0), 1e-9);
+                EXPECT_NEAR(pts[k].y, l.antes[k].y, 1e-9);
+            }
+        }
+        if (!otro) CONSISTENTE(pl_);
+    }
+}
+
 // The drop panels of a waffle: all of them, and 0 with ribs cleared when
 // there are none.
 TEST_F(BorraAbaco, AbacosDeUnReticular)
@@ -325,4 +389,85 @@ TEST_F(CreaAbaco, FranjaYPanyoEnteroDelVecino)
     EXPECT_EQ(num_registros(), 2);
     solo_registran(ab);
     CONSISTENTE(pl_);
+}
+
+// A drop panel beside a job-wall beam whose width follows the slabs: the
+// wall beam is adjusted and the drop panel made again through its waffle,
+// so the panel given is replaced by its new self; nothing is reported and
+// the records name live drop panels.
+class AbacoJuntoAMuro : public CreaAbaco {
+protected:
+    void SetUp() override
+    {
+        CreaAbaco::SetUp();
+        idioma_ = Internacional.idioma;
+        Internacional.idioma = 1;
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        muro_ = mur_crea_defecto(0, 1, &vdefObra);
+        ASSERT_NE(muro_, nullptr);
+        muro_->id = 1;
+        arr_AnyadirPuntero(obra_muros(&vdefObra), muro_);
+    }
+    void TearDown() override
+    {
+        arr_BorrarPuntero(obra_muros(&vdefObra), arr_GetNumElementos(obra_muros(&vdefObra)) - 1);
+        mur_libera(muro_, &vdefObra);
+        msg_selecciona_catalogo(NULL, (int16_t)idioma_);
+        Internacional.idioma = idioma_;
+        CreaAbaco::TearDown();
+    }
+    muro_t *muro_ = NULL;
+    int32_t idioma_ = 0;
+};
+
+TEST_F(AbacoJuntoAMuro, ElAbacoRehechoSustituyeAlDado)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    bigpilar_t *bp = pilar_cuadrado(6, 0.5);
+    LineasPilares lineas(pl_);   // the wall beam's encounters read the job's column lines
+    // The bottom beam becomes a beam of job wall 1.
+    viga_t *vi = static_cast<viga_t *>(l_dato(l_primero(pl_->vigas)));
+    vsec_libera_datos(&vi->secViga);
+    vsec_inicia_muro(&vi->secViga, 1);
+    vi->secViga.ancho = 0.3;
+    vi->secViga.datos->anchoIzq = vi->secViga.datos->anchoDer = 0.15;
+    for (apoyo_t *ap : {vi_apoyo_origen(vi), vi_apoyo_extremo(vi)}) enc_calcula_encuentro(ap, NULL, 2, pl_->vigas, 1, pl_);
+    ASSERT_NE(vi_puntos_esp(vi), nullptr);
+    ASSERT_TRUE(pa_rehace_recs(re, pl_));
+    punto_t *r[4];
+    rectangulo(r, 5.0, -1.0, 7.0, 2.0);
+    eab_genera_abaco(r, re, NULL, bp, bp_centro(bp), 0, 0, 1, &arm_, 0, NULL, pl_, NULL);
+    libera(r);
+    panyo_t *ab = primero(PANYO_ABACO);
+    ASSERT_NE(ab, nullptr);
+    bool junto = false;
+    for (uint16_t k = 0; k < pa_num_trozos_viga(ab); k++) junto = junto || trv_viga(pa_trozos_viga(ab)[k]) == vi;
+    ASSERT_TRUE(junto) << "the drop panel lies beside the wall beam";
+    vi_asigna_anchos_viga_en_muro(0.0, 0.0, vi, FALSO);
+    unsetenv("VELKTEST");
+    short cambio = 0;
+    const auto cajas = prueba_informes([&] { cambio = mv_ajusta_vigas_muro_de_panyo(ab, CIERTO, pl_, NULL); });
+    setenv("VELKTEST", "1", 1);
+    EXPECT_EQ(cambio, 1);
+    EXPECT_TRUE(cajas.empty()) << cajas.front();
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 1);
+    EXPECT_EQ(registros_vivos(), "");
+    INVARIANTES_PLANTA(pl_);
+
+    // The same through the pending panels of a beam edit.
+    ab = primero(PANYO_ABACO);
+    vi_asigna_anchos_viga_en_muro(0.0, 0.0, vi, FALSO);
+    mv2_marca_panyo_pendiente(ab);
+    mv2_marca_panyo_pendiente(pa_reticular_del_abaco(ab));
+    unsetenv("VELKTEST");
+    const auto cajas2 = prueba_informes([&] { mv2_rehace_panyos_pendientes(pl_); });
+    setenv("VELKTEST", "1", 1);
+    EXPECT_TRUE(cajas2.empty()) << cajas2.front();
+    EXPECT_TRUE(mv2_sin_panyos_pendientes());
+    double izq = 0, der = 0;
+    vi_anchos_viga_en_muro(vi, &izq, &der);
+    EXPECT_GT(izq + der, 0.0) << "the wall beam follows its slab";
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 1);
+    EXPECT_EQ(registros_vivos(), "");
+    INVARIANTES_PLANTA(pl_);
 }
