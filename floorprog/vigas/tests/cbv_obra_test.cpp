@@ -8,9 +8,13 @@
 #include <cmath>
 #include <vector>
 
+#include "../../tests/cajas_dialogo.h"
 #include "apoyo.h"
 #include "murobra.h"
 #include "prueba_obra_vigas.h"
+#include "prueba_pantalla_planta.h"
+#include "textuni.h"
+#include "velkmsg.h"
 #include "trozovig.h"
 #include "viga.h"
 #include "vigmuro.h"
@@ -119,7 +123,16 @@ TEST_F(MuroEditado, UnGrupoQueRechazaDejaTodosLosGruposYElMuroComoEstaban)
     const std::vector<double> antes = anchos();
     muro_t *viejo = el_muro();
     const double espesorViejo = ancho_planta(viejo, 1);
+    // The refusal is a message box, answered on a screen of the test.
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+    cajas_abre();
     EXPECT_FALSE(cbv_sustituye_muro(viejo, copia_con_anchos(0, USHRT_MAX, 0.4, 0.4), &pl, &vdefObra));
+    EXPECT_FALSE(cajas_mostradas.empty());
+    cajas_cierra();
+    msg_selecciona_catalogo(NULL, -1);
+    pantalla_planta_cierra(&pantalla);
     EXPECT_EQ(el_muro(), viejo);
     EXPECT_NEAR(ancho_planta(el_muro(), 1), espesorViejo, 1e-9);
     for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) {
