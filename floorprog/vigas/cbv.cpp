@@ -1,6 +1,7 @@
 // cbv.cpp - giving beams on the plan another section (cbv.h).
 #include "va.h"
 #include "cbv.h"
+#include "opc.h"
 
 #include <cmath>
 
