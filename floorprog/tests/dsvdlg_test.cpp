@@ -14,6 +14,7 @@
 #include "prueba_pantalla_planta.h"
 #include "pretobra.h"
 #include "prueba_informes.h"
+#include "prueba_planos.h"
 #include "prueba_planta.h"
 #include "textuni.h"
 #include "vdefobra.h"
@@ -29,6 +30,7 @@ protected:
     void SetUp() override
     {
         PruebaPlanta::SetUp();
+        prueba_instala_fuentes(unidad.actual());   // the section scheme's dimensions
         msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
         Internacional.sistema_unidades = 1;
         pantalla_planta_abre(&pantalla_);
