@@ -10,6 +10,7 @@
 #include "apoyo.h"
 #include "prueba_pantalla_planta.h"
 #include "bigpilar.h"
+#include "escalas.h"
 #include "linestat.h"
 #include "obrapunt.h"
 #include "prueba_floorprog.h"
@@ -302,6 +303,10 @@ protected:
     {
         MoverVigas::SetUp();
         pantalla_planta_abre(&pantalla_);
+        // The floor on the screen: some 100 pixels a metre.
+        const punto_t o{-1, -1}, e{9, 6};
+        esc_CambiaVentanaPantalla(&o, &e);
+        cajas_abre();
         ls_pon_capturas_disponibles(CIERTO);
         ls_capturas_on();
         prueba_fp_contornos_visibles = CIERTO;
@@ -314,6 +319,7 @@ protected:
     {
         prueba_fp_contornos_visibles = FALSO;
         ls_pon_capturas_disponibles(FALSO);
+        cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
         MoverVigas::TearDown();
     }
@@ -365,7 +371,9 @@ TEST_F(AjustarALinea, ElEjeOLaCaraPulsadaSobreElContornoYSeDeshace)
 TEST_F(AjustarALinea, SinLineaCercaNoHaceNada)
 {
     const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
-    EXPECT_FALSE(ajusta(4.5, 1.2));   // nearest beam C-D, the contour 1.4 away
+    // On P1-A-P2 (y = 0): the contour lies beyond the snap distance.
+    ASSERT_LT(esc_PixelsAMetros(15) + 0.3, 2.6);
+    EXPECT_FALSE(ajusta(4.5, 0.05));
     prueba_fp_contornos_visibles = FALSO;
     EXPECT_FALSE(ajusta(4.5, 2.55));
     EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
