@@ -1,8 +1,10 @@
 // mv2des.cpp - moving a beam onto a new axis, and the offset command (mv2des.h).
 #include "mv2des.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "anavigas.h"
 #include "apoyo.h"
@@ -180,6 +182,23 @@ BOOL mv2_mueve_apoyo(const punto_t *p, apoyo_t *ap, const punto_t *pOtro, planta
         ap_asigna_punto(q != NULL ? q : p, ap);
         if (q != NULL) p_libera(q);
         return CIERTO;
+    }
+    // The displaced supports that refer to it keep their offsets.
+    if (ap_super_tipo(ap) == APO_VIGA_D1) {
+        const double dx = p->x - ap_punto(ap)->x, dy = p->y - ap_punto(ap)->y;
+        std::vector<apoyo_t *> desplazados;
+        const lista_t *l = ap_trozos(ap);
+        for (nodo_lista_t *n = l != NULL ? l_primero(l) : NULL; n != NULL; n = l_siguiente(n, l)) {
+            trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+            for (apoyo_t *d : {trv_origen(t), trv_extremo(t)})
+                if (d != NULL && ap_super_tipo(d) == APO_VIGA_D2 && d->pilar_o_trozos == ap &&
+                    std::find(desplazados.begin(), desplazados.end(), d) == desplazados.end())
+                    desplazados.push_back(d);
+        }
+        for (apoyo_t *d : desplazados) {
+            const punto_t q{ap_punto(d)->x + dx, ap_punto(d)->y + dy};
+            ap_asigna_punto(&q, d);
+        }
     }
     ap_asigna_punto(p, ap);
     return CIERTO;

@@ -72,7 +72,8 @@ enum { EJE = 0, DERECHA = 1, IZQUIERDA = 2 };
 int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, struct viga_t *vi, struct apoyo_t **apOrgAbandonado,
                           struct apoyo_t **apExtAbandonado, int16_t rehacerPanyos, struct planta_uni_t *planta);
 // Support ap itself to p (a column support onto its outline along the
-// axis towards pOtro).
+// axis towards pOtro); the displaced supports that refer to it move by
+// the same vector.
 BOOL mv2_mueve_apoyo(const punto_t *p, struct apoyo_t *ap, const punto_t *pOtro, struct planta_uni_t *planta);
 
 // vi takes the total width anchoNuevo (from anchoAnt) with one face kept:

@@ -45,14 +45,16 @@ protected:
         ev_reinicia();
         ObraVigas::TearDown();
     }
-    static BOOL desplaza(double x, double y)
+    // A click of a command at (x, y), which leaves the current floor current.
+    static BOOL pulsa(BOOL (*orden)(const punto_t *, planta_uni_t **), double x, double y)
     {
         const punto_t p{x, y};
         planta_uni_t *pl = ope_GrupoActual;
-        const BOOL r = mv_pulsa_desplazar(&p, &pl);
+        const BOOL r = orden(&p, &pl);
         EXPECT_EQ(pl, ope_GrupoActual);
         return r;
     }
+    static BOOL desplaza(double x, double y) { return pulsa(mv_pulsa_desplazar, x, y); }
 };
 
 // C-D runs along x from C (3, 2.5) on A-C to D (6, 2.5) on P2-D-P3.
@@ -323,14 +325,7 @@ protected:
         pantalla_planta_cierra(&pantalla_);
         MoverVigas::TearDown();
     }
-    static BOOL ajusta(double x, double y)
-    {
-        const punto_t p{x, y};
-        planta_uni_t *pl = ope_GrupoActual;
-        const BOOL r = mv_pulsa_ajustar(&p, &pl);
-        EXPECT_EQ(pl, ope_GrupoActual);
-        return r;
-    }
+    static BOOL ajusta(double x, double y) { return pulsa(mv_pulsa_ajustar, x, y); }
 };
 
 TEST_F(AjustarALinea, ElEjeOLaCaraPulsadaSobreElContornoYSeDeshace)
