@@ -334,7 +334,9 @@ static extremo_t analiza_extremo(apoyo_t *ap, const punto_t *P, const punto_t *Q
 {
     extremo_t r = {ap, NULL, CIERTO, CIERTO, NULL};
     const int8_t st = ap_super_tipo(ap);
-    if (st == APO_VIGA_D1 || st == APO_VIGA_D2) {
+    // A displaced end is not carried here; a support with displaced ones
+    // follows the end with them, but is never re-attached (reubicable).
+    if (st == APO_VIGA_D2) {
         r.hecho = FALSO;
         return r;
     }

@@ -37,11 +37,12 @@
 //     floor back (mv_mueve_viga reinstates it), so a refusal leaves it as it
 //     was;
 //   - an end re-attached on a beam whose pieces bound panels (the panels
-//     swept by the end) and an end at a support with displaced supports or
-//     at a displaced support are not built: such a move is refused with
-//     "#837#" (an interior support with displaced supports moves, and they
-//     with it); a wall support is not followed into the groups of another
-//     wall outside this wall's range;
+//     swept by the end), an end at a displaced support, and the re-attaching
+//     of an end at a support with displaced supports are not built: such a
+//     move is refused with "#837#" (a support with displaced supports that
+//     follows an end or an interior support moves, and they with it); a
+//     wall support is not followed into the groups of another wall outside
+//     this wall's range;
 //   - wall ends do not count as supports of the alignment's support mode;
 //   - a move whose new axis leaves the work square was refused only when a
 //     current support already lay outside it, so beams could be moved out

@@ -101,6 +101,23 @@ TEST_F(Edicion, UnApoyoConDesplazadosLosLlevaConsigo)
     EXPECT_EQ(ap_super_tipo(D), APO_VIGA_D2);
 }
 
+// A beam ending at S, which carries the displaced end D of N 0.15 above
+// it, moved 0.1 up: S slides up N's line and D with it.
+TEST_F(Edicion, UnExtremoEnUnApoyoConDesplazadosLosLlevaConsigo)
+{
+    apoyo_t *S = apoyo(APO_VIGA_D1, 2, 0);
+    viga_t *M = viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 0), S});
+    apoyo_t *D = ap_crea(APO_VIGA_D2, p_crea(2, 0.15), S);
+    viga(VPLANA, 0.3, {D, apoyo(APO_NADA, 2, 2)});
+    apoyo_t *dejadoOrg = NULL, *dejadoExt = NULL;
+    ASSERT_TRUE(mv2_desplaza_viga(p_crea(0, 0.1), p_crea(2, 0.1), M, &dejadoOrg, &dejadoExt, 0, pl_));
+    EXPECT_EQ(vi_apoyo_extremo(M), S);
+    EXPECT_NEAR(ap_punto(S)->x, 2.0, 1e-12);
+    EXPECT_NEAR(ap_punto(S)->y, 0.1, 1e-12);
+    EXPECT_NEAR(ap_punto(D)->y, 0.25, 1e-12);
+    EXPECT_EQ(ap_super_tipo(S), APO_VIGA_D1);
+}
+
 TEST_F(Edicion, ElApoyoAbandonadoUneLasVigasQueQuedanEnLinea)
 {
     // A (0,0)-(2,0) and B (2,0)-(4,0) meet at beam support S, where V starts
