@@ -13,6 +13,9 @@
 #include "cursores.h"
 #include "dpr.h"
 #include "dsv.h"
+#include "dsvesq.h"
+#include "dlginfo.h"
+#include "mui.h"
 #include "herram.h"
 #include "menures.h"
 #include "obra.h"
@@ -24,10 +27,12 @@
 #include "textuni.h"
 #include "vdefobra.h"
 #include "veassert.h"
+#include "vplan.h"
 #include "velkmsg.h"
 #include "velkspy.h"
 
 #define IT_RESUMEN 16
+#define IT_ESQUEMA 17
 #define IT_CON_DESNIVEL 18
 #define IT_DESNIVEL 20
 #define IT_FAMILIAS 22
@@ -50,6 +55,8 @@ static datosSeccionViga *m_datosViga = NULL;
 static obra_t *s_obra = NULL;
 static int16_t m_opcMenuPrincipal = 0, m_opcMenuSecundario = 0;
 static BOOL s_textos_puestos = FALSO;
+static mui_t *s_esquema = NULL;   // the plan view of item 17 for the run
+static int s_cotaEditada = 0;     // the dimension being typed, 0 none
 
 static qitem item(qdlog dlg, int16_t id) { return dlg_GetItem(dlg, id); }
 static uint16_t num_familias(void) { return s_obra != NULL ? pretobra_num_familias(s_obra) : 0; }
@@ -202,6 +209,65 @@ static void muestra_entrada(qdlog dlg, BOOL ajustar)
     dlg_MuestraItems(dlg, 30, 35, cim);
 }
 
+/* ---------------------------------------------------------------- the section scheme */
+
+static void esquema_actual(dsv_esquema_t *e)
+{
+    dsv_esquema(m_datosViga, dsv_entrada_de_menu(m_opcMenuPrincipal, m_opcMenuSecundario), s_obra, e);
+}
+
+static void dibuja_esquema(mui_t *)
+{
+    if (m_datosViga == NULL) return;
+    dsv_esquema_t e;
+    esquema_actual(&e);
+    dsv_dibuja_esquema(vplan_salida_actual(), &e, s_cotaEditada);
+}
+
+static int16_t limites_esquema(mui_t *, double *xmin, double *ymin, double *xmax, double *ymax)
+{
+    if (m_datosViga == NULL) return 0;
+    dsv_esquema_t e;
+    esquema_actual(&e);
+    dsv_limites_esquema(&e, xmin, ymin, xmax, ymax);
+    return 1;
+}
+
+// The scheme refitted and drawn again after a change of the record.
+static void redibuja_esquema(void)
+{
+    if (s_esquema != NULL) mui_AjustaVista(s_esquema);
+}
+
+static void raton_esquema(qdlog dlg, mui_t *ui, qevt evt)
+{
+    if (m_datosViga == NULL || evt == NULL || evt->boton != '1') return;
+    const int16_t px = (int16_t)(evt->posicion & 0xFFFF), py = (int16_t)(evt->posicion >> 16);
+    if (px < ui->xIzq || px > ui->xDer || py < ui->ySup || py > ui->yInf) return;
+    double x = px, y = py;
+    mui_PixelsAMetros(&x, &y);
+    dsv_cota_pulsada(dlg, x, y);
+}
+
+BOOL dsv_cota_pulsada(qdlog dlg, double x, double y)
+{
+    if (m_datosViga == NULL) return FALSO;
+    dsv_esquema_t e;
+    esquema_actual(&e);
+    const int n = dsv_cota_cercana(&e, x, y);
+    if (n == 0) return FALSO;
+    s_cotaEditada = n;
+    if (s_esquema != NULL) mui_Redibuja(s_esquema);
+    const double v[7] = {0, e.W, e.D, e.F, e.L, e.R, m_datosViga->desnivel};
+    char buf[16];
+    snprintf(buf, sizeof buf, "[5]%.2f", std::round(v[n] * 100) / 100);
+    BOOL hecho = FALSO;
+    if (di_DlogEditTexto("", "", buf, NULL)) hecho = dsv_valor_cota(dlg, n, buf + (strncmp(buf, "[5]", 3) == 0 ? 3 : 0));
+    s_cotaEditada = 0;
+    redibuja_esquema();
+    return hecho;
+}
+
 /* ---------------------------------------------------------------- dimensions */
 
 BOOL dsv_valor_cota(qdlog dlg, int n, const char *texto)
@@ -254,6 +320,7 @@ BOOL dsv_valor_cota(qdlog dlg, int n, const char *texto)
         break;
     }
     if (dlg != NULL) pon_resumen(dlg);
+    redibuja_esquema();
     return CIERTO;
 }
 
@@ -376,6 +443,7 @@ int16_t dsv_item(qdlog dlg, qitem it, qevt evt)
     case IT_INFO_DESNIVEL: aviso_interno("#538#", FALSO); break;
     default: break;
     }
+    if (id != IT_ESQUEMA && id != IT_ORIENTACION) redibuja_esquema();
     return 0;
 }
 
@@ -405,6 +473,16 @@ qdlog dsv_prepara_dialogo(obra_t *obra, datosSeccionViga *trabajo, BOOL con29)
     }
     s_obra = obra;
     m_datosViga = trabajo;
+    s_cotaEditada = 0;
+    qitem esquema = item(s_dlg, IT_ESQUEMA);
+    if (s_esquema == NULL && esquema != NULL && esquema->tipo == _UserItem) {
+        // A dialog function of the caller's stays (the view's own only
+        // follows the rubber rectangle of its zoom window).
+        const dlg_func_t propia = s_dlg->func;
+        s_esquema = mui_CreaUserItem(s_dlg, esquema, dibuja_esquema, limites_esquema, raton_esquema, 1, NULL, NULL);
+        mui_UserItemPlano(s_dlg, esquema);
+        if (propia != NULL) dlg_SetFuncDlog(s_dlg, propia);
+    }
     if (!s_textos_puestos) {
         msg_inic_textos(TU_CATALOGO_UNIDIR, (uint16_t)(sizeof s_textos / sizeof s_textos[0]), s_textos);
         s_textos_puestos = CIERTO;
@@ -425,6 +503,9 @@ qdlog dsv_prepara_dialogo(obra_t *obra, datosSeccionViga *trabajo, BOOL con29)
 
 void dsv_termina_dialogo(void)
 {
+    if (s_esquema != NULL && s_dlg != NULL) mui_LiberaUserItem(item(s_dlg, IT_ESQUEMA));
+    s_esquema = NULL;
+    s_cotaEditada = 0;
     if (s_textos_puestos) msg_fin_textos();
     s_textos_puestos = FALSO;
     dsv_pon_seccion_en_edicion(NULL, 0, 0);

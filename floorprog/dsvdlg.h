@@ -24,9 +24,11 @@
 //   - it takes the job (for its families and options) where the design
 //     hands the job's beam options; the standard number is kept for the
 //     families dialog;
-//   - the section scheme (item 17) and the orientation symbol (item 38) are
-//     not drawn yet, and a dimension is typed into the field the scheme's
-//     click would open (dsv_valor_cota) rather than picked on the drawing;
+//   - the section scheme (item 17) is drawn (dsvesq.h) and a click picks
+//     its nearest dimension, but the value is typed in a small edit box
+//     rather than in a field opened in place on the drawing; the
+//     orientation symbol (item 38) is not drawn (the beam-direction symbol
+//     of the walls is missing);
 //   - the configuration button opens the prestressed families dialog
 //     (the precast beam options dialog is not built yet); group 3 in a job
 //     without families opens it first and keeps the old group when the job
@@ -56,6 +58,11 @@ qdlog dsv_prepara_dialogo(struct obra_t *obra, datosSeccionViga *trabajo, BOOL c
 void dsv_termina_dialogo(void);   // the text group popped, the state cleared
 int16_t dsv_item(qdlog dlg, qitem item, qevt evt);
 void dsv_seleccion(int16_t *grupo, int16_t *posicion);
+// A click at (x, y) of the scheme (metres): the nearest dimension drawn
+// in colour 4 and its value asked in the edit box ("%.2f", 5 characters)
+// through dsv_valor_cota.  FALSO when none was picked or the value was
+// refused or cancelled.
+BOOL dsv_cota_pulsada(qdlog dlg, double x, double y);
 // The typed value of dimension n; FALSO (nothing changed) when it does not
 // read as a number within the dimension's range.
 BOOL dsv_valor_cota(qdlog dlg, int n, const char *texto);

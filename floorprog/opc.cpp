@@ -1,9 +1,21 @@
-// opc.cpp - the floor's pending panels regenerated (opc.h).
+// opc.cpp - the floor's pending panels regenerated and the calculated
+// state released (opc.h).
 #include "opc.h"
 
 #include "cursores.h"
+#include "dlginfo.h"
+#include "entpil.h"
+#include "iniu.h"
+#include "ope.h"
+#include "obra.h"
+#include "plantesp.h"
+#include "recurgen.h"
+#include "rv.h"
+#include "vdefobra.h"
+#include "veassert.h"
 #include "dibplant.h"
 #include "listas.h"
+#include "lsdibujo.h"
 #include "mensajes.h"
 #include "opciones.h"
 #include "panyo.h"
@@ -11,7 +23,11 @@
 #include "planta.h"
 #include "zonas.h"
 
+#define MODULO_FUENTE "opc (UNIDIR)"
+
 #define TEXTO_REGENERANDO "#1367#"
+#define TEXTO_DEJAR_CALCULO "#217#"
+#define TEXTO_DEJAR_CALCULO_PREGUNTA "#218#"
 
 void opc_regenera_panyos_pendientes(planta_uni_t *pl, BOOL redibujar)
 {
@@ -26,4 +42,38 @@ void opc_regenera_panyos_pendientes(planta_uni_t *pl, BOOL redibujar)
             dp_dibuja_panyo((panyo_t *)l_dato(n));
     pl_vacia_panyosPorRehacer(pl);
     cur_Restaura();
+}
+
+/* ---------------------------------------------------------------- the calculated state */
+
+static BOOL hay_pantalla(void) { return d_XSIZE() > 0; }
+
+int16_t opc_deja_calculo(BOOL preguntar, planta_uni_t *planta)
+{
+    if (!vdefObra.calculada && !vdefObra.con_resultados) return 1;
+    if (preguntar) {
+        const int16_t idioma = res_GetIdiomaDefecto();
+        const char *botones[2] = {di_TextoContinuar(idioma), di_TextoCancelar(idioma)};
+        if (di_DlogBotones(TEXTO_DEJAR_CALCULO, 2, TEXTO_DEJAR_CALCULO_PREGUNTA, 2, botones, FALSO) != 0) return 0;
+    }
+    obra_descalcula(&vdefObra);
+    if (vdefObra.calculada || vdefObra.con_resultados) return 0;   // the job could not give them up
+    // The slab results drawn on the floor go with the redraw.
+    if (hay_pantalla()) ls_dibuja_zona();
+    int16_t r = 1;
+    const uint16_t mostrado = planta != NULL ? pl_nGrupo_planta(planta) : ope_nGrupoActual;
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        planta_uni_t *pg = ple_modo() == PLANTESP_PERMITIR_VARIOS_GRUPOS ? ple_grupo_numero_bas(g)
+                           : g == mostrado                                ? planta
+                                                                          : NULL;
+        if (pg == NULL || !rv_rehacer_vigas_en_pilares_con_placa(pg)) continue;
+        planta_uni_t *actual = ope_GrupoActual != NULL ? ope_cambia_grupo(g, ope_GrupoActual, FALSO, 0) : NULL;
+        if (actual == NULL || ope_nGrupoActual != g || !ope_graba_planta(actual, CIERTO, FALSO)) r = 0;
+        if (g == mostrado && hay_pantalla()) ls_dibuja_zona();
+    }
+    if (ope_GrupoActual != NULL && ope_nGrupoActual != mostrado)
+        ope_cambia_grupo(mostrado, ope_GrupoActual, FALSO, 0);
+    ASERTO_TEXTO(planta == NULL || ope_GrupoActual == planta, "plActual == planta");
+    if (planta != NULL) iniu_menus_planta(planta);
+    return r;
 }

@@ -1,14 +1,22 @@
 // opc.h - what the beam and panel editors call after a change of the floor:
-// the panels the floor marked for regeneration regenerated.
+// the panels the floor marked for regeneration regenerated, and the job's
+// calculated state released before an edit or a new calculation.
 //
 // The floor keeps the panels to regenerate in its list panyosPorRehacer
 // (planta.h); regenerating them empties it.
 //
-// Departure: releasing the calculated state of a job before an edit
-// (opc_deja_calculo) and the hollow-core test menu are not built here: the
-// first needs the job's release question and the removal of the slab
-// results shown, the second the hollow-core dialogs, which this version
-// lacks; both keep their "not available" answers.
+// Releasing the calculated state drops the job's calculation and results
+// (obra_descalcula, a service of the column-entry mode) and re-places, on every held floor, the beams at columns on base
+// plates that start there (rv.h); a floor so changed is saved at once.
+//
+// Departures:
+//   - a group that cannot be saved after its beams were re-placed was not
+//     told to the caller, which went on as after a release; here the
+//     release answers 0 (the caller does not go on) and the box of the
+//     failed save stays the report;
+//   - the hollow-core test menu is not built here (it needs the hollow-core
+//     dialogs, which this version lacks) and keeps its "not available"
+//     answer.
 #pragma once
 
 #include "plat_base.h"
@@ -18,3 +26,11 @@ struct planta_uni_t;
 // The panels pending on pl regenerated (message "#1367#" meanwhile) and,
 // with redibujar, drawn again; then none is pending.  Nothing when none is.
 void opc_regenera_panyos_pendientes(struct planta_uni_t *pl, BOOL redibujar);
+
+// The job's calculated state released: 1 at once when the job is neither
+// calculated nor has results; with preguntar, "#217#" / "#218#" asked with
+// continue and cancel first (cancel: 0, nothing dropped).  Then the
+// calculation and results are dropped (0 when the job keeps them), the beams at base-plate columns of
+// every held floor re-placed and each floor so changed saved (a failed
+// save: 0), and planta, the floor shown, is current again.
+int16_t opc_deja_calculo(BOOL preguntar, struct planta_uni_t *planta);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "opc.h"
 #include "chkobra.h"
 #include "cpimu.h"
 #include "dlginfo.h"

@@ -49,8 +49,6 @@ void ope_opciones_visibles(struct obra_t *obra, uint16_t grupo, int16_t visibles
 BOOL ope_sismo_es_de_obra(const char *nombre, size_t tam, const char *obra);
 
 // ---- services of the parts around the calculation
-// Releases the job's calculated state (asking with preguntar); 1 to go on.
-int16_t opc_deja_calculo(BOOL preguntar, struct planta_uni_t *planta);
 // The job name recorded in the solver's seismic data file, in a field of
 // tam bytes (not necessarily terminated); FALSO when there is none.
 BOOL fsol_obra_del_sismo(char *nombre, size_t tam);

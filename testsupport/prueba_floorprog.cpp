@@ -48,8 +48,6 @@ void prueba_fp_reinicia(void)
     prueba_fp_panyos_disponibles = CIERTO;
     prueba_fp_muro_compatible = 1;
     prueba_fp_caras_empuje.clear();
-    prueba_fp_deja_calculo = 1;
-    prueba_fp_calculos_dejados = 0;
     prueba_fp_obra_sismo.clear();
     prueba_fp_resultados_pilares = FALSO;
     prueba_fp_pilares_rearmados = 0;
@@ -94,19 +92,12 @@ void opesfpil_listado_desplazamientos(struct obra_t *, uint16_t i)
     prueba_fp_esfuerzos_listados.push_back("2:" + std::to_string(i));
 }
 
-int16_t prueba_fp_deja_calculo = 1;
-int prueba_fp_calculos_dejados = 0;
 std::string prueba_fp_obra_sismo;
 BOOL prueba_fp_resultados_pilares = FALSO;
 int prueba_fp_pilares_rearmados = 0;
 std::vector<std::string> prueba_fp_pilares_fallan;
 BOOL prueba_fp_continuidad_falla = FALSO;
 
-int16_t opc_deja_calculo(BOOL, struct planta_uni_t *)
-{
-    prueba_fp_calculos_dejados++;
-    return prueba_fp_deja_calculo;
-}
 BOOL fsol_obra_del_sismo(char *nombre, size_t tam)
 {
     if (prueba_fp_obra_sismo.empty() || tam == 0) return FALSO;

@@ -58,12 +58,9 @@ extern prueba_fp_textos_fus_t prueba_fp_textos_fus;
 // The fixture's drawings as the export file's (done at start and by prueba_fp_reinicia).
 void prueba_fp_registra_dibujos_fus(void);
 
-// Around the calculation: the calculated state released (answer 1), the
-// job name of the solver's seismic file ("" none), the results of the
+// Around the calculation: the job name of the solver's seismic file ("" none), the results of the
 // columns (FALSO), the columns reinforced again, the names failing each
 // floor's column check (by floor; none) and the continuity check (FALSO).
-extern int16_t prueba_fp_deja_calculo;
-extern int prueba_fp_calculos_dejados;
 extern std::string prueba_fp_obra_sismo;
 extern BOOL prueba_fp_resultados_pilares;
 extern int prueba_fp_pilares_rearmados;

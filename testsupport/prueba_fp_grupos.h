@@ -18,6 +18,7 @@
 #include "plantesp.h"
 #include "prueba_floorprog.h"
 #include "prueba_floorprog_obra.h"
+#include "prueba_informes.h"
 #include "prueba_obra.h"
 #include "uni.h"
 #include "vdefobra.h"
@@ -54,13 +55,5 @@ protected:
         PruebaObra::TearDown();
     }
     // The one-button boxes that f shows, as the test-run log holds them.
-    std::string mensajes(const std::function<void()> &f)
-    {
-        const std::filesystem::path lst = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
-        std::filesystem::remove(lst);
-        unidad.pon("VELKTEST", "1");
-        f();
-        unidad.quita("VELKTEST");
-        return std::filesystem::exists(lst) ? UnidadPrueba::lee(lst) : "";
-    }
+    std::string mensajes(const std::function<void()> &f) { return prueba_mensajes_test(unidad, f); }
 };

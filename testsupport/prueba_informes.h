@@ -28,6 +28,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -153,6 +154,21 @@ inline int prueba_cuenta_informes(const std::string &registro, const std::string
     int n = 0;
     for (size_t p = registro.find(buscado); p != std::string::npos; p = registro.find(buscado, p + 1)) n++;
     return n;
+}
+
+/* ---------------------------------------------------------------- the test-run messages log */
+
+// The one-button boxes that f shows in a test run (VELKTEST set meanwhile):
+// the text the run's messages log gained, "" when none.  A warning box in
+// that run ends the program instead.
+inline std::string prueba_mensajes_test(UnidadPrueba &u, const std::function<void()> &f)
+{
+    const std::filesystem::path lst = u.en("usr/VELK/BRALDEN/MENSAJES.LST");
+    std::filesystem::remove(lst);
+    u.pon("VELKTEST", "1");
+    f();
+    u.quita("VELKTEST");
+    return std::filesystem::exists(lst) ? UnidadPrueba::lee(lst) : "";
 }
 
 /* ---------------------------------------------------------------- the placeholder catalog */

@@ -187,8 +187,10 @@ void prueba_geo_pantalla(geo_t *geo, const double (*xy)[2], uint16_t puntos, con
 
 // --- column-entry mode ---
 const char *pilar_ref_defecto(void) { return "P1"; }
+BOOL prueba_descalcula_no_disponible = FALSO;
 void obra_descalcula(obra_t *obra)
 {
+    if (prueba_descalcula_no_disponible) return;   // as where the service is missing
     if (obra->con_resultados) obra_libera_resultados(obra);
     if (obra->calculada) obra_libera_calculo(obra);
 }

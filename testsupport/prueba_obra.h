@@ -305,5 +305,8 @@ private:
 // the top level and that convert old profile tables.
 extern uint16_t prueba_version_sismo, prueba_version_datos_calc;
 extern int prueba_cotas_superiores, prueba_conversiones_perfiles;
+// The column-entry mode's release of the calculated state leaves the job as
+// it is (CIERTO), as where that mode is missing; the tests set it back.
+extern BOOL prueba_descalcula_no_disponible;
 // Called while the job's seismic record is read or written (the job file open).
 extern void (*prueba_durante_fichero)(void);

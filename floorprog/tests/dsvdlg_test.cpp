@@ -11,9 +11,12 @@
 #include "cajas_dialogo.h"
 #include "convers.h"
 #include "dsv.h"
+#include "dsvesq.h"
+#include "plat_entrada.h"
 #include "prueba_pantalla_planta.h"
 #include "pretobra.h"
 #include "prueba_informes.h"
+#include "prueba_planos.h"
 #include "prueba_planta.h"
 #include "textuni.h"
 #include "vdefobra.h"
@@ -29,6 +32,7 @@ protected:
     void SetUp() override
     {
         PruebaPlanta::SetUp();
+        prueba_instala_fuentes(unidad.actual());   // the section scheme's dimensions
         msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
         Internacional.sistema_unidades = 1;
         pantalla_planta_abre(&pantalla_);
@@ -126,6 +130,46 @@ TEST_F(TipoViga, LaUltimaAlaDeUnaCabezaColaboranteNoSeQuita)
     EXPECT_NE(cajas[0].find("al menos un ala"), std::string::npos) << cajas[0];
     EXPECT_TRUE(sec_.hayAlaIzq);
     EXPECT_TRUE(dlg_ItemMarcado(dlg_GetItem(d, 24)));
+}
+
+// The in-place value box of a picked dimension, answered with a typed text.
+std::string s_tecleado;
+qdlog s_caja = nullptr;
+int16_t teclea_en_caja(qdlog d, qevt)
+{
+    if (d != s_caja) {
+        s_caja = d;
+        for (qitem it = d->primerItem; it != nullptr; it = it->siguiente)
+            if (it->tipo == _EditText) dlg_SetTextoItem(d, it, s_tecleado.c_str());
+        // Return commits the field, and a second one accepts the box.
+        plat_entrada_tecla(PLAT_VK_RETURN);
+        plat_entrada_tecla(PLAT_VK_RETURN);
+    }
+    return 1;
+}
+
+// A click beside the depth dimension of a rectangular downstand beam
+// (entry 4: on its right, x = 0.32) picks it; 5.00 is refused, 0.456 kept
+// as 0.46.
+TEST_F(TipoViga, UnaCotaPulsadaEnElEsquemaPideSuValor)
+{
+    qdlog d = abre(1, 0);
+    ASSERT_NE(d, nullptr);
+    di_PonObservador(teclea_en_caja, nullptr);
+    struct {
+        const char *texto;
+        bool aceptado;
+        double canto;
+    } casos[] = {{"5.00", false, 0.5}, {"0.456", true, 0.46}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        s_tecleado = c.texto;
+        s_caja = nullptr;
+        EXPECT_EQ(dsv_cota_pulsada(d, 0.36, 0.25) != FALSO, c.aceptado);
+        EXPECT_NEAR(sec_.canto, c.canto, 1e-12);
+        EXPECT_NEAR(sec_.ancho, 0.3, 1e-12);   // the width's dimension lies below, farther
+    }
+    di_PonObservador(cajas_responde, nullptr);
 }
 
 TEST_F(TipoViga, CotasTecleadas)

@@ -1,6 +1,8 @@
 // Tests of the regeneration of the floor's pending panels: each pending
 // panel rebuilt once, in the order the floor holds them, then none pending;
-// a floor with none pending is left alone.
+// a floor with none pending is left alone.  And of the release of the
+// job's calculated state: asked only when there is one, kept on cancel or
+// when the job cannot give it up, and asked by the beam entry.
 #include "opc.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +10,11 @@
 #include <vector>
 
 #include "../panyos/tests/prueba_panyos_planta.h"
+#include "cajas_dialogo.h"
+#include "entrviga.h"
 #include "planta.h"
+#include "prueba_obra_vigas.h"
+#include "prueba_pantalla_planta.h"
 
 namespace {
 
@@ -31,6 +37,95 @@ TEST_F(PanyosPendientes, SeRegeneranUnaVezYLaListaQuedaVacia)
     prueba_fp_contornos_rehechos.clear();
     opc_regenera_panyos_pendientes(pl_, CIERTO);
     EXPECT_TRUE(prueba_fp_contornos_rehechos.empty());
+}
+
+}   // namespace
+
+// ---------------------------------------------------------------- the calculated state
+
+namespace {
+
+// The test job with a screen, its boxes answered by key.
+class DejarCalculo : public ObraVigas {
+protected:
+    pantalla_planta_t pantalla_;
+    void SetUp() override
+    {
+        ObraVigas::SetUp();
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        pantalla_planta_abre(&pantalla_);
+        cajas_abre();
+    }
+    void TearDown() override
+    {
+        prueba_descalcula_no_disponible = FALSO;
+        vdefObra.con_resultados = FALSO;
+        ev_reinicia();
+        cajas_cierra();
+        pantalla_planta_cierra(&pantalla_);
+        msg_selecciona_catalogo(NULL, -1);
+        ObraVigas::TearDown();
+    }
+    static bool pregunto() { return cajas_mostradas.size() == 1 && cajas_mostradas[0].find(msg_texto_actual(218)) != std::string::npos; }
+};
+
+TEST_F(DejarCalculo, PreguntaSoloConResultadosYLosQuitaAlContinuar)
+{
+    struct caso_t {
+        const char *nombre;
+        bool conResultados, preguntar, noDisponible;
+        uint16_t tecla;   // the answer to the question (0: none expected)
+        int16_t respuesta;
+        bool quedan, pregunta;
+    } casos[] = {
+        {"sin resultados", false, true, false, 0, 1, false, false},
+        {"cancelar", true, true, false, PLAT_VK_ESCAPE, 0, true, true},
+        {"continuar", true, true, false, PLAT_VK_RETURN, 1, false, true},
+        {"sin preguntar", true, false, false, 0, 1, false, false},
+        {"la obra no los deja", true, true, true, PLAT_VK_RETURN, 0, true, true},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vdefObra.con_resultados = c.conResultados ? CIERTO : FALSO;
+        prueba_descalcula_no_disponible = c.noDisponible ? CIERTO : FALSO;
+        cajas_mostradas.clear();
+        cajas_ultima = nullptr;
+        if (c.tecla != 0) cajas_teclas = {c.tecla};
+        planta_uni_t *antes = pl_copia(ope_GrupoActual);
+        EXPECT_EQ(opc_deja_calculo(c.preguntar ? CIERTO : FALSO, ope_GrupoActual), c.respuesta);
+        EXPECT_EQ(pregunto(), c.pregunta);
+        EXPECT_EQ(vdefObra.con_resultados != FALSO, c.quedan);
+        EXPECT_EQ(ope_nGrupoActual, 2);
+        EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));   // no beam at a base plate here
+        pl_libera(antes);
+        cajas_teclas.clear();
+    }
+}
+
+// The first click of a beam on a job with results: cancelled, nothing
+// entered and the results kept; accepted, the beam is entered and they go.
+TEST_F(DejarCalculo, LaEntradaDeUnaVigaPideDejarLosResultados)
+{
+    vdefObra.con_resultados = CIERTO;
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    dgen_t *d = dgen_crea(ope_GrupoActual, "struct planta_uni_t *");
+    const punto_t p{4.5, 0.0}, q{4.5, 2.5};
+    cajas_teclas = {PLAT_VK_ESCAPE};
+    EXPECT_EQ(ev_primer_punto(NULL, NULL, d, NULL, &p), 0);
+    EXPECT_TRUE(pregunto());
+    EXPECT_TRUE(vdefObra.con_resultados);
+    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    const size_t n = l_longitud(pl_vigas(ope_GrupoActual));
+    cajas_mostradas.clear();
+    cajas_ultima = nullptr;
+    cajas_teclas = {PLAT_VK_RETURN};
+    EXPECT_EQ(ev_primer_punto(NULL, NULL, d, NULL, &p), 1);
+    EXPECT_TRUE(pregunto());
+    EXPECT_FALSE(vdefObra.con_resultados);
+    ev_segundo_punto_viga(NULL, NULL, d, NULL, &q);
+    EXPECT_GT(l_longitud(pl_vigas(ope_GrupoActual)), n);
+    dgen_libera(&d);
+    pl_libera(antes);
 }
 
 }   // namespace

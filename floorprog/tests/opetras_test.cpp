@@ -608,7 +608,7 @@ TEST_F(Calculo, CalcularEntregaAlCalculoTrasLaComprobacion)
     // the next event runs the graphic check, which passes: handed over
     s_si = {true};
     ope_calculo('1', 24, pl);
-    EXPECT_EQ(prueba_fp_calculos_dejados, 1);
+    EXPECT_FALSE(vdefObra.calculada || vdefObra.con_resultados);
     EXPECT_EQ(s_salidas, std::vector<int>{0});
     EXPECT_EQ(ope_entregado, 1);
     EXPECT_EQ(lee(PAR_PROGRAMA_CFG), cfg({OPE_DRUMEL, "/U", "/G:1", "/N"}));
@@ -660,10 +660,13 @@ TEST_F(Calculo, LosRechazosDelCalculo)
     // a calculated state that cannot be released hands nothing over
     ope_activa_grupo(1, 0, FALSO);
     quita_panyos(2);
-    prueba_fp_deja_calculo = 0;
+    vdefObra.con_resultados = CIERTO;
+    prueba_descalcula_no_disponible = CIERTO;
     EXPECT_EQ(ope_calculo('1', 24, ope_GrupoActual), 0);
     EXPECT_EQ(ope_calculo('1', 24, ope_GrupoActual), -1);
     EXPECT_TRUE(s_salidas.empty());
+    prueba_descalcula_no_disponible = FALSO;
+    vdefObra.con_resultados = FALSO;
 }
 
 // The pre-processing kinds: the groups checked and the hand-over to TAKRA.

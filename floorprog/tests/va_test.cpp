@@ -17,6 +17,7 @@
 #include "iniu.h"
 #include "menutext.h"
 #include "opcentor.h"
+#include "prueba_planos.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_informes.h"
 #include "prueba_menus_a.h"
@@ -50,6 +51,7 @@ protected:
     {
         PruebaPlanta::SetUp();
         planta();
+        prueba_instala_fuentes(unidad.actual());   // the section scheme's dimensions
         msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
         pantalla_planta_abre(&pantalla_);
         cajas_abre();

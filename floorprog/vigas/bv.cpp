@@ -6,6 +6,7 @@
 #include <vector>
 #include <cstdlib>
 
+#include "opc.h"
 #include "anavigas.h"
 #include "apoyo.h"
 #include "cap.h"
@@ -735,7 +736,7 @@ int bv_op_borra_vigas(char tecla, int opcion, void *p)
     if (r == 2 && resultado) {
         if (estado == CAPTURA_PUNTO && sel.trozo != NULL) {
             borra_pulsado(sel.trozo, planta);
-        } else if (arr_GetNumElementos(sel.trozos) > 0) {
+        } else if (arr_GetNumElementos(sel.trozos) > 0 && opc_deja_calculo(CIERTO, planta)) {
             unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
             bv_borra_trozos(sel.trozos, planta);
             unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);

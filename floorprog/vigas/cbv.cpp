@@ -1,6 +1,7 @@
 // cbv.cpp - giving beams on the plan another section (cbv.h).
 #include "va.h"
 #include "cbv.h"
+#include "opc.h"
 
 #include <cmath>
 
@@ -383,7 +384,7 @@ void cbv_rehace_muros_pendientes(planta_uni_t **planta, obra_t *obra)
             mur_lee_graba_fichero(obra, CIERTO);
             continue;
         }
-        aviso_interno(TEXTO_MURO_NO_REHECHO, FALSO, mur_referencia(m) != NULL ? mur_referencia(m) : "", "");
+        di_DlogInfo(TEXTO_MURO_NO_REHECHO, mur_referencia(m) != NULL ? mur_referencia(m) : "", "");
     }
 }
 

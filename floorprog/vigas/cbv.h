@@ -84,7 +84,7 @@ BOOL cbv_sustituye_muro(struct muro_t *muro, struct muro_t *nuevo, struct planta
 // the edit was accepted and laid in every group.
 int16_t cbv_editar_muro(uint16_t idMuro, struct planta_uni_t **planta, struct obra_t *obra, int16_t modo);
 // Every wall flagged for rebuilding laid again (flag cleared, walls file
-// written); one that fails is reported ("#1307#") and stays flagged.
+// written); one that fails is reported in a message box ("#1307#") and stays flagged.
 void cbv_rehace_muros_pendientes(struct planta_uni_t **planta, struct obra_t *obra);
 
 /* ---------------------------------------------------------------- the edit command */

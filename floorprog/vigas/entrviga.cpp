@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "opc.h"
 #include "redibuja.h"
 #include "anavigas.h"
 #include "apoyo.h"
@@ -201,6 +202,16 @@ int ev_entra_apoyo_origen(punto_t *p, punto_t *mover, const punto_t *alternativo
         s_apDesplazado = desp != NULL ? desp : s_apOrg;
         if (s_apOrg != NULL) {
             ls_pon_punto_origen(ap_punto(s_apOrg));
+            // The job's results go only with the user's consent.
+            if (!opc_deja_calculo(CIERTO, planta)) {
+                if (creado) {
+                    if (s_apDesplazado != s_apOrg) ap_libera(s_apDesplazado);
+                    ap_libera(s_apOrg);
+                }
+                s_apOrg = s_apDesplazado = NULL;
+                s_dividirViga = 0;
+                return 0;
+            }
             ls_reanuda_ortogonal();
         }
     } else {

@@ -1,14 +1,20 @@
 // mv2des.cpp - moving a beam onto a new axis, and the offset command (mv2des.h).
 #include "mv2des.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "anavigas.h"
 #include "apoyo.h"
 #include "bigpilar.h"
 #include "contviga.h"
 #include "dlginfo.h"
+#include "zonas.h"
+#include "linestat.h"
+#include "escalas.h"
+#include "dxccapt.h"
 #include "velkmsg.h"
 #include "dibplant.h"
 #include "listas.h"
@@ -18,6 +24,7 @@
 #include "murobra.h"
 #include "mv2.h"
 #include "obra.h"
+#include "obrapunt.h"
 #include "opciones.h"
 #include "opcentor.h"
 #include "planta.h"
@@ -176,6 +183,23 @@ BOOL mv2_mueve_apoyo(const punto_t *p, apoyo_t *ap, const punto_t *pOtro, planta
         if (q != NULL) p_libera(q);
         return CIERTO;
     }
+    // The displaced supports that refer to it keep their offsets.
+    if (ap_super_tipo(ap) == APO_VIGA_D1) {
+        const double dx = p->x - ap_punto(ap)->x, dy = p->y - ap_punto(ap)->y;
+        std::vector<apoyo_t *> desplazados;
+        const lista_t *l = ap_trozos(ap);
+        for (nodo_lista_t *n = l != NULL ? l_primero(l) : NULL; n != NULL; n = l_siguiente(n, l)) {
+            trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+            for (apoyo_t *d : {trv_origen(t), trv_extremo(t)})
+                if (d != NULL && ap_super_tipo(d) == APO_VIGA_D2 && d->pilar_o_trozos == ap &&
+                    std::find(desplazados.begin(), desplazados.end(), d) == desplazados.end())
+                    desplazados.push_back(d);
+        }
+        for (apoyo_t *d : desplazados) {
+            const punto_t q{ap_punto(d)->x + dx, ap_punto(d)->y + dy};
+            ap_asigna_punto(&q, d);
+        }
+    }
     ap_asigna_punto(p, ap);
     return CIERTO;
 }
@@ -217,7 +241,7 @@ static void mensaje_viga(const char *texto, viga_t *vi, const punto_t *o, const 
 {
     char coords[96];
     vi_texto_coordenadas(vi, o, e, sizeof coords, coords);   // NULL, NULL: its own ends
-    aviso_interno(texto, FALSO, coords, (int)pl_nGrupo_planta(planta));
+    di_DlogInfo(texto, coords, (int)pl_nGrupo_planta(planta));
 }
 
 /* ---------------------------------------------------------------- the move */
@@ -310,7 +334,9 @@ static extremo_t analiza_extremo(apoyo_t *ap, const punto_t *P, const punto_t *Q
 {
     extremo_t r = {ap, NULL, CIERTO, CIERTO, NULL};
     const int8_t st = ap_super_tipo(ap);
-    if (st == APO_VIGA_D1 || st == APO_VIGA_D2) {
+    // A displaced end is not carried here; a support with displaced ones
+    // follows the end with them, but is never re-attached (reubicable).
+    if (st == APO_VIGA_D2) {
         r.hecho = FALSO;
         return r;
     }
@@ -354,7 +380,7 @@ int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, viga_t *vi, apoyo_t **ap
     extremo_t eo = {A, NULL, FALSO, CIERTO, NULL}, ee = {B, NULL, FALSO, CIERTO, NULL};
     BOOL avisado = FALSO;
     if (vi_punto_fuera_de_rango(pOrg) || vi_punto_fuera_de_rango(pExt)) {
-        aviso_interno("#467#", FALSO);
+        di_DlogInfo("#467#");
         avisado = CIERTO;
     } else {
         const double th = vi_angulo(vi) + M_PI / 2, c = std::cos(th), s = std::sin(th);
@@ -372,11 +398,11 @@ int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, viga_t *vi, apoyo_t **ap
             const int solape = choca ? 0
                                      : sv_solape_viga(A, B, vi_ancho(vi), pl_vigas(planta), vi, vi, &o, &e, 0, 0,
                                                       pl_vigas(planta), 2, planta, g, g);
-            if (choca) aviso_interno(tu_clave_mensaje(119), FALSO);
-            else if (solape > 0) aviso_interno(tu_clave_mensaje(121), FALSO, solape);
-            else if (solape < 0) aviso_interno(tu_clave_mensaje(122), FALSO);
+            if (choca) di_DlogInfo(tu_clave_mensaje(119));
+            else if (solape > 0) di_DlogInfo(tu_clave_mensaje(121), solape);
+            else if (solape < 0) di_DlogInfo(tu_clave_mensaje(122));
             else if (cv_viga_cruza_otro_pilar(vi, &o, &e, pl_pilares(planta)))
-                aviso_interno(tu_clave_mensaje(120), FALSO);
+                di_DlogInfo(tu_clave_mensaje(120));
             else {
                 // Every check passed: the supports follow, or the ends are
                 // put on their supporting beams.
@@ -728,10 +754,105 @@ static punto_t punto_extremo_pilar(bigpilar_t *bp, const punto_t &n, const punto
     return *elegido;
 }
 
+/* ---------------------------------------------------------------- the alignment to a line */
+
+// Distance from p to the segment a-b.
+static double dist_segmento(const punto_t *p, const punto_t *a, const punto_t *b)
+{
+    const double dx = b->x - a->x, dy = b->y - a->y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((p->x - a->x) * dx + (p->y - a->y) * dy) / l2 : 0;
+    t = t < 0 ? 0 : t > 1 ? 1 : t;
+    return std::hypot(p->x - (a->x + t * dx), p->y - (a->y + t * dy));
+}
+
+// Distance from p to the whole line through a and b.
+static double dist_recta(const punto_t *p, const punto_t *a, const punto_t *b)
+{
+    const double l = std::hypot(b->x - a->x, b->y - a->y);
+    if (l <= 0) return std::hypot(p->x - a->x, p->y - a->y);
+    return std::fabs((b->x - a->x) * (p->y - a->y) - (b->y - a->y) * (p->x - a->x)) / l;
+}
+
+// The nearest segment within d of p of the job's contours shown on group
+// g (the first of equals); FALSO when none.
+static BOOL segmento_contorno_cercano(const obra_t *obra, uint16_t g, const punto_t *p, double d, punto_t *a,
+                                      punto_t *b)
+{
+    BOOL hay = FALSO;
+    double mejor = d;
+    for (uint16_t i = 0; i < obra->numContornos; i++) {
+        const contorno_t *c = &obra->contorno[i];
+        if (!c->visible || (c->visible_en_grupos != NULL && g <= obra->numGrupos && !c->visible_en_grupos[g])) continue;
+        const uint16_t n = c->numVertices;
+        const uint16_t lados = c->cerrado && n > 2 ? n : (uint16_t)(n > 0 ? n - 1 : 0);
+        for (uint16_t v = 0; v < lados; v++) {
+            punto_t q1, q2;
+            obra_xy_vertice_contorno(obra, i, v, &q1.x, &q1.y);
+            obra_xy_vertice_contorno(obra, i, (uint16_t)((v + 1) % n), &q2.x, &q2.y);
+            if (p_igual(&q1, &q2)) continue;
+            const double dd = dist_segmento(p, &q1, &q2);
+            if (dd <= mejor && (!hay || dd < mejor)) {
+                mejor = dd;
+                *a = q1;
+                *b = q2;
+                hay = CIERTO;
+            }
+        }
+    }
+    return hay;
+}
+
+// The straight template line captured within d of the click (segment
+// snaps give the segment's ends); FALSO when there is none.
+static BOOL linea_plantilla(double d, punto_t *a, punto_t *b)
+{
+    const dxc_captura_t *c = dxc_busca_captura(d);
+    if (c == NULL || (c->tipo != 1 && c->tipo != 4 && c->tipo != 6) || p_igual(&c->p1, &c->p2)) return FALSO;
+    *a = c->p1;
+    *b = c->p2;
+    return CIERTO;
+}
+
+// Line mode: the snap switch of the status line is on, or the job has
+// neither columns nor walls to align to.
+static BOOL modo_lineas(void)
+{
+    const uint32_t muros = obra_muros(&vdefObra) != NULL ? arr_GetNumElementos(obra_muros(&vdefObra)) : 0;
+    return ls_capturas() || (vdefObra.numPilares == 0 && muros == 0);
+}
+
+BOOL mv_pulsa_ajustar_a_linea(const punto_t *punto, planta_uni_t **pplanta)
+{
+    planta_uni_t *planta = *pplanta;
+    if (punto == NULL || planta == NULL) return FALSO;
+    viga_t *vi = vi_viga_mas_cercana(punto, pl_vigas(planta), FILTRO_SIN_ABACOS);
+    if (vi == NULL) return FALSO;
+    const double d = esc_PixelsAMetros(d_TAMPANT() == 2 ? 15 : 7) + vi_ancho(vi);
+    punto_t c1, c2, t1, t2;
+    const BOOL hayContorno =
+        mv_hay_contornos_visibles() && segmento_contorno_cercano(&vdefObra, pl_nGrupo_planta(planta), punto, d, &c1, &c2);
+    const BOOL hayPlantilla = vi_tipo(vi) != BABACO && linea_plantilla(d, &t1, &t2);
+    if (!hayContorno && !hayPlantilla) return FALSO;
+    sonido_pitido(0);
+    const BOOL plantilla = hayPlantilla && (!hayContorno || dist_recta(punto, &t1, &t2) < dist_recta(punto, &c1, &c2));
+    const punto_t *a = plantilla ? &t1 : &c1, *b = plantilla ? &t2 : &c2;
+    unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_AJUSTAR);
+    const int lado = cv_punto_en_viga(punto, vi) ? EJE : vi_lado_punto(punto, vi);
+    const BOOL deMuro = vi_tipo(vi) == VMURO_OBRA;
+    if (!mv_mueve_viga(lado, a, b, (int8_t)lado, (int8_t)lado, vi, pplanta, TEXTO_MURO_AJUSTADO)) return FALSO;
+    planta = *pplanta;
+    pl_asigna_hayCambios(planta, CIERTO);
+    if (!deMuro) unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_AJUSTAR);
+    return CIERTO;
+}
+
+/* ---------------------------------------------------------------- the alignment's click */
+
 BOOL mv_pulsa_ajustar(const punto_t *punto, planta_uni_t **pplanta)
 {
     planta_uni_t *planta = *pplanta;
     if (punto == NULL || planta == NULL) return FALSO;
+    if (modo_lineas()) return mv_pulsa_ajustar_a_linea(punto, pplanta);
     sonido_pitido(0);
     viga_t *vi = vi_viga_mas_cercana(punto, pl_vigas(planta), FILTRO_SIN_ABACOS);
     if (vi == NULL) return FALSO;

@@ -22,7 +22,9 @@
 // The move is checked before anything changes: the work square (+-300 m,
 // "#467#"), column ends that no longer reach their column or run into
 // another beam there (119), beams overlapped (121, 122), columns run over
-// (120), ends that cannot follow ("#837#", "#1390#").
+// (120), ends that cannot follow ("#837#", "#1390#").  Each refusal is a
+// one-button message box (in a test run it goes to the messages log and
+// the run goes on).
 //
 // Offset command (module state): s_distancia, the offset in metres (0.05 at
 // start, -5..5), kept for the run (not in the variable parameters file,
@@ -35,11 +37,13 @@
 //     floor back (mv_mueve_viga reinstates it), so a refusal leaves it as it
 //     was;
 //   - an end re-attached on a beam whose pieces bound panels (the panels
-//     swept by the end) and displaced ends are not built: such a move is
-//     refused with "#837#";
-//   - the alignment works in its support mode only: the line mode, which
-//     snaps to the job's contours and to template lines, is not built, and
-//     wall ends do not count as supports of the alignment;
+//     swept by the end), an end at a displaced support, and the re-attaching
+//     of an end at a support with displaced supports are not built: such a
+//     move is refused with "#837#" (a support with displaced supports that
+//     follows an end or an interior support moves, and they with it); a
+//     wall support is not followed into the groups of another wall outside
+//     this wall's range;
+//   - wall ends do not count as supports of the alignment's support mode;
 //   - a move whose new axis leaves the work square was refused only when a
 //     current support already lay outside it, so beams could be moved out
 //     of the square; here any new point outside it refuses the move;
@@ -72,7 +76,8 @@ enum { EJE = 0, DERECHA = 1, IZQUIERDA = 2 };
 int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, struct viga_t *vi, struct apoyo_t **apOrgAbandonado,
                           struct apoyo_t **apExtAbandonado, int16_t rehacerPanyos, struct planta_uni_t *planta);
 // Support ap itself to p (a column support onto its outline along the
-// axis towards pOtro).
+// axis towards pOtro); the displaced supports that refer to it move by
+// the same vector.
 BOOL mv2_mueve_apoyo(const punto_t *p, struct apoyo_t *ap, const punto_t *pOtro, struct planta_uni_t *planta);
 
 // vi takes the total width anchoNuevo (from anchoAnt) with one face kept:
@@ -119,13 +124,20 @@ int16_t mv_mueve_muro_en_grupos(const punto_t *pOrg, const punto_t *pExt, uint16
                                 BOOL vigaYaMovida, array_t *murosTocados, array_t *murosYaDesplazados,
                                 BOOL grabarMuros, BOOL mismoSentido, const char *msgUndo);
 
-/* ---------------------------------------------------------------- the alignment to columns */
+/* ---------------------------------------------------------------- the alignment */
 
-// A click of the alignment row (its support mode): the nearest beam's
-// ends in the clicked third (both in the middle) go to the centre of their
-// column (a click on the beam) or put the clicked face on the column's
-// farthest point on that side; CIERTO when it moved.
+// A click of the alignment row.  Line mode (the status line's snap switch
+// on, or a job without columns and walls): mv_pulsa_ajustar_a_linea.
+// Support mode: the nearest beam's ends in the clicked third (both in the
+// middle) go to the centre of their column (a click on the beam) or put
+// the clicked face on the column's farthest point on that side.  CIERTO
+// when it moved.
 BOOL mv_pulsa_ajustar(const punto_t *punto, struct planta_uni_t **planta);
+// The nearest beam's axis (a click on it) or clicked face laid on the
+// nearest line within 15 (7 on small screens) pixels plus the beam's width
+// of the click: a segment of a job contour shown, or a straight template
+// line, which wins only when strictly nearer.  No line: nothing, FALSO.
+BOOL mv_pulsa_ajustar_a_linea(const punto_t *punto, struct planta_uni_t **planta);
 // Row 7 of the floor menu ("#4#").
 int mv_ajustar_vigas(char tecla, int opcion, void *planta);
 

@@ -1,5 +1,6 @@
 // prolviga.cpp - lengthening a beam along its own line (prolviga.h).
 #include "va.h"
+#include "opc.h"
 #include "prolviga.h"
 
 #include <cmath>
@@ -175,6 +176,7 @@ BOOL pv_selecciona(const punto_t *punto, planta_uni_t *planta)
         aviso_interno("#1276#", FALSO);
         return FALSO;
     }
+    if (!opc_deja_calculo(CIERTO, planta)) return FALSO;   // the user keeps the results
     s_viga = vi;
     resalta(vi, COLOR_SELECCION, planta);
     met_fin_mensaje();

@@ -113,18 +113,11 @@ int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
 int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE) { return -1; }
 
 
-// ---- around the calculation: the parts that release the calculated state,
-// read the solver's files, check and reinforce the columns are still to
-// come.  A calculated job is not handed over (its state could not be
-// released); the post-processing and the column re-reinforcement stay off;
-// the column checks say they are not available and let the calculation go on.
+// ---- around the calculation: the parts that read the solver's files,
+// check and reinforce the columns are still to come.  The post-processing
+// and the column re-reinforcement stay off; the column checks say they are
+// not available and let the calculation go on.
 #include "opecalc.h"
-int16_t opc_deja_calculo(BOOL, struct planta_uni_t *)
-{
-    if (!vdefObra.calculada && !vdefObra.con_resultados) return 1;
-    avisa(NO_DISPONIBLE);
-    return 0;
-}
 BOOL fsol_obra_del_sismo(char *, size_t) { return FALSO; }
 BOOL obra_comprueba_resultados(struct obra_t *, BOOL) { return FALSO; }
 // The results search and the forces listings of the columns: no results

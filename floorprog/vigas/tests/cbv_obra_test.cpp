@@ -6,6 +6,9 @@
 #include "cbv.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "apoyo.h"
@@ -19,6 +22,15 @@ namespace {
 
 class MuroEditado : public ObraVigas {
 protected:
+    // The message boxes of a refusal, logged as a test run logs them; the
+    // floor test switch, whose warnings would end that run, is off meanwhile.
+    std::string rechazos(const std::function<void()> &f)
+    {
+        unsetenv("ENPRUEBA");
+        const std::string r = mensajes(f);
+        setenv("ENPRUEBA", "1", 1);
+        return r;
+    }
     // Total width of the wall beam of every group, foundation first.
     static std::vector<double> anchos()
     {
@@ -119,7 +131,10 @@ TEST_F(MuroEditado, UnGrupoQueRechazaDejaTodosLosGruposYElMuroComoEstaban)
     const std::vector<double> antes = anchos();
     muro_t *viejo = el_muro();
     const double espesorViejo = ancho_planta(viejo, 1);
-    EXPECT_FALSE(cbv_sustituye_muro(viejo, copia_con_anchos(0, USHRT_MAX, 0.4, 0.4), &pl, &vdefObra));
+    // The refusal is a message box: in a test run it is logged and the run goes on.
+    const std::string cajas = rechazos(
+        [&] { EXPECT_FALSE(cbv_sustituye_muro(viejo, copia_con_anchos(0, USHRT_MAX, 0.4, 0.4), &pl, &vdefObra)); });
+    EXPECT_NE(cajas.find("MENSAJE:"), std::string::npos);
     EXPECT_EQ(el_muro(), viejo);
     EXPECT_NEAR(ancho_planta(el_muro(), 1), espesorViejo, 1e-9);
     for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) {
@@ -165,7 +180,9 @@ TEST_P(MuroMarcado, SeRehaceAlAbrirLaObra)
         }
     m->org.x = m->ext.x = c.x;
     m->rehacerDibujo = c.marca;
-    cbv_rehace_muros_pendientes(&pl, &vdefObra);
+    // A wall that cannot be laid says so, after the move's refusal.
+    const std::string cajas = rechazos([&] { cbv_rehace_muros_pendientes(&pl, &vdefObra); });
+    EXPECT_EQ(cajas.find("no se pudo rehacer") == std::string::npos, c.rehecho) << cajas;
     EXPECT_EQ(mur_get_rehacer_dibujo(m) == 0, c.rehecho);
     EXPECT_FALSE(unre_posible_UNDO());
     const double x = c.rehecho ? c.x : 1.0;

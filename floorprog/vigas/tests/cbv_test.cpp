@@ -10,6 +10,7 @@
 #include "dgmur.h"
 #include "dsvdlg.h"
 #include "mv2des.h"
+#include "prueba_planos.h"
 #include "prueba_obra_vigas.h"
 #include "prueba_pantalla_planta.h"
 #include "velkmsg.h"
@@ -126,6 +127,7 @@ protected:
     void SetUp() override
     {
         CambiarSeccion::SetUp();
+        prueba_instala_fuentes(unidad.actual());   // the section scheme's dimensions
         setenv("VELKTEST", "1", 1);
         msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
         pantalla_planta_abre(&pantalla_);

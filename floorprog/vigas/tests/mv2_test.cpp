@@ -1,9 +1,11 @@
 // Tests of what beam edits share: the touched beams, the joining of beams
 // left in line at a support the edited beam left, and the wall beams that
 // follow the slabs beside them.
+#include "apoyo.h"
 #include "escalas.h"
 #include "zonas.h"
 #include "mv2.h"
+#include "mv2des.h"
 #include "murobra.h"
 #include "panyo.h"
 #include "prueba_floorprog.h"
@@ -78,6 +80,42 @@ TEST_F(Edicion, VigasTocadasSinRepetir)
     EXPECT_TRUE(contiene(t, b));
     EXPECT_TRUE(contiene(t, c));
     l_destruir(t);
+}
+
+// A beam moved 0.1 up whose interior support S carries a displaced end D
+// 0.15 above it (the end of N): D keeps its offset from S, N follows it.
+TEST_F(Edicion, UnApoyoConDesplazadosLosLlevaConsigo)
+{
+    apoyo_t *S = apoyo(APO_VIGA_D1, 2, 0);
+    viga_t *abajo = viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 0), S, apoyo(APO_NADA, 5, 0)});
+    apoyo_t *D = ap_crea(APO_VIGA_D2, p_crea(2, 0.15), S);
+    viga_t *N = viga(VPLANA, 0.3, {D, apoyo(APO_NADA, 2, 2)});
+    apoyo_t *dejadoOrg = NULL, *dejadoExt = NULL;
+    ASSERT_TRUE(mv2_desplaza_viga(p_crea(0, 0.1), p_crea(5, 0.1), abajo, &dejadoOrg, &dejadoExt, 0, pl_));
+    EXPECT_NEAR(ap_punto(S)->y, 0.1, 1e-12);
+    EXPECT_NEAR(ap_punto(D)->x, 2.0, 1e-12);
+    EXPECT_NEAR(ap_punto(D)->y, 0.25, 1e-12);
+    EXPECT_EQ(vi_apoyo_origen(N), D);
+    EXPECT_NEAR(vi_punto_origen(N)->y, 0.25, 1e-12);
+    EXPECT_EQ(ap_super_tipo(S), APO_VIGA_D1);
+    EXPECT_EQ(ap_super_tipo(D), APO_VIGA_D2);
+}
+
+// A beam ending at S, which carries the displaced end D of N 0.15 above
+// it, moved 0.1 up: S slides up N's line and D with it.
+TEST_F(Edicion, UnExtremoEnUnApoyoConDesplazadosLosLlevaConsigo)
+{
+    apoyo_t *S = apoyo(APO_VIGA_D1, 2, 0);
+    viga_t *M = viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 0), S});
+    apoyo_t *D = ap_crea(APO_VIGA_D2, p_crea(2, 0.15), S);
+    viga(VPLANA, 0.3, {D, apoyo(APO_NADA, 2, 2)});
+    apoyo_t *dejadoOrg = NULL, *dejadoExt = NULL;
+    ASSERT_TRUE(mv2_desplaza_viga(p_crea(0, 0.1), p_crea(2, 0.1), M, &dejadoOrg, &dejadoExt, 0, pl_));
+    EXPECT_EQ(vi_apoyo_extremo(M), S);
+    EXPECT_NEAR(ap_punto(S)->x, 2.0, 1e-12);
+    EXPECT_NEAR(ap_punto(S)->y, 0.1, 1e-12);
+    EXPECT_NEAR(ap_punto(D)->y, 0.25, 1e-12);
+    EXPECT_EQ(ap_super_tipo(S), APO_VIGA_D1);
 }
 
 TEST_F(Edicion, ElApoyoAbandonadoUneLasVigasQueQuedanEnLinea)

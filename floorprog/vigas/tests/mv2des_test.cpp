@@ -10,6 +10,11 @@
 #include "apoyo.h"
 #include "prueba_pantalla_planta.h"
 #include "bigpilar.h"
+#include "escalas.h"
+#include "linestat.h"
+#include "obrapunt.h"
+#include "prueba_floorprog.h"
+#include "prueba_obra.h"
 #include "entrviga.h"
 #include "prueba_obra_vigas.h"
 #include "trozovig.h"
@@ -18,11 +23,11 @@
 
 namespace {
 
-// The boxes whose text holds texto.
-int cuenta(const std::vector<std::string> &cajas, const std::string &texto)
+// The times texto stands in a messages log.
+int cuenta(const std::string &registro, const std::string &texto)
 {
     int n = 0;
-    for (const std::string &c : cajas) n += c.find(texto) != std::string::npos;
+    for (size_t p = registro.find(texto); p != std::string::npos; p = registro.find(texto, p + 1)) n++;
     return n;
 }
 
@@ -40,14 +45,16 @@ protected:
         ev_reinicia();
         ObraVigas::TearDown();
     }
-    static BOOL desplaza(double x, double y)
+    // A click of a command at (x, y), which leaves the current floor current.
+    static BOOL pulsa(BOOL (*orden)(const punto_t *, planta_uni_t **), double x, double y)
     {
         const punto_t p{x, y};
         planta_uni_t *pl = ope_GrupoActual;
-        const BOOL r = mv_pulsa_desplazar(&p, &pl);
+        const BOOL r = orden(&p, &pl);
         EXPECT_EQ(pl, ope_GrupoActual);
         return r;
     }
+    static BOOL desplaza(double x, double y) { return pulsa(mv_pulsa_desplazar, x, y); }
 };
 
 // C-D runs along x from C (3, 2.5) on A-C to D (6, 2.5) on P2-D-P3.
@@ -172,7 +179,7 @@ TEST_F(MoverVigas, UnExtremoQueNoLlegaASuPilarNoSeMueve)
 {
     planta_uni_t *antes = pl_copia(ope_GrupoActual);
     mv_pon_distancia_desplazamiento(0.5);
-    EXPECT_EQ(cuenta(prueba_informes([&] { EXPECT_FALSE(desplaza(3.5, 0.25)); }),
+    EXPECT_EQ(cuenta(mensajes([&] { EXPECT_FALSE(desplaza(3.5, 0.25)); }),
                      "(0.00, 0.00) - (6.00, 0.00) no se puede desplazar"),
               1);
     EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
@@ -199,7 +206,7 @@ TEST_F(MoverVigas, UnExtremoQueYaNoCubreSuPilarNoSeMueve)
     punto_t o, e;
     linea(0.30, &o, &e);
     planta_uni_t *antes = pl_copia(ope_GrupoActual);
-    EXPECT_EQ(cuenta(prueba_informes([&] {
+    EXPECT_EQ(cuenta(mensajes([&] {
                          EXPECT_EQ(mv_mueve_viga_a_recta(EJE, &o, &e, EJE, EJE, vi, ope_GrupoActual, FALSO), 0);
                      }),
                      "choca en "),
@@ -209,7 +216,7 @@ TEST_F(MoverVigas, UnExtremoQueYaNoCubreSuPilarNoSeMueve)
     EXPECT_NEAR(vi_punto_extremo(vi)->y, 0.8, 1e-9);
     pl_libera(antes);
     linea(0.10, &o, &e);
-    EXPECT_EQ(cuenta(prueba_informes([&] {
+    EXPECT_EQ(cuenta(mensajes([&] {
                          EXPECT_EQ(mv_mueve_viga_a_recta(EJE, &o, &e, EJE, EJE, vi, ope_GrupoActual, FALSO), 1);
                      }),
                      "choca en "),
@@ -289,6 +296,85 @@ TEST_F(MoverVigas, AjustarALaCaraDelPilarConElTercioQueSePulsa)
     EXPECT_NEAR(vi_punto_origen(viga_en(-1.0, ymax - 0.1))->y, ymax - 0.1, 1e-9);
 }
 
+// Line mode of the alignment (the status line's snaps on) on a screen: C-D
+// (y = 2.5, 0.30 wide) onto a job contour y = 2.6 from (3, 2.6) to (6, 2.6).
+class AjustarALinea : public MoverVigas {
+protected:
+    pantalla_planta_t pantalla_;
+    void SetUp() override
+    {
+        MoverVigas::SetUp();
+        pantalla_planta_abre(&pantalla_);
+        // The floor on the screen: some 100 pixels a metre.
+        const punto_t o{-1, -1}, e{9, 6};
+        esc_CambiaVentanaPantalla(&o, &e);
+        cajas_abre();
+        ls_pon_capturas_disponibles(CIERTO);
+        ls_capturas_on();
+        prueba_fp_contornos_visibles = CIERTO;
+        obra_inserta_contorno(&vdefObra, "C");
+        const uint16_t c = (uint16_t)(vdefObra.numContornos - 1);
+        ASSERT_TRUE(obra_anyade_vertice_contorno(&vdefObra, c, prueba_anyade_punto(vdefObra.puntos, 3.0, 2.6)));
+        ASSERT_TRUE(obra_anyade_vertice_contorno(&vdefObra, c, prueba_anyade_punto(vdefObra.puntos, 6.0, 2.6)));
+    }
+    void TearDown() override
+    {
+        prueba_fp_contornos_visibles = FALSO;
+        ls_pon_capturas_disponibles(FALSO);
+        cajas_cierra();
+        pantalla_planta_cierra(&pantalla_);
+        MoverVigas::TearDown();
+    }
+    static BOOL ajusta(double x, double y) { return pulsa(mv_pulsa_ajustar, x, y); }
+};
+
+TEST_F(AjustarALinea, ElEjeOLaCaraPulsadaSobreElContornoYSeDeshace)
+{
+    struct {
+        const char *caso;
+        double x, y;      // the click
+        double eje;       // the axis's y after it
+        int8_t lado;      // the reference sides taken
+    } casos[] = {
+        {"sobre la viga: su eje", 4.5, 2.55, 2.6, EJE},
+        {"encima: su cara izquierda", 4.5, 2.75, 2.45, IZQUIERDA},
+        {"debajo: su cara derecha, al otro lado", 4.5, 2.3, 2.75, DERECHA},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
+        planta_uni_t *antes = pl_copia(ope_GrupoActual);
+        ASSERT_TRUE(ajusta(c.x, c.y));
+        viga_t *vi = viga_en(4.5, c.eje);
+        ASSERT_NE(vi, nullptr);
+        EXPECT_NEAR(vi_punto_origen(vi)->y, c.eje, 1e-9);
+        EXPECT_NEAR(vi_punto_extremo(vi)->y, c.eje, 1e-9);
+        EXPECT_EQ(vi_lado_origen(vi), c.lado);
+        EXPECT_EQ(vi_lado_extremo(vi), c.lado);
+        EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+        ASSERT_TRUE(unre_posible_UNDO());
+        const std::vector<uint8_t> movida = prueba_bytes_planta(ope_GrupoActual);
+        deshaz_y_rehaz(antes, pl_copia(ope_GrupoActual));
+        EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), movida);
+        unre_deshacer();
+        EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
+    }
+}
+
+// No line near the click (contours hidden, or the click far from them):
+// nothing moves and no step is made.
+TEST_F(AjustarALinea, SinLineaCercaNoHaceNada)
+{
+    const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
+    // On P1-A-P2 (y = 0): the contour lies beyond the snap distance.
+    ASSERT_LT(esc_PixelsAMetros(15) + 0.3, 2.6);
+    EXPECT_FALSE(ajusta(4.5, 0.05));
+    prueba_fp_contornos_visibles = FALSO;
+    EXPECT_FALSE(ajusta(4.5, 2.55));
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
+    EXPECT_FALSE(unre_posible_UNDO());
+}
+
 // The wall (1, 1)-(1, 4) over groups 0 to 2, offset from group 1 by a click
 // on its left: its beams move in every group and the wall takes the new
 // line, one wall undo step; a group whose floor refuses the move leaves
@@ -339,7 +425,7 @@ TEST_F(MoverMuro, UnGrupoQueRechazaDejaTodosLosGruposYElMuroDondeEstaban)
     entra_viga(x, 0, x, 5);
     ASSERT_NE(ope_cambia_grupo(1, ope_GrupoActual, FALSO, 0), nullptr);
     unre_vacia_pila();
-    std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(desplaza(0.7, 2.5)); });
+    const std::string cajas = mensajes([&] { EXPECT_FALSE(desplaza(0.7, 2.5)); });
     EXPECT_FALSE(cajas.empty());
     en_x(1.0);
     EXPECT_FALSE(unre_posible_UNDO() && std::string(unre_texto_UNDO()) == "Desplazar muro");
@@ -350,7 +436,7 @@ TEST_F(MoverVigas, FueraDelCuadradoDeTrabajoSeRechaza)
     viga_t *vi = viga_en(4.5, 2.5);
     planta_uni_t *antes = pl_copia(ope_GrupoActual);
     const punto_t o{0, 300.2}, e{6, 300.2};
-    EXPECT_EQ(cuenta(prueba_informes([&] {
+    EXPECT_EQ(cuenta(mensajes([&] {
                          EXPECT_EQ(mv_mueve_viga_a_recta(EJE, &o, &e, EJE, EJE, vi, ope_GrupoActual, FALSO), 0);
                      }),
                      "fuera de los l"),

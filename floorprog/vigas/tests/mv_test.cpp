@@ -71,15 +71,7 @@ protected:
     }
     // A slab of depth alto on the left of vi.
     void losa(viga_t *vi, double alto) { panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_IZQ}}, alto); }
-    std::string mensajes(const std::function<void()> &f)
-    {
-        const std::filesystem::path lst = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
-        std::filesystem::remove(lst);
-        unidad.pon("VELKTEST", "1");
-        f();
-        unidad.quita("VELKTEST");
-        return std::filesystem::exists(lst) ? UnidadPrueba::lee(lst) : "";
-    }
+    std::string mensajes(const std::function<void()> &f) { return prueba_mensajes_test(unidad, f); }
     int idioma_ = 0;
     static double minimo()
     {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "confgce.h"
 #include "copiapl.h"
@@ -83,6 +85,9 @@ protected:
         tu_cierra();
         PruebaObra::TearDown();
     }
+    // The one-button boxes f shows, run as a test run (a warning box would
+    // end it), as the messages log holds them.
+    std::string mensajes(const std::function<void()> &f) { return prueba_mensajes_test(unidad, f); }
     // The beam of the current floor nearest to (x, y).
     static viga_t *viga_en(double x, double y)
     {
