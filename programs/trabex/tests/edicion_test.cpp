@@ -177,10 +177,10 @@ struct Pantalla {
     }
 };
 
-// The status of every group file of the example job's data folder.
+// The example job's data folder on the drive.
 const std::filesystem::path DATOS_EJEMPLO = "usr/VELK/Q8W/DATOS/EJEMPLO.DAT";
 
-// The repeated floor group (2) edited as issue-free work of a user:
+// The repeated floor group (2) edited as a user works on it:
 //  - beam entry (the beam type dialog accepted), a beam at x = 2.75 across
 //    the one-way panel c(0,0) from the beam y = 0 to the beam y = 5;
 //  - the offset row: a click right of it moves it by 0.05 to x = 2.80;
@@ -302,6 +302,73 @@ TEST_F(TrabexEdicion, PlantaRepetidaEditadaEnX11)
     if (!x.arranca()) GTEST_SKIP() << x.error();
     EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
     sesion_de_edicion(unidad, "x11");
+}
+
+// The loads of the ground floor (group 1, a line load of 0.8 of set 1
+// along y = 0) entered from the load dialog with their values and sets: a
+// point load of 1.5 (set 2) at (2.75, 2.5), a line load of 0.6 (set 1)
+// along y = 5 from x = 0 to 5.5, a surface load of 0.25 (set 2) over
+// c(1,1); then the move of the dialog's point kind: the point load picked
+// and put at (3.5, 2.5); the dialog left and the group saved; undo (the
+// move) and saved again; the program left.
+TEST_F(TrabexEdicion, CargasConSusValoresMovidaYDeshecha)
+{
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(30, 25);
+    valores_de_carga(g, 0, "1.5", "2");
+    g.clic_en_planta(2.75, 2.5);
+    anula_en(g, 8.0, 2.0);
+    valores_de_carga(g, 1, "0.6", "1");
+    g.clic_en_planta(0.0, 5.0).clic_en_planta(5.5, 5.0);
+    anula_en(g, 8.0, 2.0);
+    valores_de_carga(g, 2, "0.25", "2");
+    for (auto [x, y] : {std::pair{5.5, 5.0}, {11.0, 5.0}, {11.0, 10.0}, {5.5, 10.0}}) g.clic_en_planta(x, y);
+    anula_en(g, 5.5, 10.0);
+    anula_en(g, 8.0, 2.0);
+    g.elige_popup(2004, 9, 0).clic_item(2004, 5);
+    g.clic_en_planta(2.75, 2.5).clic_en_planta(3.5, 2.5);
+    anula_en(g, 8.0, 2.0);
+    g.clic_item(2004, 6);
+    g.registro(en_menu(1)).menu(3, 34);
+    g.boton_estado(25);
+    g.registro(en_menu(1)).menu(3, 34);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta(unidad, g, "/G:1");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+
+    struct version {
+        const char *fichero;
+        double x;   // the point load's
+    } versiones[] = {{"GR001.PLN", 2.75}, {"GR001.PL$", 3.5}};
+    for (const version &v : versiones) {
+        SCOPED_TRACE(v.fichero);
+        std::filesystem::copy_file(unidad.en(DATOS_EJEMPLO / v.fichero), unidad.en(DATOS_EJEMPLO / "GR001.LEE"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(unidad.en(DATOS_EJEMPLO / "GR001.LEE"), unidad.en(DATOS_EJEMPLO / "GR001.PLN"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        planta_uni_t *pl = lee_grupo(1);
+        ASSERT_NE(pl, nullptr);
+        EXPECT_EQ(prueba_invariantes_planta(pl), "");
+        ASSERT_EQ(l_longitud(pl->cargasp), 1);
+        const carga_puntual_t *cp = (const carga_puntual_t *)l_cabeza(pl->cargasp);
+        EXPECT_NEAR(((const punto_t *)cp->elemento)->x, v.x, 1e-6);
+        EXPECT_NEAR(((const punto_t *)cp->elemento)->y, 2.5, 1e-6);
+        EXPECT_NEAR(cp->valor, 1.5, 1e-9);
+        EXPECT_EQ(cp->hipotesis, 2);
+        ASSERT_EQ(l_longitud(pl->cargasl), 2);
+        const carga_lineal_t *cl = (const carga_lineal_t *)l_cola(pl->cargasl);
+        EXPECT_NEAR(cl->valor, 0.6, 1e-9);
+        EXPECT_EQ(cl->hipotesis, 1);
+        EXPECT_NEAR(cl->origen->x, 0.0, 1e-6);
+        EXPECT_NEAR(cl->extremo->x, 5.5, 1e-6);
+        EXPECT_NEAR(cl->extremo->y, 5.0, 1e-6);
+        ASSERT_EQ(l_longitud(pl->cargass), 1);
+        const carga_superficial_t *cs = (const carga_superficial_t *)l_cabeza(pl->cargass);
+        EXPECT_NEAR(cs->valor, 0.25, 1e-9);
+        EXPECT_EQ(cs->hipotesis, 2);
+        suelta(pl);
+    }
 }
 
 }  // namespace
