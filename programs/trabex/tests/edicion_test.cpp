@@ -25,6 +25,7 @@
 #include "progvar.h"
 #include "prueba_planta.h"
 #include "prueba_sesion.h"
+#include "prueba_trabex.h"
 #include "servidor_x_prueba.h"
 #include "trozovig.h"
 #include "unidad_trabex.h"
@@ -369,6 +370,35 @@ TEST_F(TrabexEdicion, CargasConSusValoresMovidaYDeshecha)
         EXPECT_EQ(cs->hipotesis, 2);
         suelta(pl);
     }
+}
+
+// The hollow-core view options of a floor with a hollow-core panel (the
+// test job): the drawings' label picture opens the label-style picker,
+// style 5 is clicked and accepted, the options accepted, and the program
+// left; nothing hangs and the configuration keeps the style.
+TEST_F(TrabexEdicion, VistasDeAlveoplacasEligenElEstiloDeRotulo)
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    prueba_trabex_tipo_panyo(PANYO_ALVEOPLACA);
+    const BOOL escrita = prueba_trabex_escribe("\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E", CIERTO);
+    prueba_trabex_tipo_panyo(PANYO_UNIDIR);
+    obra_libera(&vdefObra);
+    ASSERT_TRUE(escrita);
+    const char *const CONFIGURACION = "\\usr\\VELK\\Q8W\\confgce.cfg";
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(29, 1664).clic_item(2014, 14).clic_item(2016, 5).clic_aceptar(2016).clic_aceptar(2014);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELKTEST", "1");
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"PRUEBA", "/G:1"},
+                                                {ERRORES, MENSAJES, CONFIGURACION}, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    // the drawings' style changed, the screen's as it was
+    const std::string &cfg = r.ficheros[CONFIGURACION];
+    EXPECT_NE(cfg.find("5\t; Indice rotulo en plano"), std::string::npos) << cfg;
+    EXPECT_NE(cfg.find("1\t; Indice rotulo en pantalla"), std::string::npos) << cfg;
 }
 
 }  // namespace
