@@ -43,9 +43,6 @@ const char *const ZONAS = CONF_CAPTURA_ZONAS;
 const char *const ERRORES = "\\usr\\VELK\\BRALDEN\\ERR_TEST.LST";
 const char *const MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
 
-std::string en_menu(int m) { return "V\t1\t0\t0\t0.0\t0.0\t0.0\t0.0\t3\t" + std::to_string(m) + "\t\n"; }
-std::string fuera_de_menus() { return "V\t1\t0\t0\t0.0\t0.0\t0.0\t0.0\t9\t1\t\n"; }
-
 ResultadoSesion ejecuta(const UnidadPrueba &unidad, const GuionSesion &g, const char *grupo, const char *ventanas = "headless")
 {
     UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
