@@ -1005,6 +1005,7 @@ static panyo_t *lee_panyo(lectura_t &L)
             L.puntos.pop_back();   // the panel's from here
             pa->num_recs = (uint16_t)(k + 1);
         }
+        pa_asigna_recs(pa->rec_panyo, pa->num_recs, pa, FALSO);   // and the bounding box
     }
     if (F >= 38 && pa_losa(pa)) {
         // The solid-slab point: y then x, in the slot as pa_punto_losa keeps it.

@@ -66,17 +66,20 @@ void dgtr_limites_muestra(int16_t, double *xmin, double *ymin, double *xmax, dou
     *ymax = y1;
 }
 
-static int16_t estilo_de(qitem it) { return (int16_t)(intptr_t)ctl_GetDatosUserItemEscala(it); }
+// The style of a sample: the data its item carries, handed to its
+// callbacks (while the item paints, the dialog engine holds the item's
+// painter aside, and the item's own getter finds no data then).
+static int16_t estilo_de(void *datos) { return (int16_t)(intptr_t)datos; }
 
-static int16_t limites(qdlog, qitem it, void *, double *xmin, double *ymin, double *xmax, double *ymax)
+static int16_t limites(qdlog, qitem, void *datos, double *xmin, double *ymin, double *xmax, double *ymax)
 {
-    dgtr_limites_muestra(estilo_de(it), xmin, ymin, xmax, ymax);
+    dgtr_limites_muestra(estilo_de(datos), xmin, ymin, xmax, ymax);
     return 1;
 }
 
-static void dibuja(qdlog, qitem it, void *)
+static void dibuja(qdlog, qitem it, void *datos)
 {
-    const int16_t i = estilo_de(it);
+    const int16_t i = estilo_de(datos);
     const BOOL elegido = i == s_tipo;
     const rect16_t &r = it->ritem;
     d_RellenaRectangulo(elegido ? 15 : 0, (int16_t)(r.left + 3), (int16_t)(r.top + 3), (int16_t)(r.right - r.left - 6),
@@ -107,9 +110,9 @@ void dgtr_selecciona(qdlog dlg, int16_t tipo)
 
 int16_t dgtr_seleccionado(void) { return s_tipo; }
 
-static void pulsa(qdlog dlg, qitem it, qevt, vplan_salida_t *, void *, double, double)
+static void pulsa(qdlog dlg, qitem, qevt, vplan_salida_t *, void *datos, double, double)
 {
-    dgtr_selecciona(dlg, estilo_de(it));
+    dgtr_selecciona(dlg, estilo_de(datos));
 }
 
 qdlog dgtr_crea_dialogo(int16_t marca, int16_t tipo)
@@ -140,4 +143,16 @@ int16_t dgtr_elige_tipo_rotulo(int16_t *marca, int16_t *tipo)
     if (aceptado) dgtr_lee(dlg, marca, tipo);
     dlg_LiberaDlog(dlg);
     return aceptado;
+}
+
+BOOL dgtr_dialogo_rotulo(BOOL *acotar_patillas, uint16_t *rotulo)
+{
+    if (acotar_patillas == NULL || rotulo == NULL) return FALSO;
+    int16_t marca = *acotar_patillas ? 1 : 0;
+    int16_t tipo = *rotulo >= 1 && *rotulo <= DGTR_NUM_ESTILOS ? (int16_t)*rotulo : 1;
+    if (!dgtr_elige_tipo_rotulo(&marca, &tipo)) return FALSO;
+    const BOOL cambia = tipo != (int16_t)*rotulo || (marca != 0) != (*acotar_patillas != FALSO);
+    *rotulo = (uint16_t)tipo;
+    *acotar_patillas = marca != 0 ? CIERTO : FALSO;
+    return cambia;
 }

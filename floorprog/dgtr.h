@@ -20,6 +20,10 @@
 
 // 1 when accepted: *tipo the style chosen (1..18) and *marca the check box.
 int16_t dgtr_elige_tipo_rotulo(int16_t *marca, int16_t *tipo);
+// The picker as the hollow-core view options open it on their label
+// pictures: CIERTO when accepted with another style or check box, written
+// back then.
+BOOL dgtr_dialogo_rotulo(BOOL *acotar_patillas, uint16_t *rotulo);
 // The dialog filled for a style and a check box, its selection and its
 // answers (tests run them apart).
 qdlog dgtr_crea_dialogo(int16_t marca, int16_t tipo);

@@ -4,6 +4,8 @@
 #include "dgcoemp.h"
 #include "dgmomin.h"
 #include "opmminvi.h"
+#include "opsalveo.h"
+#include "dgtr.h"
 #include "refpilbr.h"
 #include "optramad.h"
 #include "mes.h"
@@ -370,6 +372,7 @@ void uni_registra_funciones_planta(void)
                                                   rv_ver_vigas_dentro_panyos);
     fpl_registra_libera_punto_guardado(eab_libera_punto_guardado);
     intm_registra_borrado_muro(bv_borra_muro, &ope_GrupoActual);
+    opsalveo_pon_dialogo_rotulo(dgtr_dialogo_rotulo);   // the hollow-core view options' label pictures
 }
 
 /* ---------------------------------------------------------------- services of the reinforcement mode */

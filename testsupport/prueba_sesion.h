@@ -44,6 +44,12 @@
 //                               key vk to item i of dialog d (the keys of an
 //                               open pop-up list: Home, Down, Enter...)
 //   menu(op, sub), linea_estado(v)   M and L records
+//   boton_estado(id)            a click on button id of the status line as
+//                               the recorder writes it: the pointer in the
+//                               status-line zone, the press, the L record
+//                               of the button, the release (25 undo, 26 redo)
+//   elige_popup(d, i, fila)     the choice of row fila (from 0) of pop-up
+//                               item i of dialog d
 //   registro("...")             one record as written, for those with no
 //                               event here (V: where the pointer is)
 //   cierra()                    the closing of the main window (C C)
@@ -132,11 +138,15 @@ public:
     GuionSesion &clic_aceptar(int16_t dialogo) { return clic_control(dialogo, 1); }
     GuionSesion &clic_cancelar(int16_t dialogo) { return clic_control(dialogo, 2); }
     // Key down and up of each character's key (letters and digits: their
-    // own virtual keys; a blank is the space bar).
+    // own virtual keys; a blank is the space bar; a point, a comma and a
+    // minus sign their keys of the main block, 0xBE, 0xBC and 0xBD).
     GuionSesion &teclas_item(int16_t dialogo, int16_t item, const std::string &texto)
     {
         for (unsigned char c : texto) {
             uint32_t vk = (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+            if (c == '.') vk = 0xBE;
+            if (c == ',') vk = 0xBC;
+            if (c == '-') vk = 0xBD;
             registros_ += t(dialogo, item + 1000, 0x100, vk, 1, 0, 0);
             registros_ += t(dialogo, item + 1000, 0x101, vk, 0xC0000001u, 0, 0);
         }
@@ -162,6 +172,22 @@ public:
     GuionSesion &linea_estado(int valor)
     {
         registros_ += "L\t" + std::to_string(valor) + "\t\n";
+        return *this;
+    }
+    GuionSesion &boton_estado(int id)
+    {
+        registros_ += "V\t1\t0\t0\t0.0\t0.0\t0.0\t0.0\t6\t0\t\n";
+        registros_ += "R\t1\t1\t" + std::to_string('1') + "\t\n";
+        linea_estado(id);
+        registros_ += "R\t1\t1\t" + std::to_string('0') + "\t\n";
+        return *this;
+    }
+    // Recorded as the dialog's own message (an empty control path): the
+    // replay sets the row and closes the list as the user's choice does.
+    GuionSesion &elige_popup(int16_t dialogo, int16_t item, int fila)
+    {
+        registros_ += "t\t" + std::to_string(dialogo) + "\t0\t2026\t" + std::to_string(fila) + "\t" +
+                      std::to_string(item) + "\t0\t0\t\n";
         return *this;
     }
     GuionSesion &cierra()

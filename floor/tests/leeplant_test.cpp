@@ -18,6 +18,7 @@
 #include "bidir.h"
 #include "prueba_planta.h"
 #include "prueba_plnver.h"
+#include "recintos.h"
 #include "rectan2.h"
 #include "velkio.h"
 #include "obrapath.h"
@@ -647,7 +648,10 @@ TEST_F(Leeplant, FormatosAntiguosDePanyosCargasYSeccionesFinales)
         EXPECT_EQ(u->pos_texto[1], F >= 22 ? 4 : 0);
         EXPECT_EQ(u->grupo, F >= 25 ? 5 : 0);
         EXPECT_EQ(u->desnivel, F >= 26 ? 6 : 0);
-        EXPECT_EQ(u->caja_ancho, 0);
+        // the box: the outer contour's, whatever the format
+        double xmin, xmax, ymin, ymax;
+        r_limites(&xmin, &xmax, &ymin, &ymax, pa_contorno_exterior(u));
+        EXPECT_EQ(u->caja_ancho, (uint16_t)std::ceil((xmax - xmin) * 100));
         // Minimum moments: the job's before 46, the two bytes up to 71, the
         // per-kind block after.
         const momentos_minimos_t *mm = pa_datos_unidir(u);
@@ -1066,6 +1070,34 @@ TEST_F(Leeplant, AnguloDeCadaPanyoNormalizadoAlLeer)
         planta_uni_t *leida = lee(graba(pl));
         ASSERT_NE(leida, nullptr);
         EXPECT_NEAR(pa_angulo((panyo_t *)l_dato(l_nodo_posicion(pos, leida->panyos))), c.leido, 1e-9);
+    }
+}
+
+// Every panel read has the bounding box of its outer contour: a point
+// inside the contour is inside the panel, and the panel is found there (a
+// box left at the origin with no size hid every panel from a click).
+TEST_F(Leeplant, PanyoLeidoTieneLaCajaDeSuContorno)
+{
+    planta_uni_t *leida = lee(graba(planta_pequenya()));
+    ASSERT_NE(leida, nullptr);
+    ASSERT_GT(l_longitud(leida->panyos), 0);
+    for (nodo_lista_t *n = l_primero(leida->panyos); n; n = l_siguiente(n, leida->panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        const lista_t *ext = pa_contorno_exterior(pa);
+        ASSERT_NE(ext, nullptr);
+        double xmin, xmax, ymin, ymax;
+        r_limites(&xmin, &xmax, &ymin, &ymax, ext);
+        punto_t mn, mx;
+        pa_caja(pa, &mn, &mx);
+        EXPECT_NEAR(mn.x, xmin, 1e-9);
+        EXPECT_NEAR(mn.y, ymin, 1e-9);
+        EXPECT_NEAR(mx.x, xmax, 0.01);
+        EXPECT_NEAR(mx.y, ymax, 0.01);
+        const punto_t dentro{xmin + 0.8 * (xmax - xmin), ymin + 0.2 * (ymax - ymin)};
+        EXPECT_NE(pa_punto_dentro(&dentro, pa), 0) << pa_tipo_panyo(pa);
+        if (!pa_abaco(pa)) {
+            EXPECT_EQ(pa_busca_panyo_en_punto(&dentro, leida->panyos), pa) << pa_tipo_panyo(pa);
+        }
     }
 }
 

@@ -100,6 +100,7 @@ void opsalveo_vistas_plano(const plano_t *o, double d, const vistas_alveoplacas_
 static opsalveo_dialogo_rotulo_t s_dialogo_rotulo = NULL;
 
 void opsalveo_pon_dialogo_rotulo(opsalveo_dialogo_rotulo_t dialogo) { s_dialogo_rotulo = dialogo; }
+opsalveo_dialogo_rotulo_t opsalveo_dialogo_rotulo(void) { return s_dialogo_rotulo; }
 
 int opsalveo_cambios(const vistas_alveoplacas_t *a, const vistas_alveoplacas_t *d)
 {

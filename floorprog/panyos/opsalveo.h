@@ -59,6 +59,7 @@ int opsalveo_cambios(const vistas_alveoplacas_t *antes, const vistas_alveoplacas
 // nothing.
 typedef BOOL (*opsalveo_dialogo_rotulo_t)(BOOL *acotar_patillas, uint16_t *rotulo);
 void opsalveo_pon_dialogo_rotulo(opsalveo_dialogo_rotulo_t dialogo);
+opsalveo_dialogo_rotulo_t opsalveo_dialogo_rotulo(void);
 
 // Dialog 2014 on a copy of the record (module state while it runs): the
 // items set from it and their enabling.

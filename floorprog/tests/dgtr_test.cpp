@@ -7,6 +7,8 @@
 
 #include "cajas_dialogo.h"
 #include "ctlcompu.h"
+#include "opsalveo.h"
+#include "uni.h"
 #include "prueba_informes.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planos.h"
@@ -64,6 +66,29 @@ TEST_F(EstiloRotulos, EligeUnEstiloYLaMarca)
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dgtr_seleccionado(), 1);
     EXPECT_FALSE(dlg_ItemMarcado(dlg_GetItem(dlg, 21)));
+    dlg_LiberaDlog(dlg);
+}
+
+// The floor program registers the picker for the label pictures of the
+// hollow-core view options; a sample paints as the dialog engine paints it,
+// with the item's painter held aside while it runs (its style read from
+// the data handed to it, not from the item).
+TEST_F(EstiloRotulos, RegistradoYPintadoPorElMotorDeDialogos)
+{
+    uni_registra_funciones_planta();
+    EXPECT_EQ(opsalveo_dialogo_rotulo(), &dgtr_dialogo_rotulo);
+    qdlog dlg = dgtr_crea_dialogo(0, 3);
+    ASSERT_NE(dlg, nullptr);
+    std::vector<std::string> cajas = prueba_informes([&] {
+        for (int16_t i : {3, 4}) {
+            qitem it = dlg_GetItem(dlg, i);
+            void *pintor = it->datos;
+            it->datos = reinterpret_cast<void *>(i_FuncUsrItemVacio1);
+            ctl_DibujaUserItemEscala(dlg, it);
+            it->datos = pintor;
+        }
+    });
+    EXPECT_TRUE(cajas.empty()) << (cajas.empty() ? "" : cajas[0]);
     dlg_LiberaDlog(dlg);
 }
 

@@ -18,6 +18,7 @@
 #include "velkmsg.h"
 #include "dibplant.h"
 #include "listas.h"
+#include "lsdibujo.h"
 #include "mensajes.h"
 #include "fmuros.h"
 #include "munidos.h"
@@ -44,6 +45,7 @@
 #include "vigmuro.h"
 #include "vigopc.h"
 #include "vplan.h"
+#include "zonas.h"
 
 #define MODULO_FUENTE "mv2des.cpp (UNIDIR)"
 
@@ -713,9 +715,18 @@ static planta_uni_t *planta_de(void *datos)
     return datos != NULL ? static_cast<planta_uni_t *>(dgen_datos(static_cast<dgen_t *>(datos), TIPO_PLANTA)) : NULL;
 }
 
-static int16_t termina(rcpOpc *, vplan_salida_t *, void *, void *)
+// The end of the alignment and of the offset: the panels along the beams
+// they moved are rebuilt (their contours and joists follow the beams) and
+// the plan drawn anew (the panels' exclusive-or pairs do not survive the
+// rebuild).
+static int16_t termina(rcpOpc *, vplan_salida_t *, void *datos, void *)
 {
     met_fin_mensaje();
+    planta_uni_t *planta = planta_de(datos);
+    const lista_t *pendientes = planta != NULL ? pl_panyosPorRehacer(planta) : NULL;
+    if (pendientes == NULL || l_vacia(pendientes)) return 1;
+    opc_regenera_panyos_pendientes(planta, FALSO);
+    if (d_XSIZE() > 0) ls_dibuja_zona();
     return 1;
 }
 

@@ -59,11 +59,6 @@ const char *const ZONAS = CONF_CAPTURA_ZONAS;
 const char *const ERRORES = "\\usr\\VELK\\BRALDEN\\ERR_TEST.LST";
 const char *const MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
 
-// The pointer on the menu column showing menu m: the next menu record picks a row of it.
-std::string en_menu(int m) { return "V\t1\t0\t0\t0.0\t0.0\t0.0\t0.0\t3\t" + std::to_string(m) + "\t\n"; }
-
-std::string fuera_de_menus() { return "V\t1\t0\t0\t0.0\t0.0\t0.0\t0.0\t9\t1\t\n"; }
-
 // The test job, written on the test's drive by the tool the README shows.
 void escribe_obra(const UnidadPrueba &)
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "datmater.h"
 #include "prueba_informes.h"
@@ -26,3 +27,9 @@ protected:
         PruebaRegistro::TearDown();
     }
 };
+
+// Records of a recorded session that put the pointer somewhere: on the
+// menu column showing menu m (the next menu record picks a row of it), and
+// away from the menus.
+inline std::string en_menu(int m) { return "V\t1\t0\t0\t0.0\t0.0\t0.0\t0.0\t3\t" + std::to_string(m) + "\t\n"; }
+inline std::string fuera_de_menus() { return "V\t1\t0\t0\t0.0\t0.0\t0.0\t0.0\t9\t1\t\n"; }

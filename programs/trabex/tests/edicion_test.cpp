@@ -1,0 +1,401 @@
+// TRABEX driven through recorded editing sessions on the example job, as a
+// user edits its repeated floor group and its ground floor: beams entered,
+// offset, prolonged and deleted, undone and redone, a panel made a solid
+// slab, loads entered with their values and moved, groups saved and
+// changed.  Each session is checked on the group files TRABEX writes (read
+// back with every link of the floor holding) and on the screen it leaves,
+// headless and, where Xvfb is installed, on an X11 screen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "cargas.h"
+#include "fichplan.h"
+#include "fobra.h"
+#include "vigageo.h"
+#include "obra.h"
+#include "panyo.h"
+#include "planta.h"
+#include "plat_png.h"
+#include "progvar.h"
+#include "prueba_planta.h"
+#include "prueba_sesion.h"
+#include "prueba_trabex.h"
+#include "servidor_x_prueba.h"
+#include "trozovig.h"
+#include "unidad_trabex.h"
+#include "velkconf.h"
+#include "velkstr.h"
+#include "viga.h"
+#include "vigueta.h"
+#include "plat_entrada.h"
+#include "recintos.h"
+
+namespace {
+
+const char *const CAPTURA = CONF_CAPTURA_PNG;
+const char *const ZONAS = CONF_CAPTURA_ZONAS;
+const char *const ERRORES = "\\usr\\VELK\\BRALDEN\\ERR_TEST.LST";
+const char *const MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
+
+ResultadoSesion ejecuta(const UnidadPrueba &unidad, const GuionSesion &g, const char *grupo, const char *ventanas = "headless")
+{
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELKTEST", "1");
+    entorno.pon(CONF_CAPTURA, "1");
+    return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", grupo}, {ERRORES, MENSAJES, ZONAS, CAPTURA}, ventanas);
+}
+
+// A click of the second button (cancel) in the drawing zone at a model point.
+void anula_en(GuionSesion &g, double x, double y)
+{
+    const std::string p = std::to_string(x) + "\t" + std::to_string(y) + "\t";
+    g.registro("V\t1\t0\t0\t" + p + p + "1\t0\t\n").clic(1, 1, '2');
+}
+
+// In the load dialog: the kind (0 point, 1 line, 2 surface), its value and
+// the load set typed over what the fields show, then "Nuevas".
+void valores_de_carga(GuionSesion &g, int tipo, const char *valor, const char *cce)
+{
+    const int16_t D = 2004;
+    g.elige_popup(D, 9, tipo);
+    g.tecla_item(D, 10, PLAT_VK_END);
+    for (int i = 0; i < 8; i++) g.tecla_item(D, 10, PLAT_VK_BACK);
+    g.teclas_item(D, 10, valor).clic_item(D, 13).tecla_item(D, 13, PLAT_VK_END);
+    for (int i = 0; i < 4; i++) g.tecla_item(D, 13, PLAT_VK_BACK);
+    g.teclas_item(D, 13, cce).clic_item(D, 1);
+}
+
+// The group dialog from the second menu: its list opened at the current
+// group, row fila from the top (group 3 first) taken.
+void cambia_de_grupo(GuionSesion &g, int fila)
+{
+    const int16_t D = 4118;
+    g.registro(en_menu(1)).menu(0, 31).clic_item(D, 4).tecla_item(D, 5, PLAT_VK_HOME);
+    for (int i = 0; i < fila; i++) g.tecla_item(D, 5, PLAT_VK_DOWN);
+    g.tecla_item(D, 5, PLAT_VK_RETURN).clic_aceptar(D);
+}
+
+// The job read and group n of it read as the floor program reads it;
+// NULL when it is not there.  obra_libera(&vdefObra) after pl_borra.
+planta_uni_t *lee_grupo(uint16_t n)
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica("\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E");
+    if (!obra_lee(&vdefObra, NULL)) return NULL;
+    progEje = PUNIDIR;
+    planta_uni_t *pl = fpl_lee_grupo(n, 0);
+    progEje = 0;
+    return pl;
+}
+
+void suelta(planta_uni_t *pl)
+{
+    if (pl != NULL) pl_borra(pl);
+    obra_libera(&vdefObra);
+}
+
+// The beam from (x, y0) to (x, y1), or NULL.
+const viga_t *viga_vertical(const planta_uni_t *pl, double x, double y0, double y1)
+{
+    for (nodo_lista_t *n = l_primero(pl_vigas(pl)); n != NULL; n = l_siguiente(n, pl_vigas(pl))) {
+        const viga_t *vi = (const viga_t *)l_dato(n);
+        const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+        if (std::fabs(o->x - x) < 1e-6 && std::fabs(e->x - x) < 1e-6 && std::fabs(o->y - y0) < 1e-6 &&
+            std::fabs(e->y - y1) < 1e-6)
+            return vi;
+    }
+    return NULL;
+}
+
+// The panel at a point and the x limits of its outer contour.
+panyo_t *panyo_en(planta_uni_t *pl, double x, double y, double *xmin = nullptr, double *xmax = nullptr)
+{
+    const punto_t p{x, y};
+    panyo_t *pa = pa_busca_panyo_en_punto(&p, pl_panyos(pl));
+    if (pa != NULL && xmin != nullptr && xmax != nullptr) {
+        double ymin, ymax;
+        r_limites(xmin, xmax, &ymin, &ymax, pa_contorno_exterior(pa));
+    }
+    return pa;
+}
+
+// The picture TRABEX left and its drawing zone's mapping from the zones file.
+struct Pantalla {
+    plat_imagen_t *img = nullptr;
+    int cx = 0, cy = 0, ancho = 0, alto = 0;
+    double x0 = 0, y0 = 0, ppm = 0;
+    uint32_t fondo = 0;
+    Pantalla(const std::string &zonas, const char *png)
+    {
+        std::istringstream z(zonas);
+        std::string nombre;
+        int mx, my, mw, mh, lx, ly, lw, lh, px, py, pw, ph;
+        if (!(z >> nombre >> mx >> my >> mw >> mh >> nombre >> lx >> ly >> lw >> lh >> nombre >> px >> py >> pw >> ph >>
+              x0 >> y0 >> ppm >> nombre >> cx >> cy >> ancho >> alto))
+            return;
+        img = plat_png_lee(png);
+        if (img != nullptr) fondo = color(-0.5, -0.5);   // outside the floor
+    }
+    ~Pantalla()
+    {
+        if (img != nullptr) plat_imagen_libera(img);
+    }
+    std::pair<int, int> pixel(double x, double y) const
+    {
+        return {cx + (int)std::lround(x0 + x * ppm), cy + alto - 1 - (int)std::lround(y0 + y * ppm)};
+    }
+    uint32_t color(double x, double y) const
+    {
+        const auto p = pixel(x, y);
+        return img->pixeles[p.second * img->ancho + p.first];
+    }
+    // ink within a pixel of the point (a line's rounding)
+    bool tinta(double x, double y) const
+    {
+        const auto p = pixel(x, y);
+        for (int j = p.second - 1; j <= p.second + 1; j++)
+            for (int i = p.first - 1; i <= p.first + 1; i++)
+                if (img->pixeles[j * img->ancho + i] != fondo) return true;
+        return false;
+    }
+    // lines crossed along y from x0 to x1
+    int cruces(double xa, double xb, double y) const
+    {
+        int n = 0;
+        for (double x = xa; x < xb; x += 1.0 / ppm) n += color(x, y) != fondo && color(x - 1.0 / ppm, y) == fondo;
+        return n;
+    }
+};
+
+// The example job's data folder on the drive.
+const std::filesystem::path DATOS_EJEMPLO = "usr/VELK/Q8W/DATOS/EJEMPLO.DAT";
+
+// The repeated floor group (2) edited as a user works on it:
+//  - beam entry (the beam type dialog accepted), a beam at x = 2.75 across
+//    the one-way panel c(0,0) from the beam y = 0 to the beam y = 5;
+//  - the offset row: a click right of it moves it by 0.05 to x = 2.80;
+//  - the prolongation row: picked near its upper end and prolonged to the
+//    beam y = 10, a new beam across c(0,1);
+//  - the deletion row: that new beam deleted, the panel on its left kept
+//    (the two halves of c(0,1) merge); the group saved;
+//  - undo twice (the deletion, the prolongation) and redo once (the
+//    prolongation again), on the status line's buttons;
+//  - the panel row: the solid slab kind chosen in the panel dialog and
+//    assigned to c(1,0) (a click in it, a click by its lower beam), the
+//    operation left with the second button;
+//  - the load row: a surface load of 0.35 of the second load set over
+//    c(0,0), closed with the second button, the dialog left; saved;
+//  - group 3 chosen in the group dialog and saved, then group 2 again;
+//    the program left through the exit question.
+void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
+{
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+    g.registro(en_menu(0)).menu(4, 2).clic_en_planta(2.75, 0.0).clic_en_planta(2.75, 5.0);
+    g.registro(en_menu(0)).menu(12, 8).clic_en_planta(3.1, 2.5);
+    g.registro(en_menu(0)).menu(9, 6).clic_en_planta(2.8, 4.5).clic_en_planta(2.8, 10.0);
+    g.registro(en_menu(0)).menu(8, 1417).clic_en_planta(2.8, 7.5).clic_en_planta(1.5, 7.5);
+    g.registro(en_menu(1)).menu(3, 34);
+    g.boton_estado(25).boton_estado(25).boton_estado(26);
+    g.registro(en_menu(0)).menu(23, 17).clic_item(4000, 5).clic_aceptar(4000);
+    g.clic_en_planta(8.25, 2.5).clic_en_planta(8.25, 0.1);
+    anula_en(g, 8.0, 2.0);
+    g.registro(en_menu(0)).menu(30, 25);
+    valores_de_carga(g, 2, "0.35", "2");
+    for (auto [x, y] : {std::pair{0.5, 0.5}, {5.0, 0.5}, {5.0, 4.5}, {0.5, 4.5}}) g.clic_en_planta(x, y);
+    anula_en(g, 0.5, 4.5);
+    anula_en(g, 8.0, 2.0);
+    g.clic_item(2004, 6);
+    g.registro(en_menu(1)).menu(3, 34);
+    cambia_de_grupo(g, 0);
+    g.registro(en_menu(1)).menu(3, 34);
+    cambia_de_grupo(g, 1);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta(unidad, g, "/G:2", ventanas);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    // group 3 was current when it was saved; group 2 kept the version of
+    // the first save beside the last
+    EXPECT_TRUE(std::filesystem::exists(unidad.en(DATOS_EJEMPLO / "GR003.PL$")));
+    ASSERT_TRUE(std::filesystem::exists(unidad.en(DATOS_EJEMPLO / "GR002.PL$")));
+
+    planta_uni_t *pl = lee_grupo(2);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(prueba_invariantes_planta(pl), "");
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), 19);
+    EXPECT_EQ(l_longitud(pl_panyos(pl)), 8);
+    for (auto [y0, y1] : {std::pair{0.0, 5.0}, {5.0, 10.0}}) {
+        const viga_t *vi = viga_vertical(pl, 2.8, y0, y1);
+        ASSERT_NE(vi, nullptr) << y0;
+        double izq = 0, der = 0;
+        vi_anchos(vi, &izq, &der);
+        EXPECT_NEAR(izq + der, 0.25, 1e-9);
+    }
+    // the halves beside the offset beam follow it, each with its joists
+    for (auto [x, y, x0, x1] : {std::tuple{1.0, 2.5, 0.15, 2.675}, {4.0, 2.5, 2.925, 5.25}, {1.0, 7.5, 0.15, 2.675},
+                                {4.0, 7.5, 2.925, 5.25}}) {
+        double xmin = 0, xmax = 0;
+        panyo_t *pa = panyo_en(pl, x, y, &xmin, &xmax);
+        ASSERT_NE(pa, nullptr) << x << " " << y;
+        EXPECT_EQ(pa_tipo_panyo(pa), PANYO_UNIDIR);
+        EXPECT_NEAR(xmin, x0, 1e-6) << x << " " << y;
+        EXPECT_NEAR(xmax, x1, 1e-6) << x << " " << y;
+        EXPECT_GT(l_longitud(pa_viguetas(pa)), 0) << x << " " << y;
+    }
+    ASSERT_NE(panyo_en(pl, 8.25, 2.5), nullptr);
+    EXPECT_EQ(pa_tipo_panyo(panyo_en(pl, 8.25, 2.5)), PANYO_LOSA);
+    ASSERT_EQ(l_longitud(pl->cargass), 2);
+    const carga_superficial_t *cs = (const carga_superficial_t *)l_cola(pl->cargass);
+    EXPECT_NEAR(cs->valor, 0.35, 1e-9);
+    EXPECT_EQ(cs->hipotesis, 2);
+    suelta(pl);
+
+    // the first save: the deleted beam gone, c(0,1) one panel again
+    std::filesystem::copy_file(unidad.en(DATOS_EJEMPLO / "GR002.PL$"), unidad.en(DATOS_EJEMPLO / "GR002.PLN"),
+                               std::filesystem::copy_options::overwrite_existing);
+    pl = lee_grupo(2);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(prueba_invariantes_planta(pl), "");
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), 18);
+    EXPECT_EQ(l_longitud(pl_panyos(pl)), 7);
+    EXPECT_EQ(viga_vertical(pl, 2.8, 5.0, 10.0), nullptr);
+    double xmin = 0, xmax = 0;
+    panyo_t *unido = panyo_en(pl, 1.0, 7.5, &xmin, &xmax);
+    ASSERT_NE(unido, nullptr);
+    EXPECT_NEAR(xmax, 5.25, 1e-6);
+    EXPECT_GT(l_longitud(pa_viguetas(unido)), 0);
+    suelta(pl);
+
+    // the screen, group 2 drawn again after the change of group: the beam's
+    // side lines on both of its spans, joists on both sides of it, none
+    // crossing the solid slab's lower band
+    Pantalla p(r.ficheros[ZONAS], CAPTURA);
+    ASSERT_NE(p.img, nullptr);
+    ASSERT_GE(0.125 * p.ppm, 3.0);
+    for (double y : {2.0, 7.0}) {
+        EXPECT_TRUE(p.tinta(2.8 - 0.125, y)) << y;
+        EXPECT_TRUE(p.tinta(2.8 + 0.125, y)) << y;
+        EXPECT_FALSE(p.tinta(2.8, y)) << y;
+    }
+    EXPECT_GT(p.cruces(0.3, 2.5, 7.0), 0);
+    EXPECT_GT(p.cruces(3.1, 5.1, 7.0), 0);
+    EXPECT_EQ(p.cruces(6.0, 7.5, 0.6), 0);
+}
+
+class TrabexEdicion : public UnidadTrabex {};
+
+TEST_F(TrabexEdicion, PlantaRepetidaEditadaSinPantalla) { sesion_de_edicion(unidad, "headless"); }
+
+TEST_F(TrabexEdicion, PlantaRepetidaEditadaEnX11)
+{
+    ServidorX x;
+    if (!x.arranca()) GTEST_SKIP() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    sesion_de_edicion(unidad, "x11");
+}
+
+// The loads of the ground floor (group 1, a line load of 0.8 of set 1
+// along y = 0) entered from the load dialog with their values and sets: a
+// point load of 1.5 (set 2) at (2.75, 2.5), a line load of 0.6 (set 1)
+// along y = 5 from x = 0 to 5.5, a surface load of 0.25 (set 2) over
+// c(1,1); then the move of the dialog's point kind: the point load picked
+// and put at (3.5, 2.5); the dialog left and the group saved; undo (the
+// move) and saved again; the program left.
+TEST_F(TrabexEdicion, CargasConSusValoresMovidaYDeshecha)
+{
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(30, 25);
+    valores_de_carga(g, 0, "1.5", "2");
+    g.clic_en_planta(2.75, 2.5);
+    anula_en(g, 8.0, 2.0);
+    valores_de_carga(g, 1, "0.6", "1");
+    g.clic_en_planta(0.0, 5.0).clic_en_planta(5.5, 5.0);
+    anula_en(g, 8.0, 2.0);
+    valores_de_carga(g, 2, "0.25", "2");
+    for (auto [x, y] : {std::pair{5.5, 5.0}, {11.0, 5.0}, {11.0, 10.0}, {5.5, 10.0}}) g.clic_en_planta(x, y);
+    anula_en(g, 5.5, 10.0);
+    anula_en(g, 8.0, 2.0);
+    g.elige_popup(2004, 9, 0).clic_item(2004, 5);
+    g.clic_en_planta(2.75, 2.5).clic_en_planta(3.5, 2.5);
+    anula_en(g, 8.0, 2.0);
+    g.clic_item(2004, 6);
+    g.registro(en_menu(1)).menu(3, 34);
+    g.boton_estado(25);
+    g.registro(en_menu(1)).menu(3, 34);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta(unidad, g, "/G:1");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+
+    struct version {
+        const char *fichero;
+        double x;   // the point load's
+    } versiones[] = {{"GR001.PLN", 2.75}, {"GR001.PL$", 3.5}};
+    for (const version &v : versiones) {
+        SCOPED_TRACE(v.fichero);
+        std::filesystem::copy_file(unidad.en(DATOS_EJEMPLO / v.fichero), unidad.en(DATOS_EJEMPLO / "GR001.LEE"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(unidad.en(DATOS_EJEMPLO / "GR001.LEE"), unidad.en(DATOS_EJEMPLO / "GR001.PLN"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        planta_uni_t *pl = lee_grupo(1);
+        ASSERT_NE(pl, nullptr);
+        EXPECT_EQ(prueba_invariantes_planta(pl), "");
+        ASSERT_EQ(l_longitud(pl->cargasp), 1);
+        const carga_puntual_t *cp = (const carga_puntual_t *)l_cabeza(pl->cargasp);
+        EXPECT_NEAR(((const punto_t *)cp->elemento)->x, v.x, 1e-6);
+        EXPECT_NEAR(((const punto_t *)cp->elemento)->y, 2.5, 1e-6);
+        EXPECT_NEAR(cp->valor, 1.5, 1e-9);
+        EXPECT_EQ(cp->hipotesis, 2);
+        ASSERT_EQ(l_longitud(pl->cargasl), 2);
+        const carga_lineal_t *cl = (const carga_lineal_t *)l_cola(pl->cargasl);
+        EXPECT_NEAR(cl->valor, 0.6, 1e-9);
+        EXPECT_EQ(cl->hipotesis, 1);
+        EXPECT_NEAR(cl->origen->x, 0.0, 1e-6);
+        EXPECT_NEAR(cl->extremo->x, 5.5, 1e-6);
+        EXPECT_NEAR(cl->extremo->y, 5.0, 1e-6);
+        ASSERT_EQ(l_longitud(pl->cargass), 1);
+        const carga_superficial_t *cs = (const carga_superficial_t *)l_cabeza(pl->cargass);
+        EXPECT_NEAR(cs->valor, 0.25, 1e-9);
+        EXPECT_EQ(cs->hipotesis, 2);
+        suelta(pl);
+    }
+}
+
+// The hollow-core view options of a floor with a hollow-core panel (the
+// test job): the drawings' label picture opens the label-style picker,
+// style 5 is clicked and accepted, the options accepted, and the program
+// left; nothing hangs and the configuration keeps the style.
+TEST_F(TrabexEdicion, VistasDeAlveoplacasEligenElEstiloDeRotulo)
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    prueba_trabex_tipo_panyo(PANYO_ALVEOPLACA);
+    const BOOL escrita = prueba_trabex_escribe("\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.Q8E", CIERTO);
+    prueba_trabex_tipo_panyo(PANYO_UNIDIR);
+    obra_libera(&vdefObra);
+    ASSERT_TRUE(escrita);
+    const char *const CONFIGURACION = "\\usr\\VELK\\Q8W\\confgce.cfg";
+    GuionSesion g;
+    g.registro(en_menu(0)).menu(29, 1664).clic_item(2014, 14).clic_item(2016, 5).clic_aceptar(2016).clic_aceptar(2014);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELKTEST", "1");
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"PRUEBA", "/G:1"},
+                                                {ERRORES, MENSAJES, CONFIGURACION}, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    // the drawings' style changed, the screen's as it was
+    const std::string &cfg = r.ficheros[CONFIGURACION];
+    EXPECT_NE(cfg.find("5\t; Indice rotulo en plano"), std::string::npos) << cfg;
+    EXPECT_NE(cfg.find("1\t; Indice rotulo en pantalla"), std::string::npos) << cfg;
+}
+
+}  // namespace
