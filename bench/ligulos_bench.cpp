@@ -4,18 +4,20 @@
 // an end's move, each of which redraws only the rubber band and the line
 // concerned (aim: under 1 ms an event, the same at both sizes), the redraw
 // of every line shown, and the whole floor drawn by the plan without and
-// with the lines shown.  Then the hand-over's writing of the meshes
-// and predefined-reinforcement files over a job of 20 groups, each of 1,000
-// solid slabs in 50 meshes and 1,000 lines (aim: both files under 2 s).
-// The slabs carry no reinforcement mark: a marked mesh changes its group,
-// whose save on the group switch needs a whole job's data this benchmark
-// does not build, so the figure is the walk of the groups and the files'
-// framing, not the meshes' reinforcement records.
+// with the lines shown.  Then the hand-over's writing of the meshes and
+// predefined-reinforcement files over a job of 20 groups, each the screen
+// floor's slab area in 100 solid slabs and 4 meshes with its 1,000 lines,
+// every slab marked to be calculated and some to be reinforced: every mesh
+// is written in full and every group, changed by the writing, is saved on
+// the group switch (aim: both files under 2 s).
 #include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <vector>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "banco_planta.h"
 #include "banco_rejilla_pantalla.h"
@@ -133,93 +135,30 @@ medidas_t mide(int lado)
     return m;
 }
 
-// State 9's writing over GRUPOS groups; ms, or -1 when it failed.
-double mallas_de_grupos(int grupos, uintmax_t *bytes)
-{
-    for (int g = vdefObra.numGrupos + 1; g < grupos; g++) {
-        grupo_t gr{};
-        gr.numPlantas = 1;
-        planta_t p{};
-        p.altura = 3.0;
-        obra_inserta_planta(&vdefObra, vdefObra.numPlantas, &p);
-        obra_inserta_grupo(&vdefObra, vdefObra.numGrupos, &gr);
-    }
-    std::vector<planta_uni_t *> plantas((size_t)vdefObra.numGrupos + 1);
-    prueba_fp_grupos_en_selector(plantas.data());
-    uni_pon_nombre_obra("CASA");
-    for (uint16_t g = 1; g <= vdefObra.numGrupos; g++) {
-        planta_uni_t *pl = plantas[g];
-        for (int i = 0; i < 1000; i++) {
-            const double x = (i % 40) * 1.5, y = (i / 40) * 1.5;
-            panyo_t *pa = pa_crea(PANYO_LOSA, 0.0, 0.0, 0.3, p_crea(x + 0.5, y + 0.5), 0.0, NULL, NULL, 0, 0, pl);
-            lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
-            recs[0] = l_crear();
-            for (auto [dx, dy] : {std::pair<double, double>{0, 0}, {1, 0}, {1, 1}, {0, 1}})
-                l_insertar_cola(p_crea(x + dx, y + dy), recs[0]);
-            pa_asigna_recs(recs, 1, pa, FALSO);
-            pa_asigna_lo_malla(1 + i / 20, pa);
-            l_insertar_cola(pa, pl_panyos(pl));
-            const punto_t a = {x + 0.2, y + 0.5}, b = {x + 0.8, y + 0.5};
-            arr_AnyadirPuntero(pl_lineas_igualacion(pl), ligu_crea(i % 4, &a, &b));
-        }
-    }
-    progEje = PUNIDIR;
-    tu_carga(TU_NOMBRE_UNI, 0);   // the floor program's texts, as it loads them
-    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
-    if (pl == NULL) return -1;
-    const auto a = std::chrono::steady_clock::now();
-    const int r = ligulos_escribe_mallas(&pl);
-    const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
-    ple_termina();
-    tu_cierra();
-    char ruta[VELK_MAX_PATH];
-    vdir_ruta_sistema(LOSACARM_FICHERO_MALLAS, ruta, sizeof ruta);
-    std::error_code ec;
-    *bytes = std::filesystem::file_size(ruta, ec);
-    return r < 0 ? -1 : t;
-}
-
-}  // namespace
-
-int main()
-{
-    BancoUnidad unidad;
-    banco_planta_en_unidad(unidad);
-    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"PLANOS"});   // the group files name their fonts
-    pantalla_planta_t pantalla;
-    pantalla_planta_abre(&pantalla);
-    confgce_crea(1);
-    msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
-    unre_crea();
-    unrece_registra(&ope_GrupoActual);
-    ente_shell_t sh = {};
-    sh.zona_pulsacion = zona;
-    sh.punto_pulsacion = puntero;
-    ente_registra(&sh);
-    const int lados[2] = {11, 22};
-    medidas_t m[2];
-    for (int i = 0; i < 2; i++) m[i] = mide(lados[i]);
-    printf("equalization lines: %d lines on the screen floor\n", LINEAS);
-    for (int i = 0; i < 2; i++) {
-        printf("  %4d columns (the entry %s, the end %s)\n", m[i].pilares, m[i].entrada_hecha ? "done" : "NOT DONE",
-               m[i].extremo_movido ? "moved" : "NOT MOVED");
-        printf("    pointer move, entry        %8.4f ms an event (aim < 1 ms)\n", m[i].entrada);
-        printf("    pointer move, moving an end %7.4f ms an event (aim < 1 ms)\n", m[i].extremo);
-        printf("    every line drawn           %8.2f ms best, %.2f ms mean\n", m[i].lineas.mejor, m[i].lineas.suma / 5);
-        printf("    the floor drawn            %8.2f ms best; with every line shown %.2f ms\n", m[i].planta.mejor,
-               m[i].planta_con_lineas.mejor);
-    }
-    printf("  entry move, large floor against small: %.2f (aim: about 1)\n", m[1].entrada / m[0].entrada);
-    uintmax_t bytes = 0;
-    const double mallas = mallas_de_grupos(20, &bytes);
-    printf("  meshes and predefined reinforcement of %u groups %8.1f ms, meshes file %ju bytes (aim < 2000 ms)\n",
-           (unsigned)vdefObra.numGrupos + 1, mallas, bytes);
+// State 9 over a job of `grupos` groups, each the screen floor's slab area
+// (60 m square) in 100 solid slabs of 6 m in 4 meshes, every slab to be
+// calculated and one in 7 to be reinforced, and the screen floor's 1,000
+// lines: every mesh is written with its slabs and the floor's lines, and
+// every group is saved on the way.  ms, or -1 when it failed; the result
+// of the groups, the file's size and its meshes and slabs to reinforce.
+struct mallas_t {
+    double ms = -1;
+    int resultado = -1;
+    const int grupos = 20;
+    const mallas_t ma = mallas_de_grupos(grupos);
+    // Every mesh of every group to reinforce, and one slab in 7.
+    const int losasArmadas = grupos * ((100 + 6) / 7);
+    printf("  state 9 over %u groups (%d slabs in %d meshes and %d lines each, every slab to calculate)\n",
+           (unsigned)vdefObra.numGrupos + 1, 100, 4, LINEAS);
+    printf("    both files written, groups saved %8.1f ms (aim < 2000 ms); result %d; meshes file %ju bytes\n", ma.ms,
+           ma.resultado, ma.bytes);
+    printf("    meshes written to reinforce %d of %d, slabs %d of %d\n", ma.mallas, grupos * 4, ma.losas, losasArmadas);
     ente_reinicia();
     unre_libera();
     msg_selecciona_catalogo(NULL, -1);
     confgce_libera();
     pantalla_planta_cierra(&pantalla);
-    bool bien = mallas >= 0 && mallas < 2000;
+    bool bien = ma.ms >= 0 && ma.ms < 2000 && ma.resultado == 2 && ma.mallas == grupos * 4 && ma.losas == losasArmadas;
     for (const medidas_t &x : m) bien = bien && x.entrada < 1 && x.extremo < 1 && x.entrada_hecha && x.extremo_movido;
     return bien ? 0 : 1;
 }

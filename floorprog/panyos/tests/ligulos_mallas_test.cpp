@@ -29,8 +29,33 @@
 
 namespace {
 
+std::vector<int> s_salidas;   // the program ends asked for
+
 class LigulosMallas : public PruebaFpGrupos {
 protected:
+    // The hand-over's program configuration.
+    std::string programa_cfg()
+    {
+        std::ifstream f(unidad.en(std::string(PAR_PROGRAMA_CFG).substr(1)), std::ios::binary);
+        std::stringstream b;
+        b << f.rdbuf();
+        return b.str();
+    }
+    // State 9 run from pl through the operation: the program ends it asked
+    // for (the hand-over's), and in *cajas the boxes shown.
+    std::vector<int> entrega(planta_uni_t *pl, std::string *cajas, int *resultado = nullptr)
+    {
+        s_salidas.clear();
+        ope_pon_salida([](int16_t codigo) { s_salidas.push_back(codigo); });
+        opc_lineas_igualacion_t *o = confgce_opciones_lineas_igualacion();
+        o->estado = 9;
+        int r = 0;
+        *cajas = mensajes([&] { r = ligulos_operacion('1', 27, pl); });
+        if (resultado != nullptr) *resultado = r;
+        ope_pon_salida(NULL);
+        ope_reinicia_traspaso();
+        return s_salidas;
+    }
     std::string lee(const char *nombre)
     {
         std::ifstream f(unidad.en(std::string("usr/VELK/BRALDEN/") + nombre), std::ios::binary);
@@ -110,23 +135,14 @@ TEST_F(LigulosMallas, LosaArmadaEntregaAFoskel)
     planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
     ASSERT_NE(pl, nullptr);
     vdir_crea_directorios_de_fichero(PAR_PROGRAMA_CFG);
-    static std::vector<int> salidas;
-    salidas.clear();
-    ope_pon_salida([](int16_t codigo) { salidas.push_back(codigo); });
-    opc_lineas_igualacion_t *o = confgce_opciones_lineas_igualacion();
-    o->estado = 9;
-    const std::string cajas = mensajes([&] { ligulos_operacion('1', 27, pl); });
-    ope_pon_salida(NULL);
-    ope_reinicia_traspaso();
-    EXPECT_EQ(salidas, std::vector<int>{0}) << cajas;
+    std::string cajas;
+    EXPECT_EQ(entrega(pl, &cajas), std::vector<int>{0}) << cajas;
     const std::string mallas = lee("ARMMALL.TMP");
     EXPECT_NE(mallas.find("1 ; Malla 1 se arma\r\nL ; Losa\r\n"), std::string::npos);
     EXPECT_NE(mallas.find("1 ; Losa 0 se arma\r\n"), std::string::npos);
-    std::ifstream c(unidad.en(std::string(PAR_PROGRAMA_CFG).substr(1)), std::ios::binary);
-    std::stringstream b;
-    b << c.rdbuf();
-    EXPECT_NE(b.str().find(std::string(OPE_FOSKEL) + "\r\n/U\r\n/G:1\r\n"), std::string::npos) << b.str();
-    EXPECT_NE(b.str().find(OPE_TRABEX), std::string::npos);
+    const std::string cfg = programa_cfg();
+    EXPECT_NE(cfg.find(std::string(OPE_FOSKEL) + "\r\n/U\r\n/G:1\r\n"), std::string::npos) << cfg;
+    EXPECT_NE(cfg.find(OPE_TRABEX), std::string::npos);
     EXPECT_EQ(ope_nGrupoActual, 1);
 }
 
@@ -214,15 +230,8 @@ TEST_P(LigulosEntrega, MallasEnOrdenDeGruposYProgramaPorResultado)
         losa_en_grupo(2, 4, c.armar, {linea(0, {1, 1}, {4, 1}, 0, 0), linea(3, {2, 0}, {2, 5}, 1, 0)});
     planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
     ASSERT_NE(pl, nullptr);
-    static std::vector<int> salidas;
-    salidas.clear();
-    ope_pon_salida([](int16_t codigo) { salidas.push_back(codigo); });
-    opc_lineas_igualacion_t *o = confgce_opciones_lineas_igualacion();
-    o->estado = 9;
-    const std::string cajas = mensajes([&] { ligulos_operacion('1', 27, pl); });
-    ope_pon_salida(NULL);
-    ope_reinicia_traspaso();
-    EXPECT_EQ(salidas, std::vector<int>{0}) << cajas;
+    std::string cajas;
+    EXPECT_EQ(entrega(pl, &cajas), std::vector<int>{0}) << cajas;
     EXPECT_EQ(ope_nGrupoActual, 1);
     EXPECT_EQ(ope_grupo_actual(NULL), pl);
     const std::string mallas = lee("ARMMALL.TMP"), cola = b0 + b2 + "FIN\r\n";
@@ -231,11 +240,9 @@ TEST_P(LigulosEntrega, MallasEnOrdenDeGruposYProgramaPorResultado)
     const std::string prede = lee("ARMPREDE.TMP");
     EXPECT_LT(prede.find("0 ; N\xA7 grupo\r\n"), prede.find("1 ; N\xA7 grupo\r\n"));
     EXPECT_LT(prede.find("1 ; N\xA7 grupo\r\n"), prede.find("2 ; N\xA7 grupo\r\n"));
-    std::ifstream f(unidad.en(std::string(PAR_PROGRAMA_CFG).substr(1)), std::ios::binary);
-    std::stringstream cfg;
-    cfg << f.rdbuf();
-    EXPECT_NE(cfg.str().find(std::string(c.programa) + "\r\n/U\r\n/G:1\r\n"), std::string::npos) << cfg.str();
-    EXPECT_NE(cfg.str().find(OPE_TRABEX), std::string::npos);
+    const std::string cfg = programa_cfg();
+    EXPECT_NE(cfg.find(std::string(c.programa) + "\r\n/U\r\n/G:1\r\n"), std::string::npos) << cfg;
+    EXPECT_NE(cfg.find(OPE_TRABEX), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(PorResultado, LigulosEntrega,
@@ -252,15 +259,11 @@ TEST_F(LigulosMallasDosGrupos, GrupoQueNoSeGrabaNoEntregaDesdeLaOperacion)
     ASSERT_NE(vi, nullptr);
     vi_asigna_ancho_total(3.0, vi);   // the group's check refuses it
     pl_asigna_hayCambios(pl, 1);
-    static std::vector<int> salidas;
-    salidas.clear();
-    ope_pon_salida([](int16_t codigo) { salidas.push_back(codigo); });
-    opc_lineas_igualacion_t *o = confgce_opciones_lineas_igualacion();
-    o->estado = 9;
-    const std::string cajas = mensajes([&] { EXPECT_EQ(ligulos_operacion('1', 27, pl), 0); });
-    ope_pon_salida(NULL);
-    ope_reinicia_traspaso();
-    EXPECT_TRUE(salidas.empty());
+    std::string cajas;
+    int r = -1;
+    EXPECT_TRUE(entrega(pl, &cajas, &r).empty());
+    EXPECT_EQ(r, 0);
+    const opc_lineas_igualacion_t *o = confgce_opciones_lineas_igualacion();
     EXPECT_NE(cajas.find("Grupo 1: " + std::string(msg_texto(TU_CATALOGO_UNIDIR, 1475))), std::string::npos) << cajas;
     EXPECT_EQ(o->estado, 12u);
     EXPECT_EQ(ope_nGrupoActual, 1);
