@@ -27,6 +27,8 @@
 #include "dibplant.h"
 #include "dibvigas.h"
 #include "entestad.h"
+#include "fichplan.h"
+#include "leeplant.h"
 #include "liglodlg.h"
 #include "losacarm.h"
 #include "velkdir.h"
@@ -41,6 +43,7 @@
 #include "plantesp.h"
 #include "prueba_floorprog_obra.h"
 #include "uni.h"
+#include "vdefobra.h"
 #include "prueba_pantalla_planta.h"
 #include "textuni.h"
 #include "undoredo.h"
@@ -139,11 +142,121 @@ medidas_t mide(int lado)
 // (60 m square) in 100 solid slabs of 6 m in 4 meshes, every slab to be
 // calculated and one in 7 to be reinforced, and the screen floor's 1,000
 // lines: every mesh is written with its slabs and the floor's lines, and
-// every group is saved on the way.  ms, or -1 when it failed; the result
-// of the groups, the file's size and its meshes and slabs to reinforce.
+// every group is saved on the way.  The time (-1 when it failed), the
+// greatest group result, the file's size and its meshes and slabs to
+// reinforce.
 struct mallas_t {
     double ms = -1;
     int resultado = -1;
+    uintmax_t bytes = 0;
+    int mallas = 0, losas = 0;
+};
+
+int cuenta(const std::string &texto, const std::string &que)
+{
+    int n = 0;
+    for (size_t i = texto.find(que); i != std::string::npos; i = texto.find(que, i + que.size())) n++;
+    return n;
+}
+
+mallas_t mallas_de_grupos(int grupos)
+{
+    mallas_t m;
+    for (int g = vdefObra.numGrupos + 1; g < grupos; g++) {
+        grupo_t gr{};
+        gr.numPlantas = 1;
+        planta_t p{};
+        p.altura = 3.0;
+        obra_inserta_planta(&vdefObra, vdefObra.numPlantas, &p);
+        obra_inserta_grupo(&vdefObra, vdefObra.numGrupos, &gr);
+    }
+    std::vector<planta_uni_t *> plantas((size_t)vdefObra.numGrupos + 1);
+    prueba_fp_grupos_en_selector(plantas.data());
+    uni_pon_nombre_obra("CASA");
+    const double L = 10 * BANCO_PASO_REJILLA, lado = BANCO_PASO_REJILLA;
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        planta_uni_t *pl = plantas[g];
+        for (int i = 0; i < 100; i++) {
+            const double x = (i % 10) * lado, y = (i / 10) * lado;
+            panyo_t *pa = pa_crea(PANYO_LOSA, 0.0, 0.0, 0.25, p_crea(x + lado / 2, y + lado / 2), 0.0, NULL, NULL, 0, 0, pl);
+            lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
+            recs[0] = l_crear();
+            for (auto [dx, dy] : {std::pair<double, double>{0, 0}, {lado, 0}, {lado, lado}, {0, lado}})
+                l_insertar_cola(p_crea(x + dx, y + dy), recs[0]);
+            pa_asigna_recs(recs, 1, pa, FALSO);
+            pa_asigna_lo_malla(1 + (i % 10) / 5 + 2 * (i / 50), pa);
+            if (i % 7 == 0)
+                pa_lo_marca_calcular_armar(pa);
+            else
+                pa_lo_marca_calcular(pa);
+            l_insertar_cola(pa, pl_panyos(pl));
+        }
+        for (int i = 0; i < LINEAS; i++) {
+            const double x = L * (i % 50 + 0.5) / 50, y = L * (i / 50 + 0.2) / 20;
+            const punto_t a = {x, y}, b = {x, y + L / 25};
+            linea_igualacion_t *l = ligu_crea(i % 4, &a, &b);
+            ligu_asigna_long_org_m(0.3, l);
+            ligu_asigna_long_ext_m(0.3, l);
+            arr_AnyadirPuntero(pl_lineas_igualacion(pl), l);
+        }
+    }
+    progEje = PUNIDIR;
+    tu_carga(TU_NOMBRE_UNI, 0);   // the floor program's texts, as it loads them
+    uni_registra_funciones_planta();   // the shell's part of the group's check on saving
+    vdef_calcula_recubrimientos();      // the covers and least sizes the check reads
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    if (pl == NULL) return m;
+    const auto a = std::chrono::steady_clock::now();
+    m.resultado = ligulos_escribe_mallas(&pl);
+    const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+    ple_termina();
+    fpl_libera_funciones_cambios_carga_planta();
+    lpl_libera_funciones_cambios_lectura_planta();
+    tu_cierra();
+    char ruta[VELK_MAX_PATH];
+    vdir_ruta_sistema(LOSACARM_FICHERO_MALLAS, ruta, sizeof ruta);
+    std::error_code ec;
+    m.bytes = std::filesystem::file_size(ruta, ec);
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream b;
+    b << f.rdbuf();
+    m.mallas = cuenta(b.str(), " se arma\r\nL ; Losa\r\n");
+    m.losas = cuenta(b.str(), "1 ; Losa ") - cuenta(b.str(), "1 ; Losa de calculo");
+    if (m.resultado >= 0) m.ms = t;
+    return m;
+}
+
+}  // namespace
+
+int main()
+{
+    BancoUnidad unidad;
+    banco_planta_en_unidad(unidad);
+    unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"PLANOS"});   // the group files name their fonts
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla);
+    confgce_crea(1);
+    msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+    unre_crea();
+    unrece_registra(&ope_GrupoActual);
+    ente_shell_t sh = {};
+    sh.zona_pulsacion = zona;
+    sh.punto_pulsacion = puntero;
+    ente_registra(&sh);
+    const int lados[2] = {11, 22};
+    medidas_t m[2];
+    for (int i = 0; i < 2; i++) m[i] = mide(lados[i]);
+    printf("equalization lines: %d lines on the screen floor\n", LINEAS);
+    for (int i = 0; i < 2; i++) {
+        printf("  %4d columns (the entry %s, the end %s)\n", m[i].pilares, m[i].entrada_hecha ? "done" : "NOT DONE",
+               m[i].extremo_movido ? "moved" : "NOT MOVED");
+        printf("    pointer move, entry        %8.4f ms an event (aim < 1 ms)\n", m[i].entrada);
+        printf("    pointer move, moving an end %7.4f ms an event (aim < 1 ms)\n", m[i].extremo);
+        printf("    every line drawn           %8.2f ms best, %.2f ms mean\n", m[i].lineas.mejor, m[i].lineas.suma / 5);
+        printf("    the floor drawn            %8.2f ms best; with every line shown %.2f ms\n", m[i].planta.mejor,
+               m[i].planta_con_lineas.mejor);
+    }
+    printf("  entry move, large floor against small: %.2f (aim: about 1)\n", m[1].entrada / m[0].entrada);
     const int grupos = 20;
     const mallas_t ma = mallas_de_grupos(grupos);
     // Every mesh of every group to reinforce, and one slab in 7.
