@@ -270,4 +270,30 @@ TEST_F(LigulosMallasDosGrupos, GrupoQueNoSeGrabaNoEntregaDesdeLaOperacion)
     EXPECT_FALSE(losacarm_mallas_abierto());
 }
 
+// The meshes file that cannot be written (the job lacks a slab table for
+// its header): the report says which, nothing is handed over and the dialog
+// comes back.
+TEST_F(LigulosMallasDosGrupos, ArchivoQueNoSeEscribeNoEntrega)
+{
+    losa_en_grupo(2, 1, true, {});
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    tabla_armado_t *tabla = vdefObra.datosRes.tablaLosasSup;
+    ASSERT_NE(tabla, nullptr);
+    vdefObra.datosRes.tablaLosasSup = NULL;
+    s_salidas.clear();
+    ope_pon_salida([](int16_t codigo) { s_salidas.push_back(codigo); });
+    confgce_opciones_lineas_igualacion()->estado = 9;
+    const std::vector<std::string> avisos = prueba_informes([&] { ligulos_operacion('1', 27, pl); });
+    ope_pon_salida(NULL);
+    ope_reinicia_traspaso();
+    vdefObra.datosRes.tablaLosasSup = tabla;
+    EXPECT_TRUE(s_salidas.empty());
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("losas superior"), std::string::npos) << avisos[0];
+    EXPECT_EQ(confgce_opciones_lineas_igualacion()->estado, 12u);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    EXPECT_FALSE(losacarm_mallas_abierto());
+}
+
 }  // namespace
