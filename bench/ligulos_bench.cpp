@@ -75,19 +75,23 @@ double por_evento(planta_uni_t *pl, double x0, double y0, double ancho)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count() / MOVIMIENTOS;
 }
 
-medidas_t mide(int lado)
+// A solid slab 0.25 m deep, the square of side `lado` from (x, y), put in
+// the floor.
+panyo_t *losa_cuadrada(planta_uni_t *pl, double x, double y, double lado)
 {
-    medidas_t m;
-    planta_uni_t *pl = banco_planta_rejilla(&vdefObra, lado);
-    m.pilares = l_longitud(pl->pilares);
-    ope_GrupoActual = pl;
-    const double L = (lado - 1) * BANCO_PASO_REJILLA;
-    panyo_t *losa = pa_crea(PANYO_LOSA, 0., 0., 0.25, p_crea(L / 2, L / 2), 0.0, NULL, NULL, 0, 0, pl);
+    panyo_t *pa = pa_crea(PANYO_LOSA, 0.0, 0.0, 0.25, p_crea(x + lado / 2, y + lado / 2), 0.0, NULL, NULL, 0, 0, pl);
     lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
     recs[0] = l_crear();
-    for (auto [x, y] : {std::pair<double, double>{0, 0}, {L, 0}, {L, L}, {0, L}}) l_insertar_cola(p_crea(x, y), recs[0]);
-    pa_asigna_recs(recs, 1, losa, FALSO);
-    l_insertar_cola(losa, pl->panyos);
+    for (auto [dx, dy] : {std::pair<double, double>{0, 0}, {lado, 0}, {lado, lado}, {0, lado}})
+        l_insertar_cola(p_crea(x + dx, y + dy), recs[0]);
+    pa_asigna_recs(recs, 1, pa, FALSO);
+    l_insertar_cola(pa, pl_panyos(pl));
+    return pa;
+}
+
+// The screen floor's LINEAS lines over the square of side L, with bands.
+void lineas_de_pantalla(planta_uni_t *pl, double L)
+{
     for (int i = 0; i < LINEAS; i++) {
         const double x = L * (i % 50 + 0.5) / 50, y = L * (i / 50 + 0.2) / 20;
         const punto_t a = {x, y}, b = {x, y + L / 25};
@@ -96,6 +100,17 @@ medidas_t mide(int lado)
         ligu_asigna_long_ext_m(0.3, l);
         arr_AnyadirPuntero(pl_lineas_igualacion(pl), l);
     }
+}
+
+medidas_t mide(int lado)
+{
+    medidas_t m;
+    planta_uni_t *pl = banco_planta_rejilla(&vdefObra, lado);
+    m.pilares = l_longitud(pl->pilares);
+    ope_GrupoActual = pl;
+    const double L = (lado - 1) * BANCO_PASO_REJILLA;
+    losa_cuadrada(pl, 0, 0, L);
+    lineas_de_pantalla(pl, L);
     punto_t o = {-2, -2}, e = {L + 2, L + 2};
     esc_CambiaVentanaPantalla(&o, &e);
     opc_lineas_igualacion_t *op = confgce_opciones_lineas_igualacion();
@@ -178,27 +193,14 @@ mallas_t mallas_de_grupos(int grupos)
         planta_uni_t *pl = plantas[g];
         for (int i = 0; i < 100; i++) {
             const double x = (i % 10) * lado, y = (i / 10) * lado;
-            panyo_t *pa = pa_crea(PANYO_LOSA, 0.0, 0.0, 0.25, p_crea(x + lado / 2, y + lado / 2), 0.0, NULL, NULL, 0, 0, pl);
-            lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
-            recs[0] = l_crear();
-            for (auto [dx, dy] : {std::pair<double, double>{0, 0}, {lado, 0}, {lado, lado}, {0, lado}})
-                l_insertar_cola(p_crea(x + dx, y + dy), recs[0]);
-            pa_asigna_recs(recs, 1, pa, FALSO);
+            panyo_t *pa = losa_cuadrada(pl, x, y, lado);
             pa_asigna_lo_malla(1 + (i % 10) / 5 + 2 * (i / 50), pa);
             if (i % 7 == 0)
                 pa_lo_marca_calcular_armar(pa);
             else
                 pa_lo_marca_calcular(pa);
-            l_insertar_cola(pa, pl_panyos(pl));
         }
-        for (int i = 0; i < LINEAS; i++) {
-            const double x = L * (i % 50 + 0.5) / 50, y = L * (i / 50 + 0.2) / 20;
-            const punto_t a = {x, y}, b = {x, y + L / 25};
-            linea_igualacion_t *l = ligu_crea(i % 4, &a, &b);
-            ligu_asigna_long_org_m(0.3, l);
-            ligu_asigna_long_ext_m(0.3, l);
-            arr_AnyadirPuntero(pl_lineas_igualacion(pl), l);
-        }
+        lineas_de_pantalla(pl, L);
     }
     progEje = PUNIDIR;
     tu_carga(TU_NOMBRE_UNI, 0);   // the floor program's texts, as it loads them
