@@ -4,18 +4,20 @@
 // an end's move, each of which redraws only the rubber band and the line
 // concerned (aim: under 1 ms an event, the same at both sizes), the redraw
 // of every line shown, and the whole floor drawn by the plan without and
-// with the lines shown.  Then the hand-over's writing of the meshes
-// and predefined-reinforcement files over a job of 20 groups, each of 1,000
-// solid slabs in 50 meshes and 1,000 lines (aim: both files under 2 s).
-// The slabs carry no reinforcement mark: a marked mesh changes its group,
-// whose save on the group switch needs a whole job's data this benchmark
-// does not build, so the figure is the walk of the groups and the files'
-// framing, not the meshes' reinforcement records.
+// with the lines shown.  Then the hand-over's writing of the meshes and
+// predefined-reinforcement files over a job of 20 groups, each the screen
+// floor's slab area in 100 solid slabs and 4 meshes with its 1,000 lines,
+// every slab marked to be calculated and some to be reinforced: every mesh
+// is written in full and every group, changed by the writing, is saved on
+// the group switch (aim: both files under 2 s).
 #include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <vector>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "banco_planta.h"
 #include "banco_rejilla_pantalla.h"
@@ -25,6 +27,8 @@
 #include "dibplant.h"
 #include "dibvigas.h"
 #include "entestad.h"
+#include "fichplan.h"
+#include "leeplant.h"
 #include "liglodlg.h"
 #include "losacarm.h"
 #include "velkdir.h"
@@ -39,6 +43,7 @@
 #include "plantesp.h"
 #include "prueba_floorprog_obra.h"
 #include "uni.h"
+#include "vdefobra.h"
 #include "prueba_pantalla_planta.h"
 #include "textuni.h"
 #include "undoredo.h"
@@ -70,19 +75,23 @@ double por_evento(planta_uni_t *pl, double x0, double y0, double ancho)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count() / MOVIMIENTOS;
 }
 
-medidas_t mide(int lado)
+// A solid slab 0.25 m deep, the square of side `lado` from (x, y), put in
+// the floor.
+panyo_t *losa_cuadrada(planta_uni_t *pl, double x, double y, double lado)
 {
-    medidas_t m;
-    planta_uni_t *pl = banco_planta_rejilla(&vdefObra, lado);
-    m.pilares = l_longitud(pl->pilares);
-    ope_GrupoActual = pl;
-    const double L = (lado - 1) * BANCO_PASO_REJILLA;
-    panyo_t *losa = pa_crea(PANYO_LOSA, 0., 0., 0.25, p_crea(L / 2, L / 2), 0.0, NULL, NULL, 0, 0, pl);
+    panyo_t *pa = pa_crea(PANYO_LOSA, 0.0, 0.0, 0.25, p_crea(x + lado / 2, y + lado / 2), 0.0, NULL, NULL, 0, 0, pl);
     lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
     recs[0] = l_crear();
-    for (auto [x, y] : {std::pair<double, double>{0, 0}, {L, 0}, {L, L}, {0, L}}) l_insertar_cola(p_crea(x, y), recs[0]);
-    pa_asigna_recs(recs, 1, losa, FALSO);
-    l_insertar_cola(losa, pl->panyos);
+    for (auto [dx, dy] : {std::pair<double, double>{0, 0}, {lado, 0}, {lado, lado}, {0, lado}})
+        l_insertar_cola(p_crea(x + dx, y + dy), recs[0]);
+    pa_asigna_recs(recs, 1, pa, FALSO);
+    l_insertar_cola(pa, pl_panyos(pl));
+    return pa;
+}
+
+// The screen floor's LINEAS lines over the square of side L, with bands.
+void lineas_de_pantalla(planta_uni_t *pl, double L)
+{
     for (int i = 0; i < LINEAS; i++) {
         const double x = L * (i % 50 + 0.5) / 50, y = L * (i / 50 + 0.2) / 20;
         const punto_t a = {x, y}, b = {x, y + L / 25};
@@ -91,6 +100,17 @@ medidas_t mide(int lado)
         ligu_asigna_long_ext_m(0.3, l);
         arr_AnyadirPuntero(pl_lineas_igualacion(pl), l);
     }
+}
+
+medidas_t mide(int lado)
+{
+    medidas_t m;
+    planta_uni_t *pl = banco_planta_rejilla(&vdefObra, lado);
+    m.pilares = l_longitud(pl->pilares);
+    ope_GrupoActual = pl;
+    const double L = (lado - 1) * BANCO_PASO_REJILLA;
+    losa_cuadrada(pl, 0, 0, L);
+    lineas_de_pantalla(pl, L);
     punto_t o = {-2, -2}, e = {L + 2, L + 2};
     esc_CambiaVentanaPantalla(&o, &e);
     opc_lineas_igualacion_t *op = confgce_opciones_lineas_igualacion();
@@ -133,9 +153,30 @@ medidas_t mide(int lado)
     return m;
 }
 
-// State 9's writing over GRUPOS groups; ms, or -1 when it failed.
-double mallas_de_grupos(int grupos, uintmax_t *bytes)
+// State 9 over a job of `grupos` groups, each the screen floor's slab area
+// (60 m square) in 100 solid slabs of 6 m in 4 meshes, every slab to be
+// calculated and one in 7 to be reinforced, and the screen floor's 1,000
+// lines: every mesh is written with its slabs and the floor's lines, and
+// every group is saved on the way.  The time (-1 when it failed), the
+// greatest group result, the file's size and its meshes and slabs to
+// reinforce.
+struct mallas_t {
+    double ms = -1;
+    int resultado = -1;
+    uintmax_t bytes = 0;
+    int mallas = 0, losas = 0;
+};
+
+int cuenta(const std::string &texto, const std::string &que)
 {
+    int n = 0;
+    for (size_t i = texto.find(que); i != std::string::npos; i = texto.find(que, i + que.size())) n++;
+    return n;
+}
+
+mallas_t mallas_de_grupos(int grupos)
+{
+    mallas_t m;
     for (int g = vdefObra.numGrupos + 1; g < grupos; g++) {
         grupo_t gr{};
         gr.numPlantas = 1;
@@ -147,36 +188,44 @@ double mallas_de_grupos(int grupos, uintmax_t *bytes)
     std::vector<planta_uni_t *> plantas((size_t)vdefObra.numGrupos + 1);
     prueba_fp_grupos_en_selector(plantas.data());
     uni_pon_nombre_obra("CASA");
-    for (uint16_t g = 1; g <= vdefObra.numGrupos; g++) {
+    const double L = 10 * BANCO_PASO_REJILLA, lado = BANCO_PASO_REJILLA;
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
         planta_uni_t *pl = plantas[g];
-        for (int i = 0; i < 1000; i++) {
-            const double x = (i % 40) * 1.5, y = (i / 40) * 1.5;
-            panyo_t *pa = pa_crea(PANYO_LOSA, 0.0, 0.0, 0.3, p_crea(x + 0.5, y + 0.5), 0.0, NULL, NULL, 0, 0, pl);
-            lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
-            recs[0] = l_crear();
-            for (auto [dx, dy] : {std::pair<double, double>{0, 0}, {1, 0}, {1, 1}, {0, 1}})
-                l_insertar_cola(p_crea(x + dx, y + dy), recs[0]);
-            pa_asigna_recs(recs, 1, pa, FALSO);
-            pa_asigna_lo_malla(1 + i / 20, pa);
-            l_insertar_cola(pa, pl_panyos(pl));
-            const punto_t a = {x + 0.2, y + 0.5}, b = {x + 0.8, y + 0.5};
-            arr_AnyadirPuntero(pl_lineas_igualacion(pl), ligu_crea(i % 4, &a, &b));
+        for (int i = 0; i < 100; i++) {
+            const double x = (i % 10) * lado, y = (i / 10) * lado;
+            panyo_t *pa = losa_cuadrada(pl, x, y, lado);
+            pa_asigna_lo_malla(1 + (i % 10) / 5 + 2 * (i / 50), pa);
+            if (i % 7 == 0)
+                pa_lo_marca_calcular_armar(pa);
+            else
+                pa_lo_marca_calcular(pa);
         }
+        lineas_de_pantalla(pl, L);
     }
     progEje = PUNIDIR;
     tu_carga(TU_NOMBRE_UNI, 0);   // the floor program's texts, as it loads them
+    uni_registra_funciones_planta();   // the shell's part of the group's check on saving
+    vdef_calcula_recubrimientos();      // the covers and least sizes the check reads
     planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
-    if (pl == NULL) return -1;
+    if (pl == NULL) return m;
     const auto a = std::chrono::steady_clock::now();
-    const int r = ligulos_escribe_mallas(&pl);
+    m.resultado = ligulos_escribe_mallas(&pl);
     const double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
     ple_termina();
+    fpl_libera_funciones_cambios_carga_planta();
+    lpl_libera_funciones_cambios_lectura_planta();
     tu_cierra();
     char ruta[VELK_MAX_PATH];
     vdir_ruta_sistema(LOSACARM_FICHERO_MALLAS, ruta, sizeof ruta);
     std::error_code ec;
-    *bytes = std::filesystem::file_size(ruta, ec);
-    return r < 0 ? -1 : t;
+    m.bytes = std::filesystem::file_size(ruta, ec);
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream b;
+    b << f.rdbuf();
+    m.mallas = cuenta(b.str(), " se arma\r\nL ; Losa\r\n");
+    m.losas = cuenta(b.str(), "1 ; Losa ") - cuenta(b.str(), "1 ; Losa de calculo");
+    if (m.resultado >= 0) m.ms = t;
+    return m;
 }
 
 }  // namespace
@@ -210,16 +259,21 @@ int main()
                m[i].planta_con_lineas.mejor);
     }
     printf("  entry move, large floor against small: %.2f (aim: about 1)\n", m[1].entrada / m[0].entrada);
-    uintmax_t bytes = 0;
-    const double mallas = mallas_de_grupos(20, &bytes);
-    printf("  meshes and predefined reinforcement of %u groups %8.1f ms, meshes file %ju bytes (aim < 2000 ms)\n",
-           (unsigned)vdefObra.numGrupos + 1, mallas, bytes);
+    const int grupos = 20;
+    const mallas_t ma = mallas_de_grupos(grupos);
+    // Every mesh of every group to reinforce, and one slab in 7.
+    const int losasArmadas = grupos * ((100 + 6) / 7);
+    printf("  state 9 over %u groups (%d slabs in %d meshes and %d lines each, every slab to calculate)\n",
+           (unsigned)vdefObra.numGrupos + 1, 100, 4, LINEAS);
+    printf("    both files written, groups saved %8.1f ms (aim < 2000 ms); result %d; meshes file %ju bytes\n", ma.ms,
+           ma.resultado, ma.bytes);
+    printf("    meshes written to reinforce %d of %d, slabs %d of %d\n", ma.mallas, grupos * 4, ma.losas, losasArmadas);
     ente_reinicia();
     unre_libera();
     msg_selecciona_catalogo(NULL, -1);
     confgce_libera();
     pantalla_planta_cierra(&pantalla);
-    bool bien = mallas >= 0 && mallas < 2000;
+    bool bien = ma.ms >= 0 && ma.ms < 2000 && ma.resultado == 2 && ma.mallas == grupos * 4 && ma.losas == losasArmadas;
     for (const medidas_t &x : m) bien = bien && x.entrada < 1 && x.extremo < 1 && x.entrada_hecha && x.extremo_movido;
     return bien ? 0 : 1;
 }

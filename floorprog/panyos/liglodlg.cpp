@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "ayuda.h"
 #include "calc2.h"
 #include "bucledlg.h"
 #include "dialogos.h"
@@ -17,6 +18,7 @@
 #include "mensajes.h"
 #include "obra.h"
 #include "recurgen.h"
+#include "textuni.h"
 #include "uni.h"
 #include "veassert.h"
 #include "velkspy.h"
@@ -91,12 +93,21 @@ qdlog liglodlg_crea_dialogo(const opc_lineas_igualacion_t *opciones, BOOL armar)
     dlg_MarcaItem(item(dlg, 23), opciones->con_longitud_derecha != 0);
     pon_entero(dlg, 24, opciones->longitud_derecha);
     if (!armar) dlg_OcultaItem(dlg, item(dlg, 27));
+    static const hlp_par_t ayudas[] = {{29, 1638}};
+    hlp_AyudaDlog(dlg, ayudas, 1, TU_CATALOGO_UNIDIR);
     return dlg;
 }
 
-// The value of an edit item brought into its range, written back, and the
-// check box that goes with it marked.
-static void ajusta_edit(qdlog dlg, int16_t id)
+void liglodlg_libera_dialogo(qdlog dlg)
+{
+    if (dlg == NULL) return;
+    hlp_LiberaAyuda(dlg);
+    dlg_LiberaDlog(dlg);
+}
+
+// The value of an edit item brought into its range and written back; the
+// check box that goes with it.
+static int16_t acota_edit(qdlog dlg, int16_t id)
 {
     long v = entero(dlg_GetTextoItem(item(dlg, id)));
     int16_t caja = 0;
@@ -110,8 +121,11 @@ static void ajusta_edit(qdlog dlg, int16_t id)
         caja = id == 21 ? 20 : 23;
     }
     pon_entero(dlg, id, v);
-    dlg_MarcaItem(item(dlg, caja), CIERTO);
+    return caja;
 }
+
+// A typed value: brought into its range and its check box marked.
+static void ajusta_edit(qdlog dlg, int16_t id) { dlg_MarcaItem(item(dlg, acota_edit(dlg, id)), CIERTO); }
 
 int16_t liglodlg_estado_boton(int16_t id)
 {
@@ -151,7 +165,7 @@ int16_t liglodlg_item(qdlog dlg, qitem it, qevt)
 void liglodlg_toma_opciones(qdlog dlg, opc_lineas_igualacion_t *o)
 {
     if (dlg == NULL || o == NULL) return;
-    for (int16_t id : {15, 21, 24}) ajusta_edit(dlg, id);
+    for (int16_t id : {15, 21, 24}) acota_edit(dlg, id);
     const BOOL longitudinal = dlg_ItemMarcado(item(dlg, 1));
     if (dlg_ItemMarcado(item(dlg, 3)))
         o->tipo_linea_seleccionada = longitudinal ? LIGLODLG_SUPERIOR_LONGITUDINAL : LIGLODLG_SUPERIOR_TRANSVERSAL;
@@ -174,7 +188,7 @@ void liglodlg_dialogo_opciones(opc_lineas_igualacion_t *opciones, planta_uni_t *
     if (opciones == NULL) return;
     ligulos_muestra_lineas_estado(opciones, planta);   // off: the set of the old state
     qdlog dlg = liglodlg_crea_dialogo(opciones, liglodlg_puede_armar());
-    const int16_t r = dlg != NULL ? dlg_EjecutaDlog(dlg) : 0;
+    const int16_t r = dlg != NULL ? hlp_EjecutaDlogAyuda(dlg, NULL) : 0;
     if (r > 0 && r <= 11) {
         liglodlg_toma_opciones(dlg, opciones);
         opciones->estado = (uint32_t)r;
@@ -185,5 +199,5 @@ void liglodlg_dialogo_opciones(opc_lineas_igualacion_t *opciones, planta_uni_t *
         c2_punto_tecleado(NULL);
         ligulos_pide_indicacion();
     }
-    if (dlg != NULL) dlg_LiberaDlog(dlg);
+    liglodlg_libera_dialogo(dlg);
 }

@@ -14,7 +14,8 @@
 // right one; 26 lines through columns (state 8); 27 hand-over to slab
 // reinforcement (state 9, shown only for a calculated job with results
 // whose slab files pass the version check); 28 view all lines (state 10);
-// 29 delete the lines outside two-way slabs (state 11); 30 leave.
+// 29 delete the lines outside two-way slabs (state 11, with its help
+// text); 30 leave.
 //
 // Departures: the placing of items beside others is the resource's; an
 // angle or band width typed as a text longer than its item holds is read
@@ -68,6 +69,7 @@ void liglodlg_dialogo_opciones(opc_lineas_igualacion_t *opciones, struct planta_
 // from the options (item 27 shown when armar); an item's handler; and the
 // options taken from the dialog once it ended with a state.
 qdlog liglodlg_crea_dialogo(const opc_lineas_igualacion_t *opciones, BOOL armar);
+void liglodlg_libera_dialogo(qdlog dlg);   // with its help texts
 int16_t liglodlg_item(qdlog dlg, qitem it, qevt evt);
 // The state a button of the dialog chooses (0 leave), -1 for other items.
 int16_t liglodlg_estado_boton(int16_t id);

@@ -10,7 +10,6 @@
 #include "array.h"
 #include "atrib.h"
 #include "bigpilar.h"
-#include "calc2.h"
 #include "confgce.h"
 #include "dibplant.h"
 #include "dlgigual.h"
@@ -19,6 +18,7 @@
 #include "ligu.h"
 #include "liglodlg.h"
 #include "ligulose.h"
+#include "linestat.h"
 #include "losacarm.h"
 #include "mensajes.h"
 #include "menutext.h"
@@ -214,7 +214,7 @@ void ligulos_fin_operacion(panyo_t **panyo, opc_lineas_igualacion_t *o, planta_u
     met_fin_mensaje();
     ligulos_pide_indicacion();
     if (panyo != NULL) *panyo = NULL;
-    c2_punto_tecleado(NULL);
+    ls_suspende_ortogonal();
     if (o != NULL) {
         ligulos_muestra_lineas_estado(o, planta);
         o->estado = 0;

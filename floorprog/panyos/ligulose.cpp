@@ -515,7 +515,11 @@ static BOOL pon_ancho_ofrecido(const opc_lineas_igualacion_t *o, planta_uni_t *p
 
 static int entrada(char tecla, BOOL hay, const punto_t &p, opc_lineas_igualacion_t *o, planta_uni_t *planta)
 {
-    if (!hay) return 0;
+    if (!hay) {
+        quita_goma();
+        s_lado_ofrecido = 0;
+        return 0;
+    }
     if (tecla == '2') {
         sonido_pitido(PITIDO_AVISO);
         quita_goma();
@@ -565,6 +569,7 @@ static int entrada(char tecla, BOOL hay, const punto_t &p, opc_lineas_igualacion
         s_primer_punto = CIERTO;
         ls_reanuda_ortogonal();
         direccion_entrada(pa, o);
+        pl_asigna_hayCambios(planta, 1);
         return 0;
     }
     punto_t fin, org;
@@ -733,7 +738,10 @@ static int comienzo_evento(char *tecla, int fila, opc_lineas_igualacion_t *o, pl
     if (o == NULL || planta == NULL) return -1;
     if (fila == -1) return abandona(o, planta);
     indicacion();
-    if (!punto_evento(tecla, p)) return 0;
+    if (!punto_evento(tecla, p)) {   // out of the drawing zone: the drag goes
+        quita_goma();
+        return 0;
+    }
     if (*tecla != '2') return 2;
     // The second button: the selected line let go, or back to the dialog.
     sonido_pitido(PITIDO_AVISO);

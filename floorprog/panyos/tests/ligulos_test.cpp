@@ -15,7 +15,9 @@
 #include "../../tests/cajas_dialogo.h"
 #include "confgce.h"
 #include "dialogos.h"
+#include "ayuda.h"
 #include "liglodlg.h"
+#include "linestat.h"
 #include "losacarm.h"
 #include "prueba_floorprog.h"
 #include "prueba_pantalla_planta.h"
@@ -66,7 +68,7 @@ TEST_F(Ligulos, OpcionesPorDefectoEnElDialogo)
     EXPECT_EQ(texto(d, 15), "  0");
     EXPECT_EQ(texto(d, 21), "  0");
     EXPECT_FALSE(dlg_ItemVisible(dlg_GetItem(d, 27)));
-    dlg_LiberaDlog(d);
+    liglodlg_libera_dialogo(d);
 }
 
 TEST_F(Ligulos, ValoresTecleadosAjustadosYCasillaMarcada)
@@ -101,7 +103,57 @@ TEST_F(Ligulos, ValoresTecleadosAjustadosYCasillaMarcada)
     EXPECT_EQ(o->longitud_izquierda, 999);
     EXPECT_EQ(o->longitud_derecha, 999);
     EXPECT_EQ(o->con_longitud_izquierda, 1);
-    dlg_LiberaDlog(d);
+    liglodlg_libera_dialogo(d);
+}
+
+// Boxes left unmarked are taken as they are, whatever the values beside
+// them hold (the values still brought into range); item 29 has its help.
+TEST_F(Ligulos, CasillasDesmarcadasYAyudaDelBorrado)
+{
+    opc_lineas_igualacion_t *o = confgce_opciones_lineas_igualacion();
+    qdlog d = liglodlg_crea_dialogo(o, FALSO);
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(hlp_TieneAyuda(d, 29));
+    EXPECT_FALSE(hlp_TieneAyuda(d, 28));
+    dlg_MarcaItem(dlg_GetItem(d, 13), FALSO);
+    liglodlg_item(d, dlg_GetItem(d, 13), nullptr);
+    EXPECT_TRUE(marcado(d, 18));
+    EXPECT_TRUE(dlg_ItemVisible(dlg_GetItem(d, 19)));
+    dlg_MarcaItem(dlg_GetItem(d, 20), FALSO);
+    dlg_MarcaItem(dlg_GetItem(d, 23), FALSO);
+    dlg_SetTextoItem(d, dlg_GetItem(d, 21), "1500");
+    dlg_SetTextoItem(d, dlg_GetItem(d, 24), "35");
+    liglodlg_toma_opciones(d, o);
+    EXPECT_EQ(o->entrar_linea_con_direccion, LIGLODLG_SIN_DIRECCION);
+    EXPECT_EQ(o->con_longitud_izquierda, 0);
+    EXPECT_EQ(o->con_longitud_derecha, 0);
+    EXPECT_EQ(o->longitud_izquierda, 999);
+    EXPECT_EQ(o->longitud_derecha, 35);
+    liglodlg_libera_dialogo(d);
+}
+
+// The common end of the states suspends the right-angle constraint of the
+// captured points and leaves the prompt for the next event.
+TEST_F(Ligulos, FinDeOperacionSuspendeElOrtogonal)
+{
+    planta_uni_t *pl = planta();
+    opc_lineas_igualacion_t *o = confgce_opciones_lineas_igualacion();
+    ls_ortogonal_on();
+    ls_reanuda_ortogonal();
+    const punto_t origen = {0, 0}, p = {3, 1};
+    ls_pon_punto_origen(&origen);
+    punto_t *a = ls_ajusta_punto(&p);
+    EXPECT_DOUBLE_EQ(a->y, 0.0);
+    p_libera(a);
+    o->estado = 3;
+    ligulos_toma_indicacion();
+    ligulos_fin_operacion(nullptr, o, pl);
+    a = ls_ajusta_punto(&p);
+    EXPECT_DOUBLE_EQ(a->y, 1.0);
+    p_libera(a);
+    ls_reinicia();
+    EXPECT_EQ(o->estado, 0u);
+    EXPECT_TRUE(ligulos_indicacion_pendiente());
 }
 
 TEST_F(Ligulos, EstadoQueEligeCadaBoton)

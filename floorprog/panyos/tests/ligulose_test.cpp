@@ -38,6 +38,7 @@
 #include "undoredo.h"
 #include "unrece.h"
 #include "velkmsg.h"
+#include "zonas.h"
 
 namespace {
 
@@ -100,6 +101,15 @@ protected:
         return r;
     }
     int abandona() { return ligulos_operacion('0', -1, pl); }
+    // The pointer moved onto the menu, out of the drawing zone.
+    int al_menu()
+    {
+        const int px = d_MENUX() + d_MENUXSIZE() / 2, py = d_MENUY() + d_MENUYSIZE() / 2;
+        rat_Mensaje(PLAT_WM_MOUSEMOVE, 0, (plat_lparam_t)(((uint32_t)py << 16) | (uint32_t)px));
+        cur_LeePuntero();
+        menu_lee_pulsacion(1);
+        return evento();
+    }
 
     // The state entered as the options dialog leaves it: its lines shown.
     void estado(uint32_t e)
@@ -195,6 +205,48 @@ TEST_F(Ligulose, SegundoBotonCancelaLaLineaYLuegoVuelveAlDialogo)
     EXPECT_EQ(clic(2, 6, true), 1);
     EXPECT_EQ(o->estado, 12u);
     EXPECT_EQ(num_lineas(), 0u);
+    EXPECT_EQ(pantalla(), limpia_);
+}
+
+// A first click on a two-way panel marks the floor as changed, one on a
+// one-way panel does not.  The pointer leaving the drawing zone takes the
+// rubber band off (entry, and the drag of an end), and back in the zone it
+// is drawn again.
+TEST_F(Ligulose, PrimerClicYPunteroFueraDeLaZona)
+{
+    estado(1);
+    const uint64_t conEstado = pantalla();
+    pl_asigna_hayCambios(pl, 0);
+    clic(5, 15);   // the one-way floor
+    EXPECT_EQ(pl->hayCambios, 0);
+    clic(3, 2);
+    EXPECT_NE(pl->hayCambios, 0);
+    mueve(3, 7);
+    const uint64_t conGoma = pantalla();
+    EXPECT_NE(conGoma, conEstado);
+    EXPECT_EQ(menu_zona_pulsacion(), MENU_ZONA_PANTALLA);
+    EXPECT_EQ(al_menu(), 0);
+    EXPECT_NE(menu_zona_pulsacion(), MENU_ZONA_PANTALLA);
+    EXPECT_EQ(pantalla(), conEstado);
+    mueve(3, 7);
+    EXPECT_EQ(pantalla(), conGoma);
+    clic(3, 7);
+    ASSERT_EQ(num_lineas(), 1u);
+    abandona();
+    EXPECT_EQ(pantalla(), limpia_);
+
+    o->tipo_linea_seleccionada = LIGLODLG_SUPERIOR_LONGITUDINAL;
+    estado(3);
+    clic(3, 6.9);   // the end (3, 7) moves
+    mueve(3, 9);
+    const uint64_t arrastre = pantalla();
+    al_menu();
+    EXPECT_NE(pantalla(), arrastre);
+    mueve(3, 9);
+    EXPECT_EQ(pantalla(), arrastre);
+    clic(3, 9);
+    EXPECT_PUNTO(linea_n(0)->extremo, 3, 9);
+    abandona();
     EXPECT_EQ(pantalla(), limpia_);
 }
 
