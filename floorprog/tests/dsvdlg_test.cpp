@@ -12,6 +12,7 @@
 #include "convers.h"
 #include "dsv.h"
 #include "dsvesq.h"
+#include "genusfon.h"
 #include "plat_entrada.h"
 #include "prueba_pantalla_planta.h"
 #include "pretobra.h"
@@ -52,6 +53,7 @@ protected:
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
         msg_selecciona_catalogo(NULL, -1);
+        gen_Termina();   // the glyph files are on this test's drive
         PruebaPlanta::TearDown();
     }
     // The record as the entry (group, position) makes it, in the dialog.

@@ -14,6 +14,7 @@
 #include "ctrlmenu.h"
 #include "dsvdlg.h"
 #include "entestad.h"
+#include "genusfon.h"
 #include "iniu.h"
 #include "menutext.h"
 #include "opcentor.h"
@@ -78,6 +79,7 @@ protected:
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
         msg_selecciona_catalogo(NULL, -1);
+        gen_Termina();   // the glyph files are on this test's drive
         PruebaPlanta::TearDown();
     }
     static int fila()

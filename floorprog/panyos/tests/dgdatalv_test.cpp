@@ -18,6 +18,7 @@
 #include "convers.h"
 #include "dialogos.h"
 #include "dlgscrol.h"
+#include "genusfon.h"
 #include "prueba_pantalla_planta.h"
 #include "alvfab.h"
 #include "alvplapa.h"
@@ -79,6 +80,7 @@ protected:
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
         msg_selecciona_catalogo(NULL, -1);
+        gen_Termina();   // the glyph files are on this test's drive
         PruebaPlanta::TearDown();
     }
     void abre()

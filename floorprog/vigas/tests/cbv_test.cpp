@@ -9,6 +9,7 @@
 #include "convers.h"
 #include "dgmur.h"
 #include "dsvdlg.h"
+#include "genusfon.h"
 #include "mv2des.h"
 #include "prueba_planos.h"
 #include "prueba_obra_vigas.h"
@@ -164,6 +165,7 @@ protected:
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
         msg_selecciona_catalogo(NULL, -1);
+        gen_Termina();   // the glyph files are on this test's drive
         unsetenv("VELKTEST");
         CambiarSeccion::TearDown();
     }
