@@ -212,6 +212,8 @@ static array_t *sustituye_array(array_t *vacio, const array_t *origen, void *(*c
     return origen != NULL ? pl_copia_array(origen, copia) : arr_CrearPunteros();
 }
 
+static BOOL id_en_copia(uint16_t id, const void *ids) { return (*(const std::vector<bool> *)ids)[id] ? CIERTO : FALSO; }
+
 static uint16_t planos_replanteo(void)
 {
     return vdefObra.datosPlanosEstr != NULL ? vdefObra.datosPlanosEstr->numPlanosReplanteo : 0;
@@ -246,15 +248,20 @@ planta_uni_t *pl_copia(planta_uni_t *pl)
         l_destruir(trvs_copia);
     }
 
-    // 5. The panels, owned by the copy.
+    // 5. The panels, owned by the copy (the identifiers of the copy's
+    // panels kept aside for the identifier each copy draws).
     std::vector<panyo_t *> panyos_copia;
     std::unordered_map<const panyo_t *, panyo_t *> copia_de_panyo;
+    std::vector<bool> ids(65536, false);
+    for (nodo_lista_t *n = l_primero(copia->panyos); n != NULL; n = l_siguiente(n, copia->panyos))
+        ids[((const panyo_t *)l_dato(n))->id_panyo] = true;
     for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos)) {
         const panyo_t *pa = (const panyo_t *)l_dato(n);
-        panyo_t *pc = pa_copia(pa, copia);
+        panyo_t *pc = pa_copia_con_ids(pa, copia, id_en_copia, &ids);
         panyos_copia.push_back(pc);
         copia_de_panyo.emplace(pa, pc);
         l_insertar_cola(pc, copia->panyos);
+        ids[pc->id_panyo] = true;
     }
 
     // 6. Plain fields and loads.

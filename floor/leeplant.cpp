@@ -958,8 +958,7 @@ static panyo_t *lee_panyo(lectura_t &L)
         double entreTipo = 0.0, anchoTipo = 0.0, altoTipo = 0.0;
         float minsTipo[3], ppsTipo[3];
         int capaTipo = 0;
-        if (tfo_lee_forjado(pa->nombre_forjado, &anchoTipo, &entreTipo, &altoTipo, minsTipo, ppsTipo, &capaTipo, NULL,
-                            NULL, NULL, FALSO, FALSO)) {
+        if (tfo_lee_forjado_leido(pa->nombre_forjado, &anchoTipo, &entreTipo, &altoTipo, minsTipo, ppsTipo, &capaTipo)) {
             const lista_t *al = (const lista_t *)pa->alineaciones_viguetas;
             const BOOL conAlineaciones = al != NULL && l_longitud(al) > 0;
             if (fabs(entre - entreTipo) > 0.00005 || (conAlineaciones && fabs(ancho - anchoTipo) > 0.00005))
@@ -1493,6 +1492,12 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
     if (panyosPorRehacer != NULL) *panyosPorRehacer = NULL;
     if (fichero == NULL) return NULL;
     if (fptr_met_info2 != NULL && fptr_met_fin_mensaje == NULL) fptr_met_info2 = NULL;
+    // The one-way panels of the floor ask for their floor types: each type
+    // file is read once in this reading.
+    struct lecturas_t {
+        lecturas_t() { tfo_empieza_lecturas(); }
+        ~lecturas_t() { tfo_termina_lecturas(); }
+    } lecturasTipos;
 
     lectura_t L;
     L.pilares = pilares != NULL ? pilares : l_crear();

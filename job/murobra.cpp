@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <unordered_set>
 
 #include "defmath.h"
 #include "obragrup.h"
@@ -609,12 +611,30 @@ static void referencia_defecto(char *buffer, uint16_t tamanyo)
     if (t != NULL) msg_libera(t);
 }
 
+// A reference as the comparison of references sees it: letters A to Z as a
+// to z, every other byte as it is.
+static std::string clave_referencia(const char *r)
+{
+    std::string k = r != NULL ? r : "";
+    for (char &c : k)
+        if (c >= 'A' && c <= 'Z') c = (char)(c - 'A' + 'a');
+    return k;
+}
+
 void mur_genera_referencia(const array_t *muros, BOOL desdeDefecto, char *buffer, uint16_t tamanyo)
 {
     ASERTO(tamanyo > 1);
     if (desdeDefecto) referencia_defecto(buffer, tamanyo);
+    // The references in use, looked up at every candidate (the same answer
+    // as mur_referencia_usada without walking every wall each time).
+    std::unordered_set<std::string> usadas;
+    const uint32_t n = muros != NULL ? arr_GetNumElementos(muros) : 0;
+    for (uint32_t i = 0; i < n; i++) {
+        const muro_t *m = mur_muro(muros, i);
+        if (m->referencia != NULL) usadas.insert(clave_referencia(m->referencia));
+    }
     BOOL rellenado = FALSO;
-    while (mur_referencia_usada(buffer, NULL, muros)) {
+    while (usadas.count(clave_referencia(buffer)) != 0) {
         if (ref_siguiente(buffer, (unsigned short)(tamanyo - 1))) continue;
         if (rellenado) {
             ERROR_INTERNO();

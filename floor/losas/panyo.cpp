@@ -83,11 +83,17 @@ static BOOL id_en_uso(uint16_t id, const planta_uni_t *planta)
     return FALSO;
 }
 
-static uint16_t nuevo_id(const planta_uni_t *planta)
+static BOOL id_en_uso_planta(uint16_t id, const void *planta)
+{
+    return id_en_uso(id, (const planta_uni_t *)planta);
+}
+
+// The next identifier from the counter that en_uso does not name.
+static uint16_t nuevo_id(BOOL (*en_uso)(uint16_t, const void *), const void *datos)
 {
     for (uint32_t vueltas = 0; vueltas < 65536u; vueltas++) {
         const uint16_t id = s_panyo_sig_id++;
-        if (!id_en_uso(id, planta)) return id;
+        if (!en_uso(id, datos)) return id;
     }
     ASERTO_TEXTO(FALSO, "identificador de panyo libre");
     return s_panyo_sig_id++;
@@ -137,19 +143,27 @@ void pa_asigna_datos(int32_t tipo_panyo, double entre, double ancho, double alto
     pa_asigna_datos_cm(tipo_panyo, entre, ancho, alto, punto, angulo, nombre, capa, entrVta, pa);
 }
 
-panyo_t *pa_crea(int32_t tipo_panyo, double entre, double ancho, double alto, punto_t *punto, double angulo,
-                 const lista_t *trozos, const char *nombre, uint8_t capa, uint8_t entrVta, planta_uni_t *planta)
+static panyo_t *crea(int32_t tipo_panyo, double entre, double ancho, double alto, punto_t *punto, double angulo,
+                     const lista_t *trozos, const char *nombre, uint8_t capa, uint8_t entrVta, planta_uni_t *planta,
+                     BOOL (*en_uso)(uint16_t, const void *), const void *datos)
 {
     panyo_t *pa = (panyo_t *)mem_calloc(1, sizeof(panyo_t));
     pa->punto.x = pa->punto.y = 0.0;
     pa_asigna_datos(tipo_panyo, entre, ancho, alto, punto, angulo, nombre, capa, entrVta, pa);
     pa_asigna_trozos_viga(trozos, pa);
     pa->viguetas = l_crear();
-    pa->id_panyo = nuevo_id(planta);
+    pa->id_panyo = nuevo_id(en_uso, datos);
     pa->coefEmpotramiento = 100;
     for (double &r : pa->reservado_4) r = -1.0;
     pa->planta = planta;
     return pa;
+}
+
+panyo_t *pa_crea(int32_t tipo_panyo, double entre, double ancho, double alto, punto_t *punto, double angulo,
+                 const lista_t *trozos, const char *nombre, uint8_t capa, uint8_t entrVta, planta_uni_t *planta)
+{
+    return crea(tipo_panyo, entre, ancho, alto, punto, angulo, trozos, nombre, capa, entrVta, planta, id_en_uso_planta,
+                planta);
 }
 
 void *pa_copia_datos_tipo(const panyo_t *pa)
@@ -226,12 +240,13 @@ static lista_t *copia_dobles(const lista_t *l)
 
 static void libera_doble(void *d) { mem_free(d); }
 
-panyo_t *pa_copia(const panyo_t *pa, planta_uni_t *planta)
+static panyo_t *copia(const panyo_t *pa, planta_uni_t *planta, BOOL (*en_uso)(uint16_t, const void *),
+                      const void *datos)
 {
     ASERTO_PUNTERO(pa);
     if (pa == NULL) return NULL;
-    panyo_t *c = pa_crea(pa->tipo_panyo, 0, 0, 0, p_crea(pa->punto.x, pa->punto.y), pa->angulo, NULL,
-                         pa->nombre_forjado, pa->capaComp, pa->entrVta, planta);
+    panyo_t *c = crea(pa->tipo_panyo, 0, 0, 0, p_crea(pa->punto.x, pa->punto.y), pa->angulo, NULL,
+                      pa->nombre_forjado, pa->capaComp, pa->entrVta, planta, en_uso, datos);
     c->entre = pa->entre;
     c->ancho = pa->ancho;
     c->alto = pa->alto;
@@ -301,6 +316,14 @@ panyo_t *pa_copia(const panyo_t *pa, planta_uni_t *planta)
     }
     c->datos_tipo_panyo = pa_copia_datos_tipo(pa);
     return c;
+}
+
+panyo_t *pa_copia(const panyo_t *pa, planta_uni_t *planta) { return copia(pa, planta, id_en_uso_planta, planta); }
+
+panyo_t *pa_copia_con_ids(const panyo_t *pa, planta_uni_t *planta, BOOL (*en_uso)(uint16_t id, const void *datos),
+                          const void *datos)
+{
+    return copia(pa, planta, en_uso, datos);
 }
 
 void pa_libera_momentos(panyo_t *pa)

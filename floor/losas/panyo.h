@@ -110,6 +110,12 @@ panyo_t *pa_crea(int32_t tipo_panyo, double entre, double ancho, double alto, pu
                  const lista_t *trozos, const char *nombre, uint8_t capa, uint8_t entrVta,
                  struct planta_uni_t *planta);
 panyo_t *pa_copia(const panyo_t *pa, struct planta_uni_t *planta);   // no pieces
+// pa_copia where en_uso answers whether an identifier belongs to a panel of
+// planta (a floor being filled by a copy keeps the set itself): the same
+// identifier drawn and the same counter left, without walking the floor's
+// panels for every identifier tried.
+panyo_t *pa_copia_con_ids(const panyo_t *pa, struct planta_uni_t *planta,
+                          BOOL (*en_uso)(uint16_t id, const void *datos), const void *datos);
 void pa_libera(panyo_t *pa);
 
 /* ---------------------------------------------------------------- kind */

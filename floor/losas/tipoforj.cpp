@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "datmater.h"
@@ -42,6 +43,7 @@ static int s_numVtas = -1;               // -1: no table loaded
 static int s_tipo = -1, s_ancho = -1, s_entre = -1;   // of the loaded table's type, cm
 static float s_peso_defecto = 0.0f;
 static BOOL s_registrado = FALSO;
+static unsigned s_escrituras = 0;         // type files written or copied by this module so far
 
 static BOOL hay_obra(void) { return vdefObra.nombre != NULL && vdefObra.nombre[0] != '\0'; }
 
@@ -153,7 +155,10 @@ static BOOL tfo_abre(const char *nombre, BOOL biblioteca)
     }
     if (!vdir_existe_fichero(ruta)) {
         char *biblio = ruta_tipo(nombre, CIERTO);
-        if (strcmp(biblio, ruta) != 0 && vdir_existe_fichero(biblio)) fich_copia(biblio, ruta);
+        if (strcmp(biblio, ruta) != 0 && vdir_existe_fichero(biblio)) {
+            s_escrituras++;
+            fich_copia(biblio, ruta);
+        }
         cad_libera(biblio);
     }
     s_fichero = lc_fopen_si_existe(ruta, "rb");
@@ -272,6 +277,7 @@ const char *tfo_nombre_vigueta(double momento, int n)
 // Writes the text to ruta crash-safe; FALSO, reported, when it cannot.
 static BOOL graba_texto(const char *ruta, const std::string &texto)
 {
+    s_escrituras++;
     char *temporal = NULL;
     FILE *f = losfich_abre(ruta, &temporal);
     if (f == NULL) return FALSO;
@@ -410,6 +416,71 @@ BOOL tfo_lee_forjado(const char *nombre, double *ancho, double *entre, double *a
     const BOOL grabado = graba_texto(ruta, t);
     cad_libera(ruta);
     return grabado;
+}
+
+/* ---------------------------------------------------------------- the floor reader's lookups */
+
+namespace {
+
+struct tipo_leido_t {
+    double ancho, entre, alto;
+    float mins[3], pps[3];
+    int capa;
+};
+
+int s_lecturas = 0;   // depth of tfo_empieza_lecturas
+unsigned s_escriturasGuardadas = 0;
+std::unordered_map<std::string, tipo_leido_t> s_leidos;
+
+}  // namespace
+
+void tfo_empieza_lecturas(void)
+{
+    if (s_lecturas++ == 0) {
+        s_leidos.clear();
+        s_escriturasGuardadas = s_escrituras;
+    }
+}
+
+void tfo_termina_lecturas(void)
+{
+    ASERTO(s_lecturas > 0);
+    if (s_lecturas > 0 && --s_lecturas == 0) s_leidos.clear();
+}
+
+BOOL tfo_lee_forjado_leido(const char *nombre, double *ancho, double *entre, double *alto, float *mins, float *pps,
+                           int *capa)
+{
+    if (s_lecturas == 0 || !(ancho && entre && alto && mins && pps && capa) || nombre == NULL ||
+        strlen(nombre) > TFO_MAX_NOMBRE)
+        return tfo_lee_forjado(nombre, ancho, entre, alto, mins, pps, capa, NULL, NULL, NULL, FALSO, FALSO);
+    // A file written or copied meanwhile (a conversion, the job's copy of a
+    // library type) may answer otherwise: everything is read again.
+    if (s_escriturasGuardadas != s_escrituras) {
+        s_leidos.clear();
+        s_escriturasGuardadas = s_escrituras;
+    }
+    std::string clave = std::string(hay_obra() ? vdefObra.nombre : "") + '\n' + nombre;
+    auto it = s_leidos.find(clave);
+    if (it != s_leidos.end()) {
+        // What the reading leaves besides its values: no joist table, no
+        // open type file.
+        tfo_libera_viguetas();
+        tfo_cierra();
+        const tipo_leido_t &t = it->second;
+        *ancho = t.ancho, *entre = t.entre, *alto = t.alto, *capa = t.capa;
+        for (int i = 0; i < 3; i++) mins[i] = t.mins[i], pps[i] = t.pps[i];
+        return CIERTO;
+    }
+    const unsigned antes = s_escrituras;
+    const BOOL bien = tfo_lee_forjado(nombre, ancho, entre, alto, mins, pps, capa, NULL, NULL, NULL, FALSO, FALSO);
+    if (bien && s_escrituras == antes) {
+        tipo_leido_t t;
+        t.ancho = *ancho, t.entre = *entre, t.alto = *alto, t.capa = *capa;
+        for (int i = 0; i < 3; i++) t.mins[i] = mins[i], t.pps[i] = pps[i];
+        s_leidos.emplace(std::move(clave), t);
+    }
+    return bien;
 }
 
 BOOL tfo_capa_compresion(const char *nombre, double *capa)

@@ -67,6 +67,17 @@
 // the whole record was read or made.
 BOOL tfo_lee_forjado(const char *nombre, double *ancho, double *entre, double *alto, float *mins, float *pps,
                      int *capa, int *valor_v2, char *titulo, double *volumen, BOOL crear, BOOL biblioteca);
+// The floor reader's lookups of the types of its one-way panels: between
+// tfo_empieza_lecturas and tfo_termina_lecturas (nested: the outermost
+// pair counts) a type read before answers with the values it gave then, as
+// long as this module wrote or copied no type file meanwhile; each reading
+// pass starts afresh, so a type file or a job changed between two readings
+// is read again.  Otherwise, and outside a pass, tfo_lee_forjado without
+// creating and from the job's copy.
+void tfo_empieza_lecturas(void);
+void tfo_termina_lecturas(void);
+BOOL tfo_lee_forjado_leido(const char *nombre, double *ancho, double *entre, double *alto, float *mins, float *pps,
+                           int *capa);
 // Writes the default type for joist width, spacing and depth in cm (named
 // "%02d%03d%03d" of them when nombre is NULL).  New string: the type's name;
 // NULL, reported, when the file cannot be written.

@@ -479,3 +479,42 @@ TEST_F(Copiapl, FuenteSinAlineacionesNiDesplazamientosYListaVaciaDePanyosPorReha
 }
 
 }  // namespace
+
+// Each copied panel keeps its source's identifier, but its copy draws one
+// from the panel counter first, skipping the identifiers the copy already
+// holds: the counter is left where that rule leaves it (later panels, and
+// a panel divided right after a copy, take their identifiers from there).
+TEST_F(Copiapl, LaCopiaDejaElContadorDeIdentificadoresDondeLoDejaCadaPanyoCopiado)
+{
+    planta_uni_t *pl = planta();
+    bigpilar_t *c1 = pilar(0, 0), *c2 = pilar(4, 0);
+    viga_t *v = viga(VPLANA, 0.3, {c1, c2});
+    const uint16_t antes = pa_siguiente_id();
+    struct caso_t {
+        std::vector<uint16_t> ids;   // of the source's panels, in order
+        uint16_t inicio, despues;    // the counter before and after the copy
+    } casos[] = {
+        {{6, 7, 9}, 5, 9},        // 5 drawn; 6 held, 7 drawn; 8 drawn
+        {{5, 6, 7}, 5, 8},        // nothing held yet at each turn
+        {{7, 6, 9}, 6, 10},       // 6 drawn; 7 held, 8 drawn; 9 drawn
+        {{}, 30, 30},
+    };
+    for (const caso_t &c : casos) {
+        for (uint16_t id : c.ids) {
+            panyo_t *pa = panyo(PANYO_HUECO, {{v->trozos_viga[0], LADO_TRV_IZQ}});
+            pa->id_panyo = id;
+        }
+        pa_asigna_siguiente_id(c.inicio);
+        planta_uni_t *k = pl_copia(pl);
+        EXPECT_EQ(pa_siguiente_id(), c.despues) << c.inicio;
+        std::vector<uint16_t> copiados;
+        for (nodo_lista_t *n = l_primero(k->panyos); n != NULL; n = l_siguiente(n, k->panyos))
+            copiados.push_back(((const panyo_t *)l_dato(n))->id_panyo);
+        EXPECT_EQ(copiados, c.ids);
+        pl_libera(k);
+        pl = planta();
+        c1 = pilar(0, 0), c2 = pilar(4, 0);
+        v = viga(VPLANA, 0.3, {c1, c2});
+    }
+    pa_asigna_siguiente_id(antes);
+}

@@ -133,6 +133,53 @@ TEST_F(TipoForjado, Version0SeConvierteEnElDisco)
     EXPECT_EQ(lee("CERO"), std::string("@\r\nCERO\r\n") + CUERPO + "0.40\r\n0.40\r\n0.40\r\n25\r\n5\r\n");
 }
 
+// The floor reader's lookups: inside a reading pass a type is read from its
+// file once; a file this module writes meanwhile (a version-0 conversion,
+// a default type) is read again, and so is every type in the next pass.
+TEST_F(TipoForjado, LecturasDelLectorDePlantas)
+{
+    auto lee_leido = [](const char *nombre) {
+        tipo_t t;
+        t.bien = tfo_lee_forjado_leido(nombre, &t.ancho, &t.entre, &t.alto, t.mins, t.pps, &t.capa);
+        return t;
+    };
+    const std::string uno = std::string("@\r\nUNO\r\n") + CUERPO + "0.31\r\n0.31\r\n0.31\r\n25\r\n5\r\n";
+    const std::string otro = std::string("@\r\nUNO\r\n1\r\n15\r\n80\r\n12\r\n24\r\n36\r\n") +
+                             "0.42\r\n0.42\r\n0.42\r\n30\r\n5\r\n";
+    escribe("UNO", uno);
+    tfo_empieza_lecturas();
+    const tipo_t a = lee_leido("UNO");
+    ASSERT_TRUE(a.bien);
+    EXPECT_DOUBLE_EQ(a.entre, 0.70);
+    // The same values as the plain reading, and the file not read again
+    // while the pass lasts.
+    const tipo_t llano = lee_tipo("UNO");
+    EXPECT_EQ(a.ancho, llano.ancho);
+    EXPECT_EQ(a.alto, llano.alto);
+    EXPECT_EQ(a.capa, llano.capa);
+    for (int i = 0; i < 3; i++) EXPECT_FLOAT_EQ(a.pps[i], llano.pps[i]);
+    escribe("UNO", otro);
+    EXPECT_DOUBLE_EQ(lee_leido("UNO").entre, 0.70);
+    // A missing type is no answer, and is asked again.
+    EXPECT_FALSE(lee_leido("NINGUNO").bien);
+    // A file written by the module meanwhile: read again.
+    char *hecho = tfo_crea_defecto("OTRO", 12, 60, 25);
+    ASSERT_NE(hecho, nullptr);
+    cad_libera(hecho);
+    const tipo_t b = lee_leido("UNO");
+    EXPECT_DOUBLE_EQ(b.entre, 0.80);
+    EXPECT_FLOAT_EQ(b.pps[0], 0.42f);
+    tfo_termina_lecturas();
+    // The next pass reads the file as it is then.
+    escribe("UNO", uno);
+    tfo_empieza_lecturas();
+    EXPECT_DOUBLE_EQ(lee_leido("UNO").entre, 0.70);
+    tfo_termina_lecturas();
+    // Outside a pass every lookup reads the file.
+    escribe("UNO", otro);
+    EXPECT_DOUBLE_EQ(lee_leido("UNO").entre, 0.80);
+}
+
 TEST_F(TipoForjado, TipoPorDefecto)
 {
     char *nombre = tfo_crea_defecto(NULL, 12, 70, 25);

@@ -233,9 +233,16 @@ static viga_t *viga_abaco_en_punto(const punto_t *p, const punto_t *hacia, const
                                    planta_uni_t *planta)
 {
     lista_t *vigas = pl_vigas(planta);
+    // (a beam whose axis box, widened by the largest tolerance, misses p is
+    // neither near nor at an end)
+    const double margen = 0.005 + 1e-6;
     for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
         viga_t *vi = (viga_t *)l_dato(n);
         if (vi_tipo(vi) != BABACO || vi_num_trozos_viga(vi) == 0) continue;
+        const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+        if (p->x < std::fmin(o->x, e->x) - margen || p->x > std::fmax(o->x, e->x) + margen ||
+            p->y < std::fmin(o->y, e->y) - margen || p->y > std::fmax(o->y, e->y) + margen)
+            continue;
         double tol = TOL;
         if (en_lista(vi, vigas_nuevas) && p_contenido_recta(vi_punto_origen(vi), p, hacia) &&
             p_contenido_recta(vi_punto_extremo(vi), p, hacia))

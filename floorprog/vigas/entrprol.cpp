@@ -131,6 +131,23 @@ punto_t *ep_extremo_viga_en_linea(const punto_t *p, const punto_t *otro, double 
     return vale ? p_copia(c) : NULL;
 }
 
+// Whether vi cannot answer the search at p: no free end to lengthen towards
+// the line, and p farther from the axis box than any width, tolerance or
+// end distance the search accepts (the foot on the axis is then too far
+// from p, and so are the ends).
+static BOOL lejos_de_viga(const punto_t *p, const punto_t *otro, const viga_t *vi, int modo, double tol)
+{
+    if (otro != NULL && modo != 3 &&
+        (ap_tipo(vi_apoyo_origen(vi)) == APO_NADA || ap_tipo(vi_apoyo_extremo(vi)) == APO_NADA))
+        return FALSO;
+    double izq = 0, der = 0;
+    vi_anchos(vi, &izq, &der);
+    const double margen = std::fmax(std::fmax(std::fabs(izq), std::fabs(der)), std::fmax(tol, 0.0005)) + 0.01;
+    const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+    return p->x < std::fmin(o->x, e->x) - margen || p->x > std::fmax(o->x, e->x) + margen ||
+           p->y < std::fmin(o->y, e->y) - margen || p->y > std::fmax(o->y, e->y) + margen;
+}
+
 viga_t *ep_busca_viga(punto_t *p, const punto_t *otro, lista_t *vigas, double semiIzq, double semiDer,
                       const punto_t *s1, const punto_t *s2, int8_t *tipo, int modo, int16_t g1, int16_t g2)
 {
@@ -152,6 +169,7 @@ viga_t *ep_busca_viga(punto_t *p, const punto_t *otro, lista_t *vigas, double se
         viga_t *vi = (viga_t *)l_dato(n);
         if (vi == NULL || vi->num_trozos_viga == 0 || vi_tipo(vi) == BABACO) continue;
         const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+        if (lejos_de_viga(p, otro, vi, modo, tol)) continue;
         punto_t *pie = p_pie_normal_segmento(p, o, e);
         BOOL prolongado = FALSO;
         apoyo_t *libre = NULL;

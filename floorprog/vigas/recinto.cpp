@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdlib>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -27,7 +28,11 @@ static int s_pasosPregunta = 3000;
 static int s_noBuscarTrv = -1;   // NOBUSCARTRV, read once
 static int s_noEliminarPasados = -1;   // NO_ELIMINAR_PASADOS, read once
 
+static const int PASOS_INDICE = 24;
+static int s_pasosIndice = PASOS_INDICE;
+
 void ptv_pon_pasos_pregunta(int pasos) { s_pasosPregunta = pasos > 0 ? pasos : 3000; }
+void ptv_pon_pasos_indice(int pasos) { s_pasosIndice = pasos >= 0 ? pasos : PASOS_INDICE; }
 
 /* ---------------------------------------------------------------- pieces and supports */
 
@@ -93,9 +98,32 @@ static BOOL alguno_toca(const lista_t *l, apoyo_t *ap)
     return FALSO;
 }
 
-lista_t *ptv_trozos_en_apoyo(apoyo_t *ap, lista_t *libres, const punto_t *destino)
+// With two or more, v ordered by the distance from destino to each far end,
+// largest first; among equals the later ahead, so the earliest nearest
+// comes last.
+static void ordena_por_destino(std::vector<trozo_viga_t *> &v, apoyo_t *ap, const punto_t *destino)
+{
+    if (destino == NULL || v.size() < 2) return;
+    std::vector<std::pair<double, size_t>> d;
+    for (size_t i = 0; i < v.size(); i++) d.push_back({p_modulo2(destino, ap_punto(lejano(v[i], ap))), i});
+    std::sort(d.begin(), d.end(), [](const auto &a, const auto &b) {
+        if (a.first != b.first) return a.first > b.first;
+        return a.second > b.second;
+    });
+    std::vector<trozo_viga_t *> o;
+    for (auto &e : d) o.push_back(v[e.second]);
+    v = o;
+}
+
+static lista_t *lista_de(const std::vector<trozo_viga_t *> &v)
 {
     lista_t *r = l_crear();
+    for (trozo_viga_t *t : v) l_insertar_cola(t, r);
+    return r;
+}
+
+lista_t *ptv_trozos_en_apoyo(apoyo_t *ap, lista_t *libres, const punto_t *destino)
+{
     std::vector<trozo_viga_t *> v;
     nodo_lista_t *n = l_primero(libres);
     while (n != NULL) {
@@ -107,21 +135,251 @@ lista_t *ptv_trozos_en_apoyo(apoyo_t *ap, lista_t *libres, const punto_t *destin
         }
         n = sig;
     }
-    if (destino != NULL && v.size() >= 2) {
-        std::vector<std::pair<double, size_t>> d;
-        for (size_t i = 0; i < v.size(); i++) d.push_back({p_modulo2(destino, ap_punto(lejano(v[i], ap))), i});
-        // Largest first; among equals the later ahead, so the earliest nearest comes last.
-        std::sort(d.begin(), d.end(), [](const auto &a, const auto &b) {
-            if (a.first != b.first) return a.first > b.first;
-            return a.second > b.second;
-        });
-        std::vector<trozo_viga_t *> o;
-        for (auto &e : d) o.push_back(v[e.second]);
-        v = o;
-    }
-    for (trozo_viga_t *t : v) l_insertar_cola(t, r);
-    return r;
+    ordena_por_destino(v, ap, destino);
+    return lista_de(v);
 }
+
+/* ---------------------------------------------------------------- the free pieces of a search */
+
+namespace {
+
+// The free pieces as a plain list, walked whole at every step.
+class libres_lista_t {
+public:
+    explicit libres_lista_t(const lista_t *trvs) : trvs_(trvs), l_(l_copiar(trvs)) {}
+    ~libres_lista_t() { l_destruir(l_); }
+    libres_lista_t(const libres_lista_t &) = delete;
+    libres_lista_t &operator=(const libres_lista_t &) = delete;
+    bool vacia() const { return l_vacia(l_); }
+    bool alguno_toca(apoyo_t *ap) const { return ::alguno_toca(l_, ap); }
+    lista_t *extrae(apoyo_t *ap, const punto_t *destino) { return ptv_trozos_en_apoyo(ap, l_, destino); }
+    void devuelve(trozo_viga_t *t) { l_insertar_cola(t, l_); }
+    void quita(const lista_t *q) { quita_lista(q, l_); }
+    void rehace(std::initializer_list<const lista_t *> fuera)
+    {
+        l_destruir(l_);
+        l_ = l_copiar(trvs_);
+        quita_listas(fuera, l_);
+    }
+    void vacia_todo()
+    {
+        while (!l_vacia(l_)) l_extraer_cola(l_);
+    }
+
+private:
+    const lista_t *trvs_;
+    lista_t *l_;
+};
+
+// The same sequence of free pieces -- the candidate list in its order, less
+// the pieces taken out, then the pieces given back in the order they came
+// back -- with the places of the candidate list indexed by the supports
+// their ends stand for, so a step looks only at the pieces of one support.
+// Two supports stand for the same one when they are the same support (a
+// column support: the same column; a displaced support: its base), as the
+// search compares them.  The candidate list does not change while the
+// search runs, nor do the supports of its pieces.
+class libres_indice_t {
+public:
+    explicit libres_indice_t(const lista_t *trvs)
+    {
+        for (nodo_lista_t *n = trvs != NULL ? l_primero(trvs) : NULL; n != NULL; n = l_siguiente(n, trvs))
+            base_.push_back((trozo_viga_t *)l_dato(n));
+        marca_.assign(base_.size(), 0);
+        vivos_ = base_.size();
+        por_apoyo_.reserve(2 * base_.size());
+        lugares_.reserve(base_.size());
+        for (size_t i = 0; i < base_.size(); i++) {
+            trozo_viga_t *t = base_[i];
+            clave_t a{}, b{};
+            const bool hayA = clave(trv_origen(t), &a), hayB = clave(trv_extremo(t), &b);
+            if (hayA) por_apoyo_.push_back({a, i});
+            if (hayB && (!hayA || !(a == b))) por_apoyo_.push_back({b, i});
+            lugares_.push_back({t, i});
+        }
+        std::sort(por_apoyo_.begin(), por_apoyo_.end());
+        std::sort(lugares_.begin(), lugares_.end(), por_trozo);
+    }
+    libres_indice_t(const libres_indice_t &) = delete;
+    libres_indice_t &operator=(const libres_indice_t &) = delete;
+
+    bool vacia() const { return vivos_ == 0; }
+    bool alguno_toca(apoyo_t *ap) const
+    {
+        clave_t k{};
+        if (!clave(ap, &k)) return false;
+        for (auto it = primero_de(k); it != por_apoyo_.end() && it->first == k; ++it)
+            if (marca_[it->second] != epoca_) return true;
+        for (const auto &e : extra_)
+            if (e.second && toca(e.first, ap)) return true;
+        return false;
+    }
+    lista_t *extrae(apoyo_t *ap, const punto_t *destino)
+    {
+        std::vector<trozo_viga_t *> v;
+        clave_t k{};
+        if (clave(ap, &k)) {
+            for (auto it = primero_de(k); it != por_apoyo_.end() && it->first == k; ++it)
+                if (marca_[it->second] != epoca_) {
+                    v.push_back(base_[it->second]);
+                    mata(it->second);
+                }
+            for (auto &e : extra_)
+                if (e.second && toca(e.first, ap)) {
+                    v.push_back(e.first);
+                    e.second = false;
+                    vivos_--;
+                }
+        }
+        ordena_por_destino(v, ap, destino);
+        return lista_de(v);
+    }
+    void devuelve(trozo_viga_t *t)
+    {
+        extra_.push_back({t, true});
+        vivos_++;
+    }
+    void quita(const lista_t *q)
+    {
+        std::unordered_set<const void *> f;
+        for (nodo_lista_t *n = q != NULL ? l_primero(q) : NULL; n != NULL; n = l_siguiente(n, q)) f.insert(l_dato(n));
+        for (const void *t : f) quita_base(t);
+        for (auto &e : extra_)
+            if (e.second && f.count(e.first) != 0) {
+                e.second = false;
+                vivos_--;
+            }
+    }
+    // The candidate list again, less the pieces of the lists of fuera.
+    void rehace(std::initializer_list<const lista_t *> fuera)
+    {
+        epoca_++;
+        vivos_ = base_.size();
+        extra_.clear();
+        for (const lista_t *q : fuera)
+            for (nodo_lista_t *n = q != NULL ? l_primero(q) : NULL; n != NULL; n = l_siguiente(n, q)) quita_base(l_dato(n));
+    }
+    void vacia_todo()
+    {
+        for (size_t i = 0; i < base_.size(); i++) mata(i);
+        for (auto &e : extra_) e.second = false;
+        vivos_ = 0;
+    }
+
+private:
+    // What a support stands for: its column, or its base support.
+    struct clave_t {
+        bool pilar;
+        const void *que;
+        bool operator==(const clave_t &o) const { return pilar == o.pilar && que == o.que; }
+        bool operator<(const clave_t &o) const
+        {
+            if (pilar != o.pilar) return pilar < o.pilar;
+            return std::less<const void *>()(que, o.que);
+        }
+    };
+    using lugar_apoyo_t = std::pair<clave_t, size_t>;
+    std::vector<lugar_apoyo_t>::const_iterator primero_de(const clave_t &k) const
+    {
+        return std::lower_bound(por_apoyo_.begin(), por_apoyo_.end(), lugar_apoyo_t{k, 0});
+    }
+    static bool clave(const apoyo_t *ap, clave_t *k)
+    {
+        if (ap == NULL) return false;
+        if (ap_tipo(ap) == APO_PILAR) {
+            *k = {true, ap_elemento(ap)};
+        } else {
+            const apoyo_t *base = ap->tipo == APO_VIGA_D2 && ap->pilar_o_trozos != NULL ? (const apoyo_t *)ap->pilar_o_trozos : ap;
+            *k = {false, base};
+        }
+        return true;
+    }
+    static bool por_trozo(const std::pair<const void *, size_t> &a, const std::pair<const void *, size_t> &b)
+    {
+        if (a.first != b.first) return std::less<const void *>()(a.first, b.first);
+        return a.second < b.second;
+    }
+    void mata(size_t i)
+    {
+        if (marca_[i] == epoca_) return;
+        marca_[i] = epoca_;
+        vivos_--;
+    }
+    void quita_base(const void *t)
+    {
+        auto it = std::lower_bound(lugares_.begin(), lugares_.end(), std::pair<const void *, size_t>{t, 0}, por_trozo);
+        for (; it != lugares_.end() && it->first == t; ++it) mata(it->second);
+    }
+
+    std::vector<trozo_viga_t *> base_;   // the candidate list
+    std::vector<uint32_t> marca_;        // a place is out when its mark is the current epoch
+    uint32_t epoca_ = 1;
+    size_t vivos_ = 0;
+    std::vector<std::pair<trozo_viga_t *, bool>> extra_;   // given back, still free
+    std::vector<lugar_apoyo_t> por_apoyo_;                   // by support, then by place
+    std::vector<std::pair<const void *, size_t>> lugares_;   // by piece, then by place
+};
+
+// The plain list while the search is short; the index from the first time
+// the free pieces are made again after the list has been walked
+// s_pasosIndice times (most searches end within a few steps, and the
+// index costs some walks to build).  The sequence is the same either way.
+class libres_t {
+public:
+    explicit libres_t(const lista_t *trvs) : trvs_(trvs)
+    {
+        if (s_pasosIndice == 0) indice_.reset(new libres_indice_t(trvs));
+        else lista_.reset(new libres_lista_t(trvs));
+    }
+    libres_t(const libres_t &) = delete;
+    libres_t &operator=(const libres_t &) = delete;
+    bool vacia() const { return indice_ ? indice_->vacia() : lista_->vacia(); }
+    bool alguno_toca(apoyo_t *ap)
+    {
+        if (indice_) return indice_->alguno_toca(ap);
+        pasos_++;
+        return lista_->alguno_toca(ap);
+    }
+    lista_t *extrae(apoyo_t *ap, const punto_t *destino)
+    {
+        if (indice_) return indice_->extrae(ap, destino);
+        pasos_++;
+        return lista_->extrae(ap, destino);
+    }
+    void devuelve(trozo_viga_t *t)
+    {
+        if (indice_) indice_->devuelve(t);
+        else lista_->devuelve(t);
+    }
+    void quita(const lista_t *q)
+    {
+        if (indice_) return indice_->quita(q);
+        pasos_++;
+        lista_->quita(q);
+    }
+    void rehace(std::initializer_list<const lista_t *> fuera)
+    {
+        if (!indice_ && ++pasos_ >= s_pasosIndice) {
+            lista_.reset();
+            indice_.reset(new libres_indice_t(trvs_));
+        }
+        if (indice_) indice_->rehace(fuera);
+        else lista_->rehace(fuera);
+    }
+    void vacia_todo()
+    {
+        if (indice_) indice_->vacia_todo();
+        else lista_->vacia_todo();
+    }
+
+private:
+    const lista_t *trvs_;
+    std::unique_ptr<libres_lista_t> lista_;
+    std::unique_ptr<libres_indice_t> indice_;
+    int pasos_ = 0;
+};
+
+}   // namespace
 
 /* ---------------------------------------------------------------- the enclosure test */
 
@@ -284,9 +542,9 @@ void ptv_reparte_trozos(lista_t *camino, panyo_t *paNuevo, lista_t *trvs, panyo_
 
 namespace {
 
-struct busqueda_t {
+template <class Libres> struct busqueda_t {
     lista_t *trvs;        // candidate set
-    lista_t *libres;
+    Libres &libres;
     lista_t *camino;
     lista_t *pendientes;
     lista_t *pila;        // fork supports, one per pending alternative
@@ -296,10 +554,8 @@ struct busqueda_t {
     // Free pieces again from the candidate set.
     void rehace_libres()
     {
-        l_destruir(libres);
-        libres = l_copiar(trvs);
         if (s_noEliminarPasados < 0) s_noEliminarPasados = getenv("NO_ELIMINAR_PASADOS") != NULL;
-        quita_listas({camino, pendientes, tomadas, s_noEliminarPasados ? NULL : prueba}, libres);
+        libres.rehace({camino, pendientes, tomadas, s_noEliminarPasados ? NULL : prueba});
     }
 
     // One backtrack; the new tip, or NULL when there is nothing to go back to.
@@ -364,21 +620,23 @@ static BOOL sigue_buscando(void)
     return pregunta("#1559#");
 }
 
-panyo_t *ptv_busca_recinto(trozo_viga_t *trv, lista_t *trvs, panyo_t *paViejo, panyo_t *paNuevo,
-                           planta_uni_t *planta)
+template <class Libres>
+static panyo_t *busca_recinto(trozo_viga_t *trv, lista_t *trvs, panyo_t *paViejo, panyo_t *paNuevo,
+                              planta_uni_t *planta)
 {
     ASERTO_PUNTERO(trv);
     if (trv == NULL || trvs == NULL) return NULL;
     apoyo_t *primero = trv_origen(trv), *ultimo = trv_extremo(trv);
-    busqueda_t b = {trvs, l_copiar(trvs), l_crear(), l_crear(), l_crear(), l_crear(), l_crear()};
+    Libres libres(trvs);
+    busqueda_t<Libres> b = {trvs, libres, l_crear(), l_crear(), l_crear(), l_crear(), l_crear()};
     panyo_t *nuevo = NULL;
     BOOL bifurcacion = FALSO;
     lista_t *contorno = NULL;
 
-    if (!alguno_toca(trvs, primero)) goto fin;
+    if (!b.libres.alguno_toca(primero)) goto fin;
     // Forward while unambiguous.
-    while (!igual(ultimo, primero) && !bifurcacion && !l_vacia(b.libres)) {
-        lista_t *l = ptv_trozos_en_apoyo(ultimo, b.libres, ap_punto(primero));
+    while (!igual(ultimo, primero) && !bifurcacion && !b.libres.vacia()) {
+        lista_t *l = b.libres.extrae(ultimo, ap_punto(primero));
         const int32_t n = l_longitud(l);
         if (n == 0) {
             l_destruir(l);
@@ -410,10 +668,10 @@ panyo_t *ptv_busca_recinto(trozo_viga_t *trv, lista_t *trvs, panyo_t *paViejo, p
     {
         // Backward from the origin while unambiguous.
         for (nodo_lista_t *m = l_primero(b.pendientes); m != NULL; m = l_siguiente(m, b.pendientes))
-            l_insertar_cola(l_dato(m), b.libres);
+            b.libres.devuelve((trozo_viga_t *)l_dato(m));
         BOOL retroceder = FALSO;
-        while (!retroceder && !igual(primero, ultimo) && !l_vacia(b.libres)) {
-            lista_t *l = ptv_trozos_en_apoyo(primero, b.libres, NULL);
+        while (!retroceder && !igual(primero, ultimo) && !b.libres.vacia()) {
+            lista_t *l = b.libres.extrae(primero, NULL);
             const int32_t n = l_longitud(l);
             if (n == 0) {
                 l_destruir(l);
@@ -426,7 +684,8 @@ panyo_t *ptv_busca_recinto(trozo_viga_t *trv, lista_t *trvs, panyo_t *paViejo, p
                 l_destruir(l);
                 continue;
             }
-            for (nodo_lista_t *m = l_primero(l); m != NULL; m = l_siguiente(m, l)) l_insertar_cola(l_dato(m), b.libres);
+            for (nodo_lista_t *m = l_primero(l); m != NULL; m = l_siguiente(m, l))
+                b.libres.devuelve((trozo_viga_t *)l_dato(m));
             l_destruir(l);
             trozo_viga_t *K = NULL;
             for (nodo_lista_t *m = l_primero(b.pendientes); m != NULL && K == NULL; m = l_siguiente(m, b.pendientes))
@@ -456,7 +715,7 @@ panyo_t *ptv_busca_recinto(trozo_viga_t *trv, lista_t *trvs, panyo_t *paViejo, p
 
     {
         // Backtracking.
-        quita_lista(b.pendientes, b.libres);
+        b.libres.quita(b.pendientes);
         trozo_viga_t *K = (trozo_viga_t *)extrae_ultimo(b.pendientes);
         extrae_ultimo(b.pila);
         trozo_viga_t *ult = (trozo_viga_t *)l_dato(l_ultimo(b.camino));
@@ -472,7 +731,7 @@ panyo_t *ptv_busca_recinto(trozo_viga_t *trv, lista_t *trvs, panyo_t *paViejo, p
         int pasos = 0;
         for (;;) {
             while (ultimo != NULL && !igual(ultimo, primero) && !l_vacia(b.prueba)) {
-                lista_t *l = ptv_trozos_en_apoyo(ultimo, b.libres, ap_punto(primero));
+                lista_t *l = b.libres.extrae(ultimo, ap_punto(primero));
                 const int32_t n = l_longitud(l);
                 if (n > 0) {
                     trozo_viga_t *cerca = (trozo_viga_t *)l_dato(l_ultimo(l));
@@ -500,7 +759,7 @@ panyo_t *ptv_busca_recinto(trozo_viga_t *trv, lista_t *trvs, panyo_t *paViejo, p
             trozo_viga_t *R = ptv_recinto_envuelve_panyo(pol, b.prueba, paViejo);
             if (R == NULL) {
                 nuevo = ptv_crea_panyo_recinto(NULL, b.prueba, trvs, paViejo, paNuevo, planta);
-                while (!l_vacia(b.libres)) l_extraer_cola(b.libres);
+                b.libres.vacia_todo();
                 ptv_reparte_trozos(l_copiar(b.prueba), nuevo, trvs, paViejo, pol, CIERTO, planta);
                 break;
             }
@@ -511,7 +770,7 @@ panyo_t *ptv_busca_recinto(trozo_viga_t *trv, lista_t *trvs, panyo_t *paViejo, p
 
 fin:
     l_insertar_cola(trv, trvs);
-    for (lista_t *l : {b.libres, b.camino, b.pendientes, b.pila, b.tomadas, b.prueba}) l_destruir(l);
+    for (lista_t *l : {b.camino, b.pendientes, b.pila, b.tomadas, b.prueba}) l_destruir(l);
     if (nuevo == NULL) nuevo = paNuevo;
     if (nuevo != NULL) {
         if (pa_num_trozos_viga(nuevo) > 0) {
@@ -523,4 +782,16 @@ fin:
         }
     }
     return nuevo;
+}
+
+panyo_t *ptv_busca_recinto(trozo_viga_t *trv, lista_t *trvs, panyo_t *paViejo, panyo_t *paNuevo,
+                           planta_uni_t *planta)
+{
+    return busca_recinto<libres_t>(trv, trvs, paViejo, paNuevo, planta);
+}
+
+panyo_t *ptv_busca_recinto_sin_indice(trozo_viga_t *trv, lista_t *trvs, panyo_t *paViejo, panyo_t *paNuevo,
+                                      planta_uni_t *planta)
+{
+    return busca_recinto<libres_lista_t>(trv, trvs, paViejo, paNuevo, planta);
 }

@@ -15,6 +15,10 @@
 // NO_ELIMINAR_PASADOS (read at every backtrack: the pieces of a walk backed
 // out of stay free).
 //
+// The free pieces of the walk are indexed by the supports their ends stand
+// for, so a step looks at the pieces of one support, in the order the plain
+// walk over the candidate list finds them: the same outline comes out.
+//
 // Every 3,000 backtracking steps the user is asked whether to go on
 // ("#1559#").  Departure, a fault mended: in a run with nobody to answer (a
 // test run) the question is not asked; the search stops as on "no" and the
@@ -36,6 +40,10 @@ typedef struct panyo_t panyo_t;
 // outline (freed, and NULL answered, when it received no pieces).
 panyo_t *ptv_busca_recinto(struct trozo_viga_t *trv, lista_t *trvs, panyo_t *paViejo, panyo_t *paNuevo,
                            struct planta_uni_t *planta);
+// The same search walking the whole candidate list at every step, without
+// the index; the tests compare the two.
+panyo_t *ptv_busca_recinto_sin_indice(struct trozo_viga_t *trv, lista_t *trvs, panyo_t *paViejo, panyo_t *paNuevo,
+                                      struct planta_uni_t *planta);
 // Takes out of libres the pieces touching ap (list order) into a new list;
 // with destino and two or more, ordered by the distance from destino to
 // each far end, largest first: the nearest (among equals the earliest) last.
@@ -54,3 +62,7 @@ struct trozo_viga_t *ptv_recinto_envuelve_panyo(const lista_t *poligono, const l
 
 // 3,000 by default; tests make it smaller.
 void ptv_pon_pasos_pregunta(int pasos);
+// The walks over the free pieces after which the search takes the index
+// (at its next backtrack); 24 by default (below 0), 0: the index from the
+// start.  For the tests.
+void ptv_pon_pasos_indice(int pasos);

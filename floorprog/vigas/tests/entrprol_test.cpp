@@ -22,7 +22,8 @@ TEST_F(Busqueda, ElementoEnUnPunto)
 {
     struct caso_t {
         const char *nombre;
-        int escena;   // 0 columns, 1 two beams y = +-0.1 (north first), 2 the same south first, 3 zero width, 4 free end
+        int escena;   // 0 columns, 1 two beams y = +-0.1 (north first), 2 the same south first, 3 zero width, 4 free end,
+                      // 5 a beam 0.60 wide between two beam supports
         double x, y;
         bool conOtro;
         double ox, oy;
@@ -40,6 +41,10 @@ TEST_F(Busqueda, ElementoEnUnPunto)
         {"viga de ancho 0 a 0.03", 3, 2, 0.03, false, 0, 0, 0, APO_NADA, 0, 2, 0.03},
         {"extremo libre prolongado", 4, 6, 0.05, true, 6, 5, 1, APO_VIGA, 1, 6, 0},
         {"extremo libre en modo 3", 4, 6, 0.05, true, 6, 5, 3, APO_NADA, 0, 6, 0.05},
+        {"viga ancha a 0.29 del eje", 5, 2.5, 0.29, false, 0, 0, 0, APO_VIGA, 1, 2.5, 0},
+        {"viga ancha a 0.35 del eje", 5, 2.5, 0.35, false, 0, 0, 0, APO_NADA, 0, 2.5, 0.35},
+        {"0.015 mas alla del extremo apoyado, modo 0", 5, 5.015, 0, false, 0, 0, 0, APO_VIGA, 1, 5, 0},
+        {"0.03 mas alla del extremo apoyado, modo 0", 5, 5.03, 0, false, 0, 0, 0, APO_NADA, 0, 5.03, 0},
     };
     for (const caso_t &c : casos) {
         switch (c.escena) {
@@ -58,6 +63,9 @@ TEST_F(Busqueda, ElementoEnUnPunto)
             break;
         case 4:
             viga(VPLANA, 0.30, {apoyo(APO_NADA, 0, 0), apoyo(APO_NADA, 5, 0)});
+            break;
+        case 5:
+            viga(VPLANA, 0.60, {apoyo(APO_VIGA, 0, 0), apoyo(APO_VIGA, 5, 0)});
             break;
         }
         punto_t p{c.x, c.y}, otro{c.ox, c.oy};

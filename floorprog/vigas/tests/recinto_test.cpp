@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "panyo.h"
 #include "prueba_floorprog.h"
@@ -182,4 +185,119 @@ TEST_F(Recinto, SinNadieQueRespondaLaBusquedaLargaSePara)
     EXPECT_EQ(ptv_busca_recinto(q.c, pl_->sinPanyo, NULL, NULL, pl_), nullptr);
     EXPECT_EQ(l_longitud(pl_->panyos), 0);
     EXPECT_EQ(q.c->panyo1, nullptr);
+}
+
+// The search with its index of free pieces (from the start, or taken at
+// the first backtrack) finds what the walk over the whole list finds: the
+// same panel with the same pieces in the same order, and the same free
+// pieces left, in the same order.  Each floor is built afresh for each
+// way and the results are compared by the places of the pieces.
+class RecintoIndice : public Recinto {
+protected:
+    // A piece as "beam k, piece i" of the floor's beam list.
+    std::string lugar(const trozo_viga_t *t)
+    {
+        int k = 0;
+        for (nodo_lista_t *n = l_primero(pl_->vigas); n != NULL; n = l_siguiente(n, pl_->vigas), k++) {
+            const viga_t *vi = (const viga_t *)l_dato(n);
+            for (uint16_t i = 0; i < vi->num_trozos_viga; i++)
+                if (vi->trozos_viga[i] == t) return std::to_string(k) + "." + std::to_string(i);
+        }
+        return "?";
+    }
+    // Everything the search leaves that an order could change.
+    std::string resultado(const panyo_t *pa)
+    {
+        std::string r = pa == NULL ? "none" : "panel";
+        if (pa != NULL)
+            for (trozo_viga_t *t : trozos(pa))
+                r += " " + lugar(t) + (t->panyo1 == pa ? "a" : "") + (t->panyo2 == pa ? "b" : "");
+        r += " | free";
+        for (nodo_lista_t *n = l_primero(pl_->sinPanyo); n != NULL; n = l_siguiente(n, pl_->sinPanyo))
+            r += " " + lugar((trozo_viga_t *)l_dato(n));
+        r += " | panels " + std::to_string(l_longitud(pl_->panyos));
+        return r;
+    }
+
+    // A grid of lado x lado supports 4 m apart with every side a piece but
+    // the new one, from (x0, y0) to (x1, y1) in cells; dead ends stubs
+    // leave the nodes listed, nearer to the new piece's origin than the
+    // grid's sides.
+    trozo_viga_t *rejilla(int lado, std::pair<int, int> a, std::pair<int, int> b,
+                          std::initializer_list<std::pair<int, int>> stubs)
+    {
+        std::vector<std::vector<apoyo_t *>> n(lado, std::vector<apoyo_t *>(lado));
+        for (int i = 0; i < lado; i++)
+            for (int j = 0; j < lado; j++) n[i][j] = s(4.0 * i, 4.0 * j);
+        const punto_t origen = {4.0 * a.first, 4.0 * a.second};
+        for (auto [i, j] : stubs) {
+            const punto_t *p = ap_punto(n[i][j]);
+            tramo(n[i][j], apoyo(APO_NADA, p->x + 0.4 * (origen.x - p->x) + 0.3, p->y + 0.4 * (origen.y - p->y) + 0.2));
+        }
+        for (int i = 0; i < lado; i++)
+            for (int j = 0; j < lado; j++) {
+                if (i + 1 < lado && !(std::pair{i, j} == a && std::pair{i + 1, j} == b)) tramo(n[i][j], n[i + 1][j]);
+                if (j + 1 < lado && !(std::pair{i, j} == a && std::pair{i, j + 1} == b)) tramo(n[i][j], n[i][j + 1]);
+            }
+        return nuevo(n[a.first][a.second], n[b.first][b.second]);
+    }
+};
+
+TEST_F(RecintoIndice, ElIndiceDaLoMismoQueLaLista)
+{
+    struct caso_t {
+        const char *nombre;
+        std::function<trozo_viga_t *()> planta;
+    };
+    const std::vector<caso_t> casos = {
+        {"square with dead ends", [this]() { return cuadrado().c; }},
+        {"grid 4x4, stubs towards the origin",
+         [this]() { return rejilla(4, {1, 1}, {1, 2}, {{1, 2}, {2, 2}, {0, 2}, {2, 1}}); }},
+        {"grid 5x5 on its border", [this]() { return rejilla(5, {0, 0}, {0, 1}, {{0, 1}, {1, 1}}); }},
+        {"slab inside the first outline",
+         [this]() {
+             trozo_viga_t *c = rejilla(3, {1, 0}, {1, 1}, {{1, 1}});
+             // A slab on a side piece of the cell the new piece closes
+             // first, its outline inside that cell: the walk backs up.
+             trozo_viga_t *lado = NULL;
+             for (nodo_lista_t *n = l_primero(pl_->sinPanyo); n != NULL && lado == NULL;
+                  n = l_siguiente(n, pl_->sinPanyo)) {
+                 trozo_viga_t *x = (trozo_viga_t *)l_dato(n);
+                 const punto_t a = {4, 0}, b = {8, 0};
+                 if (p_igual(trv_punto_origen(x), &a) && p_igual(trv_punto_extremo(x), &b)) lado = x;
+             }
+             if (lado == NULL) return c;
+             panyo_t *losa = panyo(PANYO_LOSA, {{lado, LADO_TRV_IZQ}});
+             lista_t *rec = l_crear();
+             for (auto [x, y] : {std::pair{5.0, 1.0}, {7.0, 1.0}, {7.0, 3.0}, {5.0, 3.0}}) l_insertar_cola(p_crea(x, y), rec);
+             lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
+             recs[0] = rec;
+             pa_asigna_recs(recs, 1, losa, CIERTO);
+             return c;
+         }},
+        {"open fork with no outline",
+         [this]() {
+             apoyo_t *o = s(0, 0), *m = s(4, 0);
+             tramo(m, s(8, 0));
+             tramo(m, s(4, 4));
+             tramo(s(4, 4), s(8, 8));
+             tramo(o, apoyo(APO_NADA, -1, -1));
+             return nuevo(o, m);
+         }},
+    };
+    for (const caso_t &c : casos) {
+        std::vector<std::string> r;
+        for (int modo : {-1, 0, 1}) {   // the plain list, the index from the start, taken at the first backtrack
+            planta();
+            trozo_viga_t *nueva = c.planta();
+            ptv_pon_pasos_indice(modo < 0 ? -1 : modo);
+            panyo_t *pa = modo < 0 ? ptv_busca_recinto_sin_indice(nueva, pl_->sinPanyo, NULL, NULL, pl_)
+                                   : ptv_busca_recinto(nueva, pl_->sinPanyo, NULL, NULL, pl_);
+            ptv_pon_pasos_indice(-1);
+            r.push_back(resultado(pa));
+        }
+        EXPECT_NE(r[0].find("free"), std::string::npos) << c.nombre;
+        EXPECT_EQ(r[1], r[0]) << c.nombre << " (index from the start)";
+        EXPECT_EQ(r[2], r[0]) << c.nombre << " (index at the first backtrack)";
+    }
 }
