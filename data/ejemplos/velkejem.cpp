@@ -36,6 +36,11 @@
 //   - the one-way floor type T30 in the job's data folder;
 //   - the foundation: the columns only;
 //   - the job's two load cases: 1 dead load, 2 live load.
+//   - no shear wall and no drop panel yet: a shear wall of the job is stored
+//     as a dimension-line geometry, whose writer and reader this version
+//     does not have (the programs answer them "not available" and end), and
+//     the floors' shear walls are made again from the job's on every load;
+//     drop panels are made by the generator of the program's screen.
 #define MODULO_FUENTE "velkejem"
 
 #include <cmath>
