@@ -251,6 +251,23 @@ void unre_despues_de_accion(void *dato, int32_t tipo, const char *texto)
     actualiza_botones();
 }
 
+void unre_anula_accion(void)
+{
+    if (PilaUndoRedo == NULL || !PilaUndoRedo->activado || PilaUndoRedo->ultimo_texto == NULL)
+        return;
+    PilaUndoRedo_t *p = PilaUndoRedo;
+    cad_libera(p->ultimo_texto);
+    p->ultimo_texto = NULL;
+    // The lone before-snapshot the bracket pushed goes with it.
+    const int i = p->indice;
+    if (i >= 0 && i == p->ultimo && (i == 0 || p->tipo[i] != p->tipo[i - 1])) {
+        destruye_slot(i);
+        p->indice = (int16_t)(i - 1);
+        p->ultimo = p->indice;
+    }
+    actualiza_botones();
+}
+
 // ---------------------------------------------------------------- undo and redo
 
 BOOL unre_posible_UNDO(void) { return PilaUndoRedo != NULL && PilaUndoRedo->indice > 0; }

@@ -69,6 +69,9 @@ void unre_registra_funciones(unre_copiar_t copiar, unre_destruir_t destruir, unr
 // --- the bracket of an edit ---
 void unre_antes_de_accion(void *dato, int32_t tipo, const char *texto);
 void unre_despues_de_accion(void *dato, int32_t tipo, const char *texto);
+// Closes an open bracket whose edit did nothing: no step is recorded, and
+// the before-snapshot it pushed, when it began a run, is dropped.
+void unre_anula_accion(void);
 
 // --- undo and redo ---
 BOOL unre_posible_UNDO(void);

@@ -359,7 +359,7 @@ static void cambia_ala(qdlog dlg, qitem it, BOOL izquierda)
                                   : (m_datosViga->hayAlaIzq ? m_datosViga->alaIzq : 0);
     const BOOL marcar = dlg_ItemMarcado(it);
     if (m_datosViga->tipoViga == VCAB_COLABORANTE && !marcar && otra == 0) {
-        aviso_interno("#1515#", FALSO);
+        di_DlogInfo("#1515#");
         dlg_MarcaItem(it, CIERTO);
         return;
     }
@@ -440,7 +440,7 @@ int16_t dsv_item(qdlog dlg, qitem it, qevt evt)
     case IT_FIN_2: dlg_TerminaDlog(2); break;
     case IT_TENSION: lee_terreno(dlg, it, 12, 1.0, 200.0, &m_datosViga->tensionAdmisible); break;
     case IT_BALASTO: lee_terreno(dlg, it, 37, 1.0, 1000000.0, &m_datosViga->moduloBalasto); break;
-    case IT_INFO_DESNIVEL: aviso_interno("#538#", FALSO); break;
+    case IT_INFO_DESNIVEL: di_DlogInfo("#538#"); break;
     default: break;
     }
     if (id != IT_ESQUEMA && id != IT_ORIENTACION) redibuja_esquema();

@@ -115,6 +115,35 @@ TEST_F(Pila, AccionSinCerrarSeDescartaPorOtraOPorDeshacer)
     EXPECT_EQ(unre_pila()->ultimo, 2);
 }
 
+// An empty bracket cancelled: nothing recorded, the undo text is the last
+// real edit's, and the next bracket closes normally.
+TEST_F(Pila, AccionAnuladaNoDejaPaso)
+{
+    struct caso_t {
+        const char *nombre;
+        int32_t tipo;
+        int ultimo;   // before the cancelled bracket
+    } casos[] = {{"vacia", A, -1}, {"tras una de su tipo", A, 1}, {"tras una de otro tipo", B, 1}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        crea();
+        if (c.ultimo >= 0) edita(A, 1, "a1");
+        unre_antes_de_accion(s_vivo[c.tipo], c.tipo, "nada");
+        unre_anula_accion();
+        EXPECT_EQ(unre_pila()->ultimo, c.ultimo);
+        EXPECT_EQ(unre_pila()->indice, c.ultimo);
+        EXPECT_EQ(unre_pila()->ultimo_texto, nullptr);
+        if (c.ultimo >= 0) {
+            EXPECT_STREQ(unre_texto_UNDO(), "a1");
+        }
+        unre_anula_accion();   // nothing open: nothing happens
+        EXPECT_EQ(unre_pila()->ultimo, c.ultimo);
+        edita(c.tipo, 7, "siete");
+        EXPECT_STREQ(unre_texto_UNDO(), "siete");
+        unre_libera();
+    }
+}
+
 TEST_F(Pila, NuevaAccionTrasDeshacerCortaLosRehacer)
 {
     crea();

@@ -127,9 +127,8 @@ TEST_F(TipoViga, LaUltimaAlaDeUnaCabezaColaboranteNoSeQuita)
     ASSERT_EQ(sec_.tipoViga, VCAB_COLABORANTE);
     marca(d, 25, false);
     ASSERT_FALSE(sec_.hayAlaDer);
-    std::vector<std::string> cajas = prueba_informes([&] { marca(d, 24, false); });
-    ASSERT_EQ(cajas.size(), 1u);
-    EXPECT_NE(cajas[0].find("al menos un ala"), std::string::npos) << cajas[0];
+    const std::string m = prueba_mensajes_test(unidad, [&] { marca(d, 24, false); });
+    EXPECT_NE(m.find("al menos un ala"), std::string::npos) << m;
     EXPECT_TRUE(sec_.hayAlaIzq);
     EXPECT_TRUE(dlg_ItemMarcado(dlg_GetItem(d, 24)));
 }

@@ -14,6 +14,7 @@
 #include "confgce.h"
 #include "contviga.h"
 #include "dibujo.h"
+#include "dlginfo.h"
 #include "encuentr.h"
 #include "entrprol.h"
 #include "panyo.h"
@@ -262,7 +263,7 @@ BOOL av_cruces_pilares(const punto_t *pOrg, const punto_t *pExt, lista_t *pilare
         if (x == NULL) x = p_copia(bp_centro(bp));
         for (nodo_lista_t *m = l_primero(apoyos); m != NULL; m = l_siguiente(m, apoyos)) {
             if (!av_apoyo_proximo((apoyo_t *)l_dato(m), x)) continue;
-            aviso_interno("#1239#", FALSO, x->x, x->y);
+            di_DlogInfo("#1239#", x->x, x->y);
             p_libera(x);
             return FALSO;
         }

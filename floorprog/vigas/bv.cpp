@@ -447,7 +447,7 @@ static BOOL borra_tramo_en_planta(uint16_t idMuro, const punto_t *p1, const punt
     const double ang = p_angulo(p1, p2), c = std::cos(ang), s = std::sin(ang);
     cadena_muro_t cad;
     if (!cadena_de_muro(idMuro, pl, c, s, &cad)) {
-        aviso_interno(TEXTO_TRAMO_NO_EXTREMO, FALSO);
+        di_DlogError(TEXTO_TRAMO_NO_EXTREMO, 0);
         return FALSO;
     }
     apoyo_t *primero = apoyo_de_trozo(trozo_cadena(&cad, 0), CIERTO, c, s);
@@ -459,7 +459,7 @@ static BOOL borra_tramo_en_planta(uint16_t idMuro, const punto_t *p1, const punt
     const BOOL enExtremo = a == primero || a == ultimo || b == primero || b == ultimo;
     const BOOL todo = (a == primero && b == ultimo) || (a == ultimo && b == primero);
     if (a == NULL || b == NULL || !enExtremo || todo) {
-        aviso_interno(TEXTO_TRAMO_NO_EXTREMO, FALSO);
+        di_DlogError(TEXTO_TRAMO_NO_EXTREMO, 0);
         return FALSO;
     }
     if (!cadena_de_muro(idMuro, pl, c, s, &cad)) return FALSO;
@@ -503,7 +503,7 @@ BOOL bv_borra_tramo_muro(trozo_viga_t *trv, planta_uni_t **planta)
                 if (ap == primero || ap == ultimo) enExtremo = CIERTO;
         }
         if (!enExtremo) {
-            aviso_interno(TEXTO_TRAMO_NO_EXTREMO, FALSO);
+            di_DlogError(TEXTO_TRAMO_NO_EXTREMO, 0);
             return FALSO;
         }
     }

@@ -121,7 +121,7 @@ BOOL cbv_pulsa_cambiar(const punto_t *punto, planta_uni_t **pplanta)
     viga_t *vi = vi_viga_mas_cercana(punto, pl_vigas(planta), FILTRO_SIN_ABACOS);
     if (vi == NULL || vi_tipo(vi) == BABACO) return FALSO;
     if (vi_tipo(vi) == VMURO_OBRA) {
-        aviso_interno("#1426#", FALSO);
+        di_DlogError("#1426#", 0);
         return FALSO;
     }
     datosSeccionViga *actual = confgce_datos_viga_actual();
@@ -365,7 +365,7 @@ int16_t cbv_editar_muro(uint16_t idMuro, planta_uni_t **planta, obra_t *obra, in
     const int32_t cimDespues = mur_tipo_cimentacion(copia);
     if ((cimAntes == MURO_ZAPATA_CORRIDA || cimAntes == MURO_CON_VINCULACION_EXTERIOR) && copia->cimentacion != NULL &&
         (cimDespues == MURO_VIGA_CIMENTACION || cimDespues == MURO_SIN_VINCULACION_EXTERIOR))
-        aviso_interno(TEXTO_CIMENTACION_CAMBIADA, FALSO);
+        di_DlogError(TEXTO_CIMENTACION_CAMBIADA, 0);
     if (mur_tipo_muro(copia) != mur_tipo_muro(muro) && !opc_deja_calculo(CIERTO, *planta)) {
         mur_libera(copia, obra);
         return 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bigpilar.h"
+#include "dlginfo.h"
 #include "velkspy.h"
 #include "pantuni.h"
 #include "planta.h"
@@ -695,7 +696,7 @@ void enc_asigna_contornos(lista_t *lista, apoyo_t *ap, int16_t comprobar, struct
         }
         if (comprobar && !cv_contorno_valido(w) && !testce_borrando_vigas()) {
             const punto_t *o = vi_punto_origen(w), *e = vi_punto_extremo(w);
-            aviso_interno("#827#", FALSO, (int)posicion_viga(w, planta), o->x, o->y, e->x, e->y);
+            di_DlogError("#827#", 0, (int)posicion_viga(w, planta), o->x, o->y, e->x, e->y);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "dlginfo.h"
 #include "opc.h"
 #include "redibuja.h"
 #include "anavigas.h"
@@ -187,7 +188,7 @@ int ev_entra_apoyo_origen(punto_t *p, punto_t *mover, const punto_t *alternativo
                                         modo, (int16_t)g1, (int16_t)g2);
     if (s_elementoApoyo == NULL) q = *p;
     if (vi_punto_fuera_de_rango(&q)) {
-        aviso_interno("#467#", FALSO);
+        di_DlogInfo("#467#");
         return 0;
     }
     if (abrirUndo) unre_antes_de_accion(planta, UNRECE_PLANTA, "#2#");
@@ -300,7 +301,7 @@ BOOL ev_entra_apoyo_extremo(const punto_t *q, const punto_t *p1, double semiIzq,
     if (fuera || (tipoExt != APO_NADA && s_elementoApoyoExt != NULL && s_elementoApoyoExt == s_elementoApoyo &&
                   tipoExt == s_tipoApoyo)) {
         sonido_pitido(2);
-        if (fuera) aviso_interno("#467#", FALSO);
+        if (fuera) di_DlogInfo("#467#");
         libera_origen();
         return FALSO;
     }
@@ -421,7 +422,7 @@ BOOL ev_entra_apoyo_extremo(const punto_t *q, const punto_t *p1, double semiIzq,
         vigas = NULL;
     }
     if (!resultado) {
-        if (vigas == NULL && colocada && !enPantalla) aviso_interno("#838#", FALSO);
+        if (vigas == NULL && colocada && !enPantalla) di_DlogInfo("#838#");
         if (cambiados != NULL) l_destruir(cambiados);
         cambiados = NULL;
         if (vigas != NULL) l_destruir(vigas);
@@ -467,7 +468,7 @@ BOOL ev_entra_viga_entre_puntos(const punto_t *p1, const punto_t *p2, double sem
     p_parametros_segmento(&o, &e, &l, &c2, &s2);
     if (std::fabs(s * c2 - c * s2) > 0.00005) {
         const int g = pl_nGrupo_planta(*planta);
-        aviso_interno("#1309#", FALSO, g, g);
+        di_DlogInfo("#1309#", g, g);
         if (pedirPrimero != NULL) *pedirPrimero = CIERTO;
         return FALSO;
     }
@@ -494,7 +495,7 @@ BOOL ev_anchos_entrada(planta_uni_t *planta, BOOL avisar, double *semiIzq, doubl
         const uint16_t g = pl_nGrupo_planta(planta);
         if (g < g1 || g > g2) {
             if (avisar) {
-                aviso_interno("#1275#", FALSO, (int)g, (int)g1, (int)g2);
+                di_DlogInfo("#1275#", (int)g, (int)g1, (int)g2);
                 return FALSO;
             }
         } else {
@@ -519,7 +520,7 @@ static BOOL muro_sobre_pantalla(const punto_t *p, void *elemento, int8_t tipo, p
 {
     const BOOL pantalla = (tipo == APO_PILAR && elemento != NULL && bp_es_de_pantalla((bigpilar_t *)elemento)) ||
                           (en_viga(tipo) && elemento != NULL && vi_tipo((viga_t *)elemento) == VPIL_PANTALLA);
-    if (pantalla) aviso_interno("#1397#", FALSO, p->x, p->y, (int)pl_nGrupo_planta(planta));
+    if (pantalla) di_DlogInfo("#1397#", p->x, p->y, (int)pl_nGrupo_planta(planta));
     return pantalla;
 }
 

@@ -13,6 +13,7 @@
 #include "apoyo.h"
 #include "bigpilar.h"
 #include "cadena.h"
+#include "dlginfo.h"
 #include "velkspy.h"
 #include "cajasvig.h"
 #include "confgce.h"
@@ -253,8 +254,8 @@ static void avisa_conflicto(int32_t r, viga_t *vi, uint16_t ngr, planta_uni_t *p
     pantalla_uni_t *pu = paun_pantalla_de_viga(vi, pl_pantallas(pl), &i);
     bigpilar_t *bp = pu != NULL ? paun_primer_pilar(pu) : NULL;
     const char *nombre = bp != NULL && bp_nombre(bp) != NULL ? bp_nombre(bp) : "";
-    if (r > 0) aviso_interno("#278#", FALSO, nombre, (int)r, (int)ngr);
-    else aviso_interno("#279#", FALSO, nombre, (int)ngr);
+    if (r > 0) di_DlogInfo("#278#", nombre, (int)r, (int)ngr);
+    else di_DlogInfo("#279#", nombre, (int)ngr);
 }
 
 int16_t paun_anadir_vigas_de_pantallas_nuevas(planta_uni_t *pl, lista_t *vigas, uint16_t ngr)

@@ -953,20 +953,27 @@ void mv_pon_distancia_desplazamiento(double d)
 
 static void pon_mensaje_distancia(void);
 
+// A pick that offsets nothing closes the step it opened without recording it.
+static BOOL sin_desplazar(void)
+{
+    unre_anula_accion();
+    return FALSO;
+}
+
 BOOL mv_pulsa_desplazar(const punto_t *punto, planta_uni_t **pplanta)
 {
     planta_uni_t *planta = *pplanta;
     if (punto == NULL || planta == NULL) return FALSO;
     unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_FILA);
     viga_t *vi = vi_viga_mas_cercana(punto, pl_vigas(planta), FILTRO_SIN_ABACOS);
-    if (vi == NULL || vi_tipo(vi) == BABACO) return FALSO;
+    if (vi == NULL || vi_tipo(vi) == BABACO) return sin_desplazar();
     sonido_pitido(0);
     const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
     punto_t *pie = p_pie_normal_segmento(punto, o, e);
-    if (pie == NULL) return FALSO;
+    if (pie == NULL) return sin_desplazar();
     const double t = parametro(pie, o, e);
     p_libera(pie);
-    if (cv_punto_en_viga(punto, vi)) return FALSO;   // on the beam there is no side
+    if (cv_punto_en_viga(punto, vi)) return sin_desplazar();   // on the beam there is no side
     const BOOL moverOrg = t < 2.0 / 3.0, moverExt = t > 1.0 / 3.0;
     const double a = vi_angulo(vi) + (vi_lado_punto(punto, vi) == DERECHA ? -M_PI / 2 : M_PI / 2);
     const double dx = s_distancia * std::cos(a), dy = s_distancia * std::sin(a);
@@ -974,7 +981,7 @@ BOOL mv_pulsa_desplazar(const punto_t *punto, planta_uni_t **pplanta)
     const punto_t ne{e->x + (moverExt ? dx : 0), e->y + (moverExt ? dy : 0)};
     const BOOL deMuro = vi_tipo(vi) == VMURO_OBRA;
     if (!mv_mueve_viga(EJE, &no, &ne, vi_lado_origen(vi), vi_lado_extremo(vi), vi, pplanta, TEXTO_MURO_DESPLAZADO))
-        return FALSO;
+        return sin_desplazar();   // the floor is back as the step found it
     planta = *pplanta;
     pl_asigna_rehacer_alivigas(planta, 1);
     pl_asigna_hayCambios(planta, CIERTO);

@@ -13,6 +13,7 @@
 #include "dialogos.h"
 #include "dibplant.h"
 #include "dibvigas.h"
+#include "dlginfo.h"
 #include "encuentr.h"
 #include "entrprol.h"
 #include "entrviga.h"
@@ -173,7 +174,7 @@ BOOL pv_selecciona(const punto_t *punto, planta_uni_t *planta)
     s_posible = NULL;
     if (vi == NULL) return FALSO;
     if (vi_tipo(vi) == VMURO_OBRA) {
-        aviso_interno("#1276#", FALSO);
+        di_DlogInfo("#1276#");
         return FALSO;
     }
     if (!opc_deja_calculo(CIERTO, planta)) return FALSO;   // the user keeps the results
@@ -313,7 +314,7 @@ int16_t pv_prolonga_en(const punto_t *punto, planta_uni_t **pplanta)
     }
     BOOL hecho = FALSO;
     if (apDestino == NULL) {
-        aviso_interno("#838#", FALSO);
+        di_DlogInfo("#838#");
     } else {
         double izq = 0, der = 0;
         anchos(vi, apFin, &izq, &der);
@@ -349,7 +350,7 @@ int16_t pv_prolonga_en(const punto_t *punto, planta_uni_t **pplanta)
         apoyo_t *objetivo = apDestino;
         lista_t *nuevas = av_prolonga_viga(vi, apFin, &objetivo, cambiados, &ampliacion, planta);
         if (nuevas == NULL || l_vacia(nuevas)) {
-            if (nuevas == NULL) aviso_interno("#838#", FALSO);
+            if (nuevas == NULL) di_DlogInfo("#838#");
             if (nuevas != NULL) l_destruir(nuevas);
             // The target beam divided, its free end moved, the end of the
             // beam changed: all of it goes back with the floor.

@@ -130,8 +130,8 @@ TEST_F(TramoMuro, UnGrupoQueRechazaDejaTodosLosGruposComoEstaban)
     ASSERT_NEAR(extension_muro(1).first, 3.0, 1e-9);
     const int16_t paso = unre_pila()->indice;
     planta_uni_t *pl = ope_GrupoActual;
-    std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(bv_borra_tramo_muro(t, &pl)); });
-    EXPECT_FALSE(cajas.empty());
+    const std::string m = mensajes([&] { EXPECT_FALSE(bv_borra_tramo_muro(t, &pl)); });
+    EXPECT_NE(m.find("Solo se borra un tramo"), std::string::npos) << m;
     EXPECT_EQ(ope_nGrupoActual, 2);
     EXPECT_NEAR(extension_muro(0).first, 1.0, 1e-9);
     EXPECT_NEAR(extension_muro(1).first, 3.0, 1e-9);
@@ -152,8 +152,9 @@ TEST_F(TramoMuro, UnTramoInteriorNoSeBorra)
     uint8_t i = 0;
     trozo_viga_t *t = trv_mas_cercano_array(&medio, vi_trozos_viga(vi), vi_num_trozos_viga(vi), &i);
     planta_uni_t *pl = ope_GrupoActual;
-    std::vector<std::string> cajas = prueba_informes([&] { EXPECT_FALSE(bv_borra_tramo_muro(t, &pl)); });
-    EXPECT_EQ(cajas.size(), 1u);
+    const std::string m = mensajes([&] { EXPECT_FALSE(bv_borra_tramo_muro(t, &pl)); });
+    EXPECT_EQ(m.find("Solo se borra un tramo"), m.rfind("Solo se borra un tramo")) << m;
+    EXPECT_NE(m.find("Solo se borra un tramo"), std::string::npos) << m;
     for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_NEAR(extension_muro(g).first, 1.0, 1e-9) << g;
 }
 

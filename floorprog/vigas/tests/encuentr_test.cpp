@@ -320,13 +320,13 @@ TEST_F(Encuentro, ContornoIncorrectoSeAvisaAlComprobar)
     Internacional.idioma = 1;
     msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, static_cast<int16_t>(Internacional.idioma));
     for (int16_t comprobar : {0, 1}) {
-        std::vector<std::string> cajas =
-            prueba_informes([&] { enc_calcula_encuentro(origen(v), NULL, 2, pl_->vigas, comprobar, pl_); });
+        // Shown in a box that a test run logs and goes on from.
+        const std::string m = prueba_mensajes_test(
+            unidad, [&] { enc_calcula_encuentro(origen(v), NULL, 2, pl_->vigas, comprobar, pl_); });
         if (comprobar == 0) {
-            EXPECT_TRUE(cajas.empty());
+            EXPECT_EQ(m, "");
         } else {
-            ASSERT_EQ(cajas.size(), 1u);
-            EXPECT_THAT(cajas[0], ::testing::HasSubstr("Contorno incorrecto de la viga 2: (0.00, 0.00) - (5.00, 0.00)"));
+            EXPECT_THAT(m, ::testing::HasSubstr("Contorno incorrecto de la viga 2: (0.00, 0.00) - (5.00, 0.00)"));
         }
     }
     msg_selecciona_catalogo(NULL, static_cast<int16_t>(Internacional.idioma));

@@ -270,8 +270,9 @@ TEST_F(Entrada, UnPilarCruzadoDemasiadoCercaDeUnApoyoSeRehusaSegunApProximo)
         columna(0, 0);
         columna(3, 0);
         bool r = false;
-        prueba_informes([&] { r = entra(0, 0, 3.22, 0); });
+        const std::string m = prueba_mensajes_test(unidad, [&] { r = entra(0, 0, 3.22, 0); });
         EXPECT_EQ(r, c.entra);
+        EXPECT_EQ(m.find("MENSAJE:") != std::string::npos, !c.entra) << m;
         EXPECT_EQ(!l_vacia(pl_->vigas), c.entra);
         INVARIANTES_PLANTA(pl_);
     }
@@ -292,11 +293,11 @@ TEST_F(Entrada, LaEntradaDeUnaLlamadaEnOtraDireccionCuentaComoFallida)
         const punto_t p1{0, 0}, p2{5, 0};
         BOOL pedir = FALSO, r = FALSO;
         planta_uni_t *pl = pl_;
-        std::vector<std::string> cajas =
-            prueba_informes([&] { r = ev_entra_viga_entre_puntos(&p1, &p2, 0, 0, FALSO, 0, 0, 1, &pedir, &pl); });
+        const std::string m = prueba_mensajes_test(
+            unidad, [&] { r = ev_entra_viga_entre_puntos(&p1, &p2, 0, 0, FALSO, 0, 0, 1, &pedir, &pl); });
         EXPECT_EQ(r != FALSO, c.entra);
         EXPECT_EQ(pedir != FALSO, !c.entra);
-        EXPECT_EQ(cajas.size(), c.entra ? 0u : 1u);
+        EXPECT_EQ(m.find("MENSAJE:") != std::string::npos, !c.entra) << m;
         EXPECT_EQ(l_longitud(pl_->vigas), 1);
     }
 }

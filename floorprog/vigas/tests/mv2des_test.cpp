@@ -105,12 +105,28 @@ TEST_F(MoverVigas, DesplazarUnaVigaEntrePilaresLlevaSuApoyoInterior)
     EXPECT_NEAR(ap_punto(vi_apoyo_origen(viga_en(3.0, 1.0)))->y, 0.05, 1e-9);
 }
 
+// A click on the beam has no side: nothing moves, and the step the click
+// opened is closed unrecorded, on an empty stack as after an offset.
 TEST_F(MoverVigas, UnClicSobreLaVigaNoTieneLadoYNoDesplaza)
 {
-    planta_uni_t *antes = pl_copia(ope_GrupoActual);
-    EXPECT_FALSE(desplaza(4.5, 2.52));
-    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
-    pl_libera(antes);
+    for (bool trasOtro : {false, true}) {
+        SCOPED_TRACE(trasOtro ? "tras un desplazamiento" : "pila vacia");
+        unre_vacia_pila();
+        if (trasOtro) {
+            ASSERT_TRUE(desplaza(4.5, 2.7));
+        }
+        const PilaUndoRedo_t *pila = unre_pila();
+        const int16_t indice = pila->indice, ultimo = pila->ultimo;
+        const std::string texto = unre_posible_UNDO() ? unre_texto_UNDO() : "";
+        planta_uni_t *antes = pl_copia(ope_GrupoActual);
+        EXPECT_FALSE(desplaza(4.5, trasOtro ? 2.57 : 2.52));
+        EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+        pl_libera(antes);
+        EXPECT_EQ(pila->ultimo_texto, nullptr) << "the step is left open";
+        EXPECT_EQ(pila->indice, indice);
+        EXPECT_EQ(pila->ultimo, ultimo);
+        EXPECT_EQ(unre_posible_UNDO() ? std::string(unre_texto_UNDO()) : "", texto);
+    }
 }
 
 // A beam from the free end (1.5, 3) of the beam x = 1.5, y 1.5 to 3, to

@@ -479,13 +479,14 @@ TEST_F(PantallasDeGrupo, VigaQueCruzaLaPantallaDetieneLaColocacion)
     viga(VPLANA, 0.30, {apoyo(APO_NADA, 3, 1), apoyo(APO_NADA, 3, 4)});
     escribe();
     pantalla(1.0, 5.0, 2.5);
-    planta_uni_t *pl = lee();
+    planta_uni_t *pl = nullptr;
+    const std::string m = prueba_mensajes_test(unidad, [&] { pl = lee(); });
     ASSERT_NE(pl, nullptr);
     EXPECT_EQ(pasarAEntradaPilares, 1);
     const pantalla_uni_t *pu = (const pantalla_uni_t *)l_cabeza(pl->pantallas);
     ASSERT_NE(pu, nullptr);
     const std::string texto = std::string("La pantalla ") + bp_nombre(pu->pilares[0]) + " cruza la viga 3 de la planta del grupo 1";
-    EXPECT_THAT(cajas_, testing::Contains(testing::HasSubstr(texto)));   // the wall's beam is the first
+    EXPECT_THAT(m, testing::HasSubstr(texto)) << m;   // the wall's beam is the first
     EXPECT_EQ(viga_de_pantalla(pl), nullptr) << "the wall's beams stay out of the floor";
     // The wall's beams left out belong to its record now.
     for (int16_t i = 0; i < pu->nvigas; i++) l_insertar_cola(pu->vigas[i], pl->vigas);
@@ -493,7 +494,8 @@ TEST_F(PantallasDeGrupo, VigaQueCruzaLaPantallaDetieneLaColocacion)
     setenv("ANAPANT_MACH", "1", 1);
     pau_lee_entorno();
     pasarAEntradaPilares = 0;
-    planta_uni_t *otra = lee();
+    planta_uni_t *otra = nullptr;
+    prueba_mensajes_test(unidad, [&] { otra = lee(); });
     ASSERT_NE(otra, nullptr);
     EXPECT_EQ(pasarAEntradaPilares, 0);
     EXPECT_NE(viga_de_pantalla(otra), nullptr);
