@@ -21,6 +21,13 @@
 // the screen the divisor must be 1 and solo_marco draws the box's frame
 // instead of its texts.  The sections come from the slot secciones_pilar of
 // the label families (planunip.h); without it a label is the name alone.
+//
+// Columns of adjoining floors: a setting-out sheet also draws the columns of
+// the floor above that continue or end at its floor, and hatches each column
+// and shear wall by whether it starts, continues or ends there (raypil.h;
+// where that hatching is not available nothing is drawn).
+// Fault mended: a shear wall in a state other than start, continue or end
+// is reported once and goes without hatch, instead of stopping the sheet.
 #pragma once
 
 #include <cstdint>

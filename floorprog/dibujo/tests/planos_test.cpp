@@ -1280,3 +1280,35 @@ TEST_F(Planos, ContornoDePilar)
     descpiez_libera(pp->pieza, nullptr, 0);
     pp->pieza = antes;
 }
+
+// A column that starts at group 1 (absent below, present above) gets the
+// start kind with its outline above only; the others there continue.
+TEST_F(Planos, PilarQueNaceRayadoDeArranque)
+{
+    planta_uni_t *pl = grupo(1);
+    ASSERT_NE(vdefObra.datosRes.opcPil, nullptr);
+    vdefObra.datosRes.opcPil->rayado_nace = 2;
+    vdefObra.datosRes.opcPil->rayado_continua = 1;
+    pilar_t *p1 = &vdefObra.pilar[0];
+    const pilar_t antes = *p1;
+    p1->gpi = 1, p1->primeraPlanta = 1, p1->numPlantas = 1;
+    abre_plan("/PLANOS/NACE.FPL", 2);
+    prueba_fp_reinicia();
+    pu_dibuja_rayados_pilares(salida_, 1, 1, 1, pl);
+    fpx_cierra_plano(salida_);
+    *p1 = antes;
+    ASSERT_EQ(prueba_fp_rayados.size(), size_t(PRUEBA_TRABEX_PILARES));
+    int nacen = 0;
+    for (const prueba_fp_rayado_t &h : prueba_fp_rayados) {
+        if (h.tipo == 'N') {
+            nacen++;
+            EXPECT_EQ(h.clase, 2);
+            EXPECT_EQ(h.contornos_abajo, 0);
+            EXPECT_EQ(h.contornos_arriba, 1);
+        } else {
+            EXPECT_EQ(h.tipo, 'C');
+            EXPECT_EQ(h.clase, 1);
+        }
+    }
+    EXPECT_EQ(nacen, 1);
+}
