@@ -2,10 +2,19 @@
 #include "planpil.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "bigpilar.h"
+#include "fichplan.h"
+#include "geoobra.h"
+#include "obragrup.h"
+#include "pantuni.h"
+#include "planta.h"
+#include "raypil.h"
+#include "refpilbr.h"
+#include "vdefobra.h"
 #include "micono.h"
 #include "opgendib.h"
 #include "planfpx.h"
@@ -139,4 +148,324 @@ void pu_dibuja_nombres_pilares(vplan_salida_t *salida, lista_t *pilares, const B
                               divEscala);
         }
     }
+}
+
+/* ---------------------------------------------------------------- columns of adjoining floors */
+
+static double ajusta(double v) { return std::floor(v * 100000. + 0.5) / 100000.; }
+
+void pu_contorno_pilar(bigpilar_t *bp, contPant_t *lcont)
+{
+    ASERTO_PUNTERO(lcont);
+    if (lcont == NULL) return;
+    lcont->numero = 0, lcont->contorno = NULL;
+    if (bp == NULL || bp_es_de_pantalla(bp)) {
+        ASERTO(bp != NULL && !bp_es_de_pantalla(bp));
+        return;
+    }
+    const poligono_t *pg = bp_es_circ(bp) ? NULL : bp_poligono(bp);
+    const int32_t n = pg != NULL ? pg_caras(pg) : bp_es_circ(bp) ? PU_LADOS_CIRCULO : 0;
+    if (n <= 0) return;
+    vertice_pant_cont_t *v = static_cast<vertice_pant_cont_t *>(mem_malloc(sizeof(vertice_pant_cont_t) * (size_t)n));
+    const punto_t *c = bp_centro(bp);
+    const double r = bp_es_circ(bp) ? bp_radio(bp) : 0.;
+    for (int32_t i = 0; i < n; i++) {
+        double x, y;
+        if (pg != NULL) {
+            const punto_t *q = pg_vertice(i + 1, pg);
+            x = q->x, y = q->y;
+        } else {
+            const double a = 2 * M_PI * i / n;
+            x = c->x + r * std::cos(a), y = c->y + r * std::sin(a);
+        }
+        v[i] = vertice_pant_cont_t{ajusta(x), ajusta(y), USHRT_MAX, USHRT_MAX, INTPANT_BORDE};
+    }
+    lcont->contorno = static_cast<contorno_pant_t *>(mem_malloc(sizeof(contorno_pant_t)));
+    lcont->contorno[0].numero = (uint16_t)n;
+    lcont->contorno[0].vertice = v;
+    lcont->numero = 1;
+}
+
+void pu_copia_contornos(contPant_t *origen, contPant_t *destino)
+{
+    ASERTO_TEXTO(origen != NULL && origen->numero, "contPant && contPant->numero");
+    if (destino == NULL) return;
+    destino->numero = 0, destino->contorno = NULL;
+    if (origen == NULL || origen->numero == 0) return;
+    destino->contorno = static_cast<contorno_pant_t *>(mem_malloc(sizeof(contorno_pant_t) * origen->numero));
+    for (uint16_t i = 0; i < origen->numero; i++) {
+        const contorno_pant_t &o = origen->contorno[i];
+        contorno_pant_t &d = destino->contorno[i];
+        d.numero = o.numero;
+        const size_t nv = o.numero ? o.numero : 1;
+        d.vertice = static_cast<vertice_pant_cont_t *>(mem_malloc(sizeof(vertice_pant_cont_t) * nv));
+        if (o.numero) memcpy(d.vertice, o.vertice, sizeof(vertice_pant_cont_t) * o.numero);
+    }
+    destino->numero = origen->numero;
+    ip_libera_contPant(origen);
+}
+
+void pu_libera_contornos(contPant_t *lcont)
+{
+    ASERTO_TEXTO(lcont == NULL || !lcont->numero || lcont->contorno, "!lcont->numero || lcont->lista");
+    if (lcont == NULL) return;
+    for (uint16_t i = 0; lcont->contorno != NULL && i < lcont->numero; i++)
+        if (lcont->contorno[i].vertice != NULL) mem_free(lcont->contorno[i].vertice);
+    if (lcont->contorno != NULL) mem_free(lcont->contorno);
+    lcont->contorno = NULL, lcont->numero = 0;
+}
+
+void pu_linea_escalada(vplan_salida_t *salida, double x1, double y1, double x2, double y2, int32_t divEscala)
+{
+    const double d = divEscala > 0 ? (double)divEscala : 1.;
+    vplan_linea(salida, x1 / d, y1 / d, x2 / d, y2 / d);
+}
+
+int pu_rayado_entre_contornos(vplan_salida_t *salida, double angulo, contPant_t *abajo, contPant_t *arriba,
+                              int32_t divEscala)
+{
+    ASERTO(abajo != NULL && arriba != NULL && (abajo->numero || arriba->numero));
+    int r = 0;
+    if (abajo != NULL && arriba != NULL && (abajo->numero || arriba->numero)) {
+        const opcPil_t *o = vdefObra.datosRes.opcPil;
+        r = raypil_rayado(salida, abajo, arriba, o != NULL ? o->rayado_nace : 0, o != NULL ? o->rayado_continua : 0,
+                          o != NULL ? o->rayado_muere : 0, 0.08, std::cos(angulo), std::sin(angulo), pu_linea_escalada,
+                          divEscala);
+    }
+    pu_libera_contornos(abajo);
+    pu_libera_contornos(arriba);
+    return r;
+}
+
+// The floor selected within the group, set for a construction and put back.
+struct planta_elegida_t {
+    uint8_t antes;
+    explicit planta_elegida_t(uint8_t k) : antes(vdef_posicion_planta_activa())
+    {
+        vdef_asigna_posicion_planta_activa(k);
+    }
+    ~planta_elegida_t() { vdef_asigna_posicion_planta_activa(antes); }
+    planta_elegida_t(const planta_elegida_t &) = delete;
+    planta_elegida_t &operator=(const planta_elegida_t &) = delete;
+};
+
+static lista_t *pilares_de(uint16_t grupo, uint16_t k)
+{
+    const planta_elegida_t elegida((uint8_t)k);
+    return fpl_crea_pilares_grupo(grupo);
+}
+
+static void libera_pilares(lista_t *l)
+{
+    if (l != NULL) l_destruir_con_datos(bp_libera_lista, l);
+}
+
+static bigpilar_t *pilar_numero(uint16_t n, const lista_t *pilares)
+{
+    for (nodo_lista_t *m = l_primero(pilares); m != NULL; m = l_siguiente(m, pilares)) {
+        bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(m));
+        if (!bp_es_de_pantalla(bp) && bp_glpilar(bp) == n) return bp;
+    }
+    return NULL;
+}
+
+// The wall's contours at job floor f, counted from its first floor; empty
+// when f is not above it.
+static void contornos_pantalla_en(const bigpilar_t *bp, uint16_t f, contPant_t *c)
+{
+    c->numero = 0, c->contorno = NULL;
+    const uint16_t primera = bp_primera_planta_pantalla(bp);
+    const pantalla_t *pt = bp_pantalla(bp, NULL);
+    ASERTO_TEXTO(f > primera, "indpl > primeraPlanta");
+    if (pt == NULL || f <= primera || f - primera - 1 >= pt->numPlantas) return;
+    ip_contornos_planta(&vdefObra, bp_ind_pantalla(bp), (uint16_t)(f - primera - 1), c);
+}
+
+void pu_dibuja_rayados_pilares(vplan_salida_t *salida, uint16_t nGrupo, uint16_t indPlanta, int32_t divEscala,
+                               planta_uni_t *planta)
+{
+    if (nGrupo == 0 || nGrupo > vdefObra.numGrupos) return;
+    const uint16_t k = indPlanta == 0 ? 1 : indPlanta, nplantas = obra_numplantas_grupo(&vdefObra, nGrupo);
+    lista_t *abajo = pilares_de(nGrupo, k);
+    lista_t *arriba = k < nplantas ? pilares_de(nGrupo, (uint16_t)(k + 1))
+                      : nGrupo < vdefObra.numGrupos ? pilares_de((uint16_t)(nGrupo + 1), 1)
+                                                    : NULL;
+    for (uint16_t n = 1; n <= vdefObra.numPilares; n++) {
+        bigpilar_t *bpInf = pilar_numero(n, abajo), *bpSup = arriba != NULL ? pilar_numero(n, arriba) : NULL;
+        if (bpInf != NULL) {
+            if (bp_dib(bpInf) == NACE) {
+                ASERTO_TEXTO(nplantas == 1, "nplantas == 1");
+                ASERTO_TEXTO(bpSup != NULL, "bpSup");
+                if (bpSup == NULL) continue;
+                contPant_t sin = {0, NULL}, sup;
+                pu_contorno_pilar(bpSup, &sup);
+                if (sup.numero) pu_rayado_entre_contornos(salida, bp_angulo(bpInf), &sin, &sup, divEscala);
+                continue;
+            }
+            if (bp_dib(bpInf) == MUERE) {
+                ASERTO_TEXTO(bpInf && !bpSup, "bpInf && !bpSup");
+                ASERTO_TEXTO(nplantas == 1, "nplantas == 1");
+            }
+            contPant_t inf, sup = {0, NULL};
+            pu_contorno_pilar(bpInf, &inf);
+            if (bpSup != NULL) pu_contorno_pilar(bpSup, &sup);
+            if (inf.numero || sup.numero) pu_rayado_entre_contornos(salida, bp_angulo(bpInf), &inf, &sup, divEscala);
+            else pu_libera_contornos(&inf), pu_libera_contornos(&sup);
+        } else {
+            ASERTO_TEXTO(bpSup == NULL || bp_dib(bpSup) == NACE, "!bpSup || bp_dib(bpSup) == NACE");
+        }
+    }
+    // the shear walls standing on the floor
+    static BOOL s_estadoDicho = FALSO;
+    const uint16_t f = (uint16_t)(obra_primera_planta_grupo(&vdefObra, nGrupo) + k - 1);
+    lista_t *pilares = planta != NULL ? pl_pilares(planta) : NULL;
+    for (nodo_lista_t *m = l_primero(pilares); m != NULL; m = l_siguiente(m, pilares)) {
+        bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(m));
+        if (!bp_es_de_pantalla(bp)) continue;
+        int32_t i = 0;
+        if (paun_pantalla_de_pilar(bp, planta, &i) == NULL) continue;
+        const uint16_t npant = bp_ind_pantalla(bp);
+        if (ip_num_pantalla_esta_en_grupo(&vdefObra, npant, nGrupo) == PANT_NO_EXISTE) {
+            ASERTO_TEXTO(FALSO, "ip_num_pantalla_esta_en_grupo(&vdefObra, npant, nGrupo) != PANT_NO_EXISTE");
+            continue;
+        }
+        contPant_t inf = {0, NULL}, sup = {0, NULL};
+        switch (bp_dib(bp)) {
+        case NACE:
+            ASERTO_TEXTO(nplantas == 1, "nplantas == 1");
+            ip_contornos_grupo(&vdefObra, npant, nGrupo, &sup);
+            break;
+        case MUERE:
+            ASERTO_TEXTO(nplantas == 1, "nplantas == 1");
+            ip_contornos_grupo(&vdefObra, npant, nGrupo, &inf);
+            break;
+        case CONTINUA:
+            contornos_pantalla_en(bp, f, &inf);
+            contornos_pantalla_en(bp, (uint16_t)(f + 1), &sup);
+            break;
+        default:
+            // reported once; the wall goes without hatch
+            if (!s_estadoDicho) ASERTO_TEXTO(FALSO, "bp_dib(bp) == NACE || CONTINUA || MUERE");
+            s_estadoDicho = CIERTO;
+            break;
+        }
+        if (inf.numero || sup.numero) pu_rayado_entre_contornos(salida, bp_angulo_pantalla(bp), &inf, &sup, divEscala);
+        else pu_libera_contornos(&inf), pu_libera_contornos(&sup);
+    }
+    libera_pilares(abajo);
+    libera_pilares(arriba);
+}
+
+static const char *L(int i) { return plvElementos != NULL ? plvElementos[i].capa : NULL; }
+static void libera_punto(void *p) { p_libera(static_cast<punto_t *>(p)); }
+
+// The outlines, steel outlines and circles of the columns that continue or
+// end at the floor above.
+static void dibuja_pilares(vplan_salida_t *salida, const lista_t *pilares, const BYTE *plumas, int32_t divEscala)
+{
+    const pu_etiquetas_t *et = pu_etiquetas();
+    for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
+        bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(n));
+        if (bp_es_de_pantalla(bp)) continue;
+        if (bp_es_circ(bp)) {
+            if (plumas[2] == 0) continue;
+            pu_anyade_circulo(p_copia(bp_centro(bp)), bp_radio(bp));
+            pu_dibuja_lista(salida, puCirculos, 'C', plumas[2], L(2), 0, divEscala, libera_punto);
+            continue;
+        }
+        if (plumas[1] == 0) continue;
+        if (bp_es_metalico(bp) && et->pilar_metalico != NULL) {
+            et->pilar_metalico(bp, pu_segmento_cb, pu_circulo_cb);
+            pu_dibuja_lista(salida, puCirculos, 'C', plumas[1], L(1), 0, divEscala, libera_punto);
+        } else if (bp_es_rectangular(bp) && bp_poligono(bp) != NULL) {
+            const poligono_t *pg = bp_poligono(bp);
+            for (int32_t i = 1; i <= pg_caras(pg); i++)
+                pu_segmento_o_pantalla(pg_vertice(i, pg), pg_vertice(i % pg_caras(pg) + 1, pg), CIERTO);
+        }
+        pu_dibuja_lista(salida, puLineas2, 'L', plumas[1], L(1), 0, divEscala, libera_punto);
+    }
+}
+
+// The contours of the continuing shear walls of the floor at job floor f.
+static void dibuja_pantallas(vplan_salida_t *salida, planta_uni_t *planta, const BYTE *plumas, uint16_t f,
+                             int32_t divEscala)
+{
+    if (plumas[1] == 0) return;
+    lista_t *pilares = pl_pilares(planta);
+    for (nodo_lista_t *m = l_primero(pilares); m != NULL; m = l_siguiente(m, pilares)) {
+        bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(m));
+        int32_t i = 0;
+        if (!bp_es_de_pantalla(bp) || bp_dib(bp) != CONTINUA || paun_pantalla_de_pilar(bp, planta, &i) == NULL)
+            continue;
+        contPant_t c;
+        contornos_pantalla_en(bp, f, &c);
+        for (uint16_t k = 0; k < c.numero; k++) {
+            const contorno_pant_t &o = c.contorno[k];
+            for (uint16_t v = 0; v < o.numero; v++) {
+                const vertice_pant_cont_t &a = o.vertice[v], &b = o.vertice[(v + 1) % o.numero];
+                const punto_t pa = {a.x, a.y}, pb = {b.x, b.y};
+                pu_segmento_o_pantalla(&pa, &pb, CIERTO);
+            }
+        }
+        ip_libera_contPant(&c);
+        pu_dibuja_lista(salida, puLineas2, 'L', plumas[1], L(1), 0, divEscala, libera_punto);
+    }
+}
+
+int pu_dibuja_pilares_replanteo(vplan_salida_t *salida, const BYTE *plumas, int16_t, BOOL por_grupo, BOOL ref_pilares,
+                                BOOL dim_pilares, int32_t divEscala, planta_uni_t *planta)
+{
+    if (planta == NULL || plumas == NULL || divEscala <= 0) return 1;
+    const uint16_t g = pl_nGrupo_planta(planta);
+    if (g == 0 || g > vdefObra.numGrupos) return 1;
+    const uint16_t f1 = obra_primera_planta_grupo(&vdefObra, g), nplantas = obra_numplantas_grupo(&vdefObra, g);
+    const uint8_t elegida = vdef_posicion_planta_activa();
+    const uint16_t k = elegida != 0 ? elegida : nplantas;
+    const BOOL ultimo = g == vdefObra.numGrupos;
+    int16_t primera = 0, ultima = 0;
+    if (dim_pilares) {
+        if (!por_grupo) primera = (int16_t)(f1 + k - 1), ultima = (int16_t)(f1 + k);
+        else if (!ultimo) primera = (int16_t)f1, ultima = (int16_t)(f1 + nplantas);
+        else primera = ultima = (int16_t)f1;
+    }
+    const BOOL sin_nombre = dim_pilares && !ref_pilares;
+    if ((!por_grupo || nplantas == 1) && (ref_pilares || dim_pilares)) {
+        rpb_coloca_referencias_pilares(salida, planta, FALSO, FALSO, plumas[3] != 0);
+        pu_dibuja_nombres_pilares(salida, pl_pilares(planta), plumas, primera, ultima, sin_nombre, divEscala);
+    }
+    if (!ultimo) {
+        // the passes: (group, floor within it)
+        uint16_t pasos[256][2];
+        int np = 0;
+        if (!por_grupo) {
+            if (k < nplantas) pasos[np][0] = g, pasos[np][1] = (uint16_t)(k + 1), np++;
+            else pasos[np][0] = (uint16_t)(g + 1), pasos[np][1] = 1, np++;
+        } else {
+            for (uint16_t i = 1; i < nplantas && np < 255; i++) pasos[np][0] = g, pasos[np][1] = i, np++;
+            pasos[np][0] = (uint16_t)(g + 1), pasos[np][1] = 1, np++;
+        }
+        for (int i = 0; i < np; i++) {
+            lista_t *otros = pilares_de(pasos[i][0], pasos[i][1]);
+            lista_t *elegidos = l_crear();
+            for (nodo_lista_t *m = l_primero(otros); m != NULL; m = l_siguiente(m, otros)) {
+                bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(m));
+                if (bp_dib(bp) == CONTINUA || bp_dib(bp) == MUERE) l_insertar_cola(bp, elegidos);
+            }
+            dibuja_pilares(salida, elegidos, plumas, divEscala);
+            if (i == 0 && por_grupo && nplantas > 1 && (ref_pilares || dim_pilares)) {
+                rpb_coloca_referencias_pilares(salida, planta, FALSO, FALSO, plumas[3] != 0);
+                bp_copia_rotulos(pl_pilares(planta), elegidos);
+                pu_dibuja_nombres_pilares(salida, elegidos, plumas, primera, ultima, sin_nombre, divEscala);
+            }
+            l_destruir(elegidos);
+            libera_pilares(otros);
+            const uint16_t f = (uint16_t)(obra_primera_planta_grupo(&vdefObra, pasos[i][0]) + pasos[i][1] - 1);
+            dibuja_pantallas(salida, planta, plumas, f, divEscala);
+        }
+    }
+    if (plumas[3] != 0) {
+        fpx_activa_elemento(salida, 3, 3, plumas);
+        pu_dibuja_rayados_pilares(salida, g, por_grupo ? 0 : k, divEscala, planta);
+    }
+    return 1;
 }

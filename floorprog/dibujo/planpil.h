@@ -21,6 +21,13 @@
 // the screen the divisor must be 1 and solo_marco draws the box's frame
 // instead of its texts.  The sections come from the slot secciones_pilar of
 // the label families (planunip.h); without it a label is the name alone.
+//
+// Columns of adjoining floors: a setting-out sheet also draws the columns of
+// the floor above that continue or end at its floor, and hatches each column
+// and shear wall by whether it starts, continues or ends there (raypil.h;
+// where that hatching is not available nothing is drawn).
+// Fault mended: a shear wall in a state other than start, continue or end
+// is reported once and goes without hatch, instead of stopping the sheet.
 #pragma once
 
 #include <cstdint>
@@ -47,3 +54,36 @@ void pu_etiqueta_pilar(struct vplan_salida_t *salida, struct bigpilar_t *bp, con
 // point for a shear-wall part or without a floor range, else the box.
 void pu_dibuja_nombres_pilares(struct vplan_salida_t *salida, lista_t *pilares, const BYTE *plumas, int16_t primera,
                                int16_t ultima, BOOL sin_nombre, int32_t divEscala);
+
+/* ---------------------------------------------------------------- columns of adjoining floors */
+
+// A contour set (contPant_t) holds the outline of one column or the
+// contours of a shear wall at one floor; every list here is one.
+#include "contpant.h"
+
+// The columns of a setting-out sheet of the floor planta: its column labels
+// over their floor range (dim_pilares), the columns of the floor above that
+// continue or end there, and, with p[3], the hatches of algorithm 2.  The
+// floor selected within the group is restored after each pass.  Returns 1.
+int pu_dibuja_pilares_replanteo(struct vplan_salida_t *salida, const BYTE *plumas, int16_t e, BOOL por_grupo,
+                                BOOL ref_pilares, BOOL dim_pilares, int32_t divEscala, struct planta_uni_t *planta);
+// The start, continue and end hatches of the columns and shear walls at
+// floor indPlanta (1-based in group nGrupo, 0 read as 1) on the current
+// layer and pen.
+void pu_dibuja_rayados_pilares(struct vplan_salida_t *salida, uint16_t nGrupo, uint16_t indPlanta, int32_t divEscala,
+                               struct planta_uni_t *planta);
+// The outline of a column that is not part of a shear wall into lcont (one
+// contour; a circle as a polygon of PU_LADOS_CIRCULO sides), each
+// coordinate snapped to the nearest 0.00001 m.
+#define PU_LADOS_CIRCULO 24
+void pu_contorno_pilar(struct bigpilar_t *bp, contPant_t *lcont);
+// Deep copy of origen (at least one contour) into destino; origen is freed.
+void pu_copia_contornos(contPant_t *origen, contPant_t *destino);
+// The hatch between the outlines below and above (at least one of them
+// with contours) through the column hatching; both are freed.  Returns its
+// answer (0: not hatched).
+int pu_rayado_entre_contornos(struct vplan_salida_t *salida, double angulo, contPant_t *abajo, contPant_t *arriba,
+                              int32_t divEscala);
+void pu_libera_contornos(contPant_t *lcont);   // every contour and the array; left empty
+// A segment with its four coordinates divided by divEscala.
+void pu_linea_escalada(struct vplan_salida_t *salida, double x1, double y1, double x2, double y2, int32_t divEscala);

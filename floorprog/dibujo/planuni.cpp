@@ -15,6 +15,7 @@
 #include "opgendib.h"
 #include "planfpx.h"
 #include "planta.h"
+#include "planpil.h"
 #include "planunip.h"
 #include "plotvars.h"
 #include "plumytam.h"
@@ -367,6 +368,10 @@ int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obr
     if (planta != NULL)
         pu_dibuja_planta(salida, planta, plumas, plano, 1, plano->pl_replanteo, plano->desnivel_o_cota,
                          !plano->solo_ejes_reti, divEscala);
+    const replanteo_t *rp = plano->pl_replanteo;
+    if (planta != NULL && rp != NULL)
+        pu_dibuja_pilares_replanteo(salida, plumas, 1, rp->por_grupo, rp->ref_pilares, rp->dim_pilares, divEscala,
+                                    planta);
     sp_dibuja_cargas(salida, planta, hipotesis, plano, divEscala);
     if (fichero) vplan_termina_bloque(salida);
     if (plano->ot_cargas && fichero) {

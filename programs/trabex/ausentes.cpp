@@ -22,6 +22,7 @@
 #include "plat_base.h"
 #include "gp.h"
 #include "ptv.h"
+#include "raypil.h"
 
 static void avisa(const char *texto) { mens_pon_textos(texto, NULL, 7, 11); }
 
@@ -207,4 +208,11 @@ BOOL opc_descartar_resultados(BOOL, struct planta_uni_t *planta)
     if (obra == NULL || !obra->con_resultados) return CIERTO;
     avisa(NO_DISPONIBLE);
     return FALSO;
+}
+
+// ---- the column program's hatching of columns between floors: no hatch
+__attribute__((weak)) int raypil_rayado(vplan_salida_t *, const contPant_t *, const contPant_t *, uint16_t, uint16_t,
+                                        uint16_t, double, double, double, raypil_linea_t, int32_t)
+{
+    return 0;
 }

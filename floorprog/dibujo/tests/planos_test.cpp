@@ -32,6 +32,10 @@
 #include "planpil.h"
 #include "planta.h"
 #include "planuni.h"
+#include "prueba_floorprog.h"
+#include "opccalc.h"
+#include "vdefobra.h"
+#include "piezas.h"
 #include "planunip.h"
 #include "plotvars.h"
 #include "prueba_informes.h"
@@ -742,7 +746,7 @@ TEST_F(Planos, HojaDeReplanteo)
         }
     EXPECT_EQ(f.capas.count(5), 1u);
     EXPECT_EQ(f.capas.count(17), 0u);
-    EXPECT_EQ(f.lineas_de(1), 16);
+    EXPECT_EQ(f.lineas_de(1), 32);   // its four columns and the four of the floor above that end there
     EXPECT_EQ(f.lineas_de(3), 0);
 }
 
@@ -1132,3 +1136,179 @@ TEST_F(Planos, NombresDePorticosYFilaDePlanos)
 }
 
 }   // namespace
+
+/* ---------------------------------------------------------------- columns of adjoining floors */
+
+// The setting-out sheet of each group, per floor and per group: the columns
+// of the floor above that end or continue there drawn on layer 1 (group 1
+// only: group 2 is the last), the floor selected within the group the same
+// after the sheet, the labels asked for the floor range of the sheet, and a
+// hatch per column with the kind of its state through the column hatching.
+TEST_F(Planos, PilaresDeLaPlantaSuperiorEnElReplanteo)
+{
+    pu_etiquetas_t et = {};
+    et.secciones_pilar = secciones_fijas;
+    pu_registra_etiquetas(&et);
+    m_altRefPilares = 0.2f;
+    ASSERT_NE(vdefObra.datosRes.opcPil, nullptr);
+    vdefObra.datosRes.opcPil->rayado_nace = 1;
+    vdefObra.datosRes.opcPil->rayado_continua = 2;
+    vdefObra.datosRes.opcPil->rayado_muere = 1;
+    struct caso_t {
+        uint16_t grupo;
+        int16_t por_grupo;
+        int lineas;                 // on layer 1
+        int16_t primera, ultima;    // the range asked of the last label
+        char tipo;                  // of every hatch
+    };
+    // group 1 is floor 1, group 2 floor 2; the columns run from the
+    // foundation to the top, so they continue at 1 and end at 2 (losing
+    // their last floor from a range of two).
+    const caso_t casos[] = {
+        {1, 0, 32, 1, 2, 'C'},
+        {1, 1, 32, 1, 2, 'C'},
+        {2, 0, 16, 2, 2, 'M'},
+        {2, 1, 16, 2, 2, 'M'},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(testing::Message() << "grupo " << c.grupo << " por_grupo " << c.por_grupo);
+        planta_uni_t *pl = grupo(c.grupo);
+        plano_t p = prueba_plano_planta();
+        replanteo_t r = prueba_replanteo();
+        r.por_grupo = c.por_grupo;
+        r.dim_pilares = 1;
+        p.pl_replanteo = &r;
+        p.rayado.con = 1;
+        s_secciones = secciones_t{};
+        s_secciones.dadas = {{"30x30", 1}};
+        prueba_fp_reinicia();
+        vdef_asigna_posicion_planta_activa(c.por_grupo ? 0 : 1);
+        ASSERT_EQ(prueba_hoja_fpl("/PLANOS/REPL.FPL", pl, &p, 50), 1);
+        EXPECT_EQ(vdef_posicion_planta_activa(), c.por_grupo ? 0 : 1);
+        prueba_fpl_t f = prueba_lee_fpl("/PLANOS/REPL.FPL");
+        ASSERT_TRUE(f.completo);
+        EXPECT_EQ(f.lineas_de(1), c.lineas);
+        EXPECT_EQ(s_secciones.primera, c.primera);
+        EXPECT_EQ(s_secciones.ultima, c.ultima);
+        EXPECT_EQ(f.textos_de(5), PRUEBA_TRABEX_PILARES);   // a section line a column
+        // the hatches of the sheet, on layer 3: a line of the fake a column
+        EXPECT_EQ(prueba_fp_rayados.size(), size_t(PRUEBA_TRABEX_PILARES));
+        EXPECT_EQ(f.lineas_de(3), PRUEBA_TRABEX_PILARES);
+        // the hatches, straight on a channel: one a column, its state's kind
+        abre_plan("/PLANOS/RAYADO.FPL", 2);
+        prueba_fp_reinicia();
+        pu_dibuja_rayados_pilares(salida_, c.grupo, 1, 50, pl);
+        EXPECT_EQ(vdef_posicion_planta_activa(), c.por_grupo ? 0 : 1);
+        fpx_cierra_plano(salida_);
+        plv_libera_elementos(nullptr);
+        ASSERT_EQ(prueba_fp_rayados.size(), size_t(PRUEBA_TRABEX_PILARES));
+        for (const prueba_fp_rayado_t &h : prueba_fp_rayados) {
+            EXPECT_EQ(h.tipo, c.tipo);
+            EXPECT_EQ(h.clase, c.tipo == 'C' ? 2 : 1);
+            EXPECT_EQ(h.contornos_abajo, 1);
+            EXPECT_EQ(h.contornos_arriba, c.tipo == 'C' ? 1 : 0);
+            EXPECT_DOUBLE_EQ(h.separacion, 0.08);
+            EXPECT_DOUBLE_EQ(h.cos, 1.0);
+            EXPECT_EQ(h.divEscala, 50);
+        }
+        // the callback's line from (0, 0) to (100, 0) divided by the divisor
+        prueba_fpl_t g = prueba_lee_fpl("/PLANOS/RAYADO.FPL");
+        ASSERT_EQ(g.lineas.size(), size_t(PRUEBA_TRABEX_PILARES));
+        EXPECT_NEAR(g.lineas[0][2] - g.lineas[0][0], 2.0, 1e-6);
+    }
+}
+
+// Without the column hatching (it answers 0) nothing is drawn and the
+// answer comes back as a failure.
+TEST_F(Planos, RayadoNoDisponibleNoDibuja)
+{
+    planta_uni_t *pl = grupo(1);
+    bigpilar_t *bp = static_cast<bigpilar_t *>(l_cabeza(pl_pilares(pl)));
+    abre_plan("/PLANOS/SINRAYADO.FPL", 2);
+    prueba_fp_reinicia();
+    prueba_fp_rayado_respuesta = 0;
+    contPant_t abajo, arriba = {0, nullptr};
+    pu_contorno_pilar(bp, &abajo);
+    EXPECT_EQ(pu_rayado_entre_contornos(salida_, 0.0, &abajo, &arriba, 1), 0);
+    EXPECT_EQ(abajo.numero, 0);   // both freed
+    EXPECT_EQ(abajo.contorno, nullptr);
+    fpx_cierra_plano(salida_);
+    EXPECT_TRUE(prueba_lee_fpl("/PLANOS/SINRAYADO.FPL").lineas.empty());
+    prueba_fp_reinicia();
+}
+
+// The outline of a column: its four corners snapped to 0.00001 m; a
+// circular column as a polygon of PU_LADOS_CIRCULO corners on its circle;
+// a copy as deep as the original.
+TEST_F(Planos, ContornoDePilar)
+{
+    planta_uni_t *pl = grupo(1);
+    bigpilar_t *bp = static_cast<bigpilar_t *>(l_cabeza(pl_pilares(pl)));
+    poligono_t *pg = bp_poligono(bp);
+    ASSERT_NE(pg, nullptr);
+    pg_vertice(1, pg)->x = 0.1234549, pg_vertice(1, pg)->y = -0.1234551;
+    contPant_t c;
+    pu_contorno_pilar(bp, &c);
+    ASSERT_EQ(c.numero, 1);
+    ASSERT_EQ(c.contorno[0].numero, pg_caras(pg));
+    EXPECT_DOUBLE_EQ(c.contorno[0].vertice[0].x, 0.12345);
+    EXPECT_DOUBLE_EQ(c.contorno[0].vertice[0].y, -0.12346);
+    for (int i = 0; i < pg_caras(pg); i++) {
+        const double x = c.contorno[0].vertice[i].x;
+        EXPECT_NEAR(x * 100000, std::round(x * 100000), 1e-6);
+    }
+    contPant_t copia;
+    pu_copia_contornos(&c, &copia);
+    EXPECT_EQ(c.numero, 0);
+    ASSERT_EQ(copia.numero, 1);
+    EXPECT_DOUBLE_EQ(copia.contorno[0].vertice[0].x, 0.12345);
+    pu_libera_contornos(&copia);
+    EXPECT_EQ(copia.contorno, nullptr);
+
+    planta_pilar_t *pp = bp_pilar_planta(bp);
+    ASSERT_NE(pp, nullptr);
+    descpiez_t *antes = pp->pieza;
+    pp->pieza = descpiez_crea_circulo(0.4);
+    ASSERT_TRUE(bp_es_circ(bp));
+    pu_contorno_pilar(bp, &c);
+    ASSERT_EQ(c.numero, 1);
+    ASSERT_EQ(c.contorno[0].numero, PU_LADOS_CIRCULO);
+    const punto_t *o = bp_centro(bp);
+    for (int i = 0; i < PU_LADOS_CIRCULO; i++)
+        EXPECT_NEAR(std::hypot(c.contorno[0].vertice[i].x - o->x, c.contorno[0].vertice[i].y - o->y), 0.2, 2e-5);
+    pu_libera_contornos(&c);
+    descpiez_libera(pp->pieza, nullptr, 0);
+    pp->pieza = antes;
+}
+
+// A column that starts at group 1 (absent below, present above) gets the
+// start kind with its outline above only; the others there continue.
+TEST_F(Planos, PilarQueNaceRayadoDeArranque)
+{
+    planta_uni_t *pl = grupo(1);
+    ASSERT_NE(vdefObra.datosRes.opcPil, nullptr);
+    vdefObra.datosRes.opcPil->rayado_nace = 2;
+    vdefObra.datosRes.opcPil->rayado_continua = 1;
+    pilar_t *p1 = &vdefObra.pilar[0];
+    const pilar_t antes = *p1;
+    p1->gpi = 1, p1->primeraPlanta = 1, p1->numPlantas = 1;
+    abre_plan("/PLANOS/NACE.FPL", 2);
+    prueba_fp_reinicia();
+    pu_dibuja_rayados_pilares(salida_, 1, 1, 1, pl);
+    fpx_cierra_plano(salida_);
+    *p1 = antes;
+    ASSERT_EQ(prueba_fp_rayados.size(), size_t(PRUEBA_TRABEX_PILARES));
+    int nacen = 0;
+    for (const prueba_fp_rayado_t &h : prueba_fp_rayados) {
+        if (h.tipo == 'N') {
+            nacen++;
+            EXPECT_EQ(h.clase, 2);
+            EXPECT_EQ(h.contornos_abajo, 0);
+            EXPECT_EQ(h.contornos_arriba, 1);
+        } else {
+            EXPECT_EQ(h.tipo, 'C');
+            EXPECT_EQ(h.clase, 1);
+        }
+    }
+    EXPECT_EQ(nacen, 1);
+}
