@@ -25,6 +25,7 @@
 #include "velkbin.h"
 #include "velkio.h"
 #include "momento.h"
+#include "tabrec.h"
 
 static int s_vivos = 0;
 int prueba_planta_vivos(void) { return s_vivos; }
@@ -83,22 +84,24 @@ grupo_barras_alveoplaca_t *prueba_grupo_barras(panyo_t *pa, int valor)
 
 void prueba_libera_lista_trozos_panyo(void) { pa_lista_trozos_viga(NULL); }
 
-prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
-static BOOL prueba_panyo_en(const std::vector<panyo_t *> &v, const panyo_t *pa)
+tabla_armado_t *prueba_tabla_armado(int clase, char tipo, std::initializer_list<prueba_entrada_tabla_t> entradas)
 {
-    return std::find(v.begin(), v.end(), pa) != v.end();
+    tabla_armado_t *t = tab_nueva(clase, tipo, 0);
+    t->numEntradas = (uint16_t)entradas.size();
+    size_t i = 0;
+    if (clase == TABLA_LOSAS) {
+        t->lista.losas = (tab_ent_losas_t *)mem_calloc(entradas.size(), sizeof(tab_ent_losas_t));
+        for (const prueba_entrada_tabla_t &e : entradas) t->lista.losas[i++] = {{e.cada, e.ind}, {0, 0}, e.min, e.max};
+    } else if (clase == TABLA_RETI) {
+        t->lista.reti = (tab_ent_reti_t *)mem_calloc(entradas.size(), sizeof(tab_ent_reti_t));
+        for (const prueba_entrada_tabla_t &e : entradas)
+            t->lista.reti[i++] = {{(uint8_t)e.cada, e.ind}, {0, 0}, {0, 0}, e.min, e.max};
+    } else {
+        t->lista.abacos = (tab_ent_abacos_t *)mem_calloc(entradas.size(), sizeof(tab_ent_abacos_t));
+        for (const prueba_entrada_tabla_t &e : entradas) t->lista.abacos[i++] = {{(uint8_t)e.cada, e.ind}, e.min, e.max};
+    }
+    return t;
 }
-
-BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefinida)
-{
-    prueba_comprobaciones_panyo.armadura.push_back(pa);
-    const BOOL mal = prueba_panyo_en(prueba_comprobaciones_panyo.armaduraMal, pa);
-    if (estaDefinida != NULL) *estaDefinida = mal ? prueba_comprobaciones_panyo.definida : CIERTO;
-    return !mal;
-}
-
-void armbasbi_libera_tablas(void) { prueba_comprobaciones_panyo.finComprobacion++; }
-
 
 /* ---------------------------------------------------------------- alignments, lines, zones */
 

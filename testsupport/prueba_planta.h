@@ -113,15 +113,15 @@ extern prueba_volumenes_t prueba_volumenes;
 // number); the mean level of every beam and offset of every column.
 extern std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
 
-// The slab model's panel checks the floor check runs: each call recorded,
-// answered as the test sets (by default every panel passes).
-struct prueba_comprobaciones_panyo_t {
-    std::vector<panyo_t *> armadura;   // the panels checked, in order
-    std::vector<panyo_t *> armaduraMal;
-    BOOL definida = CIERTO;            // the out-flag of a failing base reinforcement
-    int finComprobacion = 0;
+// Reinforcement tables of the tests, of one entry each (diameter index,
+// spacing or bars a rib, depth range in m); the fixture's job frees them
+// with tablosas_libera.
+struct prueba_entrada_tabla_t {
+    uint8_t ind;
+    uint16_t cada;
+    double min, max;
 };
-extern prueba_comprobaciones_panyo_t prueba_comprobaciones_panyo;
+tabla_armado_t *prueba_tabla_armado(int clase, char tipo, std::initializer_list<prueba_entrada_tabla_t> entradas);
 
 int prueba_planta_vivos(void);
 void prueba_libera_lista_trozos_panyo(void);
@@ -309,7 +309,6 @@ protected:
         anyade_grupo(1);
         anyade_grupo(3);
         prueba_plantas_grupo.clear();
-        prueba_comprobaciones_panyo = prueba_comprobaciones_panyo_t{};
     }
     void TearDown() override
     {

@@ -256,3 +256,28 @@ BOOL armbasbi_efectiva(const panyo_t *pa, arm_base_t *arm_base)
     armbasbi_por_defecto(pa, arm_base);
     return FALSO;
 }
+
+BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefinida)
+{
+    ASERTO_PUNTERO(pa);
+    if (pa == NULL) return FALSO;
+    int familia;
+    if (pa_losa(pa))
+        familia = 0;
+    else if (pa_reticular(pa))
+        familia = 1;
+    else if (pa_abaco(pa))
+        familia = 2;
+    else {
+        ERROR_INTERNO();
+        return FALSO;
+    }
+    arm_base_t efectiva;
+    const BOOL definida = armbasbi_efectiva(pa, &efectiva);
+    if (estaDefinida != NULL) *estaDefinida = definida;
+    const double canto_cm = std::round(pa_canto(NULL, pa) * 100.0);
+    return armbasbi_indice_y_num_barras_armadura_validos(canto_cm, familia, &efectiva,
+                                                         familia == 0 && pa_losa_sobre_terreno(pa));
+}
+
+void armbasbi_libera_tablas(void) { armbasbi_libera_listas(); }

@@ -184,6 +184,11 @@ void pa_comprueba_reticular_abaco(panyo_t *pa);
 
 /* ---------------------------------------------------------------- checks and stored data */
 
+// Whether the effective base mesh of a two-way panel (its own when set,
+// else its default) is one the tables of its kind offer for its depth;
+// estaDefinida tells whether the mesh was its own.  The meshes are kept
+// by depth until armbasbi_libera_tablas, which the floor check calls when
+// it is done.
 BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefinida);
 void armbasbi_libera_tablas(void);
 // FALSO when a hollow-core panel fails its own check.

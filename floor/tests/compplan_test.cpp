@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "bidir.h"
 #include "cajas_obra.h"
 #include "cargas.h"
 #include "contorno.h"
@@ -23,6 +24,8 @@
 #include "prueba_informes.h"
 #include "prueba_planta.h"
 #include "tabarmlo.h"
+#include "tablas.h"
+#include "tabrec.h"
 #include "textuni.h"
 #include "vdefobra.h"
 #include "velkmsg.h"
@@ -210,19 +213,29 @@ TEST_F(Comprobacion, UnaPlantaPorPaso)
              t.panyo(PANYO_LOSA_CIMENTACION, {{vi_trozo_viga(0, a), LADO_TRV_DER}, {vi_trozo_viga(0, b), LADO_TRV_DER}}, 0.5);
          },
          "Vigas 2 que no pueden estar en la losa sobre terreno 3", false},
+        // So deep a slab on ground that no mesh of the tables reaches its
+        // minimum: its default has no bars and is not valid.
         {"armadura base sin definir",
          [](Comprobacion &t) {
-             viga_t *vi = t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
-             prueba_comprobaciones_panyo.armaduraMal = {t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25)};
-             prueba_comprobaciones_panyo.definida = FALSO;
+             viga_t *vi = t.viga_con_losa(VCIMENTACION, 0.3, 0, 0, 5, 0);
+             t.panyo(PANYO_LOSA_CIMENTACION, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 5.0);
          },
          "Forjados sin armadura base definida: 2", false},
         {"armadura base no valida",
          [](Comprobacion &t) {
              viga_t *vi = t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
-             prueba_comprobaciones_panyo.armaduraMal = {t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25)};
+             panyo_t *pa = t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25);
+             const int16_t fi[4] = {1, 1, 1, 1}, cada[4] = {333, 333, 333, 333};
+             if (pa->datos_tipo_panyo == NULL) pa->datos_tipo_panyo = pa_crea_arm_base();
+             pabi_asigna_arm_base_fi_cada(pa, fi, cada);
          },
          "Forjados con armadura base no valida para su canto: 2", false},
+        {"losa con su armadura base por defecto",
+         [](Comprobacion &t) {
+             viga_t *vi = t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+             t.panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25);
+         },
+         "", true},
         {"placas alveolares incorrectas",
          [](Comprobacion &t) {
              viga_t *vi = t.viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
@@ -368,7 +381,6 @@ TEST_F(Comprobacion, UnaPlantaPorPaso)
     for (const caso &c : casos) {
         SCOPED_TRACE(c.nombre);
         planta();
-        prueba_comprobaciones_panyo = prueba_comprobaciones_panyo_t{};
         s_vigasCorregidas = 1;
         c.monta(*this);
         BOOL pasa = CIERTO;
@@ -400,7 +412,27 @@ TEST_F(Comprobacion, PanyosResaltadosAlrededorDelMensaje)
     });
     EXPECT_NE(m.find("Forjados de placas alveolares incorrectos: 2, 4"), std::string::npos) << m;
     EXPECT_EQ(s_redibujados, (std::vector<panyo_t *>{a, b, a, b}));
-    EXPECT_EQ(prueba_comprobaciones_panyo.finComprobacion, 1);
+}
+
+// The meshes the tables offer are taken afresh by every floor check: a
+// table changed between two checks of the same slab decides the second.
+TEST_F(Comprobacion, MallasDeLasTablasEnCadaComprobacion)
+{
+    planta();
+    viga_t *vi = viga_con_losa(VPLANA, 0.3, 0, 0, 5, 0);
+    panyo(PANYO_LOSA, {{vi_trozo_viga(0, vi), LADO_TRV_DER}}, 0.25);
+    s_vigasCorregidas = 1;
+    BOOL pasa = FALSO;
+    EXPECT_EQ(mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); }), "");
+    EXPECT_TRUE(pasa);
+    datosRes_t &r = vdefObra.datosRes;
+    tabla_armado_t *guardada = r.tablaLosasInf;
+    r.tablaLosasInf = prueba_tabla_armado(TABLA_LOSAS, 'I', {{1, 150, 0.30, 0.50}});
+    const std::string m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
+    EXPECT_NE(m.find("Forjados sin armadura base definida: 2"), std::string::npos) << m;
+    EXPECT_FALSE(pasa);
+    tablosas_libera(r.tablaLosasInf);
+    r.tablaLosasInf = guardada;
 }
 
 // A floor's loads, and those of inclined beams from or to its group, are

@@ -356,31 +356,9 @@ TEST_F(Losacarm, LetrasYPuntosDeLineas)
 
 namespace {
 
-// Tables of the tests: one diameter list, entries of (index, spacing or
-// bars, depth range in m).
-struct entrada_t {
-    uint8_t ind;
-    uint16_t cada;
-    double min, max;
-};
-tabla_armado_t *tabla(int clase, char tipo, std::initializer_list<entrada_t> entradas)
+tabla_armado_t *tabla(int clase, char tipo, std::initializer_list<prueba_entrada_tabla_t> entradas)
 {
-    tabla_armado_t *t = tab_nueva(clase, tipo, 0);
-    t->numEntradas = (uint16_t)entradas.size();
-    if (clase == TABLA_LOSAS) {
-        t->lista.losas = (tab_ent_losas_t *)mem_calloc(entradas.size(), sizeof(tab_ent_losas_t));
-        size_t i = 0;
-        for (const entrada_t &e : entradas) t->lista.losas[i++] = {{e.cada, e.ind}, {0, 0}, e.min, e.max};
-    } else if (clase == TABLA_RETI) {
-        t->lista.reti = (tab_ent_reti_t *)mem_calloc(entradas.size(), sizeof(tab_ent_reti_t));
-        size_t i = 0;
-        for (const entrada_t &e : entradas) t->lista.reti[i++] = {{(uint8_t)e.cada, e.ind}, {0, 0}, {0, 0}, e.min, e.max};
-    } else {
-        t->lista.abacos = (tab_ent_abacos_t *)mem_calloc(entradas.size(), sizeof(tab_ent_abacos_t));
-        size_t i = 0;
-        for (const entrada_t &e : entradas) t->lista.abacos[i++] = {{(uint8_t)e.cada, e.ind}, e.min, e.max};
-    }
-    return t;
+    return prueba_tabla_armado(clase, tipo, entradas);
 }
 
 // The default mesh of a panel comes from the least steel its depth allows:
@@ -479,6 +457,69 @@ TEST_F(Losacarm, ArmaduraBaseValidaParaSuCanto)
     for (int k = 0; k < 4; k++) tablosas_libera(k == 0 ? r.tablaLosasSup : k == 1 ? r.tablaLosasInf : k == 2 ? r.tablaRetiSup : r.tablaRetiInf);
     r.tablaLosasSup = guardadas[0], r.tablaLosasInf = guardadas[1];
     r.tablaRetiSup = guardadas[2], r.tablaRetiInf = guardadas[3];
+}
+
+
+// The floor check asks each two-way panel whether its effective mesh (its
+// own, else its default) is one the tables of its kind offer for its
+// depth, and whether the mesh was its own.
+TEST_F(Losacarm, CompruebaPanyo)
+{
+    datosRes_t &r = vdefObra.datosRes;
+    tabla_armado_t **tablas[8] = {&r.tablaLosasSup, &r.tablaLosasInf, &r.tablaLosasCimSup, &r.tablaLosasCimInf,
+                                  &r.tablaRetiSup,  &r.tablaRetiInf,  &r.tablaAbacosSup,   &r.tablaAbacosInf};
+    tabla_armado_t *guardadas[8];
+    for (int k = 0; k < 8; k++) guardadas[k] = *tablas[k];
+    r.tablaLosasSup = tabla(TABLA_LOSAS, 'S', {{0, 0, 0.1, 0.5}, {1, 400, 0.1, 0.5}});
+    r.tablaLosasInf = tabla(TABLA_LOSAS, 'I', {{1, 150, 0.1, 0.5}});
+    r.tablaLosasCimSup = tabla(TABLA_LOSAS, 'S', {{2, 100, 0.1, 0.9}});
+    r.tablaLosasCimInf = tabla(TABLA_LOSAS, 'I', {{2, 100, 0.1, 0.9}});
+    r.tablaRetiSup = tabla(TABLA_RETI, 'S', {{0, 0, 0.1, 0.9}, {1, 2, 0.1, 0.9}});
+    r.tablaRetiInf = tabla(TABLA_RETI, 'I', {{0, 0, 0.1, 0.35}, {1, 2, 0.1, 0.9}});
+    r.tablaAbacosSup = tabla(TABLA_ABACOS, 'S', {{0, 5, 0.2, 0.8}});
+    r.tablaAbacosInf = tabla(TABLA_ABACOS, 'I', {{1, 4, 0.2, 0.8}, {1, 2, 0.2, 0.8}});
+    armbasbi_libera_tablas();
+    planta();
+    struct caso {
+        const char *nombre;
+        int32_t tipo;
+        double canto;
+        bool propia;
+        arm_base_t armadura;   // cada, fi (when propia)
+        bool valida;
+    } casos[] = {
+        {"losa por defecto, sin barras arriba", PANYO_LOSA, 0.25, false, {}, true},
+        {"losa con malla propia de la tabla", PANYO_LOSA, 0.25, true, {{400, 400, 150, 150}, {1, 1, 1, 1}}, true},
+        {"losa sin barras arriba por su cuenta", PANYO_LOSA, 0.25, true, {{0, 0, 150, 150}, {0, 0, 1, 1}}, true},
+        {"losa con malla que la tabla no da", PANYO_LOSA, 0.25, true, {{400, 400, 150, 200}, {1, 1, 1, 1}}, false},
+        {"losa con el diametro de otra malla", PANYO_LOSA, 0.25, true, {{400, 400, 150, 150}, {1, 1, 1, 2}}, false},
+        {"losa fuera de tabla", PANYO_LOSA, 0.70, false, {}, false},
+        {"losa con la malla de las losas sobre terreno", PANYO_LOSA, 0.25, true, {{100, 100, 100, 100}, {2, 2, 2, 2}}, false},
+        {"losa sobre terreno por defecto", PANYO_LOSA_CIMENTACION, 0.50, false, {}, true},
+        {"losa sobre terreno con la malla de las losas", PANYO_LOSA_CIMENTACION, 0.25, true,
+         {{400, 400, 150, 150}, {1, 1, 1, 1}}, false},
+        {"reticular sin barras", PANYO_RETICULAR, 0.30, false, {}, true},
+        {"reticular sin barras abajo fuera de tabla", PANYO_RETICULAR, 0.40, false, {}, false},
+        {"reticular con barras propias", PANYO_RETICULAR, 0.40, true, {{2, 2, 2, 2}, {1, 1, 1, 1}}, true},
+        {"abaco por defecto", PANYO_ABACO, 0.40, false, {}, true},
+        {"abaco con barras que la tabla no da", PANYO_ABACO, 0.40, true, {{5, 5, 3, 3}, {0, 0, 1, 1}}, false},
+        {"abaco fuera de tabla", PANYO_ABACO, 0.90, false, {}, false},
+    };
+    for (const caso &c : casos) {
+        panyo_t *pa = losa(c.tipo, 1, 0, 0, c.canto);
+        if (c.propia) {
+            if (pa->datos_tipo_panyo == NULL) pa->datos_tipo_panyo = pa_crea_arm_base();
+            pabi_asigna_arm_base_fi_cada(pa, c.armadura.fi, c.armadura.cada);
+        }
+        BOOL definida = !c.propia;
+        EXPECT_EQ(armbasbi_comprueba_panyo(pa, &definida) != FALSO, c.valida) << c.nombre;
+        EXPECT_EQ(definida != FALSO, c.propia) << c.nombre;
+    }
+    armbasbi_libera_tablas();
+    for (int k = 0; k < 8; k++) {
+        tablosas_libera(*tablas[k]);
+        *tablas[k] = guardadas[k];
+    }
 }
 
 }  // namespace
