@@ -28,6 +28,7 @@
 #include "obrapunt.h"
 #include "opciones.h"
 #include "opcentor.h"
+#include "panyo.h"
 #include "planta.h"
 #include "poligon.h"
 #include "procgr.h"
@@ -286,15 +287,88 @@ static BOOL coincide(apoyo_t *S, const punto_t *P, apoyo_t *A)
     return prod >= 0 && std::fabs(q->x - P->x) <= 0.005 && std::fabs(q->y - P->y) <= 0.005;
 }
 
-// Whether an end at A can be put at P on viApo here: no panels to carry
-// across (that bookkeeping is not built) and P on viApo or beyond an end of
-// it that is A.
+// The pieces of viApo that overlap the open stretch a-p of its line.
+static std::vector<trozo_viga_t *> trozos_entre(viga_t *viApo, const punto_t *a, const punto_t *p)
+{
+    std::vector<trozo_viga_t *> r;
+    for (uint16_t i = 0; i < vi_num_trozos_viga(viApo); i++) {
+        trozo_viga_t *t = vi_trozo_viga(i, viApo);
+        const double u0 = parametro(trv_punto_origen(t), a, p), u1 = parametro(trv_punto_extremo(t), a, p);
+        if (std::max(u0, u1) > 1e-9 && std::min(u0, u1) < 1 - 1e-9) r.push_back(t);
+    }
+    return r;
+}
+
+static BOOL muestra(const trozo_viga_t *t, const panyo_t *pa) { return t->panyo1 == pa || t->panyo2 == pa; }
+
+// The panels an end moving from A to P along viApo trades there: the moved
+// piece's panel the end moves into (ant), which the swept pieces of viApo
+// show, gives way to its panel on the other side (nu).  FALSO when the
+// swept pieces do not all show one of the two.
+static BOOL panyos_barridos(apoyo_t *A, const punto_t *P, viga_t *viApo, trozo_viga_t *trv, panyo_t **ant,
+                            panyo_t **nu)
+{
+    *ant = *nu = NULL;
+    if (trv->panyo1 == trv->panyo2) return CIERTO;   // the same on both sides: nothing to trade
+    const std::vector<trozo_viga_t *> barridos = trozos_entre(viApo, ap_punto(A), P);
+    if (barridos.empty()) return CIERTO;
+    const BOOL m1 = muestra(barridos.front(), trv->panyo1), m2 = muestra(barridos.front(), trv->panyo2);
+    if (m1 == m2) return FALSO;
+    *ant = m1 ? trv->panyo1 : trv->panyo2;
+    *nu = m1 ? trv->panyo2 : trv->panyo1;
+    for (trozo_viga_t *t : barridos)
+        if (!muestra(t, *ant)) return FALSO;
+    return CIERTO;
+}
+
+// Whether an end at A can be put at P on viApo here: P on viApo with the
+// swept pieces sharing a panel with the moved piece trv, or, without panels
+// to carry, beyond an end of viApo that is A.
 static BOOL reubicable(apoyo_t *A, const punto_t *P, viga_t *viApo, trozo_viga_t *trv)
 {
-    if (ap_super_tipo(A) == APO_VIGA_D1 || !sin_panyos(trv)) return FALSO;
+    if (ap_super_tipo(A) == APO_VIGA_D1) return FALSO;
     trozo_viga_t *en = trozo_con_punto(viApo, P, NULL);
-    if (en != NULL) return sin_panyos(en);
-    return A == vi_apoyo_origen(viApo) || A == vi_apoyo_extremo(viApo);
+    if (en != NULL) {
+        if (sin_panyos(trv)) return sin_panyos(en);
+        panyo_t *ant = NULL, *nu = NULL;
+        return panyos_barridos(A, P, viApo, trv, &ant, &nu);
+    }
+    return sin_panyos(trv) && (A == vi_apoyo_origen(viApo) || A == vi_apoyo_extremo(viApo));
+}
+
+static void lista_de_panyo(trozo_viga_t *t, panyo_t *pa, BOOL dentro)
+{
+    lista_t *l = l_copiar(pa_lista_trozos_viga(pa));
+    nodo_lista_t *n = l_buscar(l_condicion_igual, t, l);
+    if (dentro && n == NULL) l_insertar_cola(t, l);
+    if (!dentro && n != NULL) l_extraer(n, l);
+    pa_asigna_trozos_viga(l, pa);
+    l_destruir(l);
+}
+
+// The pieces of viApo between A and the new support S show nu where they
+// showed ant, each keeping its side code, and move to nu's piece list (or
+// to the floor's pieces without panel).  Whether any piece changed.
+static BOOL cambia_panyos_barridos(apoyo_t *A, apoyo_t *S, viga_t *viApo, panyo_t *ant, panyo_t *nu,
+                                   planta_uni_t *planta)
+{
+    if (ant == nu) return FALSO;
+    BOOL cambio = FALSO;
+    lista_t *sin = pl_sinPanyo(planta);
+    for (trozo_viga_t *t : trozos_entre(viApo, ap_punto(A), ap_punto(S))) {
+        const BOOL primero = t->panyo1 == ant;
+        const int32_t lado = t->lados[primero ? 0 : 1];
+        if (!trv_sustituye_panyo(ant, nu, t)) continue;
+        t->lados[primero ? 0 : 1] = lado;
+        if (ant != NULL && !muestra(t, ant)) lista_de_panyo(t, ant, FALSO);
+        if (nu != NULL) lista_de_panyo(t, nu, CIERTO);
+        nodo_lista_t *n = l_buscar(l_condicion_igual, t, sin);
+        const BOOL falta = t->panyo1 == NULL || t->panyo2 == NULL;
+        if (falta && n == NULL) l_insertar_cola(t, sin);
+        if (!falta && n != NULL) l_extraer(n, sin);
+        cambio = CIERTO;
+    }
+    return cambio;
 }
 
 // The support the end at A uses at P on viApo: one of the piece holding P
@@ -329,6 +403,20 @@ static apoyo_t *cambia_apoyo_de_extremo(trozo_viga_t *trv, apoyo_t *A, apoyo_t *
     apoyo_t *resto = A;
     trv_quita_de_apoyo(trv, &resto, NULL, NULL, NULL, FALSO, planta);
     return resto != NULL && ap_tipo(resto) == APO_VIGA ? resto : NULL;
+}
+
+// The end of vi at A is put at P on viApo: the pieces it sweeps there
+// change panel before A is tidied, so that the pieces of viApo left at A
+// join.  The support A becomes, when it is still a beam support.
+static apoyo_t *reubica(apoyo_t *A, const punto_t *P, viga_t *viApo, BOOL esOrigen, viga_t *vi, BOOL *cambio,
+                        planta_uni_t *planta)
+{
+    trozo_viga_t *trv = trozo_en_extremo(vi, esOrigen);
+    panyo_t *ant = NULL, *nu = NULL;
+    const BOOL hay = trozo_con_punto(viApo, P, NULL) != NULL && panyos_barridos(A, P, viApo, trv, &ant, &nu);
+    apoyo_t *S = reubica_extremo(A, P, viApo, planta);
+    *cambio = hay && cambia_panyos_barridos(A, S, viApo, ant, nu, planta);
+    return cambia_apoyo_de_extremo(trv, A, S, esOrigen, planta);
 }
 
 static extremo_t analiza_extremo(apoyo_t *ap, const punto_t *P, const punto_t *Q, viga_t *vi, double izq, double der,
@@ -408,17 +496,15 @@ int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, viga_t *vi, apoyo_t **ap
             else {
                 // Every check passed: the supports follow, or the ends are
                 // put on their supporting beams.
-                BOOL ok = CIERTO;
+                BOOL ok = CIERTO, cambioOrg = FALSO, cambioExt = FALSO;
                 if (eo.viApo != NULL) {
-                    apoyo_t *S = reubica_extremo(A, &o, eo.viApo, planta);
-                    apoyo_t *ab = cambia_apoyo_de_extremo(trozo_en_extremo(vi, CIERTO), A, S, CIERTO, planta);
+                    apoyo_t *ab = reubica(A, &o, eo.viApo, CIERTO, vi, &cambioOrg, planta);
                     if (apOrgAbandonado != NULL) *apOrgAbandonado = ab;
                 } else {
                     ok = mv2_mueve_apoyo(&o, A, &e, planta);
                 }
                 if (ok && ee.viApo != NULL) {
-                    apoyo_t *S = reubica_extremo(B, &e, ee.viApo, planta);
-                    apoyo_t *ab = cambia_apoyo_de_extremo(trozo_en_extremo(vi, FALSO), B, S, FALSO, planta);
+                    apoyo_t *ab = reubica(B, &e, ee.viApo, FALSO, vi, &cambioExt, planta);
                     if (apExtAbandonado != NULL) *apExtAbandonado = ab;
                 } else if (ok) {
                     ok = mv2_mueve_apoyo(&e, B, &o, planta);
@@ -429,11 +515,13 @@ int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, viga_t *vi, apoyo_t **ap
                     ok = x != NULL && mv2_mueve_apoyo(x, S, NULL, planta);
                     if (x != NULL) p_libera(x);
                 }
-                if (ok && rehacerPanyos) {
-                    panyo_t *p1 = NULL, *p2 = NULL;
+                panyo_t *p1 = NULL, *p2 = NULL;
+                if (ok && (rehacerPanyos || cambioOrg)) {
                     trv_panyos(&p1, &p2, vi_trozo_viga(0, vi));
                     mv2_marca_panyo_pendiente(p1);
                     mv2_marca_panyo_pendiente(p2);
+                }
+                if (ok && (rehacerPanyos || cambioExt)) {
                     trv_panyos(&p1, &p2, vi_trozo_viga((uint16_t)(vi_num_trozos_viga(vi) - 1), vi));
                     mv2_marca_panyo_pendiente(p1);
                     mv2_marca_panyo_pendiente(p2);

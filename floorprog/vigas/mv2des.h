@@ -15,7 +15,11 @@
 //     axis crosses the first beam not within 20 degrees of it (a nearly
 //     parallel one only when no other gives a crossing), on a support of
 //     that beam within 0.005 or on a new one dividing or lengthening it
-//     (mode 0).
+//     (mode 0).  Along that beam the stretch the end sweeps changes side:
+//     its pieces show the panel the end brings instead of the one it moved
+//     into (side codes kept, panel lists and the pieces without panel
+//     updated), so that the pieces left in line where the end was join
+//     again; both panels of the end are rebuilt afterwards.
 // Interior supports move to where the new axis crosses the line of the
 // beams crossing there (or the perpendicular of the old direction).
 //
@@ -36,11 +40,16 @@
 //     moved under an open undo step; here the caller's undo step puts the
 //     floor back (mv_mueve_viga reinstates it), so a refusal leaves it as it
 //     was;
-//   - an end re-attached on a beam whose pieces bound panels (the panels
-//     swept by the end), an end at a displaced support, and the re-attaching
-//     of an end at a support with displaced supports are not built: such a
-//     move is refused with "#837#" (a support with displaced supports that
-//     follows an end or an interior support moves, and they with it); a
+//   - an end put on its supporting beam where the pieces it would sweep
+//     do not all show one of the end's two panels is refused with "#837#"
+//     before anything changes, where a new piece would otherwise name a
+//     panel that does not border it;
+//   - an end lengthening its supporting beam beyond an end while panels
+//     border the moved beam, an end at a displaced support, and the
+//     re-attaching of an end at a support with displaced supports are not
+//     built: such a move is refused with "#837#" (a support with displaced
+//     supports that follows an end or an interior support moves, and they
+//     with it); a
 //     wall support is not followed into the groups of another wall outside
 //     this wall's range;
 //   - wall ends do not count as supports of the alignment's support mode;

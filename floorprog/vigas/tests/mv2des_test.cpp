@@ -13,6 +13,7 @@
 #include "escalas.h"
 #include "linestat.h"
 #include "obrapunt.h"
+#include "panyo.h"
 #include "prueba_floorprog.h"
 #include "prueba_obra.h"
 #include "entrviga.h"
@@ -55,6 +56,10 @@ protected:
         return r;
     }
     static BOOL desplaza(double x, double y) { return pulsa(mv_pulsa_desplazar, x, y); }
+    // Panels W and U around C-D of the test job (U also beside the pieces
+    // of A-C-B at the points given), and C-D moved between them.
+    void panyos_c_d(std::initializer_list<punto_t> arriba);
+    void mueve_c_d_entre_panyos(double clicY, double d, uint16_t trozosAcb);
 };
 
 // C-D runs along x from C (3, 2.5) on A-C to D (6, 2.5) on P2-D-P3.
@@ -188,6 +193,166 @@ TEST_F(MoverVigas, UnExtremoSeApoyaEnLaVigaNoParalelaYReutilizaUnApoyoCercano)
     EXPECT_NEAR(vi_punto_extremo(m)->y, 2.9, 1e-9);
     EXPECT_EQ(vi_num_trozos_viga(viga_en(1.5, 2.0)), 3);
     EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+}
+
+// The piece of the current floor's beams on which (x, y) lies.
+trozo_viga_t *trozo_en(double x, double y)
+{
+    const punto_t p{x, y};
+    const lista_t *l = pl_vigas(ope_GrupoActual);
+    for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++)
+            if (p_contenido(&p, trv_punto_origen(vi_trozo_viga(i, vi)), trv_punto_extremo(vi_trozo_viga(i, vi))))
+                return vi_trozo_viga(i, vi);
+    }
+    return NULL;
+}
+
+// pa is on t's side facing (x, y): t names it and stands in its list.
+void pon_panyo(trozo_viga_t *t, panyo_t *pa, double x, double y)
+{
+    const punto_t *a = trv_punto_origen(t), *b = trv_punto_extremo(t);
+    const double giro = (b->x - a->x) * (y - a->y) - (b->y - a->y) * (x - a->x);
+    const int32_t lado = giro > 0 ? LADO_TRV_IZQ : LADO_TRV_DER;
+    if (t->panyo1 == NULL) {
+        t->panyo1 = pa;
+        t->lados[0] = lado;
+    } else {
+        t->panyo2 = pa;
+        t->lados[1] = lado;
+    }
+    lista_t *l = l_copiar(pa_lista_trozos_viga(pa));
+    l_insertar_unico(t, l);
+    pa_asigna_trozos_viga(l, pa);
+    l_destruir(l);
+    lista_t *sin = pl_sinPanyo(ope_GrupoActual);
+    nodo_lista_t *m = l_buscar(l_condicion_igual, t, sin);
+    if (t->panyo1 != NULL && t->panyo2 != NULL && m != NULL) l_extraer(m, sin);
+}
+
+// A one-way panel of the current floor around (x, y) beside the pieces at
+// the given points, each on its side facing (x, y).
+panyo_t *panyo_en(double x, double y, std::initializer_list<punto_t> trozos)
+{
+    planta_uni_t *pl = ope_GrupoActual;
+    lista_t *l = l_crear();
+    panyo_t *pa = pa_crea(PANYO_UNIDIR, 0.0, 0.0, 0.30, p_crea(x, y), 0.0, l, NULL, 0, 0, pl);
+    l_destruir(l);
+    l_insertar_cola(pa, pl_panyos(pl));
+    for (const punto_t &p : trozos) pon_panyo(trozo_en(p.x, p.y), pa, x, y);
+    return pa;
+}
+
+// Whether t names pa and stands in its list of pieces.
+bool junto_a(const trozo_viga_t *t, const panyo_t *pa)
+{
+    return (t->panyo1 == pa || t->panyo2 == pa) &&
+           l_buscar(l_condicion_igual, (void *)t, pa_lista_trozos_viga(pa)) != NULL;
+}
+
+// The current floor's panel made around a point at height y.
+panyo_t *panyo_de_altura(double y)
+{
+    const lista_t *l = pl_panyos(ope_GrupoActual);
+    for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l))
+        if (std::fabs(((panyo_t *)l_dato(n))->punto.y - y) < 1e-9) return (panyo_t *)l_dato(n);
+    return NULL;
+}
+
+// The test job's C-D between two panels: W below, beside A-C, P2-D, A-P2;
+// U above, beside C-B (or the pieces of A-C-B above C), D-P3, P3-B.  C-D
+// moved up by d with a click at clicY carries its end at C along A-C-B:
+// A-C-B is cut at the new end, the stretch swept shows W instead of U, and
+// stands in W's list instead of U's.  Undo and redo give the same bytes.
+// The undo step is undone at the end: the floor is as it was.
+void MoverVigas::mueve_c_d_entre_panyos(double clicY, double d, uint16_t trozosAcb)
+{
+    ASSERT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
+    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+
+    const double y = 2.5 + d;
+    mv_pon_distancia_desplazamiento(std::fabs(d));
+    ASSERT_TRUE(desplaza(4.5, clicY));
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    viga_t *cd = viga_en(4.5, y);
+    EXPECT_NEAR(vi_punto_origen(cd)->y, y, 1e-9);
+    EXPECT_NEAR(vi_punto_extremo(cd)->y, y, 1e-9);
+    panyo_t *w = panyo_de_altura(1.25);
+    panyo_t *pu = panyo_de_altura(3.75);
+    ASSERT_TRUE(junto_a(vi_trozo_viga(0, cd), w) && junto_a(vi_trozo_viga(0, cd), pu));
+    for (double x : {3.0, 6.0}) {
+        SCOPED_TRACE(x);
+        trozo_viga_t *abajo = trozo_en(x, y - 0.1), *encima = trozo_en(x, y + 0.1);
+        ASSERT_NE(abajo, encima);
+        EXPECT_TRUE(junto_a(abajo, w) && !junto_a(abajo, pu));
+        EXPECT_TRUE(junto_a(encima, pu) && !junto_a(encima, w));
+        for (double yy = 0.25; yy < 5; yy += 0.5)   // every stretch of the supporting beam, on its side
+            EXPECT_EQ(junto_a(trozo_en(x, yy), w), yy < y) << yy;
+    }
+    EXPECT_EQ(vi_num_trozos_viga(viga_en(3, 1)), trozosAcb);
+    ASSERT_TRUE(unre_posible_UNDO());
+    const std::vector<uint8_t> movida = prueba_bytes_planta(ope_GrupoActual);
+    unre_deshacer();
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
+    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    unre_rehacer();
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), movida);
+    EXPECT_EQ(vi_num_trozos_viga(viga_en(3, 1)), trozosAcb);
+    unre_deshacer();
+    pl_libera(antes);
+}
+
+void MoverVigas::panyos_c_d(std::initializer_list<punto_t> arriba)
+{
+    panyo_en(4.5, 1.25, {{3, 1}, {6, 1}, {4.5, 0}, {4.5, 2.5}});
+    panyo_t *pu = panyo_en(4.5, 3.75, {{6, 4}, {4.5, 5}, {4.5, 2.5}});
+    for (const punto_t &p : arriba) pon_panyo(trozo_en(p.x, p.y), pu, 4.5, 3.75);
+    unre_vacia_pila();   // the next step's snapshot before holds the panels
+}
+
+// A beam from the left at C: the other pieces there stay, and so does C;
+// A-C-B ends in three pieces.
+TEST_F(MoverVigas, UnExtremoEnUnCruceCortaSuVigaDeApoyoYLlevaLosPanyos)
+{
+    entra_viga(1.5, 1.0, 3.0, 2.5);
+    ASSERT_EQ(ap_num_trozos(vi_apoyo_origen(viga_en(4.5, 2.5))), 4);
+    panyos_c_d({{3, 4}});
+    struct caso_t {
+        const char *caso;
+        double clicY, d;
+    } casos[] = {{"hacia B", 2.8, 0.5}, {"hacia A", 2.2, -0.5}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.caso);
+        mueve_c_d_entre_panyos(c.clicY, c.d, 3);
+    }
+}
+
+// A beam from the left at K (3, 3.5) on C-B; C-D moved 1.5 up passes K: A-C-B
+// is cut at (3, 4), and C, left with A-C and C-K in line, is joined away:
+// A-K, K-new end, new end-B.
+TEST_F(MoverVigas, UnExtremoQuePasaOtroApoyoUneSuVigaDeApoyoDondeLaDejo)
+{
+    entra_viga(1.5, 3.5, 3.0, 3.5);
+    panyos_c_d({{3, 3}, {3, 4.25}});
+    mueve_c_d_entre_panyos(2.8, 1.5, 3);
+}
+
+// The crossing at C, but C-B shows a panel of its own instead of U: moving
+// C-D up would sweep a stretch that shows neither of its panels, so
+// nothing moves.
+TEST_F(MoverVigas, UnExtremoQueBarreOtroPanyoNoSeMueve)
+{
+    entra_viga(1.5, 1.0, 3.0, 2.5);
+    panyos_c_d({});
+    panyo_en(3.5, 4.0, {{3, 4}});
+    unre_vacia_pila();
+    const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
+    mv_pon_distancia_desplazamiento(0.5);
+    EXPECT_EQ(cuenta(mensajes([&] { EXPECT_FALSE(desplaza(4.5, 2.8)); }), "no se puede desplazar"), 1);
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
+    EXPECT_EQ(vi_num_trozos_viga(viga_en(3, 1)), 2);
 }
 
 // P1-A-P2 offset 0.5 up: its band no longer reaches P1.
