@@ -133,6 +133,20 @@ linea_igualacion_t *prueba_linea_igualacion(void);
 alineacion_alveoplaca_t *prueba_alineacion_alveoplaca(double valor1_m = 0.0);
 refuerzo_arm_forjado_t *prueba_refuerzo(void);
 
+/* ---------------------------------------------------------------- pieces and panels */
+
+// pa takes the first free side of t (panyo1, else panyo2), facing it on side lado.
+inline void prueba_pon_panyo_en_trozo(trozo_viga_t *t, panyo_t *pa, int32_t lado)
+{
+    if (t->panyo1 == NULL) {
+        t->panyo1 = pa;
+        t->lados[0] = lado;
+    } else {
+        t->panyo2 = pa;
+        t->lados[1] = lado;
+    }
+}
+
 /* ---------------------------------------------------------------- the invariant check */
 
 // The stored form of a floor group, as the floor-group file holds it: two
@@ -421,13 +435,7 @@ public:   // the builder, for the tests' own helpers too
         panyo_t *pa = pa_crea(tipo, 0.0, 0.0, alto, tipo == PANYO_HUECO ? NULL : p_crea(0, 0), 0.0, l, NULL, 0, 0, pl_);
         l_destruir(l);
         for (auto &[t, lado] : lados) {
-            if (t->panyo1 == NULL) {
-                t->panyo1 = pa;
-                t->lados[0] = lado;
-            } else {
-                t->panyo2 = pa;
-                t->lados[1] = lado;
-            }
+            prueba_pon_panyo_en_trozo(t, pa, lado);
             if (t->panyo1 != NULL && t->panyo2 != NULL) {
                 nodo_lista_t *m = l_buscar(l_condicion_igual, t, pl_->sinPanyo);
                 if (m != NULL) l_extraer(m, pl_->sinPanyo);

@@ -125,13 +125,7 @@ protected:
                               p_crea(0, 0), 0.0, l, NULL, 5, 0, pl_);
         l_destruir(l);
         for (auto &[t, lado] : lados) {
-            if (t->panyo1 == NULL) {
-                t->panyo1 = pa;
-                t->lados[0] = lado;
-            } else {
-                t->panyo2 = pa;
-                t->lados[1] = lado;
-            }
+            prueba_pon_panyo_en_trozo(t, pa, lado);
         }
         lista_t **recs = (lista_t **)mem_calloc(1, sizeof(lista_t *));
         recs[0] = l_crear();

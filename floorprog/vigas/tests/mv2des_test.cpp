@@ -215,13 +215,7 @@ void pon_panyo(trozo_viga_t *t, panyo_t *pa, double x, double y)
     const punto_t *a = trv_punto_origen(t), *b = trv_punto_extremo(t);
     const double giro = (b->x - a->x) * (y - a->y) - (b->y - a->y) * (x - a->x);
     const int32_t lado = giro > 0 ? LADO_TRV_IZQ : LADO_TRV_DER;
-    if (t->panyo1 == NULL) {
-        t->panyo1 = pa;
-        t->lados[0] = lado;
-    } else {
-        t->panyo2 = pa;
-        t->lados[1] = lado;
-    }
+    prueba_pon_panyo_en_trozo(t, pa, lado);
     lista_t *l = l_copiar(pa_lista_trozos_viga(pa));
     l_insertar_unico(t, l);
     pa_asigna_trozos_viga(l, pa);
