@@ -3,11 +3,16 @@
 
 #include "opa.h"
 
+#include "cuanmin.h"
+#include "dgmomin.h"
 #include "dlginfo.h"
 #include "entestad.h"
 #include "mensajes.h"
 #include "obra.h"
+#include "obramsg.h"
+#include "opcpanyo.h"
 #include "opv.h"
+#include "velkmsg.h"
 #include "vdefobra.h"
 #include "textuni.h"
 #include "veassert.h"
@@ -26,19 +31,93 @@ int16_t opa_grupos(const obra_t *obra, const char *textos[OPA_NUM_GRUPOS])
     return n;
 }
 
-void opa_abre_grupo(int16_t g, obra_t *)
+// The defaults take the part of the job's options that group g edits.
+static void toma_de_la_obra(int16_t g, opcPanyos_t *def, const opcPanyos_t *opc)
+{
+    switch (g) {
+    case 1:
+        for (int i = 0; i < 5; i++)
+            def->cuantias_minimas_negativos_forjado[i] = opc->cuantias_minimas_negativos_forjado[i];
+        break;
+    case 2:
+        def->cuantias_minimas_negativos_forjado_alveoplacas = opc->cuantias_minimas_negativos_forjado_alveoplacas;
+        break;
+    case 3:
+    case 4:
+        opcpanyo_copia_forjados_usuales(&def->coefs_armados_en_forjados_usuales[g - 3],
+                                        &opc->coefs_armados_en_forjados_usuales[g - 3]);
+        break;
+    default:   // the minimum moments were copied on acceptance
+        break;
+    }
+}
+
+// The dialog of a slab-panel group on the job's options, compared with the
+// defaults of the job's concrete code; *cambiado when they differ.
+static void dialogo_panyos(int16_t g, opcPanyos_t *opc, opcPanyos_t *def, planta_uni_t *planta, int16_t *cambiado)
+{
+    switch (g) {
+    case 1:
+        cuanmin_dialogo(opc->cuantias_minimas_negativos_forjado, def->cuantias_minimas_negativos_forjado, cambiado);
+        break;
+    case 2:
+        cuanmin_dialogo_alveoplaca(&opc->cuantias_minimas_negativos_forjado_alveoplacas,
+                                   &def->cuantias_minimas_negativos_forjado_alveoplacas, cambiado);
+        break;
+    case 3:
+    case 4:
+        forusual_dialogo(&opc->coefs_armados_en_forjados_usuales[g - 3], &def->coefs_armados_en_forjados_usuales[g - 3],
+                         cambiado, g == 3 ? CIERTO : FALSO);
+        break;
+    case 6: {
+        BOOL unidir, alveo;
+        dgmomin_clases_en_planta(planta, &unidir, &alveo);
+        momentos_minimos_t *m = &opc->momentos_minimos_obra;
+        if (dgmomin_dialogo(NULL, m, CIERTO, unidir, alveo, NULL, planta) == 1 &&
+            !mominpa_iguales(m, &def->momentos_minimos_obra)) {
+            mominpa_libera(&def->momentos_minimos_obra);
+            mominpa_copia(&def->momentos_minimos_obra, m);
+            *cambiado = 1;
+        }
+        break;
+    }
+    default:
+        ASERTO(FALSO);
+        break;
+    }
+}
+
+static BOOL es_de_panyos(int16_t g) { return (g >= 1 && g <= 4) || g == 6; }
+
+void opa_abre_grupo(int16_t g, obra_t *obra, planta_uni_t *planta)
 {
     ASERTO(g >= 0 && g < OPA_NUM_GRUPOS);
     if (g == 0) {
         opv_parametros_variables();
         return;
     }
-    // The other groups' dialogs live with the floor types, the beam results
-    // or the slab options, none of them in this version.
-    mens_pon_textos("Opci\xA2n no disponible en esta versi\xA2n", NULL, 7, 11);
+    if (!es_de_panyos(g)) {
+        // The beam results' and the slab options' dialogs are not in this
+        // version.
+        mens_pon_textos("Opci\xA2n no disponible en esta versi\xA2n", NULL, 7, 11);
+        return;
+    }
+    opcPanyos_t *opc = obra != NULL ? obra->datosRes.opcPanyos : NULL;
+    ASERTO_PUNTERO(opc);
+    if (opc == NULL) return;
+    const int norma = obra->normaHorm;
+    opcPanyos_t *def = opcpanyo_lee(norma);
+    if (def == NULL) return;
+    int16_t cambiado = 0;
+    dialogo_panyos(g, opc, def, planta, &cambiado);
+    if (cambiado && di_DlogSiNo("%s", msg_texto(OBRAMSG_BASE, OPA_PREGUNTA_DEFECTO)) == 1) {
+        toma_de_la_obra(g, def, opc);
+        opcpanyo_graba(norma, def);
+    }
+    opcpanyo_libera(def);
 }
 
-int opa_opciones(char, int opcion, planta_uni_t *)
+int opa_opciones(char, int opcion, planta_uni_t *pl)
 {
     if (opcion == -1) return -1;
     do {
@@ -47,7 +126,7 @@ int opa_opciones(char, int opcion, planta_uni_t *)
         const char *t = tu_num_textos() > 363 ? tu_texto(363) : NULL;
         const int16_t r = s_caja != NULL ? s_caja(t, n, textos) : di_DlogOpciones(t, n, textos);
         if (r <= 0 || r > n) break;
-        opa_abre_grupo((int16_t)(r - 1), &vdefObra);
+        opa_abre_grupo((int16_t)(r - 1), &vdefObra, pl);
     } while (ente_zona_pulsacion() == ENTE_ZONA_DIBUJO);
     return -1;
 }

@@ -3,10 +3,22 @@
 // concrete code 5) whose choice opens that group's dialog, offered again
 // while the pointer, after a dialog, is still over the drawing zone.
 //
-// Group 0 is the variable parameters dialog (opv); the other groups'
-// dialogs belong to the modules of the floor types, the beam results and
-// the slab options; those this version lacks say so and leave the job's
-// options as they are.
+// Group 0 is the variable parameters dialog (opv).  Groups 1 to 4 and 6
+// edit the job's slab-panel options (the minimum quantities, the
+// hollow-core quantity, the two sets of usual-floor coefficients, the
+// minimum moments) against the defaults of the job's concrete code, read
+// from its option file for the dialog and freed after it; when the job's
+// values come out different from the defaults the user is asked (ENTPIL2
+// text OPA_PREGUNTA_DEFECTO) whether they become the code's defaults, and
+// yes writes the defaults' file with them.  The other groups' dialogs
+// belong to the beam results and the slab options, not in this version:
+// they say so and leave the job's options as they are.
+//
+// Departure: the minimum-quantity and usual-floor dialogs only flag that
+// the job's values differ from the defaults; a yes carries those values
+// into the defaults before writing them (writing the defaults unchanged
+// would report as saved what was not).  The calculation defaults are not
+// read, as no group of this version edits them.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +29,12 @@ struct obra_t;
 typedef struct planta_uni_t planta_uni_t;
 
 #define OPA_NUM_GRUPOS 15
+#define OPA_PREGUNTA_DEFECTO 381
 
 // The groups offered for a job: their number and their texts (tokens).
 int16_t opa_grupos(const struct obra_t *obra, const char *textos[OPA_NUM_GRUPOS]);
-// Opens the dialog of group g (0-based).
-void opa_abre_grupo(int16_t g, struct obra_t *obra);
+// Opens the dialog of group g (0-based) for the job and the floor shown.
+void opa_abre_grupo(int16_t g, struct obra_t *obra, planta_uni_t *planta);
 int opa_opciones(char tecla, int opcion, planta_uni_t *pl);
 int opa_op_opciones(char tecla, int opcion, void *planta);
 // The box the row shows (tests put theirs in its place; NULL the real one).

@@ -1,17 +1,30 @@
 // Tests of the job options row: the groups offered by concrete code, the
-// box offered again while the pointer stays over the drawing zone, and the
-// row ending after a cancel.
+// box offered again while the pointer stays over the drawing zone, the row
+// ending after a cancel, and the slab-panel groups' dialogs on the job's
+// options with the question whether they become the code's defaults.
 #include "opa.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "cajas_dialogo.h"
+#include "cuanmin.h"
+#include "dgmomin.h"
 #include "entestad.h"
 #include "obra.h"
+#include "opcpanyo.h"
+#include "../../dialog/tests/prueba_guion.h"
+#include "prueba_pantalla_planta.h"
 #include "prueba_planta.h"
+#include "textuni.h"
 #include "vdefobra.h"
+#include "velkdir.h"
+#include "velkmsg.h"
+#include "velkstr.h"
 
 namespace {
 
@@ -29,11 +42,56 @@ int16_t caja(const char *, int16_t n, const char *[])
     return r;
 }
 
+// The dialogs shown, by record number (the steps note the group's dialog,
+// the boxes after it note themselves and are answered as cajas_dialogo
+// answers them).
+std::vector<int16_t> s_dialogos;
+int16_t registra(qdlog d, qevt e)
+{
+    s_dialogos.push_back(d->id);
+    return cajas_responde(d, e);
+}
+void anota() { s_dialogos.push_back(dlg_GetDlogPtr()->id); }
+// Steps: the dialog noted and, when given, a text typed into item 2; then
+// the dialog ended as its accept or its cancel button ends it.
+std::vector<GuionPrueba::paso_t> pasos(const char *tecleado, bool acepta)
+{
+    std::string t = tecleado != nullptr ? tecleado : "";
+    return {[t] {
+                anota();
+                if (!t.empty()) dlg_SetTextoItem(dlg_GetDlogPtr(), dlg_GetItem(dlg_GetDlogPtr(), 2), t.c_str());
+            },
+            [acepta] { dlg_TerminaDlog(acepta ? 1 : 0); },
+            // steps that do nothing, so that the question after the dialog is
+            // answered by its key and not cancelled by the script
+            [] {}, [] {}, [] {}};
+}
+
+void borra_defectos(int norma)
+{
+    char *f = opcpanyo_nombre_fichero(norma);
+    vdir_borra_fichero(f);
+    cad_libera(f);
+}
+
 class Opciones : public PruebaPlanta {
 protected:
+    pantalla_planta_t pantalla_;
     void SetUp() override
     {
         PruebaPlanta::SetUp();
+        // the plot fonts the build made: the minimum moments' pictures measure their texts
+        std::error_code ec;
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
+                              unidad.en("usr/VELK/PLANOS"), std::filesystem::copy_options::recursive, ec);
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        pantalla_planta_abre(&pantalla_);
+        cajas_abre();
+        di_PonObservador(registra, nullptr);
+        guion_.instala(bucle_GetVentanaPrincipal());
+        s_dialogos.clear();
+        vdefObra.normaHorm = 1;
+        borra_defectos(1);
         ente_shell_t sh = {};
         sh.zona_pulsacion = zona;
         ente_registra(&sh);
@@ -44,11 +102,137 @@ protected:
     }
     void TearDown() override
     {
+        borra_defectos(1);
+        guion_.quita();
         opa_pon_caja(NULL);
         ente_reinicia();
+        cajas_cierra();
+        pantalla_planta_cierra(&pantalla_);
+        msg_selecciona_catalogo(NULL, -1);
         PruebaPlanta::TearDown();
     }
+    GuionPrueba guion_;
+    static opcPanyos_t *opciones() { return vdefObra.datosRes.opcPanyos; }
+    void abre(int16_t g, std::vector<GuionPrueba::paso_t> p)
+    {
+        for (auto &x : p) guion_.paso(std::move(x));
+        opa_abre_grupo(g, &vdefObra, planta());
+        // nothing left over for the next run
+        guion_.quita();
+        plat_entrada_vacia();
+        guion_.instala(bucle_GetVentanaPrincipal());
+    }
 };
+
+// One value of a group's dialog: the record it opens, the field its first
+// edit item sets.
+struct grupo_t {
+    int16_t grupo, dialogo;
+    std::function<double &(opcPanyos_t *)> campo;
+};
+const grupo_t s_grupos[] = {
+    {1, CUANMIN_DIALOGO, [](opcPanyos_t *o) -> double & { return o->cuantias_minimas_negativos_forjado[0]; }},
+    {2, CUANMIN_DIALOGO_ALVEOPLACA,
+     [](opcPanyos_t *o) -> double & { return o->cuantias_minimas_negativos_forjado_alveoplacas; }},
+    {3, FORUSUAL_DIALOGO,
+     [](opcPanyos_t *o) -> double & { return o->coefs_armados_en_forjados_usuales[0].coef_Canto_de_TramoExterior; }},
+    {4, FORUSUAL_DIALOGO,
+     [](opcPanyos_t *o) -> double & { return o->coefs_armados_en_forjados_usuales[1].coef_Canto_de_TramoExterior; }},
+};
+
+TEST_F(Opciones, AceptarCambiaLaObraYLaPreguntaGrabaLosDefectos)
+{
+    for (const grupo_t &g : s_grupos) {
+        for (const bool si : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "grupo " << g.grupo << (si ? " si" : " no"));
+            borra_defectos(1);
+            opcPanyos_t *antes = opcpanyo_lee(1);
+            const double previo = g.campo(antes);
+            const double otro = g.grupo == 1 ? antes->cuantias_minimas_negativos_forjado_alveoplacas
+                                             : antes->cuantias_minimas_negativos_forjado[0];
+            g.campo(opciones()) = previo;
+            s_dialogos.clear();
+            cajas_mostradas.clear();
+            const double nuevo = previo == 0.5 ? 0.25 : 0.5;
+            cajas_teclas = {si ? (uint16_t)PLAT_VK_RETURN : (uint16_t)PLAT_VK_ESCAPE};
+            abre(g.grupo, pasos(previo == 0.5 ? "0.25" : "0.5", true));
+            ASSERT_EQ(s_dialogos.size(), 2u);
+            EXPECT_EQ(s_dialogos[0], g.dialogo);
+            EXPECT_DOUBLE_EQ(g.campo(opciones()), nuevo);
+            ASSERT_EQ(cajas_mostradas.size(), 1u);
+            EXPECT_NE(cajas_mostradas[0].find("por defecto"), std::string::npos) << cajas_mostradas[0];
+            opcPanyos_t *despues = opcpanyo_lee(1);
+            EXPECT_DOUBLE_EQ(g.campo(despues), si ? nuevo : previo);
+            // Only the group's part goes to the defaults.
+            EXPECT_DOUBLE_EQ(g.grupo == 1 ? despues->cuantias_minimas_negativos_forjado_alveoplacas
+                                          : despues->cuantias_minimas_negativos_forjado[0],
+                             otro);
+            opcpanyo_libera(despues);
+            opcpanyo_libera(antes);
+            g.campo(opciones()) = previo;
+        }
+    }
+}
+
+TEST_F(Opciones, IgualALosDefectosOCanceladoNoPregunta)
+{
+    for (const grupo_t &g : s_grupos) {
+        for (const bool acepta : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "grupo " << g.grupo << (acepta ? " acepta" : " cancela"));
+            opcPanyos_t *def = opcpanyo_lee(1);
+            const double previo = g.campo(def);
+            g.campo(opciones()) = previo;
+            s_dialogos.clear();
+            cajas_mostradas.clear();
+            // Accepted as shown, or cancelled after a change typed.
+            abre(g.grupo, pasos(acepta ? nullptr : (previo == 0.5 ? "0.25" : "0.5"), acepta));
+            EXPECT_EQ(s_dialogos, (std::vector<int16_t>{g.dialogo}));
+            EXPECT_DOUBLE_EQ(g.campo(opciones()), previo);
+            opcpanyo_libera(def);
+        }
+    }
+}
+
+TEST_F(Opciones, MomentosMinimosDistintosPasanALosDefectos)
+{
+    opcPanyos_t *def = opcpanyo_lee(1);
+    momentos_minimos_t *m = &opciones()->momentos_minimos_obra;
+    mominpa_libera(m);
+    mominpa_de_valores_obra(m, 13, 17);
+    ASSERT_FALSE(mominpa_iguales(m, &def->momentos_minimos_obra));
+    for (const bool si : {false, true}) {
+        SCOPED_TRACE(si ? "si" : "no");
+        s_dialogos.clear();
+        cajas_teclas = {si ? (uint16_t)PLAT_VK_RETURN : (uint16_t)PLAT_VK_ESCAPE};
+        abre(6, pasos(nullptr, true));
+        ASSERT_EQ(s_dialogos.size(), 2u);
+        EXPECT_EQ(s_dialogos[0], DGMOMIN_DIALOGO);
+        opcPanyos_t *leido = opcpanyo_lee(1);
+        EXPECT_EQ(mominpa_iguales(&leido->momentos_minimos_obra, m), si);
+        opcpanyo_libera(leido);
+    }
+    // Now the defaults hold them: no question.
+    s_dialogos.clear();
+    abre(6, pasos(nullptr, true));
+    EXPECT_EQ(s_dialogos, (std::vector<int16_t>{DGMOMIN_DIALOGO}));
+    // A cancel keeps the job's record.
+    momentos_minimos_t copia;
+    mominpa_inicializa(&copia);
+    mominpa_copia(&copia, m);
+    abre(6, pasos(nullptr, false));
+    EXPECT_TRUE(mominpa_iguales(&copia, m));
+    mominpa_libera(&copia);
+    opcpanyo_libera(def);
+}
+
+TEST_F(Opciones, GruposDeOtrasPartesNoDisponibles)
+{
+    for (const int16_t g : {5, 7, 8, 9, 10, 11, 12, 13, 14}) {
+        s_dialogos.clear();
+        opa_abre_grupo(g, &vdefObra, planta());
+        EXPECT_TRUE(s_dialogos.empty()) << g;
+    }
+}
 
 TEST_F(Opciones, GruposPorNorma)
 {
