@@ -7,12 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "../panyos/tests/prueba_panyos_planta.h"
+#include "bigpilar.h"
 #include "cajas_dialogo.h"
 #include "entrviga.h"
+#include "glpilar.h"
 #include "planta.h"
+#include "prueba_obra.h"
 #include "prueba_obra_vigas.h"
 #include "prueba_pantalla_planta.h"
 
@@ -100,6 +104,46 @@ TEST_F(DejarCalculo, PreguntaSoloConResultadosYLosQuitaAlContinuar)
         pl_libera(antes);
         cajas_teclas.clear();
     }
+}
+
+// A column of group 2 on a base plate starting there: leaving the results
+// re-places the beams at it and saves the group; a save that fails (the
+// temporary file's place taken by a folder) makes the release a failure,
+// while the results are gone all the same.
+TEST_F(DejarCalculo, UnGrupoConPlacaQueNoSePuedeGrabarEsUnFallo)
+{
+    bigpilar_t *bp = nullptr;
+    for (nodo_lista_t *n = l_primero(pl_pilares(pl_)); n != NULL && bp == nullptr; n = l_siguiente(n, pl_pilares(pl_)))
+        if (!bp_es_de_pantalla((bigpilar_t *)l_dato(n))) bp = (bigpilar_t *)l_dato(n);
+    ASSERT_NE(bp, nullptr);
+    pilar_t *p = gl_pilar(bp->glpilar);
+    ASSERT_NE(p, nullptr);
+    datancl_t *antes = p->dat_placa_anclaje;
+    const uint16_t primera = p->primeraPlanta;
+    p->dat_placa_anclaje = prueba_placa();
+    p->dat_placa_anclaje->valor = 3;
+    p->primeraPlanta = (uint16_t)(bp->nplanta + 1);
+    ASSERT_NE(bp_placa_anclaje(bp), 0);
+
+    struct caso_t {
+        const char *nombre;
+        bool bloqueado;
+        int16_t respuesta;
+    } casos[] = {{"se graba", false, 1}, {"no se puede grabar", true, 0}};
+    const std::filesystem::path tmp = unidad.en("usr/VELK/Q8W/DATOS/PRUEBA.DAT/GR002.TMP");
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.bloqueado) std::filesystem::create_directories(tmp / "ocupado");
+        vdefObra.con_resultados = CIERTO;
+        pl_asigna_hayCambios(ope_GrupoActual, 1);
+        EXPECT_EQ(opc_deja_calculo(FALSO, ope_GrupoActual), c.respuesta);
+        EXPECT_FALSE(vdefObra.con_resultados);
+        EXPECT_EQ(ope_nGrupoActual, 2);
+    }
+    std::filesystem::remove_all(tmp);
+    datancl_libera(p->dat_placa_anclaje);
+    p->dat_placa_anclaje = antes;
+    p->primeraPlanta = primera;
 }
 
 // The first click of a beam on a job with results: cancelled, nothing

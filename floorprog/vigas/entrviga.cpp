@@ -693,7 +693,12 @@ int16_t ev_segundo_punto_muro(rcpOpc *rcp, vplan_salida_t *, void *datos, void *
     if (terminado && !muro_sobre_pantalla(q, elem, tipo, planta)) {
         obra_t *obra = pl_obra(planta);
         BOOL pedir = FALSO;
-        if (ev_entra_muro_en_grupos(&p1, q, s_datosMuro, &planta, FALSO, 2, &pedir)) {
+        const BOOL entrado = ev_entra_muro_en_grupos(&p1, q, s_datosMuro, &planta, FALSO, 2, &pedir);
+        // The entry may put other floors in the groups' place (the copies
+        // restored, the base activated again): the line's cursor, drawn
+        // after this point in the same event, takes the floor now current.
+        static_cast<dgen_t *>(datos)->datos = planta;
+        if (entrado) {
             // The next wall gets a reference of its own, within the
             // reference's 30 characters.
             char ref[MUR_TAM_REFERENCIA];
