@@ -15,6 +15,7 @@
 #include "cuanmin.h"
 #include "dgmomin.h"
 #include "entestad.h"
+#include "genusfon.h"
 #include "obra.h"
 #include "opcpanyo.h"
 #include "../../dialog/tests/prueba_guion.h"
@@ -109,6 +110,7 @@ protected:
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
         msg_selecciona_catalogo(NULL, -1);
+        gen_Termina();   // the glyph files are on this test's drive
         PruebaPlanta::TearDown();
     }
     GuionPrueba guion_;
