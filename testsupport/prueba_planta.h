@@ -314,6 +314,31 @@ struct prueba_extremo_t {
     prueba_extremo_t(bigpilar_t *b) : bp(b) {}
 };
 
+/* ---------------------------------------------------------------- column lines of the job */
+
+// A column line "P<n>" of the job o (n = its count + 1) at (x, y), from
+// group 0 to group gpf, one piece made by pieza() and one span in every
+// floor.  The caller counts it (++o->numPilares) once it is complete.
+template <typename Pieza> inline pilar_t *prueba_linea_pilar(obra_t *o, double x, double y, uint16_t gpf, Pieza pieza)
+{
+    o->pilar = (pilar_t *)mem_realloc(o->pilar, (o->numPilares + 1u) * sizeof(pilar_t));
+    pilar_t *p = &o->pilar[o->numPilares];
+    memset(p, 0, sizeof *p);
+    p->ref = cad_formato("P%u", o->numPilares + 1u);
+    p->cimentacion_o_apeo = 'C';
+    p->gpi = 0;
+    p->gpf = gpf;
+    obra_plantas_de_grupos(o, 0, gpf, &p->primeraPlanta, &p->numPlantas);
+    p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
+    for (uint16_t k = 0; k < p->numPlantas; k++) {
+        p->planta[k].pieza = pieza();
+        p->planta[k].tramos.numTramos = 1;
+        p->planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
+    }
+    p->punto = prueba_anyade_punto(o->puntos, x, y);
+    return p;
+}
+
 class PruebaPlanta : public PruebaObra {
 protected:
     void SetUp() override
@@ -367,21 +392,7 @@ public:   // the builder, for the tests' own helpers too
     {
         anyade_grupo(1);
         obra_t *o = &vdefObra;
-        o->pilar = (pilar_t *)mem_realloc(o->pilar, (o->numPilares + 1u) * sizeof(pilar_t));
-        pilar_t *p = &o->pilar[o->numPilares];
-        memset(p, 0, sizeof *p);
-        p->ref = cad_formato("P%u", o->numPilares + 1u);
-        p->cimentacion_o_apeo = 'C';
-        p->gpi = 0;
-        p->gpf = 3;
-        obra_plantas_de_grupos(o, 0, 3, &p->primeraPlanta, &p->numPlantas);
-        p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
-        for (uint16_t k = 0; k < p->numPlantas; k++) {
-            p->planta[k].pieza = descpiez_crea_rectangulo(l, l);
-            p->planta[k].tramos.numTramos = 1;
-            p->planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
-        }
-        p->punto = prueba_anyade_punto(o->puntos, x, y);
+        prueba_linea_pilar(o, x, y, 3, [l] { return descpiez_crea_rectangulo(l, l); });
         poligono_t *pg = pg_crea();
         const double h = l / 2;
         pg_anade_vertice(p_crea(x - h, y - h), pg);

@@ -200,21 +200,7 @@ protected:
     uint16_t linea(double x, double y, double b = 0.3, double h = 0.5)
     {
         obra_t *o = &vdefObra;
-        o->pilar = (pilar_t *)mem_realloc(o->pilar, (o->numPilares + 1u) * sizeof(pilar_t));
-        pilar_t *p = &o->pilar[o->numPilares];
-        memset(p, 0, sizeof *p);
-        p->ref = cad_formato("P%u", o->numPilares + 1u);
-        p->cimentacion_o_apeo = 'C';
-        p->gpi = 0;
-        p->gpf = 1;
-        obra_plantas_de_grupos(o, 0, 1, &p->primeraPlanta, &p->numPlantas);
-        p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
-        for (uint16_t k = 0; k < p->numPlantas; k++) {
-            p->planta[k].pieza = descpiez_crea_rectangulo(b, h);
-            p->planta[k].tramos.numTramos = 1;
-            p->planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
-        }
-        p->punto = prueba_anyade_punto(o->puntos, x, y);
+        prueba_linea_pilar(o, x, y, 1, [b, h] { return descpiez_crea_rectangulo(b, h); });
         return ++o->numPilares;
     }
     // The group's column records of the lines, for a read.

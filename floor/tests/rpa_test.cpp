@@ -76,21 +76,7 @@ protected:
         // tests do).
         anyade_grupo(1);
         obra_t *o = &vdefObra;
-        o->pilar = (pilar_t *)mem_realloc(o->pilar, (o->numPilares + 1u) * sizeof(pilar_t));
-        pilar_t *p = &o->pilar[o->numPilares];
-        memset(p, 0, sizeof *p);
-        p->ref = cad_formato("P%u", o->numPilares + 1u);
-        p->cimentacion_o_apeo = 'C';
-        p->gpi = 0;
-        p->gpf = 3;
-        obra_plantas_de_grupos(o, 0, p->gpf, &p->primeraPlanta, &p->numPlantas);
-        p->planta = (planta_pilar_t *)mem_calloc(p->numPlantas, sizeof(planta_pilar_t));
-        for (uint16_t k = 0; k < p->numPlantas; k++) {
-            p->planta[k].pieza = descpiez_crea_circulo(d);
-            p->planta[k].tramos.numTramos = 1;
-            p->planta[k].tramos.tramo = (tramo_pilar_t *)mem_calloc(1, sizeof(tramo_pilar_t));
-        }
-        p->punto = prueba_anyade_punto(o->puntos, x, y);
+        prueba_linea_pilar(o, x, y, 3, [d] { return descpiez_crea_circulo(d); });
         const uint16_t gl = ++o->numPilares;
         bigpilar_t *bp = bp_crea(NULL, gl, 2);
         bp->centro = punto_t{x, y};
