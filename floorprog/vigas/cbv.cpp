@@ -113,22 +113,29 @@ int16_t cbv_cambia_seccion_viga(const punto_t *punto, viga_t *vi, const datosSec
     return r;
 }
 
+// A click that changes nothing closes the step it opened without recording it.
+static BOOL sin_cambio(void)
+{
+    unre_anula_accion();
+    return FALSO;
+}
+
 BOOL cbv_pulsa_cambiar(const punto_t *punto, planta_uni_t **pplanta)
 {
     planta_uni_t *planta = *pplanta;
     if (punto == NULL || planta == NULL) return FALSO;
     unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_CAMBIAR);
     viga_t *vi = vi_viga_mas_cercana(punto, pl_vigas(planta), FILTRO_SIN_ABACOS);
-    if (vi == NULL || vi_tipo(vi) == BABACO) return FALSO;
+    if (vi == NULL || vi_tipo(vi) == BABACO) return sin_cambio();
     if (vi_tipo(vi) == VMURO_OBRA) {
         di_DlogError("#1426#", 0);
-        return FALSO;
+        return sin_cambio();
     }
     datosSeccionViga *actual = confgce_datos_viga_actual();
-    if (actual == NULL || vi_secciones_iguales(vi_seccion(vi), actual)) return FALSO;
+    if (actual == NULL || vi_secciones_iguales(vi_seccion(vi), actual)) return sin_cambio();
     if (!cbv_cambia_seccion_viga(punto, vi, actual, s_conservarLados, planta)) {
         *pplanta = unrece_vuelve_al_paso_abierto(planta);
-        return FALSO;
+        return sin_cambio();
     }
     if (hay_pantalla()) dv_dibuja_viga(vi, 12, 1, planta);
     unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_CAMBIAR);

@@ -912,6 +912,13 @@ static BOOL linea_plantilla(double d, punto_t *a, punto_t *b)
     return CIERTO;
 }
 
+// A click that moves nothing closes the step it opened without recording it.
+static BOOL sin_cambio(void)
+{
+    unre_anula_accion();
+    return FALSO;
+}
+
 // Line mode: the snap switch of the status line is on, or the job has
 // neither columns nor walls to align to.
 static BOOL modo_lineas(void)
@@ -938,7 +945,8 @@ BOOL mv_pulsa_ajustar_a_linea(const punto_t *punto, planta_uni_t **pplanta)
     unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_AJUSTAR);
     const int lado = cv_punto_en_viga(punto, vi) ? EJE : vi_lado_punto(punto, vi);
     const BOOL deMuro = vi_tipo(vi) == VMURO_OBRA;
-    if (!mv_mueve_viga(lado, a, b, (int8_t)lado, (int8_t)lado, vi, pplanta, TEXTO_MURO_AJUSTADO)) return FALSO;
+    if (!mv_mueve_viga(lado, a, b, (int8_t)lado, (int8_t)lado, vi, pplanta, TEXTO_MURO_AJUSTADO))
+        return sin_cambio();   // the floor is back as the step found it
     planta = *pplanta;
     pl_asigna_hayCambios(planta, CIERTO);
     if (!deMuro) unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_AJUSTAR);
@@ -958,7 +966,7 @@ BOOL mv_pulsa_ajustar(const punto_t *punto, planta_uni_t **pplanta)
     unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_AJUSTAR);
     const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
     punto_t *pie = p_pie_normal_segmento(punto, o, e);
-    if (pie == NULL) return FALSO;
+    if (pie == NULL) return sin_cambio();
     const double t = parametro(pie, o, e);
     p_libera(pie);
     const BOOL soloOrg = t < 1.0 / 3.0, soloExt = t > 2.0 / 3.0, medio = !soloOrg && !soloExt;
@@ -968,7 +976,7 @@ BOOL mv_pulsa_ajustar(const punto_t *punto, planta_uni_t **pplanta)
     bigpilar_t *pilar[2] = {NULL, NULL};
     for (int i = 0; i < 2; i++)
         if (elegido[i] && ap_tipo(apoyos[i]) == APO_PILAR) pilar[i] = (bigpilar_t *)ap_elemento(apoyos[i]);
-    if (pilar[0] == NULL && pilar[1] == NULL) return FALSO;
+    if (pilar[0] == NULL && pilar[1] == NULL) return sin_cambio();
     const int lado = cv_punto_en_viga(punto, vi) ? EJE : vi_lado_punto(punto, vi);
     const double a = vi_angulo(vi);
     punto_t nuevo[2] = {*o, *e};
@@ -1005,7 +1013,8 @@ BOOL mv_pulsa_ajustar(const punto_t *punto, planta_uni_t **pplanta)
     if (pilar[0] != NULL) ladoOrg = (int8_t)lado;
     if (pilar[1] != NULL) ladoExt = (int8_t)lado;
     const BOOL deMuro = vi_tipo(vi) == VMURO_OBRA;
-    if (!mv_mueve_viga(EJE, &nuevo[0], &nuevo[1], ladoOrg, ladoExt, vi, pplanta, TEXTO_MURO_AJUSTADO)) return FALSO;
+    if (!mv_mueve_viga(EJE, &nuevo[0], &nuevo[1], ladoOrg, ladoExt, vi, pplanta, TEXTO_MURO_AJUSTADO))
+        return sin_cambio();   // the floor is back as the step found it
     planta = *pplanta;
     pl_asigna_hayCambios(planta, CIERTO);
     if (!deMuro) unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_AJUSTAR);
@@ -1041,27 +1050,20 @@ void mv_pon_distancia_desplazamiento(double d)
 
 static void pon_mensaje_distancia(void);
 
-// A pick that offsets nothing closes the step it opened without recording it.
-static BOOL sin_desplazar(void)
-{
-    unre_anula_accion();
-    return FALSO;
-}
-
 BOOL mv_pulsa_desplazar(const punto_t *punto, planta_uni_t **pplanta)
 {
     planta_uni_t *planta = *pplanta;
     if (punto == NULL || planta == NULL) return FALSO;
     unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_FILA);
     viga_t *vi = vi_viga_mas_cercana(punto, pl_vigas(planta), FILTRO_SIN_ABACOS);
-    if (vi == NULL || vi_tipo(vi) == BABACO) return sin_desplazar();
+    if (vi == NULL || vi_tipo(vi) == BABACO) return sin_cambio();
     sonido_pitido(0);
     const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
     punto_t *pie = p_pie_normal_segmento(punto, o, e);
-    if (pie == NULL) return sin_desplazar();
+    if (pie == NULL) return sin_cambio();
     const double t = parametro(pie, o, e);
     p_libera(pie);
-    if (cv_punto_en_viga(punto, vi)) return sin_desplazar();   // on the beam there is no side
+    if (cv_punto_en_viga(punto, vi)) return sin_cambio();   // on the beam there is no side
     const BOOL moverOrg = t < 2.0 / 3.0, moverExt = t > 1.0 / 3.0;
     const double a = vi_angulo(vi) + (vi_lado_punto(punto, vi) == DERECHA ? -M_PI / 2 : M_PI / 2);
     const double dx = s_distancia * std::cos(a), dy = s_distancia * std::sin(a);
@@ -1069,7 +1071,7 @@ BOOL mv_pulsa_desplazar(const punto_t *punto, planta_uni_t **pplanta)
     const punto_t ne{e->x + (moverExt ? dx : 0), e->y + (moverExt ? dy : 0)};
     const BOOL deMuro = vi_tipo(vi) == VMURO_OBRA;
     if (!mv_mueve_viga(EJE, &no, &ne, vi_lado_origen(vi), vi_lado_extremo(vi), vi, pplanta, TEXTO_MURO_DESPLAZADO))
-        return sin_desplazar();   // the floor is back as the step found it
+        return sin_cambio();   // the floor is back as the step found it
     planta = *pplanta;
     pl_asigna_rehacer_alivigas(planta, 1);
     pl_asigna_hayCambios(planta, CIERTO);

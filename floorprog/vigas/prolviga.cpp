@@ -396,7 +396,10 @@ int16_t pv_prolonga_en(const punto_t *punto, planta_uni_t **pplanta)
         mem_free(antes);
         if (cambiados != NULL) l_destruir(cambiados);
     }
-    if (!hecho) *pplanta = planta = unrece_vuelve_al_paso_abierto(planta);
+    if (!hecho) {
+        *pplanta = planta = unrece_vuelve_al_paso_abierto(planta);
+        unre_anula_accion();   // nothing built: the step closes unrecorded
+    }
     termina_prolongacion(planta);
     return 1;
 }

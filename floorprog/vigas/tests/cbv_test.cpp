@@ -77,12 +77,19 @@ TEST_F(CambiarSeccion, ConLasCarasDeReferenciaYLaMismaSeccionNoHaceNada)
     viga_t *cd = viga_en(4.5, 2.5);
     EXPECT_NEAR(vi_punto_origen(cd)->y, 2.5, 1e-9);
     EXPECT_NEAR(vi_ancho(cd), 0.40, 1e-9);
-    // Again: the beam has the current section already.
-    planta_uni_t *antes = pl_copia(ope_GrupoActual);
+    // Again: the beam has the current section already.  The step the click
+    // opened closes unrecorded, and undo still offers the change.
+    const PilaUndoRedo_t *pila = unre_pila();
+    const int16_t indice = pila->indice, ultimo = pila->ultimo;
+    const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
     EXPECT_FALSE(cambia(4.5, 2.2));
-    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
     EXPECT_NEAR(vi_ancho(viga_en(4.5, 2.5)), 0.40, 1e-9);
-    pl_libera(antes);
+    EXPECT_EQ(pila->ultimo_texto, nullptr) << "the step is left open";
+    EXPECT_EQ(pila->indice, indice);
+    EXPECT_EQ(pila->ultimo, ultimo);
+    unre_deshacer();
+    EXPECT_NEAR(vi_ancho(viga_en(4.5, 2.5)), 0.30, 1e-9);
 }
 
 }   // namespace

@@ -110,27 +110,45 @@ TEST_F(MoverVigas, DesplazarUnaVigaEntrePilaresLlevaSuApoyoInterior)
     EXPECT_NEAR(ap_punto(vi_apoyo_origen(viga_en(3.0, 1.0)))->y, 0.05, 1e-9);
 }
 
-// A click on the beam has no side: nothing moves, and the step the click
-// opened is closed unrecorded, on an empty stack as after an offset.
-TEST_F(MoverVigas, UnClicSobreLaVigaNoTieneLadoYNoDesplaza)
+// Clicks that move nothing on C-D, whose ends rest on beams: an offset
+// clicked on the beam has no side, an alignment has no column at either
+// end.  Each closes the step it opened unrecorded, on an empty stack as
+// after an offset.
+TEST_F(MoverVigas, UnClicQueNoMueveNadaNoDejaPasoAbierto)
 {
-    for (bool trasOtro : {false, true}) {
-        SCOPED_TRACE(trasOtro ? "tras un desplazamiento" : "pila vacia");
-        unre_vacia_pila();
-        if (trasOtro) {
-            ASSERT_TRUE(desplaza(4.5, 2.7));
+    struct {
+        const char *que;
+        BOOL (*orden)(const punto_t *, planta_uni_t **);
+        double dy;   // the click from C-D's axis
+    } casos[] = {
+        {"desplazar sobre la viga", mv_pulsa_desplazar, 0.02},
+        {"ajustar sin pilar en los extremos", mv_pulsa_ajustar, 0.2},
+    };
+    for (const auto &c : casos) {
+        for (bool trasOtro : {false, true}) {
+            SCOPED_TRACE(std::string(c.que) + (trasOtro ? ", tras un desplazamiento" : ", pila vacia"));
+            unre_vacia_pila();
+            mv_pon_distancia_desplazamiento(0.05);
+            if (trasOtro) {
+                ASSERT_TRUE(desplaza(4.5, 2.7));
+            }
+            const double eje = trasOtro ? 2.55 : 2.5;
+            ASSERT_NE(viga_en(4.5, eje), nullptr);
+            const PilaUndoRedo_t *pila = unre_pila();
+            const int16_t indice = pila->indice, ultimo = pila->ultimo;
+            const std::string texto = unre_posible_UNDO() ? unre_texto_UNDO() : "";
+            const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
+            EXPECT_FALSE(pulsa(c.orden, 4.5, eje + c.dy));
+            EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
+            EXPECT_EQ(pila->ultimo_texto, nullptr) << "the step is left open";
+            EXPECT_EQ(pila->indice, indice);
+            EXPECT_EQ(pila->ultimo, ultimo);
+            EXPECT_EQ(unre_posible_UNDO() ? std::string(unre_texto_UNDO()) : "", texto);
+            if (trasOtro) {   // the undo offered is still the offset's
+                unre_deshacer();
+                EXPECT_NEAR(vi_punto_origen(viga_en(4.5, 2.5))->y, 2.5, 1e-9);
+            }
         }
-        const PilaUndoRedo_t *pila = unre_pila();
-        const int16_t indice = pila->indice, ultimo = pila->ultimo;
-        const std::string texto = unre_posible_UNDO() ? unre_texto_UNDO() : "";
-        planta_uni_t *antes = pl_copia(ope_GrupoActual);
-        EXPECT_FALSE(desplaza(4.5, trasOtro ? 2.57 : 2.52));
-        EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
-        pl_libera(antes);
-        EXPECT_EQ(pila->ultimo_texto, nullptr) << "the step is left open";
-        EXPECT_EQ(pila->indice, indice);
-        EXPECT_EQ(pila->ultimo, ultimo);
-        EXPECT_EQ(unre_posible_UNDO() ? std::string(unre_texto_UNDO()) : "", texto);
     }
 }
 
