@@ -18,15 +18,19 @@
 #include "dgc.h"
 #include "dlginfo.h"
 #include "dpa.h"
+#include "dglimfle.h"
 #include "dsv.h"
 #include "mc.h"
 #include "mvt.h"
 #include "opv.h"
 #include "va.h"
 #include "mensajes.h"
+#include "limflech.h"
 #include "obra.h"
+#include "opa.h"
 #include "ope.h"
 #include "panyo.h"
+#include "pl2dlg.h"
 #include "planta.h"
 #include "recintos.h"
 #include "rv.h"
@@ -394,6 +398,24 @@ static void dialogos_panyos(planta_uni_t *pl)
     }
 }
 
+// The job's option dialogs of the options menu (the slab-panel groups), the
+// compact minimum-moment dialog and the deflection limits, each kept as the
+// dialog keeps it when accepted.
+static void dialogos_opciones(planta_uni_t *pl)
+{
+    static const int16_t grupos[] = {1, 2, 3, 4, 6};
+    opcPanyos_t *opc = vdefObra.datosRes.opcPanyos;
+    if (opc != NULL) {
+        for (int16_t g : grupos) opa_abre_grupo(g, &vdefObra, pl);
+        pl2dlg_dialogo(opc, NULL, NULL);
+    }
+    limites_flecha *l = limflech_crea();
+    limflech_lee_graba(l, FALSO);
+    if (dlf_dialogo_limites_flecha(&l) > 0 && !limflech_lee_graba(l, CIERTO))
+        di_DlogInfo("No se pudieron grabar los l\xA1mites de flecha");
+    limflech_libera(l);
+}
+
 BOOL testce_dialogos(planta_uni_t *planta)
 {
     if (!s_opciones[30]) return FALSO;
@@ -401,6 +423,7 @@ BOOL testce_dialogos(planta_uni_t *planta)
     if (planta == NULL) return FALSO;
     if (di_DlogSiNo("Desea entrar al TEST de DIALOGOS de trabex") != 1) return CIERTO;
     opv_parametros_variables();
+    dialogos_opciones(planta);
     if (!confgce_esta_seleccionada_VigaActual()) confgce_selecciona_VigaActual();
     va_edita_viga_actual();
     mvt_dialogo_opciones(planta);

@@ -22,7 +22,11 @@
 // beam-piece side checks and the saves of the BORRAR0..3 switches; its
 // drawing steps (FILOS, DIBCAS, REFERENCIAS) and the waffle generation of
 // ABACOS say they are not available.  The dialog pass (VACIO) opens the
-// variable parameters, the current beam, the joist moment options, the
+// variable parameters, the slab-panel groups of the options menu (minimum
+// quantities, hollow-core quantity, both usual-floor coefficient sets,
+// minimum moments), the compact minimum-moment dialog, the deflection
+// limits (read from and, accepted, written to their file), the current
+// beam, the joist moment options, the
 // first load's dialog and the data dialogs of the first solid slab, waffle
 // and one-way panel; the rest of its walk says it is not available.
 //

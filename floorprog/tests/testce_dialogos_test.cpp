@@ -1,12 +1,22 @@
 // Tests of the dialog pass of the test options on the panel editing's test
 // job: with the question answered yes the pass opens its dialogs one after
 // the other (each left at once) and names what the job lacks; answered no,
-// or without its option, it opens none.
+// or without its option, it opens none.  Every dialog is left by its
+// cancel, so the job's options, its beam divisors and its deflection limits
+// come out as they went in.
 #include "testce.h"
 
+#include "cuanmin.h"
+#include "datosobr.h"
 #include "dgdatuni.h"
+#include "dgmomin.h"
+#include "dglimfle.h"
+#include "limflech.h"
+#include "opcpanyo.h"
+#include "pl2dlg.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -46,7 +56,7 @@ protected:
             guion.paso([tecla] { plat_entrada_tecla(tecla); });
             // Every dialog the pass opens is noted and left.
             s_dialogos.clear();
-            for (int i = 0; i < 40; i++)
+            for (int i = 0; i < 60; i++)
                 guion.paso([] {
                     qdlog q = dlg_GetDlogPtr();
                     if (q == nullptr) return;
@@ -61,6 +71,36 @@ protected:
         return r;
     }
     static inline std::vector<int16_t> s_dialogos;
+    // The job's slab-panel options as their file holds them.
+    static std::string opciones_obra()
+    {
+        char *buf = nullptr;
+        size_t n = 0;
+        FILE *f = open_memstream(&buf, &n);
+        opcpanyo_serializa(vdefObra.datosRes.opcPanyos, f, CIERTO, CIERTO);
+        fclose(f);
+        std::string r(buf, n);
+        free(buf);
+        return r;
+    }
+    // The beam divisors and the deflection limits, as numbers.
+    static std::vector<double> divisores_y_flechas()
+    {
+        std::vector<double> r = {(double)fvi_divisor_pl2(0), (double)fvi_divisor_pl2(1), (double)fvi_divisor_min(0),
+                                 (double)fvi_divisor_min(1)};
+        limites_flecha *l = limflech_crea();
+        limflech_lee_graba(l, FALSO);
+        r.push_back(l->comprobar_instantanea);
+        for (const limflech_bloque_t &b : l->bloque) {
+            r.push_back(b.comprobar);
+            r.push_back(b.absoluta);
+            r.push_back(b.relativa_1);
+            r.push_back(b.suma_relativa_1);
+            r.push_back(b.relativa_2);
+        }
+        limflech_libera(l);
+        return r;
+    }
     static bool hay(const std::vector<std::string> &cajas, const std::string &texto)
     {
         for (const std::string &c : cajas)
@@ -74,6 +114,18 @@ TEST_F(PasoDeDialogos, AbreLosDialogosDeLaObra)
     BOOL corrida = FALSO;
     EXPECT_FALSE(testce_dialogos(ope_GrupoActual));   // option off: nothing
     ASSERT_TRUE(testce_lee_opcion("DIALOGOS"));
+    ASSERT_NE(vdefObra.datosRes.opcPanyos, nullptr);
+    {   // deflection limits on file for the dialog to show
+        limites_flecha *l = limflech_crea();
+        l->comprobar_instantanea = 1;
+        for (int i = 0; i < LIMFLECH_BLOQUES; i++) {
+            l->bloque[i] = {(int16_t)(i % 2), 1.5 + i, (uint16_t)(250 + i), 0.5 * i, (uint16_t)(500 + i)};
+        }
+        ASSERT_TRUE(limflech_lee_graba(l, CIERTO));
+        limflech_libera(l);
+    }
+    const std::string opciones = opciones_obra();
+    const std::vector<double> divisores = divisores_y_flechas();
     std::vector<std::string> cajas = corre(PLAT_VK_RETURN, &corrida);
     EXPECT_TRUE(corrida);
     EXPECT_TRUE(hay(cajas, "La obra no tiene CARGAS"));
@@ -83,6 +135,19 @@ TEST_F(PasoDeDialogos, AbreLosDialogosDeLaObra)
     EXPECT_TRUE(hay(cajas, "no disponibles"));
     // The one-way panel's data went to its dialog.
     EXPECT_NE(std::find(s_dialogos.begin(), s_dialogos.end(), DGDATUNI_DIALOGO), s_dialogos.end());
+    // The options menu's dialogs, the compact minimum moments and the
+    // deflection limits, in this order, before the panels' dialogs.
+    const std::vector<int16_t> orden = {CUANMIN_DIALOGO, CUANMIN_DIALOGO_ALVEOPLACA, FORUSUAL_DIALOGO, FORUSUAL_DIALOGO,
+                                        DGMOMIN_DIALOGO, PL2DLG_DIALOGO,             DLF_DIALOGO,      DGDATUNI_DIALOGO};
+    auto desde = s_dialogos.begin();
+    for (int16_t id : orden) {
+        desde = std::find(desde, s_dialogos.end(), id);
+        ASSERT_NE(desde, s_dialogos.end()) << "dialog " << id << " not opened in order";
+        ++desde;
+    }
+    // Each left by its cancel: nothing of the job changed.
+    EXPECT_EQ(opciones_obra(), opciones);
+    EXPECT_EQ(divisores_y_flechas(), divisores);
 
     prueba_pa_llamadas.clear();
     cajas = corre(PLAT_VK_ESCAPE, &corrida);   // no: the pass opens nothing
