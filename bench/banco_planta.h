@@ -32,6 +32,30 @@ struct banco_planta_t {
     double (*cantoPanyo)(int i) = nullptr;     // panel depth (m); 0.30 when not given
 };
 
+// One dropped 0.30 x 0.50 beam of one piece between each two neighbouring
+// supports of apoyos, its piece beside no panel yet; the pieces in order.
+inline std::vector<trozo_viga_t *> banco_vigas_entre_apoyos(planta_uni_t *pl, const std::vector<apoyo_t *> &apoyos)
+{
+    datosSeccionViga s;
+    vsec_inicia(&s);
+    s.tipoViga = VT_CANTOF;
+    s.ancho = 0.3;
+    s.canto = 0.5;
+    std::vector<trozo_viga_t *> trozos;
+    for (size_t b = 0; b + 1 < apoyos.size(); b++) {
+        viga_t *vi = vi_crea(0.0, NULL, 0, &s);
+        trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *));
+        t[0] = trv_crea(apoyos[b], apoyos[b + 1], NULL, 0, NULL, 0, vi);
+        ap_anade_trozo(t[0], t[0]->apOrg);
+        ap_anade_trozo(t[0], t[0]->apExt);
+        vi_asigna_trozos_viga(t, 1, vi);
+        l_insertar_cola(vi, pl->vigas);
+        trozos.push_back(t[0]);
+    }
+    vsec_libera_datos(&s);
+    return trozos;
+}
+
 // vdefObra with one group of one floor.
 inline void banco_obra_de_una_planta(void)
 {

@@ -45,22 +45,7 @@ planta_uni_t *construye(int g)
         apoyos.push_back(ap_crea(APO_VIGA, p_crea(k, 0), NULL));
         ap_asigna_referencia("B1", apoyos.back());
     }
-    datosSeccionViga s;
-    vsec_inicia(&s);
-    s.tipoViga = VT_CANTOF;
-    s.ancho = 0.3;
-    s.canto = 0.5;
-    std::vector<trozo_viga_t *> trozos;
-    for (int b = 0; b <= PANYOS; b++) {
-        viga_t *vi = vi_crea(0.0, NULL, 0, &s);
-        trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *));
-        t[0] = trv_crea(apoyos[(size_t)b], apoyos[(size_t)b + 1], NULL, 0, NULL, 0, vi);
-        ap_anade_trozo(t[0], t[0]->apOrg);
-        ap_anade_trozo(t[0], t[0]->apExt);
-        vi_asigna_trozos_viga(t, 1, vi);
-        l_insertar_cola(vi, pl->vigas);
-        trozos.push_back(t[0]);
-    }
+    std::vector<trozo_viga_t *> trozos = banco_vigas_entre_apoyos(pl, apoyos);
     panyo_t *reticular = NULL;
     for (int j = 0; j < PANYOS; j++) {
         static const int32_t tipos[10] = {PANYO_UNIDIR, PANYO_UNIDIR, PANYO_UNIDIR, PANYO_UNIDIR, PANYO_LOSA,

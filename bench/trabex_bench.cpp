@@ -18,6 +18,7 @@
 
 #include "apoyo.h"
 #include "banco_obra.h"
+#include "banco_planta.h"
 #include "banco_shell.h"
 #include "banco_unidad.h"
 #include "bigpilar.h"
@@ -81,25 +82,9 @@ planta_uni_t *construye_planta(uint16_t g)
 {
     planta_uni_t *pl = banco_planta_de_grupo(g, VIGAS, 0);
     if (g == 0) return pl;
-    datosSeccionViga s;
-    vsec_inicia(&s);
-    s.tipoViga = VT_CANTOF;
-    s.ancho = 0.3;
-    s.canto = 0.5;
     std::vector<apoyo_t *> apoyos;
     for (int k = 0; k <= PANYOS + 1; k++) apoyos.push_back(ap_crea(APO_VIGA, p_crea(k, 100.0), NULL));
-    std::vector<trozo_viga_t *> trozos;
-    for (int b = 0; b <= PANYOS; b++) {
-        viga_t *vi = vi_crea(0.0, NULL, 0, &s);
-        trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *));
-        t[0] = trv_crea(apoyos[(size_t)b], apoyos[(size_t)b + 1], NULL, 0, NULL, 0, vi);
-        ap_anade_trozo(t[0], t[0]->apOrg);
-        ap_anade_trozo(t[0], t[0]->apExt);
-        vi_asigna_trozos_viga(t, 1, vi);
-        l_insertar_cola(vi, pl->vigas);
-        trozos.push_back(t[0]);
-    }
-    vsec_libera_datos(&s);
+    std::vector<trozo_viga_t *> trozos = banco_vigas_entre_apoyos(pl, apoyos);
     for (int j = 0; j < PANYOS; j++) {
         static const int32_t tipos[4] = {PANYO_UNIDIR, PANYO_UNIDIR, PANYO_LOSA, PANYO_HUECO};
         const int32_t tipo = tipos[j % 4];
