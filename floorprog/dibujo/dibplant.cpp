@@ -72,13 +72,14 @@ int dp_dibuja_solo_estructuras(void) { return s_dibuja_solo_estructuras; }
 struct trozo_viga_t *dp_trozo_seleccionado(void) { return s_trozo_seleccionado; }
 BOOL dp_vista_ampliada(void) { return mm_vista_ampliada() == 1; }
 
-static int8_t s_interruptores[DP_NUM_INTERRUPTORES] = {-1, -1, -1, -1};
+static int8_t s_interruptores[DP_NUM_INTERRUPTORES] = {-1, -1, -1, -1, -1};
 
 BOOL dp_hay_pantalla(void) { return d_XSIZE() > 0 && d_YSIZE() > 0; }
 
 BOOL dp_interruptor(int cual)
 {
-    static const char *const nombres[DP_NUM_INTERRUPTORES] = {"VIGASPANT", "PILARPANT", "NO_RELL_VCIM", "DIB_ALV"};
+    static const char *const nombres[DP_NUM_INTERRUPTORES] = {"VIGASPANT", "PILARPANT", "NO_RELL_VCIM", "DIB_ALV",
+                                                                       "VER_EXTERIOR"};
     if (cual < 0 || cual >= DP_NUM_INTERRUPTORES) return FALSO;
     if (s_interruptores[cual] < 0) s_interruptores[cual] = getenv(nombres[cual]) != NULL ? 1 : 0;
     return s_interruptores[cual] == 1;
@@ -766,6 +767,17 @@ void dp_dibuja_contorno_panyo(struct panyo_t *pa, int16_t modo)
     } else {
         d_ClipPantalla();
         for (uint16_t i = 0; i < n; i++) dibuja_contorno(recs[i], FALSO);
+        if (dp_interruptor(DP_VER_EXTERIOR)) {
+            // the first exterior contour the panel's beam pieces give, on top
+            uint16_t ne = 0;
+            lista_t **exteriores = pa_obtiene_recs(&ne, pa, 1, pa_planta(pa));
+            ASERTO_TEXTO(exteriores != NULL, "(recs_exteriores) != NULL");
+            if (exteriores != NULL) {
+                gcolor(10);
+                if (ne > 0) dibuja_contorno(exteriores[0], FALSO);
+                pa_libera_array_recs(exteriores, ne);
+            }
+        }
     }
     greponer();
 }

@@ -139,7 +139,9 @@ void dp_reinicia(void);         // every value back at its start, switches read 
 BOOL dp_hay_pantalla(void);
 
 // The environment switches of the floor drawing, each read once.
-enum { DP_VIGASPANT, DP_PILARPANT, DP_NO_RELL_VCIM, DP_DIB_ALV, DP_NUM_INTERRUPTORES };
+// VER_EXTERIOR: a panel's contours are drawn with its computed exterior
+// contour on top, in colour 10.
+enum { DP_VIGASPANT, DP_PILARPANT, DP_NO_RELL_VCIM, DP_DIB_ALV, DP_VER_EXTERIOR, DP_NUM_INTERRUPTORES };
 BOOL dp_interruptor(int cual);
 
 /* ---------------------------------------------------------------- the whole floor */

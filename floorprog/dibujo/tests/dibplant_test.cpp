@@ -425,6 +425,67 @@ TEST_F(DibujoPlanta, AbacoConMarcaDeCanto)
     }
 }
 
+// The panel's contours in exclusive-or colour 9; with VER_EXTERIOR its
+// computed exterior contour on top in colour 10, on the screen only (the
+// map shows the first contour alone).  Drawn twice, the screen is back.
+TEST_F(DibujoPlanta, ContornoExteriorConVerExterior)
+{
+    planta_uni_t *pl = grupo(1, CIERTO);
+    panyo_t *pa = static_cast<panyo_t *>(l_cabeza(pl->panyos));
+    ASSERT_NE(pa, nullptr);
+    uint16_t n = 0;   // its contours from its beam pieces, as the slab model makes them
+    lista_t **recs = pa_obtiene_recs(&n, pa, 0, pl);
+    ASSERT_TRUE(recs != nullptr && n > 0 && recs[0] != nullptr);
+    pa_asigna_recs(recs, n, pa, CIERTO);
+    punto_t o = {-1, -1}, e = {7, 6};
+    esc_VentanaMapa(&o, &e);
+    // On the screen's background colour a pen in exclusive-or shows as its
+    // own colour; pixels outside the window read as no colour.
+    const plat_color_t fondo = pal_Color(0), fuera = 0xFFFFFFFFu;
+    auto pinta_fondo = [&] {
+        plat_brocha_t b = plat_brocha_solida(fondo);
+        plat_rect_t r = {0, 0, d_XSIZE(), d_YSIZE()};
+        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+        plat_dc_rellena_rect(bucle_GetHDC(), &r, &b);
+    };
+    struct caso_t {
+        int16_t modo;
+        bool ver;
+    };
+    const caso_t casos[] = {{PANTALLA, false}, {PANTALLA, true}, {MAPA, true}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(testing::Message() << "modo " << c.modo << " ver " << c.ver);
+        if (c.ver) setenv("VER_EXTERIOR", "1", 1);
+        else unsetenv("VER_EXTERIOR");
+        dp_reinicia();
+        pinta_fondo();
+        dp_dibuja_contorno_panyo(pa, c.modo);
+        int de9 = 0, de10 = 0, diez_dentro = 0;
+        for (int y = 0; y < d_YSIZE(); y++)
+            for (int x = 0; x < d_XSIZE(); x++) {
+                const plat_color_t v = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
+                de9 += v == pal_Color(9);
+                if (v == pal_Color(10)) {
+                    de10++;
+                    // the exterior contour runs round the panel, never across its inside
+                    diez_dentro += x > col(0.5) && x < col(2.5) && y > fila(4.5) && y < fila(0.5);
+                }
+            }
+        EXPECT_GT(de9, 0);
+        EXPECT_EQ(de10 > 0, c.ver && c.modo == PANTALLA);
+        EXPECT_EQ(diez_dentro, 0);
+        dp_dibuja_contorno_panyo(pa, c.modo);
+        int resto = 0;
+        for (int y = 0; y < d_YSIZE(); y++)
+            for (int x = 0; x < d_XSIZE(); x++) {
+                const plat_color_t v = plat_dc_lee_pixel(bucle_GetHDC(), x, y);
+                resto += v != fondo && v != fuera;
+            }
+        EXPECT_EQ(resto, 0);
+    }
+    unsetenv("VER_EXTERIOR");
+}
+
 // An unknown drawing kind and an unknown joist highlight are reported
 // once and drawn plainly.
 TEST_F(DibujoPlanta, ValoresDesconocidosSeAvisanUnaVez)
