@@ -185,12 +185,12 @@ inline void prueba_contornos_vigas(planta_uni_t *pl)
 }
 
 // 0.30 square outlines of the columns that have none, counter-clockwise from
-// the lower left.
+// the lower left; a circular column keeps none, as the floor model has it.
 inline void prueba_contornos_pilares(planta_uni_t *pl)
 {
     for (nodo_lista_t *n = l_primero(pl->pilares); n != NULL; n = l_siguiente(n, pl->pilares)) {
         bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(n));
-        if (bp->poligono != NULL) continue;
+        if (bp->poligono != NULL || bp_es_circ(bp)) continue;
         bp->poligono = pg_crea();
         const double x = bp->centro.x, y = bp->centro.y;
         for (auto [dx, dy] : {std::pair<double, double>{-0.15, -0.15}, {0.15, -0.15}, {0.15, 0.15}, {-0.15, 0.15}})

@@ -73,6 +73,7 @@ viga_t *viga(planta_uni_t *pl, tipoViga_t tipo, const extremo_t *e, uint16_t n)
 
 int32_t s_tipo_panyo = PANYO_UNIDIR;
 BOOL s_sin_viga_cimentacion = FALSO;
+uint16_t s_plantas_grupo1 = 1;
 
 // The panel on the left of the given pieces: one-way, or hollow-core with
 // its type's key and one piece of 1.20 m across the panel's first bay.
@@ -109,17 +110,22 @@ void prueba_trabex_crea_obra(obra_t *obra, const char *nombre)
     obra->nombre = cad_duplica(nombre);
     obra->titulo_1 = cad_duplica("Obra de prueba");
     for (uint16_t g = 0; g < PRUEBA_TRABEX_GRUPOS; g++) {
-        planta_t p{};
-        p.altura = 3.0;
-        p.horm_pilares_y_pantallas = obra->horm_pilares_y_pantallas;   // copied by the insertion
-        p.horm_adicional = obra->horm_adicional;
-        p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
-        p.anchoVientoX = p.anchoVientoY = -1.0;
-        p.sismo = datsismo_crea_planta(obra->sismo);   // the insertion copies it
-        obra_inserta_planta(obra, obra->numPlantas, &p);
-        datsismo_libera_planta(&p.sismo);
+        const uint16_t plantas = g == 0 ? s_plantas_grupo1 : 1;
+        for (uint16_t k = 0; k < plantas; k++) {
+            planta_t p{};
+            p.altura = 3.0;
+            p.horm_pilares_y_pantallas = obra->horm_pilares_y_pantallas;   // copied by the insertion
+            p.horm_adicional = obra->horm_adicional;
+            p.coefPilaresHorm[0] = p.coefPilaresHorm[1] = 1.0;
+            p.anchoVientoX = p.anchoVientoY = -1.0;
+            p.sismo = datsismo_crea_planta(obra->sismo);   // the insertion copies it
+            obra_inserta_planta(obra, obra->numPlantas, &p);
+            datsismo_libera_planta(&p.sismo);
+        }
         grupo_t gr{};
-        gr.numPlantas = 1;
+        gr.numPlantas = plantas;
+        char nombre[] = "Plantas tipo";   // only a group of several floors has one; copied
+        if (plantas > 1) gr.nombreGrupo = nombre;
         gr.sismo = datsismo_crea_grupo(obra->sismo);
         obra_inserta_grupo(obra, obra->numGrupos, &gr);
         datsismo_libera_grupo(&gr.sismo);
@@ -148,8 +154,9 @@ planta_uni_t *prueba_trabex_planta(uint16_t grupo, BOOL con_panyo)
     extremo_t P[PRUEBA_TRABEX_PILARES];
     for (uint16_t i = 0; i < PRUEBA_TRABEX_PILARES; i++) {
         // The record the group's column list holds: the job's column line at
-        // the group's one floor.
-        bigpilar_t *bp = bp_crea(NULL, (uint16_t)(i + 1), (int16_t)grupo);
+        // the group's (first) floor.
+        const uint16_t planta = grupo == 0 ? 0 : obra_primera_planta_grupo(&vdefObra, grupo);
+        bigpilar_t *bp = bp_crea(NULL, (uint16_t)(i + 1), (int16_t)planta);
         l_insertar_cola(bp, pl->pilares);
         P[i] = extremo_t{NULL, bp};
     }
@@ -183,6 +190,7 @@ planta_uni_t *prueba_trabex_planta(uint16_t grupo, BOOL con_panyo)
 
 void prueba_trabex_tipo_panyo(int32_t tipo_panyo) { s_tipo_panyo = tipo_panyo; }
 void prueba_trabex_sin_viga_cimentacion(BOOL sin) { s_sin_viga_cimentacion = sin; }
+void prueba_trabex_plantas_grupo1(uint16_t plantas) { s_plantas_grupo1 = plantas >= 1 ? plantas : 1; }
 
 BOOL prueba_trabex_graba(BOOL con_panyo)
 {

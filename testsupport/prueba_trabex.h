@@ -66,6 +66,10 @@ BOOL prueba_trabex_graba(BOOL con_panyo);
 void prueba_trabex_tipo_panyo(int32_t tipo_panyo);
 // The variant whose foundation has its columns alone (FALSO: with its beam).
 void prueba_trabex_sin_viga_cimentacion(BOOL sin);
+// The variant whose group 1 has this many floors, 3 m each (1, the default:
+// one floor); the column lines then run up through them.  Read by
+// prueba_trabex_crea_obra.
+void prueba_trabex_plantas_grupo1(uint16_t plantas);
 // The whole fixture: the job nombre (its folder made when missing) and its
 // group files written, vdefObra given back as an empty record.
 BOOL prueba_trabex_escribe(const char *nombre, BOOL con_panyo);

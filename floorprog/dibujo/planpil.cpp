@@ -9,6 +9,8 @@
 #include "bigpilar.h"
 #include "fichplan.h"
 #include "geoobra.h"
+#include "glpilar.h"
+#include "lpsecc.h"
 #include "obragrup.h"
 #include "pantuni.h"
 #include "planta.h"
@@ -100,6 +102,36 @@ void pu_dibuja_caja_etiqueta(vplan_salida_t *salida, const punto_t *punto, int16
     }
 }
 
+// The sections of the column's line over primera..ultima, kept within the
+// floors the line has pieces for (above its base, up to its top): n texts
+// (new strings) with the floors each spans, in new arrays.
+static int16_t secciones_pilar(const bigpilar_t *bp, int16_t primera, int16_t ultima, char ***secciones,
+                               int16_t **cuentas)
+{
+    *secciones = NULL, *cuentas = NULL;
+    const uint16_t gl = bp_glpilar(bp);
+    const pilar_t *p = gl >= 1 && gl <= vdefObra.numPilares ? gl_pilar(gl) : NULL;
+    if (p == NULL || primera == 0 || ultima == 0) return 0;
+    primera = (int16_t)std::max<int>(primera, p->primeraPlanta + 1);
+    ultima = (int16_t)std::min<int>(ultima, p->primeraPlanta + p->numPlantas);
+    if (primera > ultima) return 0;
+    int16_t *repeticiones = static_cast<int16_t *>(mem_calloc((size_t)(ultima - primera + 1), sizeof(int16_t)));
+    lista_t *textos = lps_textos_secciones(gl, primera, ultima, repeticiones);
+    const int16_t n = (int16_t)l_longitud(textos);
+    if (n == 0) {
+        l_liberar(textos);
+        mem_free(repeticiones);
+        return 0;
+    }
+    *secciones = static_cast<char **>(mem_calloc((size_t)n, sizeof(char *)));
+    int16_t i = 0;
+    for (nodo_lista_t *m = l_primero(textos); m != NULL; m = l_siguiente(m, textos))
+        (*secciones)[i++] = static_cast<char *>(l_dato(m));
+    l_destruir(textos);
+    *cuentas = repeticiones;
+    return n;
+}
+
 void pu_etiqueta_pilar(vplan_salida_t *salida, bigpilar_t *bp, const punto_t *punto, int16_t justificacion,
                        int16_t primera, int16_t ultima, BOOL en_plano, BOOL sin_nombre, BOOL solo_marco, double *ancho,
                        double *alto, const BYTE *plumas, int32_t divEscala)
@@ -110,9 +142,8 @@ void pu_etiqueta_pilar(vplan_salida_t *salida, bigpilar_t *bp, const punto_t *pu
         else if (bp_dib(bp) == MUERE) ultima--;
     }
     char **secciones = NULL;
-    int16_t *cuentas = NULL, n = 0;
-    const pu_etiquetas_t *et = pu_etiquetas();
-    if (et->secciones_pilar != NULL) n = et->secciones_pilar(bp, primera, ultima, &secciones, &cuentas);
+    int16_t *cuentas = NULL;
+    const int16_t n = secciones_pilar(bp, primera, ultima, &secciones, &cuentas);
     pu_dibuja_caja_etiqueta(salida, punto, justificacion, 1.0, 0.0, sin_nombre ? NULL : bp_nombre(bp), n, secciones,
                             cuentas, solo_marco, en_plano, ancho, alto, plumas, divEscala);
     for (int16_t i = 0; secciones != NULL && i < n; i++)

@@ -19,8 +19,9 @@
 // In a drawing the name goes on layer 4 with pen p[4], the sections on
 // layer 5 with p[5], every coordinate and size divided by the divisor; on
 // the screen the divisor must be 1 and solo_marco draws the box's frame
-// instead of its texts.  The sections come from the slot secciones_pilar of
-// the label families (planunip.h); without it a label is the name alone.
+// instead of its texts.  The sections are those of the job's column line
+// (lps_textos_secciones) over the label's floors that the line has pieces
+// for; a column without them is labelled with its name alone.
 //
 // Columns of adjoining floors: a setting-out sheet also draws the columns of
 // the floor above that continue or end at its floor, and hatches each column

@@ -92,10 +92,6 @@ typedef struct pu_etiquetas_t {
     void (*rayado_losa)(struct panyo_t *panyo, lista_t *lineas);
     void (*ejes_reticular)(struct panyo_t *panyo, lista_t *lineas);
     void (*lineas_macizado)(struct panyo_t *panyo, lista_t *lineas);
-    // the sections of a column over floors primera..ultima: n texts (new
-    // strings, cad_libera) with the floors each spans, in new arrays (mem_free)
-    int16_t (*secciones_pilar)(struct bigpilar_t *bp, int16_t primera, int16_t ultima, char ***secciones,
-                               int16_t **cuentas);
 } pu_etiquetas_t;
 
 void pu_registra_etiquetas(const pu_etiquetas_t *etiquetas);   // copied; NULL empties every slot

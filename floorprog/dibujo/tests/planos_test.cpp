@@ -795,61 +795,65 @@ TEST_F(Planos, PlanoDeCargasConTitulo)
 
 /* ---------------------------------------------------------------- column labels */
 
-struct secciones_t {
-    int16_t primera = 0, ultima = 0;
-    std::vector<std::pair<std::string, int16_t>> dadas;
-};
-secciones_t s_secciones;
-
-int16_t secciones_fijas(bigpilar_t *, int16_t primera, int16_t ultima, char ***secciones, int16_t **cuentas)
+// The test job with group 1 of three floors (floors 1 to 3; group 2 is
+// floor 4) and column P1 changing its section up the building: a circle of
+// 0.50 at floor 1, 30/30 at floors 2 and 3, 25/50 at floor 4.
+void obra_de_secciones()
 {
-    s_secciones.primera = primera, s_secciones.ultima = ultima;
-    const int16_t n = static_cast<int16_t>(s_secciones.dadas.size());
-    *secciones = static_cast<char **>(mem_calloc(size_t(n) + 1, sizeof(char *)));
-    *cuentas = static_cast<int16_t *>(mem_calloc(size_t(n) + 1, sizeof(int16_t)));
-    for (int16_t i = 0; i < n; i++) {
-        (*secciones)[i] = cad_duplica(s_secciones.dadas[size_t(i)].first.c_str());
-        (*cuentas)[i] = s_secciones.dadas[size_t(i)].second;
+    obra_libera(&vdefObra);
+    prueba_trabex_plantas_grupo1(3);
+    prueba_trabex_crea_obra(&vdefObra, "/OBRAS/PRUEBA.Q8A");
+    prueba_trabex_plantas_grupo1(1);
+    pilar_t *p1 = &vdefObra.pilar[0];
+    ASSERT_EQ(p1->primeraPlanta, 0);
+    ASSERT_EQ(p1->numPlantas, 4);
+    descpiez_t *const piezas[] = {descpiez_crea_circulo(0.50), descpiez_crea_rectangulo(0.30, 0.30),
+                                  descpiez_crea_rectangulo(0.30, 0.30), descpiez_crea_rectangulo(0.25, 0.50)};
+    for (int k = 0; k < 4; k++) {
+        descpiez_libera(p1->planta[k].pieza, nullptr, 0);
+        p1->planta[k].pieza = piezas[k];
     }
-    return n;
 }
 
+const std::string CIRCULO_50 = "(\xED" "50)";
+
 // A label box per range of floors: the name on layer 4, a line a section on
-// layer 5, the count "(n)" only with more than one section; a column that
-// starts in the range loses its first floor.
+// layer 5 from the highest floor down, the count "(n)" only with more than
+// one section; a column that ends in the range loses its last floor.
 TEST_F(Planos, EtiquetasDePilaresConSecciones)
 {
-    pu_etiquetas_t et = {};
-    et.secciones_pilar = secciones_fijas;
-    pu_registra_etiquetas(&et);
-    planta_uni_t *pl = grupo(1);
-    bigpilar_t *bp = static_cast<bigpilar_t *>(l_cabeza(pl_pilares(pl)));
+    obra_de_secciones();
     m_altRefPilares = 0.2f;
     struct caso_t {
-        std::vector<std::pair<std::string, int16_t>> secciones;
+        uint16_t grupo;
+        int16_t primera, ultima;
+        int lineas;   // of sections
         std::vector<std::string> textos;
     };
     const caso_t casos[] = {
-        {{{"30x30", 3}}, {"30x30"}},
-        {{{"40x40", 2}, {"30x30", 1}}, {"40x40", "(2)", "30x30"}},
+        {1, 1, 4, 3, {"(25/50)", "(30/30)", "(2)", CIRCULO_50}},
+        {1, 2, 3, 1, {"(30/30)"}},
+        {1, 1, 2, 2, {"(30/30)", CIRCULO_50}},
+        {2, 3, 4, 1, {"(30/30)"}},   // P1 ends at floor 4
+        {1, 0, 0, 0, {}},            // no range: the name alone
     };
     int k = 0;
     for (const caso_t &c : casos) {
-        s_secciones = secciones_t{};
-        s_secciones.dadas = c.secciones;
+        SCOPED_TRACE(testing::Message() << "grupo " << c.grupo << " " << c.primera << ".." << c.ultima);
+        planta_uni_t *pl = grupo(c.grupo);
+        bigpilar_t *bp = static_cast<bigpilar_t *>(l_cabeza(pl_pilares(pl)));
+        ASSERT_STREQ(bp_nombre(bp), "P1");
         const std::string ruta = "/PLANOS/ETIQ" + std::to_string(k++) + ".FPL";
         abre_plan(ruta.c_str(), 2);
         punto_t p = {1, 1};
         double W = 0, H = 0;
-        pu_etiqueta_pilar(salida_, bp, &p, 8, 1, 3, CIERTO, FALSO, FALSO, &W, &H, plumas_, 1);
+        pu_etiqueta_pilar(salida_, bp, &p, 8, c.primera, c.ultima, CIERTO, FALSO, FALSO, &W, &H, plumas_, 1);
         fpx_cierra_plano(salida_);
         plv_libera_elementos(nullptr);
-        EXPECT_EQ(s_secciones.primera, bp_dib(bp) == NACE ? 2 : 1);
-        EXPECT_EQ(s_secciones.ultima, bp_dib(bp) == MUERE ? 2 : 3);
-        EXPECT_NEAR(H, 0.2 + 0.1 * double(c.secciones.size()), 1e-6);
+        EXPECT_NEAR(H, 0.2 + 0.1 * c.lineas, 1e-6);
         prueba_fpl_t f = prueba_lee_fpl(ruta.c_str());
         ASSERT_FALSE(f.textos.empty());
-        EXPECT_EQ(f.textos[0].texto, bp_nombre(bp));
+        EXPECT_EQ(f.textos[0].texto, "P1");
         EXPECT_EQ(f.textos[0].capa, 4);
         EXPECT_NEAR(f.textos[0].y, 1 - 0.1, 1e-5);   // anchor 8: the top at the point, the name h/2 below
         std::vector<std::string> resto;
@@ -859,6 +863,48 @@ TEST_F(Planos, EtiquetasDePilaresConSecciones)
             EXPECT_NEAR(f.textos[i].alto, 0.1, 1e-4);
         }
         EXPECT_EQ(resto, c.textos);
+    }
+}
+
+// Setting-out sheets of group 1 of that job: the label of P1 gives its
+// sections over the sheet's range of floors, per group (floors 1 to 4) or
+// per floor (the floor and the one above).
+TEST_F(Planos, SeccionesDePilarEnHojasDeReplanteo)
+{
+    obra_de_secciones();
+    m_altRefPilares = 0.2f;
+    struct caso_t {
+        int16_t por_grupo, planta;
+        std::vector<std::string> textos;
+    };
+    const caso_t casos[] = {
+        {1, 0, {"(25/50)", "(30/30)", "(2)", CIRCULO_50}},
+        {0, 1, {"(30/30)", CIRCULO_50}},
+        {0, 2, {"(30/30)"}},
+        {0, 3, {"(25/50)", "(30/30)"}},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(testing::Message() << "por_grupo " << c.por_grupo << " planta " << c.planta);
+        planta_uni_t *pl = grupo(1);
+        plano_t p = prueba_plano_planta();
+        replanteo_t r = prueba_replanteo();
+        r.por_grupo = c.por_grupo;
+        r.dim_pilares = 1;
+        p.pl_replanteo = &r;
+        prueba_fp_reinicia();
+        vdef_asigna_posicion_planta_activa(c.planta);
+        ASSERT_EQ(prueba_hoja_fpl("/PLANOS/SECC.FPL", pl, &p, 50), 1);
+        prueba_fpl_t f = prueba_lee_fpl("/PLANOS/SECC.FPL");
+        ASSERT_TRUE(f.completo);
+        // P1's label: the texts of layers 4 and 5 on the quarter of the plan round (0, 0)
+        std::vector<std::string> nombres, secciones;
+        for (const prueba_texto_fpl_t &t : f.textos)
+            if (t.x < 3.0 / 50 && t.y < 2.5 / 50) {
+                if (t.capa == 4) nombres.push_back(t.texto);
+                if (t.capa == 5) secciones.push_back(t.texto);
+            }
+        EXPECT_EQ(nombres, std::vector<std::string>{"P1"});
+        EXPECT_EQ(secciones, c.textos);
     }
 }
 
@@ -1146,9 +1192,6 @@ TEST_F(Planos, NombresDePorticosYFilaDePlanos)
 // hatch per column with the kind of its state through the column hatching.
 TEST_F(Planos, PilaresDeLaPlantaSuperiorEnElReplanteo)
 {
-    pu_etiquetas_t et = {};
-    et.secciones_pilar = secciones_fijas;
-    pu_registra_etiquetas(&et);
     m_altRefPilares = 0.2f;
     ASSERT_NE(vdefObra.datosRes.opcPil, nullptr);
     vdefObra.datosRes.opcPil->rayado_nace = 1;
@@ -1158,17 +1201,15 @@ TEST_F(Planos, PilaresDeLaPlantaSuperiorEnElReplanteo)
         uint16_t grupo;
         int16_t por_grupo;
         int lineas;                 // on layer 1
-        int16_t primera, ultima;    // the range asked of the last label
         char tipo;                  // of every hatch
     };
     // group 1 is floor 1, group 2 floor 2; the columns run from the
-    // foundation to the top, so they continue at 1 and end at 2 (losing
-    // their last floor from a range of two).
+    // foundation to the top, so they continue at 1 and end at 2.
     const caso_t casos[] = {
-        {1, 0, 32, 1, 2, 'C'},
-        {1, 1, 32, 1, 2, 'C'},
-        {2, 0, 16, 2, 2, 'M'},
-        {2, 1, 16, 2, 2, 'M'},
+        {1, 0, 32, 'C'},
+        {1, 1, 32, 'C'},
+        {2, 0, 16, 'M'},
+        {2, 1, 16, 'M'},
     };
     for (const caso_t &c : casos) {
         SCOPED_TRACE(testing::Message() << "grupo " << c.grupo << " por_grupo " << c.por_grupo);
@@ -1179,8 +1220,6 @@ TEST_F(Planos, PilaresDeLaPlantaSuperiorEnElReplanteo)
         r.dim_pilares = 1;
         p.pl_replanteo = &r;
         p.rayado.con = 1;
-        s_secciones = secciones_t{};
-        s_secciones.dadas = {{"30x30", 1}};
         prueba_fp_reinicia();
         vdef_asigna_posicion_planta_activa(c.por_grupo ? 0 : 1);
         ASSERT_EQ(prueba_hoja_fpl("/PLANOS/REPL.FPL", pl, &p, 50), 1);
@@ -1188,9 +1227,7 @@ TEST_F(Planos, PilaresDeLaPlantaSuperiorEnElReplanteo)
         prueba_fpl_t f = prueba_lee_fpl("/PLANOS/REPL.FPL");
         ASSERT_TRUE(f.completo);
         EXPECT_EQ(f.lineas_de(1), c.lineas);
-        EXPECT_EQ(s_secciones.primera, c.primera);
-        EXPECT_EQ(s_secciones.ultima, c.ultima);
-        EXPECT_EQ(f.textos_de(5), PRUEBA_TRABEX_PILARES);   // a section line a column
+        EXPECT_EQ(f.textos_de(5), PRUEBA_TRABEX_PILARES);   // one section a column: the same on every floor
         // the hatches of the sheet, on layer 3: a line of the fake a column
         EXPECT_EQ(prueba_fp_rayados.size(), size_t(PRUEBA_TRABEX_PILARES));
         EXPECT_EQ(f.lineas_de(3), PRUEBA_TRABEX_PILARES);
