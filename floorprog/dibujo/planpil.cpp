@@ -354,7 +354,8 @@ void pu_dibuja_rayados_pilares(vplan_salida_t *salida, uint16_t nGrupo, uint16_t
         bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(m));
         if (!bp_es_de_pantalla(bp)) continue;
         int32_t i = 0;
-        if (paun_pantalla_de_pilar(bp, planta, &i) == NULL) continue;
+        const pantalla_uni_t *paun = paun_pantalla_de_pilar(bp, planta, &i);
+        if (paun == NULL || paun_primer_pilar(paun) != bp) continue;   // a wall once, at its first part
         const uint16_t npant = bp_ind_pantalla(bp);
         if (ip_num_pantalla_esta_en_grupo(&vdefObra, npant, nGrupo) == PANT_NO_EXISTE) {
             ASERTO_TEXTO(FALSO, "ip_num_pantalla_esta_en_grupo(&vdefObra, npant, nGrupo) != PANT_NO_EXISTE");
@@ -426,8 +427,9 @@ static void dibuja_pantallas(vplan_salida_t *salida, planta_uni_t *planta, const
     for (nodo_lista_t *m = l_primero(pilares); m != NULL; m = l_siguiente(m, pilares)) {
         bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(m));
         int32_t i = 0;
-        if (!bp_es_de_pantalla(bp) || bp_dib(bp) != CONTINUA || paun_pantalla_de_pilar(bp, planta, &i) == NULL)
-            continue;
+        if (!bp_es_de_pantalla(bp) || bp_dib(bp) != CONTINUA) continue;
+        const pantalla_uni_t *paun = paun_pantalla_de_pilar(bp, planta, &i);
+        if (paun == NULL || paun_primer_pilar(paun) != bp) continue;   // a wall once, at its first part
         contPant_t c;
         contornos_pantalla_en(bp, f, &c);
         for (uint16_t k = 0; k < c.numero; k++) {

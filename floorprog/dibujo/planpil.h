@@ -27,8 +27,11 @@
 // the floor above that continue or end at its floor, and hatches each column
 // and shear wall by whether it starts, continues or ends there (raypil.h;
 // where that hatching is not available nothing is drawn).
-// Fault mended: a shear wall in a state other than start, continue or end
-// is reported once and goes without hatch, instead of stopping the sheet.
+// Faults mended: a shear wall in a state other than start, continue or end
+// is reported once and goes without hatch, instead of stopping the sheet;
+// a shear wall of several parts (each a column record of the floor) is
+// drawn and hatched once, at its first part, where going by the floor's
+// columns drew its contours and its hatch once a part.
 #pragma once
 
 #include <cstdint>

@@ -310,7 +310,7 @@ static void contornos_pilares(const hoja_t *h)
         if (bp_es_de_pantalla(bp)) {
             int32_t i = 0;
             pantalla_uni_t *paun = paun_pantalla_de_pilar(bp, h->planta, &i);
-            if (paun == NULL) continue;
+            if (paun == NULL || paun_primer_pilar(paun) != bp) continue;   // a wall once, at its first part
             int16_t nc = 0;
             lista_t **cs = paun_contornos(paun, &nc);
             for (int16_t k = 0; cs != NULL && k < nc; k++) {

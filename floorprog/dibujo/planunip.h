@@ -33,7 +33,9 @@
 //   - the shear texts of a sheet with p[25] set and p[26] 0 were written
 //     with pen 0 on row 26's layer; they go out with p[25] on row 25's layer;
 //   - a scale divisor of 0 or below is refused before anything is drawn
-//     (nothing divides by it).
+//     (nothing divides by it);
+//   - the column outlines give a shear wall's contours once, at its first
+//     part, not once for each of its parts.
 #pragma once
 
 #include <cstdint>

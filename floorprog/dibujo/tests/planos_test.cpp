@@ -19,15 +19,22 @@
 #include "aliviga.h"
 #include "bigpilar.h"
 #include "fila.h"
+#include "genpanun.h"
+#include "geoobra.h"
 #include "apoyo.h"
 #include "refpilbr.h"
 #include "cargas.h"
+#include "confgce.h"
+#include "cpant.h"
 #include "dibelpla.h"
 #include "dibplant.h"
 #include "micono.h"
 #include "opgendib.h"
 #include "optramad.h"
+#include "obracond.h"
+#include "obragrup.h"
 #include "panyo.h"
+#include "pantuni.h"
 #include "planfpx.h"
 #include "planpil.h"
 #include "planta.h"
@@ -39,6 +46,7 @@
 #include "planunip.h"
 #include "plotvars.h"
 #include "prueba_informes.h"
+#include "prueba_obra.h"
 #include "prueba_planos.h"
 #include "prueba_planta.h"
 #include "prueba_trabex.h"
@@ -107,6 +115,7 @@ protected:
         PruebaPlanta::SetUp();
         obra_libera(&vdefObra);
         prueba_trabex_crea_obra(&vdefObra, "/OBRAS/PRUEBA.Q8A");
+        vdef_asigna_posicion_planta_activa(0);
         dp_reinicia();
         opgen_reinicia();
         plv_reinicia();
@@ -991,6 +1000,86 @@ TEST_F(Planos, HojaDeReplanteoEnDxf)
     const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/REPL.FPL");
     EXPECT_GT(f.lineas_de(1), 0);
     compara_dxf_con_fpl("/PLANOS/REPL.DXF", f, "Planos.HojaDeReplanteoEnDxf");
+}
+
+// Shear wall M1 of the test job, straight from (x1, y) to (x2, y), 0.30
+// thick, from the foundation to the top (two parts, one span), and its
+// record in the floor pl as a load makes it.
+void pantalla_en(planta_uni_t *pl, double x1, double x2, double y)
+{
+    void *d = NULL;
+    cpant_crea_pantalla(&d, &vdefObra);
+    pantalla_t *pt = static_cast<pantalla_t *>(d);
+    pt->gpi = 0;
+    pt->gpf = PRUEBA_TRABEX_GRUPOS;
+    cad_libera(pt->nombre);
+    pt->nombre = cad_duplica("M1");
+    obra_plantas_de_grupos(&vdefObra, 0, PRUEBA_TRABEX_GRUPOS, &pt->primeraPlanta, &pt->numPlantas);
+    const double xy[2][2] = {{x1, y}, {x2, y}};
+    const uint16_t tramos[1][2] = {{0, 1}};
+    geo_t g;
+    prueba_geo_pantalla(&g, xy, 2, tramos, 1, 150, 150, pt);
+    geo_pon_tipo(vdefObra.pantallas, 0, &g, &vdefObra);
+    geoUsada_t u;
+    obra_pantusada_defecto(&vdefObra, &u);
+    u.geoTipo = 0;
+    obra_inserta_pantusada(&vdefObra, &u, prueba_anyade_punto(vdefObra.puntos, 0, 0));
+    obra_libera_geousada(&vdefObra, &u);
+    vdef_actualiza_num_pantallas();
+    confgce_crea(0);   // the generation places the wall's beams with the floor mode's options
+    pau_generar_pantallas_de_grupo(vdef_num_pantallas(), pl_nGrupo_planta(pl), pl, NULL);
+    confgce_libera();
+}
+
+// A setting-out sheet of group 1 with shear wall M1 on (1, 7)-(5, 7), which
+// continues through the group: its contour goes on layer 1 with the column
+// outlines, once as the floor's and once as continuing into the floor
+// above, a wall of two parts drawn once; the hatch between its contours
+// below and above goes once, with the continuing kind, beside the columns'.
+// The same sheet on the DXF channel matches the plot file layer by layer
+// (left for the independent audit).
+TEST_F(Planos, PantallaEnHojaDeReplanteo)
+{
+    planta_uni_t *pl = grupo(1);
+    pantalla_en(pl, 1.0, 5.0, 7.0);
+    ASSERT_EQ(l_longitud(pl_pantallas(pl)), 1);
+    const pantalla_uni_t *paun = static_cast<const pantalla_uni_t *>(l_cabeza(pl_pantallas(pl)));
+    ASSERT_EQ(paun->npilares, 2);
+    ASSERT_EQ(paun->ncontornos, 1);
+    const int lados = l_longitud(paun->contornos[0]);
+    ASSERT_GE(lados, 4);
+    ASSERT_NE(vdefObra.datosRes.opcPil, nullptr);
+    vdefObra.datosRes.opcPil->rayado_nace = 1;
+    vdefObra.datosRes.opcPil->rayado_continua = 2;
+    vdefObra.datosRes.opcPil->rayado_muere = 1;
+    m_altRefPilares = 0.2f;
+    plano_t p = prueba_plano_planta();
+    replanteo_t r = prueba_replanteo();
+    p.pl_replanteo = &r;
+    p.rayado.con = 1;
+    prueba_fp_reinicia();
+    ASSERT_EQ(prueba_hoja_fpl("/PLANOS/MURO.FPL", pl, &p, 50), 1);
+    const prueba_fpl_t f = prueba_lee_fpl("/PLANOS/MURO.FPL");
+    ASSERT_TRUE(f.completo);
+    auto en_muro = [](double y) { return std::fabs(y * 50 - 7.0) <= 0.15 + 1e-6; };
+    std::map<int, int> muro;   // layer -> segments of the wall
+    for (const auto &l : f.lineas)
+        if (en_muro(l[1]) && en_muro(l[3])) muro[int(l[4])]++;
+    EXPECT_EQ(muro, (std::map<int, int>{{1, 2 * lados}}));
+    EXPECT_EQ(f.lineas_de(1), 32 + 2 * lados);   // the columns' outlines, on the floor and above
+    ASSERT_EQ(prueba_fp_rayados.size(), size_t(PRUEBA_TRABEX_PILARES + 1));
+    const prueba_fp_rayado_t &h = prueba_fp_rayados.back();
+    EXPECT_EQ(h.tipo, 'C');
+    EXPECT_EQ(h.clase, 2);
+    EXPECT_EQ(h.contornos_abajo, 1);
+    EXPECT_EQ(h.contornos_arriba, 1);
+    EXPECT_NEAR(h.primer_y, 7.0, 0.15 + 1e-6);   // the wall's contour, in metres
+    EXPECT_DOUBLE_EQ(h.cos, 1.0);
+    EXPECT_NEAR(h.sin, 0.0, 1e-12);
+    EXPECT_EQ(h.divEscala, 50);
+    EXPECT_EQ(f.lineas_de(3), PRUEBA_TRABEX_PILARES + 1);   // the hatches, a line each from the fake
+    ASSERT_EQ(prueba_hoja_dxf("/PLANOS/MURO.DXF", pl, &p, 50), 1);
+    compara_dxf_con_fpl("/PLANOS/MURO.DXF", f, "Planos.PantallaEnHojaDeReplanteo");
 }
 
 // Every family of references and labels on one floor-plan sheet, each on
