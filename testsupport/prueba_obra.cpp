@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "cpant.h"
+#include "geoobra.h"
+#include "obracond.h"
+#include "obragrup.h"
 #include "velkfile.h"
 #include "velkspy.h"
 #include "velkstr.h"
@@ -183,6 +186,30 @@ void prueba_geo_pantalla(geo_t *geo, const double (*xy)[2], uint16_t puntos, con
         geo->SegBase.lista[s].datos = cpant_crea_anchos(n, izq, der);
     }
     cgeo_reenlaza(geo);
+}
+
+void prueba_pantalla_recta(obra_t *obra, const char *nombre, double x1, double x2, double y, uint16_t gpi,
+                           uint16_t gpf)
+{
+    void *d = NULL;
+    cpant_crea_pantalla(&d, obra);
+    pantalla_t *pt = (pantalla_t *)d;
+    pt->gpi = gpi;
+    pt->gpf = gpf;
+    cad_libera(pt->nombre);
+    pt->nombre = cad_duplica(nombre);
+    obra_plantas_de_grupos(obra, gpi, gpf, &pt->primeraPlanta, &pt->numPlantas);
+    const double xy[2][2] = {{x1, y}, {x2, y}};
+    const uint16_t tramos[1][2] = {{0, 1}};
+    geo_t g;
+    prueba_geo_pantalla(&g, xy, 2, tramos, 1, 150, 150, pt);
+    const uint16_t tipo = obra->pantallas->numGeoTipo;
+    geo_pon_tipo(obra->pantallas, tipo, &g, obra);
+    geoUsada_t u;
+    obra_pantusada_defecto(obra, &u);
+    u.geoTipo = tipo;
+    obra_inserta_pantusada(obra, &u, prueba_anyade_punto(obra->puntos, 0, 0));
+    obra_libera_geousada(obra, &u);
 }
 
 // --- column-entry mode ---

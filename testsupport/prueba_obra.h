@@ -104,6 +104,11 @@ int prueba_puntos_asoc_borrados(void);
 // the geometry takes).
 void prueba_geo_pantalla(geo_t *geo, const double (*xy)[2], uint16_t puntos, const uint16_t (*tramos)[2],
                          uint16_t numTramos, uint16_t izq, uint16_t der, void *pantalla);
+// A used shear wall of obra named nombre, straight from (x1, y) to (x2, y),
+// 0.30 thick, on groups gpi to gpf (a new type of one span), at a new point
+// at the origin.  The floor model's count of walls is the caller's to update.
+void prueba_pantalla_recta(obra_t *obra, const char *nombre, double x1, double x2, double y, uint16_t gpi,
+                           uint16_t gpf);
 struct datsismo_grupo_t {
     int valor;
 };

@@ -20,18 +20,15 @@
 #include "bigpilar.h"
 #include "fila.h"
 #include "genpanun.h"
-#include "geoobra.h"
 #include "apoyo.h"
 #include "refpilbr.h"
 #include "cargas.h"
 #include "confgce.h"
-#include "cpant.h"
 #include "dibelpla.h"
 #include "dibplant.h"
 #include "micono.h"
 #include "opgendib.h"
 #include "optramad.h"
-#include "obracond.h"
 #include "obragrup.h"
 #include "panyo.h"
 #include "pantuni.h"
@@ -1007,24 +1004,7 @@ TEST_F(Planos, HojaDeReplanteoEnDxf)
 // record in the floor pl as a load makes it.
 void pantalla_en(planta_uni_t *pl, double x1, double x2, double y)
 {
-    void *d = NULL;
-    cpant_crea_pantalla(&d, &vdefObra);
-    pantalla_t *pt = static_cast<pantalla_t *>(d);
-    pt->gpi = 0;
-    pt->gpf = PRUEBA_TRABEX_GRUPOS;
-    cad_libera(pt->nombre);
-    pt->nombre = cad_duplica("M1");
-    obra_plantas_de_grupos(&vdefObra, 0, PRUEBA_TRABEX_GRUPOS, &pt->primeraPlanta, &pt->numPlantas);
-    const double xy[2][2] = {{x1, y}, {x2, y}};
-    const uint16_t tramos[1][2] = {{0, 1}};
-    geo_t g;
-    prueba_geo_pantalla(&g, xy, 2, tramos, 1, 150, 150, pt);
-    geo_pon_tipo(vdefObra.pantallas, 0, &g, &vdefObra);
-    geoUsada_t u;
-    obra_pantusada_defecto(&vdefObra, &u);
-    u.geoTipo = 0;
-    obra_inserta_pantusada(&vdefObra, &u, prueba_anyade_punto(vdefObra.puntos, 0, 0));
-    obra_libera_geousada(&vdefObra, &u);
+    prueba_pantalla_recta(&vdefObra, "M1", x1, x2, y, 0, PRUEBA_TRABEX_GRUPOS);
     vdef_actualiza_num_pantallas();
     confgce_crea(0);   // the generation places the wall's beams with the floor mode's options
     pau_generar_pantallas_de_grupo(vdef_num_pantallas(), pl_nGrupo_planta(pl), pl, NULL);

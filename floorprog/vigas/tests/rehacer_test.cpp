@@ -371,24 +371,7 @@ protected:
     // A straight shear wall from (x1, y) to (x2, y), 0.30 thick, on groups 0 to 2.
     static void pantalla(double x1, double x2, double y)
     {
-        void *d = NULL;
-        cpant_crea_pantalla(&d, &vdefObra);
-        pantalla_t *p = (pantalla_t *)d;
-        p->gpi = 0;
-        p->gpf = 2;
-        cad_libera(p->nombre);
-        p->nombre = cad_duplica("M1");
-        obra_plantas_de_grupos(&vdefObra, 0, 2, &p->primeraPlanta, &p->numPlantas);
-        const double xy[2][2] = {{x1, y}, {x2, y}};
-        const uint16_t tramos[1][2] = {{0, 1}};
-        geo_t g;
-        prueba_geo_pantalla(&g, xy, 2, tramos, 1, 150, 150, p);
-        geo_pon_tipo(vdefObra.pantallas, 0, &g, &vdefObra);
-        geoUsada_t u;
-        obra_pantusada_defecto(&vdefObra, &u);
-        u.geoTipo = 0;
-        obra_inserta_pantusada(&vdefObra, &u, prueba_anyade_punto(vdefObra.puntos, 0, 0));
-        obra_libera_geousada(&vdefObra, &u);
+        prueba_pantalla_recta(&vdefObra, "M1", x1, x2, y, 0, 2);
         vdef_actualiza_num_pantallas();
     }
     static viga_t *viga_de_pantalla(planta_uni_t *pl)
