@@ -242,6 +242,12 @@ BOOL pzmetopr_seccion_constante(const miembro_metalico_t *miembro)
     return {};
 }
 
+char *pzmet_nombre_seccion(const miembro_metalico_t *miembro, const void *materiales)
+{
+    no_disponible("pzmet_nombre_seccion");
+    return {};
+}
+
 void resancl_graba(const datancl_t *datos, const resancl_t *resultado, FILE *fichero)
 {
     no_disponible("resancl_graba");
