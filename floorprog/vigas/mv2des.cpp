@@ -521,9 +521,17 @@ apoyo_t *mv2_reubica_extremo(apoyo_t *antAp, trozo_viga_t *trv, const punto_t *p
         // A displaced end lengthens its beam from the support it refers to.
         apoyo_t *A = ap_super_tipo(antAp) == APO_VIGA_D2 ? ap_apoyo(antAp) : antAp;
         S = ap_crea(APO_VIGA, p_copia(p), NULL);
-        if (ap_mismo_apoyo(A, vi_apoyo_origen(vi_apo))) av_alarga_viga(vi_apo, S, A, FALSO);
-        else av_alarga_viga(vi_apo, A, S, CIERTO);
+        trozo_viga_t *t = ap_mismo_apoyo(A, vi_apoyo_origen(vi_apo)) ? av_alarga_viga(vi_apo, S, A, FALSO)
+                                                                      : av_alarga_viga(vi_apo, A, S, CIERTO);
         *nuevo = CIERTO;
+        // Without panels (reubicable), it joins the pieces without panel
+        // after the moved beam's end piece.
+        if (t != NULL && (t->panyo1 == NULL || t->panyo2 == NULL)) {
+            lista_t *sin = pl_sinPanyo(planta);
+            nodo_lista_t *n = l_buscar(l_condicion_igual, trv, sin);
+            if (n != NULL) l_insertar_despues(t, n, sin);
+            else l_insertar_cola(t, sin);
+        }
     }
     if (hay && cambia_panyos_barridos(antAp, S, vi_apo, ant, nu, planta) && posibleCambioDeVigasAdosadas != NULL)
         *posibleCambioDeVigasAdosadas = CIERTO;

@@ -624,6 +624,179 @@ TEST_F(MoverMuro, UnGrupoQueRechazaDejaTodosLosGruposYElMuroDondeEstaban)
     EXPECT_FALSE(unre_posible_UNDO() && std::string(unre_texto_UNDO()) == "Desplazar muro");
 }
 
+// H from the wall's end (1, 4) to (2.5, 4) on the wall x = 1, y 1 to 4,
+// offset 0.1 up: its origin, past the wall beam's end, becomes a displaced
+// support at (1, 4.1) of the wall's end support, which becomes
+// APO_VIGA_D1.  Offset 0.1 down again, it is a plain end on that support,
+// the floor as it was.
+TEST_F(MoverMuro, UnExtremoMasAllaDelMuroQuedaDesplazadoYVuelveASuApoyo)
+{
+    muro();   // group 1 current
+    entra_viga(1.0, 4.0, 2.5, 4.0);
+    viga_t *h = viga_en(2.0, 4.0);
+    ASSERT_NE(vi_tipo(h), VMURO_OBRA);
+    apoyo_t *fin = vi_apoyo_extremo(viga_muro(1));
+    ASSERT_EQ(vi_apoyo_origen(h), fin);
+    unre_vacia_pila();
+    const std::vector<uint8_t> inicial = prueba_bytes_planta(ope_GrupoActual);
+
+    mv_pon_distancia_desplazamiento(0.1);
+    ASSERT_TRUE(desplaza(1.75, 4.3));
+    h = viga_en(2.0, 4.1);
+    apoyo_t *d = vi_apoyo_origen(h);
+    ASSERT_EQ(ap_super_tipo(d), APO_VIGA_D2);
+    EXPECT_EQ(ap_apoyo(d), fin);
+    EXPECT_EQ(ap_super_tipo(fin), APO_VIGA_D1);
+    EXPECT_NEAR(ap_punto(d)->x, 1.0, 1e-9);
+    EXPECT_NEAR(ap_punto(d)->y, 4.1, 1e-9);
+    EXPECT_NEAR(vi_punto_extremo(h)->y, 4.1, 1e-9);
+    EXPECT_NEAR(ap_punto(fin)->y, 4.0, 1e-9);   // the wall stays
+    EXPECT_NEAR(vi_punto_extremo(viga_muro(1))->y, 4.0, 1e-9);
+    EXPECT_EQ(vigas_muro(1), 1);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    const std::vector<uint8_t> desplazada = prueba_bytes_planta(ope_GrupoActual);
+    unre_deshacer();
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), inicial);
+    unre_rehacer();
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), desplazada);
+
+    // Back onto the line y = 4 (an offset back would leave 4 - 1e-16).
+    const punto_t o{1.0, 4.0}, e{2.5, 4.0};
+    planta_uni_t *pl = ope_GrupoActual;
+    h = viga_en(2.0, 4.1);   // the floor redone is a copy
+    unre_antes_de_accion(pl, UNRECE_PLANTA, "#8#");
+    ASSERT_TRUE(mv_mueve_viga(EJE, &o, &e, vi_lado_origen(h), vi_lado_extremo(h), h, &pl, NULL));
+    unre_despues_de_accion(pl, UNRECE_PLANTA, "#8#");
+    h = viga_en(2.0, 4.0);
+    EXPECT_EQ(vi_apoyo_origen(h), vi_apoyo_extremo(viga_muro(1)));
+    EXPECT_EQ(ap_super_tipo(vi_apoyo_origen(h)), APO_VIGA);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), inicial);
+    unre_deshacer();
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), desplazada);
+    unre_rehacer();
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), inicial);
+}
+
+// C carries the displaced end of a beam from the left, so C is an
+// APO_VIGA_D1: C-D offset 0.5 up would put its end at C elsewhere on A-C-B,
+// which such a support never does.  Refused with 1390, the floor as it was.
+TEST_F(MoverVigas, UnApoyoConDesplazadosNoSeReubicaEnSuVigaDeApoyo)
+{
+    entra_viga(1.5, 1.0, 3.0, 2.5);
+    viga_t *diagonal = viga_en(2.25, 1.75);
+    apoyo_t *C = vi_apoyo_extremo(diagonal);
+    ASSERT_EQ(C, vi_apoyo_origen(viga_en(4.5, 2.5)));
+    PruebaPlanta::desplaza(vi_trozo_viga((uint16_t)(vi_num_trozos_viga(diagonal) - 1), diagonal), 1, 2.9, 2.45);
+    ASSERT_EQ(ap_super_tipo(C), APO_VIGA_D1);
+    ASSERT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    unre_vacia_pila();
+    const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
+    mv_pon_distancia_desplazamiento(0.5);
+    const std::string cajas = mensajes([&] { EXPECT_FALSE(desplaza(4.5, 2.8)); });
+    EXPECT_EQ(cuenta(cajas, "Los apoyos de la viga (3.00, 2.50) - (6.00, 2.50) no pueden seguir a sus extremos (grupo 2)"),
+              1)
+        << cajas;
+    EXPECT_EQ(cuenta(cajas, "no se puede desplazar"), 0);
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
+    EXPECT_FALSE(unre_posible_UNDO());
+}
+
+// V x = 1.5 from 1.5 to 3, H from its end (1.5, 3) to (2.5, 3), K from
+// there to (0.5, 2.5).  H offset 0.05 up rests past V's end: V gains a
+// piece up to (1.5, 3.05), undone and redone byte for byte.  With a panel
+// beside H the new piece would carry a panel that does not close there:
+// refused with 837, the floor as it was.
+TEST_F(MoverVigas, UnExtremoMasAllaDeSuVigaDeApoyoLaAlargaSoloSinPanyos)
+{
+    entra_viga(1.5, 1.5, 1.5, 3.0);
+    entra_viga(1.5, 3.0, 2.5, 3.0);
+    entra_viga(1.5, 3.0, 0.5, 2.5);
+    ASSERT_EQ(ap_num_trozos(vi_apoyo_extremo(viga_en(1.5, 2.0))), 3);
+    unre_vacia_pila();
+    const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
+    mv_pon_distancia_desplazamiento(0.05);
+    ASSERT_TRUE(desplaza(2.0, 3.3));
+    viga_t *v = viga_en(1.5, 2.0), *h = viga_en(2.0, 3.05);
+    ASSERT_EQ(vi_num_trozos_viga(v), 2);
+    EXPECT_NEAR(vi_punto_extremo(v)->x, 1.5, 1e-9);
+    EXPECT_NEAR(vi_punto_extremo(v)->y, 3.05, 1e-9);
+    EXPECT_EQ(vi_apoyo_origen(h), vi_apoyo_extremo(v));
+    viga_t *k = viga_en(1.0, 2.75);   // K stays
+    EXPECT_NEAR(std::max(vi_punto_origen(k)->y, vi_punto_extremo(k)->y), 3.0, 1e-9);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    const std::vector<uint8_t> alargada = prueba_bytes_planta(ope_GrupoActual);
+    unre_deshacer();
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
+    unre_rehacer();
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), alargada);
+    unre_deshacer();
+
+    panyo_en(2.0, 3.5, {{2.0, 3.0}});
+    unre_vacia_pila();
+    const std::vector<uint8_t> conPanyo = prueba_bytes_planta(ope_GrupoActual);
+    EXPECT_EQ(cuenta(mensajes([&] { EXPECT_FALSE(desplaza(2.0, 3.3)); }),
+                     "(1.50, 3.00) - (2.50, 3.00) no se puede desplazar"),
+              1);
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), conPanyo);
+    EXPECT_EQ(vi_num_trozos_viga(viga_en(1.5, 2.0)), 1);
+}
+
+// C-D's end at C, whose trimmer reference is B7, put on A-C-B on a new
+// support, the floor's next reference being B9.  When C is freed (its two
+// pieces of A-C-B joined) the new support keeps B7 and B9 is given out
+// again; when C stays (a beam from the left still ends there) it keeps B7
+// and the new support takes B9.
+TEST_F(MoverVigas, ElApoyoLiberadoDejaSuReferenciaAlNuevo)
+{
+    struct caso_t {
+        const char *caso;
+        punto_t desde, hasta;   // the beam entered first
+        double d;               // C-D's offset up
+        const char *nuevo, *siguiente;
+        bool queda;             // C stays
+    } casos[] = {
+        {"C liberado", {1.5, 3.5}, {3.0, 3.5}, 1.5, "B7", "B9", false},
+        {"C se queda", {1.5, 1.0}, {3.0, 2.5}, 0.5, "B9", "B10", true},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.caso);
+        planta_uni_t *inicio = pl_copia(ope_GrupoActual);
+        entra_viga(c.desde.x, c.desde.y, c.hasta.x, c.hasta.y);
+        apoyo_t *C = vi_apoyo_origen(viga_en(4.5, 2.5));
+        ASSERT_TRUE(ap_asigna_referencia("B7", C));
+        unre_vacia_pila();
+        const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
+        snprintf(ope_GrupoActual->refBaseBrochal, sizeof ope_GrupoActual->refBaseBrochal, "B9");
+        mv_pon_distancia_desplazamiento(c.d);
+        ASSERT_TRUE(desplaza(4.5, 2.8));
+        EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+        viga_t *cd = viga_en(4.5, 2.5 + c.d);
+        apoyo_t *nuevo = vi_apoyo_origen(cd);
+        EXPECT_NEAR(ap_punto(nuevo)->y, 2.5 + c.d, 1e-9);
+        ASSERT_NE(ap_referencia(nuevo), nullptr);
+        EXPECT_STREQ(ap_referencia(nuevo)->texto, c.nuevo);
+        EXPECT_STREQ(ope_GrupoActual->refBaseBrochal, c.siguiente);
+        const punto_t pc{3.0, 2.5};
+        apoyo_t *enC = NULL;
+        viga_t *acb = viga_en(3.0, 1.0);
+        for (uint16_t i = 0; i < vi_num_trozos_viga(acb); i++)
+            if (p_igual(trv_punto_extremo(vi_trozo_viga(i, acb)), &pc)) enC = trv_extremo(vi_trozo_viga(i, acb));
+        EXPECT_EQ(enC != NULL, c.queda);
+        if (enC != NULL) {
+            EXPECT_STREQ(ap_referencia(enC)->texto, "B7");
+        }
+        const std::vector<uint8_t> movida = prueba_bytes_planta(ope_GrupoActual);
+        unre_deshacer();
+        EXPECT_STREQ(ope_GrupoActual->refBaseBrochal, "B9");
+        EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
+        unre_rehacer();
+        EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), movida);
+        unrece_instala_planta(inicio, ope_GrupoActual);
+        unre_vacia_pila();
+    }
+}
+
 TEST_F(MoverVigas, FueraDelCuadradoDeTrabajoSeRechaza)
 {
     viga_t *vi = viga_en(4.5, 2.5);
