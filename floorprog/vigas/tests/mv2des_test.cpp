@@ -56,6 +56,16 @@ protected:
         return r;
     }
     static BOOL desplaza(double x, double y) { return pulsa(mv_pulsa_desplazar, x, y); }
+    // Undo gives the floor back as antes and redo as despues, byte for byte.
+    static void deshaz_y_rehaz_bytes(const std::vector<uint8_t> &antes, const std::vector<uint8_t> &despues)
+    {
+        ASSERT_TRUE(unre_posible_UNDO());
+        unre_deshacer();
+        EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), antes);
+        ASSERT_TRUE(unre_posible_REDO());
+        unre_rehacer();
+        EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), despues);
+    }
     // Panels W and U around C-D of the test job (U also beside the pieces
     // of A-C-B at the points given), and C-D moved between them.
     void panyos_c_d(std::initializer_list<punto_t> arriba);
@@ -655,10 +665,7 @@ TEST_F(MoverMuro, UnExtremoMasAllaDelMuroQuedaDesplazadoYVuelveASuApoyo)
     EXPECT_EQ(vigas_muro(1), 1);
     EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
     const std::vector<uint8_t> desplazada = prueba_bytes_planta(ope_GrupoActual);
-    unre_deshacer();
-    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), inicial);
-    unre_rehacer();
-    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), desplazada);
+    deshaz_y_rehaz_bytes(inicial, desplazada);
 
     // Back onto the line y = 4 (an offset back would leave 4 - 1e-16).
     const punto_t o{1.0, 4.0}, e{2.5, 4.0};
@@ -672,10 +679,7 @@ TEST_F(MoverMuro, UnExtremoMasAllaDelMuroQuedaDesplazadoYVuelveASuApoyo)
     EXPECT_EQ(ap_super_tipo(vi_apoyo_origen(h)), APO_VIGA);
     EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
     EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), inicial);
-    unre_deshacer();
-    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), desplazada);
-    unre_rehacer();
-    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), inicial);
+    deshaz_y_rehaz_bytes(desplazada, inicial);
 }
 
 // C carries the displaced end of a beam from the left, so C is an
@@ -725,11 +729,7 @@ TEST_F(MoverVigas, UnExtremoMasAllaDeSuVigaDeApoyoLaAlargaSoloSinPanyos)
     viga_t *k = viga_en(1.0, 2.75);   // K stays
     EXPECT_NEAR(std::max(vi_punto_origen(k)->y, vi_punto_extremo(k)->y), 3.0, 1e-9);
     EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
-    const std::vector<uint8_t> alargada = prueba_bytes_planta(ope_GrupoActual);
-    unre_deshacer();
-    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
-    unre_rehacer();
-    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), alargada);
+    deshaz_y_rehaz_bytes(bytes, prueba_bytes_planta(ope_GrupoActual));
     unre_deshacer();
 
     panyo_en(2.0, 3.5, {{2.0, 3.0}});
