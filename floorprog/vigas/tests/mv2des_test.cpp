@@ -637,7 +637,7 @@ TEST_F(MoverMuro, UnGrupoQueRechazaDejaTodosLosGruposYElMuroDondeEstaban)
 // H from the wall's end (1, 4) to (2.5, 4) on the wall x = 1, y 1 to 4,
 // offset 0.1 up: its origin, past the wall beam's end, becomes a displaced
 // support at (1, 4.1) of the wall's end support, which becomes
-// APO_VIGA_D1.  Offset 0.1 down again, it is a plain end on that support,
+// APO_VIGA_D1.  Moved back onto y = 4, it is a plain end on that support,
 // the floor as it was.
 TEST_F(MoverMuro, UnExtremoMasAllaDelMuroQuedaDesplazadoYVuelveASuApoyo)
 {
@@ -680,6 +680,25 @@ TEST_F(MoverMuro, UnExtremoMasAllaDelMuroQuedaDesplazadoYVuelveASuApoyo)
     EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
     EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), inicial);
     deshaz_y_rehaz_bytes(desplazada, inicial);
+
+    // Displaced again, then offset 1.0 down: the end leaves its base for a
+    // new support dividing the wall beam at (1, 3.1); the wall's end is a
+    // free end again.
+    unre_deshacer();
+    mv_pon_distancia_desplazamiento(1.0);
+    ASSERT_TRUE(desplaza(1.75, 3.9));
+    h = viga_en(2.0, 3.1);
+    apoyo_t *nuevo = vi_apoyo_origen(h);
+    EXPECT_EQ(ap_super_tipo(nuevo), APO_VIGA);
+    EXPECT_NEAR(ap_punto(nuevo)->x, 1.0, 1e-9);
+    EXPECT_NEAR(ap_punto(nuevo)->y, 3.1, 1e-9);
+    viga_t *m = viga_muro(1);
+    ASSERT_EQ(vi_num_trozos_viga(m), 2);
+    EXPECT_EQ(trv_extremo(vi_trozo_viga(0, m)), nuevo);
+    EXPECT_EQ(ap_super_tipo(vi_apoyo_extremo(m)), APO_NADA);
+    EXPECT_NEAR(vi_punto_extremo(m)->y, 4.0, 1e-9);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    deshaz_y_rehaz_bytes(desplazada, prueba_bytes_planta(ope_GrupoActual));
 }
 
 // C carries the displaced end of a beam from the left, so C is an
