@@ -146,11 +146,7 @@ TEST_F(Edicion, ConApdespUnExtremoSinCorteQuedaDesplazado)
             << m;
         apoyo_t *o = vi_apoyo_origen(h);
         if (apDesp) {
-            ASSERT_EQ(ap_super_tipo(o), APO_VIGA_D2);
-            EXPECT_EQ(ap_apoyo(o), S);
-            EXPECT_EQ(ap_super_tipo(S), APO_VIGA_D1);
-            EXPECT_NEAR(ap_punto(o)->x, 0.5, 1e-12);
-            EXPECT_NEAR(ap_punto(o)->y, 3.0, 1e-12);
+            prueba_espera_desplazado(o, S, 0.5, 3.0);
             EXPECT_NEAR(vi_punto_extremo(h)->y, 5.0, 1e-12);
         } else {
             EXPECT_EQ(o, S);

@@ -18,6 +18,7 @@
 #include "prueba_obra.h"
 #include "entrviga.h"
 #include "prueba_obra_vigas.h"
+#include "prueba_vigas.h"
 #include "trozovig.h"
 #include "velkdgen.h"
 #include "viga.h"
@@ -653,12 +654,7 @@ TEST_F(MoverMuro, UnExtremoMasAllaDelMuroQuedaDesplazadoYVuelveASuApoyo)
     mv_pon_distancia_desplazamiento(0.1);
     ASSERT_TRUE(desplaza(1.75, 4.3));
     h = viga_en(2.0, 4.1);
-    apoyo_t *d = vi_apoyo_origen(h);
-    ASSERT_EQ(ap_super_tipo(d), APO_VIGA_D2);
-    EXPECT_EQ(ap_apoyo(d), fin);
-    EXPECT_EQ(ap_super_tipo(fin), APO_VIGA_D1);
-    EXPECT_NEAR(ap_punto(d)->x, 1.0, 1e-9);
-    EXPECT_NEAR(ap_punto(d)->y, 4.1, 1e-9);
+    prueba_espera_desplazado(vi_apoyo_origen(h), fin, 1.0, 4.1);
     EXPECT_NEAR(vi_punto_extremo(h)->y, 4.1, 1e-9);
     EXPECT_NEAR(ap_punto(fin)->y, 4.0, 1e-9);   // the wall stays
     EXPECT_NEAR(vi_punto_extremo(viga_muro(1))->y, 4.0, 1e-9);
