@@ -697,6 +697,28 @@ TEST_F(MoverMuro, UnExtremoMasAllaDelMuroQuedaDesplazadoYVuelveASuApoyo)
     deshaz_y_rehaz_bytes(desplazada, prueba_bytes_planta(ope_GrupoActual));
 }
 
+// H from (1, 3.5) inside the wall to (2.5, 3.5), offset 0.6 up: its new
+// end (1, 4.1) lies past the wall beam's end, which its band covers.  The
+// end goes to the wall's end support, and is displaced from there to
+// (1, 4.1); the support it left, with the wall's two pieces only, is
+// joined away.
+TEST_F(MoverMuro, UnExtremoQuePasaElFinDelMuroQuedaDesplazadoDeEseFin)
+{
+    muro();   // group 1 current
+    entra_viga(1.0, 3.5, 2.5, 3.5);
+    ASSERT_EQ(vi_num_trozos_viga(viga_muro(1)), 2);
+    unre_vacia_pila();
+    const std::vector<uint8_t> inicial = prueba_bytes_planta(ope_GrupoActual);
+    mv_pon_distancia_desplazamiento(0.6);
+    ASSERT_TRUE(desplaza(1.75, 3.8));
+    viga_t *h = viga_en(2.0, 4.1), *m = viga_muro(1);
+    ASSERT_EQ(vi_num_trozos_viga(m), 1);
+    prueba_espera_desplazado(vi_apoyo_origen(h), vi_apoyo_extremo(m), 1.0, 4.1);
+    EXPECT_NEAR(vi_punto_extremo(m)->y, 4.0, 1e-9);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    deshaz_y_rehaz_bytes(inicial, prueba_bytes_planta(ope_GrupoActual));
+}
+
 // C carries the displaced end of a beam from the left, so C is an
 // APO_VIGA_D1: C-D offset 0.5 up would put its end at C elsewhere on A-C-B,
 // which such a support never does.  Refused with 1390, the floor as it was.
