@@ -53,7 +53,9 @@
 //     panel that does not border it;
 //   - an end lengthening its supporting beam beyond an end while panels
 //     border the moved beam is refused with "#837#" before anything
-//     changes: the new piece would carry panels that do not close there;
+//     changes: the new piece would carry panels that do not close there
+//     (without panels the new piece joins the floor's pieces without
+//     panel, which it used to be left out of);
 //   - a displaced end at a column support is not carried (refused with
 //     "#837#");
 //   - a support freed by a re-attached end hands its trimmer reference
@@ -118,9 +120,10 @@ typedef struct mv2_desplaza_apoyo_t {
 int16_t mv2_es_posible_desplazar_apoyo(int modo, struct apoyo_t *apD, const punto_t *p_ap, struct viga_t *vi_apo,
                                        struct apoyo_t *apBaseDelDesplazado);
 // Carries one support move out (mv2_es_posible_desplazar_apoyo answered
-// CIERTO for it).  A support freed by a re-attached end hands its trimmer
-// reference to the new support that took the running one, which is given
-// out again.
+// CIERTO for it).  A new support made for a re-attached end takes the
+// floor's next trimmer reference (refBaseBrochal, then advanced); when the
+// support the end left is freed and had a reference, the new support takes
+// that one and the floor's next reference goes back to the one just taken.
 int16_t mv2_desplaza_apoyo(mv2_desplaza_apoyo_t *d);
 // The support the end at antAp (piece trv) uses at p on vi_apo: an end
 // support of the piece holding p within 0.005, a new one dividing that
