@@ -499,7 +499,7 @@ public:   // the builder, for the tests' own helpers too
     }
     // The end (0 origin, 1 end) of trv becomes a displaced support at (x, y)
     // of the support it had.
-    apoyo_t *desplaza(trozo_viga_t *trv, int extremo, double x, double y)
+    static apoyo_t *desplaza(trozo_viga_t *trv, int extremo, double x, double y)
     {
         apoyo_t *base = extremo == 0 ? trv->apOrg : trv->apExt;
         apoyo_t *d = ap_crea(APO_VIGA_D2, p_crea(x, y), base);

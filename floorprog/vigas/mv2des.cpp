@@ -32,6 +32,7 @@
 #include "planta.h"
 #include "poligon.h"
 #include "procgr.h"
+#include "refbroch.h"
 #include "solvig.h"
 #include "sonido.h"
 #include "textuni.h"
@@ -69,12 +70,6 @@ static BOOL paralelas(double c1, double s1, const punto_t *a, const punto_t *b)
     return l > 0 && std::fabs(c1 * dx / l + s1 * dy / l) >= COS_20_GRADOS;
 }
 
-// The other piece's far point from ap.
-static const punto_t *lejano(trozo_viga_t *t, apoyo_t *ap)
-{
-    return trv_origen(t) == ap ? trv_punto_extremo(t) : trv_punto_origen(t);
-}
-
 // Parameter of x along a->b (0 at a, 1 at b).
 static double parametro(const punto_t *x, const punto_t *a, const punto_t *b)
 {
@@ -82,76 +77,197 @@ static double parametro(const punto_t *x, const punto_t *a, const punto_t *b)
     return l2 > 0 ? ((x->x - a->x) * dx + (x->y - a->y) * dy) / l2 : 0;
 }
 
-// Where an end of vi at beam support ap goes for the new end P (other end
-// Q): *x the point (NULL: none) and *viApo the supporting beam (NULL with no
-// point: the support follows the end itself).  *modo 1: the shared support
-// moves to *x; 0: the end is to be put on another point of *viApo.
-static void punto_en_viga_apoyo(const punto_t *P, const punto_t *Q, apoyo_t *ap, viga_t *vi, punto_t **x,
-                                viga_t **viApo, int *modo)
+// Whether the environment asks for displaced ends wherever an end resting
+// on the end of one other beam finds no crossing (APDESP, read once).
+static int s_apDesp = -1;
+
+static BOOL apoyos_desplazados_pedidos(void)
 {
-    *x = NULL;
-    *viApo = NULL;
-    *modo = 0;
-    const double a = vi_angulo(vi), c = std::cos(a), s = std::sin(a);
+    if (s_apDesp < 0) s_apDesp = getenv("APDESP") != NULL ? 1 : 0;
+    return s_apDesp == 1;
+}
+
+static BOOL es_muro(const viga_t *vi) { return vi != NULL && vi_tipo(vi) == VMURO_OBRA; }
+
+// Whether p lies within the band of the axis o-e with half-widths izq and
+// der (between its two side lines or on one of them).
+static BOOL en_banda(const punto_t *p, const punto_t *o, const punto_t *e, double izq, double der)
+{
+    punto_t org[2], ext[2];
+    cv_contorno_viga(o, e, izq, der, &org[0], &org[1], &ext[0], &ext[1]);
+    return cv_punto_en_franja(p, org, ext);
+}
+
+// The end support of viApo that vi's band from X to Q covers (its origin
+// first), or NULL.
+static apoyo_t *apoyo_en_banda(const punto_t *X, const punto_t *Q, viga_t *vi, viga_t *viApo)
+{
+    if (p_igual(X, Q)) return NULL;
+    double izq = 0, der = 0;
+    vi_anchos(vi, &izq, &der);
+    if (en_banda(vi_punto_origen(viApo), X, Q, izq, der)) return vi_apoyo_origen(viApo);
+    if (en_banda(vi_punto_extremo(viApo), X, Q, izq, der)) return vi_apoyo_extremo(viApo);
+    return NULL;
+}
+
+static BOOL fuera_del_segmento(const punto_t *x, viga_t *vi)
+{
+    return !p_contenido(x, vi_punto_origen(vi), vi_punto_extremo(vi));
+}
+
+// Where the line P-Q crosses the end face of viApo at ap (the line through
+// its two corners at that end).
+static punto_t *corte_con_cara_extrema(const punto_t *P, const punto_t *Q, viga_t *viApo, apoyo_t *ap)
+{
+    double izq = 0, der = 0;
+    vi_anchos(viApo, &izq, &der);
+    punto_t oi, od, ei, ed;
+    cv_contorno_viga(vi_punto_origen(viApo), vi_punto_extremo(viApo), izq, der, &oi, &od, &ei, &ed);
+    const BOOL enOrigen = ap_mismo_apoyo(vi_apoyo_origen(viApo), ap);
+    return p_corte(P, Q, 1, enOrigen ? &oi : &ei, enOrigen ? &od : &ed, 1);
+}
+
+// The pieces at ap that the end of vi looks at: on a wall beam, vi's own
+// and those of the wall beams of another job wall; else every piece, the
+// drop-panel beams' left out for other beams.
+static lista_t *trozos_considerados(apoyo_t *ap, viga_t *vi, BOOL principalEsMuro)
+{
     lista_t *trozos = l_crear();
     const lista_t *l = ap_trozos(ap);
     for (nodo_lista_t *n = l != NULL ? l_primero(l) : NULL; n != NULL; n = l_siguiente(n, l)) {
         trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
-        if (vi_tipo(vi) != BABACO && vi_tipo(trv_viga(t)) == BABACO) continue;
+        viga_t *v = trv_viga(t);
+        if (principalEsMuro) {
+            if (v != vi && !(es_muro(v) && (!es_muro(vi) || vi_id_muro(v) != vi_id_muro(vi)))) continue;
+        } else if (vi_tipo(vi) != BABACO && vi_tipo(v) == BABACO) {
+            continue;
+        }
         l_insertar_cola(t, trozos);
     }
-    if (l_longitud(trozos) == 0 && l != NULL) l_anyadir_lista(trozos, l);
+    if (!principalEsMuro && l_longitud(trozos) == 0 && l != NULL) l_anyadir_lista(trozos, l);
+    return trozos;
+}
+
+// Where an end of vi at beam support ap goes for the new end P (other end
+// Q).  *x the point (NULL: none) and *viApo the supporting beam (NULL with
+// no point: the support follows the end itself).  *modo 1: the shared
+// support moves to *x; 0: the end is to be put on another point of *viApo;
+// 2: the end becomes a displaced support at *x, of *base when one is given
+// (else of the support it has).  *sobreMuro: vi rests on a wall beam.
+static void punto_en_viga_apoyo(const punto_t *P, const punto_t *Q, apoyo_t *ap, viga_t *vi, punto_t **x,
+                                viga_t **viApo, int *modo, BOOL *sobreMuro, apoyo_t **base)
+{
+    *x = NULL;
+    *modo = 0;
+    *base = NULL;
+    ASERTO_TEXTO(ap_tipo(ap) == APO_VIGA, "ap_tipo(ap) == APO_VIGA");
+    *viApo = (viga_t *)ap_elemento(ap);
+    const BOOL principalEsMuro = es_muro(*viApo);
+    *sobreMuro = !es_muro(vi) && principalEsMuro;
+    const double a = vi_angulo(vi), c = std::cos(a), s = std::sin(a);
+    lista_t *trozos = trozos_considerados(ap, vi, principalEsMuro);
     ASERTO_TEXTO(l_longitud(trozos) > 0, "numTrozos > 0");
     const int32_t num = l_longitud(trozos);
+    auto no_paralela = [&](viga_t *v) { return !paralelas(c, s, vi_punto_origen(v), vi_punto_extremo(v)); };
+    BOOL forzado = FALSO;
     if (num == 2) {
         trozo_viga_t *otro = NULL;
         for (nodo_lista_t *n = l_primero(trozos); n != NULL; n = l_siguiente(n, trozos))
             if (trv_viga((trozo_viga_t *)l_dato(n)) != vi) otro = (trozo_viga_t *)l_dato(n);
         ASERTO_TEXTO(otro != NULL, "vi != *viApo");
-        if (otro != NULL) {
-            *modo = 1;
-            *viApo = trv_viga(otro);
-            const punto_t *lej = lejano(otro, ap);
-            punto_t *c1 = p_corte(P, Q, 1, lej, ap_punto(ap), 1);
-            // Used only beyond Q towards P and beyond the far end towards ap.
-            if (c1 != NULL && parametro(c1, Q, P) >= 1e-8 && parametro(c1, lej, ap_punto(ap)) > 0) *x = c1;
-            else if (c1 != NULL) p_libera(c1);
-        }
         l_destruir(trozos);
-        return;
-    }
-    if (num == 3) {
-        // Crossing pieces not parallel with P strictly inside one: the
-        // support follows the end.
-        BOOL todasCruzan = CIERTO, dentro = FALSO;
-        for (nodo_lista_t *n = l_primero(trozos); n != NULL; n = l_siguiente(n, trozos)) {
-            trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
-            if (trv_viga(t) == vi) continue;
-            if (paralelas(c, s, trv_punto_origen(t), trv_punto_extremo(t))) todasCruzan = FALSO;
-            if (p_contenido(P, trv_punto_origen(t), trv_punto_extremo(t)) && !p_igual(P, trv_punto_origen(t)) &&
-                !p_igual(P, trv_punto_extremo(t)))
-                dentro = CIERTO;
-        }
-        if (todasCruzan && dentro) {
-            l_destruir(trozos);
+        if (otro == NULL) {
+            *viApo = NULL;
             return;
         }
-    }
-    // Up to three passes over the other beams' pieces.
-    for (int pasada = 1; pasada <= 3 && *x == NULL; pasada++) {
-        for (nodo_lista_t *n = l_primero(trozos); n != NULL && *x == NULL; n = l_siguiente(n, trozos)) {
-            trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
-            if (trv_viga(t) == vi) continue;
-            const BOOL par = paralelas(c, s, trv_punto_origen(t), trv_punto_extremo(t));
-            if (pasada < 3 && par) continue;
-            punto_t *c1 = p_corte(P, Q, 1, trv_punto_origen(t), trv_punto_extremo(t), pasada == 2 ? 1 : 0);
-            if (c1 != NULL) {
-                *x = c1;
-                *viApo = trv_viga(t);
+        *modo = *sobreMuro ? 0 : 1;
+        *viApo = trv_viga(otro);
+        const punto_t *lej = ap_mismo_apoyo(trv_origen(otro), ap) ? trv_punto_extremo(otro) : trv_punto_origen(otro);
+        punto_t *c1 = p_corte(P, Q, 1, lej, ap_punto(ap), 1);
+        // Used only beyond Q towards P and beyond the far end towards ap.
+        if (c1 != NULL && parametro(c1, Q, P) >= 1e-8 && parametro(c1, lej, ap_punto(ap)) > 0) *x = c1;
+        else if (c1 != NULL) p_libera(c1);
+        if (*x == NULL && (*sobreMuro || apoyos_desplazados_pedidos())) {
+            *x = p_copia(P);
+            if (!p_igual(P, ap_punto(ap))) *modo = 2;
+        } else if (*x != NULL && *sobreMuro) {
+            if (no_paralela(*viApo)) {
+                if (fuera_del_segmento(*x, *viApo)) {
+                    *modo = 2;
+                    if (apoyo_en_banda(*x, Q, vi, *viApo) == NULL) {
+                        p_libera(*x);
+                        *x = NULL;
+                    }
+                }
+            } else {
+                *modo = 2;
+                p_libera(*x);
+                *x = corte_con_cara_extrema(P, Q, *viApo, ap);
+            }
+        }
+    } else {
+        if (num == 3) {
+            // Crossing pieces not parallel with P strictly inside one: the
+            // support follows the end, or, on a wall, the end stays at P.
+            BOOL todasCruzan = CIERTO, dentro = FALSO;
+            for (nodo_lista_t *n = l_primero(trozos); n != NULL; n = l_siguiente(n, trozos)) {
+                trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+                if (trv_viga(t) == vi) continue;
+                if (paralelas(c, s, trv_punto_origen(t), trv_punto_extremo(t))) todasCruzan = FALSO;
+                if (p_contenido(P, trv_punto_origen(t), trv_punto_extremo(t)) && !p_igual(P, trv_punto_origen(t)) &&
+                    !p_igual(P, trv_punto_extremo(t)))
+                    dentro = CIERTO;
+            }
+            if (todasCruzan && dentro) {
+                if (!*sobreMuro) {
+                    *viApo = NULL;
+                    l_destruir(trozos);
+                    return;
+                }
+                *x = p_copia(P);
+                forzado = CIERTO;
+            }
+        }
+        // Up to three passes over the other beams' pieces.
+        for (int pasada = 1; !forzado && pasada <= 3 && *x == NULL; pasada++) {
+            for (nodo_lista_t *n = l_primero(trozos); n != NULL && *x == NULL; n = l_siguiente(n, trozos)) {
+                trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
+                if (trv_viga(t) == vi) continue;
+                const BOOL par = paralelas(c, s, trv_punto_origen(t), trv_punto_extremo(t));
+                if (pasada < 3 && par) continue;
+                punto_t *c1 = p_corte(P, Q, 1, trv_punto_origen(t), trv_punto_extremo(t), pasada == 2 ? 1 : 0);
+                if (c1 != NULL) {
+                    *x = c1;
+                    *viApo = trv_viga(t);
+                }
+            }
+        }
+        l_destruir(trozos);
+        if (*x == NULL && !forzado) *viApo = NULL;
+        if (*x != NULL && *sobreMuro && !forzado && fuera_del_segmento(*x, *viApo)) {
+            *modo = 2;
+            apoyo_t *b = apoyo_en_banda(*x, Q, vi, *viApo);
+            const int8_t tb = b != NULL ? ap_tipo(b) : 0;
+            if (b != NULL && b != ap && (tb == APO_VIGA || tb == APO_NADA)) {
+                *base = b;
+            } else {
+                p_libera(*x);
+                *x = NULL;
             }
         }
     }
-    l_destruir(trozos);
+    if (*x != NULL && *sobreMuro && *modo != 2 && *viApo != NULL && no_paralela(*viApo)) {
+        ASERTO_TEXTO(vi != *viApo, "vi != *viApo");
+        apoyo_t *b = apoyo_en_banda(*x, Q, vi, *viApo);
+        if (b != NULL && ap_tipo(b) != APO_PILAR) {
+            *modo = 2;
+            if (b != ap) *base = b;
+        } else if (forzado) {
+            p_libera(*x);
+            *x = NULL;
+            *viApo = NULL;
+        }
+    }
 }
 
 // The side lines of the new band reach column bp.
@@ -251,10 +367,13 @@ static void mensaje_viga(const char *texto, viga_t *vi, const punto_t *o, const 
 
 typedef struct extremo_t {
     apoyo_t *ap;
-    punto_t *x;      // the support's new point (owned); NULL: the end's own point
+    punto_t *x;      // the end's point on its supporting beam (owned); NULL: the end's own point
     BOOL movible;
     BOOL hecho;      // the case is one this module carries out
-    viga_t *viApo;   // the supporting beam of a re-attached end, else NULL
+    viga_t *viApo;   // the supporting beam, else NULL
+    int modo;        // 0 re-attached, 1 the support follows, 2 a displaced end
+    BOOL sobreMuro;
+    apoyo_t *base;   // the base support of a displaced end, else NULL
 } extremo_t;
 
 // The first piece of vi on which p lies (NULL: none), skipping salvo.
@@ -323,17 +442,17 @@ static BOOL panyos_barridos(apoyo_t *A, const punto_t *P, viga_t *viApo, trozo_v
 
 // Whether an end at A can be put at P on viApo here: P on viApo with the
 // swept pieces sharing a panel with the moved piece trv, or, without panels
-// to carry, beyond an end of viApo that is A.
+// to carry, beyond an end of viApo that is A.  Lengthening viApo while
+// panels border the moved beam is not done (the panels would not close).
 static BOOL reubicable(apoyo_t *A, const punto_t *P, viga_t *viApo, trozo_viga_t *trv)
 {
-    if (ap_super_tipo(A) == APO_VIGA_D1) return FALSO;
     trozo_viga_t *en = trozo_con_punto(viApo, P, NULL);
     if (en != NULL) {
         if (sin_panyos(trv)) return sin_panyos(en);
         panyo_t *ant = NULL, *nu = NULL;
         return panyos_barridos(A, P, viApo, trv, &ant, &nu);
     }
-    return sin_panyos(trv) && (A == vi_apoyo_origen(viApo) || A == vi_apoyo_extremo(viApo));
+    return sin_panyos(trv) && (ap_mismo_apoyo(A, vi_apoyo_origen(viApo)) || ap_mismo_apoyo(A, vi_apoyo_extremo(viApo)));
 }
 
 static void lista_de_panyo(trozo_viga_t *t, panyo_t *pa, BOOL dentro)
@@ -371,66 +490,212 @@ static BOOL cambia_panyos_barridos(apoyo_t *A, apoyo_t *S, viga_t *viApo, panyo_
     return cambio;
 }
 
-// The support the end at A uses at P on viApo: one of the piece holding P
-// when it stands for P, a new one dividing that piece, or a new one
-// lengthening viApo beyond its end A.
-static apoyo_t *reubica_extremo(apoyo_t *A, const punto_t *P, viga_t *viApo, planta_uni_t *planta)
+// The support the end at antAp (of the moved beam's end piece trv) uses at
+// p on vi_apo: one of the piece holding p when it stands for p, a new one
+// dividing that piece, or a new one lengthening vi_apo beyond its end
+// antAp (*nuevo set for a new one).  Along vi_apo the stretch swept shows
+// the panel the end brings (*posibleCambioDeVigasAdosadas set).
+apoyo_t *mv2_reubica_extremo(apoyo_t *antAp, trozo_viga_t *trv, const punto_t *p, viga_t *vi_apo, BOOL *nuevo,
+                             int16_t *posibleCambioDeVigasAdosadas, planta_uni_t *planta)
 {
-    trozo_viga_t *en = trozo_con_punto(viApo, P, NULL);
-    if (en != NULL) {
-        for (apoyo_t *S : {trv_extremo(en), trv_origen(en)})
-            if (coincide(S, P, A)) {
-                if (ap_super_tipo(S) == APO_NADA) ap_asigna_tipo(APO_VIGA, S);
-                return S;
-            }
-        apoyo_t *nuevo = ap_crea(APO_VIGA, p_copia(P), NULL);
-        av_divide_viga(nuevo, viApo, planta);
-        return nuevo;
+    *nuevo = FALSO;
+    if (p_igual(p, ap_punto(antAp))) {
+        ap_asigna_punto(p, antAp);
+        return NULL;
     }
-    apoyo_t *nuevo = ap_crea(APO_VIGA, p_copia(P), NULL);
-    if (A == vi_apoyo_origen(viApo)) av_alarga_viga(viApo, nuevo, A, FALSO);
-    else av_alarga_viga(viApo, A, nuevo, CIERTO);
-    return nuevo;
+    ASERTO_TEXTO(ap_super_tipo(antAp) != APO_VIGA_D1, "ap_super_tipo(antAp) != APO_VIGA_D1");
+    panyo_t *ant = NULL, *nu = NULL;
+    trozo_viga_t *en = trozo_con_punto(vi_apo, p, NULL);
+    const BOOL hay = en != NULL && panyos_barridos(antAp, p, vi_apo, trv, &ant, &nu);
+    apoyo_t *S = NULL;
+    if (en != NULL) {
+        for (apoyo_t *T : {trv_extremo(en), trv_origen(en)})
+            if (S == NULL && coincide(T, p, antAp)) S = T;
+        if (S != NULL && ap_super_tipo(S) == APO_NADA) ap_asigna_tipo(APO_VIGA, S);
+        if (S == NULL) {
+            S = ap_crea(APO_VIGA, p_copia(p), NULL);
+            av_divide_viga(S, vi_apo, planta);
+            *nuevo = CIERTO;
+        }
+    } else {
+        // A displaced end lengthens its beam from the support it refers to.
+        apoyo_t *A = ap_super_tipo(antAp) == APO_VIGA_D2 ? ap_apoyo(antAp) : antAp;
+        S = ap_crea(APO_VIGA, p_copia(p), NULL);
+        trozo_viga_t *t = ap_mismo_apoyo(A, vi_apoyo_origen(vi_apo)) ? av_alarga_viga(vi_apo, S, A, FALSO)
+                                                                      : av_alarga_viga(vi_apo, A, S, CIERTO);
+        *nuevo = CIERTO;
+        // Without panels (reubicable), it joins the pieces without panel
+        // after the moved beam's end piece.
+        if (t != NULL && (t->panyo1 == NULL || t->panyo2 == NULL)) {
+            lista_t *sin = pl_sinPanyo(planta);
+            nodo_lista_t *n = l_buscar(l_condicion_igual, trv, sin);
+            if (n != NULL) l_insertar_despues(t, n, sin);
+            else l_insertar_cola(t, sin);
+        }
+    }
+    if (hay && cambia_panyos_barridos(antAp, S, vi_apo, ant, nu, planta) && posibleCambioDeVigasAdosadas != NULL)
+        *posibleCambioDeVigasAdosadas = CIERTO;
+    return S;
 }
 
-// The end piece trv of the moved beam leaves A for S; the support it left
-// when it is still a beam support.
-static apoyo_t *cambia_apoyo_de_extremo(trozo_viga_t *trv, apoyo_t *A, apoyo_t *S, BOOL esOrigen, planta_uni_t *planta)
+// The displaced support d goes back onto the support it refers to: its
+// piece trv ends there again and d is freed (the base stays APO_VIGA_D1
+// while other displaced supports refer to it).
+static void disuelve_desplazado(apoyo_t *d, trozo_viga_t *trv)
 {
+    apoyo_t *base = ap_apoyo(d);
+    if (trv_origen(trv) == d) trv_asigna_origen(base, trv);
+    if (trv_extremo(trv) == d) trv_asigna_extremo(base, trv);
+    ap_libera_desplazado(d);
+}
+
+// The end piece trv of the moved beam leaves A for S (a displaced A onto
+// its own base is dissolved there).  *liberado: A was freed.  The support
+// A became, when it is still a beam support.
+static apoyo_t *cambia_apoyo_de_extremo(trozo_viga_t *trv, apoyo_t *A, apoyo_t *S, BOOL esOrigen, BOOL *liberado,
+                                        planta_uni_t *planta)
+{
+    *liberado = FALSO;
+    if (ap_super_tipo(A) == APO_VIGA_D2 && ap_apoyo(A) == S) {
+        disuelve_desplazado(A, trv);
+        return NULL;
+    }
     if (esOrigen) trv_asigna_origen(S, trv);
     else trv_asigna_extremo(S, trv);
     ap_anade_trozo(trv, S);
     apoyo_t *resto = A;
     trv_quita_de_apoyo(trv, &resto, NULL, NULL, NULL, FALSO, planta);
+    *liberado = resto == NULL;
     return resto != NULL && ap_tipo(resto) == APO_VIGA ? resto : NULL;
 }
 
-// The end of vi at A is put at P on viApo: the pieces it sweeps there
-// change panel before A is tidied, so that the pieces of viApo left at A
-// join.  The support A becomes, when it is still a beam support.
-static apoyo_t *reubica(apoyo_t *A, const punto_t *P, viga_t *viApo, BOOL esOrigen, viga_t *vi, BOOL *cambio,
-                        planta_uni_t *planta)
+BOOL mv2_desplaza_apoyo_base(apoyo_t *ap, const punto_t *p, trozo_viga_t *trv, int16_t esOrigen, planta_uni_t *planta)
 {
-    trozo_viga_t *trv = trozo_en_extremo(vi, esOrigen);
-    panyo_t *ant = NULL, *nu = NULL;
-    const BOOL hay = trozo_con_punto(viApo, P, NULL) != NULL && panyos_barridos(A, P, viApo, trv, &ant, &nu);
-    apoyo_t *S = reubica_extremo(A, P, viApo, planta);
-    *cambio = hay && cambia_panyos_barridos(A, S, viApo, ant, nu, planta);
-    return cambia_apoyo_de_extremo(trv, A, S, esOrigen, planta);
+    ASERTO(ap != NULL && p != NULL && trv != NULL);
+    if (ap == NULL || p == NULL || trv == NULL) return FALSO;
+    if (ap_super_tipo(ap) == APO_VIGA_D2) {
+        if (p_igual(p, ap_punto(ap_apoyo(ap)))) {
+            disuelve_desplazado(ap, trv);
+            return CIERTO;
+        }
+        return mv2_mueve_apoyo(p, ap, NULL, planta);
+    }
+    apoyo_t *mismoAp = esOrigen ? trv_origen(trv) : trv_extremo(trv);
+    ASERTO_TEXTO(ap_mismo_apoyo(ap, mismoAp), "ap_mismo_apoyo(apD, mismoAp)");
+    if (!ap_mismo_apoyo(ap, mismoAp)) return FALSO;
+    if (ap_super_tipo(ap) == APO_VIGA_D1 && ap_elemento(ap) == trv_viga(trv)) return mv2_mueve_apoyo(p, ap, NULL, planta);
+    const double eps = p_cambia_EPS(1e-8);
+    const BOOL distinto = !p_igual(p, ap_punto(ap));
+    p_cambia_EPS(eps);
+    if (!distinto) return CIERTO;
+    apoyo_t *d = ap_crea(APO_VIGA_D2, p_copia(p), ap);
+    if (ap_tipo(ap) != APO_PILAR) ap_asigna_tipo(APO_VIGA_D1, ap);
+    if (esOrigen) trv_asigna_origen(d, trv);
+    else trv_asigna_extremo(d, trv);
+    return CIERTO;
+}
+
+// Whether the old point of apD and p lie on two different pieces of vi_apo.
+static BOOL en_trozos_distintos(apoyo_t *apD, const punto_t *p, viga_t *vi_apo)
+{
+    if (vi_apo == NULL) return FALSO;
+    trozo_viga_t *t1 = trozo_con_punto(vi_apo, ap_punto(apD), NULL);
+    trozo_viga_t *t2 = t1 != NULL ? trozo_con_punto(vi_apo, p, t1) : NULL;
+    return t2 != NULL && !p_contenido(p, trv_punto_origen(t1), trv_punto_extremo(t1));
+}
+
+// The mode and point a support move carries out: a displaced end with a
+// base support is re-attached at the base (mode 1 when the base is apD);
+// a shared support moving onto another piece of its beam is re-attached
+// (mode 0).  *desplazado: one of the two.
+static int modo_efectivo(int modo, apoyo_t *apD, const punto_t *p_ap, viga_t *vi_apo, apoyo_t *base,
+                         const punto_t **p, BOOL *desplazado)
+{
+    *p = p_ap;
+    *desplazado = FALSO;
+    if (modo == 2 && base != NULL) {
+        modo = base == apD ? 1 : 0;
+        *p = ap_punto(base);
+        *desplazado = CIERTO;
+    }
+    if (modo == 1 && *p != NULL && en_trozos_distintos(apD, *p, vi_apo)) {
+        modo = 0;
+        *desplazado = CIERTO;
+    }
+    return modo;
+}
+
+int16_t mv2_es_posible_desplazar_apoyo(int modo, apoyo_t *apD, const punto_t *p_ap, viga_t *vi_apo,
+                                       apoyo_t *apBaseDelDesplazado)
+{
+    ASERTO_TEXTO(apBaseDelDesplazado == NULL || modo == 2, "modo == 2");
+    const punto_t *p = NULL;
+    BOOL desplazado = FALSO;
+    modo = modo_efectivo(modo, apD, p_ap, vi_apo, apBaseDelDesplazado, &p, &desplazado);
+    if (ap_super_tipo(apD) == APO_VIGA_D1 && modo == 0)
+        return !desplazado && (p == NULL || p_igual(p, ap_punto(apD)));
+    return CIERTO;
+}
+
+int16_t mv2_desplaza_apoyo(mv2_desplaza_apoyo_t *d)
+{
+    ASERTO_TEXTO(mv2_es_posible_desplazar_apoyo(d->modo, d->apD, d->p_ap, d->vi_apo, d->apBaseDelDesplazado),
+                 "mv2_es_posible_desplazar_apoyo(modo, apD, p_ap, vi_apo, apBaseDelDesplazado)");
+    d->posibleCambioDeVigasAdosadas = FALSO;
+    d->apAbandonado = NULL;
+    if (d->p_ap == NULL) return mv2_mueve_apoyo(d->pFinal, d->apD, d->pOtro, d->planta);
+    ASERTO_TEXTO(d->modo >= 0 && d->modo < 3, "modo >= 0 && modo < 3");
+    apoyo_t *base = d->apBaseDelDesplazado;
+    const BOOL alReferido = ap_super_tipo(d->apD) == APO_VIGA_D2 && p_igual(d->p_ap, ap_punto(ap_apoyo(d->apD)));
+    if ((d->modo == 2 || alReferido) && base == NULL) return mv2_desplaza_apoyo_base(d->apD, d->p_ap, d->trv, d->esOrigen, d->planta);
+    const punto_t desplazado = *d->p_ap;   // where a displaced end ends up
+    const punto_t *p = NULL;
+    BOOL esDesplazado = FALSO;
+    const int modo = modo_efectivo(d->modo, d->apD, d->p_ap, d->vi_apo, base, &p, &esDesplazado);
+    const punto_t punto = *p;   // the base may move below
+    BOOL bien = CIERTO;
+    if (modo == 1) {
+        bien = mv2_mueve_apoyo(&punto, d->apD, d->pOtro, d->planta);
+    } else {
+        BOOL nuevo = FALSO, liberado = FALSO;
+        apoyo_t *S = mv2_reubica_extremo(d->apD, d->trv, &punto, d->vi_apo, &nuevo, &d->posibleCambioDeVigasAdosadas,
+                                         d->planta);
+        if (S != NULL) {
+            // The text of the support left, kept aside: freed, it hands its
+            // reference over to the new support.
+            char anterior[sizeof(ref_brochal_t::texto)] = "";
+            const ref_brochal_t *r = ap_super_tipo(d->apD) != APO_VIGA_D2 ? ap_referencia(d->apD) : NULL;
+            if (r != NULL) memcpy(anterior, r->texto, sizeof anterior);
+            anterior[sizeof anterior - 1] = '\0';
+            d->apAbandonado = cambia_apoyo_de_extremo(d->trv, d->apD, S, d->esOrigen, &liberado, d->planta);
+            // A new support takes the floor's next trimmer reference.
+            char *siguiente = d->planta->refBaseBrochal;
+            BOOL nuRef = FALSO;
+            if (nuevo && siguiente[0] != '\0' && ap_asigna_referencia(siguiente, S)) {
+                nuRef = CIERTO;
+                (void)rb_siguiente_referencia(siguiente);
+            }
+            ref_brochal_t *nr = ap_referencia(S);
+            if (liberado && anterior[0] != '\0' && nuRef && nr != NULL && nr->texto[0] != '\0') {
+                snprintf(siguiente, sizeof d->planta->refBaseBrochal, "%.3s", nr->texto);
+                (void)ap_asigna_referencia(anterior, S);
+            }
+        }
+    }
+    if (bien && base != NULL) bien = mv2_desplaza_apoyo_base(base, &desplazado, d->trv, d->esOrigen, d->planta);
+    return bien;
 }
 
 static extremo_t analiza_extremo(apoyo_t *ap, const punto_t *P, const punto_t *Q, viga_t *vi, double izq, double der,
                                  double c, double s, BOOL esOrigen)
 {
-    extremo_t r = {ap, NULL, CIERTO, CIERTO, NULL};
-    const int8_t st = ap_super_tipo(ap);
-    // A displaced end is not carried here; a support with displaced ones
-    // follows the end with them, but is never re-attached (reubicable).
-    if (st == APO_VIGA_D2) {
-        r.hecho = FALSO;
-        return r;
-    }
+    extremo_t r = {ap, NULL, CIERTO, CIERTO, NULL, 1, FALSO, NULL};
     if (ap_tipo(ap) == APO_PILAR) {
+        // A displaced end at a column is not carried here.
+        if (ap_super_tipo(ap) == APO_VIGA_D2) {
+            r.hecho = FALSO;
+            return r;
+        }
         r.movible = esOrigen ? alcanza_pilar(P, Q, izq, der, c, s, (bigpilar_t *)ap_elemento(ap))
                              : alcanza_pilar(Q, P, izq, der, c, s, (bigpilar_t *)ap_elemento(ap));
         return r;
@@ -438,19 +703,44 @@ static extremo_t analiza_extremo(apoyo_t *ap, const punto_t *P, const punto_t *Q
     if (ap_tipo(ap) != APO_VIGA) return r;   // a free end follows
     viga_t *viApo = NULL;
     int modo = 0;
-    punto_en_viga_apoyo(P, Q, ap, vi, &r.x, &viApo, &modo);
-    if (r.x == NULL && viApo != NULL) r.movible = FALSO;
-    if (r.x == NULL || p_igual(r.x, ap_punto(ap))) return r;
-    // The shared end moving onto another piece of its beam is re-attached.
-    if (modo == 1) {
-        trozo_viga_t *t1 = trozo_con_punto(viApo, ap_punto(ap), NULL);
-        trozo_viga_t *t2 = t1 != NULL ? trozo_con_punto(viApo, r.x, t1) : NULL;
-        if (t2 != NULL && !p_contenido(r.x, trv_punto_origen(t1), trv_punto_extremo(t1))) modo = 0;
+    punto_en_viga_apoyo(P, Q, ap, vi, &r.x, &viApo, &modo, &r.sobreMuro, &r.base);
+    if (r.x == NULL) {
+        if (viApo != NULL) r.movible = FALSO;
+        return r;   // the support follows the end, or it cannot
     }
-    if (modo == 0) {
-        r.viApo = viApo;
-        r.hecho = reubicable(ap, r.x, viApo, trozo_en_extremo(vi, esOrigen));
-    }
+    r.viApo = viApo;
+    r.modo = modo;
+    // A re-attached end must carry the panels along its supporting beam.
+    const punto_t *p = NULL;
+    BOOL desplazado = FALSO;
+    const int m = modo_efectivo(modo, ap, r.x, viApo, r.base, &p, &desplazado);
+    const BOOL alReferido = ap_super_tipo(ap) == APO_VIGA_D2 && p_igual(r.x, ap_punto(ap_apoyo(ap)));
+    if (m == 0 && !alReferido && !p_igual(p, ap_punto(ap)))
+        r.hecho = reubicable(ap, p, viApo, trozo_en_extremo(vi, esOrigen));
+    return r;
+}
+
+// The support move of one end of vi (the origin when esOrigen) towards
+// pFinal, the other end going to pOtro.
+static int16_t desplaza_extremo(const extremo_t *ex, punto_t *pFinal, const punto_t *pOtro, viga_t *vi, BOOL esOrigen,
+                                apoyo_t **apAbandonado, BOOL *cambio, planta_uni_t *planta)
+{
+    mv2_desplaza_apoyo_t d = {};
+    d.apD = ex->ap;
+    d.p_ap = ex->x;
+    d.pFinal = pFinal;
+    d.vi_apo = ex->viApo;
+    d.modo = ex->modo;
+    d.trv = trozo_en_extremo(vi, esOrigen);
+    d.esOrigen = esOrigen ? 1 : 0;
+    vi_anchos(vi, &d.anchoIzq, &d.anchoDer);
+    d.pOtro = pOtro;
+    d.sobreMuro = ex->sobreMuro ? 1 : 0;
+    d.apBaseDelDesplazado = ex->base;
+    d.planta = planta;
+    const int16_t r = mv2_desplaza_apoyo(&d);
+    if (apAbandonado != NULL) *apAbandonado = d.apAbandonado;
+    *cambio = d.posibleCambioDeVigasAdosadas != 0;
     return r;
 }
 
@@ -467,7 +757,7 @@ int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, viga_t *vi, apoyo_t **ap
     }
     apoyo_t *A = vi_apoyo_origen(vi), *B = vi_apoyo_extremo(vi);
     int16_t resultado = FALSO;
-    extremo_t eo = {A, NULL, FALSO, CIERTO, NULL}, ee = {B, NULL, FALSO, CIERTO, NULL};
+    extremo_t eo = {A, NULL, FALSO, CIERTO, NULL, 1, FALSO, NULL}, ee = {B, NULL, FALSO, CIERTO, NULL, 1, FALSO, NULL};
     BOOL avisado = FALSO;
     if (vi_punto_fuera_de_rango(pOrg) || vi_punto_fuera_de_rango(pExt)) {
         di_DlogInfo("#467#");
@@ -493,22 +783,15 @@ int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, viga_t *vi, apoyo_t **ap
             else if (solape < 0) di_DlogInfo(tu_clave_mensaje(122));
             else if (cv_viga_cruza_otro_pilar(vi, &o, &e, pl_pilares(planta)))
                 di_DlogInfo(tu_clave_mensaje(120));
+            else if (!mv2_es_posible_desplazar_apoyo(eo.modo, A, eo.x, eo.viApo, eo.base) ||
+                     !mv2_es_posible_desplazar_apoyo(ee.modo, B, ee.x, ee.viApo, ee.base))
+                mensaje_viga("#1390#", vi, NULL, NULL, planta);
             else {
                 // Every check passed: the supports follow, or the ends are
-                // put on their supporting beams.
-                BOOL ok = CIERTO, cambioOrg = FALSO, cambioExt = FALSO;
-                if (eo.viApo != NULL) {
-                    apoyo_t *ab = reubica(A, &o, eo.viApo, CIERTO, vi, &cambioOrg, planta);
-                    if (apOrgAbandonado != NULL) *apOrgAbandonado = ab;
-                } else {
-                    ok = mv2_mueve_apoyo(&o, A, &e, planta);
-                }
-                if (ok && ee.viApo != NULL) {
-                    apoyo_t *ab = reubica(B, &e, ee.viApo, FALSO, vi, &cambioExt, planta);
-                    if (apExtAbandonado != NULL) *apExtAbandonado = ab;
-                } else if (ok) {
-                    ok = mv2_mueve_apoyo(&e, B, &o, planta);
-                }
+                // put on their supporting beams or displaced from them.
+                BOOL cambioOrg = FALSO, cambioExt = FALSO;
+                BOOL ok = desplaza_extremo(&eo, pOrg, &e, vi, CIERTO, apOrgAbandonado, &cambioOrg, planta);
+                if (ok) ok = desplaza_extremo(&ee, pExt, &o, vi, FALSO, apExtAbandonado, &cambioExt, planta);
                 for (uint16_t i = 1; ok && i < vi_num_trozos_viga(vi); i++) {
                     apoyo_t *S = trv_origen(vi_trozo_viga(i, vi));
                     punto_t *x = punto_interior(S, vi, &o, &e, c, s);
@@ -1129,4 +1412,8 @@ int cbv_desplazar_vigas(char tecla, int opcion, void *planta)
 
 int mv_op_desplaza_vigas(char tecla, int opcion, void *planta) { return cbv_desplazar_vigas(tecla, opcion, planta); }
 
-void mv2des_reinicia(void) { s_distancia = 0.05; }
+void mv2des_reinicia(void)
+{
+    s_distancia = 0.05;
+    s_apDesp = -1;
+}

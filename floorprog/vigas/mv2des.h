@@ -2,7 +2,7 @@
 // end supports, its interior supports and the beams resting on it, and the
 // offset command of the floor menu that uses it.
 //
-// An end of the moved beam follows in one of three ways:
+// An end of the moved beam follows in one of these ways:
 //   - at a column: the support slides on the column outline, as long as the
 //     new band still reaches the column (its centre between the side lines,
 //     or a side line cutting its outline); else the end is immovable;
@@ -11,6 +11,11 @@
 //   - resting on the end of one other beam: the shared support moves to
 //     where the new axis crosses that beam's line, so the other beam
 //     lengthens or shortens along its own line (mode 1);
+//   - resting on a wall beam (or, under APDESP, on the end of one other
+//     beam without a crossing): past the end of the supporting beam the end
+//     becomes a displaced support (APO_VIGA_D2) of the end support its band
+//     covers, which becomes APO_VIGA_D1; moved back onto that support's
+//     point it is a plain end there again;
 //   - resting on a beam where others meet too: the end is put where the new
 //     axis crosses the first beam not within 20 degrees of it (a nearly
 //     parallel one only when no other gives a crossing), on a support of
@@ -26,7 +31,9 @@
 // The move is checked before anything changes: the work square (+-300 m,
 // "#467#"), column ends that no longer reach their column or run into
 // another beam there (119), beams overlapped (121, 122), columns run over
-// (120), ends that cannot follow ("#837#", "#1390#").  Each refusal is a
+// (120), ends that cannot follow ("#837#"), supports that cannot follow
+// their ends ("#1390#": a support with displaced supports is never
+// re-attached elsewhere).  Each refusal is a
 // one-button message box (in a test run it goes to the messages log and
 // the run goes on).
 //
@@ -45,13 +52,17 @@
 //     before anything changes, where a new piece would otherwise name a
 //     panel that does not border it;
 //   - an end lengthening its supporting beam beyond an end while panels
-//     border the moved beam, an end at a displaced support, and the
-//     re-attaching of an end at a support with displaced supports are not
-//     built: such a move is refused with "#837#" (a support with displaced
-//     supports that follows an end or an interior support moves, and they
-//     with it); a
-//     wall support is not followed into the groups of another wall outside
-//     this wall's range;
+//     border the moved beam is refused with "#837#" before anything
+//     changes: the new piece would carry panels that do not close there
+//     (without panels the new piece joins the floor's pieces without
+//     panel, which it used to be left out of);
+//   - a displaced end at a column support is not carried (refused with
+//     "#837#");
+//   - a support freed by a re-attached end hands its trimmer reference
+//     over only to a new support that has just taken the running one (an
+//     existing support keeps its own, so no text is given out twice);
+//   - a wall support is not followed into the groups of another wall
+//     outside this wall's range;
 //   - wall ends do not count as supports of the alignment's support mode;
 //   - a move whose new axis leaves the work square was refused only when a
 //     current support already lay outside it, so beams could be moved out
@@ -68,6 +79,7 @@
 
 struct apoyo_t;
 struct planta_uni_t;
+struct trozo_viga_t;
 struct viga_t;
 
 #define MV_DISTANCIA_MAXIMA 5.0   // m, either way
@@ -84,6 +96,50 @@ enum { EJE = 0, DERECHA = 1, IZQUIERDA = 2 };
 // unless an interior support refused (the caller's undo step restores it).
 int16_t mv2_desplaza_viga(punto_t *pOrg, punto_t *pExt, struct viga_t *vi, struct apoyo_t **apOrgAbandonado,
                           struct apoyo_t **apExtAbandonado, int16_t rehacerPanyos, struct planta_uni_t *planta);
+// One support move of a beam end, its arguments together.
+typedef struct mv2_desplaza_apoyo_t {
+    struct apoyo_t *apD;            // the support moved (the beam's origin or end support)
+    const punto_t *p_ap;            // its new point on the supporting beam; NULL: it follows pFinal
+    const punto_t *pFinal;          // the beam end's new point
+    struct viga_t *vi_apo;          // the supporting beam, or NULL
+    int modo;                       // 0 re-attached on vi_apo, 1 the support moves, 2 a displaced end
+    struct trozo_viga_t *trv;       // the beam's piece at this end
+    struct apoyo_t *apAbandonado;   // out: the support the end left, when still a beam support
+    int16_t esOrigen;
+    double anchoIzq, anchoDer;      // the beam's half-widths
+    const punto_t *pOtro;           // the new point of the beam's other end
+    int16_t sobreMuro;              // the beam rests on a wall beam
+    struct apoyo_t *apBaseDelDesplazado;   // mode 2: the base support, or NULL
+    int16_t posibleCambioDeVigasAdosadas;  // out: pieces of other beams changed panel
+    struct planta_uni_t *planta;
+} mv2_desplaza_apoyo_t;
+
+// Whether the support apD can follow in mode modo to p_ap on vi_apo (with
+// the base apBaseDelDesplazado, mode 2 only): a support with displaced
+// supports is never re-attached elsewhere.
+int16_t mv2_es_posible_desplazar_apoyo(int modo, struct apoyo_t *apD, const punto_t *p_ap, struct viga_t *vi_apo,
+                                       struct apoyo_t *apBaseDelDesplazado);
+// Carries one support move out (mv2_es_posible_desplazar_apoyo answered
+// CIERTO for it).  A new support made for a re-attached end takes the
+// floor's next trimmer reference (refBaseBrochal, then advanced); when the
+// support the end left is freed and had a reference, the new support takes
+// that one and the floor's next reference goes back to the one just taken.
+int16_t mv2_desplaza_apoyo(mv2_desplaza_apoyo_t *d);
+// The support the end at antAp (piece trv) uses at p on vi_apo: an end
+// support of the piece holding p within 0.005, a new one dividing that
+// piece (*nuevo), or a new one lengthening vi_apo beyond its end antAp
+// (*nuevo); NULL when p is antAp's point.  The stretch of vi_apo swept
+// changes panel (*posibleCambioDeVigasAdosadas set).
+struct apoyo_t *mv2_reubica_extremo(struct apoyo_t *antAp, struct trozo_viga_t *trv, const punto_t *p,
+                                    struct viga_t *vi_apo, BOOL *nuevo, int16_t *posibleCambioDeVigasAdosadas,
+                                    struct planta_uni_t *planta);
+// The end of trv at ap (its origin when esOrigen) displaced to p: a
+// displaced support moves, or is dissolved back onto its base at the base's
+// point; another support gets a new displaced support at p referring to it
+// (it becomes APO_VIGA_D1), unless it is the APO_VIGA_D1 of trv's own beam,
+// which moves.
+BOOL mv2_desplaza_apoyo_base(struct apoyo_t *ap, const punto_t *p, struct trozo_viga_t *trv, int16_t esOrigen,
+                             struct planta_uni_t *planta);
 // Support ap itself to p (a column support onto its outline along the
 // axis towards pOtro); the displaced supports that refer to it move by
 // the same vector.

@@ -118,6 +118,52 @@ TEST_F(Edicion, UnExtremoEnUnApoyoConDesplazadosLosLlevaConsigo)
     EXPECT_EQ(ap_super_tipo(S), APO_VIGA_D1);
 }
 
+// H rests at S, the end of V (x = 0, y 0 to 3), and is turned onto the
+// line x = 0.5, parallel to V: its new line never crosses V's.  Without
+// APDESP the end cannot follow (837, nothing moves); with it the end
+// becomes a displaced support at (0.5, 3) of S, which becomes APO_VIGA_D1.
+TEST_F(Edicion, ConApdespUnExtremoSinCorteQuedaDesplazado)
+{
+    const int32_t idioma = Internacional.idioma;
+    Internacional.idioma = 1;
+    msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+    for (bool apDesp : {false, true}) {
+        SCOPED_TRACE(apDesp ? "APDESP" : "sin APDESP");
+        if (apDesp) setenv("APDESP", "1", 1);
+        else unsetenv("APDESP");
+        mv2des_reinicia();
+        apoyo_t *S = apoyo(APO_VIGA, 0, 3);
+        viga_t *v = viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 0), S});
+        viga_t *h = viga(VPLANA, 0.3, {S, apoyo(APO_NADA, 2, 3)});
+        contornos();
+        apoyo_t *dejadoOrg = NULL, *dejadoExt = NULL;
+        int16_t r = 0;
+        const std::string m = prueba_mensajes_test(unidad, [&] {
+            r = mv2_desplaza_viga(p_crea(0.5, 3), p_crea(0.5, 5), h, &dejadoOrg, &dejadoExt, 0, pl_);
+        });
+        EXPECT_EQ(r != 0, apDesp);
+        EXPECT_EQ(m.find("La viga (0.00, 3.00) - (2.00, 3.00) no se puede desplazar") != std::string::npos, !apDesp)
+            << m;
+        apoyo_t *o = vi_apoyo_origen(h);
+        if (apDesp) {
+            prueba_espera_desplazado(o, S, 0.5, 3.0);
+            EXPECT_NEAR(vi_punto_extremo(h)->y, 5.0, 1e-12);
+        } else {
+            EXPECT_EQ(o, S);
+            EXPECT_EQ(ap_super_tipo(S), APO_VIGA);
+            EXPECT_NEAR(vi_punto_extremo(h)->x, 2.0, 1e-12);
+        }
+        EXPECT_EQ(vi_apoyo_extremo(v), S);
+        EXPECT_NEAR(ap_punto(S)->y, 3.0, 1e-12);
+        INVARIANTES_PLANTA(pl_);
+        vacia();
+    }
+    unsetenv("APDESP");
+    mv2des_reinicia();
+    msg_selecciona_catalogo(NULL, (int16_t)idioma);
+    Internacional.idioma = idioma;
+}
+
 TEST_F(Edicion, ElApoyoAbandonadoUneLasVigasQueQuedanEnLinea)
 {
     // A (0,0)-(2,0) and B (2,0)-(4,0) meet at beam support S, where V starts

@@ -18,6 +18,7 @@
 #include "prueba_obra.h"
 #include "entrviga.h"
 #include "prueba_obra_vigas.h"
+#include "prueba_vigas.h"
 #include "trozovig.h"
 #include "velkdgen.h"
 #include "viga.h"
@@ -56,6 +57,16 @@ protected:
         return r;
     }
     static BOOL desplaza(double x, double y) { return pulsa(mv_pulsa_desplazar, x, y); }
+    // Undo gives the floor back as antes and redo as despues, byte for byte.
+    static void deshaz_y_rehaz_bytes(const std::vector<uint8_t> &antes, const std::vector<uint8_t> &despues)
+    {
+        ASSERT_TRUE(unre_posible_UNDO());
+        unre_deshacer();
+        EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), antes);
+        ASSERT_TRUE(unre_posible_REDO());
+        unre_rehacer();
+        EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), despues);
+    }
     // Panels W and U around C-D of the test job (U also beside the pieces
     // of A-C-B at the points given), and C-D moved between them.
     void panyos_c_d(std::initializer_list<punto_t> arriba);
@@ -622,6 +633,205 @@ TEST_F(MoverMuro, UnGrupoQueRechazaDejaTodosLosGruposYElMuroDondeEstaban)
     EXPECT_FALSE(cajas.empty());
     en_x(1.0);
     EXPECT_FALSE(unre_posible_UNDO() && std::string(unre_texto_UNDO()) == "Desplazar muro");
+}
+
+// H from the wall's end (1, 4) to (2.5, 4) on the wall x = 1, y 1 to 4,
+// offset 0.1 up: its origin, past the wall beam's end, becomes a displaced
+// support at (1, 4.1) of the wall's end support, which becomes
+// APO_VIGA_D1.  Moved back onto y = 4, it is a plain end on that support,
+// the floor as it was.
+TEST_F(MoverMuro, UnExtremoMasAllaDelMuroQuedaDesplazadoYVuelveASuApoyo)
+{
+    muro();   // group 1 current
+    entra_viga(1.0, 4.0, 2.5, 4.0);
+    viga_t *h = viga_en(2.0, 4.0);
+    ASSERT_NE(vi_tipo(h), VMURO_OBRA);
+    apoyo_t *fin = vi_apoyo_extremo(viga_muro(1));
+    ASSERT_EQ(vi_apoyo_origen(h), fin);
+    unre_vacia_pila();
+    const std::vector<uint8_t> inicial = prueba_bytes_planta(ope_GrupoActual);
+
+    mv_pon_distancia_desplazamiento(0.1);
+    ASSERT_TRUE(desplaza(1.75, 4.3));
+    h = viga_en(2.0, 4.1);
+    prueba_espera_desplazado(vi_apoyo_origen(h), fin, 1.0, 4.1);
+    EXPECT_NEAR(vi_punto_extremo(h)->y, 4.1, 1e-9);
+    EXPECT_NEAR(ap_punto(fin)->y, 4.0, 1e-9);   // the wall stays
+    EXPECT_NEAR(vi_punto_extremo(viga_muro(1))->y, 4.0, 1e-9);
+    EXPECT_EQ(vigas_muro(1), 1);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    const std::vector<uint8_t> desplazada = prueba_bytes_planta(ope_GrupoActual);
+    deshaz_y_rehaz_bytes(inicial, desplazada);
+
+    // Back onto the line y = 4 (an offset back would leave 4 - 1e-16).
+    const punto_t o{1.0, 4.0}, e{2.5, 4.0};
+    planta_uni_t *pl = ope_GrupoActual;
+    h = viga_en(2.0, 4.1);   // the floor redone is a copy
+    unre_antes_de_accion(pl, UNRECE_PLANTA, "#8#");
+    ASSERT_TRUE(mv_mueve_viga(EJE, &o, &e, vi_lado_origen(h), vi_lado_extremo(h), h, &pl, NULL));
+    unre_despues_de_accion(pl, UNRECE_PLANTA, "#8#");
+    h = viga_en(2.0, 4.0);
+    EXPECT_EQ(vi_apoyo_origen(h), vi_apoyo_extremo(viga_muro(1)));
+    EXPECT_EQ(ap_super_tipo(vi_apoyo_origen(h)), APO_VIGA);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), inicial);
+    deshaz_y_rehaz_bytes(desplazada, inicial);
+
+    // Displaced again, then offset 1.0 down: the end leaves its base for a
+    // new support dividing the wall beam at (1, 3.1); the wall's end is a
+    // free end again.
+    unre_deshacer();
+    mv_pon_distancia_desplazamiento(1.0);
+    ASSERT_TRUE(desplaza(1.75, 3.9));
+    h = viga_en(2.0, 3.1);
+    apoyo_t *nuevo = vi_apoyo_origen(h);
+    EXPECT_EQ(ap_super_tipo(nuevo), APO_VIGA);
+    EXPECT_NEAR(ap_punto(nuevo)->x, 1.0, 1e-9);
+    EXPECT_NEAR(ap_punto(nuevo)->y, 3.1, 1e-9);
+    viga_t *m = viga_muro(1);
+    ASSERT_EQ(vi_num_trozos_viga(m), 2);
+    EXPECT_EQ(trv_extremo(vi_trozo_viga(0, m)), nuevo);
+    EXPECT_EQ(ap_super_tipo(vi_apoyo_extremo(m)), APO_NADA);
+    EXPECT_NEAR(vi_punto_extremo(m)->y, 4.0, 1e-9);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    deshaz_y_rehaz_bytes(desplazada, prueba_bytes_planta(ope_GrupoActual));
+}
+
+// H from (1, 3.5) inside the wall to (2.5, 3.5), offset 0.6 up: its new
+// end (1, 4.1) lies past the wall beam's end, which its band covers.  The
+// end goes to the wall's end support, and is displaced from there to
+// (1, 4.1); the support it left, with the wall's two pieces only, is
+// joined away.
+TEST_F(MoverMuro, UnExtremoQuePasaElFinDelMuroQuedaDesplazadoDeEseFin)
+{
+    muro();   // group 1 current
+    entra_viga(1.0, 3.5, 2.5, 3.5);
+    ASSERT_EQ(vi_num_trozos_viga(viga_muro(1)), 2);
+    unre_vacia_pila();
+    const std::vector<uint8_t> inicial = prueba_bytes_planta(ope_GrupoActual);
+    mv_pon_distancia_desplazamiento(0.6);
+    ASSERT_TRUE(desplaza(1.75, 3.8));
+    viga_t *h = viga_en(2.0, 4.1), *m = viga_muro(1);
+    ASSERT_EQ(vi_num_trozos_viga(m), 1);
+    prueba_espera_desplazado(vi_apoyo_origen(h), vi_apoyo_extremo(m), 1.0, 4.1);
+    EXPECT_NEAR(vi_punto_extremo(m)->y, 4.0, 1e-9);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    deshaz_y_rehaz_bytes(inicial, prueba_bytes_planta(ope_GrupoActual));
+}
+
+// C carries the displaced end of a beam from the left, so C is an
+// APO_VIGA_D1: C-D offset 0.5 up would put its end at C elsewhere on A-C-B,
+// which such a support never does.  Refused with 1390, the floor as it was.
+TEST_F(MoverVigas, UnApoyoConDesplazadosNoSeReubicaEnSuVigaDeApoyo)
+{
+    entra_viga(1.5, 1.0, 3.0, 2.5);
+    viga_t *diagonal = viga_en(2.25, 1.75);
+    apoyo_t *C = vi_apoyo_extremo(diagonal);
+    ASSERT_EQ(C, vi_apoyo_origen(viga_en(4.5, 2.5)));
+    PruebaPlanta::desplaza(vi_trozo_viga((uint16_t)(vi_num_trozos_viga(diagonal) - 1), diagonal), 1, 2.9, 2.45);
+    ASSERT_EQ(ap_super_tipo(C), APO_VIGA_D1);
+    ASSERT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    unre_vacia_pila();
+    const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
+    mv_pon_distancia_desplazamiento(0.5);
+    const std::string cajas = mensajes([&] { EXPECT_FALSE(desplaza(4.5, 2.8)); });
+    EXPECT_EQ(cuenta(cajas, "Los apoyos de la viga (3.00, 2.50) - (6.00, 2.50) no pueden seguir a sus extremos (grupo 2)"),
+              1)
+        << cajas;
+    EXPECT_EQ(cuenta(cajas, "no se puede desplazar"), 0);
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
+    EXPECT_FALSE(unre_posible_UNDO());
+}
+
+// V x = 1.5 from 1.5 to 3, H from its end (1.5, 3) to (2.5, 3), K from
+// there to (0.5, 2.5).  H offset 0.05 up rests past V's end: V gains a
+// piece up to (1.5, 3.05), undone and redone byte for byte.  With a panel
+// beside H the new piece would carry a panel that does not close there:
+// refused with 837, the floor as it was.
+TEST_F(MoverVigas, UnExtremoMasAllaDeSuVigaDeApoyoLaAlargaSoloSinPanyos)
+{
+    entra_viga(1.5, 1.5, 1.5, 3.0);
+    entra_viga(1.5, 3.0, 2.5, 3.0);
+    entra_viga(1.5, 3.0, 0.5, 2.5);
+    ASSERT_EQ(ap_num_trozos(vi_apoyo_extremo(viga_en(1.5, 2.0))), 3);
+    unre_vacia_pila();
+    const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
+    mv_pon_distancia_desplazamiento(0.05);
+    ASSERT_TRUE(desplaza(2.0, 3.3));
+    viga_t *v = viga_en(1.5, 2.0), *h = viga_en(2.0, 3.05);
+    ASSERT_EQ(vi_num_trozos_viga(v), 2);
+    EXPECT_NEAR(vi_punto_extremo(v)->x, 1.5, 1e-9);
+    EXPECT_NEAR(vi_punto_extremo(v)->y, 3.05, 1e-9);
+    EXPECT_EQ(vi_apoyo_origen(h), vi_apoyo_extremo(v));
+    viga_t *k = viga_en(1.0, 2.75);   // K stays
+    EXPECT_NEAR(std::max(vi_punto_origen(k)->y, vi_punto_extremo(k)->y), 3.0, 1e-9);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    deshaz_y_rehaz_bytes(bytes, prueba_bytes_planta(ope_GrupoActual));
+    unre_deshacer();
+
+    panyo_en(2.0, 3.5, {{2.0, 3.0}});
+    unre_vacia_pila();
+    const std::vector<uint8_t> conPanyo = prueba_bytes_planta(ope_GrupoActual);
+    EXPECT_EQ(cuenta(mensajes([&] { EXPECT_FALSE(desplaza(2.0, 3.3)); }),
+                     "(1.50, 3.00) - (2.50, 3.00) no se puede desplazar"),
+              1);
+    EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), conPanyo);
+    EXPECT_EQ(vi_num_trozos_viga(viga_en(1.5, 2.0)), 1);
+}
+
+// C-D's end at C, whose trimmer reference is B7, put on A-C-B on a new
+// support, the floor's next reference being B9.  When C is freed (its two
+// pieces of A-C-B joined) the new support keeps B7 and B9 is given out
+// again; when C stays (a beam from the left still ends there) it keeps B7
+// and the new support takes B9.
+TEST_F(MoverVigas, ElApoyoLiberadoDejaSuReferenciaAlNuevo)
+{
+    struct caso_t {
+        const char *caso;
+        punto_t desde, hasta;   // the beam entered first
+        double d;               // C-D's offset up
+        const char *nuevo, *siguiente;
+        bool queda;             // C stays
+    } casos[] = {
+        {"C liberado", {1.5, 3.5}, {3.0, 3.5}, 1.5, "B7", "B9", false},
+        {"C se queda", {1.5, 1.0}, {3.0, 2.5}, 0.5, "B9", "B10", true},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.caso);
+        planta_uni_t *inicio = pl_copia(ope_GrupoActual);
+        entra_viga(c.desde.x, c.desde.y, c.hasta.x, c.hasta.y);
+        apoyo_t *C = vi_apoyo_origen(viga_en(4.5, 2.5));
+        ASSERT_TRUE(ap_asigna_referencia("B7", C));
+        unre_vacia_pila();
+        const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
+        snprintf(ope_GrupoActual->refBaseBrochal, sizeof ope_GrupoActual->refBaseBrochal, "B9");
+        mv_pon_distancia_desplazamiento(c.d);
+        ASSERT_TRUE(desplaza(4.5, 2.8));
+        EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+        viga_t *cd = viga_en(4.5, 2.5 + c.d);
+        apoyo_t *nuevo = vi_apoyo_origen(cd);
+        EXPECT_NEAR(ap_punto(nuevo)->y, 2.5 + c.d, 1e-9);
+        ASSERT_NE(ap_referencia(nuevo), nullptr);
+        EXPECT_STREQ(ap_referencia(nuevo)->texto, c.nuevo);
+        EXPECT_STREQ(ope_GrupoActual->refBaseBrochal, c.siguiente);
+        const punto_t pc{3.0, 2.5};
+        apoyo_t *enC = NULL;
+        viga_t *acb = viga_en(3.0, 1.0);
+        for (uint16_t i = 0; i < vi_num_trozos_viga(acb); i++)
+            if (p_igual(trv_punto_extremo(vi_trozo_viga(i, acb)), &pc)) enC = trv_extremo(vi_trozo_viga(i, acb));
+        EXPECT_EQ(enC != NULL, c.queda);
+        if (enC != NULL) {
+            EXPECT_STREQ(ap_referencia(enC)->texto, "B7");
+        }
+        const std::vector<uint8_t> movida = prueba_bytes_planta(ope_GrupoActual);
+        unre_deshacer();
+        EXPECT_STREQ(ope_GrupoActual->refBaseBrochal, "B9");
+        EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
+        unre_rehacer();
+        EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), movida);
+        unrece_instala_planta(inicio, ope_GrupoActual);
+        unre_vacia_pila();
+    }
 }
 
 TEST_F(MoverVigas, FueraDelCuadradoDeTrabajoSeRechaza)

@@ -55,6 +55,17 @@ inline std::string prueba_invariantes_contorno(const viga_t *vi)
     return e.str();
 }
 
+// d is a displaced support at (x, y) of base, which is APO_VIGA_D1.
+inline void prueba_espera_desplazado(apoyo_t *d, apoyo_t *base, double x, double y)
+{
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(ap_super_tipo(d), APO_VIGA_D2);
+    EXPECT_EQ(ap_apoyo(d), base);
+    EXPECT_EQ(ap_super_tipo(base), APO_VIGA_D1);
+    EXPECT_NEAR(ap_punto(d)->x, x, 1e-9);
+    EXPECT_NEAR(ap_punto(d)->y, y, 1e-9);
+}
+
 class PruebaVigas : public PruebaPlanta {
 protected:
     void SetUp() override
