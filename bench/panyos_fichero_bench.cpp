@@ -14,6 +14,7 @@
 #include "apoyo.h"
 #include "banco_planta.h"
 #include "banco_unidad.h"
+#include "caseton.h"
 #include "escplant.h"
 #include "leeplant.h"
 #include "ligu.h"
@@ -22,6 +23,7 @@
 #include "planta.h"
 #include "raf.h"
 #include "trozovig.h"
+#include "velkdir.h"
 #include "velkio.h"
 #include "velkspy.h"
 #include "viga.h"
@@ -105,17 +107,20 @@ planta_uni_t *construye(int g)
     return pl;
 }
 
+// The group's file on the benchmark's drive (never the current folder).
 std::string nombre(int g)
 {
-    char b[16];
-    snprintf(b, sizeof b, "GR%03d.PLN", g);
+    char b[32];
+    snprintf(b, sizeof b, "/usr/VELK/GR%03d.PLN", g);
     return b;
 }
 
 std::string bytes(const std::string &fichero)
 {
     std::string s;
-    FILE *f = fopen(fichero.c_str(), "rb");
+    char ruta[VELK_MAX_PATH];
+    vdir_ruta_sistema(fichero.c_str(), ruta, sizeof ruta);
+    FILE *f = fopen(ruta, "rb");
     char b[65536];
     size_t n;
     while (f != NULL && (n = fread(b, 1, sizeof b, f)) > 0) s.append(b, n);
@@ -141,12 +146,45 @@ planta_uni_t *lee(const std::string &fichero)
     return pl;
 }
 
+// The dome C80 that the waffle panels name, written into the drive's dome
+// library by the suite's writer: a removable 80 x 80 dome of depth 0.30 on
+// ribs of 0.12, the panels' grid.
+bool escribe_caseton(void)
+{
+    vdir_crea_directorios(CAS_BIBLIOTECA);
+    caseton_t *c = cas_crea();
+    cas_asigna_nombre("C80", c);
+    cas_asigna_descripcion("Recuperable 80x80, canto 30", c);
+    cas_asigna_tipo('R', c);
+    cas_asigna_igual_xy(1, c);
+    cas_asigna_num_piezas(0, c);   // removable: no pieces, as the panels' code says
+    cas_asigna_capa_compresion(0.05, c);
+    cas_asigna_canto(0.30, c);
+    for (char e : {'X', 'Y'}) {
+        cas_asigna_ancho_nervio(0.12, e, c);
+        cas_asigna_entreeje(0.80, e, c);
+        for (int i = 1; i <= 4; i++) cas_asigna_recup_h(0.06, i, e, c);
+        for (int i = 1; i <= 3; i++) cas_asigna_recup_v(0.05, i, e, c);
+    }
+    double macizo = 0, minimo = 0;
+    cas_pesos(c, &macizo, &minimo);
+    cas_asigna_peso_propio(minimo, c);
+    cas_asigna_volumen(minimo / 2.5, c);
+    const bool bien = cas_graba_fichero(c, NULL, CIERTO);
+    cas_libera(c);
+    return bien;
+}
+
 }   // namespace
 
 int main(int, char **)
 {
     BancoUnidad unidad;
     banco_planta_en_unidad(unidad);
+    if (!escribe_caseton()) {
+        fprintf(stderr, "the dome C80 could not be written\n");
+        return 1;
+    }
 
     std::vector<planta_uni_t *> plantas;
     for (int g = 1; g <= GRUPOS; g++) plantas.push_back(construye(g));
