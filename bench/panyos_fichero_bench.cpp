@@ -4,7 +4,8 @@
 // hollow-core panels, openings; 100,000 joists in all, 200 hollow-core
 // panels), an equalization line for every twenty panels and one
 // reinforcement zone a group.  Times writing every group and reading every
-// group back (under 2 s each is the aim) and checks that each file read
+// group back (under 2 s each is the aim), writing the hand-off files of the
+// slab step for every group (under 1 s), and checks that each file read
 // writes the same bytes again.
 #include <chrono>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "caseton.h"
 #include "escplant.h"
 #include "leeplant.h"
+#include "losacarm.h"
 #include "ligu.h"
 #include "momento.h"
 #include "panyo.h"
@@ -85,6 +87,10 @@ planta_uni_t *construye(int g)
         if (tipo == PANYO_RETICULAR || tipo == PANYO_ABACO) {
             pa->reticula[0] = pa->reticula[1] = 800;
             pa->nervios[0] = pa->nervios[1] = 120;
+        }
+        if (tipo == PANYO_LOSA || tipo == PANYO_RETICULAR || tipo == PANYO_LOSA_CIMENTACION) {
+            pa_asigna_lo_malla(1 + j % 4, pa);   // four meshes a group, half the slabs to calculate
+            if (j % 20 < 10) pa_lo_marca_calcular(pa);
         }
         if (tipo == PANYO_RETICULAR) reticular = pa;
         if (tipo == PANYO_ABACO) pa->momentos = reticular;
@@ -212,12 +218,37 @@ int main(int, char **)
         if (pl == NULL) continue;
         graba(pl, nombre(g));
         iguales = iguales && bytes(nombre(g)) == escritos[(size_t)g - 1];
-        pl_borra(pl);
     }
+    // The hand-off to the slab step: the meshes of every group and their
+    // predetermined bars, as the floor program leaves them (it clears the
+    // slabs' calculate marks, so it comes after the floors are written again).
+    a = reloj::now();
+    bool entrega = losacarm_abre_mallas("BANCO", 1);
+    FILE *prede = entrega ? losacarm_abre_predeterminadas("BANCO", GRUPOS - 1) : NULL;
+    int programa = 0;
+    for (int g = 1; entrega && prede != NULL && g <= GRUPOS; g++) {
+        planta_uni_t *pl = plantas[(size_t)g - 1];
+        if (pl == NULL) continue;
+        const uint16_t grupo = pl->nGrupo;
+        pl->nGrupo = (uint16_t)(g - 1);   // every floor was read as group 1
+        const int r = losacarm_mallas_grupo(pl, NULL);
+        if (r > programa) programa = r;
+        losacarm_predeterminadas_grupo(pl, prede);
+        pl->nGrupo = grupo;
+    }
+    entrega = entrega && prede != NULL && losacarm_cierra_mallas();
+    entrega = losacarm_cierra_predeterminadas(prede, prede == NULL) && entrega;
+    const double te = ms(a, reloj::now());
+    const size_t mallas = bytes(LOSACARM_FICHERO_MALLAS).size(), predeterminadas = bytes(LOSACARM_FICHERO_PREDETERMINADAS).size();
+
+    for (planta_uni_t *pl : plantas)
+        if (pl != NULL) pl_borra(pl);
     printf("%d floor groups of %d panels (%zu joists, %d hollow-core panels, %d zones), %zu bytes in all\n", GRUPOS,
            PANYOS, viguetas, GRUPOS * 4, GRUPOS, total);
     printf("  write every group  %8.2f ms  (aim 2000 ms)\n", tg);
     printf("  read every group   %8.2f ms  (aim 2000 ms)\n", tl);
+    printf("  hand-off files     %8.2f ms  (aim 1000 ms): meshes %zu bytes, bars %zu bytes, %s\n", te, mallas,
+           predeterminadas, entrega && programa > 0 ? "written" : "NOT WRITTEN");
     printf("  read back %s, written again %s\n", bien ? "as built" : "WRONG", iguales ? "the same" : "DIFFERENT");
-    return bien && iguales ? 0 : 1;
+    return bien && iguales && entrega && programa > 0 ? 0 : 1;
 }
