@@ -25,6 +25,7 @@
 #include "genusfon.h"
 #include "prueba_biblioteca_alveo.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_planos.h"
 #include "prueba_planta.h"
 #include "textuni.h"
 #include "utilbmp.h"
@@ -45,10 +46,7 @@ protected:
         unsetenv("NUEVAS_ALVEOPLACAS");
         unsetenv("EDITAR_ALVEOPLACAS");
         PruebaDialogosAlveo::SetUp();
-        // the plot fonts the build made: the type's section measures its texts
-        std::error_code ec;
-        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C" / "usr" / "VELK" / "PLANOS",
-                              unidad.en("usr/VELK/PLANOS"), std::filesystem::copy_options::recursive, ec);
+        prueba_instala_fuentes(unidad.actual());   // the type's section measures its texts
         escribe_biblioteca();
         fabs_ = lee_biblioteca();
     }
