@@ -11,31 +11,21 @@
 
 #include "../../../dialog/tests/prueba_guion.h"
 #include "../../tests/cajas_dialogo.h"
-#include "alvfab.h"
 #include "listaitm.h"
-#include "mominpa.h"
 #include "plat_dibujo.h"
 #include "plat_pantalla.h"
 #include "plat_ventana.h"
+#include "prueba_entrada_alveo.h"
 #include "prueba_pantalla_planta.h"
 #include "textuni.h"
 #include "velkconf.h"
 #include "velkmsg.h"
-#include "velkspy.h"
-#include "velkstr.h"
 
 namespace {
 
-class ListaMomentos : public ::testing::Test {
+class ListaMomentos : public ::testing::Test, public EntradaAlveo {
 protected:
     pantalla_planta_t pantalla_{};
-    alveoplaca_t tipo_{};
-    fabricante_t *fab_ = nullptr;
-    momentos_minimos_t panyo_{}, obra_{};
-    int32_t ambiente_ = 1;
-    int16_t desnivel_ = 0;
-    uint8_t coeficiente_ = 100;
-    dgdatalv_entrada_t e_{};
     internacional_t internacional_{};
 
     void SetUp() override
@@ -45,30 +35,11 @@ protected:
         msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
         pantalla_planta_abre(&pantalla_);
         cajas_abre();
-        alveopla_inicializa(&tipo_);
-        fab_ = alveopla_crea_fabricante();
-        fab_->nombre = cad_duplica("NORTE");
-        mominpa_inicializa(&panyo_);
-        panyo_.comprobacion = MMIN_COMPROBAR_CON_VALORES;
-        panyo_.tramos_mom_min = (tramo_mom_min_t *)mem_calloc(4, sizeof(tramo_mom_min_t));
-        panyo_.tramos_mom_min[1] = {1, 10, 12, 14};   // end span
-        panyo_.tramos_mom_min[3] = {1, 8, 9, 7};      // cantilever
-        mominpa_inicializa(&obra_);
-        e_.alveoplaca = &tipo_;
-        e_.fabricante = fab_;
-        e_.mom_min_panyo = &panyo_;
-        e_.mom_min_obra = &obra_;
-        e_.numero = 1;
-        e_.ambiente = &ambiente_;
-        e_.desnivel = &desnivel_;
-        e_.coeficiente = &coeficiente_;
+        prepara_entrada(nullptr);   // cancelled: no floor is marked
     }
     void TearDown() override
     {
-        mominpa_libera(&panyo_);
-        mominpa_libera(&obra_);
-        alveopla_libera_fabricante(fab_);
-        alveopla_libera_datos(&tipo_);
+        libera_entrada();
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
         msg_selecciona_catalogo(NULL, -1);

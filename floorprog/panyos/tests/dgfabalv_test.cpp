@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "../../../dialog/tests/prueba_guion.h"
 #include "prueba_dialogos_alveo.h"
@@ -99,18 +101,23 @@ protected:
     }
     static uint32_t num(const array_t *a) { return arr_GetNumElementos(a); }
     static const fabricante_t *fab(const array_t *a, uint32_t i) { return (const fabricante_t *)arr_GetPuntero(a, i); }
+    // A step that types the texts into the fields of the dialog open then,
+    // each handed to the dialog's item function f.
+    void teclea(std::vector<std::pair<int16_t, std::string>> campos, dlg_func_item_t f)
+    {
+        pasos_.push_back([campos, f] {
+            qdlog d = dlg_GetDlogPtr();
+            for (const auto &[id, t] : campos) {
+                qitem it = dlg_GetItem(d, id);
+                dlg_SetTextoItem(d, it, t.c_str());
+                f(d, it, nullptr);
+            }
+        });
+    }
     // Steps of the manufacturer dialog: its fields typed, then accepted.
     void datos_fabricante(const char *carpeta, const char *nombre)
     {
-        std::string c = carpeta, n = nombre;
-        pasos_.push_back([c, n] {
-            qdlog d = dlg_GetDlogPtr();
-            for (auto [id, t] : {std::pair<int16_t, std::string>{3, c}, {5, n}}) {
-                qitem it = dlg_GetItem(d, id);
-                dlg_SetTextoItem(d, it, t.c_str());
-                dgfabric_item(d, it, nullptr);
-            }
-        });
+        teclea({{3, carpeta}, {5, nombre}}, dgfabric_item);
         pasos_.push_back([] { dlg_TerminaDlog(1); });
     }
 };
@@ -203,12 +210,7 @@ TEST_F(Fabricantes, BotonesDeImagenYSeccionDelTipo)
     clic(3);
     ASSERT_EQ(num(dgfabalv_fabricantes()), 3u);
     dgfabalv_pon_camino(2, 2, -1);
-    pasos_.push_back([] {
-        qdlog d = dlg_GetDlogPtr();
-        qitem it = dlg_GetItem(d, 5);
-        dlg_SetTextoItem(d, it, "Este SA");
-        dgfabric_item(d, it, nullptr);
-    });
+    teclea({{5, "Este SA"}}, dgfabric_item);
     pasos_.push_back([] { dlg_TerminaDlog(1); });
     clic(6);
     EXPECT_STREQ(fab(dgfabalv_fabricantes(), 2)->nombre, "Este SA");
@@ -300,14 +302,7 @@ TEST_F(Fabricantes, AltaCopiaYBajaDeTipos)
     abre(DGFABALV_EDICION);
     dgfabalv_pon_camino(3, 1, 0);
     // Copy S30 as S35: its file written in the manufacturer's folder.
-    pasos_.push_back([] {
-        qdlog d = dlg_GetDlogPtr();
-        for (auto [id, t] : {std::pair<int16_t, const char *>{3, "s35"}, {5, "Placa 35"}}) {
-            qitem it = dlg_GetItem(d, id);
-            dlg_SetTextoItem(d, it, t);
-            dgalveop_item(d, it, nullptr);
-        }
-    });
+    teclea({{3, "s35"}, {5, "Placa 35"}}, dgalveop_item);
     pasos_.push_back([] { dlg_TerminaDlog(1); });
     pulsa(5);
     const fabricante_t *sur = fab(dgfabalv_fabricantes(), 1);
@@ -322,12 +317,7 @@ TEST_F(Fabricantes, AltaCopiaYBajaDeTipos)
     // A key that another manufacturer lists is refused by the type dialog;
     // the steps run out and the dialog is cancelled.
     dgfabalv_pon_camino(3, 1, 0);
-    pasos_.push_back([] {
-        qdlog d = dlg_GetDlogPtr();
-        qitem it = dlg_GetItem(d, 3);
-        dlg_SetTextoItem(d, it, "P20");
-        dgalveop_item(d, it, nullptr);
-    });
+    teclea({{3, "P20"}}, dgalveop_item);
     pasos_.push_back([] { dlg_TerminaDlog(1); });
     pulsa(5);
     EXPECT_EQ(num(fab(dgfabalv_fabricantes(), 1)->alveoplacas), 2u);
@@ -374,14 +364,7 @@ TEST_F(Fabricantes, MantenimientoAceptadoDevuelveLaLista)
     setenv("NUEVAS_ALVEOPLACAS", "1", 1);
     pasos_.push_back([] { dgfabalv_pon_camino(1, -1, -1); });
     pasos_.push_back([] { dgfabalv_item(dlg_GetDlogPtr(), dlg_GetItem(dlg_GetDlogPtr(), 3), nullptr); });
-    pasos_.push_back([] {
-        qdlog d = dlg_GetDlogPtr();
-        for (auto [id, t] : {std::pair<int16_t, const char *>{3, "ESTE"}, {5, "Este"}}) {
-            qitem it = dlg_GetItem(d, id);
-            dlg_SetTextoItem(d, it, t);
-            dgfabric_item(d, it, nullptr);
-        }
-    });
+    teclea({{3, "ESTE"}, {5, "Este"}}, dgfabric_item);
     pasos_.push_back([] { dlg_TerminaDlog(1); });   // the manufacturer dialog
     pasos_.push_back([] { dlg_TerminaDlog(1); });   // the library
     con_guion([&] { EXPECT_TRUE(dgfabalv_mantenimiento(&fabs_, NORMA)); });
