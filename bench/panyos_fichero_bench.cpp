@@ -4,7 +4,8 @@
 // hollow-core panels, openings; 100,000 joists in all, 200 hollow-core
 // panels), an equalization line for every twenty panels and one
 // reinforcement zone a group.  Times writing every group and reading every
-// group back (under 2 s each is the aim) and checks that each file read
+// group back (under 2 s each is the aim), writing the hand-off files of the
+// slab step for every group (under 1 s), and checks that each file read
 // writes the same bytes again.
 #include <chrono>
 #include <cstdio>
@@ -14,14 +15,17 @@
 #include "apoyo.h"
 #include "banco_planta.h"
 #include "banco_unidad.h"
+#include "caseton.h"
 #include "escplant.h"
 #include "leeplant.h"
+#include "losacarm.h"
 #include "ligu.h"
 #include "momento.h"
 #include "panyo.h"
 #include "planta.h"
 #include "raf.h"
 #include "trozovig.h"
+#include "velkdir.h"
 #include "velkio.h"
 #include "velkspy.h"
 #include "viga.h"
@@ -84,6 +88,10 @@ planta_uni_t *construye(int g)
             pa->reticula[0] = pa->reticula[1] = 800;
             pa->nervios[0] = pa->nervios[1] = 120;
         }
+        if (tipo == PANYO_LOSA || tipo == PANYO_RETICULAR || tipo == PANYO_LOSA_CIMENTACION) {
+            pa_asigna_lo_malla(1 + j % 4, pa);   // four meshes a group, half the slabs to calculate
+            if (j % 20 < 10) pa_lo_marca_calcular(pa);
+        }
         if (tipo == PANYO_RETICULAR) reticular = pa;
         if (tipo == PANYO_ABACO) pa->momentos = reticular;
         l_insertar_cola(pa, pl->panyos);
@@ -105,17 +113,20 @@ planta_uni_t *construye(int g)
     return pl;
 }
 
+// The group's file on the benchmark's drive (never the current folder).
 std::string nombre(int g)
 {
-    char b[16];
-    snprintf(b, sizeof b, "GR%03d.PLN", g);
+    char b[32];
+    snprintf(b, sizeof b, "/usr/VELK/GR%03d.PLN", g);
     return b;
 }
 
 std::string bytes(const std::string &fichero)
 {
     std::string s;
-    FILE *f = fopen(fichero.c_str(), "rb");
+    char ruta[VELK_MAX_PATH];
+    vdir_ruta_sistema(fichero.c_str(), ruta, sizeof ruta);
+    FILE *f = fopen(ruta, "rb");
     char b[65536];
     size_t n;
     while (f != NULL && (n = fread(b, 1, sizeof b, f)) > 0) s.append(b, n);
@@ -141,12 +152,45 @@ planta_uni_t *lee(const std::string &fichero)
     return pl;
 }
 
+// The dome C80 that the waffle panels name, written into the drive's dome
+// library by the suite's writer: a removable 80 x 80 dome of depth 0.30 on
+// ribs of 0.12, the panels' grid.
+bool escribe_caseton(void)
+{
+    vdir_crea_directorios(CAS_BIBLIOTECA);
+    caseton_t *c = cas_crea();
+    cas_asigna_nombre("C80", c);
+    cas_asigna_descripcion("Recuperable 80x80, canto 30", c);
+    cas_asigna_tipo('R', c);
+    cas_asigna_igual_xy(1, c);
+    cas_asigna_num_piezas(0, c);   // removable: no pieces, as the panels' code says
+    cas_asigna_capa_compresion(0.05, c);
+    cas_asigna_canto(0.30, c);
+    for (char e : {'X', 'Y'}) {
+        cas_asigna_ancho_nervio(0.12, e, c);
+        cas_asigna_entreeje(0.80, e, c);
+        for (int i = 1; i <= 4; i++) cas_asigna_recup_h(0.06, i, e, c);
+        for (int i = 1; i <= 3; i++) cas_asigna_recup_v(0.05, i, e, c);
+    }
+    double macizo = 0, minimo = 0;
+    cas_pesos(c, &macizo, &minimo);
+    cas_asigna_peso_propio(minimo, c);
+    cas_asigna_volumen(minimo / 2.5, c);
+    const bool bien = cas_graba_fichero(c, NULL, CIERTO);
+    cas_libera(c);
+    return bien;
+}
+
 }   // namespace
 
 int main(int, char **)
 {
     BancoUnidad unidad;
     banco_planta_en_unidad(unidad);
+    if (!escribe_caseton()) {
+        fprintf(stderr, "the dome C80 could not be written\n");
+        return 1;
+    }
 
     std::vector<planta_uni_t *> plantas;
     for (int g = 1; g <= GRUPOS; g++) plantas.push_back(construye(g));
@@ -174,12 +218,37 @@ int main(int, char **)
         if (pl == NULL) continue;
         graba(pl, nombre(g));
         iguales = iguales && bytes(nombre(g)) == escritos[(size_t)g - 1];
-        pl_borra(pl);
     }
+    // The hand-off to the slab step: the meshes of every group and their
+    // predetermined bars, as the floor program leaves them (it clears the
+    // slabs' calculate marks, so it comes after the floors are written again).
+    a = reloj::now();
+    bool entrega = losacarm_abre_mallas("BANCO", 1);
+    FILE *prede = entrega ? losacarm_abre_predeterminadas("BANCO", GRUPOS - 1) : NULL;
+    int programa = 0;
+    for (int g = 1; entrega && prede != NULL && g <= GRUPOS; g++) {
+        planta_uni_t *pl = plantas[(size_t)g - 1];
+        if (pl == NULL) continue;
+        const uint16_t grupo = pl->nGrupo;
+        pl->nGrupo = (uint16_t)(g - 1);   // every floor was read as group 1
+        const int r = losacarm_mallas_grupo(pl, NULL);
+        if (r > programa) programa = r;
+        losacarm_predeterminadas_grupo(pl, prede);
+        pl->nGrupo = grupo;
+    }
+    entrega = entrega && prede != NULL && losacarm_cierra_mallas();
+    entrega = losacarm_cierra_predeterminadas(prede, prede == NULL) && entrega;
+    const double te = ms(a, reloj::now());
+    const size_t mallas = bytes(LOSACARM_FICHERO_MALLAS).size(), predeterminadas = bytes(LOSACARM_FICHERO_PREDETERMINADAS).size();
+
+    for (planta_uni_t *pl : plantas)
+        if (pl != NULL) pl_borra(pl);
     printf("%d floor groups of %d panels (%zu joists, %d hollow-core panels, %d zones), %zu bytes in all\n", GRUPOS,
            PANYOS, viguetas, GRUPOS * 4, GRUPOS, total);
     printf("  write every group  %8.2f ms  (aim 2000 ms)\n", tg);
     printf("  read every group   %8.2f ms  (aim 2000 ms)\n", tl);
+    printf("  hand-off files     %8.2f ms  (aim 1000 ms): meshes %zu bytes, bars %zu bytes, %s\n", te, mallas,
+           predeterminadas, entrega && programa > 0 ? "written" : "NOT WRITTEN");
     printf("  read back %s, written again %s\n", bien ? "as built" : "WRONG", iguales ? "the same" : "DIFFERENT");
-    return bien && iguales ? 0 : 1;
+    return bien && iguales && entrega && programa > 0 ? 0 : 1;
 }

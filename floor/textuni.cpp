@@ -261,9 +261,11 @@ char *tu_mensaje_printf(const char *formato, size_t extra, ...)
     return r;
 }
 
-static void aviso(struct progreso_t *progreso, const char *formato, size_t extra, va_list args)
+// The warning goes through the internal-warning box and writes nothing on
+// the progress record, which may be NULL: the floor loader hands the
+// reader none (its mode, 0, stands in that place).
+static void aviso(struct progreso_t *, const char *formato, size_t extra, va_list args)
 {
-    ASERTO(progreso);
     char *texto = tu_mensaje_vprintf(formato, extra, args);
     aviso_interno("%s: %s", FALSO, msg_texto(TU_CATALOGO_UNIDIR, 983), texto != NULL ? texto : "");
     msg_libera(texto);

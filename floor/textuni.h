@@ -36,7 +36,11 @@
 //     text's last character, and an empty read indexes nothing before the
 //     buffer (the design dropped the last character whatever it was);
 //   - idi_nombre_fichero and tu_mensaje_vprintf take the size of their
-//     buffer and cut to it.
+//     buffer and cut to it;
+//   - tu_aviso and tu_aviso_n take a NULL progress record (the design
+//     asserts it is given, yet the floor loader always hands the floor
+//     reader none, so every repair warning outside floor entry stopped on
+//     the assertion): the record is not written to, the warning is shown.
 #pragma once
 
 #include <cstdarg>

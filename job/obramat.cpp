@@ -398,7 +398,11 @@ double obra_diam_mm_diametro(const serie_diametros_t *l, uint16_t i) { return dm
 
 double obra_altura_bovedilla_rebajada(const obra_t *o) { return o->datosRes.opcVigas->altura_bovedilla_rebajada; }
 double obra_ancho_bovedilla_rebajada(const obra_t *o) { return o->datosRes.opcVigas->ancho_bovedilla_rebajada; }
-momentos_minimos_t *obra_momentos_minimos_obra(obra_t *o) { return &o->datosRes.opcPanyos->momentos_minimos_obra; }
+momentos_minimos_t *obra_momentos_minimos_obra(obra_t *o)
+{
+    // A job not yet given its design data has no panel options.
+    return o != NULL && o->datosRes.opcPanyos != NULL ? &o->datosRes.opcPanyos->momentos_minimos_obra : NULL;
+}
 
 // ---------------------------------------------------------------- design data
 

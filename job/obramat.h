@@ -102,6 +102,8 @@ array_t *obra_datos_acero(const obra_t *obra);
 // --- beam and slab options read through the job ---
 double obra_altura_bovedilla_rebajada(const obra_t *obra);
 double obra_ancho_bovedilla_rebajada(const obra_t *obra);
+// The job's minimum moments in its panel options; NULL when the job has no
+// panel options.
 momentos_minimos_t *obra_momentos_minimos_obra(obra_t *obra);
 
 // --- code changes (neither calculada nor con_resultados) ---

@@ -48,13 +48,15 @@ def dibujo(lado, esquema):
 
 
 def graba(nombre, px):
-    lado = len(px)
+    """px as rows of palette indices, top row first; any even width."""
+    alto, ancho = len(px), len(px[0])
+    relleno = b"\0" * (-(ancho // 2) % 4)   # rows padded to four bytes
     filas = b""
     for fila in reversed(px):
-        filas += bytes((fila[x] << 4) | fila[x + 1] for x in range(0, lado, 2))
+        filas += bytes((fila[x] << 4) | fila[x + 1] for x in range(0, ancho, 2)) + relleno
     desplazamiento = 14 + 40 + 4 * len(PALETA)
     cabecera = b"BM" + struct.pack("<IHHI", desplazamiento + len(filas), 0, 0, desplazamiento)
-    info = struct.pack("<IiiHHIIiiII", 40, lado, lado, 1, 4, 0, len(filas), 2835, 2835, 16, 0)
+    info = struct.pack("<IiiHHIIiiII", 40, ancho, alto, 1, 4, 0, len(filas), 2835, 2835, 16, 0)
     paleta = b"".join(struct.pack("<BBBB", r, g, b, 0) for (r, g, b) in PALETA)
     with open(nombre, "wb") as f:
         f.write(cabecera + info + paleta + filas)

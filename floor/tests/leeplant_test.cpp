@@ -403,6 +403,44 @@ TEST_F(Leeplant, GrabarLeerYGrabarDaLosMismosBytes)
     EXPECT_EQ(s_llamadas.vigas, 0);
 }
 
+// A one-way panel made a solid slab (as the panel editor does it: its
+// moments and alignments dropped, the slab identifier in their slot) keeps
+// its reference point and its slab point through a write and a read.
+TEST_F(Leeplant, PanyoHechoLosaConservaSusPuntos)
+{
+    planta_uni_t *pl = planta_pequenya();
+    panyo_t *pa = (panyo_t *)l_dato(l_primero(pl->panyos));
+    ASSERT_EQ(pa_tipo_panyo(pa), PANYO_UNIDIR);
+    mom_libera_momentos((momento_m_t **)pa->momentos, (int16_t)pa->num_momentos);
+    pa->momentos = NULL, pa->num_momentos = 0;
+    l_destruir_con_datos(mem_free, (lista_t *)pa->alineaciones_viguetas);
+    pa->alineaciones_viguetas = (void *)(uintptr_t)7;
+    pa_libera_datos_tipo(pa);
+    pa->tipo_panyo = PANYO_LOSA, pa->entre = 1, pa->ancho = 0, pa->entrVta = 0;
+    pa->nombre_forjado[0] = '\0';
+    pa->datos_tipo_panyo = pa_crea_arm_base();
+    pa->punto = punto_t{1.25, 0.75};
+    punto_t centro;
+    pa_punto_relativo(pa, 0, 0, &centro);
+    const punto_t losa{centro.x + 0.1, centro.y - 0.05};
+    pa_asigna_punto_losa(&losa, pa);
+    punto_t esperado;
+    pa_punto_losa(pa, &esperado);
+    const std::string bytes = graba(pl);
+    planta_uni_t *leida = lee(bytes);
+    ASSERT_NE(leida, nullptr);
+    const panyo_t *l = (const panyo_t *)l_dato(l_primero(leida->panyos));
+    ASSERT_EQ(pa_tipo_panyo(l), PANYO_LOSA);
+    EXPECT_DOUBLE_EQ(l->punto.x, 1.25);
+    EXPECT_DOUBLE_EQ(l->punto.y, 0.75);
+    punto_t leido;
+    pa_punto_losa(l, &leido);
+    EXPECT_NEAR(leido.x, esperado.x, 1e-9);
+    EXPECT_NEAR(leido.y, esperado.y, 1e-9);
+    EXPECT_EQ(pa_lo_id_losa(l), 7);
+    EXPECT_EQ(graba(leida), bytes);
+}
+
 TEST_F(Leeplant, FormatosEscritosSeLeenComoEseFormato)
 {
     planta_uni_t *pl = planta_pequenya();

@@ -196,9 +196,16 @@ TEST_F(TextosUni, ClavesYMensajes)
     EXPECT_STREQ(m, "12-34");
     msg_libera(m);
     // The warning names the catalog's title text and the formatted text.
-    auto inf = prueba_informes([] { tu_aviso(reinterpret_cast<progreso_t *>(1), "obra %s", "X"); });
-    ASSERT_EQ(inf.size(), 1u);
-    EXPECT_NE(inf[0].find("Aviso del programa de forjados: obra X"), std::string::npos) << inf[0];
+    // No progress record (what the floor reader gets from its loader): the
+    // same warning alone, no internal error before it.
+    for (progreso_t *p : {reinterpret_cast<progreso_t *>(1), static_cast<progreso_t *>(nullptr)}) {
+        auto inf = prueba_informes([p] { tu_aviso(p, "obra %s", "X"); });
+        ASSERT_EQ(inf.size(), 1u);
+        EXPECT_NE(inf[0].find("Aviso del programa de forjados: obra X"), std::string::npos) << inf[0];
+        inf = prueba_informes([p] { tu_aviso_n(p, "grupo %d", 5, 7); });
+        ASSERT_EQ(inf.size(), 1u);
+        EXPECT_NE(inf[0].find("grupo 7"), std::string::npos) << inf[0];
+    }
 }
 
 // File names: every language, the buffer's size respected, bad arguments.

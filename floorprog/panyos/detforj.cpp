@@ -310,8 +310,11 @@ BOOL dfj_dibuja(vplan_salida_t *s, const datos_detalle_forjado_t *d)
     if (aviso != 0) return mensaje(s, aviso);
     const double B = m.B, ancho = 2. * B;
     if (d->tipo == DFJ_ALVEOPLACA) {
+        // No stripes without a scale (the measuring pass before the item's
+        // first view): a step of 0 would have no end.
+        const double paso = e0_PixelsAMetros(4.);
         vplan_pon_color(s, COLOR_LINEA);
-        vplan_rayado_rectangulo(s, 0., ancho, 0., m.H, e0_PixelsAMetros(4.));
+        if (paso > 0.) vplan_rayado_rectangulo(s, 0., ancho, 0., m.H, paso);
     } else
         rectangulo_lleno(s, 0., 0., ancho, m.H, COLOR_HORMIGON);
     for (int i = 0; i <= m.n; i++) {

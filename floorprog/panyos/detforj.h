@@ -29,7 +29,9 @@
 //
 // Departure, a fault mended: a spacing, width or depth of 0 or below was
 // drawn in units of no width (a loop that never advanced); here it shows
-// text 1671 and draws no units.
+// text 1671 and draws no units.  Likewise a hollow-core section measured
+// before its item has a scale (stripes of step 0, an internal error) is
+// measured without its stripes.
 #pragma once
 
 #include <cstdint>

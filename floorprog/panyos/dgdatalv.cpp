@@ -2,7 +2,8 @@
 // its entry from a panel is in dgdatalv_panyo.cpp.
 //
 // Module state: s_d, the record of the dialog that is open (NULL between
-// openings), and s_celda, the text of the list cell served last.
+// openings), s_celda, the text of the list cell served last, and s_marcas,
+// the two pictures of the list's "applies" column while a list is shown.
 #define MODULO_FUENTE "dgdatalv (UNIDIR)"
 
 #include "dgdatalv.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bmpmmn.h"
 #include "bucledlg.h"
 #include "datmater.h"
 #include "dgalveop.h"
@@ -20,6 +22,7 @@
 #include "dlginfo.h"
 #include "dlgscrol.h"
 #include "listaitm.h"
+#include "plat_dibujo.h"
 #include "recurgen.h"
 #include "textuni.h"
 #include "veassert.h"
@@ -99,7 +102,54 @@ const char *dgdatalv_celda(int16_t lin, int16_t col)
     return s_celda;
 }
 
-static void *dato_celda(int16_t, int16_t lin, int16_t col) { return (void *)dgdatalv_celda(lin, col); }
+int16_t dgdatalv_imagen_celda(int16_t lin)
+{
+    const momentos_minimos_t *m = s_lista_panyo != NULL ? dgmomin_efectivos(s_lista_panyo, s_lista_obra) : NULL;
+    const BOOL aplica = m != NULL && m->tramos_mom_min != NULL && lin >= 0 && lin <= 3 && m->tramos_mom_min[lin].aplicar;
+    return aplica ? DGDATALV_IMAGEN_APLICA : DGDATALV_IMAGEN_NO_APLICA;
+}
+
+// Pictures DGDATALV_IMAGEN_APLICA and _NO_APLICA of the picture list, loaded
+// with the first list shown and freed with the dialog.
+static mmn_t *s_marcas[2] = {NULL, NULL};
+
+static void carga_marcas(void)
+{
+    for (int k = 0; k < 2; k++) {
+        if (s_marcas[k] != NULL) continue;
+        if (!bmc_CreaMMN(DGDATALV_IMAGENES, &s_marcas[k])) return;   // reported by the image layer
+        bmc_CambiaNivel(s_marcas[k], (uint16_t)(DGDATALV_IMAGEN_APLICA + k));
+    }
+}
+
+static void libera_marcas(void)
+{
+    for (mmn_t *&m : s_marcas) {
+        if (m != NULL) bmc_LiberaMMN(m);
+        m = NULL;
+    }
+}
+
+static BOOL hay_marcas(void) { return s_marcas[0] != NULL && s_marcas[1] != NULL; }
+
+// Column 1 shows its picture, 4 and 3 pixels inside the cell's corner, in
+// place of its text.
+static void dibuja_marca(qlista l, int16_t x, int16_t y, int16_t lin, int16_t col, int16_t, BOOL, const rect16_t *r)
+{
+    if (l == NULL) return;
+    li_DibujaCeldaNormal(l->qitem, l, x, y, lin, col);
+    const mmn_t *m = s_marcas[dgdatalv_imagen_celda(lin) == DGDATALV_IMAGEN_APLICA ? 0 : 1];
+    if (r == NULL || l->hdcAux == NULL || m == NULL || m->hbmp == NULL) return;
+    plat_dc_t *origen = plat_dc_crea(m->hbmp);
+    plat_dc_copia(l->hdcAux, r->left + 4, r->top + 3, m->hbmp->ancho, m->hbmp->alto, origen, 0, 0, PLAT_ROP_SRCCOPY);
+    plat_dc_libera(origen);
+}
+
+static void *dato_celda(int16_t, int16_t lin, int16_t col)
+{
+    if (col == 1 && hay_marcas()) return (void *)"";   // the picture stands for the text
+    return (void *)dgdatalv_celda(lin, col);
+}
 static void cambio_celda(int16_t, int16_t, int16_t, void *) {}
 
 void dgdatalv_lista_momentos(qdlog dlg, int16_t id, const momentos_minimos_t *panyo, const momentos_minimos_t *obra)
@@ -107,7 +157,9 @@ void dgdatalv_lista_momentos(qdlog dlg, int16_t id, const momentos_minimos_t *pa
     static const uint16_t TEXTOS_COMPROBACION[3] = {1748, 1749, 1750};
     s_lista_panyo = panyo;
     s_lista_obra = obra;
+    if (panyo == NULL) libera_marcas();
     if (dlg == NULL || panyo == NULL) return;
+    carga_marcas();
     const int32_t k = panyo->comprobacion;
     char titulo[160];
     snprintf(titulo, sizeof titulo, "%s   (%s)", texto_unidir(998),
@@ -115,6 +167,7 @@ void dgdatalv_lista_momentos(qdlog dlg, int16_t id, const momentos_minimos_t *pa
     qitem it = item(dlg, id);
     dlg_SetTextoItem(dlg, it, titulo);
     li_DefineLineas(it, 4, dato_celda, cambio_celda);
+    if (hay_marcas()) li_SetFuncColumna(it, 1, dibuja_marca);
     if (dlg->hdlg != NULL) dlg_RedibujaItem(dlg, it);
 }
 

@@ -21,8 +21,6 @@
 // coefficient; 37 help, 38 information.
 //
 // Departures, one line each:
-//   - the "applies" column of the list is a text (yes or no), not a picture
-//     of a picture list, until the suite installs those pictures;
 //   - a work file for the information box that cannot be written is
 //     reported and no box is shown as if it were complete.
 #pragma once
@@ -42,6 +40,9 @@ struct planta_uni_t;
 #define DGDATALV_DIALOGO 4003
 #define DGDATALV_INFO_TMP "\\usr\\VELK\\BRALDEN\\info_coe.tmp"
 #define DGDATALV_INFO_TXT "\\usr\\VELK\\BRALDEN\\info_coe.txt"
+#define DGDATALV_IMAGENES "/usr/VELK/BRALDEN/DESCRIP.MMN"
+#define DGDATALV_IMAGEN_APLICA 12
+#define DGDATALV_IMAGEN_NO_APLICA 13
 
 // What the dialog is opened on; the pointers are the caller's.
 typedef struct dgdatalv_entrada_t {
@@ -76,8 +77,13 @@ int16_t dgdatalv_item(qdlog dlg, qitem it, qevt evt);
 // dialog, on the dialog's copies of the panel's and the job's records (the
 // one-way panel's dialog shows it too), and the text of one of its cells
 // (line 0..3, column 0..4) for the list defined last.
+// Column 1 draws picture DGDATALV_IMAGEN_APLICA of DGDATALV_IMAGENES when the
+// line's span kind applies, DGDATALV_IMAGEN_NO_APLICA when it does not or
+// there are no values (its text, yes or no, stays the cell's datum); a call
+// without records frees the pictures.
 void dgdatalv_lista_momentos(qdlog dlg, int16_t id, const momentos_minimos_t *panyo, const momentos_minimos_t *obra);
 const char *dgdatalv_celda(int16_t lin, int16_t col);
+int16_t dgdatalv_imagen_celda(int16_t lin);   // the picture of line lin's column 1
 // Frees the dialog; aceptado writes the values back.
 void dgdatalv_termina_dialogo(qdlog dlg, BOOL aceptado);
 // The explanation of the fixity coefficient (texts 1821 to 1828), from a

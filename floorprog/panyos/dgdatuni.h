@@ -24,8 +24,6 @@
 //     whole-metre text would show 0 for every usual bearing;
 //   - the bearing and the coefficient are stored as the nearest hundredths:
 //     the floor of 100 x value turns 0.29 into 28;
-//   - the "applies" column of the list is a text (yes or no), as in the
-//     hollow-core panel's dialog, until the suite installs its pictures;
 //   - typed texts are read from their first 15 characters only.
 #pragma once
 

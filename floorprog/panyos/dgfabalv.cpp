@@ -15,6 +15,8 @@
 #include "arbitem.h"
 #include "ayuda.h"
 #include "bucledlg.h"
+#include "ctlcompu.h"
+#include "detforj.h"
 #include "dgalveop.h"
 #include "dgfabric.h"
 #include "dialogos.h"
@@ -163,6 +165,11 @@ static void actualiza(void)
         dlg_SetTextoItem(s_d->dlg, item(IT_FABALV_CLAVE), clave != NULL ? clave : " ");
         if (leida && !a.completa) dlg_SetTextoItem(s_d->dlg, item(IT_FABALV_NOTA), msg_texto(TU_CATALOGO_UNIDIR, 1641));
         if (mantenimiento()) muestra(IT_FABALV_MENOS, IT_FABALV_MENOS, editar_todas() || (leida && a.editable));
+        if (datos_detalle_forjado_t *d = dfj_detalle(item(IT_FABALV_SECCION)); d != NULL) {
+            if (leida) dfj_de_alveoplaca(d, &a);
+            else dfj_vacia(d);
+            dlg_RedibujaItem(s_d->dlg, item(IT_FABALV_SECCION));
+        }
         alveopla_libera_datos(&a);
         break;
     }
@@ -367,6 +374,12 @@ static void boton(int16_t id)
     actualiza();
 }
 
+// A click on one of the image buttons (their items' own function).
+static void pulsa_boton(qdlog dlg, qitem it)
+{
+    if (s_d != NULL && dlg == s_d->dlg && it != NULL) boton(dlg_GetIdItem(it));
+}
+
 int16_t dgfabalv_item(qdlog dlg, qitem it, qevt)
 {
     if (s_d == NULL || dlg != s_d->dlg || it == NULL) return 1;
@@ -422,6 +435,12 @@ qdlog dgfabalv_prepara(const array_t *array_fabricantes, int16_t modo, uint16_t 
     s_d->carpetas_nuevas = arr_CrearPunteros();
     s_d->dlg = dlg;
     for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, dgfabalv_item);
+    // Plus, minus and copy from the suite's button images, edit from its own.
+    ctl_BotonesMasMenos(dlg, -1, IT_FABALV_MAS, IT_FABALV_MENOS, IT_FABALV_COPIA, pulsa_boton, pulsa_boton, pulsa_boton,
+                        CIERTO);
+    static const char *editar[3] = {DGFABALV_IMAGEN_EDITAR, DGFABALV_IMAGEN_EDITAR, DGFABALV_IMAGEN_EDITAR};
+    ctl_BotonImagen(dlg, item(IT_FABALV_EDITAR), editar, CIERTO, 1, 0, 0, pulsa_boton);
+    dfj_crea_detalle(dlg, item(IT_FABALV_SECCION), DFJ_ALVEOPLACA);
     dlg_SetTitulo(dlg, msg_texto(TU_CATALOGO_UNIDIR, mantenimiento() ? 1611 : 1612));
     dlg_SetTextoItem(dlg, item(IT_FABALV_ACEPTAR), msg_texto(TU_CATALOGO_UNIDIR, mantenimiento() ? 579 : 1613));
     if (mantenimiento()) muestra(IT_FABALV_CANCELAR, IT_FABALV_CANCELAR, FALSO);

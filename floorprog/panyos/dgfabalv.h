@@ -14,9 +14,12 @@
 // Switches: NUEVAS_ALVEOPLACAS lets manufacturers and types be added, copied
 // and deleted; EDITAR_ALVEOPLACAS makes every type editable.
 //
+// Buttons: add, delete and copy (items 3 to 5) show the suite's plus, minus
+// and copy images, edit (item 6) the images of DGFABALV_IMAGEN_EDITAR (0 in
+// colour, 1 on two-colour screens); item 11 draws the selected type's
+// section.
+//
 // Departures, one line each:
-//   - the add, delete, copy and edit buttons are text buttons, and the
-//     section of the selected type (item 11) is an empty frame;
 //   - a manufacturer's folder must be a plain 8.3 name (it becomes a path
 //     that a deletion removes), otherwise "Nombre incorrecto";
 //   - cancelling the maintenance removes the folders it made for new
@@ -34,6 +37,7 @@ typedef struct item_t *qitem;
 typedef struct evento_t *qevt;
 
 #define DGFABALV_DIALOGO 2006
+#define DGFABALV_IMAGEN_EDITAR "/usr/VELK/BRALDEN/EDITAR.MMN"
 enum { DGFABALV_EDICION = 0, DGFABALV_SELECCION = 1 };
 enum { IT_FABALV_ACEPTAR = 0, IT_FABALV_CANCELAR = 1, IT_FABALV_ARBOL = 2, IT_FABALV_MAS = 3, IT_FABALV_MENOS = 4,
        IT_FABALV_COPIA = 5, IT_FABALV_EDITAR = 6, IT_FABALV_CLAVE = 8, IT_FABALV_SECCION = 11, IT_FABALV_NOTA = 12 };

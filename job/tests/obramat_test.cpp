@@ -119,6 +119,12 @@ TEST_F(ObraMateriales, CadaTablaSeHaceConLaSerieDeSuMaterial)
     EXPECT_NE(d.opcPanyos, nullptr);
     EXPECT_EQ(d.opcMurFab->norma, o.normaHorm);
     EXPECT_EQ(obra_momentos_minimos_obra(&o), &d.opcPanyos->momentos_minimos_obra);
+    // A job without panel options (or none at all) has no minimum moments.
+    opcPanyos_t *opc = o.datosRes.opcPanyos;
+    o.datosRes.opcPanyos = nullptr;
+    EXPECT_EQ(obra_momentos_minimos_obra(&o), nullptr);
+    o.datosRes.opcPanyos = opc;
+    EXPECT_EQ(obra_momentos_minimos_obra(nullptr), nullptr);
 }
 
 TEST_F(ObraMateriales, SinFicherosDeTablasLasTablasQuedanVaciasTrasSuAviso)

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "genusfon.h"
@@ -190,6 +191,23 @@ TEST_F(Seccion, UnidadesYAnchoDelDibujo)
     dfj_limites(&d, nullptr, nullptr, nullptr, &y1);
     EXPECT_GT(y1, 25 + e0_PixelsAMetros(9));
     cad_libera(d.texto);
+}
+
+// Measured before any view has given the screen a scale (the first paint
+// of a dialog's picture): every kind gives its box, and nothing is reported.
+TEST_F(Seccion, LimitesSinEscala)
+{
+    const double cero = 0;
+    e0_SetEstado(&metros_, &pixels_, &anterior_, &aspecto_, &cero);
+    for (auto [tipo, entreeje, nervio, ancho] : {std::tuple{DFJ_UNIDIR, 70., 12., 140.},
+                                                 std::tuple{DFJ_RETICULAR, 80., 10., 130.},
+                                                 std::tuple{DFJ_ALVEOPLACA, 120., 0., 200.}}) {
+        const datos_detalle_forjado_t d = seccion(tipo, entreeje, nervio, 25, 5);
+        double x1 = 0;
+        std::vector<std::string> r = prueba_informes([&] { EXPECT_TRUE(dfj_limites(&d, nullptr, nullptr, &x1, nullptr)); });
+        EXPECT_TRUE(r.empty()) << tipo << ": " << (r.empty() ? "" : r[0]);
+        EXPECT_NEAR(x1, ancho, 1e-9) << tipo;
+    }
 }
 
 TEST_F(Seccion, AlveolosDeLaPlaca)

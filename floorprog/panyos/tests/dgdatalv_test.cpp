@@ -19,6 +19,7 @@
 #include "dialogos.h"
 #include "dlgscrol.h"
 #include "genusfon.h"
+#include "prueba_entrada_alveo.h"
 #include "prueba_pantalla_planta.h"
 #include "alvfab.h"
 #include "alvplapa.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-class DatosAlveoplaca : public PruebaPlanta {
+class DatosAlveoplaca : public PruebaPlanta, public EntradaAlveo {
 protected:
     pantalla_planta_t pantalla_;
     void SetUp() override
@@ -43,40 +44,13 @@ protected:
         msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
         pantalla_planta_abre(&pantalla_);
         cajas_abre();
-        alveopla_inicializa(&tipo_);
-        cad_libera(tipo_.nombre);
-        tipo_.nombre = cad_duplica("Placa 25 + 5");
-        tipo_.canto_total_cm = 25;
-        tipo_.espesor_capa_compresion_cm = 5;
-        tipo_.anchos_placa_mm = 1200;
-        tipo_.anchos_minimo_placa_especial_mm = 400;
-        fab_ = alveopla_crea_fabricante();
-        fab_->nombre = cad_duplica("PREFABRICADOS NORTE");
-        mominpa_inicializa(&panyo_);
-        panyo_.comprobacion = MMIN_COMPROBAR_CON_VALORES;
-        panyo_.tramos_mom_min = (tramo_mom_min_t *)mem_calloc(4, sizeof(tramo_mom_min_t));
-        panyo_.tramos_mom_min[1] = {1, 10, 12, 14};   // end span
-        panyo_.tramos_mom_min[3] = {1, 8, 9, 7};      // cantilever: only its top inside shows
-        mominpa_inicializa(&obra_);
-        obra_.comprobacion = MMIN_NO_HACER_COMPROBACION;
         pl_ = planta();
-        e_.alveoplaca = &tipo_;
-        e_.fabricante = fab_;
-        e_.mom_min_panyo = &panyo_;
-        e_.mom_min_obra = &obra_;
-        e_.planta = pl_;
-        e_.numero = 7;
-        e_.ambiente = &ambiente_;
-        e_.desnivel = &desnivel_;
-        e_.coeficiente = &coeficiente_;
+        prepara_entrada(pl_);
     }
     void TearDown() override
     {
         if (dlg_ != nullptr) dgdatalv_termina_dialogo(dlg_, FALSO);
-        mominpa_libera(&panyo_);
-        mominpa_libera(&obra_);
-        alveopla_libera_fabricante(fab_);
-        alveopla_libera_datos(&tipo_);
+        libera_entrada();
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);
         msg_selecciona_catalogo(NULL, -1);
@@ -118,14 +92,7 @@ protected:
         return s_listados;
     }
 
-    alveoplaca_t tipo_{};
-    fabricante_t *fab_ = nullptr;
-    momentos_minimos_t panyo_{}, obra_{};
     planta_uni_t *pl_ = nullptr;
-    int32_t ambiente_ = 1;
-    int16_t desnivel_ = -15;
-    uint8_t coeficiente_ = 29;
-    dgdatalv_entrada_t e_{};
     qdlog dlg_ = nullptr;
 };
 

@@ -12,18 +12,25 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "../../../dialog/tests/prueba_guion.h"
 #include "prueba_dialogos_alveo.h"
 #include "alvfab.h"
 #include "convers.h"
+#include "detforj.h"
 #include "dgalveop.h"
 #include "dgfabric.h"
 #include "dialogos.h"
+#include "genusfon.h"
 #include "prueba_biblioteca_alveo.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_planos.h"
 #include "prueba_planta.h"
 #include "textuni.h"
+#include "utilbmp.h"
 #include "velkdir.h"
 #include "velkmsg.h"
 
@@ -41,6 +48,7 @@ protected:
         unsetenv("NUEVAS_ALVEOPLACAS");
         unsetenv("EDITAR_ALVEOPLACAS");
         PruebaDialogosAlveo::SetUp();
+        prueba_instala_fuentes(unidad.actual());   // the type's section measures its texts
         escribe_biblioteca();
         fabs_ = lee_biblioteca();
     }
@@ -54,6 +62,7 @@ protected:
         alveopla_libera_fabricantes(fabs_);
         unsetenv("NUEVAS_ALVEOPLACAS");
         unsetenv("EDITAR_ALVEOPLACAS");
+        gen_Termina();   // the glyph files are on this test's drive
         PruebaDialogosAlveo::TearDown();
     }
     void abre(int16_t modo)
@@ -92,18 +101,23 @@ protected:
     }
     static uint32_t num(const array_t *a) { return arr_GetNumElementos(a); }
     static const fabricante_t *fab(const array_t *a, uint32_t i) { return (const fabricante_t *)arr_GetPuntero(a, i); }
+    // A step that types the texts into the fields of the dialog open then,
+    // each handed to the dialog's item function f.
+    void teclea(std::vector<std::pair<int16_t, std::string>> campos, dlg_func_item_t f)
+    {
+        pasos_.push_back([campos, f] {
+            qdlog d = dlg_GetDlogPtr();
+            for (const auto &[id, t] : campos) {
+                qitem it = dlg_GetItem(d, id);
+                dlg_SetTextoItem(d, it, t.c_str());
+                f(d, it, nullptr);
+            }
+        });
+    }
     // Steps of the manufacturer dialog: its fields typed, then accepted.
     void datos_fabricante(const char *carpeta, const char *nombre)
     {
-        std::string c = carpeta, n = nombre;
-        pasos_.push_back([c, n] {
-            qdlog d = dlg_GetDlogPtr();
-            for (auto [id, t] : {std::pair<int16_t, std::string>{3, c}, {5, n}}) {
-                qitem it = dlg_GetItem(d, id);
-                dlg_SetTextoItem(d, it, t.c_str());
-                dgfabric_item(d, it, nullptr);
-            }
-        });
+        teclea({{3, carpeta}, {5, nombre}}, dgfabric_item);
         pasos_.push_back([] { dlg_TerminaDlog(1); });
     }
 };
@@ -165,6 +179,61 @@ TEST_F(Fabricantes, LoQueOfreceCadaNivel)
         EXPECT_EQ(visible(11), c.nivel == 3) << caso;
         termina(FALSO);
     }
+}
+
+// The buttons are image buttons whose click, through the item's own
+// function as the dialog engine calls it, does the button's job; the
+// section item draws the selected type.
+TEST_F(Fabricantes, BotonesDeImagenYSeccionDelTipo)
+{
+    setenv("NUEVAS_ALVEOPLACAS", "1", 1);
+    abre(DGFABALV_EDICION);
+    for (auto [id, fichero, nivel] : {std::tuple<int16_t, const char *, uint16_t>{3, "BTO.MMN", 0}, {4, "BTO.MMN", 1},
+                                      {5, "BTO.MMN", 2}, {6, "EDITAR.MMN", 0}}) {
+        const mmn_t *m = bmc_ImagenDeItem(dlg_GetItem(dlg_, id));
+        ASSERT_NE(m, nullptr) << id;
+        EXPECT_THAT(m->fichero, testing::EndsWith(fichero)) << id;
+        EXPECT_EQ(m->nivel, nivel) << id;
+        EXPECT_EQ(m->dimx, 20) << id;
+        EXPECT_NE(m->hbmp, nullptr) << id;
+    }
+    auto clic = [&](int16_t id) {
+        qitem it = dlg_GetItem(dlg_, id);
+        evento_t e{};
+        e.tipo = _EVT_MOUSE;
+        e.boton = '1';
+        cajas_ultima = nullptr;
+        con_guion([&] { it->func(dlg_, it, &e); });
+    };
+    dgfabalv_pon_camino(1, -1, -1);
+    datos_fabricante("ESTE", "Este");
+    clic(3);
+    ASSERT_EQ(num(dgfabalv_fabricantes()), 3u);
+    dgfabalv_pon_camino(2, 2, -1);
+    teclea({{5, "Este SA"}}, dgfabric_item);
+    pasos_.push_back([] { dlg_TerminaDlog(1); });
+    clic(6);
+    EXPECT_STREQ(fab(dgfabalv_fabricantes(), 2)->nombre, "Este SA");
+    cajas_teclas = {PLAT_VK_RETURN};
+    clic(4);
+    EXPECT_EQ(num(dgfabalv_fabricantes()), 2u);
+    EXPECT_FALSE(existe_carpeta("ESTE"));
+    // The section: the type read from its file, emptied off the type level.
+    alveoplaca_t a{};
+    alveopla_inicializa(&a);
+    ASSERT_TRUE(alveopla_lee(&a, "S30", fab(dgfabalv_fabricantes(), 1), NULL, NORMA));
+    dgfabalv_pon_camino(3, 1, 0);
+    const datos_detalle_forjado_t *d = dfj_detalle(dlg_GetItem(dlg_, 11));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->tipo, DFJ_ALVEOPLACA);
+    EXPECT_DOUBLE_EQ(d->canto, a.canto_total_cm);
+    EXPECT_DOUBLE_EQ(d->capa, a.espesor_capa_compresion_cm);
+    EXPECT_DOUBLE_EQ(d->entreeje, a.anchos_placa_mm / 10.);
+    EXPECT_STREQ(d->texto, "Placa 30");
+    alveopla_libera_datos(&a);
+    dgfabalv_pon_camino(1, -1, -1);
+    dgfabalv_pon_camino(3, 0, 0);
+    EXPECT_STREQ(dfj_detalle(dlg_GetItem(dlg_, 11))->texto, "Placa 20");
 }
 
 TEST_F(Fabricantes, AltaCopiaYBajaDeFabricantes)
@@ -233,14 +302,7 @@ TEST_F(Fabricantes, AltaCopiaYBajaDeTipos)
     abre(DGFABALV_EDICION);
     dgfabalv_pon_camino(3, 1, 0);
     // Copy S30 as S35: its file written in the manufacturer's folder.
-    pasos_.push_back([] {
-        qdlog d = dlg_GetDlogPtr();
-        for (auto [id, t] : {std::pair<int16_t, const char *>{3, "s35"}, {5, "Placa 35"}}) {
-            qitem it = dlg_GetItem(d, id);
-            dlg_SetTextoItem(d, it, t);
-            dgalveop_item(d, it, nullptr);
-        }
-    });
+    teclea({{3, "s35"}, {5, "Placa 35"}}, dgalveop_item);
     pasos_.push_back([] { dlg_TerminaDlog(1); });
     pulsa(5);
     const fabricante_t *sur = fab(dgfabalv_fabricantes(), 1);
@@ -255,12 +317,7 @@ TEST_F(Fabricantes, AltaCopiaYBajaDeTipos)
     // A key that another manufacturer lists is refused by the type dialog;
     // the steps run out and the dialog is cancelled.
     dgfabalv_pon_camino(3, 1, 0);
-    pasos_.push_back([] {
-        qdlog d = dlg_GetDlogPtr();
-        qitem it = dlg_GetItem(d, 3);
-        dlg_SetTextoItem(d, it, "P20");
-        dgalveop_item(d, it, nullptr);
-    });
+    teclea({{3, "P20"}}, dgalveop_item);
     pasos_.push_back([] { dlg_TerminaDlog(1); });
     pulsa(5);
     EXPECT_EQ(num(fab(dgfabalv_fabricantes(), 1)->alveoplacas), 2u);
@@ -307,14 +364,7 @@ TEST_F(Fabricantes, MantenimientoAceptadoDevuelveLaLista)
     setenv("NUEVAS_ALVEOPLACAS", "1", 1);
     pasos_.push_back([] { dgfabalv_pon_camino(1, -1, -1); });
     pasos_.push_back([] { dgfabalv_item(dlg_GetDlogPtr(), dlg_GetItem(dlg_GetDlogPtr(), 3), nullptr); });
-    pasos_.push_back([] {
-        qdlog d = dlg_GetDlogPtr();
-        for (auto [id, t] : {std::pair<int16_t, const char *>{3, "ESTE"}, {5, "Este"}}) {
-            qitem it = dlg_GetItem(d, id);
-            dlg_SetTextoItem(d, it, t);
-            dgfabric_item(d, it, nullptr);
-        }
-    });
+    teclea({{3, "ESTE"}, {5, "Este"}}, dgfabric_item);
     pasos_.push_back([] { dlg_TerminaDlog(1); });   // the manufacturer dialog
     pasos_.push_back([] { dlg_TerminaDlog(1); });   // the library
     con_guion([&] { EXPECT_TRUE(dgfabalv_mantenimiento(&fabs_, NORMA)); });

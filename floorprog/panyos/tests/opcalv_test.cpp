@@ -16,12 +16,14 @@
 #include "convers.h"
 #include "dgfabalv.h"
 #include "dialogos.h"
+#include "genusfon.h"
 #include "obra.h"
 #include "obtalvpl.h"
 #include "opciones.h"
 #include "prueba_biblioteca_alveo.h"
 #include "prueba_informes.h"
 #include "prueba_pantalla_planta.h"
+#include "prueba_planos.h"
 #include "prueba_planta.h"
 #include "recurgen.h"
 #include "textuni.h"
@@ -37,6 +39,7 @@ protected:
     void SetUp() override
     {
         PruebaPlanta::SetUp();
+        prueba_instala_fuentes(unidad.actual());   // the library dialog draws the chosen type's section
         msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
         pantalla_planta_abre(&pantalla_);
         conv_carga_textos();
@@ -51,6 +54,7 @@ protected:
         conv_libera_textos();
         pantalla_planta_cierra(&pantalla_);
         msg_selecciona_catalogo(NULL, -1);
+        gen_Termina();   // the glyph files are on this test's drive
         PruebaPlanta::TearDown();
     }
     // The steps taken while f's dialogs turn.
