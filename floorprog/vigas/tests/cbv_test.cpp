@@ -230,6 +230,56 @@ TEST_F(EditarViga, UnaVigaDeMuroAbreElDialogoDelMuro)
     EXPECT_EQ(vigas_muro(2), 1);
 }
 
+// Clicks of the edit row that change nothing: the type dialog cancelled,
+// accepted as it opened, a wall's data dialog cancelled.  Each closes the
+// step it opened unrecorded, on an empty stack as after an offset of C-D,
+// whose undo still comes next.
+TEST_F(EditarViga, UnClicQueNoCambiaNadaNoDejaPasoAbierto)
+{
+    muro();
+    ASSERT_NE(ope_cambia_grupo(2, ope_GrupoActual, FALSO, 0), nullptr);
+    struct {
+        const char *que;
+        int16_t fin;
+        const char *ancho;
+        double x, y;   // the click
+    } casos[] = {
+        {"tipo cancelado", 0, "0.40", 4.5, 2.2},
+        {"tipo aceptado sin cambios", 1, NULL, 4.5, 2.2},
+        {"muro cancelado", 0, NULL, 1.0, 2.5},
+    };
+    for (const auto &c : casos) {
+        for (bool trasOtro : {false, true}) {
+            SCOPED_TRACE(std::string(c.que) + (trasOtro ? ", tras un desplazamiento" : ", pila vacia"));
+            unre_vacia_pila();
+            if (trasOtro) {
+                const punto_t arriba{4.5, 2.7};
+                planta_uni_t *pl = ope_GrupoActual;
+                ASSERT_TRUE(mv_pulsa_desplazar(&arriba, &pl));
+            }
+            s_fin = c.fin;
+            s_ancho = c.ancho;
+            const PilaUndoRedo_t *pila = unre_pila();
+            const int16_t indice = pila->indice, ultimo = pila->ultimo;
+            const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
+            EXPECT_FALSE(edita(c.x, c.y));
+            EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
+            EXPECT_EQ(pila->ultimo_texto, nullptr) << "the step is left open";
+            EXPECT_EQ(pila->indice, indice);
+            EXPECT_EQ(pila->ultimo, ultimo);
+            if (trasOtro) {
+                ASSERT_TRUE(unre_posible_UNDO());
+                unre_deshacer();
+                EXPECT_NEAR(vi_punto_origen(viga_en(4.5, 2.5))->y, 2.5, 1e-9);
+                EXPECT_FALSE(unre_posible_UNDO());
+            } else {
+                EXPECT_FALSE(unre_posible_UNDO());
+            }
+        }
+    }
+    EXPECT_EQ(s_muros, 2);
+}
+
 TEST_F(EditarViga, ElPunteroSenyalaLaVigaMasCercana)
 {
     const punto_t cerca{4.5, 2.6}, otra{3.0, 1.0};
