@@ -49,9 +49,11 @@
 //     re-attaching of an end at a support with displaced supports are not
 //     built: such a move is refused with "#837#" (a support with displaced
 //     supports that follows an end or an interior support moves, and they
-//     with it); a
-//     wall support is not followed into the groups of another wall outside
-//     this wall's range;
+//     with it);
+//   - a wall end's support is followed into another wall's groups outside
+//     this wall's range (mv2muro.h) once the wall beam's move is done, not
+//     before the support takes its new point: a refusal there refuses the
+//     move all the same, and the group edit puts every group back;
 //   - wall ends do not count as supports of the alignment's support mode;
 //   - a move whose new axis leaves the work square was refused only when a
 //     current support already lay outside it, so beams could be moved out
