@@ -568,6 +568,39 @@ TEST_F(AjustarALinea, SinLineaCercaNoHaceNada)
     EXPECT_FALSE(unre_posible_UNDO());
 }
 
+// The nearest line at 60 degrees to C-D (a contour through (4.5, 2.52)):
+// the move is refused, and the step the click opened closes unrecorded,
+// on an empty stack as after an offset of C-D, whose undo still comes next.
+TEST_F(AjustarALinea, UnaLineaDemasiadoInclinadaNoDejaPasoAbierto)
+{
+    obra_inserta_contorno(&vdefObra, "D");
+    const uint16_t c = (uint16_t)(vdefObra.numContornos - 1);
+    const double dx = 0.5 * std::cos(M_PI / 3), dy = 0.5 * std::sin(M_PI / 3);
+    ASSERT_TRUE(obra_anyade_vertice_contorno(&vdefObra, c, prueba_anyade_punto(vdefObra.puntos, 4.5 - dx, 2.52 - dy)));
+    ASSERT_TRUE(obra_anyade_vertice_contorno(&vdefObra, c, prueba_anyade_punto(vdefObra.puntos, 4.5 + dx, 2.52 + dy)));
+    for (bool trasOtro : {false, true}) {
+        SCOPED_TRACE(trasOtro ? "tras un desplazamiento" : "pila vacia");
+        unre_vacia_pila();
+        if (trasOtro) {
+            ASSERT_TRUE(desplaza(4.5, 2.7));
+        }
+        const double eje = trasOtro ? 2.55 : 2.5;
+        const PilaUndoRedo_t *pila = unre_pila();
+        const int16_t indice = pila->indice, ultimo = pila->ultimo;
+        const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
+        EXPECT_FALSE(ajusta(4.5, eje));
+        EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
+        EXPECT_EQ(pila->ultimo_texto, nullptr) << "the step is left open";
+        EXPECT_EQ(pila->indice, indice);
+        EXPECT_EQ(pila->ultimo, ultimo);
+        if (trasOtro) {
+            unre_deshacer();
+            EXPECT_NEAR(vi_punto_origen(viga_en(4.5, 2.5))->y, 2.5, 1e-9);
+        }
+        EXPECT_FALSE(unre_posible_UNDO());
+    }
+}
+
 // The wall (1, 1)-(1, 4) over groups 0 to 2, offset from group 1 by a click
 // on its left: its beams move in every group and the wall takes the new
 // line, one wall undo step; a group whose floor refuses the move leaves
@@ -605,6 +638,27 @@ TEST_F(MoverMuro, SeDesplazaEnTodosSusGruposYSeDeshaceDeUnaVez)
     ASSERT_TRUE(unre_posible_REDO());
     unre_rehacer();
     en_x(0.95);
+}
+
+// A wall offset after an offset of C-D on the same floor: the wall step
+// closes the step the click opened, and the two undo one after the other.
+TEST_F(MoverMuro, TrasOtraEdicionElPasoDelMuroSeCierraYSeDeshaceCadaUno)
+{
+    muro();
+    unre_vacia_pila();
+    ASSERT_TRUE(desplaza(4.5, 2.7));   // C-D of group 1 up to 2.55
+    ASSERT_TRUE(desplaza(0.7, 2.5));
+    en_x(0.95);
+    EXPECT_EQ(unre_pila()->ultimo_texto, nullptr) << "the step is left open";
+    ASSERT_TRUE(unre_posible_UNDO());
+    EXPECT_STREQ(unre_texto_UNDO(), "Desplazar muro");
+    unre_deshacer();
+    en_x(1.0);
+    EXPECT_NEAR(vi_punto_origen(viga_en(4.5, 2.55))->y, 2.55, 1e-9);
+    ASSERT_TRUE(unre_posible_UNDO());
+    unre_deshacer();
+    EXPECT_NEAR(vi_punto_origen(viga_en(4.5, 2.5))->y, 2.5, 1e-9);
+    EXPECT_FALSE(unre_posible_UNDO());
 }
 
 TEST_F(MoverMuro, UnGrupoQueRechazaDejaTodosLosGruposYElMuroDondeEstaban)
