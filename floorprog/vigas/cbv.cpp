@@ -160,6 +160,14 @@ static planta_uni_t *planta_de(void *datos)
     return datos != NULL ? static_cast<planta_uni_t *>(dgen_datos(static_cast<dgen_t *>(datos), TIPO_PLANTA)) : NULL;
 }
 
+// A click may put the floor back from its undo step, which replaces the
+// floor record: the command's later callbacks of the same event take the
+// new one.
+static void deja_planta(void *datos, planta_uni_t *planta)
+{
+    if (datos != NULL) static_cast<dgen_t *>(datos)->datos = planta;
+}
+
 static void resalta_iguales(planta_uni_t *planta)
 {
     if (planta != NULL && hay_pantalla())
@@ -187,6 +195,7 @@ static void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const pu
 {
     planta_uni_t *planta = planta_de(datos);
     cbv_pulsa_cambiar(punto, &planta);
+    deja_planta(datos, planta);
 }
 
 static int16_t boton2(rcpOpc *, vplan_salida_t *, void *, void *)
@@ -485,6 +494,7 @@ static void selecciona_editar(rcpOpc *, vplan_salida_t *, void *datos, void *, c
 {
     planta_uni_t *planta = planta_de(datos);
     cbv_pulsa_editar(punto, &planta);
+    deja_planta(datos, planta);
 }
 
 static void senyala(void *datos, void *, vplan_salida_t *, const punto_t *punto, int16_t borrar)

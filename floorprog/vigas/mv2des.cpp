@@ -813,6 +813,14 @@ static planta_uni_t *planta_de(void *datos)
     return datos != NULL ? static_cast<planta_uni_t *>(dgen_datos(static_cast<dgen_t *>(datos), TIPO_PLANTA)) : NULL;
 }
 
+// A click may put the floor back from its undo step, which replaces the
+// floor record: the command's later callbacks of the same event take the
+// new one.
+static void deja_planta(void *datos, planta_uni_t *planta)
+{
+    if (datos != NULL) static_cast<dgen_t *>(datos)->datos = planta;
+}
+
 // The end of the alignment and of the offset: the panels along the beams
 // they moved are rebuilt (their contours and joists follow the beams) and
 // the plan drawn anew (the panels' exclusive-or pairs do not survive the
@@ -1035,6 +1043,7 @@ static void selecciona_ajustar(rcpOpc *, vplan_salida_t *, void *datos, void *, 
 {
     planta_uni_t *planta = planta_de(datos);
     mv_pulsa_ajustar(punto, &planta);
+    deja_planta(datos, planta);
 }
 
 int mv_ajustar_vigas(char tecla, int opcion, void *planta)
@@ -1117,6 +1126,7 @@ static void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const pu
 {
     planta_uni_t *planta = planta_de(datos);
     mv_pulsa_desplazar(punto, &planta);
+    deja_planta(datos, planta);
     pon_mensaje_distancia();
 }
 
