@@ -161,11 +161,11 @@ static BOOL sigue_en_grupo(muro_t *muro, const punto_t *pAnt, const punto_t *pNu
         dibuja_vigas_apoyo(ap, pl);
         if (ap_super_tipo(ap) == APO_NADA) ap_asigna_punto(pNuevo, ap);
         else ok = mueve_apoyo_de_viga(ap, pNuevo, cadena, mur_id(muro), g);
-    }
-    if (ok) {
-        enc_calcula_encuentro(ap, NULL, 2, pl_vigas(pl), 1, pl);
-        dibuja_vigas_apoyo(ap, pl);
-        pl_asigna_hayCambios(pl, CIERTO);
+        if (ok) {
+            enc_calcula_encuentro(ap, NULL, 2, pl_vigas(pl), 1, pl);
+            pl_asigna_hayCambios(pl, CIERTO);
+        }
+        dibuja_vigas_apoyo(ap, pl);   // anew, or back as they were
     }
     l_destruir(cadena);
     return ok;
