@@ -249,33 +249,12 @@ TEST_F(EditarViga, UnClicQueNoCambiaNadaNoDejaPasoAbierto)
         {"muro cancelado", 0, NULL, 1.0, 2.5},
     };
     for (const auto &c : casos) {
-        for (bool trasOtro : {false, true}) {
-            SCOPED_TRACE(std::string(c.que) + (trasOtro ? ", tras un desplazamiento" : ", pila vacia"));
-            unre_vacia_pila();
-            if (trasOtro) {
-                const punto_t arriba{4.5, 2.7};
-                planta_uni_t *pl = ope_GrupoActual;
-                ASSERT_TRUE(mv_pulsa_desplazar(&arriba, &pl));
-            }
+        SCOPED_TRACE(c.que);
+        clic_sin_paso_abierto([&c] {
             s_fin = c.fin;
             s_ancho = c.ancho;
-            const PilaUndoRedo_t *pila = unre_pila();
-            const int16_t indice = pila->indice, ultimo = pila->ultimo;
-            const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
-            EXPECT_FALSE(edita(c.x, c.y));
-            EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
-            EXPECT_EQ(pila->ultimo_texto, nullptr) << "the step is left open";
-            EXPECT_EQ(pila->indice, indice);
-            EXPECT_EQ(pila->ultimo, ultimo);
-            if (trasOtro) {
-                ASSERT_TRUE(unre_posible_UNDO());
-                unre_deshacer();
-                EXPECT_NEAR(vi_punto_origen(viga_en(4.5, 2.5))->y, 2.5, 1e-9);
-                EXPECT_FALSE(unre_posible_UNDO());
-            } else {
-                EXPECT_FALSE(unre_posible_UNDO());
-            }
-        }
+            return edita(c.x, c.y);
+        });
     }
     EXPECT_EQ(s_muros, 2);
 }

@@ -578,27 +578,8 @@ TEST_F(AjustarALinea, UnaLineaDemasiadoInclinadaNoDejaPasoAbierto)
     const double dx = 0.5 * std::cos(M_PI / 3), dy = 0.5 * std::sin(M_PI / 3);
     ASSERT_TRUE(obra_anyade_vertice_contorno(&vdefObra, c, prueba_anyade_punto(vdefObra.puntos, 4.5 - dx, 2.52 - dy)));
     ASSERT_TRUE(obra_anyade_vertice_contorno(&vdefObra, c, prueba_anyade_punto(vdefObra.puntos, 4.5 + dx, 2.52 + dy)));
-    for (bool trasOtro : {false, true}) {
-        SCOPED_TRACE(trasOtro ? "tras un desplazamiento" : "pila vacia");
-        unre_vacia_pila();
-        if (trasOtro) {
-            ASSERT_TRUE(desplaza(4.5, 2.7));
-        }
-        const double eje = trasOtro ? 2.55 : 2.5;
-        const PilaUndoRedo_t *pila = unre_pila();
-        const int16_t indice = pila->indice, ultimo = pila->ultimo;
-        const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
-        EXPECT_FALSE(ajusta(4.5, eje));
-        EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
-        EXPECT_EQ(pila->ultimo_texto, nullptr) << "the step is left open";
-        EXPECT_EQ(pila->indice, indice);
-        EXPECT_EQ(pila->ultimo, ultimo);
-        if (trasOtro) {
-            unre_deshacer();
-            EXPECT_NEAR(vi_punto_origen(viga_en(4.5, 2.5))->y, 2.5, 1e-9);
-        }
-        EXPECT_FALSE(unre_posible_UNDO());
-    }
+    // A click on C-D's axis, where the offset may have put it.
+    clic_sin_paso_abierto([] { return ajusta(4.5, vi_punto_origen(viga_en(4.5, 2.52))->y); });
 }
 
 // The wall (1, 1)-(1, 4) over groups 0 to 2, offset from group 1 by a click

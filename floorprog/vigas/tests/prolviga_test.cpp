@@ -10,7 +10,6 @@
 #include "ctrlmenu.h"
 #include "entestad.h"
 #include "iniu.h"
-#include "mv2des.h"
 #include "entrviga.h"
 #include "opcentor.h"
 #include "prueba_obra_vigas.h"
@@ -155,30 +154,11 @@ TEST_F(Prolongar, UnaProlongacionQueSeSolapaNoDejaPasoAbierto)
 {
     ASSERT_NE(entra(1.5, 1.5, 1.5, 3.0), nullptr);
     ASSERT_NE(entra(1.5, 3.5, 1.5, 4.5), nullptr);
-    for (bool trasOtro : {false, true}) {
-        SCOPED_TRACE(trasOtro ? "tras un desplazamiento" : "pila vacia");
-        unre_vacia_pila();
-        if (trasOtro) {
-            const punto_t arriba{4.5, 2.7};
-            planta_uni_t *pl = ope_GrupoActual;
-            ASSERT_TRUE(mv_pulsa_desplazar(&arriba, &pl));
-        }
-        const PilaUndoRedo_t *pila = unre_pila();
-        const int16_t indice = pila->indice, ultimo = pila->ultimo;
-        const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
-        const std::string cajas = mensajes([&] { prolonga(1.5, 2.0, 1.5, 5.0); });
-        EXPECT_FALSE(cajas.empty());
-        EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
-        EXPECT_EQ(pila->ultimo_texto, nullptr) << "the step is left open";
-        EXPECT_EQ(pila->indice, indice);
-        EXPECT_EQ(pila->ultimo, ultimo);
-        if (trasOtro) {
-            unre_deshacer();
-            EXPECT_NEAR(vi_punto_origen(viga_en(4.5, 2.5))->y, 2.5, 1e-9);
-        }
-        EXPECT_FALSE(unre_posible_UNDO());
+    clic_sin_paso_abierto([this] {
+        EXPECT_FALSE(mensajes([] { prolonga(1.5, 2.0, 1.5, 5.0); }).empty());
         evento('2', 1.5, 5.0);   // the selection dropped
-    }
+        return FALSO;
+    });
 }
 
 TEST_F(Prolongar, HastaUnaVigaLaDivideYDeshacerLaDejaEntera)
