@@ -90,7 +90,6 @@ protected:
 // The fixture's entries for the case table.
 struct ObraVigasAcceso {
     static void entra(double x1, double y1, double x2, double y2) { SeguirMuro::entra_viga(x1, y1, x2, y2); }
-    static void muro(uint16_t gpi, uint16_t gpf, punto_t p1, punto_t p2) { SeguirMuro::entra_muro(gpi, gpf, p1, p2); }
 };
 
 TEST_F(SeguirMuro, ElOtroMuroSeAlargaEnSusGruposFueraDelRangoYSeDeshaceDeUnaVez)
