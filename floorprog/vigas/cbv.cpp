@@ -160,6 +160,14 @@ static planta_uni_t *planta_de(void *datos)
     return datos != NULL ? static_cast<planta_uni_t *>(dgen_datos(static_cast<dgen_t *>(datos), TIPO_PLANTA)) : NULL;
 }
 
+// A click may put the floor back from its undo step, which replaces the
+// floor record: the command's later callbacks of the same event take the
+// new one.
+static void deja_planta(void *datos, planta_uni_t *planta)
+{
+    if (datos != NULL) static_cast<dgen_t *>(datos)->datos = planta;
+}
+
 static void resalta_iguales(planta_uni_t *planta)
 {
     if (planta != NULL && hay_pantalla())
@@ -187,6 +195,7 @@ static void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const pu
 {
     planta_uni_t *planta = planta_de(datos);
     cbv_pulsa_cambiar(punto, &planta);
+    deja_planta(datos, planta);
 }
 
 static int16_t boton2(rcpOpc *, vplan_salida_t *, void *, void *)
@@ -440,25 +449,27 @@ BOOL cbv_pulsa_editar(const punto_t *punto, planta_uni_t **pplanta)
     if (punto == NULL || planta == NULL) return FALSO;
     unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_EDITAR);
     viga_t *vi = vi_viga_mas_cercana(punto, pl_vigas(planta), FILTRO_SIN_ABACOS);
-    if (vi == NULL || vi_tipo(vi) == BABACO) return FALSO;
+    if (vi == NULL || vi_tipo(vi) == BABACO) return sin_cambio();
     obra_t *obra = pl_obra(planta) != NULL ? pl_obra(planta) : &vdefObra;
     if (vi_tipo(vi) == VMURO_OBRA) {
         quita_resalte(planta);
-        return cbv_editar_muro(vi_id_muro(vi), pplanta, obra, 0) != 0;
+        // A wall changed records its own wall step, which closes this one.
+        if (cbv_editar_muro(vi_id_muro(vi), pplanta, obra, 0) != 0) return CIERTO;
+        return sin_cambio();
     }
     datosSeccionViga *actual = confgce_datos_viga_actual();
-    if (actual == NULL) return FALSO;
+    if (actual == NULL) return sin_cambio();
     vsec_libera_datos(actual);
     vsec_copia(vi_seccion(vi), actual);
     const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
     const double l = hypot(e->x - o->x, e->y - o->y);
     const double dx = l > 0 ? (e->x - o->x) / l : 1.0, dy = l > 0 ? (e->y - o->y) / l : 0.0;
-    if (dsv_selecciona_tipo_viga(obra->normaHorm, obra, actual, FALSO, CIERTO, dx, dy) != 1) return FALSO;
+    if (dsv_selecciona_tipo_viga(obra->normaHorm, obra, actual, FALSO, CIERTO, dx, dy) != 1) return sin_cambio();
     quita_resalte(planta);
-    if (vi_secciones_iguales(vi_seccion(vi), actual)) return FALSO;
+    if (vi_secciones_iguales(vi_seccion(vi), actual)) return sin_cambio();
     if (!cbv_cambia_seccion_viga(punto, vi, actual, CIERTO, planta)) {
         *pplanta = unrece_vuelve_al_paso_abierto(planta);
-        return FALSO;
+        return sin_cambio();
     }
     unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_EDITAR);
     return CIERTO;
@@ -483,6 +494,7 @@ static void selecciona_editar(rcpOpc *, vplan_salida_t *, void *datos, void *, c
 {
     planta_uni_t *planta = planta_de(datos);
     cbv_pulsa_editar(punto, &planta);
+    deja_planta(datos, planta);
 }
 
 static void senyala(void *datos, void *, vplan_salida_t *, const punto_t *punto, int16_t borrar)

@@ -24,6 +24,7 @@
 #include "munidos.h"
 #include "murobra.h"
 #include "mv2.h"
+#include "mv2muro.h"
 #include "obra.h"
 #include "obrapunt.h"
 #include "opciones.h"
@@ -887,7 +888,10 @@ BOOL mv2_rehace_vigas_de_muro(void *pmuro, planta_uni_t *planta, uint16_t grupoR
         vsec_copia_con_sentido(!sentido, FALSO, &modelo, &nueva);
         vi_cambia_seccion(&nueva, vi, &anterior);
         apoyo_t *abO = NULL, *abE = NULL;
-        if (mv2_desplaza_viga(p_copia(&o), p_copia(&e), vi, &abO, &abE, CIERTO, planta)) {
+        mv2_extremos_muro_t antes;
+        mv2_anota_extremos_muro(vi, &antes);
+        const BOOL movida = mv2_desplaza_viga(p_copia(&o), p_copia(&e), vi, &abO, &abE, CIERTO, planta);
+        if (movida) {
             pl_asigna_hayCambios(planta, CIERTO);
             mv2_vigas_nuevas_en_extremos(vi, vigasOrg, vigasExt, tocadas, planta);
             mv2_rehace_encuentros(vi, vigasOrg, vigasExt, abO, abE, NULL, planta);
@@ -902,6 +906,7 @@ BOOL mv2_rehace_vigas_de_muro(void *pmuro, planta_uni_t *planta, uint16_t grupoR
         vsec_libera_datos(&anterior);
         mv2_dibuja_despues(tocadas, vigasOrg, vigasExt, planta);
         mv2_rehace_panyos_pendientes(planta);
+        if (movida && !mv2_sigue_muros_en_extremos(vi, &antes, planta)) bien = FALSO;
     }
     l_destruir(vigas);
     vsec_libera_datos(&modelo);
@@ -975,6 +980,8 @@ int16_t mv_mueve_viga_a_recta(int lado, const punto_t *pOrg, const punto_t *pExt
     lista_t *vigasOrg = ap_vigas_del_apoyo(vi_apoyo_origen(vi), pl_vigas(planta));
     lista_t *vigasExt = ap_vigas_del_apoyo(vi_apoyo_extremo(vi), pl_vigas(planta));
     mv2_dibuja_antes(vi, tocadas, vigasOrg, vigasExt, planta);
+    mv2_extremos_muro_t antes;
+    mv2_anota_extremos_muro(vi, &antes);
     apoyo_t *abO = NULL, *abE = NULL;
     const int16_t r = mv2_desplaza_viga(no, ne, vi, &abO, &abE, FALSO, planta);
     if (r) {
@@ -987,6 +994,9 @@ int16_t mv_mueve_viga_a_recta(int lado, const punto_t *pOrg, const punto_t *pExt
     (void)redibujar;   // the bracket draws the touched beams again either way
     mv2_dibuja_despues(tocadas, vigasOrg, vigasExt, planta);
     mv2_rehace_panyos_pendientes(planta);
+    // Another wall at a moved end follows in its groups outside this wall's
+    // range; a refusal there refuses the move (the group edit restores).
+    if (r && !mv2_sigue_muros_en_extremos(vi, &antes, planta)) return 0;
     return r ? 1 : 0;
 }
 
@@ -1084,6 +1094,14 @@ int16_t mv_mueve_viga(int lado, const punto_t *pOrg, const punto_t *pExt, int8_t
 static planta_uni_t *planta_de(void *datos)
 {
     return datos != NULL ? static_cast<planta_uni_t *>(dgen_datos(static_cast<dgen_t *>(datos), TIPO_PLANTA)) : NULL;
+}
+
+// A click may put the floor back from its undo step, which replaces the
+// floor record: the command's later callbacks of the same event take the
+// new one.
+static void deja_planta(void *datos, planta_uni_t *planta)
+{
+    if (datos != NULL) static_cast<dgen_t *>(datos)->datos = planta;
 }
 
 // The end of the alignment and of the offset: the panels along the beams
@@ -1308,6 +1326,7 @@ static void selecciona_ajustar(rcpOpc *, vplan_salida_t *, void *datos, void *, 
 {
     planta_uni_t *planta = planta_de(datos);
     mv_pulsa_ajustar(punto, &planta);
+    deja_planta(datos, planta);
 }
 
 int mv_ajustar_vigas(char tecla, int opcion, void *planta)
@@ -1390,6 +1409,7 @@ static void selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const pu
 {
     planta_uni_t *planta = planta_de(datos);
     mv_pulsa_desplazar(punto, &planta);
+    deja_planta(datos, planta);
     pon_mensaje_distancia();
 }
 

@@ -61,8 +61,10 @@
 //   - a support freed by a re-attached end hands its trimmer reference
 //     over only to a new support that has just taken the running one (an
 //     existing support keeps its own, so no text is given out twice);
-//   - a wall support is not followed into the groups of another wall
-//     outside this wall's range;
+//   - a wall end's support is followed into another wall's groups outside
+//     this wall's range (mv2muro.h) once the wall beam's move is done, not
+//     before the support takes its new point: a refusal there refuses the
+//     move all the same, and the group edit puts every group back;
 //   - wall ends do not count as supports of the alignment's support mode;
 //   - a move whose new axis leaves the work square was refused only when a
 //     current support already lay outside it, so beams could be moved out

@@ -68,6 +68,14 @@ static planta_uni_t *planta_de(void *datos)
     return datos != NULL ? static_cast<planta_uni_t *>(dgen_datos(static_cast<dgen_t *>(datos), TIPO_PLANTA)) : NULL;
 }
 
+// A click may put the floor back from its undo step, which replaces the
+// floor record: the command's later callbacks of the same event take the
+// new one.
+static void deja_planta(void *datos, planta_uni_t *planta)
+{
+    if (datos != NULL) static_cast<dgen_t *>(datos)->datos = planta;
+}
+
 static BOOL hay_pantalla(void) { return d_XSIZE() > 0; }
 
 static void suelta(punto_t **p)
@@ -407,7 +415,9 @@ int16_t pv_prolonga_en(const punto_t *punto, planta_uni_t **pplanta)
 static int16_t prolonga(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
 {
     planta_uni_t *planta = planta_de(datos);
-    return pv_prolonga_en(punto, &planta);
+    const int16_t r = pv_prolonga_en(punto, &planta);
+    deja_planta(datos, planta);
+    return r;
 }
 
 static int16_t fin_sin_seleccion(rcpOpc *, vplan_salida_t *, void *, void *)

@@ -230,6 +230,35 @@ TEST_F(EditarViga, UnaVigaDeMuroAbreElDialogoDelMuro)
     EXPECT_EQ(vigas_muro(2), 1);
 }
 
+// Clicks of the edit row that change nothing: the type dialog cancelled,
+// accepted as it opened, a wall's data dialog cancelled.  Each closes the
+// step it opened unrecorded, on an empty stack as after an offset of C-D,
+// whose undo still comes next.
+TEST_F(EditarViga, UnClicQueNoCambiaNadaNoDejaPasoAbierto)
+{
+    muro();
+    ASSERT_NE(ope_cambia_grupo(2, ope_GrupoActual, FALSO, 0), nullptr);
+    struct {
+        const char *que;
+        int16_t fin;
+        const char *ancho;
+        double x, y;   // the click
+    } casos[] = {
+        {"tipo cancelado", 0, "0.40", 4.5, 2.2},
+        {"tipo aceptado sin cambios", 1, NULL, 4.5, 2.2},
+        {"muro cancelado", 0, NULL, 1.0, 2.5},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.que);
+        clic_sin_paso_abierto([&c] {
+            s_fin = c.fin;
+            s_ancho = c.ancho;
+            return edita(c.x, c.y);
+        });
+    }
+    EXPECT_EQ(s_muros, 2);
+}
+
 TEST_F(EditarViga, ElPunteroSenyalaLaVigaMasCercana)
 {
     const punto_t cerca{4.5, 2.6}, otra{3.0, 1.0};

@@ -579,6 +579,20 @@ TEST_F(AjustarALinea, SinLineaCercaNoHaceNada)
     EXPECT_FALSE(unre_posible_UNDO());
 }
 
+// The nearest line at 60 degrees to C-D (a contour through (4.5, 2.52)):
+// the move is refused, and the step the click opened closes unrecorded,
+// on an empty stack as after an offset of C-D, whose undo still comes next.
+TEST_F(AjustarALinea, UnaLineaDemasiadoInclinadaNoDejaPasoAbierto)
+{
+    obra_inserta_contorno(&vdefObra, "D");
+    const uint16_t c = (uint16_t)(vdefObra.numContornos - 1);
+    const double dx = 0.5 * std::cos(M_PI / 3), dy = 0.5 * std::sin(M_PI / 3);
+    ASSERT_TRUE(obra_anyade_vertice_contorno(&vdefObra, c, prueba_anyade_punto(vdefObra.puntos, 4.5 - dx, 2.52 - dy)));
+    ASSERT_TRUE(obra_anyade_vertice_contorno(&vdefObra, c, prueba_anyade_punto(vdefObra.puntos, 4.5 + dx, 2.52 + dy)));
+    // A click on C-D's axis, where the offset may have put it.
+    clic_sin_paso_abierto([] { return ajusta(4.5, vi_punto_origen(viga_en(4.5, 2.52))->y); });
+}
+
 // The wall (1, 1)-(1, 4) over groups 0 to 2, offset from group 1 by a click
 // on its left: its beams move in every group and the wall takes the new
 // line, one wall undo step; a group whose floor refuses the move leaves
@@ -616,6 +630,27 @@ TEST_F(MoverMuro, SeDesplazaEnTodosSusGruposYSeDeshaceDeUnaVez)
     ASSERT_TRUE(unre_posible_REDO());
     unre_rehacer();
     en_x(0.95);
+}
+
+// A wall offset after an offset of C-D on the same floor: the wall step
+// closes the step the click opened, and the two undo one after the other.
+TEST_F(MoverMuro, TrasOtraEdicionElPasoDelMuroSeCierraYSeDeshaceCadaUno)
+{
+    muro();
+    unre_vacia_pila();
+    ASSERT_TRUE(desplaza(4.5, 2.7));   // C-D of group 1 up to 2.55
+    ASSERT_TRUE(desplaza(0.7, 2.5));
+    en_x(0.95);
+    EXPECT_EQ(unre_pila()->ultimo_texto, nullptr) << "the step is left open";
+    ASSERT_TRUE(unre_posible_UNDO());
+    EXPECT_STREQ(unre_texto_UNDO(), "Desplazar muro");
+    unre_deshacer();
+    en_x(1.0);
+    EXPECT_NEAR(vi_punto_origen(viga_en(4.5, 2.55))->y, 2.55, 1e-9);
+    ASSERT_TRUE(unre_posible_UNDO());
+    unre_deshacer();
+    EXPECT_NEAR(vi_punto_origen(viga_en(4.5, 2.5))->y, 2.5, 1e-9);
+    EXPECT_FALSE(unre_posible_UNDO());
 }
 
 TEST_F(MoverMuro, UnGrupoQueRechazaDejaTodosLosGruposYElMuroDondeEstaban)

@@ -146,6 +146,21 @@ TEST_F(Prolongar, LaPrimeraVezConLaVigaActualPasaALaOpcionDeVigaActual)
     ctrlm_reinicia();
 }
 
+// The free beam x = 1.5, y 1.5 to 3, prolonged onto P3-B-P4 over another
+// beam on its line (y 3.5 to 4.5): refused with a box, nothing built.  The
+// step the click opened closes unrecorded, on an empty stack as after an
+// offset of C-D, whose undo still comes next.
+TEST_F(Prolongar, UnaProlongacionQueSeSolapaNoDejaPasoAbierto)
+{
+    ASSERT_NE(entra(1.5, 1.5, 1.5, 3.0), nullptr);
+    ASSERT_NE(entra(1.5, 3.5, 1.5, 4.5), nullptr);
+    clic_sin_paso_abierto([this] {
+        EXPECT_FALSE(mensajes([] { prolonga(1.5, 2.0, 1.5, 5.0); }).empty());
+        evento('2', 1.5, 5.0);   // the selection dropped
+        return FALSO;
+    });
+}
+
 TEST_F(Prolongar, HastaUnaVigaLaDivideYDeshacerLaDejaEntera)
 {
     ASSERT_NE(entra(1.5, 1.5, 1.5, 3.0), nullptr);

@@ -20,6 +20,7 @@
 #include "fichplan.h"
 #include "leeplant.h"
 #include "murobra.h"
+#include "mv2des.h"
 #include "obra.h"
 #include "ope.h"
 #include "opciones.h"
@@ -145,6 +146,36 @@ protected:
         mur_libera(m, &vdefObra);
         EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 1u);
         return mur_id(mur_muro(obra_muros(&vdefObra), 0));
+    }
+    // A click that changes nothing (clic answers FALSO), on an empty stack
+    // and after an offset of C-D up by 0.05: the floor and the undo stack as
+    // they were, no step left open, and undo still undoing the offset.
+    static void clic_sin_paso_abierto(const std::function<BOOL()> &clic)
+    {
+        for (bool trasOtra : {false, true}) {
+            SCOPED_TRACE(trasOtra ? "tras un desplazamiento" : "pila vacia");
+            unre_vacia_pila();
+            if (trasOtra) {
+                mv_pon_distancia_desplazamiento(0.05);
+                const punto_t arriba{4.5, 2.7};
+                planta_uni_t *pl = ope_GrupoActual;
+                ASSERT_TRUE(mv_pulsa_desplazar(&arriba, &pl));
+            }
+            const PilaUndoRedo_t *pila = unre_pila();
+            const int16_t indice = pila->indice, ultimo = pila->ultimo;
+            const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
+            EXPECT_FALSE(clic());
+            EXPECT_EQ(prueba_bytes_planta(ope_GrupoActual), bytes);
+            EXPECT_EQ(pila->ultimo_texto, nullptr) << "the step is left open";
+            EXPECT_EQ(pila->indice, indice);
+            EXPECT_EQ(pila->ultimo, ultimo);
+            if (trasOtra) {
+                ASSERT_TRUE(unre_posible_UNDO());
+                unre_deshacer();
+                EXPECT_NEAR(vi_punto_origen(viga_en(4.5, 2.5))->y, 2.5, 1e-9);
+            }
+            EXPECT_FALSE(unre_posible_UNDO());
+        }
     }
     planta_uni_t *pl_ = NULL;
 };
