@@ -46,6 +46,10 @@
 //   - the save asserted each group file as it copied it; here every group
 //     file is checked first and the save is refused, nothing copied, when
 //     one is missing.
+//   - every wall entered left its undo step on the stack, and undoing one
+//     put groups 0 and 1 back half generated: without the beams entered
+//     after it, the slab data of the panels and the drop panels; here the
+//     generation records nothing on the undo stack and leaves it empty.
 #pragma once
 
 #include "plat_base.h"
