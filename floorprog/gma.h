@@ -37,6 +37,9 @@
 //     foundation where two beams meet it at no corner: the column entry's
 //     group-range change is not in the suite; the point goes on to the
 //     outline crossing.
+//   - the refusal of a job that has walls, a message for the user, is an
+//     information box (the message log in a test run), not the internal
+//     warning, which without the dialog engine ends a test run.
 // Departures, each a fault mended:
 //   - the copies were put back one by one, a missing group file asserted
 //     halfway, so that a job could be left half restored; here every file
