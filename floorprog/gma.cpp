@@ -111,7 +111,9 @@ void gma_recupera_sts(const char *nombre_obra)
 #include "contviga.h"
 #include "borraba.h"
 #include "divvigas.h"
+#include "dlginfo.h"
 #include "entrviga.h"
+#include "fmuros.h"
 #include "fobra.h"
 #include "glpilar.h"
 #include "obragrup.h"
@@ -128,6 +130,7 @@ void gma_recupera_sts(const char *nombre_obra)
 #include "recintos.h"
 #include "selo.h"
 #include "trozovig.h"
+#include "undoredo.h"
 #include "velkspy.h"
 #include "vigageo.h"
 #include "vigopc.h"
@@ -389,11 +392,13 @@ BOOL muros_de_vigas(const lista_t *vigas, planta_uni_t **planta, obra_t *obra)
 }
 
 // The group processing's and the wall division's (the deletion warnings'
-// switch is set on its own before).
+// switch is set on its own before), and the walls file held back while the
+// walls go in.
 void interruptores_de_prueba(BOOL valor)
 {
     procgr_pon_pasando_test(valor);
     dvv_pon_pasando_test_muros(valor ? 1 : 0);
+    ev_pon_fichero_muros_diferido(valor);
 }
 
 // The slab data of the old floor's panels given to the new floor's panels
@@ -464,7 +469,7 @@ int16_t gma_genera_muros(obra_t *obra, planta_uni_t **planta)
     // 1. refusals
     if (obra_hay_muros(obra)) {
         if (prueba) return 1;
-        aviso_interno("No se generan muros por haber otros muros en esta obra", FALSO);
+        di_DlogInfo("No se generan muros por haber otros muros en esta obra");
         return 0;
     }
     if (obra->numGrupos == 0) {
@@ -493,6 +498,12 @@ int16_t gma_genera_muros(obra_t *obra, planta_uni_t **planta)
     if (obra->con_resultados) obra_libera_resultados(obra);
     if (obra->calculada) obra_libera_calculo(obra);
     vinc_asigna_no_avisar(CIERTO);
+    // Nothing of the generation goes to the undo stack, which it leaves
+    // empty: group 1's floor is replaced whole, and undoing one of its walls
+    // would put groups 0 and 1 back half generated ("/STS" undoes it all).
+    const PilaUndoRedo_t *pila = unre_pila();
+    const BOOL conUndo = pila != NULL && pila->activado;
+    unre_desactiva();
     // 4. the job simplified
     if (gma_simplifica_obra(obra)) {
         obra_graba(obra);
@@ -527,6 +538,7 @@ int16_t gma_genera_muros(obra_t *obra, planta_uni_t **planta)
     interruptores_de_prueba(CIERTO);
     // 8. every beam as a wall or again as a beam
     BOOL generado = muros_de_vigas(pl_vigas(viejo), planta, obra);
+    if (generado) mur_lee_graba_fichero(obra, CIERTO);
     // 9. group 0 saved, group 1 current
     pl = ope_cambia_grupo(0, *planta, FALSO, 0);
     if (pl != NULL) *planta = pl;
@@ -543,6 +555,7 @@ int16_t gma_genera_muros(obra_t *obra, planta_uni_t **planta)
     // 12.
     interruptores_de_prueba(FALSO);
     vinc_asigna_no_avisar(FALSO);
+    if (conUndo) unre_activa();
     cad_libera(viejo->nombre);   // not freed with the floor's lists
     viejo->nombre = NULL;
     lista_t *libres = pl_destruye(viejo);

@@ -37,6 +37,9 @@
 //     foundation where two beams meet it at no corner: the column entry's
 //     group-range change is not in the suite; the point goes on to the
 //     outline crossing.
+//   - the refusal of a job that has walls, a message for the user, is an
+//     information box (the message log in a test run), not the internal
+//     warning, which without the dialog engine ends a test run.
 // Departures, each a fault mended:
 //   - the copies were put back one by one, a missing group file asserted
 //     halfway, so that a job could be left half restored; here every file
@@ -46,6 +49,10 @@
 //   - the save asserted each group file as it copied it; here every group
 //     file is checked first and the save is refused, nothing copied, when
 //     one is missing.
+//   - every wall entered left its undo step on the stack, and undoing one
+//     put groups 0 and 1 back half generated: without the beams entered
+//     after it, the slab data of the panels and the drop panels; here the
+//     generation records nothing on the undo stack and leaves it empty.
 #pragma once
 
 #include "plat_base.h"

@@ -12,7 +12,10 @@
 #include "array.h"
 #include "bigpilar.h"
 #include "bv.h"
+#include "cajas_dialogo.h"
 #include "divvigas.h"
+#include "entrviga.h"
+#include "fmuros.h"
 #include "fobra.h"
 #include "glpilar.h"
 #include "murobra.h"
@@ -20,6 +23,8 @@
 #include "prueba_obra_vigas.h"
 #include "prueba_pantalla_planta.h"
 #include "trozovig.h"
+#include "undoredo.h"
+#include "unrece.h"
 #include "viga.h"
 #include "vigincl.h"
 
@@ -100,7 +105,8 @@ protected:
 };
 
 // The refusals before anything is copied: a beam in the foundation, a job
-// that has walls (silently accepted in a test run), and nothing written.
+// that has walls (an information box outside a test run, never the
+// internal warning; silently accepted in a test run), and nothing written.
 TEST_F(GeneraMuros, RechazosSinCopias)
 {
     std::vector<std::string> inf;
@@ -112,9 +118,15 @@ TEST_F(GeneraMuros, RechazosSinCopias)
     cimentacion_sin_vigas();
     muro_t *muro = mur_crea_defecto(0, 1, &vdefObra);
     arr_AnyadirPuntero(obra_muros(&vdefObra), muro);
+    pantalla_planta_abre(&pantalla);
+    enPantalla = true;
+    cajas_abre();
     EXPECT_EQ(genera(&inf), 0);
-    ASSERT_EQ(inf.size(), 1u);
-    EXPECT_NE(inf[0].find("No se generan muros por haber otros muros en esta obra"), std::string::npos) << inf[0];
+    EXPECT_TRUE(inf.empty()) << ::testing::PrintToString(inf);
+    ASSERT_EQ(cajas_mostradas.size(), 1u);
+    EXPECT_NE(cajas_mostradas[0].find("No se generan muros por haber otros muros en esta obra"), std::string::npos)
+        << cajas_mostradas[0];
+    cajas_cierra();
     setenv("VELKTEST", "1", 1);
     EXPECT_EQ(genera(&inf), 1);
     EXPECT_TRUE(inf.empty());
@@ -224,7 +236,39 @@ TEST_F(GeneraMuros, VigasDeBordeComoMuros)
     EXPECT_EQ(std::count(prueba_fp_llamadas.begin(), prueba_fp_llamadas.end(), "ent_borra_plantas_marcadas"), 1);
     EXPECT_TRUE(vdir_existe_fichero(copia_obra().c_str()));
     for (unsigned g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_TRUE(vdir_existe_fichero(fichero(g, ".STS").c_str()));
+    // The walls file, held back while the walls went in, holds every wall:
+    // written again from the job's walls it comes out the same.
+    EXPECT_FALSE(ev_fichero_muros_diferido());
+    const std::string dat = sistema(prueba_toma(opath_fichero_dat(OBRA_VIGAS, "MUROS.DAT")));
+    const std::string escrito = UnidadPrueba::lee(dat);
+    EXPECT_FALSE(escrito.empty());
+    mur_lee_graba_fichero(&vdefObra, CIERTO);
+    EXPECT_EQ(UnidadPrueba::lee(dat), escrito);
 }
+
+// The generation leaves nothing to undo, whatever the stack held before
+// (undoing one of its walls would put the two groups back half generated),
+// and the stack records again afterwards as it did before.
+class GeneraMurosDeshacer : public GeneraMuros, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GeneraMurosDeshacer, PilaVaciaTrasLaGeneracion)
+{
+    const bool activa = GetParam();
+    cimentacion_sin_vigas();
+    prueba_en_pantalla();
+    unre_antes_de_accion(ope_GrupoActual, UNRECE_PLANTA, "#2#");
+    unre_despues_de_accion(ope_GrupoActual, UNRECE_PLANTA, "#2#");
+    ASSERT_TRUE(unre_posible_UNDO());
+    if (!activa) unre_desactiva();
+    ASSERT_EQ(genera(), 1);
+    ASSERT_EQ(num_muros(), (uint32_t)PRUEBA_TRABEX_VIGAS);
+    EXPECT_FALSE(unre_posible_UNDO());
+    EXPECT_FALSE(unre_posible_REDO());
+    ASSERT_NE(unre_pila(), nullptr);
+    EXPECT_EQ(unre_pila()->activado != FALSO, activa);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConYSinPila, GeneraMurosDeshacer, ::testing::Bool());
 
 // A beam with panels on both sides stays a beam unless interior beams are
 // asked for; a beam whose clear span is within 5 cm of its width stays a

@@ -61,6 +61,7 @@
 static int16_t s_entrandoMuros = 0;
 static muro_t *s_datosMuro = NULL;
 static int16_t s_pedirDatosMuro = 0;
+static BOOL s_ficheroMurosDiferido = FALSO;
 static int8_t s_tipoApoyo = APO_NADA;
 static void *s_elementoApoyo = NULL;
 static apoyo_t *s_apOrg = NULL;
@@ -92,7 +93,16 @@ void ev_reinicia(void)
     s_pedirDatosMuro = 0;
     if (s_datosMuro != NULL) mur_libera(s_datosMuro, &vdefObra);
     s_datosMuro = NULL;
+    s_ficheroMurosDiferido = FALSO;
 }
+
+void ev_pon_fichero_muros_diferido(BOOL valor)
+{
+    ASERTO((valor ? CIERTO : FALSO) != s_ficheroMurosDiferido);
+    s_ficheroMurosDiferido = valor ? CIERTO : FALSO;
+}
+
+BOOL ev_fichero_muros_diferido(void) { return s_ficheroMurosDiferido; }
 
 static void grupos_de_entrada(planta_uni_t *planta, BOOL muros, uint16_t *g1, uint16_t *g2)
 {
@@ -832,7 +842,7 @@ BOOL ev_entra_muro_en_grupos(const punto_t *p1, const punto_t *p2, muro_t *muro,
         ok = FALSO;
     }
     if (ok) {
-        mur_lee_graba_fichero(obra, CIERTO);
+        if (!s_ficheroMurosDiferido) mur_lee_graba_fichero(obra, CIERTO);
         unrece_accion_muros(obra, copiaMuros, registro, "#1278#");
         copiaMuros = NULL;
     }

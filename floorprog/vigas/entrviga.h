@@ -26,6 +26,10 @@
 //   - the wall's second point does not set the current beam's width to the
 //     wall's thickness: the half-widths are handed on, and the beam the user
 //     enters next keeps its own width.
+// Departure: the walls file is written after every wall entered, except
+// while the automatic wall generation holds it back (ev_pon_fichero_muros_
+// diferido); the generation writes it once after its walls, since it saves
+// the groups only then too, and the file is the same.
 #pragma once
 
 #include <cstdint>
@@ -84,6 +88,10 @@ BOOL ev_anchos_entrada(struct planta_uni_t *planta, BOOL avisar, double *semiIzq
 // Walls.
 BOOL ev_entra_muro_en_grupos(const punto_t *p1, const punto_t *p2, struct muro_t *muro,
                              struct planta_uni_t **planta, BOOL orientar, int16_t modoVuelta, BOOL *pedirPrimero);
+// While set, a wall entered does not write the job's walls file: its
+// holder writes it when its walls are in (the value must change).
+void ev_pon_fichero_muros_diferido(BOOL valor);
+BOOL ev_fichero_muros_diferido(void);
 void ev_libera_datos_muro(struct obra_t *obra);
 void ev_toma_datos_muro_de_viga(struct viga_t *vi, struct obra_t *obra);
 // The wall data used while entering walls (tests and the wall dialog).
