@@ -7,7 +7,15 @@
 // JOB is the main job file as the suite names it (the build writes
 // \USR\VELK\Q8W\DATOS\EJEMPLO.Q8E); the drive is the one VELK_RAIZ names;
 // the folders are made when missing.  Exit code 0 when every file was written, 1 otherwise, 2 for
-// a wrong command line.  The build runs it into the build's drive.
+// a wrong command line, 4 for a failed check.  The build runs it into the
+// build's drive.
+//
+// It starts the environment as the floor program does (its headless main
+// window, the drawing zone and its scales, the floor's load services),
+// since the drop-panel generator searches within pixels of the screen; the
+// group is fitted on the screen as the program shows a group it opens.
+// Each group is then read back as the program opens it, and written again
+// as read when the reading changed it.
 //
 // The building (plan, metres; columns P1..P12 on a 5.5 x 5 grid):
 //
@@ -28,7 +36,9 @@
 //     them (no joists laid yet): one-way joist floors 0.30 deep, joists
 //     along y (spacing 0.70, ribs 0.12); group 2: c(1,1) a solid slab 0.25 deep, c(0,2) an opening
 //     (the stair); group 3: c(1,1) a waffle slab on the library's dome
-//     R8030, copied into the job's data folder;
+//     R8030, copied into the job's data folder, with the drop panel that the
+//     program's generator lays around P5 (its two contour beams make 19
+//     beams and 21 pieces there);
 //   - loads: group 1 a line load along the facade y = 0 (0.8 t/m); group 2
 //     a point load at (8.25, 7.5) (2 t), a line load along y = 0 (0.8 t/m)
 //     and a surface load over c(1,2) (0.2 t/m2, live); group 3 a surface
@@ -36,15 +46,15 @@
 //   - the one-way floor type T30 in the job's data folder;
 //   - the foundation: the columns only;
 //   - the job's two load cases: 1 dead load, 2 live load.
-//   - no shear wall and no drop panel yet: a shear wall of the job is stored
-//     as a dimension-line geometry, whose writer and reader this version
-//     does not have (the programs answer them "not available" and end), and
-//     the floors' shear walls are made again from the job's on every load;
-//     drop panels are made by the generator of the program's screen.
+//   - no shear wall yet: a shear wall of the job is stored as a
+//     dimension-line geometry, whose writer and reader this version does
+//     not have (the programs answer them "not available" and end), and the
+//     floors' shear walls are made again from the job's on every load.
 #define MODULO_FUENTE "velkejem"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
@@ -53,27 +63,35 @@
 #include "cadena.h"
 #include "cargas.h"
 #include "caseton.h"
+#include "confgce.h"
 #include "contorno.h"
+#include "entorno.h"
+#include "entraba.h"
 #include "escplant.h"
 #include "fobra.h"
 #include "montaje.h"
 #include "fichplan.h"
+#include "linestun.h"
 #include "obcmb.h"
 #include "obra.h"
 #include "obragrup.h"
 #include "obrapil.h"
+#include "ope.h"
 #include "panyo.h"
 #include "pvt.h"
 #include "planta.h"
+#include "plat_reloj.h"
 #include "progvar.h"
 #include "tipoforj.h"
 #include "trozovig.h"
+#include "uni.h"
 #include "velkconf.h"
 #include "velkdir.h"
 #include "velkio.h"
 #include "velkspy.h"
 #include "velkstr.h"
 #include "viga.h"
+#include "winprog.h"
 
 namespace {
 
@@ -251,6 +269,12 @@ planta_uni_t *planta(uint16_t grupo)
         pa_borra_viguetas(pa);   // the empty list of a new panel: the lines take its place
         (void)pvt_obten_viguetas(pa, pl);
     }
+    if (grupo == 3) {
+        ope_fija_grupo_actual(grupo, pl);
+        ent_ventana_total();
+        eab_abaco_pilar(P[1][1], NULL, NULL, pl);
+        ope_libera_grupo_actual(CIERTO);
+    }
     if (grupo == 1 || grupo == 2) l_insertar_cola(carl_crea(p_crea(0, 0), p_crea(11, 0), 0.8, 1), pl->cargasl);
     if (grupo == 2) {
         l_insertar_cola(car_crea(p_crea(8.25, 7.5), 2.0, 1), pl->cargasp);
@@ -273,8 +297,36 @@ BOOL escribe(const char *nombre)
         if (pl == NULL || !fpl_graba_planta(g, pl)) bien = FALSO;
         if (pl != NULL) pl_borra(pl);
     }
+    // Each group opened as the program opens it: a group that the reading
+    // changes (beam ends put back on the reader's tenth of a millimetre) is
+    // written again as read, so that the program opens the job unchanged.
+    for (uint16_t g = 0; bien && g <= vdefObra.numGrupos; g++) {
+        planta_uni_t *pl = fpl_lee_grupo(g, 0);
+        if (pl != NULL && pl_hayCambios(pl)) {
+            // the first writing is no earlier version of the job to keep
+            char *pln = fpl_nombre_fichero_planta(vdefObra.nombre, g, FALSO);
+            if (pln == NULL || vdir_remove(pln) != 0 || !fpl_graba_planta(g, pl)) bien = FALSO;
+            if (pln != NULL) cad_libera(pln);
+        }
+        if (pl == NULL) bien = FALSO;
+        if (pl != NULL) pl_borra(pl);
+    }
     obra_libera(&vdefObra);
     return bien;
+}
+
+void sin_salida(void *) {}
+
+int principal(int, char **argv)
+{
+    uni_registra_funciones_planta();
+    ent_inicializa(UNI_RECURSOS_UNIDIR, 0, 1, 1, 1, sin_salida, 1, NULL);
+    lin_registra_ganchos();
+    progEje = PUNIDIR;   // an outline that cannot be recognised is reported, not the end
+    confgce_crea(Internacional.norma);
+    const BOOL bien = escribe(argv[1]);
+    confgce_libera();
+    return bien ? 0 : 1;
 }
 
 }  // namespace
@@ -285,7 +337,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "uso: velkejem OBRA\n");
         return 2;
     }
-    conf_lee_internacional(NULL);
-    progEje = PUNIDIR;   // an outline that cannot be recognised is reported, not the end
-    return escribe(argv[1]) ? 0 : 1;
+    // A run of the build: headless on the virtual clock, its boxes to the
+    // test-run log and a failed check the end (exit code 4), never a box
+    // that waits for a hand.
+    plat_reloj_pon_modo(PLAT_RELOJ_VIRTUAL);
+    setenv(CONF_VELKTEST, "1", 1);
+    return win_main(argc, argv, principal);
 }

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "cargas.h"
 #include "fichplan.h"
@@ -252,6 +253,14 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
     }
     ASSERT_NE(panyo_en(pl, 8.25, 2.5), nullptr);
     EXPECT_EQ(pa_tipo_panyo(panyo_en(pl, 8.25, 2.5)), PANYO_LOSA);
+    // the solid slab's direction symbol, the lines the floor keeps for it
+    std::vector<std::pair<punto_t, punto_t>> simbolo;
+    lista_t *lineas = pa_viguetas(panyo_en(pl, 8.25, 2.5));
+    for (nodo_lista_t *n = l_primero(lineas); n != NULL; n = l_siguiente(n, lineas)) {
+        const vigueta_t *vt = (const vigueta_t *)l_dato(n);
+        simbolo.push_back({vt->org, vt->ext});
+    }
+    EXPECT_GE(simbolo.size(), 2u);
     ASSERT_EQ(l_longitud(pl->cargass), 2);
     const carga_superficial_t *cs = (const carga_superficial_t *)l_cola(pl->cargass);
     EXPECT_NEAR(cs->valor, 0.35, 1e-9);
@@ -288,6 +297,26 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
     EXPECT_GT(p.cruces(0.3, 2.5, 7.0), 0);
     EXPECT_GT(p.cruces(3.1, 5.1, 7.0), 0);
     EXPECT_EQ(p.cruces(6.0, 7.5, 0.6), 0);
+    // the slab's direction symbol drawn where its lines lie, as lines: a
+    // quarter along each arm is inked and a quarter of a metre beside it
+    // not; the arrow strokes at the arms' ends inked halfway
+    int brazos = 0;
+    for (const auto &[a, b] : simbolo) {
+        const double largo = std::hypot(b.x - a.x, b.y - a.y);
+        ASSERT_GT(largo * p.ppm, 4.0);
+        if (largo < 1.0) {
+            EXPECT_TRUE(p.tinta((a.x + b.x) / 2, (a.y + b.y) / 2)) << a.x << " " << a.y;
+            continue;
+        }
+        brazos++;
+        const double nx = -(b.y - a.y) / largo, ny = (b.x - a.x) / largo;
+        for (double t : {0.25, 0.75}) {
+            const double x = a.x + t * (b.x - a.x), y = a.y + t * (b.y - a.y);
+            EXPECT_TRUE(p.tinta(x, y)) << x << " " << y;
+            EXPECT_FALSE(p.tinta(x + 0.25 * nx, y + 0.25 * ny)) << x << " " << y;
+        }
+    }
+    EXPECT_EQ(brazos, 2);
 }
 
 class TrabexEdicion : public UnidadTrabex {};

@@ -199,6 +199,15 @@ void comprueba_sesion(const UnidadPrueba &unidad, const std::string &sistemaVent
     }
 }
 
+// Every file of the example job's data folder with its bytes.
+std::map<std::string, std::string> ficheros_de(const std::filesystem::path &carpeta)
+{
+    std::map<std::string, std::string> f;
+    for (auto &e : std::filesystem::directory_iterator(carpeta))
+        if (e.is_regular_file()) f[e.path().filename().string()] = UnidadPrueba::lee(e.path());
+    return f;
+}
+
 class TrabexSesion : public UnidadTrabex {};
 
 // The example job the build installs: each group opened in turn, its
@@ -214,16 +223,25 @@ TEST_F(TrabexSesion, ObraDeEjemploSeAbreEnCadaGrupo)
         UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
         UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
         std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        const std::filesystem::path pln = unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/GR002.PLN");
-        const std::string antes = UnidadPrueba::lee(pln);
+        const std::filesystem::path dat = unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT");
+        std::map<std::string, std::string> antes = ficheros_de(dat);
+        antes.erase("DATOS.OBR");
         EntornoPrueba entorno("VELKTEST", "1");
         ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", grupo}, {ERRORES, MENSAJES}, "headless");
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
         // no beam of the job is found shallower than its slab, or flat with none
         EXPECT_EQ(r.ficheros[MENSAJES].find("canto"), std::string::npos) << r.ficheros[MENSAJES];
-        EXPECT_EQ(UnidadPrueba::lee(pln), antes);
-        EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/GR002.PL$")));
+        // no group is found changed on opening (so none saved, none kept
+        // as an earlier version): only the job's data file is added
+        std::map<std::string, std::string> despues = ficheros_de(dat);
+        despues.erase("DATOS.OBR");
+        std::string distintos;
+        for (const auto &[nombre, bytes] : despues)
+            if (antes.count(nombre) == 0 || antes.at(nombre) != bytes) distintos += nombre + " ";
+        for (const auto &[nombre, bytes] : antes)
+            if (despues.count(nombre) == 0) distintos += nombre + " ";
+        EXPECT_EQ(distintos, "");
     }
 }
 
@@ -273,15 +291,6 @@ TEST_F(TrabexSesion, PanyoDeAlveoplacaSeGrabaYSeLee)
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(r.ficheros[MENSAJES].find("no disponible"), std::string::npos) << r.ficheros[MENSAJES];
     EXPECT_EQ(UnidadPrueba::lee(grupo1), bytes);
-}
-
-// Every file of the example job's data folder with its bytes.
-std::map<std::string, std::string> ficheros_de(const std::filesystem::path &carpeta)
-{
-    std::map<std::string, std::string> f;
-    for (auto &e : std::filesystem::directory_iterator(carpeta))
-        if (e.is_regular_file()) f[e.path().filename().string()] = UnidadPrueba::lee(e.path());
-    return f;
 }
 
 // A damaged or foreign floor-group file among the job's groups: the reader
