@@ -526,7 +526,7 @@ panyo_t *eab_genera_abaco(punto_t *rect[4], panyo_t *reticular, lista_t *panyos_
     l_destruir(nuevas);
     r_libera(ampliado);
 
-    if (convertido) {
+    if (convertido && (id != 0 || !l_vacia(hechos))) {
         registra_abacos(hechos, rect, id, centro, pilar, seno, coseno, ids_nuevos, planta);
         lista_t *pendientes = l_copiar(hechos);
         while (!l_vacia(pendientes)) {

@@ -273,9 +273,19 @@ struct extremo_t {
 
 // Resolves the end at cut c (looking towards hacia), prev and next being
 // the points before and after the stretch along the side.
+// Whether q lies on segment a-b, other than at a.
+static bool entre(const punto_t *q, const punto_t *a, const punto_t *b)
+{
+    if (p_igual(q, a)) return false;
+    punto_t *pie = p_pie_normal_segmento(q, a, b);
+    const bool en = pie != NULL && p_dist2(q, pie) <= TOL * TOL;
+    if (pie != NULL) p_libera(pie);
+    return en;
+}
+
 static extremo_t resuelve_extremo(const corte_abaco_t *c, const punto_t *hacia, const punto_t *prev,
-                                  const punto_t *sig, panyo_t *reticular, lista_t *vigas_nuevas,
-                                  planta_uni_t *planta)
+                                  const punto_t *sig, const tramo_abaco_t *lado, panyo_t *reticular,
+                                  lista_t *vigas_nuevas, planta_uni_t *planta)
 {
     extremo_t e;
     const int16_t g = (int16_t)pl_nGrupo_planta(planta);
@@ -283,6 +293,24 @@ static extremo_t resuelve_extremo(const corte_abaco_t *c, const punto_t *hacia, 
     int8_t tipo = APO_NADA;
     void *elem = ep_busca_elemento(p1, hacia, &tipo, planta, FALSO, 0, 0, NULL, NULL, c->tipo == 0 ? 5 : 4, g, g);
     if (elem == NULL) tipo = APO_NADA;
+    // A corner of the rectangle inside the band of the beam found, between
+    // the crossing of its face and its axis: carried on to the axis, this
+    // side would cross the side that meets it at that corner, and the two
+    // would close no panel.  Both sides end instead beside the beam at
+    // their crossings, on one support at the foot of the corner on its axis.
+    if (tipo == APO_VIGA && c->tipo != 0 && lado != NULL) {
+        viga_t *vi = (viga_t *)elem;
+        for (const punto_t *esquina : {&lado->org, &lado->ext}) {
+            if (!entre(esquina, c->punto, p1)) continue;
+            punto_t *pie = p_pie_normal(esquina, vi_punto_origen(vi), vi_punto_extremo(vi));
+            if (pie == NULL) break;
+            p_asigna_punto(p1, pie);
+            p_libera(pie);
+            tipo = APO_VIGA_D1;
+            e.en_lado = true;
+            break;
+        }
+    }
     if (tipo == APO_NADA) {
         viga_t *vi = viga_abaco_en_punto(p1, hacia, vigas_nuevas, planta);
         if (vi != NULL) {
@@ -426,8 +454,9 @@ int eab_entra_vigas_contorno(lista_t *tramos, lista_t *vigas_nuevas, panyo_t *re
                 eab_libera_corte(c2);
                 continue;
             }
-            extremo_t ini = resuelve_extremo(c1, c2->punto, &anterior, sig, reticular, vigas_nuevas, planta);
-            extremo_t fin = resuelve_extremo(c2, ap_punto(ini.ap), &anterior, sig, reticular, vigas_nuevas, planta);
+            extremo_t ini = resuelve_extremo(c1, c2->punto, &anterior, sig, tramo, reticular, vigas_nuevas, planta);
+            extremo_t fin =
+                resuelve_extremo(c2, ap_punto(ini.ap), &anterior, sig, tramo, reticular, vigas_nuevas, planta);
             asienta(ini, planta);
             asienta(fin, planta);
             if (apoyos != NULL) {
