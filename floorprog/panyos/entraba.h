@@ -147,6 +147,12 @@ int eab_tramos_lado_en_panyo(const punto_t *org, const punto_t *ext, panyo_t *re
 // stretch end had to go on the side of a contour beam of the waffle.
 int eab_entra_vigas_contorno(lista_t *tramos, lista_t *vigas_nuevas, panyo_t *reticular, lista_t *apoyos,
                              struct planta_uni_t *planta);
+// While set, the support searches of the contour beams look only at the
+// columns and beams of the floor that can answer at a point within the
+// rectangle's box (same answers, in the floor's order); without it, at the
+// whole floor.  eab_genera_abaco sets it around its contour entry.
+void eab_busqueda_en_rectangulo(punto_t *const rect[4], struct planta_uni_t *planta);
+void eab_busqueda_en_planta(void);
 
 /* ---------------------------------------------------------------- one drop panel */
 
