@@ -462,3 +462,25 @@ TEST_F(AbacoPantalla, OblicuaLosExtremosCubrenSusPilares)
         EXPECT_EQ(registros_vivos(), "");
     }
 }
+// Walls oblique to the ribs at other angles, inside the edge and from
+// corner to corner: one drop panel along the wall past both its columns'
+// faces, no message (the chain's rectangles cut the waffle into slivers
+// whose outline may close no area; 30 degrees stopped the program there).
+TEST_F(AbacoPantalla, OblicuaAOtrosAngulos)
+{
+    for (double grados : {20.0, 30.0, 60.0, -30.0})
+        for (auto [x1, x2] : {std::pair{3.0, 9.0}, std::pair{0.0, 12.0}}) {
+            SCOPED_TRACE(testing::Message() << grados << " degrees, wall " << x1 << " to " << x2);
+            planta();
+            bigpilar_t *bp = reticular_con_pantalla(grados, x1, x2);
+            eab_abaco_pilar(bp, NULL, NULL, pl_);
+            EXPECT_EQ(mensajes(), "");
+            const auto c = cajas();
+            ASSERT_EQ(c.size(), 1u);
+            EXPECT_LE(c[0].first.x, std::fmax(x1 - 0.2, 0.15) + 0.001);
+            EXPECT_GE(c[0].second.x, std::fmin(x2 + 0.2, 11.85) - 0.001);
+            EXPECT_NEAR(c[0].first.y, 0.15, 0.001);
+            INVARIANTES_PLANTA(pl_);
+            EXPECT_EQ(registros_vivos(), "");
+        }
+}
