@@ -1,4 +1,8 @@
 // recinto.cpp - the closed-outline search for new panels (see recinto.h).
+//
+// Fault mended: a closed chain whose outline has fewer than three corners
+// (a sliver) holds no piece, where testing the pieces against it stopped
+// the program on a failed check.
 #define MODULO_FUENTE "recinto (VIGAS)"
 
 #include "recinto.h"
