@@ -4,10 +4,18 @@
 // made in a bay of floors of 10 x 10 and 20 x 20 columns on a 6 m grid,
 // every bay a waffle panel between four beams (aim: under 20 ms, and no
 // more than 1.5 times slower on the floor four times larger).
+//
+// With BANCO_RESULTADOS=file it writes instead, for a table of floors (a
+// rectangle in the middle of a bay, against a beam, around a column, over
+// two columns, in a turned waffle; the all-columns floor), every beam with
+// its pieces, every panel's outline and the count of records: the same file
+// before and after a change to the creation shows it keeps its results.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
+#include <cstdlib>
+#include <cmath>
 
 #include "abacos.h"
 #include "apoyo.h"
@@ -167,6 +175,65 @@ double una_creacion(int lado, int *hechos)
     return t[t.size() / 2];
 }
 
+void vuelca(FILE *f, planta_uni_t *pl)
+{
+    for (nodo_lista_t *n = l_primero(pl->vigas); n; n = l_siguiente(n, pl->vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        std::fprintf(f, "V %d %.6f %.6f %.6f %.6f %d", (int)vi_tipo(vi), vi_punto_origen(vi)->x, vi_punto_origen(vi)->y,
+                     vi_punto_extremo(vi)->x, vi_punto_extremo(vi)->y, (int)vi_num_trozos_viga(vi));
+        for (uint16_t k = 0; k < vi_num_trozos_viga(vi); k++) {
+            trozo_viga_t *t = vi_trozo_viga(k, vi);
+            std::fprintf(f, " [%d %d %.6f %.6f]", (int)ap_tipo(trv_origen(t)), (int)ap_tipo(trv_extremo(t)), trv_punto_extremo(t)->x, trv_punto_extremo(t)->y);
+        }
+        std::fprintf(f, "\n");
+    }
+    for (nodo_lista_t *n = l_primero(pl->panyos); n; n = l_siguiente(n, pl->panyos)) {
+        panyo_t *pa = (panyo_t *)l_dato(n);
+        std::fprintf(f, "P %d %d", (int)pa_tipo_panyo(pa), (int)pa_num_recs(pa));
+        lista_t *c = pa_contorno_exterior(pa);
+        for (nodo_lista_t *m = l_primero(c); m; m = l_siguiente(m, c)) std::fprintf(f, " %.6f,%.6f", ((punto_t *)l_dato(m))->x, ((punto_t *)l_dato(m))->y);
+        std::fprintf(f, "\n");
+    }
+    std::fprintf(f, "R %u\n", pl->abacos ? arr_GetNumElementos(pl->abacos) : 0u);
+}
+
+void resultados(const char *fichero)
+{
+    FILE *f = std::fopen(fichero, "w");
+    arm_base_t arm{};
+    armbasbi_inicia(&arm);
+    // Rectangles in a bay: in the middle, against one beam, across a column,
+    // over two columns, and a turned waffle.
+    struct caso_t { int lado; double x0, y0, x1, y1; double angulo; };
+    const caso_t casos[] = {{4, 2, 2, 4, 4, 0}, {4, 0.1, 2, 2, 4, 0}, {4, -1, -1, 1.5, 1.5, 0}, {4, 1, -1, 7, 1, 0},
+                            {10, 26, 26, 28, 28, 0}, {10, 23.9, 25, 26, 27, 0}, {10, 23, 23, 25.2, 25.2, 0},
+                            {10, 25, 23.5, 31, 25, 0}, {4, 2, 2, 4, 4, 0.5}, {4, -0.5, 1, 2, 3, 0.3}};
+    for (const caso_t &c : casos) {
+        std::vector<panyo_t *> vanos;
+        planta_uni_t *pl = planta_de_vanos(c.lado, vanos);
+        const int n = c.lado - 1;
+        const int i = (int)((c.x0 + c.x1) / 2 / 6), j = (int)((c.y0 + c.y1) / 2 / 6);
+        panyo_t *re = vanos[(size_t)(std::max(0, std::min(n - 1, j)) * n + std::max(0, std::min(n - 1, i)))];
+        re->angulo = c.angulo;
+        const double s = std::sin(c.angulo), co = std::cos(c.angulo);
+        punto_t *r[4] = {p_crea(c.x0, c.y0), p_crea(0, 0), p_crea(c.x1, c.y1), p_crea(0, 0)};
+        eab_completa_rectangulo(r[0], r[2], co, s, r[1], r[3]);
+        if (c.angulo == 0) eab_ajusta_abaco_a_nervios(r, re, s, co, 1, 1);
+        const punto_t centro = {(c.x0 + c.x1) / 2, (c.y0 + c.y1) / 2};
+        eab_genera_abaco(r, re, NULL, NULL, &centro, 0, s, co, &arm, 0, NULL, pl, NULL);
+        for (punto_t *p : r) p_libera(p);
+        std::fprintf(f, "== %d %g %g %g %g %g\n", c.lado, c.x0, c.y0, c.x1, c.y1, c.angulo);
+        vuelca(f, pl);
+        pl_borra(pl);
+    }
+    planta_uni_t *pl = planta_una_reticular();
+    eab_abacos_planta(pl);
+    std::fprintf(f, "== todos\n");
+    vuelca(f, pl);
+    pl_borra(pl);
+    std::fclose(f);
+}
+
 }  // namespace
 
 int main()
@@ -179,6 +246,7 @@ int main()
     prueba_fp_contornos_reales = CIERTO;
     progEje = PUNIDIR;
 
+    if (getenv("BANCO_RESULTADOS")) { resultados(getenv("BANCO_RESULTADOS")); return 0; }
     planta_uni_t *pl = planta_una_reticular();
     auto a = reloj::now();
     eab_abacos_planta(pl);

@@ -438,6 +438,15 @@ static BOOL en_lista(const void *dato, const lista_t *l)
     return FALSO;
 }
 
+// The same answer from the tail: the beams a command has just made are the
+// last ones of the floor's list.
+static BOOL en_lista_desde_cola(const void *dato, const lista_t *l)
+{
+    for (nodo_lista_t *n = l != NULL ? l_ultimo(l) : NULL; n != NULL; n = l_anterior(n, l))
+        if (l_dato(n) == dato) return CIERTO;
+    return FALSO;
+}
+
 static BOOL mismo_pilar(const apoyo_t *a, const void *pilar)
 {
     return a != NULL && ap_tipo(a) == APO_PILAR && ap_elemento(a) == pilar;
@@ -466,7 +475,7 @@ lista_t *ap_vigas_del_apoyo(const apoyo_t *ap, const lista_t *vigas)
             viga_t *vi = trv_viga((trozo_viga_t *)l_dato(n));
             if (vi == NULL || en_lista(vi, res)) continue;
             const int indexada = ipl_viga_en_lista(vi, vigas);
-            if (indexada > 0 || (indexada < 0 && en_lista(vi, vigas))) l_insertar_cola(vi, res);
+            if (indexada > 0 || (indexada < 0 && en_lista_desde_cola(vi, vigas))) l_insertar_cola(vi, res);
         }
     }
     return res;

@@ -54,6 +54,15 @@ static bool en_lista(const void *dato, const lista_t *l)
     return l != NULL && l_buscar(l_condicion_igual, (void *)dato, l) != NULL;
 }
 
+// The node of dato in l, looked for from the tail: the contour beams of a
+// creation are the last ones of the floor's beam list.
+static nodo_lista_t *desde_cola(const void *dato, const lista_t *l)
+{
+    for (nodo_lista_t *n = l != NULL ? l_ultimo(l) : NULL; n != NULL; n = l_anterior(n, l))
+        if (l_dato(n) == dato) return n;
+    return NULL;
+}
+
 /* ---------------------------------------------------------------- small operations */
 
 lista_t *eab_recinto_ampliado(punto_t *const rect[4])
@@ -391,12 +400,14 @@ panyo_t *eab_genera_abaco(punto_t *rect[4], panyo_t *reticular, lista_t *panyos_
     lista_t *apoyos = l_crear();
     int ncortes = 0, corteEnHueco = 0;
     BOOL lado_en_viga = FALSO;
+    eab_busqueda_en_rectangulo(rect, planta);
     for (int k = 0; k < 4; k++) {
         lista_t *tramos = l_crear();
         eab_tramos_lado_en_panyo(rect[k], rect[(k + 1) % 4], reticular, tramos, &ncortes, &corteEnHueco);
         if (eab_entra_vigas_contorno(tramos, nuevas, reticular, apoyos, planta)) lado_en_viga = CIERTO;
         l_destruir(tramos);
     }
+    eab_busqueda_en_planta();
     (void)lado_en_viga;
     // The rebuild stays local unless the rectangle crosses the waffle's
     // contours three times or more or rests on two columns; two beam
@@ -428,7 +439,7 @@ panyo_t *eab_genera_abaco(punto_t *rect[4], panyo_t *reticular, lista_t *panyos_
 
     // The new beams wait outside the floor's list until they are related.
     for (nodo_lista_t *n = l_primero(nuevas); n != NULL; n = l_siguiente(n, nuevas)) {
-        nodo_lista_t *m = l_buscar(l_condicion_igual, l_dato(n), pl_vigas(planta));
+        nodo_lista_t *m = desde_cola(l_dato(n), pl_vigas(planta));
         if (m != NULL) l_extraer(m, pl_vigas(planta));
     }
     lista_t *ampliado = eab_recinto_ampliado(rect);
@@ -457,7 +468,7 @@ panyo_t *eab_genera_abaco(punto_t *rect[4], panyo_t *reticular, lista_t *panyos_
     rpa_entrando_bordes_abaco(FALSO);
     // Every new beam is in the floor's list whatever the relation answered.
     for (nodo_lista_t *n = l_primero(nuevas); n != NULL; n = l_siguiente(n, nuevas))
-        if (!en_lista(l_dato(n), pl_vigas(planta))) l_insertar_cola(l_dato(n), pl_vigas(planta));
+        if (desde_cola(l_dato(n), pl_vigas(planta)) == NULL) l_insertar_cola(l_dato(n), pl_vigas(planta));
     completa_panyos(nuevas, planta);
     if (local) {
         lista_t *cerca = planta->panyos;
@@ -511,7 +522,7 @@ panyo_t *eab_genera_abaco(punto_t *rect[4], panyo_t *reticular, lista_t *panyos_
     // becomes an ordinary type-6 beam.
     for (nodo_lista_t *n = l_primero(nuevas); n != NULL; n = l_siguiente(n, nuevas)) {
         viga_t *vi = (viga_t *)l_dato(n);
-        if (!en_lista(vi, pl_vigas(planta)) || vi_tipo(vi) != BABACO) continue;
+        if (vi_tipo(vi) != BABACO || desde_cola(vi, pl_vigas(planta)) == NULL) continue;
         bool cambia = false;
         for (uint16_t k = 0; k < vi_num_trozos_viga(vi); k++) {
             trozo_viga_t *t = vi_trozo_viga(k, vi);
@@ -526,7 +537,7 @@ panyo_t *eab_genera_abaco(punto_t *rect[4], panyo_t *reticular, lista_t *panyos_
     l_destruir(nuevas);
     r_libera(ampliado);
 
-    if (convertido) {
+    if (convertido && (id != 0 || !l_vacia(hechos))) {
         registra_abacos(hechos, rect, id, centro, pilar, seno, coseno, ids_nuevos, planta);
         lista_t *pendientes = l_copiar(hechos);
         while (!l_vacia(pendientes)) {

@@ -48,7 +48,19 @@
 //     report before anything changes, where the record's 16-bit millimetres
 //     wrapped (a fault); a merged depth is kept at 65535 at most;
 //   - the beam alignments are not saved and restored around the deletions
-//     of a regeneration (the alignment snapshot is not in this version).
+//     of a regeneration (the alignment snapshot is not in this version);
+//   - a creation that converts no panel makes no new record (it would name
+//     no drop panel, and the floor reader drops such a record, so the
+//     records after it would change number at the next save); a given
+//     record is still filled;
+//   - where a corner of the rectangle lies inside a beam's band, between
+//     its face and its axis, the two sides that meet there end beside the
+//     beam on one support at the foot of the corner, where carried on to
+//     the axis they crossed and closed no panel (a fault);
+//   - the end rectangles of an oblique wall's chain take the short end
+//     length on the side facing the wall by the sign of the wall's
+//     component on the chain's axis in the waffle's axes; the sign of its
+//     plan component chose the wrong side for a turned waffle (a fault).
 #pragma once
 
 #include <cstdint>
@@ -135,6 +147,12 @@ int eab_tramos_lado_en_panyo(const punto_t *org, const punto_t *ext, panyo_t *re
 // stretch end had to go on the side of a contour beam of the waffle.
 int eab_entra_vigas_contorno(lista_t *tramos, lista_t *vigas_nuevas, panyo_t *reticular, lista_t *apoyos,
                              struct planta_uni_t *planta);
+// While set, the support searches of the contour beams look only at the
+// columns and beams of the floor that can answer at a point within the
+// rectangle's box (same answers, in the floor's order); without it, at the
+// whole floor.  eab_genera_abaco sets it around its contour entry.
+void eab_busqueda_en_rectangulo(punto_t *const rect[4], struct planta_uni_t *planta);
+void eab_busqueda_en_planta(void);
 
 /* ---------------------------------------------------------------- one drop panel */
 

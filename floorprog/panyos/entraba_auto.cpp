@@ -462,8 +462,8 @@ BOOL eab_abacos_pantalla(bigpilar_t *pilar, panyo_t *reticular, array_t *ids, pl
                 const punto_t centro = {c0->x + k * sx, c0->y + k * sy};
                 if (k == 0 || k == n_pasos + 1) {
                     for (int j = 0; j < 4; j++) E[j] = k == 0 ? EO[j] : EE[j];
-                    if (!en_v) E[((dx > 0 && k == 0) || (dx < 0 && k == n_pasos + 1)) ? 0 : 2] = w;
-                    else E[((dy > 0 && k == 0) || (dy < 0 && k == n_pasos + 1)) ? 1 : 3] = w;
+                    if (!en_v) E[((pu > 0 && k == 0) || (pu < 0 && k == n_pasos + 1)) ? 0 : 2] = w;
+                    else E[((pv > 0 && k == 0) || (pv < 0 && k == n_pasos + 1)) ? 1 : 3] = w;
                 } else {
                     const double t = 1.0 - (double)k / (n_pasos + 1);
                     for (int j = 0; j < 4; j++) E[j] = (1 - t) * EE[j] + t * EO[j];

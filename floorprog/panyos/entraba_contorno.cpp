@@ -149,6 +149,115 @@ int eab_tramos_lado_en_panyo(const punto_t *org, const punto_t *ext, panyo_t *re
     return 0;
 }
 
+/* ---------------------------------------------------------------- the elements a search can meet */
+
+namespace {
+
+// The columns and beams near the rectangle of the running creation, in the
+// floor's order; used while activo.
+struct cercanos_t {
+    bool activo = false;
+    lista_t *pilares = NULL;
+    lista_t *vigas = NULL;
+    lista_t *abacos = NULL;   // the contour beams there before the creation
+};
+cercanos_t s_cercanos;
+
+}   // namespace
+
+void eab_busqueda_en_planta(void)
+{
+    if (s_cercanos.pilares != NULL) l_destruir(s_cercanos.pilares);
+    if (s_cercanos.vigas != NULL) l_destruir(s_cercanos.vigas);
+    if (s_cercanos.abacos != NULL) l_destruir(s_cercanos.abacos);
+    s_cercanos = cercanos_t{};
+}
+
+void eab_busqueda_en_rectangulo(punto_t *const rect[4], planta_uni_t *planta)
+{
+    eab_busqueda_en_planta();
+    if (rect == NULL || planta == NULL) return;
+    double x0 = DBL_MAX, x1 = -DBL_MAX, y0 = DBL_MAX, y1 = -DBL_MAX;
+    for (int k = 0; k < 4; k++) {
+        if (rect[k] == NULL) return;
+        x0 = std::fmin(x0, rect[k]->x), x1 = std::fmax(x1, rect[k]->x);
+        y0 = std::fmin(y0, rect[k]->y), y1 = std::fmax(y1, rect[k]->y);
+    }
+    // Whether the box a0..a1 by b0..b1, widened by m, meets the rectangle's.
+    auto toca = [&](double a0, double a1, double b0, double b1, double m) {
+        return !(a1 + m < x0 || a0 - m > x1 || b1 + m < y0 || b0 - m > y1);
+    };
+    // Every stretch end lies on a side: a column answers when its outline
+    // holds the end (0.00005), a beam when the end lies within its widths
+    // and tolerances of its axis, or when a free end of it may be
+    // lengthened towards the stretch.
+    const double margen = 0.01;
+    s_cercanos.pilares = l_crear();
+    for (nodo_lista_t *n = l_primero(pl_pilares(planta)); n != NULL; n = l_siguiente(n, pl_pilares(planta))) {
+        bigpilar_t *bp = (bigpilar_t *)l_dato(n);
+        double a0 = DBL_MAX, a1 = -DBL_MAX, b0 = DBL_MAX, b1 = -DBL_MAX;
+        const poligono_t *pg = bp_poligono(bp);
+        if (pg == NULL) {
+            const punto_t *c = bp_centro(bp);
+            const double r = std::fabs(bp_radio(bp));
+            a0 = c->x - r, a1 = c->x + r, b0 = c->y - r, b1 = c->y + r;
+        } else if (const int32_t caras = pg_caras(pg); caras > 0) {
+            for (int32_t i = 1; i <= caras; i++) {
+                const punto_t *v = pg_vertice(i, pg);
+                a0 = std::fmin(a0, v->x), a1 = std::fmax(a1, v->x), b0 = std::fmin(b0, v->y), b1 = std::fmax(b1, v->y);
+            }
+        } else {
+            a0 = x0, a1 = x1, b0 = y0, b1 = y1;   // no outline: kept
+        }
+        if (toca(a0, a1, b0, b1, margen)) l_insertar_cola(bp, s_cercanos.pilares);
+    }
+    const double tol = std::fmax(ep_tolerancia_busqueda(), 0.0005);
+    s_cercanos.vigas = l_crear();
+    s_cercanos.abacos = l_crear();
+    for (nodo_lista_t *n = l_primero(pl_vigas(planta)); n != NULL; n = l_siguiente(n, pl_vigas(planta))) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        if (vi == NULL || vi_num_trozos_viga(vi) == 0) continue;
+        apoyo_t *ao = vi_apoyo_origen(vi), *ae = vi_apoyo_extremo(vi);
+        const punto_t *o = ap_punto(ao), *e = ap_punto(ae);
+        const double a0 = std::fmin(o->x, e->x), a1 = std::fmax(o->x, e->x);
+        const double b0 = std::fmin(o->y, e->y), b1 = std::fmax(o->y, e->y);
+        if (vi_tipo(vi) == BABACO) {
+            if (toca(a0, a1, b0, b1, margen)) l_insertar_cola(vi, s_cercanos.abacos);
+            continue;
+        }
+        bool cerca = toca(a0, a1, b0, b1, tol + margen) || ap_tipo(ao) == APO_NADA || ap_tipo(ae) == APO_NADA;
+        if (!cerca) {
+            double izq = 0, der = 0;
+            vi_anchos(vi, &izq, &der);
+            cerca = toca(a0, a1, b0, b1, std::fmax(std::fmax(std::fabs(izq), std::fabs(der)), tol) + margen);
+        }
+        if (cerca) l_insertar_cola(vi, s_cercanos.vigas);
+    }
+    s_cercanos.activo = true;
+}
+
+static lista_t *pilares_de_busqueda(planta_uni_t *planta)
+{
+    return s_cercanos.activo ? s_cercanos.pilares : pl_pilares(planta);
+}
+
+// The element at p as the beam entry's search finds it (columns first, then
+// beams), among the elements near the rectangle when the search is narrowed.
+static void *busca_elemento(punto_t *p, const punto_t *hacia, int8_t *tipo, int modo, planta_uni_t *planta)
+{
+    const int16_t g = (int16_t)pl_nGrupo_planta(planta);
+    if (!s_cercanos.activo) return ep_busca_elemento(p, hacia, tipo, planta, FALSO, 0, 0, NULL, NULL, modo, g, g);
+    bigpilar_t *bp = ep_busca_pilar(p, s_cercanos.pilares, hacia, FALSO, modo, 0, 0);
+    if (bp != NULL) {
+        *tipo = APO_PILAR;
+        return bp;
+    }
+    int8_t t = APO_NADA;
+    viga_t *vi = ep_busca_viga(p, hacia, s_cercanos.vigas, 0, 0, NULL, NULL, &t, modo, g, g);
+    *tipo = vi != NULL ? t : APO_NADA;
+    return vi;
+}
+
 /* ---------------------------------------------------------------- supports of a stretch end */
 
 static bool en_lista(const void *dato, const lista_t *l)
@@ -195,7 +304,7 @@ static punto_t *cara_pilar_cercana(const punto_t *p, const punto_t *a, const pun
     *pilar = NULL;
     punto_t *mejor = NULL;
     double dmejor = DBL_MAX;
-    lista_t *pilares = pl_pilares(planta);
+    lista_t *pilares = pilares_de_busqueda(planta);
     for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
         bigpilar_t *bp = (bigpilar_t *)l_dato(n);
         lista_t *cortes = NULL;
@@ -232,17 +341,15 @@ static punto_t *cara_pilar_cercana(const punto_t *p, const punto_t *a, const pun
 static viga_t *viga_abaco_en_punto(const punto_t *p, const punto_t *hacia, const lista_t *vigas_nuevas,
                                    planta_uni_t *planta)
 {
-    lista_t *vigas = pl_vigas(planta);
     // (a beam whose axis box, widened by the largest tolerance, misses p is
     // neither near nor at an end)
     const double margen = 0.005 + 1e-6;
-    for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
-        viga_t *vi = (viga_t *)l_dato(n);
-        if (vi_tipo(vi) != BABACO || vi_num_trozos_viga(vi) == 0) continue;
+    auto vale = [&](viga_t *vi) {
+        if (vi_tipo(vi) != BABACO || vi_num_trozos_viga(vi) == 0) return false;
         const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
         if (p->x < std::fmin(o->x, e->x) - margen || p->x > std::fmax(o->x, e->x) + margen ||
             p->y < std::fmin(o->y, e->y) - margen || p->y > std::fmax(o->y, e->y) + margen)
-            continue;
+            return false;
         double tol = TOL;
         if (en_lista(vi, vigas_nuevas) && p_contenido_recta(vi_punto_origen(vi), p, hacia) &&
             p_contenido_recta(vi_punto_extremo(vi), p, hacia))
@@ -251,8 +358,22 @@ static viga_t *viga_abaco_en_punto(const punto_t *p, const punto_t *hacia, const
         const bool cerca = pie != NULL && p_dist2(p, pie) <= tol * tol;
         const bool extremo = p_dist2(p, vi_punto_origen(vi)) <= tol * tol || p_dist2(p, vi_punto_extremo(vi)) <= tol * tol;
         if (pie != NULL) p_libera(pie);
-        if (cerca || extremo) return vi;
+        return cerca || extremo;
+    };
+    lista_t *vigas = pl_vigas(planta);
+    if (!s_cercanos.activo) {
+        for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas))
+            if (vale((viga_t *)l_dato(n))) return (viga_t *)l_dato(n);
+        return NULL;
     }
+    // The contour beams near the rectangle that were there before, in the
+    // floor's order; then the new ones, the last of the floor's beams.
+    for (nodo_lista_t *n = l_primero(s_cercanos.abacos); n != NULL; n = l_siguiente(n, s_cercanos.abacos))
+        if (vale((viga_t *)l_dato(n))) return (viga_t *)l_dato(n);
+    nodo_lista_t *n = l_ultimo(vigas);
+    for (int32_t k = 1; n != NULL && k < l_longitud(vigas_nuevas); k++) n = l_anterior(n, vigas);
+    for (; n != NULL && !l_vacia(vigas_nuevas); n = l_siguiente(n, vigas))
+        if (vale((viga_t *)l_dato(n))) return (viga_t *)l_dato(n);
     return NULL;
 }
 
@@ -273,16 +394,43 @@ struct extremo_t {
 
 // Resolves the end at cut c (looking towards hacia), prev and next being
 // the points before and after the stretch along the side.
+// Whether q lies on segment a-b, other than at a.
+static bool entre(const punto_t *q, const punto_t *a, const punto_t *b)
+{
+    if (p_igual(q, a)) return false;
+    punto_t *pie = p_pie_normal_segmento(q, a, b);
+    const bool en = pie != NULL && p_dist2(q, pie) <= TOL * TOL;
+    if (pie != NULL) p_libera(pie);
+    return en;
+}
+
 static extremo_t resuelve_extremo(const corte_abaco_t *c, const punto_t *hacia, const punto_t *prev,
-                                  const punto_t *sig, panyo_t *reticular, lista_t *vigas_nuevas,
-                                  planta_uni_t *planta)
+                                  const punto_t *sig, const tramo_abaco_t *lado, panyo_t *reticular,
+                                  lista_t *vigas_nuevas, planta_uni_t *planta)
 {
     extremo_t e;
-    const int16_t g = (int16_t)pl_nGrupo_planta(planta);
     punto_t *p1 = p_copia(c->punto);
     int8_t tipo = APO_NADA;
-    void *elem = ep_busca_elemento(p1, hacia, &tipo, planta, FALSO, 0, 0, NULL, NULL, c->tipo == 0 ? 5 : 4, g, g);
+    void *elem = busca_elemento(p1, hacia, &tipo, c->tipo == 0 ? 5 : 4, planta);
     if (elem == NULL) tipo = APO_NADA;
+    // A corner of the rectangle inside the band of the beam found, between
+    // the crossing of its face and its axis: carried on to the axis, this
+    // side would cross the side that meets it at that corner, and the two
+    // would close no panel.  Both sides end instead beside the beam at
+    // their crossings, on one support at the foot of the corner on its axis.
+    if (tipo == APO_VIGA && c->tipo != 0 && lado != NULL) {
+        viga_t *vi = (viga_t *)elem;
+        for (const punto_t *esquina : {&lado->org, &lado->ext}) {
+            if (!entre(esquina, c->punto, p1)) continue;
+            punto_t *pie = p_pie_normal(esquina, vi_punto_origen(vi), vi_punto_extremo(vi));
+            if (pie == NULL) break;
+            p_asigna_punto(p1, pie);
+            p_libera(pie);
+            tipo = APO_VIGA_D1;
+            e.en_lado = true;
+            break;
+        }
+    }
     if (tipo == APO_NADA) {
         viga_t *vi = viga_abaco_en_punto(p1, hacia, vigas_nuevas, planta);
         if (vi != NULL) {
@@ -426,8 +574,9 @@ int eab_entra_vigas_contorno(lista_t *tramos, lista_t *vigas_nuevas, panyo_t *re
                 eab_libera_corte(c2);
                 continue;
             }
-            extremo_t ini = resuelve_extremo(c1, c2->punto, &anterior, sig, reticular, vigas_nuevas, planta);
-            extremo_t fin = resuelve_extremo(c2, ap_punto(ini.ap), &anterior, sig, reticular, vigas_nuevas, planta);
+            extremo_t ini = resuelve_extremo(c1, c2->punto, &anterior, sig, tramo, reticular, vigas_nuevas, planta);
+            extremo_t fin =
+                resuelve_extremo(c2, ap_punto(ini.ap), &anterior, sig, tramo, reticular, vigas_nuevas, planta);
             asienta(ini, planta);
             asienta(fin, planta);
             if (apoyos != NULL) {

@@ -1,4 +1,8 @@
 // recinto.cpp - the closed-outline search for new panels (see recinto.h).
+//
+// Fault mended: a closed chain whose outline has fewer than three corners
+// (a sliver) holds no piece, where testing the pieces against it stopped
+// the program on a failed check.
 #define MODULO_FUENTE "recinto (VIGAS)"
 
 #include "recinto.h"
@@ -496,7 +500,8 @@ void ptv_reparte_trozos(lista_t *camino, panyo_t *paNuevo, lista_t *trvs, panyo_
     quita_lista(camino, candidatos);
     if (poligono == NULL && !l_vacia(candidatos)) poligono = pa_poligono_de_cadena(camino);
     BOOL movido = FALSO;
-    if (poligono != NULL) {
+    // A chain that closes no area (fewer than three corners) holds no piece.
+    if (poligono != NULL && l_longitud(poligono) >= 3) {
         for (nodo_lista_t *n = l_primero(candidatos); n != NULL; n = l_siguiente(n, candidatos)) {
             trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
             const punto_t *o = trv_punto_origen(t), *e = trv_punto_extremo(t);

@@ -402,3 +402,85 @@ TEST_F(AbacoPantalla, OblicuaUnaCadenaDeAbacos)
     INVARIANTES_PLANTA(pl_);
     EXPECT_EQ(registros_vivos(), "");
 }
+
+// A wall at 45 degrees from one corner of the waffle to the other: the
+// rectangles at its end column have corners inside the bands of the wall
+// and of the side beam, between their faces and axes.  One drop panel runs
+// along the whole wall up to the end column's side beam, and every contour
+// beam bounds it.
+TEST_F(AbacoPantalla, OblicuaDeEsquinaAEsquinaLlegaAlPilarFinal)
+{
+    bigpilar_t *bp = reticular_con_pantalla(45);
+    eab_abaco_pilar(bp, NULL, NULL, pl_);
+    EXPECT_EQ(mensajes(), "");
+    EXPECT_EQ(num_vigas(VTIPO_6), 0);
+    const auto c = cajas();
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_NEAR(c[0].first.x, 0.15, 0.001);
+    EXPECT_NEAR(c[0].second.x, 11.85, 0.001) << "up to the face of the end column's beam";
+    panyo_t *ab = primero(PANYO_ABACO);
+    for (double x = 0.25; x < 11.8; x += 0.25) {
+        const punto_t p = {x, 0.2};
+        EXPECT_NE(pa_punto_dentro(&p, ab), 0) << x;
+    }
+    for (int id = 1; id <= (int)arr_GetNumElementos(pl_->abacos); id++) {
+        uint16_t n = 0;
+        panyo_t **p = ab_panyos(id, &n, pl_);
+        ASSERT_EQ(n, 1) << id;
+        EXPECT_EQ(p[0], ab) << id;
+    }
+    INVARIANTES_PLANTA(pl_);
+    EXPECT_EQ(registros_vivos(), "");
+}
+
+// The end rectangles of the chain reach a column's full extent outward
+// (away from the wall, along the main axis in the waffle's own axes) and
+// the short end length inward, at both ends and for either sign of the
+// wall's component on that axis: along the wall's face the drop panel goes
+// at least 2.5 h beyond each column's outline.
+TEST_F(AbacoPantalla, OblicuaLosExtremosCubrenSusPilares)
+{
+    const double x1 = 3, x2 = 8.25, h = 0.30, semi = 0.2 * std::sqrt(2.0);
+    for (double grados : {45.0, -45.0}) {
+        SCOPED_TRACE(grados);
+        planta();
+        bigpilar_t *bp = reticular_con_pantalla(grados, x1, x2);
+        eab_abaco_pilar(bp, NULL, NULL, pl_);
+        EXPECT_EQ(mensajes(), "");
+        const auto c = cajas();
+        ASSERT_EQ(c.size(), 1u);
+        const double a = grados * M_PI / 180, s = std::sin(a), co = std::cos(a);
+        // v of a plan point, and the x on the wall's face (y = 0.15) of a v.
+        auto v = [&](double x, double y) { return -x * s + y * co; };
+        auto x_en_cara = [&](double vv) { return (0.15 * co - vv) / s; };
+        // Outward from each end is the sign of v moving away from the wall.
+        const double sentido_fin = v(x2, 0) > v(x1, 0) ? 1 : -1;
+        const double alcance = semi + 2.5 * h;
+        EXPECT_LE(c[0].first.x, x_en_cara(v(x1, 0) - sentido_fin * alcance) + 0.001) << "beyond the first column";
+        EXPECT_GE(c[0].second.x, x_en_cara(v(x2, 0) + sentido_fin * alcance) - 0.001) << "beyond the end column";
+        INVARIANTES_PLANTA(pl_);
+        EXPECT_EQ(registros_vivos(), "");
+    }
+}
+// Walls oblique to the ribs at other angles, inside the edge and from
+// corner to corner: one drop panel along the wall past both its columns'
+// faces, no message (the chain's rectangles cut the waffle into slivers
+// whose outline may close no area; 30 degrees stopped the program there).
+TEST_F(AbacoPantalla, OblicuaAOtrosAngulos)
+{
+    for (double grados : {20.0, 30.0, 60.0, -30.0})
+        for (auto [x1, x2] : {std::pair{3.0, 9.0}, std::pair{0.0, 12.0}}) {
+            SCOPED_TRACE(testing::Message() << grados << " degrees, wall " << x1 << " to " << x2);
+            planta();
+            bigpilar_t *bp = reticular_con_pantalla(grados, x1, x2);
+            eab_abaco_pilar(bp, NULL, NULL, pl_);
+            EXPECT_EQ(mensajes(), "");
+            const auto c = cajas();
+            ASSERT_EQ(c.size(), 1u);
+            EXPECT_LE(c[0].first.x, std::fmax(x1 - 0.2, 0.15) + 0.001);
+            EXPECT_GE(c[0].second.x, std::fmin(x2 + 0.2, 11.85) - 0.001);
+            EXPECT_NEAR(c[0].first.y, 0.15, 0.001);
+            INVARIANTES_PLANTA(pl_);
+            EXPECT_EQ(registros_vivos(), "");
+        }
+}

@@ -65,6 +65,84 @@ TEST_F(CreaAbaco, RectanguloInteriorDaCuatroVigasYUnHueco)
     CONSISTENTE(pl_);
 }
 
+// A rectangle that leaves outside it only a sliver of the waffle, thinner
+// than the 5 mm margin of the region the panels are tested against: both
+// panels of the cut lie inside, none stays outside as the waffle, so none
+// becomes a drop panel.  The contour beam bounds no drop panel: it is
+// reported with its ends and becomes an ordinary type-6 beam.
+TEST_F(CreaAbaco, TramoQueNoLimitaNingunAbacoPasaATipo6)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    punto_t *r[4];
+    rectangulo(r, -1.0, 0.153, 13.0, 13.0);
+    const punto_t centro = {6, 6};
+    eab_genera_abaco(r, re, NULL, NULL, &centro, 0, 0, 1, &arm_, 0, NULL, pl_, NULL);
+    libera(r);
+    EXPECT_EQ(num_panyos(PANYO_ABACO), 0);
+    EXPECT_EQ(num_vigas(BABACO), 0);
+    ASSERT_EQ(num_vigas(VTIPO_6), 1);
+    viga_t *vi = NULL;
+    for (nodo_lista_t *m = l_primero(pl_->vigas); m != NULL; m = l_siguiente(m, pl_->vigas))
+        if (vi_tipo((viga_t *)l_dato(m)) == VTIPO_6) vi = (viga_t *)l_dato(m);
+    ASSERT_EQ(vi_num_trozos_viga(vi), 1);
+    // From one bottom column to the other, along the sliver.
+    for (apoyo_t *ap : {vi_apoyo_origen(vi), vi_apoyo_extremo(vi)}) EXPECT_EQ(ap_tipo(ap), APO_PILAR);
+    EXPECT_NEAR(vi_punto_origen(vi)->y, 0.153, 0.001);
+    EXPECT_NEAR(vi_punto_extremo(vi)->y, 0.153, 0.001);
+    trozo_viga_t *t = vi_trozo_viga(0, vi);
+    char esperado[512];
+    snprintf(esperado, sizeof esperado, msg_texto_actual(1308), trv_punto_origen(t)->x, trv_punto_origen(t)->y,
+             trv_punto_extremo(t)->x, trv_punto_extremo(t)->y);
+    EXPECT_EQ(mensajes(), std::string("MENSAJE:\r\n") + esperado + "\r\n");
+    EXPECT_EQ(num_registros(), 0) << "no record names no drop panel";
+    EXPECT_EQ(confgce_datos_viga_actual()->tipoViga, VPLANA);
+    EXPECT_EQ(m_reticular_en_abaco, nullptr);
+    CONSISTENTE(pl_);
+}
+
+// In a waffle at 45 degrees, a rectangle whose lowest corner lies inside
+// the band of the bottom beam, between its face and its axis: its two
+// lower sides, carried on to the axis, would cross there.  They end beside
+// the beam at their crossings of its face, both on one support of the beam
+// at the foot of the corner, and close the drop panel.
+TEST_F(CreaAbaco, EsquinaEnLaBandaDeUnaViga)
+{
+    panyo_t *re = reticular(0, 0, 12, 12);
+    re->angulo = M_PI / 4;
+    const double s = std::sin(re->angulo), c = std::cos(re->angulo);
+    punto_t *r[4] = {p_crea(6, 0.07), p_crea(0, 0), p_crea(6, 2.07), p_crea(0, 0)};
+    eab_completa_rectangulo(r[0], r[2], c, s, r[1], r[3]);
+    const punto_t centro = {6, 1.07};
+    eab_genera_abaco(r, re, NULL, NULL, &centro, 0, s, c, &arm_, 0, NULL, pl_, NULL);
+    libera(r);
+    EXPECT_EQ(mensajes(), "");
+    EXPECT_EQ(num_vigas(VTIPO_6), 0);
+    EXPECT_EQ(num_vigas(BABACO), 4);
+    ASSERT_EQ(num_panyos(PANYO_ABACO), 1);
+    panyo_t *ab = primero(PANYO_ABACO);
+    punto_t min, max;
+    pa_caja(ab, &min, &max);
+    const punto_t junto_a_la_cara = {6, 0.16};
+    EXPECT_NE(pa_punto_dentro(&junto_a_la_cara, ab), 0) << "down to the beam's face";
+    EXPECT_GE(min.y, 0.07 - 0.001);
+    EXPECT_NEAR(max.y, 2.07, 0.001);
+    EXPECT_NEAR(min.x, 5.0, 0.001);
+    EXPECT_NEAR(max.x, 7.0, 0.001);
+    // The two lower sides start on one support on the bottom beam's axis.
+    std::vector<apoyo_t *> bases;
+    for (nodo_lista_t *m = l_primero(pl_->vigas); m != NULL; m = l_siguiente(m, pl_->vigas)) {
+        viga_t *vi = (viga_t *)l_dato(m);
+        if (vi_tipo(vi) != BABACO) continue;
+        for (apoyo_t *ap : {vi_apoyo_origen(vi), vi_apoyo_extremo(vi)})
+            if (ap_super_tipo(ap) == APO_VIGA_D2) bases.push_back(ap_apoyo(ap));
+    }
+    ASSERT_EQ(bases.size(), 2u);
+    EXPECT_EQ(bases[0], bases[1]);
+    EXPECT_NEAR(ap_punto(bases[0])->x, 6.0, 1e-6);
+    EXPECT_NEAR(ap_punto(bases[0])->y, 0.0, 1e-6);
+    CONSISTENTE(pl_);
+}
+
 // The beam type of the configuration is 28 only during a creation: 28
 // before gives 6 after, any other type comes back.
 TEST_F(CreaAbaco, TipoDeVigaActualRestaurado)
