@@ -400,6 +400,42 @@ TEST_F(TrabexEdicion, MuroYVigasEnLaPlantaBajaLaUltimaDeshechaEnX11)
     sesion_de_muro_y_vigas(unidad, "x11");
 }
 
+// The foundation (group 0, columns only) with a flat beam from P1 (0, 0)
+// to P2 (5.5, 0), which its floor check refuses: the wall over the
+// foundation and the ground floor (muro_en_diagonal) cannot be saved in the
+// foundation, so the entry is refused and both groups are put back from
+// their copies.  The line option goes on with the floor now current: the
+// pointer moved over the plan, a first point of another wall taken and
+// cancelled with the second button; the program left.  No group keeps the
+// wall, nor the job its record.
+TEST_F(TrabexEdicion, MuroRehusadoPorUnGrupoQueNoSePuedeGrabar)
+{
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+    g.registro(en_menu(0)).menu(4, 2).clic_en_planta(0.0, 0.0).clic_en_planta(5.5, 0.0);
+    muro_en_diagonal(g);
+    g.registro("V\t1\t210\t226\t6.000000\t6.000000\t6.000000\t6.000000\t1\t0\t\n");
+    g.clic_en_planta(0.0, 5.0);
+    anula_en(g, 3.0, 7.0);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta(unidad, g, "/G:0");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("canto inferior al del forjado"), std::string::npos) << r.ficheros[MENSAJES];
+
+    for (uint16_t grupo : {0, 1}) {
+        SCOPED_TRACE(grupo);
+        planta_uni_t *pl = lee_grupo(grupo);
+        ASSERT_NE(pl, nullptr);
+        EXPECT_EQ(prueba_invariantes_planta(pl), "");
+        EXPECT_EQ(vigas_muro(pl), 0);
+        EXPECT_EQ(viga_entre(pl, 5.5, 5.0, 11.0, 10.0), nullptr);
+        EXPECT_EQ(l_longitud(pl_vigas(pl)), grupo == 0 ? 1 : 17);
+        EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 0u);
+        suelta(pl);
+    }
+}
+
 // The loads of the ground floor (group 1, a line load of 0.8 of set 1
 // along y = 0) entered from the load dialog with their values and sets: a
 // point load of 1.5 (set 2) at (2.75, 2.5), a line load of 0.6 (set 1)
