@@ -308,15 +308,18 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
 
 class TrabexEdicion : public UnidadTrabex {};
 
-TEST_F(TrabexEdicion, PlantaRepetidaEditadaSinPantalla) { sesion_de_edicion(unidad, "headless"); }
-
-TEST_F(TrabexEdicion, PlantaRepetidaEditadaEnX11)
+// A session run on an X11 screen; the test is skipped where Xvfb is missing.
+template <class F> void en_x11(F sesion)
 {
     ServidorX x;
     if (!x.arranca()) GTEST_SKIP() << x.error();
     EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
-    sesion_de_edicion(unidad, "x11");
+    sesion();
 }
+
+TEST_F(TrabexEdicion, PlantaRepetidaEditadaSinPantalla) { sesion_de_edicion(unidad, "headless"); }
+
+TEST_F(TrabexEdicion, PlantaRepetidaEditadaEnX11) { en_x11([&] { sesion_de_edicion(unidad, "x11"); }); }
 
 // The wall data dialog for a new template wall over its default range
 // (the foundation and the ground floor), its foundation kind chosen and
@@ -394,10 +397,7 @@ TEST_F(TrabexEdicion, MuroYVigasEnLaPlantaBajaLaUltimaDeshechaSinPantalla)
 
 TEST_F(TrabexEdicion, MuroYVigasEnLaPlantaBajaLaUltimaDeshechaEnX11)
 {
-    ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
-    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
-    sesion_de_muro_y_vigas(unidad, "x11");
+    en_x11([&] { sesion_de_muro_y_vigas(unidad, "x11"); });
 }
 
 // The foundation (group 0, columns only) with a flat beam from P1 (0, 0)
