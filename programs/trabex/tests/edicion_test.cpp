@@ -2,7 +2,7 @@
 // user edits its repeated floor group and its ground floor: beams entered,
 // offset, prolonged and deleted, undone and redone, a panel made a solid
 // slab, loads entered with their values and moved, groups saved and
-// changed.  Each session is checked on the group files TRABEX writes (read
+// changed, a wall laid over two groups and one refused.  Each session is checked on the group files TRABEX writes (read
 // back with every link of the floor holding) and on the screen it leaves,
 // headless and, where Xvfb is installed, on an X11 screen.
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "panyo.h"
 #include "planta.h"
 #include "plat_png.h"
+#include "plat_ventana.h"
 #include "progvar.h"
 #include "prueba_planta.h"
 #include "prueba_sesion.h"
@@ -382,11 +383,16 @@ void sesion_de_muro_y_vigas(const UnidadPrueba &unidad, const char *ventanas)
     EXPECT_EQ(l_longitud(pl_vigas(pl)), 1);
     EXPECT_EQ(vigas_muro(pl), 1);
     EXPECT_NE(viga_entre(pl, 5.5, 5.0, 11.0, 10.0), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(unidad.en(DATOS_EJEMPLO / "MUROS.DAT")));
     ASSERT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 1u);
+    const muro_t *muro = mur_muro(obra_muros(&vdefObra), 0);
     uint16_t gpi = 9, gpf = 9;
-    mur_grupos(mur_muro(obra_muros(&vdefObra), 0), &gpi, &gpf);
+    mur_grupos(muro, &gpi, &gpf);
     EXPECT_EQ(gpi, 0);
     EXPECT_EQ(gpf, 1);
+    punto_t org{}, ext{};
+    mur_puntos(&org, &ext, muro);
+    EXPECT_NEAR(std::hypot(org.x - 5.5, org.y - 5.0) + std::hypot(ext.x - 11.0, ext.y - 10.0), 0.0, 1e-6);
     suelta(pl);
 }
 
@@ -434,6 +440,22 @@ TEST_F(TrabexEdicion, MuroRehusadoPorUnGrupoQueNoSePuedeGrabar)
         EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 0u);
         suelta(pl);
     }
+    EXPECT_FALSE(std::filesystem::exists(unidad.en(DATOS_EJEMPLO / "MUROS.DAT")));
+}
+
+// A question the script leaves without its answer (leaving with a
+// foundation whose floor check fails asks whether to leave unsaved) ends
+// the program as a blocking read with nothing to wait for: the dialog's
+// timers alone do not keep it waiting for ever.
+TEST_F(TrabexEdicion, UnaPreguntaSinRespuestaTerminaElPrograma)
+{
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+    g.registro(en_menu(0)).menu(4, 2).clic_en_planta(0.0, 0.0).clic_en_planta(5.5, 0.0);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta(unidad, g, "/G:0");
+    EXPECT_EQ(r.codigo, PLAT_SALIDA_BLOQUEO) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
 }
 
 // The loads of the ground floor (group 1, a line load of 0.8 of set 1
