@@ -113,6 +113,10 @@ static bool s_hay_area = false;
 static plat_rect_t s_area = {0, 0, 0, 0};
 static uint32_t s_tiempo_mensaje = 0;
 static plat_punto_t s_punto_mensaje = {0, 0};
+// Blocking reads that got only timers: how many in a row, and the clock at
+// the last message of another kind (see espera_algo).
+static uint32_t s_solo_temporizadores = 0;
+static uint64_t s_ultima_actividad = 0;
 static bool s_estandar = false;               // standard classes registered
 static uintptr_t s_barra_ventana = 0;         // a window whose own scroll bar tracks the pointer
 static int s_barra_cual = 0;                  // which: PLAT_SB_VERT or PLAT_SB_HORZ
@@ -2016,6 +2020,22 @@ static bool espera_algo(uintptr_t filtro, uint32_t min, uint32_t max)
     }
     if (plat_instancia_escucha() && !plat_reloj_es_virtual() && ahora + PLAT_INSTANCIA_VIGILA_MS < proximo)
         proximo = ahora + PLAT_INSTANCIA_VIGILA_MS;   // wake to look for a second start
+    // In virtual time, periodic timers alone would keep a read that nothing
+    // else can ever reach spinning for ever (a box waiting for an answer
+    // after the script ended): past a virtual hour of them it is a hang.
+    const bool solo_temporizadores = plat_reloj_es_virtual() && proximo != PLAT_RELOJ_NUNCA && s_entrada.empty() &&
+                                     plat_sistema()->proximo_evento(ahora) == PLAT_RELOJ_NUNCA &&
+                                     s_solo_temporizadores >= PLAT_BLOQUEO_TEMPORIZADORES && proximo > s_ultima_actividad &&
+                                     proximo - s_ultima_actividad > PLAT_BLOQUEO_TEMPORIZADORES_MS;
+    if (solo_temporizadores) {
+        s_solo_temporizadores = 0;
+        s_ultima_actividad = ahora;
+        if (s_gancho) return s_gancho() != 0;
+        fprintf(stderr, "plat_ventana: lectura bloqueante que solo recibe temporizadores "
+                        "(sin entrada posible)\n");
+        fflush(stderr);
+        exit(PLAT_SALIDA_BLOQUEO);
+    }
     if (proximo == PLAT_RELOJ_NUNCA) {
         if (!plat_reloj_es_virtual() && plat_sistema()->espera(PLAT_RELOJ_NUNCA)) return true;
         if (s_gancho) return s_gancho() != 0;
@@ -2037,6 +2057,12 @@ int plat_mensaje_lee(plat_msg_t *msg, plat_hwnd_t hwnd, uint32_t min, uint32_t m
         if (filtro && busca(filtro) == nullptr) return -1;   // a dead window can never get one
         if (busca_mensaje(msg, filtro, min, max, true)) {
             recuerda(msg);
+            if (msg->mensaje == PLAT_WM_TIMER) {
+                s_solo_temporizadores++;
+            } else {
+                s_solo_temporizadores = 0;
+                s_ultima_actividad = plat_reloj_ms();
+            }
             return msg->mensaje == PLAT_WM_QUIT ? 0 : 1;
         }
         if (!espera_algo(filtro, min, max)) return -1;
@@ -2541,6 +2567,8 @@ void plat_ventana_reinicia(void)
     s_hay_area = false;
     s_tiempo_mensaje = 0;
     s_punto_mensaje = plat_punto_t{0, 0};
+    s_solo_temporizadores = 0;
+    s_ultima_actividad = 0;
     plat_entrada_reinicia();
     plat_icono_reinicia();
     plat_bandeja_reinicia();

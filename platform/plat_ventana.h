@@ -59,7 +59,13 @@
 // read look again, or answer FALSO to make the read fail with -1.  Without a
 // hook the read writes "plat_ventana: lectura bloqueante sin nada que esperar"
 // to standard error and ends the program with exit code PLAT_SALIDA_BLOQUEO,
-// so a test that would hang fails at once with a clear message.
+// so a test that would hang fails at once with a clear message.  In virtual
+// time a read that nothing but periodic timers reaches (no input can come)
+// hangs as surely: once it has had only timers, at least
+// PLAT_BLOQUEO_TEMPORIZADORES of them over more than
+// PLAT_BLOQUEO_TEMPORIZADORES_MS of virtual time, it is taken as one with
+// nothing to wait for (the hook, or "plat_ventana: lectura bloqueante que
+// solo recibe temporizadores" and the same exit code).
 //
 // Destruction.  plat_ventana_destruye hides the window, hands activation,
 // focus and capture on, kills its timers and drops the messages queued for
@@ -118,6 +124,8 @@ typedef plat_lresult_t (*plat_proc_t)(plat_hwnd_t hwnd, uint32_t mensaje, plat_w
 #define PLAT_MAX_COLA 10000       // posted messages waiting; a post beyond fails
 #define PLAT_SALIDA_BLOQUEO 3     // exit code of a blocking read that would hang
 #define PLAT_TIEMPO_MINIMO 10     // shortest timer period, ms
+#define PLAT_BLOQUEO_TEMPORIZADORES 100            // timers alone in a row that may mean a hang
+#define PLAT_BLOQUEO_TEMPORIZADORES_MS 3600000ULL  // over this much virtual time
 
 // ---- Messages (the original system's numbers) ----
 enum {

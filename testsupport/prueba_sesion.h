@@ -56,7 +56,7 @@
 //   retardo(ms)                 a D record: only a replay with delays waits
 // A script should end with cierra() or a key on which the program ends:
 // after the final F a headless program has no more input and its blocking
-// read ends it with exit code 3.
+// read ends it with exit code 3 (a question the script does not answer too).
 //
 // The session file is \SESIONES\DATOS\PRUEBA.log on the test's drive; the
 // program runs with the drive's settings, headless, with the environment

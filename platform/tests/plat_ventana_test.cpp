@@ -183,6 +183,72 @@ TEST_F(Ventana, BlockingHookMayRetryOrFail)
     EXPECT_EQ(plat_mensaje_lee(&m, otra, 0, 0), -1);
 }
 
+// A window's periodic timer (a dialog's, every 2 s) is all a read can get
+// once the script is over: that is a hang, and it ends as one.
+TEST_F(Ventana, ReadThatOnlyTimersReachEndsTheProgram)
+{
+    EXPECT_EXIT(
+        {
+            plat_hwnd_t w = superior(0, 0, 50, 50);
+            bombea();
+            plat_temporizador_pon(w, 1, 2000);
+            plat_msg_t m;
+            while (plat_mensaje_lee(&m, nullptr, 0, 0) == 1) plat_mensaje_despacha(&m);
+        },
+        testing::ExitedWithCode(PLAT_SALIDA_BLOQUEO), "lectura bloqueante que solo recibe temporizadores");
+}
+
+// Timers that are not a hang: a read with something else coming between
+// them, a long timer, a script still to come; with the blocking hook, the
+// hook decides as for a read with nothing to wait for.
+TEST_F(Ventana, TimersAloneAreAHangOnlyWithNothingElseComing)
+{
+    struct caso {
+        const char *nombre;
+        uint32_t periodo;
+        bool publica_cada_vez;   // the timer's handling posts a message
+        bool guion;              // a key waits in the script past the hour
+        bool gancho;             // a blocking hook that answers FALSO
+        int lecturas;            // reads to make
+        int resultado_final;     // the last read's answer
+    } casos[] = {
+        {"posts between the timers", 2000, true, false, false, 2 * 3600, 1},
+        {"one timer of three hours", 3 * 3600 * 1000, false, false, false, 1, 1},
+        {"a key at two hours", 2000, false, true, false, 3600 + 10, 1},
+        {"the hook refuses", 2000, false, false, true, 1801 + PLAT_BLOQUEO_TEMPORIZADORES, -1},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();   // each case from a fresh window system at time 0
+        SetUp();
+        plat_hwnd_t w = superior(0, 0, 50, 50);
+        bombea();
+        plat_ventana_pon_foco(w);
+        if (c.guion) {
+            plat_entrada_pausa(2 * 3600 * 1000);
+            plat_entrada_tecla(PLAT_VK_ESCAPE);
+        }
+        if (c.gancho) plat_ventana_pon_gancho_bloqueo([]() -> BOOL { return FALSO; });
+        plat_temporizador_pon(w, 1, c.periodo);
+        int r = 1, leidas = 0;
+        plat_msg_t m;
+        while (leidas < c.lecturas && (r = plat_mensaje_lee(&m, nullptr, 0, 0)) == 1) {
+            leidas++;
+            if (c.publica_cada_vez && m.mensaje == PLAT_WM_TIMER) plat_mensaje_publica(w, A, 0, 0);
+            if (c.guion && m.mensaje == PLAT_WM_KEYDOWN) break;
+        }
+        EXPECT_EQ(r, c.resultado_final);
+        if (c.guion) {
+            EXPECT_EQ(m.mensaje, PLAT_WM_KEYDOWN);
+            EXPECT_EQ(plat_reloj_ms(), 2u * 3600 * 1000);
+        }
+        if (c.gancho) {   // at the wait for the first timer past the hour, not before
+            EXPECT_GE(plat_reloj_ms(), PLAT_BLOQUEO_TEMPORIZADORES_MS);
+            EXPECT_LT(plat_reloj_ms(), PLAT_BLOQUEO_TEMPORIZADORES_MS + 2000);
+        }
+    }
+}
+
 TEST_F(Ventana, ScriptPauseHoldsInputUntilTheClockMoves)
 {
     plat_hwnd_t w = superior(0, 0, 50, 50);

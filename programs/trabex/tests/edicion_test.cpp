@@ -2,7 +2,7 @@
 // user edits its repeated floor group and its ground floor: beams entered,
 // offset, prolonged and deleted, undone and redone, a panel made a solid
 // slab, loads entered with their values and moved, groups saved and
-// changed.  Each session is checked on the group files TRABEX writes (read
+// changed, a wall laid over two groups and one refused.  Each session is checked on the group files TRABEX writes (read
 // back with every link of the floor holding) and on the screen it leaves,
 // headless and, where Xvfb is installed, on an X11 screen.
 #include <gtest/gtest.h>
@@ -18,11 +18,13 @@
 #include "cargas.h"
 #include "fichplan.h"
 #include "fobra.h"
+#include "murobra.h"
 #include "vigageo.h"
 #include "obra.h"
 #include "panyo.h"
 #include "planta.h"
 #include "plat_png.h"
+#include "plat_ventana.h"
 #include "progvar.h"
 #include "prueba_planta.h"
 #include "prueba_sesion.h"
@@ -103,17 +105,32 @@ void suelta(planta_uni_t *pl)
     obra_libera(&vdefObra);
 }
 
-// The beam from (x, y0) to (x, y1), or NULL.
-const viga_t *viga_vertical(const planta_uni_t *pl, double x, double y0, double y1)
+// The beam from (x0, y0) to (x1, y1), or NULL.
+const viga_t *viga_entre(const planta_uni_t *pl, double x0, double y0, double x1, double y1)
 {
     for (nodo_lista_t *n = l_primero(pl_vigas(pl)); n != NULL; n = l_siguiente(n, pl_vigas(pl))) {
         const viga_t *vi = (const viga_t *)l_dato(n);
         const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
-        if (std::fabs(o->x - x) < 1e-6 && std::fabs(e->x - x) < 1e-6 && std::fabs(o->y - y0) < 1e-6 &&
+        if (std::fabs(o->x - x0) < 1e-6 && std::fabs(e->x - x1) < 1e-6 && std::fabs(o->y - y0) < 1e-6 &&
             std::fabs(e->y - y1) < 1e-6)
             return vi;
     }
     return NULL;
+}
+
+// The beam from (x, y0) to (x, y1), or NULL.
+const viga_t *viga_vertical(const planta_uni_t *pl, double x, double y0, double y1)
+{
+    return viga_entre(pl, x, y0, x, y1);
+}
+
+// The wall beams of a floor.
+int vigas_muro(const planta_uni_t *pl)
+{
+    int n = 0;
+    for (nodo_lista_t *k = l_primero(pl_vigas(pl)); k != NULL; k = l_siguiente(k, pl_vigas(pl)))
+        n += vi_tipo((const viga_t *)l_dato(k)) == VMURO_OBRA;
+    return n;
 }
 
 // The panel at a point and the x limits of its outer contour.
@@ -321,14 +338,153 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
 
 class TrabexEdicion : public UnidadTrabex {};
 
-TEST_F(TrabexEdicion, PlantaRepetidaEditadaSinPantalla) { sesion_de_edicion(unidad, "headless"); }
-
-TEST_F(TrabexEdicion, PlantaRepetidaEditadaEnX11)
+// A session run on an X11 screen; the test is skipped where Xvfb is missing.
+template <class F> void en_x11(F sesion)
 {
     ServidorX x;
     if (!x.arranca()) GTEST_SKIP() << x.error();
     EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
-    sesion_de_edicion(unidad, "x11");
+    sesion();
+}
+
+TEST_F(TrabexEdicion, PlantaRepetidaEditadaSinPantalla) { sesion_de_edicion(unidad, "headless"); }
+
+TEST_F(TrabexEdicion, PlantaRepetidaEditadaEnX11) { en_x11([&] { sesion_de_edicion(unidad, "x11"); }); }
+
+// The wall data dialog for a new template wall over its default range
+// (the foundation and the ground floor), its foundation kind chosen and
+// accepted, then the wall from column P5 (5.5, 5) to column P9 (11, 10).
+void muro_en_diagonal(GuionSesion &g)
+{
+    g.registro(en_menu(0)).menu(5, 1278).clic_item(2002, 51).clic_aceptar(2002);
+    g.clic_en_planta(5.5, 5.0).clic_en_planta(11.0, 10.0);
+}
+
+// The ground floor (group 1) as a user lays a wall and beams on it:
+//  - the wall over the foundation and the ground floor (muro_en_diagonal),
+//    across the one-way panel c(1,1);
+//  - beam entry (the beam type dialog accepted): three beams along
+//    x = 2.75, from the beam y = 0 to y = 5, y = 5 to 10 and y = 10 to 15,
+//    across c(0,0), c(0,1) and c(0,2);
+//  - the last beam undone on the status line; saved; the program left.
+void sesion_de_muro_y_vigas(const UnidadPrueba &unidad, const char *ventanas)
+{
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    muro_en_diagonal(g);
+    g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+    for (auto [y0, y1] : {std::pair{0.0, 5.0}, {5.0, 10.0}, {10.0, 15.0}})
+        g.registro(en_menu(0)).menu(4, 2).clic_en_planta(2.75, y0).clic_en_planta(2.75, y1);
+    g.boton_estado(25);
+    g.registro(en_menu(1)).menu(3, 34);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta(unidad, g, "/G:1", ventanas);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+
+    // the ground floor: its 17 beams, two of the three new ones and the
+    // wall; c(0,0), c(0,1) and c(1,1) divided, c(0,2) whole again
+    planta_uni_t *pl = lee_grupo(1);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(prueba_invariantes_planta(pl), "");
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), 20);
+    EXPECT_EQ(l_longitud(pl_panyos(pl)), 9);
+    for (auto [y0, y1] : {std::pair{0.0, 5.0}, {5.0, 10.0}}) {
+        const viga_t *vi = viga_vertical(pl, 2.75, y0, y1);
+        ASSERT_NE(vi, nullptr) << y0;
+        EXPECT_NE(vi_tipo(vi), VMURO_OBRA);
+    }
+    EXPECT_EQ(viga_vertical(pl, 2.75, 10.0, 15.0), nullptr);
+    EXPECT_EQ(vigas_muro(pl), 1);
+    EXPECT_NE(viga_entre(pl, 5.5, 5.0, 11.0, 10.0), nullptr);
+    for (auto [x, y, x0, x1] : {std::tuple{1.0, 2.5, 0.15, 2.625}, {4.0, 7.5, 2.875, 5.25}, {1.0, 12.5, 0.15, 5.25}}) {
+        double xmin = 0, xmax = 0;
+        ASSERT_NE(panyo_en(pl, x, y, &xmin, &xmax), nullptr) << x << " " << y;
+        EXPECT_NEAR(xmin, x0, 1e-6) << x << " " << y;
+        EXPECT_NEAR(xmax, x1, 1e-6) << x << " " << y;
+    }
+    EXPECT_NE(panyo_en(pl, 10.0, 6.0), panyo_en(pl, 6.5, 9.0));
+    suelta(pl);
+
+    // the foundation: the wall alone, and the job's wall over both groups
+    pl = lee_grupo(0);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(prueba_invariantes_planta(pl), "");
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), 1);
+    EXPECT_EQ(vigas_muro(pl), 1);
+    EXPECT_NE(viga_entre(pl, 5.5, 5.0, 11.0, 10.0), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(unidad.en(DATOS_EJEMPLO / "MUROS.DAT")));
+    ASSERT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 1u);
+    const muro_t *muro = mur_muro(obra_muros(&vdefObra), 0);
+    uint16_t gpi = 9, gpf = 9;
+    mur_grupos(muro, &gpi, &gpf);
+    EXPECT_EQ(gpi, 0);
+    EXPECT_EQ(gpf, 1);
+    punto_t org{}, ext{};
+    mur_puntos(&org, &ext, muro);
+    EXPECT_NEAR(std::hypot(org.x - 5.5, org.y - 5.0) + std::hypot(ext.x - 11.0, ext.y - 10.0), 0.0, 1e-6);
+    suelta(pl);
+}
+
+TEST_F(TrabexEdicion, MuroYVigasEnLaPlantaBajaLaUltimaDeshechaSinPantalla)
+{
+    sesion_de_muro_y_vigas(unidad, "headless");
+}
+
+TEST_F(TrabexEdicion, MuroYVigasEnLaPlantaBajaLaUltimaDeshechaEnX11)
+{
+    en_x11([&] { sesion_de_muro_y_vigas(unidad, "x11"); });
+}
+
+// The foundation (group 0, columns only) with a flat beam from P1 (0, 0)
+// to P2 (5.5, 0), which its floor check refuses: the wall over the
+// foundation and the ground floor (muro_en_diagonal) cannot be saved in the
+// foundation, so the entry is refused and both groups are put back from
+// their copies.  The line option goes on with the floor now current: the
+// pointer moved over the plan, a first point of another wall taken and
+// cancelled with the second button; the program left.  No group keeps the
+// wall, nor the job its record.
+TEST_F(TrabexEdicion, MuroRehusadoPorUnGrupoQueNoSePuedeGrabar)
+{
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+    g.registro(en_menu(0)).menu(4, 2).clic_en_planta(0.0, 0.0).clic_en_planta(5.5, 0.0);
+    muro_en_diagonal(g);
+    g.registro("V\t1\t210\t226\t6.000000\t6.000000\t6.000000\t6.000000\t1\t0\t\n");
+    g.clic_en_planta(0.0, 5.0);
+    anula_en(g, 3.0, 7.0);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta(unidad, g, "/G:0");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("canto inferior al del forjado"), std::string::npos) << r.ficheros[MENSAJES];
+
+    for (uint16_t grupo : {0, 1}) {
+        SCOPED_TRACE(grupo);
+        planta_uni_t *pl = lee_grupo(grupo);
+        ASSERT_NE(pl, nullptr);
+        EXPECT_EQ(prueba_invariantes_planta(pl), "");
+        EXPECT_EQ(vigas_muro(pl), 0);
+        EXPECT_EQ(viga_entre(pl, 5.5, 5.0, 11.0, 10.0), nullptr);
+        EXPECT_EQ(l_longitud(pl_vigas(pl)), grupo == 0 ? 1 : 17);
+        EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 0u);
+        suelta(pl);
+    }
+    EXPECT_FALSE(std::filesystem::exists(unidad.en(DATOS_EJEMPLO / "MUROS.DAT")));
+}
+
+// A question the script leaves without its answer (leaving with a
+// foundation whose floor check fails asks whether to leave unsaved) ends
+// the program as a blocking read with nothing to wait for: the dialog's
+// timers alone do not keep it waiting for ever.
+TEST_F(TrabexEdicion, UnaPreguntaSinRespuestaTerminaElPrograma)
+{
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+    g.registro(en_menu(0)).menu(4, 2).clic_en_planta(0.0, 0.0).clic_en_planta(5.5, 0.0);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta(unidad, g, "/G:0");
+    EXPECT_EQ(r.codigo, PLAT_SALIDA_BLOQUEO) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
 }
 
 // The loads of the ground floor (group 1, a line load of 0.8 of set 1
