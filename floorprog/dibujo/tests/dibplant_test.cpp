@@ -42,6 +42,7 @@
 #include "plat_pantalla.h"
 #include "plat_ventana.h"
 #include "planta.h"
+#include "piezas.h"
 #include "poligon.h"
 #include "primitiv.h"
 #include "raf.h"
@@ -525,6 +526,86 @@ TEST_F(DibujoPlanta, PilarQueNaceRayadoYElQueSigueNo)
         EXPECT_GT(cuenta(xmin, ymin, xmax, ymin), 0) << g;   // the outline
         EXPECT_EQ(dp_color_dibujo(bp_dib(p3)), rayado ? 4 : 1) << g;
     }
+}
+
+// A circular column of radius 0 and an outline of fewer than three vertices
+// are drawn as their centre mark alone, on the screen and on the map, even
+// where the column starts (no hatch); a real circle and outline keep their
+// ink away from the centre.
+TEST_F(DibujoPlanta, PilaresDegeneradosComoMarcaDelCentro)
+{
+    planta_uni_t *pl = grupo(0);
+    bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(l_nodo_posicion(3, pl->pilares)));
+    ASSERT_EQ(bp_dib(bp), NACE);
+    planta_pilar_t *pp = bp_pilar_planta(bp);
+    ASSERT_NE(pp, nullptr);
+    descpiez_t *pieza = pp->pieza;
+    poligono_t *contorno = bp_poligono(bp);
+    const punto_t c = *bp_centro(bp);
+    punto_t o = {-1, -1}, e = {7, 6};
+    esc_VentanaMapa(&o, &e);
+    struct caso {
+        const char *que;
+        double diametro;   // < 0: the outline of `vertices` corners
+        int vertices;
+        bool solo_centro;
+    } casos[] = {
+        {"circulo 0.4", 0.4, 0, false},
+        {"circulo de radio 0", 0.0, 0, true},
+        {"contorno de 4", -1, 4, false},
+        {"contorno de 2", -1, 2, true},
+        {"contorno de 1", -1, 1, true},
+    };
+    for (const caso &k : casos) {
+        poligono_t *pg = nullptr;
+        if (k.diametro >= 0) {
+            pp->pieza = descpiez_crea_circulo(k.diametro);
+            bp_asigna_poligono(nullptr, bp);
+        } else {
+            pg = pg_crea();
+            const std::pair<double, double> esquinas[] = {{-0.15, -0.15}, {0.15, -0.15}, {0.15, 0.15}, {-0.15, 0.15}};
+            for (int i = 0; i < k.vertices; i++)
+                pg_anade_vertice(p_crea(c.x + esquinas[i].first, c.y + esquinas[i].second), pg);
+            bp_asigna_poligono(pg, bp);
+        }
+        for (int16_t modo : {PANTALLA, MAPA}) {
+            blanco();
+            plat_imagen_t *antes = plat_ventana_imagen(bucle_GetVentanaPrincipal());
+            ASSERT_NE(antes, nullptr);
+            std::vector<std::string> avisos = prueba_informes([&] {
+                dp_atributos_pilar(6, 0, -1);
+                dp_dibuja_pilar(bp, modo, 1);
+                greponer();
+            });
+            EXPECT_TRUE(avisos.empty()) << k.que << " " << modo;
+            // every pixel of the window the drawing changed
+            int n = 0;
+            plat_imagen_t *img = plat_ventana_imagen(bucle_GetVentanaPrincipal());
+            ASSERT_NE(img, nullptr);
+            for (int32_t k = 0; k < img->ancho * img->alto; k++) n += img->pixeles[k] != antes->pixeles[k];
+            plat_imagen_libera(img);
+            plat_imagen_libera(antes);
+            double x = c.x, y = c.y;
+            if (modo == PANTALLA) esc_PuntoAPixels(&x, &y);
+            else esc_PuntoAPixelsMapa(&x, &y);
+            const int centro = tinta(int(std::lround(x)), d_YSIZE() - 1 - int(std::lround(y)));
+            if (k.solo_centro) {
+                EXPECT_EQ(n, 1) << k.que << " " << modo;
+                EXPECT_EQ(centro, 1) << k.que << " " << modo;
+            } else {
+                EXPECT_GT(n, 1) << k.que << " " << modo;
+            }
+        }
+        if (k.diametro >= 0) {
+            descpiez_libera(pp->pieza, nullptr, 0);
+            pp->pieza = pieza;
+        } else {
+            bp_asigna_poligono(nullptr, bp);
+            pg_libera(pg);
+        }
+    }
+    pp->pieza = pieza;
+    bp_asigna_poligono(contorno, bp);
 }
 
 // Zoomed to a window holding only part of beam P1-A-P2, the far beams are
