@@ -816,7 +816,8 @@ TEST_F(DibujoPlanta, AlturasDeTexto)
     vplan_cierra_salida(s);
 }
 
-// The extents hook: the floor's extents, merged with the job plan's.
+// The extents hook: the job plan alone, the floor alone, and the job plan
+// replacing the floor's box where there is no current floor.
 int16_t limites_obra(double *a, double *b, double *c, double *d)
 {
     *a = -20, *b = -1, *c = 3, *d = 2;
@@ -831,6 +832,22 @@ TEST_F(DibujoPlanta, GanchoDeLimites)
     EXPECT_EQ(lin_limites(&a, &b, &c, &d, 1), 1);
     EXPECT_DOUBLE_EQ(a, -22.0);
     EXPECT_DOUBLE_EQ(d, 4.0);
+    lin_pon_limites_obra(NULL);
+    // a floor's extents, without the job plan: the floor's box
+    int16_t vacia = -1;
+    dv_limites_planta(grupo(1), &vacia);
+    ASSERT_EQ(lin_limites(&a, &b, &c, &d, 1), 1);
+    EXPECT_DOUBLE_EQ(a, -2.0);
+    EXPECT_DOUBLE_EQ(b, -2.0);
+    EXPECT_DOUBLE_EQ(c, 8.0);
+    EXPECT_DOUBLE_EQ(d, 7.0);
+    // with it and no current floor (none of its own): the job plan's box
+    lin_pon_limites_obra(limites_obra);
+    ASSERT_EQ(lin_limites(&a, &b, &c, &d, 0), 1);
+    EXPECT_DOUBLE_EQ(a, -20.0);
+    EXPECT_DOUBLE_EQ(b, -1.0);
+    EXPECT_DOUBLE_EQ(c, 3.0);
+    EXPECT_DOUBLE_EQ(d, 2.0);
     lin_pon_limites_obra(NULL);
 }
 
