@@ -1,53 +1,34 @@
-// The whole floor drawn in plan on a headless 1024 x 768 screen: a floor of
-// 40 x 40 columns on a 6 m grid, 3,120 main beams between them over two beam
-// supports each and 3,042 secondary beams across the cells, every end
-// outlined by the encounters at its supports.  Times the drawing of the
-// whole floor in view, then with a hundredth of it in view (culling), five
-// runs each, the best printed beside the mean, and the pixels the whole
+// The whole floor drawn in plan on a headless 1280 x 1024 screen: the floor
+// of the drawing benchmarks (banco_planta_planos.h: 500 columns, 2,000
+// beams and 1,000 one-way panels with their outlines and 20 joists each at
+// full size), then the same at half and a quarter of the size.  Times the
+// drawing of the whole floor in view, the map, and a zoomed view of a
+// hundredth of the floor (culled by the visible window), five runs each,
+// the best printed beside the mean with the aims of an optimised build
+// (whole floor under 50 ms, the zoomed view under a tenth of it), the
+// growth exponent between sizes (1 is linear) and the pixels the whole
 // floor inks (none would mean nothing was drawn).
-#include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <vector>
 
-#include "apoyo.h"
-#include "atrib.h"
 #include "banco_planta.h"
-#include "banco_rejilla_pantalla.h"
+#include "banco_planta_planos.h"
 #include "banco_tiempos.h"
 #include "banco_unidad.h"
-#include "bigpilar.h"
 #include "bucledlg.h"
 #include "dibplant.h"
 #include "dibvigas.h"
-#include "dlgevt.h"
-#include "dxcolor.h"
-#include "encuentr.h"
 #include "escalas.h"
-#include "fuentes.h"
-#include "lsx.h"
 #include "mmzoom.h"
 #include "opgendib.h"
 #include "plat_pantalla.h"
 #include "plat_ventana.h"
 #include "planta.h"
-#include "poligon.h"
-#include "obrapil.h"
-#include "primitiv.h"
-#include "prueba_obra.h"
 #include "prueba_pantalla_planta.h"
-#include "recurgen.h"
-#include "trozovig.h"
-#include "velkspy.h"
-#include "viga.h"
-#include "vikpilar.h"
-#include "zonas.h"
 
 namespace {
 
-const int LADO = 40;
-const double PASO = BANCO_PASO_REJILLA;
-
-planta_uni_t *construye(obra_t *obra) { return banco_planta_rejilla(obra, LADO); }
+const int VECES = 5;
 
 void ventana(double x0, double y0, double x1, double y1)
 {
@@ -55,10 +36,23 @@ void ventana(double x0, double y0, double x1, double y1)
     esc_CambiaVentanaPantalla(&o, &e);
 }
 
-banco_tiempos_t dibuja(planta_uni_t *pl, int veces)
+banco_tiempos_t dibuja(planta_uni_t *pl, int16_t modo)
 {
-    return banco_mide(veces, [pl] { dp_dibuja_planta(NULL, pl, PANTALLA); });
+    return banco_mide(VECES, [pl, modo] { dp_dibuja_planta(NULL, pl, modo); });
 }
+
+// Pixels of the main window other than its first one's colour.
+long tinta(void)
+{
+    long n = 0;
+    if (plat_imagen_t *img = plat_ventana_imagen(bucle_GetVentanaPrincipal())) {
+        for (int k = 0; k < img->ancho * img->alto; k++) n += img->pixeles[k] != img->pixeles[0];
+        plat_imagen_libera(img);
+    }
+    return n;
+}
+
+double exponente(double t, double t0, double n, double n0) { return std::log(t / t0) / std::log(n / n0); }
 
 }  // namespace
 
@@ -67,37 +61,56 @@ int main()
     BancoUnidad unidad;
     banco_planta_en_unidad(unidad);
     unidad.copia_de_la_construida(VELK_UNIDAD_CONSTRUIDA, {"PLANOS"});
-    planta_uni_t *pl = construye(&vdefObra);
-
     pantalla_planta_t pantalla;
-    pantalla_planta_abre(&pantalla);
-    plat_hwnd_t v = bucle_GetVentanaPrincipal();
+    pantalla_planta_abre(&pantalla, 1280, 1024);
     dp_reinicia();
     opgen_reinicia();
-    mm_pon_vista_ampliada(0);
+    int fallos = 0;
+    double n0 = 0, todo0 = 0, mapa0 = 0, parte0 = 0;
+    for (double f : {0.25, 0.5, 1.0}) {
+        planta_uni_t *pl = banco_planta_planos(&vdefObra, f, 20, CIERTO);
+        long viguetas = 0;
+        for (nodo_lista_t *k = l_primero(pl->panyos); k != NULL; k = l_siguiente(k, pl->panyos))
+            viguetas += l_longitud(static_cast<panyo_t *>(l_dato(k))->viguetas);
+        const double n = l_longitud(pl->pilares) + l_longitud(pl->vigas) + l_longitud(pl->panyos) + viguetas;
+        double xmin = 1e30, ymin = 1e30, xmax = -1e30, ymax = -1e30;
+        for (nodo_lista_t *k = l_primero(pl->pilares); k != NULL; k = l_siguiente(k, pl->pilares)) {
+            const punto_t *c = bp_centro(static_cast<bigpilar_t *>(l_dato(k)));
+            xmin = std::fmin(xmin, c->x), xmax = std::fmax(xmax, c->x);
+            ymin = std::fmin(ymin, c->y), ymax = std::fmax(ymax, c->y);
+        }
+        punto_t o = {xmin - 1.0, ymin - 1.0}, e = {xmax + 1.0, ymax + 1.0};
+        // the whole floor in view; an odd number of drawings leaves it on the screen
+        mm_pon_vista_ampliada(0);
+        ventana(o.x, o.y, e.x, e.y);
+        const banco_tiempos_t todo = dibuja(pl, PANTALLA);
+        const long pixeles = tinta();
+        if (pixeles == 0) fallos++;
+        esc_VentanaMapa(&o, &e);
+        const banco_tiempos_t mapa = dibuja(pl, MAPA);
+        // a hundredth of the floor: a tenth of each side, in the middle, zoomed
+        const double cx = (o.x + e.x) / 2, cy = (o.y + e.y) / 2, dx = (e.x - o.x) / 20, dy = (e.y - o.y) / 20;
+        ventana(cx - dx, cy - dy, cx + dx, cy + dy);
+        mm_pon_vista_ampliada(1);
+        const banco_tiempos_t parte = dibuja(pl, PANTALLA);
+        mm_pon_vista_ampliada(0);
 
-    const int VECES = 5;
-    const double ancho = (LADO - 1) * PASO;
-    ventana(-1.0, -1.0, ancho + 1.0, ancho + 1.0);
-    const banco_tiempos_t todo = dibuja(pl, VECES);
-    // an odd number of drawings leaves the floor on the screen: its ink
-    long tinta = 0;
-    if (plat_imagen_t *img = plat_ventana_imagen(v)) {
-        for (int k = 0; k < img->ancho * img->alto; k++) tinta += img->pixeles[k] != img->pixeles[0];
-        plat_imagen_libera(img);
+        printf("floor x%.2f: %d columns, %d beams, %d panels, %ld joists; %ld pixels inked\n", f,
+               l_longitud(pl->pilares), l_longitud(pl->vigas), l_longitud(pl->panyos), viguetas, pixeles);
+        printf("  whole floor in view   best %8.2f ms  mean %8.2f ms%s\n", todo.mejor, todo.suma / VECES,
+               f == 1.0 ? "   (aim < 50 ms)" : "");
+        printf("  map                   best %8.2f ms  mean %8.2f ms\n", mapa.mejor, mapa.suma / VECES);
+        printf("  a hundredth, zoomed   best %8.2f ms  mean %8.2f ms  (%.3f of the whole; aim < 0.1)\n", parte.mejor,
+               parte.suma / VECES, parte.mejor / todo.mejor);
+        if (n0 > 0)
+            printf("  growth exponent from the smaller floor: whole %.2f, map %.2f, zoomed %.2f\n",
+                   exponente(todo.mejor, todo0, n, n0), exponente(mapa.mejor, mapa0, n, n0),
+                   exponente(parte.mejor, parte0, n, n0));
+        n0 = n, todo0 = todo.mejor, mapa0 = mapa.mejor, parte0 = parte.mejor;
+        dv_libera_limites();
+        pl_borra(pl);
     }
-    // a hundredth of the floor: a tenth of each side, in the middle
-    ventana(ancho * 0.45, ancho * 0.45, ancho * 0.55, ancho * 0.55);
-    const banco_tiempos_t parte = dibuja(pl, VECES);
-
-    printf("floor: %d columns, %d beams; %ld pixels inked\n", l_longitud(pl->pilares), l_longitud(pl->vigas), tinta);
-    printf("  whole floor in view        best %8.2f ms  mean %8.2f ms\n", todo.mejor, todo.suma / VECES);
-    printf("  a hundredth of it in view  best %8.2f ms  mean %8.2f ms  (%.2f of the whole)\n", parte.mejor,
-           parte.suma / VECES, parte.mejor / todo.mejor);
-
-    dv_libera_limites();
     dp_reinicia();
-    pl_borra(pl);
     pantalla_planta_cierra(&pantalla);
-    return tinta > 0 ? 0 : 1;
+    return fallos == 0 ? 0 : 1;
 }

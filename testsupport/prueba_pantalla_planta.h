@@ -1,4 +1,4 @@
-// prueba_pantalla_planta.h - a headless 1024 x 768 main window laid out with
+// prueba_pantalla_planta.h - a headless main window (1024 x 768 unless given) laid out with
 // the floor program's zones, for the tests that draw a floor (the plan
 // drawing itself, and the operations that redraw what they change).
 // pantalla_planta_abre() lays it out, activates it for drawing and opens
@@ -48,18 +48,19 @@ inline void pantalla_planta_reinicia(void)
     zon_Reinicia();
 }
 
-// The headless 1024 x 768 main window with the zones of layout `zonas`
-// (d_DefineZonas), the dialog engine started on it; the window's handle.
-inline plat_hwnd_t pantalla_prueba_ventana(int16_t zonas)
+// The headless main window, 1024 x 768 unless given, with the zones of
+// layout `zonas` (d_DefineZonas), the dialog engine started on it; the
+// window's handle.
+inline plat_hwnd_t pantalla_prueba_ventana(int16_t zonas, int32_t ancho = 1024, int32_t alto = 768)
 {
     plat_ventana_reinicia();
-    plat_pantalla_configura(1024, 768, 32);
+    plat_pantalla_configura(ancho, alto, 32);
     pantalla_planta_reinicia();
     plat_clase_t c = {};
     c.nombre = "PruebaPrincipal";
     c.proc = pantalla_planta_proc;
     plat_clase_registra(&c);
-    plat_hwnd_t v = plat_ventana_crea(0, "PruebaPrincipal", "Principal", PLAT_WS_VISIBLE, 0, 0, 1024, 768, nullptr, 0,
+    plat_hwnd_t v = plat_ventana_crea(0, "PruebaPrincipal", "Principal", PLAT_WS_VISIBLE, 0, 0, ancho, alto, nullptr, 0,
                                       nullptr);
     plat_rect_t cli;
     plat_ventana_rect_cliente(v, &cli);
@@ -71,9 +72,9 @@ inline plat_hwnd_t pantalla_prueba_ventana(int16_t zonas)
     return v;
 }
 
-inline void pantalla_planta_abre(pantalla_planta_t *p)
+inline void pantalla_planta_abre(pantalla_planta_t *p, int32_t ancho = 1024, int32_t alto = 768)
 {
-    plat_hwnd_t v = pantalla_prueba_ventana(0);
+    plat_hwnd_t v = pantalla_prueba_ventana(0, ancho, alto);
     col_LeeColores(CIERTO);
     bucle_ActivaVentana(v, nullptr, &p->h, &p->dc);
     ginicializa();

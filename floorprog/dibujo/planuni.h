@@ -25,6 +25,9 @@
 // name gets "_<row>"), so every family keeps a layer of its own.
 //
 // Departures:
+//   - the layer names of the rows' messages (347 to 2345) live in a catalog
+//     of their own, CAPASPL, not in the floor program's catalog: 41 of those
+//     numbers already hold other texts there;
 //   - a scale divisor of 0 or below is refused before the sheet starts (the
 //     check only asserted it and the content divided by it);
 //   - the setting-out outputs (dimension contours and sections, beam edges,

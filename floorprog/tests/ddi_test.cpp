@@ -1,11 +1,14 @@
 // Tests of the diameter dialog: the entry preselected for a diameter in
 // and out of the table, a number out of range keeping the previous one,
-// acceptance writing back the chosen diameter and the whole number.
+// acceptance writing back the chosen diameter and the whole number, and
+// the modal run accepted or cancelled.
 #include "ddi.h"
 
 #include <gtest/gtest.h>
 
+#include "../../dialog/tests/prueba_guion.h"
 #include "cajas_dialogo.h"
+#include "bucledlg.h"
 #include "velkspy.h"
 #include "obra.h"
 #include "popupitm.h"
@@ -79,6 +82,35 @@ TEST_F(Diametros, NumeroYAceptacion)
     EXPECT_FALSE(dlg_ItemVisible(dlg_GetItem(dlg, 6)));
     EXPECT_EQ(pop_GetSeleccion(dlg, 4), 2);
     dlg_LiberaDlog(dlg);
+}
+
+// The dialog run modally: a diameter chosen and a number typed, then
+// accepted or cancelled; cancelling leaves both as they were.
+TEST_F(Diametros, AceptadoOCanceladoEnElDialogo)
+{
+    struct caso {
+        int16_t fin;
+        bool aceptado;
+        uint16_t diametro, numero;
+    } casos[] = {{1, true, 4, 22}, {0, false, 3, 15}};
+    for (const caso &k : casos) {
+        GuionPrueba guion;
+        guion.instala(bucle_GetVentanaPrincipal());
+        guion.paso([fin = k.fin] {
+            qdlog dlg = dlg_GetDlogPtr();
+            if (dlg == nullptr) return;
+            pop_SetSeleccion(dlg, 4, 2);
+            qitem it = dlg_GetItem(dlg, 6);
+            dlg_SetTextoItem(dlg, it, "22.7");
+            ddi_item_numero(dlg, it, nullptr);
+            dlg_TerminaDlog(fin);
+        });
+        uint16_t diametro = 3, numero = 15;
+        EXPECT_EQ(ddi_selecciona_diametro(&vdefObra, &diametro, &numero, FALSO) != FALSO, k.aceptado) << k.fin;
+        EXPECT_EQ(diametro, k.diametro) << k.fin;
+        EXPECT_EQ(numero, k.numero) << k.fin;
+        guion.quita();
+    }
 }
 
 }  // namespace

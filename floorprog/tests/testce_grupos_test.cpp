@@ -1,7 +1,8 @@
 // Tests of the group test pass: on the test job the checks, the floor copy,
 // the beam rebuild and the contour and side checks run over the groups from
 // the start group on, report nothing and leave the starting group current;
-// the side check reports two panels of a piece on one side, by beam.
+// the side check reports two panels of a piece on one side, by beam; the
+// beam-deletion pass puts every group back as it was.
 #include "testce.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "prueba_obra_vigas.h"
 #include "prueba_pantalla_planta.h"
 #include "trozovig.h"
+#include "undoredo.h"
 
 namespace {
 
@@ -56,6 +58,37 @@ TEST_F(PasoDeGrupos, RecorreLosGruposYVuelveAlInicial)
     // without any group option nothing runs
     testce_inicia();
     EXPECT_FALSE(testce_pruebas_grupos(&planta, 1));
+}
+
+// The beam-deletion pass deletes every beam of each group and puts the
+// group back by undo: every group reads back byte for byte as before, the
+// starting group is current again, the undo stack is left empty and off,
+// and the deletion's own warnings stay silent.
+TEST_F(PasoDeGrupos, BorrarVigasDeshaceCadaGrupo)
+{
+    planta_uni_t *planta = ope_GrupoActual;
+    ASSERT_EQ(pl_nGrupo_planta(planta), 2);
+    std::vector<std::vector<uint8_t>> antes;
+    int vigas = 0;
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        planta_uni_t *pl = ple_grupo_numero(g);
+        antes.push_back(pl != nullptr ? prueba_bytes_planta(pl) : std::vector<uint8_t>{});
+        if (pl != nullptr) vigas += l_longitud(pl_vigas(pl));
+    }
+    ASSERT_GT(vigas, 0);
+    ASSERT_TRUE(testce_lee_opcion("M:BORRAR_VIGAS"));
+    const std::vector<std::string> informes = prueba_informes([&] { testce_borra_vigas(&planta); });
+    EXPECT_TRUE(informes.empty()) << informes.front();
+    ASSERT_NE(planta, nullptr);
+    EXPECT_EQ(planta, ope_GrupoActual);
+    EXPECT_EQ(pl_nGrupo_planta(planta), 2);
+    EXPECT_FALSE(testce_borrando_vigas());
+    EXPECT_FALSE(unre_posible_UNDO());
+    EXPECT_FALSE(unre_posible_REDO());
+    for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
+        planta_uni_t *pl = ple_grupo_numero(g);
+        EXPECT_TRUE((pl != nullptr ? prueba_bytes_planta(pl) : std::vector<uint8_t>{}) == antes[g]) << "grupo " << g;
+    }
 }
 
 // The drawing steps say once that they are not available, the rest runs

@@ -42,6 +42,7 @@
 #include "plat_pantalla.h"
 #include "plat_ventana.h"
 #include "planta.h"
+#include "piezas.h"
 #include "poligon.h"
 #include "primitiv.h"
 #include "raf.h"
@@ -527,6 +528,86 @@ TEST_F(DibujoPlanta, PilarQueNaceRayadoYElQueSigueNo)
     }
 }
 
+// A circular column of radius 0 and an outline of fewer than three vertices
+// are drawn as their centre mark alone, on the screen and on the map, even
+// where the column starts (no hatch); a real circle and outline keep their
+// ink away from the centre.
+TEST_F(DibujoPlanta, PilaresDegeneradosComoMarcaDelCentro)
+{
+    planta_uni_t *pl = grupo(0);
+    bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(l_nodo_posicion(3, pl->pilares)));
+    ASSERT_EQ(bp_dib(bp), NACE);
+    planta_pilar_t *pp = bp_pilar_planta(bp);
+    ASSERT_NE(pp, nullptr);
+    descpiez_t *pieza = pp->pieza;
+    poligono_t *contorno = bp_poligono(bp);
+    const punto_t c = *bp_centro(bp);
+    punto_t o = {-1, -1}, e = {7, 6};
+    esc_VentanaMapa(&o, &e);
+    struct caso {
+        const char *que;
+        double diametro;   // < 0: the outline of `vertices` corners
+        int vertices;
+        bool solo_centro;
+    } casos[] = {
+        {"circulo 0.4", 0.4, 0, false},
+        {"circulo de radio 0", 0.0, 0, true},
+        {"contorno de 4", -1, 4, false},
+        {"contorno de 2", -1, 2, true},
+        {"contorno de 1", -1, 1, true},
+    };
+    for (const caso &k : casos) {
+        poligono_t *pg = nullptr;
+        if (k.diametro >= 0) {
+            pp->pieza = descpiez_crea_circulo(k.diametro);
+            bp_asigna_poligono(nullptr, bp);
+        } else {
+            pg = pg_crea();
+            const std::pair<double, double> esquinas[] = {{-0.15, -0.15}, {0.15, -0.15}, {0.15, 0.15}, {-0.15, 0.15}};
+            for (int i = 0; i < k.vertices; i++)
+                pg_anade_vertice(p_crea(c.x + esquinas[i].first, c.y + esquinas[i].second), pg);
+            bp_asigna_poligono(pg, bp);
+        }
+        for (int16_t modo : {PANTALLA, MAPA}) {
+            blanco();
+            plat_imagen_t *antes = plat_ventana_imagen(bucle_GetVentanaPrincipal());
+            ASSERT_NE(antes, nullptr);
+            std::vector<std::string> avisos = prueba_informes([&] {
+                dp_atributos_pilar(6, 0, -1);
+                dp_dibuja_pilar(bp, modo, 1);
+                greponer();
+            });
+            EXPECT_TRUE(avisos.empty()) << k.que << " " << modo;
+            // every pixel of the window the drawing changed
+            int n = 0;
+            plat_imagen_t *img = plat_ventana_imagen(bucle_GetVentanaPrincipal());
+            ASSERT_NE(img, nullptr);
+            for (int32_t k = 0; k < img->ancho * img->alto; k++) n += img->pixeles[k] != antes->pixeles[k];
+            plat_imagen_libera(img);
+            plat_imagen_libera(antes);
+            double x = c.x, y = c.y;
+            if (modo == PANTALLA) esc_PuntoAPixels(&x, &y);
+            else esc_PuntoAPixelsMapa(&x, &y);
+            const int centro = tinta(int(std::lround(x)), d_YSIZE() - 1 - int(std::lround(y)));
+            if (k.solo_centro) {
+                EXPECT_EQ(n, 1) << k.que << " " << modo;
+                EXPECT_EQ(centro, 1) << k.que << " " << modo;
+            } else {
+                EXPECT_GT(n, 1) << k.que << " " << modo;
+            }
+        }
+        if (k.diametro >= 0) {
+            descpiez_libera(pp->pieza, nullptr, 0);
+            pp->pieza = pieza;
+        } else {
+            bp_asigna_poligono(nullptr, bp);
+            pg_libera(pg);
+        }
+    }
+    pp->pieza = pieza;
+    bp_asigna_poligono(contorno, bp);
+}
+
 // Zoomed to a window holding only part of beam P1-A-P2, the far beams are
 // not drawn (culled), the near one is; not zoomed, nothing is culled.
 TEST_F(DibujoPlanta, ZoomDibujaSoloLoVisible)
@@ -735,7 +816,8 @@ TEST_F(DibujoPlanta, AlturasDeTexto)
     vplan_cierra_salida(s);
 }
 
-// The extents hook: the floor's extents, merged with the job plan's.
+// The extents hook: the job plan alone, the floor alone, and the job plan
+// replacing the floor's box where there is no current floor.
 int16_t limites_obra(double *a, double *b, double *c, double *d)
 {
     *a = -20, *b = -1, *c = 3, *d = 2;
@@ -750,6 +832,22 @@ TEST_F(DibujoPlanta, GanchoDeLimites)
     EXPECT_EQ(lin_limites(&a, &b, &c, &d, 1), 1);
     EXPECT_DOUBLE_EQ(a, -22.0);
     EXPECT_DOUBLE_EQ(d, 4.0);
+    lin_pon_limites_obra(NULL);
+    // a floor's extents, without the job plan: the floor's box
+    int16_t vacia = -1;
+    dv_limites_planta(grupo(1), &vacia);
+    ASSERT_EQ(lin_limites(&a, &b, &c, &d, 1), 1);
+    EXPECT_DOUBLE_EQ(a, -2.0);
+    EXPECT_DOUBLE_EQ(b, -2.0);
+    EXPECT_DOUBLE_EQ(c, 8.0);
+    EXPECT_DOUBLE_EQ(d, 7.0);
+    // with it and no current floor (none of its own): the job plan's box
+    lin_pon_limites_obra(limites_obra);
+    ASSERT_EQ(lin_limites(&a, &b, &c, &d, 0), 1);
+    EXPECT_DOUBLE_EQ(a, -20.0);
+    EXPECT_DOUBLE_EQ(b, -1.0);
+    EXPECT_DOUBLE_EQ(c, 3.0);
+    EXPECT_DOUBLE_EQ(d, 2.0);
     lin_pon_limites_obra(NULL);
 }
 

@@ -1,0 +1,103 @@
+// banco_planta_planos.h - the floor of a large job for the floor drawing
+// benchmarks (plan on the screen and sheets): columns on a 6 m grid with
+// their outlines from their sections, beams between them (main beams along
+// both axes, then secondaries across the cells at eighths, each outlined
+// from its axis) and one-way panels with their joists (and outlines).  At f = 1: 500
+// columns, 2,000 beams and 1,000 panels; about f times those counts
+// otherwise.  Freed with pl_borra.
+#pragma once
+
+#include <cmath>
+#include <utility>
+
+#include "apoyo.h"
+#include "bigpilar.h"
+#include "obrapil.h"
+#include "panyo.h"
+#include "planta.h"
+#include "prueba_obra.h"
+#include "prueba_planos.h"
+#include "trozovig.h"
+#include "velkspy.h"
+#include "viga.h"
+#include "vigueta.h"
+#include "vikpilar.h"
+
+const double BANCO_PASO_PLANOS = 6.0;
+
+inline void banco_viga_entre(planta_uni_t *pl, double ancho, const punto_t &a, const punto_t &b)
+{
+    datosSeccionViga s;
+    vsec_inicia(&s);
+    s.tipoViga = VPLANA;
+    s.ancho = ancho;
+    viga_t *vi = vi_crea(0.0, NULL, 0, &s);
+    trozo_viga_t **t = (trozo_viga_t **)mem_malloc(sizeof(trozo_viga_t *));
+    t[0] = trv_crea(ap_crea(APO_VIGA, p_crea(a.x, a.y), NULL), ap_crea(APO_VIGA, p_crea(b.x, b.y), NULL), NULL, 0,
+                    NULL, 0, vi);
+    vi_asigna_trozos_viga(t, 1, vi);
+    l_insertar_cola(vi, pl->vigas);
+}
+
+// A floor with about f times the full counts, `viguetas` joists a panel;
+// with `contornos` each panel has its cell, 0.15 inside the axes, as its
+// outline (the screen draws a panel only with one).
+inline planta_uni_t *banco_planta_planos(obra_t *obra, double f, int viguetas = 10, BOOL contornos = FALSO)
+{
+    const double paso = BANCO_PASO_PLANOS;
+    const int ancho = (int)std::lround(25 * std::sqrt(f)), alto = (int)std::lround(20 * std::sqrt(f));
+    planta_uni_t *pl = pl_crea(NULL, NULL, NULL, "BANCO", 1, 0.0, 0.30, NULL, NULL, NULL, l_crear(), 1, obra);
+    const int primera = obra->numPilares;
+    for (int j = 0; j < alto; j++)
+        for (int i = 0; i < ancho; i++) {
+            const uint16_t punto = prueba_anyade_punto(obra->puntos, i * paso, j * paso);
+            pilar_t c;
+            obra_pilar_defecto(obra, &c);
+            obra_inserta_pilar(obra, &c, punto);
+            obra_libera_pilar(&c, NULL);
+        }
+    for (int k = 0; k < ancho * alto; k++) {
+        bigpilar_t *bp = bp_crea(NULL, (uint16_t)(primera + k + 1), 1);
+        double dx = 0.0, dy = 0.0;
+        bp_dimensiones(bp, &dx, &dy);
+        bp_asigna_poligono(vik_rectangulo_pantalla(bp, dx / 2, dx / 2, dy / 2, dy / 2, bp_angulo(bp)), bp);
+        l_insertar_cola(bp, pl->pilares);
+    }
+    const int vigas = (int)std::lround(2000 * f), panyos = (int)std::lround(1000 * f);
+    int nv = 0;
+    for (int j = 0; j < alto && nv < vigas; j++)
+        for (int i = 0; i + 1 < ancho && nv < vigas; i++, nv++)
+            banco_viga_entre(pl, 0.30, {i * paso, j * paso}, {(i + 1) * paso, j * paso});
+    for (int i = 0; i < ancho && nv < vigas; i++)
+        for (int j = 0; j + 1 < alto && nv < vigas; j++, nv++)
+            banco_viga_entre(pl, 0.30, {i * paso, j * paso}, {i * paso, (j + 1) * paso});
+    for (int k = 1; nv < vigas; k++)   // secondaries across the cells, at eighths
+        for (int j = 0; j + 1 < alto && nv < vigas; j++)
+            for (int i = 0; i + 1 < ancho && nv < vigas; i++, nv++) {
+                const double x = (i + k / 8.0) * paso;
+                banco_viga_entre(pl, 0.20, {x, j * paso}, {x, (j + 1) * paso});
+            }
+    prueba_contornos_vigas(pl);
+    for (int k = 0; k < panyos; k++) {
+        const int c = k % ((ancho - 1) * (alto - 1));
+        const double x0 = (c % (ancho - 1)) * paso;
+        const double y0 = (c / (ancho - 1)) * paso + (k / ((ancho - 1) * (alto - 1))) * 0.1;
+        panyo_t *pa = pa_crea(PANYO_UNIDIR, 0.70, 0.12, 0.30, p_crea(x0, y0), 0.0, NULL, NULL, 0, 0, pl);
+        if (pa->viguetas == NULL) pa->viguetas = l_crear();
+        for (int v = 1; v <= viguetas; v++) {
+            const double x = x0 + v * 5.5 / (viguetas + 1);
+            l_insertar_cola(vt_crea(p_crea(x, y0 + 0.2), p_crea(x, y0 + paso - 0.2), 'N'), pa->viguetas);
+        }
+        if (contornos) {
+            lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
+            recs[0] = l_crear();
+            for (auto [x, y] : {std::pair<double, double>{0.15, 0.15}, {paso - 0.15, 0.15}, {paso - 0.15, paso - 0.15},
+                                {0.15, paso - 0.15}})
+                l_insertar_cola(p_crea(x0 + x, y0 + y), recs[0]);
+            pa_asigna_recs(recs, 1, pa, CIERTO);
+        }
+        l_insertar_cola(pa, pl->panyos);
+    }
+    return pl;
+}
+
