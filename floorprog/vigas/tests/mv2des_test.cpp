@@ -834,6 +834,95 @@ TEST_F(MoverVigas, ElApoyoLiberadoDejaSuReferenciaAlNuevo)
     }
 }
 
+// W: x = 1 from (1, 1) to its end A (1, 4); H from A to (2.5, 4).  H's
+// origin put on W at (1, 3): a new support divides W there, and A is left
+// with W's stretch from (1, 3) alone.  On an ordinary beam that stretch is
+// joined away with A, and W now ends at the new support; resting on a wall
+// beam, W keeps it and A becomes a free end.  Undo and redo give the same
+// bytes.
+TEST_F(MoverVigas, ElExtremoQueDejaElFinDeSuVigaDeApoyoLaAcortaSalvoEnUnMuro)
+{
+    struct caso_t {
+        const char *caso;
+        int16_t sobreMuro;
+        uint16_t trozosW;   // W's pieces after
+    } casos[] = {{"viga", 0, 1}, {"sobre muro", 1, 2}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.caso);
+        planta_uni_t *inicio = pl_copia(ope_GrupoActual);
+        entra_viga(1.0, 1.0, 1.0, 4.0);
+        entra_viga(1.0, 4.0, 2.5, 4.0);
+        viga_t *w = viga_en(1.0, 2.0), *h = viga_en(2.0, 4.0);
+        apoyo_t *A = vi_apoyo_extremo(w);
+        ASSERT_EQ(vi_apoyo_origen(h), A);
+        ASSERT_EQ(ap_num_trozos(A), 2);
+        unre_vacia_pila();
+        const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
+
+        planta_uni_t *pl = ope_GrupoActual;
+        const punto_t p{1.0, 3.0}, otro{2.5, 4.0};
+        mv2_desplaza_apoyo_t d = {};
+        d.apD = A;
+        d.p_ap = &p;
+        d.pFinal = &p;
+        d.vi_apo = w;
+        d.modo = 0;
+        d.trv = vi_trozo_viga(0, h);
+        d.esOrigen = 1;
+        vi_anchos(h, &d.anchoIzq, &d.anchoDer);
+        d.pOtro = &otro;
+        d.sobreMuro = c.sobreMuro;
+        d.planta = pl;
+        unre_antes_de_accion(pl, UNRECE_PLANTA, "#8#");
+        ASSERT_TRUE(mv2_es_posible_desplazar_apoyo(d.modo, d.apD, d.p_ap, d.vi_apo, NULL));
+        EXPECT_TRUE(mv2_desplaza_apoyo(&d));
+        unre_despues_de_accion(pl, UNRECE_PLANTA, "#8#");
+        EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+
+        apoyo_t *nuevo = vi_apoyo_origen(h);
+        EXPECT_NEAR(ap_punto(nuevo)->y, 3.0, 1e-9);
+        ASSERT_EQ(vi_num_trozos_viga(w), c.trozosW);
+        EXPECT_EQ(trv_extremo(vi_trozo_viga(0, w)), nuevo);
+        if (c.sobreMuro) {
+            EXPECT_EQ(vi_apoyo_extremo(w), A);
+            EXPECT_EQ(ap_super_tipo(A), APO_NADA);
+            EXPECT_NEAR(vi_punto_extremo(w)->y, 4.0, 1e-9);
+            EXPECT_EQ(d.apAbandonado, nullptr);
+        } else {
+            EXPECT_EQ(vi_apoyo_extremo(w), nuevo);   // A is gone with W's stretch
+            EXPECT_NEAR(vi_punto_extremo(w)->y, 3.0, 1e-9);
+        }
+        deshaz_y_rehaz_bytes(bytes, prueba_bytes_planta(ope_GrupoActual));
+        unrece_instala_planta(inicio, ope_GrupoActual);
+        unre_vacia_pila();
+    }
+}
+
+// The same on the job wall x = 1, y 1 to 4, by the offset command: H from
+// the wall's end offset 1.0 down re-attaches its origin at (1, 3); the wall
+// keeps its stretch up to (1, 4), a free end there.
+TEST_F(MoverMuro, UnExtremoQueDejaElFinDelMuroDejaElMuroEntero)
+{
+    muro();   // group 1 current
+    entra_viga(1.0, 4.0, 2.5, 4.0);
+    unre_vacia_pila();
+    const std::vector<uint8_t> inicial = prueba_bytes_planta(ope_GrupoActual);
+    apoyo_t *fin = vi_apoyo_extremo(viga_muro(1));
+    mv_pon_distancia_desplazamiento(1.0);
+    BOOL movida = FALSO;
+    const std::string cajas = mensajes([&] { movida = desplaza(1.75, 3.7); });
+    ASSERT_TRUE(movida) << cajas;
+    viga_t *h = viga_en(2.0, 3.0), *m = viga_muro(1);
+    EXPECT_NEAR(vi_punto_origen(h)->y, 3.0, 1e-9);
+    ASSERT_EQ(vi_num_trozos_viga(m), 2);
+    EXPECT_EQ(trv_extremo(vi_trozo_viga(0, m)), vi_apoyo_origen(h));
+    EXPECT_EQ(vi_apoyo_extremo(m), fin);
+    EXPECT_EQ(ap_super_tipo(fin), APO_NADA);
+    EXPECT_NEAR(vi_punto_extremo(m)->y, 4.0, 1e-9);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    deshaz_y_rehaz_bytes(inicial, prueba_bytes_planta(ope_GrupoActual));
+}
+
 TEST_F(MoverVigas, FueraDelCuadradoDeTrabajoSeRechaza)
 {
     viga_t *vi = viga_en(4.5, 2.5);
