@@ -4,7 +4,9 @@
 // a move onto a line, each with its undo and redo back to the same floor.
 #include "mv2des.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "../../tests/cajas_dialogo.h"
 #include "apoyo.h"
@@ -719,6 +721,35 @@ TEST_F(MoverMuro, UnExtremoQuePasaElFinDelMuroQuedaDesplazadoDeEseFin)
     deshaz_y_rehaz_bytes(inicial, prueba_bytes_planta(ope_GrupoActual));
 }
 
+// H, 0.8 long from the wall's end (1, 4) at 10 degrees to the wall (nearly
+// parallel to it), offset 0.1 to the right: its new line crosses the
+// wall's line below the wall's end, so the end goes where that line meets
+// the wall beam's end face y = 4, at x = 1 + 0.1 / cos 10, a displaced
+// support of the wall's end.
+TEST_F(MoverMuro, UnExtremoSobreUnMuroParaleloVaALaCaraExtremaDelMuro)
+{
+    muro();   // group 1 current
+    const double a = 10 * M_PI / 180, s = std::sin(a), c = std::cos(a);
+    entra_viga(1.0, 4.0, 1.0 + 0.8 * s, 4.0 + 0.8 * c);
+    viga_t *h = viga_en(1.0 + 0.4 * s, 4.0 + 0.4 * c);
+    ASSERT_NE(vi_tipo(h), VMURO_OBRA);
+    apoyo_t *fin = vi_apoyo_extremo(viga_muro(1));
+    ASSERT_EQ(vi_apoyo_origen(h), fin);
+    unre_vacia_pila();
+    const std::vector<uint8_t> inicial = prueba_bytes_planta(ope_GrupoActual);
+    mv_pon_distancia_desplazamiento(0.1);
+    BOOL movida = FALSO;
+    const std::string cajas =
+        mensajes([&] { movida = desplaza(1.0 + 0.4 * s + 0.3 * c, 4.0 + 0.4 * c - 0.3 * s); });
+    ASSERT_TRUE(movida) << cajas;
+    h = viga_en(1.0 + 0.4 * s + 0.1 * c, 4.0 + 0.4 * c - 0.1 * s);
+    prueba_espera_desplazado(vi_apoyo_origen(h), fin, 1.0 + 0.1 / c, 4.0);
+    EXPECT_NEAR(ap_punto(fin)->y, 4.0, 1e-9);   // the wall stays
+    EXPECT_EQ(vi_num_trozos_viga(viga_muro(1)), 1);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    deshaz_y_rehaz_bytes(inicial, prueba_bytes_planta(ope_GrupoActual));
+}
+
 // C carries the displaced end of a beam from the left, so C is an
 // APO_VIGA_D1: C-D offset 0.5 up would put its end at C elsewhere on A-C-B,
 // which such a support never does.  Refused with 1390, the floor as it was.
@@ -803,8 +834,8 @@ TEST_F(MoverVigas, ElApoyoLiberadoDejaSuReferenciaAlNuevo)
         apoyo_t *C = vi_apoyo_origen(viga_en(4.5, 2.5));
         ASSERT_TRUE(ap_asigna_referencia("B7", C));
         unre_vacia_pila();
-        const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
         snprintf(ope_GrupoActual->refBaseBrochal, sizeof ope_GrupoActual->refBaseBrochal, "B9");
+        const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
         mv_pon_distancia_desplazamiento(c.d);
         ASSERT_TRUE(desplaza(4.5, 2.8));
         EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
@@ -921,6 +952,72 @@ TEST_F(MoverMuro, UnExtremoQueDejaElFinDelMuroDejaElMuroEntero)
     EXPECT_NEAR(vi_punto_extremo(m)->y, 4.0, 1e-9);
     EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
     deshaz_y_rehaz_bytes(inicial, prueba_bytes_planta(ope_GrupoActual));
+}
+
+// The trimmer references of the supports of pl, each once, in order.
+std::vector<std::string> referencias(planta_uni_t *pl)
+{
+    std::vector<std::string> r;
+    std::vector<apoyo_t *> vistos;
+    const lista_t *l = pl_vigas(pl);
+    for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++)
+            for (apoyo_t *a : {trv_origen(vi_trozo_viga(i, vi)), trv_extremo(vi_trozo_viga(i, vi))}) {
+                if (std::find(vistos.begin(), vistos.end(), a) != vistos.end()) continue;
+                vistos.push_back(a);
+                const ref_brochal_t *t = ap_referencia(a);
+                if (t != NULL && t->texto[0] != '\0') r.push_back(t->texto);
+            }
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// Two trimmer references given by moves (the floor's next ones), the floor
+// saved after another group's floor was read (the running base of beam
+// entry is the program's: it then holds that floor's) and read back, and
+// one more support made by beam entry: no reference is given twice.
+TEST_F(MoverVigas, LasReferenciasDeBrochalNoSeRepitenTrasGrabarYLeer)
+{
+    // Both floors' bases and the running one at B0, group 1's file too.
+    snprintf(vdefRefBase, sizeof vdefRefBase, "B0");
+    snprintf(ope_GrupoActual->refBaseBrochal, sizeof ope_GrupoActual->refBaseBrochal, "B0");
+    planta_uni_t *g1 = ple_grupo_numero(1);
+    snprintf(g1->refBaseBrochal, sizeof g1->refBaseBrochal, "B0");
+    ASSERT_TRUE(fpl_graba_planta(1, g1));
+    ASSERT_EQ(referencias(ope_GrupoActual), std::vector<std::string>{});
+    auto distintas = [](const std::vector<std::string> &r) {
+        return std::adjacent_find(r.begin(), r.end()) == r.end();
+    };
+    // C-D's end at C put twice on A-C-B, each time where a beam from the
+    // left still holds the support it leaves: (3, 3), then (3, 3.5).
+    mv_pon_distancia_desplazamiento(0.5);
+    entra_viga(1.5, 1.0, 3.0, 2.5);
+    ASSERT_TRUE(desplaza(4.5, 2.8));
+    entra_viga(1.5, 2.0, 3.0, 3.0);
+    ASSERT_TRUE(desplaza(4.5, 3.3));
+    std::vector<std::string> r = referencias(ope_GrupoActual);
+    EXPECT_EQ(r.size(), 2u) << ::testing::PrintToString(r);
+    EXPECT_TRUE(distintas(r)) << ::testing::PrintToString(r);
+
+    planta_uni_t *otra = fpl_lee_grupo(1, 0);
+    ASSERT_NE(otra, nullptr);
+    pl_borra(otra);
+    ASSERT_STREQ(vdefRefBase, "B0");
+    ASSERT_TRUE(fpl_graba_planta(2, ope_GrupoActual));
+    planta_uni_t *leida = fpl_lee_grupo(2, 0);
+    ASSERT_NE(leida, nullptr);
+    EXPECT_EQ(referencias(leida), r);
+    EXPECT_STREQ(leida->refBaseBrochal, vdefRefBase);
+    // The floor goes on with the base the file gave back.
+    snprintf(ope_GrupoActual->refBaseBrochal, sizeof ope_GrupoActual->refBaseBrochal, "%s", leida->refBaseBrochal);
+    pl_borra(leida);
+
+    entra_viga(4.5, 1.0, 6.0, 1.0);   // a new support on P2-D
+    r = referencias(ope_GrupoActual);
+    EXPECT_EQ(r.size(), 3u) << ::testing::PrintToString(r);
+    EXPECT_TRUE(distintas(r)) << ::testing::PrintToString(r);
 }
 
 TEST_F(MoverVigas, FueraDelCuadradoDeTrabajoSeRechaza)
