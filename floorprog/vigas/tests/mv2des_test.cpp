@@ -587,6 +587,20 @@ TEST_F(AjustarALinea, SinLineaCercaNoHaceNada)
 // every group and the wall where they were.
 class MoverMuro : public MoverVigas {
 protected:
+    // The wall x = 1, y 1 to 4 from group 1 (current), and H entered from
+    // the wall's end (1, 4) to (x, y), the undo stack emptied: the wall's
+    // end support, where H starts.
+    static apoyo_t *viga_desde_el_fin_del_muro(double x, double y)
+    {
+        muro();
+        entra_viga(1.0, 4.0, x, y);
+        viga_t *h = viga_en((1.0 + x) / 2, (4.0 + y) / 2);
+        EXPECT_NE(vi_tipo(h), VMURO_OBRA);
+        apoyo_t *fin = vi_apoyo_extremo(viga_muro(1));
+        EXPECT_EQ(vi_apoyo_origen(h), fin);
+        unre_vacia_pila();
+        return fin;
+    }
     // The wall line's x in the job and on every group's wall beam.
     static void en_x(double x)
     {
@@ -644,18 +658,12 @@ TEST_F(MoverMuro, UnGrupoQueRechazaDejaTodosLosGruposYElMuroDondeEstaban)
 // the floor as it was.
 TEST_F(MoverMuro, UnExtremoMasAllaDelMuroQuedaDesplazadoYVuelveASuApoyo)
 {
-    muro();   // group 1 current
-    entra_viga(1.0, 4.0, 2.5, 4.0);
-    viga_t *h = viga_en(2.0, 4.0);
-    ASSERT_NE(vi_tipo(h), VMURO_OBRA);
-    apoyo_t *fin = vi_apoyo_extremo(viga_muro(1));
-    ASSERT_EQ(vi_apoyo_origen(h), fin);
-    unre_vacia_pila();
+    apoyo_t *fin = viga_desde_el_fin_del_muro(2.5, 4.0);
     const std::vector<uint8_t> inicial = prueba_bytes_planta(ope_GrupoActual);
 
     mv_pon_distancia_desplazamiento(0.1);
     ASSERT_TRUE(desplaza(1.75, 4.3));
-    h = viga_en(2.0, 4.1);
+    viga_t *h = viga_en(2.0, 4.1);
     prueba_espera_desplazado(vi_apoyo_origen(h), fin, 1.0, 4.1);
     EXPECT_NEAR(vi_punto_extremo(h)->y, 4.1, 1e-9);
     EXPECT_NEAR(ap_punto(fin)->y, 4.0, 1e-9);   // the wall stays
@@ -728,21 +736,15 @@ TEST_F(MoverMuro, UnExtremoQuePasaElFinDelMuroQuedaDesplazadoDeEseFin)
 // support of the wall's end.
 TEST_F(MoverMuro, UnExtremoSobreUnMuroParaleloVaALaCaraExtremaDelMuro)
 {
-    muro();   // group 1 current
     const double a = 10 * M_PI / 180, s = std::sin(a), c = std::cos(a);
-    entra_viga(1.0, 4.0, 1.0 + 0.8 * s, 4.0 + 0.8 * c);
-    viga_t *h = viga_en(1.0 + 0.4 * s, 4.0 + 0.4 * c);
-    ASSERT_NE(vi_tipo(h), VMURO_OBRA);
-    apoyo_t *fin = vi_apoyo_extremo(viga_muro(1));
-    ASSERT_EQ(vi_apoyo_origen(h), fin);
-    unre_vacia_pila();
+    apoyo_t *fin = viga_desde_el_fin_del_muro(1.0 + 0.8 * s, 4.0 + 0.8 * c);
     const std::vector<uint8_t> inicial = prueba_bytes_planta(ope_GrupoActual);
     mv_pon_distancia_desplazamiento(0.1);
     BOOL movida = FALSO;
     const std::string cajas =
         mensajes([&] { movida = desplaza(1.0 + 0.4 * s + 0.3 * c, 4.0 + 0.4 * c - 0.3 * s); });
     ASSERT_TRUE(movida) << cajas;
-    h = viga_en(1.0 + 0.4 * s + 0.1 * c, 4.0 + 0.4 * c - 0.1 * s);
+    viga_t *h = viga_en(1.0 + 0.4 * s + 0.1 * c, 4.0 + 0.4 * c - 0.1 * s);
     prueba_espera_desplazado(vi_apoyo_origen(h), fin, 1.0 + 0.1 / c, 4.0);
     EXPECT_NEAR(ap_punto(fin)->y, 4.0, 1e-9);   // the wall stays
     EXPECT_EQ(vi_num_trozos_viga(viga_muro(1)), 1);
@@ -934,11 +936,8 @@ TEST_F(MoverVigas, ElExtremoQueDejaElFinDeSuVigaDeApoyoLaAcortaSalvoEnUnMuro)
 // keeps its stretch up to (1, 4), a free end there.
 TEST_F(MoverMuro, UnExtremoQueDejaElFinDelMuroDejaElMuroEntero)
 {
-    muro();   // group 1 current
-    entra_viga(1.0, 4.0, 2.5, 4.0);
-    unre_vacia_pila();
+    apoyo_t *fin = viga_desde_el_fin_del_muro(2.5, 4.0);
     const std::vector<uint8_t> inicial = prueba_bytes_planta(ope_GrupoActual);
-    apoyo_t *fin = vi_apoyo_extremo(viga_muro(1));
     mv_pon_distancia_desplazamiento(1.0);
     BOOL movida = FALSO;
     const std::string cajas = mensajes([&] { movida = desplaza(1.75, 3.7); });
