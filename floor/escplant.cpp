@@ -21,6 +21,7 @@
 #include "planta.h"
 #include "punto.h"
 #include "rectan2.h"
+#include "refbroch.h"
 #include "trozovig.h"
 #include "veassert.h"
 #include "velkbin.h"
@@ -603,7 +604,13 @@ BOOL epl_graba_planta(planta_uni_t *pl, FILE *fichero)
     if (!graba_pantallas(pl, pos, F, fichero)) return FALSO;
     if (F >= 73) graba_u8(0, fichero);
     if (!graba_apoyos(pl, pos, F, fichero)) return FALSO;
-    snprintf(pl->refBaseBrochal, sizeof pl->refBaseBrochal, "%.3s", vdefRefBase);
+    // Supports made on this floor may have taken its next reference past
+    // the running base: the later of the two is written (and the floor
+    // keeps it), so that no reference is given twice once the floor is read
+    // back.  The running base is left as it is: it is the program's, not
+    // the floor's, and undo does not give it back.
+    if (!rb_referencia_posterior(vdefRefBase, pl->refBaseBrochal))
+        snprintf(pl->refBaseBrochal, sizeof pl->refBaseBrochal, "%.3s", vdefRefBase);
     ASERTO_TEXTO(strlen(pl->refBaseBrochal) + 1 <= 4, "i <= 4");
     graba_con_nulo(pl->refBaseBrochal, fichero);
     graba_i16((int)l_longitud(pl->vigas), fichero);

@@ -115,7 +115,11 @@
 //     positions are maps giving the same first answers, not scans;
 //   - the inclined-beam supports' points are written as floats before 64
 //     and the minimum-moment bytes of one-way panels at 46 to 71, as the
-//     reader reads those formats.
+//     reader reads those formats;
+//   - the reference base written is the later of vdefRefBase and the
+//     floor's refBaseBrochal (the floor keeps it), not vdefRefBase alone:
+//     a reference the floor handed out past the running base was given
+//     again after the floor was read back.
 #pragma once
 
 #include <cstdint>

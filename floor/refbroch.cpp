@@ -117,6 +117,22 @@ int rb_incrementa_referencia(char *nombre, int ncars)
 
 int rb_siguiente_referencia(char *nombre) { return rb_incrementa_referencia(nombre, RB_ANCHO_REFERENCIA); }
 
+// Every text of width 3 lies within this many advances of any other of
+// its run (26^3 + 26^2 + 26 letter labels at most).
+#define RB_MAX_AVANCES 20000
+
+BOOL rb_referencia_posterior(const char *desde, const char *hasta)
+{
+    if (desde == NULL || hasta == NULL || hasta[0] == '\0') return FALSO;
+    char r[RB_ANCHO_REFERENCIA + 1];
+    snprintf(r, sizeof r, "%.3s", desde);
+    for (int i = 0; i < RB_MAX_AVANCES; i++) {
+        if (!rb_siguiente_referencia(r)) return FALSO;
+        if (strncmp(r, hasta, RB_ANCHO_REFERENCIA + 1) == 0) return CIERTO;
+    }
+    return FALSO;
+}
+
 // Whether the support has no reference text.
 static BOOL rb_sin_referencia(const apoyo_t *ap)
 {

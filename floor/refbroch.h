@@ -30,6 +30,9 @@ struct apoyo_t;
 int rb_incrementa_referencia(char *nombre, int ncars);
 // The advance of a trimmer reference (width 3).
 int rb_siguiente_referencia(char *nombre);
+// Whether hasta comes after desde in the run of trimmer references (some
+// advances of desde give it); equal or unrelated texts answer FALSO.
+BOOL rb_referencia_posterior(const char *desde, const char *hasta);
 // Removes trailing and leading spaces in place.
 void rb_quita_blancos(char *cadena);
 // References for the supports of a list, in order; frees the list, not the

@@ -82,6 +82,39 @@ TEST_F(Escplant, PlantaVaciaEscribeCabeceraYSeccionesVacias)
     EXPECT_EQ(formFich, 74);
 }
 
+// The reference base written: the running base, or the floor's own next
+// reference when supports made on the floor took it further on.  The floor
+// keeps the text written, the running base stays, and a second save writes
+// the same bytes.
+TEST_F(Escplant, LaBaseDeReferenciasEsLaMasAvanzada)
+{
+    struct {
+        const char *base, *planta, *escrita;
+    } casos[] = {
+        {"B2", "B9", "B9"},
+        {"B9", "B2", "B9"},
+        {"B4", "B4", "B4"},
+        {"C0", "B3", "C0"},   // not of one run: the running base
+    };
+    const std::string guardada = vdefRefBase;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.base) + " / " + c.planta);
+        planta_uni_t *pl = planta();
+        snprintf(vdefRefBase, sizeof vdefRefBase, "%s", c.base);
+        snprintf(pl->refBaseBrochal, sizeof pl->refBaseBrochal, "%s", c.planta);
+        plnver_planta_t d;
+        d.nombre = "G";
+        d.tramada = "A";
+        d.refBase = c.escrita;
+        const std::string b = graba(pl);
+        EXPECT_EQ(b, plnver_escribe(d, 74));
+        EXPECT_STREQ(vdefRefBase, c.base);
+        EXPECT_STREQ(pl->refBaseBrochal, c.escrita);
+        EXPECT_EQ(graba(pl), b);
+    }
+    snprintf(vdefRefBase, sizeof vdefRefBase, "%s", guardada.c_str());
+}
+
 TEST_F(Escplant, NombreDe31CaracteresLlenaElCampoYUnoMasLargoSeCorta)
 {
     planta_uni_t *pl = planta();

@@ -9,6 +9,8 @@
 #include "prueba_planta.h"
 #include "refbroch.h"
 
+#include <string>
+
 // The advance of labels, with the buffer a caller of that width holds.
 TEST(Referencia, Incremento)
 {
@@ -64,6 +66,22 @@ TEST(Referencia, Incremento)
     strcpy(ref, "B99");
     EXPECT_EQ(rb_siguiente_referencia(ref), 0);
     EXPECT_STREQ(ref, "B99");
+}
+
+TEST(Referencia, PosteriorEnLaSerie)
+{
+    struct {
+        const char *desde, *hasta;
+        bool posterior;
+    } casos[] = {
+        {"B0", "B1", true},   {"B9", "B10", true}, {"B0", "B98", true}, {"B10", "B9", false},
+        {"B5", "B5", false},  {"B0", "C0", false}, {"B99", "B0", false}, {"Z", "AA", true},
+        {"AZ", "BA", true},   {"", "B0", false},  {"B0", "", false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.desde) + " -> " + c.hasta);
+        EXPECT_EQ(rb_referencia_posterior(c.desde, c.hasta) != FALSO, c.posterior);
+    }
 }
 
 TEST(Referencia, QuitaBlancos)

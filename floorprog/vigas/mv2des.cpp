@@ -551,10 +551,12 @@ static void disuelve_desplazado(apoyo_t *d, trozo_viga_t *trv)
 }
 
 // The end piece trv of the moved beam leaves A for S (a displaced A onto
-// its own base is dissolved there).  *liberado: A was freed.  The support
-// A became, when it is still a beam support.
-static apoyo_t *cambia_apoyo_de_extremo(trozo_viga_t *trv, apoyo_t *A, apoyo_t *S, BOOL esOrigen, BOOL *liberado,
-                                        planta_uni_t *planta)
+// its own base is dissolved there).  With unir, a single piece left at A
+// (the stub of the supporting beam beyond the end's new place) is joined
+// away with A; else A stays as a free end.  *liberado: A was freed.  The
+// support A became, when it is still a beam support.
+static apoyo_t *cambia_apoyo_de_extremo(trozo_viga_t *trv, apoyo_t *A, apoyo_t *S, BOOL esOrigen, BOOL unir,
+                                        BOOL *liberado, planta_uni_t *planta)
 {
     *liberado = FALSO;
     if (ap_super_tipo(A) == APO_VIGA_D2 && ap_apoyo(A) == S) {
@@ -565,7 +567,7 @@ static apoyo_t *cambia_apoyo_de_extremo(trozo_viga_t *trv, apoyo_t *A, apoyo_t *
     else trv_asigna_extremo(S, trv);
     ap_anade_trozo(trv, S);
     apoyo_t *resto = A;
-    trv_quita_de_apoyo(trv, &resto, NULL, NULL, NULL, FALSO, planta);
+    trv_quita_de_apoyo(trv, &resto, NULL, NULL, NULL, unir, planta);
     *liberado = resto == NULL;
     return resto != NULL && ap_tipo(resto) == APO_VIGA ? resto : NULL;
 }
@@ -668,7 +670,9 @@ int16_t mv2_desplaza_apoyo(mv2_desplaza_apoyo_t *d)
             const ref_brochal_t *r = ap_super_tipo(d->apD) != APO_VIGA_D2 ? ap_referencia(d->apD) : NULL;
             if (r != NULL) memcpy(anterior, r->texto, sizeof anterior);
             anterior[sizeof anterior - 1] = '\0';
-            d->apAbandonado = cambia_apoyo_de_extremo(d->trv, d->apD, S, d->esOrigen, &liberado, d->planta);
+            // A wall beam keeps its stretch beyond the end: it is the job wall's.
+            d->apAbandonado = cambia_apoyo_de_extremo(d->trv, d->apD, S, d->esOrigen, !d->sobreMuro, &liberado,
+                                                      d->planta);
             // A new support takes the floor's next trimmer reference.
             char *siguiente = d->planta->refBaseBrochal;
             BOOL nuRef = FALSO;

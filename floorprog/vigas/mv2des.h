@@ -122,7 +122,10 @@ typedef struct mv2_desplaza_apoyo_t {
 int16_t mv2_es_posible_desplazar_apoyo(int modo, struct apoyo_t *apD, const punto_t *p_ap, struct viga_t *vi_apo,
                                        struct apoyo_t *apBaseDelDesplazado);
 // Carries one support move out (mv2_es_posible_desplazar_apoyo answered
-// CIERTO for it).  A new support made for a re-attached end takes the
+// CIERTO for it).  An end re-attached elsewhere on its supporting beam
+// leaves its support; a single piece left there is joined away with it,
+// unless sobreMuro (a wall beam keeps its stretch, the support becomes a
+// free end).  A new support made for a re-attached end takes the
 // floor's next trimmer reference (refBaseBrochal, then advanced); when the
 // support the end left is freed and had a reference, the new support takes
 // that one and the floor's next reference goes back to the one just taken.

@@ -4,7 +4,9 @@
 // a move onto a line, each with its undo and redo back to the same floor.
 #include "mv2des.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "../../tests/cajas_dialogo.h"
 #include "apoyo.h"
@@ -599,6 +601,20 @@ TEST_F(AjustarALinea, UnaLineaDemasiadoInclinadaNoDejaPasoAbierto)
 // every group and the wall where they were.
 class MoverMuro : public MoverVigas {
 protected:
+    // The wall x = 1, y 1 to 4 from group 1 (current), and H entered from
+    // the wall's end (1, 4) to (x, y), the undo stack emptied: the wall's
+    // end support, where H starts.
+    static apoyo_t *viga_desde_el_fin_del_muro(double x, double y)
+    {
+        muro();
+        entra_viga(1.0, 4.0, x, y);
+        viga_t *h = viga_en((1.0 + x) / 2, (4.0 + y) / 2);
+        EXPECT_NE(vi_tipo(h), VMURO_OBRA);
+        apoyo_t *fin = vi_apoyo_extremo(viga_muro(1));
+        EXPECT_EQ(vi_apoyo_origen(h), fin);
+        unre_vacia_pila();
+        return fin;
+    }
     // The wall line's x in the job and on every group's wall beam.
     static void en_x(double x)
     {
@@ -677,18 +693,12 @@ TEST_F(MoverMuro, UnGrupoQueRechazaDejaTodosLosGruposYElMuroDondeEstaban)
 // the floor as it was.
 TEST_F(MoverMuro, UnExtremoMasAllaDelMuroQuedaDesplazadoYVuelveASuApoyo)
 {
-    muro();   // group 1 current
-    entra_viga(1.0, 4.0, 2.5, 4.0);
-    viga_t *h = viga_en(2.0, 4.0);
-    ASSERT_NE(vi_tipo(h), VMURO_OBRA);
-    apoyo_t *fin = vi_apoyo_extremo(viga_muro(1));
-    ASSERT_EQ(vi_apoyo_origen(h), fin);
-    unre_vacia_pila();
+    apoyo_t *fin = viga_desde_el_fin_del_muro(2.5, 4.0);
     const std::vector<uint8_t> inicial = prueba_bytes_planta(ope_GrupoActual);
 
     mv_pon_distancia_desplazamiento(0.1);
     ASSERT_TRUE(desplaza(1.75, 4.3));
-    h = viga_en(2.0, 4.1);
+    viga_t *h = viga_en(2.0, 4.1);
     prueba_espera_desplazado(vi_apoyo_origen(h), fin, 1.0, 4.1);
     EXPECT_NEAR(vi_punto_extremo(h)->y, 4.1, 1e-9);
     EXPECT_NEAR(ap_punto(fin)->y, 4.0, 1e-9);   // the wall stays
@@ -750,6 +760,29 @@ TEST_F(MoverMuro, UnExtremoQuePasaElFinDelMuroQuedaDesplazadoDeEseFin)
     ASSERT_EQ(vi_num_trozos_viga(m), 1);
     prueba_espera_desplazado(vi_apoyo_origen(h), vi_apoyo_extremo(m), 1.0, 4.1);
     EXPECT_NEAR(vi_punto_extremo(m)->y, 4.0, 1e-9);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    deshaz_y_rehaz_bytes(inicial, prueba_bytes_planta(ope_GrupoActual));
+}
+
+// H, 0.8 long from the wall's end (1, 4) at 10 degrees to the wall (nearly
+// parallel to it), offset 0.1 to the right: its new line crosses the
+// wall's line below the wall's end, so the end goes where that line meets
+// the wall beam's end face y = 4, at x = 1 + 0.1 / cos 10, a displaced
+// support of the wall's end.
+TEST_F(MoverMuro, UnExtremoSobreUnMuroParaleloVaALaCaraExtremaDelMuro)
+{
+    const double a = 10 * M_PI / 180, s = std::sin(a), c = std::cos(a);
+    apoyo_t *fin = viga_desde_el_fin_del_muro(1.0 + 0.8 * s, 4.0 + 0.8 * c);
+    const std::vector<uint8_t> inicial = prueba_bytes_planta(ope_GrupoActual);
+    mv_pon_distancia_desplazamiento(0.1);
+    BOOL movida = FALSO;
+    const std::string cajas =
+        mensajes([&] { movida = desplaza(1.0 + 0.4 * s + 0.3 * c, 4.0 + 0.4 * c - 0.3 * s); });
+    ASSERT_TRUE(movida) << cajas;
+    viga_t *h = viga_en(1.0 + 0.4 * s + 0.1 * c, 4.0 + 0.4 * c - 0.1 * s);
+    prueba_espera_desplazado(vi_apoyo_origen(h), fin, 1.0 + 0.1 / c, 4.0);
+    EXPECT_NEAR(ap_punto(fin)->y, 4.0, 1e-9);   // the wall stays
+    EXPECT_EQ(vi_num_trozos_viga(viga_muro(1)), 1);
     EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
     deshaz_y_rehaz_bytes(inicial, prueba_bytes_planta(ope_GrupoActual));
 }
@@ -838,8 +871,8 @@ TEST_F(MoverVigas, ElApoyoLiberadoDejaSuReferenciaAlNuevo)
         apoyo_t *C = vi_apoyo_origen(viga_en(4.5, 2.5));
         ASSERT_TRUE(ap_asigna_referencia("B7", C));
         unre_vacia_pila();
-        const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
         snprintf(ope_GrupoActual->refBaseBrochal, sizeof ope_GrupoActual->refBaseBrochal, "B9");
+        const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
         mv_pon_distancia_desplazamiento(c.d);
         ASSERT_TRUE(desplaza(4.5, 2.8));
         EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
@@ -867,6 +900,158 @@ TEST_F(MoverVigas, ElApoyoLiberadoDejaSuReferenciaAlNuevo)
         unrece_instala_planta(inicio, ope_GrupoActual);
         unre_vacia_pila();
     }
+}
+
+// W: x = 1 from (1, 1) to its end A (1, 4); H from A to (2.5, 4).  H's
+// origin put on W at (1, 3): a new support divides W there, and A is left
+// with W's stretch from (1, 3) alone.  On an ordinary beam that stretch is
+// joined away with A, and W now ends at the new support; resting on a wall
+// beam, W keeps it and A becomes a free end.  Undo and redo give the same
+// bytes.
+TEST_F(MoverVigas, ElExtremoQueDejaElFinDeSuVigaDeApoyoLaAcortaSalvoEnUnMuro)
+{
+    struct caso_t {
+        const char *caso;
+        int16_t sobreMuro;
+        uint16_t trozosW;   // W's pieces after
+    } casos[] = {{"viga", 0, 1}, {"sobre muro", 1, 2}};
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.caso);
+        planta_uni_t *inicio = pl_copia(ope_GrupoActual);
+        entra_viga(1.0, 1.0, 1.0, 4.0);
+        entra_viga(1.0, 4.0, 2.5, 4.0);
+        viga_t *w = viga_en(1.0, 2.0), *h = viga_en(2.0, 4.0);
+        apoyo_t *A = vi_apoyo_extremo(w);
+        ASSERT_EQ(vi_apoyo_origen(h), A);
+        ASSERT_EQ(ap_num_trozos(A), 2);
+        unre_vacia_pila();
+        const std::vector<uint8_t> bytes = prueba_bytes_planta(ope_GrupoActual);
+
+        planta_uni_t *pl = ope_GrupoActual;
+        const punto_t p{1.0, 3.0}, otro{2.5, 4.0};
+        mv2_desplaza_apoyo_t d = {};
+        d.apD = A;
+        d.p_ap = &p;
+        d.pFinal = &p;
+        d.vi_apo = w;
+        d.modo = 0;
+        d.trv = vi_trozo_viga(0, h);
+        d.esOrigen = 1;
+        vi_anchos(h, &d.anchoIzq, &d.anchoDer);
+        d.pOtro = &otro;
+        d.sobreMuro = c.sobreMuro;
+        d.planta = pl;
+        unre_antes_de_accion(pl, UNRECE_PLANTA, "#8#");
+        ASSERT_TRUE(mv2_es_posible_desplazar_apoyo(d.modo, d.apD, d.p_ap, d.vi_apo, NULL));
+        EXPECT_TRUE(mv2_desplaza_apoyo(&d));
+        unre_despues_de_accion(pl, UNRECE_PLANTA, "#8#");
+        EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+
+        apoyo_t *nuevo = vi_apoyo_origen(h);
+        EXPECT_NEAR(ap_punto(nuevo)->y, 3.0, 1e-9);
+        ASSERT_EQ(vi_num_trozos_viga(w), c.trozosW);
+        EXPECT_EQ(trv_extremo(vi_trozo_viga(0, w)), nuevo);
+        if (c.sobreMuro) {
+            EXPECT_EQ(vi_apoyo_extremo(w), A);
+            EXPECT_EQ(ap_super_tipo(A), APO_NADA);
+            EXPECT_NEAR(vi_punto_extremo(w)->y, 4.0, 1e-9);
+            EXPECT_EQ(d.apAbandonado, nullptr);
+        } else {
+            EXPECT_EQ(vi_apoyo_extremo(w), nuevo);   // A is gone with W's stretch
+            EXPECT_NEAR(vi_punto_extremo(w)->y, 3.0, 1e-9);
+        }
+        deshaz_y_rehaz_bytes(bytes, prueba_bytes_planta(ope_GrupoActual));
+        unrece_instala_planta(inicio, ope_GrupoActual);
+        unre_vacia_pila();
+    }
+}
+
+// The same on the job wall x = 1, y 1 to 4, by the offset command: H from
+// the wall's end offset 1.0 down re-attaches its origin at (1, 3); the wall
+// keeps its stretch up to (1, 4), a free end there.
+TEST_F(MoverMuro, UnExtremoQueDejaElFinDelMuroDejaElMuroEntero)
+{
+    apoyo_t *fin = viga_desde_el_fin_del_muro(2.5, 4.0);
+    const std::vector<uint8_t> inicial = prueba_bytes_planta(ope_GrupoActual);
+    mv_pon_distancia_desplazamiento(1.0);
+    BOOL movida = FALSO;
+    const std::string cajas = mensajes([&] { movida = desplaza(1.75, 3.7); });
+    ASSERT_TRUE(movida) << cajas;
+    viga_t *h = viga_en(2.0, 3.0), *m = viga_muro(1);
+    EXPECT_NEAR(vi_punto_origen(h)->y, 3.0, 1e-9);
+    ASSERT_EQ(vi_num_trozos_viga(m), 2);
+    EXPECT_EQ(trv_extremo(vi_trozo_viga(0, m)), vi_apoyo_origen(h));
+    EXPECT_EQ(vi_apoyo_extremo(m), fin);
+    EXPECT_EQ(ap_super_tipo(fin), APO_NADA);
+    EXPECT_NEAR(vi_punto_extremo(m)->y, 4.0, 1e-9);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    deshaz_y_rehaz_bytes(inicial, prueba_bytes_planta(ope_GrupoActual));
+}
+
+// The trimmer references of the supports of pl, each once, in order.
+std::vector<std::string> referencias(planta_uni_t *pl)
+{
+    std::vector<std::string> r;
+    std::vector<apoyo_t *> vistos;
+    const lista_t *l = pl_vigas(pl);
+    for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++)
+            for (apoyo_t *a : {trv_origen(vi_trozo_viga(i, vi)), trv_extremo(vi_trozo_viga(i, vi))}) {
+                if (std::find(vistos.begin(), vistos.end(), a) != vistos.end()) continue;
+                vistos.push_back(a);
+                const ref_brochal_t *t = ap_referencia(a);
+                if (t != NULL && t->texto[0] != '\0') r.push_back(t->texto);
+            }
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// Two trimmer references given by moves (the floor's next ones), the floor
+// saved after another group's floor was read (the running base of beam
+// entry is the program's: it then holds that floor's) and read back, and
+// one more support made by beam entry: no reference is given twice.
+TEST_F(MoverVigas, LasReferenciasDeBrochalNoSeRepitenTrasGrabarYLeer)
+{
+    // Both floors' bases and the running one at B0, group 1's file too.
+    snprintf(vdefRefBase, sizeof vdefRefBase, "B0");
+    snprintf(ope_GrupoActual->refBaseBrochal, sizeof ope_GrupoActual->refBaseBrochal, "B0");
+    planta_uni_t *g1 = ple_grupo_numero(1);
+    snprintf(g1->refBaseBrochal, sizeof g1->refBaseBrochal, "B0");
+    ASSERT_TRUE(fpl_graba_planta(1, g1));
+    ASSERT_EQ(referencias(ope_GrupoActual), std::vector<std::string>{});
+    auto distintas = [](const std::vector<std::string> &r) {
+        return std::adjacent_find(r.begin(), r.end()) == r.end();
+    };
+    // C-D's end at C put twice on A-C-B, each time where a beam from the
+    // left still holds the support it leaves: (3, 3), then (3, 3.5).
+    mv_pon_distancia_desplazamiento(0.5);
+    entra_viga(1.5, 1.0, 3.0, 2.5);
+    ASSERT_TRUE(desplaza(4.5, 2.8));
+    entra_viga(1.5, 2.0, 3.0, 3.0);
+    ASSERT_TRUE(desplaza(4.5, 3.3));
+    std::vector<std::string> r = referencias(ope_GrupoActual);
+    EXPECT_EQ(r.size(), 2u) << ::testing::PrintToString(r);
+    EXPECT_TRUE(distintas(r)) << ::testing::PrintToString(r);
+
+    planta_uni_t *otra = fpl_lee_grupo(1, 0);
+    ASSERT_NE(otra, nullptr);
+    pl_borra(otra);
+    ASSERT_STREQ(vdefRefBase, "B0");
+    ASSERT_TRUE(fpl_graba_planta(2, ope_GrupoActual));
+    planta_uni_t *leida = fpl_lee_grupo(2, 0);
+    ASSERT_NE(leida, nullptr);
+    EXPECT_EQ(referencias(leida), r);
+    EXPECT_STREQ(leida->refBaseBrochal, vdefRefBase);
+    // The floor goes on with the base the file gave back.
+    snprintf(ope_GrupoActual->refBaseBrochal, sizeof ope_GrupoActual->refBaseBrochal, "%s", leida->refBaseBrochal);
+    pl_borra(leida);
+
+    entra_viga(4.5, 1.0, 6.0, 1.0);   // a new support on P2-D
+    r = referencias(ope_GrupoActual);
+    EXPECT_EQ(r.size(), 3u) << ::testing::PrintToString(r);
+    EXPECT_TRUE(distintas(r)) << ::testing::PrintToString(r);
 }
 
 TEST_F(MoverVigas, FueraDelCuadradoDeTrabajoSeRechaza)
