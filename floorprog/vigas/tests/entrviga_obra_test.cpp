@@ -27,6 +27,7 @@
 #include "velkdir.h"
 #include "opciones.h"
 #include "datosobr.h"
+#include "defectos.h"
 #include "ope.h"
 #include "ctrlmenu.h"
 #include "entestad.h"
@@ -556,8 +557,9 @@ TEST_F(EntradaObra, UnMuroQueCruzaLaVigaDeOtroMuroSeEntraYSeDeshace)
             return r;
         };
         ASSERT_TRUE(entra_muro({1, 0}, {1, 4}));
-        planta_uni_t *antes[3] = {};
-        for (uint16_t g = 1; g <= 2; g++) antes[g] = pl_copia(ple_grupo_numero(g));
+        std::vector<uint8_t> antes[3];
+        for (uint16_t g = 1; g <= 2; g++) antes[g] = prueba_bytes_planta(ple_grupo_numero(g));
+        const std::string base = vdefRefBase;
         BOOL entrado = FALSO;
         // (the new panel's joists find no outline yet: a warning under
         // ENPRUEBA, answered here)
@@ -583,11 +585,26 @@ TEST_F(EntradaObra, UnMuroQueCruzaLaVigaDeOtroMuroSeEntraYSeDeshace)
             EXPECT_EQ(enCruce, 4);
         }
 
+        planta_uni_t *despues[3] = {};
+        for (uint16_t g = 1; g <= 2; g++) despues[g] = pl_copia(ple_grupo_numero(g));
         ASSERT_TRUE(unre_posible_UNDO());
         unre_deshacer();
-        for (uint16_t g = 1; g <= 2; g++) EXPECT_TRUE(pl_compara(antes[g], ple_grupo_numero(g))) << "grupo " << g;
-        for (uint16_t g = 1; g <= 2; g++) pl_libera(antes[g]);
+        // Byte for byte, but for the job's running base of support
+        // references, which a floor's save writes and no undo winds back.
+        const std::string siguiente = vdefRefBase;
+        EXPECT_NE(siguiente, base);
+        snprintf(vdefRefBase, sizeof vdefRefBase, "%s", base.c_str());
+        for (uint16_t g = 1; g <= 2; g++)
+            EXPECT_EQ(prueba_bytes_planta(ple_grupo_numero(g)), antes[g]) << "grupo " << g;
+        snprintf(vdefRefBase, sizeof vdefRefBase, "%s", siguiente.c_str());
         EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 1u);
+        ASSERT_TRUE(unre_posible_REDO());
+        unre_rehacer();
+        for (uint16_t g = 1; g <= 2; g++) {
+            EXPECT_TRUE(pl_compara(despues[g], ple_grupo_numero(g))) << "grupo " << g;
+            pl_libera(despues[g]);
+        }
+        EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 2u);
         while (unre_posible_UNDO()) unre_deshacer();
         unre_vacia_pila();
         mur_libera_muros_obra(&vdefObra);
