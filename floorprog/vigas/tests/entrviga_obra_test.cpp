@@ -561,8 +561,8 @@ TEST_F(EntradaObra, UnMuroQueCruzaLaVigaDeOtroMuroSeEntraYSeDeshace)
         for (uint16_t g = 1; g <= 2; g++) antes[g] = prueba_bytes_planta(ple_grupo_numero(g));
         const std::string base = vdefRefBase;
         BOOL entrado = FALSO;
-        // (the new panel's joists find no outline yet: a warning under
-        // ENPRUEBA, answered here)
+        // (the fixture's contour rebuild leaves the new panel without an
+        // outline, so its joists warn under ENPRUEBA: answered here)
         const std::vector<std::string> cajas = prueba_informes([&] { entrado = entra_muro(c.t1, c.t2); });
         EXPECT_TRUE(entrado);
         for (const std::string &t : cajas) EXPECT_EQ(t.find("ERROR INTERNO"), std::string::npos) << t;
