@@ -29,6 +29,7 @@
 #include "rectan2.h"
 #include "trozovig.h"
 #include "velkconf.h"
+#include "velkdir.h"
 #include "velkio.h"
 #include "velkspy.h"
 #include "viga.h"
@@ -38,7 +39,8 @@ namespace {
 using reloj = std::chrono::steady_clock;
 double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
-const char *const FICHERO = "GR001.PLN";
+// The group's file on the benchmark's drive (never the current folder).
+const char *const FICHERO = "/usr/VELK/GR001.PLN";
 
 // A floor of nv beams (two in five of three pieces), nv * 2 / 5 parts in
 // walls of about seven, and the loads.
@@ -172,7 +174,9 @@ planta_uni_t *lee(double *t)
 std::string bytes()
 {
     std::string s;
-    FILE *f = fopen(FICHERO, "rb");
+    char ruta[VELK_MAX_PATH];
+    vdir_ruta_sistema(FICHERO, ruta, sizeof ruta);
+    FILE *f = fopen(ruta, "rb");
     char b[65536];
     size_t n;
     while (f != NULL && (n = fread(b, 1, sizeof b, f)) > 0) s.append(b, n);

@@ -47,8 +47,10 @@ static BOOL prueba_muro(viga_t *vi, trozo_viga_t *a, trozo_viga_t *b)
     int32_t tipoIzq = 0, tipoDer = 0;
     vi_tipos_apoyo_en_muro(vi, &tipoIzq, &tipoDer);
     panyo_t *ia = NULL, *da = NULL, *ib = NULL, *db = NULL;
-    trv_panyos_izq_der(&ia, &da, a, FALSO);
-    trv_panyos_izq_der(&ib, &db, b, FALSO);
+    // A panel born from a closed outline has its sides unassigned until
+    // someone asks: left and right are what this test is about.
+    trv_panyos_izq_der(&ia, &da, a, CIERTO);
+    trv_panyos_izq_der(&ib, &db, b, CIERTO);
     if (mur_apoyo_con_losa(tipoIzq) && sin_losa(ia) != sin_losa(ib)) return CIERTO;
     if (mur_apoyo_con_losa(tipoDer) && sin_losa(da) != sin_losa(db)) return CIERTO;
     return FALSO;

@@ -6,6 +6,10 @@
 //   - dvv_separa_viga with a piece that is not one of the beam's (reported)
 //     returns none and changes nothing, and so it does after the beam's
 //     last piece, where no piece would be left for a new beam;
+//   - the wall-beam test reads left and right assigning the sides of a
+//     piece that has none yet (a panel just born from a closed outline, as
+//     the adjustment of wall beams does), where reading them unassigned
+//     stopped the program;
 //   - the redraw flag draws nothing yet: the floor plan drawing is not part
 //     of this library.
 #pragma once

@@ -27,6 +27,7 @@
 #include "velkdir.h"
 #include "opciones.h"
 #include "datosobr.h"
+#include "defectos.h"
 #include "ope.h"
 #include "ctrlmenu.h"
 #include "entestad.h"
@@ -519,6 +520,95 @@ TEST_F(FilaMuros, ElFinEnLaZonaDeDibujoVuelveAlDialogoYCancelarloTerminaLaFila)
     // Cancelling kept the wall data the user had accepted before.
     ASSERT_NE(ev_datos_muro(), nullptr);
     EXPECT_EQ(ev_apoyo_origen_pendiente(), nullptr);
+}
+
+}   // namespace
+
+namespace {
+
+// A wall L from (1, 0) on P1-A to a free end at (1, 4), over groups 1 and
+// 2, then a wall T whose line crosses L's beam at (1, 2) and the beam A-C
+// at (3, 2).  On the floor of group 2 (no panels) T's span (1, 2)-(3, 2)
+// closes the outline L, P1-A, A-C: a new panel on one side, whose sides
+// nobody has assigned yet, and the two spans of T either side of A-C are
+// one wall beam, whose slabs are compared piece by piece.  Entered in
+// either direction, with and without the panel of group 1.
+TEST_F(EntradaObra, UnMuroQueCruzaLaVigaDeOtroMuroSeEntraYSeDeshace)
+{
+    struct caso_t {
+        const char *nombre;
+        bool panyo;
+        punto_t t1, t2;
+    } casos[] = {
+        {"con el panyo del grupo 1", true, {0.5, 2}, {4.5, 2}},
+        {"sin panyo", false, {0.5, 2}, {4.5, 2}},
+        {"sin panyo, de derecha a izquierda", false, {4.5, 2}, {0.5, 2}},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+        if (c.panyo) crea_panyo(pl);
+        auto entra_muro = [&](punto_t p1, punto_t p2) {
+            muro_t *m = mur_crea_defecto(1, 2, &vdefObra);
+            BOOL pedir = FALSO;
+            planta_uni_t *q = ope_activa_grupo(1, 0, FALSO);
+            const BOOL r = ev_entra_muro_en_grupos(&p1, &p2, m, &q, FALSO, 1, &pedir);
+            mur_libera(m, &vdefObra);
+            return r;
+        };
+        ASSERT_TRUE(entra_muro({1, 0}, {1, 4}));
+        std::vector<uint8_t> antes[3];
+        for (uint16_t g = 1; g <= 2; g++) antes[g] = prueba_bytes_planta(ple_grupo_numero(g));
+        const std::string base = vdefRefBase;
+        BOOL entrado = FALSO;
+        // (the fixture's contour rebuild leaves the new panel without an
+        // outline, so its joists warn under ENPRUEBA: answered here)
+        const std::vector<std::string> cajas = prueba_informes([&] { entrado = entra_muro(c.t1, c.t2); });
+        EXPECT_TRUE(entrado);
+        for (const std::string &t : cajas) EXPECT_EQ(t.find("ERROR INTERNO"), std::string::npos) << t;
+        EXPECT_FALSE(prueba_registrado(unidad, "trv->lados[0] != LADO_TRV_NO_ASIGNADO"));
+        EXPECT_FALSE(prueba_registrado(unidad, "trv->lados[1] != LADO_TRV_NO_ASIGNADO"));
+        ASSERT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 2u);
+        for (uint16_t g = 1; g <= 2; g++) {
+            SCOPED_TRACE("grupo " + std::to_string(g));
+            planta_uni_t *q = ple_grupo_numero(g);
+            EXPECT_EQ(prueba_invariantes_planta(q), "");
+            // L cut at the crossing: two pieces meeting at (1, 2).
+            int enCruce = 0;
+            for (nodo_lista_t *n = l_primero(pl_vigas(q)); n != NULL; n = l_siguiente(n, pl_vigas(q))) {
+                viga_t *vi = (viga_t *)l_dato(n);
+                if (vi_tipo(vi) != VMURO_OBRA) continue;
+                for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++)
+                    for (const punto_t *p : {trv_punto_origen(vi_trozo_viga(i, vi)), trv_punto_extremo(vi_trozo_viga(i, vi))})
+                        if (std::fabs(p->x - 1) < 1e-6 && std::fabs(p->y - 2) < 1e-6) enCruce++;
+            }
+            EXPECT_EQ(enCruce, 4);
+        }
+
+        planta_uni_t *despues[3] = {};
+        for (uint16_t g = 1; g <= 2; g++) despues[g] = pl_copia(ple_grupo_numero(g));
+        ASSERT_TRUE(unre_posible_UNDO());
+        unre_deshacer();
+        // Byte for byte, but for the job's running base of support
+        // references, which a floor's save writes and no undo winds back.
+        const std::string siguiente = vdefRefBase;
+        EXPECT_NE(siguiente, base);
+        snprintf(vdefRefBase, sizeof vdefRefBase, "%s", base.c_str());
+        for (uint16_t g = 1; g <= 2; g++)
+            EXPECT_EQ(prueba_bytes_planta(ple_grupo_numero(g)), antes[g]) << "grupo " << g;
+        snprintf(vdefRefBase, sizeof vdefRefBase, "%s", siguiente.c_str());
+        EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 1u);
+        ASSERT_TRUE(unre_posible_REDO());
+        unre_rehacer();
+        for (uint16_t g = 1; g <= 2; g++) {
+            EXPECT_TRUE(pl_compara(despues[g], ple_grupo_numero(g))) << "grupo " << g;
+            pl_libera(despues[g]);
+        }
+        EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 2u);
+        while (unre_posible_UNDO()) unre_deshacer();
+        unre_vacia_pila();
+        mur_libera_muros_obra(&vdefObra);
+    }
 }
 
 }   // namespace
