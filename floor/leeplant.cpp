@@ -49,6 +49,8 @@
 #include "velkstr.h"
 #include "vigincl.h"
 #include "vigueta.h"
+#include "vikpilar.h"
+#include "vdefobra.h"
 #include "viguetas.h"
 #include "obra.h"
 #include "viga.h"
@@ -351,7 +353,6 @@ static void lee_pilares(lectura_t &L)
 
 static void lee_pantallas(lectura_t &L, uint16_t ngrOrigen)
 {
-    (void)ngrOrigen;
     lector_t &r = L.r;
     r.seccion = "pantallas";
     const int F = r.F;
@@ -384,7 +385,10 @@ static void lee_pantallas(lectura_t &L, uint16_t ngrOrigen)
             bp->pilarOpantalla = 1;
             bp->centro = centro;
             bp->dimx = dx, bp->dimy = dy, bp->angulo = ang;
-            bp->nplanta = -1;
+            // The part stands at the group's working floor with the outline of
+            // its size, as the generator makes it.
+            bp->nplanta = (int16_t)(vdef_planta_activa_grupo(ngrOrigen) - 1);   // the floor number minus one
+            bp_asigna_poligono(vik_rectangulo_pantalla(bp, dx / 2, dx / 2, dy / 2, dy / 2, ang), bp);
             L.partes.push_back(bp);
             s->pilares[c] = bp;
             s->npilares = (int16_t)(c + 1);

@@ -35,7 +35,9 @@
 // A beam end off a column whose outline is two points moves to their middle
 // and its beam is rebuilt; a wall beam read for a group its job wall does
 // not stand in becomes a plain beam to rebuild; a prestressed beam of a
-// family the job lacks ends the program ("#397#").  The file's shear-wall
+// family the job lacks ends the program ("#397#").  A shear-wall part read
+// stands at the working floor of the group read, with the outline of its
+// size turned by its angle, as the generator makes it.  The file's shear-wall
 // beams are matched with those generated from the job (kept, replaced or
 // made plain beams), and an empty floor (flag -1) read for another group
 // keeps only the generated ones.  One-way panels whose stored spacing (or

@@ -5,8 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "caseton.h"
 #include "cargas.h"
@@ -35,6 +37,11 @@
 #include "tramada.h"
 #include "vigincl.h"
 #include "vigueta.h"
+#include "vikpilar.h"
+#include "vdefobra.h"
+#include "poligon.h"
+#include "bigpilar.h"
+#include "prueba_obra.h"
 
 namespace {
 
@@ -401,6 +408,56 @@ TEST_F(Leeplant, GrabarLeerYGrabarDaLosMismosBytes)
     EXPECT_EQ(((apoyo_incl_t *)arr_GetPuntero(leida->apoyosInc, 0))->elemento, l_dato(l_primero(leida->pilares)));
     EXPECT_EQ(((apoyo_incl_t *)arr_GetPuntero(leida->apoyosInc, 1))->elemento, l_dato(l_nodo_posicion(2, leida->vigas)));
     EXPECT_EQ(s_llamadas.vigas, 0);
+}
+
+// The parts of a job shear wall read back as the generator makes them: at
+// the group's working floor, with the outline of their size turned by their
+// angle, so that the read floor finds a point on a part as the saved one did.
+TEST_F(Leeplant, PartesDePantallaLeidasConSuContorno)
+{
+    anyade_grupo(1);
+    prueba_pantalla_recta(&vdefObra, "M1", 0, 6, 0, 0, 1);
+    vdef_actualiza_num_pantallas();
+    planta_uni_t *pl = planta();
+    std::vector<bigpilar_t *> partes;
+    for (double x : {0.0, 6.0}) {
+        bigpilar_t *bp = bp_crea_de_pantalla(NULL, 1, (int16_t)vdef_planta_activa_grupo(1), x, 0, 1.2, 0.3, 0.5);
+        bp_asigna_poligono(vik_rectangulo_pantalla(bp, 0.6, 0.6, 0.15, 0.15, 0.5), bp);
+        l_insertar_cola(bp, pl->pilares);
+        partes.push_back(bp);
+    }
+    viga_t *muro = viga(VPIL_PANTALLA, 0.3, {partes[0], partes[1]});
+    PruebaPlanta::pantalla({partes[0], partes[1]}, {muro});
+    const std::string bytes = graba(pl);
+    planta_uni_t *leida = lee(bytes);
+    ASSERT_NE(leida, nullptr);
+    INVARIANTES_PLANTA(leida);
+    ASSERT_EQ(l_longitud(leida->pilares), 2u);
+    ASSERT_EQ(l_longitud(leida->pantallas), 1u);
+    const pantalla_uni_t *s = (const pantalla_uni_t *)l_cabeza(leida->pantallas);
+    ASSERT_EQ(s->npilares, 2);
+    ASSERT_EQ(s->nvigas, 1);
+    EXPECT_EQ(s->vigas[0], l_cabeza(leida->vigas));
+    for (int k = 0; k < 2; k++) {
+        SCOPED_TRACE(k);
+        const bigpilar_t *a = partes[(size_t)k], *b = s->pilares[k];
+        EXPECT_EQ(l_dato(l_nodo_posicion(k + 1, leida->pilares)), b);
+        EXPECT_TRUE(bp_es_de_pantalla(b));
+        EXPECT_EQ(b->nplanta, a->nplanta);
+        ASSERT_NE(b->poligono, nullptr);
+        ASSERT_EQ(pg_caras(b->poligono), pg_caras(a->poligono));
+        for (int32_t v = 1; v <= pg_caras(a->poligono); v++) {
+            EXPECT_NEAR(pg_vertice(v, b->poligono)->x, pg_vertice(v, a->poligono)->x, 1e-9) << v;
+            EXPECT_NEAR(pg_vertice(v, b->poligono)->y, pg_vertice(v, a->poligono)->y, 1e-9) << v;
+        }
+        // A point on the part's far corner, off its centre.
+        const punto_t esquina = {a->centro.x + 0.55 * std::cos(0.5), a->centro.y + 0.55 * std::sin(0.5)};
+        EXPECT_TRUE(bp_contiene_punto(&esquina, b));
+    }
+    const viga_t *v = (const viga_t *)l_cabeza(leida->vigas);
+    EXPECT_EQ(ap_elemento(v->trozos_viga[0]->apOrg), s->pilares[0]);
+    EXPECT_EQ(ap_elemento(v->trozos_viga[0]->apExt), s->pilares[1]);
+    EXPECT_EQ(graba(leida), bytes);
 }
 
 // A one-way panel made a solid slab (as the panel editor does it: its

@@ -267,13 +267,28 @@ protected:
     // along its bottom edge the shear-wall beam from (x1, 0) to (x2, 0)
     // between the wall's two columns (the floor's first shear wall, index
     // 1), the edge's other stretches ordinary beams; the wall's first column.
+    // The wall's two columns are shear-wall parts of 0.40 by 0.40, after the
+    // other columns in the floor's list, as the program makes them.
     bigpilar_t *reticular_con_pantalla(double a, double x1 = 0, double x2 = 12)
     {
-        std::vector<bigpilar_t *> c;
+        std::vector<punto_t> sitios;
         for (double x : {0.0, x1, x2, 12.0})
-            if (c.empty() || std::fabs(bp_centro(c.back())->x - x) > 1e-9) c.push_back(pilar_cuadrado(x, 0));
-        c.push_back(pilar_cuadrado(12, 12));
-        c.push_back(pilar_cuadrado(0, 12));
+            if (sitios.empty() || std::fabs(sitios.back().x - x) > 1e-9) sitios.push_back({x, 0});
+        sitios.push_back({12, 12});
+        sitios.push_back({0, 12});
+        auto es_parte = [&](const punto_t &p) {
+            return p.y == 0 && (std::fabs(p.x - x1) < 1e-9 || std::fabs(p.x - x2) < 1e-9);
+        };
+        std::vector<bigpilar_t *> c(sitios.size(), NULL);
+        for (size_t k = 0; k < sitios.size(); k++)
+            if (!es_parte(sitios[k])) c[k] = pilar_cuadrado(sitios[k].x, sitios[k].y);
+        for (size_t k = 0; k < sitios.size(); k++)
+            if (es_parte(sitios[k])) {
+                c[k] = pilar_cuadrado(sitios[k].x, sitios[k].y);
+                c[k]->pilarOpantalla = 1;
+                c[k]->glpilar = 2;
+                c[k]->dimx = c[k]->dimy = 0.40;
+            }
         std::vector<viga_t *> vigas;
         viga_t *muro = NULL;
         for (size_t k = 0; k < c.size(); k++) {
@@ -283,10 +298,6 @@ protected:
             vigas.push_back(viga(es_muro ? VPIL_PANTALLA : VPLANA, 0.30, {a0, a1}));
             if (es_muro) {
                 muro = vigas.back();
-                for (bigpilar_t *bp : {a0, a1}) {
-                    bp->pilarOpantalla = 1;
-                    bp->glpilar = 2;
-                }
                 pantalla({a0, a1}, {muro});
             }
         }
@@ -338,6 +349,7 @@ protected:
 TEST_F(AbacoPantalla, ParalelaALosNerviosUnAbacoALoLargo)
 {
     bigpilar_t *bp = reticular_con_pantalla(0);
+    EXPECT_EQ(grabada_y_leida(), "") << "the floor before its drop panel";
     eab_abaco_pilar(bp, NULL, NULL, pl_);
     EXPECT_EQ(mensajes(), "");
     const auto c = cajas();
@@ -349,8 +361,7 @@ TEST_F(AbacoPantalla, ParalelaALosNerviosUnAbacoALoLargo)
     EXPECT_NEAR(c[0].second.x, 11.85, 0.001);
     EXPECT_NEAR(c[0].first.y, 0.15, 0.001);
     EXPECT_EQ(num_registros(), 1);
-    INVARIANTES_PLANTA(pl_);
-    EXPECT_EQ(registros_vivos(), "");
+    CONSISTENTE(pl_);
 
     planta();
     bp = reticular_con_pantalla(0);
@@ -399,8 +410,7 @@ TEST_F(AbacoPantalla, OblicuaUnaCadenaDeAbacos)
     }
     const punto_t lejos = {6, 6};
     EXPECT_EQ(pa_punto_dentro(&lejos, ab), 0);
-    INVARIANTES_PLANTA(pl_);
-    EXPECT_EQ(registros_vivos(), "");
+    CONSISTENTE(pl_);
 }
 
 // A wall at 45 degrees from one corner of the waffle to the other: the

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "abacos.h"
@@ -25,6 +26,7 @@
 #include "leeplant.h"
 #include "encuentr.h"
 #include "vigageo.h"
+#include "pantuni.h"
 #include "poligon.h"
 #include "progvar.h"
 #include "ptv.h"
@@ -160,9 +162,10 @@ protected:
         return NULL;
     }
     // The floor written to its floor-group file and read back (with the
-    // floor's own column records, which the file names by their order):
-    // what the comparison shows (empty when equal), and whether the floor
-    // read writes the same bytes again.
+    // floor's own column records, which the file names by their order, and
+    // shear-wall parts of its own): what the comparison shows (empty when
+    // equal: counts, drop-panel records, the lists of listas()), and whether
+    // the floor read writes the same bytes again.
     std::string grabada_y_leida()
     {
         LineasPilares lineas(pl_);
@@ -181,10 +184,18 @@ protected:
         FILE *f = lc_fopen("\\usr\\VELK\\GR001.PLN", "rb", "prueba", __LINE__);
         int16_t rehacer = 0;
         lista_t *porRehacer = NULL;
+        // The group's columns, as the loader builds them from the job: the
+        // shear-wall parts come from the file.
+        lista_t *columnas = l_crear();
+        for (nodo_lista_t *m = l_primero(pl_->pilares); m != NULL; m = l_siguiente(m, pl_->pilares))
+            if (!bp_es_de_pantalla((bigpilar_t *)l_dato(m))) l_insertar_cola(l_dato(m), columnas);
         planta_uni_t *leida =
-            lpl_lee_planta(pl_->pilares, NULL, NULL, f, &porRehacer, 1, 1, NULL, NULL, FALSO, &rehacer, NULL, NULL, NULL);
+            lpl_lee_planta(columnas, NULL, NULL, f, &porRehacer, 1, 1, NULL, NULL, FALSO, &rehacer, NULL, NULL, NULL);
         lc_fclose(f);
-        if (leida == NULL) e += "no se lee\n";
+        if (leida == NULL) {
+            e += "no se lee\n";
+            l_destruir(columnas);
+        }
         if (porRehacer != NULL) {
             if (!l_vacia(porRehacer)) e += "paneles por rehacer\n";
             l_destruir(porRehacer);
@@ -196,11 +207,16 @@ protected:
         }
         return leida;
     }
+    // The floor read back goes with the shear-wall parts it read; its other
+    // column records are the floor's.
     static void suelta_leida(planta_uni_t *leida)
     {
         mem_free(leida->nombre);
         leida->nombre = NULL;
-        pl_destruye(leida);   // the column records are the floor's
+        lista_t *columnas = pl_destruye(leida);
+        for (nodo_lista_t *m = l_primero(columnas); m != NULL; m = l_siguiente(m, columnas))
+            if (bp_es_de_pantalla((bigpilar_t *)l_dato(m))) bp_libera((bigpilar_t *)l_dato(m));
+        l_destruir(columnas);
     }
     // The floor read back holds what the floor held; read and written once
     // more it gives the same bytes (the first reading takes the noise out of
@@ -227,6 +243,7 @@ protected:
             def_lee_defectos();
         }
         if (registros(pl_) != registros(leida)) e += "registros:\n" + registros(pl_) + "leidos:\n" + registros(leida);
+        if (listas(pl_) != listas(leida)) e += "listas:\n" + listas(pl_) + "leidas:\n" + listas(leida);
         const std::string bytes2 = graba(leida);
         if (bytes2.size() != bytes.size()) e += "se graba con otra longitud\n";
         planta_uni_t *otra = lee(e);
@@ -236,6 +253,69 @@ protected:
         }
         suelta_leida(leida);
         return e;
+    }
+    // The floor's lists by position: columns and shear-wall parts with their
+    // outlines; beams with their pieces, the kind, point and column of each
+    // end's support and the panels beside them; panels with their contours;
+    // shear walls with the positions of their parts and beams.
+    static std::string listas(const planta_uni_t *pl)
+    {
+        std::ostringstream o;
+        o.setf(std::ios::fixed);
+        o.precision(6);
+        auto pos = [](const void *e, lista_t *l) {
+            uint16_t k = 0;
+            return l_buscar_posicion(l_condicion_igual, (void *)e, l, &k) != NULL ? (int)k : -1;
+        };
+        for (nodo_lista_t *m = l_primero(pl->pilares); m != NULL; m = l_siguiente(m, pl->pilares)) {
+            const bigpilar_t *bp = (const bigpilar_t *)l_dato(m);
+            o << "pilar " << (int)bp->pilarOpantalla << " " << bp->glpilar << " (" << bp->centro.x << ", "
+              << bp->centro.y << ") " << bp->dimx << " " << bp->dimy << " " << bp->angulo << " |";
+            for (int32_t k = 1; bp->poligono != NULL && k <= pg_caras(bp->poligono); k++)
+                o << " (" << pg_vertice(k, bp->poligono)->x << ", " << pg_vertice(k, bp->poligono)->y << ")";
+            o << "\n";
+        }
+        for (nodo_lista_t *m = l_primero(pl->vigas); m != NULL; m = l_siguiente(m, pl->vigas)) {
+            const viga_t *vi = (const viga_t *)l_dato(m);
+            o << "viga " << (int)vi_tipo(vi) << " " << vi->secViga.ancho;
+            for (uint16_t k = 0; k < vi->num_trozos_viga; k++) {
+                const trozo_viga_t *t = vi->trozos_viga[k];
+                o << " |";
+                for (apoyo_t *ap : {t->apOrg, t->apExt}) {
+                    const punto_t *p = ap_punto(ap);
+                    o << " " << (int)ap_super_tipo(ap) << " (" << p->x << ", " << p->y << ")";
+                    if (ap_super_tipo(ap) == APO_PILAR) o << " p" << pos(ap_elemento(ap), pl->pilares);
+                }
+                // Which panel field holds which side is not kept by the file.
+                std::pair<int, int> a{pos(t->panyo1, pl->panyos), t->lados[0]}, b{pos(t->panyo2, pl->panyos), t->lados[1]};
+                if (b < a) std::swap(a, b);
+                o << " panyos " << a.first << ":" << a.second << " " << b.first << ":" << b.second;
+            }
+            o << "\n";
+        }
+        for (nodo_lista_t *m = l_primero(pl->panyos); m != NULL; m = l_siguiente(m, pl->panyos)) {
+            const panyo_t *pa = (const panyo_t *)l_dato(m);
+            o << "panyo " << pa_tipo_panyo(pa);
+            for (uint16_t c = 0; c < pa->num_recs; c++) {
+                o << " |";
+                for (nodo_lista_t *n = l_primero(pa->rec_panyo[c]); n != NULL; n = l_siguiente(n, pa->rec_panyo[c])) {
+                    const punto_t *p = (const punto_t *)l_dato(n);
+                    o << " (" << p->x << ", " << p->y << ")";
+                }
+            }
+            o << "\n";
+        }
+        for (nodo_lista_t *m = l_primero(pl->pantallas); m != NULL; m = l_siguiente(m, pl->pantallas)) {
+            const pantalla_uni_t *s = (const pantalla_uni_t *)l_dato(m);
+            o << "pantalla " << s->ncontornos << " contornos, pilares";
+            for (int16_t k = 0; k < s->npilares; k++) o << " " << pos(s->pilares[k], pl->pilares);
+            o << ", vigas";
+            for (int16_t k = 0; k < s->nvigas; k++) o << " " << pos(s->vigas[k], pl->vigas);
+            o << ", datos";
+            for (int16_t k = 0; s->datos != NULL && k < s->ndatos; k++) o << " " << s->datos[k];
+            o << "\n";
+        }
+        return o.str();
     }
     // The live drop-panel records of a floor: column, point, corners and
     // the positions and kinds of their panels in the floor's list.
