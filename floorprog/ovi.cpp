@@ -18,6 +18,7 @@
 #include "calc2.h"
 #include "datmater.h"
 #include "dbvi.h"
+#include "dibplant.h"
 #include "dlginfo.h"
 #include "entestad.h"
 #include "entrprol.h"
@@ -795,6 +796,17 @@ void ovi_muestra_informacion(viga_incl_t *vii, int numero, planta_uni_t *pl)
     s_rotulo = texto;
     vplan_salida_t *s = vplan_salida_pantalla_actual();
     if (s != NULL) ro_dibuja_rotulo(s, &s_rotulo_en, s_rotulo.c_str());
+}
+
+// ---------------------------------------------------------------- on the floor plan
+
+void ovi_dibuja_en_planta(struct vplan_salida_t *salida, planta_uni_t *pl)
+{
+    (void)salida;
+    array_t *l = vinc_lista();
+    for (uint32_t i = 0; l != NULL && i < arr_GetNumElementos(l); i++)
+        dp_dibuja_viga_inclinada((viga_incl_t *)arr_GetPuntero(l, i), 0, pl);
+    for (viga_incl_t *v : s_seleccion) conmuta(v, pl);
 }
 
 // ---------------------------------------------------------------- supports under a deleted beam

@@ -36,6 +36,7 @@
 #include "vigincl.h"
 
 typedef struct planta_uni_t planta_uni_t;
+struct vplan_salida_t;
 
 #define OVI_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
 #define OVI_DIALOGO 334
@@ -87,6 +88,11 @@ BOOL ovi_confirma(const char *texto, const char *etiqueta);
 // The lines of a beam's label (each at most OVI_CARACTERES characters).
 std::vector<std::string> ovi_lineas_informacion(const viga_incl_t *vii, int numero, planta_uni_t *pl);
 void ovi_muestra_informacion(viga_incl_t *vii, int numero, planta_uni_t *pl);
+
+// ---- on the floor plan
+// The floor drawing's overlay: every inclined beam touching the floor, and
+// the beams of a running selection highlighted again.
+void ovi_dibuja_en_planta(struct vplan_salida_t *salida, planta_uni_t *pl);
 
 // ---- supports under a deleted beam or piece
 void ovi_suelta_apoyos(struct viga_t *vi, struct trozo_viga_t *trv, int pieza, planta_uni_t *pl);

@@ -52,6 +52,7 @@
 #include "obrapath.h"
 #include "ope.h"
 #include "opciones.h"
+#include "ovi.h"
 #include "selplan.h"
 #include "param.h"
 #include "plantesp.h"
@@ -363,6 +364,16 @@ static void marcas_operaciones(struct vplan_salida_t *, planta_uni_t *planta)
     dgcoemp_marca_panyos(planta);
 }
 
+void uni_registra_capas_planta(void)
+{
+    dp_capas_t capas = *dp_capas();
+    capas.cargas = mc_redibuja_cargas;
+    capas.viga_inclinada = dbvi_dibuja_en_planta;
+    capas.vigas_inclinadas = ovi_dibuja_en_planta;
+    capas.operaciones = marcas_operaciones;
+    dp_registra_capas(&capas);
+}
+
 void uni_registra_funciones_planta(void)
 {
     fpl_registra_funciones_cambios_carga_planta(pau_generar_pantallas_de_grupo, paun_anadir_vigas_de_pantallas_nuevas,
@@ -493,13 +504,7 @@ int uni_main(int argc, char **argv)
     uni_registra_servicios_armados();
     // 10. floor mode
     iniu_inicia_unidir(CIERTO);
-    {   // the loads and the inclined beams on the floor plan
-        dp_capas_t capas = *dp_capas();
-        capas.cargas = mc_redibuja_cargas;
-        capas.viga_inclinada = dbvi_dibuja_en_planta;
-        capas.operaciones = marcas_operaciones;
-        dp_registra_capas(&capas);
-    }
+    uni_registra_capas_planta();
     rpb_registra_en_planos();   // references and beam labels in the floor drawings
     rpb_registra_en_exportacion();   // and in the group's export file
     optrm_registra_en_planos();   // panel labels in them

@@ -87,6 +87,8 @@ int uni_aplica_refuerzos_modificados(const char *ruta, uint16_t nGrupos, struct 
 void uni_rehace_vigas_grupos(struct planta_uni_t *planta);
 // Registers the floor-loading and floor-reading callbacks with the floor model.
 void uni_registra_funciones_planta(void);
+// The loads, the inclined beams and the operation marks on the floor plan.
+void uni_registra_capas_planta(void);
 // The services of the floor program that the reinforcement mode calls.
 void uni_registra_servicios_armados(void);
 void uni_estado_y_recursos(void **estado, const char **recursos);
