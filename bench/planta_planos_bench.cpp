@@ -27,11 +27,11 @@
 #include "banco_planta_planos.h"
 #include "banco_tiempos.h"
 #include "banco_unidad.h"
-#include "planta.h"
-#include "plotvars.h"
 #include "dxfarray.h"
 #include "planfpx.h"
+#include "planta.h"
 #include "planuni.h"
+#include "plotvars.h"
 #include "prueba_planos.h"
 #include "vplgen.h"
 
