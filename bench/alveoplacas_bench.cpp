@@ -11,6 +11,7 @@
 #include "alvfab.h"
 #include "alvplapa.h"
 #include "banco_planta.h"
+#include "banco_planta_planos.h"
 #include "banco_unidad.h"
 #include "convers.h"
 #include "dgfabalv.h"
@@ -31,29 +32,6 @@ namespace {
 
 using reloj = std::chrono::steady_clock;
 double ms(reloj::time_point a, reloj::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
-
-// A hollow-core panel from (x0, y0), largo along the pieces and ancho
-// across them, its two ends leaning by 0.5 m; plates of 1200 mm.
-panyo_t *panyo_alveoplaca(planta_uni_t *pl, double x0, double y0, double largo, double ancho)
-{
-    panyo_t *pa = pa_crea(PANYO_ALVEOPLACA, 0, 0, 0.25, p_crea(x0, y0), 0.0, NULL, NULL, 5, 0, pl);
-    lista_t *r = l_crear();
-    for (const punto_t &p : {punto_t{x0, y0}, punto_t{x0 + 0.5, y0 + ancho}, punto_t{x0 + largo + 0.5, y0 + ancho},
-                             punto_t{x0 + largo, y0}})
-        l_insertar_cola(p_crea(p.x, p.y), r);
-    lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
-    recs[0] = r;
-    pa_asigna_recs(recs, 1, pa, CIERTO);
-    alv_panyo_t *alv = alvplapa_crea(NULL, NULL, 0);
-    alv->datos_alv.anchos_placa_mm = 1200;
-    alv->datos_alv.anchos_minimo_placa_especial_mm = 300;
-    alv->datos_alv.entrega_minima_cm = 4;
-    alv->datos_alv.entrega_maxima_cm = 6;
-    alv->datos_alv.entrega_lateral_cm = 5;
-    pa->datos_tipo_panyo = alv;
-    l_insertar_cola(pa, pl->panyos);
-    return pa;
-}
 
 // Lays every panel; the best of three rounds, in ms, and the pieces laid.
 double laying(const std::vector<panyo_t *> &panyos, long *piezas)
@@ -120,7 +98,7 @@ int main()
     planta_uni_t *pl = pl_crea(NULL, NULL, NULL, "BANCO", 1, 0.0, 0.30, NULL, NULL, NULL, l_crear(), 1, &vdefObra);
     std::vector<panyo_t *> panyos;
     for (int j = 0; j < 20; j++)
-        for (int i = 0; i < 10; i++) panyos.push_back(panyo_alveoplaca(pl, i * 12.0, j * 10.0, 10.0, 8.0));
+        for (int i = 0; i < 10; i++) panyos.push_back(banco_panyo_alveoplaca(pl, i * 12.0, j * 10.0, 10.0, 8.0, 0.5));
     long piezas = 0;
     const double t = laying(panyos, &piezas);
     printf("alveoplacas_bench: 200 panels of 10 x 8 m laid in %.1f ms, %ld pieces (aim under 100 ms)\n", t, piezas);
@@ -131,7 +109,7 @@ int main()
     double antes = 0;
     long piezas_antes = 0;
     for (double ancho = 8; ancho <= 128; ancho *= 2) {
-        std::vector<panyo_t *> uno = {panyo_alveoplaca(pl, 0, 300 + ancho * 2, 10.0, ancho)};
+        std::vector<panyo_t *> uno = {banco_panyo_alveoplaca(pl, 0, 300 + ancho * 2, 10.0, ancho, 0.5)};
         std::vector<panyo_t *> cien;
         for (int k = 0; k < 100; k++) cien.push_back(uno[0]);
         long n = 0;

@@ -2,17 +2,20 @@
 // benchmarks (plan on the screen and sheets): columns on a 6 m grid with
 // their outlines from their sections, beams between them (main beams along
 // both axes, then secondaries across the cells at eighths, each outlined
-// from its axis) and one-way panels with their joists (and outlines).  At f = 1: 500
-// columns, 2,000 beams and 1,000 panels; about f times those counts
-// otherwise.  Freed with pl_borra.
+// from its axis) and one-way panels with their joists (and outlines),
+// optionally hollow-core panels with their pieces laid.  At f = 1: 500
+// columns, 2,000 beams and 1,000 panels (and 50 hollow-core ones); about
+// f times those counts otherwise.  Freed with pl_borra.
 #pragma once
 
 #include <cmath>
 #include <utility>
 
+#include "alvplapa.h"
 #include "apoyo.h"
 #include "bigpilar.h"
 #include "obrapil.h"
+#include "obtalvpl.h"
 #include "panyo.h"
 #include "planta.h"
 #include "prueba_obra.h"
@@ -39,10 +42,38 @@ inline void banco_viga_entre(planta_uni_t *pl, double ancho, const punto_t &a, c
     l_insertar_cola(vi, pl->vigas);
 }
 
+// A hollow-core panel from (x0, y0), largo along the pieces and ancho
+// across them, its two ends leaning by `bisel`; plates of 1200 mm, not yet
+// laid (obtAlv_obtiene_placas_panyo lays them).
+inline panyo_t *banco_panyo_alveoplaca(planta_uni_t *pl, double x0, double y0, double largo, double ancho,
+                                       double bisel)
+{
+    panyo_t *pa = pa_crea(PANYO_ALVEOPLACA, 0, 0, 0.25, p_crea(x0, y0), 0.0, NULL, NULL, 5, 0, pl);
+    lista_t *r = l_crear();
+    for (const punto_t &p : {punto_t{x0, y0}, punto_t{x0 + bisel, y0 + ancho}, punto_t{x0 + largo + bisel, y0 + ancho},
+                             punto_t{x0 + largo, y0}})
+        l_insertar_cola(p_crea(p.x, p.y), r);
+    lista_t **recs = (lista_t **)mem_malloc(sizeof(lista_t *));
+    recs[0] = r;
+    pa_asigna_recs(recs, 1, pa, CIERTO);
+    alv_panyo_t *alv = alvplapa_crea(NULL, NULL, 0);
+    alv->datos_alv.anchos_placa_mm = 1200;
+    alv->datos_alv.anchos_minimo_placa_especial_mm = 300;
+    alv->datos_alv.entrega_minima_cm = 4;
+    alv->datos_alv.entrega_maxima_cm = 6;
+    alv->datos_alv.entrega_lateral_cm = 5;
+    pa->datos_tipo_panyo = alv;
+    l_insertar_cola(pa, pl->panyos);
+    return pa;
+}
+
 // A floor with about f times the full counts, `viguetas` joists a panel;
 // with `contornos` each panel has its cell, 0.15 inside the axes, as its
-// outline (the screen draws a panel only with one).
-inline planta_uni_t *banco_planta_planos(obra_t *obra, double f, int viguetas = 10, BOOL contornos = FALSO)
+// outline (the screen draws a panel only with one); with `alveoplacas`,
+// about f times 50 hollow-core panels fill cells from the first, each with
+// its pieces laid.
+inline planta_uni_t *banco_planta_planos(obra_t *obra, double f, int viguetas = 10, BOOL contornos = FALSO,
+                                         BOOL alveoplacas = FALSO)
 {
     const double paso = BANCO_PASO_PLANOS;
     const int ancho = (int)std::lround(25 * std::sqrt(f)), alto = (int)std::lround(20 * std::sqrt(f));
@@ -97,6 +128,13 @@ inline planta_uni_t *banco_planta_planos(obra_t *obra, double f, int viguetas = 
             pa_asigna_recs(recs, 1, pa, CIERTO);
         }
         l_insertar_cola(pa, pl->panyos);
+    }
+    const int huecos = alveoplacas ? (int)std::lround(50 * f) : 0;
+    for (int k = 0; k < huecos; k++) {
+        const int c = k % ((ancho - 1) * (alto - 1));
+        const double x0 = (c % (ancho - 1)) * paso, y0 = (c / (ancho - 1)) * paso;
+        obtAlv_obtiene_placas_panyo(
+            banco_panyo_alveoplaca(pl, x0 + 0.15, y0 + 0.15, paso - 0.3, paso - 0.3, 0.0));
     }
     return pl;
 }

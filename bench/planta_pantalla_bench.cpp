@@ -1,7 +1,7 @@
 // The whole floor drawn in plan on a headless 1280 x 1024 screen: the floor
 // of the drawing benchmarks (banco_planta_planos.h: 500 columns, 2,000
-// beams and 1,000 one-way panels with their outlines and 20 joists each at
-// full size), then the same at half and a quarter of the size.  Times the
+// beams, 1,000 one-way panels with their outlines and 20 joists each and 50
+// hollow-core panels with their pieces laid at full size), then the same at half and a quarter of the size.  Times the
 // drawing of the whole floor in view, the map, and a zoomed view of a
 // hundredth of the floor (culled by the visible window), five runs each,
 // the best printed beside the mean with the aims of an optimised build
@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "alvplapa.h"
 #include "banco_planta.h"
 #include "banco_planta_planos.h"
 #include "banco_tiempos.h"
@@ -21,9 +22,9 @@
 #include "escalas.h"
 #include "mmzoom.h"
 #include "opgendib.h"
+#include "planta.h"
 #include "plat_pantalla.h"
 #include "plat_ventana.h"
-#include "planta.h"
 #include "prueba_pantalla_planta.h"
 
 namespace {
@@ -68,11 +69,19 @@ int main()
     int fallos = 0;
     double n0 = 0, todo0 = 0, mapa0 = 0, parte0 = 0;
     for (double f : {0.25, 0.5, 1.0}) {
-        planta_uni_t *pl = banco_planta_planos(&vdefObra, f, 20, CIERTO);
-        long viguetas = 0;
-        for (nodo_lista_t *k = l_primero(pl->panyos); k != NULL; k = l_siguiente(k, pl->panyos))
-            viguetas += l_longitud(static_cast<panyo_t *>(l_dato(k))->viguetas);
-        const double n = l_longitud(pl->pilares) + l_longitud(pl->vigas) + l_longitud(pl->panyos) + viguetas;
+        planta_uni_t *pl = banco_planta_planos(&vdefObra, f, 20, CIERTO, CIERTO);
+        long viguetas = 0, alveoplacas = 0, piezas = 0;
+        for (nodo_lista_t *k = l_primero(pl->panyos); k != NULL; k = l_siguiente(k, pl->panyos)) {
+            panyo_t *pa = static_cast<panyo_t *>(l_dato(k));
+            if (pa_es_alveoplaca(pa)) {
+                alveoplacas++;
+                piezas += (long)alvplapa_num_elementos(pa_datos_alveoplaca(pa));
+            } else {
+                viguetas += l_longitud(pa->viguetas);
+            }
+        }
+        if (alveoplacas > 0 && piezas == 0) fallos++;
+        const double n = l_longitud(pl->pilares) + l_longitud(pl->vigas) + l_longitud(pl->panyos) + viguetas + piezas;
         double xmin = 1e30, ymin = 1e30, xmax = -1e30, ymax = -1e30;
         for (nodo_lista_t *k = l_primero(pl->pilares); k != NULL; k = l_siguiente(k, pl->pilares)) {
             const punto_t *c = bp_centro(static_cast<bigpilar_t *>(l_dato(k)));
@@ -95,8 +104,10 @@ int main()
         const banco_tiempos_t parte = dibuja(pl, PANTALLA);
         mm_pon_vista_ampliada(0);
 
-        printf("floor x%.2f: %d columns, %d beams, %d panels, %ld joists; %ld pixels inked\n", f,
-               l_longitud(pl->pilares), l_longitud(pl->vigas), l_longitud(pl->panyos), viguetas, pixeles);
+        printf("floor x%.2f: %d columns, %d beams, %d panels, %ld joists, %ld hollow-core panels of %ld pieces;"
+               " %ld pixels inked\n",
+               f, l_longitud(pl->pilares), l_longitud(pl->vigas), l_longitud(pl->panyos) - (int)alveoplacas, viguetas,
+               alveoplacas, piezas, pixeles);
         printf("  whole floor in view   best %8.2f ms  mean %8.2f ms%s\n", todo.mejor, todo.suma / VECES,
                f == 1.0 ? "   (aim < 50 ms)" : "");
         printf("  map                   best %8.2f ms  mean %8.2f ms\n", mapa.mejor, mapa.suma / VECES);

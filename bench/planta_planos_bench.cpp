@@ -7,6 +7,18 @@
 // printed beside the mean, with the aims of an optimised build (plot file
 // under 150 ms, DXF under 400 ms at full size) and the growth exponent
 // between sizes (1 is linear).
+//
+// Memory: the same sheet is drawn once more per size on a channel whose
+// device draws nothing and reads the heap in use (mallinfo2) each time a
+// layer is made current, which is when a collected family starts to be
+// drawn, and every 64 entities.  The figure printed is the peak above the
+// heap held before the sheet, beside the heap the floor itself holds, the
+// largest list drawn (entities between two layer changes) and all the
+// sheet's entities: the aim is met when the peak follows the largest list
+// and does not grow with the floor.
+#include <malloc.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -15,15 +27,70 @@
 #include "banco_planta_planos.h"
 #include "banco_tiempos.h"
 #include "banco_unidad.h"
+#include "dxfarray.h"
+#include "planfpx.h"
 #include "planta.h"
+#include "planuni.h"
 #include "plotvars.h"
 #include "prueba_planos.h"
+#include "vplgen.h"
 
 namespace {
 
 banco_tiempos_t mide(planta_uni_t *pl, plano_t *p, const char *fpl, const char *dxf, int veces)
 {
     return banco_mide(veces, [=] { sp_escribe_planta(pl, &vdefObra, p, 50, fpl, dxf); });
+}
+
+// Heap in use at its peak while the sheet is drawn, and the entity counts.
+struct memoria_t {
+    size_t base = 0, pico = 0;
+    long familia = 0, mayor = 0, total = 0;
+    void muestra()
+    {
+        pico = std::max(pico, static_cast<size_t>(mallinfo2().uordblks));
+    }
+    void entidad()
+    {
+        total++;
+        if (++familia > mayor) mayor = familia;
+        if (total % 64 == 0) muestra();
+    }
+    void capa()
+    {
+        muestra();
+        familia = 0;
+    }
+};
+
+memoria_t *de(void *d) { return static_cast<memoria_t *>(d); }
+
+memoria_t mide_memoria(planta_uni_t *pl, plano_t *p)
+{
+    memoria_t m;
+    vplgen_funciones_t f = {};
+    f.pluma = [](void *d, BYTE) { de(d)->capa(); };
+    f.color = [](void *, BYTE) {};
+    f.tipo_linea = [](void *, BYTE) {};
+    f.linea = [](void *d, double, double, double, double) { de(d)->entidad(); };
+    f.circulo = [](void *d, double, double, double, BOOL) { de(d)->entidad(); };
+    f.arco = [](void *d, double, double, double, double, double, double) { de(d)->entidad(); };
+    f.poligono = [](void *d, array_t *, BOOL) { de(d)->entidad(); };
+    f.texto = [](void *d, const char *, double, double, BYTE, double, double, double, double, double, BYTE) {
+        de(d)->entidad();
+    };
+    f.elipse = [](void *d, double, double, double, double, double, double, double, int) { de(d)->entidad(); };
+    BYTE plumas[PLV_NUM_ELEMENTOS] = {0}, colores[PLV_NUM_ELEMENTOS] = {0};
+    vplan_salida_t *s = vplan_crea_salida_generica(SALIDA_HDC, &m, NULL, &f, [](void **d) { *d = NULL; });
+    // the sheet defines every layer itself, layer 0 included
+    dxfarray_vacia(s->generico->datosCapa->ArrayCapasDxf);
+    fpx_usa_salida(s, colores, reinterpret_cast<int8_t *>(plumas));
+    m.base = m.pico = mallinfo2().uordblks;
+    sp_dibuja_hoja(s, pl, &vdefObra, p, 50, 0, 0, plumas, colores);
+    m.muestra();
+    fpx_cierra_plano(s);
+    vplan_cierra_salida(s);
+    return m;
 }
 
 }  // namespace
@@ -39,7 +106,9 @@ int main()
     double anterior_fpl = 0, anterior_dxf = 0, anterior_n = 0;
     int fallos = 0;
     for (double f : {0.25, 0.5, 1.0}) {
+        const size_t antes = mallinfo2().uordblks;
         planta_uni_t *pl = banco_planta_planos(&vdefObra, f);
+        const size_t planta = mallinfo2().uordblks - antes;
         const double n = l_longitud(pl->pilares) + l_longitud(pl->vigas) + 11.0 * l_longitud(pl->panyos);
         const banco_tiempos_t fpl = mide(pl, &p, "/PLANOS/BANCO.FPL", NULL, VECES);
         const banco_tiempos_t dxf = mide(pl, &p, NULL, "/PLANOS/BANCO.DXF", VECES);
@@ -51,6 +120,11 @@ int main()
                f == 1.0 ? "   (aim < 150 ms)" : "");
         printf("  DXF        best %8.2f ms  mean %8.2f ms%s\n", dxf.mejor, dxf.suma / VECES,
                f == 1.0 ? "   (aim < 400 ms)" : "");
+        const memoria_t m = mide_memoria(pl, &p);
+        const double pico = double(m.pico - m.base);
+        printf("  memory     peak %8.1f KB of drawing lists (floor %.0f KB); largest list %ld of %ld entities%s\n",
+               pico / 1024, double(planta) / 1024, m.mayor, m.total,
+               f == 1.0 ? "   (aim: grows with the largest family, not the floor)" : "");
         if (anterior_n > 0)
             printf("  growth exponent from the smaller floor: plot file %.2f, DXF %.2f\n",
                    std::log(fpl.mejor / anterior_fpl) / std::log(n / anterior_n),

@@ -47,6 +47,12 @@ void vplan_pon_capa(vplan_salida_t *salida, BYTE capa)
     vplan_atributos(salida, VPLAN_NOCAMBIAR, capa, VPLAN_PORCAPA, VPLAN_PORCAPA, VPLAN_PORCAPA, VPLAN_PORCAPA);
 }
 
+void vplan_repone_atributos(vplan_salida_t *salida, BYTE capa)
+{
+    vplan_atributos(salida, VPLAN_NOCAMBIAR, capa, VPLAN_NOCAMBIAR, VPLAN_NOCAMBIAR, VPLAN_NOCAMBIAR,
+                    VPLAN_NOCAMBIAR);
+}
+
 void vplan_pon_pluma(vplan_salida_t *salida, BYTE pluma)
 {
     vplan_atributos(salida, VPLAN_NOCAMBIAR, VPLAN_NOCAMBIAR, pluma, VPLAN_NOCAMBIAR, VPLAN_NOCAMBIAR,

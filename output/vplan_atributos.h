@@ -25,6 +25,9 @@ void vplan_atributos(vplan_salida_t *salida, BYTE inicial, BYTE capa, BYTE pluma
                      BYTE tipo_linea, BYTE extra);
 void vplan_pon_atributo_inicial(vplan_salida_t *salida, BYTE valor);
 void vplan_pon_capa(vplan_salida_t *salida, BYTE capa);   // with all its own attributes
+// Makes a layer current and keeps the current pen, colour, line type and
+// extra attribute (all VPLAN_NOCAMBIAR).
+void vplan_repone_atributos(vplan_salida_t *salida, BYTE capa);
 void vplan_pon_pluma(vplan_salida_t *salida, BYTE pluma);
 void vplan_pon_color(vplan_salida_t *salida, BYTE color);
 void vplan_pon_tipo_linea(vplan_salida_t *salida, BYTE tipo_linea);

@@ -61,6 +61,8 @@ struct prueba_fpl_t {
     std::vector<std::array<double, 5>> lineas;  // x1 y1 x2 y2 layer
     std::vector<std::array<double, 4>> circulos;   // x y r layer
     std::vector<prueba_texto_fpl_t> textos;
+    // attribute records in file order: leading, layer, pen, colour, line type, extra
+    std::vector<std::array<int, 6>> atributos;
     bool completo = false;
     int lineas_de(int capa) const { auto i = cuentas.find(capa); return i == cuentas.end() ? 0 : i->second[0]; }
     int circulos_de(int capa) const { auto i = cuentas.find(capa); return i == cuentas.end() ? 0 : i->second[1]; }
@@ -85,6 +87,7 @@ inline prueba_fpl_t prueba_lee_fpl(const char *ruta)
         case VPLF_SOLO_CAPA: {
             BYTE ini, ca, pl, co, tl, ex;
             n = vplf_lee_atributos(f, c, &ini, &ca, &pl, &co, &tl, &ex);
+            r.atributos.push_back({ini, ca, pl, co, tl, ex});
             if (ca != 255 && ca != 254) capa = ca, pluma = r.pluma_capa[ca];
             if (pl == 254) pluma = r.pluma_capa[capa];
             else if (pl != 255) pluma = pl;

@@ -364,7 +364,7 @@ int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obr
         cad_libera(plvElementos[i].capa);
         plvElementos[i].capa = cad_duplica(n);
     }
-    vplan_pon_capa(salida, 0);
+    vplan_repone_atributos(salida, 0);
     if (planta != NULL)
         pu_dibuja_planta(salida, planta, plumas, plano, 1, plano->pl_replanteo, plano->desnivel_o_cota,
                          !plano->solo_ejes_reti, divEscala);

@@ -701,6 +701,35 @@ TEST_F(EscritorDxf, ColorPropioSoloMientrasDifiereDelDeLaCapa)
     EXPECT_EQ(valor(e, 8), "MUROS");
 }
 
+// A layer made current keeping the current colour: the entities go on the
+// new layer with the colour set before; made current with its own
+// attributes, they take the layer's colour.
+TEST_F(EscritorDxf, CapaActualConservandoElColor)
+{
+    vplan_salida_t *s = abre();
+    vplan_define_capa(s, 3, "MUROS", 2, 5, 0, 0);
+    vplan_define_capa(s, 4, "EJES", 1, 1, 0, 0);
+    vplan_pon_capa(s, 3);
+    vplan_pon_color(s, 4);
+    vplan_linea(s, 0, 0, 1, 0);
+    vplan_repone_atributos(s, 4);
+    vplan_linea(s, 0, 0, 1, 0);
+    vplan_pon_capa(s, 4);
+    vplan_linea(s, 0, 0, 1, 0);
+    std::vector<grupo_t> e = entidades(cierra(s));
+    std::vector<std::string> lineas;
+    for (size_t i = 0; i < e.size(); i++) {
+        if (e[i] != grupo_t(0, "LINE")) continue;
+        std::string capa, color = "-";
+        for (size_t j = i + 1; j < e.size() && e[j].first != 0; j++) {
+            if (e[j].first == 8) capa = e[j].second;
+            if (e[j].first == 62) color = e[j].second;
+        }
+        lineas.push_back(capa + " " + color);
+    }
+    EXPECT_EQ(lineas, (std::vector<std::string>{"MUROS 4", "EJES 4", "EJES -"}));
+}
+
 TEST_F(EscritorDxf, TablaDeCapasEnOrdenDeDefinicionYCadaNombreUnaVez)
 {
     vplan_salida_t *s = abre();

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "prueba_salidas.h"
 #include "vplan_atributos.h"
@@ -121,6 +123,43 @@ TEST_F(EscritorPlanos, UnDibujoPequenyoByteAByte)
                                "FE"                                         // at 55
                                "FF 08 00 00 00 37 00 00 00 01 00 01");
     EXPECT_EQ(lee(PLANO_LINUX), esperado);
+}
+
+// Making a layer current: with its own attributes (254 each) or keeping the
+// pen and colour set before it (255 each, the full record).
+TEST_F(EscritorPlanos, CapaConSusAtributosOConservandoLosActuales)
+{
+    vplan_salida_t *s = vplan_crea_salida_fpl(PLANO);
+    vplan_define_capa(s, 3, "TRES", 2, 5, 0, 0);
+    vplan_pon_pluma(s, 4);
+    vplan_pon_color(s, 9);
+    vplan_repone_atributos(s, 3);
+    vplan_pon_capa(s, 3);
+    vplan_cierra_salida(s);
+
+    FILE *f = fopen(unidad.en(PLANO_LINUX).c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::vector<std::pair<int, std::vector<int>>> registros;
+    for (;;) {
+        BYTE c = 0, a[6];
+        BOOL fin = FALSO;
+        if (vplf_lee_codigo(f, &c, &fin) != 1 || fin || c == VPLF_FIN) break;
+        if (c == VPLF_CAPA) {
+            char *t = NULL;
+            vplf_lee_capa(f, &a[0], &t, &a[1], &a[2], &a[3], &a[4]);
+            prueba_toma(t);
+            continue;
+        }
+        ASSERT_TRUE(c == VPLF_ATRIBUTOS || c == VPLF_SOLO_CAPA) << int(c);
+        vplf_lee_atributos(f, c, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5]);
+        registros.push_back({c, std::vector<int>(a, a + 6)});
+    }
+    fclose(f);
+    using r_t = std::pair<int, std::vector<int>>;
+    EXPECT_EQ(registros, (std::vector<r_t>{{VPLF_ATRIBUTOS, {255, 255, 4, 255, 255, 255}},
+                                            {VPLF_ATRIBUTOS, {255, 255, 255, 9, 255, 255}},
+                                            {VPLF_ATRIBUTOS, {255, 3, 255, 255, 255, 255}},
+                                            {VPLF_SOLO_CAPA, {255, 3, 254, 254, 254, 254}}}));
 }
 
 TEST_F(EscritorPlanos, CadaRegistroSeLeeConSusBytes)

@@ -565,6 +565,9 @@ TEST_F(Planos, HojaDePlantaEnFicheroDeDibujo)
     EXPECT_EQ(f.capas[1], "Pilares");
     EXPECT_EQ(f.capas[6], "Vigas");
     EXPECT_EQ(f.capas.count(16), 0u);
+    // after the layers, layer 0 is made current keeping pen and colour
+    ASSERT_FALSE(f.atributos.empty());
+    EXPECT_EQ(f.atributos.front(), (std::array<int, 6>{255, 0, 255, 255, 255, 255}));
     // four columns: two axes of three segments each, four sides
     EXPECT_EQ(f.lineas_de(0), 4 * 2 * 3);
     EXPECT_EQ(f.lineas_de(1), 4 * 4);
