@@ -19,6 +19,7 @@
 
 #include "copiapl.h"
 
+#include <bitset>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -204,7 +205,10 @@ static array_t *sustituye_array(array_t *vacio, const array_t *origen, void *(*c
     return origen != NULL ? pl_copia_array(origen, copia) : arr_CrearPunteros();
 }
 
-static BOOL id_en_copia(uint16_t id, const void *ids) { return (*(const std::vector<bool> *)ids)[id] ? CIERTO : FALSO; }
+// The identifiers held by the copy's panels, on the stack: no block drawn
+// from the heap for each copy.
+using ids_panyos_t = std::bitset<65536>;
+static BOOL id_en_copia(uint16_t id, const void *ids) { return (*(const ids_panyos_t *)ids)[id] ? CIERTO : FALSO; }
 
 static uint16_t planos_replanteo(void)
 {
@@ -221,8 +225,10 @@ planta_uni_t *pl_copia(planta_uni_t *pl)
 
     // 2. The support table and a copy of each support.
     array_t *apoyos = pl_apoyos(pl);
-    indice_punteros posiciones;
-    array_t *apoyos_copia = copia_apoyos(apoyos, posiciones);
+    static indice_punteros guardado_apoyos, guardado_panyos;
+    static bool ocupado_apoyos = false, ocupado_panyos = false;
+    indice_punteros_guardado posiciones(guardado_apoyos, ocupado_apoyos);
+    array_t *apoyos_copia = copia_apoyos(apoyos, *posiciones);
 
     // 3. The beams, their pieces on the copied supports.
     trv_indexa_apoyos(apoyos);
@@ -249,16 +255,16 @@ planta_uni_t *pl_copia(planta_uni_t *pl)
     // 5. The panels, owned by the copy (the identifiers of the copy's
     // panels kept aside for the identifier each copy draws).
     std::vector<panyo_t *> panyos_copia;
-    indice_punteros copia_de_panyo;   // the place of each source panel's copy
-    copia_de_panyo.prepara((size_t)longitud(pl->panyos));
-    std::vector<bool> ids(65536, false);
+    indice_punteros_guardado copia_de_panyo(guardado_panyos, ocupado_panyos);   // the place of each panel's copy
+    copia_de_panyo->prepara((size_t)longitud(pl->panyos));
+    ids_panyos_t ids;
     for (nodo_lista_t *n = l_primero(copia->panyos); n != NULL; n = l_siguiente(n, copia->panyos))
         ids[((const panyo_t *)l_dato(n))->id_panyo] = true;
     for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos)) {
         const panyo_t *pa = (const panyo_t *)l_dato(n);
         panyo_t *pc = pa_copia_con_ids(pa, copia, id_en_copia, &ids);
         panyos_copia.push_back(pc);
-        copia_de_panyo.anyade(pa, (int)panyos_copia.size() - 1);
+        copia_de_panyo->anyade(pa, (int)panyos_copia.size() - 1);
         l_insertar_cola(pc, copia->panyos);
         ids[pc->id_panyo] = true;
     }
@@ -312,7 +318,7 @@ planta_uni_t *pl_copia(planta_uni_t *pl)
         pl->refuerzosArmForjado != NULL ? pl_copia_array(pl->refuerzosArmForjado, copia_refuerzo) : arr_CrearPunteros();
 
     // 10. The supports' links.
-    enlaza_apoyos(apoyos, apoyos_copia, posiciones);
+    enlaza_apoyos(apoyos, apoyos_copia, *posiciones);
 
     // 11. Panels and pieces.
     enlaza_panyos(pl->panyos, panyos_copia);
@@ -324,7 +330,7 @@ planta_uni_t *pl_copia(planta_uni_t *pl)
     if (pl->panyosPorRehacer != NULL) {
         copia->panyosPorRehacer = l_crear();
         for (nodo_lista_t *n = l_primero(pl->panyosPorRehacer); n != NULL; n = l_siguiente(n, pl->panyosPorRehacer)) {
-            const int c = copia_de_panyo.valor(l_dato(n), -1);
+            const int c = copia_de_panyo->valor(l_dato(n), -1);
             ASERTO(c >= 0);
             if (c >= 0) l_insertar_cola(panyos_copia[(size_t)c], copia->panyosPorRehacer);
         }

@@ -41,6 +41,12 @@ public:
         return h != nullptr ? h->valor : ausente;
     }
     bool contiene(const void *clave) const { return encuentra(clave) != nullptr; }
+    // f(clave, valor) for every entry, in no fixed order.
+    template <typename F> void para_cada(F f) const
+    {
+        for (const hueco &h : huecos_)
+            if (h.clave != nullptr) f(h.clave, h.valor);
+    }
 
 private:
     struct hueco {
@@ -85,4 +91,31 @@ private:
                 ocupados_++;
             }
     }
+};
+
+// The table a function keeps from one call to the next, so that a walk run
+// over and over (two copies and two releases of a floor for each wall the
+// generation enters) allocates and releases no large block each time; a
+// nested call, should there be one, takes a table of its own.
+class indice_punteros_guardado {
+public:
+    indice_punteros_guardado(indice_punteros &guardado, bool &ocupado)
+        : ocupado_(ocupado), propio_(!ocupado), tabla_(propio_ ? &guardado : &local_)
+    {
+        ocupado_ = true;
+    }
+    ~indice_punteros_guardado()
+    {
+        if (propio_) ocupado_ = false;
+    }
+    indice_punteros_guardado(const indice_punteros_guardado &) = delete;
+    indice_punteros_guardado &operator=(const indice_punteros_guardado &) = delete;
+    indice_punteros &operator*() { return *tabla_; }
+    indice_punteros *operator->() { return tabla_; }
+
+private:
+    bool &ocupado_;
+    bool propio_;
+    indice_punteros local_;
+    indice_punteros *tabla_;
 };

@@ -1,6 +1,7 @@
 // Tests of the flat address table: entries kept through growth past the
 // room prepared (or with none prepared), the first value of a repeated
-// address kept, a null address never an entry.
+// address kept, a null address never an entry; and the lending of a kept
+// table.
 #include "indpunt.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,38 @@ TEST(IndicePunteros, GuardaElPrimerValorDeCadaDireccionAunqueCrezca)
         t.prepara(2);
         EXPECT_FALSE(c.entradas > 0 && t.contiene(&bloque[0]));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The kept table is lent to one user at a time: a nested user gets a table
+// of its own, and the kept one is lent again once its user is done.
+TEST(IndicePunterosGuardado, UnUsoAnidadoTomaUnaTablaPropia)
+{
+    static indice_punteros guardado;
+    bool ocupado = false;
+    int a = 0, b = 0;
+    {
+        indice_punteros_guardado fuera(guardado, ocupado);
+        EXPECT_EQ(&*fuera, &guardado);
+        fuera->prepara(1);
+        fuera->anyade(&a, 1);
+        {
+            indice_punteros_guardado dentro(guardado, ocupado);
+            EXPECT_NE(&*dentro, &guardado);
+            dentro->prepara(1);
+            dentro->anyade(&b, 2);
+            EXPECT_TRUE(ocupado);
+        }
+        EXPECT_TRUE(ocupado);
+        EXPECT_EQ(fuera->valor(&a, 0), 1);
+        EXPECT_FALSE(fuera->contiene(&b));
+    }
+    EXPECT_FALSE(ocupado);
+    indice_punteros_guardado otra(guardado, ocupado);
+    EXPECT_EQ(&*otra, &guardado);
 }
 
 }  // namespace
