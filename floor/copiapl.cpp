@@ -19,9 +19,9 @@
 
 #include "copiapl.h"
 
+#include <bitset>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "abacos.h"
@@ -35,6 +35,7 @@
 #include "desrot.h"
 #include "eav.h"
 #include "fila.h"
+#include "indpunt.h"
 #include "lineas.h"
 #include "obra.h"
 #include "pantuni.h"
@@ -62,56 +63,48 @@ static void *copia_alineacion_alveoplaca(void *a) { return alialvpl_copia((const
 static uint32_t cuenta(const array_t *a) { return a != NULL ? arr_GetNumElementos(a) : 0; }
 static int32_t longitud(const lista_t *l) { return l != NULL ? l_longitud(l) : 0; }
 
-template <typename F> static void cada_trozo(const lista_t *vigas, F f)
-{
-    for (nodo_lista_t *n = vigas != NULL ? l_primero(vigas) : NULL; n != NULL; n = l_siguiente(n, vigas)) {
-        const viga_t *vi = (const viga_t *)l_dato(n);
-        for (uint16_t i = 0; vi != NULL && vi->trozos_viga != NULL && i < vi->num_trozos_viga; i++)
-            if (vi->trozos_viga[i] != NULL) f(vi->trozos_viga[i]);
-    }
-}
-
 /* ---------------------------------------------------------------- the steps of the copy */
 
 // The copy of each support of the table, once per support: *posiciones maps
 // every support to its first place (1-based) in the table.
-static array_t *copia_apoyos(array_t *apoyos, std::unordered_map<const apoyo_t *, int> &posiciones)
+static array_t *copia_apoyos(array_t *apoyos, indice_punteros &posiciones)
 {
     array_t *copias = arr_CrearPunteros();
     const int total = fil_componentes(apoyos);
-    posiciones.reserve((size_t)total);
+    posiciones.prepara((size_t)total);
     for (int i = 1; i <= total; i++) {
         const apoyo_t *ap = (const apoyo_t *)fil_componente(apoyos, i);
-        auto [pos, nuevo] = posiciones.emplace(ap, i);
+        auto [pos, nuevo] = posiciones.anyade(ap, i);
         arr_AnyadirPuntero(copias, nuevo ? ap_crea_copia(ap->tipo, ap->punto, ap->referencia)
-                                         : fil_componente(copias, pos->second));
+                                         : fil_componente(copias, pos));
     }
     return copias;
 }
 
 // Each support's links: the column, the copy of a displaced support's base,
 // or the copies of the listed pieces.
-static void enlaza_apoyos(array_t *apoyos, array_t *copias, const std::unordered_map<const apoyo_t *, int> &posiciones)
+static void enlaza_apoyos(array_t *apoyos, array_t *copias, const indice_punteros &posiciones)
 {
     const int total = fil_componentes(apoyos);
     ASERTO(total == fil_componentes(copias));
     for (int i = 1; i <= total && i <= fil_componentes(copias); i++) {
         const apoyo_t *ap = (const apoyo_t *)fil_componente(apoyos, i);
-        if (posiciones.at(ap) != i) continue;   // a repeated place: linked at its first one
+        if (posiciones.valor(ap, 0) != i) continue;   // a repeated place: linked at its first one
         apoyo_t *c = (apoyo_t *)fil_componente(copias, i);
         if (ap->tipo == APO_PILAR) {
             c->pilar_o_trozos = ap->pilar_o_trozos;
         } else if (ap->tipo == APO_VIGA_D2) {
-            auto base = posiciones.find((const apoyo_t *)ap->pilar_o_trozos);
-            ASERTO(base != posiciones.end());
-            c->pilar_o_trozos = base != posiciones.end() ? fil_componente(copias, base->second) : NULL;
+            const int base = posiciones.valor(ap->pilar_o_trozos, 0);
+            ASERTO(base != 0);
+            c->pilar_o_trozos = base != 0 ? fil_componente(copias, base) : NULL;
         } else if (ap->pilar_o_trozos != NULL) {
             const lista_t *trozos = (const lista_t *)ap->pilar_o_trozos;
             lista_t *trvs_copia = l_crear();
             for (nodo_lista_t *n = l_primero(trozos); n != NULL; n = l_siguiente(n, trozos)) {
                 trozo_viga_t *trv2 = trv_copia_asignada((const trozo_viga_t *)l_dato(n));
-                ASERTO(!l_buscar(l_condicion_igual, trv2, trvs_copia));
-                if (trv2 != NULL && !l_buscar(l_condicion_igual, trv2, trvs_copia)) l_insertar_cola(trv2, trvs_copia);
+                const BOOL repetido = trv2 != NULL && l_buscar(l_condicion_igual, trv2, trvs_copia) != NULL;
+                ASERTO(!repetido);
+                if (trv2 != NULL && !repetido) l_insertar_cola(trv2, trvs_copia);
             }
             c->pilar_o_trozos = trvs_copia;
         }
@@ -156,15 +149,15 @@ static void enlaza_alivigas(const planta_uni_t *pl, planta_uni_t *copia)
         return;
     }
     const uint32_t num_alivigas = cuenta(pl->alivigas);
-    std::unordered_map<const void *, uint32_t> posicion;
-    for (uint32_t i = 0; i < num_alivigas; i++) posicion.emplace(arr_GetPuntero(pl->alivigas, i), i + 1);
+    indice_punteros posicion;
+    posicion.prepara(num_alivigas);
+    for (uint32_t i = 0; i < num_alivigas; i++) posicion.anyade(arr_GetPuntero(pl->alivigas, i), (int)i + 1);
     nodo_lista_t *m = l_primero(copia->vigas);
     for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL && m != NULL;
          n = l_siguiente(n, pl->vigas), m = l_siguiente(m, copia->vigas)) {
         const void *a = vi_aliviga((const viga_t *)l_dato(n));
         if (a == NULL) continue;
-        auto p = posicion.find(a);
-        const uint32_t i = p != posicion.end() ? p->second : num_alivigas + 1;
+        const uint32_t i = (uint32_t)posicion.valor(a, (int)num_alivigas + 1);
         ASERTO(i <= num_alivigas);
         if (i <= num_alivigas && i <= cuenta(copia->alivigas))
             vi_asigna_aliviga(arr_GetPuntero(copia->alivigas, i - 1), (viga_t *)l_dato(m));
@@ -212,7 +205,10 @@ static array_t *sustituye_array(array_t *vacio, const array_t *origen, void *(*c
     return origen != NULL ? pl_copia_array(origen, copia) : arr_CrearPunteros();
 }
 
-static BOOL id_en_copia(uint16_t id, const void *ids) { return (*(const std::vector<bool> *)ids)[id] ? CIERTO : FALSO; }
+// The identifiers held by the copy's panels, on the stack: no block drawn
+// from the heap for each copy.
+using ids_panyos_t = std::bitset<65536>;
+static BOOL id_en_copia(uint16_t id, const void *ids) { return (*(const ids_panyos_t *)ids)[id] ? CIERTO : FALSO; }
 
 static uint16_t planos_replanteo(void)
 {
@@ -229,8 +225,10 @@ planta_uni_t *pl_copia(planta_uni_t *pl)
 
     // 2. The support table and a copy of each support.
     array_t *apoyos = pl_apoyos(pl);
-    std::unordered_map<const apoyo_t *, int> posiciones;
-    array_t *apoyos_copia = copia_apoyos(apoyos, posiciones);
+    static indice_punteros guardado_apoyos, guardado_panyos;
+    static bool ocupado_apoyos = false, ocupado_panyos = false;
+    indice_punteros_guardado posiciones(guardado_apoyos, ocupado_apoyos);
+    array_t *apoyos_copia = copia_apoyos(apoyos, *posiciones);
 
     // 3. The beams, their pieces on the copied supports.
     trv_indexa_apoyos(apoyos);
@@ -238,28 +236,35 @@ planta_uni_t *pl_copia(planta_uni_t *pl)
         l_insertar_cola(vi_copia((const viga_t *)l_dato(n), apoyos_copia, apoyos), copia->vigas);
     trv_indexa_apoyos(NULL);
 
-    // 4. Each source piece names its copy.
-    {
-        lista_t *trvs_copia = vi_trozos_de_vigas(copia->vigas);
-        cada_trozo(pl->vigas, [&](trozo_viga_t *t) {
-            trv_asigna_copia(!l_vacia(trvs_copia) ? (trozo_viga_t *)l_extraer_cabeza(trvs_copia) : NULL, t);
-        });
-        ASERTO(l_vacia(trvs_copia));
-        l_destruir(trvs_copia);
+    // 4. Each source piece names its copy, the piece at its place in the
+    // copied beam.
+    for (nodo_lista_t *n = l_primero(pl->vigas), *m = l_primero(copia->vigas); n != NULL;
+         n = l_siguiente(n, pl->vigas), m = m != NULL ? l_siguiente(m, copia->vigas) : NULL) {
+        const viga_t *vi = (const viga_t *)l_dato(n);
+        const viga_t *vc = m != NULL ? (const viga_t *)l_dato(m) : NULL;
+        ASERTO(vc != NULL && vc->num_trozos_viga == (vi->trozos_viga != NULL ? vi->num_trozos_viga : 0));
+        for (uint16_t i = 0; vi->trozos_viga != NULL && i < vi->num_trozos_viga; i++) {
+            if (vi->trozos_viga[i] == NULL) continue;
+            trozo_viga_t *tc =
+                vc != NULL && vc->trozos_viga != NULL && i < vc->num_trozos_viga ? vc->trozos_viga[i] : NULL;
+            ASERTO_PUNTERO(tc);
+            trv_asigna_copia(tc, vi->trozos_viga[i]);
+        }
     }
 
     // 5. The panels, owned by the copy (the identifiers of the copy's
     // panels kept aside for the identifier each copy draws).
     std::vector<panyo_t *> panyos_copia;
-    std::unordered_map<const panyo_t *, panyo_t *> copia_de_panyo;
-    std::vector<bool> ids(65536, false);
+    indice_punteros_guardado copia_de_panyo(guardado_panyos, ocupado_panyos);   // the place of each panel's copy
+    copia_de_panyo->prepara((size_t)longitud(pl->panyos));
+    ids_panyos_t ids;
     for (nodo_lista_t *n = l_primero(copia->panyos); n != NULL; n = l_siguiente(n, copia->panyos))
         ids[((const panyo_t *)l_dato(n))->id_panyo] = true;
     for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos)) {
         const panyo_t *pa = (const panyo_t *)l_dato(n);
         panyo_t *pc = pa_copia_con_ids(pa, copia, id_en_copia, &ids);
         panyos_copia.push_back(pc);
-        copia_de_panyo.emplace(pa, pc);
+        copia_de_panyo->anyade(pa, (int)panyos_copia.size() - 1);
         l_insertar_cola(pc, copia->panyos);
         ids[pc->id_panyo] = true;
     }
@@ -313,7 +318,7 @@ planta_uni_t *pl_copia(planta_uni_t *pl)
         pl->refuerzosArmForjado != NULL ? pl_copia_array(pl->refuerzosArmForjado, copia_refuerzo) : arr_CrearPunteros();
 
     // 10. The supports' links.
-    enlaza_apoyos(apoyos, apoyos_copia, posiciones);
+    enlaza_apoyos(apoyos, apoyos_copia, *posiciones);
 
     // 11. Panels and pieces.
     enlaza_panyos(pl->panyos, panyos_copia);
@@ -325,9 +330,9 @@ planta_uni_t *pl_copia(planta_uni_t *pl)
     if (pl->panyosPorRehacer != NULL) {
         copia->panyosPorRehacer = l_crear();
         for (nodo_lista_t *n = l_primero(pl->panyosPorRehacer); n != NULL; n = l_siguiente(n, pl->panyosPorRehacer)) {
-            auto c = copia_de_panyo.find((const panyo_t *)l_dato(n));
-            ASERTO(c != copia_de_panyo.end());
-            if (c != copia_de_panyo.end()) l_insertar_cola(c->second, copia->panyosPorRehacer);
+            const int c = copia_de_panyo->valor(l_dato(n), -1);
+            ASERTO(c >= 0);
+            if (c >= 0) l_insertar_cola(panyos_copia[(size_t)c], copia->panyosPorRehacer);
         }
     } else {
         ASERTO(!copia->panyosPorRehacer);

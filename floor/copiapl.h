@@ -12,9 +12,10 @@
 // While a copy is made every piece of the source records its copy (the
 // piece's copia field); the field is meaningless afterwards.
 //
-// The search of each source support's first position in the support table
-// is a hash map built once per copy, so a copy grows linearly with the
-// floor.
+// The search of each source support's first position in the support table,
+// of each alignment's place and of each panel's copy are flat tables built
+// once per copy (indpunt.h), so a copy grows linearly with the floor and
+// allocates nothing per entry beside the records it copies.
 #pragma once
 
 #include "plat_base.h"

@@ -22,6 +22,7 @@ uint8_t m_vigas_separadas = 0;
 #include "desrot.h"
 #include "feav.h"
 #include "fila.h"
+#include "indpunt.h"
 #include "lineas.h"
 #include "obra.h"
 #include "obranom.h"
@@ -109,10 +110,10 @@ planta_uni_t *pl_crea_vacia(uint16_t ngr, lista_t *pilares, obra_t *obra)
 }
 
 // Every support at a piece end once, and the bases of displaced ones.
-static void reune_apoyos(const lista_t *vigas, std::unordered_set<apoyo_t *> &vistos, std::vector<apoyo_t *> &orden)
+static void reune_apoyos(const lista_t *vigas, indice_punteros &vistos)
 {
     auto anyade = [&](apoyo_t *ap) {
-        if (ap != NULL && vistos.insert(ap).second) orden.push_back(ap);
+        if (ap != NULL) vistos.anyade(ap, 0);
     };
     for (nodo_lista_t *n = vigas != NULL ? l_primero(vigas) : NULL; n != NULL; n = l_siguiente(n, vigas)) {
         const viga_t *vi = (const viga_t *)l_dato(n);
@@ -131,10 +132,12 @@ void pl_libera_vigas(planta_uni_t *pl)
 {
     ASERTO(pl);
     if (pl == NULL || pl->vigas == NULL) return;
-    std::unordered_set<apoyo_t *> vistos;
-    std::vector<apoyo_t *> apoyos;
-    reune_apoyos(pl->vigas, vistos, apoyos);
-    for (apoyo_t *ap : apoyos) ap_libera(ap);
+    static indice_punteros guardado;
+    static bool ocupado = false;
+    indice_punteros_guardado vistos(guardado, ocupado);
+    vistos->prepara(2 * (size_t)l_longitud(pl->vigas));
+    reune_apoyos(pl->vigas, *vistos);
+    vistos->para_cada([](const void *ap, int) { ap_libera((apoyo_t *)ap); });
     l_destruir_con_datos([](void *v) { vi_libera((viga_t *)v); }, pl->vigas);
     pl->vigas = NULL;
 }
@@ -492,9 +495,12 @@ array_t *pl_apoyos(const planta_uni_t *pl)
     ASERTO(pl);
     array_t *a = arr_CrearPunteros();
     if (pl == NULL) return a;
-    std::unordered_set<const apoyo_t *> vistos;   // the beam supports listed so far
+    static indice_punteros guardado;
+    static bool ocupado = false;
+    indice_punteros_guardado vistos(guardado, ocupado);   // the beam supports listed so far
+    vistos->prepara(2 * (size_t)(pl->vigas != NULL ? l_longitud(pl->vigas) : 0));
     auto lista = [&](apoyo_t *ap) {
-        if (ap_tipo(ap) == APO_VIGA && !vistos.insert(ap).second) return;
+        if (ap_tipo(ap) == APO_VIGA && !vistos->anyade(ap, 0).second) return;
         arr_AnyadirPuntero(a, ap);
     };
     recorre_extremos(pl, [&](apoyo_t *ap) {

@@ -12,6 +12,7 @@
 #include "apoyo.h"
 #include "array.h"
 #include "fila.h"
+#include "indpunt.h"
 #include "panyo.h"
 #include "planta.h"
 #include "recintos.h"
@@ -45,23 +46,21 @@ trozo_viga_t *trv_crea(apoyo_t *apOrg, apoyo_t *apExt, panyo_t *panyo1, int32_t 
 // The array trv_indexa_apoyos indexed and the first 1-based place of each
 // support in it.
 static array_t *s_apoyos_indexados = NULL;
-static std::unordered_map<const apoyo_t *, int> s_indice_apoyos;
+static indice_punteros s_indice_apoyos;
 
 void trv_indexa_apoyos(array_t *apoyos)
 {
-    s_indice_apoyos.clear();
     s_apoyos_indexados = apoyos;
     const int total = apoyos != NULL ? fil_componentes(apoyos) : 0;
-    s_indice_apoyos.reserve((size_t)total);
-    for (int i = 1; i <= total; i++) s_indice_apoyos.emplace((const apoyo_t *)fil_componente(apoyos, i), i);
+    s_indice_apoyos.prepara((size_t)total);
+    for (int i = 1; i <= total; i++) s_indice_apoyos.anyade(fil_componente(apoyos, i), i);
 }
 
 static int posicion_apoyo(array_t *apoyos, apoyo_t *ap)
 {
     if (ap == NULL) return 0;
     if (apoyos == NULL || apoyos != s_apoyos_indexados) return fil_posicion(apoyos, ap);
-    auto i = s_indice_apoyos.find(ap);
-    return i != s_indice_apoyos.end() ? i->second : 0;
+    return s_indice_apoyos.valor(ap, 0);
 }
 
 trozo_viga_t *trv_copia(const trozo_viga_t *trv, viga_t *vigaCopia, array_t *apoyosCopia, array_t *apoyos)

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "cargas.h"
 #include "contorno.h"
@@ -326,6 +327,45 @@ protected:
         pl->reservado = 0.5;
         return pl;
     }
+    // A grid of bays, nx along x and two along y, between columns: each bay
+    // has a beam support in the middle of its sides along x, shared by the
+    // two pieces of that side and by the beam along y through it; a panel
+    // on each side of every beam along y and of the inner row of pieces;
+    // some ends displaced from a beam support or from a column.
+    planta_uni_t *planta_rejilla(int nx)
+    {
+        planta_uni_t *pl = planta();
+        const int filas = 3;
+        std::vector<std::vector<bigpilar_t *>> col(filas);
+        std::vector<std::vector<apoyo_t *>> medio(filas);
+        std::vector<std::vector<viga_t *>> fila(filas);
+        for (int j = 0; j < filas; j++)
+            for (int i = 0; i <= nx; i++) col[j].push_back(pilar(4.0 * i, 5.0 * j));
+        for (int j = 0; j < filas; j++)
+            for (int i = 0; i < nx; i++) {
+                medio[j].push_back(apoyo(APO_VIGA, 4.0 * i + 2.0, 5.0 * j));
+                fila[j].push_back(viga(VPLANA, 0.3, {col[j][i], medio[j][i], col[j][i + 1]}));
+            }
+        std::vector<viga_t *> cruce;
+        for (int i = 0; i < nx; i++) cruce.push_back(viga(VPLANA, 0.25, {medio[0][i], medio[1][i], medio[2][i]}));
+        for (int i = 0; i < nx; i++)
+            for (int k = 0; k < filas - 1; k++) {
+                trozo_viga_t *q = cruce[i]->trozos_viga[k];
+                panyo_t *izq = panyo(PANYO_UNIDIR, {{fila[k][i]->trozos_viga[0], LADO_TRV_IZQ},
+                                                    {q, LADO_TRV_IZQ},
+                                                    {fila[k + 1][i]->trozos_viga[0], LADO_TRV_DER}});
+                panyo(PANYO_UNIDIR, {{fila[k][i]->trozos_viga[1], LADO_TRV_IZQ},
+                                     {q, LADO_TRV_DER},
+                                     {fila[k + 1][i]->trozos_viga[1], LADO_TRV_DER}});
+                if ((i + k) % 3 == 0) pl_anyade_panyoPorRehacer(izq, pl);
+            }
+        for (int i = 0; i < nx; i++) {
+            if (i % 2 == 0) desplaza(cruce[i]->trozos_viga[0], 0, 4.0 * i + 2.1, 0.0);
+            if (i % 3 == 0) desplaza(fila[2][i]->trozos_viga[1], 1, 4.0 * i + 3.9, 10.0);
+        }
+        pl->desplRotulos = desrot_crea();
+        return pl;
+    }
     // The copy, freed by the test.
     planta_uni_t *copia(planta_uni_t *pl)
     {
@@ -442,6 +482,65 @@ TEST_F(Copiapl, CopiaReproduceCadaEnlaceEnSusPosiciones)
     EXPECT_EQ(tram_numero_i(2, c), 5);
     // Each source piece named its copy.
     EXPECT_EQ(trv_copia_asignada(v5->trozos_viga[0]), c5v->trozos_viga[0]);
+}
+
+// Every link of the copy leads to the copy of what the same link of the
+// source leads to: walking both floors in the same order, the addresses met
+// pair one to one (the shared columns, annotations and job with
+// themselves), on a floor of one of every element and on a grid whose
+// supports are shared, displaced from beam supports and from columns, and
+// whose pieces have panels on both sides.
+TEST_F(Copiapl, CadaEnlaceDeLaCopiaLlevaALaCopiaDeSuDestino)
+{
+    struct caso_t {
+        const char *nombre;
+        std::function<planta_uni_t *()> crea;
+    } casos[] = {
+        {"completa", [this] { return planta_completa(); }},
+        {"rejilla", [this] { return planta_rejilla(40); }},
+    };
+    for (const caso_t &caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        planta_uni_t *pl = caso.crea();
+        INVARIANTES_PLANTA(pl);
+        progEje = PUNIDIR;
+        planta_uni_t *c = copia(pl);
+        progEje = 0;
+        INVARIANTES_PLANTA(c);
+        // The points the load editors keep with a surface load's contour
+        // are not copied: the copy's contour starts with none.
+        auto recoge = [](std::vector<std::pair<const void *, std::string>> &v) {
+            return [&v](const void *p, const std::string &d) {
+                if (d.rfind("cargass", 0) != 0 || d.find(".puntos[") == std::string::npos) v.emplace_back(p, d);
+            };
+        };
+        std::vector<std::pair<const void *, std::string>> fuente, copiado;
+        recorre_planta(pl, recoge(fuente));
+        recorre_planta(c, recoge(copiado));
+        for (size_t k = 0; k < fuente.size() && k < copiado.size(); k++) ASSERT_EQ(fuente[k].second, copiado[k].second);
+        ASSERT_EQ(fuente.size(), copiado.size());
+        std::set<const void *> compartidos{pl->pilares, pl->cosmetica, pl->obra};
+        for (nodo_lista_t *n = l_primero(pl->pilares); n != NULL; n = l_siguiente(n, pl->pilares))
+            compartidos.insert(l_dato(n));
+        std::map<const void *, const void *> ida{{pl, c}}, vuelta{{c, pl}};
+        int enlaces = 0;
+        for (size_t k = 0; k < fuente.size(); k++) {
+            const auto &[p, d] = fuente[k];
+            const void *q = copiado[k].first;
+            if (p == NULL || q == NULL) {
+                EXPECT_EQ(p == NULL, q == NULL) << d;
+                continue;
+            }
+            enlaces++;
+            if (compartidos.count(p) != 0) {
+                EXPECT_EQ(q, p) << d;
+                continue;
+            }
+            EXPECT_EQ(ida.emplace(p, q).first->second, q) << d;
+            EXPECT_EQ(vuelta.emplace(q, p).first->second, p) << d;
+        }
+        EXPECT_GT(enlaces, 100);
+    }
 }
 
 TEST_F(Copiapl, CopiaLiberadaDejaUsablesLosPilaresYAnotacionesDeLaFuente)
