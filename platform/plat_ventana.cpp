@@ -27,6 +27,7 @@
 #include "plat_ventana_sis.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -117,6 +118,15 @@ static plat_punto_t s_punto_mensaje = {0, 0};
 // the last message of another kind (see espera_algo).
 static uint32_t s_solo_temporizadores = 0;
 static uint64_t s_ultima_actividad = 0;
+// The same moment on the machine's own clock: another program (a file lock
+// being waited for) can still end such a read, so the streak must also last
+// PLAT_BLOQUEO_TEMPORIZADORES_REAL_MS of real time.
+static std::chrono::steady_clock::time_point s_ultima_actividad_real = std::chrono::steady_clock::now();
+static void anota_actividad(uint64_t ahora)
+{
+    s_ultima_actividad = ahora;
+    s_ultima_actividad_real = std::chrono::steady_clock::now();
+}
 static bool s_estandar = false;               // standard classes registered
 static uintptr_t s_barra_ventana = 0;         // a window whose own scroll bar tracks the pointer
 static int s_barra_cual = 0;                  // which: PLAT_SB_VERT or PLAT_SB_HORZ
@@ -2026,10 +2036,12 @@ static bool espera_algo(uintptr_t filtro, uint32_t min, uint32_t max)
     const bool solo_temporizadores = plat_reloj_es_virtual() && proximo != PLAT_RELOJ_NUNCA && s_entrada.empty() &&
                                      plat_sistema()->proximo_evento(ahora) == PLAT_RELOJ_NUNCA &&
                                      s_solo_temporizadores >= PLAT_BLOQUEO_TEMPORIZADORES && proximo > s_ultima_actividad &&
-                                     proximo - s_ultima_actividad > PLAT_BLOQUEO_TEMPORIZADORES_MS;
+                                     proximo - s_ultima_actividad > PLAT_BLOQUEO_TEMPORIZADORES_MS &&
+                                     std::chrono::steady_clock::now() - s_ultima_actividad_real >
+                                         std::chrono::milliseconds(PLAT_BLOQUEO_TEMPORIZADORES_REAL_MS);
     if (solo_temporizadores) {
         s_solo_temporizadores = 0;
-        s_ultima_actividad = ahora;
+        anota_actividad(ahora);
         if (s_gancho) return s_gancho() != 0;
         fprintf(stderr, "plat_ventana: lectura bloqueante que solo recibe temporizadores "
                         "(sin entrada posible)\n");
@@ -2061,7 +2073,7 @@ int plat_mensaje_lee(plat_msg_t *msg, plat_hwnd_t hwnd, uint32_t min, uint32_t m
                 s_solo_temporizadores++;
             } else {
                 s_solo_temporizadores = 0;
-                s_ultima_actividad = plat_reloj_ms();
+                anota_actividad(plat_reloj_ms());
             }
             return msg->mensaje == PLAT_WM_QUIT ? 0 : 1;
         }
@@ -2568,7 +2580,7 @@ void plat_ventana_reinicia(void)
     s_tiempo_mensaje = 0;
     s_punto_mensaje = plat_punto_t{0, 0};
     s_solo_temporizadores = 0;
-    s_ultima_actividad = 0;
+    anota_actividad(0);
     plat_entrada_reinicia();
     plat_icono_reinicia();
     plat_bandeja_reinicia();

@@ -63,7 +63,9 @@
 // time a read that nothing but periodic timers reaches (no input can come)
 // hangs as surely: once it has had only timers, at least
 // PLAT_BLOQUEO_TEMPORIZADORES of them over more than
-// PLAT_BLOQUEO_TEMPORIZADORES_MS of virtual time, it is taken as one with
+// PLAT_BLOQUEO_TEMPORIZADORES_MS of virtual time and
+// PLAT_BLOQUEO_TEMPORIZADORES_REAL_MS of real time (another program may
+// still release what the read waits for), it is taken as one with
 // nothing to wait for (the hook, or "plat_ventana: lectura bloqueante que
 // solo recibe temporizadores" and the same exit code).
 //
@@ -126,6 +128,7 @@ typedef plat_lresult_t (*plat_proc_t)(plat_hwnd_t hwnd, uint32_t mensaje, plat_w
 #define PLAT_TIEMPO_MINIMO 10     // shortest timer period, ms
 #define PLAT_BLOQUEO_TEMPORIZADORES 100            // timers alone in a row that may mean a hang
 #define PLAT_BLOQUEO_TEMPORIZADORES_MS 3600000ULL  // over this much virtual time
+#define PLAT_BLOQUEO_TEMPORIZADORES_REAL_MS 2000   // and this much real time
 
 // ---- Messages (the original system's numbers) ----
 enum {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -215,10 +217,11 @@ TEST_F(Ventana, TimersAloneAreAHangOnlyWithNothingElseComing)
         {"posts between the timers", 2000, true, false, false, 2 * 3600, 1},
         {"one timer of three hours", 3 * 3600 * 1000, false, false, false, 1, 1},
         {"a key at two hours", 2000, false, true, false, 3600 + 10, 1},
-        {"the hook refuses", 2000, false, false, true, 1801 + PLAT_BLOQUEO_TEMPORIZADORES, -1},
+        {"the hook refuses", 2000, false, false, true, INT_MAX, -1},
     };
     for (const caso &c : casos) {
         SCOPED_TRACE(c.nombre);
+        const auto comienzo = std::chrono::steady_clock::now();
         TearDown();   // each case from a fresh window system at time 0
         SetUp();
         plat_hwnd_t w = superior(0, 0, 50, 50);
@@ -242,9 +245,10 @@ TEST_F(Ventana, TimersAloneAreAHangOnlyWithNothingElseComing)
             EXPECT_EQ(m.mensaje, PLAT_WM_KEYDOWN);
             EXPECT_EQ(plat_reloj_ms(), 2u * 3600 * 1000);
         }
-        if (c.gancho) {   // at the wait for the first timer past the hour, not before
+        if (c.gancho) {   // past the virtual hour and the real seconds, not before
             EXPECT_GE(plat_reloj_ms(), PLAT_BLOQUEO_TEMPORIZADORES_MS);
-            EXPECT_LT(plat_reloj_ms(), PLAT_BLOQUEO_TEMPORIZADORES_MS + 2000);
+            EXPECT_GE(std::chrono::steady_clock::now() - comienzo,
+                      std::chrono::milliseconds(PLAT_BLOQUEO_TEMPORIZADORES_REAL_MS));
         }
     }
 }
