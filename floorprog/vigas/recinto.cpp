@@ -3,6 +3,10 @@
 // Fault mended: a closed chain whose outline has fewer than three corners
 // (a sliver) holds no piece, where testing the pieces against it stopped
 // the program on a failed check.
+// Fault mended: a piece that touches the outline at both ends (a chord) was
+// moved into the new panel as an inner piece, splitting it in two so that
+// its outline could not be walked; it now stays out, and touching is judged
+// against the outline alone, not the pieces moved in before it.
 #define MODULO_FUENTE "recinto (VIGAS)"
 
 #include "recinto.h"
@@ -500,6 +504,7 @@ void ptv_reparte_trozos(lista_t *camino, panyo_t *paNuevo, lista_t *trvs, panyo_
     quita_lista(camino, candidatos);
     if (poligono == NULL && !l_vacia(candidatos)) poligono = pa_poligono_de_cadena(camino);
     BOOL movido = FALSO;
+    lista_t *contorno = l_copiar(camino);
     // A chain that closes no area (fewer than three corners) holds no piece.
     if (poligono != NULL && l_longitud(poligono) >= 3) {
         for (nodo_lista_t *n = l_primero(candidatos); n != NULL; n = l_siguiente(n, candidatos)) {
@@ -507,9 +512,13 @@ void ptv_reparte_trozos(lista_t *camino, panyo_t *paNuevo, lista_t *trvs, panyo_
             const punto_t *o = trv_punto_origen(t), *e = trv_punto_extremo(t);
             const punto_t medio = {(o->x + e->x) / 2, (o->y + e->y) / 2};
             if (r_punto_dentro(&medio, poligono) == 0) continue;
-            const BOOL enOrg = toca_camino(trv_origen(t), camino), enExt = toca_camino(trv_extremo(t), camino);
-            const BOOL mueve = (enOrg && r_punto_dentro(e, poligono) != 0) ||
-                               (enExt && r_punto_dentro(o, poligono) != 0) || (!enOrg && !enExt);
+            // Touching is against the outline itself, not the pieces moved
+            // in; an end on the outline is not inside it, so a piece that
+            // touches the outline at both ends (a chord, which would split
+            // the panel in two) stays out.
+            const BOOL enOrg = toca_camino(trv_origen(t), contorno), enExt = toca_camino(trv_extremo(t), contorno);
+            const BOOL mueve = (enOrg && !enExt && r_punto_dentro(e, poligono) != 0) ||
+                               (enExt && !enOrg && r_punto_dentro(o, poligono) != 0) || (!enOrg && !enExt);
             if (!mueve) continue;
             l_insertar_cola(t, camino);
             quita(t, trvs);
@@ -525,6 +534,7 @@ void ptv_reparte_trozos(lista_t *camino, panyo_t *paNuevo, lista_t *trvs, panyo_
         }
     }
     l_destruir(candidatos);
+    l_destruir(contorno);
     if (movido) {
         pa_asigna_trozos_viga(camino, paNuevo);
         pa_rehace_recs(paNuevo, planta);

@@ -535,17 +535,23 @@ namespace {
 // either direction, with and without the panel of group 1.
 TEST_F(EntradaObra, UnMuroQueCruzaLaVigaDeOtroMuroSeEntraYSeDeshace)
 {
+    // L the first wall, T the one crossing it at x; reales: the panels'
+    // contours made from their pieces, as the slab model does.
     struct caso_t {
         const char *nombre;
-        bool panyo;
-        punto_t t1, t2;
+        bool panyo, reales;
+        punto_t l1, l2, t1, t2, x;
     } casos[] = {
-        {"con el panyo del grupo 1", true, {0.5, 2}, {4.5, 2}},
-        {"sin panyo", false, {0.5, 2}, {4.5, 2}},
-        {"sin panyo, de derecha a izquierda", false, {4.5, 2}, {0.5, 2}},
+        {"con el panyo del grupo 1", true, false, {1, 0}, {1, 4}, {0.5, 2}, {4.5, 2}, {1, 2}},
+        {"sin panyo", false, false, {1, 0}, {1, 4}, {0.5, 2}, {4.5, 2}, {1, 2}},
+        {"sin panyo, de derecha a izquierda", false, false, {1, 0}, {1, 4}, {4.5, 2}, {0.5, 2}, {1, 2}},
+        {"sin panyo, contornos reales", false, true, {1, 0}, {1, 4}, {0.5, 2}, {4.5, 2}, {1, 2}},
+        // L free at both ends: its stretches beyond the crossing bound no area.
+        {"primer muro libre en ambos extremos, contornos reales", false, true, {4, 1}, {4, 4}, {0, 2}, {6, 2}, {4, 2}},
     };
     for (const caso_t &c : casos) {
         SCOPED_TRACE(c.nombre);
+        prueba_fp_contornos_reales = c.reales ? CIERTO : FALSO;
         planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
         if (c.panyo) crea_panyo(pl);
         auto entra_muro = [&](punto_t p1, punto_t p2) {
@@ -556,7 +562,7 @@ TEST_F(EntradaObra, UnMuroQueCruzaLaVigaDeOtroMuroSeEntraYSeDeshace)
             mur_libera(m, &vdefObra);
             return r;
         };
-        ASSERT_TRUE(entra_muro({1, 0}, {1, 4}));
+        ASSERT_TRUE(entra_muro(c.l1, c.l2));
         std::vector<uint8_t> antes[3];
         for (uint16_t g = 1; g <= 2; g++) antes[g] = prueba_bytes_planta(ple_grupo_numero(g));
         const std::string base = vdefRefBase;
@@ -565,7 +571,10 @@ TEST_F(EntradaObra, UnMuroQueCruzaLaVigaDeOtroMuroSeEntraYSeDeshace)
         // outline, so its joists warn under ENPRUEBA: answered here)
         const std::vector<std::string> cajas = prueba_informes([&] { entrado = entra_muro(c.t1, c.t2); });
         EXPECT_TRUE(entrado);
-        for (const std::string &t : cajas) EXPECT_EQ(t.find("ERROR INTERNO"), std::string::npos) << t;
+        for (const std::string &t : cajas) {
+            EXPECT_EQ(t.find("ERROR INTERNO"), std::string::npos) << t;
+            EXPECT_EQ(t.find("no se cierra"), std::string::npos) << t;
+        }
         EXPECT_FALSE(prueba_registrado(unidad, "trv->lados[0] != LADO_TRV_NO_ASIGNADO"));
         EXPECT_FALSE(prueba_registrado(unidad, "trv->lados[1] != LADO_TRV_NO_ASIGNADO"));
         ASSERT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 2u);
@@ -573,14 +582,14 @@ TEST_F(EntradaObra, UnMuroQueCruzaLaVigaDeOtroMuroSeEntraYSeDeshace)
             SCOPED_TRACE("grupo " + std::to_string(g));
             planta_uni_t *q = ple_grupo_numero(g);
             EXPECT_EQ(prueba_invariantes_planta(q), "");
-            // L cut at the crossing: two pieces meeting at (1, 2).
+            // L cut at the crossing: two pieces meeting there.
             int enCruce = 0;
             for (nodo_lista_t *n = l_primero(pl_vigas(q)); n != NULL; n = l_siguiente(n, pl_vigas(q))) {
                 viga_t *vi = (viga_t *)l_dato(n);
                 if (vi_tipo(vi) != VMURO_OBRA) continue;
                 for (uint16_t i = 0; i < vi_num_trozos_viga(vi); i++)
                     for (const punto_t *p : {trv_punto_origen(vi_trozo_viga(i, vi)), trv_punto_extremo(vi_trozo_viga(i, vi))})
-                        if (std::fabs(p->x - 1) < 1e-6 && std::fabs(p->y - 2) < 1e-6) enCruce++;
+                        if (std::fabs(p->x - c.x.x) < 1e-6 && std::fabs(p->y - c.x.y) < 1e-6) enCruce++;
             }
             EXPECT_EQ(enCruce, 4);
         }
@@ -590,12 +599,19 @@ TEST_F(EntradaObra, UnMuroQueCruzaLaVigaDeOtroMuroSeEntraYSeDeshace)
         ASSERT_TRUE(unre_posible_UNDO());
         unre_deshacer();
         // Byte for byte, but for the job's running base of support
-        // references, which a floor's save writes and no undo winds back.
+        // references, which a floor's save writes and no undo winds back,
+        // and the floor's own next reference, which its save keeps when it
+        // ran ahead of that base.
         const std::string siguiente = vdefRefBase;
         EXPECT_NE(siguiente, base);
         snprintf(vdefRefBase, sizeof vdefRefBase, "%s", base.c_str());
-        for (uint16_t g = 1; g <= 2; g++)
-            EXPECT_EQ(prueba_bytes_planta(ple_grupo_numero(g)), antes[g]) << "grupo " << g;
+        for (uint16_t g = 1; g <= 2; g++) {
+            planta_uni_t *q = ple_grupo_numero(g);
+            const std::string propia = q->refBaseBrochal;
+            snprintf(q->refBaseBrochal, sizeof q->refBaseBrochal, "%s", base.c_str());
+            EXPECT_EQ(prueba_bytes_planta(q), antes[g]) << "grupo " << g;
+            snprintf(q->refBaseBrochal, sizeof q->refBaseBrochal, "%s", propia.c_str());
+        }
         snprintf(vdefRefBase, sizeof vdefRefBase, "%s", siguiente.c_str());
         EXPECT_EQ(arr_GetNumElementos(obra_muros(&vdefObra)), 1u);
         ASSERT_TRUE(unre_posible_REDO());
@@ -609,6 +625,7 @@ TEST_F(EntradaObra, UnMuroQueCruzaLaVigaDeOtroMuroSeEntraYSeDeshace)
         unre_vacia_pila();
         mur_libera_muros_obra(&vdefObra);
     }
+    prueba_fp_contornos_reales = FALSO;
 }
 
 }   // namespace

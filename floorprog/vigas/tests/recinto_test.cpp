@@ -149,6 +149,39 @@ TEST_F(Recinto, ElCaminoMasCercanoSinSalidaSeDeshace)
     INVARIANTES_PLANTA(pl_);
 }
 
+TEST_F(Recinto, AlRepartirUnaCuerdaSeQuedaFueraYUnTramoColganteEntra)
+{
+    // The outline (0,0) (2,0) (4,0) (4,4) (2,4) (0,4); inside it a chord
+    // from (2,0) to (2,4), which would split the panel in two, and a
+    // dangling chain from (4,0) by (3,1) to a free end at (3,2).
+    prueba_fp_contornos_reales = CIERTO;
+    apoyo_t *s0 = s(0, 0), *m1 = s(2, 0), *s1 = s(4, 0), *s2 = s(4, 4), *m2 = s(2, 4), *s3 = s(0, 4);
+    std::vector<trozo_viga_t *> borde = {tramo(s0, m1), tramo(m1, s1), tramo(s1, s2), tramo(s2, m2), tramo(m2, s3),
+                                         tramo(s3, s0)};
+    trozo_viga_t *cuerda = tramo(m1, m2);
+    apoyo_t *n = s(3, 1);
+    trozo_viga_t *d1 = tramo(s1, n), *d2 = tramo(n, apoyo(APO_NADA, 3, 2));
+    lista_t *camino = l_crear();
+    for (trozo_viga_t *t : borde) l_insertar_cola(t, camino);
+    panyo_t *pa = ptv_crea_panyo_recinto(NULL, camino, pl_->sinPanyo, NULL, NULL, pl_);
+    ptv_reparte_trozos(l_copiar(camino), pa, pl_->sinPanyo, NULL, NULL, FALSO, pl_);
+    l_destruir(camino);
+    std::vector<trozo_viga_t *> esperados = borde;
+    esperados.push_back(d1);
+    esperados.push_back(d2);
+    EXPECT_EQ(trozos(pa), esperados);
+    EXPECT_EQ(cuerda->panyo1, nullptr);
+    EXPECT_EQ(cuerda->panyo2, nullptr);
+    EXPECT_TRUE(l_buscar(l_condicion_igual, cuerda, pl_->sinPanyo) != NULL);
+    for (trozo_viga_t *t : {d1, d2}) {
+        EXPECT_EQ(t->panyo1, pa);
+        EXPECT_EQ(t->panyo2, pa);
+    }
+    // Its outline closes round the border.
+    EXPECT_EQ(pa_num_recs(pa), 1);
+    INVARIANTES_PLANTA(pl_);
+}
+
 TEST_F(Recinto, UnRecintoQueEnvuelveUnPanyoSeRechaza)
 {
     // A slab on the inner side of the east piece, its outline inside the
