@@ -13,6 +13,7 @@
 
 #include "alvplapa.h"
 #include "apoyo.h"
+#include "banco_pilares.h"
 #include "bigpilar.h"
 #include "obrapil.h"
 #include "obtalvpl.h"
@@ -78,22 +79,7 @@ inline planta_uni_t *banco_planta_planos(obra_t *obra, double f, int viguetas = 
     const double paso = BANCO_PASO_PLANOS;
     const int ancho = (int)std::lround(25 * std::sqrt(f)), alto = (int)std::lround(20 * std::sqrt(f));
     planta_uni_t *pl = pl_crea(NULL, NULL, NULL, "BANCO", 1, 0.0, 0.30, NULL, NULL, NULL, l_crear(), 1, obra);
-    const int primera = obra->numPilares;
-    for (int j = 0; j < alto; j++)
-        for (int i = 0; i < ancho; i++) {
-            const uint16_t punto = prueba_anyade_punto(obra->puntos, i * paso, j * paso);
-            pilar_t c;
-            obra_pilar_defecto(obra, &c);
-            obra_inserta_pilar(obra, &c, punto);
-            obra_libera_pilar(&c, NULL);
-        }
-    for (int k = 0; k < ancho * alto; k++) {
-        bigpilar_t *bp = bp_crea(NULL, (uint16_t)(primera + k + 1), 1);
-        double dx = 0.0, dy = 0.0;
-        bp_dimensiones(bp, &dx, &dy);
-        bp_asigna_poligono(vik_rectangulo_pantalla(bp, dx / 2, dx / 2, dy / 2, dy / 2, bp_angulo(bp)), bp);
-        l_insertar_cola(bp, pl->pilares);
-    }
+    banco_pilares_en_rejilla(obra, pl, ancho, alto, paso);
     const int vigas = (int)std::lround(2000 * f), panyos = (int)std::lround(1000 * f);
     int nv = 0;
     for (int j = 0; j < alto && nv < vigas; j++)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apoyo.h"
+#include "banco_pilares.h"
 #include "banco_rejilla.h"
 #include "bigpilar.h"
 #include "encuentr.h"
@@ -24,25 +25,7 @@ const double BANCO_PASO_REJILLA = 6.0;
 inline planta_uni_t *banco_planta_rejilla(obra_t *obra, int LADO)
 {
     planta_uni_t *pl = pl_crea(NULL, NULL, NULL, "BANCO", 1, 0.0, 0.30, NULL, NULL, NULL, l_crear(), 1, obra);
-    // The job's column lines, then the floor's records of them with their
-    // outlines from their sections, as the floor program reads a group.
-    for (int j = 0; j < LADO; j++)
-        for (int i = 0; i < LADO; i++) {
-            const uint16_t punto = prueba_anyade_punto(obra->puntos, i * BANCO_PASO_REJILLA, j * BANCO_PASO_REJILLA);
-            pilar_t c;
-            obra_pilar_defecto(obra, &c);
-            obra_inserta_pilar(obra, &c, punto);
-            obra_libera_pilar(&c, NULL);
-        }
-    std::vector<bigpilar_t *> pilares;
-    for (int k = 0; k < LADO * LADO; k++) {
-        bigpilar_t *bp = bp_crea(NULL, (uint16_t)(k + 1), 1);
-        double dx = 0.0, dy = 0.0;
-        bp_dimensiones(bp, &dx, &dy);
-        bp_asigna_poligono(vik_rectangulo_pantalla(bp, dx / 2, dx / 2, dy / 2, dy / 2, bp_angulo(bp)), bp);
-        l_insertar_cola(bp, pl->pilares);
-        pilares.push_back(bp);
-    }
+    const std::vector<bigpilar_t *> pilares = banco_pilares_en_rejilla(obra, pl, LADO, LADO, BANCO_PASO_REJILLA);
     std::vector<apoyo_t *> apoyos;
     auto pilar = [&](int i, int j) {
         bigpilar_t *bp = pilares[(size_t)(j * LADO + i)];
