@@ -37,6 +37,7 @@
 #include "vigueta.h"
 #include "vplan.h"
 #include "vikpixel.h"
+#include "vistaesc.h"
 #include "zonas.h"
 
 /* ---------------------------------------------------------------- state */
@@ -117,6 +118,15 @@ BOOL dp_punto_fuera_caja(const punto_t *p, const punto_t *min, const punto_t *ma
 
 BOOL dp_caja_en_ventana(const punto_t *vmin, const punto_t *vmax, const punto_t *p1, const punto_t *p2)
 {
+    // An unturned, straight view maps every point to itself: the box is its
+    // own view box, and the zoomed redraw skips the four corner mappings of
+    // every element it leaves out.
+    if (esc_GetGiro(NULL, NULL, NULL) == VISTA_SIN_GIRO && esc_GetProyeccion() == 0) {
+        const punto_t bmin = {std::fmin(std::fmin(HUGE_VAL, p1->x), p2->x), std::fmin(std::fmin(HUGE_VAL, p1->y), p2->y)};
+        const punto_t bmax = {std::fmax(std::fmax(-HUGE_VAL, p1->x), p2->x),
+                              std::fmax(std::fmax(-HUGE_VAL, p1->y), p2->y)};
+        return p_cajas_se_solapan(vmin, vmax, &bmin, &bmax);
+    }
     punto_t c[4] = {{p1->x, p1->y}, {p2->x, p1->y}, {p2->x, p2->y}, {p1->x, p2->y}};
     punto_t bmin = {HUGE_VAL, HUGE_VAL}, bmax = {-HUGE_VAL, -HUGE_VAL};
     for (punto_t &q : c) {
@@ -495,14 +505,17 @@ void dp_dibuja_planta(struct vplan_salida_t *salida, struct planta_uni_t *planta
     const BOOL casetones = opPanyos == 6;
 
     if (dp_vista_ampliada()) {
-        punto_t o;
-        double ancho = 0, alto = 0, ppm = 0;
-        esc_DatosPantalla(&o, &ancho, &alto, &ppm);
-        punto_t a = o, b = {o.x + ancho, o.y + alto};
-        esc_PuntoAVista(&a);
-        esc_PuntoAVista(&b);
-        dp_ventana_min = punto_t{std::fmin(a.x, b.x), std::fmin(a.y, b.y)};
-        dp_ventana_max = punto_t{std::fmax(a.x, b.x), std::fmax(a.y, b.y)};
+        // the screen's four pixel corners seen through the view: under a
+        // turned or oblique view the window asked for is not what it shows
+        const double w = d_XSIZE(), h = d_YSIZE();
+        dp_ventana_min = punto_t{HUGE_VAL, HUGE_VAL};
+        dp_ventana_max = punto_t{-HUGE_VAL, -HUGE_VAL};
+        for (punto_t q : {punto_t{0.0, 0.0}, punto_t{w, 0.0}, punto_t{w, h}, punto_t{0.0, h}}) {
+            esc_PixelsAPunto(&q.x, &q.y);
+            esc_PuntoAVista(&q);
+            dp_ventana_min = punto_t{std::fmin(dp_ventana_min.x, q.x), std::fmin(dp_ventana_min.y, q.y)};
+            dp_ventana_max = punto_t{std::fmax(dp_ventana_max.x, q.x), std::fmax(dp_ventana_max.y, q.y)};
+        }
     }
 
     if (todo) dp_dibuja_contornos_obra();

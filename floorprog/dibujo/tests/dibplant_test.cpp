@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "alvplapa.h"
@@ -56,6 +57,7 @@
 #include "uni.h"
 #include "velkconf.h"
 #include "vplan_atributos.h"
+#include "vistaesc.h"
 #include "vplpanta.h"
 #include "velkmsg.h"
 #include "velkspy.h"
@@ -627,6 +629,47 @@ TEST_F(DibujoPlanta, ZoomDibujaSoloLoVisible)
     EXPECT_FALSE(dp_caja_en_ventana(&dp_ventana_min, &dp_ventana_max, &a, &b));
     punto_t c = {0.0, -0.15}, d = {6.0, 0.15};
     EXPECT_TRUE(dp_caja_en_ventana(&dp_ventana_min, &dp_ventana_max, &c, &d));
+}
+
+// A zoomed redraw leaves out only what the window cannot show: under every
+// kind of view (straight, a quarter turn, turned by an angle, oblique) it
+// inks exactly the pixels the same window shows when nothing is culled.
+TEST_F(DibujoPlanta, ZoomPintaLoMismoQueSinRecortar)
+{
+    planta_uni_t *pl = grupo(1, CIERTO);
+    auto imagen = [&](int16_t ampliada) {
+        blanco();
+        mm_pon_vista_ampliada(ampliada);
+        dp_dibuja_planta(NULL, pl, PANTALLA);
+        std::vector<uint32_t> px;
+        if (plat_imagen_t *img = plat_ventana_imagen(bucle_GetVentanaPrincipal())) {
+            px.assign(img->pixeles, img->pixeles + img->ancho * img->alto);
+            plat_imagen_libera(img);
+        }
+        return px;
+    };
+    const double a30 = M_PI / 6;
+    struct { const char *vista; int16_t giro; double c, s; int16_t oblicua; } casos[] = {
+        {"straight", VISTA_SIN_GIRO, 1.0, 0.0, 0},
+        {"quarter turn", VISTA_GIRO_CUARTO, 1.0, 0.0, 0},
+        {"turned 30 degrees", VISTA_GIRO_ANGULO, std::cos(a30), std::sin(a30), 0},
+        {"oblique", VISTA_SIN_GIRO, 1.0, 0.0, 1},
+    };
+    for (const auto &c : casos) {
+        esc_SetGiro(c.giro, c.c, c.s);
+        esc_SetProyeccion(c.oblicua);
+        for (auto [x0, y0, x1, y1] : {std::tuple<double, double, double, double>{1.0, -0.5, 2.0, 0.5},
+                                      {-0.5, -0.5, 2.5, 2.0}, {4.5, 3.5, 6.5, 5.5}}) {
+            ventana(x0, y0, x1, y1);
+            const std::vector<uint32_t> todo = imagen(0), recortado = imagen(1);
+            ASSERT_FALSE(todo.empty());
+            EXPECT_TRUE(std::any_of(todo.begin(), todo.end(), [&](uint32_t v) { return v != todo[0]; }))
+                << c.vista << " " << x0 << "," << y0;
+            EXPECT_TRUE(todo == recortado) << c.vista << " window " << x0 << "," << y0 << " " << x1 << "," << y1;
+        }
+    }
+    esc_SetGiro(VISTA_SIN_GIRO, 1.0, 0.0);
+    esc_SetProyeccion(0);
 }
 
 // The overlays run only in their menu row and state; the restriction keeps
