@@ -142,13 +142,14 @@ static BOOL lejos_de_viga(const punto_t *p, const punto_t *otro, const viga_t *v
     const BOOL alargable = otro != NULL && modo != 3 &&
                            (ap_tipo(vi_apoyo_origen(vi)) == APO_NADA || ap_tipo(vi_apoyo_extremo(vi)) == APO_NADA);
     const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
-    if (alargable && p_igual(o, e)) return FALSO;
+    const double ax = e->x - o->x, ay = e->y - o->y;
+    if (alargable && std::fabs(ax) < p_EPS && std::fabs(ay) < p_EPS) return FALSO;   // o and e the same point
     double izq = 0, der = 0;
     vi_anchos(vi, &izq, &der);
     const double margen = std::fmax(std::fmax(std::fabs(izq), std::fabs(der)), std::fmax(tol, 0.0005)) + 0.01;
     if (alargable) {
-        const double ax = e->x - o->x, ay = e->y - o->y;
-        return std::fabs(ax * (p->y - o->y) - ay * (p->x - o->x)) > margen * std::hypot(ax, ay);
+        const double cruz = ax * (p->y - o->y) - ay * (p->x - o->x);
+        return cruz * cruz > margen * margen * (ax * ax + ay * ay);
     }
     return p->x < std::fmin(o->x, e->x) - margen || p->x > std::fmax(o->x, e->x) + margen ||
            p->y < std::fmin(o->y, e->y) - margen || p->y > std::fmax(o->y, e->y) + margen;
