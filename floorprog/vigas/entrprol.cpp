@@ -131,19 +131,26 @@ punto_t *ep_extremo_viga_en_linea(const punto_t *p, const punto_t *otro, double 
     return vale ? p_copia(c) : NULL;
 }
 
-// Whether vi cannot answer the search at p: no free end to lengthen towards
-// the line, and p farther from the axis box than any width, tolerance or
-// end distance the search accepts (the foot on the axis is then too far
-// from p, and so are the ends).
+// Whether vi cannot answer the search at p.  Every answer starts from a
+// point on the axis (the foot on it, an end, or, with a free end lengthened
+// towards the line, the crossing beyond that end) no farther from p than
+// the widest side, the tolerance or the end distance the search accepts.
+// So vi cannot answer when p is farther than that from the axis box or,
+// for a beam that may be lengthened, from the axis line.
 static BOOL lejos_de_viga(const punto_t *p, const punto_t *otro, const viga_t *vi, int modo, double tol)
 {
-    if (otro != NULL && modo != 3 &&
-        (ap_tipo(vi_apoyo_origen(vi)) == APO_NADA || ap_tipo(vi_apoyo_extremo(vi)) == APO_NADA))
-        return FALSO;
+    const BOOL alargable = otro != NULL && modo != 3 &&
+                           (ap_tipo(vi_apoyo_origen(vi)) == APO_NADA || ap_tipo(vi_apoyo_extremo(vi)) == APO_NADA);
+    const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+    const double ax = e->x - o->x, ay = e->y - o->y;
+    if (alargable && std::fabs(ax) < p_EPS && std::fabs(ay) < p_EPS) return FALSO;   // o and e the same point
     double izq = 0, der = 0;
     vi_anchos(vi, &izq, &der);
     const double margen = std::fmax(std::fmax(std::fabs(izq), std::fabs(der)), std::fmax(tol, 0.0005)) + 0.01;
-    const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+    if (alargable) {
+        const double cruz = ax * (p->y - o->y) - ay * (p->x - o->x);
+        return cruz * cruz > margen * margen * (ax * ax + ay * ay);
+    }
     return p->x < std::fmin(o->x, e->x) - margen || p->x > std::fmax(o->x, e->x) + margen ||
            p->y < std::fmin(o->y, e->y) - margen || p->y > std::fmax(o->y, e->y) + margen;
 }

@@ -23,7 +23,7 @@ TEST_F(Busqueda, ElementoEnUnPunto)
     struct caso_t {
         const char *nombre;
         int escena;   // 0 columns, 1 two beams y = +-0.1 (north first), 2 the same south first, 3 zero width, 4 free end,
-                      // 5 a beam 0.60 wide between two beam supports
+                      // 5 a beam 0.60 wide between two beam supports, 6 a free beam from (0, 0) to (5, 5)
         double x, y;
         bool conOtro;
         double ox, oy;
@@ -41,6 +41,11 @@ TEST_F(Busqueda, ElementoEnUnPunto)
         {"viga de ancho 0 a 0.03", 3, 2, 0.03, false, 0, 0, 0, APO_NADA, 0, 2, 0.03},
         {"extremo libre prolongado", 4, 6, 0.05, true, 6, 5, 1, APO_VIGA, 1, 6, 0},
         {"extremo libre en modo 3", 4, 6, 0.05, true, 6, 5, 3, APO_NADA, 0, 6, 0.05},
+        {"extremo libre prolongado 35 m", 4, 40, 0.1, true, 40, 5, 1, APO_VIGA, 1, 40, 0},
+        {"origen libre prolongado", 4, -3, -0.14, true, -3, 5, 1, APO_VIGA, 1, -3, 0},
+        {"prolongado, a 0.16 del eje", 4, 6, 0.16, true, 6, 5, 1, APO_NADA, 0, 6, 0.16},
+        {"viga oblicua prolongada", 6, 8, 8.1, true, 8, 20, 1, APO_VIGA, 1, 8, 8},
+        {"viga oblicua prolongada, a 0.2 del eje", 6, 8, 8.2, true, 8, 20, 1, APO_NADA, 0, 8, 8.2},
         {"viga ancha a 0.29 del eje", 5, 2.5, 0.29, false, 0, 0, 0, APO_VIGA, 1, 2.5, 0},
         {"viga ancha a 0.35 del eje", 5, 2.5, 0.35, false, 0, 0, 0, APO_NADA, 0, 2.5, 0.35},
         {"0.015 mas alla del extremo apoyado, modo 0", 5, 5.015, 0, false, 0, 0, 0, APO_VIGA, 1, 5, 0},
@@ -66,6 +71,9 @@ TEST_F(Busqueda, ElementoEnUnPunto)
             break;
         case 5:
             viga(VPLANA, 0.60, {apoyo(APO_VIGA, 0, 0), apoyo(APO_VIGA, 5, 0)});
+            break;
+        case 6:
+            viga(VPLANA, 0.30, {apoyo(APO_NADA, 0, 0), apoyo(APO_NADA, 5, 5)});
             break;
         }
         punto_t p{c.x, c.y}, otro{c.ox, c.oy};
