@@ -27,8 +27,10 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.complexity_n > 0)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.complexity_n > 0) {
                 medidas_[r.run_name.function_name].push_back({(double)r.complexity_n, r.GetAdjustedRealTime()});
+                unidades_[r.run_name.function_name] = benchmark::GetTimeUnitString(r.time_unit);
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -48,7 +50,7 @@ public:
             const double exponente = (k * sxy - sx * sy) / (k * sxx - sx * sx);
             std::printf("\n%s: %s\n", nombre.c_str(), que_);
             for (const auto &[n, t] : m)
-                std::printf("  %5.0f vertices: %14.1f us\n", n, t);
+                std::printf("  n = %6.0f: %14.1f %s\n", n, t, unidad(nombre));
             std::printf("Fitted growth: time ~ n^%.2f (log-log least squares)\n", exponente);
             for (size_t i = 1; i < m.size(); i++)
                 std::printf("  from %.0f to %.0f: exponent %.2f\n", m[i - 1].first, m[i].first,
@@ -56,9 +58,18 @@ public:
         }
     }
 
+protected:
+    // The time unit the benchmark reports in ("ms", "us", ...).
+    const char *unidad(const std::string &nombre) const
+    {
+        const auto u = unidades_.find(nombre);
+        return u != unidades_.end() ? u->second.c_str() : "";
+    }
+
 private:
     const char *que_;
-    std::map<std::string, std::vector<std::pair<double, double>>> medidas_;   // n, microseconds
+    std::map<std::string, std::vector<std::pair<double, double>>> medidas_;   // n, time in the run's unit
+    std::map<std::string, std::string> unidades_;
 };
 
 // The exponent of a least-squares line through log(time) against log(n).
@@ -123,8 +134,8 @@ public:
                 if (r == ref->second.end() || !(r->second > 0.0))
                     continue;
                 const double razon = t / r->second;
-                std::printf("  %6lld vertices: %12.1f us, %s %10.1f us, ratio %6.2f", (long long)n, t,
-                            referencia_, r->second, razon);
+                std::printf("  %6lld vertices: %12.1f %s, %s %10.1f %s, ratio %6.2f", (long long)n, t,
+                            unidad(nombre), referencia_, r->second, unidad(nombre + sufijo_), razon);
                 if (obj != objetivos_.end()) {
                     auto o = obj->second.upper_bound(n);
                     if (o != obj->second.begin()) {
@@ -149,7 +160,7 @@ private:
     std::vector<std::string> nombres_;
     const char *sufijo_;
     const char *referencia_;
-    std::map<std::string, std::map<int64_t, double>> tiempos_;   // microseconds
+    std::map<std::string, std::map<int64_t, double>> tiempos_;   // in each run's unit
     std::map<std::string, std::map<int64_t, double>> objetivos_;   // from a size on, the largest ratio
 };
 
