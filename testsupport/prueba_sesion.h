@@ -32,6 +32,7 @@
 //                               the drawing zone's corner set with zona()
 //   clic_en_planta(x, y)        a V record that puts the pointer in the
 //                               drawing zone at that point, then clic_punto
+//   puntero_en_planta(x, y)     that V record alone: the pointer moved there
 //   clic_item(d, i)             t records of a press and a release at the
 //                               middle of item i of dialog d (control id
 //                               i + 1000), whatever size it has on replay
@@ -110,11 +111,16 @@ public:
     // the menu shown), then the press and release of clic_punto.
     GuionSesion &clic_en_planta(double x, double y, int menu = 0)
     {
+        return puntero_en_planta(x, y, menu).clic_punto(x, y);
+    }
+    // The pointer moved into the drawing zone at a model point, no button.
+    GuionSesion &puntero_en_planta(double x, double y, int menu = 0)
+    {
         const int px = zx_ + static_cast<int>(std::lround((x - ox_) * escala_));
         const int py = zy_ + static_cast<int>(std::lround((y - oy_) * escala_));
         registros_ += "V\t1\t" + std::to_string(px) + "\t" + std::to_string(py) + "\t" + dbl(x) + dbl(y) + dbl(x) + dbl(y) +
                       "1\t" + std::to_string(menu) + "\t\n";
-        return clic(px, py);
+        return *this;
     }
     // The pixel of the drawing zone's lower left corner in the window the
     // cursor reader counts in (a program's zones put it above its status

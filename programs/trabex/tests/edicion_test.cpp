@@ -2,20 +2,26 @@
 // user edits its repeated floor group and its ground floor: beams entered,
 // offset, prolonged and deleted, undone and redone, a panel made a solid
 // slab, loads entered with their values and moved, groups saved and
-// changed, a wall laid over two groups and one refused.  Each session is checked on the group files TRABEX writes (read
-// back with every link of the floor holding) and on the screen it leaves,
-// headless and, where Xvfb is installed, on an X11 screen.
+// changed, the column references shown, a wall laid over two groups and
+// one refused.  Each session is checked on the group files TRABEX writes
+// (read back with every link of the floor holding) and on the screen it
+// leaves or shows while an operation runs, headless and, where Xvfb is
+// installed, on an X11 screen.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "cargas.h"
+#include "contorno.h"
 #include "fichplan.h"
 #include "fobra.h"
 #include "murobra.h"
@@ -28,6 +34,7 @@
 #include "progvar.h"
 #include "prueba_planta.h"
 #include "prueba_sesion.h"
+#include "prueba_sesion_captura.h"
 #include "prueba_trabex.h"
 #include "servidor_x_prueba.h"
 #include "trozovig.h"
@@ -46,13 +53,20 @@ const char *const ZONAS = CONF_CAPTURA_ZONAS;
 const char *const ERRORES = "\\usr\\VELK\\BRALDEN\\ERR_TEST.LST";
 const char *const MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
 
-ResultadoSesion ejecuta(const UnidadPrueba &unidad, const GuionSesion &g, const char *grupo, const char *ventanas = "headless")
+const char *const REFERENCIAS_PNG = PRUEBA_CAPTURA_REFERENCIAS_PNG;
+const char *const REFERENCIAS_ZONAS = PRUEBA_CAPTURA_REFERENCIAS_ZONAS;
+
+// The session replayed by TRABEX (or the build of it that also pictures the
+// references operation) on the example job, opened on a group.
+ResultadoSesion ejecuta(const UnidadPrueba &unidad, const GuionSesion &g, const char *grupo, const char *ventanas = "headless",
+                        const char *programa = TRABEX_PROGRAMA)
 {
     UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
     UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
     EntornoPrueba entorno("VELKTEST", "1");
     entorno.pon(CONF_CAPTURA, "1");
-    return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", grupo}, {ERRORES, MENSAJES, ZONAS, CAPTURA}, ventanas);
+    return prueba_ejecuta_programa(unidad, programa, {"EJEMPLO", grupo},
+                                   {ERRORES, MENSAJES, ZONAS, CAPTURA, REFERENCIAS_ZONAS}, ventanas);
 }
 
 // A click of the second button (cancel) in the drawing zone at a model point.
@@ -133,6 +147,15 @@ int vigas_muro(const planta_uni_t *pl)
     return n;
 }
 
+// The pieces of all beams of a floor.
+int trozos(const planta_uni_t *pl)
+{
+    int n = 0;
+    for (nodo_lista_t *k = l_primero(pl_vigas(pl)); k != NULL; k = l_siguiente(k, pl_vigas(pl)))
+        n += vi_num_trozos_viga((const viga_t *)l_dato(k));
+    return n;
+}
+
 // The panel at a point and the x limits of its outer contour.
 panyo_t *panyo_en(planta_uni_t *pl, double x, double y, double *xmin = nullptr, double *xmax = nullptr)
 {
@@ -151,7 +174,7 @@ struct Pantalla {
     int cx = 0, cy = 0, ancho = 0, alto = 0;
     double x0 = 0, y0 = 0, ppm = 0;
     uint32_t fondo = 0;
-    Pantalla(const std::string &zonas, const char *png)
+    Pantalla(const std::string &zonas, const char *png, punto_t fuera = {-0.5, -0.5})
     {
         std::istringstream z(zonas);
         std::string nombre;
@@ -160,7 +183,7 @@ struct Pantalla {
               x0 >> y0 >> ppm >> nombre >> cx >> cy >> ancho >> alto))
             return;
         img = plat_png_lee(png);
-        if (img != nullptr) fondo = color(-0.5, -0.5);   // outside the floor
+        if (img != nullptr) fondo = color(fuera.x, fuera.y);   // outside the floor
     }
     ~Pantalla()
     {
@@ -196,9 +219,64 @@ struct Pantalla {
 // The example job's data folder on the drive.
 const std::filesystem::path DATOS_EJEMPLO = "usr/VELK/Q8W/DATOS/EJEMPLO.DAT";
 
+// Columns of the example job.
+const punto_t P5{5.5, 5.0}, P8{5.5, 10.0}, P9{11.0, 10.0}, P12{11.0, 15.0};
+
+// The label of a column reference: its centre and its half sizes (the
+// name's length in the plot font, 0.8 of the 0.2 text height a character).
+struct Etiqueta {
+    const char *nombre;
+    double x, y;
+    double ax() const { return 0.08 * std::strlen(nombre); }
+    static constexpr double ay = 0.1;
+};
+
+// Pixels of colour c in the label grown by d, less those in it grown by e.
+int pixeles_en_torno(const Pantalla &p, const Etiqueta &q, uint32_t c, double d, double e = -1)
+{
+    const auto a = p.pixel(q.x - q.ax() - d, q.y + q.ay + d), b = p.pixel(q.x + q.ax() + d, q.y - q.ay - d);
+    const auto ia = p.pixel(q.x - q.ax() - e, q.y + q.ay + e), ib = p.pixel(q.x + q.ax() + e, q.y - q.ay - e);
+    int n = 0;
+    for (int j = a.second; j <= b.second; j++)
+        for (int i = a.first; i <= b.first; i++) {
+            const bool dentro = e >= 0 && i >= ia.first && i <= ib.first && j >= ia.second && j <= ib.second;
+            n += !dentro && p.img->pixeles[j * p.img->ancho + i] == c;
+        }
+    return n;
+}
+
+// The picture taken while the references operation runs, the view on P2
+// and P5 at 100 pixels a metre.  P2 (5.5, 0) has beams on three faces: its
+// name goes below the free face, the label's upper right corner on the
+// column's lower left one, 0.01 beyond its 0.30 outline.  The beams of P5
+// (5.5, 5) cover every place around it, so its name stays where it was,
+// centred on the column.  Each name is inked on its label and nothing of
+// its colour lies around it; the colour is the one P2's label holds most.
+void comprueba_referencias(const std::string &zonas, const char *png, uint32_t *tinta)
+{
+    Pantalla p(zonas, png, {8.0, -0.8});
+    ASSERT_NE(p.img, nullptr);
+    ASSERT_GE(0.2 * p.ppm, 15.0);
+    const Etiqueta P2{"P2", 5.5 - 0.16 - 0.16, -0.16 - 0.1}, P5{"P5", 5.5, 5.0};
+    std::map<uint32_t, int> colores;
+    const auto a = p.pixel(P2.x - P2.ax(), P2.y + P2.ay), b = p.pixel(P2.x + P2.ax(), P2.y - P2.ay);
+    for (int j = a.second; j <= b.second; j++)
+        for (int i = a.first; i <= b.first; i++)
+            if (p.img->pixeles[j * p.img->ancho + i] != p.fondo) colores[p.img->pixeles[j * p.img->ancho + i]]++;
+    ASSERT_FALSE(colores.empty()) << "nothing on P2's label";
+    *tinta = std::max_element(colores.begin(), colores.end(), [](auto x, auto y) { return x.second < y.second; })->first;
+    for (const Etiqueta &q : {P2, P5}) {
+        SCOPED_TRACE(q.nombre);
+        EXPECT_GE(pixeles_en_torno(p, q, *tinta, 0.02), 40);
+        EXPECT_EQ(pixeles_en_torno(p, q, *tinta, 0.30, 0.03), 0);
+    }
+}
+
 // The repeated floor group (2) edited as a user works on it:
 //  - beam entry (the beam type dialog accepted), a beam at x = 2.75 across
-//    the one-way panel c(0,0) from the beam y = 0 to the beam y = 5;
+//    the one-way panel c(0,0) from the beam y = 0 to the beam y = 5, then
+//    two beams between columns: P8-P12 across the one-way panel c(1,2),
+//    P5-P9 across the solid slab c(1,1);
 //  - the offset row: a click right of it moves it by 0.05 to x = 2.80;
 //  - the prolongation row: picked near its upper end and prolonged to the
 //    beam y = 10, a new beam across c(0,1);
@@ -212,13 +290,22 @@ const std::filesystem::path DATOS_EJEMPLO = "usr/VELK/Q8W/DATOS/EJEMPLO.DAT";
 //  - the load row: a surface load of 0.35 of the second load set over
 //    c(0,0), closed with the second button, the dialog left; saved;
 //  - group 3 chosen in the group dialog and saved, then group 2 again;
+//  - the view on P2 and P5 at 100 pixels a metre, the references row of
+//    the second menu, the pointer moved over the plan twice (the first
+//    event places and shows the references), the whole floor again;
 //    the program left through the exit question.
+// The same session is replayed first by the build of TRABEX that pictures
+// the references operation while it runs (comprueba_referencias), then,
+// on the job as it was, by TRABEX, whose files and end-of-run picture are
+// checked.
 void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
 {
     GuionSesion g;
     g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
     g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
     g.registro(en_menu(0)).menu(4, 2).clic_en_planta(2.75, 0.0).clic_en_planta(2.75, 5.0);
+    for (auto [a, b] : {std::pair{P8, P12}, {P5, P9}})
+        g.registro(en_menu(0)).menu(4, 2).clic_en_planta(a.x, a.y).clic_en_planta(b.x, b.y);
     g.registro(en_menu(0)).menu(12, 8).clic_en_planta(3.1, 2.5);
     g.registro(en_menu(0)).menu(9, 6).clic_en_planta(2.8, 4.5).clic_en_planta(2.8, 10.0);
     g.registro(en_menu(0)).menu(8, 1417).clic_en_planta(2.8, 7.5).clic_en_planta(1.5, 7.5);
@@ -237,7 +324,23 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
     cambia_de_grupo(g, 0);
     g.registro(en_menu(1)).menu(3, 34);
     cambia_de_grupo(g, 1);
+    g.ventana(2.0, -1.0, 9.3, 6.87, 100.0);
+    g.registro(en_menu(1)).menu(21, 52).puntero_en_planta(8.0, 2.0).puntero_en_planta(8.0, 2.5);
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0);
     g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+
+    // the picture while the references show, from the same session
+    uint32_t tinta = 0;
+    const std::filesystem::path copia = unidad.en("COPIA_EJEMPLO");
+    std::filesystem::copy(unidad.en(DATOS_EJEMPLO), copia, std::filesystem::copy_options::recursive);
+    {
+        ResultadoSesion r = ejecuta(unidad, g, "/G:2", ventanas, TRABEX_CAPTURAS);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        comprueba_referencias(r.ficheros[REFERENCIAS_ZONAS], REFERENCIAS_PNG, &tinta);
+    }
+    std::filesystem::remove_all(unidad.en(DATOS_EJEMPLO));
+    std::filesystem::rename(copia, unidad.en(DATOS_EJEMPLO));
+
     ResultadoSesion r = ejecuta(unidad, g, "/G:2", ventanas);
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     // group 3 was current when it was saved; group 2 kept the version of
@@ -248,8 +351,39 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
     planta_uni_t *pl = lee_grupo(2);
     ASSERT_NE(pl, nullptr);
     EXPECT_EQ(prueba_invariantes_planta(pl), "");
-    EXPECT_EQ(l_longitud(pl_vigas(pl)), 19);
-    EXPECT_EQ(l_longitud(pl_panyos(pl)), 8);
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), 21);
+    EXPECT_EQ(l_longitud(pl_panyos(pl)), 10);
+    // pieces: one a beam, and a second on each beam that a beam at x = 2.8
+    // rests on (y = 0, 5, 10 from x = 0)
+    EXPECT_EQ(trozos(pl), 24);
+    for (double y : {0.0, 5.0, 10.0}) {
+        const viga_t *vi = viga_entre(pl, 0.0, y, 5.5, y);
+        ASSERT_NE(vi, nullptr) << y;
+        EXPECT_EQ(vi_num_trozos_viga(vi), 2) << y;
+    }
+    // the beams between columns, each of one piece, each dividing its panel
+    // in two of the panel's kind
+    struct diagonal {
+        punto_t a, b;
+        double x0, y0, x1, y1;   // a point on each side
+        int tipo;
+    } diagonales[] = {{P8, P12, 9.5, 11.0, 6.5, 14.0, PANYO_UNIDIR}, {P5, P9, 10.0, 6.0, 6.5, 9.0, PANYO_LOSA}};
+    for (const diagonal &d : diagonales) {
+        SCOPED_TRACE(d.a.y);
+        const viga_t *vi = viga_entre(pl, d.a.x, d.a.y, d.b.x, d.b.y);
+        ASSERT_NE(vi, nullptr);
+        EXPECT_EQ(vi_num_trozos_viga(vi), 1);
+        panyo_t *pa = panyo_en(pl, d.x0, d.y0), *pb = panyo_en(pl, d.x1, d.y1);
+        ASSERT_NE(pa, nullptr);
+        ASSERT_NE(pb, nullptr);
+        EXPECT_NE(pa, pb);
+        EXPECT_EQ(pa_tipo_panyo(pa), d.tipo);
+        EXPECT_EQ(pa_tipo_panyo(pb), d.tipo);
+        if (d.tipo == PANYO_UNIDIR) {
+            EXPECT_GT(l_longitud(pa_viguetas(pa)), 0);
+            EXPECT_GT(l_longitud(pa_viguetas(pb)), 0);
+        }
+    }
     for (auto [y0, y1] : {std::pair{0.0, 5.0}, {5.0, 10.0}}) {
         const viga_t *vi = viga_vertical(pl, 2.8, y0, y1);
         ASSERT_NE(vi, nullptr) << y0;
@@ -278,10 +412,45 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
         simbolo.push_back({vt->org, vt->ext});
     }
     EXPECT_GE(simbolo.size(), 2u);
+    // the loads: the job's point and line loads as they were, its surface
+    // load over c(1,2) and the new one over c(0,0)
+    ASSERT_EQ(l_longitud(pl->cargasp), 1);
+    const carga_puntual_t *cp = (const carga_puntual_t *)l_cabeza(pl->cargasp);
+    EXPECT_NEAR(((const punto_t *)cp->elemento)->x, 8.25, 1e-9);
+    EXPECT_NEAR(((const punto_t *)cp->elemento)->y, 7.5, 1e-9);
+    EXPECT_NEAR(cp->valor, 2.0, 1e-9);
+    EXPECT_EQ(cp->hipotesis, 1);
+    ASSERT_EQ(l_longitud(pl->cargasl), 1);
+    const carga_lineal_t *cl = (const carga_lineal_t *)l_cabeza(pl->cargasl);
+    EXPECT_NEAR(std::hypot(cl->origen->x, cl->origen->y) + std::hypot(cl->extremo->x - 11.0, cl->extremo->y), 0.0, 1e-9);
+    EXPECT_NEAR(cl->valor, 0.8, 1e-9);
+    EXPECT_EQ(cl->hipotesis, 1);
     ASSERT_EQ(l_longitud(pl->cargass), 2);
-    const carga_superficial_t *cs = (const carga_superficial_t *)l_cola(pl->cargass);
-    EXPECT_NEAR(cs->valor, 0.35, 1e-9);
-    EXPECT_EQ(cs->hipotesis, 2);
+    struct superficial {
+        double valor, x0, x1, y0, y1;
+    } superficiales[] = {{0.2, 5.5, 11.0, 10.0, 15.0}, {0.35, 0.5, 5.0, 0.5, 4.5}};
+    int k = 0;
+    for (nodo_lista_t *n = l_primero(pl->cargass); n != NULL; n = l_siguiente(n, pl->cargass), k++) {
+        const carga_superficial_t *cs = (const carga_superficial_t *)l_dato(n);
+        const superficial &e = superficiales[k];
+        EXPECT_NEAR(cs->valor, e.valor, 1e-9) << k;
+        EXPECT_EQ(cs->hipotesis, 2) << k;
+        double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+        r_limites(&xmin, &xmax, &ymin, &ymax, ((const contorno_carga_t *)cs->elemento)->recinto->exterior);
+        EXPECT_NEAR(xmin, e.x0, 1e-6) << k;
+        EXPECT_NEAR(xmax, e.x1, 1e-6) << k;
+        EXPECT_NEAR(ymin, e.y0, 1e-6) << k;
+        EXPECT_NEAR(ymax, e.y1, 1e-6) << k;
+    }
+    suelta(pl);
+
+    // the roof, saved as it was opened: its drop panel's two contour beams
+    // beside the job's 17, 21 pieces, every link holding
+    pl = lee_grupo(3);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(prueba_invariantes_planta(pl), "");
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), 19);
+    EXPECT_EQ(trozos(pl), 21);
     suelta(pl);
 
     // the first save: the deleted beam gone, c(0,1) one panel again
@@ -290,8 +459,8 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
     pl = lee_grupo(2);
     ASSERT_NE(pl, nullptr);
     EXPECT_EQ(prueba_invariantes_planta(pl), "");
-    EXPECT_EQ(l_longitud(pl_vigas(pl)), 18);
-    EXPECT_EQ(l_longitud(pl_panyos(pl)), 7);
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), 20);
+    EXPECT_EQ(l_longitud(pl_panyos(pl)), 9);
     EXPECT_EQ(viga_vertical(pl, 2.8, 5.0, 10.0), nullptr);
     double xmin = 0, xmax = 0;
     panyo_t *unido = panyo_en(pl, 1.0, 7.5, &xmin, &xmax);
@@ -334,6 +503,10 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
         }
     }
     EXPECT_EQ(brazos, 2);
+    // the operation ended, its redraw took the references away
+    if (tinta != p.fondo) {
+        EXPECT_EQ(pixeles_en_torno(p, Etiqueta{"P5", P5.x, P5.y}, tinta, 0.0), 0);
+    }
 }
 
 class TrabexEdicion : public UnidadTrabex {};
@@ -584,3 +757,4 @@ TEST_F(TrabexEdicion, VistasDeAlveoplacasEligenElEstiloDeRotulo)
 }
 
 }  // namespace
+
