@@ -1059,7 +1059,8 @@ TEST_F(MoverVigas, LasReferenciasDeBrochalNoSeRepitenTrasGrabarYLeer)
 // Entry, move, entry, move on the floor without saving give four different
 // references; the floor saved and read back writes the same bytes again,
 // and one more entry and move after the read give two more.  Undo does not
-// give a reference back: the one undone is not handed out again.
+// take the running base back: the reference of an undone entry is not
+// handed out again (an undone move gives the floor its own base back).
 TEST_F(MoverVigas, EntradaYMovimientoNoRepitenReferencias)
 {
     snprintf(vdefRefBase, sizeof vdefRefBase, "B0");
@@ -1078,9 +1079,9 @@ TEST_F(MoverVigas, EntradaYMovimientoNoRepitenReferencias)
         dadas = r;
         return nuevas.empty() ? std::string() : nuevas[0];
     };
-    // Each move puts C-D's end at C on A-C-B where a beam from the left
-    // still holds the support it leaves: (3, 3), then (3, 3.5); each entry
-    // ends a beam on P2-D.
+    // Each move lifts C-D by 0.5, its end going up A-C-B on a new support
+    // while a beam from the left still holds the one it leaves; each entry
+    // ends a beam on P2-D, on a new support.
     mv_pon_distancia_desplazamiento(0.5);
     entra_viga(4.5, 1.0, 6.0, 1.0);
     espera_nueva("entrada");
@@ -1110,8 +1111,7 @@ TEST_F(MoverVigas, EntradaYMovimientoNoRepitenReferencias)
     ASSERT_TRUE(desplaza(4.5, 3.8));
     espera_nueva("movimiento tras leer");
 
-    // Undone, the reference of an entry is not given to the next move, nor
-    // that of a move to the next entry.
+    // Undone, the reference of an entry is not given to the next move.
     const std::vector<std::string> antes = dadas;
     unre_vacia_pila();
     entra_viga(4.5, 2.0, 6.0, 2.0);
