@@ -609,8 +609,7 @@ BOOL epl_graba_planta(planta_uni_t *pl, FILE *fichero)
     // keeps it), so that no reference is given twice once the floor is read
     // back.  The running base is left as it is: it is the program's, not
     // the floor's, and undo does not give it back.
-    if (!rb_referencia_posterior(vdefRefBase, pl->refBaseBrochal))
-        snprintf(pl->refBaseBrochal, sizeof pl->refBaseBrochal, "%.3s", vdefRefBase);
+    rb_base_planta(pl, pl->refBaseBrochal);
     ASERTO_TEXTO(strlen(pl->refBaseBrochal) + 1 <= 4, "i <= 4");
     graba_con_nulo(pl->refBaseBrochal, fichero);
     graba_i16((int)l_longitud(pl->vigas), fichero);

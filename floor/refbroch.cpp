@@ -124,6 +124,7 @@ int rb_siguiente_referencia(char *nombre) { return rb_incrementa_referencia(nomb
 BOOL rb_referencia_posterior(const char *desde, const char *hasta)
 {
     if (desde == NULL || hasta == NULL || hasta[0] == '\0') return FALSO;
+    if (strncmp(desde, hasta, RB_ANCHO_REFERENCIA + 1) == 0) return FALSO;
     char r[RB_ANCHO_REFERENCIA + 1];
     snprintf(r, sizeof r, "%.3s", desde);
     for (int i = 0; i < RB_MAX_AVANCES; i++) {
@@ -155,6 +156,21 @@ void rb_numera_apoyos(lista_t *apoyos, BOOL renumerar)
         if (renumerar || rb_sin_referencia(ap)) rb_da_base(ap);
     }
     l_destruir(apoyos);
+}
+
+void rb_base_planta(const planta_uni_t *pl, char *dest)
+{
+    if (pl == NULL || dest == NULL) return;
+    const char *posterior = rb_referencia_posterior(vdefRefBase, pl->refBaseBrochal) ? pl->refBaseBrochal : vdefRefBase;
+    char r[RB_ANCHO_REFERENCIA + 1];
+    snprintf(r, sizeof r, "%.3s", posterior);
+    memcpy(dest, r, sizeof r);
+}
+
+void rb_numera_apoyos_planta(lista_t *apoyos, BOOL renumerar, planta_uni_t *pl)
+{
+    rb_base_planta(pl, vdefRefBase);
+    rb_numera_apoyos(apoyos, renumerar);
 }
 
 void rb_numera_apoyos_fila(array_t *apoyos, BOOL renumerar)

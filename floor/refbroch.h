@@ -17,6 +17,13 @@
 // A run of digits that grows by one digit between two other characters (as
 // in B9X) moves the characters after it one place right, when the width
 // has a space left at its end.
+//
+// Departure: beam entry hands references out from the running base and
+// beam moves from the floor's refBaseBrochal; after a floor is read the two
+// are equal, so each handed out the same next reference.  Both now start
+// from the later of the two (rb_base_planta), each advancing its own as
+// before, so that one session never gives one reference twice; undo puts
+// a floor's own base back, never the running one.
 #pragma once
 
 #include "array.h"
@@ -25,6 +32,7 @@
 #include "punto.h"
 
 struct apoyo_t;
+struct planta_uni_t;
 
 // 1 when nombre was advanced in place, 0 when it had no room (unchanged).
 int rb_incrementa_referencia(char *nombre, int ncars);
@@ -41,6 +49,15 @@ void rb_numera_apoyos(lista_t *apoyos, BOOL renumerar);
 // The same for a 1-based row of supports (not freed): consecutive supports
 // on one element that shared a reference at a skew encounter keep sharing.
 void rb_numera_apoyos_fila(array_t *apoyos, BOOL renumerar);
+
+// ---- The next reference of a floor ----
+// The later of the running base vdefRefBase and pl->refBaseBrochal (the
+// running base when neither comes after the other) into dest, 4 bytes,
+// which may be either of the two.
+void rb_base_planta(const struct planta_uni_t *pl, char *dest);
+// rb_numera_apoyos for supports of pl: the running base first brought up to
+// the floor's next reference.
+void rb_numera_apoyos_planta(lista_t *apoyos, BOOL renumerar, struct planta_uni_t *pl);
 
 // Whether p lies where the beams meeting at ap are not aligned (the beam
 // outlines; vigas may be NULL).

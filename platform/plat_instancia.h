@@ -23,9 +23,13 @@
 // last active pop-up, so that an open modal dialog stays in front); a
 // request that comes before that window exists is served once it does.  While a
 // FIFO is being listened to, a blocking read in real time wakes at least
-// every PLAT_INSTANCIA_VIGILA_MS to look.  A second start that finds the
-// lock held before the first has opened its FIFO retries the FIFO for up to
-// PLAT_INSTANCIA_ESPERA_MS.
+// every PLAT_INSTANCIA_VIGILA_MS to look, and so waits for a second start
+// when nothing else can come.  In virtual time (the clock of headless
+// programs) the FIFO keeps no read waiting: it is looked at whenever the
+// read looks for input, and a read that nothing else can reach ends as a
+// hang all the same (plat_ventana.h); its reads never block.  A second
+// start that finds the lock held before the first has opened its FIFO
+// retries the FIFO for up to PLAT_INSTANCIA_ESPERA_MS.
 //
 //      <drive>/usr/VELK/INSTANC/
 //          TRABEX.LCK   byte 0 locked (F_OFD_SETLK, F_WRLCK) by the first

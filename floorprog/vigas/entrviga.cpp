@@ -413,7 +413,7 @@ BOOL ev_entra_apoyo_extremo(const punto_t *q, const punto_t *p1, double semiIzq,
             if (vi_tipo(vi) == VMURO_OBRA && intm_viga_muro_en_pantalla(vi, planta, CIERTO)) enPantalla = CIERTO;
         }
         if (colocada && !enPantalla) {
-            rb_numera_apoyos(cambiados, FALSO);
+            rb_numera_apoyos_planta(cambiados, FALSO, planta);
             cambiados = NULL;
             // The wall being entered is not in the job yet: its data answer for it.
             obra_t *obra = pl_obra(planta);

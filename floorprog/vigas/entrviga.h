@@ -25,7 +25,10 @@
 //     and reports the entry failed;
 //   - the wall's second point does not set the current beam's width to the
 //     wall's thickness: the half-widths are handed on, and the beam the user
-//     enters next keeps its own width.
+//     enters next keeps its own width;
+//   - the new trimmer supports are numbered from the later of the running
+//     base and the floor's next reference (rb_base_planta), so that none
+//     repeats one that a beam move gave since the floor was read.
 // Departure: the walls file is written after every wall entered, except
 // while the automatic wall generation holds it back (ev_pon_fichero_muros_
 // diferido); the generation writes it once after its walls, since it saves

@@ -673,8 +673,11 @@ int16_t mv2_desplaza_apoyo(mv2_desplaza_apoyo_t *d)
             // A wall beam keeps its stretch beyond the end: it is the job wall's.
             d->apAbandonado = cambia_apoyo_de_extremo(d->trv, d->apD, S, d->esOrigen, !d->sobreMuro, &liberado,
                                                       d->planta);
-            // A new support takes the floor's next trimmer reference.
+            // A new support takes the floor's next trimmer reference, which
+            // first catches up with the running base of beam entry, so that
+            // it never hands out what beam entry already gave.
             char *siguiente = d->planta->refBaseBrochal;
+            if (nuevo) rb_base_planta(d->planta, siguiente);
             BOOL nuRef = FALSO;
             if (nuevo && siguiente[0] != '\0' && ap_asigna_referencia(siguiente, S)) {
                 nuRef = CIERTO;

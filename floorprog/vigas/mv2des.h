@@ -61,6 +61,10 @@
 //   - a support freed by a re-attached end hands its trimmer reference
 //     over only to a new support that has just taken the running one (an
 //     existing support keeps its own, so no text is given out twice);
+//   - a new support takes the later of the floor's next trimmer reference
+//     and the running base of beam entry (rb_base_planta), the floor's
+//     then advancing past it: taken from the floor's alone, it repeated
+//     one that beam entry had given since the floor was read;
 //   - a wall end's support is followed into another wall's groups outside
 //     this wall's range (mv2muro.h) once the wall beam's move is done, not
 //     before the support takes its new point: a refusal there refuses the

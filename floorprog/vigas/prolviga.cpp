@@ -393,7 +393,7 @@ int16_t pv_prolonga_en(const punto_t *punto, planta_uni_t **pplanta)
             else l_destruir(nuevas);
             nuevas = NULL;
             if (colocada) {
-                rb_numera_apoyos(cambiados, FALSO);   // takes the list
+                rb_numera_apoyos_planta(cambiados, FALSO, planta);   // takes the list
                 cambiados = NULL;
                 pl_asigna_rehacer_alivigas(planta, 1);
                 unre_despues_de_accion(planta, UNRECE_PLANTA, TEXTO_FILA);

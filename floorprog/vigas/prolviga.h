@@ -28,7 +28,10 @@
 //   - the results guard before a pick is not asked (the floor keeps no
 //     results that a prolongation would make stale in this version);
 //   - the option is kept for the run and not in the variable-parameters
-//     file, which has no line for it.
+//     file, which has no line for it;
+//   - the new trimmer supports are numbered from the later of the running
+//     base and the floor's next reference (rb_base_planta), as beam entry
+//     numbers its own, so no reference is given twice.
 #pragma once
 
 #include <cstdint>

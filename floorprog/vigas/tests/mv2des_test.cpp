@@ -1054,6 +1054,78 @@ TEST_F(MoverVigas, LasReferenciasDeBrochalNoSeRepitenTrasGrabarYLeer)
     EXPECT_TRUE(distintas(r)) << ::testing::PrintToString(r);
 }
 
+// Beam entry numbers its trimmer supports from the running base, beam moves
+// from the floor's next reference; after a read both hold the same text.
+// Entry, move, entry, move on the floor without saving give four different
+// references; the floor saved and read back writes the same bytes again,
+// and one more entry and move after the read give two more.  Undo does not
+// take the running base back: the reference of an undone entry is not
+// handed out again (an undone move gives the floor its own base back).
+TEST_F(MoverVigas, EntradaYMovimientoNoRepitenReferencias)
+{
+    snprintf(vdefRefBase, sizeof vdefRefBase, "B0");
+    snprintf(ope_GrupoActual->refBaseBrochal, sizeof ope_GrupoActual->refBaseBrochal, "B0");
+    ASSERT_EQ(referencias(ope_GrupoActual), std::vector<std::string>{});
+    // The references on the floor, each a new one.
+    std::vector<std::string> dadas;
+    auto espera_nueva = [&](const char *paso) {
+        SCOPED_TRACE(paso);
+        const std::vector<std::string> r = referencias(ope_GrupoActual);
+        EXPECT_EQ(std::adjacent_find(r.begin(), r.end()), r.end()) << ::testing::PrintToString(r);
+        std::vector<std::string> nuevas;
+        std::set_difference(r.begin(), r.end(), dadas.begin(), dadas.end(), std::back_inserter(nuevas));
+        EXPECT_EQ(nuevas.size(), 1u) << ::testing::PrintToString(r);
+        EXPECT_EQ(r.size(), dadas.size() + 1) << ::testing::PrintToString(r);
+        dadas = r;
+        return nuevas.empty() ? std::string() : nuevas[0];
+    };
+    // Each move lifts C-D by 0.5, its end going up A-C-B on a new support
+    // while a beam from the left still holds the one it leaves; each entry
+    // ends a beam on P2-D, on a new support.
+    mv_pon_distancia_desplazamiento(0.5);
+    entra_viga(4.5, 1.0, 6.0, 1.0);
+    espera_nueva("entrada");
+    entra_viga(1.5, 1.0, 3.0, 2.5);
+    ASSERT_TRUE(desplaza(4.5, 2.8));
+    espera_nueva("movimiento");
+    entra_viga(4.5, 1.5, 6.0, 1.5);
+    espera_nueva("segunda entrada");
+    entra_viga(1.5, 2.0, 3.0, 3.0);
+    ASSERT_TRUE(desplaza(4.5, 3.3));
+    espera_nueva("segundo movimiento");
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+
+    ASSERT_TRUE(fpl_graba_planta(2, ope_GrupoActual));
+    const std::vector<uint8_t> grabada = prueba_bytes_planta(ope_GrupoActual);
+    planta_uni_t *leida = fpl_lee_grupo(2, 0);
+    ASSERT_NE(leida, nullptr);
+    EXPECT_EQ(referencias(leida), dadas);
+    EXPECT_EQ(prueba_bytes_planta(leida), grabada);
+    EXPECT_STREQ(leida->refBaseBrochal, vdefRefBase);
+    EXPECT_STREQ(ope_GrupoActual->refBaseBrochal, vdefRefBase);
+    pl_borra(leida);
+
+    entra_viga(4.5, 0.5, 6.0, 0.5);
+    espera_nueva("entrada tras leer");
+    entra_viga(1.5, 3.0, 3.0, 3.5);
+    ASSERT_TRUE(desplaza(4.5, 3.8));
+    espera_nueva("movimiento tras leer");
+
+    // Undone, the reference of an entry is not given to the next move.
+    const std::vector<std::string> antes = dadas;
+    unre_vacia_pila();
+    entra_viga(4.5, 2.0, 6.0, 2.0);
+    const std::string deshecha = espera_nueva("entrada deshecha");
+    ASSERT_NE(deshecha, "");
+    unre_deshacer();
+    ASSERT_EQ(referencias(ope_GrupoActual), antes);
+    dadas = antes;
+    entra_viga(1.5, 3.5, 3.0, 4.0);
+    ASSERT_TRUE(desplaza(4.5, 4.3));
+    espera_nueva("movimiento tras deshacer");
+    EXPECT_EQ(std::find(dadas.begin(), dadas.end(), deshecha), dadas.end()) << deshecha;
+}
+
 TEST_F(MoverVigas, FueraDelCuadradoDeTrabajoSeRechaza)
 {
     viga_t *vi = viga_en(4.5, 2.5);

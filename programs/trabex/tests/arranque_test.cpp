@@ -3,6 +3,13 @@
 // taken and moved aside, and what an end before any job leaves behind.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,6 +18,7 @@
 #include "obra.h"
 #include "param.h"
 #include "plat_proceso.h"
+#include "plat_ventana.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "unidad_trabex.h"
@@ -165,6 +173,61 @@ TEST_F(TrabexArranque, GenMurosYStsDevuelveLaObra)
         EXPECT_FALSE(std::filesystem::exists(grupo(g, "STS"))) << g;
     }
     EXPECT_FALSE(std::filesystem::exists(muros));
+}
+
+// Closing the main window asks whether to leave; the session ends without
+// the answer.  The program listens on its instance FIFO all the while: the
+// read that nothing but the question's timers can reach still ends as a
+// hang (code 3), and a second start in the meantime hands over to it (the
+// request is taken from the FIFO) and ends with code 0.
+TEST_F(TrabexArranque, UnaPreguntaSinRespuestaTerminaConLaTuberiaDeInstancia)
+{
+    GuionSesion g;
+    g.cierra();
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELKTEST", "1");
+    entorno.pon("VELK_VENTANAS", "headless");
+    const std::filesystem::path fifo = unidad.en("usr/VELK/INSTANC/TRABEX.PET");
+    const pid_t primero = fork();
+    ASSERT_GE(primero, 0);
+    if (primero == 0) {
+        execl(TRABEX_PROGRAMA, TRABEX_PROGRAMA, "PRUEBA", (char *)nullptr);
+        _exit(99);
+    }
+    // The first start listens once its FIFO is there, before it reads the
+    // job and plays the session.
+    const auto inicio = std::chrono::steady_clock::now();
+    auto transcurrido = [&] { return std::chrono::steady_clock::now() - inicio; };
+    int st = 0;
+    pid_t fin = 0;
+    while (!std::filesystem::is_fifo(fifo) && (fin = waitpid(primero, &st, WNOHANG)) == 0 &&
+           transcurrido() < std::chrono::seconds(60))
+        usleep(10000);
+    if (!std::filesystem::is_fifo(fifo)) {
+        if (fin == 0) {
+            kill(primero, SIGKILL);
+            waitpid(primero, &st, 0);
+        }
+        FAIL() << "the first start ended or never listened";
+    }
+    // A reader of our own keeps what the FIFO holds once the first is gone.
+    const int testigo = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(testigo, 0);
+    const char *args[] = {"PRUEBA", nullptr};
+    EXPECT_EQ(plat_proceso_ejecuta(TRABEX_PROGRAMA, args), 0);
+    while ((fin = waitpid(primero, &st, WNOHANG)) == 0 && transcurrido() < std::chrono::seconds(120)) usleep(10000);
+    if (fin == 0) {
+        kill(primero, SIGKILL);
+        waitpid(primero, &st, 0);
+    }
+    int quedan = -1;
+    EXPECT_EQ(ioctl(testigo, FIONREAD, &quedan), 0);
+    close(testigo);
+    ASSERT_NE(fin, 0) << "the first start hangs";
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), PLAT_SALIDA_BLOQUEO);
+    EXPECT_EQ(quedan, 0) << "the request was left in the FIFO";
 }
 
 }  // namespace
