@@ -201,10 +201,10 @@ void mur_genera_referencias_ausentes(array_t *muros);
 // walls are only added at the end of the array, so the next search starts
 // there.  That is what the record is for; it starts again from the default
 // when the array, the size, the default, the number of walls seen or the
-// last wall seen (or its reference) differ, but a wall taken out and
-// another added in its place with the same address and reference, or a
-// reference changed in place in an earlier wall, is not noticed.  A NULL
-// record is the plain search.
+// last wall seen (its address or its reference) differ.  Not noticed: an
+// earlier wall taken out when a new wall then stands at the last place seen
+// with that wall's address and reference, or a reference changed in place
+// in an earlier wall.  A NULL record is the plain search.
 typedef struct mur_referencias_t mur_referencias_t;
 mur_referencias_t *mur_referencias_crea(void);
 void mur_referencias_libera(mur_referencias_t *referencias);
