@@ -2,7 +2,9 @@
 // the test job with its foundation emptied and group 1 given 1,994 free
 // beams 4 m long beside its own six, one in two with slab on both sides
 // (entered again as a beam), the others border beams (each a wall from the
-// foundation to group 1).  Aim: the generation under 5 s.
+// foundation to group 1).  Aim: the generation under 5 s.  With
+// GENMUROS_BENCH_UNIDAD set, the job's drive is copied there after the run,
+// for comparing the files that two builds write.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -109,6 +111,11 @@ int main()
     std::printf("generacion de muros: %d vigas en el grupo 1, %u muros, resultado %d: %.2f s; objetivo < 5 s\n",
                 VIGAS, (unsigned)arr_GetNumElementos(obra_muros(&vdefObra)), (int)r, s);
     std::fflush(stdout);
+    if (const char *guarda = getenv("GENMUROS_BENCH_UNIDAD"); guarda != NULL && guarda[0] != '\0') {
+        std::filesystem::remove_all(guarda, ec);
+        std::filesystem::copy(unidad.raiz, guarda, std::filesystem::copy_options::recursive, ec);
+        if (ec) std::printf("no se ha podido copiar la unidad a %s\n", guarda);
+    }
     // the records are not freed one by one: the drive goes, then the process
     std::filesystem::remove_all(unidad.raiz, ec);
     std::_Exit(0);

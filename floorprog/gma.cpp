@@ -333,6 +333,7 @@ punto_t extremo_lejano(const punto_t &o, const punto_t &e, BOOL comunEsOrigen) {
 BOOL muros_de_vigas(const lista_t *vigas, planta_uni_t **planta, obra_t *obra)
 {
     BOOL generado = FALSO;
+    mur_referencias_t *referencias = mur_referencias_crea();
     for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
         viga_t *vi = (viga_t *)l_dato(n);
         const int tipo = vi_tipo(vi);
@@ -351,7 +352,7 @@ BOOL muros_de_vigas(const lista_t *vigas, planta_uni_t **planta, obra_t *obra)
         if ((tipo == 1 || tipo == VCELOSIA || tipo == VPRETENSADA) &&
             (vi_ala_izquierda(vi) > 0.0 || vi_ala_derecha(vi) > 0.0))
             espesor -= vi_ala_izquierda(vi) + vi_ala_derecha(vi);
-        muro_t *muro = mur_crea_defecto(0, 1, obra);
+        muro_t *muro = mur_crea_defecto_con_referencias(0, 1, obra, referencias);
         mur_asigna_tipo(obra, muro, MURO_HA_SOTANO);
         mur_asigna_tipo_cimentacion(MURO_VIGA_CIMENTACION, muro);
         if (mur_con_alguna_cimentacion(muro)) {
@@ -388,6 +389,7 @@ BOOL muros_de_vigas(const lista_t *vigas, planta_uni_t **planta, obra_t *obra)
                           o.y, e.x, e.y);
         mur_libera(muro, obra);
     }
+    mur_referencias_libera(referencias);
     return generado;
 }
 

@@ -163,9 +163,14 @@ BOOL mur_comprueba(const muro_t *muro, const obra_t *obra)
 
 muro_t *mur_crea_defecto(uint16_t gpi, uint16_t gpf, obra_t *obra)
 {
+    return mur_crea_defecto_con_referencias(gpi, gpf, obra, NULL);
+}
+
+muro_t *mur_crea_defecto_con_referencias(uint16_t gpi, uint16_t gpf, obra_t *obra, mur_referencias_t *referencias)
+{
     muro_t *m = muro_vacio(MURO_HA_SOTANO, gpi, gpf, obra);
     char buf[MUR_TAM_REFERENCIA];
-    mur_genera_referencia(obra->muros, CIERTO, buf, sizeof buf);
+    mur_genera_referencia_defecto(referencias, obra->muros, buf, sizeof buf);
     m->referencia = cad_duplica(buf);
     m->tipo_cimentacion = MURO_VIGA_CIMENTACION;
     m->cimentacion = cimentacion_defecto();
@@ -621,6 +626,17 @@ static std::string clave_referencia(const char *r)
     return k;
 }
 
+// The keys of the references of walls desde..n-1 (walls without one have
+// none).
+static void anyade_claves(const array_t *muros, uint32_t desde, std::unordered_set<std::string> &usadas)
+{
+    const uint32_t n = muros != NULL ? arr_GetNumElementos(muros) : 0;
+    for (uint32_t i = desde; i < n; i++) {
+        const muro_t *m = mur_muro(muros, i);
+        if (m->referencia != NULL) usadas.insert(clave_referencia(m->referencia));
+    }
+}
+
 void mur_genera_referencia(const array_t *muros, BOOL desdeDefecto, char *buffer, uint16_t tamanyo)
 {
     ASERTO(tamanyo > 1);
@@ -628,11 +644,7 @@ void mur_genera_referencia(const array_t *muros, BOOL desdeDefecto, char *buffer
     // The references in use, looked up at every candidate (the same answer
     // as mur_referencia_usada without walking every wall each time).
     std::unordered_set<std::string> usadas;
-    const uint32_t n = muros != NULL ? arr_GetNumElementos(muros) : 0;
-    for (uint32_t i = 0; i < n; i++) {
-        const muro_t *m = mur_muro(muros, i);
-        if (m->referencia != NULL) usadas.insert(clave_referencia(m->referencia));
-    }
+    anyade_claves(muros, 0, usadas);
     BOOL rellenado = FALSO;
     while (usadas.count(clave_referencia(buffer)) != 0) {
         if (ref_siguiente(buffer, (unsigned short)(tamanyo - 1))) continue;
@@ -643,6 +655,71 @@ void mur_genera_referencia(const array_t *muros, BOOL desdeDefecto, char *buffer
         rellenado = CIERTO;
         referencia_defecto(buffer, tamanyo);
     }
+}
+
+struct mur_referencias_t {
+    const array_t *muros = NULL;   // NULL: nothing kept, start from the default
+    uint16_t tamanyo = 0;
+    std::string defecto;
+    uint32_t vistos = 0;                 // walls 0..vistos-1 have their keys in usadas
+    const muro_t *ultimo = NULL;         // wall vistos-1 as it was seen
+    BOOL ultimoConReferencia = FALSO;
+    std::string claveUltimo;
+    std::unordered_set<std::string> usadas;
+    std::string desde;   // every reference of the sequence before this one is in use
+};
+
+mur_referencias_t *mur_referencias_crea(void) { return new mur_referencias_t; }
+
+void mur_referencias_libera(mur_referencias_t *referencias) { delete referencias; }
+
+// Whether the walls the record has seen are still walls 0..vistos-1 of the
+// array with the same references (the last one looked at).
+static BOOL mismos_muros_vistos(const mur_referencias_t *r, const array_t *muros, uint16_t tamanyo,
+                                const char *defecto)
+{
+    if (r->muros == NULL || r->muros != muros || r->tamanyo != tamanyo || r->defecto != defecto) return FALSO;
+    if (arr_GetNumElementos(muros) < r->vistos) return FALSO;
+    if (r->vistos == 0) return CIERTO;
+    const muro_t *m = mur_muro(muros, r->vistos - 1);
+    if (m != r->ultimo || (m->referencia != NULL) != r->ultimoConReferencia) return FALSO;
+    return m->referencia == NULL || clave_referencia(m->referencia) == r->claveUltimo ? CIERTO : FALSO;
+}
+
+void mur_genera_referencia_defecto(mur_referencias_t *referencias, const array_t *muros, char *buffer,
+                                   uint16_t tamanyo)
+{
+    mur_referencias_t *r = referencias;
+    if (r == NULL || muros == NULL) {
+        mur_genera_referencia(muros, CIERTO, buffer, tamanyo);
+        return;
+    }
+    ASERTO(tamanyo > 1);
+    referencia_defecto(buffer, tamanyo);
+    if (!mismos_muros_vistos(r, muros, tamanyo, buffer)) {
+        r->muros = muros;
+        r->tamanyo = tamanyo;
+        r->defecto = buffer;
+        r->vistos = 0;
+        r->usadas.clear();
+        r->desde = buffer;
+    }
+    anyade_claves(muros, r->vistos, r->usadas);
+    r->vistos = arr_GetNumElementos(muros);
+    if (r->vistos > 0) {
+        r->ultimo = mur_muro(muros, r->vistos - 1);
+        r->ultimoConReferencia = r->ultimo->referencia != NULL;
+        r->claveUltimo = clave_referencia(r->ultimo->referencia);
+    }
+    snprintf(buffer, tamanyo, "%s", r->desde.c_str());
+    while (r->usadas.count(clave_referencia(buffer)) != 0) {
+        if (ref_siguiente(buffer, (unsigned short)(tamanyo - 1))) continue;
+        // The sequence ran out: the plain search's answer and its error.
+        r->muros = NULL;
+        mur_genera_referencia(muros, CIERTO, buffer, tamanyo);
+        return;
+    }
+    r->desde = buffer;
 }
 
 void mur_genera_referencias_ausentes(array_t *muros)

@@ -193,6 +193,25 @@ BOOL mur_referencia_usada(const char *referencia, const muro_t *muro, const arra
 void mur_genera_referencia(const array_t *muros, BOOL desdeDefecto, char *buffer, uint16_t tamanyo);
 // Gives a reference to every wall without one, in array order.
 void mur_genera_referencias_ausentes(array_t *muros);
+// The default references of many new walls made one after another (the wall
+// generation): each answer is the one mur_genera_referencia gives from the
+// default, found in time linear over all the walls.  The record keeps the
+// keys of the references in use and the reference last given; every
+// reference of the default's sequence before that one is still in use while
+// walls are only added at the end of the array, so the next search starts
+// there.  That is what the record is for; it starts again from the default
+// when the array, the size, the default, the number of walls seen or the
+// last wall seen (its address or its reference) differ.  Not noticed: an
+// earlier wall taken out when a new wall then stands at the last place seen
+// with that wall's address and reference, or a reference changed in place
+// in an earlier wall.  A NULL record is the plain search.
+typedef struct mur_referencias_t mur_referencias_t;
+mur_referencias_t *mur_referencias_crea(void);
+void mur_referencias_libera(mur_referencias_t *referencias);
+void mur_genera_referencia_defecto(mur_referencias_t *referencias, const array_t *muros, char *buffer,
+                                   uint16_t tamanyo);
+// mur_crea_defecto with its reference from the record.
+muro_t *mur_crea_defecto_con_referencias(uint16_t gpi, uint16_t gpf, obra_t *obra, mur_referencias_t *referencias);
 void mur_renumera_empujes(uint32_t indice, array_t *muros);
 
 // --- foundations ---

@@ -223,6 +223,8 @@ TEST_F(GeneraMuros, VigasDeBordeComoMuros)
         double izq = 0, der = 0;
         mur_espesor_planta(m->primeraPlanta + 1, m, &izq, &der);
         EXPECT_NEAR(izq + der, 0.30, 1e-9);
+        // Each wall takes the first default reference no earlier wall has.
+        EXPECT_EQ(std::string(mur_referencia(m)), "Muro " + std::to_string(i + 1));
     }
     // The perimeter walls from column to column.
     const muro_t *m0 = mur_muro(obra_muros(&vdefObra), 0);

@@ -828,7 +828,10 @@ BOOL ev_entra_muro_en_grupos(const punto_t *p1, const punto_t *p2, muro_t *muro,
     }
     array_t *copiaMuros = NULL;
     if (ok) {
-        copiaMuros = mur_copia_muros(obra_muros(obra), obra);
+        // The walls as they were, for the undo step only: not copied while
+        // the stack records nothing (the wall generation switches it off).
+        const PilaUndoRedo_t *pila = unre_pila();
+        if (pila == NULL || pila->activado) copiaMuros = mur_copia_muros(obra_muros(obra), obra);
         mur_anyade_copia(muro, id, *p1, *p2, obra);
         muro_t *nuevo = mur_busca_muro(id, obra_muros(obra));
         if (orientar && nuevo != NULL) mur_puntos_orientados(*p1, *p2, nuevo);

@@ -81,6 +81,77 @@ TEST_F(ObraMuros, IdentificadoresYReferencias)
     EXPECT_EQ(arr_GetNumElementos(o.muros), 1u);
 }
 
+// Many new walls in a row: the record's answers against the plain search
+// from the default at every step, over jobs whose walls clash in case, were
+// named out of order or have no reference, and over runs where a wall fails
+// (is not added), or walls are taken out or renamed between two answers.
+TEST_F(ObraMuros, ReferenciasEnSerieComoUnaAUna)
+{
+    // steps: 'a' answer and add a wall with it, 'f' answer and add nothing,
+    // 'u' take out the last wall, 'p' take out the first wall, 'r' rename the
+    // last wall "Muro 7", 'n' add a wall "Muro 5"
+    struct Caso {
+        const char *nombre;
+        std::vector<const char *> iniciales;   // nullptr: a wall without reference
+        const char *pasos;
+        const char *respuestas;   // the answers, joined by '|'
+    };
+    const Caso casos[] = {
+        {"sin muros", {}, "aaaa", "Muro 1|Muro 2|Muro 3|Muro 4"},
+        {"mayusculas y minusculas", {"MURO 1", "muro 2", "Muro 4"}, "aaa", "Muro 3|Muro 5|Muro 6"},
+        {"fuera de orden", {"Muro 7", "Muro 3", "Sotano", nullptr, "Muro 1", "MURO 2"}, "aaaaa",
+         "Muro 4|Muro 5|Muro 6|Muro 8|Muro 9"},
+        {"un muro que falla", {"Muro 1"}, "afaffa", "Muro 2|Muro 3|Muro 3|Muro 4|Muro 4|Muro 4"},
+        {"el ultimo quitado", {}, "aaaua", "Muro 1|Muro 2|Muro 3|Muro 3"},
+        {"uno quitado y otro puesto", {}, "aapna", "Muro 1|Muro 2|Muro 1"},
+        {"el primero quitado", {"Muro 1", "Muro 2"}, "aapaa", "Muro 3|Muro 4|Muro 1|Muro 5"},
+        {"el ultimo renombrado", {}, "aafra", "Muro 1|Muro 2|Muro 3|Muro 2"},
+        {"quitado y vuelto a poner", {"Muro 1"}, "auaua", "Muro 2|Muro 2|Muro 2"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char *r : c.iniciales) {
+            muro_t *m = muro(0, 1);
+            if (r != nullptr) {
+                mur_asigna_referencia(r, m);
+            } else {
+                cad_libera(m->referencia);
+                m->referencia = NULL;
+            }
+        }
+        mur_referencias_t *serie = mur_referencias_crea();
+        std::string respuestas;
+        for (const char *p = c.pasos; *p != '\0'; p++) {
+            const uint32_t n = arr_GetNumElementos(o.muros);
+            if (*p == 'u' || *p == 'p') {
+                mur_borra_muro(mur_id(mur_muro(o.muros, *p == 'u' ? n - 1 : 0)), o.muros, &o);
+                continue;
+            }
+            if (*p == 'r' || *p == 'n') {
+                mur_asigna_referencia(*p == 'r' ? "Muro 7" : "Muro 5", *p == 'r' ? mur_muro(o.muros, n - 1) : muro(0, 1));
+                continue;
+            }
+            char plana[MUR_TAM_REFERENCIA], enSerie[MUR_TAM_REFERENCIA];
+            mur_genera_referencia(o.muros, CIERTO, plana, sizeof plana);
+            mur_genera_referencia_defecto(serie, o.muros, enSerie, sizeof enSerie);
+            EXPECT_STREQ(enSerie, plana) << "step " << (p - c.pasos);
+            respuestas += (respuestas.empty() ? "" : "|") + std::string(enSerie);
+            if (*p == 'a') mur_asigna_referencia(enSerie, muro(0, 1));
+        }
+        EXPECT_EQ(respuestas, c.respuestas);
+        mur_referencias_libera(serie);
+        mur_genera_referencias_ausentes(o.muros);   // a valid job again before it is freed
+        mur_libera_muros_obra(&o);
+    }
+    // The wall made with the record takes its answer.
+    mur_referencias_t *serie = mur_referencias_crea();
+    muro(0, 1);
+    muro_t *m = mur_crea_defecto_con_referencias(0, 1, &o, serie);
+    EXPECT_STREQ(m->referencia, "Muro 2");
+    mur_libera(m, &o);
+    mur_referencias_libera(serie);
+}
+
 TEST_F(ObraMuros, CopiaConYSinArmado)
 {
     muro_t *m = muro(1, 3);
