@@ -329,6 +329,25 @@ TEST_F(Traspaso, LoQueNoCabeOSeNoPuedeEscribirDejaElProgramaEnLaPlanta)
     EXPECT_FALSE(fin_entregado);
 }
 
+// A parameter file that cannot be replaced (its name taken by a folder) is
+// found before anything is written: the program says so and stays, with no
+// key of the launcher and no pass-over record.
+TEST_F(Traspaso, UnFicheroDeParametrosQueNoSePuedeEscribirNoDejaNada)
+{
+    arranca(1);
+    std::filesystem::create_directories(unidad.en("usr/VELK/BRALDEN/programa.cfg/x"));
+    std::vector<std::string> t = cajas_de([&] { EXPECT_EQ(ope_pasa_a_losas(1, pl), -1); });
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NE(t[0].find(PAR_PROGRAMA_CFG), std::string::npos) << t[0];
+    EXPECT_TRUE(s_salidas.empty());
+    EXPECT_EQ(ope_entregado, 0);
+    EXPECT_FALSE(fin_entregado);
+    EXPECT_FALSE(vdir_existe_fichero(PAR_SPAWNER_INI));
+    EXPECT_FALSE(vdir_existe_fichero(NT_FICHERO));
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN/programa.cfg/x")));
+    std::filesystem::remove_all(unidad.en("usr/VELK/BRALDEN/programa.cfg"));
+}
+
 TEST_F(Traspaso, LaRutaDeLaObraQueNoCabeNoSeCorta)
 {
     char r[24];
@@ -382,7 +401,12 @@ TEST_F(Traspaso, LaCimentacion)
     FILE *f = lc_fopen(cim, "w", "prueba", __LINE__);
     lc_fclose(f);
     s_si = {true, true};
-    ope_cimentacion('\0', 0, pl);
+    t = cajas_de([&] { ope_cimentacion('\0', 0, pl); });
+    char *t1206 = msg_copia_texto(OPE_CATALOGO_ENTORNO, 1206, 0);
+    ASSERT_NE(t1206, nullptr);
+    EXPECT_NE(std::string(t1206), "");
+    EXPECT_EQ(t, (std::vector<std::string>{msg_texto_actual(766), t1206}));
+    msg_libera_copia(t1206);
     EXPECT_EQ(s_salidas, std::vector<int>{0});
     EXPECT_EQ(lee(PAR_PROGRAMA_CFG),
               cfg({OPE_GRUNDEL, OBRA, "/F:" PAR_FIRMA_LANZADOR, "/G:1"}));
@@ -555,6 +579,8 @@ TEST_F(Calculo, LasOpcionesDelDialogoSegunLaObra)
         bool calculada, porticos, resultados;
         std::string sismo;
         std::vector<int16_t> visibles;
+        bool esfuerzos = true;   // the bar-force files in the job's temporary folder
+        bool vigasSeparadas = false;
     };
     char *ehp = opath_fichero_obra_tmp(vdefObra.nombre, ".EHP");
     const std::string propio = ehp;
@@ -569,7 +595,18 @@ TEST_F(Calculo, LasOpcionesDelDialogoSegunLaObra)
         {"grupo 0", 0, 2, false, false, false, "", {1, 0, 0, 0, 1, 0, 1}},
         {"ultimo grupo", 2, 2, false, false, false, "", {1, 0, 0, 0, 1, 0, 1}},
         {"un grupo", 1, 1, false, false, false, "", {1, 0, 0, 0, 1, 0, 0}},
+        {"sin esfuerzos de barras", 1, 2, true, true, true, propio, {1, 0, 0, 1, 1, 1, 1}, false},
+        {"vigas separadas desde la lectura", 1, 2, true, true, true, propio, {1, 0, 0, 1, 1, 1, 1}, true, true},
     };
+    auto en_sistema = [](const char *nombre) {
+        char *ruta = opath_fichero_tmp(vdefObra.nombre, nombre);
+        char r[VELK_MAX_PATH];
+        vdir_ruta_sistema(ruta, r, sizeof r);
+        cad_libera(ruta);
+        return std::string(r);
+    };
+    const std::string dat = en_sistema("esfbar.dat"), ind = en_sistema("esfbar.ind");
+    std::filesystem::create_directories(std::filesystem::path(dat).parent_path());
     const uint16_t numGrupos = vdefObra.numGrupos;
     calc_grupo_t calc[3] = {};
     calc_grupo_t *antes[3];
@@ -584,10 +621,17 @@ TEST_F(Calculo, LasOpcionesDelDialogoSegunLaObra)
         prueba_fp_porticos = c.porticos;
         prueba_fp_resultados_pilares = c.resultados;
         prueba_fp_obra_sismo = c.sismo;
+        for (const std::string &f : {dat, ind})
+            if (c.esfuerzos) UnidadPrueba::escribe(f, "x");
+            else std::filesystem::remove(f);
+        m_vigas_separadas = c.vigasSeparadas ? 1 : 0;
         int16_t v[OPE_NUM_OPCIONES_CALCULO];
         ope_opciones_visibles(&vdefObra, c.grupo, v);
         EXPECT_EQ(std::vector<int16_t>(v, v + OPE_NUM_OPCIONES_CALCULO), c.visibles);
     }
+    m_vigas_separadas = 0;
+    std::filesystem::remove(dat);
+    std::filesystem::remove(ind);
     vdefObra.numGrupos = numGrupos;
     vdefObra.calculada = FALSO;
     vdefObra.calcCim = cim;
@@ -733,6 +777,32 @@ TEST_F(Dimensiona, ElPilarMasCercanoElPrimeroSiEmpatan)
     EXPECT_EQ(opdp_pilar_cercano(&p, sin), nullptr);
     EXPECT_FALSE(opdp_pulsa(&p, sin));   // the option ends
     pl_borra(sin);
+}
+
+// A part of a shear wall is not dimensioned from here: its box, and the
+// floor is neither saved nor edited.
+TEST_F(Dimensiona, UnaParteDePantallaDaSuAvisoYNadaMas)
+{
+    bigpilar_t *parte = bp_crea_de_pantalla(NULL, 1, 1, 50.0, 50.0, 3.0, 0.3, 0.0);
+    l_insertar_cola(parte, pl_pilares(pl));
+    pl_asigna_hayCambios(pl, 1);
+    prueba_fp_pilares_editados.clear();
+    const punto_t p = {50.2, 50.0};
+    const std::filesystem::path lst = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
+    std::filesystem::remove(lst);
+    EXPECT_TRUE(opdp_pulsa(&p, pl));
+    ASSERT_NE(msg_texto_actual(358), nullptr);
+    EXPECT_NE(std::string(msg_texto_actual(358)), "");
+    const std::string m = std::filesystem::exists(lst) ? UnidadPrueba::lee(lst) : "";
+    EXPECT_NE(m.find(msg_texto_actual(358)), std::string::npos) << m;
+    EXPECT_TRUE(prueba_fp_pilares_editados.empty());
+    EXPECT_EQ(pl_hayCambios(pl), 1);   // not saved
+    int16_t gpi, gpf;
+    opdp_rango_pendiente(&gpi, &gpf);
+    EXPECT_EQ(gpi, -1);
+    l_extraer(l_buscar(l_condicion_igual, parte, pl_pilares(pl)), pl_pilares(pl));
+    bp_libera(parte);
+    pl_asigna_hayCambios(pl, 0);
 }
 
 // The groups of the column lines changed are reloaded at the end, the
