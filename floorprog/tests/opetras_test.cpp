@@ -48,6 +48,11 @@
 #include "obracond.h"
 #include "pantuni.h"
 #include "escalas.h"
+#include "refmens.h"
+#include "plat_dibujo.h"
+#include "bucledlg.h"
+#include "primitiv.h"
+#include <cmath>
 #include "velkspy.h"
 #include "obragrup.h"
 #include "prueba_informes.h"
@@ -548,6 +553,56 @@ TEST_F(Calculo, LaComprobacionGraficaMuestraCadaFalloYNiegaElTraspaso)
     EXPECT_EQ(ope_comp_graficas_estado(), OPECG_ABANDONADA);
 }
 
+// The pixels of the model box (x0, y0) - (x1, y1) on the screen.
+std::vector<plat_color_t> pixeles(double x0, double y0, double x1, double y1)
+{
+    esc_PuntoAPixels(&x0, &y0);
+    esc_PuntoAPixels(&x1, &y1);
+    const int c0 = (int)std::lround(x0), c1 = (int)std::lround(x1);
+    const int f0 = d_YSIZE() - 1 - (int)std::lround(y0), f1 = d_YSIZE() - 1 - (int)std::lround(y1);
+    plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+    std::vector<plat_color_t> r;
+    for (int y = std::max(f1, 0); y <= std::min(f0, d_YSIZE() - 1); y++)
+        for (int x = std::max(c0, 0); x <= std::min(c1, d_XSIZE() - 1); x++)
+            r.push_back(plat_dc_lee_pixel(bucle_GetHDC(), x, y));
+    return r;
+}
+
+// The two segments of a failure are drawn over the plan and taken away by
+// drawing them again; the click that goes on takes them away too.
+TEST_F(Calculo, LasMarcasDelFalloSeVenYSeQuitanDibujandoOtraVez)
+{
+    ope_comp_graficas_pon_comprobacion(comprobacion);
+    s_fallan = {panyo(1, PANYO_UNIDIR)};
+    const punto_t o = {-1.0, -2.0}, e = {6.0, 3.0};
+    esc_CambiaVentanaPantalla(&o, &e);
+    ope_comp_graficas_inicia(1, pl, FALSO);
+    ope_comp_graficas('1', 24, pl);   // on the current group: no redraw
+    ASSERT_EQ(ope_comp_graficas_estado(), OPECG_ESPERANDO);
+    ASSERT_TRUE(ope_comp_graficas_problema());
+    EXPECT_EQ(rf_num_mensajes(), 1);   // the label
+    // A-B along y = 0 from x = 0 to 4, C-D along x = 1 from y = -1 to 1
+    auto ab = [] { return pixeles(3.0, -0.05, 3.6, 0.05); };
+    auto cd = [] { return pixeles(0.95, 0.55, 1.05, 0.9); };
+    const auto ab1 = ab(), cd1 = cd();
+    ope_comp_graficas_marcas();
+    const auto ab0 = ab(), cd0 = cd();
+    EXPECT_NE(ab1, ab0);
+    EXPECT_NE(cd1, cd0);
+    ope_comp_graficas_marcas();
+    EXPECT_EQ(ab(), ab1);
+    EXPECT_EQ(cd(), cd1);
+    // the click: marks and label taken away, the check ends
+    ope_comp_graficas('1', 24, pl);
+    EXPECT_EQ(ope_comp_graficas_estado(), OPECG_TERMINADA);
+    EXPECT_EQ(rf_num_mensajes(), 0);
+    EXPECT_EQ(ab(), ab0);
+    EXPECT_EQ(cd(), cd0);
+    // finished, the marks are not drawn any more
+    ope_comp_graficas_marcas();
+    EXPECT_EQ(ab(), ab0);
+}
+
 TEST_F(Calculo, SinContinuarSoloSeCompruebaElGrupoInicial)
 {
     ope_comp_graficas_pon_comprobacion(comprobacion);
@@ -657,6 +712,46 @@ TEST_F(Calculo, CalcularEntregaAlCalculoTrasLaComprobacion)
     EXPECT_EQ(ope_entregado, 1);
     EXPECT_EQ(lee(PAR_PROGRAMA_CFG), cfg({OPE_DRUMEL, "/U", "/G:1", "/N"}));
     EXPECT_EQ(clave("P"), OPE_DRUMEL);
+}
+
+// The foundation group's panels that the calculation would reinforce ask
+// first: holes and slabs on ground do not; "no" stays in the floor mode.
+TEST_F(Calculo, LaCimentacionConAlgoQueArmarPreguntaAntesDeCalcular)
+{
+    ope_comp_graficas_pon_comprobacion(comprobacion);
+    s_fallan.clear();
+    struct Caso {
+        const char *nombre;
+        int32_t tipo;    // a panel of this kind in group 0, -1 none
+        bool pregunta;   // "#1238#" asked
+        bool si;         // its answer
+        bool entrega;
+    };
+    const Caso casos[] = {
+        {"solo la viga de cimentacion", -1, false, false, true},
+        {"un hueco", PANYO_HUECO, false, false, true},
+        {"una losa de cimentacion", PANYO_LOSA_CIMENTACION, false, false, true},
+        {"un forjado, no", PANYO_UNIDIR, true, false, false},
+        {"un forjado, si", PANYO_UNIDIR, true, true, true},
+    };
+    arranca(1);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.tipo >= 0) panyo(0, c.tipo);
+        vdir_borra_fichero(PAR_PROGRAMA_CFG);
+        s_salidas.clear();
+        ope_entregado = 0;
+        fin_entregado = FALSO;
+        s_respuesta = 1;
+        EXPECT_EQ(ope_calculo('1', 24, pl), 0);
+        s_si = {c.si};
+        const std::vector<std::string> t = cajas_de([&] { ope_calculo('1', 24, pl); });
+        EXPECT_EQ(t, c.pregunta ? std::vector<std::string>{msg_texto_actual(1238)} : std::vector<std::string>{});
+        EXPECT_EQ(s_salidas, c.entrega ? std::vector<int>{0} : std::vector<int>{});
+        EXPECT_EQ(vdir_existe_fichero(PAR_PROGRAMA_CFG) != 0, c.entrega);
+        ope_opcionCalculo = -1;
+        quita_panyos(0);
+    }
 }
 
 TEST_F(Calculo, LosRechazosDelCalculo)
