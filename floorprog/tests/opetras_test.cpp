@@ -714,6 +714,49 @@ TEST_F(Calculo, CalcularEntregaAlCalculoTrasLaComprobacion)
     EXPECT_EQ(clave("P"), OPE_DRUMEL);
 }
 
+// The post-processing options ask "#763#" and hand over to KIRVO with "/R"
+// or "/P"; no stays.  Re-reinforcing the columns stays in the floor mode.
+TEST_F(Calculo, PosprocesoYRearmadoDesdeElDialogo)
+{
+    struct Caso {
+        const char *nombre;
+        int16_t respuesta;   // of the dialog, 1-based
+        std::vector<bool> si;
+        std::vector<std::string> cajas;   // catalog texts by number, shown in order
+        std::string cfg;                  // the switch of KIRVO, "" for no hand-over
+        int rearmados;
+    };
+    const std::string t763 = msg_texto_actual(763);
+    const Caso casos[] = {
+        {"posproceso, redimensionar", 2, {true}, {t763}, "/R", 0},
+        {"posproceso, comprobar", 3, {true}, {t763}, "/P", 0},
+        {"posproceso, no", 2, {false}, {t763}, "", 0},
+        {"rearmar pilares", 4, {}, {}, "", 1},
+    };
+    arranca(1);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vdir_borra_fichero(PAR_PROGRAMA_CFG);
+        s_salidas.clear();
+        prueba_fp_pilares_rearmados = 0;
+        s_respuesta = c.respuesta;
+        s_si = c.si;
+        int r = 0;
+        const std::vector<std::string> t = cajas_de([&] { r = ope_calculo('1', 24, pl); });
+        EXPECT_EQ(r, -1);
+        EXPECT_EQ(ope_opcionCalculo, -1);
+        EXPECT_EQ(t, c.cajas);
+        EXPECT_EQ(prueba_fp_pilares_rearmados, c.rearmados);
+        if (c.cfg.empty()) {
+            EXPECT_TRUE(s_salidas.empty());
+            EXPECT_FALSE(vdir_existe_fichero(PAR_PROGRAMA_CFG));
+        } else {
+            EXPECT_EQ(s_salidas, std::vector<int>{0});
+            EXPECT_EQ(lee(PAR_PROGRAMA_CFG), cfg({OPE_KIRVO, "/U", c.cfg, "/G:1"}));
+        }
+    }
+}
+
 // The foundation group's panels that the calculation would reinforce ask
 // first: holes and slabs on ground do not; "no" stays in the floor mode.
 TEST_F(Calculo, LaCimentacionConAlgoQueArmarPreguntaAntesDeCalcular)
