@@ -108,18 +108,35 @@ protected:
         unidad.quita("VELKTEST");
         return std::filesystem::exists(lst) ? UnidadPrueba::lee(lst) : "";
     }
+    // A case of the tables: the beam of each group, whether the beam of
+    // group 2 is marked fixed at the element, whether the job passes.
+    struct caso {
+        const char *nombre;
+        tipoViga_t tipos[3];   // groups 3, 2, 1
+        bool empotrada;
+        bool pasa;
+    };
+    // The check run: it passes with no box, or fails with one box naming
+    // the element (elemento) and group 2.
+    void comprueba(const caso &c, const char *elemento)
+    {
+        BOOL pasa = CIERTO;
+        const std::string m = mensajes(&pasa);
+        EXPECT_EQ((bool)pasa, c.pasa) << m;
+        if (c.pasa) {
+            EXPECT_EQ(m, "");
+        } else {
+            EXPECT_NE(m.find(elemento), std::string::npos) << m;
+            EXPECT_NE(m.find("grupo 2"), std::string::npos) << m;
+        }
+    }
     planta_uni_t *grupos_[4] = {};
     bigpilar_t *pilares_[4] = {};
 };
 
 TEST_F(Cpimu, ColumnaSobreVigasDeMuro)
 {
-    struct caso {
-        const char *nombre;
-        tipoViga_t tipos[3];   // groups 3, 2, 1
-        bool empotrada;        // the beam of group 2 fixed at the column
-        bool pasa;
-    } casos[] = {
+    const caso casos[] = {
         {"normal bajo una viga de tipo 7", {VPLANA, VTIPO_7, VPLANA}, false, false},
         {"solo pantalla debajo", {VPLANA, VTIPO_7, VPIL_PANTALLA}, false, true},
         {"tipo 7 empotrada", {VPLANA, VTIPO_7, VPLANA}, true, true},
@@ -133,15 +150,7 @@ TEST_F(Cpimu, ColumnaSobreVigasDeMuro)
             viga_t *vi = viga_en((uint16_t)(3 - k), c.tipos[k]);
             if (k == 1 && c.empotrada) vi->conexionOrg = 1;
         }
-        BOOL pasa = CIERTO;
-        const std::string m = mensajes(&pasa);
-        EXPECT_EQ((bool)pasa, c.pasa) << m;
-        if (c.pasa) {
-            EXPECT_EQ(m, "");
-        } else {
-            EXPECT_NE(m.find("El pilar P1"), std::string::npos) << m;
-            EXPECT_NE(m.find("grupo 2"), std::string::npos) << m;
-        }
+        comprueba(c, "El pilar P1");
     }
     // The switch passes the job at once, whatever its floors.
     unidad.pon("MUROS_CORRECTOS", "1");
@@ -161,12 +170,7 @@ TEST_F(Cpimu, PantallaSobreVigasDeMuro)
     cad_libera(vdefObra.pantallas->geoUsada[0].pantUsada.ref);   // the name the check gives
     vdefObra.pantallas->geoUsada[0].pantUsada.ref = cad_duplica("M1");
     const tipoViga_t NINGUNA = VPIL_PANTALLA;   // the wall beam alone
-    struct caso {
-        const char *nombre;
-        tipoViga_t tipos[3];   // groups 3, 2, 1
-        bool empotrada;        // the beam of group 2 marked fixed at the support
-        bool pasa;
-    } casos[] = {
+    const caso casos[] = {
         {"normal bajo una viga de tipo 7", {VPLANA, VTIPO_7, VPLANA}, false, false},
         {"tipo 7 marcada empotrada", {VPLANA, VTIPO_7, VPLANA}, true, false},
         {"solo la viga de pantalla debajo", {VPLANA, VTIPO_7, NINGUNA}, false, true},
@@ -196,15 +200,7 @@ TEST_F(Cpimu, PantallaSobreVigasDeMuro)
             paun->vigas[0] = muro;
             l_insertar_cola(paun, pl_pantallas(pl_));
         }
-        BOOL pasa = CIERTO;
-        const std::string m = mensajes(&pasa);
-        EXPECT_EQ((bool)pasa, c.pasa) << m;
-        if (c.pasa) {
-            EXPECT_EQ(m, "");
-        } else {
-            EXPECT_NE(m.find("La pantalla M1"), std::string::npos) << m;
-            EXPECT_NE(m.find("grupo 2"), std::string::npos) << m;
-        }
+        comprueba(c, "La pantalla M1");
     }
 }
 
