@@ -4,6 +4,7 @@
 #include "opetras.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,7 @@
 #include "uni.h"
 #include "vdefobra.h"
 #include "velkdir.h"
+#include "velkfile.h"
 #include "velkio.h"
 #include "velkmsg.h"
 #include "undoredo.h"
@@ -332,6 +334,62 @@ TEST_F(Traspaso, LoQueNoCabeOSeNoPuedeEscribirDejaElProgramaEnLaPlanta)
     EXPECT_EQ(clave("P"), "?");
     EXPECT_EQ(ope_entregado, 0);
     EXPECT_FALSE(fin_entregado);
+}
+
+// Each crash-safe replacement of the hand-over, in order: the file's name,
+// for spawner.ini the keys it then holds, and "+next" when the pass-over
+// record was already there.
+std::vector<std::string> s_sustituciones;
+void anota_sustitucion(const char *temporal, const char *destino)
+{
+    std::string d = destino;
+    d = d.substr(d.find_last_of("\\/") + 1);
+    for (char &c : d) c = (char)tolower((unsigned char)c);
+    std::string t = d;
+    if (d == "spawner.ini") {
+        const std::string contenido = lee(temporal);
+        for (const char *k : {"P=", "R=", "F="})
+            if (contenido.find(std::string("\n") + k) != std::string::npos) t += std::string(" ") + k[0];
+    }
+    if (vdir_existe_fichero(NT_FICHERO)) t += " +next";
+    s_sustituciones.push_back(t);
+}
+
+// The launcher's files are written in the order its run needs: its next
+// and return programs, then the parameter file, then the start word, and
+// the pass-over record last.
+TEST_F(Traspaso, ElOrdenDeLosFicherosDelLanzador)
+{
+    struct Caso {
+        const char *nombre;
+        std::function<int16_t(planta_uni_t *)> pasa;
+        std::vector<std::string> orden;
+    };
+    const Caso casos[] = {
+        {"calculo", [](planta_uni_t *p) { return ope_entrega_a_calculo(p); },
+         {"spawner.ini P", "spawner.ini P R", "programa.cfg"}},
+        {"VESTRIN", [](planta_uni_t *p) { return ope_pasa_a_losas(1, p); },
+         {"spawner.ini P", "spawner.ini P R", "programa.cfg", "spawner.ini P R F"}},
+    };
+    arranca(1);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vdir_borra_fichero(PAR_PROGRAMA_CFG);
+        vdir_borra_fichero(PAR_SPAWNER_INI);
+        vdir_borra_fichero(NT_FICHERO);
+        s_salidas.clear();
+        s_sustituciones.clear();
+        fich_pon_gancho_sustitucion(anota_sustitucion);
+        c.pasa(pl);
+        fich_pon_gancho_sustitucion(NULL);
+        EXPECT_EQ(s_salidas, std::vector<int>{0});
+        // the group files saved on the way are not the launcher's
+        std::vector<std::string> orden;
+        for (const std::string &t : s_sustituciones)
+            if (t.rfind("spawner.ini", 0) == 0 || t.rfind("programa.cfg", 0) == 0) orden.push_back(t);
+        EXPECT_EQ(orden, c.orden);
+        EXPECT_TRUE(vdir_existe_fichero(NT_FICHERO));
+    }
 }
 
 // A parameter file that cannot be replaced (its name taken by a folder) is
