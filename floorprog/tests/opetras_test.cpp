@@ -551,7 +551,11 @@ protected:
     }
 };
 
-// The panels the fake check fails, with the segments it gives.
+// The panels the fake check fails, with the segments it gives: A-B along
+// y = 0 from x = 0 to 4, C-D along x = 1 from y = -1 to 1, unless a test
+// gives others.
+const punto_t SEGMENTOS[4] = {{0, 0}, {4, 0}, {1, -1}, {1, 1}};
+punto_t s_segmentos[4] = {SEGMENTOS[0], SEGMENTOS[1], SEGMENTOS[2], SEGMENTOS[3]};
 std::vector<panyo_t *> s_fallan;
 std::vector<panyo_t *> s_comprobados;
 int comprobacion(panyo_t *pa, planta_uni_t *, void *segmentos)
@@ -559,7 +563,7 @@ int comprobacion(panyo_t *pa, planta_uni_t *, void *segmentos)
     s_comprobados.push_back(pa);
     if (std::find(s_fallan.begin(), s_fallan.end(), pa) == s_fallan.end()) return 0;
     punto_t *s = static_cast<punto_t *>(segmentos);
-    s[0] = {0, 0}, s[1] = {4, 0}, s[2] = {1, -1}, s[3] = {1, 1};
+    for (int i = 0; i < 4; i++) s[i] = s_segmentos[i];
     return 1;
 }
 
@@ -659,6 +663,43 @@ TEST_F(Calculo, LasMarcasDelFalloSeVenYSeQuitanDibujandoOtraVez)
     // finished, the marks are not drawn any more
     ope_comp_graficas_marcas();
     EXPECT_EQ(ab(), ab0);
+}
+
+// The label of a failure goes on the shorter segment: on A-B only when C-D
+// is strictly longer.  Where it went is seen by taking it away.
+TEST_F(Calculo, ElRotuloDelFalloVaEnElSegmentoMasCorto)
+{
+    ope_comp_graficas_pon_comprobacion(comprobacion);
+    s_fallan = {panyo(1, PANYO_UNIDIR)};
+    const punto_t o = {-1.0, -2.0}, e = {6.0, 4.0};
+    esc_CambiaVentanaPantalla(&o, &e);
+    struct Caso {
+        const char *nombre;
+        punto_t seg[4];
+        bool enAB;
+    };
+    // A-B along y = 0 about x = 1; C-D along x = 4 about y = 2.5
+    const Caso casos[] = {
+        {"A-B mas largo", {{0, 0}, {2, 0}, {4, 2.25}, {4, 2.75}}, false},
+        {"C-D mas largo", {{0.75, 0}, {1.25, 0}, {4, 1.5}, {4, 3.5}}, true},
+        {"iguales", {{0.75, 0}, {1.25, 0}, {4, 2.25}, {4, 2.75}}, false},
+    };
+    auto cerca_de_ab = [] { return pixeles(0.0, -0.9, 2.0, 0.9); };
+    auto cerca_de_cd = [] { return pixeles(3.0, 1.6, 5.0, 3.4); };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (int i = 0; i < 4; i++) s_segmentos[i] = c.seg[i];
+        ope_comp_graficas_inicia(1, pl, FALSO);
+        ope_comp_graficas('1', 24, pl);
+        ASSERT_EQ(ope_comp_graficas_estado(), OPECG_ESPERANDO);
+        ASSERT_EQ(rf_num_mensajes(), 1);
+        const auto ab = cerca_de_ab(), cd = cerca_de_cd();
+        rf_borra_todos();
+        EXPECT_EQ(cerca_de_ab() != ab, c.enAB);
+        EXPECT_EQ(cerca_de_cd() != cd, !c.enAB);
+        ope_comp_graficas('\0', -1, pl);   // left, the marks taken away
+    }
+    for (int i = 0; i < 4; i++) s_segmentos[i] = SEGMENTOS[i];
 }
 
 TEST_F(Calculo, SinContinuarSoloSeCompruebaElGrupoInicial)
