@@ -1,14 +1,16 @@
-// Tests of the job's walls when a job is opened again from the floor mode
-// (another job chosen, or back from the column-entry mode): they are tested
-// against the beams and the walls flagged for rebuilding are laid again, as
-// at the program's start.
+// Tests of a job opened again from the floor mode (another job chosen, or
+// back from the column-entry mode): its groups written again when asked,
+// its walls tested against the beams and the walls flagged for rebuilding
+// laid again, as at the program's start.
 #include "selo.h"
 
+#include <cstdio>
 #include <string>
 
 #include "fmuros.h"
 #include "fobra.h"
 #include "murobra.h"
+#include "obrapath.h"
 #include "obrafich.h"
 #include "prueba_obra_vigas.h"
 #include "uni.h"
@@ -74,6 +76,27 @@ TEST_F(ReabreConMuros, VigasDeUnMuroQueYaNoEstaSeAvisanAlReabrir)
     const std::string m = mensajes([] { EXPECT_EQ(selo_reabre_obra(FALSO, 1), 1); });
     EXPECT_NE(m.find("MENSAJE:"), std::string::npos) << m;
     for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_EQ(vigas_muro(g), 0) << "grupo " << g;
+}
+
+// Back from the column-entry mode with an old job every group is written
+// again (each group file's earlier version kept beside it); a change of job
+// writes none.
+TEST_F(ReabreConMuros, ConReescrituraSeGrabanTodosLosGrupos)
+{
+    for (const bool reescribir : {false, true}) {
+        SCOPED_TRACE(reescribir ? "con reescritura" : "sin reescritura");
+        graba_y_cierra();
+        auto anterior = [](uint16_t g) {
+            char n[16];
+            snprintf(n, sizeof n, "GR%03u.PL$", (unsigned)g);
+            return prueba_toma(opath_ruta_fichero(OBRA_VIGAS, "DAT", n, FALSO));
+        };
+        for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++)
+            if (vdir_existe_fichero(anterior(g).c_str())) vdir_borra_fichero(anterior(g).c_str());
+        EXPECT_EQ(selo_reabre_obra(reescribir ? CIERTO : FALSO, 1), 1);
+        for (uint16_t g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++)
+            EXPECT_EQ(vdir_existe_fichero(anterior(g).c_str()) != 0, reescribir) << "grupo " << g;
+    }
 }
 
 }   // namespace
