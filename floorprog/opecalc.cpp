@@ -10,6 +10,7 @@
 #include "cpimu.h"
 #include "dlginfo.h"
 #include "fin.h"
+#include "fpe.h"
 #include "listas.h"
 #include "mensajes.h"
 #include "obra.h"
@@ -70,7 +71,9 @@ BOOL ope_sismo_es_de_obra(const char *nombre, size_t tam, const char *obra)
 
 static BOOL posproceso_posible(obra_t *obra)
 {
-    if (algun_grupo_sin_calcular(obra) || m_vigas_separadas != 0 || !prt_obra_tiene_porticos()) return FALSO;
+    if (algun_grupo_sin_calcular(obra) || !fpe_existen_esfuerzos(obra) || m_vigas_separadas != 0 ||
+        !prt_obra_tiene_porticos())
+        return FALSO;
     char nombre[VELK_MAX_PATH];
     if (!fsol_obra_del_sismo(nombre, sizeof nombre)) return FALSO;
     return ope_sismo_es_de_obra(nombre, sizeof nombre, obra->nombre);

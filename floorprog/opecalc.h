@@ -11,7 +11,8 @@
 //   3 reinforce the columns again       4 pre-process this group
 //   5 pre-process from this group on    6 pre-process every group
 // 1 and 2 are offered only for a job calculated in every group with its
-// frames and its solver files of this job; 3 only for a calculated job with
+// bar forces, its frames, no beam separated since the floor was read and
+// its solver files of this job; 3 only for a calculated job with
 // columns or shear walls and their results; 5 neither on group 0 nor on the
 // last; 6 not for a job of one group.
 //

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "dlginfo.h"
 #include "fin.h"
@@ -132,6 +134,24 @@ static BOOL falla(const char *motivo, const char *que, BOOL lanzador, BOOL escri
     return FALSO;
 }
 
+// programa.cfg is replaced through a file beside it, and a replacement that
+// fails ends the program: the name must not be a folder and its folder must
+// take a new file.
+static BOOL se_puede_sustituir(const char *ruta)
+{
+    char sistema[VELK_MAX_PATH];
+    vdir_ruta_sistema(ruta, sistema, sizeof sistema);
+    std::error_code e;
+    if (std::filesystem::is_directory(sistema, e)) return FALSO;
+    vdir_crea_directorios_de_fichero(ruta);
+    const std::string prueba = std::string(ruta) + "$";
+    FILE *f = lc_fopen_sin_control(prueba.c_str(), "wb");
+    if (f == NULL) return FALSO;
+    const BOOL bien = fclose(f) == 0;
+    vdir_remove(prueba.c_str());
+    return bien;
+}
+
 BOOL ope_escribe_traspaso(const char *programa, int num, const char *const *parametros, BOOL conF,
                           int16_t indicador)
 {
@@ -147,6 +167,8 @@ BOOL ope_escribe_traspaso(const char *programa, int num, const char *const *para
             return falla("un parametro no cabe en el fichero de parametros", parametros[i], lanzador, FALSO);
     if (suite && !cabe(uni_nombreObra, LONG_ARGUMENTO_NEXT + 1))
         return falla("el nombre de la obra no cabe en el registro de paso", uni_nombreObra, lanzador, FALSO);
+    if (!se_puede_sustituir(PAR_PROGRAMA_CFG))
+        return falla("no se puede escribir", PAR_PROGRAMA_CFG, lanzador, FALSO);
     // 2. the launcher's next and return programs
     if (lanzador) {
         par_spawner_P(programa);

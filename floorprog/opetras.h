@@ -22,7 +22,9 @@
 //     and half a hand-over; here every file is read back, a failure is
 //     shown, what was written of the hand-over is withdrawn (programa.cfg
 //     deleted, the launcher's P put back to "?") and the program stays in
-//     the floor mode;
+//     the floor mode; programa.cfg, whose crash-safe replacement ends the
+//     program when it fails, is first tested (its name not a folder, its
+//     folder taking a new file) before anything is written;
 //   - the foundations command on a job not calculated asserted that the
 //     job's "CIM" file exists and handed over all the same; here a missing
 //     file is said and the program stays.

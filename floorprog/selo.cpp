@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "cbv.h"
 #include "chkobra.h"
 #include "datosobr.h"
 #include "dlgcopia.h"
@@ -14,6 +15,7 @@
 #include "ficobra.h"
 #include "fobra.h"
 #include "iniu.h"
+#include "intm.h"
 #include "mes.h"
 #include "obra.h"
 #include "obrafich.h"
@@ -174,6 +176,11 @@ int16_t selo_reabre_obra(BOOL reescribir, uint16_t grupo)
         return 1;
     }
     if (pl != NULL && (reescribir || uni_hay_cantos_pendientes())) uni_graba_grupos(pl, CIERTO);
+    // the job's walls against the beams of every group, then the walls
+    // flagged for rebuilding laid again, as at the program's start
+    intm_comprueba_muros_al_abrir(&vdefObra);
+    if (ope_GrupoActual != NULL) pl = ope_GrupoActual;
+    if (pl != NULL) cbv_rehace_muros_pendientes(&pl, &vdefObra);
     return 1;
 }
 

@@ -6,7 +6,9 @@
 // group 1 (its calculation errors shown).  A new job and an old job are
 // made by the column-entry mode: a new job leaves the folder chosen for it
 // in SELO_FICHERO_NUEVA (one line), an old job goes with its name, drive
-// and kind; the floor mode comes back through selo_reabre_obra.
+// and kind; the floor mode comes back through selo_reabre_obra, which, as
+// the program's start does, tests the job's walls against the beams of
+// every group and lays again the walls flagged for rebuilding.
 //
 // The dialog and the old-job choice are reached through pointers the tests
 // may replace (NULL puts the real ones back).

@@ -359,6 +359,32 @@ TEST_F(GeneraMuros, InterioresConElInterruptor)
     EXPECT_EQ(num_muros(), (uint32_t)PRUEBA_TRABEX_VIGAS);
 }
 
+// A job that gets walls loses its calculation and counts at least one
+// hypothesis of every nature; a counted nature keeps its count, and a
+// refused job keeps them all.
+TEST_F(GeneraMuros, ConMurosSeDejaElCalculoYCadaNaturalezaTieneUnaHipotesis)
+{
+    ASSERT_NE(vdefObra.datosCalc, nullptr);
+    uint16_t *n = vdefObra.datosCalc->numTipos;
+    const uint16_t antes[5] = {n[0], n[1], n[2], n[3], n[4]};
+    n[0] = 0, n[1] = 2, n[2] = 0, n[3] = 1, n[4] = 0;
+    EXPECT_EQ(genera(), 0);   // refused: the foundation has a beam
+    EXPECT_EQ(std::vector<uint16_t>(n, n + 5), (std::vector<uint16_t>{0, 2, 0, 1, 0}));
+    cimentacion_sin_vigas();
+    // calculated: the records of the foundation and of every group
+    vdefObra.calculada = CIERTO;
+    vdefObra.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+    for (uint16_t g = 0; g < vdefObra.numGrupos; g++)
+        vdefObra.grupo[g].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+    prueba_en_pantalla();
+    ASSERT_EQ(genera(), 1);
+    EXPECT_FALSE(vdefObra.calculada);
+    EXPECT_EQ(vdefObra.calcCim, nullptr);
+    for (uint16_t g = 0; g < vdefObra.numGrupos; g++) EXPECT_EQ(vdefObra.grupo[g].calc, nullptr) << g;
+    EXPECT_EQ(std::vector<uint16_t>(n, n + 5), (std::vector<uint16_t>{1, 2, 1, 1, 1}));
+    for (int i = 0; i < 5; i++) n[i] = antes[i];
+}
+
 // The copies the generation left put the job back byte for byte.
 TEST_F(GeneraMuros, StsDevuelveLaObra)
 {

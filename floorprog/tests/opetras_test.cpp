@@ -4,6 +4,7 @@
 #include "opetras.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,11 @@
 #include "obracond.h"
 #include "pantuni.h"
 #include "escalas.h"
+#include "refmens.h"
+#include "plat_dibujo.h"
+#include "bucledlg.h"
+#include "primitiv.h"
+#include <cmath>
 #include "velkspy.h"
 #include "obragrup.h"
 #include "prueba_informes.h"
@@ -57,6 +63,7 @@
 #include "uni.h"
 #include "vdefobra.h"
 #include "velkdir.h"
+#include "velkfile.h"
 #include "velkio.h"
 #include "velkmsg.h"
 #include "undoredo.h"
@@ -329,6 +336,81 @@ TEST_F(Traspaso, LoQueNoCabeOSeNoPuedeEscribirDejaElProgramaEnLaPlanta)
     EXPECT_FALSE(fin_entregado);
 }
 
+// Each crash-safe replacement of the hand-over, in order: the file's name,
+// for spawner.ini the keys it then holds, and "+next" when the pass-over
+// record was already there.
+std::vector<std::string> s_sustituciones;
+void anota_sustitucion(const char *temporal, const char *destino)
+{
+    std::string d = destino;
+    d = d.substr(d.find_last_of("\\/") + 1);
+    for (char &c : d) c = (char)tolower((unsigned char)c);
+    std::string t = d;
+    if (d == "spawner.ini") {
+        const std::string contenido = lee(temporal);
+        for (const char *k : {"P=", "R=", "F="})
+            if (contenido.find(std::string("\n") + k) != std::string::npos) t += std::string(" ") + k[0];
+    }
+    if (vdir_existe_fichero(NT_FICHERO)) t += " +next";
+    s_sustituciones.push_back(t);
+}
+
+// The launcher's files are written in the order its run needs: its next
+// and return programs, then the parameter file, then the start word, and
+// the pass-over record last.
+TEST_F(Traspaso, ElOrdenDeLosFicherosDelLanzador)
+{
+    struct Caso {
+        const char *nombre;
+        std::function<int16_t(planta_uni_t *)> pasa;
+        std::vector<std::string> orden;
+    };
+    const Caso casos[] = {
+        {"calculo", [](planta_uni_t *p) { return ope_entrega_a_calculo(p); },
+         {"spawner.ini P", "spawner.ini P R", "programa.cfg"}},
+        {"VESTRIN", [](planta_uni_t *p) { return ope_pasa_a_losas(1, p); },
+         {"spawner.ini P", "spawner.ini P R", "programa.cfg", "spawner.ini P R F"}},
+    };
+    arranca(1);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vdir_borra_fichero(PAR_PROGRAMA_CFG);
+        vdir_borra_fichero(PAR_SPAWNER_INI);
+        vdir_borra_fichero(NT_FICHERO);
+        s_salidas.clear();
+        s_sustituciones.clear();
+        fich_pon_gancho_sustitucion(anota_sustitucion);
+        c.pasa(pl);
+        fich_pon_gancho_sustitucion(NULL);
+        EXPECT_EQ(s_salidas, std::vector<int>{0});
+        // the group files saved on the way are not the launcher's
+        std::vector<std::string> orden;
+        for (const std::string &t : s_sustituciones)
+            if (t.rfind("spawner.ini", 0) == 0 || t.rfind("programa.cfg", 0) == 0) orden.push_back(t);
+        EXPECT_EQ(orden, c.orden);
+        EXPECT_TRUE(vdir_existe_fichero(NT_FICHERO));
+    }
+}
+
+// A parameter file that cannot be replaced (its name taken by a folder) is
+// found before anything is written: the program says so and stays, with no
+// key of the launcher and no pass-over record.
+TEST_F(Traspaso, UnFicheroDeParametrosQueNoSePuedeEscribirNoDejaNada)
+{
+    arranca(1);
+    std::filesystem::create_directories(unidad.en("usr/VELK/BRALDEN/programa.cfg/x"));
+    std::vector<std::string> t = cajas_de([&] { EXPECT_EQ(ope_pasa_a_losas(1, pl), -1); });
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_NE(t[0].find(PAR_PROGRAMA_CFG), std::string::npos) << t[0];
+    EXPECT_TRUE(s_salidas.empty());
+    EXPECT_EQ(ope_entregado, 0);
+    EXPECT_FALSE(fin_entregado);
+    EXPECT_FALSE(vdir_existe_fichero(PAR_SPAWNER_INI));
+    EXPECT_FALSE(vdir_existe_fichero(NT_FICHERO));
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN/programa.cfg/x")));
+    std::filesystem::remove_all(unidad.en("usr/VELK/BRALDEN/programa.cfg"));
+}
+
 TEST_F(Traspaso, LaRutaDeLaObraQueNoCabeNoSeCorta)
 {
     char r[24];
@@ -382,7 +464,12 @@ TEST_F(Traspaso, LaCimentacion)
     FILE *f = lc_fopen(cim, "w", "prueba", __LINE__);
     lc_fclose(f);
     s_si = {true, true};
-    ope_cimentacion('\0', 0, pl);
+    t = cajas_de([&] { ope_cimentacion('\0', 0, pl); });
+    char *t1206 = msg_copia_texto(OPE_CATALOGO_ENTORNO, 1206, 0);
+    ASSERT_NE(t1206, nullptr);
+    EXPECT_NE(std::string(t1206), "");
+    EXPECT_EQ(t, (std::vector<std::string>{msg_texto_actual(766), t1206}));
+    msg_libera_copia(t1206);
     EXPECT_EQ(s_salidas, std::vector<int>{0});
     EXPECT_EQ(lee(PAR_PROGRAMA_CFG),
               cfg({OPE_GRUNDEL, OBRA, "/F:" PAR_FIRMA_LANZADOR, "/G:1"}));
@@ -464,7 +551,11 @@ protected:
     }
 };
 
-// The panels the fake check fails, with the segments it gives.
+// The panels the fake check fails, with the segments it gives: A-B along
+// y = 0 from x = 0 to 4, C-D along x = 1 from y = -1 to 1, unless a test
+// gives others.
+const punto_t SEGMENTOS[4] = {{0, 0}, {4, 0}, {1, -1}, {1, 1}};
+punto_t s_segmentos[4] = {SEGMENTOS[0], SEGMENTOS[1], SEGMENTOS[2], SEGMENTOS[3]};
 std::vector<panyo_t *> s_fallan;
 std::vector<panyo_t *> s_comprobados;
 int comprobacion(panyo_t *pa, planta_uni_t *, void *segmentos)
@@ -472,7 +563,7 @@ int comprobacion(panyo_t *pa, planta_uni_t *, void *segmentos)
     s_comprobados.push_back(pa);
     if (std::find(s_fallan.begin(), s_fallan.end(), pa) == s_fallan.end()) return 0;
     punto_t *s = static_cast<punto_t *>(segmentos);
-    s[0] = {0, 0}, s[1] = {4, 0}, s[2] = {1, -1}, s[3] = {1, 1};
+    for (int i = 0; i < 4; i++) s[i] = s_segmentos[i];
     return 1;
 }
 
@@ -524,6 +615,93 @@ TEST_F(Calculo, LaComprobacionGraficaMuestraCadaFalloYNiegaElTraspaso)
     EXPECT_EQ(ope_comp_graficas_estado(), OPECG_ABANDONADA);
 }
 
+// The pixels of the model box (x0, y0) - (x1, y1) on the screen.
+std::vector<plat_color_t> pixeles(double x0, double y0, double x1, double y1)
+{
+    esc_PuntoAPixels(&x0, &y0);
+    esc_PuntoAPixels(&x1, &y1);
+    const int c0 = (int)std::lround(x0), c1 = (int)std::lround(x1);
+    const int f0 = d_YSIZE() - 1 - (int)std::lround(y0), f1 = d_YSIZE() - 1 - (int)std::lround(y1);
+    plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+    std::vector<plat_color_t> r;
+    for (int y = std::max(f1, 0); y <= std::min(f0, d_YSIZE() - 1); y++)
+        for (int x = std::max(c0, 0); x <= std::min(c1, d_XSIZE() - 1); x++)
+            r.push_back(plat_dc_lee_pixel(bucle_GetHDC(), x, y));
+    return r;
+}
+
+// The two segments of a failure are drawn over the plan and taken away by
+// drawing them again; the click that goes on takes them away too.
+TEST_F(Calculo, LasMarcasDelFalloSeVenYSeQuitanDibujandoOtraVez)
+{
+    ope_comp_graficas_pon_comprobacion(comprobacion);
+    s_fallan = {panyo(1, PANYO_UNIDIR)};
+    const punto_t o = {-1.0, -2.0}, e = {6.0, 3.0};
+    esc_CambiaVentanaPantalla(&o, &e);
+    ope_comp_graficas_inicia(1, pl, FALSO);
+    ope_comp_graficas('1', 24, pl);   // on the current group: no redraw
+    ASSERT_EQ(ope_comp_graficas_estado(), OPECG_ESPERANDO);
+    ASSERT_TRUE(ope_comp_graficas_problema());
+    EXPECT_EQ(rf_num_mensajes(), 1);   // the label
+    // A-B along y = 0 from x = 0 to 4, C-D along x = 1 from y = -1 to 1
+    auto ab = [] { return pixeles(3.0, -0.05, 3.6, 0.05); };
+    auto cd = [] { return pixeles(0.95, 0.55, 1.05, 0.9); };
+    const auto ab1 = ab(), cd1 = cd();
+    ope_comp_graficas_marcas();
+    const auto ab0 = ab(), cd0 = cd();
+    EXPECT_NE(ab1, ab0);
+    EXPECT_NE(cd1, cd0);
+    ope_comp_graficas_marcas();
+    EXPECT_EQ(ab(), ab1);
+    EXPECT_EQ(cd(), cd1);
+    // the click: marks and label taken away, the check ends
+    ope_comp_graficas('1', 24, pl);
+    EXPECT_EQ(ope_comp_graficas_estado(), OPECG_TERMINADA);
+    EXPECT_EQ(rf_num_mensajes(), 0);
+    EXPECT_EQ(ab(), ab0);
+    EXPECT_EQ(cd(), cd0);
+    // finished, the marks are not drawn any more
+    ope_comp_graficas_marcas();
+    EXPECT_EQ(ab(), ab0);
+}
+
+// The label of a failure goes on the shorter segment: on A-B only when C-D
+// is strictly longer.  Where it went is seen by taking it away.
+TEST_F(Calculo, ElRotuloDelFalloVaEnElSegmentoMasCorto)
+{
+    ope_comp_graficas_pon_comprobacion(comprobacion);
+    s_fallan = {panyo(1, PANYO_UNIDIR)};
+    const punto_t o = {-1.0, -2.0}, e = {6.0, 4.0};
+    esc_CambiaVentanaPantalla(&o, &e);
+    struct Caso {
+        const char *nombre;
+        punto_t seg[4];
+        bool enAB;
+    };
+    // A-B along y = 0 about x = 1; C-D along x = 4 about y = 2.5
+    const Caso casos[] = {
+        {"A-B mas largo", {{0, 0}, {2, 0}, {4, 2.25}, {4, 2.75}}, false},
+        {"C-D mas largo", {{0.75, 0}, {1.25, 0}, {4, 1.5}, {4, 3.5}}, true},
+        {"iguales", {{0.75, 0}, {1.25, 0}, {4, 2.25}, {4, 2.75}}, false},
+    };
+    auto cerca_de_ab = [] { return pixeles(0.0, -0.9, 2.0, 0.9); };
+    auto cerca_de_cd = [] { return pixeles(3.0, 1.6, 5.0, 3.4); };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (int i = 0; i < 4; i++) s_segmentos[i] = c.seg[i];
+        ope_comp_graficas_inicia(1, pl, FALSO);
+        ope_comp_graficas('1', 24, pl);
+        ASSERT_EQ(ope_comp_graficas_estado(), OPECG_ESPERANDO);
+        ASSERT_EQ(rf_num_mensajes(), 1);
+        const auto ab = cerca_de_ab(), cd = cerca_de_cd();
+        rf_borra_todos();
+        EXPECT_EQ(cerca_de_ab() != ab, c.enAB);
+        EXPECT_EQ(cerca_de_cd() != cd, !c.enAB);
+        ope_comp_graficas('\0', -1, pl);   // left, the marks taken away
+    }
+    for (int i = 0; i < 4; i++) s_segmentos[i] = SEGMENTOS[i];
+}
+
 TEST_F(Calculo, SinContinuarSoloSeCompruebaElGrupoInicial)
 {
     ope_comp_graficas_pon_comprobacion(comprobacion);
@@ -555,6 +733,8 @@ TEST_F(Calculo, LasOpcionesDelDialogoSegunLaObra)
         bool calculada, porticos, resultados;
         std::string sismo;
         std::vector<int16_t> visibles;
+        bool esfuerzos = true;   // the bar-force files in the job's temporary folder
+        bool vigasSeparadas = false;
     };
     char *ehp = opath_fichero_obra_tmp(vdefObra.nombre, ".EHP");
     const std::string propio = ehp;
@@ -569,7 +749,18 @@ TEST_F(Calculo, LasOpcionesDelDialogoSegunLaObra)
         {"grupo 0", 0, 2, false, false, false, "", {1, 0, 0, 0, 1, 0, 1}},
         {"ultimo grupo", 2, 2, false, false, false, "", {1, 0, 0, 0, 1, 0, 1}},
         {"un grupo", 1, 1, false, false, false, "", {1, 0, 0, 0, 1, 0, 0}},
+        {"sin esfuerzos de barras", 1, 2, true, true, true, propio, {1, 0, 0, 1, 1, 1, 1}, false},
+        {"vigas separadas desde la lectura", 1, 2, true, true, true, propio, {1, 0, 0, 1, 1, 1, 1}, true, true},
     };
+    auto en_sistema = [](const char *nombre) {
+        char *ruta = opath_fichero_tmp(vdefObra.nombre, nombre);
+        char r[VELK_MAX_PATH];
+        vdir_ruta_sistema(ruta, r, sizeof r);
+        cad_libera(ruta);
+        return std::string(r);
+    };
+    const std::string dat = en_sistema("esfbar.dat"), ind = en_sistema("esfbar.ind");
+    std::filesystem::create_directories(std::filesystem::path(dat).parent_path());
     const uint16_t numGrupos = vdefObra.numGrupos;
     calc_grupo_t calc[3] = {};
     calc_grupo_t *antes[3];
@@ -584,10 +775,17 @@ TEST_F(Calculo, LasOpcionesDelDialogoSegunLaObra)
         prueba_fp_porticos = c.porticos;
         prueba_fp_resultados_pilares = c.resultados;
         prueba_fp_obra_sismo = c.sismo;
+        for (const std::string &f : {dat, ind})
+            if (c.esfuerzos) UnidadPrueba::escribe(f, "x");
+            else std::filesystem::remove(f);
+        m_vigas_separadas = c.vigasSeparadas ? 1 : 0;
         int16_t v[OPE_NUM_OPCIONES_CALCULO];
         ope_opciones_visibles(&vdefObra, c.grupo, v);
         EXPECT_EQ(std::vector<int16_t>(v, v + OPE_NUM_OPCIONES_CALCULO), c.visibles);
     }
+    m_vigas_separadas = 0;
+    std::filesystem::remove(dat);
+    std::filesystem::remove(ind);
     vdefObra.numGrupos = numGrupos;
     vdefObra.calculada = FALSO;
     vdefObra.calcCim = cim;
@@ -613,6 +811,89 @@ TEST_F(Calculo, CalcularEntregaAlCalculoTrasLaComprobacion)
     EXPECT_EQ(ope_entregado, 1);
     EXPECT_EQ(lee(PAR_PROGRAMA_CFG), cfg({OPE_DRUMEL, "/U", "/G:1", "/N"}));
     EXPECT_EQ(clave("P"), OPE_DRUMEL);
+}
+
+// The post-processing options ask "#763#" and hand over to KIRVO with "/R"
+// or "/P"; no stays.  Re-reinforcing the columns stays in the floor mode.
+TEST_F(Calculo, PosprocesoYRearmadoDesdeElDialogo)
+{
+    struct Caso {
+        const char *nombre;
+        int16_t respuesta;   // of the dialog, 1-based
+        std::vector<bool> si;
+        std::vector<std::string> cajas;   // catalog texts by number, shown in order
+        std::string cfg;                  // the switch of KIRVO, "" for no hand-over
+        int rearmados;
+    };
+    const std::string t763 = msg_texto_actual(763);
+    const Caso casos[] = {
+        {"posproceso, redimensionar", 2, {true}, {t763}, "/R", 0},
+        {"posproceso, comprobar", 3, {true}, {t763}, "/P", 0},
+        {"posproceso, no", 2, {false}, {t763}, "", 0},
+        {"rearmar pilares", 4, {}, {}, "", 1},
+    };
+    arranca(1);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vdir_borra_fichero(PAR_PROGRAMA_CFG);
+        s_salidas.clear();
+        prueba_fp_pilares_rearmados = 0;
+        s_respuesta = c.respuesta;
+        s_si = c.si;
+        int r = 0;
+        const std::vector<std::string> t = cajas_de([&] { r = ope_calculo('1', 24, pl); });
+        EXPECT_EQ(r, -1);
+        EXPECT_EQ(ope_opcionCalculo, -1);
+        EXPECT_EQ(t, c.cajas);
+        EXPECT_EQ(prueba_fp_pilares_rearmados, c.rearmados);
+        if (c.cfg.empty()) {
+            EXPECT_TRUE(s_salidas.empty());
+            EXPECT_FALSE(vdir_existe_fichero(PAR_PROGRAMA_CFG));
+        } else {
+            EXPECT_EQ(s_salidas, std::vector<int>{0});
+            EXPECT_EQ(lee(PAR_PROGRAMA_CFG), cfg({OPE_KIRVO, "/U", c.cfg, "/G:1"}));
+        }
+    }
+}
+
+// The foundation group's panels that the calculation would reinforce ask
+// first: holes and slabs on ground do not; "no" stays in the floor mode.
+TEST_F(Calculo, LaCimentacionConAlgoQueArmarPreguntaAntesDeCalcular)
+{
+    ope_comp_graficas_pon_comprobacion(comprobacion);
+    s_fallan.clear();
+    struct Caso {
+        const char *nombre;
+        int32_t tipo;    // a panel of this kind in group 0, -1 none
+        bool pregunta;   // "#1238#" asked
+        bool si;         // its answer
+        bool entrega;
+    };
+    const Caso casos[] = {
+        {"solo la viga de cimentacion", -1, false, false, true},
+        {"un hueco", PANYO_HUECO, false, false, true},
+        {"una losa de cimentacion", PANYO_LOSA_CIMENTACION, false, false, true},
+        {"un forjado, no", PANYO_UNIDIR, true, false, false},
+        {"un forjado, si", PANYO_UNIDIR, true, true, true},
+    };
+    arranca(1);
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (c.tipo >= 0) panyo(0, c.tipo);
+        vdir_borra_fichero(PAR_PROGRAMA_CFG);
+        s_salidas.clear();
+        ope_entregado = 0;
+        fin_entregado = FALSO;
+        s_respuesta = 1;
+        EXPECT_EQ(ope_calculo('1', 24, pl), 0);
+        s_si = {c.si};
+        const std::vector<std::string> t = cajas_de([&] { ope_calculo('1', 24, pl); });
+        EXPECT_EQ(t, c.pregunta ? std::vector<std::string>{msg_texto_actual(1238)} : std::vector<std::string>{});
+        EXPECT_EQ(s_salidas, c.entrega ? std::vector<int>{0} : std::vector<int>{});
+        EXPECT_EQ(vdir_existe_fichero(PAR_PROGRAMA_CFG) != 0, c.entrega);
+        ope_opcionCalculo = -1;
+        quita_panyos(0);
+    }
 }
 
 TEST_F(Calculo, LosRechazosDelCalculo)
@@ -733,6 +1014,32 @@ TEST_F(Dimensiona, ElPilarMasCercanoElPrimeroSiEmpatan)
     EXPECT_EQ(opdp_pilar_cercano(&p, sin), nullptr);
     EXPECT_FALSE(opdp_pulsa(&p, sin));   // the option ends
     pl_borra(sin);
+}
+
+// A part of a shear wall is not dimensioned from here: its box, and the
+// floor is neither saved nor edited.
+TEST_F(Dimensiona, UnaParteDePantallaDaSuAvisoYNadaMas)
+{
+    bigpilar_t *parte = bp_crea_de_pantalla(NULL, 1, 1, 50.0, 50.0, 3.0, 0.3, 0.0);
+    l_insertar_cola(parte, pl_pilares(pl));
+    pl_asigna_hayCambios(pl, 1);
+    prueba_fp_pilares_editados.clear();
+    const punto_t p = {50.2, 50.0};
+    const std::filesystem::path lst = unidad.en("usr/VELK/BRALDEN/MENSAJES.LST");
+    std::filesystem::remove(lst);
+    EXPECT_TRUE(opdp_pulsa(&p, pl));
+    ASSERT_NE(msg_texto_actual(358), nullptr);
+    EXPECT_NE(std::string(msg_texto_actual(358)), "");
+    const std::string m = std::filesystem::exists(lst) ? UnidadPrueba::lee(lst) : "";
+    EXPECT_NE(m.find(msg_texto_actual(358)), std::string::npos) << m;
+    EXPECT_TRUE(prueba_fp_pilares_editados.empty());
+    EXPECT_EQ(pl_hayCambios(pl), 1);   // not saved
+    int16_t gpi, gpf;
+    opdp_rango_pendiente(&gpi, &gpf);
+    EXPECT_EQ(gpi, -1);
+    l_extraer(l_buscar(l_condicion_igual, parte, pl_pilares(pl)), pl_pilares(pl));
+    bp_libera(parte);
+    pl_asigna_hayCambios(pl, 0);
 }
 
 // The groups of the column lines changed are reloaded at the end, the

@@ -1,6 +1,7 @@
 // TRABEX started with the command lines and hand-over files of a suite's
 // run, on the test job: exit codes, the groups rewritten, programa.cfg
-// taken and moved aside, and what an end before any job leaves behind.
+// taken and moved aside, what an end before any job leaves behind, and a
+// calculation refused when the suite did not start the program.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "nexttmp.h"
 #include "obra.h"
 #include "param.h"
 #include "plat_proceso.h"
@@ -228,6 +230,31 @@ TEST_F(TrabexArranque, UnaPreguntaSinRespuestaTerminaConLaTuberiaDeInstancia)
     ASSERT_TRUE(WIFEXITED(st));
     EXPECT_EQ(WEXITSTATUS(st), PLAT_SALIDA_BLOQUEO);
     EXPECT_EQ(quedan, 0) << "the request was left in the FIFO";
+}
+
+// Started by hand on the test job, the user picks the calculation row and
+// its first option; the next event runs the panel check, which passes, and
+// the hand-over is refused: the quoted message, no parameter file, no
+// launcher keys, no pass-over record; the exit question then ends the run
+// with code 0.
+TEST_F(TrabexArranque, CalcularSinLaSuiteSeNiegaYElProgramaSigue)
+{
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(24, 55);
+    g.clic_item(-1, 0);
+    g.clic_punto(1.5, 1.25);
+    g.cierra().clic_aceptar(-1);
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELKTEST", "1");
+    ResultadoSesion r =
+        prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"PRUEBA"}, {MENSAJES, PAR_PROGRAMA_CFG, NT_FICHERO}, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("Para calcular es necesario entrar desde Q8W"), std::string::npos)
+        << r.ficheros[MENSAJES];
+    EXPECT_FALSE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PAR_PROGRAMA_CFG)));
+    EXPECT_FALSE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PAR_SPAWNER_INI)));
+    EXPECT_FALSE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, NT_FICHERO)));
 }
 
 }  // namespace
