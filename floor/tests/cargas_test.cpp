@@ -20,15 +20,15 @@
 
 namespace {
 
-class Cargas : public PruebaRegistro {
-protected:
-    static lista_t *region(std::initializer_list<std::pair<double, double>> xy)
-    {
-        lista_t *r = l_crear();
-        for (const auto &[x, y] : xy) l_insertar_cola(p_crea(x, y), r);
-        return r;
-    }
-};
+// A new list of new points.
+lista_t *region(std::initializer_list<std::pair<double, double>> xy)
+{
+    lista_t *r = l_crear();
+    for (const auto &[x, y] : xy) l_insertar_cola(p_crea(x, y), r);
+    return r;
+}
+
+class Cargas : public PruebaRegistro {};
 
 // New loads take the current values; setters change them for the next.
 TEST_F(Cargas, ValoresActuales)
@@ -166,12 +166,6 @@ TEST_F(Cargas, AccesoresSinRegistro)
 // reads back as such; an edit of the copy leaves the original as it was.
 class CargasEnPlanta : public PruebaPlanta {
 protected:
-    static lista_t *puntos(std::initializer_list<std::pair<double, double>> xy)
-    {
-        lista_t *r = l_crear();
-        for (const auto &[x, y] : xy) l_insertar_cola(p_crea(x, y), r);
-        return r;
-    }
     // The floor of the bytes, read as a group file.
     static planta_uni_t *relee(const std::vector<uint8_t> &b)
     {
@@ -209,7 +203,7 @@ TEST_F(CargasEnPlanta, LaCopiaGrabadaYLeidaEsElOriginalYEditarlaNoLoToca)
         SCOPED_TRACE(c.nombre);
         planta_uni_t *pl = planta();
         l_insertar_cola(car_crea(p_crea(1, 1), 2.5, 2), pl->cargasp);
-        recinto_huecos_t *r = co_crea_recinto(puntos({{0, 0}, {4, 0}, {4, 4}, {0, 4}}));
+        recinto_huecos_t *r = co_crea_recinto(region({{0, 0}, {4, 0}, {4, 4}, {0, 4}}));
         for (const auto &h : c.huecos) {
             lista_t *l = l_crear();
             for (const auto &[x, y] : h) l_insertar_cola(p_crea(x, y), l);
