@@ -10,6 +10,15 @@
 
 /* ---------------------------------------------------------------- outlines */
 
+// A new list of copies of the points of l, whatever their number.
+static lista_t *copia_puntos(const lista_t *l)
+{
+    lista_t *copia = l_crear();
+    for (nodo_lista_t *n = l != NULL ? l_primero(l) : NULL; n != NULL; n = l_siguiente(n, l))
+        l_insertar_cola(p_copia((const punto_t *)l_dato(n)), copia);
+    return copia;
+}
+
 recinto_huecos_t *co_crea_recinto(lista_t *exterior)
 {
     recinto_huecos_t *r = (recinto_huecos_t *)mem_calloc(1, sizeof(recinto_huecos_t));
@@ -25,8 +34,13 @@ recinto_huecos_t *co_copia_recinto(const recinto_huecos_t *contorno)
     ASERTO_PUNTERO(contorno);
     if (contorno == NULL)
         return NULL;
-    ASERTO(l_vacia(co_huecos(contorno)));
-    return co_crea_recinto(contorno->exterior != NULL ? r_copia(contorno->exterior) : NULL);
+    recinto_huecos_t *r = co_crea_recinto(contorno->exterior != NULL ? r_copia(contorno->exterior) : NULL);
+    if (r == NULL)
+        return NULL;
+    const lista_t *huecos = contorno->huecos;
+    for (nodo_lista_t *n = huecos != NULL ? l_primero(huecos) : NULL; n != NULL; n = l_siguiente(n, huecos))
+        l_insertar_cola(copia_puntos((const lista_t *)l_dato(n)), r->huecos);
+    return r;
 }
 
 lista_t *co_exterior(const recinto_huecos_t *recinto)
@@ -93,7 +107,7 @@ contorno_carga_t *co_copia(const contorno_carga_t *co)
     if (co == NULL)
         return NULL;
     return co_crea(co->recinto != NULL ? co_copia_recinto(co->recinto) : NULL,
-                   co->rt != NULL ? rt_copia(co->rt) : NULL, NULL);
+                   co->rt != NULL ? rt_copia(co->rt) : NULL, co->puntos != NULL ? copia_puntos(co->puntos) : NULL);
 }
 
 recinto_huecos_t *co_recinto(const contorno_carga_t *co)

@@ -7,10 +7,15 @@
 //        +--> puntos: list of elements freed with mem_free, owned
 //
 // A contour owns all it points at; co_libera frees it whole and answers the
-// number of outline points freed.  Only hole-free outlines are copied.
+// number of outline points freed.  The kept list holds points (the
+// floor-group file stores it as a point list).
 //
 // Departure: the contour record is named contorno_carga_t, since the job
 // record and the hatching module already name their own contorno_t.
+// Departure: a copy was to take only hole-free outlines and leave the kept
+// list behind; it copies the holes and the kept list too, since a surface
+// load read with holes or kept points lost them (and an undo step or a floor
+// copy gave a different floor) whenever its floor's loads were copied.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +36,7 @@ typedef struct contorno_carga_t {
 
 // --- outlines ---
 recinto_huecos_t *co_crea_recinto(lista_t *exterior);            // takes the region; no holes
-recinto_huecos_t *co_copia_recinto(const recinto_huecos_t *recinto);
+recinto_huecos_t *co_copia_recinto(const recinto_huecos_t *recinto);   // holes too
 lista_t *co_exterior(const recinto_huecos_t *recinto);
 lista_t *co_huecos(const recinto_huecos_t *recinto);
 lista_t *co_extrae_exterior(recinto_huecos_t *recinto);          // frees the record, hands out the region
@@ -40,7 +45,7 @@ int32_t co_libera_recinto(recinto_huecos_t *recinto);            // number of po
 // --- contours ---
 // NULL rt: a new record with no points and width 0; NULL list: a new empty one.
 contorno_carga_t *co_crea(recinto_huecos_t *recinto, struct rectan_t *rt, lista_t *puntos);
-contorno_carga_t *co_copia(const contorno_carga_t *co);           // the kept list is not copied
+contorno_carga_t *co_copia(const contorno_carga_t *co);           // outline, holes, rectangle, kept points
 recinto_huecos_t *co_recinto(const contorno_carga_t *co);
 struct rectan_t *co_rt(const contorno_carga_t *co);
 lista_t *co_puntos(const contorno_carga_t *co);

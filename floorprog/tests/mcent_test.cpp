@@ -326,6 +326,50 @@ TEST_F(Operacion, BorrarVertices)
     EXPECT_EQ(longitud(pl_->cargass), 1);
 }
 
+// An operation on a surface load with a hole and kept points (as read from
+// a group file) is undone to the floor's very bytes, without a box, and
+// redone to the bytes it left.
+TEST_F(Operacion, UnaOperacionSobreUnaSuperficialConHuecoSeDeshaceAlByte)
+{
+    struct caso_t {
+        const char *nombre;
+        int16_t operacion;
+        std::vector<std::pair<double, double>> clics;
+    } casos[] = {
+        {"editar", 2, {{2.5, 1.0}}},
+        {"borrar un vertice del hueco", 4, {{2.0, 2.4}}},
+        {"borrar un vertice del contorno", 4, {{4.0, 4.0}}},
+        {"mover un vertice", 5, {{4.0, 4.0}, {5.0, 5.0}}},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        l_destruir_con_datos(cars_libera, pl_->cargass);
+        pl_->cargass = l_crear();
+        unre_vacia_pila();
+        superficie({{1, 1}, {4, 1}, {4, 4}, {1, 4}});
+        contorno_carga_t *co = (contorno_carga_t *)((carga_puntual_t *)l_cabeza(pl_->cargass))->elemento;
+        lista_t *hueco = l_crear();
+        for (auto [x, y] : {std::pair<double, double>{1.5, 1.5}, {2.5, 1.5}, {2.0, 2.5}}) l_insertar_cola(p_crea(x, y), hueco);
+        l_insertar_cola(hueco, co_huecos(co_recinto(co)));
+        lista_t *guardados = l_crear();
+        l_insertar_cola(p_crea(3.0, 3.0), guardados);
+        l_liberar(co_asigna_puntos(guardados, co));
+        const std::vector<uint8_t> antes = prueba_bytes_planta(pl_);
+        cajas_mostradas.clear();
+        elige(c.operacion, EDCARG_SUPERFICIAL);
+        for (auto [x, y] : c.clics) ev('1', x, y);
+        const std::vector<uint8_t> despues = prueba_bytes_planta(pl_);
+        EXPECT_NE(despues, antes);
+        ASSERT_TRUE(unre_posible_UNDO());
+        unre_deshacer();
+        EXPECT_EQ(prueba_bytes_planta(pl_), antes);
+        unre_rehacer();
+        EXPECT_EQ(prueba_bytes_planta(pl_), despues);
+        EXPECT_TRUE(cajas_mostradas.empty()) << cajas_mostradas[0];
+        mc_opcion_cargas((char)-1, -1, pl_);
+    }
+}
+
 // Moves: a point load to the click; a line load's nearer end (the first end
 // at the exact middle); a vertex whose move makes edges cross is refused
 // with "#836#" and nothing moves.

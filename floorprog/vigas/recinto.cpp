@@ -7,6 +7,8 @@
 // moved into the new panel as an inner piece, splitting it in two so that
 // its outline could not be walked; it now stays out, and touching is judged
 // against the outline alone, not the pieces moved in before it.
+// Fault mended: the same held for a chain of pieces from the outline to the
+// outline through supports of their own; its pieces now stay out too.
 #define MODULO_FUENTE "recinto (VIGAS)"
 
 #include "recinto.h"
@@ -497,6 +499,49 @@ panyo_t *ptv_crea_panyo_recinto(lista_t *contorno, lista_t *camino, lista_t *trv
 
 static BOOL toca_camino(apoyo_t *ap, const lista_t *camino) { return alguno_toca(camino, ap); }
 
+// The pieces of dentro that belong to a chain crossing the outline: a set of
+// pieces joined at supports off the outline that reaches two different
+// supports of the outline (it would split the panel in two).
+static std::unordered_set<const trozo_viga_t *> cruzan_el_contorno(const std::vector<trozo_viga_t *> &dentro,
+                                                                   const lista_t *contorno)
+{
+    const size_t k = dentro.size();
+    std::vector<size_t> raiz(k);
+    for (size_t i = 0; i < k; i++) raiz[i] = i;
+    auto busca = [&raiz](size_t i) {
+        while (raiz[i] != i) i = raiz[i] = raiz[raiz[i]];
+        return i;
+    };
+    std::vector<apoyo_t *> extremos;   // per piece its origin and end, NULL when on the outline
+    std::vector<apoyo_t *> enBorde;    // per piece its origin and end on the outline, else NULL
+    for (trozo_viga_t *t : dentro)
+        for (apoyo_t *a : {trv_origen(t), trv_extremo(t)}) {
+            const BOOL borde = toca_camino(a, contorno);
+            extremos.push_back(borde ? NULL : a);
+            enBorde.push_back(borde ? a : NULL);
+        }
+    for (size_t i = 0; i < k; i++)
+        for (size_t j = i + 1; j < k; j++)
+            for (size_t a = 0; a < 2; a++)
+                for (size_t b = 0; b < 2; b++)
+                    if (extremos[2 * i + a] != NULL && igual(extremos[2 * i + a], extremos[2 * j + b]))
+                        raiz[busca(i)] = busca(j);
+    // The first outline support each set reaches, and whether it reaches another.
+    std::vector<apoyo_t *> primero(k, NULL);
+    std::vector<bool> dos(k, false);
+    for (size_t i = 0; i < 2 * k; i++) {
+        apoyo_t *a = enBorde[i];
+        if (a == NULL) continue;
+        const size_t r = busca(i / 2);
+        if (primero[r] == NULL) primero[r] = a;
+        else if (!igual(primero[r], a)) dos[r] = true;
+    }
+    std::unordered_set<const trozo_viga_t *> r;
+    for (size_t i = 0; i < k; i++)
+        if (dos[busca(i)]) r.insert(dentro[i]);
+    return r;
+}
+
 void ptv_reparte_trozos(lista_t *camino, panyo_t *paNuevo, lista_t *trvs, panyo_t *paViejo, lista_t *poligono,
                         BOOL completar, planta_uni_t *planta)
 {
@@ -507,19 +552,25 @@ void ptv_reparte_trozos(lista_t *camino, panyo_t *paNuevo, lista_t *trvs, panyo_
     lista_t *contorno = l_copiar(camino);
     // A chain that closes no area (fewer than three corners) holds no piece.
     if (poligono != NULL && l_longitud(poligono) >= 3) {
+        std::vector<trozo_viga_t *> dentro;
         for (nodo_lista_t *n = l_primero(candidatos); n != NULL; n = l_siguiente(n, candidatos)) {
             trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
             const punto_t *o = trv_punto_origen(t), *e = trv_punto_extremo(t);
             const punto_t medio = {(o->x + e->x) / 2, (o->y + e->y) / 2};
-            if (r_punto_dentro(&medio, poligono) == 0) continue;
-            // Touching is against the outline itself, not the pieces moved
-            // in; an end on the outline is not inside it, so a piece that
-            // touches the outline at both ends (a chord, which would split
-            // the panel in two) stays out.
+            if (r_punto_dentro(&medio, poligono) != 0) dentro.push_back(t);
+        }
+        // Touching is against the outline itself, not the pieces moved in;
+        // an end on the outline is not inside it, so a piece that touches
+        // the outline at both ends (a chord) stays out, and so does every
+        // piece of a chain that goes from the outline to the outline: either
+        // would split the panel in two.  Dangling stretches go in.
+        const std::unordered_set<const trozo_viga_t *> cruzan = cruzan_el_contorno(dentro, contorno);
+        for (trozo_viga_t *t : dentro) {
+            const punto_t *o = trv_punto_origen(t), *e = trv_punto_extremo(t);
             const BOOL enOrg = toca_camino(trv_origen(t), contorno), enExt = toca_camino(trv_extremo(t), contorno);
             const BOOL mueve = (enOrg && !enExt && r_punto_dentro(e, poligono) != 0) ||
                                (enExt && !enOrg && r_punto_dentro(o, poligono) != 0) || (!enOrg && !enExt);
-            if (!mueve) continue;
+            if (!mueve || cruzan.count(t) != 0) continue;
             l_insertar_cola(t, camino);
             quita(t, trvs);
             if (t->panyo1 == paViejo) {

@@ -182,6 +182,63 @@ TEST_F(Recinto, AlRepartirUnaCuerdaSeQuedaFueraYUnTramoColganteEntra)
     INVARIANTES_PLANTA(pl_);
 }
 
+TEST_F(Recinto, AlRepartirUnaCadenaDeLadoALadoSeQuedaFuera)
+{
+    // The outline (0,0) (2,0) (4,0) (4,4) (2,4) (0,4); inside it free
+    // chains from one outline support to another through nodes of their
+    // own, which would split the panel in two, and a dangling tree from
+    // (4,0): to (3,1), then to free ends at (3,2) and (3.5,0.5).
+    struct caso_t {
+        const char *nombre;
+        std::vector<std::pair<double, double>> nodos;   // between (2,0) and (2,4)
+        bool alReves;                                    // every piece entered from its far end
+    } casos[] = {
+        {"two pieces", {{1, 2}}, false},
+        {"two pieces, reversed", {{1, 2}}, true},
+        {"three pieces", {{1, 1}, {1.5, 3}}, false},
+        {"four pieces, reversed", {{1, 1}, {0.5, 2}, {1.5, 3}}, true},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        planta();
+        prueba_fp_contornos_reales = CIERTO;
+        apoyo_t *s0 = s(0, 0), *m1 = s(2, 0), *s1 = s(4, 0), *s2 = s(4, 4), *m2 = s(2, 4), *s3 = s(0, 4);
+        std::vector<trozo_viga_t *> borde = {tramo(s0, m1), tramo(m1, s1), tramo(s1, s2),
+                                             tramo(s2, m2), tramo(m2, s3), tramo(s3, s0)};
+        std::vector<trozo_viga_t *> cadena;
+        apoyo_t *previo = m1;
+        for (size_t i = 0; i <= c.nodos.size(); i++) {
+            apoyo_t *sig = i < c.nodos.size() ? s(c.nodos[i].first, c.nodos[i].second) : m2;
+            cadena.push_back(c.alReves ? tramo(sig, previo) : tramo(previo, sig));
+            previo = sig;
+        }
+        apoyo_t *n = s(3, 1);
+        trozo_viga_t *d1 = tramo(s1, n), *d2 = tramo(n, apoyo(APO_NADA, 3, 2)), *d3 = tramo(n, apoyo(APO_NADA, 3.5, 0.5));
+        lista_t *camino = l_crear();
+        for (trozo_viga_t *t : borde) l_insertar_cola(t, camino);
+        panyo_t *pa = ptv_crea_panyo_recinto(NULL, camino, pl_->sinPanyo, NULL, NULL, pl_);
+        std::vector<std::string> cajas =
+            prueba_informes([&] { ptv_reparte_trozos(l_copiar(camino), pa, pl_->sinPanyo, NULL, NULL, FALSO, pl_); });
+        l_destruir(camino);
+        for (const std::string &t : cajas) ADD_FAILURE() << t;
+        std::vector<trozo_viga_t *> esperados = borde;
+        for (trozo_viga_t *t : {d1, d2, d3}) esperados.push_back(t);
+        EXPECT_EQ(trozos(pa), esperados);
+        for (trozo_viga_t *t : cadena) {
+            EXPECT_EQ(t->panyo1, nullptr);
+            EXPECT_EQ(t->panyo2, nullptr);
+            EXPECT_TRUE(l_buscar(l_condicion_igual, t, pl_->sinPanyo) != NULL);
+        }
+        for (trozo_viga_t *t : {d1, d2, d3}) {
+            EXPECT_EQ(t->panyo1, pa);
+            EXPECT_EQ(t->panyo2, pa);
+        }
+        EXPECT_EQ(pa_num_recs(pa), 1);
+        INVARIANTES_PLANTA(pl_);
+        prueba_fp_contornos_reales = FALSO;
+    }
+}
+
 TEST_F(Recinto, UnRecintoQueEnvuelveUnPanyoSeRechaza)
 {
     // A slab on the inner side of the east piece, its outline inside the
