@@ -19,6 +19,7 @@
 #include "contorno.h"
 #include "contviga.h"
 #include "escplant.h"
+#include "geoobra.h"
 #include "glpilar.h"
 #include "pantuni.h"
 #include "panyo.h"
@@ -351,6 +352,16 @@ static void lee_pilares(lectura_t &L)
     }
 }
 
+// A part's shear wall is not the job's to have in group ngr: past the job's
+// shear walls, or standing in other groups.
+static BOOL pantalla_fuera(uint16_t gl, uint16_t ngr)
+{
+    const obra_t *o = &vdefObra;
+    if (o->pantallas == NULL || gl < 1 || gl > obra_num_pantallas(o)) return CIERTO;
+    if (ngr > o->numGrupos) return CIERTO;
+    return ip_num_pantalla_esta_en_grupo(o, (uint16_t)(gl - 1), ngr) == PANT_NO_EXISTE ? CIERTO : FALSO;
+}
+
 static void lee_pantallas(lectura_t &L, uint16_t ngrOrigen)
 {
     lector_t &r = L.r;
@@ -378,6 +389,12 @@ static void lee_pantallas(lectura_t &L, uint16_t ngrOrigen)
             const double dx = r.f64(), dy = r.f64(), ang = r.f64();
             const int col = r.i16();
             if (col < 1 || (size_t)col > L.tabla.size()) r.rechaza();
+            if (pantalla_fuera(gl, ngrOrigen)) {
+                // kept as read; the floor is marked changed and, outside the
+                // floor entry, the reader reports it ("#1377#")
+                s_pantallas_fuera = CIERTO;
+                s_hayCambios_en_lectura = CIERTO;
+            }
             registro_pilar_t &p = L.tabla[(size_t)col - 1];
             if (!vdefLectPlanta && p.pilar != NULL) r.rechaza();   // one part per column record
             bigpilar_t *bp = (bigpilar_t *)mem_calloc(1, sizeof(bigpilar_t));

@@ -37,7 +37,10 @@
 // not stand in becomes a plain beam to rebuild; a prestressed beam of a
 // family the job lacks ends the program ("#397#").  A shear-wall part read
 // stands at the working floor of the group read, with the outline of its
-// size turned by its angle, as the generator makes it.  The file's shear-wall
+// size turned by its angle, as the generator makes it; a part naming a shear
+// wall past the job's, or one that does not stand in that group, is kept
+// and marks the floor changed (outside the floor entry it is reported with
+// the supports of deleted columns, "#1377#").  The file's shear-wall
 // beams are matched with those generated from the job (kept, replaced or
 // made plain beams), and an empty floor (flag -1) read for another group
 // keeps only the generated ones.  One-way panels whose stored spacing (or

@@ -30,6 +30,7 @@
 #include "ctrlmenu.h"
 #include "dsvdlg.h"
 #include "entrviga.h"
+#include "escalas.h"
 #include "menutext.h"
 #include "mensajes.h"
 #include "obra.h"
@@ -364,16 +365,22 @@ int va_lineas_info(viga_t *vi, int numero, planta_uni_t *pl, const char ***linea
 }
 
 // The part of p-q inside the visible window; the ends themselves when the
-// segment does not cross it.
+// segment does not cross it.  The window is in the view's frame, so the
+// ends are clipped there; the view is linear, so the fractions found along
+// the turned segment cut the plan segment at the same points.
 static void ancla(const punto_t *p, const punto_t *q, punto_t *a, punto_t *b)
 {
     *a = *p;
     *b = *q;
+    punto_t vp = *p, vq = *q;
+    esc_PuntoAVista(&vp);
+    esc_PuntoAVista(&vq);
     const double dx = q->x - p->x, dy = q->y - p->y;
+    const double vx = vq.x - vp.x, vy = vq.y - vp.y;
     double t0 = 0, t1 = 1;
-    const double pp[4] = {-dx, dx, -dy, dy};
-    const double qq[4] = {p->x - dp_ventana_min.x, dp_ventana_max.x - p->x, p->y - dp_ventana_min.y,
-                          dp_ventana_max.y - p->y};
+    const double pp[4] = {-vx, vx, -vy, vy};
+    const double qq[4] = {vp.x - dp_ventana_min.x, dp_ventana_max.x - vp.x, vp.y - dp_ventana_min.y,
+                          dp_ventana_max.y - vp.y};
     for (int i = 0; i < 4; i++) {
         if (pp[i] == 0) {
             if (qq[i] < 0) return;

@@ -26,6 +26,7 @@
 #include "obrapath.h"
 #include "velkdir.h"
 #include "piezas.h"
+#include "geoobra.h"
 #include "glpilar.h"
 #include "obrapil.h"
 #include "velkconf.h"
@@ -246,8 +247,18 @@ protected:
     // The small floor: shear-wall parts, a shared trimmer support, a free
     // end, a displaced pair, three beams (one labelled, one with outline and
     // special points), each load kind.
+    // The job's shear walls 1 and 2, standing in group 1, that the parts of
+    // the fixture's floors name.
+    static void pantallas_de_la_obra()
+    {
+        if (obra_num_pantallas(&vdefObra) > 0) return;
+        prueba_pantalla_recta(&vdefObra, "M1", 0, 6, 0, 0, 1);
+        prueba_pantalla_recta(&vdefObra, "M2", 0, 6, 0, 0, 1);
+        vdef_actualiza_num_pantallas();
+    }
     planta_uni_t *planta_pequenya()
     {
+        pantallas_de_la_obra();
         planta_uni_t *pl = planta();
         bigpilar_t *c1 = parte(0, 0), *c2 = parte(6, 0);
         pantalla(c1, c2);
@@ -1387,6 +1398,79 @@ TEST_F(LeeplantMuerte, FueraDeLaEntradaDePlantasLasReparacionesTerminan)
             },
             testing::ExitedWithCode(4), c.mensaje)
             << c.que;
+    }
+}
+
+// Parts of a shear wall the job does not have in the group read (past the
+// job's shear walls, or standing in other groups) are kept as read and mark
+// the floor changed; outside the floor-entry mode they are reported once,
+// with the deleted columns, and the program ends.
+TEST_F(LeeplantMuerte, PartesDePantallasQueLaObraNoTieneEnElGrupo)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    anyade_grupo(1);   // groups 3 and 4, of one floor each
+    anyade_grupo(1);
+    prueba_pantalla_recta(&vdefObra, "M1", 0, 6, 0, 0, 1);
+    vdef_actualiza_num_pantallas();
+    // The file: the job's shear wall and a second one, of two parts each.
+    planta_uni_t *pf = planta();
+    for (uint16_t m : {1, 2}) {
+        std::vector<bigpilar_t *> partes;
+        for (double x : {0.0, 6.0}) {
+            bigpilar_t *bp = bp_crea_de_pantalla(NULL, m, (int16_t)vdef_planta_activa_grupo(1), x, 4.0 * (m - 1), 1.2,
+                                                 0.3, 0.0);
+            bp_asigna_poligono(vik_rectangulo_pantalla(bp, 0.6, 0.6, 0.15, 0.15, 0.0), bp);
+            l_insertar_cola(bp, pf->pilares);
+            partes.push_back(bp);
+        }
+        viga_t *muro = viga(VPIL_PANTALLA, 0.3, {partes[0], partes[1]});
+        PruebaPlanta::pantalla({partes[0], partes[1]}, {muro});
+    }
+    viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 8), apoyo(APO_NADA, 6, 8)});
+    const std::string bytes = graba(pf);
+    auto una_vez = [](const std::string &salida) {
+        const std::string t = "pilares o pantallas borrados";
+        const size_t i = salida.find(t);
+        return i != std::string::npos && salida.find(t, i + 1) == std::string::npos;
+    };
+    struct caso {
+        const char *que;
+        int16_t gpi, gpf;   // the job's second shear wall; -1 none
+        bool fuera;
+    } casos[] = {
+        {"past the job's shear walls", -1, -1, true},
+        {"standing in other groups", 3, 4, true},
+        {"in the group", 0, 1, false},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.que);
+        if (c.gpi >= 0 && obra_num_pantallas(&vdefObra) < 2) {
+            prueba_pantalla_recta(&vdefObra, "M2", 0, 6, 4, (uint16_t)c.gpi, (uint16_t)c.gpf);
+            vdef_actualiza_num_pantallas();
+        } else if (c.gpi >= 0) {
+            pantalla_t *m2 = geo_pantalla_usada(vdefObra.pantallas, 1);
+            m2->gpi = (uint16_t)c.gpi, m2->gpf = (uint16_t)c.gpf;
+        }
+        planta_uni_t *pl = lee(bytes);
+        ASSERT_NE(pl, nullptr);
+        INVARIANTES_PLANTA(pl);
+        EXPECT_EQ(l_longitud(pl->pantallas), 2u);
+        EXPECT_EQ(l_longitud(pl->pilares), 4u);
+        EXPECT_EQ(l_longitud(pl->vigas), 3u);
+        EXPECT_EQ(pl_hayCambios(pl) != 0, c.fuera);
+        EXPECT_EQ(s_llamadas.vigas, 0);
+        if (c.fuera) {
+            EXPECT_EXIT(
+                {
+                    progEje = PPILARES;
+                    lee(bytes);
+                },
+                testing::ExitedWithCode(4), testing::Truly(una_vez));
+        } else {
+            progEje = PPILARES;
+            EXPECT_NE(lee(bytes), nullptr);
+            progEje = PUNIDIR;
+        }
     }
 }
 

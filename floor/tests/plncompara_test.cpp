@@ -18,9 +18,11 @@
 #include "pantuni.h"
 #include "progvar.h"
 #include "prueba_informes.h"
+#include "prueba_obra.h"
 #include "prueba_planta.h"
 #include "velkio.h"
 #include "velkstr.h"
+#include "vdefobra.h"
 
 namespace {
 
@@ -247,9 +249,12 @@ protected:
         return bp;
     }
     // A shear wall of one-way floors of two parts: the parts are the column
-    // records the file keeps without a job to take them from.
+    // records the file keeps without a job to take them from.  The job has
+    // the shear walls they name (one a part), standing in the group read.
     void pantalla(bigpilar_t *a, bigpilar_t *b)
     {
+        for (const char *m : {"M1", "M2"}) prueba_pantalla_recta(&vdefObra, m, 0, 6, 0, 0, 1);
+        vdef_actualiza_num_pantallas();
         pantalla_uni_t *s = (pantalla_uni_t *)mem_calloc(1, sizeof(pantalla_uni_t));
         s->ncontornos = 1;
         s->contornos = (lista_t **)mem_calloc(1, sizeof(lista_t *));

@@ -1,22 +1,28 @@
 // Tests of the current beam option: the row it goes back to after the
 // beam type dialog, a section picked on the plan after "from the plan",
-// and the information panel's line builder.
+// the information panel's line builder, its lines and where it is shown.
 #include "va.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cajas_dialogo.h"
 #include "confgce.h"
 #include "convers.h"
 #include "ctrlmenu.h"
+#include "dibplant.h"
 #include "dsvdlg.h"
 #include "entestad.h"
+#include "escalas.h"
 #include "genusfon.h"
 #include "iniu.h"
 #include "menutext.h"
+#include "mmzoom.h"
 #include "opcentor.h"
 #include "prueba_planos.h"
 #include "prueba_pantalla_planta.h"
@@ -28,7 +34,9 @@
 #include "velkconf.h"
 #include "velkmsg.h"
 #include "plat_caja.h"
-#include "ctrlmenu.h"
+#include "plat_ventana.h"
+#include "refmens.h"
+#include "vistaesc.h"
 
 namespace {
 
@@ -210,6 +218,116 @@ TEST_F(VigaActual, LaFilaDeInformacionPasaDeVigaEnVigaYPitaAlFinal)
     EXPECT_EQ(plat_ultimo_pitido(), PLAT_PITIDO_INFORMACION);
     ctrlm_termina_opcion('0', pl_);
     EXPECT_EQ(va_viga_informacion(), nullptr);
+}
+
+// The panel's box as drawn: the pixels its removal gives back, their box
+// (left, top, right, bottom; all -1 when nothing was shown) and the
+// screen's pixels inside it.
+struct caja_panel_t {
+    int x0 = -1, y0 = -1, x1 = -1, y1 = -1;
+    std::vector<uint32_t> pixeles;
+};
+std::vector<uint32_t> imagen()
+{
+    std::vector<uint32_t> px;
+    if (plat_imagen_t *img = plat_ventana_imagen(bucle_GetVentanaPrincipal())) {
+        px.assign(img->pixeles, img->pixeles + img->ancho * img->alto);
+        plat_imagen_libera(img);
+    }
+    return px;
+}
+caja_panel_t panel_en_pantalla(viga_t *vi, planta_uni_t *pl)
+{
+    rf_borra_todos();
+    va_reinicia();
+    pantalla_planta_blanco();
+    va_info_viga(vi, 1, 1, pl);
+    const std::vector<uint32_t> con = imagen();
+    rf_borra_todos();
+    const std::vector<uint32_t> sin = imagen();
+    caja_panel_t c;
+    const int w = d_XSIZE();
+    if (con.size() != sin.size() || w <= 0) return c;
+    for (size_t i = 0; i < con.size(); i++) {
+        if (con[i] == sin[i]) continue;
+        const int x = (int)(i % (size_t)w), y = (int)(i / (size_t)w);
+        c.x0 = c.x0 < 0 ? x : std::min(c.x0, x), c.x1 = std::max(c.x1, x);
+        c.y0 = c.y0 < 0 ? y : std::min(c.y0, y), c.y1 = std::max(c.y1, y);
+    }
+    for (int y = c.y0; y >= 0 && y <= c.y1; y++)
+        for (int x = c.x0; x <= c.x1; x++) c.pixeles.push_back(con[(size_t)y * (size_t)w + (size_t)x]);
+    return c;
+}
+
+// A zoomed window that holds only the first part of a long beam: under a
+// turned or oblique view the panel stands on the part of the beam the
+// window shows, where it stands on a straight view of the same floor
+// turned by hand.
+TEST_F(VigaActual, PanelEnVistaGiradaComoEnLaPlantaGiradaAMano)
+{
+    const double a30 = M_PI / 6;
+    struct caso_t {
+        const char *vista;
+        int16_t giro;
+        double c, s;
+        int16_t oblicua;
+    } casos[] = {
+        {"quarter turn", VISTA_GIRO_CUARTO, 1.0, 0.0, 0},
+        {"turned 30 degrees", VISTA_GIRO_ANGULO, std::cos(a30), std::sin(a30), 0},
+        {"oblique", VISTA_SIN_GIRO, 1.0, 0.0, 1},
+    };
+    const punto_t p = {0, 0}, q = {12, 4};
+    mm_pon_vista_ampliada(1);
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.vista);
+        esc_SetGiro(c.giro, c.c, c.s);
+        esc_SetProyeccion(c.oblicua);
+        punto_t vp = p, vq = q;
+        esc_PuntoAVista(&vp);
+        esc_PuntoAVista(&vq);
+        // A window of the view about a quarter of the way along the beam;
+        // the screen is given its corners in plan.
+        const punto_t m = {vp.x + 0.25 * (vq.x - vp.x), vp.y + 0.25 * (vq.y - vp.y)};
+        const punto_t O = {m.x - 1.5, m.y - 1.5}, E = {m.x + 1.5, m.y + 1.5};
+        vista_t *vista = vista_crea();
+        vista_pon_giro(vista, c.giro, c.c, c.s);
+        vista_pon_oblicua(vista, c.oblicua);
+        punto_t o = O, e = E;
+        vista_vista_a_real(vista, O.x, O.y, &o.x, &o.y);
+        vista_vista_a_real(vista, E.x, E.y, &e.x, &e.y);
+        vista_libera(vista);
+        // The zoomed drawing (of an empty floor) sets the visible window.
+        planta_uni_t *vacia = planta();
+
+        planta();
+        viga_t *girada = viga(VPLANA, 0.30, {apoyo(APO_NADA, p.x, p.y), apoyo(APO_NADA, q.x, q.y)});
+        planta_uni_t *plGirada = pl_;
+        esc_CambiaVentanaPantalla(&o, &e);
+        dp_dibuja_planta(NULL, vacia, PANTALLA);
+        const punto_t vmin = dp_ventana_min, vmax = dp_ventana_max;
+        const caja_panel_t enGirada = panel_en_pantalla(girada, plGirada);
+
+        esc_SetGiro(VISTA_SIN_GIRO, 1.0, 0.0);
+        esc_SetProyeccion(0);
+        planta();
+        viga_t *aMano = viga(VPLANA, 0.30, {apoyo(APO_NADA, vp.x, vp.y), apoyo(APO_NADA, vq.x, vq.y)});
+        esc_CambiaVentanaPantalla(&O, &E);
+        dp_dibuja_planta(NULL, vacia, PANTALLA);
+        EXPECT_NEAR(dp_ventana_min.x, vmin.x, 1e-9);
+        EXPECT_NEAR(dp_ventana_max.y, vmax.y, 1e-9);
+        const caja_panel_t enAMano = panel_en_pantalla(aMano, pl_);
+
+        ASSERT_GE(enAMano.x0, 0) << "no panel on the straight view";
+        EXPECT_EQ(enGirada.x0, enAMano.x0);
+        EXPECT_EQ(enGirada.y0, enAMano.y0);
+        EXPECT_EQ(enGirada.x1, enAMano.x1);
+        EXPECT_EQ(enGirada.y1, enAMano.y1);
+        EXPECT_TRUE(enGirada.pixeles == enAMano.pixeles);
+    }
+    rf_borra_todos();
+    esc_SetGiro(VISTA_SIN_GIRO, 1.0, 0.0);
+    esc_SetProyeccion(0);
+    mm_pon_vista_ampliada(0);
 }
 
 }   // namespace
