@@ -18,8 +18,6 @@
 
 namespace {
 
-const char *const ERRORES = "\\usr\\VELK\\BRALDEN\\ERR_TEST.LST";
-const char *const MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
 const char *const NO_DISPONIBLE = "Opci\xA2n no disponible en esta versi\xA2n";
 
 // A row: its menu set (A floor entry, B joist-floor reinforcement), menu,
@@ -85,30 +83,7 @@ TEST(TrabexFilas, LaTablaEsLaDeLosMenus)
     EXPECT_EQ(iniu_menu_B(1)[0].selec, MENU_FIN);   // set B has one menu
 }
 
-class TrabexFilasAusentes : public UnidadTrabex {
-protected:
-    const std::filesystem::path dat = unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT");
-
-    std::map<std::string, std::string> ficheros() const
-    {
-        std::map<std::string, std::string> f;
-        for (auto &e : std::filesystem::directory_iterator(dat))
-            if (e.is_regular_file()) f[e.path().filename().string()] = UnidadPrueba::lee(e.path());
-        return f;
-    }
-
-    // TRABEX on the repeated group of the example job, in a test run (the
-    // information boxes go to MENSAJES.LST), driven by g.
-    ResultadoSesion ejecuta(const GuionSesion &g)
-    {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
-        EntornoPrueba entorno("VELKTEST", "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, "headless");
-    }
-};
+class TrabexFilasAusentes : public UnidadEjemplo {};
 
 int veces(const std::string &texto, const std::string &que)
 {

@@ -16,31 +16,8 @@
 
 namespace {
 
-const char *const ERRORES = "\\usr\\VELK\\BRALDEN\\ERR_TEST.LST";
-const char *const MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
 
-class TrabexGrabacion : public UnidadTrabex {
-protected:
-    const std::filesystem::path dat = unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT");
-
-    std::map<std::string, std::string> ficheros() const
-    {
-        std::map<std::string, std::string> f;
-        for (auto &e : std::filesystem::directory_iterator(dat))
-            if (e.is_regular_file()) f[e.path().filename().string()] = UnidadPrueba::lee(e.path());
-        return f;
-    }
-
-    ResultadoSesion ejecuta(const GuionSesion &g)
-    {
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
-        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
-        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
-        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
-        EntornoPrueba entorno("VELKTEST", "1");
-        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, "headless");
-    }
-};
+class TrabexGrabacion : public UnidadEjemplo {};
 
 // On the repeated group: a beam entered at x = 2.75 across the one-way
 // panel between the beams y = 0 and y = 5, the group saved from the second
