@@ -5,14 +5,20 @@
 // column to the column two cells away (crossing the column between, the
 // main beams and the secondary beams of both cells; the last ones along
 // the middle of a row of cells, crossing beams only), then undoes and
-// redoes each.  A refused line is logged (VELKTEST) and counted.  Aim: each
-// entry, and each undo and redo, well under 100 ms.
+// redoes each.  A refused line is logged (VELKTEST) and counted.  Then, on a
+// headless 1024 x 768 screen showing the whole floor, 50 more lines, each
+// entered (drawing what it changes, as on the program's screen) and the
+// whole floor redrawn after it.  Aim: each entry, each undo and redo, and
+// each entry with its redraw, well under 100 ms.
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "banco_obra_vigas.h"
+#include "dibplant.h"
 #include "entrviga.h"
+#include "escalas.h"
+#include "prueba_pantalla_planta.h"
 #include "velkdgen.h"
 
 namespace {
@@ -82,14 +88,40 @@ int main()
     }
     const int vigasDespues = l_longitud(ope_GrupoActual->vigas);
 
+    // The same floor on a screen: more lines, each entered and the floor
+    // redrawn whole.
+    const int REDIBUJADAS = 50;
+    pantalla_planta_t pantalla;
+    pantalla_planta_abre(&pantalla, 1024, 768);
+    punto_t o = {-1.0, 99.0}, e = {(LADO - 1) * PASO + 1.0, 100.0 + (LADO - 1) * PASO + 1.0};
+    esc_CambiaVentanaPantalla(&o, &e);
+    tiempos_t redibujo;
+    int redibujadas = 0;
+    const std::vector<linea_t> mas = lineas(LADO, PASO, ENTRADAS + REDIBUJADAS);
+    for (size_t k = ENTRADAS; k < mas.size(); k++) {
+        const int antes = l_longitud(ope_GrupoActual->vigas);
+        auto a = reloj::now();
+        dgen_t *d = dgen_crea(ope_GrupoActual, "struct planta_uni_t *");
+        ev_primer_punto(NULL, NULL, d, NULL, &mas[k].p);
+        ev_segundo_punto_viga(NULL, NULL, d, NULL, &mas[k].q);
+        dgen_libera(&d);
+        dp_dibuja_planta(NULL, ope_GrupoActual, PANTALLA);
+        redibujo.t.push_back(ms(a, reloj::now()));
+        redibujadas += l_longitud(ope_GrupoActual->vigas) > antes;
+    }
+    pantalla_planta_cierra(&pantalla);
+
     printf("floor: %d columns, %d beams; %d lines entered (%d made beams)\n", l_longitud(ope_GrupoActual->pilares),
            vigasAntes, (int)entrada.t.size(), entradas);
     entrada.imprime("entry of one line");
     deshacer.imprime("undo of one line");
     rehacer.imprime("redo of one line");
+    printf("on a 1024 x 768 screen showing the whole floor (%d panels): %d lines entered (%d made beams)\n",
+           l_longitud(ope_GrupoActual->panyos), (int)redibujo.t.size(), redibujadas);
+    redibujo.imprime("entry, floor redrawn");
     printf("  beams: %d before, %d after the %d lines; %d undos or redos with a wrong beam count\n", vigasAntes,
            vigasDespues, ENTRADAS, mal);
-    const bool bien = mal == 0 && entradas == ENTRADAS;
+    const bool bien = mal == 0 && entradas == ENTRADAS && redibujadas == REDIBUJADAS;
     cierra();
     printf("  %s\n", bien ? "undo and redo give the floors back" : "WRONG BEAM COUNTS");
     return bien ? 0 : 1;

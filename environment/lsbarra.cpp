@@ -200,7 +200,14 @@ template <typename F> static void en_principal(F f)
         if (dc == NULL) return;
         bucle_ActivaVentana(principal, dc, &viejo, &dcviejo);
     }
+    // The main window's context keeps the clip of what drew last (the floor
+    // plan leaves the drawing zone's): the bars draw unclipped, and the clip
+    // is put back.
+    int16_t c, x1, y1, x2, y2;
+    d_GetClip(&c, &x1, &y1, &x2, &y2);
+    d_Clip(CLIP_NO, 0, 0, 0, 0);
     f();
+    d_Clip(c, x1, y1, x2, y2);
     if (cambia) {
         bucle_RestauraVentana(principal, dc, viejo, dcviejo);
         plat_ventana_libera_dc(principal, dc);

@@ -322,7 +322,14 @@ template <typename F> static void en_principal(F f)
     plat_hwnd_t principal = bucle_GetVentanaPrincipal();
     if (principal == NULL || d_XSIZE() == 0) return;
     if (bucle_GetHWND() == principal && bucle_GetHDC() != NULL) {
+        // The main window's context keeps the clip of what drew last (the
+        // floor plan leaves the drawing zone's): the menu column draws in
+        // its own zone, and the clip is put back.
+        int16_t c, x1, y1, x2, y2;
+        d_GetClip(&c, &x1, &y1, &x2, &y2);
+        d_ClipMenu();
         f();
+        d_Clip(c, x1, y1, x2, y2);
         return;
     }
     plat_dc_t *dc = plat_ventana_dc(principal);

@@ -144,7 +144,11 @@ static void fondo_y_marco(int16_t x, int16_t y, int16_t ancho, int16_t alto, int
     int16_t fondo;
     pb_colores(estado, &fondo, tinta);
     d_RellenaRectangulo(fondo, x, y, ancho, alto);
-    if (con_marco && !(estado & PB_SIN_MARCO)) marco(x, y, ancho, alto, (estado & (PB_PULSADO | PB_ACTIVO)) != 0);
+    // The frame goes round the box, not on its edge: a label as wide as its
+    // box (the status line's are) keeps its first and last columns.
+    if (con_marco && !(estado & PB_SIN_MARCO))
+        marco(static_cast<int16_t>(x - 1), static_cast<int16_t>(y - 1), static_cast<int16_t>(ancho + 2),
+              static_cast<int16_t>(alto + 2), (estado & (PB_PULSADO | PB_ACTIVO)) != 0);
 }
 
 void pb_boton_texto(const char *texto, int16_t x, int16_t y, int16_t ancho, int16_t alto, int16_t estado,

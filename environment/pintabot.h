@@ -2,7 +2,8 @@
 //
 // A button is a box (x, y, width, height in window pixels, rows from the
 // top) drawn in one of a few states, with or without its frame, holding a
-// text or a face drawn by a function.  The state is a set of bits:
+// text or a face drawn by a function.  The frame is the ring of pixels just
+// outside the box, so that the whole box is the label's.  The state is a set of bits:
 //
 //     PB_DESHABILITADO 1   grey ink            PB_RESALTADO 8   hover colours
 //     PB_ACTIVO        2   "on" colours        PB_ELEGIDO  16   selected colours

@@ -101,6 +101,64 @@ TEST_F(Barras, LasTresBarrasSeColocanYLaExtensionLasContiene)
     EXPECT_EQ(d_ESTXSIZE(), ex - ox + 1);   // the zone layout took it
 }
 
+// Every button and literal of the three bars, on the 1024 x 768 screen of
+// the floor programs: drawn with its frame, the frame is a whole ring and no
+// pixel of the label drawn without it goes missing (a label as wide as its
+// box keeps its first and last columns).
+TEST_F(Barras, LasEtiquetasNoTocanElMarco)
+{
+    arranca();
+    auto imagen = [&](plat_rect_t *caja) {
+        plat_imagen_t *img = plat_ventana_imagen(s_WinProg.hWndMain);
+        plat_rect_t r;
+        plat_ventana_rect(s_WinProg.hWndMain, &r);
+        plat_punto_t o = {0, 0};
+        plat_ventana_cliente_a_pantalla(s_WinProg.hWndMain, &o);
+        std::vector<plat_color_t> v;
+        for (int y = caja->arr; y < caja->abj; y++)
+            for (int x = caja->izq; x < caja->der; x++) v.push_back(plat_imagen_color(img, o.x - r.izq + x, o.y - r.arr + y));
+        plat_imagen_libera(img);
+        return v;
+    };
+    int vistos = 0;
+    for (lsb_barra_t *bar : {lsv_barSistema, lsv_barLiterales, lsv_barBotones}) {
+        for (int16_t i = 0; i < bar->nbotones; i++) {
+            const lsb_boton_t *b = bar->botones[i];
+            if (b->tipo == LSB_SEPARADOR_TIPO) continue;
+            SCOPED_TRACE(b->texto != nullptr ? b->texto : "drawn button " + std::to_string(b->id));
+            // the box and two pixels round it, where the frame may go
+            plat_rect_t zona = {b->x - 2, b->y - 2, b->x + b->ancho + 2, b->y + b->alto + 2};
+            const int w = zona.der - zona.izq, h = zona.abj - zona.arr;
+            d_RellenaRectangulo(col_Colores.bglinstat, static_cast<int16_t>(zona.izq), static_cast<int16_t>(zona.arr),
+                                static_cast<int16_t>(w), static_cast<int16_t>(h));
+            lsb_dibuja_boton(b, FALSO);
+            const std::vector<plat_color_t> solo = imagen(&zona);
+            lsb_dibuja_boton(b, CIERTO);
+            const std::vector<plat_color_t> con = imagen(&zona);
+            const plat_color_t fondo = solo[static_cast<size_t>(2 * w + 2)];   // the box's top left corner
+            // the frame: what drawing it changed (a line of the field's own colour changes nothing)
+            int x0 = w, y0 = h, x1 = -1, y1 = -1;
+            for (int y = 0; y < h; y++)
+                for (int x = 0; x < w; x++)
+                    if (con[static_cast<size_t>(y * w + x)] != solo[static_cast<size_t>(y * w + x)])
+                        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            ASSERT_GE(x1, 0) << "no frame drawn";
+            int tinta = 0;
+            for (int y = 2; y < h - 2; y++)
+                for (int x = 2; x < w - 2; x++) {
+                    const size_t k = static_cast<size_t>(y * w + x);
+                    if (solo[k] == fondo) continue;
+                    tinta++;
+                    EXPECT_TRUE(x > x0 && x < x1 && y > y0 && y < y1) << "label pixel " << x - 2 << "," << y - 2
+                                                                      << " on the frame";
+                    EXPECT_EQ(con[k], solo[k]) << "label pixel " << x - 2 << "," << y - 2 << " covered";
+                }
+            vistos += tinta > 0;
+        }
+    }
+    EXPECT_GE(vistos, 15);   // labels and faces were drawn at all
+}
+
 class LineaEstado : public PruebaEntorno {
 protected:
     void SetUp() override

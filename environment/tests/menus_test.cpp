@@ -353,12 +353,63 @@ TEST_F(Pintado, EstadosDeLasOpcionesEnPantalla)
     EXPECT_EQ(dentro_de_opcion(2), pal_Color(col_Colores.bgmenu[0]));   // disabled: no hover colours
 }
 
+// An option switched on or off while the window's context is clipped to
+// another zone (a floor plan drawn last leaves the drawing zone's clip) is
+// drawn as a whole menu drawing shows it, and the clip is left as it was.
+TEST_F(Pintado, UnaOpcionEncendidaConOtroRecorteSeVeEncendida)
+{
+    auto caja = [&](int i) {
+        int16_t bx, by, w, h;
+        menu_caja_opcion(menu_mostrado(), i, &bx, &by, &w, &h);
+        plat_imagen_t *img = plat_ventana_imagen(s_WinProg.hWndMain);
+        plat_rect_t r;
+        plat_ventana_rect(s_WinProg.hWndMain, &r);
+        plat_punto_t o = {0, 0};
+        plat_ventana_cliente_a_pantalla(s_WinProg.hWndMain, &o);
+        const int x0 = o.x - r.izq + d_MENUX() + bx, y0 = o.y - r.arr + d_YSIZE() - (d_MENUY() + d_MENUYSIZE()) + by;
+        std::vector<plat_color_t> v;
+        for (int y = y0; y < y0 + h; y++)
+            for (int x = x0; x < x0 + w; x++) v.push_back(plat_imagen_color(img, x, y));
+        plat_imagen_libera(img);
+        return v;
+    };
+    for (bool encender : {true, false}) {
+        SCOPED_TRACE(encender ? "on" : "off");
+        // as a whole drawing shows the option in its new state
+        d_Clip(CLIP_NO, 0, 0, 0, 0);
+        menu_mostrado()[2].selec = encender ? MENU_HABILITADA : MENU_DESHABILITADA;
+        menu_dibuja(menu_mostrado());
+        const std::vector<plat_color_t> esperado = caja(2);
+        // back to the old state, drawn so
+        menu_mostrado()[2].selec = encender ? MENU_DESHABILITADA : MENU_HABILITADA;
+        menu_dibuja(menu_mostrado());
+        ASSERT_NE(caja(2), esperado);
+        // switched under the drawing zone's clip
+        d_ClipPantalla();
+        int16_t antes[5], despues[5];
+        d_GetClip(&antes[0], &antes[1], &antes[2], &antes[3], &antes[4]);
+        if (encender)
+            menu_activa_opcion(2, menu_mostrado());
+        else
+            menu_desactiva_opcion(2, menu_mostrado());
+        d_GetClip(&despues[0], &despues[1], &despues[2], &despues[3], &despues[4]);
+        EXPECT_TRUE(caja(2) == esperado);
+        EXPECT_TRUE(std::equal(antes, antes + 5, despues));
+        d_Clip(CLIP_NO, 0, 0, 0, 0);
+    }
+}
+
 TEST_F(Pintado, BotonEncendidoDeLaLineaDeEstado)
 {
     lsb_boton_t *b = lsb_boton(17, lsv_barBotones);
     EXPECT_EQ(pixel(b->x + 2, b->y + 2), pal_Color(col_Colores.bgmenu[0]));
     ls_ortogonal_on();
     EXPECT_EQ(pixel(b->x + 2, b->y + 2), pal_Color(col_Colores.bgmenu[2]));
+    // switched back while the context is clipped to the drawing zone
+    d_ClipPantalla();
+    ls_ortogonal_off();
+    EXPECT_EQ(pixel(b->x + 2, b->y + 2), pal_Color(col_Colores.bgmenu[0]));
+    d_Clip(CLIP_NO, 0, 0, 0, 0);
 }
 
 }   // namespace

@@ -1,8 +1,9 @@
 // ausentes.cpp - what TRABEX answers for the parts of the floor program that
 // this version does not have yet.
 //
-// Each answer says so instead of pretending: a menu row shows "Opción no
-// disponible en esta versión", changes nothing and ends (-1); a service
+// Each answer says so instead of pretending: a menu row opens a box that
+// says "Opción no disponible en esta versión", changes nothing and ends
+// (-1); a service
 // asked for a result answers the one that leaves everything as it is (no
 // contours shown, no frames, no export file written, nothing rebuilt) and,
 // where the user would otherwise miss it, says once that it is not
@@ -11,6 +12,7 @@
 #include <cstdint>
 
 #include "dibujo.h"
+#include "dlginfo.h"
 #include "acciones.h"
 #include "mc.h"
 #include "mensajes.h"
@@ -28,11 +30,14 @@ static void avisa(const char *texto) { mens_pon_textos(texto, NULL, 7, 11); }
 
 #define NO_DISPONIBLE "Opci\xA2n no disponible en esta versi\xA2n"
 
-#define OPCION_AUSENTE(nombre)                 \
-    int nombre(char, int opcion, void *)       \
-    {                                          \
-        if (opcion != -1) avisa(NO_DISPONIBLE); \
-        return -1;                             \
+// What a menu row of a part still to come shows: a box the user answers.
+static void caja_no_disponible(void) { di_DlogInfo("%s", NO_DISPONIBLE); }
+
+#define OPCION_AUSENTE(nombre)                     \
+    int nombre(char, int opcion, void *)           \
+    {                                              \
+        if (opcion != -1) caja_no_disponible();    \
+        return -1;                                 \
     }
 
 // ---- menu rows of parts still to come
@@ -60,7 +65,7 @@ BOOL lc_comprueba_version_ls(const char *, int) { return FALSO; }
 // ---- the column-entry mode, which replaces the floor mode: it does not start
 int16_t cpil_entra_modo(struct obra_t *, int, const char *const *, void (*)(void))
 {
-    avisa(NO_DISPONIBLE);
+    caja_no_disponible();
     return 0;
 }
 

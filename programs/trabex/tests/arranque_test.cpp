@@ -6,13 +6,17 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -117,6 +121,69 @@ TEST_F(TrabexArranque, PlanosDePlantaEnLote)
     const std::string dxf = UnidadPrueba::lee(unidad.en("PLANOS/LOTE/PLANTA01.DXF"));
     EXPECT_NE(dxf.find("Vigas"), std::string::npos);
     EXPECT_EQ(dxf.substr(dxf.size() - 10), std::string("  0\r\nEOF\r\n"));
+}
+
+// The README's batch floor plans of the example job (its three groups over
+// the foundation): each group's plot file and DXF file, the DXF ending as
+// the format asks, every line CR LF.  With PRUEBA_AUDITORIA_DXF naming a
+// folder the DXF files go there for ezdxf's audit, each beside what a
+// reader must find in it: the entities of its ENTITIES section by type
+// (the parts of a polyline and an insert counted in their owner) and the
+// layers they are on.
+TEST_F(TrabexArranque, PlanosDePlantaDeLaObraDeEjemplo)
+{
+    GuionSesion g;
+    g.clic_aceptar(5000).cierra().clic_aceptar(-1);
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELKTEST", "1");
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/PLANOS_PLANTA:\\PLANOS\\LOTE"},
+                                                {MENSAJES});
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
+    const char *auditoria = std::getenv("PRUEBA_AUDITORIA_DXF");
+    for (int grupo = 1; grupo <= 3; grupo++) {
+        SCOPED_TRACE(grupo);
+        char n[64];
+        snprintf(n, sizeof n, "PLANOS/LOTE/PLANTA%02d.FPL", grupo);
+        EXPECT_GT(std::filesystem::file_size(unidad.en(n)), 100u);
+        snprintf(n, sizeof n, "PLANOS/LOTE/PLANTA%02d.DXF", grupo);
+        const std::string dxf = UnidadPrueba::lee(unidad.en(n));
+        ASSERT_GT(dxf.size(), 10u);
+        EXPECT_EQ(dxf.substr(dxf.size() - 10), std::string("  0\r\nEOF\r\n"));
+        std::map<std::string, int> tipos;
+        std::set<std::string> capas;
+        std::istringstream in(dxf);
+        std::string codigo, valor;
+        bool entidades = false, dentro = false;   // in ENTITIES; in a polyline or an insert's attributes
+        while (std::getline(in, codigo) && std::getline(in, valor)) {
+            ASSERT_TRUE(!codigo.empty() && codigo.back() == '\r' && !valor.empty() && valor.back() == '\r');
+            codigo.pop_back(), valor.pop_back();
+            const int c = std::stoi(codigo);
+            if (c == 2 && valor == "ENTITIES") entidades = true;
+            if (!entidades) continue;
+            if (c == 0 && valor == "ENDSEC") break;
+            if (c == 8) capas.insert(valor);
+            if (c != 0) continue;
+            if (valor == "SEQEND") {
+                dentro = false;
+            } else if (!dentro || (valor != "VERTEX" && valor != "ATTRIB")) {
+                tipos[valor]++;
+                dentro = valor == "POLYLINE" || valor == "INSERT";
+            }
+        }
+        EXPECT_GT(tipos["LINE"], 50);
+        EXPECT_GT(tipos["TEXT"], 0);
+        if (auditoria != nullptr && auditoria[0] != 0) {
+            const std::string base = std::string(auditoria) + "/TrabexArranque.EJEMPLO.PLANTA0" + std::to_string(grupo);
+            std::ofstream(base + ".dxf", std::ios::binary) << dxf;
+            std::string j = "{\"cuentas\": {";
+            for (const auto &[t, k] : tipos) j += (j.back() == '{' ? "\"" : ", \"") + t + "\": " + std::to_string(k);
+            j += "}, \"capas\": [";
+            for (const std::string &c : capas) j += (j.back() == '[' ? "\"" : ", \"") + c + "\"";
+            j += "], \"muestras\": []}\n";
+            std::ofstream(base + ".json", std::ios::binary) << j;
+        }
+    }
 }
 
 TEST_F(TrabexArranque, SinNombreDeObraElMensajeYNingunFicheroDeObra)

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "datmater.h"
 #include "prueba_informes.h"
+#include "prueba_sesion.h"
 
 class UnidadTrabex : public PruebaRegistro {
 protected:
@@ -33,3 +35,32 @@ protected:
 // away from the menus.
 inline std::string en_menu(int m) { return "V\t1\t0\t0\t0.0\t0.0\t0.0\t0.0\t3\t" + std::to_string(m) + "\t\n"; }
 inline std::string fuera_de_menus() { return "V\t1\t0\t0\t0.0\t0.0\t0.0\t0.0\t9\t1\t\n"; }
+
+// The example job on a program test's drive, run on its repeated group in a
+// test run (information and error boxes go to MENSAJES.LST, reports to
+// ERR_TEST.LST, both emptied first) driven by a recorded session; the files
+// of its data folder by name.
+class UnidadEjemplo : public UnidadTrabex {
+protected:
+    static constexpr const char *ERRORES = "\\usr\\VELK\\BRALDEN\\ERR_TEST.LST";
+    static constexpr const char *MENSAJES = "\\usr\\VELK\\BRALDEN\\MENSAJES.LST";
+    const std::filesystem::path dat = unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT");
+
+    std::map<std::string, std::string> ficheros() const
+    {
+        std::map<std::string, std::string> f;
+        for (auto &e : std::filesystem::directory_iterator(dat))
+            if (e.is_regular_file()) f[e.path().filename().string()] = UnidadPrueba::lee(e.path());
+        return f;
+    }
+
+    ResultadoSesion ejecuta(const GuionSesion &g)
+    {
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        EntornoPrueba entorno("VELKTEST", "1");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"}, {ERRORES, MENSAJES}, "headless");
+    }
+};
