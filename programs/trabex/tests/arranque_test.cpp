@@ -306,11 +306,7 @@ TEST_F(TrabexArranque, UnaPreguntaSinRespuestaTerminaConLaTuberiaDeInstancia)
 // with code 0.
 TEST_F(TrabexArranque, CalcularSinLaSuiteSeNiegaYElProgramaSigue)
 {
-    GuionSesion g;
-    g.registro(en_menu(1)).menu(24, 55);
-    g.clic_item(-1, 0);
-    g.clic_punto(1.5, 1.25);
-    g.cierra().clic_aceptar(-1);
+    const GuionSesion g = guion_calcula_y_sale();
     UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
     UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
     EntornoPrueba entorno("VELKTEST", "1");

@@ -36,6 +36,19 @@ protected:
 inline std::string en_menu(int m) { return "V\t1\t0\t0\t0.0\t0.0\t0.0\t0.0\t3\t" + std::to_string(m) + "\t\n"; }
 inline std::string fuera_de_menus() { return "V\t1\t0\t0\t0.0\t0.0\t0.0\t0.0\t9\t1\t\n"; }
 
+// The user picks the calculation row and its first option, clicks on the
+// plan (the next event runs the panel check) and then closes the window,
+// answering the exit question.
+inline GuionSesion guion_calcula_y_sale()
+{
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(24, 55);
+    g.clic_item(-1, 0);
+    g.clic_punto(1.5, 1.25);
+    g.cierra().clic_aceptar(-1);
+    return g;
+}
+
 // The example job on a program test's drive, run on its repeated group in a
 // test run (information and error boxes go to MENSAJES.LST, reports to
 // ERR_TEST.LST, both emptied first) driven by a recorded session; the files
