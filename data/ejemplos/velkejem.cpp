@@ -43,7 +43,9 @@
 //     a point load at (8.25, 7.5) (2 t), a line load along y = 0 (0.8 t/m)
 //     and a surface load over c(1,2) (0.2 t/m2, live); group 3 a surface
 //     load over the whole roof (0.1 t/m2, live);
-//   - the one-way floor type T30 in the job's data folder;
+//   - the one-way floor types in the job's data folder: T30, that every
+//     one-way panel uses, and T25 (joists 0.12 at 0.70, 0.25 deep), that
+//     none uses yet, for a panel given another floor type;
 //   - the foundation: the columns only;
 //   - the job's two load cases: 1 dead load, 2 live load.
 //   - no shear wall yet: a shear wall of the job is stored as a
@@ -57,6 +59,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 #include "apoyo.h"
 #include "bigpilar.h"
@@ -100,6 +103,7 @@ const double Y[4] = {0.0, 5.0, 10.0, 15.0};
 const uint16_t GRUPOS = 3;                           // above the foundation
 const uint16_t PLANTAS_GRUPO[GRUPOS + 1] = {0, 1, 2, 1};
 const char *const TIPO_UNIDIR = "T30";               // the one-way floor type: joists 0.12 at 0.70, 0.30 deep
+const char *const TIPO_UNIDIR_OTRO = "T25";          // the other one, 0.25 deep, used by no panel
 
 void crea_obra(obra_t *obra, const char *nombre)
 {
@@ -289,9 +293,12 @@ BOOL escribe(const char *nombre)
     vdir_crea_directorios_de_fichero(nombre);
     crea_obra(&vdefObra, nombre);
     obra_graba(&vdefObra);
-    char *tipo = tfo_crea_defecto(TIPO_UNIDIR, 12, 70, 30);   // in the job's data folder
-    BOOL bien = tipo != NULL;
-    if (tipo != NULL) cad_libera(tipo);
+    BOOL bien = CIERTO;
+    for (auto [nombre, canto] : {std::pair{TIPO_UNIDIR, 30}, {TIPO_UNIDIR_OTRO, 25}}) {
+        char *tipo = tfo_crea_defecto(nombre, 12, 70, canto);   // in the job's data folder
+        if (tipo == NULL) bien = FALSO;
+        else cad_libera(tipo);
+    }
     for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
         planta_uni_t *pl = planta(g);
         if (pl == NULL || !fpl_graba_planta(g, pl)) bien = FALSO;

@@ -1,7 +1,7 @@
 // TRABEX driven through recorded editing sessions on the example job, as a
 // user edits its repeated floor group and its ground floor: beams entered,
-// offset, prolonged and deleted, undone and redone, a panel made a solid
-// slab, loads entered with their values and moved, groups saved and
+// moved, prolonged and deleted, undone and redone, a panel given another
+// floor type, loads entered with their values and moved, groups saved and
 // changed, the column references shown, a wall laid over two groups and
 // one refused.  Each session is checked on the group files TRABEX writes
 // (read back with every link of the floor holding) and on the screen it
@@ -20,6 +20,8 @@
 #include <tuple>
 #include <vector>
 
+#include "apoyo.h"
+#include "bigpilar.h"
 #include "cargas.h"
 #include "contorno.h"
 #include "fichplan.h"
@@ -136,6 +138,41 @@ const viga_t *viga_entre(const planta_uni_t *pl, double x0, double y0, double x1
 const viga_t *viga_vertical(const planta_uni_t *pl, double x, double y0, double y1)
 {
     return viga_entre(pl, x, y0, x, y1);
+}
+
+// The distance of p from the line through a and b, positive on its left
+// (seen from a to b).
+double a_la_izquierda(const punto_t &p, const punto_t &a, const punto_t &b)
+{
+    return ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// The beam along the line through a and b moved d to its left, its ends
+// within 0.3 of a and b (on the columns there), or NULL.
+const viga_t *viga_junto_a(const planta_uni_t *pl, const punto_t &a, const punto_t &b, double d)
+{
+    for (nodo_lista_t *n = l_primero(pl_vigas(pl)); n != NULL; n = l_siguiente(n, pl_vigas(pl))) {
+        const viga_t *vi = (const viga_t *)l_dato(n);
+        const punto_t *o = vi_punto_origen(vi), *e = vi_punto_extremo(vi);
+        if (std::hypot(o->x - a.x, o->y - a.y) < 0.3 && std::hypot(e->x - b.x, e->y - b.y) < 0.3 &&
+            std::fabs(a_la_izquierda(*o, a, b) - d) < 1e-6 && std::fabs(a_la_izquierda(*e, a, b) - d) < 1e-6)
+            return vi;
+    }
+    return NULL;
+}
+
+// The least and the greatest distance to the left of the line through a
+// and b of the points of a panel's outer contour.
+std::pair<double, double> contorno_a_la_izquierda(const panyo_t *pa, const punto_t &a, const punto_t &b)
+{
+    double menor = 1e9, mayor = -1e9;
+    lista_t *c = pa_contorno_exterior(pa);
+    for (nodo_lista_t *n = l_primero(c); n != NULL; n = l_siguiente(n, c)) {
+        const double d = a_la_izquierda(*(const punto_t *)l_dato(n), a, b);
+        menor = std::min(menor, d);
+        mayor = std::max(mayor, d);
+    }
+    return {menor, mayor};
 }
 
 // The wall beams of a floor.
@@ -277,16 +314,21 @@ void comprueba_referencias(const std::string &zonas, const char *png, uint32_t *
 //    the one-way panel c(0,0) from the beam y = 0 to the beam y = 5, then
 //    two beams between columns: P8-P12 across the one-way panel c(1,2),
 //    P5-P9 across the solid slab c(1,1);
-//  - the offset row: a click right of it moves it by 0.05 to x = 2.80;
-//  - the prolongation row: picked near its upper end and prolonged to the
-//    beam y = 10, a new beam across c(0,1);
+//  - the alignment row (the move of a beam onto its columns' faces): a
+//    click left of P8-P12 in its middle third moves it parallel to itself
+//    until its left face passes through the far corners of the two
+//    columns' outlines, the panels on both sides following it;
+//  - the prolongation row: the beam at x = 2.75 picked near its upper end
+//    and prolonged to the beam y = 10, a new beam across c(0,1);
 //  - the deletion row: that new beam deleted, the panel on its left kept
 //    (the two halves of c(0,1) merge); the group saved;
 //  - undo twice (the deletion, the prolongation) and redo once (the
 //    prolongation again), on the status line's buttons;
-//  - the panel row: the solid slab kind chosen in the panel dialog and
-//    assigned to c(1,0) (a click in it, a click by its lower beam), the
-//    operation left with the second button;
+//  - the panel row: the one-way kind and the job's other floor type, T25,
+//    chosen in the panel dialog (the first row of its list of the job's
+//    types) and assigned to c(1,0) (a click in it, a click by its right
+//    beam: joists along it, as they were), the operation left with the
+//    second button;
 //  - the load row: a surface load of 0.35 of the second load set over
 //    c(0,0), closed with the second button, the dialog left; saved;
 //  - group 3 chosen in the group dialog and saved, then group 2 again;
@@ -306,13 +348,13 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
     g.registro(en_menu(0)).menu(4, 2).clic_en_planta(2.75, 0.0).clic_en_planta(2.75, 5.0);
     for (auto [a, b] : {std::pair{P8, P12}, {P5, P9}})
         g.registro(en_menu(0)).menu(4, 2).clic_en_planta(a.x, a.y).clic_en_planta(b.x, b.y);
-    g.registro(en_menu(0)).menu(12, 8).clic_en_planta(3.1, 2.5);
-    g.registro(en_menu(0)).menu(9, 6).clic_en_planta(2.8, 4.5).clic_en_planta(2.8, 10.0);
-    g.registro(en_menu(0)).menu(8, 1417).clic_en_planta(2.8, 7.5).clic_en_planta(1.5, 7.5);
+    g.registro(en_menu(0)).menu(7, 4).clic_en_planta(7.95, 12.8);
+    g.registro(en_menu(0)).menu(9, 6).clic_en_planta(2.75, 4.5).clic_en_planta(2.75, 10.0);
+    g.registro(en_menu(0)).menu(8, 1417).clic_en_planta(2.75, 7.5).clic_en_planta(1.5, 7.5);
     g.registro(en_menu(1)).menu(3, 34);
     g.boton_estado(25).boton_estado(25).boton_estado(26);
-    g.registro(en_menu(0)).menu(23, 17).clic_item(4000, 5).clic_aceptar(4000);
-    g.clic_en_planta(8.25, 2.5).clic_en_planta(8.25, 0.1);
+    g.registro(en_menu(0)).menu(23, 17).clic_item(4000, 4).tecla_item(4000, 0, PLAT_VK_HOME).clic_aceptar(4000);
+    g.clic_en_planta(8.25, 2.5).clic_en_planta(10.6, 2.5);
     anula_en(g, 8.0, 2.0);
     g.registro(en_menu(0)).menu(30, 25);
     valores_de_carga(g, 2, "0.35", "2");
@@ -353,7 +395,7 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
     EXPECT_EQ(prueba_invariantes_planta(pl), "");
     EXPECT_EQ(l_longitud(pl_vigas(pl)), 21);
     EXPECT_EQ(l_longitud(pl_panyos(pl)), 10);
-    // pieces: one a beam, and a second on each beam that a beam at x = 2.8
+    // pieces: one a beam, and a second on each beam that a beam at x = 2.75
     // rests on (y = 0, 5, 10 from x = 0)
     EXPECT_EQ(trozos(pl), 24);
     for (double y : {0.0, 5.0, 10.0}) {
@@ -361,39 +403,52 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
         ASSERT_NE(vi, nullptr) << y;
         EXPECT_EQ(vi_num_trozos_viga(vi), 2) << y;
     }
-    // the beams between columns, each of one piece, each dividing its panel
-    // in two of the panel's kind
+    // the beams between columns, each of one piece on its two columns, each
+    // dividing its panel in two of the panel's kind whose sides lie on the
+    // beam's faces (0.125 from its axis): P5-P9 where it was entered,
+    // P8-P12 where the alignment moved it, its left face through the far
+    // corners of the columns' 0.30 outlines (P8's upper left one)
+    const double movida = a_la_izquierda({P8.x - 0.15, P8.y + 0.15}, P8, P12) - 0.125;
     struct diagonal {
         punto_t a, b;
-        double x0, y0, x1, y1;   // a point on each side
+        double desvio;           // the axis, to the left of the columns' centres
+        double x0, y0, x1, y1;   // a point right and left of it
         int tipo;
-    } diagonales[] = {{P8, P12, 9.5, 11.0, 6.5, 14.0, PANYO_UNIDIR}, {P5, P9, 10.0, 6.0, 6.5, 9.0, PANYO_LOSA}};
+    } diagonales[] = {{P8, P12, movida, 9.5, 11.0, 6.5, 14.0, PANYO_UNIDIR},
+                      {P5, P9, 0.0, 10.0, 6.0, 6.5, 9.0, PANYO_LOSA}};
     for (const diagonal &d : diagonales) {
         SCOPED_TRACE(d.a.y);
-        const viga_t *vi = viga_entre(pl, d.a.x, d.a.y, d.b.x, d.b.y);
+        const viga_t *vi = viga_junto_a(pl, d.a, d.b, d.desvio);
         ASSERT_NE(vi, nullptr);
         EXPECT_EQ(vi_num_trozos_viga(vi), 1);
+        for (const apoyo_t *ap : {vi_apoyo_origen(vi), vi_apoyo_extremo(vi)}) {
+            ASSERT_EQ(ap_tipo(ap), APO_PILAR);
+            const punto_t *c = bp_centro((bigpilar_t *)ap_elemento(ap));
+            EXPECT_TRUE(p_igual(c, &d.a) || p_igual(c, &d.b)) << c->x << " " << c->y;
+        }
         panyo_t *pa = panyo_en(pl, d.x0, d.y0), *pb = panyo_en(pl, d.x1, d.y1);
         ASSERT_NE(pa, nullptr);
         ASSERT_NE(pb, nullptr);
         EXPECT_NE(pa, pb);
         EXPECT_EQ(pa_tipo_panyo(pa), d.tipo);
         EXPECT_EQ(pa_tipo_panyo(pb), d.tipo);
+        EXPECT_NEAR(contorno_a_la_izquierda(pa, d.a, d.b).second, d.desvio - 0.125, 1e-6);
+        EXPECT_NEAR(contorno_a_la_izquierda(pb, d.a, d.b).first, d.desvio + 0.125, 1e-6);
         if (d.tipo == PANYO_UNIDIR) {
             EXPECT_GT(l_longitud(pa_viguetas(pa)), 0);
             EXPECT_GT(l_longitud(pa_viguetas(pb)), 0);
         }
     }
     for (auto [y0, y1] : {std::pair{0.0, 5.0}, {5.0, 10.0}}) {
-        const viga_t *vi = viga_vertical(pl, 2.8, y0, y1);
+        const viga_t *vi = viga_vertical(pl, 2.75, y0, y1);
         ASSERT_NE(vi, nullptr) << y0;
         double izq = 0, der = 0;
         vi_anchos(vi, &izq, &der);
         EXPECT_NEAR(izq + der, 0.25, 1e-9);
     }
-    // the halves beside the offset beam follow it, each with its joists
-    for (auto [x, y, x0, x1] : {std::tuple{1.0, 2.5, 0.15, 2.675}, {4.0, 2.5, 2.925, 5.25}, {1.0, 7.5, 0.15, 2.675},
-                                {4.0, 7.5, 2.925, 5.25}}) {
+    // the halves beside the beam at x = 2.75, each with its joists
+    for (auto [x, y, x0, x1] : {std::tuple{1.0, 2.5, 0.15, 2.625}, {4.0, 2.5, 2.875, 5.25}, {1.0, 7.5, 0.15, 2.625},
+                                {4.0, 7.5, 2.875, 5.25}}) {
         double xmin = 0, xmax = 0;
         panyo_t *pa = panyo_en(pl, x, y, &xmin, &xmax);
         ASSERT_NE(pa, nullptr) << x << " " << y;
@@ -402,11 +457,27 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
         EXPECT_NEAR(xmax, x1, 1e-6) << x << " " << y;
         EXPECT_GT(l_longitud(pa_viguetas(pa)), 0) << x << " " << y;
     }
-    ASSERT_NE(panyo_en(pl, 8.25, 2.5), nullptr);
-    EXPECT_EQ(pa_tipo_panyo(panyo_en(pl, 8.25, 2.5)), PANYO_LOSA);
-    // the solid slab's direction symbol, the lines the floor keeps for it
+    // c(1,0) of the floor type T25, 0.25 deep, its joists along y as
+    // before; the one-way panels around it kept T30, 0.30 deep
+    struct tipo {
+        double x, y;
+        const char *nombre;
+        int alto;   // cm
+    } tipos[] = {{8.25, 2.5, "T25", 25}, {1.0, 2.5, "T30", 30}, {4.0, 2.5, "T30", 30},
+                 {1.0, 7.5, "T30", 30},  {9.5, 11.0, "T30", 30}, {6.5, 14.0, "T30", 30}};
+    for (const tipo &t : tipos) {
+        panyo_t *pa = panyo_en(pl, t.x, t.y);
+        ASSERT_NE(pa, nullptr) << t.x << " " << t.y;
+        EXPECT_EQ(pa_tipo_panyo(pa), PANYO_UNIDIR) << t.x << " " << t.y;
+        EXPECT_EQ(std::string(pa_nombre_forjado(pa)), t.nombre) << t.x << " " << t.y;
+        EXPECT_EQ(pa->alto, t.alto) << t.x << " " << t.y;
+        EXPECT_NEAR(pa_angulo(pa), M_PI / 2, 1e-9) << t.x << " " << t.y;
+        EXPECT_GT(l_longitud(pa_viguetas(pa)), 0) << t.x << " " << t.y;
+    }
+    // a solid slab's direction symbol, the lines the floor keeps for it:
+    // the half of c(1,1) right of P5-P9
     std::vector<std::pair<punto_t, punto_t>> simbolo;
-    lista_t *lineas = pa_viguetas(panyo_en(pl, 8.25, 2.5));
+    lista_t *lineas = pa_viguetas(panyo_en(pl, 10.0, 6.0));
     for (nodo_lista_t *n = l_primero(lineas); n != NULL; n = l_siguiente(n, lineas)) {
         const vigueta_t *vt = (const vigueta_t *)l_dato(n);
         simbolo.push_back({vt->org, vt->ext});
@@ -461,7 +532,7 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
     EXPECT_EQ(prueba_invariantes_planta(pl), "");
     EXPECT_EQ(l_longitud(pl_vigas(pl)), 20);
     EXPECT_EQ(l_longitud(pl_panyos(pl)), 9);
-    EXPECT_EQ(viga_vertical(pl, 2.8, 5.0, 10.0), nullptr);
+    EXPECT_EQ(viga_vertical(pl, 2.75, 5.0, 10.0), nullptr);
     double xmin = 0, xmax = 0;
     panyo_t *unido = panyo_en(pl, 1.0, 7.5, &xmin, &xmax);
     ASSERT_NE(unido, nullptr);
@@ -470,30 +541,34 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
     suelta(pl);
 
     // the screen, group 2 drawn again after the change of group: the beam's
-    // side lines on both of its spans, joists on both sides of it, none
-    // crossing the solid slab's lower band
+    // side lines on both of its spans, joists on both sides of it and
+    // across the panel given T25, none crossing the solid slab's band
+    // along its lower beam
     Pantalla p(r.ficheros[ZONAS], CAPTURA);
     ASSERT_NE(p.img, nullptr);
     ASSERT_GE(0.125 * p.ppm, 3.0);
     for (double y : {2.0, 7.0}) {
-        EXPECT_TRUE(p.tinta(2.8 - 0.125, y)) << y;
-        EXPECT_TRUE(p.tinta(2.8 + 0.125, y)) << y;
-        EXPECT_FALSE(p.tinta(2.8, y)) << y;
+        EXPECT_TRUE(p.tinta(2.75 - 0.125, y)) << y;
+        EXPECT_TRUE(p.tinta(2.75 + 0.125, y)) << y;
+        EXPECT_FALSE(p.tinta(2.75, y)) << y;
     }
     EXPECT_GT(p.cruces(0.3, 2.5, 7.0), 0);
     EXPECT_GT(p.cruces(3.1, 5.1, 7.0), 0);
-    EXPECT_EQ(p.cruces(6.0, 7.5, 0.6), 0);
+    EXPECT_GT(p.cruces(6.0, 10.5, 2.5), 0);
+    EXPECT_EQ(p.cruces(7.0, 10.5, 5.6), 0);
     // the slab's direction symbol drawn where its lines lie, as lines: a
     // quarter along each arm is inked and a quarter of a metre beside it
-    // not; the arrow strokes at the arms' ends inked halfway
+    // not; the arrow strokes from the arms' ends inked at their outer ends,
+    // a few pixels from the arms
     int brazos = 0;
     for (const auto &[a, b] : simbolo) {
         const double largo = std::hypot(b.x - a.x, b.y - a.y);
-        ASSERT_GT(largo * p.ppm, 4.0);
         if (largo < 1.0) {
-            EXPECT_TRUE(p.tinta((a.x + b.x) / 2, (a.y + b.y) / 2)) << a.x << " " << a.y;
+            ASSERT_GT(largo * p.ppm, 3.0);
+            EXPECT_TRUE(p.tinta(b.x, b.y)) << b.x << " " << b.y;
             continue;
         }
+        ASSERT_GT(largo * p.ppm, 4.0);
         brazos++;
         const double nx = -(b.y - a.y) / largo, ny = (b.x - a.x) / largo;
         for (double t : {0.25, 0.75}) {
