@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogos.h"
+#include "plat_control.h"
 #include "plat_dibujo.h"
 #include "plat_ventana.h"
 #include "prueba_tinta.h"
@@ -68,6 +69,51 @@ inline std::vector<TextoVisto> textos_estaticos(qdlog d, const pixel_ventana_t &
         r.push_back(v);
     }
     return r;
+}
+
+// The labels of a running dialog's buttons, check boxes and radio buttons:
+// the label's width in the control's font (the hot-key mark taken out), the
+// control's width, and what the control keeps beside the label's rectangle
+// (a button's frame and default mark, 3 pixels a side; the box or circle and
+// its gap of a check or radio button).
+struct EtiquetaVista {
+    std::string ansi;
+    int32_t ancho_texto = 0, ancho_ventana = 0, margen = 0;
+};
+
+inline std::vector<EtiquetaVista> etiquetas_dialogo(qdlog d)
+{
+    std::vector<EtiquetaVista> r;
+    for (qitem it = d->primerItem; it != nullptr; it = it->siguiente) {
+        const bool marca = it->tipo == _CajaChequeo || it->tipo == _RadioBoton;
+        const bool boton = it->tipo == _BotonOK || it->tipo == _BotonCancel || it->tipo == _Boton;
+        if ((!marca && !boton) || it->hWControl == nullptr || !plat_ventana_visible(it->hWControl)) continue;
+        char t[256] = "";
+        plat_ventana_texto(it->hWControl, t, sizeof t);
+        EtiquetaVista v;
+        for (const char *c = t; *c != '\0'; c++)
+            if (*c != '&' || c[1] == '&') v.ansi += *c == '&' ? *++c : *c;
+        if (v.ansi.empty()) continue;
+        plat_rect_t c;
+        plat_ventana_rect_cliente(it->hWControl, &c);
+        v.ancho_ventana = c.der - c.izq;
+        v.margen = marca ? PLAT_BOTON_CAJA + 4 : 2 * 3;
+        plat_dc_t *dc = plat_ventana_dc(it->hWControl);
+        plat_dc_pon_fuente(dc, reinterpret_cast<const plat_fuente_t *>(
+                                   plat_mensaje_envia(it->hWControl, PLAT_WM_GETFONT, 0, 0)));
+        int32_t alto = 0;
+        plat_dc_tamanyo_texto(dc, v.ansi.c_str(), -1, &v.ancho_texto, &alto);
+        plat_ventana_libera_dc(it->hWControl, dc);
+        r.push_back(v);
+    }
+    return r;
+}
+
+inline void comprueba_etiquetas(const std::vector<EtiquetaVista> &vistas)
+{
+    for (const EtiquetaVista &v : vistas)
+        EXPECT_GE(v.ancho_ventana, v.ancho_texto + v.margen)
+            << v.ansi << ": control de " << v.ancho_ventana << " píxeles, etiqueta de " << v.ancho_texto;
 }
 
 // Every text seen whole and as its font draws it; each of marcados (UTF-8)

@@ -249,13 +249,16 @@ TEST_P(Acentos, UnCampoSinTocarDevuelveSuTextoIntacto)
 
 // The one-way panel's data dialog of the floor program, read from its
 // resource set as the program reads it: every static text shows as its font
-// draws it, whole inside its window, and the texts with ñ and an accented
+// draws it, whole inside its window, every button's label fits its frame,
+// and the texts with ñ and an accented
 // vowel ("Paño:", "Capa de compresión:") show the font's glyphs for those
 // letters, not the plain ones.
 static std::vector<TextoVisto> s_estaticos;
+static std::vector<EtiquetaVista> s_etiquetas;
 static int16_t mira_estaticos(qdlog d, qevt)
 {
     if (++s_eventos != 3) return 1;
+    s_etiquetas = etiquetas_dialogo(d);
     plat_hwnd_t ultima = nullptr;
     plat_imagen_t *img = nullptr;
     s_estaticos = textos_estaticos(d, [&](plat_hwnd_t h, int32_t x, int32_t y) {
@@ -281,6 +284,8 @@ TEST_P(Acentos, UnDialogoDelProgramaMuestraSusTextosConMarcasYEnteros)
     dlg_LiberaDlog(d);
     ASSERT_GE(s_estaticos.size(), 10u);
     comprueba_textos_dialogo(s_estaticos, {"Paño:", "Capa de compresión:"});
+    ASSERT_GE(s_etiquetas.size(), 5u);
+    comprueba_etiquetas(s_etiquetas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, Acentos, ::testing::Values(768, 749),

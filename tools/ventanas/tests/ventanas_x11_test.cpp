@@ -439,12 +439,14 @@ TEST_F(VentanasX11, AnAccentedBoxTextShowsAsFromItsWindowCodePage)
 // The one-way panel's data dialog of the floor program, read from its
 // resource set as the program reads it, on the X screen: every static text
 // where the server shows it is its font's drawing of the text, whole inside
-// its window, and "Paño:" and "Capa de compresión:" show the glyphs of ñ and
+// its window, every button's label fits its frame, and "Paño:" and "Capa de compresión:" show the glyphs of ñ and
 // ó, not of n and o.
 static std::vector<TextoVisto> s_estaticos_x;
+static std::vector<EtiquetaVista> s_etiquetas_x;
 static int16_t mira_estaticos_x(qdlog d, qevt)
 {
     if (++s_eventos_x != 3) return 1;
+    s_etiquetas_x = etiquetas_dialogo(d);
     int32_t w = plat_pantalla_ancho(), h = plat_pantalla_alto();
     std::vector<uint32_t> x(static_cast<size_t>(w) * static_cast<size_t>(h));
     plat_x11_presenta_ahora();
@@ -472,6 +474,8 @@ TEST_F(VentanasX11, AFloorProgramDialogShowsItsTextsWithTheirMarksAndWhole)
     dlg_LiberaDlog(d);
     EXPECT_GE(s_estaticos_x.size(), 10u);
     comprueba_textos_dialogo(s_estaticos_x, {"Paño:", "Capa de compresión:"});
+    EXPECT_GE(s_etiquetas_x.size(), 5u);
+    comprueba_etiquetas(s_etiquetas_x);
     cierra_pantalla_dialogos();
 }
 
