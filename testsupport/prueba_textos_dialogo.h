@@ -15,11 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include "bucledlg.h"
 #include "dialogos.h"
 #include "plat_control.h"
 #include "plat_dibujo.h"
 #include "plat_ventana.h"
 #include "prueba_tinta.h"
+#include "recurgen.h"
 
 struct TextoVisto {
     std::string ansi;
@@ -134,4 +136,23 @@ inline void comprueba_textos_dialogo(const std::vector<TextoVisto> &vistos, std:
             }
     }
     EXPECT_EQ(hallados, marcados.size());
+}
+
+// The floor program's data dialog of a one-way panel, read from its
+// resource set as the program reads it and run with mira, which fills
+// vistos and etiquetas while the dialog shows and then ends it; then what it
+// saw is checked: its static texts ("Paño:" and "Capa de compresión:" with
+// their marks) and its labels.
+inline void comprueba_dialogo_datos_unidir(dlg_func_t mira, const std::vector<TextoVisto> &vistos,
+                                           const std::vector<EtiquetaVista> &etiquetas)
+{
+    qdlog d = res_LeeDialogo("/usr/VELK/BRALDEN/UNIDIR", 4004, RES_IDIOMA_DEFECTO);
+    ASSERT_NE(d, nullptr);
+    dlg_SetFuncDlog(d, mira);
+    dlg_EjecutaDlog(d);
+    dlg_LiberaDlog(d);
+    ASSERT_GE(vistos.size(), 10u);
+    comprueba_textos_dialogo(vistos, {"Paño:", "Capa de compresión:"});
+    ASSERT_GE(etiquetas.size(), 5u);
+    comprueba_etiquetas(etiquetas);
 }

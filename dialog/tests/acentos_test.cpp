@@ -19,7 +19,6 @@
 #include "prueba_dialogo.h"
 #include "prueba_textos_dialogo.h"
 #include "prueba_tinta.h"
-#include "recurgen.h"
 #include "zonas.h"
 
 namespace {
@@ -276,16 +275,9 @@ static int16_t mira_estaticos(qdlog d, qevt)
 
 TEST_P(Acentos, UnDialogoDelProgramaMuestraSusTextosConMarcasYEnteros)
 {
-    qdlog d = res_LeeDialogo("/usr/VELK/BRALDEN/UNIDIR", 4004, RES_IDIOMA_DEFECTO);
-    ASSERT_NE(d, nullptr);
     s_estaticos.clear();
-    dlg_SetFuncDlog(d, mira_estaticos);
-    dlg_EjecutaDlog(d);
-    dlg_LiberaDlog(d);
-    ASSERT_GE(s_estaticos.size(), 10u);
-    comprueba_textos_dialogo(s_estaticos, {"Paño:", "Capa de compresión:"});
-    ASSERT_GE(s_etiquetas.size(), 5u);
-    comprueba_etiquetas(s_etiquetas);
+    s_etiquetas.clear();
+    comprueba_dialogo_datos_unidir(mira_estaticos, s_estaticos, s_etiquetas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, Acentos, ::testing::Values(768, 749),

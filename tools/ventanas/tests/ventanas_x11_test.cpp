@@ -465,17 +465,10 @@ TEST_F(VentanasX11, AFloorProgramDialogShowsItsTextsWithTheirMarksAndWhole)
 {
     abre_pantalla_dialogos(servidor_.pantalla());
     if (HasFatalFailure()) return;
-    qdlog d = res_LeeDialogo("/usr/VELK/BRALDEN/UNIDIR", 4004, RES_IDIOMA_DEFECTO);
-    ASSERT_NE(d, nullptr);
     s_estaticos_x.clear();
+    s_etiquetas_x.clear();
     s_eventos_x = 0;
-    dlg_SetFuncDlog(d, mira_estaticos_x);
-    dlg_EjecutaDlog(d);
-    dlg_LiberaDlog(d);
-    EXPECT_GE(s_estaticos_x.size(), 10u);
-    comprueba_textos_dialogo(s_estaticos_x, {"Paño:", "Capa de compresión:"});
-    EXPECT_GE(s_etiquetas_x.size(), 5u);
-    comprueba_etiquetas(s_etiquetas_x);
+    comprueba_dialogo_datos_unidir(mira_estaticos_x, s_estaticos_x, s_etiquetas_x);
     cierra_pantalla_dialogos();
 }
 
