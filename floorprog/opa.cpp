@@ -7,7 +7,6 @@
 #include "dgmomin.h"
 #include "dlginfo.h"
 #include "entestad.h"
-#include "mensajes.h"
 #include "obra.h"
 #include "obramsg.h"
 #include "opcpanyo.h"
