@@ -7,7 +7,6 @@
 #include "dgmomin.h"
 #include "dlginfo.h"
 #include "entestad.h"
-#include "mensajes.h"
 #include "obra.h"
 #include "obramsg.h"
 #include "opcpanyo.h"
@@ -98,8 +97,8 @@ void opa_abre_grupo(int16_t g, obra_t *obra, planta_uni_t *planta)
     }
     if (!es_de_panyos(g)) {
         // The beam results' and the slab options' dialogs are not in this
-        // version.
-        mens_pon_textos("Opci\xA2n no disponible en esta versi\xA2n", NULL, 7, 11);
+        // version: a box says so and nothing changes.
+        di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
         return;
     }
     opcPanyos_t *opc = obra != NULL ? obra->datosRes.opcPanyos : NULL;

@@ -12,7 +12,8 @@
 // text OPA_PREGUNTA_DEFECTO) whether they become the code's defaults, and
 // yes writes the defaults' file with them.  The other groups' dialogs
 // belong to the beam results and the slab options, not in this version:
-// they say so and leave the job's options as they are.
+// each opens the box "Opción no disponible en esta versión" and leaves the
+// job's options and files as they are.
 //
 // Departure: the minimum-quantity and usual-floor dialogs only flag that
 // the job's values differ from the defaults; a yes carries those values

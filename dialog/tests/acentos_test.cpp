@@ -3,8 +3,9 @@
 // the window code page, pixel for pixel, in the boxes (the exit question of
 // the environment, a text with every Spanish accent) and through each text
 // primitive, and in an edit field, whose typed characters come back in
-// the OEM code page; and the labels of a box's buttons fit inside their
-// frames.
+// the OEM code page; the labels of a box's buttons fit inside their
+// frames; and the static texts of a floor program dialog with ñ and
+// accented vowels show their marks, whole inside their windows.
 // Both at the two cells of the default screen: a main window of the whole
 // screen (8 x 16) and one with a caption (7 x 14).
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "fuentes.h"
 #include "primitiv.h"
 #include "prueba_dialogo.h"
+#include "prueba_textos_dialogo.h"
 #include "prueba_tinta.h"
 #include "zonas.h"
 
@@ -242,6 +244,40 @@ TEST_P(Acentos, UnCampoSinTocarDevuelveSuTextoIntacto)
     s_teclear = true;
     EXPECT_EQ(s_ventana_edit, texto_ansi("ÉXITO ÚLTIMO ÁNGEL ÍNDICE ÓRDEN Ü ñ"));
     EXPECT_EQ(std::string(buffer), oem);
+}
+
+// The one-way panel's data dialog of the floor program, read from its
+// resource set as the program reads it: every static text shows as its font
+// draws it, whole inside its window, every button's label fits its frame,
+// and the texts with ñ and an accented
+// vowel ("Paño:", "Capa de compresión:") show the font's glyphs for those
+// letters, not the plain ones.
+static std::vector<TextoVisto> s_estaticos;
+static std::vector<EtiquetaVista> s_etiquetas;
+static int16_t mira_estaticos(qdlog d, qevt)
+{
+    if (++s_eventos != 3) return 1;
+    s_etiquetas = etiquetas_dialogo(d);
+    plat_hwnd_t ultima = nullptr;
+    plat_imagen_t *img = nullptr;
+    s_estaticos = textos_estaticos(d, [&](plat_hwnd_t h, int32_t x, int32_t y) {
+        if (h != ultima) {   // one image a window
+            plat_imagen_libera(img);
+            img = plat_ventana_imagen(h);
+            ultima = h;
+        }
+        return img != nullptr ? plat_imagen_color(img, x, y) : 0u;
+    });
+    plat_imagen_libera(img);
+    plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDCANCEL, 0);
+    return 1;
+}
+
+TEST_P(Acentos, UnDialogoDelProgramaMuestraSusTextosConMarcasYEnteros)
+{
+    s_estaticos.clear();
+    s_etiquetas.clear();
+    comprueba_dialogo_datos_unidir(mira_estaticos, s_estaticos, s_etiquetas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pantallas, Acentos, ::testing::Values(768, 749),

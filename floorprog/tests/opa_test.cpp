@@ -1,13 +1,18 @@
 // Tests of the job options row: the groups offered by concrete code, the
 // box offered again while the pointer stays over the drawing zone, the row
-// ending after a cancel, and the slab-panel groups' dialogs on the job's
-// options with the question whether they become the code's defaults.
+// ending after a cancel, the slab-panel groups' dialogs on the job's
+// options with the question whether they become the code's defaults, and
+// the groups of the beam results and slab options answering with the
+// "not available" box, one box each, nothing changed.
 #include "opa.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -89,7 +94,6 @@ protected:
         pantalla_planta_abre(&pantalla_);
         cajas_abre();
         di_PonObservador(registra, nullptr);
-        guion_.instala(bucle_GetVentanaPrincipal());
         s_dialogos.clear();
         vdefObra.normaHorm = 1;
         borra_defectos(1);
@@ -115,14 +119,18 @@ protected:
     }
     GuionPrueba guion_;
     static opcPanyos_t *opciones() { return vdefObra.datosRes.opcPanyos; }
+    // The script runs only while a group's dialog is opened through it: when
+    // its steps run out it cancels whatever dialog is up at its next tick,
+    // and left running it would cancel a later box before the recorder
+    // saw it.
     void abre(int16_t g, std::vector<GuionPrueba::paso_t> p)
     {
+        guion_.instala(bucle_GetVentanaPrincipal());
         for (auto &x : p) guion_.paso(std::move(x));
         opa_abre_grupo(g, &vdefObra, planta());
         // nothing left over for the next run
         guion_.quita();
         plat_entrada_vacia();
-        guion_.instala(bucle_GetVentanaPrincipal());
     }
 };
 
@@ -227,13 +235,64 @@ TEST_F(Opciones, MomentosMinimosDistintosPasanALosDefectos)
     opcpanyo_libera(def);
 }
 
-TEST_F(Opciones, GruposDeOtrasPartesNoDisponibles)
+// Every file of the test's drive with its contents.
+std::map<std::string, std::string> ficheros_de(const std::filesystem::path &raiz)
 {
-    for (const int16_t g : {5, 7, 8, 9, 10, 11, 12, 13, 14}) {
+    std::map<std::string, std::string> r;
+    for (const auto &e : std::filesystem::recursive_directory_iterator(raiz))
+        if (e.is_regular_file()) r[e.path().string()] = UnidadPrueba::lee(e.path());
+    return r;
+}
+
+// The job's slab-panel options as their file form holds them.
+std::string bytes_de(opcPanyos_t *o)
+{
+    char *buf = nullptr;
+    size_t n = 0;
+    FILE *f = open_memstream(&buf, &n);
+    opcpanyo_serializa(o, f, CIERTO, CIERTO);
+    fclose(f);
+    std::string r(buf, n);
+    free(buf);
+    return r;
+}
+
+const char *const NO_DISPONIBLE = "Opci\xA2n no disponible en esta versi\xA2n";
+// The groups whose dialogs belong to the beam results and the slab options.
+const int16_t AUSENTES[] = {5, 7, 8, 9, 10, 11, 12, 13, 14};
+
+// Each of them opens the box that says so, and only it; the box is answered
+// and nothing is written or changed.
+TEST_F(Opciones, GruposDeOtrasPartesAbrenLaCajaYNoCambianNada)
+{
+    vdefObra.normaHorm = 5;   // group 14 is offered only for this code
+    const std::string opciones_antes = bytes_de(opciones());
+    const auto ficheros_antes = ficheros_de(unidad.raiz());
+    ASSERT_FALSE(opciones_antes.empty());
+    for (const int16_t g : AUSENTES) {
+        SCOPED_TRACE(::testing::Message() << "grupo " << g);
         s_dialogos.clear();
+        cajas_mostradas.clear();
         opa_abre_grupo(g, &vdefObra, planta());
-        EXPECT_TRUE(s_dialogos.empty()) << g;
+        ASSERT_EQ(cajas_mostradas.size(), 1u);
+        EXPECT_NE(cajas_mostradas[0].find(NO_DISPONIBLE), std::string::npos) << cajas_mostradas[0];
+        EXPECT_EQ(s_dialogos.size(), 1u);   // the box, no group dialog
+        EXPECT_EQ(bytes_de(opciones()), opciones_antes);
+        EXPECT_TRUE(ficheros_de(unidad.raiz()) == ficheros_antes);
     }
+}
+
+// Chosen from the row one after another while the pointer stays over the
+// drawing: a box for each, and the options box offered after each.
+TEST_F(Opciones, FilaConGruposDeOtrasPartesUnaCajaCadaVez)
+{
+    vdefObra.normaHorm = 5;
+    s_respuestas = {6, 8, 15};   // groups 5, 7 and 14
+    cajas_mostradas.clear();
+    EXPECT_EQ(opa_opciones('1', 23, planta()), -1);
+    EXPECT_EQ(s_ofrecidas, (std::vector<int16_t>{15, 15, 15}));
+    ASSERT_EQ(cajas_mostradas.size(), 3u);
+    for (const std::string &t : cajas_mostradas) EXPECT_NE(t.find(NO_DISPONIBLE), std::string::npos) << t;
 }
 
 TEST_F(Opciones, GruposPorNorma)
@@ -252,7 +311,9 @@ TEST_F(Opciones, SeOfreceOtraVezMientrasElPunteroSigueEnElDibujo)
 {
     vdefObra.normaHorm = 1;
     s_respuestas = {3, 6};
+    guion_.instala(bucle_GetVentanaPrincipal());   // cancels the dialog of group 2
     EXPECT_EQ(opa_opciones('1', 23, planta()), -1);
+    guion_.quita();
     EXPECT_EQ(s_ofrecidas, (std::vector<int16_t>{14, 14}));
     s_zona = ENTE_ZONA_DIBUJO;
     s_ofrecidas.clear();

@@ -1,7 +1,8 @@
 // Tests of the dialog engine on the X11 window system, each on a private
 // Xvfb: the keyboard buffer filled from keys injected through XTest against
-// the same keys scripted headless, and the demonstration program velkdlg
-// worked from the keyboard.
+// the same keys scripted headless, the demonstration program velkdlg
+// worked from the keyboard, and accented texts of a box and of a floor
+// program dialog as the server shows them.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -33,6 +34,7 @@
 #include "plat_ventana.h"
 #include "plat_x11.h"
 #include "prueba_unidad.h"
+#include "prueba_textos_dialogo.h"
 #include "prueba_tinta.h"
 #include "servidor_x_prueba.h"
 
@@ -370,11 +372,14 @@ static int16_t mira_x(qdlog d, qevt)
     return 1;
 }
 
-TEST_F(VentanasX11, AnAccentedBoxTextShowsAsFromItsWindowCodePage)
+// The dialog engine on a 1024 x 768 X screen: a main window of the whole
+// screen, its screen fonts and the environment's resources, as the
+// environment lays them out.
+static void abre_pantalla_dialogos(const std::string &pantalla)
 {
     ASSERT_EQ(plat_pantalla_configura(1024, 768, 32), 0);
     char error[256] = "";
-    ASSERT_TRUE(plat_x11_abre(servidor_.pantalla().c_str(), error, sizeof error)) << error;
+    ASSERT_TRUE(plat_x11_abre(pantalla.c_str(), error, sizeof error)) << error;
     plat_sistema_instala(plat_x11_sistema());
     plat_reloj_pon_modo(PLAT_RELOJ_REAL);
     plat_ventana_reinicia();
@@ -393,6 +398,24 @@ TEST_F(VentanasX11, AnAccentedBoxTextShowsAsFromItsWindowCodePage)
     pal_CreaCache();
     fnt_CreaFuentesVentana(p);
     res_InicRecursos(ENTORNO_RECURSOS, 1);
+}
+
+static void cierra_pantalla_dialogos()
+{
+    di_PonObservador(nullptr, nullptr);
+    res_ReiniciaModulo();
+    msg_selecciona_catalogo(nullptr, -1);
+    dlg_ReiniciaModulo();
+    dlgevt_ReiniciaModulo();
+    dx_Reinicia();
+    pal_ReiniciaModulo();
+    fnt_ReiniciaModulo();
+}
+
+TEST_F(VentanasX11, AnAccentedBoxTextShowsAsFromItsWindowCodePage)
+{
+    abre_pantalla_dialogos(servidor_.pantalla());
+    if (HasFatalFailure()) return;
     di_PonObservador(mira_x, nullptr);
     for (const char *t : {"¿Desea terminar la sesión de trabajo?", "Año ÑANDÚ á é í ó ú pingüino 1º 2ª"}) {
         SCOPED_TRACE(t);
@@ -410,14 +433,43 @@ TEST_F(VentanasX11, AnAccentedBoxTextShowsAsFromItsWindowCodePage)
         EXPECT_TRUE(s_tinta_x == esperada) << "visto:\n" << dibuja_tinta(s_tinta_x) << "esperado:\n"
                                            << dibuja_tinta(esperada);
     }
-    di_PonObservador(nullptr, nullptr);
-    res_ReiniciaModulo();
-    msg_selecciona_catalogo(nullptr, -1);
-    dlg_ReiniciaModulo();
-    dlgevt_ReiniciaModulo();
-    dx_Reinicia();
-    pal_ReiniciaModulo();
-    fnt_ReiniciaModulo();
+    cierra_pantalla_dialogos();
+}
+
+// The one-way panel's data dialog of the floor program, read from its
+// resource set as the program reads it, on the X screen: every static text
+// where the server shows it is its font's drawing of the text, whole inside
+// its window, every button's label fits its frame, and "Paño:" and "Capa de compresión:" show the glyphs of ñ and
+// ó, not of n and o.
+static std::vector<TextoVisto> s_estaticos_x;
+static std::vector<EtiquetaVista> s_etiquetas_x;
+static int16_t mira_estaticos_x(qdlog d, qevt)
+{
+    if (++s_eventos_x != 3) return 1;
+    s_etiquetas_x = etiquetas_dialogo(d);
+    int32_t w = plat_pantalla_ancho(), h = plat_pantalla_alto();
+    std::vector<uint32_t> x(static_cast<size_t>(w) * static_cast<size_t>(h));
+    plat_x11_presenta_ahora();
+    if (plat_x11_lee_ventana(x.data(), w, h))
+        s_estaticos_x = textos_estaticos(d, [&](plat_hwnd_t v, int32_t px, int32_t py) {
+            plat_punto_t o = {px, py};
+            plat_ventana_cliente_a_pantalla(v, &o);
+            if (o.x < 0 || o.y < 0 || o.x >= w || o.y >= h) return 0u;
+            return x[static_cast<size_t>(o.y) * static_cast<size_t>(w) + static_cast<size_t>(o.x)];
+        });
+    plat_mensaje_publica(d->hdlg, PLAT_WM_COMMAND, PLAT_IDCANCEL, 0);
+    return 1;
+}
+
+TEST_F(VentanasX11, AFloorProgramDialogShowsItsTextsWithTheirMarksAndWhole)
+{
+    abre_pantalla_dialogos(servidor_.pantalla());
+    if (HasFatalFailure()) return;
+    s_estaticos_x.clear();
+    s_etiquetas_x.clear();
+    s_eventos_x = 0;
+    comprueba_dialogo_datos_unidir(mira_estaticos_x, s_estaticos_x, s_etiquetas_x);
+    cierra_pantalla_dialogos();
 }
 
 }   // namespace
