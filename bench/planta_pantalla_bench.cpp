@@ -82,13 +82,14 @@ int main()
         }
         if (alveoplacas > 0 && piezas == 0) fallos++;
         const double n = l_longitud(pl->pilares) + l_longitud(pl->vigas) + l_longitud(pl->panyos) + viguetas + piezas;
-        double xmin = 1e30, ymin = 1e30, xmax = -1e30, ymax = -1e30;
-        for (nodo_lista_t *k = l_primero(pl->pilares); k != NULL; k = l_siguiente(k, pl->pilares)) {
-            const punto_t *c = bp_centro(static_cast<bigpilar_t *>(l_dato(k)));
-            xmin = std::fmin(xmin, c->x), xmax = std::fmax(xmax, c->x);
-            ymin = std::fmin(ymin, c->y), ymax = std::fmax(ymax, c->y);
+        punto_t *mn = NULL, *mx = NULL;
+        if (!dv_limites_pilares(pl->pilares, &mn, &mx)) {   // a floor without columns: no view to take
+            fallos++;
+            mn = p_crea(0.0, 0.0), mx = p_crea(0.0, 0.0);
         }
-        punto_t o = {xmin - 1.0, ymin - 1.0}, e = {xmax + 1.0, ymax + 1.0};
+        punto_t o = {mn->x - 1.0, mn->y - 1.0}, e = {mx->x + 1.0, mx->y + 1.0};
+        p_libera(mn);
+        p_libera(mx);
         // the whole floor in view; an odd number of drawings leaves it on the screen
         mm_pon_vista_ampliada(0);
         ventana(o.x, o.y, e.x, e.y);

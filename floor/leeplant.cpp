@@ -397,14 +397,10 @@ static void lee_pantallas(lectura_t &L, uint16_t ngrOrigen)
             }
             registro_pilar_t &p = L.tabla[(size_t)col - 1];
             if (!vdefLectPlanta && p.pilar != NULL) r.rechaza();   // one part per column record
-            bigpilar_t *bp = (bigpilar_t *)mem_calloc(1, sizeof(bigpilar_t));
-            bp->glpilar = gl;
-            bp->pilarOpantalla = 1;
-            bp->centro = centro;
-            bp->dimx = dx, bp->dimy = dy, bp->angulo = ang;
             // The part stands at the group's working floor with the outline of
             // its size, as the generator makes it.
-            bp->nplanta = (int16_t)(vdef_planta_activa_grupo(ngrOrigen) - 1);   // the floor number minus one
+            bigpilar_t *bp = bp_crea_de_pantalla(NULL, gl, (int16_t)vdef_planta_activa_grupo(ngrOrigen), centro.x,
+                                                 centro.y, dx, dy, ang);
             bp_asigna_poligono(vik_rectangulo_pantalla(bp, dx / 2, dx / 2, dy / 2, dy / 2, ang), bp);
             L.partes.push_back(bp);
             s->pilares[c] = bp;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "bigpilar.h"
+#include "convers.h"
 #include "fichplan.h"
 #include "geoobra.h"
 #include "glpilar.h"
@@ -183,8 +184,6 @@ void pu_dibuja_nombres_pilares(vplan_salida_t *salida, lista_t *pilares, const B
 
 /* ---------------------------------------------------------------- columns of adjoining floors */
 
-static double ajusta(double v) { return std::floor(v * 100000. + 0.5) / 100000.; }
-
 void pu_contorno_pilar(bigpilar_t *bp, contPant_t *lcont)
 {
     ASERTO_PUNTERO(lcont);
@@ -209,7 +208,7 @@ void pu_contorno_pilar(bigpilar_t *bp, contPant_t *lcont)
             const double a = 2 * M_PI * i / n;
             x = c->x + r * std::cos(a), y = c->y + r * std::sin(a);
         }
-        v[i] = vertice_pant_cont_t{ajusta(x), ajusta(y), USHRT_MAX, USHRT_MAX, INTPANT_BORDE};
+        v[i] = vertice_pant_cont_t{prec_redondea_1e5(x), prec_redondea_1e5(y), USHRT_MAX, USHRT_MAX, INTPANT_BORDE};
     }
     lcont->contorno = static_cast<contorno_pant_t *>(mem_malloc(sizeof(contorno_pant_t)));
     lcont->contorno[0].numero = (uint16_t)n;
@@ -291,15 +290,6 @@ static void libera_pilares(lista_t *l)
     if (l != NULL) l_destruir_con_datos(bp_libera_lista, l);
 }
 
-static bigpilar_t *pilar_numero(uint16_t n, const lista_t *pilares)
-{
-    for (nodo_lista_t *m = l_primero(pilares); m != NULL; m = l_siguiente(m, pilares)) {
-        bigpilar_t *bp = static_cast<bigpilar_t *>(l_dato(m));
-        if (!bp_es_de_pantalla(bp) && bp_glpilar(bp) == n) return bp;
-    }
-    return NULL;
-}
-
 // The wall's contours at job floor f, counted from its first floor; empty
 // when f is not above it.
 static void contornos_pantalla_en(const bigpilar_t *bp, uint16_t f, contPant_t *c)
@@ -322,7 +312,7 @@ void pu_dibuja_rayados_pilares(vplan_salida_t *salida, uint16_t nGrupo, uint16_t
                       : nGrupo < vdefObra.numGrupos ? pilares_de((uint16_t)(nGrupo + 1), 1)
                                                     : NULL;
     for (uint16_t n = 1; n <= vdefObra.numPilares; n++) {
-        bigpilar_t *bpInf = pilar_numero(n, abajo), *bpSup = arriba != NULL ? pilar_numero(n, arriba) : NULL;
+        bigpilar_t *bpInf = bp_de_glpilar(n, abajo), *bpSup = arriba != NULL ? bp_de_glpilar(n, arriba) : NULL;
         if (bpInf != NULL) {
             if (bp_dib(bpInf) == NACE) {
                 ASERTO_TEXTO(nplantas == 1, "nplantas == 1");
