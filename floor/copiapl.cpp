@@ -231,10 +231,10 @@ planta_uni_t *pl_copia(planta_uni_t *pl)
     array_t *apoyos_copia = copia_apoyos(apoyos, *posiciones);
 
     // 3. The beams, their pieces on the copied supports.
-    trv_indexa_apoyos(apoyos);
+    trv_indexa_apoyos(apoyos, &*posiciones);
     for (nodo_lista_t *n = l_primero(pl->vigas); n != NULL; n = l_siguiente(n, pl->vigas))
         l_insertar_cola(vi_copia((const viga_t *)l_dato(n), apoyos_copia, apoyos), copia->vigas);
-    trv_indexa_apoyos(NULL);
+    trv_indexa_apoyos(NULL, NULL);
 
     // 4. Each source piece names its copy, the piece at its place in the
     // copied beam.

@@ -43,24 +43,23 @@ trozo_viga_t *trv_crea(apoyo_t *apOrg, apoyo_t *apExt, panyo_t *panyo1, int32_t 
     return trv;
 }
 
-// The array trv_indexa_apoyos indexed and the first 1-based place of each
-// support in it.
+// The array trv_indexa_apoyos indexed and the caller's map of the first
+// 1-based place of each support in it.
 static array_t *s_apoyos_indexados = NULL;
-static indice_punteros s_indice_apoyos;
+static const indice_punteros *s_indice_apoyos = NULL;
 
-void trv_indexa_apoyos(array_t *apoyos)
+void trv_indexa_apoyos(array_t *apoyos, const indice_punteros *posiciones)
 {
-    s_apoyos_indexados = apoyos;
-    const int total = apoyos != NULL ? fil_componentes(apoyos) : 0;
-    s_indice_apoyos.prepara((size_t)total);
-    for (int i = 1; i <= total; i++) s_indice_apoyos.anyade(fil_componente(apoyos, i), i);
+    ASERTO((apoyos == NULL) == (posiciones == NULL));
+    s_apoyos_indexados = posiciones != NULL ? apoyos : NULL;
+    s_indice_apoyos = apoyos != NULL ? posiciones : NULL;
 }
 
 static int posicion_apoyo(array_t *apoyos, apoyo_t *ap)
 {
     if (ap == NULL) return 0;
     if (apoyos == NULL || apoyos != s_apoyos_indexados) return fil_posicion(apoyos, ap);
-    return s_indice_apoyos.valor(ap, 0);
+    return s_indice_apoyos->valor(ap, 0);
 }
 
 trozo_viga_t *trv_copia(const trozo_viga_t *trv, viga_t *vigaCopia, array_t *apoyosCopia, array_t *apoyos)

@@ -19,7 +19,7 @@
 // registry per program, never nested.
 //
 // Module state: the support array that trv_indexa_apoyos indexed for a floor
-// copy and its map; the caller drops it before the array changes.
+// copy and the caller's map; the caller drops it before the array changes.
 //
 // Departures, each a fault mended:
 //   - trv_libera of a piece already kept by an open registry reports the
@@ -64,9 +64,10 @@ trozo_viga_t *trv_crea(struct apoyo_t *apOrg, struct apoyo_t *apExt, panyo_t *pa
 // Supports from apoyosCopia at the 1-based places of trv's in apoyos.
 trozo_viga_t *trv_copia(const trozo_viga_t *trv, struct viga_t *vigaCopia, struct array_t *apoyosCopia,
                         struct array_t *apoyos);
-// While an array is indexed, trv_copia finds the places in it through a
-// map (the first place of each support) instead of a scan; NULL drops it.
-void trv_indexa_apoyos(struct array_t *apoyos);
+// While an array is indexed, trv_copia finds the places in it through the
+// caller's map of the first 1-based place of each support (kept unchanged
+// by the caller meanwhile) instead of a scan; NULL, NULL drops it.
+void trv_indexa_apoyos(struct array_t *apoyos, const class indice_punteros *posiciones);
 void trv_asigna_copia(trozo_viga_t *copia, trozo_viga_t *trv);
 trozo_viga_t *trv_copia_asignada(const trozo_viga_t *trv);
 void trv_libera(trozo_viga_t *trv);
