@@ -2014,6 +2014,16 @@ static void recuerda(const plat_msg_t *msg)
     s_punto_mensaje = msg->pt;
 }
 
+// A blocking read that nothing can end: the program's blocking hook
+// answers, or the program ends with the hang code and the reason.
+static bool bloqueo(const char *motivo)
+{
+    if (s_gancho) return s_gancho() != 0;
+    fputs(motivo, stderr);
+    fflush(stderr);
+    exit(PLAT_SALIDA_BLOQUEO);
+}
+
 // Waits for something that can give a message: the next timer (of the
 // filter's windows) or the next scripted event.  false when nothing can come
 // and the blocking hook does not help.
@@ -2024,17 +2034,15 @@ static bool espera_algo(uintptr_t filtro, uint32_t min, uint32_t max)
     if (en_rango(PLAT_WM_TIMER, min, max))
         for (const temporizador_t &t : s_temporizadores)
             if ((!filtro || en_arbol(filtro, t.hwnd)) && t.vence < proximo) proximo = t.vence;
-    if (s_entrada.empty()) {
-        uint64_t e = plat_sistema()->proximo_evento(ahora);
-        if (e < proximo) proximo = e;
-    }
+    const uint64_t evento = s_entrada.empty() ? plat_sistema()->proximo_evento(ahora) : PLAT_RELOJ_NUNCA;
+    if (evento < proximo) proximo = evento;
     if (plat_instancia_escucha() && !plat_reloj_es_virtual() && ahora + PLAT_INSTANCIA_VIGILA_MS < proximo)
         proximo = ahora + PLAT_INSTANCIA_VIGILA_MS;   // wake to look for a second start
     // In virtual time, periodic timers alone would keep a read that nothing
     // else can ever reach spinning for ever (a box waiting for an answer
     // after the script ended): past a virtual hour of them it is a hang.
     const bool solo_temporizadores = plat_reloj_es_virtual() && proximo != PLAT_RELOJ_NUNCA && s_entrada.empty() &&
-                                     plat_sistema()->proximo_evento(ahora) == PLAT_RELOJ_NUNCA &&
+                                     evento == PLAT_RELOJ_NUNCA &&
                                      s_solo_temporizadores >= PLAT_BLOQUEO_TEMPORIZADORES && proximo > s_ultima_actividad &&
                                      proximo - s_ultima_actividad > PLAT_BLOQUEO_TEMPORIZADORES_MS &&
                                      std::chrono::steady_clock::now() - s_ultima_actividad_real >
@@ -2042,19 +2050,13 @@ static bool espera_algo(uintptr_t filtro, uint32_t min, uint32_t max)
     if (solo_temporizadores) {
         s_solo_temporizadores = 0;
         anota_actividad(ahora);
-        if (s_gancho) return s_gancho() != 0;
-        fprintf(stderr, "plat_ventana: lectura bloqueante que solo recibe temporizadores "
-                        "(sin entrada posible)\n");
-        fflush(stderr);
-        exit(PLAT_SALIDA_BLOQUEO);
+        return bloqueo("plat_ventana: lectura bloqueante que solo recibe temporizadores "
+                       "(sin entrada posible)\n");
     }
     if (proximo == PLAT_RELOJ_NUNCA) {
         if (!plat_reloj_es_virtual() && plat_sistema()->espera(PLAT_RELOJ_NUNCA)) return true;
-        if (s_gancho) return s_gancho() != 0;
-        fprintf(stderr, "plat_ventana: lectura bloqueante sin nada que esperar "
-                        "(ni mensajes, ni entrada, ni temporizadores)\n");
-        fflush(stderr);
-        exit(PLAT_SALIDA_BLOQUEO);
+        return bloqueo("plat_ventana: lectura bloqueante sin nada que esperar "
+                       "(ni mensajes, ni entrada, ni temporizadores)\n");
     }
     plat_reloj_espera_hasta(proximo);
     return true;
