@@ -738,9 +738,9 @@ doc.saveas(sys.argv[2])
 
 TEST_F(Dxf, GeneratedR2000AndR2010Files)
 {
-    if (access("/usr/bin/python3", X_OK) != 0 ||
-        system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "sin /usr/bin/python3 con ezdxf: ficheros R2000 y R2010 no probados";
+    ASSERT_TRUE(access("/usr/bin/python3", X_OK) == 0 &&
+                system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0)
+        << "sin /usr/bin/python3 con ezdxf (python3-ezdxf): ficheros R2000 y R2010 no probados";
     std::string guion = linux("/usr/VELK/GENERA.PY");
     escribe("/usr/VELK/GENERA.PY", GENERADOR);
     for (const char *version : {"R2000", "R2010"}) {

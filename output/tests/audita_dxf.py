@@ -10,8 +10,8 @@ layers and the sampled values must match (reals within 1e-6).
     audita_dxf.py PROGRAMA CARPETA      run the tests, then audit
     audita_dxf.py --ficheros CARPETA    audit what the folder holds
 
-Exit code 0 all good, 1 a failure, 77 when this interpreter has no ezdxf
-(the test is then skipped).
+Exit code 0 all good, 1 a failure; an interpreter without ezdxf is a failure
+too (python3-ezdxf is one of the set-up packages).
 """
 import json
 import os
@@ -19,7 +19,6 @@ import shutil
 import subprocess
 import sys
 
-SALTADO = 77
 TOLERANCIA = 1e-6
 
 
@@ -118,8 +117,8 @@ def main(args):
     try:
         import ezdxf
     except ImportError:
-        print("SALTADO: %s no tiene ezdxf (instale python3-ezdxf)" % sys.executable)
-        return SALTADO
+        print("FALLO: %s no tiene ezdxf (instale python3-ezdxf)" % sys.executable)
+        return 1
     if len(args) != 2:
         print(__doc__)
         return 1

@@ -157,7 +157,7 @@ class X11 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!servidor_.arranca(ipc_aparte())) GTEST_SKIP() << "no virtual X server: " << servidor_.error();
+        if (!servidor_.arranca(ipc_aparte())) FAIL() << "no virtual X server: " << servidor_.error();
         otro_ = XOpenDisplay(servidor_.pantalla().c_str());
         ASSERT_NE(otro_, nullptr);
         // Num Lock on, as the window system starts
@@ -1096,7 +1096,7 @@ TEST(X11Fallos, TheSettingChoosesTheWindowSystemAndNeverFallsBackSilently)
 
 TEST(X11Fallos, LosingTheServerEndsTheProgramWithAMessage)
 {
-    if (busca_xvfb().empty()) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_FALSE(busca_xvfb().empty()) << "Xvfb is not installed";
     EXPECT_EXIT(
         {
             ServidorX servidor;

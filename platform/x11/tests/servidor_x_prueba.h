@@ -3,8 +3,10 @@
 //
 // Each ServidorX starts its own Xvfb (1024 x 768 x 24) on a display number
 // the server picks itself (-displayfd), so that tests running side by side
-// never share one, and stops it when it goes.  Where Xvfb is not installed
-// the server is simply absent: the caller skips with a message.
+// never share one, and stops it when it goes.  Servers started side by side
+// may race for one display number, and the loser ends at once: a start is
+// tried a few times before it counts as failed.  Where Xvfb is not installed,
+// or it never starts, the caller fails with the reason.
 #pragma once
 
 #include <fcntl.h>
@@ -43,6 +45,30 @@ public:
     // With ipc_aparte the server runs in an IPC namespace of its own, where
     // it cannot see our shared-memory segments.
     bool arranca(bool ipc_aparte = false)
+    {
+        for (int intento = 0; intento < 5; intento++) {
+            if (arranca_una_vez(ipc_aparte)) return true;
+            if (error_ != "Xvfb did not start") return false;
+            usleep(200000 * (intento + 1));
+        }
+        return false;
+    }
+
+    const std::string &pantalla() const { return pantalla_; }
+    const std::string &error() const { return error_; }
+
+    void para()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            int st;
+            waitpid(pid_, &st, 0);
+        }
+        pid_ = -1;
+    }
+
+private:
+    bool arranca_una_vez(bool ipc_aparte)
     {
         std::string xvfb = busca_xvfb();
         if (xvfb.empty()) {
@@ -99,18 +125,7 @@ public:
         return true;
     }
 
-    void para()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            int st;
-            waitpid(pid_, &st, 0);
-        }
-        pid_ = -1;
-    }
-
-    const std::string &pantalla() const { return pantalla_; }
-    const std::string &error() const { return error_; }
+public:
     pid_t pid() const { return pid_; }
 
 private:

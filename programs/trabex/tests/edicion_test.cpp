@@ -586,11 +586,11 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
 
 class TrabexEdicion : public UnidadTrabex {};
 
-// A session run on an X11 screen; the test is skipped where Xvfb is missing.
+// A session run on an X11 screen; a server that cannot start fails the test.
 template <class F> void en_x11(F sesion)
 {
     ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
+    if (!x.arranca()) FAIL() << x.error();
     EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
     sesion();
 }

@@ -481,7 +481,7 @@ TEST_F(TrabexSesion, GuardaCambiaDeGrupoYSaleSinPantalla)
 TEST_F(TrabexSesion, GuardaCambiaDeGrupoYSaleEnX11)
 {
     ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
+    if (!x.arranca()) FAIL() << x.error();
     EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
     comprueba_sesion(unidad, "x11");
 }

@@ -56,7 +56,7 @@ class VentanasX11 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!servidor_.arranca()) GTEST_SKIP() << "no virtual X server: " << servidor_.error();
+        if (!servidor_.arranca()) FAIL() << "no virtual X server: " << servidor_.error();
         otro_ = XOpenDisplay(servidor_.pantalla().c_str());
         ASSERT_NE(otro_, nullptr);
         // Num Lock on, as the window system starts
