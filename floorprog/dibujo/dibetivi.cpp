@@ -21,8 +21,8 @@
 #include "vplan.h"
 
 #define DETV_CATALOGO_AVISOS "/usr/VELK/BRALDEN/INFO_LIS"
-#define DETV_AVISO_1 76
-#define DETV_AVISO_2 77
+#define DETV_AVISO_1 74
+#define DETV_AVISO_2 75
 #define DETV_TEXTO_OBRA 195
 
 static detv_relleno_t s_relleno = NULL;
@@ -254,6 +254,35 @@ void seccion(const etiqueta_t &t, double ym)
     }
 }
 
+// The lattice row of a lattice joist beam above the section: the count in
+// the middle ("%d CEL") and the end counts at the two axes ("%dCEL %d" with
+// their value, "%d CEL" without), the left one from the origin axis and the
+// right one up to the end axis.  Answers the height the row takes.
+double celosias(const etiqueta_t &t, double y)
+{
+    const etv_t *e = t.e;
+    if (e->tipoViga != 7) return 0.0;
+    const double h = alto(t, EL_CELOSIAS), yt = y + h / 2.0;
+    char s[48];
+    if (e->numCelosias > 0) {
+        snprintf(s, sizeof s, "%d CEL", e->numCelosias);
+        texto(t, EL_CELOSIAS, (t.xo + t.xe) / 2.0, yt, s, 14);
+    }
+    const struct {
+        uint8_t n;
+        uint16_t valor;
+        double x;
+        BYTE just;
+    } extremos[2] = {{e->numCelosiasIzq, e->valorCelosiasIzq, t.xo, 13}, {e->numCelosiasDer, e->valorCelosiasDer, t.xe, 15}};
+    for (const auto &x : extremos) {
+        if (x.n == 0) continue;
+        if (x.valor != 0) snprintf(s, sizeof s, "%dCEL %d", x.n, x.valor);
+        else snprintf(s, sizeof s, "%d CEL", x.n);
+        texto(t, EL_CELOSIAS, x.x, yt, s, x.just);
+    }
+    return h + 0.05;
+}
+
 void cruces(const etiqueta_t &t, double ym, double bloque)
 {
     for (double x : {t.xo, t.xe}) {
@@ -438,7 +467,8 @@ void detv_dibuja_etiqueta(vplan_salida_t *salida, const etv_t *e, const detv_aju
     const double ym = t.H / 2.0, bloque = alto(t, EL_SECCION) + 0.1;
     cruces(t, ym, bloque);
     seccion(t, ym);
-    superiores(t, ym + bloque / 2.0 + 0.1);
+    const double fila = celosias(t, ym + alto(t, EL_SECCION) / 2.0 + 0.03);
+    superiores(t, ym + bloque / 2.0 + 0.1 + fila);
     const double ye = ym - bloque / 2.0 - alto(t, EL_SECCION) - 0.1;
     if (zonas > 0) estribos(t, ye);
     const double yi = ye - (zonas > 0 ? 2.0 * alto(t, EL_TEXTO_ESTRIBOS) + 0.1 : 0.0);

@@ -27,9 +27,10 @@
 //     its heading and the warning texts, where the design stops on an
 //     assertion ("sobra > 0.");
 //   - the floor or group name and the title are cut within their fields;
-//   - the lattice and prestressed texts above the section and the column
-//     correction between floors are left to the frame data, which fill the
-//     record with the corrected widths and lengths.
+// Not built yet: the column correction between floors (the record comes
+// from the frame data as it is filled), and the prestressed beams' family
+// and type names and the extra bars' text above the section, for which the
+// record carries no names.
 #pragma once
 
 #include <cstdint>

@@ -18,8 +18,8 @@
 #define MODULO_FUENTE "plotvars (DIBUJO)"
 
 #define CATALOGO_INFO_LIS "/usr/VELK/BRALDEN/INFO_LIS"
-#define AVISO_CORTO 74
-#define AVISO_LARGO 75
+#define AVISO_CORTO 76
+#define AVISO_LARGO 77
 
 plvElemento_t *plvElementos = NULL;
 

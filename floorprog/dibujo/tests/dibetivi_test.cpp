@@ -220,3 +220,47 @@ TEST_F(EtiquetasVigas, NombresDeLaCabeceraYHuecoDelPortico)
 }
 
 }  // namespace
+
+// A lattice joist beam writes its lattice row above the section: the count
+// in the middle, the left count with its value from the origin axis, the
+// right one without a value up to the end axis; the top bars rise above the
+// row.  Any other kind of beam has no such row.
+TEST_F(EtiquetasVigas, FilaDeCelosiasDeUnaVigaDeCelosia)
+{
+    e_.superiores[0] = etv_barras_t{2, 1, 500};
+    dibuja();
+    EXPECT_FALSE(hay_texto("4 CEL"));
+    double y_sin = 0.0;
+    for (const std::string &l : d_.llamadas)
+        if (l.rfind("texto '2" + diam(1) + " 5.", 0) == 0) std::istringstream(l.substr(l.find('\'', 7) + 2)) >> y_sin >> y_sin;
+    d_.olvida();
+    e_.tipoViga = 7;
+    e_.numCelosias = 4;
+    e_.numCelosiasIzq = 2, e_.valorCelosiasIzq = 35;
+    e_.numCelosiasDer = 1, e_.valorCelosiasDer = 0;
+    dibuja();
+    struct {
+        const char *texto;
+        double x;
+        int just;
+    } filas[] = {{"4 CEL", 0.10, 14}, {"2CEL 35", 0.05, 13}, {"1 CEL", 0.15, 15}};
+    double y_con = 0.0;
+    for (const auto &f : filas) {
+        SCOPED_TRACE(f.texto);
+        bool visto = false;
+        for (const std::string &l : d_.llamadas) {
+            if (l.rfind(std::string("texto '") + f.texto + "' ", 0) != 0) continue;
+            std::istringstream is(l.substr(strlen(f.texto) + 9));
+            double x, y;
+            int just;
+            is >> x >> y >> just;
+            EXPECT_NEAR(x, f.x, 1e-9);
+            EXPECT_EQ(just, f.just);
+            visto = true;
+        }
+        EXPECT_TRUE(visto) << d_.todas();
+    }
+    for (const std::string &l : d_.llamadas)
+        if (l.rfind("texto '2" + diam(1) + " 5.", 0) == 0) std::istringstream(l.substr(l.find('\'', 7) + 2)) >> y_con >> y_con;
+    EXPECT_GT(y_con, y_sin) << "the top bars stand above the lattice row";
+}
