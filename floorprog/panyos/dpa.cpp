@@ -197,10 +197,27 @@ static void cambio_de_canto(panyo_t *pa, BOOL reconstruir, struct planta_uni_t *
     if (reconstruir && mv_revisa_vigas_panyo(pa, 1, planta, NULL)) opc_descartar_resultados(FALSO, planta);
 }
 
+// The base reinforcement record of a two-way panel (solid slab, waffle or
+// drop panel); NULL for any other kind.
+static arm_base_t *armado_base(panyo_t *pa)
+{
+    if (pa_losa(pa)) return pabi_datos_losa(pa);
+    if (pa_reticular(pa)) return pabi_datos_reticular(pa);
+    if (pa_abaco(pa)) return pabi_datos_abaco(pa);
+    return NULL;
+}
+
+// A depth change drops a base reinforcement the user set when the tables
+// offer none of its meshes for the new depth: the panel goes back to the
+// tables' reinforcement.  (Recomputing the mesh's computed reinforcement
+// belongs to the slab results, not built yet.)
 void dpa_cambia_canto(panyo_t *pa, uint16_t alto, BOOL reconstruir, struct planta_uni_t *planta)
 {
     if (pa == NULL) return;
     pa->alto = alto;
+    arm_base_t *arm = armado_base(pa);
+    BOOL definida = FALSO;
+    if (arm != NULL && !armbasbi_comprueba_panyo(pa, &definida) && definida) armbasbi_inicia(arm);
     cambio_de_canto(pa, reconstruir, planta);
 }
 

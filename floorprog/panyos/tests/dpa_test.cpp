@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "bibpanyo.h"
+#include "bidir.h"
 #include "bucledlg.h"
 #include "caseton.h"
 #include "dlgcaset.h"
@@ -50,6 +51,51 @@ TEST_F(DatosPanyo, UnaLosaAceptadaTomaLosValoresAcotados)
     pa_lo_estado(&calcular, &armar, abajo);
     EXPECT_TRUE(calcular && armar);
     EXPECT_TRUE(pl_hayCambios(pl_));
+}
+
+// A new depth drops a base reinforcement of the user's that the tables no
+// longer offer (the panel goes back to the tables' mesh) and keeps one they
+// still offer; a panel without its own mesh stays without one.
+TEST_F(DatosPanyo, UnCantoNuevoQuitaLaArmaduraBaseQueYaNoVale)
+{
+    datosRes_t &r = vdefObra.datosRes;
+    tabla_armado_t *guardadas[2] = {r.tablaLosasSup, r.tablaLosasInf};
+    r.tablaLosasSup = prueba_tabla_armado(TABLA_LOSAS, 'S', {{1, 400, 0.1, 0.5}});
+    r.tablaLosasInf = prueba_tabla_armado(TABLA_LOSAS, 'I', {{1, 150, 0.1, 0.5}, {1, 300, 0.1, 0.25}});
+    armbasbi_libera_listas();
+    const int16_t fi[4] = {1, 1, 1, 1}, cada[4] = {400, 400, 150, 300};
+    struct {
+        const char *nombre;
+        bool propia;
+        uint16_t canto;
+        bool queda;
+    } casos[] = {
+        {"a 20 cm la malla de 30 cm sigue en tabla", true, 20, true},
+        {"a 30 cm la tabla ya no da la malla de 30 cm", true, 30, false},
+        {"sin malla propia", false, 30, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        abajo->alto = 25;
+        if (abajo->datos_tipo_panyo == NULL) abajo->datos_tipo_panyo = pa_crea_arm_base();
+        armbasbi_inicia(pabi_datos_losa(abajo));
+        if (c.propia) pabi_asigna_arm_base_fi_cada(abajo, fi, cada);
+        dpa_cambia_canto(abajo, c.canto, FALSO, pl_);
+        EXPECT_EQ(abajo->alto, c.canto);
+        const arm_base_t *arm = pabi_datos_losa(abajo);
+        ASSERT_NE(arm, nullptr);
+        EXPECT_EQ(armbasbi_definida(arm) != FALSO, c.queda);
+        if (c.queda) {
+            for (int k = 0; k < 4; k++) EXPECT_EQ(arm->cada[k], cada[k]) << k;
+        }
+        int calcular = 0, armar = 0;
+        pa_lo_estado(&calcular, &armar, abajo);
+        EXPECT_TRUE(calcular && armar);
+    }
+    armbasbi_libera_listas();
+    tablosas_libera(r.tablaLosasSup);
+    tablosas_libera(r.tablaLosasInf);
+    r.tablaLosasSup = guardadas[0], r.tablaLosasInf = guardadas[1];
 }
 
 // Soil values outside their ranges leave the old ones.
