@@ -405,6 +405,7 @@ static int captura_armados(char tecla, int opcion, armserv_func_captura_t funcio
 
 static planta_uni_t *activa_grupo(uint16_t grupo) { return ope_activa_grupo(grupo, 1, FALSO); }
 static uint16_t grupo_activo(void) { return ope_nGrupoActual; }
+static void graba_planta(planta_uni_t *pl) { ope_graba_planta(pl, CIERTO, FALSO); }
 
 void uni_registra_servicios_armados(void)
 {
@@ -419,6 +420,7 @@ void uni_registra_servicios_armados(void)
     t.captura = captura_armados;
     t.activa_grupo = activa_grupo;
     t.grupo_activo = grupo_activo;
+    t.graba_planta = graba_planta;
     armserv_registra(&t);
 }
 

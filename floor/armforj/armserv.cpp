@@ -82,6 +82,14 @@ BOOL armserv_graba_relevo(void)
     return CIERTO;
 }
 
+BOOL armserv_graba_planta(struct planta_uni_t *pl)
+{
+    const armserv_t *t = armserv_tabla();
+    if (t == NULL || t->graba_planta == NULL) return FALSO;
+    t->graba_planta(pl);
+    return CIERTO;
+}
+
 BOOL armserv_selecciona_grupo(const struct obra_t *obra, uint16_t *grupo, const char *titulo, BOOL grupo0)
 {
     const armserv_t *t = armserv_tabla();

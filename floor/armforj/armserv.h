@@ -59,6 +59,8 @@ typedef struct armserv_t {
     // or NULL); the number of the current one
     struct planta_uni_t *(*activa_grupo)(uint16_t grupo);
     uint16_t (*grupo_activo)(void);
+    // saves a floor group held by the floor mode to its group file
+    void (*graba_planta)(struct planta_uni_t *pl);
 } armserv_t;
 
 void armserv_registra(const armserv_t *tabla);
@@ -78,6 +80,7 @@ BOOL armserv_graba_fus(uint16_t grupo, struct planta_uni_t *pl);
 BOOL armserv_entra_modo_planta(uint16_t grupo);
 BOOL armserv_fin_destruir_y_salir(int16_t codigo);
 BOOL armserv_graba_relevo(void);
+BOOL armserv_graba_planta(struct planta_uni_t *pl);
 BOOL armserv_selecciona_grupo(const struct obra_t *obra, uint16_t *grupo, const char *titulo, BOOL grupo0);
 BOOL armserv_titulo_grupo(listado_t *listado, uint16_t grupo, const struct obra_t *obra);
 BOOL armserv_salida_listado(const char *titulo, const char *generado, const char *salida, BOOL imprimir);

@@ -14,12 +14,18 @@
 #include "atrib.h"
 #include "bucledlg.h"
 #include "dialogos.h"
+#include "lectarm.h"
 #include "leefus.h"
+#include "mensajes.h"
 #include "opcdib.h"
+#include "panyo.h"
+#include "planta.h"
+#include "plantarm.h"
 #include "posdibar.h"
 #include "recurgen.h"
 #include "redibuja.h"
 #include "sepnegfo.h"
+#include "textuni.h"
 #include "veassert.h"
 #include "vfont.h"
 #include "vobjdib.h"
@@ -434,6 +440,33 @@ void pua_dibuja_alivtas(vplan_salida_t *salida, const array_t *alivtas, const pu
         if (avt != NULL) pua_dibuja_alineacion(salida, alivta_ali_forjado(avt), par);
     }
     pua_dibuja_marcas(salida, par != NULL ? par->divisor : 1.0, capa_marcas);
+}
+
+void pua_plano_grupo(vplan_salida_t *salida, double divisor, const uint8_t capas[5], double t1, double t2,
+                     struct planta_uni_t *planta)
+{
+    if (salida == NULL || capas == NULL || planta == NULL || capas[0] == 0) return;
+    BOOL unidireccional = FALSO;
+    lista_t *panyos = pl_panyos(planta);
+    for (nodo_lista_t *n = l_primero(panyos); n != NULL && !unidireccional; n = l_siguiente(n, panyos))
+        unidireccional = pa_unidir(static_cast<const panyo_t *>(l_dato(n)));
+    const uint16_t ngr = pl_nGrupo_planta(planta);
+    if (!unidireccional || !pla_existe_aru(ngr)) return;
+    const char *aviso = tu_texto(150);
+    met_info2(aviso != NULL ? aviso : "", "#1346#");
+    armserv_graba_planta(planta);   // the file read next belongs with the floor as saved
+    array_t *alivtas = lectarm_lee_aru(ngr, CIERTO);
+    pua_parametros_t par = {};
+    par.divisor = divisor > 0 ? divisor : 1.0;
+    par.capa_lineas = capas[0];
+    par.capa_textos = capas[1] != 0 ? capas[1] : capas[2];
+    par.capa_extremos = capas[3];
+    par.estilo = -1, par.acotar = -1;
+    par.t1 = t1, par.t2 = t2;
+    if (alivtas != NULL) pua_dibuja_alivtas(salida, alivtas, &par, capas[4]);
+    pla_libera_alivtas(alivtas);
+    snf_libera();
+    met_fin_mensaje();
 }
 
 /* ---------------------------------------------------------------- the screen of the mode */

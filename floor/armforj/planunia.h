@@ -48,8 +48,9 @@
 //     channel), where the drawing took the floor mode's layers, which this
 //     mode never defines: its first bar stopped the program with an
 //     internal error.
-// Departure, on purpose: the hollow-core distribution drawing and views are
-// not drawn here; hollow-core bars are drawn as joist bars of one row.
+// Not built yet: the hollow-core distribution drawing and views
+// (pua_plano_alveoplacas, pua_vistas_alveoplacas); hollow-core bars are
+// drawn as joist bars of one row.
 #pragma once
 
 #include <cstdint>
@@ -104,6 +105,14 @@ void pua_dibuja_alivtas(vplan_salida_t *salida, const array_t *alivtas, const pu
                         uint8_t capa_marcas);
 // The separation marks in the current channel.
 void pua_dibuja_marcas(vplan_salida_t *salida, double divisor, uint8_t capa);
+// The negative bars of a floor sheet: when the sheet has a bar layer
+// (capas: the rows of bar lines, diameter texts, total lengths, end lengths
+// and separation marks, 0 for none), the floor a one-way panel and its group
+// a reinforcement file, the floor is saved, the group's alignments read and
+// drawn with each bar's own label style at text heights t1 and t2, and
+// freed with the separation marks they brought.
+void pua_plano_grupo(vplan_salida_t *salida, double divisor, const uint8_t capas[5], double t1, double t2,
+                     struct planta_uni_t *planta);
 
 /* ---------------------------------------------------------------- the screen of the mode */
 

@@ -1,5 +1,6 @@
 // planuni.cpp - the floor-plan sheet.
 #include "planuni.h"
+#include "planunia.h"
 
 #include <cmath>
 #include <cstdio>
@@ -372,6 +373,14 @@ int16_t sp_dibuja_hoja(vplan_salida_t *salida, planta_uni_t *planta, obra_t *obr
     if (planta != NULL && rp != NULL)
         pu_dibuja_pilares_replanteo(salida, plumas, 1, rp->por_grupo, rp->ref_pilares, rp->dim_pilares, divEscala,
                                     planta);
+    if (planta != NULL) {   // the joist floors' negative bars, on the bar layers the sheet has
+        uint8_t capas[5];
+        for (int k = 0; k < 5; k++) {
+            const int fila = 30 + k;
+            capas[k] = plumas[fila] != 0 && plvElementos[fila].capa != NULL ? (uint8_t)fila : 0;
+        }
+        pua_plano_grupo(salida, divEscala, capas, m_altBarras, m_altExtremosBarras, planta);
+    }
     sp_dibuja_cargas(salida, planta, hipotesis, plano, divEscala);
     if (fichero) vplan_termina_bloque(salida);
     if (plano->ot_cargas && fichero) {

@@ -18,6 +18,7 @@
 #include "armserv.h"
 #include "bararmfo.h"
 #include "escalas.h"
+#include "escrarm.h"
 #include "fichplan.h"
 #include "fila.h"
 #include "fus.h"
@@ -27,6 +28,7 @@
 #include "plantesp.h"
 #include "planunia.h"
 #include "progvar.h"
+#include "sepnegfo.h"
 #include "prueba_floorprog_obra.h"
 #include "prueba_informes.h"
 #include "prueba_pantalla_planta.h"
@@ -35,6 +37,7 @@
 #include "velkdir.h"
 #include "velkstr.h"
 #include "vplan.h"
+#include "vplan_atributos.h"
 #include "vplpanta.h"
 
 namespace {
@@ -264,4 +267,81 @@ TEST_F(ModoArmado, EstiloDeRotuloAsignadoALaPila)
     arr_DestruirPunteros(sel, NULL);
     opfichar_reinicia();
     arr_DestruirPunteros(fila, alivta_libera_v);
+}
+
+namespace {
+
+int s_grabadas = 0;
+void graba_planta(planta_uni_t *) { s_grabadas++; }
+
+// The reinforcement file of group g as a calculation leaves it: one
+// alignment of two spans along y = 2 (supports at 0.15, 4.45 and 8.75) with
+// a bar of 2 from 3 to 6 over the middle support.
+void escribe_aru(uint16_t g)
+{
+    array_t *fila = arr_Crear(0, elem_PUNTERO, 0);
+    alivta_t *avt = alivta_crea(CIERTO);
+    avt->origen = {0.0, 2.0};
+    avt->extremo = {8.9, 2.0};
+    avt->apoyos = (apnudo_t *)mem_calloc(3, sizeof(apnudo_t));
+    avt->panyos = (int16_t *)mem_calloc(2, sizeof(int16_t));
+    ali_forj_t *a = avt->ali_forjado;
+    aliforj_asigna(VIGUETA_PANYO, &avt->origen, &avt->extremo, &avt->origen, &avt->extremo, 0.5, 0.75, a);
+    aliforj_crea_elementos(2, a);
+    for (uint16_t i = 0; i < 2; i++) {
+        arr_AnyadirPuntero(avt->tramos, (void *)(uintptr_t)0);
+        a->longitud_elementos_m[i] = 4.0;
+        a->indices_panyos[i] = avt->panyos[i] = (int16_t)(i + 1);
+    }
+    for (uint16_t i = 0; i <= 2; i++) {
+        a->longitud_entrebarras_m[i] = 0.3;
+        a->eje_entrebarras_m[i] = 0.15 + i * 4.3;
+        avt->apoyos[i].punto = {0.15 + i * 4.3, 2.0};
+        avt->apoyos[i].indice = (int16_t)(i + 1);
+    }
+    aliforj_inserta_barra_ordenada(bararmfo_crea(2, 1, 145, 155, 0, 0, 1, 0, 1, 1, 3.0, 6.0, 1, 1, FALSO, FALSO, FALSO), a);
+    fil_insertar(fila, 1, avt);
+    escrarm_graba_aru(fila, g, snf_escr_sepneg);
+    arr_DestruirPunteros(fila, alivta_libera_v);
+}
+
+}   // namespace
+
+// A floor sheet's negative bars: nothing without a bar layer, without the
+// group's reinforcement file or without a one-way panel; with all three,
+// the floor saved first and the file's bars drawn along their alignment,
+// nothing past them.
+TEST_F(ModoArmado, LosNegativosDeUnaHojaDePlanta)
+{
+    armserv_t t = *armserv_tabla();
+    t.graba_planta = graba_planta;
+    armserv_registra(&t);
+    s_grabadas = 0;
+    const punto_t o = {-1.0, -1.0}, e = {9.0, 6.0};
+    esc_CambiaVentanaPantalla(&o, &e);
+    vplan_salida_t *s = vplan_salida_actual();
+    vplpanta_cambia_ventana_pant(s, 1);
+    vplan_define_capa(s, 1, "1", 1, 1, 0, 0);   // the sheet's bar layer
+    const uint16_t g = pl_nGrupo_planta(pl_);
+    const uint8_t con[5] = {1, 1, 1, 1, 1}, sin[5] = {0, 0, 0, 0, 0};
+    const auto dibuja = [&](const uint8_t *capas) {
+        pantalla_planta_blanco();
+        pua_plano_grupo(s, 1.0, capas, 0.125, 0.09, pl_);
+        return pantalla_planta_tinta(3.5, 2.0, 5.5, 2.3);
+    };
+    panyo_suelto(PANYO_UNIDIR, {4.0, 3.0}, 0.0);
+    EXPECT_EQ(dibuja(con), 0) << "no reinforcement file yet";
+    escribe_aru(g);
+    ASSERT_TRUE(std::filesystem::exists(aru(g)));
+    EXPECT_EQ(dibuja(sin), 0) << "a sheet without bar layers";
+    EXPECT_EQ(s_grabadas, 0);
+    EXPECT_GT(dibuja(con), 0);
+    EXPECT_EQ(pantalla_planta_tinta(6.8, 2.0, 7.8, 2.3), 0);   // past the bar's end
+    EXPECT_EQ(s_grabadas, 1);
+    // without a one-way panel the floor has no negative bars to show
+    panyo_t *pa = static_cast<panyo_t *>(l_dato(l_ultimo(pl_->panyos)));
+    pa->tipo_panyo = PANYO_LOSA;
+    EXPECT_EQ(dibuja(con), 0);
+    pa->tipo_panyo = PANYO_UNIDIR;
+    EXPECT_EQ(s_grabadas, 1);
 }
