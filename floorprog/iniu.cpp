@@ -153,7 +153,7 @@ static const opcion_menu_t s_B0[NUMOPS] = {
     F(-1, 65, ON, cambdiam_cambiar_armado),
     F(-1, 66, ON, pua_opciones_vista),
     F(-1, 67, ON, ignf_menu),
-    F(-1, 68, ON, lstarfce_op_menu),
+    F(-1, 68, ON, lstarfce_menu),
     F(-1, 69, ON, rvi_op_pesos),
     F(-1, 74, OFF, NULL),
     F(-1, 75, ON, opfichar_op_rotulo_defecto),
