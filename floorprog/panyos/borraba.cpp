@@ -35,7 +35,7 @@ static bool en_lista(const void *dato, const lista_t *l)
 /* ---------------------------------------------------------------- meetings at a support */
 
 // The beams of vigas meeting at ap, once each.
-static lista_t *vigas_del_apoyo(apoyo_t *ap, lista_t *vigas)
+static lista_t *bab_vigas_del_apoyo(apoyo_t *ap, lista_t *vigas)
 {
     if (ap_tipo(ap) == APO_PILAR) return ap_vigas_del_apoyo(ap, vigas);
     ASERTO_TEXTO(ap_tipo(ap) == APO_VIGA || ap_tipo(ap) == APO_NADA || ap_tipo(ap) == APO_VIGA_D1,
@@ -72,7 +72,7 @@ static apoyo_t *extremo_en(viga_t *vi, const punto_t *p, bool *en_origen)
 // The outlines at the support where the beams of vigas meet at p: a
 // contour beam meeting out of line there also gets its far end rebuilt,
 // unless BORRABA_OTROAP is set.
-static void rehace_encuentros(const punto_t *p, const lista_t *vigas, planta_uni_t *planta)
+static void bab_rehace_encuentros(const punto_t *p, const lista_t *vigas, planta_uni_t *planta)
 {
     apoyo_t *ap = NULL;
     std::vector<std::pair<viga_t *, bool>> vivas;
@@ -120,8 +120,8 @@ int16_t bab_borra_trozo_contorno(trozo_viga_t *trozo, panyo_t *panyo, BOOL dibuj
     }
     const punto_t pO = *trv_punto_origen(trozo), pE = *trv_punto_extremo(trozo);
     if (dibujar) dv_dibuja_viga(vi, -1, (sin_vecinos || no_primero) ? 0 : 1, planta);
-    lista_t *LO = vigas_del_apoyo(trv_origen(trozo), pl_vigas(planta));
-    lista_t *LE = vigas_del_apoyo(trv_extremo(trozo), pl_vigas(planta));
+    lista_t *LO = bab_vigas_del_apoyo(trv_origen(trozo), pl_vigas(planta));
+    lista_t *LE = bab_vigas_del_apoyo(trv_extremo(trozo), pl_vigas(planta));
     for (lista_t *l : {LO, LE}) {
         nodo_lista_t *n = l_buscar(l_condicion_igual, vi, l);
         if (n != NULL) l_extraer(n, l);
@@ -141,8 +141,8 @@ int16_t bab_borra_trozo_contorno(trozo_viga_t *trozo, panyo_t *panyo, BOOL dibuj
         l_insertar_cola(nueva, pl_vigas(planta));
         l_insertar_unico(nueva, LE);
     }
-    rehace_encuentros(&pO, LO, planta);
-    rehace_encuentros(&pE, LE, planta);
+    bab_rehace_encuentros(&pO, LO, planta);
+    bab_rehace_encuentros(&pE, LE, planta);
     if (!sin_vecinos)
         for (lista_t *l : {LO, LE})
             for (nodo_lista_t *m = l_primero(l); m != NULL; m = l_siguiente(m, l)) dv_dibuja_viga((viga_t *)l_dato(m), -1, 0, planta);
