@@ -619,16 +619,16 @@ TEST_F(DibujoPlanta, ZoomDibujaSoloLoVisible)
     mm_pon_vista_ampliada(1);
     dp_dibuja_planta(NULL, pl, PANTALLA);
     EXPECT_GT(cuenta(1.2, 0.15, 1.8, 0.15), 0);
-    EXPECT_LE(dp_ventana_min.x, 1.0 + 1e-9);
-    EXPECT_GE(dp_ventana_max.x, 2.0 - 1e-9);
+    EXPECT_LE(s_ventana_min.x, 1.0 + 1e-9);
+    EXPECT_GE(s_ventana_max.x, 2.0 - 1e-9);
     // the window's box decides: a beam far away fails it, the one drawn passes
     viga_t *lejos = static_cast<viga_t *>(l_dato(l_nodo_posicion(3, pl->vigas)));   // P3-B-P4, y = 5
     double alto, bajo, izq, der;
     vi_limites(&alto, &bajo, &izq, &der, lejos);
     punto_t a = {izq, bajo}, b = {der, alto};
-    EXPECT_FALSE(dp_caja_en_ventana(&dp_ventana_min, &dp_ventana_max, &a, &b));
+    EXPECT_FALSE(dp_caja_en_ventana(&s_ventana_min, &s_ventana_max, &a, &b));
     punto_t c = {0.0, -0.15}, d = {6.0, 0.15};
-    EXPECT_TRUE(dp_caja_en_ventana(&dp_ventana_min, &dp_ventana_max, &c, &d));
+    EXPECT_TRUE(dp_caja_en_ventana(&s_ventana_min, &s_ventana_max, &c, &d));
 }
 
 // A zoomed redraw leaves out only what the window cannot show: under every
