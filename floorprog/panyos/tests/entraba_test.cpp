@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "aliviga.h"
+#include "alivigas.h"
 #include "borraba.h"
 #include "mv2.h"
 #include "murobra.h"
@@ -244,6 +246,45 @@ TEST_F(BorraAbaco, DevuelveElAreaAlReticular)
     EXPECT_FALSE(l_vacia(pa_viguetas(re)));
     EXPECT_EQ(num_registros(), 0);
     CONSISTENTE(pl_);
+}
+
+// The floor's beam alignments name their beams by position in the floor's
+// list: deleting the contour beams, which stand before an aligned beam
+// there, renumbers the alignment, by either deletion.
+TEST_F(BorraAbaco, LasAlineacionesSiguenASusVigas)
+{
+    struct caso_t {
+        const char *nombre;
+        void (*borra)(panyo_t *ab, planta_uni_t *pl);
+    } casos[] = {
+        {"con sus asociados", [](panyo_t *ab, planta_uni_t *pl) { bab_borra_abaco_y_asociados(ab, CIERTO, NULL, pl); }},
+        {"por sus registros",
+         [](panyo_t *, planta_uni_t *pl) {
+             array_t *ids = arr_CrearPunteros();
+             arr_AnyadirPuntero(ids, (void *)(intptr_t)1);
+             bab_borra_abacos_ids(ids, pl);
+             arr_DestruirSiExiste(ids);
+         }},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        panyo_t *ab = con_abaco();
+        // An outer beam moved after the four contour beams: position 8.
+        viga_t *vi = (viga_t *)l_extraer(l_primero(pl_->vigas), pl_->vigas);
+        l_insertar_cola(vi, pl_->vigas);
+        ASSERT_EQ(l_longitud(pl_->vigas), 8);
+        if (pl_->alivigas == NULL) pl_->alivigas = arr_CrearPunteros();
+        aliviga_t *a = alvi_crea(CIERTO);
+        alvi_anyade_posicion(8, a, CIERTO);
+        arr_AnyadirPuntero(pl_->alivigas, a);
+        c.borra(ab, pl_);
+        ASSERT_EQ(l_longitud(pl_->vigas), 4);
+        EXPECT_EQ(alvi_num_viga(0, a), 4);
+        EXPECT_EQ(alvi_viga(0, a, pl_), vi);
+        EXPECT_EQ(pl_rehacer_alivigas(pl_), 0);
+    }
 }
 
 // The reader's callback with identifiers that name no record or repeat
