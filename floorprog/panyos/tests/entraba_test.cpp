@@ -197,10 +197,10 @@ TEST_F(CreaAbaco, RectanguloODescuelgueFueraDeRangoSeRechazan)
         rectangulo(r, c.x0, 5.0, c.x1, 7.0);
         const punto_t centro = {6, 6};
         panyo_t *res = nullptr;
-        unsetenv("VELKTEST");
+        EntornoPrueba sin_velktest("VELKTEST", nullptr);   // given back below, or at the end of the scope
         const auto cajas = prueba_informes(
             [&] { res = eab_genera_abaco(r, re, NULL, NULL, &centro, 0, 0, 1, &arm_, c.desc, NULL, pl_, NULL); });
-        setenv("VELKTEST", "1", 1);
+        sin_velktest.devuelve();
         libera(r);
         EXPECT_EQ(cajas.size(), 1u) << c.x0 << " " << c.desc;
         EXPECT_EQ(res, re);
@@ -294,9 +294,9 @@ TEST_F(BorraAbaco, IdentificadoresSinRegistroORepetidos)
     con_abaco();
     array_t *ids = arr_CrearPunteros();
     for (intptr_t id : {1, 1, 7, 0, -3}) arr_AnyadirPuntero(ids, (void *)id);
-    unsetenv("VELKTEST");
+    EntornoPrueba sin_velktest2("VELKTEST", nullptr);   // given back below, or at the end of the scope
     const auto cajas = prueba_informes([&] { bab_borra_abacos_ids(ids, pl_); });
-    setenv("VELKTEST", "1", 1);
+    sin_velktest2.devuelve();
     arr_DestruirSiExiste(ids);
     EXPECT_EQ(cajas.size(), 1u);
     EXPECT_EQ(num_panyos(PANYO_ABACO), 0);
@@ -563,10 +563,10 @@ TEST_F(AbacoJuntoAMuro, ElAbacoRehechoSustituyeAlDado)
     for (uint16_t k = 0; k < pa_num_trozos_viga(ab); k++) junto = junto || trv_viga(pa_trozos_viga(ab)[k]) == vi;
     ASSERT_TRUE(junto) << "the drop panel lies beside the wall beam";
     vi_asigna_anchos_viga_en_muro(0.0, 0.0, vi, FALSO);
-    unsetenv("VELKTEST");
+    EntornoPrueba sin_velktest3("VELKTEST", nullptr);   // given back below, or at the end of the scope
     short cambio = 0;
     const auto cajas = prueba_informes([&] { cambio = mv_ajusta_vigas_muro_de_panyo(ab, CIERTO, pl_, NULL); });
-    setenv("VELKTEST", "1", 1);
+    sin_velktest3.devuelve();
     EXPECT_EQ(cambio, 1);
     EXPECT_TRUE(cajas.empty()) << cajas.front();
     EXPECT_EQ(num_panyos(PANYO_ABACO), 1);
@@ -578,9 +578,9 @@ TEST_F(AbacoJuntoAMuro, ElAbacoRehechoSustituyeAlDado)
     vi_asigna_anchos_viga_en_muro(0.0, 0.0, vi, FALSO);
     mv2_marca_panyo_pendiente(ab);
     mv2_marca_panyo_pendiente(pa_reticular_del_abaco(ab));
-    unsetenv("VELKTEST");
+    EntornoPrueba sin_velktest4("VELKTEST", nullptr);   // given back below, or at the end of the scope
     const auto cajas2 = prueba_informes([&] { mv2_rehace_panyos_pendientes(pl_); });
-    setenv("VELKTEST", "1", 1);
+    sin_velktest4.devuelve();
     EXPECT_TRUE(cajas2.empty()) << cajas2.front();
     EXPECT_TRUE(mv2_sin_panyos_pendientes());
     double izq = 0, der = 0;
