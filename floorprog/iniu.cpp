@@ -83,7 +83,7 @@ static const opcion_menu_t s_A0[NUMOPS] = {
     F(-1, 1278, ON, ev_op_entrada_muros),
     F(-1, 3, ON, va_opcion_viga_actual),
     F(1440, 4, OFF, mv_op_alinea_vigas),
-    F(1429, 1417, OFF, bv_op_borra_vigas),
+    F(1429, 1417, OFF, bv_borrar_vigas),
     F(1441, 6, OFF, pv_op_prolonga_vigas),
     F(1430, 76, OFF, cbv_op_cambia_vigas),
     F(1431, 1425, OFF, cbv_op_cambia_vigas),
