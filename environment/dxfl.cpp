@@ -1097,7 +1097,9 @@ static void libera_todo(void)
     s.bloques = NULL;
 }
 
-static BOOL convierte(FILE *dxf, BOOL *hay)
+// Converts the open DXF file *dxf; *dxf is NULL afterwards when the end of
+// the drawing closed it.
+static BOOL convierte(FILE **dxf, BOOL *hay)
 {
     unsigned char cab[36] = {0};
     dxfe_pon16(cab + 34, 1);
@@ -1105,11 +1107,11 @@ static BOOL convierte(FILE *dxf, BOOL *hay)
     if (fwrite(cab, 1, sizeof cab, s.juego) != sizeof cab) return FALSO;
     s.pos_ncapas = s.inicio + 32;
     s.inicio_tabla = s.inicio + 36;
-    dxf_fuente_abre(dxf);
+    dxf_fuente_abre(*dxf);
     char seccion[MAXCADENA];
     for (;;) {
         if (!dxf_busca_grupo(0, seccion)) return FALSO;
-        if (strcmp(seccion, "EOF") == 0) break;
+        if (strcmp(seccion, "EOF") == 0) break;   // left for dxf_cierra
         if (strcmp(seccion, "SECTION") != 0 || !dxf_busca_grupo(2, seccion)) return FALSO;
         barra_lectura();
         BOOL bien;
@@ -1119,6 +1121,8 @@ static BOOL convierte(FILE *dxf, BOOL *hay)
         else bien = pasa_seccion();   // HEADER, CLASSES, OBJECTS and the rest
         if (!bien) return FALSO;
     }
+    *dxf = NULL;
+    if (!dxf_cierra()) return FALSO;
     if (s.ncapas == 0 && !escribe_ncapas()) return FALSO;
     if (!*hay) return CIERTO;
     if (!dxf_ordena_por_capas()) return FALSO;
@@ -1156,11 +1160,13 @@ BOOL dxf_a_plantilla(struct progreso_t *progreso, const char *ruta, FILE *juego)
     barra_rango(largo > 0 ? (double)largo : 0);
     if (progreso != NULL) prg_muestra_barra(progreso, CIERTO);
     BOOL hay = FALSO;
-    BOOL bien = convierte(dxf, &hay);
+    BOOL bien = convierte(&dxf, &hay);
     if (s.frun == NULL || !bien) barra_lectura();   // the sort left the bar at its end
     if (progreso != NULL) prg_muestra_barra(progreso, FALSO);
-    dxf_fuente_cierra();
-    fclose(dxf);
+    if (dxf != NULL) {
+        dxf_fuente_cierra();
+        fclose(dxf);
+    }
     libera_todo();
     s.progreso = NULL;
     if (!bien) {

@@ -288,6 +288,21 @@ BOOL dxf_salta_seccion(void)
     return c == 0 && strcmp(s_lector.grupo.cadena, "ENDSEC") == 0;
 }
 
+static BOOL es_fin_de_fichero(const dxf_grupo_t *g) { return g->codigo == 0 && strcmp(g->cadena, "EOF") == 0; }
+
+BOOL dxf_cierra(void)
+{
+    BOOL fin = es_fin_de_fichero(&s_lector.grupo);
+    if (!fin && s_lector.f != NULL) {
+        char v[MAXCADENA];
+        fin = dxf_busca_grupo(0, v) && strcmp(v, "EOF") == 0;
+    }
+    if (s_lector.f != NULL) fclose(s_lector.f);
+    s_lector.f = NULL;
+    s_lector.lleno = s_lector.pos = 0;
+    return fin;
+}
+
 // --- reports ---
 
 void dxf_pon_gancho_aviso(dxf_gancho_aviso_t gancho) { s_gancho = gancho; }

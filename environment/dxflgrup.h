@@ -59,6 +59,11 @@ BOOL dxf_lee_grupo(int32_t *codigo);                // comments skipped
 BOOL dxf_busca_grupo(int32_t codigo, void *destino);
 BOOL dxf_lee_seccion(char *nombre, size_t largo);   // SECTION and its name
 BOOL dxf_salta_seccion(void);                       // CIERTO at ENDSEC
+// The end of the drawing: the group 0 after the last section must be
+// "EOF" (the group 0 just read, when the sections' loop stopped on it, else
+// the next one); the file is closed in any case and forgotten.  CIERTO
+// when "EOF" was found.
+BOOL dxf_cierra(void);
 
 // --- reports ---
 void dxf_aviso(const char *texto);

@@ -795,15 +795,17 @@ void def_asigna_ver_momentos(uint8_t si) { pon_entero(24, si != 0, 0, 1); }
 uint8_t def_ver_cortantes(void) { return s_valor[164] != 0 ? 1 : 0; }
 void def_asigna_ver_cortantes(uint8_t si) { pon_entero(164, si != 0, 0, 1); }
 
-uint8_t def_estilo_etiqueta(int i)
+static uint8_t estilo_etiqueta(int i)
 {
-    if (i < 0 || i > 2) return 0;
     const int32_t v = s_valor[s_linea_estilo[i]];
     return (uint8_t)(v < 0 ? 0 : (v > s_max_estilo[i] ? s_max_estilo[i] : v));
 }
 
-void def_asigna_estilo_etiqueta(int i, uint8_t estilo)
-{
-    if (i < 0 || i > 2) return;
-    pon_entero(s_linea_estilo[i], estilo, 0, s_max_estilo[i]);
-}
+static void asigna_estilo_etiqueta(int i, uint8_t estilo) { pon_entero(s_linea_estilo[i], estilo, 0, s_max_estilo[i]); }
+
+uint8_t def_estilo_etiqueta_1(void) { return estilo_etiqueta(0); }
+void def_asigna_estilo_etiqueta_1(uint8_t estilo) { asigna_estilo_etiqueta(0, estilo); }
+uint8_t def_estilo_etiqueta_2(void) { return estilo_etiqueta(1); }
+void def_asigna_estilo_etiqueta_2(uint8_t estilo) { asigna_estilo_etiqueta(1, estilo); }
+uint8_t def_estilo_etiqueta_3(void) { return estilo_etiqueta(2); }
+void def_asigna_estilo_etiqueta_3(uint8_t estilo) { asigna_estilo_etiqueta(2, estilo); }

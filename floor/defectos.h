@@ -86,8 +86,12 @@ void def_asigna_ver_momentos(uint8_t si);
 uint8_t def_ver_cortantes(void);                // line 164
 void def_asigna_ver_cortantes(uint8_t si);
 // The three label styles, lines 61..63: the first 0..4, the others 0..1.
-uint8_t def_estilo_etiqueta(int i);
-void def_asigna_estilo_etiqueta(int i, uint8_t estilo);
+uint8_t def_estilo_etiqueta_1(void);
+void def_asigna_estilo_etiqueta_1(uint8_t estilo);
+uint8_t def_estilo_etiqueta_2(void);
+void def_asigna_estilo_etiqueta_2(uint8_t estilo);
+uint8_t def_estilo_etiqueta_3(void);
+void def_asigna_estilo_etiqueta_3(uint8_t estilo);
 
 // --- any line, for the modules that read one setting ---
 // The value of line n as it is held (integers, reals, the character or the

@@ -189,30 +189,30 @@ void graba_vistas_armados(const opciones_vistas_armados_t *o, FILE *f)
 void graba_vistas_alveoplacas(const vistas_alveoplacas_t *v, FILE *f)
 {
     graba_ushort(VALV_VERSION, "Version", f);
-    graba_uchar(v->capaBordes, "Capa de bordes", f);
-    graba_uchar(v->capaDatosPlacas, "Capa de datos de placas", f);
-    graba_ushort((uint16_t)v->verAncho, "Ver ancho alveoplaca", f);
-    graba_bool(v->verReferencia, "Activa ver referencia", f);
-    graba_bool(v->verLongitud, "Activa ver longitud", f);
-    graba_bool(v->verIgualadas, "Activa ver igualadas", f);
-    graba_double(v->tamDatosPlacas, TAMANYO " datos placas", f);
-    graba_uchar(v->capaLongBiseladas, "Capa longitud placas biseladas", f);
-    graba_double(v->tamLongBiseladas, TAMANYO " longitud placas biseladas", f);
-    graba_uchar(v->capaBarras, "Capa barras armados", f);
-    graba_uchar(v->capaLineaIguales, "Capa linea arm iguales", f);
-    graba_uchar(v->capaDistribucion, "Capa distribucion", f);
-    graba_double(v->tamDistribucion, TAMANYO " distribucion", f);
-    graba_ushort(v->indRotuloPlano, "Indice rotulo en plano", f);
-    graba_bool(v->acotarPatillasPlano, "Acotar patillas en plano", f);
-    graba_ushort(v->indRotuloPantalla, "Indice rotulo en pantalla", f);
-    graba_bool(v->acotarPatillasPantalla, "Acotar patillas en pantalla", f);
-    graba_uchar(v->capaDiametroSeparacion, "Capa diametro separacion", f);
-    graba_double(v->tamDiametroSeparacion, TAMANYO " diametro separacion", f);
-    graba_bool(v->verTotalBarrasGrupo, "Activa numero total barras en grupo", f);
-    graba_uchar(v->capaLongExtremos, "Capa longitud extremos", f);
-    graba_double(v->tamLongExtremos, TAMANYO " longitud extremos", f);
-    graba_uchar(v->capaPatillas, "Capa patillas", f);
-    graba_double(v->tamPatillas, NULL, f);   // its line carries the next title
+    graba_uchar(v->capa_bordes, "Capa de bordes", f);
+    graba_uchar(v->capa_datos_placas, "Capa de datos de placas", f);
+    graba_ushort((uint16_t)v->ver_ancho, "Ver ancho alveoplaca", f);
+    graba_bool(v->ver_referencia, "Activa ver referencia", f);
+    graba_bool(v->ver_longitud, "Activa ver longitud", f);
+    graba_bool(v->ver_igualadas, "Activa ver igualadas", f);
+    graba_double(v->tam_datos_placas, TAMANYO " datos placas", f);
+    graba_uchar(v->capa_longitud_biseladas, "Capa longitud placas biseladas", f);
+    graba_double(v->tam_longitud_biseladas, TAMANYO " longitud placas biseladas", f);
+    graba_uchar(v->capa_barras_armados, "Capa barras armados", f);
+    graba_uchar(v->capa_linea_arm_iguales, "Capa linea arm iguales", f);
+    graba_uchar(v->capa_distribucion, "Capa distribucion", f);
+    graba_double(v->tam_distribucion, TAMANYO " distribucion", f);
+    graba_ushort(v->rotulo_plano, "Indice rotulo en plano", f);
+    graba_bool(v->acotar_patillas_plano, "Acotar patillas en plano", f);
+    graba_ushort(v->rotulo_pantalla, "Indice rotulo en pantalla", f);
+    graba_bool(v->acotar_patillas_pantalla, "Acotar patillas en pantalla", f);
+    graba_uchar(v->capa_diametro_separacion, "Capa diametro separacion", f);
+    graba_double(v->tam_diametro_separacion, TAMANYO " diametro separacion", f);
+    graba_bool(v->ver_numero_total_barras, "Activa numero total barras en grupo", f);
+    graba_uchar(v->capa_longitud_extremos, "Capa longitud extremos", f);
+    graba_double(v->tam_longitud_extremos, TAMANYO " longitud extremos", f);
+    graba_uchar(v->capa_patillas, "Capa patillas", f);
+    graba_double(v->tam_patillas, NULL, f);   // its line carries the next title
 }
 
 void graba(opciones_trabex_t *o, FILE *f)
@@ -297,39 +297,40 @@ void lee_vistas_alveoplacas(Lector &l, vistas_alveoplacas_t *v)
         l.falla();
         return;
     }
-    v->capaBordes = lee_capa(l);
-    v->capaDatosPlacas = lee_capa(l);
-    v->verAncho = lee_ushort(l);
-    v->verReferencia = lee_bool(l);
-    v->verLongitud = lee_bool(l);
-    v->verIgualadas = lee_bool(l);
-    v->tamDatosPlacas = lee_double(l);
-    v->capaLongBiseladas = lee_capa(l);
-    v->tamLongBiseladas = lee_double(l);
-    v->capaBarras = lee_capa(l);
-    v->capaLineaIguales = lee_capa(l);
-    v->capaDistribucion = lee_capa(l);
-    v->tamDistribucion = lee_double(l);
-    v->indRotuloPlano = lee_ushort(l);
-    v->acotarPatillasPlano = lee_bool(l);
-    v->indRotuloPantalla = lee_ushort(l);
-    v->acotarPatillasPantalla = lee_bool(l);
-    v->capaDiametroSeparacion = lee_capa(l);
-    v->tamDiametroSeparacion = lee_double(l);
-    v->verTotalBarrasGrupo = lee_bool(l);
-    v->capaLongExtremos = lee_capa(l);
-    v->tamLongExtremos = lee_double(l);
-    v->capaPatillas = lee_capa(l);
-    v->tamPatillas = l.real();   // the rest of its line is the next title
+    v->capa_bordes = lee_capa(l);
+    v->capa_datos_placas = lee_capa(l);
+    v->ver_ancho = lee_ushort(l);
+    v->ver_referencia = lee_bool(l);
+    v->ver_longitud = lee_bool(l);
+    v->ver_igualadas = lee_bool(l);
+    v->tam_datos_placas = lee_double(l);
+    v->capa_longitud_biseladas = lee_capa(l);
+    v->tam_longitud_biseladas = lee_double(l);
+    v->capa_barras_armados = lee_capa(l);
+    v->capa_linea_arm_iguales = lee_capa(l);
+    v->capa_distribucion = lee_capa(l);
+    v->tam_distribucion = lee_double(l);
+    v->rotulo_plano = lee_ushort(l);
+    v->acotar_patillas_plano = lee_bool(l);
+    v->rotulo_pantalla = lee_ushort(l);
+    v->acotar_patillas_pantalla = lee_bool(l);
+    v->capa_diametro_separacion = lee_capa(l);
+    v->tam_diametro_separacion = lee_double(l);
+    v->ver_numero_total_barras = lee_bool(l);
+    v->capa_longitud_extremos = lee_capa(l);
+    v->tam_longitud_extremos = lee_double(l);
+    v->capa_patillas = lee_capa(l);
+    v->tam_patillas = l.real();   // the rest of its line is the next title
     // values out of range are clamped: the width mode 0..2, the label styles
     // 1..32767 and the screen's layer bytes 0 or 1
-    if (v->verAncho > 2) v->verAncho = 2;
-    for (uint16_t *r : {&v->indRotuloPlano, &v->indRotuloPantalla}) {
+    if (v->ver_ancho > 2) v->ver_ancho = 2;
+    for (uint16_t *r : {&v->rotulo_plano, &v->rotulo_pantalla}) {
         if (*r < 1) *r = 1;
         if (*r > 32767) *r = 32767;
     }
-    for (uint8_t *c : {&v->capaBordes, &v->capaDatosPlacas, &v->capaLongBiseladas, &v->capaBarras, &v->capaLineaIguales,
-                       &v->capaDistribucion, &v->capaDiametroSeparacion, &v->capaLongExtremos, &v->capaPatillas})
+    for (uint8_t *c : {&v->capa_bordes, &v->capa_datos_placas, &v->capa_longitud_biseladas, &v->capa_barras_armados,
+                       &v->capa_linea_arm_iguales, &v->capa_distribucion, &v->capa_diametro_separacion,
+                       &v->capa_longitud_extremos, &v->capa_patillas})
         if (*c > 1) *c = 1;
 }
 
@@ -452,27 +453,27 @@ void confgce_vistas_alveoplacas_defecto(vistas_alveoplacas_t *v)
     ASERTO_PUNTERO(v);
     if (v == NULL) return;
     *v = vistas_alveoplacas_t{};
-    v->capaBordes = v->capaDatosPlacas = 1;
-    v->verAncho = 0;
-    v->verReferencia = CIERTO;
-    v->verLongitud = FALSO;
-    v->verIgualadas = CIERTO;
-    v->tamDatosPlacas = 0.2;
-    v->capaLongBiseladas = 0;
-    v->tamLongBiseladas = 0.15;
-    v->capaBarras = v->capaLineaIguales = v->capaDistribucion = 1;
-    v->tamDistribucion = 0.1;
-    v->indRotuloPlano = 1;
-    v->acotarPatillasPlano = CIERTO;
-    v->indRotuloPantalla = 1;
-    v->acotarPatillasPantalla = CIERTO;
-    v->capaDiametroSeparacion = 1;
-    v->tamDiametroSeparacion = 0.2;
-    v->verTotalBarrasGrupo = FALSO;
-    v->capaLongExtremos = 1;
-    v->tamLongExtremos = 0.1;
-    v->capaPatillas = 1;
-    v->tamPatillas = 0.1;
+    v->capa_bordes = v->capa_datos_placas = 1;
+    v->ver_ancho = 0;
+    v->ver_referencia = CIERTO;
+    v->ver_longitud = FALSO;
+    v->ver_igualadas = CIERTO;
+    v->tam_datos_placas = 0.2;
+    v->capa_longitud_biseladas = 0;
+    v->tam_longitud_biseladas = 0.15;
+    v->capa_barras_armados = v->capa_linea_arm_iguales = v->capa_distribucion = 1;
+    v->tam_distribucion = 0.1;
+    v->rotulo_plano = 1;
+    v->acotar_patillas_plano = CIERTO;
+    v->rotulo_pantalla = 1;
+    v->acotar_patillas_pantalla = CIERTO;
+    v->capa_diametro_separacion = 1;
+    v->tam_diametro_separacion = 0.2;
+    v->ver_numero_total_barras = FALSO;
+    v->capa_longitud_extremos = 1;
+    v->tam_longitud_extremos = 0.1;
+    v->capa_patillas = 1;
+    v->tam_patillas = 0.1;
 }
 
 /* ---------------------------------------------------------------- the record */

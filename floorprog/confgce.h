@@ -84,25 +84,25 @@ typedef struct opciones_vistas_armados_t {
 } opciones_vistas_armados_t;
 
 typedef struct vistas_alveoplacas_t {
-    uint8_t capaBordes, capaDatosPlacas;
-    uint32_t verAncho;             // an unsigned short in the file
-    BOOL verReferencia, verLongitud, verIgualadas;
-    double tamDatosPlacas;
-    uint8_t capaLongBiseladas;
-    double tamLongBiseladas;
-    uint8_t capaBarras, capaLineaIguales, capaDistribucion;
-    double tamDistribucion;
-    uint16_t indRotuloPlano;
-    BOOL acotarPatillasPlano;
-    uint16_t indRotuloPantalla;
-    BOOL acotarPatillasPantalla;
-    uint8_t capaDiametroSeparacion;
-    double tamDiametroSeparacion;
-    BOOL verTotalBarrasGrupo;
-    uint8_t capaLongExtremos;
-    double tamLongExtremos;
-    uint8_t capaPatillas;
-    double tamPatillas;
+    uint8_t capa_bordes, capa_datos_placas;
+    uint32_t ver_ancho;   // an unsigned short in the file
+    BOOL ver_referencia, ver_longitud, ver_igualadas;
+    double tam_datos_placas;
+    uint8_t capa_longitud_biseladas;
+    double tam_longitud_biseladas;
+    uint8_t capa_barras_armados, capa_linea_arm_iguales, capa_distribucion;
+    double tam_distribucion;
+    uint16_t rotulo_plano;
+    BOOL acotar_patillas_plano;
+    uint16_t rotulo_pantalla;
+    BOOL acotar_patillas_pantalla;
+    uint8_t capa_diametro_separacion;
+    double tam_diametro_separacion;
+    BOOL ver_numero_total_barras;
+    uint8_t capa_longitud_extremos;
+    double tam_longitud_extremos;
+    uint8_t capa_patillas;
+    double tam_patillas;
 } vistas_alveoplacas_t;
 
 struct opc_lineas_igualacion_t;

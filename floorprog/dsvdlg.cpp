@@ -50,12 +50,12 @@
 // The group names and the acceptance errors, pushed while the dialog runs.
 static const uint16_t s_textos[] = {487, 488, 489, 490, 523, 524, 525, 526, 527, 528};
 
-static qdlog s_dlg = NULL;
+static qdlog s_dlg_viga_actual = NULL;
 static datosSeccionViga *m_datosViga = NULL;
 static obra_t *s_obra = NULL;
 static int16_t m_opcMenuPrincipal = 0, m_opcMenuSecundario = 0;
 static BOOL s_textos_puestos = FALSO;
-static mui_t *s_esquema = NULL;   // the plan view of item 17 for the run
+static mui_t *m_ui = NULL;   // the plan view of item 17 for the run
 static int s_cotaEditada = 0;     // the dimension being typed, 0 none
 
 static qitem item(qdlog dlg, int16_t id) { return dlg_GetItem(dlg, id); }
@@ -236,7 +236,7 @@ static int16_t limites_esquema(mui_t *, double *xmin, double *ymin, double *xmax
 // The scheme refitted and drawn again after a change of the record.
 static void redibuja_esquema(void)
 {
-    if (s_esquema != NULL) mui_AjustaVista(s_esquema);
+    if (m_ui != NULL) mui_AjustaVista(m_ui);
 }
 
 static void raton_esquema(qdlog dlg, mui_t *ui, qevt evt)
@@ -257,7 +257,7 @@ BOOL dsv_cota_pulsada(qdlog dlg, double x, double y)
     const int n = dsv_cota_cercana(&e, x, y);
     if (n == 0) return FALSO;
     s_cotaEditada = n;
-    if (s_esquema != NULL) mui_Redibuja(s_esquema);
+    if (m_ui != NULL) mui_Redibuja(m_ui);
     const double v[7] = {0, e.W, e.D, e.F, e.L, e.R, m_datosViga->desnivel};
     char buf[16];
     snprintf(buf, sizeof buf, "[5]%.2f", std::round(v[n] * 100) / 100);
@@ -459,36 +459,37 @@ qdlog dsv_prepara_dialogo(obra_t *obra, datosSeccionViga *trabajo, BOOL con29)
 {
     ASERTO_PUNTERO(trabajo);
     if (trabajo == NULL) return NULL;
-    if (s_dlg == NULL) {
-        s_dlg = res_LeeDialogo(DSV_RECURSOS, DSV_DIALOGO, -2);
-        ASERTO_TEXTO(s_dlg != NULL, "dlg != NULL");
-        if (s_dlg == NULL) return NULL;
-        if (item(s_dlg, IT_ORIENTACION) == NULL) {
+    if (s_dlg_viga_actual == NULL) {
+        s_dlg_viga_actual = res_LeeDialogo(DSV_RECURSOS, DSV_DIALOGO, -2);
+        ASERTO_TEXTO(s_dlg_viga_actual != NULL, "dlg != NULL");
+        if (s_dlg_viga_actual == NULL) return NULL;
+        if (item(s_dlg_viga_actual, IT_ORIENTACION) == NULL) {
             ERROR_INTERNO();   // a resource of another layout
             dsv_libera_dialogo();
             return NULL;
         }
-        for (qitem it = s_dlg->primerItem; it != NULL; it = it->siguiente)
+        for (qitem it = s_dlg_viga_actual->primerItem; it != NULL; it = it->siguiente)
             if (dlg_GetIdItem(it) >= 2) dlg_SetFuncItem(it, dsv_item);
     }
     s_obra = obra;
     m_datosViga = trabajo;
     s_cotaEditada = 0;
-    qitem esquema = item(s_dlg, IT_ESQUEMA);
-    if (s_esquema == NULL && esquema != NULL && esquema->tipo == _UserItem) {
+    qitem esquema = item(s_dlg_viga_actual, IT_ESQUEMA);
+    if (m_ui == NULL && esquema != NULL && esquema->tipo == _UserItem) {
         // A dialog function of the caller's stays (the view's own only
         // follows the rubber rectangle of its zoom window).
-        const dlg_func_t propia = s_dlg->func;
-        s_esquema = mui_CreaUserItem(s_dlg, esquema, dibuja_esquema, limites_esquema, raton_esquema, 1, NULL, NULL);
-        mui_UserItemPlano(s_dlg, esquema);
-        if (propia != NULL) dlg_SetFuncDlog(s_dlg, propia);
+        const dlg_func_t propia = s_dlg_viga_actual->func;
+        m_ui = mui_CreaUserItem(s_dlg_viga_actual, esquema, dibuja_esquema, limites_esquema, raton_esquema, 1, NULL,
+                                NULL);
+        mui_UserItemPlano(s_dlg_viga_actual, esquema);
+        if (propia != NULL) dlg_SetFuncDlog(s_dlg_viga_actual, propia);
     }
     if (!s_textos_puestos) {
         msg_inic_textos(TU_CATALOGO_UNIDIR, (uint16_t)(sizeof s_textos / sizeof s_textos[0]), s_textos);
         s_textos_puestos = CIERTO;
     }
     dsv_menu_de_seccion(trabajo, &m_opcMenuPrincipal, &m_opcMenuSecundario);
-    qdlog dlg = s_dlg;
+    qdlog dlg = s_dlg_viga_actual;
     dlg_MuestraItems(dlg, IT_FIN_2, IT_FIN_2, con29);
     dlg_MuestraItems(dlg, IT_ORIENTACION, IT_ORIENTACION, FALSO);
     dlg_SetTextoItem(dlg, item(dlg, 31), conv_texto_unidad(12));
@@ -503,8 +504,8 @@ qdlog dsv_prepara_dialogo(obra_t *obra, datosSeccionViga *trabajo, BOOL con29)
 
 void dsv_termina_dialogo(void)
 {
-    if (s_esquema != NULL && s_dlg != NULL) mui_LiberaUserItem(item(s_dlg, IT_ESQUEMA));
-    s_esquema = NULL;
+    if (m_ui != NULL && s_dlg_viga_actual != NULL) mui_LiberaUserItem(item(s_dlg_viga_actual, IT_ESQUEMA));
+    m_ui = NULL;
     s_cotaEditada = 0;
     if (s_textos_puestos) msg_fin_textos();
     s_textos_puestos = FALSO;
@@ -554,6 +555,6 @@ int16_t dsv_selecciona_tipo_viga(int32_t norma, obra_t *obra, datosSeccionViga *
 
 void dsv_libera_dialogo(void)
 {
-    if (s_dlg != NULL) dlg_LiberaDlog(s_dlg);
-    s_dlg = NULL;
+    if (s_dlg_viga_actual != NULL) dlg_LiberaDlog(s_dlg_viga_actual);
+    s_dlg_viga_actual = NULL;
 }

@@ -29,7 +29,7 @@ int dgo_op_datos_generales(char tecla, int opcion, void *planta);
 int ev_op_entrada_vigas(char tecla, int opcion, void *planta);
 int ev_op_entrada_muros(char tecla, int opcion, void *planta);
 int mv_op_alinea_vigas(char tecla, int opcion, void *planta);
-int bv_op_borra_vigas(char tecla, int opcion, void *planta);
+int bv_borrar_vigas(char tecla, int opcion, void *planta);
 int pv_op_prolonga_vigas(char tecla, int opcion, void *planta);
 int cbv_op_cambia_vigas(char tecla, int opcion, void *planta);
 int mv_op_desplaza_vigas(char tecla, int opcion, void *planta);

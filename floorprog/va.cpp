@@ -379,8 +379,8 @@ static void ancla(const punto_t *p, const punto_t *q, punto_t *a, punto_t *b)
     const double vx = vq.x - vp.x, vy = vq.y - vp.y;
     double t0 = 0, t1 = 1;
     const double pp[4] = {-vx, vx, -vy, vy};
-    const double qq[4] = {vp.x - dp_ventana_min.x, dp_ventana_max.x - vp.x, vp.y - dp_ventana_min.y,
-                          dp_ventana_max.y - vp.y};
+    const double qq[4] = {vp.x - s_ventana_min.x, s_ventana_max.x - vp.x, vp.y - s_ventana_min.y,
+                          s_ventana_max.y - vp.y};
     for (int i = 0; i < 4; i++) {
         if (pp[i] == 0) {
             if (qq[i] < 0) return;

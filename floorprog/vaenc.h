@@ -13,13 +13,12 @@
 // first rule chosen in the rule mode (angle 0: none yet) with its flag, and
 // the two icon menus, each made on first use with its six pictures.
 //
-// Departures:
-//   - the option does not record itself as the last beam option: the
-//     current-beam option that keeps that record is not part of this
-//     version;
-//   - a click on a column recomputes the encounters at a support placed at
-//     the column's centre (a support without a point would order the beams
-//     around the origin of the plan).
+// The option records row 19 as the last beam option (va.h), the row the
+// current-beam option returns to.
+//
+// Departure: a click on a column recomputes the encounters at a support
+// placed at the column's centre (a support without a point would order the
+// beams around the origin of the plan).
 #pragma once
 
 #include <cstdint>

@@ -29,7 +29,7 @@
 // outlines from their sections and every beam end outlined by the floor
 // program's encounters at each support (as a save of the program stores
 // them; the floor prueba_trabex_planta gives back has none), put together
-// by montaje.h (data/ejemplos/), which the example job's writer shares.
+// by montaje.h (tools/velkejem/), which the example job's writer shares.
 //
 // The floor model reads the job through vdefObra: every function here
 // works on it.  vdefObra holds a record made by obra_crea on entry and on

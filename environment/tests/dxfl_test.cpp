@@ -225,6 +225,34 @@ TEST(DxfGrupos, LongValueLineIsConsumedWhole)
     fclose(f);
 }
 
+// The end of the drawing: a group 0 "EOF" just read, or the next group 0,
+// must be "EOF"; the file is closed either way (dxf_cierra owns it).
+TEST(DxfGrupos, CloseWantsEofAndClosesTheFile)
+{
+    struct caso_t {
+        const char *texto;
+        int grupos_leidos;   // groups read before the close
+        bool fin;
+    } casos[] = {
+        {"  0\nEOF\n", 1, true},               // the loop stopped on it
+        {"  0\nENDSEC\n999\nx\n  0\nEOF\n", 1, true},   // after the last section
+        {"  0\nENDSEC\n  0\nSECTION\n", 1, false},
+        {"  0\nENDSEC\n", 1, false},           // the file ends first
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.texto);
+        std::string t = c.texto;
+        FILE *f = fmemopen((void *)t.data(), t.size(), "rb");
+        ASSERT_NE(f, nullptr);
+        dxf_fuente_abre(f);
+        int32_t codigo;
+        for (int i = 0; i < c.grupos_leidos; i++) ASSERT_TRUE(dxf_lee_grupo(&codigo));
+        EXPECT_EQ((bool)dxf_cierra(), c.fin);
+        // closed and forgotten: the source gives nothing more
+        EXPECT_FALSE(dxf_lee_grupo(&codigo));
+    }
+}
+
 TEST(DxfPiezas, PatternsTextsAndBulges)
 {
     double e1[] = {0.5, -0.25, 0.0, -0.25};

@@ -440,7 +440,7 @@ int lstarfce_opciones(BOOL *solo_resumen, BOOL *todos_diametros, uint16_t *prime
     return aceptado ? 1 : 0;
 }
 
-int lstarfce_op_menu(char, int opcion, void *)
+int lstarfce_menu(char, int opcion, void *)
 {
     if (opcion == -1) return -1;
     const plantarm_t *pla = opfichar_grupo_actual();

@@ -125,4 +125,4 @@ int lstarfce_opciones(BOOL *solo_resumen, BOOL *todos_diametros, uint16_t *prime
                       const struct obra_t *obra);
 // Menu row of the mode: the options, then the listing of the open group's
 // job; -1 (the command ends).
-int lstarfce_op_menu(char tecla, int opcion, void *planta);
+int lstarfce_menu(char tecla, int opcion, void *planta);

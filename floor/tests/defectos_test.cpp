@@ -340,8 +340,8 @@ TEST_F(Defectos, AjustesDeMomentosDeViguetas)
     def_asigna_momentos_por_tipo(3);       // any non-zero is yes
     def_asigna_ver_momentos(0);
     def_asigna_ver_cortantes(1);
-    def_asigna_estilo_etiqueta(0, 9);      // at most 4
-    def_asigna_estilo_etiqueta(2, 1);
+    def_asigna_estilo_etiqueta_1(9);      // at most 4
+    def_asigna_estilo_etiqueta_3(1);
     EXPECT_TRUE(def_cambiado());
     EXPECT_EQ(def_termina(), 1);
     const std::vector<std::pair<int, int32_t>> lineas = {{2, 100}, {20, -150}, {24, 0}, {25, 1}, {26, 1},
@@ -350,8 +350,8 @@ TEST_F(Defectos, AjustesDeMomentosDeViguetas)
     for (auto [n, v] : lineas) EXPECT_EQ(def_entero_linea(n), v) << n;
     EXPECT_EQ(def_momento_vigueta(), -150);
     EXPECT_EQ(def_tolerancia_momentos(), 100);
-    EXPECT_EQ(def_estilo_etiqueta(0), 4);
-    EXPECT_EQ(def_estilo_etiqueta(2), 1);
+    EXPECT_EQ(def_estilo_etiqueta_1(), 4);
+    EXPECT_EQ(def_estilo_etiqueta_3(), 1);
 }
 
 TEST_F(Defectos, PorcentajeDeNormaEInternacional)

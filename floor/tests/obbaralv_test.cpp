@@ -195,39 +195,43 @@ TEST_F(BarrasAlveoplacas, VecinosCompatiblesCompartenLineasYAlineacion)
     }
 }
 
-TEST_F(BarrasAlveoplacas, UnaBandaDelgadaSeQuita)
+// Thin bands where the panels' borders nearly meet go; the rest is shared
+// by the row's panels in three bar levels.
+TEST_F(BarrasAlveoplacas, LasBandasDelgadasSeQuitan)
 {
-    // The second panel's pieces end 4 mm above the first's: the first panel's
-    // band below that border is 0.004 m and goes; the rest is shared.
-    std::vector<panyo_t *> p = fila(2);
-    piezas(p[0], {2.2, 1.0});
-    piezas(p[1], {2.2, 1.004});
-    obBarAlv_obtener_barras(pl_, FALSO);
-    const double b = (2.2 - 1.004) / 3;
-    for (panyo_t *pa : p) {
-        espera_niveles(niveles(pa), {2.2 - b / 2, 2.2 - 1.5 * b, 2.2 - 2.5 * b});
-        EXPECT_EQ(alvplapa_num_grupos_barras(pa_datos_alveoplaca(pa)), 1u);
+    struct caso_t {
+        const char *nombre;
+        std::vector<std::vector<double>> piezas;   // levels of each panel's pieces, top down
+        double arriba, abajo;                      // the band shared
+        int informes;                              // of the bands gone, 0.02 m or more
+        uint32_t grupos;                           // of the alignment
+    } casos[] = {
+        // The second panel's pieces end 4 mm above the first's: the first
+        // panel's band below that border is 0.004 m and goes.
+        {"una banda", {{2.2, 1.0}, {2.2, 1.004}}, 2.2, 1.004, 0, 2},
+        // The middle panel's neighbours end 5 and 10 mm inside it at the
+        // bottom and at the top: four bands of 5 mm in that panel, 0.02 m in
+        // all, go with a report; the band between 1.01 and 2.19 is shared.
+        {"varias bandas", {{2.195, 1.005}, {2.2, 1.0}, {2.19, 1.01}}, 2.19, 1.01, 1, 3},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<panyo_t *> p = fila((int)c.piezas.size());
+        for (size_t i = 0; i < p.size(); i++) piezas(p[i], c.piezas[i]);
+        ignora_informes();
+        obBarAlv_obtener_barras(pl_, FALSO);
+        EXPECT_EQ(informes("ES_MENOR(eliminado, .02)"), c.informes);
+        const double b = (c.arriba - c.abajo) / 3;
+        for (panyo_t *pa : p) {
+            espera_niveles(niveles(pa), {c.arriba - b / 2, c.arriba - 1.5 * b, c.arriba - 2.5 * b});
+            EXPECT_EQ(alvplapa_num_grupos_barras(pa_datos_alveoplaca(pa)), 1u);
+        }
+        ASSERT_EQ(num_alineaciones(), 1u);
+        EXPECT_EQ(arr_GetNumElementos(alineacion(0)->grupos_barras), c.grupos);
+        pl_borra(pl_);
+        suelta(pl_);
+        planta();
     }
-    ASSERT_EQ(num_alineaciones(), 1u);
-    EXPECT_EQ(arr_GetNumElementos(alineacion(0)->grupos_barras), 2u);
-}
-
-TEST_F(BarrasAlveoplacas, VariasBandasDelgadasSeInforman)
-{
-    // The middle panel's neighbours end 5 and 10 mm inside it at the bottom
-    // and at the top: four bands of 5 mm in that panel, 0.02 m in all, go
-    // with a report; the three panels share the band between 1.01 and 2.19.
-    std::vector<panyo_t *> p = fila(3);
-    piezas(p[0], {2.195, 1.005});
-    piezas(p[1], {2.2, 1.0});
-    piezas(p[2], {2.19, 1.01});
-    ignora_informes();
-    obBarAlv_obtener_barras(pl_, FALSO);
-    EXPECT_EQ(informes("ES_MENOR(eliminado, .02)"), 1);
-    const double b = (2.19 - 1.01) / 3;
-    for (panyo_t *pa : p) espera_niveles(niveles(pa), {2.19 - b / 2, 2.19 - 1.5 * b, 2.19 - 2.5 * b});
-    ASSERT_EQ(num_alineaciones(), 1u);
-    EXPECT_EQ(arr_GetNumElementos(alineacion(0)->grupos_barras), 3u);
 }
 
 TEST_F(BarrasAlveoplacas, SeExtiendeHastaElBordeDeLaLosaQueLaContinua)

@@ -268,31 +268,39 @@ TEST_F(Contornos, AnilloDeVigasEsUnHueco)
     INVARIANTES_PLANTA(pl_);
 }
 
+// A beam from the bottom beam that ends inside the panel: the walk goes
+// along both its sides.  It leaves a beam support, or a column of the
+// bottom beam, where the walk takes the three pieces at the column in turn
+// and goes round its corners.
 TEST_F(Contornos, VigaQueAcabaDentroSeRecorrePorAmbosLados)
 {
-    panyo_t *pa = con_viga_interior(apoyo(APO_VIGA, 2.5, 0));
-    std::vector<lista_t *> r = recs(pa);
-    ASSERT_EQ(r.size(), 1u);
-    ASSERT_NE(r[0], nullptr);
-    EXPECT_EQ(puntos(r[0]), de({{0.15, 0.15}, {2.35, 0.15}, {2.35, 2}, {2.65, 2}, {2.65, 0.15}, {4.85, 0.15},
-                                {4.85, 4.85}, {0.15, 4.85}}));
-    EXPECT_TRUE(r_sentido_horario(r[0]));
-    EXPECT_NEAR(std::fabs(r_area(r[0], NULL)), 4.7 * 4.7 - 0.3 * 1.85, 1e-9);
-    INVARIANTES_PLANTA(pl_);
-}
-
-TEST_F(Contornos, VigaQueSaleDeUnPilarDentroDelPanyo)
-{
-    // The same beam leaving a column of the bottom beam: the walk takes the
-    // three pieces at the column in turn and goes round its corners.
-    panyo_t *pa = con_viga_interior(cuadrado(2.5, 0));
-    std::vector<lista_t *> r = recs(pa);
-    ASSERT_EQ(r.size(), 1u);
-    ASSERT_NE(r[0], nullptr);
-    EXPECT_EQ(puntos(r[0]), de({{0.15, 0.15}, {2.3, 0.15}, {2.3, 0.2}, {2.35, 0.2}, {2.35, 2}, {2.65, 2}, {2.65, 0.2},
-                                {2.7, 0.2}, {2.7, 0.15}, {4.85, 0.15}, {4.85, 4.85}, {0.15, 4.85}}));
-    EXPECT_TRUE(r_sentido_horario(r[0]));
-    EXPECT_NEAR(std::fabs(r_area(r[0], NULL)), 4.7 * 4.7 - 0.4 * 0.05 - 0.3 * 1.8, 1e-9);
+    struct caso_t {
+        const char *nombre;
+        bool desde_pilar;
+        Pts contorno;
+        double area;
+    } casos[] = {
+        {"desde un apoyo de viga", false,
+         de({{0.15, 0.15}, {2.35, 0.15}, {2.35, 2}, {2.65, 2}, {2.65, 0.15}, {4.85, 0.15}, {4.85, 4.85}, {0.15, 4.85}}),
+         4.7 * 4.7 - 0.3 * 1.85},
+        {"desde un pilar", true,
+         de({{0.15, 0.15}, {2.3, 0.15}, {2.3, 0.2}, {2.35, 0.2}, {2.35, 2}, {2.65, 2}, {2.65, 0.2}, {2.7, 0.2},
+             {2.7, 0.15}, {4.85, 0.15}, {4.85, 4.85}, {0.15, 4.85}}),
+         4.7 * 4.7 - 0.4 * 0.05 - 0.3 * 1.8},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        panyo_t *pa = c.desde_pilar ? con_viga_interior(cuadrado(2.5, 0)) : con_viga_interior(apoyo(APO_VIGA, 2.5, 0));
+        std::vector<lista_t *> r = recs(pa);
+        ASSERT_EQ(r.size(), 1u);
+        ASSERT_NE(r[0], nullptr);
+        EXPECT_EQ(puntos(r[0]), c.contorno);
+        EXPECT_TRUE(r_sentido_horario(r[0]));
+        EXPECT_NEAR(std::fabs(r_area(r[0], NULL)), c.area, 1e-9);
+        INVARIANTES_PLANTA(pl_);
+    }
 }
 
 TEST_F(Contornos, DosVigasSinAnchoSobreUnaAncha)

@@ -46,12 +46,12 @@ static int s_dibuja_solo_estructuras = DIBPLANT_DIBUJAR_TODO;
 static struct trozo_viga_t *s_trozo_seleccionado = NULL;
 static dp_capas_t s_capas = {};
 
-lista_t *dp_seleccion = NULL;
-uint8_t dp_tipo_seleccion = 0;
-struct panyo_t *dp_panyo_actual = NULL;
-int16_t dp_redibuja_pilares_extremos = 1;
-punto_t dp_ventana_min = {0.0, 0.0}, dp_ventana_max = {0.0, 0.0};
-uint8_t dp_linea_gruesa_xor = 1;
+static lista_t *s_seleccion = NULL;
+static uint8_t s_tipo_seleccion = 0;
+static struct panyo_t *s_panyo_actual = NULL;
+int16_t s_redibuja_pilares_extremos = 1;
+punto_t s_ventana_min = {0.0, 0.0}, s_ventana_max = {0.0, 0.0};
+uint8_t s_linea_gruesa_xor = 1;
 
 void dp_registra_capas(const dp_capas_t *capas) { s_capas = capas != NULL ? *capas : dp_capas_t{}; }
 const dp_capas_t *dp_capas(void) { return &s_capas; }
@@ -92,12 +92,12 @@ void dp_reinicia(void)
     s_dibuja_solo_estructuras = DIBPLANT_DIBUJAR_TODO;
     s_trozo_seleccionado = NULL;
     s_capas = dp_capas_t{};
-    dp_seleccion = NULL;
-    dp_tipo_seleccion = 0;
-    dp_panyo_actual = NULL;
-    dp_redibuja_pilares_extremos = 1;
-    dp_ventana_min = dp_ventana_max = punto_t{0.0, 0.0};
-    dp_linea_gruesa_xor = 1;
+    s_seleccion = NULL;
+    s_tipo_seleccion = 0;
+    s_panyo_actual = NULL;
+    s_redibuja_pilares_extremos = 1;
+    s_ventana_min = s_ventana_max = punto_t{0.0, 0.0};
+    s_linea_gruesa_xor = 1;
 }
 
 /* ---------------------------------------------------------------- culling */
@@ -159,10 +159,10 @@ void dp_linea_doble(double x1, double y1, double x2, double y2)
 }
 
 // Lines of a thick stroke, with their own exclusive-or attributes while
-// dp_linea_gruesa_xor is set.
+// s_linea_gruesa_xor is set.
 static void linea_gruesa(const punto_t *p, const punto_t *q, int veces)
 {
-    if (dp_linea_gruesa_xor) {
+    if (s_linea_gruesa_xor) {
         gguardar();
         gmodo_xor();
         ggrosor(0);
@@ -178,7 +178,7 @@ static void linea_gruesa(const punto_t *p, const punto_t *q, int veces)
         const double ox = horizontal ? 0.0 : o, oy = horizontal ? o : 0.0;
         d_linea_clip(p->x + ox, d_YSIZE() - 1 - (p->y + oy), q->x + ox, d_YSIZE() - 1 - (q->y + oy));
     }
-    if (dp_linea_gruesa_xor) greponer();
+    if (s_linea_gruesa_xor) greponer();
 }
 
 void dp_linea_doble_pixels(punto_t *p, punto_t *q)
@@ -274,10 +274,10 @@ static void lado_pilar(const punto_t *a, const punto_t *b, int16_t modo, BOOL gr
     if (modo == MAPA) {
         d_DibujaEnMapa(vikp_linea, a, b);
     } else if (grueso) {
-        const uint8_t antes = dp_linea_gruesa_xor;
-        dp_linea_gruesa_xor = 0;
+        const uint8_t antes = s_linea_gruesa_xor;
+        s_linea_gruesa_xor = 0;
         d_DibujaEnPantalla(dp_linea_doble_pixels, a, b);
-        dp_linea_gruesa_xor = antes;
+        s_linea_gruesa_xor = antes;
     } else {
         d_DibujaEnPantalla(vikp_linea, a, b);
     }
@@ -304,7 +304,7 @@ void dp_dibuja_pilar(struct bigpilar_t *bp, int16_t modo, int16_t resalte)
         double xmin = bp->centro.x, xmax = xmin, ymin = bp->centro.y, ymax = ymin;
         if (bp_poligono(bp) != NULL || bp_es_circ(bp)) bp_limites(&xmin, &xmax, &ymin, &ymax, bp);
         punto_t a = {xmin, ymin}, b = {xmax, ymax};
-        if (!dp_caja_en_ventana(&dp_ventana_min, &dp_ventana_max, &a, &b)) return;
+        if (!dp_caja_en_ventana(&s_ventana_min, &s_ventana_max, &a, &b)) return;
     }
     if (modo == PANTALLA && resalte == 1) gcolor(dp_color_dibujo(bp_dib(bp)));
     else if (resalte == -1) gcolor(12);
@@ -461,7 +461,7 @@ void dp_dibuja_viga_inclinada(struct viga_incl_t *vii, int16_t resaltar, struct 
     uint16_t grupo = 0;
     int codigo = vinc_datos_dibujo(&ancho, &p, &q, &grupo, vii, planta);
     if (codigo == 0) return;
-    if (dp_vista_ampliada() && !dp_caja_en_ventana(&dp_ventana_min, &dp_ventana_max, &p, &q)) return;
+    if (dp_vista_ampliada() && !dp_caja_en_ventana(&s_ventana_min, &s_ventana_max, &p, &q)) return;
     if (resaltar) codigo += 3;
     if (s_capas.viga_inclinada != NULL) s_capas.viga_inclinada(ancho, &p, &q, static_cast<int16_t>(codigo), grupo);
 }
@@ -508,21 +508,21 @@ void dp_dibuja_planta(struct vplan_salida_t *salida, struct planta_uni_t *planta
         // the screen's four pixel corners seen through the view: under a
         // turned or oblique view the window asked for is not what it shows
         const double w = d_XSIZE(), h = d_YSIZE();
-        dp_ventana_min = punto_t{HUGE_VAL, HUGE_VAL};
-        dp_ventana_max = punto_t{-HUGE_VAL, -HUGE_VAL};
+        s_ventana_min = punto_t{HUGE_VAL, HUGE_VAL};
+        s_ventana_max = punto_t{-HUGE_VAL, -HUGE_VAL};
         for (punto_t q : {punto_t{0.0, 0.0}, punto_t{w, 0.0}, punto_t{w, h}, punto_t{0.0, h}}) {
             esc_PixelsAPunto(&q.x, &q.y);
             esc_PuntoAVista(&q);
-            dp_ventana_min = punto_t{std::fmin(dp_ventana_min.x, q.x), std::fmin(dp_ventana_min.y, q.y)};
-            dp_ventana_max = punto_t{std::fmax(dp_ventana_max.x, q.x), std::fmax(dp_ventana_max.y, q.y)};
+            s_ventana_min = punto_t{std::fmin(s_ventana_min.x, q.x), std::fmin(s_ventana_min.y, q.y)};
+            s_ventana_max = punto_t{std::fmax(s_ventana_max.x, q.x), std::fmax(s_ventana_max.y, q.y)};
         }
     }
 
     if (todo) dp_dibuja_contornos_obra();
 
-    dp_redibuja_pilares_extremos = 0;
+    s_redibuja_pilares_extremos = 0;
     dv_dibuja_vigas(pl_vigas(planta), modo, casetones ? 0 : 1, planta);
-    dp_redibuja_pilares_extremos = 1;
+    s_redibuja_pilares_extremos = 1;
     dp_dibuja_pilares(pl_pilares(planta), modo);
     dp_dibuja_pantallas(pl_pantallas(planta), modo);
 
@@ -551,7 +551,7 @@ void dp_dibuja_planta(struct vplan_salida_t *salida, struct planta_uni_t *planta
         if (hayMallas && estadoIgualacion != 9) capa(s_capas.armado_losas, salida, planta);
         if (fila == 21) capa(s_capas.alineaciones_vigas, salida, planta);
         capa(s_capas.vigas_inclinadas, salida, planta);
-        if (dp_seleccion != NULL && (dp_tipo_seleccion == 1 || dp_tipo_seleccion == 2))
+        if (s_seleccion != NULL && (s_tipo_seleccion == 1 || s_tipo_seleccion == 2))
             capa(s_capas.seleccion, salida, planta);
         if (fila == 13 && s_capas.seccion_viga_actual != NULL) {
             viga_t *vi = NULL;
@@ -562,12 +562,12 @@ void dp_dibuja_planta(struct vplan_salida_t *salida, struct planta_uni_t *planta
         capa(s_capas.porticos, salida, planta);
     }
 
-    if (todo && dp_panyo_actual != NULL) {
+    if (todo && s_panyo_actual != NULL) {
         if (opPanyos == 2) {
-            if (s_capas.redibuja_panyo != NULL) s_capas.redibuja_panyo(dp_panyo_actual, 1, planta);
-        } else if ((opPanyos == 4 || opPanyos == 5) && dp_seleccion != NULL && s_capas.redibuja_panyo != NULL) {
+            if (s_capas.redibuja_panyo != NULL) s_capas.redibuja_panyo(s_panyo_actual, 1, planta);
+        } else if ((opPanyos == 4 || opPanyos == 5) && s_seleccion != NULL && s_capas.redibuja_panyo != NULL) {
             lista_t *panyos = pl_panyos(planta);
-            for (nodo_lista_t *n = l_primero(dp_seleccion); n != NULL; n = l_siguiente(n, dp_seleccion))
+            for (nodo_lista_t *n = l_primero(s_seleccion); n != NULL; n = l_siguiente(n, s_seleccion))
                 if (panyos != NULL && l_buscar(l_condicion_igual, l_dato(n), panyos) != NULL)
                     s_capas.redibuja_panyo(static_cast<panyo_t *>(l_dato(n)), 1, planta);
         }
@@ -820,7 +820,7 @@ void dp_dibuja_panyo(struct panyo_t *pa)
             a.x = std::fmin(a.x, p->x), a.y = std::fmin(a.y, p->y);
             b.x = std::fmax(b.x, p->x), b.y = std::fmax(b.y, p->y);
         }
-        if (!dp_caja_en_ventana(&dp_ventana_min, &dp_ventana_max, &a, &b)) return;
+        if (!dp_caja_en_ventana(&s_ventana_min, &s_ventana_max, &a, &b)) return;
     }
     planta_uni_t *planta = pa_planta(pa);
     if (pa_abaco(pa)) {

@@ -10,18 +10,19 @@
 //
 // State (this module's, living for the run; the table of overlays is the
 // caller's copy, the rest plain values):
-//   dp_dibuja_solo_estructuras  restriction 0 all, 1 structure only, 2 nothing;
+//   s_dibuja_solo_estructuras   restriction 0 all, 1 structure only, 2 nothing;
 //                               written only through dp_pon_dibuja_solo_estructuras
-//   dp_ventana_min/_max         visible window, turned by the view rotation;
+//   s_ventana_min/_max          visible window, turned by the view rotation;
 //                               rewritten by each drawing of a zoomed view
-//   dp_redibuja_pilares_extremos  the beam-list drawing redraws the columns
-//                               at the ends of the beams it drew (starts 1)
-//   dp_seleccion, dp_tipo_seleccion, dp_panyo_actual
-//                               what the running operation selected; written
-//                               by those operations directly
-//   dp_trozo_seleccionado       the selected beam piece; written only through
+//   s_redibuja_pilares_extremos the beam-list drawing redraws the columns at
+//                               the ends of the beams it drew (starts 1)
+//   s_seleccion, s_tipo_seleccion, s_panyo_actual
+//                               what the running operation selected (private:
+//                               the operations draw their selections through
+//                               their overlay slots)
+//   s_trozo_seleccionado        the selected beam piece; written only through
 //                               dp_resalta_trozo and dp_selecciona_trozo
-//   dp_linea_gruesa_xor         the thick-line primitives draw with their own
+//   s_linea_gruesa_xor          the thick-line primitives draw with their own
 //                               exclusive-or attributes while set (starts 1)
 //
 // Overlays.  What other subsystems draw over the floor (references, slab
@@ -120,12 +121,9 @@ const dp_capas_t *dp_capas(void);
 
 /* ---------------------------------------------------------------- state */
 
-extern lista_t *dp_seleccion;
-extern uint8_t dp_tipo_seleccion;
-extern struct panyo_t *dp_panyo_actual;
-extern int16_t dp_redibuja_pilares_extremos;
-extern punto_t dp_ventana_min, dp_ventana_max;
-extern uint8_t dp_linea_gruesa_xor;
+extern int16_t s_redibuja_pilares_extremos;
+extern punto_t s_ventana_min, s_ventana_max;
+extern uint8_t s_linea_gruesa_xor;
 
 void dp_pon_dibuja_solo_estructuras(int dibuja_solo_estructuras);
 int dp_dibuja_solo_estructuras(void);

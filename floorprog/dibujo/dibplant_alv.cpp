@@ -80,10 +80,10 @@ BOOL ancho_normal(const elemento_alveoplaca_t *e, const alv_panyo_t *alv)
 
 BOOL muestra_ancho(const elemento_alveoplaca_t *e, const alv_panyo_t *alv, const vistas_alveoplacas_t *v)
 {
-    return v->verAncho == 1 || (v->verAncho == 2 && !ancho_normal(e, alv));
+    return v->ver_ancho == 1 || (v->ver_ancho == 2 && !ancho_normal(e, alv));
 }
 
-BOOL alguna_opcion(const vistas_alveoplacas_t *v) { return v->verAncho != 0 || v->verReferencia || v->verLongitud; }
+BOOL alguna_opcion(const vistas_alveoplacas_t *v) { return v->ver_ancho != 0 || v->ver_referencia || v->ver_longitud; }
 
 BOOL biselada(const elemento_alveoplaca_t *e) { return e->forma_alv == ALV_FORMA_FUERA_ENTREGA; }
 
@@ -106,8 +106,8 @@ void cota_biselada(const dibujo_alv_t &d, const borde_alveoplaca_t *g, double a,
     if (!(0.75 * L > std::hypot(q.x - p1.x, q.y - p1.y))) return;
     char t[32];
     snprintf(t, sizeof t, "%.0f", L * 100.0);
-    capa(d, d.vistas->capaLongBiseladas);
-    const double alto = d.vistas->tamLongBiseladas / d.escala;
+    capa(d, d.vistas->capa_longitud_biseladas);
+    const double alto = d.vistas->tam_longitud_biseladas / d.escala;
     vplan_texto(d.salida, t, q.x / d.escala, q.y / d.escala, siguiente ? 12 : 9, alto, 0.8 * alto, c, s, 0);
 }
 
@@ -121,7 +121,7 @@ void cotas_biseladas(const dibujo_alv_t &d, uint32_t i, const elemento_alveoplac
     const uint32_t n = alvplapa_num_elementos(alv);
     const elemento_alveoplaca_t *sig = i + 1 < n ? alvplapa_elemento(alv, i + 1) : NULL;
     const BOOL con_siguiente = sig == NULL || !biselada(sig);
-    const double h = d.vistas->tamLongBiseladas;
+    const double h = d.vistas->tam_longitud_biseladas;
     const double b0 = (i == 0 && !alv->lateral_libre_inicio) ? entrega_lateral_m(alv) : 0.0;
     const double b1 = (i + 1 == n && !alv->lateral_libre_fin) ? entrega_lateral_m(alv) : 0.0;
     const double a0 = (con_siguiente && e->ancho_cm < 2.0 * 100.0 * h + 100.0 * b0 + 0.04) ? 1.0 : 0.5;
@@ -141,24 +141,24 @@ void dibuja_placa(const dibujo_alv_t &d, uint32_t i, const elemento_alveoplaca_t
         return;
     }
     const vistas_alveoplacas_t *v = d.vistas;
-    if (v->capaDatosPlacas != 0) {
-        if (biselada(e) && v->capaLongBiseladas != 0) cotas_biseladas(d, i, e);
+    if (v->capa_datos_placas != 0) {
+        if (biselada(e) && v->capa_longitud_biseladas != 0) cotas_biseladas(d, i, e);
         if (textos) {
             char *t = dp_texto_placa(e, anterior, d.alv, v);
             if (t != NULL && t[0] != '\0') {
-                capa(d, v->capaDatosPlacas);
+                capa(d, v->capa_datos_placas);
                 const double dx = e->extremo.x - e->origen.x, dy = e->extremo.y - e->origen.y;
                 const double L = std::hypot(dx, dy);
                 const double c = L > 0 ? dx / L : 1.0, s = L > 0 ? dy / L : 0.0;
-                const double alto = v->tamDatosPlacas / d.escala;
+                const double alto = v->tam_datos_placas / d.escala;
                 vplan_texto(d.salida, t, (e->origen.x + e->extremo.x) / 2.0 / d.escala,
                             (e->origen.y + e->extremo.y) / 2.0 / d.escala, 14, alto, 0.8 * alto, c, s, 0);
             }
             mem_free(t);
         }
     }
-    ASERTO_TEXTO(v->capaBordes != 0, "vistas_alveoplacas->capa_bordes != 0");
-    capa(d, v->capaBordes);
+    ASERTO_TEXTO(v->capa_bordes != 0, "vistas_alveoplacas->capa_bordes != 0");
+    capa(d, v->capa_bordes);
     vplan_pon_tipo_linea(d.salida, 0);
     const borde_alveoplaca_t *g = grupo(d.alv, e->indice_borde), *g2 = grupo(d.alv, e->indice_borde + 1u);
     dibuja_grupo(d, g);
@@ -223,14 +223,14 @@ BOOL dp_placa_igual_anterior(const elemento_alveoplaca_t *placa, const elemento_
 {
     if (placa == NULL || v == NULL) return FALSO;
     if (anterior == NULL) return !alguna_opcion(v);
-    if (v->verReferencia &&
+    if (v->ver_referencia &&
         (placa->indice_alveoplaca != anterior->indice_alveoplaca || placa->macizado != anterior->macizado))
         return FALSO;
-    if (v->verAncho != 0) {
+    if (v->ver_ancho != 0) {
         if (placa->ancho_cm != anterior->ancho_cm) return FALSO;
-        if (v->verAncho == 2 && alv != NULL && !ancho_normal(placa, alv)) return FALSO;
+        if (v->ver_ancho == 2 && alv != NULL && !ancho_normal(placa, alv)) return FALSO;
     }
-    if (v->verLongitud) {
+    if (v->ver_longitud) {
         if (biselada(placa) != biselada(anterior)) return FALSO;
         if (!biselada(placa) &&
             std::fabs(alvplapa_longitud_elemento(placa) - alvplapa_longitud_elemento(anterior)) > TOL_LONGITUD)
@@ -246,13 +246,13 @@ char *dp_texto_placa(const elemento_alveoplaca_t *placa, const elemento_alveopla
     if (alguna_opcion(v) && dp_placa_igual_anterior(placa, anterior, alv, v)) return cad_duplica("''");
     std::string t;
     if (alv != NULL && muestra_ancho(placa, alv, v)) t += std::to_string(placa->ancho_cm);
-    if (v->verReferencia && alv != NULL) {
+    if (v->ver_referencia && alv != NULL) {
         char *ref = alvplapa_nombre_elemento(placa, alv, &vdefObra);
         if (!t.empty()) t += "-";
         if (ref != NULL) t += ref;
         mem_free(ref);
     }
-    if (v->verLongitud && !biselada(placa)) {
+    if (v->ver_longitud && !biselada(placa)) {
         char b[32];
         snprintf(b, sizeof b, "(%.2f)", alvplapa_longitud_elemento(placa));
         t += b;
@@ -279,7 +279,7 @@ void dp_dibuja_alveoplaca(alv_panyo_t *alv, int16_t tipo_dibujo, vplan_salida_t 
         else if (tipo_dibujo != DIBPLANT_VIGUETAS_NORMAL) ERROR_INTERNO();
         vplan_pon_color(salida, color);
     }
-    if (vistas->capaBordes != 0) {
+    if (vistas->capa_bordes != 0) {
         const double pixels_metro = 1.0 / esc_PixelsAMetros(1.0);
         const BOOL extremos = !pantalla || alv->datos_alv.entrega_minima_cm / 100.0 * pixels_metro >= 2.5;
         const uint32_t n = alvplapa_num_elementos(alv);
@@ -291,7 +291,7 @@ void dp_dibuja_alveoplaca(alv_panyo_t *alv, int16_t tipo_dibujo, vplan_salida_t 
             anterior = e;
         }
         if (anterior != NULL) {
-            capa(d, vistas->capaBordes);
+            capa(d, vistas->capa_bordes);
             dibuja_grupo(d, grupo(alv, anterior->indice_borde + 1u));
         }
     }

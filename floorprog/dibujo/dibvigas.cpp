@@ -349,8 +349,8 @@ void dv_dibuja_lados_viga(struct viga_t *viga, BOOL recoger, lista_t *bordesI, l
 /* ---------------------------------------------------------------- flanges and fills */
 
 // One flange edge on the screen.  simple: one line, else a double one.
-static void dibuja_ala(double ala, BOOL oculta, BOOL simple, const punto_t *org, const punto_t *ext,
-                       const punto_t *esp_a, const punto_t *esp_b, int lado)
+static void dv_dibuja_ala(double ala, BOOL oculta, BOOL simple, const punto_t *org, const punto_t *ext,
+                          const punto_t *esp_a, const punto_t *esp_b, int lado)
 {
     if (oculta) patron(PATRON_ALA_OCULTA);
     if (ala > 0.0) {
@@ -367,16 +367,26 @@ static void dibuja_ala(double ala, BOOL oculta, BOOL simple, const punto_t *org,
     }
 }
 
+// The flange of one side of a job-wall beam, when it has a width: hidden
+// unless the side's view mark is set (always hidden under code 5), a single
+// edge unless its border mark is set.
+static void dv_dibuja_alas_muro(double ala, int16_t vista, int16_t borde, const punto_t *org, const punto_t *ext,
+                                const punto_t *esp_a, const punto_t *esp_b, int lado)
+{
+    ASERTO_TEXTO(esp_a && esp_b, "org && ext");
+    if (ala > 0.0) dv_dibuja_ala(ala, !(vista != 0 && !norma_5()), borde == 0, org, ext, esp_a, esp_b, lado);
+}
+
 static void dos_alas(struct viga_t *viga, BOOL oculta, BOOL simple, BOOL solo_anchas)
 {
     const punto_t *po = vi_puntos_org(viga), *pe = vi_puntos_ext(viga);
     const double izq = vi_ala_izquierda(viga), der = vi_ala_derecha(viga);
     const uint16_t antes = glinea_actual();
     if (!solo_anchas || izq > 0.0)
-        dibuja_ala(izq, oculta, simple, &po[0], &pe[0], vi_punto_esp(viga, 0), vi_punto_esp(viga, 1), 1);
+        dv_dibuja_ala(izq, oculta, simple, &po[0], &pe[0], vi_punto_esp(viga, 0), vi_punto_esp(viga, 1), 1);
     patron(antes);
     if (!solo_anchas || der > 0.0)
-        dibuja_ala(der, oculta, simple, &po[1], &pe[1], vi_punto_esp(viga, 2), vi_punto_esp(viga, 3), 0);
+        dv_dibuja_ala(der, oculta, simple, &po[1], &pe[1], vi_punto_esp(viga, 2), vi_punto_esp(viga, 3), 0);
     patron(antes);
 }
 
@@ -422,22 +432,18 @@ void dv_dibuja_alas_viga(struct viga_t *viga, struct planta_uni_t *planta)
         vsec_geometria_muro(vi_seccion(viga), &alaIzq, &vistaIzq, &bordeIzq, &alaDer, &vistaDer, &bordeDer, NULL, NULL,
                             NULL, NULL);
         const punto_t *po = vi_puntos_org(viga), *pe = vi_puntos_ext(viga);
-        if (alaIzq > 0.0)
-            dibuja_ala(alaIzq, !(vistaIzq != 0 && !norma_5()), bordeIzq == 0, &po[0], &pe[0], vi_punto_esp(viga, 0),
-                       vi_punto_esp(viga, 1), 1);
+        dv_dibuja_alas_muro(alaIzq, vistaIzq, bordeIzq, &po[0], &pe[0], vi_punto_esp(viga, 0), vi_punto_esp(viga, 1), 1);
         patron(antes);
-        if (alaDer > 0.0)
-            dibuja_ala(alaDer, !(vistaDer != 0 && !norma_5()), bordeDer == 0, &po[1], &pe[1], vi_punto_esp(viga, 2),
-                       vi_punto_esp(viga, 3), 0);
+        dv_dibuja_alas_muro(alaDer, vistaDer, bordeDer, &po[1], &pe[1], vi_punto_esp(viga, 2), vi_punto_esp(viga, 3), 0);
         patron(antes);
         dv_dibuja_simbolo_muro(viga, planta, planta != NULL ? pl_obra(planta) : &vdefObra, FALSO);
         break;
     }
     case VCAB_COLABORANTE: {
         const punto_t *po = vi_puntos_org(viga), *pe = vi_puntos_ext(viga);
-        if (vi_ala_izquierda(viga) > 0.0) dibuja_ala(0.0, CIERTO, CIERTO, &po[0], &pe[0], NULL, NULL, 1);
+        if (vi_ala_izquierda(viga) > 0.0) dv_dibuja_ala(0.0, CIERTO, CIERTO, &po[0], &pe[0], NULL, NULL, 1);
         patron(antes);
-        if (vi_ala_derecha(viga) > 0.0) dibuja_ala(0.0, CIERTO, CIERTO, &po[1], &pe[1], NULL, NULL, 0);
+        if (vi_ala_derecha(viga) > 0.0) dv_dibuja_ala(0.0, CIERTO, CIERTO, &po[1], &pe[1], NULL, NULL, 0);
         break;
     }
     default: ERROR_INTERNO(); break;
@@ -633,7 +639,7 @@ void dv_dibuja_vigas(lista_t *vigas, int16_t modo, int16_t filtro, struct planta
         return;
     }
     dv_atributos_viga(7, -1);
-    lista_t *pilares = dp_redibuja_pilares_extremos ? l_crear() : NULL;
+    lista_t *pilares = s_redibuja_pilares_extremos ? l_crear() : NULL;
     const BOOL ampliada = dp_vista_ampliada();
     for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
         viga_t *vi = static_cast<viga_t *>(l_dato(n));
@@ -642,7 +648,7 @@ void dv_dibuja_vigas(lista_t *vigas, int16_t modo, int16_t filtro, struct planta
             double alto = 0, bajo = 0, izq = 0, der = 0;
             vi_limites(&alto, &bajo, &izq, &der, vi);
             punto_t a = {izq, bajo}, b = {der, alto};
-            if (!dp_caja_en_ventana(&dp_ventana_min, &dp_ventana_max, &a, &b)) continue;
+            if (!dp_caja_en_ventana(&s_ventana_min, &s_ventana_max, &a, &b)) continue;
         }
         dv_dibuja_viga_bas(vi, planta);
         if (pilares != NULL) {

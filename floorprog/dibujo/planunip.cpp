@@ -410,7 +410,7 @@ static void panyos(const hoja_t *h)
                     confgce_vistas_alveoplacas_defecto(&pantalla);
                     if (confgce_existe()) pantalla = *confgce_vistas_alveoplacas();
                     opsalveo_vistas_plano(h->plano, (double)h->divEscala, &pantalla, &vistas);
-                    for (uint8_t *c : {&vistas.capaDatosPlacas, &vistas.capaLongBiseladas})   // no pen: left out
+                    for (uint8_t *c : {&vistas.capa_datos_placas, &vistas.capa_longitud_biseladas})   // no pen: left out
                         if (*c != 0 && P(h, *c) == 0) *c = 0;
                     fpx_activa_elemento(h->salida, 95, 95, h->plumas);
                     dp_dibuja_alveoplaca(alv, DIBPLANT_VIGUETAS_NORMAL, h->salida, (double)h->divEscala, &vistas, 1);

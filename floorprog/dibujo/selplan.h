@@ -16,6 +16,12 @@
 // State (this module's): the group current when floor-plan sheets started;
 // the layer tables of the floor plan and setting-out plan kinds between
 // the start and the end callbacks (handed to the sheet, planuni.h).
+//
+// Not built yet: sp_actualiza_criterio_porticos, the refresh of the frames'
+// numbering criterion from the beam options stored in the frame file,
+// which needs the beam-drawing program's frame records; a calculated job's
+// frames get their names again (sp_actualiza_nombres_porticos) and keep
+// their numbering criterion.
 #pragma once
 
 #include <cstdint>

@@ -159,7 +159,7 @@ static BOOL pide_nombre(int16_t li, uint16_t titulo, uint16_t texto, char nombre
 
 /* ---------------------------------------------------------------- one-way types */
 
-static void nuevo_forjado(void)
+static void gp_nuevo_forjado_uni(void)
 {
     char nombre[BIB_MAX_NOMBRE + 1];
     if (!pide_nombre(GP_LI_FORJADO_UNI, 1678, 1679, nombre)) return;
@@ -168,14 +168,14 @@ static void nuevo_forjado(void)
     if (r != NULL) cad_libera(r);
 }
 
-static void modifica_forjado(const char *nombre)
+static void gp_modifica_forjado_uni(const char *nombre)
 {
     char *r = ruta_obra(GP_LI_FORJADO_UNI, nombre);
     if (r != NULL) tipforja_dialogo(r, r, 0);
     if (r != NULL) cad_libera(r);
 }
 
-static void copia_forjado(const char *origen)
+static void gp_copia_forjado_uni(const char *origen)
 {
     char nombre[BIB_MAX_NOMBRE + 1];
     if (!pide_nombre(GP_LI_FORJADO_UNI, 1680, 1679, nombre)) return;
@@ -199,7 +199,7 @@ static BOOL edita_caseton(const caseton_t *cas, const char *nombre)
     return grabado;
 }
 
-static void nuevo_caseton(void)
+static void gp_nuevo_caseton(void)
 {
     char nombre[BIB_MAX_NOMBRE + 1];
     if (!pide_nombre(GP_LI_RETICULAR, 1674, 1675, nombre)) return;
@@ -225,7 +225,7 @@ static caseton_t *lee_caseton(const char *nombre)
     return cas_lee_fichero(nombre, NULL, FALSO);
 }
 
-static void modifica_caseton(const char *nombre)
+static void gp_modifica_caseton(const char *nombre)
 {
     caseton_t *cas = lee_caseton(nombre);
     if (cas == NULL) return;
@@ -233,7 +233,7 @@ static void modifica_caseton(const char *nombre)
     cas_libera(cas);
 }
 
-static void copia_caseton(const char *origen)
+static void gp_copia_caseton(const char *origen)
 {
     char nombre[BIB_MAX_NOMBRE + 1];
     if (!pide_nombre(GP_LI_RETICULAR, 1676, 1675, nombre)) return;
@@ -264,6 +264,9 @@ static void borra_tipo(int16_t li, uint16_t pregunta)
     }
     quita(li, lista(li)->seleccion);
 }
+static void gp_borra_forjado_uni(void) { borra_tipo(GP_LI_FORJADO_UNI, 1681); }
+static void gp_borra_caseton(void) { borra_tipo(GP_LI_RETICULAR, 1677); }
+static void gp_borra_alveoplaca(void) { borra_tipo(GP_LI_ALVEOPLACAS, 1682); }
 
 /* ---------------------------------------------------------------- hollow-core types */
 
@@ -274,7 +277,7 @@ static array_t *lee_fabricantes(uint16_t norma)
     return f;
 }
 
-static void consulta_alveoplaca(const char *clave)
+static void gp_consulta_alveoplaca(const char *clave)
 {
     const uint16_t norma = (uint16_t)vdefObra.normaHorm;
     array_t *fabricantes = lee_fabricantes(norma);
@@ -319,7 +322,7 @@ static void mantenimiento(array_t **fabricantes, uint16_t norma)
 }
 
 // A manufacturer's type copied into the job.
-static void importa_de_fabricante(array_t *fabricantes, uint16_t norma)
+static void gp_importa_alveoplaca_fabricante(array_t *fabricantes, uint16_t norma)
 {
     const char *clave = NULL;
     if (dgfabalv_selecciona(fabricantes, &clave, norma) != 1 || clave == NULL) return;
@@ -344,7 +347,7 @@ static void biblioteca_alveoplacas(int16_t boton)
         di_DlogInfo("%s", texto_unidir(1683));
         mantenimiento(&fabricantes, norma);
     } else if (boton == 23)
-        importa_de_fabricante(fabricantes, norma);
+        gp_importa_alveoplaca_fabricante(fabricantes, norma);
     else
         mantenimiento(&fabricantes, norma);
     alveopla_libera_fabricantes(fabricantes);
@@ -354,7 +357,7 @@ static void biblioteca_alveoplacas(int16_t boton)
 
 static const char *directorio(int16_t li) { return li == GP_LI_FORJADO_UNI ? BIB_DIR_FORJADOS : BIB_DIR_CASETONES; }
 
-static void importa(int16_t li)
+static void gp_importa_de_biblioteca(int16_t li)
 {
     char *nombre = bib_elige_de_biblioteca(li == GP_LI_FORJADO_UNI ? BIB_TIPO_FORJADO : BIB_TIPO_CASETON, directorio(li));
     if (nombre == NULL) return;
@@ -367,7 +370,7 @@ static void importa(int16_t li)
     cad_libera(nombre);
 }
 
-static void exporta(int16_t li)
+static void gp_exporta_a_biblioteca(int16_t li)
 {
     const char *nombre = seleccionado(li);
     if (nombre == NULL) return;
@@ -401,28 +404,28 @@ void gp_gestiona_biblioteca(qdlog dlg, int16_t boton)
     switch (li) {
     case GP_LI_FORJADO_UNI:
         switch (boton) {
-        case 25: nuevo_forjado(); break;
-        case 26: if (nombre != NULL) modifica_forjado(nombre); break;
-        case 27: if (nombre != NULL) copia_forjado(nombre); break;
-        case 28: borra_tipo(li, 1681); break;
+        case 25: gp_nuevo_forjado_uni(); break;
+        case 26: if (nombre != NULL) gp_modifica_forjado_uni(nombre); break;
+        case 27: if (nombre != NULL) gp_copia_forjado_uni(nombre); break;
+        case 28: gp_borra_forjado_uni(); break;
         default: ERROR_INTERNO(); break;
         }
         break;
     case GP_LI_RETICULAR:
         switch (boton) {
-        case 25: nuevo_caseton(); break;
-        case 26: if (nombre != NULL) modifica_caseton(nombre); break;
-        case 27: if (nombre != NULL) copia_caseton(nombre); break;
-        case 28: borra_tipo(li, 1677); break;
+        case 25: gp_nuevo_caseton(); break;
+        case 26: if (nombre != NULL) gp_modifica_caseton(nombre); break;
+        case 27: if (nombre != NULL) gp_copia_caseton(nombre); break;
+        case 28: gp_borra_caseton(); break;
         default: ERROR_INTERNO(); break;
         }
         break;
     case GP_LI_ALVEOPLACAS:
         if (boton == 25) {
             ASERTO_TEXTO(nombre != NULL, "(nombre) != NULL");
-            if (nombre != NULL) consulta_alveoplaca(nombre);
+            if (nombre != NULL) gp_consulta_alveoplaca(nombre);
         } else if (boton == 26)
-            borra_tipo(li, 1682);
+            gp_borra_alveoplaca();
         else
             ERROR_INTERNO();
         break;
@@ -439,8 +442,8 @@ void gp_biblioteca_general(qdlog dlg, int16_t boton)
     const int16_t li = g->iden_lista;
     ASERTO_TEXTO(li != GP_LI_NINGUNA, "datos->iden_lista != LI_NINGUNA");
     if (li == GP_LI_ALVEOPLACAS) biblioteca_alveoplacas(boton);
-    else if ((li == GP_LI_FORJADO_UNI || li == GP_LI_RETICULAR) && boton == 23) importa(li);
-    else if ((li == GP_LI_FORJADO_UNI || li == GP_LI_RETICULAR) && boton == 24) exporta(li);
+    else if ((li == GP_LI_FORJADO_UNI || li == GP_LI_RETICULAR) && boton == 23) gp_importa_de_biblioteca(li);
+    else if ((li == GP_LI_FORJADO_UNI || li == GP_LI_RETICULAR) && boton == 24) gp_exporta_a_biblioteca(li);
     else ERROR_INTERNO();
     if (li >= 0 && li < GP_NUM_LISTAS) termina_operacion(dlg, li);
 }
@@ -452,7 +455,7 @@ void gp_importa_sin_tipos(qdlog dlg)
     const int16_t li = g->iden_lista == GP_LI_NINGUNA && g->tipo == 4 ? GP_LI_ALVEOPLACAS : g->iden_lista;
     if (li < 0 || li >= GP_NUM_LISTAS) return;
     if (li == GP_LI_ALVEOPLACAS) biblioteca_alveoplacas(23);
-    else importa(li);
+    else gp_importa_de_biblioteca(li);
     gp_define_lista(dlg, li);
 }
 

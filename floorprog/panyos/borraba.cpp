@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "abacos.h"
+#include "aliviga.h"
 #include "apoyo.h"
 #include "bidir.h"
 #include "bv.h"
@@ -35,7 +36,7 @@ static bool en_lista(const void *dato, const lista_t *l)
 /* ---------------------------------------------------------------- meetings at a support */
 
 // The beams of vigas meeting at ap, once each.
-static lista_t *vigas_del_apoyo(apoyo_t *ap, lista_t *vigas)
+static lista_t *bab_vigas_del_apoyo(apoyo_t *ap, lista_t *vigas)
 {
     if (ap_tipo(ap) == APO_PILAR) return ap_vigas_del_apoyo(ap, vigas);
     ASERTO_TEXTO(ap_tipo(ap) == APO_VIGA || ap_tipo(ap) == APO_NADA || ap_tipo(ap) == APO_VIGA_D1,
@@ -72,7 +73,7 @@ static apoyo_t *extremo_en(viga_t *vi, const punto_t *p, bool *en_origen)
 // The outlines at the support where the beams of vigas meet at p: a
 // contour beam meeting out of line there also gets its far end rebuilt,
 // unless BORRABA_OTROAP is set.
-static void rehace_encuentros(const punto_t *p, const lista_t *vigas, planta_uni_t *planta)
+static void bab_rehace_encuentros(const punto_t *p, const lista_t *vigas, planta_uni_t *planta)
 {
     apoyo_t *ap = NULL;
     std::vector<std::pair<viga_t *, bool>> vivas;
@@ -120,8 +121,8 @@ int16_t bab_borra_trozo_contorno(trozo_viga_t *trozo, panyo_t *panyo, BOOL dibuj
     }
     const punto_t pO = *trv_punto_origen(trozo), pE = *trv_punto_extremo(trozo);
     if (dibujar) dv_dibuja_viga(vi, -1, (sin_vecinos || no_primero) ? 0 : 1, planta);
-    lista_t *LO = vigas_del_apoyo(trv_origen(trozo), pl_vigas(planta));
-    lista_t *LE = vigas_del_apoyo(trv_extremo(trozo), pl_vigas(planta));
+    lista_t *LO = bab_vigas_del_apoyo(trv_origen(trozo), pl_vigas(planta));
+    lista_t *LE = bab_vigas_del_apoyo(trv_extremo(trozo), pl_vigas(planta));
     for (lista_t *l : {LO, LE}) {
         nodo_lista_t *n = l_buscar(l_condicion_igual, vi, l);
         if (n != NULL) l_extraer(n, l);
@@ -141,8 +142,8 @@ int16_t bab_borra_trozo_contorno(trozo_viga_t *trozo, panyo_t *panyo, BOOL dibuj
         l_insertar_cola(nueva, pl_vigas(planta));
         l_insertar_unico(nueva, LE);
     }
-    rehace_encuentros(&pO, LO, planta);
-    rehace_encuentros(&pE, LE, planta);
+    bab_rehace_encuentros(&pO, LO, planta);
+    bab_rehace_encuentros(&pE, LE, planta);
     if (!sin_vecinos)
         for (lista_t *l : {LO, LE})
             for (nodo_lista_t *m = l_primero(l); m != NULL; m = l_siguiente(m, l)) dv_dibuja_viga((viga_t *)l_dato(m), -1, 0, planta);
@@ -228,6 +229,20 @@ void bab_borra_abaco(panyo_t *abaco, BOOL redibujar, panyo_t *reticular, planta_
 
 /* ---------------------------------------------------------------- records */
 
+// The floor's beam alignments name their beams by position in the floor's
+// beam list, which the deletions change: a snapshot of their beams before,
+// the positions put back after (alvi_fotografia marks the floor for
+// rebuilding instead when an alignment fails its check).
+static array_t *fotografia_alineaciones(planta_uni_t *planta)
+{
+    return pl_alivigas(planta) != NULL ? alvi_fotografia(pl_alivigas(planta), pl_vigas(planta), planta) : NULL;
+}
+
+static void renumera_alineaciones(array_t *foto, planta_uni_t *planta)
+{
+    if (foto != NULL) alvi_renumera(pl_alivigas(planta), foto, pl_vigas(planta), planta);
+}
+
 // Every panel of the records of ids, each once; the records named in a
 // set (identifiers that name no record are counted in *perdidos).
 static lista_t *panyos_de_ids(const array_t *ids, std::vector<int> &validos, int *perdidos, planta_uni_t *planta)
@@ -258,12 +273,14 @@ void bab_borra_abacos_ids(array_t *ids, planta_uni_t *planta)
     int perdidos = 0;
     lista_t *panyos = panyos_de_ids(ids, validos, &perdidos, planta);
     if (perdidos > 0) aviso_interno("%d identificadores de abaco sin registro o repetidos", FALSO, perdidos);
+    array_t *foto = fotografia_alineaciones(planta);
     for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
         panyo_t *pa = (panyo_t *)l_dato(n);
         if (!en_lista(pa, pl_panyos(planta))) continue;
         ab_quita_panyo(pa, FALSO, planta);
         bab_borra_abaco(pa, CIERTO, NULL, planta);
     }
+    renumera_alineaciones(foto, planta);
     l_destruir(panyos);
     for (int id : validos) ab_borra_abaco(id, planta);
 }
@@ -272,9 +289,11 @@ void bab_borra_abaco_y_asociados(panyo_t *abaco, BOOL redibujar, panyo_t *reticu
 {
     if (abaco == NULL || planta == NULL) return;
     array_t *ids = ab_abacos_de_panyo(abaco, planta);
+    array_t *foto = fotografia_alineaciones(planta);
     if (ids == NULL || arr_GetNumElementos(ids) == 0) {
         if (ids != NULL) arr_DestruirSiExiste(ids);
         bab_borra_abaco(abaco, redibujar, reticular, planta);
+        renumera_alineaciones(foto, planta);
         return;
     }
     // The set closed over the records.
@@ -304,6 +323,7 @@ void bab_borra_abaco_y_asociados(panyo_t *abaco, BOOL redibujar, panyo_t *reticu
     for (int id : fila) ab_borra_abaco(id, planta);
     for (panyo_t *pa : panyos)
         if (en_lista(pa, pl_panyos(planta))) bab_borra_abaco(pa, redibujar, reticular, planta);
+    renumera_alineaciones(foto, planta);
 }
 
 int16_t bab_borra_abacos_de_reticular(panyo_t *reticular, BOOL sin_dibujo, planta_uni_t *planta)

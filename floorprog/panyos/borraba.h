@@ -19,9 +19,12 @@
 //     floor's panel list until then for the same reason;
 //   - a contour piece with a free side deletes its beam piece by piece
 //     through the beam editor's piece deletion (there is no deletion of a
-//     whole beam by its position);
-//   - the beam alignments are not saved and restored around deletions
-//     (the alignment snapshot is not in this version).
+//     whole beam by its position).
+//
+// The floor's beam alignments are saved before the deletions of a drop
+// panel with its associates and of the reader's records, and renumbered
+// after them (alvi_fotografia, alvi_renumera), so that they keep naming
+// their beams when the contour beams before them in the floor's list go.
 #pragma once
 
 #include <cstdint>

@@ -13,10 +13,11 @@
 // Module state: s_pa_datos, the panel whose data dialog is open (NULL when
 // none), highlighted on the plan while it is set.
 //
+// Not built yet: the variants 2700 and 2730 of the two dialogs, which list
+// the computed base reinforcement beside the panel's; the slab results they
+// read come with the slab reinforcement step, so 270 and 273 always open.
+//
 // Departures:
-//   - the variants 2700 and 2730, which list the computed base
-//     reinforcement beside the panel's, are not shown: the slab results they
-//     read come with the slab reinforcement step, so 270 and 273 always open;
 //   - the dome button of 273 chooses among the domes of the installation
 //     library (the dome library dialog in selection mode);
 //   - a typed panel number outside 1..the panel count, or of an opening,

@@ -47,8 +47,6 @@
 //     depth below the waffle beyond 65535 cm or negative, is refused with a
 //     report before anything changes, where the record's 16-bit millimetres
 //     wrapped (a fault); a merged depth is kept at 65535 at most;
-//   - the beam alignments are not saved and restored around the deletions
-//     of a regeneration (the alignment snapshot is not in this version);
 //   - a creation that converts no panel makes no new record (it would name
 //     no drop panel, and the floor reader drops such a record, so the
 //     records after it would change number at the next save); a given
@@ -61,6 +59,10 @@
 //     length on the side facing the wall by the sign of the wall's
 //     component on the chain's axis in the waffle's axes; the sign of its
 //     plan component chose the wrong side for a turned waffle (a fault).
+//
+// A regeneration saves the floor's beam alignments before it deletes the
+// old drop panels and renumbers them after (alvi_fotografia,
+// alvi_renumera), as the drop-panel deletion does.
 #pragma once
 
 #include <cstdint>

@@ -68,15 +68,17 @@ BOOL eab_punto_anterior(const punto_t *a, const punto_t *b)
 }
 
 // l_ordenar's order: the new cut goes before the first placed one below it.
+BOOL eab_compara_cortes(const corte_abaco_t *colocado, const corte_abaco_t *nuevo)
+{
+    return eab_punto_anterior(colocado->punto, nuevo->punto);
+}
 static BOOL compara_cortes(void *colocado, void *nuevo)
 {
-    const corte_abaco_t *a = (const corte_abaco_t *)colocado, *b = (const corte_abaco_t *)nuevo;
-    return eab_punto_anterior(a->punto, b->punto);
+    return eab_compara_cortes((const corte_abaco_t *)colocado, (const corte_abaco_t *)nuevo);
 }
-BOOL eab_compara_cortes(const corte_abaco_t *a, const corte_abaco_t *b) { return compara_cortes((void *)a, (void *)b); }
 
 // Adds a crossing: a point already in the list only takes the new kind.
-static void anyade_corte(lista_t *cortes, punto_t *p, uint8_t tipo)
+static void eab_anyade_corte(lista_t *cortes, punto_t *p, uint8_t tipo)
 {
     for (nodo_lista_t *n = l_primero(cortes); n != NULL; n = l_siguiente(n, cortes)) {
         corte_abaco_t *c = (corte_abaco_t *)l_dato(n);
@@ -91,15 +93,12 @@ static void anyade_corte(lista_t *cortes, punto_t *p, uint8_t tipo)
 
 /* ---------------------------------------------------------------- stretches of one side */
 
-int eab_tramos_lado_en_panyo(const punto_t *org, const punto_t *ext, panyo_t *reticular, lista_t *tramos,
-                             int *ncortes, int *corteEnHueco)
+// The cut list of side org-ext over the waffle's contours, sorted from the
+// highest point down: the two ends (kind 0), then the crossings of the outer
+// contour (1) and of the holes (2).  More than one crossing sets the panel
+// rebuild mode 2.
+static lista_t *eab_cortes_segmento_recintos(const punto_t *org, const punto_t *ext, panyo_t *reticular)
 {
-    ASERTO_TEXTO(ncortes && corteEnHueco, "ncortes && corteEnHueco");
-    ASERTO(org && ext);
-    ASERTO_PUNTERO(reticular);
-    ASERTO_PUNTERO(tramos);
-    if (!(ncortes && corteEnHueco && org && ext && reticular && tramos)) return 0;
-
     lista_t *cortes = l_crear();
     l_insertar_cola(eab_crea_corte(p_copia(org), 0), cortes);
     l_insertar_cola(eab_crea_corte(p_copia(ext), 0), cortes);
@@ -110,7 +109,7 @@ int eab_tramos_lado_en_panyo(const punto_t *org, const punto_t *ext, panyo_t *re
         if (recs[i] == NULL || l_longitud(recs[i]) < 3) continue;
         lista_t *c = r_cortes_segmento(org, ext, recs[i]);
         for (nodo_lista_t *n = l_primero(c); n != NULL; n = l_siguiente(n, c)) {
-            anyade_corte(cortes, (punto_t *)l_dato(n), i == 0 ? 1 : 2);
+            eab_anyade_corte(cortes, (punto_t *)l_dato(n), i == 0 ? 1 : 2);
             cruces++;
         }
         if (c != NULL) l_destruir(c);
@@ -119,6 +118,33 @@ int eab_tramos_lado_en_panyo(const punto_t *org, const punto_t *ext, panyo_t *re
 
     lista_t *orden = l_ordenar(compara_cortes, cortes);
     l_destruir(cortes);
+    return orden;
+}
+
+// Whether the stretch a-b lies inside the waffle: its midpoint strictly
+// inside the outer contour and neither inside nor on a hole (the region
+// module's on-contour mode is on).
+static bool eab_tramo_dentro(const corte_abaco_t *a, const corte_abaco_t *b, panyo_t *reticular)
+{
+    lista_t **recs = pa_rec_panyo(reticular);
+    const uint16_t nrecs = pa_num_recs(reticular);
+    const punto_t medio = {(a->punto->x + b->punto->x) / 2, (a->punto->y + b->punto->y) / 2};
+    bool dentro = recs != NULL && nrecs > 0 && r_punto_dentro(&medio, recs[0]) == 1;
+    for (uint16_t i = 1; dentro && i < nrecs; i++)
+        if (recs[i] != NULL && l_longitud(recs[i]) >= 3 && r_punto_dentro(&medio, recs[i]) != 0) dentro = false;
+    return dentro;
+}
+
+int eab_tramos_lado_en_panyo(const punto_t *org, const punto_t *ext, panyo_t *reticular, lista_t *tramos,
+                             int *ncortes, int *corteEnHueco)
+{
+    ASERTO_TEXTO(ncortes && corteEnHueco, "ncortes && corteEnHueco");
+    ASERTO(org && ext);
+    ASERTO_PUNTERO(reticular);
+    ASERTO_PUNTERO(tramos);
+    if (!(ncortes && corteEnHueco && org && ext && reticular && tramos)) return 0;
+
+    lista_t *orden = eab_cortes_segmento_recintos(org, ext, reticular);
     tramo_abaco_t *tramo = NULL;
     r_contorno_tolerante(CIERTO);
     for (nodo_lista_t *n = l_primero(orden); n != NULL; n = l_siguiente(n, orden)) {
@@ -126,11 +152,7 @@ int eab_tramos_lado_en_panyo(const punto_t *org, const punto_t *ext, panyo_t *re
         if (m == NULL) break;
         corte_abaco_t *a = (corte_abaco_t *)l_dato(n), *b = (corte_abaco_t *)l_dato(m);
         if (p_igual(a->punto, b->punto)) continue;
-        const punto_t medio = {(a->punto->x + b->punto->x) / 2, (a->punto->y + b->punto->y) / 2};
-        bool dentro = recs != NULL && nrecs > 0 && r_punto_dentro(&medio, recs[0]) == 1;
-        for (uint16_t i = 1; dentro && i < nrecs; i++)
-            if (recs[i] != NULL && l_longitud(recs[i]) >= 3 && r_punto_dentro(&medio, recs[i]) != 0) dentro = false;
-        if (!dentro) continue;
+        if (!eab_tramo_dentro(a, b, reticular)) continue;
         if (tramo == NULL) {
             tramo = (tramo_abaco_t *)mem_calloc(1, sizeof(tramo_abaco_t));
             tramo->org = *org;
@@ -268,7 +290,7 @@ static bool en_lista(const void *dato, const lista_t *l)
 // The support of the waffle's contour nearest to p: over the waffle's
 // pieces whose band holds the foot of p, the end support nearest to that
 // foot; a column support whose column holds p is skipped.
-static apoyo_t *apoyo_contorno_cercano(const punto_t *p, panyo_t *reticular, trozo_viga_t **trozo)
+static apoyo_t *eab_apoyo_contorno_cercano(const punto_t *p, panyo_t *reticular, trozo_viga_t **trozo)
 {
     *trozo = NULL;
     apoyo_t *mejor = NULL;
@@ -298,7 +320,7 @@ static apoyo_t *apoyo_contorno_cercano(const punto_t *p, panyo_t *reticular, tro
 
 // The crossing nearest to p of segment a-b with the outline of a column of
 // the floor; its column in *pilar.  NULL when none.
-static punto_t *cara_pilar_cercana(const punto_t *p, const punto_t *a, const punto_t *b, planta_uni_t *planta,
+static punto_t *eab_pilar_mas_cercano(const punto_t *p, const punto_t *a, const punto_t *b, planta_uni_t *planta,
                                    bigpilar_t **pilar)
 {
     *pilar = NULL;
@@ -377,6 +399,21 @@ static viga_t *viga_abaco_en_punto(const punto_t *p, const punto_t *hacia, const
     return NULL;
 }
 
+// A support already on beam vi at p, to be used again: the point search on
+// the beam within 0.00005, or 0.005 when vi is a new contour beam in line
+// with p-hacia.  NULL when none.
+static apoyo_t *eab_apoyo_existente(const punto_t *p, const punto_t *hacia, viga_t *vi, const lista_t *vigas_nuevas)
+{
+    double tol = TOL;
+    if (en_lista(vi, vigas_nuevas) && p_contenido_recta(vi_punto_origen(vi), p, hacia) &&
+        p_contenido_recta(vi_punto_extremo(vi), p, hacia))
+        tol = 0.005;
+    punto_t *q = p_copia(p);
+    apoyo_t *usado = ep_apoyo_existente(q, vi, tol, FALSO, CIERTO);   // frees q when it answers
+    if (usado == NULL) p_libera(q);
+    return usado;
+}
+
 namespace {
 
 // One end of a stretch while it is being settled.
@@ -441,11 +478,11 @@ static extremo_t resuelve_extremo(const corte_abaco_t *c, const punto_t *hacia, 
     if (tipo == APO_NADA && c->tipo != 0) {
         ASERTO_PUNTERO(reticular);
         trozo_viga_t *trozo = NULL;
-        apoyo_t *cerca = reticular != NULL ? apoyo_contorno_cercano(p1, reticular, &trozo) : NULL;
+        apoyo_t *cerca = reticular != NULL ? eab_apoyo_contorno_cercano(p1, reticular, &trozo) : NULL;
         if (cerca == NULL || ap_tipo(cerca) == APO_PILAR ||
             !cv_encuentro_no_alineado(ap_punto(cerca), cerca, FALSO, pl_vigas(planta))) {
             bigpilar_t *bp = NULL;
-            punto_t *q = cara_pilar_cercana(p1, prev, sig, planta, &bp);
+            punto_t *q = eab_pilar_mas_cercano(p1, prev, sig, planta, &bp);
             const bool otro_pilar = cerca != NULL && ap_tipo(cerca) == APO_PILAR && q != NULL &&
                                     ap_elemento(cerca) != bp &&
                                     p_dist2(c->punto, ap_punto(cerca)) < p_dist2(c->punto, q);
@@ -474,13 +511,7 @@ static extremo_t resuelve_extremo(const corte_abaco_t *c, const punto_t *hacia, 
     if (tipo == APO_VIGA || tipo == APO_VIGA_D1) {
         viga_t *vi = (viga_t *)elem;
         e.viga = vi;
-        double tol = TOL;
-        if (en_lista(vi, vigas_nuevas) && p_contenido_recta(vi_punto_origen(vi), p1, hacia) &&
-            p_contenido_recta(vi_punto_extremo(vi), p1, hacia))
-            tol = 0.005;
-        punto_t *q = p_copia(p1);
-        apoyo_t *usado = ep_apoyo_existente(q, vi, tol, FALSO, CIERTO);   // frees q when it answers
-        if (usado == NULL) p_libera(q);
+        apoyo_t *usado = eab_apoyo_existente(p1, hacia, vi, vigas_nuevas);
         if (usado != NULL) {
             p_asigna_punto(p1, ap_punto(usado));
             e.base = usado;

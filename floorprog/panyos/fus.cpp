@@ -504,6 +504,7 @@ void fus_registra_dibujos(const fus_dibujos_t *dibujos) { s_dibujos = dibujos !=
 /* ---------------------------------------------------------------- the file */
 
 void fus_asigna_viguetas_dobles(BOOL dobles) { s_viguetasDobles = dobles; }
+void fus_reinicia(void) { s_invertir = FALSO; }
 
 BOOL fus_existe_grupo(uint16_t ngr)
 {

@@ -66,6 +66,9 @@ struct planta_uni_t;
 
 // Writes the group's export file; FALSO (reported) when it cannot be written.
 BOOL fus_graba_grupo(uint16_t ngr, struct planta_uni_t *pl);
+// The module back at its start (tests): the joist-segment toggle origin
+// first, as at the start of the run.
+void fus_reinicia(void);
 BOOL fus_existe_grupo(uint16_t ngr);
 // The double-line joists of one-way panels (the program's option D).
 void fus_asigna_viguetas_dobles(BOOL dobles);

@@ -88,10 +88,10 @@ static void linea_pixels(punto_t a, punto_t b)
 {
     esc_PuntoAPixels(&a.x, &a.y);
     esc_PuntoAPixels(&b.x, &b.y);
-    const uint8_t gruesa = dp_linea_gruesa_xor;
-    dp_linea_gruesa_xor = 0;
+    const uint8_t gruesa = s_linea_gruesa_xor;
+    s_linea_gruesa_xor = 0;
     dp_linea_doble_pixels(&a, &b);
-    dp_linea_gruesa_xor = gruesa;
+    s_linea_gruesa_xor = gruesa;
 }
 
 static void segmento(const punto_t &a, const punto_t &b)

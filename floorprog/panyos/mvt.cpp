@@ -818,7 +818,9 @@ static opciones_t opciones_actuales(void)
     o.por_tipo = def_momentos_por_tipo();
     o.medio = def_momento_medio();
     o.tolerancia = def_tolerancia_momentos();
-    for (int i = 0; i < 3; i++) o.estilo[i] = def_estilo_etiqueta(i);
+    o.estilo[0] = def_estilo_etiqueta_1();
+    o.estilo[1] = def_estilo_etiqueta_2();
+    o.estilo[2] = def_estilo_etiqueta_3();
     return o;
 }
 
@@ -899,7 +901,9 @@ static void guarda(const opciones_t &o)
     def_asigna_momentos_por_tipo(o.por_tipo);
     def_asigna_momento_medio(o.medio);
     def_asigna_tolerancia_momentos(o.tolerancia);
-    for (int i = 0; i < 3; i++) def_asigna_estilo_etiqueta(i, o.estilo[i]);
+    def_asigna_estilo_etiqueta_1(o.estilo[0]);
+    def_asigna_estilo_etiqueta_2(o.estilo[1]);
+    def_asigna_estilo_etiqueta_3(o.estilo[2]);
     def_marca_cambiado();
 }
 

@@ -45,8 +45,9 @@ void opsalveo_copia(vistas_alveoplacas_t *destino, const vistas_alveoplacas_t *o
 void opsalveo_tamanyos_pantalla(double, double, double h2, double h1, double, vistas_alveoplacas_t *vistas)
 {
     if (vistas == NULL) return;
-    vistas->tamDatosPlacas = vistas->tamDiametroSeparacion = h2;
-    vistas->tamLongBiseladas = vistas->tamDistribucion = vistas->tamLongExtremos = vistas->tamPatillas = h1;
+    vistas->tam_datos_placas = vistas->tam_diametro_separacion = h2;
+    vistas->tam_longitud_biseladas = vistas->tam_distribucion = h1;
+    vistas->tam_longitud_extremos = vistas->tam_patillas = h1;
 }
 
 BOOL opsalveo_lee_graba(vistas_alveoplacas_t *vistas, FILE *fichero, BOOL grabar)
@@ -69,30 +70,30 @@ void opsalveo_vistas_plano(const plano_t *o, double d, const vistas_alveoplacas_
     if (o == NULL || s == NULL || v == NULL) return;
     if (!(d >= 1.0)) d = 1.0;
     confgce_vistas_alveoplacas_defecto(v);
-    v->capaBordes = o->bordes_alveoplaca.con ? 95 : 0;
-    v->verAncho = (uint32_t)(o->alv_ver_ancho_alveoplaca.con < 0 ? 0 : o->alv_ver_ancho_alveoplaca.con > 2 ? 2
+    v->capa_bordes = o->bordes_alveoplaca.con ? 95 : 0;
+    v->ver_ancho = (uint32_t)(o->alv_ver_ancho_alveoplaca.con < 0 ? 0 : o->alv_ver_ancho_alveoplaca.con > 2 ? 2
                                                                   : o->alv_ver_ancho_alveoplaca.con);
-    v->verReferencia = o->alv_referencia.con ? CIERTO : FALSO;
-    v->verLongitud = o->alv_longitud.con ? CIERTO : FALSO;
-    v->verIgualadas = CIERTO;
-    v->capaDatosPlacas = (v->verAncho != 0 || v->verReferencia || v->verLongitud) ? 96 : 0;
-    v->tamDatosPlacas = altura(d, o->alv_longitud.tamanyo);
-    v->capaLongBiseladas = o->longitud_placas_biseladas.con ? 97 : 0;
-    v->tamLongBiseladas = altura(d, o->longitud_placas_biseladas.tamanyo);
-    v->capaBarras = o->alv_barras.con ? 98 : 0;
-    v->capaLineaIguales = o->linea_arm_iguales.con ? 99 : 0;
-    v->capaDistribucion = o->alv_distribucion.con ? 100 : 0;
-    v->tamDistribucion = altura(d, o->alv_distribucion.tamanyo);
-    v->indRotuloPlano = v->indRotuloPantalla = s->indRotuloPlano;
-    v->acotarPatillasPlano = v->acotarPatillasPantalla = s->acotarPatillasPlano;
+    v->ver_referencia = o->alv_referencia.con ? CIERTO : FALSO;
+    v->ver_longitud = o->alv_longitud.con ? CIERTO : FALSO;
+    v->ver_igualadas = CIERTO;
+    v->capa_datos_placas = (v->ver_ancho != 0 || v->ver_referencia || v->ver_longitud) ? 96 : 0;
+    v->tam_datos_placas = altura(d, o->alv_longitud.tamanyo);
+    v->capa_longitud_biseladas = o->longitud_placas_biseladas.con ? 97 : 0;
+    v->tam_longitud_biseladas = altura(d, o->longitud_placas_biseladas.tamanyo);
+    v->capa_barras_armados = o->alv_barras.con ? 98 : 0;
+    v->capa_linea_arm_iguales = o->linea_arm_iguales.con ? 99 : 0;
+    v->capa_distribucion = o->alv_distribucion.con ? 100 : 0;
+    v->tam_distribucion = altura(d, o->alv_distribucion.tamanyo);
+    v->rotulo_plano = v->rotulo_pantalla = s->rotulo_plano;
+    v->acotar_patillas_plano = v->acotar_patillas_pantalla = s->acotar_patillas_plano;
     const BOOL rotulado = o->rotulado_armados.con ? CIERTO : FALSO;
-    v->capaDiametroSeparacion = rotulado ? 101 : 0;
-    v->capaLongExtremos = rotulado ? 102 : 0;
-    v->capaPatillas = rotulado ? 103 : 0;
-    v->verTotalBarrasGrupo = o->numero_total_barras ? CIERTO : FALSO;
-    v->tamDiametroSeparacion = altura(d, o->rotulado_armados.tamanyo);
-    v->tamLongExtremos = altura(d, o->rotulado_armados.tamanyo2);
-    v->tamPatillas = altura(d, o->rotulado_armados.tamanyo3);
+    v->capa_diametro_separacion = rotulado ? 101 : 0;
+    v->capa_longitud_extremos = rotulado ? 102 : 0;
+    v->capa_patillas = rotulado ? 103 : 0;
+    v->ver_numero_total_barras = o->numero_total_barras ? CIERTO : FALSO;
+    v->tam_diametro_separacion = altura(d, o->rotulado_armados.tamanyo);
+    v->tam_longitud_extremos = altura(d, o->rotulado_armados.tamanyo2);
+    v->tam_patillas = altura(d, o->rotulado_armados.tamanyo3);
 }
 
 /* ---------------------------------------------------------------- the dialog */
@@ -106,14 +107,15 @@ int opsalveo_cambios(const vistas_alveoplacas_t *a, const vistas_alveoplacas_t *
 {
     if (a == NULL || d == NULL) return 0;
     int r = 0;
-    if (a->capaDatosPlacas != d->capaDatosPlacas || a->verAncho != d->verAncho || a->verReferencia != d->verReferencia ||
-        a->verLongitud != d->verLongitud || a->verIgualadas != d->verIgualadas ||
-        a->capaLongBiseladas != d->capaLongBiseladas)
+    if (a->capa_datos_placas != d->capa_datos_placas || a->ver_ancho != d->ver_ancho ||
+        a->ver_referencia != d->ver_referencia || a->ver_longitud != d->ver_longitud || a->ver_igualadas != d->ver_igualadas ||
+        a->capa_longitud_biseladas != d->capa_longitud_biseladas)
         r |= OPSALVEO_CAMBIA_DATOS;
-    if (a->capaBarras != d->capaBarras || a->capaLineaIguales != d->capaLineaIguales ||
-        a->capaDistribucion != d->capaDistribucion || a->indRotuloPantalla != d->indRotuloPantalla ||
-        a->acotarPatillasPantalla != d->acotarPatillasPantalla ||
-        a->capaDiametroSeparacion != d->capaDiametroSeparacion || a->verTotalBarrasGrupo != d->verTotalBarrasGrupo)
+    if (a->capa_barras_armados != d->capa_barras_armados || a->capa_linea_arm_iguales != d->capa_linea_arm_iguales ||
+        a->capa_distribucion != d->capa_distribucion || a->rotulo_pantalla != d->rotulo_pantalla ||
+        a->acotar_patillas_pantalla != d->acotar_patillas_pantalla ||
+        a->capa_diametro_separacion != d->capa_diametro_separacion ||
+        a->ver_numero_total_barras != d->ver_numero_total_barras)
         r |= OPSALVEO_CAMBIA_BARRAS;
     return r;
 }
@@ -151,9 +153,9 @@ static int16_t clic_copia(qdlog dlg, qitem, qevt)
 {
     vistas_alveoplacas_t *v = copia_de(dlg);
     if (v == NULL) return 1;
-    v->indRotuloPantalla = v->indRotuloPlano;
-    v->acotarPatillasPantalla = v->acotarPatillasPlano;
-    texto_rotulo(dlg, IT_ROTULO_PANTALLA, v->indRotuloPantalla, v->acotarPatillasPantalla);
+    v->rotulo_pantalla = v->rotulo_plano;
+    v->acotar_patillas_pantalla = v->acotar_patillas_plano;
+    texto_rotulo(dlg, IT_ROTULO_PANTALLA, v->rotulo_pantalla, v->acotar_patillas_pantalla);
     return 1;
 }
 
@@ -166,19 +168,19 @@ qdlog opsalveo_crea_dialogo(const vistas_alveoplacas_t *v)
     if (dlg == NULL) return NULL;
     s_copia = *v;
     for (qitem it = dlg->primerItem; it != NULL; it = it->siguiente) dlg_SetFuncItem(it, opsalveo_item);
-    dlg_MarcaItem(item(dlg, IT_DATOS), v->capaDatosPlacas != 0);
-    dlg_MarcaRadio(dlg, item(dlg, (int16_t)(IT_ANCHO_0 + (v->verAncho > 2 ? 2 : v->verAncho))));
-    dlg_MarcaItem(item(dlg, IT_REFERENCIA), v->verReferencia);
-    dlg_MarcaItem(item(dlg, IT_IGUALADAS), v->verIgualadas);
+    dlg_MarcaItem(item(dlg, IT_DATOS), v->capa_datos_placas != 0);
+    dlg_MarcaRadio(dlg, item(dlg, (int16_t)(IT_ANCHO_0 + (v->ver_ancho > 2 ? 2 : v->ver_ancho))));
+    dlg_MarcaItem(item(dlg, IT_REFERENCIA), v->ver_referencia);
+    dlg_MarcaItem(item(dlg, IT_IGUALADAS), v->ver_igualadas);
     if (conf_modo_normal()) dlg_OcultaItem(dlg, item(dlg, IT_IGUALADAS));
-    dlg_MarcaItem(item(dlg, IT_LONGITUD), v->verLongitud);
-    dlg_MarcaItem(item(dlg, IT_BISELADAS), v->capaLongBiseladas != 0);
-    dlg_MarcaItem(item(dlg, IT_BARRAS), v->capaBarras != 0);
-    dlg_MarcaItem(item(dlg, IT_DIAMETRO), v->capaDiametroSeparacion != 0);
-    dlg_MarcaItem(item(dlg, IT_TOTAL), v->verTotalBarrasGrupo);
-    dlg_MarcaItem(item(dlg, IT_DISTRIBUCION), v->capaDistribucion != 0);
-    texto_rotulo(dlg, IT_ROTULO_PLANO, v->indRotuloPlano, v->acotarPatillasPlano);
-    texto_rotulo(dlg, IT_ROTULO_PANTALLA, v->indRotuloPantalla, v->acotarPatillasPantalla);
+    dlg_MarcaItem(item(dlg, IT_LONGITUD), v->ver_longitud);
+    dlg_MarcaItem(item(dlg, IT_BISELADAS), v->capa_longitud_biseladas != 0);
+    dlg_MarcaItem(item(dlg, IT_BARRAS), v->capa_barras_armados != 0);
+    dlg_MarcaItem(item(dlg, IT_DIAMETRO), v->capa_diametro_separacion != 0);
+    dlg_MarcaItem(item(dlg, IT_TOTAL), v->ver_numero_total_barras);
+    dlg_MarcaItem(item(dlg, IT_DISTRIBUCION), v->capa_distribucion != 0);
+    texto_rotulo(dlg, IT_ROTULO_PLANO, v->rotulo_plano, v->acotar_patillas_plano);
+    texto_rotulo(dlg, IT_ROTULO_PANTALLA, v->rotulo_pantalla, v->acotar_patillas_pantalla);
     h_BotonImagen(dlg, item(dlg, IT_COPIA), OPSALVEO_FLECHA, clic_copia, 1);
     static const hlp_par_t ayudas[] = {{IT_ROTULO_PLANO, 1726}, {IT_COPIA, 1727}, {IT_ROTULO_PANTALLA, 1728}};
     hlp_AyudaDlog(dlg, ayudas, 3, TU_CATALOGO_UNIDIR);
@@ -197,8 +199,8 @@ int16_t opsalveo_item(qdlog dlg, qitem it, qevt)
     case IT_ROTULO_PANTALLA: {
         if (v == NULL || s_dialogo_rotulo == NULL) break;
         const BOOL plano = dlg_GetIdItem(it) == IT_ROTULO_PLANO;
-        BOOL *acotar = plano ? &v->acotarPatillasPlano : &v->acotarPatillasPantalla;
-        uint16_t *rotulo = plano ? &v->indRotuloPlano : &v->indRotuloPantalla;
+        BOOL *acotar = plano ? &v->acotar_patillas_plano : &v->acotar_patillas_pantalla;
+        uint16_t *rotulo = plano ? &v->rotulo_plano : &v->rotulo_pantalla;
         if (s_dialogo_rotulo(acotar, rotulo)) texto_rotulo(dlg, dlg_GetIdItem(it), *rotulo, *acotar);
         break;
     }
@@ -212,17 +214,17 @@ void opsalveo_toma_opciones(qdlog dlg, vistas_alveoplacas_t *v)
 {
     if (dlg == NULL || v == NULL) return;
     *v = *copia_de(dlg);
-    v->capaDatosPlacas = marcado(dlg, IT_DATOS) ? 1 : 0;
+    v->capa_datos_placas = marcado(dlg, IT_DATOS) ? 1 : 0;
     for (uint32_t k = 0; k < 3; k++)
-        if (marcado(dlg, (int16_t)(IT_ANCHO_0 + k))) v->verAncho = k;
-    v->verReferencia = marcado(dlg, IT_REFERENCIA);
-    v->verIgualadas = marcado(dlg, IT_IGUALADAS);
-    v->verLongitud = marcado(dlg, IT_LONGITUD);
-    v->capaLongBiseladas = marcado(dlg, IT_BISELADAS) ? 1 : 0;
-    v->capaBarras = marcado(dlg, IT_BARRAS) ? 1 : 0;
-    v->capaDiametroSeparacion = v->capaPatillas = v->capaLongExtremos = marcado(dlg, IT_DIAMETRO) ? 1 : 0;
-    v->verTotalBarrasGrupo = marcado(dlg, IT_TOTAL);
-    v->capaDistribucion = marcado(dlg, IT_DISTRIBUCION) ? 1 : 0;
+        if (marcado(dlg, (int16_t)(IT_ANCHO_0 + k))) v->ver_ancho = k;
+    v->ver_referencia = marcado(dlg, IT_REFERENCIA);
+    v->ver_igualadas = marcado(dlg, IT_IGUALADAS);
+    v->ver_longitud = marcado(dlg, IT_LONGITUD);
+    v->capa_longitud_biseladas = marcado(dlg, IT_BISELADAS) ? 1 : 0;
+    v->capa_barras_armados = marcado(dlg, IT_BARRAS) ? 1 : 0;
+    v->capa_diametro_separacion = v->capa_patillas = v->capa_longitud_extremos = marcado(dlg, IT_DIAMETRO) ? 1 : 0;
+    v->ver_numero_total_barras = marcado(dlg, IT_TOTAL);
+    v->capa_distribucion = marcado(dlg, IT_DISTRIBUCION) ? 1 : 0;
 }
 
 void opsalveo_libera_dialogo(qdlog dlg)
@@ -259,7 +261,7 @@ void opsalveo_acepta(vistas_alveoplacas_t *pantalla, const vistas_alveoplacas_t 
         if (alguno) bucle_InvalidaPrincipal();
         return;
     }
-    if ((cambios & OPSALVEO_CAMBIA_BARRAS) && nuevas->capaBarras == 0) {
+    if ((cambios & OPSALVEO_CAMBIA_BARRAS) && nuevas->capa_barras_armados == 0) {
         *pantalla = *nuevas;
         ent_redibuja_dibujo();
         return;

@@ -166,8 +166,8 @@ protected:
         for (int i = 0; i < OVA_NUM_OPCIONES; i++) EXPECT_EQ(o->ver[i], d.ver[i]) << i;
         EXPECT_EQ(o->numDiametros, 0);
         EXPECT_EQ(o->colores_diametros, nullptr);
-        EXPECT_EQ(confgce_vistas_alveoplacas()->capaBordes, 1);
-        EXPECT_EQ(confgce_vistas_alveoplacas()->tamPatillas, 0.1);
+        EXPECT_EQ(confgce_vistas_alveoplacas()->capa_bordes, 1);
+        EXPECT_EQ(confgce_vistas_alveoplacas()->tam_patillas, 0.1);
         espera_viga_defecto();
     }
     static void espera_viga_defecto()
@@ -218,10 +218,10 @@ TEST_F(Confgce, LoGrabadoSeLeeIgual)
     o->colores_diametros = (uint16_t *)mem_malloc(3 * sizeof(uint16_t));
     o->colores_diametros[0] = 4, o->colores_diametros[1] = 12, o->colores_diametros[2] = 65535;
     vistas_alveoplacas_t *va = confgce_vistas_alveoplacas();
-    va->capaBordes = 0;
-    va->verAncho = 2;
-    va->tamLongExtremos = 0.125;
-    va->tamPatillas = 0.35;
+    va->capa_bordes = 0;
+    va->ver_ancho = 2;
+    va->tam_longitud_extremos = 0.125;
+    va->tam_patillas = 0.35;
     datosSeccionViga *v = confgce_datos_viga_actual();
     v->tipoViga = VT_CANTOF;
     v->hayAlaIzq = CIERTO;
@@ -239,10 +239,10 @@ TEST_F(Confgce, LoGrabadoSeLeeIgual)
     ASSERT_EQ(o->numDiametros, 3);
     EXPECT_EQ(o->colores_diametros[2], 65535);
     va = confgce_vistas_alveoplacas();
-    EXPECT_EQ(va->capaBordes, 0);
-    EXPECT_EQ(va->verAncho, 2u);
-    EXPECT_EQ(va->tamLongExtremos, 0.125);
-    EXPECT_EQ(va->tamPatillas, 0.35);
+    EXPECT_EQ(va->capa_bordes, 0);
+    EXPECT_EQ(va->ver_ancho, 2u);
+    EXPECT_EQ(va->tam_longitud_extremos, 0.125);
+    EXPECT_EQ(va->tam_patillas, 0.35);
     v = confgce_datos_viga_actual();
     EXPECT_EQ(v->tipoViga, VT_CANTOF);
     EXPECT_TRUE(v->hayAlaIzq);
@@ -265,7 +265,7 @@ TEST_F(Confgce, LasVersionesAnterioresDejanLoQueNoTienen)
                                   "FALSO\n; Activa opcion ver transversales", "CIERTO\n; Activa opcion ver transversales");
     EXPECT_THAT(crea_con(v1), testing::IsEmpty());
     EXPECT_TRUE(confgce_opciones_vistas_armados()->ver[OVA_TRANSVERSALES]);
-    EXPECT_EQ(confgce_vistas_alveoplacas()->tamDatosPlacas, 0.2);
+    EXPECT_EQ(confgce_vistas_alveoplacas()->tam_datos_placas, 0.2);
     espera_viga_defecto();
     confgce_libera();
 
@@ -273,7 +273,7 @@ TEST_F(Confgce, LasVersionesAnterioresDejanLoQueNoTienen)
     std::string v2 = cambia(cambia(t, "3\t; Version", "2\t; Version"), "1\t; Capa de bordes", "0\t; Capa de bordes");
     v2 = cambia(v2, "0.25\t; Ancho", "0.55\t; Ancho");
     EXPECT_THAT(crea_con(v2), testing::IsEmpty());
-    EXPECT_EQ(confgce_vistas_alveoplacas()->capaBordes, 0);
+    EXPECT_EQ(confgce_vistas_alveoplacas()->capa_bordes, 0);
     espera_viga_defecto();
     confgce_libera();
 }
@@ -283,7 +283,7 @@ TEST_F(Confgce, LasVistasDeAlveoplacasFueraDeRangoSeAcotan)
 {
     const std::string t = texto_defecto();
     EXPECT_THAT(crea_con(cambia(t, "0\t; Ver ancho alveoplaca", "7\t; Ver ancho alveoplaca")), testing::IsEmpty());
-    EXPECT_EQ(confgce_vistas_alveoplacas()->verAncho, 2u);
+    EXPECT_EQ(confgce_vistas_alveoplacas()->ver_ancho, 2u);
     confgce_libera();
     struct {
         const char *de, *a;
@@ -292,11 +292,11 @@ TEST_F(Confgce, LasVistasDeAlveoplacasFueraDeRangoSeAcotan)
                    {"1\t; Indice rotulo en plano", "40000\t; Indice rotulo en plano", 32767}};
     for (auto &r : rotulos) {
         EXPECT_THAT(crea_con(cambia(t, r.de, r.a)), testing::IsEmpty()) << r.a;
-        EXPECT_EQ(confgce_vistas_alveoplacas()->indRotuloPlano, r.esperado) << r.a;
+        EXPECT_EQ(confgce_vistas_alveoplacas()->rotulo_plano, r.esperado) << r.a;
         confgce_libera();
     }
     EXPECT_THAT(crea_con(cambia(t, "1\t; Capa patillas", "9\t; Capa patillas")), testing::IsEmpty());
-    EXPECT_EQ(confgce_vistas_alveoplacas()->capaPatillas, 1);
+    EXPECT_EQ(confgce_vistas_alveoplacas()->capa_patillas, 1);
     confgce_libera();
 }
 

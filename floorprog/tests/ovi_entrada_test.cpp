@@ -201,9 +201,9 @@ TEST_F(EntradaInclinadas, BorrarLaVigaBajoUnExtremo)
         cap_reinicia();
         bv_reinicia();
         pulsa(4.5, 2.55);   // C-D, one piece
-        EXPECT_EQ(bv_op_borra_vigas(0, 8, ope_GrupoActual), 1);
-        EXPECT_EQ(bv_op_borra_vigas(CAP_TECLA_SELECCION, 8, ope_GrupoActual), 1);
-        bv_op_borra_vigas('0', -1, ope_GrupoActual);
+        EXPECT_EQ(bv_borrar_vigas(0, 8, ope_GrupoActual), 1);
+        EXPECT_EQ(bv_borrar_vigas(CAP_TECLA_SELECCION, 8, ope_GrupoActual), 1);
+        bv_borrar_vigas('0', -1, ope_GrupoActual);
         bv_reinicia();
         cap_reinicia();
     });

@@ -304,7 +304,7 @@ TEST_F(VigaActual, PanelEnVistaGiradaComoEnLaPlantaGiradaAMano)
         planta_uni_t *plGirada = pl_;
         esc_CambiaVentanaPantalla(&o, &e);
         dp_dibuja_planta(NULL, vacia, PANTALLA);
-        const punto_t vmin = dp_ventana_min, vmax = dp_ventana_max;
+        const punto_t vmin = s_ventana_min, vmax = s_ventana_max;
         const caja_panel_t enGirada = panel_en_pantalla(girada, plGirada);
 
         esc_SetGiro(VISTA_SIN_GIRO, 1.0, 0.0);
@@ -313,8 +313,8 @@ TEST_F(VigaActual, PanelEnVistaGiradaComoEnLaPlantaGiradaAMano)
         viga_t *aMano = viga(VPLANA, 0.30, {apoyo(APO_NADA, vp.x, vp.y), apoyo(APO_NADA, vq.x, vq.y)});
         esc_CambiaVentanaPantalla(&O, &E);
         dp_dibuja_planta(NULL, vacia, PANTALLA);
-        EXPECT_NEAR(dp_ventana_min.x, vmin.x, 1e-9);
-        EXPECT_NEAR(dp_ventana_max.y, vmax.y, 1e-9);
+        EXPECT_NEAR(s_ventana_min.x, vmin.x, 1e-9);
+        EXPECT_NEAR(s_ventana_max.y, vmax.y, 1e-9);
         const caja_panel_t enAMano = panel_en_pantalla(aMano, pl_);
 
         ASSERT_GE(enAMano.x0, 0) << "no panel on the straight view";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "defectos.h"
+#include "va.h"
 #include "prueba_informes.h"
 
 namespace {
@@ -66,6 +67,17 @@ TEST_F(ReglasEncuentro, AnguloEIndicadorDeCadaEleccion)
         def_asigna_valor_entero(0, f);
         EXPECT_EQ(va_regla_actual(0), e);
     }
+}
+
+// The option records row 19 as the last beam option, the row the current
+// beam option returns to, whatever the event.
+TEST_F(ReglasEncuentro, LaOpcionSeRecuerdaComoUltimaDeVigas)
+{
+    const int16_t antes = va_fila_ultima_opcion_viga();
+    va_ultima_opcion_viga(4);
+    EXPECT_EQ(va_opcion_encuentros(0, -1, NULL), 1);   // the row left
+    EXPECT_EQ(va_fila_ultima_opcion_viga(), 19);
+    va_ultima_opcion_viga(antes);
 }
 
 }  // namespace

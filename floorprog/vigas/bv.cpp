@@ -9,6 +9,7 @@
 #include "opc.h"
 #include "anavigas.h"
 #include "apoyo.h"
+#include "calc2.h"
 #include "cap.h"
 #include "dlginfo.h"
 #include "entestad.h"
@@ -636,12 +637,16 @@ static void redibuja(void)
     if (d_XSIZE() > 0) ls_dibuja_zona();
 }
 
-// The options box of a wall beam: 1 the whole wall, 2 this span, 0 none.
-static int opcion_muro(int32_t numTrozos)
+BOOL bv_opciones_borrar_muro(int32_t numTrozos, BOOL *borrarTodo, BOOL *borrarTrozoEnTodosGrupos,
+                             BOOL *borrarTrozoEnGrupoActual)
 {
     const char *textos[3] = {"#1304#", "#1305#", "#1306#"};
-    const int16_t visibles[3] = {1, (int16_t)(numTrozos > 1 ? 1 : 0), 0};
-    return di_DlogOpcionesVisibles("#1303#", 3, textos, visibles);
+    const int16_t visibles[3] = {1, (int16_t)(numTrozos > 1 ? 1 : 0), 0};   // the third is never offered
+    const int opcion = di_DlogOpcionesVisibles("#1303#", 3, textos, visibles);
+    if (borrarTodo != NULL) *borrarTodo = opcion == 1;
+    if (borrarTrozoEnTodosGrupos != NULL) *borrarTrozoEnTodosGrupos = opcion == 2;
+    if (borrarTrozoEnGrupoActual != NULL) *borrarTrozoEnGrupoActual = opcion == 3;
+    return opcion >= 1 && opcion <= 3;
 }
 
 static void deja_de_elegir(void)
@@ -650,10 +655,22 @@ static void deja_de_elegir(void)
     s_eligiendo_panyo_a_conservar = FALSO;
 }
 
-// A click on piece trv (not a wall beam): deleted, or waiting for the
-// panel to keep.  2 deleted, 0 waiting or nothing.
-static int borra_pulsado(trozo_viga_t *trv, planta_uni_t *planta)
+// The piece a typed beam number names: the first piece of the beam at that
+// place of the floor's list, unless it is a shear-wall screen beam.
+static trozo_viga_t *trozo_de_viga_tecleada(int32_t numViga, planta_uni_t *planta)
 {
+    lista_t *vigas = pl_vigas(planta);
+    if (numViga < 1 || numViga > l_longitud(vigas)) return NULL;
+    viga_t *vi = (viga_t *)l_dato(l_nodo_posicion(numViga, vigas));
+    if (vi == NULL || vi_tipo(vi) == VPIL_PANTALLA || vi_num_trozos_viga(vi) == 0) return NULL;
+    return vi_trozo_viga(0, vi);
+}
+
+// The click (or the typed beam numViga) on piece trv: deleted, or waiting
+// for the panel to keep.  2 deleted, 0 waiting or nothing.
+static int borra_trozo(trozo_viga_t *trv, planta_uni_t **pplanta)
+{
+    planta_uni_t *planta = *pplanta;
     viga_t *vi = trv_viga(trv);
     if (vi_tipo(vi) == VMURO_OBRA) {
         int32_t n = 0;
@@ -661,10 +678,10 @@ static int borra_pulsado(trozo_viga_t *trv, planta_uni_t *planta)
         for (nodo_lista_t *m = l_primero(deMuro); m != NULL; m = l_siguiente(m, deMuro))
             n += vi_num_trozos_viga((viga_t *)l_dato(m));
         if (deMuro != NULL) l_destruir(deMuro);
-        const int opcion = opcion_muro(n);
-        planta_uni_t *pl = planta;
-        if (opcion == 1) bv_borra_muro(vi_id_muro(vi), pl_obra(planta), &pl, 1);
-        else if (opcion == 2) bv_borra_tramo_muro(trv, &pl);
+        BOOL todo = FALSO, tramo = FALSO, soloAqui = FALSO;
+        if (!bv_opciones_borrar_muro(n, &todo, &tramo, &soloAqui)) return 0;
+        if (todo) bv_borra_muro(vi_id_muro(vi), pl_obra(planta), pplanta, 1);
+        else if (tramo) bv_borra_tramo_muro(trv, pplanta);
         else return 0;
         return 2;
     }
@@ -706,7 +723,34 @@ static int elige_panyo(char tecla, planta_uni_t *planta)
     return 2;
 }
 
-int bv_op_borra_vigas(char tecla, int opcion, void *p)
+int bv_borra_trozo_pulsado(char boton, planta_uni_t **pplanta, int32_t numViga)
+{
+    if (pplanta == NULL || *pplanta == NULL) return 0;
+    planta_uni_t *planta = *pplanta;
+    if (boton == -1) {
+        deja_de_elegir();
+        met_fin_mensaje();
+        return -1;
+    }
+    if (s_eligiendo_panyo_a_conservar) return elige_panyo(boton, planta);
+    trozo_viga_t *trv = NULL;
+    if (numViga != 0) {
+        trv = trozo_de_viga_tecleada(numViga, planta);
+        if (trv == NULL) {
+            sonido_pitido(2);
+            return 0;
+        }
+    } else if (boton == CAP_TECLA_SELECCION && ente_zona_pulsacion() == ENTE_ZONA_DIBUJO) {
+        const punto_t p = ente_punto_pulsacion();
+        trv = trozo_pulsado(&p, planta);
+    }
+    if (trv == NULL) return 0;
+    sonido_pitido(0);
+    if (!opc_deja_calculo(CIERTO, planta)) return 0;   // the user keeps the results
+    return borra_trozo(trv, pplanta);
+}
+
+int bv_borrar_vigas(char tecla, int opcion, void *p)
 {
     planta_uni_t *planta = static_cast<planta_uni_t *>(p);
     if (s_indicar) {
@@ -723,9 +767,22 @@ int bv_op_borra_vigas(char tecla, int opcion, void *p)
     }
     if (planta == NULL) return 1;
     if (s_eligiendo_panyo_a_conservar) {
-        const int r = elige_panyo(tecla, planta);
+        const int r = bv_borra_trozo_pulsado(tecla, &planta, 0);
         if (r == 2) redibuja();
         if (r != 0) s_indicar = CIERTO;
+        return 1;
+    }
+    // A beam number typed: its first piece.
+    double valor = 0;
+    if (c2_valor_tecleado(&valor)) {
+        const double n = std::floor(valor);
+        const int r = n >= 1 && n <= l_longitud(pl_vigas(planta))
+                          ? bv_borra_trozo_pulsado(CAP_TECLA_SELECCION, &planta, (int32_t)n)
+                          : (sonido_pitido(2), 0);
+        if (r == 2) {
+            iniu_menus_planta(ope_GrupoActual);
+            redibuja();
+        }
         return 1;
     }
     seleccion_t sel = {planta, NULL, arr_Crear(0, elem_PUNTERO, 0)};
@@ -735,7 +792,8 @@ int bv_op_borra_vigas(char tecla, int opcion, void *p)
     const int r = cap_captura(&d);
     if (r == 2 && resultado) {
         if (estado == CAPTURA_PUNTO && sel.trozo != NULL) {
-            borra_pulsado(sel.trozo, planta);
+            sonido_pitido(0);
+            if (opc_deja_calculo(CIERTO, planta)) borra_trozo(sel.trozo, &planta);
         } else if (arr_GetNumElementos(sel.trozos) > 0 && opc_deja_calculo(CIERTO, planta)) {
             unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_BORRAR);
             bv_borra_trozos(sel.trozos, planta);

@@ -20,18 +20,20 @@
 // solid slab, a one-way joist floor, a hollow-core slab; otherwise side 1
 // stays.
 //
-// The menu row (bv_op_borra_vigas, opciones.h) picks by a point or a window
-// (cap.h): a click deletes the piece it selects (between two different
-// panels it waits for a click on the one to keep, "#1316#"; on a wall beam
-// it offers to delete the whole wall), a window deletes the pieces inside
-// it or crossing it (wall, shear-wall and drop-panel outline beams left
-// out); each is one undo step "#5#".  VERVIAB (read once) lets a click take
-// drop-panel outline beams too.
+// The menu row (bv_borrar_vigas, opciones.h) picks by a point or a window
+// (cap.h), or takes a typed beam number (its first piece): a click deletes
+// the piece it selects (between two different panels it waits for a click
+// on the one to keep, "#1316#"; on a wall beam it offers to delete the
+// whole wall or the span), a window deletes the pieces inside it or
+// crossing it (wall, shear-wall and drop-panel outline beams left out);
+// each is one undo step "#5#", after the results guard of a calculated job
+// (opc_deja_calculo).  VERVIAB (read once) lets a click take drop-panel
+// outline beams too.
 //
-// Not here yet: the drop-panel and waffle-slab treatment around a deleted
+// Not built yet: the drop-panel and waffle-slab treatment around a deleted
 // piece and the slab meshes (their services are not in this version), the
-// results guard, the hover highlight, typed beam numbers, the automatic
-// keep of two equal panels on a click (both are offered).
+// hover highlight, the automatic keep of two equal panels on a click (both
+// are offered).
 #pragma once
 
 #include <cstdint>
@@ -64,6 +66,21 @@ void bv_une_panyos(struct trozo_viga_t *trv, panyo_t *paConservar, BOOL automati
 int bv_lado_a_quitar(const panyo_t *pa1, const panyo_t *pa2);
 
 void bv_reinicia(void);   // tests: no choice pending, switches read again
+
+/* ---------------------------------------------------------------- the command */
+
+// The piece under the pointer (boton the select key, the last pointer event
+// in the drawing zone) or the first piece of beam numViga (1-based in the
+// floor's list, when not 0) deleted, the results guard asked first; while
+// the panel choice is pending, the click that chooses.  2 done, 1 the
+// choice cancelled by the second button, 0 nothing yet, -1 ended (boton
+// -1).  *planta follows the group made current by a wall deletion.
+int bv_borra_trozo_pulsado(char boton, struct planta_uni_t **planta, int32_t numViga);
+// The options box of a wall beam of numTrozos pieces on this floor: the
+// whole wall, or (with more than one piece) this span in every group; the
+// span in this group only is never offered.  FALSO when cancelled.
+BOOL bv_opciones_borrar_muro(int32_t numTrozos, BOOL *borrarTodo, BOOL *borrarTrozoEnTodosGrupos,
+                             BOOL *borrarTrozoEnGrupoActual);
 
 /* ---------------------------------------------------------------- walls */
 

@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+#include "apoyo.h"
+#include "dibplant.h"
+#include "dibvigas.h"
 #include "encuentr.h"
 #include "panyo.h"
 #include "planta.h"
@@ -91,10 +94,32 @@ viga_t *dvv_separa_viga(trozo_viga_t *trv, viga_t *vi)
     return nueva;
 }
 
+// The beams meeting at ap, each once, but for a and b.
+static lista_t *vigas_en_apoyo(apoyo_t *ap, const viga_t *a, const viga_t *b)
+{
+    lista_t *l = l_crear();
+    lista_t *trozos = ap != NULL ? ap_trozos(ap) : NULL;
+    for (nodo_lista_t *n = l_primero(trozos); n != NULL; n = l_siguiente(n, trozos)) {
+        viga_t *v = trv_viga((trozo_viga_t *)l_dato(n));
+        if (v != NULL && v != a && v != b) l_insertar_unico(v, l);
+    }
+    return l;
+}
+
+// Exclusive-or drawing: a second call erases what the first drew.
+static void dibuja_viga(viga_t *vi, BOOL dibujar, planta_uni_t *planta)
+{
+    if (dibujar && dp_hay_pantalla()) dv_dibuja_viga_segun_modo(vi, PANTALLA, planta);
+}
+
+static void dibuja_vigas(lista_t *l, BOOL dibujar, planta_uni_t *planta)
+{
+    if (dibujar && dp_hay_pantalla()) dv_dibuja_vigas(l, PANTALLA, 1, planta);
+}
+
 BOOL dvv_divide_viga(viga_t *vi, lista_t *vigas, planta_uni_t *planta, lista_t *nuevas, BOOL dibujar,
                      BOOL mantenerCotas)
 {
-    (void)dibujar;
     BOOL dividida = FALSO;
     viga_t *actual = vi;
     while (actual != NULL && actual->num_trozos_viga >= 2) {
@@ -112,12 +137,22 @@ BOOL dvv_divide_viga(viga_t *vi, lista_t *vigas, planta_uni_t *planta, lista_t *
             if (!s_PasandoTestMuros && distintas && !mantenerCotas && largas) corta = CIERTO;
             else corta = prueba_muro(actual, a, b);
             if (!corta) continue;
+            dibuja_viga(actual, dibujar, planta);   // erased
             viga_t *nueva = dvv_separa_viga(a, actual);
-            if (nueva == NULL) continue;
+            if (nueva == NULL) {
+                dibuja_viga(actual, dibujar, planta);
+                continue;
+            }
             l_insertar_cola(nueva, vigas);
             if (nuevas != NULL) l_insertar_cola(nueva, nuevas);
             dividida = CIERTO;
+            lista_t *otras = vigas_en_apoyo(vi_apoyo_origen(nueva), actual, nueva);
+            dibuja_vigas(otras, dibujar, planta);   // erased
             enc_calcula_encuentro(vi_apoyo_origen(nueva), NULL, 2, vigas, 0, planta);
+            l_insertar_cola(actual, otras);
+            l_insertar_cola(nueva, otras);
+            dibuja_vigas(otras, dibujar, planta);
+            l_destruir(otras);
             pl_asigna_rehacer_alivigas(planta, 1);
             siguiente = nueva;
             break;

@@ -9,9 +9,11 @@
 //   - the wall-beam test reads left and right assigning the sides of a
 //     piece that has none yet (a panel just born from a closed outline, as
 //     the adjustment of wall beams does), where reading them unassigned
-//     stopped the program;
-//   - the redraw flag draws nothing yet: the floor plan drawing is not part
-//     of this library.
+//     stopped the program.
+//
+// With the redraw flag a split beam is erased before it is separated and
+// the beams at the new support are drawn again once their outlines there
+// are computed (exclusive-or drawing on the screen, when there is one).
 #pragma once
 
 #include "listas.h"

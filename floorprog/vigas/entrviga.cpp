@@ -526,7 +526,7 @@ void ev_anula_primer_punto(void)
     }
 }
 
-static BOOL muro_sobre_pantalla(const punto_t *p, void *elemento, int8_t tipo, planta_uni_t *planta)
+static BOOL ev_muro_sobre_pantalla(const punto_t *p, void *elemento, int8_t tipo, planta_uni_t *planta)
 {
     const BOOL pantalla = (tipo == APO_PILAR && elemento != NULL && bp_es_de_pantalla((bigpilar_t *)elemento)) ||
                           (en_viga(tipo) && elemento != NULL && vi_tipo((viga_t *)elemento) == VPIL_PANTALLA);
@@ -542,7 +542,7 @@ int16_t ev_primer_punto(rcpOpc *, vplan_salida_t *, void *datos, void *, const p
     punto_t p = *punto;
     if (!ev_entra_apoyo_origen(&p, &p, NULL, izq, der, tol, NULL, !s_entrandoMuros, s_entrandoMuros, 0, planta))
         return 0;
-    if (s_entrandoMuros && muro_sobre_pantalla(&p, s_elementoApoyo, s_tipoApoyo, planta)) {
+    if (s_entrandoMuros && ev_muro_sobre_pantalla(&p, s_elementoApoyo, s_tipoApoyo, planta)) {
         ev_anula_primer_punto();
         return 0;
     }
@@ -602,16 +602,16 @@ int16_t ev_cancela_primer_punto(rcpOpc *, vplan_salida_t *, void *, void *)
     return 1;
 }
 
-static void al_empezar(rcpOpc *, vplan_salida_t *, void *, void *) { ente_capturas_off(); }
+static void ev_al_empezar(rcpOpc *, vplan_salida_t *, void *, void *) { ente_capturas_off(); }
 
-static int16_t al_finalizar(rcpOpc *, vplan_salida_t *, void *, void *)
+static int16_t ev_al_finalizar(rcpOpc *, vplan_salida_t *, void *, void *)
 {
     ev_anula_primer_punto();
     ente_pon_capturas_disponibles(CIERTO);
     return 1;
 }
 
-static void dibuja_marca(vplan_salida_t *salida, const punto_t *p1, const punto_t *p, const void *elemento)
+static void ev_dibuja_marca_apoyo(vplan_salida_t *salida, const punto_t *p1, const punto_t *p, const void *elemento)
 {
     if (salida == NULL || elemento == NULL || (p1 != NULL && p_igual(p1, p))) return;
     const double r = std::fmin(std::fmax(esc_PixelsAMetros(3), 0.1), esc_PixelsAMetros(30));
@@ -621,7 +621,7 @@ static void dibuja_marca(vplan_salida_t *salida, const punto_t *p1, const punto_
     vplan_modo_xor(salida, FALSO);
 }
 
-static void dibuja_cursor(void *datos, void *, vplan_salida_t *salida, const punto_t *punto, int16_t)
+static void ev_dibuja_cursor(void *datos, void *, vplan_salida_t *salida, const punto_t *punto, int16_t)
 {
     planta_uni_t *planta = planta_de(datos);
     double izq, der, tol;
@@ -635,10 +635,11 @@ static void dibuja_cursor(void *datos, void *, vplan_salida_t *salida, const pun
         apoyo_t *ap = apoyo_existente(&p, (viga_t *)elem, tol, CIERTO, FALSO);
         if (ap != NULL) p = *ap_punto(ap);
     }
-    dibuja_marca(salida, NULL, &p, elem);
+    ev_dibuja_marca_apoyo(salida, NULL, &p, elem);
 }
 
-static void dibuja_linea(void *datos, void *, vplan_salida_t *salida, const punto_t *p1, const punto_t *punto, int16_t)
+static void ev_dibuja_linea(void *datos, void *, vplan_salida_t *salida, const punto_t *p1, const punto_t *punto,
+                            int16_t)
 {
     planta_uni_t *planta = planta_de(datos);
     if (planta == NULL || p1 == NULL) return;
@@ -648,16 +649,16 @@ static void dibuja_linea(void *datos, void *, vplan_salida_t *salida, const punt
     int8_t tipo = APO_NADA;
     punto_t *q = ev_punto_segundo_apoyo(punto, p1, izq, der, planta, &elem, &tipo);
     if (!p_igual(p1, q)) opclin_dibuja_linea_xor(datos, NULL, salida, p1, q, 1);
-    dibuja_marca(salida, NULL, p1, s_elementoApoyo);
-    dibuja_marca(salida, p1, q, elem);
+    ev_dibuja_marca_apoyo(salida, NULL, p1, s_elementoApoyo);
+    ev_dibuja_marca_apoyo(salida, p1, q, elem);
     p_libera(q);
 }
 
 static int linea(char tecla, int opcion, void *planta, rcplinea_punto_t segundo)
 {
     dgen_t *d = dgen_crea(planta, TIPO_PLANTA);
-    const int r = opclin_opcion_linea(vplan_salida_actual(), tecla, opcion, d, al_empezar, al_finalizar, NULL,
-                                      ev_primer_punto, segundo, dibuja_cursor, dibuja_linea, NULL,
+    const int r = opclin_opcion_linea(vplan_salida_actual(), tecla, opcion, d, ev_al_empezar, ev_al_finalizar, NULL,
+                                      ev_primer_punto, segundo, ev_dibuja_cursor, ev_dibuja_linea, NULL,
                                       ev_cancela_primer_punto, NULL);
     dgen_libera(&d);
     return r;
@@ -700,7 +701,7 @@ int16_t ev_segundo_punto_muro(rcpOpc *rcp, vplan_salida_t *, void *datos, void *
     punto_t *q = ev_punto_segundo_apoyo(punto, &p1, izq, der, planta, &elem, &tipo);
     // A line of 0.25 m or less is taken as a slip: the first point stays.
     const BOOL terminado = p_dist2(&p1, q) > LONGITUD_MINIMA_MURO * LONGITUD_MINIMA_MURO;
-    if (terminado && !muro_sobre_pantalla(q, elem, tipo, planta)) {
+    if (terminado && !ev_muro_sobre_pantalla(q, elem, tipo, planta)) {
         obra_t *obra = pl_obra(planta);
         BOOL pedir = FALSO;
         const BOOL entrado = ev_entra_muro_en_grupos(&p1, q, s_datosMuro, &planta, FALSO, 2, &pedir);

@@ -61,7 +61,7 @@
 #define COS_20_GRADOS 0.9396926   // beyond 20 degrees two directions are not parallel
 #define TOL_ALINEADOS 0.00005
 
-static double s_distancia = 0.05;
+static double s_distanciaDesplazamiento = 0.05;
 
 /* ---------------------------------------------------------------- geometry */
 
@@ -1349,12 +1349,14 @@ int mv_op_alinea_vigas(char tecla, int opcion, void *planta) { return mv_ajustar
 
 /* ---------------------------------------------------------------- the offset command */
 
-double mv_distancia_desplazamiento(void) { return s_distancia; }
+double mv_distancia_desplazamiento(void) { return s_distanciaDesplazamiento; }
 
 void mv_pon_distancia_desplazamiento(double d)
 {
     if (!(d == d)) d = 0.05;
-    s_distancia = d > MV_DISTANCIA_MAXIMA ? MV_DISTANCIA_MAXIMA : d < -MV_DISTANCIA_MAXIMA ? -MV_DISTANCIA_MAXIMA : d;
+    s_distanciaDesplazamiento = d > MV_DISTANCIA_MAXIMA    ? MV_DISTANCIA_MAXIMA
+                                : d < -MV_DISTANCIA_MAXIMA ? -MV_DISTANCIA_MAXIMA
+                                                           : d;
 }
 
 static void pon_mensaje_distancia(void);
@@ -1375,7 +1377,7 @@ BOOL mv_pulsa_desplazar(const punto_t *punto, planta_uni_t **pplanta)
     if (cv_punto_en_viga(punto, vi)) return sin_cambio();   // on the beam there is no side
     const BOOL moverOrg = t < 2.0 / 3.0, moverExt = t > 1.0 / 3.0;
     const double a = vi_angulo(vi) + (vi_lado_punto(punto, vi) == DERECHA ? -M_PI / 2 : M_PI / 2);
-    const double dx = s_distancia * std::cos(a), dy = s_distancia * std::sin(a);
+    const double dx = s_distanciaDesplazamiento * std::cos(a), dy = s_distanciaDesplazamiento * std::sin(a);
     const punto_t no{o->x + (moverOrg ? dx : 0), o->y + (moverOrg ? dy : 0)};
     const punto_t ne{e->x + (moverExt ? dx : 0), e->y + (moverExt ? dy : 0)};
     const BOOL deMuro = vi_tipo(vi) == VMURO_OBRA;
@@ -1394,14 +1396,14 @@ static void pon_mensaje_distancia(void)
 {
     char *t = msg_expande("#1318#");
     char valor[24];
-    snprintf(valor, sizeof valor, "%.3f", s_distancia);
+    snprintf(valor, sizeof valor, "%.3f", s_distanciaDesplazamiento);
     met_info2(t != NULL ? t : "", valor);
     if (t != NULL) msg_libera(t);
 }
 
 BOOL mv_pide_distancia_desplazamiento(void)
 {
-    double v = s_distancia;
+    double v = s_distanciaDesplazamiento;
     if (!di_DlogEditValor("", "#1319#", &v, -MV_DISTANCIA_MAXIMA, MV_DISTANCIA_MAXIMA, 0.001, NULL)) return FALSO;
     // The box hands back what the field held when it was accepted: the
     // range and the step are held here as well.
@@ -1441,6 +1443,6 @@ int mv_op_desplaza_vigas(char tecla, int opcion, void *planta) { return cbv_desp
 
 void mv2des_reinicia(void)
 {
-    s_distancia = 0.05;
+    s_distanciaDesplazamiento = 0.05;
     s_apDesp = -1;
 }

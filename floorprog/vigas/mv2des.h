@@ -37,10 +37,10 @@
 // one-button message box (in a test run it goes to the messages log and
 // the run goes on).
 //
-// Offset command (module state): s_distancia, the offset in metres (0.05 at
-// start, -5..5), kept for the run (not in the variable parameters file,
-// whose rows hold no offset yet); the prompt shows it, and the second
-// button edits it in a value box.
+// Offset command (module state): s_distanciaDesplazamiento, the offset in
+// metres (0.05 at start, -5..5), kept for the run (not in the variable
+// parameters file, whose rows hold no offset yet); the prompt shows it, and
+// the second button edits it in a value box.
 //
 // Departures:
 //   - a move refused after some supports had moved left the floor half

@@ -56,11 +56,11 @@
 #define COLOR_SELECCION 14
 #define TOLERANCIA_APOYO 0.003   // an existing support of the target beam
 
-static viga_t *s_posible = NULL;
-static viga_t *s_viga = NULL;
-static apoyo_t *s_apOrg = NULL;
+static viga_t *s_posible_viga_a_prolongar = NULL;
+static viga_t *s_viga_seleccionada = NULL;
+static apoyo_t *s_ap_org = NULL;
 static punto_t *s_ext = NULL;
-static punto_t *s_cursor = NULL;
+static punto_t *s_ultimoCursor = NULL;
 static int16_t s_prolongarMismaViga = 1;
 
 static planta_uni_t *planta_de(void *datos)
@@ -86,7 +86,7 @@ static void suelta(punto_t **p)
 
 int16_t pv_prolongar_misma_viga(void) { return s_prolongarMismaViga; }
 void pv_pon_prolongar_misma_viga(int16_t valor) { s_prolongarMismaViga = valor != 0 ? 1 : 0; }
-viga_t *pv_viga_seleccionada(void) { return s_viga; }
+viga_t *pv_viga_seleccionada(void) { return s_viga_seleccionada; }
 
 /* ---------------------------------------------------------------- drawing */
 
@@ -110,34 +110,34 @@ static void anchos(viga_t *vi, apoyo_t *ap, double *izq, double *der)
 static void *destino(punto_t *p, int8_t *tipo, planta_uni_t *planta)
 {
     double izq = 0, der = 0;
-    anchos(s_viga, s_apOrg, &izq, &der);
+    anchos(s_viga_seleccionada, s_ap_org, &izq, &der);
     const int16_t g = (int16_t)pl_nGrupo_planta(planta);
     *tipo = APO_NADA;
-    return ep_busca_elemento(p, ap_punto(s_apOrg), tipo, planta, FALSO, izq, der, NULL, NULL, 2, g, g);
+    return ep_busca_elemento(p, ap_punto(s_ap_org), tipo, planta, FALSO, izq, der, NULL, NULL, 2, g, g);
 }
 
-static void dibuja_prolongacion(planta_uni_t *planta)
+static void pv_dibuja_prolongacion(planta_uni_t *planta)
 {
-    if (s_apOrg == NULL || s_ext == NULL || !hay_pantalla()) return;
+    if (s_ap_org == NULL || s_ext == NULL || !hay_pantalla()) return;
     punto_t q = *s_ext;
     int8_t tipo = APO_NADA;
     destino(&q, &tipo, planta);
     double izq = 0, der = 0;
-    anchos(s_viga, s_apOrg, &izq, &der);
-    dv_dibuja_viga_provisional(izq, der, ap_punto(s_apOrg), &q);
+    anchos(s_viga_seleccionada, s_ap_org, &izq, &der);
+    dv_dibuja_viga_provisional(izq, der, ap_punto(s_ap_org), &q);
     ptv_dibuja_marca(&q, planta);
 }
 
 static void borra_prolongacion(planta_uni_t *planta)
 {
-    if (s_cursor != NULL && s_ext != NULL) dibuja_prolongacion(planta);   // exclusive-or: erased
+    if (s_ultimoCursor != NULL && s_ext != NULL) pv_dibuja_prolongacion(planta);   // exclusive-or: erased
 }
 
 static void olvida_destino(void)
 {
-    s_apOrg = NULL;
+    s_ap_org = NULL;
     suelta(&s_ext);
-    suelta(&s_cursor);
+    suelta(&s_ultimoCursor);
 }
 
 // The end of vi nearer to p.
@@ -149,14 +149,14 @@ static apoyo_t *extremo_cercano(viga_t *vi, const punto_t *p)
 
 // The preview's target for the pointer at p: the foot of the perpendicular
 // on the beam's line when it falls beyond the beam.
-static void actualiza_destino(const punto_t *p, planta_uni_t *planta)
+static void pv_actualiza_destino(const punto_t *p, planta_uni_t *planta)
 {
     borra_prolongacion(planta);
     suelta(&s_ext);
-    s_apOrg = NULL;
-    suelta(&s_cursor);
-    s_cursor = p_copia(p);
-    const punto_t *o = vi_punto_origen(s_viga), *e = vi_punto_extremo(s_viga);
+    s_ap_org = NULL;
+    suelta(&s_ultimoCursor);
+    s_ultimoCursor = p_copia(p);
+    const punto_t *o = vi_punto_origen(s_viga_seleccionada), *e = vi_punto_extremo(s_viga_seleccionada);
     punto_t *pie = p_pie_normal(p, o, e);
     if (pie == NULL) return;
     const double t = p_posicion_relativa_al_segmento(pie, o, e);
@@ -165,9 +165,9 @@ static void actualiza_destino(const punto_t *p, planta_uni_t *planta)
         if (hay_pantalla()) cur_Restaura();
         return;
     }
-    s_apOrg = extremo_cercano(s_viga, pie);
+    s_ap_org = extremo_cercano(s_viga_seleccionada, pie);
     s_ext = pie;
-    dibuja_prolongacion(planta);
+    pv_dibuja_prolongacion(planta);
 }
 
 /* ---------------------------------------------------------------- the command's callbacks */
@@ -178,49 +178,49 @@ BOOL pv_selecciona(const punto_t *punto, planta_uni_t *planta)
     sonido_pitido(0);
     if (hay_pantalla()) ls_pon_punto_origen(punto);
     viga_t *vi = vi_viga_mas_cercana(punto, pl_vigas(planta), FILTRO_SIN_ABACOS);
-    resalta(s_posible, COLOR_POSIBLE, planta);
-    s_posible = NULL;
+    resalta(s_posible_viga_a_prolongar, COLOR_POSIBLE, planta);
+    s_posible_viga_a_prolongar = NULL;
     if (vi == NULL) return FALSO;
     if (vi_tipo(vi) == VMURO_OBRA) {
         di_DlogInfo("#1276#");
         return FALSO;
     }
     if (!opc_deja_calculo(CIERTO, planta)) return FALSO;   // the user keeps the results
-    s_viga = vi;
+    s_viga_seleccionada = vi;
     resalta(vi, COLOR_SELECCION, planta);
     met_fin_mensaje();
     if (hay_pantalla()) ls_pon_punto_origen(ap_punto(extremo_cercano(vi, punto)));
     return CIERTO;
 }
 
-static int16_t selecciona(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
+static int16_t pv_selecciona_viga(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
 {
     return pv_selecciona(punto, planta_de(datos)) ? 1 : 0;
 }
 
-static void dibuja_sin_seleccion(void *datos, void *, vplan_salida_t *, const punto_t *punto, int16_t)
+static void pv_dibuja_sin_seleccion(void *datos, void *, vplan_salida_t *, const punto_t *punto, int16_t)
 {
     planta_uni_t *planta = planta_de(datos);
     if (planta == NULL) return;
     viga_t *vi = NULL;
     if (punto != NULL && ente_zona_pulsacion() == ENTE_ZONA_DIBUJO)
         vi = vi_viga_mas_cercana(punto, pl_vigas(planta), FILTRO_SIN_ABACOS);
-    if (vi == s_posible) return;
-    resalta(s_posible, COLOR_POSIBLE, planta);
-    s_posible = vi;
-    resalta(s_posible, COLOR_POSIBLE, planta);
+    if (vi == s_posible_viga_a_prolongar) return;
+    resalta(s_posible_viga_a_prolongar, COLOR_POSIBLE, planta);
+    s_posible_viga_a_prolongar = vi;
+    resalta(s_posible_viga_a_prolongar, COLOR_POSIBLE, planta);
 }
 
-static void dibuja_con_seleccion(void *datos, void *, vplan_salida_t *, const punto_t *punto, int16_t)
+static void pv_dibuja_con_seleccion(void *datos, void *, vplan_salida_t *, const punto_t *punto, int16_t)
 {
     planta_uni_t *planta = planta_de(datos);
-    if (planta == NULL || s_viga == NULL) return;
+    if (planta == NULL || s_viga_seleccionada == NULL) return;
     if (punto != NULL && ente_zona_pulsacion() == ENTE_ZONA_DIBUJO) {
-        if (s_cursor == NULL || !p_igual(s_cursor, punto)) actualiza_destino(punto, planta);
+        if (s_ultimoCursor == NULL || !p_igual(s_ultimoCursor, punto)) pv_actualiza_destino(punto, planta);
         return;
     }
     borra_prolongacion(planta);
-    suelta(&s_cursor);
+    suelta(&s_ultimoCursor);
 }
 
 // The stretch is over; the selection goes.
@@ -229,7 +229,7 @@ static void termina_prolongacion(planta_uni_t *planta)
     olvida_destino();
     if (planta != NULL) pl_asigna_hayCambios(planta, CIERTO);
     if (planta != NULL) iniu_menus_planta(planta);
-    s_viga = NULL;
+    s_viga_seleccionada = NULL;
     if (hay_pantalla()) cur_Restaura();
 }
 
@@ -238,7 +238,7 @@ static apoyo_t *apoyo_en_viga_destino(viga_t *tb, const punto_t *p, BOOL *nuevo,
 {
     *nuevo = *dividir = FALSO;
     // A beam that already meets the end cannot take the stretch.
-    const lista_t *l = ap_trozos(s_apOrg);
+    const lista_t *l = ap_trozos(s_ap_org);
     for (nodo_lista_t *n = l != NULL ? l_primero(l) : NULL; n != NULL; n = l_siguiente(n, l))
         if (trv_viga((trozo_viga_t *)l_dato(n)) == tb) return NULL;
     punto_t *q = p_copia(p);
@@ -249,9 +249,9 @@ static apoyo_t *apoyo_en_viga_destino(viga_t *tb, const punto_t *p, BOOL *nuevo,
         return st == APO_VIGA_D1 || st == APO_VIGA_D2 ? NULL : ap;
     }
     double izq = 0, der = 0;
-    anchos(s_viga, s_apOrg, &izq, &der);
+    anchos(s_viga_seleccionada, s_ap_org, &izq, &der);
     const uint16_t g = pl_nGrupo_planta(planta);
-    ap = ev_apoyo_en_viga(p, ap_punto(s_apOrg), APO_VIGA, tb, izq, der, g, g, dividir, planta);
+    ap = ev_apoyo_en_viga(p, ap_punto(s_ap_org), APO_VIGA, tb, izq, der, g, g, dividir, planta);
     *nuevo = *dividir;
     return ap;
 }
@@ -293,21 +293,21 @@ static void quita_extremo_antiguo(apoyo_t *ap, viga_t *vi, planta_uni_t *planta)
 int16_t pv_prolonga_en(const punto_t *punto, planta_uni_t **pplanta)
 {
     planta_uni_t *planta = *pplanta;
-    if (punto == NULL || planta == NULL || s_viga == NULL) return 0;
-    actualiza_destino(punto, planta);
-    if (s_ext == NULL || s_apOrg == NULL) return 0;
+    if (punto == NULL || planta == NULL || s_viga_seleccionada == NULL) return 0;
+    pv_actualiza_destino(punto, planta);
+    if (s_ext == NULL || s_ap_org == NULL) return 0;
     punto_t q = *s_ext;
     int8_t tipo = APO_NADA;
     void *elemento = destino(&q, &tipo, planta);
-    if (elemento == NULL && std::sqrt(p_dist2(&q, ap_punto(s_apOrg))) < PV_DISTANCIA_MINIMA) return 0;
+    if (elemento == NULL && std::sqrt(p_dist2(&q, ap_punto(s_ap_org))) < PV_DISTANCIA_MINIMA) return 0;
     // The element the end already rests on: nothing to build.
-    if (elemento != NULL && tipo == ap_tipo(s_apOrg) && elemento == ap_elemento(s_apOrg)) return 0;
+    if (elemento != NULL && tipo == ap_tipo(s_ap_org) && elemento == ap_elemento(s_ap_org)) return 0;
     borra_prolongacion(planta);
-    resalta(s_viga, COLOR_SELECCION, planta);
+    resalta(s_viga_seleccionada, COLOR_SELECCION, planta);
     unre_antes_de_accion(planta, UNRECE_PLANTA, TEXTO_FILA);
 
-    viga_t *vi = s_viga;
-    apoyo_t *apFin = s_apOrg;
+    viga_t *vi = s_viga_seleccionada;
+    apoyo_t *apFin = s_ap_org;
     const BOOL libre = ap_tipo(apFin) == APO_NADA;
     const BOOL enPilar = ap_tipo(apFin) == APO_PILAR;
     BOOL nuevo = FALSO, dividir = FALSO;
@@ -412,7 +412,7 @@ int16_t pv_prolonga_en(const punto_t *punto, planta_uni_t **pplanta)
     return 1;
 }
 
-static int16_t prolonga(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
+static int16_t pv_prolonga(rcpOpc *, vplan_salida_t *, void *datos, void *, const punto_t *punto)
 {
     planta_uni_t *planta = planta_de(datos);
     const int16_t r = pv_prolonga_en(punto, &planta);
@@ -420,35 +420,35 @@ static int16_t prolonga(rcpOpc *, vplan_salida_t *, void *datos, void *, const p
     return r;
 }
 
-static int16_t fin_sin_seleccion(rcpOpc *, vplan_salida_t *, void *, void *)
+static int16_t pv_fin_sin_seleccion(rcpOpc *, vplan_salida_t *, void *, void *)
 {
     sonido_pitido(1);
-    suelta(&s_cursor);
+    suelta(&s_ultimoCursor);
     pv_dialogo_opciones();
     return 0;
 }
 
-static int16_t fin_con_seleccion(rcpOpc *, vplan_salida_t *, void *datos, void *)
+static int16_t pv_fin_con_seleccion(rcpOpc *, vplan_salida_t *, void *datos, void *)
 {
     planta_uni_t *planta = planta_de(datos);
     sonido_pitido(1);
     borra_prolongacion(planta);
     olvida_destino();
-    resalta(s_viga, COLOR_SELECCION, planta);
-    s_viga = NULL;
+    resalta(s_viga_seleccionada, COLOR_SELECCION, planta);
+    s_viga_seleccionada = NULL;
     if (hay_pantalla()) cur_Restaura();
     return 1;
 }
 
-static int16_t al_finalizar(rcpOpc *, vplan_salida_t *, void *datos, void *)
+static int16_t pv_al_finalizar(rcpOpc *, vplan_salida_t *, void *datos, void *)
 {
     planta_uni_t *planta = planta_de(datos);
     met_fin_mensaje();
     borra_prolongacion(planta);
     olvida_destino();
-    resalta(s_viga, COLOR_SELECCION, planta);
-    resalta(s_posible, COLOR_POSIBLE, planta);
-    s_viga = s_posible = NULL;
+    resalta(s_viga_seleccionada, COLOR_SELECCION, planta);
+    resalta(s_posible_viga_a_prolongar, COLOR_POSIBLE, planta);
+    s_viga_seleccionada = s_posible_viga_a_prolongar = NULL;
     return 1;
 }
 
@@ -461,9 +461,10 @@ int pv_opcion_prolongar(char tecla, int opcion, void *planta)
         return 0;
     }
     dgen_t *d = dgen_crea(planta, TIPO_PLANTA);
-    const int r = opcmue_opcion_mover(vplan_salida_actual(), tecla, opcion, d, NULL, al_finalizar, NULL, selecciona,
-                                      prolonga, dibuja_sin_seleccion, dibuja_con_seleccion, NULL, fin_sin_seleccion,
-                                      fin_con_seleccion, NULL, NULL);
+    const int r = opcmue_opcion_mover(vplan_salida_actual(), tecla, opcion, d, NULL, pv_al_finalizar, NULL,
+                                      pv_selecciona_viga, pv_prolonga, pv_dibuja_sin_seleccion,
+                                      pv_dibuja_con_seleccion, NULL, pv_fin_sin_seleccion, pv_fin_con_seleccion, NULL,
+                                      NULL);
     dgen_libera(&d);
     return r;
 }
@@ -473,9 +474,9 @@ int pv_op_prolonga_vigas(char tecla, int opcion, void *planta) { return pv_opcio
 void pv_redibuja(planta_uni_t *planta)
 {
     if (planta == NULL || !hay_pantalla()) return;
-    if (s_viga == NULL) resalta(s_posible, COLOR_POSIBLE, planta);
-    resalta(s_viga, COLOR_SELECCION, planta);
-    if (s_cursor != NULL && s_apOrg != NULL && s_ext != NULL) dibuja_prolongacion(planta);
+    if (s_viga_seleccionada == NULL) resalta(s_posible_viga_a_prolongar, COLOR_POSIBLE, planta);
+    resalta(s_viga_seleccionada, COLOR_SELECCION, planta);
+    if (s_ultimoCursor != NULL && s_ap_org != NULL && s_ext != NULL) pv_dibuja_prolongacion(planta);
 }
 
 /* ---------------------------------------------------------------- the options dialog */
@@ -500,7 +501,7 @@ BOOL pv_dialogo_opciones(void)
 void pv_reinicia(void)
 {
     olvida_destino();
-    s_viga = s_posible = NULL;
+    s_viga_seleccionada = s_posible_viga_a_prolongar = NULL;
     s_prolongarMismaViga = 1;
 }
 

@@ -11,13 +11,15 @@
 //                        always a new beam.
 //
 // Module state, one command at a time:
-//   s_posible    the beam highlighted under the pointer (colour 12) while
-//                nothing is picked
-//   s_viga       the picked beam (colour 14)
-//   s_apOrg      its end nearer to the pointer, where the stretch starts
-//   s_ext        the target while previewing (owned)
-//   s_cursor     the last pointer position the preview saw (owned), or none
-// At most one of s_posible and s_viga is set.
+//   s_posible_viga_a_prolongar  the beam highlighted under the pointer
+//                               (colour 12) while nothing is picked
+//   s_viga_seleccionada         the picked beam (colour 14)
+//   s_ap_org                    its end nearer to the pointer, where the
+//                               stretch starts
+//   s_ext                       the target while previewing (owned)
+//   s_ultimoCursor              the last pointer position the preview saw
+//                               (owned), or none
+// At most one of s_posible_viga_a_prolongar and s_viga_seleccionada is set.
 //
 // A prolongation is one undo step of the floor ("#6#").
 //

@@ -29,6 +29,8 @@
 #include "vdefobra.h"
 #include "vigsec.h"
 #include "contviga.h"
+#include "dibplant.h"
+#include "dibvigas.h"
 #include "encuentr.h"
 #include "panyo.h"
 #include "planta.h"
@@ -109,9 +111,23 @@ viga_t *rv_divide_viga(trozo_viga_t *t, int j, BOOL cruza, apoyo_t *apIni, apoyo
     return nueva;
 }
 
+// The beams meeting at ap drawn on the screen (exclusive-or: a second
+// drawing erases them), each once.
+static void dibuja_vigas_de_apoyo(apoyo_t *ap, planta_uni_t *planta)
+{
+    if (!dp_hay_pantalla()) return;
+    lista_t *l = l_crear();
+    lista_t *trozos = ap_trozos(ap);
+    for (nodo_lista_t *n = l_primero(trozos); n != NULL; n = l_siguiente(n, trozos)) {
+        viga_t *v = trv_viga((trozo_viga_t *)l_dato(n));
+        if (v != NULL) l_insertar_unico(v, l);
+    }
+    dv_dibuja_vigas(l, PANTALLA, 1, planta);
+    l_destruir(l);
+}
+
 int16_t rv_separa_vigas_en_apoyo(apoyo_t *ap, lista_t *vigas, int16_t dibujar, BOOL forzar, planta_uni_t *planta)
 {
-    (void)dibujar;
     if (ap == NULL || no_separar() || ap_tipo(ap) != APO_VIGA) return 0;
     viga_t *Q = ap_viga_principal(ap, CIERTO, 255, NULL, NULL);
     if (!forzar && Q == ap_viga_principal(ap, FALSO, 255, NULL, NULL)) return 0;
@@ -119,19 +135,23 @@ int16_t rv_separa_vigas_en_apoyo(apoyo_t *ap, lista_t *vigas, int16_t dibujar, B
     apoyo_t *ao = vi_apoyo_origen(Q), *ae = vi_apoyo_extremo(Q);
     if (ap_tipo(ao) != APO_PILAR && cv_encuentro_no_alineado(vi_punto_origen(Q), ao, FALSO, vigas)) return 0;
     if (ap_tipo(ae) != APO_PILAR && cv_encuentro_no_alineado(vi_punto_extremo(Q), ae, FALSO, vigas)) return 0;
+    if (dibujar) dibuja_vigas_de_apoyo(ap, planta);   // erased
     const int ntrvs = Q->num_trozos_viga;
     int i = 0;
     while (i < ntrvs - 1 && !ap_mismo_apoyo(trv_extremo(Q->trozos_viga[i]), ap)) i++;
     ASERTO(i < ntrvs - 1);
-    if (i >= ntrvs - 1) return 0;
-    viga_t *R = rv_divide_viga(Q->trozos_viga[i], i, FALSO, NULL, NULL, NULL, planta);
-    if (R == NULL) return 0;
+    viga_t *R = i < ntrvs - 1 ? rv_divide_viga(Q->trozos_viga[i], i, FALSO, NULL, NULL, NULL, planta) : NULL;
+    if (R == NULL) {
+        if (dibujar) dibuja_vigas_de_apoyo(ap, planta);   // as they were
+        return 0;
+    }
     l_insertar_cola(R, vigas);
     apoyo_t *ro = vi_apoyo_origen(R), *re = vi_apoyo_extremo(R);
     if (ap_igual_apoyo(ro, ap)) enc_calcula_encuentro(ro, NULL, 2, vigas, 0, planta);
     else enc_calcula_encuentro(ro, R, 0, vigas, 0, planta);
     if (ap_igual_apoyo(re, ap)) enc_calcula_encuentro(re, NULL, 2, vigas, 1, planta);
     else enc_calcula_encuentro(re, R, 0, vigas, 1, planta);
+    if (dibujar) dibuja_vigas_de_apoyo(ap, planta);
     pl_asigna_hayCambios(planta, 1);
     pl_asigna_rehacer_alivigas(planta, 1);
     m_vigas_separadas = 1;

@@ -42,8 +42,9 @@
 // The environment switch SEPARAVIGAS (read once per run; rv_lee_entorno
 // reads it again) turns the separation off.
 //
-// Departure: the draw flag draws nothing yet, the floor plan drawing not
-// being part of this library.
+// With the draw flag the beams meeting at a separated support are erased
+// before the split and drawn again once their outlines there are computed
+// (exclusive-or drawing on the screen, when there is one).
 #pragma once
 
 #include <cstdint>

@@ -619,16 +619,16 @@ TEST_F(DibujoPlanta, ZoomDibujaSoloLoVisible)
     mm_pon_vista_ampliada(1);
     dp_dibuja_planta(NULL, pl, PANTALLA);
     EXPECT_GT(cuenta(1.2, 0.15, 1.8, 0.15), 0);
-    EXPECT_LE(dp_ventana_min.x, 1.0 + 1e-9);
-    EXPECT_GE(dp_ventana_max.x, 2.0 - 1e-9);
+    EXPECT_LE(s_ventana_min.x, 1.0 + 1e-9);
+    EXPECT_GE(s_ventana_max.x, 2.0 - 1e-9);
     // the window's box decides: a beam far away fails it, the one drawn passes
     viga_t *lejos = static_cast<viga_t *>(l_dato(l_nodo_posicion(3, pl->vigas)));   // P3-B-P4, y = 5
     double alto, bajo, izq, der;
     vi_limites(&alto, &bajo, &izq, &der, lejos);
     punto_t a = {izq, bajo}, b = {der, alto};
-    EXPECT_FALSE(dp_caja_en_ventana(&dp_ventana_min, &dp_ventana_max, &a, &b));
+    EXPECT_FALSE(dp_caja_en_ventana(&s_ventana_min, &s_ventana_max, &a, &b));
     punto_t c = {0.0, -0.15}, d = {6.0, 0.15};
-    EXPECT_TRUE(dp_caja_en_ventana(&dp_ventana_min, &dp_ventana_max, &c, &d));
+    EXPECT_TRUE(dp_caja_en_ventana(&s_ventana_min, &s_ventana_max, &c, &d));
 }
 
 // A zoomed redraw leaves out only what the window cannot show: under every
@@ -927,7 +927,7 @@ vistas_alveoplacas_t vistas_sin_datos()
 {
     vistas_alveoplacas_t v;
     confgce_vistas_alveoplacas_defecto(&v);
-    v.verAncho = 0, v.verReferencia = FALSO, v.verLongitud = FALSO;
+    v.ver_ancho = 0, v.ver_referencia = FALSO, v.ver_longitud = FALSO;
     return v;
 }
 
@@ -959,7 +959,7 @@ TEST_F(DibujoPlanta, TextosDePlacasAlveolares)
     };
     for (const caso &c : casos) {
         vistas_alveoplacas_t v = vistas_sin_datos();
-        v.verAncho = c.ancho, v.verLongitud = c.longitud;
+        v.ver_ancho = c.ancho, v.ver_longitud = c.longitud;
         const char *esperado[3] = {c.t0, c.t1, c.t2};
         const elemento_alveoplaca_t *ant[3] = {NULL, e0, e1}, *pl[3] = {e0, e1, e2};
         for (int i = 0; i < 3; i++) {
@@ -970,14 +970,14 @@ TEST_F(DibujoPlanta, TextosDePlacasAlveolares)
     }
     // a bevelled piece shows no length and differs from a regular one
     vistas_alveoplacas_t v = vistas_sin_datos();
-    v.verAncho = 1, v.verLongitud = CIERTO;
+    v.ver_ancho = 1, v.ver_longitud = CIERTO;
     alvplapa_elemento(alv, 1)->forma_alv = ALV_FORMA_FUERA_ENTREGA;
     char *t = dp_texto_placa(e1, e0, alv, &v);
     EXPECT_STREQ(t, "120");
     mem_free(t);
     // with the reference the special piece is named by the floor mode's text
     v = vistas_sin_datos();
-    v.verReferencia = CIERTO;
+    v.ver_referencia = CIERTO;
     msg_selecciona_catalogo(UNI_RECURSOS_UNIDIR, 1);
     t = dp_texto_placa(e0, NULL, alv, &v);
     char *nombre = alvplapa_nombre_elemento(e0, alv, &vdefObra);
@@ -996,8 +996,8 @@ TEST_F(DibujoPlanta, TextosDePlacasAlveolares)
 TEST_F(DibujoPlanta, PlacasAlveolaresEnPlanoYEnPantalla)
 {
     vistas_alveoplacas_t v = vistas_sin_datos();
-    v.verAncho = 1;
-    v.tamDatosPlacas = 0.25;
+    v.ver_ancho = 1;
+    v.tam_datos_placas = 0.25;
     prueba_instala_fuentes(unidad.actual());
     {
         alv_panyo_t *alv = alveoplaca_de_prueba(1);
@@ -1051,7 +1051,7 @@ TEST_F(DibujoPlanta, PlacasAlveolaresEnPlanoYEnPantalla)
 TEST_F(DibujoPlanta, LongitudDePlacasBiseladas)
 {
     vistas_alveoplacas_t v = vistas_sin_datos();
-    v.capaLongBiseladas = 1;
+    v.capa_longitud_biseladas = 1;
     prueba_instala_fuentes(unidad.actual());
     alv_panyo_t *alv = alveoplaca_de_prueba(5);
     alvplapa_elemento(alv, 0)->forma_alv = ALV_FORMA_FUERA_ENTREGA;

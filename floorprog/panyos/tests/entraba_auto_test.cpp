@@ -101,21 +101,37 @@ TEST_F(AbacoAutomatico, UnPilarInterior)
     CONSISTENTE(pl_);
 }
 
-// The all-columns command on a waffle with two inner columns and four at
-// its corners: every column gets its drop panel, the waffle its ribs again.
+// The all-columns command on a waffle with four columns at its corners and
+// inner ones: every column gets its drop panel and the waffle its ribs
+// again; the End key stops it after the current column, what was made
+// stays.  The row of new records goes either way.
 TEST_F(AbacoAutomatico, TodosLosPilares)
 {
-    panyo_t *re = reticular(0, 0, 12, 12);
-    pilar_cuadrado(4, 6);
-    pilar_cuadrado(8, 6);
-    eab_abacos_planta(pl_);
-    EXPECT_EQ(s_ids_abacos_nuevos, nullptr);
-    EXPECT_EQ(num_registros(), 6);
-    EXPECT_EQ(num_panyos(PANYO_ABACO), 6);
-    ASSERT_EQ(num_panyos(PANYO_RETICULAR), 1);
-    EXPECT_FALSE(l_vacia(pa_viguetas(primero(PANYO_RETICULAR))));
-    (void)re;
-    CONSISTENTE(pl_);
+    struct caso_t {
+        const char *nombre;
+        std::vector<std::pair<double, double>> interiores;
+        bool tecla_fin;
+        int abacos;
+    } casos[] = {
+        {"todos", {{4, 6}, {8, 6}}, false, 6},
+        {"la tecla Fin lo detiene", {{4, 6}}, true, 1},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        reticular(0, 0, 12, 12);
+        for (auto [x, y] : c.interiores) pilar_cuadrado(x, y);
+        if (c.tecla_fin) plat_entrada_registra_tecla(PLAT_VK_END, CIERTO);
+        eab_abacos_planta(pl_);
+        if (c.tecla_fin) plat_entrada_registra_tecla(PLAT_VK_END, FALSO);
+        EXPECT_EQ(s_ids_abacos_nuevos, nullptr);
+        EXPECT_EQ(num_registros(), c.abacos);
+        EXPECT_EQ(num_panyos(PANYO_ABACO), c.abacos);
+        ASSERT_EQ(num_panyos(PANYO_RETICULAR), 1);
+        EXPECT_FALSE(l_vacia(pa_viguetas(primero(PANYO_RETICULAR))));
+        CONSISTENTE(pl_);
+    }
 }
 
 // After the waffle's rib origin moved, the drop panel is made again on the
@@ -210,23 +226,6 @@ TEST_F(AbacoAutomatico, IdentificadoresDeLosaRestaurados)
             EXPECT_EQ(calcular * 10 + armar, c.estado) << i;
         }
     }
-}
-
-// The End key stops the all-columns command after the current column: what
-// was made stays, the waffle gets its ribs, the row of new records goes.
-TEST_F(AbacoAutomatico, TeclaFinDetieneTodosLosPilares)
-{
-    reticular(0, 0, 12, 12);
-    pilar_cuadrado(4, 6);
-    plat_entrada_registra_tecla(PLAT_VK_END, CIERTO);
-    eab_abacos_planta(pl_);
-    plat_entrada_registra_tecla(PLAT_VK_END, FALSO);
-    EXPECT_EQ(s_ids_abacos_nuevos, nullptr);
-    EXPECT_EQ(num_registros(), 1);
-    EXPECT_EQ(num_panyos(PANYO_ABACO), 1);
-    ASSERT_EQ(num_panyos(PANYO_RETICULAR), 1);
-    EXPECT_FALSE(l_vacia(pa_viguetas(primero(PANYO_RETICULAR))));
-    CONSISTENTE(pl_);
 }
 
 // A second record of the same column with the same corners does not make a

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "aliviga.h"
+#include "alivigas.h"
 #include "borraba.h"
 #include "mv2.h"
 #include "murobra.h"
@@ -195,10 +197,10 @@ TEST_F(CreaAbaco, RectanguloODescuelgueFueraDeRangoSeRechazan)
         rectangulo(r, c.x0, 5.0, c.x1, 7.0);
         const punto_t centro = {6, 6};
         panyo_t *res = nullptr;
-        unsetenv("VELKTEST");
+        EntornoPrueba sin_velktest("VELKTEST", nullptr);   // given back below, or at the end of the scope
         const auto cajas = prueba_informes(
             [&] { res = eab_genera_abaco(r, re, NULL, NULL, &centro, 0, 0, 1, &arm_, c.desc, NULL, pl_, NULL); });
-        setenv("VELKTEST", "1", 1);
+        sin_velktest.devuelve();
         libera(r);
         EXPECT_EQ(cajas.size(), 1u) << c.x0 << " " << c.desc;
         EXPECT_EQ(res, re);
@@ -246,6 +248,45 @@ TEST_F(BorraAbaco, DevuelveElAreaAlReticular)
     CONSISTENTE(pl_);
 }
 
+// The floor's beam alignments name their beams by position in the floor's
+// list: deleting the contour beams, which stand before an aligned beam
+// there, renumbers the alignment, by either deletion.
+TEST_F(BorraAbaco, LasAlineacionesSiguenASusVigas)
+{
+    struct caso_t {
+        const char *nombre;
+        void (*borra)(panyo_t *ab, planta_uni_t *pl);
+    } casos[] = {
+        {"con sus asociados", [](panyo_t *ab, planta_uni_t *pl) { bab_borra_abaco_y_asociados(ab, CIERTO, NULL, pl); }},
+        {"por sus registros",
+         [](panyo_t *, planta_uni_t *pl) {
+             array_t *ids = arr_CrearPunteros();
+             arr_AnyadirPuntero(ids, (void *)(intptr_t)1);
+             bab_borra_abacos_ids(ids, pl);
+             arr_DestruirSiExiste(ids);
+         }},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TearDown();
+        SetUp();
+        panyo_t *ab = con_abaco();
+        // An outer beam moved after the four contour beams: position 8.
+        viga_t *vi = (viga_t *)l_extraer(l_primero(pl_->vigas), pl_->vigas);
+        l_insertar_cola(vi, pl_->vigas);
+        ASSERT_EQ(l_longitud(pl_->vigas), 8);
+        if (pl_->alivigas == NULL) pl_->alivigas = arr_CrearPunteros();
+        aliviga_t *a = alvi_crea(CIERTO);
+        alvi_anyade_posicion(8, a, CIERTO);
+        arr_AnyadirPuntero(pl_->alivigas, a);
+        c.borra(ab, pl_);
+        ASSERT_EQ(l_longitud(pl_->vigas), 4);
+        EXPECT_EQ(alvi_num_viga(0, a), 4);
+        EXPECT_EQ(alvi_viga(0, a, pl_), vi);
+        EXPECT_EQ(pl_rehacer_alivigas(pl_), 0);
+    }
+}
+
 // The reader's callback with identifiers that name no record or repeat
 // one: each record goes once, the rest is reported once.
 TEST_F(BorraAbaco, IdentificadoresSinRegistroORepetidos)
@@ -253,9 +294,9 @@ TEST_F(BorraAbaco, IdentificadoresSinRegistroORepetidos)
     con_abaco();
     array_t *ids = arr_CrearPunteros();
     for (intptr_t id : {1, 1, 7, 0, -3}) arr_AnyadirPuntero(ids, (void *)id);
-    unsetenv("VELKTEST");
+    EntornoPrueba sin_velktest2("VELKTEST", nullptr);   // given back below, or at the end of the scope
     const auto cajas = prueba_informes([&] { bab_borra_abacos_ids(ids, pl_); });
-    setenv("VELKTEST", "1", 1);
+    sin_velktest2.devuelve();
     arr_DestruirSiExiste(ids);
     EXPECT_EQ(cajas.size(), 1u);
     EXPECT_EQ(num_panyos(PANYO_ABACO), 0);
@@ -522,10 +563,10 @@ TEST_F(AbacoJuntoAMuro, ElAbacoRehechoSustituyeAlDado)
     for (uint16_t k = 0; k < pa_num_trozos_viga(ab); k++) junto = junto || trv_viga(pa_trozos_viga(ab)[k]) == vi;
     ASSERT_TRUE(junto) << "the drop panel lies beside the wall beam";
     vi_asigna_anchos_viga_en_muro(0.0, 0.0, vi, FALSO);
-    unsetenv("VELKTEST");
+    EntornoPrueba sin_velktest3("VELKTEST", nullptr);   // given back below, or at the end of the scope
     short cambio = 0;
     const auto cajas = prueba_informes([&] { cambio = mv_ajusta_vigas_muro_de_panyo(ab, CIERTO, pl_, NULL); });
-    setenv("VELKTEST", "1", 1);
+    sin_velktest3.devuelve();
     EXPECT_EQ(cambio, 1);
     EXPECT_TRUE(cajas.empty()) << cajas.front();
     EXPECT_EQ(num_panyos(PANYO_ABACO), 1);
@@ -537,9 +578,9 @@ TEST_F(AbacoJuntoAMuro, ElAbacoRehechoSustituyeAlDado)
     vi_asigna_anchos_viga_en_muro(0.0, 0.0, vi, FALSO);
     mv2_marca_panyo_pendiente(ab);
     mv2_marca_panyo_pendiente(pa_reticular_del_abaco(ab));
-    unsetenv("VELKTEST");
+    EntornoPrueba sin_velktest4("VELKTEST", nullptr);   // given back below, or at the end of the scope
     const auto cajas2 = prueba_informes([&] { mv2_rehace_panyos_pendientes(pl_); });
-    setenv("VELKTEST", "1", 1);
+    sin_velktest4.devuelve();
     EXPECT_TRUE(cajas2.empty()) << cajas2.front();
     EXPECT_TRUE(mv2_sin_panyos_pendientes());
     double izq = 0, der = 0;

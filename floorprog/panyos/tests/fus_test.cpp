@@ -128,6 +128,7 @@ protected:
 
 TEST_F(Exportacion, BytesDeUnaPlantaDeEjemplo)
 {
+    fus_reinicia();   // the segment toggle lives from one file to the next
     fus_asigna_viguetas_dobles(CIERTO);
     viga_con_contorno();
     panyo_t *h = panyo_suelto(PANYO_HUECO, {0, 0}, 0.0);
@@ -156,69 +157,65 @@ TEST_F(Exportacion, BytesDeUnaPlantaDeEjemplo)
     // Six joist segments: the toggle is where it was after each file.
     EXPECT_EQ(escritos[0], escritos[1]);
 
-    std::vector<std::vector<uint8_t>> posibles;
-    for (bool inicio : {false, true}) {
-        bool inv = inicio;
-        esperado_t e;
-        e.palabra(0);                                  // 1 no columns
-        e.palabra(-1);                                 // 2 beams
-        e.palabra(-1);
-        e.palabra(12);
-        e.punto(0, -0.15);
-        e.punto(0, 0.15);
-        e.punto(0, -0.15);
-        e.punto(4, -0.15);
-        e.trazos(4, -0.15, 4, 0.15, 3);                // end on a beam support
-        e.punto(4, 0.15);
-        e.punto(0, 0.15);
-        e.palabra(0);
-        e.palabra(0);                                  // 3, 4, 5
-        e.palabra(0);
-        e.palabra(0);
-        e.palabra(10 + 8 + 4);                         // 6
-        e.trazos(0, 0, 1.4, 0, 5);
-        // Double lines half the 0.12 rib width either side, across the joists.
-        const double ox = 0.06 * std::cos(M_PI / 2), oy = 0.06 * std::sin(M_PI / 2);
-        e.segmento(0 + ox, 1 + oy, 4 + ox, 1 + oy, inv);
-        e.segmento(0 - ox, 1 - oy, 4 - ox, 1 - oy, inv);
-        if (inv) e.punto(4 + ox, 1.12 + oy), e.punto(4 + ox, 1.12 + oy);   // the companion's first line: a point
-        else e.punto(0 + ox, 1.12 + oy), e.punto(0 + ox, 1.12 + oy);
-        inv = !inv;
-        e.segmento(0 - ox, 1.12 - oy, 4 - ox, 1.12 - oy, inv);
-        e.segmento(1, 3, 3, 3, inv);
-        e.segmento(2, 2.5, 2, 3.5, inv);
-        e.palabra(1);                                  // 7
-        e.texto(5, 5, 0.2, std::string(160, 'x'));
-        e.palabra(-1);                                 // 8
-        e.palabra(-1);                                 //   opening
-        e.palabra(0);
-        e.palabra(0);
-        e.palabra(-1);                                 //   one-way: dashed lines
-        e.palabra(1);
-        e.texto(2, 2, 0.2, "M1");
-        e.palabra(6);
-        e.trazos(0, 2, 0.8, 2, 3);
-        e.palabra(-1);                                 //   solid slab: plain lines
-        e.palabra(0);
-        e.palabra(2);
-        e.punto(1, 1);
-        e.punto(2, 2);
-        e.palabra(-1);                                 //   hollow-core
-        e.palabra(0);
-        e.palabra(0);
-        e.palabra(0);
-        e.palabra(0);                                  // 9 no columns
-        e.palabra(-1);                                 // 10
-        e.palabra(1);
-        e.texto(1, 1, 0.1, "V-1");
-        e.palabra(0);
-        e.palabra(2);                                  // 11
-        e.texto(1 - 0.1, 1 - 0.1, 0.2, "A");
-        e.texto(4, -0.1, 0.2, "");
-        posibles.push_back(e.b);
-    }
-    EXPECT_TRUE(escritos[0] == posibles[0] || escritos[0] == posibles[1]);
-    EXPECT_EQ(escritos[0].size(), posibles[0].size());
+    // The first file starts origin first, as the toggle does after a reset.
+    bool inv = false;
+    esperado_t e;
+    e.palabra(0);                                  // 1 no columns
+    e.palabra(-1);                                 // 2 beams
+    e.palabra(-1);
+    e.palabra(12);
+    e.punto(0, -0.15);
+    e.punto(0, 0.15);
+    e.punto(0, -0.15);
+    e.punto(4, -0.15);
+    e.trazos(4, -0.15, 4, 0.15, 3);                // end on a beam support
+    e.punto(4, 0.15);
+    e.punto(0, 0.15);
+    e.palabra(0);
+    e.palabra(0);                                  // 3, 4, 5
+    e.palabra(0);
+    e.palabra(0);
+    e.palabra(10 + 8 + 4);                         // 6
+    e.trazos(0, 0, 1.4, 0, 5);
+    // Double lines half the 0.12 rib width either side, across the joists.
+    const double ox = 0.06 * std::cos(M_PI / 2), oy = 0.06 * std::sin(M_PI / 2);
+    e.segmento(0 + ox, 1 + oy, 4 + ox, 1 + oy, inv);
+    e.segmento(0 - ox, 1 - oy, 4 - ox, 1 - oy, inv);
+    if (inv) e.punto(4 + ox, 1.12 + oy), e.punto(4 + ox, 1.12 + oy);   // the companion's first line: a point
+    else e.punto(0 + ox, 1.12 + oy), e.punto(0 + ox, 1.12 + oy);
+    inv = !inv;
+    e.segmento(0 - ox, 1.12 - oy, 4 - ox, 1.12 - oy, inv);
+    e.segmento(1, 3, 3, 3, inv);
+    e.segmento(2, 2.5, 2, 3.5, inv);
+    e.palabra(1);                                  // 7
+    e.texto(5, 5, 0.2, std::string(160, 'x'));
+    e.palabra(-1);                                 // 8
+    e.palabra(-1);                                 //   opening
+    e.palabra(0);
+    e.palabra(0);
+    e.palabra(-1);                                 //   one-way: dashed lines
+    e.palabra(1);
+    e.texto(2, 2, 0.2, "M1");
+    e.palabra(6);
+    e.trazos(0, 2, 0.8, 2, 3);
+    e.palabra(-1);                                 //   solid slab: plain lines
+    e.palabra(0);
+    e.palabra(2);
+    e.punto(1, 1);
+    e.punto(2, 2);
+    e.palabra(-1);                                 //   hollow-core
+    e.palabra(0);
+    e.palabra(0);
+    e.palabra(0);
+    e.palabra(0);                                  // 9 no columns
+    e.palabra(-1);                                 // 10
+    e.palabra(1);
+    e.texto(1, 1, 0.1, "V-1");
+    e.palabra(0);
+    e.palabra(2);                                  // 11
+    e.texto(1 - 0.1, 1 - 0.1, 0.2, "A");
+    e.texto(4, -0.1, 0.2, "");
+    EXPECT_EQ(escritos[0], e.b);
 }
 
 // The column sections of a floor of two rectangular columns (one starting

@@ -295,7 +295,7 @@ TEST_F(MomentosViguetas, ElDialogoDeOpcionesRedibujaSoloLoQueCambia)
 void MomentosViguetas::opciones()
 {
     def_asigna_momento_vigueta(120);
-    def_asigna_estilo_etiqueta(0, 3);
+    def_asigna_estilo_etiqueta_1(3);
     struct caso_t {
         const char *nombre;
         int16_t item;        // the radio or check pressed
@@ -309,7 +309,7 @@ void MomentosViguetas::opciones()
         def_asigna_momento_medio(0);
         def_asigna_momentos_por_tipo(0);
         def_asigna_ver_momentos(1);
-        def_asigna_estilo_etiqueta(0, 3);
+        def_asigna_estilo_etiqueta_1(3);
         qdlog dlg = mvt_crea_dialogo_opciones();
         ASSERT_NE(dlg, nullptr);
         EXPECT_STREQ(dlg_GetTextoItem(dlg_GetItem(dlg, 0)), "  120");
@@ -331,7 +331,7 @@ void MomentosViguetas::opciones()
         dlg_LiberaDlog(dlg);
     }
     EXPECT_EQ(def_ver_momentos(), 0);
-    EXPECT_EQ(def_estilo_etiqueta(0), 3);
+    EXPECT_EQ(def_estilo_etiqueta_1(), 3);
 
     // The space bar on the second picture of the frame style chooses it; a
     // key of another kind does nothing.
@@ -345,11 +345,11 @@ void MomentosViguetas::opciones()
         e.tecla = 'x';
         it->func(d, it, &e);
         EXPECT_TRUE(mvt_acepta_opciones(d, ope_GrupoActual));
-        EXPECT_EQ(def_estilo_etiqueta(2), 0);
+        EXPECT_EQ(def_estilo_etiqueta_3(), 0);
         e.tecla = ' ';
         it->func(d, it, &e);
         EXPECT_TRUE(mvt_acepta_opciones(d, ope_GrupoActual));
-        EXPECT_EQ(def_estilo_etiqueta(2), 1);
+        EXPECT_EQ(def_estilo_etiqueta_3(), 1);
         dlg_LiberaDlog(d);
     }
 

@@ -110,13 +110,13 @@ TEST_F(OpcionesAlveoplacas, SeccionEscritaYLeida)
     EXPECT_EQ(escribe(v), lineas_defecto());
     // read back equal, the stream left where the next section starts
     vistas_alveoplacas_t w = {};
-    v->verAncho = 2, v->capaLongBiseladas = 1, v->tamPatillas = 0.35, v->indRotuloPantalla = 7;
+    v->ver_ancho = 2, v->capa_longitud_biseladas = 1, v->tam_patillas = 0.35, v->rotulo_pantalla = 7;
     std::string resto;
     EXPECT_TRUE(lee(escribe(v, "; SIGUIENTE\n"), &w, &resto));
-    EXPECT_EQ(w.verAncho, 2u);
-    EXPECT_EQ(w.capaLongBiseladas, 1);
-    EXPECT_DOUBLE_EQ(w.tamPatillas, 0.35);
-    EXPECT_EQ(w.indRotuloPantalla, 7);
+    EXPECT_EQ(w.ver_ancho, 2u);
+    EXPECT_EQ(w.capa_longitud_biseladas, 1);
+    EXPECT_DOUBLE_EQ(w.tam_patillas, 0.35);
+    EXPECT_EQ(w.rotulo_pantalla, 7);
     EXPECT_EQ(escribe(&w), escribe(v));
     EXPECT_EQ(resto, "\t; SIGUIENTE\n");
     opsalveo_libera(v);
@@ -148,16 +148,16 @@ TEST_F(OpcionesAlveoplacas, SeccionesDanyadas)
     for (const caso &c : casos) {
         vistas_alveoplacas_t v;
         confgce_vistas_alveoplacas_defecto(&v);
-        v.capaDatosPlacas = 0;   // not a default: a failed read puts the default back
+        v.capa_datos_placas = 0;   // not a default: a failed read puts the default back
         BOOL r = CIERTO;
         const std::vector<std::string> cajas = prueba_informes([&] { r = lee(c.texto, &v); });
         EXPECT_EQ(r, c.leido) << c.nombre;
         EXPECT_EQ(cajas.empty(), c.leido == CIERTO) << c.nombre;
-        EXPECT_LE(v.verAncho, 2u) << c.nombre;
-        EXPECT_LE(v.capaBordes, 1) << c.nombre;
-        EXPECT_GE(v.indRotuloPlano, 1) << c.nombre;
+        EXPECT_LE(v.ver_ancho, 2u) << c.nombre;
+        EXPECT_LE(v.capa_bordes, 1) << c.nombre;
+        EXPECT_GE(v.rotulo_plano, 1) << c.nombre;
         if (!c.leido) {
-            EXPECT_EQ(v.capaDatosPlacas, 1) << c.nombre;
+            EXPECT_EQ(v.capa_datos_placas, 1) << c.nombre;
         }
     }
 }
@@ -182,33 +182,35 @@ TEST_F(OpcionesAlveoplacas, VistasDelPlano)
     plano_t p = {};
     vistas_alveoplacas_t pantalla;
     confgce_vistas_alveoplacas_defecto(&pantalla);
-    pantalla.indRotuloPlano = 5, pantalla.acotarPatillasPlano = FALSO, pantalla.indRotuloPantalla = 9;
+    pantalla.rotulo_plano = 5, pantalla.acotar_patillas_plano = FALSO, pantalla.rotulo_pantalla = 9;
     vistas_alveoplacas_t v;
     opsalveo_vistas_plano(&p, 50.0, &pantalla, &v);
-    for (uint8_t c : {v.capaBordes, v.capaDatosPlacas, v.capaLongBiseladas, v.capaBarras, v.capaLineaIguales,
-                      v.capaDistribucion, v.capaDiametroSeparacion, v.capaLongExtremos, v.capaPatillas})
+    for (uint8_t c : {v.capa_bordes, v.capa_datos_placas, v.capa_longitud_biseladas, v.capa_barras_armados,
+                      v.capa_linea_arm_iguales, v.capa_distribucion, v.capa_diametro_separacion, v.capa_longitud_extremos,
+                      v.capa_patillas})
         EXPECT_EQ(c, 0);
-    EXPECT_EQ(v.indRotuloPlano, 5);
-    EXPECT_EQ(v.indRotuloPantalla, 5);
-    EXPECT_EQ(v.acotarPatillasPantalla, FALSO);
-    EXPECT_EQ(v.verIgualadas, CIERTO);
+    EXPECT_EQ(v.rotulo_plano, 5);
+    EXPECT_EQ(v.rotulo_pantalla, 5);
+    EXPECT_EQ(v.acotar_patillas_pantalla, FALSO);
+    EXPECT_EQ(v.ver_igualadas, CIERTO);
     p.bordes_alveoplaca.con = p.alv_referencia.con = p.longitud_placas_biseladas.con = 1;
     p.alv_barras.con = p.linea_arm_iguales.con = p.alv_distribucion.con = p.rotulado_armados.con = 1;
     p.alv_ver_ancho_alveoplaca.con = 2;
     p.numero_total_barras = 1;
     p.alv_longitud.tamanyo = 1, p.rotulado_armados.tamanyo3 = 4;
     opsalveo_vistas_plano(&p, 50.0, &pantalla, &v);
-    const uint8_t capas[] = {v.capaBordes, v.capaDatosPlacas, v.capaLongBiseladas, v.capaBarras, v.capaLineaIguales,
-                             v.capaDistribucion, v.capaDiametroSeparacion, v.capaLongExtremos, v.capaPatillas};
+    const uint8_t capas[] = {v.capa_bordes,         v.capa_datos_placas,       v.capa_longitud_biseladas,
+                             v.capa_barras_armados, v.capa_linea_arm_iguales,  v.capa_distribucion,
+                             v.capa_diametro_separacion, v.capa_longitud_extremos, v.capa_patillas};
     for (int i = 0; i < 9; i++) EXPECT_EQ(capas[i], 95 + i) << i;
-    EXPECT_EQ(v.verAncho, 2u);
-    EXPECT_EQ(v.verTotalBarrasGrupo, CIERTO);
+    EXPECT_EQ(v.ver_ancho, 2u);
+    EXPECT_EQ(v.ver_numero_total_barras, CIERTO);
     double h1 = 0, h4 = 0;
     plumytam_altura_texto(50, 1, &h1);
     plumytam_altura_texto(50, 4, &h4);
-    EXPECT_DOUBLE_EQ(v.tamDatosPlacas, 50.0 * h1);
-    EXPECT_DOUBLE_EQ(v.tamPatillas, 50.0 * h4);
-    EXPECT_GT(v.tamPatillas, v.tamDatosPlacas);
+    EXPECT_DOUBLE_EQ(v.tam_datos_placas, 50.0 * h1);
+    EXPECT_DOUBLE_EQ(v.tam_patillas, 50.0 * h4);
+    EXPECT_GT(v.tam_patillas, v.tam_datos_placas);
 }
 
 
@@ -261,7 +263,7 @@ TEST_F(DialogoAlveoplacas, ElementosYSuHabilitacion)
 {
     vistas_alveoplacas_t v;
     confgce_vistas_alveoplacas_defecto(&v);
-    v.indRotuloPlano = 4, v.acotarPatillasPlano = FALSO;
+    v.rotulo_plano = 4, v.acotar_patillas_plano = FALSO;
     qdlog d = opsalveo_crea_dialogo(&v);
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(dlg_ItemMarcado(dlg_GetItem(d, 2)));
@@ -285,12 +287,12 @@ TEST_F(DialogoAlveoplacas, ElementosYSuHabilitacion)
     dlg_MarcaRadio(d, dlg_GetItem(d, 5));
     vistas_alveoplacas_t w;
     opsalveo_toma_opciones(d, &w);
-    EXPECT_EQ(w.capaDatosPlacas, 0);
-    EXPECT_EQ(w.verAncho, 2u);
-    EXPECT_EQ(w.capaDiametroSeparacion + w.capaPatillas + w.capaLongExtremos, 0);
-    EXPECT_EQ(w.capaBarras, 1);
-    EXPECT_EQ(w.indRotuloPantalla, 4);
-    EXPECT_EQ(w.acotarPatillasPantalla, FALSO);
+    EXPECT_EQ(w.capa_datos_placas, 0);
+    EXPECT_EQ(w.ver_ancho, 2u);
+    EXPECT_EQ(w.capa_diametro_separacion + w.capa_patillas + w.capa_longitud_extremos, 0);
+    EXPECT_EQ(w.capa_barras_armados, 1);
+    EXPECT_EQ(w.rotulo_pantalla, 4);
+    EXPECT_EQ(w.acotar_patillas_pantalla, FALSO);
     EXPECT_EQ(opsalveo_cambios(&v, &w), OPSALVEO_CAMBIA_DATOS | OPSALVEO_CAMBIA_BARRAS);
     opsalveo_libera_dialogo(d);
 }
@@ -304,24 +306,24 @@ TEST_F(DialogoAlveoplacas, TresCaminosAlAceptar)
     vistas_alveoplacas_t pantalla, nuevas;
     confgce_vistas_alveoplacas_defecto(&pantalla);
     nuevas = pantalla;
-    nuevas.indRotuloPantalla = 3;
+    nuevas.rotulo_pantalla = 3;
     bucle_InvalidaPrincipal();
     opsalveo_acepta(&pantalla, &nuevas, nullptr);
-    EXPECT_EQ(pantalla.indRotuloPantalla, 3);
+    EXPECT_EQ(pantalla.rotulo_pantalla, 3);
     EXPECT_EQ(s_alineaciones + s_redibujos, 0);
 
     sin_actualizacion();
-    nuevas.capaBarras = 0;
+    nuevas.capa_barras_armados = 0;
     opsalveo_acepta(&pantalla, &nuevas, nullptr);
-    EXPECT_EQ(pantalla.capaBarras, 0);
+    EXPECT_EQ(pantalla.capa_barras_armados, 0);
     EXPECT_EQ(s_redibujos, 1);
     EXPECT_EQ(s_alineaciones, 0);
 
     sin_actualizacion();
-    nuevas.capaBarras = 1, nuevas.indRotuloPantalla = 6;
+    nuevas.capa_barras_armados = 1, nuevas.rotulo_pantalla = 6;
     s_redibujos = 0;
     opsalveo_acepta(&pantalla, &nuevas, nullptr);
-    EXPECT_EQ(pantalla.indRotuloPantalla, 6);
+    EXPECT_EQ(pantalla.rotulo_pantalla, 6);
     EXPECT_EQ(s_alineaciones, 2);
     EXPECT_EQ(s_redibujos, 0);
 }

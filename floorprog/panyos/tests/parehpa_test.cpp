@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "alialvpl.h"
 #include "alvplapa.h"
 #include "entraba.h"
@@ -30,20 +32,36 @@ protected:
     static double largo(const prueba_linea_t &x) { return std::hypot(x.x2 - x.x1, x.y2 - x.y1); }
 };
 
-TEST_F(Simbolos, HuecoRectangularDaSusDiagonales)
+// The cross of an opening: the diagonals of its box, where they lie inside.
+TEST_F(Simbolos, HuecoDaSusDiagonales)
 {
-    panyo_t *pa = panyo_suelto(PANYO_HUECO, {0, 0}, 0.0);
-    contornos(pa, {recinto({{0, 0}, {0, 2}, {3, 2}, {3, 0}})});
-    ASSERT_TRUE(obtiene(pa));
-    const std::vector<prueba_linea_t> l = lineas(pa_viguetas(pa));
-    ASSERT_EQ(l.size(), 2u);
-    EXPECT_EQ(cuenta(l, PAREHPA_HUECO), 2);
-    EXPECT_NEAR(l[0].x1, 0, 1e-12);
-    EXPECT_NEAR(l[0].y1, 0, 1e-12);
-    EXPECT_NEAR(l[0].x2, 3, 1e-12);
-    EXPECT_NEAR(l[0].y2, 2, 1e-12);
-    EXPECT_NEAR(l[1].x1, 0, 1e-12);
-    EXPECT_NEAR(l[1].y1, 2, 1e-12);
+    struct caso_t {
+        const char *nombre;
+        std::vector<punto_t> contorno;
+        std::vector<std::array<double, 4>> lineas;   // x1, y1, x2, y2
+    } casos[] = {
+        {"rectangular", {{0, 0}, {0, 2}, {3, 2}, {3, 0}}, {{0, 0, 3, 2}, {0, 2, 3, 0}}},
+        // Of the box's diagonals, one runs along the hypotenuse (not inside)
+        // and one gives the piece (2,1)-(4,0); its end is the vertex (4,0),
+        // so the line joining the midpoints of the sides there, (4,1)-(2,0),
+        // is added.
+        {"triangular, con un solo tramo", {{0, 0}, {4, 2}, {4, 0}}, {{2, 1, 4, 0}, {4, 1, 2, 0}}},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        panyo_t *pa = panyo_suelto(PANYO_HUECO, {0, 0}, 0.0);
+        contornos(pa, {recinto(c.contorno)});
+        ASSERT_TRUE(obtiene(pa));
+        const std::vector<prueba_linea_t> l = lineas(pa_viguetas(pa));
+        ASSERT_EQ(l.size(), c.lineas.size());
+        for (size_t i = 0; i < l.size(); i++) {
+            EXPECT_EQ(l[i].id, PAREHPA_HUECO) << i;
+            EXPECT_NEAR(l[i].x1, c.lineas[i][0], 1e-9) << i;
+            EXPECT_NEAR(l[i].y1, c.lineas[i][1], 1e-9) << i;
+            EXPECT_NEAR(l[i].x2, c.lineas[i][2], 1e-9) << i;
+            EXPECT_NEAR(l[i].y2, c.lineas[i][3], 1e-9) << i;
+        }
+    }
 }
 
 TEST_F(Simbolos, HuecoEnLDaLosTramosInteriores)
@@ -63,28 +81,6 @@ TEST_F(Simbolos, HuecoEnLDaLosTramosInteriores)
         EXPECT_FALSE(x.x2 > 1 + 1e-9 && x.y2 > 1 + 1e-9);
     }
     EXPECT_NEAR(total, std::sqrt(2.0) + std::sqrt(8.0), 1e-9);
-}
-
-TEST_F(Simbolos, HuecoTriangularConUnSoloTramo)
-{
-    // Of the box's diagonals, one runs along the hypotenuse (not inside) and
-    // one gives the piece (2,1)-(4,0); its end is the vertex (4,0), so the
-    // line joining the midpoints of the sides there, (4,1)-(2,0), is added.
-    panyo_t *pa = panyo_suelto(PANYO_HUECO, {0, 0}, 0.0);
-    contornos(pa, {recinto({{0, 0}, {4, 2}, {4, 0}})});
-    ASSERT_TRUE(obtiene(pa));
-    const std::vector<prueba_linea_t> l = lineas(pa_viguetas(pa));
-    ASSERT_EQ(l.size(), 2u);
-    EXPECT_NEAR(l[0].x1, 2, 1e-9);
-    EXPECT_NEAR(l[0].y1, 1, 1e-9);
-    EXPECT_NEAR(l[0].x2, 4, 1e-9);
-    EXPECT_NEAR(l[0].y2, 0, 1e-9);
-    const prueba_linea_t &m = l[1];
-    EXPECT_EQ(m.id, PAREHPA_HUECO);
-    EXPECT_NEAR(m.x1, 4, 1e-9);
-    EXPECT_NEAR(m.y1, 1, 1e-9);
-    EXPECT_NEAR(m.x2, 2, 1e-9);
-    EXPECT_NEAR(m.y2, 0, 1e-9);
 }
 
 TEST_F(Simbolos, HuecoSinContornoNoTieneCruz)

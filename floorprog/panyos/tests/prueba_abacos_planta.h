@@ -49,14 +49,14 @@ protected:
         armbasbi_inicia(&arm_);
         progEje_ = progEje;
         progEje = PUNIDIR;
-        setenv("VELKTEST", "1", 1);   // one-button boxes go to the test-run log
+        entorno_.pon("VELKTEST", "1");   // one-button boxes go to the test-run log
     }
     void TearDown() override
     {
         prueba_fp_contornos_reales = FALSO;
         progEje = progEje_;
         m_etapa = 1;
-        unsetenv("VELKTEST");
+        entorno_.devuelve();   // VELKTEST as the run had it
         confgce_libera();
         pantalla_planta_cierra(&pantalla_);
         PruebaPanyos::TearDown();
@@ -338,6 +338,7 @@ protected:
         return o.str();
     }
     arm_base_t arm_{};
+    EntornoPrueba entorno_;   // the switches the tests change, given back at the end
     pantalla_planta_t pantalla_;
     int16_t progEje_ = 0;
 };

@@ -101,7 +101,10 @@ protected:
     }
     static lista_t *recinto(std::initializer_list<punto_t> puntos, bool invertido = false)
     {
-        std::vector<punto_t> v(puntos);
+        return recinto(std::vector<punto_t>(puntos), invertido);
+    }
+    static lista_t *recinto(const std::vector<punto_t> &v, bool invertido = false)
+    {
         lista_t *r = l_crear();
         if (invertido)
             for (auto it = v.rbegin(); it != v.rend(); ++it) l_insertar_cola(p_crea(it->x, it->y), r);

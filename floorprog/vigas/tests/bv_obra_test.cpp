@@ -170,7 +170,7 @@ protected:
     }
     void TearDown() override
     {
-        bv_op_borra_vigas('0', -1, ope_GrupoActual);
+        bv_borrar_vigas('0', -1, ope_GrupoActual);
         bv_reinicia();
         cap_reinicia();
         ObraVigasEventos::TearDown();
@@ -178,9 +178,29 @@ protected:
     static void evento(char tecla, double x, double y)
     {
         pulsa(x, y);
-        EXPECT_EQ(bv_op_borra_vigas(tecla, 8, ope_GrupoActual), 1);
+        EXPECT_EQ(bv_borrar_vigas(tecla, 8, ope_GrupoActual), 1);
     }
 };
+
+// A typed beam number deletes that beam's first piece; a number beyond the
+// floor's beams changes nothing.
+TEST_F(FilaBorrar, NumeroDeVigaTecleado)
+{
+    const punto_t cd{4.5, 2.55};
+    viga_t *vi = vi_viga_mas_cercana(&cd, pl_vigas(ope_GrupoActual), 3);   // C-D, one piece without panels
+    ASSERT_NE(vi, nullptr);
+    int32_t n = 1;
+    for (nodo_lista_t *m = l_primero(pl_vigas(ope_GrupoActual)); m != NULL && l_dato(m) != vi;
+         m = l_siguiente(m, pl_vigas(ope_GrupoActual)))
+        n++;
+    planta_uni_t *pl = ope_GrupoActual;
+    EXPECT_EQ(bv_borra_trozo_pulsado(CAP_TECLA_SELECCION, &pl, PRUEBA_TRABEX_VIGAS + 1), 0);
+    EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), PRUEBA_TRABEX_VIGAS);
+    EXPECT_EQ(bv_borra_trozo_pulsado(CAP_TECLA_SELECCION, &pl, n), 2);
+    EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), PRUEBA_TRABEX_VIGAS - 1);
+    EXPECT_EQ(l_buscar(l_condicion_igual, vi, pl_vigas(ope_GrupoActual)), nullptr);
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+}
 
 TEST_F(FilaBorrar, UnClicBorraLaVigaDeUnaPiezaYSeDeshace)
 {

@@ -17,20 +17,43 @@ TEST_F(Encuentro, ExtremoLibreCerradoPorUnSegmento)
     espera_extremo(a, false, {{5, 0.15}, {5, -0.15}}, {{0, 1}});
 }
 
-TEST_F(Encuentro, DosVigasEnAnguloRectoSobreApoyoDeViga)
+// Two beams on a beam support at (0, 0): A (0.30, the support's main beam:
+// first of its pieces) along +x to (5, 0), B (0.40) to its far point.
+TEST_F(Encuentro, DosVigasSobreApoyoDeViga)
 {
-    // A (0.30, the support's main beam: first of its pieces) along x, B
-    // (0.40) along y.  The 90 degree gap gives the inner corner (0.2, 0.15)
-    // where A's left face meets B's right face; the 270 degree gap the outer
-    // corner (-0.2, -0.15) where their other faces meet prolonged.  B rests
-    // on A: A's left face runs on to B's far face and B's right face is
-    // closed on A's right face.
-    apoyo_t *ap = apoyo(APO_VIGA, 0, 0);
-    viga_t *a = viga(VPLANA, 0.30, {ap, apoyo(APO_NADA, 5, 0)});
-    viga_t *b = viga(VPLANA, 0.40, {ap, apoyo(APO_NADA, 0, 5)});
-    encuentro(ap);
-    espera_extremo(a, true, {{-0.2, 0.15}, {-0.2, -0.15}}, {});
-    espera_extremo(b, true, {{-0.2, -0.15}, {0.2, 0.15}, {0.2, -0.15}}, {{1, 2}});
+    struct caso_t {
+        const char *nombre;
+        double xB, yB;
+        std::vector<punto_esperado_t> a, b;   // origin outlines
+        std::vector<std::pair<int, int>> segsA, segsB;
+    } casos[] = {
+        // B along y.  The 90 degree gap gives the inner corner (0.2, 0.15)
+        // where A's left face meets B's right face; the 270 degree gap the
+        // outer corner (-0.2, -0.15) where their other faces meet prolonged.
+        // B rests on A: A's left face runs on to B's far face and B's right
+        // face is closed on A's right face.
+        {"en angulo recto", 0, 5, {{-0.2, 0.15}, {-0.2, -0.15}}, {{-0.2, -0.15}, {0.2, 0.15}, {0.2, -0.15}}, {},
+         {{1, 2}}},
+        // B down a slope of 0.5: both pairs of sides meet within three widths
+        // of the support, so the encounter takes 5 degrees.  The 153 degree
+        // gap is a crossing join at (0.147, -0.15) and, A being the main
+        // beam, A's right face runs on to B's far face (-0.747, -0.15) while
+        // B's left side is closed on A's left face (0.747, 0.15); the 207
+        // degree gap is then an outer corner at (-0.147, 0.15).  With 46
+        // degrees that gap would end on the bisector instead.
+        {"cruce rasante con cinco grados", -5, -2.5, {{-0.1472135955, 0.15}, {-0.7472135955, -0.15}},
+         {{0.1472135955, -0.15}, {-0.1472135955, 0.15}, {0.7472135955, 0.15}}, {}, {{0, 2}}},
+    };
+    for (const caso_t &c : casos) {
+        apoyo_t *ap = apoyo(APO_VIGA, 0, 0);
+        viga_t *a = viga(VPLANA, 0.30, {ap, apoyo(APO_NADA, 5, 0)});
+        viga_t *b = viga(VPLANA, 0.40, {ap, apoyo(APO_NADA, c.xB, c.yB)});
+        encuentro(ap);
+        espera_extremo(a, true, c.a, c.segsA, c.nombre);
+        espera_extremo(b, true, c.b, c.segsB, c.nombre);
+        pl_libera_vigas(pl_);
+        pl_->vigas = l_crear();
+    }
 }
 
 // Beams framing into a column along +x: the sides start at the back of the
@@ -120,23 +143,6 @@ TEST_F(Encuentro, VigasCasiAlineadasSobreApoyoDeViga)
         pl_libera_vigas(pl_);
         pl_->vigas = l_crear();
     }
-}
-
-TEST_F(Encuentro, CruceRasanteUneConCincoGrados)
-{
-    // A 0.30 along +x, B 0.40 down a slope of 0.5: both pairs of sides meet
-    // within three widths of the support, so the encounter takes 5 degrees.
-    // The 153 degree gap is a crossing join at (0.147, -0.15) and, A being
-    // the main beam, A's right face runs on to B's far face (-0.747, -0.15)
-    // while B's left side is closed on A's left face (0.747, 0.15); the 207
-    // degree gap is then an outer corner at (-0.147, 0.15).  With 46 degrees
-    // that gap would end on the bisector instead.
-    apoyo_t *ap = apoyo(APO_VIGA, 0, 0);
-    viga_t *a = viga(VPLANA, 0.30, {ap, apoyo(APO_NADA, 5, 0)});
-    viga_t *b = viga(VPLANA, 0.40, {ap, apoyo(APO_NADA, -5, -2.5)});
-    encuentro(ap);
-    espera_extremo(a, true, {{-0.1472135955, 0.15}, {-0.7472135955, -0.15}}, {});
-    espera_extremo(b, true, {{0.1472135955, -0.15}, {-0.1472135955, 0.15}, {0.7472135955, 0.15}}, {{0, 2}});
 }
 
 TEST_F(Encuentro, PilarConCuatroVigasEnSentidoAntihorario)
