@@ -311,7 +311,7 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     // named like the job, as the job's file lists name it
     std::string grupos(220, '0');
     grupos[pl->nGrupo] = '1';
-    EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/CASA.DAT/CASA.LTF")), "2\r\n1\r\nT25      " + grupos + "<\r\n0\r\n");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/CASA.DAT/CASA.LTF")), "2\n1\nT25      " + grupos + "<\n0\n");
     cad_libera(vdefObra.nombre);
     vdefObra.nombre = NULL;
     // A save changes what it writes in memory: the next one gives the same bytes.

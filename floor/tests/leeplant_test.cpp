@@ -535,7 +535,7 @@ TEST_F(Leeplant, FormatosAntiguosDanLaPlantaEsperada)
         d.refBase = "X7";
         d.tramada = "T";
         plnver_apoyo_t a, b;
-        a.tipo = 2, a.punto = {1, 2}, a.n = 3, a.referencia = "R1", a.puntoRef = {1.5, 2.5}, a.marca = 1, a.trozos = 1;
+        a.tipo = 2, a.punto = {1, 2}, a.n = 3, a.referencia = "R1", a.puntoRef = {1.5, 2.5}, a.marca = 0, a.trozos = 1;
         b.tipo = 3, b.punto = {4, 2}, b.n = 1, b.puntoRef = {4, 2}, b.trozos = 1;
         d.apoyos = {a, b};
         plnver_viga_t v;
@@ -573,7 +573,9 @@ TEST_F(Leeplant, FormatosAntiguosDanLaPlantaEsperada)
         const apoyo_t *o = vi->trozos_viga[0]->apOrg;
         EXPECT_EQ(o->tipo, APO_VIGA);
         EXPECT_STREQ(o->referencia->texto, "R1");
-        EXPECT_EQ(o->referencia->marca, F >= 32 ? 1 : 0) << F;
+        // The user placed the label (0) from 32; before, the label is
+        // placed automatically, as a new support's is.
+        EXPECT_EQ(o->referencia->marca, F >= 32 ? 0 : 1) << F;
         EXPECT_EQ(vi->trozos_viga[0]->apExt->tipo, APO_NADA);
         ASSERT_EQ(l_longitud(pl->cargasp), 1u);
         EXPECT_DOUBLE_EQ(car_valor((carga_puntual_t *)l_dato(l_primero(pl->cargasp))), 9.81);
