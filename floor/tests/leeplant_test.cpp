@@ -819,6 +819,42 @@ TEST_F(Leeplant, FormatosAntiguosDePanyosCargasYSeccionesFinales)
     def_asigna_internacional(&in);
 }
 
+// A panel's reference point and contour points are two 4-byte floats
+// before 64 and two doubles from 64: each reads back as entered, and the
+// floor that was read writes the same bytes at the formats still written.
+TEST_F(Leeplant, PuntosDePanyosEnFloatsAntesDe64)
+{
+    linea(10, 10);
+    for (int F : {4, 23, 40, 52, 59, 63, 64}) {
+        SCOPED_TRACE(F);
+        plnver_planta_t d = planta_de_formatos(F);
+        d.panyos[0].punto = {1.1, 2.3};
+        d.panyos[1].contornos[0] = {{0.1, 0.2}, {3.3, 0.2}, {3.3, 2.7}};
+        planta_uni_t *pl = lee(plnver_escribe(d, F), columnas({1}));
+        ASSERT_NE(pl, nullptr);
+        ASSERT_EQ(l_longitud(pl->panyos), 3u);
+        const panyo_t *u = (const panyo_t *)l_dato(l_primero(pl->panyos));
+        const panyo_t *l = (const panyo_t *)l_dato(l_nodo_posicion(2, pl->panyos));
+        EXPECT_EQ(u->punto.x, 1.1);
+        EXPECT_EQ(u->punto.y, 2.3);
+        ASSERT_GE(l->num_recs, 1);
+        std::vector<std::pair<double, double>> c;
+        for (nodo_lista_t *n = l_primero(l->rec_panyo[0]); n; n = l_siguiente(n, l->rec_panyo[0]))
+            c.emplace_back(((const punto_t *)l_dato(n))->x, ((const punto_t *)l_dato(n))->y);
+        EXPECT_EQ(c, (std::vector<std::pair<double, double>>{{0.1, 0.2}, {3.3, 0.2}, {3.3, 2.7}}));
+        EXPECT_EQ(l->num_recs, F >= 23 ? 2 : 1);
+        if (F >= FORMATO_PLN_MINIMO_ESCRITO) {
+            setenv("FORMATOPLN", std::to_string(F).c_str(), 1);
+            planta_uni_t *otra = lee(graba(pl), columnas({1}));
+            unsetenv("FORMATOPLN");
+            ASSERT_NE(otra, nullptr);
+            const panyo_t *u2 = (const panyo_t *)l_dato(l_primero(otra->panyos));
+            EXPECT_EQ(u2->punto.x, 1.1);
+            EXPECT_EQ(l_longitud(((const panyo_t *)l_dato(l_nodo_posicion(2, otra->panyos)))->rec_panyo[0]), 3u);
+        }
+    }
+}
+
 // Loads of files before 48 in the unit setting 1 are converted in a normal
 // run only; in a test run (VELKTEST) they are kept.
 TEST_F(Leeplant, CargasAntiguasEnKNSoloFueraDeUnaPrueba)
@@ -1561,6 +1597,9 @@ TEST_F(LeeplantMuerte, PanyosYSeccionesFinalesDanyadosRechazanElFichero)
         {"apoyo inclinado en pilar 1", 74, [](plnver_planta_t &d) { d.apoyosInc[0].elemento = 1; }},
         {"apoyo inclinado en viga 4", 74, [](plnver_planta_t &d) { d.apoyosInc[0].tipo = 2, d.apoyosInc[0].elemento = 4; }},
         {"sin etiqueta final", 74, [](plnver_planta_t &d) { d.tagInclinados = 0; }},
+        {"etiqueta 7 de apoyos inclinados", 74, [](plnver_planta_t &d) { d.tagInclinados = 7, d.apoyosInc.clear(); }},
+        {"un byte tras los apoyos inclinados", 74, [](plnver_planta_t &d) { d.resto = std::string(1, '\0'); }},
+        {"un byte tras las lineas finales de 68", 68, [](plnver_planta_t &d) { d.resto = std::string(1, '\0'); }},
         {"zona de tipo 1", 74, [](plnver_planta_t &d) {
              plnver_zona_t z;
              z.tipo = 1;
