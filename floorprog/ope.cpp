@@ -35,6 +35,7 @@
 #include "velkmsg.h"
 #include "velkstr.h"
 #include "zonas.h"
+#include "vigincl.h"
 
 #define MODULO_FUENTE "ope.cpp (UNIDIR)"
 #define OPE_TECLA_ANULAR '2'   // the environment's cancel character (second button)
@@ -265,6 +266,7 @@ int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verifica
         if (!fpl_comprueba_planta(planta, CIERTO, s_cambiandoGrupo, mpa_redibuja_panyo, NULL, FALSO)) resultado = 0;
     }
     met_info2(grabando, grupo);
+    vinc_actualiza_coordenadas(&vdefObra);   // the inclined beams' ends, for the job data file
     pl_asigna_hayCambios(planta, 0);
     BOOL escrito = fpl_graba_planta(ngr, planta);
     if (mainobra != NULL) uni_graba_datos_obra();
