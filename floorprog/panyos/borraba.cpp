@@ -1,6 +1,8 @@
 // borraba.cpp - deletion of drop panels: see borraba.h.
 #include "borraba.h"
 
+#include "aliviga.h"
+
 #include <cstdlib>
 #include <unordered_set>
 #include <utility>
@@ -178,6 +180,10 @@ void bab_borra_abaco(panyo_t *abaco, BOOL redibujar, panyo_t *reticular, planta_
         trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
         if (trv_viga(t) != NULL && vi_tipo(trv_viga(t)) == BABACO) l_insertar_cola(t, trozos);
     }
+    // The contour beams leave the floor's beam list, and the alignments name
+    // their beams by position there: they are renumbered from a snapshot
+    // (none when the floor already waits for its alignments to be rebuilt).
+    array_t *foto = pl_alivigas(planta) != NULL ? alvi_fotografia(pl_alivigas(planta), pl_vigas(planta), planta) : NULL;
     array_t *borrados = arr_CrearPunteros();
     trv_registro_borrados(CIERTO, borrados);
     while (!l_vacia(trozos)) {
@@ -212,6 +218,7 @@ void bab_borra_abaco(panyo_t *abaco, BOOL redibujar, panyo_t *reticular, planta_
     trv_registro_borrados(FALSO, borrados);
     arr_DestruirSiExiste(borrados);
     l_destruir(trozos);
+    alvi_renumera(pl_alivigas(planta), foto, pl_vigas(planta), planta);
 
     if (R != NULL && !en_lista(R, pl_panyos(planta))) R = NULL;
     if (R == NULL) return;

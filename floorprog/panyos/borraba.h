@@ -19,9 +19,11 @@
 //     floor's panel list until then for the same reason;
 //   - a contour piece with a free side deletes its beam piece by piece
 //     through the beam editor's piece deletion (there is no deletion of a
-//     whole beam by its position);
-//   - the beam alignments are not saved and restored around deletions
-//     (the alignment snapshot is not in this version).
+//     whole beam by its position).
+//
+// The beam alignments name their beams by position in the floor's beam
+// list: a drop panel's deletion renumbers them from a snapshot taken before
+// its contour beams go (alvi_fotografia, alvi_renumera).
 #pragma once
 
 #include <cstdint>
