@@ -28,6 +28,11 @@
 // beams), entraba.cpp (one drop panel), entraba_auto.cpp (around columns
 // and walls), entraba_regenera.cpp (after a waffle change).
 //
+// The beam alignments name their beams by position in the floor's beam
+// list: where joined drop panels or a regeneration delete contour beams,
+// the alignments are renumbered from a snapshot (alvi_fotografia,
+// alvi_renumera; the regeneration through the drop-panel deletion).
+//
 // Departures:
 //   - the local rebuild (a rectangle that rests on fewer than two columns
 //     and crosses the waffle's contours fewer than three times) narrows
@@ -47,8 +52,6 @@
 //     depth below the waffle beyond 65535 cm or negative, is refused with a
 //     report before anything changes, where the record's 16-bit millimetres
 //     wrapped (a fault); a merged depth is kept at 65535 at most;
-//   - the beam alignments are not saved and restored around the deletions
-//     of a regeneration (the alignment snapshot is not in this version);
 //   - a creation that converts no panel makes no new record (it would name
 //     no drop panel, and the floor reader drops such a record, so the
 //     records after it would change number at the next save); a given
