@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -18,6 +20,8 @@
 #include "pantuni.h"
 #include "progvar.h"
 #include "bidir.h"
+#include "datmater.h"
+#include "obramat.h"
 #include "prueba_planta.h"
 #include "prueba_plnver.h"
 #include "recintos.h"
@@ -852,6 +856,51 @@ TEST_F(Leeplant, PuntosDePanyosEnFloatsAntesDe64)
             EXPECT_EQ(u2->punto.x, 1.1);
             EXPECT_EQ(l_longitud(((const panyo_t *)l_dato(l_nodo_posicion(2, otra->panyos)))->rec_panyo[0]), 3u);
         }
+    }
+}
+
+// Before 71 a two-way panel kept its base reinforcement in a carrier joist:
+// ':' with diameter indices, '7' (older) with diameters in mm.  Either one
+// becomes the panel's record and leaves its joist list; from 71 the record
+// is stored and a joist of those kinds is a joist.
+TEST_F(Leeplant, PortadoresAntiguosDeLaArmaduraBase)
+{
+    linea(10, 10);
+    const serie_diametros_t *sup = obra_diametros_sup_losas(&vdefObra, FALSO);
+    const serie_diametros_t *inf = obra_diametros_inf_losas(&vdefObra, FALSO);
+    ASSERT_TRUE(sup != nullptr && sup->numDiams > 2 && inf != nullptr && inf->numDiams > 1);
+    const double mmSup = sup->diam[2].diametro_mm, mmInf = inf->diam[1].diametro_mm;
+    // the first of their diameters in their series
+    ASSERT_TRUE(sup->diam[0].diametro_mm != mmSup && sup->diam[1].diametro_mm != mmSup);
+    ASSERT_NE(inf->diam[0].diametro_mm, mmInf);
+    struct caso {
+        int F;
+        int16_t id;
+        plnver_punto_t org, ext;
+        std::array<int16_t, 4> fi, cada;
+        size_t viguetas;
+    } casos[] = {
+        {60, ':', {10200, 10200}, {12150, 12150}, {12, 12, 10, 10}, {150, 150, 200, 200}, 0},
+        {23, ':', {10200, 0}, {12150, 3100}, {12, 3, 10, 0}, {150, 100, 200, 0}, 0},
+        {40, '7', {mmInf * 1000 + 250, 0}, {mmSup * 1000 + 125, 99 * 1000 + 300}, {2, 0, 1, 0}, {125, 0, 250, 0}, 0},
+        {71, ':', {10200, 10200}, {12150, 12150}, {0, 1, 2, 3}, {200, 201, 202, 203}, 1},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.F);
+        plnver_planta_t d = planta_de_formatos(c.F);
+        plnver_vigueta_t portador;
+        portador.org = c.org, portador.ext = c.ext, portador.id = c.id;
+        d.panyos[1].viguetas = {portador};
+        planta_uni_t *pl = lee(plnver_escribe(d, c.F), columnas({1}));
+        ASSERT_NE(pl, nullptr);
+        const panyo_t *l = (const panyo_t *)l_dato(l_nodo_posicion(2, pl->panyos));
+        const arm_base_t *ab = pabi_arm_base(l);
+        ASSERT_NE(ab, nullptr);
+        for (int k = 0; k < 4; k++) {
+            EXPECT_EQ(ab->fi[k], c.fi[(size_t)k]) << k;
+            EXPECT_EQ(ab->cada[k], c.cada[(size_t)k]) << k;
+        }
+        EXPECT_EQ(l_longitud(l->viguetas), c.viguetas);
     }
 }
 
