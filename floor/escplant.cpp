@@ -60,12 +60,18 @@ static void graba_f32(float v, FILE *f)
     graba_bytes(b, 4, f);
 }
 static void graba_punto(const punto_t &p, FILE *f) { p_graba(&p, f); }
-static void graba_lista_puntos(const lista_t *l, FILE *f)
+// A panel's point before 64 is two 4-byte floats.
+static void graba_punto_panyo(const punto_t &p, int16_t F, FILE *f)
+{
+    if (F >= 64) graba_punto(p, f);
+    else graba_f32((float)p.x, f), graba_f32((float)p.y, f);
+}
+static void graba_lista_puntos(const lista_t *l, FILE *f, int16_t F = FORMATO_PLN_ACTUAL)
 {
     const uint32_t n = l != NULL ? l_longitud(l) : 0;
     graba_u16(n, f);
     for (nodo_lista_t *m = n ? l_primero(l) : NULL; m != NULL; m = l_siguiente(m, l))
-        graba_punto(*(const punto_t *)l_dato(m), f);
+        graba_punto_panyo(*(const punto_t *)l_dato(m), F, f);
 }
 // Fixed field of n bytes, the text cut to n - 1 and padded with NUL.
 static void graba_fijo(const char *texto, size_t n, FILE *f)
@@ -426,7 +432,7 @@ static BOOL graba_panyo(planta_uni_t *pl, panyo_t *pa, posiciones_t &pos, int16_
     graba_f64(pa->alto / 100.0, f);
     graba_i16(hueco ? 1 : 3, f);
     if (!hueco) {
-        graba_punto(*pa_punto(pa), f);
+        graba_punto_panyo(*pa_punto(pa), F, f);
         char nombre[9] = {0};
         memcpy(nombre, pa->nombre_forjado, strnlen(pa->nombre_forjado, 8));
         graba_i16((int)strlen(nombre) + 1, f);
@@ -474,7 +480,7 @@ static BOOL graba_panyo(planta_uni_t *pl, panyo_t *pa, posiciones_t &pos, int16_
         graba_u8(0, f);
     }
     graba_i16(pa->num_recs, f);
-    for (uint16_t i = 0; i < pa->num_recs; i++) graba_lista_puntos(pa->rec_panyo[i], f);
+    for (uint16_t i = 0; i < pa->num_recs; i++) graba_lista_puntos(pa->rec_panyo[i], f, F);
     if (pa_losa(pa)) {
         const uint32_t v = (uint32_t)(uintptr_t)pa->momentos;   // the solid-slab point, y then x
         graba_i16((int16_t)(uint16_t)(v & 0xFFFF), f);

@@ -45,7 +45,8 @@
 //   panels      int16 count; per panel (1-based: the panel numbers):
 //               uint16 kind 1..7 (value layer, from 66); double spacing,
 //               width, depth (centimetre fields / 100); int16 shape code
-//               (1 opening, 3 others); not for openings: point, int16
+//               (1 opening, 3 others); not for openings: point (floats
+//               before 64), int16
 //               name length+1 and the floor-type name with NUL (8 at
 //               most); double angle; int16 piece count, per piece int16
 //               1-based beam, int16 0-based index in the beam, uint16 side
@@ -54,7 +55,8 @@
 //               joists unless hollow-core (uint16 count, viguetas.h);
 //               int16 moment count, int16 element size (4, or 0 without
 //               moments), 6 bytes a moment (momento.h); int16 contour count
-//               and point lists (from 23); solid slabs: 4 bytes (from 38);
+//               and point lists (from 23; floats before 64); solid slabs:
+//               4 bytes (from 38);
 //               byte A (10); int16 bearing length (11); waffle and drop
 //               panels: 3 rib bytes, 3 dome bytes, a drop panel's int16
 //               1-based waffle panel (0 none), 4 int16 waffle values (37);
@@ -90,7 +92,8 @@
 // Beam alignment record (the slab model writes it; n beams):
 //   int16 n; n x (uint16 beam number, uint16 size class c); int16 H;
 //   int16 I (49); int16 has-detail; detail: n + 2 bytes, n x 4 and n x 4
-//   bytes, 4 + n points, per beam 4 bytes when c is 1 else c x int16, n x
+//   bytes, 4 + n points (before 62: 2 + n float pairs, the first pair the
+//   first and third corner), per beam 4 bytes when c is 1 else c x int16, n x
 //   int16, 4 reserved int16 0, per beam 4 bytes when c < 34 else c - 1
 //   bytes (13), int16 k even and k bytes of spans; 2 x 4 bytes J, K; int16
 //   L, int16 name length and its characters, 2 x 4 bytes M, N, 3 bytes O
@@ -113,7 +116,8 @@
 //     (FALSO), instead of writing a file that reads back otherwise;
 //   - the searches of the support table and of the column and beam
 //     positions are maps giving the same first answers, not scans;
-//   - the inclined-beam supports' points are written as floats before 64
+//   - the inclined-beam supports' points and the panels' reference and
+//     contour points are written as floats before 64
 //     and the minimum-moment bytes of one-way panels at 46 to 71, as the
 //     reader reads those formats;
 //   - the reference base written is the later of vdefRefBase and the

@@ -76,14 +76,23 @@ static FILE *abre(const obra_t *obra, int tipo, const char *modo, BOOL grabar, B
 {
     char *nombre = fpe_nombre(obra, tipo);
     FILE *f = lc_fopen(nombre, modo, MODULO_FUENTE, __LINE__);
-    cad_libera(nombre);
     if (grabar) {
         bin_graba_ushort(s_fpeFormato, f);
     } else {
         uint16_t formato = bin_lee_ushort(f);
-        if (primero) s_fpeFormato = formato;
-        else ASERTO(formato == s_fpeFormato);
+        // Only format 1 is laid out as above: another one is not read (nor
+        // widened) as if it were.
+        if (formato != FPE_FORMATO) {
+            aviso_interno("Fichero %s de formato %u: no se lee", FALSO, nombre != NULL ? nombre : "",
+                          (unsigned)formato);
+            lc_fclose(f);
+            f = NULL;
+        } else if (primero)
+            s_fpeFormato = formato;
+        else
+            ASERTO(formato == s_fpeFormato);
     }
+    cad_libera(nombre);
     return f;
 }
 

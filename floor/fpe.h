@@ -21,6 +21,9 @@
 // fpeMaximos and fpeMinimos (46 values each) of the bar being handled.
 //
 // Departures, each a fault mended:
+//   - a file whose format word is not 1 is reported with its name and left
+//     closed (its stream NULL, so nothing is read from it or widened in it),
+//     where its bars were read in the layout of format 1;
 //   - a bar number of 0 or less is reported and fpe_lee_o_graba reads and
 //     writes nothing (its offset would fall on or before the format number),
 //     answering 0 values;

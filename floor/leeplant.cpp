@@ -189,13 +189,15 @@ struct lector_t {
         if ((size_t)n > maximo + 1) rechaza();
         return texto((size_t)n);
     }
-    lista_t *lista_puntos(std::vector<lista_t *> *propias)
+    // A counted point list; `flotantes` for the panels' two 4-byte floats
+    // a point of files before 64.
+    lista_t *lista_puntos(std::vector<lista_t *> *propias, BOOL flotantes = FALSO)
     {
-        const unsigned n = cuentau16(16);
+        const unsigned n = cuentau16(flotantes ? 8 : 16);
         lista_t *l = l_crear();
         propias->push_back(l);
         for (unsigned k = 0; k < n; k++) {
-            punto_t p = punto();
+            punto_t p = flotantes ? punto_float() : punto();
             l_insertar_cola(p_crea(p.x, p.y), l);
         }
         return l;
@@ -540,7 +542,7 @@ static void lee_apoyos(lectura_t &L)
                 ap_asigna_referencia(t.c_str(), a.ap);
             }
             const punto_t q = r.punto();
-            const int8_t marca = F >= 32 ? (int8_t)r.u8() : 0;
+            const int8_t marca = F >= 32 ? (int8_t)r.u8() : 1;   // placed automatically, as made
             ap_asigna_punto_referencia(&q, a.ap, marca);
         }
         a.trozos = r.i16();
@@ -743,9 +745,9 @@ static punto_t corrige_punto(punto_t p, int F, BOOL muro = FALSO)
     return punto_t{fabs(x12 - x4) <= 0.000001 ? x4 : p.x, fabs(y12 - y4) <= 0.000001 ? y4 : p.y};
 }
 
-static lista_t *lista_puntos_corregida(lector_t &r, std::vector<lista_t *> *propias)
+static lista_t *lista_puntos_corregida(lector_t &r, std::vector<lista_t *> *propias, BOOL flotantes = FALSO)
 {
-    lista_t *l = r.lista_puntos(propias);
+    lista_t *l = r.lista_puntos(propias, flotantes);
     if (r.F < 65)
         for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
             punto_t *p = (punto_t *)l_dato(n);
@@ -900,7 +902,7 @@ static panyo_t *lee_panyo(lectura_t &L)
         snprintf(b, sizeof b, "%02ld%03ld%03ld", lround(entre * 100), lround(ancho * 100), lround(alto * 100));
         nombre.assign(b, strnlen(b, 8));
     } else if (forma >= 2) {
-        punto = r.punto();
+        punto = F >= 64 ? r.punto() : r.punto_float();
         if (F < 65) punto = corrige_punto(punto, F);
         nombre = r.con_nulo(8);
         if (!nombre.empty()) nombre = nombre_forjado_antiguo(nombre);
@@ -1017,7 +1019,7 @@ static panyo_t *lee_panyo(lectura_t &L)
     if (nc > 0) {
         pa->rec_panyo = (lista_t **)mem_calloc((size_t)nc, sizeof(lista_t *));
         for (int k = 0; k < nc; k++) {
-            pa->rec_panyo[k] = lista_puntos_corregida(r, &L.puntos);
+            pa->rec_panyo[k] = lista_puntos_corregida(r, &L.puntos, F < 64);
             L.puntos.pop_back();   // the panel's from here
             pa->num_recs = (uint16_t)(k + 1);
         }
@@ -1805,11 +1807,25 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
             r.seccion = "apoyos de vigas inclinadas";
             tag = r.i16();
         }
-        if (vdefLectPlanta != 1 && (tag == 2 || tag == 3)) lee_apoyos_inclinados(L, pl, tag, vigasFichero);
+        // Only tags 2 and 3 stand here, and nothing follows the supports but
+        // the equalization lines of format 68.  A copy from another group
+        // reads them past to the same checks and keeps none.
+        if (tag != 2 && tag != 3) r.rechaza();
+        if (vdefLectPlanta != 1)
+            lee_apoyos_inclinados(L, pl, tag, vigasFichero);
+        else {
+            array_t *propios = pl->apoyosInc;
+            pl->apoyosInc = NULL;
+            lee_apoyos_inclinados(L, pl, tag, vigasFichero);
+            api_libera_todos(pl);
+            pl->apoyosInc = propios;
+        }
         if (F == 68) {
             pl_asigna_hayCambios(pl, CIERTO);
             lee_lineas_igualacion(L, pl);
         }
+        r.seccion = "fin del fichero";
+        if (r.quedan() != 0) r.rechaza();
     } catch (const rechazo_t &e) {
         L.libera_todo();
         if (pilaresPropios) l_destruir(L.pilares);

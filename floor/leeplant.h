@@ -14,7 +14,9 @@
 // base before 8, no piece places before 9, no flecha before 6, the legacy
 // beam-type record up to 51 (converted by vi_convierte_seccion_antigua)
 // and the section block from 52, outline points as floats before 64, the
-// beam tail fields at their formats; panels: the kind from the spacing
+// beam tail fields at their formats, a reference label's mark 1 (placed
+// automatically, as a new support's) before 32; panels: the reference
+// point and the contour points as floats before 64, the kind from the spacing
 // before 66 (0 opening, 1 solid, 2 drop, 3 waffle, 10 or more one-way), a
 // shape code outside 0..10 read as absent, one contour before 23, the
 // panel fields at their formats, a solid slab with G 1 from 51 to 66 a
@@ -65,6 +67,10 @@
 //     moment element size other than the stored 4 (never compared with the
 //     size of a pointer), a slab-model section that says it is damaged,
 //     refuse the file;
+//   - an inclined-beam section under a tag other than 2 or 3 (read as no
+//     supports) and any byte after the last section refuse the file, where
+//     they were passed over; a copy from another group reads the supports
+//     past to the same checks and keeps none;
 //   - refusing names the file and the section, frees everything read so
 //     far, leaves both reader flags and the repair arrays clear and ends
 //     the program with exit code 4, as a short read of the same file does;

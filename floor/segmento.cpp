@@ -74,15 +74,16 @@ void seg_libera(lista_segmentos_t *lista)
 
 /* ---------------------------------------------------------------- the debug trace */
 
-static BOOL s_puntosEscrito = FALSO;
-static BOOL s_operacionEscrita = FALSO;
+// One flag for both blocks: the run's first block, of either kind, starts
+// the file, and every later one appends to it.
+static BOOL s_trazaEscrita = FALSO;
 
 // The trace is a debug aid: an open that fails gives no file and no stop.
-static FILE *abre(BOOL *escrito)
+static FILE *abre(void)
 {
-    FILE *f = lc_fopen_sin_control(FD_FICHERO, *escrito ? "ab" : "wb");
+    FILE *f = lc_fopen_sin_control(FD_FICHERO, s_trazaEscrita ? "ab" : "wb");
     if (f != NULL)
-        *escrito = CIERTO;
+        s_trazaEscrita = CIERTO;
     return f;
 }
 
@@ -100,7 +101,7 @@ static int cuenta(const lista_t *lista) { return lista != NULL ? (int)l_longitud
 
 void fd_puntos(const lista_t *lista)
 {
-    FILE *f = abre(&s_puntosEscrito);
+    FILE *f = abre();
     if (f == NULL)
         return;
     fprintf(f, "%d \r\n", cuenta(lista));
@@ -123,7 +124,7 @@ static const char *nombre_operacion(int codigo)
 
 void fd_operacion(const lista_t *lista1, const lista_t *lista2, const punto_t *p, const punto_t *q, int codigo)
 {
-    FILE *f = abre(&s_operacionEscrita);
+    FILE *f = abre();
     if (f == NULL)
         return;
     fprintf(f, "%s\r\n%d \r\n", nombre_operacion(codigo), cuenta(lista1));

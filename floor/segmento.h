@@ -14,13 +14,17 @@
 //                "\r\n"; with two points p and q, "%.9lf %.9lf\r\n" for p
 //                and for q and "\r\n"; finally "\r\n"
 // Operation names: 0 "UNION", 1 "INTER", 2 "DIF", 3 "AÑADIR" (the Ñ as
-// 0xA5), 4 "DIVIDIR", 6 "", any other "??".  The first call of each of
-// the two operations in a run empties the file; later calls append.
+// 0xA5), 4 "DIVIDIR", 6 "", any other "??".  The run's first block
+// empties the file; every later block, of either kind, appends.
 //
-// Departure from the original behaviour: a file that cannot be opened
-// stopped the program (fd_puntos) or was written through anyway
-// (fd_operacion); being a debug aid, both now write nothing then and try
-// again from the start on their next call.
+// Departures, each a fault mended:
+//   - a file that cannot be opened stopped the program (fd_puntos) or was
+//     written through anyway (fd_operacion); being a debug aid, both now
+//     write nothing then and try again from the start on their next call;
+//   - each of the two operations kept its own written-once flag, so the
+//     first fd_operacion after fd_puntos emptied the file and lost the
+//     point lists traced before it; one flag now serves both, and only the
+//     run's first block starts the file.
 #pragma once
 
 #include <cstdint>

@@ -35,6 +35,9 @@
 #include "velkmsg.h"
 #include "velkstr.h"
 #include "zonas.h"
+#include "vigincl.h"
+#include "aliviga.h"
+#include "alviact.h"
 
 #define MODULO_FUENTE "ope.cpp (UNIDIR)"
 #define OPE_TECLA_ANULAR '2'   // the environment's cancel character (second button)
@@ -240,6 +243,22 @@ planta_uni_t *ope_activa_grupo(uint16_t nGrupo, int16_t modo, BOOL cambiosPendie
 
 /* ---------------------------------------------------------------- saving */
 
+// The floor's beam alignments rebuilt from its beams: an alignment read
+// from the file names its beams by position only, and those positions are
+// what a marked edit may have left stale; each alignment takes the beams
+// its positions name now, and the update dissolves those that no longer
+// make a chain, keeps and renumbers the rest and forms new ones from the
+// beams left free.
+static void rehace_alineaciones(planta_uni_t *planta)
+{
+    array_t *a = pl_alivigas(planta);
+    for (uint32_t i = 0; i < arr_GetNumElementos(a); i++) {
+        aliviga_t *al = (aliviga_t *)arr_GetPuntero(a, i);
+        if (alvi_punteros_vigas(al) == NULL) arr_DestruirPunteros(alvi_resuelve_vigas(al, pl_vigas(planta), CIERTO), NULL);
+    }
+    alvi_actualiza(pl_vigas(planta), a, NULL, planta);
+}
+
 int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verificar)
 {
     ASERTO_PUNTERO(planta);
@@ -250,6 +269,14 @@ int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verifica
     }
     if (pln_dibujando_plantas()) return 1;
     cur_Espera();
+    // Alignments marked stale are rebuilt before the floor is written (the
+    // mark is not stored: a floor read back would keep them as they are).
+    // Outside the floor-entry mode the alignments keep no beams to rebuild
+    // from, and the mark stays for the next save that can.
+    const array_t *alineaciones = pl_alivigas(planta);
+    const BOOL conAlineaciones = alineaciones != NULL && arr_GetNumElementos(alineaciones) > 0;
+    const BOOL rehacer = pl_rehacer_alivigas(planta) && conAlineaciones;
+    if (rehacer && progEje == PUNIDIR) rehace_alineaciones(planta);
     uint16_t ngr = pl_nGrupo_planta(planta);
     ope_eliminar_datos_rotulos_guardados(ngr);
     char grabando[30], grupo[60], comprobando[30], exportando[30];
@@ -257,7 +284,7 @@ int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verifica
     texto_catalogo(1346, grupo, sizeof grupo);
     texto_catalogo(1519, comprobando, sizeof comprobando);
     texto_catalogo(1345, exportando, sizeof exportando);
-    pl_asigna_rehacer_alivigas(planta, 0);
+    if (progEje == PUNIDIR || !rehacer) pl_asigna_rehacer_alivigas(planta, 0);
     dv_borra_marca_referencias_pilares();
     int16_t resultado = 1;
     if (verificar) {
@@ -265,6 +292,7 @@ int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verifica
         if (!fpl_comprueba_planta(planta, CIERTO, s_cambiandoGrupo, mpa_redibuja_panyo, NULL, FALSO)) resultado = 0;
     }
     met_info2(grabando, grupo);
+    vinc_actualiza_coordenadas(&vdefObra);   // the inclined beams' ends, for the job data file
     pl_asigna_hayCambios(planta, 0);
     BOOL escrito = fpl_graba_planta(ngr, planta);
     if (mainobra != NULL) uni_graba_datos_obra();

@@ -13,7 +13,15 @@
 // Display modes of an activation: 0 nothing, 1 clear, zoom to the whole
 // floor and set the menus, 2 clear and redraw, 3 as 2 with the beam labels.
 //
+// Saving a floor whose beam alignments are marked for rebuilding rebuilds
+// them first, through the slab model's alignment update (the beam results'
+// own rebuild is not built); in the floor-entry mode only, where the
+// alignments keep their beams.
+//
 // Departures, each a fault mended:
+//   - outside the floor-entry mode the rebuild mark of the alignments is
+//     kept by a save that cannot rebuild them, where it was cleared and the
+//     stale alignments were written and never marked again;
 //   - a floor whose check fails on saving is written and marked saved, so
 //     that nothing asks about it again; here it is written and stays marked
 //     changed, so the group switch and the exit still ask about it;

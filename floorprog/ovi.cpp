@@ -505,6 +505,7 @@ int ovi_entra_viga(char tecla, int opcion, planta_uni_t *pl, BOOL nueva)
             ovi_libera_cargas(cargas);
         }
         if (vii != NULL) imagen(vii, FALSO, pl);
+        vinc_actualiza_coordenadas(&vdefObra);   // the end just placed, in space
         suelta_entrada();
         return nueva ? 2 : 0;
     }

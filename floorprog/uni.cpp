@@ -72,6 +72,7 @@
 #include "vkc.h"
 #include "fus.h"
 #include "pvt.h"
+#include "vigincl.h"
 
 #define MODULO_FUENTE "uni.cpp (UNIDIR)"
 
@@ -571,6 +572,7 @@ int uni_main(int argc, char **argv)
         if (grupo == USHRT_MAX) grupo = uni_grupo_inicial(1, vdefObra.numGrupos, FALSO);
         if (grupo > vdefObra.numGrupos) grupo = 0;
         planta = ope_activa_grupo(grupo, 1, FALSO);
+        vinc_actualiza_coordenadas(&vdefObra);   // the inclined beams' ends from the floors they join
         if (!pasarAEntradaPilares && planta != NULL) {
             char *ruta = vdef_nombre_fichero_obra(uni_nombreObra);
             uni_aplica_refuerzos_modificados(ruta, vdefObra.numGrupos, planta);

@@ -46,7 +46,8 @@
 //   panels        int16 count, then per panel: uint16 kind (from 66),
 //                 doubles spacing, width, depth; int16 shape code (left out
 //                 when the description's is outside 0..10); from shape 2 the
-//                 point and int16 name length+1 with the name and NUL;
+//                 point (two floats before 64) and int16 name length+1 with
+//                 the name and NUL;
 //                 double angle; int16 piece count, per piece int16 beam,
 //                 int16 index, uint16 side (from 53); int16 m (slab id of a
 //                 two-way panel, else the number of offsets) and the offsets;
@@ -55,7 +56,8 @@
 //                 float longExt, uint16 value, two more from 45, int16
 //                 kind); moments (int16 count, int16 size, 6 bytes each);
 //                 contours (from 23 int16 count and point lists, before 23
-//                 one point list); solid slabs from 38 two int16; byte A
+//                 one point list; points as two floats before 64); solid
+//                 slabs from 38 two int16; byte A
 //                 (from 10); int16 bearing length (from 11); waffle and drop
 //                 panels: 3 rib-spacing bytes, 3 rib-width bytes, a drop
 //                 panel's int16 waffle number, four int16 waffle values
@@ -345,6 +347,17 @@ public:
         u16((unsigned)l.size());
         for (const auto &p : l) punto(p);
     }
+    // A point of a panel: two floats before 64.
+    void punto_panyo(const plnver_punto_t &p, int F)
+    {
+        if (F >= 64) punto(p);
+        else f32(p.x), f32(p.y);
+    }
+    void puntos_panyo(const plnver_puntos_t &l, int F)
+    {
+        u16((unsigned)l.size());
+        for (const auto &p : l) punto_panyo(p, F);
+    }
     void fijo(const std::string &s, size_t n)   // NUL-padded, cut to n
     {
         std::string t = s.substr(0, n);
@@ -363,7 +376,7 @@ inline void plnver_escribe_panyo(plnver_bytes_t &o, const plnver_panyo_t &pa, in
     const int forma = pa.forma == -1 ? (hueco ? 1 : 3) : pa.forma;
     if (forma >= 0 && forma <= 10) o.i16(forma);
     if (forma >= 2 && forma <= 10) {
-        o.punto(pa.punto);
+        o.punto_panyo(pa.punto, F);
         o.i16((int)pa.nombre.size() + 1);
         o.con_nulo(pa.nombre);
     }
@@ -396,9 +409,9 @@ inline void plnver_escribe_panyo(plnver_bytes_t &o, const plnver_panyo_t &pa, in
     for (const plnver_momento_t &m : pa.momentos) o.i16(m.valor), o.i16(m.nvigueta), o.raw(m.semi), o.u8(0);
     if (F >= 23) {
         o.i16((int)pa.contornos.size());
-        for (const auto &c : pa.contornos) o.puntos(c);
+        for (const auto &c : pa.contornos) o.puntos_panyo(c, F);
     } else
-        o.puntos(pa.contornos.empty() ? plnver_puntos_t{} : pa.contornos[0]);
+        o.puntos_panyo(pa.contornos.empty() ? plnver_puntos_t{} : pa.contornos[0], F);
     if (F >= 38 && (t == 3 || t == 7)) o.i16(pa.losa[0]), o.i16(pa.losa[1]);
     if (F >= 10) o.u8(pa.a);
     if (F >= 11) o.i16(pa.entrega);
@@ -547,7 +560,9 @@ inline void plnver_escribe_aliviga(plnver_bytes_t &o, const plnver_aliviga_t &a,
     if (F >= 49) o.i16(a.i);
     o.i16(a.detalle ? 1 : 0);
     if (a.detalle) {
-        o.b += std::string(n + 2 + 8 * n + (4 + n) * (F >= 62 ? 16 : 8), '\0');
+        // Four corner points from 62; before, two float pairs (the first
+        // and third corner, the second and fourth).
+        o.b += std::string(n + 2 + 8 * n + (F >= 62 ? (4 + n) * 16 : (2 + n) * 8), '\0');
         for (auto [v, c] : a.vigas) o.b += std::string(c == 1 ? 4 : 2u * c, '\0');
         o.b += std::string(2 * n, '\0');
         for (int16_t k : a.legado) o.i16(k);

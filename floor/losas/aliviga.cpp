@@ -308,7 +308,12 @@ void alvi_graba(const aliviga_t *a, FILE *f, int16_t F)
         fwrite(a->tipos_nudo, 1, (size_t)n + 2, f);
         for (uint16_t i = 0; i < n; i++) graba_float(a->senos[i], f);
         for (uint16_t i = 0; i < n; i++) graba_float(a->cosenos[i], f);
-        for (const punto_t *p : {&a->origen, &a->extremo, &a->origen_ext, &a->extremo_ext}) graba_punto(p, f, F);
+        // Before 62 one float pair stands for the first and third corner,
+        // a second pair for the second and fourth.
+        if (F >= 62)
+            for (const punto_t *p : {&a->origen, &a->extremo, &a->origen_ext, &a->extremo_ext}) graba_punto(p, f, F);
+        else
+            for (const punto_t *p : {&a->origen, &a->extremo}) graba_punto(p, f, F);
         for (uint16_t i = 0; i < n; i++) graba_punto(&a->orgs[i], f, F);
         for (uint16_t i = 0; i < n; i++) {
             const uint16_t c = alvi_num_barras_viga(i, a);
@@ -389,7 +394,7 @@ aliviga_t *alvi_lee(FILE *f, int16_t F)
     if (detalle != 0 && detalle != 1) return falla();
     if (detalle == 1) {
         // Everything of fixed size first, against the rest of the file.
-        long necesario = n + 2L + 8L * n + (4L + n) * tamPunto + 2L * n + 8 + 2;
+        long necesario = n + 2L + 8L * n + ((F >= 62 ? 4L : 2L) + n) * tamPunto + 2L * n + 8 + 2;
         for (int16_t i = 0; i < n; i++) {
             const long c = alvi_num_barras_viga((uint16_t)i, a);
             necesario += c == 1 ? 4 : 2 * c;
@@ -400,7 +405,14 @@ aliviga_t *alvi_lee(FILE *f, int16_t F)
         if (!lee_bytes(a->tipos_nudo, (size_t)n + 2, f)) return falla();
         for (int16_t i = 0; i < n; i++) a->senos[i] = lee_float(f);
         for (int16_t i = 0; i < n; i++) a->cosenos[i] = lee_float(f);
-        for (punto_t *p : {&a->origen, &a->extremo, &a->origen_ext, &a->extremo_ext}) lee_punto(p, f, F);
+        if (F >= 62)
+            for (punto_t *p : {&a->origen, &a->extremo, &a->origen_ext, &a->extremo_ext}) lee_punto(p, f, F);
+        else {
+            lee_punto(&a->origen, f, F);
+            lee_punto(&a->extremo, f, F);
+            a->origen_ext = a->origen;
+            a->extremo_ext = a->extremo;
+        }
         for (int16_t i = 0; i < n; i++) lee_punto(&a->orgs[i], f, F);
         for (int16_t i = 0; i < n; i++) {
             const uint16_t c = alvi_num_barras_viga((uint16_t)i, a);

@@ -37,7 +37,9 @@
 //   int16 I        id (from 49)
 //   int16 has-detail (1 with calculated data, else 0)
 //   detail:  n + 2 bytes tipos_nudo; n floats senos; n floats cosenos;
-//            points origen, extremo, origen_ext, extremo_ext; n points orgs;
+//            points origen, extremo, origen_ext, extremo_ext (before 62
+//            two points only: origen, which is also origen_ext, and
+//            extremo, which is also extremo_ext); n points orgs;
 //            per beam: c 1: uint32 slot, c >= 2: c x uint16, c 0: nothing;
 //            n x uint16 nBarras; 4 x int16 0 (old bar lists, none kept);
 //            from 13, per beam: c < 34: uint32 bits, else c - 1 bytes;

@@ -47,6 +47,22 @@ BOOL armbasbi_indice_y_num_barras_armadura_validos(double canto_cm, int ind, con
                                                    BOOL ablCimentacion);
 void armbasbi_libera_listas(void);
 
+// Old carriers of a two-way panel's base reinforcement: a joist record of
+// its joist list whose four coordinates hold a x 1000 + b each (end x, y
+// for layers 0 and 1, origin x, y for 2 and 3).  Kind ':' holds a diameter
+// index a and spacing or bars b; kind '7', older, a diameter in mm a, taken
+// to its index in the layer's series (none found, or a 0: no bars).  Each
+// conversion takes the carrier out of the list and frees it.
+#define VT_PORTADOR_INDICES ':'
+#define VT_PORTADOR_DIAMETROS '7'
+// The ':' carrier of the panel into fi and cada; FALSO when it has none.
+BOOL loarbas_convierte_indices(struct panyo_t *pa, int16_t fi[4], int16_t cada[4]);
+// The '7' carrier at nodo of the panel's joist list into fi and cada.
+void loarbas_convierte_diametros(struct nodo_lista_t *nodo, struct panyo_t *pa, int16_t fi[4], int16_t cada[4]);
+// The panel's carriers into its base-reinforcement record (a panel with
+// carriers of both kinds is reported and takes the ':' one; both go).
+void loarbas_convierte_portadores(struct panyo_t *pa);
+
 // Per-kind records of the panel (the panel must be of the kind named).
 void pabi_libera_losa(struct panyo_t *pa);
 arm_base_t *pabi_datos_losa(const struct panyo_t *pa);

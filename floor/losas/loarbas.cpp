@@ -23,6 +23,7 @@
 #include "tabarmlo.h"
 #include "tabrec.h"
 #include "veassert.h"
+#include "vigueta.h"
 
 namespace {
 
@@ -281,3 +282,94 @@ BOOL armbasbi_comprueba_panyo(panyo_t *pa, BOOL *estaDefinida)
 }
 
 void armbasbi_libera_tablas(void) { armbasbi_libera_listas(); }
+
+/* ---------------------------------------------------------------- old carriers */
+
+// An old floor kept a two-way panel's base reinforcement in one joist record
+// of its joist list: each coordinate X = a x 1000 + b, the end point's x and
+// y for layers 0 and 1, the origin's for layers 2 and 3.
+static void numeros_del_portador(const vigueta_t *vt, long a[4], long b[4])
+{
+    const double v[4] = {vt->ext.x, vt->ext.y, vt->org.x, vt->org.y};
+    for (int k = 0; k < 4; k++) {
+        const long X = std::lround(v[k]);
+        a[k] = X / 1000;
+        b[k] = X % 1000;
+    }
+}
+
+static void quita_portador(nodo_lista_t *nodo, panyo_t *pa)
+{
+    vt_libera(l_extraer(nodo, pa->viguetas));
+}
+
+BOOL loarbas_convierte_indices(panyo_t *pa, int16_t fi[4], int16_t cada[4])
+{
+    ASERTO_PUNTERO(pa);
+    if (pa == NULL || pa->viguetas == NULL) return FALSO;
+    for (nodo_lista_t *n = l_primero(pa->viguetas); n != NULL; n = l_siguiente(n, pa->viguetas)) {
+        const vigueta_t *vt = (const vigueta_t *)l_dato(n);
+        if (vt_id(vt) != VT_PORTADOR_INDICES) continue;
+        long a[4], b[4];
+        numeros_del_portador(vt, a, b);
+        for (int k = 0; k < 4; k++) fi[k] = (int16_t)a[k], cada[k] = (int16_t)b[k];
+        quita_portador(n, pa);
+        return CIERTO;
+    }
+    return FALSO;
+}
+
+// The diameter series of a layer (0, 1 top; 2, 3 bottom) of a two-way panel.
+static const serie_diametros_t *serie_de_capa(const panyo_t *pa, int k)
+{
+    const cara_t cara = k < 2 ? SUPERIOR : INFERIOR;
+    switch (pa_tipo_panyo(pa)) {
+    case PANYO_LOSA: return familia_losa(FALSO, 0).serie[cara];
+    case PANYO_LOSA_CIMENTACION: return familia_losa(CIERTO, 0).serie[cara];
+    case PANYO_RETICULAR: return familia_reticular().serie[cara];
+    case PANYO_ABACO: return familia_abaco().serie[cara];
+    default: ERROR_INTERNO(); return NULL;
+    }
+}
+
+void loarbas_convierte_diametros(nodo_lista_t *nodo, panyo_t *pa, int16_t fi[4], int16_t cada[4])
+{
+    ASERTO_PUNTERO(pa);
+    ASERTO_PUNTERO(nodo);
+    if (pa == NULL || nodo == NULL) return;
+    long a[4], b[4];
+    numeros_del_portador((const vigueta_t *)l_dato(nodo), a, b);
+    for (int k = 0; k < 4; k++) {
+        fi[k] = 0, cada[k] = 0;
+        if (a[k] == 0) continue;
+        const serie_diametros_t *s = serie_de_capa(pa, k);
+        for (uint16_t i = 0; s != NULL && i < s->numDiams; i++)
+            if (std::lround(s->diam[i].diametro_mm) == a[k]) {
+                fi[k] = (int16_t)i, cada[k] = (int16_t)b[k];
+                break;
+            }
+    }
+    quita_portador(nodo, pa);
+}
+
+void loarbas_convierte_portadores(panyo_t *pa)
+{
+    ASERTO_PUNTERO(pa);
+    if (pa == NULL || pa->viguetas == NULL || !pa_bidireccional(pa)) return;
+    nodo_lista_t *diametros = NULL;
+    BOOL indices = FALSO;
+    for (nodo_lista_t *n = l_primero(pa->viguetas); n != NULL; n = l_siguiente(n, pa->viguetas)) {
+        const char id = vt_id((const vigueta_t *)l_dato(n));
+        if (id == VT_PORTADOR_INDICES) indices = CIERTO;
+        else if (id == VT_PORTADOR_DIAMETROS && diametros == NULL) diametros = n;
+    }
+    if (!indices && diametros == NULL) return;
+    ASERTO_TEXTO(!(indices && diametros != NULL), "!(indices && diametros)");
+    int16_t fi[4] = {0, 0, 0, 0}, cada[4] = {0, 0, 0, 0};
+    if (indices) {
+        loarbas_convierte_indices(pa, fi, cada);
+        if (diametros != NULL) quita_portador(diametros, pa);   // both kinds: the newer one holds
+    } else
+        loarbas_convierte_diametros(diametros, pa, fi, cada);
+    pabi_asigna_arm_base_fi_cada(pa, fi, cada);
+}

@@ -182,13 +182,13 @@ static void actualiza(std::vector<tipo_ltf_t> *tipos, uint16_t nG, const lista_t
 static void escribe_seccion(std::string *texto, const std::vector<tipo_ltf_t> &tipos)
 {
     char b[32];
-    snprintf(b, sizeof b, "%d\r\n", (int)tipos.size());
+    snprintf(b, sizeof b, "%d\n", (int)tipos.size());
     *texto += b;
     for (const tipo_ltf_t &t : tipos) {
         snprintf(b, sizeof b, "%-8s ", t.nombre.c_str());
         *texto += b;
         *texto += t.grupos;
-        *texto += "<\r\n";
+        *texto += "<\n";
     }
 }
 
@@ -208,7 +208,7 @@ BOOL ltf_actualiza(uint16_t nG, const lista_t *tipos_unidir, const lista_t *tipo
     }
     actualiza(&unidir, nG, tipos_unidir);
     actualiza(&caseton, nG, tipos_caseton);
-    std::string texto = "2\r\n";
+    std::string texto = "2\n";
     escribe_seccion(&texto, unidir);
     escribe_seccion(&texto, caseton);
     char *temporal = NULL;

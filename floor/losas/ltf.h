@@ -15,7 +15,8 @@
 //   type line, 0..1:  name in 8 characters, then four integers, each a bit set
 //                     of 8 groups (bit b of integer i: group 8 i + b + 1)
 //
-// The file is written crash-safe, in CRLF lines.
+// The file is written crash-safe, its lines ending in a line feed as the
+// stored form fixes them; the reader takes CR LF lines as well.
 //
 // Departures from the design, each a fault mended:
 //   - malformed type lines were assertions read on; here each is reported
@@ -23,8 +24,6 @@
 //   - a group outside 0..219 wrote outside the digits; here it is reported
 //     and nothing changes;
 //   - a file of a newer version is reported and left as it is;
-//   - the lines were written with a bare line feed; here with CR LF, as
-//     every text file (readers take both);
 //   - the name lists were consumed as the file was read; here the caller's
 //     lists are left as they are and a copy is consumed.
 #pragma once

@@ -98,6 +98,8 @@ BOOL pa_lee_datos_tipo(panyo_t *pa, FILE *fichero, int16_t F, int pl2N, int pl2P
     if (F > 70) bien = pa_asigna_datos_tipo(pa, fichero, FALSO, F);
     else if (pa->tipo_panyo == PANYO_ALVEOPLACA)
         bien = alvplapa_binario((alv_panyo_t *)pa->datos_tipo_panyo, fichero, FALSO);
+    else if (pa_bidireccional(pa))
+        loarbas_convierte_portadores(pa);   // the base reinforcement from its old carrier joists
     if (F < 72 && pa->tipo_panyo == PANYO_UNIDIR) {
         momentos_minimos_t *m = (momentos_minimos_t *)pa->datos_tipo_panyo;
         ASERTO_TEXTO(m->comprobacion == MMIN_COMPROBAR_CON_OBRA,

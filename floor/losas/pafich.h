@@ -23,8 +23,9 @@
 // A one-way panel of a format before 72 keeps its minimum moments in two
 // signed bytes of its record (46 to 71; 0 in older ones), converted here
 // into its settings (mominpa_de_valores).  A two-way panel before 71 gets
-// an undefined base reinforcement record; the old carrier joists of its
-// base reinforcement (kinds ':' and '7') stay in its joist list.
+// its base reinforcement from the old carrier joists of its joist list
+// (kinds ':' and '7', loarbas_convierte_portadores in bidir.h), which leave
+// the list; without a carrier its record stays undefined.
 //
 // Once a floor is read, every panel is checked against what it refers to
 // (pa_comprueba_lectura, declared in panyo.h): a waffle panel takes the

@@ -201,7 +201,11 @@ std::string bytes_calculada(int F)
         if (F >= 62) o.p(x, y);
         else o.v((float)x).v((float)y);
     };
-    punto(1, 2), punto(3, 4), punto(5, 6), punto(7, 8), punto(0, 0), punto(4, 0);
+    // Before 62 the corners are two float pairs: the first and third, then
+    // the second and fourth.
+    if (F >= 62) punto(1, 2), punto(3, 4), punto(5, 6), punto(7, 8);
+    else punto(1, 2), punto(3, 4);
+    punto(0, 0), punto(4, 0);
     o.v<uint32_t>(1500).v<uint16_t>(2000).v<uint16_t>(2500);
     o.v<uint16_t>(1).v<uint16_t>(2);
     o.v<int16_t>(0).v<int16_t>(0).v<int16_t>(0).v<int16_t>(0);
@@ -221,12 +225,16 @@ std::string bytes_calculada(int F)
 TEST_F(Alivigas, FormaGuardadaEnCadaFormato)
 {
     aliviga_t *a = alineacion_calculada();
-    for (int F : {74, 62, 61, 50, 49, 48, 44, 43, 29, 28, 13, 12}) {
+    for (int F : {74, 62, 61, 60, 56, 50, 49, 48, 44, 43, 29, 28, 13, 12}) {
         SCOPED_TRACE(F);
         const std::string b = graba(a, (int16_t)F);
         EXPECT_EQ(b, bytes_calculada(F));
         aliviga_t *r = lee(b, (int16_t)F);
         ASSERT_NE(r, nullptr);
+        const punto_t esquinas[4] = {r->origen, r->extremo, r->origen_ext, r->extremo_ext};
+        const double x[4] = {1, 3, F >= 62 ? 5.0 : 1.0, F >= 62 ? 7.0 : 3.0};
+        for (int k = 0; k < 4; k++) EXPECT_EQ(esquinas[k].x, x[k]) << k;
+        EXPECT_EQ(r->orgs[1].x, 4.0);   // the beams' points after the corners
         EXPECT_EQ(graba(r, (int16_t)F), b);   // read, write: the same bytes
         EXPECT_EQ(alvi_mms(1, 1, r), 2500);
         EXPECT_EQ(alvi_brochal(1, 1, r), F >= 13 ? 1 : 0);

@@ -311,7 +311,7 @@ TEST_F(Escplant, PlantaPequenyaDaLosBytesDeLasTablas)
     // named like the job, as the job's file lists name it
     std::string grupos(220, '0');
     grupos[pl->nGrupo] = '1';
-    EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/CASA.DAT/CASA.LTF")), "2\r\n1\r\nT25      " + grupos + "<\r\n0\r\n");
+    EXPECT_EQ(UnidadPrueba::lee(unidad.en("OBRAS/CASA.DAT/CASA.LTF")), "2\n1\nT25      " + grupos + "<\n0\n");
     cad_libera(vdefObra.nombre);
     vdefObra.nombre = NULL;
     // A save changes what it writes in memory: the next one gives the same bytes.
@@ -373,7 +373,9 @@ TEST_F(Escplant, FormatoElegidoPorFORMATOPLN)
     EXPECT_EQ(epl_formato_a_grabar(pl), 61);
 }
 
-TEST_F(Escplant, FormatoAnteriorA64GrabaElContornoEnFloats)
+// Before 64 a beam's outline points and a panel's reference point and
+// contour points are two 4-byte floats each.
+TEST_F(Escplant, FormatoAnteriorA64GrabaContornosYPuntosDePanyosEnFloats)
 {
     planta_uni_t *pl = planta();
     bigpilar_t *c1 = parte(0, 0), *c2 = parte(2, 0);
@@ -381,7 +383,14 @@ TEST_F(Escplant, FormatoAnteriorA64GrabaElContornoEnFloats)
     v->num_puntos_org = 1;
     v->puntos_org = (punto_t *)mem_malloc(sizeof(punto_t));
     v->puntos_org[0] = punto_t{1.5, 2.25};
-    for (int f : {63, 64}) {
+    panyo_t *losa = panyo(PANYO_LOSA, {{v->trozos_viga[0], LADO_TRV_IZQ}});
+    losa->entre = 1;   // the solid-slab code 0.01 of the spacing
+    losa->punto = punto_t{1.1, 2.3};
+    losa->num_recs = 1;
+    losa->rec_panyo = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+    losa->rec_panyo[0] = l_crear();
+    for (auto [x, y] : {std::pair{0.1, 0.2}, {3.3, 0.2}, {3.3, 2.7}}) l_insertar_cola(p_crea(x, y), losa->rec_panyo[0]);
+    for (int f : {59, 63, 64}) {
         setenv("FORMATOPLN", std::to_string(f).c_str(), 1);
         plnver_planta_t d;
         d.nombre = "G", d.tramada = "A", d.refBase = vdefRefBase, d.vacia = 0;
@@ -395,6 +404,11 @@ TEST_F(Escplant, FormatoAnteriorA64GrabaElContornoEnFloats)
         pv.coef[0] = pv.coef[1] = 10000;
         pv.puntosOrg = {{1.5, 2.25}};
         d.vigas = {pv};
+        plnver_panyo_t pp;
+        pp.tipo = PANYO_LOSA, pp.entre = 0.01, pp.alto = 0.3, pp.punto = {1.1, 2.3};
+        pp.trozos = {{1, 0, LADO_TRV_IZQ}};
+        pp.contornos = {{{0.1, 0.2}, {3.3, 0.2}, {3.3, 2.7}}};
+        d.panyos = {pp};
         ignora_informes();
         EXPECT_EQ(graba(pl), plnver_escribe(d, f)) << f;
     }

@@ -87,6 +87,34 @@ TEST_F(Fpe, GrabaLeeYAcumulaEnSuSitio)
     EXPECT_EQ(fpeMinimos[30], -40.0);
 }
 
+TEST_F(Fpe, FormatoDesconocidoSeInformaYNoSeLee)
+{
+    // A bar-envelope file of format 2 holding the bytes of a format-1 bar.
+    std::string b(2 + 31 * 16, '\0');
+    b[0] = 2;
+    const double v = 5.0;
+    memcpy(&b[2], &v, 8);
+    const std::string ruta = prueba_sistema_libera(fpe_nombre(&vdefObra, FPE_BARRAS_INCLINADAS));
+    FILE *f = fopen(ruta.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    fwrite(b.data(), 1, b.size(), f);
+    fclose(f);
+    const auto inf = prueba_informes([] { fpe_abre(&vdefObra, "r+b", CIERTO, FALSO); });
+    ASSERT_EQ(inf.size(), 1u);
+    EXPECT_THAT(inf[0], ::testing::HasSubstr("barrainc.pes de formato 2"));
+    EXPECT_EQ(fpe_fichero(FPE_BARRAS_INCLINADAS), nullptr);
+    fpeMaximos[0] = -1.0;
+    double minimos[FPE_MAX_VALORES];
+    prueba_informes([&] {
+        EXPECT_EQ(fpe_lee_o_graba(1, FALSO, fpe_fichero(FPE_BARRAS_INCLINADAS), FPE_BARRAS_INCLINADAS, fpeMaximos,
+                                  minimos, FALSO),
+                  0);
+    });
+    EXPECT_EQ(fpeMaximos[0], -1.0);   // nothing read as format 1
+    fpe_cierra(CIERTO);
+    EXPECT_EQ(prueba_contenido(ruta), b);   // and the file as it was
+}
+
 TEST_F(Fpe, AtrancimSoloMaximosYBarraNoPositivaNoTocaNada)
 {
     fpe_abre(&vdefObra, "w+b", FALSO, CIERTO);

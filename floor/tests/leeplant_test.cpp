@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -18,6 +20,8 @@
 #include "pantuni.h"
 #include "progvar.h"
 #include "bidir.h"
+#include "datmater.h"
+#include "obramat.h"
 #include "prueba_planta.h"
 #include "prueba_plnver.h"
 #include "recintos.h"
@@ -535,7 +539,7 @@ TEST_F(Leeplant, FormatosAntiguosDanLaPlantaEsperada)
         d.refBase = "X7";
         d.tramada = "T";
         plnver_apoyo_t a, b;
-        a.tipo = 2, a.punto = {1, 2}, a.n = 3, a.referencia = "R1", a.puntoRef = {1.5, 2.5}, a.marca = 1, a.trozos = 1;
+        a.tipo = 2, a.punto = {1, 2}, a.n = 3, a.referencia = "R1", a.puntoRef = {1.5, 2.5}, a.marca = 0, a.trozos = 1;
         b.tipo = 3, b.punto = {4, 2}, b.n = 1, b.puntoRef = {4, 2}, b.trozos = 1;
         d.apoyos = {a, b};
         plnver_viga_t v;
@@ -573,7 +577,9 @@ TEST_F(Leeplant, FormatosAntiguosDanLaPlantaEsperada)
         const apoyo_t *o = vi->trozos_viga[0]->apOrg;
         EXPECT_EQ(o->tipo, APO_VIGA);
         EXPECT_STREQ(o->referencia->texto, "R1");
-        EXPECT_EQ(o->referencia->marca, F >= 32 ? 1 : 0) << F;
+        // The user placed the label (0) from 32; before, the label is
+        // placed automatically, as a new support's is.
+        EXPECT_EQ(o->referencia->marca, F >= 32 ? 0 : 1) << F;
         EXPECT_EQ(vi->trozos_viga[0]->apExt->tipo, APO_NADA);
         ASSERT_EQ(l_longitud(pl->cargasp), 1u);
         EXPECT_DOUBLE_EQ(car_valor((carga_puntual_t *)l_dato(l_primero(pl->cargasp))), 9.81);
@@ -815,6 +821,87 @@ TEST_F(Leeplant, FormatosAntiguosDePanyosCargasYSeccionesFinales)
     }
     in.sistema_unidades = 1;
     def_asigna_internacional(&in);
+}
+
+// A panel's reference point and contour points are two 4-byte floats
+// before 64 and two doubles from 64: each reads back as entered, and the
+// floor that was read writes the same bytes at the formats still written.
+TEST_F(Leeplant, PuntosDePanyosEnFloatsAntesDe64)
+{
+    linea(10, 10);
+    for (int F : {4, 23, 40, 52, 59, 63, 64}) {
+        SCOPED_TRACE(F);
+        plnver_planta_t d = planta_de_formatos(F);
+        d.panyos[0].punto = {1.1, 2.3};
+        d.panyos[1].contornos[0] = {{0.1, 0.2}, {3.3, 0.2}, {3.3, 2.7}};
+        planta_uni_t *pl = lee(plnver_escribe(d, F), columnas({1}));
+        ASSERT_NE(pl, nullptr);
+        ASSERT_EQ(l_longitud(pl->panyos), 3u);
+        const panyo_t *u = (const panyo_t *)l_dato(l_primero(pl->panyos));
+        const panyo_t *l = (const panyo_t *)l_dato(l_nodo_posicion(2, pl->panyos));
+        EXPECT_EQ(u->punto.x, 1.1);
+        EXPECT_EQ(u->punto.y, 2.3);
+        ASSERT_GE(l->num_recs, 1);
+        std::vector<std::pair<double, double>> c;
+        for (nodo_lista_t *n = l_primero(l->rec_panyo[0]); n; n = l_siguiente(n, l->rec_panyo[0]))
+            c.emplace_back(((const punto_t *)l_dato(n))->x, ((const punto_t *)l_dato(n))->y);
+        EXPECT_EQ(c, (std::vector<std::pair<double, double>>{{0.1, 0.2}, {3.3, 0.2}, {3.3, 2.7}}));
+        EXPECT_EQ(l->num_recs, F >= 23 ? 2 : 1);
+        if (F >= FORMATO_PLN_MINIMO_ESCRITO) {
+            setenv("FORMATOPLN", std::to_string(F).c_str(), 1);
+            planta_uni_t *otra = lee(graba(pl), columnas({1}));
+            unsetenv("FORMATOPLN");
+            ASSERT_NE(otra, nullptr);
+            const panyo_t *u2 = (const panyo_t *)l_dato(l_primero(otra->panyos));
+            EXPECT_EQ(u2->punto.x, 1.1);
+            EXPECT_EQ(l_longitud(((const panyo_t *)l_dato(l_nodo_posicion(2, otra->panyos)))->rec_panyo[0]), 3u);
+        }
+    }
+}
+
+// Before 71 a two-way panel kept its base reinforcement in a carrier joist:
+// ':' with diameter indices, '7' (older) with diameters in mm.  Either one
+// becomes the panel's record and leaves its joist list; from 71 the record
+// is stored and a joist of those kinds is a joist.
+TEST_F(Leeplant, PortadoresAntiguosDeLaArmaduraBase)
+{
+    linea(10, 10);
+    const serie_diametros_t *sup = obra_diametros_sup_losas(&vdefObra, FALSO);
+    const serie_diametros_t *inf = obra_diametros_inf_losas(&vdefObra, FALSO);
+    ASSERT_TRUE(sup != nullptr && sup->numDiams > 2 && inf != nullptr && inf->numDiams > 1);
+    const double mmSup = sup->diam[2].diametro_mm, mmInf = inf->diam[1].diametro_mm;
+    // the first of their diameters in their series
+    ASSERT_TRUE(sup->diam[0].diametro_mm != mmSup && sup->diam[1].diametro_mm != mmSup);
+    ASSERT_NE(inf->diam[0].diametro_mm, mmInf);
+    struct caso {
+        int F;
+        int16_t id;
+        plnver_punto_t org, ext;
+        std::array<int16_t, 4> fi, cada;
+        size_t viguetas;
+    } casos[] = {
+        {60, ':', {10200, 10200}, {12150, 12150}, {12, 12, 10, 10}, {150, 150, 200, 200}, 0},
+        {23, ':', {10200, 0}, {12150, 3100}, {12, 3, 10, 0}, {150, 100, 200, 0}, 0},
+        {40, '7', {mmInf * 1000 + 250, 0}, {mmSup * 1000 + 125, 99 * 1000 + 300}, {2, 0, 1, 0}, {125, 0, 250, 0}, 0},
+        {71, ':', {10200, 10200}, {12150, 12150}, {0, 1, 2, 3}, {200, 201, 202, 203}, 1},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.F);
+        plnver_planta_t d = planta_de_formatos(c.F);
+        plnver_vigueta_t portador;
+        portador.org = c.org, portador.ext = c.ext, portador.id = c.id;
+        d.panyos[1].viguetas = {portador};
+        planta_uni_t *pl = lee(plnver_escribe(d, c.F), columnas({1}));
+        ASSERT_NE(pl, nullptr);
+        const panyo_t *l = (const panyo_t *)l_dato(l_nodo_posicion(2, pl->panyos));
+        const arm_base_t *ab = pabi_arm_base(l);
+        ASSERT_NE(ab, nullptr);
+        for (int k = 0; k < 4; k++) {
+            EXPECT_EQ(ab->fi[k], c.fi[(size_t)k]) << k;
+            EXPECT_EQ(ab->cada[k], c.cada[(size_t)k]) << k;
+        }
+        EXPECT_EQ(l_longitud(l->viguetas), c.viguetas);
+    }
 }
 
 // Loads of files before 48 in the unit setting 1 are converted in a normal
@@ -1559,6 +1646,9 @@ TEST_F(LeeplantMuerte, PanyosYSeccionesFinalesDanyadosRechazanElFichero)
         {"apoyo inclinado en pilar 1", 74, [](plnver_planta_t &d) { d.apoyosInc[0].elemento = 1; }},
         {"apoyo inclinado en viga 4", 74, [](plnver_planta_t &d) { d.apoyosInc[0].tipo = 2, d.apoyosInc[0].elemento = 4; }},
         {"sin etiqueta final", 74, [](plnver_planta_t &d) { d.tagInclinados = 0; }},
+        {"etiqueta 7 de apoyos inclinados", 74, [](plnver_planta_t &d) { d.tagInclinados = 7, d.apoyosInc.clear(); }},
+        {"un byte tras los apoyos inclinados", 74, [](plnver_planta_t &d) { d.resto = std::string(1, '\0'); }},
+        {"un byte tras las lineas finales de 68", 68, [](plnver_planta_t &d) { d.resto = std::string(1, '\0'); }},
         {"zona de tipo 1", 74, [](plnver_planta_t &d) {
              plnver_zona_t z;
              z.tipo = 1;

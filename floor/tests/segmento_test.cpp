@@ -66,12 +66,13 @@ TEST_F(Segmentos, TrazaDePuntosYOperaciones)
     fd_puntos(a);
     fd_puntos(vacia);
     EXPECT_EQ(traza(), "2 \r\n1.000000000 2.000000000\r\n-0.500000000 3.250000000\r\n\r\n0 \r\n\r\n");
-    // The first operation of the run starts the file again.
+    // The first operation of the run appends: the point lists stay.
     punto_t p = {1., 1.}, q = {2., 0.5};
     fd_operacion(b, a, &p, &q, 3);
     fd_operacion(b, NULL, NULL, NULL, 9);
     fd_operacion(vacia, NULL, &p, NULL, 6);
     EXPECT_EQ(traza(),
+              "2 \r\n1.000000000 2.000000000\r\n-0.500000000 3.250000000\r\n\r\n0 \r\n\r\n"
               "A\xA5" "ADIR\r\n1 \r\n0.000000000 0.000000000\r\n\r\n"
               "2 \r\n1.000000000 2.000000000\r\n-0.500000000 3.250000000\r\n\r\n"
               "1.000000000 1.000000000\r\n2.000000000 0.500000000\r\n\r\n\r\n"

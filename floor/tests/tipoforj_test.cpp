@@ -355,8 +355,8 @@ TEST_F(ListaTipos, Grupo5)
     prueba_escribe_bytes(ruta(), "2\r\n2\r\nA        " + grupos({2, 5}) + "\r\nC        " + grupos({5}) + "\r\n0\r\n");
     Lista u{"A", "B"}, c{};
     EXPECT_TRUE(ltf_actualiza(5, u.l, c.l));
-    EXPECT_EQ(prueba_contenido(ruta()),
-              "2\r\n2\r\nA        " + grupos({2, 5}) + "\r\nB        " + grupos({5}) + "\r\n0\r\n");
+    // Read from CR LF lines, written in line-feed lines.
+    EXPECT_EQ(prueba_contenido(ruta()), "2\n2\nA        " + grupos({2, 5}) + "\nB        " + grupos({5}) + "\n0\n");
     EXPECT_EQ(nombres(u.l), (std::vector<std::string>{"A", "B"}));   // the caller's lists stay
 }
 
@@ -368,11 +368,11 @@ TEST_F(ListaTipos, VersionesAntiguasSeReescribenComo2)
         std::vector<const char *> unidir, caseton;
         std::string esperado;
     } casos[] = {
-        {"version 0", "0\r\n1\r\nA        4 0 0 1\r\n", 5, {}, {"D"},
-         "2\r\n1\r\nA        " + grupos({3, 25}) + "\r\n1\r\nD        " + grupos({5}) + "\r\n"},
+        {"version 0", "0\n1\nA        4 0 0 1\n", 5, {}, {"D"},
+         "2\n1\nA        " + grupos({3, 25}) + "\n1\nD        " + grupos({5}) + "\n"},
         {"version 1", "1\r\n1\r\nA        1 0 0 0\r\n1\r\nCAS1     0 2 0 0\r\n", 1, {}, {"CAS1"},
-         "2\r\n0\r\n1\r\nCAS1     " + grupos({1, 10}) + "\r\n"},
-        {"sin fichero", nullptr, 0, {"T1"}, {}, "2\r\n1\r\nT1       " + grupos({0}) + "\r\n0\r\n"},
+         "2\n0\n1\nCAS1     " + grupos({1, 10}) + "\n"},
+        {"sin fichero", nullptr, 0, {"T1"}, {}, "2\n1\nT1       " + grupos({0}) + "\n0\n"},
     };
     for (const caso &k : casos) {
         SCOPED_TRACE(k.que);
@@ -399,7 +399,7 @@ TEST_F(ListaTipos, LineasMalFormadasSeAvisanYSeSaltan)
     const std::vector<std::string> cajas = prueba_informes([&] { bien = ltf_actualiza(3, u.l, c.l); });
     EXPECT_TRUE(bien);
     EXPECT_EQ(cajas.size(), 4u);
-    EXPECT_EQ(prueba_contenido(ruta()), "2\r\n1\r\nBUENO    " + grupos({7}) + "\r\n0\r\n");
+    EXPECT_EQ(prueba_contenido(ruta()), "2\n1\nBUENO    " + grupos({7}) + "\n0\n");
 }
 
 TEST_F(ListaTipos, GrupoFueraDeRangoYVersionNuevaNoCambianNada)
@@ -434,8 +434,7 @@ TEST_F(ListaTipos, SeSustituyeSinDejarloAMedias)
     fich_pon_gancho_sustitucion(NULL);
     EXPECT_EQ(s_visto, viejo);
     EXPECT_EQ(s_carpeta, "misma");
-    EXPECT_EQ(prueba_contenido(ruta()),
-              "2\r\n2\r\nA        " + grupos({2}) + "\r\nB        " + grupos({3}) + "\r\n0\r\n");
+    EXPECT_EQ(prueba_contenido(ruta()), "2\n2\nA        " + grupos({2}) + "\nB        " + grupos({3}) + "\n0\n");
 }
 
 TEST_F(ListaTipos, LeerDaCadaNombreUnaVez)

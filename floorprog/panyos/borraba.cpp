@@ -179,6 +179,10 @@ void bab_borra_abaco(panyo_t *abaco, BOOL redibujar, panyo_t *reticular, planta_
         trozo_viga_t *t = (trozo_viga_t *)l_dato(n);
         if (trv_viga(t) != NULL && vi_tipo(trv_viga(t)) == BABACO) l_insertar_cola(t, trozos);
     }
+    // The contour beams leave the floor's beam list, and the alignments name
+    // their beams by position there: they are renumbered from a snapshot
+    // (none when the floor already waits for its alignments to be rebuilt).
+    array_t *foto = pl_alivigas(planta) != NULL ? alvi_fotografia(pl_alivigas(planta), pl_vigas(planta), planta) : NULL;
     array_t *borrados = arr_CrearPunteros();
     trv_registro_borrados(CIERTO, borrados);
     while (!l_vacia(trozos)) {
@@ -213,6 +217,7 @@ void bab_borra_abaco(panyo_t *abaco, BOOL redibujar, panyo_t *reticular, planta_
     trv_registro_borrados(FALSO, borrados);
     arr_DestruirSiExiste(borrados);
     l_destruir(trozos);
+    alvi_renumera(pl_alivigas(planta), foto, pl_vigas(planta), planta);
 
     if (R != NULL && !en_lista(R, pl_panyos(planta))) R = NULL;
     if (R == NULL) return;
@@ -228,20 +233,6 @@ void bab_borra_abaco(panyo_t *abaco, BOOL redibujar, panyo_t *reticular, planta_
 }
 
 /* ---------------------------------------------------------------- records */
-
-// The floor's beam alignments name their beams by position in the floor's
-// beam list, which the deletions change: a snapshot of their beams before,
-// the positions put back after (alvi_fotografia marks the floor for
-// rebuilding instead when an alignment fails its check).
-static array_t *fotografia_alineaciones(planta_uni_t *planta)
-{
-    return pl_alivigas(planta) != NULL ? alvi_fotografia(pl_alivigas(planta), pl_vigas(planta), planta) : NULL;
-}
-
-static void renumera_alineaciones(array_t *foto, planta_uni_t *planta)
-{
-    if (foto != NULL) alvi_renumera(pl_alivigas(planta), foto, pl_vigas(planta), planta);
-}
 
 // Every panel of the records of ids, each once; the records named in a
 // set (identifiers that name no record are counted in *perdidos).
@@ -273,14 +264,12 @@ void bab_borra_abacos_ids(array_t *ids, planta_uni_t *planta)
     int perdidos = 0;
     lista_t *panyos = panyos_de_ids(ids, validos, &perdidos, planta);
     if (perdidos > 0) aviso_interno("%d identificadores de abaco sin registro o repetidos", FALSO, perdidos);
-    array_t *foto = fotografia_alineaciones(planta);
     for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
         panyo_t *pa = (panyo_t *)l_dato(n);
         if (!en_lista(pa, pl_panyos(planta))) continue;
         ab_quita_panyo(pa, FALSO, planta);
         bab_borra_abaco(pa, CIERTO, NULL, planta);
     }
-    renumera_alineaciones(foto, planta);
     l_destruir(panyos);
     for (int id : validos) ab_borra_abaco(id, planta);
 }
@@ -289,11 +278,9 @@ void bab_borra_abaco_y_asociados(panyo_t *abaco, BOOL redibujar, panyo_t *reticu
 {
     if (abaco == NULL || planta == NULL) return;
     array_t *ids = ab_abacos_de_panyo(abaco, planta);
-    array_t *foto = fotografia_alineaciones(planta);
     if (ids == NULL || arr_GetNumElementos(ids) == 0) {
         if (ids != NULL) arr_DestruirSiExiste(ids);
         bab_borra_abaco(abaco, redibujar, reticular, planta);
-        renumera_alineaciones(foto, planta);
         return;
     }
     // The set closed over the records.
@@ -323,7 +310,6 @@ void bab_borra_abaco_y_asociados(panyo_t *abaco, BOOL redibujar, panyo_t *reticu
     for (int id : fila) ab_borra_abaco(id, planta);
     for (panyo_t *pa : panyos)
         if (en_lista(pa, pl_panyos(planta))) bab_borra_abaco(pa, redibujar, reticular, planta);
-    renumera_alineaciones(foto, planta);
 }
 
 int16_t bab_borra_abacos_de_reticular(panyo_t *reticular, BOOL sin_dibujo, planta_uni_t *planta)

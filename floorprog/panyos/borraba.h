@@ -21,10 +21,10 @@
 //     through the beam editor's piece deletion (there is no deletion of a
 //     whole beam by its position).
 //
-// The floor's beam alignments are saved before the deletions of a drop
-// panel with its associates and of the reader's records, and renumbered
-// after them (alvi_fotografia, alvi_renumera), so that they keep naming
-// their beams when the contour beams before them in the floor's list go.
+// The beam alignments name their beams by position in the floor's beam
+// list: each drop panel's deletion (alone, with its associates, by the
+// reader's records or in a regeneration) renumbers them from a snapshot
+// taken before its contour beams go (alvi_fotografia, alvi_renumera).
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,8 @@
 // records them and merges them with the drop panels they touch.
 #include "entraba.h"
 
+#include "aliviga.h"
+
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -248,12 +250,16 @@ void eab_une_abacos_contiguos(panyo_t *abaco, lista_t *nuevos, planta_uni_t *pla
         l_destruir(trozos);
         if (juntas.empty()) return;
         canto_abaco(abaco, 1);
+        // The pieces between the joined drop panels leave with their beams:
+        // the alignments, which name beams by position, are renumbered.
+        array_t *foto = pl_alivigas(planta) != NULL ? alvi_fotografia(pl_alivigas(planta), pl_vigas(planta), planta) : NULL;
         array_t *borrados = arr_CrearPunteros();
         trv_registro_borrados(CIERTO, borrados);
         for (trozo_viga_t *t : juntas)
             if (!trv_trozo_esta_registrado_como_borrado(t)) bab_borra_trozo_contorno(t, abaco, FALSO, FALSO, FALSO, planta);
         trv_registro_borrados(FALSO, borrados);
         arr_DestruirSiExiste(borrados);
+        alvi_renumera(pl_alivigas(planta), foto, pl_vigas(planta), planta);
         if (!en_lista(abaco, pl_panyos(planta))) return;
         pa_rehace_recs(abaco, planta);
         pa_borra_viguetas(abaco);

@@ -28,6 +28,11 @@
 // beams), entraba.cpp (one drop panel), entraba_auto.cpp (around columns
 // and walls), entraba_regenera.cpp (after a waffle change).
 //
+// The beam alignments name their beams by position in the floor's beam
+// list: where joined drop panels or a regeneration delete contour beams,
+// the alignments are renumbered from a snapshot (alvi_fotografia,
+// alvi_renumera; the regeneration through the drop-panel deletion).
+//
 // Departures:
 //   - the local rebuild (a rectangle that rests on fewer than two columns
 //     and crosses the waffle's contours fewer than three times) narrows
@@ -59,10 +64,6 @@
 //     length on the side facing the wall by the sign of the wall's
 //     component on the chain's axis in the waffle's axes; the sign of its
 //     plan component chose the wrong side for a turned waffle (a fault).
-//
-// A regeneration saves the floor's beam alignments before it deletes the
-// old drop panels and renumbers them after (alvi_fotografia,
-// alvi_renumera), as the drop-panel deletion does.
 #pragma once
 
 #include <cstdint>

@@ -14,7 +14,6 @@
 #include <cmath>
 
 #include "abacos.h"
-#include "aliviga.h"
 #include "bidir.h"
 #include "bigpilar.h"
 #include "borraba.h"
@@ -163,16 +162,12 @@ panyo_t *eab_regenera_abacos(panyo_t *abaco, int id_excluido, panyo_t *reticular
         arm_base = pabi_copia_arm_base(abaco);
         desc = pa_alto_abaco(abaco);
         lista_t *viejos = ab_panyos_de_abacos(ids, planta);
-        // The beam alignments renumbered around the deletions.
-        array_t *foto = pl_alivigas(planta) != NULL ? alvi_fotografia(pl_alivigas(planta), pl_vigas(planta), planta)
-                                                    : NULL;
         for (nodo_lista_t *n = l_primero(viejos); n != NULL; n = l_siguiente(n, viejos)) {
             panyo_t *pa = (panyo_t *)l_dato(n);
             if (!en_lista(pa, pl_panyos(planta))) continue;
             ab_quita_panyo(pa, FALSO, planta);
             bab_borra_abaco(pa, FALSO, reticular, planta);
         }
-        if (foto != NULL) alvi_renumera(pl_alivigas(planta), foto, pl_vigas(planta), planta);
         l_destruir(viejos);
         if (reticular != NULL && en_lista(reticular, pl_panyos(planta))) pa_rehace_recs(reticular, planta);
     }

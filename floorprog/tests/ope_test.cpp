@@ -62,6 +62,10 @@
 #include "velkstr.h"
 #include "velkmsg.h"
 #include "viga.h"
+#include "aliviga.h"
+#include "alviact.h"
+#include "bv.h"
+#include "velknomb.h"
 
 namespace {
 
@@ -205,6 +209,48 @@ TEST_F(OpeGrupos, GrabarSoloSiCambiaNoEscribeNadaSinCambios)
     const std::vector<uint8_t> b((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     EXPECT_EQ(columnas_del_fus(b), l_longitud(pl_pilares(pl)));
     EXPECT_GT(l_longitud(pl_pilares(pl)), 0);
+}
+
+// Whether every alignment of the floor names, by its stored positions,
+// beams of the floor that still make its chain.
+bool alineaciones_al_dia(planta_uni_t *pl)
+{
+    for (uint32_t i = 0; i < arr_GetNumElementos(pl->alivigas); i++) {
+        const aliviga_t *a = (const aliviga_t *)arr_GetPuntero(pl->alivigas, i);
+        for (uint16_t j = 0; j < alvi_num_vigas(a); j++)
+            if (alvi_viga(j, a, pl) == NULL) return false;
+        if (!alvi_comprueba(a, 0, NULL, pl)) return false;
+    }
+    return true;
+}
+
+// A beam deletion marks the floor's alignments for rebuilding and leaves
+// their positions stale; the save rebuilds them before writing, and the
+// file read back names the same beams.
+TEST_F(OpeGrupos, AlineacionesMarcadasSeRehacenAlGrabar)
+{
+    const int16_t progEjeAntes = progEje;
+    progEje = PUNIDIR;
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    if (pl->alivigas == NULL) pl->alivigas = arr_CrearPunteros();
+    if (arr_GetNumElementos(pl->alivigas) == 0) alvi_actualiza(pl->vigas, pl->alivigas, NULL, pl);
+    ASSERT_GT(arr_GetNumElementos(pl->alivigas), 1u);
+    ASSERT_TRUE(alineaciones_al_dia(pl));
+    // The first beam of the list goes as the beam deletion takes it.
+    viga_t *vi = (viga_t *)l_dato(l_primero(pl->vigas));
+    const size_t n = l_longitud(pl->vigas);
+    array_t *trozos = arr_CrearPunteros();
+    for (uint16_t k = 0; k < vi_num_trozos_viga(vi); k++) arr_AnyadirPuntero(trozos, vi_trozo_viga(k, vi));
+    bv_borra_trozos(trozos, pl);
+    arr_DestruirSiExiste(trozos);
+    ASSERT_EQ(l_longitud(pl->vigas), n - 1);
+    ASSERT_EQ(pl_rehacer_alivigas(pl), 1);
+    EXPECT_FALSE(alineaciones_al_dia(pl));   // what the save would have written
+    ope_graba_planta(pl, FALSO, FALSO);
+    EXPECT_EQ(pl_rehacer_alivigas(pl), 0);
+    EXPECT_TRUE(alineaciones_al_dia(pl));
+    progEje = progEjeAntes;
 }
 
 // The record the test-run log keeps of the one-button box showing catalogue

@@ -26,6 +26,10 @@
 #include "sonido.h"
 #include "uni.h"
 #include "vigincl.h"
+#include "datosobr.h"
+#include "ope.h"
+#include "vdefobra.h"
+#include "velkstr.h"
 
 namespace {
 
@@ -124,6 +128,39 @@ TEST_F(EntradaInclinadas, DeUnGrupoAOtroConSusRechazos)
     EXPECT_TRUE(cajas_mostradas.empty()) << cajas_mostradas.front();
 }
 
+// A beam entered from column P1 of group 1 to column P2 of group 2 has its
+// ends in space at once, and the group's save writes them to DATOS.OBR: x
+// and y of the columns, z the levels of the groups' first floors.
+TEST_F(EntradaInclinadas, ExtremosEnElEspacioHastaDatosObr)
+{
+    EXPECT_EQ(ovi_opcion_vigas_inclinadas('1', 20, ope_GrupoActual), 0);
+    ASSERT_EQ(clic(0.0, 0.0), 0);
+    ASSERT_EQ(clic(6.0, 0.0), 2);
+    ASSERT_EQ(vigas(), 1u);
+    const double z1 = obra_cota_planta(&vdefObra, vdef_primera_planta_grupo(1));
+    const double z2 = obra_cota_planta(&vdefObra, vdef_primera_planta_grupo(2));
+    ASSERT_LT(z1, z2);   // between two floors
+    const viga_incl_t *v = static_cast<const viga_incl_t *>(arr_GetPuntero(vinc_lista(), 0));
+    EXPECT_NEAR(v->xIni, 0.0, 1e-9);
+    EXPECT_NEAR(v->zIni, z1, 1e-9);
+    EXPECT_NEAR(v->xFin, 6.0, 1e-9);
+    EXPECT_NEAR(v->zFin, z2, 1e-9);
+    EXPECT_EQ(ovi_opcion_vigas_inclinadas('0', -1, ope_GrupoActual), -1);
+    // Saved through the group's save, read back from the file.
+    ASSERT_EQ(ope_graba_planta(ope_GrupoActual, FALSO, FALSO), 1);
+    char *obra = vdef_nombre_fichero_obra(uni_nombreObra);
+    datos_obra_t d{};
+    ASSERT_EQ(fvi_lee(obra, &d), 1);
+    cad_libera(obra);
+    ASSERT_EQ(d.numVigasIncl, 1);
+    const viga_incl_t &g = d.vigasIncl[0];
+    const double leidos[6] = {g.xIni, g.yIni, g.zIni, g.xFin, g.yFin, g.zFin};
+    const double esperados[6] = {0.0, 0.0, z1, 6.0, 0.0, z2};
+    for (int k = 0; k < 6; k++) EXPECT_NEAR(leidos[k], esperados[k], 1e-9) << k;
+    fvi_libera(&d);
+    EXPECT_TRUE(cajas_mostradas.empty()) << cajas_mostradas.front();
+}
+
 }  // namespace
 
 namespace {
@@ -209,7 +246,9 @@ TEST_F(EntradaInclinadas, BorrarLaVigaBajoUnExtremo)
     });
     unidad.pon("VELKTEST", "1");
     EXPECT_EQ(l_longitud(pl_vigas(ope_GrupoActual)), PRUEBA_TRABEX_VIGAS - 1);
-    EXPECT_EQ(m, "MENSAJE:\r\nSe han borrado las vigas inclinadas cuyos apoyos ya no existen: grupo 1 - grupo 2\r\n");
+    // named by its ends in space, computed when it was entered
+    EXPECT_EQ(m, "MENSAJE:\r\nSe han borrado las vigas inclinadas cuyos apoyos ya no existen: "
+                 "(0.00, 5.00, 3.00) - (4.50, 2.50, 6.00)\r\n");
     ASSERT_EQ(vigas(), 1u);
     const viga_incl_t *v = static_cast<const viga_incl_t *>(arr_GetPuntero(vinc_lista(), 0));
     EXPECT_NEAR(v->puntoPlano1.x, 3.0, 1e-9);   // the one on the columns

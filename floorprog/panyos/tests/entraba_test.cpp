@@ -6,6 +6,7 @@
 
 #include "aliviga.h"
 #include "alivigas.h"
+#include "alviact.h"
 #include "borraba.h"
 #include "mv2.h"
 #include "murobra.h"
@@ -285,6 +286,42 @@ TEST_F(BorraAbaco, LasAlineacionesSiguenASusVigas)
         EXPECT_EQ(alvi_viga(0, a, pl_), vi);
         EXPECT_EQ(pl_rehacer_alivigas(pl_), 0);
     }
+}
+
+// The beams of each of the floor's alignments, by their stored positions.
+static std::vector<std::vector<viga_t *>> vigas_de_alineaciones(planta_uni_t *pl)
+{
+    std::vector<std::vector<viga_t *>> r;
+    for (uint32_t i = 0; pl->alivigas != NULL && i < arr_GetNumElementos(pl->alivigas); i++) {
+        const aliviga_t *a = (const aliviga_t *)arr_GetPuntero(pl->alivigas, i);
+        std::vector<viga_t *> v;
+        for (uint16_t j = 0; j < alvi_num_vigas(a); j++) v.push_back(alvi_viga(j, a, pl));
+        r.push_back(v);
+    }
+    return r;
+}
+
+// Deleting a drop panel takes its contour beams out of the floor's list:
+// the alignments of the beams listed after them still name their own beams
+// (renumbered), and need no rebuild.
+TEST_F(BorraAbaco, LasAlineacionesSiguenNombrandoASusVigas)
+{
+    panyo_t *ab = con_abaco();
+    // A beam after the drop panel's contour beams in the floor's list.
+    viga_t *fuera = viga(VPLANA, 0.30, {pilar_cuadrado(20, 0), pilar_cuadrado(24, 0)});
+    if (pl_->alivigas == NULL) pl_->alivigas = arr_CrearPunteros();
+    alvi_actualiza(pl_->vigas, pl_->alivigas, NULL, pl_);
+    const auto antes = vigas_de_alineaciones(pl_);
+    bool conFuera = false;
+    for (const auto &v : antes)
+        for (viga_t *vi : v) conFuera = conFuera || vi == fuera;
+    ASSERT_TRUE(conFuera);
+    pl_asigna_rehacer_alivigas(pl_, 0);
+    bab_borra_abaco_y_asociados(ab, CIERTO, NULL, pl_);
+    ASSERT_EQ(num_vigas(BABACO), 0);
+    EXPECT_EQ(vigas_de_alineaciones(pl_), antes);
+    EXPECT_EQ(pl_rehacer_alivigas(pl_), 0);
+    CONSISTENTE(pl_);
 }
 
 // The reader's callback with identifiers that name no record or repeat
