@@ -273,7 +273,6 @@ BOOL ent_borra_plantas_marcadas(struct obra_t *, const BOOL *)
     prueba_fp_llamadas.push_back("ent_borra_plantas_marcadas");
     return FALSO;
 }
-void eab_genera_abacos_de_pilares(struct planta_uni_t *) { prueba_fp_llamadas.push_back("eab_genera_abacos_de_pilares"); }
 BOOL prueba_fp_version_losas = FALSO;
 std::vector<std::string> prueba_fp_versiones_pedidas;
 BOOL lc_comprueba_version_ls(const char *nombreObra, int tipo)
