@@ -86,7 +86,8 @@ TEST_F(DejarCalculo, PreguntaSoloConResultadosYLosQuitaAlContinuar)
         {"cancelar", true, true, false, PLAT_VK_ESCAPE, 0, true, true},
         {"continuar", true, true, false, PLAT_VK_RETURN, 1, false, true},
         {"sin preguntar", true, false, false, 0, 1, false, false},
-        {"la obra no los deja", true, true, true, PLAT_VK_RETURN, 0, true, true},
+        // Where the job cannot drop them the edit goes on, the job keeping them.
+        {"la obra no los deja", true, true, true, PLAT_VK_RETURN, 1, true, true},
     };
     for (const caso_t &c : casos) {
         SCOPED_TRACE(c.nombre);
