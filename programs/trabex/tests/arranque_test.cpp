@@ -22,6 +22,7 @@
 
 #include "nexttmp.h"
 #include "obra.h"
+#include "obrafich.h"
 #include "param.h"
 #include "plat_proceso.h"
 #include "plat_ventana.h"
@@ -99,6 +100,61 @@ TEST_F(TrabexArranque, LineasDeOrdenYSusCodigosDeSalida)
         EXPECT_NE(informes.find(c.informe), std::string::npos) << linea << informes;
         for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++)
             EXPECT_EQ(std::filesystem::exists(grupo(g, "PL$")), c.reescritos) << linea << g;
+    }
+}
+
+// Every other option of the command line, each in its own run on the test
+// job, by what it leaves: the pass-over record of a suite's run (deleted by
+// the options of a start that must not hand it on again), the groups saved,
+// the exit code, and no report of an unknown option.  "/COMPONER" and
+// "/IMPRIMIR" open the job in the floor mode as any start does: their batch
+// work is still to come.  "/U" opens the last job in a suite's start.
+TEST_F(TrabexArranque, OpcionesDeLaLineaDeOrden)
+{
+    std::set<int> todos, cada;
+    for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) {
+        if (g > 0) todos.insert(g);
+        cada.insert(g);
+    }
+    struct Caso {
+        std::vector<std::string> args;
+        bool borraNext;        // the pass-over record deleted
+        std::set<int> grabados;   // groups saved
+    } casos[] = {
+        {{"PRUEBA"}, false, {}},
+        {{"PRUEBA", "/F:x"}, true, {}},
+        {{"PRUEBA", "/I"}, true, {}},
+        {{"PRUEBA", "/N"}, true, {}},
+        {{"PRUEBA", "/P"}, true, {}},
+        {{"PRUEBA", "/R"}, true, {}},
+        {{"PRUEBA", "/A"}, true, {}},   // the reinforcement mode, left at once
+        {{"PRUEBA", "/B"}, false, {}},
+        {{"PRUEBA", "/D"}, false, {}},
+        {{"PRUEBA", "/S"}, false, {}},
+        {{"PRUEBA", "/E"}, false, {}},
+        {{"PRUEBA", "/I:3"}, false, {}},
+        {{"PRUEBA", "/J:1"}, false, {}},
+        {{"PRUEBA", "/REHVIGAS"}, false, todos},   // every group above the foundation
+        {{"PRUEBA", "/COMPONER"}, false, {}},
+        {{"PRUEBA", "/IMPRIMIR"}, false, {}},
+        // a suite's start on its last job, which rewrites every group
+        {{"/:x", "1", "/U"}, false, cada},
+    };
+    obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
+    const std::filesystem::path next = prueba_ruta_en_unidad(unidad, NT_FICHERO);
+    for (const Caso &c : casos) {
+        std::string linea;
+        for (const std::string &a : c.args) linea += a + " ";
+        SCOPED_TRACE(linea);
+        for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) std::filesystem::remove(grupo(g, "PL$"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        UnidadPrueba::escribe(next, std::string(NT_BYTES, ' '));
+        ResultadoSesion r = ejecuta(c.args);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[MENSAJES].find("Desconocido"), std::string::npos) << r.ficheros[MENSAJES];
+        EXPECT_EQ(std::filesystem::exists(next), !c.borraNext);
+        for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++)
+            EXPECT_EQ(std::filesystem::exists(grupo(g, "PL$")), c.grabados.count(g) == 1) << g;
     }
 }
 
