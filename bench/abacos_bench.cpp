@@ -243,7 +243,6 @@ int main()
     pantalla_planta_t pantalla;
     pantalla_planta_abre(&pantalla);   // the operations draw on a screen without window
     confgce_crea(1);
-    prueba_fp_contornos_reales = CIERTO;
     progEje = PUNIDIR;
 
     if (getenv("BANCO_RESULTADOS")) { resultados(getenv("BANCO_RESULTADOS")); return 0; }

@@ -17,7 +17,7 @@ struct geo_t;
 const char *pilar_ref_defecto(void);
 // Drops the calculation data and the results of the job and deletes its
 // result files.
-void obra_descalcula(struct obra_t *obra);
+void dgcalc_borra_calculo(struct obra_t *obra);
 // Remembers the level of the job's top floor; the update passes the change
 // since then to the seismic record's heights.
 void obra_recuerda_cota_superior(struct obra_t *obra);

@@ -9,6 +9,7 @@
 #include "obra.h"
 #include "obrapath.h"
 #include "opciones.h"
+#include "entraba.h"
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkfile.h"
@@ -552,7 +553,7 @@ int16_t gma_genera_muros(obra_t *obra, planta_uni_t **planta)
     // 11. beams shallower than their slab, the saves
     mv_pedir_correccion_vigas_mal(*planta, prueba ? 0 : 1, 0);
     ope_graba_planta(*planta, FALSO, FALSO);
-    if (hay_reticular(*planta)) eab_genera_abacos_de_pilares(*planta);
+    if (hay_reticular(*planta)) eab_abacos_planta(*planta);
     ope_graba_planta(*planta, FALSO, CIERTO);
     // 12.
     interruptores_de_prueba(FALSO);

@@ -56,8 +56,9 @@ int16_t opc_deja_calculo(BOOL preguntar, planta_uni_t *planta)
         const char *botones[2] = {di_TextoContinuar(idioma), di_TextoCancelar(idioma)};
         if (di_DlogBotones(TEXTO_DEJAR_CALCULO, 2, TEXTO_DEJAR_CALCULO_PREGUNTA, 2, botones, FALSO) != 0) return 0;
     }
-    obra_descalcula(&vdefObra);
-    if (vdefObra.calculada || vdefObra.con_resultados) return 0;   // the job could not give them up
+    // Where the job cannot give them up (the service says so in its box),
+    // the edit goes on all the same: the job keeps them until it can.
+    dgcalc_borra_calculo(&vdefObra);
     // The slab results drawn on the floor go with the redraw.
     if (hay_pantalla()) ls_dibuja_zona();
     int16_t r = 1;

@@ -6,8 +6,11 @@
 // (planta.h); regenerating them empties it.
 //
 // Releasing the calculated state drops the job's calculation and results
-// (obra_descalcula, a service of the column-entry mode) and re-places, on every held floor, the beams at columns on base
-// plates that start there (rv.h); a floor so changed is saved at once.
+// (dgcalc_borra_calculo, a service of the column-entry mode) and re-places,
+// on every held floor, the beams at columns on base plates that start there
+// (rv.h); a floor so changed is saved at once.  Where that service is not
+// available it says so and the job keeps its calculation: the release, and
+// the edit after it, go on all the same (a later calculation drops it).
 //
 // Departures:
 //   - a group that cannot be saved after its beams were re-placed was not
@@ -30,7 +33,8 @@ void opc_regenera_panyos_pendientes(struct planta_uni_t *pl, BOOL redibujar);
 // The job's calculated state released: 1 at once when the job is neither
 // calculated nor has results; with preguntar, "#217#" / "#218#" asked with
 // continue and cancel first (cancel: 0, nothing dropped).  Then the
-// calculation and results are dropped (0 when the job keeps them), the beams at base-plate columns of
-// every held floor re-placed and each floor so changed saved (a failed
-// save: 0), and planta, the floor shown, is current again.
+// calculation and results are dropped (kept where the job cannot drop
+// them), the beams at base-plate columns of every held floor re-placed and
+// each floor so changed saved (a failed save: 0), and planta, the floor
+// shown, is current again.
 int16_t opc_deja_calculo(BOOL preguntar, struct planta_uni_t *planta);

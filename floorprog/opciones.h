@@ -115,9 +115,6 @@ void gma_recupera_sts(const char *nombre_obra);
 // seismic action and the wind of floor 1 made to fit the floors left;
 // FALSO, the job untouched, when it cannot
 BOOL ent_borra_plantas_marcadas(struct obra_t *obra, const BOOL *marcadas);
-// ---- drop panels (eab_): the drop panels of the waffle slabs laid again
-// around the floor's columns
-void eab_genera_abacos_de_pilares(struct planta_uni_t *pl);
 // ---- job walls (mur_): whether a job wall can stand on a floor copied
 // from group grupo (the job module's wall and group test): 1 it can, 0 it
 // cannot, -1 the test could not run

@@ -175,7 +175,12 @@ static int16_t paso_comprobacion(char tecla, int opcion, planta_uni_t *planta, c
 int16_t ope_pasa_a_calculo(char tecla, int opcion, planta_uni_t *planta)
 {
     if (planta == NULL) return -1;
-    if (ope_comp_graficas_estado() != OPECG_ESPERANDO && !opc_deja_calculo(FALSO, planta)) return -1;
+    if (ope_comp_graficas_estado() != OPECG_ESPERANDO) {
+        if (!opc_deja_calculo(FALSO, planta)) return -1;
+        // The calculation is never handed a job that still holds its old
+        // results.
+        if (vdefObra.calculada || vdefObra.con_resultados) return -1;
+    }
     ope_comp_graficas_inicia(0, planta, CIERTO);
     planta_uni_t *pl = ope_comp_graficas_planta_en_pantalla();
     const int16_t r = paso_comprobacion(tecla, opcion, pl, "#1473#");

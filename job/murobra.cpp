@@ -917,6 +917,17 @@ BOOL mur_apoyo_con_viga(int32_t tipo)
     return tipo >= 2 && tipo <= 6 ? CIERTO : FALSO;
 }
 
+// A side bears its slab where the wall beam takes a width for it: a beam
+// not resting on its wall has its attached widths by the default rule, and
+// the kinds with a beam put the slab's beam beside the wall; kinds 1, 7 and
+// 8 allow no attached width (the flange rule of kind 1 asserts it 0), so a
+// slab beside them must not make one.
+BOOL mur_apoyo_con_losa(int32_t tipoApoyo)
+{
+    if (tipoApoyo == 0) return CIERTO;
+    return mur_apoyo_con_viga(tipoApoyo);
+}
+
 // The kinds one storey k of the wall allows by itself (k not the top).
 static void tipos_planta_indice(const muro_t *muro, uint16_t k, BOOL p[MUR_NUM_TIPOS_APOYO])
 {

@@ -247,6 +247,10 @@ void mur_tipos_apoyo_permitidos(const obra_t *obra, const muro_t *muro, uint16_t
                                 BOOL permitidos[MUR_NUM_TIPOS_APOYO]);
 void mur_tipos_apoyo_planta(const muro_t *muro, uint16_t npl, BOOL permitidos[MUR_NUM_TIPOS_APOYO]);
 BOOL mur_apoyo_con_viga(int32_t tipo);
+// Whether a wall beam's side of that support kind bears the slab beside it
+// (0, the beam not resting on its wall, as well): kinds 1, 7 and 8 take no
+// attached width on the side, so a slab there changes nothing.
+BOOL mur_apoyo_con_losa(int32_t tipoApoyo);
 BOOL mur_corrige_tipo_apoyo(const obra_t *obra, muro_t *muro, uint16_t indice, BOOL avisar);
 void obra_corrige_tipos_apoyo_muros(obra_t *obra);
 char *mur_texto_error(int codigo, uint16_t npl);   // new text, free with cad_libera

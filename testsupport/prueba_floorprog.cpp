@@ -46,9 +46,6 @@ void prueba_fp_reinicia(void)
     prueba_fp_porticos = prueba_fp_envolventes = FALSO;
     prueba_fp_arranques = CIERTO;
     prueba_fp_arranques_exportados = 0;
-    prueba_fp_contornos_rehechos.clear();
-    prueba_fp_contornos_reales = FALSO;
-    prueba_fp_panyos_disponibles = CIERTO;
     prueba_fp_muro_compatible = 1;
     prueba_fp_caras_empuje.clear();
     prueba_fp_obra_sismo.clear();
@@ -162,29 +159,24 @@ BOOL dgedpil_edita_pilar_planta(struct obra_t *, uint16_t glpilar)
     return prueba_fp_pilar_cambia;
 }
 
-std::vector<void *> prueba_fp_contornos_rehechos;
-BOOL prueba_fp_panyos_disponibles = CIERTO;
-BOOL prueba_fp_contornos_reales = FALSO;
-
-static void libera_vls(void *l) { rpa_libera_vls((lista_t *)l); }
-
-BOOL pa_rehace_recs(panyo_t *pa, struct planta_uni_t *planta)
+void prueba_fp_contorno_viejo(panyo_t *pa)
 {
-    prueba_fp_contornos_rehechos.push_back(pa);
-    if (!prueba_fp_contornos_reales || pa == NULL) return prueba_fp_panyos_disponibles;
-    // As the slab model rebuilds them.
-    if (pa->vertices != NULL) {
-        l_destruir_con_datos(libera_vls, (lista_t *)pa->vertices);
-        pa->vertices = NULL;
+    lista_t **recs = (lista_t **)mem_calloc(1, sizeof(lista_t *));
+    recs[0] = l_crear();
+    for (auto [x, y] : {std::pair{900.0, 900.0}, {900.0, 901.0}, {901.0, 901.0}, {901.0, 900.0}})
+        l_insertar_cola(p_crea(x, y), recs[0]);
+    pa_asigna_recs(recs, 1, pa, CIERTO);
+}
+
+bool prueba_fp_tiene_contorno_viejo(const panyo_t *pa)
+{
+    const lista_t *ext = pa_contorno_exterior(pa);
+    if (ext == NULL || l_longitud(ext) != 4) return false;
+    for (nodo_lista_t *n = l_primero(ext); n != NULL; n = l_siguiente(n, ext)) {
+        const punto_t *p = (const punto_t *)l_dato(n);
+        if (p->x < 899.5 || p->y < 899.5) return false;
     }
-    uint16_t n = 0;
-    lista_t **recs = pa_obtiene_recs(&n, pa, 0, planta);
-    if (recs == NULL || n == 0 || recs[0] == NULL) {
-        pa_libera_array_recs(recs, n);
-        return FALSO;
-    }
-    pa_asigna_recs(recs, n, pa, CIERTO);
-    return CIERTO;
+    return true;
 }
 
 #define OPCION(nombre)                                       \
@@ -273,7 +265,6 @@ BOOL ent_borra_plantas_marcadas(struct obra_t *, const BOOL *)
     prueba_fp_llamadas.push_back("ent_borra_plantas_marcadas");
     return FALSO;
 }
-void eab_genera_abacos_de_pilares(struct planta_uni_t *) { prueba_fp_llamadas.push_back("eab_genera_abacos_de_pilares"); }
 BOOL prueba_fp_version_losas = FALSO;
 std::vector<std::string> prueba_fp_versiones_pedidas;
 BOOL lc_comprueba_version_ls(const char *nombreObra, int tipo)

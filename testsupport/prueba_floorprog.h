@@ -15,6 +15,8 @@
 #include "plat_base.h"
 #include "punto.h"
 
+typedef struct panyo_t panyo_t;
+
 extern std::vector<std::string> prueba_fp_llamadas;   // row operations run, in order
 extern BOOL prueba_fp_contornos_visibles;
 extern int16_t prueba_fp_modo_pilares;                // answer of the column-entry mode's start (0)
@@ -33,13 +35,11 @@ extern std::vector<prueba_fp_cara_empuje_t> prueba_fp_caras_empuje;
 extern BOOL prueba_fp_arranques;                      // answer of the columns' starts export
 extern int prueba_fp_arranques_exportados;
 
-// The slab model's contour rebuild: every call recorded, answering
-// prueba_fp_panyos_disponibles (CIERTO).
-extern std::vector<void *> prueba_fp_contornos_rehechos;   // panels whose contours were rebuilt
-extern BOOL prueba_fp_panyos_disponibles;
-// With prueba_fp_contornos_reales (FALSO) the rebuild also makes the
-// panel's contours from its pieces, as the slab model does.
-extern BOOL prueba_fp_contornos_reales;
+// The slab model's contour rebuild, seen from outside: pa given a stale
+// outer contour that no rebuild from its pieces makes (the square
+// (900, 900)-(901, 901)), and whether pa still has it.
+void prueba_fp_contorno_viejo(panyo_t *pa);
+bool prueba_fp_tiene_contorno_viejo(const panyo_t *pa);
 
 // What the drawings of references, panel labels and joist labels hand to
 // the export file's collectors: texts at points and, per panel, lines

@@ -215,7 +215,7 @@ void prueba_pantalla_recta(obra_t *obra, const char *nombre, double x1, double x
 // --- column-entry mode ---
 const char *pilar_ref_defecto(void) { return "P1"; }
 BOOL prueba_descalcula_no_disponible = FALSO;
-void obra_descalcula(obra_t *obra)
+void dgcalc_borra_calculo(obra_t *obra)
 {
     if (prueba_descalcula_no_disponible) return;   // as where the service is missing
     if (obra->con_resultados) obra_libera_resultados(obra);

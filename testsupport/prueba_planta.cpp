@@ -1,6 +1,6 @@
 // prueba_planta.cpp - the stand-ins of the floor model's neighbours: slab
-// panels, joists, alignments, drop panels, reinforcement zones,
-// annotations; and the weak stand-ins of floor modules still to come.
+// panels, joists, alignments, drop panels, reinforcement zones and
+// annotations.
 #define MODULO_FUENTE "prueba_planta (PRUEBAS)"
 
 #include "prueba_planta.h"
@@ -133,16 +133,6 @@ vtipo_antiguo_t *prueba_vtipo_antiguo(int8_t tipo, bool conDatos, double d0, dou
     }
     return tipo_antiguo_crea((uint8_t)tipo, s, 1.0);
 }
-
-/* ---------------------------------------------------------------- floor modules still to come */
-
-std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
-__attribute__((weak)) planta_uni_t *ple_grupo_numero_bas(uint16_t ng)
-{
-    auto i = prueba_plantas_grupo.find(ng);
-    return i != prueba_plantas_grupo.end() ? i->second : NULL;
-}
-
 
 // The volumes the stand-in floor-type and dome readers answer.
 prueba_volumenes_t prueba_volumenes = {0.1, 0.2, 0.3};

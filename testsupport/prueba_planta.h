@@ -18,9 +18,6 @@
 //   - legacy beam-type records (floor/losas/vtipoant.h): plain records made
 //     by prueba_vtipo_antiguo;
 //   - the test of non-aligned encounters (prueba_no_alineado), below;
-//   - weak stand-ins of floor modules still to come, which the real ones
-//     replace once linked: ple_grupo_numero_bas (answered from
-//     prueba_plantas_grupo below);
 //   - the sections of the floor-group file that the slab model writes:
 //     small tagged blocks, each opening with two letters that the reader
 //     checks (FALSO or NULL on a mismatch):
@@ -108,10 +105,6 @@ struct prueba_volumenes_t {
     double unidir, caseton, alveoplaca;
 };
 extern prueba_volumenes_t prueba_volumenes;
-// Stand-ins the inclined beams use: the floors the floor-group selector
-// holds, by group; the first floor of each group (default: the group's
-// number); the mean level of every beam and offset of every column.
-extern std::map<uint16_t, planta_uni_t *> prueba_plantas_grupo;
 
 // Reinforcement tables of the tests, of one entry each (diameter index,
 // spacing or bars a rib, depth range in m); the fixture's job frees them
@@ -347,7 +340,6 @@ protected:
         obra_crea(&vdefObra, CIERTO, CIERTO);
         anyade_grupo(1);
         anyade_grupo(3);
-        prueba_plantas_grupo.clear();
     }
     void TearDown() override
     {

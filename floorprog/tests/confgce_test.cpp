@@ -405,6 +405,10 @@ TEST_F(Confgce, LosAccesoresSinRegistroLoNotifican)
     confgce_libera();
 }
 
+// The callback of the international settings' change.  The program
+// registers it with the settings dialog of its start; until it does, only
+// this test reaches it, and the program test of that dialog is to follow
+// the registration.
 TEST_F(Confgce, ElCambioDeInternacionalSeAplica)
 {
     internacional_t nuevo = Internacional;

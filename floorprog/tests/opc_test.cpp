@@ -26,21 +26,33 @@ class PanyosPendientes : public PruebaPanyos {};
 
 TEST_F(PanyosPendientes, SeRegeneranUnaVezYLaListaQuedaVacia)
 {
-    panyo_t *a = panyo_suelto(PANYO_UNIDIR, {2, 4}, 0.0);
-    contornos(a, {recinto({{0, 0}, {0, 4}, {5, 4}, {5, 0}})});
-    panyo_t *b = panyo_suelto(PANYO_LOSA, {0, 0}, 0.0);
-    contornos(b, {recinto({{5, 0}, {5, 4}, {9, 4}, {9, 0}})});
+    // Two panels between beams, x 0..5 and 5..10, the first one-way (joists
+    // 0.7 apart along x), their contours stale.
+    std::vector<panyo_t *> fila = fila_de_panyos(2, {PANYO_UNIDIR, PANYO_LOSA});
+    panyo_t *a = fila[0], *b = fila[1];
+    pa_asigna_datos(PANYO_UNIDIR, 0.7, 0.12, 0.30, p_crea(2.5, 2.5), 0.0, NULL, 5, 10, a);
+    prueba_fp_contorno_viejo(a);
+    prueba_fp_contorno_viejo(b);
     ASSERT_TRUE(pl_anyade_panyoPorRehacer(b, pl_));
     ASSERT_TRUE(pl_anyade_panyoPorRehacer(a, pl_));
     EXPECT_FALSE(pl_anyade_panyoPorRehacer(b, pl_));   // each once
     opc_regenera_panyos_pendientes(pl_, FALSO);
-    EXPECT_EQ(prueba_fp_contornos_rehechos, (std::vector<void *>{b, a}));
-    EXPECT_EQ(l_longitud(pa_viguetas(a)), 5);   // its joists made again
+    // Both made again from their pieces, within the beams' faces.
+    for (auto [pa, x0] : {std::pair{a, 0.0}, {b, 5.0}}) {
+        punto_t min, max;
+        pa_caja(pa, &min, &max);
+        EXPECT_NEAR(min.x, x0 + 0.15, 0.011);
+        EXPECT_NEAR(max.x, x0 + 4.85, 0.011);
+        EXPECT_NEAR(min.y, 0.15, 0.011);
+        EXPECT_NEAR(max.y, 4.85, 0.011);
+    }
+    EXPECT_FALSE(l_vacia(pa_viguetas(a)));   // its joists made again
     EXPECT_TRUE(pl_panyosPorRehacer(pl_) == NULL || l_vacia(pl_panyosPorRehacer(pl_)));
 
-    prueba_fp_contornos_rehechos.clear();
+    // Nothing pending: nothing made again.
+    prueba_fp_contorno_viejo(a);
     opc_regenera_panyos_pendientes(pl_, CIERTO);
-    EXPECT_TRUE(prueba_fp_contornos_rehechos.empty());
+    EXPECT_TRUE(prueba_fp_tiene_contorno_viejo(a));
 }
 
 }   // namespace
@@ -86,7 +98,8 @@ TEST_F(DejarCalculo, PreguntaSoloConResultadosYLosQuitaAlContinuar)
         {"cancelar", true, true, false, PLAT_VK_ESCAPE, 0, true, true},
         {"continuar", true, true, false, PLAT_VK_RETURN, 1, false, true},
         {"sin preguntar", true, false, false, 0, 1, false, false},
-        {"la obra no los deja", true, true, true, PLAT_VK_RETURN, 0, true, true},
+        // Where the job cannot drop them the edit goes on, the job keeping them.
+        {"la obra no los deja", true, true, true, PLAT_VK_RETURN, 1, true, true},
     };
     for (const caso_t &c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -9,6 +9,7 @@
 #include "dibplant.h"
 #include "dibvigas.h"
 #include "encuentr.h"
+#include "murobra.h"
 #include "panyo.h"
 #include "planta.h"
 #include "trozovig.h"
@@ -20,14 +21,6 @@
 #include "vigmuro.h"
 
 static int16_t s_PasandoTestMuros = 0;
-
-// Whether a wall's support kind on one side bears a slab there.  The job's
-// wall module answers it once it is built; until then every kind does.
-__attribute__((weak)) BOOL mur_apoyo_con_losa(int32_t tipoApoyo)
-{
-    (void)tipoApoyo;
-    return CIERTO;
-}
 
 void dvv_pon_pasando_test_muros(int16_t valor)
 {

@@ -19,14 +19,13 @@
 #include "poligon.h"
 #include "contviga.h"
 #include "rpa.h"
+#include "testce.h"
 #include "veassert.h"
 #include "vigageo.h"
 #include "vigmuro.h"
 
 viga_t *m_viga_filtro_encuentro = NULL;
 
-// The beam-deletion pass of the test options; none while it is not built.
-__attribute__((weak)) BOOL testce_borrando_vigas(void) { return FALSO; }
 
 /* ---------------------------------------------------------------- switches */
 

@@ -29,7 +29,6 @@
 #include "vigageo.h"
 #include "vigmuro.h"
 
-BOOL mur_apoyo_con_losa(int32_t tipoApoyo);
 
 static lista_t *s_vigasRedibujo = NULL;
 static lista_t *s_tocadas = NULL;   // the touched beams of the edit being drawn

@@ -299,6 +299,12 @@ TEST_F(ObraMuros, TiposDeApoyoPermitidos)
     EXPECT_FALSE(mur_apoyo_con_viga(1));
     EXPECT_TRUE(mur_apoyo_con_viga(4));
     EXPECT_FALSE(mur_apoyo_con_viga(8));
+    // The kinds whose side bears a slab: the beam not resting on its wall
+    // (0) and the kinds with a beam; 1, 7 and 8 never take an attached width.
+    std::string conLosa;
+    for (int32_t t = 0; t <= 8; t++)
+        if (mur_apoyo_con_losa(t)) conLosa += std::to_string(t);
+    EXPECT_EQ(conLosa, "023456");
     const int32_t siete = 7;
     const double a1 = 0.1;
     m->datosPlantas[0].tipoApoyoEnMuro = 1;

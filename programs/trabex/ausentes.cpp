@@ -98,16 +98,11 @@ void pm_dibuja_etiquetas_zonas(panyo_t *, int16_t, int16_t, struct planta_uni_t 
 
 // ---- the walls of a floor: their earth pressures come with the walls, none drawn
 int16_t mur_empujes_planta(struct planta_uni_t *, mur_cara_empuje_t) { return -1; }
-// ---- floors deleted through the column entry, drop panels laid again
-// around columns: neither is there yet
+// ---- floors deleted through the column entry: not there yet
 BOOL ent_borra_plantas_marcadas(struct obra_t *, const BOOL *)
 {
     avisa("Borrado de plantas no disponible en esta versi\xA2n");
     return FALSO;
-}
-void eab_genera_abacos_de_pilares(struct planta_uni_t *)
-{
-    avisa("Generaci\xA2n de \xA0" "bacos no disponible en esta versi\xA2n");
 }
 // ---- a job wall's test against a group: it cannot run, so a group with
 // walls is not copied over
@@ -216,8 +211,8 @@ BOOL opc_descartar_resultados(BOOL, struct planta_uni_t *planta)
 }
 
 // ---- the column program's hatching of columns between floors: no hatch
-__attribute__((weak)) int raypil_rayado(vplan_salida_t *, const contPant_t *, const contPant_t *, uint16_t, uint16_t,
-                                        uint16_t, double, double, double, raypil_linea_t, int32_t)
+int raypil_rayado(vplan_salida_t *, const contPant_t *, const contPant_t *, uint16_t, uint16_t, uint16_t, double,
+                  double, double, raypil_linea_t, int32_t)
 {
     return 0;
 }

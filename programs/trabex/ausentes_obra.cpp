@@ -7,11 +7,25 @@
 // arrays that hold them are freed).  A service whose whole answer needs
 // none of the missing parts gives it: the default column reference, the
 // columns of a group, the check of no beam alignments, no plan channel for
-// marks nobody draws, nothing remembered for an entry that is not there.
-// Every other service cannot be answered: it says which one is not
-// available and ends the program with exit code 4, so that no job record is
-// made, read or written without its parts.  The part that brings a service
-// removes its lines here.
+// marks nobody draws (so no marks either), nothing remembered for an entry
+// that is not there.
+//
+// A service that the floor mode reaches while the user works, after an
+// edit, never ends the program: it says in a box that it is not available
+// and leaves the job as it was, and its caller goes on (the calculation
+// dropped before an edit, the general data of a new job, the name marks of
+// the job check).
+//
+// The others end the program with exit code 4, saying which service is not
+// available, so that no job record is read without its parts.  They are
+// reached only while a job is being read or opened, before any edit: the
+// readers of steel sections, old section tables, base plates and their
+// results and shear-wall geometries, and the import of an archived job.  The rest work on records that only those readers
+// make (base plates, steel members, shear-wall geometries and their
+// results, dimension points of the column entry, which is not there), so a
+// job that reaches them has ended the program while it was read.
+//
+// The part that brings a service removes its lines here.
 #include <cstdint>
 #include <cstdio>
 
@@ -22,6 +36,7 @@
 #include "alivigas.h"
 #include "anotac.h"
 #include "cotas.h"
+#include "dlginfo.h"
 #include "empter.h"
 #include "entpil.h"
 #include "muros.h"
@@ -44,6 +59,10 @@
 {
     aviso_interno_y_salir(4, "%s: no disponible en esta versi\xA2n", FALSO, servicio);
 }
+
+// The box of a service the user reached while working: answered, nothing
+// changed.
+static void caja_no_disponible(const char *que) { di_DlogInfo("%s no disponible en esta versi\xA2n", que); }
 
 void antperf_convierte_perfiles_antiguos(tablas_perfiles_antiguas_t *tablas, array_t **series_perfiles,
                                          void (*mostrar_fichero)(const char *fichero))
@@ -176,9 +195,11 @@ void dibancl_anchos_placa(const struct descpiez_t *pieza, const void *armado, co
     no_disponible("dibancl_anchos_placa");
 }
 
-void obra_descalcula(struct obra_t *obra)
+// The job keeps its calculation and results: dropping them comes with the
+// column entry's calculation.
+void dgcalc_borra_calculo(struct obra_t *obra)
 {
-    no_disponible("obra_descalcula");
+    caja_no_disponible("Borrado del c\xA0lculo");
 }
 
 // The level of the top floor is remembered on reading a job only for the
@@ -196,22 +217,14 @@ struct vplan_salida_t *obradib_abre_salida(void)
     return NULL;
 }
 
-void oppilar_desmarca_pilares_y_pantallas(struct obra_t *obra)
-{
-    no_disponible("oppilar_desmarca_pilares_y_pantallas");
-}
+// The job check's marks of columns and shear walls with a blank or repeated
+// name go to the column entry's plan drawing, which has no channel here
+// (above): none is made, none is taken off; the check's box names the fault.
+void oppilar_desmarca_pilares_y_pantallas(struct obra_t *obra) {}
 
-BOOL oppilar_nombres_en_blanco(struct obra_t *obra)
-{
-    no_disponible("oppilar_nombres_en_blanco");
-    return {};
-}
+BOOL oppilar_nombres_en_blanco(struct obra_t *obra) { return FALSO; }
 
-BOOL oppilar_nombres_repetidos(struct obra_t *obra)
-{
-    no_disponible("oppilar_nombres_repetidos");
-    return {};
-}
+BOOL oppilar_nombres_repetidos(struct obra_t *obra) { return FALSO; }
 
 perfil_t *perfil_de_tablas_antiguas(array_t *series, uint16_t serie_antigua, uint16_t perfil,
                                     tablas_perfiles_antiguas_t *tablas, int a, int b, int c)
@@ -276,12 +289,14 @@ void resancl_libera_antiguo(resancl_antiguo_t *resultado)
 }
 
 
+// The general data of a new job: the dialog is cancelled.
 BOOL dgdatgen_dialogo(struct obra_t *obra, const char *carpeta)
 {
-    no_disponible("dgdatgen_dialogo");
-    return {};
+    caja_no_disponible("Datos generales de la obra");
+    return FALSO;
 }
 
+// A job of the archive area, read into the job being opened.
 BOOL importa_obra_archivo(struct obra_t *obra, BOOL modo, const char *ruta_archivo)
 {
     no_disponible("importa_obra_archivo");

@@ -258,13 +258,58 @@ TEST_F(Macizado, ViguetaDeMenosDeDosCentimetrosNoDaLinea)
 
 /* ---------------------------------------------------------------- rebuild */
 
-class Rehacer : public PruebaPanyos {};
+class Rehacer : public PruebaPanyos {
+protected:
+    // A panel bounded by four 0.30 beams on the lines x = x0, x = x1, y = 0
+    // and y = 4, its contours made from the pieces ((x0 + 0.15, 0.15) to
+    // (x1 - 0.15, 3.85)) and then given the stale one of the tests; a one-way
+    // panel has joists 0.7 apart along x from its point (x0 + 2, 2).
+    panyo_t *entre_vigas(int32_t tipo, double x0, double x1)
+    {
+        apoyo_t *a = apoyo(APO_VIGA, x0, 0), *b = apoyo(APO_VIGA, x1, 0), *c = apoyo(APO_VIGA, x1, 4),
+                *d = apoyo(APO_VIGA, x0, 4);
+        viga_t *inf = viga(VPLANA, 0.3, {a, b}), *der = viga(VPLANA, 0.3, {b, c}), *sup = viga(VPLANA, 0.3, {c, d}),
+               *izq = viga(VPLANA, 0.3, {a, d});
+        const std::pair<trozo_viga_t *, int32_t> lados[] = {{inf->trozos_viga[0], LADO_TRV_DER},
+                                                             {der->trozos_viga[0], LADO_TRV_DER},
+                                                             {sup->trozos_viga[0], LADO_TRV_DER},
+                                                             {izq->trozos_viga[0], LADO_TRV_IZQ}};
+        lista_t *l = l_crear();
+        for (auto &[t, lado] : lados) l_insertar_unico(t, l);
+        const BOOL uni = tipo == PANYO_UNIDIR;
+        panyo_t *pa = pa_crea(tipo, uni ? 0.7 : 0.0, uni ? 0.12 : 0.0, 0.30,
+                              tipo == PANYO_HUECO ? NULL : p_crea(x0 + 2, 2), 0.0, l, NULL, 5, 10, pl_);
+        l_destruir(l);
+        for (auto &[t, lado] : lados) {
+            prueba_pon_panyo_en_trozo(t, pa, lado);
+            nodo_lista_t *m = l_buscar(l_condicion_igual, t, pl_->sinPanyo);
+            if (m != NULL) l_extraer(m, pl_->sinPanyo);
+        }
+        l_insertar_cola(pa, pl_->panyos);
+        EXPECT_TRUE(pa_rehace_recs(pa, pl_));
+        {
+            punto_t mn, mx;
+            pa_caja(pa, &mn, &mx);
+            EXPECT_TRUE(contorno_de_vigas(pa, x0, x1)) << tipo << ": " << mn.x << " " << mn.y << " " << mx.x << " " << mx.y;
+        }
+        prueba_fp_contorno_viejo(pa);
+        return pa;
+    }
+    // The contour the pieces of entre_vigas(x0, x1) make (the panel's box
+    // is kept in whole centimetres).
+    static bool contorno_de_vigas(const panyo_t *pa, double x0, double x1)
+    {
+        punto_t min, max;
+        pa_caja(pa, &min, &max);
+        return std::fabs(min.x - (x0 + 0.15)) < 0.011 && std::fabs(min.y - 0.15) < 0.011 &&
+               std::fabs(max.x - (x1 - 0.15)) < 0.011 && std::fabs(max.y - 3.85) < 0.011;
+    }
+};
 
 TEST_F(Rehacer, CambiaElNumeroDeViguetasConTablaDeMomentos)
 {
     // Old joists with data: more of them than the rebuilt panel has.
-    panyo_t *pa = panyo_suelto(PANYO_UNIDIR, {2, 4}, 0.0);
-    contornos(pa, {recinto({{0, 0}, {0, 4}, {5, 4}, {5, 0}})});
+    panyo_t *pa = entre_vigas(PANYO_UNIDIR, 0, 5);
     for (int i = 0; i < 7; i++) {
         vigueta_t *vt = vt_crea(p_crea(0, i), p_crea(5, i), 1);
         vt_asigna_momento((int16_t)(100 + i), vt);
@@ -275,7 +320,8 @@ TEST_F(Rehacer, CambiaElNumeroDeViguetasConTablaDeMomentos)
     pa_crea_momentos(pa, 1);
     pa_asigna_momento(mom_crea(5, 3, 0), 0, pa);
     EXPECT_EQ(parehpa_rehacer_panyo(pa, 1, pl_), pa);
-    EXPECT_EQ(prueba_fp_contornos_rehechos, std::vector<void *>{pa});
+    // The contours made again from the pieces, the joists laid in them.
+    EXPECT_TRUE(contorno_de_vigas(pa, 0, 5));
     EXPECT_EQ(pa_num_momentos(pa), 0);
     const lista_t *l = pa_viguetas(pa);
     ASSERT_EQ(l_longitud(l), 5);
@@ -321,8 +367,7 @@ TEST_F(Rehacer, MismoNumeroConservaLaTablaYMasViguetasNoRecibenNada)
 
 TEST_F(Rehacer, HuecoYAbacoSolos)
 {
-    panyo_t *h = panyo_suelto(PANYO_HUECO, {0, 0}, 0.0);
-    contornos(h, {recinto({{0, 0}, {0, 2}, {3, 2}, {3, 0}})});
+    panyo_t *h = entre_vigas(PANYO_HUECO, 20, 23);
     vigueta_t *vieja = vt_crea(p_crea(0, 0), p_crea(1, 0), 1);
     vt_asigna_momento(9, vieja);
     l_insertar_cola(vieja, pa_viguetas(h));
@@ -332,12 +377,12 @@ TEST_F(Rehacer, HuecoYAbacoSolos)
     for (nodo_lista_t *n = l_primero(pa_viguetas(h)); n != NULL; n = l_siguiente(n, pa_viguetas(h)))
         EXPECT_EQ(vt_momento((vigueta_t *)l_dato(n)), 0);
 
-    panyo_t *ab = panyo_suelto(PANYO_ABACO, {0, 0}, 0.0);
+    // A drop panel keeps its contours, though its pieces would make others.
+    panyo_t *ab = entre_vigas(PANYO_ABACO, 10, 15);
     lista_t *antes = pa_viguetas(ab);
-    prueba_fp_contornos_rehechos.clear();
     EXPECT_EQ(parehpa_rehacer_panyo(ab, 1, pl_), ab);
     EXPECT_EQ(pa_viguetas(ab), antes);
-    EXPECT_TRUE(prueba_fp_contornos_rehechos.empty());
+    EXPECT_TRUE(prueba_fp_tiene_contorno_viejo(ab));
 }
 
 TEST_F(Rehacer, DatosDeOtraClaseDePanyoNoCambianNada)
@@ -354,26 +399,25 @@ TEST_F(Rehacer, DatosDeOtraClaseDePanyoNoCambianNada)
 
 TEST_F(Rehacer, ListaDePanyosYLlamadaDeLaLectura)
 {
-    panyo_t *a = panyo_suelto(PANYO_UNIDIR, {2, 4}, 0.0);
-    contornos(a, {recinto({{0, 0}, {0, 4}, {5, 4}, {5, 0}})});
-    panyo_t *b = panyo_suelto(PANYO_LOSA, {0, 0}, 0.0);
-    contornos(b, {recinto({{5, 0}, {5, 4}, {9, 4}, {9, 0}})});
+    panyo_t *a = entre_vigas(PANYO_UNIDIR, 0, 5);
+    panyo_t *b = entre_vigas(PANYO_LOSA, 10, 14);
     lista_t *l = l_crear();
     l_insertar_cola(a, l);
     l_insertar_cola(b, l);
     parehpa_rehacer_panyos(l, pl_, 1, 1);
     EXPECT_FALSE(parehpa_rehaciendo());
-    EXPECT_EQ(prueba_fp_contornos_rehechos, (std::vector<void *>{a, b}));
+    EXPECT_TRUE(contorno_de_vigas(a, 0, 5));
+    EXPECT_TRUE(contorno_de_vigas(b, 10, 14));
     EXPECT_EQ(l_longitud(pa_viguetas(a)), 5);
     EXPECT_EQ(lineas(pa_viguetas(b)).size(), 6u);
     l_destruir(l);
 
     // The floor reader's callback: the joists again, the contours kept.
-    prueba_fp_contornos_rehechos.clear();
+    prueba_fp_contorno_viejo(a);
     pa_borra_viguetas(a);
     parehpa_rehacer_panyo((void *)a);
-    EXPECT_TRUE(prueba_fp_contornos_rehechos.empty());
-    EXPECT_EQ(l_longitud(pa_viguetas(a)), 5);
+    EXPECT_TRUE(prueba_fp_tiene_contorno_viejo(a));
+    EXPECT_FALSE(l_vacia(pa_viguetas(a)));
 }
 
 TEST_F(Rehacer, AlineacionesFueraDelPanyo)

@@ -45,7 +45,6 @@ protected:
         PruebaPanyos::SetUp();
         pantalla_planta_abre(&pantalla_);
         confgce_crea(1);
-        prueba_fp_contornos_reales = CIERTO;
         armbasbi_inicia(&arm_);
         progEje_ = progEje;
         progEje = PUNIDIR;
@@ -53,7 +52,6 @@ protected:
     }
     void TearDown() override
     {
-        prueba_fp_contornos_reales = FALSO;
         progEje = progEje_;
         m_etapa = 1;
         entorno_.devuelve();   // VELKTEST as the run had it

@@ -188,7 +188,8 @@ TEST_F(Borrado, DeDosPanyosQuedaElQueDiceSuTipo)
         ASSERT_EQ(pa_tipo_panyo(p1), c.tipo1);
         ASSERT_EQ(pa_tipo_panyo(p2), c.tipo2);
         const int32_t vigas = l_longitud(pl_vigas(pl_));
-        prueba_fp_contornos_rehechos.clear();
+        prueba_fp_contorno_viejo(p1);
+        prueba_fp_contorno_viejo(p2);
         borra_en_ventana(tm, pl_);
         panyo_t *queda = c.superviviente == 1 ? p1 : p2;
         ASSERT_EQ(l_longitud(pl_panyos(pl_)), 1);
@@ -196,7 +197,11 @@ TEST_F(Borrado, DeDosPanyosQuedaElQueDiceSuTipo)
         EXPECT_EQ(ti->panyo1, queda);
         EXPECT_EQ(td->panyo1, queda);
         EXPECT_EQ(pa_num_trozos_viga(queda), 6);
-        EXPECT_EQ(prueba_fp_contornos_rehechos, std::vector<void *>({queda}));
+        // Its contours made again from its pieces: both halves, x -2..2.
+        punto_t min, max;
+        pa_caja(queda, &min, &max);
+        EXPECT_NEAR(min.x, -1.85, 0.011);
+        EXPECT_NEAR(max.x, 1.85, 0.011);
         EXPECT_LT(l_longitud(pl_vigas(pl_)), vigas);
         INVARIANTES_PLANTA(pl_);
         // Next case on an empty floor.

@@ -119,8 +119,9 @@ public:
         return entrada;
     }
     // A one-way panel on the floor bounded by P1-A, A-C, C-B, B-P4 and
-    // P4-P1, with its outline x 0..3, y 0..5.
-    static panyo_t *crea_panyo(planta_uni_t *pl)
+    // P4-P1, with its outline x 0..3, y 0..5; abierto: without P4-P1, so
+    // that no contour can be made from its pieces (a damaged floor).
+    static panyo_t *crea_panyo(planta_uni_t *pl, bool abierto = false)
     {
         lista_t *l = l_crear();
         for (nodo_lista_t *n = l_primero(pl_vigas(pl)); n != NULL; n = l_siguiente(n, pl_vigas(pl))) {
@@ -130,7 +131,7 @@ public:
                 const punto_t *o = trv_punto_origen(t), *e = trv_punto_extremo(t);
                 const double mx = (o->x + e->x) / 2, my = (o->y + e->y) / 2;
                 if ((my < 1e-6 && mx < 3) || (std::fabs(mx - 3) < 1e-6 && std::fabs(o->x - e->x) < 1e-6) ||
-                    (std::fabs(my - 5) < 1e-6 && mx < 3) || mx < 1e-6)
+                    (std::fabs(my - 5) < 1e-6 && mx < 3) || (mx < 1e-6 && !abierto))
                     l_insertar_cola(t, l);
             }
         }
@@ -196,8 +197,14 @@ TEST_F(EntradaObra, UnaVigaDentroDelPanyoLoTieneAAmbosLados)
     EXPECT_EQ(t->panyo1, pa);
     EXPECT_EQ(t->panyo2, pa);
     EXPECT_EQ(l_buscar(l_condicion_igual, t, pl_sinPanyo(pl)), nullptr);
-    ASSERT_EQ(prueba_fp_contornos_rehechos.size(), 1u);
-    EXPECT_EQ(prueba_fp_contornos_rehechos[0], pa);
+    // Its contours were made again from its pieces: the outer one on the
+    // faces of the beams around it, no longer the beams' axes it was given.
+    punto_t min, max;
+    pa_caja(pa, &min, &max);
+    EXPECT_GT(min.x, 0.05);
+    EXPECT_GT(min.y, 0.05);
+    EXPECT_LT(max.x, 2.95);
+    EXPECT_LT(max.y, 4.95);
     // Its joists were made again: the marker line put in its old list is gone.
     ASSERT_NE(pa_viguetas(pa), nullptr);
     for (nodo_lista_t *n = l_primero(pa_viguetas(pa)); n != NULL; n = l_siguiente(n, pa_viguetas(pa)))
@@ -206,27 +213,19 @@ TEST_F(EntradaObra, UnaVigaDentroDelPanyoLoTieneAAmbosLados)
 
 TEST_F(EntradaObra, UnaLineaQueNoSePuedeColocarDejaLaPlantaComoEstaba)
 {
-    struct caso_t {
-        const char *nombre;
-        double x1, y1, x2, y2;
-        BOOL disponibles;
-    } casos[] = {
-        {"dentro del panyo sin sus contornos", 1, 1, 2, 2, FALSO},
-        {"una cuerda sin las viguetas de los dos lados", 0, 0, 3, 2.5, FALSO},
-    };
-    for (const caso_t &c : casos) {
-        SCOPED_TRACE(c.nombre);
-        planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
-        if (l_vacia(pl_panyos(pl))) crea_panyo(pl);
-        planta_uni_t *antes = pl_copia(pl);
-        prueba_fp_panyos_disponibles = c.disponibles;
-        prueba_informes([&] { EXPECT_FALSE(entra(c.x1, c.y1, c.x2, c.y2)); });
-        EXPECT_EQ(ev_apoyo_origen_pendiente(), nullptr);
-        EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
-        EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
-        pl_libera(antes);
-        prueba_fp_panyos_disponibles = CIERTO;
-    }
+    // A panel whose pieces do not close (P4-P1 left out): the slab model
+    // cannot make its contours again once a beam goes into it, says so, and
+    // the floor stays as it was.
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    if (l_vacia(pl_panyos(pl))) crea_panyo(pl, true);
+    planta_uni_t *antes = pl_copia(pl);
+    std::vector<std::string> cajas = prueba_informes([&] { entra(1, 1, 2, 2); });
+    ASSERT_FALSE(cajas.empty());
+    EXPECT_NE(cajas[0].find("no se cierra"), std::string::npos) << cajas[0];
+    EXPECT_EQ(ev_apoyo_origen_pendiente(), nullptr);
+    EXPECT_TRUE(pl_compara(antes, ope_GrupoActual));
+    EXPECT_EQ(prueba_invariantes_planta(ope_GrupoActual), "");
+    pl_libera(antes);
 }
 
 // The pieces of a panel as the midpoints of their segments, sorted.
@@ -535,23 +534,20 @@ namespace {
 // either direction, with and without the panel of group 1.
 TEST_F(EntradaObra, UnMuroQueCruzaLaVigaDeOtroMuroSeEntraYSeDeshace)
 {
-    // L the first wall, T the one crossing it at x; reales: the panels'
-    // contours made from their pieces, as the slab model does.
+    // L the first wall, T the one crossing it at x.
     struct caso_t {
         const char *nombre;
-        bool panyo, reales;
+        bool panyo;
         punto_t l1, l2, t1, t2, x;
     } casos[] = {
-        {"con el panyo del grupo 1", true, false, {1, 0}, {1, 4}, {0.5, 2}, {4.5, 2}, {1, 2}},
-        {"sin panyo", false, false, {1, 0}, {1, 4}, {0.5, 2}, {4.5, 2}, {1, 2}},
-        {"sin panyo, de derecha a izquierda", false, false, {1, 0}, {1, 4}, {4.5, 2}, {0.5, 2}, {1, 2}},
-        {"sin panyo, contornos reales", false, true, {1, 0}, {1, 4}, {0.5, 2}, {4.5, 2}, {1, 2}},
+        {"con el panyo del grupo 1", true, {1, 0}, {1, 4}, {0.5, 2}, {4.5, 2}, {1, 2}},
+        {"sin panyo", false, {1, 0}, {1, 4}, {0.5, 2}, {4.5, 2}, {1, 2}},
+        {"sin panyo, de derecha a izquierda", false, {1, 0}, {1, 4}, {4.5, 2}, {0.5, 2}, {1, 2}},
         // L free at both ends: its stretches beyond the crossing bound no area.
-        {"primer muro libre en ambos extremos, contornos reales", false, true, {4, 1}, {4, 4}, {0, 2}, {6, 2}, {4, 2}},
+        {"primer muro libre en ambos extremos", false, {4, 1}, {4, 4}, {0, 2}, {6, 2}, {4, 2}},
     };
     for (const caso_t &c : casos) {
         SCOPED_TRACE(c.nombre);
-        prueba_fp_contornos_reales = c.reales ? CIERTO : FALSO;
         planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
         if (c.panyo) crea_panyo(pl);
         auto entra_muro = [&](punto_t p1, punto_t p2) {
@@ -625,7 +621,6 @@ TEST_F(EntradaObra, UnMuroQueCruzaLaVigaDeOtroMuroSeEntraYSeDeshace)
         unre_vacia_pila();
         mur_libera_muros_obra(&vdefObra);
     }
-    prueba_fp_contornos_reales = FALSO;
 }
 
 }   // namespace

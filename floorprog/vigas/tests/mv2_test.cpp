@@ -229,19 +229,51 @@ protected:
         Edicion::TearDown();
     }
     // A wall beam along x from 0 to 4 with panels of the given kinds (-1
-    // none) on its left and right.
-    viga_t *viga_muro(int32_t izq, int32_t der, panyo_t **paIzq = NULL)
+    // none) on its left (y > 0) and right (y < 0), each closed by three
+    // 0.30 beams 3 away; their contours made from their pieces.
+    viga_t *viga_muro(int32_t izq, int32_t der, panyo_t **paIzq = NULL, panyo_t **paDer = NULL)
     {
         datosSeccionViga s;
         vsec_inicia_muro(&s, 1);
         s.ancho = 0.3;
         s.datos->anchoIzq = s.datos->anchoDer = 0.15;
-        viga_t *v = viga(s, {apoyo(APO_NADA, 0, 0), apoyo(APO_NADA, 4, 0)});
-        panyo_t *pi = izq >= 0 ? panyo(izq, {{v->trozos_viga[0], LADO_TRV_IZQ}}) : NULL;
-        if (der >= 0) panyo(der, {{v->trozos_viga[0], LADO_TRV_DER}});
+        apoyo_t *a = apoyo(APO_VIGA, 0, 0), *b = apoyo(APO_VIGA, 4, 0);
+        viga_t *v = viga(s, {a, b});
+        auto cerrado = [&](int32_t tipo, double y, int32_t lado) {
+            apoyo_t *c = apoyo(APO_VIGA, 4, y), *d = apoyo(APO_VIGA, 0, y);
+            viga_t *e = viga(VPLANA, 0.3, {b, c}), *f = viga(VPLANA, 0.3, {c, d}), *g = viga(VPLANA, 0.3, {d, a});
+            return panyo(tipo, {{v->trozos_viga[0], lado},
+                                {e->trozos_viga[0], lado},
+                                {f->trozos_viga[0], lado},
+                                {g->trozos_viga[0], lado}});
+        };
+        panyo_t *pi = izq >= 0 ? cerrado(izq, 3, LADO_TRV_IZQ) : NULL;
+        panyo_t *pd = der >= 0 ? cerrado(der, -3, LADO_TRV_DER) : NULL;
         if (paIzq != NULL) *paIzq = pi;
+        if (paDer != NULL) *paDer = pd;
         contornos();
+        for (panyo_t *pa : {pi, pd})
+            if (pa != NULL) {
+                EXPECT_TRUE(pa_rehace_recs(pa, pl_));
+            }
         return v;
+    }
+    // The face of the wall beam that the outer contour of the panel on its
+    // left (y > 0) or right lies on, halfway along the beam (x = 2): its
+    // distance from the beam's line.
+    static double cara(const panyo_t *pa, bool izquierda)
+    {
+        const lista_t *ext = pa_contorno_exterior(pa);
+        std::vector<punto_t> v;
+        for (nodo_lista_t *n = l_primero(ext); n != NULL; n = l_siguiente(n, ext)) v.push_back(*(const punto_t *)l_dato(n));
+        double d = 1e9;
+        for (size_t i = 0; i < v.size(); i++) {
+            const punto_t &p = v[i], &q = v[(i + 1) % v.size()];
+            if (std::fabs(q.x - p.x) < 1e-9 || std::min(p.x, q.x) > 2 || std::max(p.x, q.x) < 2) continue;
+            const double y = p.y + (q.y - p.y) * (2 - p.x) / (q.x - p.x);
+            d = std::min(d, izquierda ? y : -y);
+        }
+        return d;
     }
     static std::pair<double, double> anchos(const viga_t *v)
     {
@@ -268,18 +300,32 @@ TEST_F(VigasMuro, LosAnchosSiguenALasLosasDeCadaLado)
         {"sin panyo y losa", -1, PANYO_LOSA, 0.0, 0.3},
     };
     for (const caso_t &c : casos) {
-        viga_t *v = viga_muro(c.izq, c.der);
+        panyo_t *pi = NULL, *pd = NULL;
+        viga_t *v = viga_muro(c.izq, c.der, &pi, &pd);
         vi_asigna_anchos_viga_en_muro(0.7, 0.7, v, FALSO);
         lista_t *l = l_crear();
         l_insertar_cola(v, l);
-        prueba_fp_contornos_rehechos.clear();
+        for (panyo_t *pa : {pi, pd})
+            if (pa != NULL) prueba_fp_contorno_viejo(pa);
         EXPECT_EQ(mv_ajusta_vigas_muro(FALSO, l, pl_, FALSO, muro_, &vdefObra), 1) << c.nombre;
         EXPECT_EQ(anchos(v), std::make_pair(c.anchoIzq, c.anchoDer)) << c.nombre;
-        // The panels beside the changed beam are rebuilt once each.
-        EXPECT_EQ(prueba_fp_contornos_rehechos.size(), (size_t)((c.izq >= 0) + (c.der >= 0))) << c.nombre;
-        // Nothing changes a second time.
+        // The panels beside the changed beam are rebuilt, on its new faces.
+        if (pi != NULL) {
+            EXPECT_NEAR(cara(pi, true), 0.15 + c.anchoIzq, 1e-6) << c.nombre;
+        }
+        if (pd != NULL) {
+            EXPECT_NEAR(cara(pd, false), 0.15 + c.anchoDer, 1e-6) << c.nombre;
+        }
+        // Nothing changes a second time, and nothing is rebuilt: the panels
+        // keep the very contours they have.
+        lista_t **ri = pi != NULL ? pi->rec_panyo : NULL, **rd = pd != NULL ? pd->rec_panyo : NULL;
         EXPECT_EQ(mv_ajusta_vigas_muro(FALSO, l, pl_, FALSO, muro_, &vdefObra), 0) << c.nombre;
-        EXPECT_EQ(prueba_fp_contornos_rehechos.size(), (size_t)((c.izq >= 0) + (c.der >= 0))) << c.nombre;
+        if (pi != NULL) {
+            EXPECT_EQ(pi->rec_panyo, ri) << c.nombre;
+        }
+        if (pd != NULL) {
+            EXPECT_EQ(pd->rec_panyo, rd) << c.nombre;
+        }
         l_destruir(l);
         INVARIANTES_PLANTA(pl_);
         vacia();
@@ -288,17 +334,20 @@ TEST_F(VigasMuro, LosAnchosSiguenALasLosasDeCadaLado)
 
 TEST_F(VigasMuro, SinReconstruirYOtrasVigas)
 {
-    viga_t *v = viga_muro(PANYO_LOSA, PANYO_LOSA);
+    panyo_t *pi = NULL, *pd = NULL;
+    viga_t *v = viga_muro(PANYO_LOSA, PANYO_LOSA, &pi, &pd);
     viga_t *otra = viga(VPLANA, 0.3, {apoyo(APO_NADA, 0, 5), apoyo(APO_NADA, 4, 5)});
     vi_asigna_anchos_viga_en_muro(0.0, 0.0, v, FALSO);
     lista_t *l = l_crear();
     l_insertar_cola(otra, l);
-    prueba_fp_contornos_rehechos.clear();
+    prueba_fp_contorno_viejo(pi);
+    prueba_fp_contorno_viejo(pd);
     EXPECT_EQ(mv_ajusta_vigas_muro(FALSO, l, pl_, FALSO, muro_, &vdefObra), 0);
     l_insertar_cola(v, l);
     EXPECT_EQ(mv_ajusta_vigas_muro(FALSO, l, pl_, CIERTO, muro_, &vdefObra), 1);
     EXPECT_EQ(anchos(v), std::make_pair(0.3, 0.3));
-    EXPECT_TRUE(prueba_fp_contornos_rehechos.empty());
+    EXPECT_TRUE(prueba_fp_tiene_contorno_viejo(pi));
+    EXPECT_TRUE(prueba_fp_tiene_contorno_viejo(pd));
     l_destruir(l);
 }
 
@@ -315,13 +364,14 @@ TEST_F(VigasMuro, PanyosPendientes)
     EXPECT_FALSE(mv2_sin_panyos_pendientes());
     // The job wall is found in the job from now on.
     arr_AnyadirPuntero(obra_muros(&vdefObra), muro_);
-    prueba_fp_contornos_rehechos.clear();
+    prueba_fp_contorno_viejo(pa);
     mv2_rehace_panyos_pendientes(pl_);
     EXPECT_TRUE(mv2_sin_panyos_pendientes());
     EXPECT_EQ(anchos(v), std::make_pair(0.3, 0.0));
-    EXPECT_EQ(prueba_fp_contornos_rehechos, std::vector<void *>{pa});
+    EXPECT_NEAR(cara(pa, true), 0.45, 1e-6);
+    prueba_fp_contorno_viejo(pa);
     mv2_marca_panyo_pendiente(pa);
     mv2_rehace_panyos_pendientes(pl_);
-    EXPECT_EQ(prueba_fp_contornos_rehechos, std::vector<void *>{pa});
+    EXPECT_TRUE(prueba_fp_tiene_contorno_viejo(pa));
     arr_BorrarPuntero(obra_muros(&vdefObra), arr_GetNumElementos(obra_muros(&vdefObra)) - 1);
 }

@@ -16,20 +16,7 @@
 
 namespace {
 
-// With the real contour rebuild, as the slab model makes the contours.
-class RecintoObra : public ObraVigas {
-protected:
-    void SetUp() override
-    {
-        ObraVigas::SetUp();
-        prueba_fp_contornos_reales = CIERTO;
-    }
-    void TearDown() override
-    {
-        prueba_fp_contornos_reales = FALSO;
-        ObraVigas::TearDown();
-    }
-};
+class RecintoObra : public ObraVigas {};
 
 // The floor's bytes as its group file holds them, with the running base
 // of support references set aside: a save writes it and no undo winds it

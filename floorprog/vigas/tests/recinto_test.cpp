@@ -154,7 +154,6 @@ TEST_F(Recinto, AlRepartirUnaCuerdaSeQuedaFueraYUnTramoColganteEntra)
     // The outline (0,0) (2,0) (4,0) (4,4) (2,4) (0,4); inside it a chord
     // from (2,0) to (2,4), which would split the panel in two, and a
     // dangling chain from (4,0) by (3,1) to a free end at (3,2).
-    prueba_fp_contornos_reales = CIERTO;
     apoyo_t *s0 = s(0, 0), *m1 = s(2, 0), *s1 = s(4, 0), *s2 = s(4, 4), *m2 = s(2, 4), *s3 = s(0, 4);
     std::vector<trozo_viga_t *> borde = {tramo(s0, m1), tramo(m1, s1), tramo(s1, s2), tramo(s2, m2), tramo(m2, s3),
                                          tramo(s3, s0)};
@@ -201,7 +200,6 @@ TEST_F(Recinto, AlRepartirUnaCadenaDeLadoALadoSeQuedaFuera)
     for (const caso_t &c : casos) {
         SCOPED_TRACE(c.nombre);
         planta();
-        prueba_fp_contornos_reales = CIERTO;
         apoyo_t *s0 = s(0, 0), *m1 = s(2, 0), *s1 = s(4, 0), *s2 = s(4, 4), *m2 = s(2, 4), *s3 = s(0, 4);
         std::vector<trozo_viga_t *> borde = {tramo(s0, m1), tramo(m1, s1), tramo(s1, s2),
                                              tramo(s2, m2), tramo(m2, s3), tramo(s3, s0)};
@@ -235,7 +233,6 @@ TEST_F(Recinto, AlRepartirUnaCadenaDeLadoALadoSeQuedaFuera)
         }
         EXPECT_EQ(pa_num_recs(pa), 1);
         INVARIANTES_PLANTA(pl_);
-        prueba_fp_contornos_reales = FALSO;
     }
 }
 

@@ -287,7 +287,9 @@ TEST_F(Rehacer, PilarMovidoConservaLasPosicionesRelativas)
     EXPECT_NEAR(b->puntos_org[1].y, ya + 0.1 * 1.5 / 6.0, 1e-6);
 }
 
-// "/REHVIGAS": every beam is outlined again but the drop-panel outline lines.
+// The whole floor's beams outlined again, but the drop-panel outline lines
+// (the rebuild "/REHVIGAS" is to ask of each group; the program test of
+// the option checks what it does today, programs/trabex/tests/arranque_test.cpp).
 TEST_F(Rehacer, RehacerTodasDejaLasVigasDeTipo28)
 {
     viga_t *plana = viga(VPLANA, 0.30, {P(1), P(2)});

@@ -22,6 +22,13 @@
 
 #include "nexttmp.h"
 #include "obra.h"
+#include "obrafich.h"
+#include "fichplan.h"
+#include "fobra.h"
+#include "planta.h"
+#include "progvar.h"
+#include "velkconf.h"
+#include "velkstr.h"
 #include "param.h"
 #include "plat_proceso.h"
 #include "plat_ventana.h"
@@ -49,6 +56,26 @@ protected:
         char n[64];
         snprintf(n, sizeof n, "usr/VELK/Q8W/DATOS/PRUEBA.DAT/GR%03d.%s", g, ext);
         return unidad.en(n);
+    }
+    // The beams of group g of the test job as its file holds them (-1: not
+    // read).
+    int vigas_del_grupo(int g)
+    {
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        vdefObra.nombre = cad_duplica(OBRA);
+        int n = -1;
+        if (obra_lee(&vdefObra, NULL)) {
+            progEje = PUNIDIR;
+            planta_uni_t *pl = fpl_lee_grupo((uint16_t)g, 0);
+            progEje = 0;
+            if (pl != NULL) {
+                n = l_longitud(pl_vigas(pl));
+                pl_borra(pl);
+            }
+        }
+        obra_libera(&vdefObra);
+        return n;
     }
     // Runs the program; a session that closes the main window and accepts
     // the exit question ends any start that reaches the event loop.
@@ -99,6 +126,72 @@ TEST_F(TrabexArranque, LineasDeOrdenYSusCodigosDeSalida)
         EXPECT_NE(informes.find(c.informe), std::string::npos) << linea << informes;
         for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++)
             EXPECT_EQ(std::filesystem::exists(grupo(g, "PL$")), c.reescritos) << linea << g;
+    }
+}
+
+// Every other option of the command line, each in its own run on the test
+// job, by what it leaves: the pass-over record of a suite's run (deleted by
+// the options of a start that must not hand it on again), the groups saved,
+// the exit code, and no report of an unknown option.  "/COMPONER" and
+// "/IMPRIMIR" open the job in the floor mode as any start does: their batch
+// work is still to come.  "/U" opens the last job in a suite's start.
+TEST_F(TrabexArranque, OpcionesDeLaLineaDeOrden)
+{
+    std::set<int> todos, cada;
+    for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) {
+        if (g > 0) todos.insert(g);
+        cada.insert(g);
+    }
+    struct Caso {
+        std::vector<std::string> args;
+        bool borraNext;        // the pass-over record deleted
+        std::set<int> grabados;   // groups saved
+        bool mismos = false;      // ... with the beams they had
+    } casos[] = {
+        {{"PRUEBA"}, false, {}},
+        {{"PRUEBA", "/F:x"}, true, {}},
+        {{"PRUEBA", "/I"}, true, {}},
+        {{"PRUEBA", "/N"}, true, {}},
+        {{"PRUEBA", "/P"}, true, {}},
+        {{"PRUEBA", "/R"}, true, {}},
+        {{"PRUEBA", "/A"}, true, {}},   // the reinforcement mode, left at once
+        {{"PRUEBA", "/B"}, false, {}},
+        {{"PRUEBA", "/D"}, false, {}},
+        {{"PRUEBA", "/S"}, false, {}},
+        {{"PRUEBA", "/E"}, false, {}},
+        {{"PRUEBA", "/I:3"}, false, {}},
+        {{"PRUEBA", "/J:1"}, false, {}},
+        {{"PRUEBA", "/REHVIGAS"}, false, todos},   // every group above the foundation
+        {{"PRUEBA", "/COMPONER"}, false, {}},
+        {{"PRUEBA", "/IMPRIMIR"}, false, {}},
+        // a suite's start on its last job, which rewrites every group
+        {{"/:x", "1", "/U"}, false, cada},
+        // the floor program's own test passes over the groups, then the end
+        {{"PRUEBA", "/M:COPIAPL"}, false, {}},
+        {{"PRUEBA", "/M:CONTPANYOS"}, false, {}},
+        {{"PRUEBA", "/M:LADOS_TRVS"}, false, {}},
+        {{"PRUEBA", "/M:REHVIGAS"}, false, cada, true},   // every beam outlined again, each group saved
+        {{"PRUEBA", "/M:BORRAR_VIGAS"}, false, cada, true},   // every beam deleted and put back
+    };
+    obra_graba_ultima_obra(OBRA, CIERTO, FALSO);
+    const std::filesystem::path next = prueba_ruta_en_unidad(unidad, NT_FICHERO);
+    for (const Caso &c : casos) {
+        std::string linea;
+        for (const std::string &a : c.args) linea += a + " ";
+        SCOPED_TRACE(linea);
+        for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) std::filesystem::remove(grupo(g, "PL$"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        UnidadPrueba::escribe(next, std::string(NT_BYTES, ' '));
+        std::map<int, int> vigas;
+        if (c.mismos)
+            for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) vigas[g] = vigas_del_grupo(g);
+        ResultadoSesion r = ejecuta(c.args);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[MENSAJES].find("Desconocido"), std::string::npos) << r.ficheros[MENSAJES];
+        EXPECT_EQ(std::filesystem::exists(next), !c.borraNext);
+        for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++)
+            EXPECT_EQ(std::filesystem::exists(grupo(g, "PL$")), c.grabados.count(g) == 1) << g;
+        for (auto [g, n] : vigas) EXPECT_EQ(vigas_del_grupo(g), n) << g;
     }
 }
 

@@ -31,6 +31,7 @@
 #include "velkspy.h"
 #include "escplant.h"
 #include "obra.h"
+#include "pilares.h"
 #include "panyo.h"
 #include "prueba_planta.h"
 #include "viga.h"
@@ -430,6 +431,135 @@ TEST_F(TrabexSesion, EntraUnaVigaEnLaObraDeEjemploYLaGraba)
     EXPECT_GT(izquierda, 0);
     EXPECT_GT(derecha, 0);
     plat_imagen_libera(img);
+}
+
+const char *const EJEMPLO = "\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E";
+
+// The example job on the drive made a calculated one: the calculation
+// records the job keeps, uninterpreted, for its groups, its foundation and
+// its columns.
+void calcula_ejemplo()
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(EJEMPLO);
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    vdefObra.calculada = CIERTO;
+    vdefObra.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+    for (uint16_t i = 0; i < vdefObra.numGrupos; i++)
+        vdefObra.grupo[i].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        pilar_t &p = vdefObra.pilar[i];
+        p.calc = pilcalc_crea(p.tramos_gpi.numTramos);
+        for (uint16_t k = 0; k < p.numPlantas; k++) p.planta[k].calc = pilcalc_crea(p.planta[k].tramos.numTramos);
+    }
+    obra_graba(&vdefObra);
+    obra_libera(&vdefObra);
+}
+
+// The beams of group 2 of the example job at x = 2.75 (the beam the
+// sessions enter) and whether the job is still calculated; -1 when the
+// group cannot be read.
+std::pair<int, bool> vigas_nuevas_del_grupo_2()
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica(EJEMPLO);
+    std::pair<int, bool> r{-1, false};
+    if (!obra_lee(&vdefObra, NULL)) return r;
+    r.second = vdefObra.calculada != FALSO;
+    progEje = PUNIDIR;
+    planta_uni_t *pl = fpl_lee_grupo(2, 0);
+    progEje = 0;
+    if (pl != NULL) {
+        EXPECT_EQ(prueba_invariantes_planta(pl), "");
+        r.first = 0;
+        for (nodo_lista_t *n = l_primero(pl_vigas(pl)); n != NULL; n = l_siguiente(n, pl_vigas(pl))) {
+            const viga_t *vi = (const viga_t *)l_dato(n);
+            r.first += std::fabs(vi_punto_origen(vi)->x - 2.75) < 1e-6 && std::fabs(vi_punto_extremo(vi)->x - 2.75) < 1e-6;
+        }
+        pl_borra(pl);
+    }
+    obra_libera(&vdefObra);
+    return r;
+}
+
+// The files of the example job's data folder, by name.
+std::map<std::string, std::string> ficheros_ejemplo(const UnidadPrueba &unidad)
+{
+    std::map<std::string, std::string> f;
+    for (auto &e : std::filesystem::directory_iterator(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT")))
+        if (e.is_regular_file()) f[e.path().filename().string()] = UnidadPrueba::lee(e.path());
+    return f;
+}
+
+// A beam entered on the calculated example job's repeated group, the
+// results guard's question answered "continue".
+void entra_viga_en_obra_calculada(GuionSesion &g)
+{
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+    g.registro(en_menu(0)).menu(4, 2).clic_en_planta(2.75, 0.0).clic_aceptar(-1).clic_en_planta(2.75, 5.0);
+}
+
+ResultadoSesion ejecuta_ejemplo(const UnidadPrueba &unidad, const GuionSesion &g)
+{
+    std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELKTEST", "1");
+    return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:2"},
+                                   {ERRORES, MENSAJES, PAR_PROGRAMA_CFG, NT_FICHERO}, "headless");
+}
+
+const char *const SIN_BORRADO = "Borrado del c\xA0lculo no disponible en esta versi\xA2n";
+
+// The example job calculated: a beam entered on its repeated group.  The
+// results guard asks, the user goes on, and the job cannot drop its
+// calculation in this version: the box says so, the entry goes on and the
+// program with it, and the group saved at the exit holds the beam while
+// the job keeps its calculation.
+TEST_F(TrabexSesion, UnaVigaEnUnaObraCalculadaSigueYSeGraba)
+{
+    calcula_ejemplo();
+    GuionSesion g;
+    entra_viga_en_obra_calculada(g);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta_ejemplo(unidad, g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find(SIN_BORRADO), std::string::npos) << r.ficheros[MENSAJES];
+    EXPECT_EQ(vigas_nuevas_del_grupo_2(), std::make_pair(1, true));
+}
+
+// After that edit, still unsaved, the calculation row: the job cannot give
+// its old calculation up, so the calculation is refused (its box again, no
+// check, no hand-over) and the program goes on; the held floor keeps the
+// edit, saved at the exit, and the other groups' files stay as they were.
+TEST_F(TrabexSesion, ElCalculoRehusadoDejaLasPlantasComoEstaban)
+{
+    calcula_ejemplo();
+    const std::map<std::string, std::string> antes = ficheros_ejemplo(unidad);
+    GuionSesion g;
+    entra_viga_en_obra_calculada(g);
+    g.registro(en_menu(1)).menu(24, 55).clic_item(-1, 0);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta_ejemplo(unidad, g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    size_t cajas = 0;
+    for (size_t p = r.ficheros[MENSAJES].find(SIN_BORRADO); p != std::string::npos;
+         p = r.ficheros[MENSAJES].find(SIN_BORRADO, p + 1))
+        cajas++;
+    EXPECT_EQ(cajas, 2u) << r.ficheros[MENSAJES];
+    EXPECT_FALSE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, PAR_PROGRAMA_CFG)));
+    EXPECT_FALSE(std::filesystem::exists(prueba_ruta_en_unidad(unidad, NT_FICHERO)));
+    EXPECT_EQ(vigas_nuevas_del_grupo_2(), std::make_pair(1, true));
+    const std::map<std::string, std::string> despues = ficheros_ejemplo(unidad);
+    for (const auto &[nombre, bytes] : antes) {
+        if (nombre.rfind("GR002", 0) == 0) continue;
+        auto d = despues.find(nombre);
+        ASSERT_NE(d, despues.end()) << nombre;
+        EXPECT_TRUE(d->second == bytes) << nombre;
+    }
 }
 
 // Started by the launcher on the last job, the user picks the calculation
