@@ -33,6 +33,7 @@
 
 struct planta_uni_t;
 struct obra_uni_t;
+struct obra_t;
 
 #define UNI_MAX_NOMBRE_OBRA 63                    // characters of a job name
 #define UNI_RECURSOS_UNIDIR "/usr/VELK/BRALDEN/UNIDIR"
@@ -80,7 +81,15 @@ void uni_graba_datos_obra(void);
 char *uni_fichero_de_obra(const char *extension);
 // The start group for a job of numGrupos groups when the one given is above it.
 uint16_t uni_grupo_inicial(uint16_t grupo, uint16_t numGrupos, BOOL grupo0Vacio);
+// Some group 1..numGrupos of the job has a pending beam depth above 0.
 BOOL uni_hay_cantos_pendientes(void);
+// The first and last group new inclined beams join: the first group b of
+// one floor (numGrupos + 1 when none has one) and b + 1 when that exists
+// and also has one floor, else b; both 0 without groups.
+void uni_grupos_vigas_inclinadas(uint16_t numGrupos, uint16_t (*numPlantas)(uint16_t), uint16_t *ini, uint16_t *fin);
+// Drops the results of a job that has them and has a column, a shear wall
+// or a wall (its results flag cleared); CIERTO when it did.
+BOOL uni_descarta_resultados(struct obra_t *obra);
 void uni_graba_grupos(struct planta_uni_t *planta, BOOL comprobar);
 // Applies the reinforcement edits file; the number of records applied.
 int uni_aplica_refuerzos_modificados(const char *ruta, uint16_t nGrupos, struct planta_uni_t *planta);

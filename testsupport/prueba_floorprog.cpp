@@ -224,6 +224,7 @@ void dv_pon_rotulos_vigas(BOOL) {}
 void dv_pon_ancho_viguetas_unidir(BOOL) {}
 BOOL pln_dibujando_plantas(void) { return FALSO; }
 BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return FALSO; }
+BOOL pln_compone_planos(int16_t, struct planta_uni_t *) { return FALSO; }
 
 BOOL mv_hay_contornos_visibles(void) { return prueba_fp_contornos_visibles; }
 BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return prueba_fp_envolventes; }

@@ -65,25 +65,29 @@ protected:
 
 TEST_F(TrabexArranque, LineasDeOrdenYSusCodigosDeSalida)
 {
+    const int todos = (1 << (PRUEBA_TRABEX_GRUPOS + 1)) - 1;   // bit g: group g's file rewritten
+    const int sobreRasante = todos & ~1;                           // every group but the foundation
     struct Caso {
         std::vector<std::string> args;
         int codigo;
-        bool reescritos;   // every group file rewritten
+        int reescritos;   // the group files rewritten
         const char *informe = "";   // in the run's reports
     } casos[] = {
-        {{"PRUEBA"}, 0, false},
-        {{"PRUEBA", "/G:2"}, 0, false},
-        {{"PRUEBA", "/G:9"}, 0, false},      // above the count: a group of the job
-        {{"PRUEBA", "/T"}, 0, true},
-        {{"PRUEBA", "/t"}, 0, true},
-        {{"PRUEBA", "/CARGAPLANTAS"}, 0, true},
-        {{"/:x", "1", "PRUEBA"}, 0, true},   // a suite launch that forces the rewrite
-        {{}, 4, false},                       // no job name
-        {{std::string(80, 'P')}, 4, false},   // a job name that does not fit
-        {{"NOESTA"}, 4, false},               // a job that cannot be opened
-        {{"PRUEBA", "/sts"}, 0, false},       // nothing to put back: the job opens as it is
+        {{"PRUEBA"}, 0, 0},
+        {{"PRUEBA", "/G:2"}, 0, 0},
+        {{"PRUEBA", "/G:9"}, 0, 0},      // above the count: a group of the job
+        {{"PRUEBA", "/T"}, 0, todos},
+        {{"PRUEBA", "/t"}, 0, todos},
+        {{"PRUEBA", "/CARGAPLANTAS"}, 0, todos},
+        {{"/:x", "1", "PRUEBA"}, 0, todos},   // a suite launch that forces the rewrite
+        {{}, 4, 0},                       // no job name
+        {{std::string(80, 'P')}, 4, 0},   // a job name that does not fit
+        {{"NOESTA"}, 4, 0},               // a job that cannot be opened
+        {{"PRUEBA", "/sts"}, 0, 0},       // nothing to put back: the job opens as it is
         // no wall generated (a beam in the foundation): exit code 4 in a test run
-        {{"PRUEBA", "/GENMUROS"}, 4, false, "No se generan muros por haber vigas en el grupo 0"},
+        {{"PRUEBA", "/GENMUROS"}, 4, 0, "No se generan muros por haber vigas en el grupo 0"},
+        // every group's beams rebuilt and saved, the foundation left alone
+        {{"PRUEBA", "/rehvigas"}, 0, sobreRasante},
     };
     for (const Caso &c : casos) {
         std::string linea;
@@ -98,7 +102,34 @@ TEST_F(TrabexArranque, LineasDeOrdenYSusCodigosDeSalida)
             r.ficheros[MENSAJES] + (std::filesystem::exists(errores) ? UnidadPrueba::lee(errores) : "");
         EXPECT_NE(informes.find(c.informe), std::string::npos) << linea << informes;
         for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++)
-            EXPECT_EQ(std::filesystem::exists(grupo(g, "PL$")), c.reescritos) << linea << g;
+            EXPECT_EQ(std::filesystem::exists(grupo(g, "PL$")), ((c.reescritos >> g) & 1) != 0) << linea << g;
+    }
+}
+
+// The batch plans of "/COMPONER" and "/IMPRIMIR" end the run with code 0
+// without waiting for the user: a session with no event at all would end a
+// run that reached the event loop with the hang code.  Their composition
+// and printing are not in this version; the run says so.
+TEST_F(TrabexArranque, PlanosEnLoteTerminanSinEsperar)
+{
+    struct Caso {
+        const char *opcion;
+        int codigo;
+        const char *informe;
+    } casos[] = {
+        {"/COMPONER", 0, "Composici\xA2n de planos no disponible"},
+        {"/imprimir", 0, "Impresi\xA2n de planos no disponible"},
+        {"/G:1", PLAT_SALIDA_BLOQUEO, ""},   // no batch option: it waits for the user
+    };
+    for (const Caso &c : casos) {
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), GuionSesion().texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        EntornoPrueba entorno("VELKTEST", "1");
+        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"PRUEBA", c.opcion}, {MENSAJES});
+        EXPECT_EQ(r.codigo, c.codigo) << c.opcion << r.ficheros[MENSAJES];
+        EXPECT_NE(r.ficheros[MENSAJES].find(c.informe), std::string::npos) << c.opcion << r.ficheros[MENSAJES];
+        for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_FALSE(std::filesystem::exists(grupo(g, "PL$"))) << g;
     }
 }
 
