@@ -25,7 +25,18 @@
 //     the working folder, not in the job's (the menu rule and the command
 //     of the foundations even looked in two places); here both are in the
 //     data folder of the job's own path (uni_graba_datos_obra,
-//     uni_fichero_de_obra), and looking for a file makes no folder.
+//     uni_fichero_de_obra), and looking for a file makes no folder;
+//   - while a group's pending beam depth is applied it is published as the
+//     floor's default slab depth and then put back to 0; here it is put
+//     back to the group's own slab depth, which the check on saving and
+//     every later beam level of the group read.
+//
+// Not built yet: the frame error file of the beam frame module around the
+// test passes (the frame editor comes later); the composition and printing
+// of the batch plans belong to the plans environment, which answers "not
+// available" in this version, and the run ends with code 0 all the same.
+// The pending beam depth lives in the job's group record for the run
+// (grupo_t.cantoPendiente): the job file's layout has no place for it.
 #pragma once
 
 #include <cstdint>
