@@ -1,5 +1,6 @@
 // iniu.cpp - the modes of the floor program and their menus (iniu.h).
 #include "iniu.h"
+#include "dlgidiom.h"
 #include "selo.h"
 #include "obrafich.h"
 #include <strings.h>
@@ -337,6 +338,7 @@ void iniu_reinicia(void)
 void iniu_inicia_unidir(BOOL completo)
 {
     if (completo) win_registra_salida(fin_al_salir);
+    idn_PonCompruebaInternacional(confgce_cambio_internacional);   // new settings taken by the floor mode
     lin_registra_ganchos();
     ls_registra_info(lsinfo_muestra);   // the general-state information dialog
     if (completo) {

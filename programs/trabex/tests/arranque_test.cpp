@@ -133,6 +133,27 @@ TEST_F(TrabexArranque, PlanosEnLoteTerminanSinEsperar)
     }
 }
 
+// The settings button of the status line, its international settings and
+// a new unit system accepted: the floor mode takes the settings through
+// the check it registered (an unregistered check is an assertion in the
+// run's reports) and internac.ini holds the new unit system.
+TEST_F(TrabexArranque, LaConfiguracionInternacionalLaTomaElModoPlanta)
+{
+    GuionSesion g;
+    g.boton_estado(22).clic_item(9100, 1).clic_item(10207, 7).clic_aceptar(10207).clic_cancelar(9100);
+    g.cierra().clic_aceptar(-1);
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    const char *ERRORES = "\\usr\\VELK\\BRALDEN\\ERR_TEST.LST";
+    EntornoPrueba entorno("VELKTEST", "1");
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"PRUEBA", "/G:1"}, {MENSAJES, ERRORES});
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    EXPECT_EQ(r.ficheros[ERRORES].find("ce_OnCambioInternacional"), std::string::npos) << r.ficheros[ERRORES];
+    internacional_t leido = {};
+    conf_lee_internacional(&leido);
+    EXPECT_EQ(leido.sistema_unidades, 2) << UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/internac.ini"));
+}
+
 // The batch floor plans: every group's floor as a plot file and a DXF file
 // in the folder named, then the end with code 0.
 TEST_F(TrabexArranque, PlanosDePlantaEnLote)
