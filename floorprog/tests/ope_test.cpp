@@ -62,6 +62,9 @@
 #include "velkstr.h"
 #include "velkmsg.h"
 #include "viga.h"
+#include "feav.h"
+#include "copiapl.h"
+#include <cstring>
 
 namespace {
 
@@ -574,6 +577,85 @@ TEST_F(OpeGrupos, SinObraSoloQuedanLasFilasDeObra)
         EXPECT_EQ(menus[0][i].selec, (i <= 1 || i == 3) ? MENU_HABILITADA : MENU_DESHABILITADA) << i;
     for (int i = 0; i <= 25; i++) EXPECT_EQ(menus[1][i].selec, MENU_DESHABILITADA) << i;
     EXPECT_EQ(menus[1][26].selec, MENU_HABILITADA);
+}
+
+
+// The activation replaces the floor's beam errors by the list the
+// calculation left for the group in the job's error file (format 3: a
+// list for group 1 only); a group without a list keeps none.
+TEST_F(OpeGrupos, ActivarCargaLosErroresDeVigasDelGrupo)
+{
+    std::string f = "@@";
+    auto u16 = [&](uint16_t v) { f += char(v & 0xFF), f += char(v >> 8); };
+    auto i32 = [&](int32_t v) { for (int k = 0; k < 4; k++) f += char((uint32_t)v >> (8 * k)); };
+    u16(3), u16(2);                // format, last group
+    i32(0), i32(18), i32(0);       // groups 0, 1, 2
+    u16(2);                        // group 1: two errors
+    for (uint16_t viga : {2, 5}) {
+        u16(1), u16(viga);
+        const double valor = 0.125;
+        uint64_t b;
+        memcpy(&b, &valor, 8);
+        for (int k = 0; k < 8; k++) f += char(b >> (8 * k));
+        f += 'A', f += char(0), f += char(1);
+    }
+    char *nombre = feav_nombre_fichero();
+    char ruta[VELK_MAX_PATH];
+    vdir_ruta_sistema(nombre, ruta, sizeof ruta);
+    cad_libera(nombre);
+    std::filesystem::create_directories(std::filesystem::path(ruta).parent_path());
+    std::ofstream(ruta, std::ios::binary) << f;
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    ASSERT_NE(pl_errAV(pl), nullptr);
+    ASSERT_EQ(arr_GetNumElementos(pl_errAV(pl)), 2u);
+    const errAV_t *e = static_cast<const errAV_t *>(arr_GetPuntero(pl_errAV(pl), 1));
+    EXPECT_EQ(e->viga, 5);
+    EXPECT_EQ(e->codigo, 'A');
+    EXPECT_DOUBLE_EQ(e->valor, 0.125);
+    pl = ope_activa_grupo(2, 0, FALSO);
+    EXPECT_EQ(pl_errAV(pl), nullptr);
+}
+
+// Replacing the current floor: the new one is current and held for the
+// group, the old one is gone; the beams with lowered-block flanges of every
+// group are rebuilt and the starting group is current again.
+TEST_F(OpeGrupos, SustituirLaPlantaActualYRehacerVigasConAlas)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    planta_uni_t *copia = pl_copia(pl);
+    const std::vector<std::string> informes = prueba_informes([&] { ope_sustituye_planta_actual(copia); });
+    EXPECT_TRUE(informes.empty()) << informes.front();
+    EXPECT_EQ(ope_GrupoActual, copia);
+    EXPECT_EQ(estGen, copia);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    EXPECT_EQ(ple_grupo_numero_bas(1), copia);
+    const std::vector<std::string> otros = prueba_informes([&] { ope_rehace_vigas_con_alas(copia); });
+    EXPECT_TRUE(otros.empty()) << otros.front();
+    EXPECT_EQ(ope_GrupoActual, copia);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+}
+
+// The annotation editing switch: started and stopped once each; starting
+// it twice or stopping it when it is off is an assertion.
+TEST_F(OpeGrupos, EdicionDeAnotacionesActivadaYDesactivada)
+{
+    ASSERT_NE(ope_activa_grupo(1, 0, FALSO), nullptr);
+    EXPECT_FALSE(ope_cosmetica_activada());
+    ope_activa_cosmetica();
+    EXPECT_TRUE(ope_cosmetica_activada());
+    std::vector<std::string> informes = prueba_informes([] { ope_activa_cosmetica(); });
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_NE(informes[0].find("!s_cosmeticaActivada"), std::string::npos) << informes[0];
+    // a group change carries the editing to the new floor
+    ASSERT_NE(ope_activa_grupo(2, 0, FALSO), nullptr);
+    EXPECT_TRUE(ope_cosmetica_activada());
+    ope_desactiva_cosmetica();
+    EXPECT_FALSE(ope_cosmetica_activada());
+    informes = prueba_informes([] { ope_desactiva_cosmetica(); });
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_NE(informes[0].find("s_cosmeticaActivada"), std::string::npos) << informes[0];
 }
 
 }  // namespace
