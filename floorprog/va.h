@@ -13,8 +13,7 @@
 // Panel state: the beam shown and its number; the lines live in module
 // buffers of TAM_MAX_LINEA_INFO characters and one shared empty line.
 //
-// Departures: the panel has no percentage line (the floor model keeps no
-// percentages of a beam yet); catalog texts of the panel are labels, the
+// Departures: catalog texts of the panel are labels, the
 // values are formatted by the program, and a text used as a format
 // (the prestressed family, the deflection line) is used so only when its
 // conversions are the ones expected, else shown as it stands; the floor model's minimum beam dimensions are read where they
