@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "defectos.h"
+#include "va.h"
 #include "prueba_informes.h"
 
 namespace {
@@ -66,6 +67,21 @@ TEST_F(ReglasEncuentro, AnguloEIndicadorDeCadaEleccion)
         def_asigna_valor_entero(0, f);
         EXPECT_EQ(va_regla_actual(0), e);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The option records itself as the last beam option, for the current-beam
+// option to come back to, whatever event it gets (its end event here).
+TEST_F(ReglasEncuentro, LaOpcionQuedaComoUltimaOpcionDeViga)
+{
+    va_reinicia();
+    EXPECT_EQ(va_fila_ultima_opcion_viga(), -1);
+    EXPECT_EQ(va_opcion_encuentros(0, -1, nullptr), 1);
+    EXPECT_EQ(va_fila_ultima_opcion_viga(), VAENC_FILA);
+    va_reinicia();
 }
 
 }  // namespace
