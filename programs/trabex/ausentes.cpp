@@ -17,6 +17,7 @@
 #include "mc.h"
 #include "mensajes.h"
 #include "obra.h"
+#include "dsvdlg.h"
 #include "vdefobra.h"
 #include "planta.h"
 #include "opciones.h"
@@ -82,6 +83,12 @@ void dv_pon_rotulos_vigas(BOOL) {}
 void dv_pon_ancho_viguetas_unidir(BOOL) {}
 BOOL pln_dibujando_plantas(void) { return FALSO; }
 BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return FALSO; }
+// ---- the job module's precast beam options dialog: said, the options unchanged
+int16_t dlgpre_opciones_prefabricadas(opcVigas_t *)
+{
+    caja_no_disponible();
+    return 0;
+}
 // ---- the plans environment's batch composition and printing: said, none made
 BOOL pln_compone_planos(int16_t modo, struct planta_uni_t *)
 {
