@@ -73,6 +73,7 @@
 #include "vkc.h"
 #include "fus.h"
 #include "pvt.h"
+#include "raf.h"
 #include "mv.h"
 #include "rv.h"
 #include "vigincl.h"
@@ -745,8 +746,9 @@ int uni_aplica_refuerzos_modificados(const char *ruta, uint16_t nGrupos, planta_
                 aviso_interno("#1882#", FALSO, fichero, (int)k);
                 continue;
             }
-            int16_t c = raf_actualiza_barra(fil_componente(refuerzos, nRefuerzo), nBarra, x1, y1, x2, y2, pataIzq,
-                                            pataDer, indDiam);
+            const punto_t org{x1, y1}, ext{x2, y2};
+            int16_t c = raf_actualiza_barra(static_cast<refuerzo_arm_forjado_t *>(fil_componente(refuerzos, nRefuerzo)),
+                                            nBarra, &org, &ext, pataIzq, pataDer, indDiam);
             if (c < 0) {
                 conservar = CIERTO;
                 continue;

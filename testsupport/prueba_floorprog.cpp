@@ -26,8 +26,6 @@
 std::vector<std::string> prueba_fp_llamadas;
 BOOL prueba_fp_contornos_visibles = FALSO;
 int16_t prueba_fp_modo_pilares = 0;
-int16_t prueba_fp_refuerzo = 1;
-int prueba_fp_refuerzos = 0;
 BOOL prueba_fp_porticos = FALSO, prueba_fp_envolventes = FALSO;
 int16_t prueba_fp_muro_compatible = 1;
 
@@ -40,8 +38,6 @@ void prueba_fp_reinicia(void)
     prueba_fp_registra_dibujos_fus();
     prueba_fp_contornos_visibles = FALSO;
     prueba_fp_modo_pilares = 0;
-    prueba_fp_refuerzo = 1;
-    prueba_fp_refuerzos = 0;
     prueba_fp_version_losas = FALSO;
     prueba_fp_versiones_pedidas.clear();
     prueba_fp_porticos = prueba_fp_envolventes = FALSO;
@@ -288,11 +284,6 @@ BOOL lc_comprueba_version_ls(const char *nombreObra, int tipo)
     prueba_fp_versiones_pedidas.push_back(std::string(nombreObra != NULL ? nombreObra : "") + ":" +
                                           std::to_string(tipo));
     return prueba_fp_version_losas;
-}
-int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE)
-{
-    prueba_fp_refuerzos++;
-    return prueba_fp_refuerzo;
 }
 
 void obra_valida_obra(struct obra_t *) {}

@@ -7,6 +7,12 @@
 //     floor reader refuses the file naming it.
 //   - a stored spacing of 0 and a bar count beyond what the file still
 //     holds answer NULL too, before any bar is allocated.
+//   - a result for a bar the zone does not have, or of another diameter,
+//     is asserted and then left unapplied (raf_actualiza_barra answers -1)
+//     instead of writing past the bars or into another zone's.
+//
+// Not built yet: laying the bars of a zone (raf_crea_barras) and laying
+// them again after the floor changed (raf_rehacer_refuerzos).
 #define MODULO_FUENTE "raf (LOSAS)"
 
 #include "raf.h"
@@ -127,6 +133,27 @@ static const ref_barras_t *barras_de(const refuerzo_arm_forjado_t *raf)
 {
     ASERTO_TEXTO(raf && raf->tipo == REF_ARM_BARRAS, "raf && raf->tipo == REF_ARM_BARRAS");
     return raf != NULL && raf->tipo == REF_ARM_BARRAS ? (const ref_barras_t *)raf->refuerzo : NULL;
+}
+
+/* ---------------------------------------------------------------- results of the slab reinforcement */
+
+int16_t raf_actualiza_barra(refuerzo_arm_forjado_t *raf, uint16_t nBarra, const punto_t *org, const punto_t *ext,
+                            uint8_t pataOrg, uint8_t pataExt, uint8_t indDiam)
+{
+    ref_barras_t *rb = (ref_barras_t *)barras_de(raf);
+    ASERTO_TEXTO(rb != NULL && org != NULL && ext != NULL, "p && refBarras");
+    if (rb == NULL || org == NULL || ext == NULL) return -1;
+    ASERTO_TEXTO(nBarra > 0 && nBarra <= rb->nBarras, "nBarra > 0 && nBarra <= refBarras->nBarras");
+    if (nBarra == 0 || nBarra > rb->nBarras || rb->barras == NULL) return -1;
+    ASERTO_TEXTO(rb->datos.indDiam == indDiam, "refBarras->datos.indDiam == indDiam");
+    if (rb->datos.indDiam != indDiam) return -1;   // another zone's bar: left as it is
+    barra_ref_t *b = &rb->barras[nBarra - 1];
+    int16_t cambiada = 0;
+    if (!p_igual(&b->org, org)) b->org = *org, cambiada = 1;
+    if (!p_igual(&b->ext, ext)) b->ext = *ext, cambiada = 1;
+    if (b->patas[0] != pataOrg) b->patas[0] = pataOrg, cambiada = 1;
+    if (b->patas[1] != pataExt) b->patas[1] = pataExt, cambiada = 1;
+    return cambiada;
 }
 
 // The offset from the line org-ext to the line through limite, across it.

@@ -90,6 +90,13 @@ void raf_contorno(const refuerzo_arm_forjado_t *raf, punto_t *p1, punto_t *p2, p
 // Selection distance, squared (DBL_MAX when p does not select the zone).
 double raf_distancia2(const punto_t *p, const refuerzo_arm_forjado_t *raf);
 
+// Bar nBarra (1-based) set from the slab reinforcement program's results:
+// each end point and hook replaced when it differs; 1 when anything
+// changed, 0 when nothing did, -1 (after the assertion) when the zone has
+// no such bar or its diameter is another.
+int16_t raf_actualiza_barra(refuerzo_arm_forjado_t *raf, uint16_t nBarra, const punto_t *org, const punto_t *ext,
+                            uint8_t pataOrg, uint8_t pataExt, uint8_t indDiam);
+
 /* ---------------------------------------------------------------- the floor */
 
 // Every panel whose mesh number is a non-zero entry of the zone's meshes

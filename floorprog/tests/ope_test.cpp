@@ -63,6 +63,7 @@
 #include "velkmsg.h"
 #include "viga.h"
 #include "feav.h"
+#include "raf.h"
 #include "copiapl.h"
 #include <cstring>
 
@@ -852,6 +853,69 @@ protected:
     }
 };
 
+// A zone of two bars on group 1: a result for its bar 2 moves that bar and
+// its hooks, is saved with the group and the file goes; a result of
+// another diameter or for a bar the zone does not have is left unapplied,
+// reported, and the file stays for the next start.
+TEST_F(Refuerzos, LasBarrasCorregidasDeUnaZonaSeAplican)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    const datos_ref_barras_t datos = {ARM_INFERIOR, 0, 1, 2, 20, 3};
+    const punto_t o{1, 1}, e{5, 1}, l{1, 1.2};
+    ref_barras_t *rb = rb_crea(&datos, &o, &e, &l);
+    rb->nBarras = 2;
+    rb->barras = (barra_ref_t *)mem_calloc(2, sizeof(barra_ref_t));
+    rb->barras[0] = {o, e, {0, 0}};
+    rb->barras[1] = {{1, 1.2}, {5, 1.2}, {0, 0}};
+    array_t *zonas = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(zonas, raf_crea(REF_ARM_BARRAS, rb));
+    pl_asigna_refuerzosArmForjado(zonas, pl);
+    auto d = [](double v) {
+        uint64_t b;
+        memcpy(&b, &v, 8);
+        std::string r;
+        for (int k = 0; k < 8; k++) r += char(b >> (8 * k));
+        return r;
+    };
+    auto resultado = [&](uint16_t barra, uint8_t diam) {
+        return u16(1) + u16(1) + u16(barra) + d(1.5) + d(1.2) + d(4.5) + d(1.2) + std::string{'\5', '\6'} +
+               std::string(1, (char)diam);
+    };
+    char *ruta = vdef_nombre_fichero_obra(uni_nombreObra);
+    struct Caso {
+        std::string registro;
+        int aplicados, avisos;
+        bool queda;
+    } casos[] = {
+        {resultado(2, 2), 1, 0, false},
+        {resultado(2, 4), 0, 1, true},   // another diameter
+        {resultado(3, 2), 0, 1, true},   // no bar 3
+    };
+    for (const Caso &c : casos) {
+        vdir_crea_directorios_de_fichero(fichero().c_str());
+        char sistema[1024];
+        ASSERT_EQ(plat_ruta_sistema(fichero().c_str(), sistema, sizeof sistema), 0);
+        UnidadPrueba::escribe(sistema, u16(0) + u16(1) + c.registro);
+        s_grabados.clear();
+        int aplicados = -1;
+        std::vector<std::string> t =
+            prueba_informes([&] { aplicados = uni_aplica_refuerzos_modificados(ruta, vdefObra.numGrupos, pl); });
+        EXPECT_EQ(aplicados, c.aplicados);
+        EXPECT_EQ(static_cast<int>(t.size()), c.avisos) << (t.empty() ? "" : t.front());
+        EXPECT_EQ(std::filesystem::exists(sistema), c.queda);
+        EXPECT_EQ(s_grabados, c.aplicados ? std::vector<uint16_t>{1} : std::vector<uint16_t>{});
+        std::filesystem::remove(sistema);
+    }
+    const barra_ref_t &b = rb->barras[1];
+    EXPECT_EQ(b.org.x, 1.5);
+    EXPECT_EQ(b.ext.x, 4.5);
+    EXPECT_EQ(b.patas[0], 5);
+    EXPECT_EQ(b.patas[1], 6);
+    EXPECT_EQ(rb->barras[0].org.x, 1.0);   // the other bar as it was
+    cad_libera(ruta);
+}
+
 TEST_F(Refuerzos, RegistrosComprobadosAntesDeAplicarse)
 {
     planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
@@ -879,7 +943,6 @@ TEST_F(Refuerzos, RegistrosComprobadosAntesDeAplicarse)
             prueba_informes([&] { aplicados = uni_aplica_refuerzos_modificados(ruta, vdefObra.numGrupos, pl); });
         EXPECT_EQ(aplicados, 0);
         EXPECT_EQ(static_cast<int>(t.size()), c.avisos) << c.contenido.size();
-        EXPECT_EQ(prueba_fp_refuerzos, 0);
         EXPECT_FALSE(std::filesystem::exists(sistema));
         EXPECT_EQ(ope_nGrupoActual, 1);
     }

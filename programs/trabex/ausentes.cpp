@@ -130,7 +130,6 @@ int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
     avisa("Copia de grupos con muros no disponible en esta versi\xA2n");
     return -1;
 }
-int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE) { return -1; }
 
 
 // ---- around the calculation: the parts that read the solver's files,
