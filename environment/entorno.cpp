@@ -1,6 +1,7 @@
 // entorno.cpp - the start of the interactive environment and its event pass.
 #define MODULO_FUENTE "entorno (ENTORNO)"
 #include "entorno.h"
+#include "dlgidiom.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -216,6 +217,7 @@ void ent_inicia_graficos(const char *catalogo, int16_t normaHorm, int16_t normaA
     hay_normaAceroConf = normaAceroConf ? CIERTO : FALSO;
     hay_normaAceroLam = normaAceroLam ? CIERTO : FALSO;
     normas_inicializadas = 1;
+    idn_RegistraNormas(hay_normaHorm, hay_normaAceroConf, hay_normaAceroLam);   // the settings dialog's code pop-ups
     conf_lee_internacional(NULL);
     int16_t idioma = static_cast<int16_t>(Internacional.idioma);
     plat_hwnd_t h = win_crea_ventana();

@@ -750,6 +750,7 @@ BOOL def_asigna_texto_linea(int n, const char *texto)
 
 BOOL def_cambiado(void) { return s_cambiado ? CIERTO : FALSO; }
 void def_marca_cambiado(void) { s_cambiado = 1; }
+void def_borra_cambiado(void) { s_cambiado = 0; }
 const char *def_ref_base_copia(void) { return s_refBaseCopia; }
 const char *def_nombre_obra(void) { return s_nombreObra; }
 const char *def_nombre_obra_30(void) { return s_nombreObra30; }

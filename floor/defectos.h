@@ -112,6 +112,7 @@ BOOL def_asigna_texto_linea(int n, const char *texto);
 // --- module state ---
 BOOL def_cambiado(void);
 void def_marca_cambiado(void);          // the file is written at the end
+void def_borra_cambiado(void);          // the batch end: the file is left as it is
 extern char vdefRefBase[4];              // base of trimmer references of new floors
 const char *def_ref_base_copia(void);    // the copy made at initialisation
 const char *def_nombre_obra(void);       // NULL when the last-job file gave none

@@ -153,7 +153,7 @@ lista_t *fpl_crea_pilares_grupo(uint16_t ngr)
         info_progreso(f->fptr_met_info2, texto, ngr);
     }
     lista_t *pilares = l_crear();
-    lps_pilares_de_grupo(ngr, vdef_planta_activa_grupo(ngr), pilares);
+    vdef_pilares_grupo(ngr, pilares);
     for (nodo_lista_t *n = l_primero(pilares); n != NULL; n = l_siguiente(n, pilares)) {
         bigpilar_t *bp = (bigpilar_t *)l_dato(n);
         if (bp_es_rectangular(bp) || bp_es_metalico(bp)) {

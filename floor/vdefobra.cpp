@@ -21,6 +21,7 @@
 #include "dlginfo.h"
 #include "fichplan.h"
 #include "fobra.h"
+#include "lps.h"
 #include "mominpa.h"
 #include "planta.h"
 #include "plantesp.h"
@@ -142,6 +143,13 @@ void vdef_datos_grupo(uint16_t ngr)
 }
 
 const vdef_datos_grupo_t *vdef_datos_grupo_actual(void) { return &s_datosGrupo; }
+
+void vdef_pilares_grupo(uint16_t ngr, lista_t *lista)
+{
+    ASERTO_TEXTO(ngr <= vdefObra.numGrupos, "ngr >= 0 && ngr <= vdefObra.numGrupos");
+    if (ngr > vdefObra.numGrupos) return;
+    lps_pilares_de_grupo(ngr, vdef_planta_activa_grupo(ngr), lista);
+}
 
 void vdef_nombres_plantas(char **nombres)
 {

@@ -107,6 +107,9 @@ typedef struct {
 } vdef_datos_grupo_t;
 void vdef_datos_grupo(uint16_t ngr);
 const vdef_datos_grupo_t *vdef_datos_grupo_actual(void);
+// Appends to lista the column records of every column line the group holds,
+// each at the group's active floor (freed by the list's owner).
+void vdef_pilares_grupo(uint16_t ngr, struct lista_t *lista);
 
 // Entry 0 the foundation's name, entry i floor i's (new strings); nombres
 // holds the floor count at opening + 1 entries.

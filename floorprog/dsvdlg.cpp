@@ -20,6 +20,7 @@
 #include "menures.h"
 #include "obra.h"
 #include "obramat.h"
+#include "obramsg.h"
 #include "popupitm.h"
 #include "pretobra.h"
 #include "recurgen.h"
@@ -426,13 +427,29 @@ int16_t dsv_item(qdlog dlg, qitem it, qevt evt)
         break;
     }
     case IT_CONFIGURACION:
-        edita_familias();
-        if (m_opcMenuPrincipal == 3 && num_familias() > 0) {
-            const uint16_t n = num_familias();
-            if (m_datosViga->indiceVigaPretensada < 1 || m_datosViga->indiceVigaPretensada > n)
-                m_datosViga->indiceVigaPretensada = m_datosViga->tipoVigaPretensada = 1;
-            llena_familias(dlg);
-            llena_tipos(dlg);
+        switch (m_datosViga->tipoViga) {
+        case VPLANA_BOVEDILLA:
+        case VCELOSIA:
+            // the job's precast and lattice beam options, from the job's own texts
+            if (s_obra != NULL && s_obra->datosRes.opcVigas != NULL) {
+                obra_abre_fich_res();
+                dlgpre_opciones_prefabricadas(s_obra->datosRes.opcVigas);
+                obra_cierra_fich_res();
+            }
+            pon_resumen(dlg);
+            break;
+        case VPRETENSADA:
+            edita_familias();
+            if (num_familias() > 0) {
+                const uint16_t n = num_familias();
+                if (m_datosViga->indiceVigaPretensada < 1 || m_datosViga->indiceVigaPretensada > n)
+                    m_datosViga->indiceVigaPretensada = m_datosViga->tipoVigaPretensada = 1;
+                llena_familias(dlg);
+                llena_tipos(dlg);
+            }
+            break;
+        default:
+            ERROR_INTERNO();
         }
         break;
     case IT_ALA_IZQ: cambia_ala(dlg, it, CIERTO); break;

@@ -26,13 +26,19 @@
 //     families dialog;
 //   - the section scheme (item 17) is drawn (dsvesq.h) and a click picks
 //     its nearest dimension, but the value is typed in a small edit box
-//     rather than in a field opened in place on the drawing; the
-//     orientation symbol (item 38) is not drawn (the beam-direction symbol
-//     of the walls is missing);
-//   - the configuration button opens the prestressed families dialog
-//     (the precast beam options dialog is not built yet); group 3 in a job
-//     without families opens it first and keeps the old group when the job
-//     still has none.
+//     rather than in a field opened in place on the drawing;
+//   - group 3 in a job without families opens the prestressed families
+//     dialog first and keeps the old group when the job still has none.
+//
+// Not built yet: the orientation symbol of item 38 (it draws the walls'
+// beam-direction symbol, which comes with the walls) and the pictures of the
+// group, position and configuration buttons (SELVIG.MMN, BTO48.MMN and
+// BTO48A.MMN are not among the drive's images yet): the buttons show their
+// texts.
+//
+// The configuration button opens, for codes 1 and 4, the job module's
+// precast beam options dialog, which this version does not have (it says
+// so and changes nothing), and for code 5 the prestressed families.
 #pragma once
 
 #include <cstddef>
@@ -41,11 +47,16 @@
 #include "dialogos.h"
 #include "plat_base.h"
 #include "viga.h"
+#include "opccalc.h"
 
 struct obra_t;
 
 #define DSV_RECURSOS "/usr/VELK/BRALDEN/UNIDIR"
 #define DSV_DIALOGO 4201
+
+// The job module's precast and lattice beam options dialog on the job's
+// beam options (a service of the job module); its result.
+int16_t dlgpre_opciones_prefabricadas(opcVigas_t *opc);
 
 // 0 cancelled, 1 accepted, 2 ended through item 29; on 1 and 2 sec holds
 // the edited record.  sec must be neither VPIL_PANTALLA nor BABACO.

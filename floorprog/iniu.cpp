@@ -1,5 +1,6 @@
 // iniu.cpp - the modes of the floor program and their menus (iniu.h).
 #include "iniu.h"
+#include "dlgidiom.h"
 #include "selo.h"
 #include "obrafich.h"
 #include <strings.h>
@@ -337,6 +338,7 @@ void iniu_reinicia(void)
 void iniu_inicia_unidir(BOOL completo)
 {
     if (completo) win_registra_salida(fin_al_salir);
+    idn_PonCompruebaInternacional(confgce_cambio_internacional);   // new settings taken by the floor mode
     lin_registra_ganchos();
     ls_registra_info(lsinfo_muestra);   // the general-state information dialog
     if (completo) {
@@ -401,6 +403,28 @@ int iniu_op_armados_forjado(char, int opcion, void *planta)
     ple_libera_grupos();
     iniu_modo_armados(grupo);
     return -1;
+}
+
+/* ---------------------------------------------------------------- test entry points */
+
+int16_t iniu_test_entra_armados(planta_uni_t *planta)
+{
+    ASERTO_TEXTO(menus[1][OP_ARM_FORJ].selec, "menus[1][OP_ARM_FORJ].selec");
+    if (menus[1][OP_ARM_FORJ].selec != MENU_HABILITADA) return 0;
+    ctrlm_muestra_menu(1);
+    menu_selecciona(0, menus[1], OP_ARM_FORJ);   // as the user picks it
+    iniu_op_armados_forjado(0, OP_ARM_FORJ, planta);
+    return progEje == PARMADOS ? 1 : 0;
+}
+
+int16_t iniu_test_sale_armados(void)
+{
+    ASERTO_TEXTO(menus[0][OP_UNIDIR].selec, "menus[0][OP_UNIDIR].selec");
+    if (menus[0][OP_UNIDIR].selec != MENU_HABILITADA) return 0;
+    menu_selecciona(0, menus[0], OP_UNIDIR);
+    menu_func_t vuelta = menus[0][23].funcion;
+    if (vuelta != NULL) vuelta(0, 23, NULL);
+    return progEje == PUNIDIR ? 1 : 0;
 }
 
 /* ---------------------------------------------------------------- column-entry mode */

@@ -58,5 +58,12 @@ void iniu_vuelta_de_pilares(void);
 int iniu_op_pasa_a_pilares(char tecla, int opcion, void *planta);
 int iniu_op_armados_forjado(char tecla, int opcion, void *planta);
 
+// The automatic tests' way into and out of the reinforcement mode, as the
+// user takes it: the floor mode's row OP_ARM_FORJ picked on planta, and set
+// B's row OP_UNIDIR picked and its way back run.  A disabled row is an
+// assertion and nothing is done; 1 when the mode was entered (left).
+int16_t iniu_test_entra_armados(struct planta_uni_t *planta);
+int16_t iniu_test_sale_armados(void);
+
 // Tests: the first-load switch back to its start.
 void iniu_reinicia(void);

@@ -22,12 +22,62 @@
 #include "parehpa.h"
 #include "planta.h"
 #include "zonas.h"
+#include "apoyo.h"
+#include "trozovig.h"
+#include "viga.h"
 
 #define MODULO_FUENTE "opc (UNIDIR)"
 
 #define TEXTO_REGENERANDO "#1367#"
+
+static BOOL hay_pantalla(void) { return d_XSIZE() > 0; }
+static BOOL hay_pantalla_dibujo(void) { return hay_pantalla(); }
 #define TEXTO_DEJAR_CALCULO "#217#"
 #define TEXTO_DEJAR_CALCULO_PREGUNTA "#218#"
+
+/* ---------------------------------------------------------------- panels beside a beam */
+
+// Each panel beside the piece drawn again (with redibujar).
+static void redibuja_panyos_trozo(trozo_viga_t *trv, BOOL redibujar)
+{
+    panyo_t *pa[2] = {NULL, NULL};
+    trv_panyos(&pa[0], &pa[1], trv);
+    if (!redibujar || !hay_pantalla_dibujo()) return;
+    for (panyo_t *p : pa)
+        if (p != NULL) dp_dibuja_panyo(p);
+}
+
+int16_t opc_redibuja_panyos_viga(viga_t *vi, planta_uni_t *pl, BOOL redibujar)
+{
+    ASERTO_PUNTERO(vi);
+    if (vi == NULL) return 0;
+    const uint16_t n = vi_num_trozos_viga(vi);
+    for (uint16_t i = 0; i < n; i++) {
+        trozo_viga_t *trv = vi_trozo_viga(i, vi);
+        redibuja_panyos_trozo(trv, redibujar);
+        if (i == 0) opc_redibuja_panyos_apoyo(trv_origen(trv), pl, redibujar);
+        opc_redibuja_panyos_apoyo(trv_extremo(trv), pl, redibujar);
+    }
+    return static_cast<int16_t>(n);
+}
+
+void opc_redibuja_panyos_apoyo(apoyo_t *ap, planta_uni_t *pl, BOOL redibujar)
+{
+    (void)pl;
+    if (ap == NULL || ap_super_tipo(ap) != APO_VIGA_D1) return;
+    lista_t *trozos = ap_trozos(ap);
+    for (nodo_lista_t *n = l_primero(trozos); n != NULL; n = l_siguiente(n, trozos)) {
+        trozo_viga_t *trv = (trozo_viga_t *)l_dato(n);
+        apoyo_t *extremos[2] = {trv_origen(trv), trv_extremo(trv)};
+        BOOL desplazado = FALSO;   // the piece ends at a support displaced from this one
+        for (apoyo_t *e : extremos)
+            if (e != NULL && ap_super_tipo(e) == APO_VIGA_D2 && ap_apoyo(e) == ap) desplazado = CIERTO;
+        const viga_t *vi = trv_viga(trv);
+        if (desplazado && vi != NULL && vi_tipo(vi) == BABACO) redibuja_panyos_trozo(trv, redibujar);
+    }
+}
+
+/* ---------------------------------------------------------------- pending panels */
 
 void opc_regenera_panyos_pendientes(planta_uni_t *pl, BOOL redibujar)
 {
@@ -46,7 +96,6 @@ void opc_regenera_panyos_pendientes(planta_uni_t *pl, BOOL redibujar)
 
 /* ---------------------------------------------------------------- the calculated state */
 
-static BOOL hay_pantalla(void) { return d_XSIZE() > 0; }
 
 int16_t opc_deja_calculo(BOOL preguntar, planta_uni_t *planta)
 {

@@ -12,19 +12,30 @@
 // available it says so and the job keeps its calculation: the release, and
 // the edit after it, go on all the same (a later calculation drops it).
 //
-// Departures:
-//   - a group that cannot be saved after its beams were re-placed was not
-//     told to the caller, which went on as after a release; here the
-//     release answers 0 (the caller does not go on) and the box of the
-//     failed save stays the report;
-//   - the hollow-core test menu is not built here (it needs the hollow-core
-//     dialogs, which this version lacks) and keeps its "not available"
-//     answer.
+// The hollow-core test menu of the same group of operations lives with
+// the hollow-core code (panyos/opcalv.cpp).  The panels beside a beam are
+// drawn again whatever marks they carry: the floor keeps no mark of its own
+// for them.
+//
+// Departure, a fault mended: a group that cannot be saved after its beams
+// were re-placed was not told to the caller, which went on as after a
+// release; here the release answers 0 (the caller does not go on) and the
+// box of the failed save stays the report.
 #pragma once
 
 #include "plat_base.h"
 
 struct planta_uni_t;
+struct viga_t;
+struct apoyo_t;
+
+// The panels beside every piece of the beam drawn again (with redibujar),
+// and those at its end supports (opc_redibuja_panyos_apoyo); the beam's
+// piece count.
+int16_t opc_redibuja_panyos_viga(struct viga_t *vi, struct planta_uni_t *pl, BOOL redibujar);
+// At a support with displaced supports (APO_VIGA_D1): the panels beside
+// every drop-panel outline piece that ends at one of them drawn again.
+void opc_redibuja_panyos_apoyo(struct apoyo_t *ap, struct planta_uni_t *pl, BOOL redibujar);
 
 // The panels pending on pl regenerated (message "#1367#" meanwhile) and,
 // with redibujar, drawn again; then none is pending.  Nothing when none is.

@@ -133,11 +133,5 @@ struct lista_t *rv_rehacer_vigas(struct array_t *apoyosMovidos, struct array_t *
                                  struct array_t *pilaresNuevos, struct lista_t *vigasRehacer,
                                  struct lista_t *panyosAbacosEliminados, struct planta_uni_t *pl);
 void rv_ver_vigas_dentro_panyos(struct lista_t *abacos, struct lista_t *panyos, struct planta_uni_t *pl);
-// ---- floor reinforcement zones (raf_)
-// Sets bar nBarra (1-based) of a floor reinforcement zone from the slab
-// reinforcement's results: 1 when anything changed, 0 when nothing did, -1
-// when the edit could not be applied.
-int16_t raf_actualiza_barra(void *raf, uint16_t nBarra, double x1, double y1, double x2, double y2, BYTE pataIzq,
-                            BYTE pataDer, BYTE indDiam);
 // ---- job model (obra_): the job validator the job opening calls after reading
 void obra_valida_obra(struct obra_t *obra);

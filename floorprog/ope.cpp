@@ -38,6 +38,9 @@
 #include "vigincl.h"
 #include "aliviga.h"
 #include "alviact.h"
+#include "feav.h"
+#include "opc.h"
+#include "rv.h"
 
 #define MODULO_FUENTE "ope.cpp (UNIDIR)"
 #define OPE_TECLA_ANULAR '2'   // the environment's cancel character (second button)
@@ -50,6 +53,13 @@ void *estGen = NULL;
 static BOOL s_cargasFueraCCE = FALSO;     // the user kept loads beyond the job's CCE
 static BOOL s_cambiandoGrupo = FALSO;     // the group-change command runs
 static ope_pregunta_t s_pregunta = NULL;
+static BYTE s_cosmeticaActivada = 0;      // the annotation editing runs on the current floor
+
+// The annotation editing itself comes with the annotation editor, which
+// this version does not have: starting it on a floor does nothing and
+// stopping it finds no change.
+static void comienza_cosmetica(planta_uni_t *) {}
+static void termina_cosmetica(int16_t *cambiada) { *cambiada = 0; }
 
 void ope_pon_pregunta(ope_pregunta_t pregunta) { s_pregunta = pregunta; }
 static ope_si_no_t s_siNo = NULL;
@@ -70,6 +80,7 @@ void ope_reinicia(void)
     s_cambiandoGrupo = FALSO;
     s_pregunta = NULL;
     s_siNo = NULL;
+    s_cosmeticaActivada = 0;
 }
 
 static BOOL grupo_valido(uint16_t n) { return n != USHRT_MAX && n <= vdefObra.numGrupos; }
@@ -149,7 +160,12 @@ void ope_eliminar_datos_rotulos_guardados(uint16_t ngr)
 
 void ope_libera_grupo_actual(BOOL comprobar)
 {
-    (void)comprobar;
+    if (s_cosmeticaActivada) {
+        int16_t hayCambiosEnCosmetica = 0;
+        termina_cosmetica(&hayCambiosEnCosmetica);
+        if (comprobar) ASERTO_TEXTO(!hayCambiosEnCosmetica, "!hayCambiosEnCosmetica");
+        if (hayCambiosEnCosmetica && ope_GrupoActual != NULL) pl_asigna_hayCambios(ope_GrupoActual, 1);
+    }
     ope_GrupoActual = NULL;
     ope_nGrupoActual = USHRT_MAX;
     estGen = NULL;
@@ -159,10 +175,34 @@ void ope_fija_grupo_actual(uint16_t nGrupo, planta_uni_t *planta)
 {
     ASERTO_TEXTO(grupo_valido(nGrupo), "nGrupo != USHRT_MAX && nGrupo <= vdefObra.numGrupos");
     ope_libera_grupo_actual(CIERTO);
+    if (s_cosmeticaActivada && planta != NULL) comienza_cosmetica(planta);
     ope_GrupoActual = planta;
     estGen = planta;
     ope_nGrupoActual = nGrupo;
 }
+
+/* ---------------------------------------------------------------- annotation editing */
+
+void ope_desactiva_cosmetica(void)
+{
+    ASERTO_TEXTO(s_cosmeticaActivada, "s_cosmeticaActivada");
+    if (!s_cosmeticaActivada) return;
+    int16_t hayCambiosEnCosmetica = 0;
+    termina_cosmetica(&hayCambiosEnCosmetica);
+    ASERTO_TEXTO(!hayCambiosEnCosmetica, "!hayCambiosEnCosmetica");
+    if (hayCambiosEnCosmetica && ope_GrupoActual != NULL) pl_asigna_hayCambios(ope_GrupoActual, 1);   // kept for the save
+    s_cosmeticaActivada = 0;
+}
+
+void ope_activa_cosmetica(void)
+{
+    ASERTO_TEXTO(!s_cosmeticaActivada, "!s_cosmeticaActivada");
+    if (s_cosmeticaActivada) return;
+    if (ope_GrupoActual != NULL) comienza_cosmetica(ope_GrupoActual);
+    s_cosmeticaActivada = 1;
+}
+
+BOOL ope_cosmetica_activada(void) { return s_cosmeticaActivada ? CIERTO : FALSO; }
 
 planta_uni_t *ope_grupo_actual(uint16_t *nGrupo)
 {
@@ -227,6 +267,8 @@ planta_uni_t *ope_activa_grupo(uint16_t nGrupo, int16_t modo, BOOL cambiosPendie
         return ope_GrupoActual;
     }
     ope_fija_grupo_actual(nGrupo, pl);
+    vinc_comprueba_apoyos(pl_apoyosInc(pl), pl);   // its inclined-beam supports against the job's beams
+    feav_lee_errores_grupo(nGrupo, &pl->errAV);    // the beam errors the calculation left for the group
     pon_prompt();
     met_fin_mensaje();
     muestra(pl, modo);
@@ -268,6 +310,13 @@ int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verifica
         if (!pl_hayCambios(planta)) return 1;
     }
     if (pln_dibujando_plantas()) return 1;
+    if (s_cosmeticaActivada && planta == ope_GrupoActual) {
+        // the annotations' changes count as the floor's; the editing goes on
+        int16_t cambiada = 0;
+        termina_cosmetica(&cambiada);
+        if (cambiada) pl_asigna_hayCambios(planta, 1);
+        comienza_cosmetica(planta);
+    }
     cur_Espera();
     // Alignments marked stale are rebuilt before the floor is written (the
     // mark is not stored: a floor read back would keep them as they are).
@@ -307,6 +356,40 @@ int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verifica
     met_fin_mensaje();
     cur_Restaura();
     return resultado;
+}
+
+void ope_sustituye_planta_actual(planta_uni_t *nueva)
+{
+    ASERTO_TEXTO(ple_grupo_numero_bas(ope_nGrupoActual) == ope_GrupoActual,
+                 "ple_grupo_numero_bas(ope_nGrupoActual) == ope_GrupoActual");
+    ASERTO_PUNTERO(nueva);
+    if (nueva == NULL || ope_GrupoActual == NULL || !grupo_valido(ope_nGrupoActual)) return;
+    planta_uni_t *vieja = ope_GrupoActual;
+    const uint16_t ngr = ope_nGrupoActual;
+    if (s_cosmeticaActivada) {
+        int16_t cambiada = 0;
+        termina_cosmetica(&cambiada);
+    }
+    ple_asigna_grupo(nueva, ngr);
+    ope_GrupoActual = nueva;
+    estGen = nueva;
+    if (vieja != nueva) pl_libera(vieja);
+    if (s_cosmeticaActivada) comienza_cosmetica(nueva);
+    opc_regenera_panyos_pendientes(nueva, CIERTO);
+    iniu_menus_planta(nueva);
+    if (d_XSIZE() > 0) ent_redibuja_dibujo();
+}
+
+void ope_rehace_vigas_con_alas(planta_uni_t *planta)
+{
+    const uint16_t inicial = ope_nGrupoActual;
+    planta_uni_t *pl = planta;
+    for (uint32_t g = 0; g <= vdefObra.numGrupos; g++) {
+        pl = ope_cambia_grupo(static_cast<uint16_t>(g), pl, FALSO, 0);
+        if (pl != NULL) rv_rehacer_vigas_con_alas(pl);
+    }
+    planta_uni_t *plActual = inicial != USHRT_MAX ? ope_cambia_grupo(inicial, pl, FALSO, 0) : pl;
+    ASERTO_TEXTO(planta == plActual, "planta == plActual");
 }
 
 planta_uni_t *ope_cambia_grupo(uint16_t nGrupo, planta_uni_t *grupoActual, BOOL pararSiFalla, int16_t modo)

@@ -30,6 +30,10 @@
 //     conversions are exactly %d and %s in that order, and is shown plainly
 //     otherwise (the same rule for every catalog format of this module).
 //
+// Not built yet: the annotation editor, so the annotation editing that
+// ope_activa_cosmetica starts keeps only its switch and its checks; and
+// the floor model's refresh of a replaced floor against the job.
+//
 // Copying a group over a floor with job walls asks the wall test of each
 // wall on the destination first; when that test cannot run the copy is
 // refused without "#1246#" (that message would say a wall does not fit).
@@ -56,6 +60,19 @@ void ope_fija_grupo_actual(uint16_t nGrupo, struct planta_uni_t *planta);
 void ope_libera_grupo_actual(BOOL comprobar);
 void ope_pregunta_grupos_cambiados(BOOL preguntar, struct planta_uni_t *planta);
 struct planta_uni_t *ope_grupo_actual(uint16_t *nGrupo);
+
+// Replaces the current floor by another floor of its group (freed: the
+// old one), regenerates its pending panels, sets the menus and redraws.
+void ope_sustituye_planta_actual(struct planta_uni_t *nueva);
+// Every group's beams whose lowered-block flanges follow the job's block
+// width rebuilt; the starting group current again.
+void ope_rehace_vigas_con_alas(struct planta_uni_t *planta);
+
+// The annotation editing of the current floor, stopped and started around
+// the plans environment's work.
+void ope_desactiva_cosmetica(void);
+void ope_activa_cosmetica(void);
+BOOL ope_cosmetica_activada(void);
 
 void ope_abre_rotulos_grupo(uint16_t ngr);
 void ope_eliminar_datos_rotulos_guardados(uint16_t ngr);

@@ -13,6 +13,7 @@
 
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +74,11 @@
 #include "fus.h"
 #include "pvt.h"
 #include "vigincl.h"
+#include "raf.h"
+#include "mv.h"
+#include "rv.h"
+#include "ovi.h"
+#include "geoobra.h"
 
 #define MODULO_FUENTE "uni.cpp (UNIDIR)"
 
@@ -284,10 +290,40 @@ void uni_abre_obra(uint16_t *grupoInicial)
         met_fin_mensaje();
         pln_fin_destruir_y_salir(4);
     }
+    // the groups new inclined beams join: the first pair of one-floor groups
+    uint16_t ini = 0, fin = 0;
+    uni_grupos_vigas_inclinadas(vdefObra.numGrupos, vdef_numplantas_grupo, &ini, &fin);
+    ovi_datos_actuales()->grIni = static_cast<int16_t>(ini);
+    ovi_datos_actuales()->grFin = static_cast<int16_t>(fin);
     if (grupoInicial != NULL && *grupoInicial != USHRT_MAX && *grupoInicial > vdefObra.numGrupos) {
         planta_uni_t *g0 = vdefObra.numGrupos > 0 ? ple_grupo_numero(0) : NULL;
         *grupoInicial = uni_grupo_inicial(*grupoInicial, vdefObra.numGrupos, g0 != NULL && pl_es_planta_vacia(g0));
     }
+    // every floor's inclined-beam supports against the job's inclined beams
+    for (uint32_t g = 0; g <= vdefObra.numGrupos; g++) {
+        planta_uni_t *pl = ple_grupo_numero(static_cast<uint16_t>(g));
+        if (pl != NULL) vinc_comprueba_apoyos(pl_apoyosInc(pl), pl);
+    }
+}
+
+void uni_grupos_vigas_inclinadas(uint16_t numGrupos, uint16_t (*numPlantas)(uint16_t), uint16_t *ini, uint16_t *fin)
+{
+    *ini = *fin = 0;
+    if (numGrupos == 0) return;
+    uint16_t b = 1;
+    while (b <= numGrupos && numPlantas(b) != 1) b++;
+    *ini = *fin = b;
+    if (b + 1u <= numGrupos && numPlantas(static_cast<uint16_t>(b + 1)) == 1) *fin = static_cast<uint16_t>(b + 1);
+}
+
+BOOL uni_descarta_resultados(obra_t *obra)
+{
+    if (obra == NULL || !obra->con_resultados) return FALSO;
+    const BOOL elementos = obra->numPilares > 0 || (obra->pantallas != NULL && obra->pantallas->numGeoUsadas > 0) ||
+                           obra_hay_muros(obra);
+    if (!elementos) return FALSO;
+    obra_libera_resultados(obra);
+    return CIERTO;
 }
 
 void uni_graba_datos_obra(void)
@@ -308,16 +344,41 @@ char *uni_fichero_de_obra(const char *extension)
     return ruta;
 }
 
-BOOL uni_hay_cantos_pendientes(void) { return FALSO; }
+BOOL uni_hay_cantos_pendientes(void)
+{
+    for (uint32_t g = 1; vdefObra.grupo != NULL && g <= vdefObra.numGrupos; g++)
+        if (vdefObra.grupo[g - 1].cantoPendiente > 0.0) return CIERTO;
+    return FALSO;
+}
+
+// The flat beams without slab of group g (above 0) hung at the group's
+// pending depth, which is then spent.  While they are converted the depth
+// stands as the floor's default slab depth in centimetres, which the beam
+// levels read.
+static void aplica_canto_pendiente(uint16_t g, planta_uni_t *pl)
+{
+    if (g == 0 || g > vdefObra.numGrupos || vdefObra.grupo == NULL) return;
+    grupo_t *gr = &vdefObra.grupo[g - 1];
+    const double d = gr->cantoPendiente;
+    if (!(d > 0.0)) return;
+    const int16_t cantoGrupo = cantoPlb2;
+    cantoPlb2 = static_cast<int16_t>(lround(d * 100.0));
+    mv_convierte_vigas_planas_sin_forjado(pl, d);
+    gr->cantoPendiente = 0.0;
+    cantoPlb2 = cantoGrupo;
+    pl_asigna_hayCambios(pl, 1);
+}
 
 void uni_graba_grupos(planta_uni_t *planta, BOOL comprobar)
 {
-    (void)comprobar;
+    (void)comprobar;   // every group is written, changed or not
     uint16_t inicial = ope_nGrupoActual;
     planta_uni_t *pl = planta;
     for (uint32_t i = 0; i <= vdefObra.numGrupos; i++) {
         pl = ope_cambia_grupo(static_cast<uint16_t>(i), pl, FALSO, 0);
-        if (pl != NULL) ope_graba_planta(pl, FALSO, CIERTO);
+        if (pl == NULL) continue;
+        aplica_canto_pendiente(static_cast<uint16_t>(i), pl);
+        ope_graba_planta(pl, FALSO, CIERTO);
     }
     pl = ope_cambia_grupo(inicial, pl, FALSO, 0);
     ASERTO_TEXTO(pl == planta, "planta == plantaActual");
@@ -329,7 +390,9 @@ void uni_rehace_vigas_grupos(planta_uni_t *planta)
     planta_uni_t *pl = planta;
     for (uint32_t i = 1; i <= vdefObra.numGrupos; i++) {
         pl = ope_cambia_grupo(static_cast<uint16_t>(i), pl, FALSO, 0);
-        if (pl != NULL) ope_graba_planta(pl, FALSO, CIERTO);
+        if (pl == NULL) continue;
+        rv_rehacer_todas_las_vigas(pl);
+        ope_graba_planta(pl, FALSO, CIERTO);
     }
     pl = ope_cambia_grupo(inicial, pl, FALSO, 0);
     ASERTO_TEXTO(pl == planta, "planta == plantaActual");
@@ -602,16 +665,25 @@ int uni_main(int argc, char **argv)
             uni_libera_opciones(&o);
             pln_fin_destruir_y_salir(fallos == 0 ? 0 : 4);
         }
-        // the floor program's own test passes
-        BOOL terminar = testce_pruebas_grupos(&planta, o.grupoTest);
-        terminar = testce_genera_alveoplacas(&planta, o.grupoTest) || terminar;
-        terminar = testce_listados(&planta) || terminar;
-        terminar = testce_resultados(&planta) || terminar;
-        terminar = testce_dialogos(planta) || terminar;
-        if (getenv("SESIONES") == NULL)
-            mes_muestra_errores_calculo(vdefObra.numGrupos, terminar,
-                                        o.ficheroErrores != NULL ? o.ficheroErrores : o.ficheroErroresAlv);
-        if (terminar) {
+        // the batch plans number the beams by a criterion in a checking run
+        if (o.modoPlanos != 0 && def_nivel_prueba() != 0 && vdefObra.datosRes.opcVigas != NULL &&
+            vdefObra.datosRes.opcVigas->crit_numeracion_vigas == 0)
+            vdefObra.datosRes.opcVigas->crit_numeracion_vigas = 1;
+        // the floor program's own test passes, then the batch plans
+        BOOL terminar = FALSO;
+        if (!pln_hay_planos_pendientes(0, o.modoPlanos, planta)) {
+            terminar = testce_pruebas_grupos(&planta, o.grupoTest);
+            terminar = testce_genera_alveoplacas(&planta, o.grupoTest) || terminar;
+            terminar = testce_listados(&planta) || terminar;
+            terminar = testce_resultados(&planta) || terminar;
+            terminar = testce_dialogos(planta) || terminar;
+            if (getenv("SESIONES") == NULL)
+                mes_muestra_errores_calculo(vdefObra.numGrupos, terminar || o.modoPlanos != 0,
+                                            o.ficheroErrores != NULL ? o.ficheroErrores : o.ficheroErroresAlv);
+            if (o.modoPlanos != 0) pln_compone_planos(o.modoPlanos, planta);
+        }
+        if (terminar || o.modoPlanos != 0) {
+            def_borra_cambiado();
             uni_libera_opciones(&o);
             pln_fin_destruir_y_salir(0);
         }
@@ -633,6 +705,8 @@ int uni_main(int argc, char **argv)
         pasarAEntradaPilares = 0;
         iniu_pasa_a_pilares(2, NULL, NULL, FALSO);
     }
+    // 26. results the job's columns, shear walls or walls had are dropped
+    if (hayObra) uni_descarta_resultados(&vdefObra);
     // 27, 28. the event loop; the row operations get the current floor
     ctrlm_usa_contexto_programa(1);
     ctrlm_registra_contexto(contexto_actual);
@@ -674,8 +748,9 @@ int uni_aplica_refuerzos_modificados(const char *ruta, uint16_t nGrupos, planta_
                 aviso_interno("#1882#", FALSO, fichero, (int)k);
                 continue;
             }
-            int16_t c = raf_actualiza_barra(fil_componente(refuerzos, nRefuerzo), nBarra, x1, y1, x2, y2, pataIzq,
-                                            pataDer, indDiam);
+            const punto_t org{x1, y1}, ext{x2, y2};
+            int16_t c = raf_actualiza_barra(static_cast<refuerzo_arm_forjado_t *>(fil_componente(refuerzos, nRefuerzo)),
+                                            nBarra, &org, &ext, pataIzq, pataDer, indDiam);
             if (c < 0) {
                 conservar = CIERTO;
                 continue;

@@ -25,7 +25,18 @@
 //     the working folder, not in the job's (the menu rule and the command
 //     of the foundations even looked in two places); here both are in the
 //     data folder of the job's own path (uni_graba_datos_obra,
-//     uni_fichero_de_obra), and looking for a file makes no folder.
+//     uni_fichero_de_obra), and looking for a file makes no folder;
+//   - while a group's pending beam depth is applied it is published as the
+//     floor's default slab depth and then put back to 0; here it is put
+//     back to the group's own slab depth, which the check on saving and
+//     every later beam level of the group read.
+//
+// Not built yet: the frame error file of the beam frame module around the
+// test passes (the frame editor comes later); the composition and printing
+// of the batch plans belong to the plans environment, which answers "not
+// available" in this version, and the run ends with code 0 all the same.
+// The pending beam depth lives in the job's group record for the run
+// (grupo_t.cantoPendiente): the job file's layout has no place for it.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +44,7 @@
 
 struct planta_uni_t;
 struct obra_uni_t;
+struct obra_t;
 
 #define UNI_MAX_NOMBRE_OBRA 63                    // characters of a job name
 #define UNI_RECURSOS_UNIDIR "/usr/VELK/BRALDEN/UNIDIR"
@@ -80,7 +92,15 @@ void uni_graba_datos_obra(void);
 char *uni_fichero_de_obra(const char *extension);
 // The start group for a job of numGrupos groups when the one given is above it.
 uint16_t uni_grupo_inicial(uint16_t grupo, uint16_t numGrupos, BOOL grupo0Vacio);
+// Some group 1..numGrupos of the job has a pending beam depth above 0.
 BOOL uni_hay_cantos_pendientes(void);
+// The first and last group new inclined beams join: the first group b of
+// one floor (numGrupos + 1 when none has one) and b + 1 when that exists
+// and also has one floor, else b; both 0 without groups.
+void uni_grupos_vigas_inclinadas(uint16_t numGrupos, uint16_t (*numPlantas)(uint16_t), uint16_t *ini, uint16_t *fin);
+// Drops the results of a job that has them and has a column, a shear wall
+// or a wall (its results flag cleared); CIERTO when it did.
+BOOL uni_descarta_resultados(struct obra_t *obra);
 void uni_graba_grupos(struct planta_uni_t *planta, BOOL comprobar);
 // Applies the reinforcement edits file; the number of records applied.
 int uni_aplica_refuerzos_modificados(const char *ruta, uint16_t nGrupos, struct planta_uni_t *planta);

@@ -355,6 +355,20 @@ int va_lineas_info(viga_t *vi, int numero, planta_uni_t *pl, const char ***linea
         sola(terreno[0]);
         sola(terreno[1]);
     }
+    if (vi_es_armable(vi)) {
+        // the minimum-moment percentages, "*" first when they are the job's
+        int8_t neg = 0, pos = 0;
+        BOOL aplica = FALSO;
+        const int origen = vi_momentos_minimos(&neg, &pos, vi, &aplica, pl_nGrupo_planta(pl));
+        if (origen != 0 && (neg != 0 || pos != 0)) {
+            char t[TAM_MAX_LINEA_INFO], p[TAM_MAX_LINEA_INFO];
+            texto_catalogo(aplica ? 1335 : 1336, t, sizeof t);
+            if (aplica && formato_de(t, "dd")) snprintf(p, sizeof p, t, (int)neg, (int)pos);
+            else snprintf(p, sizeof p, "%s", t);
+            if (origen == 1 && p[0] != '\0') p[0] = '*';
+            sola(p);
+        }
+    }
     if (vi_es_armable(vi) && flecha[0][0] != '\0') {
         vacia();
         sola(flecha[0]);

@@ -13,18 +13,13 @@
 // Panel state: the beam shown and its number; the lines live in module
 // buffers of TAM_MAX_LINEA_INFO characters and one shared empty line.
 //
-// Departures: catalog texts of the panel are labels, the values are
-// formatted by the program, and a text used as a format (the prestressed
-// family, the deflection line) is used so only when its conversions are the
-// ones expected, else shown as it stands (a catalog text never drives a
-// format it was not written for); the floor model's minimum beam
-// dimensions are read where they are used, so nothing is recomputed after
-// the dialog.
-//
-// Not built yet: the panel's percentage line ("#1335#", "#1336#", from the
-// beam's minimum-moment percentages); the rebuild of the beams whose
-// flanges follow the job's lowered-block width when that width changes (the
-// job's beam options are not edited from the beam type dialog yet).
+// Departures: catalog texts of the panel are labels, the
+// values are formatted by the program, and a text used as a format
+// (the prestressed family, the deflection line) is used so only when its
+// conversions are the ones expected, else shown as it stands; the floor model's minimum beam dimensions are read where they
+// are used, so nothing is recomputed after the dialog; the beams whose
+// flanges follow the job's lowered-block width are not rebuilt here when
+// that width changes (the job's beam options are not edited here yet).
 #pragma once
 
 #include <cstddef>

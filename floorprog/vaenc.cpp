@@ -2,6 +2,7 @@
 #define MODULO_FUENTE "vaenc (UNIDIR)"
 
 #include "vaenc.h"
+#include "va.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -23,7 +24,6 @@
 #include "textuni.h"
 #include "trozovig.h"
 #include "undoredo.h"
-#include "va.h"
 #include "velkmsg.h"
 #include "viga.h"
 #include "vigageo.h"
@@ -223,7 +223,7 @@ static int paso_reglas(char tecla, int opcion)
 
 int va_opcion_encuentros(char tecla, int opcion, void *planta)
 {
-    va_ultima_opcion_viga(19);   // the current-beam option comes back here
+    va_ultima_opcion_viga(VAENC_FILA);   // the current-beam option comes back here
     planta_uni_t *pl = (planta_uni_t *)planta;
     if (s_modo == MODO_PILARES) {
         if (opcion == -1) {

@@ -13,17 +13,19 @@
 // first rule chosen in the rule mode (angle 0: none yet) with its flag, and
 // the two icon menus, each made on first use with its six pictures.
 //
-// The option records row 19 as the last beam option (va.h), the row the
+// The option records itself (row 19) as the last beam option, the one the
 // current-beam option returns to.
 //
-// Departure: a click on a column recomputes the encounters at a support
-// placed at the column's centre (a support without a point would order the
-// beams around the origin of the plan).
+// Departure, a fault mended: a click on a column recomputes the encounters
+// at a support placed at the column's centre (a support without a point
+// would order the beams around the origin of the plan).
 #pragma once
 
 #include <cstdint>
 
 #include "plat_base.h"
+
+#define VAENC_FILA 19   // its row in menu 0 of set A
 
 // Menu handler of row 19 of menu set A; always 1.
 int va_opcion_encuentros(char tecla, int opcion, void *planta);

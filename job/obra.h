@@ -194,6 +194,7 @@ typedef struct {
     datsismo_grupo_t *sismo;
     calc_grupo_t *calc;
     desrot_t *desplRotulos;
+    double cantoPendiente;     // m; above 0: the flat beams without slab hang at this depth at the next run (not stored)
 } grupo_t;
 
 typedef struct {

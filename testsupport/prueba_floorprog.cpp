@@ -1,6 +1,7 @@
 // prueba_floorprog.cpp - the floor program's neighbours in its tests
 // (prueba_floorprog.h).
 #include "prueba_floorprog.h"
+#include "dsvdlg.h"
 
 #include "apoyo.h"
 #include "cadena.h"
@@ -25,8 +26,6 @@
 std::vector<std::string> prueba_fp_llamadas;
 BOOL prueba_fp_contornos_visibles = FALSO;
 int16_t prueba_fp_modo_pilares = 0;
-int16_t prueba_fp_refuerzo = 1;
-int prueba_fp_refuerzos = 0;
 BOOL prueba_fp_porticos = FALSO, prueba_fp_envolventes = FALSO;
 int16_t prueba_fp_muro_compatible = 1;
 
@@ -39,8 +38,6 @@ void prueba_fp_reinicia(void)
     prueba_fp_registra_dibujos_fus();
     prueba_fp_contornos_visibles = FALSO;
     prueba_fp_modo_pilares = 0;
-    prueba_fp_refuerzo = 1;
-    prueba_fp_refuerzos = 0;
     prueba_fp_version_losas = FALSO;
     prueba_fp_versiones_pedidas.clear();
     prueba_fp_porticos = prueba_fp_envolventes = FALSO;
@@ -216,6 +213,12 @@ void dv_pon_rotulos_vigas(BOOL) {}
 void dv_pon_ancho_viguetas_unidir(BOOL) {}
 BOOL pln_dibujando_plantas(void) { return FALSO; }
 BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return FALSO; }
+BOOL pln_compone_planos(int16_t, struct planta_uni_t *) { return FALSO; }
+int16_t dlgpre_opciones_prefabricadas(opcVigas_t *)
+{
+    prueba_fp_llamadas.push_back("dlgpre_opciones_prefabricadas");
+    return 0;
+}
 
 BOOL mv_hay_contornos_visibles(void) { return prueba_fp_contornos_visibles; }
 BOOL rvi_hay_envolventes(const struct planta_uni_t *) { return prueba_fp_envolventes; }
@@ -272,11 +275,6 @@ BOOL lc_comprueba_version_ls(const char *nombreObra, int tipo)
     prueba_fp_versiones_pedidas.push_back(std::string(nombreObra != NULL ? nombreObra : "") + ":" +
                                           std::to_string(tipo));
     return prueba_fp_version_losas;
-}
-int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE)
-{
-    prueba_fp_refuerzos++;
-    return prueba_fp_refuerzo;
 }
 
 void obra_valida_obra(struct obra_t *) {}

@@ -20,8 +20,6 @@ typedef struct panyo_t panyo_t;
 extern std::vector<std::string> prueba_fp_llamadas;   // row operations run, in order
 extern BOOL prueba_fp_contornos_visibles;
 extern int16_t prueba_fp_modo_pilares;                // answer of the column-entry mode's start (0)
-extern int16_t prueba_fp_refuerzo;                    // answer of a reinforcement edit (1)
-extern int prueba_fp_refuerzos;                       // reinforcement edits applied
 extern BOOL prueba_fp_porticos, prueba_fp_envolventes;
 
 extern int16_t prueba_fp_muro_compatible;             // answer of a job wall's test against a group (1)

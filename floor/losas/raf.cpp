@@ -1,5 +1,8 @@
-// raf.cpp - floor reinforcement zones: the record, its stored form and the
-// panels a segment crosses.
+// raf.cpp - floor reinforcement zones: the record, the laying of its bars
+// over the slab, its stored form, the panels a segment crosses and the
+// bars corrected by the slab reinforcement's results.  The laying's
+// messages go through the basic library's warning box, which a test run
+// logs, with the zone's text as their argument.
 //
 // Departures from the plain reading of the zone's rules, one line each:
 //   - a stored kind other than REF_ARM_BARRAS was an internal fault and the
@@ -7,6 +10,10 @@
 //     floor reader refuses the file naming it.
 //   - a stored spacing of 0 and a bar count beyond what the file still
 //     holds answer NULL too, before any bar is allocated.
+//   - a result for a bar the zone does not have, or of another diameter,
+//     is asserted and then left unapplied (raf_actualiza_barra answers -1)
+//     instead of writing past the bars or into another zone's.
+
 #define MODULO_FUENTE "raf (LOSAS)"
 
 #include "raf.h"
@@ -17,6 +24,8 @@
 #include <cstring>
 
 #include "arrayfich.h"
+#include "bpl.h"
+#include "vdefobra.h"
 #include "panyo.h"
 #include "planta.h"
 #include "recintos.h"
@@ -127,6 +136,27 @@ static const ref_barras_t *barras_de(const refuerzo_arm_forjado_t *raf)
 {
     ASERTO_TEXTO(raf && raf->tipo == REF_ARM_BARRAS, "raf && raf->tipo == REF_ARM_BARRAS");
     return raf != NULL && raf->tipo == REF_ARM_BARRAS ? (const ref_barras_t *)raf->refuerzo : NULL;
+}
+
+/* ---------------------------------------------------------------- results of the slab reinforcement */
+
+int16_t raf_actualiza_barra(refuerzo_arm_forjado_t *raf, uint16_t nBarra, const punto_t *org, const punto_t *ext,
+                            uint8_t pataOrg, uint8_t pataExt, uint8_t indDiam)
+{
+    ref_barras_t *rb = (ref_barras_t *)barras_de(raf);
+    ASERTO_TEXTO(rb != NULL && org != NULL && ext != NULL, "p && refBarras");
+    if (rb == NULL || org == NULL || ext == NULL) return -1;
+    ASERTO_TEXTO(nBarra > 0 && nBarra <= rb->nBarras, "nBarra > 0 && nBarra <= refBarras->nBarras");
+    if (nBarra == 0 || nBarra > rb->nBarras || rb->barras == NULL) return -1;
+    ASERTO_TEXTO(rb->datos.indDiam == indDiam, "refBarras->datos.indDiam == indDiam");
+    if (rb->datos.indDiam != indDiam) return -1;   // another zone's bar: left as it is
+    barra_ref_t *b = &rb->barras[nBarra - 1];
+    int16_t cambiada = 0;
+    if (!p_igual(&b->org, org)) b->org = *org, cambiada = 1;
+    if (!p_igual(&b->ext, ext)) b->ext = *ext, cambiada = 1;
+    if (b->patas[0] != pataOrg) b->patas[0] = pataOrg, cambiada = 1;
+    if (b->patas[1] != pataExt) b->patas[1] = pataExt, cambiada = 1;
+    return cambiada;
 }
 
 // The offset from the line org-ext to the line through limite, across it.
@@ -241,6 +271,172 @@ lista_t *raf_panyos_cortados(const punto_t *p, const punto_t *q, BOOL primerPunt
         l_insertar_cola(pa, res);
     }
     return res;
+}
+
+/* ---------------------------------------------------------------- laying the bars */
+
+// The laying's message in an error box: the catalog keys given, the zone's
+// text as argument.
+static void error_colocacion(const char *claves, const char *texto)
+{
+    aviso_interno(claves, FALSO, texto != NULL ? texto : "");
+}
+
+static BOOL contiene(const lista_t *l, const void *dato)
+{
+    for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l))
+        if (l_dato(n) == dato) return CIERTO;
+    return FALSO;
+}
+
+// Whether the panels all have the face of the bars at one level.
+static BOOL misma_cota(const lista_t *panyos, int32_t sup_inf, planta_uni_t *pl)
+{
+    ASERTO_TEXTO(sup_inf == ARM_SUPERIOR || sup_inf == ARM_INFERIOR, "sup_inf == ARM_SUPERIOR || sup_inf == ARM_INFERIOR");
+    BOOL primero = CIERTO;
+    double cota = 0.0;
+    for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
+        double sup = 0.0, inf = 0.0;
+        pa_cotas_caras(pl, (const panyo_t *)l_dato(n), &sup, &inf);
+        const double c = sup_inf == ARM_SUPERIOR ? sup : inf;
+        if (primero) cota = c, primero = FALSO;
+        else if (std::fabs(c - cota) > 0.00005) return FALSO;
+    }
+    return CIERTO;
+}
+
+// Bar p-q cut to the slab: one piece, its ends pulled back by w where they
+// stop at a slab edge and hooked there; the panels it crosses joined to
+// panyos.  FALSO (after its message) when the bar cannot be laid.
+static BOOL recorta_barra(barra_ref_t *barra, const punto_t *p, const punto_t *q, const punto_t *w, uint8_t pata,
+                          int32_t sup_inf, const array_t *bordes, lista_t *panyos, planta_uni_t *pl, const char *texto)
+{
+    BOOL dentro1 = FALSO, dentro2 = FALSO;
+    array_t *cortes = bpl_tramos_dentro(p, q, bordes, &dentro1, &dentro2);
+    const uint32_t ncortes = cortes != NULL ? arr_GetNumElementos(cortes) : 0;
+    ASERTO_TEXTO(ncortes % 2 == 0, "ncortes % 2 == 0");
+    BOOL bien = FALSO;
+    if (ncortes < 2) {
+        error_colocacion("#1199# #1203#", texto);   // outside the slab
+    } else if (ncortes > 2) {
+        error_colocacion("#1199# #1200# #1202#", texto);   // interrupted
+    } else {
+        const punto_t a = *(const punto_t *)arr_GetPuntero(cortes, 0), b = *(const punto_t *)arr_GetPuntero(cortes, 1);
+        lista_t *cruzados = raf_panyos_cortados(&a, &b, dentro1, dentro2, FALSO, pl);
+        if (l_longitud(cruzados) > 1 && !misma_cota(cruzados, sup_inf, pl)) {
+            error_colocacion("#1199# #1201# #1202#", texto);   // panels at different levels
+        } else {
+            for (nodo_lista_t *n = l_primero(cruzados); n != NULL; n = l_siguiente(n, cruzados))
+                if (!contiene(panyos, l_dato(n))) l_insertar_cola(l_dato(n), panyos);
+            barra->org = a;
+            barra->ext = b;
+            barra->patas[0] = barra->patas[1] = 0;
+            if (!dentro1) barra->org = punto_t{a.x + w->x, a.y + w->y}, barra->patas[0] = pata;
+            if (!dentro2) barra->ext = punto_t{b.x - w->x, b.y - w->y}, barra->patas[1] = pata;
+            bien = CIERTO;
+        }
+        l_destruir(cruzados);
+    }
+    if (cortes != NULL) bpl_libera_puntos(cortes);
+    return bien;
+}
+
+// The bars of the zone laid over the slab; FALSO (message shown, no bars
+// given) when a bar cannot be laid or the zone crosses no panel.
+static BOOL coloca_barras(const datos_ref_barras_t *datos, const punto_t *org, const punto_t *ext,
+                          const punto_t *limite, const array_t *bordes, planta_uni_t *pl, const char *texto,
+                          uint16_t *nBarras, barra_ref_t **barras)
+{
+    *nBarras = 0;
+    *barras = NULL;
+    const double s = datos->separacion / 100.0;
+    ASERTO_TEXTO(s > 0.0, "separacion > 0. && nBarras && barras && mallas");
+    if (!(s > 0.0)) return FALSO;
+    // across: from the foot of the perpendicular from limite towards it
+    const double dx = ext->x - org->x, dy = ext->y - org->y, l = std::hypot(dx, dy);
+    if (l <= 0.0) return FALSO;
+    const double ux = dx / l, uy = dy / l;
+    const double t = (limite->x - org->x) * ux + (limite->y - org->y) * uy;
+    const punto_t pie{org->x + t * ux, org->y + t * uy};
+    const double d = std::hypot(limite->x - pie.x, limite->y - pie.y);
+    const double nd = std::ceil(d / s - 0.00005) + 1.0;
+    if (nd > 65535.0) return FALSO;
+    const uint16_t n = static_cast<uint16_t>(nd);
+    punto_t a{1.0, 0.0};
+    if (n >= 2 && d > 0.0) a = punto_t{(limite->x - pie.x) / d, (limite->y - pie.y) / d};
+    const BOOL cimentacion = pl != NULL && pl->nGrupo == 0;
+    const double cover = vdef_recubrimiento(0, cimentacion, pl != NULL ? pl->obra : NULL) / 100.0;
+    const punto_t w{ux * cover, uy * cover};
+    barra_ref_t *b = (barra_ref_t *)mem_calloc(n, sizeof(barra_ref_t));
+    lista_t *panyos = l_crear();
+    BOOL bien = CIERTO;
+    for (uint16_t i = 0; i < n && bien; i++) {
+        const punto_t p{org->x + i * s * a.x, org->y + i * s * a.y}, q{ext->x + i * s * a.x, ext->y + i * s * a.y};
+        bien = recorta_barra(&b[i], &p, &q, &w, datos->pata, datos->sup_inf, bordes, panyos, pl, texto);
+    }
+    if (bien && l_vacia(panyos)) {
+        error_colocacion("#1205# #1206#", texto);
+        bien = FALSO;
+    }
+    if (bien) {
+        BOOL unidireccional = FALSO, alveoplaca = FALSO;
+        for (nodo_lista_t *m = l_primero(panyos); m != NULL; m = l_siguiente(m, panyos)) {
+            panyo_t *pa = (panyo_t *)l_dato(m);
+            if (pa_tipo_panyo(pa) == PANYO_UNIDIR) unidireccional = CIERTO;
+            if (pa_tipo_panyo(pa) == PANYO_ALVEOPLACA) alveoplaca = CIERTO;
+            pa_lo_marca_calcular(pa);
+        }
+        if (unidireccional) error_colocacion("#1199# #1204# #1206#", texto);
+        if (alveoplaca) error_colocacion("#1199# #1774# #1206#", texto);
+        *nBarras = n;
+        *barras = b;
+    } else {
+        mem_free(b);
+    }
+    l_destruir(panyos);
+    return bien;
+}
+
+refuerzo_arm_forjado_t *raf_crea_barras(const punto_t *org, const punto_t *ext, const punto_t *limite,
+                                        const datos_ref_barras_t *datosRef, const array_t *bordes, planta_uni_t *pl,
+                                        const char *texto)
+{
+    ASERTO_TEXTO(org && ext && limite && datosRef, "org && ext && limite && datosRef");
+    if (org == NULL || ext == NULL || limite == NULL || datosRef == NULL || p_igual(org, ext)) return NULL;
+    uint16_t n = 0;
+    barra_ref_t *barras = NULL;
+    if (!coloca_barras(datosRef, org, ext, limite, bordes, pl, texto, &n, &barras)) return NULL;
+    ref_barras_t *rb = rb_crea(datosRef, org, ext, limite);
+    rb->nBarras = n;
+    rb->barras = barras;
+    return raf_crea(REF_ARM_BARRAS, rb);
+}
+
+BOOL raf_rehacer_refuerzos(const array_t *bordes, planta_uni_t *pl)
+{
+    array_t *zonas = pl != NULL ? pl->refuerzosArmForjado : NULL;
+    BOOL todas = CIERTO;
+    for (uint32_t i = 0; zonas != NULL && i < arr_GetNumElementos(zonas); i++) {
+        refuerzo_arm_forjado_t *raf = (refuerzo_arm_forjado_t *)arr_GetPuntero(zonas, i);
+        ref_barras_t *rb = (ref_barras_t *)barras_de(raf);
+        if (rb == NULL) continue;
+        char texto[160];
+        snprintf(texto, sizeof texto, "(%.2f, %.2f) - (%.2f, %.2f) - (%.2f, %.2f)", rb->org.x, rb->org.y, rb->ext.x,
+                 rb->ext.y, rb->limite.x, rb->limite.y);
+        uint16_t n = 0;
+        barra_ref_t *barras = NULL;
+        if (!coloca_barras(&rb->datos, &rb->org, &rb->ext, &rb->limite, bordes, pl, texto, &n, &barras)) {
+            todas = FALSO;   // the zone keeps its bars
+            continue;
+        }
+        raf_marca_mallas(raf, pl);
+        if (rb->barras != NULL) mem_free(rb->barras);
+        if (rb->mallas != NULL) arr_Destruir(rb->mallas);
+        rb->nBarras = n;
+        rb->barras = barras;
+        rb->mallas = arr_Crear(0, elem_U_SHORT, 0);
+    }
+    return todas;
 }
 
 /* ---------------------------------------------------------------- stored form */

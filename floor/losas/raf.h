@@ -90,6 +90,31 @@ void raf_contorno(const refuerzo_arm_forjado_t *raf, punto_t *p1, punto_t *p2, p
 // Selection distance, squared (DBL_MAX when p does not select the zone).
 double raf_distancia2(const punto_t *p, const refuerzo_arm_forjado_t *raf);
 
+// Bar nBarra (1-based) set from the slab reinforcement program's results:
+// each end point and hook replaced when it differs; 1 when anything
+// changed, 0 when nothing did, -1 (after the assertion) when the zone has
+// no such bar or its diameter is another.
+int16_t raf_actualiza_barra(refuerzo_arm_forjado_t *raf, uint16_t nBarra, const punto_t *org, const punto_t *ext,
+                            uint8_t pataOrg, uint8_t pataExt, uint8_t indDiam);
+
+/* ---------------------------------------------------------------- laying the bars */
+
+// A new zone with a copy of datosRef whose bars run from org-ext towards
+// limite at the zone's spacing, each cut to the slab of bordes (the
+// floor's slab edges, bpl.h) and pulled back from the edges it stops at by
+// the beams' side cover, with the zone's hook there; the panels crossed are
+// marked to be calculated.  NULL (after its message, texto naming the zone)
+// when a bar is outside the slab or interrupted, crosses panels whose face
+// is at another level, or the zone crosses no panel.
+refuerzo_arm_forjado_t *raf_crea_barras(const punto_t *org, const punto_t *ext, const punto_t *limite,
+                                        const datos_ref_barras_t *datosRef, const array_t *bordes,
+                                        struct planta_uni_t *pl, const char *texto);
+// Every zone of the floor laid again over bordes: one that cannot be keeps
+// its bars; one that can marks the panels of its old meshes to be
+// calculated and takes its new bars and an empty mesh array.  FALSO when a
+// zone could not be laid.
+BOOL raf_rehacer_refuerzos(const array_t *bordes, struct planta_uni_t *pl);
+
 /* ---------------------------------------------------------------- the floor */
 
 // Every panel whose mesh number is a non-zero entry of the zone's meshes

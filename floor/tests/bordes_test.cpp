@@ -21,6 +21,8 @@
 #include "recintos.h"
 #include "reticula.h"
 #include "rpa.h"
+#include "raf.h"
+#include "vdefobra.h"
 
 namespace {
 
@@ -547,6 +549,108 @@ TEST_F(Losa, ReticulasCompatiblesYMisma)
     EXPECT_TRUE(pa_misma_reticula(l1, l2));
     ab->angulo = 0.1;
     EXPECT_FALSE(pa_misma_reticula(r1, ab));
+}
+
+// ---------------------------------------------------------------- reinforcement zones laid on the slab
+
+// Three bottom bars 0.5 m apart over a 5 m panel: every bar runs from slab
+// edge to slab edge (the beams' outer faces), pulled back by the beams'
+// side cover and hooked at both ends.
+TEST_F(Losa, BarrasDeUnaZonaSobreLaLosa)
+{
+    cuadro(PANYO_LOSA, 0, 0, 5, 5);
+    array_t *bordes = bpl_bordes_planta(pl_, 0);
+    const datos_ref_barras_t datos = {ARM_INFERIOR, 0, 1, 2, 50, 7};
+    const punto_t org{-1, 1}, ext{6, 1}, limite{0, 2};
+    refuerzo_arm_forjado_t *raf = NULL;
+    const std::vector<std::string> cajas = prueba_informes([&] {
+        raf = raf_crea_barras(&org, &ext, &limite, &datos, bordes, pl_, "Z");
+    });
+    ASSERT_NE(raf, nullptr) << (cajas.empty() ? "" : cajas.front());
+    EXPECT_TRUE(cajas.empty()) << cajas.front();
+    const ref_barras_t *rb = (const ref_barras_t *)raf->refuerzo;
+    ASSERT_EQ(rb->nBarras, 3);
+    const double w = vdef_recubrimiento(0, FALSO, &vdefObra) / 100.0;
+    for (int i = 0; i < 3; i++) {
+        const barra_ref_t &b = rb->barras[i];
+        EXPECT_NEAR(b.org.y, 1 + 0.5 * i, 1e-9);
+        EXPECT_NEAR(b.org.x, -0.15 + w, 1e-9) << i;
+        EXPECT_NEAR(b.ext.x, 5.15 - w, 1e-9) << i;
+        EXPECT_EQ(b.patas[0], 7);
+        EXPECT_EQ(b.patas[1], 7);
+    }
+    raf_libera(raf);
+    // limite on the bars' line: one bar; the bar's start inside the slab
+    // keeps its point and no hook
+    const punto_t dentro{1, 1};
+    raf = raf_crea_barras(&dentro, &ext, &dentro, &datos, bordes, pl_, "Z");
+    ASSERT_NE(raf, nullptr);
+    rb = (const ref_barras_t *)raf->refuerzo;
+    ASSERT_EQ(rb->nBarras, 1);
+    EXPECT_NEAR(rb->barras[0].org.x, 1.0, 1e-9);
+    EXPECT_EQ(rb->barras[0].patas[0], 0);
+    EXPECT_EQ(rb->barras[0].patas[1], 7);
+    raf_libera(raf);
+    bpl_libera_bordes(bordes);
+}
+
+// A zone whose bars leave the slab, or cross an opening, is not made; its
+// message names the zone.  Laying again keeps a zone that can no longer be
+// laid and lays the others afresh.
+TEST_F(Losa, ZonasQueNoSeColocan)
+{
+    panyo_t *hueco = NULL;
+    con_hueco(&hueco);
+    array_t *bordes = bpl_bordes_planta(pl_, 0);
+    const datos_ref_barras_t datos = {ARM_SUPERIOR, 0, 1, 2, 50, 7};
+    struct Caso {
+        punto_t org, ext, limite;
+    } casos[] = {
+        {{20, 20}, {25, 20}, {20, 21}},   // outside the slab
+        {{1, 5}, {9, 5}, {1, 5.5}},       // across the opening
+    };
+    const uint16_t vivas = raf_numero();
+    for (const Caso &c : casos) {
+        refuerzo_arm_forjado_t *raf = NULL;
+        const std::vector<std::string> cajas = prueba_informes([&] {
+            raf = raf_crea_barras(&c.org, &c.ext, &c.limite, &datos, bordes, pl_, "ZONA-X");
+        });
+        EXPECT_EQ(raf, nullptr) << c.org.x;
+        ASSERT_EQ(cajas.size(), 1u) << c.org.x;
+        EXPECT_NE(cajas[0].find("Zona de refuerzo ZONA-X:"), std::string::npos) << cajas[0];
+        EXPECT_EQ(raf_numero(), vivas);
+    }
+    // one zone that still fits, with a bar spoilt, and one that no longer does
+    const punto_t o{1, 1}, e{9, 1}, l{1, 2};
+    refuerzo_arm_forjado_t *buena = raf_crea_barras(&o, &e, &l, &datos, bordes, pl_, "Z");
+    ASSERT_NE(buena, nullptr);
+    ref_barras_t *rb = (ref_barras_t *)buena->refuerzo;
+    const barra_ref_t antes = rb->barras[0];
+    rb->barras[0].org = punto_t{3, 3};
+    ref_barras_t *fuera = rb_crea(&datos, &casos[0].org, &casos[0].ext, &casos[0].limite);
+    fuera->nBarras = 1;
+    fuera->barras = (barra_ref_t *)mem_calloc(1, sizeof(barra_ref_t));
+    fuera->barras[0] = {casos[0].org, casos[0].ext, {1, 1}};
+    array_t *zonas = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(zonas, buena);
+    arr_AnyadirPuntero(zonas, raf_crea(REF_ARM_BARRAS, fuera));
+    pl_asigna_refuerzosArmForjado(zonas, pl_);
+    BOOL todas = CIERTO;
+    const std::vector<std::string> cajas = prueba_informes([&] { todas = raf_rehacer_refuerzos(bordes, pl_); });
+    EXPECT_FALSE(todas);
+    // the one-way panel the good zone crosses is said; the zone that fails names itself
+    std::string todo;
+    for (const std::string &c : cajas) todo += c + "\n";
+    EXPECT_EQ(cajas.size(), 2u) << todo;
+    EXPECT_NE(todo.find("forjados unidireccionales"), std::string::npos) << todo;
+    EXPECT_NE(todo.find("(20.00, 20.00) - (25.00, 20.00) - (20.00, 21.00): una barra queda fuera"), std::string::npos)
+        << todo;
+    rb = (ref_barras_t *)buena->refuerzo;
+    EXPECT_NEAR(rb->barras[0].org.x, antes.org.x, 1e-9);
+    EXPECT_NEAR(rb->barras[0].org.y, antes.org.y, 1e-9);
+    EXPECT_EQ(fuera->nBarras, 1);   // kept as it was
+    EXPECT_EQ(fuera->barras[0].patas[0], 1);
+    bpl_libera_bordes(bordes);
 }
 
 } // namespace

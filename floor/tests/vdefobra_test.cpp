@@ -3,8 +3,12 @@
 // minimum dimensions.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <vector>
 
+#include "bigpilar.h"
+#include "obra.h"
 #include "obramat.h"
 #include "obranom.h"
 #include "prueba_planta.h"
@@ -185,4 +189,40 @@ TEST_F(VdefObra, RecubrimientosYDimensionesMinimas)
                   EXPECT_EQ(vdef_recubrimiento(3, FALSO, &vdefObra), 0.0);
               }),
               2);
+}
+
+// The column records of a group: one for every column line that stands in
+// it, the line that starts and ends in the group left out (it only has its
+// foot there); a group above the job's
+// is reported and adds none.
+TEST_F(VdefObra, PilaresDeUnGrupo)
+{
+    obra_t *o = &vdefObra;
+    const uint16_t antes = o->numPilares;
+    o->pilar = (pilar_t *)mem_realloc(o->pilar, (antes + 3u) * sizeof(pilar_t));
+    memset(&o->pilar[antes], 0, 3 * sizeof(pilar_t));
+    o->pilar[antes].gpi = 2, o->pilar[antes].gpf = 2;       // only its foot in group 2
+    o->pilar[antes + 1].gpi = 0, o->pilar[antes + 1].gpf = 3;
+    o->pilar[antes + 2].gpi = 1, o->pilar[antes + 2].gpf = 2;
+    o->numPilares = (uint16_t)(antes + 3);
+    struct Caso {
+        uint16_t ngr;
+        std::vector<uint16_t> lineas;
+    } casos[] = {{2, {(uint16_t)(antes + 2), (uint16_t)(antes + 3)}}, {3, {(uint16_t)(antes + 2)}}};
+    for (const Caso &c : casos) {
+        lista_t *l = l_crear();
+        vdef_pilares_grupo(c.ngr, l);
+        std::vector<uint16_t> lineas;
+        for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
+            const bigpilar_t *bp = (const bigpilar_t *)l_dato(n);
+            lineas.push_back(bp_glpilar(bp));
+        }
+        EXPECT_EQ(lineas, c.lineas) << c.ngr;
+        l_destruir_con_datos(bp_libera_lista, l);
+    }
+    lista_t *l = l_crear();
+    EXPECT_EQ(cuenta_informes([&] { vdef_pilares_grupo(9, l); }), 1);
+    EXPECT_TRUE(l_vacia(l));
+    l_destruir(l);
+    o->numPilares = antes;
 }

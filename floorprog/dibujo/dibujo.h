@@ -30,3 +30,6 @@ void dv_pon_ancho_viguetas_unidir(BOOL si);        // "/D": joist width in the o
 BOOL pln_dibujando_plantas(void);                  // its drawing switch
 // Batch plans pending (called with 0, the batch plans mode and the floor).
 BOOL pln_hay_planos_pendientes(int16_t primero, int16_t modo, struct planta_uni_t *planta);
+// The batch plans of "/COMPONER" (modo 1: composed) or "/IMPRIMIR" (2:
+// printed); FALSO when none could be.
+BOOL pln_compone_planos(int16_t modo, struct planta_uni_t *planta);

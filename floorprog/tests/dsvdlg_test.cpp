@@ -16,6 +16,7 @@
 #include "plat_entrada.h"
 #include "prueba_pantalla_planta.h"
 #include "pretobra.h"
+#include "prueba_floorprog.h"
 #include "prueba_informes.h"
 #include "prueba_planos.h"
 #include "prueba_planta.h"
@@ -262,3 +263,33 @@ TEST_F(TipoViga, AceptarCopiaElRegistroYCancelarLoDeja)
 }
 
 }   // namespace
+
+namespace {
+
+// The configuration button of the lowered-block and lattice kinds (codes 1
+// and 4) opens the job's precast beam options, once a click, and keeps the
+// section as it was.
+TEST_F(TipoViga, LaConfiguracionDeLasViguetasAbreLasOpcionesDePrefabricadas)
+{
+    ASSERT_NE(vdefObra.datosRes.opcVigas, nullptr);
+    int vistas = 0;
+    for (int16_t g = 0; g < NUM_SUB_MENUS; g++)
+        for (int16_t p = 0; p < m_numBmpDeSubMenu[g]; p++) {
+            const tipoViga_t t = dsv_entrada(dsv_entrada_de_menu(g, p))->tipo;
+            if (t != VPLANA_BOVEDILLA && t != VCELOSIA) continue;
+            qdlog d = abre(g, p);
+            ASSERT_NE(d, nullptr);
+            const double ancho = sec_.ancho, canto = sec_.canto;
+            prueba_fp_llamadas.clear();
+            pulsa(d, 23);
+            EXPECT_EQ(prueba_fp_llamadas, std::vector<std::string>{"dlgpre_opciones_prefabricadas"}) << g << " " << p;
+            EXPECT_EQ(sec_.tipoViga, t);
+            EXPECT_EQ(sec_.ancho, ancho);
+            EXPECT_EQ(sec_.canto, canto);
+            dsv_termina_dialogo();
+            vistas++;
+        }
+    EXPECT_GE(vistas, 2);
+}
+
+}  // namespace

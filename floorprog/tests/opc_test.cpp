@@ -186,3 +186,32 @@ TEST_F(DejarCalculo, LaEntradaDeUnaVigaPideDejarLosResultados)
 }
 
 }   // namespace
+
+// ---------------------------------------------------------------- panels beside a beam
+
+namespace {
+
+using PanyosDeViga = DejarCalculo;
+
+// Every beam of the test job answers its piece count, with the redraw on
+// or off, and draws nothing when it has no panel (the plan stays as it
+// was); a support that is no base of displaced supports is left alone.
+TEST_F(PanyosDeViga, CadaVigaDaSusTrozos)
+{
+    lista_t *vigas = pl_vigas(pl_);
+    ASSERT_EQ(l_longitud(vigas), PRUEBA_TRABEX_VIGAS);
+    int trozos = 0;
+    for (nodo_lista_t *n = l_primero(vigas); n != NULL; n = l_siguiente(n, vigas)) {
+        viga_t *vi = (viga_t *)l_dato(n);
+        EXPECT_EQ(opc_redibuja_panyos_viga(vi, pl_, FALSO), vi_num_trozos_viga(vi));
+        EXPECT_EQ(opc_redibuja_panyos_viga(vi, pl_, CIERTO), vi_num_trozos_viga(vi));
+        trozos += vi_num_trozos_viga(vi);
+        opc_redibuja_panyos_apoyo(vi_apoyo_origen(vi), pl_, CIERTO);
+    }
+    EXPECT_GT(trozos, PRUEBA_TRABEX_VIGAS);   // P1-A-P2 and the others are cut at their supports
+    const std::vector<std::string> informes =
+        prueba_informes([&] { EXPECT_EQ(opc_redibuja_panyos_viga(NULL, pl_, CIERTO), 0); });
+    EXPECT_EQ(informes.size(), 1u);
+}
+
+}   // namespace

@@ -66,6 +66,10 @@
 #include "alviact.h"
 #include "bv.h"
 #include "velknomb.h"
+#include "feav.h"
+#include "raf.h"
+#include "copiapl.h"
+#include <cstring>
 
 namespace {
 
@@ -622,6 +626,85 @@ TEST_F(OpeGrupos, SinObraSoloQuedanLasFilasDeObra)
     EXPECT_EQ(menus[1][26].selec, MENU_HABILITADA);
 }
 
+
+// The activation replaces the floor's beam errors by the list the
+// calculation left for the group in the job's error file (format 3: a
+// list for group 1 only); a group without a list keeps none.
+TEST_F(OpeGrupos, ActivarCargaLosErroresDeVigasDelGrupo)
+{
+    std::string f = "@@";
+    auto u16 = [&](uint16_t v) { f += char(v & 0xFF), f += char(v >> 8); };
+    auto i32 = [&](int32_t v) { for (int k = 0; k < 4; k++) f += char((uint32_t)v >> (8 * k)); };
+    u16(3), u16(2);                // format, last group
+    i32(0), i32(18), i32(0);       // groups 0, 1, 2
+    u16(2);                        // group 1: two errors
+    for (uint16_t viga : {2, 5}) {
+        u16(1), u16(viga);
+        const double valor = 0.125;
+        uint64_t b;
+        memcpy(&b, &valor, 8);
+        for (int k = 0; k < 8; k++) f += char(b >> (8 * k));
+        f += 'A', f += char(0), f += char(1);
+    }
+    char *nombre = feav_nombre_fichero();
+    char ruta[VELK_MAX_PATH];
+    vdir_ruta_sistema(nombre, ruta, sizeof ruta);
+    cad_libera(nombre);
+    std::filesystem::create_directories(std::filesystem::path(ruta).parent_path());
+    std::ofstream(ruta, std::ios::binary) << f;
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    ASSERT_NE(pl_errAV(pl), nullptr);
+    ASSERT_EQ(arr_GetNumElementos(pl_errAV(pl)), 2u);
+    const errAV_t *e = static_cast<const errAV_t *>(arr_GetPuntero(pl_errAV(pl), 1));
+    EXPECT_EQ(e->viga, 5);
+    EXPECT_EQ(e->codigo, 'A');
+    EXPECT_DOUBLE_EQ(e->valor, 0.125);
+    pl = ope_activa_grupo(2, 0, FALSO);
+    EXPECT_EQ(pl_errAV(pl), nullptr);
+}
+
+// Replacing the current floor: the new one is current and held for the
+// group, the old one is gone; the beams with lowered-block flanges of every
+// group are rebuilt and the starting group is current again.
+TEST_F(OpeGrupos, SustituirLaPlantaActualYRehacerVigasConAlas)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    planta_uni_t *copia = pl_copia(pl);
+    const std::vector<std::string> informes = prueba_informes([&] { ope_sustituye_planta_actual(copia); });
+    EXPECT_TRUE(informes.empty()) << informes.front();
+    EXPECT_EQ(ope_GrupoActual, copia);
+    EXPECT_EQ(estGen, copia);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+    EXPECT_EQ(ple_grupo_numero_bas(1), copia);
+    const std::vector<std::string> otros = prueba_informes([&] { ope_rehace_vigas_con_alas(copia); });
+    EXPECT_TRUE(otros.empty()) << otros.front();
+    EXPECT_EQ(ope_GrupoActual, copia);
+    EXPECT_EQ(ope_nGrupoActual, 1);
+}
+
+// The annotation editing switch: started and stopped once each; starting
+// it twice or stopping it when it is off is an assertion.
+TEST_F(OpeGrupos, EdicionDeAnotacionesActivadaYDesactivada)
+{
+    ASSERT_NE(ope_activa_grupo(1, 0, FALSO), nullptr);
+    EXPECT_FALSE(ope_cosmetica_activada());
+    ope_activa_cosmetica();
+    EXPECT_TRUE(ope_cosmetica_activada());
+    std::vector<std::string> informes = prueba_informes([] { ope_activa_cosmetica(); });
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_NE(informes[0].find("!s_cosmeticaActivada"), std::string::npos) << informes[0];
+    // a group change carries the editing to the new floor
+    ASSERT_NE(ope_activa_grupo(2, 0, FALSO), nullptr);
+    EXPECT_TRUE(ope_cosmetica_activada());
+    ope_desactiva_cosmetica();
+    EXPECT_FALSE(ope_cosmetica_activada());
+    informes = prueba_informes([] { ope_desactiva_cosmetica(); });
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_NE(informes[0].find("s_cosmeticaActivada"), std::string::npos) << informes[0];
+}
+
 }  // namespace
 
 namespace {
@@ -816,6 +899,69 @@ protected:
     }
 };
 
+// A zone of two bars on group 1: a result for its bar 2 moves that bar and
+// its hooks, is saved with the group and the file goes; a result of
+// another diameter or for a bar the zone does not have is left unapplied,
+// reported, and the file stays for the next start.
+TEST_F(Refuerzos, LasBarrasCorregidasDeUnaZonaSeAplican)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    const datos_ref_barras_t datos = {ARM_INFERIOR, 0, 1, 2, 20, 3};
+    const punto_t o{1, 1}, e{5, 1}, l{1, 1.2};
+    ref_barras_t *rb = rb_crea(&datos, &o, &e, &l);
+    rb->nBarras = 2;
+    rb->barras = (barra_ref_t *)mem_calloc(2, sizeof(barra_ref_t));
+    rb->barras[0] = {o, e, {0, 0}};
+    rb->barras[1] = {{1, 1.2}, {5, 1.2}, {0, 0}};
+    array_t *zonas = arr_Crear(0, elem_PUNTERO, 0);
+    arr_AnyadirPuntero(zonas, raf_crea(REF_ARM_BARRAS, rb));
+    pl_asigna_refuerzosArmForjado(zonas, pl);
+    auto d = [](double v) {
+        uint64_t b;
+        memcpy(&b, &v, 8);
+        std::string r;
+        for (int k = 0; k < 8; k++) r += char(b >> (8 * k));
+        return r;
+    };
+    auto resultado = [&](uint16_t barra, uint8_t diam) {
+        return u16(1) + u16(1) + u16(barra) + d(1.5) + d(1.2) + d(4.5) + d(1.2) + std::string{'\5', '\6'} +
+               std::string(1, (char)diam);
+    };
+    char *ruta = vdef_nombre_fichero_obra(uni_nombreObra);
+    struct Caso {
+        std::string registro;
+        int aplicados, avisos;
+        bool queda;
+    } casos[] = {
+        {resultado(2, 2), 1, 0, false},
+        {resultado(2, 4), 0, 1, true},   // another diameter
+        {resultado(3, 2), 0, 1, true},   // no bar 3
+    };
+    for (const Caso &c : casos) {
+        vdir_crea_directorios_de_fichero(fichero().c_str());
+        char sistema[1024];
+        ASSERT_EQ(plat_ruta_sistema(fichero().c_str(), sistema, sizeof sistema), 0);
+        UnidadPrueba::escribe(sistema, u16(0) + u16(1) + c.registro);
+        s_grabados.clear();
+        int aplicados = -1;
+        std::vector<std::string> t =
+            prueba_informes([&] { aplicados = uni_aplica_refuerzos_modificados(ruta, vdefObra.numGrupos, pl); });
+        EXPECT_EQ(aplicados, c.aplicados);
+        EXPECT_EQ(static_cast<int>(t.size()), c.avisos) << (t.empty() ? "" : t.front());
+        EXPECT_EQ(std::filesystem::exists(sistema), c.queda);
+        EXPECT_EQ(s_grabados, c.aplicados ? std::vector<uint16_t>{1} : std::vector<uint16_t>{});
+        std::filesystem::remove(sistema);
+    }
+    const barra_ref_t &b = rb->barras[1];
+    EXPECT_EQ(b.org.x, 1.5);
+    EXPECT_EQ(b.ext.x, 4.5);
+    EXPECT_EQ(b.patas[0], 5);
+    EXPECT_EQ(b.patas[1], 6);
+    EXPECT_EQ(rb->barras[0].org.x, 1.0);   // the other bar as it was
+    cad_libera(ruta);
+}
+
 TEST_F(Refuerzos, RegistrosComprobadosAntesDeAplicarse)
 {
     planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
@@ -843,7 +989,6 @@ TEST_F(Refuerzos, RegistrosComprobadosAntesDeAplicarse)
             prueba_informes([&] { aplicados = uni_aplica_refuerzos_modificados(ruta, vdefObra.numGrupos, pl); });
         EXPECT_EQ(aplicados, 0);
         EXPECT_EQ(static_cast<int>(t.size()), c.avisos) << c.contenido.size();
-        EXPECT_EQ(prueba_fp_refuerzos, 0);
         EXPECT_FALSE(std::filesystem::exists(sistema));
         EXPECT_EQ(ope_nGrupoActual, 1);
     }

@@ -183,6 +183,22 @@ TEST_F(VigaActual, PanelDeInformacionDeUnaVigaDescolgada)
     vi_asigna_serie_armado(3, vi);
     va_lineas_info(vi, 2, pl_, &l);
     EXPECT_EQ(std::string(l[0]).substr(0, 13), " 2   Serie 3 ");
+
+    // the beam's own minimum-moment percentages make a line of their own;
+    // 100 and 100 (none) or both 0 with a job of none make none
+    struct Caso {
+        int8_t neg, pos;
+        const char *linea;   // the percentages' line, nullptr none
+    } casos[] = {{20, 10, "20% / 10%"}, {35, 0, "35% / 0%"}, {100, 100, nullptr}, {0, 0, nullptr}};
+    for (const Caso &c : casos) {
+        vi->momMinNeg = c.neg;
+        vi->momMinPos = c.pos;
+        const int n = va_lineas_info(vi, 2, pl_, &l);
+        ASSERT_EQ(n, c.linea != nullptr ? 4 : 3) << (int)c.neg;
+        if (c.linea == nullptr) continue;
+        EXPECT_NE(std::string(l[3]).find(c.linea), std::string::npos) << l[3];
+        EXPECT_EQ(l[3][0], ' ') << l[3];   // the beam's values, not the job's
+    }
 }
 
 TEST_F(VigaActual, ElPanelDeUnaPantallaSoloTieneLaCabecera)

@@ -81,3 +81,18 @@ TEST_F(ReglasEncuentro, LaOpcionSeRecuerdaComoUltimaDeVigas)
 }
 
 }  // namespace
+
+namespace {
+
+// The option records itself as the last beam option, for the current-beam
+// option to come back to, whatever event it gets (its end event here).
+TEST_F(ReglasEncuentro, LaOpcionQuedaComoUltimaOpcionDeViga)
+{
+    va_reinicia();
+    EXPECT_EQ(va_fila_ultima_opcion_viga(), -1);
+    EXPECT_EQ(va_opcion_encuentros(0, -1, nullptr), 1);
+    EXPECT_EQ(va_fila_ultima_opcion_viga(), VAENC_FILA);
+    va_reinicia();
+}
+
+}  // namespace

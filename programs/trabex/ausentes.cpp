@@ -17,6 +17,7 @@
 #include "mc.h"
 #include "mensajes.h"
 #include "obra.h"
+#include "dsvdlg.h"
 #include "vdefobra.h"
 #include "planta.h"
 #include "opciones.h"
@@ -82,6 +83,19 @@ void dv_pon_rotulos_vigas(BOOL) {}
 void dv_pon_ancho_viguetas_unidir(BOOL) {}
 BOOL pln_dibujando_plantas(void) { return FALSO; }
 BOOL pln_hay_planos_pendientes(int16_t, int16_t, struct planta_uni_t *) { return FALSO; }
+// ---- the job module's precast beam options dialog: said, the options unchanged
+int16_t dlgpre_opciones_prefabricadas(opcVigas_t *)
+{
+    caja_no_disponible();
+    return 0;
+}
+// ---- the plans environment's batch composition and printing: said, none made
+BOOL pln_compone_planos(int16_t modo, struct planta_uni_t *)
+{
+    di_DlogInfo("%s", modo == 2 ? "Impresi\xA2n de planos no disponible en esta versi\xA2n"
+                                : "Composici\xA2n de planos no disponible en esta versi\xA2n");
+    return FALSO;
+}
 
 // ---- queries whose answer leaves every row as it is
 BOOL mv_hay_contornos_visibles(void) { return FALSO; }
@@ -111,7 +125,6 @@ int16_t mur_compatible_con_grupo(const void *, uint16_t, const struct obra_t *)
     avisa("Copia de grupos con muros no disponible en esta versi\xA2n");
     return -1;
 }
-int16_t raf_actualiza_barra(void *, uint16_t, double, double, double, double, BYTE, BYTE, BYTE) { return -1; }
 
 
 // ---- around the calculation: the parts that read the solver's files,

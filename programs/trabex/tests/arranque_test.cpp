@@ -92,25 +92,29 @@ protected:
 
 TEST_F(TrabexArranque, LineasDeOrdenYSusCodigosDeSalida)
 {
+    const int todos = (1 << (PRUEBA_TRABEX_GRUPOS + 1)) - 1;   // bit g: group g's file rewritten
+    const int sobreRasante = todos & ~1;                           // every group but the foundation
     struct Caso {
         std::vector<std::string> args;
         int codigo;
-        bool reescritos;   // every group file rewritten
+        int reescritos;   // the group files rewritten
         const char *informe = "";   // in the run's reports
     } casos[] = {
-        {{"PRUEBA"}, 0, false},
-        {{"PRUEBA", "/G:2"}, 0, false},
-        {{"PRUEBA", "/G:9"}, 0, false},      // above the count: a group of the job
-        {{"PRUEBA", "/T"}, 0, true},
-        {{"PRUEBA", "/t"}, 0, true},
-        {{"PRUEBA", "/CARGAPLANTAS"}, 0, true},
-        {{"/:x", "1", "PRUEBA"}, 0, true},   // a suite launch that forces the rewrite
-        {{}, 4, false},                       // no job name
-        {{std::string(80, 'P')}, 4, false},   // a job name that does not fit
-        {{"NOESTA"}, 4, false},               // a job that cannot be opened
-        {{"PRUEBA", "/sts"}, 0, false},       // nothing to put back: the job opens as it is
+        {{"PRUEBA"}, 0, 0},
+        {{"PRUEBA", "/G:2"}, 0, 0},
+        {{"PRUEBA", "/G:9"}, 0, 0},      // above the count: a group of the job
+        {{"PRUEBA", "/T"}, 0, todos},
+        {{"PRUEBA", "/t"}, 0, todos},
+        {{"PRUEBA", "/CARGAPLANTAS"}, 0, todos},
+        {{"/:x", "1", "PRUEBA"}, 0, todos},   // a suite launch that forces the rewrite
+        {{}, 4, 0},                       // no job name
+        {{std::string(80, 'P')}, 4, 0},   // a job name that does not fit
+        {{"NOESTA"}, 4, 0},               // a job that cannot be opened
+        {{"PRUEBA", "/sts"}, 0, 0},       // nothing to put back: the job opens as it is
         // no wall generated (a beam in the foundation): exit code 4 in a test run
-        {{"PRUEBA", "/GENMUROS"}, 4, false, "No se generan muros por haber vigas en el grupo 0"},
+        {{"PRUEBA", "/GENMUROS"}, 4, 0, "No se generan muros por haber vigas en el grupo 0"},
+        // every group's beams rebuilt and saved, the foundation left alone
+        {{"PRUEBA", "/rehvigas"}, 0, sobreRasante},
     };
     for (const Caso &c : casos) {
         std::string linea;
@@ -125,16 +129,16 @@ TEST_F(TrabexArranque, LineasDeOrdenYSusCodigosDeSalida)
             r.ficheros[MENSAJES] + (std::filesystem::exists(errores) ? UnidadPrueba::lee(errores) : "");
         EXPECT_NE(informes.find(c.informe), std::string::npos) << linea << informes;
         for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++)
-            EXPECT_EQ(std::filesystem::exists(grupo(g, "PL$")), c.reescritos) << linea << g;
+            EXPECT_EQ(std::filesystem::exists(grupo(g, "PL$")), ((c.reescritos >> g) & 1) != 0) << linea << g;
     }
 }
 
 // Every other option of the command line, each in its own run on the test
 // job, by what it leaves: the pass-over record of a suite's run (deleted by
 // the options of a start that must not hand it on again), the groups saved,
-// the exit code, and no report of an unknown option.  "/COMPONER" and
-// "/IMPRIMIR" open the job in the floor mode as any start does: their batch
-// work is still to come.  "/U" opens the last job in a suite's start.
+// the exit code, and no report of an unknown option ("/COMPONER" and
+// "/IMPRIMIR" end after their batch plans, below).  "/U" opens the last job
+// in a suite's start.
 TEST_F(TrabexArranque, OpcionesDeLaLineaDeOrden)
 {
     std::set<int> todos, cada;
@@ -193,6 +197,54 @@ TEST_F(TrabexArranque, OpcionesDeLaLineaDeOrden)
             EXPECT_EQ(std::filesystem::exists(grupo(g, "PL$")), c.grabados.count(g) == 1) << g;
         for (auto [g, n] : vigas) EXPECT_EQ(vigas_del_grupo(g), n) << g;
     }
+}
+
+// The batch plans of "/COMPONER" and "/IMPRIMIR" end the run with code 0
+// without waiting for the user: a session with no event at all would end a
+// run that reached the event loop with the hang code.  Their composition
+// and printing are not in this version; the run says so.
+TEST_F(TrabexArranque, PlanosEnLoteTerminanSinEsperar)
+{
+    struct Caso {
+        const char *opcion;
+        int codigo;
+        const char *informe;
+    } casos[] = {
+        {"/COMPONER", 0, "Composici\xA2n de planos no disponible"},
+        {"/imprimir", 0, "Impresi\xA2n de planos no disponible"},
+        {"/G:1", PLAT_SALIDA_BLOQUEO, ""},   // no batch option: it waits for the user
+    };
+    for (const Caso &c : casos) {
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), GuionSesion().texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        EntornoPrueba entorno("VELKTEST", "1");
+        ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"PRUEBA", c.opcion}, {MENSAJES});
+        EXPECT_EQ(r.codigo, c.codigo) << c.opcion << r.ficheros[MENSAJES];
+        EXPECT_NE(r.ficheros[MENSAJES].find(c.informe), std::string::npos) << c.opcion << r.ficheros[MENSAJES];
+        for (int g = 0; g <= PRUEBA_TRABEX_GRUPOS; g++) EXPECT_FALSE(std::filesystem::exists(grupo(g, "PL$"))) << g;
+    }
+}
+
+// The settings button of the status line, its international settings and
+// a new unit system accepted: the floor mode takes the settings through
+// the check it registered (an unregistered check is an assertion in the
+// run's reports) and internac.ini holds the new unit system.
+TEST_F(TrabexArranque, LaConfiguracionInternacionalLaTomaElModoPlanta)
+{
+    GuionSesion g;
+    g.boton_estado(22).clic_item(9100, 1).clic_item(10207, 7).clic_aceptar(10207).clic_cancelar(9100);
+    g.cierra().clic_aceptar(-1);
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    const char *ERRORES = "\\usr\\VELK\\BRALDEN\\ERR_TEST.LST";
+    EntornoPrueba entorno("VELKTEST", "1");
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"PRUEBA", "/G:1"}, {MENSAJES, ERRORES});
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[MENSAJES] << r.ficheros[ERRORES];
+    EXPECT_EQ(r.ficheros[ERRORES].find("ce_OnCambioInternacional"), std::string::npos) << r.ficheros[ERRORES];
+    internacional_t leido = {};
+    conf_lee_internacional(&leido);
+    EXPECT_EQ(leido.sistema_unidades, 2) << UnidadPrueba::lee(unidad.en("usr/VELK/BRALDEN/internac.ini"));
 }
 
 // The batch floor plans: every group's floor as a plot file and a DXF file
