@@ -46,6 +46,7 @@ void *estGen = NULL;
 
 static BOOL s_cargasFueraCCE = FALSO;     // the user kept loads beyond the job's CCE
 static BOOL s_cambiandoGrupo = FALSO;     // the group-change command runs
+static BOOL s_noEscrito = FALSO;          // the last save could not write a file
 static ope_pregunta_t s_pregunta = NULL;
 
 void ope_pon_pregunta(ope_pregunta_t pregunta) { s_pregunta = pregunta; }
@@ -243,6 +244,7 @@ planta_uni_t *ope_activa_grupo(uint16_t nGrupo, int16_t modo, BOOL cambiosPendie
 int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verificar)
 {
     ASERTO_PUNTERO(planta);
+    s_noEscrito = FALSO;
     if (planta == NULL) return 0;
     if (soloSiCambios) {
         ASERTO(ope_GrupoActual == planta);
@@ -268,18 +270,26 @@ int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verifica
     pl_asigna_hayCambios(planta, 0);
     BOOL escrito = fpl_graba_planta(ngr, planta);
     if (mainobra != NULL) uni_graba_datos_obra();
-    if (!escrito) resultado = 0;
+    if (!escrito) {
+        resultado = 0;
+        s_noEscrito = CIERTO;
+    }
     // A floor that failed its check (or could not be written) stays changed:
     // the group switch and the exit ask about it again.
     pl_asigna_hayCambios(planta, resultado ? 0 : 1);
     met_info2(exportando, grupo);
     // A floor whose export file could not be written was saved, but the save
     // says it failed: the reinforcement mode would draw an old floor.
-    if (escrito && !fus_graba_grupo(ngr, planta)) resultado = 0;
+    if (escrito && !fus_graba_grupo(ngr, planta)) {
+        resultado = 0;
+        s_noEscrito = CIERTO;
+    }
     met_fin_mensaje();
     cur_Restaura();
     return resultado;
 }
+
+BOOL ope_grabacion_no_escrita(void) { return s_noEscrito; }
 
 planta_uni_t *ope_cambia_grupo(uint16_t nGrupo, planta_uni_t *grupoActual, BOOL pararSiFalla, int16_t modo)
 {
