@@ -320,12 +320,14 @@ void sp_dibuja_cargas(vplan_salida_t *salida, planta_uni_t *planta, BYTE hipotes
         for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
             carga_superficial_t *c = static_cast<carga_superficial_t *>(l_dato(n));
             const contorno_carga_t *cc = static_cast<const contorno_carga_t *>(c->elemento);
-            if ((BYTE)car_hipotesis(c) != hipotesis || cc == NULL || cc->puntos == NULL ||
+            // the load's outline: the editors' kept list is empty for a load entered in the program
+            lista_t *contorno = cc != NULL ? co_exterior(co_recinto(cc)) : NULL;
+            if ((BYTE)car_hipotesis(c) != hipotesis || contorno == NULL || l_longitud(contorno) < 3 ||
                 sv->carga_superficial == NULL)
                 continue;
             punto_t centro = {0, 0};
-            r_area(cc->puntos, &centro);
-            sv->carga_superficial(salida, car_valor(c), divEscala, cc->puntos, centro.x, centro.y, 1.5 * h, 92, pluma);
+            r_area(contorno, &centro);
+            sv->carga_superficial(salida, car_valor(c), divEscala, contorno, centro.x, centro.y, 1.5 * h, 92, pluma);
         }
     }
 }

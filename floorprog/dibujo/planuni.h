@@ -30,6 +30,9 @@
 //     numbers already hold other texts there;
 //   - a scale divisor of 0 or below is refused before the sheet starts (the
 //     check only asserted it and the content divided by it);
+//   - surface loads were drawn from the contour's kept point list, which
+//     the program's load entry leaves empty, so such loads drew nothing;
+//     they are drawn from the contour's outline;
 //   - the batch DXF of a floor plan was drawn on a DXF channel of divisor 1,
 //     so it held the sheet in metres on paper (a 11 x 15 m floor 0.22 x
 //     0.30 at 1:50); it is now the sheet's plot file replayed at full size
