@@ -763,4 +763,17 @@ TEST_F(TrabexDibujos, LaFilaDeDibujosEscribeElPlanoDelGrupo)
     EXPECT_EQ(UnidadPrueba::lee(carpeta), "no es una carpeta");
 }
 
+// The example job's floor types are titled by what they are, as a floor
+// type's sketch is captioned; no title holds a path.
+TEST_F(TrabexDibujos, LosTiposDeForjadoDelEjemploTienenNombre)
+{
+    for (auto [tipo, titulo] : {std::pair{"T30.TFO", "Forjado de viguetas de 30 cm (nervios de 12 cada 70)"},
+                                {"T25.TFO", "Forjado de viguetas de 25 cm (nervios de 12 cada 70)"}}) {
+        const std::string t = UnidadPrueba::lee(dat / tipo);
+        const size_t a = t.find("\r\n"), b = t.find("\r\n", a + 2);
+        ASSERT_NE(b, std::string::npos) << tipo;
+        EXPECT_EQ(t.substr(a + 2, b - a - 2), titulo) << tipo;
+    }
+}
+
 }  // namespace
