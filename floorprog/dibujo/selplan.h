@@ -6,7 +6,9 @@
 // The plans environment (selection, composition, printing, continuation
 // after the beam-drawing program) is a later subsystem reached through the
 // services table (servplan.h): while its slots are empty a run opens
-// nothing and continues nothing.
+// nothing and continues nothing, and the drawings row writes the floor plan
+// of the current group (plot file and DXF) into the job's plot folder, as
+// the batch drawing writes every group's.
 //
 // Run data (built at the start of sp_planos and freed at its end, owned by
 // the run): the floors of each group 1..numGrupos, the group names
