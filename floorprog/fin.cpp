@@ -143,7 +143,9 @@ void fin_salir_unidir(planta_uni_t *planta)
     int16_t grabar = planta != NULL && pl_hayCambios(planta);
     if (!final_confirma(&grabar)) return;
     if (grabar && planta != NULL) {
-        if (!ope_graba_planta(planta, FALSO, CIERTO) && !di_DlogSiNo("#1477#")) return;
+        // A floor that could not be written is asked about as such, not as one that failed its check.
+        if (!ope_graba_planta(planta, FALSO, CIERTO) && !di_DlogSiNo(ope_grabacion_no_escrita() ? "#1991#" : "#1477#"))
+            return;
     } else if (planta != NULL) {
         ope_guarda_rotulos_grupo(ope_nGrupoActual);
     }

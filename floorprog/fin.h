@@ -11,9 +11,13 @@
 // when the menu started the program, "?" when the launcher did, nothing
 // after a hand-over.
 //
-// Departure, a fault mended: the temporary joist files are named by
-// pasting the VOXU folder before the name in a fixed buffer; here a name
-// that does not fit a path is reported and skipped, never cut.
+// Departures, faults mended:
+//   - the temporary joist files are named by pasting the VOXU folder before
+//     the name in a fixed buffer; here a name that does not fit a path is
+//     reported and skipped, never cut;
+//   - a failed save at exit asks "#1477#" (the floor fails its check);
+//     when the save could not write the floor's files the question is
+//     "#1991#" (it could not be saved), since the check may have passed.
 #pragma once
 
 #include <cstddef>

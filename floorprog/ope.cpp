@@ -52,6 +52,7 @@ void *estGen = NULL;
 
 static BOOL s_cargasFueraCCE = FALSO;     // the user kept loads beyond the job's CCE
 static BOOL s_cambiandoGrupo = FALSO;     // the group-change command runs
+static BOOL s_noEscrito = FALSO;          // the last save could not write a file
 static ope_pregunta_t s_pregunta = NULL;
 static BYTE s_cosmeticaActivada = 0;      // the annotation editing runs on the current floor
 
@@ -304,6 +305,7 @@ static void rehace_alineaciones(planta_uni_t *planta)
 int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verificar)
 {
     ASERTO_PUNTERO(planta);
+    s_noEscrito = FALSO;
     if (planta == NULL) return 0;
     if (soloSiCambios) {
         ASERTO(ope_GrupoActual == planta);
@@ -345,14 +347,20 @@ int16_t ope_graba_planta(planta_uni_t *planta, BOOL soloSiCambios, BOOL verifica
     pl_asigna_hayCambios(planta, 0);
     BOOL escrito = fpl_graba_planta(ngr, planta);
     if (mainobra != NULL) uni_graba_datos_obra();
-    if (!escrito) resultado = 0;
+    if (!escrito) {
+        resultado = 0;
+        s_noEscrito = CIERTO;
+    }
     // A floor that failed its check (or could not be written) stays changed:
     // the group switch and the exit ask about it again.
     pl_asigna_hayCambios(planta, resultado ? 0 : 1);
     met_info2(exportando, grupo);
     // A floor whose export file could not be written was saved, but the save
     // says it failed: the reinforcement mode would draw an old floor.
-    if (escrito && !fus_graba_grupo(ngr, planta)) resultado = 0;
+    if (escrito && !fus_graba_grupo(ngr, planta)) {
+        resultado = 0;
+        s_noEscrito = CIERTO;
+    }
     met_fin_mensaje();
     cur_Restaura();
     return resultado;
@@ -391,6 +399,8 @@ void ope_rehace_vigas_con_alas(planta_uni_t *planta)
     planta_uni_t *plActual = inicial != USHRT_MAX ? ope_cambia_grupo(inicial, pl, FALSO, 0) : pl;
     ASERTO_TEXTO(planta == plActual, "planta == plActual");
 }
+
+BOOL ope_grabacion_no_escrita(void) { return s_noEscrito; }
 
 planta_uni_t *ope_cambia_grupo(uint16_t nGrupo, planta_uni_t *grupoActual, BOOL pararSiFalla, int16_t modo)
 {

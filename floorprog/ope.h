@@ -53,7 +53,11 @@ extern void *estGen;
 enum { OPE_GRABAR_TODOS = 0, OPE_GRABAR_ESTE = 1, OPE_SALTAR = 2, OPE_PARAR = 3 };
 
 struct planta_uni_t *ope_activa_grupo(uint16_t nGrupo, int16_t modo, BOOL cambiosPendientes);
+// 1 saved (or nothing to save) and checked; 0 when the check failed or a
+// file of the floor could not be written (ope_grabacion_no_escrita tells which).
 int16_t ope_graba_planta(struct planta_uni_t *planta, BOOL soloSiCambios, BOOL verificar);
+// The last ope_graba_planta failed to write the floor's file or its export.
+BOOL ope_grabacion_no_escrita(void);
 struct planta_uni_t *ope_cambia_grupo(uint16_t nGrupo, struct planta_uni_t *grupoActual, BOOL pararSiFalla,
                                       int16_t modo);
 void ope_fija_grupo_actual(uint16_t nGrupo, struct planta_uni_t *planta);

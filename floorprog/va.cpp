@@ -386,6 +386,7 @@ static void ancla(const punto_t *p, const punto_t *q, punto_t *a, punto_t *b)
 {
     *a = *p;
     *b = *q;
+    dp_pon_ventana_visible();   // the view shown now, zoomed or not, whatever was drawn last
     punto_t vp = *p, vq = *q;
     esc_PuntoAVista(&vp);
     esc_PuntoAVista(&vq);

@@ -9,6 +9,10 @@
 // extents and the layer table are known only at the end, so every line is
 // kept in memory and the file is written in one go when the channel closes.
 //
+// The template states the drawing unit as metres ($INSUNITS 6, $MEASUREMENT
+// 1 metric): the suite's drawings are in metres (a floor plan's DXF holds
+// the building at full size), and its DXF channels write with divisor 1.
+//
 // Group lines: the code "%3u", then the value by the code's range: 0-9 and
 // 999 a string, 10-59 and 210-239 a real "%.6lf", 60-79 an integer "%d".
 // Every line ends with CR LF.

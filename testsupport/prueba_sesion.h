@@ -70,6 +70,7 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plat_proceso.h"
@@ -141,6 +142,20 @@ public:
         return *this;
     }
     GuionSesion &clic_item(int16_t dialogo, int16_t item) { return clic_control(dialogo, item + 1000); }
+    // A click in the cells of a list item at (x, y) of a window recorded
+    // ancho x alto pixels, scaled by the replay to the cells' present window
+    // (its first row: near the top).  The cells are the list's window 101
+    // inside its columns' window 100.
+    GuionSesion &clic_celdas(int16_t dialogo, int16_t item, int x, int y, int ancho, int alto)
+    {
+        const std::string camino = "3\t" + std::to_string(item + 1000) + "\t100\t101";
+        const uint32_t punto = (static_cast<uint32_t>(y) << 16) | static_cast<uint32_t>(x);
+        for (auto [m, w] : {std::pair{0x201u, 1u}, {0x202u, 0u}})
+            registros_ += "t\t" + std::to_string(dialogo) + "\t" + camino + "\t" + std::to_string(m) + "\t" +
+                          std::to_string(w) + "\t" + std::to_string(punto) + "\t" + std::to_string(ancho) + "\t" +
+                          std::to_string(alto) + "\t\n";
+        return *this;
+    }
     GuionSesion &clic_aceptar(int16_t dialogo) { return clic_control(dialogo, 1); }
     GuionSesion &clic_cancelar(int16_t dialogo) { return clic_control(dialogo, 2); }
     // Key down and up of each character's key (letters and digits: their

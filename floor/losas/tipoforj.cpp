@@ -314,11 +314,9 @@ char *tfo_crea_defecto(const char *nombre, double ancho, double entre, double al
     char *ruta = ruta_tipo(base, FALSO);
     if (s_ruta == ruta) tfo_cierra();
     if (s_peso_defecto == 0.0f) s_peso_defecto = (float)(C / 100.0);
-    std::string sin_ext(ruta);
-    if (sin_ext.size() >= 4) sin_ext.resize(sin_ext.size() - 4);
-    std::string t;
+    std::string t;   // titled by the type's name: a title never shows a path
     anyade(&t, "@2\r\n%s: TIPO NO DEFINIDO\r\n%d\r\n%d\r\n%d\r\n%d\r\n%d\r\n%d\r\n%.2f\r\n%.2f\r\n%.2f\r\n%d\r\n%d\r\n%d\r\n%d\r\n",
-           sin_ext.c_str(), 1, A, B, A, 2 * A, 3 * A, s_peso_defecto, s_peso_defecto, s_peso_defecto, C, 4, 0, 0);
+           base, 1, A, B, A, 2 * A, 3 * A, s_peso_defecto, s_peso_defecto, s_peso_defecto, C, 4, 0, 0);
     const BOOL bien = graba_texto(ruta, t);
     cad_libera(ruta);
     if (!bien) {
@@ -329,6 +327,17 @@ char *tfo_crea_defecto(const char *nombre, double ancho, double entre, double al
 }
 
 /* ---------------------------------------------------------------- reading */
+
+// A title as it is shown: a title that begins with a path (the default
+// types of earlier versions were titled "<path>: TIPO NO DEFINIDO") loses
+// the path's folders, keeping the type's name and what follows it.
+static std::string sin_ruta(const std::string &titulo)
+{
+    const std::string ruta = titulo.substr(0, titulo.find(": "));
+    const BOOL absoluta = !ruta.empty() && (ruta[0] == '\\' || ruta[0] == '/' || (ruta.size() > 2 && ruta[1] == ':'));
+    const size_t barra = ruta.find_last_of("\\/");
+    return absoluta && barra != std::string::npos ? titulo.substr(barra + 1) : titulo;
+}
 
 BOOL tfo_lee_forjado(const char *nombre, double *ancho, double *entre, double *alto, float *mins, float *pps,
                      int *capa, int *valor_v2, char *titulo, double *volumen, BOOL crear, BOOL biblioteca)
@@ -369,7 +378,7 @@ BOOL tfo_lee_forjado(const char *nombre, double *ancho, double *entre, double *a
         tfo_cierra();
         return FALSO;
     }
-    if (bien && titulo != NULL) snprintf(titulo, TFO_TAM_TITULO, "%s", tit.c_str());
+    if (bien && titulo != NULL) snprintf(titulo, TFO_TAM_TITULO, "%s", sin_ruta(tit).c_str());
     double v = 0.0;
     long tipo = 0, ent = 0;
     long minsCm[3] = {0, 0, 0};

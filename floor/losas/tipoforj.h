@@ -46,7 +46,11 @@
 //     reported and answers failure (the default type's name is NULL);
 //   - the default type's last two lines ended in a bare line feed and in
 //     nothing; every line is written with CR LF here, as text files are;
-//   - a file of a version above 3 is reported and answers FALSO.
+//   - a file of a version above 3 is reported and answers FALSO;
+//   - the default type was titled with its path ("<path>: TIPO NO
+//     DEFINIDO"), which dialogs then showed as a caption; it is titled with
+//     its name, and a title read that begins with a path is handed out
+//     without the path's folders.
 #pragma once
 
 #include <cstdint>

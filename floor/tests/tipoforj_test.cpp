@@ -186,11 +186,10 @@ TEST_F(TipoForjado, TipoPorDefecto)
     ASSERT_NE(nombre, nullptr);
     EXPECT_STREQ(nombre, "12070025");
     cad_libera(nombre);
-    char *r = opath_fichero_dat(vdefObra.nombre, "12070025");
-    EXPECT_EQ(lee("12070025"), std::string("@2\r\n") + r +
+    // titled by its name, never by the path of the file
+    EXPECT_EQ(lee("12070025"), std::string("@2\r\n12070025") +
                                    ": TIPO NO DEFINIDO\r\n1\r\n12\r\n70\r\n12\r\n24\r\n36\r\n0.25\r\n0.25\r\n0.25\r\n25\r\n4\r\n"
                                    "0\r\n0\r\n");
-    cad_libera(r);
     // A missing type read with crear is made from the values given.
     tfo_asigna_peso_defecto(0.0f);
     tipo_t t;
@@ -206,6 +205,30 @@ TEST_F(TipoForjado, TipoPorDefecto)
     EXPECT_DOUBLE_EQ(l.alto, 0.30);
     EXPECT_FALSE(lee_tipo("OTRO").bien);
     EXPECT_FALSE(std::filesystem::exists(ruta("OTRO.TFO")));
+}
+
+// The title handed out: as the file has it, except that a title beginning
+// with a path (as earlier default types were written) loses its folders.
+TEST_F(TipoForjado, ElTituloNuncaEsUnaRuta)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        {"Viguetas de 30", "Viguetas de 30"},
+        {"\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.DAT\\T30: TIPO NO DEFINIDO", "T30: TIPO NO DEFINIDO"},
+        {"/usr/VELK/T25: TIPO NO DEFINIDO", "T25: TIPO NO DEFINIDO"},
+        {"C:\\VELK\\T20: TIPO NO DEFINIDO", "T20: TIPO NO DEFINIDO"},
+        {"Canto 30: 12/70 cada 0.70", "Canto 30: 12/70 cada 0.70"},   // a slash after the name stays
+        {"Viguetas 12/70", "Viguetas 12/70"},                           // and one in a plain title
+    };
+    for (auto [escrito, visto] : casos) {
+        SCOPED_TRACE(escrito);
+        escribe("TIT", std::string("@2\r\n") + escrito + "\r\n1\r\n12\r\n70\r\n12\r\n24\r\n36\r\n0.3\r\n0.3\r\n0.3\r\n30\r\n5\r\n0\r\n0\r\n");
+        tipo_t t;
+        char titulo[TFO_TAM_TITULO] = "";
+        ASSERT_TRUE(tfo_lee_forjado("TIT", &t.ancho, &t.entre, &t.alto, t.mins, t.pps, &t.capa, NULL, titulo, NULL,
+                                    FALSO, FALSO));
+        EXPECT_STREQ(titulo, visto);
+        tfo_cierra();
+    }
 }
 
 TEST_F(TipoForjado, MomentoDeLaTablaSegunTipoYNorma)

@@ -73,6 +73,21 @@ int dp_dibuja_solo_estructuras(void) { return s_dibuja_solo_estructuras; }
 struct trozo_viga_t *dp_trozo_seleccionado(void) { return s_trozo_seleccionado; }
 BOOL dp_vista_ampliada(void) { return mm_vista_ampliada() == 1; }
 
+void dp_pon_ventana_visible(void)
+{
+    // the screen's four pixel corners seen through the view: under a
+    // turned or oblique view the window asked for is not what it shows
+    const double w = d_XSIZE(), h = d_YSIZE();
+    s_ventana_min = punto_t{HUGE_VAL, HUGE_VAL};
+    s_ventana_max = punto_t{-HUGE_VAL, -HUGE_VAL};
+    for (punto_t q : {punto_t{0.0, 0.0}, punto_t{w, 0.0}, punto_t{w, h}, punto_t{0.0, h}}) {
+        esc_PixelsAPunto(&q.x, &q.y);
+        esc_PuntoAVista(&q);
+        s_ventana_min = punto_t{std::fmin(s_ventana_min.x, q.x), std::fmin(s_ventana_min.y, q.y)};
+        s_ventana_max = punto_t{std::fmax(s_ventana_max.x, q.x), std::fmax(s_ventana_max.y, q.y)};
+    }
+}
+
 static int8_t s_interruptores[DP_NUM_INTERRUPTORES] = {-1, -1, -1, -1, -1};
 
 BOOL dp_hay_pantalla(void) { return d_XSIZE() > 0 && d_YSIZE() > 0; }
@@ -504,19 +519,8 @@ void dp_dibuja_planta(struct vplan_salida_t *salida, struct planta_uni_t *planta
     const int16_t opPanyos = s_capas.operacion_panyos != NULL ? s_capas.operacion_panyos() : 0;
     const BOOL casetones = opPanyos == 6;
 
-    if (dp_vista_ampliada()) {
-        // the screen's four pixel corners seen through the view: under a
-        // turned or oblique view the window asked for is not what it shows
-        const double w = d_XSIZE(), h = d_YSIZE();
-        s_ventana_min = punto_t{HUGE_VAL, HUGE_VAL};
-        s_ventana_max = punto_t{-HUGE_VAL, -HUGE_VAL};
-        for (punto_t q : {punto_t{0.0, 0.0}, punto_t{w, 0.0}, punto_t{w, h}, punto_t{0.0, h}}) {
-            esc_PixelsAPunto(&q.x, &q.y);
-            esc_PuntoAVista(&q);
-            s_ventana_min = punto_t{std::fmin(s_ventana_min.x, q.x), std::fmin(s_ventana_min.y, q.y)};
-            s_ventana_max = punto_t{std::fmax(s_ventana_max.x, q.x), std::fmax(s_ventana_max.y, q.y)};
-        }
-    }
+    // on every view of the drawing zone: the beam label reads it zoomed or not
+    if (modo == PANTALLA || dp_vista_ampliada()) dp_pon_ventana_visible();
 
     if (todo) dp_dibuja_contornos_obra();
 

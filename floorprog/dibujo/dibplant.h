@@ -13,7 +13,9 @@
 //   s_dibuja_solo_estructuras   restriction 0 all, 1 structure only, 2 nothing;
 //                               written only through dp_pon_dibuja_solo_estructuras
 //   s_ventana_min/_max          visible window, turned by the view rotation;
-//                               rewritten by each drawing of a zoomed view
+//                               rewritten by each drawing of the floor and
+//                               by dp_pon_ventana_visible (culling reads it
+//                               on zoomed views only)
 //   s_redibuja_pilares_extremos the beam-list drawing redraws the columns at
 //                               the ends of the beams it drew (starts 1)
 //   s_seleccion, s_tipo_seleccion, s_panyo_actual
@@ -129,6 +131,7 @@ void dp_pon_dibuja_solo_estructuras(int dibuja_solo_estructuras);
 int dp_dibuja_solo_estructuras(void);
 struct trozo_viga_t *dp_trozo_seleccionado(void);
 BOOL dp_vista_ampliada(void);   // the view is zoomed: drawings cull by the window
+void dp_pon_ventana_visible(void);   // s_ventana_min/_max from the screen's present view
 void dp_reinicia(void);         // every value back at its start, switches read again (tests)
 
 // CIERTO when a screen is laid out to draw on.  Before the program has laid

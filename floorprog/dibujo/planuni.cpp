@@ -24,6 +24,7 @@
 #include "textuni.h"
 #include "veassert.h"
 #include "velkmsg.h"
+#include "velkdir.h"
 #include "velkspy.h"
 #include "velkstr.h"
 #include "vplan.h"
@@ -320,12 +321,14 @@ void sp_dibuja_cargas(vplan_salida_t *salida, planta_uni_t *planta, BYTE hipotes
         for (nodo_lista_t *n = l_primero(l); n != NULL; n = l_siguiente(n, l)) {
             carga_superficial_t *c = static_cast<carga_superficial_t *>(l_dato(n));
             const contorno_carga_t *cc = static_cast<const contorno_carga_t *>(c->elemento);
-            if ((BYTE)car_hipotesis(c) != hipotesis || cc == NULL || cc->puntos == NULL ||
+            // the load's outline: the editors' kept list is empty for a load entered in the program
+            lista_t *contorno = cc != NULL ? co_exterior(co_recinto(cc)) : NULL;
+            if ((BYTE)car_hipotesis(c) != hipotesis || contorno == NULL || l_longitud(contorno) < 3 ||
                 sv->carga_superficial == NULL)
                 continue;
             punto_t centro = {0, 0};
-            r_area(cc->puntos, &centro);
-            sv->carga_superficial(salida, car_valor(c), divEscala, cc->puntos, centro.x, centro.y, 1.5 * h, 92, pluma);
+            r_area(contorno, &centro);
+            sv->carga_superficial(salida, car_valor(c), divEscala, contorno, centro.x, centro.y, 1.5 * h, 92, pluma);
         }
     }
 }
@@ -417,21 +420,35 @@ int16_t sp_escribe_planta(planta_uni_t *planta, obra_t *obra, plano_t *plano, in
         ASERTO(divEscala > 0);
         return 0;
     }
-    int16_t r = 1;
+    // The DXF is the sheet's plot file replayed at full size: without a
+    // plot file asked for, one is written beside the DXF and deleted after.
+    std::string temporal;
+    if (ruta_fpl == NULL && ruta_dxf != NULL) {
+        temporal = std::string(ruta_dxf) + ".FPL";
+        ruta_fpl = temporal.c_str();
+    }
+    if (ruta_fpl == NULL) return 1;
     BYTE plumas[PLV_NUM_ELEMENTOS] = {0}, colores[PLV_NUM_ELEMENTOS] = {0};
-    if (ruta_fpl != NULL) {
-        vplan_salida_t *s = fpx_abre_fichero(ruta_fpl, colores, reinterpret_cast<int8_t *>(plumas));
-        if (s == NULL) return 0;
-        r = sp_dibuja_hoja(s, planta, obra, plano, divEscala, 0, 0, plumas, colores) && r;
-        fpx_cierra_plano(s);
-    }
-    if (ruta_dxf != NULL) {
-        vplan_salida_t *s = vplan_crea_salida_dxf(ruta_dxf, 1, "%%c", "monotxt", CIERTO, FALSO);
-        if (s == NULL) return 0;
-        fpx_usa_salida(s, colores, reinterpret_cast<int8_t *>(plumas));
-        r = sp_dibuja_hoja(s, planta, obra, plano, divEscala, 0, 0, plumas, colores) && r;
-        fpx_cierra_plano(s);
-        vplan_cierra_salida(s);
-    }
+    vplan_salida_t *s = fpx_abre_fichero(ruta_fpl, colores, reinterpret_cast<int8_t *>(plumas));
+    if (s == NULL) return 0;
+    int16_t r = sp_dibuja_hoja(s, planta, obra, plano, divEscala, 0, 0, plumas, colores);
+    fpx_cierra_plano(s);
+    if (ruta_dxf != NULL) r = sp_dxf_de_hoja(ruta_fpl, ruta_dxf, divEscala) && r;
+    if (!temporal.empty()) vdir_borra_fichero(temporal.c_str());
     return r;
+}
+
+int16_t sp_dxf_de_hoja(const char *ruta_fpl, const char *ruta_dxf, int32_t divEscala)
+{
+    if (ruta_fpl == NULL || ruta_dxf == NULL || divEscala <= 0) return 0;
+    vplan_salida_t *s = vplan_crea_salida_dxf(ruta_dxf, 1, "%%c", "monotxt", CIERTO, FALSO);
+    if (s == NULL) return 0;
+    array_t *capas = arr_Crear(0, elem_U_SHORT, 0);   // every layer of the sheet is drawn
+    for (uint16_t c = 1; c < 256; c++) arr_AnyadirUShort(capas, c);
+    // The sheet is in metres on paper at 1:divEscala; dividing by 1/divEscala
+    // gives the building's metres, texts at the height they print at that scale.
+    vplan_dibuja_plano(s, ruta_fpl, 0, 0, capas, NULL, -1, 0, 0, 1.0, 0.0, 1.0 / divEscala, FALSO, NULL, NULL);
+    arr_Destruir(capas);
+    vplan_cierra_salida(s);
+    return vdir_existe_fichero(ruta_dxf) ? 1 : 0;
 }

@@ -30,6 +30,14 @@
 //     numbers already hold other texts there;
 //   - a scale divisor of 0 or below is refused before the sheet starts (the
 //     check only asserted it and the content divided by it);
+//   - surface loads were drawn from the contour's kept point list, which
+//     the program's load entry leaves empty, so such loads drew nothing;
+//     they are drawn from the contour's outline;
+//   - the batch DXF of a floor plan was drawn on a DXF channel of divisor 1,
+//     so it held the sheet in metres on paper (a 11 x 15 m floor 0.22 x
+//     0.30 at 1:50); it is now the sheet's plot file replayed at full size
+//     (times the scale divisor), the building in metres as a CAD user reads
+//     it, the header template giving the units as metres;
 //   - the setting-out outputs (dimension contours and sections, beam edges,
 //     beam measurements) and the measured bars are not produced: the
 //     setting-out plans come with the column drawings of those sheets; the
@@ -79,5 +87,11 @@ void sp_titulo_hipotesis(struct vplan_salida_t *salida, struct obra_t *obra, BYT
 
 // A sheet of the floor written to a plot file (ruta_fpl) and to a DXF file
 // (ruta_dxf), either may be NULL.  1 when every file asked for was written.
+// The plot file is in metres on paper at 1:divEscala; the DXF holds the
+// building at full size, in metres (sp_dxf_de_hoja).
 int16_t sp_escribe_planta(struct planta_uni_t *planta, struct obra_t *obra, plano_t *plano, int32_t divEscala,
                           const char *ruta_fpl, const char *ruta_dxf);
+// The sheet's plot file (drawn at 1:divEscala) replayed into a DXF at full
+// size: coordinates and sizes times divEscala, every layer, the header's
+// extents those of the building.  1 when the DXF was written.
+int16_t sp_dxf_de_hoja(const char *ruta_fpl, const char *ruta_dxf, int32_t divEscala);

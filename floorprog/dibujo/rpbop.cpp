@@ -730,13 +730,12 @@ int16_t rpb_dialogo_opciones(vplan_salida_t *salida, qdlog dlg, planta_uni_t *pl
     }
     optrm_pon_simbolos_en_pantalla(dlg_ItemMarcado(dlg_GetItem(dlg, 20)));
     if (s_botonDialogo == 1 && s_apoyos != NULL) {   // renumber the trimmer references
+        // All of them from the session's running reference (never behind
+        // the floor's own next one), which goes on past them; supports of
+        // one skew encounter keep sharing theirs.
         rpb_dibuja_referencias_brochales(salida, s_apoyos, pl_vigas(pl));
-        char sig[4];
-        snprintf(sig, sizeof sig, "%s", s_sigBrochal);
-        for (int i = 1; i <= fil_componentes(s_apoyos); i++) {
-            apoyo_t *ap = (apoyo_t *)fil_componente(s_apoyos, i);
-            if (ap_lleva_referencia(ap) && ap_asigna_referencia(sig, ap)) rb_incrementa_referencia(sig, 3);
-        }
+        rb_base_planta(pl, vdefRefBase);
+        rb_numera_apoyos_fila(s_apoyos, CIERTO);
         rpb_dibuja_referencias_brochales(salida, s_apoyos, pl_vigas(pl));
     } else if (s_botonDialogo == 2) {   // re-place the kinds marked
         if (dlg_ItemMarcado(dlg_GetItem(dlg, 6))) {

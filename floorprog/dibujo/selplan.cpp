@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "aliviga.h"
+#include "dlginfo.h"
 #include "array.h"
 #include "fin.h"
 #include "mensajes.h"
@@ -20,6 +21,7 @@
 #include "velkspy.h"
 #include "velkdir.h"
 #include "velkstr.h"
+#include "vplan.h"
 #include <cstdio>
 
 #define MODULO_FUENTE "selplan (DIBUJO)"
@@ -167,32 +169,68 @@ void sp_actualiza_nombres_porticos(void)
 int sp_menu_planos(char, int opcion, void *planta)
 {
     if (opcion == -1) return -1;
-    if (sp_servicios()->selecciona_planos == NULL) {   // no plans environment in this program
-        mens_pon_textos("Opci\xA2n no disponible en esta versi\xA2n", NULL, 7, 11);
-        return -1;
-    }
     planta_uni_t *pl = static_cast<planta_uni_t *>(planta);
     if (pl != NULL) ope_graba_planta(pl, CIERTO, CIERTO);
     if (vdefObra.calculada) sp_actualiza_nombres_porticos();
+    if (sp_servicios()->selecciona_planos == NULL) {   // no plans environment in this program
+        sp_planos_planta_actual(pl, 50);
+        return -1;
+    }
     sp_planos(1, BATCH_NO, pl);
     return -1;
 }
 
-int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala)
+// The two file names of group g's floor plan in carpeta; FALSO when they do not fit.
+static BOOL nombres_planta(const char *carpeta, uint16_t g, char *fpl, char *dxf, size_t tam)
+{
+    const int n = snprintf(fpl, tam, "%s/PLANTA%02u.FPL", carpeta, (unsigned)g);
+    snprintf(dxf, tam, "%s/PLANTA%02u.DXF", carpeta, (unsigned)g);
+    return n > 0 && (size_t)n < tam;
+}
+
+// The folder made when missing; FALSO (warned) when it cannot be.
+static BOOL crea_carpeta(const char *carpeta)
 {
     char ruta[1024];
-    if (carpeta == NULL || carpeta[0] == '\0' || strlen(carpeta) + 16 > sizeof ruta) return -1;   // no cut path
+    if (carpeta == NULL || carpeta[0] == '\0' || strlen(carpeta) + 16 > sizeof ruta) return FALSO;   // no cut path
     snprintf(ruta, sizeof ruta, "%s/PLANTA00.FPL", carpeta);
-    if (!vdir_crea_ruta(ruta, CIERTO)) return -1;   // the warning names the folder
+    return vdir_crea_ruta(ruta, CIERTO);   // the warning names the folder
+}
+
+int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala)
+{
+    if (!crea_carpeta(carpeta)) return -1;
     plano_t plano;
     sp_plano_por_defecto(&plano);
     int16_t fallos = 0;
     for (uint16_t g = 1; g <= vdefObra.numGrupos; g++) {
         planta_uni_t *pl = ope_activa_grupo(g, 0, FALSO);   // nothing shown
         char fpl[1024], dxf[1024];
-        snprintf(fpl, sizeof fpl, "%s/PLANTA%02u.FPL", carpeta, (unsigned)g);
-        snprintf(dxf, sizeof dxf, "%s/PLANTA%02u.DXF", carpeta, (unsigned)g);
+        nombres_planta(carpeta, g, fpl, dxf, sizeof fpl);
         if (pl == NULL || !sp_escribe_planta(pl, &vdefObra, &plano, divEscala, fpl, dxf)) fallos++;
     }
     return fallos;
+}
+
+int16_t sp_planos_planta_actual(planta_uni_t *planta, int32_t divEscala)
+{
+    if (planta == NULL || vdefObra.nombre == NULL) return 0;
+    const uint16_t g = pl_nGrupo_planta(planta);
+    char *base = vdir_componentes_ruta(vdefObra.nombre, 4);   // the job's name, no folder nor extension
+    char carpeta[VELK_MAX_PATH];
+    vplan_directorio_planos(NULL, base != NULL ? base : "", carpeta);   // empty for a name that is no plain name
+    if (base != NULL) cad_libera(base);
+    char fpl[1024], dxf[1024];
+    if (carpeta[0] == '\0' || !crea_carpeta(carpeta) || !nombres_planta(carpeta, g, fpl, dxf, sizeof fpl)) {
+        di_DlogError("#1993#", 0, (int)g, carpeta);
+        return 0;
+    }
+    plano_t plano;
+    sp_plano_por_defecto(&plano);
+    if (!sp_escribe_planta(planta, &vdefObra, &plano, divEscala, fpl, dxf)) {
+        di_DlogError("#1993#", 0, (int)g, carpeta);
+        return 0;
+    }
+    di_DlogInfo("#1992#", (int)g, fpl, dxf);
+    return 1;
 }

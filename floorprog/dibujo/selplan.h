@@ -6,7 +6,9 @@
 // The plans environment (selection, composition, printing, continuation
 // after the beam-drawing program) is a later subsystem reached through the
 // services table (servplan.h): while its slots are empty a run opens
-// nothing and continues nothing.
+// nothing and continues nothing, and the drawings row writes the floor plan
+// of the current group (plot file and DXF) into the job's plot folder, as
+// the batch drawing writes every group's.
 //
 // Run data (built at the start of sp_planos and freed at its end, owned by
 // the run): the floors of each group 1..numGrupos, the group names
@@ -53,7 +55,8 @@ void pln_plano_de_planta_inicio(void);
 void pln_plano_de_planta_fin(void);
 
 // The floor mode's menu handler of the drawings: saves the floor and opens
-// the selection; returns -1.
+// the selection; without the plans environment it writes the floor plan of
+// the current group (sp_planos_planta_actual).  Returns -1.
 int sp_menu_planos(char tecla, int opcion, void *planta);
 
 // The callback table of a run (what the construction drawings' builder
@@ -67,3 +70,7 @@ void sp_tabla_planos(fnc_planos_t *fnc);
 // names reaches a path.  Returns the number of groups that failed (0 all
 // written), -1 when the folder cannot be made (or its name is too long).
 int16_t sp_planos_planta_lote(const char *carpeta, int32_t divEscala);
+// The floor plan of planta's group, as the batch drawing writes it, into the
+// job's plot folder (/usr/VELK/PLANOS/<job>/PLANTAgg.FPL and .DXF); a box
+// says where, or that it could not be written.  1 written, 0 not.
+int16_t sp_planos_planta_actual(struct planta_uni_t *planta, int32_t divEscala);

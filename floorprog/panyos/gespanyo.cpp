@@ -565,6 +565,7 @@ void gp_termina_dialogo(qdlog dlg, datos_panyo_actual_t *datos)
         return;
     }
     datos->tipo_panyo = gp_tipo_de_indice(s_g->tipo);
+    datos->elegido = CIERTO;
     switch (s_g->id_sentido) {
     case 19: datos->sentido = 1; break;
     case 20: case 22: datos->sentido = 2; break;
@@ -589,6 +590,7 @@ void gp_termina_dialogo(qdlog dlg, datos_panyo_actual_t *datos)
 
 int16_t gp_dialogo_panyos(struct planta_uni_t *planta, datos_panyo_actual_t *datos)
 {
+    if (datos != NULL && !datos->elegido) gp_toma_tipo_de_planta(planta, datos);   // the floor's own kind first
     qdlog dlg = gp_prepara_dialogo(planta, datos);
     if (dlg == NULL) {
         libera_registro();

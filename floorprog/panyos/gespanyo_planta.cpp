@@ -107,6 +107,42 @@ void gp_marca_panyos(datos_gestion_panyos_t *g, struct planta_uni_t *planta)
     }
 }
 
+BOOL gp_toma_tipo_de_planta(struct planta_uni_t *planta, datos_panyo_actual_t *datos)
+{
+    lista_t *panyos = planta != NULL && datos != NULL ? pl_panyos(planta) : NULL;
+    if (panyos == NULL) return FALSO;
+    int32_t cuenta[6] = {0, 0, 0, 0, 0, 0};
+    const panyo_t *primero[6] = {NULL, NULL, NULL, NULL, NULL, NULL};
+    int32_t orden[6] = {-1, -1, -1, -1, -1, -1}, n = 0;   // the kinds in the order first met
+    for (nodo_lista_t *nd = l_primero(panyos); nd != NULL; nd = l_siguiente(nd, panyos)) {
+        const panyo_t *pa = (const panyo_t *)l_dato(nd);
+        const int32_t k = pa_tipo_panyo(pa);
+        if (k == PANYO_HUECO || k == PANYO_ABACO) continue;
+        int32_t i = 0;
+        while (i < 6 && s_tipos[i] != k) i++;
+        if (i == 6) continue;   // a kind the dialog does not offer
+        if (cuenta[i]++ == 0) primero[i] = pa, orden[n++] = i;
+    }
+    if (n == 0) return FALSO;
+    int32_t mejor = orden[0];
+    for (int32_t j = 1; j < n; j++)
+        if (cuenta[orden[j]] > cuenta[mejor]) mejor = orden[j];
+    datos->tipo_panyo = s_tipos[mejor];
+    if (datos->sentido == 1 && datos->tipo_panyo != PANYO_UNIDIR && datos->tipo_panyo != PANYO_ALVEOPLACA)
+        datos->sentido = 0;   // at right angles belongs to joists only
+    const panyo_t *pa = primero[mejor];
+    if (datos->tipo_panyo == PANYO_UNIDIR) {
+        char nombre[sizeof pa->nombre_forjado + 1];
+        memcpy(nombre, pa->nombre_forjado, sizeof pa->nombre_forjado);
+        nombre[sizeof pa->nombre_forjado] = '\0';
+        if (nombre[0] != '\0') pon_nombre(&datos->nombre_forjado, nombre);
+    } else if (datos->tipo_panyo == PANYO_ALVEOPLACA) {
+        const alv_panyo_t *alv = (const alv_panyo_t *)pa->datos_tipo_panyo;
+        if (alv != NULL && alv->nombre_alveoplaca != NULL) pon_nombre(&datos->nombre_alveoplaca, alv->nombre_alveoplaca);
+    }
+    return CIERTO;
+}
+
 double gp_canto_minimo_losa(BOOL terreno) { return dpa_canto_minimo_losa(terreno); }
 
 /* ---------------------------------------------------------------- types in use */

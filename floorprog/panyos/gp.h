@@ -17,7 +17,12 @@
 //     change; the cell texts are served without moving it (serving the
 //     rows to paint them would leave the last row painted selected);
 //   - the direction buttons are check boxes and the type and library
-//     buttons text buttons (the dialog has no pictures of its own yet).
+//     buttons text buttons (the dialog has no pictures of its own yet);
+//   - the record is made on the hollow-core kind, so the first opening on a
+//     job of joist floors went straight to the hollow-core import (the
+//     manufacturers' tree) with an empty list; the first run of the dialog
+//     opens on the kind most of the floor's panels use, with their type
+//     selected, and keeps the made kind only on a floor without panels.
 //
 // Record (fields in this order):
 //   tipo_panyo          panel kind 1..7 (PANYO_*; never the drop panel)
@@ -32,6 +37,9 @@
 //   marcas[4]           flags of the dialogs of the panel operations
 //   mom_min_pa          minimum-moment data carried through the dialog
 //   operacion, factor   values of the panel operations
+//   elegido             the dialog has stored the user's choices once; until
+//                       then a run of the dialog opens on the kind the
+//                       floor's panels use (gp_toma_tipo_de_planta)
 #pragma once
 
 #include <cstdint>
@@ -56,6 +64,7 @@ typedef struct datos_panyo_actual_t {
     momentos_minimos_t *mom_min_pa;
     int32_t operacion;
     double factor;
+    BOOL elegido;                // a run of the dialog stored its choices (in memory only)
 } datos_panyo_actual_t;
 
 /* ---------------------------------------------------------------- the record */
@@ -69,6 +78,10 @@ void gp_libera_datos_panyo_actual(datos_panyo_actual_t *datos);
 // it; the caller decides by the operation set (opp_subopcion), not by the
 // result.
 int16_t gp_dialogo_panyos(struct planta_uni_t *planta, datos_panyo_actual_t *datos);
+// The kind most panels of the floor have (holes and drop panels aside; the
+// first met of equal counts) into datos, with the floor type of the first
+// such panel; nothing on a floor without such panels.  CIERTO when set.
+BOOL gp_toma_tipo_de_planta(struct planta_uni_t *planta, datos_panyo_actual_t *datos);
 
 // The dialog's record, one an opening (the module keeps the one open).
 #define GP_LI_FORJADO_UNI 0

@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "array.h"
 #include "bucledlg.h"
@@ -93,6 +95,44 @@ TEST_F(Dgi, ElFicheroDeAvisosEsElDelIdioma)
         EXPECT_STREQ(st_NombreFichero(dlg_GetItem(d, 0)), DGI_FICHERO_AVISOS);
         dlg_LiberaDlog(d);
     }
+}
+
+// The notices as the dialog lays them out: with their accents (code page
+// 850), and word-wrapped by the dialog, never cut by a hard line end of the
+// file: within a paragraph each line is full, the next line's first word
+// did not fit on it.
+TEST_F(Dgi, ElAvisoEsTextoCorridoConSusAcentos)
+{
+    pantalla(1024, 768);
+    Internacional.idioma = 1;
+    qdlog d = dgi_crea_dialogo();
+    ASSERT_NE(d, nullptr);
+    const array_t *l = st_ListadoFormateado(dlg_GetItem(d, 0));
+    ASSERT_NE(l, nullptr);
+    std::vector<std::string> lineas;
+    size_t ancho = 0;
+    for (uint32_t i = 0; i < arr_GetNumElementos(l); i++) {
+        std::string t = arr_GetCADENA(l, i);
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        ancho = std::max(ancho, t.size());
+        lineas.push_back(t);
+    }
+    dlg_LiberaDlog(d);
+    std::string todo;
+    for (const std::string &t : lineas) todo += t + "\n";
+    for (const char *acento : {"versi\xA2n", "men\xA3", "configuraci\xA2n", "m\xA2" "dulos a\xA3n"})
+        EXPECT_NE(todo.find(acento), std::string::npos) << acento << "\n" << todo;
+    ASSERT_GT(ancho, 40u) << todo;
+    int partidas = 0;
+    for (size_t i = 0; i + 1 < lineas.size(); i++) {
+        const std::string &t = lineas[i], &s = lineas[i + 1];
+        if (t.empty() || s.empty() || s[0] == '-' || s.find("===") != std::string::npos) continue;
+        const size_t primera = s.find_first_not_of(' ');
+        const size_t palabra = s.find(' ', primera) == std::string::npos ? s.size() - primera : s.find(' ', primera) - primera;
+        EXPECT_GT(t.size() + 1 + palabra, ancho) << "\"" << t << "\" / \"" << s << "\"";
+        partidas++;
+    }
+    EXPECT_GT(partidas, 2) << todo;   // the paragraphs do run over lines
 }
 
 // Pictures by size class, disabled; the layout of the pictures and the button.

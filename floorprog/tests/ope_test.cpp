@@ -284,6 +284,7 @@ TEST_F(OpeGrupos, UnaPlantaQueNoPasaLaComprobacionSeEscribePeroSigueCambiada)
     EXPECT_EQ(mensajes([&] { r = ope_graba_planta(pl, FALSO, CIERTO); }), registro_de_mensaje(199, "1"));
     EXPECT_EQ(r, 0);
     EXPECT_EQ(s_grabados, std::vector<uint16_t>{1});
+    EXPECT_FALSE(ope_grabacion_no_escrita());   // written: only the check failed
     EXPECT_NE(pl_hayCambios(pl), 0);
     // without verification the same floor saves
     EXPECT_EQ(ope_graba_planta(pl, FALSO, FALSO), 1);
@@ -303,6 +304,28 @@ TEST_F(OpeGrupos, UnaPlantaQueNoPasaLaComprobacionSeEscribePeroSigueCambiada)
     EXPECT_EQ(mensajes([&] { r = ope_graba_planta(pl, CIERTO, CIERTO); }), "");
     EXPECT_EQ(r, 1);
     EXPECT_EQ(pl_hayCambios(pl), 0);
+}
+
+// A floor whose file cannot be written (its temporary name taken by a
+// folder): the save fails and says that it was the write, not the check;
+// the next save that writes clears that.
+TEST_F(OpeGrupos, UnaGrabacionQueNoEscribeLoDice)
+{
+    planta_uni_t *pl = ope_activa_grupo(1, 0, FALSO);
+    ASSERT_NE(pl, nullptr);
+    char ruta[VELK_MAX_PATH];
+    vdir_ruta_sistema("\\USR\\VELK\\Q8W\\DATOS\\PRUEBA.DAT\\GR001.TMP", ruta, sizeof ruta);
+    ASSERT_NE(ruta[0], 0);
+    std::filesystem::create_directories(std::filesystem::path(ruta) / "dentro");
+    int16_t r = 1;
+    const std::string m = mensajes([&] { r = ope_graba_planta(pl, FALSO, CIERTO); });
+    EXPECT_NE(m.find("GR001.TMP"), std::string::npos) << m;
+    EXPECT_EQ(r, 0);
+    EXPECT_TRUE(ope_grabacion_no_escrita());
+    EXPECT_NE(pl_hayCambios(pl), 0);
+    std::filesystem::remove_all(ruta);
+    EXPECT_EQ(ope_graba_planta(pl, FALSO, CIERTO), 1);
+    EXPECT_FALSE(ope_grabacion_no_escrita());
 }
 
 // A floor holding a load of a CCE the job no longer has: the activation asks

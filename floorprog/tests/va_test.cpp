@@ -346,4 +346,43 @@ TEST_F(VigaActual, PanelEnVistaGiradaComoEnLaPlantaGiradaAMano)
     mm_pon_vista_ampliada(0);
 }
 
+// A zoomed view of the first part of a beam, then the whole floor again
+// (not zoomed): the panel stands where it stands on the whole view drawn
+// afresh, not on the part the zoomed window showed, and it stands so
+// before any drawing of the whole view too.
+TEST_F(VigaActual, PanelTrasVolverDeUnaVistaAmpliada)
+{
+    const punto_t p = {0, 0}, q = {12, 4};
+    planta_uni_t *vacia = planta();
+    planta();
+    viga_t *vi = viga(VPLANA, 0.30, {apoyo(APO_NADA, p.x, p.y), apoyo(APO_NADA, q.x, q.y)});
+    planta_uni_t *pl = pl_;
+    const punto_t todoMin = {-1, -1}, todoMax = {13, 5};
+    esc_CambiaVentanaPantalla(&todoMin, &todoMax);
+    dp_dibuja_planta(NULL, vacia, PANTALLA);
+    const caja_panel_t fresco = panel_en_pantalla(vi, pl);
+    ASSERT_GE(fresco.x0, 0) << "no panel on the whole view";
+
+    const punto_t parteMin = {1.5, -0.5}, parteMax = {4.5, 2.5};   // a quarter of the way along
+    mm_pon_vista_ampliada(1);
+    esc_CambiaVentanaPantalla(&parteMin, &parteMax);
+    dp_dibuja_planta(NULL, vacia, PANTALLA);
+    const caja_panel_t ampliado = panel_en_pantalla(vi, pl);
+    mm_pon_vista_ampliada(0);
+    esc_CambiaVentanaPantalla(&todoMin, &todoMax);
+    // straight after the view came back, nothing drawn yet
+    const caja_panel_t sinDibujo = panel_en_pantalla(vi, pl);
+    dp_dibuja_planta(NULL, vacia, PANTALLA);
+    const caja_panel_t vuelta = panel_en_pantalla(vi, pl);
+    for (const caja_panel_t *c : {&sinDibujo, &vuelta}) {
+        EXPECT_EQ(c->x0, fresco.x0);
+        EXPECT_EQ(c->y0, fresco.y0);
+        EXPECT_EQ(c->x1, fresco.x1);
+        EXPECT_EQ(c->y1, fresco.y1);
+        EXPECT_TRUE(c->pixeles == fresco.pixeles);
+    }
+    EXPECT_GE(ampliado.x0, 0);
+    rf_borra_todos();
+}
+
 }   // namespace

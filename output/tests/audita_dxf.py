@@ -5,7 +5,11 @@ Runs the test program with PRUEBA_AUDITORIA_DXF naming a fresh folder, so that
 every DXF a test writes lands there beside a .json of what a reader must
 find in it, then reads each file with ezdxf: readfile must raise no
 structure error, the auditor must report no error, the entity counts, the
-layers and the sampled values must match (reals within 1e-6).
+layers and the sampled values must match (reals within 1e-6).  Where the
+.json gives them, the header variables ("cabecera": name -> value) must hold
+those values, and the header's extents must cover the box "cubre" and lie
+inside the box "dentro" ([xmin, ymin, xmax, ymax] each), with every entity
+inside them.
 
     audita_dxf.py PROGRAMA CARPETA      run the tests, then audit
     audita_dxf.py --ficheros CARPETA    audit what the folder holds
@@ -110,6 +114,36 @@ def audita(dxf, esperado, ezdxf):
         n = min(len(leido), len(quiere))
         if n != len(quiere) or any(abs(leido[k] - quiere[k]) > TOLERANCIA for k in range(n)):
             fallos.append("entidad %d: %s %s en lugar de %s" % (i, m["atributo"], leido, quiere))
+    for nombre, quiere in esperado.get("cabecera", {}).items():
+        v = doc.header.get(nombre)
+        if v != quiere:
+            fallos.append("cabecera %s = %r en lugar de %r" % (nombre, v, quiere))
+    if "cubre" in esperado or "dentro" in esperado:
+        fallos += limites_mal(doc, esperado, ezdxf)
+    return fallos
+
+
+def limites_mal(doc, esperado, ezdxf):
+    """The header's extents against the boxes asked for and the entities drawn."""
+    from ezdxf import bbox
+    fallos = []
+    emin, emax = doc.header.get("$EXTMIN"), doc.header.get("$EXTMAX")
+    if emin is None or emax is None:
+        return ["la cabecera no tiene $EXTMIN y $EXTMAX"]
+    caja = [emin[0], emin[1], emax[0], emax[1]]
+    c = esperado.get("cubre")
+    if c and not (caja[0] <= c[0] and caja[1] <= c[1] and caja[2] >= c[2] and caja[3] >= c[3]):
+        fallos.append("la extension %s no cubre %s" % (caja, c))
+    d = esperado.get("dentro")
+    if d and not (caja[0] >= d[0] and caja[1] >= d[1] and caja[2] <= d[2] and caja[3] <= d[3]):
+        fallos.append("la extension %s se sale de %s" % (caja, d))
+    dibujo = bbox.extents(doc.modelspace())
+    if dibujo.has_data:
+        t = 0.05   # text boxes are measured by each reader its own way
+        if (dibujo.extmin.x < caja[0] - t or dibujo.extmin.y < caja[1] - t
+                or dibujo.extmax.x > caja[2] + t or dibujo.extmax.y > caja[3] + t):
+            fallos.append("las entidades (%s, %s) se salen de la extension %s"
+                          % (tuple(dibujo.extmin), tuple(dibujo.extmax), caja))
     return fallos
 
 

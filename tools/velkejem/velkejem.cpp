@@ -43,7 +43,8 @@
 //     a point load at (8.25, 7.5) (2 t), a line load along y = 0 (0.8 t/m)
 //     and a surface load over c(1,2) (0.2 t/m2, live); group 3 a surface
 //     load over the whole roof (0.1 t/m2, live);
-//   - the one-way floor types in the job's data folder: T30, that every
+//   - the one-way floor types in the job's data folder, each titled by what
+//     it is (not the default type's "<name>: TIPO NO DEFINIDO"): T30, that every
 //     one-way panel uses, and T25 (joists 0.12 at 0.70, 0.25 deep), that
 //     none uses yet, for a panel given another floor type;
 //   - the foundation: the columns only;
@@ -59,6 +60,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "apoyo.h"
@@ -77,6 +81,7 @@
 #include "linestun.h"
 #include "obcmb.h"
 #include "obra.h"
+#include "obrapath.h"
 #include "obragrup.h"
 #include "obrapil.h"
 #include "ope.h"
@@ -288,6 +293,28 @@ planta_uni_t *planta(uint16_t grupo)
     return pl;
 }
 
+// The title of floor type nombre of the job (its second line) replaced by
+// titulo: the default type is titled "<name>: TIPO NO DEFINIDO".
+BOOL titula_tipo(const char *nombre, const char *titulo)
+{
+    char *fichero = cad_formato("%s.TFO", nombre);
+    char *ruta = opath_fichero_dat(vdefObra.nombre, fichero);
+    cad_libera(fichero);
+    if (ruta == NULL) return FALSO;
+    char sistema[VELK_MAX_PATH];
+    vdir_ruta_sistema(ruta, sistema, sizeof sistema);
+    cad_libera(ruta);
+    std::ifstream f(sistema, std::ios::binary);
+    std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    f.close();
+    const size_t a = texto.find("\r\n"), b = a == std::string::npos ? a : texto.find("\r\n", a + 2);
+    if (b == std::string::npos) return FALSO;
+    texto.replace(a + 2, b - a - 2, titulo);
+    std::ofstream g(sistema, std::ios::binary | std::ios::trunc);
+    g << texto;
+    return g.good() ? CIERTO : FALSO;
+}
+
 BOOL escribe(const char *nombre)
 {
     vdir_crea_directorios_de_fichero(nombre);
@@ -298,6 +325,9 @@ BOOL escribe(const char *nombre)
         char *tipo = tfo_crea_defecto(nombre, 12, 70, canto);   // in the job's data folder
         if (tipo == NULL) bien = FALSO;
         else cad_libera(tipo);
+        char titulo[TFO_TAM_TITULO];
+        snprintf(titulo, sizeof titulo, "Forjado de viguetas de %d cm (nervios de 12 cada 70)", canto);
+        if (tipo != NULL && !titula_tipo(nombre, titulo)) bien = FALSO;
     }
     for (uint16_t g = 0; g <= vdefObra.numGrupos; g++) {
         planta_uni_t *pl = planta(g);

@@ -23,6 +23,7 @@
 #include "apoyo.h"
 #include "refpilbr.h"
 #include "cargas.h"
+#include "contorno.h"
 #include "confgce.h"
 #include "dibelpla.h"
 #include "dibplant.h"
@@ -760,11 +761,14 @@ TEST_F(Planos, HojaDeReplanteo)
 }
 
 struct cargas_t {
-    int puntuales = 0, lineales = 0;
+    int puntuales = 0, lineales = 0, superficiales = 0;
+    int puntos = 0;          // of the last surface load's outline
+    double cx = 0, cy = 0;   // its centroid
 };
 cargas_t s_cargas;
 
-// A load plan: the loads of its hypothesis on their layers, once each, and
+// A load plan: the loads of its hypothesis on their layers, once each (a
+// surface load from its outline, with its centroid), and
 // the title below them with the hypothesis's name, or text 1513 when the
 // job has no such hypothesis.
 TEST_F(Planos, PlanoDeCargasConTitulo)
@@ -774,9 +778,14 @@ TEST_F(Planos, PlanoDeCargasConTitulo)
     l_insertar_cola(car_crea(p_crea(2, 1), 3.0, 1), pl->cargasp);
     l_insertar_cola(car_crea(p_crea(3, 1), 4.0, 2), pl->cargasp);   // another hypothesis
     l_insertar_cola(carl_crea(p_crea(0, 2), p_crea(6, 2), 1.5, 1), pl->cargasl);
+    // a surface load as the load entry makes it: an outline, an empty kept list
+    lista_t *rectangulo = l_crear();
+    for (const punto_t &q : {punto_t{1, 1}, punto_t{1, 3}, punto_t{5, 3}, punto_t{5, 1}})
+        l_insertar_cola(p_crea(q.x, q.y), rectangulo);
+    l_insertar_cola(car_crea(co_crea(co_crea_recinto(rectangulo), NULL, NULL), 5.0, 1), pl->cargass);
     plano_t p = prueba_plano_planta();
     p.ot_cargas = 1;
-    p.cargas_puntuales.con = p.cargas_lineales.con = 1;
+    p.cargas_puntuales.con = p.cargas_lineales.con = p.cargas_superficiales.con = 1;
     for (BYTE hipotesis : {BYTE(1), BYTE(9)}) {
         s_cargas = cargas_t{};
         sp_servicios_t sv = {};
@@ -787,12 +796,24 @@ TEST_F(Planos, PlanoDeCargasConTitulo)
         sv.carga_lineal = [](vplan_salida_t *, double, double, const punto_t *, const punto_t *, double, BYTE, BYTE) {
             s_cargas.lineales++;
         };
+        sv.carga_superficial = [](vplan_salida_t *, double, double, lista_t *puntos, double cx, double cy, double,
+                                  BYTE, BYTE) {
+            s_cargas.superficiales++;
+            s_cargas.puntos = l_longitud(puntos);
+            s_cargas.cx = cx, s_cargas.cy = cy;
+        };
         sv.nombre_hipotesis = [](obra_t *, int16_t h) -> const char * { return h == 1 ? "Peso propio" : nullptr; };
         sp_registra_servicios(&sv);
         ASSERT_EQ(prueba_hoja_fpl("/PLANOS/CARGAS.FPL", pl, &p, 50, hipotesis), 1);
         prueba_fpl_t f = prueba_lee_fpl("/PLANOS/CARGAS.FPL");
         EXPECT_EQ(s_cargas.puntuales, hipotesis == 1 ? 2 : 0);
         EXPECT_EQ(s_cargas.lineales, hipotesis == 1 ? 1 : 0);
+        EXPECT_EQ(s_cargas.superficiales, hipotesis == 1 ? 1 : 0);
+        if (hipotesis == 1) {
+            EXPECT_EQ(s_cargas.puntos, 4);
+            EXPECT_NEAR(s_cargas.cx, 3.0, 1e-9);
+            EXPECT_NEAR(s_cargas.cy, 2.0, 1e-9);
+        }
         EXPECT_EQ(f.circulos_de(90), hipotesis == 1 ? 2 : 0);
         ASSERT_EQ(f.textos_de(94), 1);
         for (const prueba_texto_fpl_t &t : f.textos)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "cap.h"
 #include "dialogos.h"
 #include "fila.h"
+#include "planta.h"
+#include "refbroch.h"
 #include "vigopc.h"
 
 namespace {
@@ -135,6 +138,45 @@ TEST_F(OperacionReferencias, RenombraUnBrochal)
     EXPECT_EQ(d1.x, d0.x);
 }
 
+
+// The dialog's renumbering: every trimmer reference again, from the
+// session's running reference (not from the next reference the dialog's
+// text gives the rename mode), which then goes on past them.
+TEST_F(OperacionReferencias, RenumeraDesdeLaReferenciaEnCurso)
+{
+    ev('0', 10., 10.);
+    array_t *apoyos = rpb_apoyos_brochales(pl_);
+    std::vector<apoyo_t *> con;
+    for (int i = 1; i <= fil_componentes(apoyos); i++) {
+        apoyo_t *ap = static_cast<apoyo_t *>(fil_componente(apoyos, i));
+        if (ap_lleva_referencia(ap)) con.push_back(ap);
+    }
+    arr_DestruirSiExiste(apoyos);
+    ASSERT_GE(con.size(), 2u);
+    for (apoyo_t *ap : con) ASSERT_TRUE(ap_asigna_referencia("X9", ap));
+    rpb_operacion_referencias('0', -1, pl_);
+    snprintf(vdefRefBase, sizeof vdefRefBase, "B5");
+    snprintf(pl_->refBaseBrochal, sizeof pl_->refBaseBrochal, "B2");
+    con_dialogo({[] {
+                    qdlog q = dlg_GetDlogPtr();
+                    if (q == nullptr) return;
+                    dlg_SetTextoItem(q, dlg_GetItem(q, 2), "K1");
+                    rpb_pulsa_boton_opciones(13);
+                    dlg_TerminaDlog(1);
+                }},
+                [this] {
+                    ev('0', 10., 10.);
+                    return ev('2', 10., 10.);
+                });
+    std::set<std::string> dados;
+    for (apoyo_t *ap : con) dados.insert(ap_referencia(ap)->texto);
+    std::set<std::string> esperados;
+    char r[4] = "B5";
+    for (size_t i = 0; i < dados.size(); i++, rb_siguiente_referencia(r)) esperados.insert(r);
+    EXPECT_EQ(dados, esperados);
+    EXPECT_STREQ(vdefRefBase, r);   // the running reference went on past them
+    snprintf(vdefRefBase, sizeof vdefRefBase, "B0");
+}
 
 // Section marks belong to the sections operation: picked when nearest in move mode, and then every event goes to that
 // operation until it has stored the mark; the end of the references

@@ -349,6 +349,61 @@ TEST_F(Gestion, LosBotonesSiguenALosPanyosDelPiso)
     EXPECT_FALSE(habilitado(9));
 }
 
+// The kind the floor's panels use: the most common kind other than holes
+// and drop panels (the first met of equal counts), with the floor type of
+// its first panel; a floor with no such panel gives none.
+TEST_F(Gestion, ElTipoDeLaPlanta)
+{
+    memcpy(izquierda->nombre_forjado, "F2", 3);
+    lista_t *todos = pl_->panyos;
+    struct caso_t {
+        std::vector<panyo_t *> panyos;
+        bool hay;
+        int32_t tipo;
+    };
+    const caso_t casos[] = {
+        {{izquierda, abajo, arriba}, true, PANYO_LOSA},   // two solid slabs, one joist floor
+        {{izquierda}, true, PANYO_UNIDIR},
+        {{izquierda, abajo}, true, PANYO_UNIDIR},         // as many: the first met
+        {{}, false, 0},
+    };
+    for (const caso_t &c : casos) {
+        SCOPED_TRACE(c.panyos.size());
+        lista_t *l = l_crear();
+        for (panyo_t *pa : c.panyos) l_insertar_cola(pa, l);
+        pl_->panyos = l;
+        datos_panyo_actual_t *d = gp_crea_datos_panyo_actual();
+        const int32_t hecho = d->tipo_panyo;
+        EXPECT_EQ(gp_toma_tipo_de_planta(pl_, d), c.hay ? CIERTO : FALSO);
+        EXPECT_EQ(d->tipo_panyo, c.hay ? c.tipo : hecho);
+        if (c.tipo == PANYO_UNIDIR) {
+            EXPECT_STREQ(d->nombre_forjado, "F2");
+        } else {
+            EXPECT_EQ(d->nombre_forjado, nullptr);
+        }
+        gp_libera_datos_panyo_actual(d);
+        pl_->panyos = todos;
+        l_destruir(l);
+    }
+}
+
+// The first run of the dialog opens on the floor's own kind (its solid
+// slabs here), not on the kind the record was made with; once a run has
+// stored the user's choice, the next run opens on that choice.
+TEST_F(Gestion, ElPrimerDialogoAbreEnElTipoDeLaPlanta)
+{
+    ASSERT_FALSE(datos->elegido);
+    ASSERT_NE(datos->tipo_panyo, PANYO_LOSA);
+    con_dialogo({[] { plat_entrada_tecla(PLAT_VK_ESCAPE); }}, [this] { return gp_dialogo_panyos(ope_GrupoActual, datos); });
+    EXPECT_EQ(datos->tipo_panyo, PANYO_LOSA);
+    EXPECT_TRUE(datos->elegido);
+    con_dialogo({[] { GuionPrueba::clic_id(3); }, [] { plat_entrada_tecla(PLAT_VK_ESCAPE); }},
+                [this] { return gp_dialogo_panyos(ope_GrupoActual, datos); });
+    EXPECT_EQ(datos->tipo_panyo, PANYO_HUECO);
+    con_dialogo({[] { plat_entrada_tecla(PLAT_VK_ESCAPE); }}, [this] { return gp_dialogo_panyos(ope_GrupoActual, datos); });
+    EXPECT_EQ(datos->tipo_panyo, PANYO_HUECO);   // the user's, not the floor's
+}
+
 // Each button sets its operation; the choices are stored however the
 // dialog ends.
 TEST_F(Gestion, LosBotonesEligenLaOperacion)

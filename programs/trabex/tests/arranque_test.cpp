@@ -270,7 +270,8 @@ TEST_F(TrabexArranque, PlanosDePlantaEnLote)
 
 // The README's batch floor plans of the example job (its three groups over
 // the foundation): each group's plot file and DXF file, the DXF ending as
-// the format asks, every line CR LF.  With PRUEBA_AUDITORIA_DXF naming a
+// the format asks, every line CR LF, the building at full size in metres
+// (its extents and units in the header).  With PRUEBA_AUDITORIA_DXF naming a
 // folder the DXF files go there for ezdxf's audit, each beside what a
 // reader must find in it: the entities of its ENTITIES section by type
 // (the parts of a polyline and an insert counted in their owner) and the
@@ -318,6 +319,13 @@ TEST_F(TrabexArranque, PlanosDePlantaDeLaObraDeEjemplo)
         }
         EXPECT_GT(tipos["LINE"], 50);
         EXPECT_GT(tipos["TEXT"], 0);
+        // the header's extents: the building at full size, in metres
+        const std::vector<double> emin = prueba_variable_dxf(dxf, "$EXTMIN"), emax = prueba_variable_dxf(dxf, "$EXTMAX");
+        ASSERT_EQ(emin.size(), 3u);
+        ASSERT_EQ(emax.size(), 3u);
+        EXPECT_TRUE(emin[0] <= 0 && emin[0] > -1 && emin[1] <= 0 && emin[1] > -1) << emin[0] << " " << emin[1];
+        EXPECT_TRUE(emax[0] >= 11 && emax[0] < 12 && emax[1] >= 15 && emax[1] < 16) << emax[0] << " " << emax[1];
+        EXPECT_EQ(prueba_variable_dxf(dxf, "$INSUNITS"), std::vector<double>{6});
         if (auditoria != nullptr && auditoria[0] != 0) {
             const std::string base = std::string(auditoria) + "/TrabexArranque.EJEMPLO.PLANTA0" + std::to_string(grupo);
             std::ofstream(base + ".dxf", std::ios::binary) << dxf;
@@ -325,7 +333,9 @@ TEST_F(TrabexArranque, PlanosDePlantaDeLaObraDeEjemplo)
             for (const auto &[t, k] : tipos) j += (j.back() == '{' ? "\"" : ", \"") + t + "\": " + std::to_string(k);
             j += "}, \"capas\": [";
             for (const std::string &c : capas) j += (j.back() == '[' ? "\"" : ", \"") + c + "\"";
-            j += "], \"muestras\": []}\n";
+            // The building (11 x 15 m) at full size in metres, within its margins.
+            j += "], \"muestras\": [], \"cabecera\": {\"$INSUNITS\": 6, \"$MEASUREMENT\": 1}";
+            j += ", \"cubre\": [0, 0, 11, 15], \"dentro\": [-1, -1, 12, 16]}\n";
             std::ofstream(base + ".json", std::ios::binary) << j;
         }
     }

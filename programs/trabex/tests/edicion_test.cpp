@@ -353,7 +353,8 @@ void sesion_de_edicion(const UnidadPrueba &unidad, const char *ventanas)
     g.registro(en_menu(0)).menu(8, 1417).clic_en_planta(2.75, 7.5).clic_en_planta(1.5, 7.5);
     g.registro(en_menu(1)).menu(3, 34);
     g.boton_estado(25).boton_estado(25).boton_estado(26);
-    g.registro(en_menu(0)).menu(23, 17).clic_item(4000, 4).tecla_item(4000, 0, PLAT_VK_HOME).clic_aceptar(4000);
+    // the floor types: the one-way kind the floor uses, its first type (T25) picked in the list
+    g.registro(en_menu(0)).menu(23, 17).clic_item(4000, 4).clic_celdas(4000, 0, 1, 1, 2, 100).clic_aceptar(4000);
     g.clic_en_planta(8.25, 2.5).clic_en_planta(10.6, 2.5);
     anula_en(g, 8.0, 2.0);
     g.registro(en_menu(0)).menu(30, 25);

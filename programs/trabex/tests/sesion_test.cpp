@@ -836,3 +836,74 @@ TEST_F(TrabexSesion, ModoDeArmadoAnularAbreLasOpcionesOAbandonaLaBarra)
     EXPECT_TRUE(barras_guardadas().empty());
     obra_libera(&vdefObra);
 }
+
+namespace {
+
+class TrabexDibujos : public UnidadEjemplo {};
+
+// The drawings row of the second menu on the example job's second group
+// (this version has no plans environment): the group's floor plan written
+// into the job's plot folder as the batch drawing writes it, byte for
+// byte, the DXF with the building at full size; a box names both files.
+// With the plot folder's name taken by a file, a box says the plan could
+// not be written and the program goes on to its ordinary end.
+TEST_F(TrabexDibujos, LaFilaDeDibujosEscribeElPlanoDelGrupo)
+{
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(22, 53);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    const std::filesystem::path carpeta = unidad.en("usr/VELK/PLANOS/EJEMPLO");
+    ResultadoSesion r = ejecuta(g);
+    ASSERT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("Plano de planta del grupo 2 escrito en /usr/VELK/PLANOS/EJEMPLO/PLANTA02.FPL "
+                                        "y /usr/VELK/PLANOS/EJEMPLO/PLANTA02.DXF"),
+              std::string::npos)
+        << r.ficheros[MENSAJES];
+    const std::string fpl = UnidadPrueba::lee(carpeta / "PLANTA02.FPL"), dxf = UnidadPrueba::lee(carpeta / "PLANTA02.DXF");
+    ASSERT_GT(fpl.size(), 100u);
+    ASSERT_GT(dxf.size(), 100u);
+    const std::vector<double> emin = prueba_variable_dxf(dxf, "$EXTMIN"), emax = prueba_variable_dxf(dxf, "$EXTMAX");
+    ASSERT_EQ(emin.size(), 3u);
+    ASSERT_EQ(emax.size(), 3u);
+    EXPECT_TRUE(emin[0] > -1 && emin[1] > -1 && emax[0] >= 11 && emax[0] < 12 && emax[1] >= 15 && emax[1] < 16)
+        << emin[0] << " " << emin[1] << " " << emax[0] << " " << emax[1];
+    EXPECT_EQ(prueba_variable_dxf(dxf, "$INSUNITS"), std::vector<double>{6});
+
+    // the batch drawing of the same job writes the same two files
+    GuionSesion lote;
+    lote.clic_aceptar(5000).cierra().clic_aceptar(-1);
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), lote.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    {
+        EntornoPrueba entorno("VELKTEST", "1");
+        ResultadoSesion b = prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/PLANOS_PLANTA:\\PLANOS\\LOTE"},
+                                                    {MENSAJES});
+        ASSERT_EQ(b.codigo, 0) << b.ficheros[MENSAJES];
+    }
+    EXPECT_TRUE(UnidadPrueba::lee(unidad.en("PLANOS/LOTE/PLANTA02.FPL")) == fpl);
+    EXPECT_TRUE(UnidadPrueba::lee(unidad.en("PLANOS/LOTE/PLANTA02.DXF")) == dxf);
+
+    std::filesystem::remove_all(carpeta);
+    UnidadPrueba::escribe(carpeta, "no es una carpeta");
+    r = ejecuta(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_NE(r.ficheros[MENSAJES].find("No se ha podido escribir el plano de planta del grupo 2 en /usr/VELK/PLANOS/EJEMPLO"),
+              std::string::npos)
+        << r.ficheros[MENSAJES];
+    EXPECT_EQ(UnidadPrueba::lee(carpeta), "no es una carpeta");
+}
+
+// The example job's floor types are titled by what they are, as a floor
+// type's sketch is captioned; no title holds a path.
+TEST_F(TrabexDibujos, LosTiposDeForjadoDelEjemploTienenNombre)
+{
+    for (auto [tipo, titulo] : {std::pair{"T30.TFO", "Forjado de viguetas de 30 cm (nervios de 12 cada 70)"},
+                                {"T25.TFO", "Forjado de viguetas de 25 cm (nervios de 12 cada 70)"}}) {
+        const std::string t = UnidadPrueba::lee(dat / tipo);
+        const size_t a = t.find("\r\n"), b = t.find("\r\n", a + 2);
+        ASSERT_NE(b, std::string::npos) << tipo;
+        EXPECT_EQ(t.substr(a + 2, b - a - 2), titulo) << tipo;
+    }
+}
+
+}  // namespace

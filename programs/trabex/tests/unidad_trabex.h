@@ -4,9 +4,12 @@
 // libraries; the materials it loads for that are freed at the end.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "datmater.h"
 #include "prueba_informes.h"
@@ -29,6 +32,25 @@ protected:
         PruebaRegistro::TearDown();
     }
 };
+
+// The values of a header variable of a DXF file's text (its groups up to
+// the next variable or section end), empty when the header lacks it.
+inline std::vector<double> prueba_variable_dxf(const std::string &dxf, const std::string &nombre)
+{
+    std::istringstream in(dxf);
+    std::string codigo, valor;
+    std::vector<double> v;
+    bool dentro = false;
+    while (std::getline(in, codigo) && std::getline(in, valor)) {
+        if (!valor.empty() && valor.back() == '\r') valor.pop_back();
+        const int c = std::atoi(codigo.c_str());
+        if (dentro && (c == 9 || c == 0)) break;
+        if (dentro) v.push_back(std::strtod(valor.c_str(), nullptr));
+        if (c == 9 && valor == nombre) dentro = true;
+        if (c == 0 && valor == "ENDSEC") break;
+    }
+    return v;
+}
 
 // Records of a recorded session that put the pointer somewhere: on the
 // menu column showing menu m (the next menu record picks a row of it), and
