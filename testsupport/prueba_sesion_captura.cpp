@@ -14,14 +14,25 @@
 // hook again, so a later run of the operation is pictured anew.  The
 // session goes on as recorded; the end-of-run picture is written as usual
 // when its switch is set.
+//
+// With PRUEBA_CAPTURA_X11 set, on an X11 screen, each pass of the loop
+// marks a step; the first time after it that the window system has sent
+// the end of an event's handling to the screen (its presented hook), the X
+// window is read back from the server and compared with the screen the
+// window system holds, nothing painted or exposed for it (see
+// prueba_sesion_captura.h for the files).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "entorno.h"
+#include "plat_png.h"
 #include "plat_reloj.h"
 #include "plat_unidad.h"
+#include "plat_ventana.h"
 #include "plat_ventanas.h"
+#include "plat_x11.h"
+#include "plat_proceso.h"
 #include "prueba_sesion_captura.h"
 #include "refpilbr.h"
 #include "uni.h"
@@ -38,8 +49,66 @@ static void renombra(const char *de, const char *a)
     std::rename(origen, destino);
 }
 
+// ---- The X screen checked after every step ----
+
+static int s_pasada = 0;         // passes of the loop
+static int s_comprobada = 0;     // the pass last checked
+static int s_comprobaciones = 0;
+static FILE *s_pasos = NULL;
+
+static void abre_pasos(void)
+{
+    char ruta[1024];
+    if (plat_ruta_sistema(PRUEBA_CAPTURA_X11_PASOS, ruta, sizeof ruta) != 0) return;
+    s_pasos = fopen(ruta, "w");
+    if (s_pasos == NULL) return;
+    plat_rect_t v = {}, c = {};
+    plat_ventana_rect(s_WinProg.hWndMain, &v);
+    plat_ventana_rect_cierre(s_WinProg.hWndMain, &c);
+    fprintf(s_pasos, "ventana %d %d %d %d cierre %d %d %d %d\n", v.izq, v.arr, v.der, v.abj, c.izq, c.arr, c.der,
+            c.abj);
+}
+
+static void compara_pantalla(void)
+{
+    if (s_comprobada == s_pasada || s_WinProg.hWndMain == NULL) return;
+    s_comprobada = s_pasada;
+    if (s_pasos == NULL) abre_pasos();
+    if (s_pasos == NULL) return;
+    plat_imagen_t *sistema = plat_pantalla_imagen_actual();
+    if (sistema == NULL) return;
+    plat_imagen_t *x = plat_imagen_crea(sistema->ancho, sistema->alto, 32);
+    const int n = ++s_comprobaciones;
+    long distintos = -1;
+    plat_rect_t caja = {0, 0, 0, 0};
+    if (x != NULL && plat_x11_lee_ventana(x->pixeles, x->ancho, x->alto)) {
+        distintos = 0;
+        for (int32_t j = 0; j < sistema->alto; j++)
+            for (int32_t i = 0; i < sistema->ancho; i++) {
+                const plat_color_t s = plat_imagen_color(sistema, i, j) & 0xFFFFFF;
+                if (s == (x->pixeles[(size_t)j * (size_t)x->ancho + (size_t)i] & 0xFFFFFF)) continue;
+                if (distintos++ == 0) caja = plat_rect(i, j, i + 1, j + 1);
+                if (i < caja.izq) caja.izq = i;
+                if (i >= caja.der) caja.der = i + 1;
+                if (j >= caja.abj) caja.abj = j + 1;
+            }
+        char nombre[128];
+        snprintf(nombre, sizeof nombre, PRUEBA_CAPTURA_X11_PNG, n);
+        plat_png_escribe(x, nombre);
+        if (distintos > 0) {
+            snprintf(nombre, sizeof nombre, PRUEBA_CAPTURA_X11_PNG_SISTEMA, n);
+            plat_png_escribe(sistema, nombre);
+        }
+    }
+    fprintf(s_pasos, "%d %d %ld %d %d %d %d\n", n, s_pasada, distintos, caja.izq, caja.arr, caja.der, caja.abj);
+    fflush(s_pasos);
+    plat_imagen_libera(x);
+    plat_imagen_libera(sistema);
+}
+
 static void gancho(void **, void **)
 {
+    s_pasada++;
     static bool tomada = false;
     if (!rpb_referencias_iniciadas()) {
         tomada = false;
@@ -54,7 +123,10 @@ static void gancho(void **, void **)
 
 int main(int argc, char **argv)
 {
-    if (strcmp(plat_ventanas_inicia(), "headless") == 0) plat_reloj_pon_modo(PLAT_RELOJ_VIRTUAL);
+    const char *sistema = plat_ventanas_inicia();
+    if (strcmp(sistema, "headless") == 0) plat_reloj_pon_modo(PLAT_RELOJ_VIRTUAL);
+    if (strcmp(sistema, "x11") == 0 && plat_entorno_definido(PRUEBA_CAPTURA_X11))
+        plat_ventana_pon_gancho_presentado(compara_pantalla);
     atexit(termina_ventanas);
     ent_pon_gancho_evento(gancho);
     return win_main(argc, argv, uni_main);

@@ -936,7 +936,9 @@ static uint64_t x11_proximo_evento(uint64_t ahora)
 
 static void x11_presenta(const plat_rect_t *zona)
 {
-    if (zona && !s_x11.componiendo) anyade_zona(*zona);
+    if (s_x11.componiendo) return;
+    if (zona) anyade_zona(*zona);
+    else copia_pendiente();   // an event handled: show at once what it changed
 }
 
 static const plat_sistema_t s_tabla = {

@@ -7,9 +7,11 @@
 // system (as plat_pantalla_imagen takes it), converted from the profile's depth (32,
 // 8, 4 or 1 bits) to the server's true-colour visual.
 //
-// Output.  `presenta` only records the changed zone; the zone is copied out
-// when the program is about to wait (the seam's wait), when it reads input
-// (at most every 40 ms), and on plat_x11_presenta_ahora.  Copying composes
+// Output.  `presenta` with a zone only records the changed zone; the zone
+// is copied out at the end of each event's handling (`presenta` without a
+// zone, which the window system calls whenever the program reads its next
+// message), when the program is about to wait (the seam's wait), when it
+// reads input (at most every 40 ms), and on plat_x11_presenta_ahora.  Copying composes
 // the zone as the window system's snapshot of the screen does (desktop
 // colour, then the visible top-level windows, bottom to top, from their
 // images) without painting anything: the window system paints on its own
