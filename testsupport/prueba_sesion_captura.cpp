@@ -26,6 +26,8 @@
 #include <cstring>
 
 #include "entorno.h"
+#include "escalas.h"
+#include "menutext.h"
 #include "plat_png.h"
 #include "plat_reloj.h"
 #include "plat_unidad.h"
@@ -100,7 +102,18 @@ static void compara_pantalla(void)
             plat_png_escribe(sistema, nombre);
         }
     }
-    fprintf(s_pasos, "%d %d %ld %d %d %d %d\n", n, s_pasada, distintos, caja.izq, caja.arr, caja.der, caja.abj);
+    // the drawing zone's scale at this step: the pixel of the world origin
+    // (rows from the client's bottom) and pixels per metre, the client
+    // area's corner on the screen and its height, and the menu shown
+    double x0 = 0.0, y0 = 0.0, ppm = 0.0;
+    esc_PuntoAPixelsReal(&x0, &y0);
+    esc_DatosPantalla(NULL, NULL, NULL, &ppm);
+    plat_punto_t cliente = {0, 0};
+    plat_rect_t area = {};
+    plat_ventana_cliente_a_pantalla(s_WinProg.hWndMain, &cliente);
+    plat_ventana_rect_cliente(s_WinProg.hWndMain, &area);
+    fprintf(s_pasos, "%d %d %ld %d %d %d %d %.6f %.6f %.6f %d %d %d %d\n", n, s_pasada, distintos, caja.izq, caja.arr,
+            caja.der, caja.abj, x0, y0, ppm, cliente.x, cliente.y, area.abj - area.arr, menu_actual());
     fflush(s_pasos);
     plat_imagen_libera(x);
     plat_imagen_libera(sistema);

@@ -12,7 +12,11 @@
 // screen, the X window as the server holds it is compared with the screen
 // the window system holds.  One line a check in PRUEBA_CAPTURA_X11_PASOS:
 //     <check> <pass> <differing pixels> <x0> <y0> <x1> <y1>
-// (the box of the differing pixels, 0 0 0 0 when none); the X window of
+//     <origin x> <origin y> <pixels a metre> <client x> <client y> <client height> <menu>
+// (the box of the differing pixels, 0 0 0 0 when none, -1 pixels when the
+// X window could not be read; the drawing zone's scale as the end-of-run
+// zones give it, the client area's corner on the screen, the menu shown);
+// the X window of
 // check n as PRUEBA_CAPTURA_X11_PNG with n in it (%03d), and the window
 // system's screen beside it (PRUEBA_CAPTURA_X11_PNG_SISTEMA) where they
 // differ.  The main window's frame and its close box, in screen pixels, are

@@ -52,6 +52,10 @@
 // the program with a message and PLAT_X11_SALIDA_CONEXION.  Protocol errors
 // are caught and reported once on standard error.
 //
+// The X window is named after the program's main window (the title of the
+// lowest visible top-level window with a caption and no owner), "VELK"
+// before it shows.
+//
 // The wait blocks on the connection's socket until the deadline: no busy
 // loop.  Single-threaded, like the window system.
 #pragma once

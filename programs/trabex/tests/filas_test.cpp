@@ -5,6 +5,7 @@
 // leaves with exit code 0, and no file of the job is written.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,6 +13,8 @@
 
 #include "iniu.h"
 #include "menutext.h"
+#include "textuni.h"
+#include "velkmsg.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "unidad_trabex.h"
@@ -81,6 +84,22 @@ TEST(TrabexFilas, LaTablaEsLaDeLosMenus)
         EXPECT_EQ(m[n].selec, MENU_FIN);
     }
     EXPECT_EQ(iniu_menu_B(1)[0].selec, MENU_FIN);   // set B has one menu
+}
+
+// A menu row shows the first 12 characters of its text: every row's text
+// of the installed catalog fits them, so that no label is cut.
+class TrabexFilasTextos : public UnidadTrabex {};
+
+TEST_F(TrabexFilasTextos, CadaTextoCabeEnSuFila)
+{
+    for (const Fila &f : FILAS) {
+        if (f.texto == MENU_TEXTO_FIJO) continue;
+        SCOPED_TRACE(std::string(1, f.juego) + std::to_string(f.menu) + " row " + std::to_string(f.indice));
+        const char *t = msg_texto(TU_CATALOGO_UNIDIR, f.texto);
+        ASSERT_NE(t, nullptr);
+        EXPECT_GT(strlen(t), 0u);
+        EXPECT_LE(strlen(t), 12u) << t;
+    }
 }
 
 class TrabexFilasAusentes : public UnidadEjemplo {};
