@@ -21,6 +21,11 @@
 // window is read back from the server and compared with the screen the
 // window system holds, nothing painted or exposed for it (see
 // prueba_sesion_captura.h for the files).
+#ifdef PRUEBA_CAPTURA_CON_XTST
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,10 +38,14 @@
 #include "plat_unidad.h"
 #include "plat_ventana.h"
 #include "plat_ventanas.h"
+#ifdef PRUEBA_CAPTURA_CON_X11
 #include "plat_x11.h"
+#endif
 #include "plat_proceso.h"
 #include "prueba_sesion_captura.h"
 #include "refpilbr.h"
+#include "sesion.h"
+#include "plat_caja.h"
 #include "uni.h"
 #include "velkconf.h"
 #include "winprog.h"
@@ -71,8 +80,60 @@ static void abre_pasos(void)
             c.abj);
 }
 
+// ---- The close box clicked as a person does ----
+//
+// With PRUEBA_CAPTURA_X11 set to "cierre", once the recorded session has
+// ended, the pointer is moved onto the main window's close box and the
+// first button clicked there through the server's test extension (a second
+// connection, as an outside client); when the question box that follows
+// has shown, its accept button ("Aceptar" or "S\xED") is clicked the same way.
+
+static int s_cierre = 0;           // 0 nothing done, 1 close box clicked, 2 the box answered
+
+#ifdef PRUEBA_CAPTURA_CON_XTST
+static Display *s_prueba = NULL;   // the second connection
+
+static void clic_servidor(int32_t x, int32_t y)
+{
+    if (s_prueba == NULL) s_prueba = XOpenDisplay(NULL);
+    if (s_prueba == NULL) return;
+    XTestFakeMotionEvent(s_prueba, DefaultScreen(s_prueba), x, y, 0);
+    XTestFakeButtonEvent(s_prueba, 1, True, 0);
+    XTestFakeButtonEvent(s_prueba, 1, False, 0);
+    XFlush(s_prueba);
+}
+#else
+static void clic_servidor(int32_t, int32_t) {}   // no test extension: nothing clicked
+#endif
+
+static void cierra_como_persona(void)
+{
+    if (ses_TipoSesion() == SES_REPRODUCIENDO || s_cierre >= 2) return;
+    plat_hwnd_t caja = NULL;   // a visible top-level window besides the main one
+    for (plat_hwnd_t h = plat_ventana_primera_hija(NULL); h; h = plat_ventana_siguiente(h))
+        if (h != s_WinProg.hWndMain && plat_ventana_visible(h)) caja = h;
+    plat_rect_t r;
+    if (s_cierre == 0 && caja == NULL && plat_ventana_rect_cierre(s_WinProg.hWndMain, &r)) {
+        clic_servidor((r.izq + r.der) / 2, (r.arr + r.abj) / 2);
+        if (s_pasos) fprintf(s_pasos, "clic cierre %d %d\n", (r.izq + r.der) / 2, (r.arr + r.abj) / 2);
+        s_cierre = 1;
+    } else if (s_cierre == 1 && caja != NULL) {
+        plat_hwnd_t b = plat_ventana_hija_por_id(caja, PLAT_ID_SI);
+        if (b == NULL) b = plat_ventana_hija_por_id(caja, PLAT_IDOK);
+        if (b != NULL && plat_ventana_rect(b, &r)) {
+            clic_servidor((r.izq + r.der) / 2, (r.arr + r.abj) / 2);
+            char titulo[128] = "";
+            plat_ventana_texto(caja, titulo, sizeof titulo);
+            if (s_pasos) fprintf(s_pasos, "clic caja %d %d %s\n", (r.izq + r.der) / 2, (r.arr + r.abj) / 2, titulo);
+            s_cierre = 2;
+        }
+    }
+}
+
 static void compara_pantalla(void)
 {
+    if (plat_entorno(PRUEBA_CAPTURA_X11) != NULL && strcmp(plat_entorno(PRUEBA_CAPTURA_X11), "cierre") == 0)
+        cierra_como_persona();
     if (s_comprobada == s_pasada || s_WinProg.hWndMain == NULL) return;
     s_comprobada = s_pasada;
     if (s_pasos == NULL) abre_pasos();
@@ -83,7 +144,12 @@ static void compara_pantalla(void)
     const int n = ++s_comprobaciones;
     long distintos = -1;
     plat_rect_t caja = {0, 0, 0, 0};
-    if (x != NULL && plat_x11_lee_ventana(x->pixeles, x->ancho, x->alto)) {
+#ifdef PRUEBA_CAPTURA_CON_X11
+    const BOOL leida = x != NULL && plat_x11_lee_ventana(x->pixeles, x->ancho, x->alto);
+#else
+    const BOOL leida = FALSO;
+#endif
+    if (leida) {
         distintos = 0;
         for (int32_t j = 0; j < sistema->alto; j++)
             for (int32_t i = 0; i < sistema->ancho; i++) {

@@ -21,6 +21,9 @@
 // system's screen beside it (PRUEBA_CAPTURA_X11_PNG_SISTEMA) where they
 // differ.  The main window's frame and its close box, in screen pixels, are
 // the first line:  ventana <x0> <y0> <x1> <y1> cierre <x0> <y0> <x1> <y1>
+// With the variable set to "cierre", the clicks of the close box and of the
+// question's button that follow the recorded session are lines too:
+//     clic cierre <x> <y>        clic caja <x> <y> <the box's title>
 #define PRUEBA_CAPTURA_X11 "VELK_PRUEBA_PANTALLA_X11"
 #define PRUEBA_CAPTURA_X11_PASOS "\\SESIONES\\DATOS\\X11PASOS.TXT"
 #define PRUEBA_CAPTURA_X11_PNG "\\SESIONES\\DATOS\\X11_%03d.PNG"

@@ -507,7 +507,10 @@ struct PasoX11 {
 // repeated group: a beam entered from the first menu (the rubber band
 // follows the pointer to its second point), the half-scale zoom button of
 // the status line, the second menu brought up in the menu column, the group
-// saved from it, and the program left through the exit question.  After
+// saved from it; then, the recorded session over, the pointer on the main
+// window's close box and a click there as a person's (through the X
+// server), the exit question it asks answered with a click on its button,
+// and the program ends with code 0.  After
 // every step, once its drawing has gone to the screen, the X window read
 // back from the server (nothing exposed or painted for it) holds exactly
 // what the window system's screen holds; the pictures show the rubber band,
@@ -528,11 +531,10 @@ TEST_F(TrabexSesion, UsuarioNuevoEnX11VeCadaPaso)
     g.boton_estado(11);                                   // "vD": the whole model at half scale
     g.registro(en_menu(1)).registro(en_menu(1));          // the second menu in the menu column
     g.menu(3, 34).registro(fuera_de_menus());             // its row "Guardar"
-    g.cierra().clic_aceptar(-1);
     UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
     UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
     EntornoPrueba entorno("VELKTEST", "1");
-    EntornoPrueba comprueba(PRUEBA_CAPTURA_X11, "1");
+    EntornoPrueba comprueba(PRUEBA_CAPTURA_X11, "cierre");
     ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_CAPTURAS, {"EJEMPLO", "/G:2"},
                                                 {ERRORES, MENSAJES, PRUEBA_CAPTURA_X11_PASOS}, "x11");
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
@@ -543,11 +545,25 @@ TEST_F(TrabexSesion, UsuarioNuevoEnX11VeCadaPaso)
     plat_rect_t ventana{}, cierre{};
     ASSERT_TRUE(f >> palabra >> ventana.izq >> ventana.arr >> ventana.der >> ventana.abj >> palabra >> cierre.izq >>
                 cierre.arr >> cierre.der >> cierre.abj);
+    // the close box lies at the right end of the title bar
+    EXPECT_GT(cierre.izq, (ventana.izq + ventana.der) / 2);
+    EXPECT_LT(cierre.abj - ventana.arr, 30);
     std::vector<PasoX11> pasos;
-    PasoX11 p;
-    while (f >> p.n >> p.pasada >> p.distintos >> p.bx0 >> p.by0 >> p.bx1 >> p.by1 >> p.x0 >> p.y0 >> p.ppm >> p.cx >>
-           p.cy >> p.alto >> p.menu)
-        pasos.push_back(p);
+    std::vector<std::string> clics;
+    for (std::string linea; std::getline(f, linea);) {
+        if (linea.rfind("clic ", 0) == 0) {
+            clics.push_back(linea.substr(5, linea.find(' ', 5) - 5));
+            continue;
+        }
+        PasoX11 p;
+        std::istringstream l(linea);
+        if (l >> p.n >> p.pasada >> p.distintos >> p.bx0 >> p.by0 >> p.bx1 >> p.by1 >> p.x0 >> p.y0 >> p.ppm >> p.cx >>
+            p.cy >> p.alto >> p.menu)
+            pasos.push_back(p);
+    }
+    // the close box clicked, then the question it asked answered (the
+    // program ended on that answer: its exit code above)
+    EXPECT_EQ(clics, (std::vector<std::string>{"cierre", "caja"}));
     ASSERT_GE(pasos.size(), 10u);
     for (const PasoX11 &q : pasos)
         EXPECT_EQ(q.distintos, 0) << "check " << q.n << " after pass " << q.pasada << ": the X screen differs in ("
