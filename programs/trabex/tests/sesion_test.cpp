@@ -565,7 +565,6 @@ TEST_F(TrabexSesion, UsuarioNuevoEnX11VeCadaPaso)
     // program ended on that answer: its exit code above)
     EXPECT_EQ(clics, (std::vector<std::string>{"cierre", "caja"}));
     ASSERT_GE(pasos.size(), 10u);
-    if (getenv("DEPURA_X11")) { std::filesystem::remove_all("/tmp/x11dep"); std::filesystem::copy(unidad.en("SESIONES/DATOS"), "/tmp/x11dep"); }
     for (const PasoX11 &q : pasos)
         EXPECT_EQ(q.distintos, 0) << "check " << q.n << " after pass " << q.pasada << ": the X screen differs in ("
                                   << q.bx0 << ", " << q.by0 << ") - (" << q.bx1 << ", " << q.by1 << ")";
