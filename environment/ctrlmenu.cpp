@@ -161,7 +161,12 @@ int ctrlm_reactiva_anterior(void *contexto)
 {
     if (s_menu_ant < 0 || s_menu_ant > 1 || s_opcion_ant < 0 || s_opcion_ant >= MENU_NUMOPS) return 0;
     if (menus[s_menu_ant][s_opcion_ant].selec != MENU_HABILITADA) return 0;
+    // the option runs again, but the menu the user brought up stays shown:
+    // the user goes on choosing from it (its row shows selected when its
+    // menu comes back)
+    const int16_t mostrado = s_mostrado;
     ctrlm_activa_opcion(s_menu_ant, s_opcion_ant, contexto);
+    if (mostrado != s_mostrado) ctrlm_muestra_menu(mostrado);
     return 1;
 }
 

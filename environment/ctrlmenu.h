@@ -15,6 +15,11 @@
 // or a typed one), the previous one, a typed point or value, the key, and
 // the predicates on them that rubber-band drawing and picking use.  The
 // points belong to this module until the next opm_evento.
+//
+// Departure: the design has ctrlm_reactiva_anterior show the menu of the
+// option it starts again; here the menu the user brought up stays shown
+// (a one-shot row of the second menu, such as saving, hands back to the
+// beam entry of the first), so that the user's choice of menu holds.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +32,7 @@ struct punto_t;
 int ctrlm_evento(char tecla, void *contexto);   // 1 when the running option ended in this pass
 void ctrlm_activa_opcion(int menu, int indice, void *contexto);
 void ctrlm_termina_opcion(char tecla, void *contexto);
-int ctrlm_reactiva_anterior(void *contexto);
+int ctrlm_reactiva_anterior(void *contexto);     // the previous option again, the menu shown kept
 void ctrlm_opcion_actual(int *menu, int *indice);
 void ctrlm_pon_opcion_actual(int menu, int indice);   // the current row without running it (tests)
 int ctrlm_muestra_menu(int n);

@@ -173,8 +173,9 @@ static plat_rect_t encogido(plat_rect_t r, int32_t n)
 // format (and vertically centred when `centrar` and it is one line).  With
 // `prefijo`, '&' underlines the next character and "&&" is one '&'.
 static void texto_con_prefijo(plat_dc_t *dc, const std::string &texto, plat_rect_t r, unsigned horizontal,
-                              bool centrar, bool prefijo)
+                              bool centrar, bool prefijo, plat_rect_t *caja = nullptr)
 {
+    bool hay_caja = false;   // the box of the lines drawn, for the caller
     plat_metricas_t m;
     plat_dc_metricas(dc, &m);
     int32_t alto = m.alto > 0 ? m.alto : 1;
@@ -203,6 +204,18 @@ static void texto_con_prefijo(plat_dc_t *dc, const std::string &texto, plat_rect
         }
         plat_rect_t rl = plat_rect(r.izq, y, r.der, y + alto);
         plat_dc_texto_rect(dc, visto.c_str(), (int)visto.size(), &rl, horizontal | PLAT_DT_SINGLELINE);
+        if (caja != nullptr && !visto.empty()) {
+            int32_t ancho = 0, a = 0;
+            plat_dc_tamanyo_texto(dc, visto.c_str(), (int)visto.size(), &ancho, &a);
+            int32_t x0 = r.izq;
+            if (horizontal & PLAT_DT_CENTER) x0 = r.izq + (r.der - r.izq - ancho) / 2;
+            else if (horizontal & PLAT_DT_RIGHT) x0 = r.der - ancho;
+            const plat_rect_t l = plat_rect(x0, y, x0 + ancho, y + alto);
+            *caja = hay_caja ? plat_rect(std::min(caja->izq, l.izq), std::min(caja->arr, l.arr),
+                                         std::max(caja->der, l.der), std::max(caja->abj, l.abj))
+                             : l;
+            hay_caja = true;
+        }
         if (subrayada >= 0) {
             int32_t ancho_total = 0, antes = 0, letra = 0, a = 0;
             plat_dc_tamanyo_texto(dc, visto.c_str(), (int)visto.size(), &ancho_total, &a);
@@ -535,9 +548,20 @@ static void pinta_pulsador(plat_hwnd_t h, control_t *c, plat_dc_t *dc, bool por_
     plat_dc_pon_modo_fondo(dc, PLAT_TRANSPARENT);
     plat_dc_pon_color_texto(dc, plat_color_sistema(plat_ventana_habilitada(h) ? PLAT_COLOR_BTNTEXT
                                                                              : PLAT_COLOR_GRAYTEXT));
-    texto_con_prefijo(dc, texto_de(h), rt, PLAT_DT_CENTER, true, true);
+    plat_rect_t etiqueta = plat_rect(0, 0, 0, 0);
+    texto_con_prefijo(dc, texto_de(h), rt, PLAT_DT_CENTER, true, true, &etiqueta);
     if (foco) {
+        // the focus mark three pixels in; on a button hardly wider than its
+        // label it goes round the label instead, a pixel off it, within the
+        // face: never over the label's first and last columns
         plat_rect_t rf = encogido(r2, 3);
+        if (!plat_rect_vacio(&etiqueta)) {
+            const plat_rect_t cara = encogido(r2, 2);
+            rf.izq = std::max(cara.izq, std::min(rf.izq, etiqueta.izq - 1));
+            rf.arr = std::max(cara.arr, std::min(rf.arr, etiqueta.arr - 1));
+            rf.der = std::min(cara.der, std::max(rf.der, etiqueta.der + 1));
+            rf.abj = std::min(cara.abj, std::max(rf.abj, etiqueta.abj + 1));
+        }
         plat_dc_rect_foco(dc, &rf);
     }
 }

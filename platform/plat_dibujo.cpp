@@ -245,6 +245,8 @@ plat_dc_t *plat_dc_crea(plat_imagen_t *img)
     dc->region_sistema = nullptr;
     dc->clip = nullptr;
     dc->caja_visible = plat_rect(0, 0, 0, 0);
+    dc->tocado = plat_rect(0, 0, 0, 0);
+    dc->hay_tocado = false;
     valores_por_defecto(dc);
     return dc;
 }
@@ -269,6 +271,14 @@ plat_imagen_t *plat_dc_pon_imagen(plat_dc_t *dc, plat_imagen_t *img)
 plat_imagen_t *plat_dc_imagen(const plat_dc_t *dc)
 {
     return dc ? dc->imagen : nullptr;
+}
+
+BOOL plat_dc_toma_tocado(plat_dc_t *dc, plat_rect_t *r)
+{
+    if (dc == nullptr || !dc->hay_tocado) return FALSO;
+    if (r) *r = dc->tocado;
+    dc->hay_tocado = false;
+    return CIERTO;
 }
 
 void plat_dc_reinicia(plat_dc_t *dc)
@@ -519,7 +529,10 @@ void dib_tramo(plat_dc_t *dc, const pintura_t &p, int64_t y, int64_t x0, int64_t
         if (r.arr > y) break;   // sorted by top edge
         if (y >= r.abj) continue;
         int64_t a = std::max<int64_t>(x0, r.izq), b = std::min<int64_t>(x1, r.der);
-        if (a < b) pinta_fila(fila, a, b, p, y, m);
+        if (a < b) {
+            pinta_fila(fila, a, b, p, y, m);
+            dib_toca(dc, a, y, b, y + 1);
+        }
     }
 }
 
@@ -527,6 +540,7 @@ static void pinta_punto(plat_dc_t *dc, const pintura_t &p, int64_t x, int64_t y)
 {
     uint32_t *px = dc->imagen->pixeles + y * dc->imagen->ancho + x;
     uint32_t m = dib_mascara(dc->imagen->bits);
+    dib_toca(dc, x, y, x + 1, y + 1);
     if (!p.trama) {
         *px = aplica_rop2(p.rop2, p.v1, *px, m);
         return;
@@ -1344,6 +1358,7 @@ plat_color_t plat_dc_pon_pixel(plat_dc_t *dc, int32_t x, int32_t y, plat_color_t
     if (!visible_disp(dc, dx, dy)) return PLAT_COLOR_INVALIDO;
     uint32_t v = dib_valor(dc, c);
     dc->imagen->pixeles[dy * dc->imagen->ancho + dx] = v;
+    dib_toca(dc, dx, dy, dx + 1, dy + 1);
     return plat_valor_a_color(dc->imagen->bits, v);
 }
 
@@ -1356,6 +1371,7 @@ void plat_dc_pon_pixeles(plat_dc_t *dc, int32_t x, int32_t y, int32_t ancho, int
     for (const plat_rect_t &r : dib_visibles(dc)) {   // disjoint rectangles within the image
         const int64_t a = std::max<int64_t>(x0, r.izq), b = std::min<int64_t>(x0 + ancho, r.der);
         const int64_t arr = std::max<int64_t>(y0, r.arr), abj = std::min<int64_t>(y0 + alto, r.abj);
+        if (a < b) dib_toca(dc, a, arr, b, abj);
         for (int64_t fy = arr; fy < abj; fy++) {
             const uint8_t *m = mascara + (fy - y0) * int64_t(paso);
             uint32_t *fila = dc->imagen->pixeles + fy * dc->imagen->ancho;
@@ -1485,6 +1501,7 @@ BOOL plat_dc_copia_escalada(plat_dc_t *dst, int32_t x, int32_t y, int32_t ancho,
         int64_t xa = std::max<int64_t>(r.izq, dx0), xb = std::min<int64_t>(r.der, dx0 + w);
         int64_t ya = std::max<int64_t>(r.arr, dy0), yb = std::min<int64_t>(r.abj, dy0 + h);
         if (xa >= xb || ya >= yb) continue;
+        dib_toca(dst, xa, ya, xb, yb);
         std::vector<int64_t> col;
         if (usa_s) {
             col.resize(static_cast<size_t>(xb - xa));

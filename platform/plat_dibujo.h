@@ -194,6 +194,10 @@ void plat_dc_reinicia(plat_dc_t *dc);
 int plat_dc_bits(const plat_dc_t *dc);
 // Capability (PLAT_CAP_*) of the context's image, or of the screen.
 int plat_dc_capacidad(const plat_dc_t *dc, int indice);
+// The box of the image's pixels (device coordinates) the context has
+// written since the box was last taken, into *r, and clears it; FALSO when
+// it wrote none.  The window system shows what changed from it.
+BOOL plat_dc_toma_tocado(plat_dc_t *dc, plat_rect_t *r);
 
 // ---- Window system: where the window lies on the image ----
 void plat_dc_pon_origen(plat_dc_t *dc, int32_t x, int32_t y);

@@ -6,7 +6,8 @@
 // coordinates minus the origin), so that a clip moves with its window.  The
 // visible area, the image bounds cut by both, is rebuilt lazily as a list of
 // disjoint device rectangles sorted by top edge; every pixel written goes
-// through it.
+// through it, and every write adds its box to the DC's written box
+// (dib_toca), which the window system takes to show what changed.
 #pragma once
 
 #include <vector>
@@ -34,7 +35,25 @@ struct plat_dc_t {
 
     const plat_fuente_t *fuente;         // the caller's; NULL = the default font
     uint16_t alineacion;
+
+    plat_rect_t tocado;                  // device box of the pixels written since it was last taken
+    bool hay_tocado;
 };
+
+// Adds the device box [izq, der) x [arr, abj) to what the DC has written.
+inline void dib_toca(plat_dc_t *dc, int64_t izq, int64_t arr, int64_t der, int64_t abj)
+{
+    if (izq >= der || arr >= abj) return;
+    if (!dc->hay_tocado) {
+        dc->tocado = {int32_t(izq), int32_t(arr), int32_t(der), int32_t(abj)};
+        dc->hay_tocado = true;
+        return;
+    }
+    if (izq < dc->tocado.izq) dc->tocado.izq = int32_t(izq);
+    if (arr < dc->tocado.arr) dc->tocado.arr = int32_t(arr);
+    if (der > dc->tocado.der) dc->tocado.der = int32_t(der);
+    if (abj > dc->tocado.abj) dc->tocado.abj = int32_t(abj);
+}
 
 // How the pixels of a fill or line are painted.
 struct pintura_t {

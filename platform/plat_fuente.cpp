@@ -739,6 +739,7 @@ static void tinta(plat_dc_t *dc, int64_t x, int64_t y, uint8_t a, uint32_t valor
         }
     if (!ve) return;
     uint32_t *px = dc->imagen->pixeles + y * dc->imagen->ancho + x;
+    dib_toca(dc, x, y, x + 1, y + 1);
     if (mezcla) {
         if (a == 0) return;
         uint32_t d = *px;
@@ -805,6 +806,7 @@ static int64_t dibuja(plat_dc_t *dc, const plat_fuente_t *f, const std::vector<u
                     break;
                 }
             if (dentro != nullptr) {
+                dib_toca(dc, x0, y0, x0 + g.ancho, y0 + g.alto);
                 for (int32_t v = 0; v < g.alto; v++) {
                     uint32_t *fila = dc->imagen->pixeles + (y0 + v) * dc->imagen->ancho + x0;
                     const uint8_t *cob = &g.cob[size_t(v) * size_t(g.ancho)];

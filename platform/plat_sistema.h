@@ -70,7 +70,9 @@ typedef struct {
     // one is due already, PLAT_RELOJ_NUNCA when none is known to come.
     uint64_t (*proximo_evento)(uint64_t ahora);
     // The composed screen changed inside `zona` (screen pixels); a visible
-    // backend copies that part of it out.  Headless does nothing.
+    // backend copies that part of it out.  NULL: the program has handled an
+    // event and reads its next message; a visible backend shows at once
+    // every change recorded so far.  Headless does nothing.
     void (*presenta)(const plat_rect_t *zona);
     // Asks a person through a message box shown on this screen (plat_caja.h
     // arguments) and returns the button pressed.  NULL (headless): nobody

@@ -110,6 +110,7 @@ static uintptr_t s_activa = 0, s_foco = 0, s_captura = 0;
 static bool s_programa_activo = false;
 static uintptr_t s_activa_fuera = 0;   // the active window when another program took the focus
 static plat_gancho_bloqueo_t s_gancho = nullptr;
+static plat_gancho_presentado_t s_gancho_presentado = nullptr;
 static bool s_hay_area = false;
 static plat_rect_t s_area = {0, 0, 0, 0};
 static uint32_t s_tiempo_mensaje = 0;
@@ -129,6 +130,7 @@ static void anota_actividad(uint64_t ahora)
 }
 static bool s_estandar = false;               // standard classes registered
 static uintptr_t s_barra_ventana = 0;         // a window whose own scroll bar tracks the pointer
+static uintptr_t s_cierre_pulsado = 0;        // a window whose close box the left button went down on
 static int s_barra_cual = 0;                  // which: PLAT_SB_VERT or PLAT_SB_HORZ
 
 // At the end of the program the records still alive give back what they
@@ -507,10 +509,36 @@ static plat_dc_t *registra_dc(uintptr_t n, bool marco, plat_region_t *pintura)
     return dc;
 }
 
+// What the context of window n has written since last asked, handed to the
+// screen in screen pixels (its window's image lies at its top-level
+// window's place).
+static void presenta_tocado(uintptr_t n, plat_dc_t *dc)
+{
+    plat_rect_t t;
+    if (!plat_dc_toma_tocado(dc, &t)) return;
+    ventana_t *v = busca(n);
+    const ventana_t *r = v ? raiz(v) : nullptr;
+    if (r == nullptr || plat_dc_imagen(dc) != r->imagen) return;
+    plat_rect_t zona = rect_de(int64_t(r->x) + t.izq, int64_t(r->y) + t.arr, int64_t(t.der) - t.izq,
+                               int64_t(t.abj) - t.arr);
+    plat_sistema()->presenta(&zona);
+}
+
+// The end of an event's handling: what the contexts still open have drawn
+// goes to the screen now (a dialog loop keeps one open on the main window
+// for as long as it runs), and the screen shows every change made so far.
+static void presenta_dibujado(void)
+{
+    for (dc_registrado_t &d : s_dcs) presenta_tocado(d.hwnd, d.dc);
+    plat_sistema()->presenta(nullptr);
+    if (s_gancho_presentado) s_gancho_presentado();
+}
+
 static bool libera_dc(plat_dc_t *dc)
 {
     for (size_t i = 0; i < s_dcs.size(); i++) {
         if (s_dcs[i].dc != dc) continue;
+        presenta_tocado(s_dcs[i].hwnd, dc);
         plat_region_libera(s_dcs[i].pintura);
         plat_dc_libera(dc);
         s_dcs.erase(s_dcs.begin() + (long)i);
@@ -659,6 +687,31 @@ static void encoge(plat_rect_t &r, int32_t n)
     r.abj -= n;
 }
 
+// The frame's thickness inside the window rectangle (the title bar starts
+// there).
+static int32_t grosor_marco(uint32_t e, uint32_t x)
+{
+    if (e & PLAT_WS_THICKFRAME) return plat_metrica_sistema(PLAT_SM_CXFRAME);
+    if (e & PLAT_WS_DLGFRAME || x & PLAT_WS_EX_DLGMODALFRAME) return plat_metrica_sistema(PLAT_SM_CXDLGFRAME);
+    return (e & PLAT_WS_BORDER) ? 1 : 0;
+}
+
+// The close box at the right of the title bar, in window coordinates (the
+// frame's corner at 0, 0); false for a window without one.  The painted box
+// and the hit test share it.
+static bool rect_cierre(const ventana_t *v, plat_rect_t *caja)
+{
+    uint32_t e = v->estilo;
+    if ((e & PLAT_WS_CAPTION) != PLAT_WS_CAPTION || !(e & PLAT_WS_SYSMENU)) return false;
+    plat_rect_t r = plat_rect(0, 0, v->ancho, v->alto);
+    encoge(r, grosor_marco(e, v->estilo_ext));
+    int32_t alto = plat_metrica_sistema(PLAT_SM_CYCAPTION);
+    int32_t lado = alto - 5;
+    int32_t der = r.der, arr = r.arr;
+    *caja = plat_rect(der - lado - 2, arr + 2, der - 2, arr + 2 + lado);
+    return true;
+}
+
 // Draws the non-client area: frame, edges and title bar with its text.
 static void pinta_marco(uintptr_t n)
 {
@@ -700,10 +753,8 @@ static void pinta_marco(uintptr_t n)
         linea(dc, r.izq, r.arr + alto - 1, r.der - 1, r.arr + alto - 1, plat_color_sistema(PLAT_COLOR_BTNFACE));
         plat_rect_t texto = barra;
         texto.izq += 4;
-        if (e & PLAT_WS_SYSMENU) {
-            // the close box at the right of the bar
-            int32_t lado = alto - 5;
-            plat_rect_t caja = plat_rect(barra.der - lado - 2, barra.arr + 2, barra.der - 2, barra.arr + 2 + lado);
+        plat_rect_t caja;
+        if (rect_cierre(v, &caja)) {
             plat_brocha_t cara = plat_brocha_solida(plat_color_sistema(PLAT_COLOR_BTNFACE));
             plat_dc_rellena_rect(dc, &caja, &cara);
             borde_3d(dc, caja, plat_color_sistema(PLAT_COLOR_BTNHIGHLIGHT), plat_color_sistema(PLAT_COLOR_3DDKSHADOW));
@@ -1106,6 +1157,7 @@ static void destruye_arbol(uintptr_t n)
     envia(n, PLAT_WM_NCDESTROY, 0, 0);
     plat_desplaza_olvida(mango(n));
     if (s_barra_ventana == n) s_barra_ventana = 0;
+    if (s_cierre_pulsado == n) s_cierre_pulsado = 0;
     v = busca(n);
     if (v == nullptr) return;
     if (s_foco == n) s_foco = 0;
@@ -1857,6 +1909,17 @@ static void convierte_raton(const plat_evento_t &ev)
         envia(destino, PLAT_WM_SETCURSOR, (plat_wparam_t)destino, PLAT_HAZ_PARAM(ht, m));
     }
     ventana_t *v = busca(destino);
+    // the close box: the left button pressed and let go on it closes the
+    // top-level window, as the window menu's Close and Alt+F4 do
+    if (m == PLAT_WM_LBUTTONDOWN || m == PLAT_WM_LBUTTONUP) {
+        const uintptr_t pulsado = s_cierre_pulsado;
+        s_cierre_pulsado = 0;
+        if (v && ht == PLAT_HT_CLOSE && puede_recibir(v)) {
+            if (m == PLAT_WM_LBUTTONDOWN) s_cierre_pulsado = destino;
+            else if (pulsado == destino && raiz(v)) pon_entrada(raiz(v)->id, PLAT_WM_SYSCOMMAND, PLAT_SC_CLOSE, 0, 0);
+            return;
+        }
+    }
     if (v && (ht == PLAT_HT_VSCROLL || ht == PLAT_HT_HSCROLL) && m == PLAT_WM_LBUTTONDOWN && puede_recibir(v)) {
         int cual = ht == PLAT_HT_VSCROLL ? PLAT_SB_VERT : PLAT_SB_HORZ;
         plat_rect_t rv, rb;
@@ -2067,6 +2130,7 @@ int plat_mensaje_lee(plat_msg_t *msg, plat_hwnd_t hwnd, uint32_t min, uint32_t m
     plat_msg_t local;
     if (msg == nullptr) msg = &local;
     uintptr_t filtro = num(hwnd);
+    presenta_dibujado();
     for (;;) {
         if (filtro && busca(filtro) == nullptr) return -1;   // a dead window can never get one
         if (busca_mensaje(msg, filtro, min, max, true)) {
@@ -2088,6 +2152,7 @@ BOOL plat_mensaje_mira(plat_msg_t *msg, plat_hwnd_t hwnd, uint32_t min, uint32_t
     plat_msg_t local;
     if (msg == nullptr) msg = &local;
     uintptr_t filtro = num(hwnd);
+    if (flags & PLAT_PM_REMOVE) presenta_dibujado();
     if (filtro && busca(filtro) == nullptr) return FALSO;
     if (!busca_mensaje(msg, filtro, min, max, (flags & PLAT_PM_REMOVE) != 0)) return FALSO;
     if (flags & PLAT_PM_REMOVE) recuerda(msg);
@@ -2097,6 +2162,7 @@ BOOL plat_mensaje_mira(plat_msg_t *msg, plat_hwnd_t hwnd, uint32_t min, uint32_t
 BOOL plat_mensaje_espera(void)
 {
     plat_msg_t msg;
+    presenta_dibujado();
     for (;;) {
         if (busca_mensaje(&msg, 0, 0, 0, false)) return CIERTO;
         if (!espera_algo(0, 0, 0)) return FALSO;
@@ -2234,11 +2300,12 @@ plat_lresult_t plat_proc_defecto(plat_hwnd_t hwnd, uint32_t mensaje, plat_wparam
         plat_punto_t c = pt;
         plat_ventana_pantalla_a_cliente(hwnd, &c);
         if (c.x >= 0 && c.y >= 0 && c.x < ancho_cliente(v) && c.y < alto_cliente(v)) return PLAT_HT_CLIENT;
+        plat_rect_t rb;
+        int32_t wx = pt.x - r.izq, wy = pt.y - r.arr;
+        if (rect_cierre(v, &rb) && plat_rect_contiene(&rb, wx, wy)) return PLAT_HT_CLOSE;
         if ((v->estilo & PLAT_WS_CAPTION) == PLAT_WS_CAPTION && c.y < 0 &&
             c.y >= -plat_metrica_sistema(PLAT_SM_CYCAPTION))
             return PLAT_HT_CAPTION;
-        plat_rect_t rb;
-        int32_t wx = pt.x - r.izq, wy = pt.y - r.arr;
         if (rect_barra(v, PLAT_SB_VERT, &rb) && plat_rect_contiene(&rb, wx, wy)) return PLAT_HT_VSCROLL;
         if (rect_barra(v, PLAT_SB_HORZ, &rb) && plat_rect_contiene(&rb, wx, wy)) return PLAT_HT_HSCROLL;
         return PLAT_HT_BORDER;
@@ -2454,12 +2521,11 @@ plat_dc_t *plat_ventana_comienza_pintado(plat_hwnd_t hwnd, plat_pintado_t *ps)
     return dc;
 }
 
-void plat_ventana_termina_pintado(plat_hwnd_t hwnd, plat_pintado_t *ps)
+void plat_ventana_termina_pintado(plat_hwnd_t, plat_pintado_t *ps)
 {
     if (ps == nullptr) return;
-    if (ps->dc) libera_dc(ps->dc);
+    if (ps->dc) libera_dc(ps->dc);   // shows what the paint wrote
     ps->dc = nullptr;
-    presenta(busca(hwnd));
 }
 
 plat_dc_t *plat_ventana_dc(plat_hwnd_t hwnd)
@@ -2474,11 +2540,9 @@ plat_dc_t *plat_ventana_dc_marco(plat_hwnd_t hwnd)
     return v ? registra_dc(v->id, true, nullptr) : nullptr;
 }
 
-BOOL plat_ventana_libera_dc(plat_hwnd_t hwnd, plat_dc_t *dc)
+BOOL plat_ventana_libera_dc(plat_hwnd_t, plat_dc_t *dc)
 {
-    if (dc == nullptr || !libera_dc(dc)) return FALSO;
-    presenta(busca(hwnd));
-    return CIERTO;
+    return (dc != nullptr && libera_dc(dc)) ? CIERTO : FALSO;   // shows what the context wrote
 }
 
 // ---- Snapshots ----
@@ -2511,6 +2575,11 @@ plat_imagen_t *plat_pantalla_imagen(void)
 {
     std::vector<uintptr_t> lista = s_superiores;
     for (uintptr_t h : lista) pinta_arbol(h);
+    return plat_pantalla_imagen_actual();
+}
+
+plat_imagen_t *plat_pantalla_imagen_actual(void)
+{
     plat_imagen_t *img = plat_imagen_crea(plat_pantalla_ancho(), plat_pantalla_alto(), plat_pantalla_bits());
     if (img == nullptr) return nullptr;
     plat_imagen_rellena(img, plat_color_sistema(PLAT_COLOR_BACKGROUND));
@@ -2547,6 +2616,22 @@ int plat_pantalla_guarda_png(const char *ruta)
 
 // ---- For tests ----
 
+BOOL plat_ventana_rect_cierre(plat_hwnd_t hwnd, plat_rect_t *r)
+{
+    ventana_t *v = busca(hwnd);
+    plat_rect_t caja, vr;
+    if (v == nullptr || r == nullptr || !rect_cierre(v, &caja) || !plat_ventana_rect(hwnd, &vr)) return FALSO;
+    *r = plat_rect(vr.izq + caja.izq, vr.arr + caja.arr, vr.izq + caja.der, vr.arr + caja.abj);
+    return CIERTO;
+}
+
+plat_gancho_presentado_t plat_ventana_pon_gancho_presentado(plat_gancho_presentado_t gancho)
+{
+    plat_gancho_presentado_t viejo = s_gancho_presentado;
+    s_gancho_presentado = gancho;
+    return viejo;
+}
+
 plat_gancho_bloqueo_t plat_ventana_pon_gancho_bloqueo(plat_gancho_bloqueo_t gancho)
 {
     plat_gancho_bloqueo_t viejo = s_gancho;
@@ -2569,6 +2654,7 @@ void plat_ventana_reinicia(void)
     s_clases.clear();
     s_estandar = false;
     s_barra_ventana = 0;
+    s_cierre_pulsado = 0;
     s_cola.clear();
     s_entrada.clear();
     s_salir = false;
@@ -2578,6 +2664,7 @@ void plat_ventana_reinicia(void)
     s_programa_activo = false;
     s_activa_fuera = 0;
     s_gancho = nullptr;
+    s_gancho_presentado = nullptr;
     s_hay_area = false;
     s_tiempo_mensaje = 0;
     s_punto_mensaje = plat_punto_t{0, 0};

@@ -86,7 +86,17 @@
 // nothing, and the context of a destroyed window draws nothing until it is
 // released.  The screen is the composition of the visible top-level windows
 // over the desktop colour; any window or the screen can be taken as an image
-// or written to a PNG file.
+// or written to a PNG file.  What a context writes reaches a visible screen
+// when the context is released or the paint ends and, for a context kept
+// open, whenever the program reads its next message (plat_mensaje_lee,
+// plat_mensaje_mira with PLAT_PM_REMOVE, plat_mensaje_espera): only the
+// pixels written go out.
+//
+// Frame.  A window with a caption and a window menu (PLAT_WS_SYSMENU) has
+// a close box at the right of its title bar (hit code PLAT_HT_CLOSE): the
+// left button pressed and let go on it sends the top-level window
+// WM_SYSCOMMAND with PLAT_SC_CLOSE, as Alt+F4 does.  Other frame parts
+// take no pointer input but their scroll bars.
 //
 // Texts are stored byte for byte as given and drawn as ANSI (code page
 // 1252), which is what callers hand in: the suite converts its OEM texts
@@ -216,7 +226,7 @@ enum { PLAT_SB_LINEUP = 0, PLAT_SB_LINEDOWN = 1, PLAT_SB_PAGEUP = 2, PLAT_SB_PAG
        PLAT_SB_ENDSCROLL = 8 };
 // Hit-test codes.
 enum { PLAT_HT_TRANSPARENT = -1, PLAT_HT_NOWHERE = 0, PLAT_HT_CLIENT = 1, PLAT_HT_CAPTION = 2,
-       PLAT_HT_HSCROLL = 6, PLAT_HT_VSCROLL = 7, PLAT_HT_BORDER = 18 };
+       PLAT_HT_HSCROLL = 6, PLAT_HT_VSCROLL = 7, PLAT_HT_BORDER = 18, PLAT_HT_CLOSE = 20 };
 // WM_MOUSEACTIVATE answers.
 enum { PLAT_MA_ACTIVATE = 1, PLAT_MA_ACTIVATEANDEAT = 2, PLAT_MA_NOACTIVATE = 3, PLAT_MA_NOACTIVATEANDEAT = 4 };
 // Dialog codes (WM_GETDLGCODE).
@@ -564,6 +574,15 @@ typedef BOOL (*plat_gancho_bloqueo_t)(void);
 // Installs the blocking hook (NULL: the default, which ends the program);
 // returns the previous one.
 plat_gancho_bloqueo_t plat_ventana_pon_gancho_bloqueo(plat_gancho_bloqueo_t gancho);
+// The close box of a window's title bar in screen pixels; FALSO when it has none.
+BOOL plat_ventana_rect_cierre(plat_hwnd_t hwnd, plat_rect_t *r);
+typedef void (*plat_gancho_presentado_t)(void);
+// Installs the hook called each time the end of an event's handling has
+// gone to the screen (NULL: none); returns the previous one.
+plat_gancho_presentado_t plat_ventana_pon_gancho_presentado(plat_gancho_presentado_t gancho);
+// The screen as the windows' images hold it now, as plat_pantalla_imagen
+// composes it but with nothing painted first.
+plat_imagen_t *plat_pantalla_imagen_actual(void);
 // Destroys every window (with their messages), then forgets classes (the
 // standard ones stay), queues, quit request, timers, hooks, the work area,
 // icon names, tray icons and the common dialogs' queue and record; empties

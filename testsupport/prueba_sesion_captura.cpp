@@ -14,16 +14,38 @@
 // hook again, so a later run of the operation is pictured anew.  The
 // session goes on as recorded; the end-of-run picture is written as usual
 // when its switch is set.
+//
+// With PRUEBA_CAPTURA_X11 set, on an X11 screen, each pass of the loop
+// marks a step; the first time after it that the window system has sent
+// the end of an event's handling to the screen (its presented hook), the X
+// window is read back from the server and compared with the screen the
+// window system holds, nothing painted or exposed for it (see
+// prueba_sesion_captura.h for the files).
+#ifdef PRUEBA_CAPTURA_CON_XTST
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "entorno.h"
+#include "escalas.h"
+#include "menutext.h"
+#include "plat_png.h"
 #include "plat_reloj.h"
 #include "plat_unidad.h"
+#include "plat_ventana.h"
 #include "plat_ventanas.h"
+#ifdef PRUEBA_CAPTURA_CON_X11
+#include "plat_x11.h"
+#endif
+#include "plat_proceso.h"
 #include "prueba_sesion_captura.h"
 #include "refpilbr.h"
+#include "sesion.h"
+#include "plat_caja.h"
 #include "uni.h"
 #include "velkconf.h"
 #include "winprog.h"
@@ -38,8 +60,134 @@ static void renombra(const char *de, const char *a)
     std::rename(origen, destino);
 }
 
+// ---- The X screen checked after every step ----
+
+static int s_pasada = 0;         // passes of the loop
+static int s_comprobada = 0;     // the pass last checked
+static int s_comprobaciones = 0;
+static FILE *s_pasos = NULL;
+
+static void abre_pasos(void)
+{
+    char ruta[1024];
+    if (plat_ruta_sistema(PRUEBA_CAPTURA_X11_PASOS, ruta, sizeof ruta) != 0) return;
+    s_pasos = fopen(ruta, "w");
+    if (s_pasos == NULL) return;
+    plat_rect_t v = {}, c = {};
+    plat_ventana_rect(s_WinProg.hWndMain, &v);
+    plat_ventana_rect_cierre(s_WinProg.hWndMain, &c);
+    fprintf(s_pasos, "ventana %d %d %d %d cierre %d %d %d %d\n", v.izq, v.arr, v.der, v.abj, c.izq, c.arr, c.der,
+            c.abj);
+}
+
+// ---- The close box clicked as a person does ----
+//
+// With PRUEBA_CAPTURA_X11 set to "cierre", once the recorded session has
+// ended, the pointer is moved onto the main window's close box and the
+// first button clicked there through the server's test extension (a second
+// connection, as an outside client); when the question box that follows
+// has shown, its accept button ("Aceptar" or "S\xED") is clicked the same way.
+
+static int s_cierre = 0;           // 0 nothing done, 1 close box clicked, 2 the box answered
+
+#ifdef PRUEBA_CAPTURA_CON_XTST
+static Display *s_prueba = NULL;   // the second connection
+
+static void clic_servidor(int32_t x, int32_t y)
+{
+    if (s_prueba == NULL) s_prueba = XOpenDisplay(NULL);
+    if (s_prueba == NULL) return;
+    XTestFakeMotionEvent(s_prueba, DefaultScreen(s_prueba), x, y, 0);
+    XTestFakeButtonEvent(s_prueba, 1, True, 0);
+    XTestFakeButtonEvent(s_prueba, 1, False, 0);
+    XFlush(s_prueba);
+}
+#else
+static void clic_servidor(int32_t, int32_t) {}   // no test extension: nothing clicked
+#endif
+
+static void cierra_como_persona(void)
+{
+    if (ses_TipoSesion() == SES_REPRODUCIENDO || s_cierre >= 2) return;
+    plat_hwnd_t caja = NULL;   // a visible top-level window besides the main one
+    for (plat_hwnd_t h = plat_ventana_primera_hija(NULL); h; h = plat_ventana_siguiente(h))
+        if (h != s_WinProg.hWndMain && plat_ventana_visible(h)) caja = h;
+    plat_rect_t r;
+    if (s_cierre == 0 && caja == NULL && plat_ventana_rect_cierre(s_WinProg.hWndMain, &r)) {
+        clic_servidor((r.izq + r.der) / 2, (r.arr + r.abj) / 2);
+        if (s_pasos) fprintf(s_pasos, "clic cierre %d %d\n", (r.izq + r.der) / 2, (r.arr + r.abj) / 2);
+        s_cierre = 1;
+    } else if (s_cierre == 1 && caja != NULL) {
+        plat_hwnd_t b = plat_ventana_hija_por_id(caja, PLAT_ID_SI);
+        if (b == NULL) b = plat_ventana_hija_por_id(caja, PLAT_IDOK);
+        if (b != NULL && plat_ventana_rect(b, &r)) {
+            clic_servidor((r.izq + r.der) / 2, (r.arr + r.abj) / 2);
+            char titulo[128] = "";
+            plat_ventana_texto(caja, titulo, sizeof titulo);
+            if (s_pasos) fprintf(s_pasos, "clic caja %d %d %s\n", (r.izq + r.der) / 2, (r.arr + r.abj) / 2, titulo);
+            s_cierre = 2;
+        }
+    }
+}
+
+static void compara_pantalla(void)
+{
+    if (plat_entorno(PRUEBA_CAPTURA_X11) != NULL && strcmp(plat_entorno(PRUEBA_CAPTURA_X11), "cierre") == 0)
+        cierra_como_persona();
+    if (s_comprobada == s_pasada || s_WinProg.hWndMain == NULL) return;
+    s_comprobada = s_pasada;
+    if (s_pasos == NULL) abre_pasos();
+    if (s_pasos == NULL) return;
+    plat_imagen_t *sistema = plat_pantalla_imagen_actual();
+    if (sistema == NULL) return;
+    plat_imagen_t *x = plat_imagen_crea(sistema->ancho, sistema->alto, 32);
+    const int n = ++s_comprobaciones;
+    long distintos = -1;
+    plat_rect_t caja = {0, 0, 0, 0};
+#ifdef PRUEBA_CAPTURA_CON_X11
+    const BOOL leida = x != NULL && plat_x11_lee_ventana(x->pixeles, x->ancho, x->alto);
+#else
+    const BOOL leida = FALSO;
+#endif
+    if (leida) {
+        distintos = 0;
+        for (int32_t j = 0; j < sistema->alto; j++)
+            for (int32_t i = 0; i < sistema->ancho; i++) {
+                const plat_color_t s = plat_imagen_color(sistema, i, j) & 0xFFFFFF;
+                if (s == (x->pixeles[(size_t)j * (size_t)x->ancho + (size_t)i] & 0xFFFFFF)) continue;
+                if (distintos++ == 0) caja = plat_rect(i, j, i + 1, j + 1);
+                if (i < caja.izq) caja.izq = i;
+                if (i >= caja.der) caja.der = i + 1;
+                if (j >= caja.abj) caja.abj = j + 1;
+            }
+        char nombre[128];
+        snprintf(nombre, sizeof nombre, PRUEBA_CAPTURA_X11_PNG, n);
+        plat_png_escribe(x, nombre);
+        if (distintos > 0) {
+            snprintf(nombre, sizeof nombre, PRUEBA_CAPTURA_X11_PNG_SISTEMA, n);
+            plat_png_escribe(sistema, nombre);
+        }
+    }
+    // the drawing zone's scale at this step: the pixel of the world origin
+    // (rows from the client's bottom) and pixels per metre, the client
+    // area's corner on the screen and its height, and the menu shown
+    double x0 = 0.0, y0 = 0.0, ppm = 0.0;
+    esc_PuntoAPixelsReal(&x0, &y0);
+    esc_DatosPantalla(NULL, NULL, NULL, &ppm);
+    plat_punto_t cliente = {0, 0};
+    plat_rect_t area = {};
+    plat_ventana_cliente_a_pantalla(s_WinProg.hWndMain, &cliente);
+    plat_ventana_rect_cliente(s_WinProg.hWndMain, &area);
+    fprintf(s_pasos, "%d %d %ld %d %d %d %d %.6f %.6f %.6f %d %d %d %d\n", n, s_pasada, distintos, caja.izq, caja.arr,
+            caja.der, caja.abj, x0, y0, ppm, cliente.x, cliente.y, area.abj - area.arr, menu_actual());
+    fflush(s_pasos);
+    plat_imagen_libera(x);
+    plat_imagen_libera(sistema);
+}
+
 static void gancho(void **, void **)
 {
+    s_pasada++;
     static bool tomada = false;
     if (!rpb_referencias_iniciadas()) {
         tomada = false;
@@ -54,7 +202,10 @@ static void gancho(void **, void **)
 
 int main(int argc, char **argv)
 {
-    if (strcmp(plat_ventanas_inicia(), "headless") == 0) plat_reloj_pon_modo(PLAT_RELOJ_VIRTUAL);
+    const char *sistema = plat_ventanas_inicia();
+    if (strcmp(sistema, "headless") == 0) plat_reloj_pon_modo(PLAT_RELOJ_VIRTUAL);
+    if (strcmp(sistema, "x11") == 0 && plat_entorno_definido(PRUEBA_CAPTURA_X11))
+        plat_ventana_pon_gancho_presentado(compara_pantalla);
     atexit(termina_ventanas);
     ent_pon_gancho_evento(gancho);
     return win_main(argc, argv, uni_main);

@@ -1,7 +1,30 @@
 // prueba_sesion_captura.h - the pictures that velk_prueba_sesion_captura
-// (TRABEX with a picture taken while the references operation runs, see
+// (TRABEX with a picture taken while the references operation runs and,
+// on an X11 screen, the screen checked after every step; see
 // prueba_sesion_captura.cpp) writes on the test's drive.
 #pragma once
 
 #define PRUEBA_CAPTURA_REFERENCIAS_PNG "\\SESIONES\\DATOS\\REFERENCIAS.PNG"
 #define PRUEBA_CAPTURA_REFERENCIAS_ZONAS "\\SESIONES\\DATOS\\REFERENCIAS.TXT"
+
+// Set (to any value) in the driver's environment, on an X11 screen: after
+// each pass of the environment's loop, once what it drew has gone to the
+// screen, the X window as the server holds it is compared with the screen
+// the window system holds.  One line a check in PRUEBA_CAPTURA_X11_PASOS:
+//     <check> <pass> <differing pixels> <x0> <y0> <x1> <y1>
+//     <origin x> <origin y> <pixels a metre> <client x> <client y> <client height> <menu>
+// (the box of the differing pixels, 0 0 0 0 when none, -1 pixels when the
+// X window could not be read; the drawing zone's scale as the end-of-run
+// zones give it, the client area's corner on the screen, the menu shown);
+// the X window of
+// check n as PRUEBA_CAPTURA_X11_PNG with n in it (%03d), and the window
+// system's screen beside it (PRUEBA_CAPTURA_X11_PNG_SISTEMA) where they
+// differ.  The main window's frame and its close box, in screen pixels, are
+// the first line:  ventana <x0> <y0> <x1> <y1> cierre <x0> <y0> <x1> <y1>
+// With the variable set to "cierre", the clicks of the close box and of the
+// question's button that follow the recorded session are lines too:
+//     clic cierre <x> <y>        clic caja <x> <y> <the box's title>
+#define PRUEBA_CAPTURA_X11 "VELK_PRUEBA_PANTALLA_X11"
+#define PRUEBA_CAPTURA_X11_PASOS "\\SESIONES\\DATOS\\X11PASOS.TXT"
+#define PRUEBA_CAPTURA_X11_PNG "\\SESIONES\\DATOS\\X11_%03d.PNG"
+#define PRUEBA_CAPTURA_X11_PNG_SISTEMA "\\SESIONES\\DATOS\\SIS_%03d.PNG"

@@ -33,11 +33,13 @@ struct estado_t {
 estado_t s_estado;
 dlg_func_t s_observador = NULL;
 
+// The selected group or, while none is, the initial one (the group the
+// caller works on), so that the dialog opens naming it.
 void describe(qdlog dlg)
 {
     char texto[64] = "";
-    if (s_estado.seleccionado >= 0)
-        dgselgr_texto_grupo(s_estado.obra, (uint16_t)s_estado.seleccionado, texto, sizeof texto);
+    const uint16_t g = s_estado.seleccionado >= 0 ? (uint16_t)s_estado.seleccionado : s_estado.inicial;
+    if (g != USHRT_MAX) dgselgr_texto_grupo(s_estado.obra, g, texto, sizeof texto);
     dlg_SetTextoItem(dlg, dlg_GetItem(dlg, IT_TEXTO), texto);
 }
 

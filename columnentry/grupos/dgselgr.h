@@ -6,8 +6,8 @@
 //   item 0  accept        item 1  cancel
 //   item 2  the job's elevation (a user item in a sunken frame)
 //   item 4  the selected group, "%d. " and its name (the foundation's name
-//           for group 0); empty while none is selected; a click on it opens
-//           item 5 in its place
+//           for group 0); while none is selected, the initial group (empty
+//           with none); a click on it opens item 5 in its place
 //   item 5  pop-up, hidden until then: "%d. " and the name of each group
 //           from the top group down, then the foundation when it is offered
 //
@@ -15,6 +15,11 @@
 // at a time: its state is the module's while it runs.  Accepting with no
 // group selected and no initial group is refused without a message;
 // accepting with none selected keeps the initial group.
+//
+// The text names the initial group while none is selected, where the
+// design leaves it empty until a choice: with the elevation not drawn the
+// user would otherwise open the dialog on a blank field, not seeing the
+// group being worked on.
 //
 // Not drawn yet: the elevation with its group marks and the choice by
 // pointing at it, which the job's elevation drawing will give; until then

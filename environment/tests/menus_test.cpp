@@ -22,6 +22,14 @@ static int registra(const char *nombre, char tecla, int opcion)
 static int op_a(char t, int o, void *) { return registra("a", t, o); }
 static int op_b(char t, int o, void *) { return registra("b", t, o); }
 static int op_c(char t, int o, void *) { return registra("c", t, o); }
+// A one-shot option that hands back to the option running before it (as
+// saving does).
+static int op_vuelve(char t, int o, void *)
+{
+    registra("v", t, o);
+    if (o == -1) return -1;
+    return ctrlm_reactiva_anterior(NULL) ? 1 : -1;
+}
 static int op_una_vez(char t, int o, void *)
 {
     registra("u", t, o);
@@ -36,7 +44,7 @@ class Menus : public PruebaEntorno {
 protected:
     opcion_menu_t m0[8] = {OP("A", op_a), OP("B", op_b), {-1, MENU_TEXTO_FIJO, const_cast<char *>("Apagada"), MENU_DESHABILITADA, op_c},
                            OP("Una vez", op_una_vez), FIN};
-    opcion_menu_t m1[4] = {OP("C", op_c), OP("A2", op_a), FIN};
+    opcion_menu_t m1[4] = {OP("C", op_c), OP("A2", op_a), OP("Vuelve", op_vuelve), FIN};
     void SetUp() override
     {
         PruebaEntorno::SetUp();
@@ -176,6 +184,27 @@ TEST_F(Menus, UnaOpcionQueTerminaEnSuPrimeraLlamada)
     pasa();
     mueve(10, 300);
     EXPECT_EQ(s_fin_primera, 2);
+}
+
+// A one-shot row of the second menu that hands back to the option running
+// before it: that option runs again, and the second menu, which the user
+// brought up, stays shown.
+TEST_F(Menus, VolverALaOpcionAnteriorDejaElMenuElegido)
+{
+    elige(0, 0);
+    derecho_en_menu();
+    ASSERT_EQ(menu_actual(), 1);
+    s_llamadas.clear();
+    elige(1, 2);
+    EXPECT_TRUE(hubo("v 0 2"));
+    int m, i;
+    ctrlm_opcion_actual(&m, &i);
+    EXPECT_EQ(m, 0);
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(menu_actual(), 1);
+    EXPECT_EQ(ctrlm_muestra_menu(-1), 1);
+    mueve(100, 300);
+    EXPECT_TRUE(hubo("a 0 0"));   // the option runs on from the next pass
 }
 
 TEST_F(Menus, ConElZoomActivoLasOpcionesNoSeLlamanYElegirOtraLoApaga)

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "plat_fuente.h"
 #include "plat_png.h"
 #include "plat_ventana_prueba.h"
 
@@ -146,6 +148,56 @@ TEST_F(Control, PushButtonTellsItsParent)
     plat_entrada_clic(20, 20, PLAT_BOTON_IZQUIERDO);
     bombea();
     EXPECT_EQ(ordenes(PLAT_BN_CLICKED).size(), 1u);
+}
+
+// A push button hardly wider than its label (the width a dialog's cell grid
+// gives it: the label and eight pixels): the focus mark goes round the
+// label, a pixel off its first and last columns, and stays inside the
+// button's face; on a wide button it stays three pixels in.
+TEST_F(Control, FocusMarkNeverRunsOverTheLabel)
+{
+    plat_imagen_t *medida = plat_imagen_crea(1, 1, 32);
+    plat_dc_t *dm = plat_dc_crea(medida);
+    plat_dc_pon_fuente(dm, plat_control_fuente());
+    int32_t ancho_texto = 0, alto_texto = 0;
+    plat_dc_tamanyo_texto(dm, "Aceptar", 7, &ancho_texto, &alto_texto);
+    plat_dc_libera(dm);
+    plat_imagen_libera(medida);
+    for (int32_t ancho : {ancho_texto + 8, ancho_texto + 40}) {
+        SCOPED_TRACE(ancho);
+        plat_hwnd_t w = superior(0, 0, 200, 60);
+        plat_hwnd_t b = hija(w, 1, 10, 10, ancho, 24, PLAT_CLASE_BOTON, PLAT_BS_DEFPUSHBUTTON, "&Aceptar");
+        plat_hwnd_t otro = hija(w, 2, 10, 40, 20, 10, PLAT_CLASE_BOTON, PLAT_BS_PUSHBUTTON, "x");
+        plat_ventana_pon_foco(otro);
+        bombea();
+        plat_imagen_t *sin = plat_ventana_imagen(w);
+        plat_ventana_pon_foco(b);
+        bombea();
+        plat_imagen_t *con = plat_ventana_imagen(w);
+        ASSERT_NE(sin, nullptr);
+        ASSERT_NE(con, nullptr);
+        // the label's ink, and the columns and rows the focus mark changed
+        const plat_color_t tinta = plat_color_sistema(PLAT_COLOR_BTNTEXT);
+        int32_t t0 = 1000, t1 = -1, f0 = 1000, f1 = -1;
+        for (int32_t y = 12; y < 32; y++)
+            for (int32_t x = 12; x < 8 + ancho; x++) {
+                if (plat_imagen_color(sin, x, y) == tinta && y > 14 && y < 30) t0 = std::min(t0, x), t1 = std::max(t1, x);
+                if (plat_imagen_color(sin, x, y) != plat_imagen_color(con, x, y)) f0 = std::min(f0, x), f1 = std::max(f1, x);
+            }
+        ASSERT_LE(t0, t1);
+        ASSERT_LE(f0, f1);
+        EXPECT_LT(f0, t0);   // the mark's left line before the label's first column
+        EXPECT_GT(f1, t1);   // and its right line after the last
+        EXPECT_GE(f0, 10 + 3);   // inside the default frame and the raised edges
+        EXPECT_LE(f1, 10 + ancho - 4);
+        if (ancho > ancho_texto + 20) {
+            EXPECT_EQ(f0, 10 + 4);   // three pixels inside the default frame
+            EXPECT_EQ(f1, 10 + ancho - 5);
+        }
+        plat_imagen_libera(sin);
+        plat_imagen_libera(con);
+        plat_ventana_destruye(w);
+    }
 }
 
 TEST_F(Control, ProgressBarKeepsItsPositionInRange)

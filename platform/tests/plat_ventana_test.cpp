@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "plat_control.h"
+#include "plat_entrada.h"
+#include "plat_fuente.h"
+#include "plat_pantalla.h"
+#include "plat_sistema.h"
 #include "plat_reloj.h"
 #include "plat_ventana_prueba.h"
 
@@ -646,6 +650,138 @@ TEST_F(Ventana, FrameActionsFromTheScript)
     auto r = vistos({PLAT_WM_SIZE});
     ASSERT_EQ(r.size(), 2u);
     EXPECT_EQ(r[1].wparam, (plat_wparam_t)PLAT_SIZE_RESTORED);
+}
+
+// The close box: pressed and let go on it closes the window as Alt+F4
+// does; a press on it let go elsewhere, or a click on the rest of the
+// title bar, leaves the window alone.  The box answers the hit test where
+// it is painted.
+TEST_F(Ventana, CloseBoxClosesTheWindowAsAltF4Does)
+{
+    const uint32_t estilo = PLAT_WS_OVERLAPPED | PLAT_WS_CAPTION | PLAT_WS_SYSMENU | PLAT_WS_VISIBLE;
+    plat_hwnd_t w = plat_ventana_crea(0, "Prueba", "t", estilo, 0, 0, 200, 100, nullptr, 0, nullptr);
+    bombea();
+    plat_rect_t caja;
+    ASSERT_TRUE(plat_ventana_rect_cierre(w, &caja));
+    const int32_t cx = (caja.izq + caja.der) / 2, cy = (caja.arr + caja.abj) / 2;
+    EXPECT_EQ(plat_mensaje_envia(w, PLAT_WM_NCHITTEST, 0, PLAT_HAZ_PARAM(cx, cy)), PLAT_HT_CLOSE);
+    EXPECT_EQ(plat_mensaje_envia(w, PLAT_WM_NCHITTEST, 0, PLAT_HAZ_PARAM(40, cy)), PLAT_HT_CAPTION);
+    // painted there: the box's face and its cross differ from the bar around it
+    plat_imagen_t *img = plat_ventana_imagen(w);
+    ASSERT_NE(img, nullptr);
+    plat_rect_t vr;
+    plat_ventana_rect(w, &vr);
+    const int32_t bx = caja.izq - vr.izq, by = caja.arr - vr.arr;
+    EXPECT_EQ(plat_imagen_color(img, bx + 2, cy - vr.arr), plat_color_sistema(PLAT_COLOR_BTNFACE));
+    EXPECT_NE(plat_imagen_color(img, bx - 3, by + 2), plat_color_sistema(PLAT_COLOR_BTNFACE));
+    plat_imagen_libera(img);
+
+    g_vistos().clear();
+    plat_entrada_clic(40, cy, PLAT_BOTON_IZQUIERDO);   // the bar beside the box
+    plat_entrada_mueve(cx, cy);
+    plat_entrada_boton(PLAT_BOTON_IZQUIERDO, CIERTO);
+    plat_entrada_mueve(40, cy);
+    plat_entrada_boton(PLAT_BOTON_IZQUIERDO, FALSO);   // let go off the box
+    bombea();
+    EXPECT_TRUE(plat_ventana_valida(w));
+    EXPECT_TRUE(vistos({PLAT_WM_SYSCOMMAND}).empty());
+    plat_entrada_clic(cx, cy, PLAT_BOTON_IZQUIERDO);
+    bombea();
+    auto s = vistos({PLAT_WM_SYSCOMMAND});
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0].wparam, (plat_wparam_t)PLAT_SC_CLOSE);
+    EXPECT_FALSE(plat_ventana_valida(w));   // the default procedure destroys on WM_CLOSE
+
+    // a window without a window menu has no close box
+    plat_hwnd_t sin = plat_ventana_crea(0, "Prueba", "t", PLAT_WS_OVERLAPPED | PLAT_WS_CAPTION | PLAT_WS_VISIBLE, 0, 0,
+                                        200, 100, nullptr, 0, nullptr);
+    EXPECT_FALSE(plat_ventana_rect_cierre(sin, &caja));
+}
+
+// ---- Showing on a screen ----
+
+std::vector<plat_rect_t> &g_zonas()
+{
+    static std::vector<plat_rect_t> z;
+    return z;
+}
+
+// A screen that records what the window system hands it; an end of an
+// event's handling comes as an empty rectangle.
+class Pantalla : public VentanaPrueba {
+protected:
+    void SetUp() override
+    {
+        VentanaPrueba::SetUp();
+        tabla_ = *plat_sistema_sin_pantalla();
+        tabla_.nombre = "registro";
+        tabla_.presenta = [](const plat_rect_t *z) { g_zonas().push_back(z ? *z : plat_rect(0, 0, 0, 0)); };
+        anterior_ = plat_sistema_instala(&tabla_);
+    }
+    void TearDown() override
+    {
+        plat_sistema_instala(anterior_);
+        VentanaPrueba::TearDown();
+    }
+    plat_sistema_t tabla_{};
+    const plat_sistema_t *anterior_ = nullptr;
+};
+
+// What goes through a context kept open (as a dialog loop keeps one on the
+// main window) reaches the screen when the program reads its next message,
+// a read with removal or a wait: only the pixels written, once; releasing a
+// context that wrote nothing hands nothing.
+TEST_F(Pantalla, AnOpenContextsDrawingGoesOutAtTheNextRead)
+{
+    plat_hwnd_t w = superior(10, 20, 100, 80);
+    bombea();
+    plat_dc_t *dc = plat_ventana_dc(w);
+    ASSERT_NE(dc, nullptr);
+    g_zonas().clear();
+    plat_rect_t r = plat_rect(5, 6, 15, 10);
+    plat_brocha_t rojo = plat_brocha_solida(PLAT_RGB(255, 0, 0));
+    plat_dc_rellena_rect(dc, &r, &rojo);
+    plat_dc_mueve_a(dc, 30, 40, nullptr);
+    plat_dc_linea_a(dc, 30, 50);
+    EXPECT_TRUE(g_zonas().empty());
+    plat_msg_t m;
+    plat_mensaje_publica(w, A, 0, 0);
+    ASSERT_EQ(plat_mensaje_lee(&m, nullptr, 0, 0), 1);
+    ASSERT_EQ(g_zonas().size(), 2u);
+    const plat_rect_t z = g_zonas()[0];
+    EXPECT_EQ(z.izq, 15);
+    EXPECT_EQ(z.arr, 26);
+    EXPECT_EQ(z.der, 41);
+    EXPECT_EQ(z.abj, 70);
+    EXPECT_TRUE(plat_rect_vacio(&g_zonas()[1]));   // and shown now
+    // nothing new: only the end of the handling
+    g_zonas().clear();
+    EXPECT_FALSE(plat_mensaje_mira(&m, nullptr, 0, 0, PLAT_PM_REMOVE));
+    ASSERT_EQ(g_zonas().size(), 1u);
+    EXPECT_TRUE(plat_rect_vacio(&g_zonas()[0]));
+    // a look that leaves the message hands nothing; a pixel then goes out
+    // with the wait
+    g_zonas().clear();
+    plat_mensaje_publica(w, A, 0, 0);
+    EXPECT_TRUE(plat_mensaje_mira(&m, nullptr, 0, 0, PLAT_PM_NOREMOVE));
+    EXPECT_TRUE(g_zonas().empty());
+    plat_dc_pon_pixel(dc, 99, 79, PLAT_RGB(0, 0, 255));
+    EXPECT_TRUE(plat_mensaje_espera());
+    ASSERT_EQ(g_zonas().size(), 2u);
+    EXPECT_EQ(g_zonas()[0].izq, 109);
+    EXPECT_EQ(g_zonas()[0].abj, 100);
+    EXPECT_EQ(g_zonas()[0].der - g_zonas()[0].izq, 1);
+    g_zonas().clear();
+    EXPECT_TRUE(plat_ventana_libera_dc(w, dc));
+    EXPECT_TRUE(g_zonas().empty());
+    // a context released after writing hands what it wrote at once
+    dc = plat_ventana_dc(w);
+    plat_dc_texto(dc, 0, 0, "Ab", 2);
+    EXPECT_TRUE(plat_ventana_libera_dc(w, dc));
+    ASSERT_EQ(g_zonas().size(), 1u);
+    EXPECT_EQ(g_zonas()[0].izq, 10);
+    EXPECT_EQ(g_zonas()[0].arr, 20);
+    EXPECT_FALSE(plat_rect_vacio(&g_zonas()[0]));
 }
 
 // ---- Painting ----

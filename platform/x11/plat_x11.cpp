@@ -90,6 +90,7 @@ struct x11_estado_t {
     plat_imagen_t *composicion = nullptr;
     plat_dc_t *dc_composicion = nullptr;
     bool componiendo = false;
+    std::string titulo;              // the X window's name as last set
     // cursor
     int forma_cursor = 0;
     bool cursor_puesto = false;
@@ -401,10 +402,36 @@ static bool compone(const plat_rect_t &r)
     return true;
 }
 
+// The X window is named after the program's main window: the title of the
+// bottom-most visible top-level window with a caption and no owner (the
+// suite's programs title it with their name), "VELK" while there is none.
+static void pon_titulo(void)
+{
+    std::string titulo = "VELK";
+    for (plat_hwnd_t h = plat_ventana_primera_hija(nullptr); h; h = plat_ventana_siguiente(h)) {
+        if (!plat_ventana_visible(h) || plat_ventana_propietario(h) != nullptr) continue;
+        if ((plat_ventana_estilo(h) & PLAT_WS_CAPTION) != PLAT_WS_CAPTION) continue;
+        char ansi[256], utf8[1024];   // a title's length is plenty
+        if (plat_ventana_texto(h, ansi, sizeof ansi) <= 0) continue;
+        plat_ansi_a_utf8(ansi, utf8, sizeof utf8);
+        titulo = utf8;   // the last found lies lowest
+    }
+    if (titulo == s_x11.titulo) return;
+    s_x11.titulo = titulo;
+    Atom utf8 = XInternAtom(s_x11.dpy, "UTF8_STRING", False);
+    Atom nombre = XInternAtom(s_x11.dpy, "_NET_WM_NAME", False);
+    XChangeProperty(s_x11.dpy, s_x11.ventana, nombre, utf8, 8, PropModeReplace,
+                    (const unsigned char *)titulo.data(), (int)titulo.size());
+    char ansi[1024];   // the plain name in the ANSI code page (Latin-1 for what a title holds), as WM_NAME is read
+    plat_utf8_a_ansi(titulo.c_str(), ansi, sizeof ansi);
+    XStoreName(s_x11.dpy, s_x11.ventana, ansi);
+}
+
 static void copia_pendiente(void)
 {
     if (s_x11.dpy == nullptr) return;
     pon_cursor();
+    pon_titulo();
     int32_t ancho = plat_pantalla_ancho(), alto = plat_pantalla_alto();
     if (ancho != s_x11.ancho || alto != s_x11.alto) {   // the profile changed: follow it
         if (!crea_imagen(ancho, alto)) return;
@@ -936,7 +963,9 @@ static uint64_t x11_proximo_evento(uint64_t ahora)
 
 static void x11_presenta(const plat_rect_t *zona)
 {
-    if (zona && !s_x11.componiendo) anyade_zona(*zona);
+    if (s_x11.componiendo) return;
+    if (zona) anyade_zona(*zona);
+    else copia_pendiente();   // an event handled: show at once what it changed
 }
 
 static const plat_sistema_t s_tabla = {
@@ -1015,6 +1044,7 @@ BOOL plat_x11_abre(const char *pantalla, char *error, size_t tam)
                       s_x11.visual, CWColormap | CWBackPixel | CWBorderPixel | CWEventMask, &a);
     s_x11.gc = XCreateGC(s_x11.dpy, s_x11.ventana, 0, nullptr);
     XStoreName(s_x11.dpy, s_x11.ventana, "VELK");
+    s_x11.titulo = "VELK";
     XClassHint *clase = XAllocClassHint();
     if (clase) {
         clase->res_name = const_cast<char *>("velk");

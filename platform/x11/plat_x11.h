@@ -7,9 +7,11 @@
 // system (as plat_pantalla_imagen takes it), converted from the profile's depth (32,
 // 8, 4 or 1 bits) to the server's true-colour visual.
 //
-// Output.  `presenta` only records the changed zone; the zone is copied out
-// when the program is about to wait (the seam's wait), when it reads input
-// (at most every 40 ms), and on plat_x11_presenta_ahora.  Copying composes
+// Output.  `presenta` with a zone only records the changed zone; the zone
+// is copied out at the end of each event's handling (`presenta` without a
+// zone, which the window system calls whenever the program reads its next
+// message), when the program is about to wait (the seam's wait), when it
+// reads input (at most every 40 ms), and on plat_x11_presenta_ahora.  Copying composes
 // the zone as the window system's snapshot of the screen does (desktop
 // colour, then the visible top-level windows, bottom to top, from their
 // images) without painting anything: the window system paints on its own
@@ -49,6 +51,10 @@
 // plat_x11_abre (the caller says so and ends).  Losing the connection ends
 // the program with a message and PLAT_X11_SALIDA_CONEXION.  Protocol errors
 // are caught and reported once on standard error.
+//
+// The X window is named after the program's main window (the title of the
+// lowest visible top-level window with a caption and no owner), "VELK"
+// before it shows.
 //
 // The wait blocks on the connection's socket until the deadline: no busy
 // loop.  Single-threaded, like the window system.

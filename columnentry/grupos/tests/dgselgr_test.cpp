@@ -148,6 +148,30 @@ TEST_F(Dgselgr, RespuestasDelDialogo)
     }
 }
 
+// The group's text names the initial group as the dialog opens (empty with
+// none) and the chosen one after a choice.
+TEST_F(Dgselgr, ElTextoNombraElGrupoInicialAlAbrir)
+{
+    static std::vector<std::string> vistos;
+    auto lee = [](qdlog d) {
+        char t[64] = "";
+        plat_ventana_texto(dlg_GetItem(d, 4)->hWControl, t, sizeof t);
+        vistos.push_back(t);
+    };
+    char dos[64], tres[64];
+    dgselgr_texto_grupo(&o, 2, dos, sizeof dos);
+    dgselgr_texto_grupo(&o, 3, tres, sizeof tres);
+    ASSERT_STRNE(dos, "");
+    for (uint16_t inicial : {(uint16_t)2, (uint16_t)USHRT_MAX}) {
+        vistos.clear();
+        s_pasos = {lee, [](qdlog d) { dgselgr_elige_entrada(d, 0); }, lee, [](qdlog) { dlg_TerminaDlog(0); }};
+        s_eventos = 0;
+        uint16_t g = inicial;
+        dgselgr_selecciona_grupo(&o, &g, NULL, FALSO);
+        EXPECT_EQ(vistos, (std::vector<std::string>{inicial == 2 ? dos : "", tres})) << inicial;
+    }
+}
+
 // The user's way: a click on the group's text opens the list at the
 // initial group, Home and Enter pick the top entry; with no initial group
 // the list opens at no entry, and Enter on the first one picks it.

@@ -5,6 +5,7 @@
 // leaves with exit code 0, and no file of the job is written.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,6 +13,10 @@
 
 #include "iniu.h"
 #include "menutext.h"
+#include "textuni.h"
+#include "velkconf.h"
+#include "progvar.h"
+#include "velkmsg.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "unidad_trabex.h"
@@ -81,6 +86,55 @@ TEST(TrabexFilas, LaTablaEsLaDeLosMenus)
         EXPECT_EQ(m[n].selec, MENU_FIN);
     }
     EXPECT_EQ(iniu_menu_B(1)[0].selec, MENU_FIN);   // set B has one menu
+}
+
+// A menu row shows the first 12 characters of its text: every row's text
+// of the installed catalog fits them, so that no label is cut.
+class TrabexFilasTextos : public UnidadTrabex {
+protected:
+    void SetUp() override
+    {
+        UnidadTrabex::SetUp();
+        conf_lee_internacional(NULL);   // the catalogs in the settings' language
+    }
+};
+
+TEST_F(TrabexFilasTextos, CadaTextoCabeEnSuFila)
+{
+    for (const Fila &f : FILAS) {
+        if (f.texto == MENU_TEXTO_FIJO) continue;
+        SCOPED_TRACE(std::string(1, f.juego) + std::to_string(f.menu) + " row " + std::to_string(f.indice));
+        const char *t = msg_texto(TU_CATALOGO_UNIDIR, f.texto);
+        ASSERT_NE(t, nullptr);
+        EXPECT_GT(strlen(t), 0u);
+        EXPECT_LE(strlen(t), 12u) << t;
+    }
+}
+
+// The prompt line of the floor mode (floor text 1) tells the user that the
+// second menu comes up with a right click in the menu column, naming rows
+// that are there.
+TEST_F(TrabexFilasTextos, LaLineaDeAvisosDiceComoLlegarAlSegundoMenu)
+{
+    progEje = PUNIDIR;
+    tu_carga(TU_NOMBRE_UNI, 0);
+    const std::string aviso = tu_texto(1);
+    progEje = 0;
+    EXPECT_NE(aviso.find("clic derecho"), std::string::npos) << aviso;
+    auto minusculas = [](std::string t) {
+        for (char &c : t) c = (char)tolower((unsigned char)c);
+        return t;
+    };
+    for (const char *fila : {"Guardar", "Grupo", "Dibujos"}) {
+        SCOPED_TRACE(fila);
+        EXPECT_NE(aviso.find(fila), std::string::npos);
+        bool en_el_segundo = false;
+        for (const Fila &f : FILAS)
+            if (f.juego == 'A' && f.menu == 1 && f.texto != MENU_TEXTO_FIJO &&
+                minusculas(msg_texto(TU_CATALOGO_UNIDIR, f.texto)).find(minusculas(fila)) != std::string::npos)
+                en_el_segundo = true;
+        EXPECT_TRUE(en_el_segundo);
+    }
 }
 
 class TrabexFilasAusentes : public UnidadEjemplo {};

@@ -15,6 +15,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "aliforj.h"
 #include "alvplapa.h"
@@ -42,6 +44,7 @@
 #include "prueba_trabex.h"
 #include "unidad_trabex.h"
 #include "servidor_x_prueba.h"
+#include "prueba_sesion_captura.h"
 #include "velkconf.h"
 #include "velkdir.h"
 #include "velkstr.h"
@@ -614,6 +617,124 @@ TEST_F(TrabexSesion, GuardaCambiaDeGrupoYSaleEnX11)
     if (!x.arranca()) FAIL() << x.error();
     EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
     comprueba_sesion(unidad, "x11");
+}
+
+// One check of the X screen after a step (see prueba_sesion_captura.h).
+struct PasoX11 {
+    int n = 0, pasada = 0;
+    long distintos = -1;
+    int bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
+    double x0 = 0, y0 = 0, ppm = 0;
+    int cx = 0, cy = 0, alto = 0, menu = 0;
+    // the screen pixel of a model point at this step
+    std::pair<int, int> pixel(double x, double y) const
+    {
+        return {cx + (int)std::lround(x0 + x * ppm), cy + alto - 1 - (int)std::lround(y0 + y * ppm)};
+    }
+};
+
+// A new user's first session on an X11 screen, on the example job's
+// repeated group: a beam entered from the first menu (the rubber band
+// follows the pointer to its second point), the half-scale zoom button of
+// the status line, the second menu brought up in the menu column, the group
+// saved from it; then, the recorded session over, the pointer on the main
+// window's close box and a click there as a person's (through the X
+// server), the exit question it asks answered with a click on its button,
+// and the program ends with code 0.  After
+// every step, once its drawing has gone to the screen, the X window read
+// back from the server (nothing exposed or painted for it) holds exactly
+// what the window system's screen holds; the pictures show the rubber band,
+// the zoomed view and the second menu.
+TEST_F(TrabexSesion, UsuarioNuevoEnX11VeCadaPaso)
+{
+    ServidorX x;
+    if (!x.arranca()) GTEST_SKIP() << x.error();
+    EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(4, 2);
+    g.clic_aceptar(4201);
+    g.registro(en_menu(0)).menu(4, 2);
+    g.clic_en_planta(2.75, 0.0);
+    g.puntero_en_planta(2.75, 2.0).puntero_en_planta(2.75, 3.0);
+    g.clic_en_planta(2.75, 5.0);
+    g.boton_estado(11);                                   // "vD": the whole model at half scale
+    g.registro(en_menu(1)).registro(en_menu(1));          // the second menu in the menu column
+    g.menu(3, 34).registro(fuera_de_menus());             // its row "Guardar"
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELKTEST", "1");
+    EntornoPrueba comprueba(PRUEBA_CAPTURA_X11, "cierre");
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_CAPTURAS, {"EJEMPLO", "/G:2"},
+                                                {ERRORES, MENSAJES, PRUEBA_CAPTURA_X11_PASOS}, "x11");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/GR002.PL$")));   // saved
+
+    std::istringstream f(r.ficheros[PRUEBA_CAPTURA_X11_PASOS]);
+    std::string palabra;
+    plat_rect_t ventana{}, cierre{};
+    ASSERT_TRUE(f >> palabra >> ventana.izq >> ventana.arr >> ventana.der >> ventana.abj >> palabra >> cierre.izq >>
+                cierre.arr >> cierre.der >> cierre.abj);
+    // the close box lies at the right end of the title bar
+    EXPECT_GT(cierre.izq, (ventana.izq + ventana.der) / 2);
+    EXPECT_LT(cierre.abj - ventana.arr, 30);
+    std::vector<PasoX11> pasos;
+    std::vector<std::string> clics;
+    for (std::string linea; std::getline(f, linea);) {
+        if (linea.rfind("clic ", 0) == 0) {
+            clics.push_back(linea.substr(5, linea.find(' ', 5) - 5));
+            continue;
+        }
+        PasoX11 p;
+        std::istringstream l(linea);
+        if (l >> p.n >> p.pasada >> p.distintos >> p.bx0 >> p.by0 >> p.bx1 >> p.by1 >> p.x0 >> p.y0 >> p.ppm >> p.cx >>
+            p.cy >> p.alto >> p.menu)
+            pasos.push_back(p);
+    }
+    // the close box clicked, then the question it asked answered (the
+    // program ended on that answer: its exit code above)
+    EXPECT_EQ(clics, (std::vector<std::string>{"cierre", "caja"}));
+    ASSERT_GE(pasos.size(), 10u);
+    for (const PasoX11 &q : pasos)
+        EXPECT_EQ(q.distintos, 0) << "check " << q.n << " after pass " << q.pasada << ": the X screen differs in ("
+                                  << q.bx0 << ", " << q.by0 << ") - (" << q.bx1 << ", " << q.by1 << ")";
+
+    auto imagen = [&](int n) {
+        char nombre[128];
+        snprintf(nombre, sizeof nombre, PRUEBA_CAPTURA_X11_PNG, n);
+        return plat_png_lee(nombre);
+    };
+    // the pixel of a model point or one beside it changed from a picture
+    // to another of the same scale
+    auto cambia = [](const plat_imagen_t *a, const plat_imagen_t *b, const PasoX11 &q, double x, double y) {
+        const auto c = q.pixel(x, y);
+        for (int i = c.first - 1; i <= c.first + 1; i++)
+            if (a->pixeles[c.second * a->ancho + i] != b->pixeles[c.second * b->ancho + i]) return true;
+        return false;
+    };
+    // the rubber band: a step whose picture, against the first one, has the
+    // line from the beam's first point up to the pointer at y = 3 and
+    // nothing changed past it
+    bool goma = false, zoom = false, segundo = false;
+    plat_imagen_t *primera = imagen(pasos[0].n);
+    ASSERT_NE(primera, nullptr);
+    for (const PasoX11 &q : pasos) {
+        plat_imagen_t *img = imagen(q.n);
+        ASSERT_NE(img, nullptr) << q.n;
+        if (std::fabs(q.ppm - pasos[0].ppm) < 1e-9 && std::fabs(q.x0 - pasos[0].x0) < 1e-9 && !goma) {
+            bool linea = true;
+            for (double y = 0.4; y < 2.85; y += 0.1) linea = linea && cambia(primera, img, q, 2.75, y);
+            for (double y : {3.4, 3.7, 4.0}) linea = linea && !cambia(primera, img, q, 2.75, y);
+            goma = linea;
+        }
+        if (q.ppm < pasos[0].ppm - 1.0) zoom = true;   // the half-scale view shown
+        if (q.menu == 1) segundo = true;
+        plat_imagen_libera(img);
+    }
+    plat_imagen_libera(primera);
+    EXPECT_TRUE(goma);
+    EXPECT_TRUE(zoom);
+    EXPECT_TRUE(segundo);
 }
 
 // Group 1 of the example job (it has joist floors) as the reinforcement
