@@ -46,7 +46,9 @@
 //     reported and answers failure (the default type's name is NULL);
 //   - the default type's last two lines ended in a bare line feed and in
 //     nothing; every line is written with CR LF here, as text files are;
-//   - a file of a version above 3 is reported and answers FALSO.
+//   - a file of a version above 3 is reported and answers FALSO;
+//   - numbers beyond what an int holds were cast out of range when a
+//     version-0 file was rewritten; here they saturate (NaN gives 0).
 #pragma once
 
 #include <cstdint>

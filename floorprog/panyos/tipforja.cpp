@@ -92,7 +92,7 @@ void tipforja_lee(FILE *f, tipforja_t *t)
     double m = 0;
     if (!lee_entero(f, &t->tipo) || !lee_entero(f, &t->ancho) || !lee_entero(f, &t->entre)) return;
     for (int &k : t->mins) {
-        if (!lee_real(f, &m)) return;
+        if (!lee_real(f, &m) || m < INT32_MIN || m > INT32_MAX) return;   // as lee_entero: no int holds it
         k = (int)m;
     }
     if (version >= 1)

@@ -26,7 +26,9 @@
 //   - the dialog takes the paths of the files, not open streams, since a
 //     whole replacement needs the name;
 //   - capacities are shown and typed in internal units (the moment unit of
-//     the unit systems is not among the conversions of the suite yet).
+//     the unit systems is not among the conversions of the suite yet);
+//   - a minimum width beyond an int was cast out of range; here the read
+//     stops there, as at any value it cannot read.
 #pragma once
 
 #include <cstdint>

@@ -165,6 +165,32 @@ TEST_F(TipoForjado, ElFicheroSeEscribeEnteroYSeLeeIgual)
     cad_libera(ruta);
 }
 
+// A minimum width no int holds stops the read there, as a value that
+// cannot be read does: the values before it are kept, the rest untouched.
+TEST_F(TipoForjado, AnchoMinimoEnormeParaLaLectura)
+{
+    char real[VELK_MAX_PATH];
+    vdir_ruta_sistema("\\usr\\VELK\\ENORME.TFO", real, sizeof real);
+    for (const char *valor : {"1e300", "-3e9"}) {
+        SCOPED_TRACE(valor);
+        {
+            std::ofstream o(real, std::ios::binary);
+            o << "@3\r\nENORME\r\n0.1\r\n1\r\n12\r\n70\r\n8\r\n" << valor << "\r\n30\r\n";
+        }
+        tipforja_t leido;
+        tipforja_inicia(&leido);
+        const int antes = leido.mins[1];
+        FILE *f = fopen(real, "rb");
+        ASSERT_NE(f, nullptr);
+        tipforja_lee(f, &leido);
+        fclose(f);
+        EXPECT_STREQ(leido.titulo, "ENORME");
+        EXPECT_EQ(leido.entre, 70);
+        EXPECT_EQ(leido.mins[0], 8);
+        EXPECT_EQ(leido.mins[1], antes);
+    }
+}
+
 TEST_F(TipoForjado, UnFicheroQueNoSePuedeEscribirSeAvisaYFalla)
 {
     std::vector<std::string> cajas =
