@@ -11,9 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     if (!fz_escribe("usr/VELK/FUZZ/FZ.alv", datos, tam)) return 0;
     static alveoplaca_t a;
     alveopla_inicializa(&a);
-    fz_lee([] {
-        (void)alveopla_lee(&a, "FZ", NULL, "\\usr\\VELK\\FUZZ", 1);
-        alveopla_libera_datos(&a);
-    });
+    fz_lee([] { (void)alveopla_lee(&a, "FZ", NULL, "\\usr\\VELK\\FUZZ", 1); });
+    alveopla_libera_datos(&a);
     return 0;
 }

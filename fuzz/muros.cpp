@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
 {
     fz_obra_inicia();
     static obra_uni_t *ob = NULL;
-    if (ob == NULL && !fz_lee([] { ob = fz_obra_abre(); })) {
+    if (ob == NULL && !fz_lee([] { ob = fz_obra_abre(); }, fz_obra_limpia)) {
         std::fprintf(stderr, "muros: la obra de ejemplo no se abre\n");
         std::abort();
     }
@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     fz_lee([] {
         mur_libera_muros_obra(&vdefObra);
         mur_lee_graba_fichero(&vdefObra, FALSO);
-    });
+    }, fz_obra_limpia);
     return 0;
 }

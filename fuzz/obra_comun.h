@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "datosobr.h"
+#include "fobra.h"
 #include "fz_gancho.h"
 #include "obra.h"
 #include "progvar.h"
@@ -40,6 +42,12 @@ inline obra_uni_t *fz_obra_abre(void)
     char nombre[16] = FZ_OBRA;
     obra_crea(&vdefObra, CIERTO, CIERTO);
     return vdef_abre_obra(nombre, NULL, NULL, NULL);
+}
+
+// What a refused read of the job leaves in the job module.
+inline void fz_obra_limpia(void)
+{
+    obra_olvida_fichero();
 }
 
 inline void fz_obra_cierra(obra_uni_t *ob)

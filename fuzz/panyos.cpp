@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
     f = fmemopen(const_cast<uint8_t *>(datos + 2), tam - 2, "rb");
     if (f == NULL) return 0;
     static panyo_t *pa;
-    punto_t p = {1.0, 1.0};
-    pa = pa_crea(tipo, 0.70, 0.12, 0.30, &p, 0.0, NULL, "FZ", 0, 0, NULL);
+    pa = pa_crea(tipo, 0.70, 0.12, 0.30, p_crea(1.0, 1.0), 0.0, NULL, "FZ", 0, 0, NULL);   // takes the point
     if (pa != NULL) {
         fz_lee([formato] {
             pa_crea_datos_tipo(pa);

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
 {
     fz_obra_inicia();
     static obra_uni_t *ob = NULL;
-    if (ob == NULL && !fz_lee([] { ob = fz_obra_abre(); })) {
+    if (ob == NULL && !fz_lee([] { ob = fz_obra_abre(); }, fz_obra_limpia)) {
         std::fprintf(stderr, "planta: la obra de ejemplo no se abre\n");
         std::abort();
     }

@@ -20,8 +20,8 @@ cd "$(dirname "$0")/.."
 
 segundos=${1:-60}
 shift || true
-build=${FUZZ_BUILD:-build/fuzz}
-salida="$build/salida"
+build=$(realpath -m "${FUZZ_BUILD:-build/fuzz}")
+salida="$build/salida"   # absolute: some targets change their working folder
 
 if [ $# -gt 0 ]; then
   objetivos=("$@")
@@ -51,9 +51,9 @@ corre() {
   rm -rf "$d"
   mkdir -p "$d/nuevos" "$d/tmp"
   local dict=()
-  [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
+  [ -f "fuzz/$t.dict" ] && dict=(-dict="$PWD/fuzz/$t.dict")
   TMPDIR="$d/tmp" "$build/fuzz/fuzz_$t" -max_total_time="$segundos" -timeout=20 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$d/" "${dict[@]}" "$d/nuevos" "fuzz/corpus/$t" >"$d/log" 2>&1
+    -print_final_stats=1 -artifact_prefix="$d/" "${dict[@]}" "$d/nuevos" "$PWD/fuzz/corpus/$t" >"$d/log" 2>&1
   echo $? >"$d/codigo"
   rm -rf "$d/tmp"
 }
