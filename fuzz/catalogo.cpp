@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "fz_gancho.h"
+#include "array.h"
 #include "velkmsg.h"
 
 #define BASE "/usr/VELK/FUZZ/FZ"
@@ -21,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
         msg_selecciona_catalogo(BASE, idioma);
         fich_msg_t *c = msg_catalogo_actual();
         if (c == NULL) return;
-        for (uint16_t n = 0; n < 64; n++) {
+        const uint32_t num = c->textos != NULL ? arr_GetNumElementos(c->textos) : 0;
+        for (uint16_t n = 0; n < num && n < 64; n++) {
             const char *t = msg_texto_actual(n);
             if (t == NULL) continue;
             char *e = msg_expande(t);

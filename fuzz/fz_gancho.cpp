@@ -112,6 +112,8 @@ void fz_desmarca(void)
 void fz_tras_leer(bool rechazada)
 {
     s_anotando = false;
+    static const bool informa = std::getenv("FZ_INFORMA") != NULL;
+    if (informa) std::fprintf(stderr, "fz: lectura %s\n", rechazada ? "rechazada" : "aceptada");
     if (!rechazada) return;
     error_desmarca_en_curso();
     // The streams the read left open, last first (a close moves the last

@@ -23,6 +23,8 @@
 // every VELK_* setting and run switch cleared, VELKTEST set (reports end the
 // read at once, no box), the catalogs the build compiled copied into its
 // BRALDEN folder and its error log sent to /dev/null; removed at exit.
+// FZ_INFORMA set: every read says on stderr whether it was accepted (to
+// see what the seeds reach: fuzz_NAME fuzz/corpus/NAME/*).
 #pragma once
 
 #include <cstddef>

@@ -12,7 +12,7 @@
 #include "menures.h"
 #include "recurgen.h"
 
-#define BASE "/usr/VELK/FUZZ/FZ"
+#define BASE "/usr/VELK/FUZZ/FZ.r00"   // no language: the path is the file
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
 {
