@@ -43,7 +43,8 @@ done
 temporal=$(mktemp -d)
 trap 'rm -rf "$temporal"' EXIT
 
-export ASAN_OPTIONS="allocator_may_return_null=1:detect_leaks=1:abort_on_error=0:handle_abort=1"
+# A small quarantine: a refused read leaves its blocks to the end of the run.
+export ASAN_OPTIONS="allocator_may_return_null=1:detect_leaks=1:abort_on_error=0:handle_abort=1:quarantine_size_mb=64:malloc_context_size=10"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 corre() {
