@@ -14,6 +14,7 @@
 //                     neither writes a record within the record nor, in a
 //                     test run, ends the program before the record is out
 //   s_FuncPtr_...     the graphic handler slot, filled once by the dialog engine
+//   s_gancho_salida   the end hook (fuzz drivers only; NULL in every program)
 //
 // The log is opened with the standard library, never through the tracked
 // file layer, so that a report does not depend on it.  Records are written
@@ -53,6 +54,7 @@
 static BOOL s_en_curso = FALSO;
 static BOOL s_grabando_log = FALSO;
 static error_grafico_t s_FuncPtr_error_interno_msg_grafico = NULL;
+static error_gancho_salida_t s_gancho_salida = NULL;
 
 // A test run without PARARTEST: reports end the program instead of a box.
 static bool es_prueba_sin_cajas(void)
@@ -248,8 +250,19 @@ char *error_texto(const char *expresion, const char *fichero_fuente, int linea,
     return cad_duplica(t.c_str());
 }
 
+void error_registra_gancho_salida(error_gancho_salida_t gancho)
+{
+    s_gancho_salida = gancho;
+}
+
+void error_llama_gancho_salida(int codigo)
+{
+    if (s_gancho_salida != NULL) s_gancho_salida(codigo);
+}
+
 void error_salir(int codigo)
 {
+    error_llama_gancho_salida(codigo);
     s_en_curso = CIERTO;
     plat_muestra_cursor(CIERTO);
     exit(codigo);

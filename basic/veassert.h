@@ -42,6 +42,14 @@ int error_graba_log(const char *expresion, const char *fichero_fuente, int linea
 char *error_texto(const char *expresion, const char *fichero_fuente, int linea,
                   const char *mensaje, BOOL formateado);   // free with cad_libera
 [[noreturn]] void error_salir(int codigo);
+// The end hook: error_salir (and the tracked-file layer's last-resort end)
+// calls it with the exit code before the program ends.  A hook that does not
+// return (the fuzz drivers' throw back into their loop, fuzz/fz_gancho.cpp)
+// turns the end into a return from the read it stopped; no program registers
+// one, so a program's end never changes.  NULL removes it.
+typedef void (*error_gancho_salida_t)(int codigo);
+void error_registra_gancho_salida(error_gancho_salida_t gancho);
+void error_llama_gancho_salida(int codigo);
 // CIERTO while a log record is being built; a warning raised from inside it
 // is dropped (it would write a record within the record).
 BOOL error_grabando_log(void);

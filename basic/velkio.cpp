@@ -424,6 +424,7 @@ void vio_error_fatal(const char *nombre)
         // inside the exit handlers): no new report, and no return to a
         // caller that would go on with a null stream or a short read.
         fflush(NULL);
+        error_llama_gancho_salida(4);
         _exit(4);
     }
     error_graba_log(strerror(error), nombre ? nombre : "", 0);
@@ -491,6 +492,17 @@ void vio_desregistra_fichero(FILE *fichero)
     vio_fichero_t *t = static_cast<vio_fichero_t *>(
         mem_realloc(vio_File, static_cast<size_t>(s_num_ficheros) * sizeof(vio_fichero_t)));
     if (t != NULL) vio_File = t;
+}
+
+int32_t vio_num_registrados(void)
+{
+    return s_num_ficheros;
+}
+
+FILE *vio_fichero_registrado(int32_t i)
+{
+    if (i < 0 || i >= s_num_ficheros) return NULL;
+    return vio_File[i].fichero;
 }
 
 void vio_comprueba_cerrados(void)

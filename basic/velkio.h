@@ -86,3 +86,7 @@ void vio_registra_fichero(const char *nombre, FILE *fichero);
 void vio_desregistra_fichero(FILE *fichero);
 // Reports the files left open (ENPRUEBA) and empties the table; exit handler.
 void vio_comprueba_cerrados(void);
+// The streams of the table now, by place 0..vio_num_registrados()-1 (a
+// close moves the last one into the place it frees); NULL past the end.
+int32_t vio_num_registrados(void);
+FILE *vio_fichero_registrado(int32_t i);

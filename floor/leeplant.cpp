@@ -1097,8 +1097,10 @@ static void lee_panyos(lectura_t &L)
         // A position past the panel list names no waffle.
         if (n > 0 && (size_t)n <= L.panyos.size() && pa_reticular(L.panyos[(size_t)n - 1])) pa->momentos = L.panyos[(size_t)n - 1];
     }
-    // Panels that bound nothing are dropped, their pieces freed of them.
-    std::vector<panyo_t *> quedan;
+    // Panels that bound nothing are dropped, their pieces freed of them;
+    // they are freed once every panel has been looked at, since the search
+    // for the drop panels that name one reads all the panels of the list.
+    std::vector<panyo_t *> quedan, caen;
     for (panyo_t *pa : L.panyos) {
         const BOOL contorno = pa->num_recs > 0 && pa->rec_panyo[0] != NULL && l_longitud(pa->rec_panyo[0]) >= 3;
         if (pa->num_trozos_viga >= 2 && contorno) {
@@ -1113,9 +1115,10 @@ static void lee_panyos(lectura_t &L)
         for (panyo_t *o : L.panyos)
             if (o != pa && pa_abaco(o) && o->momentos == pa) o->momentos = NULL;
         L.recrear.erase(std::remove(L.recrear.begin(), L.recrear.end(), pa), L.recrear.end());
-        pa_libera(pa);
+        caen.push_back(pa);
         s_hayCambios_en_lectura = CIERTO;
     }
+    for (panyo_t *pa : caen) pa_libera(pa);
     L.panyos = quedan;
 }
 

@@ -78,6 +78,8 @@
 //   - a format the reader does not read is reported with the file's name
 //     below the format message, where the message gave the numbers alone;
 //   - a refused panel is named by its place ("panyo 3");
+//   - panels dropped for bounding nothing are freed once all are looked
+//     at, where the search of a later one read the ones freed before it;
 //   - a drop panel's stored waffle position past the panel list, or naming
 //     a panel that is no waffle, remembers no waffle (it was taken blindly);
 //   - names read are always terminated;

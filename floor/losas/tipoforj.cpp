@@ -47,9 +47,25 @@ static unsigned s_escrituras = 0;         // type files written or copied by thi
 
 static BOOL hay_obra(void) { return vdefObra.nombre != NULL && vdefObra.nombre[0] != '\0'; }
 
-static int redondea(double x) { return (int)(x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5)); }
+// Rounded to the nearest int, saturating (NaN 0): a file's number may be any size.
+static int redondea(double x)
+{
+    if (!(x == x)) return 0;
+    const double r = x < 0 ? -std::floor(-x + 0.5) : std::floor(x + 0.5);
+    return (int)std::clamp(r, (double)INT_MIN, (double)INT_MAX);
+}
+
+// Cut towards zero into a long, saturating (NaN 0).
+static long trunca(double x)
+{
+    if (!(x == x)) return 0;
+    if (x >= 0x1p63) return LONG_MAX;
+    if (x <= -0x1p63) return LONG_MIN;
+    return (long)x;
+}
 
 static int16_t satura16(long v) { return (int16_t)std::clamp<long>(v, SHRT_MIN, SHRT_MAX); }
+static int32_t satura32(long v) { return (int32_t)std::clamp<long>(v, INT_MIN, INT_MAX); }
 
 /* ---------------------------------------------------------------- lines */
 
@@ -394,14 +410,14 @@ BOOL tfo_lee_forjado(const char *nombre, double *ancho, double *entre, double *a
     for (int i = 0; i < 3 && bien; i++)
         if ((bien = lee_real(f, &v))) {
             mins[i] = (float)(v / 100.0);
-            minsCm[i] = (long)v;
+            minsCm[i] = trunca(v);
         }
     for (int i = 0; i < 3 && bien && version >= 1; i++)
         if ((bien = lee_real(f, &v))) pps[i] = (float)v;
     if (bien && (bien = lee_entero(f, &ent))) *alto = ent / 100.0;
-    if (bien && (bien = lee_entero(f, &ent))) *capa = (int)ent;
+    if (bien && (bien = lee_entero(f, &ent))) *capa = (int)satura32(ent);
     if (valor_v2 != NULL) *valor_v2 = 0;
-    if (bien && version >= 2 && (bien = lee_entero(f, &ent)) && valor_v2 != NULL) *valor_v2 = (int)ent;
+    if (bien && version >= 2 && (bien = lee_entero(f, &ent)) && valor_v2 != NULL) *valor_v2 = (int)satura32(ent);
     if (version >= 1 || !bien) {
         tfo_cierra();
         return bien;
@@ -413,8 +429,8 @@ BOOL tfo_lee_forjado(const char *nombre, double *ancho, double *entre, double *a
     for (int i = 0; i < 3; i++) pps[i] = peso;
     std::string t;
     anyade(&t, "@\r\n%s\r\n%d\r\n%d\r\n%d\r\n%d\r\n%d\r\n%d\r\n%.2f\r\n%.2f\r\n%.2f\r\n%d\r\n%d\r\n", tit.c_str(),
-           (int)tipo, redondea(*ancho * 100.0), redondea(*entre * 100.0), (int)minsCm[0], (int)minsCm[1],
-           (int)minsCm[2], peso, peso, peso, redondea(*alto * 100.0), *capa);
+           (int)satura32(tipo), redondea(*ancho * 100.0), redondea(*entre * 100.0), (int)satura32(minsCm[0]),
+           (int)satura32(minsCm[1]), (int)satura32(minsCm[2]), peso, peso, peso, redondea(*alto * 100.0), *capa);
     if (conTabla && s_numVtas > 0) {
         anyade(&t, "%d\r\n", s_numVtas);
         for (const vigueta_tipo_t &vt : s_tipVtas)

@@ -50,7 +50,9 @@
 //   - the default type was titled with its path ("<path>: TIPO NO
 //     DEFINIDO"), which dialogs then showed as a caption; it is titled with
 //     its name, and a title read that begins with a path is handed out
-//     without the path's folders.
+//     without the path's folders;
+//   - numbers beyond what an int holds were cast out of range when a
+//     version-0 file was rewritten; here they saturate (NaN gives 0).
 #pragma once
 
 #include <cstdint>

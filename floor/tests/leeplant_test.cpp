@@ -1124,6 +1124,20 @@ TEST_F(Leeplant, AbacosQuitadosYAlineacionesConVigasQueNoHay)
     }
 }
 
+// Two panels that bound nothing (no pieces) are dropped: the search of the
+// second for the drop panels that name it reads every panel of the list,
+// the first one dropped among them, which must not be freed yet.
+TEST_F(Leeplant, DosPanyosQueNoAcotanNadaSeQuitan)
+{
+    plnver_planta_t d = planta_de_formatos(74);
+    d.panyos[0].trozos.clear();
+    d.panyos[1].trozos.clear();
+    planta_uni_t *pl = lee(plnver_escribe(d, 74));
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(l_longitud(pl->panyos), 1u);
+    EXPECT_EQ(pl_hayCambios(pl), CIERTO);
+}
+
 TEST_F(Leeplant, RegistroDeLasFuncionesDeCambios)
 {
     auto abacos = [](array_t *, planta_uni_t *) {};

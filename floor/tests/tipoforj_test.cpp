@@ -293,6 +293,19 @@ TEST_F(TipoForjado, TablaSaturadaYCuentaMasAllaDelFichero)
     EXPECT_FLOAT_EQ(t.mins[2], -1.0f);
 }
 
+// Numbers beyond an int in a version-0 file saturate when it is rewritten
+// (NaN gives 0), where they were cast out of range.
+TEST_F(TipoForjado, NumerosEnormesSeSaturanAlConvertir)
+{
+    escribe("ENORME", "ENORME\r\n1\r\n99999999999999999999\r\n70\r\n1e300\r\n-1e300\r\nnan\r\n25\r\n"
+                      "99999999999\r\n");
+    const tipo_t t = lee_tipo("ENORME");
+    EXPECT_TRUE(t.bien);
+    EXPECT_EQ(t.capa, 2147483647);
+    EXPECT_EQ(lee("ENORME"), "@\r\nENORME\r\n1\r\n2147483647\r\n70\r\n2147483647\r\n-2147483648\r\n0\r\n"
+                             "0.25\r\n0.25\r\n0.25\r\n25\r\n2147483647\r\n");
+}
+
 // A title longer than its buffer is cut and the values after it stay in step.
 TEST_F(TipoForjado, LineaLargaSeLeeEnteraYSeCorta)
 {

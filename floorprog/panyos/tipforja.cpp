@@ -74,6 +74,18 @@ static BOOL lee_entero(FILE *f, int *v)
     return CIERTO;
 }
 
+// A size in cm: no type is a kilometre, and the sizes are added and doubled
+// as ints when the type is prepared.
+static const double MAX_MEDIDA_CM = 100000;
+
+static BOOL lee_medida(FILE *f, int *v)
+{
+    double r = 0;
+    if (!lee_real(f, &r) || r < -MAX_MEDIDA_CM || r > MAX_MEDIDA_CM) return FALSO;
+    *v = (int)r;
+    return CIERTO;
+}
+
 void tipforja_lee(FILE *f, tipforja_t *t)
 {
     std::string l;
@@ -89,16 +101,13 @@ void tipforja_lee(FILE *f, tipforja_t *t)
         ERROR_INTERNO();
         return;
     }
-    double m = 0;
-    if (!lee_entero(f, &t->tipo) || !lee_entero(f, &t->ancho) || !lee_entero(f, &t->entre)) return;
-    for (int &k : t->mins) {
-        if (!lee_real(f, &m)) return;
-        k = (int)m;
-    }
+    if (!lee_entero(f, &t->tipo) || !lee_medida(f, &t->ancho) || !lee_medida(f, &t->entre)) return;
+    for (int &k : t->mins)
+        if (!lee_medida(f, &k)) return;
     if (version >= 1)
         for (double &p : t->pps)
             if (!lee_real(f, &p)) return;
-    if (!lee_entero(f, &t->alto) || !lee_entero(f, &t->capa)) return;
+    if (!lee_medida(f, &t->alto) || !lee_medida(f, &t->capa)) return;
     if (version >= 2 && !lee_entero(f, &t->valor_v2)) return;
     int n = 0;
     if (!lee_entero(f, &n)) return;

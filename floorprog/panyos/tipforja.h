@@ -26,7 +26,11 @@
 //   - the dialog takes the paths of the files, not open streams, since a
 //     whole replacement needs the name;
 //   - capacities are shown and typed in internal units (the moment unit of
-//     the unit systems is not among the conversions of the suite yet).
+//     the unit systems is not among the conversions of the suite yet);
+//   - a size beyond an int was cast out of range, and sizes near it
+//     overflowed when the type was prepared; here a size (width, spacing,
+//     minimum widths, depth, topping) beyond 100000 cm stops the read
+//     there, as any value it cannot read does.
 #pragma once
 
 #include <cstdint>
@@ -62,7 +66,8 @@ typedef struct tipforja_t {
 /* ---------------------------------------------------------------- the type */
 
 void tipforja_inicia(tipforja_t *t);                  // the new type: title "?", tipo 2
-// Reads a .TFO file into t; stops quietly at the first value it cannot read.
+// Reads a .TFO file into t; stops quietly at the first value it cannot read
+// (a size beyond 100000 cm among them).
 void tipforja_lee(FILE *f, tipforja_t *t);
 // Sorts, drops the trailing empty joist types and normalises the sizes;
 // FALSO when a dead weight is below the weight the geometry implies.

@@ -608,6 +608,11 @@ static void asocia_puntos_antiguos(uint16_t v, obra_t *o)
         cota_asocia_punto(o->conductoVert[i].punto, o->conductoVert[i].gpi, o->conductoVert[i].gpf, o->puntos);
 }
 
+void obra_olvida_fichero(void)
+{
+    s_fichero = NULL;
+}
+
 BOOL obra_lee(obra_t *o, obra_mostrar_fichero_t mostrar_fichero)
 {
     ASERTO_PUNTERO(o->nombre);

@@ -66,6 +66,10 @@ struct obra_t;
 // with a warning; old profile tables are converted, with their report shown
 // through mostrar_fichero.
 BOOL obra_lee(struct obra_t *obra, obra_mostrar_fichero_t mostrar_fichero);
+// Forgets the stream of a read or write that the end hook stopped (the fuzz
+// targets, fuzz/fz_gancho.h): the tracked-file table closes it.  A program
+// ends there instead, and never calls it.
+void obra_olvida_fichero(void);
 // Writes the record (deleting its calculation files when it is not
 // calculada), then its walls file, then brings the international settings'
 // codes in line with the job's.

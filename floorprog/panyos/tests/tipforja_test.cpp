@@ -3,6 +3,7 @@
 // the refusal of weights below the geometry's and the file written whole.
 #include "tipforja.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -163,6 +164,51 @@ TEST_F(TipoForjado, ElFicheroSeEscribeEnteroYSeLeeIgual)
     EXPECT_EQ(leido.mins[1], t.mins[1]);
     EXPECT_NEAR(leido.volumen, t.volumen, 1e-6);
     cad_libera(ruta);
+}
+
+// A size beyond 100000 cm stops the read there, as a value that cannot be
+// read does: the values before it are kept, the rest untouched, and the
+// type is prepared for saving without overflowing.  The last case is the
+// fuzzer's file (datos/tipforja_ancho_enorme.tfo): a joist width of
+// 966666660 cm that overflowed when the type was prepared.
+TEST_F(TipoForjado, MedidaEnormeParaLaLectura)
+{
+    char real[VELK_MAX_PATH];
+    vdir_ruta_sistema("\\usr\\VELK\\ENORME.TFO", real, sizeof real);
+    std::ifstream fz(std::filesystem::path(__FILE__).parent_path() / "datos" / "tipforja_ancho_enorme.tfo",
+                     std::ios::binary);
+    std::stringstream bytes_fz;
+    bytes_fz << fz.rdbuf();
+    ASSERT_FALSE(bytes_fz.str().empty());
+    struct caso {
+        std::string bytes;
+        int ancho, entre, mins0;   // as read; -1: left as it was
+    } casos[] = {
+        {"@3\r\nENORME\r\n0.1\r\n1\r\n12\r\n70\r\n8\r\n1e300\r\n30\r\n", 12, 70, 8},
+        {"@3\r\nENORME\r\n0.1\r\n1\r\n12\r\n70\r\n8\r\n-3e9\r\n30\r\n", 12, 70, 8},
+        {"@3\r\nENORME\r\n0.1\r\n1\r\n100001\r\n70\r\n", -1, -1, -1},
+        {bytes_fz.str(), -1, -1, -1},
+    };
+    for (const caso &c : casos) {
+        SCOPED_TRACE(c.bytes);
+        {
+            std::ofstream o(real, std::ios::binary);
+            o << c.bytes;
+        }
+        tipforja_t leido;
+        tipforja_inicia(&leido);
+        const tipforja_t antes = leido;
+        FILE *f = fopen(real, "rb");
+        ASSERT_NE(f, nullptr);
+        tipforja_lee(f, &leido);
+        fclose(f);
+        EXPECT_EQ(leido.ancho, c.ancho < 0 ? antes.ancho : c.ancho);
+        EXPECT_EQ(leido.entre, c.entre < 0 ? antes.entre : c.entre);
+        EXPECT_EQ(leido.mins[0], c.mins0 < 0 ? antes.mins[0] : c.mins0);
+        EXPECT_EQ(leido.mins[1], antes.mins[1]);
+        (void)tipforja_prepara_grabacion(&leido);
+        EXPECT_LE(leido.mins[2], 99);
+    }
 }
 
 TEST_F(TipoForjado, UnFicheroQueNoSePuedeEscribirSeAvisaYFalla)

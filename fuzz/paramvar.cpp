@@ -1,0 +1,34 @@
+// paramvar.cpp - fuzz target of the floor program's defaults file
+// paramvar.uni of the working folder (defectos.h).  FZ_SEMILLA=FILE writes
+// the file the program writes when there is none into FILE (a seed) and ends.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "defectos.h"
+#include "fz_gancho.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
+{
+    static bool dentro = false;
+    if (!dentro) {
+        fz_escribe("usr/VELK/FUZZ/.carpeta", NULL, 0);
+        if (chdir((fz_unidad_c() + "/usr/VELK/FUZZ").c_str()) != 0) return 0;
+        dentro = true;
+        // FZ_SEMILLA=file: writes the table's file there (a seed) and ends.
+        if (const char *semilla = std::getenv("FZ_SEMILLA")) {
+            def_inicializa();
+            (void)fdu_graba_fichero();
+            std::error_code ec;
+            std::filesystem::copy_file(DEF_FICHERO, semilla, std::filesystem::copy_options::overwrite_existing, ec);
+            std::exit(ec ? 1 : 0);
+        }
+    }
+    if (!fz_escribe("usr/VELK/FUZZ/" DEF_FICHERO, datos, tam)) return 0;
+    fz_lee([] {
+        def_inicializa();
+        (void)def_lee_defectos();
+    });
+    return 0;
+}
