@@ -157,6 +157,7 @@ array_t *arr_Copiar(const array_t *array)
     copia->max_long_filas = copia->long_filas = copia->acumulado_filas = NULL;
     copia->num_filas = 0;
     copia->num_elems = 0;
+    copia->filas_llenas = 0;
     uint32_t n = array->num_filas;
     if (n == 0)
         return copia;
@@ -191,6 +192,7 @@ array_t *arr_Copiar(const array_t *array)
         copia->num_filas = f + 1;
     }
     copia->num_elems = array->num_elems;
+    arr_ExtiendeFilasLlenas(copia);
     if (array->tipo_elem == elem_CADENA) {
         cada_elemento(copia, [](char *e) {
             char **cadena = (char **)e;

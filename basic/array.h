@@ -31,7 +31,11 @@
 // The getters, setters and appenders of the scalar types and pointers (and
 // the string getter) are inline, at the end of this header: they do the work
 // themselves in the usual case and hand every other one, with its checks and
-// reports, to the generic operation.
+// reports, to the generic operation.  filas_llenas counts the leading rows
+// known full at their proper starts (row f from f * L): in them an element is
+// found from its index alone; every operation that changes rows lowers the
+// count to the first row it changes and the appends and compactions raise it
+// again, and the full check tests it with the tables.
 #pragma once
 
 #include <cstdint>
@@ -76,6 +80,8 @@ typedef struct array_t {
     uint32_t tipo_elem;
     uint32_t num_elems;              // elements (bytes for elem_BIT)
     uint32_t tipo_array;             // 0 or array_CIRCULAR
+    uint32_t filas_llenas;           // leading rows known full: row f < filas_llenas holds
+                                     // indices f * L to f * L + L - 1 (in memory only)
 } array_t;
 
 // Search conditions: condicion(elemento, valor), non-zero for a match.  Bytes
@@ -339,11 +345,13 @@ uint32_t arr_AnyadirTipo(array_t *array, const void *valor, uint32_t tipo_elem);
 
 // The address of element i of a live array of tipo_elem whose elements are
 // T goes to *e when row i / L holds it; false otherwise.  Row i / L is the
-// first row that can hold i (no row holds more than L).  The test of the row
-// alone decides: an index past the end (circular or wrong) lies in no row,
-// and a damaged start table that puts i before the row makes the unsigned
-// difference fail it.  Every load here is paid once an element in the
-// callers' loops, so there is no other test.
+// first row that can hold i (no row holds more than L).  Within the leading
+// full rows (filas_llenas, kept by every operation that changes rows) the
+// row's block holds L elements and i lies at i % L: no table is read.
+// Past them the test of the row alone decides: an index past the end
+// (circular or wrong) lies in no row, and a damaged start table that puts i
+// before the row makes the unsigned difference fail it.  Every load here is
+// paid once an element in the callers' loops, so there is no other test.
 template <class T>
 inline bool arr_DireccionDirecta(const array_t *array, uint32_t i, uint32_t tipo_elem, char **e)
 {
@@ -351,6 +359,10 @@ inline bool arr_DireccionDirecta(const array_t *array, uint32_t i, uint32_t tipo
     if (array == NULL || array->mascara_debug != MASCARA_DEBUG || array->tipo_elem != tipo_elem)
         return false;
     uint32_t f = i / L;
+    if (__builtin_expect(f < array->filas_llenas, 1)) {
+        *e = array->buffer[f] + (size_t)(i % L) * sizeof(T);
+        return true;
+    }
     if (f >= array->num_filas)
         return false;
     uint32_t pos = i - array->acumulado_filas[f];

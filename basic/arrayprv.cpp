@@ -66,12 +66,17 @@ BOOL arr_Comprueba(const array_t *array)
         for (uint32_t i = 1; i < array->num_filas; i++)
             COMPRUEBA(array->acumulado_filas[i] == array->acumulado_filas[i - 1] + array->long_filas[i - 1]);
         COMPRUEBA(array->acumulado_filas[array->num_filas - 1] + array->long_filas[array->num_filas - 1] == array->num_elems);
+        COMPRUEBA(array->filas_llenas <= array->num_filas);
+        for (uint32_t i = 0; i < array->filas_llenas; i++)
+            COMPRUEBA(array->long_filas[i] == array->long_max_fila_en_elem
+                      && array->acumulado_filas[i] == i * array->long_max_fila_en_elem);
     } else {
         COMPRUEBA(array->num_elems == 0);
         COMPRUEBA(array->long_filas == NULL);
         COMPRUEBA(array->max_long_filas == NULL);
         COMPRUEBA(array->acumulado_filas == NULL);
         COMPRUEBA(array->buffer == NULL);
+        COMPRUEBA(array->filas_llenas == 0);
     }
     if (array->tipo_elem != elem_BIT)
         COMPRUEBA(array->num_bits == 0);
@@ -410,6 +415,8 @@ static void inserta_fila(array_t *array, uint32_t fila, uint32_t elem_a_poner, u
         return;
     }
     uint32_t mover = array->num_filas - fila;
+    if (array->filas_llenas > fila)
+        array->filas_llenas = fila;
     if (mover > 0) {   // not for a row added at the end
         memmove(array->buffer + fila + 1, array->buffer + fila, mover * sizeof(char *));
         memmove(array->max_long_filas + fila + 1, array->max_long_filas + fila, mover * sizeof(uint32_t));
@@ -434,6 +441,8 @@ void arr_BorraFila(array_t *array, uint32_t fila)
     if (array->num_filas == 0 || fila >= array->num_filas)
         return;
     arr_LiberaBloqueFila(array->buffer[fila]);
+    if (array->filas_llenas > fila)
+        array->filas_llenas = fila;
     if (array->num_filas == 1) {
         mem_free(array->buffer);
         mem_free(array->max_long_filas);
@@ -477,6 +486,8 @@ void arr_InsertaEnPosicion(array_t *array, const posicion_array_t *posi, const v
     if (array->tipo_elem == elem_PUNTERO)
         ASERTO(array->size_elem == sizeof(void *));
     memcpy(fila + p * s, copia, s);
+    if (array->filas_llenas > f)
+        array->filas_llenas = f;
     array->long_filas[f]++;
     for (uint32_t k = f + 1; k < array->num_filas; k++)
         array->acumulado_filas[k]++;
@@ -499,6 +510,8 @@ void arr_BorraEnPosicion(array_t *array, const posicion_array_t *posi)
     uint32_t lon = array->long_filas[f];
     memmove(fila + posi->pos * s, fila + (posi->pos + 1) * s, (lon - posi->pos - 1) * s);
     memset(fila + (lon - 1) * s, 0, s);
+    if (array->filas_llenas > f)
+        array->filas_llenas = f;
     array->long_filas[f]--;
     for (uint32_t k = f + 1; k < array->num_filas; k++)
         array->acumulado_filas[k]--;
@@ -535,6 +548,9 @@ void arr_MueveElementos(array_t *array, uint32_t fila_dest, uint32_t pos_dest,
     memcpy(dest + pos_dest * s, org + pos_org * s, elem_a_mover * s);
     memmove(org + pos_org * s, org + (pos_org + elem_a_mover) * s, (lon_org - pos_org - elem_a_mover) * s);
     memset(org + (lon_org - elem_a_mover) * s, 0, elem_a_mover * s);
+    uint32_t primera = fila_dest < fila_org ? fila_dest : fila_org;
+    if (array->filas_llenas > primera)
+        array->filas_llenas = primera;
     array->long_filas[fila_dest] += elem_a_mover;
     array->long_filas[fila_org] -= elem_a_mover;
     if (fila_org < fila_dest) {
@@ -579,6 +595,16 @@ void arr_AnyadeFilas(array_t *array, uint32_t num)
     }
     array->num_filas += hechas;
     array->num_elems = inicio;
+    arr_ExtiendeFilasLlenas(array);
+}
+
+void arr_ExtiendeFilasLlenas(array_t *array)
+{
+    const uint32_t L = array->long_max_fila_en_elem;
+    uint32_t f = array->filas_llenas;
+    while (f < array->num_filas && array->long_filas[f] == L && array->acumulado_filas[f] == (uint64_t)f * L)
+        f++;
+    array->filas_llenas = f;
 }
 
 void arr_LiberaFilas(array_t *array)
@@ -597,6 +623,7 @@ void arr_LiberaFilas(array_t *array)
     array->max_long_filas = array->long_filas = array->acumulado_filas = NULL;
     array->num_filas = 0;
     array->num_elems = 0;
+    array->filas_llenas = 0;
 }
 
 void arr_QuitaFilasVacias(array_t *array)
@@ -628,6 +655,8 @@ void arr_QuitaFilasVacias(array_t *array)
     uint32_t i_filas = 0;
     for (uint32_t i = 0; i < array->num_filas; i++) {
         if (array->long_filas[i] == 0) {
+            if (array->filas_llenas > i)
+                array->filas_llenas = i;
             arr_LiberaBloqueFila(array->buffer[i]);
             continue;
         }
@@ -709,6 +738,7 @@ static void anyade(array_t *array, const void *valor)
             inserta_fila(array, array->num_filas, 0, L);
             if (array->num_filas == ultima + 1)
                 return;
+            arr_ExtiendeFilasLlenas(array);   // the row just filled, when all before it are
         } else if (lon == array->max_long_filas[ultima]) {
             arr_AmpliaFila(array, ultima, 1);   // the usual growth of the last row
             if (array->max_long_filas[ultima] == lon)
@@ -885,6 +915,7 @@ static void compacta(array_t *array)
         }
     }
     arr_QuitaFilasVacias(array);
+    arr_ExtiendeFilasLlenas(array);
 }
 
 void arr_Compactar(array_t *array)
@@ -911,6 +942,7 @@ void arr_AmpliaInterno(array_t *array, uint32_t nuevo_tamanyo)
             uint32_t toma = faltan < libre ? faltan : libre;
             array->long_filas[u] += toma;   // the slots are already zero
             array->num_elems += toma;
+            arr_ExtiendeFilasLlenas(array);
             faltan -= toma;
         }
     }
@@ -934,6 +966,8 @@ void arr_ReduceInterno(array_t *array, uint32_t nuevo_tamanyo)
         if (corte > lon)
             corte = lon;
         memset(array->buffer[f] + (size_t)(lon - corte) * s, 0, (size_t)corte * s);
+        if (array->filas_llenas > f)
+            array->filas_llenas = f;
         array->long_filas[f] -= corte;
         array->num_elems -= corte;
     }

@@ -76,6 +76,10 @@ uint32_t arr_InsertarTipo(array_t *array, uint32_t i, const void *valor, uint32_
 uint32_t arr_BorrarTipo(array_t *array, uint32_t i, uint32_t tipo_elem);
 
 // --- rows ---
+// filas_llenas: every operation here that changes a row's length or start
+// lowers it to that row; arr_ExtiendeFilasLlenas raises it again over the
+// full rows that follow, at their proper starts.
+void arr_ExtiendeFilasLlenas(array_t *array);
 // Row blocks.  A block of L slots (for a full row, or for a row added after
 // a full last row, which appending will likely fill) is one of
 // LONG_MAX_FILA_EN_BYTES bytes, from the reserve of blocks given back by

@@ -225,7 +225,7 @@ int main(int argc, char **argv)
     };
     const Par pares[] = {
         { "append", "BM_Anyadir_Array", "BM_Anyadir_Vector", 3.0 },
-        { "read in order", "BM_Leer_Array", "BM_Leer_Vector", 3.0 },
+        { "read in order", "BM_Leer_Array", "BM_Leer_Vector", 2.0 },
         { "read shuffled", "BM_LeerBarajado_Array", "BM_LeerBarajado_Vector", 3.0 },
         { "sort", "BM_Ordenar_Array", "BM_Ordenar_Vector", 1.5 },
     };

@@ -1,6 +1,7 @@
 // Time to intersect and to unite pairs of polygons, beside Clipper (the
 // polygon clipping library of the libpolyclipping-dev package) on the same
-// inputs in the same run.
+// inputs in the same run, and the intersection of the wavy stars beside
+// GEOS too (libgeos-dev, through its C interface).
 //   - intersection of two star-shaped polygons with random radii about two
 //     nearby centres, whose outlines cross a few dozen times and whose
 //     intersection is one large piece: 10, 100, 1,000, 3,000 and 10,000
@@ -25,15 +26,17 @@
 // their search grows as n log n plus the pairs that come near each other.  After
 // the library's own report, the time per operation of each size is printed
 // with the fitted exponent of its growth, each operation's time is set
-// beside Clipper's of the same size, and each ratio beside its aim (every
-// intersection within 5 times Clipper at every size, the union within 5
-// times from 1,000 vertices on) with the growth of both times from the size
-// before.
+// beside Clipper's (and GEOS's) of the same size, and each ratio beside its
+// aim (every intersection within 5 times Clipper at every size, the wavy
+// stars' within 2 times Clipper and 2 times GEOS from 1,000 vertices on, the
+// union within 5 times from 1,000 vertices on) with the growth of both times
+// from the size before.
 #include <benchmark/benchmark.h>
 
 #include "crecimiento.h"
 
 #include <clipper.hpp>
+#include <geos_c.h>
 
 #include <cmath>
 #include <cstdio>
@@ -198,6 +201,38 @@ void interseca_clipper(benchmark::State &state, const Puntos &pa, const Puntos &
     state.SetComplexityN(state.range(0));
 }
 
+// GEOS's intersection of the same polygons (made once, outside the timing),
+// the pieces counted as the parts of the result.
+void interseca_geos(benchmark::State &state, const Puntos &pa, const Puntos &pb)
+{
+    GEOSContextHandle_t geos = GEOS_init_r();
+    const auto poligono = [geos](const Puntos &p) {
+        GEOSCoordSequence *s = GEOSCoordSeq_create_r(geos, (unsigned)p.size() + 1, 2);
+        for (unsigned i = 0; i <= p.size(); i++) {
+            const auto &q = p[i % p.size()];
+            GEOSCoordSeq_setXY_r(geos, s, i, q.first, q.second);
+        }
+        return GEOSGeom_createPolygon_r(geos, GEOSGeom_createLinearRing_r(geos, s), NULL, 0);
+    };
+    GEOSGeometry *a = poligono(pa), *b = poligono(pb);
+    int piezas = 0;
+    for (auto _ : state) {
+        GEOSGeometry *r = GEOSIntersection_r(geos, a, b);
+        if (r == NULL) {
+            state.SkipWithError("GEOS: no intersection");
+            break;
+        }
+        piezas = GEOSGetNumGeometries_r(geos, r);
+        benchmark::DoNotOptimize(piezas);
+        GEOSGeom_destroy_r(geos, r);
+    }
+    state.counters["piezas"] = piezas;
+    state.SetComplexityN(state.range(0));
+    GEOSGeom_destroy_r(geos, a);
+    GEOSGeom_destroy_r(geos, b);
+    GEOS_finish_r(geos);
+}
+
 void BM_interseca(benchmark::State &state)
 {
     const int n = (int)state.range(0);
@@ -208,6 +243,12 @@ void BM_interseca_clipper(benchmark::State &state)
     const int n = (int)state.range(0);
     interseca_clipper(state, estrella(n, 0.0, 0.0, 0.0, 1), estrella(n, 0.3, 0.2, PI / n, 2));
 }
+void BM_interseca_geos(benchmark::State &state)
+{
+    const int n = (int)state.range(0);
+    interseca_geos(state, estrella(n, 0.0, 0.0, 0.0, 1), estrella(n, 0.3, 0.2, PI / n, 2));
+}
+
 void BM_interseca_pinchos(benchmark::State &state)
 {
     const int n = (int)state.range(0);
@@ -318,6 +359,7 @@ void BM_une_clipper(benchmark::State &state)
 
 BENCHMARK(BM_interseca)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_clipper)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_interseca_geos)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_pinchos)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_pinchos_clipper)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 BENCHMARK(BM_interseca_bandas)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
@@ -338,7 +380,12 @@ int main(int argc, char **argv)
                            "_clipper", "Clipper");
     // Every intersection within 5 times Clipper's at every size; a union of
     // edge-sharing outlines within 5 times from 1,000 vertices on.
+    informe.otra_referencia("_geos", "GEOS");
     informe.objetivo("BM_interseca", 10, 5.0);
+    // The wavy stars within 2 times Clipper's and GEOS's from 1,000 vertices on.
+    informe.objetivo("BM_interseca", 1000, 2.0);
+    informe.objetivo("BM_interseca", 10, 5.0, "_geos");
+    informe.objetivo("BM_interseca", 1000, 2.0, "_geos");
     informe.objetivo("BM_interseca_pinchos", 10, 5.0);
     informe.objetivo("BM_interseca_bandas", 10, 5.0);
     informe.objetivo("BM_une", 1000, 5.0);

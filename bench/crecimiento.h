@@ -94,21 +94,27 @@ inline double crec_exponente(const std::map<int64_t, double> &m)
 // `sufijo` ("_clipper"), and `referencia` names the library in the report.
 // A benchmark may have aims: from a size on, the largest ratio it may have;
 // each ratio from that size on is printed beside its aim, met or not, and
-// the report ends with the count of those missed.
+// the report ends with the count of those missed.  More references may be
+// timed beside the first (each benchmark's name with a suffix of its own),
+// each with aims of its own.
 class crec_razones_t : public crec_informe_t {
 public:
     // From n vertices on (up to the next aim's size), `nombre` may take at
-    // most `razon` times the reference's time.
-    void objetivo(const std::string &nombre, int64_t desde, double razon)
+    // most `razon` times the reference's time (the first reference's when no
+    // suffix is given).
+    void objetivo(const std::string &nombre, int64_t desde, double razon, const char *sufijo = nullptr)
     {
-        objetivos_[nombre][desde] = razon;
+        objetivos_[nombre + (sufijo != nullptr ? sufijo : referencias_[0].first)][desde] = razon;
     }
 
     crec_razones_t(const char *que, std::vector<std::string> nombres, const char *sufijo,
                    const char *referencia)
-        : crec_informe_t(que), nombres_(std::move(nombres)), sufijo_(sufijo), referencia_(referencia)
+        : crec_informe_t(que), nombres_(std::move(nombres)), referencias_{{sufijo, referencia}}
     {
     }
+
+    // Another reference, timed by the benchmarks named with its suffix.
+    void otra_referencia(const char *sufijo, const char *referencia) { referencias_.push_back({sufijo, referencia}); }
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -124,32 +130,36 @@ public:
         int fallados = 0, medidos = 0;
         for (const std::string &nombre : nombres_) {
             const auto propio = tiempos_.find(nombre);
-            const auto ref = tiempos_.find(nombre + sufijo_);
-            if (propio == tiempos_.end() || ref == tiempos_.end())
+            if (propio == tiempos_.end())
                 continue;
-            const auto obj = objetivos_.find(nombre);
-            std::printf("\n%s beside %s (same polygons, same run):\n", nombre.c_str(), referencia_);
-            for (const auto &[n, t] : propio->second) {
-                const auto r = ref->second.find(n);
-                if (r == ref->second.end() || !(r->second > 0.0))
+            for (const auto &[sufijo, referencia] : referencias_) {
+                const auto ref = tiempos_.find(nombre + sufijo);
+                if (ref == tiempos_.end())
                     continue;
-                const double razon = t / r->second;
-                std::printf("  %6lld vertices: %12.1f %s, %s %10.1f %s, ratio %6.2f", (long long)n, t,
-                            unidad(nombre), referencia_, r->second, unidad(nombre + sufijo_), razon);
-                if (obj != objetivos_.end()) {
-                    auto o = obj->second.upper_bound(n);
-                    if (o != obj->second.begin()) {
-                        --o;
-                        const bool cumple = razon <= o->second;
-                        std::printf("   aim %5.2f  %s", o->second, cumple ? "met" : "MISSED");
-                        medidos++;
-                        fallados += cumple ? 0 : 1;
+                const auto obj = objetivos_.find(nombre + sufijo);
+                std::printf("\n%s beside %s (same polygons, same run):\n", nombre.c_str(), referencia.c_str());
+                for (const auto &[n, t] : propio->second) {
+                    const auto r = ref->second.find(n);
+                    if (r == ref->second.end() || !(r->second > 0.0))
+                        continue;
+                    const double razon = t / r->second;
+                    std::printf("  %6lld vertices: %12.1f %s, %s %10.1f %s, ratio %6.2f", (long long)n, t,
+                                unidad(nombre), referencia.c_str(), r->second, unidad(nombre + sufijo), razon);
+                    if (obj != objetivos_.end()) {
+                        auto o = obj->second.upper_bound(n);
+                        if (o != obj->second.begin()) {
+                            --o;
+                            const bool cumple = razon <= o->second;
+                            std::printf("   aim %5.2f  %s", o->second, cumple ? "met" : "MISSED");
+                            medidos++;
+                            fallados += cumple ? 0 : 1;
+                        }
                     }
+                    std::printf("\n");
                 }
-                std::printf("\n");
+                std::printf("  growth: ours n^%.2f, %s n^%.2f (log-log least squares)\n",
+                            crec_exponente(propio->second), referencia.c_str(), crec_exponente(ref->second));
             }
-            std::printf("  growth: ours n^%.2f, %s n^%.2f (log-log least squares)\n",
-                        crec_exponente(propio->second), referencia_, crec_exponente(ref->second));
         }
         if (medidos > 0)
             std::printf("\nAims: %d of %d ratios met\n", medidos - fallados, medidos);
@@ -158,8 +168,7 @@ public:
 
 private:
     std::vector<std::string> nombres_;
-    const char *sufijo_;
-    const char *referencia_;
+    std::vector<std::pair<std::string, std::string>> referencias_;   // suffix, name
     std::map<std::string, std::map<int64_t, double>> tiempos_;   // in each run's unit
     std::map<std::string, std::map<int64_t, double>> objetivos_;   // from a size on, the largest ratio
 };

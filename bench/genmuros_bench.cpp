@@ -5,6 +5,10 @@
 // foundation to group 1).  Aim: the generation under 5 s.  With
 // GENMUROS_BENCH_UNIDAD set, the job's drive is copied there after the run,
 // for comparing the files that two builds write.
+// Instructions (valgrind --tool=callgrind, whole run): 21.9 G, of which the
+// copies that each wall's group processing takes of groups 0 and 1 before
+// changing them (pl_copia) are 7.6 G and their release when the wall is in
+// and the undo stack, switched off, does not keep them (pl_libera) 4.2 G.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

@@ -1,19 +1,29 @@
-// Time to solve dense linear systems of order 10, 100 and 499 by Gauss-Jordan
-// elimination with complete pivoting, and how that time grows with the order:
-// besides the library's own complexity fit, the exponent of a least-squares
-// line through log(time) against log(order) is printed at the end (about 3
-// is expected of the elimination).
+// Time to solve dense linear systems of order 10, 100, 300 and 499 by
+// Gauss-Jordan elimination with complete pivoting, and how that time grows
+// with the order: besides the library's own complexity fit, the exponent of a
+// least-squares line through log(time) against log(order) is printed at the
+// end (about 3 is expected of the elimination).  LAPACK's dgesv (Debian's
+// liblapack-dev, which only this benchmark links) solves the same systems
+// from a copy of the same rows, and the summary prints each order's time over
+// dgesv's beside the aim (medians with --benchmark_repetitions).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <numeric>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "velkmatr.h"
 
+extern "C" void dgesv_(const int *n, const int *nrhs, double *a, const int *lda, int *ipiv, double *b,
+                       const int *ldb, int *info);
+
 namespace {
+
+const double OBJETIVO_DGESV = 4.0;   // aim: the suite's solve within 4 times dgesv from order 100
 
 // A well-conditioned system: random coefficients with a dominant element in
 // a shuffled column of each row, so that the pivoting exchanges rows and columns.
@@ -47,18 +57,71 @@ void BM_resuelve_sistema(benchmark::State &state)
     vmatr_libera_matriz(a);
     vmatr_libera_matriz(b);
 }
-BENCHMARK(BM_resuelve_sistema)->Arg(10)->Arg(100)->Arg(499)->Unit(benchmark::kMicrosecond)
+BENCHMARK(BM_resuelve_sistema)->Arg(10)->Arg(100)->Arg(300)->Arg(499)->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oNCubed);
+
+// The same system by dgesv: the rows copied into a column-major block (as the
+// suite's solve copies its matrix), then LU with partial pivoting.
+void BM_dgesv(benchmark::State &state)
+{
+    const int n = (int)state.range(0), uno = 1;
+    std::mt19937 azar((uint16_t)n);
+    vmatr_matriz_t *a = sistema((uint16_t)n, azar);
+    std::vector<double> bloque((size_t)n * n), x(n);
+    std::vector<int> pivotes(n);
+    for (auto _ : state) {
+        for (int i = 0; i < n; i++)
+            for (int j = 0; j < n; j++) bloque[(size_t)j * n + i] = a->coeficientes[i][j];
+        for (int i = 0; i < n; i++) x[i] = (double)(i % 7) - 3.;
+        int info = 0;
+        dgesv_(&n, &uno, bloque.data(), &n, pivotes.data(), x.data(), &n, &info);
+        if (info != 0) state.SkipWithError("dgesv: singular system");
+        benchmark::DoNotOptimize(x[0]);
+    }
+    vmatr_libera_matriz(a);
+}
+BENCHMARK(BM_dgesv)->Arg(10)->Arg(100)->Arg(300)->Arg(499)->Unit(benchmark::kMicrosecond);
 
 // The console report, keeping the time per solution of every order for the fit.
 class Informe : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.complexity_n > 0)
+        for (const Run &r : runs) {
+            if (r.error_occurred) continue;
+            if (r.run_type == Run::RT_Iteration && r.complexity_n > 0 && r.repetition_index <= 0)
                 medidas_.push_back({(double)r.complexity_n, r.GetAdjustedRealTime()});
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                medianas_[r.run_name.str()] = r.GetAdjustedRealTime();
+            else if (r.run_type == Run::RT_Iteration && r.iterations > 0)
+                tiempos_[r.run_name.str()] = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
+    }
+
+    // The median of a run when repetitions were asked for, else its one time.
+    double tiempo(const std::string &nombre) const
+    {
+        auto m = medianas_.find(nombre);
+        if (m != medianas_.end()) return m->second;
+        auto t = tiempos_.find(nombre);
+        return t != tiempos_.end() ? t->second : 0.;
+    }
+
+    void imprime_dgesv() const
+    {
+        bool titulo = false;
+        for (int n : {10, 100, 300, 499}) {
+            double propio = tiempo("BM_resuelve_sistema/" + std::to_string(n));
+            double lapack = tiempo("BM_dgesv/" + std::to_string(n));
+            if (propio <= 0. || lapack <= 0.) continue;
+            if (!titulo) std::printf("\nvmatr_resuelve_sistema / dgesv:\n");
+            titulo = true;
+            if (n >= 100)
+                std::printf("  order %3d: %6.2fx  (aim %.1fx)\n", n, propio / lapack, OBJETIVO_DGESV);
+            else
+                std::printf("  order %3d: %6.2fx\n", n, propio / lapack);
+        }
     }
 
     void imprime_ajuste() const
@@ -86,6 +149,7 @@ public:
 
 private:
     std::vector<std::pair<double, double>> medidas_;   // order, microseconds
+    std::map<std::string, double> tiempos_, medianas_;
 };
 
 }  // namespace
@@ -97,6 +161,7 @@ int main(int argc, char **argv)
     Informe informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.imprime_ajuste();
+    informe.imprime_dgesv();
     benchmark::Shutdown();
     return 0;
 }

@@ -38,7 +38,8 @@
 // may now clip it, a different triangulation that covers the polygon as
 // well.  Self-crossing outlines and those with vertices within the
 // tolerance of one another take the plain tests as before, with the same
-// reports.
+// reports.  The triangles are kept aside during the walk and handed to the
+// three index arrays at its end, each grown once for all of them.
 #define MODULO_FUENTE "polig_c (GEOM2D)"
 
 #include "polig_c.h"
@@ -48,6 +49,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <memory_resource>
 #include <set>
 #include <vector>
 
@@ -822,8 +824,10 @@ private:
     template <class Sucesos> bool barre_en_arbol(const Sucesos &sucesos)
     {
         const auto menor = [this](uint32_t s, uint32_t t) { return debajo(s, t); };
-        std::set<uint32_t, decltype(menor)> orden(menor);
-        std::vector<typename std::set<uint32_t, decltype(menor)>::iterator> donde(n_, orden.end());
+        // The order's nodes come from one block, freed with it at the end.
+        std::pmr::monotonic_buffer_resource nodos(n_ * 48);
+        std::pmr::set<uint32_t, decltype(menor)> orden(menor, &nodos);
+        std::vector<typename std::pmr::set<uint32_t, decltype(menor)>::iterator> donde(n_, orden.end());
         for (const auto &e : sucesos) {
             if (e.entra) {
                 const auto r = orden.insert(e.k);
@@ -1741,6 +1745,27 @@ private:
 
 }   // namespace
 
+// The indices t appended to the index array a, which grows once for all of
+// them; an array of another type, or one that cannot grow, takes them one by
+// one, with the reports of each append.
+static void s_anyade_indices(array_t *a, const std::vector<uint32_t> &t)
+{
+    const uint32_t antes = arr_GetNumElementos(a);
+    if (arr_GetTipoElemento(a) == elem_U_LONG && t.size() <= UINT32_MAX - antes) {
+        const uint32_t total = antes + (uint32_t)t.size();
+        arr_Ampliar(a, total);
+        if (arr_GetNumElementos(a) == total) {
+            for (uint32_t i = 0; i < (uint32_t)t.size(); i++)
+                arr_SetULong(a, antes + i, t[i]);
+            return;
+        }
+        if (arr_GetNumElementos(a) > antes)
+            arr_Reducir(a, antes);
+    }
+    for (uint32_t x : t)
+        arr_AnyadirULong(a, x);
+}
+
 void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
 {
     ASERTO_PUNTERO(poli);
@@ -1772,6 +1797,11 @@ void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
 
     uint32_t pto1 = 0, pto2 = 1, pto3 = 2;
     uint32_t num_ptos_que_quedan = num_de_puntos;
+    // The triangles' corners, handed to the index arrays at the end.
+    std::vector<uint32_t> t1, t2, t3;
+    t1.reserve(num_de_puntos - 2);
+    t2.reserve(num_de_puntos - 2);
+    t3.reserve(num_de_puntos - 2);
     // The diagonal test looks at the input polygon only, so it also passes
     // candidates whose triangle turns the wrong way or covers ground already
     // clipped.  An ear is therefore first sought among the candidates whose
@@ -1820,9 +1850,9 @@ void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
             oreja = rejilla->diagonal_interior(&diagonal);
         }
         if (oreja) {
-            arr_AnyadirULong(p1, pto1);
-            arr_AnyadirULong(p2, pto2);
-            arr_AnyadirULong(p3, pto3);
+            t1.push_back(pto1);
+            t2.push_back(pto2);
+            t3.push_back(pto3);
             // pto2 leaves the ring.
             sig[pto1] = pto3;
             quitado[pto2] = 1;
@@ -1844,9 +1874,20 @@ void polig_triangula(const array_t *poli, array_t *p1, array_t *p2, array_t *p3)
     }
     if (!parado) {
         ASERTO(num_ptos_que_quedan == 3);
-        arr_AnyadirULong(p1, pto1);
-        arr_AnyadirULong(p2, pto2);
-        arr_AnyadirULong(p3, pto3);
+        t1.push_back(pto1);
+        t2.push_back(pto2);
+        t3.push_back(pto3);
+    }
+    if (p1 != p2 && p2 != p3 && p1 != p3) {
+        s_anyade_indices(p1, t1);
+        s_anyade_indices(p2, t2);
+        s_anyade_indices(p3, t3);
+    } else {   // one array for two corners: the corners in turn, triangle by triangle
+        for (size_t i = 0; i < t1.size(); i++) {
+            arr_AnyadirULong(p1, t1[i]);
+            arr_AnyadirULong(p2, t2[i]);
+            arr_AnyadirULong(p3, t3[i]);
+        }
     }
     ASERTO(arr_GetNumElementos(p1) == arr_GetNumElementos(p2));
     ASERTO(arr_GetNumElementos(p1) == arr_GetNumElementos(p3));

@@ -4,6 +4,12 @@
 // (only after an Ignore of the memory report) the creation frees what it took
 // and gives NULL, so every matrix handed out has its row table and all its
 // rows.  Functions that receive a NULL matrix report it and do nothing.
+//
+// The elimination checks its matrices once a call and then runs its row
+// loops unchecked, two lanes at a time: at step k it scales row k from
+// column k and works the other rows only right of column k (left of it row
+// k holds zeros), which leaves every quotient and every coefficient of the
+// solution as the row-by-row operations gave them.
 #define MODULO_FUENTE "velkmatr (BASICOS)"
 
 #include "velkmatr.h"
@@ -423,6 +429,57 @@ double vmatr_determinante_matriz(const vmatr_matriz_t *matriz)
 // Linear algebra
 // ---------------------------------------------------------------------------
 
+// Two doubles at once: each lane does the scalar operation, rounded alike,
+// on whatever vectors the target has.
+typedef double doble2_t __attribute__((vector_size(2 * sizeof(double))));
+typedef int64_t entero2_t __attribute__((vector_size(2 * sizeof(double))));
+
+static inline doble2_t carga2(const double *p)
+{
+    doble2_t v;
+    memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Largest |fila[j]| for j from desde to hasta (0 when none is above 0); a
+// NaN is passed over, as the scalar "valor > maximo" test passes it.
+static double maximo_absoluto(const double *fila, uint16_t desde, uint16_t hasta)
+{
+    uint32_t j = desde;
+    double maximo = 0.;
+    if (hasta - j >= 8) {
+        const entero2_t sin_signo = {INT64_MAX, INT64_MAX};   // all but the sign bit
+        doble2_t m0 = {0., 0.}, m1 = {0., 0.};
+        for (; j + 4 <= hasta; j += 4) {
+            doble2_t v0 = (doble2_t)((entero2_t)carga2(fila + j) & sin_signo);
+            doble2_t v1 = (doble2_t)((entero2_t)carga2(fila + j + 2) & sin_signo);
+            m0 = v0 > m0 ? v0 : m0;
+            m1 = v1 > m1 ? v1 : m1;
+        }
+        for (double x : {m0[0], m0[1], m1[0], m1[1]})
+            if (x > maximo) maximo = x;
+    }
+    for (; j < hasta; j++)
+        if (fabs(fila[j]) > maximo) maximo = fabs(fila[j]);
+    return maximo;
+}
+
+// destino[j] -= factor x origen[j] for j from desde to hasta.
+static inline void resta_tramo(double *__restrict destino, const double *__restrict origen, double factor,
+                               uint16_t desde, uint16_t hasta)
+{
+    uint32_t j = desde;
+    const doble2_t f = {factor, factor};
+    for (; j + 4 <= hasta; j += 4) {
+        doble2_t d0 = carga2(destino + j), d1 = carga2(destino + j + 2);
+        d0 -= f * carga2(origen + j);
+        d1 -= f * carga2(origen + j + 2);
+        memcpy(destino + j, &d0, sizeof d0);
+        memcpy(destino + j + 2, &d1, sizeof d1);
+    }
+    for (; j < hasta; j++) destino[j] -= factor * origen[j];
+}
+
 double vmatr_busca_pivote(const vmatr_matriz_t *matriz, uint16_t fila_columna_minima,
                           uint16_t *fila_maximo, uint16_t *columna_maximo)
 {
@@ -434,20 +491,25 @@ double vmatr_busca_pivote(const vmatr_matriz_t *matriz, uint16_t fila_columna_mi
                  "fila_columna_minima + (unsigned short)1 < matriz_coeficientes->num_filas");
     ASERTO_TEXTO(fila_columna_minima + (unsigned short)1 < matriz->num_columnas,
                  "fila_columna_minima + (unsigned short)1 < matriz_coeficientes->num_columnas");
-    *fila_maximo = fila_columna_minima;
-    *columna_maximo = fila_columna_minima;
+    // Each row's largest value first; only a row that beats the block's
+    // maximum is walked again for the first place that holds it, so the
+    // first of equal maxima in row order still wins.
+    const uint16_t num_filas = matriz->num_filas, num_columnas = matriz->num_columnas;
+    uint16_t fila = fila_columna_minima, columna = fila_columna_minima;
     double valor_maximo = 0.;
-    for (uint16_t i = fila_columna_minima; i < matriz->num_filas; i++) {
-        const double *fila = matriz->coeficientes[i];
-        for (uint16_t j = fila_columna_minima; j < matriz->num_columnas; j++) {
-            double valor = fabs(fila[j]);
-            if (valor > valor_maximo) {
-                valor_maximo = valor;
-                *fila_maximo = i;
-                *columna_maximo = j;
-            }
+    for (uint16_t i = fila_columna_minima; i < num_filas; i++) {
+        const double *f = matriz->coeficientes[i];
+        double m = maximo_absoluto(f, fila_columna_minima, num_columnas);
+        if (m > valor_maximo) {
+            uint16_t j = fila_columna_minima;
+            while (fabs(f[j]) != m) j++;
+            valor_maximo = m;
+            fila = i;
+            columna = j;
         }
     }
+    *fila_maximo = fila;
+    *columna_maximo = columna;
     ASERTO(valor_maximo > 0.);
     ASERTO(*fila_maximo >= fila_columna_minima);
     ASERTO(*columna_maximo >= fila_columna_minima);
@@ -467,7 +529,7 @@ void vmatr_gauss_jordan(vmatr_matriz_t *matriz_coeficientes, vmatr_matriz_t *ter
 
     vmatr_matriz_t *a = matriz_coeficientes;
     vmatr_matriz_t *b = terminos_independientes;
-    const uint16_t n = a->num_filas;
+    const uint16_t n = a->num_filas, m = b->num_columnas;
 
     // variable[c]: the unknown that column c of A stands for after the
     // column exchanges of the complete pivoting.
@@ -490,16 +552,36 @@ void vmatr_gauss_jordan(vmatr_matriz_t *matriz_coeficientes, vmatr_matriz_t *ter
         double pivote = a->coeficientes[k][k];
         ASERTO(fabs(pivote) > 0.);
         if (!(fabs(pivote) > 0.)) break;
-        vmatr_multiplica_fila(a, k, 1. / pivote);
-        vmatr_multiplica_fila(b, k, 1. / pivote);
+        if (a == b) {   // one matrix on both sides: every row operation on it twice
+            vmatr_multiplica_fila(a, k, 1. / pivote);
+            vmatr_multiplica_fila(b, k, 1. / pivote);
+            for (uint16_t i = 0; i < n; i++) {
+                if (i == k) continue;
+                double f = a->coeficientes[i][k];
+                if (f != 0.) {
+                    vmatr_resta_fila(a, k, f, i);
+                    vmatr_resta_fila(b, k, f, i);
+                }
+                a->coeficientes[i][k] = 0.;
+            }
+            continue;
+        }
+        // Columns left of k hold zeros in row k by now, and column k is set
+        // to 0 below: only the columns right of k are worked in A.  Sizes
+        // and rows were checked above, so the loops run unchecked.
+        const double inverso = 1. / pivote;
+        double *const fila_a = a->coeficientes[k], *const fila_b = b->coeficientes[k];
+        for (uint16_t j = k; j < n; j++) fila_a[j] *= inverso;
+        for (uint16_t j = 0; j < m; j++) fila_b[j] *= inverso;
         for (uint16_t i = 0; i < n; i++) {
             if (i == k) continue;
-            double f = a->coeficientes[i][k];
+            double *const destino = a->coeficientes[i];
+            double f = destino[k];
             if (f != 0.) {
-                vmatr_resta_fila(a, k, f, i);
-                vmatr_resta_fila(b, k, f, i);
+                resta_tramo(destino, fila_a, f, (uint16_t)(k + 1), n);
+                resta_tramo(b->coeficientes[i], fila_b, f, 0, m);
             }
-            a->coeficientes[i][k] = 0.;
+            destino[k] = 0.;
         }
     }
 

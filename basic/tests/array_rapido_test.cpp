@@ -1,13 +1,15 @@
 // Tests of the inline typed members and of the reserve of row blocks: the
 // getters, setters and appenders of every scalar type read and write the
 // same elements as the generic operations, in layouts where an element is
-// not in row i / L as well as where it is, and make the same reports; in
+// not in row i / L as well as where it is, and make the same reports; the
+// count of leading full rows they trust follows every change of rows; in
 // check mode they still run the full check; blocks of freed rows come back
 // with zero slots wherever the row invariant asks for them, and a freed row
 // stays out of reach under AddressSanitizer.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +48,12 @@ std::vector<std::string> informes(const std::function<void()> &f) { return prueb
                 return ::testing::AssertionFailure() << "row " << i << " byte " << b << " past the length";
         acum += a->long_filas[i];
     }
+    // The leading full rows the inline getters trust without their tables.
+    if (a->filas_llenas > a->num_filas)
+        return ::testing::AssertionFailure() << "filas_llenas " << a->filas_llenas << " of " << a->num_filas;
+    for (uint32_t i = 0; i < a->filas_llenas; i++)
+        if (a->long_filas[i] != a->long_max_fila_en_elem || a->acumulado_filas[i] != i * a->long_max_fila_en_elem)
+            return ::testing::AssertionFailure() << "row " << i << " counted full but is not";
     return acum == a->num_elems ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "count";
 }
 
@@ -154,6 +162,78 @@ TEST_F(Rapido, TypedMembersReadAndWriteWhatTheGenericOperationsDo)
                                  [](uint32_t k) { return 0.5 + k * 1.25; } });
     comprueba_miembros<void *>({ "PUNTERO", elem_PUNTERO, arr_GetPuntero, arr_SetPuntero, arr_AnyadirPuntero,
                                  [](uint32_t k) { return (void *)(uintptr_t)(16 * k + 8); } });
+}
+
+// Every operation that changes rows keeps filas_llenas to rows that are
+// full at their proper starts, and raises it again where rows fill up: the
+// getters then read what the model holds, before and after each step.
+TEST_F(Rapido, TheLeadingFullRowsFollowEveryChangeOfRows)
+{
+    const uint32_t L = LONG_MAX_FILA_EN_BYTES / sizeof(double);
+    array_t *a = arr_Crear(0, elem_DOUBLE, 0);
+    std::vector<double> modelo;
+    auto anyade = [&](uint32_t n) {
+        for (uint32_t k = 0; k < n; k++) {
+            double v = 0.5 * (double)modelo.size() + 1.;
+            arr_AnyadirDouble(a, v);
+            modelo.push_back(v);
+        }
+    };
+    array_t *copia = nullptr;
+    struct Paso {
+        const char *que;
+        std::function<void()> haz;
+        uint32_t llenas;   // filas_llenas expected after the step
+    } pasos[] = {
+        { "appended", [&] { anyade(5 * L + 3); }, 5 },                      // the last row is not full
+        { "filled the last row", [&] { anyade(L - 3); }, 5 },               // counted once the next row starts
+        { "a new row started", [&] { anyade(1); }, 6 },
+        { "inserted into row 2", [&] {
+              arr_InsertarDouble(a, 2 * L + 7, -1.);
+              modelo.insert(modelo.begin() + 2 * L + 7, -1.);
+          }, 2 },
+        { "appended past the split", [&] { anyade(3 * L); }, 2 },
+        { "compacted", [&] { arr_Compactar(a); }, (uint32_t)((6 * L + 1 + 1 + 3 * L) / L) },
+        { "deleted from row 4", [&] {
+              arr_BorrarDouble(a, 4 * L + 1);
+              modelo.erase(modelo.begin() + 4 * L + 1);
+          }, 4 },
+        { "reduced into row 3", [&] {
+              arr_Reducir(a, 3 * L + 9);
+              modelo.resize(3 * L + 9);
+          }, 3 },
+        { "grown", [&] {   // row 3 filled where it lies, then three new full rows
+              arr_Ampliar(a, 7 * L);
+              modelo.resize(7 * L, 0.);
+          }, 7 },
+        { "deleted from row 0", [&] {
+              arr_BorrarDouble(a, 0);
+              modelo.erase(modelo.begin());
+          }, 0 },
+        { "sorted", [&] {
+              arr_OrdenarDouble(a, NULL);
+              std::sort(modelo.begin(), modelo.end());
+          }, (uint32_t)((7 * L - 1) / L) },
+        { "copied", [&] { copia = arr_Copiar(a); }, (uint32_t)((7 * L - 1) / L) },
+    };
+    for (const Paso &p : pasos) {
+        SCOPED_TRACE(p.que);
+        p.haz();
+        ASSERT_TRUE(Sano(a));
+        EXPECT_EQ(a->filas_llenas, p.llenas);
+        ASSERT_EQ(a->num_elems, modelo.size());
+        uint32_t distintos = 0;
+        for (uint32_t i = 0; i < modelo.size(); i++)
+            distintos += arr_GetDouble(a, i) != modelo[i];
+        EXPECT_EQ(distintos, 0u);
+    }
+    ASSERT_NE(copia, nullptr);
+    EXPECT_TRUE(Sano(copia));
+    EXPECT_EQ(copia->filas_llenas, a->filas_llenas);
+    for (uint32_t i = 0; i < modelo.size(); i += 97)
+        EXPECT_EQ(arr_GetDouble(copia, i), modelo[i]);
+    arr_Destruir(copia);
+    arr_Destruir(a);
 }
 
 TEST_F(Rapido, StringGetterGivesTheStoredStringInEveryRow)

@@ -80,6 +80,10 @@ TEST_F(ModoPrueba, ADamagedRowTableIsReportedAndNotWorkedOver)
           [](array_t *a) { a->num_elems++; } },
         { "array->num_bits == 0", [](array_t *a) { a->num_bits = 3; } },
         { "array->buffer[i]", [](array_t *a) { a->buffer[2] = nullptr; } },
+        { "array->filas_llenas <= array->num_filas", [](array_t *a) { a->filas_llenas = 4; } },
+        { "array->long_filas[i] == array->long_max_fila_en_elem && array->acumulado_filas[i] == i * "
+          "array->long_max_fila_en_elem",
+          [](array_t *a) { a->filas_llenas = 3; } },   // the last row holds 76
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.expresion);
@@ -104,6 +108,7 @@ TEST_F(ModoPrueba, ADamagedRowTableIsReportedAndNotWorkedOver)
         a->long_filas[1] = lon1;
         a->num_elems = guardado.num_elems;
         a->num_bits = 0;
+        a->filas_llenas = guardado.filas_llenas;
         EXPECT_THAT(prueba_informes([&] { arr_AnyadirLong(a, 7); }), IsEmpty());
         EXPECT_EQ(arr_GetLong(a, 1100), 7);
         arr_Destruir(a);
