@@ -10,8 +10,10 @@
 # turn for ROUNDS rounds (5 by default), so that a change in the machine's
 # load falls on both alike, and prints for every case the median time of
 # each side and their ratio (working tree over base).  A case more than 15 %
-# slower is flagged "SLOWER" and makes the exit status 1.  -f passes REGEX to
-# --benchmark_filter.  JOBS (6 by default) sets the build's parallelism.
+# slower is flagged "SLOWER" and makes the exit status 1 (the reference
+# libraries' cases, unchanged code on both sides, show how far the machine's
+# noise goes).  -f passes REGEX to --benchmark_filter.  JOBS (6 by default)
+# sets the build's parallelism.
 set -euo pipefail
 
 uso() { sed -n '3,4p' "$0" | sed 's/^# *//' >&2; exit 2; }
@@ -77,8 +79,11 @@ args=(--benchmark_out_format=json)
 [ -n "$filtro" ] && args+=("--benchmark_filter=$filtro")
 for r in $(seq 1 "$rondas"); do
   echo "compara: round $r of $rondas" >&2
+  # Each side goes first in every other round, so that neither always runs
+  # on the heels of the other.
+  if [ $((r % 2)) -eq 1 ]; then orden=(base arbol); else orden=(arbol base); fi
   for b in "${comunes[@]}"; do
-    for lado in base arbol; do
+    for lado in "${orden[@]}"; do
       if [ $lado = base ]; then d=$copia; else d=$arbol; fi
       (cd "$d/build/default/bench" && "./$b" "${args[@]}" --benchmark_out="$temporal/$b.$lado.$r.json" >/dev/null 2>&1) ||
         echo "compara: $b ($lado) ended with an error in round $r" >&2

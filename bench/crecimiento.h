@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -94,7 +95,10 @@ inline double crec_exponente(const std::map<int64_t, double> &m)
 // `sufijo` ("_clipper"), and `referencia` names the library in the report.
 // A benchmark may have aims: from a size on, the largest ratio it may have;
 // each ratio from that size on is printed beside its aim, met or not, and
-// the report ends with the count of those missed.  More references may be
+// the report ends with the count of those missed.  With repetitions each
+// time is the median of its runs: on a loaded machine run with
+// --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true, so
+// that ours and the reference's runs alternate.  More references may be
 // timed beside the first (each benchmark's name with a suffix of its own),
 // each with aims of its own.
 class crec_razones_t : public crec_informe_t {
@@ -120,13 +124,20 @@ public:
     {
         for (const Run &r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.complexity_n > 0)
-                tiempos_[r.run_name.function_name][r.complexity_n] = r.GetAdjustedRealTime();
+                corridas_[r.run_name.function_name][r.complexity_n].push_back(r.GetAdjustedRealTime());
         crec_informe_t::ReportRuns(runs);
     }
 
     // Returns the number of aims missed.
     int imprime_razones() const
     {
+        std::map<std::string, std::map<int64_t, double>> tiempos_;   // the median of each size's runs
+        for (const auto &[nombre, tallas] : corridas_)
+            for (auto [n, t] : tallas) {
+                std::sort(t.begin(), t.end());
+                const size_t m = t.size() / 2;
+                tiempos_[nombre][n] = t.size() % 2 == 1 ? t[m] : (t[m - 1] + t[m]) / 2.0;
+            }
         int fallados = 0, medidos = 0;
         for (const std::string &nombre : nombres_) {
             const auto propio = tiempos_.find(nombre);
@@ -169,7 +180,7 @@ public:
 private:
     std::vector<std::string> nombres_;
     std::vector<std::pair<std::string, std::string>> referencias_;   // suffix, name
-    std::map<std::string, std::map<int64_t, double>> tiempos_;   // in each run's unit
+    std::map<std::string, std::map<int64_t, std::vector<double>>> corridas_;   // in each run's unit
     std::map<std::string, std::map<int64_t, double>> objetivos_;   // from a size on, the largest ratio
 };
 

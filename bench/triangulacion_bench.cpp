@@ -225,10 +225,10 @@ int main(int argc, char **argv)
     crec_razones_t informe("time per triangulation against vertices",
                            {"BM_triangula_estrella", "BM_triangula_peine", "BM_triangula_aleatorio"},
                            "_earcut", "earcut");
-    // Within 6 times earcut below 100 vertices, within 4 times from 100 on.
+    // Within 6 times earcut below 100 vertices, within 3 times from 100 on.
     for (const char *nombre : {"BM_triangula_estrella", "BM_triangula_peine", "BM_triangula_aleatorio"}) {
         informe.objetivo(nombre, 1, 6.0);
-        informe.objetivo(nombre, 100, 4.0);
+        informe.objetivo(nombre, 100, 3.0);
     }
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.imprime_ajuste();
