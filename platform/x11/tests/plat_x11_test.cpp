@@ -51,7 +51,7 @@ uint64_t ahora_ms()
 
 plat_modal_t *g_modal = nullptr;
 uintptr_t g_temporizador_fin = 0;
-const uintptr_t TEMPORIZADOR_ACCION = 78;   // runs g_accion once, inside whatever loop is running
+const uintptr_t TEMPORIZADOR_ACCION = 901;   // runs g_accion once, inside whatever loop is running
 std::function<void()> g_accion;
 
 plat_lresult_t proc_dialogo(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, plat_lparam_t lp)
