@@ -180,6 +180,15 @@ static void compara_pantalla(void)
     plat_ventana_rect_cliente(s_WinProg.hWndMain, &area);
     fprintf(s_pasos, "%d %d %ld %d %d %d %d %.6f %.6f %.6f %d %d %d %d\n", n, s_pasada, distintos, caja.izq, caja.arr,
             caja.der, caja.abj, x0, y0, ppm, cliente.x, cliente.y, area.abj - area.arr, menu_actual());
+#if defined(PRUEBA_CAPTURA_CON_XTST) && defined(PRUEBA_CAPTURA_CON_X11)
+    // the name the X window carries, as a window manager reads it
+    if (s_prueba == NULL) s_prueba = XOpenDisplay(NULL);
+    char *nombre_x = NULL;
+    if (s_prueba != NULL && XFetchName(s_prueba, (Window)plat_x11_ventana(), &nombre_x) && nombre_x != NULL) {
+        fprintf(s_pasos, "titulo %s\n", nombre_x);
+        XFree(nombre_x);
+    }
+#endif
     fflush(s_pasos);
     plat_imagen_libera(x);
     plat_imagen_libera(sistema);

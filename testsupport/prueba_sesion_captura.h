@@ -24,6 +24,8 @@
 // With the variable set to "cierre", the clicks of the close box and of the
 // question's button that follow the recorded session are lines too:
 //     clic cierre <x> <y>        clic caja <x> <y> <the box's title>
+// and each check is followed by the name of the X window as the server
+// holds it:  titulo <name>
 #define PRUEBA_CAPTURA_X11 "VELK_PRUEBA_PANTALLA_X11"
 #define PRUEBA_CAPTURA_X11_PASOS "\\SESIONES\\DATOS\\X11PASOS.TXT"
 #define PRUEBA_CAPTURA_X11_PNG "\\SESIONES\\DATOS\\X11_%03d.PNG"

@@ -431,7 +431,6 @@ static void copia_pendiente(void)
 {
     if (s_x11.dpy == nullptr) return;
     pon_cursor();
-    pon_titulo();
     int32_t ancho = plat_pantalla_ancho(), alto = plat_pantalla_alto();
     if (ancho != s_x11.ancho || alto != s_x11.alto) {   // the profile changed: follow it
         if (!crea_imagen(ancho, alto)) return;
@@ -449,6 +448,7 @@ static void copia_pendiente(void)
     }
     if (!s_x11.sucio) return;
     s_x11.sucio = false;
+    pon_titulo();   // a new title comes with the frame it is painted in
     plat_rect_t r = s_x11.zona;
     s_x11.ultima_copia = reloj_real();
     if (!compone(r)) return;

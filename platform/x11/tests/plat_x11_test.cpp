@@ -51,6 +51,8 @@ uint64_t ahora_ms()
 
 plat_modal_t *g_modal = nullptr;
 uintptr_t g_temporizador_fin = 0;
+const uintptr_t TEMPORIZADOR_ACCION = 901;   // runs g_accion once, inside whatever loop is running
+std::function<void()> g_accion;
 
 plat_lresult_t proc_dialogo(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, plat_lparam_t lp)
 {
@@ -60,6 +62,12 @@ plat_lresult_t proc_dialogo(plat_hwnd_t h, uint32_t m, plat_wparam_t wp, plat_lp
             plat_modal_termina(g_modal, id);
             return 0;
         }
+    }
+    if (m == PLAT_WM_TIMER && wp == TEMPORIZADOR_ACCION) {
+        plat_temporizador_quita(h, TEMPORIZADOR_ACCION);
+        if (g_accion) g_accion();
+        g_accion = nullptr;
+        return 0;
     }
     if (m == PLAT_WM_TIMER && wp == g_temporizador_fin && g_modal) {
         plat_modal_termina(g_modal, -1);
@@ -717,6 +725,60 @@ TEST_F(X11, TheCloseBoxCancelsTheDialog)
     plat_temporizador_pon(d, 77, 5000);
     EXPECT_EQ(plat_bucle_modal(d, &modal, CIERTO), PLAT_MODAL_TERMINADO);
     EXPECT_EQ(modal.resultado, PLAT_IDCANCEL);
+}
+
+// The close box painted on the title bar, clicked as a person clicks it:
+// on a dialog it cancels, as its cancel button would; on a message box it
+// answers as the box's cancel does: an OK box ends with OK, a question
+// (which has no cancel) stays until a button answers it.
+TEST_F(X11, ThePaintedCloseBoxAnswersAsTheCancelWould)
+{
+    abre();
+    plat_caja_reinicia();
+    plat_hwnd_t d = crea_dialogo();
+    ASSERT_NE(d, nullptr);
+    bombea(100);
+    plat_rect_t r;
+    ASSERT_TRUE(plat_ventana_rect_cierre(d, &r));
+    clic((r.izq + r.der) / 2, (r.arr + r.abj) / 2);
+    XSync(otro_, False);
+    plat_modal_t modal{};
+    g_modal = &modal;
+    g_temporizador_fin = 77;
+    plat_temporizador_pon(d, 77, 5000);
+    EXPECT_EQ(plat_bucle_modal(d, &modal, CIERTO), PLAT_MODAL_TERMINADO);
+    EXPECT_EQ(modal.resultado, PLAT_IDCANCEL);
+    g_modal = nullptr;
+
+    // the box's own close box, clicked once the box shows (from a timer of
+    // the dialog, which runs inside the box's loop)
+    auto caja_abierta = [&]() -> plat_hwnd_t {
+        for (plat_hwnd_t h = plat_ventana_primera_hija(nullptr); h; h = plat_ventana_siguiente(h))
+            if (h != d && plat_ventana_visible(h)) return h;
+        return nullptr;
+    };
+    struct Caso {
+        int botones;
+        int respuesta;
+    } casos[] = {{PLAT_MB_OK, PLAT_ID_OK}, {PLAT_MB_SINO, PLAT_ID_SI}};
+    for (const Caso &c : casos) {
+        g_accion = [&] {
+            plat_hwnd_t caja = caja_abierta();
+            plat_rect_t rc;
+            if (caja == nullptr || !plat_ventana_rect_cierre(caja, &rc)) return;
+            clic((rc.izq + rc.der) / 2, (rc.arr + rc.abj) / 2);
+            // a question ignores it: Enter answers with its first button
+            if (c.botones == PLAT_MB_SINO) {
+                tecla(XK_Return, true, 300);
+                tecla(XK_Return, false);
+            }
+            XSync(otro_, False);
+        };
+        plat_temporizador_pon(d, TEMPORIZADOR_ACCION, 200);
+        EXPECT_EQ(plat_caja_mensaje("Se ha terminado el calculo.", "VELK", c.botones, PLAT_MB_PREGUNTA), c.respuesta)
+            << c.botones;
+        EXPECT_EQ(g_accion, nullptr);   // the click came while the box showed
+    }
 }
 
 TEST_F(X11, TheCursorInUseIsShownByItsKind)

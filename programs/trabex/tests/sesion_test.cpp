@@ -680,9 +680,14 @@ TEST_F(TrabexSesion, UsuarioNuevoEnX11VeCadaPaso)
     EXPECT_LT(cierre.abj - ventana.arr, 30);
     std::vector<PasoX11> pasos;
     std::vector<std::string> clics;
+    std::set<std::string> titulos;   // the X window's names
     for (std::string linea; std::getline(f, linea);) {
         if (linea.rfind("clic ", 0) == 0) {
             clics.push_back(linea.substr(5, linea.find(' ', 5) - 5));
+            continue;
+        }
+        if (linea.rfind("titulo ", 0) == 0) {
+            titulos.insert(linea.substr(7));
             continue;
         }
         PasoX11 p;
@@ -694,6 +699,8 @@ TEST_F(TrabexSesion, UsuarioNuevoEnX11VeCadaPaso)
     // the close box clicked, then the question it asked answered (the
     // program ended on that answer: its exit code above)
     EXPECT_EQ(clics, (std::vector<std::string>{"cierre", "caja"}));
+    // the X window is named after the program, as its main window is
+    EXPECT_EQ(titulos, (std::set<std::string>{"TRABEX"}));
     ASSERT_GE(pasos.size(), 10u);
     for (const PasoX11 &q : pasos)
         EXPECT_EQ(q.distintos, 0) << "check " << q.n << " after pass " << q.pasada << ": the X screen differs in ("
