@@ -41,6 +41,9 @@
 #include "velkconf.h"
 #include "viga.h"
 #include "vigincl.h"
+#include "dibplant.h"
+#include "refpilbr.h"
+#include "vplan.h"
 
 typedef struct {
     const char *nombre;
@@ -268,6 +271,25 @@ static void graba_si(const char *interruptor, planta_uni_t *pl)
     if (getenv(interruptor) != NULL) ope_graba_planta(pl, FALSO, CIERTO);
 }
 
+// The references of the floor's columns and trimmers and its labels on the
+// current output (REFERENCIAS).
+static void dibuja_referencias(planta_uni_t *pl)
+{
+    array_t *apoyos = rpb_apoyos_brochales(pl);
+    rpb_dibuja_referencias(vplan_salida_actual(), NULL, apoyos, pl);
+    arr_DestruirSiExiste(apoyos);
+}
+
+// The waffle domes of the floor's panels on the current output (DIBCAS).
+static void dibuja_casetones(planta_uni_t *pl)
+{
+    const dp_capas_t *capas = dp_capas();
+    vplan_salida_t *salida = vplan_salida_actual();
+    if (capas->casetones == NULL || salida == NULL) return;
+    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
+        capas->casetones(salida, (panyo_t *)l_dato(n), 0, 1, pl);
+}
+
 BOOL testce_pruebas_grupos(planta_uni_t **planta, uint16_t grupoInicial)
 {
     BOOL corrida = FALSO;
@@ -278,9 +300,9 @@ BOOL testce_pruebas_grupos(planta_uni_t **planta, uint16_t grupoInicial)
     }
     if (alguna_entre(0, 7) && planta != NULL && *planta != NULL) {
         const uint16_t inicial = (uint16_t)pl_nGrupo_planta(*planta);
-        // The drawing passes and the waffle generation belong to the plan
-        // drawing and the slab panels' editors.
-        if (s_opciones[0] || s_opciones[1] || s_opciones[2] || s_opciones[5]) no_disponible("dibujo y reticulares");
+        // The edge segments of the beam alignments (FILOS) and the waffle
+        // generation of ABACOS belong to parts still to come.
+        if (s_opciones[0] || s_opciones[1]) no_disponible("filos y reticulares");
         for (uint16_t g = grupoInicial; g <= vdefObra.numGrupos; g++) {
             planta_uni_t *pl = ope_cambia_grupo(g, *planta, FALSO, 0);
             if (pl == NULL) continue;
@@ -298,11 +320,14 @@ BOOL testce_pruebas_grupos(planta_uni_t **planta, uint16_t grupoInicial)
             if (s_opciones[0]) {
                 if (s_opciones[4]) testce_comprueba_contornos_panyos(pl);
                 graba_si("BORRAR1", pl);
+                if (s_opciones[5]) dibuja_referencias(pl);
                 graba_si("BORRAR2", pl);
                 if (s_opciones[6]) testce_comprueba_lados_trozos(pl);
                 graba_si("BORRAR3", pl);
             }
+            if (s_opciones[2]) dibuja_casetones(pl);
             if (s_opciones[4]) testce_comprueba_contornos_panyos(pl);
+            if (s_opciones[5]) dibuja_referencias(pl);
             if (s_opciones[6]) testce_comprueba_lados_trozos(pl);
             fpl_comprueba_planta(pl, CIERTO, FALSO, NULL, NULL, CIERTO);
         }

@@ -19,9 +19,10 @@
 // running beam-deletion pass.  Passes whose services this version lacks
 // say so once and count as not run.  The group pass runs the checks, the
 // floor copy (COPIAPL), the beam rebuild (REHVIGAS), the panel contour and
-// beam-piece side checks and the saves of the BORRAR0..3 switches; its
-// drawing steps (FILOS, DIBCAS, REFERENCIAS) and the waffle generation of
-// ABACOS say they are not available.  The dialog pass (VACIO) opens the
+// beam-piece side checks, the saves of the BORRAR0..3 switches and the
+// drawing of the references (REFERENCIAS) and the waffle domes (DIBCAS) on
+// the current output; the edge segments of the beam alignments (FILOS) and
+// the waffle generation of ABACOS say they are not available.  The dialog pass (VACIO) opens the
 // variable parameters, the slab-panel groups of the options menu (minimum
 // quantities, hollow-core quantity, both usual-floor coefficient sets,
 // minimum moments), the compact minimum-moment dialog, the deflection

@@ -60,6 +60,20 @@ TEST_F(PasoDeGrupos, RecorreLosGruposYVuelveAlInicial)
     EXPECT_FALSE(testce_pruebas_grupos(&planta, 1));
 }
 
+// The drawing steps of the group pass: the references of columns and
+// trimmers with the floor's labels (REFERENCIAS) and the domes (DIBCAS)
+// are drawn on the current output, with no word of a step not available,
+// and the starting group is current again.
+TEST_F(PasoDeGrupos, ReferenciasYCasetonesSeDibujan)
+{
+    for (const char *o : {"M:REFERENCIAS", "M:DIBCAS"}) ASSERT_TRUE(testce_lee_opcion(o)) << o;
+    planta_uni_t *planta = ope_GrupoActual;
+    const std::vector<std::string> informes = prueba_informes([&] { EXPECT_TRUE(testce_pruebas_grupos(&planta, 1)); });
+    EXPECT_TRUE(informes.empty()) << informes.front();
+    EXPECT_EQ(planta, ope_GrupoActual);
+    EXPECT_EQ(pl_nGrupo_planta(planta), 2);
+}
+
 // The beam-deletion pass deletes every beam of each group and puts the
 // group back by undo: every group reads back byte for byte as before, the
 // starting group is current again, the undo stack is left empty and off,
@@ -107,6 +121,8 @@ protected:
     }
 };
 
+// The edge segments of the beam alignments are not in this version: the
+// pass says so once; the domes without a screen draw nothing.
 TEST_F(PasoDeGruposSinPantalla, PasosDeDibujoNoDisponibles)
 {
     ASSERT_TRUE(testce_lee_opcion("M:FILOS"));
