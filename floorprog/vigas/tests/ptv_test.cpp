@@ -8,7 +8,10 @@
 #include "panyo.h"
 #include "prueba_floorprog.h"
 #include "prueba_vigas.h"
+#include "textuni.h"
 #include "trozovig.h"
+#include "velkmsg.h"
+#include "progvar.h"
 
 namespace {
 
@@ -18,7 +21,19 @@ protected:
     {
         PruebaVigas::SetUp();
         prueba_fp_reinicia();
+        // The slab model's reports, as the floor program makes them: read
+        // from its catalog, and warnings that let the program go on.
+        msg_selecciona_catalogo(TU_CATALOGO_UNIDIR, 1);
+        progEje_ = progEje;
+        progEje = PUNIDIR;
     }
+    void TearDown() override
+    {
+        progEje = progEje_;
+        msg_selecciona_catalogo(NULL, -1);
+        PruebaVigas::TearDown();
+    }
+    int progEje_ = 0;
 
 public:
     // Takes a beam built in the floor out of it again, as the entry hands
