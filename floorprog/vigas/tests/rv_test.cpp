@@ -1,7 +1,11 @@
 // Tests of separating beams that pass through beam supports they do not
 // carry.
 #include "rv.h"
+
+#include "escalas.h"
+#include "prueba_pantalla_planta.h"
 #include "prueba_vigas.h"
+#include "vplpanta.h"
 
 class Separacion : public PruebaVigas {
 protected:
@@ -72,6 +76,34 @@ TEST_F(Separacion, VigaQuePasaPorDosApoyosDeOtrasVigas)
     ASSERT_GE(r->num_puntos_org, 2);
     EXPECT_NEAR(p->puntos_ext[0].x, 1.8, 1e-6);
     EXPECT_NEAR(r->puntos_org[0].x, 2.2, 1e-6);
+}
+
+// With the draw flag the beams at the separated support are drawn on the
+// screen (erased, then drawn again with their new outlines); without it the
+// screen is left alone.
+TEST_F(Separacion, ElIndicadorDeDibujoDibujaLasVigasDelApoyo)
+{
+    for (int16_t dibujar : {0, 1}) {
+        SCOPED_TRACE(dibujar);
+        TearDown();
+        SetUp();
+        pantalla_planta_t pantalla;
+        pantalla_planta_abre(&pantalla);
+        punto_t o = {-1.0, -4.0}, e = {7.0, 4.0};
+        esc_CambiaVentanaPantalla(&o, &e);
+        vplpanta_cambia_ventana_pant(vplan_salida_actual(), 1);
+        apoyo_t *a1 = apoyo(APO_VIGA, 2, 0);
+        viga_t *p = viga(VPLANA, 0.30, {apoyo(APO_NADA, 0, 0), a1, apoyo(APO_NADA, 4, 0)});
+        cruce(a1);
+        contornos();
+        pantalla_planta_blanco();
+        EXPECT_EQ(rv_separa_viga(p, pl_->vigas, dibujar, pl_), 1);
+        EXPECT_EQ(l_longitud(pl_->vigas), 3);
+        const int tinta = pantalla_planta_tinta(0.5, -1.0, 3.5, 1.0);
+        if (dibujar) EXPECT_GT(tinta, 0);
+        else EXPECT_EQ(tinta, 0);
+        pantalla_planta_cierra(&pantalla);
+    }
 }
 
 TEST_F(Separacion, NoSeSeparaSiElEncuentroNoEstaAlineadoOConSEPARAVIGAS)
