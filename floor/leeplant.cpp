@@ -1155,6 +1155,28 @@ static void lee_lineas_igualacion(lectura_t &L, planta_uni_t *pl)
     });
 }
 
+// The inclined-beam supports past, to their end: what a copy from another
+// group reads (its elements name that group's columns and beams).
+static void salta_apoyos_inclinados(lector_t &r, int tag)
+{
+    r.seccion = "apoyos de vigas inclinadas";
+    const int F = r.F;
+    r.i16();
+    const int n = r.cuenta16(2 + 2 + 1 + (F >= 64 ? 16 : 8) + 2);
+    for (int k = 0; k < n; k++) {
+        r.u16();
+        const unsigned nv = r.cuentau16(2);
+        for (unsigned v = 0; v < nv; v++) r.i16();
+        const uint8_t tipo = r.u8();
+        if (tipo != API_PILAR && tipo != API_VIGA) r.rechaza();
+        if (F >= 64) r.punto();
+        else r.punto_float();
+        if (tag == 2 || tipo == API_VIGA || F >= 39) r.i16();
+        else r.texto(4);
+        if (tag == 3) r.i16();
+    }
+}
+
 static void lee_apoyos_inclinados(lectura_t &L, planta_uni_t *pl, int tag, const std::vector<viga_t *> &vigasFichero)
 {
     lector_t &r = L.r;
@@ -1812,17 +1834,10 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
         }
         // Only tags 2 and 3 stand here, and nothing follows the supports but
         // the equalization lines of format 68.  A copy from another group
-        // reads them past to the same checks and keeps none.
+        // reads them past and keeps none.
         if (tag != 2 && tag != 3) r.rechaza();
-        if (vdefLectPlanta != 1)
-            lee_apoyos_inclinados(L, pl, tag, vigasFichero);
-        else {
-            array_t *propios = pl->apoyosInc;
-            pl->apoyosInc = NULL;
-            lee_apoyos_inclinados(L, pl, tag, vigasFichero);
-            api_libera_todos(pl);
-            pl->apoyosInc = propios;
-        }
+        if (vdefLectPlanta != 1) lee_apoyos_inclinados(L, pl, tag, vigasFichero);
+        else salta_apoyos_inclinados(r, tag);
         if (F == 68) {
             pl_asigna_hayCambios(pl, CIERTO);
             lee_lineas_igualacion(L, pl);

@@ -70,7 +70,7 @@
 //   - an inclined-beam section under a tag other than 2 or 3 (read as no
 //     supports) and any byte after the last section refuse the file, where
 //     they were passed over; a copy from another group reads the supports
-//     past to the same checks and keeps none;
+//     past, to find the end, and keeps none;
 //   - refusing names the file and the section, frees everything read so
 //     far, leaves both reader flags and the repair arrays clear and ends
 //     the program with exit code 4, as a short read of the same file does;

@@ -30,6 +30,7 @@
 #include "veassert.h"
 #include "velkdir.h"
 #include "winprog.h"
+#include "vtipoant.h"
 
 #define MODULO_FUENTE "fin.cpp (UNIDIR)"
 
@@ -73,6 +74,7 @@ void fin_fin_modo_unidir(void)
     obra_graba(&vdefObra);
     if (fin_grabarDatosObra && mainobra != NULL) uni_graba_datos_obra();
     if (progEje != PARMADOS && mainobra != NULL) ple_libera_grupos();
+    obra_libera_resultados_final(&vdefObra);
     obra_libera(&vdefObra);
 }
 

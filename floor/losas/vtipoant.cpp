@@ -9,6 +9,9 @@
 
 #include <cstring>
 
+#include "array.h"
+#include "geoobra.h"
+#include "obra.h"
 #include "veassert.h"
 #include "velkspy.h"
 
@@ -137,4 +140,14 @@ void anula_bytes(uint8_t *buffer, size_t longitud, const unsigned indices[10])
     if (buffer == NULL || indices == NULL) return;
     for (int i = 0; i < 10; i++)
         if (indices[i] < longitud) buffer[indices[i]] = 0;
+}
+
+void obra_libera_resultados_final(obra_t *obra)
+{
+    ASERTO_PUNTERO(obra);
+    if (obra == NULL || !obra->con_resultados) return;
+    const array_t *muros = obra_muros(obra);
+    const BOOL conElementos = obra->numPilares > 0 || (obra->pantallas != NULL && obra->pantallas->numGeoUsadas > 0) ||
+                              (muros != NULL && arr_GetNumElementos(muros) > 0);
+    if (conElementos) obra_libera_resultados(obra);
 }

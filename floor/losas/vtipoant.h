@@ -72,3 +72,7 @@ void seccion5_asigna_valor3(uint32_t bajo, uint32_t alto, seccion5_t *s);
 // Sets the ten addressed bytes of the buffer (longitud bytes) to 0; indices
 // beyond the buffer are ignored.
 void anula_bytes(uint8_t *buffer, size_t longitud, const unsigned indices[10]);
+// At the floor program's end: a job with calculation results and with
+// columns, shear walls or walls frees the results of its columns and walls
+// and is left without results.
+void obra_libera_resultados_final(struct obra_t *obra);

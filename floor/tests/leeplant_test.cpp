@@ -949,6 +949,14 @@ TEST_F(Leeplant, ApoyosDeVigasInclinadasConEtiqueta2Y3)
         } else {
             EXPECT_NE(v->posicion, API_SIN_POSICION);
         }
+        // A copy from another group reads them past and keeps none; the
+        // column named by place may be past that group's columns.
+        d.apoyosInc[0].elemento = tag == 2 ? 5 : 0;
+        vdefLectPlanta = 1;
+        planta_uni_t *copia = lee(plnver_escribe(d, 74), columnas({1}));
+        vdefLectPlanta = 0;
+        ASSERT_NE(copia, nullptr);
+        EXPECT_TRUE(copia->apoyosInc == nullptr || arr_GetNumElementos(copia->apoyosInc) == 0) << tag;
     }
 }
 

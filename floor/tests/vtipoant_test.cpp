@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "obra.h"
 #include "prueba_planta.h"
 
 namespace {
@@ -66,3 +67,29 @@ TEST_F(TipoAntiguo, AnulaBytesDentroDelBuffer)
 }
 
 }   // namespace
+
+namespace {
+
+// The job's results go at the end only when the job holds columns, shear
+// walls or walls; a job without results is left alone.
+TEST_F(TipoAntiguo, ResultadosDeLaObraAlFinal)
+{
+    // a column line: the job has columns
+    prueba_linea_pilar(&vdefObra, 1, 1, 1, [] { return descpiez_crea_rectangulo(0.3, 0.5); });
+    vdefObra.numPilares++;
+    vdefObra.con_resultados = FALSO;
+    obra_libera_resultados_final(&vdefObra);
+    EXPECT_FALSE(vdefObra.con_resultados);
+    vdefObra.con_resultados = CIERTO;
+    obra_libera_resultados_final(&vdefObra);
+    EXPECT_FALSE(vdefObra.con_resultados);
+    const uint16_t n = vdefObra.numPilares;
+    vdefObra.numPilares = 0;   // nothing whose results could be freed
+    vdefObra.con_resultados = CIERTO;
+    obra_libera_resultados_final(&vdefObra);
+    EXPECT_TRUE(vdefObra.con_resultados);
+    vdefObra.con_resultados = FALSO;
+    vdefObra.numPilares = n;
+}
+
+}  // namespace
