@@ -75,7 +75,6 @@ static idx_gancho_guardado_t s_gancho = NULL;
 static int s_interrupciones = 0;                  // nesting of idx_ignora_interrupciones
 static struct sigaction s_sigint, s_sigquit;
 
-static void idx_cierra_todos(void);
 
 // ---------------------------------------------------------------- names and streams
 
@@ -1180,7 +1179,7 @@ static BOOL idx_cierra_fichero(idx_fichero_t *f, BOOL liberar)
 
 // Exit handler: what is still open is saved and closed; while an error report
 // ends the program nothing is written, only closed.
-static void idx_cierra_todos(void)
+void idx_cierra_todos(void)
 {
     BOOL abortando = error_en_curso();
     while (!s_abiertos.empty()) {

@@ -159,6 +159,10 @@ BOOL idx_guarda(idx_fichero_t *fichero);
 // Writes what changed, closes both files and frees the record.  FALSO when
 // the save failed: the record then stays open (and is tried again at exit).
 BOOL idx_cierra_abierto(idx_fichero_t *fichero);
+// Saves and closes every file still open (unsaved when a report is in
+// course): the exit handler, and the fuzz targets after a read the end hook
+// stopped.
+void idx_cierra_todos(void);
 
 // ---- read levels (nested): reading records through a read open
 // The outermost level locks the index, waiting while a save holds it, and

@@ -20,6 +20,7 @@
 
 #include "prueba_unidad.h"
 #include "veassert.h"
+#include "velkidx.h"
 #include "velkio.h"
 
 namespace {
@@ -115,6 +116,13 @@ void fz_tras_leer(bool rechazada)
     static const bool informa = std::getenv("FZ_INFORMA") != NULL;
     if (informa) std::fprintf(stderr, "fz: lectura %s\n", rechazada ? "rechazada" : "aceptada");
     if (!rechazada) return;
+    // The indexed files the read left open, closed unsaved, as the exit
+    // handler closes them when a program ends on a report.
+    error_marca_en_curso();
+    try {
+        idx_cierra_todos();
+    } catch (const fz_fin_t &) {
+    }
     error_desmarca_en_curso();
     // The streams the read left open, last first (a close moves the last
     // entry into the place it frees).
