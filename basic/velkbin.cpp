@@ -152,6 +152,11 @@ static uint8_t lee_octeto(FILE *f)
 // Debug byte and type letters
 // ---------------------------------------------------------------------------
 
+void bin_olvida_fichero(FILE *fichero)
+{
+    olvida_modo(fichero);
+}
+
 BOOL bin_lee_modo_debug(FILE *fichero)
 {
     ASERTO_PUNTERO(fichero);

@@ -46,6 +46,9 @@ void bin_cierra_escritura(FILE *fichero, const char *nomfich, const char *fich_u
 FILE *bin_abre_lectura(const char *nomfich, uint16_t version_actual, const char *firma,
                        const char *fich_ultimo, uint16_t *version, char **titulo);
 void bin_cierra_lectura(FILE *fichero, const char *nomfich, const char *fich_ultimo);
+// Forgets the debug mode of a stream a stopped read leaves (the fuzz
+// targets close it themselves; fuzz/fz_gancho.h).
+void bin_olvida_fichero(FILE *fichero);
 // Whether nomfich is a file of this signature, not newer than version_actual;
 // copies at most longitud characters of its title into titulo (no terminator
 // when the title fills them).  A missing file stops; a damaged or foreign

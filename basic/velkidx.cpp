@@ -70,12 +70,12 @@
 #define EXT_MARCA ".$$$"
 
 static std::vector<idx_fichero_t *> s_abiertos;   // open files, in the order opened
+static void idx_cierra_todos(void);
 static BOOL s_salida_registrada = FALSO;
 static idx_gancho_guardado_t s_gancho = NULL;
 static int s_interrupciones = 0;                  // nesting of idx_ignora_interrupciones
 static struct sigaction s_sigint, s_sigquit;
 
-static void idx_cierra_todos(void);
 
 // ---------------------------------------------------------------- names and streams
 
@@ -1180,16 +1180,21 @@ static BOOL idx_cierra_fichero(idx_fichero_t *f, BOOL liberar)
 
 // Exit handler: what is still open is saved and closed; while an error report
 // ends the program nothing is written, only closed.
+static void suelta_niveles(idx_fichero_t *f)
+{
+    if (f->numNiveles > 0 || f->bloqueo_idx != NULL) {
+        if (f->bloqueo_idx != NULL) sem_desbloquea(f->bloqueo_idx);
+        f->bloqueo_idx = NULL;
+        f->numNiveles = 0;
+    }
+}
+
 static void idx_cierra_todos(void)
 {
     BOOL abortando = error_en_curso();
     while (!s_abiertos.empty()) {
         idx_fichero_t *f = s_abiertos.front();
-        if (f->numNiveles > 0 || f->bloqueo_idx != NULL) {
-            if (f->bloqueo_idx != NULL) sem_desbloquea(f->bloqueo_idx);
-            f->bloqueo_idx = NULL;
-            f->numNiveles = 0;
-        }
+        suelta_niveles(f);
         if (abortando || !idx_cierra_abierto(f)) {
             // Not saved (the failure was reported): closed as it stands on disk.
             idx_desregistra_abierto(f);
@@ -1197,6 +1202,24 @@ static void idx_cierra_todos(void)
         }
     }
     std::vector<idx_fichero_t *>().swap(s_abiertos);
+}
+
+uint32_t idx_num_abiertos(void)
+{
+    return static_cast<uint32_t>(s_abiertos.size());
+}
+
+idx_fichero_t *idx_abierto(uint32_t i)
+{
+    return i < s_abiertos.size() ? s_abiertos[i] : NULL;
+}
+
+void idx_abandona(idx_fichero_t *f)
+{
+    if (f == NULL || !esta_abierto(f)) return;
+    suelta_niveles(f);
+    idx_desregistra_abierto(f);
+    idx_libera(f);
 }
 
 // ---------------------------------------------------------------- opening

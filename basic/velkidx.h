@@ -159,6 +159,13 @@ BOOL idx_guarda(idx_fichero_t *fichero);
 // Writes what changed, closes both files and frees the record.  FALSO when
 // the save failed: the record then stays open (and is tried again at exit).
 BOOL idx_cierra_abierto(idx_fichero_t *fichero);
+// The files open now, in the order opened (NULL past the end), and the
+// close of one as it stands on disk, unsaved: for the fuzz targets, which
+// give back what a read the end hook stopped left open, as the exit
+// handler does when a program ends on a report.
+uint32_t idx_num_abiertos(void);
+idx_fichero_t *idx_abierto(uint32_t i);
+void idx_abandona(idx_fichero_t *fichero);
 
 // ---- read levels (nested): reading records through a read open
 // The outermost level locks the index, waiting while a save holds it, and

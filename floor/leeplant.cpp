@@ -2061,3 +2061,8 @@ planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_t *viga
     (void)reservado;
     return pl;
 }
+
+void lpl_olvida_lectura(void)
+{
+    termina_lectura();
+}

@@ -140,3 +140,6 @@ struct planta_uni_t *lpl_lee_planta(lista_t *pilares, lista_t *pantallas, lista_
 
 // The reader's change flag (for tests: clear after every read).
 int16_t lpl_hay_cambios_en_lectura(void);
+// Clears the reader's flags after a read the end hook stopped (the fuzz
+// targets, fuzz/fz_gancho.h; a program has ended there instead).
+void lpl_olvida_lectura(void);

@@ -20,6 +20,8 @@
 
 #include "prueba_unidad.h"
 #include "veassert.h"
+#include "velkbin.h"
+#include "velkidx.h"
 #include "velkio.h"
 
 namespace {
@@ -32,6 +34,7 @@ size_t s_num_bloques = 0;
 bool s_anotando = false;
 
 std::vector<FILE *> s_abiertos;   // the tracked streams before the read
+std::vector<idx_fichero_t *> s_indexados;   // the indexed files open before the read
 
 void al_reservar(const volatile void *p, size_t)
 {
@@ -100,6 +103,8 @@ void fz_antes_de_leer(void)
     fz_inicia();
     s_abiertos.clear();
     for (int32_t i = 0; i < vio_num_registrados(); i++) s_abiertos.push_back(vio_fichero_registrado(i));
+    s_indexados.clear();
+    for (uint32_t i = 0; i < idx_num_abiertos(); i++) s_indexados.push_back(idx_abierto(i));
     s_num_bloques = 0;
     s_anotando = true;
 }
@@ -115,7 +120,19 @@ void fz_tras_leer(bool rechazada)
     static const bool informa = std::getenv("FZ_INFORMA") != NULL;
     if (informa) std::fprintf(stderr, "fz: lectura %s\n", rechazada ? "rechazada" : "aceptada");
     if (!rechazada) return;
-    error_desmarca_en_curso();
+    // The indexed files the read left open, closed unsaved, as the exit
+    // handler closes them when a program ends on a report.
+    for (uint32_t i = idx_num_abiertos(); i-- > 0;) {
+        idx_fichero_t *x = idx_abierto(i);
+        bool antes = false;
+        for (idx_fichero_t *a : s_indexados) antes = antes || a == x;
+        if (antes) continue;
+        try {
+            idx_abandona(x);
+        } catch (const fz_fin_t &) {
+        }
+        error_desmarca_en_curso();
+    }
     // The streams the read left open, last first (a close moves the last
     // entry into the place it frees).
     for (int32_t i = vio_num_registrados() - 1; i >= 0; i--) {
@@ -123,6 +140,7 @@ void fz_tras_leer(bool rechazada)
         bool antes = false;
         for (FILE *a : s_abiertos) antes = antes || a == f;
         if (!antes) {
+            bin_olvida_fichero(f);
             vio_desregistra_fichero(f);
             std::fclose(f);
         }

@@ -12,7 +12,8 @@
 //
 // After a refused read fz_lee puts the process back as a new one would find
 // it, as far as the read's leftovers go: the report guard is cleared, the
-// tracked streams the read opened are closed, and the blocks it allocated
+// indexed files left open are closed unsaved and the other tracked streams
+// the read opened are closed, and the blocks it allocated
 // and never freed are kept out of the leak check (a refused read ends the
 // program, which frees them all; a leak of an accepted read is a fault and
 // is reported).  A crash counts only when it comes again in a plain run of

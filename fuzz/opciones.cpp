@@ -53,11 +53,16 @@ static void semillas(const char *carpeta)
     std::exit(0);
 }
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    if (const char *s = std::getenv("FZ_SEMILLA")) semillas(s);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
 {
     static std::string rutas[3];
     if (rutas[0].empty()) {
-        if (const char *s = std::getenv("FZ_SEMILLA")) semillas(s);
         fz_inicia();
         rutas[0] = en_c(opccalc_nombre_opcpil(1));
         rutas[1] = en_c(opccalc_nombre_opcvigas(1));

@@ -9,6 +9,21 @@
 #include "defectos.h"
 #include "fz_gancho.h"
 
+// FZ_SEMILLA=file: writes the table's file there (a seed) and ends.
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    if (const char *semilla = std::getenv("FZ_SEMILLA")) {
+        fz_escribe("usr/VELK/FUZZ/.carpeta", NULL, 0);
+        if (chdir((fz_unidad_c() + "/usr/VELK/FUZZ").c_str()) != 0) std::exit(1);
+        def_inicializa();
+        (void)fdu_graba_fichero();
+        std::error_code ec;
+        std::filesystem::copy_file(DEF_FICHERO, semilla, std::filesystem::copy_options::overwrite_existing, ec);
+        std::exit(ec ? 1 : 0);
+    }
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
 {
     static bool dentro = false;
@@ -16,14 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
         fz_escribe("usr/VELK/FUZZ/.carpeta", NULL, 0);
         if (chdir((fz_unidad_c() + "/usr/VELK/FUZZ").c_str()) != 0) return 0;
         dentro = true;
-        // FZ_SEMILLA=file: writes the table's file there (a seed) and ends.
-        if (const char *semilla = std::getenv("FZ_SEMILLA")) {
-            def_inicializa();
-            (void)fdu_graba_fichero();
-            std::error_code ec;
-            std::filesystem::copy_file(DEF_FICHERO, semilla, std::filesystem::copy_options::overwrite_existing, ec);
-            std::exit(ec ? 1 : 0);
-        }
     }
     if (!fz_escribe("usr/VELK/FUZZ/" DEF_FICHERO, datos, tam)) return 0;
     fz_lee([] {
