@@ -204,6 +204,7 @@ protected:
         d->canto_cm = e.canto_cm;
         d->tension_admisible = e.tension_admisible;
         d->modulo_balasto = e.modulo_balasto;
+        d->elegido = CIERTO;   // as the user's choice: the dialog opens on it, not on the floor's kind
         char **nombres[3] = {&d->nombre_forjado, &d->nombre_caseton, &d->nombre_alveoplaca};
         const char *nuevos[3] = {e.nombre_forjado, e.nombre_caseton, e.nombre_alveoplaca};
         for (int i = 0; i < 3; i++) {
