@@ -43,7 +43,8 @@ done
 temporal=$(mktemp -d)
 trap 'rm -rf "$temporal"' EXIT
 
-# A small quarantine: a refused read leaves its blocks to the end of the run.
+# A refused read leaves its blocks to the end of the run (fz_gancho.h): a
+# small quarantine, and room for ten minutes of them.
 export ASAN_OPTIONS="allocator_may_return_null=1:detect_leaks=1:abort_on_error=0:handle_abort=1:quarantine_size_mb=64:malloc_context_size=10"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
@@ -53,7 +54,7 @@ corre() {
   mkdir -p "$d/nuevos" "$d/tmp"
   local dict=()
   [ -f "fuzz/$t.dict" ] && dict=(-dict="$PWD/fuzz/$t.dict")
-  TMPDIR="$d/tmp" "$build/fuzz/fuzz_$t" -max_total_time="$segundos" -timeout=20 -rss_limit_mb=2048 \
+  TMPDIR="$d/tmp" "$build/fuzz/fuzz_$t" -max_total_time="$segundos" -timeout=20 -rss_limit_mb=3072 \
     -print_final_stats=1 -artifact_prefix="$d/" "${dict[@]}" "$d/nuevos" "$PWD/fuzz/corpus/$t" >"$d/log" 2>&1
   echo $? >"$d/codigo"
   rm -rf "$d/tmp"
