@@ -198,7 +198,6 @@ protected:
         datos_panyo_actual_t *d = opp_datos_panyo_actual();
         const datos_panyo_actual_t &e = prueba_pa_dialogo;
         d->tipo_panyo = e.tipo_panyo;
-        d->elegido = CIERTO;   // the kind is the user's, not the floor's first guess
         d->sentido = e.sentido;
         d->entrega_cm = e.entrega_cm;
         d->canto_cm = e.canto_cm;
