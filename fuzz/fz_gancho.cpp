@@ -70,6 +70,12 @@ std::string fz_unidad_c(void)
     return s_unidad->actual().string();
 }
 
+bool fz_entra_carpeta_fuzz(void)
+{
+    fz_escribe("usr/VELK/FUZZ/.carpeta", NULL, 0);
+    return chdir((fz_unidad_c() + "/usr/VELK/FUZZ").c_str()) == 0;
+}
+
 void fz_copia_de_la_unidad(const char *carpeta)
 {
     fz_inicia();

@@ -44,6 +44,9 @@ std::string fz_unidad_c(void);
 // Copies the build's drive folder `carpeta` (a path under its drive C, as
 // "usr/VELK/Q8W") into the target's drive, recursively.
 void fz_copia_de_la_unidad(const char *carpeta);
+// Makes the suite's folder usr/VELK/FUZZ of the drive the working folder,
+// as the readers of files of the working folder need; true when it is.
+bool fz_entra_carpeta_fuzz(void);
 // Writes the bytes into the file of the suite's path `ruta` (under drive C,
 // '/' separated, folders made); CIERTO on success.
 bool fz_escribe(const char *ruta, const uint8_t *datos, size_t tam);

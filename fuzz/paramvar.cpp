@@ -13,8 +13,7 @@
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     if (const char *semilla = std::getenv("FZ_SEMILLA")) {
-        fz_escribe("usr/VELK/FUZZ/.carpeta", NULL, 0);
-        if (chdir((fz_unidad_c() + "/usr/VELK/FUZZ").c_str()) != 0) std::exit(1);
+        if (!fz_entra_carpeta_fuzz()) std::exit(1);
         def_inicializa();
         (void)fdu_graba_fichero();
         std::error_code ec;
@@ -28,8 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
 {
     static bool dentro = false;
     if (!dentro) {
-        fz_escribe("usr/VELK/FUZZ/.carpeta", NULL, 0);
-        if (chdir((fz_unidad_c() + "/usr/VELK/FUZZ").c_str()) != 0) return 0;
+        if (!fz_entra_carpeta_fuzz()) return 0;
         dentro = true;
     }
     if (!fz_escribe("usr/VELK/FUZZ/" DEF_FICHERO, datos, tam)) return 0;

@@ -12,8 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
 {
     static bool dentro = false;
     if (!dentro) {
-        fz_escribe("usr/VELK/FUZZ/.carpeta", NULL, 0);
-        if (chdir((fz_unidad_c() + "/usr/VELK/FUZZ").c_str()) != 0) return 0;
+        if (!fz_entra_carpeta_fuzz()) return 0;
         dentro = true;
     }
     if (!fz_escribe("usr/VELK/FUZZ/FZ.TFO", datos, tam)) return 0;

@@ -35,6 +35,7 @@
 #include "obra.h"
 #include "pilares.h"
 #include "panyo.h"
+#include "prueba_armado.h"
 #include "prueba_planta.h"
 #include "viga.h"
 #include "vigageo.h"
@@ -755,30 +756,7 @@ void escribe_grupo_armado(bool con_barra)
     obra_crea(&vdefObra, CIERTO, CIERTO);
     vdefObra.nombre = cad_duplica("\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E");
     ASSERT_TRUE(obra_lee(&vdefObra, NULL));
-    array_t *fila = arr_Crear(0, elem_PUNTERO, 0);
-    alivta_t *avt = alivta_crea(CIERTO);
-    avt->origen = {0.0, 2.0};
-    avt->extremo = {8.9, 2.0};
-    avt->apoyos = (apnudo_t *)mem_calloc(3, sizeof(apnudo_t));
-    avt->panyos = (int16_t *)mem_calloc(2, sizeof(int16_t));
-    ali_forj_t *a = avt->ali_forjado;
-    aliforj_asigna(VIGUETA_PANYO, &avt->origen, &avt->extremo, &avt->origen, &avt->extremo, 0.5, 0.75, a);
-    aliforj_crea_elementos(2, a);
-    for (uint16_t i = 0; i < 2; i++) {
-        arr_AnyadirPuntero(avt->tramos, (void *)(uintptr_t)0);
-        a->longitud_elementos_m[i] = 4.0;
-        a->indices_panyos[i] = avt->panyos[i] = (int16_t)(i + 1);
-    }
-    for (uint16_t i = 0; i <= 2; i++) {
-        a->longitud_entrebarras_m[i] = 0.3;
-        a->eje_entrebarras_m[i] = 0.15 + i * 4.3;
-        avt->apoyos[i].punto = {0.15 + i * 4.3, 2.0};
-        avt->apoyos[i].indice = (int16_t)(i + 1);
-    }
-    if (con_barra)
-        aliforj_inserta_barra_ordenada(bararmfo_crea(2, 1, 145, 155, 0, 0, 1, 0, 1, 1, 3.0, 6.0, 1, 1, FALSO, FALSO, FALSO), a);
-    fil_insertar(fila, 1, avt);
-    escrarm_graba_aru(fila, 1, snf_escr_sepneg);
+    prueba_escribe_aru(1, con_barra);
     // its three supports in the group's node file (version 17)
     std::string car("FORM\0", 5);
     auto u16 = [&car](uint16_t v) { car += (char)(v & 0xFF), car += (char)(v >> 8); };
@@ -800,7 +778,6 @@ void escribe_grupo_armado(bool con_barra)
     vdir_ruta_sistema(nombre, ruta, sizeof ruta);
     cad_libera(nombre);
     UnidadPrueba::escribe(ruta, car);
-    arr_DestruirPunteros(fila, alivta_libera_v);
 }
 
 // A click of the select button (or another) at a model point of the
