@@ -89,6 +89,8 @@ static void abre_pasos(void)
 // has shown, its accept button ("Aceptar" or "S\xED") is clicked the same way.
 
 static int s_cierre = 0;           // 0 nothing done, 1 close box clicked, 2 the box answered
+static int s_esperas = 0;          // passes since the last click with nothing come of it
+#define CIERRE_REPITE 4            // then the same click again (a click the server lost under load)
 
 #ifdef PRUEBA_CAPTURA_CON_XTST
 static Display *s_prueba = NULL;   // the second connection
@@ -108,7 +110,7 @@ static void clic_servidor(int32_t, int32_t) {}   // no test extension: nothing c
 
 static void cierra_como_persona(void)
 {
-    if (ses_TipoSesion() == SES_REPRODUCIENDO || s_cierre >= 2) return;
+    if (ses_TipoSesion() == SES_REPRODUCIENDO) return;
     plat_hwnd_t caja = NULL;   // a visible top-level window besides the main one
     for (plat_hwnd_t h = plat_ventana_primera_hija(NULL); h; h = plat_ventana_siguiente(h))
         if (h != s_WinProg.hWndMain && plat_ventana_visible(h)) caja = h;
@@ -117,6 +119,13 @@ static void cierra_como_persona(void)
         clic_servidor((r.izq + r.der) / 2, (r.arr + r.abj) / 2);
         if (s_pasos) fprintf(s_pasos, "clic cierre %d %d\n", (r.izq + r.der) / 2, (r.arr + r.abj) / 2);
         s_cierre = 1;
+        s_esperas = 0;
+    } else if (s_cierre == 1 && caja == NULL) {
+        // no question yet: the click again after a while (logged once)
+        if (++s_esperas >= CIERRE_REPITE && plat_ventana_rect_cierre(s_WinProg.hWndMain, &r)) {
+            clic_servidor((r.izq + r.der) / 2, (r.arr + r.abj) / 2);
+            s_esperas = 0;
+        }
     } else if (s_cierre == 1 && caja != NULL) {
         plat_hwnd_t b = plat_ventana_hija_por_id(caja, PLAT_ID_SI);
         if (b == NULL) b = plat_ventana_hija_por_id(caja, PLAT_IDOK);
@@ -126,7 +135,14 @@ static void cierra_como_persona(void)
             plat_ventana_texto(caja, titulo, sizeof titulo);
             if (s_pasos) fprintf(s_pasos, "clic caja %d %d %s\n", (r.izq + r.der) / 2, (r.arr + r.abj) / 2, titulo);
             s_cierre = 2;
+            s_esperas = 0;
         }
+    } else if (s_cierre == 2 && caja != NULL && ++s_esperas >= CIERRE_REPITE) {
+        // the box still up: its button again (logged once)
+        plat_hwnd_t b = plat_ventana_hija_por_id(caja, PLAT_ID_SI);
+        if (b == NULL) b = plat_ventana_hija_por_id(caja, PLAT_IDOK);
+        if (b != NULL && plat_ventana_rect(b, &r)) clic_servidor((r.izq + r.der) / 2, (r.arr + r.abj) / 2);
+        s_esperas = 0;
     }
 }
 

@@ -649,7 +649,7 @@ struct PasoX11 {
 TEST_F(TrabexSesion, UsuarioNuevoEnX11VeCadaPaso)
 {
     ServidorX x;
-    if (!x.arranca()) GTEST_SKIP() << x.error();
+    if (!x.arranca()) FAIL() << x.error();
     EntornoPrueba pantalla("DISPLAY", x.pantalla().c_str());
     GuionSesion g;
     g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
