@@ -111,6 +111,10 @@ static void clic_servidor(int32_t, int32_t) {}   // no test extension: nothing c
 static void cierra_como_persona(void)
 {
     if (ses_TipoSesion() == SES_REPRODUCIENDO) return;
+    // The person acts on the loop's passes: the program's own timer keeps
+    // them coming while nothing else does (a window the server never made
+    // active has its timer stopped).
+    if (s_WinProg.hWndMain != NULL) plat_temporizador_pon(s_WinProg.hWndMain, WINP_TEMPORIZADOR, 500);
     plat_hwnd_t caja = NULL;   // a visible top-level window besides the main one
     for (plat_hwnd_t h = plat_ventana_primera_hija(NULL); h; h = plat_ventana_siguiente(h))
         if (h != s_WinProg.hWndMain && plat_ventana_visible(h)) caja = h;
