@@ -5,10 +5,11 @@
 #   its public include directory.  Every library it depends on must already
 #   be defined: the layers are added lowest first, so a link upwards (or a
 #   cycle) is refused when the build is configured.
-# velk_tests(NAME DEPENDS dep... [TIEMPO seconds])
+# velk_tests(NAME DEPENDS dep... [TIEMPO seconds] [PROPIEDADES prop value...])
 #   One test executable for each tests/*.cpp of the calling folder, each
 #   linked with GoogleTest and the listed libraries, its tests registered one
-#   by one with CTest (each given TIEMPO seconds, 120 by default).  Test executables are built after the suite's
+#   by one with CTest (each given TIEMPO seconds, 120 by default, and the
+#   CTest properties of PROPIEDADES).  Test executables are built after the suite's
 #   catalogs (velk_tests_tras_catalogos, called once at the end of the top
 #   CMakeLists.txt), since the test drive starts with a copy of them.  The
 #   same call adds the test that runs every test program, and every program
@@ -45,7 +46,7 @@ function(velk_tests name)
   if(NOT VELK_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "TIEMPO" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIEMPO" "DEPENDS;PROPIEDADES" ${ARGN})
   if(NOT ARG_TIEMPO)
     set(ARG_TIEMPO 120)
   endif()
@@ -59,7 +60,7 @@ function(velk_tests name)
     gtest_discover_tests(${_exe}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT ${ARG_TIEMPO})
+      PROPERTIES TIMEOUT ${ARG_TIEMPO} ${ARG_PROPIEDADES})
   endforeach()
 endfunction()
 
