@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 #include "entorno.h"
 #include "escalas.h"
@@ -105,7 +106,14 @@ static void clic_servidor(int32_t x, int32_t y)
     XFlush(s_prueba);
 }
 #else
-static void clic_servidor(int32_t, int32_t) {}   // no test extension: nothing clicked
+// Built without the test extension nobody can click for the person: the
+// run ends at once with a code of its own rather than wait for a click that
+// never comes.
+static void clic_servidor(int32_t, int32_t)
+{
+    fprintf(stderr, "prueba_sesion_captura: construida sin la extension de pruebas de X, no puede hacer clic\n");
+    _exit(PRUEBA_CAPTURA_SIN_CLIC);
+}
 #endif
 
 static void cierra_como_persona(void)

@@ -27,6 +27,9 @@
 // and each check is followed by the name of the X window as the server
 // holds it:  titulo <name>
 #define PRUEBA_CAPTURA_X11 "VELK_PRUEBA_PANTALLA_X11"
+// exit code of a "cierre" run from a driver built without the X test
+// extension, which cannot click for the person
+#define PRUEBA_CAPTURA_SIN_CLIC 97
 #define PRUEBA_CAPTURA_X11_PASOS "\\SESIONES\\DATOS\\X11PASOS.TXT"
 #define PRUEBA_CAPTURA_X11_PNG "\\SESIONES\\DATOS\\X11_%03d.PNG"
 #define PRUEBA_CAPTURA_X11_PNG_SISTEMA "\\SESIONES\\DATOS\\SIS_%03d.PNG"

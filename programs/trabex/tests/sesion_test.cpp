@@ -646,11 +646,7 @@ struct PasoX11 {
 // back from the server (nothing exposed or painted for it) holds exactly
 // what the window system's screen holds; the pictures show the rubber band,
 // the zoomed view and the second menu.
-// Off for now: in fresh-clone runs of the whole suite it hung until its
-// time-out (twice in three runs), after its steps had passed; it passes on
-// its own and beside the other X11 tests.  Run it with
-// --gtest_also_run_disabled_tests while the hang is looked into.
-TEST_F(TrabexSesion, DISABLED_UsuarioNuevoEnX11VeCadaPaso)
+TEST_F(TrabexSesion, UsuarioNuevoEnX11VeCadaPaso)
 {
     ServidorX x;
     if (!x.arranca()) FAIL() << x.error();
@@ -672,6 +668,7 @@ TEST_F(TrabexSesion, DISABLED_UsuarioNuevoEnX11VeCadaPaso)
     EntornoPrueba comprueba(PRUEBA_CAPTURA_X11, "cierre");
     ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_CAPTURAS, {"EJEMPLO", "/G:2"},
                                                 {ERRORES, MENSAJES, PRUEBA_CAPTURA_X11_PASOS}, "x11");
+    ASSERT_NE(r.codigo, PRUEBA_CAPTURA_SIN_CLIC) << "the capture driver was built without the X test extension";
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_TRUE(std::filesystem::exists(unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.DAT/GR002.PL$")));   // saved
 
