@@ -12,6 +12,11 @@
 // "Not a column" (noesPilar): the diameter list of a montage-bar table,
 // where no minimum tie applies and the spacing defaults to 15 bar
 // diameters.
+//
+// Not built here: the rest of the module of these rules, the dialog of a
+// column table's bar and tie diameters and its popup helpers
+// (dtmin_Dialogo, dtmin_PosDiametro, dtmin_LlenaPopUpEstr,
+// dtmin_GetEstrPopUp), which belong with the table editors.
 #pragma once
 
 #include <cstdint>

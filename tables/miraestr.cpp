@@ -38,18 +38,19 @@ struct seccion_t {
     double xc, yc;
     double m;                    // nominal size
     unsigned n;                  // bars
+    const double *xy;            // bar centres 1..n (x, y at 2b, 2b+1), or NULL
 };
 
 seccion_t seccion_r(const tab_estr_pil_r_t *e, double xc, double yc)
 {
-    seccion_t s = {e, NULL, xc, yc, std::min(e->dimXMax, e->dimYMax), 0};
+    seccion_t s = {e, NULL, xc, yc, std::min(e->dimXMax, e->dimYMax), 0, NULL};
     s.n = (unsigned)e->numBarrasEsq + e->numBarrasX + e->numBarrasY;
     return s;
 }
 
 seccion_t seccion_c(const tab_estr_pil_c_t *e, double xc, double yc)
 {
-    seccion_t s = {NULL, e, xc, yc, e->diametroMax, e->numBarras};
+    seccion_t s = {NULL, e, xc, yc, e->diametroMax, e->numBarras, NULL};
     return s;
 }
 
@@ -97,8 +98,19 @@ void pos_c(const tab_estr_pil_c_t *e, double xc, double yc, unsigned b, double *
 
 void pos(const seccion_t &s, unsigned b, double *x, double *y)
 {
-    if (s.r != NULL) pos_r(s.r, s.xc, s.yc, b, x, y);
+    if (s.xy != NULL && b >= 1 && b <= s.n) {
+        *x = s.xy[2 * b];
+        *y = s.xy[2 * b + 1];
+    } else if (s.r != NULL) pos_r(s.r, s.xc, s.yc, b, x, y);
     else pos_c(s.c, s.xc, s.yc, b, x, y);
+}
+
+// The bar centres computed once for the many segments of a candidate build.
+void centros(seccion_t *s, std::vector<double> *xy)
+{
+    xy->assign(2 * (s->n + 1), 0.);
+    for (unsigned b = 1; b <= s->n; b++) pos(*s, b, &(*xy)[2 * b], &(*xy)[2 * b + 1]);
+    s->xy = xy->data();
 }
 
 // ---------------------------------------------------------------- segments
@@ -440,7 +452,9 @@ void mest_PosiblesCercosR(const tab_estr_pil_r_t *e, tab_cerco_t **aros, uint16_
     ASERTO(e->numBarrasX % 2 == 0 && e->numBarrasY % 2 == 0);
     const unsigned hx = e->numBarrasX / 2u, hy = e->numBarrasY / 2u;
     const unsigned n = mest_NumBarrasR(e);
-    const seccion_t sec = seccion_r(e, 0., 0.);
+    seccion_t sec = seccion_r(e, 0., 0.);
+    std::vector<double> xy;
+    centros(&sec, &xy);
     auto frente_inf = [&](unsigned b) { return 2 * hx + hy + 5 - b; };   // top bar facing bottom bar b
     auto frente_der = [&](unsigned b) {                                    // left bar facing right bar b
         unsigned v = 2 * hx + 2 * hy + 5 - (b - hx - 2);
@@ -484,7 +498,9 @@ void mest_PosiblesCercosC(const tab_estr_pil_c_t *e, tab_cerco_t **aros, uint16_
 {
     if (!listas_vacias(aros, nAros, rectos, nRectos, girados, nGirados)) return;
     const unsigned n = e->numBarras;
-    const seccion_t sec = seccion_c(e, 0., 0.);
+    seccion_t sec = seccion_c(e, 0., 0.);
+    std::vector<double> xy;
+    centros(&sec, &xy);
     const unsigned q = n / 4 - (n % 4 == 0 ? 1 : 0);
     auto xm = [&](unsigned b) { return b == 1 ? n / 2 + 1 : b == n / 2 + 1 ? 1 : n - b + 2; };
     auto ym = [&](unsigned b) {

@@ -37,9 +37,11 @@
 // the segments that can match it instead of walking them all.
 //
 // Departure: a segment of zero length (an entry of zero size read from a
-// file, or a tie naming one bar twice in a row) has no direction; its report
-// is given (once a candidate build) and the segment is then skipped in the
-// drawings and in the comparisons, where it would have divided by zero.
+// file, or a tie naming one bar twice in a row) was an internal error after
+// which its direction came from a division by zero; here it is reported
+// (once a candidate build, once a segment drawn) and then skipped in the
+// drawings and in the comparisons, so no point of no direction is drawn or
+// matched.
 //
 // Drawings go through an output channel in world metres; those that change
 // colours read the ink colour of the graphic attributes first and set the
