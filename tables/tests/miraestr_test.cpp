@@ -283,14 +283,19 @@ TEST_F(Miraestr, PosicionesDeLasBarrasCalculadasAMano)
         EXPECT_NEAR(x, esperado[b - 1][0], 1e-12) << b;
         EXPECT_NEAR(y, esperado[b - 1][1], 1e-12) << b;
     }
+    // Drawn: the faces at 0 and 0.40 first, then the bar circles there.
     mest_DibujaEstriboR(salida, &e, 0.2, 0.2);
-    int circulos = 0;
-    for (const Llamada &k : llamadas(disp))
-        if (k.nombre == "circulo") {
-            EXPECT_NEAR(k.v[2], 0.01, 1e-12);
+    std::vector<Llamada> l = llamadas(disp);
+    ASSERT_GE(l.size(), 4u);
+    EXPECT_TRUE(cerca(l[0], "linea", {0, 0, 0.4, 0})) << todas(l);
+    EXPECT_TRUE(cerca(l[2], "linea", {0.4, 0.4, 0, 0.4})) << todas(l);
+    unsigned circulos = 0;
+    for (const Llamada &k : l)
+        if (k.nombre == "circulo" && circulos < 8) {
+            EXPECT_TRUE(cerca(k, "circulo", {esperado[circulos][0], esperado[circulos][1], 0.01})) << todas(l);
             circulos++;
         }
-    EXPECT_EQ(circulos, 8);
+    EXPECT_EQ(circulos, 8u);
 
     // Circular, D = 0.50: centres on the radius 0.425 D = 0.2125, bar k at
     // (k - 1) / 8 of a turn.
