@@ -182,6 +182,18 @@ TEST_F(Miraestr, CandidatosDeLosCasosConocidos)
          {{1, 3, 6, 8, 1}, {1, 4, 5, 8, 1}, {2, 3, 6, 7, 2}, {2, 4, 5, 7, 2}, {3, 4, 5, 6, 3}},
          {{3, 6}},
          {}},
+        // Hoop {2, 3, 6, 7} runs 7->2 left of the bars: hoop {1, 2, 7, 8}, whose
+        // 2->7 runs right of them, stays; {2, 4, 5, 7} (7->2 again) and
+        // {1, 3, 6, 8} (3->6 as the hoop) go, and both straight ties, whose
+        // centre lines it shares.
+        {"con el cerco 2-3-6-7",
+         false,
+         4,
+         0,
+         {{2, 3, 6, 7, 2}},
+         {{1, 2, 7, 8, 1}, {1, 4, 5, 8, 1}, {3, 4, 5, 6, 3}},
+         {},
+         {}},
         {"una por cara",
          false,
          2,
