@@ -160,6 +160,7 @@ TEST_F(Miraestr, CandidatosDeLosCasosConocidos)
         uint8_t x, y;   // face bars, or the bars of a circle in x
         std::vector<std::vector<uint8_t>> cercos;
         Lista aros, rectos, girados;
+        bool solo_girados = false;   // the hoops and ties left to the reference
     } casos[] = {
         {"solo esquinas", false, 0, 0, {}, {{1, 2, 3, 4, 1}}, {}, {}},
         {"dos por cara X",
@@ -202,7 +203,7 @@ TEST_F(Miraestr, CandidatosDeLosCasosConocidos)
          {{1, 2, 6, 7, 1}, {1, 3, 5, 7, 1}, {2, 3, 5, 6, 2}, {1, 3, 4, 8, 1}, {4, 5, 7, 8, 4}},
          {{2, 6}, {4, 8}},
          {{2, 4, 6, 8, 2}}},
-        {"dos y una", false, 4, 2, {}, {}, {}, {}},   // girados only checked: none
+        {"dos y una", false, 4, 2, {}, {}, {}, {}, true},   // no rotated hoop
         {"circulo de 8",
          true,
          8,
@@ -229,7 +230,7 @@ TEST_F(Miraestr, CandidatosDeLosCasosConocidos)
             p = posibles(&e);
             ref = referencia_posibles(&e);
         }
-        if (std::string(c.nombre) != "dos y una") {
+        if (!c.solo_girados) {
             EXPECT_EQ(texto(p.aros), texto(c.aros));
             EXPECT_EQ(texto(p.rectos), texto(c.rectos));
         }
