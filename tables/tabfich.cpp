@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "datmater.h"
+#include "estrmin.h"
 #include "veassert.h"
 #include "velkdir.h"
 #include "velkfile.h"
@@ -303,8 +304,8 @@ BOOL tabf_valida_pilares(tabla_armado_t *t, const serie_diametros_t *barras, BOO
             di->sepMaxEstr = sep;
             corregida = CIERTO;
         }
-        if (m->datosPil->indDiamEstrMin != NULL) {
-            const uint16_t minimo = m->datosPil->indDiamEstrMin[d->serieEstr];
+        {
+            const uint16_t minimo = dtmin_GetEstrMin(barras, d->serieEstr, di->indDiam, FALSO);
             if (di->indDiamMinEstr < minimo) {
                 tab_aviso("#1594#", "", m->nombre != NULL ? m->nombre : "", "");
                 di->indDiamMinEstr = minimo;
