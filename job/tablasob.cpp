@@ -64,7 +64,7 @@ void obra_compara_tablas_series(obra_t *obra, BOOL cim, BOOL *cambios)
 BOOL obra_compara_tablas(obra_t *obra)
 {
     BOOL cambios = FALSO;
-    if (getenv("DEBUGTABLAS") != NULL) vdir_crea_directorios("\\tablas");
+    if (getenv("DEBUGTABLAS") != NULL) vdir_crea_directorio_si_no_existe("\\tablas");
     datosRes_t *d = &obra->datosRes;
     const int32_t norma = obra->normaHorm;
     const serie_diametros_t *barras = obra_diametros_barras_pilares(obra);

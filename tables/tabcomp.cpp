@@ -11,6 +11,23 @@
 // Test runs (VELKTEST set) never ask: the difference box answers "keep",
 // and a missing installed file unties the job's table (the answer "no"),
 // since no box may wait for a user there.
+//
+// Departures:
+// - Closing the difference box without choosing was taken as "keep"; it is
+//   no answer: the job's table and its number stay as they are, so the
+//   question comes again at the next opening.
+// - The title of a new installed table was only trimmed at its end: a line
+//   end in it would split the file's first line, and an empty one names
+//   nothing.  Line ends are removed and an empty title is refused with the
+//   name entry shown again.
+// - A new installed table that cannot be written ended the program; the job's
+//   table keeps its previous number, the failure is said, and it is never
+//   taken as saved.
+// - The debug dumps made the folder \tablas only in the column step and
+//   warned when it was there already, so with the column table not compared
+//   the first dump stopped the program.  The job's sequence makes the folder
+//   first; a dump makes it when it is missing, and one that exists is no
+//   warning.
 #define MODULO_FUENTE "tabcomp (ENTPIL2)"
 
 #include <cstdlib>
@@ -53,7 +70,8 @@ static char *nombre_de(const caso_t &c, const tabla_armado_t *t, uint16_t numero
     return tabf_nombre_fichero(c.clase, c.tipo, c.opciones, numero, norma, serie_de(t), serie_estr_de(t));
 }
 
-// 0 save as new, 1 take the installed table, 2 keep the job's table.
+// 0 save as new, 1 take the installed table, 2 keep the job's table; -1
+// when the box was closed without choosing.
 static int caja_diferencias(const caso_t &c)
 {
     if (prueba()) return 2;
@@ -70,35 +88,59 @@ static int caja_diferencias(const caso_t &c)
     char *opciones[3] = {tab_texto("#578#"), tab_texto("#579#"), tab_texto("#580#")};
     const char *textos[3] = {opciones[0], opciones[1], opciones[2]};
     char *titulo = tab_texto("#604#");
-    int16_t r = di_DlogBotones(titulo, 2, "%s", 3, textos, FALSO, mensaje.c_str());
+    // The three options are the only buttons: closing the box gives none.
+    int16_t r = di_DlogGeneral(titulo, 2, "%s", 0, NULL, 3, _Boton, textos, NULL, FALSO, mensaje.c_str());
     msg_libera(titulo);
     for (char *o : opciones) msg_libera(o);
-    return r >= 0 && r <= 2 ? r : 2;
+    return r >= 0 && r <= 2 ? r : -1;
 }
 
 // Saves the job's table as a new installed table: FALSO when the name entry
 // was cancelled (nothing changed).
-static BOOL guarda_nueva(const caso_t &c, tabla_armado_t *t, int32_t norma, BOOL *cambios)
+// The title typed for a new installed table, without line ends and trailing
+// blanks; NULL when the entry was cancelled.  An empty title is refused and
+// the entry shown again.
+static char *pide_titulo(const caso_t &c, const tabla_armado_t *t)
 {
-    char buffer[61];
-    snprintf(buffer, sizeof buffer, "%-60.60s", t->nombre != NULL ? t->nombre : "");
     char token[16];
     snprintf(token, sizeof token, "#%d#", c.texto_nombre);
-    char *titulo = tab_texto(token), *texto = tab_texto("#583#:");
-    const int16_t r = di_DlogEditTexto(titulo, "%s", buffer, NULL, texto);
-    msg_libera(titulo);
-    msg_libera(texto);
-    if (r != 1) return FALSO;
+    for (;;) {
+        char buffer[61];
+        snprintf(buffer, sizeof buffer, "%-60.60s", t->nombre != NULL ? t->nombre : "");
+        char *titulo = tab_texto(token), *texto = tab_texto("#583#:");
+        const int16_t r = di_DlogEditTexto(titulo, "%s", buffer, NULL, texto);
+        msg_libera(titulo);
+        msg_libera(texto);
+        if (r != 1) return NULL;
+        char *d = buffer;
+        for (const char *o = buffer; *o != '\0'; o++)
+            if (*o != '\r' && *o != '\n') *d++ = *o;
+        *d = '\0';
+        char *nuevo = cad_duplica_sin_blancos_finales(buffer);
+        if (nuevo != NULL && nuevo[strspn(nuevo, " \t")] != '\0') return nuevo;
+        cad_libera(nuevo);
+    }
+}
+
+static BOOL guarda_nueva(const caso_t &c, tabla_armado_t *t, int32_t norma, BOOL *cambios)
+{
+    char *nuevo = pide_titulo(c, t);
+    if (nuevo == NULL) return FALSO;
     cad_libera(t->nombre);
-    t->nombre = cad_duplica_sin_blancos_finales(buffer);
+    t->nombre = nuevo;
     *cambios = CIERTO;
     for (uint16_t n = 0; n < TAB_MAX_TABLAS; n++) {
         char *nombre = nombre_de(c, t, n, norma);
         const BOOL existe = vdir_existe_fichero(nombre);
         cad_libera(nombre);
         if (existe) continue;
-        t->numTabla = n;
-        tabf_guarda(t, n, norma, c.barras, c.estribos);
+        if (tabf_guarda(t, n, norma, c.barras, c.estribos)) {
+            t->numTabla = n;
+        } else {   // the job's table keeps its number
+            char *fichero = nombre_de(c, t, n, norma);
+            aviso_interno("No se ha podido grabar la tabla de armado '%s' en el fichero %s", FALSO, t->nombre, fichero);
+            cad_libera(fichero);
+        }
         return CIERTO;
     }
     char *aviso = tab_texto("#585#");
@@ -109,6 +151,7 @@ static BOOL guarda_nueva(const caso_t &c, tabla_armado_t *t, int32_t norma, BOOL
 
 static void vuelca(const char *nombre, const tabla_armado_t *t, const caso_t &c)
 {
+    vdir_crea_directorio_si_no_existe("\\tablas");
     FILE *f = lc_fopen(nombre, "wb", MODULO_FUENTE, __LINE__);
     tabf_graba_texto(f, t, c.barras, c.estribos);
     lc_fclose(f);
@@ -139,8 +182,6 @@ static void compara(const caso_t &c, int32_t norma, tabla_armado_t **tabla, BOOL
     tabla_armado_t *inst = tabf_carga(c.clase, c.tipo, c.opciones, t->numTabla, norma, serie_de(t), c.barras,
                                       serie_estr_de(t), c.estribos);
     if (getenv("DEBUGTABLAS") != NULL && c.dump != NULL) {
-        if (c.clase == TABLA_PILARES && !vdir_crea_directorio("\\tablas"))
-            aviso_interno("%s", FALSO, "No se puede crear el directorio TABLAS, ya existe");
         char fich[64], obra[64];
         snprintf(fich, sizeof fich, "\\tablas\\%sfich", c.dump);
         snprintf(obra, sizeof obra, "\\tablas\\%sobra", c.dump);
@@ -163,6 +204,10 @@ static void compara(const caso_t &c, int32_t norma, tabla_armado_t **tabla, BOOL
     }
     for (;;) {
         const int r = caja_diferencias(c);
+        if (r < 0) {   // closed without an answer: asked again at the next opening
+            tab_libera(inst);
+            return;
+        }
         if (r == 1) {
             tab_libera(t);
             *tabla = inst;
