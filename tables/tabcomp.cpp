@@ -32,6 +32,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "dlginfo.h"
 #include "tabfich.h"
@@ -149,6 +151,49 @@ static BOOL guarda_nueva(const caso_t &c, tabla_armado_t *t, int32_t norma, BOOL
     return CIERTO;
 }
 
+// ---------------------------------------------------------------- installed tables loaded once
+
+// Between tabcomp_inicia_comparaciones and tabcomp_termina_comparaciones
+// every installed table loaded is kept under its file name, so that the many
+// beam series tied to the same files load each only once; a job that takes
+// one gets a copy.  NULL outside: each comparison loads and frees its own.
+struct cargada_t {
+    std::string nombre;
+    tabla_armado_t *tabla;
+};
+static std::vector<cargada_t> *s_cargadas = NULL;
+
+void tabcomp_inicia_comparaciones(void)
+{
+    if (s_cargadas == NULL) s_cargadas = new std::vector<cargada_t>();
+}
+
+void tabcomp_termina_comparaciones(void)
+{
+    if (s_cargadas == NULL) return;
+    for (cargada_t &c : *s_cargadas) tab_libera(c.tabla);
+    delete s_cargadas;
+    s_cargadas = NULL;
+}
+
+static tabla_armado_t *carga_instalada(const caso_t &c, const tabla_armado_t *t, int32_t norma, const char *nombre)
+{
+    if (s_cargadas != NULL)
+        for (const cargada_t &k : *s_cargadas)
+            if (k.nombre == nombre) return k.tabla;
+    tabla_armado_t *inst = tabf_carga(c.clase, c.tipo, c.opciones, t->numTabla, norma, serie_de(t), c.barras,
+                                      serie_estr_de(t), c.estribos);
+    if (s_cargadas != NULL) s_cargadas->push_back({nombre, inst});
+    return inst;
+}
+// The job takes the installed table: the record itself, or a copy of a kept one.
+static tabla_armado_t *toma(tabla_armado_t *inst) { return s_cargadas != NULL ? tab_copia(inst) : inst; }
+// Done with the installed table: freed unless it is kept.
+static void suelta(tabla_armado_t *inst)
+{
+    if (s_cargadas == NULL) tab_libera(inst);
+}
+
 static void vuelca(const char *nombre, const tabla_armado_t *t, const caso_t &c)
 {
     vdir_crea_directorio_si_no_existe("\\tablas");
@@ -166,8 +211,8 @@ static void compara(const caso_t &c, int32_t norma, tabla_armado_t **tabla, BOOL
     if (t->numTabla == TAB_SIN_NUMERO || t->numTabla >= TAB_MAX_TABLAS) return;
     char *nombre = nombre_de(c, t, t->numTabla, norma);
     const BOOL existe = vdir_existe_fichero(nombre);
-    cad_libera(nombre);
     if (!existe) {
+        cad_libera(nombre);
         char *pregunta = tab_texto("#582#");
         const bool si = !prueba() && di_DlogSiNo("%s", pregunta);
         msg_libera(pregunta);
@@ -179,8 +224,8 @@ static void compara(const caso_t &c, int32_t norma, tabla_armado_t **tabla, BOOL
         }
         return;
     }
-    tabla_armado_t *inst = tabf_carga(c.clase, c.tipo, c.opciones, t->numTabla, norma, serie_de(t), c.barras,
-                                      serie_estr_de(t), c.estribos);
+    tabla_armado_t *inst = carga_instalada(c, t, norma, nombre);
+    cad_libera(nombre);
     if (getenv("DEBUGTABLAS") != NULL && c.dump != NULL) {
         char fich[64], obra[64];
         snprintf(fich, sizeof fich, "\\tablas\\%sfich", c.dump);
@@ -189,7 +234,7 @@ static void compara(const caso_t &c, int32_t norma, tabla_armado_t **tabla, BOOL
         vuelca(obra, t, c);
     }
     if (tab_iguales(inst, t)) {
-        tab_libera(inst);
+        suelta(inst);
         return;
     }
     if (c.clase == TABLA_PANTALLA) {
@@ -197,7 +242,7 @@ static void compara(const caso_t &c, int32_t norma, tabla_armado_t **tabla, BOOL
         if (tabpant_comprueba_tabla(t, acero_pantallas, diam, FALSO, TABPANT_PANTALLAS) &&
             !tabpant_comprueba_tabla(inst, acero_pantallas, diam, FALSO, TABPANT_PANTALLAS)) {
             tab_libera(t);
-            *tabla = inst;
+            *tabla = toma(inst);
             *cambios = CIERTO;
             return;
         }
@@ -205,12 +250,12 @@ static void compara(const caso_t &c, int32_t norma, tabla_armado_t **tabla, BOOL
     for (;;) {
         const int r = caja_diferencias(c);
         if (r < 0) {   // closed without an answer: asked again at the next opening
-            tab_libera(inst);
+            suelta(inst);
             return;
         }
         if (r == 1) {
             tab_libera(t);
-            *tabla = inst;
+            *tabla = toma(inst);
             *cambios = CIERTO;
             return;
         }
@@ -219,7 +264,7 @@ static void compara(const caso_t &c, int32_t norma, tabla_armado_t **tabla, BOOL
             t->numTabla = TAB_SIN_NUMERO;
             *cambios = CIERTO;
         }
-        tab_libera(inst);
+        suelta(inst);
         return;
     }
 }

@@ -91,12 +91,10 @@ void tpantstr_siguiente_simetrica(const tabla_armado_t *tabla, uint16_t *indTabl
     *indTabla = (uint16_t)(i < n ? i : n);   // an exhausted position stays so
 }
 
-void tpantstr_siguiente_con_inversion(const tabla_armado_t *tabla, uint16_t *indTabla, uint16_t *invertido)
+// One step of the walk with inversion over checked pointers (the searches
+// take every step through here).
+static void paso(const tabla_armado_t *tabla, uint16_t *indTabla, uint16_t *invertido)
 {
-    ASERTO_PUNTERO(tabla);
-    ASERTO_PUNTERO(invertido);
-    ASERTO_PUNTERO(indTabla);
-    if (tabla == NULL || invertido == NULL || indTabla == NULL) return;
     if (*indTabla >= tabla->numEntradas) {   // exhausted: nothing to read
         *indTabla = tabla->numEntradas;
         *invertido = 0;
@@ -110,6 +108,15 @@ void tpantstr_siguiente_con_inversion(const tabla_armado_t *tabla, uint16_t *ind
     } else {
         *invertido = 1;
     }
+}
+
+void tpantstr_siguiente_con_inversion(const tabla_armado_t *tabla, uint16_t *indTabla, uint16_t *invertido)
+{
+    ASERTO_PUNTERO(tabla);
+    ASERTO_PUNTERO(invertido);
+    ASERTO_PUNTERO(indTabla);
+    if (tabla == NULL || invertido == NULL || indTabla == NULL) return;
+    paso(tabla, indTabla, invertido);
 }
 
 void tpantstr_avanza(const tabla_armado_t *tabla, uint16_t *indTabla, uint16_t *invertido, int solo_simetricas,
@@ -190,7 +197,7 @@ static void aumenta_cara(const tabla_armado_t *tabla, const serie_diametros_t *d
     const double objetivo = tension * cuantia_inicial_m;
     const double suelo = otra(tabla, diametros, *indTabla, *invertido);
     for (;;) {
-        tpantstr_siguiente_con_inversion(tabla, indTabla, invertido);
+        paso(tabla, indTabla, invertido);
         if (*indTabla >= tabla->numEntradas) return;   // exhausted, invertido 0
         const double cuantia_actual_m = propia(tabla, diametros, *indTabla, *invertido);
         if (!cuantia_valida(cuantia_actual_m)) continue;
@@ -233,7 +240,7 @@ void tpantstr_aumenta_ambas(const tabla_armado_t *tabla, const serie_diametros_t
     // The other face only reached its target, or not even that: on from the
     // next step, both targets at once.
     for (;;) {
-        tpantstr_siguiente_con_inversion(tabla, indTabla, invertido);
+        paso(tabla, indTabla, invertido);
         if (*indTabla >= tabla->numEntradas) return;
         const double der = cuantia_der(tabla, diametros, *indTabla, *invertido);
         const double izq = cuantia_izq(tabla, diametros, *indTabla, *invertido);
