@@ -17,6 +17,8 @@
 #include "obramat.h"
 #include "obramsg.h"
 #include "tablasob.h"
+#include "velkspy.h"
+#include "velkstr.h"
 
 namespace {
 
@@ -302,11 +304,21 @@ TEST_F(TablasObraCajas, NumerosLibresYGrabacionFallida)
     EXPECT_NE(vistos.find("No se ha podido grabar la tabla de armado 'No cabe'"), std::string::npos) << vistos;
 }
 
-// The whole sequence, every table different: the boxes come in the order
-// of the kinds, the foundation ones with their suffix, one series after the
-// other.
+// The whole sequence, every table different, for a job with two normal
+// beam series and one foundation series: the boxes come in the order of the
+// kinds, the foundation ones with their suffix, one series after the other.
 TEST_F(TablasObraCajas, OrdenDeLaSecuencia)
 {
+    lista_series_vigas_t *l = &o.datosRes.VigasNormales;
+    l->serie = (serie_vigas_t *)mem_realloc(l->serie, 2 * sizeof(serie_vigas_t));
+    serie_vigas_t *s = &l->serie[1];
+    *s = l->serie[0];
+    s->descripcion = cad_duplica("Segunda");
+    for (material_t *m : {&s->acero_pos_vigas, &s->acero_neg_vigas, &s->acero_montaje_vigas, &s->acero_alma_vigas,
+                          &s->acero_estr_vigas})
+        if (m->nombre != NULL) m->nombre = cad_duplica(m->nombre);
+    obra_crea_tablas_serie_vigas(&o, s, FALSO);
+    l->numSeries = 2;
     for (tabla_armado_t *t : tablas()) cambia(t);
     textos.clear();
     guion.assign(tablas().size(), opcion(2));
@@ -329,7 +341,7 @@ TEST_F(TablasObraCajas, OrdenDeLaSecuencia)
     for (int n : {592, 593, 594, 606, 607}) esperado.push_back(texto(n, false));
     esperado.push_back(texto(1097, false));
     esperado.push_back(texto(1097, true));
-    for (bool cim : {false, true})
+    for (bool cim : {false, false, true})
         for (int n : {595, 596, 599, 600, 601, 602, 603, 783, 1098}) esperado.push_back(texto(n, cim));
     EXPECT_EQ(textos, esperado);
     for (tabla_armado_t *t : tablas()) EXPECT_EQ(t->numTabla, TAB_SIN_NUMERO) << t->nombre;
