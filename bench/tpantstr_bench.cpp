@@ -1,7 +1,9 @@
 // The wall design's raising search at size: 10,000 raises of the right face
-// by 1.05 over a wall table of 5,000 entries whose ratios grow slowly, each
-// starting from the next entry of the walk, so that every search is a
-// forward scan of a few entries.  Under 50 ms for all of them is the aim.
+// by 1.05 over a wall table of 5,000 entries, sorted by the ratio of their
+// first face as loaded tables are, each raise starting where the last one
+// ended (from the start again once the table is exhausted).  Every search is
+// a forward scan without allocation; under 50 ms for all of them is the aim.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -31,9 +33,12 @@ int main()
     for (int i = 0; i < ENTRADAS; i++) {
         const uint16_t cada = (uint16_t)(300 - (i * 200) / ENTRADAS);
         e[i].base = {cada, (uint8_t)(i % 8)};
-        e[i].ref = {cada, (uint8_t)((i + i / 8) % 8)};
+        e[i].ref = {cada, (uint8_t)(i % 8 > 0 ? i % 8 - i % 2 : 0)};   // the same bar or one below
         e[i].cantoMin = 0.1, e[i].cantoMax = 1.0;
     }
+    // Sorted by the ratio of the first face, as a loaded table is.
+    auto cuantia = [&](const tab_ent_losas_t &x) { return diam[x.base.indDiam].area_m2 / x.base.cada; };
+    std::sort(e.begin(), e.end(), [&](const tab_ent_losas_t &a, const tab_ent_losas_t &b) { return cuantia(a) < cuantia(b); });
     tabla_armado_t t{};
     t.clase = TABLA_PANTALLA;
     t.tipo = 'V';
@@ -41,19 +46,20 @@ int main()
     t.lista.losas = e.data();
 
     double peor = 0;
-    long pasos = 0;
+    long raises = 0, vueltas_tabla = 0;
     for (int v = 0; v < VUELTAS; v++) {
         uint16_t ind = 0, inv = 0, ih = 0, invh = 0;
         auto a = reloj::now();
         for (int s = 0; s < SUBIDAS; s++) {
-            if (ind >= ENTRADAS) ind = 0, inv = 0;
+            if (ind >= ENTRADAS) ind = 0, inv = 0, vueltas_tabla++;
             tpantstr_aumenta_armado(&t, &t, &serie, &serie, &ind, &inv, &ih, &invh, 1.05, 0.9, 0.9, 0.9);
-            pasos += ind;
+            raises++;
         }
         auto b = reloj::now();
         if (ms(a, b) > peor) peor = ms(a, b);
     }
-    printf("Wall table raising search: %d raises over %d entries (positions summed %ld)\n", SUBIDAS, ENTRADAS, pasos);
+    printf("Wall table raising search: %d raises over %d entries (%ld raises, table walked through %ld times)\n",
+           SUBIDAS, ENTRADAS, raises, vueltas_tabla);
     printf("  all raises (worst of %d) %8.2f ms  (aim 50 ms)\n", VUELTAS, peor);
     return 0;
 }
