@@ -771,7 +771,8 @@ tabla_armado_t *tabf_carga(int clase, char tipo, int opciones, uint16_t numero, 
     lc_fclose(f);
     t->numTabla = numero;
     pon_series(t, serie, serie_estr);
-    if (corregida && clase == TABLA_PILARES) tabf_guarda(t, numero, norma, barras, estribos);
+    if (corregida && clase == TABLA_PILARES && !tabf_guarda(t, numero, norma, barras, estribos))
+        aviso_interno("Error escribiendo en fichero %s", FALSO, nombre);   // the corrected table stays in memory
     cad_libera(nombre);
     return t;
 }
