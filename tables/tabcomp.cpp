@@ -97,8 +97,6 @@ static int caja_diferencias(const caso_t &c)
     return r >= 0 && r <= 2 ? r : -1;
 }
 
-// Saves the job's table as a new installed table: FALSO when the name entry
-// was cancelled (nothing changed).
 // The title typed for a new installed table, without line ends and trailing
 // blanks; NULL when the entry was cancelled.  An empty title is refused and
 // the entry shown again.
@@ -120,10 +118,13 @@ static char *pide_titulo(const caso_t &c, const tabla_armado_t *t)
         *d = '\0';
         char *nuevo = cad_duplica_sin_blancos_finales(buffer);
         if (nuevo != NULL && nuevo[strspn(nuevo, " \t")] != '\0') return nuevo;
-        cad_libera(nuevo);
+        if (nuevo != NULL) cad_libera(nuevo);
     }
 }
 
+// Saves the job's table as a new installed table: FALSO when the name entry
+// was cancelled (nothing changed).  With no free number, or when the file
+// cannot be written, the table keeps its number (and its new title).
 static BOOL guarda_nueva(const caso_t &c, tabla_armado_t *t, int32_t norma, BOOL *cambios)
 {
     char *nuevo = pide_titulo(c, t);
