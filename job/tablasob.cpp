@@ -64,7 +64,8 @@ void obra_compara_tablas_series(obra_t *obra, BOOL cim, BOOL *cambios)
 BOOL obra_compara_tablas(obra_t *obra)
 {
     BOOL cambios = FALSO;
-    if (getenv("DEBUGTABLAS") != NULL) vdir_crea_directorios("\\tablas");
+    if (getenv("DEBUGTABLAS") != NULL) vdir_crea_directorio_si_no_existe("\\tablas");
+    tabcomp_inicia_comparaciones();   // each installed table loaded once
     datosRes_t *d = &obra->datosRes;
     const int32_t norma = obra->normaHorm;
     const serie_diametros_t *barras = obra_diametros_barras_pilares(obra);
@@ -90,5 +91,6 @@ BOOL obra_compara_tablas(obra_t *obra)
                           &cambios);
     obra_compara_tablas_series(obra, FALSO, &cambios);
     obra_compara_tablas_series(obra, CIERTO, &cambios);
+    tabcomp_termina_comparaciones();
     return cambios;
 }

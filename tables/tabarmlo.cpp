@@ -5,14 +5,25 @@
 // by ", ", then ';', tabs and a comment in the Windows ANSI code page),
 // every line ended by a single line feed.  Files with fewer fields (17, 18,
 // 22, 25, 27, 30 to 33, 37, 38) are read and the missing ones take their
-// defaults; the writer always writes all 39.
+// defaults; the writer always writes all 39.  Bar lengths are rounded up to
+// the step of the code's options, never beyond the longest bar.
 //
-// Departure: the file is written whole into a temporary file that then
-// replaces the old one, where it was written in place.
+// Departures:
+// - The file is written whole into a temporary file that then replaces the
+//   old one, where it was written in place.
+// - A rounding step or a longest bar of 0 or less read from the file would
+//   divide by zero or round every bar to nothing: the file is reported,
+//   naming it, and the defaults 0.05 m and 12.0 m are taken.
+// - A flag other than 0 or 1 was kept as read after its report; it is taken
+//   as 1, so that every reader sees a flag.
+// - A field count outside the list was read by rules meant for the listed
+//   counts only; after its report the fields of the next smaller count of
+//   the list (17 below it) are read.
 #define MODULO_FUENTE "tabarmlo (ENTPIL2)"
 
 #include "tabarmlo.h"
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 
@@ -38,7 +49,29 @@ static int bandera(FILE *f)
 {
     int v = txt_lee_int_ln(f);
     ASERTO(v == 0 || v == 1);
-    return v != 0 ? 1 : 0;
+    return v != 0 ? 1 : 0;   // anything but 0 is taken as set
+}
+
+// The counts files were ever written with, lowest first.
+static const int s_cuentas[] = {17, 18, 22, 25, 27, 30, 31, 32, 33, 37, 38, 39};
+
+// The count whose fields are read: n itself when listed, else the next
+// smaller listed one (17 below the list).
+static int cuenta_leida(int n)
+{
+    int r = s_cuentas[0];
+    for (int c : s_cuentas)
+        if (c <= n) r = c;
+    return r;
+}
+
+// A length of the options that must be positive: the default after a
+// report naming the file and the field.
+static double positivo(double v, double defecto, const char *ruta, const char *campo)
+{
+    if (v > 0.) return v;
+    aviso_interno("Valor incorrecto en el fichero %s: %s %lf; se toma %lf", FALSO, ruta, campo, v, defecto);
+    return defecto;
 }
 static void punzonamiento(FILE *f, punzonamiento_losas_t *p)
 {
@@ -55,14 +88,17 @@ static void punzonamiento(FILE *f, punzonamiento_losas_t *p)
     p->factor_fcv_tmax = e[0];
 }
 
-static void lee_opciones(tablaArm_t *t, int32_t norma)
+void tabarmlo_lee_opciones(tablaArm_t *t, int32_t norma)
 {
+    ASERTO_PUNTERO(t);
+    if (t == NULL) return;
     char ruta[64];
     nombre(ruta, sizeof ruta, norma);
     FILE *f = lc_fopen(ruta, "rb", MODULO_FUENTE, __LINE__);
-    const int n = txt_lee_int_ln(f);
-    ASERTO(n == 17 || n == 18 || n == 22 || n == 25 || n == 27 || n == 30 || n == 31 || n == 32 || n == 33 ||
-           n == 37 || n == 38 || n == 39);
+    const int leida = txt_lee_int_ln(f);
+    ASERTO(leida == 17 || leida == 18 || leida == 22 || leida == 25 || leida == 27 || leida == 30 || leida == 31 ||
+           leida == 32 || leida == 33 || leida == 37 || leida == 38 || leida == 39);
+    const int n = cuenta_leida(leida);
     reales(f, &t->porcentaje_otra_direccion, 1);
     reales(f, &t->porcentaje_sin_necesidad, 1);
     reales(f, &t->cuantia_geom_min_inf, 1);
@@ -107,12 +143,20 @@ static void lee_opciones(tablaArm_t *t, int32_t norma)
     } else {
         t->detallar_montaje_losas = t->detallar_montaje_reti = t->detallar_montaje_abacos = 0;
     }
-    if (n > 30) reales(f, &t->longitud_maxima, 1);
-    else t->longitud_maxima = 12.0;
+    if (n > 30) {
+        reales(f, &t->longitud_maxima, 1);
+        t->longitud_maxima = positivo(t->longitud_maxima, 12.0, ruta, "longitud maxima de una barra");
+    } else {
+        t->longitud_maxima = 12.0;
+    }
     if (n > 31) reales(f, &t->cuantia_geom_min_traccion, 1);
     else t->cuantia_geom_min_traccion = 0.0;
-    if (n > 32) reales(f, &t->redondeo_longitud, 1);
-    else t->redondeo_longitud = 0.05;
+    if (n > 32) {
+        reales(f, &t->redondeo_longitud, 1);
+        t->redondeo_longitud = positivo(t->redondeo_longitud, 0.05, ruta, "redondeo de la longitud de las barras");
+    } else {
+        t->redondeo_longitud = 0.05;
+    }
     if (n > 33) {
         reales(f, &t->cuantia_geom_min_inf_cim, 1);
         reales(f, &t->cuantia_geom_min_sup_cim, 1);
@@ -139,7 +183,31 @@ void tabarmlo_inicializa(tablaArm_t *tablaArm, int32_t norma)
     tablaArm->losasSup = tablaArm->losasSupCim = tablaArm->retiSup = NULL;
     tablaArm->losasInf = tablaArm->losasInfCim = tablaArm->retiInf = NULL;
     tablaArm->punz = tablaArm->punzCim = NULL;
-    lee_opciones(tablaArm, norma);
+    tabarmlo_lee_opciones(tablaArm, norma);
+}
+
+// ---------------------------------------------------------------- bar lengths
+
+double tabarmlo_longitud_maxima(int32_t norma)
+{
+    tablaArm_t t;
+    tabarmlo_inicializa(&t, norma);
+    const double l = t.longitud_maxima;
+    tabarmlo_libera_tablas(&t);
+    return l;
+}
+
+void tabarmlo_redondea_longitud(double *longitud, const tablaArm_t *tablaArm)
+{
+    ASERTO_PUNTERO(longitud);
+    ASERTO_PUNTERO(tablaArm);
+    if (longitud == NULL || tablaArm == NULL) return;
+    const double maxima = tablaArm->longitud_maxima;
+    ASERTO(*longitud <= maxima + 0.001);
+    // A record filled elsewhere than from the file may hold no step.
+    const double paso = tablaArm->redondeo_longitud > 0. ? tablaArm->redondeo_longitud : 0.05;
+    const double r = ceil((*longitud - 0.001) / paso) * paso;   // within 1 mm above a step stays on it
+    *longitud = r < maxima ? r : maxima;
 }
 
 // ---------------------------------------------------------------- writing

@@ -47,9 +47,22 @@ typedef struct {
     int disponer_patillas_constructivas;
 } tablaArm_t;
 
+// ---------------------------------------------------------------- the options file
 // Empties the table slots and reads the options of design code norma.
 void tabarmlo_inicializa(tablaArm_t *tablaArm, int32_t norma);
+// Reads the options of design code norma; the table slots are not touched.
+// Fields a shorter file lacks take their defaults.
+void tabarmlo_lee_opciones(tablaArm_t *tablaArm, int32_t norma);
 // Writes the options as the file of design code norma, replacing it.
 void tabarmlo_graba_opciones(const tablaArm_t *tablaArm, int32_t norma);
 // Frees every table the slots hold and empties them; the options stay.
 void tabarmlo_libera_tablas(tablaArm_t *tablaArm);
+
+// ---------------------------------------------------------------- bar lengths
+// Every reader of the longest bar or of the rounding step goes through these.
+// The longest bar of design code norma, metres.
+double tabarmlo_longitud_maxima(int32_t norma);
+// Rounds a bar length (metres, at most the longest bar) up to the record's
+// step, lengths within 1 mm above a step staying on it; never beyond the
+// longest bar.
+void tabarmlo_redondea_longitud(double *longitud, const tablaArm_t *tablaArm);

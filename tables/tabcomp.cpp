@@ -11,10 +11,29 @@
 // Test runs (VELKTEST set) never ask: the difference box answers "keep",
 // and a missing installed file unties the job's table (the answer "no"),
 // since no box may wait for a user there.
+//
+// Departures:
+// - Closing the difference box without choosing was taken as "keep"; it is
+//   no answer: the job's table and its number stay as they are, so the
+//   question comes again at the next opening.
+// - The title of a new installed table was only trimmed at its end: a line
+//   end in it would split the file's first line, and an empty one names
+//   nothing.  Line ends are removed and an empty title is refused with the
+//   name entry shown again.
+// - A new installed table that cannot be written ended the program; the job's
+//   table keeps its previous number, the failure is said, and it is never
+//   taken as saved.
+// - The debug dumps made the folder \tablas only in the column step and
+//   warned when it was there already, so with the column table not compared
+//   the first dump stopped the program.  The job's sequence makes the folder
+//   first; a dump makes it when it is missing, and one that exists is no
+//   warning.
 #define MODULO_FUENTE "tabcomp (ENTPIL2)"
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "dlginfo.h"
 #include "tabfich.h"
@@ -53,7 +72,8 @@ static char *nombre_de(const caso_t &c, const tabla_armado_t *t, uint16_t numero
     return tabf_nombre_fichero(c.clase, c.tipo, c.opciones, numero, norma, serie_de(t), serie_estr_de(t));
 }
 
-// 0 save as new, 1 take the installed table, 2 keep the job's table.
+// 0 save as new, 1 take the installed table, 2 keep the job's table; -1
+// when the box was closed without choosing.
 static int caja_diferencias(const caso_t &c)
 {
     if (prueba()) return 2;
@@ -70,35 +90,60 @@ static int caja_diferencias(const caso_t &c)
     char *opciones[3] = {tab_texto("#578#"), tab_texto("#579#"), tab_texto("#580#")};
     const char *textos[3] = {opciones[0], opciones[1], opciones[2]};
     char *titulo = tab_texto("#604#");
-    int16_t r = di_DlogBotones(titulo, 2, "%s", 3, textos, FALSO, mensaje.c_str());
+    // The three options are the only buttons: closing the box gives none.
+    int16_t r = di_DlogGeneral(titulo, 2, "%s", 0, NULL, 3, _Boton, textos, NULL, FALSO, mensaje.c_str());
     msg_libera(titulo);
     for (char *o : opciones) msg_libera(o);
-    return r >= 0 && r <= 2 ? r : 2;
+    return r >= 0 && r <= 2 ? r : -1;
+}
+
+// The title typed for a new installed table, without line ends and trailing
+// blanks; NULL when the entry was cancelled.  An empty title is refused and
+// the entry shown again.
+static char *pide_titulo(const caso_t &c, const tabla_armado_t *t)
+{
+    char token[16];
+    snprintf(token, sizeof token, "#%d#", c.texto_nombre);
+    for (;;) {
+        char buffer[61];
+        snprintf(buffer, sizeof buffer, "%-60.60s", t->nombre != NULL ? t->nombre : "");
+        char *titulo = tab_texto(token), *texto = tab_texto("#583#:");
+        const int16_t r = di_DlogEditTexto(titulo, "%s", buffer, NULL, texto);
+        msg_libera(titulo);
+        msg_libera(texto);
+        if (r != 1) return NULL;
+        char *d = buffer;
+        for (const char *o = buffer; *o != '\0'; o++)
+            if (*o != '\r' && *o != '\n') *d++ = *o;
+        *d = '\0';
+        char *nuevo = cad_duplica_sin_blancos_finales(buffer);
+        if (nuevo != NULL && nuevo[strspn(nuevo, " \t")] != '\0') return nuevo;
+        if (nuevo != NULL) cad_libera(nuevo);
+    }
 }
 
 // Saves the job's table as a new installed table: FALSO when the name entry
-// was cancelled (nothing changed).
+// was cancelled (nothing changed).  With no free number, or when the file
+// cannot be written, the table keeps its number (and its new title).
 static BOOL guarda_nueva(const caso_t &c, tabla_armado_t *t, int32_t norma, BOOL *cambios)
 {
-    char buffer[61];
-    snprintf(buffer, sizeof buffer, "%-60.60s", t->nombre != NULL ? t->nombre : "");
-    char token[16];
-    snprintf(token, sizeof token, "#%d#", c.texto_nombre);
-    char *titulo = tab_texto(token), *texto = tab_texto("#583#:");
-    const int16_t r = di_DlogEditTexto(titulo, "%s", buffer, NULL, texto);
-    msg_libera(titulo);
-    msg_libera(texto);
-    if (r != 1) return FALSO;
+    char *nuevo = pide_titulo(c, t);
+    if (nuevo == NULL) return FALSO;
     cad_libera(t->nombre);
-    t->nombre = cad_duplica_sin_blancos_finales(buffer);
+    t->nombre = nuevo;
     *cambios = CIERTO;
     for (uint16_t n = 0; n < TAB_MAX_TABLAS; n++) {
         char *nombre = nombre_de(c, t, n, norma);
         const BOOL existe = vdir_existe_fichero(nombre);
         cad_libera(nombre);
         if (existe) continue;
-        t->numTabla = n;
-        tabf_guarda(t, n, norma, c.barras, c.estribos);
+        if (tabf_guarda(t, n, norma, c.barras, c.estribos)) {
+            t->numTabla = n;
+        } else {   // the job's table keeps its number
+            char *fichero = nombre_de(c, t, n, norma);
+            aviso_interno("No se ha podido grabar la tabla de armado '%s' en el fichero %s", FALSO, t->nombre, fichero);
+            cad_libera(fichero);
+        }
         return CIERTO;
     }
     char *aviso = tab_texto("#585#");
@@ -107,8 +152,52 @@ static BOOL guarda_nueva(const caso_t &c, tabla_armado_t *t, int32_t norma, BOOL
     return CIERTO;
 }
 
+// ---------------------------------------------------------------- installed tables loaded once
+
+// Between tabcomp_inicia_comparaciones and tabcomp_termina_comparaciones
+// every installed table loaded is kept under its file name, so that the many
+// beam series tied to the same files load each only once; a job that takes
+// one gets a copy.  NULL outside: each comparison loads and frees its own.
+struct cargada_t {
+    std::string nombre;
+    tabla_armado_t *tabla;
+};
+static std::vector<cargada_t> *s_cargadas = NULL;
+
+void tabcomp_inicia_comparaciones(void)
+{
+    if (s_cargadas == NULL) s_cargadas = new std::vector<cargada_t>();
+}
+
+void tabcomp_termina_comparaciones(void)
+{
+    if (s_cargadas == NULL) return;
+    for (cargada_t &c : *s_cargadas) tab_libera(c.tabla);
+    delete s_cargadas;
+    s_cargadas = NULL;
+}
+
+static tabla_armado_t *carga_instalada(const caso_t &c, const tabla_armado_t *t, int32_t norma, const char *nombre)
+{
+    if (s_cargadas != NULL)
+        for (const cargada_t &k : *s_cargadas)
+            if (k.nombre == nombre) return k.tabla;
+    tabla_armado_t *inst = tabf_carga(c.clase, c.tipo, c.opciones, t->numTabla, norma, serie_de(t), c.barras,
+                                      serie_estr_de(t), c.estribos);
+    if (s_cargadas != NULL) s_cargadas->push_back({nombre, inst});
+    return inst;
+}
+// The job takes the installed table: the record itself, or a copy of a kept one.
+static tabla_armado_t *toma(tabla_armado_t *inst) { return s_cargadas != NULL ? tab_copia(inst) : inst; }
+// Done with the installed table: freed unless it is kept.
+static void suelta(tabla_armado_t *inst)
+{
+    if (s_cargadas == NULL) tab_libera(inst);
+}
+
 static void vuelca(const char *nombre, const tabla_armado_t *t, const caso_t &c)
 {
+    vdir_crea_directorio_si_no_existe("\\tablas");
     FILE *f = lc_fopen(nombre, "wb", MODULO_FUENTE, __LINE__);
     tabf_graba_texto(f, t, c.barras, c.estribos);
     lc_fclose(f);
@@ -123,8 +212,8 @@ static void compara(const caso_t &c, int32_t norma, tabla_armado_t **tabla, BOOL
     if (t->numTabla == TAB_SIN_NUMERO || t->numTabla >= TAB_MAX_TABLAS) return;
     char *nombre = nombre_de(c, t, t->numTabla, norma);
     const BOOL existe = vdir_existe_fichero(nombre);
-    cad_libera(nombre);
     if (!existe) {
+        cad_libera(nombre);
         char *pregunta = tab_texto("#582#");
         const bool si = !prueba() && di_DlogSiNo("%s", pregunta);
         msg_libera(pregunta);
@@ -136,11 +225,9 @@ static void compara(const caso_t &c, int32_t norma, tabla_armado_t **tabla, BOOL
         }
         return;
     }
-    tabla_armado_t *inst = tabf_carga(c.clase, c.tipo, c.opciones, t->numTabla, norma, serie_de(t), c.barras,
-                                      serie_estr_de(t), c.estribos);
+    tabla_armado_t *inst = carga_instalada(c, t, norma, nombre);
+    cad_libera(nombre);
     if (getenv("DEBUGTABLAS") != NULL && c.dump != NULL) {
-        if (c.clase == TABLA_PILARES && !vdir_crea_directorio("\\tablas"))
-            aviso_interno("%s", FALSO, "No se puede crear el directorio TABLAS, ya existe");
         char fich[64], obra[64];
         snprintf(fich, sizeof fich, "\\tablas\\%sfich", c.dump);
         snprintf(obra, sizeof obra, "\\tablas\\%sobra", c.dump);
@@ -148,7 +235,7 @@ static void compara(const caso_t &c, int32_t norma, tabla_armado_t **tabla, BOOL
         vuelca(obra, t, c);
     }
     if (tab_iguales(inst, t)) {
-        tab_libera(inst);
+        suelta(inst);
         return;
     }
     if (c.clase == TABLA_PANTALLA) {
@@ -156,16 +243,20 @@ static void compara(const caso_t &c, int32_t norma, tabla_armado_t **tabla, BOOL
         if (tabpant_comprueba_tabla(t, acero_pantallas, diam, FALSO, TABPANT_PANTALLAS) &&
             !tabpant_comprueba_tabla(inst, acero_pantallas, diam, FALSO, TABPANT_PANTALLAS)) {
             tab_libera(t);
-            *tabla = inst;
+            *tabla = toma(inst);
             *cambios = CIERTO;
             return;
         }
     }
     for (;;) {
         const int r = caja_diferencias(c);
+        if (r < 0) {   // closed without an answer: asked again at the next opening
+            suelta(inst);
+            return;
+        }
         if (r == 1) {
             tab_libera(t);
-            *tabla = inst;
+            *tabla = toma(inst);
             *cambios = CIERTO;
             return;
         }
@@ -174,7 +265,7 @@ static void compara(const caso_t &c, int32_t norma, tabla_armado_t **tabla, BOOL
             t->numTabla = TAB_SIN_NUMERO;
             *cambios = CIERTO;
         }
-        tab_libera(inst);
+        suelta(inst);
         return;
     }
 }

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <string>
+#include <unistd.h>
 
 #include "datmater.h"
 #include "estrmin.h"
@@ -739,17 +741,25 @@ static uint16_t serie_de(const tabla_armado_t *t)
     return t->clase == TABLA_PILARES || t->clase == TABLA_MONTAJE ? t->diamPil.serie : t->diametros.serie;
 }
 
-void tabf_guarda(const tabla_armado_t *t, uint16_t numero, int32_t norma, const serie_diametros_t *barras,
+BOOL tabf_guarda(const tabla_armado_t *t, uint16_t numero, int32_t norma, const serie_diametros_t *barras,
                  const serie_diametros_t *estribos)
 {
     if (t->clase == TABLA_PANTALLA) ASERTO(t->tipo == 'H' || t->tipo == 'V');
     char *nombre = tabf_nombre_fichero(t->clase, t->tipo, t->opciones, numero, norma, serie_de(t), serie_estr_de(t));
-    char *temporal = NULL;
-    FILE *f = fich_abre_temporal(nombre, "wb", &temporal);
-    tabf_graba_texto(f, t, barras, estribos);
-    fich_cierra_sustituyendo(f, temporal, nombre);
-    cad_libera(temporal);
+    // Written beside it and renamed over it once whole on disk; a step that
+    // fails leaves the old file (or none) and answers FALSO.
+    const std::string temporal = std::string(nombre) + "$";
+    FILE *f = lc_fopen_sin_control(temporal.c_str(), "wb");
+    BOOL bien = f != NULL ? CIERTO : FALSO;
+    if (f != NULL) {
+        tabf_graba_texto(f, t, barras, estribos);
+        if (ferror(f) || fflush(f) != 0 || fsync(fileno(f)) != 0) bien = FALSO;
+        if (fclose(f) != 0) bien = FALSO;
+        if (bien && vdir_rename(temporal.c_str(), nombre) != 0) bien = FALSO;
+        if (!bien && vdir_existe_fichero(temporal.c_str())) vdir_remove(temporal.c_str());
+    }
     cad_libera(nombre);
+    return bien;
 }
 
 tabla_armado_t *tabf_carga(int clase, char tipo, int opciones, uint16_t numero, int32_t norma, uint16_t serie,
@@ -762,7 +772,8 @@ tabla_armado_t *tabf_carga(int clase, char tipo, int opciones, uint16_t numero, 
     lc_fclose(f);
     t->numTabla = numero;
     pon_series(t, serie, serie_estr);
-    if (corregida && clase == TABLA_PILARES) tabf_guarda(t, numero, norma, barras, estribos);
+    if (corregida && clase == TABLA_PILARES && !tabf_guarda(t, numero, norma, barras, estribos))
+        aviso_interno("Error escribiendo en fichero %s", FALSO, nombre);   // the corrected table stays in memory
     cad_libera(nombre);
     return t;
 }

@@ -40,8 +40,9 @@ tabla_armado_t *tabf_carga(int clase, char tipo, int opciones, uint16_t numero, 
 tabla_armado_t *tabf_carga_primera(int clase, char tipo, int opciones, int32_t norma, uint16_t serie,
                                   const serie_diametros_t *barras, uint16_t serie_estr,
                                   const serie_diametros_t *estribos);
-// Writes t as installed table numero (the file replaced as a whole).
-void tabf_guarda(const tabla_armado_t *t, uint16_t numero, int32_t norma, const serie_diametros_t *barras,
+// Writes t as installed table numero (the file replaced as a whole);
+// FALSO, the old file as it was and nothing said, when it cannot be written.
+BOOL tabf_guarda(const tabla_armado_t *t, uint16_t numero, int32_t norma, const serie_diametros_t *barras,
                 const serie_diametros_t *estribos);
 // Its title, or NULL when the file does not exist.
 char *tabf_titulo(const char *fichero);

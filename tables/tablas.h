@@ -81,6 +81,10 @@ void tabvigas_libera(tabla_armado_t *tabla);   // bottom, top, stirrup and skin 
 // norma and lets the user take the installed one, which then replaces *tabla
 // and sets *cambios.  titulo names the table to the user (NULL: none); lista
 // 0 solid slabs, 1 foundation slabs.
+// Between inicia and termina every installed table is loaded once however
+// many job tables it is compared with (the job's whole sequence).
+void tabcomp_inicia_comparaciones(void);
+void tabcomp_termina_comparaciones(void);
 void tabcomp_pilares(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *barras,
                      const serie_diametros_t *estribos, const char *titulo, BOOL *cambios);
 void tabcomp_pantalla(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, char tipo,
