@@ -247,10 +247,10 @@ static void graba_entradas(FILE *f, const tabla_armado_t *t)
         }
         case TABLA_VIGAS_ESTR: {
             const tab_ent_estr_t *e = &t->lista.estr[i];
-            bin_graba_byte(e->cercosVeces, f);
-            bin_graba_byte(e->cercosNumero, f);
-            bin_graba_byte(e->ramasVeces, f);
-            bin_graba_byte(e->ramasNumero, f);
+            bin_graba_byte(e->cercos.veces, f);
+            bin_graba_byte(e->cercos.numero, f);
+            bin_graba_byte(e->ramas.veces, f);
+            bin_graba_byte(e->ramas.numero, f);
             bin_graba_ushort(e->indDiam, f);
             for (double v : {e->separacion, e->anchoMin, e->anchoMax, e->cantoMin, e->cantoMax})
                 bin_graba_ushort(a_u16(v, 1000), f);
@@ -322,10 +322,10 @@ static void lee_entradas(FILE *f, tabla_armado_t *t)
         }
         case TABLA_VIGAS_ESTR: {
             tab_ent_estr_t *e = &t->lista.estr[i];
-            e->cercosVeces = bin_lee_byte(f);
-            e->cercosNumero = bin_lee_byte(f);
-            e->ramasVeces = bin_lee_byte(f);
-            e->ramasNumero = bin_lee_byte(f);
+            e->cercos.veces = bin_lee_byte(f);
+            e->cercos.numero = bin_lee_byte(f);
+            e->ramas.veces = bin_lee_byte(f);
+            e->ramas.numero = bin_lee_byte(f);
             e->indDiam = bin_lee_ushort(f);
             e->separacion = bin_lee_ushort(f) / 1000.0;
             e->anchoMin = bin_lee_ushort(f) / 1000.0;
@@ -475,7 +475,7 @@ tabla_armado_t *tabla_lee_pantalla(FILE *fichero, const serie_diametros_t *diame
 }
 void tabla_graba_pantalla(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *, char tipo, int)
 {
-    if (tabla != NULL) ASERTO(tabla->tipo == tipo);
+    if (tabla != NULL) ASERTO(tabla->HoV == tipo);
     graba_lista(fichero, tabla, TABLA_PANTALLA);
 }
 
@@ -720,10 +720,10 @@ static void ajusta_lista(tabla_armado_t *t, const serie_diametros_t *d)
     if (n > 0) t->numEntradas = n;   // a table keeps at least one entry
 }
 
-void tabla_ajusta_pilares(tabla_armado_t *tabla, const serie_diametros_t *barras, const serie_diametros_t *)
+void tabla_ajusta_pilares(tabla_armado_t *tabla, const serie_diametros_t *barras, const serie_diametros_t *estribos)
 {
     if (tabla == NULL) return;
-    tabf_valida_pilares(tabla, barras, FALSO);
+    tabf_valida_pilares(tabla, barras, estribos, CIERTO, FALSO, NULL);
     tab_ordena(tabla, barras);
 }
 void tabla_ajusta_pantalla(tabla_armado_t *tabla, const serie_diametros_t *diametros) { ajusta_lista(tabla, diametros); }
@@ -774,6 +774,6 @@ void tabla_graba_disp_cercos(FILE *fichero, uint16_t numero_de_barras, const dis
 void tabla_libera_disp_cercos(disp_cercos_t *disposicion)
 {
     if (disposicion == NULL) return;
-    tab_libera_cercos(disposicion);
+    dgtestr_LiberaCercos(disposicion);
     mem_free(disposicion);
 }

@@ -132,21 +132,21 @@ TEST_F(Tablas, LasTablasInstaladasSeLeenEnTodasLasNormas)
         lee_materiales(norma);
         std::vector<tabla_armado_t *> t = {
             tabpil_crea(norma, 0, s, 0, s),
-            tabpant_crea(norma, 0, s, 'V', TABPANT_PANTALLAS),
-            tabpant_crea(norma, 0, s, 'H', TABPANT_PANTALLAS),
-            tablosas_crea_losas(norma, 0, s, 'I', FALSO),
-            tablosas_crea_losas(norma, 0, s, 'S', CIERTO),
-            tablosas_crea_reticulares(norma, 0, s, 'I'),
-            tablosas_crea_abacos(norma, 0, s, 'S'),
-            tablosas_crea_unidireccionales(norma, 0, s, 'S'),
-            tabpunz_crea(norma, 0, s, CIERTO),
-            tablamon_crea(norma, 0, s, 0, s, FALSO, FALSO, 0),
-            tablamon_crea(norma, 0, s, 0, s, CIERTO, CIERTO, 0),
-            tabvigas_crea_inf(norma, 0, s, CIERTO),
-            tabvigas_crea_sup(norma, 0, s, CIERTO, FALSO, FALSO),
-            tabvigas_crea_sup(norma, 0, s, FALSO, CIERTO, CIERTO),
-            tabvigas_crea_estribos(norma, 0, s, FALSO),
-            tabvigas_crea_piel(norma, 0, s, FALSO),
+            tabpant_carga_primera(norma, 0, s, 'V', TABPANT_PANTALLAS),
+            tabpant_carga_primera(norma, 0, s, 'H', TABPANT_PANTALLAS),
+            tablosas_carga_primera_losas(norma, 0, s, 'I', FALSO),
+            tablosas_carga_primera_losas(norma, 0, s, 'S', CIERTO),
+            tablosas_carga_primera_reti(norma, 0, s, 'I'),
+            tablosas_carga_primera_abacos(norma, 0, s, 'S'),
+            tablosas_carga_primera_uni(norma, 0, s, 'S'),
+            tablosas_carga_primera_punz(norma, 0, s, CIERTO),
+            tablamon_carga_primera(norma, 0, s, 0, s, FALSO, FALSO, FALSO),
+            tablamon_carga_primera(norma, 0, s, 0, s, CIERTO, CIERTO, FALSO),
+            tablosas_carga_primera_vigas_inf(norma, 0, s, CIERTO),
+            tablosas_carga_primera_vigas_sup(norma, 0, s, CIERTO, FALSO, FALSO),
+            tablosas_carga_primera_vigas_sup(norma, 0, s, FALSO, CIERTO, CIERTO),
+            tablosas_carga_primera_estribos(norma, 0, s, FALSO),
+            tablosas_carga_primera_piel(norma, 0, s, FALSO),
         };
         for (size_t i = 0; i < t.size(); i++) {
             ASSERT_NE(t[i], nullptr) << "norma " << norma << " tabla " << i;
@@ -164,7 +164,7 @@ TEST_F(Tablas, SinFicheroAvisaYNoHayTabla)
     fs::remove(config("AP010100.N01"));
     fs::remove(config("CO010100.N01"));
     EXPECT_EQ(tabpil_crea(1, 0, s, 0, s), nullptr);
-    EXPECT_EQ(tablamon_crea(1, 0, s, 0, s, FALSO, CIERTO, 0), nullptr);
+    EXPECT_EQ(tablamon_carga_primera(1, 0, s, 0, s, FALSO, CIERTO, FALSO), nullptr);
     const std::string t = cajas();
     EXPECT_NE(t.find("No hay tablas de armado definidas para pilares"), std::string::npos) << t;
     EXPECT_NE(t.find("No hay tablas de armado definidas para montaje (cimentacion)"), std::string::npos) << t;
@@ -174,7 +174,7 @@ TEST_F(Tablas, SinFicheroAvisaYNoHayTabla)
 TEST_F(Tablas, LaPrimeraQueExisteDaSuNumero)
 {
     fs::rename(config("LOSI0100.N01"), config("LOSI0102.N01"));
-    tabla_armado_t *t = tablosas_crea_losas(1, 0, s, 'I', FALSO);
+    tabla_armado_t *t = tablosas_carga_primera_losas(1, 0, s, 'I', FALSO);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->numTabla, 2);
     tab_libera(t);
@@ -185,7 +185,7 @@ TEST_F(Tablas, FormaDeTextoDeLosas)
     UnidadPrueba::escribe(config("LOSI0100.N01"),
                           "Prueba\r\n2; Numero de diametros\r\n2\t;(10)\r\n3\r\n2; Numero de entradas\r\n"
                           "3 200, 0 0, 0, 10000\r\n2 150, 3 300, 250, 400\r\n");
-    tabla_armado_t *t = tablosas_crea_losas(1, 0, s, 'I', FALSO);
+    tabla_armado_t *t = tablosas_carga_primera_losas(1, 0, s, 'I', FALSO);
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->numEntradas, 2);
     // sorted by steel per spacing: 10 at 150 mm before 12 at 200 mm
@@ -207,7 +207,7 @@ TEST_F(Tablas, FormaDeTextoDeLosas)
 
 TEST_F(Tablas, FormaDeTextoDeEstribosYPilares)
 {
-    tabla_armado_t *e = tabvigas_crea_estribos(1, 0, s, FALSO);
+    tabla_armado_t *e = tablosas_carga_primera_estribos(1, 0, s, FALSO);
     ASSERT_NE(e, nullptr);
     e->lista.estr[0].separacion = 0.15;
     tabf_guarda(e, 5, 1, s, NULL);
@@ -274,7 +274,7 @@ TEST_F(Tablas, CopiaDeLaObraEnBytes)
 {
     UnidadPrueba::escribe(config("LOSS0100.N01"),
                           "Ab\r\n1; Numero de diametros\r\n2\r\n1; Numero de entradas\r\n2 200, 0 0, 450, 10000\r\n");
-    tabla_armado_t *t = tablosas_crea_losas(1, 0, s, 'S', FALSO);
+    tabla_armado_t *t = tablosas_carga_primera_losas(1, 0, s, 'S', FALSO);
     std::string bytes;
     tabla_armado_t *u = ida_y_vuelta([&](FILE *f) { tabla_graba_losas(f, t, s, 'S', 0); },
                                      [&](FILE *f) { return tabla_lee_losas(f, s, 'S', 0); }, &bytes);
@@ -313,24 +313,24 @@ TEST_F(Tablas, CopiaDeLaObraDeCadaClase)
         std::function<tabla_armado_t *(FILE *)> lee;
     };
     std::vector<caso_t> casos = {
-        {tabpant_crea(1, 0, s, 'H', 1), [&](FILE *f, const tabla_armado_t *t) { tabla_graba_pantalla(f, t, s, 'H', 1); },
+        {tabpant_carga_primera(1, 0, s, 'H', TABPANT_PANTALLAS), [&](FILE *f, const tabla_armado_t *t) { tabla_graba_pantalla(f, t, s, 'H', 1); },
          [&](FILE *f) { return tabla_lee_pantalla(f, s, 'H', 1); }},
-        {tablosas_crea_reticulares(1, 0, s, 'I'), [&](FILE *f, const tabla_armado_t *t) { tabla_graba_reti(f, t, s, 'I', 0); },
+        {tablosas_carga_primera_reti(1, 0, s, 'I'), [&](FILE *f, const tabla_armado_t *t) { tabla_graba_reti(f, t, s, 'I', 0); },
          [&](FILE *f) { return tabla_lee_reti(f, s, 'I', 0); }},
-        {tablosas_crea_unidireccionales(1, 0, s, 'S'),
+        {tablosas_carga_primera_uni(1, 0, s, 'S'),
          [&](FILE *f, const tabla_armado_t *t) { tabla_graba_reti(f, t, s, 'S', 1); },
          [&](FILE *f) { return tabla_lee_reti(f, s, 'S', 1); }},
-        {tablosas_crea_abacos(1, 0, s, 'S'), [&](FILE *f, const tabla_armado_t *t) { tabla_graba_abacos(f, t, s, 'S'); },
+        {tablosas_carga_primera_abacos(1, 0, s, 'S'), [&](FILE *f, const tabla_armado_t *t) { tabla_graba_abacos(f, t, s, 'S'); },
          [&](FILE *f) { return tabla_lee_abacos(f, s, 'S'); }},
-        {tabpunz_crea(1, 0, s, FALSO), [&](FILE *f, const tabla_armado_t *t) { tabla_graba_diametros(f, t, s); },
+        {tablosas_carga_primera_punz(1, 0, s, FALSO), [&](FILE *f, const tabla_armado_t *t) { tabla_graba_diametros(f, t, s); },
          [&](FILE *f) { return tabla_lee_diametros(f, s); }},
-        {tabvigas_crea_sup(1, 0, s, CIERTO, CIERTO, CIERTO),
+        {tablosas_carga_primera_vigas_sup(1, 0, s, CIERTO, CIERTO, CIERTO),
          [&](FILE *f, const tabla_armado_t *t) { tabla_graba_vigas(f, t, s, 'S', 1, 1, CIERTO); },
          [&](FILE *f) { return tabla_lee_vigas(f, s, 'S', 1, 1, CIERTO); }},
-        {tabvigas_crea_estribos(1, 0, s, FALSO),
+        {tablosas_carga_primera_estribos(1, 0, s, FALSO),
          [&](FILE *f, const tabla_armado_t *t) { tabla_graba_estribos_vigas(f, t, s, FALSO); },
          [&](FILE *f) { return tabla_lee_estribos_vigas(f, s, FALSO); }},
-        {tablamon_crea(1, 0, s, 0, s, CIERTO, FALSO, 0),
+        {tablamon_carga_primera(1, 0, s, 0, s, CIERTO, FALSO, FALSO),
          [&](FILE *f, const tabla_armado_t *t) { tabla_graba_montaje(f, t, s, s, CIERTO, FALSO); },
          [&](FILE *f) { return tabla_lee_montaje(f, s, s, CIERTO, FALSO); }},
     };
@@ -373,10 +373,10 @@ TEST_F(Tablas, FicheroDeTextoCortoSeRechaza)
     const std::string bueno = lee_bytes(config("VINF0100.N01"));
     for (size_t n : {bueno.size() / 3, bueno.size() / 2, bueno.size() - 8}) {
         UnidadPrueba::escribe(config("VINF0100.N01"), bueno.substr(0, n));
-        EXPECT_EXIT(tabvigas_crea_inf(1, 0, s, FALSO), testing::ExitedWithCode(4), "") << n;
+        EXPECT_EXIT(tablosas_carga_primera_vigas_inf(1, 0, s, FALSO), testing::ExitedWithCode(4), "") << n;
     }
     UnidadPrueba::escribe(config("VINF0100.N01"), "T\r\n1; Numero de diametros\r\n3\r\n60000; Numero de entradas\r\n");
-    EXPECT_EXIT(tabvigas_crea_inf(1, 0, s, FALSO), testing::ExitedWithCode(4), "");
+    EXPECT_EXIT(tablosas_carga_primera_vigas_inf(1, 0, s, FALSO), testing::ExitedWithCode(4), "");
 }
 
 TEST_F(Tablas, ComparacionConLasInstaladas)
@@ -392,7 +392,7 @@ TEST_F(Tablas, ComparacionConLasInstaladas)
         {CASI, false, 0},        {DISTINTA, true, TAB_SIN_NUMERO},    {SIN_FICHERO, true, TAB_SIN_NUMERO},
     };
     for (const auto &c : casos) {
-        tabla_armado_t *t = tabvigas_crea_inf(1, 0, s, FALSO);
+        tabla_armado_t *t = tablosas_carga_primera_vigas_inf(1, 0, s, FALSO);
         if (c.cambio == SIN_NUMERO) t->numTabla = TAB_SIN_NUMERO;
         if (c.cambio == TITULO) t->nombre[0] = 'X';
         if (c.cambio == CASI) t->lista.vigas[0].cantoMax += 1e-9;
@@ -411,7 +411,7 @@ TEST_F(Tablas, ComparacionConLasInstaladas)
 
     // A wall table of the job that fails the wall check takes the faultless
     // installed one without a question.
-    tabla_armado_t *v = tabpant_crea(1, 0, s, 'V', 1);
+    tabla_armado_t *v = tabpant_carga_primera(1, 0, s, 'V', TABPANT_PANTALLAS);
     v->lista.losas[0].ref.cada = 150;   // with 200: neither divides the other
     ASSERT_TRUE(tabpant_comprueba_tabla(v, 0, CIERTO, FALSO, TABPANT_PANTALLAS));
     tabla_armado_t *antes = v;
@@ -427,7 +427,7 @@ TEST_F(Tablas, ComparacionConLasInstaladas)
 
 TEST_F(Tablas, ComprobacionDePantallas)
 {
-    tabla_armado_t *v = tabpant_crea(1, 0, s, 'V', 1);
+    tabla_armado_t *v = tabpant_carga_primera(1, 0, s, 'V', TABPANT_PANTALLAS);
     struct {
         uint16_t a, b;
         bool falla;
@@ -446,7 +446,7 @@ TEST_F(Tablas, ComprobacionDePantallas)
 
 TEST_F(Tablas, OrdenDeLasEntradas)
 {
-    tabla_armado_t *m = tablamon_crea(1, 0, s, 0, s, FALSO, FALSO, 0);
+    tabla_armado_t *m = tablamon_carga_primera(1, 0, s, 0, s, FALSO, FALSO, FALSO);
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->numEntradas, 2);
     // equal areas within 1e-11: ordered by diameter index, then bar count
