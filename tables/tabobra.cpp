@@ -25,6 +25,15 @@
 //     nothing else, and read back as no table.  No stored table has that
 //     number (tables are 0..99 or USHRT_MAX), so every other table keeps
 //     its form; the suite's writer had no way to store a missing table.
+//     A job file holding that mark is not in the suite's own form.
+//
+// Faults mended:
+//   - a size in thousandths without limit or in hundredths that its u16
+//     cannot hold was cut to 65535 without a word: it is reported as an
+//     internal error before it is stored;
+//   - the job's column table is read with the validation of the text
+//     files (text 818 for a bar beyond the series), but without reporting
+//     a tie diameter outside its list, where one flag chose both.
 #define MODULO_FUENTE "tabobra (ENTPIL2)"
 
 #include <climits>
@@ -72,11 +81,18 @@ static double lee_milesimas_limitadas(FILE *f, int aviso)
     }
     return v / 1000.0;
 }
+// Thousandths without limit and hundredths: a size their u16 cannot hold is
+// reported (internal error, the user may stop) and stored as the largest.
 static uint16_t a_u16(double m, double factor)
 {
     double r = std::floor(m * factor + 0.5);
     if (r < 0) r = 0;
-    if (r > 65535.0) r = 65535.0;
+    if (r > 65535.0) {
+        char texto[160];
+        snprintf(texto, sizeof texto, "Medida de la tabla de armado fuera de rango: %.3f m", m);
+        error_interno(texto, MODULO_FUENTE, __LINE__);
+        r = 65535.0;
+    }
     return (uint16_t)r;
 }
 

@@ -943,4 +943,78 @@ TEST_F(Tablas, CopiaYLiberaDeCadaClase)
     EXPECT_EQ(registro(), "");
 }
 
+// The job copy's edge cases: a cut depth, the stirrup thousandths, the wall
+// letter of the slot, a column tie entry stored without ties, a size the
+// u16 cannot hold.
+TEST_F(Tablas, CopiaDeLaObraCasosLimite)
+{
+    tabla_armado_t *l = tablosas_carga_primera_losas(1, 0, s, 'I', FALSO);
+    l->lista.losas[0].cantoMax = 12.5;
+    std::string bytes;
+    tabla_armado_t *r = ida_y_vuelta([&](FILE *f) { tabla_graba_losas(f, l, s, 'I', 0); },
+                                     [&](FILE *f) { return tabla_lee_losas(f, s, 'I', 0); }, &bytes);
+    char *t942 = tab_texto("#942#");
+    EXPECT_NE(cajas().find(t942), std::string::npos) << cajas();
+    msg_libera(t942);
+    bool visto = false;
+    for (uint16_t i = 0; i < r->numEntradas; i++) visto = visto || r->lista.losas[i].cantoMax == 9.999;
+    EXPECT_TRUE(visto);
+    tablosas_libera_losas(r);
+    tablosas_libera_losas(l);
+
+    tabla_armado_t *e = tab_nueva(TABLA_VIGAS_ESTR, 0, 0);
+    e->nombre = cad_duplica("E");
+    e->diametros = {0, 1, (uint16_t *)mem_calloc(1, sizeof(uint16_t))};
+    e->diametros.indDiam[0] = 1;
+    e->numEntradas = 1;
+    e->lista.estr = (tab_ent_estr_t *)mem_calloc(1, sizeof(tab_ent_estr_t));
+    e->lista.estr[0] = {{1, 1}, {0, 0}, 1, 0.2, 0.2, 0.4, 0.3, 0.6};
+    r = ida_y_vuelta([&](FILE *f) { tabla_graba_estribos_vigas(f, e, s, FALSO); },
+                     [&](FILE *f) { return tabla_lee_estribos_vigas(f, s, FALSO); }, &bytes);
+    EXPECT_EQ(bytes, std::string("\xff\xff" "\1\0E" "\0\0" "\1\0" "\1\0" "\1\0" "\1\1\0\0" "\1\0"
+                                 "\xc8\0" "\xc8\0" "\x90\x01" "\x2c\x01" "\x58\x02", 29));
+    EXPECT_TRUE(tab_iguales(e, r));
+    tablosas_libera_estribos(r);
+
+    // a spacing its u16 cannot hold is reported, not cut without a word
+    e->lista.estr[0].separacion = 70.0;
+    plat_caja_encola_respuesta(PLAT_ID_OMITIR);
+    r = ida_y_vuelta([&](FILE *f) { tabla_graba_estribos_vigas(f, e, s, FALSO); },
+                     [&](FILE *f) { return tabla_lee_estribos_vigas(f, s, FALSO); });
+    EXPECT_NE(cajas().find("Medida de la tabla de armado fuera de rango: 70.000 m"), std::string::npos) << cajas();
+    tablosas_libera_estribos(r);
+    tablosas_libera_estribos(e);
+
+    tabla_armado_t *w = tabpant_carga_primera(1, 0, s, 'V', TABPANT_PANTALLAS);
+    for (char hov : {'H', 'V'}) {
+        r = ida_y_vuelta([&](FILE *f) { tabla_graba_pantalla(f, w, s, 'V', 1); },
+                         [&](FILE *f) { return tabla_lee_pantalla(f, s, hov, 1); });
+        EXPECT_EQ(r->HoV, hov);
+        tabpant_libera(r);
+    }
+    tabpant_libera(w);
+
+    tabla_armado_t *p = tabpil_crea(1, 0, s, 0, s);
+    ASSERT_NE(p, nullptr);
+    tabla_armado_t *sin = tab_copia(p);
+    dgtestr_LiberaCercos(&sin->pil.listaEstrR[0].disp_cercos);
+    EXPECT_EQ(sin->pil.listaEstrR[0].disp_cercos.numCercos, 0);
+    const int antes = plat_caja_num_mostradas();
+    r = ida_y_vuelta([&](FILE *f) { tabla_graba_pilares(f, sin, s, s); },
+                     [&](FILE *f) { return tabla_lee_pilares(f, s, s); });
+    tabla_pon_series(r, 0, 0);
+    tabla_ajusta_pilares(r, s, s);
+    EXPECT_GT(plat_caja_num_mostradas(), antes);   // the default-tie warning
+    EXPECT_TRUE(tab_cercos_iguales(&r->pil.listaEstrR[0].disp_cercos, &p->pil.listaEstrR[0].disp_cercos));
+    disp_cercos_t copia{};
+    dgtestr_CopiaCercos(&copia, &p->pil.listaEstrR[1].disp_cercos);
+    EXPECT_TRUE(tab_cercos_iguales(&copia, &p->pil.listaEstrR[1].disp_cercos));
+    EXPECT_NE(copia.cerco, p->pil.listaEstrR[1].disp_cercos.cerco);
+    dgtestr_LiberaCercos(&copia);
+    EXPECT_EQ(copia.cerco, nullptr);
+    tab_libera(r);
+    tab_libera(sin);
+    tab_libera(p);
+}
+
 }  // namespace
