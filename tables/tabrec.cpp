@@ -410,6 +410,10 @@ static void ordena_mezcla(void *base, size_t n, size_t tam, int (*cmp)(const voi
 {
     if (base == NULL || n < 2 || tam == 0) return;
     char *a = (char *)base;
+    // A list already in order (a job's tables always are) stays as it is.
+    size_t i = 1;
+    while (i < n && cmp(a + i * tam, a + (i - 1) * tam) >= 0) i++;
+    if (i == n) return;
     char *b = (char *)mem_calloc(n, tam);
     char *de = a, *a_ = b;
     for (size_t ancho = 1; ancho < n; ancho *= 2) {
