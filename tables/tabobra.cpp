@@ -31,6 +31,9 @@
 //   - a size in thousandths without limit or in hundredths that its u16
 //     cannot hold was cut to 65535 without a word: it is reported as an
 //     internal error before it is stored;
+//   - a job's column table none of whose rectangular or circular entries
+//     keeps its diameters is refused with the read error, where it was
+//     left without entries of that shape;
 //   - the job's column table is read with the validation of the text
 //     files (text 818 for a bar beyond the series), but without reporting
 //     a tie diameter outside its list, where one flag chose both.
@@ -634,6 +637,14 @@ tabla_armado_t *tabla_lee_pilares(FILE *fichero, const serie_diametros_t *barras
         if (e->numBarras == 0) vio_error_lectura(fichero);
         lee_cercos(fichero, &e->disp_cercos, e->numBarras);
     }
+    // A table none of whose rectangular or circular entries keeps its
+    // diameters would be left without entries of that shape.
+    auto en = [&](tab_barras_t g) { return g.numBarras == 0 || tab_en_diametros(t, g.indDiam); };
+    bool r = false, c = false;
+    for (uint16_t i = 0; i < p.numEntradasR && !r; i++)
+        r = tab_en_diametros(t, p.listaR[i].esq.indDiam) && en(p.listaR[i].caraX) && en(p.listaR[i].caraY);
+    for (uint16_t i = 0; i < p.numEntradasC && !c; i++) c = tab_en_diametros(t, p.listaC[i].barras.indDiam) != FALSO;
+    if (!r || !c) vio_error_lectura(fichero);
     tab_ordena(t, barras);
     return t;
 }

@@ -367,6 +367,17 @@ TEST_F(Tablas, CopiasDanyadasSeRechazan)
         tabla_lee_pilares(f, s, s);
     };
     for (size_t n = 1; n < bueno.size(); n += 3) EXPECT_EXIT(lee(bueno.substr(0, n)), testing::ExitedWithCode(4), "") << n;
+    // every circular entry of a diameter the table does not hold
+    tabla_armado_t *sin = tabpil_crea(1, 0, s, 0, s);
+    for (uint16_t i = 0; i < sin->pil.numEntradasC; i++) sin->pil.listaC[i].barras.indDiam = 60;
+    std::string malo;
+    UnidadPrueba::escribe(ruta, "");
+    FILE *g = fopen(ruta.c_str(), "wb");
+    tabla_graba_pilares(g, sin, s, s);
+    fclose(g);
+    malo = lee_bytes(ruta);
+    tab_libera(sin);
+    EXPECT_EXIT(lee(malo), testing::ExitedWithCode(4), "Error leyendo fichero .*job.bin");
     std::string enorme = bueno;
     enorme[0] = 200;   // a table number beyond 99
     EXPECT_EXIT(lee(enorme), testing::ExitedWithCode(4), "");
