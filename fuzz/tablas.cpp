@@ -1,7 +1,7 @@
 // tablas.cpp - fuzz target of the reinforcement tables: the installed text
 // files (tabf_lee_texto, tabfich.h) of every kind and the tables' records in
 // the main job file (tabla_lee_*, tablas.h).  The input's first byte picks
-// the reader and its kind; the rest is the file.  The bar series are those
+// the reader and its kind (24: footings); the rest is the file.  The bar series are those
 // of the installed materials of code 1.
 #include <cstdint>
 #include <cstdio>
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
         s = &DatMater.serie[0];
     }
     if (tam < 1) return 0;
-    const int caso = datos[0] % 24;
+    const int caso = datos[0] % 25;
     if (!fz_escribe("usr/VELK/FUZZ/TABLA.N01", datos + 1, tam - 1)) return 0;
     static FILE *f;
     f = NULL;
@@ -44,7 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tam)
         };
         tabla_armado_t *t = NULL;
         const int n = (int)(sizeof textos / sizeof textos[0]);
-        if (caso < n) {
+        if (caso == 24) {   // footings: the bars-only diameter list
+            BOOL corregida = FALSO;
+            t = tabf_lee_texto(f, TABLA_MONTAJE, 0, TAB_ZAPATAS, s, 0, NULL, &corregida);
+        } else if (caso < n) {
             BOOL corregida = FALSO;
             t = tabf_lee_texto(f, textos[caso].clase, textos[caso].tipo, textos[caso].opciones, s, 0, s, &corregida);
         } else {

@@ -421,16 +421,16 @@ static void crea_tablas_serie(obra_t *obra, serie_vigas_t *s, BOOL cim)
     int32_t n = obra->normaHorm;
     const material_t *mon = &s->acero_montaje_vigas, *est = &s->acero_estr_vigas;
     const material_t *pos = &s->acero_pos_vigas, *neg = &s->acero_neg_vigas, *alma = &s->acero_alma_vigas;
-    s->tabla[SV_TABLA_MONTAJE] = tablamon_crea(n, mon->serie, diams(obra, mon), est->serie, diams(obra, est), FALSO, cim, 0);
+    s->tabla[SV_TABLA_MONTAJE] = tablamon_carga_primera(n, mon->serie, diams(obra, mon), est->serie, diams(obra, est), FALSO, cim, FALSO);
     s->tabla[SV_TABLA_PORTAESTRIBOS] =
-        tablamon_crea(n, mon->serie, diams(obra, mon), est->serie, diams(obra, est), CIERTO, cim, 0);
-    s->tabla[SV_TABLA_INF] = tabvigas_crea_inf(n, pos->serie, diams(obra, pos), cim);
-    s->tabla[SV_TABLA_SUP_MONT_RECTA] = tabvigas_crea_sup(n, neg->serie, diams(obra, neg), CIERTO, CIERTO, cim);
-    s->tabla[SV_TABLA_SUP_SIN_MONT_RECTA] = tabvigas_crea_sup(n, neg->serie, diams(obra, neg), FALSO, CIERTO, cim);
-    s->tabla[SV_TABLA_SUP_MONT_PATILLA] = tabvigas_crea_sup(n, neg->serie, diams(obra, neg), CIERTO, FALSO, cim);
-    s->tabla[SV_TABLA_SUP_SIN_MONT_PATILLA] = tabvigas_crea_sup(n, neg->serie, diams(obra, neg), FALSO, FALSO, cim);
-    s->tabla[SV_TABLA_ESTRIBOS] = tabvigas_crea_estribos(n, est->serie, diams(obra, est), cim);
-    s->tabla[SV_TABLA_PIEL] = tabvigas_crea_piel(n, alma->serie, diams(obra, alma), cim);
+        tablamon_carga_primera(n, mon->serie, diams(obra, mon), est->serie, diams(obra, est), CIERTO, cim, FALSO);
+    s->tabla[SV_TABLA_INF] = tablosas_carga_primera_vigas_inf(n, pos->serie, diams(obra, pos), cim);
+    s->tabla[SV_TABLA_SUP_MONT_RECTA] = tablosas_carga_primera_vigas_sup(n, neg->serie, diams(obra, neg), CIERTO, CIERTO, cim);
+    s->tabla[SV_TABLA_SUP_SIN_MONT_RECTA] = tablosas_carga_primera_vigas_sup(n, neg->serie, diams(obra, neg), FALSO, CIERTO, cim);
+    s->tabla[SV_TABLA_SUP_MONT_PATILLA] = tablosas_carga_primera_vigas_sup(n, neg->serie, diams(obra, neg), CIERTO, FALSO, cim);
+    s->tabla[SV_TABLA_SUP_SIN_MONT_PATILLA] = tablosas_carga_primera_vigas_sup(n, neg->serie, diams(obra, neg), FALSO, FALSO, cim);
+    s->tabla[SV_TABLA_ESTRIBOS] = tablosas_carga_primera_estribos(n, est->serie, diams(obra, est), cim);
+    s->tabla[SV_TABLA_PIEL] = tablosas_carga_primera_piel(n, alma->serie, diams(obra, alma), cim);
 }
 
 static void libera_tablas_serie(serie_vigas_t *s)
@@ -439,8 +439,12 @@ static void libera_tablas_serie(serie_vigas_t *s)
         if (s->tabla[k] == NULL) continue;
         if (k == SV_TABLA_MONTAJE || k == SV_TABLA_PORTAESTRIBOS)
             tablamon_libera(s->tabla[k]);
+        else if (k == SV_TABLA_ESTRIBOS)
+            tablosas_libera_estribos(s->tabla[k]);
+        else if (k == SV_TABLA_PIEL)
+            tablosas_libera_diam(s->tabla[k]);
         else
-            tabvigas_libera(s->tabla[k]);
+            tablosas_libera_vigas(s->tabla[k]);
         s->tabla[k] = NULL;
     }
 }
@@ -458,23 +462,23 @@ void obra_crea_datos_res(obra_t *obra)
     int32_t n = obra->normaHorm;
     const material_t *bp = &obra->acero_barras_pilares, *ep = &obra->acero_estr_pilares;
     d->tablaPil = tabpil_crea(n, bp->serie, diams(obra, bp), ep->serie, diams(obra, ep));
-    d->tablaPantV = tabpant_crea(n, bp->serie, diams(obra, bp), 'V', 1);
-    d->tablaPantH = tabpant_crea(n, ep->serie, diams(obra, ep), 'H', 1);
+    d->tablaPantV = tabpant_carga_primera(n, bp->serie, diams(obra, bp), 'V', TABPANT_PANTALLAS);
+    d->tablaPantH = tabpant_carga_primera(n, ep->serie, diams(obra, ep), 'H', TABPANT_PANTALLAS);
     const material_t *il = &obra->acero_inf_losas, *sl = &obra->acero_sup_losas;
-    d->tablaLosasInf = tablosas_crea_losas(n, il->serie, diams(obra, il), 'I', FALSO);
-    d->tablaLosasSup = tablosas_crea_losas(n, sl->serie, diams(obra, sl), 'S', FALSO);
+    d->tablaLosasInf = tablosas_carga_primera_losas(n, il->serie, diams(obra, il), 'I', FALSO);
+    d->tablaLosasSup = tablosas_carga_primera_losas(n, sl->serie, diams(obra, sl), 'S', FALSO);
     const material_t *ilc = &obra->acero_inf_losas_cimentacion, *slc = &obra->acero_sup_losas_cimentacion;
-    d->tablaLosasCimInf = tablosas_crea_losas(n, ilc->serie, diams(obra, ilc), 'I', CIERTO);
-    d->tablaLosasCimSup = tablosas_crea_losas(n, slc->serie, diams(obra, slc), 'S', CIERTO);
+    d->tablaLosasCimInf = tablosas_carga_primera_losas(n, ilc->serie, diams(obra, ilc), 'I', CIERTO);
+    d->tablaLosasCimSup = tablosas_carga_primera_losas(n, slc->serie, diams(obra, slc), 'S', CIERTO);
     const material_t *fi = &obra->acero_inf_forjados, *fs = &obra->acero_sup_forjados;
-    d->tablaRetiInf = tablosas_crea_reticulares(n, fi->serie, diams(obra, fi), 'I');
-    d->tablaAbacosInf = tablosas_crea_abacos(n, fi->serie, diams(obra, fi), 'I');
-    d->tablaRetiSup = tablosas_crea_reticulares(n, fs->serie, diams(obra, fs), 'S');
-    d->tablaAbacosSup = tablosas_crea_abacos(n, fs->serie, diams(obra, fs), 'S');
-    d->tablaUniSup = tablosas_crea_unidireccionales(n, fs->serie, diams(obra, fs), 'S');
+    d->tablaRetiInf = tablosas_carga_primera_reti(n, fi->serie, diams(obra, fi), 'I');
+    d->tablaAbacosInf = tablosas_carga_primera_abacos(n, fi->serie, diams(obra, fi), 'I');
+    d->tablaRetiSup = tablosas_carga_primera_reti(n, fs->serie, diams(obra, fs), 'S');
+    d->tablaAbacosSup = tablosas_carga_primera_abacos(n, fs->serie, diams(obra, fs), 'S');
+    d->tablaUniSup = tablosas_carga_primera_uni(n, fs->serie, diams(obra, fs), 'S');
     const material_t *pz = &obra->acero_punzonamiento, *pzc = &obra->acero_punzonamiento_cimentacion;
-    d->tablaPunz = tabpunz_crea(n, pz->serie, diams(obra, pz), FALSO);
-    d->tablaPunzCim = tabpunz_crea(n, pzc->serie, diams(obra, pzc), CIERTO);
+    d->tablaPunz = tablosas_carga_primera_punz(n, pz->serie, diams(obra, pz), FALSO);
+    d->tablaPunzCim = tablosas_carga_primera_punz(n, pzc->serie, diams(obra, pzc), CIERTO);
     // 3. options of the concrete code
     d->opcPil = opccalc_lee_opcpil(n);
     d->opcPanyos = opcpanyo_lee(n);
@@ -502,17 +506,17 @@ void obra_libera_datos_res(obra_t *obra)
     libera_tabla(&d->tablaPil, tabpil_libera);
     libera_tabla(&d->tablaPantV, tabpant_libera);
     libera_tabla(&d->tablaPantH, tabpant_libera);
-    libera_tabla(&d->tablaLosasInf, tablosas_libera);
-    libera_tabla(&d->tablaLosasSup, tablosas_libera);
-    libera_tabla(&d->tablaLosasCimInf, tablosas_libera);
-    libera_tabla(&d->tablaLosasCimSup, tablosas_libera);
-    libera_tabla(&d->tablaRetiInf, tablosas_libera);
-    libera_tabla(&d->tablaRetiSup, tablosas_libera);
-    libera_tabla(&d->tablaAbacosInf, tablosas_libera);
-    libera_tabla(&d->tablaAbacosSup, tablosas_libera);
-    libera_tabla(&d->tablaUniSup, tablosas_libera);
-    libera_tabla(&d->tablaPunz, tabpunz_libera);
-    libera_tabla(&d->tablaPunzCim, tabpunz_libera);
+    libera_tabla(&d->tablaLosasInf, tablosas_libera_losas);
+    libera_tabla(&d->tablaLosasSup, tablosas_libera_losas);
+    libera_tabla(&d->tablaLosasCimInf, tablosas_libera_losas);
+    libera_tabla(&d->tablaLosasCimSup, tablosas_libera_losas);
+    libera_tabla(&d->tablaRetiInf, tablosas_libera_reti);
+    libera_tabla(&d->tablaRetiSup, tablosas_libera_reti);
+    libera_tabla(&d->tablaAbacosInf, tablosas_libera_abacos);
+    libera_tabla(&d->tablaAbacosSup, tablosas_libera_abacos);
+    libera_tabla(&d->tablaUniSup, tablosas_libera_uni);
+    libera_tabla(&d->tablaPunz, tablosas_libera_diam);
+    libera_tabla(&d->tablaPunzCim, tablosas_libera_diam);
     if (d->opcPil != NULL) opccalc_libera_opcpil(d->opcPil);
     if (d->opcPanyos != NULL) opcpanyo_libera(d->opcPanyos);
     if (d->opcVigas != NULL) opccalc_libera_opcvigas(d->opcVigas);

@@ -3,6 +3,7 @@
 
 #include "tablasob.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -93,4 +94,36 @@ BOOL obra_compara_tablas(obra_t *obra)
     obra_compara_tablas_series(obra, CIERTO, &cambios);
     tabcomp_termina_comparaciones();
     return cambios;
+}
+
+tabla_armado_t **obra_tabla_de_tipo(obra_t *obra, int tipoTabla, uint16_t indSerieViga)
+{
+    ASERTO_PUNTERO(obra);
+    const tab_tipo_arm_t *k = tab_tipo_arm(tipoTabla);
+    if (obra == NULL || k == NULL) return NULL;
+    datosRes_t *d = &obra->datosRes;
+    if (k->indSerieViga >= 0) {
+        const lista_series_vigas_t *l = tipoTabla % 2 ? &d->VigasNormales : &d->VigasCimentacion;
+        ASERTO(indSerieViga < l->numSeries);
+        if (indSerieViga >= l->numSeries || l->serie == NULL) return NULL;
+        return &l->serie[indSerieViga].tabla[k->indSerieViga];
+    }
+    ASERTO(indSerieViga == USHRT_MAX);
+    switch (tipoTabla) {
+    case TABLA_ARM_PILARES:
+    case TABLA_ESTR_PILARES: return &d->tablaPil;
+    case TABLA_ARM_RETI_INF: return &d->tablaRetiInf;
+    case TABLA_ARM_RETI_SUP: return &d->tablaRetiSup;
+    case TABLA_UNIDIRECCIONAL_SUP: return &d->tablaUniSup;
+    case TABLA_ARM_ABACOS_SUP: return &d->tablaAbacosSup;
+    case TABLA_ARM_ABACOS_INF: return &d->tablaAbacosInf;
+    case TABLA_ARM_PANTALLAS_H: return &d->tablaPantH;
+    case TABLA_ARM_PANTALLAS_V: return &d->tablaPantV;
+    case TABLA_ARM_LOSAS_INF_NORMALES: return &d->tablaLosasInf;
+    case TABLA_ARM_LOSAS_INF_CIMENTACION: return &d->tablaLosasCimInf;
+    case TABLA_ARM_LOSAS_SUP_NORMALES: return &d->tablaLosasSup;
+    case TABLA_ARM_LOSAS_SUP_CIMENTACION: return &d->tablaLosasCimSup;
+    case TABLA_ARM_PUNZONAMIENTO_NORMALES: return &d->tablaPunz;
+    default: return &d->tablaPunzCim;
+    }
 }

@@ -15,7 +15,10 @@
 // With DEBUGTABLAS set the folder \tablas is made first for the dumps.
 #pragma once
 
+#include <cstdint>
+
 #include "plat_base.h"
+#include "tabrec.h"
 
 struct obra_t;
 
@@ -23,3 +26,10 @@ struct obra_t;
 BOOL obra_compara_tablas(struct obra_t *obra);
 // The tables of every series of one beam list (cimentacion: the foundation list).
 void obra_compara_tablas_series(struct obra_t *obra, BOOL cimentacion, BOOL *cambios);
+
+// The job's slot of the table of kind tipoTabla (TABLA_ARM_PILARES ..
+// TABLA_ARM_PIEL_CIMENTACION): kinds 0 to 14 the tables of the results
+// record (indSerieViga USHRT_MAX), odd kinds from 15 a table of normal beam
+// series indSerieViga, even ones of foundation beam series indSerieViga.
+// NULL, after the assertion, for a kind or series out of range.
+tabla_armado_t **obra_tabla_de_tipo(struct obra_t *obra, int tipoTabla, uint16_t indSerieViga);

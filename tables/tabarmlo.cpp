@@ -299,9 +299,16 @@ void tabarmlo_libera_tablas(tablaArm_t *t)
 {
     ASERTO_PUNTERO(t);
     if (t == NULL) return;
-    for (tabla_armado_t **s : {&t->losasSup, &t->losasSupCim, &t->retiSup, &t->losasInf, &t->losasInfCim, &t->retiInf,
-                               &t->punz, &t->punzCim}) {
-        if (*s != NULL) tab_libera(*s);
+    for (tabla_armado_t **s : {&t->losasSup, &t->losasSupCim, &t->losasInf, &t->losasInfCim}) {
+        tablosas_libera_losas(*s);
+        *s = NULL;
+    }
+    for (tabla_armado_t **s : {&t->retiSup, &t->retiInf}) {
+        tablosas_libera_reti(*s);
+        *s = NULL;
+    }
+    for (tabla_armado_t **s : {&t->punz, &t->punzCim}) {
+        tablosas_libera_diam(*s);
         *s = NULL;
     }
 }

@@ -7,6 +7,25 @@
 //   - A count of entries or diameters read is checked against what the
 //     file can still hold before anything is allocated: a damaged file
 //     gives the read error naming the file, never a huge allocation.
+//
+// Faults mended (the file is refused with the read error naming it where
+// it was an assertion or a kept low byte that Ignore read on from):
+//   - a count of 0 entries or diameters, a diameter index at or beyond its
+//     series (list and montage tables), a one-byte field above 255, a tie
+//     of fewer than 2 or more than total + 1 bars or a bar outside
+//     1..total; a column table whose list of rectangular or circular
+//     entries empties once entries of diameters it lost are dropped;
+//   - a writer checks every entry before the first byte: a table that
+//     would fail leaves the installed file as it was and the call answers
+//     FALSO, where the file was written and the fault reported after;
+//   - a column table read with corrections is written back at once; when
+//     that write fails (a folder that cannot be written) the corrected
+//     table is kept in memory after a warning, where the program stopped;
+//   - the warning of a tie diameter below the minimum names the present,
+//     the bar and the minimum tie diameter, where it named none;
+//   - the texts 818 / 819 (reading with / without validation) and the
+//     report of a tie diameter outside the table's list are two flags,
+//     where one flag did both.
 #define MODULO_FUENTE "tabfich (ENTPIL2)"
 
 #include "tabfich.h"
@@ -50,6 +69,7 @@ static const char *prefijo(int clase, char tipo, int opciones)
     case TABLA_VIGAS_PIEL: return cim ? "PIEC" : "PIEL";
     case TABLA_PUNZ: return cim ? "PUNC" : "PUNZ";
     case TABLA_MONTAJE:
+        if (opciones & TAB_ZAPATAS) return "ZAP";
         if (opciones & TAB_PORTAESTRIBOS) return cim ? "CP" : "MP";
         return cim ? "CO" : "MO";
     case TABLA_PILARES: return "AP";
@@ -75,7 +95,10 @@ char *tabf_nombre_fichero(int clase, char tipo, int opciones, uint16_t numero, i
     char nombre[80];
     const unsigned n = numero % 100u, s = (serie + 1u) % 100u, e = (serie_estr + 1u) % 100u;
     const int c = (int)(norma % 100);
-    if (clase == TABLA_PILARES || clase == TABLA_MONTAJE)
+    if (clase == TABLA_MONTAJE && (opciones & TAB_ZAPATAS)) {
+        ASERTO(!(opciones & (TAB_CIMENTACION | TAB_PORTAESTRIBOS)));
+        snprintf(nombre, sizeof nombre, "/usr/VELK/CONFIG/ZAP%02u%02u.N%02d", s, n, c);
+    } else if (clase == TABLA_PILARES || clase == TABLA_MONTAJE)
         snprintf(nombre, sizeof nombre, "/usr/VELK/CONFIG/%s%02u%02u%02u.N%02d", p, s, e, n, c);
     else
         snprintf(nombre, sizeof nombre, "/usr/VELK/CONFIG/%s%s%02u%02u.N%02d", p, letra, s, n, c);
@@ -125,6 +148,7 @@ const char *tabf_texto_sin_tablas(int clase, char tipo, int opciones)
         return cim ? "No hay tablas de armado definidas para armadura de punzonamiento de cimentacion"
                    : "No hay tablas de armado definidas para armadura de punzonamiento";
     case TABLA_MONTAJE:
+        if (opciones & TAB_ZAPATAS) return "No hay tablas de armado definidas para zapatas";
         if (opciones & TAB_PORTAESTRIBOS)
             return cim ? "No hay tablas de armado definidas para armadura porta-estribos (#1697#)"
                        : "No hay tablas de armado definidas para armadura porta-estribos";
@@ -172,6 +196,7 @@ const char *tabf_texto_diametro(int clase, char tipo, int opciones)
         return cim ? "Diametro incorrecto en la tabla de estribos de vigas en cimentacion"
                    : "Diametro incorrecto en la tabla de estribos de vigas";
     case TABLA_MONTAJE:
+        if (opciones & TAB_ZAPATAS) return "Diametro incorrecto en la tabla de zapatas";
         return (opciones & TAB_PORTAESTRIBOS) ? "Diametro incorrecto en la tabla de armadura porta-estribos"
                                               : "Diametro incorrecto en la tabla de armado de montaje";
     default: return "Diametro incorrecto en la tabla";
@@ -269,6 +294,86 @@ void tabf_comprueba_entradas(const tabla_armado_t *t)
     }
 }
 
+static bool vacio_b(tab_barras_t g) { return g.numBarras == 0; }
+
+BOOL tabf_entradas_validas(const tabla_armado_t *t)
+{
+    if (t == NULL) return FALSO;
+    const bool pil = t->clase == TABLA_PILARES || t->clase == TABLA_MONTAJE;
+    if (pil ? t->diamPil.numDiams == 0 : t->diametros.numDiams == 0) return FALSO;
+    if (t->clase == TABLA_VIGAS_PIEL || t->clase == TABLA_PUNZ) return CIERTO;
+    if (t->clase == TABLA_PILARES) {
+        const auto &p = t->pil;
+        if (p.numEntradasR == 0 || p.numEntradasEstrR == 0 || p.numEntradasC == 0 || p.numEntradasEstrC == 0)
+            return FALSO;
+        for (uint16_t i = 0; i < p.numEntradasR; i++) {
+            const tab_ent_pil_r_t *e = &p.listaR[i];
+            if (e->esq.numBarras != 4 || e->caraX.numBarras % 2 || e->caraY.numBarras % 2) return FALSO;
+            if (!tab_en_diametros(t, e->esq.indDiam)) return FALSO;
+            for (tab_barras_t g : {e->caraX, e->caraY})
+                if (g.numBarras > 0 ? !tab_en_diametros(t, g.indDiam) : g.indDiam != 0) return FALSO;
+        }
+        for (uint16_t i = 0; i < p.numEntradasEstrR; i++) {
+            tab_estr_pil_r_t e = p.listaEstrR[i];
+            const unsigned n = (unsigned)e.numBarrasEsq + e.numBarrasX + e.numBarrasY;
+            if (n == 0 || n > 255) return FALSO;
+            if (e.disp_cercos.numCercos > 0 && !tab_comprueba_estr_r(&e, NULL)) return FALSO;
+        }
+        for (uint16_t i = 0; i < p.numEntradasC; i++)
+            if (p.listaC[i].barras.numBarras < 6 || !tab_en_diametros(t, p.listaC[i].barras.indDiam)) return FALSO;
+        return CIERTO;
+    }
+    if (t->numEntradas == 0 || t->lista.v == NULL) return FALSO;
+    auto en_b = [&](tab_barras_t g) { return g.numBarras == 0 ? g.indDiam == 0 : tab_en_diametros(t, g.indDiam) != FALSO; };
+    auto en_c = [&](tab_cada_t g) { return g.cada == 0 ? (g.indDiam == 0 || g.indDiam == 255) : tab_en_diametros(t, g.indDiam) != FALSO; };
+    for (uint16_t i = 0; i < t->numEntradas; i++) {
+        bool bien = true;
+        switch (t->clase) {
+        case TABLA_LOSAS:
+        case TABLA_PANTALLA: {
+            const tab_ent_losas_t *e = &t->lista.losas[i];
+            bien = e->cantoMin <= e->cantoMax && en_c(e->base) && en_c(e->ref);
+            if (t->clase == TABLA_PANTALLA) bien = bien && e->base.cada != 0 && e->ref.cada != 0;
+            else if (e->base.cada == 0) bien = bien && e->ref.cada != 0;
+            break;
+        }
+        case TABLA_RETI:
+        case TABLA_UNIDIR: {
+            const tab_ent_reti_t *e = &t->lista.reti[i];
+            bien = e->cantoMin <= e->cantoMax && en_b(e->base) && en_b(e->ref1) && en_b(e->ref2);
+            if (t->clase == TABLA_RETI) bien = bien && !vacio_b(e->ref1);
+            else bien = bien && !vacio_b(e->base) && (!vacio_b(e->ref1) || vacio_b(e->ref2));
+            break;
+        }
+        case TABLA_ABACOS: {
+            const tab_ent_abacos_t *e = &t->lista.abacos[i];
+            bien = e->cantoMin <= e->cantoMax && !vacio_b(e->base) && en_b(e->base);
+            break;
+        }
+        case TABLA_VIGAS_INF:
+        case TABLA_VIGAS_SUP: {
+            const tab_ent_vigas_t *e = &t->lista.vigas[i];
+            bien = e->anchoMin <= e->anchoMax && e->cantoMin <= e->cantoMax && !vacio_b(e->base) && en_b(e->base) &&
+                   en_b(e->ref1) && en_b(e->ref2) && (!vacio_b(e->ref1) || vacio_b(e->ref2));
+            break;
+        }
+        case TABLA_VIGAS_ESTR: {
+            const tab_ent_estr_t *e = &t->lista.estr[i];
+            bien = e->anchoMin <= e->anchoMax && e->cantoMin <= e->cantoMax && tab_en_diametros(t, e->indDiam);
+            break;
+        }
+        case TABLA_MONTAJE: {
+            const tab_ent_mon_t *e = &t->lista.mon[i];
+            bien = e->anchoMin <= e->anchoMax && tab_en_diametros(t, e->barras.indDiam);
+            break;
+        }
+        default: break;
+        }
+        if (!bien) return FALSO;
+    }
+    return CIERTO;
+}
+
 // Removes entry i of a list of n entries of tam bytes.
 static void quita(void *lista, uint16_t *n, uint16_t i, size_t tam)
 {
@@ -277,7 +382,8 @@ static void quita(void *lista, uint16_t *n, uint16_t i, size_t tam)
     (*n)--;
 }
 
-BOOL tabf_valida_pilares(tabla_armado_t *t, const serie_diametros_t *barras, BOOL informar_estribos)
+BOOL tabf_valida_pilares(tabla_armado_t *t, const serie_diametros_t *barras, const serie_diametros_t *estribos,
+                         BOOL validando, BOOL informar_estribos, FILE *fichero)
 {
     BOOL corregida = FALSO;
     tab_diametros_pil_t *d = &t->diamPil;
@@ -285,9 +391,7 @@ BOOL tabf_valida_pilares(tabla_armado_t *t, const serie_diametros_t *barras, BOO
         tab_diam_pil_t *di = &d->diam[i];
         const bool en_serie = barras != NULL && di->indDiam < barras->numDiams;
         if (!en_serie || !tab_en_estribos(t, di->indDiamMinEstr)) {
-            if (!en_serie || informar_estribos) {
-                tab_error(informar_estribos ? "#818#" : "#819#");
-            }
+            if (!en_serie || informar_estribos) tab_error(validando ? "#818#" : "#819#");
             if (!en_serie) {
                 quita(d->diam, &d->numDiams, i, sizeof(tab_diam_pil_t));
                 corregida = CIERTO;
@@ -295,6 +399,10 @@ BOOL tabf_valida_pilares(tabla_armado_t *t, const serie_diametros_t *barras, BOO
             }
         }
         const diametro_t *m = &barras->diam[di->indDiam];
+        if (!validando) {
+            i++;
+            continue;
+        }
         if (!m->utilizable_en_pilares || m->datosPil == NULL) {
             quita(d->diam, &d->numDiams, i, sizeof(tab_diam_pil_t));
             corregida = CIERTO;
@@ -309,7 +417,8 @@ BOOL tabf_valida_pilares(tabla_armado_t *t, const serie_diametros_t *barras, BOO
         {
             const uint16_t minimo = dtmin_GetEstrMin(barras, d->serieEstr, di->indDiam, FALSO);
             if (di->indDiamMinEstr < minimo) {
-                tab_aviso("#1594#", "", m->nombre != NULL ? m->nombre : "", "");
+                tab_aviso("#1594#", tab_nombre_diametro(estribos, di->indDiamMinEstr), m->nombre != NULL ? m->nombre : "",
+                          tab_nombre_diametro(estribos, minimo));
                 di->indDiamMinEstr = minimo;
                 if (!tab_en_estribos(t, minimo)) {
                     d->indDiamEstr = (uint16_t *)mem_realloc(d->indDiamEstr, (d->numDiamsEstr + 1u) * sizeof(uint16_t));
@@ -346,6 +455,8 @@ BOOL tabf_valida_pilares(tabla_armado_t *t, const serie_diametros_t *barras, BOO
             i++;
     }
     for (uint16_t i = 0; i < t->pil.numEntradasEstrC; i++) tab_comprueba_estr_c(&t->pil.listaEstrC[i], &corregida);
+    // A table left without entries of one shape cannot be designed with.
+    if (fichero != NULL && (t->pil.numEntradasR == 0 || t->pil.numEntradasC == 0)) vio_error_lectura(fichero);
     return corregida;
 }
 
@@ -382,37 +493,65 @@ static unsigned redondea(double v, double factor)
 // still holds.
 static void exige(FILE *f, unsigned n, unsigned minimo) { rest_exige(f, (uint64_t)n * minimo); }
 
-static uint8_t byte_de(FILE *f) { return (uint8_t)(txt_lee_ushort(f) & 0xFF); }
-static uint8_t byte_ln(FILE *f) { return (uint8_t)(txt_lee_ushort_ln(f) & 0xFF); }
+static uint8_t byte_de(FILE *f)
+{
+    const uint16_t v = txt_lee_ushort(f);
+    if (v > 255) vio_error_lectura(f);
+    return (uint8_t)v;
+}
+// A count read with end of line: at least 1.
+static uint16_t cuenta_ln(FILE *f)
+{
+    const uint16_t n = txt_lee_ushort_ln(f);
+    if (n == 0) vio_error_lectura(f);
+    return n;
+}
+static uint16_t indice_ln(FILE *f, const serie_diametros_t *s)
+{
+    const uint16_t v = txt_lee_ushort_ln(f);
+    if (s != NULL && v >= s->numDiams) vio_error_lectura(f);
+    return v;
+}
 
 static double mm_limitado(int v) { return v > 9999 ? 9.999 : v / 1000.0; }
 
 static void lee_diametros(FILE *f, tabla_armado_t *t, const serie_diametros_t *barras)
 {
-    uint16_t n = txt_lee_ushort_ln(f);
+    uint16_t n = cuenta_ln(f);
     exige(f, n, 2);
     t->diametros.numDiams = n;
-    t->diametros.indDiam = n > 0 ? (uint16_t *)mem_calloc(n, sizeof(uint16_t)) : NULL;
-    for (uint16_t i = 0; i < n; i++) {
-        t->diametros.indDiam[i] = txt_lee_ushort_ln(f);
-        ASERTO(barras == NULL || t->diametros.indDiam[i] < barras->numDiams);
-    }
+    t->diametros.indDiam = (uint16_t *)mem_calloc(n, sizeof(uint16_t));
+    for (uint16_t i = 0; i < n; i++) t->diametros.indDiam[i] = indice_ln(f, barras);
 }
 
-static void lee_diametros_pil(FILE *f, tabla_armado_t *t)
+// Montage and stirrup-holder tables (barras, estribos given) have their
+// indices checked against the series here; column tables are corrected by
+// tabf_valida_pilares.  Footings hold the bar list alone.
+static void lee_diametros_pil(FILE *f, tabla_armado_t *t, const serie_diametros_t *barras,
+                              const serie_diametros_t *estribos)
 {
     tab_diametros_pil_t *d = &t->diamPil;
-    uint16_t n = txt_lee_ushort_ln(f);
+    uint16_t n;
+    if (t->clase == TABLA_MONTAJE && (t->opciones & TAB_ZAPATAS)) {
+        n = cuenta_ln(f);
+        exige(f, n, 2);
+        d->numDiams = n;
+        d->diam = (tab_diam_pil_t *)mem_calloc(n, sizeof(tab_diam_pil_t));
+        for (uint16_t i = 0; i < n; i++) d->diam[i].indDiam = indice_ln(f, barras);
+        return;
+    }
+    n = cuenta_ln(f);
     exige(f, n, 2);
     d->numDiamsEstr = n;
-    d->indDiamEstr = n > 0 ? (uint16_t *)mem_calloc(n, sizeof(uint16_t)) : NULL;
-    for (uint16_t i = 0; i < n; i++) d->indDiamEstr[i] = txt_lee_ushort_ln(f);
-    n = txt_lee_ushort_ln(f);
+    d->indDiamEstr = (uint16_t *)mem_calloc(n, sizeof(uint16_t));
+    for (uint16_t i = 0; i < n; i++) d->indDiamEstr[i] = indice_ln(f, estribos);
+    n = cuenta_ln(f);
     exige(f, n, 6);
     d->numDiams = n;
     d->diam = n > 0 ? (tab_diam_pil_t *)mem_calloc(n, sizeof(tab_diam_pil_t)) : NULL;
     for (uint16_t i = 0; i < n; i++) {
         d->diam[i].indDiam = txt_lee_ushort(f);
+        if (barras != NULL && d->diam[i].indDiam >= barras->numDiams) vio_error_lectura(f);
         d->diam[i].indDiamMinEstr = txt_lee_ushort(f);
         d->diam[i].sepMaxEstr = txt_lee_ushort_ln(f) / 100.0;
     }
@@ -420,6 +559,7 @@ static void lee_diametros_pil(FILE *f, tabla_armado_t *t)
 
 static void lee_cercos_texto(FILE *f, disp_cercos_t *d, unsigned total)
 {
+    if (total > 255) vio_error_lectura(f);
     d->numCercos = byte_de(f);
     d->cerco = d->numCercos > 0 ? (tab_cerco_t *)mem_calloc(d->numCercos, sizeof(tab_cerco_t)) : NULL;
     for (uint8_t c = 0; c < d->numCercos; c++) {
@@ -448,11 +588,10 @@ static void graba_cercos_texto(FILE *f, const disp_cercos_t *d)
 static void lee_pilares(FILE *f, tabla_armado_t *t)
 {
     auto &p = t->pil;
-    uint16_t n = txt_lee_ushort_ln(f);
-    ASERTO(n > 0);
+    uint16_t n = cuenta_ln(f);
     exige(f, n, 20);
     p.numEntradasR = n;
-    p.listaR = n > 0 ? (tab_ent_pil_r_t *)mem_calloc(n, sizeof(tab_ent_pil_r_t)) : NULL;
+    p.listaR = (tab_ent_pil_r_t *)mem_calloc(n, sizeof(tab_ent_pil_r_t));
     for (uint16_t i = 0; i < n; i++) {
         tab_ent_pil_r_t *e = &p.listaR[i];
         e->esq.numBarras = byte_de(f), e->esq.indDiam = byte_de(f);
@@ -463,8 +602,7 @@ static void lee_pilares(FILE *f, tabla_armado_t *t)
         e->dimYMin = txt_lee_int(f) / 100.0;
         e->dimYMax = txt_lee_int_ln(f) / 100.0;
     }
-    n = txt_lee_ushort_ln(f);
-    ASERTO(n > 0);
+    n = cuenta_ln(f);
     exige(f, n, 16);
     p.numEntradasEstrR = n;
     p.listaEstrR = n > 0 ? (tab_estr_pil_r_t *)mem_calloc(n, sizeof(tab_estr_pil_r_t)) : NULL;
@@ -477,8 +615,7 @@ static void lee_pilares(FILE *f, tabla_armado_t *t)
         e->dimYMax = txt_lee_int(f) / 100.0;
         lee_cercos_texto(f, &e->disp_cercos, (unsigned)e->numBarrasEsq + e->numBarrasX + e->numBarrasY);
     }
-    n = txt_lee_ushort_ln(f);
-    ASERTO(n > 0);
+    n = cuenta_ln(f);
     exige(f, n, 10);
     p.numEntradasC = n;
     p.listaC = n > 0 ? (tab_ent_pil_c_t *)mem_calloc(n, sizeof(tab_ent_pil_c_t)) : NULL;
@@ -488,8 +625,7 @@ static void lee_pilares(FILE *f, tabla_armado_t *t)
         e->diametroMin = txt_lee_int(f) / 100.0;
         e->diametroMax = txt_lee_int_ln(f) / 100.0;
     }
-    n = txt_lee_ushort_ln(f);
-    ASERTO(n > 0);
+    n = cuenta_ln(f);
     exige(f, n, 10);
     p.numEntradasEstrC = n;
     p.listaEstrC = n > 0 ? (tab_estr_pil_c_t *)mem_calloc(n, sizeof(tab_estr_pil_c_t)) : NULL;
@@ -505,8 +641,7 @@ static void lee_pilares(FILE *f, tabla_armado_t *t)
 
 static void lee_entradas(FILE *f, tabla_armado_t *t)
 {
-    uint16_t n = txt_lee_ushort_ln(f);
-    ASERTO(n > 0);
+    uint16_t n = cuenta_ln(f);
     exige(f, n, 8);
     t->numEntradas = n;
     t->lista.v = n > 0 ? mem_calloc(n, tab_tam_entrada(t->clase)) : NULL;
@@ -554,8 +689,8 @@ static void lee_entradas(FILE *f, tabla_armado_t *t)
         }
         case TABLA_VIGAS_ESTR: {
             tab_ent_estr_t *e = &t->lista.estr[i];
-            e->cercosVeces = byte_de(f), e->cercosNumero = byte_de(f);
-            e->ramasVeces = byte_de(f), e->ramasNumero = byte_de(f);
+            e->cercos.veces = byte_de(f), e->cercos.numero = byte_de(f);
+            e->ramas.veces = byte_de(f), e->ramas.numero = byte_de(f);
             e->indDiam = txt_lee_ushort(f);
             e->separacion = txt_lee_ushort(f) / 100.0;
             e->anchoMin = txt_lee_int(f) / 100.0;
@@ -574,25 +709,26 @@ static void lee_entradas(FILE *f, tabla_armado_t *t)
         default: break;
         }
     }
-    (void)byte_ln;
 }
 
 tabla_armado_t *tabf_lee_texto(FILE *f, int clase, char tipo, int opciones, const serie_diametros_t *barras,
                                uint16_t serie_estr, const serie_diametros_t *estribos, BOOL *corregida)
 {
-    (void)estribos;
     tabla_armado_t *t = tab_nueva(clase, tipo, opciones);
     if (corregida != NULL) *corregida = FALSO;
     t->nombre = txt_lee_linea_copia(f);
-    if (clase == TABLA_PILARES || clase == TABLA_MONTAJE) {
+    if (clase == TABLA_PILARES) {
         t->diamPil.serieEstr = serie_estr;
-        lee_diametros_pil(f, t);
+        lee_diametros_pil(f, t, NULL, NULL);
+    } else if (clase == TABLA_MONTAJE) {
+        t->diamPil.serieEstr = serie_estr;
+        lee_diametros_pil(f, t, barras, estribos);
     } else {
         lee_diametros(f, t, barras);
     }
     if (clase == TABLA_PILARES) {
         lee_pilares(f, t);
-        BOOL c = tabf_valida_pilares(t, barras, CIERTO);
+        BOOL c = tabf_valida_pilares(t, barras, estribos, CIERTO, CIERTO, f);
         if (corregida != NULL) *corregida = c;
     } else if (clase != TABLA_VIGAS_PIEL && clase != TABLA_PUNZ) {
         lee_entradas(f, t);
@@ -605,6 +741,13 @@ tabla_armado_t *tabf_lee_texto(FILE *f, int clase, char tipo, int opciones, cons
 static void graba_diametros(FILE *f, const tabla_armado_t *t, const serie_diametros_t *barras,
                             const serie_diametros_t *estribos)
 {
+    if (t->clase == TABLA_MONTAJE && (t->opciones & TAB_ZAPATAS)) {
+        const tab_diametros_pil_t *d = &t->diamPil;
+        linea(f, "%d; Numero de diametros\n", (int)d->numDiams);
+        for (uint16_t i = 0; i < d->numDiams; i++)
+            linea(f, "%hu\t;(%s)\n", d->diam[i].indDiam, tab_nombre_diametro(barras, d->diam[i].indDiam));
+        return;
+    }
     if (t->clase == TABLA_PILARES || t->clase == TABLA_MONTAJE) {
         const tab_diametros_pil_t *d = &t->diamPil;
         linea(f, "%d; Numero de diametros estribos\n", (int)d->numDiamsEstr);
@@ -702,8 +845,8 @@ void tabf_graba_texto(FILE *f, const tabla_armado_t *t, const serie_diametros_t 
         }
         case TABLA_VIGAS_ESTR: {
             const tab_ent_estr_t *e = &t->lista.estr[i];
-            linea(f, "%2hu %2hu, %2hu %2hu,  %hu %3hu,  %3u, %3u, %3u, %3u\n", (unsigned short)e->cercosVeces,
-                  (unsigned short)e->cercosNumero, (unsigned short)e->ramasVeces, (unsigned short)e->ramasNumero,
+            linea(f, "%2hu %2hu, %2hu %2hu,  %hu %3hu,  %3u, %3u, %3u, %3u\n", (unsigned short)e->cercos.veces,
+                  (unsigned short)e->cercos.numero, (unsigned short)e->ramas.veces, (unsigned short)e->ramas.numero,
                   e->indDiam, (unsigned short)redondea(e->separacion, 100), redondea(e->anchoMin, 100),
                   redondea(e->anchoMax, 100), redondea(e->cantoMin, 100), redondea(e->cantoMax, 100));
             break;
@@ -741,23 +884,39 @@ static uint16_t serie_de(const tabla_armado_t *t)
     return t->clase == TABLA_PILARES || t->clase == TABLA_MONTAJE ? t->diamPil.serie : t->diametros.serie;
 }
 
+// Writes the table's text beside the file and renames it over the file once
+// whole on disk; a step that fails leaves the old file (or none) and answers
+// FALSO.  Nothing is written for a table whose entries break their rules.
+static BOOL escribe_entera(const tabla_armado_t *t, const char *nombre, const serie_diametros_t *barras,
+                           const serie_diametros_t *estribos)
+{
+    if (nombre == NULL || !tabf_entradas_validas(t)) return FALSO;
+    const std::string temporal = std::string(nombre) + "$";
+    FILE *f = lc_fopen_sin_control(temporal.c_str(), "wb");
+    if (f == NULL) return FALSO;
+    tabf_graba_texto(f, t, barras, estribos);
+    BOOL bien = CIERTO;
+    if (ferror(f) || fflush(f) != 0 || fsync(fileno(f)) != 0) bien = FALSO;
+    if (fclose(f) != 0) bien = FALSO;
+    if (bien && vdir_rename(temporal.c_str(), nombre) != 0) bien = FALSO;
+    if (!bien && vdir_existe_fichero(temporal.c_str())) vdir_remove(temporal.c_str());
+    return bien;
+}
+
 BOOL tabf_guarda(const tabla_armado_t *t, uint16_t numero, int32_t norma, const serie_diametros_t *barras,
                  const serie_diametros_t *estribos)
 {
+    if (t == NULL) return FALSO;
+    return tabf_guarda_como(t, t->clase, t->tipo, t->opciones, numero, norma, barras, estribos);
+}
+
+BOOL tabf_guarda_como(const tabla_armado_t *t, int clase, char tipo, int opciones, uint16_t numero, int32_t norma,
+                      const serie_diametros_t *barras, const serie_diametros_t *estribos)
+{
+    if (t == NULL || !tabf_entradas_validas(t)) return FALSO;
     if (t->clase == TABLA_PANTALLA) ASERTO(t->tipo == 'H' || t->tipo == 'V');
-    char *nombre = tabf_nombre_fichero(t->clase, t->tipo, t->opciones, numero, norma, serie_de(t), serie_estr_de(t));
-    // Written beside it and renamed over it once whole on disk; a step that
-    // fails leaves the old file (or none) and answers FALSO.
-    const std::string temporal = std::string(nombre) + "$";
-    FILE *f = lc_fopen_sin_control(temporal.c_str(), "wb");
-    BOOL bien = f != NULL ? CIERTO : FALSO;
-    if (f != NULL) {
-        tabf_graba_texto(f, t, barras, estribos);
-        if (ferror(f) || fflush(f) != 0 || fsync(fileno(f)) != 0) bien = FALSO;
-        if (fclose(f) != 0) bien = FALSO;
-        if (bien && vdir_rename(temporal.c_str(), nombre) != 0) bien = FALSO;
-        if (!bien && vdir_existe_fichero(temporal.c_str())) vdir_remove(temporal.c_str());
-    }
+    char *nombre = tabf_nombre_fichero(clase, tipo, opciones, numero, norma, serie_de(t), serie_estr_de(t));
+    const BOOL bien = escribe_entera(t, nombre, barras, estribos);
     cad_libera(nombre);
     return bien;
 }
@@ -772,8 +931,8 @@ tabla_armado_t *tabf_carga(int clase, char tipo, int opciones, uint16_t numero, 
     lc_fclose(f);
     t->numTabla = numero;
     pon_series(t, serie, serie_estr);
-    if (corregida && clase == TABLA_PILARES && !tabf_guarda(t, numero, norma, barras, estribos))
-        aviso_interno("Error escribiendo en fichero %s", FALSO, nombre);   // the corrected table stays in memory
+    if (corregida && clase == TABLA_PILARES && !escribe_entera(t, nombre, barras, estribos))
+        aviso_interno("No se puede grabar la tabla corregida '%s': se usa sin grabar", FALSO, nombre);
     cad_libera(nombre);
     return t;
 }

@@ -4,10 +4,11 @@
 // the bar layouts the design may choose among, for one bar-diameter series.
 // The job keeps its own tables (datosRes, and nine in every beam series);
 // the tables subsystem builds each from the installed table files and frees
-// it.  Every builder answers NULL after its own warning (a text that begins
-// "No hay tablas de armado definidas para") when none of its files exists:
-// a missing table is not an error.  The tables subsystem defines these
-// operations (records: tabrec.h; installed files: tabfich.h).
+// it, through each kind's module (htablas.h, tablosas.h, tablamon.h,
+// tabpant.h; the column table here).  Every first-existing loader answers
+// NULL after its own warning (a text that begins "No hay tablas de armado
+// definidas para") when none of its files exists: a missing table is not
+// an error.  Records and kinds: tabrec.h.
 //
 // A job table the job lacks (NULL) is stored in the job file as the u16
 // 0xFFFE alone and read back as NULL.
@@ -20,33 +21,19 @@
 #include <cstdio>
 #include "plat_base.h"
 
+#include "htablas.h"
+#include "tablamon.h"
+#include "tablosas.h"
+#include "tabpant.h"
+
 struct serie_diametros_t;
 typedef struct tabla_armado_t tabla_armado_t;
 
-// --- builders from the installed files ---
+// --- the column table, built from the first installed table of the code
+// and series pair ---
 tabla_armado_t *tabpil_crea(int32_t norma, uint16_t serie_barras, const serie_diametros_t *diametros_barras,
                             uint16_t serie_estribos, const serie_diametros_t *diametros_estribos);
-// tipo 'V' vertical or 'H' horizontal bars of shear walls.
-tabla_armado_t *tabpant_crea(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, char tipo, int modo);
-// tipo 'I' bottom or 'S' top bars.
-tabla_armado_t *tablosas_crea_losas(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, char tipo,
-                                    BOOL cimentacion);
-tabla_armado_t *tablosas_crea_reticulares(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, char tipo);
-tabla_armado_t *tablosas_crea_abacos(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, char tipo);
-tabla_armado_t *tablosas_crea_unidireccionales(int32_t norma, uint16_t serie, const serie_diametros_t *diametros,
-                                               char tipo);
-tabla_armado_t *tabpunz_crea(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, BOOL cimentacion);
-// Montage bars (porta_estribos FALSO) or stirrup-holder bars of beams.
-tabla_armado_t *tablamon_crea(int32_t norma, uint16_t serie_montaje, const serie_diametros_t *diametros_montaje,
-                              uint16_t serie_estribos, const serie_diametros_t *diametros_estribos,
-                              BOOL porta_estribos, BOOL cimentacion, int modo);
-tabla_armado_t *tabvigas_crea_inf(int32_t norma, uint16_t serie, const serie_diametros_t *diametros, BOOL cimentacion);
-tabla_armado_t *tabvigas_crea_sup(int32_t norma, uint16_t serie, const serie_diametros_t *diametros,
-                                  BOOL con_montaje, BOOL prolongacion_recta, BOOL cimentacion);
-tabla_armado_t *tabvigas_crea_estribos(int32_t norma, uint16_t serie, const serie_diametros_t *diametros,
-                                       BOOL cimentacion);
-tabla_armado_t *tabvigas_crea_piel(int32_t norma, uint16_t serie, const serie_diametros_t *diametros,
-                                   BOOL cimentacion);
+void tabpil_libera(tabla_armado_t *tabla);
 
 // --- tie arrangement of a column span result ---
 // Which bars each tie of a column section holds (bars numbered from 1 to
@@ -58,23 +45,6 @@ typedef struct disp_cercos_t disp_cercos_t;
 void tabla_lee_disp_cercos(FILE *fichero, uint16_t numero_de_barras, disp_cercos_t **disposicion);
 void tabla_graba_disp_cercos(FILE *fichero, uint16_t numero_de_barras, const disp_cercos_t *disposicion);
 void tabla_libera_disp_cercos(disp_cercos_t *disposicion);
-
-// --- the text form of a job table inside another file ---
-// Writes the table in the text form of its installed file (title,
-// diameters, entries; CR LF line ends) into a file open for other contents
-// (the slab programs' meshes file).  FALSO, nothing written, for a missing
-// table or a slab or waffle table without entries.
-BOOL tablosas_graba_losas(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *diametros);
-BOOL tablosas_graba_reti(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *diametros);
-BOOL tablosas_graba_diam(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *diametros);
-
-// --- release, one a kind; the callers test for none first ---
-void tabpil_libera(tabla_armado_t *tabla);
-void tabpant_libera(tabla_armado_t *tabla);
-void tablosas_libera(tabla_armado_t *tabla);   // solid, waffle, drop-panel and one-way tables
-void tabpunz_libera(tabla_armado_t *tabla);
-void tablamon_libera(tabla_armado_t *tabla);
-void tabvigas_libera(tabla_armado_t *tabla);   // bottom, top, stirrup and skin tables
 
 // --- the job's tables against the installed ones ---
 // Each compares the job's table *tabla with the installed table of code
@@ -110,14 +80,6 @@ void tabcomp_estribos_vigas(int32_t norma, tabla_armado_t **tabla, const serie_d
                             const char *titulo, BOOL cimentacion, BOOL *cambios);
 void tabcomp_piel(int32_t norma, tabla_armado_t **tabla, const serie_diametros_t *diametros, const char *titulo,
                   BOOL cimentacion, BOOL *cambios);
-
-// --- checks of the shear-wall tables ---
-#define TABPANT_PANTALLAS 1
-#define TABPANT_ESCALERAS 2
-// CIERTO (after its warning when avisar) at the first wrong entry of a
-// shear-wall table: with diametros a diameter outside the bar series of
-// steel acero; a pair of spacings neither of which divides the other.
-BOOL tabpant_comprueba_tabla(const tabla_armado_t *tabla, uint16_t acero, BOOL diametros, BOOL avisar, int tipo);
 
 // --- the job's tables in the main job file ---
 // Each table is stored with the diameter list of the material slot it

@@ -25,6 +25,18 @@
 //     nothing else, and read back as no table.  No stored table has that
 //     number (tables are 0..99 or USHRT_MAX), so every other table keeps
 //     its form; the suite's writer had no way to store a missing table.
+//     A job file holding that mark is not in the suite's own form.
+//
+// Faults mended:
+//   - a size in thousandths without limit or in hundredths that its u16
+//     cannot hold was cut to 65535 without a word: it is reported as an
+//     internal error before it is stored;
+//   - a job's column table none of whose rectangular or circular entries
+//     keeps its diameters is refused with the read error, where it was
+//     left without entries of that shape;
+//   - the job's column table is read with the validation of the text
+//     files (text 818 for a bar beyond the series), but without reporting
+//     a tie diameter outside its list, where one flag chose both.
 #define MODULO_FUENTE "tabobra (ENTPIL2)"
 
 #include <climits>
@@ -72,11 +84,18 @@ static double lee_milesimas_limitadas(FILE *f, int aviso)
     }
     return v / 1000.0;
 }
+// Thousandths without limit and hundredths: a size their u16 cannot hold is
+// reported (internal error, the user may stop) and stored as the largest.
 static uint16_t a_u16(double m, double factor)
 {
     double r = std::floor(m * factor + 0.5);
     if (r < 0) r = 0;
-    if (r > 65535.0) r = 65535.0;
+    if (r > 65535.0) {
+        char texto[160];
+        snprintf(texto, sizeof texto, "Medida de la tabla de armado fuera de rango: %.3f m", m);
+        error_interno(texto, MODULO_FUENTE, __LINE__);
+        r = 65535.0;
+    }
     return (uint16_t)r;
 }
 
@@ -247,10 +266,10 @@ static void graba_entradas(FILE *f, const tabla_armado_t *t)
         }
         case TABLA_VIGAS_ESTR: {
             const tab_ent_estr_t *e = &t->lista.estr[i];
-            bin_graba_byte(e->cercosVeces, f);
-            bin_graba_byte(e->cercosNumero, f);
-            bin_graba_byte(e->ramasVeces, f);
-            bin_graba_byte(e->ramasNumero, f);
+            bin_graba_byte(e->cercos.veces, f);
+            bin_graba_byte(e->cercos.numero, f);
+            bin_graba_byte(e->ramas.veces, f);
+            bin_graba_byte(e->ramas.numero, f);
             bin_graba_ushort(e->indDiam, f);
             for (double v : {e->separacion, e->anchoMin, e->anchoMax, e->cantoMin, e->cantoMax})
                 bin_graba_ushort(a_u16(v, 1000), f);
@@ -322,10 +341,10 @@ static void lee_entradas(FILE *f, tabla_armado_t *t)
         }
         case TABLA_VIGAS_ESTR: {
             tab_ent_estr_t *e = &t->lista.estr[i];
-            e->cercosVeces = bin_lee_byte(f);
-            e->cercosNumero = bin_lee_byte(f);
-            e->ramasVeces = bin_lee_byte(f);
-            e->ramasNumero = bin_lee_byte(f);
+            e->cercos.veces = bin_lee_byte(f);
+            e->cercos.numero = bin_lee_byte(f);
+            e->ramas.veces = bin_lee_byte(f);
+            e->ramas.numero = bin_lee_byte(f);
             e->indDiam = bin_lee_ushort(f);
             e->separacion = bin_lee_ushort(f) / 1000.0;
             e->anchoMin = bin_lee_ushort(f) / 1000.0;
@@ -475,7 +494,7 @@ tabla_armado_t *tabla_lee_pantalla(FILE *fichero, const serie_diametros_t *diame
 }
 void tabla_graba_pantalla(FILE *fichero, const tabla_armado_t *tabla, const serie_diametros_t *, char tipo, int)
 {
-    if (tabla != NULL) ASERTO(tabla->tipo == tipo);
+    if (tabla != NULL) ASERTO(tabla->HoV == tipo);
     graba_lista(fichero, tabla, TABLA_PANTALLA);
 }
 
@@ -618,6 +637,14 @@ tabla_armado_t *tabla_lee_pilares(FILE *fichero, const serie_diametros_t *barras
         if (e->numBarras == 0) vio_error_lectura(fichero);
         lee_cercos(fichero, &e->disp_cercos, e->numBarras);
     }
+    // A table none of whose rectangular or circular entries keeps its
+    // diameters would be left without entries of that shape.
+    auto en = [&](tab_barras_t g) { return g.numBarras == 0 || tab_en_diametros(t, g.indDiam); };
+    bool r = false, c = false;
+    for (uint16_t i = 0; i < p.numEntradasR && !r; i++)
+        r = tab_en_diametros(t, p.listaR[i].esq.indDiam) && en(p.listaR[i].caraX) && en(p.listaR[i].caraY);
+    for (uint16_t i = 0; i < p.numEntradasC && !c; i++) c = tab_en_diametros(t, p.listaC[i].barras.indDiam) != FALSO;
+    if (!r || !c) vio_error_lectura(fichero);
     tab_ordena(t, barras);
     return t;
 }
@@ -720,10 +747,10 @@ static void ajusta_lista(tabla_armado_t *t, const serie_diametros_t *d)
     if (n > 0) t->numEntradas = n;   // a table keeps at least one entry
 }
 
-void tabla_ajusta_pilares(tabla_armado_t *tabla, const serie_diametros_t *barras, const serie_diametros_t *)
+void tabla_ajusta_pilares(tabla_armado_t *tabla, const serie_diametros_t *barras, const serie_diametros_t *estribos)
 {
     if (tabla == NULL) return;
-    tabf_valida_pilares(tabla, barras, FALSO);
+    tabf_valida_pilares(tabla, barras, estribos, CIERTO, FALSO, NULL);
     tab_ordena(tabla, barras);
 }
 void tabla_ajusta_pantalla(tabla_armado_t *tabla, const serie_diametros_t *diametros) { ajusta_lista(tabla, diametros); }
@@ -774,6 +801,6 @@ void tabla_graba_disp_cercos(FILE *fichero, uint16_t numero_de_barras, const dis
 void tabla_libera_disp_cercos(disp_cercos_t *disposicion)
 {
     if (disposicion == NULL) return;
-    tab_libera_cercos(disposicion);
+    dgtestr_LiberaCercos(disposicion);
     mem_free(disposicion);
 }

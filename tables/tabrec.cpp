@@ -1,9 +1,14 @@
 // tabrec.cpp - records of the reinforcement tables: making, copying,
-// freeing, the order of the entries and the equality the comparison with
-// the installed tables uses.
+// freeing, the order of the entries, the table kinds and the equality the
+// comparison with the installed tables uses.
+//
+// Fault mended: the entries were sorted by the library sort with
+// comparisons within a tolerance, which are no strict order, so the sort
+// could read outside the array; they are sorted by a merge sort of this
+// module that stays inside it and keeps equal entries in file order.
 #define MODULO_FUENTE "tabrec (ENTPIL2)"
 
-#include "tabrec.h"
+#include "tabgen.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -66,7 +71,7 @@ tabla_armado_t *tab_nueva(int clase, char tipo, int opciones)
     return t;
 }
 
-void tab_libera_cercos(disp_cercos_t *d)
+void dgtestr_LiberaCercos(disp_cercos_t *d)
 {
     if (d == NULL) return;
     for (uint8_t c = 0; c < d->numCercos && d->cerco != NULL; c++)
@@ -76,7 +81,7 @@ void tab_libera_cercos(disp_cercos_t *d)
     d->numCercos = 0;
 }
 
-void tab_copia_cercos(disp_cercos_t *d, const disp_cercos_t *o)
+void dgtestr_CopiaCercos(disp_cercos_t *d, const disp_cercos_t *o)
 {
     d->numCercos = o->numCercos;
     d->cerco = NULL;
@@ -115,9 +120,9 @@ void tab_libera(tabla_armado_t *t)
     if (t->diamPil.diam != NULL) mem_free(t->diamPil.diam);
     if (t->lista.v != NULL) mem_free(t->lista.v);
     for (uint16_t i = 0; i < t->pil.numEntradasEstrR && t->pil.listaEstrR != NULL; i++)
-        tab_libera_cercos(&t->pil.listaEstrR[i].disp_cercos);
+        dgtestr_LiberaCercos(&t->pil.listaEstrR[i].disp_cercos);
     for (uint16_t i = 0; i < t->pil.numEntradasEstrC && t->pil.listaEstrC != NULL; i++)
-        tab_libera_cercos(&t->pil.listaEstrC[i].disp_cercos);
+        dgtestr_LiberaCercos(&t->pil.listaEstrC[i].disp_cercos);
     if (t->pil.listaR != NULL) mem_free(t->pil.listaR);
     if (t->pil.listaEstrR != NULL) mem_free(t->pil.listaEstrR);
     if (t->pil.listaC != NULL) mem_free(t->pil.listaC);
@@ -133,10 +138,8 @@ static void *duplica(const void *o, size_t n, size_t tam)
     return d;
 }
 
-tabla_armado_t *tab_copia(const tabla_armado_t *o)
+void tab_copia_en(tabla_armado_t *t, const tabla_armado_t *o)
 {
-    if (o == NULL) return NULL;
-    tabla_armado_t *t = (tabla_armado_t *)mem_calloc(1, sizeof(tabla_armado_t));
     *t = *o;
     t->nombre = cad_duplica(o->nombre != NULL ? o->nombre : "");
     t->diametros.indDiam = (uint16_t *)duplica(o->diametros.indDiam, o->diametros.numDiams, sizeof(uint16_t));
@@ -150,10 +153,61 @@ tabla_armado_t *tab_copia(const tabla_armado_t *o)
     t->pil.listaEstrC =
         (tab_estr_pil_c_t *)duplica(o->pil.listaEstrC, o->pil.numEntradasEstrC, sizeof(tab_estr_pil_c_t));
     for (uint16_t i = 0; i < t->pil.numEntradasEstrR && t->pil.listaEstrR != NULL; i++)
-        tab_copia_cercos(&t->pil.listaEstrR[i].disp_cercos, &o->pil.listaEstrR[i].disp_cercos);
+        dgtestr_CopiaCercos(&t->pil.listaEstrR[i].disp_cercos, &o->pil.listaEstrR[i].disp_cercos);
     for (uint16_t i = 0; i < t->pil.numEntradasEstrC && t->pil.listaEstrC != NULL; i++)
-        tab_copia_cercos(&t->pil.listaEstrC[i].disp_cercos, &o->pil.listaEstrC[i].disp_cercos);
+        dgtestr_CopiaCercos(&t->pil.listaEstrC[i].disp_cercos, &o->pil.listaEstrC[i].disp_cercos);
+}
+
+tabla_armado_t *tab_copia(const tabla_armado_t *o)
+{
+    if (o == NULL) return NULL;
+    tabla_armado_t *t = (tabla_armado_t *)mem_calloc(1, sizeof(tabla_armado_t));
+    tab_copia_en(t, o);
     return t;
+}
+
+// ---------------------------------------------------------------- kinds
+
+const tab_tipo_arm_t *tab_tipo_arm(int k)
+{
+    static const tab_tipo_arm_t tipos[TABLA_ARM_NUM_TIPOS] = {
+        {TABLA_PILARES, 0, 0, -1},
+        {TABLA_PILARES, 0, 0, -1},
+        {TABLA_RETI, 'I', 0, -1},
+        {TABLA_RETI, 'S', 0, -1},
+        {TABLA_UNIDIR, 'S', 0, -1},
+        {TABLA_ABACOS, 'S', 0, -1},
+        {TABLA_ABACOS, 'I', 0, -1},
+        {TABLA_PANTALLA, 'H', 0, -1},
+        {TABLA_PANTALLA, 'V', 0, -1},
+        {TABLA_LOSAS, 'I', 0, -1},
+        {TABLA_LOSAS, 'I', TAB_CIMENTACION, -1},
+        {TABLA_LOSAS, 'S', 0, -1},
+        {TABLA_LOSAS, 'S', TAB_CIMENTACION, -1},
+        {TABLA_PUNZ, 0, 0, -1},
+        {TABLA_PUNZ, 0, TAB_CIMENTACION, -1},
+        {TABLA_MONTAJE, 0, 0, 0},
+        {TABLA_MONTAJE, 0, TAB_CIMENTACION, 0},
+        {TABLA_MONTAJE, 0, TAB_PORTAESTRIBOS, 1},
+        {TABLA_MONTAJE, 0, TAB_PORTAESTRIBOS | TAB_CIMENTACION, 1},
+        {TABLA_VIGAS_INF, 'I', 0, 2},
+        {TABLA_VIGAS_INF, 'I', TAB_CIMENTACION, 2},
+        {TABLA_VIGAS_SUP, 'S', TAB_MONTAJE | TAB_RECTA, 3},
+        {TABLA_VIGAS_SUP, 'S', TAB_MONTAJE | TAB_RECTA | TAB_CIMENTACION, 3},
+        {TABLA_VIGAS_SUP, 'S', TAB_RECTA, 4},
+        {TABLA_VIGAS_SUP, 'S', TAB_RECTA | TAB_CIMENTACION, 4},
+        {TABLA_VIGAS_SUP, 'S', TAB_MONTAJE, 5},
+        {TABLA_VIGAS_SUP, 'S', TAB_MONTAJE | TAB_CIMENTACION, 5},
+        {TABLA_VIGAS_SUP, 'S', 0, 6},
+        {TABLA_VIGAS_SUP, 'S', TAB_CIMENTACION, 6},
+        {TABLA_VIGAS_ESTR, 0, 0, 7},
+        {TABLA_VIGAS_ESTR, 0, TAB_CIMENTACION, 7},
+        {TABLA_VIGAS_PIEL, 0, 0, 8},
+        {TABLA_VIGAS_PIEL, 0, TAB_CIMENTACION, 8},
+    };
+    ASERTO(k >= 0 && k < TABLA_ARM_NUM_TIPOS);
+    if (k < 0 || k >= TABLA_ARM_NUM_TIPOS) return NULL;
+    return &tipos[k];
 }
 
 // ---------------------------------------------------------------- diameters
@@ -288,17 +342,17 @@ static int cmp_vigas(const void *pa, const void *pb)
 static double area_estribos(const tab_ent_estr_t *e)
 {
     if (!(e->separacion > 0)) return 0.0;
-    return (e->cercosVeces * e->cercosNumero * 2 + e->ramasVeces * e->ramasNumero) * tab_area(s_diams, e->indDiam) /
+    return (e->cercos.veces * e->cercos.numero * 2 + e->ramas.veces * e->ramas.numero) * tab_area(s_diams, e->indDiam) /
            e->separacion;
 }
 static int cmp_estr(const void *pa, const void *pb)
 {
     const tab_ent_estr_t *a = (const tab_ent_estr_t *)pa, *b = (const tab_ent_estr_t *)pb;
     REAL(area_estribos(a), area_estribos(b));
-    ENTERO(a->cercosVeces, b->cercosVeces);
-    ENTERO(a->cercosNumero, b->cercosNumero);
-    ENTERO(a->ramasVeces, b->ramasVeces);
-    ENTERO(a->ramasNumero, b->ramasNumero);
+    ENTERO(a->cercos.veces, b->cercos.veces);
+    ENTERO(a->cercos.numero, b->cercos.numero);
+    ENTERO(a->ramas.veces, b->ramas.veces);
+    ENTERO(a->ramas.numero, b->ramas.numero);
     ENTERO(a->indDiam, b->indDiam);
     REAL(a->separacion, b->separacion);
     REAL(a->anchoMin, b->anchoMin);
@@ -348,6 +402,39 @@ static int cmp_pil_c(const void *pa, const void *pb)
     return 0;
 }
 
+// A merge sort of n entries of tam bytes: it never looks outside the array
+// whatever cmp answers (the comparisons with a tolerance are no strict
+// order), and an entry moves before an earlier one only when cmp says it is
+// smaller, so equal entries keep their order.
+static void ordena_mezcla(void *base, size_t n, size_t tam, int (*cmp)(const void *, const void *))
+{
+    if (base == NULL || n < 2 || tam == 0) return;
+    char *a = (char *)base;
+    // A list already in order (a job's tables always are) stays as it is.
+    size_t i = 1;
+    while (i < n && cmp(a + i * tam, a + (i - 1) * tam) >= 0) i++;
+    if (i == n) return;
+    char *b = (char *)mem_calloc(n, tam);
+    char *de = a, *a_ = b;
+    for (size_t ancho = 1; ancho < n; ancho *= 2) {
+        for (size_t i = 0; i < n; i += 2 * ancho) {
+            const size_t medio = i + ancho < n ? i + ancho : n, fin = i + 2 * ancho < n ? i + 2 * ancho : n;
+            size_t x = i, y = medio, k = i;
+            while (x < medio && y < fin) {
+                if (cmp(de + y * tam, de + x * tam) < 0) memcpy(a_ + (k++) * tam, de + (y++) * tam, tam);
+                else memcpy(a_ + (k++) * tam, de + (x++) * tam, tam);
+            }
+            if (x < medio) memcpy(a_ + k * tam, de + x * tam, (medio - x) * tam), k += medio - x;
+            if (y < fin) memcpy(a_ + k * tam, de + y * tam, (fin - y) * tam);
+        }
+        char *t = de;
+        de = a_;
+        a_ = t;
+    }
+    if (de != a) memcpy(a, de, n * tam);
+    mem_free(b);
+}
+
 void tab_ordena(tabla_armado_t *t, const serie_diametros_t *barras)
 {
     ASERTO_TEXTO(s_diams == NULL, "m_diamsBarras == NULL");
@@ -365,13 +452,13 @@ void tab_ordena(tabla_armado_t *t, const serie_diametros_t *barras)
     case TABLA_VIGAS_ESTR: cmp = cmp_estr; break;
     case TABLA_MONTAJE: cmp = cmp_mon; break;
     case TABLA_PILARES:
-        if (t->pil.listaR != NULL) qsort(t->pil.listaR, t->pil.numEntradasR, sizeof(tab_ent_pil_r_t), cmp_pil_r);
-        if (t->pil.listaC != NULL) qsort(t->pil.listaC, t->pil.numEntradasC, sizeof(tab_ent_pil_c_t), cmp_pil_c);
+        if (t->pil.listaR != NULL) ordena_mezcla(t->pil.listaR, t->pil.numEntradasR, sizeof(tab_ent_pil_r_t), cmp_pil_r);
+        if (t->pil.listaC != NULL) ordena_mezcla(t->pil.listaC, t->pil.numEntradasC, sizeof(tab_ent_pil_c_t), cmp_pil_c);
         break;
     default: break;
     }
     if (cmp != NULL && t->lista.v != NULL && t->numEntradas > 1)
-        qsort(t->lista.v, t->numEntradas, tab_tam_entrada(t->clase), cmp);
+        ordena_mezcla(t->lista.v, t->numEntradas, tab_tam_entrada(t->clase), cmp);
     s_diams = NULL;
 }
 
@@ -409,8 +496,8 @@ static bool entradas_iguales(int clase, const void *pa, const void *pb)
     }
     case TABLA_VIGAS_ESTR: {
         const tab_ent_estr_t *a = (const tab_ent_estr_t *)pa, *b = (const tab_ent_estr_t *)pb;
-        return a->cercosVeces == b->cercosVeces && a->cercosNumero == b->cercosNumero &&
-               a->ramasVeces == b->ramasVeces && a->ramasNumero == b->ramasNumero && a->indDiam == b->indDiam &&
+        return a->cercos.veces == b->cercos.veces && a->cercos.numero == b->cercos.numero &&
+               a->ramas.veces == b->ramas.veces && a->ramas.numero == b->ramas.numero && a->indDiam == b->indDiam &&
                igual(a->separacion, b->separacion) && igual(a->anchoMin, b->anchoMin) &&
                igual(a->anchoMax, b->anchoMax) && igual(a->cantoMin, b->cantoMin) && igual(a->cantoMax, b->cantoMax);
     }
@@ -516,7 +603,7 @@ BOOL tab_comprueba_estr_r(tab_estr_pil_r_t *e, BOOL *cambiada)
     const unsigned f = c2 + 2, g = c2 + d2 + 3, h = g + c2 + 1;
     if (e->disp_cercos.numCercos == 0) {
         tab_aviso("#1632#", (int)e->numBarrasEsq, (int)e->numBarrasX, (int)e->numBarrasY);
-        tab_libera_cercos(&e->disp_cercos);
+        dgtestr_LiberaCercos(&e->disp_cercos);
         perimetro(&e->disp_cercos, (uint8_t)f, (uint8_t)g, (uint8_t)h);
         if (cambiada != NULL) *cambiada = CIERTO;
     }

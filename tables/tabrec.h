@@ -1,33 +1,37 @@
-// tabrec.h - the records of the reinforcement tables and the operations the
-// table modules share.
+// tabrec.h - the records of the reinforcement tables, their kinds, and the
+// services of the records that have no home in a kind's module.
 //
 // One record type, tabla_armado_t, holds a table of any kind; `clase` says
 // which (TABLA_*) and which part of the record is in use:
 //
 //   list tables (slabs, waffle, one-way, drop panels, beams, stirrups,
 //   skin and punching, walls):   diametros + numEntradas/lista.<kind>
-//   montage and stirrup holders: diamPil (bars-only form when
-//                                numDiamsEstr is 0) + numEntradas/lista.mon
+//   montage and stirrup holders: diamPil + numEntradas/lista.mon
+//   footings:                    diamPil in its bars-only form
+//                                (numDiamsEstr 0) + numEntradas/lista.mon
 //   column table:                diamPil + the four lists of `pil`
 //
 // A table names its diameters only by index into one diameter series of
 // the job (serie, and serieEstr for ties).  tipo is the letter of the kind
-// ('I'/'S' bottom/top, 'H'/'V' walls, 0 otherwise); opciones the flags the
-// builder takes (TAB_CIMENTACION, and the two flags of the kind: beam top
-// tables TAB_MONTAJE and TAB_RECTA, montage tables TAB_PORTAESTRIBOS,
-// walls TAB_ESCALERAS).
+// ('I'/'S' bottom/top; walls read it as HoV, 'H'/'V'; 0 otherwise);
+// opciones the flags of the kind (TAB_CIMENTACION, and the flags of the
+// kind: beam top tables TAB_MONTAJE and TAB_RECTA, montage tables
+// TAB_PORTAESTRIBOS and TAB_ZAPATAS, walls TAB_ESCALERAS).
 //
 // Ownership: a table owns its title, its index arrays, its lists and every
 // tie layout of its column tie lists; nothing else points into them, and a
 // copy is deep.  Sizes are metres in memory, spacings `cada` whole mm.
-// Entries of every list are kept sorted (tab_ordena) once a table is read.
+// Entries of every list are kept sorted once a table is read.
+//
+// The services of every kind are those of htablas.h, tablosas.h,
+// tablamon.h, tabpant.h and tablas.h (columns and the job file).
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 
 #include "plat_base.h"
-#include "tablas.h"
+
 
 struct serie_diametros_t;
 
@@ -41,9 +45,45 @@ enum {
 #define TAB_RECTA 4            // beam top bars with straight ends
 #define TAB_PORTAESTRIBOS 2    // montage tables: stirrup holders
 #define TAB_ESCALERAS 2        // wall tables: stairs
+#define TAB_ZAPATAS 4          // montage tables: footings (bars only)
 
 #define TAB_SIN_NUMERO 0xFFFFu   // a job table tied to no installed file
 #define TAB_MAX_TABLAS 100
+
+// --- table kinds of the dialogs and of the lookups by kind ---
+// Odd kinds from 15 are a normal-beam table, the next even kind its
+// foundation twin.
+enum {
+    TABLA_ARM_PILARES = 0, TABLA_ESTR_PILARES, TABLA_ARM_RETI_INF, TABLA_ARM_RETI_SUP, TABLA_UNIDIRECCIONAL_SUP,
+    TABLA_ARM_ABACOS_SUP, TABLA_ARM_ABACOS_INF, TABLA_ARM_PANTALLAS_H, TABLA_ARM_PANTALLAS_V,
+    TABLA_ARM_LOSAS_INF_NORMALES, TABLA_ARM_LOSAS_INF_CIMENTACION, TABLA_ARM_LOSAS_SUP_NORMALES,
+    TABLA_ARM_LOSAS_SUP_CIMENTACION, TABLA_ARM_PUNZONAMIENTO_NORMALES, TABLA_ARM_PUNZONAMIENTO_CIMENTACION,
+    TABLA_ARM_MONTAJE_NORMALES, TABLA_ARM_MONTAJE_CIMENTACION,
+    TABLA_ARM_PORTAESTRIBOS_NORMALES, TABLA_ARM_PORTAESTRIBOS_CIMENTACION,
+    TABLA_ARM_VIGAS_INF_NORMALES, TABLA_ARM_VIGAS_INF_CIMENTACION,
+    TABLA_ARM_VIGAS_SUP_CM_RECTA_NORMALES, TABLA_ARM_VIGAS_SUP_CM_RECTA_CIMENTACION,
+    TABLA_ARM_VIGAS_SUP_SM_RECTA_NORMALES, TABLA_ARM_VIGAS_SUP_SM_RECTA_CIMENTACION,
+    TABLA_ARM_VIGAS_SUP_CM_PATILLA_NORMALES, TABLA_ARM_VIGAS_SUP_CM_PATILLA_CIMENTACION,
+    TABLA_ARM_VIGAS_SUP_SM_PATILLA_NORMALES, TABLA_ARM_VIGAS_SUP_SM_PATILLA_CIMENTACION,
+    TABLA_ESTR_VIGAS_NORMALES, TABLA_ESTR_VIGAS_CIMENTACION, TABLA_ARM_PIEL_NORMALES, TABLA_ARM_PIEL_CIMENTACION,
+    TABLA_ARM_NUM_TIPOS
+};
+// The smaller numbering of the slab list tables' checks and messages.
+enum { TAB_LOSAS = 0, TAB_LOSAS_CIM = 1, TAB_RETI = 2, TAB_ABACOS = 3, TAB_UNI = 4 };
+
+// The record a kind stands for: its clase, letter and flags, and where the
+// job keeps it.  For kinds 15 to 32 indSerieViga is the place of the table
+// among the nine of a beam series (0..8, the order of the kinds); for the
+// others it is -1 and the job's slot is the one of the kind's name
+// (TABLA_ARM_PILARES and TABLA_ESTR_PILARES both the column table).
+typedef struct {
+    int clase;
+    char tipo;
+    int opciones;
+    int indSerieViga;
+} tab_tipo_arm_t;
+// NULL for a kind outside 0..32.
+const tab_tipo_arm_t *tab_tipo_arm(int tipoTabla);
 
 // --- entries ---
 typedef struct { uint8_t numBarras, indDiam; } tab_barras_t;
@@ -53,8 +93,9 @@ typedef struct { tab_cada_t base, ref; double cantoMin, cantoMax; } tab_ent_losa
 typedef struct { tab_barras_t base, ref1, ref2; double cantoMin, cantoMax; } tab_ent_reti_t;
 typedef struct { tab_barras_t base; double cantoMin, cantoMax; } tab_ent_abacos_t;
 typedef struct { tab_barras_t base, ref1, ref2; double anchoMin, anchoMax, cantoMin, cantoMax; } tab_ent_vigas_t;
+typedef struct { uint8_t veces, numero; } tab_veces_t;
 typedef struct {
-    uint8_t cercosVeces, cercosNumero, ramasVeces, ramasNumero;
+    tab_veces_t cercos, ramas;   // hoops and legs: veces x numero of each
     uint16_t indDiam;
     double separacion, anchoMin, anchoMax, cantoMin, cantoMax;
 } tab_ent_estr_t;
@@ -103,7 +144,10 @@ typedef struct {
 
 struct tabla_armado_t {
     int clase;         // TABLA_*
-    char tipo;         // 'I', 'S', 'H', 'V' or 0
+    union {
+        char tipo;     // 'I', 'S' or 0
+        char HoV;      // wall and stair tables: 'H' or 'V'
+    };
     int opciones;      // TAB_* flags
     uint16_t numTabla; // 0..99, TAB_SIN_NUMERO
     char *nombre;
@@ -128,40 +172,15 @@ struct tabla_armado_t {
     } pil;
 };
 
-// ------------------------------------------------------------ texts
-// The texts of the tables live in the column-entry catalog, whichever
-// catalog is current.
-#define TAB_CATALOGO "/usr/VELK/Q8W/ENTPIL2"
-char *tab_texto(const char *tokens);          // expanded; free with msg_libera
-void tab_aviso(const char *tokens, ...);      // internal warning with arguments
-void tab_error(const char *tokens);           // internal error with that text
-
-// ------------------------------------------------------------ records
-tabla_armado_t *tab_nueva(int clase, char tipo, int opciones);
-void tab_libera(tabla_armado_t *t);
-tabla_armado_t *tab_copia(const tabla_armado_t *t);
-size_t tab_tam_entrada(int clase);
-// Sorts the entries as the design walks them (least steel first).
-void tab_ordena(tabla_armado_t *t, const serie_diametros_t *barras);
+// ------------------------------------------------------------ services
 // CIERTO when two tables are equal as the comparison with the installed
 // tables sees them (sizes within 1e-8).
 BOOL tab_iguales(const tabla_armado_t *a, const tabla_armado_t *b);
-// The tie layouts.
-void tab_libera_cercos(disp_cercos_t *d);
-void tab_copia_cercos(disp_cercos_t *d, const disp_cercos_t *o);
-BOOL tab_cercos_iguales(const disp_cercos_t *a, const disp_cercos_t *b);
-
-// ------------------------------------------------------------ diameters
 uint16_t tab_serie(const tabla_armado_t *t);        // the bar series
 uint16_t tab_serie_estr(const tabla_armado_t *t);   // the tie series (0 for list tables)
-double tab_area(const serie_diametros_t *s, unsigned ind);   // 0 out of the series
-const char *tab_nombre_diametro(const serie_diametros_t *s, unsigned ind);
-BOOL tab_en_diametros(const tabla_armado_t *t, unsigned ind);   // among the table's bar diameters
-BOOL tab_en_estribos(const tabla_armado_t *t, unsigned ind);    // among its tie diameters
 
-// ------------------------------------------------------------ column ties
-// Checks the column tie entries (CIERTO when every bar is held); *cambiada
-// is set when a default layout or the whole-section count was put in.
-BOOL tab_comprueba_estr_r(tab_estr_pil_r_t *e, BOOL *cambiada);
-BOOL tab_comprueba_estr_c(tab_estr_pil_c_t *e, BOOL *cambiada);
-
+// The tie layouts held in a record (not the record itself, see
+// tabla_libera_disp_cercos): frees the ties and leaves none; copies o into
+// d, whose former ties are not freed.
+void dgtestr_LiberaCercos(disp_cercos_t *d);
+void dgtestr_CopiaCercos(disp_cercos_t *d, const disp_cercos_t *o);

@@ -9,6 +9,7 @@
 
 #include "prueba_obraver.h"
 
+#include <cmath>
 #include <cstring>
 #include <unistd.h>
 #include <vector>
@@ -237,9 +238,163 @@ static void pernos_obsoletos(void)
     }
 }
 
-static const serie_diametros_t *diams(const obra_t *o, const material_t *m)
+
+// ---------------------------------------------------------------------------
+// Reinforcement tables: each form transcribed from the job file's layout
+// (a slot without a table is the u16 0xFFFE alone)
+// ---------------------------------------------------------------------------
+
+static uint16_t milesimas_limitadas(double m)
 {
-    return m->serie < o->datosRes.numSeries ? &o->datosRes.serie[m->serie] : NULL;
+    const double r = std::floor(m * 1000.0 + 0.5);
+    return r >= 10000.0 ? 9999 : (uint16_t)(r < 0 ? 0 : r);
+}
+static uint16_t milesimas(double m) { return (uint16_t)std::floor(m * 1000.0 + 0.5); }
+static uint16_t centesimas(double m) { return (uint16_t)std::floor(m * 100.0 + 0.5); }
+static void barras(tab_barras_t g)
+{
+    byte(g.numBarras);
+    byte(g.indDiam);
+}
+static bool cabecera_tabla(const tabla_armado_t *t)
+{
+    if (t == NULL) {
+        u16(0xFFFE);
+        return false;
+    }
+    u16(t->numTabla);
+    cad(t->nombre);
+    return true;
+}
+static void diametros_lista(const tab_diametros_t *d)
+{
+    u16(d->serie);
+    u16(d->numDiams);
+    for (uint16_t i = 0; i < d->numDiams; i++) u16(d->indDiam[i]);
+}
+static void diametros_pil(const tab_diametros_pil_t *d)
+{
+    u16(d->numDiamsEstr);
+    for (uint16_t i = 0; i < d->numDiamsEstr; i++) u16(d->indDiamEstr[i]);
+    u16(d->numDiams);
+    for (uint16_t i = 0; i < d->numDiams; i++) {
+        u16(d->diam[i].indDiam);
+        u16(d->diam[i].indDiamMinEstr);
+        u16(centesimas(d->diam[i].sepMaxEstr));
+    }
+}
+static void cercos(const disp_cercos_t *d)
+{
+    byte(d->numCercos);
+    for (uint8_t c = 0; c < d->numCercos; c++) {
+        byte(d->cerco[c].numBarras);
+        for (uint8_t b = 0; b < d->cerco[c].numBarras; b++) byte(d->cerco[c].barra[b]);
+    }
+}
+// Flat slabs, walls and stairs.
+static void tabla_cadas(const tabla_armado_t *t)
+{
+    if (!cabecera_tabla(t)) return;
+    diametros_lista(&t->diametros);
+    u16(t->numEntradas);
+    for (uint16_t i = 0; i < t->numEntradas; i++) {
+        const tab_ent_losas_t &e = t->lista.losas[i];
+        u16(e.base.cada), byte(e.base.indDiam), u16(e.ref.cada), byte(e.ref.indDiam);
+        u16(milesimas_limitadas(e.cantoMin)), u16(milesimas_limitadas(e.cantoMax));
+    }
+}
+static void tabla_reti(const tabla_armado_t *t)
+{
+    if (!cabecera_tabla(t)) return;
+    diametros_lista(&t->diametros);
+    u16(t->numEntradas);
+    for (uint16_t i = 0; i < t->numEntradas; i++) {
+        const tab_ent_reti_t &e = t->lista.reti[i];
+        barras(e.base), barras(e.ref1), barras(e.ref2);
+        u16(milesimas_limitadas(e.cantoMin)), u16(milesimas_limitadas(e.cantoMax));
+    }
+}
+static void tabla_abacos(const tabla_armado_t *t)
+{
+    if (!cabecera_tabla(t)) return;
+    diametros_lista(&t->diametros);
+    u16(t->numEntradas);
+    for (uint16_t i = 0; i < t->numEntradas; i++) {
+        const tab_ent_abacos_t &e = t->lista.abacos[i];
+        barras(e.base);
+        u16(milesimas_limitadas(e.cantoMin)), u16(milesimas_limitadas(e.cantoMax));
+    }
+}
+static void tabla_diam(const tabla_armado_t *t)
+{
+    if (cabecera_tabla(t)) diametros_lista(&t->diametros);
+}
+static void tabla_vigas(const tabla_armado_t *t)
+{
+    if (!cabecera_tabla(t)) return;
+    diametros_lista(&t->diametros);
+    u16(t->numEntradas);
+    for (uint16_t i = 0; i < t->numEntradas; i++) {
+        const tab_ent_vigas_t &e = t->lista.vigas[i];
+        barras(e.base), barras(e.ref1), barras(e.ref2);
+        f64(e.anchoMin), f64(e.anchoMax), f64(e.cantoMin), f64(e.cantoMax);
+    }
+}
+static void tabla_estribos(const tabla_armado_t *t)
+{
+    if (!cabecera_tabla(t)) return;
+    diametros_lista(&t->diametros);
+    u16(t->numEntradas);
+    for (uint16_t i = 0; i < t->numEntradas; i++) {
+        const tab_ent_estr_t &e = t->lista.estr[i];
+        byte(e.cercos.veces), byte(e.cercos.numero), byte(e.ramas.veces), byte(e.ramas.numero);
+        u16(e.indDiam);
+        for (double v : {e.separacion, e.anchoMin, e.anchoMax, e.cantoMin, e.cantoMax}) u16(milesimas(v));
+    }
+}
+static void tabla_montaje(const tabla_armado_t *t)
+{
+    if (!cabecera_tabla(t)) return;
+    diametros_pil(&t->diamPil);
+    u16(t->numEntradas);
+    for (uint16_t i = 0; i < t->numEntradas; i++) {
+        const tab_ent_mon_t &e = t->lista.mon[i];
+        barras(e.barras);
+        f64(e.anchoMin), f64(e.anchoMax);
+    }
+}
+static void tabla_pilares(const tabla_armado_t *t)
+{
+    if (!cabecera_tabla(t)) return;
+    diametros_pil(&t->diamPil);
+    const auto &p = t->pil;
+    u16(p.numEntradasR);
+    for (uint16_t i = 0; i < p.numEntradasR; i++) {
+        const tab_ent_pil_r_t &e = p.listaR[i];
+        barras(e.esq), barras(e.caraX), barras(e.caraY);
+        for (double v : {e.dimXMin, e.dimXMax, e.dimYMin, e.dimYMax}) u16(centesimas(v));
+    }
+    u16(p.numEntradasEstrR);
+    for (uint16_t i = 0; i < p.numEntradasEstrR; i++) {
+        const tab_estr_pil_r_t &e = p.listaEstrR[i];
+        byte(e.numBarrasEsq), byte(e.numBarrasX), byte(e.numBarrasY);
+        for (double v : {e.dimXMin, e.dimXMax, e.dimYMin, e.dimYMax}) u16(centesimas(v));
+        cercos(&e.disp_cercos);
+    }
+    u16(p.numEntradasC);
+    for (uint16_t i = 0; i < p.numEntradasC; i++) {
+        const tab_ent_pil_c_t &e = p.listaC[i];
+        barras(e.barras);
+        u16(centesimas(e.diametroMin)), u16(centesimas(e.diametroMax));
+    }
+    u16(p.numEntradasEstrC);
+    for (uint16_t i = 0; i < p.numEntradasEstrC; i++) {
+        const tab_estr_pil_c_t &e = p.listaEstrC[i];
+        byte(e.numBarras);
+        u16(centesimas(e.diametroMin)), u16(centesimas(e.diametroMax));
+        byte(e.numCercosTodaSeccion);
+        cercos(&e.disp_cercos);
+    }
 }
 
 static void series_vigas(const obra_t *o, const lista_series_vigas_t *l, BOOL cim)
@@ -254,46 +409,40 @@ static void series_vigas(const obra_t *o, const lista_series_vigas_t *l, BOOL ci
         material(&sv->acero_montaje_vigas);
         material(&sv->acero_alma_vigas);
         material(&sv->acero_estr_vigas);
-        const serie_diametros_t *mon = diams(o, &sv->acero_montaje_vigas);
-        const serie_diametros_t *est = diams(o, &sv->acero_estr_vigas);
-        const serie_diametros_t *pos = diams(o, &sv->acero_pos_vigas);
-        const serie_diametros_t *neg = diams(o, &sv->acero_neg_vigas);
-        const serie_diametros_t *alma = diams(o, &sv->acero_alma_vigas);
-        tabla_graba_montaje(s_f, sv->tabla[SV_TABLA_MONTAJE], mon, est, FALSO, cim);
-        tabla_graba_montaje(s_f, sv->tabla[SV_TABLA_PORTAESTRIBOS], mon, est, CIERTO, cim);
-        tabla_graba_vigas(s_f, sv->tabla[SV_TABLA_INF], pos, 'I', 0, 0, cim);
-        tabla_graba_vigas(s_f, sv->tabla[SV_TABLA_SUP_MONT_RECTA], neg, 'S', 1, 1, cim);
-        tabla_graba_vigas(s_f, sv->tabla[SV_TABLA_SUP_SIN_MONT_RECTA], neg, 'S', 0, 1, cim);
-        tabla_graba_vigas(s_f, sv->tabla[SV_TABLA_SUP_MONT_PATILLA], neg, 'S', 1, 0, cim);
-        tabla_graba_vigas(s_f, sv->tabla[SV_TABLA_SUP_SIN_MONT_PATILLA], neg, 'S', 0, 0, cim);
-        if (V(2)) tabla_graba_estribos_vigas(s_f, sv->tabla[SV_TABLA_ESTRIBOS], est, cim);
-        if (V(10)) tabla_graba_diametros(s_f, sv->tabla[SV_TABLA_PIEL], alma);
+        tabla_montaje(sv->tabla[SV_TABLA_MONTAJE]);
+        tabla_montaje(sv->tabla[SV_TABLA_PORTAESTRIBOS]);
+        tabla_vigas(sv->tabla[SV_TABLA_INF]);
+        tabla_vigas(sv->tabla[SV_TABLA_SUP_MONT_RECTA]);
+        tabla_vigas(sv->tabla[SV_TABLA_SUP_SIN_MONT_RECTA]);
+        tabla_vigas(sv->tabla[SV_TABLA_SUP_MONT_PATILLA]);
+        tabla_vigas(sv->tabla[SV_TABLA_SUP_SIN_MONT_PATILLA]);
+        if (V(2)) tabla_estribos(sv->tabla[SV_TABLA_ESTRIBOS]);
+        if (V(10)) tabla_diam(sv->tabla[SV_TABLA_PIEL]);
     }
+    (void)o, (void)cim;
 }
 
 static void tablas(const obra_t *o)
 {
     const datosRes_t *d = &o->datosRes;
-    const serie_diametros_t *barras = diams(o, &o->acero_barras_pilares);
-    const serie_diametros_t *estr = diams(o, &o->acero_estr_pilares);
-    tabla_graba_pilares(s_f, d->tablaPil, barras, estr);
+    tabla_pilares(d->tablaPil);
     if (V(5)) {
-        tabla_graba_pantalla(s_f, d->tablaPantV, barras, 'V', 1);
-        tabla_graba_pantalla(s_f, d->tablaPantH, estr, 'H', 1);
+        tabla_cadas(d->tablaPantV);
+        tabla_cadas(d->tablaPantH);
     }
-    tabla_graba_losas(s_f, d->tablaLosasInf, diams(o, &o->acero_inf_losas), 'I', 0);
-    tabla_graba_losas(s_f, d->tablaLosasSup, diams(o, &o->acero_sup_losas), 'S', 0);
+    tabla_cadas(d->tablaLosasInf);
+    tabla_cadas(d->tablaLosasSup);
     if (V(34)) {
-        tabla_graba_losas(s_f, d->tablaLosasCimInf, diams(o, &o->acero_inf_losas_cimentacion), 'I', 1);
-        tabla_graba_losas(s_f, d->tablaLosasCimSup, diams(o, &o->acero_sup_losas_cimentacion), 'S', 1);
+        tabla_cadas(d->tablaLosasCimInf);
+        tabla_cadas(d->tablaLosasCimSup);
     }
-    tabla_graba_reti(s_f, d->tablaRetiInf, diams(o, &o->acero_inf_forjados), 'I', 0);
-    tabla_graba_reti(s_f, d->tablaRetiSup, diams(o, &o->acero_sup_forjados), 'S', 0);
-    tabla_graba_abacos(s_f, d->tablaAbacosInf, diams(o, &o->acero_inf_forjados), 'I');
-    tabla_graba_abacos(s_f, d->tablaAbacosSup, diams(o, &o->acero_sup_forjados), 'S');
-    tabla_graba_reti(s_f, d->tablaUniSup, diams(o, &o->acero_sup_forjados), 'S', 1);
-    if (V(10)) tabla_graba_diametros(s_f, d->tablaPunz, diams(o, &o->acero_punzonamiento));
-    if (V(34)) tabla_graba_diametros(s_f, d->tablaPunzCim, diams(o, &o->acero_punzonamiento_cimentacion));
+    tabla_reti(d->tablaRetiInf);
+    tabla_reti(d->tablaRetiSup);
+    tabla_abacos(d->tablaAbacosInf);
+    tabla_abacos(d->tablaAbacosSup);
+    tabla_reti(d->tablaUniSup);
+    if (V(10)) tabla_diam(d->tablaPunz);
+    if (V(34)) tabla_diam(d->tablaPunzCim);
 }
 
 // ---------------------------------------------------------------------------

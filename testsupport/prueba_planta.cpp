@@ -86,7 +86,11 @@ void prueba_libera_lista_trozos_panyo(void) { pa_lista_trozos_viga(NULL); }
 
 tabla_armado_t *prueba_tabla_armado(int clase, char tipo, std::initializer_list<prueba_entrada_tabla_t> entradas)
 {
-    tabla_armado_t *t = tab_nueva(clase, tipo, 0);
+    tabla_armado_t *t = (tabla_armado_t *)mem_calloc(1, sizeof(tabla_armado_t));
+    t->clase = clase;
+    t->tipo = tipo;
+    t->numTabla = TAB_SIN_NUMERO;
+    t->nombre = cad_duplica("Prueba");
     t->numEntradas = (uint16_t)entradas.size();
     size_t i = 0;
     if (clase == TABLA_LOSAS) {

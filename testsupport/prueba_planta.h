@@ -108,7 +108,7 @@ extern prueba_volumenes_t prueba_volumenes;
 
 // Reinforcement tables of the tests, of one entry each (diameter index,
 // spacing or bars a rib, depth range in m); the fixture's job frees them
-// with tablosas_libera.
+// with the kind's free (tablosas_libera_losas, _reti, _abacos).
 struct prueba_entrada_tabla_t {
     uint8_t ind;
     uint16_t cada;

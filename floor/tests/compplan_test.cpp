@@ -431,7 +431,7 @@ TEST_F(Comprobacion, MallasDeLasTablasEnCadaComprobacion)
     const std::string m = mensajes([&] { pasa = fpl_comprueba_planta(pl_, CIERTO, FALSO, NULL, NULL, FALSO); });
     EXPECT_NE(m.find("Forjados sin armadura base definida: 2"), std::string::npos) << m;
     EXPECT_FALSE(pasa);
-    tablosas_libera(r.tablaLosasInf);
+    tablosas_libera_losas(r.tablaLosasInf);
     r.tablaLosasInf = guardada;
 }
 

@@ -15,7 +15,6 @@
 #include "lineas.h"
 #include "obramat.h"
 #include "prueba_planta.h"
-#include "tabfich.h"
 #include "tablas.h"
 #include "tabrec.h"
 #include "velkspy.h"
@@ -76,10 +75,15 @@ protected:
             {r.tablaPunz, &o->acero_punzonamiento},
             {r.tablaPunzCim, &o->acero_punzonamiento_cimentacion}};
         std::string t = crlf({"OBRA", std::to_string(o->normaHorm)});
+        int k = 0;
         for (auto [tabla, acero] : tablas) {
             t += std::to_string(acero->indice) + "\r\n";
             FILE *f = tmpfile();
-            tabf_graba_texto(f, tabla, obra_diametros_material(o, acero), NULL);
+            const serie_diametros_t *d = obra_diametros_material(o, acero);
+            if (k < 4) tablosas_graba_losas(f, tabla, d);
+            else if (k < 6) tablosas_graba_reti(f, tabla, d);
+            else tablosas_graba_diam(f, tabla, d);
+            k++;
             std::string b((size_t)ftell(f), '\0');
             rewind(f);
             EXPECT_EQ(fread(&b[0], 1, b.size(), f), b.size());
@@ -405,8 +409,8 @@ TEST_F(Losacarm, ArmaduraBasePorDefecto)
     EXPECT_EQ(a.fi[3], 5);
     EXPECT_EQ(a.cada[1], 110);
     (void)pl;
-    tablosas_libera(r.tablaLosasSup), tablosas_libera(r.tablaLosasInf);
-    tablosas_libera(r.tablaAbacosSup), tablosas_libera(r.tablaAbacosInf);
+    tablosas_libera_losas(r.tablaLosasSup), tablosas_libera_losas(r.tablaLosasInf);
+    tablosas_libera_abacos(r.tablaAbacosSup), tablosas_libera_abacos(r.tablaAbacosInf);
     r.tablaLosasSup = guardadas[0], r.tablaLosasInf = guardadas[1];
     r.tablaAbacosSup = guardadas[2], r.tablaAbacosInf = guardadas[3];
 }
@@ -448,13 +452,14 @@ TEST_F(Losacarm, ArmaduraBaseValidaParaSuCanto)
                   c.valida)
             << c.nombre;
     // No bars on both faces: valid once the bottom table offers them too.
-    tablosas_libera(r.tablaRetiInf);
+    tablosas_libera_reti(r.tablaRetiInf);
     r.tablaRetiInf = tabla(TABLA_RETI, 'I', {{0, 0, 0.1, 0.9}, {1, 2, 0.2, 0.4}});
     armbasbi_libera_listas();
     const arm_base_t nada = {{0, 0, 0, 0}, {0, 0, 0, 0}};
     EXPECT_TRUE(armbasbi_indice_y_num_barras_armadura_validos(30, 1, &nada, FALSO));
     armbasbi_libera_listas();
-    for (int k = 0; k < 4; k++) tablosas_libera(k == 0 ? r.tablaLosasSup : k == 1 ? r.tablaLosasInf : k == 2 ? r.tablaRetiSup : r.tablaRetiInf);
+    tablosas_libera_losas(r.tablaLosasSup), tablosas_libera_losas(r.tablaLosasInf);
+    tablosas_libera_reti(r.tablaRetiSup), tablosas_libera_reti(r.tablaRetiInf);
     r.tablaLosasSup = guardadas[0], r.tablaLosasInf = guardadas[1];
     r.tablaRetiSup = guardadas[2], r.tablaRetiInf = guardadas[3];
 }
@@ -517,7 +522,9 @@ TEST_F(Losacarm, CompruebaPanyo)
     }
     armbasbi_libera_tablas();
     for (int k = 0; k < 8; k++) {
-        tablosas_libera(*tablas[k]);
+        if (k < 4) tablosas_libera_losas(*tablas[k]);
+        else if (k < 6) tablosas_libera_reti(*tablas[k]);
+        else tablosas_libera_abacos(*tablas[k]);
         *tablas[k] = guardadas[k];
     }
 }

@@ -10,6 +10,7 @@
 #include "cajas_dialogo.h"
 #include "bucledlg.h"
 #include "velkspy.h"
+#include "velkstr.h"
 #include "obra.h"
 #include "popupitm.h"
 #include "prueba_pantalla_planta.h"
@@ -29,7 +30,10 @@ protected:
         pantalla_planta_abre(&pantalla_);
         cajas_abre();
         antes_ = vdefObra.datosRes.tablaPunz;
-        tabla_armado_t *t = tab_nueva(TABLA_PUNZ, 0, 0);
+        tabla_armado_t *t = (tabla_armado_t *)mem_calloc(1, sizeof(tabla_armado_t));
+        t->clase = TABLA_PUNZ;
+        t->numTabla = TAB_SIN_NUMERO;
+        t->nombre = cad_duplica("Punzonamiento");
         t->diametros.numDiams = 3;
         t->diametros.indDiam = (uint16_t *)mem_calloc(3, sizeof(uint16_t));
         t->diametros.indDiam[0] = 1;
@@ -39,7 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        tab_libera(vdefObra.datosRes.tablaPunz);
+        tablosas_libera_diam(vdefObra.datosRes.tablaPunz);
         vdefObra.datosRes.tablaPunz = antes_;
         cajas_cierra();
         pantalla_planta_cierra(&pantalla_);

@@ -235,7 +235,7 @@ static void lee_serie_vigas(FILE *f, uint16_t version, obra_t *obra, BOOL cim, s
         t = tabla_lee_estribos_vigas(f, est, cim);
         if (t != NULL) tabla_ajusta_estribos_vigas(t, est);
     } else {
-        t = tabvigas_crea_estribos(obra->normaHorm, m_est->serie, est, cim);
+        t = tablosas_carga_primera_estribos(obra->normaHorm, m_est->serie, est, cim);
     }
     pon_series(t, m_est->serie, OBRA_NINGUNO);
     s->tabla[SV_TABLA_ESTRIBOS] = t;
@@ -243,7 +243,7 @@ static void lee_serie_vigas(FILE *f, uint16_t version, obra_t *obra, BOOL cim, s
         t = tabla_lee_diametros(f, alma);
         if (t != NULL) tabla_ajusta_diametros(t, alma);
     } else {
-        t = tabvigas_crea_piel(obra->normaHorm, m_alma->serie, alma, cim);
+        t = tablosas_carga_primera_piel(obra->normaHorm, m_alma->serie, alma, cim);
     }
     pon_series(t, m_alma->serie, OBRA_NINGUNO);
     s->tabla[SV_TABLA_PIEL] = t;
@@ -317,8 +317,8 @@ void fser_lee_tablas(FILE *f, uint16_t v, obra_t *o)
         d->tablaPantH = tabla_lee_pantalla(f, d6, 'H', 1);
         if (d->tablaPantH != NULL) tabla_ajusta_pantalla(d->tablaPantH, d6);
     } else {
-        d->tablaPantV = tabpant_crea(n, m5->serie, d5, 'V', 1);
-        d->tablaPantH = tabpant_crea(n, m6->serie, d6, 'H', 1);
+        d->tablaPantV = tabpant_carga_primera(n, m5->serie, d5, 'V', TABPANT_PANTALLAS);
+        d->tablaPantH = tabpant_carga_primera(n, m6->serie, d6, 'H', TABPANT_PANTALLAS);
     }
     pon_series(d->tablaPantV, m5->serie, OBRA_NINGUNO);
     pon_series(d->tablaPantH, m6->serie, OBRA_NINGUNO);
@@ -338,7 +338,7 @@ void fser_lee_tablas(FILE *f, uint16_t v, obra_t *o)
             *l.tabla = tabla_lee_losas(f, dl, l.tipo, l.lista);
             if (*l.tabla != NULL) tabla_ajusta_losas(*l.tabla, dl);
         } else {
-            *l.tabla = tablosas_crea_losas(n, l.m->serie, dl, l.tipo, CIERTO);
+            *l.tabla = tablosas_carga_primera_losas(n, l.m->serie, dl, l.tipo, CIERTO);
         }
         pon_series(*l.tabla, l.m->serie, OBRA_NINGUNO);
     }
@@ -362,9 +362,9 @@ void fser_lee_tablas(FILE *f, uint16_t v, obra_t *o)
     pon_series(d->tablaUniSup, m14->serie, OBRA_NINGUNO);
     // 11, 12. punching (never matched)
     const material_t *m9 = &o->acero_punzonamiento, *m12 = &o->acero_punzonamiento_cimentacion;
-    d->tablaPunz = v >= 10 ? tabla_lee_diametros(f, diams(o, m9)) : tabpunz_crea(n, m9->serie, diams(o, m9), FALSO);
+    d->tablaPunz = v >= 10 ? tabla_lee_diametros(f, diams(o, m9)) : tablosas_carga_primera_punz(n, m9->serie, diams(o, m9), FALSO);
     d->tablaPunzCim =
-        v >= 34 ? tabla_lee_diametros(f, diams(o, m12)) : tabpunz_crea(n, m12->serie, diams(o, m12), CIERTO);
+        v >= 34 ? tabla_lee_diametros(f, diams(o, m12)) : tablosas_carga_primera_punz(n, m12->serie, diams(o, m12), CIERTO);
     pon_series(d->tablaPunz, m9->serie, OBRA_NINGUNO);
     pon_series(d->tablaPunzCim, m12->serie, OBRA_NINGUNO);
 }

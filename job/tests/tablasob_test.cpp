@@ -5,6 +5,7 @@
 // user; the debug dumps.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -64,6 +65,37 @@ TEST_F(TablasObra, LasTablasDeUnaObraNuevaSonLasInstaladas)
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->numTabla, 0) << t->nombre;
     }
+}
+
+// Every kind names the slot whose table has that kind's record, letter and
+// flags: the kinds of the dialogs against the job's slots.
+TEST_F(TablasObra, CadaTipoDeTablaTieneSuHueco)
+{
+    datosRes_t *d = &o.datosRes;
+    ASSERT_GE(d->VigasNormales.numSeries, 1);
+    ASSERT_GE(d->VigasCimentacion.numSeries, 1);
+    tabla_armado_t **esperado[15] = {&d->tablaPil,      &d->tablaPil,         &d->tablaRetiInf,     &d->tablaRetiSup,
+                                     &d->tablaUniSup,   &d->tablaAbacosSup,   &d->tablaAbacosInf,   &d->tablaPantH,
+                                     &d->tablaPantV,    &d->tablaLosasInf,    &d->tablaLosasCimInf, &d->tablaLosasSup,
+                                     &d->tablaLosasCimSup, &d->tablaPunz,     &d->tablaPunzCim};
+    for (int k = 0; k < TABLA_ARM_NUM_TIPOS; k++) {
+        const uint16_t serie = k < 15 ? USHRT_MAX : 0;
+        tabla_armado_t **h = obra_tabla_de_tipo(&o, k, serie);
+        ASSERT_NE(h, nullptr) << k;
+        if (k < 15) {
+            EXPECT_EQ(h, esperado[k]) << k;
+        } else {
+            serie_vigas_t *s = k % 2 ? &d->VigasNormales.serie[0] : &d->VigasCimentacion.serie[0];
+            EXPECT_EQ(h, &s->tabla[(k - 15) / 2]) << k;
+        }
+        const tab_tipo_arm_t *t = tab_tipo_arm(k);
+        ASSERT_NE(*h, nullptr) << k;
+        EXPECT_EQ((*h)->clase, t->clase) << k;
+        EXPECT_EQ((*h)->tipo, t->tipo) << k;
+        EXPECT_EQ((*h)->opciones, t->opciones) << k;
+    }
+    EXPECT_EQ(TABLA_ARM_PIEL_CIMENTACION, 32);
+    EXPECT_EQ(TAB_UNI, 4);
 }
 
 TEST_F(TablasObra, CadaTablaCambiadaSeDesligaDeLaInstalada)

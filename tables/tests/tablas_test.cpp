@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -18,6 +19,9 @@
 #include "tabfich.h"
 #include "tablas.h"
 #include "velkio.h"
+#include "velkmsg.h"
+#include "velkspy.h"
+#include "velkstr.h"
 
 namespace fs = std::filesystem;
 
@@ -132,21 +136,21 @@ TEST_F(Tablas, LasTablasInstaladasSeLeenEnTodasLasNormas)
         lee_materiales(norma);
         std::vector<tabla_armado_t *> t = {
             tabpil_crea(norma, 0, s, 0, s),
-            tabpant_crea(norma, 0, s, 'V', TABPANT_PANTALLAS),
-            tabpant_crea(norma, 0, s, 'H', TABPANT_PANTALLAS),
-            tablosas_crea_losas(norma, 0, s, 'I', FALSO),
-            tablosas_crea_losas(norma, 0, s, 'S', CIERTO),
-            tablosas_crea_reticulares(norma, 0, s, 'I'),
-            tablosas_crea_abacos(norma, 0, s, 'S'),
-            tablosas_crea_unidireccionales(norma, 0, s, 'S'),
-            tabpunz_crea(norma, 0, s, CIERTO),
-            tablamon_crea(norma, 0, s, 0, s, FALSO, FALSO, 0),
-            tablamon_crea(norma, 0, s, 0, s, CIERTO, CIERTO, 0),
-            tabvigas_crea_inf(norma, 0, s, CIERTO),
-            tabvigas_crea_sup(norma, 0, s, CIERTO, FALSO, FALSO),
-            tabvigas_crea_sup(norma, 0, s, FALSO, CIERTO, CIERTO),
-            tabvigas_crea_estribos(norma, 0, s, FALSO),
-            tabvigas_crea_piel(norma, 0, s, FALSO),
+            tabpant_carga_primera(norma, 0, s, 'V', TABPANT_PANTALLAS),
+            tabpant_carga_primera(norma, 0, s, 'H', TABPANT_PANTALLAS),
+            tablosas_carga_primera_losas(norma, 0, s, 'I', FALSO),
+            tablosas_carga_primera_losas(norma, 0, s, 'S', CIERTO),
+            tablosas_carga_primera_reti(norma, 0, s, 'I'),
+            tablosas_carga_primera_abacos(norma, 0, s, 'S'),
+            tablosas_carga_primera_uni(norma, 0, s, 'S'),
+            tablosas_carga_primera_punz(norma, 0, s, CIERTO),
+            tablamon_carga_primera(norma, 0, s, 0, s, FALSO, FALSO, FALSO),
+            tablamon_carga_primera(norma, 0, s, 0, s, CIERTO, CIERTO, FALSO),
+            tablosas_carga_primera_vigas_inf(norma, 0, s, CIERTO),
+            tablosas_carga_primera_vigas_sup(norma, 0, s, CIERTO, FALSO, FALSO),
+            tablosas_carga_primera_vigas_sup(norma, 0, s, FALSO, CIERTO, CIERTO),
+            tablosas_carga_primera_estribos(norma, 0, s, FALSO),
+            tablosas_carga_primera_piel(norma, 0, s, FALSO),
         };
         for (size_t i = 0; i < t.size(); i++) {
             ASSERT_NE(t[i], nullptr) << "norma " << norma << " tabla " << i;
@@ -164,7 +168,7 @@ TEST_F(Tablas, SinFicheroAvisaYNoHayTabla)
     fs::remove(config("AP010100.N01"));
     fs::remove(config("CO010100.N01"));
     EXPECT_EQ(tabpil_crea(1, 0, s, 0, s), nullptr);
-    EXPECT_EQ(tablamon_crea(1, 0, s, 0, s, FALSO, CIERTO, 0), nullptr);
+    EXPECT_EQ(tablamon_carga_primera(1, 0, s, 0, s, FALSO, CIERTO, FALSO), nullptr);
     const std::string t = cajas();
     EXPECT_NE(t.find("No hay tablas de armado definidas para pilares"), std::string::npos) << t;
     EXPECT_NE(t.find("No hay tablas de armado definidas para montaje (cimentacion)"), std::string::npos) << t;
@@ -174,7 +178,7 @@ TEST_F(Tablas, SinFicheroAvisaYNoHayTabla)
 TEST_F(Tablas, LaPrimeraQueExisteDaSuNumero)
 {
     fs::rename(config("LOSI0100.N01"), config("LOSI0102.N01"));
-    tabla_armado_t *t = tablosas_crea_losas(1, 0, s, 'I', FALSO);
+    tabla_armado_t *t = tablosas_carga_primera_losas(1, 0, s, 'I', FALSO);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->numTabla, 2);
     tab_libera(t);
@@ -185,7 +189,7 @@ TEST_F(Tablas, FormaDeTextoDeLosas)
     UnidadPrueba::escribe(config("LOSI0100.N01"),
                           "Prueba\r\n2; Numero de diametros\r\n2\t;(10)\r\n3\r\n2; Numero de entradas\r\n"
                           "3 200, 0 0, 0, 10000\r\n2 150, 3 300, 250, 400\r\n");
-    tabla_armado_t *t = tablosas_crea_losas(1, 0, s, 'I', FALSO);
+    tabla_armado_t *t = tablosas_carga_primera_losas(1, 0, s, 'I', FALSO);
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->numEntradas, 2);
     // sorted by steel per spacing: 10 at 150 mm before 12 at 200 mm
@@ -207,7 +211,7 @@ TEST_F(Tablas, FormaDeTextoDeLosas)
 
 TEST_F(Tablas, FormaDeTextoDeEstribosYPilares)
 {
-    tabla_armado_t *e = tabvigas_crea_estribos(1, 0, s, FALSO);
+    tabla_armado_t *e = tablosas_carga_primera_estribos(1, 0, s, FALSO);
     ASSERT_NE(e, nullptr);
     e->lista.estr[0].separacion = 0.15;
     tabf_guarda(e, 5, 1, s, NULL);
@@ -274,7 +278,7 @@ TEST_F(Tablas, CopiaDeLaObraEnBytes)
 {
     UnidadPrueba::escribe(config("LOSS0100.N01"),
                           "Ab\r\n1; Numero de diametros\r\n2\r\n1; Numero de entradas\r\n2 200, 0 0, 450, 10000\r\n");
-    tabla_armado_t *t = tablosas_crea_losas(1, 0, s, 'S', FALSO);
+    tabla_armado_t *t = tablosas_carga_primera_losas(1, 0, s, 'S', FALSO);
     std::string bytes;
     tabla_armado_t *u = ida_y_vuelta([&](FILE *f) { tabla_graba_losas(f, t, s, 'S', 0); },
                                      [&](FILE *f) { return tabla_lee_losas(f, s, 'S', 0); }, &bytes);
@@ -313,24 +317,24 @@ TEST_F(Tablas, CopiaDeLaObraDeCadaClase)
         std::function<tabla_armado_t *(FILE *)> lee;
     };
     std::vector<caso_t> casos = {
-        {tabpant_crea(1, 0, s, 'H', 1), [&](FILE *f, const tabla_armado_t *t) { tabla_graba_pantalla(f, t, s, 'H', 1); },
+        {tabpant_carga_primera(1, 0, s, 'H', TABPANT_PANTALLAS), [&](FILE *f, const tabla_armado_t *t) { tabla_graba_pantalla(f, t, s, 'H', 1); },
          [&](FILE *f) { return tabla_lee_pantalla(f, s, 'H', 1); }},
-        {tablosas_crea_reticulares(1, 0, s, 'I'), [&](FILE *f, const tabla_armado_t *t) { tabla_graba_reti(f, t, s, 'I', 0); },
+        {tablosas_carga_primera_reti(1, 0, s, 'I'), [&](FILE *f, const tabla_armado_t *t) { tabla_graba_reti(f, t, s, 'I', 0); },
          [&](FILE *f) { return tabla_lee_reti(f, s, 'I', 0); }},
-        {tablosas_crea_unidireccionales(1, 0, s, 'S'),
+        {tablosas_carga_primera_uni(1, 0, s, 'S'),
          [&](FILE *f, const tabla_armado_t *t) { tabla_graba_reti(f, t, s, 'S', 1); },
          [&](FILE *f) { return tabla_lee_reti(f, s, 'S', 1); }},
-        {tablosas_crea_abacos(1, 0, s, 'S'), [&](FILE *f, const tabla_armado_t *t) { tabla_graba_abacos(f, t, s, 'S'); },
+        {tablosas_carga_primera_abacos(1, 0, s, 'S'), [&](FILE *f, const tabla_armado_t *t) { tabla_graba_abacos(f, t, s, 'S'); },
          [&](FILE *f) { return tabla_lee_abacos(f, s, 'S'); }},
-        {tabpunz_crea(1, 0, s, FALSO), [&](FILE *f, const tabla_armado_t *t) { tabla_graba_diametros(f, t, s); },
+        {tablosas_carga_primera_punz(1, 0, s, FALSO), [&](FILE *f, const tabla_armado_t *t) { tabla_graba_diametros(f, t, s); },
          [&](FILE *f) { return tabla_lee_diametros(f, s); }},
-        {tabvigas_crea_sup(1, 0, s, CIERTO, CIERTO, CIERTO),
+        {tablosas_carga_primera_vigas_sup(1, 0, s, CIERTO, CIERTO, CIERTO),
          [&](FILE *f, const tabla_armado_t *t) { tabla_graba_vigas(f, t, s, 'S', 1, 1, CIERTO); },
          [&](FILE *f) { return tabla_lee_vigas(f, s, 'S', 1, 1, CIERTO); }},
-        {tabvigas_crea_estribos(1, 0, s, FALSO),
+        {tablosas_carga_primera_estribos(1, 0, s, FALSO),
          [&](FILE *f, const tabla_armado_t *t) { tabla_graba_estribos_vigas(f, t, s, FALSO); },
          [&](FILE *f) { return tabla_lee_estribos_vigas(f, s, FALSO); }},
-        {tablamon_crea(1, 0, s, 0, s, CIERTO, FALSO, 0),
+        {tablamon_carga_primera(1, 0, s, 0, s, CIERTO, FALSO, FALSO),
          [&](FILE *f, const tabla_armado_t *t) { tabla_graba_montaje(f, t, s, s, CIERTO, FALSO); },
          [&](FILE *f) { return tabla_lee_montaje(f, s, s, CIERTO, FALSO); }},
     };
@@ -363,6 +367,17 @@ TEST_F(Tablas, CopiasDanyadasSeRechazan)
         tabla_lee_pilares(f, s, s);
     };
     for (size_t n = 1; n < bueno.size(); n += 3) EXPECT_EXIT(lee(bueno.substr(0, n)), testing::ExitedWithCode(4), "") << n;
+    // every circular entry of a diameter the table does not hold
+    tabla_armado_t *sin = tabpil_crea(1, 0, s, 0, s);
+    for (uint16_t i = 0; i < sin->pil.numEntradasC; i++) sin->pil.listaC[i].barras.indDiam = 60;
+    std::string malo;
+    UnidadPrueba::escribe(ruta, "");
+    FILE *g = fopen(ruta.c_str(), "wb");
+    tabla_graba_pilares(g, sin, s, s);
+    fclose(g);
+    malo = lee_bytes(ruta);
+    tab_libera(sin);
+    EXPECT_EXIT(lee(malo), testing::ExitedWithCode(4), "Error leyendo fichero .*job.bin");
     std::string enorme = bueno;
     enorme[0] = 200;   // a table number beyond 99
     EXPECT_EXIT(lee(enorme), testing::ExitedWithCode(4), "");
@@ -373,10 +388,10 @@ TEST_F(Tablas, FicheroDeTextoCortoSeRechaza)
     const std::string bueno = lee_bytes(config("VINF0100.N01"));
     for (size_t n : {bueno.size() / 3, bueno.size() / 2, bueno.size() - 8}) {
         UnidadPrueba::escribe(config("VINF0100.N01"), bueno.substr(0, n));
-        EXPECT_EXIT(tabvigas_crea_inf(1, 0, s, FALSO), testing::ExitedWithCode(4), "") << n;
+        EXPECT_EXIT(tablosas_carga_primera_vigas_inf(1, 0, s, FALSO), testing::ExitedWithCode(4), "") << n;
     }
     UnidadPrueba::escribe(config("VINF0100.N01"), "T\r\n1; Numero de diametros\r\n3\r\n60000; Numero de entradas\r\n");
-    EXPECT_EXIT(tabvigas_crea_inf(1, 0, s, FALSO), testing::ExitedWithCode(4), "");
+    EXPECT_EXIT(tablosas_carga_primera_vigas_inf(1, 0, s, FALSO), testing::ExitedWithCode(4), "");
 }
 
 TEST_F(Tablas, ComparacionConLasInstaladas)
@@ -392,7 +407,7 @@ TEST_F(Tablas, ComparacionConLasInstaladas)
         {CASI, false, 0},        {DISTINTA, true, TAB_SIN_NUMERO},    {SIN_FICHERO, true, TAB_SIN_NUMERO},
     };
     for (const auto &c : casos) {
-        tabla_armado_t *t = tabvigas_crea_inf(1, 0, s, FALSO);
+        tabla_armado_t *t = tablosas_carga_primera_vigas_inf(1, 0, s, FALSO);
         if (c.cambio == SIN_NUMERO) t->numTabla = TAB_SIN_NUMERO;
         if (c.cambio == TITULO) t->nombre[0] = 'X';
         if (c.cambio == CASI) t->lista.vigas[0].cantoMax += 1e-9;
@@ -411,7 +426,7 @@ TEST_F(Tablas, ComparacionConLasInstaladas)
 
     // A wall table of the job that fails the wall check takes the faultless
     // installed one without a question.
-    tabla_armado_t *v = tabpant_crea(1, 0, s, 'V', 1);
+    tabla_armado_t *v = tabpant_carga_primera(1, 0, s, 'V', TABPANT_PANTALLAS);
     v->lista.losas[0].ref.cada = 150;   // with 200: neither divides the other
     ASSERT_TRUE(tabpant_comprueba_tabla(v, 0, CIERTO, FALSO, TABPANT_PANTALLAS));
     tabla_armado_t *antes = v;
@@ -427,7 +442,7 @@ TEST_F(Tablas, ComparacionConLasInstaladas)
 
 TEST_F(Tablas, ComprobacionDePantallas)
 {
-    tabla_armado_t *v = tabpant_crea(1, 0, s, 'V', 1);
+    tabla_armado_t *v = tabpant_carga_primera(1, 0, s, 'V', TABPANT_PANTALLAS);
     struct {
         uint16_t a, b;
         bool falla;
@@ -446,7 +461,7 @@ TEST_F(Tablas, ComprobacionDePantallas)
 
 TEST_F(Tablas, OrdenDeLasEntradas)
 {
-    tabla_armado_t *m = tablamon_crea(1, 0, s, 0, s, FALSO, FALSO, 0);
+    tabla_armado_t *m = tablamon_carga_primera(1, 0, s, 0, s, FALSO, FALSO, FALSO);
     ASSERT_NE(m, nullptr);
     ASSERT_EQ(m->numEntradas, 2);
     // equal areas within 1e-11: ordered by diameter index, then bar count
@@ -507,6 +522,510 @@ TEST_F(Tablas, OpcionesDeLosas)
     EXPECT_DOUBLE_EQ(r31.cuantia_geom_min_traccion, 0.0);
     EXPECT_DOUBLE_EQ(r31.redondeo_longitud, 0.05);
     EXPECT_EQ(registro(), "");
+}
+
+// ---------------------------------------------------------------- kinds' services
+
+// The names of every kind's family, and the shared name builders.
+TEST_F(Tablas, NombresDeCadaClase)
+{
+    struct {
+        std::function<char *()> nombre;
+        const char *esperado;
+    } casos[] = {
+        {[] { return tablosas_nombre_fichero_abacos(0, 5, 0, 'S'); }, "/usr/VELK/CONFIG/ABAS0100.N05"},
+        {[] { return tablamon_nombre_fichero(2, 2, 1, 3, FALSO, CIERTO, FALSO); }, "/usr/VELK/CONFIG/CO020402.N02"},
+        {[] { return tablamon_nombre_fichero(4, 3, 0, 7, FALSO, FALSO, CIERTO); }, "/usr/VELK/CONFIG/ZAP0104.N03"},
+        {[] { return tablamon_nombre_fichero(0, 1, 0, 0, CIERTO, CIERTO, FALSO); }, "/usr/VELK/CONFIG/CP010100.N01"},
+        {[] { return tablosas_nombre_fichero_losas(3, 1, 0, 'I', FALSO); }, "/usr/VELK/CONFIG/LOSI0103.N01"},
+        {[] { return tablosas_nombre_fichero_losas(0, 1, 0, 'S', CIERTO); }, "/usr/VELK/CONFIG/LOCS0100.N01"},
+        {[] { return tablosas_nombre_fichero_uni(9, 2, 1, 'S'); }, "/usr/VELK/CONFIG/UNIS0209.N02"},
+        {[] { return tablosas_nombre_fichero_reti(0, 1, 0, 'I'); }, "/usr/VELK/CONFIG/RETI0100.N01"},
+        {[] { return tablosas_nombre_fichero_vigas_inf(0, 1, 0, CIERTO); }, "/usr/VELK/CONFIG/CINF0100.N01"},
+        {[] { return tablosas_nombre_fichero_vigas_sup(1, 1, 0, CIERTO, FALSO, FALSO); }, "/usr/VELK/CONFIG/VSCP0101.N01"},
+        {[] { return tablosas_nombre_fichero_vigas_sup(1, 1, 0, FALSO, CIERTO, CIERTO); }, "/usr/VELK/CONFIG/CSSR0101.N01"},
+        {[] { return tablosas_nombre_fichero_estribos(0, 1, 0, CIERTO); }, "/usr/VELK/CONFIG/ESTC0100.N01"},
+        {[] { return tablosas_nombre_fichero_piel(0, 1, 0, FALSO); }, "/usr/VELK/CONFIG/PIEL0100.N01"},
+        {[] { return tablosas_nombre_fichero_punz(0, 1, 0, CIERTO); }, "/usr/VELK/CONFIG/PUNC0100.N01"},
+        {[] { return tabpant_nombre_fichero(1, 4, 0, 'H', TABPANT_ESCALERAS); }, "/usr/VELK/CONFIG/ESCH0101.N04"},
+        {[] { return tabpant_nombre_fichero(0, 1, 0, 'V', TABPANT_PANTALLAS); }, "/usr/VELK/CONFIG/PANV0100.N01"},
+        {[] { return htablas_nombre_fichero("VINF", 12, 7, 2); }, "/usr/VELK/CONFIG/VINF0312.N07"},
+        {[] { return htablas_nombre_fichero_IoS("LOS", 'I', 3, 1, 0); }, "/usr/VELK/CONFIG/LOSI0103.N01"},
+        {[] { return htablas_nombre_fichero_HoV("PAN", 'V', 0, 1, 0); }, "/usr/VELK/CONFIG/PANV0100.N01"},
+    };
+    for (const auto &c : casos) {
+        char *n = c.nombre();
+        EXPECT_STREQ(n, c.esperado);
+        cad_libera(n);
+    }
+    // titles: the first line, none for a missing file
+    UnidadPrueba::escribe(config("LOSI0107.N01"), "Mi tabla\r\n1; Numero de diametros\r\n2\r\n");
+    char *t = tablosas_titulo_losas(7, 1, 0, 'I', FALSO);
+    EXPECT_STREQ(t, "Mi tabla");
+    cad_libera(t);
+    EXPECT_EQ(tablosas_titulo_losas(8, 1, 0, 'I', FALSO), nullptr);
+    EXPECT_EQ(tabpant_titulo(50, 1, 0, 'H', TABPANT_PANTALLAS), nullptr);
+    // the first wall table: 0 missing gives 1, none gives 100
+    uint16_t n = 0;
+    EXPECT_TRUE(htablas_primera_tabla_HoV("PAN", 1, 0, 'H', &n));
+    EXPECT_EQ(n, 0);
+    fs::rename(config("PANH0100.N01"), config("PANH0101.N01"));
+    EXPECT_TRUE(htablas_primera_tabla_HoV("PAN", 1, 0, 'H', &n));
+    EXPECT_EQ(n, 1);
+    tabla_armado_t *w = tabpant_carga_primera(1, 0, s, 'H', TABPANT_PANTALLAS);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->numTabla, 1);
+    EXPECT_EQ(w->HoV, 'H');
+    tabpant_libera(w);
+    fs::remove(config("PANH0101.N01"));
+    EXPECT_FALSE(htablas_primera_tabla_HoV("PAN", 1, 0, 'H', &n));
+    EXPECT_EQ(n, 100);
+    EXPECT_EQ(tabpant_carga_primera(1, 0, s, 'H', TABPANT_PANTALLAS), nullptr);
+    EXPECT_NE(cajas().find("No hay tablas de armado definidas para armado horizontal de pantallas."), std::string::npos)
+        << cajas();
+}
+
+// The text of every kind, line by line as its form gives it: read (LF
+// lines), written under another number (CR LF lines) and read again.
+TEST_F(Tablas, FormaDeTextoDeCadaClase)
+{
+    auto d = [&](unsigned i) { return std::to_string(i) + "\t;(" + s->diam[i].nombre + ")\n"; };
+    const std::string mon_diams = "1; Numero de diametros estribos\n" + d(0) + "1; Numero de diametros\n" +
+                                  "3, 0, 20\t;(" + s->diam[3].nombre + " con estr. " + s->diam[0].nombre + " a 0.2)\n";
+    struct caso_t {
+        const char *que;
+        std::string texto;
+        std::function<tabla_armado_t *(uint16_t)> carga;
+        std::function<BOOL(uint16_t, const tabla_armado_t *)> guarda;
+        std::function<char *(uint16_t)> nombre;
+    };
+    std::vector<caso_t> casos = {
+        {"losas", "L\n1; Numero de diametros\n" + d(3) + "1; Numero de entradas\n3 200, 0   0,   0, 9999\n",
+         [&](uint16_t n) { return tablosas_carga_losas(n, 1, 0, s, 'S', CIERTO); },
+         [&](uint16_t n, const tabla_armado_t *t) { return tablosas_guarda_losas(n, 1, t, s, 'S', CIERTO); },
+         [&](uint16_t n) { return tablosas_nombre_fichero_losas(n, 1, 0, 'S', CIERTO); }},
+        {"reticular", "R\n2; Numero de diametros\n" + d(2) + d(3) + "1; Numero de entradas\n 0 0,  2 3,  0 0, 250, 350\n",
+         [&](uint16_t n) { return tablosas_carga_reti(n, 1, 0, s, 'I'); },
+         [&](uint16_t n, const tabla_armado_t *t) { return tablosas_guarda_reti(n, 1, t, s, 'I'); },
+         [&](uint16_t n) { return tablosas_nombre_fichero_reti(n, 1, 0, 'I'); }},
+        {"unidireccional", "U\n1; Numero de diametros\n" + d(3) + "1; Numero de entradas\n 2 3,  1 3,  0 0, 200, 300\n",
+         [&](uint16_t n) { return tablosas_carga_uni(n, 1, 0, s, 'S'); },
+         [&](uint16_t n, const tabla_armado_t *t) { return tablosas_guarda_uni(n, 1, t, s, 'S'); },
+         [&](uint16_t n) { return tablosas_nombre_fichero_uni(n, 1, 0, 'S'); }},
+        {"abacos", "A\n1; Numero de diametros\n" + d(4) + "1; Numero de entradas\n 4 4,  200, 800\n",
+         [&](uint16_t n) { return tablosas_carga_abacos(n, 1, 0, s, 'I'); },
+         [&](uint16_t n, const tabla_armado_t *t) { return tablosas_guarda_abacos(n, 1, t, s, 'I'); },
+         [&](uint16_t n) { return tablosas_nombre_fichero_abacos(n, 1, 0, 'I'); }},
+        {"vigas", "V\n2; Numero de diametros\n" + d(3) + d(5) + "1; Numero de entradas\n 2 5,  1 3,  0 0,  20, 40, 30, 60\n",
+         [&](uint16_t n) { return tablosas_carga_vigas_sup(n, 1, 0, s, CIERTO, FALSO, CIERTO); },
+         [&](uint16_t n, const tabla_armado_t *t) { return tablosas_guarda_vigas_sup(n, 1, t, s, CIERTO, FALSO, CIERTO); },
+         [&](uint16_t n) { return tablosas_nombre_fichero_vigas_sup(n, 1, 0, CIERTO, FALSO, CIERTO); }},
+        {"estribos", "E\n1; Numero de diametros\n" + d(1) + "1; Numero de entradas\n 1  1,  1  2,  1  15,   20,  40,  30,  60\n",
+         [&](uint16_t n) { return tablosas_carga_estribos(n, 1, 0, s, FALSO); },
+         [&](uint16_t n, const tabla_armado_t *t) { return tablosas_guarda_estribos(n, 1, t, s, FALSO); },
+         [&](uint16_t n) { return tablosas_nombre_fichero_estribos(n, 1, 0, FALSO); }},
+        {"piel", "P\n2; Numero de diametros\n" + d(1) + d(2),
+         [&](uint16_t n) { return tablosas_carga_piel(n, 1, 0, s, CIERTO); },
+         [&](uint16_t n, const tabla_armado_t *t) { return tablosas_guarda_piel(n, 1, t, s, CIERTO); },
+         [&](uint16_t n) { return tablosas_nombre_fichero_piel(n, 1, 0, CIERTO); }},
+        {"montaje", "M\n" + mon_diams + "1; Numero de entradas\n 2 3,   20,  40\n",
+         [&](uint16_t n) { return tablamon_carga(n, 1, 0, s, 0, s, CIERTO, FALSO, FALSO); },
+         [&](uint16_t n, const tabla_armado_t *t) { return tablamon_guarda(n, 1, t, s, s, CIERTO, FALSO, FALSO); },
+         [&](uint16_t n) { return tablamon_nombre_fichero(n, 1, 0, 0, CIERTO, FALSO, FALSO); }},
+        {"zapatas", "Z\n1; Numero de diametros\n" + d(3) + "1; Numero de entradas\n 4 3,  100, 200\n",
+         [&](uint16_t n) { return tablamon_carga(n, 1, 0, s, 0, NULL, FALSO, FALSO, CIERTO); },
+         [&](uint16_t n, const tabla_armado_t *t) { return tablamon_guarda(n, 1, t, s, NULL, FALSO, FALSO, CIERTO); },
+         [&](uint16_t n) { return tablamon_nombre_fichero(n, 1, 0, 0, FALSO, FALSO, CIERTO); }},
+        {"escaleras", "S\n1; Numero de diametros\n" + d(3) + "1; Numero de entradas\n3 200, 3 100, 150, 300\n",
+         [&](uint16_t n) { return tabpant_carga(n, 1, 0, s, 'V', TABPANT_ESCALERAS); },
+         [&](uint16_t n, const tabla_armado_t *t) { return tabpant_guarda(n, 1, t, s, 'V', TABPANT_ESCALERAS); },
+         [&](uint16_t n) { return tabpant_nombre_fichero(n, 1, 0, 'V', TABPANT_ESCALERAS); }},
+    };
+    for (const caso_t &c : casos) {
+        char *n5 = c.nombre(5), *n6 = c.nombre(6);
+        const std::string f5 = unidad.en(n5 + 1), f6 = unidad.en(n6 + 1);
+        cad_libera(n5), cad_libera(n6);
+        UnidadPrueba::escribe(f5, c.texto);
+        tabla_armado_t *t = c.carga(5);
+        ASSERT_NE(t, nullptr) << c.que;
+        EXPECT_EQ(t->numTabla, 5) << c.que;
+        EXPECT_TRUE(c.guarda(6, t)) << c.que;
+        std::string crlf;
+        for (char ch : c.texto) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+        EXPECT_EQ(lee_bytes(f6), crlf) << c.que;
+        tabla_armado_t *u = c.carga(6);
+        u->numTabla = 5;
+        EXPECT_TRUE(tab_iguales(t, u)) << c.que;
+        tab_libera(u);
+        tab_libera(t);
+    }
+    EXPECT_EQ(plat_caja_num_mostradas(), 0) << cajas();
+    EXPECT_EQ(registro(), "");
+}
+
+// A damaged file is refused with the read error naming it, whatever the
+// fault; never read past its end nor used out of range.
+TEST_F(Tablas, FicherosDanyadosSeRechazan)
+{
+    const std::string col = lee_bytes(config("AP010100.N01"));
+    auto cambia = [](std::string t, const std::string &de, const std::string &a) {
+        const size_t p = t.find(de);
+        EXPECT_NE(p, std::string::npos) << de;
+        if (p != std::string::npos) t.replace(p, de.size(), a);
+        return t;
+    };
+    struct {
+        const char *que, *fichero;
+        std::string texto;
+        std::function<void()> carga;
+    } casos[] = {
+        {"0 entradas", "LOSI0100.N01", "T\n1; Numero de diametros\n2\n0; Numero de entradas\n",
+         [&] { tablosas_carga_losas(0, 1, 0, s, 'I', FALSO); }},
+        {"mas entradas que lineas", "LOSI0100.N01", "T\n1; Numero de diametros\n2\n3; Numero de entradas\n2 200, 0 0, 0, 300\n",
+         [&] { tablosas_carga_losas(0, 1, 0, s, 'I', FALSO); }},
+        {"0 diametros", "RETI0100.N01", "T\n0; Numero de diametros\n1; Numero de entradas\n 0 0,  2 3,  0 0, 250, 350\n",
+         [&] { tablosas_carga_reti(0, 1, 0, s, 'I'); }},
+        {"diametro fuera de la serie", "ABAS0100.N01", "T\n1; Numero de diametros\n" + std::to_string(s->numDiams) +
+                                                           "\n1; Numero de entradas\n 4 4,  200, 800\n",
+         [&] { tablosas_carga_abacos(0, 1, 0, s, 'S'); }},
+        {"byte por encima de 255", "VINF0100.N01", "T\n1; Numero de diametros\n3\n1; Numero de entradas\n259 3,  0 0,  0 0,  20, 40, 30, 60\n",
+         [&] { tablosas_carga_vigas_inf(0, 1, 0, s, FALSO); }},
+        {"estribo fuera de la serie", "MP010100.N01", "T\n1; Numero de diametros estribos\n300\n1; Numero de diametros\n3, 0, 20\n1; Numero de entradas\n 2 3,  20, 40\n",
+         [&] { tablamon_carga(0, 1, 0, s, 0, s, CIERTO, FALSO, FALSO); }},
+        {"pilares sin circulares", "AP010100.N01", cambia(col, "1; Numero de entradas para pilares circulares", "0; Numero de entradas para pilares circulares"),
+         [&] { tabpil_crea(1, 0, s, 0, s); }},
+        {"cerco de una barra", "AP010100.N01", cambia(col, "1, 5 1 2 3 4 1", "1, 1 1"), [&] { tabpil_crea(1, 0, s, 0, s); }},
+        {"barra fuera del total", "AP010100.N01", cambia(col, "1, 5 1 2 3 4 1", "1, 5 1 2 3 9 1"),
+         [&] { tabpil_crea(1, 0, s, 0, s); }},
+        {"mas de 255 barras", "AP010100.N01", cambia(col, " 4,  2,  2,   40,999", " 4,200,200,   40,999"),
+         [&] { tabpil_crea(1, 0, s, 0, s); }},
+        {"pilares que pierden todas sus entradas", "AP010100.N01",
+         cambia(cambia(cambia(col, " 4 3,  0 0,  0 0,   25, 40", " 4 9,  0 0,  0 0,   25, 40"), " 4 5,  0 0", " 4 9,  0 0"),
+                " 4 5,  2 3,  2 3", " 4 9,  2 3,  2 3"),
+         [&] { tabpil_crea(1, 0, s, 0, s); }},
+    };
+    for (const auto &c : casos) {
+        UnidadPrueba::escribe(config(c.fichero), c.texto);
+        EXPECT_EXIT(c.carga(), testing::ExitedWithCode(4), std::string("Error leyendo fichero .*") + c.fichero) << c.que;
+    }
+}
+
+// A writer checks every entry before its first byte: a wrong table leaves
+// the installed file as it was and the call answers FALSO.
+TEST_F(Tablas, LaTablaMalaNoSeGraba)
+{
+    const std::string antes = lee_bytes(config("LOSI0100.N01"));
+    tabla_armado_t *t = tablosas_carga_primera_losas(1, 0, s, 'I', FALSO);
+    ASSERT_NE(t, nullptr);
+    const tab_ent_losas_t bueno = t->lista.losas[0];
+    struct {
+        const char *que;
+        std::function<void(tab_ent_losas_t &)> estropea;
+    } casos[] = {
+        {"diametro que la tabla no tiene", [](tab_ent_losas_t &e) { e.base.indDiam = 60; }},
+        {"sin base ni refuerzo", [](tab_ent_losas_t &e) { e.base = {0, 0}, e.ref = {0, 0}; }},
+        {"cantos cruzados", [](tab_ent_losas_t &e) { e.cantoMin = 0.5, e.cantoMax = 0.2; }},
+    };
+    for (const auto &c : casos) {
+        t->lista.losas[0] = bueno;
+        c.estropea(t->lista.losas[0]);
+        EXPECT_FALSE(tablosas_guarda_losas(0, 1, t, s, 'I', FALSO)) << c.que;
+        EXPECT_EQ(lee_bytes(config("LOSI0100.N01")), antes) << c.que;
+        FILE *f = tmpfile();
+        EXPECT_FALSE(tablosas_graba_losas(f, t, s)) << c.que;
+        EXPECT_EQ(ftell(f), 0) << c.que;
+        fclose(f);
+    }
+    t->lista.losas[0] = bueno;
+    EXPECT_TRUE(tablosas_guarda_losas(0, 1, t, s, 'I', FALSO));
+    EXPECT_EQ(plat_caja_num_mostradas(), 0) << cajas();
+    tab_libera(t);
+}
+
+// The column corrections: a tie diameter below the minimum names the three
+// diameters; a folder that cannot take the corrected file keeps the
+// corrected table in memory after a warning.
+TEST_F(Tablas, CorreccionesDePilares)
+{
+    unsigned barra = 0;
+    uint16_t minimo = 0;
+    for (unsigned i = 3; i <= 8 && minimo == 0; i++)
+        if (s->diam[i].datosPil != NULL && s->diam[i].datosPil->indDiamEstrMin != NULL &&
+            s->diam[i].datosPil->indDiamEstrMin[0] > 0)
+            barra = i, minimo = s->diam[i].datosPil->indDiamEstrMin[0];
+    ASSERT_GT(minimo, 0) << "a bar of the materials with a minimum tie above the first";
+    std::string texto = lee_bytes(config("AP010100.N01"));
+    const std::string linea = std::to_string(barra) + ", " + std::to_string(minimo) + ", ";
+    const size_t p = texto.find(linea);
+    ASSERT_NE(p, std::string::npos);
+    texto.replace(p, linea.size(), std::to_string(barra) + ", 0, ");
+    UnidadPrueba::escribe(config("AP010100.N01"), texto);
+
+    fs::create_directories(config("AP010100.N01~"));   // the corrected file cannot be written
+    tabla_armado_t *t = tabpil_crea(1, 0, s, 0, s);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(lee_bytes(config("AP010100.N01")), texto);
+    bool corregido = false;
+    for (uint16_t i = 0; i < t->diamPil.numDiams; i++)
+        if (t->diamPil.diam[i].indDiam == barra) corregido = t->diamPil.diam[i].indDiamMinEstr == minimo;
+    EXPECT_TRUE(corregido);
+    tab_libera(t);
+    char *formato = tab_texto("#1594#");
+    char esperado[512];
+    snprintf(esperado, sizeof esperado, formato, s->diam[0].nombre, s->diam[barra].nombre, s->diam[minimo].nombre);
+    msg_libera(formato);
+    const std::string c = cajas();
+    EXPECT_NE(c.find(esperado), std::string::npos) << c;
+    EXPECT_NE(c.find("AP010100.N01"), std::string::npos) << c;
+    EXPECT_EQ(plat_caja_num_mostradas(), 2) << c;
+
+    // With the folder writable the file is written once, and reads clean.
+    fs::remove_all(config("AP010100.N01~"));
+    t = tabpil_crea(1, 0, s, 0, s);
+    tab_libera(t);
+    EXPECT_NE(lee_bytes(config("AP010100.N01")), texto);
+    const int cajas_antes = plat_caja_num_mostradas();
+    t = tabpil_crea(1, 0, s, 0, s);
+    tab_libera(t);
+    EXPECT_EQ(plat_caja_num_mostradas(), cajas_antes);
+}
+
+// The job's column table is read with validation: a bar beyond the job's
+// series is reported with text 818; without validation with 819.
+TEST_F(Tablas, PilaresDeLaObraConValidacion)
+{
+    for (BOOL validando : {CIERTO, FALSO}) {
+        tabla_armado_t *p = tabpil_crea(1, 0, s, 0, s);
+        ASSERT_NE(p, nullptr);
+        serie_diametros_t corta = *s;
+        corta.numDiams = 8;   // the last bar diameter of the table (32) is beyond it
+        const std::string antes = registro();
+        plat_caja_encola_respuesta(PLAT_ID_OMITIR);   // Ignore: reading goes on
+        tabf_valida_pilares(p, &corta, s, validando, FALSO, NULL);
+        const std::string nuevo = registro().substr(antes.size());
+        char *texto = tab_texto(validando ? "#818#" : "#819#");
+        EXPECT_NE(nuevo.find(texto), std::string::npos) << nuevo;
+        msg_libera(texto);
+        for (uint16_t i = 0; i < p->diamPil.numDiams; i++) EXPECT_LT(p->diamPil.diam[i].indDiam, 8);
+        tab_libera(p);
+    }
+}
+
+// Every kind's order as a table of entry pairs, the second of which must
+// come first; equal entries keep their order; and a sort whose
+// comparison is no strict order stays inside the list.
+TEST_F(Tablas, OrdenDeCadaClase)
+{
+    auto a = [&](unsigned i) { return s->diam[i].area_m2; };
+    ASSERT_LT(a(2), a(3));
+    struct caso_t {
+        const char *que;
+        int clase;
+        std::function<void(tabla_armado_t *)> llena;   // two entries
+        std::function<bool(const tabla_armado_t *)> segunda_primero;
+    };
+    auto nueva = [](int clase, size_t tam) {
+        tabla_armado_t *t = tab_nueva(clase, 0, 0);
+        t->numEntradas = 2;
+        t->lista.v = mem_calloc(2, tam);
+        return t;
+    };
+    std::vector<caso_t> casos = {
+        {"losas: misma cuantia, menor separacion primero", TABLA_LOSAS,
+         [&](tabla_armado_t *t) {
+             const_cast<serie_diametros_t *>(s)->diam[3].area_m2 = 2 * a(2);   // 3 at 200 = 2 at 100
+             t->lista.losas[0] = {{200, 3}, {0, 0}, 0, 1};
+             t->lista.losas[1] = {{100, 2}, {0, 0}, 0, 1};
+         },
+         [](const tabla_armado_t *t) { return t->lista.losas[0].base.cada == 100; }},
+        {"losas: igual cuantia por separacion, menor separacion primero", TABLA_LOSAS,
+         [&](tabla_armado_t *t) {
+             t->lista.losas[0] = {{300, 2}, {0, 0}, 0, 1};
+             t->lista.losas[1] = {{(uint16_t)1, 2}, {0, 0}, 0, 1};
+         },
+         [](const tabla_armado_t *t) { return t->lista.losas[0].base.cada == 300; }},   // less steel first
+        {"reticular: menos base primero", TABLA_RETI,
+         [](tabla_armado_t *t) { t->lista.reti[0] = {{2, 3}, {1, 2}, {0, 0}, 0, 1}, t->lista.reti[1] = {{0, 0}, {2, 3}, {0, 0}, 0, 1}; },
+         [](const tabla_armado_t *t) { return t->lista.reti[0].base.numBarras == 0; }},
+        {"unidireccional: menos area total primero", TABLA_UNIDIR,
+         [](tabla_armado_t *t) { t->lista.reti[0] = {{2, 3}, {1, 3}, {0, 0}, 0, 1}, t->lista.reti[1] = {{2, 3}, {0, 0}, {0, 0}, 0, 1}; },
+         [](const tabla_armado_t *t) { return t->lista.reti[0].ref1.numBarras == 0; }},
+        {"abacos: menos area primero", TABLA_ABACOS,
+         [](tabla_armado_t *t) { t->lista.abacos[0] = {{3, 3}, 0, 1}, t->lista.abacos[1] = {{2, 3}, 0, 1}; },
+         [](const tabla_armado_t *t) { return t->lista.abacos[0].base.numBarras == 2; }},
+        {"vigas: igual area, menor diametro de base primero aun con mas barras", TABLA_VIGAS_INF,
+         [&](tabla_armado_t *t) {
+             // 4 bars of 2 and 2 bars of an area twice as large: equal totals
+             const_cast<serie_diametros_t *>(s)->diam[3].area_m2 = 2 * a(2);
+             t->lista.vigas[0] = {{2, 3}, {0, 0}, {0, 0}, 0, 1, 0, 1};
+             t->lista.vigas[1] = {{4, 2}, {0, 0}, {0, 0}, 0, 1, 0, 1};
+         },
+         [](const tabla_armado_t *t) { return t->lista.vigas[0].base.indDiam == 2; }},
+        {"estribos: solo cercos, area (veces x numero x 2) x area / separacion", TABLA_VIGAS_ESTR,
+         [](tabla_armado_t *t) {
+             t->lista.estr[0] = {{1, 2}, {0, 0}, 2, 0.10, 0, 1, 0, 1};   // 4 x a / 0.10
+             t->lista.estr[1] = {{1, 1}, {1, 1}, 2, 0.10, 0, 1, 0, 1};   // 3 x a / 0.10
+         },
+         [](const tabla_armado_t *t) { return t->lista.estr[0].ramas.veces == 1; }},
+        {"montaje: areas iguales a 1e-11, por diametro y luego barras", TABLA_MONTAJE,
+         [](tabla_armado_t *t) { t->lista.mon[0] = {{3, 2}, 0, 1}, t->lista.mon[1] = {{2, 2}, 0, 1}; },
+         [](const tabla_armado_t *t) { return t->lista.mon[0].barras.numBarras == 2; }},
+    };
+    const double a3 = a(3);
+    for (caso_t &c : casos) {
+        tabla_armado_t *t = nueva(c.clase, tab_tam_entrada(c.clase));
+        c.llena(t);
+        tab_ordena(t, s);
+        EXPECT_TRUE(c.segunda_primero(t)) << c.que;
+        tab_libera(t);
+        const_cast<serie_diametros_t *>(s)->diam[3].area_m2 = a3;
+    }
+
+    // Equal entries keep file order; areas within the tolerance of each
+    // other in a chain that is no order: the sort stays in the list and
+    // keeps every entry.
+    const size_t n = 3000;
+    tabla_armado_t *m = tab_nueva(TABLA_MONTAJE, 0, 0);
+    m->numEntradas = (uint16_t)n;
+    m->lista.mon = (tab_ent_mon_t *)mem_calloc(n, sizeof(tab_ent_mon_t));
+    serie_diametros_t cadena = *s;
+    std::vector<diametro_t> d(s->diam, s->diam + s->numDiams);
+    for (size_t i = 0; i < d.size(); i++) d[i].area_m2 = 1e-4 + i * 0.6e-11;   // neighbours equal, far ones not
+    cadena.diam = d.data();
+    for (size_t i = 0; i < n; i++) m->lista.mon[i] = {{1, (uint8_t)((i * 7) % d.size())}, (double)i, 0};
+    tab_ordena(m, &cadena);
+    std::vector<int> vistas(n, 0);
+    for (size_t i = 0; i < n; i++) {
+        const double k = m->lista.mon[i].anchoMin;
+        ASSERT_TRUE(k >= 0 && k < n);
+        vistas[(size_t)k]++;
+    }
+    EXPECT_EQ(std::count(vistas.begin(), vistas.end(), 1), (long)n);
+    for (size_t i = 1; i < n; i++)
+        if (m->lista.mon[i].barras.indDiam == m->lista.mon[i - 1].barras.indDiam) {
+            EXPECT_LT(m->lista.mon[i - 1].anchoMin, m->lista.mon[i].anchoMin) << "file order of equal entries";
+        }
+    tab_libera(m);
+}
+
+// Copy then free of every kind: the copy is deep and equal.
+TEST_F(Tablas, CopiaYLiberaDeCadaClase)
+{
+    struct caso_t {
+        tabla_armado_t *t;
+        void (*copia)(tabla_armado_t *, const tabla_armado_t *);
+        void (*libera)(tabla_armado_t *);
+    };
+    std::vector<caso_t> casos = {
+        {tablosas_carga_primera_losas(1, 0, s, 'I', FALSO), tablosas_copia_losas, tablosas_libera_losas},
+        {tablosas_carga_primera_reti(1, 0, s, 'S'), tablosas_copia_reti, tablosas_libera_reti},
+        {tablosas_carga_primera_uni(1, 0, s, 'S'), tablosas_copia_uni, tablosas_libera_uni},
+        {tablosas_carga_primera_abacos(1, 0, s, 'I'), tablosas_copia_abacos, tablosas_libera_abacos},
+        {tablosas_carga_primera_vigas_inf(1, 0, s, FALSO), tablosas_copia_vigas, tablosas_libera_vigas},
+        {tablosas_carga_primera_estribos(1, 0, s, CIERTO), tablosas_copia_estribos, tablosas_libera_estribos},
+        {tablosas_carga_primera_punz(1, 0, s, FALSO), tablosas_copia_diam, tablosas_libera_diam},
+        {tablamon_carga_primera(1, 0, s, 0, s, CIERTO, FALSO, FALSO), tablamon_copia, tablamon_libera},
+        {tabpant_carga_primera(1, 0, s, 'V', TABPANT_PANTALLAS), tabpant_copia, tabpant_libera},
+    };
+    for (size_t i = 0; i < casos.size(); i++) {
+        ASSERT_NE(casos[i].t, nullptr) << i;
+        tabla_armado_t *c = (tabla_armado_t *)mem_calloc(1, sizeof(tabla_armado_t));
+        casos[i].copia(c, casos[i].t);
+        EXPECT_TRUE(tab_iguales(c, casos[i].t)) << i;
+        EXPECT_NE(c->nombre, casos[i].t->nombre) << i;
+        if (c->lista.v != NULL) {
+            EXPECT_NE(c->lista.v, casos[i].t->lista.v) << i;
+        }
+        casos[i].libera(casos[i].t);
+        casos[i].libera(c);
+    }
+    tab_diametros_t d = {0, 2, (uint16_t *)mem_calloc(2, sizeof(uint16_t))};
+    d.indDiam[1] = 5;
+    tab_diametros_t e;
+    htablas_copia_diametros(&e, &d);
+    EXPECT_NE(e.indDiam, d.indDiam);
+    EXPECT_EQ(e.indDiam[1], 5);
+    htablas_libera_diametros(&d);
+    htablas_libera_diametros(&e);
+    EXPECT_EQ(e.indDiam, nullptr);
+    tab_diametros_t vacio = {0, 0, NULL}, v2;
+    htablas_copia_diametros(&v2, &vacio);
+    EXPECT_EQ(v2.indDiam, nullptr);
+    EXPECT_EQ(registro(), "");
+}
+
+// The job copy's edge cases: a cut depth, the stirrup thousandths, the wall
+// letter of the slot, a column tie entry stored without ties, a size the
+// u16 cannot hold.
+TEST_F(Tablas, CopiaDeLaObraCasosLimite)
+{
+    tabla_armado_t *l = tablosas_carga_primera_losas(1, 0, s, 'I', FALSO);
+    l->lista.losas[0].cantoMax = 12.5;
+    std::string bytes;
+    tabla_armado_t *r = ida_y_vuelta([&](FILE *f) { tabla_graba_losas(f, l, s, 'I', 0); },
+                                     [&](FILE *f) { return tabla_lee_losas(f, s, 'I', 0); }, &bytes);
+    char *t942 = tab_texto("#942#");
+    EXPECT_NE(cajas().find(t942), std::string::npos) << cajas();
+    msg_libera(t942);
+    bool visto = false;
+    for (uint16_t i = 0; i < r->numEntradas; i++) visto = visto || r->lista.losas[i].cantoMax == 9.999;
+    EXPECT_TRUE(visto);
+    tablosas_libera_losas(r);
+    tablosas_libera_losas(l);
+
+    tabla_armado_t *e = tab_nueva(TABLA_VIGAS_ESTR, 0, 0);
+    e->nombre = cad_duplica("E");
+    e->diametros = {0, 1, (uint16_t *)mem_calloc(1, sizeof(uint16_t))};
+    e->diametros.indDiam[0] = 1;
+    e->numEntradas = 1;
+    e->lista.estr = (tab_ent_estr_t *)mem_calloc(1, sizeof(tab_ent_estr_t));
+    e->lista.estr[0] = {{1, 1}, {0, 0}, 1, 0.2, 0.2, 0.4, 0.3, 0.6};
+    r = ida_y_vuelta([&](FILE *f) { tabla_graba_estribos_vigas(f, e, s, FALSO); },
+                     [&](FILE *f) { return tabla_lee_estribos_vigas(f, s, FALSO); }, &bytes);
+    EXPECT_EQ(bytes, std::string("\xff\xff" "\1\0E" "\0\0" "\1\0" "\1\0" "\1\0" "\1\1\0\0" "\1\0"
+                                 "\xc8\0" "\xc8\0" "\x90\x01" "\x2c\x01" "\x58\x02", 29));
+    EXPECT_TRUE(tab_iguales(e, r));
+    tablosas_libera_estribos(r);
+
+    // a spacing its u16 cannot hold is reported, not cut without a word
+    e->lista.estr[0].separacion = 70.0;
+    plat_caja_encola_respuesta(PLAT_ID_OMITIR);
+    r = ida_y_vuelta([&](FILE *f) { tabla_graba_estribos_vigas(f, e, s, FALSO); },
+                     [&](FILE *f) { return tabla_lee_estribos_vigas(f, s, FALSO); });
+    EXPECT_NE(cajas().find("Medida de la tabla de armado fuera de rango: 70.000 m"), std::string::npos) << cajas();
+    tablosas_libera_estribos(r);
+    tablosas_libera_estribos(e);
+
+    tabla_armado_t *w = tabpant_carga_primera(1, 0, s, 'V', TABPANT_PANTALLAS);
+    for (char hov : {'H', 'V'}) {
+        r = ida_y_vuelta([&](FILE *f) { tabla_graba_pantalla(f, w, s, 'V', 1); },
+                         [&](FILE *f) { return tabla_lee_pantalla(f, s, hov, 1); });
+        EXPECT_EQ(r->HoV, hov);
+        tabpant_libera(r);
+    }
+    tabpant_libera(w);
+
+    tabla_armado_t *p = tabpil_crea(1, 0, s, 0, s);
+    ASSERT_NE(p, nullptr);
+    tabla_armado_t *sin = tab_copia(p);
+    dgtestr_LiberaCercos(&sin->pil.listaEstrR[0].disp_cercos);
+    EXPECT_EQ(sin->pil.listaEstrR[0].disp_cercos.numCercos, 0);
+    const int antes = plat_caja_num_mostradas();
+    r = ida_y_vuelta([&](FILE *f) { tabla_graba_pilares(f, sin, s, s); },
+                     [&](FILE *f) { return tabla_lee_pilares(f, s, s); });
+    tabla_pon_series(r, 0, 0);
+    tabla_ajusta_pilares(r, s, s);
+    EXPECT_GT(plat_caja_num_mostradas(), antes);   // the default-tie warning
+    EXPECT_TRUE(tab_cercos_iguales(&r->pil.listaEstrR[0].disp_cercos, &p->pil.listaEstrR[0].disp_cercos));
+    disp_cercos_t copia{};
+    dgtestr_CopiaCercos(&copia, &p->pil.listaEstrR[1].disp_cercos);
+    EXPECT_TRUE(tab_cercos_iguales(&copia, &p->pil.listaEstrR[1].disp_cercos));
+    EXPECT_NE(copia.cerco, p->pil.listaEstrR[1].disp_cercos.cerco);
+    dgtestr_LiberaCercos(&copia);
+    EXPECT_EQ(copia.cerco, nullptr);
+    tab_libera(r);
+    tab_libera(sin);
+    tab_libera(p);
 }
 
 }  // namespace

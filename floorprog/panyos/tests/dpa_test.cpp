@@ -93,8 +93,8 @@ TEST_F(DatosPanyo, UnCantoNuevoQuitaLaArmaduraBaseQueYaNoVale)
         EXPECT_TRUE(calcular && armar);
     }
     armbasbi_libera_listas();
-    tablosas_libera(r.tablaLosasSup);
-    tablosas_libera(r.tablaLosasInf);
+    tablosas_libera_losas(r.tablaLosasSup);
+    tablosas_libera_losas(r.tablaLosasInf);
     r.tablaLosasSup = guardadas[0], r.tablaLosasInf = guardadas[1];
 }
 
