@@ -98,7 +98,7 @@ TEST_F(Estrmin, ElLectorDeTablasDePilaresUsaLaMismaRegla)
         d.diam = (tab_diam_pil_t *)mem_calloc(2, sizeof(tab_diam_pil_t));
         d.diam[0] = tab_diam_pil_t{5, 0, 0.20};
         d.diam[1] = tab_diam_pil_t{7, 0, 0.20};
-        std::vector<std::string> cajas = prueba_informes([&] { EXPECT_TRUE(tabf_valida_pilares(t, s, CIERTO)); });
+        std::vector<std::string> cajas = prueba_informes([&] { EXPECT_TRUE(tabf_valida_pilares(t, s, s, CIERTO, CIERTO, NULL)); });
         EXPECT_EQ(cajas.size(), 1u);   // the raised tie's warning
         EXPECT_EQ(d.diam[0].indDiamMinEstr, 0);
         EXPECT_EQ(d.diam[1].indDiamMinEstr, minimo);
