@@ -666,14 +666,18 @@ void tabla_graba_pilares(FILE *fichero, const tabla_armado_t *tabla, const serie
     }
     bin_graba_ushort(p.numEntradasEstrR, fichero);
     for (uint16_t i = 0; i < p.numEntradasEstrR; i++) {
+        // Checked on a copy: a layout without ties gets the perimeter tie,
+        // written here and freed after, the table itself left as it is.
         tab_estr_pil_r_t e = p.listaEstrR[i];
-        if (!tab_comprueba_estr_r(&e, NULL))
+        BOOL propia = FALSO;
+        if (!tab_comprueba_estr_r(&e, &propia))
             error_interno("Estribos incorrectos en la tabla de armado de pilares", MODULO_FUENTE, __LINE__);
         bin_graba_byte(e.numBarrasEsq, fichero);
         bin_graba_byte(e.numBarrasX, fichero);
         bin_graba_byte(e.numBarrasY, fichero);
         for (double v : {e.dimXMin, e.dimXMax, e.dimYMin, e.dimYMax}) bin_graba_ushort(a_u16(v, 100), fichero);
-        graba_cercos(fichero, &p.listaEstrR[i].disp_cercos);
+        graba_cercos(fichero, &e.disp_cercos);
+        if (propia) dgtestr_LiberaCercos(&e.disp_cercos);
     }
     bin_graba_ushort(p.numEntradasC, fichero);
     for (uint16_t i = 0; i < p.numEntradasC; i++) {

@@ -761,7 +761,7 @@ TEST_F(Tablas, CorreccionesDePilares)
     texto.replace(p, linea.size(), std::to_string(barra) + ", 0, ");
     UnidadPrueba::escribe(config("AP010100.N01"), texto);
 
-    fs::create_directories(config("AP010100.N01~"));   // the corrected file cannot be written
+    fs::create_directories(config("AP010100.N01$"));   // the corrected file cannot be written
     tabla_armado_t *t = tabpil_crea(1, 0, s, 0, s);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(lee_bytes(config("AP010100.N01")), texto);
@@ -780,7 +780,7 @@ TEST_F(Tablas, CorreccionesDePilares)
     EXPECT_EQ(plat_caja_num_mostradas(), 2) << c;
 
     // With the folder writable the file is written once, and reads clean.
-    fs::remove_all(config("AP010100.N01~"));
+    fs::remove_all(config("AP010100.N01$"));
     t = tabpil_crea(1, 0, s, 0, s);
     tab_libera(t);
     EXPECT_NE(lee_bytes(config("AP010100.N01")), texto);
