@@ -143,6 +143,10 @@ tabla_armado_t *tab_copia(const tabla_armado_t *t);
 size_t tab_tam_entrada(int clase);
 // Sorts the entries as the design walks them (least steel first).
 void tab_ordena(tabla_armado_t *t, const serie_diametros_t *barras);
+// Compares two entries of a table of clase in the order of tab_ordena, with
+// the diameter series given: for the checks that need the order outside a
+// sort.
+int tab_compara_entradas(int clase, const void *a, const void *b, const serie_diametros_t *barras);
 // CIERTO when two tables are equal as the comparison with the installed
 // tables sees them (sizes within 1e-8).
 BOOL tab_iguales(const tabla_armado_t *a, const tabla_armado_t *b);
