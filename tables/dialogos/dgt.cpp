@@ -128,3 +128,32 @@ BOOL dgt_guarda_tabla(const datosRes_t *datosRes, const tabla_armado_t *tabla, i
     if (nombre != NULL) cad_libera(nombre);
     return escrito;
 }
+
+tabla_armado_t *dgt_copia_tabla(int16_t, const tabla_armado_t *tabla)
+{
+    return tabla != NULL ? tab_copia(tabla) : NULL;
+}
+
+void dgt_libera_tabla(int16_t, tabla_armado_t *tabla)
+{
+    if (tabla != NULL) tab_libera(tabla);
+}
+
+static const serie_diametros_t *serie_de(const datosRes_t *d, const tabla_armado_t *t)
+{
+    if (d == NULL || t == NULL) return NULL;
+    const uint16_t s = t->diametros.serie;
+    ASERTO(s < d->numSeries);
+    return s < d->numSeries ? &d->serie[s] : NULL;
+}
+
+void dgt_ordena_tabla(const datosRes_t *datosRes, int16_t, tabla_armado_t *tabla)
+{
+    if (tabla != NULL) tab_ordena(tabla, serie_de(datosRes, tabla));
+}
+
+int dgt_compara_entradas(const datosRes_t *datosRes, int16_t, const tabla_armado_t *tabla, const void *a,
+                         const void *b)
+{
+    return tab_compara_entradas(tabla->clase, a, b, serie_de(datosRes, tabla));
+}

@@ -45,3 +45,11 @@ tabla_armado_t *dgt_carga_tabla(const datosRes_t *datosRes, int16_t tipo, BOOL e
 // Writes the table as installed table numero; CIERTO when written.
 BOOL dgt_guarda_tabla(const datosRes_t *datosRes, const tabla_armado_t *tabla, int16_t tipo, BOOL escaleras,
                       uint16_t numero, int32_t norma);
+// The copy, free and sort of a table of the kind (the sort with the kind's
+// diameter series of the job).
+tabla_armado_t *dgt_copia_tabla(int16_t tipo, const tabla_armado_t *tabla);
+void dgt_libera_tabla(int16_t tipo, tabla_armado_t *tabla);
+void dgt_ordena_tabla(const datosRes_t *datosRes, int16_t tipo, tabla_armado_t *tabla);
+// Two entries of a table of the kind compared in the order of the sort.
+int dgt_compara_entradas(const datosRes_t *datosRes, int16_t tipo, const tabla_armado_t *tabla, const void *a,
+                         const void *b);
