@@ -19,6 +19,7 @@
 #include "dlginfo.h"
 #include "dpa.h"
 #include "dglimfle.h"
+#include "dgtablo.h"
 #include "dsv.h"
 #include "mc.h"
 #include "mvt.h"
@@ -441,6 +442,18 @@ static void dialogos_opciones(planta_uni_t *pl)
     limflech_libera(l);
 }
 
+// The editors of the job's reinforcement tables, each kind the job has, as
+// the column-entry mode's job options open them (the result is not used).
+static void dialogos_tablas(void)
+{
+    datosRes_t *d = &vdefObra.datosRes;
+    for (int16_t tipo : {TABLA_ARM_LOSAS_INF_NORMALES, TABLA_ARM_LOSAS_SUP_NORMALES, TABLA_ARM_LOSAS_INF_CIMENTACION,
+                         TABLA_ARM_LOSAS_SUP_CIMENTACION}) {
+        tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, USHRT_MAX);
+        if (t != NULL && *t != NULL) (void)dgtablo_edita(d, vdefObra.normaHorm, tipo);
+    }
+}
+
 BOOL testce_dialogos(planta_uni_t *planta)
 {
     if (!s_opciones[30]) return FALSO;
@@ -454,6 +467,7 @@ BOOL testce_dialogos(planta_uni_t *planta)
     mvt_dialogo_opciones(planta);
     dialogo_primera_carga(planta);
     dialogos_panyos(planta);
+    dialogos_tablas();
     // The beam data and alignment dialogs, the other option, listing and
     // drawing dialogs and the joist-floor reinforcement mode come with the
     // parts that own them.

@@ -754,8 +754,7 @@ int16_t dgtablo_edita(datosRes_t *datosRes, int32_t norma, int16_t tipo)
     ASERTO(tipo >= TABLA_ARM_LOSAS_INF_NORMALES && tipo <= TABLA_ARM_LOSAS_SUP_CIMENTACION);
     if (tipo < TABLA_ARM_LOSAS_INF_NORMALES || tipo > TABLA_ARM_LOSAS_SUP_CIMENTACION || datosRes == NULL) return 0;
     tabla_armado_t **slot = dgtcomun_tabla_tipo(datosRes, tipo, USHRT_MAX);
-    ASERTO(slot != NULL && *slot != NULL);
-    if (slot == NULL || *slot == NULL) return 0;
+    if (slot == NULL || *slot == NULL) return 0;   // the job has no table of the kind
     msg_inic_textos(TAB_CATALOGO, (uint16_t)(sizeof s_textos / sizeof s_textos[0]), s_textos);
     m_datosRes = datosRes;
     m_tipo = tipo;
