@@ -20,6 +20,7 @@
 #include "dpa.h"
 #include "dglimfle.h"
 #include "dgtablo.h"
+#include "dgtreti.h"
 #include "dsv.h"
 #include "mc.h"
 #include "mvt.h"
@@ -451,6 +452,10 @@ static void dialogos_tablas(void)
                          TABLA_ARM_LOSAS_SUP_CIMENTACION}) {
         tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, USHRT_MAX);
         if (t != NULL && *t != NULL) (void)dgtablo_edita(d, vdefObra.normaHorm, tipo);
+    }
+    for (int16_t tipo : {TABLA_ARM_RETI_INF, TABLA_ARM_RETI_SUP}) {
+        tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, USHRT_MAX);
+        if (t != NULL && *t != NULL) (void)dgtreti_edita(d, vdefObra.normaHorm, tipo);
     }
 }
 

@@ -3,9 +3,13 @@
 
 #include "dgt.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "datmater.h"
+#include "herram.h"
+#include "velkspy.h"
 #include "recurgen.h"
 #include "tabfich.h"
 #include "veassert.h"
@@ -156,4 +160,37 @@ int dgt_compara_entradas(const datosRes_t *datosRes, int16_t, const tabla_armado
                          const void *b)
 {
     return tab_compara_entradas(tabla->clase, a, b, serie_de(datosRes, tabla));
+}
+
+uint16_t *dgt_llena_tablas(qdlog dlg, qitem popup, int16_t tipo, BOOL escaleras, int32_t norma, uint16_t serie,
+                           uint16_t numero, uint16_t **indTablas, uint16_t *numTablas)
+{
+    ASERTO((*indTablas != NULL) == (*numTablas != 0));
+    if (*indTablas != NULL) mem_free(*indTablas);
+    *indTablas = NULL;
+    *numTablas = 0;
+    std::vector<char *> titulos;
+    std::vector<uint16_t> numeros;
+    for (uint16_t i = 0; i < TAB_MAX_TABLAS; i++) {
+        char *ti = dgt_titulo_tabla(tipo, escaleras, i, norma, serie);
+        if (ti == NULL) continue;
+        titulos.push_back(ti);
+        numeros.push_back(i);
+    }
+    int16_t sel = 0;
+    if (numero != USHRT_MAX) {
+        const uint16_t p = dgtcomun_indice_en_lista(numeros.data(), (uint16_t)numeros.size(), numero);
+        ASERTO(p != USHRT_MAX);
+        if (p != USHRT_MAX) sel = (int16_t)p;
+    }
+    if (!numeros.empty()) {
+        *indTablas = (uint16_t *)mem_calloc(numeros.size(), sizeof(uint16_t));
+        for (size_t i = 0; i < numeros.size(); i++) (*indTablas)[i] = numeros[i];
+        *numTablas = (uint16_t)numeros.size();
+    }
+    std::vector<const char *> tt(titulos.begin(), titulos.end());
+    h_LlenaPopUp(dlg, popup, tt.empty() ? NULL : tt.data(), (int16_t)tt.size(), sel, DGTCOMUN_LONG_TITULO,
+                 (int16_t)std::min<size_t>(tt.size(), 10));
+    for (char *ti : titulos) cad_libera(ti);
+    return *indTablas;
 }

@@ -53,3 +53,10 @@ void dgt_ordena_tabla(const datosRes_t *datosRes, int16_t tipo, tabla_armado_t *
 // Two entries of a table of the kind compared in the order of the sort.
 int dgt_compara_entradas(const datosRes_t *datosRes, int16_t tipo, const tabla_armado_t *tabla, const void *a,
                          const void *b);
+
+// The pop-up of the installed tables of a kind (numbers 0 to 99 whose file
+// exists, by title), the table numero selected (row 0 when it has none).
+// *indTablas (freed first) receives the numbers in pop-up order and
+// *numTablas their count; the array is returned.
+uint16_t *dgt_llena_tablas(qdlog dlg, qitem popup, int16_t tipo, BOOL escaleras, int32_t norma, uint16_t serie,
+                           uint16_t numero, uint16_t **indTablas, uint16_t *numTablas);

@@ -1,0 +1,38 @@
+// prueba_editores_tablas.h - opens the editors of the job's reinforcement
+// tables on a job as the column-entry mode's job options will: each kind
+// the job has a table of, the result not used.  Until those options are
+// built, the tests reach the editors through it.  Header only; no program
+// links it.
+#pragma once
+
+#include <vector>
+
+#include "dgtablo.h"
+#include "dgtcomun.h"
+#include "dgtreti.h"
+#include "obra.h"
+
+// The kinds opened, in order.
+inline std::vector<int16_t> prueba_editores_tablas(obra_t *obra)
+{
+    std::vector<int16_t> abiertos;
+    datosRes_t *d = &obra->datosRes;
+    auto hay = [&](int16_t tipo) {
+        tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, USHRT_MAX);
+        return t != nullptr && *t != nullptr;
+    };
+    // the job options' bottom and top buttons, ordinary and foundation slabs
+    for (int16_t tipo : {TABLA_ARM_LOSAS_INF_NORMALES, TABLA_ARM_LOSAS_SUP_NORMALES, TABLA_ARM_LOSAS_INF_CIMENTACION,
+                         TABLA_ARM_LOSAS_SUP_CIMENTACION})
+        if (hay(tipo)) {
+            (void)dgtablo_edita(d, obra->normaHorm, tipo);
+            abiertos.push_back(tipo);
+        }
+    // the bottom and top bars boxes: waffle tables
+    for (int16_t tipo : {TABLA_ARM_RETI_INF, TABLA_ARM_RETI_SUP})
+        if (hay(tipo)) {
+            (void)dgtreti_edita(d, obra->normaHorm, tipo);
+            abiertos.push_back(tipo);
+        }
+    return abiertos;
+}
