@@ -20,7 +20,9 @@
 #include "dpa.h"
 #include "dglimfle.h"
 #include "dgtablo.h"
+#include "dgtabaco.h"
 #include "dgtreti.h"
+#include "dgtuni.h"
 #include "dsv.h"
 #include "mc.h"
 #include "mvt.h"
@@ -456,6 +458,12 @@ static void dialogos_tablas(void)
     for (int16_t tipo : {TABLA_ARM_RETI_INF, TABLA_ARM_RETI_SUP}) {
         tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, USHRT_MAX);
         if (t != NULL && *t != NULL) (void)dgtreti_edita(d, vdefObra.normaHorm, tipo);
+    }
+    tabla_armado_t **uni = dgtcomun_tabla_tipo(d, TABLA_UNIDIRECCIONAL_SUP, USHRT_MAX);
+    if (uni != NULL && *uni != NULL) (void)dgtuni_edita(d, vdefObra.normaHorm, TABLA_UNIDIRECCIONAL_SUP);
+    for (int16_t tipo : {TABLA_ARM_ABACOS_SUP, TABLA_ARM_ABACOS_INF}) {
+        tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, USHRT_MAX);
+        if (t != NULL && *t != NULL) (void)dgtabaco_edita(d, vdefObra.normaHorm, tipo);
     }
 }
 

@@ -9,7 +9,9 @@
 
 #include "dgtablo.h"
 #include "dgtcomun.h"
+#include "dgtabaco.h"
 #include "dgtreti.h"
+#include "dgtuni.h"
 #include "obra.h"
 
 // The kinds opened, in order.
@@ -32,6 +34,16 @@ inline std::vector<int16_t> prueba_editores_tablas(obra_t *obra)
     for (int16_t tipo : {TABLA_ARM_RETI_INF, TABLA_ARM_RETI_SUP})
         if (hay(tipo)) {
             (void)dgtreti_edita(d, obra->normaHorm, tipo);
+            abiertos.push_back(tipo);
+        }
+    // the top bars box: one-way tables; both boxes: drop-panel tables
+    if (hay(TABLA_UNIDIRECCIONAL_SUP)) {
+        (void)dgtuni_edita(d, obra->normaHorm, TABLA_UNIDIRECCIONAL_SUP);
+        abiertos.push_back(TABLA_UNIDIRECCIONAL_SUP);
+    }
+    for (int16_t tipo : {TABLA_ARM_ABACOS_SUP, TABLA_ARM_ABACOS_INF})
+        if (hay(tipo)) {
+            (void)dgtabaco_edita(d, obra->normaHorm, tipo);
             abiertos.push_back(tipo);
         }
     return abiertos;

@@ -4,7 +4,9 @@
 #include "prueba_editores.h"
 
 #include "dgtablo.h"
+#include "dgtabaco.h"
 #include "dgtreti.h"
+#include "dgtuni.h"
 #include "prueba_editores_tablas.h"
 
 namespace {
@@ -13,7 +15,7 @@ class Conductor : public PruebaEditores {};
 
 TEST_F(Conductor, AbreCadaEditorSobreLaObra)
 {
-    const std::vector<int16_t> tipos = {9, 11, 10, 12, 2, 3};
+    const std::vector<int16_t> tipos = {9, 11, 10, 12, 2, 3, 4, 5, 6};
     std::vector<tabla_armado_t *> antes;
     for (int16_t t : tipos) antes.push_back(tab_copia(*dgtcomun_tabla_tipo(datos(), t, USHRT_MAX)));
     static std::vector<int16_t> dialogos;
@@ -33,7 +35,8 @@ TEST_F(Conductor, AbreCadaEditorSobreLaObra)
     });
     EXPECT_EQ(abiertos, tipos);
     EXPECT_EQ(dialogos, (std::vector<int16_t>{DGTABLO_DIALOGO, DGTABLO_DIALOGO, DGTABLO_DIALOGO, DGTABLO_DIALOGO,
-                                              DGTRETI_DIALOGO, DGTRETI_DIALOGO}));
+                                              DGTRETI_DIALOGO, DGTRETI_DIALOGO, DGTUNI_DIALOGO, DGTABACO_DIALOGO,
+                                              DGTABACO_DIALOGO}));
     for (size_t i = 0; i < tipos.size(); i++) {
         EXPECT_TRUE(tab_iguales(*dgtcomun_tabla_tipo(datos(), tipos[i], USHRT_MAX), antes[i])) << tipos[i];
         tab_libera(antes[i]);
