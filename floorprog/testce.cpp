@@ -21,6 +21,7 @@
 #include "dglimfle.h"
 #include "dgtablo.h"
 #include "dgtabaco.h"
+#include "dgtpanta.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "dsv.h"
@@ -465,6 +466,9 @@ static void dialogos_tablas(void)
         tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, USHRT_MAX);
         if (t != NULL && *t != NULL) (void)dgtabaco_edita(d, vdefObra.normaHorm, tipo);
     }
+    // the wall tables, horizontal and vertical bars
+    for (tabla_armado_t **t : {&d->tablaPantH, &d->tablaPantV})
+        if (*t != NULL) (void)dgtpanta_edita(t, vdefObra.normaHorm, TABPANT_PANTALLAS);
 }
 
 BOOL testce_dialogos(planta_uni_t *planta)

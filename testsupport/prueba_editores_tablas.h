@@ -10,9 +10,11 @@
 #include "dgtablo.h"
 #include "dgtcomun.h"
 #include "dgtabaco.h"
+#include "dgtpanta.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "obra.h"
+#include "tablas.h"
 
 // The kinds opened, in order.
 inline std::vector<int16_t> prueba_editores_tablas(obra_t *obra)
@@ -46,5 +48,14 @@ inline std::vector<int16_t> prueba_editores_tablas(obra_t *obra)
             (void)dgtabaco_edita(d, obra->normaHorm, tipo);
             abiertos.push_back(tipo);
         }
+    // the tables box: the horizontal and the vertical wall table
+    if (d->tablaPantH != nullptr) {
+        (void)dgtpanta_edita(&d->tablaPantH, obra->normaHorm, TABPANT_PANTALLAS);
+        abiertos.push_back(TABLA_ARM_PANTALLAS_H);
+    }
+    if (d->tablaPantV != nullptr) {
+        (void)dgtpanta_edita(&d->tablaPantV, obra->normaHorm, TABPANT_PANTALLAS);
+        abiertos.push_back(TABLA_ARM_PANTALLAS_V);
+    }
     return abiertos;
 }

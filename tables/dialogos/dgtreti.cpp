@@ -478,8 +478,10 @@ static uint16_t *llena_tablas(qdlog dlg, qitem popup, void *, uint16_t *num)
         m_numTablas = (uint16_t)numeros.size();
     }
     std::vector<const char *> tt(titulos.begin(), titulos.end());
-    h_LlenaPopUp(dlg, popup, tt.empty() ? NULL : tt.data(), (int16_t)tt.size(), sel, DGTCOMUN_LONG_TITULO,
-                 (int16_t)std::min<size_t>(tt.size(), 10));
+    // With no installed table the pop-up keeps the empty row of its resource.
+    if (!tt.empty())
+        h_LlenaPopUp(dlg, popup, tt.data(), (int16_t)tt.size(), sel, DGTCOMUN_LONG_TITULO,
+                     (int16_t)std::min<size_t>(tt.size(), 10));
     for (char *ti : titulos) cad_libera(ti);
     if (num != NULL) *num = m_numTablas;
     return m_indTablas;

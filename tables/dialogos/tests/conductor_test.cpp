@@ -5,6 +5,7 @@
 
 #include "dgtablo.h"
 #include "dgtabaco.h"
+#include "dgtpanta.h"
 #include "dgtreti.h"
 #include "dgtuni.h"
 #include "prueba_editores_tablas.h"
@@ -15,7 +16,7 @@ class Conductor : public PruebaEditores {};
 
 TEST_F(Conductor, AbreCadaEditorSobreLaObra)
 {
-    const std::vector<int16_t> tipos = {9, 11, 10, 12, 2, 3, 4, 5, 6};
+    const std::vector<int16_t> tipos = {9, 11, 10, 12, 2, 3, 4, 5, 6, 7, 8};
     std::vector<tabla_armado_t *> antes;
     for (int16_t t : tipos) antes.push_back(tab_copia(*dgtcomun_tabla_tipo(datos(), t, USHRT_MAX)));
     static std::vector<int16_t> dialogos;
@@ -36,7 +37,7 @@ TEST_F(Conductor, AbreCadaEditorSobreLaObra)
     EXPECT_EQ(abiertos, tipos);
     EXPECT_EQ(dialogos, (std::vector<int16_t>{DGTABLO_DIALOGO, DGTABLO_DIALOGO, DGTABLO_DIALOGO, DGTABLO_DIALOGO,
                                               DGTRETI_DIALOGO, DGTRETI_DIALOGO, DGTUNI_DIALOGO, DGTABACO_DIALOGO,
-                                              DGTABACO_DIALOGO}));
+                                              DGTABACO_DIALOGO, DGTPANTA_DIALOGO, DGTPANTA_DIALOGO}));
     for (size_t i = 0; i < tipos.size(); i++) {
         EXPECT_TRUE(tab_iguales(*dgtcomun_tabla_tipo(datos(), tipos[i], USHRT_MAX), antes[i])) << tipos[i];
         tab_libera(antes[i]);
