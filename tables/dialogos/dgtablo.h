@@ -15,6 +15,14 @@
 // while it runs stay written.  Spacings and diameters of a part without
 // bars: cada 0 and, while the editor runs, diameter 255 (0 when stored).
 //
+// The groups cover the lines in table order (sorted by base ratio), each
+// group the run of lines with one base; a group may be empty while the
+// dialog runs:
+//
+//   lista:    [ 0 ][ 1 ][ 2 ][ 3 ][ 4 ]            numEntradas = 5
+//   armBase:  [0, 2)     [2, 2) [2, 5)             inic, fin of each
+//              group 1   group 2 (empty)  group 3
+//
 // Module state (one editor at a time): m_datosRes, m_tipo, m_norma,
 // m_modificada, armBase / numArmBase (the groups: base, first line, one
 // past the last), m_indTablas / m_numTablas (installed tables of the

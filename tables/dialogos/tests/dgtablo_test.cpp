@@ -369,3 +369,65 @@ TEST_F(Losas, SinLineasYTablaDeLaObra)
 }
 
 }  // namespace
+
+namespace {
+
+// The selection group's radios: back to the installed table without
+// changes selects the table shown before, without a question; with a
+// title typed, question 713 answered Cancel keeps the new table; a changed
+// table that fails validation is not turned into a new one (the prepare
+// step's refusal).
+TEST_F(Losas, RadiosDeLaSeleccion)
+{
+    static std::vector<int> v;
+    v.clear();
+    cajas_botones = {2, 0};
+    auto estado = [] {
+        v.push_back(dlg_ItemMarcado(I(2)) != FALSO);
+        v.push_back(dlg_ItemVisible(I(5)) != FALSO);
+        v.push_back(tabla()->numTabla == USHRT_MAX ? -1 : tabla()->numTabla);
+    };
+    edita({[=] {
+               dlg_MarcaRadioId(D(), 3);
+               boton(3);   // unchanged: no question
+               estado();
+               dlg_MarcaRadioId(D(), 2);
+               boton(2);
+               estado();
+               dlg_MarcaRadioId(D(), 3);
+               boton(3);
+               dlg_SetTextoItem(D(), I(5), "Otro titulo");
+               boton(5);
+               dlg_MarcaRadioId(D(), 2);
+               boton(2);   // 713: Cancel
+           },
+           [] {},
+           [=] {
+               estado();
+               dlg_TerminaDlog(0);
+           }});
+    EXPECT_EQ(cajas_con(713), 1);
+    EXPECT_EQ(v, (std::vector<int>{0, 1, -1, 1, 0, 0, 0, 1, -1}));
+    EXPECT_TRUE(tab_iguales(tabla(), original_));
+    // a changed table that fails validation (its empty group) stays installed
+    cajas_mostradas.clear();
+    cajas_botones = {0, 0};
+    v.clear();
+    edita({[=] {
+               dgtablo_cambia_celda(7, 1, 2, "100");
+               dlg_MarcaRadioId(D(), 3);
+               boton(3);   // 369 yes, then 614
+           },
+           [] {},
+           [] {},
+           [] {},
+           [=] {
+               estado();
+               dlg_TerminaDlog(0);
+           }});
+    EXPECT_EQ(cajas_con(369), 1);
+    EXPECT_EQ(cajas_con(614), 1);
+    EXPECT_EQ(v, (std::vector<int>{1, 0, 0}));
+}
+
+}  // namespace
