@@ -268,6 +268,11 @@ qitem dlg_NuevoItemSinVentana(qdlog qdlog, const char *fichRes, int16_t id, int1
     return nuevo_item(qdlog, fichRes, id, x1, y1, x2, y2, flags, texto, color, tipo, datos, func, FALSO);
 }
 
+void libera_dialogo_si_hay(qdlog dialogo)
+{
+    if (dialogo != NULL) dlg_LiberaDlog(dialogo);
+}
+
 void dlg_LiberaDlog(qdlog qdlog)
 {
     if (qdlog == NULL) return;

@@ -141,6 +141,8 @@ qitem dlg_NuevoItemSinVentana(qdlog qdlog, const char *fichRes, int16_t id, int1
                               int16_t y2, BYTE flags, const char *texto, BYTE color, BYTE tipo, void *datos,
                               dlg_func_item_t func);
 void dlg_LiberaDlog(qdlog qdlog);   // NULL does nothing
+// Frees a dialog record when there is one (every dialog module's destructor).
+void libera_dialogo_si_hay(qdlog dialogo);
 
 /* ---------------------------------------------------------------- accessors */
 

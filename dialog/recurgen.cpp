@@ -513,6 +513,13 @@ void i_TeclaSubrayado(qitem qitem)
     else if (qitem != NULL) ASERTO(qitem->text != NULL);
 }
 
+void dlg_QuitaSubrayado(qitem qitem, BOOL encoger)
+{
+    ASERTO_PUNTERO(qitem);
+    if (qitem == NULL || qitem->text == NULL || strchr(qitem->text, '_') == NULL) return;
+    tecla_subrayado(qitem, encoger ? FALSO : CIERTO);
+}
+
 // The function key of a kind-12 text ("[n]<Shift+F5>..."): key 1..10 and
 // modifiers, or 0.
 static int16_t tecla_funcion(const char *t, int16_t *mods)

@@ -106,6 +106,10 @@ void res_TamanyoCeldas(int16_t tipo, int16_t alto, int16_t ancho, int16_t *altoP
 void res_TamanyoCelda(int16_t *anchoLinea, int16_t *altoLinea);
 // Underlined letter and function-key suffix of item texts.
 void i_TeclaSubrayado(qitem qitem);
+// Takes the underscore out of an item's text and makes the letter after it
+// the item's accelerator, the width one character less when encoger; a
+// text without underscore is left as it is.
+void dlg_QuitaSubrayado(qitem qitem, BOOL encoger);
 void i_TeclaFuncion(qdlog qdlog, qitem qitem);
 
 void res_ReiniciaModulo(void);   // tests: closes every set

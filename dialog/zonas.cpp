@@ -11,6 +11,7 @@
 #include "fuentes.h"
 #include "plat_dibujo.h"
 #include "plat_paleta.h"
+#include "plat_pantalla.h"
 #include "utilbmp.h"
 #include "veassert.h"
 
@@ -30,6 +31,12 @@ int16_t d_XSIZE(void) { return s_xsize; }
 int16_t d_YSIZE(void) { return s_ysize; }
 int16_t d_FONTX(void) { return fnt_Creadas() ? fnt_AnchoCaracter() : 8; }
 int16_t d_FONTY(void) { return fnt_Creadas() ? fnt_AltoCaracter() : 16; }
+void d_PixelsDeCelda(int16_t fila, int16_t columna, int16_t *x, int16_t *y)
+{
+    const BOOL pequenya = plat_metrica_sistema(PLAT_SM_CYSCREEN) < 500;
+    if (x != NULL) *x = static_cast<int16_t>(columna * d_FONTX() + (pequenya ? 6 : 8));
+    if (y != NULL) *y = static_cast<int16_t>(fila * (d_FONTY() + (pequenya ? 9 : 12)) + (pequenya ? 6 : 8));
+}
 int16_t d_TAMPANT(void) { return d_ClaseTamanyo(s_xsize, s_ysize); }
 int16_t d_NCOLORES(void)
 {

@@ -36,6 +36,10 @@ int16_t d_XSIZE(void);          // client width of the main window (0 until size
 int16_t d_YSIZE(void);
 int16_t d_FONTX(void);          // character cell of the screen font selected now
 int16_t d_FONTY(void);
+// Pixel position of character cell (fila, columna) of a dialog: x = columna
+// x d_FONTX + 8, y = fila x (d_FONTY + 12) + 8 (2, 3 and 2 pixels less on
+// screens under 500 pixels high); either pointer may be NULL.
+void d_PixelsDeCelda(int16_t fila, int16_t columna, int16_t *x, int16_t *y);
 int16_t d_TAMPANT(void);        // size class 0, 1, 2 of the client area
 int16_t d_NCOLORES(void);       // 2 on a one-bit display, else 16
 int16_t d_MENUX(void);

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "bucledlg.h"
+#include "dgtcomun.h"
 #include "herram.h"
 #include "obra.h"
 #include "obramat.h"
 #include "popupitm.h"
 #include "recurgen.h"
-#include "rsdatmat.h"
 #include "tabrec.h"
 #include "veassert.h"
 
@@ -21,14 +21,6 @@ const tabla_armado_t *ddi_tabla(const obra_t *obra, BOOL tablaB)
 {
     if (obra == NULL) return NULL;
     return tablaB ? obra->datosRes.tablaPunzCim : obra->datosRes.tablaPunz;
-}
-
-int16_t ddi_entrada(const tabla_armado_t *tabla, uint16_t diametro)
-{
-    if (tabla == NULL || tabla->diametros.numDiams == 0 || tabla->diametros.indDiam == NULL) return -1;
-    for (uint16_t i = 0; i < tabla->diametros.numDiams; i++)
-        if (tabla->diametros.indDiam[i] == diametro) return (int16_t)i;
-    return (int16_t)(tabla->diametros.numDiams - 1);
 }
 
 int16_t ddi_item_numero(qdlog dlg, qitem it, qevt)
@@ -49,9 +41,12 @@ qdlog ddi_crea_dialogo(obra_t *obra, uint16_t diametro, const uint16_t *numero, 
     if (dlg == NULL) return NULL;
     h_MarcoUserItem(dlg_GetItem(dlg, 2), H_MARCO_HUNDIDO, 2);
     dlg_HabilitaItem(dlg_GetItem(dlg, 2), FALSO);
-    const serie_diametros_t *serie = obra_diametros_punzonamiento(obra, tablaB);
-    rsdatmat_popup_diametros_de_lista(dlg, dlg_GetItem(dlg, 4), serie, t->diametros.numDiams, t->diametros.indDiam);
-    pop_SetSeleccion(dlg, 4, ddi_entrada(t, diametro));
+    const int16_t tipo = tablaB ? TABLA_ARM_PUNZONAMIENTO_CIMENTACION : TABLA_ARM_PUNZONAMIENTO_NORMALES;
+    dgtcomun_popup_diametros_tipo(dlg, dlg_GetItem(dlg, 4), &obra->datosRes, tipo, t->diametros.numDiams,
+                                  t->diametros.indDiam, NULL, USHRT_MAX);
+    // A diameter not in the table preselects the last entry.
+    const uint16_t pos = dgtcomun_indice_en_lista(t->diametros.indDiam, t->diametros.numDiams, diametro);
+    pop_SetSeleccion(dlg, 4, pos == USHRT_MAX ? (int16_t)(t->diametros.numDiams - 1) : (int16_t)pos);
     if (numero == NULL) {
         dlg_MuestraItems(dlg, 5, 7, FALSO);
     } else {

@@ -26,8 +26,6 @@ struct tabla_armado_t;
 BOOL ddi_selecciona_diametro(struct obra_t *obra, uint16_t *diametro, uint16_t *numero, BOOL tablaB);
 // The table the dialog reads (NULL when the job has none).
 const struct tabla_armado_t *ddi_tabla(const struct obra_t *obra, BOOL tablaB);
-// The pop-up entry of a diameter index: its position, the last when absent.
-int16_t ddi_entrada(const struct tabla_armado_t *tabla, uint16_t diametro);
 // The dialog built for the call, and its acceptance (tests run them apart).
 qdlog ddi_crea_dialogo(struct obra_t *obra, uint16_t diametro, const uint16_t *numero, BOOL tablaB);
 void ddi_acepta(qdlog dlg, struct obra_t *obra, uint16_t *diametro, uint16_t *numero, BOOL tablaB);

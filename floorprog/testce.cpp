@@ -19,6 +19,11 @@
 #include "dlginfo.h"
 #include "dpa.h"
 #include "dglimfle.h"
+#include "dgtablo.h"
+#include "dgtabaco.h"
+#include "dgtpanta.h"
+#include "dgtreti.h"
+#include "dgtuni.h"
 #include "dsv.h"
 #include "mc.h"
 #include "mvt.h"
@@ -441,6 +446,31 @@ static void dialogos_opciones(planta_uni_t *pl)
     limflech_libera(l);
 }
 
+// The editors of the job's reinforcement tables, each kind the job has, as
+// the column-entry mode's job options open them (the result is not used).
+static void dialogos_tablas(void)
+{
+    datosRes_t *d = &vdefObra.datosRes;
+    for (int16_t tipo : {TABLA_ARM_LOSAS_INF_NORMALES, TABLA_ARM_LOSAS_SUP_NORMALES, TABLA_ARM_LOSAS_INF_CIMENTACION,
+                         TABLA_ARM_LOSAS_SUP_CIMENTACION}) {
+        tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, USHRT_MAX);
+        if (t != NULL && *t != NULL) (void)dgtablo_edita(d, vdefObra.normaHorm, tipo);
+    }
+    for (int16_t tipo : {TABLA_ARM_RETI_INF, TABLA_ARM_RETI_SUP}) {
+        tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, USHRT_MAX);
+        if (t != NULL && *t != NULL) (void)dgtreti_edita(d, vdefObra.normaHorm, tipo);
+    }
+    tabla_armado_t **uni = dgtcomun_tabla_tipo(d, TABLA_UNIDIRECCIONAL_SUP, USHRT_MAX);
+    if (uni != NULL && *uni != NULL) (void)dgtuni_edita(d, vdefObra.normaHorm, TABLA_UNIDIRECCIONAL_SUP);
+    for (int16_t tipo : {TABLA_ARM_ABACOS_SUP, TABLA_ARM_ABACOS_INF}) {
+        tabla_armado_t **t = dgtcomun_tabla_tipo(d, tipo, USHRT_MAX);
+        if (t != NULL && *t != NULL) (void)dgtabaco_edita(d, vdefObra.normaHorm, tipo);
+    }
+    // the wall tables, horizontal and vertical bars
+    for (tabla_armado_t **t : {&d->tablaPantH, &d->tablaPantV})
+        if (*t != NULL) (void)dgtpanta_edita(t, vdefObra.normaHorm, TABPANT_PANTALLAS);
+}
+
 BOOL testce_dialogos(planta_uni_t *planta)
 {
     if (!s_opciones[30]) return FALSO;
@@ -454,6 +484,7 @@ BOOL testce_dialogos(planta_uni_t *planta)
     mvt_dialogo_opciones(planta);
     dialogo_primera_carga(planta);
     dialogos_panyos(planta);
+    dialogos_tablas();
     // The beam data and alignment dialogs, the other option, listing and
     // drawing dialogs and the joist-floor reinforcement mode come with the
     // parts that own them.

@@ -99,9 +99,14 @@ BOOL obra_compara_tablas(obra_t *obra)
 tabla_armado_t **obra_tabla_de_tipo(obra_t *obra, int tipoTabla, uint16_t indSerieViga)
 {
     ASERTO_PUNTERO(obra);
+    return obra != NULL ? obra_tabla_de_tipo_res(&obra->datosRes, tipoTabla, indSerieViga) : NULL;
+}
+
+tabla_armado_t **obra_tabla_de_tipo_res(datosRes_t *d, int tipoTabla, uint16_t indSerieViga)
+{
+    ASERTO_PUNTERO(d);
     const tab_tipo_arm_t *k = tab_tipo_arm(tipoTabla);
-    if (obra == NULL || k == NULL) return NULL;
-    datosRes_t *d = &obra->datosRes;
+    if (d == NULL || k == NULL) return NULL;
     if (k->indSerieViga >= 0) {
         const lista_series_vigas_t *l = tipoTabla % 2 ? &d->VigasNormales : &d->VigasCimentacion;
         ASERTO(indSerieViga < l->numSeries);

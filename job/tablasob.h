@@ -17,6 +17,7 @@
 
 #include <cstdint>
 
+#include "obra.h"
 #include "plat_base.h"
 #include "tabrec.h"
 
@@ -33,3 +34,5 @@ void obra_compara_tablas_series(struct obra_t *obra, BOOL cimentacion, BOOL *cam
 // series indSerieViga, even ones of foundation beam series indSerieViga.
 // NULL, after the assertion, for a kind or series out of range.
 tabla_armado_t **obra_tabla_de_tipo(struct obra_t *obra, int tipoTabla, uint16_t indSerieViga);
+// The same in the results record of a job.
+tabla_armado_t **obra_tabla_de_tipo_res(datosRes_t *datosRes, int tipoTabla, uint16_t indSerieViga);

@@ -27,6 +27,10 @@ size_t tab_tam_entrada(int clase);
 // sort, sound whatever the comparison gives, that keeps equal entries in
 // the order they had.
 void tab_ordena(tabla_armado_t *t, const serie_diametros_t *barras);
+// Compares two entries of a table of clase in the order of tab_ordena, with
+// the diameter series given: for the checks that need the order outside a
+// sort.
+int tab_compara_entradas(int clase, const void *a, const void *b, const serie_diametros_t *barras);
 BOOL tab_cercos_iguales(const disp_cercos_t *a, const disp_cercos_t *b);
 
 // ------------------------------------------------------------ diameters

@@ -462,6 +462,30 @@ void tab_ordena(tabla_armado_t *t, const serie_diametros_t *barras)
     s_diams = NULL;
 }
 
+int tab_compara_entradas(int clase, const void *a, const void *b, const serie_diametros_t *barras)
+{
+    int (*cmp)(const void *, const void *) = NULL;
+    switch (clase) {
+    case TABLA_LOSAS:
+    case TABLA_PANTALLA: cmp = cmp_losas; break;
+    case TABLA_RETI: cmp = cmp_reti; break;
+    case TABLA_UNIDIR: cmp = cmp_uni; break;
+    case TABLA_ABACOS: cmp = cmp_abacos; break;
+    case TABLA_VIGAS_INF:
+    case TABLA_VIGAS_SUP: cmp = cmp_vigas; break;
+    case TABLA_VIGAS_ESTR: cmp = cmp_estr; break;
+    case TABLA_MONTAJE: cmp = cmp_mon; break;
+    default: ERROR_INTERNO(); return 0;
+    }
+    // The comparisons read the series from the module: it is set for this
+    // call and put back as it was (a sort may be under way).
+    const serie_diametros_t *antes = s_diams;
+    s_diams = barras;
+    const int r = cmp(a, b);
+    s_diams = antes;
+    return r;
+}
+
 // ---------------------------------------------------------------- equality
 
 static bool igual(double a, double b) { return std::fabs(a - b) <= 1e-8; }

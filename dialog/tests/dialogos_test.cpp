@@ -2,6 +2,7 @@
 // window styles by kind, sizes and places, accelerators, list cells and the
 // assertions of the accessors.
 #include "listaitm.h"
+#include "zonas.h"
 #include "prueba_dialogo.h"
 
 namespace {
@@ -54,6 +55,38 @@ TEST_F(Dialogos, ReglasDeLosTextos)
     });
     EXPECT_TRUE(ok.empty());
     dlg_LiberaDlog(d);
+}
+
+// The underscore of a program-made item's text becomes its accelerator,
+// the width one cell less when asked; a text without one is left alone.
+// The pixel place of a character cell; freeing no dialog does nothing.
+TEST_F(Dialogos, SubrayadoCeldasYLiberacion)
+{
+    qdlog d = dlg_CreaDlog(0, 0, 0, 0, "T", 7, 0);
+    qitem a = dlg_NuevoItem(d, nullptr, 1, 8, 8, 0, 0, 1, "_Caja", 7, _CajaChequeo, nullptr, nullptr);
+    qitem b = dlg_NuevoItem(d, nullptr, 2, 8, 40, 0, 0, 1, "Ve_r", 7, _CajaChequeo, nullptr, nullptr);
+    qitem c = dlg_NuevoItem(d, nullptr, 3, 8, 80, 0, 0, 1, "Caja", 7, _CajaChequeo, nullptr, nullptr);
+    const int16_t anchoA = a->ritem.right, anchoB = b->ritem.right;
+    void *antes = c->datos;
+    dlg_QuitaSubrayado(a, CIERTO);
+    dlg_QuitaSubrayado(b, FALSO);
+    dlg_QuitaSubrayado(c, CIERTO);
+    EXPECT_STREQ(a->text, "Caja");
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(a->datos) >> 8, 0u);
+    EXPECT_EQ(a->ritem.right, anchoA - d_FONTX());
+    EXPECT_STREQ(b->text, "Ver");
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(b->datos) >> 8, 2u);
+    EXPECT_EQ(b->ritem.right, anchoB);
+    EXPECT_STREQ(c->text, "Caja");
+    EXPECT_EQ(c->datos, antes);
+    libera_dialogo_si_hay(d);
+    libera_dialogo_si_hay(nullptr);
+    int16_t x = 0, y = 0;
+    d_PixelsDeCelda(2, 6, &x, &y);   // a screen of 768 pixels high
+    EXPECT_EQ(x, 6 * d_FONTX() + 8);
+    EXPECT_EQ(y, 2 * (d_FONTY() + 12) + 8);
+    d_PixelsDeCelda(1, 1, nullptr, &y);
+    EXPECT_EQ(y, d_FONTY() + 12 + 8);
 }
 
 TEST_F(Dialogos, MnemonicoEnLaVentana)

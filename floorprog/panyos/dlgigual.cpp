@@ -70,11 +70,6 @@ void dlgigual_flags_esquema(int16_t esq, dlgigual_datos_t *d)
 
 /* ---------------------------------------------------------------- the dialog */
 
-void libera_dialogo_si_hay(qdlog dialogo)
-{
-    if (dialogo != NULL) dlg_LiberaDlog(dialogo);
-}
-
 static qitem item(qdlog dlg, int16_t id) { return dlg_GetItem(dlg, id); }
 
 static double *valor_item(int16_t id)

@@ -80,8 +80,6 @@ qdlog dlgigual_crea_dialogo(const dlgigual_datos_t *datos);
 int16_t dlgigual_item(qdlog dlg, qitem it, qevt evt);
 BOOL dlgigual_acepta(void);
 const dlgigual_datos_t *dlgigual_edicion(void);
-// Frees a dialog record when there is one.
-void libera_dialogo_si_hay(qdlog dialogo);
 
 /* ---------------------------------------------------------------- the run's settings and state 8 */
 

@@ -10,8 +10,10 @@
 #include "cajas_dialogo.h"
 #include "bucledlg.h"
 #include "velkspy.h"
+#include "menures.h"
 #include "velkstr.h"
 #include "obra.h"
+#include "obramat.h"
 #include "popupitm.h"
 #include "prueba_pantalla_planta.h"
 #include "prueba_planta.h"
@@ -34,6 +36,7 @@ protected:
         t->clase = TABLA_PUNZ;
         t->numTabla = TAB_SIN_NUMERO;
         t->nombre = cad_duplica("Punzonamiento");
+        t->diametros.serie = antes_ != nullptr ? antes_->diametros.serie : 0;
         t->diametros.numDiams = 3;
         t->diametros.indDiam = (uint16_t *)mem_calloc(3, sizeof(uint16_t));
         t->diametros.indDiam[0] = 1;
@@ -51,12 +54,31 @@ protected:
     }
 };
 
-TEST_F(Diametros, EntradaPreseleccionada)
+// The pop-up lists the names of the table's diameters, in the table's
+// order, and preselects the diameter given; one not in the table
+// preselects the last entry.
+TEST_F(Diametros, EntradasYPreseleccion)
 {
     const tabla_armado_t *t = ddi_tabla(&vdefObra, FALSO);
     ASSERT_NE(t, nullptr);
-    for (auto [d, e] : {std::pair<uint16_t, int16_t>{1, 0}, {3, 1}, {4, 2}, {2, 2}, {99, 2}})
-        EXPECT_EQ(ddi_entrada(t, d), e) << d;
+    const serie_diametros_t *s = obra_diametros_punzonamiento(&vdefObra, FALSO);
+    ASSERT_NE(s, nullptr);
+    ASSERT_GT(s->numDiams, 4);
+    for (auto [d, e] : {std::pair<uint16_t, int16_t>{1, 0}, {3, 1}, {4, 2}, {2, 2}, {99, 2}}) {
+        qdlog dlg = ddi_crea_dialogo(&vdefObra, d, nullptr, FALSO);
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(pop_GetSeleccion(dlg, 4), e) << d;
+        const menu_t *m = (const menu_t *)dlg_GetDatosItem(dlg_GetItem(dlg, 4));
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m->nitems, 3);
+        const uint16_t ind[3] = {1, 3, 4};
+        for (int i = 0; i < 3; i++) {
+            std::string texto = m->mdef[i].texto;
+            while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+            EXPECT_EQ(texto, s->diam[ind[i]].nombre) << i;
+        }
+        dlg_LiberaDlog(dlg);
+    }
 }
 
 // 120 typed keeps the previous number; accepting takes the pop-up's entry

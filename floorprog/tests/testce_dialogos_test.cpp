@@ -11,6 +11,11 @@
 #include "dgdatuni.h"
 #include "dgmomin.h"
 #include "dglimfle.h"
+#include "dgtablo.h"
+#include "dgtabaco.h"
+#include "dgtpanta.h"
+#include "dgtreti.h"
+#include "dgtuni.h"
 #include "limflech.h"
 #include "opcpanyo.h"
 #include "pl2dlg.h"
@@ -133,6 +138,12 @@ TEST_F(PasoDeDialogos, AbreLosDialogosDeLaObra)
     EXPECT_FALSE(hay(cajas, "losa maciza"));          // the solid slabs' dialog opened
     EXPECT_FALSE(hay(cajas, "unidirreccional"));
     EXPECT_TRUE(hay(cajas, "no disponibles"));
+    // The job's slab and wall tables went to their editors, one a kind.
+    EXPECT_EQ(std::count(s_dialogos.begin(), s_dialogos.end(), DGTABLO_DIALOGO), 4);
+    EXPECT_EQ(std::count(s_dialogos.begin(), s_dialogos.end(), DGTRETI_DIALOGO), 2);
+    EXPECT_EQ(std::count(s_dialogos.begin(), s_dialogos.end(), DGTUNI_DIALOGO), 1);
+    EXPECT_EQ(std::count(s_dialogos.begin(), s_dialogos.end(), DGTABACO_DIALOGO), 2);
+    EXPECT_EQ(std::count(s_dialogos.begin(), s_dialogos.end(), DGTPANTA_DIALOGO), 2);
     // The one-way panel's data went to its dialog.
     EXPECT_NE(std::find(s_dialogos.begin(), s_dialogos.end(), DGDATUNI_DIALOGO), s_dialogos.end());
     // The options menu's dialogs, the compact minimum moments and the
