@@ -1,0 +1,368 @@
+// The rows of TRABEX's menus chosen on the example job's typical floor
+// (group 2), each in a session of its own: what each one leaves in the
+// job's files, and the dialog each one opens.  A row that opens a dialog is
+// answered in the session by that dialog's id: a dialog of another id (or
+// none) leaves the answer pending and the replay ends without exit code 0.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fichplan.h"
+#include "fobra.h"
+#include <functional>
+#include <iostream>
+#include "obra.h"
+#include "panyo.h"
+#include "planta.h"
+#include "plat_entrada.h"
+#include "progvar.h"
+#include "prueba_sesion.h"
+#include "prueba_trabex.h"
+#include "unidad_trabex.h"
+#include "vdefobra.h"
+#include "velkconf.h"
+#include "velkstr.h"
+#include "viga.h"
+#include "vigageo.h"
+
+namespace {
+
+const char *const NO_DISPONIBLE = "Opci\xA2n no disponible en esta versi\xA2n";
+
+[[maybe_unused]] int veces(const std::string &texto, const std::string &que)
+{
+    int n = 0;
+    for (size_t p = texto.find(que); p != std::string::npos; p = texto.find(que, p + 1)) n++;
+    return n;
+}
+
+// A row: its set (A floor entry, B joist-floor reinforcement), menu, place
+// and catalog text, as the program's menu table has them.
+struct Fila {
+    char juego;
+    int menu, indice, texto;
+};
+
+std::string nombre(const Fila &f)
+{
+    return std::string(1, f.juego) + std::to_string(f.menu) + " row " + std::to_string(f.indice);
+}
+
+class TrabexMenus : public UnidadEjemplo {
+protected:
+    // The session: to the reinforcement mode for a row of set B, the row,
+    // what the row's case does next, back to the floor mode, the pointer
+    // away from the menus and the window closed through the exit question.
+    static GuionSesion guion(const Fila *f, const std::function<void(GuionSesion &)> &despues = nullptr)
+    {
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        const char juego = f != nullptr ? f->juego : 'A';
+        if (juego == 'B') g.registro(en_menu(1)).menu(18, 48);
+        if (f != nullptr) g.registro(en_menu(f->menu)).menu(f->indice, f->texto);
+        if (despues) despues(g);
+        if (juego == 'B') g.registro(en_menu(0)).menu(23, 80);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        return g;
+    }
+
+    // Group n of the job as the program reads it; NULL when it is not there.
+    static planta_uni_t *lee_grupo(uint16_t n)
+    {
+        conf_lee_internacional(NULL);
+        obra_crea(&vdefObra, CIERTO, CIERTO);
+        vdefObra.nombre = cad_duplica("\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E");
+        if (!obra_lee(&vdefObra, NULL)) return NULL;
+        progEje = PUNIDIR;
+        planta_uni_t *pl = fpl_lee_grupo(n, 0);
+        progEje = 0;
+        return pl;
+    }
+    static void suelta(planta_uni_t *pl)
+    {
+        if (pl != NULL) pl_borra(pl);
+        obra_libera(&vdefObra);
+    }
+};
+
+// A row without an operation (the titles of both sets' blocks) chosen
+// does nothing: no box, and the job's files are those of the same session
+// without it.
+TEST_F(TrabexMenus, LosTitulosNoHacenNada)
+{
+    std::map<char, std::map<std::string, std::string>> antes;
+    for (char juego : {'B', 'A'}) {
+        const Fila nada{juego, 0, -1, 0};
+        GuionSesion g;
+        if (juego == 'B') g.registro(en_menu(1)).menu(18, 48).registro(en_menu(0)).menu(23, 80);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ASSERT_EQ(ejecuta(g).codigo, 0) << nombre(nada);
+        antes[juego] = ficheros();
+    }
+    const Fila TITULOS[] = {{'A', 1, 2, 33}, {'A', 1, 5, 36}, {'A', 1, 12, 42},
+                            {'B', 0, 0, 58}, {'B', 0, 12, 74}, {'B', 0, 15, 33}, {'B', 0, 18, 77}};
+    for (const Fila &f : TITULOS) {
+        SCOPED_TRACE(nombre(f));
+        ResultadoSesion r = ejecuta(guion(&f));
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[MENSAJES], "");
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        EXPECT_TRUE(ficheros() == antes[f.juego]);
+    }
+}
+
+// A row that opens a dialog, the dialog cancelled (a question answered
+// no): the job's files are those of the same session without the row.
+TEST_F(TrabexMenus, ElDialogoDeCadaFilaCanceladoNoCambiaNada)
+{
+    struct Caso {
+        Fila fila;
+        int16_t dialogo;
+    };
+    const Caso CASOS[] = {
+        {{'A', 0, 6, 3}, 4201},   {{'A', 0, 10, 76}, 4201},  {{'A', 0, 16, 12}, 250},  {{'A', 0, 20, 14}, 334},
+        {{'A', 0, 24, 18}, 2533}, {{'A', 1, 1, 32}, 4118},   {{'A', 1, 4, 35}, -1},    {{'A', 1, 15, 45}, 252},
+        {{'B', 0, 8, 66}, 301},   {{'B', 0, 13, 75}, 244},   {{'B', 0, 17, 35}, -1},
+        {{'B', 0, 21, 31}, 4118},
+    };
+    std::map<char, std::map<std::string, std::string>> antes;
+    for (char juego : {'B', 'A'}) {
+        GuionSesion g;
+        if (juego == 'B') g.registro(en_menu(1)).menu(18, 48).registro(en_menu(0)).menu(23, 80);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ASSERT_EQ(ejecuta(g).codigo, 0);
+        antes[juego] = ficheros();
+    }
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(nombre(c.fila));
+        ResultadoSesion r = ejecuta(guion(&c.fila, [&](GuionSesion &g) { g.clic_cancelar(c.dialogo); }));
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        EXPECT_TRUE(ficheros() == antes[c.fila.juego]);
+    }
+}
+
+// The group rows of the reinforcement mode, entered on group 2: the next,
+// the previous or a group picked in the group dialog (its list opened at the
+// current group, the top row group 3) is opened, saving the reinforcement
+// of the group left; the save row then writes the one opened.  The
+// reinforcement files of the job's results folder tell the groups saved.
+TEST_F(TrabexMenus, LasFilasDeGrupoDelArmadoCambianDeGrupo)
+{
+    struct Caso {
+        Fila fila;
+        std::function<void(GuionSesion &)> dialogo;
+        std::vector<std::string> armados;
+    };
+    const int16_t D = 4118;
+    const Caso CASOS[] = {
+        {{'B', 0, 16, 34}, nullptr, {"GR002.ARU"}},
+        {{'B', 0, 19, 78}, nullptr, {"GR002.ARU", "GR003.ARU"}},
+        {{'B', 0, 20, 79}, nullptr, {"GR001.ARU", "GR002.ARU"}},
+        {{'B', 0, 21, 31},
+         [](GuionSesion &g) {
+             g.clic_item(D, 4).tecla_item(D, 5, PLAT_VK_HOME).tecla_item(D, 5, PLAT_VK_DOWN).tecla_item(D, 5, PLAT_VK_DOWN);
+             g.tecla_item(D, 5, PLAT_VK_RETURN).clic_aceptar(D);
+         },
+         {"GR001.ARU", "GR002.ARU"}},
+    };
+    const std::filesystem::path res = unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.RES");
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(nombre(c.fila));
+        std::filesystem::remove_all(res);
+        ResultadoSesion r = ejecuta(guion(&c.fila, [&](GuionSesion &g) {
+            if (c.dialogo) c.dialogo(g);
+            if (c.fila.indice != 16) g.registro(en_menu(0)).menu(16, 34);
+        }));
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        std::vector<std::string> armados;
+        for (auto &e : std::filesystem::directory_iterator(res))
+            if (e.path().extension() == ".ARU") armados.push_back(e.path().filename().string());
+        std::sort(armados.begin(), armados.end());
+        EXPECT_EQ(armados, c.armados);
+    }
+}
+
+// The beam P1-P5 across the first bay, entered in the session: the beam
+// type dialog accepted as it comes, then the two ends.
+void entra_viga(GuionSesion &g)
+{
+    g.registro(en_menu(0)).menu(4, 2).clic_aceptar(4201);
+    g.registro(en_menu(0)).menu(4, 2).clic_en_planta(2.75, 0.0).clic_en_planta(2.75, 5.0);
+}
+
+// The rows that save or load the group whole, after a beam entered (the
+// group's 17 beams and one more) or on the group as it is: the beams of
+// group 2 as its file holds them at the end and the boxes shown.
+//  - "Recargar" answered yes drops the beam, no keeps it for the save;
+//  - "Copiar" from group 3 (the top of the list), its question answered
+//    yes, takes the roof's beams, saved then;
+//  - the old-job row saves the job before its choice, which this version
+//    does not have (the prompt line says so): the beam is in the file
+//    though the session never saves;
+//  - the other-job row saves the job before its dialog, cancelled here.
+TEST_F(TrabexMenus, LasFilasDeGrupoYDeObraGrabanOLeenElGrupo)
+{
+    const int16_t D = 4118;
+    struct Caso {
+        const char *que;
+        std::function<void(GuionSesion &)> sesion;
+        int vigas, cajas;
+    };
+    auto graba = [](GuionSesion &g) { g.registro(en_menu(1)).menu(3, 34); };
+    const Caso CASOS[] = {
+        {"reload, yes", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(1)).menu(4, 35).clic_aceptar(-1); graba(g); }, 17, 0},
+        {"reload, no", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(1)).menu(4, 35).clic_cancelar(-1); graba(g); }, 18, 0},
+        {"copy group 3",
+         [&](GuionSesion &g) {
+             g.registro(en_menu(1)).menu(1, 32).clic_item(D, 4).tecla_item(D, 5, PLAT_VK_HOME);
+             g.tecla_item(D, 5, PLAT_VK_RETURN).clic_aceptar(D).clic_aceptar(-1);
+             graba(g);
+         },
+         19, 0},
+        {"old job", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(0)).menu(1, 235); }, 18, 0},
+        {"other job", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(0)).menu(0, 234).clic_cancelar(1111); }, 18, 0},
+    };
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.que);
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        c.sesion(g);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = ejecuta(g);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), c.cajas) << r.ficheros[MENSAJES];
+        planta_uni_t *pl = lee_grupo(2);
+        ASSERT_NE(pl, nullptr);
+        EXPECT_EQ(l_longitud(pl_vigas(pl)), c.vigas);
+        suelta(pl);
+        std::filesystem::remove_all(dat);
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", dat,
+                              std::filesystem::copy_options::recursive);
+    }
+}
+
+// The beam whose axis runs nearest to (x, y) on a floor read back.
+const viga_t *viga_en(const planta_uni_t *pl, double x, double y)
+{
+    const punto_t p = {x, y};
+    return vi_viga_mas_cercana(&p, pl_vigas(pl), 0);
+}
+
+double ancho(const viga_t *vi)
+{
+    double izq = 0, der = 0;
+    vi_anchos(vi, &izq, &der);
+    return izq + der;
+}
+
+// The rows that change beams picked on the plan, each followed by the save
+// row: the beam as group 2's file holds it afterwards.  The edge beam of the
+// first bay along y = 0 is dropped, 0.30 wide; the current beam the type
+// dialog shows first is 0.25 wide.
+//  - "Cambiar": the current beam is not chosen yet, so the row opens the
+//    type dialog first (accepted), then the beam picked takes it;
+//  - the offset row moves the beam picked 0.05 off its axis towards the
+//    side clicked (beside the beam), both ends, the next beam staying;
+TEST_F(TrabexMenus, LasFilasDeVigasCambianLaVigaElegida)
+{
+    struct Caso {
+        Fila fila;
+        std::function<void(GuionSesion &)> sesion;
+        std::function<void(const planta_uni_t *)> comprueba;
+    };
+    const Caso CASOS[] = {
+        {{'A', 0, 10, 76},
+         [](GuionSesion &g) {
+             g.clic_aceptar(4201).clic_en_planta(2.75, 0.0);
+         },
+         [](const planta_uni_t *pl) {
+             const viga_t *vi = viga_en(pl, 2.75, 0.0);
+             ASSERT_NE(vi, nullptr);
+             EXPECT_NEAR(ancho(vi), 0.25, 1e-9);
+             EXPECT_NEAR(ancho(viga_en(pl, 8.25, 0.0)), 0.30, 1e-9);
+         }},
+        {{'A', 0, 12, 8},
+         [](GuionSesion &g) {
+             g.clic_en_planta(2.75, 0.4);
+         },
+         [](const planta_uni_t *pl) {
+             const viga_t *vi = viga_en(pl, 2.75, 0.0);
+             ASSERT_NE(vi, nullptr);
+             EXPECT_NEAR(vi_punto_origen(vi)->y, 0.05, 1e-9);
+             EXPECT_NEAR(vi_punto_extremo(vi)->y, 0.05, 1e-9);
+             EXPECT_NEAR(vi_punto_origen(viga_en(pl, 8.25, 0.0))->y, 0.0, 1e-9);
+         }},
+        {{'A', 0, 17, 309},
+         [](GuionSesion &g) {
+             g.tecla_item(-1, 2, PLAT_VK_END);
+             for (int i = 0; i < 8; i++) g.tecla_item(-1, 2, PLAT_VK_BACK);
+             g.teclas_item(-1, 2, "0.5").clic_aceptar(-1);
+             g.clic_en_planta(2.75, 0.0);
+         },
+         [](const planta_uni_t *pl) {
+             const viga_t *vi = viga_en(pl, 2.75, 0.0);
+             EXPECT_EQ(vi->coefEmpotramiento[0], 5000);
+             EXPECT_EQ(vi->coefEmpotramiento[1], 5000);
+             EXPECT_EQ(viga_en(pl, 8.25, 0.0)->coefEmpotramiento[0], 10000);
+         }},
+        {{'A', 0, 11, 1425},
+         [](GuionSesion &g) { g.clic_en_planta(8.25, 0.0).clic_item(4201, 2).clic_aceptar(4201); },
+         [](const planta_uni_t *pl) {
+             EXPECT_NE((int)vi_tipo(viga_en(pl, 8.25, 0.0)), 29);
+             EXPECT_EQ((int)vi_tipo(viga_en(pl, 2.75, 0.0)), 29);
+         }},
+    };
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(nombre(c.fila));
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        g.registro(en_menu(0)).menu(c.fila.indice, c.fila.texto);
+        c.sesion(g);
+        g.registro(en_menu(1)).menu(3, 34);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = ejecuta(g);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        planta_uni_t *pl = lee_grupo(2);
+        ASSERT_NE(pl, nullptr);
+        EXPECT_EQ(l_longitud(pl_vigas(pl)), 17);
+        c.comprueba(pl);
+        suelta(pl);
+        std::filesystem::remove_all(dat);
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", dat,
+                              std::filesystem::copy_options::recursive);
+    }
+}
+
+// The split row on the edge beam of the first bay, after a beam entered
+// across the bay rests on it at x = 2.75: the click near that support
+// splits the edge beam there, the other beams staying whole.
+TEST_F(TrabexMenus, LaFilaDeSepararDivideLaVigaEnElApoyo)
+{
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    entra_viga(g);
+    g.registro(en_menu(0)).menu(18, 244).clic_en_planta(2.5, 0.0);
+    g.registro(en_menu(1)).menu(3, 34);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    planta_uni_t *pl = lee_grupo(2);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), 19);
+    for (double x : {1.0, 4.0}) {
+        const viga_t *vi = viga_en(pl, x, 0.0);
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(std::fabs(vi_punto_extremo(vi)->x - vi_punto_origen(vi)->x), 2.75, 1e-9);
+    }
+    const viga_t *vi = viga_en(pl, 1.0, 5.0);
+    EXPECT_NEAR(std::fabs(vi_punto_extremo(vi)->x - vi_punto_origen(vi)->x), 5.5, 1e-9);
+    suelta(pl);
+}
+
+}  // namespace
