@@ -269,6 +269,11 @@ double ancho(const viga_t *vi)
 //    type dialog first (accepted), then the beam picked takes it;
 //  - the offset row moves the beam picked 0.05 off its axis towards the
 //    side clicked (beside the beam), both ends, the next beam staying;
+//  - the fixity row's box takes 0.5 and "Asignar": the beam clicked on its
+//    axis takes it on both sides; the second button opens the box again,
+//    cancelled it ends the command;
+//  - "Editar": the beam picked opens the type dialog on its section, whose
+//    first group button gives it another kind.
 TEST_F(TrabexMenus, LasFilasDeVigasCambianLaVigaElegida)
 {
     struct Caso {
@@ -304,6 +309,7 @@ TEST_F(TrabexMenus, LasFilasDeVigasCambianLaVigaElegida)
              for (int i = 0; i < 8; i++) g.tecla_item(-1, 2, PLAT_VK_BACK);
              g.teclas_item(-1, 2, "0.5").clic_aceptar(-1);
              g.clic_en_planta(2.75, 0.0);
+             g.puntero_en_planta(8.0, 2.0).clic(1, 1, '2').clic_cancelar(-1);
          },
          [](const planta_uni_t *pl) {
              const viga_t *vi = viga_en(pl, 2.75, 0.0);
