@@ -22,6 +22,7 @@
 #include "plat_entrada.h"
 #include "progvar.h"
 #include "prueba_sesion.h"
+#include "prueba_planta.h"
 #include "prueba_trabex.h"
 #include "unidad_trabex.h"
 #include "vdefobra.h"
@@ -123,10 +124,12 @@ TEST_F(TrabexMenus, ElDialogoDeCadaFilaCanceladoNoCambiaNada)
     struct Caso {
         Fila fila;
         int16_t dialogo;
+        bool opciones = false;   // a box of options: its one button, "Cancelar", is its first
     };
     const Caso CASOS[] = {
         {{'A', 0, 6, 3}, 4201},   {{'A', 0, 10, 76}, 4201},  {{'A', 0, 16, 12}, 250},  {{'A', 0, 20, 14}, 334},
-        {{'A', 0, 24, 18}, 2533}, {{'A', 1, 1, 32}, 4118},   {{'A', 1, 4, 35}, -1},    {{'A', 1, 15, 45}, 252},
+        {{'A', 0, 24, 18}, 2533}, {{'A', 0, 27, 23}, 272},   {{'A', 1, 1, 32}, 4118},  {{'A', 1, 4, 35}, -1},
+        {{'A', 1, 15, 45}, 252},  {{'A', 1, 23, 54}, -1, true},
         {{'B', 0, 8, 66}, 301},   {{'B', 0, 13, 75}, 244},   {{'B', 0, 17, 35}, -1},
         {{'B', 0, 21, 31}, 4118},
     };
@@ -140,7 +143,10 @@ TEST_F(TrabexMenus, ElDialogoDeCadaFilaCanceladoNoCambiaNada)
     }
     for (const Caso &c : CASOS) {
         SCOPED_TRACE(nombre(c.fila));
-        ResultadoSesion r = ejecuta(guion(&c.fila, [&](GuionSesion &g) { g.clic_cancelar(c.dialogo); }));
+        ResultadoSesion r = ejecuta(guion(&c.fila, [&](GuionSesion &g) {
+            if (c.opciones) g.clic_aceptar(c.dialogo);
+            else g.clic_cancelar(c.dialogo);
+        }));
         EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
         EXPECT_EQ(r.ficheros[ERRORES], "");
         EXPECT_TRUE(ficheros() == antes[c.fila.juego]);
@@ -205,7 +211,9 @@ void entra_viga(GuionSesion &g)
 //  - the old-job row saves the job before its choice, which this version
 //    does not have (the prompt line says so): the beam is in the file
 //    though the session never saves;
-//  - the other-job row saves the job before its dialog, cancelled here.
+//  - the other-job row saves the job before its dialog, cancelled here;
+//  - the column-dimensioning row saves the group as a column is picked,
+//    before the column editing (which this version does not have).
 TEST_F(TrabexMenus, LasFilasDeGrupoYDeObraGrabanOLeenElGrupo)
 {
     const int16_t D = 4118;
@@ -227,6 +235,12 @@ TEST_F(TrabexMenus, LasFilasDeGrupoYDeObraGrabanOLeenElGrupo)
          19, 0},
         {"old job", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(0)).menu(1, 235); }, 18, 0},
         {"other job", [&](GuionSesion &g) { entra_viga(g); g.registro(en_menu(0)).menu(0, 234).clic_cancelar(1111); }, 18, 0},
+        {"column dimensioning",
+         [&](GuionSesion &g) {
+             entra_viga(g);
+             g.registro(en_menu(1)).menu(20, 51).clic_en_planta(5.5, 5.0);
+         },
+         18, 0},
     };
     for (const Caso &c : CASOS) {
         SCOPED_TRACE(c.que);
@@ -369,6 +383,63 @@ TEST_F(TrabexMenus, LaFilaDeSepararDivideLaVigaEnElApoyo)
     const viga_t *vi = viga_en(pl, 1.0, 5.0);
     EXPECT_NEAR(std::fabs(vi_punto_extremo(vi)->x - vi_punto_origen(vi)->x), 5.5, 1e-9);
     suelta(pl);
+}
+
+// The hollow-core tests row is shown only with OPCION_DEBUG set: then its
+// box of tests opens, and "Cancelar" changes nothing; without it the row
+// is hidden and not taken.
+TEST_F(TrabexMenus, LaFilaDePruebasDeAlveoplacasSoloEnDepuracion)
+{
+    const Fila f{'A', 1, 26, 82};
+    ASSERT_EQ(ejecuta(guion(nullptr)).codigo, 0);
+    const auto antes = ficheros();
+    ResultadoSesion r = ejecuta(guion(&f));
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_TRUE(ficheros() == antes);
+    EntornoPrueba depuracion("OPCION_DEBUG", "1");
+    r = ejecuta(guion(&f, [](GuionSesion &g) { g.clic_aceptar(-1); }));
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_TRUE(ficheros() == antes);
+}
+
+// The encounter-rules row: a column picked lays the encounters of the
+// beams meeting there again (the panels beside them rebuilt); the group
+// saved then reads back whole, with the beams at the column.
+TEST_F(TrabexMenus, LaFilaDeEncuentrosRehaceLosDelPilar)
+{
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(19, 13).clic_en_planta(5.5, 5.0);
+    g.registro(en_menu(1)).menu(3, 34);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_TRUE(std::filesystem::exists(dat / "GR002.PL$"));
+    planta_uni_t *pl = lee_grupo(2);
+    ASSERT_NE(pl, nullptr);
+    EXPECT_EQ(l_longitud(pl_vigas(pl)), 17);
+    EXPECT_EQ(l_longitud(pl_panyos(pl)), 6);
+    EXPECT_EQ(prueba_invariantes_planta(pl), "");
+    suelta(pl);
+}
+
+// The foundations row: on with the foundations program installed and the
+// job's foundation file there; the program started by hand cannot hand
+// over to it, and says so.  Without them the row is off and not taken.
+TEST_F(TrabexMenus, LaFilaDeCimentacionPideEntrarDesdeLaSuite)
+{
+    const Fila f{'A', 1, 19, 49};
+    const std::string AVISO = "Para CIMENTACIONES es necesario entrar desde Q8W";
+    ResultadoSesion r = ejecuta(guion(&f));
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], AVISO), 0);
+    UnidadPrueba::escribe(unidad.en("usr/velk/win32/grundel.exe"), "");
+    UnidadPrueba::escribe(dat / "EJEMPLO.CIM", "");
+    r = ejecuta(guion(&f));
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], AVISO), 1) << r.ficheros[MENSAJES];
 }
 
 }  // namespace
