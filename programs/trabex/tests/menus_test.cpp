@@ -17,7 +17,9 @@
 #include <functional>
 #include <iostream>
 #include "obra.h"
+#include "momento.h"
 #include "panyo.h"
+#include "vigueta.h"
 #include "planta.h"
 #include "plat_entrada.h"
 #include "progvar.h"
@@ -440,6 +442,88 @@ TEST_F(TrabexMenus, LaFilaDeCimentacionPideEntrarDesdeLaSuite)
     r = ejecuta(guion(&f));
     EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
     EXPECT_EQ(veces(r.ficheros[MENSAJES], AVISO), 1) << r.ficheros[MENSAJES];
+}
+
+// The joist moments of the one-way panel of the first bay (seven joists
+// along y, 0.70 apart from x = 0.65, all of moment 0 and in no zone) as
+// group 2's file holds them after the session and its save: each joist's
+// moment, then each zone (value, last joist, label place).
+struct Momentos {
+    std::vector<int> viguetas;
+    std::vector<std::vector<int>> zonas;
+};
+
+Momentos momentos_del_primer_vano(planta_uni_t *pl)
+{
+    Momentos m;
+    const punto_t p = {2.75, 2.5};
+    panyo_t *pa = pa_busca_panyo_en_punto(&p, pl_panyos(pl));
+    if (pa == NULL) return m;
+    for (nodo_lista_t *n = l_primero(pa_viguetas(pa)); n != NULL; n = l_siguiente(n, pa_viguetas(pa)))
+        m.viguetas.push_back(vt_momento((const vigueta_t *)l_dato(n)));
+    for (uint16_t i = 0; i < pa_num_momentos(pa); i++) {
+        const momento_m_t *z = pa_momento(i, pa);
+        m.zonas.push_back({z->valor, z->nvigueta, z->semiseparacion});
+    }
+    return m;
+}
+
+// The moment rows of the second menu:
+//  - "Agrupar" makes the zones of every one-way panel: the seven joists of
+//    moment 0 one zone, its label in the middle gap;
+//  - the options dialog takes 12 as the current moment, and the assign
+//    row's fence from (0.5, 0.5) to (4.5, 4.1) gives it to the six joists
+//    it crosses (the last one, at x = 4.85, is left);
+//  - a zone's label picked in its gap and dropped at another goes there.
+TEST_F(TrabexMenus, LasFilasDeMomentosCambianLosDelPanyo)
+{
+    struct Caso {
+        const char *que;
+        std::function<void(GuionSesion &)> sesion;
+        Momentos esperados;
+    };
+    auto agrupa = [](GuionSesion &g) { g.registro(en_menu(1)).menu(16, 46); };
+    const Caso CASOS[] = {
+        {"nothing", nullptr, {{0, 0, 0, 0, 0, 0, 0}, {}}},
+        {"group", agrupa, {{0, 0, 0, 0, 0, 0, 0}, {{0, 7, 3}}}},
+        {"assign",
+         [](GuionSesion &g) {
+             g.registro(en_menu(1)).menu(15, 45).tecla_item(252, 0, PLAT_VK_END);
+             for (int i = 0; i < 6; i++) g.tecla_item(252, 0, PLAT_VK_BACK);
+             g.teclas_item(252, 0, "12").clic_aceptar(252);
+             g.registro(en_menu(1)).menu(14, 44).clic_en_planta(0.5, 0.5);
+             for (int i = 1; i <= 8; i++) g.puntero_en_planta(0.5 + i * 0.5, 0.5 + i * 0.45);
+             g.clic_en_planta(4.5, 4.1);
+         },
+         {{12, 12, 12, 12, 12, 12, 0}, {}}},
+        {"move label",
+         [&](GuionSesion &g) {
+             agrupa(g);
+             g.registro(en_menu(1)).menu(13, 43).clic_en_planta(2.4, 2.5);
+             for (int i = 1; i <= 4; i++) g.puntero_en_planta(2.4 - i * 0.35, 2.5);
+             g.clic_en_planta(1.0, 2.5);
+         },
+         {{0, 0, 0, 0, 0, 0, 0}, {{0, 7, 1}}}},
+    };
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.que);
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        if (c.sesion) c.sesion(g);
+        g.registro(en_menu(1)).menu(3, 34);
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = ejecuta(g);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        planta_uni_t *pl = lee_grupo(2);
+        ASSERT_NE(pl, nullptr);
+        const Momentos m = momentos_del_primer_vano(pl);
+        EXPECT_EQ(m.viguetas, c.esperados.viguetas);
+        EXPECT_EQ(m.zonas, c.esperados.zonas);
+        suelta(pl);
+        std::filesystem::remove_all(dat);
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", dat,
+                              std::filesystem::copy_options::recursive);
+    }
 }
 
 }  // namespace
