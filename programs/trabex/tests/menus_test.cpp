@@ -12,7 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "aliforj.h"
 #include "fichplan.h"
+#include "lectarm.h"
+#include "plantarm.h"
+#include "prueba_armado.h"
+#include "tabrec.h"
+#include "velkdir.h"
 #include "fobra.h"
 #include <functional>
 #include <iostream>
@@ -524,6 +530,202 @@ TEST_F(TrabexMenus, LasFilasDeMomentosCambianLosDelPanyo)
         std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", dat,
                               std::filesystem::copy_options::recursive);
     }
+}
+
+// Group 1 of the example job as the reinforcement mode finds it after a
+// calculation: one alignment of two spans along y = 2 (supports at x =
+// 0.15, 4.45 and 8.75) with a bar of 2 (diameter 1, style 1) from 3 to 6
+// over the middle support, and its three nodes in the group's node file
+// (version 17).  The job is left read in vdefObra.
+void escribe_grupo_armado()
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica("\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E");
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    prueba_escribe_aru(1, true);
+    std::string car("FORM\0", 5);
+    auto u16 = [&car](uint16_t v) { car += (char)(v & 0xFF), car += (char)(v >> 8); };
+    auto f64 = [&car](double d) { car.append(reinterpret_cast<const char *>(&d), 8); };
+    u16(17);
+    u16(3);
+    for (int i = 0; i < 3; i++) {
+        car += '\0';   // kind
+        u16(0);         // value
+        f64(0.15 + i * 4.3);
+        f64(2.0);
+        f64(0.0);
+        u16(0);   // no elements
+        u16(0);
+        u16(0);   // no related node
+    }
+    char *nombre = pla_nombre_fichero(1, "CAR");
+    char ruta[VELK_MAX_PATH];
+    vdir_ruta_sistema(nombre, ruta, sizeof ruta);
+    cad_libera(nombre);
+    UnidadPrueba::escribe(ruta, car);
+}
+
+// The bars of group 1's single alignment as its reinforcement file holds them.
+std::vector<barra_arm_t> barras_guardadas()
+{
+    std::vector<barra_arm_t> v;
+    array_t *leidas = lectarm_lee_aru(1, CIERTO);
+    if (fil_componentes(leidas) == 1) {
+        const ali_forj_t *a = ((const alivta_t *)fil_componente(leidas, 1))->ali_forjado;
+        const uint32_t n = a->armado_negativos != NULL ? arr_GetNumElementos(a->armado_negativos) : 0;
+        for (uint32_t i = 0; i < n; i++) v.push_back(*(const barra_arm_t *)arr_GetPuntero(a->armado_negativos, i));
+    }
+    pla_libera_alivtas(leidas);
+    return v;
+}
+
+// A click of the select button at a model point of the drawing zone: the
+// pointer's reading there, then the button.
+void clic_en(GuionSesion &g, double x, double y)
+{
+    const std::string p = std::to_string(x) + "\t" + std::to_string(y) + "\t";
+    g.registro("V\t1\t0\t0\t" + p + p + "1\t0\t\n").clic(1, 1, '1');
+}
+
+class TrabexMenusArmado : public TrabexMenus {
+protected:
+    // The session on group 1, from the floor mode to the reinforcement
+    // mode; the rows, the save row, back to the floor mode, the window
+    // closed through the exit question.
+    ResultadoSesion ejecuta_armado(const std::function<void(GuionSesion &)> &filas)
+    {
+        GuionSesion g;
+        g.registro(en_menu(1)).menu(18, 48);
+        filas(g);
+        g.registro(en_menu(0)).menu(16, 34);
+        g.registro(en_menu(0)).menu(23, 80).registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/MENSAJES.LST"));
+        std::filesystem::remove(unidad.en("usr/VELK/BRALDEN/ERR_TEST.LST"));
+        UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+        UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+        EntornoPrueba entorno("VELKTEST", "1");
+        return prueba_ejecuta_programa(unidad, TRABEX_PROGRAMA, {"EJEMPLO", "/G:1"}, {ERRORES, MENSAJES}, "headless");
+    }
+    void TearDown() override
+    {
+        obra_libera(&vdefObra);
+        TrabexMenus::TearDown();
+    }
+};
+
+// The rows of the reinforcement mode that change the bar over the middle
+// support, picked on its drawn row, each session ending with the save row:
+//  - "Marcar" marks it as changed;
+//  - the style dialog of "Asignar rótulo" with its third style picked gives
+//    that style to the bar clicked;
+//  - "Asignar" gives it the current reinforcement, the first arrangement of
+//    the table chosen in its dialog, and so does "Cambiar" to its stack;
+//  - "Recargar", answered yes after the bar was deleted, reads the group's
+//    file again: the bar is back;
+//  - the default-style dialog with its fifth style: the style dialog of
+//    "Asignar rótulo" opens on it, and accepted as it is gives it to the
+//    bar clicked (a bar's style 0, as entered, draws in the default one).
+TEST_F(TrabexMenusArmado, LasFilasDelArmadoCambianLaBarra)
+{
+    escribe_grupo_armado();
+    ASSERT_TRUE(vdefObra.datosRes.tablaUniSup != NULL && vdefObra.datosRes.tablaUniSup->numEntradas > 0);
+    const tab_barras_t tabla = vdefObra.datosRes.tablaUniSup->lista.reti[0].base;
+    ASSERT_TRUE(tabla.numBarras != 2 || tabla.indDiam != 1) << "the table's first arrangement is the bar's own";
+    struct Caso {
+        const char *que;
+        std::function<void(GuionSesion &)> filas;
+        std::function<void(const std::vector<barra_arm_t> &)> comprueba;
+    };
+    const Caso CASOS[] = {
+        {"mark",
+         [](GuionSesion &g) {
+             g.registro(en_menu(0)).menu(4, 62).registro(fuera_de_menus());
+             clic_en(g, 4.5, 2.0);
+         },
+         [](const std::vector<barra_arm_t> &v) {
+             ASSERT_EQ(v.size(), 1u);
+             EXPECT_TRUE(v[0].cambiada);
+             EXPECT_EQ(v[0].num, 2);
+         }},
+        {"label style",
+         [](GuionSesion &g) {
+             g.registro(en_menu(0)).menu(14, 76).clic_item(244, 2).clic_aceptar(244).registro(fuera_de_menus());
+             clic_en(g, 4.5, 2.0);
+         },
+         [](const std::vector<barra_arm_t> &v) {
+             ASSERT_EQ(v.size(), 1u);
+             EXPECT_EQ(v[0].rotulo, 3);
+         }},
+        {"assign",
+         [](GuionSesion &g) {
+             g.registro(en_menu(0)).menu(2, 60).clic_aceptar(291);
+             g.registro(en_menu(0)).menu(6, 64).registro(fuera_de_menus());
+             clic_en(g, 4.5, 2.0);
+         },
+         [&](const std::vector<barra_arm_t> &v) {
+             ASSERT_EQ(v.size(), 1u);
+             EXPECT_EQ(v[0].num, tabla.numBarras);
+             EXPECT_EQ(v[0].ind_diam, tabla.indDiam);
+             EXPECT_NEAR(v[0].x_origen, 3.0, 1e-9);
+         }},
+        {"change the stack",
+         [](GuionSesion &g) {
+             g.registro(en_menu(0)).menu(2, 60).clic_aceptar(291);
+             g.registro(en_menu(0)).menu(7, 65).registro(fuera_de_menus());
+             clic_en(g, 4.5, 2.0);
+         },
+         [&](const std::vector<barra_arm_t> &v) {
+             ASSERT_EQ(v.size(), 1u);
+             EXPECT_EQ(v[0].num, tabla.numBarras);
+             EXPECT_EQ(v[0].ind_diam, tabla.indDiam);
+         }},
+        {"default style",
+         [](GuionSesion &g) {
+             g.registro(en_menu(0)).menu(13, 75).clic_item(244, 4).clic_aceptar(244);
+             g.registro(en_menu(0)).menu(14, 76).clic_aceptar(244).registro(fuera_de_menus());
+             clic_en(g, 4.5, 2.0);
+         },
+         [](const std::vector<barra_arm_t> &v) {
+             ASSERT_EQ(v.size(), 1u);
+             EXPECT_EQ(v[0].rotulo, 5);
+         }},
+        {"reload",
+         [](GuionSesion &g) {
+             g.registro(en_menu(0)).menu(5, 63).registro(fuera_de_menus());
+             clic_en(g, 4.5, 2.0);
+             g.registro(en_menu(0)).menu(17, 35).clic_aceptar(-1);
+         },
+         [](const std::vector<barra_arm_t> &v) { EXPECT_EQ(v.size(), 1u); }},
+        {"reload refused",
+         [](GuionSesion &g) {
+             g.registro(en_menu(0)).menu(5, 63).registro(fuera_de_menus());
+             clic_en(g, 4.5, 2.0);
+             g.registro(en_menu(0)).menu(17, 35).clic_cancelar(-1);
+         },
+         [](const std::vector<barra_arm_t> &v) { EXPECT_EQ(v.size(), 0u); }},
+    };
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.que);
+        prueba_escribe_aru(1, true);
+        ResultadoSesion r = ejecuta_armado(c.filas);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(r.ficheros[ERRORES], "");
+        c.comprueba(barras_guardadas());
+    }
+}
+
+// The listing row of the reinforcement mode: its options dialog belongs to
+// a part this version does not have, which a box says; no listing is
+// written.
+TEST_F(TrabexMenusArmado, LaFilaDeListadoDiceQueNoEstaDisponible)
+{
+    escribe_grupo_armado();
+    ResultadoSesion r = ejecuta_armado([](GuionSesion &g) { g.registro(en_menu(0)).menu(10, 68); });
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), 1) << r.ficheros[MENSAJES];
+    EXPECT_FALSE(std::filesystem::exists(unidad.en("usr/VELK/BRALDEN/EJEMPLO.laf")));
+    EXPECT_EQ(barras_guardadas().size(), 1u);
 }
 
 }  // namespace
