@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include <cmath>
+#include <sstream>
+
+#include "plat_png.h"
 #include "prueba_sesion.h"
+#include "velkconf.h"
 #include "prueba_trabex.h"
 #include "unidad_trabex.h"
 
@@ -136,6 +142,74 @@ TEST_F(TrabexOpciones, PasosDePruebaNoDisponibles)
         const std::string aviso = std::string("Pruebas de ") + c.paso + " no disponibles en esta versi\xA2n";
         EXPECT_EQ(veces(r.ficheros[ERRORES] + r.ficheros[MENSAJES], aviso), 1)
             << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    }
+}
+
+// "/D" writes each joist of a one-way panel into the drawing file of its
+// group as its two edge lines: the reinforcement mode, entered on group 2,
+// writes the groups' drawing files, group 2's (four one-way panels) longer
+// than without the option and the foundation's (no joists) the same.
+TEST_F(TrabexOpciones, AnchoDeViguetasEnElDibujoDelGrupo)
+{
+    GuionSesion g;
+    g.registro(en_menu(1)).menu(18, 48).registro(en_menu(0)).menu(23, 80);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    const std::filesystem::path tmp = unidad.en("usr/VELK/Q8W/DATOS/EJEMPLO.TMP");
+    std::map<bool, std::map<std::string, std::string>> fus;
+    for (bool d : {false, true}) {
+        SCOPED_TRACE(d ? "/D" : "(none)");
+        std::filesystem::remove_all(tmp);
+        ResultadoSesion r = ejecuta(d ? std::vector<std::string>{"/G:2", "/D"} : std::vector<std::string>{"/G:2"}, g);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        for (const char *n : {"GR000.FUS", "GR002.FUS"}) {
+            ASSERT_TRUE(std::filesystem::exists(tmp / n)) << n;
+            fus[d][n] = UnidadPrueba::lee(tmp / n);
+        }
+    }
+    EXPECT_GT(fus[true]["GR002.FUS"].size(), fus[false]["GR002.FUS"].size());
+    EXPECT_EQ(fus[true]["GR000.FUS"], fus[false]["GR000.FUS"]);
+}
+
+// "/B" draws the joists on the screen as their two edge lines: in the
+// end-of-run picture of group 2 at 200 pixels a metre, the first bay's
+// joist at x = 0.65 (0.12 wide, halfway up the bay) is inked along its axis
+// without the option, and at its edges, not its axis, with it.
+TEST_F(TrabexOpciones, ViguetasConAnchoEnPantalla)
+{
+    GuionSesion g;
+    g.ventana(0.0, 1.5, 2.0, 2.0, 200.0).cierra().clic_aceptar(-1);
+    for (bool b : {false, true}) {
+        SCOPED_TRACE(b ? "/B" : "(none)");
+        EntornoPrueba captura(CONF_CAPTURA, "1");
+        ResultadoSesion r = ejecuta(b ? std::vector<std::string>{"/G:2", "/B"} : std::vector<std::string>{"/G:2"}, g,
+                                    true, {CONF_CAPTURA_PNG, CONF_CAPTURA_ZONAS});
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        ASSERT_EQ(r.ficheros.count(CONF_CAPTURA_ZONAS), 1u);
+        std::istringstream z(r.ficheros[CONF_CAPTURA_ZONAS]);
+        std::string nombre;
+        int mx, my, mw, mh, lx, ly, lw, lh, px, py, pw, ph, cx, cy, ancho, alto;
+        double x0, y0, ppm;
+        ASSERT_TRUE(z >> nombre >> mx >> my >> mw >> mh >> nombre >> lx >> ly >> lw >> lh);
+        ASSERT_TRUE(z >> nombre >> px >> py >> pw >> ph >> x0 >> y0 >> ppm >> nombre >> cx >> cy >> ancho >> alto);
+        ASSERT_GE(ppm, 100.0);
+        plat_imagen_t *img = plat_png_lee(CONF_CAPTURA_PNG);
+        ASSERT_NE(img, nullptr);
+        auto pixel = [&](double x, double y) {
+            return std::pair<int, int>{cx + (int)std::lround(x0 + x * ppm), cy + alto - 1 - (int)std::lround(y0 + y * ppm)};
+        };
+        const auto fondo_p = pixel(0.3, 2.5);
+        const uint32_t fondo = img->pixeles[fondo_p.second * img->ancho + fondo_p.first];
+        // ink on the row y = 2.5 within a pixel of x
+        auto tinta = [&](double x) {
+            const auto p = pixel(x, 2.5);
+            for (int i = p.first - 1; i <= p.first + 1; i++)
+                if (img->pixeles[p.second * img->ancho + i] != fondo) return true;
+            return false;
+        };
+        EXPECT_EQ(tinta(0.65), !b);
+        EXPECT_EQ(tinta(0.59), b);
+        EXPECT_EQ(tinta(0.71), b);
+        plat_imagen_libera(img);
     }
 }
 
