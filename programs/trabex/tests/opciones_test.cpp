@@ -12,9 +12,15 @@
 #include <cmath>
 #include <sstream>
 
+#include "fobra.h"
+#include "obra.h"
+#include "pilares.h"
 #include "plat_png.h"
 #include "prueba_sesion.h"
+#include "vdefobra.h"
 #include "velkconf.h"
+#include "velkspy.h"
+#include "velkstr.h"
 #include "prueba_trabex.h"
 #include "unidad_trabex.h"
 
@@ -211,6 +217,45 @@ TEST_F(TrabexOpciones, ViguetasConAnchoEnPantalla)
         EXPECT_EQ(tinta(0.71), b);
         plat_imagen_libera(img);
     }
+}
+
+// The example job marked calculated, as a calculation leaves it.
+void calcula_ejemplo()
+{
+    conf_lee_internacional(NULL);
+    obra_crea(&vdefObra, CIERTO, CIERTO);
+    vdefObra.nombre = cad_duplica("\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E");
+    ASSERT_TRUE(obra_lee(&vdefObra, NULL));
+    vdefObra.calculada = CIERTO;
+    vdefObra.calcCim = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+    for (uint16_t i = 0; i < vdefObra.numGrupos; i++)
+        vdefObra.grupo[i].calc = (calc_grupo_t *)mem_calloc(1, sizeof(calc_grupo_t));
+    for (uint16_t i = 0; i < vdefObra.numPilares; i++) {
+        pilar_t &p = vdefObra.pilar[i];
+        p.calc = pilcalc_crea(p.tramos_gpi.numTramos);
+        for (uint16_t k = 0; k < p.numPlantas; k++) p.planta[k].calc = pilcalc_crea(p.planta[k].tramos.numTramos);
+    }
+    obra_graba(&vdefObra);
+    obra_libera(&vdefObra);
+}
+
+// "/DIALOGOS" on a calculated job asks first whether to enter the test of
+// the program's dialogs: answered no, the run ends there, before the event
+// loop (the session holds that answer alone, which without the option is
+// left pending: the run does not end with code 0).  On a job not
+// calculated the pass stops at its check of the calculation.
+TEST_F(TrabexOpciones, PruebaDeDialogos)
+{
+    GuionSesion no;
+    no.clic_cancelar(-1);
+    ResultadoSesion r = ejecuta({"/DIALOGOS"}, no);
+    EXPECT_EQ(r.codigo, 4);
+    EXPECT_NE(r.ficheros[ERRORES].find("vdefObra.calculada"), std::string::npos) << r.ficheros[ERRORES];
+    calcula_ejemplo();
+    r = ejecuta({"/DIALOGOS"}, no);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    EXPECT_EQ(r.ficheros[ERRORES], "");
+    EXPECT_NE(ejecuta({}, no).codigo, 0);
 }
 
 }  // namespace
