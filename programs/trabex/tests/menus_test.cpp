@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -364,6 +365,36 @@ TEST_F(TrabexMenus, LasFilasDeVigasCambianLaVigaElegida)
         std::filesystem::remove_all(dat);
         std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", dat,
                               std::filesystem::copy_options::recursive);
+    }
+}
+
+// The job options row: its box of option groups, the group chosen opening
+// its own dialog: the variable parameters (dialog 226, cancelled here), or
+// for a group this version does not have a box that says so.  Neither
+// changes a file of the job.
+TEST_F(TrabexMenus, LaFilaDeOpcionesAbreElGrupoElegido)
+{
+    ASSERT_EQ(ejecuta(guion(nullptr)).codigo, 0);
+    const auto antes = ficheros();
+    struct Caso {
+        int grupo;
+        std::function<void(GuionSesion &)> dialogo;
+        int cajas;
+    };
+    const Caso CASOS[] = {
+        {0, [](GuionSesion &g) { g.clic_cancelar(226); }, 0},
+        {5, nullptr, 1},
+    };
+    const Fila f{'A', 1, 23, 54};
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.grupo);
+        ResultadoSesion r = ejecuta(guion(&f, [&](GuionSesion &g) {
+            g.clic_item(-1, (int16_t)c.grupo);
+            if (c.dialogo) c.dialogo(g);
+        }));
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        EXPECT_EQ(veces(r.ficheros[MENSAJES], NO_DISPONIBLE), c.cajas) << r.ficheros[MENSAJES];
+        EXPECT_TRUE(ficheros() == antes);
     }
 }
 
