@@ -398,6 +398,49 @@ TEST_F(TrabexMenus, LaFilaDeOpcionesAbreElGrupoElegido)
     }
 }
 
+// The minimum-moments row: its dialog (250) gives the choice to every beam
+// ("all beams", item 5) or to the beams picked afterwards (item 6); the
+// beams' divisors as group 2's file holds them after the save.  The own
+// divisors start at 32 and 20; "none" (item 0) is 100 and 100.
+TEST_F(TrabexMenus, LaFilaDeMomentosMinimosLosDaALasVigas)
+{
+    struct Caso {
+        const char *que;
+        std::function<void(GuionSesion &)> dialogo;
+        int negElegida, posElegida, negOtras, posOtras;
+    };
+    const Caso CASOS[] = {
+        {"own, all beams", [](GuionSesion &g) { g.clic_item(250, 5); }, 32, 20, 32, 20},
+        {"none, all beams", [](GuionSesion &g) { g.clic_item(250, 0).clic_item(250, 5); }, 100, 100, 100, 100},
+        {"own, one beam picked", [](GuionSesion &g) { g.clic_item(250, 6).clic_en_planta(8.25, 0.0); }, 32, 20, 0, 0},
+    };
+    for (const Caso &c : CASOS) {
+        SCOPED_TRACE(c.que);
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        g.registro(en_menu(0)).menu(16, 12);
+        c.dialogo(g);
+        g.registro(en_menu(1)).menu(3, 34);
+        g.clic_cancelar(250);   // the row goes on after the save: its dialog again, cancelled
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = ejecuta(g);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        planta_uni_t *pl = lee_grupo(2);
+        ASSERT_NE(pl, nullptr);
+        const viga_t *elegida = viga_en(pl, 8.25, 0.0);
+        for (nodo_lista_t *n = l_primero(pl_vigas(pl)); n != NULL; n = l_siguiente(n, pl_vigas(pl))) {
+            const viga_t *vi = (const viga_t *)l_dato(n);
+            SCOPED_TRACE(std::to_string(vi_punto_origen(vi)->x) + "," + std::to_string(vi_punto_origen(vi)->y));
+            EXPECT_EQ(vi->momMinNeg, vi == elegida ? c.negElegida : c.negOtras);
+            EXPECT_EQ(vi->momMinPos, vi == elegida ? c.posElegida : c.posOtras);
+        }
+        suelta(pl);
+        std::filesystem::remove_all(dat);
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", dat,
+                              std::filesystem::copy_options::recursive);
+    }
+}
+
 // The split row on the edge beam of the first bay, after a beam entered
 // across the bay rests on it at x = 2.75: the click near that support
 // splits the edge beam there, the other beams staying whole.
