@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "aliforj.h"
+#include "datosobr.h"
 #include "fichplan.h"
 #include "lectarm.h"
 #include "plantarm.h"
@@ -435,6 +436,44 @@ TEST_F(TrabexMenus, LaFilaDeMomentosMinimosLosDaALasVigas)
             EXPECT_EQ(vi->momMinPos, vi == elegida ? c.posElegida : c.posOtras);
         }
         suelta(pl);
+        std::filesystem::remove_all(dat);
+        std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", dat,
+                              std::filesystem::copy_options::recursive);
+    }
+}
+
+// The inclined-beams row: its dialog (334) with "new" (item 12) enters an
+// inclined beam between the two columns clicked, kept in the job's data
+// file at the save (the row goes on: its dialog again, cancelled); the
+// dialog cancelled at once enters none.
+TEST_F(TrabexMenus, LaFilaDeVigasInclinadasEntraUnaViga)
+{
+    for (bool nueva : {false, true}) {
+        SCOPED_TRACE(nueva ? "new" : "cancelled");
+        GuionSesion g;
+        g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+        g.registro(en_menu(0)).menu(20, 14);
+        if (nueva) {
+            g.clic_item(334, 12).clic_en_planta(0.0, 0.0).clic_en_planta(5.5, 5.0);
+            g.registro(en_menu(1)).menu(3, 34).clic_cancelar(334);
+        } else {
+            g.clic_cancelar(334).registro(en_menu(1)).menu(3, 34);
+        }
+        g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+        ResultadoSesion r = ejecuta(g);
+        EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+        datos_obra_t d = {};
+        ASSERT_EQ(fvi_lee("\\USR\\VELK\\Q8W\\DATOS\\EJEMPLO.Q8E", &d), 1);
+        ASSERT_EQ(d.numVigasIncl, nueva ? 1 : 0);
+        if (nueva) {
+            const viga_incl_t &v = d.vigasIncl[0];
+            EXPECT_NEAR(v.xIni, 0.0, 1e-6);
+            EXPECT_NEAR(v.yIni, 0.0, 1e-6);
+            EXPECT_NEAR(v.xFin, 5.5, 1e-6);
+            EXPECT_NEAR(v.yFin, 5.0, 1e-6);
+            EXPECT_NE(v.apoyoIni, v.apoyoFin);
+        }
+        fvi_libera(&d);
         std::filesystem::remove_all(dat);
         std::filesystem::copy(std::filesystem::path(VELK_UNIDAD_CONSTRUIDA) / "C/usr/VELK/Q8W/DATOS/EJEMPLO.DAT", dat,
                               std::filesystem::copy_options::recursive);
