@@ -480,6 +480,32 @@ TEST_F(TrabexMenus, LaFilaDeVigasInclinadasEntraUnaViga)
     }
 }
 
+// The numbering and grouping row: its dialog (2533) opens on assigning the
+// floor's group text; one-way panels by bands (item 1) and accepted, the
+// assignment starts: the one-way panel of the first
+// bay clicked joins that group, the panel of the next bay stays out of it,
+// as group 2's file holds them after the save (the row goes on: its dialog
+// again, cancelled).
+TEST_F(TrabexMenus, LaFilaDeBandasAgrupaElPanyo)
+{
+    GuionSesion g;
+    g.ventana(-1.0, -1.0, 13.0, 17.0, 30.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(24, 18).clic_item(2533, 1).clic_aceptar(2533).clic_en_planta(2.75, 2.5);
+    g.registro(en_menu(1)).menu(3, 34).clic_cancelar(2533);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    ResultadoSesion r = ejecuta(g);
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    planta_uni_t *pl = lee_grupo(2);
+    ASSERT_NE(pl, nullptr);
+    const punto_t p1 = {2.75, 2.5}, p2 = {8.25, 2.5};
+    const panyo_t *a = pa_busca_panyo_en_punto(&p1, pl_panyos(pl)), *b = pa_busca_panyo_en_punto(&p2, pl_panyos(pl));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(pa_id_tramada(a), 0);
+    EXPECT_EQ(pa_id_tramada(b), 0);
+    suelta(pl);
+}
+
 // The split row on the edge beam of the first bay, after a beam entered
 // across the bay rests on it at x = 2.75: the click near that support
 // splits the edge beam there, the other beams staying whole.
