@@ -467,6 +467,15 @@ static int captura_armados(char tecla, int opcion, armserv_func_captura_t funcio
     return cap_captura(&d);
 }
 
+// The listing options dialog belongs to the construction drawings, which
+// this version does not have: it says so, and the listing is not made.
+static int dialogo_listado_no_disponible(const obra_t *, const char *, const char *, const char *, int16_t *,
+                                         const char *, BOOL *, uint16_t *, uint16_t *)
+{
+    di_DlogInfo("%s", "Opci\xA2n no disponible en esta versi\xA2n");
+    return 0;
+}
+
 static planta_uni_t *activa_grupo(uint16_t grupo) { return ope_activa_grupo(grupo, 1, FALSO); }
 static uint16_t grupo_activo(void) { return ope_nGrupoActual; }
 static void graba_planta(planta_uni_t *pl) { ope_graba_planta(pl, CIERTO, FALSO); }
@@ -481,6 +490,7 @@ void uni_registra_servicios_armados(void)
     t.selecciona_grupo = dgselgr_selecciona_grupo;
     t.titulo_grupo = lce_cabecera_grupo;
     t.salida_listado = lce_saca_listado;
+    t.dialogo_opciones_listado = dialogo_listado_no_disponible;
     t.captura = captura_armados;
     t.activa_grupo = activa_grupo;
     t.grupo_activo = grupo_activo;

@@ -120,7 +120,7 @@ static void recalcula_en(bigpilar_t *bp, planta_uni_t *pl)
             viga_t *vi = (viga_t *)l_dato(n);
             for (uint16_t i = 0; i < vi->num_trozos_viga; i++)
                 for (panyo_t *pa : {vi->trozos_viga[i]->panyo1, vi->trozos_viga[i]->panyo2})
-                    if (pa != NULL) l_insertar_unico(pa, pl_panyosPorRehacer(pl));
+                    if (pa != NULL) pl_anyade_panyoPorRehacer(pa, pl);
         }
         unre_despues_de_accion(pl, UNDO_PLANTA, "#13#");
         pl_asigna_hayCambios(pl, 1);
