@@ -71,6 +71,7 @@ typedef struct niveles_t {
 
 typedef struct lado_t {
     double x1, y1, x2, y2;
+    int16_t recinto;   // the contour it belongs to (segments of beams: 0)
 } lado_t;
 
 typedef struct bascas_t {
@@ -95,6 +96,8 @@ typedef struct bascas_t {
     // cells of the holes of one cell
     std::vector<lado_t> lados;
     std::vector<std::vector<int32_t>> celdas;
+    std::vector<std::vector<int32_t>> filas;   // the edges by level row j
+    double valor0Hor;
     int32_t nceldasX, nceldasY;
     std::unordered_set<int64_t> celdasHuecos;
 } bascas_t;
@@ -133,21 +136,29 @@ static void dibcaset_divisiones(int8_t piezas, char orientacion, int *nx, int *n
 
 /* ---------------------------------------------------------------- geometry in local axes */
 
-// 2 on the contour (within p_EPS), 1 strictly inside, 0 outside.
-static int posicion_en_recinto(const std::vector<punto_t> &r, double x, double y)
+// The position of the point against every contour: 2 on it (within
+// p_EPS), 1 strictly inside, 0 outside.
+static void clasifica(const bascas_t *b, double x, double y, std::vector<BYTE> &pos)
 {
-    const size_t n = r.size();
-    BOOL dentro = FALSO;
-    for (size_t i = 0, j = n - 1; i < n; j = i++) {
-        const double xi = r[i].x, yi = r[i].y, xj = r[j].x, yj = r[j].y;
-        const double dx = xj - xi, dy = yj - yi, l2 = dx * dx + dy * dy;
-        double t = l2 > 0 ? ((x - xi) * dx + (y - yi) * dy) / l2 : 0.0;
+    pos.assign((size_t)b->nrecintos, 0);
+    std::vector<BYTE> borde((size_t)b->nrecintos, 0);
+    auto prueba = [&](const lado_t &l) {
+        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, l2 = dx * dx + dy * dy;
+        double t = l2 > 0 ? ((x - l.x1) * dx + (y - l.y1) * dy) / l2 : 0.0;
         t = std::clamp(t, 0.0, 1.0);
-        const double px = xi + t * dx - x, py = yi + t * dy - y;
-        if (px * px + py * py <= p_EPS * p_EPS) return 2;
-        if ((yi > y) != (yj > y) && x < xi + (y - yi) * dx / dy) dentro = !dentro;
+        const double px = l.x1 + t * dx - x, py = l.y1 + t * dy - y;
+        if (px * px + py * py <= p_EPS * p_EPS) borde[(size_t)l.recinto] = 1;
+        if ((l.y1 > y) != (l.y2 > y) && x < l.x1 + (y - l.y1) * dx / dy) pos[(size_t)l.recinto] ^= 1;
+    };
+    if (s_con_indice && !b->filas.empty()) {
+        const double k = std::floor((y - b->valor0Hor) / b->distY);
+        const size_t j = (size_t)std::clamp(k, 0.0, (double)b->nceldasY - 1);
+        for (int32_t e : b->filas[j]) prueba(b->lados[(size_t)e]);
+    } else {
+        for (const lado_t &l : b->lados) prueba(l);
     }
-    return dentro ? 1 : 0;
+    for (size_t i = 0; i < pos.size(); i++)
+        if (borde[i]) pos[i] = 2;
 }
 
 static BOOL sobre_segmento(const lado_t &s, double x, double y)
@@ -165,9 +176,11 @@ static BOOL sobre_segmento(const lado_t &s, double x, double y)
 // piece of type 28.
 static BOOL punto_valido(const bascas_t *b, double x, double y)
 {
-    BOOL valido = posicion_en_recinto(b->recintos[0], x, y) != 0;
+    std::vector<BYTE> pos;
+    clasifica(b, x, y, pos);
+    BOOL valido = pos[0] != 0;
     for (int16_t i = 1; valido && i < b->nrecintos; i++)
-        if (posicion_en_recinto(b->recintos[i], x, y) == 1) valido = FALSO;
+        if (pos[(size_t)i] == 1) valido = FALSO;
     if (valido || b->nvigas28 == 0) return valido;
     double gx, gy;
     dibcaset_gira(x, y, b->cose, b->seno, &gx, &gy);
@@ -558,7 +571,9 @@ static void celda_de_punto(const bascas_t *b, double x, double y, int64_t *cx, i
 static void indexa_lados(bascas_t *b, const niveles_t *hor, const niveles_t *ver)
 {
     b->nceldasX = ver->nniveles - 1, b->nceldasY = hor->nniveles - 1;
+    b->valor0Hor = hor->valor0;
     b->celdas.assign((size_t)b->nceldasX * (size_t)b->nceldasY, {});
+    b->filas.assign((size_t)b->nceldasY, {});
     const double m = 1e-6;
     auto col = [&](double x) {
         const double k = std::floor((x - ver->valor0) / b->distX);
@@ -570,6 +585,10 @@ static void indexa_lados(bascas_t *b, const niveles_t *hor, const niveles_t *ver
     };
     for (size_t e = 0; e < b->lados.size(); e++) {
         const lado_t &l = b->lados[e];
+        // the rows: every edge a point of the row may lie on or cast its ray across
+        const double mp = 2 * p_EPS;
+        for (int32_t j = fil(std::min(l.y1, l.y2) - mp); j <= fil(std::max(l.y1, l.y2) + mp); j++)
+            b->filas[(size_t)j].push_back((int32_t)e);
         const int32_t j0 = fil(std::min(l.y1, l.y2) - m), j1 = fil(std::max(l.y1, l.y2) + m);
         for (int32_t j = j0; j <= j1; j++) {
             const double ylo = hor->valor0 + j * b->distY - m, yhi = hor->valor0 + (j + 1) * b->distY + m;
@@ -793,7 +812,7 @@ void dibcaset_casetones(vplan_salida_t *salida, panyo_t *panyo, const BYTE *plum
         if (t == NULL || t->viga == NULL || vi_tipo(t->viga) != BABACO || t->apOrg == NULL || t->apExt == NULL)
             continue;
         const punto_t *o = ap_punto(t->apOrg), *e = ap_punto(t->apExt);
-        b.segmentos28.push_back({o->x, o->y, e->x, e->y});
+        b.segmentos28.push_back({o->x, o->y, e->x, e->y, 0});
     }
     b.nvigas28 = (int16_t)b.segmentos28.size();
 
@@ -838,11 +857,13 @@ void dibcaset_casetones(vplan_salida_t *salida, panyo_t *panyo, const BYTE *plum
             }
         }
         b.nhuecos = (int16_t)b.huecos.size();
-        for (const std::vector<punto_t> &r : b.recintos)
+        for (size_t k = 0; k < b.recintos.size(); k++) {
+            const std::vector<punto_t> &r = b.recintos[k];
             for (size_t i = 0; i < r.size(); i++) {
                 const punto_t &p = r[i], &q = r[(i + 1) % r.size()];
-                b.lados.push_back({p.x, p.y, q.x, q.y});
+                b.lados.push_back({p.x, p.y, q.x, q.y, (int16_t)k});
             }
+        }
         indexa_lados(&b, &hor, &ver);
 
         if (dibujar && !b.enPlano) {
