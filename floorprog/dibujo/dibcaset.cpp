@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -37,6 +38,8 @@ static const double EPS_TRAMO = 0.00005;
 static const double MAX_CELDAS = 1000000.0;
 
 static BOOL s_con_indice = CIERTO;
+// While a list is counted: the formwork kinds of the dome types read for it.
+static std::vector<std::pair<std::string, char>> *s_tipos_casetones = NULL;
 
 BOOL dibcaset_pon_indice(BOOL activo)
 {
@@ -92,11 +95,13 @@ typedef struct bascas_t {
     const BYTE *plumas;
     uint16_t divEscala;
     vplan_salida_t *salida;
+    int8_t activo;   // sheet attributes set: 0 none, 1 outline, 2 division
     // the index of the contour edges by level cell (k, j), and the grid
     // cells of the holes of one cell
     std::vector<lado_t> lados;
-    std::vector<std::vector<int32_t>> celdas;
-    std::vector<std::vector<int32_t>> filas;   // the edges by level row j
+    // the edges by level cell (k, j) and by level row j: the edges of cell c
+    // are celdaLados[celdaInicio[c] .. celdaInicio[c + 1] - 1]
+    std::vector<int32_t> celdaInicio, celdaLados, filaInicio, filaLados;
     double valor0Hor;
     int32_t nceldasX, nceldasY;
     std::unordered_set<int64_t> celdasHuecos;
@@ -140,8 +145,9 @@ static void dibcaset_divisiones(int8_t piezas, char orientacion, int *nx, int *n
 // p_EPS), 1 strictly inside, 0 outside.
 static void clasifica(const bascas_t *b, double x, double y, std::vector<BYTE> &pos)
 {
+    static std::vector<BYTE> borde;
     pos.assign((size_t)b->nrecintos, 0);
-    std::vector<BYTE> borde((size_t)b->nrecintos, 0);
+    borde.assign((size_t)b->nrecintos, 0);
     auto prueba = [&](const lado_t &l) {
         const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, l2 = dx * dx + dy * dy;
         double t = l2 > 0 ? ((x - l.x1) * dx + (y - l.y1) * dy) / l2 : 0.0;
@@ -150,10 +156,10 @@ static void clasifica(const bascas_t *b, double x, double y, std::vector<BYTE> &
         if (px * px + py * py <= p_EPS * p_EPS) borde[(size_t)l.recinto] = 1;
         if ((l.y1 > y) != (l.y2 > y) && x < l.x1 + (y - l.y1) * dx / dy) pos[(size_t)l.recinto] ^= 1;
     };
-    if (s_con_indice && !b->filas.empty()) {
+    if (s_con_indice && !b->filaInicio.empty()) {
         const double k = std::floor((y - b->valor0Hor) / b->distY);
         const size_t j = (size_t)std::clamp(k, 0.0, (double)b->nceldasY - 1);
-        for (int32_t e : b->filas[j]) prueba(b->lados[(size_t)e]);
+        for (int32_t i = b->filaInicio[j]; i < b->filaInicio[j + 1]; i++) prueba(b->lados[(size_t)b->filaLados[(size_t)i]]);
     } else {
         for (const lado_t &l : b->lados) prueba(l);
     }
@@ -176,7 +182,7 @@ static BOOL sobre_segmento(const lado_t &s, double x, double y)
 // piece of type 28.
 static BOOL punto_valido(const bascas_t *b, double x, double y)
 {
-    std::vector<BYTE> pos;
+    static std::vector<BYTE> pos;
     clasifica(b, x, y, pos);
     BOOL valido = pos[0] != 0;
     for (int16_t i = 1; valido && i < b->nrecintos; i++)
@@ -222,8 +228,8 @@ static BOOL pieza_cortada(const bascas_t *b, int32_t celda, double x1, double y1
 {
     x1 += 0.001, y1 += 0.001, x2 -= 0.001, y2 -= 0.001;
     if (s_con_indice && celda >= 0) {
-        for (int32_t i : b->celdas[(size_t)celda])
-            if (lado_corta_pieza(b->lados[(size_t)i], x1, y1, x2, y2)) return CIERTO;
+        for (int32_t i = b->celdaInicio[(size_t)celda]; i < b->celdaInicio[(size_t)celda + 1]; i++)
+            if (lado_corta_pieza(b->lados[(size_t)b->celdaLados[(size_t)i]], x1, y1, x2, y2)) return CIERTO;
         return FALSO;
     }
     for (const lado_t &l : b->lados)
@@ -233,6 +239,23 @@ static BOOL pieza_cortada(const bascas_t *b, int32_t celda, double x1, double y1
 
 /* ---------------------------------------------------------------- usable pieces of a cut dome */
 
+// The test points of the dome being worked out, by their fractions 0, 1/3,
+// 1/2, 2/3 and 1 of its sides: 0 not tried yet, 1 not valid, 2 valid (the
+// splits of a dome share most of their points).
+static BYTE s_puntos[5][5];
+
+static int fraccion(double f)
+{
+    return f == 0 ? 0 : f == 1 ? 4 : f == .5 ? 2 : std::fabs(f - 1.0 / 3) < 1e-12 ? 1 : 3;
+}
+
+static BOOL punto_del_bloque(const bascas_t *b, double x1, double y1, double fx, double fy)
+{
+    BYTE &v = s_puntos[fraccion(fx)][fraccion(fy)];
+    if (v == 0) v = punto_valido(b, x1 + fx * b->tamX, y1 + fy * b->tamY) ? 2 : 1;
+    return v == 2;
+}
+
 // The flags of one split ('X' or 'Y') of the dome at (x1, y1) before the
 // contour test; FALSO when the split fails.
 static BOOL piezas_de_division(const bascas_t *b, double x1, double y1, char division, BYTE *in)
@@ -241,7 +264,7 @@ static BOOL piezas_de_division(const bascas_t *b, double x1, double y1, char div
     // V(a, b): the point of the split's own axes (a across the cuts)
     auto V = [&](double fa, double fb) {
         const double fx = y_ ? fb : fa, fy = y_ ? fa : fb;
-        return punto_valido(b, x1 + fx * b->tamX, y1 + fy * b->tamY);
+        return punto_del_bloque(b, x1, y1, fx, fy);
     };
     int nx = 1, ny = 1;
     dibcaset_divisiones(b->piezas, 'X', &nx, &ny);
@@ -317,9 +340,10 @@ static int dibcaset_piezas_bloque(const bascas_t *b, int32_t celda, double x1, d
 {
     estado->orientacion = 'X';
     memset(estado->pieza, 0, sizeof estado->pieza);
+    memset(s_puntos, 0, sizeof s_puntos);
     if (b->piezas == 1) {
-        const BOOL ok = punto_valido(b, x1, y1) && punto_valido(b, x1 + b->tamX, y1 + b->tamY) &&
-                        punto_valido(b, x1, y1 + b->tamY) && punto_valido(b, x1 + b->tamX, y1);
+        const BOOL ok = punto_del_bloque(b, x1, y1, 0, 0) && punto_del_bloque(b, x1, y1, 1, 1) &&
+                        punto_del_bloque(b, x1, y1, 0, 1) && punto_del_bloque(b, x1, y1, 1, 0);
         estado->resultado = ok ? 1 : 255;
         estado->pieza[0] = ok ? 1 : 0;
         return 1;
@@ -327,7 +351,7 @@ static int dibcaset_piezas_bloque(const bascas_t *b, int32_t celda, double x1, d
     BYTE inX[6] = {0}, inY[6] = {0};
     BOOL hayX = FALSO, hayY = FALSO;
     if (b->piezas == 4) {
-        auto P = [&](double fx, double fy) { return punto_valido(b, x1 + fx * b->tamX, y1 + fy * b->tamY); };
+        auto P = [&](double fx, double fy) { return punto_del_bloque(b, x1, y1, fx, fy); };
         if (!P(.5, .5)) {
             estado->resultado = 255;
             return 0;
@@ -363,7 +387,7 @@ static int dibcaset_piezas_bloque(const bascas_t *b, int32_t celda, double x1, d
 
 /* ---------------------------------------------------------------- drawing */
 
-static void dibcaset_dibuja_lado(const bascas_t *b, double x1, double y1, double x2, double y2, BOOL division)
+static void dibcaset_dibuja_lado(bascas_t *b, double x1, double y1, double x2, double y2, BOOL division)
 {
     if (division && !b->divisiones) return;
     if (b->cose != 1.0) {
@@ -377,19 +401,29 @@ static void dibcaset_dibuja_lado(const bascas_t *b, double x1, double y1, double
         if (division) glinea(0xFFFF);
         return;
     }
-    if (division) {
+    // the attributes of a kind of line are set when the kind changes
+    if (division && b->activo != 2) {
         ASERTO_TEXTO(b->plumas[EL_PIEZAS_CASET], "bascas->plumas[EL_PIEZAS_CASET]");
         fpx_activa_elemento(b->salida, EL_PIEZAS_CASET, EL_PIEZAS_CASET, b->plumas);
         vplan_pon_tipo_linea(b->salida, 2);
-    } else {
+        b->activo = 2;
+    } else if (!division && b->activo != 1) {
+        if (b->activo == 2) vplan_pon_tipo_linea(b->salida, 0);
         fpx_activa_elemento(b->salida, EL_CONTORNO_CASET, EL_CONTORNO_CASET, b->plumas);
+        b->activo = 1;
     }
     const double d = b->divEscala;
     vplan_linea(b->salida, x1 / d, y1 / d, x2 / d, y2 / d);
-    if (division) vplan_pon_tipo_linea(b->salida, 0);
 }
 
-static void dibcaset_dibuja_bloque(const bascas_t *b, double x1, double y1, const estado_t *e)
+// The line type back to 0 after the last division of a sheet.
+static void termina_lados(bascas_t *b)
+{
+    if (b->enPlano && b->activo == 2) vplan_pon_tipo_linea(b->salida, 0);
+    b->activo = 0;
+}
+
+static void dibcaset_dibuja_bloque(bascas_t *b, double x1, double y1, const estado_t *e)
 {
     if (e->resultado == 255) return;
     int nx = 1, ny = 1;
@@ -572,8 +606,7 @@ static void indexa_lados(bascas_t *b, const niveles_t *hor, const niveles_t *ver
 {
     b->nceldasX = ver->nniveles - 1, b->nceldasY = hor->nniveles - 1;
     b->valor0Hor = hor->valor0;
-    b->celdas.assign((size_t)b->nceldasX * (size_t)b->nceldasY, {});
-    b->filas.assign((size_t)b->nceldasY, {});
+    std::vector<std::pair<int32_t, int32_t>> enCeldas, enFilas;   // (cell or row, edge)
     const double m = 1e-6;
     auto col = [&](double x) {
         const double k = std::floor((x - ver->valor0) / b->distX);
@@ -588,7 +621,7 @@ static void indexa_lados(bascas_t *b, const niveles_t *hor, const niveles_t *ver
         // the rows: every edge a point of the row may lie on or cast its ray across
         const double mp = 2 * p_EPS;
         for (int32_t j = fil(std::min(l.y1, l.y2) - mp); j <= fil(std::max(l.y1, l.y2) + mp); j++)
-            b->filas[(size_t)j].push_back((int32_t)e);
+            enFilas.push_back({j, (int32_t)e});
         const int32_t j0 = fil(std::min(l.y1, l.y2) - m), j1 = fil(std::max(l.y1, l.y2) + m);
         for (int32_t j = j0; j <= j1; j++) {
             const double ylo = hor->valor0 + j * b->distY - m, yhi = hor->valor0 + (j + 1) * b->distY + m;
@@ -601,9 +634,21 @@ static void indexa_lados(bascas_t *b, const niveles_t *hor, const niveles_t *ver
                 xa = l.x1 + ta * (l.x2 - l.x1), xb = l.x1 + tb * (l.x2 - l.x1);
             }
             const int32_t k0 = col(std::min(xa, xb) - m), k1 = col(std::max(xa, xb) + m);
-            for (int32_t k = k0; k <= k1; k++) b->celdas[(size_t)j * b->nceldasX + k].push_back((int32_t)e);
+            for (int32_t k = k0; k <= k1; k++) enCeldas.push_back({j * b->nceldasX + k, (int32_t)e});
         }
     }
+    // counted, then placed, in the order of the edges
+    auto agrupa = [](const std::vector<std::pair<int32_t, int32_t>> &pares, size_t n, std::vector<int32_t> &inicio,
+                     std::vector<int32_t> &lados) {
+        inicio.assign(n + 1, 0);
+        for (const auto &p : pares) inicio[(size_t)p.first + 1]++;
+        for (size_t i = 0; i < n; i++) inicio[i + 1] += inicio[i];
+        lados.assign(pares.size(), 0);
+        std::vector<int32_t> siguiente(inicio.begin(), inicio.end() - 1);
+        for (const auto &p : pares) lados[(size_t)siguiente[(size_t)p.first]++] = p.second;
+    };
+    agrupa(enCeldas, (size_t)b->nceldasX * (size_t)b->nceldasY, b->celdaInicio, b->celdaLados);
+    agrupa(enFilas, (size_t)b->nceldasY, b->filaInicio, b->filaLados);
 }
 
 // Whether the x range lies inside one rib interval of the level.
@@ -641,7 +686,7 @@ typedef struct contadores_t {
     int32_t *perdido, *completos, *parciales;
 } contadores_t;
 
-static void bloque(const bascas_t *b, const niveles_t *hor, const niveles_t *ver, int k, int j,
+static void bloque(bascas_t *b, const niveles_t *hor, const niveles_t *ver, int k, int j,
                    const contadores_t *c)
 {
     const double x1 = ver->nivel_vta[(size_t)k].valor + b->anchoX / 2, x2 = ver->nivel_vta[(size_t)k + 1].valor - b->anchoX / 2;
@@ -670,7 +715,7 @@ static void bloque(const bascas_t *b, const niveles_t *hor, const niveles_t *ver
 // One pass: the strips between neighbouring levels of `a`, cells along the
 // levels of `o`; with `solo_uno` an interval gives a block only when it
 // spans one cell.
-static void pasada(const bascas_t *b, const niveles_t *hor, const niveles_t *ver, BOOL vertical,
+static void pasada(bascas_t *b, const niveles_t *hor, const niveles_t *ver, BOOL vertical,
                    std::vector<BYTE> &tomadas, const contadores_t *c)
 {
     const niveles_t *a = vertical ? ver : hor, *o = vertical ? hor : ver;
@@ -779,10 +824,18 @@ void dibcaset_casetones(vplan_salida_t *salida, panyo_t *panyo, const BYTE *plum
     }
     contadores_t c = {dibujar, FALSO, perdido, completos, parciales};
     if (!dibujar) {
-        caseton_t *cas = lee_caseton(panyo);
-        if (cas == NULL) return;
-        const char casForjado = cas_tipo(cas);
-        cas_libera(cas);
+        char casForjado = 0;
+        const std::string nombre = pa_nombre_forjado(panyo);
+        if (s_tipos_casetones != NULL)
+            for (const auto &t : *s_tipos_casetones)
+                if (t.first == nombre) casForjado = t.second;
+        if (casForjado == 0) {
+            caseton_t *cas = lee_caseton(panyo);
+            if (cas == NULL) return;
+            casForjado = cas_tipo(cas);
+            cas_libera(cas);
+            if (s_tipos_casetones != NULL) s_tipos_casetones->push_back({nombre, casForjado});
+        }
         ASERTO_TEXTO(casForjado == 'P' || casForjado == 'R', "casForjado == 'P' || casForjado == 'R'");
         c.recuperable = casForjado == 'R';
     }
@@ -875,6 +928,7 @@ void dibcaset_casetones(vplan_salida_t *salida, panyo_t *panyo, const BYTE *plum
         std::vector<BYTE> tomadas((size_t)b.nceldasX * (size_t)b.nceldasY, 0);
         pasada(&b, &hor, &ver, FALSO, tomadas, &c);
         pasada(&b, &hor, &ver, CIERTO, tomadas, &c);
+        termina_lados(&b);
         if (dibujar && !b.enPlano) greponer();
     }
 
@@ -899,8 +953,11 @@ void dibcaset_cuenta_bloques(vplan_salida_t *salida, lista_t *panyos, int32_t *p
     if (completos != NULL) *completos = 0;
     if (parciales != NULL) *parciales = 0;
     if (panyos == NULL) return;
+    std::vector<std::pair<std::string, char>> tipos;
+    s_tipos_casetones = &tipos;
     for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos))
         dibcaset_casetones(salida, (panyo_t *)l_dato(n), NULL, FALSO, perdido, completos, parciales, 1, planta);
+    s_tipos_casetones = NULL;
 }
 
 void dibcaset_dibuja_casetones_lista(vplan_salida_t *salida, lista_t *panyos, planta_uni_t *planta)
