@@ -24,6 +24,7 @@
 #include "bigpilar.h"
 #include "cargas.h"
 #include "contorno.h"
+#include "dibcaset.h"
 #include "fichplan.h"
 #include "fobra.h"
 #include "murobra.h"
@@ -34,6 +35,7 @@
 #include "plat_png.h"
 #include "plat_ventana.h"
 #include "progvar.h"
+#include "prueba_informes.h"
 #include "prueba_planta.h"
 #include "prueba_sesion.h"
 #include "prueba_sesion_captura.h"
@@ -637,6 +639,45 @@ TEST_F(TrabexEdicion, VistaDeCasetonesDeLaCubierta)
     EXPECT_EQ(corte.first, corte.second);
     EXPECT_EQ(arriba.first, 0);
     EXPECT_FALSE(p.tinta(7.65, 7.75));   // inside a piece
+}
+
+// The same waffle as the floor program reads it: its contours made again
+// from its beam pieces for each call, the drop panel around P5 cut out of
+// them.  Counted with no report (recoverable: whole domes and usable
+// pieces), its own contours are back after the call, also after a call
+// stopped by a rib far off (reported, no domes).
+TEST_F(TrabexEdicion, CasetonesDeLaCubiertaConSusContornosDevueltos)
+{
+    planta_uni_t *pl = lee_grupo(3);
+    ASSERT_NE(pl, nullptr);
+    panyo_t *pa = panyo_en(pl, 8.25, 7.5);
+    ASSERT_NE(pa, nullptr);
+    ASSERT_TRUE(pa_reticular(pa));
+    ASSERT_GT(pa_num_trozos_viga(pa), 0);
+    lista_t **propios = pa_rec_panyo(pa);
+    const uint16_t n = pa_num_recs(pa);
+    lista_t *l = l_crear();
+    l_insertar_cola(pa, l);
+    int32_t perdido = -1, completos = -1, parciales = -1;
+    std::vector<std::string> informes = prueba_informes([&] {
+        dibcaset_cuenta_bloques(NULL, l, &perdido, &completos, &parciales, pl);
+    });
+    EXPECT_TRUE(informes.empty()) << informes.front();
+    EXPECT_EQ(perdido, 0);
+    EXPECT_GT(completos, 20);
+    EXPECT_GT(parciales, 0);
+    EXPECT_EQ(pa_rec_panyo(pa), propios);
+    EXPECT_EQ(pa_num_recs(pa), n);
+    l_insertar_cola(vt_crea(p_crea(8.0, 4000.0), p_crea(8.5, 4000.0), '8'), pa_viguetas(pa));
+    l_insertar_cola(vt_crea(p_crea(4000.0, 7.0), p_crea(4000.0, 7.5), '9'), pa_viguetas(pa));
+    informes = prueba_informes([&] { dibcaset_cuenta_bloques(NULL, l, &perdido, &completos, &parciales, pl); });
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_NE(informes[0].find("1000000"), std::string::npos) << informes[0];
+    EXPECT_EQ(perdido + completos + parciales, 0);
+    EXPECT_EQ(pa_rec_panyo(pa), propios);
+    EXPECT_EQ(pa_num_recs(pa), n);
+    l_destruir(l);
+    suelta(pl);
 }
 
 // The wall data dialog for a new template wall over its default range
