@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "dibcaset.h"
 #include "array.h"
 #include "bv.h"
 #include "cadena.h"
@@ -288,11 +289,9 @@ static void dibuja_referencias(planta_uni_t *pl)
 // The waffle domes of the floor's panels on the current output (DIBCAS).
 static void dibuja_casetones(planta_uni_t *pl)
 {
-    const dp_capas_t *capas = dp_capas();
     vplan_salida_t *salida = vplan_salida_actual();
-    if (capas->casetones == NULL || salida == NULL) return;
-    for (nodo_lista_t *n = l_primero(pl->panyos); n != NULL; n = l_siguiente(n, pl->panyos))
-        capas->casetones(salida, (panyo_t *)l_dato(n), 0, 1, pl);
+    if (salida == NULL) return;
+    dibcaset_dibuja_casetones_lista(salida, pl->panyos, pl);
 }
 
 BOOL testce_pruebas_grupos(planta_uni_t **planta, uint16_t grupoInicial)

@@ -1,5 +1,6 @@
 // uni.cpp - the main function of TRABEX and its start-up options (uni.h).
 #include "uni.h"
+#include "dibcaset.h"
 #include "ligulos.h"
 #include "dgcoemp.h"
 #include "dgmomin.h"
@@ -584,6 +585,7 @@ int uni_main(int argc, char **argv)
     rpb_registra_en_planos();   // references and beam labels in the floor drawings
     rpb_registra_en_exportacion();   // and in the group's export file
     optrm_registra_en_planos();   // panel labels in them
+    dibcaset_registra();          // the waffle domes, on the plan and in them
     rpb_registra_capa();          // the references shown on the plan while their operation runs
     ligulos_registra_capa();      // the equalization lines of the operation's state
     // 11. several groups held at once

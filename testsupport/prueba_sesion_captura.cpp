@@ -11,7 +11,9 @@
 // written to PRUEBA_CAPTURA_REFERENCIAS_PNG and its zones to
 // PRUEBA_CAPTURA_REFERENCIAS_ZONAS (the forms of the end-of-run picture:
 // see ent_captura_final).  A pass that finds the operation ended arms the
-// hook again, so a later run of the operation is pictured anew.  The
+// hook again, so a later run of the operation is pictured anew.  Likewise
+// the panel operation's dome view, once its domes are drawn, goes to
+// PRUEBA_CAPTURA_CASETONES_PNG and PRUEBA_CAPTURA_CASETONES_ZONAS.  The
 // session goes on as recorded; the end-of-run picture is written as usual
 // when its switch is set.
 //
@@ -34,6 +36,7 @@
 #include "entorno.h"
 #include "escalas.h"
 #include "menutext.h"
+#include "opp.h"
 #include "plat_png.h"
 #include "plat_reloj.h"
 #include "plat_unidad.h"
@@ -222,9 +225,25 @@ static void compara_pantalla(void)
     plat_imagen_libera(sistema);
 }
 
+// The dome view of the panel operation: its domes are on the screen from
+// the second pass that finds it running (the first one draws them).
+static void captura_casetones(void)
+{
+    static int pasadas = 0;
+    if (opp_subopcion() != 6) {
+        pasadas = 0;
+        return;
+    }
+    if (++pasadas != 2) return;
+    ent_captura_final();
+    renombra(CONF_CAPTURA_PNG, PRUEBA_CAPTURA_CASETONES_PNG);
+    renombra(CONF_CAPTURA_ZONAS, PRUEBA_CAPTURA_CASETONES_ZONAS);
+}
+
 static void gancho(void **, void **)
 {
     s_pasada++;
+    captura_casetones();
     static bool tomada = false;
     if (!rpb_referencias_iniciadas()) {
         tomada = false;

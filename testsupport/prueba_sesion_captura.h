@@ -6,6 +6,9 @@
 
 #define PRUEBA_CAPTURA_REFERENCIAS_PNG "\\SESIONES\\DATOS\\REFERENCIAS.PNG"
 #define PRUEBA_CAPTURA_REFERENCIAS_ZONAS "\\SESIONES\\DATOS\\REFERENCIAS.TXT"
+// The panel operation's dome view, once it has drawn its domes.
+#define PRUEBA_CAPTURA_CASETONES_PNG "\\SESIONES\\DATOS\\CASETONES.PNG"
+#define PRUEBA_CAPTURA_CASETONES_ZONAS "\\SESIONES\\DATOS\\CASETONES.TXT"
 
 // Set (to any value) in the driver's environment, on an X11 screen: after
 // each pass of the environment's loop, once what it drew has gone to the

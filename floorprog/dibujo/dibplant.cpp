@@ -538,7 +538,7 @@ void dp_dibuja_planta(struct vplan_salida_t *salida, struct planta_uni_t *planta
             if (pa_lo_malla(pa) != 0) hayMallas = CIERTO;
             if (rehacer != NULL && l_buscar(l_condicion_igual, pa, rehacer) != NULL) continue;
             if (casetones && (pa_reticular(pa) || pa_abaco(pa))) {
-                if (s_capas.casetones != NULL) s_capas.casetones(salida, pa, 0, 1, planta);
+                if (s_capas.casetones != NULL) s_capas.casetones(salida, pa, NULL, 1, planta);
             } else {
                 dp_dibuja_panyo(pa);
             }

@@ -76,8 +76,9 @@ typedef struct dp_capas_t {
     void (*contornos_obra)(void);                          // the job plan's contours
     void (*cargas)(struct planta_uni_t *planta, int16_t modo);   // loads, while their view is on
     // A waffle or drop panel with its domes (waffle-dome view).
-    void (*casetones)(struct vplan_salida_t *salida, struct panyo_t *panyo, int16_t a, int16_t b,
-                      struct planta_uni_t *planta);
+    // (screen: no pens, divisor 1)
+    void (*casetones)(struct vplan_salida_t *salida, struct panyo_t *panyo, const BYTE *plumas,
+                      int32_t divEscala, struct planta_uni_t *planta);
     // Panel operation running (0 none; 2 edit, 4 and 5 selection, 6 domes).
     int16_t (*operacion_panyos)(void);
     // State of the equalization-line operation and the line kind it draws.

@@ -435,7 +435,7 @@ static void panyos(const hoja_t *h)
             met_info2("#1483#", "");
             fpx_activa_elemento(h->salida, 23, 23, h->plumas);
             ASERTO(h->divEscala >= 0);
-            if (s_etiquetas.casetones != NULL) s_etiquetas.casetones(h->salida, pa, h->divEscala);
+            if (s_etiquetas.casetones != NULL) s_etiquetas.casetones(h->salida, pa, h->plumas, h->divEscala, h->planta);
         }
     }
     l_destruir(lineas);

@@ -85,7 +85,8 @@ typedef struct pu_etiquetas_t {
     // the trimmer references placed, then each support's (refs gets pu_ref_apoyo_t *, the module's)
     void (*referencias_brochales)(struct planta_uni_t *planta, lista_t *refs);
     // drawers of other subsystems
-    void (*casetones)(struct vplan_salida_t *salida, struct panyo_t *panyo, int32_t divEscala);
+    void (*casetones)(struct vplan_salida_t *salida, struct panyo_t *panyo, const BYTE *plumas, int32_t divEscala,
+                      struct planta_uni_t *planta);
     void (*pilar_metalico)(struct bigpilar_t *bp, pu_segmento_cb_t segmento, pu_circulo_cb_t circulo);
     // point pairs of one family of one element into lineas (and circles into circulos)
     void (*vigas_inclinadas)(struct planta_uni_t *planta, lista_t *lineas, lista_t *textos);

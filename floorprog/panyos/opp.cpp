@@ -21,6 +21,7 @@
 #include "redibuja.h"
 #include "tipoforj.h"
 #include "veassert.h"
+#include "vplan.h"
 #include "zonas.h"
 
 static uint8_t s_subopcion = 0;
@@ -157,7 +158,9 @@ int opp_ver_casetones(char tecla, int estado, struct planta_uni_t *planta)
             lista_t *panyos = pl_panyos(planta);
             for (nodo_lista_t *n = l_primero(panyos); n != NULL; n = l_siguiente(n, panyos)) {
                 panyo_t *pa = (panyo_t *)l_dato(n);
-                if (pa_reticular(pa) || pa_abaco(pa)) dp_dibuja_panyo(pa);
+                if (!pa_reticular(pa) && !pa_abaco(pa)) continue;
+                dp_dibuja_panyo(pa);   // its ribs off the plan, its domes on
+                if (dp_capas()->casetones != NULL) dp_capas()->casetones(vplan_salida_actual(), pa, NULL, 1, planta);
             }
         }
         s_mensaje_pendiente = FALSO;

@@ -10,7 +10,22 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+#include <utility>
+
+#include "bucledlg.h"
+#include "caseton.h"
+#include "escalas.h"
+#include "listas.h"
 #include "ope.h"
+#include "panyo.h"
+#include "planta.h"
+#include "plat_pantalla.h"
+#include "primitiv.h"
+#include "velkdir.h"
+#include "velkspy.h"
+#include "velkstr.h"
+#include "vigueta.h"
 #include "prueba_informes.h"
 #include "prueba_obra_vigas.h"
 #include "prueba_pantalla_planta.h"
@@ -72,6 +87,66 @@ TEST_F(PasoDeGrupos, ReferenciasYCasetonesSeDibujan)
     EXPECT_TRUE(informes.empty()) << informes.front();
     EXPECT_EQ(planta, ope_GrupoActual);
     EXPECT_EQ(pl_nGrupo_planta(planta), 2);
+}
+
+// DIBCAS draws the domes of the waffle panels of every group on the
+// screen: a waffle panel of 4 x 3.2 m beside the current group's floor, on
+// a 0.8 grid with 0.12 ribs, one piece a dome, shows the outline of its
+// whole domes (the lower side of the dome of cell x 52.4..53.2, y 0.8..1.6
+// at y 0.86), nothing inside a dome.
+TEST_F(PasoDeGrupos, CasetonesDeUnReticularEnPantalla)
+{
+    planta_uni_t *planta = ope_GrupoActual;
+    const int16_t g = (int16_t)pl_nGrupo_planta(planta);
+    caseton_t *c = cas_crea();
+    cas_asigna_nombre("CASDBG", c);
+    cas_asigna_tipo('P', c);
+    char *ruta = cas_ruta_fichero("CASDBG", CIERTO);
+    vdir_crea_directorios_de_fichero(ruta);
+    cad_libera(ruta);
+    ASSERT_TRUE(cas_graba_fichero(c, "CASDBG", CIERTO));
+    cas_libera(c);
+    const double x0 = 50.0, x1 = 54.0, y0 = 0.0, y1 = 3.2;
+    lista_t *trozos = l_crear();
+    panyo_t *pa = pa_crea(PANYO_RETICULAR, 0.0, 0.0, 0.30, p_crea(x0, y0), 0.0, trozos, "CASDBG", 0, 0, planta);
+    l_destruir(trozos);
+    pa->reticula[0] = pa->reticula[1] = 800;
+    pa->nervios[0] = pa->nervios[1] = 120;
+    pa->mins[2] = 1;
+    lista_t **recs = static_cast<lista_t **>(mem_calloc(1, sizeof(lista_t *)));
+    recs[0] = l_crear();
+    for (auto [x, y] : {std::pair<double, double>{x0 + 0.1, y0 + 0.1}, {x1 - 0.1, y0 + 0.1}, {x1 - 0.1, y1 - 0.1},
+                        {x0 + 0.1, y1 - 0.1}})
+        l_insertar_cola(p_crea(x, y), recs[0]);
+    pa_asigna_recs(recs, 1, pa, CIERTO);
+    if (pa->viguetas == NULL) pa->viguetas = l_crear();
+    for (double y = 0.8; y < y1 - 0.1; y += 0.8)
+        l_insertar_cola(vt_crea(p_crea(x0 + 0.1, y), p_crea(x1 - 0.1, y), '8'), pa->viguetas);
+    for (double x = x0 + 0.8; x < x1 - 0.1; x += 0.8)
+        l_insertar_cola(vt_crea(p_crea(x, y0 + 0.1), p_crea(x, y1 - 0.1), '9'), pa->viguetas);
+    l_insertar_cola(pa, pl_panyos(planta));
+    punto_t o = {49.5, -0.5}, e = {54.5, 3.7};
+    esc_CambiaVentanaPantalla(&o, &e);
+    plat_brocha_t b = plat_brocha_solida(0xFFFFFF);
+    plat_rect_t r = {0, 0, d_XSIZE(), d_YSIZE()};
+    plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+    plat_dc_rellena_rect(bucle_GetHDC(), &r, &b);
+    auto tinta = [](double x, double y) {
+        esc_PuntoAPixels(&x, &y);
+        const int i = (int)std::lround(x), j = d_YSIZE() - 1 - (int)std::lround(y);
+        plat_dc_clip_rect(bucle_GetHDC(), nullptr);
+        for (int dj = -1; dj <= 1; dj++)
+            for (int di = -1; di <= 1; di++)
+                if (plat_dc_lee_pixel(bucle_GetHDC(), i + di, j + dj) != 0xFFFFFFu) return true;
+        return false;
+    };
+    ASSERT_TRUE(testce_lee_opcion("M:DIBCAS"));
+    prueba_informes([&] { EXPECT_TRUE(testce_pruebas_grupos(&planta, (uint16_t)g)); });
+    ASSERT_EQ(planta, ope_GrupoActual);
+    int lado = 0, total = 0;
+    for (double x = 52.5; x <= 53.1; x += 0.05, total++) lado += tinta(x, 0.86);
+    EXPECT_EQ(lado, total);
+    EXPECT_FALSE(tinta(52.8, 1.2));
 }
 
 // The beam-deletion pass deletes every beam of each group and puts the

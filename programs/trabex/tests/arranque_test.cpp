@@ -32,6 +32,7 @@
 #include "param.h"
 #include "plat_proceso.h"
 #include "plat_ventana.h"
+#include "prueba_planos.h"
 #include "prueba_sesion.h"
 #include "prueba_trabex.h"
 #include "unidad_trabex.h"
@@ -292,6 +293,13 @@ TEST_F(TrabexArranque, PlanosDePlantaDeLaObraDeEjemplo)
         char n[64];
         snprintf(n, sizeof n, "PLANOS/LOTE/PLANTA%02d.FPL", grupo);
         EXPECT_GT(std::filesystem::file_size(unidad.en(n)), 100u);
+        // the roof's waffle panel shows its domes, their outlines on the
+        // layer of row 23 (in place of its rib axes); the other groups have none
+        snprintf(n, sizeof n, "/PLANOS/LOTE/PLANTA%02d.FPL", grupo);
+        const prueba_fpl_t fpl = prueba_lee_fpl(n);
+        EXPECT_TRUE(fpl.completo);
+        if (grupo == 3) EXPECT_GT(fpl.lineas_de(23), 100);
+        else EXPECT_EQ(fpl.lineas_de(23), 0);
         snprintf(n, sizeof n, "PLANOS/LOTE/PLANTA%02d.DXF", grupo);
         const std::string dxf = UnidadPrueba::lee(unidad.en(n));
         ASSERT_GT(dxf.size(), 10u);

@@ -24,6 +24,7 @@
 #include "bigpilar.h"
 #include "cargas.h"
 #include "contorno.h"
+#include "dibcaset.h"
 #include "fichplan.h"
 #include "fobra.h"
 #include "murobra.h"
@@ -34,6 +35,7 @@
 #include "plat_png.h"
 #include "plat_ventana.h"
 #include "progvar.h"
+#include "prueba_informes.h"
 #include "prueba_planta.h"
 #include "prueba_sesion.h"
 #include "prueba_sesion_captura.h"
@@ -599,6 +601,84 @@ template <class F> void en_x11(F sesion)
 TEST_F(TrabexEdicion, PlantaRepetidaEditadaSinPantalla) { sesion_de_edicion(unidad, "headless"); }
 
 TEST_F(TrabexEdicion, PlantaRepetidaEditadaEnX11) { en_x11([&] { sesion_de_edicion(unidad, "x11"); }); }
+
+// The roof (group 3): the panel row's dome view (the dialog's sixth
+// operation) shows the domes of the waffle c(1,1), on the 0.8 grid through
+// its reference point (8.25, 7.5), 0.12 ribs, 4 pieces a dome.  At 100
+// pixels a metre: the whole dome of cell x 7.45..8.25, y 7.50..8.30 has its
+// outline solid (lower side y 7.56) and the division between its pieces
+// dashed (y 7.90); the dome of the top row, cut by the beam at y = 10 (its
+// face at 9.75), keeps its two lower pieces, closed by a solid outline at
+// y 9.50, nothing drawn where its upper side would be (9.84).
+TEST_F(TrabexEdicion, VistaDeCasetonesDeLaCubierta)
+{
+    GuionSesion g;
+    g.ventana(5.0, 4.5, 7.0, 6.0, 100.0).zona(0, 16);
+    g.registro(en_menu(0)).menu(23, 17).clic_item(4000, 14);
+    g.puntero_en_planta(8.0, 7.0).puntero_en_planta(8.1, 7.0);
+    g.registro(fuera_de_menus()).cierra().clic_aceptar(-1);
+    UnidadPrueba::escribe(unidad.en("SESIONES/DATOS/PRUEBA.log"), g.texto());
+    UnidadPrueba::escribe(unidad.en("usr/VELK/TEMPORAL/SESION.TXT"), "RS\\SESIONES\\DATOS\\PRUEBA.log");
+    EntornoPrueba entorno("VELKTEST", "1");
+    ResultadoSesion r = prueba_ejecuta_programa(unidad, TRABEX_CAPTURAS, {"EJEMPLO", "/G:3"},
+                                                {ERRORES, MENSAJES, PRUEBA_CAPTURA_CASETONES_ZONAS}, "headless");
+    EXPECT_EQ(r.codigo, 0) << r.ficheros[ERRORES] << r.ficheros[MENSAJES];
+    Pantalla p(r.ficheros[PRUEBA_CAPTURA_CASETONES_ZONAS], PRUEBA_CAPTURA_CASETONES_PNG, {5.2, 4.6});
+    ASSERT_NE(p.img, nullptr);
+    ASSERT_GE(p.ppm, 90.0);
+    // inked points of the line y from x 7.53 to 8.17, every 2 cm
+    auto linea = [&](double y) {
+        int n = 0, total = 0;
+        for (double x = 7.53; x <= 8.17; x += 0.02, total++) n += p.tinta(x, y);
+        return std::pair<int, int>{n, total};
+    };
+    const auto lado = linea(7.56), division = linea(7.90), corte = linea(9.50), arriba = linea(9.84);
+    EXPECT_EQ(lado.first, lado.second);
+    EXPECT_GT(division.first, 0);
+    EXPECT_LT(division.first, division.second);
+    EXPECT_EQ(corte.first, corte.second);
+    EXPECT_EQ(arriba.first, 0);
+    EXPECT_FALSE(p.tinta(7.65, 7.75));   // inside a piece
+}
+
+// The same waffle as the floor program reads it: its contours made again
+// from its beam pieces for each call, the drop panel around P5 cut out of
+// them.  Counted with no report (recoverable: whole domes and usable
+// pieces), its own contours are back after the call, also after a call
+// stopped by a rib far off (reported, no domes).
+TEST_F(TrabexEdicion, CasetonesDeLaCubiertaConSusContornosDevueltos)
+{
+    planta_uni_t *pl = lee_grupo(3);
+    ASSERT_NE(pl, nullptr);
+    panyo_t *pa = panyo_en(pl, 8.25, 7.5);
+    ASSERT_NE(pa, nullptr);
+    ASSERT_TRUE(pa_reticular(pa));
+    ASSERT_GT(pa_num_trozos_viga(pa), 0);
+    lista_t **propios = pa_rec_panyo(pa);
+    const uint16_t n = pa_num_recs(pa);
+    lista_t *l = l_crear();
+    l_insertar_cola(pa, l);
+    int32_t perdido = -1, completos = -1, parciales = -1;
+    std::vector<std::string> informes = prueba_informes([&] {
+        dibcaset_cuenta_bloques(NULL, l, &perdido, &completos, &parciales, pl);
+    });
+    EXPECT_TRUE(informes.empty()) << informes.front();
+    EXPECT_EQ(perdido, 0);
+    EXPECT_GT(completos, 20);
+    EXPECT_GT(parciales, 0);
+    EXPECT_EQ(pa_rec_panyo(pa), propios);
+    EXPECT_EQ(pa_num_recs(pa), n);
+    l_insertar_cola(vt_crea(p_crea(8.0, 4000.0), p_crea(8.5, 4000.0), '8'), pa_viguetas(pa));
+    l_insertar_cola(vt_crea(p_crea(4000.0, 7.0), p_crea(4000.0, 7.5), '9'), pa_viguetas(pa));
+    informes = prueba_informes([&] { dibcaset_cuenta_bloques(NULL, l, &perdido, &completos, &parciales, pl); });
+    ASSERT_EQ(informes.size(), 1u);
+    EXPECT_NE(informes[0].find("1000000"), std::string::npos) << informes[0];
+    EXPECT_EQ(perdido + completos + parciales, 0);
+    EXPECT_EQ(pa_rec_panyo(pa), propios);
+    EXPECT_EQ(pa_num_recs(pa), n);
+    l_destruir(l);
+    suelta(pl);
+}
 
 // The wall data dialog for a new template wall over its default range
 // (the foundation and the ground floor), its foundation kind chosen and
