@@ -97,8 +97,9 @@ void datsismo_libera(datsismo_t **sismo);
 // New group and floor records with the job's defaults (sismo the job's).
 datsismo_grupo_t *datsismo_crea_grupo(const datsismo_t *sismo);
 datsismo_planta_t *datsismo_crea_planta(const datsismo_t *sismo);
-datsismo_grupo_t *datsismo_copia_grupo(const datsismo_grupo_t *registro);
-datsismo_planta_t *datsismo_copia_planta(const datsismo_planta_t *registro);
+// New copies of a group or floor record.
+datsismo_grupo_t *datsismo_duplica_grupo(const datsismo_grupo_t *registro);
+datsismo_planta_t *datsismo_duplica_planta(const datsismo_planta_t *registro);
 void datsismo_libera_grupo(datsismo_grupo_t **registro);
 void datsismo_libera_planta(datsismo_planta_t **registro);
 // Adds delta to each of the two heights that is positive; one that becomes
@@ -197,9 +198,9 @@ datsismo_planta_t *datsismo_lee_planta(const uint16_t *version_obra, FILE *fiche
 void datsismo_graba_planta(const datsismo_planta_t *registro, FILE *fichero);
 
 // --- seismic checks before calculation ---
-// Whether the program can calculate the record's seismic code (a warning
-// naming the code when it cannot); calculable, when given, gets the answer.
-BOOL sismo_norma_calculable(const datsismo_t *sismo, BOOL *calculable);
-// CIERTO when the seismic data are valid for their code; else FALSO after
-// the seismic subsystem's own warnings.
-BOOL sismo_datos_correctos(const datsismo_t *sismo);
+// Warns (naming the code) when the program cannot calculate the record's
+// seismic code; *calculable, when given, gets the answer.
+void dgsismo_comprueba_tipo(const datsismo_t *sismo, BOOL *calculable);
+// CIERTO when the seismic data can be calculated; else FALSO after the
+// seismic subsystem's own warnings.
+BOOL datsismo_comprueba(const datsismo_t *sismo);

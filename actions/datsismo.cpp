@@ -2,10 +2,15 @@
 // height shift, the check before calculation and the stored form (the
 // layout is drawn in datsismo.h).
 //
-// Departure: a damaged spectrum (a point count beyond what the file holds)
-// or a version above the current one stops the reader with the read error
-// that names the file, instead of an assertion that would let it go on
-// reading garbage.
+// Mended fault: the readers took the version, the code, the table indices,
+// the mode counts and the spectrum's point count unchecked (an assertion on
+// the version only, that read on), so a damaged job file went on to index
+// the code tables out of range.  Here a version above the current one, a
+// code above SIS_NSR, an index outside the range its tables accept (grade,
+// options, zones, soils, groups, categories, damping, detailing level), a
+// mode count outside 1..NUM_MAX_MODOS, a point count beyond the bytes left
+// or a boolean other than 0 or 1 stops the reader with the read error that
+// names the file, before anything else is read.
 #define MODULO_FUENTE "datsismo (SISMO)"
 #include "datsismo.h"
 
@@ -197,7 +202,14 @@ datsismo_grupo_t *datsismo_crea_grupo(const datsismo_t *sismo)
     return g;
 }
 
-datsismo_grupo_t *datsismo_copia_grupo(const datsismo_grupo_t *registro)
+void datsismo_copia_grupo(datsismo_grupo_t *dest, const datsismo_grupo_t *org)
+{
+    ASERTO_PUNTERO(dest);
+    ASERTO_PUNTERO(org);
+    if (dest != NULL && org != NULL) *dest = *org;
+}
+
+datsismo_grupo_t *datsismo_duplica_grupo(const datsismo_grupo_t *registro)
 {
     ASERTO_PUNTERO(registro);
     datsismo_grupo_t *g = (datsismo_grupo_t *)mem_calloc(1, sizeof(datsismo_grupo_t));
@@ -248,7 +260,14 @@ datsismo_planta_t *datsismo_crea_planta(const datsismo_t *sismo)
     return p;
 }
 
-datsismo_planta_t *datsismo_copia_planta(const datsismo_planta_t *registro)
+void datsismo_copia_planta(datsismo_planta_t *dest, const datsismo_planta_t *org)
+{
+    ASERTO_PUNTERO(dest);
+    ASERTO_PUNTERO(org);
+    if (dest != NULL && org != NULL) *dest = *org;
+}
+
+datsismo_planta_t *datsismo_duplica_planta(const datsismo_planta_t *registro)
 {
     ASERTO_PUNTERO(registro);
     datsismo_planta_t *p = (datsismo_planta_t *)mem_calloc(1, sizeof(datsismo_planta_t));
@@ -355,8 +374,6 @@ BOOL datsismo_comprueba(const datsismo_t *sismo)
     return correcto;
 }
 
-BOOL sismo_datos_correctos(const datsismo_t *sismo) { return datsismo_comprueba(sismo); }
-
 double sismot_aceleracion_basica(const sismo_NCSE_t *ncse)
 {
     double ab = ncse->ab;
@@ -368,6 +385,18 @@ double sismot_aceleracion_basica(const sismo_NCSE_t *ncse)
 /* ---------------------------------------------------------------- stored form */
 
 static int32_t lee_u16(FILE *f) { return (int32_t)bin_lee_ushort(f); }
+
+// An index of a table that accepts minimo..maximo; anything else is a
+// damaged record.
+static int32_t lee_indice(FILE *f, int32_t minimo, int32_t maximo)
+{
+    int32_t v = lee_u16(f);
+    if (v < minimo || v > maximo) vio_error_lectura(f);
+    return v;
+}
+static int32_t lee_indice(FILE *f, int32_t maximo) { return lee_indice(f, 0, maximo); }
+static uint16_t lee_modos(FILE *f) { return (uint16_t)lee_indice(f, 1, NUM_MAX_MODOS); }
+static int32_t lee_nivel(FILE *f) { return lee_indice(f, 2); }
 static void graba_u16(int32_t v, FILE *f) { bin_graba_ushort((uint16_t)v, f); }
 static void graba_bool(BOOL v, FILE *f) { bin_graba_bool(v ? CIERTO : FALSO, f); }
 
@@ -383,13 +412,13 @@ static uint16_t lee_version(const uint16_t *version_obra, uint16_t actual, FILE 
 
 static void lee_nte(sismo_NTE_t *s, FILE *f)
 {
-    s->grado = lee_u16(f);
-    s->opcion_a = lee_u16(f);
-    s->opcion_b = lee_u16(f);
+    s->grado = lee_indice(f, 4);
+    s->opcion_a = lee_indice(f, 4);
+    s->opcion_b = lee_indice(f, 4);
     s->dim_x = bin_lee_double(f);
     s->dim_y = bin_lee_double(f);
     s->altura = bin_lee_double(f);
-    s->grupo_defecto = lee_u16(f);
+    s->grupo_defecto = lee_indice(f, 1);
 }
 static void graba_nte(const sismo_NTE_t *s, FILE *f)
 {
@@ -404,12 +433,12 @@ static void graba_nte(const sismo_NTE_t *s, FILE *f)
 
 static void lee_rsa(sismo_RSA_t *s, uint16_t v, FILE *f)
 {
-    s->zona = lee_u16(f);
-    s->terreno = lee_u16(f);
-    s->amortiguamiento = lee_u16(f);
+    s->zona = lee_indice(f, 3);
+    s->terreno = lee_indice(f, 2);
+    s->amortiguamiento = lee_indice(f, 2);
     s->coef_comportamiento = bin_lee_double(f);
-    if (v >= 25) s->numModos = bin_lee_ushort(f);
-    if (v >= 51) s->nivel_ductilidad = lee_u16(f);
+    if (v >= 25) s->numModos = lee_modos(f);
+    if (v >= 51) s->nivel_ductilidad = lee_nivel(f);
 }
 static void graba_rsa(const sismo_RSA_t *s, FILE *f)
 {
@@ -447,11 +476,11 @@ static void graba_coef(const sismo_coef_t *s, FILE *f)
 
 static void lee_italia(sismo_italia_t *s, FILE *f)
 {
-    s->categoria = lee_u16(f);
+    s->categoria = lee_indice(f, 2);
     s->coef_a = bin_lee_double(f);
     s->coef_b = bin_lee_double(f);
     s->coef_c = bin_lee_double(f);
-    s->opcion = lee_u16(f);
+    s->opcion = lee_indice(f, 2);
     s->dim_x = bin_lee_double(f);
     s->dim_y = bin_lee_double(f);
     s->altura = bin_lee_double(f);
@@ -473,8 +502,8 @@ static void lee_dinamico(sismo_dinamico_t *s, uint16_t v, FILE *f)
 {
     s->aceleracion = bin_lee_double(f);
     s->reduccion = bin_lee_double(f);
-    if (v >= 52) s->nivel_ductilidad = lee_u16(f);
-    s->numModos = bin_lee_ushort(f);
+    if (v >= 52) s->nivel_ductilidad = lee_nivel(f);
+    s->numModos = lee_modos(f);
     if (v < 48) {
         uint16_t n = bin_lee_ushort(f);
         rest_exige(f, 16u * n);
@@ -522,10 +551,10 @@ static void lee_ncse(sismo_NCSE_t *s, uint16_t v, FILE *f)
     s->vida_util = bin_lee_ushort(f);
     s->amortiguamiento = bin_lee_ushort(f);
     s->C = bin_lee_double(f);
-    s->numModos = bin_lee_ushort(f);
+    s->numModos = lee_modos(f);
     if (v >= 16) {
         s->ductilidad = bin_lee_double(f);
-        s->nivel_ductilidad = lee_u16(f);
+        s->nivel_ductilidad = lee_nivel(f);
     }
 }
 static void graba_ncse(const sismo_NCSE_t *s, FILE *f)
@@ -547,12 +576,12 @@ static void lee_cirsoc(sismo_CIRSOC_t *s, uint16_t v, FILE *f)
 {
     s->provincia = bin_lee_ushort(f);
     s->termino = bin_lee_ushort(f);
-    s->grupo = lee_u16(f);
-    s->terreno = lee_u16(f);
+    s->grupo = lee_indice(f, 2);
+    s->terreno = lee_indice(f, 2);
     s->amortiguamiento = bin_lee_ushort(f);
     s->ductilidad = bin_lee_double(f);
-    s->numModos = bin_lee_ushort(f);
-    if (v >= 51) s->nivel_ductilidad = lee_u16(f);
+    s->numModos = lee_modos(f);
+    if (v >= 51) s->nivel_ductilidad = lee_nivel(f);
 }
 static void graba_cirsoc(const sismo_CIRSOC_t *s, FILE *f)
 {
@@ -570,11 +599,11 @@ static void lee_nch(sismo_NCH_t *s, uint16_t v, FILE *f)
 {
     s->region = bin_lee_ushort(f);
     s->comuna = bin_lee_ushort(f);
-    s->terreno = lee_u16(f);
-    s->categoria_nch = lee_u16(f);
+    s->terreno = lee_indice(f, 3);
+    s->categoria_nch = lee_indice(f, 3);
     s->R0 = bin_lee_double(f);
-    s->numModos = bin_lee_ushort(f);
-    if (v >= 51) s->nivel_ductilidad = lee_u16(f);
+    s->numModos = lee_modos(f);
+    if (v >= 51) s->nivel_ductilidad = lee_nivel(f);
 }
 static void graba_nch(const sismo_NCH_t *s, FILE *f)
 {
@@ -589,12 +618,12 @@ static void graba_nch(const sismo_NCH_t *s, FILE *f)
 
 static void lee_cfe(sismo_CFE_t *s, uint16_t v, FILE *f)
 {
-    s->grupo = lee_u16(f);
-    s->zona = lee_u16(f);
-    s->terreno = lee_u16(f);
+    s->grupo = lee_indice(f, 1);
+    s->zona = lee_indice(f, 3);
+    s->terreno = lee_indice(f, 2);
     s->factor_comportamiento_sismico = bin_lee_double(f);
-    s->numModos = bin_lee_ushort(f);
-    if (v >= 51) s->nivel_ductilidad = lee_u16(f);
+    s->numModos = lee_modos(f);
+    if (v >= 51) s->nivel_ductilidad = lee_nivel(f);
 }
 static void graba_cfe(const sismo_CFE_t *s, FILE *f)
 {
@@ -608,13 +637,13 @@ static void graba_cfe(const sismo_CFE_t *s, FILE *f)
 
 static void lee_nsr(sismo_NSR_t *s, FILE *f)
 {
-    s->grupo = lee_u16(f);
-    s->zona_sismica = bin_lee_ushort(f);
-    s->terreno = lee_u16(f);
+    s->grupo = lee_indice(f, 3);
+    s->zona_sismica = (uint16_t)lee_indice(f, 1, 10);
+    s->terreno = lee_indice(f, 3);
     s->tramo_inicial = bin_lee_bool(f);
     s->coef_disipacion_energia = bin_lee_double(f);
-    s->numModos = bin_lee_ushort(f);
-    s->nivel_ductilidad = lee_u16(f);
+    s->numModos = lee_modos(f);
+    s->nivel_ductilidad = lee_nivel(f);
 }
 static void graba_nsr(const sismo_NSR_t *s, FILE *f)
 {
@@ -631,7 +660,7 @@ datsismo_t *datsismo_lee(const uint16_t *version_obra, FILE *fichero)
 {
     datsismo_t *s = datsismo_crea();
     uint16_t v = lee_version(version_obra, Version_actual_sismo, fichero);
-    s->sismo = lee_u16(fichero);
+    s->sismo = lee_indice(fichero, SIS_MAXIMO);
     s->coef_permanencia_sobrecarga = bin_lee_double(fichero);
     if (v >= 48) s->coef_permanencia_nieve = bin_lee_double(fichero);
     s->sismo_x = bin_lee_bool(fichero);
@@ -683,7 +712,7 @@ datsismo_grupo_t *datsismo_lee_grupo(const uint16_t *version_obra, FILE *fichero
 {
     lee_version(version_obra, Version_actual_sismo_grupo, fichero);
     datsismo_grupo_t *g = (datsismo_grupo_t *)mem_calloc(1, sizeof(datsismo_grupo_t));
-    g->flag_nte = lee_u16(fichero);
+    g->flag_nte = lee_indice(fichero, 1);
     g->coef_comportamiento = bin_lee_double(fichero);
     return g;
 }

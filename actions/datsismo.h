@@ -188,10 +188,11 @@ void datsismo_copia(datsismo_t *dest, const datsismo_t *org);
 datsismo_t *datsismo_duplica(const datsismo_t *org);
 // SIS_NTE, SIS_ESTAT_RSA and SIS_ITALIA become SIS_NINGUNO.
 void datsismo_anula_nte_rsa_italia(datsismo_t *sismo);
-// CIERTO when the data can be calculated; else FALSO after the warnings.
-BOOL datsismo_comprueba(const datsismo_t *sismo);
 
 // --- group and floor records ---
+// Copies the source's fields into dest (the duplicates are in acciones.h).
+void datsismo_copia_grupo(datsismo_grupo_t *dest, const datsismo_grupo_t *org);
+void datsismo_copia_planta(datsismo_planta_t *dest, const datsismo_planta_t *org);
 void datsismo_destructor_grupo(void *registro);
 datsismo_grupo_t *datsismo_envolvente_grupo(const datsismo_grupo_t *a, const datsismo_grupo_t *b);
 void datsismo_destructor_planta(void *registro);

@@ -212,11 +212,3 @@ void dgsismo_comprueba_tipo(const datsismo_t *sismo, BOOL *calculable)
     }
     if (calculable != NULL) *calculable = t->calculable;
 }
-
-BOOL sismo_norma_calculable(const datsismo_t *sismo, BOOL *calculable)
-{
-    BOOL si = FALSO;
-    dgsismo_comprueba_tipo(sismo, &si);
-    if (calculable != NULL) *calculable = si;
-    return si;
-}

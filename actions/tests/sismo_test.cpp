@@ -278,6 +278,60 @@ TEST_F(Sismo, UnaSeccionDanadaSeRechazaConElErrorDeLectura)
     }
 }
 
+// Every prefix of the stored record, and one field at a time set outside
+// what its tables accept, stop the reader naming the file; the value just
+// inside the range is read.
+TEST_F(Sismo, UnCampoFueraDeRangoOUnRegistroCortadoSeRechazan)
+{
+    muere_aparte();
+    const std::string bytes = bytes_ricos().s;
+    ASSERT_EQ(bytes.size(), 388u);
+    struct {
+        size_t desplazamiento;
+        uint16_t malo, bueno;
+        bool byte = false;
+    } casos[] = {
+        {2, 12, 11},   {31, 5, 4},    {33, 5, 0},    {35, 5, 4},    {61, 2, 0},    // code, NTE
+        {63, 4, 3},    {65, 3, 2},    {67, 3, 2},    {77, 0, 30},   {77, 31, 1},  // RSA
+        {79, 3, 2},    {81, 2, 0, true},             {131, 3, 2},   {157, 3, 0},  // per floor, Italy
+        {215, 3, 0},   {217, 0, 1},   {219, 2, 1, true},                          // user spectrum
+        {264, 2, 1, true},            {297, 31, 30}, {307, 3, 2},                 // NCSE-94
+        {313, 3, 2},   {315, 3, 0},   {327, 0, 6},   {329, 3, 1},                 // CIRSOC
+        {335, 4, 3},   {337, 4, 0},   {347, 31, 6},  {349, 3, 0},                 // NCh433
+        {351, 2, 0},   {353, 4, 3},   {355, 3, 2},   {365, 0, 12},  {367, 3, 2},  // CFE
+        {369, 4, 3},   {371, 0, 1},   {371, 11, 10}, {373, 4, 3},   {375, 2, 0, true},
+        {384, 31, 30}, {386, 3, 2},                                               // NSR
+    };
+    const uint16_t v = 53;
+    for (const auto &c : casos) {
+        for (bool malo : {false, true}) {
+            std::string b = bytes;
+            const uint16_t valor = malo ? c.malo : c.bueno;
+            if (c.byte) b[c.desplazamiento] = (char)valor;
+            else b.replace(c.desplazamiento, 2, Bytes().u16(valor).s);
+            escribe(b);
+            if (malo) {
+                EXPECT_EXIT(lee(&v), testing::ExitedWithCode(4), "SISMO.BIN") << c.desplazamiento;
+            } else {
+                datsismo_t *s = lee(&v);
+                datsismo_libera(&s);
+            }
+        }
+    }
+    for (size_t n = 0; n < bytes.size(); n += 7) {
+        escribe(bytes.substr(0, n));
+        EXPECT_EXIT(lee(&v), testing::ExitedWithCode(4), "SISMO.BIN") << n;
+    }
+    // The group record's flag is 0 or 1.
+    escribe(Bytes().u16(46).u16(2).d(2.5).s);
+    EXPECT_EXIT(
+        {
+            FILE *fp = lc_fopen(RUTA, "rb", "prueba", __LINE__);
+            datsismo_lee_grupo(NULL, fp);
+        },
+        testing::ExitedWithCode(4), "SISMO.BIN");
+}
+
 TEST_F(Sismo, LosRegistrosDeGrupoYDePlantaYSusEnvolventes)
 {
     datsismo_t *s = sismo_rico();
@@ -332,8 +386,17 @@ TEST_F(Sismo, LosRegistrosDeGrupoYDePlantaYSusEnvolventes)
     EXPECT_EQ(eg->flag_nte, 0);
     EXPECT_EQ(eg->coef_comportamiento, 1.5);
 
-    datsismo_grupo_t *copia = datsismo_copia_grupo(g);
+    datsismo_grupo_t *copia = datsismo_duplica_grupo(g);
     EXPECT_EQ(copia->coef_comportamiento, 2.5);
+    datsismo_copia_grupo(copia, gl);
+    EXPECT_EQ(copia->flag_nte, 0);
+    EXPECT_EQ(copia->coef_comportamiento, 1.5);
+    datsismo_planta_t *pc = datsismo_duplica_planta(p5);
+    EXPECT_EQ(pc->excent2_x, -0.10);
+    datsismo_copia_planta(pc, p);
+    EXPECT_EQ(pc->coef_x, 0.08);
+    EXPECT_EQ(pc->excent2_y, -0.05);
+    datsismo_libera_planta(&pc);
     for (datsismo_grupo_t **r : {&g, &gl, &eg, &copia}) datsismo_libera_grupo(r);
     for (datsismo_planta_t **r : {&p, &pl, &p5, &e}) datsismo_libera_planta(r);
     EXPECT_EQ(g, nullptr);
@@ -378,7 +441,7 @@ TEST_F(Sismo, LaComprobacionRechazaLaNormaItalianaYUnAbFueraDeRango)
         s->sismo_NCSE.datos_por_localidad = c.por_localidad ? CIERTO : FALSO;
         s->sismo_NCSE.ab = c.ab;
         BOOL r = FALSO;
-        std::vector<std::string> textos = prueba_informes([&] { r = sismo_datos_correctos(s); });
+        std::vector<std::string> textos = prueba_informes([&] { r = datsismo_comprueba(s); });
         EXPECT_EQ(r != 0, c.correcto) << c.codigo << " " << c.ab;
         EXPECT_EQ((int)textos.size(), c.avisos) << c.codigo << " " << c.ab;
         if (c.avisos > 0) {
@@ -389,12 +452,13 @@ TEST_F(Sismo, LaComprobacionRechazaLaNormaItalianaYUnAbFueraDeRango)
     datsismo_t *s = datsismo_crea();
     s->sismo = SIS_ESTAT_RSA;
     BOOL calculable = CIERTO;
-    std::vector<std::string> textos = prueba_informes([&] { sismo_norma_calculable(s, &calculable); });
+    std::vector<std::string> textos = prueba_informes([&] { dgsismo_comprueba_tipo(s, &calculable); });
     EXPECT_FALSE(calculable);
     ASSERT_EQ(textos.size(), 1u);
     EXPECT_NE(textos[0].find("RSA estatico (Portugal) no puede calcularse"), std::string::npos) << textos[0];
     s->sismo = SIS_NSR;
-    textos = prueba_informes([&] { EXPECT_TRUE(sismo_norma_calculable(s, &calculable)); });
+    textos = prueba_informes([&] { dgsismo_comprueba_tipo(s, &calculable); });
+    EXPECT_TRUE(calculable);
     EXPECT_TRUE(textos.empty());
     datsismo_anula_nte_rsa_italia(s);
     EXPECT_EQ(s->sismo, SIS_NSR);
