@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "datsismo.h"
+#include "dgsismo.h"
 #include "prueba_acciones.h"
 #include "prueba_informes.h"
 #include "sismocal.h"

@@ -29,14 +29,3 @@ void sismocal_asigna_num_modos(datsismo_t *sismo, uint16_t n);
 void sismocal_anula_sismo(datsismo_t *sismo);
 // con_factor_desplazamientos, and the factor in *factor when given.
 BOOL sismocal_factor_desplazamientos(const datsismo_t *sismo, double *factor);
-
-// --- the table of seismic codes offered ---
-uint16_t dgsismo_num_tipos_sismo_aceptados(void);   // 12
-uint16_t dgsismo_indice_tipo(int32_t codigo);
-uint16_t dgsismo_indice_sismo(const datsismo_t *sismo);
-const char *dgsismo_nombre_tipo(uint16_t indice);     // the catalog's text
-const char *dgsismo_nombre_sismo(const datsismo_t *sismo);
-void dgsismo_asigna_tipo(datsismo_t *sismo, uint16_t indice);
-// Warns (SISMO 55 naming the code) when the code may not be calculated;
-// *calculable, when given, gets the answer.
-void dgsismo_comprueba_tipo(const datsismo_t *sismo, BOOL *calculable);
