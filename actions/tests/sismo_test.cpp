@@ -12,6 +12,7 @@
 #include "dgsismo.h"
 #include "prueba_acciones.h"
 #include "prueba_informes.h"
+#include "prueba_sismover.h"
 #include "sismocal.h"
 #include "velkbin.h"
 #include "velkdir.h"
@@ -121,6 +122,14 @@ datsismo_t *sismo_rico(void)
     s->sismo_NSR.tramo_inicial = CIERTO;
     s->sismo_NSR.zona_sismica = 8;
     return s;
+}
+
+void libera_espectro_de(datsismo_t *s)
+{
+    cad_libera(s->sismo_dinamico.nombre_espectro);
+    arr_Destruir(s->sismo_dinamico.puntos_espectro);
+    s->sismo_dinamico.nombre_espectro = NULL;
+    s->sismo_dinamico.puntos_espectro = NULL;
 }
 
 // The record above as the job file lays it out, at version 53.
@@ -261,6 +270,51 @@ TEST_F(Sismo, LasVersionesAntiguasDejanPorDefectoLoQueNoGuardan)
         EXPECT_EQ(s->sismo_CFE.factor_comportamiento_sismico, 1.0);
         datsismo_libera(&s);
     }
+}
+
+// Every version at which a field appears or changes, and the one before:
+// each is read to the record that version holds, the rest at its defaults.
+TEST_F(Sismo, CadaVersionSeLeeConLoQueGuarda)
+{
+    datsismo_t *rico = sismo_rico();
+    rico->sismo_RSA.nivel_ductilidad = 2;
+    rico->sismo_NCSE.provincia_ncse = 1;
+    rico->sismo_NCSE.termino = 1;
+    rico->sismo_NCSE.nivel_ductilidad = 2;
+    rico->sismo_NCSE.numModos = 11;
+    rico->sismo_CIRSOC.nivel_ductilidad = 1;
+    rico->sismo_NCH.nivel_ductilidad = 2;
+    rico->sismo_CFE.nivel_ductilidad = 1;
+    rico->sismo_NSR.nivel_ductilidad = 2;
+    const uint16_t versiones[] = {2, 3, 4, 5, 6, 12, 13, 14, 15, 16, 24, 25, 44, 45,
+                                  46, 47, 48, 49, 50, 51, 52, 53};
+    for (uint16_t v : versiones) {
+        escribe(prueba_sismover::graba(rico, v));
+        const uint16_t obra = v < 46 ? v : 60;
+        datsismo_t *leido = lee(&obra);
+        datsismo_t *esperado = datsismo_crea();
+        prueba_sismover::esperado(esperado, rico, v, 0.24, 1.1);
+        EXPECT_EQ(graba(leido), graba(esperado)) << "version " << v;
+        EXPECT_EQ(leido->sismo_NCSE.ab, v >= 50 ? 0.3 : v >= 15 ? 0.24 : 0.14) << v;
+        EXPECT_EQ(leido->sismo_RSA.numModos, v >= 25 ? 9 : 6) << v;
+        EXPECT_EQ(leido->sismo_coef.excent2_y, v >= 6 ? -0.05 : 0.0) << v;
+        if (v >= 13) {
+            EXPECT_STREQ(leido->sismo_dinamico.nombre_espectro, v >= 48 ? "ESPEC1" : "---") << v;
+        } else {
+            EXPECT_EQ(leido->sismo_dinamico.nombre_espectro, nullptr) << v;
+        }
+        datsismo_libera(&leido);
+        datsismo_libera(&esperado);
+    }
+    // An old user spectrum of no points has no name either.
+    libera_espectro_de(rico);
+    escribe(prueba_sismover::graba(rico, 47));
+    const uint16_t obra = 47;
+    datsismo_t *leido = lee(&obra);
+    EXPECT_EQ(leido->sismo_dinamico.nombre_espectro, nullptr);
+    EXPECT_EQ(leido->sismo_dinamico.puntos_espectro, nullptr);
+    datsismo_libera(&leido);
+    datsismo_libera(&rico);
 }
 
 TEST_F(Sismo, UnaSeccionDanadaSeRechazaConElErrorDeLectura)
