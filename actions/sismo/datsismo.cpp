@@ -11,12 +11,20 @@
 // mode count outside 1..NUM_MAX_MODOS, a point count beyond the bytes left
 // or a boolean other than 0 or 1 stops the reader with the read error that
 // names the file, before anything else is read.
+//
+// Archive import: the old Italian category holds the category itself (6, 9
+// or 12), which becomes 0, 1 or 2 (anything else 0), where taking it minus
+// 6 would have stored an index beyond the category table.  A group or floor
+// whose field offset would pass the sector's 255 bytes stops that loop with
+// one warning; the records left keep the new job's defaults.
 #define MODULO_FUENTE "datsismo (SISMO)"
 #include "datsismo.h"
 
 #include <cstring>
 
 #include "arrayfich.h"
+#include "obragen.h"
+#include "velkb2c.h"
 #include "sislocal.h"
 #include "veassert.h"
 #include "velkbin.h"
@@ -751,4 +759,124 @@ void datsismo_graba_planta(const datsismo_planta_t *r, FILE *fichero)
     bin_graba_ushort(Version_actual_sismo_planta, fichero);
     const double d[6] = {r->coef_x, r->excent1_x, r->excent2_x, r->coef_y, r->excent1_y, r->excent2_y};
     for (double x : d) bin_graba_double(x, fichero);
+}
+
+/* ---------------------------------------------------------------- archive import */
+
+static char archivo_caracter(uint16_t offset)
+{
+    char c = 0;
+    b2c_lee_dato(&c, 0, offset, 1, B2C_BYTES);
+    return c;
+}
+
+static int16_t archivo_entero(uint16_t offset)
+{
+    int16_t n = 0;
+    b2c_lee_dato(&n, 0, offset, 1, B2C_SHORT);
+    return n;
+}
+
+static double archivo_centesimas(uint16_t offset, uint32_t bytes)
+{
+    double d = 0.0;
+    b2c_lee_dato(&d, 0, offset, bytes, B2C_CENTESIMAS);
+    return d;
+}
+
+// Whether the field of element i at base + paso * i (of ancho bytes) lies
+// in the sector; the first that does not is warned about once.
+static BOOL archivo_cabe(uint32_t base, uint32_t paso, uint32_t i, uint32_t ancho)
+{
+    if (base + paso * i + ancho - 1 <= 255) return CIERTO;
+    char *formato = msg_expande_catalogo(SISMO_CATALOGO, "#241#");
+    aviso_interno(formato != NULL ? formato : "%u", FALSO, (unsigned)i);
+    if (formato != NULL) cad_libera(formato);
+    return FALSO;
+}
+
+void datsismo_importa_archivo(const obraGen *obra)
+{
+    datsismo_t *sismo = obraGen_sismo(obra);
+    ASERTO_PUNTERO(sismo);
+    if (sismo == NULL) return;
+    sismo->sismo = SIS_NINGUNO;
+    if (archivo_caracter(5) == 'S') sismo->sismo = SIS_NTE;
+    if (archivo_caracter(14) == 'S') sismo->sismo = SIS_ESTAT_RSA;
+    if (archivo_caracter(253) == 'S') sismo->sismo = SIS_COEF_PL;
+    if (archivo_caracter(91) == 'S') sismo->sismo = SIS_ITALIA;
+
+    const double x = archivo_centesimas(247, 2), y = archivo_centesimas(249, 2);
+    sismo->sismo_x = x != 0.0 || y == 0.0 ? CIERTO : FALSO;
+    sismo->sismo_y = y != 0.0 || x == 0.0 ? CIERTO : FALSO;
+    sismo->coef_permanencia_sobrecarga = archivo_centesimas(88, 1);
+
+    const uint32_t num_grupos = obraGen_num_grupos(obra), num_plantas = obraGen_num_plantas(obra);
+    switch (sismo->sismo) {
+    case SIS_NINGUNO: break;
+    case SIS_NTE: {
+        sismo_NTE_t *n = &sismo->sismo_NTE;
+        const int16_t grado = archivo_entero(85);
+        n->grado = grado >= 6 && grado <= 10 ? grado - 6 : 0;
+        const char a = archivo_caracter(86);
+        n->opcion_a = a >= '2' && a <= '5' ? a - '1' : 0;
+        const char b = archivo_caracter(87);
+        n->opcion_b = b >= '1' && b <= '4' ? b - '1' : 4;
+        n->dim_x = x;
+        n->dim_y = y;
+        n->altura = archivo_centesimas(251, 2);
+        for (uint32_t i = 0; i < num_grupos && archivo_cabe(219, 1, i, 1); i++) {
+            datsismo_grupo_t *g = obraGen_sismo_grupo(obra, i);
+            ASERTO_PUNTERO(g);
+            if (g != NULL) g->flag_nte = archivo_caracter((uint16_t)(219 + i)) == '2' ? 1 : 0;
+        }
+        break;
+    }
+    case SIS_ESTAT_RSA: {
+        sismo_RSA_t *r = &sismo->sismo_RSA;
+        const int16_t zona = archivo_entero(85);
+        r->zona = zona >= 6 && zona <= 9 ? zona - 6 : 0;
+        const char t = archivo_caracter(86);
+        r->terreno = t == '2' ? 1 : t == '3' ? 2 : 0;
+        const char m = archivo_caracter(87);
+        r->amortiguamiento = m == '2' ? 1 : m == '3' ? 2 : 0;
+        for (uint32_t i = 0; i < num_grupos && archivo_cabe(219, 1, i, 1); i++) {
+            datsismo_grupo_t *g = obraGen_sismo_grupo(obra, i);
+            ASERTO_PUNTERO(g);
+            if (g != NULL) g->coef_comportamiento = archivo_centesimas((uint16_t)(219 + i), 1) + 1.0;
+        }
+        break;
+    }
+    case SIS_COEF_PL:
+        b2c_fija_sector_base(7);
+        sismo->coef_permanencia_sobrecarga = archivo_centesimas(232, 2);
+        for (uint32_t i = 0; i < num_plantas && archivo_cabe(120, 4, i, 4); i++) {
+            datsismo_planta_t *p = obraGen_sismo_planta(obra, i);
+            ASERTO_PUNTERO(p);
+            if (p == NULL) continue;
+            p->coef_x = archivo_centesimas((uint16_t)(120 + 4 * i), 2) / 10.0;
+            p->coef_y = archivo_centesimas((uint16_t)(122 + 4 * i), 2) / 10.0;
+            p->excent1_x = p->excent2_x = p->excent1_y = p->excent2_y = 0.0;
+        }
+        break;
+    case SIS_ITALIA: {
+        sismo_italia_t *it = &sismo->sismo_italia;
+        const int16_t categoria = archivo_entero(85);
+        it->categoria = categoria == 9 ? 1 : categoria == 12 ? 2 : 0;
+        it->dim_x = x;
+        it->dim_y = y;
+        it->altura = archivo_centesimas(251, 2);
+        it->opcion = archivo_entero(254) == 1 ? 2 : 1;
+        if (it->opcion == 1) {
+            b2c_fija_sector_base(7);
+            it->coef_a = archivo_centesimas(120, 2);
+            it->coef_b = archivo_centesimas(122, 2);
+            it->coef_c = archivo_centesimas(124, 2);
+            it->coef_dir_x = archivo_centesimas(126, 2);
+            it->coef_dir_y = archivo_centesimas(128, 2);
+        }
+        break;
+    }
+    default: ERROR_INTERNO(); break;
+    }
 }

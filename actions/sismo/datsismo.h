@@ -198,5 +198,13 @@ datsismo_grupo_t *datsismo_envolvente_grupo(const datsismo_grupo_t *a, const dat
 void datsismo_destructor_planta(void *registro);
 datsismo_planta_t *datsismo_envolvente_planta(const datsismo_planta_t *a, const datsismo_planta_t *b);
 
+// --- jobs of the archive format ---
+// Fills the seismic record and the group and floor records of the job that
+// the column-entry mode imports (the job's table; the caller has made
+// sector 2 of the job's archive sub-file the base).  Only the four codes
+// of the old format: NTE, static RSA, coefficients per floor, Italy.
+typedef struct obraGen obraGen;
+void datsismo_importa_archivo(const obraGen *obraGen);
+
 // --- sub-records ---
 double sismot_aceleracion_basica(const sismo_NCSE_t *ncse);
