@@ -142,7 +142,7 @@ void sislocal_libera_pais(sislocal_pais_t *pais)
 }
 
 // The locality of a table, or NULL when the pair is beyond it (reported).
-static const sislocal_termino_t *termino_de(const sislocal_pais_t *pais, uint16_t provincia, uint16_t termino)
+const sislocal_termino_t *sislocal_busca(const sislocal_pais_t *pais, uint16_t provincia, uint16_t termino)
 {
     if (provincia < pais->numProvincias) {
         const array_t *t = pais->provincia[provincia].terminos;
@@ -175,7 +175,7 @@ void sislocal_ab_K(uint16_t provincia, uint16_t termino, double *ab, double *K)
     ASERTO(provincia != USHRT_MAX);
     if (provincia != s_prov_ncse || termino != s_term_ncse) {
         sislocal_pais_t *pais = sislocal_lee_pais(SIS_NCSE94);
-        const sislocal_termino_t *t = termino_de(pais, provincia, termino);
+        const sislocal_termino_t *t = sislocal_busca(pais, provincia, termino);
         s_valido_ncse = t != NULL ? CIERTO : FALSO;
         s_ab = t != NULL ? t->ab : 0.0;
         s_K = t != NULL ? t->K : 0.0;
@@ -195,7 +195,7 @@ uint16_t sislocal_zona_cirsoc(uint16_t provincia, uint16_t termino)
     ASERTO(provincia != USHRT_MAX);
     if (provincia != s_prov_cirsoc || termino != s_term_cirsoc) {
         sislocal_pais_t *pais = sislocal_lee_pais(SIS_CIRSOC);
-        const sislocal_termino_t *t = termino_de(pais, provincia, termino);
+        const sislocal_termino_t *t = sislocal_busca(pais, provincia, termino);
         s_zona = t != NULL ? t->zona_sismica : 0;
         s_prov_cirsoc = provincia;
         s_term_cirsoc = termino;

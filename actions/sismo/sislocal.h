@@ -50,5 +50,8 @@ void sislocal_libera_pais(sislocal_pais_t *pais);
 // ab and K of an NCSE-94 locality (either output may be NULL).
 void sislocal_ab_K(uint16_t provincia, uint16_t termino, double *ab, double *K);
 uint16_t sislocal_zona_cirsoc(uint16_t provincia, uint16_t termino);
+// The locality of a read table; NULL, reported (SISMO 240), when the pair
+// is beyond it.
+const sislocal_termino_t *sislocal_busca(const sislocal_pais_t *pais, uint16_t provincia, uint16_t termino);
 // Whether the installed table of the code has that province and locality.
 BOOL sislocal_existe(int32_t norma, uint16_t provincia, uint16_t termino);
